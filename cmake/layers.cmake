@@ -1,0 +1,37 @@
+set(STANDARD_HEADERS
+    <algorithm> <array> <cmath> <cstdint> <deque> <filesystem> <functional> <map> <memory>
+    <numeric> <optional> <set> <source_location> <span> <string> <string_view> <unordered_map>
+    <unordered_set> <utility> <variant> <vector>)
+
+# Fails the build when an include runs against the order of layers.
+add_custom_target(check_layers ALL
+    COMMAND Python3::Interpreter ${CMAKE_SOURCE_DIR}/tools/check_layers.py ${CMAKE_SOURCE_DIR}/src)
+
+# add_layer(NAME [HOT] [ON layer] [WRAPS library...]) makes a library of src/NAME.
+# A HOT layer holds the inner loops and is optimised in every build, to keep the tests quick.
+function(add_layer name)
+  cmake_parse_arguments(PARSE_ARGV 1 layer "HOT" "ON" "WRAPS")
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS src/${name}/*.cpp)
+  list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
+  if(NOT sources)
+    add_library(${name} INTERFACE)
+    target_link_libraries(${name} INTERFACE ${layer_ON})
+    return()
+  endif()
+  add_library(${name} STATIC ${sources})
+  target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR}/src)
+  target_link_libraries(${name} PUBLIC ${layer_ON} PRIVATE ${layer_WRAPS})
+  target_precompile_headers(${name} PRIVATE ${STANDARD_HEADERS})
+  if(layer_HOT)
+    target_compile_options(${name} PRIVATE $<$<CONFIG:Debug>:-O1>)
+  endif()
+endfunction()
+
+function(add_program name main)
+  if(NOT EXISTS ${CMAKE_SOURCE_DIR}/${main})
+    return()
+  endif()
+  add_executable(${name} ${main})
+  target_link_libraries(${name} PRIVATE ${ARGN})
+  add_dependencies(${name} check_layers)
+endfunction()

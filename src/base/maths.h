@@ -1,0 +1,88 @@
+#pragma once
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <iterator>
+#include <limits>
+#include <type_traits>
+
+namespace corvanth {
+
+inline constexpr double kPi = 3.14159265358979323846;
+
+constexpr double ToRadians(double degrees) { return degrees * kPi / 180; }
+constexpr double ToDegrees(double radians) { return radians * 180 / kPi; }
+
+// Rounds down, saturating at the type's limits; not-a-number gives 0.
+inline int64_t FloorToInt64(double value) {
+  constexpr double kLimit = 9.2e18;
+  if (std::isnan(value)) return 0;
+  return static_cast<int64_t>(std::floor(std::clamp(value, -kLimit, kLimit)));
+}
+
+constexpr int ClampToInt(int64_t value) {
+  using Limits = std::numeric_limits<int>;
+  return static_cast<int>(std::clamp<int64_t>(value, Limits::min(), Limits::max()));
+}
+
+inline int FloorToInt(double value) { return ClampToInt(FloorToInt64(value)); }
+inline int CeilToInt(double value) { return ClampToInt(-FloorToInt64(-value)); }
+inline int RoundToInt(double value) { return FloorToInt(value + 0.5); }
+
+// Division that rounds down for negative numbers too. A zero divisor gives 0.
+template <typename A, typename B>
+constexpr std::common_type_t<A, B> FloorDiv(A a, B b) {
+  if (b == 0) return 0;
+  return a / b - (a % b != 0 && (a < 0) != (b < 0) ? 1 : 0);
+}
+
+// The remainder of FloorDiv: it has the sign of the divisor. A zero divisor gives 0.
+template <typename A, typename B>
+constexpr std::common_type_t<A, B> FloorMod(A a, B b) {
+  return b == 0 ? 0 : a - FloorDiv(a, b) * b;
+}
+
+// Real division; 0 when there is no whole to be part of.
+constexpr double Ratio(double part, double whole) { return whole == 0 ? 0 : part / whole; }
+
+// Bit `index` (from 0) of `flags`; false for an index that is out of range.
+constexpr bool HasBit(uint64_t flags, int64_t index) {
+  return index >= 0 && index < 64 && ((flags >> index) & 1) != 0;
+}
+
+// The element at an index that came from outside, or null.
+template <typename Container>
+auto At(Container& container, int64_t index) -> decltype(&container[0]) {
+  const bool inside = index >= 0 && index < static_cast<int64_t>(std::size(container));
+  return inside ? &container[static_cast<size_t>(index)] : nullptr;
+}
+
+// The value under a key of a map, or null.
+template <typename Map, typename Key>
+auto Find(Map& map, const Key& key) -> decltype(&map.begin()->second) {
+  const auto found = map.find(key);
+  return found == map.end() ? nullptr : &found->second;
+}
+
+// The first element that `matches`, or null.
+template <typename Container, typename Predicate>
+auto FindIf(Container& container, Predicate matches) -> decltype(&*std::begin(container)) {
+  for (auto& element : container) {
+    if (matches(element)) return &element;
+  }
+  return nullptr;
+}
+
+// The first row whose `column` equals `value`, or null.
+template <typename Container, typename Column, typename Value>
+auto FindBy(Container& rows, Column column, const Value& value) {
+  return FindIf(rows, [&](const auto& row) { return row.*column == value; });
+}
+
+template <typename Container, typename Value>
+bool Contains(const Container& container, const Value& value) {
+  return std::find(std::begin(container), std::end(container), value) != std::end(container);
+}
+
+}  // namespace corvanth

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <typeinfo>
+
+namespace corvanth {
+namespace singleton_detail {
+
+[[noreturn]] void ReportMissing(const std::type_info& type);
+void ReportSecond(const std::type_info& type);
+
+}  // namespace singleton_detail
+
+// Makes an object reachable through T::Instance() for as long as it lives. Whoever constructs it
+// owns it, so nothing is left behind when a client is destroyed. A second one is logged and is
+// not reachable.
+template <typename T>
+class Singleton {
+ public:
+  Singleton(const Singleton&) = delete;
+  Singleton& operator=(const Singleton&) = delete;
+
+  static T& Instance() {
+    if (!instance_) singleton_detail::ReportMissing(typeid(T));
+    return *static_cast<T*>(instance_);
+  }
+
+  // For the few callers that may run before the object is made or after it is gone.
+  static T* TryInstance() { return static_cast<T*>(instance_); }
+
+ protected:
+  Singleton() {
+    if (instance_) {
+      singleton_detail::ReportSecond(typeid(T));
+    } else {
+      instance_ = this;
+    }
+  }
+
+  ~Singleton() {
+    if (instance_ == this) instance_ = nullptr;
+  }
+
+ private:
+  static inline Singleton* instance_ = nullptr;
+};
+
+}  // namespace corvanth

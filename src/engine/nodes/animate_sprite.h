@@ -1,0 +1,57 @@
+#pragma once
+
+#include <string>
+
+#include "base/signal.h"
+#include "engine/nodes/node.h"
+
+namespace corvanth {
+
+enum class AnimateEventType { AsyncLoadFail = -1, Start = 0, Update = 1, Stop = 2 };
+
+inline constexpr int kEndlessLoops = 99999999;
+
+// A frame animation: the sheet's picture path, and the prefix of its frames' names.
+struct AnimPath {
+  std::string sheet;
+  std::string name;
+
+  bool Empty() const { return sheet.empty() || name.empty(); }
+  bool operator==(const AnimPath&) const = default;
+};
+
+struct AnimOptions {
+  double frame_interval = 0.15;
+  int loops = kEndlessLoops;
+  bool flip_x = false;
+  bool pause_on_last_frame = false;  // Otherwise nothing shows after the last loop.
+};
+
+// Plays frame animations. It has no content size: each frame's own anchor (a figure's feet, an
+// effect's centre) stands at the node's position. Time runs while it is hidden or off screen, and
+// events come from the frame's update, never from inside Play.
+class AnimateSprite : public Node {
+ public:
+  AnimateSprite();
+  explicit AnimateSprite(const AnimPath& path, const AnimOptions& options = {});
+  ~AnimateSprite() override;
+
+  void Play(const AnimPath& path, const AnimOptions& options = {});
+  // Shows nothing, and reports nothing.
+  void Stop();
+  bool IsPlaying() const;
+  const AnimPath& Path() const;
+  void SetFrameInterval(double seconds);
+  void SetPauseOnLastFrame(bool pause);
+
+  // The event and the frame's number. A failed load is followed by Stop, so nobody waits for ever.
+  Signal<AnimateEventType, int>& Events();
+
+  // How far the first frame's visible pixels reach above the node's position.
+  float Height() const;
+  // Pixel-accurate.
+  bool HitTest(Vec2 local) const override;
+  void Draw(Canvas& canvas) const override;
+};
+
+}  // namespace corvanth

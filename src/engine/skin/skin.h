@@ -1,0 +1,48 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string_view>
+
+#include "base/content.h"
+#include "base/geometry.h"
+#include "base/result.h"
+#include "engine/graphics/bitmap.h"
+
+namespace corvanth {
+
+struct SkinPicture {
+  Bitmap bitmap;
+  Size size;                    // In points. The bitmap is this times the density it was drawn at.
+  std::optional<Insets> slice;  // Set for a picture that stretches as a nine-slice.
+};
+
+struct SkinAnimation {
+  int frame_count = 1;
+  Size size;              // Of every frame, in points.
+  Vec2 anchor{0.5, 0.5};  // The point of a frame that stands at the sprite's position.
+  bool additive = false;  // Drawn as light.
+};
+
+// Draws the pictures that content/ has no file for, by the rules in content/skin/*.json.
+// Safe to call from any thread. Errors name the path, and the rule's file when it is at fault.
+class Skin {
+ public:
+  explicit Skin(const ContentRoot& content);
+  ~Skin();
+
+  bool HasRule(std::string_view path) const;
+  // `density` is pixels per point.
+  Result<SkinPicture> Draw(std::string_view path, float density) const;
+
+  Result<SkinAnimation> Describe(std::string_view sheet, std::string_view name) const;
+  Result<Bitmap> DrawFrame(std::string_view sheet, std::string_view name, int frame,
+                           float density) const;
+
+ private:
+  class Rules;
+
+  std::unique_ptr<Rules> rules_;
+};
+
+}  // namespace corvanth
