@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace corvanth {
+
+namespace UtilEx {
+// 32 lowercase hex digits. The operator's endpoints sign with MD5; use it for nothing else.
+std::string md5Data(std::string_view bytes);
+}  // namespace UtilEx
+
+// The standard alphabet, padded.
+std::string Base64(std::string_view bytes);
+
+// Hex digits from the system's secure generator, two for each byte.
+std::string SecureRandomHex(int byte_count);
+
+}  // namespace corvanth

@@ -1,0 +1,58 @@
+#include "platform/sdk_bridge.h"
+
+#include "base/json.h"
+#include "base/log.h"
+#include "base/timers.h"
+#include "platform/device_bridge.h"
+#include "platform/digests.h"
+
+namespace corvanth {
+namespace {
+
+constexpr size_t kUserIdLength = 8;
+constexpr int kTokenBytes = 16;
+
+Token AnswerNextFrame(SdkBridge::Callback done, std::string answer) {
+  return GlobalTimerQuest::AddDelayTimer(
+      [done = std::move(done), answer = std::move(answer)] { done(answer); }, 0);
+}
+
+}  // namespace
+
+Token SdkBridge::RegisterCallback(std::string_view name, Callback callback) {
+  return callbacks_.Register(std::string(name), std::move(callback));
+}
+
+bool SdkBridge::InvokeCallback(std::string_view name, const std::string& argument) {
+  const Callback* registered = callbacks_.Find(name);
+  if (!registered) return false;
+  const Callback callback = *registered;  // It may end its own registration.
+  callback(argument);
+  return true;
+}
+
+Token DesktopSdk::Login(Callback done) {
+  const std::string user = DeviceBridge::Instance().UniqueId().substr(0, kUserIdLength);
+  const std::string token = SecureRandomHex(kTokenBytes);
+  // The keys of both adapter families.
+  const Json result(Json::Object{{"UserID", user},
+                                 {"UserName", "Desktop player"},
+                                 {"Token", token},
+                                 {"super_user_id", user},
+                                 {"token", token}});
+  return AnswerNextFrame(std::move(done), result.Dump());
+}
+
+void DesktopSdk::Logout() {
+  logout_report_ = GlobalTimerQuest::AddDelayTimer([this] { InvokeCallback(kLogoutCallback); }, 0);
+}
+
+Token DesktopSdk::Exit(Callback done) { return AnswerNextFrame(std::move(done), "false"); }
+
+std::string DesktopSdk::Call(std::string_view name, const std::string& argument) {
+  DebugLog("[DesktopSdk] %s", name);
+  on_call.Emit(std::string(name), argument);
+  return "";
+}
+
+}  // namespace corvanth

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "base/seam.h"
+#include "base/signal.h"
+#include "base/singleton.h"
+
+namespace corvanth {
+
+// The publishing channel's SDK. Records cross it as JSON texts, and it answers in a later frame.
+class SdkBridge : public Singleton<SdkBridge> {
+ public:
+  using Callback = std::function<void(const std::string& answer)>;
+
+  // The named callback through which the SDK reports every logout, asked for or not.
+  static constexpr std::string_view kLogoutCallback = "call_agent_logout";
+
+  virtual ~SdkBridge() = default;
+
+  virtual Token Login(Callback done) = 0;
+  virtual void Logout() = 0;
+  // Answers "true" when the SDK has itself asked the player and the game should end.
+  virtual Token Exit(Callback done) = 0;
+  virtual void ShowFloatButton() = 0;
+  virtual void Pay(const std::string& order) = 0;
+  // A named call; the answer is empty when it has none.
+  virtual std::string Call(std::string_view name, const std::string& argument = "") = 0;
+
+  Token RegisterCallback(std::string_view name, Callback callback);
+  // The SDK's way into the game. False when nobody listens to that name.
+  bool InvokeCallback(std::string_view name, const std::string& argument = "");
+
+ private:
+  Registry<std::string, Callback> callbacks_;
+};
+
+// Stands in where no channel's SDK exists. It signs in one local user, whom only the practice
+// server accepts, takes no money and shows no notifications.
+class DesktopSdk : public SdkBridge {
+ public:
+  Token Login(Callback done) override;
+  void Logout() override;
+  Token Exit(Callback done) override;
+  void ShowFloatButton() override { Call("show_float_button", ""); }
+  void Pay(const std::string& order) override { Call("pay", order); }
+  std::string Call(std::string_view name, const std::string& argument) override;
+
+  // Everything that a real SDK would have been handed: the call's name and its argument.
+  Signal<std::string, std::string> on_call;
+
+ private:
+  Token logout_report_;
+};
+
+}  // namespace corvanth

@@ -1,0 +1,56 @@
+#include "platform/platform_services.h"
+
+#include "base/base_services.h"
+#include "base/files.h"
+#include "platform/digests.h"
+
+namespace corvanth {
+namespace {
+
+TEST(Digests, MatchThePublishedVectors) {
+  EXPECT_EQ(UtilEx::md5Data(""), "d41d8cd98f00b204e9800998ecf8427e");
+  EXPECT_EQ(UtilEx::md5Data("abc"), "900150983cd24fb0d6963f7d28e17f72");
+  EXPECT_EQ(Base64(""), "");
+  EXPECT_EQ(Base64("fo"), "Zm8=");
+  EXPECT_EQ(Base64("foobar"), "Zm9vYmFy");
+}
+
+TEST(NativeBridge, WideCharactersCountDoubleAndAreNeverSplit) {
+  EXPECT_EQ(NativeBridge::utf8FontCount("aé名"), 4);
+  EXPECT_EQ(NativeBridge::utf8TruncateByFontCount("a名字b", 4), "a名");
+  EXPECT_EQ(NativeBridge::utf8TruncateByFontCount("名", 1), "");
+  EXPECT_EQ(NativeBridge::utf8CharCount("一二三四五六"), 6);
+  EXPECT_EQ(NativeBridge::utf8CharCount("abc"), 2);
+}
+
+TEST(PlatformServices, StoresOutliveTheProgramButTheDataCacheDoesNot) {
+  const TemporaryFolder folder;
+  const BaseServices base;
+  std::optional<PlatformServices> platform(PlatformOptions{.save_folder = folder.Path()});
+  const std::string device = DeviceBridge::Instance().UniqueId();
+  CookieStore::Instance().Set("kept", "名\n");
+  CookieStore::Instance().Set("dropped", "1");
+  CookieStore::Instance().Remove("dropped");
+  NativeBridge::setDataCache("key", "secret");
+
+  platform.emplace(PlatformOptions{.save_folder = folder.Path()});
+  EXPECT_EQ(DeviceBridge::Instance().UniqueId(), device);
+  EXPECT_EQ(CookieStore::Instance().Get("kept"), "名\n");
+  EXPECT_EQ(CookieStore::Instance().Get("dropped"), "");
+  EXPECT_EQ(NativeBridge::getDataCache("key"), "");
+}
+
+TEST(KeyValueStore, EveryDamagedFileIsSetAside) {
+  const TemporaryFolder folder;
+  const auto file = folder.Path() / "store.json";
+  for (const char* damage : {"{\"a\": ", "7"}) {
+    ASSERT_TRUE(WriteFileAtomically(file, damage));
+    KeyValueStore(file).Set("a", "b");
+  }
+  EXPECT_EQ(KeyValueStore(file).Get("a"), "b");
+  EXPECT_EQ(*ReadFile(folder.Path() / "store.json.damaged"), "{\"a\": ");
+  EXPECT_EQ(*ReadFile(folder.Path() / "store.json.damaged2"), "7");
+}
+
+}  // namespace
+}  // namespace corvanth
