@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <utility>
 
+#include "base/call_profiler.h"
+
 namespace corvanth {
 
 void RegistrationList::State::DropEnded() {
@@ -28,7 +30,9 @@ void RegistrationList::Walk(const std::function<bool(Registration&)>& visit) con
   ++state->walks_under_way;
   for (size_t i = 0, count = state->entries.size(); i < count; ++i) {
     Registration& entry = *state->entries[i];
-    if (entry.Active() && !visit(entry)) break;
+    if (!entry.Active()) continue;
+    const ProfileZone zone(entry.GetOrigin());
+    if (!visit(entry)) break;
   }
   --state->walks_under_way;
   state->DropEnded();
