@@ -148,6 +148,8 @@ Transform Node::ToParent() const {
 
 Transform Node::ToScreen() const { return parent_ ? parent_->ToScreen() * ToParent() : ToParent(); }
 
+void Node::DrawWithChildren(Canvas&) const {}
+
 bool Node::IsShown() const { return visible_ && (!parent_ || parent_->IsShown()); }
 
 void Node::SetOpacity(int opacity) { tint_.a = static_cast<uint8_t>(std::clamp(opacity, 0, 255)); }

@@ -125,6 +125,10 @@ class Node : public Trackable {
   // Children are cut to the content size, for drawing and for touches.
   void SetClipsChildren(bool clips) { clips_children_ = clips; }
   bool ClipsChildren() const { return clips_children_; }
+  // Promises that the node and its children draw no further than this from its origin, so that all
+  // of them are skipped while that is off the screen. 0 promises nothing.
+  void SetCullRadius(float radius) { cull_radius_ = radius; }
+  float CullRadius() const { return cull_radius_; }
 
   // ---- Actions (engine/actions/actions.h). They run on hidden nodes too. ----
 
@@ -164,6 +168,8 @@ class Node : public Trackable {
 
   // Draws the node's own picture in its own space.
   virtual void Draw(Canvas&) const {}
+  // Overridden by a node that treats its own picture and its children's as one.
+  virtual void DrawWithChildren(Canvas& canvas) const;
   // The words that the node itself shows.
   virtual std::string ShownText() const { return {}; }
   // True when those words do not fit the room that they were given.
@@ -190,6 +196,7 @@ class Node : public Trackable {
   Vec2 scale_{1, 1};
   Size size_;
   float rotation_ = 0;
+  float cull_radius_ = 0;
   Color tint_;
   int z_order_ = 0;
   int tag_ = kNoTag;

@@ -5,13 +5,12 @@
 #include <string>
 #include <string_view>
 
+#include "engine/graphics/draw_list.h"
 #include "engine/nodes/node.h"
 
 namespace corvanth {
 
 struct Picture;
-
-enum class Blend { kNormal, kAdd };
 
 // Shows one picture, named by its resource path. Its anchor starts at the centre.
 class Sprite : public Node {

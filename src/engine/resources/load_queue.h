@@ -1,0 +1,44 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <utility>
+
+#include "base/token.h"
+
+namespace corvanth {
+
+// Runs slow work away from the frame, and delivers its results on the main thread. Until the
+// workers are started, Deliver does the work itself, in the order it was asked for.
+class LoadQueue {
+ public:
+  LoadQueue();
+  ~LoadQueue();
+
+  void StartWorkers();
+  bool HasWorkers() const;
+
+  // `work` may run on another thread. `deliver` never runs inside this call, nor after the token
+  // has ended.
+  template <typename T>
+  Token Run(std::function<T()> work, std::function<void(T)> deliver) {
+    auto result = std::make_shared<std::optional<T>>();
+    return Post([result, work = std::move(work)] { result->emplace(work()); },
+                [result, deliver = std::move(deliver)] { deliver(std::move(**result)); });
+  }
+
+  // Delivers what is finished.
+  void Deliver();
+  // Waits for everything, and delivers it.
+  void Finish();
+
+ private:
+  struct State;
+
+  Token Post(std::function<void()> work, std::function<void()> deliver);
+
+  std::unique_ptr<State> state_;
+};
+
+}  // namespace corvanth

@@ -1,0 +1,104 @@
+#pragma once
+
+#include <cstddef>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <string_view>
+
+#include "base/result.h"
+#include "base/singleton.h"
+#include "engine/graphics/picture.h"
+#include "engine/resources/animation.h"
+#include "engine/resources/atlas.h"
+#include "engine/resources/load_queue.h"
+
+namespace corvanth {
+
+class ContentRoot;
+class Skin;
+
+struct TextureStats {
+  int pictures = 0;
+  int animations = 0;
+  int atlases = 0;
+  size_t bytes = 0;  // Of all pixels in memory, glyphs included.
+};
+
+// Pictures, atlases and animations by resource path. A frame of a loaded atlas comes first, then a
+// file of the content, then the skin. Whatever fails is logged once, with its path.
+//
+// An atlas is a sheet with an XML property list beside it, and is named by either path. One with
+// no files loads as empty, and its pictures come from the skin.
+class ResourceMgr : public Singleton<ResourceMgr> {
+ public:
+  using PicturePtr = std::shared_ptr<const Picture>;
+  using AnimationPtr = std::shared_ptr<const Animation>;
+
+  ResourceMgr(const ContentRoot& content, const Skin& skin, float density);
+
+  // ---- Atlases. Each load that succeeds is balanced by one release. ----
+
+  bool loadPlist(std::string_view path);
+  // `done` gets the path and whether it loaded, in a later Update. Ending the token aborts.
+  Token asyncLoadPlist(std::string_view path, std::function<void(const std::string&, bool)> done);
+  static void abortAsyncLoad(Token& load) { load.Reset(); }
+  void releasePlist(std::string_view path);
+  int PlistUseCount(std::string_view path) const;
+
+  // ---- Pictures. Null when there is none. ----
+
+  PicturePtr GetPicture(std::string_view path);
+  // Logs nothing.
+  bool HasPicture(std::string_view path) const;
+  // Reads or paints it away from the frame, for large ones such as the ground.
+  Token AsyncGetPicture(std::string_view path, std::function<void(PicturePtr)> done);
+  // A file outside the content, such as a downloaded avatar. A bad one is a warning.
+  PicturePtr GetLocalPicture(const std::filesystem::path& file);
+  // Reads a content path or a local file again; whoever holds its picture sees the new pixels.
+  bool Reload(std::string_view path);
+
+  // ---- Animations ----
+
+  // Calls `done` at once, unless there are files to read. Null when there is none.
+  Token LoadAnimation(const AnimPath& path, std::function<void(AnimationPtr)> done);
+  // The frame's pixels. In a window they are painted in the background, and absent until then.
+  const Painting& FramePainting(const Animation& animation, int frame, float density);
+
+  // Forgets the pictures and animations that nobody holds. Update does so when memory runs high.
+  void clearUnused();
+  TextureStats Stats() const;
+
+  LoadQueue& Loads() { return loads_; }
+  void Update(double elapsed, float density);
+
+ private:
+  struct CountedAtlas {
+    std::shared_ptr<const Atlas> atlas;
+    int count = 0;
+  };
+
+  template <typename T>
+  using ByPath = std::map<std::string, T, std::less<>>;
+
+  bool Retain(const std::string& plist, Result<Atlas> loaded);
+  PicturePtr FindLoaded(std::string_view path) const;
+  PicturePtr Keep(const std::string& path, Result<std::shared_ptr<Picture>> loaded);
+  AnimationPtr Keep(const AnimPath& path, Result<Animation> loaded);
+  void Report(const std::string& key, const Error& error);
+
+  const ContentRoot& content_;
+  const Skin& skin_;
+  float density_;
+  double since_memory_check_ = 0;
+  ByPath<CountedAtlas> atlases_;
+  ByPath<std::shared_ptr<Picture>> pictures_;
+  ByPath<AnimationPtr> animations_;
+  std::set<std::string, std::less<>> failed_;
+  LoadQueue loads_;
+};
+
+}  // namespace corvanth
