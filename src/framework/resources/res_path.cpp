@@ -1,0 +1,86 @@
+#include "framework/resources/res_path.h"
+
+#include "framework/resources/legacy_paths.h"
+
+namespace corvanth {
+namespace {
+
+constexpr int kDefaultSceneResId = 101;
+
+std::string ChannelChoice(Seam<std::string()> ResPathSources::*seam, std::string_view fallback) {
+  const ResPathSources* sources = ResPathSources::TryInstance();
+  const std::string choice = sources ? (sources->*seam)() : std::string();
+  return choice.empty() ? std::string(fallback) : choice;
+}
+
+std::string SwapExtension(std::string_view path, std::string_view from, std::string_view to) {
+  if (!path.ends_with(from)) return std::string(path);
+  path.remove_suffix(from.size());
+  return std::string(path).append(to);
+}
+
+}  // namespace
+
+namespace ResPath {
+
+std::string DefTexture() { return GetCommon("item_default_icon"); }
+
+std::string GetMainuiRoot() { return "res/xui/mainui/"; }
+
+std::string GetStoneRes(FormatArg first, FormatArg second) {
+  return Format("res/xui/stone/24%s%s.png", first, second);
+}
+
+std::string GetLogoPath() {
+  return ChannelChoice(&ResPathSources::logo_res_name, "res/xui/login/game_left_title.png");
+}
+
+std::string GetLoadingBgPath() {
+  return ChannelChoice(&ResPathSources::loading_bg_name, "res/xui/login/loading_bg_qorvn.jpg");
+}
+
+int GetSceneResId(int scene_id) {
+  const ResPathSources* sources = ResPathSources::TryInstance();
+  if (!sources) return kDefaultSceneResId;
+  return sources->scene_res_id(scene_id).value_or(kDefaultSceneResId);
+}
+
+std::string GetSceneMapPath(int scene_id, int column, int row) {
+  return Format("res/scene/%d/front/pic%d_%d.jpg", GetSceneResId(scene_id), column, row);
+}
+
+AnimPath GetDoorAnimPath() { return {"res/door/door.png", "door"}; }
+
+std::string PlistToPngPath(std::string_view path) { return SwapExtension(path, ".plist", ".png"); }
+
+std::string PngToPlistPath(std::string_view path) { return SwapExtension(path, ".png", ".plist"); }
+
+}  // namespace ResPath
+
+namespace GamePath {
+
+std::string DefTexture() { return GetCommon("item_default_icon"); }
+
+std::string GetSwordSoulPiece(FormatArg first, FormatArg second) {
+  return Format("ui/swordsoul/soul_%s_%s.png", first, second);
+}
+
+std::string GetStoneRes(FormatArg first, FormatArg second) {
+  return Format("ui/stone/24%s%s.png", first, second);
+}
+
+std::string GetSceneMapPath(int scene_id, int column, int row) {
+  return Format("scene/%d/front/pic%d_%d.jpg", ResPath::GetSceneResId(scene_id), column, row);
+}
+
+std::string GetLogoPath() {
+  return GetBigPainting(ChannelChoice(&ResPathSources::logo_res_name, "big_logo_qorvn"));
+}
+
+std::string GetLoadingBgPath() {
+  return Format("ui/login/%s.jpg",
+                ChannelChoice(&ResPathSources::loading_bg_name, "loading_bg_qorvn"));
+}
+
+}  // namespace GamePath
+}  // namespace corvanth
