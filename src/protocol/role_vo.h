@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <optional>
 #include <string>
-#include <vector>
 #include <string_view>
+#include <vector>
 
 #include "base/fields.h"
 #include "protocol/base_vo.h"
@@ -23,7 +23,8 @@ struct RoleAppearance {
   int fashion_body = 0;
   int fashion_foot = 0;
   int fashion_guanghuan = 0;
-  FIELDS(wuqi_id, xianjian_id, wing_jinhua_grade, wing_special_imageid, footprint_effect_id, fashion_wuqi, fashion_body, fashion_foot, fashion_guanghuan)
+  FIELDS(wuqi_id, xianjian_id, wing_jinhua_grade, wing_special_imageid, footprint_effect_id,
+         fashion_wuqi, fashion_body, fashion_foot, fashion_guanghuan)
 
   bool operator==(const RoleAppearance&) const = default;
 };
@@ -162,7 +163,7 @@ struct RoleVo : CharacterVo {
 
   // Looks.
   RoleAppearance appearance;
-  std::array<int,3> used_title_list{};
+  std::array<int, 3> used_title_list{};
   int role_title_appeid = 0;
   int special_appearance = 0;
   int appearance_param = 0;
@@ -238,7 +239,37 @@ struct RoleVo : CharacterVo {
   int shadow_type = 0;
   int shadow_param = 0;
 
-  FIELDS(obj_id, name, pos_x, pos_y, level, hp, max_hp, move_speed, dir, distance, buff_mark_low, buff_mark_high, role_id, role_name, server_id, prof, sex, camp, vip_level, authority_type, create_time, avatar_key_big, avatar_key_small, scene_id, scene_key, exp, max_exp, capability, xianjie_level, jingjie_level, tianxiange_level, chengjiu_title_level, attack_mode, name_color, evil, nuqi, role_status, day_revival_times, own_drop_boss_count, mp, max_mp, gong_ji, fa_gong_ji, fang_yu, fa_fang_yu, ming_zhong, shan_bi, bao_ji, jian_ren, po_jia, fujia_shanghai, dikang_shanghai, wuxing_gongji, wuxing_fangyu, per_baoji, per_kangbao, per_pofang, per_mianshang, per_fujia_shanghai, per_pvp_reduce_hurt, per_pvp_add_hurt, per_pve_reduce_hurt, per_pve_add_hurt, per_shanghai_add, per_shanghai_reduce, per_skill_hurt_add, per_skill_hurt_reduce, base_max_hp, base_gongji, base_fa_gongji, base_fangyu, base_fa_fangyu, base_mingzhong, base_shanbi, base_baoji, base_jianren, base_pojia, base_fujia_shanghai, base_dikang_shanghai, base_wuxing_gongji, base_wuxing_fangyu, base_per_baoji, base_per_kangbao, base_per_pofang, base_per_mianshang, base_move_speed, lei, feng, huo, yu, lei_kang, feng_kang, huo_kang, yu_kang, xianhun, yuanli, nv_wa_shi, hunli, lingjing, chengjiu, gongxun, shengwang, honour, cross_honor, xinghun, longhun, history_longhun, day_longhun, pet_exp, shitu_exp, all_charm, fishing, guild_id, guild_name, guild_post, guild_gongxian, lover_uid, lover_name, last_marry_time, love_stamp_img_id, halo_type, use_baby_id, appearance, used_title_list, role_title_appeid, special_appearance, appearance_param, wing_appeid, fabao_appeid, use_fabao_id, use_fabao_special_img_id, shenwu_appeid, shenbing_flag, jilian_type, use_fazhen_grade, tianming_appid, goddevil_using_id, mount_appeid, mount_used_image_id, fight_mount_used_image_id, fight_mount_used_old_image_id, flyup_use_image, multi_mount_res_id, multi_mount_is_owner, multi_mount_other_uid, pet_id, pet_name, pet_level, pet_zizhi_level, pet_special_img, used_pet_jie, use_pet_titleid, use_pet_halo_img, use_halo_img, use_fly_img, shenjiang_id, shenjiang_name, shenjiang_level, shenjiang_grade, shenjiang_special_img, use_halo_id, use_shenjiang_fly_id, jingling_id, jingling_name, use_jingling_level, use_jingling_imageid, use_jingling_special_img, use_jingling_halo_img, soulboy_lt_id, soulboy_lg_id, soulboy_ls_id, lingtong_wing_id, xiao_gui_id, move_mode, move_mode_param, height, jump_speed, jump_aspeed, jump_move_speed, husong_color, husong_taskid, jinghua_husong_status, rest_partner_obj_id, special_param, special_param2, is_shadow, shadow_type, shadow_param)
+  FIELDS(obj_id, name, pos_x, pos_y, level, hp, max_hp, move_speed, dir, distance, buff_mark_low,
+         buff_mark_high, role_id, role_name, server_id, prof, sex, camp, vip_level, authority_type,
+         create_time, avatar_key_big, avatar_key_small, scene_id, scene_key, exp, max_exp,
+         capability, xianjie_level, jingjie_level, tianxiange_level, chengjiu_title_level,
+         attack_mode, name_color, evil, nuqi, role_status, day_revival_times, own_drop_boss_count,
+         mp, max_mp, gong_ji, fa_gong_ji, fang_yu, fa_fang_yu, ming_zhong, shan_bi, bao_ji,
+         jian_ren, po_jia, fujia_shanghai, dikang_shanghai, wuxing_gongji, wuxing_fangyu, per_baoji,
+         per_kangbao, per_pofang, per_mianshang, per_fujia_shanghai, per_pvp_reduce_hurt,
+         per_pvp_add_hurt, per_pve_reduce_hurt, per_pve_add_hurt, per_shanghai_add,
+         per_shanghai_reduce, per_skill_hurt_add, per_skill_hurt_reduce, base_max_hp, base_gongji,
+         base_fa_gongji, base_fangyu, base_fa_fangyu, base_mingzhong, base_shanbi, base_baoji,
+         base_jianren, base_pojia, base_fujia_shanghai, base_dikang_shanghai, base_wuxing_gongji,
+         base_wuxing_fangyu, base_per_baoji, base_per_kangbao, base_per_pofang, base_per_mianshang,
+         base_move_speed, lei, feng, huo, yu, lei_kang, feng_kang, huo_kang, yu_kang, xianhun,
+         yuanli, nv_wa_shi, hunli, lingjing, chengjiu, gongxun, shengwang, honour, cross_honor,
+         xinghun, longhun, history_longhun, day_longhun, pet_exp, shitu_exp, all_charm, fishing,
+         guild_id, guild_name, guild_post, guild_gongxian, lover_uid, lover_name, last_marry_time,
+         love_stamp_img_id, halo_type, use_baby_id, appearance, used_title_list, role_title_appeid,
+         special_appearance, appearance_param, wing_appeid, fabao_appeid, use_fabao_id,
+         use_fabao_special_img_id, shenwu_appeid, shenbing_flag, jilian_type, use_fazhen_grade,
+         tianming_appid, goddevil_using_id, mount_appeid, mount_used_image_id,
+         fight_mount_used_image_id, fight_mount_used_old_image_id, flyup_use_image,
+         multi_mount_res_id, multi_mount_is_owner, multi_mount_other_uid, pet_id, pet_name,
+         pet_level, pet_zizhi_level, pet_special_img, used_pet_jie, use_pet_titleid,
+         use_pet_halo_img, use_halo_img, use_fly_img, shenjiang_id, shenjiang_name, shenjiang_level,
+         shenjiang_grade, shenjiang_special_img, use_halo_id, use_shenjiang_fly_id, jingling_id,
+         jingling_name, use_jingling_level, use_jingling_imageid, use_jingling_special_img,
+         use_jingling_halo_img, soulboy_lt_id, soulboy_lg_id, soulboy_ls_id, lingtong_wing_id,
+         xiao_gui_id, move_mode, move_mode_param, height, jump_speed, jump_aspeed, jump_move_speed,
+         husong_color, husong_taskid, jinghua_husong_status, rest_partner_obj_id, special_param,
+         special_param2, is_shadow, shadow_type, shadow_param)
 };
 
 // Names one field of RoleVo, whatever its type: `if (changed == &RoleVo::level)`.

@@ -41,23 +41,55 @@ uint8_t Component(std::string_view text, size_t index) {
 
 }  // namespace
 
-const GradeColors ITEM_COLOR({{ITEM_COLOR_WHITE, WHITE}, {ITEM_COLOR_GREEN, DARK_GREEN}, {ITEM_COLOR_BLUE, DARK_BLUE}, {ITEM_COLOR_PURPLE, PURPLE}, {ITEM_COLOR_ORANGE, DARK_ORANGE}, {ITEM_COLOR_RED, RED}, {ITEM_COLOR_PINK, QUAL_PINK}});
-const GradeColors JUHUN_COLOR({{JUHUN_COLOR_WHITE, WHITE}, {JUHUN_COLOR_BLUE, DARK_BLUE}, {JUHUN_COLOR_PURPLE, PURPLE}, {JUHUN_COLOR_ORANGE, ORANGE}, {JUHUN_COLOR_RED, RED}});
-const GradeColors EQUIP_COLOR({{EQUIP_COLOR_GREEN, DARK_GREEN}, {EQUIP_COLOR_BLUE, DARK_BLUE}, {EQUIP_COLOR_PURPLE, PURPLE}, {EQUIP_COLOR_ORANGE, ORANGE}, {EQUIP_COLOR_RED, RED}, {EQUIP_COLOR_TEMP, G_Y}});
-const GradeColors ITEM_TIP_COLOR({{EQUIP_COLOR_GREEN, GREEN}, {EQUIP_COLOR_BLUE, BLUE}, {EQUIP_COLOR_PURPLE, PURPLE}, {EQUIP_COLOR_ORANGE, ORANGE}, {EQUIP_COLOR_RED, RED}, {EQUIP_COLOR_TEMP, QUAL_PINK}});
-const GradeColors TASK_COLOR({{TASK_TYPE_ZHU, WHITE}, {TASK_TYPE_ZHI, GREEN}, {TASK_TYPE_RI, BLUE}, {TASK_TYPE_HU, PURPLE}, {TASK_TYPE_MENG, ORANGE}});
-const GradeColors CAMP_COLOR3B({{ROLE_CAMP_0, WHITE}, {ROLE_CAMP_1, ORANGE}, {ROLE_CAMP_2, GREEN}, {ROLE_CAMP_3, BLUE}});
-const GradeColors CAMP_COLOR({{ROLE_CAMP_0, WHITE}, {ROLE_CAMP_1, Color::Rgb(0xff7f00)}, {ROLE_CAMP_2, Color::Rgb(0x1eff00)}, {ROLE_CAMP_3, Color::Rgb(0x36c4ff)}});
+const GradeColors ITEM_COLOR({{ITEM_COLOR_WHITE, WHITE},
+                              {ITEM_COLOR_GREEN, DARK_GREEN},
+                              {ITEM_COLOR_BLUE, DARK_BLUE},
+                              {ITEM_COLOR_PURPLE, PURPLE},
+                              {ITEM_COLOR_ORANGE, DARK_ORANGE},
+                              {ITEM_COLOR_RED, RED},
+                              {ITEM_COLOR_PINK, QUAL_PINK}});
+const GradeColors JUHUN_COLOR({{JUHUN_COLOR_WHITE, WHITE},
+                               {JUHUN_COLOR_BLUE, DARK_BLUE},
+                               {JUHUN_COLOR_PURPLE, PURPLE},
+                               {JUHUN_COLOR_ORANGE, ORANGE},
+                               {JUHUN_COLOR_RED, RED}});
+const GradeColors EQUIP_COLOR({{EQUIP_COLOR_GREEN, DARK_GREEN},
+                               {EQUIP_COLOR_BLUE, DARK_BLUE},
+                               {EQUIP_COLOR_PURPLE, PURPLE},
+                               {EQUIP_COLOR_ORANGE, ORANGE},
+                               {EQUIP_COLOR_RED, RED},
+                               {EQUIP_COLOR_TEMP, G_Y}});
+const GradeColors ITEM_TIP_COLOR({{EQUIP_COLOR_GREEN, GREEN},
+                                  {EQUIP_COLOR_BLUE, BLUE},
+                                  {EQUIP_COLOR_PURPLE, PURPLE},
+                                  {EQUIP_COLOR_ORANGE, ORANGE},
+                                  {EQUIP_COLOR_RED, RED},
+                                  {EQUIP_COLOR_TEMP, QUAL_PINK}});
+const GradeColors TASK_COLOR({{TASK_TYPE_ZHU, WHITE},
+                              {TASK_TYPE_ZHI, GREEN},
+                              {TASK_TYPE_RI, BLUE},
+                              {TASK_TYPE_HU, PURPLE},
+                              {TASK_TYPE_MENG, ORANGE}});
+const GradeColors CAMP_COLOR3B(
+    {{ROLE_CAMP_0, WHITE}, {ROLE_CAMP_1, ORANGE}, {ROLE_CAMP_2, GREEN}, {ROLE_CAMP_3, BLUE}});
+const GradeColors CAMP_COLOR({{ROLE_CAMP_0, WHITE},
+                              {ROLE_CAMP_1, Color::Rgb(0xff7f00)},
+                              {ROLE_CAMP_2, Color::Rgb(0x1eff00)},
+                              {ROLE_CAMP_3, Color::Rgb(0x36c4ff)}});
 const GradeColors SEX_COLOR({{MALE, DARK_BLUE}, {FEMALE, DARK_PURPLE}});
 const GradeColors PROF_COLOR3B = ProfessionColors();
 
-const GradeColors EQUIP_TIP_COLOR = Steps(1, {BLUE, PURPLE, ORANGE, RED, RED, RED, RED, RED, RED, RED, RED, RED, RED, RED, RED});
-const GradeColors WASH_COLOR3B = Steps(0, {WHITE, GREEN, GREEN, GREEN, BLUE, BLUE, BLUE, PURPLE, PURPLE, PURPLE, ORANGE, ORANGE, ORANGE});
+const GradeColors EQUIP_TIP_COLOR =
+    Steps(1, {BLUE, PURPLE, ORANGE, RED, RED, RED, RED, RED, RED, RED, RED, RED, RED, RED, RED});
+const GradeColors WASH_COLOR3B = Steps(0, {WHITE, GREEN, GREEN, GREEN, BLUE, BLUE, BLUE, PURPLE,
+                                           PURPLE, PURPLE, ORANGE, ORANGE, ORANGE});
 const GradeColors PET_COLOR3B = Steps(0, {WHITE, GREEN, BLUE, PURPLE, ORANGE, RED});
 const GradeColors DIANJI_BOOK = Steps(0, {DARK_GREEN, BLUE, PURPLE, G_Y, RED});
 const GradeColors CARD_COLOR3B = Steps(0, {BLUE, PURPLE, ORANGE, RED});
-const GradeColors GRADE_COCOR3B = Steps(0, {GLOD, GREEN, GREEN, BLUE, BLUE, BLUE, BLUE, PURPLE, PURPLE, PURPLE, ORANGE, ORANGE});
-const GradeColors FAZHEN_COCOR3B = Steps(0, {WHITE, GREEN, GREEN, BLUE, BLUE, PURPLE, PURPLE, ORANGE, ORANGE, RED, RED});
+const GradeColors GRADE_COCOR3B =
+    Steps(0, {GLOD, GREEN, GREEN, BLUE, BLUE, BLUE, BLUE, PURPLE, PURPLE, PURPLE, ORANGE, ORANGE});
+const GradeColors FAZHEN_COCOR3B =
+    Steps(0, {WHITE, GREEN, GREEN, BLUE, BLUE, PURPLE, PURPLE, ORANGE, ORANGE, RED, RED});
 const GradeColors NEW_EQUIP_COLOR = Steps(0, {WHITE, GREEN, BLUE, PURPLE, ORANGE});
 const GradeColors ZHULING_COLOR3B = Steps(0, {BLUE, GREEN, RED, PURPLE});
 const GradeColors PET_HALO_COCOR3B = PET_COLOR3B;

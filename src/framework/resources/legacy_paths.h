@@ -71,7 +71,10 @@ std::string GetLoadingBgPath();
 
 namespace corvanth::GameResPath {
 
-using ResPath::AddHp, ResPath::SelectBlue, ResPath::SelectRed, ResPath::ScrollOff, ResPath::ScrollOn, ResPath::ScrollGray, ResPath::Load, ResPath::ClickScene, ResPath::ClickBlock, ResPath::UpLevelText, ResPath::UpLevelHalo, ResPath::DefaultWing, ResPath::DefaultMount, ResPath::DefaultMonster, ResPath::DefaultBoss, ResPath::PlistToPngPath;
+using ResPath::AddHp, ResPath::SelectBlue, ResPath::SelectRed, ResPath::ScrollOff,
+    ResPath::ScrollOn, ResPath::ScrollGray, ResPath::Load, ResPath::ClickScene, ResPath::ClickBlock,
+    ResPath::UpLevelText, ResPath::UpLevelHalo, ResPath::DefaultWing, ResPath::DefaultMount,
+    ResPath::DefaultMonster, ResPath::DefaultBoss, ResPath::PlistToPngPath;
 
 // Sheets and the prefixes of their frames. No id falls back to a default one, because every sheet
 // exists: the skin draws those that the package lacks.

@@ -16,8 +16,8 @@ namespace corvanth::ResPath {
 inline constexpr int AddHp = 2005;
 inline constexpr int SelectBlue = 3000;
 inline constexpr int SelectRed = 3001;
-inline constexpr int ScrollOff = 3002;  // Over an NPC with a task to accept.
-inline constexpr int ScrollOn = 3003;  // Over an NPC whose task can be handed in.
+inline constexpr int ScrollOff = 3002;   // Over an NPC with a task to accept.
+inline constexpr int ScrollOn = 3003;    // Over an NPC whose task can be handed in.
 inline constexpr int ScrollGray = 3016;  // Over an NPC whose task is under way.
 inline constexpr int Load = 3004;
 inline constexpr int ClickScene = 3005;
@@ -68,18 +68,26 @@ inline constexpr ActionSheets GetWuqiAnimPath{"res/wuqi/%d/%s_%d.png", "wuqi_%d_
 inline constexpr ActionSheets GetWuqiEffAnimPath{"res/role/%d/%s_eff_%d.png", "role_%d_%s_eff_%d"};
 inline constexpr ActionSheets GetShowWuqiAnimPath{"res/showwuqi/%d/%s_%d.png", "showwuqi_%d_%s_%d"};
 inline constexpr ActionSheets GetChibangAnimPath{"res/chibang/%d/%s_%d.png", "chibang_%d_%s_%d"};
-inline constexpr ActionSheets GetShowChibangAnimPath{"res/showchibang/%d/%s_%d.png", "showchibang_%d_%s_%d"};
+inline constexpr ActionSheets GetShowChibangAnimPath{"res/showchibang/%d/%s_%d.png",
+                                                     "showchibang_%d_%s_%d"};
 inline constexpr ActionSheets GetMountAnimPath{"res/mount/%d/%s.png", "mount_%d_%s_%d"};
 inline constexpr ActionSheets GetMountUpAnimPath{"res/mount/%d/%sf.png", "mount_%d_%sf_%d"};
-inline constexpr ActionSheets GetLingQiAnimPath{"res/showlingqi/%d/%s_%d.png", "showlingqi_%d_%s_%d"};
+inline constexpr ActionSheets GetLingQiAnimPath{"res/showlingqi/%d/%s_%d.png",
+                                                "showlingqi_%d_%s_%d"};
 inline constexpr ActionSheets GetFaBaoAnimPath{"res/fabao/%d/%s_%d.png", "fabao_%d_%s_%d"};
-inline constexpr ActionSheets GetLingChongAnimPath{"res/lingtong/%d/%s_%d.png", "lingtong_%d_%s_%d"};
-inline constexpr ActionSheets GetShowLingChongAnimPath{"res/showlingtong/%d/%s_%d.png", "showlingtong_%d_%s_%d"};
-inline constexpr ActionSheets GetLingGongnimPath{"res/lingtongwuqi/%d/%s_%d.png", "lingtongwuqi_%d_%s_%d"};
-inline constexpr ActionSheets GetShowLingGongnimPath{"res/showlinggong/%d/%s_%d.png", "showlinggong_%d_%s_%d"};
+inline constexpr ActionSheets GetLingChongAnimPath{"res/lingtong/%d/%s_%d.png",
+                                                   "lingtong_%d_%s_%d"};
+inline constexpr ActionSheets GetShowLingChongAnimPath{"res/showlingtong/%d/%s_%d.png",
+                                                       "showlingtong_%d_%s_%d"};
+inline constexpr ActionSheets GetLingGongnimPath{"res/lingtongwuqi/%d/%s_%d.png",
+                                                 "lingtongwuqi_%d_%s_%d"};
+inline constexpr ActionSheets GetShowLingGongnimPath{"res/showlinggong/%d/%s_%d.png",
+                                                     "showlinggong_%d_%s_%d"};
 inline constexpr ActionSheets GetLingYiAnimPath{"res/lingyi/%d/%s_%d.png", "lingyi_%d_%s_%d"};
-inline constexpr ActionSheets GetShowLingYiAnimPath{"res/showlingyi/%d/%s_%d.png", "showlingyi_%d_%s_%d"};
-inline constexpr ActionSheets GetShenJiangAnimPath{"res/shenjiang/%d/%s_%d.png", "shenjiang_%d_%s_%d"};
+inline constexpr ActionSheets GetShowLingYiAnimPath{"res/showlingyi/%d/%s_%d.png",
+                                                    "showlingyi_%d_%s_%d"};
+inline constexpr ActionSheets GetShenJiangAnimPath{"res/shenjiang/%d/%s_%d.png",
+                                                   "shenjiang_%d_%s_%d"};
 inline constexpr ActionSheets GetPetAnimPath{"res/pet/%d/%s_%d.png", "pet_%d_%s_%d"};
 inline constexpr ActionSheets GetSamllPetAnimPath{"res/smallpet/%d/%s_%d.png", "smallpet_%d_%s_%d"};
 inline constexpr ActionSheets GetJingLingAnimPath{"res/spirit/%d/%s_%d.png", "spirit_%d_%s_%d"};
