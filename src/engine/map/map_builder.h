@@ -1,0 +1,51 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "engine/map/map_plan.h"
+
+namespace corvanth {
+
+// Props strewn over the ground, the same way every time.
+struct PropScatter {
+  std::vector<int> props;
+  std::vector<int> grounds;  // They stand only on these.
+  std::optional<MapShape> area;
+  float spacing = 0;
+  float chance = 1;
+  float margin = 0;    // The ground must also be right this far to every side,
+  float headroom = 0;  // and this far behind, which keeps tree tops from hiding a road.
+};
+
+// Lays ground, zones and props one over another, keeping the plan's zones in step with them.
+class MapBuilder {
+ public:
+  // The plan comes with its size, kinds and base ground.
+  explicit MapBuilder(MapPlan plan);
+
+  const MapPlan& Plan() const { return plan_; }
+
+  void LayGround(GroundPatch patch);
+  // Blocked tiles stay blocked, unless the zone is open ground or a gap to jump.
+  void MarkZone(const MapShape& area, int zone);
+  void CastShadow(const MapShape& area);
+  void Place(const MapProp& prop);
+  void PlaceAlong(const MapShape& line, float spacing, MapProp prop);
+  void Scatter(const PropScatter& scatter);
+
+  MapPlan Finish() &&;
+
+ private:
+  template <typename Visitor>
+  void ForEachTileIn(const MapShape& area, Visitor visit) const;
+  size_t TileAt(Vec2 point) const;
+  bool Suits(const PropScatter& scatter, Vec2 point) const;
+
+  MapPlan plan_;
+  std::vector<int> grounds_;  // The topmost kind of ground on each tile.
+  std::vector<bool> built_on_;
+  uint32_t scatter_count_ = 0;
+};
+
+}  // namespace corvanth
