@@ -1,0 +1,89 @@
+#include "framework/tables/config_manager.h"
+
+#include "base/content.h"
+#include "base/log.h"
+#include "base/maths.h"
+#include "base/status.h"
+#include "base/timers.h"
+#include "framework/tables/scene_list.h"
+
+namespace corvanth {
+namespace {
+
+constexpr double kUnloadInterval = 1;
+
+struct SkillAreaRow {
+  int is_aoe = 0;
+  FIELDS(is_aoe)
+};
+
+struct RoleSkillAreas {
+  static constexpr TableName kTable{.name = "roleskill_auto", .partial = true};
+  std::map<int, SkillAreaRow> client;
+  FIELDS(client)
+};
+
+struct MonsterSkillAreas {
+  static constexpr TableName kTable{.name = "monsterskill_auto", .partial = true};
+  std::map<int, SkillAreaRow> skill_list;
+  FIELDS(skill_list)
+};
+
+}  // namespace
+
+ConfigManager::ConfigManager()
+    : timer_quest_(GlobalTimerQuest::AddRunQuest([this] { TimerCallback(); }, kUnloadInterval)) {}
+
+bool ConfigManager::IsAoeSkill(int skill_id) {
+  const Table<RoleSkillAreas> role_skills;
+  const Table<MonsterSkillAreas> monster_skills;
+  const SkillAreaRow* row = Find(role_skills->client, skill_id);
+  if (!row) row = Find(monster_skills->skill_list, skill_id);
+  return row && row->is_aoe == 1;
+}
+
+void ConfigManager::ReloadAutoLogicConfig(std::string_view name) {
+  if (name.empty()) return;
+  const std::string location = TableName{name}.Location();
+  Log("[ConfigManager] ReloadAutoLogicConfig reload cfg %s", location);
+  std::erase_if(cfg_list_, [&](const auto& entry) { return entry.first.first == location; });
+}
+
+void ConfigManager::ReloadAll() {
+  cfg_list_.clear();
+  reported_.clear();
+}
+
+bool ConfigManager::IsListedScene(int scene_id) {
+  return GetAutoConfig<SceneListTable>()->rows.contains(scene_id);
+}
+
+bool ConfigManager::IsBroken(const TableName& name, const TypeInfo& type) const {
+  return cfg_list_.at({name.Location(), &type}).is_broken;
+}
+
+std::shared_ptr<const void> ConfigManager::Get(const TableName& name, const TypeInfo& type,
+                                               Maker make) {
+  Entry& entry = cfg_list_[{name.Location(), &type}];
+  if (!entry.cfg) entry = Load(name, type, make);
+  entry.time = Status::NowTime();
+  return entry.cfg;
+}
+
+ConfigManager::Entry ConfigManager::Load(const TableName& name, const TypeInfo& type, Maker make) {
+  std::shared_ptr<void> table = make();
+  const Result<> read = ReadTable(Content::Instance(), name, {table.get(), &type});
+  if (read) return {.cfg = std::move(table), .stays_loaded = name.folder == TableFolder::kOlder};
+  if (reported_.insert(read.Message()).second) ErrorLog("[ConfigManager] %s", read.Message());
+  return {.cfg = make(), .is_broken = true};
+}
+
+// A broken table goes at once, so that a later request tries its file again.
+void ConfigManager::TimerCallback() {
+  std::erase_if(cfg_list_, [now = Status::NowTime()](const auto& keyed) {
+    const Entry& entry = keyed.second;
+    return entry.is_broken || (!entry.stays_loaded && entry.time + kIdleSeconds < now);
+  });
+}
+
+}  // namespace corvanth

@@ -1,0 +1,91 @@
+#include "framework/tables/table.h"
+
+#include "base/content.h"
+#include "base/maths.h"
+
+namespace corvanth {
+namespace {
+
+constexpr std::string_view kTableDefaults = "default_table";
+constexpr std::string_view kSheetDefaultsSuffix = "_default_table";
+constexpr std::string_view kWholeFileField = "rows";
+
+Json FillRow(const Json& row, const Json& defaults) {
+  if (!row.IsObject()) return row;
+  Json::Object columns = row.Members();
+  for (const auto& column : defaults.Members()) {
+    if (!row.Find(column.first)) columns.push_back(column);
+  }
+  return columns;
+}
+
+Json FillSheet(const Json& sheet, const Json& defaults) {
+  if (sheet.IsArray()) {
+    Json::Array rows;
+    for (const Json& row : sheet.Elements()) rows.push_back(FillRow(row, defaults));
+    return rows;
+  }
+  if (!sheet.IsObject()) return sheet;
+  Json::Object rows;
+  for (const auto& [key, row] : sheet.Members()) rows.emplace_back(key, FillRow(row, defaults));
+  return rows;
+}
+
+bool IsSheetDefaults(const Json& table, std::string_view key) {
+  return key.ends_with(kSheetDefaultsSuffix) &&
+         table.Find(key.substr(0, key.size() - kSheetDefaultsSuffix.size()));
+}
+
+bool TakesOneRow(const TypeInfo& table, std::string_view sheet) {
+  const FieldInfo* field = FindBy(table.fields, &FieldInfo::name, sheet);
+  return field && field->type().kind == TypeInfo::Kind::kRecord;
+}
+
+// A list of plain values is a record written in short, as [10, 20] for a point.
+const Json& FirstRow(const Json& sheet) {
+  static const Json kNoRow = Json::Object();
+  if (!sheet.IsArray()) return sheet;
+  if (sheet.Elements().empty()) return kNoRow;
+  return sheet.Elements().front().IsObject() ? sheet.Elements().front() : sheet;
+}
+
+Json ApplyDefaultRows(const Json& table, const TypeInfo& type) {
+  if (const Json* defaults = table.Find(kTableDefaults)) {
+    Json rows = FillSheet(table, *defaults);
+    rows.Erase(kTableDefaults);
+    return rows;
+  }
+  if (!table.IsObject() || type.kind != TypeInfo::Kind::kRecord) return table;
+  Json::Object sheets;
+  for (const auto& [name, sheet] : table.Members()) {
+    if (IsSheetDefaults(table, name)) continue;
+    const Json& defaults = table[name + std::string(kSheetDefaultsSuffix)];
+    sheets.emplace_back(name, TakesOneRow(type, name) ? FillRow(FirstRow(sheet), defaults)
+                                                      : FillSheet(sheet, defaults));
+  }
+  return sheets;
+}
+
+}  // namespace
+
+Result<> ReadTable(const Json& json, ValueRef table, UnknownKeys unknown) {
+  const TypeInfo& type = *table.type;
+  if (type.fields.size() != 1 || type.fields[0].name != kWholeFileField) {
+    return ReadJson(ApplyDefaultRows(json, type), table, unknown);
+  }
+  Json wrapped;
+  wrapped.Set(kWholeFileField, ApplyDefaultRows(json, type.fields[0].type()));
+  return ReadJson(wrapped, table, unknown);
+}
+
+Result<> ReadTable(const ContentRoot& content, const TableName& name, ValueRef table) {
+  const std::string path = name.Location() + ".json";
+  const Result<Json> json = content.ReadJson(path);
+  if (!json) return json.GetError();
+  const Result<> read =
+      ReadTable(*json, table, name.partial ? UnknownKeys::kIgnore : UnknownKeys::kReject);
+  if (!read) return Fail("%s: %s", path, read.Message());
+  return {};
+}
+
+}  // namespace corvanth

@@ -1,0 +1,58 @@
+#include "framework/time_ctrl.h"
+
+#include <ctime>
+
+#include "base/maths.h"
+#include "base/status.h"
+#include "base/timers.h"
+#include "framework/global_config.h"
+
+namespace corvanth {
+namespace {
+
+// The frame clock loses time in a stall, so the server's is asked for again now and then.
+constexpr double kResyncInterval = 60;
+
+int64_t LocalMidnight(double time, int days_later) {
+  const std::time_t seconds = FloorToInt64(time);
+  std::tm date{};
+  localtime_r(&seconds, &date);
+  std::tm midnight{.tm_mday = date.tm_mday + days_later,
+                   .tm_mon = date.tm_mon,
+                   .tm_year = date.tm_year,
+                   .tm_isdst = -1};
+  return std::mktime(&midnight);
+}
+
+}  // namespace
+
+TimeCtrl::TimeCtrl() {
+  RegisterProtocol(&TimeCtrl::OnTimeAck);
+  const auto resync = [] {
+    if (GameNet::Instance().IsGameServerConnected()) SendTimeReq();
+  };
+  scope_ += GlobalTimerQuest::AddRunQuest(resync, kResyncInterval);
+}
+
+double TimeCtrl::GetServerTime() {
+  const std::optional<double>& lead = Instance().lead_over_frame_time_;
+  return lead ? Status::NowTime() + *lead : GLOBAL_CONFIG().EstimatedServerTime();
+}
+
+void TimeCtrl::SetServerTime(double server_time) {
+  Instance().lead_over_frame_time_ = server_time - Status::NowTime();
+}
+
+void TimeCtrl::SendTimeReq() { Send(CSTimeReq{}); }
+
+int64_t TimeCtrl::NowDayTimeStart(double time) { return LocalMidnight(time, 0); }
+int64_t TimeCtrl::NowDayTimeEnd(double time) { return LocalMidnight(time, 1); }
+
+void TimeCtrl::OnTimeAck(const SCTimeAck& ack) {
+  const bool day_passed = calendar_.open_days != 0 && calendar_.open_days != ack.open_days;
+  calendar_ = ack;
+  SetServerTime(ack.server_time);
+  if (day_passed) Fire(OtherEventType::PASS_DAY);
+}
+
+}  // namespace corvanth

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <optional>
+
+#include "framework/base_controller.h"
+#include "protocol/server_time.h"
+
+namespace corvanth {
+
+namespace OtherEventType {
+// The server's open day has changed.
+inline constexpr Event<> PASS_DAY{"PASS_DAY"};
+}  // namespace OtherEventType
+
+// The server's clock and calendar. Times are seconds since 1970; days follow the local time zone.
+class TimeCtrl : public BaseController, public Singleton<TimeCtrl> {
+ public:
+  TimeCtrl();
+
+  static double GetServerTime();
+  static void SetServerTime(double server_time);
+  static void SendTimeReq();
+
+  // 1 on the day the server opened; 0 until the server has said.
+  static int GetCurOpenServerDay() { return Instance().calendar_.open_days; }
+  static int64_t GetServerRealStartTime() { return Instance().calendar_.server_real_start_time; }
+  // Nothing on a server that was never merged.
+  static std::optional<int64_t> GetServerRealCombineTime() {
+    return Instance().calendar_.server_real_combine_time;
+  }
+
+  // The midnights before and after a time.
+  static int64_t NowDayTimeStart(double time);
+  static int64_t NowDayTimeEnd(double time);
+
+ private:
+  void OnTimeAck(const SCTimeAck& ack);
+
+  std::optional<double> lead_over_frame_time_;
+  SCTimeAck calendar_;
+};
+
+}  // namespace corvanth
