@@ -2,7 +2,9 @@
 
 #include <memory>
 #include <optional>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "base/content.h"
 #include "base/geometry.h"
@@ -35,9 +37,14 @@ class Skin {
   // `density` is pixels per point.
   Result<SkinPicture> Draw(std::string_view path, float density) const;
 
+  // An animation's rule is found by its name; the sheet only goes into errors.
   Result<SkinAnimation> Describe(std::string_view sheet, std::string_view name) const;
   Result<Bitmap> DrawFrame(std::string_view sheet, std::string_view name, int frame,
                            float density) const;
+
+  // One path or animation name for each rule.
+  std::vector<std::string> ExamplePictures() const;
+  std::vector<std::string> ExampleAnimations() const;
 
  private:
   class Rules;
