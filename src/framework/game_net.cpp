@@ -1,5 +1,6 @@
 #include "framework/game_net.h"
 
+#include "base/call_profiler.h"
 #include "base/log.h"
 #include "base/runner.h"
 #include "base/timers.h"
@@ -86,6 +87,7 @@ void GameNet::Deliver(const MessageFrame& frame) {
     const Handler* found = handlers_.Find(message.Info().type);
     if (!found) return WarningLog("[GameNet] nothing handles %s", message.Info().Name());
     const Handler handler = *found;  // It may end its own registration.
+    const ProfileZone zone(CallProfiler::IsProfiling() ? message.Info().Name() : "", "handler");
     handler(message);
   });
 }

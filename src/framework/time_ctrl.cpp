@@ -1,8 +1,6 @@
 #include "framework/time_ctrl.h"
 
-#include <ctime>
-
-#include "base/maths.h"
+#include "base/local_time.h"
 #include "base/status.h"
 #include "base/timers.h"
 #include "framework/global_config.h"
@@ -12,17 +10,6 @@ namespace {
 
 // The frame clock loses time in a stall, so the server's is asked for again now and then.
 constexpr double kResyncInterval = 60;
-
-int64_t LocalMidnight(double time, int days_later) {
-  const std::time_t seconds = FloorToInt64(time);
-  std::tm date{};
-  localtime_r(&seconds, &date);
-  std::tm midnight{.tm_mday = date.tm_mday + days_later,
-                   .tm_mon = date.tm_mon,
-                   .tm_year = date.tm_year,
-                   .tm_isdst = -1};
-  return std::mktime(&midnight);
-}
 
 }  // namespace
 

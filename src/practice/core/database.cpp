@@ -1,0 +1,123 @@
+#include "practice/core/database.h"
+
+#include "base/files.h"
+#include "base/log.h"
+#include "base/maths.h"
+
+namespace corvanth::practice {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int64_t kFirstRoleId = 1'048'577;
+constexpr std::string_view kVeteranName = "Aldric";
+constexpr int kVeteranLevel = 400;
+constexpr int64_t kSecondsPerYear = 365 * 86400;
+
+using SavedRecords = decltype(RecordStore::saved);
+
+struct SavedRole {
+  RoleListEntry entry;
+  std::string account;
+  bool is_veteran = false;
+  SavedRecords records;
+  FIELDS(entry, account, is_veteran, records)
+};
+
+struct SaveFile {
+  std::vector<SavedRole> roles;
+  SavedRecords shared;
+  FIELDS(roles, shared)
+};
+
+}  // namespace
+
+Database::Database(fs::path file) : file_(std::move(file)) {
+  std::error_code error;
+  if (file_.empty() || !fs::exists(file_, error)) return;
+  if (const Result<> loaded = Load(); !loaded) SetFileAside(loaded.Message());
+}
+
+std::vector<Role*> Database::RolesOf(std::string_view account) {
+  std::vector<Role*> found;
+  for (auto& [id, role] : roles_) {
+    if (role.account == account) found.push_back(&role);
+  }
+  return found;
+}
+
+Role& Database::CreateRole(std::string_view account, const RoleListEntry& entry) {
+  const int64_t role_id = roles_.empty() ? kFirstRoleId : roles_.rbegin()->first + 1;
+  Role& role = roles_[role_id] = {entry, std::string(account)};
+  role.role_id = role_id;
+  role.level = std::max(role.level, 1);
+  return role;
+}
+
+Role& Database::EnsureVeteran(std::string_view account, int64_t now) {
+  for (Role* role : RolesOf(account)) {
+    if (role->is_veteran) return *role;
+  }
+  std::string name(kVeteranName);
+  for (int number = 2; FindRoleByName(name); ++number) name = Format("%s%d", kVeteranName, number);
+  Role& role = CreateRole(account, {.role_name = name,
+                                    .avatar = 1,
+                                    .sex = 1,
+                                    .prof = 1,
+                                    .level = kVeteranLevel,
+                                    .create_time = now - kSecondsPerYear});
+  role.is_veteran = true;
+  return role;
+}
+
+Role* Database::FindRole(int64_t role_id) { return Find(roles_, role_id); }
+
+Role* Database::FindRoleByName(std::string_view name) {
+  for (auto& [id, role] : roles_) {
+    if (role.role_name == name) return &role;
+  }
+  return nullptr;
+}
+
+void Database::Save() {
+  if (file_.empty()) return;
+  shared_.Sync();
+  SaveFile save{.shared = shared_.saved};
+  for (auto& [id, role] : roles_) {
+    role.records.Sync();
+    save.roles.push_back({role, role.account, role.is_veteran, role.records.saved});
+  }
+  std::string text = ToJson(save).Dump();
+  if (text == written_) return;
+  const Result<> written = WriteFileAtomically(file_, text);
+  if (written) written_ = std::move(text);
+  if (!written && !save_failed_) WarningLog("[Practice] cannot save: %s", written.Message());
+  save_failed_ = !written;
+}
+
+Result<> Database::Load() {
+  const Result<std::string> text = ReadFile(file_);
+  if (!text) return text.GetError();
+  Result<SaveFile> save = ParseRecord<SaveFile>(*text);
+  if (!save) return save.GetError();
+  shared_.saved = std::move(save->shared);
+  for (SavedRole& saved : save->roles) {
+    Role& role = roles_[saved.entry.role_id] = {saved.entry, saved.account, saved.is_veteran};
+    role.records.saved = std::move(saved.records);
+  }
+  return {};
+}
+
+void Database::SetFileAside(std::string_view fault) {
+  std::error_code error;
+  std::string aside = file_.string() + ".damaged";
+  for (int number = 2; fs::exists(aside, error); ++number) {
+    aside = Format("%s.damaged%d", file_.string(), number);
+  }
+  fs::rename(file_, aside, error);
+  WarningLog("[Practice] %s is damaged (%s); %s", file_.string(), fault,
+             error ? "nothing will be saved" : "it is kept as " + aside);
+  if (error) file_.clear();
+}
+
+}  // namespace corvanth::practice

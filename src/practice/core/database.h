@@ -1,0 +1,55 @@
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "practice/core/record_store.h"
+#include "protocol/role_list_entry.h"
+
+namespace corvanth::practice {
+
+// A role, online or not. It stays at its address for as long as the server lives.
+struct Role : RoleListEntry {
+  std::string account;
+  // The rich, high-level role with everything unlocked.
+  bool is_veteran = false;
+  RecordStore records;
+};
+
+// Everything that outlives the server: accounts, roles and server-wide records, in one file.
+class Database {
+ public:
+  static constexpr std::string_view kVeteranAccount = "veteran";
+
+  // Without a file nothing is kept. A damaged one is set aside as "<file>.damaged".
+  explicit Database(std::filesystem::path file);
+
+  // An account's roles, oldest first. An account exists from its first role on.
+  std::vector<Role*> RolesOf(std::string_view account);
+  // Gives the role its id; the caller has checked the name.
+  Role& CreateRole(std::string_view account, const RoleListEntry& entry);
+  // The veteran role of an account, made if it has none.
+  Role& EnsureVeteran(std::string_view account, int64_t now);
+  Role* FindRole(int64_t role_id);
+  Role* FindRoleByName(std::string_view name);
+  std::map<int64_t, Role>& Roles() { return roles_; }
+  RecordStore& SharedRecords() { return shared_; }
+
+  // Writes the file, atomically, if anything has changed.
+  void Save();
+
+ private:
+  Result<> Load();
+  void SetFileAside(std::string_view fault);
+
+  std::filesystem::path file_;
+  std::map<int64_t, Role> roles_;
+  RecordStore shared_;
+  std::string written_;
+  bool save_failed_ = false;
+};
+
+}  // namespace corvanth::practice

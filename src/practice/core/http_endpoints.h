@@ -1,0 +1,54 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <string_view>
+
+#include "base/result.h"
+
+namespace corvanth::practice {
+
+struct HttpRequest {
+  std::string method;
+  std::string path;
+  std::map<std::string, std::string, std::less<>> query;
+  std::string body;
+
+  // Empty when the query lacks the key.
+  std::string Param(std::string_view key) const;
+};
+
+struct HttpResponse {
+  std::string body;
+  int status = 200;
+};
+
+// The operator's web endpoints. Requests come in on other threads, and each handler runs holding
+// the mutex that the server polls under, so it may touch whatever a message handler may.
+class HttpEndpoints {
+ public:
+  using Handler = std::function<HttpResponse(const HttpRequest&)>;
+
+  explicit HttpEndpoints(std::mutex& mutex);
+  ~HttpEndpoints();
+
+  // For GET and POST. A path that ends in "/" also takes everything below it.
+  void Add(std::string path, Handler handler);
+  // Listens on loopback, and gives the port; 0 takes a free one.
+  Result<int> Start(int port);
+  void Stop();
+
+ private:
+  struct Listener;
+
+  HttpResponse Answer(const HttpRequest& request);
+
+  std::mutex& mutex_;
+  std::map<std::string, Handler> handlers_;
+  std::unique_ptr<Listener> listener_;
+};
+
+}  // namespace corvanth::practice

@@ -1,0 +1,24 @@
+#include "practice/core/session.h"
+
+#include "protocol/system.h"
+
+namespace corvanth::practice {
+
+void Player::Send(MessageRef message) { session.Send(message); }
+
+void Player::Refuse(std::string_view text) {
+  Send(SCSystemMsg{.msg_type = SystemMsgType::kErrorTip, .content = std::string(text)});
+}
+
+void Player::Notify(std::string_view text) {
+  Send(SCSystemMsg{.msg_type = SystemMsgType::kFloating, .content = std::string(text)});
+}
+
+void Player::SendErrNum(int err_num) { Send(SCNoticeNum{.notice_num = err_num}); }
+
+void Session::Close() {
+  socket_->Close();
+  reader_ = {};
+}
+
+}  // namespace corvanth::practice

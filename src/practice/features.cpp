@@ -1,0 +1,16 @@
+#include "practice/server.h"
+
+// Declares and calls the function that ends a feature's file, so that a feature needs no header.
+#define FEATURE(Name)      \
+  void Add##Name(Server&); \
+  Add##Name(server)
+
+namespace corvanth::practice {
+
+// A player's state is pushed in this order.
+void AddAllFeatures(Server& server) {
+  FEATURE(Connection);
+  FEATURE(Calendar);
+}
+
+}  // namespace corvanth::practice

@@ -1,0 +1,163 @@
+#include "practice/server.h"
+
+#include <cstdlib>
+
+#include "base/log.h"
+#include "base/type_name.h"
+#include "practice/feature.h"
+#include "protocol/connection.h"
+
+namespace corvanth::practice {
+namespace {
+
+constexpr double kSaveInterval = 1;
+
+}  // namespace
+
+Result<std::unique_ptr<Server>> Server::Start(const ServerOptions& options) {
+  Result<TcpListener> login = TcpListener::Open(options.login_port);
+  if (!login) return login.GetError();
+  Result<TcpListener> game = TcpListener::Open(options.game_port);
+  if (!game) return game.GetError();
+  std::unique_ptr<Server> server(new Server(options, std::move(*login), std::move(*game)));
+
+  const std::lock_guard lock(server->mutex_);
+  const Result<int> http_port = server->http_.Start(options.http_port);
+  if (!http_port) return http_port.GetError();
+  server->http_port_ = *http_port;
+  options.add_features(*server);
+  return server;
+}
+
+Server::Server(const ServerOptions& options, TcpListener login, TcpListener game)
+    : content_(options.content_roots),
+      random_(options.seed),
+      now_(options.start_unix_time),
+      database_(options.save_file),
+      login_listener_(std::move(login)),
+      game_listener_(std::move(game)) {}
+
+Server::~Server() {
+  http_.Stop();
+  DropConnections();
+  RemoveClosedSessions();
+  database_.Save();
+  while (!features_.empty()) features_.pop_back();
+}
+
+void Server::Advance(double seconds) {
+  const std::lock_guard lock(mutex_);
+  now_ += seconds;
+  Accept(login_listener_, Port::kLogin);
+  Accept(game_listener_, Port::kGame);
+  for (const auto& session : sessions_) Receive(*session);
+  for (const auto& feature : features_) feature->OnTick(seconds);
+  RemoveClosedSessions();
+  if (now_ < next_save_time_) return;
+  next_save_time_ = now_ + kSaveInterval;
+  database_.Save();
+}
+
+ClientSettings Server::Settings() {
+  const std::lock_guard lock(mutex_);
+  ClientSettings settings;
+  settings.server_info.server_list = {
+      {.id = 1, .name = "Practice", .ip = std::string(kLoopbackAddress), .port = LoginPort()}};
+  for (const auto& feature : features_) feature->FillSettings(settings);
+  return settings;
+}
+
+std::string Server::Url(std::string_view path) const {
+  return Format("http://%s:%d%s", kLoopbackAddress, http_port_, path);
+}
+
+Player& Server::Enter(Session& session, Role& role) {
+  if (session.player_) {
+    ErrorLog("[Practice] a second entry on one connection");
+    return *session.player_;
+  }
+  if (Player* earlier = FindPlayer(role.role_id)) {
+    earlier->Send(SCChangeThread{});
+    earlier->session.Close();
+    Leave(earlier->session);
+  }
+  session.player_ = std::make_unique<Player>(*this, session, role);
+  for (const auto& feature : features_) feature->OnEnter(*session.player_);
+  return *session.player_;
+}
+
+std::vector<Player*> Server::Players() const {
+  std::vector<Player*> players;
+  for (const auto& session : sessions_) {
+    if (session->player_) players.push_back(session->player_.get());
+  }
+  return players;
+}
+
+Player* Server::FindPlayer(int64_t role_id) const {
+  for (Player* player : Players()) {
+    if (player->role.role_id == role_id) return player;
+  }
+  return nullptr;
+}
+
+void Server::Broadcast(MessageRef message) {
+  for (Player* player : Players()) player->Send(message);
+}
+
+void Server::DropConnections() {
+  for (const auto& session : sessions_) session->Close();
+}
+
+bool Server::RunGmCommand(Player& player, std::string_view type, std::string_view text) {
+  const GmHandler* command = Find(gm_commands_, type);
+  if (command) (*command)(player, GmArguments(text));
+  return command != nullptr;
+}
+
+void Server::Accept(TcpListener& listener, Port port) {
+  while (std::unique_ptr<TcpConnection> socket = listener.Accept()) {
+    sessions_.push_back(std::make_unique<Session>(std::move(socket), port));
+  }
+}
+
+void Server::Receive(Session& session) {
+  session.reader_.Feed(session.socket_->Poll(now_));
+  while (const std::optional<MessageFrame> frame = session.reader_.Next()) {
+    pool_.Decode(*frame, [&](MessageRef request) {
+      for (const RequestHandler& handler : handlers_[frame->type]) handler(session, request);
+    });
+  }
+}
+
+void Server::Leave(Session& session) {
+  if (!session.player_) return;
+  for (auto feature = features_.rbegin(); feature != features_.rend(); ++feature) {
+    (*feature)->OnLeave(*session.player_);
+  }
+  session.player_->role.last_logout_time = FloorToInt64(now_);
+  session.player_.reset();
+}
+
+void Server::RemoveClosedSessions() {
+  for (auto& session : sessions_) {
+    if (!session->IsOpen()) Leave(*session);
+  }
+  std::erase_if(sessions_,
+                [](const auto& session) { return !session->IsOpen() && !session->GetPlayer(); });
+}
+
+Feature& Server::FindFeature(const std::type_info& type) const {
+  if (Feature* const* feature = Find(features_by_type_, std::type_index(type))) return **feature;
+  ErrorLog("[Practice] %s is used before it is added: check the feature table", TypeName(type));
+  std::abort();
+}
+
+bool Server::LoadTable(TableName name, ValueRef table) const {
+  name.partial = true;
+  const Result<> read = ReadTable(content_, name, table);
+  if (!read) ErrorLog("[Practice] %s", read.Message());
+  return static_cast<bool>(read);
+}
+
+}  // namespace corvanth::practice

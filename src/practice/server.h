@@ -1,0 +1,148 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <typeindex>
+#include <vector>
+
+#include "base/content.h"
+#include "base/random.h"
+#include "framework/tables/table.h"
+#include "platform/settings.h"
+#include "practice/core/gm_arguments.h"
+#include "practice/core/http_endpoints.h"
+#include "practice/core/session.h"
+#include "protocol/protocol_pool.h"
+
+namespace corvanth::practice {
+
+class Feature;
+
+// The feature table (features.cpp).
+void AddAllFeatures(Server& server);
+
+struct ServerOptions {
+  std::filesystem::path save_file;  // Empty: nothing is kept.
+  std::vector<std::filesystem::path> content_roots = {ContentRoot::ShippedFolder()};
+  uint64_t seed = 1;
+  double start_unix_time = 1'800'000'000;
+  // On loopback; 0 takes a free port.
+  int login_port = 0;
+  int game_port = 0;
+  int http_port = 0;
+  std::function<void(Server&)> add_features = AddAllFeatures;
+};
+
+// A small stand-in for the operator's servers. It has no thread or clock of its own, but for the
+// web endpoints: the caller polls it, so a headless run repeats exactly.
+class Server {
+ public:
+  static Result<std::unique_ptr<Server>> Start(const ServerOptions& options = {});
+  ~Server();
+
+  // Moves the clock on by `seconds`, answers what has arrived, ticks the features, and saves.
+  void Advance(double seconds);
+  // The settings that point a client at this server.
+  ClientSettings Settings();
+
+  int LoginPort() const { return login_listener_.Port(); }
+  int GamePort() const { return game_listener_.Port(); }
+  // "http://127.0.0.1:port" followed by the path.
+  std::string Url(std::string_view path) const;
+
+  // Seconds since 1970.
+  double Now() const { return now_; }
+  Random& Rng() { return random_; }
+  Database& Db() { return database_; }
+  const ContentRoot& Content() const { return content_; }
+
+  // Puts a role into the game; every feature then sees OnEnter. An earlier login of the role is
+  // told so and dropped. The session must have no player yet.
+  Player& Enter(Session& session, Role& role);
+  // Both in the order they connected.
+  const std::vector<std::unique_ptr<Session>>& Sessions() const { return sessions_; }
+  std::vector<Player*> Players() const;
+  Player* FindPlayer(int64_t role_id) const;
+  void Broadcast(MessageRef message);
+  // Closes every connection, as a network fault would.
+  void DropConnections();
+  // False when no feature knows the command.
+  bool RunGmCommand(Player& player, std::string_view type, std::string_view text);
+
+  template <typename F, typename... Args>
+  F& Add(Args&&... args) {
+    auto feature = std::make_shared<F>(*this, std::forward<Args>(args)...);
+    features_.push_back(feature);
+    features_by_type_[typeid(F)] = feature.get();
+    return *feature;
+  }
+
+  // Another feature. A constructor can reach only those that come before it in the table.
+  template <typename F>
+  F& Use() {
+    return static_cast<F&>(FindFeature(typeid(F)));
+  }
+
+  // The sheets and columns that T declares of a table; the others are ignored.
+  template <NamedTable T>
+  const T& Table() {
+    return Table<T>(T::kTable);
+  }
+
+  template <typename T>
+  const T& Table(const TableName& name) {
+    std::shared_ptr<void>& table = tables_[{name.Location(), &TypeOf<T>()}];
+    if (!table) {
+      table = std::make_shared<T>();
+      if (!LoadTable(name, {table.get(), &TypeOf<T>()})) table = std::make_shared<T>();
+    }
+    return *static_cast<const T*>(table.get());
+  }
+
+  // A saved record of the whole server. It may have Init(Server&), run when it is new.
+  template <SavedRecord T>
+  T& Shared() {
+    return database_.SharedRecords().Get<T>([&]([[maybe_unused]] T& record) {
+      if constexpr (requires { &T::Init; }) record.Init(*this);
+    });
+  }
+
+ private:
+  friend class Feature;
+  using RequestHandler = std::function<void(Session&, MessageRef)>;
+  using GmHandler = std::function<void(Player&, const GmArguments&)>;
+
+  Server(const ServerOptions& options, TcpListener login, TcpListener game);
+
+  void Accept(TcpListener& listener, Port port);
+  void Receive(Session& session);
+  void Leave(Session& session);
+  void RemoveClosedSessions();
+  Feature& FindFeature(const std::type_info& type) const;
+  bool LoadTable(TableName name, ValueRef table) const;
+
+  std::mutex mutex_;
+  ContentRoot content_;
+  Random random_;
+  double now_;
+  double next_save_time_ = 0;
+  Database database_;
+  std::map<std::pair<std::string, const TypeInfo*>, std::shared_ptr<void>> tables_;
+
+  TcpListener login_listener_;
+  TcpListener game_listener_;
+  HttpEndpoints http_{mutex_};
+  int http_port_ = 0;
+  std::vector<std::unique_ptr<Session>> sessions_;
+
+  ProtocolPool pool_;
+  std::map<MessageType, std::vector<RequestHandler>> handlers_;
+  std::map<std::string, GmHandler, std::less<>> gm_commands_;
+  std::vector<std::shared_ptr<Feature>> features_;
+  std::map<std::type_index, Feature*> features_by_type_;
+};
+
+}  // namespace corvanth::practice

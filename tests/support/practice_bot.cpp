@@ -1,0 +1,59 @@
+#include "support/practice_bot.h"
+
+#include <stdexcept>
+
+namespace corvanth {
+namespace {
+
+using practice::Port;
+using practice::Role;
+using practice::Server;
+
+constexpr double kStep = 0.1;
+
+Role& FirstRole(Server& server, std::string_view account) {
+  practice::Database& database = server.Db();
+  if (account == practice::Database::kVeteranAccount) {
+    return database.EnsureVeteran(account, FloorToInt64(server.Now()));
+  }
+  const std::vector<Role*> roles = database.RolesOf(account);
+  if (!roles.empty()) return *roles.front();
+  return database.CreateRole(account, {.role_name = std::string(account), .sex = 1, .prof = 1});
+}
+
+}  // namespace
+
+PracticeBot::PracticeBot(Server& server, Port port)
+    : server_(server),
+      socket_(std::string(kLoopbackAddress),
+              port == Port::kLogin ? server.LoginPort() : server.GamePort(), /*deadline=*/1) {
+  while (socket_.GetState() == TcpConnection::State::kConnecting) Wait();
+}
+
+PracticeBot::PracticeBot(Server& server, std::string_view account)
+    : PracticeBot(server, Port::kGame) {
+  role_ = &FirstRole(server, account);
+  server.Enter(*server.Sessions().back(), *role_);
+  Wait();
+}
+
+void PracticeBot::Send(MessageRef message) {
+  socket_.Send(EncodeFrame(message));
+  Wait();
+}
+
+void PracticeBot::Wait(double seconds) {
+  do {
+    server_.Advance(std::min(seconds, kStep));
+    Record(socket_.Poll(/*now=*/0));
+    seconds -= kStep;
+  } while (seconds > 0);
+}
+
+std::unique_ptr<Server> StartPracticeServer(const practice::ServerOptions& options) {
+  Result<std::unique_ptr<Server>> server = Server::Start(options);
+  if (!server) throw std::runtime_error(server.Message());
+  return std::move(*server);
+}
+
+}  // namespace corvanth
