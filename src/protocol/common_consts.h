@@ -23,15 +23,15 @@ inline constexpr int ZORDER_ENDGAME = 1'000'800;
 inline constexpr int ZORDER_MAX = 1'000'900;
 
 // Items that stand for an amount of a currency.
-inline constexpr int VIRTUAL_ITEM_BINDGOL = 65533;
+inline constexpr int VIRTUAL_ITEM_BINDGOL = 90054;
 inline constexpr int VIRTUAL_ITEM_GOLD = 65534;
 inline constexpr int VIRTUAL_ITEM_BIND_COIN = 65535;
 inline constexpr int VIRTUAL_ITEM_COIN = 65536;
 inline constexpr int VIRTUAL_ITEM_EXP = 90050;
-inline constexpr int VIRTUAL_ITEM_XIANHUN = 90001;
-inline constexpr int VIRTUAL_ITEM_YUANLI = 90002;
-inline constexpr int VIRTUAL_ITEM_NVWASHI = 90003;
-inline constexpr int VIRTUAL_ITEM_HORNOR = 90004;
+inline constexpr int VIRTUAL_ITEM_XIANHUN = 90072;
+inline constexpr int VIRTUAL_ITEM_YUANLI = 90070;
+inline constexpr int VIRTUAL_ITEM_NVWASHI = 90073;
+inline constexpr int VIRTUAL_ITEM_HORNOR = 90071;
 
 // Items with a job of their own.
 inline constexpr int FLY_PROP_ID = 27582;      // The flying shoe.
@@ -43,7 +43,7 @@ inline constexpr int OpenStorgeItemId = 26915;
 inline constexpr int MAX_BAG_COUNT = 200;
 inline constexpr int MAX_SRORGE_COUNT = 200;
 inline constexpr int BAG_FULL_COUNT = 5;  // With fewer free grids the bag counts as full.
-inline constexpr int MAX_EQUIPMENT_GRID_NUM = 11;
+inline constexpr int MAX_EQUIPMENT_GRID_NUM = 15;
 inline constexpr int MAX_JUHUN_COUNT = 200;
 
 // Levels.
