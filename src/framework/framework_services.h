@@ -4,8 +4,12 @@
 #include "framework/game_net.h"
 #include "framework/global_config.h"
 #include "framework/language.h"
+#include "framework/resources/res_path.h"
 #include "framework/restart.h"
 #include "framework/tables/config_manager.h"
+#include "framework/util/frequency_limiter.h"
+#include "framework/util/step_pool.h"
+#include "framework/values/vo_store.h"
 
 namespace corvanth {
 
@@ -20,6 +24,10 @@ class FrameworkServices {
   ConfigManager tables_;
   Language language_;
   ErrNumCallbacks err_num_callbacks_;
+  ResPathSources res_path_sources_;
+  StepPool step_pool_;
+  FrequencyLimiter frequency_limiter_;
+  VoStore values_;
   GameNet net_;
 };
 

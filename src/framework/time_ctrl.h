@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "framework/base_controller.h"
+#include "framework/util/time_util.h"
 #include "protocol/server_time.h"
 
 namespace corvanth {
@@ -18,6 +19,7 @@ class TimeCtrl : public BaseController, public Singleton<TimeCtrl> {
   TimeCtrl();
 
   static double GetServerTime();
+  static CalendarTime GetServerTimeFormat() { return TimeUtil::ToCalendar(GetServerTime()); }
   static void SetServerTime(double server_time);
   static void SendTimeReq();
 

@@ -1,6 +1,7 @@
 #include "framework/resources/res_path.h"
 
 #include "framework/resources/legacy_paths.h"
+#include "framework/tables/scene_list.h"
 
 namespace corvanth {
 namespace {
@@ -40,9 +41,8 @@ std::string GetLoadingBgPath() {
 }
 
 int GetSceneResId(int scene_id) {
-  const ResPathSources* sources = ResPathSources::TryInstance();
-  if (!sources) return kDefaultSceneResId;
-  return sources->scene_res_id(scene_id).value_or(kDefaultSceneResId);
+  const std::optional<SceneListRow> scene = Config_scenelist(scene_id);
+  return scene ? scene->res_id.value_or(kDefaultSceneResId) : kDefaultSceneResId;
 }
 
 std::string GetSceneMapPath(int scene_id, int column, int row) {

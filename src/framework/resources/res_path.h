@@ -1,6 +1,5 @@
 #pragma once
 
-#include <optional>
 #include <string>
 #include <string_view>
 
@@ -129,7 +128,6 @@ namespace corvanth {
 // What the builders ask of others. Without an answer they use their defaults.
 class ResPathSources : public Singleton<ResPathSources> {
  public:
-  Seam<std::optional<int>(int scene_id)> scene_res_id;
   // The active channel's GetLogoResName and GetLoadingbgName.
   Seam<std::string()> logo_res_name;
   Seam<std::string()> loading_bg_name;

@@ -66,13 +66,13 @@ struct Worth {
 };
 
 constexpr Worth kWorths[] = {
-    {&Attribute::max_hp, 0.5},         {&Attribute::gong_ji, 10},
-    {&Attribute::fa_gong_ji, 10},      {&Attribute::fang_yu, 10},
-    {&Attribute::fa_fang_yu, 10},      {&Attribute::po_jia, 10},
-    {&Attribute::ming_zhong, 5},       {&Attribute::shan_bi, 5},
-    {&Attribute::bao_ji, 5},           {&Attribute::jian_ren, 5},
-    {&Attribute::fujia_shanghai, 15},  {&Attribute::dikang_shanghai, 15},
-    {&Attribute::wuxing_gongji, 10},   {&Attribute::wuxing_fangyu, 10},
+    {&Attribute::max_hp, 0.5},        {&Attribute::gong_ji, 10},
+    {&Attribute::fa_gong_ji, 10},     {&Attribute::fang_yu, 10},
+    {&Attribute::fa_fang_yu, 10},     {&Attribute::po_jia, 10},
+    {&Attribute::ming_zhong, 5},      {&Attribute::shan_bi, 5},
+    {&Attribute::bao_ji, 5},          {&Attribute::jian_ren, 5},
+    {&Attribute::fujia_shanghai, 15}, {&Attribute::dikang_shanghai, 15},
+    {&Attribute::wuxing_gongji, 10},  {&Attribute::wuxing_fangyu, 10},
 };
 
 }  // namespace
@@ -112,7 +112,8 @@ Attribute MulAttribute(const Attribute& attribute, double factor) {
   constexpr double kRoundingSlack = 1e-6;
   Attribute product;
   for (const auto& [name, member] : AttributeFields()) {
-    product.*member = FloorToInt64(static_cast<double>(attribute.*member) * factor + kRoundingSlack);
+    product.*member =
+        FloorToInt64(static_cast<double>(attribute.*member) * factor + kRoundingSlack);
   }
   return product;
 }
