@@ -1,6 +1,8 @@
 #pragma once
 
-#include <string_view>
+#include <functional>
+#include <map>
+#include <string>
 
 #include "base/content.h"
 #include "engine/graphics/bitmap.h"
@@ -9,10 +11,10 @@ namespace corvanth {
 
 // Code that draws a layer: {"painter": "name", "args": {...}}. Texts among the arguments have
 // their braces filled in. The size is in pixels. It is called from any thread.
-using SkinPainter = Result<Bitmap> (*)(const ContentRoot& content, const Json& args, int width,
-                                       int height);
+using SkinPainter = std::function<Result<Bitmap>(const Json& args, int width, int height)>;
+using SkinPainters = std::map<std::string, SkinPainter>;
 
-// Null for an unknown name.
-SkinPainter FindSkinPainter(std::string_view name);
+// One set for each Skin. `content` outlives them.
+SkinPainters MakeSkinPainters(const ContentRoot& content);
 
 }  // namespace corvanth

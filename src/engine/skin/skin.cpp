@@ -17,6 +17,11 @@ std::optional<Insets> SliceOf(const SkinRecipe& recipe) {
   return Insets{side(0), side(1), side(2), side(3)};
 }
 
+SkinPicture BlankPictureOf(const SkinRecipe& recipe) {
+  return {.size = SkinDrawing::SizeOf(recipe),
+          .slice = AtRulePlace(recipe.Place(), [&] { return SliceOf(recipe); })};
+}
+
 SkinAnimation AnimationOf(const SkinRecipe& recipe) {
   const Size size = SkinDrawing::SizeOf(recipe);
   return AtRulePlace(recipe.Place(), [&] {
@@ -62,11 +67,15 @@ bool Skin::HasRule(std::string_view path) const {
   return rules_->book.Pictures().Find(path).has_value();
 }
 
+Result<SkinPicture> Skin::Measure(std::string_view path) const {
+  return rules_->Use<SkinPicture>(rules_->book.Pictures(), path, 0, 1, BlankPictureOf);
+}
+
 Result<SkinPicture> Skin::Draw(std::string_view path, float density) const {
   const auto draw = [&](const SkinRecipe& recipe) {
-    return SkinPicture{SkinDrawing(rules_->book, rules_->stencils).Draw(recipe, density),
-                       SkinDrawing::SizeOf(recipe),
-                       AtRulePlace(recipe.Place(), [&] { return SliceOf(recipe); })};
+    SkinPicture picture = BlankPictureOf(recipe);
+    picture.bitmap = SkinDrawing(rules_->book, rules_->stencils).Draw(recipe, density);
+    return picture;
   };
   return rules_->Use<SkinPicture>(rules_->book.Pictures(), path, 0, 1, draw);
 }

@@ -34,6 +34,8 @@ class Skin {
   ~Skin();
 
   bool HasRule(std::string_view path) const;
+  // The size and slice alone, with an empty bitmap.
+  Result<SkinPicture> Measure(std::string_view path) const;
   // `density` is pixels per point.
   Result<SkinPicture> Draw(std::string_view path, float density) const;
 

@@ -3,7 +3,6 @@
 #include "base/maths.h"
 #include "engine/graphics/compositing.h"
 #include "engine/graphics/imaging.h"
-#include "engine/skin/painters.h"
 #include "engine/skin/rule_error.h"
 #include "engine/skin/textures.h"
 
@@ -105,13 +104,13 @@ Bitmap SkinStencils::Emoji(const std::string& emoji, const SkinBox& box) {
 
 Bitmap SkinStencils::Painted(const SkinTerm& layer, const SkinBox& box) const {
   const std::string name = layer["painter"].Text();
-  const SkinPainter paint = FindSkinPainter(name);
+  const SkinPainter* paint = Find(painters_, name);
   if (!paint) RejectRule("unknown painter \"%s\"", name);
   Json args = layer["args"].Source();
   for (const auto& [key, value] : layer["args"].Source().Members()) {
     if (value.IsString()) args.Set(key, SkinTerm(value, layer.Names()).Text());
   }
-  return OrRejectRule(paint(content_, args, box.width, box.height));
+  return OrRejectRule((*paint)(args, box.width, box.height));
 }
 
 std::string SkinStencils::ArtFile(const std::string& name) {

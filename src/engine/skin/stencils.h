@@ -6,6 +6,7 @@
 
 #include "base/content.h"
 #include "engine/graphics/bitmap.h"
+#include "engine/skin/painters.h"
 #include "engine/skin/term.h"
 
 namespace corvanth {
@@ -39,6 +40,7 @@ class SkinStencils {
   Bitmap Cached(const std::string& key, const std::function<Result<Bitmap>()>& make);
 
   const ContentRoot content_;
+  const SkinPainters painters_ = MakeSkinPainters(content_);
   std::mutex mutex_;
   std::unordered_map<std::string, std::string> art_files_;
   std::unordered_map<std::string, Bitmap> bitmaps_;
