@@ -1,6 +1,7 @@
 #pragma once
 
 #include <span>
+#include <vector>
 
 #include "engine/graphics/draw_list.h"
 
@@ -41,10 +42,13 @@ class Canvas {
   // Any polygon that does not cross itself. Edges are smoothed.
   void FillPolygon(std::span<const Vec2> points, Color color);
   void StrokePolygon(std::span<const Vec2> points, float width, Color color);
-  void DrawLine(Vec2 from, Vec2 to, float width, Color color);
 
-  // Moves the origin to the nearest whole pixel, for the rest of this node's Draw.
+  // These three hold for the rest of this node's Draw. The first moves the origin to the nearest
+  // whole pixel; the second swaps left and right about the origin.
   void SnapOrigin();
+  void Mirror();
+  void ClipTo(const Rect& rect);
+
   bool IsVisible(const Rect& rect) const;
   // The box around what can be seen, in the node's space.
   Rect VisibleRect() const;
@@ -76,7 +80,10 @@ class Canvas {
   void AddQuad(const Image& image, const Rect& to, const Rect& uv, const CornerColors& colors,
                bool snap);
   void AddShape(const Image& image, std::span<const Vertex> corners);
-  void AddFeather(std::span<const Vec2> ring, Color color);
+  // Fills the space between two rings of as many points.
+  void AddBand(std::span<const Vec2> inner, Color inner_color, std::span<const Vec2> outer,
+               Color outer_color);
+  std::vector<Vec2> InPixels(std::span<const Vec2> points) const;
   Color VertexColor(const Paint& paint) const;
   const Image& Variant(const Image& image, const Rect& to, const Rect& uv) const;
 

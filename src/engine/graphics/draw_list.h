@@ -5,10 +5,9 @@
 
 #include "base/color.h"
 #include "base/geometry.h"
+#include "engine/graphics/image.h"
 
 namespace corvanth {
-
-class Image;
 
 enum class Blend { kNormal, kAdd };
 
@@ -29,6 +28,7 @@ struct DrawList {
 
   std::vector<Vertex> vertices;
   std::vector<Shape> shapes;
+  Image white{Bitmap(1, 1, kWhite)};  // What plain colours are drawn with.
 
   void Add(const Image& image, std::span<const Vertex> corners) {
     shapes.push_back({&image, static_cast<int>(vertices.size()), static_cast<int>(corners.size())});

@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -84,11 +85,12 @@ class Input : public Singleton<Input> {
  private:
   struct Focused;
 
+  std::shared_ptr<Focused> ActiveFocus() const;
   void DropFocus();
 
   TouchDispatcher touches_;
   std::shared_ptr<Focused> focus_;
-  Key key_used_by_focus_ = Key::kNone;
+  std::set<Key> keys_used_by_focus_;
   Signal<Key> key_released_;
   Signal<> quit_requested_;
   Signal<double, double, double> accelerometer_;

@@ -17,6 +17,8 @@ class TouchDispatcher {
   void End(Vec2 point);
   void Cancel();
   void Wheel(Vec2 point, float notches);
+  // Cancels the touch for nodes that were hidden while they held it.
+  void Update();
 
   Node* NodeAt(Vec2 point) const;
   bool IsTouching() const { return touch_.has_value(); }
@@ -25,6 +27,7 @@ class TouchDispatcher {
   // The shown, touch-enabled nodes under a point, topmost first.
   std::vector<Handle<Node>> NodesAt(Vec2 point) const;
   void Continue(TouchPhase phase, Vec2 point);
+  void CancelHidden(const Touch& touch);
   // Lets the claimants' ancestors see the touch, and take it over.
   void OfferToAncestors(const Touch& touch);
   void HandOver(Node& interceptor, const Touch& touch);

@@ -1,11 +1,15 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "base/signal.h"
+#include "engine/graphics/picture.h"
 #include "engine/nodes/node.h"
 
 namespace corvanth {
+
+struct Animation;
 
 enum class AnimateEventType { AsyncLoadFail = -1, Start = 0, Update = 1, Stop = 2 };
 
@@ -52,6 +56,28 @@ class AnimateSprite : public Node {
   // Pixel-accurate.
   bool HitTest(Vec2 local) const override;
   void Draw(Canvas& canvas) const override;
+
+ private:
+  enum class State { kIdle, kLoading, kFailed, kStarting, kPlaying };
+
+  void Update(double elapsed);
+  void Advance(double elapsed);
+  void Finish();
+  // False when a listener removed the sprite, stopped it or played something else.
+  bool Report(AnimateEventType event);
+
+  AnimPath path_;
+  AnimOptions options_;
+  State state_ = State::kIdle;
+  int run_ = 0;
+  std::shared_ptr<const Animation> animation_;
+  double progress_ = 0;  // In frames since the start.
+  int frame_ = 0;
+  bool mirrored_ = false;
+  mutable Painting last_shown_;  // Stands in while a new frame is being painted.
+  Signal<AnimateEventType, int> events_;
+  Token load_;
+  Token update_;
 };
 
 }  // namespace corvanth

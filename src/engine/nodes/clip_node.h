@@ -4,11 +4,11 @@
 #include <memory>
 #include <string_view>
 
+#include "engine/graphics/draw_list.h"
 #include "engine/nodes/node.h"
 
 namespace corvanth {
 
-class Image;
 struct Picture;
 
 // Shows its children only inside a shape that fills its content size: a circle, or the visible
@@ -28,9 +28,11 @@ class ClipNode : public Node {
   void DrawWithChildren(Canvas& canvas) const override;
 
  private:
-  void CutOut(float density) const;
+  float Coverage(Vec2 local, float density) const;
+  void Redraw(float density) const;
 
   std::shared_ptr<const Picture> stencil_;
+  mutable DrawList children_;
   mutable std::unique_ptr<Image> image_;
   mutable uint64_t drawn_ = 0;  // A digest of what the image shows.
 };

@@ -1,12 +1,17 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/nodes/node.h"
 
 namespace corvanth {
+
+class GlyphRun;
+struct TextLayout;
 
 enum class HAlign { kLeft, kCenter, kRight };
 enum class VAlign { kBottom, kCenter, kTop };
@@ -60,9 +65,23 @@ class Label : public Node {
   std::string ShownText() const override { return text_; }
   bool TextOverflows() const override;
 
+ protected:
+  void OnResize() override;
+
  private:
+  void LayOut();
+  Size OwnSize() const;
+  Rect TextBounds() const;
+  std::vector<Vec2> LineStarts() const;
+
   std::string text_;
   TextStyle style_;
+  HAlign horizontal_ = HAlign::kCenter;
+  VAlign vertical_ = VAlign::kCenter;
+  std::optional<Size> box_;
+  Overflow overflow_ = Overflow::kShrink;
+  std::unique_ptr<TextLayout> layout_;
+  mutable std::unique_ptr<GlyphRun> glyphs_;
 };
 
 }  // namespace corvanth

@@ -7,6 +7,7 @@
 #include "base/maths.h"
 #include "base/timers.h"
 #include "engine/actions/action.h"
+#include "engine/graphics/canvas.h"
 #include "engine/nodes/node_cleaner.h"
 
 namespace corvanth {
@@ -148,7 +149,7 @@ Transform Node::ToParent() const {
 
 Transform Node::ToScreen() const { return parent_ ? parent_->ToScreen() * ToParent() : ToParent(); }
 
-void Node::DrawWithChildren(Canvas&) const {}
+void Node::DrawWithChildren(Canvas& canvas) const { canvas.DrawContents(*this); }
 
 bool Node::IsShown() const { return visible_ && (!parent_ || parent_->IsShown()); }
 

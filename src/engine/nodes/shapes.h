@@ -42,6 +42,7 @@ class DrawNode : public Node {
     Color fill;
     float outline_width = 0;
     Color outline;
+    Rect bounds;
   };
 
   std::vector<Figure> figures_;

@@ -43,8 +43,13 @@ class Sprite : public Node {
 
  protected:
   const Picture* GetPicture() const { return picture_.get(); }
+  // Where the whole picture lies in the node's space. There must be a picture.
+  Rect PictureFrame() const;
 
  private:
+  std::optional<Insets> Slice() const;
+  Vec2 ToPicture(Vec2 local) const;
+
   std::string path_;
   std::shared_ptr<const Picture> picture_;
   std::optional<Insets> slice_;

@@ -20,6 +20,9 @@ struct Atlas {
 // The property list's path, from that of the list or of its sheet.
 std::string PlistPathOf(std::string_view path);
 
+// A PNG or JPEG of the content. Errors begin with the path.
+Result<Bitmap> ReadBitmap(const ContentRoot& content, std::string_view path);
+
 // Empty when there is no such list. Errors name the file, and the frame that is at fault.
 Result<Atlas> ReadAtlas(const ContentRoot& content, const std::string& plist_path);
 

@@ -96,6 +96,7 @@ class ResourceMgr : public Singleton<ResourceMgr> {
   double since_memory_check_ = 0;
   ByPath<CountedAtlas> atlases_;
   ByPath<std::shared_ptr<Picture>> pictures_;
+  ByPath<std::shared_ptr<Picture>> local_pictures_;
   ByPath<AnimationPtr> animations_;
   std::set<std::string, std::less<>> failed_;
   LoadQueue loads_;

@@ -45,6 +45,7 @@ class GameScene : public Node {
   void Update(double elapsed);
 
  private:
+  Vec2 InsideWorld(Vec2 center) const;
   Vec2 ShakeOffset() const;
 
   Size world_size_;

@@ -47,7 +47,7 @@ class Stage : public Singleton<Stage> {
   void SetMaxTextureSize(int pixels) { batcher_ = Batcher(pixels); }
 
  private:
-  void DrawScene();
+  const DrawList& DrawScene();
 
   float density_ = 1;
   Rect viewport_;

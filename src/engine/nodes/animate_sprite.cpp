@@ -1,0 +1,140 @@
+#include "engine/nodes/animate_sprite.h"
+
+#include <algorithm>
+
+#include "base/maths.h"
+#include "base/runner.h"
+#include "engine/graphics/canvas.h"
+#include "engine/resources/resource_mgr.h"
+
+namespace corvanth {
+namespace {
+
+constexpr int kRunPriority = 100;  // After whatever decides what to play.
+constexpr double kShortestInterval = 0.001;
+constexpr double kRoundingSlack = 1e-6;
+
+}  // namespace
+
+AnimateSprite::AnimateSprite() = default;
+
+AnimateSprite::AnimateSprite(const AnimPath& path, const AnimOptions& options) {
+  Play(path, options);
+}
+
+AnimateSprite::~AnimateSprite() = default;
+
+void AnimateSprite::Play(const AnimPath& path, const AnimOptions& options) {
+  if (path.Empty()) return Stop();
+  ++run_;
+  path_ = path;
+  options_ = options;
+  state_ = State::kLoading;
+  load_ = ResourceMgr::Instance().LoadAnimation(path_, [this](ResourceMgr::AnimationPtr loaded) {
+    state_ = loaded ? State::kStarting : State::kFailed;
+    animation_ = std::move(loaded);
+    frame_ = 0;
+    progress_ = 0;
+    mirrored_ = options_.flip_x;
+  });
+  if (!update_.Active()) {
+    update_ = Runner::AddRunObj([this](double, double elapsed) { Update(elapsed); }, kRunPriority);
+  }
+}
+
+void AnimateSprite::Stop() {
+  ++run_;
+  state_ = State::kIdle;
+  path_ = {};
+  animation_.reset();
+  last_shown_ = {};
+  load_.Reset();
+  update_.Reset();
+}
+
+bool AnimateSprite::IsPlaying() const { return state_ != State::kIdle; }
+
+const AnimPath& AnimateSprite::Path() const { return path_; }
+
+void AnimateSprite::SetFrameInterval(double seconds) { options_.frame_interval = seconds; }
+
+void AnimateSprite::SetPauseOnLastFrame(bool pause) { options_.pause_on_last_frame = pause; }
+
+Signal<AnimateEventType, int>& AnimateSprite::Events() { return events_; }
+
+bool AnimateSprite::Report(AnimateEventType event) {
+  if (events_.Empty()) return true;
+  const Handle<Node> self = this;
+  if (!self) return false;
+  const int run = run_;
+  events_.Emit(event, int{frame_});
+  return self && run_ == run;
+}
+
+void AnimateSprite::Update(double elapsed) {
+  if (state_ == State::kFailed) {
+    if (Report(AnimateEventType::AsyncLoadFail)) Finish();
+  } else if (state_ == State::kStarting) {
+    state_ = State::kPlaying;
+    Report(AnimateEventType::Start);
+  } else if (state_ == State::kPlaying) {
+    Advance(elapsed);
+  }
+}
+
+void AnimateSprite::Advance(double elapsed) {
+  const int64_t count = std::ssize(animation_->frames);
+  const int64_t end = count * std::max(1, options_.loops);
+  const int64_t before = FloorToInt64(progress_ + kRoundingSlack);
+  progress_ += elapsed / std::max(options_.frame_interval, kShortestInterval);
+  const int64_t now = FloorToInt64(progress_ + kRoundingSlack);
+  // A slow frame skips no event, up to one loop's worth.
+  const int64_t last = std::min(now, end - 1);
+  for (int64_t step = std::max(before, last - count) + 1; step <= last; ++step) {
+    frame_ = static_cast<int>(step % count);
+    if (!Report(AnimateEventType::Update)) return;
+  }
+  if (now >= end) Finish();
+}
+
+void AnimateSprite::Finish() {
+  state_ = State::kIdle;
+  update_.Reset();
+  if (!options_.pause_on_last_frame) animation_.reset();
+  Report(AnimateEventType::Stop);
+}
+
+float AnimateSprite::Height() const {
+  if (!animation_) return 0;
+  const Picture& first = *animation_->frames.front();
+  const Painting& painting = first.Painted(1);
+  return painting.image ? animation_->Corner(first).y + painting.area.Top() : 0;
+}
+
+bool AnimateSprite::HitTest(Vec2 local) const {
+  if (!animation_) return false;
+  if (mirrored_ != FlipX()) local.x = -local.x;
+  if (FlipY()) local.y = -local.y;
+  const Picture& frame = *animation_->frames[frame_];
+  return frame.IsOpaqueAt(local - animation_->Corner(frame));
+}
+
+void AnimateSprite::Draw(Canvas& canvas) const {
+  if (!animation_) return;
+  const Picture& frame = *animation_->frames[frame_];
+  const Vec2 corner = animation_->Corner(frame);
+  if (mirrored_) canvas.Mirror();
+  if (!canvas.IsVisible({corner, frame.size})) return;
+
+  const float density = canvas.DensityFor(frame.size, frame.size);
+  const Painting& painting = ResourceMgr::Instance().FramePainting(*animation_, frame_, density);
+  if (painting.image || !frame.NeedsPainting(density)) {
+    if (last_shown_.image != painting.image) last_shown_.image = painting.image;
+    last_shown_.area = {corner + painting.area.Corner(), painting.area.GetSize()};
+  }
+  if (!last_shown_.image) return;
+  canvas.SnapOrigin();
+  canvas.DrawImage(*last_shown_.image, last_shown_.area, {.blend = animation_->blend});
+}
+
+}  // namespace corvanth

@@ -1,0 +1,103 @@
+#include "engine/resources/load_queue.h"
+
+#include <atomic>
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+namespace corvanth {
+namespace {
+
+constexpr int kWorkerCount = 2;
+
+// The side of a load that a worker sees.
+struct Task {
+  std::function<void()> work;
+  std::atomic<bool> cancelled = false;
+  std::atomic<bool> done = false;
+
+  void Run() {
+    if (!cancelled) work();
+    done = true;
+    done.notify_all();
+  }
+};
+
+// The side that stays on the main thread.
+struct Load : Registration {
+  std::shared_ptr<Task> task = std::make_shared<Task>();
+  std::function<void()> deliver;
+
+  void OnEnd() override { task->cancelled = true; }
+};
+
+}  // namespace
+
+struct LoadQueue::State {
+  std::vector<std::shared_ptr<Load>> loads;
+  std::mutex mutex;
+  std::condition_variable_any has_tasks;
+  std::deque<std::shared_ptr<Task>> tasks;
+  std::vector<std::jthread> workers;
+
+  void Work(const std::stop_token& stop) {
+    std::unique_lock lock(mutex);
+    while (has_tasks.wait(lock, stop, [this] { return !tasks.empty(); })) {
+      const std::shared_ptr<Task> task = std::move(tasks.front());
+      tasks.pop_front();
+      lock.unlock();
+      task->Run();
+      lock.lock();
+    }
+  }
+};
+
+LoadQueue::LoadQueue() : state_(std::make_unique<State>()) {}
+
+LoadQueue::~LoadQueue() {
+  for (const auto& load : state_->loads) load->End();
+}
+
+void LoadQueue::StartWorkers() {
+  Finish();
+  while (state_->workers.size() < kWorkerCount) {
+    state_->workers.emplace_back(
+        [state = state_.get()](const std::stop_token& stop) { state->Work(stop); });
+  }
+}
+
+bool LoadQueue::HasWorkers() const { return !state_->workers.empty(); }
+
+Token LoadQueue::Post(std::function<void()> work, std::function<void()> deliver) {
+  auto load = std::make_shared<Load>();
+  load->task->work = std::move(work);
+  load->deliver = std::move(deliver);
+  state_->loads.push_back(load);
+  if (HasWorkers()) {
+    const std::lock_guard lock(state_->mutex);
+    state_->tasks.push_back(load->task);
+    state_->has_tasks.notify_one();
+  }
+  return Token(std::move(load));
+}
+
+void LoadQueue::Deliver() {
+  for (const std::shared_ptr<Load>& load : std::vector(state_->loads)) {
+    if (!load->Active()) continue;
+    if (!HasWorkers()) load->task->Run();
+    if (!load->task->done) continue;
+    load->Finish();
+    std::exchange(load->deliver, nullptr)();
+  }
+  std::erase_if(state_->loads, [](const auto& load) { return !load->Active(); });
+}
+
+void LoadQueue::Finish() {
+  for (Deliver(); !state_->loads.empty(); Deliver()) {
+    if (HasWorkers()) state_->loads.front()->task->done.wait(false);
+  }
+}
+
+}  // namespace corvanth

@@ -1,0 +1,248 @@
+#include "engine/resources/resource_mgr.h"
+
+#include <utility>
+
+#include "base/content.h"
+#include "base/files.h"
+#include "base/log.h"
+#include "base/maths.h"
+#include "engine/graphics/imaging.h"
+#include "engine/nodes/animate_sprite.h"
+#include "engine/skin/skin.h"
+
+namespace corvanth {
+namespace {
+
+using LoadedPicture = Result<std::shared_ptr<Picture>>;
+
+constexpr size_t kMemoryBudget = 96 << 20;  // At a density of 1.
+constexpr double kMemoryCheckSeconds = 2;
+constexpr int kMaxLocalPictureSide = 4096;
+
+LoadedPicture SkinnedPicture(const Skin& skin, const std::string& path) {
+  const Result<SkinPicture> measured = skin.Measure(path);
+  if (!measured) return measured.GetError();
+  auto picture = std::make_shared<Picture>();
+  picture->size = measured->size;
+  picture->slice = measured->slice;
+  picture->painter = [&skin, path](float density) {
+    Result<SkinPicture> drawn = skin.Draw(path, density);
+    if (!drawn) ErrorLog("%s", drawn.Message());
+    if (!drawn || drawn->bitmap.Empty()) return Painting{.density = density};
+    return Painting{
+        std::make_shared<Image>(std::move(drawn->bitmap)), {Vec2{}, drawn->size}, density};
+  };
+  return picture;
+}
+
+LoadedPicture ReadPicture(const ContentRoot& content, const Skin& skin, const std::string& path) {
+  if (!PathInside("", path)) return Fail("%s: not a path inside the content folder", path);
+  if (!content.Exists(path)) return SkinnedPicture(skin, path);
+  Result<Bitmap> bitmap = ReadBitmap(content, path);
+  if (!bitmap) return bitmap.GetError();
+  return Picture::FromBitmap(std::move(*bitmap));
+}
+
+std::shared_ptr<Picture> ReadLocalPicture(const std::filesystem::path& file) {
+  const Result<std::string> bytes = ReadFile(file);
+  Result<Bitmap> bitmap = bytes ? DecodeImage(*bytes, kMaxLocalPictureSide) : bytes.GetError();
+  if (bitmap) return Picture::FromBitmap(std::move(*bitmap));
+  WarningLog("%s: %s", file.string(), bitmap.Message());
+  return nullptr;
+}
+
+std::string KeyOf(const AnimPath& path) { return path.sheet + '#' + path.name; }
+
+}  // namespace
+
+ResourceMgr::ResourceMgr(const ContentRoot& content, const Skin& skin, float density)
+    : content_(content), skin_(skin), density_(density) {}
+
+void ResourceMgr::Report(const std::string& key, const Error& error) {
+  if (failed_.insert(key).second) ErrorLog("%s", error.message);
+}
+
+bool ResourceMgr::loadPlist(std::string_view path) {
+  const std::string plist = PlistPathOf(path);
+  return Retain(plist, atlases_.contains(plist) ? Atlas{} : ReadAtlas(content_, plist));
+}
+
+Token ResourceMgr::asyncLoadPlist(std::string_view path,
+                                  std::function<void(const std::string&, bool)> done) {
+  const std::string plist = PlistPathOf(path);
+  const CountedAtlas* known = Find(atlases_, plist);
+  return loads_.Run<Result<Atlas>>(
+      [&content = content_, plist, atlas = known ? known->atlas : nullptr]() -> Result<Atlas> {
+        return atlas ? *atlas : ReadAtlas(content, plist);
+      },
+      [this, plist, asked = std::string(path), done = std::move(done)](Result<Atlas> loaded) {
+        const bool success = Retain(plist, std::move(loaded));
+        if (done) done(asked, success);
+      });
+}
+
+bool ResourceMgr::Retain(const std::string& plist, Result<Atlas> loaded) {
+  if (!loaded) {
+    Report(plist, loaded.GetError());
+    return false;
+  }
+  CountedAtlas& counted = atlases_[plist];
+  if (counted.count++ == 0) counted.atlas = std::make_shared<Atlas>(std::move(*loaded));
+  return true;
+}
+
+void ResourceMgr::releasePlist(std::string_view path) {
+  const auto found = atlases_.find(PlistPathOf(path));
+  if (found == atlases_.end()) return ErrorLog("%s: released more often than loaded", path);
+  if (--found->second.count == 0) atlases_.erase(found);
+}
+
+int ResourceMgr::PlistUseCount(std::string_view path) const {
+  const CountedAtlas* counted = Find(atlases_, PlistPathOf(path));
+  return counted ? counted->count : 0;
+}
+
+// A frame is named by its whole path, or by its file name in the atlas of its folder's name.
+ResourceMgr::PicturePtr ResourceMgr::FindLoaded(std::string_view path) const {
+  const size_t slash = path.rfind('/');
+  for (const auto& [plist, counted] : atlases_) {
+    const auto& frames = counted.atlas->frames;
+    if (frames.empty()) continue;
+    if (const PicturePtr* frame = Find(frames, path)) return *frame;
+    if (plist != PlistPathOf(path.substr(0, slash))) continue;
+    if (const PicturePtr* frame = Find(frames, path.substr(slash + 1))) return *frame;
+  }
+  const auto* known = Find(pictures_, path);
+  return known ? *known : nullptr;
+}
+
+ResourceMgr::PicturePtr ResourceMgr::Keep(const std::string& path, LoadedPicture loaded) {
+  if (loaded) return pictures_.try_emplace(path, std::move(*loaded)).first->second;
+  Report(path, loaded.GetError());
+  return nullptr;
+}
+
+ResourceMgr::PicturePtr ResourceMgr::GetPicture(std::string_view path) {
+  if (PicturePtr known = FindLoaded(path)) return known;
+  if (path.empty() || failed_.contains(path)) return nullptr;
+  const std::string key(path);
+  return Keep(key, ReadPicture(content_, skin_, key));
+}
+
+bool ResourceMgr::HasPicture(std::string_view path) const {
+  return FindLoaded(path) || content_.Exists(path) || skin_.HasRule(path);
+}
+
+Token ResourceMgr::AsyncGetPicture(std::string_view path, std::function<void(PicturePtr)> done) {
+  if (PicturePtr known = FindLoaded(path)) {
+    return loads_.Run<PicturePtr>([known] { return known; }, std::move(done));
+  }
+  const std::string key(path);
+  return loads_.Run<LoadedPicture>(
+      [this, key, paint = loads_.HasWorkers(), density = density_] {
+        LoadedPicture loaded = ReadPicture(content_, skin_, key);
+        if (loaded && paint) (*loaded)->Painted(density);
+        return loaded;
+      },
+      [this, key, done = std::move(done)](LoadedPicture loaded) {
+        done(Keep(key, std::move(loaded)));
+      });
+}
+
+ResourceMgr::PicturePtr ResourceMgr::GetLocalPicture(const std::filesystem::path& file) {
+  if (const auto* known = Find(local_pictures_, file.string())) return *known;
+  std::shared_ptr<Picture> picture = ReadLocalPicture(file);
+  if (picture) local_pictures_[file.string()] = picture;
+  return picture;
+}
+
+bool ResourceMgr::Reload(std::string_view path) {
+  const std::string key(path);
+  failed_.erase(key);
+  if (const auto* local = Find(local_pictures_, key)) {
+    const std::shared_ptr<Picture> fresh = ReadLocalPicture(key);
+    if (fresh) **local = *fresh;
+    return fresh != nullptr;
+  }
+  const auto* known = Find(pictures_, key);
+  if (!known) return true;  // The next use reads it.
+  const LoadedPicture fresh = ReadPicture(content_, skin_, key);
+  if (!fresh) {
+    Report(key, fresh.GetError());
+    return false;
+  }
+  **known = **fresh;
+  return true;
+}
+
+Token ResourceMgr::LoadAnimation(const AnimPath& path, std::function<void(AnimationPtr)> done) {
+  const std::string key = KeyOf(path);
+  if (const AnimationPtr* known = Find(animations_, key)) {
+    done(*known);
+  } else if (failed_.contains(key)) {
+    done(nullptr);
+  } else if (!HasAnimationFile(content_, path)) {
+    done(Keep(path, SkinnedAnimation(skin_, path)));
+  } else {
+    return loads_.Run<Result<Animation>>(
+        [&content = content_, path] { return ReadAnimation(content, path); },
+        [this, path, done = std::move(done)](Result<Animation> loaded) {
+          done(Keep(path, std::move(loaded)));
+        });
+  }
+  return {};
+}
+
+ResourceMgr::AnimationPtr ResourceMgr::Keep(const AnimPath& path, Result<Animation> loaded) {
+  if (!loaded) {
+    Report(KeyOf(path), loaded.GetError());
+    return nullptr;
+  }
+  loaded->painting.resize(loaded->frames.size());
+  return animations_.try_emplace(KeyOf(path), std::make_shared<Animation>(std::move(*loaded)))
+      .first->second;
+}
+
+const Painting& ResourceMgr::FramePainting(const Animation& animation, int frame, float density) {
+  const Picture& wanted = *animation.frames[frame];
+  if (!loads_.HasWorkers()) return wanted.Painted(density);
+  if (!wanted.NeedsPainting(density) || animation.painting[frame].Active()) return wanted.painting;
+
+  // The frames that follow will be wanted in a moment.
+  for (size_t step = 0; step < animation.frames.size(); ++step) {
+    const size_t index = (frame + step) % animation.frames.size();
+    const PicturePtr& picture = animation.frames[index];
+    if (!picture->NeedsPainting(density) || animation.painting[index].Active()) continue;
+    animation.painting[index] = loads_.Run<Painting>(
+        [painter = picture->painter, density] {
+          return painter(Picture::PaintingDensity(density));
+        },
+        [picture](Painting painted) { picture->painting = std::move(painted); });
+  }
+  return wanted.painting;
+}
+
+void ResourceMgr::clearUnused() {
+  const auto unused = [](const auto& entry) { return entry.second.use_count() == 1; };
+  std::erase_if(animations_, unused);
+  std::erase_if(pictures_, unused);
+  std::erase_if(local_pictures_, unused);
+}
+
+TextureStats ResourceMgr::Stats() const {
+  return {.pictures = static_cast<int>(pictures_.size() + local_pictures_.size()),
+          .animations = static_cast<int>(animations_.size()),
+          .atlases = static_cast<int>(atlases_.size()),
+          .bytes = Image::LiveBytes()};
+}
+
+void ResourceMgr::Update(double elapsed, float density) {
+  density_ = density;
+  loads_.Deliver();
+  since_memory_check_ += elapsed;
+  if (since_memory_check_ < kMemoryCheckSeconds) return;
+  since_memory_check_ = 0;
+  if (Image::LiveBytes() > kMemoryBudget * std::max(1.0F, density * density)) clearUnused();
+}
+
+}  // namespace corvanth

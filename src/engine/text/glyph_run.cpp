@@ -1,0 +1,91 @@
+#include "engine/text/glyph_run.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "base/maths.h"
+#include "base/text.h"
+#include "engine/graphics/canvas.h"
+#include "engine/text/fonts.h"
+
+namespace corvanth {
+namespace {
+
+constexpr float kLargestGlyph = 256;  // In pixels. Larger text is stretched.
+constexpr int kSteps = GlyphKey::kSteps;
+
+// Glyphs come in half-pixel sizes, and large ones in whole pixels, to bound the cache while a
+// label is being scaled.
+uint16_t SizeInSteps(float pixels) {
+  const int grain = pixels < 32 ? kSteps / 2 : kSteps;
+  return static_cast<uint16_t>(std::max(1, RoundToInt(pixels * kSteps / grain)) * grain);
+}
+
+bool IsPlain(const Transform& to_pixels, float scale) {
+  constexpr float kTolerance = 0.001F;
+  return to_pixels.b == 0 && to_pixels.c == 0 && std::abs(to_pixels.a - scale) < kTolerance &&
+         std::abs(to_pixels.d + scale) < kTolerance;
+}
+
+}  // namespace
+
+float GlyphRun::ScaleFor(const Canvas& canvas, float text_size) {
+  const Transform& to_pixels = canvas.ToPixels();
+  const float scale = IsPlain(to_pixels, to_pixels.a) && to_pixels.a > 0
+                          ? to_pixels.a
+                          : canvas.DensityFor({1, 1}, {1, 1});
+  return std::min(scale, kLargestGlyph / text_size);
+}
+
+GlyphRun::GlyphRun(const TextLayout& layout, std::span<const Vec2> pens, float scale)
+    : scale_(scale) {
+  Fonts& fonts = Fonts::Instance();
+  const TextStyle& style = layout.style;
+  const float em = style.size * scale;
+  const auto outline =
+      static_cast<uint8_t>(std::clamp(RoundToInt(style.outline * scale * kSteps), 0, 255));
+  GlyphKey key{.size = SizeInSteps(em), .bold = style.bold};
+
+  for (size_t i = 0; i < pens.size(); ++i) {
+    float x = pens[i].x * scale;
+    const int baseline = RoundToInt(-pens[i].y * scale);
+    char32_t previous = 0;
+    for (const char32_t character : DecodeUtf8(layout.lines[i].text)) {
+      x += fonts.Kerning(std::exchange(previous, character), character) * em;
+      const int steps = RoundToInt(x * kSteps);
+      key.character = character;
+      key.shift = FloorMod(steps, kSteps);
+      const auto place = [&](std::vector<Placed>& glyphs, uint8_t widening) {
+        key.outline = widening;
+        const Glyph& glyph = fonts.GetGlyph(key);
+        const Vec2 corner(FloorDiv(steps, kSteps) + glyph.left, baseline - glyph.top);
+        if (glyph.image) glyphs.push_back({glyph.image, corner});
+      };
+      if (outline > 0) place(outlines_, outline);
+      place(letters_, 0);
+      x += fonts.Advance(character, style.bold) * em;
+    }
+  }
+}
+
+void GlyphRun::Draw(Canvas& canvas, Color color, Color outline_color) const {
+  canvas.SnapOrigin();
+  DrawAll(canvas, outlines_, outline_color * kWhite.WithAlpha(color.a));
+  DrawAll(canvas, letters_, color);
+}
+
+void GlyphRun::DrawAll(Canvas& canvas, std::span<const Placed> glyphs, Color color) const {
+  const Transform& to_pixels = canvas.ToPixels();
+  if (IsPlain(to_pixels, scale_)) {
+    const Vec2 origin(to_pixels.tx, to_pixels.ty);
+    for (const Placed& glyph : glyphs) canvas.Blit(*glyph.image, origin + glyph.corner, color);
+    return;
+  }
+  for (const auto& [image, corner] : glyphs) {
+    const Vec2 bottom_left(corner.x, -corner.y - image->Height());
+    const Size size(image->Width(), image->Height());
+    canvas.DrawImage(*image, {bottom_left / scale_, size * (1 / scale_)}, {color});
+  }
+}
+
+}  // namespace corvanth
