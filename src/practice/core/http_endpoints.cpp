@@ -47,6 +47,11 @@ Result<int> HttpEndpoints::Start(int port) {
   };
   server.Get(".*", serve).Post(".*", serve);
   server.new_task_queue = [] { return new httplib::ThreadPool(kWorkerThreads); };
+  // The library's default would let two servers share one port, and answer each other's clients.
+  server.set_socket_options([](socket_t socket) {
+    const int on = 1;
+    setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
+  });
   // A connection kept alive would hold a worker, and hold up Stop.
   server.set_keep_alive_max_count(1).set_payload_max_length(kMaxUploadBytes).set_tcp_nodelay(true);
 

@@ -1,0 +1,173 @@
+#include <gmock/gmock.h>
+
+#include "base/base_services.h"
+#include "base/files.h"
+#include "framework/language.h"
+#include "framework/tables/config_manager.h"
+#include "platform/settings.h"
+#include "support/expected_log.h"
+
+namespace corvanth {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+struct LampRow {
+  int cost = 0;
+  bool lit = false;
+  std::vector<int> gifts;
+  FIELDS(cost, lit, gifts)
+};
+
+struct LampTable {
+  static constexpr TableName kTable{"lamp_auto"};
+  LampRow other;
+  std::vector<LampRow> level;
+  std::map<int, LampRow> slot;
+  FIELDS(other, level, slot)
+};
+
+struct LampsById {
+  std::map<int, LampRow> rows;
+  FIELDS(rows)
+};
+
+struct CardSkillRow {
+  int skill_level = 0;
+  int exp = 0;
+  FIELDS(skill_level, exp)
+};
+
+struct CardSkills {
+  static constexpr TableName kTable{.name = "monstercard_auto", .partial = true};
+  std::vector<CardSkillRow> skill_level;
+  FIELDS(skill_level)
+};
+
+class ContentTest : public testing::Test {
+ protected:
+  void Write(const std::string& path, std::string_view text) {
+    ASSERT_TRUE(WriteFileAtomically(folder_.Path() / (path + ".json"), text));
+  }
+  void WriteLamps(std::string_view text) { Write(LampTable::kTable.Location(), text); }
+  static auto Lamps() { return ConfigManager::GetAutoConfig<LampTable>(); }
+
+  TemporaryFolder folder_;
+  BaseServices base_{{.content_roots = {folder_.Path(), ContentRoot::ShippedFolder()}}};
+  ConfigManager tables_;
+  Language language_;
+};
+
+TEST_F(ContentTest, RowsTakeOnlyWhatTheyLackFromTheirSheetsDefaultRow) {
+  WriteLamps(R"({
+    "other": [{"lit": 1}, {"cost": 1}], "other_default_table": {"cost": 8},
+    "level_default_table": {"cost": 5, "lit": true, "gifts": [1, 2]},
+    "level": [{}, {"cost": 0, "lit": false, "gifts": [3]}],
+    "slot": {"40": {}}, "slot_default_table": {"cost": 9}})");
+  EXPECT_EQ(ToJson(*Lamps()), *Json::Parse(R"({
+    "other": {"cost": 8, "lit": true, "gifts": []},
+    "level": [{"cost": 5, "lit": true, "gifts": [1, 2]}, {"cost": 0, "lit": false, "gifts": [3]}],
+    "slot": {"40": {"cost": 9, "lit": false, "gifts": []}}})"));
+
+  const Table<CardSkills> cards;
+  ASSERT_EQ(cards->skill_level.size(), 50U);
+  EXPECT_EQ(cards->skill_level[0].skill_level, 1);
+  EXPECT_EQ(cards->skill_level[33].exp, 1380);
+}
+
+TEST_F(ContentTest, OneDefaultRowCanServeTheWholeTable) {
+  Write("scripts/config/auto_new/item/lamps_auto",
+        R"({"7": {}, "default_table": {"cost": 5}, "8": {"cost": 0}})");
+  const auto lamps = ConfigManager::GetAutoItemConfig<LampsById>("lamps_auto");
+  ASSERT_EQ(lamps->rows.size(), 2U);
+  EXPECT_EQ(lamps->rows.at(7).cost, 5);
+  EXPECT_EQ(lamps->rows.at(8).cost, 0);
+}
+
+TEST_F(ContentTest, ABrokenTableNamesThePlaceOnceReadsAsEmptyAndIsTriedAgain) {
+  const std::pair<const char*, const char*> cases[] = {
+      {R"({"level": [{"cost": 1}, {"cost": "2"}]})", "level[1].cost: expected a whole number"},
+      {R"({"level": [{}], "slot": {"4": {"price": 1}}})", "slot.4.price: unknown key"},
+      {R"({"level": [)", "lamp_auto.json: "},
+  };
+  for (const auto& [text, fault] : cases) {
+    WriteLamps(text);
+    const ExpectedLog log(fault);
+    for (int attempt = 0; attempt < 2; ++attempt) {
+      EXPECT_TRUE(Lamps()->level.empty());
+      base_.Advance(1);
+    }
+    EXPECT_EQ(log.Count(), 1);
+  }
+  WriteLamps(R"({"level": [{}]})");
+  EXPECT_EQ(Lamps()->level.size(), 1U);
+}
+
+TEST_F(ContentTest, AnIdleTableIsUnloadedButItsHoldersKeepIt) {
+  WriteLamps(R"({"other": [{"cost": 1}]})");
+  const Table<LampTable> holder;
+  const LampRow& row = holder->other;
+  WriteLamps(R"({"other": [{"cost": 2}]})");
+  for (int round = 0; round < 2; ++round) {
+    base_.Advance(ConfigManager::kIdleSeconds);
+    EXPECT_EQ(Lamps()->other.cost, 1);
+  }
+  base_.Advance(ConfigManager::kIdleSeconds + 1);
+  EXPECT_EQ(Lamps()->other.cost, 2);
+
+  WriteLamps(R"({"other": [{"cost": 3}]})");
+  tables_.ReloadAutoLogicConfig("lamp_auto");
+  EXPECT_EQ(Lamps()->other.cost, 3);
+  EXPECT_EQ(row.cost, 1);
+}
+
+TEST_F(ContentTest, OnlyListedAndReadableScenesHaveATable) {
+  Write("scripts/config/auto/config_scenelist", R"({"1": {"name": "A"}, "3": {"name": "C"}})");
+  Write("scripts/config/scenes/scene_1", R"({"cost": 4})");
+  Write("scripts/config/scenes/scene_2", "{}");
+  EXPECT_EQ(ConfigManager::GetSceneConfig<LampRow>(1)->cost, 4);
+  EXPECT_EQ(ConfigManager::GetSceneConfig<LampRow>(2), nullptr);
+  const ExpectedLog missing("scene_3.json: no such file");
+  EXPECT_EQ(ConfigManager::GetSceneConfig<LampRow>(3), nullptr);
+}
+
+TEST_F(ContentTest, ARolesSkillRowDecidesBeforeAMonsters) {
+  Write("scripts/config/auto_new/roleskill_auto", R"({"client": {"1": {"is_aoe": 0, "x": 1}}})");
+  Write("scripts/config/auto_new/monsterskill_auto",
+        R"({"skill_list": {"1": {}, "2": {}}, "skill_list_default_table": {"is_aoe": 1}})");
+  EXPECT_FALSE(ConfigManager::IsAoeSkill(1));
+  EXPECT_TRUE(ConfigManager::IsAoeSkill(2));
+  EXPECT_FALSE(ConfigManager::IsAoeSkill(3));
+}
+
+TEST_F(ContentTest, WordingIsFoundByKeyIndexAndPath) {
+  Write("language/Lamp", R"({"Level": "Level %d", "Ranks": ["Dim", "%s bright"],
+                             "Units": {"0": "none", "h": "hours"}})");
+  EXPECT_EQ(Lang("Lamp", "Level", 3), "Level 3");
+  EXPECT_EQ(Lang("Lamp", "Level"), "Level %d");
+  EXPECT_EQ(Lang("Lamp", "Units.h"), "hours");
+  EXPECT_EQ(LangAt("Lamp", "Units", 0), "none");
+  EXPECT_EQ(LangAt("Lamp", "Ranks", 2, "Very"), "Very bright");
+  EXPECT_THAT(LangList("Lamp", "Units"), ElementsAre("none", "hours"));
+  EXPECT_EQ(LangAt("Lamp", "Ranks", 0), "");
+
+  const ExpectedLog missing("no text Lamp.Wick");
+  EXPECT_EQ(Lang("Lamp", "Wick"), "Wick");
+  EXPECT_EQ(LangAt("Lamp", "Wick", 1), "Wick");
+  EXPECT_EQ(missing.Count(), 1);
+
+  Write("language/Lamp", R"({"Wick": "A wick"})");
+  language_.Reload();
+  EXPECT_EQ(Lang("Lamp", "Wick"), "A wick");
+}
+
+TEST_F(ContentTest, ABadSettingsFileNamesTheKey) {
+  Write("settings", R"({"param_list": {"switch_list": {"open_chongzhi": "yes"}}})");
+  const Result<ClientSettings> settings = ClientSettings::Load(folder_.Path() / "settings.json");
+  ASSERT_FALSE(settings);
+  EXPECT_THAT(settings.Message(), HasSubstr("settings.json: param_list.switch_list.open_chongzhi"));
+}
+
+}  // namespace
+}  // namespace corvanth
