@@ -28,6 +28,10 @@ inline void Blend(Color& under, Color over, int opacity, BlendMode mode) {
   if (alpha == 0) return;
   switch (mode) {
     case BlendMode::kNormal:
+      if (alpha == 255 || under.a == 0) {
+        under = over.WithAlpha(static_cast<uint8_t>(alpha));
+        return;
+      }
       under.a = Towards(under.a, 255, alpha);
       return Stain(under, over, under.a == 255 ? alpha : alpha * 255 / under.a);
     case BlendMode::kAdd:
@@ -147,7 +151,9 @@ Bitmap Crop(const Bitmap& source, PixelBox box) {
 }
 
 void Tint(Bitmap& bitmap, Color color) {
-  for (Color& pixel : bitmap.pixels) pixel = pixel * color;
+  for (Color& pixel : bitmap.pixels) {
+    if (pixel.a != 0) pixel = pixel * color;
+  }
 }
 
 void Tint(Bitmap& bitmap, std::span<const Color> stops, GradientShape shape) {

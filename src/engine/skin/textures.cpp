@@ -68,13 +68,22 @@ float Skyline(const Noise& noise, float x) {
 }  // namespace
 
 Bitmap PaintRoundedBox(int width, int height, float radius, float line) {
-  const Vec2 half(width / 2.0, height / 2.0);
-  radius = std::clamp(radius, 0.0F, std::min(half.x, half.y));
-  return PaintWhite(width, height, [&](float x, float y) {
-    const Vec2 out(std::abs(x - half.x) - half.x + radius, std::abs(y - half.y) - half.y + radius);
+  radius = std::clamp(radius, 0.0F, std::min(width, height) / 2.0F);
+  const auto paint = [&](int x, int y) {
+    const Vec2 out(radius - (x + 0.5F), radius - (y + 0.5F));
     const float depth = radius - (out.x > 0 && out.y > 0 ? out.Length() : std::max(out.x, out.y));
-    return 0.5F + (line > 0 ? std::min(depth, line - depth) : depth);
-  });
+    return kWhite.WithAlpha(Byte(0.5F + (line > 0 ? std::min(depth, line - depth) : depth)));
+  };
+  // Only one corner is worked out: the rest is its mirror image, or the same all along a row.
+  const int corner = std::min((width + 1) / 2, CeilToInt(std::max(radius, line)) + 2);
+  Bitmap bitmap(width, height);
+  for (int y = 0; y < (height + 1) / 2; ++y) {
+    Color* const row = &bitmap.At(0, y);
+    std::fill_n(row, width, paint(corner - 1, y));
+    for (int x = 0; x < corner; ++x) row[x] = row[width - 1 - x] = paint(x, y);
+    if (y != height - 1 - y) std::copy_n(row, width, &bitmap.At(0, height - 1 - y));
+  }
+  return bitmap;
 }
 
 Bitmap PaintLight(int width, int height, float focus) {
@@ -102,11 +111,11 @@ Bitmap PaintMountains(int width, int height, float peaks, int seed) {
     for (int y = static_cast<int>(top); y < height; ++y) {
       // Crags: noise drawn out downwards and bent sideways, with one side of each fold lit.
       const float v = static_cast<float>(y) * pitch;
-      const float bent = u * 4 + 1.6F * noise.Smooth(u * 3, v * 5);
-      const float fold = noise.Cloudy(bent + 0.12F, v * 2.2F) - noise.Cloudy(bent, v * 2.2F);
+      const float bent = u * 4.5F + 0.7F * noise.Cloudy(u * 2, v * 6);
+      const float fold = noise.Cloudy(bent + 0.12F, v * 1.6F) - noise.Cloudy(bent, v * 1.6F);
       const float below = static_cast<float>(y + 1) - top;
       const float fade = 1 - static_cast<float>(y) / static_cast<float>(height);
-      const uint8_t grey = Byte(0.84F + std::clamp(fold * 3, -0.24F, 0.2F) * fade);
+      const uint8_t grey = Byte(0.88F + std::clamp(fold * 2, -0.12F, 0.12F) * fade);
       bitmap.At(x, y) = {grey, grey, grey, Byte(below)};
     }
   }
