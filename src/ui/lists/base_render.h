@@ -1,0 +1,88 @@
+#pragma once
+
+#include <functional>
+
+#include "ui/layout/xui.h"
+
+namespace corvanth {
+
+// What every row and cell has, whatever its data.
+class RenderNode : public LayoutPanel {
+ public:
+  // Builds the layout, and then runs CreateChild. A list does this for its rows.
+  void SetUiConfig(const LayoutRef& layout);
+  // A render put into a placeholder is built from the template inside it, if there is one.
+  void OnPlaced(const LayoutRef& placeholder);
+
+  // Its place in its list.
+  int GetIndex() const { return index_; }
+  void SetIndex(int index) { index_ = index; }
+  bool IsSelect() const { return selected_; }
+  void SetSelect(bool selected);
+
+  // Draws the data again: at once, or in step mode within the next frames.
+  void Flush();
+  void SetIsUseStepCalc(bool steps) { uses_steps_ = steps; }
+
+ protected:
+  // Once, before the first OnFlush.
+  virtual void CreateChild() {}
+  // A list reuses its rows, so this sets everything that depends on the data.
+  virtual void OnFlush() {}
+  virtual void OnSelectChange(bool /*selected*/) {}
+  // A tap on the row of a list that has a select callback, before that callback.
+  virtual void OnTap() {}
+  // The node that shows while it is selected: the layout's "img_select", or else a gold frame.
+  // Null for none.
+  virtual Node* CreateSelectEffect();
+
+  // Ends before each OnFlush and when the row leaves the view: for a count-down on the data.
+  Scope& FlushScope() { return flush_scope_; }
+
+ private:
+  friend class ListCore;
+
+  void Prepare();
+  // Returns whether that is a change.
+  bool MarkSelected(bool selected);
+  void Redraw();
+  void Park();
+
+  int index_ = 0;
+  bool prepared_ = false;
+  bool selected_ = false;
+  bool uses_steps_ = false;
+  Handle<Node> select_effect_;
+  std::function<void()> after_flush_;
+  Token step_;
+  Scope flush_scope_;
+};
+
+// A row or a cell that shows one `Data`.
+template <typename Data>
+class BaseRender : public RenderNode {
+ public:
+  using DataType = Data;
+
+  void SetData(Data data) {
+    data_ = std::move(data);
+    has_data_ = true;
+    Flush();
+  }
+
+  void ClearData() {
+    data_ = Data{};
+    has_data_ = false;
+    Flush();
+  }
+
+  // An empty cell has none, and its data is Data{}.
+  bool HasData() const { return has_data_; }
+  const Data& GetData() const { return data_; }
+
+ private:
+  Data data_{};
+  bool has_data_ = false;
+};
+
+}  // namespace corvanth

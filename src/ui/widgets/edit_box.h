@@ -1,0 +1,74 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "ui/widgets/text_editor.h"
+#include "ui/widgets/theme.h"
+
+namespace corvanth {
+
+class EditField;
+
+// Text that the player types: caret, selection, input method and clipboard. A tap gives it the
+// keyboard. None of the setters runs a callback.
+class EditBox : public Node {
+ public:
+  using Callback = std::function<void()>;
+
+  explicit EditBox(const WidgetStyle& style = Theme::Style("edit"));
+
+  void SetText(std::string_view text);
+  std::string GetText() const;
+  // Empty unless the whole text is a number.
+  std::optional<int64_t> GetNumber() const;
+  // At the caret, as if typed.
+  void InsertText(std::string_view text);
+  void SetPlaceholder(std::string_view hint);
+  void SetMaxLength(int characters);
+  void SetMode(EditMode mode);
+
+  void Focus();
+  void EndEditing();
+  bool IsFocused() const { return focused_; }
+
+  void SetOnChange(Callback on_change) { on_change_ = std::move(on_change); }
+  // The player is done with the text: pressed Enter, or left the box.
+  void SetOnReturn(Callback on_return) { on_return_ = std::move(on_return); }
+  // Enter alone, after the return callback. A box that has this keeps the keyboard, as chat does.
+  void SetOnEnter(Callback on_enter) { on_enter_ = std::move(on_enter); }
+
+  bool HandleTouch(const Touch& touch) override;
+  // Bullets for a password.
+  std::string ShownText() const override;
+
+ protected:
+  void OnResize() override;
+
+ private:
+  bool HandleKey(Key key, bool shift);
+  bool MoveCaret(Key key, bool shift);
+  bool ChangeText(Key key);
+  void HandleEnter();
+  // Runs what the player asked for, and reports it if it changed the text.
+  void Edit(const std::function<void()>& change);
+  void Refresh();
+  std::u32string DisplayedCharacters() const;
+
+  TextEditor editor_;
+  Sprite* background_;
+  EditField* field_;
+  TextStyle font_;
+  HAlign align_;
+  Insets padding_;
+  std::string placeholder_;
+  std::u32string composition_;
+  bool focused_ = false;
+  Token focus_;
+  Callback on_change_;
+  Callback on_return_;
+  Callback on_enter_;
+};
+
+}  // namespace corvanth
