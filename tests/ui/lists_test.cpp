@@ -1,0 +1,182 @@
+#include <gmock/gmock.h>
+
+#include <numeric>
+
+#include "ui/lists/accordion.h"
+#include "ui/lists/list_view.h"
+#include "ui/widget_fixture.h"
+
+namespace corvanth {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+std::vector<int> Numbers(int count, int first = 1) {
+  std::vector<int> numbers(static_cast<size_t>(count));
+  std::iota(numbers.begin(), numbers.end(), first);
+  return numbers;
+}
+
+class NumberRender : public BaseRender<int> {
+ protected:
+  void OnFlush() override { Text("lbl").Set(HasData() ? std::to_string(GetData()) : "-"); }
+};
+
+class ListsTest : public WidgetTest {
+ protected:
+  // A placeholder of 200 by 200 whose rows are 50 high.
+  template <typename List, typename... Args>
+  List& Make(std::string_view keys, Args... args) {
+    Build(Format(R"({"name": "ph", "kind": "placeholder", "size": [200, 200], %s "children": [
+      {"h": 50, "children": [{"name": "lbl", "kind": "text"}]},
+      {"h": 25, "children": [{"name": "lbl", "kind": "text"}]}]})",
+                 keys));
+    return Place<List>("ph", args...);
+  }
+
+  std::string TextOf(std::string_view row) {
+    const Node* node = OnScreen(row);
+    return node ? node->FindByName("lbl")->ShownText() : "(not built)";
+  }
+
+  // From the placeholder's lower-left corner.
+  Rect RowFrame(std::string_view row) {
+    const Rect frame = OnScreen(row)->BoundsOnScreen();
+    return {frame.Corner() - GetNode("ph").BoundsOnScreen().Corner(), frame.GetSize()};
+  }
+};
+
+TEST_F(ListsTest, BuildsOnlyTheRowsInViewAndKeepsItsPlace) {
+  auto& list = Make<ListView<NumberRender>>(R"("gap": 10,)");
+  list.SetDataList(Numbers(10'000));
+  for (int index = 1; index <= 5000; index += 7) list.JumpToIndex(index);
+  list.JumpToIndex(5000);
+  EXPECT_LE(list.Inner().Children().size(), 5U);
+  EXPECT_EQ(TextOf("ph_1"), "(not built)");
+  EXPECT_EQ(RowFrame("ph_5001"), Rect(0, 90, 200, 50));
+
+  list.SetDataList(Numbers(6000, 101));
+  EXPECT_EQ(TextOf("ph_5001"), "5101");
+  list.SetDataList(Numbers(2));
+  EXPECT_EQ(RowFrame("ph_1"), Rect(0, 150, 200, 50));
+  EXPECT_EQ(list.GetItems().size(), 2U);
+}
+
+TEST_F(ListsTest, SelectionBelongsToTheItemAndNotToTheRow) {
+  auto& list = Make<ListView<NumberRender>>("");
+  list.SetDataList(Numbers(50, 101));
+  std::vector<int> heard;
+  list.SetSelectCallBack([&](int number, int index) { heard.insert(heard.end(), {number, index}); });
+  list.SetSelectFilter([](int number, int) { return number != 103; });
+  Tap("ph_2");
+  Tap("ph_3");
+  list.JumpToBottom();
+  for (const NumberRender* row : list.GetItems()) EXPECT_FALSE(row->IsSelect());
+  list.JumpToTop();
+  EXPECT_TRUE(list.GetItemAt(2)->IsSelect());
+
+  list.SelectIndex(40);
+  list.SelectIndex(51);
+  EXPECT_TRUE(list.GetItemAt(40)->IsSelect());
+  EXPECT_THAT(heard, ElementsAre(102, 2, 140, 40));
+  list.SetDataList(Numbers(10));
+  EXPECT_EQ(list.GetSelectData(), nullptr);
+}
+
+TEST_F(ListsTest, CallbacksMayChangeOrRemoveTheList) {
+  auto& list = Make<ListView<std::string>>("");
+  list.SetDataList({std::string(100, 'a'), "b"});
+  list.SetSelectCallBack([&](const std::string& text, int) {
+    list.SetDataList({});
+    list.RemoveFromParent();
+    EXPECT_EQ(text, std::string(100, 'a'));
+  });
+  Tap("ph_1");
+  EXPECT_THAT(GetNode("ph").Children(), IsEmpty());
+
+  ListView<int>* shrinking = nullptr;
+  shrinking = &Make<ListView<int>>("", [&](RenderNode&, int number) {
+    if (number == 3) shrinking->SetDataList({1});
+  });
+  shrinking->SetDataList(Numbers(9));
+  EXPECT_EQ(shrinking->GetItems().size(), 1U);
+}
+
+TEST_F(ListsTest, APagedGridHasEmptyCellsDotsAndMultipleSelection) {
+  auto& grid = Make<BaseGrid<NumberRender>>(R"("columns": 2, "rows": 2,)");
+  grid.CreateRadioBtn();
+  grid.CreateCells(10);
+  grid.SetDataMap({{0, 7}, {5, 8}, {99, 9}});
+  grid.SetIsMultiSelect(true);
+  EXPECT_EQ(grid.GetPageCount(), 3);
+  EXPECT_EQ(TextOf("ph_1"), "-");
+  EXPECT_EQ(RowFrame("ph_3"), Rect(100, 25, 100, 50));
+  for (const char* name : {"ph_0", "ph_1", "ph_0", "page_dot_2"}) Tap(name);
+  Wait(1);
+  Tap("ph_5");
+  EXPECT_EQ(TextOf("ph_5"), "8");
+  EXPECT_THAT(grid.GetSelectIndexes(), ElementsAre(1, 5));
+
+  grid.UpdateOneCell(5, std::nullopt);
+  EXPECT_EQ(TextOf("ph_5"), "-");
+  EXPECT_THAT(grid.GetDataList(), ElementsAre(7));
+}
+
+TEST_F(ListsTest, CellsCanStandAnywhere) {
+  auto& grid = Make<BaseGrid<NumberRender>>("");
+  grid.CreateCellsByPos({{10, 20, 60, 50}, {120, 140, 60, 50}});
+  grid.SetDataList({5, 6});
+  EXPECT_EQ(RowFrame("ph_1"), Rect(120, 140, 60, 50));
+  EXPECT_EQ(TextOf("ph_1"), "6");
+}
+
+TEST_F(ListsTest, RowsOfVaryingHeightKeepToTheEndUnlessThePlayerIsReading) {
+  auto& chat = Make<ListView<int>>("", [](RenderNode& row, int height) {
+    row.SetContentSize({200, height});
+  });
+  chat.SetVariableRows(true);
+  chat.SetDataList({100, 30, 120, 200});
+  chat.Append(40);
+  EXPECT_EQ(RowFrame("ph_5"), Rect(0, 0, 200, 40));
+
+  chat.JumpToIndex(3);
+  chat.Append(70);
+  chat.RemoveAt(1);
+  EXPECT_EQ(RowFrame("ph_2"), Rect(0, 80, 200, 120));
+}
+
+TEST_F(ListsTest, StepModeDrawsInALaterFrame) {
+  auto& list = Make<ListView<NumberRender>>("");
+  list.SetIsUseStepCalc(true);
+  list.SetDataList({4});
+  EXPECT_EQ(TextOf("ph_1"), "");
+  Step(2);
+  EXPECT_EQ(TextOf("ph_1"), "4");
+}
+
+TEST_F(ListsTest, AnAccordionOpensOneGroupAtATime) {
+  auto& tree = Make<Accordion<int>>("", [](RenderNode& row, int number) {
+    row.Text("lbl").Set(std::to_string(number));
+  });
+  std::vector<int> heard;
+  tree.SetExpandCallBack([&](int number, AccordionPlace) { heard.push_back(number); });
+  tree.SetSelectCallBack([&](int number, AccordionPlace) { heard.push_back(number); });
+  tree.SetData({{10, {11, 12}}, {20, {21}}, {30, {}}});
+  Tap("ph_1");
+  Tap("ph_1_2");
+  EXPECT_EQ(RowFrame("ph_2"), Rect(0, 50, 200, 50));
+  EXPECT_EQ(TextOf("ph_3"), "30");
+
+  tree.SetSelectChildIndex(1, 2);
+  tree.SetSelectChildIndex(5, 1);
+  EXPECT_THAT(heard, ElementsAre(10, 12, 20, 21));
+  EXPECT_EQ(TextOf("ph_1_2"), "(not built)");
+  EXPECT_TRUE(tree.GetItemAt({2, 1})->IsSelect());
+  Tap("ph_2");
+  EXPECT_EQ(tree.GetExpandIndex(), 0);
+  EXPECT_FALSE(tree.GetItemAt({3, 0})->IsSelect());
+}
+
+}  // namespace
+}  // namespace corvanth
