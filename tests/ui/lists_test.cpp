@@ -67,7 +67,9 @@ TEST_F(ListsTest, SelectionBelongsToTheItemAndNotToTheRow) {
   auto& list = Make<ListView<NumberRender>>("");
   list.SetDataList(Numbers(50, 101));
   std::vector<int> heard;
-  list.SetSelectCallBack([&](int number, int index) { heard.insert(heard.end(), {number, index}); });
+  list.SetSelectCallBack([&](int number, int index) {
+    heard.insert(heard.end(), {number, index});
+  });
   list.SetSelectFilter([](int number, int) { return number != 103; });
   Tap("ph_2");
   Tap("ph_3");
@@ -156,9 +158,8 @@ TEST_F(ListsTest, StepModeDrawsInALaterFrame) {
 }
 
 TEST_F(ListsTest, AnAccordionOpensOneGroupAtATime) {
-  auto& tree = Make<Accordion<int>>("", [](RenderNode& row, int number) {
-    row.Text("lbl").Set(std::to_string(number));
-  });
+  auto& tree = Make<Accordion<int>>(
+      "", [](RenderNode& row, int number) { row.Text("lbl").Set(std::to_string(number)); });
   std::vector<int> heard;
   tree.SetExpandCallBack([&](int number, AccordionPlace) { heard.push_back(number); });
   tree.SetSelectCallBack([&](int number, AccordionPlace) { heard.push_back(number); });

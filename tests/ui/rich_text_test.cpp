@@ -14,8 +14,9 @@ using RichTextTest = WidgetTest;
 std::string Describe(std::string_view markup, const RichOptions& options = {}) {
   std::string all;
   for (const RichRun& run : ParseMarkup(markup, {}, options)) {
-    all += run.picture.empty() ? Format("[%s/%s/%d]", run.text, run.style.color.Hex(), run.style.size)
-                               : Format("[%s]", run.picture);
+    all += run.picture.empty()
+               ? Format("[%s/%s/%d]", run.text, run.style.color.Hex(), run.style.size)
+               : Format("[%s]", run.picture);
   }
   return all;
 }
@@ -43,9 +44,10 @@ TEST_F(RichTextTest, OtherPlayersCannotInjectMarkup) {
 }
 
 TEST_F(RichTextTest, AnyJumbleOfMarkupStaysInsideItsBox) {
-  const std::string_view parts[] = {"{",  "}",      ";",  "{wordcolor;ff0000;", "{face;03}", "<b>",
-                                    "<",  "</font>", "\n", "\xff\xe4",           "龙",        " ",
-                                    "ab", "{r;",    ".",  "{point;"};
+  const std::string_view parts[] = {"{",         "}",        ";",  "{wordcolor;ff0000;",
+                                    "{face;03}", "<b>",      "<",  "</font>",
+                                    "\n",        "\xff\xe4", "龙", " ",
+                                    "ab",        "{r;",      ".",  "{point;"};
   std::mt19937 random(1);
   RichText& rich = Screen().Add<RichText>();
   rich.SetBox({90, 0});
@@ -75,7 +77,8 @@ TEST_F(RichTextTest, WrapsAcrossRunsAlignsAndCuts) {
   rich.SetAlign(HAlign::kRight);
   EXPECT_TRUE(rich.WasCut());
   EXPECT_EQ(words().back(), "…");
-  EXPECT_NEAR(rich.Children()[0]->Children()[1]->BoundsInParent().Right(), rich.ContentSize().width, 1);
+  EXPECT_NEAR(rich.Children()[0]->Children()[1]->BoundsInParent().Right(), rich.ContentSize().width,
+              1);
 }
 
 TEST_F(RichTextTest, LinksCallBack) {

@@ -10,7 +10,8 @@ namespace {
 
 constexpr std::string_view kStory =
     "{r;1;Maelis;0} found a {wordcolor;d08cff;Stormglass Blade} at {point;Cinder Pass;42;17;3}! "
-    "{face;01}{face;05}\nBring <font color='#ffe95c' size='24'>5</font> <b>embers</b> to the warden, "
+    "{face;01}{face;05}\nBring <font color='#ffe95c' size='24'>5</font> <b>embers</b> to the "
+    "warden, "
     "or <a href='gate'>open the gate</a> by force. 天行健，君子以自强不息。\n"
     "The way closes at dusk, and nobody who stayed past it has come home to tell of it.";
 
