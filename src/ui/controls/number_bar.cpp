@@ -1,0 +1,129 @@
+#include "ui/controls/number_bar.h"
+
+#include "base/maths.h"
+#include "engine/actions/actions.h"
+#include "engine/nodes/sprite.h"
+
+namespace corvanth {
+namespace {
+
+constexpr std::string_view kPictureSuffix = ".png";
+constexpr double kRollSeconds = 0.6;
+constexpr int kRollAction = 1;
+
+std::string_view GlyphText(std::string_view glyph) {
+  constexpr std::pair<std::string_view, std::string_view> kSigns[] = {
+      {"plus", "+"},    {"minus", "-"}, {"colon", ":"},
+      {"percent", "%"}, {"dot", "."},   {"slash", "/"}};
+  for (const auto& [name, sign] : kSigns) {
+    if (name == glyph) return sign;
+  }
+  return glyph;
+}
+
+}  // namespace
+
+NumberBar::NumberBar(std::string_view root_path, NumberBarGravity gravity) : gravity_(gravity) {
+  SetRootPath(root_path);
+}
+
+void NumberBar::SetRootPath(std::string_view root_path) {
+  if (root_path.ends_with(kPictureSuffix)) root_path.remove_suffix(kPictureSuffix.size());
+  root_path_ = root_path;
+  Redraw();
+}
+
+void NumberBar::SetGravity(NumberBarGravity gravity) {
+  gravity_ = gravity;
+  Redraw();
+}
+
+void NumberBar::SetSpace(float space) {
+  space_ = space;
+  Redraw();
+}
+
+void NumberBar::SetHasPlus(bool has_plus) {
+  has_plus_ = has_plus;
+  Redraw();
+}
+
+void NumberBar::SetNumUnit(std::string_view unit) {
+  unit_ = unit;
+  Redraw();
+}
+
+void NumberBar::SetNumber(int64_t number) {
+  if (shown_ && number == number_) return;
+  number_ = number;
+  StopActionByTag(kRollAction);
+  if (!rolls_ || !shown_) return ShowNumber(number);
+  const auto roll = [this, from = static_cast<double>(*shown_)](double progress) {
+    const double between = std::lerp(from, static_cast<double>(number_), progress);
+    ShowNumber(progress < 1 ? FloorToInt64(between) : number_);
+  };
+  RunAction(actions::Tween(kRollSeconds, roll), kRollAction);
+}
+
+std::string NumberBar::ShownText() const {
+  std::string text;
+  if (!shown_) return text;
+  for (const std::string& glyph : NumberToList(*shown_)) text += GlyphText(glyph);
+  return text += GlyphText(unit_);
+}
+
+NumberBar::Glyphs NumberBar::NumberToList(int64_t number) const {
+  Glyphs glyphs;
+  if (number < 0) glyphs.emplace_back("minus");
+  if (number >= 0 && has_plus_) glyphs.emplace_back("plus");
+  const auto bits = static_cast<uint64_t>(number);
+  AppendDigits(glyphs, number < 0 ? 0 - bits : bits);
+  return glyphs;
+}
+
+void NumberBar::AppendDigits(Glyphs& glyphs, uint64_t number, size_t least_digits) {
+  const std::string digits = std::to_string(number);
+  for (size_t count = digits.size(); count < least_digits; ++count) glyphs.emplace_back("0");
+  for (const char digit : digits) glyphs.emplace_back(1, digit);
+}
+
+void NumberBar::ShowNumber(int64_t number) {
+  if (std::exchange(shown_, number) != number) Redraw();
+}
+
+void NumberBar::Redraw() {
+  if (!shown_) return;
+  Glyphs glyphs = NumberToList(*shown_);
+  if (!unit_.empty()) glyphs.push_back(unit_);
+
+  RemoveAllChildren();
+  Node& row = Add();
+  float x = 0;
+  for (const std::string& glyph : glyphs) {
+    Sprite& picture = row.Add<Sprite>(root_path_ + glyph + std::string(kPictureSuffix));
+    picture.SetAnchor({0, 0.5});
+    picture.SetPosition({x, 0});
+    width_ = x + picture.ContentSize().width;
+    x = width_ + space_;
+  }
+  const float spare = ContentSize().width - width_;
+  const float left = gravity_ == NumberBarGravity::Left     ? 0
+                     : gravity_ == NumberBarGravity::Center ? spare / 2
+                                                            : spare;
+  row.SetPosition({left, ContentSize().height / 2});
+}
+
+NumberBar::Glyphs TimeNumberBar::NumberToList(int64_t seconds) const {
+  const auto total = static_cast<uint64_t>(std::max<int64_t>(seconds, 0));
+  Glyphs glyphs;
+  if (total >= 3600) {
+    AppendDigits(glyphs, total / 3600, 2);
+    glyphs.emplace_back("colon");
+  }
+  AppendDigits(glyphs, total / 60 % 60, 2);
+  glyphs.emplace_back("colon");
+  AppendDigits(glyphs, total % 60, 2);
+  return glyphs;
+}
+
+}  // namespace corvanth

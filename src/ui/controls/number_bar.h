@@ -1,0 +1,72 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/nodes/node.h"
+
+namespace corvanth {
+
+enum class NumberBarGravity { Left = 1, Center = 2, Right = 3 };
+
+// A whole number in digit pictures, each the root path followed by its glyph. The digits are
+// centred in the node's height and stand against the side that the gravity names.
+class NumberBar : public Node {
+ public:
+  using Glyphs = std::vector<std::string>;
+
+  explicit NumberBar(std::string_view root_path = "res/xui/common/num_gold_",
+                     NumberBarGravity gravity = NumberBarGravity::Left);
+
+  // "res/xui/common/num_107_", with or without ".png" after it.
+  void SetRootPath(std::string_view root_path);
+  void SetGravity(NumberBarGravity gravity);
+  void SetSpace(float space);
+  void SetHasPlus(bool has_plus);
+  // A glyph after the digits; empty for none.
+  void SetNumUnit(std::string_view unit);
+  // Later numbers count up or down to their value.
+  void SetNumRoll(bool rolls) { rolls_ = rolls; }
+
+  void SetNumber(int64_t number);
+  int64_t GetNumber() const { return number_; }
+  float GetNumberWidth() const { return width_; }
+
+  std::string ShownText() const override;
+
+ protected:
+  // The glyphs from left to right: digits, or words such as "colon" and "percent".
+  virtual Glyphs NumberToList(int64_t number) const;
+  // Appends the digits of a number that is not negative.
+  static void AppendDigits(Glyphs& glyphs, uint64_t number, size_t least_digits = 1);
+
+  void OnResize() override { Redraw(); }
+
+ private:
+  void ShowNumber(int64_t number);
+  void Redraw();
+
+  std::string root_path_;
+  std::string unit_;
+  NumberBarGravity gravity_;
+  float space_ = 0;
+  float width_ = 0;
+  bool has_plus_ = false;
+  bool rolls_ = false;
+  int64_t number_ = 0;
+  std::optional<int64_t> shown_;
+};
+
+// Seconds as "05:09", with the hours in front when there are any.
+class TimeNumberBar : public NumberBar {
+ public:
+  using NumberBar::NumberBar;
+
+ protected:
+  Glyphs NumberToList(int64_t seconds) const override;
+};
+
+}  // namespace corvanth

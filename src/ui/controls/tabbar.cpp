@@ -1,0 +1,207 @@
+#include "ui/controls/tabbar.h"
+
+#include "base/format.h"
+#include "base/maths.h"
+#include "framework/resources/res_path.h"
+#include "ui/notices/system_hint.h"
+
+namespace corvanth {
+namespace {
+
+constexpr float kSubTabIndent = 14;
+constexpr float kLeastTabWidth = 104;
+constexpr Size kLockSize{20, 20};
+constexpr int kLockTag = 1;
+
+auto* FindTab(auto& tabs, int index) {
+  return FindIf(tabs, [index](const auto& tab) { return tab.label.index == index; });
+}
+
+void ShowLock(Node& button, bool locked) {
+  button.SetGray(locked);
+  if (Node* lock = button.ChildByTag(kLockTag)) lock->RemoveFromParent();
+  if (!locked) return;
+  auto lock = std::make_unique<Sprite>(ResPath::GetCommon("lock"), kLockSize);
+  lock->SetPosition({kLockSize.width * 0.7, button.ContentSize().height - kLockSize.height * 0.7});
+  button.AddChild(std::move(lock), 1, kLockTag);
+}
+
+}  // namespace
+
+Tabbar::Tabbar(ScrollDir direction) : ScrollView(direction) {
+  SetBounce(false);
+  SetShowsScrollBar(false);
+}
+
+void Tabbar::Init(std::vector<TabLabel> tabs) {
+  Inner().RemoveAllChildren();
+  tabs_.clear();
+  const std::string_view main_style = IsVertical() ? "side_tab" : "toggle";
+  for (TabLabel& label : tabs) {
+    Tab tab{.label = std::move(label)};
+    const auto& [index, words, group] = tab.label;
+    if (!group.empty() && !tabs_.empty() && tabs_.back().label.group == group) {
+      tab.group_button = tabs_.back().group_button;
+    } else if (!group.empty()) {
+      ToggleButton& head = AddButton(group, main_style, Format("tab_group_%d", index));
+      head.SetOnChange([this, &head](bool) { SelectGroup(head); });
+      tab.group_button = head;
+    }
+    tab.button = AddButton(words, group.empty() ? main_style : "sub_tab", Format("tab_%d", index));
+    tab.button->SetOnChange([this, chosen = index](bool) { SelectIndex(chosen); });
+    tabs_.push_back(std::move(tab));
+  }
+  Arrange();
+}
+
+void Tabbar::CreateWithNameList(const std::vector<std::string>& names) {
+  std::vector<TabLabel> tabs;
+  for (const std::string& name : names) tabs.push_back({static_cast<int>(tabs.size()) + 1, name});
+  Init(std::move(tabs));
+}
+
+void Tabbar::SetSelectCallback(std::function<void(int)> on_select) {
+  on_select_ = std::move(on_select);
+}
+
+void Tabbar::SetSpaceInterval(float gap) {
+  gap_ = gap;
+  Arrange();
+}
+
+void Tabbar::ChangeToIndex(int index) {
+  selected_ = index;
+  Arrange();
+  if (const Node* button = GetToggleByIndex(index)) Reveal(*button);
+}
+
+void Tabbar::SelectIndex(int index) {
+  const Tab* tab = FindTab(tabs_, index);
+  if (!tab) return;
+  if (tab->state.lock_tip) {
+    SystemHint::FloatingError(*tab->state.lock_tip);
+    return Arrange();  // The tap flipped the button.
+  }
+  ChangeToIndex(index);
+  const Handle<Tabbar> self = this;
+  if (const auto adapter = adapter_) adapter(index);
+  if (!self) return;
+  if (const auto on_select = on_select_) on_select(index);
+}
+
+void Tabbar::SetTabState(int index, TabState state) {
+  Edit(index, [&](TabState& held) { held = std::move(state); });
+}
+
+void Tabbar::SetToggleVisible(int index, bool visible) {
+  Edit(index, [&](TabState& state) { state.visible = visible; });
+}
+
+void Tabbar::SetRemindNumByIndex(int index, int count) {
+  Edit(index, [&](TabState& state) { state.remind_num = count; });
+}
+
+int Tabbar::GetRemindNumByIndex(int index) const {
+  const Tab* tab = FindTab(tabs_, index);
+  return tab ? tab->state.remind_num : 0;
+}
+
+Node* Tabbar::GetToggleByIndex(int index) const {
+  const Tab* tab = FindTab(tabs_, index);
+  if (!tab) return nullptr;
+  const bool folded = tab->group_button && !tab->button->IsVisible();
+  return (folded ? tab->group_button : tab->button).Get();
+}
+
+void Tabbar::OnResize() {
+  ScrollView::OnResize();
+  Arrange();
+}
+
+ToggleButton& Tabbar::AddButton(std::string_view label, std::string_view style, std::string name) {
+  ToggleButton& button = Inner().Add<ToggleButton>(label, Theme::Style(style));
+  button.SetName(name);
+  return button;
+}
+
+void Tabbar::SelectGroup(const Node& group_button) {
+  const Tab* choice = nullptr;
+  for (const Tab& tab : tabs_) {
+    if (tab.group_button.Get() != &group_button || !tab.state.visible) continue;
+    if (tab.label.index == selected_) return Arrange();
+    if (!choice || (choice->state.lock_tip && !tab.state.lock_tip)) choice = &tab;
+  }
+  if (choice) SelectIndex(choice->label.index);
+}
+
+void Tabbar::Edit(int index, const std::function<void(TabState&)>& change) {
+  Tab* tab = FindTab(tabs_, index);
+  if (!tab) return;
+  change(tab->state);
+  Arrange();
+}
+
+std::vector<Node*> Tabbar::Restyle() {
+  const Tab* selected = FindTab(tabs_, selected_);
+  const Node* open_group = selected ? selected->group_button.Get() : nullptr;
+  for (const Tab& tab : tabs_) {
+    if (!tab.group_button) continue;
+    tab.group_button->SetVisible(false);
+    tab.group_button->SetRedDot(false);
+    tab.group_button->SetOn(tab.group_button.Get() == open_group);
+  }
+
+  std::vector<Node*> shown;
+  for (const Tab& tab : tabs_) {
+    ToggleButton* group = tab.group_button.Get();
+    const bool reminds = tab.state.visible && !tab.state.lock_tip && tab.state.remind_num > 0;
+    if (group && tab.state.visible && !group->IsVisible()) {
+      group->SetVisible(true);
+      shown.push_back(group);
+    }
+    if (group && reminds) group->SetRedDot(true);
+    tab.button->SetVisible(tab.state.visible && (!group || group == open_group));
+    tab.button->SetOn(&tab == selected);
+    tab.button->SetRedDot(reminds);
+    ShowLock(*tab.button, tab.state.lock_tip.has_value());
+    if (tab.button->IsVisible()) shown.push_back(tab.button.Get());
+  }
+  return shown;
+}
+
+void Tabbar::Arrange() {
+  const std::vector<Node*> shown = Restyle();
+  if (shown.empty()) return;
+  const Size room = ContentSize();
+  const auto count = static_cast<float>(shown.size());
+  // In a row the tabs narrow a little before the bar takes to scrolling.
+  const float width = std::clamp((room.width + gap_) / count - gap_, kLeastTabWidth,
+                                 Theme::Style("toggle").SizeOr(room).width);
+  float length = -gap_;
+  for (const Node* button : shown)
+    length += (IsVertical() ? button->ContentSize().height : width) + gap_;
+  SetInnerLength(length);
+
+  float along = 0;
+  for (Node* button : shown) {
+    const float height = button->ContentSize().height;
+    if (IsVertical()) {
+      const bool is_sub_tab = FindIf(
+          tabs_, [&](const Tab& tab) { return tab.group_button && tab.button.Get() == button; });
+      const float indent = is_sub_tab ? kSubTabIndent : 0;
+      button->SetFrame({indent, InnerLength() - along - height, room.width - indent, height});
+    } else {
+      button->SetFrame({along, 0, width, height});
+    }
+    along += (IsVertical() ? height : width) + gap_;
+  }
+}
+
+void Tabbar::Reveal(const Node& button) {
+  const Rect frame = button.BoundsInParent();
+  const float start = IsVertical() ? InnerLength() - frame.Top() : frame.x;
+  const float end = start + (IsVertical() ? frame.height : frame.width);
+  JumpTo(std::min(std::max(Offset(), end - ViewLength()), start));
+}
+
+}  // namespace corvanth

@@ -1,0 +1,80 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "ui/widgets/button.h"
+#include "ui/widgets/scroll_view.h"
+
+namespace corvanth {
+
+struct TabLabel {
+  int index = 0;
+  std::string label;
+  // Neighbours of one group fold under a button with these words.
+  std::string group = {};
+};
+
+struct TabState {
+  bool visible = true;
+  std::optional<std::string> lock_tip = {};  // Locked: a tap shows this and selects nothing.
+  int remind_num = 0;
+};
+
+// A row or a column of tabs that scrolls when they do not fit. Its buttons are named "tab_3" by
+// index, and those of groups "tab_group_3" by their first tab's.
+class Tabbar : public ScrollView {
+ public:
+  explicit Tabbar(ScrollDir direction = ScrollDir::Horizontal);
+
+  void Init(std::vector<TabLabel> tabs);
+  // Tabs numbered from 1.
+  void CreateWithNameList(const std::vector<std::string>& names);
+  void SetSelectCallback(std::function<void(int index)> on_select);
+  void SetSpaceInterval(float gap);
+
+  // Marks a tab as chosen. SelectIndex runs the callback too, as a tap does.
+  void ChangeToIndex(int index);
+  void SelectIndex(int index);
+  // 0 before any is chosen.
+  int GetCurSelectIndex() const { return selected_; }
+  // Hears of every choice before the select callback.
+  void SetAdapteCallBack(std::function<void(int index)> adapter) { adapter_ = std::move(adapter); }
+
+  // These pass over an index that the bar does not have.
+  void SetTabState(int index, TabState state);
+  void SetToggleVisible(int index, bool visible);
+  void SetRemindNumByIndex(int index, int count);
+  int GetRemindNumByIndex(int index) const;
+  // For tutorials. A tab that is folded away gives its group's button.
+  Node* GetToggleByIndex(int index) const;
+
+ protected:
+  void OnResize() override;
+
+ private:
+  struct Tab {
+    TabLabel label;
+    TabState state;
+    Handle<ToggleButton> button;
+    Handle<ToggleButton> group_button;  // Shared by the group.
+  };
+
+  ToggleButton& AddButton(std::string_view label, std::string_view style, std::string name);
+  void SelectGroup(const Node& group_button);
+  void Edit(int index, const std::function<void(TabState&)>& change);
+  // Gives each button its look, and returns those that show, in order.
+  std::vector<Node*> Restyle();
+  void Arrange();
+  void Reveal(const Node& button);
+
+  std::vector<Tab> tabs_;
+  int selected_ = 0;
+  float gap_ = 4;
+  std::function<void(int)> on_select_;
+  std::function<void(int)> adapter_;
+};
+
+}  // namespace corvanth

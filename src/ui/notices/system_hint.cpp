@@ -1,0 +1,38 @@
+#include "ui/notices/system_hint.h"
+
+#include "framework/language.h"
+#include "protocol/common_consts.h"
+#include "ui/notices/toast_column.h"
+
+namespace corvanth {
+
+SystemHint::SystemHint()
+    : layer_("SystemHint", COMMON_CONSTS::ZORDER_MAX + 1),
+      gains_(layer_.Add<ToastColumn>("gains", {0.78, 0.3},
+                                     ToastColumn::Options{.anchor_x = 1, .most_shown = 5})),
+      tips_(layer_.Add<ToastColumn>("tips", {0.5, 0.66},
+                                    ToastColumn::Options{.most_shown = 3, .merges_repeats = true})),
+      rolling_(layer_.Add<RollingNotice>("rolling", {0.5, 0.87})) {}
+
+void SystemHint::FloatingLabel(std::string text) {
+  Instance().gains_->Push(std::move(text), "toast_gain");
+}
+
+void SystemHint::FloatingWordart(int64_t exp, int bonus_percent) {
+  const char* key = bonus_percent == 0 ? "ExpGain" : "ExpGainWithBonus";
+  Instance().gains_->Push(Lang("Notice", key, exp, bonus_percent), "toast_exp");
+}
+
+void SystemHint::FloatingLayoutText(std::string text) {
+  Instance().tips_->Push(std::move(text), "toast");
+}
+
+void SystemHint::FloatingError(std::string text) {
+  Instance().tips_->Push(std::move(text), "toast_notice");
+}
+
+void SystemHint::Roll(std::string text, GUNDONGYOUXIAN priority) {
+  Instance().rolling_->Push(std::move(text), priority);
+}
+
+}  // namespace corvanth

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "base/singleton.h"
+#include "ui/notices/rolling_notice.h"
+#include "ui/notices/screen_layer.h"
+
+namespace corvanth {
+
+class ToastColumn;
+
+// The passing notices, above every window. All texts are markup.
+class SystemHint : public Singleton<SystemHint> {
+ public:
+  SystemHint();
+
+  // A gain or a small event, low on the right.
+  static void FloatingLabel(std::string text);
+  // An experience gain, with its bonus when that is not 0.
+  static void FloatingWordart(int64_t exp, int bonus_percent = 0);
+  // In the middle of the screen: news, and refusals.
+  static void FloatingLayoutText(std::string text);
+  static void FloatingError(std::string text);
+  static void Roll(std::string text, GUNDONGYOUXIAN priority);
+
+  // For notices of other kinds.
+  ScreenLayer& Layer() { return layer_; }
+
+ private:
+  ScreenLayer layer_;
+  Handle<ToastColumn> gains_;
+  Handle<ToastColumn> tips_;
+  Handle<RollingNotice> rolling_;
+};
+
+}  // namespace corvanth

@@ -1,0 +1,46 @@
+#include "ui/ui_services.h"
+
+#include "ui/controls/alert.h"
+#include "ui/controls/desc_tip.h"
+#include "ui/notices/system_hint.h"
+#include "ui/render_unit.h"
+#include "ui/widget_services.h"
+#include "ui/windows/tour.h"
+#include "ui/windows/ui_drag.h"
+#include "ui/windows/view_manager.h"
+
+namespace corvanth {
+namespace {
+
+struct MainStage : RenderUnit {
+  MainStage() { InitAsMainStage(); }
+};
+
+void OnKey(Key key) {
+  if (key != Key::kBack || ViewManager::Instance().CloseTopView()) return;
+  GlobalEventSystem::Fire(LayerEventType::BACK_KEY_UNUSED);
+}
+
+}  // namespace
+
+struct UiServices::Parts {
+  WidgetServices widgets;
+  MainStage stage;
+  ViewManager views;
+  Tour tour;
+  UiDragMgr drags;
+  SilencedAlerts silenced_alerts;
+  SystemHint hints;
+  DescTip desc_tip;
+  Scope scope;
+};
+
+UiServices::UiServices() : parts_(std::make_unique<Parts>()) {
+  parts_->scope += GlobalEventSystem::Bind(LayerEventType::KEYBOARD_RELEASED, OnKey);
+}
+
+UiServices::~UiServices() = default;
+
+void UiServices::ReloadContent() { parts_->widgets.ReloadContent(); }
+
+}  // namespace corvanth

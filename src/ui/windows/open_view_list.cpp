@@ -1,0 +1,45 @@
+#include "ui/windows/open_view_list.h"
+
+#include "ui/windows/view_core.h"
+
+namespace corvanth {
+
+void OpenViewList::AddToViewList(ViewCore& view) {
+  RemoveFromOpenViewList(view);
+  views_.emplace_back(view);
+  if (view.Settings().is_checkvisible_onopen) TrySetOneViewVisible(view, false);
+}
+
+void OpenViewList::RemoveFromOpenViewList(const ViewCore& view) {
+  std::erase_if(views_, [&](const auto& listed) { return !listed || listed.Get() == &view; });
+}
+
+Token OpenViewList::TempHideAllView(HideFilter filter) {
+  const int id = ++last_filter_id_;
+  filters_[id] = std::move(filter);
+  TrySetAllVisible(false);
+  return Token::OnEnd([list = Handle<OpenViewList>(this), id] {
+    if (!list) return;
+    list->filters_.erase(id);
+    list->TrySetAllVisible(true);
+  });
+}
+
+void OpenViewList::TrySetOneViewVisible(ViewCore& view, bool visible) const {
+  const bool filtered =
+      std::ranges::any_of(filters_, [&](const auto& entry) { return entry.second(view); });
+  if (visible != filtered) view.SetRealRootNodeVisible(visible);
+}
+
+void OpenViewList::DeleteAllOpenViewRef() {
+  views_.clear();
+  filters_.clear();
+}
+
+void OpenViewList::TrySetAllVisible(bool visible) const {
+  for (const Handle<ViewCore>& view : Views()) {
+    if (view) TrySetOneViewVisible(*view, visible);
+  }
+}
+
+}  // namespace corvanth

@@ -1,0 +1,25 @@
+#include "ui/windows/tour.h"
+
+#include "ui/windows/view_core.h"
+#include "ui/windows/view_manager.h"
+
+namespace corvanth {
+
+Token Tour::Add(ViewCore& view, std::function<void()> open) {
+  if (!open) open = [&view] { view.Present(); };
+  return Instance().stops_.Register(view.Name(), {std::move(open), view});
+}
+
+Token Tour::Add(std::string name, std::function<void()> open) {
+  return Instance().stops_.Register(std::move(name), {std::move(open), nullptr});
+}
+
+std::vector<std::string> Tour::Unlisted() const {
+  std::set<std::string> names;
+  for (const Handle<ViewCore>& view : ViewManager::Instance().AllViews()) {
+    if (view && !Find(view->Name())) names.insert(view->Name());
+  }
+  return {names.begin(), names.end()};
+}
+
+}  // namespace corvanth

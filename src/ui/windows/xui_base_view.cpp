@@ -1,0 +1,243 @@
+#include "ui/windows/xui_base_view.h"
+
+#include "base/log.h"
+#include "base/timers.h"
+#include "ui/windows/view_manager.h"
+
+namespace corvanth {
+
+// Tells, after a callback, what that callback did to the window.
+class XuiBaseView::Watch {
+ public:
+  explicit Watch(XuiBaseView& view)
+      : view_(view), closes_(view.closes_), releases_(view.releases_) {}
+
+  bool Destroyed() const { return !view_; }
+  bool Released() const { return Destroyed() || view_->releases_ != releases_; }
+  bool Closed() const { return Released() || view_->closes_ != closes_; }
+  bool Left(int index) const { return Closed() || view_->show_index_ != index; }
+
+ private:
+  Handle<XuiBaseView> view_;
+  int closes_;
+  int releases_;
+};
+
+XuiBaseView::XuiBaseView(ViewSettings settings)
+    : ViewCore(std::move(settings), ViewManager::Instance().OpenViews()) {}
+
+XuiBaseView::~XuiBaseView() {
+  ExpireHandles();
+  DestroyRoot();
+}
+
+// ---- Opening and showing ----
+
+void XuiBaseView::Open(std::optional<int> index) {
+  if (Settings().def_index == 0 && show_index_ < 0) {
+    EditSettings().def_index = ViewManager::Instance().default_tab(GetViewName()).value_or(0);
+  }
+  if (Settings().open_mode == OpenMode::OpenToggle) return OpenToggle(index);
+  OpenOnly(index);
+}
+
+void XuiBaseView::OpenToggle(std::optional<int> index) {
+  if (IsOpen()) return Close();
+  OpenOnly(index);
+}
+
+void XuiBaseView::OpenOnly(std::optional<int> index) {
+  CancelReleaseTimer();
+  if (!Build()) return;
+  const Watch watch(*this);
+  if (!index) index = last_index_;
+  ShowIndex(index ? *index : DefaultIndex());
+  if (watch.Closed()) return;
+
+  ViewManager& manager = ViewManager::Instance();
+  const bool was_open = IsOpen();
+  manager.UpdateLocalZOrder(*this);
+  if (!was_open) MarkOpen();
+  manager.OpenViews().AddToViewList(*this);
+  if (was_open) return;
+
+  // A redraw asked for on the way here found the window still closed.
+  if (!flush_param_t_.empty()) ArmFlushTimer();
+  manager.on_opened.Emit(this);
+  if (!watch.Closed()) OpenCallBack();
+}
+
+void XuiBaseView::ChangeToIndex(int index) {
+  if (IsOpen()) ShowIndex(index);
+}
+
+void XuiBaseView::ShowIndex(int index, bool force) {
+  // A shown tab that is neither loaded nor loading failed to load, and gets another try.
+  if (index == show_index_ && !force && (IsLoadedIndex(index) || IsLoading())) return;
+  const Watch watch(*this);
+  const int shown_before = show_index_;
+  Load(index);
+  if (watch.Left(shown_before) || !GetRootNode()) return;
+
+  show_index_ = index;
+  last_index_ = index;
+  Layouts().ShowTab(index);
+  if (IsLoadedIndex(index)) AnnounceShown(index);
+}
+
+void XuiBaseView::AnnounceShown(int index) {
+  const Watch watch(*this);
+  if (Settings().flush_on_show) flush_param_t_[index].Add(kFlushAll);
+  ShowIndexCallBack(index);
+  if (!watch.Left(index)) AfterShow(index);
+  if (!watch.Left(index)) FlushIndex(index);
+}
+
+// ---- Loading ----
+
+bool XuiBaseView::Build() {
+  if (GetRootNode()) return true;
+  BeforeBuild();
+  if (!Layouts().Resolve(Settings().config_tab)) return false;
+  BuildRoot(Layouts().Extent());
+  AfterBuild();
+  BindCloseButton();
+  return true;
+}
+
+void XuiBaseView::Load(int index) {
+  if (IsLoadedIndex(index) || loading_index_ == index || !Build()) return;
+  if (Settings().is_async_load) return AsyncLoad(index);
+  if (!atlases_.Load(Settings().texture_path_list)) return;
+  Layouts().Generate(*GetRootNode(), index);
+  AnnounceLoaded(index);
+}
+
+void XuiBaseView::AsyncLoad(int index) {
+  if (IsLoading()) {
+    next_load_index_ = index;
+    return;
+  }
+  loading_index_ = index;
+  atlases_.AsyncLoad(Settings().texture_path_list, [this, index](bool loaded) {
+    if (loaded) {
+      Layouts().AsyncGenerate(*GetRootNode(), index, [this, index] { CompleteAsyncLoad(index); });
+    } else {
+      loading_index_.reset();
+      next_load_index_.reset();
+    }
+  });
+}
+
+void XuiBaseView::CompleteAsyncLoad(int index) {
+  const Watch watch(*this);
+  const std::optional<int> next = std::exchange(next_load_index_, std::nullopt);
+  // The player may have closed the window or gone to another tab meanwhile.
+  const int shown = show_index_;
+  const bool awaited = !IsLoadedIndex(shown) && (shown == index || shown == kEveryTab);
+  loading_index_.reset();
+  AnnounceLoaded(index);
+  if (awaited && !watch.Left(shown)) AnnounceShown(shown);
+  if (next && !watch.Released()) Load(*next);
+}
+
+void XuiBaseView::AnnounceLoaded(int index) {
+  const Watch watch(*this);
+  loaded_tabs_.insert({kEveryTab, index});
+  BindCloseButton();
+  LoadCallBack(index, ++loaded_times_);
+  if (!watch.Released()) AfterLoad(index);
+}
+
+// ---- Redrawing ----
+
+void XuiBaseView::Flush(const TabList& tabs, std::string_view key) {
+  for (const int tab : tabs) flush_param_t_[tab].Add(key);
+  ArmFlushTimer();
+}
+
+void XuiBaseView::ArmFlushTimer() {
+  if (!IsOpen() || delay_flush_timer_.Active()) return;
+  const auto deliver = [this] {
+    const Watch watch(*this);
+    const int index = show_index_;
+    if (!IsLoadedIndex(index)) return;
+    FlushIndex(kEveryTab);
+    if (index != kEveryTab && !watch.Left(index)) FlushIndex(index);
+  };
+  delay_flush_timer_ = GlobalTimerQuest::AddDelayTimer(deliver, 0);
+}
+
+void XuiBaseView::FlushIndex(int index) {
+  if (!IsLoadedIndex(index)) return;
+  const auto pending = flush_param_t_.extract(index);
+  if (!pending) return;
+  const Watch watch(*this);
+  OnFlush(pending.mapped(), index);
+  if (!watch.Closed()) AfterFlush(pending.mapped(), index);
+}
+
+// ---- Closing and releasing ----
+
+void XuiBaseView::Close(CloseReason reason) {
+  if (closing_) return;
+  if (!IsOpen()) return HideNow();
+
+  const Watch watch(*this);
+  closing_ = true;
+  BeforeClose();
+  if (!watch.Released()) CloseCallBack(reason);
+  if (watch.Destroyed()) return;
+  closing_ = false;
+  HideNow();
+  if (!watch.Destroyed()) ViewManager::Instance().on_closed.Emit(this);
+  if (!watch.Destroyed()) closed_.Emit();
+}
+
+void XuiBaseView::HideNow() {
+  ++closes_;
+  show_index_ = -1;
+  delay_flush_timer_.Reset();
+  ArmReleaseTimer();
+  MarkClosed();
+}
+
+void XuiBaseView::ArmReleaseTimer() {
+  if (Settings().close_mode != CloseMode::CloseDestroy) return;
+  if (!GetRootNode() || release_timer_.Active()) return;
+  release_timer_ = GlobalTimerQuest::AddDelayTimer([this] { Release(); },
+                                                   ViewManager::Instance().ReleaseDelay());
+}
+
+void XuiBaseView::Release() {
+  if (!GetRootNode() || releasing_) return;
+  const Watch watch(*this);
+  releasing_ = true;
+  BeforeRelease();
+  if (!watch.Destroyed()) ReleaseCallBack();
+  if (watch.Destroyed()) return;
+
+  DestroyRoot();
+  atlases_.Release();
+  loaded_tabs_.clear();
+  loading_index_.reset();
+  next_load_index_.reset();
+  loaded_times_ = 0;
+  show_index_ = -1;
+  ClearFlushParam();
+  delay_flush_timer_.Reset();
+  CancelReleaseTimer();
+  ++releases_;
+  releasing_ = false;
+  ViewManager::Instance().on_released.Emit(this);
+}
+
+void XuiBaseView::CreateTopTitle(std::string_view image, std::optional<Vec2> position,
+                                 Node* parent) {
+  if (!GetRootNode()) return ErrorLog("CreateTopTitle失败,请在loadcallback后创建");
+  if (!parent) parent = GetRootNode()->FindByName("layout_commmon_panel3");
+  if (!parent) return ErrorLog("CreateTopTitle失败,不存在父节点 -> layout_commmon_panel3");
+  PlaceTitlePicture(image, position.value_or(parent->ContentSize().Center()), *parent);
+}
+
+}  // namespace corvanth
