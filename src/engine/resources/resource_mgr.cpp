@@ -16,7 +16,7 @@ namespace {
 using LoadedPicture = Result<std::shared_ptr<Picture>>;
 
 constexpr size_t kMemoryBudget = 96 << 20;  // At a density of 1.
-constexpr double kMemoryCheckSeconds = 2;
+constexpr double kMemoryCheckSeconds = 10;
 constexpr int kMaxLocalPictureSide = 4096;
 
 LoadedPicture SkinnedPicture(const Skin& skin, const std::string& path) {

@@ -1,0 +1,187 @@
+#include <gmock/gmock.h>
+
+#include "engine/nodes/animate_sprite.h"
+#include "engine/nodes/label.h"
+#include "engine/nodes/sprite.h"
+#include "engine/resources/resource_mgr.h"
+#include "support/engine_fixture.h"
+#include "support/expected_log.h"
+
+namespace corvanth {
+namespace {
+
+using testing::ElementsAre;
+
+constexpr Color kRed{255, 0, 0};
+constexpr Color kBlue{0, 0, 255};
+
+std::string Plist(std::string_view frames) {
+  return Format("<plist><dict><key>frames</key><dict>%s</dict></dict></plist>", frames);
+}
+
+std::string Frame(std::string_view name, std::string_view rect, std::string_view more = {}) {
+  return Format("<key>%s</key><dict><key>frame</key><string>%s</string>%s</dict>", name, rect,
+                more);
+}
+
+class ResourceTest : public EngineTest {
+ protected:
+  // The sheet's left half is red and its right half blue.
+  ResourceTest() {
+    Bitmap sheet(20, 10, kRed);
+    for (int i = 0; i < 100; ++i) sheet.At(10 + i % 10, i / 10) = kBlue;
+    WriteContent("res/kit.png", sheet);
+    WriteContent(
+        "res/kit.plist",
+        Plist(Frame("walk_2.png", "{{0,0},{10,10}}") + Frame("walk_10.png", "{{10,0},{10,10}}") +
+              Frame("turned.png", "{{0,0},{10,20}}",
+                    "<key>rotated</key><true/><key>offset</key><string>{5,0}</string>"
+                    "<key>sourceSize</key><string>{20,20}</string>")));
+  }
+
+  AnimateSprite& AddWalker(const AnimPath& path, const AnimOptions& options) {
+    auto& sprite = Screen().Add<AnimateSprite>(path, options);
+    sprite.SetPosition({50, 50});
+    sprite.GetScope() += sprite.Events().Connect([this](AnimateEventType event, int frame) {
+      events_.push_back("FSUE"[static_cast<int>(event) + 1] + std::to_string(frame));
+    });
+    return sprite;
+  }
+
+  ResourceMgr& resources_ = ResourceMgr::Instance();
+  const AnimPath walk_{"res/kit.png", "walk"};
+  std::vector<std::string> events_;
+};
+
+TEST_F(ResourceTest, CountsAtlasLoadsAndCutsTurnedAndTrimmedFrames) {
+  ASSERT_TRUE(resources_.loadPlist("res/kit.png"));
+  ASSERT_TRUE(resources_.loadPlist("res/kit.plist"));
+  resources_.releasePlist("res/kit.png");
+  Screen().Add<Sprite>("res/kit/turned.png").SetAnchor(kAnchorBottomLeft);
+  resources_.releasePlist("res/kit.png");
+
+  EXPECT_FALSE(resources_.HasPicture("res/kit/turned.png"));
+  EXPECT_EQ(PixelAt({15, 15}), kBlue);
+  EXPECT_EQ(PixelAt({15, 5}), kRed);
+  EXPECT_EQ(PixelAt({5, 5}), kBlack);
+  EXPECT_TRUE(resources_.loadPlist("res/no_files.png"));
+}
+
+TEST_F(ResourceTest, AbortedLoadsAreNeitherDeliveredNorCounted) {
+  for (const bool threaded : {false, true}) {
+    if (threaded) resources_.Loads().StartWorkers();
+    int delivered = 0;
+    const auto done = [&](const std::string&, bool success) { delivered += success; };
+    const Token kept = resources_.asyncLoadPlist("res/kit.png", done);
+    Token aborted = resources_.asyncLoadPlist("res/kit.png", done);
+    ResourceMgr::abortAsyncLoad(aborted);
+    EXPECT_EQ(delivered, 0);
+
+    engine_.FinishLoading();
+    EXPECT_EQ(delivered, 1);
+    resources_.releasePlist("res/kit.png");
+    EXPECT_EQ(resources_.Stats().atlases, 0);
+  }
+}
+
+TEST_F(ResourceTest, EachBadFileGivesOneErrorThatNamesIt) {
+  WriteContent("junk.png", "not a picture");
+  for (const char* path : {"junk.png", "nowhere/nothing.png", "res/../../outside.png"}) {
+    const ExpectedLog log(path);
+    EXPECT_EQ(Screen().Add<Sprite>(path).ContentSize(), Size());
+    EXPECT_EQ(resources_.GetPicture(path), nullptr);
+    EXPECT_EQ(log.Count(), 1);
+  }
+  int number = 0;
+  for (const std::string& text :
+       {std::string("<plist><dict>"), std::string("<plist/>"),
+        Plist(Frame("a", "{{15,0},{10,10}}")), Plist(Frame("a", "{{0,0},{-1,nan}}"))}) {
+    const std::string name = Format("bad%d", ++number);
+    WriteContent(name + ".png", Bitmap(20, 10));
+    WriteContent(name + ".plist", text);
+    const ExpectedLog log(name + ".plist");
+    EXPECT_FALSE(resources_.loadPlist(name + ".png"));
+    EXPECT_EQ(resources_.PlistUseCount(name + ".png"), 0);
+  }
+}
+
+TEST_F(ResourceTest, AFileWinsOverTheSkinAndCanBeReloaded) {
+  const std::string path = "res/xui/common/white.png";
+  Screen().Add<Sprite>(path, Size(20, 20));
+  EXPECT_EQ(PixelAt({2, 2}), kWhite);
+
+  WriteContent(path, Bitmap(4, 4, kBlue));
+  EXPECT_TRUE(resources_.Reload(path));
+  EXPECT_EQ(PixelAt({2, 2}), kBlue);
+
+  const ExpectedLog log("kit.plist");
+  EXPECT_EQ(resources_.GetLocalPicture(scratch_.Path() / "res/kit.plist"), nullptr);
+  EXPECT_EQ(resources_.GetLocalPicture(scratch_.Path() / "res/kit.png")->size, Size(20, 10));
+}
+
+TEST_F(ResourceTest, PaintsOnlyWhatIsDrawnAndPurgesWhatNobodyHolds) {
+  const size_t bytes_before = resources_.Stats().bytes;
+  auto& sprite = Screen().Add<Sprite>("res/xui/common/white.png");
+  Step(5);
+  EXPECT_EQ(resources_.Stats().bytes, bytes_before);
+
+  Stage::Instance().Screenshot();
+  resources_.clearUnused();
+  EXPECT_GT(resources_.Stats().bytes, bytes_before);
+  sprite.RemoveFromParent();
+  Step();
+  resources_.clearUnused();
+  EXPECT_EQ(resources_.Stats().bytes, bytes_before);
+}
+
+TEST_F(ResourceTest, AnAnimationPlaysItsFramesInOrderAndReports) {
+  AnimateSprite& sprite = AddWalker(walk_, {.frame_interval = 0.1, .loops = 2});
+  Step(2);
+  EXPECT_EQ(PixelAt({50, 50}), kRed);
+  EXPECT_EQ(sprite.Height(), 5);
+  EXPECT_TRUE(sprite.HitTest({4, 4}));
+  EXPECT_FALSE(sprite.HitTest({6, 4}));
+  sprite.SetVisible(false);
+  Wait(0.4);
+  EXPECT_THAT(events_, ElementsAre("S0", "U1", "U0", "U1", "E1"));
+  sprite.SetVisible(true);
+  EXPECT_EQ(PixelAt({50, 50}), kBlack);
+
+  sprite.Play(walk_, {.loops = 1, .pause_on_last_frame = true});
+  Wait(1);
+  EXPECT_FALSE(sprite.IsPlaying());
+  EXPECT_EQ(PixelAt({50, 50}), kBlue);
+}
+
+TEST_F(ResourceTest, AFailedAnimationStillStopsAndAListenerMayReplaceIt) {
+  const ExpectedLog log("no frames of fly");
+  AnimateSprite& sprite = AddWalker({"res/kit.png", "fly"}, {});
+  Step(2);
+  EXPECT_THAT(std::exchange(events_, {}), ElementsAre("F0", "E0"));
+
+  const Token replace = sprite.Events().Connect([&](AnimateEventType event, int) {
+    if (event == AnimateEventType::AsyncLoadFail) sprite.Play(walk_);
+    if (event == AnimateEventType::Update) sprite.RemoveFromParent();
+  });
+  sprite.Play({"res/kit.png", "fly"});
+  Wait(1);
+  EXPECT_THAT(events_, ElementsAre("F0", "S0", "U1"));
+}
+
+TEST(EngineServicesTest, LeavesNothingBehindWithLoadsUnderWay) {
+  for (int i = 0; i < 3; ++i) {
+    BaseServices base;
+    EngineServices engine;
+    ResourceMgr::Instance().Loads().StartWorkers();
+    Node& screen = Stage::Instance().GetGameScene().RenderGroup(GRQ_UI);
+    screen.Add<Label>("Again");
+    screen.GetScope() += ResourceMgr::Instance().AsyncGetPicture("res/xui/common/panel.png",
+                                                                 [](auto) { ADD_FAILURE(); });
+    Stage::Instance().BuildFrame();
+  }
+  EXPECT_EQ(Node::LiveCount(), 0);
+  EXPECT_EQ(Image::LiveBytes(), 0);
+}
+
+}  // namespace
+}  // namespace corvanth
