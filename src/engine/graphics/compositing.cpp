@@ -71,7 +71,7 @@ Color Sample(const Bitmap& source, float x, float y) {
 }
 
 bool IsWholePixelShift(const Transform& place) {
-  const auto near = [](float a, float b) { return std::abs(a - b) < 1e-4F; };
+  const auto near = [](float a, float b) { return std::abs(a - b) < 5e-4F; };
   return near(place.a, 1) && near(place.d, 1) && near(place.b, 0) && near(place.c, 0) &&
          near(place.tx, std::round(place.tx)) && near(place.ty, std::round(place.ty));
 }

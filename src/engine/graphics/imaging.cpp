@@ -97,7 +97,7 @@ Result<Bitmap> RenderText(const char* font_path, int size, int style, std::strin
   SDL_Surface* surface = nullptr;
   if (TTF_Font* font = TTF_OpenFont(font_path, size)) {
     TTF_SetFontStyle(font, style);
-    TTF_SetFontHinting(font, TTF_HINTING_LIGHT);
+    TTF_SetFontHinting(font, TTF_HINTING_NONE);
     surface = TTF_RenderUTF8_Blended(font, std::string(text).c_str(), {255, 255, 255, 255});
     TTF_CloseFont(font);
   }

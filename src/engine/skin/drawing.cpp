@@ -70,6 +70,32 @@ int PixelCount(double length) {
   return std::max(1, RoundToInt(length));
 }
 
+bool IsUprightAndEven(const Transform& to_pixels) {
+  constexpr float kTolerance = 0.05F;
+  return to_pixels.b == 0 && to_pixels.c == 0 &&
+         std::abs(std::abs(to_pixels.a / to_pixels.d) - 1) < kTolerance;
+}
+
+// Moves the edges of an upright box onto whole pixels, where they are sharp and quick to draw.
+Transform SnappedToPixels(const Transform& to_pixels, Size size) {
+  const auto snap = [](float& scale, float& centre, float length) {
+    const float half = std::abs(scale) * length / 2;
+    const float first = std::round(centre - half);
+    const float count = std::max(1.0F, std::round(centre + half) - first);
+    scale = std::copysign(count / length, scale);
+    centre = first + count / 2;
+  };
+  Transform snapped = to_pixels;
+  snap(snapped.a, snapped.tx, size.width);
+  snap(snapped.d, snapped.ty, size.height);
+  return snapped;
+}
+
+// Round and drawn shapes keep their exact place, because half a pixel would put them off centre.
+bool FillsItsBox(const SkinTerm& layer) {
+  return layer["rect"] || layer["text"] || layer["noise"] || layer["painter"];
+}
+
 }  // namespace
 
 float SkinDrawing::Frame::Density() const {
@@ -182,17 +208,24 @@ SkinDrawing::Subject SkinDrawing::Place(const SkinTerm& layer, const Frame& pare
 
 void SkinDrawing::DrawSubject(Bitmap& target, const Subject& subject, float opacity,
                               BlendMode mode) {
-  const Frame& frame = subject.frame;
-  if (subject.recipe) return DrawRecipe(target, *subject.recipe, frame);
-  if (subject.layer["layers"]) return DrawLayers(target, subject.layer, frame);
-  const SkinBox box{frame.size, PixelCount(frame.size.width * frame.Density()),
-                    PixelCount(frame.size.height * frame.Density())};
+  if (subject.recipe) return DrawRecipe(target, *subject.recipe, subject.frame);
+  if (subject.layer["layers"]) return DrawLayers(target, subject.layer, subject.frame);
+  const Size size = subject.frame.size;
+  Transform to_pixels = subject.frame.to_pixels;
+  const float density = subject.frame.Density();
+  Vec2 pitch(density, density);
+  if (motion_ == Motion::kStill && FillsItsBox(subject.layer) && IsUprightAndEven(to_pixels)) {
+    to_pixels = SnappedToPixels(to_pixels, size);
+    pitch = {std::abs(to_pixels.a), std::abs(to_pixels.d)};
+  }
+  const SkinBox box{size, PixelCount(size.width * pitch.x), PixelCount(size.height * pitch.y),
+                    density};
   Bitmap stencil = stencils_.Draw(subject.layer, box);
   ApplyColouring(stencil, subject.layer);
   // A smaller stencil is centred by whole pixels, to stay sharp.
   const Vec2 corner((box.width - stencil.width) / 2, (box.height - stencil.height) / 2);
-  const Transform place = frame.to_pixels * Shift(-frame.size.Center()) *
-                          Stretch({frame.size.width / box.width, frame.size.height / box.height}) *
+  const Transform place = to_pixels * Shift(-size.Center()) *
+                          Stretch({size.width / box.width, size.height / box.height}) *
                           Shift(corner);
   Composite(target, stencil, place, opacity, mode);
 }

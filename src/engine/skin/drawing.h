@@ -9,8 +9,11 @@ namespace corvanth {
 // Draws one picture or frame by walking its layers.
 class SkinDrawing {
  public:
-  SkinDrawing(const SkinRuleBook& book, SkinStencils& stencils)
-      : book_(book), stencils_(stencils) {}
+  // The layers of a still picture may be nudged onto whole pixels; moving ones would jitter.
+  enum class Motion { kStill, kMoving };
+
+  SkinDrawing(const SkinRuleBook& book, SkinStencils& stencils, Motion motion)
+      : book_(book), stencils_(stencils), motion_(motion) {}
 
   static Size SizeOf(const SkinRecipe& recipe);
   Bitmap Draw(const SkinRecipe& recipe, float density);
@@ -41,6 +44,7 @@ class SkinDrawing {
 
   const SkinRuleBook& book_;
   SkinStencils& stencils_;
+  Motion motion_;
   int depth_ = 0;
 };
 

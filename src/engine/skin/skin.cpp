@@ -74,7 +74,8 @@ Result<SkinPicture> Skin::Measure(std::string_view path) const {
 Result<SkinPicture> Skin::Draw(std::string_view path, float density) const {
   const auto draw = [&](const SkinRecipe& recipe) {
     SkinPicture picture = BlankPictureOf(recipe);
-    picture.bitmap = SkinDrawing(rules_->book, rules_->stencils).Draw(recipe, density);
+    picture.bitmap = SkinDrawing(rules_->book, rules_->stencils, SkinDrawing::Motion::kStill)
+                         .Draw(recipe, density);
     return picture;
   };
   return rules_->Use<SkinPicture>(rules_->book.Pictures(), path, 0, 1, draw);
@@ -95,7 +96,8 @@ Result<Bitmap> Skin::DrawFrame(std::string_view sheet, std::string_view name, in
     return Fail("%s: %s has no frame %d", sheet, name, frame);
   }
   const auto draw = [&](const SkinRecipe& recipe) {
-    return SkinDrawing(rules_->book, rules_->stencils).Draw(recipe, density);
+    return SkinDrawing(rules_->book, rules_->stencils, SkinDrawing::Motion::kMoving)
+        .Draw(recipe, density);
   };
   return rules_->Use<Bitmap>(rules_->book.Animations(), name, frame, animation->frame_count, draw);
 }

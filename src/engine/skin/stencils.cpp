@@ -16,7 +16,7 @@ constexpr size_t kCachePixels = size_t{8} << 20;
 // Shrinks to fit the box's width.
 Bitmap Caption(const SkinTerm& layer, const SkinBox& box) {
   const std::string text = layer["text"].Text();
-  const float font = layer["font"].Number(box.points.height * 0.8F) * box.Density();
+  const float font = layer["font"].Number(box.points.height * 0.8F) * box.density;
   const int pixels = std::min(RoundToInt(font), kMaxImageSide / 8);
   Bitmap line = OrRejectRule(RasterizeCaption(text, pixels, layer["bold"].Number(1) != 0));
   if (line.width <= box.width) return line;
@@ -38,18 +38,18 @@ bool SkinStencils::IsKind(std::string_view key) { return Contains(kKinds, key); 
 Bitmap SkinStencils::Draw(const SkinTerm& layer, const SkinBox& box) {
   const float line = layer["line"].Number(0);
   if (const SkinTerm radius = layer["rect"]) {
-    return PaintRoundedBox(box.width, box.height, radius.Number() * box.Density(),
-                           line * box.Density());
+    return PaintRoundedBox(box.width, box.height, radius.Number() * box.density,
+                           line * box.density);
   }
   if (layer["oval"]) {
     if (box.width != box.height) return Path(layer, Ellipse(box.points, line), box);
-    return PaintRoundedBox(box.width, box.height, box.width, line * box.Density());
+    return PaintRoundedBox(box.width, box.height, box.width, line * box.density);
   }
   if (const SkinTerm focus = layer["light"]) {
     return PaintLight(box.width, box.height, focus.Number());
   }
   if (const SkinTerm cell = layer["noise"]) {
-    return PaintNoise(box.width, box.height, cell.Pair({}) * box.Density(),
+    return PaintNoise(box.width, box.height, cell.Pair({}) * box.density,
                       FloorToInt(layer["seed"].Number(0)));
   }
   if (const SkinTerm path = layer["path"].Followed()) {

@@ -16,8 +16,7 @@ struct SkinBox {
   Size points;
   int width = 0;  // In pixels.
   int height = 0;
-
-  float Density() const { return static_cast<float>(height) / points.height; }
+  float density = 1;
 };
 
 // Draws the layers that hold no other layers, and keeps what is slow to make. Thread-safe.
