@@ -14,13 +14,9 @@ namespace {
 
 constexpr double kFrameSeconds = 1.0 / 60;
 constexpr int kLooks = 40;
-constexpr std::string_view kFigureRule = R"({"animations": {"bench_{look:#}":
+constexpr std::string_view kFigureRule = R"json({"animations": {"bench_{look:#}":
     {"size": [96, 128], "frames": 8, "anchor": [0.5, 0],
-     "layers": [{"oval": true, "size": ["keys(50,80)", 120], "fill": "#c08040"
-}]
-}
-}
-})";
+     "layers": [{"oval": true, "size": ["keys(50,80)", 120], "fill": "#c08040"}]}}})json";
 
 // A body, a weapon and wings, under an outlined name and a health bar.
 Node& AddFigure(Node& group, int number) {

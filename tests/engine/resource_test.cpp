@@ -180,7 +180,7 @@ TEST(EngineServicesTest, LeavesNothingBehindWithLoadsUnderWay) {
     Stage::Instance().BuildFrame();
   }
   EXPECT_EQ(Node::LiveCount(), 0);
-  EXPECT_EQ(Image::LiveBytes(), 0);
+  EXPECT_EQ(Image::LiveBytes(), 0U);
 }
 
 }  // namespace

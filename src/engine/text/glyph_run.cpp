@@ -11,7 +11,8 @@
 namespace corvanth {
 namespace {
 
-constexpr float kLargestGlyph = 256;  // In pixels. Larger text is stretched.
+constexpr float kLargestGlyph = 256;     // In pixels. Larger text is stretched.
+constexpr float kTurnedFineness = 1.5F;  // Turned or squeezed text is drawn from finer glyphs.
 constexpr int kSteps = GlyphKey::kSteps;
 
 // Glyphs come in half-pixel sizes, and large ones in whole pixels, to bound the cache while a
@@ -33,7 +34,7 @@ float GlyphRun::ScaleFor(const Canvas& canvas, float text_size) {
   const Transform& to_pixels = canvas.ToPixels();
   const float scale = IsPlain(to_pixels, to_pixels.a) && to_pixels.a > 0
                           ? to_pixels.a
-                          : canvas.DensityFor({1, 1}, {1, 1});
+                          : canvas.DensityFor({1, 1}, {1, 1}) * kTurnedFineness;
   return std::min(scale, kLargestGlyph / text_size);
 }
 
