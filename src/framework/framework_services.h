@@ -4,6 +4,7 @@
 #include "framework/game_net.h"
 #include "framework/global_config.h"
 #include "framework/language.h"
+#include "framework/audio/audio_manager.h"
 #include "framework/resources/res_path.h"
 #include "framework/restart.h"
 #include "framework/tables/config_manager.h"
@@ -28,6 +29,7 @@ class FrameworkServices {
   StepPool step_pool_;
   FrequencyLimiter frequency_limiter_;
   VoStore values_;
+  AudioManager audio_;
   GameNet net_;
 };
 

@@ -1,7 +1,9 @@
 #include "platform/sdk_bridge.h"
 
 #include "base/json.h"
+#include "base/files.h"
 #include "base/log.h"
+#include "platform/device_bridge.h"
 #include "base/timers.h"
 #include "platform/device_bridge.h"
 #include "platform/digests.h"
@@ -52,7 +54,24 @@ Token DesktopSdk::Exit(Callback done) { return AnswerNextFrame(std::move(done), 
 std::string DesktopSdk::Call(std::string_view name, const std::string& argument) {
   DebugLog("[DesktopSdk] %s", name);
   on_call.Emit(std::string(name), argument);
+  if (name == kStartRecordCall) return StartRecording();
+  if (name == kStopRecordCall) return StopRecording();
   return "";
+}
+
+std::string DesktopSdk::StartRecording() {
+  const Result<> started = recorder_.Start();
+  if (!started) WarningLog("[DesktopSdk] cannot record: %s", started.Message());
+  return started ? "true" : "false";
+}
+
+std::string DesktopSdk::StopRecording() {
+  const std::string wave = recorder_.Stop();
+  if (wave.empty()) return "";
+  const auto file = DeviceBridge::Instance().CacheFolder() / "recording.wav";
+  const Result<> written = WriteFileAtomically(file, wave);
+  if (!written) WarningLog("[DesktopSdk] cannot keep the recording: %s", written.Message());
+  return written ? file.string() : "";
 }
 
 }  // namespace corvanth

@@ -7,6 +7,7 @@
 #include "base/seam.h"
 #include "base/signal.h"
 #include "base/singleton.h"
+#include "engine/sound/voice_recorder.h"
 
 namespace corvanth {
 
@@ -17,6 +18,10 @@ class SdkBridge : public Singleton<SdkBridge> {
 
   // The named callback through which the SDK reports every logout, asked for or not.
   static constexpr std::string_view kLogoutCallback = "call_agent_logout";
+  // The voice recorder's named calls. The first answers "false" when it cannot start; the second
+  // answers the recorded file's path, or nothing.
+  static constexpr std::string_view kStartRecordCall = "call_start_media_record";
+  static constexpr std::string_view kStopRecordCall = "call_stop_media_record";
 
   virtual ~SdkBridge() = default;
 
@@ -52,7 +57,11 @@ class DesktopSdk : public SdkBridge {
   Signal<std::string, std::string> on_call;
 
  private:
+  std::string StartRecording();
+  std::string StopRecording();
+
   Token logout_report_;
+  VoiceRecorder recorder_;
 };
 
 }  // namespace corvanth
