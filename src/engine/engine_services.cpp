@@ -1,11 +1,13 @@
 #include "engine/engine_services.h"
 
 #include "base/content.h"
+#include "base/log.h"
 #include "engine/actions/action.h"
 #include "engine/input/input.h"
 #include "engine/nodes/node_cleaner.h"
 #include "engine/resources/resource_mgr.h"
 #include "engine/skin/skin.h"
+#include "engine/sound/sound_device.h"
 #include "engine/stage/stage.h"
 #include "engine/text/fonts.h"
 #include "engine/window/window.h"
@@ -25,6 +27,7 @@ struct EngineServices::Parts {
   Stage stage;
   Input input{stage.GetGameScene()};
   std::unique_ptr<Window> window;
+  SoundDevice sound;
 };
 
 EngineServices::EngineServices(const EngineOptions& options)
@@ -42,6 +45,7 @@ Result<> EngineServices::OpenWindow(const std::string& title) {
   if (!window) return window.GetError();
   parts_->window = std::move(*window);
   parts_->resources.Loads().StartWorkers();
+  if (const Result<> sound = parts_->sound.Open(); !sound) WarningLog("%s", sound.Message());
   return {};
 }
 
@@ -56,6 +60,7 @@ void EngineServices::Update(double elapsed) {
   parts_->actions.Update(elapsed);
   parts_->stage.GetGameScene().Update(elapsed);
   parts_->input.Update();
+  parts_->sound.Update();
 }
 
 void EngineServices::Render() {

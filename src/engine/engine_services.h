@@ -12,7 +12,7 @@ struct EngineOptions {
   float density = 1;        // Pixels per point, until a window says otherwise.
 };
 
-// Owns this layer's singletons: Stage, Input, ResourceMgr, Fonts, ActionManager and NodeCleaner.
+// Owns this layer's singletons: Stage, Input, ResourceMgr, Fonts, SoundDevice and the rest.
 // A BaseServices must outlive it. It is headless until a window is opened. One frame is:
 //
 //   engine.PollInput();

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "framework/audio/audio_manager.h"
 #include "framework/err_num_callbacks.h"
 #include "framework/game_net.h"
 #include "framework/global_config.h"
 #include "framework/language.h"
-#include "framework/audio/audio_manager.h"
 #include "framework/resources/res_path.h"
 #include "framework/restart.h"
 #include "framework/tables/config_manager.h"

@@ -1,9 +1,8 @@
 #include "platform/sdk_bridge.h"
 
-#include "base/json.h"
 #include "base/files.h"
+#include "base/json.h"
 #include "base/log.h"
-#include "platform/device_bridge.h"
 #include "base/timers.h"
 #include "platform/device_bridge.h"
 #include "platform/digests.h"

@@ -79,7 +79,8 @@ class SdlMixer : public Mixer {
   void PlayEffect(const std::string& path, Source source, SoundHandle handle) override {
     const auto [effect, is_new] = effects_.try_emplace(path);
     if (is_new) {
-      const Result<std::string> bytes = source == Source::kFile ? ReadFile(path) : library_.Load(path);
+      const Result<std::string> bytes =
+          source == Source::kFile ? ReadFile(path) : library_.Load(path);
       if (bytes) effect->second.reset(Mix_LoadWAV_RW(ReaderOf(*bytes), SDL_TRUE));
       if (!effect->second) ReportFailure(path, bytes);
     }

@@ -48,7 +48,8 @@ double GlidePerSample(const SoundLayer& layer, const Track& note) {
 // Higher partials die sooner, as on a real string.
 void AddPartial(const SoundLayer& layer, double pitch, Partial partial, Track& note) {
   const double glide = GlidePerSample(layer, note);
-  const double fade = std::exp(-(partial.ratio - 1) * kDecay / 2 / static_cast<double>(note.size()));
+  const double fade =
+      std::exp(-(partial.ratio - 1) * kDecay / 2 / static_cast<double>(note.size()));
   double step = PhaseStep(pitch) * partial.ratio;
   double phase = 0;
   for (double& sample : note) {
@@ -123,7 +124,8 @@ Track MakeLoop(const Track& track, double seconds) {
   Track loop(ToSamples(seconds));
   for (const Echo& echo : kEchoes) {
     const size_t delay = ToSamples(echo.delay);
-    for (size_t i = 0; i < track.size(); ++i) loop[(i + delay) % loop.size()] += track[i] * echo.gain;
+    for (size_t i = 0; i < track.size(); ++i)
+      loop[(i + delay) % loop.size()] += track[i] * echo.gain;
   }
   return loop;
 }

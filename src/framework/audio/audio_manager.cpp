@@ -90,9 +90,13 @@ void AudioManager::ClearAllEffect() {
   effect_list_.clear();
 }
 
-bool AudioManager::GetBgMusicOnOff() const { return DeviceStore::Instance().Get(kMusicKey) != kOff; }
+bool AudioManager::GetBgMusicOnOff() const {
+  return DeviceStore::Instance().Get(kMusicKey) != kOff;
+}
 
-bool AudioManager::GetEffectOnOff() const { return DeviceStore::Instance().Get(kEffectsKey) != kOff; }
+bool AudioManager::GetEffectOnOff() const {
+  return DeviceStore::Instance().Get(kEffectsKey) != kOff;
+}
 
 void AudioManager::SetDefault(bool music_on, bool effects_on) {
   DeviceStore::Instance().Set(kMusicKey, music_on ? kOn : kOff);

@@ -64,7 +64,9 @@ struct AudioOtherRow {
   std::string OpenShop;
   std::string Register;
   std::string Treasure;
-  FIELDS(AcceptTask, Bizuo, Boss, ChooseRole, CloseShop, CompleteTask, Equipment, FemaleDead, FemaleHit, Fuben, Fuwen, Gathering, Guild, MAP, Marry, MateDead, MateHit, MountChong, MountUp, OpenCloseUi, OpenShop, Register, Treasure)
+  FIELDS(AcceptTask, Bizuo, Boss, ChooseRole, CloseShop, CompleteTask, Equipment, FemaleDead,
+         FemaleHit, Fuben, Fuwen, Gathering, Guild, MAP, Marry, MateDead, MateHit, MountChong,
+         MountUp, OpenCloseUi, OpenShop, Register, Treasure)
 };
 
 struct AudioSceneRow {
