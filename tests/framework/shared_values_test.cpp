@@ -1,6 +1,3 @@
-#include <gtest/gtest.h>
-
-#include "base/base_services.h"
 #include "framework/constants/colors.h"
 #include "framework/constants/tab_index.h"
 #include "framework/framework_services.h"
@@ -9,15 +6,15 @@
 #include "framework/util/game_math.h"
 #include "framework/util/time_util.h"
 #include "protocol/game_enum.h"
+#include "support/engine_fixture.h"
 
 namespace corvanth {
 namespace {
 
 using namespace CommonDataManager;
 
-class SharedValuesTest : public testing::Test {
+class SharedValuesTest : public EngineTest {
  protected:
-  BaseServices base_;
   FrameworkServices framework_;
 };
 
@@ -45,9 +42,15 @@ TEST_F(SharedValuesTest, BuildsPathsOfEveryShape) {
   EXPECT_EQ(ResPath::GetBigPainting("100%s", true), "res/xui/painting/100%s.jpg");
   EXPECT_EQ(ResPath::GetMountUpAnimPath(5, "stand", 3),
             (AnimPath{"res/mount/5/standf.png", "mount_5_standf_3"}));
-  EXPECT_EQ(ResPath::GetSceneMapPath(-5, 3, 4), "res/scene/101/front/pic3_4.jpg");
   EXPECT_EQ(ResPath::PlistToPngPath("res/plists/1.plist"), "res/plists/1.png");
   EXPECT_EQ(GameResPath::GetMountAnimPath(3, "run", 2), "mount/3/run.plist");
+}
+
+TEST_F(SharedValuesTest, ScenesShareTheTilesOfTheirResourceId) {
+  WriteContent("scripts/config/auto/config_scenelist.json", R"({"7": {"res_id": 9}, "8": {}})");
+  EXPECT_EQ(ResPath::GetSceneMapPath(7, 3, 4), "res/scene/9/front/pic3_4.jpg");
+  EXPECT_EQ(ResPath::GetSceneMapPath(8, 3, 4), "res/scene/101/front/pic3_4.jpg");
+  EXPECT_EQ(GamePath::GetSceneMapPath(-5, 3, 4), "scene/101/front/pic3_4.jpg");
 }
 
 TEST_F(SharedValuesTest, AsksTheChannelForItsLogoEachTime) {
