@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "base/format.h"
+#include "base/text.h"
 
 namespace corvanth {
 namespace {
@@ -35,7 +36,8 @@ std::string CallProfiler::Report() const {
 
 std::string ProfileZone::NameOf(const Origin& origin) {
   // The compiler gives a whole signature, whose commas would break the report's columns.
-  std::string_view function = origin.function_name();
+  const std::string signature = ReplaceAll(origin.function_name(), "(anonymous", "");
+  std::string_view function = signature;
   function = function.substr(0, function.find('('));
   function.remove_prefix(function.find_last_of(": ") + 1);
   const std::string file = std::filesystem::path(origin.file_name()).filename();

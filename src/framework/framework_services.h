@@ -8,6 +8,7 @@
 #include "framework/resources/res_path.h"
 #include "framework/restart.h"
 #include "framework/tables/config_manager.h"
+#include "framework/util/fps_sample_util.h"
 #include "framework/util/frequency_limiter.h"
 #include "framework/util/step_pool.h"
 #include "framework/values/vo_store.h"
@@ -27,6 +28,7 @@ class FrameworkServices {
   ErrNumCallbacks err_num_callbacks_;
   ResPathSources res_path_sources_;
   StepPool step_pool_;
+  FpsSampleUtil fps_;
   FrequencyLimiter frequency_limiter_;
   VoStore values_;
   AudioManager audio_;

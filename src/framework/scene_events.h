@@ -14,3 +14,10 @@ inline constexpr Event<> SCENE_LOADING_STATE_QUIT{"SCENE_LOADING_STATE_QUIT"};
 inline constexpr Event<SceneType, SceneType> SCENE_CHANGE_COMPLETE{"SCENE_CHANGE_COMPLETE"};
 
 }  // namespace corvanth::SceneEventType
+
+namespace corvanth::MainUIEventType {
+
+// The HUD is up and the world is ready: the moment for a feature's first requests.
+inline constexpr Event<> MAINUI_OPEN_COMLETE{"MAINUI_OPEN_COMLETE"};
+
+}  // namespace corvanth::MainUIEventType

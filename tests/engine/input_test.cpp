@@ -44,13 +44,14 @@ class InputTest : public EngineTest {
 TEST_F(InputTest, OffersATouchFromTheTopUntilANodeSwallowsIt) {
   AddListener(Screen(), "low");
   Node& middle = AddListener(Screen(), "middle");
-  AddListener(middle, "behind").SetZOrder(-1);
+  Node& child = AddListener(middle, "child");
+  child.SetZOrder(-1);
   AddListener(Screen(), "glass").SetSwallowsTouches(false);
   AddListener(Screen(), "hidden").SetVisible(false);
 
   Tap({50, 50});
-  EXPECT_THAT(Heard(), ElementsAre("glassB", "middleB", "glassE", "middleE"));
-  EXPECT_EQ(input_.NodeAt({50, 50}), &middle);
+  EXPECT_THAT(Heard(), ElementsAre("glassB", "childB", "glassE", "childE"));
+  EXPECT_EQ(input_.NodeAt({50, 50}), &child);
   EXPECT_EQ(input_.NodeAt({150, 50}), nullptr);
 }
 

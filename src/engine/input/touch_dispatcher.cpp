@@ -8,18 +8,13 @@
 namespace corvanth {
 namespace {
 
-// In drawing order.
+// In drawing order, except that a parent never covers its children, even those drawn behind it.
 void CollectHits(Node& node, Vec2 in_parent, std::vector<Handle<Node>>& hits) {
   if (!node.IsVisible()) return;
   const Vec2 local = node.ToParent().Inverse().Apply(in_parent);
   if (node.ClipsChildren() && !node.HitTest(local)) return;
-  const auto children = node.Children();
-  auto child = children.begin();
-  for (; child != children.end() && (*child)->ZOrder() < 0; ++child) {
-    CollectHits(**child, local, hits);
-  }
   if (node.IsTouchEnabled() && node.HitTest(local)) hits.emplace_back(node);
-  for (; child != children.end(); ++child) CollectHits(**child, local, hits);
+  for (const auto& child : node.Children()) CollectHits(*child, local, hits);
 }
 
 Touch InPhase(Touch touch, TouchPhase phase) {

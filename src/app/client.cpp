@@ -1,0 +1,57 @@
+#include "app/client.h"
+
+#include <optional>
+
+#include "app/modules_controller.h"
+#include "engine/input/input.h"
+#include "framework/framework_services.h"
+#include "ui/ui_services.h"
+
+namespace corvanth {
+
+// All that a soft restart throws away and makes again.
+class Client::Game {
+ public:
+  explicit Game(const ClientOptions& options) : framework_(options.settings) { modules_.emplace(); }
+
+ private:
+  FrameworkServices framework_;
+  UiServices ui_;
+  std::optional<ModulesController> modules_;
+};
+
+Client::Client(ClientOptions options)
+    : options_(std::move(options)),
+      base_(options_.base),
+      engine_(options_.engine),
+      platform_(options_.platform) {
+  scope_ += Input::Instance().QuitRequested().Connect(NativeBridge::endGame);
+  scope_ += DeviceBridge::Instance().CopyToClipboard.Provide(
+      [](std::string_view text) { Input::Instance().SetClipboardText(std::string(text)); });
+  StartGame();
+}
+
+Client::~Client() { engine_.EndFrame(); }
+
+Result<> Client::OpenWindow() { return engine_.OpenWindow("Corvanth"); }
+
+void Client::RunFrame(double seconds) {
+  engine_.PollInput();
+  if (!engine_.HasWindow()) platform_.WaitForReplies();
+  platform_.Poll();
+  base_.Advance(seconds);
+  engine_.Update(seconds);
+  engine_.Render();
+  engine_.EndFrame();
+  if (RestartRequest::Instance().Take()) StartGame();
+}
+
+bool Client::HasEnded() const { return NativeBridge::IsGameEnded(); }
+
+void Client::StartGame() {
+  game_.reset();
+  engine_.EndFrame();
+  game_ = std::make_unique<Game>(options_);
+}
+
+}  // namespace corvanth

@@ -1,0 +1,52 @@
+#include "app/console/client_cmd_ctrl.h"
+
+#include <cstdio>
+
+#include "app/console/console_commands.h"
+#include "app/console/remote_console.h"
+#include "base/maths.h"
+#include "base/text.h"
+#include "framework/global_config.h"
+#include "platform/device_bridge.h"
+
+namespace corvanth {
+
+ClientCmdCtrl::ClientCmdCtrl() : watchdog_(DeviceBridge::Instance().TotalMemoryBytes()) {
+  InitConsoleCmd();
+  scope_ += printed.Connect([](const std::string& line) { std::puts(line.c_str()); });
+  if (const std::optional<int> port = GLOBAL_CONFIG().settings.remote_console_port) {
+    remote_ = RemoteConsole::Open(*this, *port);
+  }
+}
+
+ClientCmdCtrl::~ClientCmdCtrl() = default;
+
+void ClientCmdCtrl::InitConsoleCmd() {
+  AddInspectionCommands(*this);
+  AddMemoryCommands(*this);
+  AddServerCommands(*this);
+}
+
+void ClientCmdCtrl::Cmd(std::string_view line) {
+  const std::vector<std::string> words = Split(Trim(line), " ");
+  if (!words.empty()) Run(words.front(), Join(std::span(words).subspan(1), ""));
+}
+
+bool ClientCmdCtrl::Run(std::string_view name, std::string_view argument) {
+  const Command* command = Find(cmd_func_list_, name);
+  if (command) command->handler(argument);
+  return command != nullptr;
+}
+
+void ClientCmdCtrl::RegCmdFunc(std::string name, std::string help, Handler handler) {
+  cmd_func_list_.insert_or_assign(std::move(name), Command{std::move(help), std::move(handler)});
+}
+
+std::string ClientCmdCtrl::HelpText() const {
+  std::string text;
+  for (const auto& [name, command] : cmd_func_list_)
+    text += Format("%-14s__%s\n", name, command.help);
+  return text;
+}
+
+}  // namespace corvanth

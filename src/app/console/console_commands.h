@@ -1,0 +1,13 @@
+#pragma once
+
+// The console's commands, by what they drive. Each function registers its group.
+
+namespace corvanth {
+
+class ClientCmdCtrl;
+
+void AddInspectionCommands(ClientCmdCtrl& console);
+void AddMemoryCommands(ClientCmdCtrl& console);
+void AddServerCommands(ClientCmdCtrl& console);
+
+}  // namespace corvanth

@@ -1,0 +1,33 @@
+#include "app/console/exit_dialog.h"
+
+#include "framework/global_config.h"
+#include "framework/language.h"
+#include "platform/device_bridge.h"
+#include "platform/native_bridge.h"
+#include "protocol/common_consts.h"
+#include "ui/controls/alert.h"
+#include "ui/render_unit.h"
+
+namespace corvanth {
+
+ExitDialog::ExitDialog() {
+  scope_ += GlobalEventSystem::Bind(LayerEventType::BACK_KEY_UNUSED, [this] { OnKeypad(); });
+}
+
+void ExitDialog::OnKeypad() {
+  const auto& channel_dialog = DeviceBridge::Instance().OpenExitDialog;
+  if (IS_IOS_OR_ANDROID() && channel_dialog.Provided()) {
+    channel_dialog();
+  } else {
+    Toggle();
+  }
+}
+
+void ExitDialog::Toggle() {
+  if (end_game_alert_.Active()) return end_game_alert_.Reset();
+  end_game_alert_ = Alert::Ask({.text = Lang("Common", "IsEndGame"),
+                                .on_ok = NativeBridge::endGame,
+                                .zodaer = COMMON_CONSTS::ZORDER_ENDGAME});
+}
+
+}  // namespace corvanth

@@ -1,0 +1,79 @@
+#include "app/console/client_cmd_ctrl.h"
+#include "app/console/console_commands.h"
+#include "app/console/readout.h"
+#include "base/files.h"
+#include "base/log.h"
+#include "engine/resources/resource_mgr.h"
+#include "engine/stage/stage.h"
+#include "framework/language.h"
+#include "framework/tables/config_manager.h"
+#include "framework/util/fps_sample_util.h"
+#include "platform/native_bridge.h"
+#include "ui/render_unit.h"
+
+namespace corvanth {
+namespace {
+
+std::string FrameStatistics() {
+  const RenderStats& stats = Stage::Instance().Stats();
+  return Format("%.0f fps\n%d draw calls\n%d quads", FpsSampleUtil::Instance().GetFps(),
+                stats.draw_calls, stats.quads);
+}
+
+// Whatever is opened from now on is read from the files again.
+void ReloadContent() {
+  ConfigManager::Instance().ReloadAll();
+  Language::Instance().Reload();
+  ResourceMgr::Instance().clearUnused();
+}
+
+void OnProfilerCmd(std::string_view argument) {
+  CallProfiler& profiler = CallProfiler::Instance();
+  if (argument == "on") profiler.Start();
+  if (argument == "off" || argument == "step") profiler.Stop();
+  if (argument == "save") {
+    const Result<> saved = WriteFileAtomically("profiler.csv", profiler.Report());
+    ClientCmdCtrl::Print("%s", saved ? "保存成功" : saved.Message());
+  }
+}
+
+// "logkey KEY": debug lines that hold the key are printed.
+class DebugLogKey {
+ public:
+  void Set(std::string_view key) {
+    sink_.Reset();
+    if (key.empty()) return;
+    sink_ = AddLogSink([wanted = std::string(key)](LogLevel level, std::string_view line) {
+      if (level <= LogLevel::kInfo && line.find(wanted) != std::string_view::npos) {
+        std::puts(std::string(line).c_str());
+      }
+    });
+  }
+
+ private:
+  Token sink_;
+};
+
+}  // namespace
+
+void AddInspectionCommands(ClientCmdCtrl& console) {
+  const auto frame_info = std::make_shared<Readout>("frame_info", Vec2{0, 0}, FrameStatistics);
+  const auto g_deubg_log_key = std::make_shared<DebugLogKey>();
+  console.RegCmdFunc("fps", "frame statistics [on/off]",
+                     [frame_info](std::string_view state) { frame_info->SetOn(state == "on"); });
+  console.RegCmdFunc("logkey", "debug log key [key]",
+                     [g_deubg_log_key](std::string_view key) { g_deubg_log_key->Set(key); });
+  console.RegCmdFunc("acce", "Accelerometer [on/off]", [](std::string_view state) {
+    HandleRenderUnit().SetAccelerometerEnabled(state == "on");
+  });
+  console.RegCmdFunc("wifi", "wifi state", [] {
+    ClientCmdCtrl::Print("wifi is %s", NativeBridge::isWifiOpen() ? "open" : "close");
+  });
+  console.RegCmdFunc("zoome", "zoome", [] {});
+  console.RegCmdFunc("stop", "stop game", NativeBridge::endGame);
+  console.RegCmdFunc("hotupdate", "hotupdate", ReloadContent);
+  console.RegCmdFunc("require", "require", ReloadContent);
+  console.RegCmdFunc("callprofiler", "[on/off]", OnProfilerCmd);
+}
+
+}  // namespace corvanth

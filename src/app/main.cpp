@@ -1,0 +1,119 @@
+#include <chrono>
+#include <cstdio>
+#include <thread>
+
+#include "app/client.h"
+#include "app/command_line.h"
+#include "app/script/script_runner.h"
+#include "base/files.h"
+#include "base/log.h"
+#include "platform/native_bridge.h"
+#include "practice/server.h"
+
+namespace corvanth {
+namespace {
+
+using FrameFunction = std::function<void(double seconds)>;
+
+// Where the display does not pace the frames, they are held to this length.
+constexpr double kShortestFrame = 1.0 / 240;
+
+double UnixTime() {
+  return std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count();
+}
+
+void Sleep(double seconds) { std::this_thread::sleep_for(std::chrono::duration<double>(seconds)); }
+
+ClientOptions OptionsFrom(const CommandLine& line) {
+  ClientOptions options;
+  auto& roots = options.base.content_roots;
+  roots.insert(roots.begin(), line.content_folders.begin(), line.content_folders.end());
+  if (!line.headless) {
+    options.base.start_unix_time = UnixTime();
+    options.base.seed = static_cast<uint64_t>(UnixTime());
+  }
+  if (line.seed != 0) options.base.seed = line.seed;
+  options.engine.screen_width = line.width;
+  options.platform.save_folder = line.save_folder;
+  return options;
+}
+
+Result<std::unique_ptr<practice::Server>> StartPracticeServer(const ClientOptions& client) {
+  std::filesystem::path folder = client.platform.save_folder;
+  if (folder.empty()) folder = PlatformServices::DefaultSaveFolder();
+  return practice::Server::Start({.save_file = folder / "practice_save.json",
+                                  .content_roots = client.base.content_roots,
+                                  .seed = client.base.seed,
+                                  .start_unix_time = client.base.start_unix_time});
+}
+
+void PlayInRealTime(const Client& client, const FrameFunction& run_frame) {
+  double last = XCommon::getHighPrecisionTime();
+  while (!client.HasEnded()) {
+    Sleep(kShortestFrame - (XCommon::getHighPrecisionTime() - last));
+    const double now = XCommon::getHighPrecisionTime();
+    run_frame(now - std::exchange(last, now));
+  }
+}
+
+Result<> PlayScript(const std::string& file, const FrameFunction& run_frame, bool in_real_time) {
+  const Result<std::string> script = ReadFile(file);
+  if (!script) return script.GetError();
+  Driver driver([&](double seconds) {
+    const double start = XCommon::getHighPrecisionTime();
+    run_frame(seconds);
+    if (in_real_time) Sleep(seconds - (XCommon::getHighPrecisionTime() - start));
+  });
+  const Result<> played = RunScript(driver, *script);
+  return played ? played : Fail("%s: %s", file, played.Message());
+}
+
+Result<> Play(const CommandLine& line) {
+  ClientOptions options = OptionsFrom(line);
+  std::optional<TemporaryFolder> scratch;
+  if (line.headless && line.save_folder.empty()) {
+    options.platform.save_folder = scratch.emplace().Path();
+  }
+
+  std::unique_ptr<practice::Server> server;
+  if (line.settings_file.empty()) {
+    auto started = StartPracticeServer(options);
+    if (!started) return started.GetError();
+    server = std::move(*started);
+    options.settings = server->Settings();
+  } else {
+    const Result<ClientSettings> settings = ClientSettings::Load(line.settings_file);
+    if (!settings) return settings.GetError();
+    options.settings = *settings;
+  }
+
+  Client client(options);
+  if (!line.headless) {
+    if (Result<> opened = client.OpenWindow(); !opened) return opened;
+  }
+  const FrameFunction run_frame = [&](double seconds) {
+    if (server) server->Advance(seconds);
+    client.RunFrame(seconds);
+  };
+  if (line.script_file.empty()) {
+    PlayInRealTime(client, run_frame);
+    return {};
+  }
+  // A server in another process keeps real time, so the script must too.
+  return PlayScript(line.script_file, run_frame, !line.headless || !server);
+}
+
+}  // namespace
+}  // namespace corvanth
+
+int main(int argc, char** argv) {
+  using namespace corvanth;
+  const std::variant<CommandLine, int> parsed = CommandLine::Parse(argc, argv);
+  if (const int* status = std::get_if<int>(&parsed)) return *status;
+  const auto& line = std::get<CommandLine>(parsed);
+  if (line.verbose) SetLogThreshold(LogLevel::kDebug);
+
+  const Result<> played = Play(line);
+  if (!played) std::fprintf(stderr, "%s\n", played.Message().c_str());
+  return played ? 0 : 1;
+}

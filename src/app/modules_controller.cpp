@@ -1,0 +1,23 @@
+#include "app/modules_controller.h"
+
+#include "framework/base_controller.h"
+
+namespace corvanth {
+
+ModulesController::ModulesController(std::span<const ControllerEntry> table) {
+  if (TryInstance() == this) CreateControllers(table);
+}
+
+ModulesController::~ModulesController() { DeleteControllers(); }
+
+void ModulesController::CreateControllers(std::span<const ControllerEntry> table) {
+  for (const ControllerEntry& entry : table) {
+    if (entry.make) ctrl_list_.push_back(entry.make());
+  }
+}
+
+void ModulesController::DeleteControllers() {
+  for (; !ctrl_list_.empty(); ctrl_list_.pop_back()) ctrl_list_.back()->EndRegistrations();
+}
+
+}  // namespace corvanth

@@ -1,0 +1,151 @@
+#include "app/script/script_runner.h"
+
+#include <cstdio>
+#include <optional>
+
+#include "app/console/client_cmd_ctrl.h"
+#include "app/script/node_query.h"
+#include "app/script/tour_runner.h"
+#include "base/log.h"
+#include "base/maths.h"
+#include "base/text.h"
+#include "engine/stage/stage.h"
+
+namespace corvanth {
+namespace {
+
+struct FirstWord {
+  std::string_view word;
+  std::string_view rest;
+};
+
+// Spaces inside quotes do not end the word.
+FirstWord SplitFirstWord(std::string_view text) {
+  size_t end = 0;
+  for (bool in_quotes = false; end < text.size() && (in_quotes || text[end] != ' '); ++end) {
+    if (text[end] == '"') in_quotes = !in_quotes;
+  }
+  return {text.substr(0, end), Trim(text.substr(end))};
+}
+
+// Empty unless every word is a number.
+std::vector<double> Numbers(std::string_view text) {
+  std::vector<double> numbers;
+  while (!text.empty()) {
+    const FirstWord first = SplitFirstWord(text);
+    const std::optional<double> number = ParseNumber(first.word);
+    if (!number) return {};
+    numbers.push_back(*number);
+    text = first.rest;
+  }
+  return numbers;
+}
+
+Result<> Tap(Driver& driver, std::string_view target) {
+  const std::vector<double> at = Numbers(target);
+  if (at.size() != 2) return driver.Tap(target);
+  driver.Tap(Vec2{at[0], at[1]});
+  return {};
+}
+
+Result<> Hold(Driver& driver, std::string_view arguments) {
+  const auto [path, seconds] = SplitFirstWord(arguments);
+  return driver.Hold(path, ParseNumber(seconds).value_or(1));
+}
+
+Result<> Drag(Driver& driver, std::string_view arguments) {
+  const std::vector<double> n = Numbers(arguments);
+  if (n.size() != 4 && n.size() != 5) return Fail("expected X Y X Y [SECONDS]");
+  driver.Drag({n[0], n[1]}, {n[2], n[3]}, n.size() == 5 ? n[4] : 0);
+  return {};
+}
+
+Result<> Type(Driver& driver, std::string_view text) {
+  driver.Type(text);
+  return {};
+}
+
+Result<> PressKey(Driver& driver, std::string_view name) { return driver.PressKey(name); }
+
+Result<> Wait(Driver& driver, std::string_view arguments) {
+  const std::optional<double> seconds = ParseNumber(arguments);
+  if (!seconds) return Fail("expected a number of seconds");
+  driver.Wait(*seconds);
+  return {};
+}
+
+Result<> Until(Driver& driver, std::string_view arguments) {
+  const auto [path, text] = SplitFirstWord(arguments);
+  return driver.Until(path, text);
+}
+
+Result<> Gone(Driver& driver, std::string_view path) { return driver.UntilGone(path); }
+
+Result<> Tree(Driver&, std::string_view path) {
+  const Node* root = path.empty() ? &Stage::Instance().GetGameScene() : FindShownNode(path);
+  if (!root) return Fail("no node %s is shown", path);
+  std::fputs(DescribeTree(*root).c_str(), stdout);
+  return {};
+}
+
+Result<> Shot(Driver&, std::string_view file) { return Stage::Instance().SaveScreenshot(file); }
+
+// "tour [FOLDER [FILTER]]"
+Result<> TakeTour(Driver& driver, std::string_view arguments) {
+  const auto [folder, filter] = SplitFirstWord(arguments);
+  return RunTour(driver, folder, filter);
+}
+
+struct Step {
+  std::string_view name;
+  Result<> (*run)(Driver&, std::string_view arguments);
+};
+
+// clang-format off
+constexpr Step kSteps[] = {
+    {"tap", Tap},
+    {"hold", Hold},
+    {"drag", Drag},
+    {"type", Type},
+    {"key", PressKey},
+    {"wait", Wait},
+    {"until", Until},
+    {"gone", Gone},
+    {"tree", Tree},
+    {"shot", Shot},
+    {"tour", TakeTour},
+};
+// clang-format on
+
+Result<> RunStep(Driver& driver, std::string_view line) {
+  const auto [name, arguments] = SplitFirstWord(line);
+  if (const Step* step = FindBy(kSteps, &Step::name, name)) return step->run(driver, arguments);
+  // The console comes with the other controllers, once the client has booted.
+  driver.WaitFor([] { return ClientCmdCtrl::TryInstance() != nullptr; }, Driver::kTapPatience);
+  ClientCmdCtrl* console = ClientCmdCtrl::TryInstance();
+  if (!console || !console->Run(name, arguments)) return Fail("no such step or command");
+  driver.Step(2);
+  return {};
+}
+
+}  // namespace
+
+Result<> RunScript(Driver& driver, std::string_view script) {
+  std::optional<std::string> logged_error;
+  const Token watch = AddLogSink([&](LogLevel level, std::string_view text) {
+    if (level == LogLevel::kError && !logged_error) logged_error = text;
+  });
+  int number = 0;
+  for (const std::string& whole_line : Split(script, "\n")) {
+    ++number;
+    const std::string_view line = Trim(whole_line);
+    if (line.empty() || line.starts_with('#')) continue;
+    const Result<> result = RunStep(driver, line);
+    if (logged_error)
+      return Fail("line %d: %s: the client logged: %s", number, line, *logged_error);
+    if (!result) return Fail("line %d: %s: %s", number, line, result.Message());
+  }
+  return {};
+}
+
+}  // namespace corvanth

@@ -1,0 +1,149 @@
+#include "app/script/tour_runner.h"
+
+#include <set>
+
+#include "app/script/node_query.h"
+#include "base/log.h"
+#include "base/text.h"
+#include "engine/graphics/imaging.h"
+#include "engine/stage/stage.h"
+#include "ui/windows/tour.h"
+#include "ui/windows/view_core.h"
+#include "ui/windows/view_manager.h"
+
+namespace corvanth {
+namespace {
+
+constexpr double kSettleSeconds = 0.8;
+constexpr int kSheetColumns = 6;
+constexpr int kThumbnailShrink = 4;
+
+void CollectShown(const Node& node, std::vector<const Node*>& shown) {
+  if (!node.IsVisible()) return;
+  shown.push_back(&node);
+  for (const auto& child : node.Children()) CollectShown(*child, shown);
+}
+
+std::vector<const Node*> ShownBelow(const Node& root) {
+  std::vector<const Node*> shown;
+  CollectShown(root, shown);
+  return shown;
+}
+
+Bitmap ContactSheet(const std::vector<Bitmap>& thumbnails) {
+  const int width = thumbnails.front().width;
+  const int height = thumbnails.front().height;
+  const int count = static_cast<int>(thumbnails.size());
+  Bitmap sheet(width * kSheetColumns, height * ((count - 1) / kSheetColumns + 1), kBlack);
+  for (int i = 0; i < count; ++i) {
+    for (int y = 0; y < height; ++y) {
+      std::copy_n(&thumbnails[i].pixels[y * width], width,
+                  &sheet.At(i % kSheetColumns * width, i / kSheetColumns * height + y));
+    }
+  }
+  return sheet;
+}
+
+class TourRunner {
+ public:
+  TourRunner(Driver& driver, std::filesystem::path folder)
+      : driver_(driver), folder_(std::move(folder)) {}
+
+  Result<> Run(std::string_view filter) {
+    const Token watch = AddLogSink([this](LogLevel level, std::string_view line) {
+      if (level == LogLevel::kError) Fault(line);
+    });
+    for (const std::string& name : Tour::Instance().Names()) {
+      if (name.find(filter) != std::string::npos) Visit(name);
+    }
+    for (const std::string& name : Tour::Instance().Unlisted()) {
+      faults_.push_back(name + ": the window has no stop on the tour");
+    }
+    if (!thumbnails_.empty()) Save(ContactSheet(thumbnails_), "contact_sheet");
+    if (faults_.empty()) return {};
+    return Error{Join(faults_, "\n")};
+  }
+
+ private:
+  void Visit(const std::string& name) {
+    current_ = name;
+    const Tour::Stop stop = *Tour::Instance().Find(name);
+    const std::vector<Handle<ViewCore>> open_before = OpenViews();
+    stop.open();
+    driver_.Wait(kSettleSeconds);
+    if (stop.view && !stop.view->IsOpen()) Fault("the window did not open");
+    Inspect(name);
+    if (stop.view) VisitTabs(name, stop.view);
+    CloseAllBut(open_before);
+  }
+
+  // Tapping one tab can bring out others, so the bar is looked at again after each.
+  void VisitTabs(const std::string& name, const Handle<ViewCore>& view) {
+    std::set<std::string> seen;
+    while (Node* tab = NextTab(view, seen)) {
+      current_ = name + "." + tab->Name();
+      seen.insert(tab->Name());
+      tab->Click();
+      driver_.Wait(kSettleSeconds);
+      Inspect(current_);
+    }
+  }
+
+  static Node* NextTab(const Handle<ViewCore>& view, const std::set<std::string>& seen) {
+    if (!view || !view->IsOpen()) return nullptr;
+    for (const Node* node : ShownBelow(*view->GetRealRootNode())) {
+      const bool is_tab = node->Name().starts_with("tab_") && node->IsTouchEnabled();
+      if (is_tab && !seen.contains(node->Name())) return const_cast<Node*>(node);
+    }
+    return nullptr;
+  }
+
+  void Inspect(const std::string& picture_name) {
+    for (const Node* node : ShownBelow(Stage::Instance().GetGameScene())) {
+      if (node->TextOverflows() && overflows_.insert(PathOf(*node)).second) {
+        Fault(Format("\"%s\" overflows %s", node->ShownText(), PathOf(*node)));
+      }
+    }
+    if (folder_.empty()) return;
+    const Bitmap shot = Stage::Instance().Screenshot();
+    Save(shot, picture_name);
+    thumbnails_.push_back(
+        Resize(shot, shot.width / kThumbnailShrink, shot.height / kThumbnailShrink));
+  }
+
+  static std::vector<Handle<ViewCore>> OpenViews() {
+    std::vector<Handle<ViewCore>> views = ViewManager::Instance().AllViews();
+    std::erase_if(views, [](const Handle<ViewCore>& view) { return !view || !view->IsOpen(); });
+    return views;
+  }
+
+  void CloseAllBut(const std::vector<Handle<ViewCore>>& kept) {
+    for (const Handle<ViewCore>& view : OpenViews()) {
+      const bool keep = std::ranges::count(kept, view.Get(), &Handle<ViewCore>::Get) > 0;
+      if (view && !keep) view->Dismiss();
+    }
+    driver_.Wait(kSettleSeconds);
+  }
+
+  void Save(const Bitmap& picture, const std::string& name) {
+    const Result<> saved = SavePng(picture, folder_ / (name + ".png"));
+    if (!saved) Fault(saved.Message());
+  }
+
+  void Fault(std::string_view what) { faults_.push_back(Format("%s: %s", current_, what)); }
+
+  Driver& driver_;
+  std::filesystem::path folder_;
+  std::string current_;
+  std::vector<std::string> faults_;
+  std::set<std::string> overflows_;
+  std::vector<Bitmap> thumbnails_;
+};
+
+}  // namespace
+
+Result<> RunTour(Driver& driver, const std::filesystem::path& folder, std::string_view filter) {
+  return TourRunner(driver, folder).Run(filter);
+}
+
+}  // namespace corvanth

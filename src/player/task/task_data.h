@@ -1,0 +1,49 @@
+#pragma once
+
+#include <map>
+#include <set>
+
+#include "base/signal.h"
+#include "base/singleton.h"
+#include "protocol/task.h"
+
+namespace corvanth {
+
+enum TaskListChangeReason {
+  TASK_LIST_CHANGE_REASON_COMPLETED,  // The role's whole record has arrived.
+  TASK_LIST_CHANGE_REASON_CANACCEPT,
+};
+
+// Where the role stands with each task.
+class TaskData : public Singleton<TaskData> {
+ public:
+  void SetTaskList(const SCTaskListAck& list);
+  void ChangeTask(const SCTaskInfo& change);
+  void SetAcceptable(const std::vector<int>& task_ids);
+
+  // Null unless the task is accepted.
+  const TaskInfo* GetTaskInfo(int task_id) const;
+  bool GetTaskIsAccepted(int task_id) const { return accepted_.contains(task_id); }
+  bool GetTaskIsCanCommint(int task_id) const;
+  bool GetTaskIsCompleted(int task_id) const { return completed_.contains(task_id); }
+  // A TASK_STATUS of GameEnum.
+  int GetTaskStatus(int task_id) const;
+
+  // The task and a DATALIST_CHANGE_REASON of GameEnum.
+  Token NotifyDataChangeCallBack(Listener<int, int> on_task, Origin origin = Origin::current()) {
+    return task_changed_.Connect(std::move(on_task), origin);
+  }
+  Token NotifyListChangeCallBack(Listener<TaskListChangeReason> on_list,
+                                 Origin origin = Origin::current()) {
+    return list_changed_.Connect(std::move(on_list), origin);
+  }
+
+ private:
+  std::map<int, TaskInfo> accepted_;
+  std::set<int> completed_;
+  std::set<int> acceptable_;
+  Signal<int, int> task_changed_;
+  Signal<TaskListChangeReason> list_changed_;
+};
+
+}  // namespace corvanth

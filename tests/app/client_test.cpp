@@ -1,0 +1,158 @@
+#include "app/client.h"
+
+#include <thread>
+
+#include "app/console/client_cmd_ctrl.h"
+#include "app/modules_controller.h"
+#include "app/script/script_runner.h"
+#include "base/files.h"
+#include "engine/input/input.h"
+#include "framework/global_config.h"
+#include "framework/restart.h"
+#include "platform/tcp.h"
+#include "protocol/system.h"
+#include "support/client_fixture.h"
+#include "ui/controls/alert.h"
+
+namespace corvanth {
+namespace {
+
+using testing::HasSubstr;
+
+auto Leftovers() {
+  using enum Registration::Kind;
+  return std::array{Node::LiveCount(), Census::Count(kListener), Census::Count(kTimer),
+                    Census::Count(kOther)};
+}
+
+TEST(Client, CanBeMadeAndDestroyedAgainAndAgain) {
+  const TemporaryFolder save;
+  const auto before = Leftovers();
+  for (int round = 0; round < 3; ++round) {
+    Client client({.platform = {.save_folder = save.Path()}, .signs_in = false});
+    Input::Instance().PressKey(Key::kBack);
+    for (int frame = 0; frame < round * 5; ++frame) client.RunFrame(0.02);
+  }
+  EXPECT_EQ(Leftovers(), before);
+}
+
+TEST_F(ClientTest, ARestartKeepsOnlyTheDataCache) {
+  ReStart();
+  Step(2);
+  const auto fresh = Leftovers();
+  NativeBridge::setDataCache("kept", "yes");
+  Play("key back\nuntil Alert");
+
+  ReStart();
+  Step(2);
+
+  EXPECT_FALSE(IsShown("Alert"));
+  EXPECT_EQ(Leftovers(), fresh);
+  EXPECT_EQ(NativeBridge::getDataCache("kept"), "yes");
+}
+
+std::string lives;
+
+template <char kName>
+struct Traced : BaseController {
+  Traced() { lives += kName; }
+  ~Traced() override { lives += {'~', kName}; }
+  static std::unique_ptr<BaseController> Make() { return std::make_unique<Traced>(); }
+};
+
+TEST(ModulesController, MakesInOrderAndDeletesInReverse) {
+  const ControllerEntry table[] = {{"A", Traced<'a'>::Make}, {"Absent"}, {"B", Traced<'b'>::Make}};
+  {
+    const ModulesController modules(table);
+    const ExpectedLog twice("[ModulesController] attempt to create singleton twice!");
+    const ModulesController second(table);
+  }
+  EXPECT_EQ(lives, "ab~b~a");
+  EXPECT_EQ(ControllerTable().size(), 212U);
+}
+
+TEST_F(ClientTest, TheBackKeyTogglesTheExitDialog) {
+  Play("key back\nuntil Alert Leave\nkey back\ngone Alert");
+  EXPECT_FALSE(NativeBridge::IsGameEnded());
+  Play("key back\ntap Alert/btn_ok");
+  EXPECT_TRUE(NativeBridge::IsGameEnded());
+}
+
+TEST_F(ClientTest, AFailingStepNamesItsLine) {
+  const std::pair<std::string, std::string> cases[] = {
+      {"wait 0.1\n\n# a comment\ntap nowhere", "line 4: tap nowhere: no node nowhere is shown"},
+      {"frobnicate", "line 1: frobnicate: no such step or command"},
+      {"key back\nuntil Alert Stay", "not \"Stay\""},
+  };
+  for (const auto& [script, failure] : cases) {
+    const Result<> played = RunScript(GetDriver(), script);
+    ASSERT_FALSE(played);
+    EXPECT_THAT(played.Message(), HasSubstr(failure));
+  }
+}
+
+TEST_F(ClientTest, TheConsoleSendsGmCommands) {
+  ClientCmdCtrl::Instance().Cmd("/gm additem:26710 1 1");
+  EXPECT_EQ(Sent().Last<CSGMCommand>()->command, "2671011");
+  Play("/gm additem:26710 1 1");
+  EXPECT_EQ(Sent().Last<CSGMCommand>()->command, "26710 1 1");
+
+  Sent().Clear();
+  Play("/gm no colon\ngmlist nothing\ngmlist giveitem");
+  EXPECT_EQ(Sent().Count<CSGMCommand>(), 124);
+}
+
+TEST(MemoryWatchdog, HasALimitOnlyOnSmallDevices) {
+  constexpr int64_t kMiB = 1 << 20;
+  const std::pair<int64_t, size_t> cases[] = {{0, 0},
+                                              {512 * kMiB, 120 * kMiB},
+                                              {512 * kMiB + 1, 200 * kMiB},
+                                              {1024 * kMiB, 300 * kMiB},
+                                              {1024 * kMiB + 1, 0}};
+  for (const auto& [device, limit] : cases) EXPECT_EQ(MemoryWatchdog::LimitFor(device), limit);
+}
+
+TEST_F(ClientTest, TheProfilerReportsSlowCallsOnly) {
+  CallProfiler& profiler = CallProfiler::Instance();
+  profiler.Record("quick", CallProfiler::kThresholdMs);
+  const Token slow =
+      Runner::AddRunObj([] { std::this_thread::sleep_for(std::chrono::milliseconds(1)); });
+  Play("callprofiler on\ncallprofiler off");
+
+  EXPECT_THAT(profiler.Report(),
+              testing::ContainsRegex(R"(client_test.cpp\[[0-9]+\]:TestBody,2,)"));
+  EXPECT_THAT(profiler.Report(), Not(HasSubstr("quick")));
+}
+
+class DeveloperTest : public ClientTest {
+ protected:
+  void Configure(ClientOptions& options) override {
+    options.settings.developer_mode = true;
+    options.settings.remote_console_port = port_;
+  }
+
+  int port_ = TcpListener::Open(0)->Port();
+};
+
+TEST_F(DeveloperTest, TheRemoteConsoleAnswersOnLoopback) {
+  TcpConnection terminal(std::string(kLoopbackAddress), port_, /*deadline=*/1);
+  terminal.Send("mem on\nnodecount\n");
+  std::string heard;
+  EXPECT_TRUE(WaitFor([&] { return (heard += terminal.Poll(0)).ends_with('\n'); }, 600));
+  EXPECT_THAT(heard, HasSubstr("all_node_count:"));
+  EXPECT_THAT(TextOf("memory_info"), HasSubstr("RSS: "));
+}
+
+TEST_F(DeveloperTest, TheLeakCheckNamesAnOwnerThatKeepsGrowing) {
+  const ExpectedLog report("Do you remember unlisten ? view_name:Alert  reason : client_test");
+  Alert window;
+  Scope too_long_lived;
+  for (int round = 0; round < 3; ++round) {
+    window.Open();
+    too_long_lived += window.Closed().Connect([] {});
+    window.Release();
+  }
+}
+
+}  // namespace
+}  // namespace corvanth
