@@ -10,6 +10,7 @@ namespace corvanth {
 // Widgets and layouts on a headless engine. A test reaches the nodes that it built by name.
 class WidgetTest : public EngineTest, public LayoutNodes {
  protected:
+  WidgetTest() { Screen().SetContentSize(Stage::Instance().ScreenSize()); }
   ~WidgetTest() override {
     Screen().RemoveAllChildren();
     engine_.EndFrame();

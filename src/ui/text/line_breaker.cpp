@@ -85,7 +85,9 @@ class LineBreaker {
 
   void AppendWords(const RichRun& run, std::string_view words) {
     if (words.empty()) return;
-    const Size size{TextWidth(words, run.style), LineHeight(run.style) - run.style.line_gap};
+    Size size{TextWidth(words, run.style), LineHeight(run.style) - run.style.line_gap};
+    // Spaces may hang past the end of the line, and take no room there.
+    if (words.ends_with(' ')) size.width = std::clamp(Room(), 0.0F, size.width);
     Append({.run = &run, .text = std::string(words), .size = size});
   }
 
