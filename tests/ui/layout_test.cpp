@@ -56,6 +56,13 @@ TEST_F(LayoutTest, ArrangeFollowsHiddenNodesAndNewText) {
   EXPECT_NEAR(FrameOf("rich_words").y, FrameOf("row").Top(), 0.5);
 }
 
+TEST_F(LayoutTest, ArrangeAllFollowsTheScreen) {
+  Build(R"({"children": [{"name": "corner", "at": "top-right", "size": [10, 10]}]})");
+  Screen().SetContentSize({1024, 768});
+  ArrangeAll();
+  EXPECT_EQ(GetNode("corner").BoundsOnScreen(), Rect(1014, 758, 10, 10));
+}
+
 TEST_F(LayoutTest, IncludesRecordsAndReadsWording) {
   WriteContent("language/Test.json", R"({"Level1": "One", "Level2": "Two"})");
   WriteContent("scripts/gameui/config/other.json", R"([

@@ -86,6 +86,17 @@ TEST_F(ListsTest, SelectionBelongsToTheItemAndNotToTheRow) {
   EXPECT_EQ(list.GetSelectData(), nullptr);
 }
 
+TEST_F(ListsTest, ARowsOwnClickListenerLeavesSelectionWorking) {
+  std::vector<int> heard;
+  auto& list = Make<ListView<int>>("", [&](RenderNode& row, int number) {
+    row.AddClickEventListener([&, number] { heard.push_back(-number); });
+  });
+  list.SetDataList({7});
+  list.SetSelectCallBack([&](int number, int) { heard.push_back(number); });
+  Tap("ph_1");
+  EXPECT_THAT(heard, ElementsAre(-7, 7));
+}
+
 TEST_F(ListsTest, CallbacksMayChangeOrRemoveTheList) {
   auto& list = Make<ListView<std::string>>("");
   list.SetDataList({std::string(100, 'a'), "b"});

@@ -109,6 +109,12 @@ void LayoutNodes::Arrange(std::string_view name) const {
   }
 }
 
+void LayoutNodes::ArrangeAll() const {
+  for (const auto& [record, root] : state_->trees) {
+    if (root.node && root.node->Parent()) ArrangeTree(root, root.node->Parent()->ContentSize());
+  }
+}
+
 void LayoutNodes::FallBackOn(const LayoutNodes& other) { state_->fallback = other.state_; }
 
 void LayoutNodes::ForgetNodes() {

@@ -69,6 +69,9 @@ class LayoutNodes {
   // Rows and columns close up over hidden children.
   void Arrange(std::string_view name) const;
 
+  // Places every record in its parent again, after the screen's size changed.
+  void ArrangeAll() const;
+
   // Names that this one lacks are looked up there: a tab page falls back on its window.
   void FallBackOn(const LayoutNodes& other);
   // Forgets every node, without removing any, and cancels what is still being generated.

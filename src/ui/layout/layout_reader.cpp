@@ -86,7 +86,9 @@ void ApplyDefaultLengths(LayoutNode& node, const LayoutNode* parent) {
   const bool is_line = is_group || kind == NodeKind::kText || kind == NodeKind::kRich;
   const bool spans_column = is_line && !node.at && parent && parent->flow == LayoutFlow::kColumn &&
                             !parent->width.IsNatural();
-  if (node.w.IsNull() && (is_area || spans_column)) node.width = {Mode::kFill, 0};
+  const bool spans_list = is_group && parent && parent->Kind() == NodeKind::kPlaceholder &&
+                          parent->flow != LayoutFlow::kRow;
+  if (node.w.IsNull() && (is_area || spans_column || spans_list)) node.width = {Mode::kFill, 0};
   if (node.h.IsNull() && is_area) node.height = {Mode::kFill, 0};
   if (node.at && node.at->value == LayoutEdge::kFill) {
     node.width = {Mode::kFill, 2 * node.x.value_or(0)};
@@ -100,6 +102,7 @@ Result<> ReadFields(Json json, LayoutNode& node) {
   const WidgetStyle* style = Theme::Instance().FindStyle(style_name);
   if (!style) return Fail("no style or kind \"%s\"", style_name);
   static_cast<WidgetStyle&>(node) = *style;
+  if (!node.kind) node.kind = Keyword<NodeKind>::FromText(DefaultStyleName(json));
 
   json.Erase("style");
   json.Erase("children");
@@ -110,6 +113,9 @@ Result<> ReadFields(Json json, LayoutNode& node) {
   node.width = *width;
   node.height = *height;
   if (node.columns > 0 && node.flow == LayoutFlow::kNone) node.flow = {LayoutFlow::kGrid};
+  const bool is_bare = node.Kind() == NodeKind::kScroll || node.Kind() == NodeKind::kRadio;
+  if (is_bare && !node.picture.value.empty())
+    return Fail("picture: put it on a layout around this");
   if (!node.text.empty() && node.text.find('.') == std::string::npos) {
     return Fail("text: \"%s\" is not Module.Key", node.text);
   }

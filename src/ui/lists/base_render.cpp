@@ -47,6 +47,20 @@ Node* RenderNode::CreateSelectEffect() {
   return &frame;
 }
 
+void RenderNode::AddClickEventListener(std::function<void()> on_click) {
+  on_click_ = std::move(on_click);
+  TakeTaps();
+}
+
+void RenderNode::TakeTaps() {
+  SetOnClick([this] {
+    const Handle<RenderNode> self = this;
+    OnTap();
+    if (const auto on_click = on_click_; self && on_click) on_click();
+    if (self && after_tap_) after_tap_();
+  });
+}
+
 void RenderNode::Flush() {
   if (!uses_steps_) return Redraw();
   if (step_.Active()) return;

@@ -20,6 +20,10 @@ class RenderNode : public LayoutPanel {
   bool IsSelect() const { return selected_; }
   void SetSelect(bool selected);
 
+  // Makes it take taps even outside a list. Unlike SetOnClick, it leaves a list's selection
+  // working.
+  void AddClickEventListener(std::function<void()> on_click = {});
+
   // Draws the data again: at once, or in step mode within the next frames.
   void Flush();
   void SetIsUseStepCalc(bool steps) { uses_steps_ = steps; }
@@ -30,7 +34,7 @@ class RenderNode : public LayoutPanel {
   // A list reuses its rows, so this sets everything that depends on the data.
   virtual void OnFlush() {}
   virtual void OnSelectChange(bool /*selected*/) {}
-  // A tap on the row of a list that has a select callback, before that callback.
+  // A tap, before the click listener and the list's select callback.
   virtual void OnTap() {}
   // The node that shows while it is selected: the layout's "img_select", or else a gold frame.
   // Null for none.
@@ -47,12 +51,16 @@ class RenderNode : public LayoutPanel {
   bool MarkSelected(bool selected);
   void Redraw();
   void Park();
+  void TakeTaps();
 
   int index_ = 0;
   bool prepared_ = false;
   bool selected_ = false;
   bool uses_steps_ = false;
   Handle<Node> select_effect_;
+  std::function<void()> on_click_;
+  // These two are its list's.
+  std::function<void()> after_tap_;
   std::function<void()> after_flush_;
   Token step_;
   Scope flush_scope_;

@@ -210,7 +210,7 @@ ListCore::Slot ListCore::TakeSlot(size_t kind) {
   const LayoutRef layout = templates_.empty() ? nullptr : templates_[kind % templates_.size()];
   const Size cell = geometry_.fixed.empty() ? geometry_.CellSize() : geometry_.fixed[0].GetSize();
   if (layout || row.ContentSize().Empty()) row.SetContentSize(cell);
-  if (uses_steps_) row.SetIsUseStepCalc(true);
+  if (uses_steps_ && !variable_rows_) row.SetIsUseStepCalc(true);
   if (rows_take_taps_) ListenForTaps(row);
   row.after_flush_ = [this, &row] { AfterRowFlush(row); };
   row.SetUiConfig(layout);
@@ -285,13 +285,11 @@ void ListCore::SetRowsTakeTaps(bool take) {
 }
 
 void ListCore::ListenForTaps(RenderNode& row) {
-  row.SetOnClick([this, &row] {
+  row.after_tap_ = [this, &row] {
     const int item = row.GetIndex() - first_index_;
-    if (RowOf(item) != &row) return;
-    const Handle<RenderNode> tapped = row;
-    row.OnTap();
-    if (tapped && item < GetCount()) OnTap(item);
-  });
+    if (RowOf(item) == &row) OnTap(item);
+  };
+  row.TakeTaps();
 }
 
 void ListCore::SetIsMultiSelect(bool multi) {

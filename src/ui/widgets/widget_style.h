@@ -66,6 +66,13 @@ struct PicturePath {
   static std::optional<PicturePath> FromText(std::string_view text);
 };
 
+// A layout's node lists these again, with its own.
+#define WIDGET_STYLE_FIELDS                                                                        \
+  kind, w, h, padding, picture, picture_on, icon, fit, tint, opacity, font, color, color_on, bold, \
+      underline, outline, outline_color, line_gap, align, valign, overflow
+// Expands its arguments before FIELDS turns them into names.
+#define EXPANDED_FIELDS(...) FIELDS(__VA_ARGS__)
+
 // How a widget looks. The theme names these, and a layout's node may override any field.
 struct WidgetStyle {
   std::optional<Keyword<NodeKind>> kind;
@@ -89,12 +96,6 @@ struct WidgetStyle {
   std::optional<Keyword<HAlign>> align;
   std::optional<Keyword<VAlign>> valign;
   Keyword<Label::Overflow> overflow;
-
-#define WIDGET_STYLE_FIELDS                                                                        \
-  kind, w, h, padding, picture, picture_on, icon, fit, tint, opacity, font, color, color_on, bold, \
-      underline, outline, outline_color, line_gap, align, valign, overflow
-// Expands its arguments before FIELDS turns them into names.
-#define EXPANDED_FIELDS(...) FIELDS(__VA_ARGS__)
   EXPANDED_FIELDS(WIDGET_STYLE_FIELDS)
 
   TextStyle Font() const;

@@ -77,6 +77,7 @@ class VirtualDisplay {
     close(ends[0]);
     setenv("DISPLAY", display.c_str(), 1);
     setenv("SDL_VIDEODRIVER", "x11", 1);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
     setenv("XMODIFIERS", "@im=none", 1);
   }
 
