@@ -4,6 +4,8 @@
 
 #include "app/modules_controller.h"
 #include "engine/input/input.h"
+#include "features/login/boot_stage.h"
+#include "features/login/login_controller.h"
 #include "framework/framework_services.h"
 #include "ui/ui_services.h"
 
@@ -12,11 +14,26 @@ namespace corvanth {
 // All that a soft restart throws away and makes again.
 class Client::Game {
  public:
-  explicit Game(const ClientOptions& options) : framework_(options.settings) { modules_.emplace(); }
+  explicit Game(const ClientOptions& options) : framework_(options.settings) {
+    if (options.signs_in) {
+      boot_.emplace();
+    } else {
+      modules_.emplace();
+    }
+  }
+
+  // The controllers read GLOBAL_CONFIG, so they come once the boot stage has completed it.
+  void StartLoginOnceBooted() {
+    if (!boot_ || !boot_->IsDone()) return;
+    boot_.reset();
+    modules_.emplace();
+    LoginController::Instance().StartLogin();
+  }
 
  private:
   FrameworkServices framework_;
   UiServices ui_;
+  std::optional<BootStage> boot_;
   std::optional<ModulesController> modules_;
 };
 
@@ -39,6 +56,7 @@ void Client::RunFrame(double seconds) {
   engine_.PollInput();
   if (!engine_.HasWindow()) platform_.WaitForReplies();
   platform_.Poll();
+  game_->StartLoginOnceBooted();
   base_.Advance(seconds);
   engine_.Update(seconds);
   engine_.Render();

@@ -1,6 +1,8 @@
 #include "app/controller_table.h"
 
 #include "app/console/client_cmd_ctrl.h"
+#include "features/login/login_controller.h"
+#include "features/login/perload_ctrl.h"
 #include "framework/time_ctrl.h"
 #include "player/day_counter/day_counter_ctrl.h"
 #include "player/task/task_ctrl.h"
@@ -18,7 +20,7 @@ std::unique_ptr<BaseController> Make() {
 constexpr ControllerEntry kControllers[] = {
     {"TimeCtrl", Make<TimeCtrl>},
     {"SysMsgCtrl", Make<SysMsgCtrl>},
-    {"LoginController"},
+    {"LoginController", Make<LoginController>},
     {"ShaderCtrl"},
     {"Scene"},
     {"RemindCtrl"},
@@ -96,7 +98,7 @@ constexpr ControllerEntry kControllers[] = {
     {"BossCtrl"},
     {"RechargeCtrl"},
     {"RechargeRewardCtrl"},
-    {"PerloadCtrl"},
+    {"PerloadCtrl", Make<PerloadCtrl>},
     {"Field1v1Ctrl"},
     {"ServerActivityCtrl"},
     {"JinyintaCtrl"},

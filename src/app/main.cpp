@@ -7,6 +7,7 @@
 #include "app/script/script_runner.h"
 #include "base/files.h"
 #include "base/log.h"
+#include "features/login/boot_stage.h"
 #include "platform/native_bridge.h"
 #include "practice/server.h"
 
@@ -84,6 +85,9 @@ Result<> Play(const CommandLine& line) {
   } else {
     const Result<ClientSettings> settings = ClientSettings::Load(line.settings_file);
     if (!settings) return settings.GetError();
+    if (const Result<> checked = CheckSettings(*settings); !checked) {
+      return Fail("%s: %s", line.settings_file, checked.Message());
+    }
     options.settings = *settings;
   }
 

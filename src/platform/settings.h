@@ -58,9 +58,24 @@ struct OperatorParams {
          login_gift_query_url, chat_filter_url, upload_url, is_enforce_cfg, switch_list)
 };
 
+// The four lines that some channels must show under their login button.
+struct PublicationInfo {
+  std::string rights_holder;
+  std::string publisher;
+  std::string approval_number;
+  std::string publication_number;
+  FIELDS(rights_holder, publisher, approval_number, publication_number)
+};
+
 // The settings file: what makes this client one operator's, on one publishing channel.
 struct ClientSettings {
   std::string channel = "dev";
+  // Scheme and host of the channel's login verification and of its payment notices.
+  std::string verify_host;
+  std::string pay_host;
+  PublicationInfo publication;
+  // Shown, masked, in the development channel's password box, which nothing reads.
+  std::string password_placeholder = "000000";
   // Asked at start-up; its answer replaces `param_list` and `server_info`.
   std::string config_url;
   OperatorParams param_list;
@@ -73,8 +88,9 @@ struct ClientSettings {
   // The remote console listens on this loopback port; absent, it is off.
   std::optional<int> remote_console_port;
   std::string location;
-  FIELDS(channel, config_url, param_list, server_info, sign_keys, is_audit_version, is_free_version,
-         is_ios_or_android, developer_mode, remote_console_port, location)
+  FIELDS(channel, verify_host, pay_host, publication, password_placeholder, config_url, param_list,
+         server_info, sign_keys, is_audit_version, is_free_version, is_ios_or_android,
+         developer_mode, remote_console_port, location)
 
   // An error names the file and the key at fault.
   static Result<ClientSettings> Load(const std::filesystem::path& file);

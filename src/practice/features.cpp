@@ -10,6 +10,8 @@ namespace corvanth::practice {
 // A player's state is pushed in this order.
 void AddAllFeatures(Server& server) {
   FEATURE(Connection);
+  FEATURE(Login);
+  FEATURE(OperatorSite);
   FEATURE(Calendar);
 }
 

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "app/console/client_cmd_ctrl.h"
+#include "app/script/enter_step.h"
 #include "app/script/node_query.h"
 #include "app/script/tour_runner.h"
 #include "base/log.h"
@@ -103,6 +104,7 @@ struct Step {
 
 // clang-format off
 constexpr Step kSteps[] = {
+    {"enter", Enter},
     {"tap", Tap},
     {"hold", Hold},
     {"drag", Drag},

@@ -1,0 +1,133 @@
+#include "features/login/connection_keeper.h"
+
+#include "base/timers.h"
+#include "features/login/login_controller.h"
+#include "features/login/login_record.h"
+#include "features/login/windows/login_view.h"
+#include "framework/language.h"
+#include "framework/values/vo_store.h"
+#include "protocol/connection.h"
+#include "ui/notices/sys_msg_ctrl.h"
+
+namespace corvanth {
+namespace {
+
+constexpr int kMaxConnectTries = 5;
+constexpr double kFirstConnectSeconds = 5;
+constexpr double kRetryConnectSeconds = 3;
+constexpr double kHeartBeatSeconds = 10;
+
+}  // namespace
+
+ConnectionKeeper::ConnectionKeeper(LoginController& login) : login_(login) {
+  using namespace LoginEventType;
+  scope_ += Bind(LOGIN_SERVER_CONNECTED, &ConnectionKeeper::OnLoginServerConnected);
+  scope_ += Bind(LOGIN_SERVER_DISCONNECTED, &ConnectionKeeper::OnLoginServerDisconnected);
+  scope_ += Bind(GAME_SERVER_CONNECTED, &ConnectionKeeper::OnGameServerConnected);
+  scope_ += Bind(GAME_SERVER_DISCONNECTED, &ConnectionKeeper::OnGameServerDisconnected);
+  RegisterProtocol<SCLHeartBeat>([] {});
+  RegisterProtocol<SCServerBusy>(&ConnectionKeeper::OnServerBusy);
+  RegisterProtocol<SCChangeThread>(&ConnectionKeeper::OnChangeThread);
+}
+
+void ConnectionKeeper::ConnectToLoginServer(const std::string& address, int port) {
+  GameNet::Instance().SetLoginServerInfo(address, port);
+  ResetConnectCount();
+  login_.ShowConnectingEffect();
+  GameNet::Instance().AsyncConnectLoginServer(kFirstConnectSeconds);
+}
+
+void ConnectionKeeper::ConnectToGameServer() {
+  ResetConnectCount();
+  GameNet::Instance().AsyncConnectGameServer(kFirstConnectSeconds);
+}
+
+void ConnectionKeeper::ResetConnectCount() {
+  login_server_connect_times_ = 0;
+  game_server_connect_times_ = 0;
+}
+
+bool ConnectionKeeper::MayRetry(int& failures, std::string_view retry_text,
+                                std::string_view give_up_text) {
+  if (++failures < kMaxConnectTries) {
+    SysMsgCtrl::ErrorRemind(Lang("Login", retry_text) + std::to_string(failures));
+    return true;
+  }
+  ReconnectFail();
+  OpenFailAlert(Lang("Login", give_up_text));
+  return false;
+}
+
+void ConnectionKeeper::OnLoginServerConnected(bool success) {
+  if (success) {
+    login_.OnLoginServerConnected();
+    login_server_heartbeat_timer_ = GlobalTimerQuest::AddRunQuest(
+        [] { Send(CSLHeartBeat{}, NetId::kLogin); }, kHeartBeatSeconds);
+  } else if (!login_.AgentLoginViewIsOpen() &&
+             MayRetry(login_server_connect_times_, "ReconnectLoginServer",
+                      "ConnectLoginServerFailTip")) {
+    GameNet::Instance().AsyncConnectLoginServer(kRetryConnectSeconds);
+  }
+}
+
+void ConnectionKeeper::OnLoginServerDisconnected(std::optional<DisconnectReason> reason) {
+  login_server_heartbeat_timer_.Reset();
+  if (reason) OpenFailAlert(Lang("Login", "DisconnectLoginSer"));
+}
+
+void ConnectionKeeper::OnGameServerConnected(bool success) {
+  if (success) {
+    login_.OnGameServerConnected();
+    if (GetIsReConnectIng()) LoginRecord::EndReplay();
+  } else if (MayRetry(game_server_connect_times_, "ReconnectGameServer",
+                      "ConnectGameServerFailTip")) {
+    GameNet::Instance().AsyncConnectGameServer(kRetryConnectSeconds);
+  }
+}
+
+void ConnectionKeeper::OnGameServerDisconnected(std::optional<DisconnectReason> reason) {
+  if (is_giving_up_) return;
+  if (GetIsReConnectIng()) return login_.StartLogin();
+  notices_.ShowDisconnected(reason);
+}
+
+void ConnectionKeeper::OnServerBusy() {
+  // Turned away at the server list, the player can try again only once that connection is gone.
+  if (login_.GetLoginView().IsOfferingServers()) GameNet::Instance().DisconnectLoginServer();
+  notices_.ShowBusy();
+}
+
+void ConnectionKeeper::OnChangeThread() {
+  GameNet::Instance().DisconnectLoginServer(GameNet::DISCONNECT_REASON_MULTI_LOGIN);
+  GameNet::Instance().DisconnectGameServer(GameNet::DISCONNECT_REASON_MULTI_LOGIN);
+}
+
+void ConnectionKeeper::OpenFailAlert(std::string_view text) {
+  notices_.RemoveConnecting();
+  // Our own close must not raise the disconnect alert beside this one.
+  is_giving_up_ = true;
+  GameNet::Instance().DisconnectGameServer();
+  is_giving_up_ = false;
+  GameNet::Instance().DisconnectLoginServer();
+  notices_.ShowFailure(text, [this] { login_.SignInAfresh(); });
+}
+
+bool ConnectionKeeper::GetIsReConnectIng() {
+  return LoginRecord::IsReplayAsked() && !LoginRecord::Text(LoginRecord::PRVE_ACCOUNT_NAME).empty();
+}
+
+void ConnectionKeeper::Reconnect() {
+  if (!GetIsReConnectIng()) return;
+  LoginRecord::RestoreAccount(VoStore::Account());
+  login_.GetLoginView().Reconnect();
+}
+
+void ConnectionKeeper::ReconnectFail() {
+  if (!GetIsReConnectIng()) return;
+  login_.GetLoginView().Open();
+  login_.AgentLoginViewOpen();
+  login_.GetLoginView().SetLoginVisible(false);
+  LoginRecord::EndReplay();
+}
+
+}  // namespace corvanth

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "framework/base_controller.h"
+
+namespace corvanth {
+
+// Loads the atlases of the scene and the HUD in the background, behind the login screens.
+class PerloadCtrl : public BaseController, public Singleton<PerloadCtrl> {
+ public:
+  static constexpr double kComplete = 100;
+
+  ~PerloadCtrl() override;
+
+  void Start();
+  // A load that fails counts as done, so that nobody waits for ever.
+  void AddLoad(std::string_view path, int weight);
+  // kComplete while nothing was asked for.
+  double GetPercent() const;
+  // Hears the percentage after each atlas.
+  Token SetCallbackFunc(Listener<double> callback) {
+    return progress_.Connect(std::move(callback));
+  }
+
+ private:
+  void OnLoadCallback(int weight);
+
+  int finish_weight_ = 0;
+  int total_weight_ = 0;
+  Signal<double> progress_;
+  std::vector<std::string> loaded_;
+};
+
+}  // namespace corvanth

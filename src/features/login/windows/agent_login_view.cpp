@@ -1,0 +1,69 @@
+#include "features/login/windows/agent_login_view.h"
+
+#include "features/login/channels/channel_table.h"
+#include "features/login/login_controller.h"
+#include "framework/global_config.h"
+#include "framework/language.h"
+#include "platform/key_value_store.h"
+#include "protocol/common_consts.h"
+#include "ui/notices/sys_msg_ctrl.h"
+
+namespace corvanth {
+namespace {
+
+constexpr std::string_view kLastAccountKey = "last_account";
+constexpr size_t kMaxAccountBytes = 50;
+
+// Null on the development channel.
+const ChannelRow* ActiveChannel() { return FindChannel(AgentAdapter::Instance().GetSpid()); }
+
+}  // namespace
+
+AgentLoginView::AgentLoginView()
+    : LoginScreenView("login_ui_cfg", ActiveChannel() ? "layout_sdk_form" : "layout_dev_form",
+                      "res/xui/login.png", COMMON_CONSTS::ZORDER_AGENT_LOGIN) {}
+
+void AgentLoginView::LoadCallBack(int, int) {
+  OnClick("layout_btn_login", [this] { OnClickBtnLogin(); });
+  ActiveChannel() ? LoadSdkForm() : LoadDevelopmentForm();
+}
+
+void AgentLoginView::LoadSdkForm() {
+  if (ActiveChannel()->shows_publication) ShowPublication();
+  AgentAdapter::Instance().Init();
+  OnClickBtnLogin();
+}
+
+void AgentLoginView::ShowPublication() {
+  const PublicationInfo& info = GLOBAL_CONFIG().settings.publication;
+  Text("lbl_publication_1").Set("        著作权人：" + info.rights_holder);
+  Text("lbl_publication_2").Set("        出版单位：" + info.publisher);
+  Text("lbl_publication_3").Set("        审批文号：" + info.approval_number);
+  Text("lbl_publication_4").Set("        出版物号：" + info.publication_number);
+}
+
+void AgentLoginView::LoadDevelopmentForm() {
+  EditBox& account = Edit("edit_idinput_1");
+  account.SetText(DeviceStore::Instance().Get(kLastAccountKey));
+  account.SetOnEnter([this] { OnClickBtnLogin(); });
+  Edit("edit_passwordinput_1").SetText(GLOBAL_CONFIG().settings.password_placeholder);
+}
+
+void AgentLoginView::OnClickBtnLogin() {
+  if (!ActiveChannel()) return SignInWithTypedName();
+  AgentAdapter::Instance().Login(
+      [](const std::string& plat_name) { LoginController::Instance().LoginPlatSucc(plat_name); });
+}
+
+void AgentLoginView::SignInWithTypedName() {
+  EditBox& box = Edit("edit_idinput_1");
+  const std::string account = box.GetText();
+  if (account.empty() || account.size() > kMaxAccountBytes) {
+    return SysMsgCtrl::ErrorRemind(Lang("Login", "IdErro"));
+  }
+  box.EndEditing();
+  DeviceStore::Instance().Set(kLastAccountKey, account);
+  LoginController::Instance().LoginPlatSucc(account);
+}
+
+}  // namespace corvanth

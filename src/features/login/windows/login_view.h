@@ -1,0 +1,60 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "features/login/server_choice.h"
+#include "features/login/windows/loading_panel.h"
+#include "features/login/windows/login_screen_view.h"
+#include "features/login/windows/server_panel.h"
+
+namespace corvanth {
+
+// The window behind the whole login: backdrop and logo, the server choice, the loading panel.
+class LoginView : public LoginScreenView {
+ public:
+  LoginView();
+
+  // The account is verified: shows the chosen server, or in a replay connects to the recorded one.
+  void OnLoginPlatSucc();
+  void Reconnect();
+  // True shows the button panel; false leaves the cover, under the channel's login view.
+  void SetLoginVisible(bool show);
+  // The button panel again, with the server panel on its first tab.
+  void ShowServerChoice();
+  // Leaves only the backdrop.
+  void MakeWayForRoleWindow();
+  bool GetIsInSelectServerView() const { return IsLoaded() && !is_under_role_window_; }
+  bool IsOfferingServers() const { return face_ == Face::kButtons || face_ == Face::kServers; }
+
+  void OpenLoading();
+  bool GetIsLoadingFinish() const { return loading_ && loading_->GetIsLoadingFinish(); }
+  bool HasFinishedLoading() const { return has_finished_loading_; }
+
+ private:
+  enum class Face { kCover, kButtons, kServers, kLoading, kBare };
+
+  void LoadCallBack(int index, int loaded_times) override;
+  void OpenCallBack() override { SetLoginVisible(false); }
+  void CloseCallBack(CloseReason) override;
+  void ReleaseCallBack() override;
+  void ResizeCallBack() override;
+
+  void Decorate();
+  void PlaceLogo();
+  void ShowFace(Face face);
+  void ConnectToRecordedServer();
+  void OnLoginConfirm();
+  void OnLoginBack();
+  static void DoLogin(const std::string& address, int port);
+
+  ServerChoice choice_;
+  std::optional<ServerPanel> servers_;
+  std::optional<LoadingPanel> loading_;
+  Face face_ = Face::kCover;
+  bool is_under_role_window_ = false;
+  bool has_finished_loading_ = false;
+  Token particles_;
+};
+
+}  // namespace corvanth

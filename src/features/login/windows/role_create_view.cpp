@@ -1,0 +1,126 @@
+#include "features/login/windows/role_create_view.h"
+
+#include "base/maths.h"
+#include "base/random.h"
+#include "base/status.h"
+#include "engine/actions/actions.h"
+#include "features/login/login_controller.h"
+#include "features/login/windows/login_view.h"
+#include "features/login/windows/profession_panel.h"
+#include "framework/audio/audio_manager.h"
+#include "framework/language.h"
+#include "framework/resources/res_path.h"
+#include "framework/values/vo_store.h"
+#include "platform/digests.h"
+#include "platform/native_bridge.h"
+#include "protocol/common_consts.h"
+#include "protocol/game_enum.h"
+#include "ui/notices/sys_msg_ctrl.h"
+
+namespace corvanth {
+namespace {
+
+constexpr double kSecondsBetweenRequests = 1;
+constexpr double kArrowSeconds = 0.7;
+constexpr float kArrowTravel = 5;
+
+void Sway(Node& arrow, float travel) {
+  using namespace actions;
+  arrow.RunAction(RepeatForever(
+      Sequence({MoveBy(kArrowSeconds, {travel, 0}), MoveBy(kArrowSeconds, {-travel, 0})})));
+}
+
+void PlayVoice(int prof) {
+  AudioManager& audio = AudioManager::Instance();
+  audio.ClearAllEffect();
+  audio.PlayEffect(ResPath::GetOtherAudioEffectResPath(Format("role_create_%d", prof)),
+                   AudioInterval::Common);
+}
+
+void ReportCreation(const std::string& name, int prof, int sex) {
+  MainProber& prober = MainProber::Instance();
+  prober.Step(MainProber::STEP_SERVER_CREATE_ROLE_BEG, {name, prof, sex});
+  prober.role_name = Base64(name);
+  prober.Step2(MainProber::Milestone::kCreatingRole,
+               {prober.user_id, prober.server_id, prober.role_name});
+}
+
+}  // namespace
+
+RoleCreateView::RoleCreateView()
+    : LoginScreenView("role_create_ui_cfg", "layout_role_create", "res/xui/role_create.png",
+                      COMMON_CONSTS::ZORDER_LOGIN + 1) {}
+
+void RoleCreateView::LoadCallBack(int, int) {
+  UseChannelBackdrop("agentres/login_bg_2.jpg");
+  for (int prof = 1; prof <= kProfessionCount; ++prof) {
+    Text(Format("lbl_name_%d", prof)).Set(LangAt("Common", "ProfName", prof));
+    OnClick(Format("layout_select_%d", prof), [this, prof] { ProfChange(prof); });
+    Sway(GetNode(Format("img_select_left_%d", prof)), kArrowTravel);
+    Sway(GetNode(Format("img_select_right_%d", prof)), -kArrowTravel);
+  }
+  Edit("edit_name").SetOnReturn([this] { TidyTypedName(); });
+  OnClick("btn_random", [this] { RandomName(); });
+  OnClick("btn_enter", [this] { EnterCreateRole(); });
+  OnClick("btn_return", [this] { ReturnToLogin(); });
+}
+
+void RoleCreateView::OpenRoleCreate() {
+  LoginController& login = LoginController::Instance();
+  login.GetLoginView().MakeWayForRoleWindow();
+  prof_index_ = 0;
+  ProfChange(login.GetDefaultProf());
+}
+
+void RoleCreateView::ProfChange(int prof) {
+  if (std::exchange(prof_index_, prof) == prof) return;
+  PlayVoice(prof);
+  ShowProfession(*this, prof);
+  MarkChosenProfession();
+  RandomName();
+}
+
+void RoleCreateView::MarkChosenProfession() {
+  for (int prof = 1; prof <= kProfessionCount; ++prof) {
+    const bool chosen = prof == prof_index_;
+    Image(Format("btn_select_%d", prof))
+        .SetPicture(ResPath::GetRoleCreate(chosen ? "toggle_role_select" : "toggle_role_normal"));
+    Image(Format("img_head_%d", prof))
+        .SetPicture(ResPath::GetRoleCreate(Format(chosen ? "head%d_1" : "head%d", prof)));
+    Show(Format("layout_marker_%d", prof), chosen);
+  }
+}
+
+void RoleCreateView::RandomName() {
+  const RandomNameRow* parts = At(name_table_->random_name, 0);
+  const bool male = SexOfProfession(prof_index_) == GameEnum::MALE;
+  const std::string name = parts ? DrawRoleName(*parts, male, SharedRandom::Instance()) : "";
+  Edit("edit_name").SetText(LoginSeams::Instance().filter_name(name).value_or(name));
+}
+
+void RoleCreateView::TidyTypedName() {
+  EditBox& box = Edit("edit_name");
+  const std::string name = WithoutSpaces(box.GetText());
+  box.SetText(NativeBridge::utf8TruncateByFontCount(name, kMaxRoleNameUnits));
+  if (box.GetText() != name) SysMsgCtrl::ErrorRemind(Lang("Chat", "ContentToLong"));
+}
+
+void RoleCreateView::EnterCreateRole() {
+  const std::string name = Edit("edit_name").GetText();
+  if (const auto refusal = RoleNameRefusal(name)) return SysMsgCtrl::ErrorRemind(*refusal);
+  const double now = Status::NowTime();
+  if (last_send_create_time_ && now - *last_send_create_time_ <= kSecondsBetweenRequests) return;
+  last_send_create_time_ = now;
+  const int sex = SexOfProfession(prof_index_);
+  ReportCreation(name, prof_index_, sex);
+  LoginController::SendCreateRole(name, prof_index_, sex);
+}
+
+void RoleCreateView::ReturnToLogin() {
+  Close();
+  LoginController& login = LoginController::Instance();
+  if (VoStore::Account().RoleCount() > 0) return login.DoOpenCombineSelectRoleView();
+  login.CreateRoleViewReturnLogin();
+}
+
+}  // namespace corvanth

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <map>
+#include <string>
+
+#include "base/seam.h"
+#include "practice/feature.h"
+#include "protocol/login.h"
+
+namespace corvanth::practice {
+
+// Role lists, role creation, and the keys that let a role onto the game connection. Three accounts
+// are special: "veteran" has the rich role, "busy" is turned away every other time, and "banned"
+// always.
+class Login : public Feature {
+ public:
+  static constexpr int kMaxRoles = 3;
+
+  explicit Login(Server& server);
+
+  // The key of a verified channel account, which every login request of it must then carry.
+  std::string IssueChannelKey(const std::string& account);
+
+  // The scene that a role will find itself in.
+  Seam<int(Role&)> scene_of;
+
+ private:
+  void OnLoginReq(Session& session, const CSLoginReq& request);
+  void OnCreateRole(Session& session, const CSCreateRoleReq& request);
+  void OnRoleReq(Session& session, const CSRoleReq& request);
+  void OnEnterGame(Session& session, const CSUserEnterGSReq& request);
+
+  bool IsSignedIn(const Session& session, const std::string& account, const Secret& key) const;
+  int CreationResult(const Session& session, const CSCreateRoleReq& request) const;
+  SCProfNumInfo CountProfessions() const;
+
+  std::map<std::string, Secret> channel_keys_;
+  // By role id. Each opens one game connection.
+  std::map<int64_t, Secret> session_keys_;
+  bool was_busy_ = false;
+};
+
+}  // namespace corvanth::practice
