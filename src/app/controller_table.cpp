@@ -5,6 +5,7 @@
 #include "features/login/perload_ctrl.h"
 #include "framework/time_ctrl.h"
 #include "player/day_counter/day_counter_ctrl.h"
+#include "player/settings/setting_ctrl.h"
 #include "player/task/task_ctrl.h"
 #include "ui/notices/sys_msg_ctrl.h"
 
@@ -59,7 +60,7 @@ constexpr ControllerEntry kControllers[] = {
     {"ActRollerCtrl"},
     {"CdNpcCtrl"},
     {"TradeCtrl"},
-    {"SettingCtrl"},
+    {"SettingCtrl", Make<SettingCtrl>},
     {"ComposeCtrl"},
     {"VipCtrl"},
     {"GuildCtrl"},

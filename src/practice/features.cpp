@@ -13,6 +13,7 @@ void AddAllFeatures(Server& server) {
   FEATURE(Login);
   FEATURE(OperatorSite);
   FEATURE(Calendar);
+  FEATURE(RoleSettings);
 }
 
 }  // namespace corvanth::practice

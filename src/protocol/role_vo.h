@@ -159,7 +159,7 @@ struct RoleVo : CharacterVo {
   int64_t last_marry_time = 0;
   int love_stamp_img_id = 0;
   int halo_type = 0;
-  int use_baby_id = 0;
+  int use_baby_id = -1;  // 0 is the first baby.
 
   // Looks.
   RoleAppearance appearance;
@@ -189,7 +189,7 @@ struct RoleVo : CharacterVo {
   int64_t multi_mount_other_uid = 0;
 
   // Followers: the pet, general, spirit, spirit child and imp.
-  int pet_id = 0;
+  int pet_id = -1;  // 0 is the first pet.
   std::string pet_name;
   int pet_level = 0;
   int pet_zizhi_level = 0;
@@ -217,6 +217,8 @@ struct RoleVo : CharacterVo {
   int soulboy_ls_id = 0;
   int lingtong_wing_id = 0;
   int xiao_gui_id = 0;
+  int smallpet_using_id = 0;
+  std::string smallpet_name;
 
   // Jumping and flying.
   int move_mode = 0;
@@ -233,6 +235,7 @@ struct RoleVo : CharacterVo {
   int rest_partner_obj_id = COMMON_CONSTS::INVALID_OBJID;
   int special_param = 0;
   int special_param2 = 0;
+  bool is_in_hot_spring = false;
 
   // Set for a server-driven copy of a player, such as an arena opponent.
   int is_shadow = 0;
@@ -269,7 +272,8 @@ struct RoleVo : CharacterVo {
          use_jingling_halo_img, soulboy_lt_id, soulboy_lg_id, soulboy_ls_id, lingtong_wing_id,
          xiao_gui_id, move_mode, move_mode_param, height, jump_speed, jump_aspeed, jump_move_speed,
          husong_color, husong_taskid, jinghua_husong_status, rest_partner_obj_id, special_param,
-         special_param2, is_shadow, shadow_type, shadow_param)
+         special_param2, is_shadow, shadow_type, shadow_param, smallpet_using_id, smallpet_name,
+         is_in_hot_spring)
 };
 
 // Names one field of RoleVo, whatever its type: `if (changed == &RoleVo::level)`.
