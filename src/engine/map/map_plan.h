@@ -12,7 +12,10 @@
 
 namespace corvanth {
 
-enum class GroundPattern { kGrass, kEarth, kSand, kSlabs, kCobbles, kPlanks, kRock, kRipples };
+// The picture of the ground comes in square blocks of this side, counted from the lower left.
+inline constexpr int kMapBlockSize = 512;
+
+enum class GroundPattern { kGrass, kEarth, kSand, kSlabs, kCobbles, kPlanks, kRock, kRipples, kFurrows, kMist, kCrag, kCount };
 
 enum class GroundEdge {
   kSoft,   // Fades into what lies beneath.

@@ -30,7 +30,7 @@ Result<XmlElement> ReadXml(const ContentRoot& content, std::string_view path) {
 
 GroundKind ReadGroundKind(XmlElement& element) {
   const std::string patterns[] = {"grass",   "earth",  "sand", "slabs",
-                                  "cobbles", "planks", "rock", "ripples"};
+                                  "cobbles", "planks", "rock", "ripples", "furrows", "mist", "crag"};
   const std::string edges[] = {"soft", "kerb", "deck", "shore", "cliff", "chasm"};
   return {.name = element.Text("name"),
           .pattern = static_cast<GroundPattern>(element.Choice("pattern", patterns)),
