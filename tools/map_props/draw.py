@@ -97,8 +97,8 @@ PROPS = {
 
 
 def main():
-    folder = CONTENT / "skin/props"
-    folder.mkdir(exist_ok=True)
+    folder = CONTENT / "skin/art/props"
+    folder.mkdir(parents=True, exist_ok=True)
     catalogue, rules = [], []
     for name, (width, height, below, entries, draw, *arguments) in PROPS.items():
         sketch = Sketch(name)
@@ -108,7 +108,7 @@ def main():
         catalogue.append("  <prop " + " ".join(f'{k}="{v}"' for k, v in attributes.items()) + "/>\n")
         if "flat" not in entries:
             rules.append(f'  "res/scene/props/{name}.png": {{"size": [{width}, {height}], '
-                         f'"layers": [{{"svg": "props/{name}.svg"}}]}}')
+                         f'"layers": [{{"svg": "props/{name}"}}]}}')
     notice = "Written by tools/map_props/draw.py."
     (CONTENT / "config/map/props.xml").write_text(f"<!-- {notice} -->\n<props>\n{''.join(catalogue)}</props>\n")
     (CONTENT / "skin/map_props.json").write_text(f"// {notice}\n{{\n" + ",\n".join(rules) + "\n}\n")

@@ -1,6 +1,7 @@
 #include "engine/skin/painters.h"
 
 #include "base/maths.h"
+#include "engine/map/painting/map_painter.h"
 #include "engine/skin/textures.h"
 
 namespace corvanth {
@@ -13,9 +14,10 @@ Result<Bitmap> Mountains(const Json& args, int width, int height) {
 
 }  // namespace
 
-SkinPainters MakeSkinPainters(const ContentRoot&) {
+SkinPainters MakeSkinPainters(const ContentRoot& content) {
   SkinPainters painters;
   painters["mountains"] = Mountains;
+  painters["map"] = std::bind_front(&MapPainter::Paint, std::make_shared<MapPainter>(content));
   return painters;
 }
 

@@ -97,7 +97,7 @@ Result<MapPainter::BitmapPtr> MapPainter::PropPicture(const PropKind& kind, floa
   const std::scoped_lock lock(mutex_);
   BitmapPtr& picture = prop_pictures_[{kind.name, pixels(kind.size.width)}];
   if (picture) return picture;
-  const std::string path = Format("skin/props/%s.svg", kind.name);
+  const std::string path = Format("skin/art/props/%s.svg", kind.name);
   const Result<std::string> svg = content_.Read(path);
   if (!svg) return svg.GetError();
   Result<Bitmap> drawn = RasterizeSvg(*svg, pixels(kind.size.width), pixels(kind.size.height));
