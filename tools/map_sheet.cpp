@@ -48,7 +48,8 @@ Result<> Run(const Request& request) {
   if (!request.centre.empty()) {
     area = {Vec2(request.centre[0], request.centre[1]) * kMapTileSize - kScreen.Center(), kScreen};
   }
-  const WorldWindow window{area, request.width, CeilToInt(request.width * area.height / area.width)};
+  const WorldWindow window{area, request.width,
+                           CeilToInt(request.width * area.height / area.width)};
   Result<Bitmap> bitmap = MapPainter(content).PaintEverything(*plan, window);
   if (!bitmap) return bitmap.GetError();
   if (request.zones) TintZones(*bitmap, TileMap(*plan), window);

@@ -77,6 +77,7 @@ PROPS = {
     "railing": (74, 54, 4, {}, b.fence, "#b63a2c"),
     "pillar": (64, 204, 6, ROCK, b.pillar, 148, "#d9d6c8"),
     "broken_pillar": (86, 124, 8, ROCK, b.pillar, 80, "#aaa898", True),
+    "waterfall": (190, 250, 34, FLAT, n.waterfall),
     "boat": (172, 82, 12, FLAT, b.boat),
     "medallion": (358, 244, 122, FLAT, b.medallion, "#b3ac98"),
     "dark_medallion": (358, 244, 122, FLAT, b.medallion, "#6e5450"),
@@ -107,11 +108,12 @@ def main():
         attributes = {"name": name, "size": f"{width},{height}", "foot": f"{width // 2},{below}", **entries}
         catalogue.append("  <prop " + " ".join(f'{k}="{v}"' for k, v in attributes.items()) + "/>\n")
         if "flat" not in entries:
-            rules.append(f'  "res/scene/props/{name}.png": {{"size": [{width}, {height}], '
+            rules.append(f'    "res/scene/props/{name}.png": {{"size": [{width}, {height}], '
                          f'"layers": [{{"svg": "props/{name}"}}]}}')
     notice = "Written by tools/map_props/draw.py."
     (CONTENT / "config/map/props.xml").write_text(f"<!-- {notice} -->\n<props>\n{''.join(catalogue)}</props>\n")
-    (CONTENT / "skin/map_props.json").write_text(f"// {notice}\n{{\n" + ",\n".join(rules) + "\n}\n")
+    (CONTENT / "skin/map_props.json").write_text(
+        f'// {notice}\n{{\n  "pictures": {{\n' + ",\n".join(rules) + "\n  }\n}\n")
 
 
 if __name__ == "__main__":

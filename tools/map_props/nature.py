@@ -245,3 +245,17 @@ def bones(s):
         s.stroke([line((-28, 4), (12, 4)), *ribs], colour, width)
     s.fill(oval(21, 8, 10, 8), s.down("#f1e7cf", "#b3a486"), "#3a302c")
     s.fill([oval(18, 8, 2.2, 2.6), oval(25, 8, 2.2, 2.6)], "#3a302c")
+
+
+def waterfall(s):
+    sheet = path("M", (-30, 212), "C", (-34, 190), (-48, 186), (-52, 150), "L", (-56, 0), (56, 0), (52, 150),
+                 "C", (48, 186), (34, 190), (30, 212), "Z")
+    s.fill(sheet, s.down("#3f9fb400", "#7fd0d8", "#4fa4c4", "#7cc6dc", "#9fdbe6", "#d8f4f6"))
+    for opacity, width in ((0.35, 5), (0.75, 1.8)):
+        s.stroke([line((x, y), (x * 1.03, y - s.between(18, 48)))
+                  for x, y in ((s.between(-48, 48), s.between(40, 172)) for _ in range(30))], "#ffffff", width, opacity)
+    s.stroke([oval(0, -4, 84, 25), oval(0, -2, 70, 18)], "#e8fbff", 2, 0.45)
+    for x in range(-54, 55, 18):
+        s.fill(s.puff(x, s.between(0, 14), 19, 14, 7), s.down("#ffffff", "#bfe6f0"), opacity=0.85)
+    for x in (-58, 58):
+        stone(s, x, 160, 22, 32, "#948c7c")

@@ -43,24 +43,28 @@ size_t MapBuilder::TileAt(Vec2 point) const {
   return static_cast<size_t>(y) * plan_.columns + x;
 }
 
-void MapBuilder::LayGround(GroundPatch patch) {
-  ForEachTileIn(patch.shape, [&](size_t tile) {
-    grounds_[tile] = patch.kind;
-    plan_.zones[tile] = ZoneOf(plan_.ground_kinds[patch.kind]);
+void MapBuilder::LayGround(int kind, MapShape shape) {
+  ForEachTileIn(shape, [&](size_t tile) {
+    grounds_[tile] = kind;
+    plan_.zones[tile] = ZoneOf(plan_.ground_kinds[kind]);
   });
-  plan_.patches.push_back(std::move(patch));
+  if (plan_.patches.empty() || plan_.patches.back().kind != kind) plan_.patches.push_back({kind});
+  plan_.patches.back().shapes.push_back(std::move(shape));
 }
 
-void MapBuilder::MarkZone(const MapShape& area, int zone) {
-  const bool unblocks = zone == ZONE_TYPE_OPEN || zone == ZONE_TYPE_JUMP_PATH;
+void MapBuilder::MarkZone(const MapShape& area, uint8_t zone) {
   ForEachTileIn(area, [&](size_t tile) {
-    const bool walkable = IsWalkableCode(plan_.zones[tile]);
-    if (zone == ZONE_TYPE_JUMP_PATH && walkable) {
-      plan_.zones[tile] = ZONE_TYPE_JUMP_NODE;
-    } else if (walkable || unblocks) {
-      plan_.zones[tile] = static_cast<uint8_t>(zone);
-    }
+    if (zone == ZONE_TYPE_OPEN || IsWalkableCode(plan_.zones[tile])) plan_.zones[tile] = zone;
   });
+}
+
+void MapBuilder::MarkGap(MapShape area) {
+  ForEachTileIn(area, [&](size_t tile) {
+    if (plan_.zones[tile] == ZONE_TYPE_BLOCK) plan_.zones[tile] = ZONE_TYPE_JUMP_PATH;
+  });
+  // A path must not get into the gap, even from the side, without crossing take-off ground.
+  area.thickness += kMapTileSize;
+  MarkZone(area, ZONE_TYPE_JUMP_NODE);
 }
 
 void MapBuilder::CastShadow(const MapShape& area) {

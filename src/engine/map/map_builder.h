@@ -26,9 +26,12 @@ class MapBuilder {
 
   const MapPlan& Plan() const { return plan_; }
 
-  void LayGround(GroundPatch patch);
-  // Blocked tiles stay blocked, unless the zone is open ground or a gap to jump.
-  void MarkZone(const MapShape& area, int zone);
+  // Shapes of one kind that are laid in a row join into one patch.
+  void LayGround(int kind, MapShape shape);
+  // Blocked tiles stay blocked, unless the zone is open ground.
+  void MarkZone(const MapShape& area, uint8_t zone);
+  // What is blocked in the area can be jumped over, from the ground in and around it.
+  void MarkGap(MapShape area);
   void CastShadow(const MapShape& area);
   void Place(const MapProp& prop);
   void PlaceAlong(const MapShape& line, float spacing, MapProp prop);

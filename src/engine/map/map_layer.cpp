@@ -53,7 +53,8 @@ void MapLayer::Update(double elapsed, Vec2 focus) {
 bool MapLayer::IsReady() const {
   const auto waits = [this](const auto& entry) {
     const Handle<Sprite>& sprite = entry.second.sprite;
-    return sprite && !sprite->IsVisible() && sprite->BoundsInParent().Intersects(scene_->VisibleRect());
+    return sprite && !sprite->IsVisible() &&
+           sprite->BoundsInParent().Intersects(scene_->VisibleRect());
   };
   return !blocks_.empty() && std::ranges::none_of(blocks_, waits) &&
          std::ranges::none_of(props_, waits);
@@ -104,11 +105,13 @@ void MapLayer::FadeProps(double elapsed, Vec2 focus) {
     const Rect bounds = sprite.BoundsInParent();
     const bool hides = bounds.width > kFigureHeight && focus.y - kFigureHeight / 2 > foot.y &&
                        bounds.Expanded(-bounds.width / 8).Contains(focus);
-    sprite.SetOpacity(std::clamp(sprite.Opacity() + (hides ? -step : step), kSeeThroughOpacity, 255));
+    sprite.SetOpacity(
+        std::clamp(sprite.Opacity() + (hides ? -step : step), kSeeThroughOpacity, 255));
   }
 }
 
-MapLayer::Piece MapLayer::MakePiece(Node& parent, const std::string& path, const Rect& frame) const {
+MapLayer::Piece MapLayer::MakePiece(Node& parent, const std::string& path,
+                                    const Rect& frame) const {
   Sprite& sprite = parent.Add<Sprite>("", frame.GetSize());
   sprite.SetFrame(frame);
   sprite.SetVisible(false);

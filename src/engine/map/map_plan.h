@@ -15,7 +15,20 @@ namespace corvanth {
 // The picture of the ground comes in square blocks of this side, counted from the lower left.
 inline constexpr int kMapBlockSize = 512;
 
-enum class GroundPattern { kGrass, kEarth, kSand, kSlabs, kCobbles, kPlanks, kRock, kRipples, kFurrows, kMist, kCrag, kCount };
+enum class GroundPattern {
+  kGrass,
+  kEarth,
+  kSand,
+  kSlabs,
+  kCobbles,
+  kPlanks,
+  kRock,
+  kRipples,
+  kFurrows,
+  kMist,
+  kCrag,
+  kCount
+};
 
 enum class GroundEdge {
   kSoft,   // Fades into what lies beneath.
@@ -49,7 +62,7 @@ struct PropKind {
 
 struct GroundPatch {
   int kind = 0;
-  MapShape shape;
+  std::vector<MapShape> shapes;
 };
 
 struct MapProp {

@@ -29,8 +29,8 @@ Result<XmlElement> ReadXml(const ContentRoot& content, std::string_view path) {
 }
 
 GroundKind ReadGroundKind(XmlElement& element) {
-  const std::string patterns[] = {"grass",   "earth",  "sand", "slabs",
-                                  "cobbles", "planks", "rock", "ripples", "furrows", "mist", "crag"};
+  const std::string patterns[] = {"grass", "earth",   "sand",    "slabs", "cobbles", "planks",
+                                  "rock",  "ripples", "furrows", "mist",  "crag"};
   const std::string edges[] = {"soft", "kerb", "deck", "shore", "cliff", "chasm"};
   return {.name = element.Text("name"),
           .pattern = static_cast<GroundPattern>(element.Choice("pattern", patterns)),
@@ -142,7 +142,8 @@ class LayerReader {
   Result<> Read(XmlElement& element) {
     const std::string& name = element.Name();
     if (name == "ground") {
-      builder_.LayGround({element.Choice("kind", grounds_), ReadShape(element)});
+      const int kind = element.Choice("kind", grounds_);
+      builder_.LayGround(kind, ReadShape(element));
     } else if (name == "zone") {
       ReadZone(element);
     } else if (name == "prop") {
@@ -159,13 +160,12 @@ class LayerReader {
  private:
   void ReadZone(XmlElement& element) {
     const std::string names[] = {"open", "block", "safe", "jump", "shadow"};
-    constexpr int kZones[] = {ZONE_TYPE_OPEN, ZONE_TYPE_BLOCK, ZONE_TYPE_SAFE, ZONE_TYPE_JUMP_PATH};
-    const size_t kind = element.Choice("kind", names);
-    if (kind < std::size(kZones)) {
-      builder_.MarkZone(ReadShape(element), kZones[kind]);
-    } else {
-      builder_.CastShadow(ReadShape(element));
-    }
+    constexpr uint8_t kPlainZones[] = {ZONE_TYPE_OPEN, ZONE_TYPE_BLOCK, ZONE_TYPE_SAFE};
+    const int kind = element.Choice("kind", names);
+    const MapShape area = ReadShape(element);
+    if (names[kind] == "jump") return builder_.MarkGap(area);
+    if (names[kind] == "shadow") return builder_.CastShadow(area);
+    builder_.MarkZone(area, kPlainZones[kind]);
   }
 
   void ReadProps(XmlElement& element) {

@@ -48,7 +48,8 @@ class ConfigManager : public Singleton<ConfigManager> {
   static std::shared_ptr<const T> GetSceneConfig(int scene_id) {
     if (!IsListedScene(scene_id)) return nullptr;
     const std::string file = Format("scene_%d", scene_id);
-    const TableName name{file, TableFolder::kScenes};
+    // Placements may carry fields for readers of their own.
+    const TableName name{.name = file, .folder = TableFolder::kScenes, .partial = true};
     std::shared_ptr<const T> table = GetConfig<T>(name);
     return Instance().IsBroken(name, TypeOf<T>()) ? nullptr : table;
   }

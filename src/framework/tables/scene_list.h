@@ -5,6 +5,7 @@
 #include <string>
 
 #include "framework/tables/config_manager.h"
+#include "protocol/scene_type.h"
 
 namespace corvanth {
 
@@ -12,7 +13,8 @@ struct SceneListRow {
   int id = 0;
   std::string name;
   std::optional<int> res_id;
-  FIELDS(id, name, res_id)
+  SceneType sceneType = SceneType::Common;
+  FIELDS(id, name, res_id, sceneType)
 };
 
 // Every scene there is, by scene id.

@@ -58,8 +58,9 @@ Shade Shore(const GroundKind& kind, const EdgeSpot& spot, Shade under) {
 
   const float afloat = spot.run - kind.depth * (0.8F + spot.border * 0.4F);
   const float depth = std::min(-spot.distance, afloat);
-  Shade water = Shade::Of(kind.light).Toward(
-      Shade::Of(kind.dark), SmoothStep(-25, 125, -spot.distance + spot.drift * 26));
+  Shade water =
+      Shade::Of(kind.light)
+          .Toward(Shade::Of(kind.dark), SmoothStep(-25, 125, -spot.distance + spot.drift * 26));
   water = water.Toward(rim, SmoothStep(26, -14, depth) * 0.5F) * (0.62F + spot.texture * 0.78F);
   water = water.Shadowed(SmoothStep(34, 0, afloat) * 0.28F);
   const Shade foam = Shade::Of(kind.light).Toward({255, 255, 255}, 0.7F);

@@ -70,13 +70,21 @@ float GroundPainter::TextureAt(const GroundTexture& texture, Vec2 world) const {
   return MixReal(0.5F, texture.At(static_cast<int>(world.x), static_cast<int>(world.y)), contrast_);
 }
 
-void GroundPainter::Lay(const GroundKind& kind, const MapShape& shape) {
-  const float radius = Distance(window_.area.Corner(), window_.area.Center());
-  const float clearance = shape.DistanceTo(window_.area.Center()) - radius * shape.Steepness();
-  if (clearance > kEdgeReach) return;
-
+void GroundPainter::Lay(const GroundKind& kind, std::span<const MapShape> shapes) {
   const float margin = LongestRun(kind);
-  CoarseField field(window_, margin, kShapeSpacing, [&](Vec2 p) { return shape.DistanceTo(p); });
+  const Vec2 middle = window_.area.Center();
+  const float radius = Distance(window_.area.Corner(), middle) + margin;
+  std::vector<const MapShape*> near;
+  for (const MapShape& shape : shapes) {
+    if (shape.DistanceTo(middle) - radius * shape.Steepness() < kEdgeReach) near.push_back(&shape);
+  }
+  if (near.empty()) return;
+
+  CoarseField field(window_, margin, kShapeSpacing, [&near](Vec2 point) {
+    float distance = std::numeric_limits<float>::max();
+    for (const MapShape* shape : near) distance = std::min(distance, shape->DistanceTo(point));
+    return distance;
+  });
   const auto row_at = [&](int i) { return SweepsUpward(kind.edge) ? window_.height - 1 - i : i; };
   const int lead_in = FloorToInt(margin / step_.y);
   RunCounter runs(field.Row(row_at(-lead_in)), step_.y);

@@ -18,7 +18,8 @@ class GroundPainter {
 
   GroundPainter(const WorldWindow& window, TextureSource textures, const GroundKind& base);
 
-  void Lay(const GroundKind& kind, const MapShape& shape);
+  // The shapes merge: no edge is painted where they overlap.
+  void Lay(const GroundKind& kind, std::span<const MapShape> shapes);
   // Both fill the ellipse in `bounds`, fading toward its edge.
   void AddShadow(const Rect& bounds);
   void AddLight(const Rect& bounds, Color light);

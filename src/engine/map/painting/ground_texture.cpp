@@ -121,8 +121,8 @@ float Mist(Vec2 p) {
 
 float Crag(Vec2 p) {
   const Stone column = StoneAt(Warp(p, 32, 4), 13, 6, 0.9F);
-  const float face = 0.55F + column.shade * 0.13F + column.facing * 0.36F +
-                     Hills(p, 16, 64) * 0.07F + Grain(p);
+  const float face =
+      0.55F + column.shade * 0.13F + column.facing * 0.36F + Hills(p, 16, 64) * 0.07F + Grain(p);
   return MixReal(0.1F, face, SmoothStep(0, 2.6F, column.inset));
 }
 

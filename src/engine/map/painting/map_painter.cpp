@@ -15,7 +15,9 @@ constexpr Size kLightSize{300, 200};
 // The sun stands at the upper left, and a building's shadow lies under all of it.
 Rect ShadowOf(const PropKind& kind, const MapProp& prop) {
   const Size size = kind.shadow * prop.scale;
-  const Vec2 middle = prop.position + Vec2(size.width * 0.1F, kind.footprint.height * prop.scale / 2 - size.height * 0.12F);
+  const Vec2 middle =
+      prop.position +
+      Vec2(size.width * 0.1F, kind.footprint.height * prop.scale / 2 - size.height * 0.12F);
   return {middle - size.Center(), size};
 }
 
@@ -38,7 +40,7 @@ Result<Bitmap> MapPainter::PaintGround(const MapPlan& plan, const WorldWindow& w
   const auto textures = [this](GroundPattern pattern) -> auto& { return Texture(pattern); };
   GroundPainter ground(window, textures, plan.ground_kinds[plan.base_ground]);
   for (const GroundPatch& patch : plan.patches) {
-    ground.Lay(plan.ground_kinds[patch.kind], patch.shape);
+    ground.Lay(plan.ground_kinds[patch.kind], patch.shapes);
   }
   for (const MapProp& prop : plan.props) {
     const PropKind& kind = plan.prop_kinds[prop.kind];

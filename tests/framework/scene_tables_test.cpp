@@ -1,0 +1,137 @@
+#include <gmock/gmock.h>
+
+#include "base/base_services.h"
+#include "base/maths.h"
+#include "engine/map/tile_map.h"
+#include "framework/framework_services.h"
+#include "framework/tables/effect_config_table.h"
+#include "framework/tables/fb_scene_config_table.h"
+#include "framework/tables/monster_table.h"
+#include "framework/tables/scene_config.h"
+#include "framework/tables/scene_object_tables.h"
+
+namespace corvanth {
+namespace {
+
+class SceneTables : public testing::Test {
+ protected:
+  static TileMap LoadMap(int scene_id) {
+    Result<TileMap> map =
+        TileMap::Load(Content::Instance(), ResPath::GetGameMapConfigPath(scene_id));
+    EXPECT_TRUE(map) << map.Message();
+    return std::move(*map);
+  }
+
+  static void ExpectReachable(TileMap& map, const SceneConfig& scene, TilePos tile) {
+    EXPECT_TRUE(map.IsWalkable(tile) && map.findPath(scene.entry_point, tile) > 0)
+        << "scene " << scene.id << ", tile " << tile.x << "," << tile.y;
+  }
+
+  template <typename Rows>
+  static void ExpectPlaced(TileMap& map, const SceneConfig& scene,
+                           const std::vector<ScenePlacement>& placements, const Rows& rows) {
+    for (const ScenePlacement& placement : placements) {
+      EXPECT_TRUE(rows.contains(placement.id)) << "scene " << scene.id << ", id " << placement.id;
+      ExpectReachable(map, scene, placement.Tile());
+    }
+  }
+
+  BaseServices base_;
+  ConfigManager store_;
+  Table<SceneListTable> list_;
+  Table<EntranceTable> entrances_;
+};
+
+TEST_F(SceneTables, EverySceneFitsItsMapAndAllInItCanBeReached) {
+  ASSERT_GE(list_->rows.size(), 22U);
+  for (const auto& [id, row] : list_->rows) {
+    const auto scene = GetSceneConfig(id);
+    ASSERT_TRUE(scene) << id;
+    EXPECT_EQ(std::tie(id, row.id, row.name, row.sceneType),
+              std::tie(scene->id, scene->id, scene->name, scene->scene_type));
+    TileMap map = LoadMap(id);
+    EXPECT_EQ(map.WorldSize(), Size(scene->width, scene->height)) << id;
+    EXPECT_TRUE(list_->rows.contains(row.res_id.value_or(0))) << id;
+    ExpectPlaced(map, *scene, scene->monsters, Table<MonsterTable>()->monster_list);
+    ExpectPlaced(map, *scene, scene->npcs, Table<NpcTable>()->npc_list);
+    ExpectPlaced(map, *scene, scene->gathers, Table<GatherTable>()->gather_list);
+    ExpectPlaced(map, *scene, scene->decorations, Table<DecorationTable>()->rows);
+    for (const SceneDoor& door : scene->doors) ExpectReachable(map, *scene, door.Tile());
+  }
+}
+
+TEST_F(SceneTables, EveryDoorArrivesAtTheDoorThatLeadsBack) {
+  for (const auto& [id, row] : list_->rows) {
+    for (const SceneDoor& door : GetSceneConfig(id)->doors) {
+      const auto target = GetSceneConfig(door.to_scene_id.value_or(0));
+      ASSERT_TRUE(target) << "door " << door.id;
+      const SceneDoor* arrival = entrances_->ArrivalDoor(id, *target);
+      ASSERT_TRUE(arrival) << "door " << door.id;
+      EXPECT_EQ(arrival->to_scene_id, id);
+    }
+  }
+  EXPECT_EQ(entrances_->ArrivalDoor(300, *GetSceneConfig(106)), nullptr);
+}
+
+TEST_F(SceneTables, TheTownIsSafeAndItsMonstersAreNot) {
+  const auto town = GetSceneConfig(101);
+  const TileMap map = LoadMap(101);
+  EXPECT_TRUE(IsSafeCode(map.getZoneInfo(town->entry_point.x, town->entry_point.y)));
+  for (const ScenePlacement& monster : town->monsters) {
+    EXPECT_FALSE(IsSafeCode(map.getZoneInfo(monster.x, monster.y)));
+  }
+}
+
+TEST_F(SceneTables, TheLairLiesBeyondAGapWithGroundToJumpFromOnBothSides) {
+  const auto field = GetSceneConfig(102);
+  TileMap map = LoadMap(102);
+  for (int i = 0; i < map.getLogicWidth() * map.getLogicHeight(); ++i) {
+    const int x = i % map.getLogicWidth();
+    const int y = i / map.getLogicWidth();
+    if (!IsJumpPathCode(map.getZoneInfo(x, y))) continue;
+    for (int way = 0; way < 9; ++way) {
+      EXPECT_NE(map.getZoneInfo(x + way % 3 - 1, y + way / 3 - 1), ZONE_TYPE_OPEN) << x << "," << y;
+    }
+    map.SetZoneInfo(x, y, ZONE_TYPE_BLOCK);
+  }
+  const SceneDoor* cave = FindBy(field->doors, &SceneDoor::to_scene_id, 107);
+  EXPECT_EQ(map.findPath(field->entry_point, cave->Tile()), 0);
+}
+
+TEST_F(SceneTables, TheCapitalHasRoomWhereEventsPutThings) {
+  TileMap map = LoadMap(103);
+  const TilePos spots[] = {{80, 80},   {249, 102}, {254, 194}, {207, 232}, {149, 151},
+                           {137, 203}, {48, 204},  {48, 159},  {236, 104}};
+  for (const TilePos spot : spots) ExpectReachable(map, *GetSceneConfig(103), spot);
+}
+
+TEST_F(SceneTables, SkillsLeadToEffectsAndEffectsToLayouts) {
+  const Table<EffectConfigTable> effects;
+  const Table<MonsterSkillTable> skills;
+  const Table<MonsterTable> monsters;
+  for (const auto& [id, monster] : monsters->monster_list) {
+    EXPECT_TRUE(skills->skill_list.contains(monster.skill_id)) << id;
+  }
+  for (const auto& [id, skill] : skills->skill_list) {
+    for (const int effect : {skill.effect, skill.effect2}) {
+      EXPECT_TRUE(effect == 0 || effects->effects.contains(effect)) << id;
+    }
+  }
+  for (const auto& [id, effect] : effects->effects) {
+    EXPECT_TRUE(effects->show_rule.contains(effect.show_rule)) << id;
+  }
+  const EffectShowRule& rule = effects->show_rule.at(13);
+  EXPECT_EQ(rule.StepAt(1).delay, 0);
+  EXPECT_EQ(rule.StepAt(2).delay, 0.1);
+  EXPECT_EQ(rule.StepAt(2).offset, Vec2(20, 60));
+  EXPECT_EQ(rule.StepAt(4).offset, Vec2());
+}
+
+TEST_F(SceneTables, ASceneTypeWithoutARowGetsTheCommonOne) {
+  const Table<FbSceneConfigTable> table;
+  EXPECT_EQ(table->RowFor(SceneType::WeaponFb).is_auto_guaji, 1);
+  EXPECT_EQ(table->RowFor(static_cast<SceneType>(9999)).is_auto_guaji, 0);
+}
+
+}  // namespace
+}  // namespace corvanth
