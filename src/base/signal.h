@@ -47,6 +47,12 @@ class Signal {
 
   bool Empty() const { return listeners_.Empty(); }
 
+  int Count() const {
+    int count = 0;
+    listeners_.Walk([&](Registration&) { return ++count > 0; });
+    return count;
+  }
+
  private:
   using Entry = Registered<Listener<Args...>>;
 

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "protocol/message.h"
+
+namespace corvanth {
+
+// A VIP right. Its number is its `auth_type` and its place, from 1, in the `level` sheet.
+enum class VipPowerId {
+  scene_fly = 1,
+  key_dialy_task,
+  pray_coin_times,
+  pray_exp_times,
+  coin_fb_buy_times,
+  daoju_fb_buy_times,
+  eq_fb_buy_play_times,
+  weapon_fb_buy_times,
+  lingyu_fb_buy_times,
+  lingyu_fb_free_times,
+  jingling_catch,
+  exp_fb_buy_times,
+  tower_defence_buy_times,
+  jingjichang_buy_times,
+  pet_fb_buy_times,
+  arena_buy_times,
+  HIGH_TEAM_EQUIP_BUY_TIMES,
+  PERSONAL_BOSS,
+  FMFB_ENTER_TIMES,
+  SG_ENTER_TIMES,
+  SG_TIRE_TIMES,
+  hot_spring_exp,
+  daily_fuli,
+  lingchong_devour_exp
+};
+
+struct SCVipInfo {
+  static constexpr MessageType kType = MessageBlock::kVip + 1;
+  int vip_level = 0;
+  int64_t vip_end_time = 0;  // Server time.
+  int time_card_type = 0;
+  int is_temp = 0;
+  int64_t vip_exp = 0;                   // Gold topped up.
+  uint32_t fetch_level_reward_flag = 0;  // Bit n: the gift of level n is claimed.
+  FIELDS(vip_level, vip_end_time, time_card_type, is_temp, vip_exp, fetch_level_reward_flag)
+};
+
+}  // namespace corvanth
