@@ -1,0 +1,61 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "protocol/base_vo.h"
+
+// The records of what follows a role. The scene fills them from the owner's record.
+
+namespace corvanth {
+
+struct FollowerVo : CharacterVo {
+  int64_t owner_role_id = 0;
+  int owner_obj_id = COMMON_CONSTS::INVALID_OBJID;
+};
+
+// An escort cart.
+struct TruckObjVo : FollowerVo {
+  int truck_color = 0;
+};
+
+struct PetObjVo : FollowerVo {
+  int pet_id = -1;
+  std::string pet_name;
+  int pet_level = 0;
+  int pet_zizhi_level = 0;
+  int pet_special_img = 0;
+  int use_pet_titleid = 0;
+  int use_halo_img = 0;
+  int use_fly_img = 0;
+  int use_fazhen_grade = 0;
+};
+
+struct SoulBoyObjVo : FollowerVo {
+  int soulboy_lt_id = 0;
+  int soulboy_lg_id = 0;
+  int soulboy_ls_id = 0;
+  int lingtong_wing_id = 0;
+  int soulboy_image = -1;  // A baby, from 0.
+};
+
+// An imp.
+struct XiaoGuiObjVo : FollowerVo {
+  int xiao_gui_id = 0;
+};
+
+struct SmallPetObjVo : FollowerVo {
+  std::string smallpet_name;
+  int smallpet_using_id = 0;
+};
+
+// A spirit.
+struct JingLingObjVo : FollowerVo {
+  int jingling_id = 0;
+  std::string jingling_name;
+  int use_jingling_imageid = 0;
+  int use_jingling_special_img = 0;
+  int use_jingling_halo_img = 0;
+};
+
+}  // namespace corvanth

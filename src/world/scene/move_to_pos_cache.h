@@ -1,0 +1,42 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "base/geometry.h"
+#include "base/handle.h"
+#include "base/token.h"
+#include "protocol/scene_obj_type.h"
+
+namespace corvanth {
+
+class SceneObj;
+
+// A door on the way to another scene.
+struct ScenePathNode {
+  int scene_id = 0;
+  int to_scene_id = 0;
+  int door_id = 0;
+  TilePos tile;
+};
+
+// Where the main role is being sent, and what it is to do there. It outlives scene changes.
+struct MoveToPosCache {
+  int x = -1;
+  int y = -1;
+  int distance = 0;  // How near to the target the move stops, in tiles.
+  int skill_index = 0;
+  int is_specialskill = 0;
+  Handle<SceneObj> target_obj;
+  int target_obj_id = -1;
+  int target_cfg_id = -1;  // An NPC's, monster's or gather's id.
+  SceneObjType target_obj_type = SceneObjType::Unknown;
+  int task_id = -1;
+  int fly_random_range = 0;
+  std::optional<std::vector<ScenePathNode>> scene_path;
+  std::string cache_reason;
+  Token delay_arriveOperate_timer;
+};
+
+}  // namespace corvanth

@@ -1,0 +1,81 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "base/event_bus.h"
+#include "base/geometry.h"
+#include "base/seam.h"
+#include "framework/scene_events.h"
+#include "protocol/scene.h"
+
+// All that features hear from the scene, and all that it asks of them.
+
+namespace corvanth {
+
+class Role;
+class SceneObj;
+
+enum class ShieldMode { kNone = 1, kOthers = 2, kSameCamp = 3 };
+
+namespace SceneEventType {
+// The server's order has been carried out, and loading has begun. With the scene's id and key.
+inline constexpr Event<int, int> SCENE_ENTERED{"SCENE_ENTERED"};
+// The player has taken over: whoever was steering the main role forgets what it had in mind.
+inline constexpr Event<> CLEAR_ALL_OPERATE{"CLEAR_ALL_OPERATE"};
+// A tap has made the object the target.
+inline constexpr Event<SceneObj*> OBJ_TAPPED{"OBJ_TAPPED"};
+// Another player has come into view and is complete.
+inline constexpr Event<Role*> ROLE_ENTERED_VIEW{"ROLE_ENTERED_VIEW"};
+// The parameters in a gather's record have changed.
+inline constexpr Event<SceneObj*> GATHER_CHANGED{"GATHER_CHANGED"};
+inline constexpr Event<> MAIN_ROLE_RESET_POS{"MAIN_ROLE_RESET_POS"};
+inline constexpr Event<std::vector<TeamMemberPos>> TEAM_MEMBER_POS{"TEAM_MEMBER_POS"};
+inline constexpr Event<ShieldMode> SHIELD_MODE_CHANGE{"SHIELD_MODE_CHANGE"};
+// True when the frame rate has dropped, false when the warning ends.
+inline constexpr Event<bool> LOW_FPS_WARNING{"LOW_FPS_WARNING"};
+}  // namespace SceneEventType
+
+namespace LayerEventType {
+// A swipe across the world, with its direction number.
+inline constexpr Event<int> LINE_GESTURE{"LINE_GESTURE"};
+}  // namespace LayerEventType
+
+// An NPC that no scene table places.
+struct WanderingNpc {
+  int scene_id = 0;
+  TilePos tile;
+  int npc_id = 0;
+};
+
+struct SceneSeams {
+  // While it plays, scenes change without a main role or a loading screen.
+  Seam<bool()> is_opening_animation;
+  Seam<bool()> is_memory_lack;
+  // Plays a particle effect over the world until the token ends.
+  Seam<Token(const std::string& effect_name)> play_scene_particles;
+  Seam<int()> default_skill_index;
+
+  // Nothing outside a team.
+  Seam<std::optional<int>()> team_index;
+  Seam<bool(int64_t role_id)> is_team_member;
+  // Whether the main role's guild has won the drops of a hunted boss.
+  Seam<bool(int monster_id)> owns_boss_drop;
+
+  // Whether a title is of the kind that a pet wears.
+  Seam<bool(int title_id)> is_lingpo_title;
+  Seam<std::string(int pet_id)> pet_name;
+  Seam<std::optional<int>(int halo_type)> halo_effect_id;
+  // Runs before a role gets the marks of the scene's type; it may bring the record up to date.
+  Hooks<void(Role&)> before_role_marks;
+
+  // What stepping into a door does, by the door's type. Other types transport to their scene.
+  Registry<int, std::function<void(int door_id)>> door_actions;
+  Seam<std::optional<WanderingNpc>()> mysterious_merchant;
+  // In a dungeon whose backdrop changes with the days, the day.
+  Seam<std::optional<int>()> dungeon_day;
+};
+
+}  // namespace corvanth
