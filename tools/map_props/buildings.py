@@ -287,18 +287,19 @@ def fence(s, colour):
         s.fill(oval(x, 44, 5, 4), lit(colour, 0.3), lit(colour, -0.5))
 
 
-def pillar(s, height, colour, broken=False):
+def pillar(s, height, colour, orb=None):
+    """Without an orb on top it is broken and overgrown."""
     s.fill(box(-28, 10, 28, 30), lit(colour, 0.25), lit(colour, -0.55))
     s.fill(box(-28, -4, 28, 10), lit(colour, -0.2), lit(colour, -0.55))
     drum(s, 0, 20, 19, height, colour, lit(colour, 0.3))
     s.stroke([line((x, 17), (x, height + 10)) for x in (-11, -2, 8)], lit(colour, -0.45), 1.6, 0.5)
-    if broken:
+    if not orb:
         stone(s, -3, height + 17, 15, 15, colour)
         stone(s, 27, -4, 12, 13, colour)
         s.fill([leaf(s.between(-20, 0), s.between(6, height * 0.8), s.between(0, 6.3), 10, 6) for _ in range(26)], "#5f8f42")
     else:
         drum(s, 0, height + 16, 26, 9, GOLD, lit(colour, 0.35))
-        s.fill(oval(0, height + 35, 12, 12), s.down("#e9fffb", "#4fc0b4"), "#2c6a6c")
+        s.fill(oval(0, height + 35, 12, 12), s.down(lit(orb, 0.85), orb), lit(orb, -0.5))
 
 
 def cave(s):
@@ -330,7 +331,9 @@ def medallion(s, colour):
     s.stroke([line(at(i / 32, 150), at(i / 32, 175)) for i in range(32)], lit(colour, -0.45), 1.2)
     s.fill(ring(150), lit(colour, -0.28), lit(colour, -0.55))
     for reach, offset, shade in ((138, 0, 0), (104, 0.5, 0.22)):
-        s.fill([path("M", at(t, 20), "Q", at(t - 0.075, reach * 0.8), at(t, reach), at(t + 0.075, reach * 0.8), at(t, 20), "Z")
-                for t in ((i + offset) / 12 for i in range(12))], lit(colour, shade), lit(colour, -0.5))
+        for t in ((i + offset) / 12 for i in range(12)):
+            sides = [at(t + turn, reach * 0.8) for turn in (-0.075, 0.075)]
+            petal = path("M", at(t, 20), "Q", sides[0], at(t, reach), sides[1], at(t, 20), "Z")
+            s.fill(petal, lit(colour, shade), lit(colour, -0.5))
     s.fill(ring(38), lit(colour, -0.2), lit(colour, -0.55))
     s.stroke([ring(145), ring(31), ring(12)], GOLD, 2.5, 0.85)

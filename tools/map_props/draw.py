@@ -13,11 +13,11 @@ from sketch import Sketch
 CONTENT = Path(__file__).resolve().parents[2] / "content"
 
 FLAT = {"flat": "yes"}
-TREE = {"footprint": "40,30", "shadow": "230,120"}
-SLENDER = {"footprint": "30,30", "shadow": "140,70"}
+TREE = {"footprint": "40,24", "shadow": "230,120"}
+SLENDER = {"footprint": "30,24", "shadow": "140,70"}
 POST = {"footprint": "20,20", "shadow": "56,26"}
 SHRUB = {"shadow": "104,46"}
-ROCK = {"footprint": "60,30", "shadow": "104,44"}
+ROCK = {"footprint": "70,24", "shadow": "104,44"}
 BOULDER = {"footprint": "130,56", "shadow": "190,90"}
 HOUSE = {"footprint": "320,180", "shadow": "470,330"}
 HALL = {"footprint": "560,270", "shadow": "780,450"}
@@ -47,7 +47,7 @@ PROPS = {
     "rock": (84, 56, 12, ROCK, n.rocks, 30, 34, "#94968f"),
     "boulder": (170, 118, 16, BOULDER, n.rocks, 64, 88, "#8e918d", "#5f9140"),
     "sandstone": (170, 136, 16, BOULDER, n.rocks, 64, 104, "#bd8455"),
-    "spire": (120, 180, 22, ROCK, n.rocks, 44, 140, "#554a54"),
+    "spire": (120, 180, 22, ROCK, n.rocks, 44, 140, "#463a48"),
     "ember_crystal": (110, 112, 14, {**ROCK, "glow": "#ff6a2060"}, n.crystals, "#ff7a2e"),
     "jade_crystal": (110, 112, 14, {**ROCK, "glow": "#40c8ff48"}, n.crystals, "#52d2f0"),
     "coral": (130, 96, 8, ROCK, n.coral, "#f0677a"),
@@ -75,8 +75,9 @@ PROPS = {
     "banner": (56, 202, 5, POST, b.banner, "#b02e28"),
     "fence": (74, 54, 4, {"footprint": "60,20", "shadow": "80,18"}, b.fence, "#96703f"),
     "railing": (74, 54, 4, {}, b.fence, "#b63a2c"),
-    "pillar": (64, 204, 6, ROCK, b.pillar, 148, "#d9d6c8"),
-    "broken_pillar": (86, 124, 8, ROCK, b.pillar, 80, "#aaa898", True),
+    "pillar": (64, 204, 6, ROCK, b.pillar, 148, "#d9d6c8", "#4fc0b4"),
+    "broken_pillar": (86, 124, 8, ROCK, b.pillar, 80, "#aaa898"),
+    "dark_pillar": (64, 204, 6, ROCK, b.pillar, 148, "#5e4e52", "#ff6a20"),
     "waterfall": (190, 250, 34, FLAT, n.waterfall),
     "boat": (172, 82, 12, FLAT, b.boat),
     "medallion": (358, 244, 122, FLAT, b.medallion, "#b3ac98"),

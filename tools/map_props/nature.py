@@ -175,6 +175,14 @@ def stone(s, x, y, w, h, colour):
     s.fill(polygon(*rim[1:5], right, left), s.down(lit(colour, 0.36), lit(colour, 0.14)))
     s.fill(polygon(right, *rim[4:7]), lit(colour, -0.5), opacity=0.7)
     s.fill(polygon(rim[0], rim[1], left, rim[7]), lit(colour, 0.1), opacity=0.6)
+    if w < 25:
+        return
+    for shade in (-0.5, 0.4):
+        s.fill([oval(x + s.between(-0.65, 0.65) * w, y + s.between(0.08, 0.8) * h, s.between(1, 4.5), s.between(1, 2))
+                for _ in range(int(w / 3))], lit(colour, shade), opacity=0.3)
+    cracks = [line(*[(u + s.between(-5, 5), v - step * h / 8) for step in range(4)]) for u, v in (left, right)]
+    s.stroke(cracks, lit(colour, -0.6), 1.3, 0.7)
+    s.stroke(line(rim[1], left, right, rim[4]), lit(colour, 0.55), 1.3, 0.6)
 
 
 def rocks(s, w, h, colour, moss=None):

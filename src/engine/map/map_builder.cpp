@@ -7,6 +7,9 @@
 namespace corvanth {
 namespace {
 
+constexpr size_t kMostWork = 100'000'000;
+constexpr size_t kMostProps = 50'000;
+
 uint8_t ZoneOf(const GroundKind& ground) {
   return ground.blocks ? ZONE_TYPE_BLOCK : ZONE_TYPE_OPEN;
 }
@@ -22,13 +25,23 @@ MapBuilder::MapBuilder(MapPlan plan) : plan_(std::move(plan)) {
   built_on_.assign(count, false);
 }
 
+bool MapBuilder::IsOverworked() const {
+  return work_ > kMostWork || plan_.props.size() > kMostProps;
+}
+
+float MapBuilder::Measure(const MapShape& area, Vec2 point) {
+  work_ += area.points.size();
+  return area.DistanceTo(point);
+}
+
 // A tile far from the edge settles a whole run of its row, so few distances are worked out.
 template <typename Visitor>
-void MapBuilder::ForEachTileIn(const MapShape& area, Visitor visit) const {
+void MapBuilder::ForEachTileIn(const MapShape& area, Visitor visit) {
   const float change_per_tile = area.Steepness() * kMapTileSize;
-  for (int y = 0; y < plan_.rows; ++y) {
+  for (int y = 0; y < plan_.rows && !IsOverworked(); ++y) {
+    work_ += plan_.columns;
     for (int x = 0; x < plan_.columns;) {
-      const float distance = area.DistanceTo(Vec2(x + 0.5, y + 0.5) * kMapTileSize);
+      const float distance = Measure(area, Vec2(x + 0.5, y + 0.5) * kMapTileSize);
       const int end =
           std::min(plan_.columns, x + 1 + FloorToInt(std::abs(distance) / change_per_tile));
       for (; distance < 0 && x < end; ++x) visit(static_cast<size_t>(y) * plan_.columns + x);
@@ -77,6 +90,7 @@ void MapBuilder::CastShadow(const MapShape& area) {
 }
 
 void MapBuilder::Place(const MapProp& prop) {
+  if (IsOverworked()) return;
   plan_.props.push_back(prop);
   const Size footprint = plan_.prop_kinds[prop.kind].footprint * prop.scale;
   if (footprint.Empty()) return;
@@ -90,6 +104,7 @@ void MapBuilder::Place(const MapProp& prop) {
     for (size_t x = first % columns; x <= last % columns; ++x) {
       plan_.zones[y * columns + x] = ZONE_TYPE_BLOCK;
       built_on_[y * columns + x] = true;
+      ++work_;
     }
   }
 }
@@ -109,7 +124,7 @@ void MapBuilder::PlaceAlong(const MapShape& line, float spacing, MapProp prop) {
   }
 }
 
-bool MapBuilder::Suits(const PropScatter& scatter, Vec2 point) const {
+bool MapBuilder::Suits(const PropScatter& scatter, Vec2 point) {
   const float margin = scatter.margin;
   const Vec2 offsets[] = {{0, 0},
                           {margin, 0},
@@ -121,7 +136,7 @@ bool MapBuilder::Suits(const PropScatter& scatter, Vec2 point) const {
   for (const Vec2 offset : offsets) {
     if (!Contains(scatter.grounds, grounds_[TileAt(point + offset)])) return false;
   }
-  return !built_on_[TileAt(point)] && (!scatter.area || scatter.area->DistanceTo(point) < 0);
+  return !built_on_[TileAt(point)] && (!scatter.area || Measure(*scatter.area, point) < 0);
 }
 
 void MapBuilder::Scatter(const PropScatter& scatter) {
@@ -132,7 +147,8 @@ void MapBuilder::Scatter(const PropScatter& scatter) {
   const int columns = CeilToInt(plan_.size.width / scatter.spacing);
   const int rows = CeilToInt(plan_.size.height / scatter.spacing);
   // Starting below the map lets the tops of trees fill its lower edge.
-  for (int y = -1; y < rows; ++y) {
+  for (int y = -1; y < rows && !IsOverworked(); ++y) {
+    work_ += columns * kDraws;
     for (int x = -1; x <= columns; ++x) {
       const auto draw = [&](Draw which) { return HashUnit(x, y, seed + which); };
       const Vec2 cell{x + (y & 1) * 0.5 + draw(kAcross) * kJitter, y + draw(kUp) * kJitter};

@@ -37,18 +37,22 @@ class MapBuilder {
   void PlaceAlong(const MapShape& line, float spacing, MapProp prop);
   void Scatter(const PropScatter& scatter);
 
+  // Far more was asked than any real map needs, and the builder has stopped doing it.
+  bool IsOverworked() const;
   MapPlan Finish() &&;
 
  private:
   template <typename Visitor>
-  void ForEachTileIn(const MapShape& area, Visitor visit) const;
+  void ForEachTileIn(const MapShape& area, Visitor visit);
   size_t TileAt(Vec2 point) const;
-  bool Suits(const PropScatter& scatter, Vec2 point) const;
+  bool Suits(const PropScatter& scatter, Vec2 point);
+  float Measure(const MapShape& area, Vec2 point);
 
   MapPlan plan_;
   std::vector<int> grounds_;  // The topmost kind of ground on each tile.
   std::vector<bool> built_on_;
   uint32_t scatter_count_ = 0;
+  size_t work_ = 0;  // In tiles visited and outline points measured.
 };
 
 }  // namespace corvanth

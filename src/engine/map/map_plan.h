@@ -27,16 +27,18 @@ enum class GroundPattern {
   kFurrows,
   kMist,
   kCrag,
+  kCrust,
   kCount
 };
 
 enum class GroundEdge {
-  kSoft,   // Fades into what lies beneath.
-  kKerb,   // Ends in a row of kerbstones.
-  kDeck,   // Stands above what lies beneath, and casts a shadow on it.
-  kShore,  // Lies below a bank, and deepens away from it.
-  kCliff,  // Stands on a rock face.
-  kChasm,  // Falls away below a rock face.
+  kSoft,    // Fades into what lies beneath.
+  kKerb,    // Ends in a row of kerbstones.
+  kDeck,    // Stands above what lies beneath, and casts a shadow on it.
+  kShore,   // Lies below a bank, and deepens away from it.
+  kCliff,   // Stands on a rock face.
+  kChasm,   // Falls away below a rock face.
+  kMolten,  // Lies below a bank, and lights it.
 };
 
 struct GroundKind {

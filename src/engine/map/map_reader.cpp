@@ -20,7 +20,6 @@ constexpr Limits kCoordinate{-64, 576};
 constexpr Limits kSpacing{1, 64};
 constexpr size_t kMostElements = 2000;
 constexpr size_t kMostPoints = 200;
-constexpr size_t kMostProps = 50'000;
 
 Result<XmlElement> ReadXml(const ContentRoot& content, std::string_view path) {
   const Result<std::string> text = content.Read(path);
@@ -30,8 +29,8 @@ Result<XmlElement> ReadXml(const ContentRoot& content, std::string_view path) {
 
 GroundKind ReadGroundKind(XmlElement& element) {
   const std::string patterns[] = {"grass", "earth",   "sand",    "slabs", "cobbles", "planks",
-                                  "rock",  "ripples", "furrows", "mist",  "crag"};
-  const std::string edges[] = {"soft", "kerb", "deck", "shore", "cliff", "chasm"};
+                                  "rock",  "ripples", "furrows", "mist",  "crag",    "crust"};
+  const std::string edges[] = {"soft", "kerb", "deck", "shore", "cliff", "chasm", "molten"};
   return {.name = element.Text("name"),
           .pattern = static_cast<GroundPattern>(element.Choice("pattern", patterns)),
           .edge = static_cast<GroundEdge>(element.Choice("edge", edges)),
@@ -153,7 +152,7 @@ class LayerReader {
     } else {
       element.Refuse("is not a ground, zone, prop or scatter");
     }
-    if (builder_.Plan().props.size() > kMostProps) element.Refuse("makes too many props");
+    if (builder_.IsOverworked()) element.Refuse("makes the map too intricate");
     return element.Check();
   }
 

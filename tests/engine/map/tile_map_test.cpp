@@ -90,6 +90,10 @@ TEST(TileMap, ABrokenFileGivesOneErrorThatNamesTheLine) {
   EXPECT_FALSE(ParseMapPlan(content, "a.xml", "<map width='1e9' height='90' ground='grass'/>"));
   EXPECT_FALSE(ParseMapPlan(content, "a.xml", "<map same_as='../CMakeLists.txt'/>"));
   EXPECT_FALSE(ParseMapPlan(content, "a.xml", ""));
+  EXPECT_THAT(ParseMapPlan(content, "a.xml", R"(<map width="15000" height="15000" ground="grass">
+                  <scatter kinds="tuft" on="grass" spacing="1"/></map>)")
+                  .Message(),
+              HasSubstr("too intricate"));
   EXPECT_THAT(TileMap::Load(content, "config/map/0.xml").Message(), HasSubstr("config/map/0.xml"));
 }
 

@@ -12,6 +12,9 @@ float Inside(float distance, const EdgeSpot& spot) {
   return std::clamp(0.5F - distance / spot.pixel, 0.0F, 1.0F);
 }
 
+// How far the spot lies below the top of a sunken patch's far wall.
+float Drop(const EdgeSpot& spot) { return spot.distance > 0 ? 0 : spot.run; }
+
 Shade Plain(const GroundKind& kind, const EdgeSpot& spot) {
   return PlainShade(kind, spot.texture, spot.drift);
 }
@@ -56,7 +59,7 @@ Shade Shore(const GroundKind& kind, const EdgeSpot& spot, Shade under) {
   const Shade land = under.Toward(rim, bare * SmoothStep(kEdgeReach, 30, spot.distance));
   if (spot.distance > spot.pixel) return land;
 
-  const float afloat = spot.run - kind.depth * (0.8F + spot.border * 0.4F);
+  const float afloat = Drop(spot) - kind.depth * (0.8F + spot.border * 0.4F);
   const float depth = std::min(-spot.distance, afloat);
   Shade water =
       Shade::Of(kind.light)
@@ -89,11 +92,29 @@ Shade Chasm(const GroundKind& kind, const EdgeSpot& spot, Shade under) {
   under = under.Toward(Shade::Of(kind.rim) * (0.85F + spot.border * 0.6F), lip);
   if (spot.distance > spot.pixel) return under;
 
-  const float fall = spot.run / kind.depth + (0.5F - spot.texture) * 0.5F;
+  const float fall = Drop(spot) / kind.depth + (0.5F - spot.texture) * 0.5F;
   const Shade face = RockFace(kind, spot).Shadowed(0.22F + SmoothStep(0, 0.9F, fall) * 0.35F);
   const Shade deep = face.Toward(Plain(kind, spot), SmoothStep(0.3F, 1, fall))
                          .Shadowed(SmoothStep(-26, 8, spot.distance) * 0.3F);
   return under.Toward(deep, Inside(spot.distance, spot));
+}
+
+Shade Molten(const GroundKind& kind, const EdgeSpot& spot, Shade under) {
+  const Shade glow = Shade::Of(kind.light);
+  const Shade rim = Shade::Of(kind.rim) * (0.6F + spot.border * 0.9F);
+  const Shade land =
+      under.Toward(glow, SmoothStep(kEdgeReach, -30, spot.distance) * spot.beneath * 0.7F)
+          .Toward(rim, SmoothStep(11, 6, spot.distance + (spot.beneath - 0.5F) * 14));
+  if (spot.distance > spot.pixel) return land;
+
+  const float afloat = Drop(spot) - kind.depth * (0.8F + spot.border * 0.4F);
+  const float heat = spot.texture + SmoothStep(34, -12, std::min(-spot.distance, afloat)) * 0.5F +
+                     spot.drift * 0.12F;
+  const Shade melt = Shade::Of(kind.dark)
+                         .Toward(glow, SmoothStep(0, 0.62F, heat))
+                         .Toward({255, 226, 110}, SmoothStep(0.55F, 1.05F, heat));
+  const Shade bank = rim.Toward(glow, SmoothStep(0, kind.depth * 2.2F, Drop(spot)));
+  return land.Toward(melt.Toward(bank, Inside(afloat, spot)), Inside(spot.distance, spot));
 }
 
 }  // namespace
@@ -117,7 +138,7 @@ Shade PlainShade(const GroundKind& kind, float texture, float drift) {
 
 Shade EdgeShade(const GroundKind& kind, const EdgeSpot& spot, Shade under) {
   // In the order of GroundEdge.
-  static constexpr decltype(&Soft) kEdges[] = {Soft, Kerb, Deck, Shore, Cliff, Chasm};
+  static constexpr decltype(&Soft) kEdges[] = {Soft, Kerb, Deck, Shore, Cliff, Chasm, Molten};
   return kEdges[static_cast<size_t>(kind.edge)](kind, spot, under);
 }
 

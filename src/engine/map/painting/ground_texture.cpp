@@ -126,9 +126,18 @@ float Crag(Vec2 p) {
   return MixReal(0.1F, face, SmoothStep(0, 2.6F, column.inset));
 }
 
+// Dark plates with bright cracks between them.
+float Crust(Vec2 p) {
+  const Stone plate = StoneAt(Warp(p, 32, 5), 9, 14, 0.9F);
+  const float heat = Hills(p, 4) * 0.5F + 0.5F;
+  const float crack = SmoothStep(1.5F + heat * heat * 9, 0, plate.inset);
+  return MixReal(0.13F + plate.shade * 0.06F + heat * 0.16F + Grain(p), 0.62F + heat * 0.38F,
+                 crack);
+}
+
 // In the order of GroundPattern.
 constexpr float (*kPatterns[])(Vec2) = {Turf, Earth,   Sand,    Slabs, Cobbles, Planks,
-                                        Rock, Ripples, Furrows, Mist,  Crag};
+                                        Rock, Ripples, Furrows, Mist,  Crag,    Crust};
 static_assert(std::size(kPatterns) == static_cast<size_t>(GroundPattern::kCount));
 
 }  // namespace

@@ -11,6 +11,8 @@ namespace corvanth {
 namespace {
 
 constexpr Size kLightSize{300, 200};
+// Scattered props differ a little in size, and share one picture.
+constexpr float kSharpUpToScale = 1.2F;
 
 // The sun stands at the upper left, and a building's shadow lies under all of it.
 Rect ShadowOf(const PropKind& kind, const MapProp& prop) {
@@ -63,7 +65,8 @@ Result<Bitmap> MapPainter::AddProps(Bitmap bitmap, const MapPlan& plan, const Wo
     const PropKind& kind = plan.prop_kinds[prop.kind];
     const Rect bounds = plan.BoundsOf(prop);
     if (kind.flat != flat || !bounds.Intersects(window.area)) continue;
-    const Result<BitmapPtr> picture = PropPicture(kind, 1 / window.Step().x);
+    const float enlargement = prop.scale > kSharpUpToScale ? prop.scale : 1;
+    const Result<BitmapPtr> picture = PropPicture(kind, enlargement / window.Step().x);
     if (!picture) return picture.GetError();
     const Rect to = window.ToPixels(bounds);
     Composite(bitmap, **picture,
