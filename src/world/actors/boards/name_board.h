@@ -1,0 +1,48 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/nodes/node.h"
+
+namespace corvanth {
+
+struct NamePart {
+  std::string text;
+  Color color = kWhite;
+
+  bool operator==(const NamePart&) const = default;
+};
+
+using NameLine = std::vector<NamePart>;
+
+// The name over a scene object, with room for a smaller line above it.
+class NameBoard : public Node {
+ public:
+  explicit NameBoard(std::string_view name = {}, Color color = kWhite);
+
+  // Keeps the colour.
+  void SetName(std::string_view name);
+  void SetName(NameLine parts);
+  void SetNameColor(Color color);
+  // Replaces what was added before.
+  void AddNameStrToEnd(std::string_view text);
+  void SetUpperLine(NameLine parts);
+  void SetHeight(float y) { SetPosition({0, y}); }
+  // How far its lines reach above its position.
+  float Top() const;
+
+ private:
+  void Rebuild();
+
+  NameLine name_line_;
+  NameLine upper_line_;
+  std::string suffix_;
+  Color color_;
+};
+
+// The line that names a summoned boss's owner.
+using CallNameBoard = NameBoard;
+
+}  // namespace corvanth

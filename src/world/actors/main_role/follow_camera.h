@@ -1,0 +1,22 @@
+#pragma once
+
+#include <optional>
+
+#include "base/geometry.h"
+
+namespace corvanth {
+
+// Keeps the view on the main role, which may move freely inside a small box round the centre.
+class FollowCamera {
+ public:
+  void Follow(Vec2 position, double flying_height);
+  void Apply(double flying_height) const;
+  // Before the flying height and the camera's offset are added.
+  Vec2 Center() const { return view_cneter_pos_; }
+
+ private:
+  std::optional<Vec2> last_real_pos_;
+  Vec2 view_cneter_pos_;
+};
+
+}  // namespace corvanth
