@@ -7,14 +7,33 @@
 #include "features/login/boot_stage.h"
 #include "features/login/login_controller.h"
 #include "framework/framework_services.h"
+#include "protocol/common_consts.h"
+#include "ui/controls/alert.h"
 #include "ui/ui_services.h"
 
 namespace corvanth {
+namespace {
+
+// The desktop has no dialogs of its own, so the game's stand in.
+Token AskForDevice(const DeviceAlert& alert) {
+  return Alert::Ask({.text = alert.message,
+                     .on_ok = [answer = alert.on_answer] { answer(true); },
+                     .on_cancel = [answer = alert.on_answer] { answer(false); },
+                     .title = alert.title,
+                     .ok_text = alert.positive,
+                     .cancel_text = alert.negative,
+                     .is_closable = false,
+                     .zodaer = COMMON_CONSTS::ZORDER_ENDGAME});
+}
+
+}  // namespace
 
 // All that a soft restart throws away and makes again.
 class Client::Game {
  public:
   explicit Game(const ClientOptions& options) : framework_(options.settings) {
+    scope_ += DeviceBridge::Instance().OpenAlertDialog.Provide(
+        [this](const DeviceAlert& alert) { device_alert_ = AskForDevice(alert); });
     if (options.signs_in) {
       boot_.emplace();
     } else {
@@ -35,6 +54,8 @@ class Client::Game {
   UiServices ui_;
   std::optional<BootStage> boot_;
   std::optional<ModulesController> modules_;
+  Token device_alert_;
+  Scope scope_;
 };
 
 Client::Client(ClientOptions options)

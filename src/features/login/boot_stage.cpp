@@ -63,9 +63,21 @@ Result<> CheckServers(const ClientSettings& settings) {
   return {};
 }
 
+// Operators write ports as numbers or as texts.
+Json WithNumericPorts(Json answer) {
+  if (!answer["server_info"]["server_list"].IsArray()) return answer;
+  Json info = answer["server_info"];
+  Json::Array servers = info["server_list"].Elements();
+  for (Json& server : servers) server.Set("port", server["port"].AsInteger());
+  info.Set("server_list", std::move(servers));
+  answer.Set("server_info", std::move(info));
+  return answer;
+}
+
 Result<OperatorAnswer> ReadAnswer(const HttpReply& reply) {
-  if (!reply) return reply.GetError();
-  Result<OperatorAnswer> answer = ParseRecord<OperatorAnswer>(*reply, UnknownKeys::kIgnore);
+  const Result<Json> json = reply ? Json::Parse(*reply) : reply.GetError();
+  if (!json) return json.GetError();
+  auto answer = FromJson<OperatorAnswer>(WithNumericPorts(*json), UnknownKeys::kIgnore);
   if (answer && !answer->server_info) return Fail("server_info: missing");
   return answer;
 }

@@ -5,6 +5,7 @@
 #include "base/random.h"
 #include "base/status.h"
 #include "base/timers.h"
+#include "features/login/channels/channel_table.h"
 #include "features/login/login_record.h"
 #include "features/login/perload_ctrl.h"
 #include "features/login/windows/agent_login_view.h"
@@ -19,12 +20,16 @@
 #include "platform/key_value_store.h"
 #include "protocol/connection.h"
 #include "ui/notices/sys_msg_ctrl.h"
+#include "ui/windows/tour.h"
+#include "ui/windows/view_manager.h"
 
 namespace corvanth {
 namespace {
 
 using Milestone = MainProber::Milestone;
 
+// Short, so that developers soon meet whatever a released window gets wrong.
+constexpr double kDevelopmentReleaseDelay = 5;
 constexpr int kMaxEnterTries = 5;
 constexpr double kEnterRetrySeconds = 0.1;
 
@@ -57,11 +62,9 @@ void KeepRoles(std::vector<RoleListEntry> roles, int count) {
 
 LoginController::LoginController()
     : adapter_(AgentAdapter::Make(GLOBAL_CONFIG().settings.channel)) {
-  ResPathSources& paths = ResPathSources::Instance();
-  scope_ += paths.logo_res_name.Provide([this] { return adapter_->GetLogoResName(); });
-  scope_ += paths.loading_bg_name.Provide([this] { return adapter_->GetLoadingbgName(); });
-  MakeSignInViews();
+  PlugInChannel();
   combine_select_role_view_ = std::make_unique<CombineSelectRoleView>();
+  MakeSignInViews();
 
   RegisterProtocol(&LoginController::OnRoleListAck);
   RegisterProtocol(&LoginController::OnMergeRoleListAck);
@@ -74,10 +77,40 @@ LoginController::LoginController()
 
 LoginController::~LoginController() = default;
 
+void LoginController::PlugInChannel() {
+  ResPathSources& paths = ResPathSources::Instance();
+  scope_ += paths.logo_res_name.Provide([this] { return adapter_->GetLogoResName(); });
+  scope_ += paths.loading_bg_name.Provide([this] { return adapter_->GetLoadingbgName(); });
+  if (adapter_->GetSpid() == kDevelopmentChannel) {
+    scope_ +=
+        ViewManager::Instance().release_delay.Provide([] { return kDevelopmentReleaseDelay; });
+  }
+}
+
 void LoginController::MakeSignInViews() {
   loginview_ = std::make_unique<LoginView>();
   createroleview_ = std::make_unique<RoleCreateView>();
   agent_login_view_ = std::make_unique<AgentLoginView>();
+  AddTourStops();
+}
+
+void LoginController::AddTourStops() {
+  const auto over_backdrop = [this](auto show) {
+    return [this, show] {
+      loginview_->Open();
+      loginview_->ShowServerChoice();
+      show();
+    };
+  };
+  tour_stops_.Clear();
+  tour_stops_ += Tour::Add(*loginview_, over_backdrop([] {}));
+  tour_stops_ += Tour::Add(*createroleview_, over_backdrop([this] { DoOpenCreateRoleView(); }));
+  tour_stops_ += Tour::Add(*combine_select_role_view_,
+                           over_backdrop([this] { DoOpenCombineSelectRoleView(); }));
+  tour_stops_ += Tour::Add(*agent_login_view_, [this] {
+    loginview_->Open();
+    agent_login_view_->Open();
+  });
 }
 
 void LoginController::StartLogin() {
@@ -104,8 +137,7 @@ void LoginController::StartLogin() {
 }
 
 bool LoginController::IsInGame() const {
-  return login_state_ == LOGIN_STATE_LOADING && loginview_->HasFinishedLoading() &&
-         GameNet::Instance().IsGameServerConnected();
+  return loginview_->HasFinishedLoading() && GameNet::Instance().IsGameServerConnected();
 }
 
 // ---- Signing in ----

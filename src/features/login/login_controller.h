@@ -83,7 +83,9 @@ class LoginController : public BaseController, public Singleton<LoginController>
   void OnGameServerConnected();
 
  private:
+  void PlugInChannel();
   void MakeSignInViews();
+  void AddTourStops();
   void LoginVerifyByPhp(const std::string& plat_name, const Secret& session_id);
   void OnVerified(bool success);
   void SendLoginReq();
@@ -107,6 +109,7 @@ class LoginController : public BaseController, public Singleton<LoginController>
   std::unique_ptr<RoleCreateView> createroleview_;
   std::unique_ptr<CombineSelectRoleView> combine_select_role_view_;
   std::unique_ptr<AgentLoginView> agent_login_view_;
+  Scope tour_stops_;
   ConnectionKeeper connections_{*this};
 
   LoginState login_state_ = LOGIN_STATE_PLAT_LOGIN;

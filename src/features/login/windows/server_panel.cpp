@@ -2,7 +2,6 @@
 
 #include "base/text.h"
 #include "features/login/server_labels.h"
-#include "framework/constants/colors.h"
 #include "framework/resources/res_path.h"
 
 namespace corvanth {
@@ -15,7 +14,7 @@ ServerGroup Alone(const ServerListEntry* server) {
   return server ? ServerGroup{*server} : ServerGroup{};
 }
 
-Color LabelColor(bool selected) { return selected ? COLOR3B::WHITE : COLOR3B::LIGHT_BROWN; }
+Color LabelColor(bool selected) { return selected ? kWhite : Theme::GetColor("text"); }
 
 void ShowFlag(Sprite& sprite, std::optional<int> flag) {
   sprite.SetPicture(flag ? ResPath::GetLogin(Format("img_flag_%d", *flag)) : "");

@@ -1,0 +1,261 @@
+#include "app/client.h"
+#include "base/files.h"
+#include "base/log.h"
+#include "base/maths.h"
+#include "features/login/boot_stage.h"
+#include "features/login/channels/channel_table.h"
+#include "features/login/channels/local_push.h"
+#include "features/login/login_controller.h"
+#include "framework/global_config.h"
+#include "framework/values/vo_store.h"
+#include "practice/feature.h"
+#include "support/client_fixture.h"
+
+namespace corvanth {
+namespace {
+
+using testing::HasSubstr;
+using testing::MatchesRegex;
+using testing::Not;
+
+// Endpoints that answer what a test tells them to, and remember who asked.
+class ScriptedSite : public practice::Feature {
+ public:
+  explicit ScriptedSite(practice::Server& server) : Feature(server) {
+    OnHttp("/scripted/", [this](const practice::HttpRequest& request) {
+      requests.push_back(request);
+      return practice::HttpResponse{answer};
+    });
+  }
+
+  std::string answer;
+  std::vector<practice::HttpRequest> requests;
+};
+
+class ChannelTest : public PracticeTest {
+ protected:
+  void SetUp() override { site_ = &Server().Add<ScriptedSite>(); }
+
+  void Configure(ClientOptions& options) override {
+    options.settings.channel = channel_;
+    if (!config_url_.empty()) options.settings.config_url = config_url_;
+    save_folder_ = options.platform.save_folder;
+    settings_ = options.settings;
+  }
+
+  void Start(std::string_view channel) {
+    channel_ = channel;
+    StartClient();
+    sdk_calls_.clear();
+    watch_ = static_cast<DesktopSdk&>(SdkBridge::Instance())
+                 .on_call.Connect([this](const std::string& name, const std::string& argument) {
+                   const Result<Json> record = Json::Parse(argument);
+                   sdk_calls_[name].push_back(record ? *record : Json());
+                 });
+  }
+
+  void EnterOn(std::string_view channel) {
+    Start(channel);
+    Play("enter someone");
+  }
+
+  static AgentAdapter& Adapter() { return AgentAdapter::Instance(); }
+  const Json& LastOrder() { return sdk_calls_.at("pay").back(); }
+
+  ScriptedSite* site_ = nullptr;
+  std::string channel_;
+  std::string config_url_;
+  ClientSettings settings_;
+  std::filesystem::path save_folder_;
+  std::map<std::string, std::vector<Json>> sdk_calls_;
+  Token watch_;
+};
+
+TEST_F(ChannelTest, EveryChannelSignsInAndNoSecretReachesTheLogOrTheDisk) {
+  std::string written;
+  const Token sink = AddLogSink([&](LogLevel, std::string_view line) { written += line; });
+  std::vector<std::string> secrets;
+  for (const ChannelRow& channel : PublishingChannels()) {
+    EnterOn(channel.spid);
+    const AccountVo& account = VoStore::Account();
+    EXPECT_EQ(account.plat_name, Format("%s_%s", channel.account_prefix, Adapter().GetOpenId()));
+    EXPECT_EQ(sdk_calls_["show_float_button"].size(), 1u);
+    EXPECT_EQ(sdk_calls_["call_agent_clear_all_notification"].size(), 1u);
+    secrets.insert(secrets.end(),
+                   {account.plat_session_key.Reveal(), account.session_key.Reveal()});
+  }
+  for (const auto& [name, key] : settings_.sign_keys) secrets.push_back(key.Reveal());
+  for (const auto& file : std::filesystem::recursive_directory_iterator(save_folder_)) {
+    if (file.is_regular_file()) written += *ReadFile(file.path());
+  }
+  for (const std::string& secret : secrets) EXPECT_THAT(written, Not(HasSubstr(secret)));
+  EXPECT_THAT(written, Not(HasSubstr("wrong signature")));
+}
+
+TEST_F(ChannelTest, TheFirstFamilyCountsItsGoodsAndReportsInItsOwnKeys) {
+  EnterOn("kvb");
+  EXPECT_EQ(sdk_calls_["send_user_info"].at(0)["sub_type"], Json(0));
+  EXPECT_EQ(sdk_calls_["send_user_info"].at(1)["sub_type"], Json(1));
+  EXPECT_EQ(sdk_calls_["send_user_info"].at(1)["server_name"], Json("1服-Willowmere"));
+  Adapter().Pay(6);
+  EXPECT_EQ(LastOrder()["count"], Json("12000"));
+  EXPECT_EQ(LastOrder()["party_name"], Json("无帮派"));
+  EXPECT_THAT(LastOrder()["cpOrderId"].AsString(),
+              MatchesRegex("1_[0-9a-f]+_18[0-9]{8}_[0-9]+_kvb"));
+  Adapter().Pay(18);
+  EXPECT_EQ(LastOrder()["count"], Json(1));
+  EXPECT_EQ(LastOrder()["goodsName"], Json("元宝礼包"));
+  Adapter().PayMCard(15);
+  EXPECT_EQ(LastOrder()["goodsName"], Json("周卡"));
+
+  EnterOn("kvd");
+  Adapter().PayGift(98, 3);
+  EXPECT_THAT(LastOrder()["cpOrderId"].AsString(), testing::EndsWith("_3_kvd"));
+}
+
+TEST_F(ChannelTest, TheSecondFamilyNamesItsPayNoticeAndKvhBorrowsKvnsId) {
+  EnterOn("kvh");
+  Adapter().PayMCard(15);
+  EXPECT_EQ(LastOrder()["goodsName"], Json("月卡"));
+  EXPECT_EQ(LastOrder()["callBackUrl"], Json(Server().Url("/kvh/pay.php")));
+  EXPECT_THAT(LastOrder()["cpOrderId"].AsString(), testing::EndsWith("_no_kvn"));
+  EXPECT_TRUE(LastOrder()["count"].IsNull());
+  Adapter().ReportOnRoleLevUp();
+  EXPECT_EQ(sdk_calls_["send_user_info"].back()["type"], Json("2"));
+}
+
+TEST_F(ChannelTest, ALogoutRestartsOnlyOutsideTheChannelsView) {
+  Start("kvn");
+  Tap("LoginView/btn_return");
+  Wait(1);
+  EXPECT_TRUE(Shows("著作权人"));
+  SaveShot("channel_login");
+  Adapter().Pay(6);
+  EXPECT_FALSE(sdk_calls_.contains("pay")) << "nobody is signed in";
+
+  Play("tap layout_btn_login\nenter someone");
+  EXPECT_EQ(sdk_calls_["call_agent_clear_all_notification"].size(), 1u);
+  Play("/gm kick:\ntap Alert/btn_ok\nuntil LoginView/btn_enter");
+  EXPECT_EQ(sdk_calls_["call_agent_clear_all_notification"].size(), 2u) << "a fresh run";
+}
+
+TEST_F(ChannelTest, TheExitDialogEndsTheGameOnlyWhenConfirmed) {
+  Start("kvb");
+  Play("until LoginView/btn_enter");
+  for (const bool confirmed : {false, true}) {
+    DeviceBridge::Instance().OpenExitDialog();
+    Tap(confirmed ? "\"确定\"" : "\"取消\"");
+    EXPECT_EQ(NativeBridge::IsGameEnded(), confirmed);
+  }
+}
+
+TEST_F(ChannelTest, VerificationRetriesOnlySilenceAndWantsItsOwnAccount) {
+  Start("dev");
+  Play("until AgentLoginView");
+  OperatorParams& params = GLOBAL_CONFIG().param_list;
+  params.verify_url = Server().Url("/scripted/1");
+  params.verify_url2 = Server().Url("/scripted/2");
+  const auto paths_asked = [&](std::string answer) {
+    site_->answer = std::move(answer);
+    site_->requests.clear();
+    LoginController::Instance().LoginPlatSucc("kvb_7&7", Secret("session"));
+    LoginController::Instance().LoginPlatSucc("kvb_ignored", Secret("session"));
+    Wait(1);
+    std::string paths;
+    for (const auto& request : site_->requests) paths += request.path.back();
+    return paths;
+  };
+  EXPECT_EQ(paths_asked(""), "1212");
+  EXPECT_EQ(paths_asked(R"({"ret": 0})"), "1");
+  EXPECT_EQ(paths_asked(R"({"ret": 0, "user": {"account": "kvb_8"}})"), "1");
+  EXPECT_FALSE(VoStore::Account().plat_is_verify);
+
+  params.verify_url = settings_.param_list.verify_url;
+  paths_asked("");
+  Play("tap LoginView/btn_enter\nuntil RoleCreateView");
+  EXPECT_EQ(Sent().Last<CSLoginReq>()->plat_name, "kvb_7&7");
+}
+
+TEST_F(ChannelTest, GiftQueriesAreSignedAndSetTheirFlags) {
+  EnterOn("dev");
+  AgentMs& services = AgentMs::Instance();
+  VoStore::MainRole().name = "名 & co";
+  services.qq_day_gift_qurrey_flag_uc = false;
+  services.InquireSuperVipDayGift();
+  Step();
+  EXPECT_TRUE(services.qq_day_gift_qurrey_flag_uc) << "the practice server checks the signature";
+
+  GLOBAL_CONFIG().param_list.qq_gift_query_url = Server().Url("/scripted/gift");
+  const auto is_open_after = [&](std::string answer, bool super_vip) {
+    const Token vip = services.is_super_vip.Provide([=] { return super_vip; });
+    site_->answer = std::move(answer);
+    services.InquireSuperVipGift();
+    Step();
+    return services.qq_gift_open_flag;
+  };
+  EXPECT_FALSE(is_open_after(R"({"ret": 0})", false));
+  EXPECT_TRUE(is_open_after(R"({"ret": 0})", true));
+  EXPECT_TRUE(is_open_after("not JSON", false));
+  EXPECT_FALSE(is_open_after(R"({"ret": 1})", true));
+  EXPECT_TRUE(services.qq_gift_fetch_flag_uc);
+  GLOBAL_CONFIG().is_on_cross_server = true;
+  EXPECT_FALSE(is_open_after(R"({"ret": 0})", true));
+}
+
+TEST_F(ChannelTest, RemindersCoverTheNextSevenDaysOnce) {
+  EnterOn("dev");
+  constexpr int kHour = 3600;
+  const auto delay_of = [](int id, int weekday, int second) -> int64_t {
+    const std::vector<LocalNotification> week = WeeklyNotifications(weekday, second);
+    const LocalNotification* found = FindBy(week, &LocalNotification::id, id);
+    return found ? found->delay : -1;
+  };
+  EXPECT_EQ(WeeklyNotifications(1, 0).size(), 7u + 7 + 3 + 1);
+  EXPECT_EQ(delay_of(586101, 1, 12 * kHour - 1), 1);
+  EXPECT_EQ(delay_of(586101, 1, 12 * kHour), 604800);
+  EXPECT_EQ(delay_of(586203, 1, 20 * kHour), 23.5 * kHour);
+  EXPECT_EQ(delay_of(586103, 1, 0), -1);
+  EXPECT_EQ(delay_of(586804, 1, 0), 48 * kHour);
+
+  const std::vector<Json>& made = sdk_calls_["call_agent_create_local_notification"];
+  AgentMs::Instance().InitQuintupleExp(600, {.remaining = 600, .exp_per_minute = 5});
+  EXPECT_TRUE(made.empty());
+  AgentMs::Instance().InitQuintupleExp(600, {601, "10m", 5, 60});
+  ASSERT_EQ(made.size(), 2u);
+  EXPECT_EQ(made[0]["delay"], Json(660));
+  EXPECT_EQ(made[1]["delay"], Json(601));
+}
+
+TEST_F(ChannelTest, TheBootStageKeepsAskingUntilItHasServers) {
+  config_url_ = Server().Url("/scripted/config");
+  site_->answer = R"({"notice": "closed"})";
+  Start("dev");
+  Play("until MainLoader cannot be reached");
+  site_->answer = R"({"news": 1, "server_info": {"server_list": [
+      {"id": 4, "name": "Afar", "ip": "h", "port": "7001", "extra": 0}]}})";
+  Play("tap edit_idinput_1\ntype me\ntap layout_btn_login\nuntil lbl_chosen_server Afar");
+  EXPECT_FALSE(IsShown("MainLoader"));
+}
+
+TEST(Settings, TheExampleIsGoodAndFaultsNameTheirKey) {
+  const auto example = ClientSettings::Load(ContentRoot::ShippedFolder().parent_path() / "docs" /
+                                            "settings.example.json");
+  ASSERT_TRUE(example) << example.Message();
+  EXPECT_TRUE(CheckSettings(*example));
+
+  const std::pair<const char*, const char*> cases[] = {
+      {R"({"channel": "kvx"})", "channel:"},
+      {R"({"channel": "kvb"})", "verify_host:"},
+      {R"({"channel": "kvh", "verify_host": "https://a"})", "pay_host:"},
+      {R"({"param_list": {"verify_url2": "ftp://a"}})", "param_list.verify_url2:"},
+      {R"({})", "config_url:"},
+      {R"({"server_info": {"server_list": [{"ip": "a", "port": 70000}]}})",
+       "server_list[0].port:"}};
+  for (const auto& [text, key] : cases) {
+    const Result<> checked = CheckSettings(*ParseRecord<ClientSettings>(text));
+    EXPECT_THAT(checked ? "accepted" : checked.Message(), HasSubstr(key));
+  }
+}
+
+}  // namespace
+}  // namespace corvanth

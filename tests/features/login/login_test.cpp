@@ -1,0 +1,247 @@
+#include <climits>
+
+#include "base/random.h"
+#include "features/login/login_controller.h"
+#include "features/login/login_record.h"
+#include "features/login/role_names.h"
+#include "framework/global_config.h"
+#include "framework/language.h"
+#include "framework/scene_events.h"
+#include "framework/values/vo_store.h"
+#include "platform/native_bridge.h"
+#include "practice/server.h"
+#include "protocol/connection.h"
+#include "support/client_fixture.h"
+#include "ui/widgets/edit_box.h"
+
+namespace corvanth {
+namespace {
+
+LoginController& Login() { return LoginController::Instance(); }
+
+class LoginTest : public PracticeTest {
+ protected:
+  void SignIn(std::string_view account) {
+    Play(Format("tap edit_idinput_1\ntype %s\ntap layout_btn_login", account));
+  }
+
+  void OpenRoles(std::string_view account) {
+    SignIn(account);
+    Tap("LoginView/btn_enter");
+    Step(10);
+  }
+
+  void CreateNamed(std::string_view name) {
+    static_cast<EditBox*>(FindNode("edit_name"))->SetText(name);
+    Tap("RoleCreateView/btn_enter");
+  }
+
+  // What the cross-server hop does. Returns whether any choice was put to the player.
+  bool ReplayShowsAScreen() {
+    LoginRecord::AskForReplay();
+    LoginController::ExitReq();
+    bool shown = false;
+    EXPECT_TRUE(WaitFor([&] {
+      shown |= IsShown("AgentLoginView") || IsShown("btn_enter") || IsShown("Alert");
+      return !LoginRecord::IsReplayAsked() && Login().IsInGame();
+    }));
+    return shown;
+  }
+
+  std::string PlayerName() { return Server().Players().at(0)->role.role_name; }
+};
+
+TEST_F(LoginTest, AReplayEntersAsTheRoleThatWasJustCreated) {
+  OpenRoles("veteran");
+  Tap("role_slot_2");
+  CreateNamed("Second");
+  ASSERT_TRUE(WaitFor([] { return Login().IsInGame(); }));
+  EXPECT_EQ(Sent().Last<CSCreateRoleReq>()->had_create_role_num, 1);
+
+  // With the login window still built, and after it was released.
+  for (const double pause : {0, 10}) {
+    Wait(pause);
+    EXPECT_FALSE(ReplayShowsAScreen());
+    EXPECT_EQ(PlayerName(), "Second");
+  }
+  EXPECT_EQ(Sent().Count<CSUserEnterGSReq>(), 3);
+}
+
+TEST_F(LoginTest, AHopGoesToTheCrossServerUnderItsNameAndComesBack) {
+  Play("enter veteran");
+  Server().Db().CreateRole("abroad", {.role_name = "Envoy", .prof = 1});
+  const CrossServerRecord cross{2050, "abroad", "127.0.0.1", Server().LoginPort()};
+  LoginRecord::Write(LoginRecord::CROSS_SERVER_INFO, cross.ToText());
+  EXPECT_FALSE(ReplayShowsAScreen());
+  EXPECT_TRUE(IS_ON_CROSSSERVER());
+  EXPECT_EQ(PlayerName(), "Envoy");
+  EXPECT_EQ(Sent().Last<CSLoginReq>()->plat_server_id, 2050);
+
+  EXPECT_FALSE(ReplayShowsAScreen());
+  EXPECT_FALSE(IS_ON_CROSSSERVER());
+  EXPECT_EQ(PlayerName(), "Aldric");
+}
+
+TEST_F(LoginTest, AReplayWithoutATargetReturnsToTheSignIn) {
+  Play("enter veteran");
+  LoginRecord::Write(LoginRecord::PRVE_SRVER_ID, 777);
+  LoginRecord::AskForReplay();
+  LoginController::ExitReq();
+  Play("until AgentLoginView");
+  EXPECT_FALSE(LoginRecord::IsReplayAsked());
+  EXPECT_EQ(Login().GetLoginState(), LOGIN_STATE_PLAT_LOGIN);
+}
+
+TEST_F(LoginTest, EveryLoadingWaitsForItsOwnScene) {
+  Play("enter veteran");
+  std::function<void()> finish_preload;
+  Scope scope;
+  scope += LoginSeams::Instance().preload_scene.Provide([&](int, std::function<void()> done) {
+    finish_preload = std::move(done);
+    return Token();
+  });
+  LoginRecord::AskForReplay();
+  LoginController::ExitReq();
+  Wait(2);
+  GlobalEventSystem::Fire(SceneEventType::SCENE_LOADING_STATE_ENTER, 101);
+  EXPECT_EQ(Sent().Count<CSUserEnterGSReq>(), 2);
+  EXPECT_FALSE(Login().IsInGame());
+
+  int quits = 0;
+  scope += GlobalEventSystem::Bind(SceneEventType::SCENE_LOADING_STATE_QUIT, [&] { ++quits; });
+  finish_preload();
+  GlobalEventSystem::Fire(SceneEventType::SCENE_LOADING_STATE_ENTER, 101);
+  EXPECT_TRUE(Login().IsInGame());
+  EXPECT_EQ(quits, 1);
+}
+
+TEST_F(LoginTest, TheRoleRequestWaitsForTheHudAndLeavesOnce) {
+  OpenRoles("veteran");
+  bool hud_loaded = false;
+  const Token hud = LoginSeams::Instance().is_hud_loaded.Provide([&] { return hud_loaded; });
+  Tap("CombineSelectRoleView/btn_enter");
+  EXPECT_EQ(Sent().Count<CSRoleReq>(), 0);
+  hud_loaded = true;
+  Login().TrySendRoleReq();
+  Login().TrySendRoleReq();
+  EXPECT_EQ(Sent().Count<CSRoleReq>(), 1);
+}
+
+TEST_F(LoginTest, RoleListsLeadToSelectionCreationOrTheAlert) {
+  const std::vector<RoleListEntry> one = {{.role_id = 5, .role_name = "Solo", .prof = 12}};
+  const auto outcome = [&](MessageRef reply, bool signed_in = true) {
+    StartClient();
+    Play("until AgentLoginView");
+    if (signed_in) SignIn("someone");
+    Push(reply);
+    for (const char* window : {"Alert", "RoleCreateView", "CombineSelectRoleView"}) {
+      if (IsShown(window)) return std::string(window);
+    }
+    return std::string();
+  };
+  EXPECT_EQ(outcome(SCRoleListAck{.result = LoginResult::kNoRole}, false), "");
+  EXPECT_EQ(outcome(SCRoleListAck{}), "Alert");
+  EXPECT_EQ(outcome(SCRoleListAck{.result = INT_MIN, .count = 9}), "Alert");
+  EXPECT_TRUE(Shows(Lang("Login", "ServerError").substr(0, 20)));
+  EXPECT_EQ(outcome(SCMergeRoleListAck{}), "RoleCreateView");
+  EXPECT_EQ(outcome(SCMergeRoleListAck{.result = -4}), "Alert");
+  EXPECT_EQ(outcome(SCMergeRoleListAck{-4, 9, one}), "CombineSelectRoleView");
+  EXPECT_EQ(TextOf("lbl_prof"), "Songweaver");
+}
+
+TEST_F(LoginTest, TheFifthStillOnlineReplyGivesUpWithOneAlert) {
+  Play("enter veteran");
+  Sent().Clear();
+  for (int reply = 1; reply <= 4; ++reply) {
+    GameNet::Instance().Deliver(SCUserEnterGSAck{EnterGameResult::kStillOnline});
+  }
+  EXPECT_FALSE(IsShown("Alert"));
+  ASSERT_TRUE(WaitFor([&] { return Sent().Count<CSUserEnterGSReq>() == 1; }, 0.2));
+  GameNet::Instance().Deliver(SCUserEnterGSAck{EnterGameResult::kStillOnline});
+  Tap("Alert/\"Quit\"");
+  EXPECT_TRUE(NativeBridge::IsGameEnded());
+  EXPECT_FALSE(IsShown("Alert"));
+}
+
+TEST_F(LoginTest, ALoginElsewhereWaitsForThePlayerInsteadOfRestarting) {
+  Play("enter veteran");
+  Push(SCChangeThread{});
+  Wait(Auto_ReStart_Time + 2);
+  EXPECT_TRUE(Shows("another device"));
+  Tap("Alert/btn_ok");
+  Play("enter veteran");
+}
+
+TEST_F(LoginTest, TheLoginConnectionBeatsAndItsLossIsReported) {
+  OpenRoles("veteran");
+  Wait(21);
+  EXPECT_EQ(Sent().Count<CSLHeartBeat>(), 2);
+  Server().DropConnections();
+  Wait(11);
+  EXPECT_EQ(Sent().Count<CSLHeartBeat>(), 2);
+  Tap("Alert/\"Sign In Again\"");
+  EXPECT_FALSE(IsShown("CombineSelectRoleView"));
+  Play("enter veteran");
+}
+
+TEST_F(LoginTest, ARefusedNameKeepsTheWindowAndTheWayBackToTheRoles) {
+  OpenRoles("veteran");
+  Tap("role_slot_3");
+  EXPECT_EQ(TextOf("RoleCreateView/lbl_prof"), "Songweaver") << "the rarest profession";
+  CreateNamed("Aldric");
+  CreateNamed("Hasty");
+  Play("until \"That name is taken.\"");
+  EXPECT_EQ(Sent().Count<CSCreateRoleReq>(), 1);
+  EXPECT_EQ(Sent().Last<CSCreateRoleReq>()->sex, 0);
+
+  Tap("RoleCreateView/btn_return");
+  Tap("CombineSelectRoleView/btn_enter");
+  EXPECT_TRUE(Shows("Choose a hero first"));
+  Tap("CombineSelectRoleView/btn_return");
+  EXPECT_FALSE(GameNet::Instance().IsLoginServerConnected());
+  Play("tap LoginView/btn_enter\nuntil CombineSelectRoleView/lbl_prof Swordsman");
+}
+
+TEST_F(LoginTest, TheOpeningCutSceneComesBeforeTheFirstRole) {
+  SignIn("newcomer");
+  bool started = false;
+  const Token watch =
+      GlobalEventSystem::Bind(LoginEventType::START_OPENING_ANIMATION, [&] { started = true; });
+  Login().AskForOpeningAnimation();
+  Tap("LoginView/btn_enter");
+  ASSERT_TRUE(WaitFor([&] { return started; }));
+  EXPECT_FALSE(IsShown("RoleCreateView"));
+  GlobalEventSystem::Fire(LoginEventType::END_OPENING_ANIMATION);
+  EXPECT_TRUE(IsShown("RoleCreateView"));
+}
+
+using RoleNamesTest = ClientTest;
+
+TEST_F(RoleNamesTest, NamesAreCheckedForLengthAndContent) {
+  const Token filter = LoginSeams::Instance().is_illegal_name.Provide(
+      [](std::string_view name) { return name == "Rude"; });
+  const std::optional<std::string> fine;
+  const std::string too_long = Lang("Login", "NameToLong");
+  const std::string illegal = Lang("Common", "IllegalContent");
+  const std::pair<const char*, std::optional<std::string>> cases[] = {
+      {"一二三四五六", fine},
+      {"TwelveLetter", fine},
+      {"一二三四五六七", too_long},
+      {"ThirteenLette", too_long},
+      {"a b", illegal},
+      {"ab\n", illegal},
+      {"a*", illegal},
+      {"Rude", illegal},
+      {"", Lang("Login", "EditName")}};
+  for (const auto& [name, refusal] : cases) EXPECT_EQ(RoleNameRefusal(name), refusal) << name;
+}
+
+TEST(RoleNames, ADrawSkipsLongNamesAndEndsWhenThereAreNoOthers) {
+  Random random;
+  RandomNameRow parts{.common_first = {"Al", "Fifteen-letters"}, .female_last = {"ia"}};
+  for (int draw = 0; draw < 20; ++draw) EXPECT_EQ(DrawRoleName(parts, false, random), "Alia");
+  EXPECT_EQ(DrawRoleName(parts, true, random), "");
+}
+
+}  // namespace
+}  // namespace corvanth

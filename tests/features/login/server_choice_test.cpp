@@ -1,0 +1,104 @@
+#include "features/login/server_choice.h"
+
+#include "features/login/server_labels.h"
+#include "support/client_fixture.h"
+
+namespace corvanth {
+namespace {
+
+using testing::ElementsAre;
+
+OperatorServerInfo ServersUpTo(int count) {
+  OperatorServerInfo info{.last_server = 3};
+  for (int id = 1; id <= count; ++id) info.server_list.push_back({.id = id});
+  return info;
+}
+
+std::vector<std::pair<int, int>> TabRanges(const ServerChoice& choice) {
+  std::vector<std::pair<int, int>> ranges;
+  for (const ServerGroup& tab : choice.GetSecSeverListData()) {
+    ranges.emplace_back(tab.empty() ? 0 : tab.front().id, tab.empty() ? 0 : tab.back().id);
+  }
+  return ranges;
+}
+
+TEST(ServerChoice, TabsHoldTensFromTheNewestDownAndTestServersLast) {
+  OperatorServerInfo info = ServersUpTo(25);
+  info.server_list.insert(info.server_list.begin(), {{.id = 2001}, {.id = 2000}});
+  ServerChoice choice;
+  choice.Load(info, "a", false, "");
+  using P = std::pair<int, int>;
+  EXPECT_THAT(TabRanges(choice),
+              ElementsAre(P{0, 0}, P{25, 21}, P{20, 11}, P{10, 1}, P{2001, 2000}));
+  EXPECT_EQ(choice.GetServerInfoNum(), 25);
+}
+
+TEST(ServerChoice, TheNextAccountInheritsNeitherHiddenServersNorTheChoice) {
+  OperatorServerInfo info = ServersUpTo(11);
+  info.server_list.back().flag = ServerFlag::kHidden;
+  info.server_offset = 2;
+  ServerChoice choice;
+  choice.Load(info, "tester", true, "");
+  EXPECT_EQ(choice.GetSecSeverListData().size(), 3u);
+  choice.Choose(7);
+  choice.Load(info, "tester", true, "");
+  EXPECT_EQ(choice.Chosen()->id, 7);
+
+  choice.Load(info, "player", false, "");
+  EXPECT_THAT(TabRanges(choice), ElementsAre(std::pair{0, 0}, std::pair{10, 3}));
+  EXPECT_EQ(choice.Chosen()->id, 3);
+}
+
+TEST(ServerChoice, TheFirstChoiceFollowsTheStoredServer) {
+  const std::pair<const char*, int> cases[] = {
+      {"", 3}, {"5", 5}, {"2046", 3}, {"words", 1}, {"99", 1}};
+  for (const auto& [stored, expected] : cases) {
+    ServerChoice choice;
+    choice.Load(ServersUpTo(5), "a", false, stored);
+    EXPECT_EQ(choice.Chosen()->id, expected) << stored;
+  }
+  ServerChoice none;
+  none.Load({}, "a", false, "");
+  EXPECT_EQ(none.Chosen(), nullptr);
+}
+
+class ServerLabelsTest : public ClientTest {
+ protected:
+  void Configure(ClientOptions&) override {
+    WriteContent("language/Login.json", R"({"Fu": "F", "ServerOpenTips": "@%d",
+        "ServerOpenTips2": "early", "ServerOpenTips3": "paused"})");
+  }
+};
+
+TEST_F(ServerLabelsTest, IdsBecomeDisplayNumbers) {
+  const ServerLabels labels({.server_offset = 100}, 0);
+  const std::pair<int, const char*> cases[] = {
+      {100, "100F-N"}, {150, "50F-N"}, {1500, "1500F-N"}, {1501, "1F-N"},
+      {1601, "1F-N"},  {2000, "N"},    {1600, "1600F-N"}, {2001, "2001F-N"}};
+  for (const auto& [id, label] : cases) EXPECT_EQ(labels.Entry({.id = id, .name = "N"}), label);
+  EXPECT_EQ(ServerLabels({.server_offset = 1500}, 0).Entry({.id = 150}), "150F-");
+}
+
+TEST_F(ServerLabelsTest, ZonesRenumberEntriesAndTabsButNotTheChosenServer) {
+  const ServerLabels labels({.server_zone_flag = 1, .server_zone_subscript = "100_200"}, 0);
+  EXPECT_EQ(labels.Entry({.id = 101}), "1F-");
+  EXPECT_EQ(labels.Chosen({.id = 101}), "101F-");
+  EXPECT_EQ(labels.Tab({{.id = 100}, {.id = 91}}), "A 91-100F");
+  EXPECT_EQ(labels.Tab({{.id = 201}}), "C 1F");
+}
+
+TEST_F(ServerLabelsTest, AServerLetsPlayersInAheadOfTheOpeningThatItAnnounces) {
+  constexpr int64_t kMidJanuary = 1'800'000'000;
+  constexpr int64_t kMidMarch = kMidJanuary + 60 * 86400;
+  ServerListEntry server{.open_time = kMidJanuary, .ahead_time = 100};
+  EXPECT_EQ(ServerRefusal(server, kMidJanuary - 101), "early");
+  EXPECT_EQ(ServerRefusal(server, kMidJanuary - 100), std::nullopt);
+  EXPECT_EQ(ServerLabels({}, kMidJanuary - 1).OpeningTip(server), "@1");
+  EXPECT_EQ(ServerLabels({}, kMidJanuary).OpeningTip(server), "");
+  server.pause_time = kMidMarch;
+  EXPECT_EQ(ServerRefusal(server, kMidJanuary), "paused");
+  EXPECT_EQ(ServerLabels({}, kMidJanuary).OpeningTip(server), "@3");
+}
+
+}  // namespace
+}  // namespace corvanth

@@ -1,0 +1,53 @@
+#include "protocol/login.h"
+
+#include "support/practice_bot.h"
+
+namespace corvanth {
+namespace {
+
+using practice::Port;
+
+class PracticeLoginTest : public testing::Test {
+ protected:
+  SCCreateRoleAck Create(std::string account, std::string name, int prof = 1) {
+    login_.Send(CSCreateRoleReq{.plat_name = account, .role_name = name, .prof = prof});
+    return *login_.Last<SCCreateRoleAck>();
+  }
+
+  SCLoginAck Choose(std::string account, int64_t role_id) {
+    login_.Send(CSRoleReq{{.plat_name = account}, role_id});
+    return *login_.Last<SCLoginAck>();
+  }
+
+  int Enter(int64_t role_id, const Secret& key) {
+    PracticeBot game(*server_, Port::kGame);
+    game.Send(CSUserEnterGSReq{.role_id = role_id, .key = key});
+    return game.Last<SCUserEnterGSAck>()->result;
+  }
+
+  std::unique_ptr<practice::Server> server_ = StartPracticeServer();
+  PracticeBot login_{*server_, Port::kLogin};
+};
+
+TEST_F(PracticeLoginTest, ASessionKeyOpensItsOwnRoleOnce) {
+  const int64_t mine = Create("me", "Mine").role_id;
+  const int64_t yours = Create("you", "Yours").role_id;
+  EXPECT_EQ(Choose("me", yours).result, LoginResult::kNoSuchRole);
+  const Secret key = Choose("me", mine).key;
+  EXPECT_EQ(Enter(mine, Secret("guess")), EnterGameResult::kBadSession);
+  EXPECT_EQ(Enter(yours, key), EnterGameResult::kBadSession);
+  EXPECT_EQ(Enter(yours, {}), EnterGameResult::kBadSession);
+  EXPECT_EQ(Enter(mine, key), EnterGameResult::kSuccess);
+  EXPECT_EQ(Enter(mine, key), EnterGameResult::kBadSession);
+}
+
+TEST_F(PracticeLoginTest, CreationRefusesWhatAClientShouldNotAsk) {
+  EXPECT_EQ(Create("kvb_7", "Unverified").result, CreateRoleResult::kRefused);
+  EXPECT_EQ(Create("me", "Odd", 5).result, CreateRoleResult::kRefused);
+  EXPECT_EQ(Create("me", "a\nb").result, CreateRoleResult::kBadName);
+  for (const char* name : {"One", "Two", "Three"}) EXPECT_EQ(Create("me", name).result, 0);
+  EXPECT_EQ(Create("me", "Four").result, CreateRoleResult::kTooManyRoles);
+}
+
+}  // namespace
+}  // namespace corvanth
