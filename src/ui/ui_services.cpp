@@ -1,10 +1,13 @@
 #include "ui/ui_services.h"
 
+#include "framework/audio/audio_manager.h"
 #include "ui/controls/alert.h"
+#include "ui/controls/common_bar.h"
 #include "ui/controls/desc_tip.h"
 #include "ui/notices/system_hint.h"
 #include "ui/render_unit.h"
 #include "ui/widget_services.h"
+#include "ui/windows/tabbed_view.h"
 #include "ui/windows/tour.h"
 #include "ui/windows/ui_drag.h"
 #include "ui/windows/view_manager.h"
@@ -21,6 +24,11 @@ void OnKey(Key key) {
   GlobalEventSystem::Fire(LayerEventType::BACK_KEY_UNUSED);
 }
 
+void PlayWindowSound(const XuiBaseView* view) {
+  AudioManager* audio = AudioManager::TryInstance();
+  if (audio && view->Settings().title) audio->PlayOpenCloseUiEffect();
+}
+
 }  // namespace
 
 struct UiServices::Parts {
@@ -30,6 +38,8 @@ struct UiServices::Parts {
   Tour tour;
   UiDragMgr drags;
   SilencedAlerts silenced_alerts;
+  TabRegistry tabs;
+  RoleBalances balances;
   SystemHint hints;
   DescTip desc_tip;
   Scope scope;
@@ -37,6 +47,8 @@ struct UiServices::Parts {
 
 UiServices::UiServices() : parts_(std::make_unique<Parts>()) {
   parts_->scope += GlobalEventSystem::Bind(LayerEventType::KEYBOARD_RELEASED, OnKey);
+  parts_->scope += parts_->views.on_opened.Connect(PlayWindowSound);
+  parts_->scope += parts_->views.on_closed.Connect(PlayWindowSound);
 }
 
 UiServices::~UiServices() = default;

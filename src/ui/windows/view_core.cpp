@@ -36,6 +36,7 @@ bool ViewCore::GetIsNormalPanel() const {
 }
 
 Node* ViewCore::GetCloseBtn() const {
+  if (Node* own = FindNode(kCloseButtonName)) return own;
   return GetRealRootNode() ? GetRealRootNode()->FindByName(kCloseButtonName) : nullptr;
 }
 
@@ -67,12 +68,12 @@ void ViewCore::BuildRoot(Size size) {
 
 void ViewCore::MarkOpen() {
   is_popup_ = true;
-  SetRealRootNodeVisible(true);
+  ViewCore::SetRealRootNodeVisible(true);
 }
 
 void ViewCore::MarkClosed() {
   is_popup_ = false;
-  SetRealRootNodeVisible(false);
+  ViewCore::SetRealRootNodeVisible(false);
   if (list_) list_->RemoveFromOpenViewList(*this);
   until_close_.Clear();
 }

@@ -41,7 +41,7 @@ class ViewCore : public Trackable, public LayoutNodes {
   int GetLocalZOrder() const;
 
   // Hides or shows the window without changing whether it is open.
-  void SetRealRootNodeVisible(bool visible);
+  virtual void SetRealRootNodeVisible(bool visible);
 
   // These take effect when the window is next built.
   void SetModal(bool modal) { settings_.is_modal = modal; }

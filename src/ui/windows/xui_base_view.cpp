@@ -50,8 +50,7 @@ void XuiBaseView::OpenOnly(std::optional<int> index) {
   CancelReleaseTimer();
   if (!Build()) return;
   const Watch watch(*this);
-  if (!index) index = last_index_;
-  ShowIndex(index ? *index : DefaultIndex());
+  ShowIndex(index ? *index : DefaultIndex(last_index_));
   if (watch.Closed()) return;
 
   ViewManager& manager = ViewManager::Instance();
@@ -97,7 +96,6 @@ void XuiBaseView::AnnounceShown(int index) {
 
 bool XuiBaseView::Build() {
   if (GetRootNode()) return true;
-  BeforeBuild();
   if (!Layouts().Resolve(Settings().config_tab)) return false;
   BuildRoot(Layouts().Extent());
   AfterBuild();
@@ -142,11 +140,9 @@ void XuiBaseView::CompleteAsyncLoad(int index) {
 }
 
 void XuiBaseView::AnnounceLoaded(int index) {
-  const Watch watch(*this);
   loaded_tabs_.insert({kEveryTab, index});
   BindCloseButton();
   LoadCallBack(index, ++loaded_times_);
-  if (!watch.Released()) AfterLoad(index);
 }
 
 // ---- Redrawing ----

@@ -83,10 +83,10 @@ class XuiBaseView : public ViewCore {
   virtual void ReleaseCallBack() {}
 
   // For the bases that extend this one, so that their windows need not call up to them.
-  virtual int DefaultIndex() { return Settings().def_index; }
-  virtual void BeforeBuild() {}
+  virtual int DefaultIndex(std::optional<int> last_index) {
+    return last_index.value_or(Settings().def_index);
+  }
   virtual void AfterBuild() {}
-  virtual void AfterLoad(int /*index*/) {}
   virtual void AfterShow(int /*index*/) {}
   virtual void AfterFlush(const FlushRequests&, int /*index*/) {}
   virtual void BeforeClose() {}

@@ -1,0 +1,68 @@
+#include "ui/controls/common_bar.h"
+
+#include "framework/constants/colors.h"
+#include "framework/resources/res_path.h"
+#include "framework/util/common_data_manager.h"
+#include "ui/widgets/theme.h"
+
+namespace corvanth {
+namespace {
+
+constexpr float kItemPitch = 150;
+constexpr Rect kPlate{14, 4, 122, 32};
+constexpr Rect kIcon{3, 3, 34, 34};
+constexpr Rect kNumber{40, 4, 90, 32};
+constexpr int kBarZOrder = 999;
+// From the top-right corner of a framed window's root: on the frame, clear of the close button.
+constexpr Vec2 kOnFrame{-16, 50};
+
+std::string IconOf(const std::string& attribute) {
+  return ResPath::GetCommon(attribute == "gold" ? "glod" : attribute);
+}
+
+}  // namespace
+
+CommonBar& CommonBar::AddTo(Node& parent, const std::vector<std::string>& attributes,
+                            std::optional<Vec2> top_right) {
+  CommonBar& bar = parent.AddChild(std::make_unique<CommonBar>(attributes), kBarZOrder);
+  const Size room = parent.ContentSize();
+  bar.SetPosition(top_right.value_or(Vec2{room.width, room.height} + kOnFrame));
+  return bar;
+}
+
+CommonBar::CommonBar(const std::vector<std::string>& attributes) {
+  SetName("layout_bar");
+  SetAnchor({1, 1});
+  SetContentSize({Width, Height});
+  SetBar(attributes);
+}
+
+void CommonBar::SetBar(const std::vector<std::string>& attributes) {
+  RemoveAllChildren();
+  float x = Width - kItemPitch * static_cast<float>(attributes.size());
+  for (const std::string& attribute : attributes) {
+    AddItem(attribute, x);
+    x += kItemPitch;
+  }
+}
+
+void CommonBar::AddItem(const std::string& attribute, float x) {
+  Node& item = Add();
+  item.SetPosition({x, 0});
+  item.Add<Sprite>(ResPath::GetCommon("img9_111"), kPlate.GetSize()).SetFrame(kPlate);
+  item.Add<Sprite>(IconOf(attribute), kIcon.GetSize()).SetFrame(kIcon);
+
+  Label& number = item.Add<Label>("", Theme::Font("text"));
+  number.SetName("lbl_" + attribute);
+  number.SetBox(kNumber.GetSize());
+  number.SetPosition(kNumber.Center());
+  const auto show = [&number, attribute](const std::string& changed, int64_t value) {
+    if (changed != attribute) return;
+    number.Set(CommonDataManager::ConverMoney(value), COLOR3B::LIGHT_BROWN);
+  };
+  RoleBalances& balances = RoleBalances::Instance();
+  show(attribute, balances.value(attribute));
+  number.GetScope() += balances.changed.Connect(show);
+}
+
+}  // namespace corvanth

@@ -1,0 +1,86 @@
+#include "ui/windows/full_base_view.h"
+
+#include "framework/resources/res_path.h"
+#include "ui/render_unit.h"
+
+namespace corvanth {
+namespace {
+
+constexpr int kPictureZOrder = -2000;  // Under the layouts.
+constexpr int kTabbarZOrder = 999;
+constexpr int kCloseZOrder = 9999;
+constexpr float kStripWidth = 184;
+constexpr float kMargin = 10;
+constexpr float kCloseSide = 60;
+
+Rect WholeScreen(Size screen) { return {Vec2{}, screen}; }
+
+Rect CloseCorner(Size screen) {
+  const float reach = kCloseSide + kMargin;
+  return {screen.width - reach, screen.height - reach, kCloseSide, kCloseSide};
+}
+
+Rect RightStrip(Size screen) { return {screen.width - kStripWidth, 0, kStripWidth, screen.height}; }
+
+Rect TabColumn(Size screen) {
+  Rect column = RightStrip(screen).Expanded(-kMargin);
+  column.height -= kCloseSide + 2 * kMargin;
+  return column;
+}
+
+}  // namespace
+
+void FullBaseView::SetHasCommonBag(bool has_common_bg, bool has_tabbar_bg, std::string rul_path) {
+  has_common_bg_ = has_common_bg;
+  has_tabbar_bg_ = has_tabbar_bg;
+  rul_path_ = std::move(rul_path);
+}
+
+void FullBaseView::AfterBuild() {
+  if (!has_common_bg_) return;
+  auto picture = std::make_unique<Sprite>(
+      rul_path_.empty() ? ResPath::GetBigPainting("common_bg_1", true) : rul_path_);
+  picture->SetFit(Sprite::Fit::kCover);
+  picture->SetTouchEnabled(!Settings().can_penetrate && !Settings().is_any_click_close);
+  // Above the shade of a modal window, which is the real root's too.
+  Pin(std::move(picture), GetRealRootNode() == GetRootNode() ? kPictureZOrder : -1, WholeScreen);
+  CreateDefCloseBtn();
+}
+
+void FullBaseView::CreateDefCloseBtn() {
+  if (!GetRealRootNode() || def_close_btn_) return;
+  def_close_btn_ =
+      Pin(std::make_unique<PushButton>("", Theme::Style("close")), kCloseZOrder, CloseCorner);
+  def_close_btn_->SetName(kCloseButtonName);
+  def_close_btn_->SetOnClick([this] { Close(); });
+}
+
+void FullBaseView::CreateTabBarBg() {
+  if (!GetRealRootNode() || tabbar_bg_) return;
+  auto strip = std::make_unique<Sprite>(ResPath::GetBigPainting("tabbar_full_bg"), Size{});
+  tabbar_bg_ = Pin(std::move(strip), -1, RightStrip);
+}
+
+Tabbar* FullBaseView::CreateDefTabbar(std::function<void(int)> on_select,
+                                      std::vector<TabLabel> tabs) {
+  if (!GetRealRootNode() || tabbar_) return tabbar_.Get();
+  if (has_tabbar_bg_) CreateTabBarBg();
+  auto tabbar = std::make_unique<Tabbar>(ScrollDir::Vertical);
+  tabbar_ = tabbar.get();
+  Pin(std::move(tabbar), kTabbarZOrder, TabColumn).SetName("tabbar");
+  tabbar_->Init(std::move(tabs));
+  tabbar_->SetSelectCallback(std::move(on_select));
+  return tabbar_.Get();
+}
+
+Node& FullBaseView::Pin(std::unique_ptr<Node> node, int z_order, Rect (*place)(Size)) {
+  Node& pinned = GetRealRootNode()->AddChild(std::move(node), z_order);
+  const auto arrange = [&pinned, place](Size screen) {
+    pinned.SetFrame(pinned.Parent()->ToScreen().Inverse().Apply(place(screen)));
+  };
+  arrange(RenderUnit::Instance().GetSize());
+  pinned.GetScope() += GlobalEventSystem::Bind(LayerEventType::SCREEN_RESIZED, arrange);
+  return pinned;
+}
+
+}  // namespace corvanth

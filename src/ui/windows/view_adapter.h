@@ -1,0 +1,58 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "ui/controls/tabbar.h"
+#include "ui/layout/layout_ref.h"
+
+namespace corvanth {
+
+class BaseView;
+
+// Gives a BaseView lazy tabs: a tab's content is built when it is first selected, and calls meant
+// for another tab wait for it. A tab of 1000 or more is a TabIndex value.
+class ViewAdapter : public Trackable {
+ public:
+  ViewAdapter(BaseView& view, Tabbar& tabbar);
+
+  // `layout_cfg` is built inside the window's node `holder`, and then `init` runs.
+  void AddDynamicCreateTabContent(int tab, std::string holder, LayoutRef layout_cfg,
+                                  std::function<void()> init = {});
+
+  // Wraps a function of a tab. Called while another is selected, it runs later: once, with the
+  // last arguments.
+  template <typename... Args>
+  std::function<void(Args...)> AddDynamicFun(int tab, std::function<void(Args...)> function) {
+    return [self = Handle<ViewAdapter>(this), tab, id = ++last_fun_id_, function](Args... args) {
+      if (self) self->CallOrDefer(tab, id, [function, args...] { function(args...); });
+    };
+  }
+
+  void CreateTabContent(int tab);
+  void SelectTabAdapteCallback(int tab);
+
+ private:
+  struct DeferredCall {
+    int fun_id = 0;
+    std::function<void()> run;
+  };
+  struct Tab {
+    std::string holder;
+    LayoutRef layout_cfg;
+    std::function<void()> init;
+    bool is_content_created = false;
+    std::vector<DeferredCall> cache_fun_list;
+  };
+
+  void CallOrDefer(int tab, int fun_id, std::function<void()> run);
+
+  BaseView& view_;
+  Handle<Tabbar> tabbar_;
+  std::map<int, Tab> tab_vo_list_;
+  int last_fun_id_ = 0;
+};
+
+}  // namespace corvanth
