@@ -1,6 +1,7 @@
 #include "ui/ui_services.h"
 
 #include "framework/audio/audio_manager.h"
+#include "framework/language.h"
 #include "ui/controls/alert.h"
 #include "ui/controls/common_bar.h"
 #include "ui/controls/desc_tip.h"
@@ -47,6 +48,7 @@ struct UiServices::Parts {
 
 UiServices::UiServices() : parts_(std::make_unique<Parts>()) {
   parts_->scope += GlobalEventSystem::Bind(LayerEventType::KEYBOARD_RELEASED, OnKey);
+  parts_->scope += Tour::Add(parts_->desc_tip, [] { DescTip::SetContent(Lang("Notice", "HangUpTip")); });
   parts_->scope += parts_->views.on_opened.Connect(PlayWindowSound);
   parts_->scope += parts_->views.on_closed.Connect(PlayWindowSound);
 }

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "framework/framework_services.h"
+#include "platform/platform_services.h"
 #include "support/engine_fixture.h"
 #include "ui/render_unit.h"
 #include "ui/ui_services.h"
@@ -47,6 +48,7 @@ class WindowTest : public EngineTest {
   // Long enough for an asynchronous load.
   void Settle() { Step(8); }
 
+  PlatformServices platform_{{.save_folder = scratch_.Path() / "save"}};
   FrameworkServices framework_;
   UiServices ui_;
   Calls calls_;

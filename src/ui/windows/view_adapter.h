@@ -24,9 +24,9 @@ class ViewAdapter : public Trackable {
 
   // Wraps a function of a tab. Called while another is selected, it runs later: once, with the
   // last arguments.
-  template <typename... Args>
-  std::function<void(Args...)> AddDynamicFun(int tab, std::function<void(Args...)> function) {
-    return [self = Handle<ViewAdapter>(this), tab, id = ++last_fun_id_, function](Args... args) {
+  template <typename Function>
+  auto AddDynamicFun(int tab, Function function) {
+    return [self = Handle<ViewAdapter>(this), tab, id = ++last_fun_id_, function](auto... args) {
       if (self) self->CallOrDefer(tab, id, [function, args...] { function(args...); });
     };
   }

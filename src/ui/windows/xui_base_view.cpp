@@ -96,6 +96,7 @@ void XuiBaseView::AnnounceShown(int index) {
 
 bool XuiBaseView::Build() {
   if (GetRootNode()) return true;
+  BeforeBuild();
   if (!Layouts().Resolve(Settings().config_tab)) return false;
   BuildRoot(Layouts().Extent());
   AfterBuild();

@@ -86,6 +86,7 @@ class XuiBaseView : public ViewCore {
   virtual int DefaultIndex(std::optional<int> last_index) {
     return last_index.value_or(Settings().def_index);
   }
+  virtual void BeforeBuild() {}
   virtual void AfterBuild() {}
   virtual void AfterShow(int /*index*/) {}
   virtual void AfterFlush(const FlushRequests&, int /*index*/) {}

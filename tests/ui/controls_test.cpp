@@ -1,0 +1,190 @@
+#include "engine/nodes/shapes.h"
+#include "ui/controls/alert.h"
+#include "ui/controls/desc_tip.h"
+#include "ui/controls/num_keypad.h"
+#include "ui/controls/number_bar.h"
+#include "ui/controls/popup_menu.h"
+#include "ui/controls/progress_bar.h"
+#include "ui/controls/tabbar.h"
+#include "ui/window_fixture.h"
+#include "ui/windows/ui_drag.h"
+
+namespace corvanth {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class ControlsTest : public WindowTest {
+ protected:
+  AlertOptions Question(std::string remember_as = {}) {
+    return {.text = "Spend {wordcolor;f2cd72;20 gold} on one more entry to the Sunken Tower today?",
+            .on_ok = Note("ok"),
+            .on_cancel = Note("cancel"),
+            .on_close = Note("close"),
+            .remember_as = std::move(remember_as)};
+  }
+
+  template <typename T, typename... Args>
+  T& Put(const Rect& frame, Args... args) {
+    T& node = RenderUnit::Instance().UiRoot().Add<T>(args...);
+    node.SetFrame(frame);
+    return node;
+  }
+};
+
+TEST_F(ControlsTest, AnAlertGivesExactlyOneAnswerAndNoneOnceItsOwnerIsGone) {
+  for (const char* button : {"btn_ok", "btn_cancel", "btn_close_window"}) {
+    const Token question = Alert::Ask(Question());
+    Tap(button);
+    EXPECT_FALSE(question.Active() || Shown("Alert"));
+  }
+  EXPECT_THAT(TakeCalls(), ElementsAre("ok", "cancel", "close"));
+
+  Token question = Alert::Ask(Question());
+  const Vec2 ok = Shown("btn_ok")->BoundsOnScreen().Center();
+  Input::Instance().TouchDown(ok);
+  question.Reset();
+  Input::Instance().TouchUp(ok);
+  EXPECT_THAT(TakeCalls(), IsEmpty());
+}
+
+TEST_F(ControlsTest, OnlyATickedOkSilencesAQuestion) {
+  Token question = Alert::Ask(Question("tower"));
+  SaveShot("alert");
+  Tap("btn_cancel");
+  question = Alert::Ask(Question("tower"));
+  Tap("check_dont_ask");
+  Tap("btn_ok");
+  question = Alert::Ask(Question("tower"));
+  Tap("btn_ok");
+  question = Alert::Ask(Question("tower"));
+  EXPECT_FALSE(Shown("Alert"));
+  EXPECT_THAT(TakeCalls(), ElementsAre("cancel", "ok", "ok", "ok"));
+  question = Alert::Ask(Question("another"));
+  EXPECT_TRUE(Shown("Alert"));
+}
+
+TEST_F(ControlsTest, AnAlertWithoutACloseButtonMustBeAnswered) {
+  Alert alert(Question());
+  alert.Open();
+  alert.UseOne();
+  alert.NoCloseButton();
+  alert.SetLableString("The connection to the server was lost.");
+  Tap({20, 20});
+  Input::Instance().PressKey(Key::kBack);
+  ViewManager::Instance().CloseAllView();
+  SaveShot("alert_one");
+  EXPECT_TRUE(alert.IsOpen());
+  EXPECT_NEAR(Shown("btn_ok")->BoundsOnScreen().Center().x, 667, 1);
+}
+
+TEST_F(ControlsTest, LongRulesScroll) {
+  std::string rules;
+  for (int rule = 1; rule <= 9; ++rule) {
+    rules += Format("%d. Each floor must be cleared within {wordcolor;72e06a;five minutes}, or the run ends and its rewards are sent by mail.\n", rule);
+  }
+  DescTip::SetContent(rules, "Sunken Tower");
+  SaveShot("desc_tip");
+  EXPECT_GT(DescTip::Instance().Scroll("scroll_desc").MaxOffset(), 0);
+}
+
+TEST_F(ControlsTest, TheKeypadKeepsWithinItsLimits) {
+  const std::pair<std::vector<std::string>, int64_t> cases[] = {
+      {{}, 7},          {{"num_4", "num_2"}, 42}, {{"num_9", "num_9", "num_9"}, 250},
+      {{"num_0"}, 1},   {{"max", "delete"}, 25}};
+  for (const auto& [keys, expected] : cases) {
+    int64_t entered = -1;
+    const Token pad = NumKeypad::Ask({.value = 7, .min = 1, .max = 250, .on_ok = [&](int64_t n) { entered = n; }});
+    for (const std::string& key : keys) Tap("btn_" + key);
+    if (expected == 42) SaveShot("keypad");
+    Tap("btn_ok");
+    EXPECT_EQ(entered, expected);
+  }
+
+  int64_t typed = 0;
+  const Token pad = NumKeypad::Ask({.max = INT64_MAX, .on_ok = [&](int64_t n) { typed = n; }});
+  Input::Instance().TypeText(std::string(25, '9'));
+  Input::Instance().PressKey(Key::kEnter);
+  EXPECT_EQ(typed, INT64_MAX);
+}
+
+TEST_F(ControlsTest, AMenuStaysOnTheScreenAndIgnoresDisabledEntries) {
+  const Token menu = PopupMenu::Ask(
+      {{"Whisper", Note("whisper"), false}, {"Add friend", Note("add")}, {"Applications", {}, true, true}},
+      Vec2{1330, 10});
+  SaveShot("menu");
+  Tap("btn_menu_1");
+  Tap("btn_menu_2");
+  EXPECT_THAT(TakeCalls(), ElementsAre("add"));
+  EXPECT_FALSE(Shown("PopupMenu"));
+}
+
+TEST_F(ControlsTest, BarsShowTheirValues) {
+  NumberBar& power = Put<NumberBar>({400, 500, 400, 40});
+  power.SetHasPlus(true);
+  power.SetNumRoll(true);
+  power.SetNumber(100);
+  power.SetNumber(9'000'000'001);
+  TimeNumberBar& clock = Put<TimeNumberBar>({400, 440, 400, 40});
+  clock.SetNumber(3725);
+  EXPECT_EQ(clock.ShownText(), "01:02:05");
+
+  ProgressBar& exp = Put<ProgressBar>({400, 380, 400, 26});
+  exp.SetCompleteCallback(Note("arrived"));
+  exp.SetPercent(80);
+  exp.SetValue(30, 100, true);
+  Wait(0.1);
+  EXPECT_GT(exp.GetCurPercent(), 80);
+  EXPECT_NE(power.ShownText(), "+9000000001");
+  Wait(1);
+  EXPECT_DOUBLE_EQ(exp.GetCurPercent(), 30);
+  EXPECT_THAT(TakeCalls(), ElementsAre("arrived"));
+  EXPECT_EQ(power.ShownText(), "+9000000001");
+
+  Tabbar& tabs = Put<Tabbar>({400, 300, 400, 48});
+  tabs.CreateWithNameList({"All", "Equipment", "Materials", "Potions", "Gems", "Other"});
+  tabs.ChangeToIndex(6);
+  tabs.SetRemindNumByIndex(5, 1);
+  EXPECT_NEAR(tabs.GetToggleByIndex(6)->BoundsOnScreen().Right(), 800, 1);
+  SaveShot("bars");
+}
+
+TEST_F(ControlsTest, ADraggedNodeTellsBothSidesOrFliesBack) {
+  Node& item = Put<ColorRect>({100, 100, 80, 80});
+  Node& slot = Put<ColorRect>({400, 100, 80, 80});
+  UiDrag source;
+  UiDrag target;
+  source.SetUi(&item, 7, "bag");
+  target.SetUi(&slot, {}, "belt");
+  source.BindDragComplete([&](const auto& done) { calls_.push_back("onto " + done.area_name); });
+  target.BindOnHit([&](const UiDrag::Hit& hit) {
+    calls_.push_back(Format("%d from %s", std::any_cast<int>(hit.source), hit.area_name));
+  });
+
+  Drag({140, 140}, {440, 140});
+  EXPECT_THAT(TakeCalls(), ElementsAre("onto belt", "7 from bag"));
+
+  const std::pair<std::function<void()>, Vec2> misses[] = {
+      {[] {}, {400, 140}},
+      {[&] { slot.SetVisible(false); }, {440, 140}},
+      {[&] { slot.SetVisible(true); target.SetIsLock(true); }, {440, 140}}};
+  for (const auto& [prepare, drop] : misses) {
+    prepare();
+    Drag({140, 140}, drop);
+    EXPECT_THAT(TakeCalls(), IsEmpty());
+    Wait(0.3);
+    EXPECT_THAT(TakeCalls(), ElementsAre("onto "));
+    EXPECT_TRUE(item.Parent() == slot.Parent() && item.Position() == Vec2(100, 100));
+  }
+}
+
+TEST(RenderUnit, TilesAndWorldPixelsConvertByFlooring) {
+  EXPECT_EQ(RenderUnit::LogicToWorldXY(2.7, 5), RenderUnit::LogicToWorld({2, 5}));
+  EXPECT_EQ(RenderUnit::WorldToLogic({-1, -1}), (TilePos{-1, -1}));
+  EXPECT_EQ(RenderUnit::WorldToLogic(RenderUnit::LogicToWorld({-3, 41})), (TilePos{-3, 41}));
+  EXPECT_EQ(RenderUnit::WorldToLogicEx(RenderUnit::LogicToWorldEx({1.5, 2.25})), Vec2(1.5, 2.25));
+}
+
+}  // namespace
+}  // namespace corvanth

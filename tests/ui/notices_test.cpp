@@ -1,0 +1,136 @@
+#include "engine/graphics/imaging.h"
+#include "framework/values/vo_store.h"
+#include "ui/notices/avatar_manager.h"
+#include "ui/notices/sys_msg_ctrl.h"
+#include "ui/notices/system_hint.h"
+#include "ui/notices/ui_instance_mgr.h"
+#include "ui/window_fixture.h"
+
+namespace corvanth {
+namespace {
+
+using testing::ElementsAre;
+
+class NoticesTest : public WindowTest {
+ protected:
+  NoticesTest() {
+    RenderUnit::Instance()
+        .AddUi(std::make_unique<Sprite>("res/painting/backdrop_jade.jpg"), -100)
+        .SetAnchor(kAnchorBottomLeft);
+  }
+
+  SysMsgCtrl sys_msg_;
+  UiInstanceMgr pieces_;
+};
+
+TEST_F(NoticesTest, ServerErrorsReachTheirCallbacksAndThePlayer) {
+  const Token callback = ErrNumCallbacks::Instance().Register(777, Note("handled"));
+  for (const int number : {777, 778, 2, 2, 2}) GameNet::Instance().Deliver(SCNoticeNum{number});
+  Wait(0.5);
+  EXPECT_THAT(TakeCalls(), ElementsAre("handled"));
+  EXPECT_TRUE(ShowsText(Lang("ErrorInfo", "2")));
+  EXPECT_TRUE(ShowsText(Lang("Notice", "UnknownError", 778)));
+  EXPECT_EQ(Shown("tips")->Children().size(), 2U);
+  Wait(3);
+  EXPECT_TRUE(Shown("tips")->Children().empty());
+}
+
+TEST_F(NoticesTest, ABurstOfGainsStaysShortAndEndsWithTheNewest) {
+  for (int gain = 1; gain <= 500; ++gain) SystemHint::FloatingLabel(Format("Coins +%d", gain));
+  Wait(4);
+  EXPECT_TRUE(ShowsText("Coins +500"));
+  EXPECT_LE(Shown("gains")->Children().size(), 5U);
+}
+
+TEST_F(NoticesTest, RollingNoticesGoByPriority) {
+  SysMsgCtrl::RollingEffect("first", GUNDONGYOUXIAN::ACTIVITY_TYPE);
+  SysMsgCtrl::RollingEffect("third", GUNDONGYOUXIAN::ACTIVITY_TYPE);
+  SysMsgCtrl::RollingEffect("second", GUNDONGYOUXIAN::SYSTEM_TYPE);
+  for (const char* words : {"first", "second", "third"}) {
+    EXPECT_TRUE(ShowsText(words)) << words;
+    Wait(6);
+  }
+  EXPECT_FALSE(Shown("rolling"));
+}
+
+TEST_F(NoticesTest, ALevelNoticeShowsOnceAtItsLevel) {
+  const auto shows_at = [&](int level) {
+    VoStore::MainRole().level = level;
+    sys_msg_.RightNoticeRemind("Guilds are open.", 30);
+    const bool shown = Shown("side_notice") != nullptr;
+    Wait(5);
+    return shown;
+  };
+  EXPECT_THAT((std::vector{shows_at(29), shows_at(30), shows_at(30)}), ElementsAre(false, true, false));
+}
+
+TEST_F(NoticesTest, ACountDownReplacesItsOwnKindAndGoesAtZero) {
+  pieces_.OpenLeaveSceneCountDown(30);
+  pieces_.OpenLeaveSceneCountDown(3);
+  Wait(1.2);
+  EXPECT_EQ(Shown("num_count_down")->ShownText(), "2");
+  Wait(2);
+  EXPECT_FALSE(Shown("num_count_down"));
+}
+
+TEST_F(NoticesTest, FindingTheWayShowsInPlaceOfAutomaticBattle) {
+  const Token fly = pieces_.fly_to_path_end.Provide(Note("fly"));
+  pieces_.ShowGuaiJiUi();
+  pieces_.ShowXunLuUi();
+  pieces_.SetFlyShopEffectVisible(true);
+  EXPECT_FALSE(ShowsText(Lang("Notice", "AutoBattle")));
+  Tap("btn_fly_hint");
+  EXPECT_THAT(TakeCalls(), ElementsAre("fly"));
+  pieces_.HideXunLuUi();
+  EXPECT_TRUE(ShowsText(Lang("Notice", "AutoBattle")));
+  EXPECT_FALSE(Shown("btn_fly_hint"));
+}
+
+TEST_F(NoticesTest, NoticesLetTouchesThroughToTheScene) {
+  SysMsgCtrl::RollingEffect("{wordcolor;6cb8ff;Aldric} has slain the Ashen Wyrm on Cinder Ridge!");
+  Wait(3);
+  pieces_.ShowSceneNormalCountDown(95, SCENE_NOR_CD_TYPE::TIME_LEFT);
+  pieces_.ShowXunLuUi();
+  pieces_.SetFlyShopEffectVisible(true);
+  pieces_.SetGuaJiEfficiencyVisible(true);
+  pieces_.OpenRewardAction("res/xui/common/coin.png");
+  pieces_.SetRewardActionNum(48200);
+  pieces_.AdvancedSkillTipShow("Frost Lance");
+  SysMsgCtrl::ErrorRemind("There is not enough room in your bag.");
+  SysMsgCtrl::FloatingCoustom(-2, "res/xui/common/glod.png");
+  SystemHint::FloatingLabel("Gained {wordcolor;d08cff;Jade Talisman} x2");
+  SystemHint::FloatingWordart(1250, 50);
+  sys_msg_.RightNoticeRemind("Guilds are now open to you.", VoStore::MainRole().level);
+  Wait(0.6);
+  SaveShot("notices");
+
+  const Token scene = GlobalEventSystem::Bind(LayerEventType::TOUCH_BEGAN, Note("scene"));
+  Tap("rolling");
+  Tap("auto_state");
+  EXPECT_THAT(TakeCalls(), ElementsAre("scene", "scene"));
+}
+
+TEST_F(NoticesTest, ACachedAvatarShowsOnlyUnderItsOwnKey) {
+  AvatarManager avatars;
+  const std::filesystem::path file = AvatarManager::GetFilePath(42, true);
+  std::filesystem::create_directories(file.parent_path());
+  ASSERT_TRUE(SavePng(Bitmap(8, 8, Color{255, 0, 0}), file));
+  const int64_t key = AvatarManager::getFileKey(file);
+
+  const auto head_color = [&](int prof, int64_t big_key) {
+    auto image = std::make_unique<Sprite>();
+    avatars.SetAvatarKey(42, big_key, 0);
+    avatars.UpdateAvatarImg(*image, 42, prof, true);
+    image->SetScale(0.35F);
+    const Vec2 place{400 + 100 * prof, 400};
+    RenderUnit::Instance().AddUi(AvatarManager::AvatarClippingNode(std::move(image), 39)).SetPosition(place);
+    return PixelAt(place + Vec2{30, 0});
+  };
+  EXPECT_EQ(head_color(1, key), (Color{255, 0, 0}));
+  EXPECT_NE(head_color(2, key + 1), (Color{255, 0, 0}));
+  EXPECT_NE(head_color(3, 0), (Color{255, 0, 0}));
+  SaveShot("avatars");
+}
+
+}  // namespace
+}  // namespace corvanth

@@ -1,0 +1,184 @@
+#include "base/timers.h"
+#include "engine/actions/actions.h"
+#include "ui/controls/common_bar.h"
+#include "ui/window_fixture.h"
+#include "ui/windows/activity_base_view.h"
+#include "ui/windows/full_base_view.h"
+#include "ui/windows/tabbed_view.h"
+#include "ui/windows/view_adapter.h"
+
+namespace corvanth {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class ProbePage : public TabPage {
+ public:
+  explicit ProbePage(std::vector<std::string>& calls) : calls_(calls) {}
+  ~ProbePage() override { Note("gone"); }
+
+ private:
+  void LoadCallBack() override {
+    Note("load");
+    OnClick("btn_go", [this] { Note("tap"); });
+  }
+  void ShowIndexCallBack() override {
+    UntilHidden() += Token::OnEnd([this] { Note("hidden"); });
+  }
+  void OnFlush(const FlushRequests&) override { Note("flush"); }
+  void CloseCallBack() override { Note("close"); }
+  void Note(std::string_view what) { calls_.push_back(Format("%s %d", what, Index())); }
+
+  std::vector<std::string>& calls_;
+};
+
+class TabbedViewTest : public WindowTest {
+ protected:
+  TabSpec Tab(int index, std::string label, std::string group = {}) {
+    return {index, label, group, PageOf<ProbePage>(std::ref(calls_)), {{"test", "layout_page"}}, label};
+  }
+
+  TabbedView view_{{.view_name = "forge", .title = "The Forge"},
+                   {Tab(11, "Strengthen", "Equipment"), Tab(12, "Gems", "Equipment"),
+                    Tab(13, "Re-roll", "Equipment"), Tab(20, "Suits"), Tab(30, "Enchant")}};
+};
+
+TEST_F(TabbedViewTest, EachTabHasAPageOfItsOwnUntilTheRelease) {
+  view_.Open();
+  Settle();
+  Tap("tab_20");
+  Settle();
+  Tap("btn_go");
+  EXPECT_THAT(TakeCalls(), ElementsAre("load 11", "flush 11", "hidden 11", "load 20", "flush 20", "tap 20"));
+  EXPECT_FALSE(Shown("tab_12"));
+
+  Tap("tab_group_11");
+  Tap("btn_go");
+  view_.Flush();
+  view_.Flush(20);
+  Settle();
+  EXPECT_THAT(TakeCalls(), ElementsAre("hidden 20", "flush 11", "tap 11", "flush 11"));
+
+  view_.Close();
+  view_.Release();
+  EXPECT_THAT(TakeCalls(), ElementsAre("hidden 11", "close 11", "close 20", "gone 11", "gone 20"));
+}
+
+TEST_F(TabbedViewTest, HiddenAndLockedTabsArePassedOverAndRemindersLightTheirGroup) {
+  const Token reminders = TabRegistry::Instance().watch_remind.Provide([](auto& id, auto report) {
+    report(id == "Re-roll" || id == "Suits" ? 1 : 0);
+    return Token();
+  });
+  view_.SetToggleVisible(11, false);
+  view_.SetTabLock(30, "Opens at level 80.");
+  view_.Open();
+  Settle();
+  EXPECT_EQ(view_.GetShowIndex(), 12);
+  EXPECT_FALSE(Shown("tab_11"));
+  EXPECT_TRUE(static_cast<PushButton*>(Shown("tab_group_11"))->HasRedDot());
+
+  Tap("tab_30");
+  EXPECT_EQ(view_.GetShowIndex(), 12);
+  EXPECT_TRUE(ShowsText("Opens at level 80."));
+
+  CommonBar::AddTo(*view_.GetRootNode(), {"gold", "bind_gold"});
+  RoleBalances::Instance().changed.Emit("gold", 1280);
+  EXPECT_EQ(Shown("lbl_gold")->ShownText(), "1280");
+  EXPECT_EQ(Shown("lbl_bind_gold")->ShownText(), "0");
+  Wait(0.3);
+  SaveShot("tabbed");
+}
+
+TEST_F(TabbedViewTest, APluggedPageGoesWithItsToken) {
+  Token plug = TabRegistry::AddPage("forge", Tab(25, "Runes"));
+  view_.Open(25);
+  Settle();
+  plug.Reset();
+  view_.Flush();
+  Settle();
+  EXPECT_THAT(TakeCalls(), ElementsAre("load 25", "flush 25", "hidden 25", "gone 25"));
+  EXPECT_FALSE(Shown("tab_25") || Shown("btn_go"));
+}
+
+TEST_F(WindowTest, AFullScreenWindowIsClosableByItsDefaultButtonAfterEveryBuild) {
+  struct Fishing : FullBaseView {
+    Fishing() : FullBaseView({.config_tab = {{"test", "layout_one"}}}) { SetHasCommonBag(true, true); }
+    void LoadCallBack(int, int) override {
+      CreateDefTabbar({}, {{1, "Lake"}, {2, "Basket"}})->ChangeToIndex(1);
+    }
+  } view;
+  for (int build = 0; build < 2; ++build) {
+    view.Open();
+    Settle();
+    SaveShot("full_screen");
+    EXPECT_GT(view.GetCloseBtn()->BoundsOnScreen().x, 1200);
+    EXPECT_TRUE(Shown("tab_2"));
+    ViewManager::Instance().CloseAndDestoryNowAllView();
+    EXPECT_FALSE(view.GetRootNode());
+  }
+}
+
+struct OlderView : BaseView {
+  OlderView() : BaseView({{"test", 1}}) {}
+  void OnFlush(const FlushRequests& requests) override { redraws.push_back(requests); }
+  using BaseView::EditSettings, BaseView::EndOpenAction, BaseView::SetDelayOpenAction;
+
+  std::vector<FlushRequests> redraws;
+};
+
+TEST_F(WindowTest, AnOlderWindowRedrawsWhenShownAndNotDuringItsOpeningAnimation) {
+  OlderView view;
+  view.EditSettings().close_mode = CloseMode::CloseDestroy;
+  view.Flush("a");
+  view.Flush("b");
+  view.Open();
+  EXPECT_FALSE(view.IsOpen());
+  view.OpenOnly();
+  ASSERT_EQ(view.redraws.size(), 1U);
+  EXPECT_TRUE(view.redraws[0].Has("a") && view.redraws[0].Has("b") && view.redraws[0].Has(kIsFirstFlush));
+
+  view.SetDelayOpenAction(actions::Sequence({actions::Delay(1), actions::Call([&] { view.EndOpenAction(); })}));
+  Wait(0.5);
+  view.Flush();
+  EXPECT_EQ(view.redraws.size(), 1U);
+  Wait(1);
+  EXPECT_EQ(view.redraws.size(), 2U);
+
+  BaseView::CloseAllView();
+  EXPECT_TRUE(view.IsShown());
+  Step();
+  EXPECT_FALSE(view.GetRootNode());
+}
+
+TEST_F(WindowTest, TheAdapterReplaysAHiddenTabsLastCallAfterBuildingIt) {
+  OlderView view;
+  view.OpenOnly();
+  Tabbar& bar = view.GetRootNode()->Add<Tabbar>();
+  bar.CreateWithNameList({"A", "B"});
+  ViewAdapter adapter(view, bar);
+  adapter.AddDynamicCreateTabContent(2005, "layout_common", FindLayout("test", "layout_two"), Note("init"));
+  const auto draw = adapter.AddDynamicFun(2, [&](int n) { calls_.push_back(Format("draw %d", n)); });
+  for (const int n : {1, 2, 3}) draw(n);
+  EXPECT_THAT(TakeCalls(), IsEmpty());
+  bar.SelectIndex(2);
+  draw(4);
+  EXPECT_THAT(TakeCalls(), ElementsAre("init", "draw 3", "draw 4"));
+  EXPECT_TRUE(Shown("layout_two"));
+}
+
+TEST_F(WindowTest, AnActivityPanelSlidesOffTheLeftEdgeAndFadesShut) {
+  TaskSlideInfo task_info;
+  ActivityBaseView panel(task_info, {{"test", 1}});
+  panel.OpenOnly();
+  panel.HideTaskHandler();
+  Wait(0.6);
+  EXPECT_TRUE(task_info.is_hiding);
+  EXPECT_NEAR(panel.GetRootNode()->BoundsOnScreen().Right(), 0, 0.1);
+  panel.ShowAction(true);
+  Wait(0.6);
+  EXPECT_FALSE(panel.IsOpen());
+}
+
+}  // namespace
+}  // namespace corvanth
