@@ -5,7 +5,10 @@
 namespace corvanth {
 
 ModulesController::ModulesController(std::span<const ControllerEntry> table) {
-  if (TryInstance() == this) CreateControllers(table);
+  if (TryInstance() != this) return;
+  ui_instance_mgr_.emplace();
+  avatar_mgr_.emplace();
+  CreateControllers(table);
 }
 
 ModulesController::~ModulesController() { DeleteControllers(); }

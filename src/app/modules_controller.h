@@ -1,11 +1,14 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <span>
 #include <vector>
 
 #include "app/controller_table.h"
 #include "base/singleton.h"
+#include "ui/notices/avatar_manager.h"
+#include "ui/notices/ui_instance_mgr.h"
 
 namespace corvanth {
 
@@ -21,6 +24,8 @@ class ModulesController : public Singleton<ModulesController> {
   void CreateControllers(std::span<const ControllerEntry> table);
   void DeleteControllers();
 
+  std::optional<UiInstanceMgr> ui_instance_mgr_;
+  std::optional<AvatarManager> avatar_mgr_;
   std::vector<std::unique_ptr<BaseController>> ctrl_list_;
 };
 

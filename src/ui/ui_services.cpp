@@ -48,7 +48,8 @@ struct UiServices::Parts {
 
 UiServices::UiServices() : parts_(std::make_unique<Parts>()) {
   parts_->scope += GlobalEventSystem::Bind(LayerEventType::KEYBOARD_RELEASED, OnKey);
-  parts_->scope += Tour::Add(parts_->desc_tip, [] { DescTip::SetContent(Lang("Notice", "HangUpTip")); });
+  parts_->scope +=
+      Tour::Add(parts_->desc_tip, [] { DescTip::SetContent(Lang("Notice", "HangUpTip")); });
   parts_->scope += parts_->views.on_opened.Connect(PlayWindowSound);
   parts_->scope += parts_->views.on_closed.Connect(PlayWindowSound);
 }

@@ -13,6 +13,7 @@
 #include "protocol/system.h"
 #include "support/client_fixture.h"
 #include "ui/controls/alert.h"
+#include "ui/window_fixture.h"
 
 namespace corvanth {
 namespace {
@@ -60,7 +61,9 @@ struct Traced : BaseController {
   static std::unique_ptr<BaseController> Make() { return std::make_unique<Traced>(); }
 };
 
-TEST(ModulesController, MakesInOrderAndDeletesInReverse) {
+using ModulesControllerTest = WindowTest;
+
+TEST_F(ModulesControllerTest, MakesInOrderAndDeletesInReverse) {
   const ControllerEntry table[] = {{"A", Traced<'a'>::Make}, {"Absent"}, {"B", Traced<'b'>::Make}};
   {
     const ModulesController modules(table);

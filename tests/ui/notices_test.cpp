@@ -61,7 +61,8 @@ TEST_F(NoticesTest, ALevelNoticeShowsOnceAtItsLevel) {
     Wait(5);
     return shown;
   };
-  EXPECT_THAT((std::vector{shows_at(29), shows_at(30), shows_at(30)}), ElementsAre(false, true, false));
+  EXPECT_THAT((std::vector{shows_at(29), shows_at(30), shows_at(30)}),
+              ElementsAre(false, true, false));
 }
 
 TEST_F(NoticesTest, ACountDownReplacesItsOwnKindAndGoesAtZero) {
@@ -123,7 +124,9 @@ TEST_F(NoticesTest, ACachedAvatarShowsOnlyUnderItsOwnKey) {
     avatars.UpdateAvatarImg(*image, 42, prof, true);
     image->SetScale(0.35F);
     const Vec2 place{400 + 100 * prof, 400};
-    RenderUnit::Instance().AddUi(AvatarManager::AvatarClippingNode(std::move(image), 39)).SetPosition(place);
+    RenderUnit::Instance()
+        .AddUi(AvatarManager::AvatarClippingNode(std::move(image), 39))
+        .SetPosition(place);
     return PixelAt(place + Vec2{30, 0});
   };
   EXPECT_EQ(head_color(1, key), (Color{255, 0, 0}));

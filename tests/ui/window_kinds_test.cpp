@@ -36,7 +36,8 @@ class ProbePage : public TabPage {
 class TabbedViewTest : public WindowTest {
  protected:
   TabSpec Tab(int index, std::string label, std::string group = {}) {
-    return {index, label, group, PageOf<ProbePage>(std::ref(calls_)), {{"test", "layout_page"}}, label};
+    return {index, label, group, PageOf<ProbePage>(std::ref(calls_)), {{"test", "layout_page"}},
+            label};
   }
 
   TabbedView view_{{.view_name = "forge", .title = "The Forge"},
@@ -50,7 +51,8 @@ TEST_F(TabbedViewTest, EachTabHasAPageOfItsOwnUntilTheRelease) {
   Tap("tab_20");
   Settle();
   Tap("btn_go");
-  EXPECT_THAT(TakeCalls(), ElementsAre("load 11", "flush 11", "hidden 11", "load 20", "flush 20", "tap 20"));
+  EXPECT_THAT(TakeCalls(),
+              ElementsAre("load 11", "flush 11", "hidden 11", "load 20", "flush 20", "tap 20"));
   EXPECT_FALSE(Shown("tab_12"));
 
   Tap("tab_group_11");
@@ -103,7 +105,9 @@ TEST_F(TabbedViewTest, APluggedPageGoesWithItsToken) {
 
 TEST_F(WindowTest, AFullScreenWindowIsClosableByItsDefaultButtonAfterEveryBuild) {
   struct Fishing : FullBaseView {
-    Fishing() : FullBaseView({.config_tab = {{"test", "layout_one"}}}) { SetHasCommonBag(true, true); }
+    Fishing() : FullBaseView({.config_tab = {{"test", "layout_one"}}}) {
+      SetHasCommonBag(true, true);
+    }
     void LoadCallBack(int, int) override {
       CreateDefTabbar({}, {{1, "Lake"}, {2, "Basket"}})->ChangeToIndex(1);
     }
@@ -136,9 +140,11 @@ TEST_F(WindowTest, AnOlderWindowRedrawsWhenShownAndNotDuringItsOpeningAnimation)
   EXPECT_FALSE(view.IsOpen());
   view.OpenOnly();
   ASSERT_EQ(view.redraws.size(), 1U);
-  EXPECT_TRUE(view.redraws[0].Has("a") && view.redraws[0].Has("b") && view.redraws[0].Has(kIsFirstFlush));
+  EXPECT_TRUE(view.redraws[0].Has("a") && view.redraws[0].Has("b") &&
+              view.redraws[0].Has(kIsFirstFlush));
 
-  view.SetDelayOpenAction(actions::Sequence({actions::Delay(1), actions::Call([&] { view.EndOpenAction(); })}));
+  view.SetDelayOpenAction(
+      actions::Sequence({actions::Delay(1), actions::Call([&] { view.EndOpenAction(); })}));
   Wait(0.5);
   view.Flush();
   EXPECT_EQ(view.redraws.size(), 1U);
@@ -157,8 +163,10 @@ TEST_F(WindowTest, TheAdapterReplaysAHiddenTabsLastCallAfterBuildingIt) {
   Tabbar& bar = view.GetRootNode()->Add<Tabbar>();
   bar.CreateWithNameList({"A", "B"});
   ViewAdapter adapter(view, bar);
-  adapter.AddDynamicCreateTabContent(2005, "layout_common", FindLayout("test", "layout_two"), Note("init"));
-  const auto draw = adapter.AddDynamicFun(2, [&](int n) { calls_.push_back(Format("draw %d", n)); });
+  adapter.AddDynamicCreateTabContent(2005, "layout_common", FindLayout("test", "layout_two"),
+                                     Note("init"));
+  const auto draw =
+      adapter.AddDynamicFun(2, [&](int n) { calls_.push_back(Format("draw %d", n)); });
   for (const int n : {1, 2, 3}) draw(n);
   EXPECT_THAT(TakeCalls(), IsEmpty());
   bar.SelectIndex(2);

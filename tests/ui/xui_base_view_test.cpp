@@ -173,16 +173,19 @@ TEST_F(XuiBaseViewTest, AMissingRecordOpensNothing) {
 TEST_F(XuiBaseViewTest, AnyCallbackMayCloseReleaseOrDestroyItsWindow) {
   std::unique_ptr<ProbeView> view;
   const std::map<std::string, std::function<void()>> sabotages = {
-      {"close", [&] { view->Close(); }},
-      {"release", [&] { view->Release(); }},
-      {"destroy", [&] { view.reset(); }}};
+      {"close", [&] { view->Close(); }}, {"release", [&] { view->Release(); }}, {"destroy", [&] {
+                                                                                   view.reset();
+                                                                                 }}};
   Settle();
   const int nodes = Node::LiveCount();
   for (const bool async : {true, false}) {
     for (const char* callback : {"load", "open", "show", "flush", "close", "release"}) {
       for (const auto& [name, sabotage] : sabotages) {
         SCOPED_TRACE(Format("%s in %s, async %d", name, callback, async));
-        view = Make({.title = "T", .config_tab = {{"test", 1}}, .texture_path_list = {kAtlas}, .is_async_load = async});
+        view = Make({.title = "T",
+                     .config_tab = {{"test", 1}},
+                     .texture_path_list = {kAtlas},
+                     .is_async_load = async});
         view->sabotage_in = callback;
         view->sabotage = sabotage;
         view->Open();
@@ -222,7 +225,8 @@ TEST_F(XuiBaseViewTest, SeamsChooseTheFirstTabAndTheReleaseDelay) {
   ViewManager& manager = ViewManager::Instance();
   const Token tab = manager.default_tab.Provide([](auto name) { return name == "probe" ? 2 : 0; });
   const Token delay = manager.release_delay.Provide([] { return 5.0; });
-  const auto view = Opened({.view_name = "probe", .config_tab = {{"test", 1}}, .open_mode = OpenMode::OpenToggle});
+  const auto view = Opened(
+      {.view_name = "probe", .config_tab = {{"test", 1}}, .open_mode = OpenMode::OpenToggle});
   EXPECT_EQ(view->GetShowIndex(), 2);
   view->Open();
   Wait(5.1);
@@ -236,7 +240,8 @@ TEST_F(XuiBaseViewTest, TheCounterRenumbersAtItsLimitAndSparesFixedWindows) {
   ViewManager& manager = ViewManager::Instance();
   while (manager.CurViewZorder() < ViewManager::MAX_VIEW_ZORDER) manager.UpdateLocalZOrder(*newer);
   const auto top = Opened();
-  EXPECT_THAT((std::vector{fixed->GetLocalZOrder(), older->GetLocalZOrder(), newer->GetLocalZOrder(), top->GetLocalZOrder()}),
+  EXPECT_THAT((std::vector{fixed->GetLocalZOrder(), older->GetLocalZOrder(),
+                           newer->GetLocalZOrder(), top->GetLocalZOrder()}),
               ElementsAre(-10, 1, 2, 3));
 }
 

@@ -11,6 +11,16 @@ std::string OrCommon(const std::string& text, std::string_view key) {
   return text.empty() ? Lang("Common", key) : text;
 }
 
+void ShrinkToFit(RichText& text) {
+  constexpr float kLargestFont = 22;
+  constexpr float kSmallestFont = 14;
+  TextStyle style = text.Style();
+  for (style.size = kLargestFont; style.size >= kSmallestFont; style.size -= 2) {
+    text.SetStyle(style);
+    if (!text.TextOverflows()) return;
+  }
+}
+
 ViewSettings AlertSettings(const AlertOptions& options) {
   ViewSettings settings = DialogSettings(OrCommon(options.title, "Hint"), "layout_alert");
   settings.is_any_click_close = options.is_closable;
@@ -101,6 +111,7 @@ void Alert::Redraw() {
   Show("check_dont_ask", HasCheckBox());
   Toggle("check_dont_ask").SetOn(options_.is_checked);
   Arrange("layout_alert");
+  ShrinkToFit(Rich("rich_dialog"));
   if (Node* close = GetCloseBtn(); close && !options_.is_closable) close->RemoveFromParent();
 }
 

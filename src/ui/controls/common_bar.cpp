@@ -1,6 +1,5 @@
 #include "ui/controls/common_bar.h"
 
-#include "framework/constants/colors.h"
 #include "framework/resources/res_path.h"
 #include "framework/util/common_data_manager.h"
 #include "ui/widgets/theme.h"
@@ -14,7 +13,7 @@ constexpr Rect kIcon{3, 3, 34, 34};
 constexpr Rect kNumber{40, 4, 90, 32};
 constexpr int kBarZOrder = 999;
 // From the top-right corner of a framed window's root: on the frame, clear of the close button.
-constexpr Vec2 kOnFrame{-16, 50};
+constexpr Vec2 kOnFrame{-16, 52};
 
 std::string IconOf(const std::string& attribute) {
   return ResPath::GetCommon(attribute == "gold" ? "glod" : attribute);
@@ -49,16 +48,16 @@ void CommonBar::SetBar(const std::vector<std::string>& attributes) {
 void CommonBar::AddItem(const std::string& attribute, float x) {
   Node& item = Add();
   item.SetPosition({x, 0});
-  item.Add<Sprite>(ResPath::GetCommon("img9_111"), kPlate.GetSize()).SetFrame(kPlate);
+  item.Add<Sprite>(ResPath::GetCommon("edit_box"), kPlate.GetSize()).SetFrame(kPlate);
   item.Add<Sprite>(IconOf(attribute), kIcon.GetSize()).SetFrame(kIcon);
 
-  Label& number = item.Add<Label>("", Theme::Font("text"));
+  Label& number = item.Add<Label>("", Theme::Font("value"));
   number.SetName("lbl_" + attribute);
   number.SetBox(kNumber.GetSize());
   number.SetPosition(kNumber.Center());
   const auto show = [&number, attribute](const std::string& changed, int64_t value) {
     if (changed != attribute) return;
-    number.Set(CommonDataManager::ConverMoney(value), COLOR3B::LIGHT_BROWN);
+    number.Set(CommonDataManager::ConverMoney(value));
   };
   RoleBalances& balances = RoleBalances::Instance();
   show(attribute, balances.value(attribute));

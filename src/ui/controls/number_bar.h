@@ -16,6 +16,7 @@ enum class NumberBarGravity { Left = 1, Center = 2, Right = 3 };
 // centred in the node's height and stand against the side that the gravity names.
 class NumberBar : public Node {
  public:
+  static constexpr bool kFillsPlaceholder = true;
   using Glyphs = std::vector<std::string>;
 
   explicit NumberBar(std::string_view root_path = "res/xui/common/num_gold_",

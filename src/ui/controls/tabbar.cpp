@@ -11,6 +11,7 @@ namespace {
 constexpr float kSubTabIndent = 14;
 constexpr float kLeastTabWidth = 104;
 constexpr Size kLockSize{20, 20};
+constexpr float kDotRoom = 3;  // A red dot overhangs its button, and the bar clips.
 constexpr int kLockTag = 1;
 
 auto* FindTab(auto& tabs, int index) {
@@ -175,21 +176,22 @@ void Tabbar::Arrange() {
   const Size room = ContentSize();
   const auto count = static_cast<float>(shown.size());
   // In a row the tabs narrow a little before the bar takes to scrolling.
-  const float width = std::clamp((room.width + gap_) / count - gap_, kLeastTabWidth,
+  const float width = std::clamp((room.width - kDotRoom + gap_) / count - gap_, kLeastTabWidth,
                                  Theme::Style("toggle").SizeOr(room).width);
-  float length = -gap_;
+  float length = kDotRoom - gap_;
   for (const Node* button : shown)
     length += (IsVertical() ? button->ContentSize().height : width) + gap_;
   SetInnerLength(length);
 
-  float along = 0;
+  float along = IsVertical() ? kDotRoom : 0;
   for (Node* button : shown) {
     const float height = button->ContentSize().height;
     if (IsVertical()) {
       const bool is_sub_tab = FindIf(
           tabs_, [&](const Tab& tab) { return tab.group_button && tab.button.Get() == button; });
       const float indent = is_sub_tab ? kSubTabIndent : 0;
-      button->SetFrame({indent, InnerLength() - along - height, room.width - indent, height});
+      button->SetFrame(
+          {indent, InnerLength() - along - height, room.width - indent - kDotRoom, height});
     } else {
       button->SetFrame({along, 0, width, height});
     }
@@ -200,7 +202,7 @@ void Tabbar::Arrange() {
 void Tabbar::Reveal(const Node& button) {
   const Rect frame = button.BoundsInParent();
   const float start = IsVertical() ? InnerLength() - frame.Top() : frame.x;
-  const float end = start + (IsVertical() ? frame.height : frame.width);
+  const float end = start + (IsVertical() ? frame.height : frame.width) + kDotRoom;
   JumpTo(std::min(std::max(Offset(), end - ViewLength()), start));
 }
 

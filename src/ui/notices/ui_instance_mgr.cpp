@@ -26,7 +26,7 @@ constexpr Placement kPlacements[] = {
     {"start_count_down", {0.5, 0.62}},  {"wave_count_down", {0.5, 0.78}},
     {"reward_counter", {0.5, 0.42}},    {"melee_counter", {0.5, 0.37}},
     {"scene_tip", {0.5, 0.7}},          {"floor_change", {0.5, 0.55}},
-    {"skill_banner", {0.28, 0.68}},     {"auto_state", {0.5, 0.3}},
+    {"skill_banner", {0.27, 0.58}},     {"auto_state", {0.5, 0.3}},
     {"btn_fly_hint", {0.5, 0.24}},      {"efficiency", {0.5, 0.19}},
     {"hang_up_tip", {0.5, 0.36}},
 };
@@ -44,7 +44,7 @@ void Pass(Node& banner, double seconds) {
 }
 
 void Pulse(Node& node) {
-  node.RunAction(RepeatForever(Sequence({FadeTo(0.8, 170), FadeTo(0.8, 255)})));
+  node.RunAction(RepeatForever(Sequence({FadeTo(0.8, 200), FadeTo(0.8, 255)})));
 }
 
 }  // namespace

@@ -11,7 +11,7 @@ constexpr Insets kMargins{.left = 24, .top = 46, .right = 24, .bottom = 24};
 constexpr float kSideGap = 10;
 constexpr Size kPlateSize{420, 64};
 // Of the plate's width: the share that its words may take, and the share of the border's.
-constexpr float kTitleShare = 0.68F;
+constexpr float kTitleShare = 0.58F;
 constexpr float kPlateShare = 0.72F;
 // From the border's top edge, and from its top-right corner, to their centres.
 constexpr float kPlateDrop = 6;
