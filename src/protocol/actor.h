@@ -6,13 +6,6 @@
 
 namespace corvanth {
 
-namespace MOVE_MODE {
-inline constexpr int MOVE_MODE_NORMAL = 0;
-inline constexpr int MOVE_MODE_FLY = 1;
-inline constexpr int MOVE_MODE_JUMP1 = 2;
-inline constexpr int MOVE_MODE_JUMP2 = 3;  // A second jump, made in the air.
-}  // namespace MOVE_MODE
-
 // Bits of a character's 64-bit buff mark.
 namespace BUFF_TYPE {
 inline constexpr int XUANYUN = 1;   // Stunned: it can neither move nor attack.

@@ -23,8 +23,11 @@ struct MonsterVo : CharacterVo {
   int is_has_owner = 0;
   int64_t lose_owner_time = 0;
   std::string gamer_name;
+  int64_t hudun_hp = 0;  // The shield.
+  int64_t hudun_max_hp = 0;
   FIELDS(obj_id, name, pos_x, pos_y, level, hp, max_hp, move_speed, dir, distance, buff_mark_low,
-         buff_mark_high, monster_id, is_has_owner, lose_owner_time, gamer_name)
+         buff_mark_high, monster_id, is_has_owner, lose_owner_time, gamer_name, hudun_hp,
+         hudun_max_hp)
 };
 
 // A drop. Nobody owns it when its owner and its team are both below 0.

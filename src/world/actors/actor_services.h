@@ -8,14 +8,12 @@
 #include "base/signal.h"
 #include "base/singleton.h"
 #include "engine/nodes/animate_sprite.h"
-#include "world/actors/boards/name_board.h"
 
 namespace corvanth {
 
 class Character;
 class Role;
 class SceneObj;
-struct RoleVo;
 
 // How a role's skill looks and sounds. Effects are ids of the effect table; 0 means none.
 struct SkillLook {
@@ -71,10 +69,6 @@ class ActorServices : public Singleton<ActorServices> {
 
   // ---- Looks ----
 
-  Seam<bool(int64_t role_id)> is_team_member;
-  // The two lines of a role's name board; absent keeps the usual one.
-  Hooks<std::optional<NameLine>(const RoleVo&)> role_name_text;
-  Hooks<std::optional<NameLine>(const RoleVo&)> guild_name_text;
   // The guild that holds a monster, such as a flag.
   Hooks<std::optional<std::string>(int monster_id)> monster_guild;
   // Bathing suits, war machines and other special forms.

@@ -102,7 +102,6 @@ class MainRole : public Role {
 
  protected:
   void LoadInfoFromVo() override;
-  void StoreValue(RoleField field, ValueRef value) override;
   bool MoveEnd() override { return walker_.OnLegEnd(); }
   void OnMoveStop() override { walker_.OnStop(); }
   void OnSpecialMoveEnd() override { charge_.OnSpecialMoveEnd(); }

@@ -1,30 +1,17 @@
 #pragma once
 
+#include "protocol/scene_vo.h"
 #include "world/actors/character.h"
 #include "world/actors/death_throw.h"
 
 namespace corvanth {
 
-namespace MONSTER_TYPE {
-inline constexpr int MONSTER = 0;
-inline constexpr int BOSS = 1;
-}  // namespace MONSTER_TYPE
-
 struct MonsterRow;
-
-struct MonsterVo : CharacterVo {
-  int monster_id = 0;
-  int is_has_owner = 0;  // 1 for a boss that a player has summoned.
-  std::string gamer_name;
-  int64_t lose_owner_time = 0;
-  int64_t hudun_hp = 0;  // The shield.
-  int64_t hudun_max_hp = 0;
-};
 
 // Every monster of the server's: common ones, bosses, summoned bosses and battle flags.
 class Monster : public Character {
  public:
-  explicit Monster(MonsterVo vo);
+  explicit Monster(std::shared_ptr<MonsterVo> vo);
 
   MonsterVo& GetVo() const { return static_cast<MonsterVo&>(SceneObj::GetVo()); }
   int GetMonsterId() const { return GetVo().monster_id; }

@@ -10,7 +10,7 @@ namespace corvanth {
 // A fake player, known only to this client, that strolls from target to target.
 class Robert : public Role {
  public:
-  explicit Robert(RoleVo vo);
+  explicit Robert(std::shared_ptr<RoleVo> vo);
 
   // It sets off in a second or two, pauses between targets, and ends exactly on the last.
   void StartMoveByTargetPosList(const std::vector<TilePos>& targets);

@@ -1,9 +1,9 @@
 #pragma once
 
-#include <array>
+#include <map>
 #include <type_traits>
 
-#include "protocol/role_vo.h"
+#include "player/role/role_data.h"
 #include "world/actors/character.h"
 #include "world/actors/role/jump_arc.h"
 #include "world/actors/role/role_look.h"
@@ -15,7 +15,7 @@ class TitleBoard;
 // A player's character: its looks, boards, mount and jumps, and the followers that it keeps.
 class Role : public Character {
  public:
-  explicit Role(RoleVo vo);
+  explicit Role(std::shared_ptr<RoleVo> vo);
 
   RoleVo& GetVo() const { return static_cast<RoleVo&>(SceneObj::GetVo()); }
   int64_t GetRoleId() const { return GetVo().role_id; }
@@ -28,7 +28,10 @@ class Role : public Character {
   // Stores a field and shows it: SetRoleVoValue(&RoleVo::wing_appeid, 3). Speeds are in pixels.
   template <typename T, std::derived_from<BaseVo> Owner>
   void SetRoleVoValue(T Owner::*field, std::type_identity_t<T> value) {
-    StoreValue(field, ValueRef{&value, &TypeOf<T>()});
+    // The main role hears of it from RoleData, like everyone else.
+    if (IsMainRole()) return RoleData::Instance().SetMainRoleVoValue(field, std::move(value));
+    GetVo().*field = std::move(value);
+    OnVoValueChange(field);
   }
   void SetRoleVoValue(std::string_view key, int64_t value) override;
   void SetAppearance(const RoleAppearance& appearance);
@@ -133,8 +136,7 @@ class Role : public Character {
   std::string_view GetAttackAction() const override;
   void OnBeHit(int64_t real_blood, Character& deliverer, int skill_id) override;
 
-  // Writes the record, and then calls OnVoValueChange.
-  virtual void StoreValue(RoleField field, ValueRef value);
+  // Shows a field that has just been stored.
   void OnVoValueChange(RoleField field);
   virtual void StartJumpDown() {}
   virtual void OnJumpingDownEnd();

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "base/handle.h"
-#include "framework/constants/scene_obj_type.h"
 #include "protocol/base_vo.h"
+#include "protocol/scene_obj_type.h"
 #include "world/scene/draw_obj.h"
 
 namespace corvanth {

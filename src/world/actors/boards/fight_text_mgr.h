@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "base/geometry.h"
-#include "framework/constants/scene_obj_type.h"
+#include "protocol/scene_obj_type.h"
 
 namespace corvanth {
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "base/handle.h"
-#include "framework/constants/scene_obj_type.h"
+#include "protocol/scene_obj_type.h"
 
 namespace corvanth {
 
