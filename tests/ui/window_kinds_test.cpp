@@ -1,5 +1,6 @@
 #include "base/timers.h"
 #include "engine/actions/actions.h"
+#include "player/role/role_data.h"
 #include "ui/controls/common_bar.h"
 #include "ui/window_fixture.h"
 #include "ui/windows/activity_base_view.h"
@@ -84,10 +85,12 @@ TEST_F(TabbedViewTest, HiddenAndLockedTabsArePassedOverAndRemindersLightTheirGro
   EXPECT_EQ(view_.GetShowIndex(), 12);
   EXPECT_TRUE(ShowsText("Opens at level 80."));
 
+  RoleData role;
+  role.SetMainRoleInfoValue(&RoleInfo::bind_gold, 35);
   CommonBar::AddTo(*view_.GetRootNode(), {"gold", "bind_gold"});
-  RoleBalances::Instance().changed.Emit("gold", 1280);
+  role.SetMainRoleInfoValue(&RoleInfo::gold, 1280);
   EXPECT_EQ(Shown("lbl_gold")->ShownText(), "1280");
-  EXPECT_EQ(Shown("lbl_bind_gold")->ShownText(), "0");
+  EXPECT_EQ(Shown("lbl_bind_gold")->ShownText(), "35");
   Wait(0.3);
   SaveShot("tabbed");
 }

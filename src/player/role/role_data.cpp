@@ -6,9 +6,16 @@
 #include "framework/values/vo_store.h"
 #include "protocol/game_enum.h"
 #include "protocol/role_attributes.h"
+#include "ui/controls/common_bar.h"
 
 namespace corvanth {
 namespace {
+
+constexpr std::pair<std::string_view, MoneyField> kMoneyNames[] = {
+    {"gold", &RoleInfo::gold},
+    {"bind_gold", &RoleInfo::bind_gold},
+    {"coin", &RoleInfo::coin},
+    {"bind_coin", &RoleInfo::bind_coin}};
 
 constexpr int kProfCodesPerTransfer = 10;
 constexpr int kLevelsPerRebirth = 100;
@@ -54,9 +61,25 @@ bool Covers(int64_t first, int64_t second, int64_t amount) {
   return static_cast<long double>(first) + second >= amount;
 }
 
+void TellCurrencyBars() {
+  if (RoleBalances* balances = RoleBalances::TryInstance()) balances->changed.Emit();
+}
+
 }  // namespace
 
-RoleData::RoleData() : role_vo(VoStore::MainRole()) {}
+RoleData::RoleData() : role_vo(VoStore::MainRole()) {
+  if (RoleBalances* balances = RoleBalances::TryInstance()) {
+    balances_ = balances->value.Provide([this](const std::string& name) { return Balance(name); });
+  }
+}
+
+int64_t RoleData::Balance(std::string_view name) const {
+  for (const auto& [money_name, field] : kMoneyNames) {
+    if (money_name == name) return role_info_.*field;
+  }
+  const std::optional<RoleField> field = RoleField::ByName(name);
+  return field ? WholeNumber(field->In(role_vo)) : 0;
+}
 
 void RoleData::SetMainRoleVoNumber(RoleField field, int64_t value) {
   const ValueRef held = field.In(role_vo);
@@ -79,10 +102,13 @@ void RoleData::SetMainRoleVo(const RoleVo& vo) {
 
 void RoleData::SetMainRoleInfoValue(MoneyField field, int64_t value) {
   const int64_t old_value = std::exchange(role_info_.*field, value);
-  if (old_value != value) changed_.Emit({field, value, old_value});
+  if (old_value == value) return;
+  TellCurrencyBars();
+  changed_.Emit({field, value, old_value});
 }
 
 void RoleData::Notify(RoleField field, ValueRef old_value) const {
+  TellCurrencyBars();
   changed_.Emit({field, WholeNumber(field.In(role_vo)), WholeNumber(old_value)});
 }
 

@@ -161,6 +161,8 @@ class RoleData : public Singleton<RoleData> {
     FIELDS(exp_config)
   };
 
+  // What a currency bar shows under that name.
+  int64_t Balance(std::string_view name) const;
   void Notify(RoleField field, ValueRef old_value) const;
 
   RoleInfo role_info_;
@@ -176,6 +178,7 @@ class RoleData : public Singleton<RoleData> {
   bool day_first_login_flag_ = true;
   std::optional<int> day_revival_times_;
   Table<ExpTable> exp_table_;
+  Token balances_;
 };
 
 }  // namespace corvanth

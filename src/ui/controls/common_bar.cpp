@@ -55,12 +55,11 @@ void CommonBar::AddItem(const std::string& attribute, float x) {
   number.SetName("lbl_" + attribute);
   number.SetBox(kNumber.GetSize());
   number.SetPosition(kNumber.Center());
-  const auto show = [&number, attribute](const std::string& changed, int64_t value) {
-    if (changed != attribute) return;
-    number.Set(CommonDataManager::ConverMoney(value));
-  };
   RoleBalances& balances = RoleBalances::Instance();
-  show(attribute, balances.value(attribute));
+  const auto show = [&number, &balances, attribute] {
+    number.Set(CommonDataManager::ConverMoney(balances.value(attribute)));
+  };
+  show();
   number.GetScope() += balances.changed.Connect(show);
 }
 

@@ -15,7 +15,7 @@ namespace corvanth {
 // How the currency bars learn the main role's balances. The role's model plugs into both.
 struct RoleBalances : Singleton<RoleBalances> {
   Seam<int64_t(const std::string& attribute)> value;
-  Signal<std::string, int64_t> changed;
+  Signal<> changed;
 };
 
 // The player's balances, each an icon and a number, kept up to date:
