@@ -103,7 +103,7 @@ inline constexpr int NPC_DRUGSTORE_ID = 10302;
 inline constexpr int NPC_HUSONG_ID = 10303;
 inline constexpr int NPC_CAMP_ID = 10304;
 inline constexpr int NPC_TOUZHU_ID = 13001;
-inline constexpr int PIG_GATHER_ID = 199;
+inline constexpr int PIG_GATHER_ID = 138;
 inline constexpr int CHANGE_HEAD_TASK = 3500;
 
 // Sizes of features.

@@ -147,7 +147,9 @@ void GroundPainter::AddShadow(const Rect& bounds) {
 void GroundPainter::AddLight(const Rect& bounds, Color light) {
   const Shade colour = Shade::Of(light) * (light.a / 255.0F);
   Dab(bounds, [colour](Pixel& pixel, float nearness) {
-    const Shade added = colour * (nearness * nearness * nearness * (0.5F + pixel.texture));
+    const float headroom = 1.25F - pixel.shade.g / 255;  // Pale ground would burn out.
+    const float strength = nearness * nearness * nearness * (0.5F + pixel.texture) * headroom;
+    const Shade added = colour * strength;
     pixel.shade = {pixel.shade.r + added.r, pixel.shade.g + added.g, pixel.shade.b + added.b};
   });
 }
