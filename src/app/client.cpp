@@ -7,6 +7,7 @@
 #include "features/login/boot_stage.h"
 #include "features/login/login_controller.h"
 #include "framework/framework_services.h"
+#include "player/player_services.h"
 #include "protocol/common_consts.h"
 #include "ui/controls/alert.h"
 #include "ui/ui_services.h"
@@ -52,6 +53,7 @@ class Client::Game {
  private:
   FrameworkServices framework_;
   UiServices ui_;
+  PlayerServices player_;
   std::optional<BootStage> boot_;
   std::optional<ModulesController> modules_;
   Token device_alert_;

@@ -22,6 +22,7 @@ ClientCmdCtrl::ClientCmdCtrl() : watchdog_(DeviceBridge::Instance().TotalMemoryB
 ClientCmdCtrl::~ClientCmdCtrl() = default;
 
 void ClientCmdCtrl::InitConsoleCmd() {
+  AddGuidanceCommands(*this);
   AddInspectionCommands(*this);
   AddMemoryCommands(*this);
   AddServerCommands(*this);

@@ -11,6 +11,7 @@
 #include "base/maths.h"
 #include "base/text.h"
 #include "engine/stage/stage.h"
+#include "player/unlock/fun_open.h"
 
 namespace corvanth {
 namespace {
@@ -82,6 +83,16 @@ Result<> Until(Driver& driver, std::string_view arguments) {
 
 Result<> Gone(Driver& driver, std::string_view path) { return driver.UntilGone(path); }
 
+Result<> OpenRoute(Driver& driver, std::string_view text) {
+  constexpr double kSecondsToOpen = 0.3;
+  FunOpen* router = FunOpen::TryInstance();
+  if (!router || !router->HasRoute(Route::Parse(text).module_name)) return Fail("no such route");
+  // A refusal is the game's own answer, which the script may be about to look for.
+  router->OpenViewNameByCfg(text);
+  driver.Wait(kSecondsToOpen);
+  return {};
+}
+
 Result<> Tree(Driver&, std::string_view path) {
   const Node* root = path.empty() ? &Stage::Instance().GetGameScene() : FindShownNode(path);
   if (!root) return Fail("no node %s is shown", path);
@@ -113,6 +124,7 @@ constexpr Step kSteps[] = {
     {"wait", Wait},
     {"until", Until},
     {"gone", Gone},
+    {"route", OpenRoute},
     {"tree", Tree},
     {"shot", Shot},
     {"tour", TakeTour},

@@ -1,0 +1,16 @@
+#include "app/console/client_cmd_ctrl.h"
+#include "app/console/console_commands.h"
+#include "player/unlock/fun_open.h"
+
+namespace corvanth {
+
+void AddGuidanceCommands(ClientCmdCtrl& console) {
+  console.RegCmdFunc("funopen", "force funopen", [](std::string_view name) {
+    FunOpen::Instance().ForceCloseFunByName(name);
+    FunOpen::Instance().ForceOpenFunByName(name);
+  });
+  console.RegCmdFunc("funclose", "force funclose",
+                     [](std::string_view name) { FunOpen::Instance().ForceCloseFunByName(name); });
+}
+
+}  // namespace corvanth

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "framework/base_controller.h"
+#include "player/unlock/fun_open.h"
+
+namespace corvanth {
+
+// Owns the unlock rules and everything that leads the player by the hand.
+class GuideCtrl : public BaseController, public Singleton<GuideCtrl> {
+ private:
+  FunOpen fun_open_;
+};
+
+}  // namespace corvanth

@@ -1,0 +1,55 @@
+#include "player/guide/guide_targets.h"
+
+#include "base/maths.h"
+#include "framework/constants/guide_ui_name.h"
+#include "framework/constants/tab_index.h"
+#include "ui/windows/tabbed_view.h"
+#include "ui/windows/view_manager.h"
+
+namespace corvanth {
+namespace {
+
+std::optional<GuideTarget> ShownTarget(Node* node) {
+  return node && node->IsShown() ? std::optional(GuideTarget{node}) : std::nullopt;
+}
+
+std::optional<GuideTarget> TabTarget(ViewCore& view, const GuideTargets::Params& params) {
+  const auto* tabbed = dynamic_cast<TabbedView*>(&view);
+  const std::optional<int> value = params.empty() ? std::nullopt : TabIndex::ByName(params.front());
+  if (!tabbed || !tabbed->GetTabbar() || !value) return std::nullopt;
+  const int tab = TabIndex::TabOf(*value);
+  if (tabbed->GetShowIndex() == tab)
+    return GuideTarget{.kind = GuideTarget::Kind::NextGuideStepFlag};
+  return ShownTarget(tabbed->GetTabbar()->GetToggleByIndex(tab));
+}
+
+std::optional<GuideTarget> OwnTarget(ViewCore& view, std::string_view ui_name,
+                                     const GuideTargets::Params& params) {
+  if (ui_name == GuideUIName::Tab) return TabTarget(view, params);
+  if (ui_name == GuideUIName::CloseBtn) return ShownTarget(view.GetCloseBtn());
+  return ShownTarget(view.GetRealRootNode()->FindByName(ui_name));
+}
+
+}  // namespace
+
+Token GuideTargets::RegisteGetGuideUi(std::string_view module_name, Lookup lookup) {
+  return Instance().lookups_[std::string(module_name)].Add(std::move(lookup));
+}
+
+std::optional<GuideTarget> GuideTargets::Find(std::string_view module_name,
+                                              std::string_view ui_name,
+                                              const Params& params) const {
+  std::optional<GuideTarget> target;
+  if (const auto* lookups = corvanth::Find(lookups_, module_name)) {
+    lookups->FindIf([&](Lookup& lookup) { return (target = lookup(ui_name, params)).has_value(); });
+  }
+  for (const Handle<ViewCore>& view : ViewManager::Instance().AllViews()) {
+    if (target) break;
+    if (view && view->IsOpen() && view->GetViewName() == module_name) {
+      target = OwnTarget(*view, ui_name, params);
+    }
+  }
+  return target;
+}
+
+}  // namespace corvanth

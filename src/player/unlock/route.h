@@ -1,0 +1,41 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace corvanth {
+
+// Windows inside windows, as the "sub" of a route names them.
+namespace SubViewName {
+inline constexpr std::string_view CreateGuild = "create_guild";
+inline constexpr std::string_view Explain = "explain";
+inline constexpr std::string_view Qiuhun = "qiuhun";
+inline constexpr std::string_view ReName = "rename";
+inline constexpr std::string_view ReNameGuild = "rename_guild";
+inline constexpr std::string_view ReRoleIcon = "re_role_icon";
+inline constexpr std::string_view RoleTrace = "role_trace";
+inline constexpr std::string_view TiQin = "tiqin";
+}  // namespace SubViewName
+
+// What a request to open a window says besides the window and its tab. Empty texts are absent.
+struct RouteParams {
+  std::string sub_view_name;
+  std::string open_param;
+  // An element of the window to act on, and its value.
+  std::string to_ui_name;
+  std::string to_ui_param;
+  std::optional<int> item_id;  // The item that the request came from.
+  std::optional<int> from_npc_id;
+};
+
+// "guild#guild_activity#uin=guild_act_item,uip=7", taken apart.
+struct Route {
+  std::string module_name;
+  std::optional<int> tab_value;  // Of TabIndex.
+  RouteParams params;
+
+  static Route Parse(std::string_view text);
+};
+
+}  // namespace corvanth
