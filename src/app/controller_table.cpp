@@ -1,12 +1,18 @@
 #include "app/controller_table.h"
 
 #include "app/console/client_cmd_ctrl.h"
+#include "features/guidance/guide/guide_ctrl.h"
+#include "features/guidance/reminders/remind_ctrl.h"
 #include "features/login/login_controller.h"
 #include "features/login/perload_ctrl.h"
 #include "framework/time_ctrl.h"
 #include "player/day_counter/day_counter_ctrl.h"
+#include "player/items/bag_ctrl.h"
+#include "player/role/role_ctrl.h"
 #include "player/settings/setting_ctrl.h"
+#include "player/shop/shop_ctrl.h"
 #include "player/task/task_ctrl.h"
+#include "player/vip/vip_ctrl.h"
 #include "ui/notices/sys_msg_ctrl.h"
 
 namespace corvanth {
@@ -24,14 +30,14 @@ constexpr ControllerEntry kControllers[] = {
     {"LoginController", Make<LoginController>},
     {"ShaderCtrl"},
     {"Scene"},
-    {"RemindCtrl"},
+    {"RemindCtrl", Make<RemindCtrl>},
     {"TaskCtrl", Make<TaskCtrl>},
     {"ActivityCtrl"},
     {"QunXianLuanDouCtrl"},
     {"OtherCtrl"},
-    {"BagCtrl"},
-    {"RoleCtrl"},
-    {"GuideCtrl"},
+    {"BagCtrl", Make<BagCtrl>},
+    {"RoleCtrl", Make<RoleCtrl>},
+    {"GuideCtrl", Make<GuideCtrl>},
     {"QuintupleExpCtrl"},
     {"FuBenPanelCtrl"},
     {"RoleBagCtrl"},
@@ -62,11 +68,11 @@ constexpr ControllerEntry kControllers[] = {
     {"TradeCtrl"},
     {"SettingCtrl", Make<SettingCtrl>},
     {"ComposeCtrl"},
-    {"VipCtrl"},
+    {"VipCtrl", Make<VipCtrl>},
     {"GuildCtrl"},
     {"ClientCmdCtrl", Make<ClientCmdCtrl>},
     {"TipsCtrl"},
-    {"ShopCtrl"},
+    {"ShopCtrl", Make<ShopCtrl>},
     {"MapCtrl"},
     {"MasterCtrl"},
     {"SocietyCtrl"},
