@@ -8,7 +8,7 @@
 namespace corvanth {
 namespace {
 
-constexpr int kMaxDepth = 24;
+constexpr int kMaxDepth = 32;
 constexpr int kMaxCopies = 2000;
 constexpr std::string_view kGroupKinds[] = {"layers", "use", "picture"};
 constexpr std::string_view kSettingKeys[] = {
@@ -118,6 +118,7 @@ Bitmap SkinDrawing::Draw(const SkinRecipe& recipe, float density) {
   const Transform to_pixels =
       Stretch({bitmap.width / size.width, bitmap.height / size.height}) * Shift(size.Center());
   DrawRecipe(bitmap, recipe, {size, to_pixels});
+  pen_.Flush(bitmap);
   return bitmap;
 }
 
@@ -145,6 +146,7 @@ void SkinDrawing::DrawLayers(Bitmap& target, const SkinTerm& owner, const Frame&
 }
 
 void SkinDrawing::DrawCopies(Bitmap& target, const SkinTerm& layer, const Frame& parent) {
+  if (SkinPen::IsMark(layer.Source())) return pen_.Add(layer, parent.to_pixels, parent.Density());
   CheckKeys(layer);
   if (++depth_ > kMaxDepth) RejectRule("the recipe uses itself");
   const int count = FloorToInt(layer["repeat"].Number(1));
@@ -181,6 +183,7 @@ void SkinDrawing::DrawLayer(Bitmap& target, const SkinTerm& layer, const Frame& 
 
 std::optional<SkinRecipe> SkinDrawing::RecipeOf(const SkinTerm& layer) const {
   if (!layer.Source().IsObject()) return SkinRecipe::OfCall(book_, layer);
+  if (SkinPen::IsMark(layer["use"].Source())) return std::nullopt;
   if (layer["use"]) return SkinRecipe::OfCall(book_, layer["use"]);
   if (!layer["picture"]) return std::nullopt;
   const std::string path = layer["picture"].Text();
@@ -210,6 +213,8 @@ void SkinDrawing::DrawSubject(Bitmap& target, const Subject& subject, float opac
                               BlendMode mode) {
   if (subject.recipe) return DrawRecipe(target, *subject.recipe, subject.frame);
   if (subject.layer["layers"]) return DrawLayers(target, subject.layer, subject.frame);
+  if (const SkinTerm mark = subject.layer["use"]) return DrawCopies(target, mark, subject.frame);
+  pen_.Flush(target);
   const Size size = subject.frame.size;
   Transform to_pixels = subject.frame.to_pixels;
   const float density = subject.frame.Density();
@@ -242,15 +247,18 @@ void SkinDrawing::DrawApart(Bitmap& target, const Subject& subject, float opacit
   const PixelBox reach = is_stencil && !layer["text"] ? PixelsUnder(area.Expanded(1), target)
                                                       : PixelBox{0, 0, target.width, target.height};
   if (reach.Empty()) return;
+  pen_.Flush(target);
   Subject moved = subject;
   moved.frame.to_pixels = Shift({-reach.x, -reach.y}) * subject.frame.to_pixels;
   Bitmap sheet(reach.width, reach.height);
   DrawSubject(sheet, moved, 1, BlendMode::kNormal);
+  pen_.Flush(sheet);
   if (const SkinTerm mask = layer["mask"]) {
     Bitmap cover(reach.width, reach.height);
     AtRulePlace("mask", [&] {
       DrawCopies(cover, mask.SeenWith(WithSize(mask.Names(), size)), moved.frame);
     });
+    pen_.Flush(cover);
     Mask(sheet, cover);
   }
   const PixelBox visible = VisibleBox(sheet);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/graphics/compositing.h"
+#include "engine/skin/pen.h"
 #include "engine/skin/recipe.h"
 #include "engine/skin/stencils.h"
 
@@ -45,6 +46,7 @@ class SkinDrawing {
   const SkinRuleBook& book_;
   SkinStencils& stencils_;
   Motion motion_;
+  SkinPen pen_;  // Holds marks for the sheet that is being drawn on, and no other.
   int depth_ = 0;
 };
 

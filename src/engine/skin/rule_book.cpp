@@ -55,7 +55,9 @@ std::vector<std::string> SkinRuleIndex::Examples() const {
 }
 
 SkinRuleBook::SkinRuleBook(const ContentRoot& content) {
-  for (const std::string& file : content.List("skin", ".json")) {
+  std::vector<std::string> files = content.List("skin", ".json");
+  std::ranges::copy(content.List("skin/figures", ".json"), std::back_inserter(files));
+  for (const std::string& file : files) {
     if (const Result<Json> sections = content.ReadJson(file)) {
       AddFile(file, *sections);
     } else {
