@@ -22,6 +22,7 @@ struct Options {
   float density = 1;
   int width = 1600;
   std::string background = "#2b2622";
+  std::optional<int> frame;
   bool times = false;
 };
 
@@ -89,16 +90,19 @@ Result<> AddPicture(ContactSheet& sheet, const Skin& skin, const std::string& pa
   return {};
 }
 
-Result<> AddFrames(ContactSheet& sheet, const Skin& skin, const std::string& name, float density) {
+Result<> AddFrames(ContactSheet& sheet, const Skin& skin, const std::string& name,
+                   const Options& options) {
   const Result<SkinAnimation> animation = skin.Describe("animation", name);
   if (!animation) return animation.GetError();
-  sheet.EndRow();
-  for (int frame = 0; frame < animation->frame_count; ++frame) {
-    Result<Bitmap> bitmap = skin.DrawFrame("animation", name, frame, density);
+  const int last = animation->frame_count - 1;
+  const int first = std::min(options.frame.value_or(0), last);
+  if (!options.frame) sheet.EndRow();
+  for (int frame = first; frame <= (options.frame ? first : last); ++frame) {
+    Result<Bitmap> bitmap = skin.DrawFrame("animation", name, frame, options.density);
     if (!bitmap) return bitmap.GetError();
-    sheet.Add(frame == 0 ? name : "", std::move(*bitmap));
+    sheet.Add(frame == first ? name : "", std::move(*bitmap));
   }
-  sheet.EndRow();
+  if (!options.frame) sheet.EndRow();
   return {};
 }
 
@@ -114,7 +118,8 @@ int Run(const Options& options) {
   for (const std::string& name : Expand(skin, options.names)) {
     const auto start = std::chrono::steady_clock::now();
     const bool is_picture = name.find('/') != std::string::npos;
-    report((is_picture ? AddPicture : AddFrames)(sheet, skin, name, options.density));
+    report(is_picture ? AddPicture(sheet, skin, name, options.density)
+                      : AddFrames(sheet, skin, name, options));
     const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - start;
     if (options.times) std::cout << Format("%.1f ms %s\n", took.count(), name);
   }
@@ -135,6 +140,8 @@ int main(int argc, char** argv) {
   app.add_option("--density", options.density, "Pixels per point")->check(CLI::Range(0.05, 8.0));
   app.add_option("--width", options.width, "Of the sheet")->check(CLI::Range(64, 8000));
   app.add_option("--background", options.background, "#rrggbb");
+  app.add_option("--frame", options.frame, "Show only this frame of each animation")
+      ->check(CLI::NonNegativeNumber);
   app.add_flag("--times", options.times, "Print how long each took to draw");
   CLI11_PARSE(app, argc, argv);
   return corvanth::Run(options);

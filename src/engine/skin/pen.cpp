@@ -17,7 +17,7 @@ struct MarkKind {
 };
 
 constexpr MarkKind kMarkKinds[] = {
-    {"shape", Ink::kShaded, false}, {"ball", Ink::kShaded, true}, {"flat", Ink::kFlat, false},
+    {"shape", Ink::kShaded, false}, {"ball", Ink::kShaded, true},  {"flat", Ink::kFlat, false},
     {"spot", Ink::kFlat, true},     {"stroke", Ink::kLine, false}, {"limb", Ink::kLimb, false},
     {"haze", Ink::kHaze, true},     {"wash", Ink::kWash, false},
 };
@@ -71,9 +71,9 @@ void SkinPen::Add(const SkinTerm& mark, const Transform& to_pixels, float densit
   if (color.a == 0) return;
   const std::string geometry = Geometry(kind, std::span(words).subspan(2));
   const auto draw = [&](const std::string& paint) {
-    elements_ += Format("<%s transform='matrix(%.4f %.4f %.4f %.4f %.2f %.2f)' %s/>", geometry,
-                        to_pixels.a, to_pixels.b, to_pixels.c, to_pixels.d, to_pixels.tx,
-                        to_pixels.ty, paint);
+    elements_ +=
+        Format("<%s transform='matrix(%.4f %.4f %.4f %.4f %.2f %.2f)' %s/>", geometry, to_pixels.a,
+               to_pixels.b, to_pixels.c, to_pixels.d, to_pixels.tx, to_pixels.ty, paint);
   };
   const Color outline = Towards(color, kOutline, 0.76);
   const float width = !kind.is_round && words.size() > 3 ? words[3].Number() : 1;
@@ -88,8 +88,9 @@ void SkinPen::Add(const SkinTerm& mark, const Transform& to_pixels, float densit
     case Ink::kLine:
       return draw(Stroke(color, width));
     case Ink::kHaze:
-      return draw(Gradient("radial", "cx='50%' cy='50%' r='50%'",
-                           {{0, color}, {50, color.WithAlpha(color.a / 2)}, {100, color.WithAlpha(0)}}));
+      return draw(
+          Gradient("radial", "cx='50%' cy='50%' r='50%'",
+                   {{0, color}, {50, color.WithAlpha(color.a / 2)}, {100, color.WithAlpha(0)}}));
     case Ink::kWash:
       return draw(Gradient("linear", "x1='0%' y1='0%' x2='0%' y2='100%'",
                            {{0, color.WithAlpha(0)}, {100, color}}));
