@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -29,11 +28,6 @@ struct LoginSeams : Singleton<LoginSeams> {
   Seam<void()> open_map_loading;
   // Plays a named particle effect on a node until the token ends.
   Seam<Token(std::string_view effect, Node& host)> play_particles;
-
-  // ---- The role model ----
-  // The part of a level that lies above the peak threshold, if any does.
-  Seam<std::optional<int>(int level)> peak_level;
-  Seam<std::optional<int64_t>()> gold;
 
   // ---- The chat filter ----
   Seam<std::optional<std::string>(std::string_view name)> filter_name;

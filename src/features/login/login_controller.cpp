@@ -18,6 +18,7 @@
 #include "framework/time_ctrl.h"
 #include "framework/values/vo_store.h"
 #include "platform/key_value_store.h"
+#include "player/role/role_events.h"
 #include "protocol/connection.h"
 #include "ui/notices/sys_msg_ctrl.h"
 #include "ui/windows/tour.h"
@@ -81,10 +82,17 @@ void LoginController::PlugInChannel() {
   ResPathSources& paths = ResPathSources::Instance();
   scope_ += paths.logo_res_name.Provide([this] { return adapter_->GetLogoResName(); });
   scope_ += paths.loading_bg_name.Provide([this] { return adapter_->GetLoadingbgName(); });
+  scope_ += Bind(RoleEventType::MAIN_ROLE_LEVEL_CHANGE, [this] { adapter_->ReportOnRoleLevUp(); });
+  scope_ += Bind(RoleEventType::MAIN_ROLE_RENAMED, &LoginController::SubmitRoleData);
+  scope_ += Bind(LoginEventType::RECV_MAIN_ROLE_INFO, [this] { adapter_->SubmitRoleInfoAck(); });
   if (adapter_->GetSpid() == kDevelopmentChannel) {
     scope_ +=
         ViewManager::Instance().release_delay.Provide([] { return kDevelopmentReleaseDelay; });
   }
+}
+
+void LoginController::SubmitRoleData() {
+  if (VoStore::MainRole().server_id < kFirstTestServerId) adapter_->SubmitRoleData();
 }
 
 void LoginController::MakeSignInViews() {
@@ -372,7 +380,7 @@ void LoginController::OnLoginAck(const SCLoginAck& ack) {
   createroleview_->Close();
   CloseCombineSelectRoleView();
   DoLogin();
-  if (VoStore::MainRole().server_id < kFirstTestServerId) adapter_->SubmitRoleData();
+  SubmitRoleData();
   channel_services_.ReportEvent();
 }
 

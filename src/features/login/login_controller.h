@@ -84,6 +84,7 @@ class LoginController : public BaseController, public Singleton<LoginController>
 
  private:
   void PlugInChannel();
+  void SubmitRoleData();
   void MakeSignInViews();
   void AddTourStops();
   void LoginVerifyByPhp(const std::string& plat_name, const Secret& session_id);

@@ -4,7 +4,6 @@
 #include "base/maths.h"
 #include "framework/language.h"
 #include "framework/login_event_type.h"
-#include "framework/login_seams.h"
 #include "framework/tables/scene_config.h"
 #include "framework/time_ctrl.h"
 #include "player/items/equip_data.h"
@@ -48,7 +47,6 @@ RoleCtrl::RoleCtrl() {
   RegisterProtocol<SCShuxingdanInfo>([] {});
   RegisterObjectMessages();
   RegisterEquipMessages();
-  ProvideLoginSeams();
 }
 
 void RoleCtrl::RegisterObjectMessages() {
@@ -69,16 +67,6 @@ void RoleCtrl::RegisterEquipMessages() {
     EquipData::Instance().ChangeDataInGrid(change.equip_data);
   });
   RegisterProtocol(&RoleCtrl::OnImpGuardInfo);
-}
-
-void RoleCtrl::ProvideLoginSeams() {
-  LoginSeams& login = LoginSeams::Instance();
-  scope_ += login.peak_level.Provide([](int level) {
-    const PeakLevel peak = RoleData::GetDianFengLevel(level);
-    return peak.is_peak ? std::optional(peak.level) : std::nullopt;
-  });
-  scope_ += login.gold.Provide(
-      [this] { return is_has_roledata_ ? std::optional(data_.GetRoleInfo().gold) : std::nullopt; });
 }
 
 // ---- The full information ----

@@ -65,7 +65,6 @@ class RoleCtrl : public BaseController, public Singleton<RoleCtrl> {
  private:
   void RegisterObjectMessages();
   void RegisterEquipMessages();
-  void ProvideLoginSeams();
   bool IsMainRoleObj(int obj_id) const { return obj_id == data_.role_vo.obj_id; }
 
   void OnRoleInfoAck(const SCRoleInfoAck& ack);

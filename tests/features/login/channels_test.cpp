@@ -8,6 +8,7 @@
 #include "features/login/login_controller.h"
 #include "framework/global_config.h"
 #include "framework/values/vo_store.h"
+#include "player/role/role_events.h"
 #include "practice/feature.h"
 #include "support/client_fixture.h"
 
@@ -120,7 +121,7 @@ TEST_F(ChannelTest, TheSecondFamilyNamesItsPayNoticeAndKvhBorrowsKvnsId) {
   EXPECT_EQ(LastOrder()["callBackUrl"], Json(Server().Url("/kvh/pay.php")));
   EXPECT_THAT(LastOrder()["cpOrderId"].AsString(), testing::EndsWith("_no_kvn"));
   EXPECT_TRUE(LastOrder()["count"].IsNull());
-  Adapter().ReportOnRoleLevUp();
+  GlobalEventSystem::Fire(RoleEventType::MAIN_ROLE_LEVEL_CHANGE);
   EXPECT_EQ(sdk_calls_["send_user_info"].back()["type"], Json("2"));
 }
 

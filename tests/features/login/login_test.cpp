@@ -1,6 +1,7 @@
 #include <climits>
 
 #include "base/random.h"
+#include "engine/stage/stage.h"
 #include "features/login/login_controller.h"
 #include "features/login/login_record.h"
 #include "features/login/role_names.h"
@@ -115,6 +116,17 @@ TEST_F(LoginTest, EveryLoadingWaitsForItsOwnScene) {
   EXPECT_EQ(quits, 1);
 }
 
+TEST_F(LoginTest, TheLoadingPanelCoversTheScreenUntilTheSceneIsReady) {
+  OpenRoles("veteran");
+  const Token never_done = LoginSeams::Instance().preload_scene.Provide(
+      [](int, const std::function<void()>&) { return Token(); });
+  Tap("CombineSelectRoleView/btn_enter");
+  Wait(2);
+  SaveShot("loading");
+  EXPECT_THAT(LangList("MapLoading", "Tips"), testing::Contains(TextOf("LoginView/progress_txt")));
+  EXPECT_FALSE(IsShown("btn_enter"));
+}
+
 TEST_F(LoginTest, TheRoleRequestWaitsForTheHudAndLeavesOnce) {
   OpenRoles("veteran");
   bool hud_loaded = false;
@@ -200,6 +212,17 @@ TEST_F(LoginTest, ARefusedNameKeepsTheWindowAndTheWayBackToTheRoles) {
   Tap("CombineSelectRoleView/btn_return");
   EXPECT_FALSE(GameNet::Instance().IsLoginServerConnected());
   Play("tap LoginView/btn_enter\nuntil CombineSelectRoleView/lbl_prof Swordsman");
+}
+
+TEST_F(LoginTest, TheScreensFollowTheWindowsWidth) {
+  OpenRoles("newcomer");
+  for (const int width : {1700, 1024}) {
+    Stage::Instance().Resize(width, Stage::kHeight);
+    Wait(1);
+    SaveShot(Format("width_%d", width));
+    EXPECT_NEAR(FindNode("LoginView/img_backdrop")->BoundsOnScreen().Right(), width, 1);
+    EXPECT_NEAR(FindNode("RoleCreateView/btn_enter")->BoundsOnScreen().Right(), width - 24, 1);
+  }
 }
 
 TEST_F(LoginTest, TheOpeningCutSceneComesBeforeTheFirstRole) {

@@ -7,13 +7,13 @@
 #include "features/login/login_controller.h"
 #include "features/login/login_record.h"
 #include "framework/global_config.h"
-#include "framework/login_seams.h"
 #include "framework/restart.h"
 #include "framework/values/vo_store.h"
 #include "platform/device_bridge.h"
 #include "platform/native_bridge.h"
 #include "platform/sdk_bridge.h"
 #include "platform/url.h"
+#include "player/role/role_data.h"
 #include "ui/notices/sys_msg_ctrl.h"
 
 namespace corvanth {
@@ -131,6 +131,11 @@ std::string SdkAdapter::OrderId(const Order& order) const {
   return Join(parts, "_");
 }
 
+std::optional<int64_t> SdkAdapter::Gold() {
+  const RoleData* role = RoleData::TryInstance();
+  return role ? std::optional(role->GetRoleInfo().gold) : std::nullopt;
+}
+
 Json SdkAdapter::RoleRecord() const {
   const AccountVo& account = VoStore::Account();
   const RoleVo& role = VoStore::MainRole();
@@ -144,7 +149,7 @@ Json SdkAdapter::RoleRecord() const {
       {"roleCTime", std::to_string(role.create_time)},
       {"vip", std::to_string(role.vip_level)},
       {"roleLevelMTime", DeviceClockText()},
-      {"coinNum", std::to_string(LoginSeams::Instance().gold().value_or(0))},
+      {"coinNum", std::to_string(Gold().value_or(0))},
       {"party_name", role.guild_name.empty() ? "无帮派" : role.guild_name}};
 }
 

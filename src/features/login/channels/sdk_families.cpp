@@ -2,7 +2,6 @@
 
 #include "base/maths.h"
 #include "framework/global_config.h"
-#include "framework/login_seams.h"
 #include "framework/time_ctrl.h"
 
 namespace corvanth {
@@ -13,7 +12,7 @@ void FirstFamilyAdapter::CompletePayRecord(const Order& order, Json& record) con
 
 Json FirstFamilyAdapter::RoleReport(ReportKind kind) const {
   const Json role = RoleRecord();
-  const std::optional<int64_t> gold = LoginSeams::Instance().gold();
+  const std::optional<int64_t> gold = Gold();
   return Json::Object{{"server_id", role["serverId"]},
                       {"server_name", role["serverName"]},
                       {"role_name", role["roleName"]},

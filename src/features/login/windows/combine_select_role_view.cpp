@@ -8,14 +8,17 @@
 #include "framework/language.h"
 #include "framework/resources/res_path.h"
 #include "framework/values/vo_store.h"
+#include "player/role/role_data.h"
 #include "protocol/common_consts.h"
 #include "ui/lists/base_render.h"
+#include "ui/notices/avatar_manager.h"
 #include "ui/notices/sys_msg_ctrl.h"
 
 namespace corvanth {
 namespace {
 
 constexpr int kLeastSlots = 3;
+constexpr float kHeadRadius = 42;
 constexpr float kSlotHeight = 150;
 constexpr float kColumnMargin = 10;
 // The slot this far above the column's bottom stands furthest right; the others fall back.
@@ -23,8 +26,7 @@ constexpr float kCurvePeakY = 190;
 constexpr float kCurvePeakX = 130;
 constexpr float kCurveSpread = 25;
 
-// A role's `prof` also counts its transfers, in tens.
-int BaseProfession(const RoleListEntry& role) { return FloorMod(role.prof, 10); }
+int BaseProfession(const RoleListEntry& role) { return RoleData::GetRoleBaseProf(role.prof).base; }
 
 }  // namespace
 
@@ -36,14 +38,27 @@ class CSRoleSelectItemRender : public BaseRender<RoleListEntry> {
     Show("layout_empty", !HasData());
     if (!HasData()) return;
     const RoleListEntry& role = GetData();
-    const std::optional<int> peak = LoginSeams::Instance().peak_level(role.level);
+    const PeakLevel peak = RoleData::GetDianFengLevel(role.level);
     Text("lbl_role_name").Set(role.role_name);
-    Text("lbl_server_name")
-        .Set(peak ? Lang("Login", "DFLevel", *peak) : Lang("Login", "Level", role.level));
+    Text("lbl_server_name").Set(Lang("Login", peak.is_peak ? "DFLevel" : "Level", peak.level));
     Show("lbl_server_name", role.level > 0);
-    Show("img_dianfeng", peak.has_value());
+    Show("img_dianfeng", peak.is_peak);
     const int prof = std::clamp(BaseProfession(role), 1, kProfessionCount);
     Image("img_head").SetPicture(ResPath::GetRoleCreate(Format("head%d_1", prof)));
+    ShowOwnPicture(role);
+  }
+
+  // A picture that the player uploaded lies over the profession's portrait.
+  void ShowOwnPicture(const RoleListEntry& role) {
+    AvatarManager& avatars = AvatarManager::Instance();
+    avatars.SetAvatarKey(role.role_id, role.avatar_timestamp, 0);
+    Node& frame = GetNode("img_head");
+    frame.RemoveAllChildren();
+    if (role.avatar_timestamp == 0) return;
+    auto picture = std::make_unique<Sprite>("", Size{2 * kHeadRadius, 2 * kHeadRadius});
+    avatars.UpdateAvatarImg(*picture, role.role_id, role.prof, true);
+    frame.AddChild(AvatarManager::AvatarClippingNode(std::move(picture), kHeadRadius))
+        .SetPosition(frame.ContentSize().Center());
   }
 
   void OnSelectChange(bool selected) override {
