@@ -13,6 +13,7 @@
 #include "platform/native_bridge.h"
 #include "platform/sdk_bridge.h"
 #include "platform/url.h"
+#include "player/role/role_ctrl.h"
 #include "player/role/role_data.h"
 #include "ui/notices/sys_msg_ctrl.h"
 
@@ -132,8 +133,8 @@ std::string SdkAdapter::OrderId(const Order& order) const {
 }
 
 std::optional<int64_t> SdkAdapter::Gold() {
-  const RoleData* role = RoleData::TryInstance();
-  return role ? std::optional(role->GetRoleInfo().gold) : std::nullopt;
+  if (!RoleCtrl::Instance().GetIsHasRoleData()) return std::nullopt;
+  return RoleData::Instance().GetRoleInfo().gold;
 }
 
 Json SdkAdapter::RoleRecord() const {

@@ -52,7 +52,7 @@ class SdkAdapter : public AgentAdapter {
 
   // The account and the main role, under the keys of a pay record.
   Json RoleRecord() const;
-  // Nothing before there is a role model.
+  // Nothing before the role's information has come.
   static std::optional<int64_t> Gold();
   // The channel's endpoint of that name on a host from the settings.
   std::string Endpoint(std::string_view host, std::string_view script) const;
