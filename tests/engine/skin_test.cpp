@@ -110,6 +110,20 @@ TEST_F(SkinTest, ArtFilesTakeParametersAndZDecidesWhatIsOnTop) {
   EXPECT_EQ(picture->bitmap.At(10, 0), kBlue);
 }
 
+TEST_F(SkinTest, PenMarksKeepTheirPlaceAmongOtherLayers) {
+  const Result<SkinPicture> picture = DrawLayers(R"(
+      ["flat", "red", "M-10-10H10V10H-10Z"],
+      {"rect": 0, "size": [10, 20], "at": [5, 0], "fill": "green"},
+      {"use": ["spot", "blue", 5, 0, 3], "rotate": 90, "at": [5, 0]},
+      {"fill": "green", "layers": [["spot", "#ffffff", -5, -5, 3]]})");
+  ASSERT_TRUE(picture) << picture.Message();
+  EXPECT_EQ(picture->bitmap.At(5, 15), kRed);
+  EXPECT_EQ(picture->bitmap.At(15, 5), kGreen);
+  EXPECT_EQ(picture->bitmap.At(15, 15), kBlue);
+  EXPECT_EQ(picture->bitmap.At(5, 5), kGreen);
+  EXPECT_THAT(DrawLayers(R"(["ball", "red", 1])").Message(), HasSubstr("a radius"));
+}
+
 TEST_F(SkinTest, KeysMoveALayerOverTheFrames) {
   const Skin& skin = Load(R"json({"animations": {"walk_{far:#}": {
     "size": [40, 10], "frames": 4, "anchor": [0.5, 0], "additive": true,

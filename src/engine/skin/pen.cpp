@@ -48,15 +48,25 @@ std::string Stroke(Color color, float width) {
 // In points. It grows more slowly than the figure, so that close-ups have fine lines.
 float OutlineWidth(float density) { return 0.9F * std::pow(density, -0.4F); }
 
-// An element's name and geometry.
-std::string Geometry(const MarkKind& kind, std::span<const SkinTerm> words) {
+struct Geometry {
+  std::string element;  // Its name and attributes.
+  Transform place;
+};
+
+Geometry GeometryOf(const MarkKind& kind, std::span<const SkinTerm> words) {
   if (!kind.is_round) {
     const SkinTerm path = words[0].Followed();
-    return Format("path d='%s'", FillInDrawing(path.Source().AsString(), path.Names()));
+    return {Format("path d='%s'", FillInDrawing(path.Source().AsString(), path.Names()))};
   }
   if (words.size() < 3) RejectRule("%s: expected x, y and a radius", kind.name);
-  return Format("ellipse cx='%.2f' cy='%.2f' rx='%.2f' ry='%.2f'", words[0].Number(),
-                words[1].Number(), words[2].Number(), words.back().Number());
+  const Vec2 radii(words[2].Number(), words.back().Number());
+  Transform place{.tx = words[0].Number(), .ty = words[1].Number()};
+  if (kind.ink != Ink::kHaze) {
+    return {Format("ellipse rx='%.2f' ry='%.2f'", radii.x, radii.y), place};
+  }
+  // A radial gradient is always round, so a flat haze is a squashed circle.
+  place.d = static_cast<float>(Ratio(radii.y, radii.x));
+  return {Format("circle r='%.2f'", radii.x), place};
 }
 
 }  // namespace
@@ -69,11 +79,12 @@ void SkinPen::Add(const SkinTerm& mark, const Transform& to_pixels, float densit
   if (words.size() < 3) RejectRule("%s: expected a colour and a figure", kind.name);
   const Color color = words[1].Colour();
   if (color.a == 0) return;
-  const std::string geometry = Geometry(kind, std::span(words).subspan(2));
+  const Geometry geometry = GeometryOf(kind, std::span(words).subspan(2));
+  const Transform place = to_pixels * geometry.place;
   const auto draw = [&](const std::string& paint) {
     elements_ +=
-        Format("<%s transform='matrix(%.4f %.4f %.4f %.4f %.2f %.2f)' %s/>", geometry, to_pixels.a,
-               to_pixels.b, to_pixels.c, to_pixels.d, to_pixels.tx, to_pixels.ty, paint);
+        Format("<%s transform='matrix(%.4f %.4f %.4f %.4f %.2f %.2f)' %s/>", geometry.element,
+               place.a, place.b, place.c, place.d, place.tx, place.ty, paint);
   };
   const Color outline = Towards(color, kOutline, 0.76);
   const float width = !kind.is_round && words.size() > 3 ? words[3].Number() : 1;
