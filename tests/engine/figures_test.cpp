@@ -62,6 +62,8 @@ TEST_F(FiguresTest, EveryLookDrawsWithinItsFrame) {
       {"mount", 1, 10, {"run_0", "run_1", "stand_2"}},
       {"pet", 0, 8, {"run_1"}},
       {"shenjiang", 1, 4, {"run_1"}},
+      {"truck", 1, 1, {"stand_2"}},
+      {"lingtong", 1, 3, {"mrun_1"}},
       {"fabao", 0, 4, {"stand_2"}},
   };
   for (const auto& [family, first_id, last_id, actions] : families) {
