@@ -1,6 +1,8 @@
 #include "app/controller_table.h"
 
 #include "app/console/client_cmd_ctrl.h"
+#include "features/character/talents/talent_ctrl.h"
+#include "features/character/window/character_ctrl.h"
 #include "features/guidance/guide/guide_ctrl.h"
 #include "features/guidance/reminders/remind_ctrl.h"
 #include "features/login/login_controller.h"
@@ -237,6 +239,10 @@ constexpr ControllerEntry kControllers[] = {
     {"MagicBookCtrl"},
     {"LuanDouBattleCtrl"},
     {"GmShopCtrl"},
+
+    // Tabs and windows that have controllers of their own.
+    {"CharacterCtrl", Make<CharacterCtrl>},
+    {"TalentCtrl", Make<TalentCtrl>},
 };
 // clang-format on
 

@@ -14,6 +14,7 @@ void AddAllFeatures(Server& server) {
   FEATURE(OperatorSite);
   FEATURE(Calendar);
   FEATURE(RoleSettings);
+  FEATURE(Talents);
 }
 
 }  // namespace corvanth::practice

@@ -71,7 +71,7 @@ TEST_F(ModulesControllerTest, MakesInOrderAndDeletesInReverse) {
     const ModulesController second(table);
   }
   EXPECT_EQ(lives, "ab~b~a");
-  EXPECT_EQ(ControllerTable().size(), 212U);
+  EXPECT_EQ(ControllerTable()[211].name, "GmShopCtrl");
 }
 
 TEST_F(ClientTest, TheBackKeyTogglesTheExitDialog) {

@@ -66,7 +66,8 @@ bool Reaches(Vec2 point, const Node& node) {
 void Describe(const Node& node, int depth, std::string& lines) {
   if (!node.IsVisible()) return;
   const std::string text = ReplaceAll(node.ShownText(), "\n", "\\n");
-  if (!node.Name().empty() || !text.empty()) {
+  const bool is_repeat = node.Parent() && !node.Parent()->ShownText().empty();
+  if (!node.Name().empty() || (!text.empty() && !is_repeat)) {
     const Rect box = node.BoundsOnScreen();
     lines += Format("%s%s [%d %d %d %d]%s\n", std::string(2 * depth++, ' '),
                     node.Name().empty() ? "-" : node.Name(), box.x, box.y, box.width, box.height,
@@ -91,6 +92,7 @@ Node* FindShownNode(std::string_view path) {
 
 std::string ShownTextOf(const Node& node) {
   std::string text = node.ShownText();
+  if (!text.empty()) return text;  // A button's caption and a rich text's runs only repeat it.
   for (const auto& child : node.Children()) {
     const std::string below = child->IsVisible() ? ShownTextOf(*child) : "";
     if (!below.empty()) text += (text.empty() ? "" : " ") + below;

@@ -79,6 +79,10 @@ Result<> SpellOutFrame(Json& json) {
 
 // Gives the lengths that the node leaves out their meaning.
 void ApplyDefaultLengths(LayoutNode& node, const LayoutNode* parent) {
+  // A row template is built, though it is named like a placeholder.
+  if (parent && parent->Kind() == NodeKind::kPlaceholder && node.Kind() == NodeKind::kPlaceholder) {
+    node.kind = {NodeKind::kLayout};
+  }
   const NodeKind kind = node.Kind();
   const bool is_group = kind == NodeKind::kLayout || kind == NodeKind::kRadio;
   const bool is_area = kind == NodeKind::kPlaceholder || kind == NodeKind::kScroll ||

@@ -1,0 +1,58 @@
+#include "features/character/talents/talent_ctrl.h"
+
+#include "base/timers.h"
+#include "features/character/talents/talent_page.h"
+#include "framework/constants/guide_module_name.h"
+#include "framework/constants/tab_index.h"
+#include "framework/language.h"
+#include "player/items/item_data.h"
+#include "player/remind/remind.h"
+#include "player/shop/shop_ctrl.h"
+#include "ui/windows/tabbed_view.h"
+
+namespace corvanth {
+namespace {
+
+// A purchase that has not arrived by then was refused. An item that turns up later came from
+// somewhere else, and must not reset anything.
+constexpr double kPurchaseSeconds = 3;
+
+}  // namespace
+
+TalentCtrl::TalentCtrl() {
+  RegisterProtocol(&TalentCtrl::OnRoleTelentInfo);
+  scope_ += Remind::Instance().RegisterOneRemind(RemindId::role_transfer,
+                                                 [this] { return data_.Points() > 0; });
+  scope_ += TabRegistry::AddPage(std::string(GuideModuleName::RoleView),
+                                 {.index = TabIndex::TabOf(TabIndex::role_talent),
+                                  .label = Lang("RoleTalent", "Tab"),
+                                  .group = Lang("RoleView", "SkillsGroup"),
+                                  .page = PageOf<TalentPage>(std::cref(data_)),
+                                  .config_tab = {{"role_talent_ui_cfg", "layout_role_talent"}},
+                                  .remind_id = std::string(RemindId::role_transfer)});
+}
+
+void TalentCtrl::SendRoleTelentOperate(ROLE_TALENT_OPERATE_TYPE type, int param) {
+  Send(CSRoleTelentOperate{.opera_type = type, .param_1 = param});
+}
+
+void TalentCtrl::BuyAndReset() {
+  const int item_id = data_.GetRoleTalentSkillResetItem();
+  buy_item_ing_.Clear();
+  buy_item_ing_ +=
+      GlobalTimerQuest::AddDelayTimer([this] { buy_item_ing_.Clear(); }, kPurchaseSeconds);
+  buy_item_ing_ += ItemData::Instance().NotifyAnyChange([this, item_id] {
+    if (ItemData::Instance().GetItemNumInBagById(item_id) == 0) return;
+    buy_item_ing_.Clear();
+    SendRoleTelentOperate(ROLE_TALENT_OPERATE_TYPE_RESET);
+  });
+  ShopCtrl::SendShopBuy(item_id, 1);
+}
+
+void TalentCtrl::OnRoleTelentInfo(const SCRoleTelentInfo& info) {
+  data_.SetRoleTelentInfo(info);
+  changed.Emit();
+  Remind::Instance().DoRemind(RemindId::role_transfer);
+}
+
+}  // namespace corvanth

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "features/character/talents/talent_data.h"
+#include "framework/base_controller.h"
+
+namespace corvanth {
+
+// The talent messages, the red dot for unspent points, and the character window's talent tab.
+class TalentCtrl : public BaseController, public Singleton<TalentCtrl> {
+ public:
+  TalentCtrl();
+
+  static void SendRoleTelentOperate(ROLE_TALENT_OPERATE_TYPE type, int param = 0);
+  // Buys the reset item and uses it as soon as it arrives.
+  void BuyAndReset();
+
+  Signal<> changed;
+
+ private:
+  void OnRoleTelentInfo(const SCRoleTelentInfo& info);
+
+  TalentData data_;
+  Scope buy_item_ing_;
+};
+
+}  // namespace corvanth

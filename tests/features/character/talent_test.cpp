@@ -1,0 +1,76 @@
+#include "protocol/talent.h"
+#include "player/remind/remind.h"
+#include "player/role/role_data.h"
+#include "protocol/game_enum.h"
+#include "protocol/knapsack.h"
+#include "protocol/shop.h"
+#include "protocol/task.h"
+#include "support/client_fixture.h"
+
+namespace corvanth {
+namespace {
+
+constexpr int kResetItem = 26918;
+
+class TalentTest : public ClientTest {
+ protected:
+  void SetUp() override {
+    StartClient();
+    RoleData::Instance().SetMainRoleVoValue(&RoleVo::level, 300);
+    Play("route role_view#role_talent");
+    Push(SCRoleTelentInfo{.talent_level_list = {{5, 0, 0, 1}, {}, {}, {}}, .talent_point = 2});
+    Sent().Clear();
+  }
+
+  void GiveResetItem() {
+    SCKnapsackItemChange change;
+    change.item_id = kResetItem;
+    change.num = 1;
+    Push(change);
+  }
+
+  int Resets() {
+    return static_cast<int>(std::ranges::count(Sent().All<CSRoleTelentOperate>(),
+                                               ROLE_TALENT_OPERATE_TYPE_RESET,
+                                               &CSRoleTelentOperate::opera_type));
+  }
+};
+
+TEST_F(TalentTest, DescribesATalentByHowFarItIsRaised) {
+  EXPECT_EQ(TextOf("layout_effect_1"), "At the top level Attack +200.");
+  EXPECT_FALSE(IsShown("layout_effect_2"));
+
+  Tap("ph_tree_1/\"1/5\"");
+  EXPECT_EQ(TextOf("layout_effect_1"), "Now Armour piercing +18.");
+  EXPECT_EQ(TextOf("layout_effect_2"), "Next level Armour piercing +36.");
+  EXPECT_EQ(TextOf("rich_open_condition_1"), "Attack talents: 6/5");
+  EXPECT_EQ(TextOf("rich_open_condition_2"), "Keen Edge: 5/1");
+
+  Tap("btn_role_talent_uplevel");
+  EXPECT_EQ(Sent().Last<CSRoleTelentOperate>()->param_1, 104);
+  EXPECT_EQ(Remind::Instance().GetRemidNum(RemindId::role_transfer), 1);
+}
+
+TEST_F(TalentTest, MasteryIsListedOnceItsTaskIsDone) {
+  EXPECT_FALSE(Shows("Mastery"));
+  Push(SCTaskListAck{.completed_ids = {150}});
+  Tap("\"Companion\"");
+  EXPECT_TRUE(Shows("Mastery"));
+}
+
+TEST_F(TalentTest, AResetBuysItsItemFirst) {
+  Play("tap btn_role_talent_again\ntap Alert/btn_ok");
+  EXPECT_EQ(Sent().Last<CSShopBuy>()->item_id, kResetItem);
+  EXPECT_EQ(Resets(), 0);
+  GiveResetItem();
+  EXPECT_EQ(Resets(), 1);
+}
+
+TEST_F(TalentTest, ARefusedPurchaseResetsNothingLater) {
+  Play("tap btn_role_talent_again\ntap Alert/btn_ok\nwait 5");
+  GiveResetItem();
+  EXPECT_EQ(Resets(), 0);
+}
+
+}  // namespace
+}  // namespace corvanth

@@ -1,0 +1,201 @@
+#include "framework/constants/tab_index.h"
+#include "framework/global_config.h"
+#include "framework/scene_events.h"
+#include "player/remind/remind.h"
+#include "player/role/role_data.h"
+#include "player/unlock/fun_open.h"
+#include "protocol/game_enum.h"
+#include "protocol/server_time.h"
+#include "protocol/task.h"
+#include "support/client_fixture.h"
+#include "ui/windows/tabbed_view.h"
+
+namespace corvanth {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::Pair;
+
+constexpr std::string_view kRules = R"({
+  "funopen_list_default_table": {"open_type": 5, "trigger_type": 3},
+  "funopen_list": {
+    "at_10": {"trigger_param": 10},
+    "at_60": {"trigger_param": 60},
+    "never": {"trigger_param": 3000},
+    "from_5_to_20": {"trigger_param": 5, "close_trigger_type": 3, "close_trigger_param": 20},
+    "on_accept": {"trigger_type": 1, "trigger_param": 7, "task_level": 4},
+    "on_goal": {"trigger_type": 5, "trigger_param": 7},
+    "on_commit": {"trigger_type": 2, "trigger_param": 7},
+    "born": {"trigger_type": 2, "trigger_param": 8, "open_type": 7},
+    "guild_task": {"trigger_param": 1},
+    "activity_7": {"trigger_param": 1},
+    "super_vip": {"trigger_param": 1},
+    "tab": {"trigger_param": 60, "open_type": 3, "open_param": "role_title#window"}}})";
+
+class UnlockTest : public ClientTest {
+ protected:
+  void SetUp() override {
+    WriteContent("scripts/config/auto_new/funopen_auto.json", kRules);
+    StartClient();
+    scope_ +=
+        Rules().announce.Provide([this](const FunOpenRow& row) { news_.push_back(row.name); });
+  }
+
+  static FunOpen& Rules() { return FunOpen::Instance(); }
+  static bool IsOpen(std::string_view name) { return Rules().GetFunIsOpened(name).is_open; }
+  static void SetLevel(int level) {
+    RoleData::Instance().SetMainRoleVoValue(&RoleVo::level, level);
+  }
+  std::vector<std::string> News() { return std::exchange(news_, {}); }
+
+  void LogInAt(int level) {
+    SetLevel(level);
+    Push(SCTaskListAck{});
+    GlobalEventSystem::Fire(MainUIEventType::MAINUI_OPEN_COMLETE);
+  }
+
+  std::vector<std::string> news_;
+  Scope scope_;
+};
+
+TEST_F(UnlockTest, ALoginAnnouncesNothingAndALevelUpOnlyWhatIsNew) {
+  LogInAt(59);
+  EXPECT_THAT(News(), IsEmpty());
+  EXPECT_TRUE(IsOpen("at_10"));
+  EXPECT_TRUE(IsOpen("no_such_rule"));
+  EXPECT_EQ(Rules().GetFunIsOpened("at_60").tip, "Opens at Lv. 60.");
+  EXPECT_EQ(Rules().GetFunIsOpened("never").tip, "This is not open yet.");
+
+  SetLevel(60);
+  EXPECT_THAT(News(), ElementsAre("at_60"));
+  EXPECT_FALSE(IsOpen("from_5_to_20")) << "a retired function came back";
+}
+
+TEST_F(UnlockTest, AClosedFunctionComesBackOnlyByForce) {
+  LogInAt(10);
+  Play("funclose at_10");
+  SetLevel(20);
+  EXPECT_FALSE(IsOpen("at_10"));
+  EXPECT_FALSE(IsOpen("from_5_to_20"));
+
+  Play("funopen at_10");
+  EXPECT_THAT(News(), ElementsAre("at_10"));
+}
+
+TEST_F(UnlockTest, EachStageOfATaskOpensItsOwnFunction) {
+  LogInAt(1);
+  Push(SCTaskInfo{GameEnum::DATALIST_CHANGE_REASON_ADD, {7}});
+  Push(SCTaskInfo{GameEnum::DATALIST_CHANGE_REASON_UPDATE, {7, 1, false}});
+  EXPECT_THAT(News(), ElementsAre("on_accept"));
+  Push(SCTaskInfo{GameEnum::DATALIST_CHANGE_REASON_UPDATE, {7, 2, true}});
+  Push(SCTaskInfo{GameEnum::DATALIST_CHANGE_REASON_REMOVE, {7}});
+  EXPECT_THAT(News(), ElementsAre("on_goal", "on_commit"));
+}
+
+TEST_F(UnlockTest, AVeryHighLevelOpensWhatWaitsForTasks) {
+  LogInAt(501);
+  EXPECT_FALSE(IsOpen("on_commit"));
+  SetLevel(502);
+  EXPECT_TRUE(IsOpen("on_commit"));
+  EXPECT_FALSE(IsOpen("born"));
+  EXPECT_FALSE(IsOpen("never"));
+}
+
+TEST_F(UnlockTest, ASpecialFunctionIsLockedUntilItsConditionIsThere) {
+  LogInAt(10);
+  EXPECT_EQ(Rules().GetFunIsOpened("guild_task").tip, "Join a guild first.");
+  EXPECT_FALSE(IsOpen("super_vip"));
+  EXPECT_FALSE(IsOpen("activity_7"));
+  EXPECT_TRUE(Rules().GetFunIsOpened("activity_7", /*skip_live_checks=*/true));
+
+  SpecialRules& special = Rules().special_rules;
+  scope_ += special.conditions.Register("super_vip", [](const FunOpenRow&) { return FunState{}; });
+  scope_ += special.activity_is_available.Add([](int type) { return type == 7; });
+  EXPECT_TRUE(IsOpen("super_vip"));
+  EXPECT_TRUE(IsOpen("activity_7"));
+}
+
+TEST_F(UnlockTest, TheRouterChecksTheServerTheFunctionAndTheTab) {
+  LogInAt(10);
+  std::vector<std::string> opened;
+  for (const char* module : {"window", "at_60", "marry"}) {
+    scope_ +=
+        Rules().RegisterRoute(module, [&, module](std::optional<int> tab, RouteParams params) {
+          opened.push_back(Format("%s %d %s %s", module, tab.value_or(-1), params.sub_view_name,
+                                  params.to_ui_param));
+        });
+  }
+
+  EXPECT_TRUE(Rules().OpenViewNameByCfg("marry##sub=tiqin,uip=7,junk,op"));
+  EXPECT_TRUE(Rules().OpenViewNameByCfg("window#role_intro"));
+  EXPECT_TRUE(Rules().OpenViewNameByCfg("nobody_has_this"));
+  EXPECT_FALSE(Rules().OpenViewNameByCfg("window#role_title"));
+  EXPECT_FALSE(Rules().OpenViewNameByCfg("at_60"));
+  GLOBAL_CONFIG().is_on_cross_server = true;
+  EXPECT_FALSE(Rules().OpenViewNameByCfg("marry"));
+
+  EXPECT_THAT(opened, ElementsAre("marry -1 tiqin 7", "window 11  "));
+  Play(R"(until "Opens at Lv. 60.")");
+}
+
+TEST_F(UnlockTest, ALockedTabAppearsWhenItOpens) {
+  LogInAt(59);
+  TabbedView window({.view_name = "window", .title = "Window"}, {{11, "Intro"}, {12, "Titles"}});
+  window.Open();
+  Play("until tab_11");
+  EXPECT_FALSE(IsShown("tab_12"));
+  SetLevel(60);
+  Play("until tab_12");
+}
+
+class RemindTest : public UnlockTest {
+ protected:
+  void SetUp() override {
+    UnlockTest::SetUp();
+    scope_ += Dots().NotifyOneRemindChange([this](const std::string& id, int count) {
+      if (id == RemindId::immortal || id == RemindId::cangbaoge) heard_.emplace_back(id, count);
+    });
+  }
+
+  static Remind& Dots() { return Remind::Instance(); }
+
+  std::vector<std::pair<std::string, int>> heard_;
+  int count_ = 2;
+};
+
+TEST_F(RemindTest, ANewcomersDotsAreKeptAndToldAtLevelForty) {
+  scope_ += Dots().RegisterOneRemind(RemindId::immortal, [this] { return count_; });
+  LogInAt(39);
+  Dots().DoRemind(RemindId::immortal);
+  Step(5);
+  EXPECT_THAT(heard_, IsEmpty());
+  EXPECT_EQ(Dots().GetRemindGroupChangeNow(RemindGroupId::Immortal), 0);
+
+  SetLevel(40);
+  Step(20);
+  Dots().DoRemind(RemindId::immortal);
+  EXPECT_THAT(heard_, ElementsAre(Pair("immortal", 2)));
+  EXPECT_EQ(Dots().GetRemindGroupChangeNow(RemindGroupId::Immortal), 2);
+}
+
+TEST_F(RemindTest, AGatedDotLightsWhenItsFunctionOpens) {
+  scope_ += Dots().RegisterOneRemind(RemindId::immortal, [this] { return count_; },
+                                     {.gate = RemindCfg{.fun_name = "at_60"}});
+  LogInAt(59);
+  EXPECT_THAT(heard_, IsEmpty());
+  SetLevel(60);
+  EXPECT_THAT(heard_, ElementsAre(Pair("immortal", 2)));
+}
+
+TEST_F(RemindTest, TheSweepFindsSilentChangesOfThoseWhoAskedForIt) {
+  scope_ += Dots().RegisterOneRemind(RemindId::immortal, [this] { return count_; });
+  scope_ += Dots().RegisterOneRemind(RemindId::cangbaoge, [this] { return count_; },
+                                     {.is_update_check = true});
+  LogInAt(40);
+  Wait(11);
+  EXPECT_THAT(heard_, ElementsAre(Pair("cangbaoge", 2)));
+}
+
+}  // namespace
+}  // namespace corvanth
