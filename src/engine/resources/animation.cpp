@@ -49,7 +49,9 @@ Result<Animation> SkinnedAnimation(const Skin& skin, const AnimPath& path) {
   for (int index = 0; index < std::max(1, described->frame_count); ++index) {
     auto frame = std::make_shared<Picture>();
     frame->size = described->size;
-    frame->painter = [&skin, path, index, size = frame->size](float density) {
+    frame->painter = [&skin, path, index, size = frame->size,
+                      sharpness = described->sharpness](float wanted) {
+      const float density = wanted * sharpness;
       const Result<Bitmap> bitmap = skin.DrawFrame(path.sheet, path.name, index, density);
       if (bitmap) return TrimmedPainting(*bitmap, size, density);
       if (index == 0) ErrorLog("%s", bitmap.Message());

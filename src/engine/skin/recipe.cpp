@@ -7,9 +7,9 @@
 namespace corvanth {
 namespace {
 
-constexpr std::string_view kRecipeKeys[] = {"params",   "from",   "let",    "size",
-                                            "slice",    "frames", "anchor", "layers",
-                                            "additive", "use",    "example"};
+constexpr std::string_view kRecipeKeys[] = {"params",   "from",   "let",     "size",
+                                            "slice",    "frames", "anchor",  "layers",
+                                            "additive", "use",    "example", "sharpness"};
 constexpr size_t kMaxLinks = 16;
 
 // A list is indexed round and round by a number; an object falls back on its "*" row.

@@ -28,7 +28,8 @@ SkinAnimation AnimationOf(const SkinRecipe& recipe) {
     const int frames = FloorToInt(recipe.Setting("frames").Number(1));
     if (frames < 1 || frames > kMaxFrames) RejectRule("frames: expected 1 to %d", kMaxFrames);
     return SkinAnimation{frames, size, recipe.Setting("anchor").Pair({0.5, 0.5}),
-                         recipe.Setting("additive").Number(0) != 0};
+                         recipe.Setting("additive").Number(0) != 0,
+                         recipe.Setting("sharpness").Number(1)};
   });
 }
 

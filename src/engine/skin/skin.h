@@ -24,6 +24,7 @@ struct SkinAnimation {
   Size size;              // Of every frame, in points.
   Vec2 anchor{0.5, 0.5};  // The point of a frame that stands at the sprite's position.
   bool additive = false;  // Drawn as light.
+  float sharpness = 1;    // Multiplies the density, for frames that are always shown enlarged.
 };
 
 // Draws the pictures that content/ has no file for, by the rules in content/skin/*.json.
