@@ -13,6 +13,12 @@ void AddAllFeatures(Server& server) {
   FEATURE(Login);
   FEATURE(OperatorSite);
   FEATURE(Calendar);
+  FEATURE(Roles);
+  FEATURE(Bag);
+  FEATURE(BagRequests);
+  FEATURE(ItemUse);
+  FEATURE(Vip);
+  FEATURE(Shop);
   FEATURE(RoleSettings);
   FEATURE(Talents);
 }

@@ -1,6 +1,27 @@
 #include "protocol/attribute.h"
 
+#include "base/maths.h"
+
 namespace corvanth {
+namespace {
+
+// What one point of a flat attribute is worth.
+struct Worth {
+  int64_t Attribute::*member;
+  double capability;
+};
+
+constexpr Worth kWorths[] = {
+    {&Attribute::max_hp, 0.5},        {&Attribute::gong_ji, 10},
+    {&Attribute::fa_gong_ji, 10},     {&Attribute::fang_yu, 10},
+    {&Attribute::fa_fang_yu, 10},     {&Attribute::po_jia, 10},
+    {&Attribute::ming_zhong, 5},      {&Attribute::shan_bi, 5},
+    {&Attribute::bao_ji, 5},          {&Attribute::jian_ren, 5},
+    {&Attribute::fujia_shanghai, 15}, {&Attribute::dikang_shanghai, 15},
+    {&Attribute::wuxing_gongji, 10},  {&Attribute::wuxing_fangyu, 10},
+};
+
+}  // namespace
 namespace {
 
 constexpr AttributeField kFields[] = {
@@ -45,5 +66,18 @@ static_assert(std::size(kFields) * sizeof(int64_t) == sizeof(Attribute));
 }  // namespace
 
 std::span<const AttributeField> AttributeFields() { return kFields; }
+
+int64_t CapabilityOf(const Attribute& attribute) {
+  double capability = 0;
+  for (const Worth& worth : kWorths) {
+    capability += static_cast<double>(attribute.*worth.member) * worth.capability;
+  }
+  return FloorToInt64(capability);
+}
+
+Attribute& operator+=(Attribute& total, const Attribute& added) {
+  for (const auto& [name, member] : AttributeFields()) total.*member += added.*member;
+  return total;
+}
 
 }  // namespace corvanth

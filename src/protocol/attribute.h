@@ -70,6 +70,10 @@ struct AttributeField {
 // All of them, in the order in which windows list them.
 std::span<const AttributeField> AttributeFields();
 
+// Combat power.
+int64_t CapabilityOf(const Attribute& attribute);
+Attribute& operator+=(Attribute& total, const Attribute& added);
+
 // A role's attributes before bonuses.
 struct BaseAttribute {
   int64_t base_baoji = 0;

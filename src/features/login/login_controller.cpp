@@ -64,6 +64,7 @@ void KeepRoles(std::vector<RoleListEntry> roles, int count) {
 LoginController::LoginController()
     : adapter_(AgentAdapter::Make(GLOBAL_CONFIG().settings.channel)) {
   PlugInChannel();
+  ReportRoleEvents();
   combine_select_role_view_ = std::make_unique<CombineSelectRoleView>();
   MakeSignInViews();
 
@@ -93,6 +94,19 @@ void LoginController::PlugInChannel() {
 
 void LoginController::SubmitRoleData() {
   if (VoStore::MainRole().server_id < kFirstTestServerId) adapter_->SubmitRoleData();
+}
+
+void LoginController::ReportRoleEvents() {
+  scope_ += Bind(LoginEventType::RECV_MAIN_ROLE_INFO, [this] { adapter_->SubmitRoleInfoAck(); });
+  scope_ += Bind(RoleEventType::MAIN_ROLE_RENAMED, [this] {
+    if (VoStore::MainRole().server_id < kFirstTestServerId) adapter_->SubmitRoleData();
+  });
+  scope_ += Bind(RoleEventType::MAIN_ROLE_LEVEL_CHANGE, [this] {
+    prober_.role_level = VoStore::MainRole().level;
+    prober_.Step2(Milestone::kLevelChanged, {prober_.user_id, prober_.server_id, prober_.role_name,
+                                             prober_.role_id, prober_.role_level});
+    adapter_->ReportOnRoleLevUp();
+  });
 }
 
 void LoginController::MakeSignInViews() {

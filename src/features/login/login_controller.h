@@ -84,6 +84,7 @@ class LoginController : public BaseController, public Singleton<LoginController>
 
  private:
   void PlugInChannel();
+  void ReportRoleEvents();
   void SubmitRoleData();
   void MakeSignInViews();
   void AddTourStops();

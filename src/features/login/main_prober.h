@@ -37,6 +37,7 @@ class MainProber : public Singleton<MainProber> {
     kCreatingRole = 1000,
     kRoleCreated = 1100,
     kEntered = 2000,
+    kLevelChanged = 2100,
     kChat = 20100,
   };
 

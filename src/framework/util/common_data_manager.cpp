@@ -59,22 +59,6 @@ int64_t WrappingSum(int64_t first, uint64_t second) {
   return static_cast<int64_t>(static_cast<uint64_t>(first) + second);
 }
 
-// What one point of a flat attribute is worth.
-struct Worth {
-  int64_t Attribute::*member;
-  double capability;
-};
-
-constexpr Worth kWorths[] = {
-    {&Attribute::max_hp, 0.5},        {&Attribute::gong_ji, 10},
-    {&Attribute::fa_gong_ji, 10},     {&Attribute::fang_yu, 10},
-    {&Attribute::fa_fang_yu, 10},     {&Attribute::po_jia, 10},
-    {&Attribute::ming_zhong, 5},      {&Attribute::shan_bi, 5},
-    {&Attribute::bao_ji, 5},          {&Attribute::jian_ren, 5},
-    {&Attribute::fujia_shanghai, 15}, {&Attribute::dikang_shanghai, 15},
-    {&Attribute::wuxing_gongji, 10},  {&Attribute::wuxing_fangyu, 10},
-};
-
 }  // namespace
 
 const AttributeField* FindAttribute(std::string_view key) { return FindSpelling(key).field; }
@@ -118,13 +102,7 @@ Attribute MulAttribute(const Attribute& attribute, double factor) {
   return product;
 }
 
-int64_t GetCapability(const Attribute& attribute) {
-  double capability = 0;
-  for (const Worth& worth : kWorths) {
-    capability += static_cast<double>(attribute.*worth.member) * worth.capability;
-  }
-  return FloorToInt64(capability);
-}
+int64_t GetCapability(const Attribute& attribute) { return CapabilityOf(attribute); }
 
 std::vector<std::string_view> GetAttrKeyList() {
   std::vector<std::string_view> keys;

@@ -1,0 +1,79 @@
+#pragma once
+
+#include <map>
+#include <vector>
+
+#include "base/seam.h"
+#include "base/signal.h"
+#include "practice/feature.h"
+#include "protocol/equip.h"
+#include "protocol/item_config.h"
+#include "protocol/knapsack.h"
+
+namespace corvanth::practice {
+
+// All that a role owns and wears. Change it through Bag, which tells the client.
+struct BagState {
+  static constexpr std::string_view kSaveName = "bag";
+  int bag_size = 0;
+  int storage_size = 0;
+  std::map<int, ItemDataWrapper> grids;
+  std::map<int, ItemDataWrapper> worn;  // By equip index.
+  ImpGuardInfo imp;
+  FIELDS(bag_size, storage_size, grids, worn, imp)
+
+  void Init(Role& role);
+  bool IsOpenGrid(int index) const;
+};
+
+// The knapsack and the storage: how every other feature gives and takes items.
+class Bag : public Feature {
+ public:
+  explicit Bag(Server& server);
+
+  // Null for an unknown item.
+  const ItemConfig* FindItem(int item_id) const;
+
+  static int64_t Count(Player& player, int item_id);
+  static const ItemDataWrapper* Grid(Player& player, int index);
+
+  // Gives all of them, or refuses for lack of room. Money and experience go where they belong.
+  bool Give(Player& player, const std::vector<ItemDataWrapper>& items,
+            PUT_REASON_TYPE reason = PUT_REASON_TYPE::PUT_REASON_REWARD);
+  bool Give(Player& player, int item_id, int64_t num,
+            PUT_REASON_TYPE reason = PUT_REASON_TYPE::PUT_REASON_REWARD);
+  bool HasRoomFor(Player& player, const std::vector<ItemDataWrapper>& items) const;
+  // Takes all of it, bound pieces first, or tells the client what is lacking.
+  [[nodiscard]] bool Take(Player& player, int item_id, int64_t num);
+  // At most what the grid holds.
+  void TakeFromGrid(Player& player, int index, int64_t num);
+
+  // Replaces what the grid holds. A count of 0 empties the grid.
+  void SetGrid(Player& player, int index, ItemDataWrapper item,
+               PUT_REASON_TYPE reason = PUT_REASON_TYPE::PUT_REASON_NO_NOTICE);
+  void SendAll(Player& player);
+
+  // For items that have a bag of their own.
+  struct OwnBag {
+    std::function<bool(int item_id)> holds;
+    std::function<void(Player&, const ItemDataWrapper&)> receive;
+  };
+  SeamList<OwnBag> own_bags;
+  // After any grid has changed.
+  Signal<Player&> changed;
+
+ private:
+  using Grids = std::map<int, ItemDataWrapper>;
+
+  template <int kBigType>
+  const ItemConfig* FindIn(std::string_view table, int item_id) const;
+  bool GoesIntoGrids(int item_id) const;
+  void GiveElsewhere(Player& player, const ItemDataWrapper& item);
+  // The grids as they would be with the items added; nothing if they do not fit.
+  std::optional<Grids> Fitted(Player& player, const std::vector<ItemDataWrapper>& items) const;
+};
+
+// Whether two stacks may be merged.
+bool IsSameStack(const ItemDataWrapper& first, const ItemDataWrapper& second);
+
+}  // namespace corvanth::practice
