@@ -3,6 +3,7 @@
 #include "app/console/client_cmd_ctrl.h"
 #include "features/character/talents/talent_ctrl.h"
 #include "features/character/window/character_ctrl.h"
+#include "features/common/tips/tips_ctrl.h"
 #include "features/guidance/guide/guide_ctrl.h"
 #include "features/guidance/reminders/remind_ctrl.h"
 #include "features/login/login_controller.h"
@@ -73,7 +74,7 @@ constexpr ControllerEntry kControllers[] = {
     {"VipCtrl", Make<VipCtrl>},
     {"GuildCtrl"},
     {"ClientCmdCtrl", Make<ClientCmdCtrl>},
-    {"TipsCtrl"},
+    {"TipsCtrl", Make<TipsCtrl>},
     {"ShopCtrl", Make<ShopCtrl>},
     {"MapCtrl"},
     {"MasterCtrl"},

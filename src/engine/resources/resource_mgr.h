@@ -54,6 +54,8 @@ class ResourceMgr : public Singleton<ResourceMgr> {
   PicturePtr GetPicture(std::string_view path);
   // Logs nothing.
   bool HasPicture(std::string_view path) const;
+  // Whether GetPicture would cost nothing.
+  bool IsPictureLoaded(std::string_view path) const { return FindLoaded(path) != nullptr; }
   // Reads or paints it away from the frame, for large ones such as the ground.
   Token AsyncGetPicture(std::string_view path, std::function<void(PicturePtr)> done);
   // A file outside the content, such as a downloaded avatar. A bad one is a warning.

@@ -7,7 +7,6 @@
 namespace corvanth {
 namespace {
 
-constexpr float kItemPitch = 150;
 constexpr Rect kPlate{14, 4, 122, 32};
 constexpr Rect kIcon{3, 3, 34, 34};
 constexpr Rect kNumber{40, 4, 90, 32};

@@ -24,6 +24,7 @@ class CommonBar : public Node {
  public:
   static constexpr float Width = 640;
   static constexpr float Height = 50;
+  static constexpr float kItemPitch = 150;
 
   // `top_right` is in the parent's space. Without it, the bar stands on a window's frame.
   static CommonBar& AddTo(Node& parent, const std::vector<std::string>& attributes,

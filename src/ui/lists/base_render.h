@@ -40,6 +40,7 @@ class RenderNode : public LayoutPanel {
   // Null for none.
   virtual Node* CreateSelectEffect();
 
+  bool HasTapListener() const { return on_click_ || after_tap_; }
   // Ends before each OnFlush and when the row leaves the view: for a count-down on the data.
   Scope& FlushScope() { return flush_scope_; }
 

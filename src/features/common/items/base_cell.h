@@ -1,0 +1,124 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "features/common/tips/item_tip.h"
+#include "ui/lists/base_render.h"
+
+namespace corvanth {
+
+// An item in its frame, alone or as the cell of a grid. A tap opens the item's tip.
+//   Place<BaseCell>("ph_reward").SetData({.item_id = 26100, .num = 3});
+//   Place<BaseCell>("ph_cost").SetCost(row.stuff_id, row.stuff_num);
+// What is set here besides the data stays until it is set again.
+class BaseCell : public BaseRender<ItemDataWrapper> {
+ public:
+  static constexpr float SIZE = 80;
+
+  explicit BaseCell(ItemTipOrigin origin = ItemTipOrigin::FROM_NORMAL);
+
+  // The item with "held/needed" in its corner, kept up to date and red while too few are held.
+  void SetCost(int item_id, int64_t needed);
+  void SetCost(const ItemDataWrapper& cost) { SetCost(cost.item_id, cost.num); }
+
+  // ---- Taps. One that the cell has no use for goes to whatever lies under it. ----
+
+  void SetIsShowTips(bool shows) { shows_tips_ = shows; }
+  void SetItemTipFrom(ItemTipOrigin origin);
+  void SetEventEnabled(bool enabled) { SetTouchEnabled(enabled); }
+  bool HandleTouch(const Touch& touch) override;
+
+  // ---- Looks ----
+
+  void SetCellBg(std::string_view path);
+  // What an empty cell shows: a faint picture of what belongs there, or a few words.
+  void SetBgTa(std::string_view path);
+  void SetHint(std::string_view words);
+  // A picture and a frame for something that is not in the item tables. Data replaces them.
+  void SetItemIcon(std::string_view path, std::optional<int> quality = {});
+  // In place of the count; an empty text brings the count back.
+  void SetRightBottomText(std::string_view text, Color color = kWhite);
+  void SetHideNumTxtLessNum(int64_t least_shown);
+  // In place of the item's own stars.
+  void SetStars(std::optional<int> count);
+  // A cell that is not open shows a lock.
+  void SetOpen(bool is_open);
+  bool IsOpen() const { return is_open_; }
+  // Whether equipment that the role cannot wear is washed in red.
+  void SetNeedUselessModdal(bool needed);
+  void SetRedDot(bool shown);
+  void SetNewFlag(bool shown);
+  // For large grids: an icon that is not in memory is painted away from the frame.
+  void SetLoadsIconInBackground(bool in_background) { loads_in_background_ = in_background; }
+
+  // The worn equipment has changed.
+  void FlushUpFlagIcon();
+  // A sweep that ends at that time of the frame clock, or when the cell is next redrawn.
+  void SetCoolDown(double end_time, double length);
+
+ protected:
+  void OnFlush() override;
+  void OnTap() override;
+
+ private:
+  struct Cost {
+    int item_id = 0;
+    int64_t needed = 0;
+  };
+
+  // In drawing order. Most cells need few of them, so each is made when it is first shown.
+  enum class Layer {
+    kBackground,
+    kGhost,
+    kHint,
+    kQuality,
+    kIcon,
+    kUseless,
+    kCoolDown,
+    kGrade,
+    kStars,
+    kBound,
+    kBetter,
+    kCount,
+    kNew,
+    kLock,
+    kRedDot,
+  };
+
+  const ItemConfig* Config() const;
+  bool OpensTip() const { return shows_tips_ && Config(); }
+  Node* FindLayer(Layer layer) const { return ChildByTag(kFirstLayerTag + int(layer)); }
+  template <typename T, typename... Args>
+  T& LayerNode(Layer layer, Args&&... args);
+  // An empty path or text hides the layer.
+  void ShowPicture(Layer layer, std::string_view path);
+  void ShowText(Layer layer, std::string_view text, Color color);
+
+  void ShowIcon(const std::string& path);
+  void ShowCount();
+  void ShowStars();
+  void ShowEmptyLook();
+
+  static constexpr int kFirstLayerTag = 7000;
+
+  ItemTipOrigin origin_;
+  std::optional<Cost> cost_;
+  std::optional<int> stars_;
+  std::string ghost_;
+  std::string hint_;
+  std::string own_icon_;
+  std::optional<int> own_quality_;
+  std::string corner_text_;
+  Color corner_color_;
+  int64_t least_shown_count_ = 2;
+  bool shows_tips_ = true;
+  bool is_open_ = true;
+  bool marks_useless_ = true;
+  bool loads_in_background_ = false;
+  Token icon_load_;
+  Token cool_down_;
+};
+
+}  // namespace corvanth

@@ -1,0 +1,55 @@
+#include "features/common/model_animate.h"
+
+namespace corvanth {
+namespace {
+
+// As shares of the room's height.
+constexpr float kFloor = 0.12F;
+constexpr float kHeadRoom = 0.08F;
+constexpr float kLargestScale = 2.4F;
+
+}  // namespace
+
+void StandFigureIn(Size room, Node& figure, float height) {
+  figure.SetPosition({room.width / 2, room.height * kFloor});
+  if (room.Empty() || height <= 0) return;
+  figure.SetScale(std::min(kLargestScale, room.height * (1 - kFloor - kHeadRoom) / height));
+}
+
+ModelAnimate::ModelAnimate(PathFunc paths, int direction) : paths_(paths), direction_(direction) {
+  GetScope() += sprite_.Events().Connect([this](AnimateEventType event, int) {
+    if (event == AnimateEventType::Start) OnResize();
+  });
+}
+
+void ModelAnimate::Show(int res_id, int loops) {
+  if (res_id <= 0) return sprite_.Stop();
+  const auto [direction, flipped] = GameMath::GetResDirNumAndFlipFlag(direction_);
+  const AnimPath path = IsFigure() ? std::get<ActionSheets>(paths_)(res_id, action_, direction)
+                                   : std::get<SingleSheets>(paths_)(res_id);
+  const bool is_same = sprite_.IsPlaying() && sprite_.Path() == path && is_flipped_ == flipped;
+  if (is_same && loops == kEndlessLoops) return;
+  is_flipped_ = flipped;
+  const double usual_interval = IsFigure() ? FrameTime::Stand : FrameTime::ModuleEffect;
+  sprite_.Play(path, {.frame_interval = frame_interval_.value_or(usual_interval),
+                      .loops = loops,
+                      .flip_x = flipped});
+  OnResize();
+}
+
+void ModelAnimate::SetAnimPosition(Vec2 offset) {
+  offset_ = offset;
+  OnResize();
+}
+
+void ModelAnimate::OnResize() {
+  if (IsFigure()) {
+    StandFigureIn(ContentSize(), sprite_, sprite_.Height());
+  } else {
+    sprite_.SetScale(1);
+    sprite_.SetPosition(ContentSize().Center());
+  }
+  sprite_.SetPosition(sprite_.Position() + offset_);
+}
+
+}  // namespace corvanth
