@@ -83,9 +83,6 @@ void LoginController::PlugInChannel() {
   ResPathSources& paths = ResPathSources::Instance();
   scope_ += paths.logo_res_name.Provide([this] { return adapter_->GetLogoResName(); });
   scope_ += paths.loading_bg_name.Provide([this] { return adapter_->GetLoadingbgName(); });
-  scope_ += Bind(RoleEventType::MAIN_ROLE_LEVEL_CHANGE, [this] { adapter_->ReportOnRoleLevUp(); });
-  scope_ += Bind(RoleEventType::MAIN_ROLE_RENAMED, &LoginController::SubmitRoleData);
-  scope_ += Bind(LoginEventType::RECV_MAIN_ROLE_INFO, [this] { adapter_->SubmitRoleInfoAck(); });
   if (adapter_->GetSpid() == kDevelopmentChannel) {
     scope_ +=
         ViewManager::Instance().release_delay.Provide([] { return kDevelopmentReleaseDelay; });
@@ -98,9 +95,7 @@ void LoginController::SubmitRoleData() {
 
 void LoginController::ReportRoleEvents() {
   scope_ += Bind(LoginEventType::RECV_MAIN_ROLE_INFO, [this] { adapter_->SubmitRoleInfoAck(); });
-  scope_ += Bind(RoleEventType::MAIN_ROLE_RENAMED, [this] {
-    if (VoStore::MainRole().server_id < kFirstTestServerId) adapter_->SubmitRoleData();
-  });
+  scope_ += Bind(RoleEventType::MAIN_ROLE_RENAMED, &LoginController::SubmitRoleData);
   scope_ += Bind(RoleEventType::MAIN_ROLE_LEVEL_CHANGE, [this] {
     prober_.role_level = VoStore::MainRole().level;
     prober_.Step2(Milestone::kLevelChanged, {prober_.user_id, prober_.server_id, prober_.role_name,

@@ -1,0 +1,224 @@
+#include "base/maths.h"
+#include "engine/resources/resource_mgr.h"
+#include "framework/resources/res_path.h"
+#include "player/items/bag_ctrl.h"
+#include "player/role/role_data.h"
+#include "player/settings/setting_ctrl.h"
+#include "support/client_fixture.h"
+#include "ui/render_unit.h"
+
+namespace corvanth {
+namespace {
+
+using enum PUT_REASON_TYPE;
+using testing::ElementsAre;
+
+constexpr int kPouch = 22000;
+constexpr int kWhetstone = 26100;
+constexpr int kPurpleSword = 5120;
+constexpr int kRedSword = 5122;
+constexpr int kRedFlute = 5222;
+constexpr int kStorage = COMMON_CONSTS::MAX_BAG_COUNT;
+
+class ItemsTest : public ClientTest {
+ protected:
+  void SetUp() override {
+    ClientTest::SetUp();
+    RoleData::Instance().role_vo.prof = 1;
+    scope_ += Items().NotifyDataChangeCallBack(
+        [this](const ItemChange& change) { heard_.push_back(change); });
+  }
+
+  static ItemData& Items() { return ItemData::Instance(); }
+  static EquipData& Worn() { return EquipData::Instance(); }
+
+  void Put(int index, int item_id, int64_t num, PUT_REASON_TYPE reason = PUT_REASON_NO_NOTICE) {
+    Push(SCKnapsackItemChange{
+        {.index = index, .item_id = item_id, .num = num, .reason_type = reason}});
+  }
+
+  static std::vector<int> Ids(const std::vector<ItemDataWrapper>& items) {
+    std::vector<int> ids;
+    for (const ItemDataWrapper& item : items) ids.push_back(item.item_id);
+    return ids;
+  }
+
+  std::vector<ItemChange> heard_;
+  Scope scope_;
+};
+
+TEST_F(ItemsTest, CountsCoverTheKnapsackAndNotTheStorage) {
+  Push(SCKnapsackInfoAck{
+      10,
+      10,
+      {{0, {kPouch, 3, 1}}, {4, {kPouch, 4}}, {kStorage + 1, {kPouch, 50}}, {-1, {kPouch, 9}}}});
+  EXPECT_EQ(Items().GetItemNumInBagById(kPouch), 7);
+  EXPECT_EQ(Items().GetItemNumInBagById(kPouch, 1), 3);
+  EXPECT_EQ(Items().GetEmptyNum(), 8);
+  EXPECT_EQ(Items().GetBagMaxIndex(), 4);
+  EXPECT_EQ(Items().GetStorgeItemDataList().at(1).num, 50);
+  EXPECT_EQ(Items().GetContinueUseItem(kPouch, 5)->back().num, 2);
+  EXPECT_FALSE(Items().GetContinueUseItem(kPouch, 8));
+  EXPECT_TRUE(heard_.empty());
+}
+
+TEST_F(ItemsTest, ACountOfZeroRemovesAndNeverAdds) {
+  Put(2, kPouch, 0);
+  Push(SCEquipChange{{.item_id = kRedSword, .num = 0, .index = 5}});
+  EXPECT_EQ(Items().GetBagItemNum(), 0);
+  EXPECT_EQ(Worn().GetDataCount(), 0);
+  EXPECT_TRUE(heard_.empty());
+
+  Put(2, kPouch, 5);
+  Put(2, 0, 0);
+  EXPECT_EQ(heard_.back().reason, GameEnum::DATALIST_CHANGE_REASON_REMOVE);
+  EXPECT_EQ(heard_.back().item_id, kPouch);
+  EXPECT_EQ(heard_.back().old_num, 5);
+}
+
+TEST_F(ItemsTest, ParametersStayWithTheirOwnItem) {
+  Push(SCKnapsackItemChangeParam{
+      {.item_id = kRedSword, .num = 1, .param = ItemParamData{.star_level = 3}}});
+  Put(0, kRedSword, 1);
+  EXPECT_EQ(Items().GetGridData(0)->param.star_level, 3);
+  Put(0, kPurpleSword, 1);
+  EXPECT_EQ(Items().GetGridData(0)->param.star_level, 0);
+}
+
+TEST_F(ItemsTest, PrizesOfADrawAreAnnouncedLate) {
+  Put(0, kPouch, 1, PUT_REASON_TOUCH_GOLD_REWARD);
+  Put(1, kWhetstone, 2, PUT_REASON_LUCKYROLL);
+  EXPECT_TRUE(heard_.empty());
+  Items().HandleDelayNoticeNow(PUT_REASON_LUCKYROLL);
+  Step(2);
+  EXPECT_EQ(heard_.size(), 1u);
+  EXPECT_TRUE(Shows("Rough Whetstone"));
+  Wait(3.1);
+  EXPECT_EQ(heard_.size(), 2u);
+
+  Items().SetSkipsAnimation(PUT_REASON_LUCKYROLL, true);
+  Put(1, kWhetstone, 3, PUT_REASON_LUCKYROLL);
+  EXPECT_EQ(heard_.size(), 3u);
+}
+
+TEST_F(ItemsTest, GainsFlyToTheBagButOnlyPastTheNoviceLevels) {
+  scope_ +=
+      BagCtrl::Instance().Flights().bag_button.Provide([] { return &HandleRenderUnit().UiRoot(); });
+  Put(0, kPouch, 1, PUT_REASON_REWARD);
+  Wait(0.3);
+  EXPECT_FALSE(IsShown("flying_item"));
+  RoleData::Instance().role_vo.level = COMMON_CONSTS::XIN_SHOU_LEVEL;
+  Put(0, kPouch, 2, PUT_REASON_REWARD);
+  Wait(0.3);
+  EXPECT_TRUE(IsShown("flying_item"));
+  Wait(1);
+  EXPECT_FALSE(IsShown("flying_item"));
+}
+
+TEST_F(ItemsTest, TheBagIsNearlyFullWithThreeFreeGrids) {
+  std::vector<bool> told;
+  scope_ += GlobalEventSystem::Bind(KnapsackEventType::KNAPSACK_NEARLY_FULL,
+                                    [&](bool is_full) { told.push_back(is_full); });
+  Push(SCKnapsackInfoAck{.max_knapsack_valid_num = 4});
+  Put(0, kPouch, 1);
+  Put(1, kPouch, 1);
+  Push(SCKnapsackMaxGridNum{6});
+  EXPECT_THAT(told, ElementsAre(true, false));
+}
+
+TEST_F(ItemsTest, APricedUseWaitsForAYesAndForTheSameItem) {
+  constexpr int kChest = 28003;
+  Put(0, kChest, 3);
+  BagCtrl::Instance().UseItem(0, 1);
+  BagCtrl::Instance().UseItem(0, 3);
+  Wait(0.5);
+  EXPECT_TRUE(Shows("60 gold"));
+  EXPECT_EQ(Sent().Count<CSUseItem>(), 0);
+  Tap("btn_ok");
+  ASSERT_EQ(Sent().Count<CSUseItem>(), 1);
+  EXPECT_EQ(Sent().Last<CSUseItem>()->num, 3);
+
+  BagCtrl::Instance().UseItem(0, 1);
+  Put(0, kPouch, 9);
+  Tap("btn_ok");
+  EXPECT_EQ(Sent().Count<CSUseItem>(), 1);
+}
+
+TEST_F(ItemsTest, OnlyPickedUpEquipmentIsGotRidOfAndOnlyWhenAsked) {
+  constexpr int kGreenAmulet = 11001;
+  constexpr int kGreenSword = 5100;
+  std::vector<int> smelted;
+  scope_ += BagCtrl::Instance().PickUp().smelt_if_spare.Provide(
+      [&](const ItemDataWrapper& item) { smelted.push_back(item.index); });
+  for (const bool on : {false, true}) {
+    SettingCtrl::Instance().ChangeGuaJiSetting(GUAJI_SETTING_TYPE::GUAJI_BREAK, on);
+    SettingCtrl::Instance().ChangeGuaJiSetting(GUAJI_SETTING_TYPE::GUAJI_TREASURE, on);
+    const int first = on ? 10 : 0;
+    Put(first, kGreenSword, 1, PUT_REASON_PICK);
+    Put(first + 1, kGreenAmulet, 1, PUT_REASON_PICK);
+    Put(first + 2, kGreenSword, 1, PUT_REASON_REWARD);
+    Put(first + 3, kPouch, 1, PUT_REASON_PICK);
+  }
+  EXPECT_THAT(smelted, ElementsAre(10));
+  ASSERT_EQ(Sent().Count<CSDiscardItem>(), 1);
+  EXPECT_EQ(Sent().Last<CSDiscardItem>()->index, 11);
+}
+
+TEST_F(ItemsTest, GiftsHoldOnlyTheOwnProfessionsPieces) {
+  RoleData::Instance().role_vo.prof = 22;
+  EXPECT_THAT(Ids(ItemData::GetItemListInGift(28001)), ElementsAre(5208, kWhetstone));
+  const GiftConfig gift = ItemData::GetGiftConfig(28555).value();
+  EXPECT_THAT(Ids(gift.item_data), ElementsAre(22738, 5234, 26363, 26354));
+  EXPECT_EQ(gift.item_data[1].param.star_level, 2);
+  EXPECT_FALSE(ItemData::GetGiftConfig(kPouch));
+}
+
+TEST_F(ItemsTest, EquipmentIsComparedWithWhatIsWorn) {
+  const ItemDataWrapper plain{
+      .item_id = kPurpleSword, .num = 1, .index = GameEnum::EQUIP_INDEX_WUQI};
+  EXPECT_TRUE(Worn().GetIsBetterEquip(plain));
+  Push(SCEquipChange{plain});
+  EXPECT_FALSE(Worn().GetIsBetterEquip(plain));
+  EXPECT_FALSE(Worn().GetIsBetterEquip({kPouch}));
+
+  ItemDataWrapper legendary = plain;
+  legendary.param.xianpin_type_list = {5, 0, 3, -4};
+  EXPECT_EQ(EquipData::GetEquipCapability(legendary) - EquipData::GetEquipCapability(plain),
+            EquipData::GetEquipRandAttrScoreCfg(3, 4)->by_attr_type[3]);
+  const LegendAttrs attrs = EquipData::GetLegendAttri(legendary);
+  ASSERT_EQ(attrs.list.size(), 2u);
+  EXPECT_EQ(attrs.list[0].attr_type, 3);
+  EXPECT_EQ(attrs.star_count, 1);
+
+  Put(0, kRedFlute, 1);
+  EXPECT_FALSE(EquipData::IsHaveBetterEquipToUse(plain));
+  Put(kStorage, kRedSword, 1);
+  EXPECT_EQ(EquipData::IsHaveBetterEquipToUse(plain), Items().GetGridData(kStorage));
+}
+
+TEST_F(ItemsTest, HighOrdersNeedTheLevelAndTheTransfers) {
+  RoleVo& role = RoleData::Instance().role_vo;
+  role.level = 400;
+  EXPECT_TRUE(EquipData::CheckCanUseEquip(400, 5));
+  EXPECT_FALSE(EquipData::CheckCanUseEquip(401, 5));
+  EXPECT_FALSE(EquipData::CheckCanUseEquip(400, 12));
+  role.prof = 41;
+  EXPECT_TRUE(EquipData::CheckCanUseEquip(400, 12));
+}
+
+TEST_F(ItemsTest, TheCatalogueIsWhole) {
+  for (const ItemTable* table : ItemData::GetItemAllConfig()) {
+    EXPECT_FALSE(table->rows.empty());
+    for (const auto& [id, item] : table->rows) {
+      EXPECT_EQ(ItemData::GetItemConfig(id), &item) << id << " is in two tables";
+      EXPECT_TRUE(ResourceMgr::Instance().HasPicture(ResPath::GetItem(item.icon_id))) << id;
+      for (const int content : item.item_ids) EXPECT_TRUE(ItemData::GetItemConfig(content)) << id;
+    }
+  }
+  EXPECT_EQ(ItemData::GetItemName(1), "error");
+  EXPECT_TRUE(ItemData::IsCompose(26091));
+  EXPECT_EQ(ItemData::GetEquipQualityAddPercent(3), 30);
+}
+
+}  // namespace
+}  // namespace corvanth

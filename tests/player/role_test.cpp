@@ -1,0 +1,185 @@
+#include "framework/login_event_type.h"
+#include "framework/time_ctrl.h"
+#include "player/items/equip_data.h"
+#include "player/role/role_ctrl.h"
+#include "player/vip/vip_data.h"
+#include "protocol/role_attributes.h"
+#include "support/client_fixture.h"
+
+namespace corvanth {
+namespace {
+
+using testing::ElementsAre;
+
+class RoleTest : public ClientTest {
+ protected:
+  static RoleData& Role() { return RoleData::Instance(); }
+  static RoleCtrl& Ctrl() { return RoleCtrl::Instance(); }
+
+  Scope scope_;
+};
+
+TEST_F(RoleTest, ListenersHearOfRealChangesToTheRecordAndTheMoney) {
+  std::vector<RoleChange> all;
+  int level_changes = 0;
+  scope_ += Role().NotifyAttrChange([&](const RoleChange& change) { all.push_back(change); });
+  scope_ += Role().NotifyAttrChange(&RoleVo::level, [&] { ++level_changes; });
+  Role().SetMainRoleVoValue(&RoleVo::level, 7);
+  Role().SetMainRoleVoValue(&RoleVo::level, 7);
+  Role().SetMainRoleVoValue(&RoleVo::level, 8);
+  Role().SetMainRoleInfoValue(&RoleInfo::gold, 50);
+
+  ASSERT_EQ(all.size(), 3u);
+  EXPECT_EQ(level_changes, 2);
+  EXPECT_EQ(std::pair(all[1].new_value, all[1].old_value), (std::pair<int64_t, int64_t>(8, 7)));
+  EXPECT_TRUE(all[2].Is(&RoleInfo::gold));
+  EXPECT_FALSE(all[2].Is(&RoleInfo::coin));
+  EXPECT_TRUE(RoleData::GetIsEnoughAllGold(50));
+  EXPECT_FALSE(RoleData::GetIsEnoughBindGold(1));
+}
+
+TEST_F(RoleTest, LevelsNamesAndLabelsReadAsPlayersExpect) {
+  EXPECT_EQ(RoleData::GetLevelAndZhuan(100).level, 100);
+  EXPECT_EQ(RoleData::GetLevelAndZhuan(101).zhuan, 1);
+  EXPECT_EQ(RoleData::GetLevelString(370), "Lv. 370");
+  EXPECT_EQ(RoleData::GetLevelString(371), "Peak 1");
+  EXPECT_EQ(RoleData::GetRoleBaseProf(32).transfer_level, 3);
+  EXPECT_EQ(Role().GetRevivalCoin(0), 0);
+  EXPECT_EQ(Role().GetRevivalCoin(4), 2000);
+  EXPECT_EQ(RoleAttrTypes().size(), 58u);
+
+  for (const auto& [name, shown] : {std::pair("a_s1600_s1600", "a_s1600_s100"),
+                                    {"a_s1500", "a_s1500"},
+                                    {"a_s2000", "a_s2000"},
+                                    {"a_s", "a_s"}}) {
+    EXPECT_EQ(RoleData::ParseCrossServerUserName(name), shown);
+  }
+  for (const auto& [label, spaced] : {std::pair("攻击", "攻      击:"),
+                                      {"暴击率", "暴 击 率:"},
+                                      {"伤害减免", "伤害减免:"},
+                                      {"Hit", "Hit:"},
+                                      {"Attack", "Attack:"},
+                                      {"é力", "é力:"}}) {
+    EXPECT_EQ(RoleData::FormatAttrString(label, ":"), spaced);
+  }
+}
+
+TEST_F(RoleTest, FullInformationKeepsThePlaceAndRunsWaitingFunctionsOnce) {
+  std::vector<std::string> steps;
+  scope_ +=
+      GlobalEventSystem::Bind(RoleEventType::CREATE_MAIN_ROLE, [&] { steps.push_back("scene"); });
+  scope_ += GlobalEventSystem::Bind(LoginEventType::RECV_MAIN_ROLE_INFO, [&] {
+    steps.push_back(Role().RoleInfoIsOk() ? "ready" : "early");
+  });
+  scope_ += Ctrl().RegisterDelayProtocol([&] { steps.push_back("waited"); });
+  Role().role_vo.obj_id = 12;
+  SCRoleInfoAck ack;
+  ack.attr_t.prof = 1;
+  ack.attr_t.level = 30;
+  ack.attr_t.move_speed = 900;
+  Push(ack);
+  Push(ack);
+
+  EXPECT_THAT(steps, ElementsAre("scene", "waited", "ready", "scene", "ready"));
+  EXPECT_EQ(RoleData::Level(), 30);
+  EXPECT_EQ(RoleData::Vo().obj_id, 12);
+  EXPECT_EQ(RoleData::Vo().move_speed, 270);
+}
+
+TEST_F(RoleTest, OnlyMessagesAboutTheMainRoleChangeItsRecord) {
+  Role().role_vo.obj_id = 12;
+  Push(SCLevelChange{.obj_id = 13, .level = 9});
+  Push(SCRoleAttributeValue{13, {{GameEnum::FIGHT_CHARINTATTR_TYPE_GONGJI, 1}}});
+  EXPECT_EQ(RoleData::Level(), 0);
+  EXPECT_EQ(RoleData::Vo().gong_ji, 0);
+
+  Push(SCRoleAttributeValue{12, {{9999, 5}, {GameEnum::FIGHT_CHARINTATTR_TYPE_GONGJI, 77}}});
+  Push(SCRoleResetName{12, "Lin"});
+  EXPECT_EQ(RoleData::Vo().gong_ji, 77);
+  EXPECT_EQ(RoleData::Vo().role_name, "Lin");
+}
+
+TEST_F(RoleTest, GainsAreAnnouncedButNotTheBalancesAtLogin) {
+  Push(SCMoneyChange{.gold = 500, .coin = 100});
+  EXPECT_FALSE(Shows("Gold +"));
+  Push(SCMoneyChange{.gold = 500, .coin = 50, .bind_coin = 80});
+  EXPECT_TRUE(Shows("Coins +30"));
+  EXPECT_FALSE(IsShown("falling_coin"));
+  Push(SCMoneyChange{.gold = 600, .coin = 50, .bind_coin = 80});
+  Push(SCNvWaShi{15});
+  Wait(1);
+  SaveShot("gains");
+  EXPECT_TRUE(Shows("Gold +100"));
+  EXPECT_TRUE(Shows("Nuwa stones +15"));
+  EXPECT_TRUE(IsShown("falling_coin"));
+}
+
+TEST_F(RoleTest, HeldBackMoneyComesOnReleaseOrAfterFiveSeconds) {
+  Push(SCMoneyChange{});
+  Ctrl().SetHasDelayShowMoney(true);
+  Push(SCMoneyChange{.gold = 10});
+  Push(SCMoneyChange{.gold = 25});
+  EXPECT_EQ(Role().GetRoleInfo().gold, 0);
+  Ctrl().SetHasDelayShowMoney(false);
+  Step(2);
+  EXPECT_TRUE(Shows("Gold +25"));
+
+  Ctrl().SetHasDelayShowMoney(true);
+  Push(SCMoneyChange{.gold = 30});
+  Wait(4);
+  EXPECT_EQ(Role().GetRoleInfo().gold, 25);
+  Wait(1.5);
+  EXPECT_EQ(Role().GetRoleInfo().gold, 30);
+  EXPECT_FALSE(Ctrl().GetHasDelayShowMoney());
+}
+
+TEST_F(RoleTest, BossOwnersAreThoseInView) {
+  std::map<int, bool> marks = {{1, false}, {2, false}};
+  scope_ += Ctrl().mark_boss_owner.Provide([&](int obj_id, bool is_owner) {
+    if (marks.contains(obj_id)) marks[obj_id] = is_owner;
+    return marks.contains(obj_id);
+  });
+  Push(SCRoleOwnBossInfoChange{50, {1, 2}});
+  Push(SCRoleOwnBossInfoChange{50, {3, 2}});
+  EXPECT_EQ(marks, (std::map<int, bool>{{1, false}, {2, true}}));
+  ASSERT_EQ(Ctrl().GetOwnBossListByObjId(50).size(), 1u);
+  EXPECT_EQ(Ctrl().GetOwnBossListByObjId(50)[0], 2);
+}
+
+TEST_F(RoleTest, SeekingOffersAFlightOnlyToAnOrdinaryScene) {
+  int flown_to = 0;
+  scope_ +=
+      GlobalEventSystem::Bind(RoleEventType::FLY_TO_SOUGHT_ROLE,
+                              [&](const SCSeekRoleInfo& place) { flown_to = place.scene_id; });
+  Push(SCSeekRoleInfo{});
+  EXPECT_TRUE(Shows("offline"));
+  Push(SCSeekRoleInfo{.scene_id = 987654});
+  EXPECT_FALSE(IsShown("btn_ok"));
+  Push(SCSeekRoleInfo{.scene_id = 101});
+  Tap("btn_ok");
+  EXPECT_EQ(flown_to, 101);
+}
+
+TEST_F(RoleTest, OnlyARenewalOfTheImpIsAnnounced) {
+  SCImpGuardInfo info{{1, {.item_id = 10100, .num = 1, .invalid_time = 1}}};
+  Push(info);
+  EXPECT_FALSE(Shows("Renewed"));
+  EXPECT_TRUE(ItemData::Instance().GetGuoQiXiaoGui(1));
+  info.item_wrapper.invalid_time =
+      static_cast<int64_t>(TimeCtrl::GetServerTime()) + 30 * 86400 + 5 * 3600;
+  Push(info);
+  EXPECT_TRUE(Shows("30 days"));
+  EXPECT_FALSE(ItemData::Instance().GetGuoQiXiaoGui(1));
+}
+
+TEST_F(RoleTest, ARefusedVipRightNamesTheLevelThatGrantsIt) {
+  Push(SCVipInfo{.vip_level = 1});
+  EXPECT_TRUE(VipPower::GetHasPower(VipPowerId::scene_fly));
+  EXPECT_FALSE(VipPower::GetHasPower(VipPowerId::key_dialy_task, true));
+  Step(2);
+  EXPECT_TRUE(Shows("VIP 4"));
+  EXPECT_FALSE(VipPower::GetNextBigParam(VipPowerId::scene_fly, 1));
+}
+
+}  // namespace
+}  // namespace corvanth

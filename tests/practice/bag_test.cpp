@@ -1,0 +1,108 @@
+#include "practice/features/bag.h"
+
+#include <gmock/gmock.h>
+
+#include "practice/features/roles.h"
+#include "protocol/shop.h"
+#include "protocol/system.h"
+#include "support/practice_bot.h"
+
+namespace corvanth::practice {
+namespace {
+
+constexpr int kPouch = 22000;
+constexpr int kStorage = COMMON_CONSTS::MAX_BAG_COUNT;
+
+class PracticeBagTest : public testing::Test {
+ protected:
+  void Enter(std::string_view account) {
+    bot_.emplace(*server_, account);
+    bot_->Send(CSAllInfoReq{});
+  }
+
+  Player& Me() { return *server_->FindPlayer(bot_->GetRole().role_id); }
+  BagState& Owned() { return Me().State<BagState>(); }
+  int64_t Balance(int currency) { return Roles::Balance(Me(), currency); }
+  int64_t Power() { return bot_->Last<SCCapabilityChange>()->capability; }
+  void Gm(std::string type, std::string text = "") { bot_->Send(CSGMCommand{type, text}); }
+
+  std::unique_ptr<Server> server_ = StartPracticeServer();
+  std::optional<PracticeBot> bot_;
+};
+
+TEST_F(PracticeBagTest, WearingTheVeteransSpareWeaponRaisesPower) {
+  Enter("veteran");
+  const SCKnapsackInfoAck bag = bot_->Last<SCKnapsackInfoAck>().value();
+  for (const auto& [index, item] : bag.info_list)
+    EXPECT_TRUE(server_->Use<Bag>().FindItem(item.item_id)) << item.item_id;
+  const int old_weapon =
+      bot_->Last<SCEquipList>()->equip_list.at(GameEnum::EQUIP_INDEX_WUQI).item_id;
+  const int64_t power = Power();
+
+  bot_->Send(CSUseItem{.index = 0, .num = 1});
+  EXPECT_GT(Power(), power);
+  EXPECT_EQ(Owned().grids.at(0).item_id, old_weapon);
+
+  bot_->Send(CSTakeOffEquip{GameEnum::EQUIP_INDEX_WUQI});
+  EXPECT_LT(Power(), power);
+  EXPECT_EQ(Bag::Count(Me(), bag.info_list.at(0).item_id), 1);
+}
+
+TEST_F(PracticeBagTest, ExperienceRaisesLevelsOneAtATime) {
+  Enter("newcomer");
+  Gm("addexp", "400");
+  const std::vector<SCLevelChange> levels = bot_->All<SCLevelChange>();
+  ASSERT_EQ(levels.size(), 2u);
+  EXPECT_EQ(levels[0].level, 2);
+  EXPECT_EQ(levels[1].level, 3);
+  EXPECT_EQ(bot_->Last<SCChaExpChange>()->exp, 130);
+}
+
+TEST_F(PracticeBagTest, SortingMovingAndSellingLoseNothing) {
+  Enter("newcomer");
+  Gm("clearbag");
+  Gm("additem", "22000 1200 0");
+  bot_->Send(CSMoveItem{1, kStorage});
+  bot_->Send(CSMoveItem{0, kStorage + 150});
+  EXPECT_EQ(Bag::Count(Me(), kPouch), 999);
+
+  bot_->Send(CSUseItem{.index = 0, .num = 900});
+  EXPECT_EQ(Balance(Money::kBindCoin), 1000 + 900 * 10'000);
+  bot_->Send(CSMoveItem{kStorage, 7});
+  bot_->Send(CSKnapsackStoragePutInOrder{});
+  ASSERT_EQ(Owned().grids.size(), 1u);
+  EXPECT_EQ(Owned().grids.at(0).num, 300);
+
+  bot_->Send(CSDiscardItem{0, 10, kPouch, 299});
+  EXPECT_EQ(Balance(Money::kCoin), 0);
+  bot_->Send(CSDiscardItem{0, 10, kPouch, 300});
+  EXPECT_EQ(Balance(Money::kCoin), 1000);
+}
+
+TEST_F(PracticeBagTest, AFullBagKeepsItsGiftAndItsGold) {
+  Enter("newcomer");
+  Gm("additem", "5100 38");
+  bot_->Send(CSUseItem{.index = 0, .num = 1});
+  bot_->Send(CSShopBuy{.item_id = 26100, .item_num = 1, .is_use_bind_gold = 1});
+  EXPECT_EQ(Bag::Count(Me(), 28000), 1);
+  EXPECT_EQ(Bag::Count(Me(), 22001), 5);
+  EXPECT_EQ(Balance(Money::kBindGold), 50);
+}
+
+TEST_F(PracticeBagTest, GridsOpenForKeysAndGoldMakesUpTheRest) {
+  Enter("newcomer");
+  bot_->Send(
+      CSShopBuy{.item_id = COMMON_CONSTS::OpenBagItemId, .item_num = 4, .is_use_bind_gold = 1});
+  EXPECT_EQ(Balance(Money::kBindGold), 30);
+  bot_->Send(CSKnapsackStorageExtendGridNum{.extend_num = 7});
+  EXPECT_EQ(bot_->Last<SCLeckItem>()->item_count, 5);
+
+  Gm("addmoney", "100");
+  bot_->Send(CSKnapsackStorageExtendGridNum{.extend_num = 7, .can_use_gold = 1});
+  EXPECT_EQ(bot_->Last<SCKnapsackMaxGridNum>()->max_grid_num, 47);
+  EXPECT_EQ(Balance(Money::kGold), 75);
+  EXPECT_EQ(Bag::Count(Me(), COMMON_CONSTS::OpenBagItemId), 0);
+}
+
+}  // namespace
+}  // namespace corvanth::practice
