@@ -17,6 +17,7 @@
 #include "player/task/task_ctrl.h"
 #include "player/vip/vip_ctrl.h"
 #include "ui/notices/sys_msg_ctrl.h"
+#include "world/effects/particle_effect_sys.h"
 
 namespace corvanth {
 namespace {
@@ -31,6 +32,7 @@ constexpr ControllerEntry kControllers[] = {
     {"TimeCtrl", Make<TimeCtrl>},
     {"SysMsgCtrl", Make<SysMsgCtrl>},
     {"LoginController", Make<LoginController>},
+    {"ParticleEffectSys", Make<ParticleEffectSys>},
     {"ShaderCtrl"},
     {"Scene"},
     {"RemindCtrl", Make<RemindCtrl>},

@@ -46,8 +46,15 @@ class Evaluator {
 
   double Product() {
     double product = Factor();
-    while (Take('*')) product *= Factor();
-    return product;
+    while (true) {
+      if (Take('*')) {
+        product *= Factor();
+      } else if (Take('/')) {
+        product = Ratio(product, Factor());
+      } else {
+        return product;
+      }
+    }
   }
 
   double Factor() {

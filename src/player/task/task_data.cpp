@@ -43,4 +43,11 @@ int TaskData::GetTaskStatus(int task_id) const {
                                        : GameEnum::TASK_STATUS_NONE;
 }
 
+const NpcRow* TaskData::GetNPCConfig(int npc_id) const { return Find(npcs_->npc_list, npc_id); }
+
+int TaskData::GetNpcTaskStatus(int npc_id) const {
+  const std::optional<NpcTask> task = GetNpcOneExitsTask(npc_id);
+  return task ? GetTaskStatus(task->task_id) : GameEnum::TASK_STATUS_NONE;
+}
+
 }  // namespace corvanth

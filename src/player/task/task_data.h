@@ -3,8 +3,11 @@
 #include <map>
 #include <set>
 
+#include "base/seam.h"
 #include "base/signal.h"
 #include "base/singleton.h"
+#include "framework/tables/config_manager.h"
+#include "framework/tables/scene_object_tables.h"
 #include "protocol/task.h"
 
 namespace corvanth {
@@ -12,6 +15,11 @@ namespace corvanth {
 enum TaskListChangeReason {
   TASK_LIST_CHANGE_REASON_COMPLETED,  // The role's whole record has arrived.
   TASK_LIST_CHANGE_REASON_CANACCEPT,
+};
+
+struct NpcTask {
+  int task_id = 0;
+  int task_type = 0;  // A TASK_TYPE of GameEnum.
 };
 
 // Where the role stands with each task.
@@ -29,6 +37,16 @@ class TaskData : public Singleton<TaskData> {
   // A TASK_STATUS of GameEnum.
   int GetTaskStatus(int task_id) const;
 
+  // Null for an unknown id.
+  const NpcRow* GetNPCConfig(int npc_id) const;
+  std::optional<NpcTask> GetNpcOneExitsTask(int npc_id) const { return task_of_npc(npc_id); }
+  int GetNpcTaskStatus(int npc_id) const;
+  bool GetIsCanAcceptHusongTask() const { return can_accept_escort(); }
+
+  // The most pressing task that an NPC gives or takes back.
+  Seam<std::optional<NpcTask>(int npc_id)> task_of_npc;
+  Seam<bool()> can_accept_escort;
+
   // The task and a DATALIST_CHANGE_REASON of GameEnum.
   Token NotifyDataChangeCallBack(Listener<int, int> on_task, Origin origin = Origin::current()) {
     return task_changed_.Connect(std::move(on_task), origin);
@@ -39,6 +57,7 @@ class TaskData : public Singleton<TaskData> {
   }
 
  private:
+  Table<NpcTable> npcs_;
   std::map<int, TaskInfo> accepted_;
   std::set<int> completed_;
   std::set<int> acceptable_;

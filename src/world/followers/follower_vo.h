@@ -58,4 +58,22 @@ struct JingLingObjVo : FollowerVo {
   int use_jingling_halo_img = 0;
 };
 
+// A general.
+struct ShenJiangObjVo : FollowerVo {
+  int shenjiang_id = 0;
+  std::string shenjiang_name;
+  int shenjiang_level = 0;
+  int shenjiang_grade = 0;
+  int shenjiang_special_img = 0;
+  int use_halo_id = 0;
+  int use_shenjiang_fly_id = 0;
+};
+
+// A mount for two, and the rider that it carries along.
+struct MultiMountObjVo : CharacterVo {
+  int mount_res_id = 0;
+  int partner_obj_id = COMMON_CONSTS::INVALID_OBJID;
+  int64_t partner_role_id = 0;
+};
+
 }  // namespace corvanth

@@ -12,6 +12,7 @@
 #include "platform/key_value_store.h"
 #include "protocol/common_consts.h"
 #include "ui/notices/sys_msg_ctrl.h"
+#include "world/effects/particle_effects.h"
 
 namespace corvanth {
 namespace {
@@ -55,7 +56,7 @@ void LoginView::Decorate() {
     host.Add<AnimateSprite>(ResPath::GetDecorationAnimPath(id))
         .SetPosition(host.ContentSize().Center());
   }
-  particles_ = LoginSeams::Instance().play_particles("Scene_Effect_11", host);
+  particles_ = LoginSeams::Instance().play_particles(Scene_Effect_11.name, host);
 }
 
 void LoginView::PlaceLogo() {
