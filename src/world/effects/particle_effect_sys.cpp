@@ -102,11 +102,6 @@ void ParticleEffectSys::SetWorld(Node& node, const Rect& rect) {
   world_rect_ = rect;
 }
 
-std::optional<ParticleEffect> ParticleEffectSys::GetSceneEffect(int scene_id) {
-  const std::string* name = Find(Definitions().SceneEffectCfgList, scene_id);
-  return name ? std::optional(ParticleEffect{*name}) : std::nullopt;
-}
-
 bool ParticleEffectSys::IsOneFlowerTimeLimit(ParticleEffect effect) const {
   return effect.name == Effect_One_Flower.name && show_one_flower_time_ &&
          TimeCtrl::GetServerTime() - *show_one_flower_time_ < kOneFlowerGap;

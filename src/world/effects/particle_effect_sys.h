@@ -36,7 +36,6 @@ class ParticleEffectSys : public BaseController, public Singleton<ParticleEffect
   // Replaces the screen as the default place.
   void SetWorld(Node& node, const Rect& rect);
 
-  std::optional<ParticleEffect> GetSceneEffect(int scene_id);
   bool IsOneFlowerTimeLimit(ParticleEffect effect) const;
   size_t GetFreeParticleCount() const { return free_particle_list_.size(); }
 

@@ -98,8 +98,7 @@ struct ParticleEffectDef {
 struct ParticleEffectTable {
   static constexpr TableName kTable{"particle_effect_auto"};
   std::map<std::string, ParticleEffectDef, std::less<>> effects;
-  std::map<int, std::string> SceneEffectCfgList;  // The ambient effect of a scene.
-  FIELDS(effects, SceneEffectCfgList)
+  FIELDS(effects)
 };
 
 }  // namespace corvanth
