@@ -2,7 +2,7 @@
 #include "engine/resources/resource_mgr.h"
 #include "framework/resources/res_path.h"
 #include "player/items/bag_ctrl.h"
-#include "player/role/role_data.h"
+#include "player/role/role_ctrl.h"
 #include "player/settings/setting_ctrl.h"
 #include "support/client_fixture.h"
 #include "ui/render_unit.h"
@@ -218,6 +218,22 @@ TEST_F(ItemsTest, TheCatalogueIsWhole) {
   EXPECT_EQ(ItemData::GetItemName(1), "error");
   EXPECT_TRUE(ItemData::IsCompose(26091));
   EXPECT_EQ(ItemData::GetEquipQualityAddPercent(3), 30);
+}
+
+using ItemsPracticeTest = PracticeTest;
+
+TEST_F(ItemsPracticeTest, TheVeteranWearsABetterWeaponAndGrowsStronger) {
+  Play("enter veteran");
+  if (!RoleData::Instance().RoleInfoIsOk()) RoleCtrl::Instance().SendReqAllInfo();
+  ASSERT_TRUE(WaitFor([] { return EquipData::Instance().GetDataCount() > 0; }));
+  const int64_t power = RoleData::Vo().capability;
+  const int64_t attack = RoleData::Vo().gong_ji;
+  EXPECT_EQ(RoleCtrl::CheckRoleEquipRemind(), 1);
+
+  BagCtrl::Instance().UseItem(0);
+  ASSERT_TRUE(WaitFor([&] { return RoleData::Vo().capability > power; }));
+  EXPECT_GT(RoleData::Vo().gong_ji, attack);
+  EXPECT_EQ(RoleCtrl::CheckRoleEquipRemind(), 0);
 }
 
 }  // namespace
