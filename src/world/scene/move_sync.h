@@ -13,6 +13,9 @@ class Scene;
 // Tells the server of the main role's moves, and carries out the moves of everything else.
 class MoveSync : public BaseController {
  public:
+  // Tiles. A move of no more than this is a stop.
+  static constexpr double kLeastDistance = 0.1;
+
   explicit MoveSync(Scene& scene);
 
   void SendMoveReq(double dir, TilePos tile, double distance, double height);

@@ -28,7 +28,11 @@ class ObjectFactory {
   template <typename T, typename Vo>
   Token RegisterClass(SceneObjType type) {
     return RegisterMaker(type, [](std::shared_ptr<BaseVo> vo) -> std::unique_ptr<SceneObj> {
-      return std::make_unique<T>(std::static_pointer_cast<Vo>(std::move(vo)));
+      if constexpr (std::is_constructible_v<T, Vo>) {
+        return std::make_unique<T>(std::move(static_cast<Vo&>(*vo)));
+      } else {
+        return std::make_unique<T>(std::static_pointer_cast<Vo>(std::move(vo)));
+      }
     });
   }
   Token RegisterMaker(SceneObjType type, Maker make) { return makers_.Register(type, make); }

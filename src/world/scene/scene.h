@@ -14,7 +14,6 @@ namespace corvanth {
 
 class CoupleHalos;
 class Door;
-class FallItem;
 class Gather;
 class MainRole;
 class Monster;
@@ -28,7 +27,6 @@ class RoleShielding;
 class SceneBackdrop;
 class SceneDoors;
 class SceneEffects;
-class SceneTouch;
 struct FbSceneCfg;
 struct SceneConfig;
 
@@ -62,6 +60,8 @@ class Scene : public BaseController, public Singleton<Scene> {
   Role* GetRoleByObjId(int obj_id) const;
   // Other players only.
   Role* GetObjectByRoleId(int64_t role_id) const;
+  // The main role too.
+  Role* GetAnyRoleByRoleId(int64_t role_id) const;
   // One that is alive.
   Monster* GetMonstObjByMonstID(int monster_id) const;
   SceneObj* GetNpcByNpcId(int npc_id) const;
@@ -111,6 +111,7 @@ class Scene : public BaseController, public Singleton<Scene> {
   // ---- The picture ----
 
   void SetSceneCameraScaleTo(double scale = 1, double seconds = 1);
+  bool IsZoomingIn() const;
   // Whether the main role jumps down into the next scene.
   void SetRoleChangeSceneEff(bool on) { is_role_change_scene_eff_ = on; }
   bool GetRoleChangeSceneEff() const { return is_role_change_scene_eff_; }
@@ -141,6 +142,7 @@ class Scene : public BaseController, public Singleton<Scene> {
   void Update(double now, double elapsed);
   bool NoteMainRoleTile();
   void OnMainRoleDead();
+  void OnDeleting(SceneObj* object);
 
   SceneSeams seams_;
   SceneLogic logics_;

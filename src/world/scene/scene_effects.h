@@ -16,11 +16,6 @@ class Scene;
 // The effects that belong to no object. Points are world pixels. All of them go with the scene.
 class SceneEffects {
  public:
-  struct EffectCount {
-    int all = 0;
-    int of_id = 0;
-  };
-
   explicit SceneEffects(Scene& scene);
   ~SceneEffects() { Clear(); }
 
@@ -57,6 +52,7 @@ class SceneEffects {
   };
 
   AnimateSprite& Play(int effect_id, Vec2 point, int group, double frame_interval, int loops);
+  AnimateSprite& PlayOnce(int effect_id, Vec2 point, int group, double frame_interval, std::function<void()> on_stop);
   void OnMainRoleMoveStart();
   void UpdateFadeInMainRole(double elapsed);
   void UpdateJumpGhost(double now);
@@ -66,8 +62,7 @@ class SceneEffects {
   Handle<Node> click_scene_effect_;
   Handle<Node> cloud_root_node_;
   std::vector<JumpGhost> jump_ghost_list_;
-  std::optional<int> main_role_fade_in_end_opacity_;
-  double fade_in_opacity_ = 0;
+  std::optional<double> fade_in_opacity_;
   Token scene_effect_;
   Scope scope_;
 };

@@ -38,6 +38,17 @@ inline constexpr Event<ShieldMode> SHIELD_MODE_CHANGE{"SHIELD_MODE_CHANGE"};
 inline constexpr Event<bool> LOW_FPS_WARNING{"LOW_FPS_WARNING"};
 }  // namespace SceneEventType
 
+namespace ObjectEventType {
+// The object is registered and whole. Objects that go with their scene are not announced.
+inline constexpr Event<SceneObj*> OBJ_CREATE{"OBJ_CREATE"};
+inline constexpr Event<SceneObj*> OBJ_DELETE{"OBJ_DELETE"};
+inline constexpr Event<MonsterVo> VISIBLE_OBJ_ENTER_MONSTER{"VISIBLE_OBJ_ENTER_MONSTER"};
+inline constexpr Event<> MAIN_ROLE_APPERANCE_CHANGE{"MAIN_ROLE_APPERANCE_CHANGE"};
+// Of the main role.
+inline constexpr Event<> START_GATHER{"START_GATHER"};
+inline constexpr Event<> STOP_GATHER{"STOP_GATHER"};
+}  // namespace ObjectEventType
+
 namespace LayerEventType {
 // A swipe across the world, with its direction number.
 inline constexpr Event<int> LINE_GESTURE{"LINE_GESTURE"};

@@ -1,0 +1,112 @@
+#include "practice/features/world/inhabitants.h"
+
+#include "framework/tables/monster_table.h"
+#include "protocol/game_enum.h"
+
+namespace corvanth::practice {
+namespace {
+
+constexpr double kMonsterSpeed = 250;
+constexpr int kMonsterRange = 4;
+constexpr double kBotSpeed = 550;
+constexpr int kBotRange = 16;
+constexpr int kBotsInTown = 5;
+constexpr int kBotsInWilds = 2;
+constexpr int64_t kFirstBotRoleId = 9'000'000;
+constexpr int kMostGmBots = 1000;
+
+constexpr std::string_view kBotNames[] = {"Ashwing", "Lotus Rain", "Ironbrook", "Wren",   "Jadefire",
+                                          "Mistral", "Old Pine",   "Starling",  "Vesper", "Quill",
+                                          "Tidecaller"};
+constexpr std::string_view kGuildNames[] = {"Crane Hall", "", "Night Ferry"};
+
+RoleVo MakeBot(int number) {
+  RoleVo bot;
+  bot.role_id = kFirstBotRoleId + number;
+  bot.name = bot.role_name = kBotNames[number % std::size(kBotNames)];
+  bot.prof = number % 4 + 1;
+  bot.sex = bot.prof % 2 == 1 ? GameEnum::MALE : GameEnum::FEMALE;
+  bot.camp = number % 3 + 1;
+  bot.level = 35 + number * 47 % 300;
+  bot.hp = bot.max_hp = 1000 * bot.level;
+  bot.move_speed = kBotSpeed;
+  bot.guild_name = kGuildNames[number % std::size(kGuildNames)];
+  bot.guild_id = bot.guild_name.empty() ? 0 : 900 + number % 3;
+  if (number % 2 == 0) bot.wing_appeid = 1 + number / 2 % 5;
+  if (number % 5 == 1) bot.mount_appeid = 1 + number / 5 % 5;
+  if (number % 3 == 0) bot.soulboy_lt_id = bot.soulboy_lg_id = 1 + number / 3 % 3;
+  if (number % 4 == 2) bot.xiao_gui_id = 1 + number / 4 % 2;
+  return bot;
+}
+
+}  // namespace
+
+Inhabitants::Inhabitants(Server& server) : Feature(server) {
+  scope_ += Use<World>().place_opened.Connect([this](Place& place) { Populate(place); });
+  // "addmonster:1002"
+  OnGm("addmonster", [this](Player& player, const GmArguments& words) {
+    const TilePos near = RandomTileNear(World::ObjectOf(player).Tile(), kMonsterRange);
+    if (!SpawnMonster(World::PlaceOf(player), words.Int(0), near)) player.Refuse("There is no such monster.");
+  });
+  // "addbots:30"
+  OnGm("addbots", [this](Player& player, const GmArguments& words) {
+    for (int made = 0; made < std::min(words.Int(0, 1), kMostGmBots); ++made) {
+      SpawnBot(World::PlaceOf(player), RandomTileNear(World::ObjectOf(player).Tile(), kBotRange));
+    }
+  });
+}
+
+void Inhabitants::Populate(Place& place) {
+  const SceneConfig& scene = place.Config();
+  for (const ScenePlacement& monster : scene.monsters) SpawnMonster(place, monster.id, monster.Tile());
+  if (scene.scene_type != SceneType::Common) return;
+  const bool is_town = IsSafeCode(place.Map().getZoneInfo(scene.entry_point.x, scene.entry_point.y));
+  for (int made = 0; made < (is_town ? kBotsInTown : kBotsInWilds); ++made) {
+    SpawnBot(place, RandomTileNear(scene.entry_point, kBotRange));
+  }
+}
+
+WorldObject* Inhabitants::SpawnMonster(Place& place, int monster_id, TilePos tile) {
+  const MonsterRow* row = Find(Table<MonsterTable>().monster_list, monster_id);
+  if (!row) return nullptr;
+  MonsterVo vo;
+  vo.monster_id = monster_id;
+  vo.level = row->level;
+  vo.hp = vo.max_hp = row->hp;
+  vo.move_speed = kMonsterSpeed;
+  WorldObject& monster = Use<World>().Spawn(place, vo, tile);
+  monster.wander_range = row->IsBoss() ? 0 : kMonsterRange;
+  return &monster;
+}
+
+WorldObject& Inhabitants::SpawnBot(Place& place, TilePos tile) {
+  WorldObject& bot = Use<World>().Spawn(place, MakeBot(bots_made_++), tile);
+  bot.wander_range = kBotRange / 2;
+  return bot;
+}
+
+void Inhabitants::OnTick(double) {
+  for (Place* place : Use<World>().LivePlaces()) {
+    for (auto& [obj_id, object] : place->Objects()) {
+      if (object.wander_range > 0 && !object.IsMoving() && server_.Now() >= object.next_wander_time) {
+        Wander(*place, object);
+      }
+    }
+  }
+}
+
+void Inhabitants::Wander(Place& place, WorldObject& object) {
+  const bool has_rested = object.next_wander_time > 0;
+  object.next_wander_time = server_.Now() + server_.Rng().Real(2, 9);
+  const TilePos to = RandomTileNear(object.home, object.wander_range);
+  if (has_rested && place.IsStraightWalk(object.Tile(), to)) place.Walk(object, to);
+}
+
+TilePos Inhabitants::RandomTileNear(TilePos tile, int range) {
+  Random& random = server_.Rng();
+  return {tile.x + random.Int(-range, range), tile.y + random.Int(-range, range)};
+}
+
+void AddInhabitants(Server& server) { server.Add<Inhabitants>(); }
+
+}  // namespace corvanth::practice

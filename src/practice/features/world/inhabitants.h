@@ -1,0 +1,27 @@
+#pragma once
+
+#include "practice/features/world/world.h"
+
+namespace corvanth::practice {
+
+// Fills each scene with its table's monsters and a few bots, and lets them wander.
+class Inhabitants : public Feature {
+ public:
+  explicit Inhabitants(Server& server);
+
+  void OnTick(double elapsed) override;
+
+  // At full health. Null for an id that the monster table lacks.
+  WorldObject* SpawnMonster(Place& place, int monster_id, TilePos tile);
+  // Another player, whose name and looks follow from its number.
+  WorldObject& SpawnBot(Place& place, TilePos tile);
+
+ private:
+  void Populate(Place& place);
+  void Wander(Place& place, WorldObject& object);
+  TilePos RandomTileNear(TilePos tile, int range);
+
+  int bots_made_ = 0;
+};
+
+}  // namespace corvanth::practice

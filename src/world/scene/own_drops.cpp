@@ -1,0 +1,91 @@
+#include "world/scene/own_drops.h"
+
+#include "base/maths.h"
+#include "base/status.h"
+#include "framework/tables/fb_scene_config_table.h"
+#include "framework/time_ctrl.h"
+#include "player/items/item_data.h"
+#include "world/actors/main_role.h"
+#include "world/scene/scene.h"
+
+namespace corvanth {
+namespace {
+
+// How long a drop is left to be looked at before automatic battle takes it.
+constexpr double kDelayedCollectSeconds = 1;
+
+const FallItemVo& RecordOf(const SceneObj& drop) { return static_cast<const FallItemVo&>(drop.GetVo()); }
+
+// The switch that lets a drop be picked up. White equipment has none.
+std::optional<GUAJI_SETTING_TYPE> PickupSwitchOf(const ItemConfig* item) {
+  using enum GUAJI_SETTING_TYPE;
+  if (item && item->big_type == GameEnum::ITEM_BIGTYPE_VIRTUAL) return GUAJI_PICKUP_COIN;
+  if (!item || !item->IsEquipment()) return GUAJI_PICKUP_OTHER;
+  if (item->color >= GameEnum::ITEM_COLOR_ORANGE) return GUAJI_PICKUP_ORANGE;
+  if (item->color == GameEnum::ITEM_COLOR_PURPLE) return GUAJI_PICKUP_PURPLE;
+  if (item->color == GameEnum::ITEM_COLOR_BLUE) return GUAJI_PICKUP_BLUE;
+  if (item->color == GameEnum::ITEM_COLOR_GREEN) return GUAJI_PICKUP_GREEN;
+  return std::nullopt;
+}
+
+}  // namespace
+
+OwnDrops::OwnDrops(Scene& scene) : scene_(scene) {
+  const auto on_change = [this](GUAJI_SETTING_TYPE type, bool on) {
+    switches_.erase(type);
+    if (on) switches_.insert(type);
+  };
+  settings_ = GlobalEventSystem::Bind(SettingEventType::GUAJI_SETTING_CHANGE, on_change);
+}
+
+bool OwnDrops::IsHuntedBossDrop(const FallItemVo& drop) const {
+  if (scene_.GetSceneType() != SceneType::CROSS_LIEKUN) return false;
+  const MonsterRow* monster = Find(monsters_->monster_list, drop.monster_id);
+  return monster && monster->IsBoss();
+}
+
+bool OwnDrops::IsOwn(const FallItemVo& drop) const {
+  if (IsHuntedBossDrop(drop)) return scene_.Seams().owns_boss_drop(drop.monster_id);
+  return drop.owner_role_id == scene_.GetMainRole().GetRoleId() ||
+         (drop.team_index >= 0 && drop.team_index == scene_.Seams().team_index()) ||
+         (drop.owner_role_id < 0 && drop.team_index < 0) ||
+         drop.lose_owner_time < TimeCtrl::GetServerTime();
+}
+
+bool OwnDrops::IsWanted(const FallItemVo& drop) const {
+  const bool is_fresh = Status::NowTime() < drop.create_time + kDelayedCollectSeconds;
+  if (!IsOwn(drop) || (is_fresh && !IsHuntedBossDrop(drop))) return false;
+  const auto pickup = PickupSwitchOf(ItemData::Instance().GetItemConfig(drop.item_id));
+  return pickup && switches_.contains(*pickup);
+}
+
+bool OwnDrops::HasOwnFallItem() const {
+  return scene_.Objects().OfKind(SceneObjType::FallItem).FindIf([this](const SceneObj& drop) {
+    return IsOwn(RecordOf(drop));
+  });
+}
+
+std::vector<SceneObj*> OwnDrops::GetHasOwnFallItem() const {
+  std::vector<SceneObj*> wanted;
+  for (SceneObj& drop : scene_.Objects().OfKind(SceneObjType::FallItem)) {
+    if (IsWanted(RecordOf(drop))) wanted.push_back(&drop);
+  }
+  return wanted;
+}
+
+SceneObj* OwnDrops::GetHasOwnLatelyFallItem(TilePos from, int excluded_obj_id) const {
+  SceneObj* nearest = nullptr;
+  const auto distance = [&](const SceneObj* drop) { return DistanceSquared(from, RecordOf(*drop).Tile()); };
+  for (SceneObj* drop : GetHasOwnFallItem()) {
+    if (drop->GetObjId() == excluded_obj_id) continue;
+    if (!nearest || distance(drop) < distance(nearest)) nearest = drop;
+  }
+  return nearest;
+}
+
+bool OwnDrops::GetIsGuajiNuqi() const {
+  return scene_.GetCurFbSceneCfg().is_guaji_nuqi == 1 &&
+         switches_.contains(GUAJI_SETTING_TYPE::GUAJI_SHENJIANG);
+}
+
+}  // namespace corvanth

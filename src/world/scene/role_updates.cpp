@@ -1,0 +1,73 @@
+#include "world/scene/role_updates.h"
+
+#include "player/role/role_data.h"
+#include "player/role/role_events.h"
+#include "world/actors/role.h"
+#include "world/scene/object_factory.h"
+#include "world/scene/scene.h"
+
+namespace corvanth {
+
+RoleUpdates::RoleUpdates(Scene& scene) : scene_(scene) {
+  scope_ += Bind(RoleEventType::OBJ_ATTRIBUTE_VALUE, &RoleUpdates::OnAttributeValue);
+  scope_ += Bind(RoleEventType::OBJ_LEVEL_CHANGE, &RoleUpdates::OnLevelChange);
+  scope_ += Bind(RoleEventType::OBJ_PROF_CHANGE, &RoleUpdates::OnProfChange);
+  scope_ += Bind(RoleEventType::OBJ_NAME_COLOR_CHANGE, &RoleUpdates::OnNameColorChange);
+  scope_ += Bind(RoleEventType::OBJ_NAME_CHANGE, &RoleUpdates::OnNameChange);
+  scope_ += Bind(RoleEventType::OBJ_SPECIAL_PARAM_CHANGE, &RoleUpdates::OnSpecialParamChange);
+}
+
+Role* RoleUpdates::OtherRole(int obj_id) const {
+  Role* role = scene_.GetRoleByObjId(obj_id);
+  return role && !role->IsMainRole() ? role : nullptr;
+}
+
+void RoleUpdates::OnAttributeValue(const SCRoleAttributeValue& values) {
+  SceneObj* object = scene_.GetObjectByObjId(values.obj_id);
+  if (!object || !object->IsCharacter()) return;
+  auto& character = static_cast<Character&>(*object);
+  for (const auto& [type, value] : values.attr_pair_list) {
+    const std::optional<RoleField> field = RoleData::GetRoleAttrNameByType(type);
+    if (!field) continue;
+    if (field == &RoleVo::hp && value > character.GetVo().hp) character.PlayAddHpEffect();
+    if (!character.IsMainRole()) character.SetRoleVoValue(field->Name(), value);
+  }
+}
+
+void RoleUpdates::OnLevelChange(const SCLevelChange& change) {
+  if (Role* role = OtherRole(change.obj_id)) role->SetRoleVoValue(&RoleVo::level, change.level);
+}
+
+void RoleUpdates::OnProfChange(const SCRoleChangeProf& change) {
+  Role* role = OtherRole(change.obj_id);
+  if (!role) return;
+  role->SetRoleVoValue(&RoleVo::prof, change.prof);
+  role->SetRoleVoValue(&RoleVo::max_hp, change.max_hp);
+}
+
+void RoleUpdates::OnNameColorChange(const SCRoleNameColorChange& change) {
+  Role* role = OtherRole(change.obj_id);
+  if (!role) return;
+  role->SetRoleVoValue(&RoleVo::name_color, change.name_color);
+  role->UpdateNameBoard();
+  role->UpdateTitle();
+}
+
+void RoleUpdates::OnNameChange(const SCRoleResetName& change) {
+  Role* role = scene_.GetRoleByObjId(change.obj_id);
+  if (!role) return;
+  role->SetRoleVoValue(&RoleVo::name, change.game_name);
+  role->SetRoleVoValue(&RoleVo::role_name, change.game_name);
+  role->UpdateNameBoard();
+}
+
+void RoleUpdates::OnSpecialParamChange(const SCSpecialParamChange& change) {
+  Role* role = scene_.GetRoleByObjId(change.obj_id);
+  if (!role) return;
+  role->SetRoleVoValue(&RoleVo::special_param, change.special_param1);
+  role->SetRoleVoValue(&RoleVo::special_param2, change.special_param2);
+  role->UpdateNameBoard();
+  scene_.Factory().SceneSpecialHandler(*role);
+}
+
+}  // namespace corvanth

@@ -1,0 +1,132 @@
+#include "world/scene/scene_backdrop.h"
+
+#include "base/maths.h"
+#include "base/status.h"
+#include "engine/actions/actions.h"
+#include "engine/nodes/sprite.h"
+#include "engine/stage/game_scene.h"
+#include "framework/resources/res_path.h"
+#include "framework/tables/fb_scene_config_table.h"
+#include "framework/tables/scene_config.h"
+#include "ui/render_unit.h"
+#include "world/scene/game_map_helper.h"
+#include "world/scene/scene.h"
+#include "world/scene/scene_constants.h"
+
+namespace corvanth {
+namespace {
+
+using namespace actions;
+
+constexpr float kPictureScale = 2;
+constexpr double kParallax = 1.0 / 6;  // Of the camera's movement.
+constexpr double kRollSeconds = 30;
+constexpr double kColorSeconds = 10;
+constexpr double kCrossFadeSeconds = 2;
+
+// A dungeon's background steps through these with the days.
+constexpr int kFirstDailyBackground = 501;
+constexpr int kDailyBackgrounds = 3;
+constexpr int kDaysPerBackground = 4;
+
+constexpr int kSwayingGroups[] = {GRQ_TERRAIN, GRQ_BLOCK, GRQ_SHADOW, GRQ_SCENE_OBJ, GRQ_DEFAULT_PS};
+constexpr Vec2 kSway{0, 10};
+constexpr double kSwaySeconds = 1.5;
+
+GameScene& World() { return HandleRenderUnit().GetCoreScene(); }
+Node& UnderTheMap() { return World().RenderGroup(GRQ_TERRAIN - 1); }
+
+Vec2 MiddleOf(const SceneConfig& config) { return Size(config.width, config.height).Center(); }
+
+Color Mix(Color from, Color to, double progress) {
+  const auto channel = [&](uint8_t a, uint8_t b) { return static_cast<uint8_t>(RoundToInt(a + (b - a) * progress)); };
+  return {channel(from.r, to.r), channel(from.g, to.g), channel(from.b, to.b)};
+}
+
+}  // namespace
+
+SceneBackdrop::SceneBackdrop(Scene& scene)
+    : scene_(scene),
+      view_center_(HandleGameMapHandler().view_center_changed.Connect(
+          [this](float scale) { UpdateBackgroupMapPos(scale); })) {}
+
+void SceneBackdrop::SafeCreateBackgroundScene(int scene_id) {
+  const Table<SceneConstantsTable> constants;
+  const int* background_id = Find(constants->MapBackgroupSceneList, scene_id);
+  const bool rolls = constants->RollSceneList.contains(scene_id) || constants->UpDownRollSceneList.contains(scene_id);
+  if (!background_id || rolls || scene_backgroup_image_) return;
+  scene_backgroup_image_ = &UnderTheMap().Add<Sprite>(ResPath::GetGameMapBackgroupPath(*background_id));
+  scene_backgroup_image_->SetName("far_background");
+  UpdateBackgroupMapPos(HandleGameMapHandler().GetCameraScale());
+}
+
+void SceneBackdrop::UpdateBackgroupMapPos(float camera_scale) {
+  if (!scene_backgroup_image_ || !scene_.GetSceneConfig()) return;
+  scene_backgroup_image_->SetPosition(Lerp(World().ViewCenter(), MiddleOf(*scene_.GetSceneConfig()), kParallax));
+  scene_backgroup_image_->SetScale(kPictureScale / camera_scale);
+}
+
+void SceneBackdrop::SafeCheckRollScene(int scene_id) {
+  if (roll_images_ || !scene_.GetSceneConfig()) return;
+  const Table<SceneConstantsTable> constants;
+  if (const RollSceneRow* row = Find(constants->RollSceneList, scene_id)) {
+    Roll(row->res_id, {1, 0});
+    color_cycle_ = ColorCycle{row->colors, Status::NowTime()};
+    UpdateSceneColor(Status::NowTime());
+  } else if (const int* background_id = Find(constants->UpDownRollSceneList, scene_id)) {
+    const std::optional<int> day = scene_.Seams().dungeon_day();
+    Roll(day ? kFirstDailyBackground + FloorMod(FloorDiv(*day, kDaysPerBackground), kDailyBackgrounds) : *background_id,
+         {0, 1});
+  }
+}
+
+void SceneBackdrop::Roll(int background_id, Vec2 axis) {
+  roll_images_ = UnderTheMap().Add();
+  roll_images_->SetName("rolling_background");
+  const std::string path = ResPath::GetGameMapBackgroupPath(background_id);
+  const Size size = roll_images_->Add<Sprite>(path).PictureSize();
+  const Vec2 step{size.width * axis.x, size.height * axis.y};
+  roll_images_->Add<Sprite>(path).SetPosition(step);
+  roll_images_->SetScale(kPictureScale);
+
+  // When the second picture has reached the first one's place, both jump back unnoticed.
+  const Vec2 start = MiddleOf(*scene_.GetSceneConfig());
+  roll_images_->SetPosition(start);
+  roll_images_->RunAction(RepeatForever(Sequence({MoveBy(kRollSeconds, -step * kPictureScale), Place(start)})));
+}
+
+void SceneBackdrop::UpdateSceneColor(double now) {
+  if (!color_cycle_ || !roll_images_) return;
+  const auto& [colors, start_time] = *color_cycle_;
+  const int64_t changes = FloorToInt64((now - start_time) / kColorSeconds);
+  const double since_change = now - start_time - changes * kColorSeconds;
+  const Color from = colors[std::max<int64_t>(0, changes - 1) % colors.size()];
+  roll_images_->SetTint(Mix(from, colors[changes % colors.size()], std::min(1.0, since_change / kCrossFadeSeconds)));
+}
+
+void SceneBackdrop::UpdateMapUpDownMove() {
+  RemoveMapUpDownMove();
+  if (scene_.GetCurFbSceneCfg().is_huangdong <= 0) return;
+  for (const int group : kSwayingGroups) {
+    Node& layer = World().RenderGroup(group);
+    layer.RunAction(RepeatForever(Sequence({MoveBy(kSwaySeconds, kSway), MoveBy(kSwaySeconds, -kSway)})));
+    scene_layer_.emplace_back(layer);
+  }
+}
+
+void SceneBackdrop::RemoveMapUpDownMove() {
+  for (const Handle<Node>& layer : std::exchange(scene_layer_, {})) {
+    if (!layer) continue;
+    layer->StopAllActions();
+    layer->SetPosition({});
+  }
+}
+
+void SceneBackdrop::Clear() {
+  if (scene_backgroup_image_) scene_backgroup_image_->RemoveFromParent();
+  if (roll_images_) roll_images_->RemoveFromParent();
+  color_cycle_.reset();
+  RemoveMapUpDownMove();
+}
+
+}  // namespace corvanth

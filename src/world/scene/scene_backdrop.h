@@ -1,0 +1,50 @@
+#pragma once
+
+#include <array>
+#include <optional>
+#include <vector>
+
+#include "base/color.h"
+#include "base/geometry.h"
+#include "base/handle.h"
+#include "base/token.h"
+
+namespace corvanth {
+
+class Node;
+class Scene;
+
+// What lies under the map of a scene in the sky or on water, and the swaying of such a scene.
+class SceneBackdrop {
+ public:
+  explicit SceneBackdrop(Scene& scene);
+  ~SceneBackdrop() { Clear(); }
+
+  // Each does nothing for a scene that the scene constants give no such background.
+  void SafeCreateBackgroundScene(int scene_id);
+  void SafeCheckRollScene(int scene_id);
+  void UpdateSceneColor(double now);
+
+  void UpdateMapUpDownMove();
+  void RemoveMapUpDownMove();
+  void Clear();
+
+ private:
+  struct ColorCycle {
+    std::array<Color, 3> colors;
+    double start_time = 0;
+  };
+
+  void UpdateBackgroupMapPos(float camera_scale);
+  // Two pictures that follow each other along a unit vector, for ever.
+  void Roll(int background_id, Vec2 axis);
+
+  Scene& scene_;
+  Handle<Node> scene_backgroup_image_;
+  Handle<Node> roll_images_;
+  std::optional<ColorCycle> color_cycle_;
+  std::vector<Handle<Node>> scene_layer_;
+  Token view_center_;
+};
+
+}  // namespace corvanth

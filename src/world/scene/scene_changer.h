@@ -1,0 +1,34 @@
+#pragma once
+
+#include "framework/base_controller.h"
+#include "world/logic/base_scene_logic.h"
+#include "world/scene/map_loading.h"
+
+namespace corvanth {
+
+class Scene;
+struct SCEnterScene;
+
+// Takes the client from one scene to the next, on the server's word.
+class SceneChanger : public BaseController {
+ public:
+  explicit SceneChanger(Scene& scene);
+
+ private:
+  struct Change {
+    SceneType old_type = SceneType::Common;
+    SceneType new_type = SceneType::Common;
+    GUAI_JI_TYPE guai_ji_type = GUAI_JI_TYPE::NOT;
+  };
+
+  void OnEnterScene(const SCEnterScene& order);
+  void ChangeScene(int scene_id);
+  void Complete(const Change& change);
+  void PlayEntrance(SceneType type);
+
+  Scene& scene_;
+  MapLoading loading_;
+  bool first_enter_scene_ = true;
+};
+
+}  // namespace corvanth

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <array>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "base/color.h"
+#include "framework/tables/table.h"
+#include "protocol/scene_type.h"
+
+namespace corvanth {
+
+// A background that scrolls sideways, tinted by three colours in turn.
+struct RollSceneRow {
+  int res_id = 0;
+  std::array<Color, 3> colors;
+  FIELDS(res_id, colors)
+};
+
+// What sets single scenes apart. The maps are keyed by scene id.
+struct SceneConstantsTable {
+  static constexpr TableName kTable{"scene_constants", TableFolder::kOlder};
+  std::map<int, std::string> SceneEffectCfgList;  // The names of particle effects.
+  std::vector<SceneType> PlayEffectSceneType;     // Entered with the dungeon's jump.
+  std::vector<int> MountSceneIdList;              // Nobody may fly there.
+  std::map<int, int> MapBackgroupSceneList;       // A far background's id.
+  std::map<int, RollSceneRow> RollSceneList;
+  std::map<int, int> UpDownRollSceneList;  // The id of a background that scrolls vertically.
+  FIELDS(SceneEffectCfgList, PlayEffectSceneType, MountSceneIdList, MapBackgroupSceneList,
+         RollSceneList, UpDownRollSceneList)
+};
+
+}  // namespace corvanth

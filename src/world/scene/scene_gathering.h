@@ -1,0 +1,30 @@
+#pragma once
+
+#include "framework/base_controller.h"
+#include "protocol/scene.h"
+#include "world/scene/gather_bar.h"
+
+namespace corvanth {
+
+class Scene;
+class SceneObj;
+
+// Shows the main role's gathering, from the server's start to its stop.
+class SceneGathering : public BaseController {
+ public:
+  explicit SceneGathering(Scene& scene);
+
+  void Clear();
+
+ private:
+  void OnStartGather(const SCStartGather& start);
+  void OnStartGatherTimer(const SCStartGatherTimer& timer);
+  void OnStopGather(const SCStopGather& stop);
+  bool IsMainRole(int obj_id) const;
+
+  Scene& scene_;
+  GatherBar bar_;
+  Handle<SceneObj> gather_;
+};
+
+}  // namespace corvanth
