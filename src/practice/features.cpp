@@ -20,6 +20,9 @@ void AddAllFeatures(Server& server) {
   FEATURE(Vip);
   FEATURE(Shop);
   FEATURE(RoleSettings);
+  FEATURE(World);
+  FEATURE(Inhabitants);
+  FEATURE(Harvest);
   FEATURE(Talents);
 }
 

@@ -12,8 +12,9 @@ namespace {
 void ShowNpcs() {
   const ObjList<SceneObj> npcs = Scene::Instance().Objects().OfKind(SceneObjType::Npc);
   for (const SceneObj& npc : npcs) {
-    Log("NPC:%s id:%d\t x:%d\t y:%d\t  visible:%s", npc.GetName(), static_cast<const NpcVo&>(npc.GetVo()).npc_id,
-        npc.GetLogicPos().x, npc.GetLogicPos().y, npc.GetModel().IsVisible() ? "true" : "false");
+    Log("NPC:%s id:%d\t x:%d\t y:%d\t  visible:%s", npc.GetName(),
+        static_cast<const NpcVo&>(npc.GetVo()).npc_id, npc.GetLogicPos().x, npc.GetLogicPos().y,
+        npc.GetModel().IsVisible() ? "true" : "false");
   }
   Log("NPC count:%d", npcs.size());
 }
@@ -48,13 +49,15 @@ void AddWorldCommands(ClientCmdCtrl& console) {
   console.RegCmdFunc("mainrole", "main role [on/off]", [](std::string_view state) {
     Scene::Instance().GetMainRole().GetModel().SetVisible(state == "on");
   });
-  console.RegCmdFunc("pos", "show role pos [on/off]",
-                     [](std::string_view state) { ActorServices::Instance().is_show_pos = state == "on"; });
+  console.RegCmdFunc("pos", "show role pos [on/off]", [](std::string_view state) {
+    ActorServices::Instance().is_show_pos = state == "on";
+  });
   console.RegCmdFunc("shownpc", "show scene all npc info", ShowNpcs);
   console.RegCmdFunc("rolecount", "print role count", CountRoles);
   console.RegCmdFunc("fly", "fly", ToggleFlight);
   console.RegCmdFunc("camera", "camera", Zoom);
-  console.RegCmdFunc("nuqi", "nuqi", [] {});  // The rage skill has no effect of the scene's any more.
+  console.RegCmdFunc("nuqi", "nuqi",
+                     [] {});  // The rage skill has no effect of the scene's any more.
 }
 
 }  // namespace corvanth

@@ -21,9 +21,13 @@ constexpr Color kGuildColor{0, 255, 255};
 
 Verdict No(std::string_view reason) { return {false, Lang("Fight", reason)}; }
 
-const CheckEnemyIgnoreFilter& Filter() { return Scene::Instance().Shielding().GetCheckEnemyIgnoreFilter(); }
+const CheckEnemyIgnoreFilter& Filter() {
+  return Scene::Instance().Shielding().GetCheckEnemyIgnoreFilter();
+}
 
-bool IsSheltered(const Role& other) { return other.IsInSafeArea() && !Filter().is_ignore_other_insafe_area; }
+bool IsSheltered(const Role& other) {
+  return other.IsInSafeArea() && !Filter().is_ignore_other_insafe_area;
+}
 
 bool IsAttackMonster(int monster_id) {
   const Table<MonsterTable> monsters;
@@ -73,18 +77,21 @@ SceneObj* BaseSceneLogic::SelectObj(SelectType type, const Role& self) const {
   Selection best{.limit = COMMON_CONSTS::SELECT_OBJ_DISTANCE * COMMON_CONSTS::SELECT_OBJ_DISTANCE};
   for (const SceneObjType kind : {SceneObjType::Monster, SceneObjType::Npc, SceneObjType::Role}) {
     if (kind == SceneObjType::Npc && type == SelectType::Enemy) continue;
-    const Selection found = SelectObjHelper(Scene::Instance().Objects().OfKind(kind), self.GetLogicPos(), best.limit, type);
+    const Selection found = SelectObjHelper(Scene::Instance().Objects().OfKind(kind),
+                                            self.GetLogicPos(), best.limit, type);
     if (found.object) best = found;
   }
   return best.object;
 }
 
 bool BaseSceneLogic::IsCanEnterScene(int scene_id, bool) const {
-  return scene_id != COMMON_CONSTS::NEUTRAL_SCENE_ID || TimeCtrl::GetCurOpenServerDay() >= kNeutralSceneOpenDay;
+  return scene_id != COMMON_CONSTS::NEUTRAL_SCENE_ID ||
+         TimeCtrl::GetCurOpenServerDay() >= kNeutralSceneOpenDay;
 }
 
 NameBoardText BaseSceneLogic::GetRoleNameBoardText(const RoleVo& role) const {
-  const Color innocent = RoleData::Instance().GetIsMainRole(role.role_id) ? COLOR3B::YELLOW : COLOR3B::WHITE;
+  const Color innocent =
+      RoleData::Instance().GetIsMainRole(role.role_id) ? COLOR3B::YELLOW : COLOR3B::WHITE;
   return {{role.name_color == 0 ? innocent : COLOR3B::RED,
            RoleData::ParseCrossServerUserName(role.name.empty() ? role.role_name : role.name)}};
 }
@@ -97,7 +104,8 @@ NameBoardText BaseSceneLogic::GetGuildNameBoardText(const RoleVo& role) const {
 
 NameBoardText BaseSceneLogic::GetLoverNameBoardText(const RoleVo& role) const {
   if (role.lover_name.empty()) return {};
-  const std::string text = role.lover_name + Lang("Common", role.sex == GameEnum::FEMALE ? "QiZi" : "FuJun");
+  const std::string text =
+      role.lover_name + Lang("Common", role.sex == GameEnum::FEMALE ? "QiZi" : "FuJun");
   return {{COLOR3B::PINK, scene_type_ == SceneType::ChaosWar ? "" : text, role.sex}};
 }
 

@@ -56,7 +56,8 @@ void CoupleHalos::RefreshCoupleEffect() {
 
 void CoupleHalos::Draw(Halo& halo) const {
   const RoleShielding& shielding = scene_.Shielding();
-  if (shielding.GetIsPingbiOtherRole() || shielding.GetIsPingbiFriendRole() || Flies(*halo.obj1) || Flies(*halo.obj2)) {
+  if (shielding.GetIsPingbiOtherRole() || shielding.GetIsPingbiFriendRole() || Flies(*halo.obj1) ||
+      Flies(*halo.obj2)) {
     if (halo.sprite) halo.sprite->RemoveFromParent();
     return;
   }

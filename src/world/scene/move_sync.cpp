@@ -34,7 +34,8 @@ bool IsFarOff(TilePos a, TilePos b) {
 
 // The role, and those of its followers that fly with it.
 void ForEachFlier(Role& role, void (Character::*action)()) {
-  Character* const fliers[] = {&role, role.GetPetObj(), role.GetShenJiangObj(), role.GetJingLingObj()};
+  Character* const fliers[] = {&role, role.GetPetObj(), role.GetShenJiangObj(),
+                               role.GetJingLingObj()};
   for (Character* flier : fliers) {
     if (flier) (flier->*action)();
   }
@@ -82,7 +83,8 @@ void MoveSync::SendMoveReq(double dir, TilePos tile, double distance, double hei
     delay_timer_ = GlobalTimerQuest::AddDelayTimer(
         [] { GameNet::Instance().SetDelayTime(kLostEchoDelay); }, kEchoPatience);
   }
-  Send(CSObjMove{.dir = dir, .pos_x = tile.x, .pos_y = tile.y, .distance = distance, .height = height});
+  Send(CSObjMove{
+      .dir = dir, .pos_x = tile.x, .pos_y = tile.y, .distance = distance, .height = height});
 }
 
 void MoveSync::OnEcho(TilePos tile) {
@@ -119,7 +121,8 @@ void MoveSync::DoObjMove(TilePos from, int obj_id, double dir, double distance) 
 void MoveSync::OnAllObjMoveInfo(const SCAllObjMoveInfo& info) {
   SceneRegistry::MoveInfoList& records = scene_.Objects().MoveRecords();
   records.clear();
-  for (const MapMoveVo& vo : info.obj_move_info_list) records.insert_or_assign(vo.obj_id, MapMoveObj(vo));
+  for (const MapMoveVo& vo : info.obj_move_info_list)
+    records.insert_or_assign(vo.obj_id, MapMoveObj(vo));
 }
 
 void MoveSync::OnSceneMonsterDie(const SCSceneMonsterDie& death) {

@@ -14,7 +14,9 @@ namespace {
 // How long a drop is left to be looked at before automatic battle takes it.
 constexpr double kDelayedCollectSeconds = 1;
 
-const FallItemVo& RecordOf(const SceneObj& drop) { return static_cast<const FallItemVo&>(drop.GetVo()); }
+const FallItemVo& RecordOf(const SceneObj& drop) {
+  return static_cast<const FallItemVo&>(drop.GetVo());
+}
 
 // The switch that lets a drop be picked up. White equipment has none.
 std::optional<GUAJI_SETTING_TYPE> PickupSwitchOf(const ItemConfig* item) {
@@ -75,7 +77,9 @@ std::vector<SceneObj*> OwnDrops::GetHasOwnFallItem() const {
 
 SceneObj* OwnDrops::GetHasOwnLatelyFallItem(TilePos from, int excluded_obj_id) const {
   SceneObj* nearest = nullptr;
-  const auto distance = [&](const SceneObj* drop) { return DistanceSquared(from, RecordOf(*drop).Tile()); };
+  const auto distance = [&](const SceneObj* drop) {
+    return DistanceSquared(from, RecordOf(*drop).Tile());
+  };
   for (SceneObj* drop : GetHasOwnFallItem()) {
     if (drop->GetObjId() == excluded_obj_id) continue;
     if (!nearest || distance(drop) < distance(nearest)) nearest = drop;

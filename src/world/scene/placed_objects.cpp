@@ -1,7 +1,7 @@
 #include "world/scene/placed_objects.h"
 
-#include "base/maths.h"
 #include "base/log.h"
+#include "base/maths.h"
 #include "engine/stage/game_scene.h"
 #include "framework/actions/edited_actions.h"
 #include "framework/constants/fun_name.h"
@@ -30,7 +30,8 @@ struct DecorationMotion {
   std::string_view action;
 };
 
-constexpr DecorationMotion kMotions[] = {{101, 27, "xianhe_1"}, {102, 31, "dog_move"}, {104, 27, "xianhe_2"}};
+constexpr DecorationMotion kMotions[] = {
+    {101, 27, "xianhe_1"}, {102, 31, "dog_move"}, {104, 27, "xianhe_2"}};
 
 Rect ViewRect() { return HandleRenderUnit().GetCoreScene().VisibleRect().Expanded(kViewMargin); }
 bool IsIn(const Rect& view, TilePos tile) { return view.Contains(RenderUnit::LogicToWorld(tile)); }
@@ -115,8 +116,10 @@ void PlacedObjects::CheckSpecialDecoration(SceneObj& decoration, int decoration_
 
 void PlacedObjects::CheckClientMysteriousShopNpc() {
   const std::optional<WanderingNpc> merchant = scene_.Seams().mysterious_merchant();
-  const bool is_here = merchant && merchant->scene_id != 0 && merchant->scene_id == scene_.GetSceneId();
-  if (!is_here || !IsIn(ViewRect(), merchant->tile)) return DeleteClientObjBySceneIndex(kMerchantSceneIndex);
+  const bool is_here =
+      merchant && merchant->scene_id != 0 && merchant->scene_id == scene_.GetSceneId();
+  if (!is_here || !IsIn(ViewRect(), merchant->tile))
+    return DeleteClientObjBySceneIndex(kMerchantSceneIndex);
 
   if (Has(kMerchantSceneIndex)) {
     if (client_cfg_obj_list_[kMerchantSceneIndex]->GetLogicPos() == merchant->tile) return;
@@ -125,7 +128,8 @@ void PlacedObjects::CheckClientMysteriousShopNpc() {
   const Table<NpcTable> npcs;
   const NpcRow* row = Find(npcs->npc_list, merchant->npc_id);
   if (!row) return WarningLog("npc_config not find npc_id:%d", merchant->npc_id);
-  if (IsUnlocked(row->fun)) PlaceNpc(kMerchantSceneIndex, merchant->npc_id, row->show_name, merchant->tile);
+  if (IsUnlocked(row->fun))
+    PlaceNpc(kMerchantSceneIndex, merchant->npc_id, row->show_name, merchant->tile);
 }
 
 void PlacedObjects::CheckGatherObj(SceneObj* gather) {
@@ -134,14 +138,16 @@ void PlacedObjects::CheckGatherObj(SceneObj* gather) {
     return;
   }
   const int gather_id = static_cast<const GatherVo&>(gather->GetVo()).gather_id;
-  gather->GetModel().SetVisible(IsUnlocked(Format("%s%d_%d", FunName::Gather, scene_.GetSceneId(), gather_id)));
+  gather->GetModel().SetVisible(
+      IsUnlocked(Format("%s%d_%d", FunName::Gather, scene_.GetSceneId(), gather_id)));
 }
 
 void PlacedObjects::DeleteClientObjById(SceneObjType type, int config_id) {
   const SceneConfig* config = scene_.GetSceneConfig();
   if (!config || (type != SceneObjType::Npc && type != SceneObjType::Decoration)) return;
   int position = 0;
-  for (const ScenePlacement& entry : type == SceneObjType::Npc ? config->npcs : config->decorations) {
+  for (const ScenePlacement& entry :
+       type == SceneObjType::Npc ? config->npcs : config->decorations) {
     ++position;
     if (entry.id == config_id) DeleteClientObjBySceneIndex(CalcSceneIndex(type, position));
   }

@@ -12,10 +12,10 @@ namespace {
 
 constexpr int kTilesBesideOwner = 2;
 
-constexpr SceneObjType kFollowerKinds[] = {
-    SceneObjType::TruckObj,      SceneObjType::PetObj,     SceneObjType::SmallPetObj,
-    SceneObjType::ShenJiangObj,  SceneObjType::SoulBoyObj, SceneObjType::JingLingObj,
-    SceneObjType::MultiMountObj, SceneObjType::XiaoGuiObj};
+constexpr SceneObjType kFollowerKinds[] = {SceneObjType::TruckObj,      SceneObjType::PetObj,
+                                           SceneObjType::SmallPetObj,   SceneObjType::ShenJiangObj,
+                                           SceneObjType::SoulBoyObj,    SceneObjType::JingLingObj,
+                                           SceneObjType::MultiMountObj, SceneObjType::XiaoGuiObj};
 
 }  // namespace
 
@@ -29,12 +29,14 @@ void RoleFollowers::CreateFor(Role& role) {
 
 void RoleFollowers::DeleteRolFollower(Role& role) {
   for (const SceneObjType kind : kFollowerKinds) {
-    if (const SceneObj* follower = role.GetFollower(kind)) scene_.DeleteClientObj(follower->GetObjId());
+    if (const SceneObj* follower = role.GetFollower(kind))
+      scene_.DeleteClientObj(follower->GetObjId());
   }
 }
 
 SceneObj* RoleFollowers::Create(Role& owner, std::shared_ptr<FollowerVo> vo, SceneObjType type) {
-  if (const SceneObj* earlier = owner.GetFollower(type)) scene_.DeleteClientObj(earlier->GetObjId());
+  if (const SceneObj* earlier = owner.GetFollower(type))
+    scene_.DeleteClientObj(earlier->GetObjId());
   vo->pos_x = ClampToInt(int64_t{owner.GetLogicPos().x} + kTilesBesideOwner);
   vo->pos_y = owner.GetLogicPos().y;
   vo->owner_role_id = owner.GetRoleId();

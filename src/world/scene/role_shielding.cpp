@@ -31,13 +31,15 @@ void Shield(Role& role, bool hide, bool hide_title) {
 }  // namespace
 
 RoleShielding::RoleShielding(Scene& scene) : scene_(scene) {
-  scope_ += GlobalEventSystem::Bind(SettingEventType::SYSTEM_SETTING_CHANGE,
-                                    [this](SETTING_TYPE type, bool on) { OnSysSettingChange(type, on); });
+  scope_ +=
+      GlobalEventSystem::Bind(SettingEventType::SYSTEM_SETTING_CHANGE,
+                              [this](SETTING_TYPE type, bool on) { OnSysSettingChange(type, on); });
   scope_ += scene.Objects().deleting.Connect([this](SceneObj* object) {
     if (object->GetType() == SceneObjType::Role) limit_appear_role_list_.erase(object->GetObjId());
   });
   FpsSampleUtil& sampler = FpsSampleUtil::Instance();
-  scope_ += sampler.low_fps_warned.Connect([this](double shortfall) { LowFpsWarnCallback(shortfall); });
+  scope_ +=
+      sampler.low_fps_warned.Connect([this](double shortfall) { LowFpsWarnCallback(shortfall); });
   scope_ += sampler.low_fps_warning_ended.Connect([this] { CancleLowFpsWarnCallback(); });
 }
 
@@ -67,7 +69,8 @@ void RoleShielding::OnSysSettingChange(SETTING_TYPE type, bool on) {
 
 void RoleShielding::RefreshPingBiRole() {
   RefreshTitleView(IsOn(CLOSE_TITLE));
-  for (Role& robot : scene_.Objects().OfKind<Role>(SceneObjType::Robert)) RefreshPingBiRobertOne(robot);
+  for (Role& robot : scene_.Objects().OfKind<Role>(SceneObjType::Robert))
+    RefreshPingBiRobertOne(robot);
   for (Role& role : scene_.GetRoleList()) RefreshPingBiRoleOne(role);
 
   ShieldMode mode = GetIsPingbiFriendRole() ? ShieldMode::kSameCamp : ShieldMode::kNone;
@@ -84,7 +87,8 @@ void RoleShielding::RefreshPingBiRobertOne(Role& robot) {
 }
 
 void RoleShielding::RefreshPingBiMonster() {
-  for (SceneObj& monster : scene_.Objects().OfKind(SceneObjType::Monster)) RefreshPingBiOneOne(monster);
+  for (SceneObj& monster : scene_.Objects().OfKind(SceneObjType::Monster))
+    RefreshPingBiOneOne(monster);
 }
 
 void RoleShielding::RefreshPingBiOneOne(SceneObj& monster) const {
@@ -105,7 +109,9 @@ bool RoleShielding::IsNeedPingBiRole(const Role& role) const {
   return GetIsPingbiFriendRole() && scene_.IsFriend(role);
 }
 
-bool RoleShielding::ISIgnorePingbiScene() const { return scene_.GetSceneType() == SceneType::Kf_OneVOne; }
+bool RoleShielding::ISIgnorePingbiScene() const {
+  return scene_.GetSceneType() == SceneType::Kf_OneVOne;
+}
 
 bool RoleShielding::GetIsHidedRole(const Role& role) { return !role.GetModel().IsVisible(); }
 
@@ -166,7 +172,8 @@ void RoleShielding::RemoveFromAppearLimitList(Role& role) {
 }
 
 bool RoleShielding::GetIsInAppearLimitList(const SceneObj& object) const {
-  return object.GetType() == SceneObjType::Role && limit_appear_role_list_.contains(object.GetObjId());
+  return object.GetType() == SceneObjType::Role &&
+         limit_appear_role_list_.contains(object.GetObjId());
 }
 
 void RoleShielding::RefreshAppearLimitList() {

@@ -29,7 +29,8 @@ constexpr int kFirstDailyBackground = 501;
 constexpr int kDailyBackgrounds = 3;
 constexpr int kDaysPerBackground = 4;
 
-constexpr int kSwayingGroups[] = {GRQ_TERRAIN, GRQ_BLOCK, GRQ_SHADOW, GRQ_SCENE_OBJ, GRQ_DEFAULT_PS};
+constexpr int kSwayingGroups[] = {GRQ_TERRAIN, GRQ_BLOCK, GRQ_SHADOW, GRQ_SCENE_OBJ,
+                                  GRQ_DEFAULT_PS};
 constexpr Vec2 kSway{0, 10};
 constexpr double kSwaySeconds = 1.5;
 
@@ -39,7 +40,9 @@ Node& UnderTheMap() { return World().RenderGroup(GRQ_TERRAIN - 1); }
 Vec2 MiddleOf(const SceneConfig& config) { return Size(config.width, config.height).Center(); }
 
 Color Mix(Color from, Color to, double progress) {
-  const auto channel = [&](uint8_t a, uint8_t b) { return static_cast<uint8_t>(RoundToInt(a + (b - a) * progress)); };
+  const auto channel = [&](uint8_t a, uint8_t b) {
+    return static_cast<uint8_t>(RoundToInt(a + (b - a) * progress));
+  };
   return {channel(from.r, to.r), channel(from.g, to.g), channel(from.b, to.b)};
 }
 
@@ -53,16 +56,19 @@ SceneBackdrop::SceneBackdrop(Scene& scene)
 void SceneBackdrop::SafeCreateBackgroundScene(int scene_id) {
   const Table<SceneConstantsTable> constants;
   const int* background_id = Find(constants->MapBackgroupSceneList, scene_id);
-  const bool rolls = constants->RollSceneList.contains(scene_id) || constants->UpDownRollSceneList.contains(scene_id);
+  const bool rolls = constants->RollSceneList.contains(scene_id) ||
+                     constants->UpDownRollSceneList.contains(scene_id);
   if (!background_id || rolls || scene_backgroup_image_) return;
-  scene_backgroup_image_ = &UnderTheMap().Add<Sprite>(ResPath::GetGameMapBackgroupPath(*background_id));
+  scene_backgroup_image_ =
+      &UnderTheMap().Add<Sprite>(ResPath::GetGameMapBackgroupPath(*background_id));
   scene_backgroup_image_->SetName("far_background");
   UpdateBackgroupMapPos(HandleGameMapHandler().GetCameraScale());
 }
 
 void SceneBackdrop::UpdateBackgroupMapPos(float camera_scale) {
   if (!scene_backgroup_image_ || !scene_.GetSceneConfig()) return;
-  scene_backgroup_image_->SetPosition(Lerp(World().ViewCenter(), MiddleOf(*scene_.GetSceneConfig()), kParallax));
+  scene_backgroup_image_->SetPosition(
+      Lerp(World().ViewCenter(), MiddleOf(*scene_.GetSceneConfig()), kParallax));
   scene_backgroup_image_->SetScale(kPictureScale / camera_scale);
 }
 
@@ -75,7 +81,9 @@ void SceneBackdrop::SafeCheckRollScene(int scene_id) {
     UpdateSceneColor(Status::NowTime());
   } else if (const int* background_id = Find(constants->UpDownRollSceneList, scene_id)) {
     const std::optional<int> day = scene_.Seams().dungeon_day();
-    Roll(day ? kFirstDailyBackground + FloorMod(FloorDiv(*day, kDaysPerBackground), kDailyBackgrounds) : *background_id,
+    Roll(day ? kFirstDailyBackground +
+                   FloorMod(FloorDiv(*day, kDaysPerBackground), kDailyBackgrounds)
+             : *background_id,
          {0, 1});
   }
 }
@@ -92,7 +100,8 @@ void SceneBackdrop::Roll(int background_id, Vec2 axis) {
   // When the second picture has reached the first one's place, both jump back unnoticed.
   const Vec2 start = MiddleOf(*scene_.GetSceneConfig());
   roll_images_->SetPosition(start);
-  roll_images_->RunAction(RepeatForever(Sequence({MoveBy(kRollSeconds, -step * kPictureScale), Place(start)})));
+  roll_images_->RunAction(
+      RepeatForever(Sequence({MoveBy(kRollSeconds, -step * kPictureScale), Place(start)})));
 }
 
 void SceneBackdrop::UpdateSceneColor(double now) {
@@ -101,7 +110,8 @@ void SceneBackdrop::UpdateSceneColor(double now) {
   const int64_t changes = FloorToInt64((now - start_time) / kColorSeconds);
   const double since_change = now - start_time - changes * kColorSeconds;
   const Color from = colors[std::max<int64_t>(0, changes - 1) % colors.size()];
-  roll_images_->SetTint(Mix(from, colors[changes % colors.size()], std::min(1.0, since_change / kCrossFadeSeconds)));
+  roll_images_->SetTint(
+      Mix(from, colors[changes % colors.size()], std::min(1.0, since_change / kCrossFadeSeconds)));
 }
 
 void SceneBackdrop::UpdateMapUpDownMove() {
@@ -109,7 +119,8 @@ void SceneBackdrop::UpdateMapUpDownMove() {
   if (scene_.GetCurFbSceneCfg().is_huangdong <= 0) return;
   for (const int group : kSwayingGroups) {
     Node& layer = World().RenderGroup(group);
-    layer.RunAction(RepeatForever(Sequence({MoveBy(kSwaySeconds, kSway), MoveBy(kSwaySeconds, -kSway)})));
+    layer.RunAction(
+        RepeatForever(Sequence({MoveBy(kSwaySeconds, kSway), MoveBy(kSwaySeconds, -kSway)})));
     scene_layer_.emplace_back(layer);
   }
 }

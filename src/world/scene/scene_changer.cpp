@@ -39,7 +39,8 @@ void LoadMap(int scene_id) {
   GameMapHelper& helper = HandleGameMapHandler();
   helper.ChangeScene(scene_id);
   const GameMap* map = helper.GetGameMap();
-  HandleRenderUnit().UpdateWorldSize(map ? map->getLogicWidth() : 0, map ? map->getLogicHeight() : 0);
+  HandleRenderUnit().UpdateWorldSize(map ? map->getLogicWidth() : 0,
+                                     map ? map->getLogicHeight() : 0);
   helper.ResetViewCenterPoint();
 }
 

@@ -13,7 +13,8 @@ namespace {
 constexpr int kDoorReach = 4;  // Tiles.
 
 void GoThrough(Scene& scene, const DoorVo& door) {
-  if (const auto* action = scene.Seams().door_actions.Find(door.type)) return (*action)(door.door_id);
+  if (const auto* action = scene.Seams().door_actions.Find(door.type))
+    return (*action)(door.door_id);
   const bool is_transport = door.type != DoorType::kDungeonExit &&
                             door.type != DoorType::kTeamDungeonRoom &&
                             door.type != DoorType::kEndlessRealmLevel;
@@ -31,7 +32,8 @@ SceneDoors::SceneDoors(Scene& scene)
 
 void SceneDoors::InitClientObj() {
   const SceneType type = scene_.GetSceneType();
-  if (type == SceneType::Common || type == SceneType::KfGuildBattle || type == SceneType::INFINITEHELL_FB) {
+  if (type == SceneType::Common || type == SceneType::KfGuildBattle ||
+      type == SceneType::INFINITEHELL_FB) {
     InitDoorList();
   }
   // The main role was placed before there were doors to arrive in.
@@ -53,9 +55,10 @@ void SceneDoors::InitDoorList() {
 }
 
 void SceneDoors::OnMainRolePosChange(TilePos tile) {
-  const SceneObj* door = scene_.Objects().OfKind(SceneObjType::Door).FindIf([&](const SceneObj& each) {
-    return DistanceSquared(each.GetLogicPos(), tile) < kDoorReach * kDoorReach;
-  });
+  const SceneObj* door =
+      scene_.Objects().OfKind(SceneObjType::Door).FindIf([&](const SceneObj& each) {
+        return DistanceSquared(each.GetLogicPos(), tile) < kDoorReach * kDoorReach;
+      });
   const bool was_outside = std::exchange(is_in_door_, door != nullptr) == false;
   if (!door || !was_outside) return;
   const DoorVo vo = static_cast<const DoorVo&>(door->GetVo());
@@ -71,7 +74,8 @@ std::optional<TilePos> SceneDoors::GetEntrance(int from_scene_id, int to_scene_i
 
 std::optional<TilePos> SceneDoors::GetSceneDoorPos(int scene_id, int to_scene_id) {
   const std::shared_ptr<const SceneConfig> scene = GetSceneConfig(scene_id);
-  const SceneDoor* door = scene ? FindBy(scene->doors, &SceneDoor::to_scene_id, to_scene_id) : nullptr;
+  const SceneDoor* door =
+      scene ? FindBy(scene->doors, &SceneDoor::to_scene_id, to_scene_id) : nullptr;
   return door ? std::optional(door->Tile()) : std::nullopt;
 }
 

@@ -35,13 +35,17 @@ void Remove(const Handle<Node>& node) {
 }  // namespace
 
 SceneEffects::SceneEffects(Scene& scene) : scene_(scene) {
-  scope_ += GlobalEventSystem::Bind(ObjectEventType::MAIN_ROLE_MOVE_START, [this] { OnMainRoleMoveStart(); });
-  scope_ += GlobalEventSystem::Bind(ObjectEventType::MAIN_ROLE_MOVE_END, [this] { CancelClickSceneEffect(); });
+  scope_ += GlobalEventSystem::Bind(ObjectEventType::MAIN_ROLE_MOVE_START,
+                                    [this] { OnMainRoleMoveStart(); });
+  scope_ += GlobalEventSystem::Bind(ObjectEventType::MAIN_ROLE_MOVE_END,
+                                    [this] { CancelClickSceneEffect(); });
 }
 
-AnimateSprite& SceneEffects::Play(int effect_id, Vec2 point, int group, double frame_interval, int loops) {
+AnimateSprite& SceneEffects::Play(int effect_id, Vec2 point, int group, double frame_interval,
+                                  int loops) {
   auto& sprite = Group(group).Add<AnimateSprite>(
-      ResPath::GetEffectAnimPath(effect_id), AnimOptions{.frame_interval = frame_interval, .loops = loops});
+      ResPath::GetEffectAnimPath(effect_id),
+      AnimOptions{.frame_interval = frame_interval, .loops = loops});
   sprite.SetPosition(point);
   std::erase_if(sprites_, [](const Handle<Node>& earlier) { return !earlier; });
   sprites_.emplace_back(&sprite);
@@ -60,7 +64,8 @@ AnimateSprite& SceneEffects::PlayOnce(int effect_id, Vec2 point, int group, doub
   return sprite;
 }
 
-AnimateSprite& SceneEffects::CreateOnceEffect(int effect_id, Vec2 point, int group, std::function<void()> on_stop) {
+AnimateSprite& SceneEffects::CreateOnceEffect(int effect_id, Vec2 point, int group,
+                                              std::function<void()> on_stop) {
   return PlayOnce(effect_id, point, group, kFrameTime, std::move(on_stop));
 }
 
@@ -75,7 +80,8 @@ void SceneEffects::CreateFootPrint(const Role& role, int effect_id) {
 
 void SceneEffects::ResetClickSceneEffect(Vec2 point) {
   if (!click_scene_effect_) {
-    click_scene_effect_ = &Play(ResPath::ClickScene, point, GRQ_SCENE_OBJ, kClickFrameTime, kEndlessLoops);
+    click_scene_effect_ =
+        &Play(ResPath::ClickScene, point, GRQ_SCENE_OBJ, kClickFrameTime, kEndlessLoops);
     click_scene_effect_->SetName("click_scene_effect");
   }
   click_scene_effect_->SetPosition(point);
@@ -88,13 +94,15 @@ void SceneEffects::CancelClickSceneEffect() {
 }
 
 void SceneEffects::OnMainRoleMoveStart() {
-  if (click_scene_effect_ && click_scene_effect_->Position() != scene_.GetMainRole().GetMoveEndRealPos()) {
+  if (click_scene_effect_ &&
+      click_scene_effect_->Position() != scene_.GetMainRole().GetMoveEndRealPos()) {
     CancelClickSceneEffect();
   }
 }
 
 void SceneEffects::CreateClickBlockEffect(Vec2 point) {
-  PlayOnce(ResPath::ClickBlock, point, GRQ_SCENE_OBJ, FrameTime::Effect, {}).SetName("cick_blick_effect");
+  PlayOnce(ResPath::ClickBlock, point, GRQ_SCENE_OBJ, FrameTime::Effect, {})
+      .SetName("cick_blick_effect");
 }
 
 void SceneEffects::CheckSceneEffect() {
@@ -147,7 +155,8 @@ void SceneEffects::UpdateClouds() {
   const Vec2* place = At(kCloudPlaces, std::ssize(cloud_root_node_->Children()));
   if (place && map.GetCameraScale() <= kCloudsBelowScale) {
     auto& cloud = cloud_root_node_->Add<AnimateSprite>(
-        ResPath::GetDecorationAnimPath(kCloudDecoration), AnimOptions{.frame_interval = kFrameTime, .flip_x = true});
+        ResPath::GetDecorationAnimPath(kCloudDecoration),
+        AnimOptions{.frame_interval = kFrameTime, .flip_x = true});
     cloud.SetPosition(*place);
     cloud.SetScale(static_cast<float>(SharedRandom::Instance().Int(3, 4)));
   }

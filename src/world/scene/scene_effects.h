@@ -52,7 +52,8 @@ class SceneEffects {
   };
 
   AnimateSprite& Play(int effect_id, Vec2 point, int group, double frame_interval, int loops);
-  AnimateSprite& PlayOnce(int effect_id, Vec2 point, int group, double frame_interval, std::function<void()> on_stop);
+  AnimateSprite& PlayOnce(int effect_id, Vec2 point, int group, double frame_interval,
+                          std::function<void()> on_stop);
   void OnMainRoleMoveStart();
   void UpdateFadeInMainRole(double elapsed);
   void UpdateJumpGhost(double now);

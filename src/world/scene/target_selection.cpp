@@ -38,7 +38,8 @@ bool CanSelect(const SceneObj& object, SelectType type) {
   } else if (!object.GetModel().IsVisible()) {
     return false;
   }
-  if (object.IsMonster() && HandleGameMapHandler().GetIsBlockZone(object.GetLogicPos())) return false;
+  if (object.IsMonster() && HandleGameMapHandler().GetIsBlockZone(object.GetLogicPos()))
+    return false;
   if (scene.Shielding().GetIsInAppearLimitList(object)) return false;
   if (type == SelectType::Friend) return scene.IsFriend(object);
   return type != SelectType::Enemy || scene.IsEnemy(object).yes;
@@ -55,7 +56,8 @@ double Squared(double range) { return range * range; }
 }  // namespace
 
 Selection SelectObjHelper(ObjList<SceneObj> list, TilePos from, double limit, SelectType type) {
-  return Nearest(list, from, limit, [&](const SceneObj& object) { return CanSelect(object, type); });
+  return Nearest(list, from, limit,
+                 [&](const SceneObj& object) { return CanSelect(object, type); });
 }
 
 Selection SelectBossObjHelper(ObjList<SceneObj> list, TilePos from, double limit, SelectType type) {
@@ -71,7 +73,8 @@ Monster* SelectMinDisMonster(int monster_id, int range) {
     return monster.GetMonsterId() == monster_id && !monster.IsDead();
   };
   const TilePos from = scene.GetMainRole().GetLogicPos();
-  return static_cast<Monster*>(Nearest(scene.GetMonsterList(), from, Squared(range), is_wanted).object);
+  return static_cast<Monster*>(
+      Nearest(scene.GetMonsterList(), from, Squared(range), is_wanted).object);
 }
 
 SceneObj* SelectMinDisGather(int gather_id, int range) {
@@ -79,7 +82,8 @@ SceneObj* SelectMinDisGather(int gather_id, int range) {
   Selection best{.limit = Squared(range)};
   for (SceneObj& gather : scene.Objects().OfKind(SceneObjType::GatherObj)) {
     if (static_cast<const GatherVo&>(gather.GetVo()).gather_id != gather_id) continue;
-    const double distance = DistanceSquared(scene.GetMainRole().GetLogicPos(), gather.GetLogicPos());
+    const double distance =
+        DistanceSquared(scene.GetMainRole().GetLogicPos(), gather.GetLogicPos());
     if (distance < best.limit) best = {&gather, distance};
   }
   return best.object;

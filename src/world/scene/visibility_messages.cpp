@@ -115,7 +115,8 @@ void VisibilityMessages::OnVisibleObjEnterGather(const SCVisibleObjEnterGather& 
   scene_.Factory().CreateGather(Admit<GatherVo>(message));
 }
 
-void VisibilityMessages::OnVisibleObjEnterWorldEventObj(const SCVisibleObjEnterWorldEventObj& message) {
+void VisibilityMessages::OnVisibleObjEnterWorldEventObj(
+    const SCVisibleObjEnterWorldEventObj& message) {
   const auto vo = Admit<EventVo>(message);
   if (scene_.Factory().CreateEventObj(vo)) ResumeMove(vo);
 }
@@ -141,7 +142,8 @@ void VisibilityMessages::OnRoleVisibleChange(const SCRoleVisibleChange& change) 
   if (role->IsMainRole()) Fire(ObjectEventType::MAIN_ROLE_APPERANCE_CHANGE);
 }
 
-void VisibilityMessages::OnRoleSpecialAppearanceChange(const SCRoleSpecialAppearanceChange& change) {
+void VisibilityMessages::OnRoleSpecialAppearanceChange(
+    const SCRoleSpecialAppearanceChange& change) {
   Role* role = scene_.GetRoleByObjId(change.obj_id);
   if (!role) return;
   CopySharedFields(change, role->GetVo());

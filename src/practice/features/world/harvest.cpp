@@ -31,12 +31,14 @@ Harvest::Harvest(Server& server) : Feature(server) {
   On(&Harvest::OnPickItem);
   scope_ += Use<World>().moved.Connect(StopGathering);
   scope_ += Use<World>().place_opened.Connect([this](Place& place) {
-    for (const ScenePlacement& gather : place.Config().gathers) SpawnGather(place, gather.id, gather.Tile());
+    for (const ScenePlacement& gather : place.Config().gathers)
+      SpawnGather(place, gather.id, gather.Tile());
   });
   // "dropitem:28301 3"
   OnGm("dropitem", [this](Player& player, const GmArguments& words) {
     if (!Use<Bag>().FindItem(words.Int(0))) return player.Refuse("There is no such item.");
-    Drop(World::PlaceOf(player), World::ObjectOf(player).Tile(), words.Int(0), std::max(1, words.Int(1)), &player);
+    Drop(World::PlaceOf(player), World::ObjectOf(player).Tile(), words.Int(0),
+         std::max(1, words.Int(1)), &player);
   });
 }
 
@@ -46,7 +48,8 @@ WorldObject& Harvest::SpawnGather(Place& place, int gather_id, TilePos tile) {
   return Use<World>().Spawn(place, vo, tile);
 }
 
-WorldObject& Harvest::Drop(Place& place, TilePos from, int item_id, int count, const Player* owner, int monster_id) {
+WorldObject& Harvest::Drop(Place& place, TilePos from, int item_id, int count, const Player* owner,
+                           int monster_id) {
   FallItemVo vo;
   vo.item_id = item_id;
   vo.item_num = count;
@@ -57,7 +60,9 @@ WorldObject& Harvest::Drop(Place& place, TilePos from, int item_id, int count, c
   vo.drop_time = FloorToInt64(server_.Now());
   vo.lose_owner_time = vo.drop_time + kOwnedSeconds;
   Random& random = server_.Rng();
-  return Use<World>().Spawn(place, vo, {from.x + random.Int(-kScatter, kScatter), from.y + random.Int(-kScatter, kScatter)});
+  return Use<World>().Spawn(
+      place, vo,
+      {from.x + random.Int(-kScatter, kScatter), from.y + random.Int(-kScatter, kScatter)});
 }
 
 void Harvest::OnStartGather(Player& player, const CSStartGatherReq& request) {
@@ -67,7 +72,8 @@ void Harvest::OnStartGather(Player& player, const CSStartGatherReq& request) {
   if (!IsInReach(player, *gather)) return player.Refuse("That is too far away.");
   StopGathering(player);
   gathering = {gather->obj_id, server_.Now() + kGatherMilliseconds / 1000.0};
-  player.Send(SCStartGather{.role_obj_id = World::ObjectOf(player).obj_id, .gather_obj_id = gather->obj_id});
+  player.Send(SCStartGather{.role_obj_id = World::ObjectOf(player).obj_id,
+                            .gather_obj_id = gather->obj_id});
   player.Send(SCStartGatherTimer{.gather_time = kGatherMilliseconds});
 }
 
@@ -84,7 +90,8 @@ void Harvest::FinishGathering(Player& player, int gather_obj_id) {
   const int gather_id = gather->As<GatherVo>()->gather_id;
   const int item_id = kYieldOffset + gather_id;
   if (Use<Bag>().FindItem(item_id) && !Use<Bag>().Give(player, item_id, 1)) return;
-  regrowths_.push_back({place.SceneId(), place.Key(), gather_id, gather->home, server_.Now() + kRegrowSeconds});
+  regrowths_.push_back(
+      {place.SceneId(), place.Key(), gather_id, gather->home, server_.Now() + kRegrowSeconds});
   place.Remove(gather_obj_id);
   gathered.Emit(player, gather_id);
 }
@@ -96,8 +103,10 @@ void Harvest::OnPickItem(Player& player, const CSPickItem& request) {
     const FallItemVo* drop = object ? object->As<FallItemVo>() : nullptr;
     if (!drop || !IsInReach(player, *object)) continue;
     const bool is_anothers = drop->owner_role_id >= 0 && drop->owner_role_id != player.role.role_id;
-    if (is_anothers && server_.Now() <= drop->lose_owner_time) return player.Refuse("That belongs to somebody else.");
-    if (!Use<Bag>().Give(player, drop->item_id, drop->item_num, PUT_REASON_TYPE::PUT_REASON_PICK)) return;
+    if (is_anothers && server_.Now() <= drop->lose_owner_time)
+      return player.Refuse("That belongs to somebody else.");
+    if (!Use<Bag>().Give(player, drop->item_id, drop->item_num, PUT_REASON_TYPE::PUT_REASON_PICK))
+      return;
     place.Remove(obj_id);
   }
 }
@@ -114,7 +123,8 @@ void Harvest::FadeDrops(Place& place) const {
 void Harvest::OnTick(double) {
   for (Player* player : server_.Players()) {
     const Gathering gathering = player->Temporary<Gathering>();
-    if (gathering.gather_obj_id && server_.Now() >= gathering.end_time) FinishGathering(*player, *gathering.gather_obj_id);
+    if (gathering.gather_obj_id && server_.Now() >= gathering.end_time)
+      FinishGathering(*player, *gathering.gather_obj_id);
   }
   std::erase_if(regrowths_, [this](const Regrowth& regrowth) {
     if (server_.Now() < regrowth.time) return false;

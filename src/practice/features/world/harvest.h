@@ -13,8 +13,8 @@ class Harvest : public Feature {
 
   WorldObject& SpawnGather(Place& place, int gather_id, TilePos tile);
   // Near the tile. For a while only `owner` may take it.
-  WorldObject& Drop(Place& place, TilePos from, int item_id, int count, const Player* owner = nullptr,
-                    int monster_id = 0);
+  WorldObject& Drop(Place& place, TilePos from, int item_id, int count,
+                    const Player* owner = nullptr, int monster_id = 0);
 
   // With the gather's id.
   Signal<Player&, int> gathered;

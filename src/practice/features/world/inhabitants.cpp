@@ -15,9 +15,9 @@ constexpr int kBotsInWilds = 2;
 constexpr int64_t kFirstBotRoleId = 9'000'000;
 constexpr int kMostGmBots = 1000;
 
-constexpr std::string_view kBotNames[] = {"Ashwing", "Lotus Rain", "Ironbrook", "Wren",   "Jadefire",
-                                          "Mistral", "Old Pine",   "Starling",  "Vesper", "Quill",
-                                          "Tidecaller"};
+constexpr std::string_view kBotNames[] = {"Ashwing",  "Lotus Rain", "Ironbrook", "Wren",
+                                          "Jadefire", "Mistral",    "Old Pine",  "Starling",
+                                          "Vesper",   "Quill",      "Tidecaller"};
 constexpr std::string_view kGuildNames[] = {"Crane Hall", "", "Night Ferry"};
 
 RoleVo MakeBot(int number) {
@@ -46,7 +46,8 @@ Inhabitants::Inhabitants(Server& server) : Feature(server) {
   // "addmonster:1002"
   OnGm("addmonster", [this](Player& player, const GmArguments& words) {
     const TilePos near = RandomTileNear(World::ObjectOf(player).Tile(), kMonsterRange);
-    if (!SpawnMonster(World::PlaceOf(player), words.Int(0), near)) player.Refuse("There is no such monster.");
+    if (!SpawnMonster(World::PlaceOf(player), words.Int(0), near))
+      player.Refuse("There is no such monster.");
   });
   // "addbots:30"
   OnGm("addbots", [this](Player& player, const GmArguments& words) {
@@ -58,9 +59,11 @@ Inhabitants::Inhabitants(Server& server) : Feature(server) {
 
 void Inhabitants::Populate(Place& place) {
   const SceneConfig& scene = place.Config();
-  for (const ScenePlacement& monster : scene.monsters) SpawnMonster(place, monster.id, monster.Tile());
+  for (const ScenePlacement& monster : scene.monsters)
+    SpawnMonster(place, monster.id, monster.Tile());
   if (scene.scene_type != SceneType::Common) return;
-  const bool is_town = IsSafeCode(place.Map().getZoneInfo(scene.entry_point.x, scene.entry_point.y));
+  const bool is_town =
+      IsSafeCode(place.Map().getZoneInfo(scene.entry_point.x, scene.entry_point.y));
   for (int made = 0; made < (is_town ? kBotsInTown : kBotsInWilds); ++made) {
     SpawnBot(place, RandomTileNear(scene.entry_point, kBotRange));
   }
@@ -88,7 +91,8 @@ WorldObject& Inhabitants::SpawnBot(Place& place, TilePos tile) {
 void Inhabitants::OnTick(double) {
   for (Place* place : Use<World>().LivePlaces()) {
     for (auto& [obj_id, object] : place->Objects()) {
-      if (object.wander_range > 0 && !object.IsMoving() && server_.Now() >= object.next_wander_time) {
+      if (object.wander_range > 0 && !object.IsMoving() &&
+          server_.Now() >= object.next_wander_time) {
         Wander(*place, object);
       }
     }

@@ -43,7 +43,8 @@ TilePos Place::FreeTileNear(TilePos tile) const {
   for (int ring = 0; ring < std::max(width, height); ++ring) {
     for (int along = 0; along <= 2 * ring; ++along) {
       const int offset = along % 2 == 0 ? along / 2 : -(along + 1) / 2;  // 0, -1, 1, -2 ...
-      for (const TilePos step : {TilePos{ring, offset}, {-ring, offset}, {offset, ring}, {offset, -ring}}) {
+      for (const TilePos step :
+           {TilePos{ring, offset}, {-ring, offset}, {offset, ring}, {offset, -ring}}) {
         const TilePos candidate{inside.x + step.x, inside.y + step.y};
         if (map_.IsWalkable(candidate)) return candidate;
       }
@@ -56,7 +57,8 @@ bool Place::IsStraightWalk(TilePos from, TilePos to) const {
   constexpr int kLooksPerTile = 3;
   const int looks = CeilToInt(Distance(CenterOf(from), CenterOf(to)) * kLooksPerTile);
   for (int look = 1; look <= looks; ++look) {
-    if (!map_.IsWalkable(TileAt(Lerp(CenterOf(from), CenterOf(to), Ratio(look, looks))))) return false;
+    if (!map_.IsWalkable(TileAt(Lerp(CenterOf(from), CenterOf(to), Ratio(look, looks)))))
+      return false;
   }
   return true;
 }
@@ -79,7 +81,11 @@ void Place::Walk(WorldObject& object, TilePos to) {
   const TilePos from = object.Tile();
   object.goal = CenterOf(to);
   const Vec2 way = object.goal - CenterOf(from);
-  Broadcast(SCObjMove{.obj_id = object.obj_id, .pos_x = from.x, .pos_y = from.y, .dir = way.Angle(), .distance = way.Length()});
+  Broadcast(SCObjMove{.obj_id = object.obj_id,
+                      .pos_x = from.x,
+                      .pos_y = from.y,
+                      .dir = way.Angle(),
+                      .distance = way.Length()});
 }
 
 void Place::Advance(double seconds) {
@@ -87,7 +93,8 @@ void Place::Advance(double seconds) {
     if (!object.IsMoving()) continue;
     const Vec2 way = object.goal - object.position;
     const double step = object.speed * seconds;
-    object.position = way.Length() <= step ? object.goal : object.position + way.Normalized() * step;
+    object.position =
+        way.Length() <= step ? object.goal : object.position + way.Normalized() * step;
   }
 }
 

@@ -45,16 +45,20 @@ Announcement Describe(const WorldObject& object, const Vo& vo) {
 }  // namespace
 
 World::World(Server& server) : Feature(server) {
-  scope_ += Use<Login>().scene_of.Provide([this](Role& role) { return StateOf<WorldState>(role, server_).scene_id; });
+  scope_ += Use<Login>().scene_of.Provide(
+      [this](Role& role) { return StateOf<WorldState>(role, server_).scene_id; });
   On(&World::OnMove);
   On(&World::OnTransport);
   On<CSGetAllObjMoveInfoReq>(SendMoveRecords);
   On<CSSetMoveMode>([](Player& player, const CSSetMoveMode& request) {
-    PlaceOf(player).Broadcast(SCObjMoveMode{.obj_id = ObjectOf(player).obj_id, .move_mode = request.move_mode, .move_mode_param = request.move_mode_param});
+    PlaceOf(player).Broadcast(SCObjMoveMode{.obj_id = ObjectOf(player).obj_id,
+                                            .move_mode = request.move_mode,
+                                            .move_mode_param = request.move_mode_param});
   });
   // "toscene:102" or "toscene:102 74 50"
   OnGm("toscene", [this](Player& player, const GmArguments& words) {
-    const auto tile = words.Word(1).empty() ? std::nullopt : std::optional(TilePos{words.Int(1), words.Int(2)});
+    const auto tile =
+        words.Word(1).empty() ? std::nullopt : std::optional(TilePos{words.Int(1), words.Int(2)});
     if (!Teleport(player, words.Int(0), tile)) player.Refuse("There is no such scene.");
   });
 }
@@ -155,7 +159,9 @@ void World::Remember(Player& player) {
 }
 
 void World::OnTick(double elapsed) {
-  std::erase_if(places_, [](const auto& entry) { return entry.second->Key() != 0 && entry.second->Players().empty(); });
+  std::erase_if(places_, [](const auto& entry) {
+    return entry.second->Key() != 0 && entry.second->Players().empty();
+  });
   for (Place* place : LivePlaces()) {
     place->Advance(elapsed);
     for (Player* player : place->Players()) Remember(*player);
@@ -165,7 +171,8 @@ void World::OnTick(double elapsed) {
 WorldObject& World::Spawn(Place& place, WorldObject::Record record, TilePos tile) {
   WorldObject& object = place.Add({}, place.FreeTileNear(tile));
   object.record = std::move(record);
-  if (const auto* monster = object.As<MonsterVo>()) object.speed = monster->move_speed / kSpeedUnitsPerTile;
+  if (const auto* monster = object.As<MonsterVo>())
+    object.speed = monster->move_speed / kSpeedUnitsPerTile;
   if (const auto* bot = object.As<RoleVo>()) object.speed = bot->move_speed / kSpeedUnitsPerTile;
   Announce(place, object);
   return object;
@@ -192,7 +199,9 @@ void World::Show(WorldObject& object, Player& viewer) {
 void World::OnMove(Player& player, const CSObjMove& move) {
   Place& place = PlaceOf(player);
   const TileMap& map = place.Map();
-  if (move.pos_x < 0 || move.pos_y < 0 || move.pos_x >= map.getLogicWidth() || move.pos_y >= map.getLogicHeight()) return;
+  if (move.pos_x < 0 || move.pos_y < 0 || move.pos_x >= map.getLogicWidth() ||
+      move.pos_y >= map.getLogicHeight())
+    return;
   WorldObject& object = ObjectOf(player);
   const double distance = std::clamp(move.distance, 0.0, kLongestMove);
   object.position = CenterOf({move.pos_x, move.pos_y});
@@ -210,7 +219,8 @@ void World::OnTransport(Player& player, const CSTransportReq& request) {
   const SceneDoor* door = FindBy(from.doors, &SceneDoor::id, request.transport_index);
   if (!door || !door->to_scene_id) return;
   if (DistanceSquared(door->Tile(), ObjectOf(player).Tile()) > kDoorReach * kDoorReach) return;
-  if (player.role.level < door->level) return player.Refuse(Format("This way opens at level %d.", door->level));
+  if (player.role.level < door->level)
+    return player.Refuse(Format("This way opens at level %d.", door->level));
   const Place* to = Open(*door->to_scene_id, 0);
   if (!to) return;
 
