@@ -38,7 +38,7 @@ void ToggleFlight() {
 }
 
 void Zoom(std::string_view text) {
-  const double scale = ParseDouble(text).value_or(1);
+  const double scale = ParseNumber(text).value_or(1);
   Log("Camera-scale：%g", scale);
   Scene::Instance().SetSceneCameraScaleTo(scale, 1);
 }

@@ -25,7 +25,7 @@ RoleVo MakeBot(int number) {
   bot.role_id = kFirstBotRoleId + number;
   bot.name = bot.role_name = kBotNames[number % std::size(kBotNames)];
   bot.prof = number % 4 + 1;
-  bot.sex = bot.prof % 2 == 1 ? GameEnum::MALE : GameEnum::FEMALE;
+  bot.sex = bot.prof == 1 || bot.prof == 4 ? GameEnum::MALE : GameEnum::FEMALE;
   bot.camp = number % 3 + 1;
   bot.level = 35 + number * 47 % 300;
   bot.hp = bot.max_hp = 1000 * bot.level;
