@@ -43,6 +43,11 @@ struct BodyLook {
   std::optional<bool> flip_x = {};  // Absent follows the facing.
 };
 
+struct HuntingGround {
+  int scene_id = 0;
+  TilePos tile;
+};
+
 inline constexpr int FABAO_SKILL_EFFECT_ID = 6000;
 
 // Where combat and the features plug into the actors. The scene owns it.
@@ -66,6 +71,8 @@ class ActorServices : public Singleton<ActorServices> {
 
   Hooks<bool()> move_vetoes;
   Hooks<bool()> mount_vetoes;
+  // Where the tasks would have an idle player hunt.
+  Seam<std::optional<HuntingGround>()> idle_hunting_ground;
 
   // ---- Looks ----
 

@@ -178,7 +178,6 @@ class Character : public SceneObj {
 
   void InitAnimation() override;
   virtual void InitDirNumber();
-  void OnMainAnimateStart() override;
   void OnMainAnimateStop() override;
   bool IsNeedCheckShadow() const override { return !GetIsFlying(); }
 
@@ -186,6 +185,10 @@ class Character : public SceneObj {
   LayerAnimOptions CurrentAnimOptions() const;
   // Asks combat to play an effect from here at the attack's target. False when it has no row.
   bool RequestEffect(int effect_id, const Attack& attack);
+  // A cut-scene is playing in which it has no part.
+  bool IsMutedByStory() const;
+  // Lifts the model, its buffs and its boards by model_height_offset_ and the flying height.
+  void ApplyModelHeight();
   virtual double GetStandFrameTime() const { return FrameTime::Stand; }
   virtual std::string_view GetAttackAction() const { return SceneObjState::Atk; }
 
@@ -230,11 +233,13 @@ class Character : public SceneObj {
   int special_res_id_ = 0;
 
  private:
+  void EndChargeAction();
+  void PlayOnce(int effect_id, int layer);
   void PlaceBoards();
   void ShowPosition();
 
   StateMachine state_machine_{*this};
-  ActorState animate_state_ = ActorState::None;  // When the main animation last started.
+  ActorState animate_state_ = ActorState::None;  // When the animation was asked for.
   bool was_moving_ = false;
   bool shows_position_ = false;
   bool chat_next_show_ = true;

@@ -116,12 +116,15 @@ class MainRole : public Role {
 
  private:
   void Arrive(SceneLeap::Style style, Callback callback, bool fly_in);
+  // From far to the left, where the server does not know it to be.
+  void FlyIn(Vec2 home);
+  void OnLeaveScene();
   void CheckSafeArea();
   void CheckIdleHunting();
   void RestoreZoom() const;
 
   PathWalker walker_{*this};
-  Jumper jumper_{*this};
+  Jumper jumper_{*this, walker_};
   Charge charge_{*this, walker_};
   SceneLeap leap_{*this};
   FollowCamera camera_;

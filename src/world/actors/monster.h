@@ -36,6 +36,7 @@ class Monster : public Character {
 
  protected:
   void LoadInfoFromVo() override;
+  void CreateBoard() override;
   void OnBeHit(int64_t real_blood, Character& deliverer, int skill_id) override;
 
  private:

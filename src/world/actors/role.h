@@ -57,6 +57,8 @@ class Role : public Character {
   void SetHeight(float height) override;
   void UpdateNameBoard();
   void UpdateTitle();
+  // All that goes with the figure but is not part of it, the shadow included.
+  void SetBoardsVisible(bool visible);
   // Hiding by force takes the special icon away too.
   void SetTitleLayerVisible(bool visible, bool force = false);
   void SetSpecialIcon(std::string_view name);
@@ -134,6 +136,8 @@ class Role : public Character {
   void InitDirNumber() override;
   double GetStandFrameTime() const override { return FrameTime::RoleStand; }
   std::string_view GetAttackAction() const override;
+  void OnLogicPosChange() override;
+  void EnterStateSit() override;
   void OnBeHit(int64_t real_blood, Character& deliverer, int skill_id) override;
 
   // Shows a field that has just been stored.
@@ -147,6 +151,7 @@ class Role : public Character {
   void UpdateJump(double elapsed);
   void FitJumpToSegment();
   void ApplyJumpHeight();
+  int WantedMountResId() const;
   void FollowMountOwner();
   Role* OtherRider() const;
   TitleBoard& Titles();

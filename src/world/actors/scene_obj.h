@@ -75,6 +75,7 @@ class SceneObj : public Trackable {
   void CheckShadow();
   void ShadowChange(bool in_shadow);
   bool GetIsInShadow() const { return is_shadow_; }
+  int GetZoneOpacity() const { return is_shadow_ ? 127 : 255; }
 
   // ---- Taps ----
 
@@ -92,6 +93,7 @@ class SceneObj : public Trackable {
   virtual void OnMainAnimateStart() { SetHeight(model_.GetHeight()); }
   virtual void OnMainAnimateStop() {}
   virtual void UpdateModelPos();
+  // Not for the placing that Init does.
   virtual void OnLogicPosChange() {}
   virtual bool IsNeedCheckShadow() const { return false; }
 
@@ -112,6 +114,7 @@ class SceneObj : public Trackable {
   Vec2 real_pos_;
   float height_ = 0;
   bool is_shadow_ = false;
+  bool is_initialised_ = false;
   DrawObj model_;
   Handle<NameBoard> name_board_;
   Handle<Sprite> shadow_;

@@ -38,10 +38,11 @@ inline constexpr int AddHpEffect = 280;
 inline constexpr int Name = 300;
 inline constexpr int Title = 310;
 inline constexpr int TaskMark = 320;
+inline constexpr int Speech = 330;
 }  // namespace InnerLayerType
 
 inline constexpr int NotScaleLayer[] = {InnerLayerType::Name, InnerLayerType::Title,
-                                        InnerLayerType::TaskMark};
+                                        InnerLayerType::TaskMark, InnerLayerType::Speech};
 
 struct LayerAnimOptions {
   bool flip_x = false;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/nodes/animate_sprite.h"
+#include "protocol/common_consts.h"
 
 namespace corvanth {
 
@@ -11,11 +12,17 @@ enum class FLYING_PROCESS_TYPE { NONE_FLYING, FLYING_UP, FLYING_IN_MAX_HEIGHT, F
 // How a character looks while it rises, flies and lands, and the cloud that it rides.
 class Flight {
  public:
+  // World pixels a second.
+  static constexpr double kRiseSpeed = COMMON_CONSTS::FLYING_MAX_HEIGHT / COMMON_CONSTS::FLYING_UP_USE_TIME;
+  static constexpr double kLandingSpeed = COMMON_CONSTS::FLYING_MAX_HEIGHT / COMMON_CONSTS::FLYING_DOWN_USE_TIME;
+
   explicit Flight(Character& owner) : owner_(owner) {}
 
   // Nothing happens when that is the phase already.
   void Enter(FLYING_PROCESS_TYPE phase);
   void Update(double elapsed);
+  // For the next flight.
+  void ChooseCloud(int res_id) { cloud_res_id_ = res_id; }
   void CreateCloud(int res_id);
   void RemoveCloud();
 

@@ -18,8 +18,7 @@ class Mover {
   // Forgets the segment too.
   void Halt();
   void EndSpecial();
-  // False while the finished move settles.
-  bool Walk(double now, double elapsed);
+  void Walk(double now, double elapsed);
   void Slide(double elapsed);
   bool IsUnderWay() const { return segment.IsSet() || delay_end_move_time_ > 0; }
 

@@ -19,6 +19,9 @@ class StateMachine {
   bool IsInState(ActorState state) const { return state_ == state; }
 
  private:
+  void Enter(ActorState state);
+  void Quit(ActorState state);
+
   Character& owner_;
   ActorState state_ = ActorState::None;
   unsigned changes_ = 0;

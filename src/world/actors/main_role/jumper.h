@@ -7,11 +7,12 @@
 namespace corvanth {
 
 class MainRole;
+class PathWalker;
 
 // Decides the main role's jumps and reports them to the server.
 class Jumper {
  public:
-  explicit Jumper(MainRole& role) : role_(role) {}
+  Jumper(MainRole& role, PathWalker& walker) : role_(role), walker_(walker) {}
 
   bool CanJump() const;
   void JumpToPoint(Vec2 world, bool may_hop, bool clear_path);
@@ -22,9 +23,11 @@ class Jumper {
   void ForgetDirection();
 
  private:
+  void SendRestOfLeg() const;
   void SyncJumpProcess() const;
 
   MainRole& role_;
+  PathWalker& walker_;
   TilePos last_target_;
   Vec2 next_jump_move_dir_;
   std::optional<int> next_jump_dir_number_;

@@ -42,8 +42,7 @@ class PathWalker {
 
  private:
   void Keep(const MoveRequest& request);
-  bool FindPath(TilePos target, int range);
-  bool IsNeedFixMoveRange() const;
+  std::span<const TilePos> FindPath(TilePos target, int range) const;
   void ContinueMove();
   void StartLeg();
   void CheckAutoMount(double now);

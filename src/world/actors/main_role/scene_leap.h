@@ -19,8 +19,6 @@ class SceneLeap {
 
   void Leave(Style style, std::function<void()> callback, bool has_target);
   void Arrive(Style style, std::function<void()> callback);
-  // The real role is put far to the left, and jumps to its place.
-  void FlyIn();
   bool IsPlaying() const { return is_jumpup_scene_change_; }
 
   int enter_fb_type = 0;
@@ -39,7 +37,6 @@ class SceneLeap {
   Handle<AnimateSprite> role_jumpup_obj_;
   Handle<AnimateSprite> jumpup_obj_effect_;
   Handle<AnimateSprite> mount_jumpup_obj_;
-  Token fly_in_timer_;
 };
 
 }  // namespace corvanth

@@ -7,7 +7,7 @@ enum class JUMPING_PROCESS_TYPE { NONE_JUMPING, JUMPING_UP, JUMPING_DOWN };
 // The rise and fall of a jump, in world pixels and seconds.
 struct JumpArc {
   // From the present height, which a second jump adds to.
-  void Launch(double extra_height);
+  void Launch(double rise);
   // Turns to falling at the top, and stops at the ground without ending the jump.
   void Advance(double elapsed);
   double TimeToLand() const;

@@ -25,10 +25,12 @@ class RoleLook {
  public:
   explicit RoleLook(Role& role) : role_(role) {}
 
-  void Draw(std::string_view action, const LayerAnimOptions& options);
+  void Draw(std::string_view action, LayerAnimOptions options);
   BodyLook Body(std::string_view action) const;
   // Wings are folded away for a while after a blow.
   bool AreWingsFolded() const { return are_wings_folded_; }
+  // How high it was last drawn sitting.
+  float SaddleHeight() const { return saddle_height_; }
   Vec2 FaBaoOffset() const;
 
   static MountResInfo GetMountResInfo(std::string_view action, int mount_id, int res_dir);
@@ -42,6 +44,7 @@ class RoleLook {
   void Play(int layer, const AnimPath& path, const LayerAnimOptions& options = {});
 
   Role& role_;
+  float saddle_height_ = 0;
   bool are_wings_folded_ = false;
 };
 

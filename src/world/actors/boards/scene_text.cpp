@@ -1,0 +1,41 @@
+#include "world/actors/boards/scene_text.h"
+
+#include "engine/actions/actions.h"
+#include "engine/nodes/label.h"
+#include "framework/language.h"
+#include "ui/render_unit.h"
+
+namespace corvanth {
+namespace {
+
+constexpr Color kCalm{150, 240, 150};
+constexpr Color kAlarm{255, 140, 110};
+constexpr int kUnderWindows = -1;
+
+// Fractions of the screen's height.
+constexpr double kSafeRow = 0.76;
+constexpr double kFightRow = 0.70;
+
+void Show(Handle<Node>& slot, std::string_view key, Color color, double row) {
+  if (slot) slot->RemoveFromParent();
+  RenderUnit& unit = HandleRenderUnit();
+  const TextStyle style{.size = 24, .color = color, .bold = true, .outline = 2};
+  auto& label = unit.AddUi(std::make_unique<Label>(Lang("SceneText", key), style), kUnderWindows);
+  label.SetName("scene_text");
+  label.SetPosition({unit.GetWidth() / 2, unit.GetHeight() * row});
+  label.SetOpacity(0);
+  slot = label;
+
+  using namespace actions;
+  label.RunAction(Sequence({Spawn({FadeIn(0.2), Ease(MoveBy(0.2, {0, 14}), easing::SineOut)}),
+                            Delay(1.1), FadeOut(0.4), RemoveSelf()}));
+}
+
+}  // namespace
+
+void SceneText::EnterSafe() { Show(safe_notice_, "EnterSafe", kCalm, kSafeRow); }
+void SceneText::LeaveSafe() { Show(safe_notice_, "LeaveSafe", kAlarm, kSafeRow); }
+void SceneText::EnterFight() { Show(fight_notice_, "EnterFight", kAlarm, kFightRow); }
+void SceneText::LeaveFight() { Show(fight_notice_, "LeaveFight", kCalm, kFightRow); }
+
+}  // namespace corvanth
