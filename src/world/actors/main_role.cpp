@@ -1,6 +1,7 @@
 #include "world/actors/main_role.h"
 
 #include "base/timers.h"
+#include "framework/constants/fun_name.h"
 #include "framework/language.h"
 #include "framework/scene_events.h"
 #include "framework/tables/fb_scene_config_table.h"
@@ -96,9 +97,7 @@ void MainRole::CheckSafeArea() {
 
 bool MainRole::IsGuide() const { return ActorServices::Instance().is_new_player(); }
 
-bool MainRole::IsEscorting() const {
-  return GetVo().husong_color > 0 && GetVo().husong_taskid > 0;
-}
+bool MainRole::IsEscorting() const { return GetVo().husong_color > 0 && GetVo().husong_taskid > 0; }
 
 bool MainRole::CanDoMove() const {
   if (!GetParentScene() || IsRealDead() || IsDead() || IsAtk()) return false;
@@ -122,8 +121,8 @@ MountVerdict MainRole::CanMount() const {
     return {};
   }
   // In the open world, a peaceful player may ride away from monsters.
-  const bool any_fight_counts = scene.GetSceneType() != SceneType::Common ||
-                                GetVo().attack_mode == GameEnum::ATTACK_MODE_ALL;
+  const bool any_fight_counts =
+      scene.GetSceneType() != SceneType::Common || GetVo().attack_mode == GameEnum::ATTACK_MODE_ALL;
   if (IsFightStateByRole() || (any_fight_counts && IsFightState())) {
     return {false, Lang("Mount", "FightUpMount")};
   }

@@ -3,24 +3,24 @@
 #include "base/maths.h"
 #include "base/status.h"
 #include "base/timers.h"
-#include "framework/audio/audio_manager.h"
 #include "engine/nodes/sprite.h"
+#include "framework/audio/audio_manager.h"
 #include "framework/constants/colors.h"
 #include "framework/language.h"
 #include "framework/resources/res_path.h"
-#include "world/actors/boards/hp_board.h"
 #include "framework/tables/fb_scene_config_table.h"
 #include "protocol/scene.h"
 #include "world/actors/actor_events.h"
+#include "world/actors/boards/hp_board.h"
 #include "world/actors/boards/name_board.h"
 #include "world/actors/boards/title_board.h"
+#include "world/actors/role/role_res_ids.h"
 #include "world/scene/scene.h"
 #include "world/scene/scene_effects.h"
 
 namespace corvanth {
 namespace {
 
-constexpr int kProfessions = 4;
 constexpr int kCloudEffect = 3100;
 constexpr int kRoleStatusOfflineRest = 1;
 constexpr double kMountChangeSeconds = 0.5;
@@ -142,7 +142,7 @@ bool Role::GetIsOfflineRest() const { return GetVo().role_status == kRoleStatusO
 
 // ---- Looks ----
 
-int Role::GetRoleBaseProf() const { return std::clamp(GetVo().prof % 10, 1, kProfessions); }
+int Role::GetRoleBaseProf() const { return ResIdsOf(GetVo()).base_prof; }
 
 void Role::RefreshAnimation() {
   if (anim_.action_name.empty()) return;
@@ -279,12 +279,9 @@ void Role::DelayAudioEffect(int sound_id, double delay) {
 // ---- Mounts ----
 
 int Role::WantedMountResId() const {
-  const RoleVo& vo = GetVo();
-  if (vo.multi_mount_res_id > 0) {
-    if (vo.multi_mount_is_owner == 0) return 0;
-    return multi_mount_huanhua_res_id_ > 0 ? multi_mount_huanhua_res_id_ : vo.multi_mount_res_id;
-  }
-  return vo.mount_appeid > 0 ? vo.mount_appeid : std::max(0, vo.fight_mount_used_image_id);
+  const int res_id = ResIdsOf(GetVo()).mount;
+  const bool is_two_rider = res_id > 0 && res_id == GetVo().multi_mount_res_id;
+  return is_two_rider && multi_mount_huanhua_res_id_ > 0 ? multi_mount_huanhua_res_id_ : res_id;
 }
 
 void Role::UpdateMountResId() { mount_res_id_ = WantedMountResId(); }
@@ -339,9 +336,7 @@ void Role::FollowMountOwner() {
 
 // ---- Jumps ----
 
-bool Role::IsJumping() const {
-  return jump_.jumping_process != JUMPING_PROCESS_TYPE::NONE_JUMPING;
-}
+bool Role::IsJumping() const { return jump_.jumping_process != JUMPING_PROCESS_TYPE::NONE_JUMPING; }
 
 bool Role::IsJumpingDown() const {
   return jump_.jumping_process == JUMPING_PROCESS_TYPE::JUMPING_DOWN;
@@ -407,7 +402,7 @@ void Role::OnJumpingDownEnd() {
 }
 
 void Role::ApplyJumpHeight() {
-  model_height_offset_ = look_.SaddleHeight() + static_cast<float>(jump_.jumping_height);
+  model_height_offset_ = static_cast<float>(jump_.jumping_height);
   ApplyModelHeight();
 }
 

@@ -10,6 +10,7 @@
 #include "base/geometry.h"
 #include "base/seam.h"
 #include "base/singleton.h"
+#include "protocol/scene_obj_type.h"
 #include "protocol/scene_type.h"
 
 namespace corvanth {
@@ -83,6 +84,10 @@ class BaseSceneLogic {
 
   // ---- Automatic movement and battle ----
 
+  // Brings the main role to a tile of any scene, on foot or by flying shoe.
+  virtual void FlyToPos(TilePos, int /*scene_id*/, SceneObjType /*target*/,
+                        bool /*clear_operate*/) {}
+  virtual bool GetIsInForbidFlyScene() const { return scene_type_ != SceneType::Common; }
   // Carries on with a pending movement, a moment later.
   void CheckOperateCahche() {}
   // The main role has reached the end of its path.

@@ -110,7 +110,8 @@ AnimateSprite* DrawObj::ChangeLayerResFrameAnim(int group, int layer, const Anim
                                                 const LayerAnimOptions& options) {
   if (path.Empty()) {
     if (Node* node = GetLayerNode(group, layer)) node->RemoveFromParent();
-    std::erase_if(layers_, [&](const Layer& old) { return old.group == group && old.layer == layer; });
+    std::erase_if(layers_,
+                  [&](const Layer& old) { return old.group == group && old.layer == layer; });
     return nullptr;
   }
   Layer& entry = LayerAt(group, layer);

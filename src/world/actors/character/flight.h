@@ -13,8 +13,10 @@ enum class FLYING_PROCESS_TYPE { NONE_FLYING, FLYING_UP, FLYING_IN_MAX_HEIGHT, F
 class Flight {
  public:
   // World pixels a second.
-  static constexpr double kRiseSpeed = COMMON_CONSTS::FLYING_MAX_HEIGHT / COMMON_CONSTS::FLYING_UP_USE_TIME;
-  static constexpr double kLandingSpeed = COMMON_CONSTS::FLYING_MAX_HEIGHT / COMMON_CONSTS::FLYING_DOWN_USE_TIME;
+  static constexpr double kRiseSpeed =
+      COMMON_CONSTS::FLYING_MAX_HEIGHT / COMMON_CONSTS::FLYING_UP_USE_TIME;
+  static constexpr double kLandingSpeed =
+      COMMON_CONSTS::FLYING_MAX_HEIGHT / COMMON_CONSTS::FLYING_DOWN_USE_TIME;
 
   explicit Flight(Character& owner) : owner_(owner) {}
 

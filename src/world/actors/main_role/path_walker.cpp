@@ -24,7 +24,8 @@ bool PathWalker::Start(MoveRequest request) {
   }
   std::span<const TilePos> tiles = FindPath(request.logic_pos, request.range);
   // A range may end the path in a gap. The target itself is the way out of that.
-  if (tiles.size() > 1 && request.range != 0 && HandleGameMapHandler().GetIsBlockZone(tiles.back())) {
+  if (tiles.size() > 1 && request.range != 0 &&
+      HandleGameMapHandler().GetIsBlockZone(tiles.back())) {
     tiles = FindPath(request.logic_pos, 0);
   }
   if (tiles.size() <= 1) return false;

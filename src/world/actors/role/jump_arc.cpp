@@ -25,7 +25,8 @@ void JumpArc::Advance(double elapsed) {
 
 double JumpArc::TimeToLand() const {
   if (jump_aspeed <= 0) return 0;
-  const double landing_speed = std::sqrt(jump_speed * jump_speed + 2 * jump_aspeed * jumping_height);
+  const double landing_speed =
+      std::sqrt(jump_speed * jump_speed + 2 * jump_aspeed * jumping_height);
   return (jump_speed + landing_speed) / jump_aspeed;
 }
 

@@ -27,7 +27,8 @@ void JumpPath::Clear() {
 
 double JumpPath::LengthFrom(Vec2 position) const {
   double length = 0;
-  for (const PathPoint& point : Ahead()) length += Distance(std::exchange(position, point.pos), point.pos);
+  for (const PathPoint& point : Ahead())
+    length += Distance(std::exchange(position, point.pos), point.pos);
   return length;
 }
 

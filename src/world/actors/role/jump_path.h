@@ -41,7 +41,9 @@ class JumpPath {
 
  private:
   // From the current point on.
-  std::span<const PathPoint> Ahead() const { return std::span(points_).subspan(std::max(0, index_ - 1)); }
+  std::span<const PathPoint> Ahead() const {
+    return std::span(points_).subspan(std::max(0, index_ - 1));
+  }
   std::optional<JumpLink> CalcJumpLink(Vec2 start) const;
   // The current point if it lies there, and otherwise a new one before it.
   PathPoint& MakeCurrent(Vec2 position);

@@ -3,6 +3,7 @@
 #include "base/maths.h"
 #include "framework/resources/res_path.h"
 #include "world/actors/role.h"
+#include "world/actors/role/role_res_ids.h"
 #include "world/scene/scene.h"
 
 namespace corvanth {
@@ -10,29 +11,15 @@ namespace {
 
 using namespace InnerLayerType;
 
-constexpr float kSaddleHeight = 26;
 constexpr int kBathingResBase = 500;
 constexpr Vec2 kFaBaoOffset{-44, 104};  // Behind the shoulder of a role that faces right.
 
-// Bodies and weapons are numbered by look and profession.
-int ResId(int look, int prof) { return ClampToInt(int64_t{10} * std::max(0, look) + prof); }
-
 std::string_view RidingAction(std::string_view action) {
-  if (action == SceneObjState::Move) return "ride_run";
+  if (action == SceneObjState::Move) return "mrun";
   if (action == SceneObjState::Atk) return SceneObjState::QAtk;
   if (action == SceneObjState::Atk2) return SceneObjState::QAtk2;
   if (action == SceneObjState::Atk3) return SceneObjState::QAtk3;
-  return "ride_stand";
-}
-
-int WingResId(const RoleVo& vo) {
-  if (vo.wing_appeid > 0) return vo.wing_appeid;
-  if (vo.appearance.wing_special_imageid > 0) return vo.appearance.wing_special_imageid;
-  return vo.appearance.wing_jinhua_grade;
-}
-
-int WeaponLook(const RoleVo& vo) {
-  return vo.appearance.fashion_wuqi > 0 ? vo.appearance.fashion_wuqi : vo.shenwu_appeid;
+  return "mstand";
 }
 
 }  // namespace
@@ -52,7 +39,6 @@ MountResInfo RoleLook::GetMountResInfo(std::string_view action, int mount_id, in
   if (HasMountUpRes(mount_id, res_dir, gait)) {
     info.mount_up = ResPath::GetMountUpAnimPath(mount_id, gait, res_dir);
   }
-  info.height_offset = kSaddleHeight;
   info.rel_action_name = RidingAction(action);
   return info;
 }
@@ -70,7 +56,7 @@ std::optional<BodyLook> RoleLook::SpecialBody(std::string_view action) const {
 
 BodyLook RoleLook::Body(std::string_view action) const {
   if (std::optional<BodyLook> special = SpecialBody(action)) return *special;
-  const int res_id = ResId(role_.GetVo().appearance.fashion_body, role_.GetRoleBaseProf());
+  const int res_id = ResIdsOf(role_.GetVo()).body;
   return {ResPath::GetRoleAnimPath(res_id, action, role_.GetResDirNumAndFlipFlag().dir_number)};
 }
 
@@ -82,7 +68,6 @@ void RoleLook::Draw(std::string_view action, LayerAnimOptions options) {
   MountResInfo info =
       GetMountResInfo(action, can_ride ? mount_id : 0, role_.GetResDirNumAndFlipFlag().dir_number);
   if (is_passenger) info.mount = info.mount_up = {};
-  saddle_height_ = info.height_offset;
   DrawMount(info, action, options.flip_x);
 
   const bool has_gear = is_plain && action != SceneObjState::Dead;
@@ -90,6 +75,7 @@ void RoleLook::Draw(std::string_view action, LayerAnimOptions options) {
   DrawWeapon(gear_action, options);
   DrawWings(gear_action, options);
   DrawFaBao(has_gear);
+  DrawHalo(has_gear);
 
   // The body comes last: any later request would cancel a hidden body's report of its end.
   const BodyLook body = Body(info.rel_action_name);
@@ -98,19 +84,17 @@ void RoleLook::Draw(std::string_view action, LayerAnimOptions options) {
 }
 
 void RoleLook::DrawMount(const MountResInfo& info, std::string_view action, bool flip_x) {
-  LayerAnimOptions options{
+  const LayerAnimOptions options{
       .flip_x = flip_x,
       .frame_interval = action == SceneObjState::Move ? FrameTime::Move : FrameTime::MountStand,
       .position = Vec2{0, info.mount_offset_y}};
   Play(Mount, info.mount, options);
-  // The front part is lifted with the rider, and has to come back down to the rest of the mount.
-  options.position->y -= info.height_offset;
   Play(MountHead, info.mount_up, options);
 }
 
 void RoleLook::DrawWeapon(std::string_view action, const LayerAnimOptions& options) {
   const int res_dir = role_.GetResDirNumAndFlipFlag().dir_number;
-  const int res_id = ResId(WeaponLook(role_.GetVo()), role_.GetRoleBaseProf());
+  const int res_id = ResIdsOf(role_.GetVo()).weapon;
   const bool is_behind = res_dir == GameMath::DirUp;
   Play(is_behind ? WuqiUp : WuqiDown, {});
   Play(is_behind ? WuqiDown : WuqiUp,
@@ -119,7 +103,7 @@ void RoleLook::DrawWeapon(std::string_view action, const LayerAnimOptions& optio
 
 void RoleLook::DrawWings(std::string_view action, const LayerAnimOptions& options) {
   const int res_dir = role_.GetResDirNumAndFlipFlag().dir_number;
-  const int res_id = WingResId(role_.GetVo());
+  const int res_id = ResIdsOf(role_.GetVo()).wing;
   const bool has_wings = res_id > 0 && !action.empty();
   are_wings_folded_ = has_wings && role_.AreWingsAway();
   const bool is_in_front = res_dir == GameMath::DirUp;
@@ -136,10 +120,16 @@ Vec2 RoleLook::FaBaoOffset() const {
 }
 
 void RoleLook::DrawFaBao(bool shown) {
-  const int res_id = role_.GetVo().fabao_appeid;
+  const int res_id = ResIdsOf(role_.GetVo()).fabao;
   if (!shown || res_id <= 0) return Play(FaBao, {});
   Play(FaBao, ResPath::GetFaBaoAnimPath(res_id, SceneObjState::Stand, GameMath::DirDown),
        {.position = FaBaoOffset()});
+}
+
+void RoleLook::DrawHalo(bool shown) {
+  const int res_id = ResIdsOf(role_.GetVo()).halo;
+  Play(Guanghuan, shown && res_id > 0 ? ResPath::GetEffectAnimPath(res_id) : AnimPath{},
+       {.frame_interval = FrameTime::RoleGuanghuan});
 }
 
 void RoleLook::Play(int layer, const AnimPath& path, const LayerAnimOptions& options) {

@@ -10,8 +10,8 @@ namespace corvanth {
 
 struct MountResInfo {
   AnimPath mount;
-  AnimPath mount_up;  // The part of it that hides the rider, if any.
-  float height_offset = 0;
+  AnimPath mount_up;        // The part of it that hides the rider, if any.
+  float height_offset = 0;  // Our riders are drawn in the saddle, and need none of these.
   float mount_offset_y = 0;
   float wing_offset_y = 0;
   std::string rel_action_name;  // What the rider does meanwhile.
@@ -29,8 +29,6 @@ class RoleLook {
   BodyLook Body(std::string_view action) const;
   // Wings are folded away for a while after a blow.
   bool AreWingsFolded() const { return are_wings_folded_; }
-  // How high it was last drawn sitting.
-  float SaddleHeight() const { return saddle_height_; }
   Vec2 FaBaoOffset() const;
 
   static MountResInfo GetMountResInfo(std::string_view action, int mount_id, int res_dir);
@@ -41,10 +39,10 @@ class RoleLook {
   void DrawWeapon(std::string_view action, const LayerAnimOptions& options);
   void DrawWings(std::string_view action, const LayerAnimOptions& options);
   void DrawFaBao(bool shown);
+  void DrawHalo(bool shown);
   void Play(int layer, const AnimPath& path, const LayerAnimOptions& options = {});
 
   Role& role_;
-  float saddle_height_ = 0;
   bool are_wings_folded_ = false;
 };
 
