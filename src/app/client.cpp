@@ -5,6 +5,7 @@
 #include "app/modules_controller.h"
 #include "engine/input/input.h"
 #include "features/common/common_services.h"
+#include "features/hud/hud.h"
 #include "features/login/boot_stage.h"
 #include "features/login/login_controller.h"
 #include "framework/framework_services.h"
@@ -56,6 +57,7 @@ class Client::Game {
   UiServices ui_;
   PlayerServices player_;
   CommonServices common_;
+  Hud hud_;
   std::optional<BootStage> boot_;
   std::optional<ModulesController> modules_;
   Token device_alert_;

@@ -6,6 +6,7 @@
 #include "features/common/tips/tips_ctrl.h"
 #include "features/guidance/guide/guide_ctrl.h"
 #include "features/guidance/reminders/remind_ctrl.h"
+#include "features/hud/mainui_ctrl.h"
 #include "features/login/login_controller.h"
 #include "features/login/perload_ctrl.h"
 #include "framework/time_ctrl.h"
@@ -59,7 +60,7 @@ constexpr ControllerEntry kControllers[] = {
     {"ChatCtrl"},
     {"ChatWinCtrl"},
     {"AppearanceSuitsCtrl"},
-    {"MainuiCtrl"},
+    {"MainuiCtrl", Make<MainuiCtrl>},
     {"EquipmentCtrl"},
     {"EquipmentShenCtrl"},
     {"MarryCtrl"},

@@ -1,0 +1,164 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "base/seam.h"
+#include "base/signal.h"
+#include "base/singleton.h"
+#include "engine/nodes/node.h"
+#include "features/hud/mainui_icon_name.h"
+#include "world/scene/hud_link.h"
+
+namespace corvanth {
+
+class MainUiIcon;
+
+enum class HudIconArea {
+  kMenu,      // Growth and society: behind the menu button, in place of the skill wheel.
+  kSide,      // The right edge, always shown. Only for what is needed in a fight.
+  kTop,       // Things to do and to buy: the rows left of the mini-map.
+  kActivity,  // Timed events: a row of their own below those.
+  kDungeon,   // First in the top row, while the scene's logic lists them.
+};
+
+// Owns a text that is given as a constant, a literal or a string.
+struct HudText : std::string {
+  HudText() = default;
+  template <std::convertible_to<std::string_view> Text>
+  HudText(const Text& text) : std::string(std::string_view(text)) {}
+};
+
+struct HudIconSpec {
+  HudText name;
+  HudIconArea area = HudIconArea::kMenu;
+  int order = 100;       // Smaller is nearer to the area's corner.
+  HudText picture = {};  // Empty means res/xui/mainui/<name>.png.
+  // What a tap does: "module#tab", or a callback. An icon that can do neither does not show.
+  HudText route = {};
+  std::function<void()> on_click = {};
+  HudText fun_name = {};                          // The unlock rule that hides it.
+  std::vector<std::string_view> remind_ids = {};  // Constants of RemindId.
+  HudText remind_group = {};
+  // Asked on changes of scene, level, task list and unlocks, and after Hud::Refresh.
+  std::function<bool()> shown_if = {};
+  // For a count-down or a caption, each time that the icon is made.
+  std::function<void(MainUiIcon&)> on_built = {};
+};
+
+// A reserved place (docs/hud.md). Each follows the screen's edges, and hides by its own rule.
+enum class HudSlot {
+  kTarget,
+  kTaskFollow,   // Gives way while kSceneFollow shows anything.
+  kSceneFollow,  // A dungeon's or an event's panel.
+  kPreview,
+  kChat,
+  kSkillWheel,
+  kCounterAttack,
+  kScreen,  // All of it, above the rest: for pop-ups.
+};
+
+struct HudPartSpec {
+  HudSlot slot = HudSlot::kScreen;
+  // Keeps the part as large as its slot. Otherwise it has its own size, at the slot's corner.
+  bool fills = false;
+  // Besides the slot's own rule. Asked when HudIconSpec::shown_if is.
+  std::function<bool()> shown_if = {};
+  std::function<std::unique_ptr<Node>()> make = {};
+};
+
+// One line of the buff list.
+struct HudBuff {
+  int client_effect_type = 0;  // Names the picture in res/xui/buff/.
+  std::string desc;            // Markup.
+  double cd_time = 0;          // Seconds left; 0 for no end.
+};
+
+// The chat's numbers for these channels.
+enum class VoiceChannel { kWorld = 0, kTeam = 3, kGuild = 4 };
+
+struct SevenDayReward {
+  int day = 0;
+  bool is_ready = false;
+};
+
+// Values that stay while their tokens live, in the order of their arrival.
+template <typename T>
+class HudEntries {
+ public:
+  Token Add(T value) {
+    const int id = ++last_id_;
+    entries_.emplace(id, std::move(value));
+    added.Emit(id);
+    return Token::OnEnd([this, id] {
+      removed.Emit(id);
+      entries_.erase(id);
+    });
+  }
+  const std::map<int, T>& All() const { return entries_; }
+
+  Signal<int> added;
+  Signal<int> removed;
+
+ private:
+  std::map<int, T> entries_;
+  int last_id_ = 0;
+};
+
+// Where features plug into the HUD. It exists before any controller, and what is plugged in comes
+// and goes with its token, whether the HUD is up yet or not.
+class Hud : public Singleton<Hud> {
+ public:
+  // Of two icons with one name, the later shows.
+  static Token AddIcon(HudIconSpec spec) { return Instance().icons.Add(std::move(spec)); }
+  // The part is made from `args` once the world is ready, so it may read the role and the scene:
+  //   scope_ += Hud::AddPart<MainuiSkillBar>({.slot = HudSlot::kSkillWheel}, std::cref(data_));
+  template <typename Part, typename... Args>
+  static Token AddPart(HudPartSpec spec, Args... args) {
+    spec.make = [args...] { return std::make_unique<Part>(args...); };
+    return Instance().parts.Add(std::move(spec));
+  }
+  // Asks every `shown_if` again.
+  static void Refresh() { Instance().refresh_asked.Emit(); }
+
+  // ---- Fighting ----
+  // Each appends the main role's effects that it knows. After a change, call
+  // MainuiCtrl::UpdateMainRoleEffectIcon.
+  Hooks<void(std::vector<HudBuff>&)> buffs;
+  // The reason for which the player may not choose that mode now.
+  Hooks<std::optional<std::string>(int mode)> attack_mode_vetoes;
+
+  // ---- Buttons that show only while somebody answers them ----
+  Seam<void()> open_nearby;
+  Seam<void(VoiceChannel)> start_voice;
+  Seam<void(bool send)> finish_voice;
+
+  // ---- Kinds of scene ----
+  Seam<bool(int scene_id)> is_world_boss_scene;
+  Seam<bool(int scene_id)> is_boss_vip_scene;
+  Seam<bool(int scene_id)> is_boss_cave_scene;
+  Seam<bool(int scene_id)> is_shitu_boss_scene;
+  // The capital is being invaded, or showered with blessings.
+  Seam<bool()> is_capital_event_open;
+
+  // ---- Offers ----
+  // How often the role has topped up; nothing until the server has said.
+  Seam<std::optional<int>()> recharge_count;
+  // A tier of the first-recharge reward is still to be reached, and its window is closed.
+  Seam<bool()> has_first_recharge_offer;
+  Seam<std::optional<SevenDayReward>()> seven_day_reward;
+
+  // ---- Read by the HUD itself ----
+  HudEntries<HudIconSpec> icons;
+  HudEntries<HudPartSpec> parts;
+  Signal<> refresh_asked;
+
+ private:
+  HudLink link_;
+};
+
+}  // namespace corvanth

@@ -1,0 +1,132 @@
+#include "features/hud/hud_geometry.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace corvanth::HudGeometry {
+namespace {
+
+constexpr Vec2 kTopLeft{0, 1};
+constexpr Vec2 kBottomRight{1, 0};
+
+constexpr float kFloor = 14;  // Above the experience bar.
+constexpr float kHeadWidth = 336;
+constexpr float kMapWidth = 190;
+constexpr float kFoldWidth = 34;
+constexpr float kJoystickWidth = 240;
+constexpr float kFollowTop = 158;  // From the top edge.
+constexpr Size kTarget{380, 88};
+constexpr Size kFollow{280, 300};
+constexpr Size kPreview{280, 70};
+constexpr Size kWheel{370, 286};
+constexpr Size kCounterAttack{240, 76};
+constexpr float kChatShare = 0.35F;
+constexpr float kChatHeight = 112;
+constexpr float kTipRowHeight = 66;
+constexpr float kGap = 8;
+
+constexpr Size kCell{78, 88};  // An icon, and the line below it.
+constexpr float kTopRowsHeight = 3 * kCell.height;
+constexpr float kSmallestScale = 0.5F;
+constexpr float kScaleStep = 0.05F;
+constexpr float kSidePitch = 80;
+constexpr int kSideRows = 3;
+
+Rect ChatFrame(Size screen) {
+  const float width = std::round(screen.width * kChatShare);
+  const float centred = std::round((screen.width - width) / 2);
+  const float left = std::min(centred, screen.width - kWheel.width - kGap - width);
+  return {{left, kFloor}, Size{width, kChatHeight}};
+}
+
+// Returns how far down the rows reach.
+float FlowTopRows(Size screen, int icon_count, int activity_count, IconCells& cells) {
+  const Size cell{kCell.width * cells.scale, kCell.height * cells.scale};
+  const float right = screen.width - kMapWidth - kFoldWidth;
+  float depth = 0;
+  float x = right;
+  for (int i = 0; i < icon_count + activity_count; ++i) {
+    const auto left = [&] { return kHeadWidth + (depth < kTarget.height ? kTarget.width : 0); };
+    bool starts_row = i == icon_count && i > 0;
+    while (starts_row || (x - cell.width < left() && (x < right || depth < kTarget.height))) {
+      depth += cell.height;
+      x = right;
+      starts_row = false;
+    }
+    x -= cell.width;
+    cells.centers.push_back(
+        {std::round(x + cell.width / 2), std::round(screen.height - depth - cell.width / 2 - 2)});
+  }
+  return depth + cell.height;
+}
+
+}  // namespace
+
+SlotPlace PlaceOf(HudSlot slot, Size screen) {
+  const float follow_bottom = screen.height - kFollowTop - kFollow.height;
+  switch (slot) {
+    case HudSlot::kTarget:
+      return {{{kHeadWidth, screen.height - kTarget.height}, kTarget}, kTopLeft};
+    case HudSlot::kTaskFollow:
+    case HudSlot::kSceneFollow:
+      return {{{0.0F, follow_bottom}, kFollow}, kTopLeft};
+    case HudSlot::kPreview:
+      return {{{0.0F, follow_bottom - kPreview.height}, kPreview}, kTopLeft};
+    case HudSlot::kChat:
+      return {ChatFrame(screen), kAnchorBottomLeft};
+    case HudSlot::kSkillWheel:
+      return {{{screen.width - kWheel.width, kFloor}, kWheel}, kBottomRight};
+    case HudSlot::kCounterAttack: {
+      const Rect chat = ChatFrame(screen);
+      const Vec2 corner =
+          chat.Corner() + Vec2{chat.width - kCounterAttack.width, chat.height + kTipRowHeight};
+      return {{corner, kCounterAttack}, kBottomRight};
+    }
+    case HudSlot::kScreen:
+      break;
+  }
+  return {{Vec2{}, screen}, kAnchorBottomLeft};
+}
+
+IconCells TopCells(Size screen, int icon_count, int activity_count) {
+  for (float scale = 1;; scale -= kScaleStep) {
+    IconCells cells{{}, scale};
+    const float depth = FlowTopRows(screen, icon_count, activity_count, cells);
+    if (depth <= kTopRowsHeight || scale <= kSmallestScale) return cells;
+  }
+}
+
+IconCells SideCells(Size screen, int count) {
+  IconCells cells;
+  for (int i = 0; i < count; ++i) {
+    const float rise = kSidePitch * static_cast<float>(i % kSideRows + 1);
+    cells.centers.push_back(AboveWheel(screen, i / kSideRows) + Vec2{0.0F, rise});
+  }
+  return cells;
+}
+
+IconCells MenuCells(Size screen, int count) {
+  constexpr int kMostColumns = 9;
+  constexpr float kPitch = 84;
+  const int fitting = static_cast<int>((screen.width - kJoystickWidth) / kPitch);
+  const int columns = std::clamp(fitting, 1, kMostColumns);
+  IconCells cells;
+  for (int i = 0; i < count; ++i) {
+    const int row = i / columns;
+    cells.centers.push_back(
+        {screen.width - kGap - kPitch * (static_cast<float>(i % columns) + 0.5F),
+         kFloor + kGap + kCell.height * (static_cast<float>(row) + 0.5F)});
+  }
+  return cells;
+}
+
+Vec2 AboveWheel(Size screen, int place) {
+  return {screen.width - 4 - kSidePitch * (static_cast<float>(place) + 0.5F),
+          kFloor + kWheel.height + kSidePitch / 2};
+}
+
+Vec2 TopFoldButton(Size screen) {
+  return {screen.width - kMapWidth - kFoldWidth / 2, screen.height - kCell.width / 2};
+}
+
+}  // namespace corvanth::HudGeometry

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <vector>
+
+#include "base/geometry.h"
+#include "features/hud/hud.h"
+
+// Where everything of the HUD stands on a screen of a given size.
+namespace corvanth::HudGeometry {
+
+struct SlotPlace {
+  Rect frame;
+  Vec2 corner;  // The point of the frame, as a fraction, that a part is held to.
+};
+
+SlotPlace PlaceOf(HudSlot slot, Size screen);
+
+struct IconCells {
+  std::vector<Vec2> centers;
+  float scale = 1;
+};
+
+// Rows that run left from the mini-map, around the target's place. The activities start a new row.
+// When they would reach the middle of the screen, the icons shrink.
+IconCells TopCells(Size screen, int icon_count, int activity_count);
+// Columns that rise from the menu button.
+IconCells SideCells(Size screen, int count);
+// Rows that run left from the lower right corner, as far as the joystick.
+IconCells MenuCells(Size screen, int count);
+
+// The controls that stand in a row above the skill wheel, counted from the right edge: the menu
+// button is 0.
+Vec2 AboveWheel(Size screen, int place);
+Vec2 TopFoldButton(Size screen);
+
+}  // namespace corvanth::HudGeometry

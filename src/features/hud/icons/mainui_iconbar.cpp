@@ -1,0 +1,274 @@
+#include "features/hud/icons/mainui_iconbar.h"
+
+#include "base/maths.h"
+#include "base/text.h"
+#include "engine/actions/actions.h"
+#include "engine/nodes/sprite.h"
+#include "features/hud/mainui_data.h"
+#include "framework/resources/res_path.h"
+#include "player/remind/remind.h"
+#include "player/unlock/fun_open.h"
+
+namespace corvanth {
+namespace {
+
+constexpr Size kTopButton{34, 60};
+constexpr float kTrayMargin = 48;  // From the outermost icons' centres.
+
+bool HasWork(const HudIconSpec& spec) {
+  return spec.on_click || FunOpen::Instance().HasRoute(Route::Parse(spec.route).module_name);
+}
+
+void OnTap(const HudIconSpec& spec) {
+  if (const auto on_click = spec.on_click) return on_click();
+  FunOpen::Instance().OpenViewNameByCfg(std::string(spec.route));
+}
+
+int Count(const auto& entries) { return static_cast<int>(entries.size()); }
+
+}  // namespace
+
+MainUiIconbar::MainUiIconbar()
+    : top_(Add()),
+      menu_(Add()),
+      fixed_(Add()),
+      menu_tray_(menu_.Add<Sprite>(ResPath::GetMainui("plate"), Size{})),
+      menu_button_(fixed_.Add<MainUiIcon>()),
+      top_button_(fixed_.Add<MainUiIcon>(kTopButton)) {
+  menu_tray_.SetTouchEnabled(true);
+  menu_button_.SetName(MainuiIconName::BottomState);
+  menu_button_.AddClickEventListener([this] { ChangeBottomOnOffBtnState(); });
+  top_button_.SetName("btn_top_fold");
+  top_button_.AddClickEventListener(
+      [this] { SetTopUnfolded(!MainuiData::Instance().is_mianui_right_top_btn); });
+
+  auto& registered = Hud::Instance().icons;
+  for (const auto& [id, spec] : registered.All()) Build(id);
+  GetScope() += registered.added.Connect([this](int id) {
+    Build(id);
+    UpdateFunuiPos(true);
+  });
+  GetScope() += registered.removed.Connect([this](int id) { Remove(id); });
+  GetScope() += FunOpen::Instance().icons_changed.Connect(
+      [this](bool animated) { UpdateFunuiPos(animated); });
+}
+
+Node& MainUiIconbar::LayerOf(HudIconArea area) {
+  if (area == HudIconArea::kMenu) return menu_;
+  return area == HudIconArea::kTop || area == HudIconArea::kActivity ? top_ : fixed_;
+}
+
+void MainUiIconbar::Build(int id) {
+  const HudIconSpec& spec = Hud::Instance().icons.All().at(id);
+  Node& holder = LayerOf(spec.area).Add();
+  holder.SetVisible(false);
+  MainUiIcon& icon = holder.Add<MainUiIcon>();
+  icon.SetName(spec.name);
+  icon.SetIconPath(spec.picture.empty() ? ResPath::GetMainui(std::string(spec.name))
+                                        : std::string(spec.picture));
+  icon.AddClickEventListener([&spec] { OnTap(spec); });
+  WatchReminders(entries_[id] = {&spec, &holder, &icon});
+  if (!spec.fun_name.empty()) FunOpen::Instance().RegisterFunUi(spec.fun_name, icon);
+  if (spec.on_built) spec.on_built(icon);
+}
+
+void MainUiIconbar::WatchReminders(const Entry& entry) {
+  const auto show = [this, icon = entry.icon](int count) {
+    icon->SetRemindNum(count);
+    UpdateFoldDots();
+  };
+  if (!entry.spec->remind_group.empty()) {
+    entry.icon->GetScope() += Remind::Instance().WatchGroup(entry.spec->remind_group, show);
+  } else if (!entry.spec->remind_ids.empty()) {
+    entry.icon->GetScope() += Remind::Instance().Watch(entry.spec->remind_ids, show);
+  }
+}
+
+void MainUiIconbar::Remove(int id) {
+  entries_.at(id).holder->RemoveFromParent();
+  entries_.erase(id);
+  // Later, because its owner may be in the middle of going.
+  RunAction(actions::Call([this] { UpdateFunuiPos(true); }));
+}
+
+const MainUiIconbar::Entry* MainUiIconbar::FindEntry(std::string_view name) const {
+  for (auto it = entries_.rbegin(); it != entries_.rend(); ++it) {
+    if (it->second.icon->Name() == name) return &it->second;
+  }
+  return nullptr;
+}
+
+MainUiIcon* MainUiIconbar::GetFunIconByName(std::string_view name) const {
+  const Entry* entry = FindEntry(name);
+  return entry ? entry->icon : nullptr;
+}
+
+// An icon that is still flying in is hidden, but already has its place.
+bool MainUiIconbar::IsWanted(const Entry& entry) const {
+  const HudIconSpec& spec = *entry.spec;
+  const std::string& name = spec.name;
+  if (FindEntry(name) != &entry || hidden_names_.contains(name) || !HasWork(spec)) return false;
+  if (spec.area == HudIconArea::kDungeon && !Contains(dungeon_names_, name)) return false;
+  if (!spec.fun_name.empty() && !FunOpen::Instance().GetFunIsOpened(spec.fun_name)) return false;
+  return !spec.shown_if || spec.shown_if();
+}
+
+MainUiIconbar::Entries MainUiIconbar::WantedIn(HudIconArea area) const {
+  const bool may_show = !hidden_areas_.contains(area) &&
+                        (area == HudIconArea::kDungeon || area == HudIconArea::kSide ||
+                         (area == HudIconArea::kMenu ? MainuiData::CanShowIconbarTop1()
+                                                     : MainuiData::CanShowIconbarTop3()));
+  Entries wanted;
+  for (const auto& [id, entry] : entries_) {
+    if (entry.spec->area != area) continue;
+    if (may_show && IsWanted(entry)) {
+      wanted.push_back(&entry);
+    } else {
+      entry.holder->SetVisible(false);
+    }
+  }
+  std::ranges::stable_sort(wanted, {}, [](const Entry* entry) { return entry->spec->order; });
+  return wanted;
+}
+
+void MainUiIconbar::UpdateFunuiPos(bool animated) {
+  ArrangeTop(animated);
+  ArrangeMenu(animated);
+  const Entries side = WantedIn(HudIconArea::kSide);
+  Arrange(side, HudGeometry::SideCells(ContentSize(), Count(side)), animated);
+  UpdateFoldDots();
+}
+
+void MainUiIconbar::Arrange(const Entries& entries, const HudGeometry::IconCells& cells,
+                            bool animated) {
+  for (size_t i = 0; i < entries.size(); ++i) {
+    Node& holder = *entries[i]->holder;
+    holder.StopAllActions();
+    holder.SetScale(cells.scale);
+    if (animated && holder.IsShown()) {
+      holder.RunAction(actions::MoveTo(PLAY_TIME, cells.centers[i]));
+    } else {
+      holder.SetPosition(cells.centers[i]);
+    }
+    holder.SetVisible(true);
+  }
+}
+
+void MainUiIconbar::ArrangeTop(bool animated) {
+  const bool unfolded = MainuiData::Instance().is_mianui_right_top_btn;
+  const Entries dungeon = WantedIn(HudIconArea::kDungeon);
+  const Entries plain = WantedIn(HudIconArea::kTop);
+  const Entries activities = WantedIn(HudIconArea::kActivity);
+  Entries all = dungeon;
+  all.insert(all.end(), plain.begin(), plain.end());
+  all.insert(all.end(), activities.begin(), activities.end());
+  const int before_activities = Count(dungeon) + Count(plain);
+  Arrange(all, HudGeometry::TopCells(ContentSize(), before_activities, Count(activities)),
+          animated);
+  if (!unfolded)
+    Arrange(dungeon, HudGeometry::TopCells(ContentSize(), Count(dungeon), 0), animated);
+
+  FadeShown(top_, unfolded);
+  top_button_.SetVisible(all.size() > dungeon.size());
+  top_button_.SetPosition(HudGeometry::TopFoldButton(ContentSize()));
+  top_button_.SetIconPath(ResPath::GetMainui(unfolded ? "fold_right" : "fold_left"));
+}
+
+void MainUiIconbar::ArrangeMenu(bool animated) {
+  MainuiData& data = MainuiData::Instance();
+  const Entries entries = WantedIn(HudIconArea::kMenu);
+  const HudGeometry::IconCells cells = HudGeometry::MenuCells(ContentSize(), Count(entries));
+  Arrange(entries, cells, animated);
+  menu_tray_.SetVisible(!entries.empty());
+  if (!entries.empty()) {
+    const Vec2 first = cells.centers.front();
+    const float left = std::ranges::min(cells.centers, {}, &Vec2::x).x;
+    const Size span{first.x - left + 2 * kTrayMargin,
+                    cells.centers.back().y - first.y + 2 * kTrayMargin};
+    menu_tray_.SetFrame({{left - kTrayMargin, first.y - kTrayMargin}, span});
+  }
+
+  const bool is_open = !data.is_mianui_bottom_btn;
+  FadeShown(menu_, is_open && !data.is_npc_dialog_open);
+  menu_button_.SetVisible(is_open || !entries.empty());
+  menu_button_.SetPosition(HudGeometry::AboveWheel(ContentSize(), 0));
+  menu_button_.SetIconPath(ResPath::GetMainui(is_open ? "menu_close" : "menu_open"));
+}
+
+// A folded area's button stands in for the red dots that it hides.
+void MainUiIconbar::UpdateFoldDots() {
+  const auto waiting_in = [this](const Node& layer) {
+    int sum = 0;
+    for (const auto& [id, entry] : entries_) {
+      if (entry.holder->Parent() != &layer || !entry.holder->IsVisible()) continue;
+      sum += entry.icon->GetRemindNum();
+    }
+    return sum;
+  };
+  const MainuiData& data = MainuiData::Instance();
+  menu_button_.SetRemindNum(data.is_mianui_bottom_btn ? waiting_in(menu_) : 0);
+  top_button_.SetRemindNum(data.is_mianui_right_top_btn ? 0 : waiting_in(top_));
+}
+
+void MainUiIconbar::ChangeBottomOnOffBtnState() {
+  bool& is_bottom_shown = MainuiData::Instance().is_mianui_bottom_btn;
+  is_bottom_shown = !is_bottom_shown;
+  Hud::Refresh();
+}
+
+void MainUiIconbar::SetTopUnfolded(bool unfolded) {
+  MainuiData::Instance().is_mianui_right_top_btn = unfolded;
+  Refresh();
+}
+
+void MainUiIconbar::Reveal(std::string_view name) {
+  const Entry* entry = FindEntry(name);
+  if (!entry) return;
+  const Node* layer = entry->holder->Parent();
+  if (layer == &top_) SetTopUnfolded(true);
+  if (layer == &menu_ && MainuiData::Instance().is_mianui_bottom_btn) ChangeBottomOnOffBtnState();
+}
+
+void MainUiIconbar::OnChangeScene() {
+  const bool is_open_world = MainuiData::CanShowIconbarTop2Icon();
+  if (std::exchange(was_open_world_, is_open_world) == is_open_world) return;
+  MainuiData::Instance().is_mianui_right_top_btn = is_open_world;
+  // Nobody should arrive in a fight with the skill wheel put away.
+  if (!is_open_world) MainuiData::Instance().is_mianui_bottom_btn = true;
+}
+
+void MainUiIconbar::OnIconbarVisible(const std::vector<std::string_view>& names, bool visible) {
+  for (const std::string_view name : names) {
+    if (visible) {
+      hidden_names_.erase(std::string(name));
+    } else {
+      hidden_names_.emplace(name);
+    }
+  }
+  Refresh();
+}
+
+void MainUiIconbar::SetAreaVisible(HudIconArea area, bool visible) {
+  if (visible) {
+    hidden_areas_.erase(area);
+  } else {
+    hidden_areas_.insert(area);
+  }
+  Refresh();
+}
+
+void MainUiIconbar::CreateFbIconByList(std::string_view names) {
+  dungeon_names_ = Split(names, "#");
+  MainUiIcon* leave = GetFunIconByName(MainuiIconName::OutFb);
+  if (leave && dungeon_names_.empty()) {
+    leave->RemoveCountDown();
+    leave->SetBottomContent("");
+  }
+  Refresh();
+}
+
+void MainUiIconbar::SetFbIconEndCountDown(double end_time) {
+  if (MainUiIcon* leave = GetFunIconByName(MainuiIconName::OutFb)) leave->SetEndTime(end_time);
+}
+
+}  // namespace corvanth

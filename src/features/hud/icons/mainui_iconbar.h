@@ -1,0 +1,73 @@
+#pragma once
+
+#include <map>
+#include <set>
+#include <string>
+
+#include "features/hud/hud.h"
+#include "features/hud/hud_geometry.h"
+#include "features/hud/mainui_icon.h"
+#include "features/hud/parts/hud_piece.h"
+
+namespace corvanth {
+
+class Sprite;
+
+// Shows the registered icons in their areas, with the two buttons that fold them away.
+class MainUiIconbar : public HudPiece {
+ public:
+  MainUiIconbar();
+
+  void Refresh() override { UpdateFunuiPos(false); }
+  void UpdateFunuiPos(bool animated);
+  // Shown or not; null when nobody has registered the name.
+  MainUiIcon* GetFunIconByName(std::string_view name) const;
+  // Unfolds whichever area holds the icon.
+  void Reveal(std::string_view name);
+
+  void ChangeBottomOnOffBtnState();
+  void SetTopUnfolded(bool unfolded);
+  // Opens or folds the top rows, as suits the new scene.
+  void OnChangeScene();
+  void OnIconbarVisible(const std::vector<std::string_view>& names, bool visible);
+  void SetAreaVisible(HudIconArea area, bool visible);
+
+  void CreateFbIconByList(std::string_view names);
+  void SetFbIconEndCountDown(double end_time);
+
+ private:
+  // The icon's own visibility is left to the unlock rules; the bar hides and moves its holder.
+  struct Entry {
+    const HudIconSpec* spec = nullptr;
+    Node* holder = nullptr;
+    MainUiIcon* icon = nullptr;
+  };
+  using Entries = std::vector<const Entry*>;
+
+  void OnResize() override { Refresh(); }
+  void Build(int id);
+  void Remove(int id);
+  void WatchReminders(const Entry& entry);
+  const Entry* FindEntry(std::string_view name) const;
+  bool IsWanted(const Entry& entry) const;
+  Entries WantedIn(HudIconArea area) const;
+  void Arrange(const Entries& entries, const HudGeometry::IconCells& cells, bool animated);
+  void ArrangeTop(bool animated);
+  void ArrangeMenu(bool animated);
+  void UpdateFoldDots();
+  Node& LayerOf(HudIconArea area);
+
+  Node& top_;
+  Node& menu_;
+  Node& fixed_;
+  Sprite& menu_tray_;
+  MainUiIcon& menu_button_;
+  MainUiIcon& top_button_;
+  std::map<int, Entry> entries_;  // By the id of their registration.
+  std::set<std::string, std::less<>> hidden_names_;
+  std::set<HudIconArea> hidden_areas_;
+  std::vector<std::string> dungeon_names_;
+  std::optional<bool> was_open_world_;
+};
+
+}  // namespace corvanth

@@ -1,0 +1,156 @@
+#include "features/hud/icons/tip_row.h"
+
+#include "base/maths.h"
+#include "base/timers.h"
+#include "features/hud/hud_geometry.h"
+#include "features/hud/mainui_data.h"
+#include "framework/global_config.h"
+#include "framework/language.h"
+#include "framework/resources/res_path.h"
+#include "player/role/role_data.h"
+#include "ui/notices/sys_msg_ctrl.h"
+#include "world/scene/scene.h"
+
+namespace corvanth {
+namespace {
+
+constexpr Size kTipSize{52, 52};
+constexpr Vec2 kFirstPlace{28, 30};
+constexpr float kPitch = 58;
+constexpr double kHoldSeconds = 0.5;
+
+MAINUI_TIP_TYPE TypeOf(const MainUiIcon& icon) { return icon.GetData<TipRecord>()->tip_type; }
+
+void ClickTipIconHandler(MainUiIcon& icon) {
+  const bool works_abroad = TypeOf(icon) == MAINUI_TIP_TYPE::YEZHANWANGCHENG_TIP ||
+                            TypeOf(icon) == MAINUI_TIP_TYPE::LUANDOUBATTLE_TIP;
+  if (IS_ON_CROSSSERVER() && !works_abroad) {
+    return SysMsgCtrl::ErrorRemind(Lang("Common", "OnCrossServerTip"));
+  }
+  // A copy, because the handler may give the icon a new record.
+  const TipCallback callback = icon.GetData<TipRecord>()->callback;
+  callback(&icon);
+}
+
+bool IsInTeam() {
+  Scene* scene = Scene::TryInstance();
+  return scene && scene->Seams().team_index();
+}
+
+std::string_view PictureOf(VoiceChannel channel) {
+  if (channel == VoiceChannel::kWorld) return "m_btn_record_world";
+  return channel == VoiceChannel::kTeam ? "m_btn_record_team" : "m_btn_record_guild";
+}
+
+}  // namespace
+
+VoiceButton::VoiceButton() : MainUiIcon(kTipSize) {
+  SetName("btn_record");
+  SetIconPath(ResPath::GetMainui("record_bg"));
+  SetChannel(VoiceChannel::kWorld);
+  SetOnTouch([this](const Touch& touch) { OnTouch(touch); });
+}
+
+void VoiceButton::OnTouch(const Touch& touch) {
+  if (touch.phase == TouchPhase::kBegan) {
+    has_started_ = false;
+    const auto start = [this] {
+      has_started_ = true;
+      Hud::Instance().start_voice(record_channel_);
+    };
+    hold_timer_ = GlobalTimerQuest::AddDelayTimer(start, kHoldSeconds);
+    return;
+  }
+  const bool is_on_button = HitTest(ConvertFromScreen(touch.location));
+  if (touch.phase == TouchPhase::kMoved && is_on_button) return;
+  hold_timer_.Reset();
+  const bool is_release = touch.phase == TouchPhase::kEnded && is_on_button;
+  if (is_release && !has_started_) return OnClickRecordIcon();
+  Hud::Instance().finish_voice(is_release);
+}
+
+void VoiceButton::OnClickRecordIcon() {
+  if (record_channel_ == VoiceChannel::kWorld && IsInTeam()) return SetChannel(VoiceChannel::kTeam);
+  const bool to_guild = record_channel_ != VoiceChannel::kGuild && RoleData::Vo().guild_id > 0;
+  SetChannel(to_guild ? VoiceChannel::kGuild : VoiceChannel::kWorld);
+}
+
+void VoiceButton::OnTeamInfoChange() {
+  if (record_channel_ == VoiceChannel::kTeam) SetChannel(VoiceChannel::kWorld);
+}
+
+void VoiceButton::SetChannel(VoiceChannel channel) {
+  record_channel_ = channel;
+  SetBottomImg(ResPath::GetMainui(PictureOf(channel)));
+}
+
+TipRow::TipRow() : row_(Add()), voice_(row_.Add<VoiceButton>()) { row_.SetName("layout_tips"); }
+
+void TipRow::Refresh() {
+  voice_.SetVisible(Hud::Instance().start_voice.Provided());
+  FadeShown(row_, MainuiData::CanShowSmallParts() && !MainuiData::Instance().is_npc_dialog_open);
+  UpdateTipIconPos();
+}
+
+void TipRow::OnResize() {
+  const Rect chat = HudGeometry::PlaceOf(HudSlot::kChat, ContentSize()).frame;
+  row_.SetPosition(chat.Corner() + in_chat_slot_.value_or(Vec2{0.0F, chat.height}));
+}
+
+void TipRow::UpdateAllTipIconPos(Vec2 in_chat_slot) {
+  in_chat_slot_ = in_chat_slot;
+  OnResize();
+}
+
+MainUiIcon* TipRow::AddTipIcon(TipRecord record, int most, int effect_id) {
+  const std::vector<MainUiIcon*> of_type = GetTipIconList(record.tip_type);
+  MainUiIcon* icon = nullptr;
+  if (std::ssize(of_type) < most) {
+    icon = &CreateIcon(record.tip_type, effect_id);
+  } else if (auto* hidden = FindIf(of_type, [](MainUiIcon* tip) { return !tip->IsVisible(); })) {
+    icon = *hidden;
+  } else {
+    return nullptr;
+  }
+  icon->SetVisible(true);
+  icon->SetData(std::move(record));
+  UpdateTipIconPos();
+  return icon;
+}
+
+MainUiIcon& TipRow::CreateIcon(MAINUI_TIP_TYPE type, int effect_id) {
+  MainUiIcon& icon = row_.Add<MainUiIcon>(kTipSize);
+  icon.SetName(Format("tip_%d", type));
+  icon.SetIconPath(ResPath::GetMainui(icon.Name()));
+  icon.PlayIconEffect(effect_id);
+  icon.AddClickEventListener([&icon] { ClickTipIconHandler(icon); });
+  tip_icon_list_.push_back(&icon);
+  return icon;
+}
+
+void TipRow::RemoveTipIcon(MAINUI_TIP_TYPE type) {
+  for (MainUiIcon* icon : GetTipIconList(type)) RemoveTipIconByIconObj(*icon);
+}
+
+void TipRow::RemoveTipIconByIconObj(MainUiIcon& icon) {
+  if (!Contains(tip_icon_list_, &icon)) return;
+  icon.SetVisible(false);
+  UpdateTipIconPos();
+}
+
+std::vector<MainUiIcon*> TipRow::GetTipIconList(MAINUI_TIP_TYPE type) const {
+  std::vector<MainUiIcon*> of_type = tip_icon_list_;
+  std::erase_if(of_type, [type](MainUiIcon* icon) { return TypeOf(*icon) != type; });
+  return of_type;
+}
+
+void TipRow::UpdateTipIconPos() {
+  Vec2 place = kFirstPlace;
+  for (const auto& icon : row_.Children()) {
+    if (!icon->IsVisible()) continue;
+    icon->SetPosition(place);
+    place.x += kPitch;
+  }
+}
+
+}  // namespace corvanth

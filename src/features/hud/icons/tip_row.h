@@ -1,0 +1,54 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "features/hud/hud.h"
+#include "features/hud/mainui_icon.h"
+#include "features/hud/mainui_tip.h"
+#include "features/hud/parts/hud_piece.h"
+
+namespace corvanth {
+
+// Held, it records a voice message; tapped, it moves on to the next channel that the role has.
+class VoiceButton : public MainUiIcon {
+ public:
+  VoiceButton();
+  void OnTeamInfoChange();
+
+ private:
+  void OnTouch(const Touch& touch);
+  void OnClickRecordIcon();
+  void SetChannel(VoiceChannel channel);
+
+  VoiceChannel record_channel_ = VoiceChannel::kWorld;
+  bool has_started_ = false;
+  Token hold_timer_;
+};
+
+// The small notices above the chat strip. An icon is only ever hidden, and is then used again.
+class TipRow : public HudPiece {
+ public:
+  TipRow();
+
+  void Refresh() override;
+  // Null when `most` icons of the type are showing already.
+  MainUiIcon* AddTipIcon(TipRecord record, int most, int effect_id);
+  void RemoveTipIcon(MAINUI_TIP_TYPE type);
+  void RemoveTipIconByIconObj(MainUiIcon& icon);
+  std::vector<MainUiIcon*> GetTipIconList(MAINUI_TIP_TYPE type) const;
+  void UpdateAllTipIconPos(Vec2 in_chat_slot);
+  VoiceButton& Voice() const { return voice_; }
+
+ private:
+  void OnResize() override;
+  MainUiIcon& CreateIcon(MAINUI_TIP_TYPE type, int effect_id);
+  void UpdateTipIconPos();
+
+  Node& row_;
+  VoiceButton& voice_;
+  std::vector<MainUiIcon*> tip_icon_list_;
+  std::optional<Vec2> in_chat_slot_;
+};
+
+}  // namespace corvanth

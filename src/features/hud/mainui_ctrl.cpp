@@ -1,0 +1,250 @@
+#include "features/hud/mainui_ctrl.h"
+
+#include "features/hud/icons/mainui_iconbar.h"
+#include "features/hud/icons/tip_row.h"
+#include "features/hud/mainui_view.h"
+#include "features/hud/parts/hud_slots.h"
+#include "framework/constants/colors.h"
+#include "framework/constants/guide_module_name.h"
+#include "framework/global_config.h"
+#include "framework/language.h"
+#include "framework/login_event_type.h"
+#include "framework/login_seams.h"
+#include "framework/scene_events.h"
+#include "player/role/role_data.h"
+#include "player/role/role_events.h"
+#include "protocol/game_enum.h"
+#include "ui/notices/sys_msg_ctrl.h"
+#include "ui/windows/tour.h"
+#include "world/actors/actor_events.h"
+#include "world/actors/character.h"
+#include "world/scene/scene_seams.h"
+
+namespace corvanth {
+namespace {
+
+// The bound gold that monsters drop for a role in all.
+constexpr int64_t kBoundGoldAllowance = 666;
+
+}  // namespace
+
+MainuiCtrl::MainuiCtrl() : view_(std::make_unique<MainuiView>()) {
+  RegisterProtocol(&MainuiCtrl::OnSetAttackMode);
+  RegisterProtocol<SCModulePreviewRewardInfo>([this](const SCModulePreviewRewardInfo& info) {
+    data_.SetModulePreviewRewardInfo(info);
+    module_preview_changed.Emit();
+  });
+  RegisterProtocol<SCKillMonsterDropGoldBindInfo>(
+      [this](const SCKillMonsterDropGoldBindInfo& info) {
+        data_.ChaiShenInfoData(info);
+        UpCaiShenBtn();
+      });
+  JoinLogin();
+  JoinWorld();
+  scope_ += Tour::Add(*view_);
+}
+
+MainuiCtrl::~MainuiCtrl() = default;
+
+// The window loads at once, on either call: a login that skips building it, as the hop to a cross
+// server does, would otherwise wait for it for ever.
+void MainuiCtrl::JoinLogin() {
+  LoginSeams& login = LoginSeams::Instance();
+  scope_ += login.build_hud.Provide([this] { view_->Load(kEveryTab); });
+  scope_ += login.is_hud_loaded.Provide([this] {
+    view_->Load(kEveryTab);
+    return view_->IsLoaded();
+  });
+  scope_ += Bind(RoleEventType::MAIN_ROLE_CREATED, [] { Open(); });
+  scope_ += Bind(LoginEventType::LOADING_COMPLETED, [] {
+    if (!IS_ON_CROSSSERVER()) SendSetAttackMode(GameEnum::ATTACK_MODE_PEACE, 0, true);
+  });
+}
+
+void MainuiCtrl::JoinWorld() {
+  HudLink& link = HudLink::Instance();
+  scope_ +=
+      link.set_attack_mode.Provide([](int mode, bool force) { SendSetAttackMode(mode, 0, force); });
+  scope_ += link.set_dungeon_icons.Provide(CreateFbIconByList);
+  scope_ += link.set_dungeon_end_time.Provide(SetFbIconEndCountDown);
+  scope_ += link.show_task_follow.Provide(ShowTaskFollow);
+
+  const auto forget = [](SceneObj* object) {
+    if (object == HudLink::GetTargetObj()) SetTargetObj(nullptr);
+  };
+  scope_ += Bind(SceneEventType::OBJ_TAPPED, [](SceneObj* object) { OnClickObj(object); });
+  scope_ += Bind(ObjectEventType::OBJ_DEAD, forget);
+  scope_ += Bind(SceneEventType::SCENE_LOADING_STATE_ENTER,
+                 [this] { data_.is_task_follow_wanted = true; });
+  scope_ += Bind(SceneEventType::SCENE_CHANGE_COMPLETE, [this] { OnSceneChangeComplete(); });
+}
+
+void MainuiCtrl::OnSceneChangeComplete() {
+  SetTargetObj(nullptr);
+  view_->ChangeMainuiBySceneType();
+}
+
+// ---- The window ----
+
+template <typename Piece>
+Piece* MainuiCtrl::FindPiece() {
+  const MainuiCtrl* self = TryInstance();
+  return self && self->view_ ? self->view_->Find<Piece>() : nullptr;
+}
+
+void MainuiCtrl::Open() {
+  if (!IsOpen()) Instance().view_->Open();
+}
+
+bool MainuiCtrl::IsOpen() { return TryInstance() && Instance().view_->IsOpen(); }
+
+MainuiMultiLayout* MainuiCtrl::GetRootLayout() {
+  return TryInstance() ? Instance().view_->GetRootLayout() : nullptr;
+}
+
+Node* MainuiCtrl::FindPart(const std::function<bool(Node&)>& matches) {
+  const HudSlots* slots = FindPiece<HudSlots>();
+  return slots ? slots->FindPart(matches) : nullptr;
+}
+
+void MainuiCtrl::SetMainViewVisible(bool visible) {
+  if (Node* root = GetRootLayout()) root->SetVisible(visible);
+}
+
+void MainuiCtrl::SetState(bool MainuiData::*flag, bool value) {
+  if (!TryInstance()) return;
+  Instance().data_.*flag = value;
+  Hud::Refresh();
+}
+
+void MainuiCtrl::ShowTaskFollow(bool shown) { SetState(&MainuiData::is_task_follow_wanted, shown); }
+
+void MainuiCtrl::OnNpcDialogOpen() { SetState(&MainuiData::is_npc_dialog_open, true); }
+
+void MainuiCtrl::OnNpcDialogClose() { SetState(&MainuiData::is_npc_dialog_open, false); }
+
+void MainuiCtrl::OnSkillBarViewOpen() { SetState(&MainuiData::is_skill_bar_replaced, true); }
+
+void MainuiCtrl::OnSkillBarViewClose() { SetState(&MainuiData::is_skill_bar_replaced, false); }
+
+// ---- Fighting ----
+
+void MainuiCtrl::SendSetAttackMode(int mode, int is_fanji, bool force) {
+  if (!force) {
+    if (auto reason = MainuiData::AttackModeRefusal(mode)) return SysMsgCtrl::ErrorRemind(*reason);
+  }
+  Send(CSSetAttackMode{.mode = mode, .is_fanji = is_fanji});
+}
+
+void MainuiCtrl::OnSetAttackMode(const SCSetAttackMode& answer) {
+  if (answer.result != GameEnum::SET_ATTACK_MODE_SUCC) {
+    const std::string reason = LangAt("Mainui", "AttackMode", answer.result);
+    return SysMsgCtrl::ErrorRemind(reason.empty() ? Lang("Mainui", "CannotChangeMode") : reason);
+  }
+  if (answer.obj_id == RoleData::Vo().obj_id) {
+    RoleData::Instance().SetMainRoleVoValue(&RoleVo::attack_mode, answer.attack_mode);
+  }
+}
+
+void MainuiCtrl::UpdateMainRoleEffectIcon() { Hud::Refresh(); }
+
+// ---- Icons ----
+
+MainUiIcon* MainuiCtrl::GetUiIcon(std::string_view name) {
+  const MainUiIconbar* bar = FindPiece<MainUiIconbar>();
+  return bar ? bar->GetFunIconByName(name) : nullptr;
+}
+
+MainUiIcon* MainuiCtrl::GetUiIcon(int activity_type) {
+  return GetUiIcon(Format(MainuiIconName::ActIcon, activity_type));
+}
+
+void MainuiCtrl::SetIconPEVisibleByName(bool visible, std::string_view name) {
+  if (MainUiIcon* icon = GetUiIcon(name)) icon->SetPEVisible(visible);
+}
+
+void MainuiCtrl::SetFunIconRemindNum(std::string_view name, int count) {
+  if (MainUiIcon* icon = GetUiIcon(name)) icon->SetRemindNum(count);
+  Hud::Refresh();
+}
+
+void MainuiCtrl::OnIconbarVisible(const std::vector<std::string_view>& names, bool visible) {
+  if (auto* bar = FindPiece<MainUiIconbar>()) bar->OnIconbarVisible(names, visible);
+}
+
+void MainuiCtrl::SetIconAreaVisible(HudIconArea area, bool visible) {
+  if (auto* bar = FindPiece<MainUiIconbar>()) bar->SetAreaVisible(area, visible);
+}
+
+void MainuiCtrl::ChangeBottomOnOffBtnState() {
+  if (auto* bar = FindPiece<MainUiIconbar>()) bar->ChangeBottomOnOffBtnState();
+}
+
+void MainuiCtrl::RevealIcon(std::string_view name) {
+  if (auto* bar = FindPiece<MainUiIconbar>()) bar->Reveal(name);
+}
+
+std::optional<GuideTarget> MainuiCtrl::GetGuideHangup() {
+  MainUiIcon* icon = GetUiIcon(MainuiIconName::Guaji);
+  if (!icon) return {};
+  return GuideTarget{.node = icon};
+}
+
+void MainuiCtrl::CreateFbIconByList(std::string_view names) {
+  if (auto* bar = FindPiece<MainUiIconbar>()) bar->CreateFbIconByList(names);
+}
+
+void MainuiCtrl::SetFbIconEndCountDown(double end_time) {
+  if (auto* bar = FindPiece<MainUiIconbar>()) bar->SetFbIconEndCountDown(end_time);
+}
+
+void MainuiCtrl::UpCaiShenBtn() {
+  MainUiIcon* icon = GetUiIcon(MainuiIconName::CaiShen);
+  if (!icon || data_.GetDropGold() > kBoundGoldAllowance) return;
+  const int64_t left = kBoundGoldAllowance - std::max<int64_t>(0, data_.GetDropGold());
+  icon->SetBottomContent(Format("%d", left), {}, COLOR3B::YELLOW);
+}
+
+// ---- Tip icons ----
+
+MainUiIcon* MainuiCtrl::InvateTip(MAINUI_TIP_TYPE type, int count, TipCallback callback,
+                                  std::any param, int effect_id) {
+  auto* row = FindPiece<TipRow>();
+  if (!row) return nullptr;
+  if (count > 0) {
+    return row->AddTipIcon({type, std::move(callback), std::move(param)}, count, effect_id);
+  }
+  row->RemoveTipIcon(type);
+  return nullptr;
+}
+
+void MainuiCtrl::RemoveTipIcon(MAINUI_TIP_TYPE type) { InvateTip(type, 0); }
+
+void MainuiCtrl::RemoveTipIconByIconObj(MainUiIcon* icon) {
+  auto* row = FindPiece<TipRow>();
+  if (row && icon) row->RemoveTipIconByIconObj(*icon);
+}
+
+MainUiIcon* MainuiCtrl::GetTipIcon(MAINUI_TIP_TYPE type) {
+  const std::vector<MainUiIcon*> icons = GetTipIconList(type);
+  return icons.empty() ? nullptr : icons.front();
+}
+
+std::vector<MainUiIcon*> MainuiCtrl::GetTipIconList(MAINUI_TIP_TYPE type) {
+  const TipRow* row = FindPiece<TipRow>();
+  return row ? row->GetTipIconList(type) : std::vector<MainUiIcon*>{};
+}
+
+void MainuiCtrl::UpdateAllTipIconPos(Vec2 in_chat_slot) {
+  if (auto* row = FindPiece<TipRow>()) row->UpdateAllTipIconPos(in_chat_slot);
+}
+
+void MainuiCtrl::OnTeamInfoChange() {
+  if (auto* row = FindPiece<TipRow>()) row->Voice().OnTeamInfoChange();
+}
+
+// ---- The rest ----
+
+void MainuiCtrl::SendModulePreviewReq(int seq) { Send(CSModulePreviewReq{.seq = seq}); }
+
+}  // namespace corvanth

@@ -1,0 +1,104 @@
+#pragma once
+
+#include <memory>
+
+#include "features/hud/hud.h"
+#include "features/hud/mainui_data.h"
+#include "features/hud/mainui_icon.h"
+#include "features/hud/mainui_tip.h"
+#include "framework/base_controller.h"
+#include "player/guide/guide_targets.h"
+
+namespace corvanth {
+
+class MainuiView;
+
+// What the rest of the client asks of the HUD; plugging in is done through Hud. Before the window
+// is loaded, whatever needs one of its parts does nothing and answers null.
+class MainuiCtrl : public BaseController, public Singleton<MainuiCtrl> {
+ public:
+  static constexpr int kDefaultTipEffect = 97;
+
+  MainuiCtrl();
+  ~MainuiCtrl() override;
+
+  // ---- The window ----
+  // Done when the main role is made. It fires MAINUI_OPEN_COMLETE.
+  static void Open();
+  static bool IsOpen();
+  static MainuiMultiLayout* GetRootLayout();
+  // A part that was added with Hud::AddPart.
+  template <typename Part>
+  static Part* GetPart() {
+    return dynamic_cast<Part*>(FindPart([](Node& part) { return dynamic_cast<Part*>(&part); }));
+  }
+  static void SetMainViewVisible(bool visible);
+  // Until the next change of scene.
+  static void ShowTaskFollow(bool shown);
+  // The lower edge makes room for the dialogue.
+  static void OnNpcDialogOpen();
+  static void OnNpcDialogClose();
+  // A scene's own panel takes the skill wheel's place.
+  static void OnSkillBarViewOpen();
+  static void OnSkillBarViewClose();
+
+  // ---- Fighting. Parts hear of the target through ObjectEventType::TARGET_CHANGE. ----
+  static void SetTargetObj(SceneObj* object) { HudLink::SetTargetObj(object); }
+  static void OnClickObj(SceneObj* object) { SetTargetObj(object); }
+  static void SendSetAttackMode(int mode, int is_fanji = 0, bool force = false);
+  // Counts Hud::buffs again.
+  static void UpdateMainRoleEffectIcon();
+
+  // ---- Icons ----
+  static MainUiIcon* GetUiIcon(std::string_view name);
+  static MainUiIcon* GetUiIcon(int activity_type);
+  static void SetIconPEVisibleByName(bool visible, std::string_view name);
+  static void SetFunIconRemindNum(std::string_view name, int count);
+  static void OnIconbarVisible(const std::vector<std::string_view>& names, bool visible);
+  static void SetIconAreaVisible(HudIconArea area, bool visible);
+  // Opens or closes the menu.
+  static void ChangeBottomOnOffBtnState();
+  // Unfolds the area that holds the icon: before a tutorial points at it, or it flies in.
+  static void RevealIcon(std::string_view name);
+  static std::optional<GuideTarget> GetGuideHangup();
+  // Names joined by "#".
+  static void CreateFbIconByList(std::string_view names);
+  static void RemoveAllFbIcon() { CreateFbIconByList(""); }
+  static void SetFbIconEndCountDown(double end_time);
+
+  // ---- Tip icons ----
+  // Shows one more icon of the type, of which there are at most `count`; 0 hides them all. The
+  // callback hides its icon when it is done with it.
+  static MainUiIcon* InvateTip(
+      MAINUI_TIP_TYPE type, int count, TipCallback callback = [] {}, std::any param = {},
+      int effect_id = kDefaultTipEffect);
+  static void RemoveTipIcon(MAINUI_TIP_TYPE type);
+  static void RemoveTipIconByIconObj(MainUiIcon* icon);
+  // Hidden ones count too.
+  static MainUiIcon* GetTipIcon(MAINUI_TIP_TYPE type);
+  static std::vector<MainUiIcon*> GetTipIconList(MAINUI_TIP_TYPE type);
+  // For a chat strip that changes its height.
+  static void UpdateAllTipIconPos(Vec2 in_chat_slot);
+  // Takes the voice button off the team's channel.
+  static void OnTeamInfoChange();
+
+  // ---- The rest ----
+  static void SendModulePreviewReq(int seq);
+  Signal<> module_preview_changed;
+
+ private:
+  template <typename Piece>
+  static Piece* FindPiece();
+  static Node* FindPart(const std::function<bool(Node&)>& matches);
+  static void SetState(bool MainuiData::*flag, bool value);
+  void JoinLogin();
+  void JoinWorld();
+  void OnSetAttackMode(const SCSetAttackMode& answer);
+  void OnSceneChangeComplete();
+  void UpCaiShenBtn();
+
+  MainuiData data_;
+  std::unique_ptr<MainuiView> view_;
+};
+
+}  // namespace corvanth

@@ -1,0 +1,87 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "base/singleton.h"
+#include "protocol/mainui.h"
+#include "protocol/scene_type.h"
+#include "ui/windows/activity_base_view.h"
+#include "world/scene/hud_link.h"
+
+namespace corvanth {
+
+struct FbSceneCfg;
+
+// The HUD's state, and its rules for what each kind of scene shows.
+class MainuiData : public Singleton<MainuiData> {
+ public:
+  // ---- The target ----
+  static SceneObj* GetTargetObj() { return HudLink::GetTargetObj(); }
+  // COMMON_CONSTS::INVALID_OBJID without one.
+  static int GetTargetObjId();
+
+  // ---- State ----
+  // The skill wheel, the chat strip and the tips are up. They give way to the open menu.
+  bool GetMianUiBottomBtnVisible() const { return is_mianui_bottom_btn; }
+  void SetModulePreviewRewardInfo(const SCModulePreviewRewardInfo& info) {
+    fetch_reward_flag_ = info.fetch_reward_flag;
+  }
+  uint64_t GetModulePreviewRewardInfo() const { return fetch_reward_flag_; }
+  void ChaiShenInfoData(const SCKillMonsterDropGoldBindInfo& info) {
+    drop_gold_bind_ = info.drop_gold_bind;
+  }
+  int64_t GetDropGold() const { return drop_gold_bind_; }
+
+  // The reason for which the mode may not be chosen now, if there is one.
+  static std::optional<std::string> AttackModeRefusal(int mode);
+  // The highest VIP levels have badges of their own.
+  static std::optional<std::string> GetVipLevelRes(int vip_level);
+
+  // ---- The current scene ----
+  static SceneType CurSceneType();
+  static bool IsInDabaoScene();
+  static bool IsInBossHomeScene();
+  static bool IsInWorldBossScene(std::optional<int> scene_id = {});
+  static bool IsInBossVipScene(std::optional<int> scene_id = {});
+  static bool IsInBossCaveScene(std::optional<int> scene_id = {});
+  static bool IsInShituBossScene();
+
+  // ---- What it shows ----
+  static bool CanShowMainRoleHead() { return !IsInDuel(); }
+  static bool CanShowTargetHead() { return !IsInDuel(); }
+  static bool CanShowPartsTopLeft() { return !IsInDuel(); }
+  static bool CanShowPartsMap() { return !IsInDuel(); }
+  static bool CanShowIconbarTop1() { return !IsInDuel(); }
+  static bool CanShowIconbarTop2Icon();
+  static bool CanShowIconbarTop3();
+  static bool CanShowIconbarTop3Icon();
+  static bool CanShowIconbarFb();
+  static bool CanShowRightBtn() { return CanShowIconbarTop3(); }
+  static bool CanShowTaskFollow();
+  static bool CanShowNotice();
+  static bool CanShowSkillBar();
+  static bool CanShowMainuiSkillBar() { return CurSceneType() != SceneType::PAOKU; }
+  static bool CanShowActInfoPanel();
+  static bool CanShowSmallParts();
+  static bool CanShowNearby();
+  static bool CanPickAttackMode();
+  // In the capital during its events, the preview goes with the task panel.
+  bool GetMoJieRuQinTask() const;
+
+  bool is_mianui_bottom_btn = true;
+  bool is_mianui_right_top_btn = true;  // The top rows of icons are unfolded.
+  bool is_mianui_showbtn_on = false;
+  bool is_npc_dialog_open = false;
+  bool is_skill_bar_replaced = false;  // By a scene's own panel.
+  bool is_task_follow_wanted = true;
+  TaskSlideInfo task_info;
+
+ private:
+  static bool IsInDuel();
+
+  uint64_t fetch_reward_flag_ = 0;
+  int64_t drop_gold_bind_ = 0;
+};
+
+}  // namespace corvanth

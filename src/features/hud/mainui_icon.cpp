@@ -1,0 +1,152 @@
+#include "features/hud/mainui_icon.h"
+
+#include "base/count_down_manager.h"
+#include "engine/actions/actions.h"
+#include "engine/nodes/label.h"
+#include "engine/nodes/sprite.h"
+#include "framework/resources/res_path.h"
+#include "framework/time_ctrl.h"
+#include "ui/render_unit.h"
+
+namespace corvanth {
+namespace {
+
+constexpr int kAttentionEffect = 3092;
+constexpr double kIconEffectFrameTime = 0.13;
+constexpr double kAttentionFrameTime = 0.17;
+constexpr float kFootY = 18;
+constexpr float kTextY = -6;
+constexpr float kTextSize = 15;
+constexpr float kDotPlace = 0.84F;  // Of the icon's size, so that it sits on a round rim.
+constexpr float kBubbleHeight = 40;
+constexpr float kBubblePadding = 26;
+constexpr float kHopHeight = 15;
+constexpr double kHopSeconds = 2;
+
+TextStyle Outlined(float size, Color color) { return {.size = size, .color = color, .outline = 2}; }
+
+void Remove(const Handle<Node>& node) {
+  if (node) node->RemoveFromParent();
+}
+
+}  // namespace
+
+Sprite* MainUiIcon::ShowPicture(Sprite*& sprite, std::string_view path, float y, int z_order) {
+  if (path.empty()) return sprite;
+  if (!sprite) {
+    sprite = &TextureLayout().AddChild(std::make_unique<Sprite>(), z_order);
+    sprite->SetPosition({ContentSize().width / 2, y});
+  }
+  sprite->SetPicture(path);
+  return sprite;
+}
+
+void MainUiIcon::SetIconPath(std::string_view path) {
+  ShowPicture(icon_img_, path, ContentSize().height / 2, 0);
+}
+
+Sprite* MainUiIcon::SetBottomImg(std::string_view path) {
+  return ShowPicture(bottom_img_, path, kFootY, 1);
+}
+
+Sprite* MainUiIcon::SetBottomWaitImg(std::string_view path) {
+  return ShowPicture(bottom_wait_img_, path, kFootY, 1);
+}
+
+Sprite* MainUiIcon::SetBottomImgFrame(std::string_view path) {
+  return ShowPicture(frame_img_, path, ContentSize().height / 2, -1);
+}
+
+Sprite* MainUiIcon::SetBottomTopBtnBg(std::string_view path) {
+  return ShowPicture(background_img_, path, ContentSize().height / 2, -1);
+}
+
+Label& MainUiIcon::SetBottomContent(std::string_view text, std::optional<float> font_size,
+                                    Color color) {
+  if (!bottom_text_) {
+    bottom_text_ = &TextLayout().Add<Label>();
+    bottom_text_->SetName("lbl_bottom");
+    bottom_text_->SetPosition({ContentSize().width / 2, kTextY});
+  }
+  bottom_text_->SetStyle(Outlined(font_size.value_or(kTextSize), color));
+  bottom_text_->Set(text);
+  return *bottom_text_;
+}
+
+void MainUiIcon::SetEndTime(double end_time, IconCountDown options) {
+  const double seconds = std::max(0.0, end_time - TimeCtrl::GetServerTime());
+  // A removed icon lingers until the frame's end, and must stay silent meanwhile.
+  const Handle<MainUiIcon> self = this;
+  const auto update = [self, on_update = std::move(options.on_update)](double elapsed,
+                                                                       double total) {
+    if (!self) return;
+    self->ShowTimeLeft(total - elapsed);
+    if (on_update) on_update(elapsed, total);
+  };
+  const auto complete = [self, on_complete = std::move(options.on_complete)] {
+    if (!self) return;
+    self->ShowTimeLeft(0);
+    if (on_complete) on_complete();
+  };
+  count_down_ = CountDownManager::AddCountDown({}, {.total_time = seconds,
+                                                    .interval = options.interval,
+                                                    .on_update = update,
+                                                    .on_complete = complete});
+  update(0, seconds);
+}
+
+void MainUiIcon::ShowTimeLeft(double seconds) {
+  if (time_format_ == IconTimeFormat::kHours) {
+    SetBottomContent(TimeUtil::FormatSecond2HMS(seconds));
+  } else {
+    SetBottomContent(seconds > 0 ? TimeUtil::FormatSecond2MS(seconds) : "");
+  }
+}
+
+void MainUiIcon::SetRemindNum(int count) {
+  remind_num_ = count;
+  if (!remind_img_) {
+    remind_img_ =
+        &EffectLayout().AddChild(std::make_unique<Sprite>(ResPath::GetCommon("red_dot")), 1);
+    remind_img_->SetName("img_remind");
+    remind_img_->SetPosition({ContentSize().width * kDotPlace, ContentSize().height * kDotPlace});
+  }
+  remind_img_->SetVisible(count > 0);
+}
+
+void MainUiIcon::PlayIconEffect(int effect_id, std::optional<Vec2> position, int loops) {
+  RemoveIconEffect();
+  icon_effect_ = RenderUnit::CreateEffect(effect_id, EffectLayout(),
+                                          {.position = position,
+                                           .z_order = -1,
+                                           .frame_interval = kIconEffectFrameTime,
+                                           .loops = loops});
+}
+
+void MainUiIcon::RemoveIconEffect() { Remove(icon_effect_); }
+
+void MainUiIcon::SetPEVisible(bool visible, std::optional<Vec2> position, int loops) {
+  Remove(attention_effect_);
+  if (!visible) return;
+  attention_effect_ = RenderUnit::CreateEffect(
+      kAttentionEffect, EffectLayout(),
+      {.position = position, .z_order = 0, .frame_interval = kAttentionFrameTime, .loops = loops});
+  attention_effect_->SetName("effect_attention");
+}
+
+void MainUiIcon::SetMainUiIconTopTip(std::string_view text) {
+  RemoveMainUiIconTopTip();
+  auto label = std::make_unique<Label>(text, Outlined(18, kWhite));
+  const Size size{label->TextSize().width + kBubblePadding, kBubbleHeight};
+  label->SetPosition(size.Center());
+  top_tip_ =
+      EffectLayout().AddChild(std::make_unique<Sprite>(ResPath::GetCommon("tip_bg"), size), 2);
+  top_tip_->AddChild(std::move(label));
+  top_tip_->SetAnchor({0.5, 0});
+  top_tip_->SetPosition({ContentSize().width / 2, ContentSize().height});
+  top_tip_->RunAction(actions::RepeatForever(actions::JumpBy(kHopSeconds, {}, kHopHeight)));
+}
+
+void MainUiIcon::RemoveMainUiIconTopTip() { Remove(top_tip_); }
+
+}  // namespace corvanth

@@ -1,0 +1,86 @@
+#pragma once
+
+#include <any>
+#include <optional>
+#include <string>
+
+#include "engine/nodes/animate_sprite.h"
+#include "features/hud/mainui_multi_layout.h"
+
+namespace corvanth {
+
+class Label;
+class Sprite;
+
+enum class IconTimeFormat { kMinutes = 1, kHours = 2 };
+
+struct IconCountDown {
+  std::function<void(double elapsed, double total)> on_update = {};
+  std::function<void()> on_complete = {};
+  double interval = 0.5;
+};
+
+// One icon of the HUD, with all that may hang on it. Each piece is made on first use, and an empty
+// path changes nothing.
+class MainUiIcon : public MainuiMultiLayout {
+ public:
+  static constexpr Size kDefaultSize{76, 76};
+
+  explicit MainUiIcon(Size size = kDefaultSize) : MainuiMultiLayout(size) {}
+
+  // ---- Pictures ----
+  void SetIconPath(std::string_view path);
+  Sprite* GetIconImg() const { return icon_img_; }
+  // In front of its foot. The caller may move or hide the picture.
+  Sprite* SetBottomImg(std::string_view path);
+  Sprite* SetBottomWaitImg(std::string_view path);
+  // Behind it.
+  Sprite* SetBottomImgFrame(std::string_view path);
+  Sprite* SetBottomTopBtnBg(std::string_view path);
+
+  // ---- The line below it ----
+  Label& SetBottomContent(std::string_view text, std::optional<float> font_size = {},
+                          Color color = kWhite);
+  // Counts down to a server time, in place of any earlier count-down.
+  void SetEndTime(double end_time, IconCountDown options = {});
+  void SetTimeStrType(IconTimeFormat format) { time_format_ = format; }
+  void RemoveCountDown() { count_down_.Reset(); }
+
+  // ---- Calls for attention ----
+  void SetRemindNum(int count);
+  int GetRemindNum() const { return remind_num_; }
+  void PlayIconEffect(int effect_id, std::optional<Vec2> position = {}, int loops = kEndlessLoops);
+  void RemoveIconEffect();
+  void SetPEVisible(bool visible, std::optional<Vec2> position = {}, int loops = kEndlessLoops);
+  // A bubble that hops above it.
+  void SetMainUiIconTopTip(std::string_view text);
+  void RemoveMainUiIconTopTip();
+
+  // Whatever its owner wants to keep with it.
+  void SetData(std::any data) { data_ = std::move(data); }
+  template <typename T>
+  const T* GetData() const {
+    return std::any_cast<T>(&data_);
+  }
+
+ private:
+  Sprite* ShowPicture(Sprite*& sprite, std::string_view path, float y, int z_order);
+  void ShowTimeLeft(double seconds);
+
+  Sprite* icon_img_ = nullptr;
+  Sprite* bottom_img_ = nullptr;
+  Sprite* bottom_wait_img_ = nullptr;
+  Sprite* frame_img_ = nullptr;
+  Sprite* background_img_ = nullptr;
+  Sprite* remind_img_ = nullptr;
+  Label* bottom_text_ = nullptr;
+  Handle<Node> icon_effect_;
+  Handle<Node> attention_effect_;
+  Handle<Node> top_tip_;
+  int remind_num_ = 0;
+  IconTimeFormat time_format_ = IconTimeFormat::kMinutes;
+  std::any data_;
+  Token count_down_;
+};
+
+}  // namespace corvanth

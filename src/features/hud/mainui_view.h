@@ -1,0 +1,41 @@
+#pragma once
+
+#include <vector>
+
+#include "features/hud/mainui_multi_layout.h"
+#include "ui/windows/xui_base_view.h"
+
+namespace corvanth {
+
+class HudPiece;
+
+// The HUD's window: it lies under all others, lets taps through to the world, and never closes.
+class MainuiView : public XuiBaseView {
+ public:
+  MainuiView();
+
+  // These are null until it is loaded.
+  MainuiMultiLayout* GetRootLayout() const { return root_.Get(); }
+  template <typename Piece>
+  Piece* Find() const {
+    for (const Handle<HudPiece>& piece : pieces_) {
+      if (auto* found = dynamic_cast<Piece*>(piece.Get())) return found;
+    }
+    return nullptr;
+  }
+
+  void Refresh();
+  void ChangeMainuiBySceneType();
+
+ private:
+  void LoadCallBack(int index, int loaded_times) override;
+  void OpenCallBack() override;
+  void ResizeCallBack() override;
+  template <typename Piece>
+  void AddPiece(Node& layer);
+
+  Handle<MainuiMultiLayout> root_;
+  std::vector<Handle<HudPiece>> pieces_;
+};
+
+}  // namespace corvanth

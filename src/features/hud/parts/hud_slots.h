@@ -1,0 +1,37 @@
+#pragma once
+
+#include <map>
+
+#include "features/hud/hud.h"
+#include "features/hud/parts/hud_piece.h"
+
+namespace corvanth {
+
+class PushButton;
+
+// The reserved places, and the parts that features have put into them.
+class HudSlots : public HudPiece {
+ public:
+  HudSlots();
+
+  void OpenCallback() override;
+  void Refresh() override;
+  Node& Slot(HudSlot slot) const { return *slots_.at(slot); }
+  // The newest that `matches`, or null.
+  Node* FindPart(const std::function<bool(Node&)>& matches) const;
+
+ private:
+  void OnResize() override;
+  void Build(int id);
+  void Place(Node& part, const HudPartSpec& spec) const;
+  bool HasShownPart(HudSlot slot) const;
+  bool MayShow(HudSlot slot) const;
+  void SlideFollowArea();
+
+  Node& follow_area_;
+  PushButton& follow_tab_;
+  std::map<HudSlot, Node*> slots_;
+  std::map<int, Handle<Node>> parts_;  // By the id of their registration.
+};
+
+}  // namespace corvanth
