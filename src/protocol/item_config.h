@@ -39,6 +39,7 @@ struct ItemConfig : GiftSlots {
   int color = 0;
   int icon_id = 0;  // 0 for none.
   int drop_icon = 0;
+  int is_rare = 0;  // 3 counts as equipment on the ground.
   int sub_type = 0;
   int search_type = 0;  // The market's category.
   int order = 0;
@@ -82,12 +83,12 @@ struct ItemConfig : GiftSlots {
   static constexpr ColumnName kColumns[] = {{"item_ids", "item_%d_id", 1},
                                             {"item_nums", "item_%d_num", 1},
                                             {"item_binds", "is_bind_%d", 1}};
-  FIELDS(id, name, description, get_msg, use_msg, color, icon_id, drop_icon, sub_type, search_type,
-         order, limit_level, limit_prof, limit_sex, isbind, pile_limit, time_length, sellprice,
-         recyclget, use_type, param1, param2, colddown_id, client_colddown, choose_use, click_use,
-         is_tip_use, use_daytimes, need_gold, open_panel, star_describe, is_remind_open, ignore_num,
-         max_open_num, item_num, is_check_prof, item_ids, item_nums, item_binds, regular_score,
-         max_hp, gong_ji, fang_yu, po_jia, ming_zhong, shan_bi, bao_ji, jian_ren)
+  FIELDS(id, name, description, get_msg, use_msg, color, icon_id, drop_icon, is_rare, sub_type,
+         search_type, order, limit_level, limit_prof, limit_sex, isbind, pile_limit, time_length,
+         sellprice, recyclget, use_type, param1, param2, colddown_id, client_colddown, choose_use,
+         click_use, is_tip_use, use_daytimes, need_gold, open_panel, star_describe, is_remind_open,
+         ignore_num, max_open_num, item_num, is_check_prof, item_ids, item_nums, item_binds,
+         regular_score, max_hp, gong_ji, fang_yu, po_jia, ming_zhong, shan_bi, bao_ji, jian_ren)
 
   bool IsEquipment() const { return big_type == GameEnum::ITEM_BIGTYPE_EQUIPMENT; }
   bool SuitsProf(int base_prof) const { return limit_prof == kAnyProf || limit_prof == base_prof; }

@@ -210,7 +210,7 @@ struct RoleVo : CharacterVo {
   std::string jingling_name;
   int use_jingling_level = 0;
   int use_jingling_imageid = 0;
-  int use_jingling_special_img = 0;
+  int use_jingling_special_img = -1;  // 0 is the first.
   int use_jingling_halo_img = 0;
   int soulboy_lt_id = 0;
   int soulboy_lg_id = 0;

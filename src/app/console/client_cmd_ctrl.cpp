@@ -25,6 +25,7 @@ void ClientCmdCtrl::InitConsoleCmd() {
   AddGuidanceCommands(*this);
   AddInspectionCommands(*this);
   AddMemoryCommands(*this);
+  AddParticleCommands(*this);
   AddServerCommands(*this);
 }
 

@@ -9,6 +9,7 @@ class ClientCmdCtrl;
 void AddGuidanceCommands(ClientCmdCtrl& console);
 void AddInspectionCommands(ClientCmdCtrl& console);
 void AddMemoryCommands(ClientCmdCtrl& console);
+void AddParticleCommands(ClientCmdCtrl& console);
 void AddServerCommands(ClientCmdCtrl& console);
 
 }  // namespace corvanth

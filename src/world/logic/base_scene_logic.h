@@ -90,6 +90,8 @@ class BaseSceneLogic {
   virtual bool GetIsInForbidFlyScene() const { return scene_type_ != SceneType::Common; }
   // Carries on with a pending movement, a moment later.
   void CheckOperateCahche() {}
+  // Walks the main role to within `distance` tiles of the object, and acts on it there.
+  virtual void MoveToObj(SceneObj&, bool /*is_auto*/, int /*distance*/) {}
   // The main role has reached the end of its path.
   virtual void ArriveOperate() {}
   GUAI_JI_TYPE GetGuaiJiType() const { return guai_ji_type_; }

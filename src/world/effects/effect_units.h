@@ -1,0 +1,59 @@
+#pragma once
+
+#include <map>
+#include <optional>
+
+#include "framework/tables/config_manager.h"
+#include "framework/tables/effect_config_table.h"
+#include "world/effects/effect_motion_table.h"
+#include "world/scene/draw_obj.h"
+
+namespace corvanth {
+
+// Draws the animations of one skill effect, one after another as its show rule says, and gives each
+// the motion of the effect's type.
+class EffectUnits {
+ public:
+  struct Setup {
+    int effect_id = 0;
+    bool is_flip_x = false;
+    std::optional<int> caster_dir = {};
+    Vec2 interval_step = {};  // From one unit to the next, where they stand in a line.
+  };
+
+  // The model and the rows must outlive it.
+  EffectUnits(DrawObj& model, const EffectRow& row, const EffectShowRule& rule, const Setup& setup);
+
+  void Update(double now);
+  void NoteUnitEnded() { ++finish_count_; }
+  bool AreAllEnded() const { return finish_count_ >= row_.effect_count; }
+
+ private:
+  struct Orbiter {
+    Handle<Node> sprite;
+    double degrees = 0;
+  };
+
+  // Slots count from 1.
+  int NextSlot() const;
+  void CreateEffect();
+  Vec2 OffsetOf(int slot, const EffectShowRule::Step& step);
+  void Scatter(LayerAnimOptions& options) const;
+  void StartMotion(int slot, Node& sprite);
+  void UpdateModelRotate(double now);
+
+  DrawObj& model_;
+  const EffectRow& row_;
+  const EffectShowRule& rule_;
+  Setup setup_;
+  Table<EffectMotionTable> motions_;
+  const EffectMotionRow* motion_;
+  const EffectPointsRow* points_;
+  int curr_index_ = 0;
+  int finish_count_ = 0;
+  double last_create_time_;
+  double next_orbit_time_ = 0;
+  std::map<int, Orbiter> orbiters_;
+};
+
+}  // namespace corvanth

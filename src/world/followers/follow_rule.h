@@ -1,0 +1,35 @@
+#pragma once
+
+#include <optional>
+
+#include "base/geometry.h"
+
+namespace corvanth {
+
+// How a kind of follower keeps near its owner. Distances are tiles, times seconds.
+struct FollowRule {
+  enum class Pace {
+    kWalking,  // The owner's present speed, with its jumps and charges.
+    kSteady,   // The speed that the owner gives to followers.
+  };
+
+  double check_interval = 0.5;
+  double follow_beyond = 8;
+  double stop_short = 6;
+  double teleport_beyond = 25;
+  double teleport_beyond_flying = 50;
+  Pace pace = Pace::kWalking;
+  double speed_factor = 1;
+  double idle_delay = 0;
+  int wander_reach = 0;  // From the owner to the side of the box; 0 for one that never wanders.
+};
+
+// Both answers are the centre of a tile, in world pixels.
+
+// The point on the way to the owner that lies `stop_short` tiles before it.
+Vec2 FollowGoal(TilePos from, TilePos owner, double stop_short);
+// The target, which is in tiles, or one step towards it when it is further off than the diagonal of
+// the box. Nothing when that is the tile where it stands.
+std::optional<Vec2> WanderGoal(TilePos from, Vec2 target, int box_side);
+
+}  // namespace corvanth

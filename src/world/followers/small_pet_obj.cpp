@@ -1,0 +1,39 @@
+#include "world/followers/small_pet_obj.h"
+
+#include "base/log.h"
+#include "base/maths.h"
+#include "framework/constants/colors.h"
+#include "framework/resources/res_path.h"
+#include "framework/tables/config_manager.h"
+#include "world/followers/follower_tables.h"
+
+namespace corvanth {
+namespace {
+
+constexpr FollowRule kRule{.teleport_beyond = 20,
+                           .teleport_beyond_flying = 45,
+                           .speed_factor = 1.15,
+                           .idle_delay = 3.1,
+                           .wander_reach = 7};
+
+}  // namespace
+
+SmallPetObj::SmallPetObj(std::shared_ptr<SmallPetObjVo> vo)
+    : Follower(SceneObjType::SmallPetObj, std::move(vo), kRule) {}
+
+void SmallPetObj::InitResId() {
+  const SmallPetObjVo& vo = GetVo();
+  name_ = vo.smallpet_name;
+  const auto table = ConfigManager::GetAutoConfig<SmallPetTable>();
+  const FollowerFigureRow* row = Find(table->figures, vo.smallpet_using_id);
+  if (!row) {
+    WarningLog("Error: smallpet_info not find pet_id:%d", vo.smallpet_using_id);
+    return;
+  }
+  look_.sheets = &ResPath::GetSamllPetAnimPath;
+  look_.res_id = row->res_id;
+  look_.scale = row->scale;
+  look_.name_color = PET_COLOR3B[row->color];
+}
+
+}  // namespace corvanth

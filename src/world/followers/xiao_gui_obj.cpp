@@ -1,0 +1,58 @@
+#include "world/followers/xiao_gui_obj.h"
+
+#include "framework/resources/res_path.h"
+#include "player/items/equip_data.h"
+#include "world/actors/role.h"
+#include "world/objects/object_services.h"
+#include "world/scene/own_drops.h"
+#include "world/scene/scene.h"
+
+namespace corvanth {
+namespace {
+
+constexpr FollowRule kRule{
+    .pace = FollowRule::Pace::kSteady, .speed_factor = 1.1, .idle_delay = 3.1, .wander_reach = 2};
+constexpr float kHover = 170;
+
+}  // namespace
+
+XiaoGuiObj::XiaoGuiObj(std::shared_ptr<XiaoGuiObjVo> vo)
+    : Follower(SceneObjType::XiaoGuiObj, std::move(vo), kRule) {}
+
+int XiaoGuiObj::GetTargetObjId() const {
+  return target_obj_ ? target_obj_->GetObjId() : COMMON_CONSTS::INVALID_OBJID;
+}
+
+void XiaoGuiObj::InitResId() {
+  look_ = {.sheets = &ResPath::GetShouHuAnimPath,
+           .res_id = GetVo().xiao_gui_id,
+           .stand_frame_time = FrameTime::JingLingStand};
+  const ImpRow* row = EquipData::GetXiaoGuiCfgType(GetVo().xiao_gui_id);
+  is_auto_pick_ = row && row->is_auto_pick;
+  if (!row) return;
+  fetch_speed_factor_ = row->speed;
+  look_.scale = static_cast<float>(row->scale);
+  look_.hover = is_auto_pick_ ? 0 : kHover;
+}
+
+void XiaoGuiObj::Think() {
+  if (!is_auto_pick_ || !PickAllFallItem()) CheckMove();
+}
+
+bool XiaoGuiObj::PickAllFallItem() {
+  const Role* owner = GetOwner();
+  if (!owner || !owner->IsMainRole() || owner->IsRealDead()) return false;
+  const int selected =
+      ObjectServices::Instance().selected_obj_id().value_or(COMMON_CONSTS::INVALID_OBJID);
+  SceneObj* drop = GetParentScene()->Drops().GetHasOwnLatelyFallItem(GetLogicPos(), selected);
+  if (!drop) return false;
+  target_obj_ = drop;
+  WalkTo(drop->GetRealPos(), owner->GetFollowerSpeed() * fetch_speed_factor_);
+  return true;
+}
+
+void XiaoGuiObj::OnMoveDirEnd() {
+  if (target_obj_) Scene::ScenePickItem({GetTargetObjId()});
+}
+
+}  // namespace corvanth

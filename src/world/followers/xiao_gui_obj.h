@@ -1,0 +1,34 @@
+#pragma once
+
+#include "world/followers/follower.h"
+
+namespace corvanth {
+
+// An imp guard. The main role's fetches its drops, if it is of a kind that picks.
+class XiaoGuiObj : public Follower {
+ public:
+  explicit XiaoGuiObj(std::shared_ptr<XiaoGuiObjVo> vo);
+
+  XiaoGuiObjVo& GetVo() const { return static_cast<XiaoGuiObjVo&>(SceneObj::GetVo()); }
+  void SetXiaoGuiInfo(const XiaoGuiObjVo& info) { TakeInfo(info); }
+  bool GetCanPickFallItem() const { return is_auto_pick_; }
+  // The drop that it is after, for as long as that lies there.
+  SceneObj* GetTargetObj() const { return target_obj_.Get(); }
+  int GetTargetObjId() const;
+
+ protected:
+  void InitResId() override;
+  void Think() override;
+  void OnMoveDirEnd() override;
+  bool MoveEnd() override { return true; }
+
+ private:
+  // True when it set off for a drop.
+  bool PickAllFallItem();
+
+  bool is_auto_pick_ = false;
+  double fetch_speed_factor_ = 0;
+  Handle<SceneObj> target_obj_;
+};
+
+}  // namespace corvanth

@@ -1,0 +1,138 @@
+#include "engine/nodes/particle_system.h"
+#include "player/settings/setting_data.h"
+#include "support/client_fixture.h"
+#include "ui/render_unit.h"
+#include "world/effects/particle_effect_sys.h"
+
+namespace corvanth {
+namespace {
+
+class ParticleTest : public ClientTest {
+ protected:
+  static ParticleEffectSys& Service() { return ParticleEffectSys::Instance(); }
+
+  static int ParticlesOn(const Node& parent = HandleRenderUnit().UiRoot()) {
+    return static_cast<int>(std::ranges::count_if(
+        parent.Children(), [](const auto& child) { return child->Name() == "particle"; }));
+  }
+
+  // Whether a play is accepted. It leaves nothing running.
+  bool Starts(ParticleEffect effect) {
+    Service().ReplayEffect(effect);
+    Step(2);
+    const bool has_started = ParticlesOn() > 0;
+    Service().StopEffect(effect.name, true);
+    return has_started;
+  }
+
+  void Define(std::string_view emitter) {
+    WriteContent("scripts/config/auto_new/particle_effect_auto.json",
+                 Format(R"({"effects": {"test": {"emit_list": [{%s,
+                     "seed_list": [{"seed_path": "res/xui/ps/petal_1.png"}]}]}}})",
+                        emitter));
+  }
+};
+
+TEST_F(ParticleTest, EveryRainExpiresByItselfSoTheLimitAlwaysRecovers) {
+  for (int round = 0; round < 2; ++round) {
+    EXPECT_TRUE(Starts(Effect_Red_Flower));
+    EXPECT_TRUE(Starts(Effect_Red_Flower));
+    EXPECT_FALSE(Starts(Effect_Red_Flower));
+    EXPECT_TRUE(Starts(Effect_Blue_Flower));
+    Wait(20.1);
+  }
+}
+
+TEST_F(ParticleTest, OneFlowerWaitsTwelveSeconds) {
+  EXPECT_TRUE(Starts(Effect_One_Flower));
+  Wait(11);
+  EXPECT_FALSE(Starts(Effect_One_Flower));
+  Wait(1);
+  EXPECT_TRUE(Starts(Effect_One_Flower));
+}
+
+TEST_F(ParticleTest, StoppedParticlesFinishTheirFlightUnlessKilled) {
+  const int nodes = Node::LiveCount();
+  Service().ReplayEffect(Scene_Effect_12);
+  Wait(1);
+  const int in_flight = ParticlesOn();
+  ASSERT_GT(in_flight, 0);
+  Service().StopEffect(Scene_Effect_12.name);
+  EXPECT_EQ(ParticlesOn(), in_flight);
+  Wait(10);
+  EXPECT_EQ(Node::LiveCount(), nodes);
+}
+
+TEST_F(ParticleTest, TheFlowerSettingRemovesAndRefusesOnlyShieldableEffects) {
+  Service().ReplayEffect(Scene_Effect_13);
+  Wait(2.2);
+  ASSERT_GT(Service().GetFreeParticleCount(), 0U);
+  GlobalEventSystem::Fire(SettingEventType::SYSTEM_SETTING_CHANGE, SETTING_TYPE::FLOWER_EFFECT,
+                          true);
+  EXPECT_EQ(ParticlesOn(), 0);
+  EXPECT_FALSE(Starts(Effect_Red_Flower));
+  EXPECT_TRUE(Starts(Effect_Test));
+}
+
+TEST_F(ParticleTest, AnEmitterWaitsPausesWhenFullAndItsExcessGoesFourAFrame) {
+  Define(R"("emit_start_time": 1, "emit_num_dynamic": [70, 100, 100], "max_num_in_rect": 140)");
+  Service().ReplayEffect(Effect_Test);
+  Wait(0.9);
+  EXPECT_EQ(ParticlesOn(), 0);
+  Wait(1);
+  EXPECT_EQ(ParticlesOn(), 210);
+  Service().StopEffect(Effect_Test.name);
+  for (const int left : {206, 202, 200, 200}) {
+    Step();
+    EXPECT_EQ(ParticlesOn(), left);
+  }
+}
+
+TEST_F(ParticleTest, AnEffectEndsWithItsPlace) {
+  const int nodes = Node::LiveCount();
+  Node& place = HandleRenderUnit().UiRoot().Add();
+  place.SetContentSize({400, 300});
+  Service().ReplayEffect(Scene_Effect_11, &place);
+  Wait(8);
+  EXPECT_GT(ParticlesOn(place), 0);
+  place.RemoveFromParent();
+  Step(3);
+  EXPECT_EQ(Node::LiveCount(), nodes);
+}
+
+TEST_F(ParticleTest, MotionsFollowTheirRules) {
+  const Rect bounds{0, 0, 100, 100};
+  const auto after = [&](const ParticleEmitterDef& def, int frames) {
+    ParticleMotion motion(def, {50, 30}, bounds);
+    for (int i = 0; i < frames; ++i) motion.Step();
+    return motion;
+  };
+  const ParticleEmitterDef sway{
+      .p_move_type = "sinx_line", .p_move_param = {{1, 30}}, .p_move_speed = -1};
+  EXPECT_NEAR(after(sway, 1).Position().x, 50 + std::sin(1), 1e-4);
+  EXPECT_FALSE(after(sway, 30).IsOutOfBounds());
+  EXPECT_TRUE(after(sway, 31).IsOutOfBounds());
+
+  const ParticleEmitterDef slant{
+      .p_move_type = "slant_line", .p_move_param = {{90, 90}}, .p_move_speed = 5};
+  EXPECT_FALSE(after(slant, 53).IsOutOfBounds());
+  EXPECT_TRUE(after(slant, 55).IsOutOfBounds());
+
+  const ParticleEmitterDef tornado{.p_move_type = "tornado", .p_move_param = {{9, 2, 5, 0}}};
+  EXPECT_LT(Distance(after(tornado, 10).Position(), {55, 10}), 0.01);
+}
+
+TEST_F(ParticleTest, ParticleFilesAreChecked) {
+  for (const int id : {10001, 10002, 10003, 10017}) {
+    EXPECT_TRUE(ParticleSystemCommon::Create(Format("res/ps/%d.plist", id))) << id;
+  }
+  EXPECT_FALSE(ParticleSystemCommon::Create("res/ps/1.plist"));
+  for (const char* entries :
+       {"", "<key>count</key><integer>99999</integer>", "<key>count</key>",
+        "<key>count</key><integer>1</integer><key>life</key><real>0</real>"}) {
+    EXPECT_FALSE(ParticleSystemDef::Parse(Format("<plist><dict>%s</dict></plist>", entries)));
+  }
+}
+
+}  // namespace
+}  // namespace corvanth
