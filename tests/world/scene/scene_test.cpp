@@ -1,0 +1,345 @@
+#include "app/script/driver.h"
+#include "base/maths.h"
+#include "engine/nodes/node.h"
+#include "framework/time_ctrl.h"
+#include "player/settings/setting_ctrl.h"
+#include "protocol/role.h"
+#include "support/scene_fixture.h"
+#include "world/actors/monster.h"
+#include "world/actors/robert.h"
+#include "world/scene/couple_halos.h"
+#include "world/scene/game_map_helper.h"
+#include "world/scene/object_factory.h"
+#include "world/scene/own_drops.h"
+#include "world/scene/role_shielding.h"
+#include "world/scene/target_selection.h"
+
+namespace corvanth {
+namespace {
+
+using testing::ElementsAre;
+
+constexpr TilePos Near(int dx, int dy) { return {40 + dx, 32 + dy}; }
+
+int CountOf(SceneObjType type) { return Scene::Instance().Objects().OfKind(type).size(); }
+
+int ShownPlayers() {
+  int shown = 0;
+  for (const Role& role : Scene::Instance().GetRoleList()) shown += role.GetModel().IsVisible();
+  return shown;
+}
+
+// Deletes itself, twice, in its first update.
+class Mayfly : public SceneObj {
+ public:
+  explicit Mayfly(std::shared_ptr<BaseVo> vo) : SceneObj(SceneObjType::DefenseObj, vo) {}
+
+  void Update(double, double) override {
+    GetParentScene()->DeleteObj(GetObjId());
+    GetParentScene()->DeleteObj(GetObjId());
+    EXPECT_EQ(GetParentScene()->GetObjectByObjId(GetObjId()), this);
+  }
+};
+
+TEST_F(SceneTest, TheFirstEntryAsksForTheRoleAndLaterOnesRemakeIt) {
+  std::vector<std::pair<SceneType, SceneType>> changes;
+  const Token watch = GlobalEventSystem::Bind(SceneEventType::SCENE_CHANGE_COMPLETE,
+                                              [&](SceneType from, SceneType to) { changes.emplace_back(from, to); });
+  EnterScene();
+  Push(MonsterAt(5, Near(3, 0)));
+  GetScene().GetSceneLogic().SetGuaiJi(GUAI_JI_TYPE::MONSTER);
+
+  // Only the later of two changes that overlap completes.
+  Push(SCEnterScene{.scene_id = 103, .obj_id = 9, .pos_x = 140, .pos_y = 120, .hp = 1, .max_hp = 1});
+  EXPECT_EQ(TextOf("MapLoading/lbl_scene"), "Corvanth");
+  EXPECT_TRUE(GetScene().GetMonsterList().empty());
+  EnterScene(801, {60, 50});
+
+  EXPECT_EQ(Sent().Count<CSAllInfoReq>(), 1);
+  EXPECT_EQ(GetScene().GetObjectByObjId(kMainObjId), &Hero());
+  EXPECT_EQ(Hero().GetLogicPos(), (TilePos{60, 50}));
+  EXPECT_THAT(changes, ElementsAre(std::pair{SceneType::Common, SceneType::Common},
+                                   std::pair{SceneType::Common, SceneType::COPPER_FB}));
+}
+
+TEST_F(SceneTest, AutomaticBattleSurvivesAChangeWithinOneType) {
+  EnterScene();
+  GetScene().GetSceneLogic().SetGuaiJi(GUAI_JI_TYPE::MONSTER);
+  EnterScene(101, {52, 42});
+  EXPECT_EQ(GetScene().GetSceneLogic().GetGuaiJiType(), GUAI_JI_TYPE::MONSTER);
+}
+
+TEST_F(SceneTest, AnUnknownSceneLeavesThePresentOne) {
+  EnterScene();
+  Push(MonsterAt(5, Near(3, 0)));
+  Push(SCEnterScene{.scene_id = 4444, .obj_id = kMainObjId, .hp = 1, .max_hp = 1});
+  EXPECT_EQ(GetScene().GetSceneId(), kField);
+  EXPECT_NE(GetScene().GetObjectByObjId(5), nullptr);
+}
+
+TEST_F(SceneTest, EveryEntryToTheCrossServerHotSpringIsAlike) {
+  WriteContent("scripts/config/scenes/scene_801.json", R"({"id": 801, "scene_type": 54})");
+  std::vector<SceneType> announced;
+  const Token watch = GlobalEventSystem::Bind(SceneEventType::SCENE_CHANGE_COMPLETE,
+                                              [&](SceneType, SceneType to) { announced.push_back(to); });
+  for (int entry = 0; entry < 2; ++entry) {
+    EnterScene(801, {60, 50});
+    EXPECT_EQ(GetScene().GetSceneType(), SceneType::HotSpring);
+  }
+  EXPECT_THAT(announced, ElementsAre(SceneType::KF_HotSpring, SceneType::KF_HotSpring));
+}
+
+TEST_F(SceneTest, DeletionInsideTheUpdateWaitsAndHappensOnce) {
+  EnterScene();
+  const Token kind = GetScene().Factory().RegisterClass<Mayfly, BaseVo>(SceneObjType::DefenseObj);
+  int deletions = 0;
+  const Token watch = GlobalEventSystem::Bind(ObjectEventType::OBJ_DELETE, [&] { ++deletions; });
+  const auto vo = std::make_shared<BaseVo>();
+  vo->obj_id = 7;
+  ASSERT_TRUE(GetScene().Factory().CreateObj(vo, SceneObjType::DefenseObj));
+  EXPECT_FALSE(GetScene().Factory().CreateObj(vo, SceneObjType::DefenseObj));
+  Step();
+  EXPECT_EQ(GetScene().GetObjectByObjId(7), nullptr);
+  EXPECT_EQ(deletions, 1);
+}
+
+TEST_F(SceneTest, MessagesAboutUnknownDeletedOrWrongObjectsAreHarmless) {
+  EnterScene();
+  Push(PlayerAt(2, Near(2, 0)));
+  Push(SCVisibleObjLeave{.obj_id = 2});
+  Push(MonsterAt(3, Near(4, 0)));
+  for (const int id : {2, 3, 77, -1, 65536, kMainObjId}) {
+    Push(SCObjMove{.obj_id = id, .pos_x = INT32_MAX, .pos_y = INT32_MIN, .distance = 1e300});
+    Push(SCObjMoveMode{.obj_id = id, .move_mode = 99});
+    Push(SCRoleVisibleChange{.obj_id = id});
+    Push(SCRoleSpecialAppearanceChange{.obj_id = id});
+    Push(SCGatherChange{.obj_id = id, .param2 = "x"});
+    Push(SCStartGather{.role_obj_id = kMainObjId, .gather_obj_id = id});
+    Push(SCStartGatherTimer{.gather_time = -5});
+    Push(SCStopGather{.role_obj_id = id});
+    Push(SCLevelChange{.obj_id = id, .level = 100});
+    Push(SCSceneMonsterDie{.obj_id = id});
+    Push(SCVisibleObjLeave{.obj_id = id});
+  }
+  Push(PlayerAt(kMainObjId, Near(9, 9)));
+  EXPECT_EQ(GetScene().Objects().All(ObjSide::kServer).size(), 1);
+  EXPECT_EQ(Hero().GetLogicPos(), kMeadow);
+  EXPECT_FALSE(IsShown("GatherBar"));
+}
+
+TEST_F(SceneTest, ARoleAnnouncedAgainIsRebuiltAndTakesItsFollowersAway) {
+  EnterScene();
+  const Token pets = GetScene().Seams().is_lingpo_title.Provide([](int id) { return id == 2; });
+  auto player = PlayerAt(2, Near(2, 0));
+  Push(player);
+  EXPECT_EQ(CountOf(SceneObjType::SoulBoyObj), 0);
+
+  player.use_baby_id = 0;
+  player.xiao_gui_id = 1;
+  player.used_title_list = {1, 2, 3};
+  Push(player);
+  Push(player);
+  const RoleVo& vo = GetScene().GetRoleByObjId(2)->GetVo();
+  EXPECT_THAT(vo.used_title_list, ElementsAre(1, 3, 0));
+  EXPECT_EQ(vo.use_pet_titleid, 2);
+  EXPECT_EQ(vo.move_speed, 180);
+  EXPECT_EQ(CountOf(SceneObjType::SoulBoyObj), 1);
+  EXPECT_EQ(CountOf(SceneObjType::XiaoGuiObj), 1);
+
+  Push(SCVisibleObjLeave{.obj_id = 2});
+  EXPECT_EQ(CountOf(SceneObjType::SoulBoyObj) + CountOf(SceneObjType::XiaoGuiObj), 0);
+}
+
+TEST_F(SceneTest, SmallErrorsOfPlaceAreWalkedOffAndLargeOnesSnap) {
+  EnterScene();
+  Push(MonsterAt(3, Near(0, 0)));
+  const SceneObj& monster = *GetScene().GetObjectByObjId(3);
+  Push(SCObjMove{.obj_id = 3, .pos_x = 47, .pos_y = 32});
+  EXPECT_EQ(monster.GetLogicPos(), Near(0, 0));
+  Push(SCObjMove{.obj_id = 3, .pos_x = 48, .pos_y = 32, .dir = kPi, .distance = 3});
+  EXPECT_EQ(monster.GetLogicPos(), Near(8, 0));
+  Wait(1);
+  EXPECT_EQ(monster.GetLogicPos(), Near(5, 0));
+}
+
+TEST_F(SceneTest, ALostEchoDoesNotPinTheMeasuredDelay) {
+  EnterScene();
+  Wait(2);
+  Scene::SendMoveReq(0, {1, 1}, 5);
+  Wait(1.1);
+  EXPECT_EQ(GameNet::Instance().GetDelayTime(), 10);
+  Scene::SendMoveReq(0, {2, 2}, 5);
+  Wait(0.2);
+  Push(SCObjMove{.obj_id = kMainObjId, .pos_x = 2, .pos_y = 2});
+  Wait(2);
+  EXPECT_NEAR(GameNet::Instance().GetDelayTime(), 0.2, 0.05);
+}
+
+TEST_F(SceneTest, TapsWalkButHoldsSwipesAndBlocksDoNot) {
+  EnterScene();
+  std::vector<int> swipes;
+  const Token watch = GlobalEventSystem::Bind(LayerEventType::LINE_GESTURE, [&](int way) { swipes.push_back(way); });
+  const Vec2 ground = ScreenPointOf(Near(4, 0));
+  GetDriver().Drag(ground, ground, 0.6);
+  GetDriver().Drag(ground, ground + Vec2{60, 80});
+  GetDriver().Drag(ground, ground + Vec2{120, 0});
+  HandleGameMapHandler().GetGameMap()->SetZoneInfo(44, 32, ZONE_TYPE_BLOCK);
+  GetDriver().Tap(ground);
+  EXPECT_TRUE(IsShown("cick_blick_effect"));
+  EXPECT_EQ(Hero().GetLogicPos(), kMeadow);
+  EXPECT_THAT(swipes, ElementsAre(GameMath::DirRight));
+
+  GetScene().GetMoveToPosCache().task_id = 5;
+  GetDriver().Tap(ScreenPointOf(Near(-4, 0)));
+  EXPECT_TRUE(Hero().IsMove());
+  EXPECT_TRUE(IsShown("click_scene_effect"));
+  EXPECT_EQ(GetScene().GetMoveToPosCache().task_id, -1);
+  Wait(2);
+  EXPECT_EQ(Hero().GetLogicPos(), Near(-4, 0));
+  EXPECT_FALSE(IsShown("click_scene_effect"));
+  EXPECT_FALSE(IsShown("cick_blick_effect"));
+}
+
+TEST_F(SceneTest, TheNearestEnemyIsChosenAndOneInABlockComesLast) {
+  EnterScene();
+  Push(PlayerAt(2, Near(1, 0)));  // No enemy, in peace.
+  Push(MonsterAt(3, Near(2, 0)));
+  Push(MonsterAt(4, Near(5, 0)));
+  EXPECT_EQ(GetScene().SelectObj(SelectType::Enemy)->GetObjId(), 3);
+  EXPECT_EQ(GetScene().SelectObj(SelectType::Friend)->GetObjId(), 2);
+  HandleGameMapHandler().GetGameMap()->SetZoneInfo(42, 32, ZONE_TYPE_BLOCK);
+  EXPECT_EQ(SelectMinDisMonster(1002)->GetObjId(), 4);
+  EXPECT_EQ(SelectMinDisMonster(1002, 4)->GetObjId(), 3);
+  EXPECT_EQ(SelectMinDisMonster(1002, 2), nullptr);
+}
+
+TEST_F(SceneTest, ADoorFiresOnceOnComingWithinReachAndNotOnArrival) {
+  EnterScene(kField, {8, 64});
+  const auto requests_after_step_to = [this](int x) {
+    Hero().SetLogicPos({x, 64});
+    return Sent().Count<CSTransportReq>();
+  };
+  EXPECT_EQ(requests_after_step_to(9), 0);
+  EXPECT_EQ(requests_after_step_to(13), 0);
+  EXPECT_EQ(requests_after_step_to(12), 0);
+  EXPECT_EQ(requests_after_step_to(11), 1);
+  EXPECT_EQ(requests_after_step_to(10), 1);
+  EXPECT_EQ(Sent().Last<CSTransportReq>()->transport_index, 2);
+}
+
+TEST_F(SceneTest, TablePlacedNpcsExistOnlyNearTheView) {
+  EnterScene(101, {52, 42});
+  EXPECT_NE(GetScene().GetNpcByNpcId(10101), nullptr);
+  EXPECT_EQ(GetScene().GetNpcByNpcId(10103), nullptr);
+  Push(SCResetPost{.pos_x = 110, .pos_y = 46});
+  EXPECT_EQ(GetScene().GetNpcByNpcId(10101), nullptr);
+  EXPECT_NE(GetScene().GetNpcByNpcId(10103), nullptr);
+}
+
+TEST_F(SceneTest, DropsComeOneAtATimeAndAreOwnedAndFiltered) {
+  EnterScene();
+  Push(SCHotkeyInfoAck{});
+  const auto drop = [](int obj_id, int64_t owner) {
+    return SCVisibleObjEnterFalling{.obj_id = obj_id, .pos_x = 30 + obj_id, .pos_y = 32, .item_id = 28301, .item_num = 1,
+                                    .owner_role_id = owner, .lose_owner_time = FloorToInt64(TimeCtrl::GetServerTime()) + 60};
+  };
+  GameNet::Instance().Deliver(drop(11, 555));
+  GameNet::Instance().Deliver(drop(12, kMainRoleId));
+  GameNet::Instance().Deliver(drop(13, kMainRoleId));
+  GameNet::Instance().Deliver(drop(14, -1));
+  GameNet::Instance().Deliver(SCVisibleObjLeave{.obj_id = 13});
+  const OwnDrops& drops = GetScene().Drops();
+  Wait(0.15);
+  EXPECT_EQ(CountOf(SceneObjType::FallItem), 1);
+  EXPECT_FALSE(drops.HasOwnFallItem());
+  Wait(0.4);
+  EXPECT_EQ(CountOf(SceneObjType::FallItem), 3);
+  EXPECT_TRUE(drops.HasOwnFallItem());
+  EXPECT_TRUE(drops.GetHasOwnFallItem().empty());
+  Wait(0.6);
+  EXPECT_EQ(drops.GetHasOwnLatelyFallItem(kMeadow)->GetObjId(), 12);
+  EXPECT_EQ(drops.GetHasOwnLatelyFallItem(kMeadow, 12)->GetObjId(), 14);
+  SettingCtrl::Instance().ChangeGuaJiSetting(GUAJI_SETTING_TYPE::GUAJI_PICKUP_OTHER, false);
+  EXPECT_TRUE(drops.GetHasOwnFallItem().empty());
+}
+
+TEST_F(SceneTest, ShieldingHidesPlayersButNotMirrorImagesAndIsStored) {
+  EnterScene();
+  Push(PlayerAt(2, Near(2, 0)));
+  Push(SCVisibleObjEnterRoleShadow{.obj_id = 3, .pos_x = 44, .pos_y = 32, .prof = 1, .hp = 1, .max_hp = 1});
+  SettingCtrl::Instance().ChangeSetting({{SETTING_TYPE::SHIELD_OTHERS, true}});
+  Push(PlayerAt(4, Near(-2, 0)));
+  EXPECT_EQ(ShownPlayers(), 1);
+  EXPECT_TRUE(GetScene().GetRoleByObjId(3)->GetModel().IsVisible());
+  EXPECT_EQ(Sent().Last<CSChangeHotkeyReq>()->word, 1U);
+  Push(SCHotkeyInfoAck{});
+  EXPECT_EQ(ShownPlayers(), 3);
+}
+
+TEST_F(SceneTest, TheAppearanceLimitCountsOnlyThoseWhoAreThere) {
+  EnterScene();
+  for (int made = 0; made < SceneAppearRoleCount::Max; ++made) {
+    RoleVo fake;
+    fake.prof = 1;
+    GetScene().DeleteClientObj(GetScene().Factory().CreateRobert(fake)->GetObjId());
+  }
+  for (int id = 10; id < 20 + SceneAppearRoleCount::Max; ++id) GameNet::Instance().Deliver(PlayerAt(id, Near(2, 0)));
+  EXPECT_EQ(ShownPlayers(), SceneAppearRoleCount::Max);
+
+  GetScene().Shielding().LowFpsWarnCallback(0.5);
+  EXPECT_TRUE(SettingCtrl::Instance().GetSystemSetting(SETTING_TYPE::CLOSE_TITLE));
+  GetScene().Shielding().CancleLowFpsWarnCallback();
+  GetScene().Shielding().RefreshPingBiRole();
+  EXPECT_EQ(ShownPlayers(), SceneAppearRoleCount::Max / 2);
+}
+
+TEST_F(SceneTest, AHaloGoesWithADivorceAPlayerOrTheScene) {
+  EnterScene();
+  const Token look = GetScene().Seams().halo_effect_id.Provide([](int) { return 3020; });
+  const std::function<void()> endings[] = {
+      [&] { Push(SCQingyuanCoupleHaloTrigger{.role2_uid = 2002}); },
+      [&] { Push(SCVisibleObjLeave{.obj_id = 2}); },
+      [&] { EnterScene(); }};
+  for (const auto& end : endings) {
+    Push(PlayerAt(2, Near(2, 0)));
+    Push(SCQingyuanCoupleHaloTrigger{.role1_uid = 2002, .role2_uid = kMainRoleId, .halo_type = 1});
+    Push(SCQingyuanCoupleHaloTrigger{.role1_uid = kMainRoleId, .role2_uid = 2002, .halo_type = 2});
+    Push(SCQingyuanCoupleHaloTrigger{.role1_uid = 2002, .role2_uid = 9, .halo_type = 2});
+    EXPECT_EQ(GetScene().Halos().Count(), 1);
+    end();
+    EXPECT_EQ(GetScene().Halos().Count(), 0);
+  }
+}
+
+TEST_F(SceneTest, TheZoomIsSteadyEvenInNoTimeAndEndsWithTheScene) {
+  EnterScene();
+  const GameMapHelper& map = HandleGameMapHandler();
+  GetScene().SetSceneCameraScaleTo(0.6, 1);
+  Wait(0.5);
+  EXPECT_NEAR(map.GetCameraScale(), 0.8, 0.01);
+  GetScene().SetSceneCameraScaleTo(1.5, 0);
+  Step();
+  EXPECT_EQ(map.GetCameraScale(), 1.5);
+  EnterScene();
+  EXPECT_EQ(map.GetCameraScale(), 1);
+}
+
+TEST_F(SceneTest, ARollingBackgroundReplacesTheFarOneAndCyclesItsColours) {
+  WriteContent("scripts/config/auto/scene_constants.json", R"({
+      "MapBackgroupSceneList": {"101": 501, "102": 501},
+      "RollSceneList": {"102": {"res_id": 502, "colors": ["#ff0000", "#00ff00", "#0000ff"]}}})");
+  StartClient();
+  EnterScene();
+  EXPECT_FALSE(IsShown("far_background"));
+  const Node* rolling = FindNode("rolling_background");
+  ASSERT_NE(rolling, nullptr);
+  EXPECT_EQ(rolling->Tint(), (Color{255, 0, 0}));
+  Wait(12);
+  EXPECT_EQ(rolling->Tint(), (Color{0, 255, 0}));
+  EnterScene(101, {52, 42});
+  EXPECT_TRUE(IsShown("far_background"));
+  EXPECT_FALSE(IsShown("rolling_background"));
+}
+
+}  // namespace
+}  // namespace corvanth

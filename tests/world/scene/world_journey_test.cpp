@@ -1,0 +1,149 @@
+#include "app/script/driver.h"
+#include "player/items/item_data.h"
+#include "framework/tables/scene_list.h"
+#include "support/practice_bot.h"
+#include "support/scene_fixture.h"
+#include "world/scene/map_loading.h"
+#include "world/scene/target_selection.h"
+
+namespace corvanth {
+namespace {
+
+constexpr int kTown = 101;
+constexpr int kField = 102;
+constexpr int kSunberryBush = 302;
+constexpr int kSunberries = 28302;
+
+// The real client in the practice server's world.
+class WorldJourney : public PracticeTest {
+ protected:
+  static Scene& GetScene() { return Scene::Instance(); }
+  static MainRole& Hero() { return GetScene().GetMainRole(); }
+  static int64_t Sunberries() { return ItemData::Instance().GetItemNumInBagById(kSunberries); }
+
+  [[nodiscard]] bool Arrives(int scene_id) {
+    return WaitFor([&] { return GetScene().GetSceneId() == scene_id && !MapLoading::Instance().IsOpen(); });
+  }
+
+  void WalkTo(TilePos tile, int range = 0) {
+    ASSERT_TRUE(Hero().DoMoveOperate(tile, range));
+    ASSERT_TRUE(WaitFor([] { return !Hero().IsMove(); }));
+  }
+
+  void GoTo(int scene_id, std::string_view tile = "") {
+    Play(Format("/gm toscene:%d %s", scene_id, tile));
+    Step(2);
+    ASSERT_TRUE(Arrives(scene_id));
+  }
+};
+
+TEST_F(WorldJourney, GathersAHerbPicksUpADropAndGoesThroughADoorAndBack) {
+  Play("enter veteran");
+  ASSERT_EQ(GetScene().GetSceneId(), kTown);
+  WalkTo({104, 62}, 2);
+  const int bush = SelectMinDisGather(kSunberryBush)->GetObjId();
+  Scene::SendStartGatherReq(bush);
+  Play("until GatherBar\nwait 0.8");
+  SaveShot("gathering");
+  Play("gone GatherBar");
+  EXPECT_EQ(Sunberries(), 1);
+  EXPECT_EQ(GetScene().GetObjectByObjId(bush), nullptr);
+
+  Play("/gm dropitem:28302 3\nwait 1.5");
+  const ObjList<SceneObj> drops = GetScene().Objects().OfKind(SceneObjType::FallItem);
+  ASSERT_EQ(drops.size(), 1);
+  SaveShot("drop");
+  Scene::ScenePickItem({(*drops.begin()).GetObjId()});
+  Wait(1);
+  EXPECT_EQ(Sunberries(), 4);
+  EXPECT_TRUE(drops.empty());
+
+  WalkTo({123, 46});
+  ASSERT_TRUE(Arrives(kField));
+  WalkTo({16, 64});
+  EXPECT_EQ(GetScene().GetSceneId(), kField);
+  WalkTo({8, 64});
+  ASSERT_TRUE(Arrives(kTown));
+  EXPECT_EQ(Hero().GetLogicPos(), (TilePos{123, 46}));
+}
+
+TEST_F(WorldJourney, TheRoleIsFoundWhereItWasLeft) {
+  Play("enter veteran");
+  GoTo(kField, "40 32");
+  WalkTo({45, 30});
+  Wait(1);
+  GoTo(801);  // A dungeon is no place to come back to.
+  StartClient();
+  Play("enter veteran");
+  EXPECT_EQ(GetScene().GetSceneId(), kField);
+  EXPECT_EQ(Hero().GetLogicPos(), (TilePos{45, 30}));
+}
+
+TEST_F(WorldJourney, TwoPlayersSeeEachOtherWalkAndLeave) {
+  Play("enter veteran");
+  const TilePos start = Hero().GetLogicPos();
+  auto friend_bot = std::make_unique<PracticeBot>(Server(), "Lin");
+  const int64_t friend_id = friend_bot->GetRole().role_id;
+  friend_bot->Send(CSObjMove{.dir = 0, .pos_x = start.x, .pos_y = start.y, .distance = 4});
+  Wait(2);
+  const Role* seen = GetScene().GetObjectByRoleId(friend_id);
+  ASSERT_NE(seen, nullptr);
+  EXPECT_EQ(seen->GetLogicPos(), (TilePos{start.x + 4, start.y}));
+
+  WalkTo({start.x, start.y - 3});
+  friend_bot->Wait();
+  const auto roles = friend_bot->All<SCVisibleObjEnterRole>();
+  const auto moves = friend_bot->All<SCObjMove>();
+  EXPECT_TRUE(FindBy(roles, &SCVisibleObjEnterRole::role_id, Hero().GetRoleId()));
+  const SCObjMove* move = FindBy(moves, &SCObjMove::obj_id, Hero().GetObjId());
+  ASSERT_NE(move, nullptr);
+  EXPECT_NEAR(move->distance, 3, 0.5);
+
+  friend_bot.reset();
+  EXPECT_TRUE(WaitFor([&] { return !GetScene().GetObjectByRoleId(friend_id); }, 5));
+}
+
+TEST_F(WorldJourney, TheServerRefusesWhatIsOutOfReach) {
+  PracticeBot bot(Server(), "veteran");
+  bot.Send(CSStartGatherReq{.gather_obj_id = bot.Last<SCVisibleObjEnterGather>()->obj_id});
+  bot.Send(CSTransportReq{.transport_index = 1});
+  EXPECT_EQ(bot.Count<SCStartGather>(), 0);
+  EXPECT_EQ(bot.Count<SCEnterScene>(), 1);
+}
+
+TEST_F(WorldJourney, AHundredSceneChangesLeaveNothingBehind) {
+  Play("enter veteran");
+  // The dungeon is empty and still, so its counts can be compared.
+  const auto counts_in_dungeon = [this] {
+    GoTo(801);
+    Wait(5);
+    return std::array{Node::LiveCount(), Census::Count(Registration::Kind::kTimer),
+                      Census::Count(Registration::Kind::kListener), Census::Count(Registration::Kind::kOther)};
+  };
+  const auto round_trip = [this] {
+    for (const int scene_id : {kField, kTown}) {
+      Play(Format("/gm toscene:%d\n/gm dropitem:28301", scene_id));
+      Step(10);
+      GetDriver().Tap(ScreenPointOf(Hero().GetLogicPos()) + Vec2{90, 0});
+    }
+  };
+  round_trip();
+  const auto before = counts_in_dungeon();
+  for (int trip = 0; trip < 50; ++trip) round_trip();
+  EXPECT_EQ(counts_in_dungeon(), before);
+}
+
+TEST_F(WorldJourney, EverySceneCanBeEnteredAndStoodIn) {
+  Play("enter veteran");
+  const Table<SceneListTable> scenes;
+  for (const auto& [scene_id, row] : scenes->rows) {
+    SCOPED_TRACE(row.name);
+    GoTo(scene_id);
+    Wait(0.5);
+    EXPECT_FALSE(Hero().IsInBlock());
+    SaveShot(Format("scene_%d", scene_id));
+  }
+}
+
+}  // namespace
+}  // namespace corvanth
