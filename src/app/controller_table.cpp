@@ -19,6 +19,8 @@
 #include "player/vip/vip_ctrl.h"
 #include "ui/notices/sys_msg_ctrl.h"
 #include "world/effects/particle_effect_sys.h"
+#include "world/objects/object_services.h"
+#include "world/scene/scene.h"
 
 namespace corvanth {
 namespace {
@@ -35,7 +37,8 @@ constexpr ControllerEntry kControllers[] = {
     {"LoginController", Make<LoginController>},
     {"ParticleEffectSys", Make<ParticleEffectSys>},
     {"ShaderCtrl"},
-    {"Scene"},
+    {"Scene", Make<Scene>},
+    {"ObjectServices", Make<ObjectServices>},
     {"RemindCtrl", Make<RemindCtrl>},
     {"TaskCtrl", Make<TaskCtrl>},
     {"ActivityCtrl"},

@@ -27,6 +27,7 @@ void ClientCmdCtrl::InitConsoleCmd() {
   AddMemoryCommands(*this);
   AddParticleCommands(*this);
   AddServerCommands(*this);
+  AddWorldCommands(*this);
 }
 
 void ClientCmdCtrl::Cmd(std::string_view line) {

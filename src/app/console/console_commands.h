@@ -11,5 +11,6 @@ void AddInspectionCommands(ClientCmdCtrl& console);
 void AddMemoryCommands(ClientCmdCtrl& console);
 void AddParticleCommands(ClientCmdCtrl& console);
 void AddServerCommands(ClientCmdCtrl& console);
+void AddWorldCommands(ClientCmdCtrl& console);
 
 }  // namespace corvanth

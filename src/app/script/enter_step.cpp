@@ -3,6 +3,8 @@
 #include "app/script/node_query.h"
 #include "features/login/login_controller.h"
 #include "ui/widgets/edit_box.h"
+#include "world/scene/map_loading.h"
+#include "world/scene/scene.h"
 
 namespace corvanth {
 namespace {
@@ -14,7 +16,10 @@ constexpr std::string_view kCreateRole = "RoleCreateView/btn_enter";
 constexpr int kNameTries = 5;
 constexpr double kCreationPatience = 2;
 
-bool IsInGame() { return LoginController::TryInstance() && LoginController::Instance().IsInGame(); }
+bool IsInGame() {
+  return LoginController::TryInstance() && LoginController::Instance().IsInGame() &&
+         Scene::Instance().HasMainRole() && !MapLoading::Instance().IsOpen();
+}
 
 bool WaitForEither(Driver& driver, std::string_view first, std::string_view second) {
   return driver.WaitFor([&] { return FindShownNode(first) || FindShownNode(second); });
