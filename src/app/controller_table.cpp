@@ -19,6 +19,7 @@
 #include "player/vip/vip_ctrl.h"
 #include "ui/notices/sys_msg_ctrl.h"
 #include "world/effects/particle_effect_sys.h"
+#include "world/objects/cd_npc_ctrl.h"
 #include "world/objects/object_services.h"
 #include "world/scene/scene.h"
 
@@ -73,7 +74,7 @@ constexpr ControllerEntry kControllers[] = {
     {"LuckRollerCtrl"},
     {"LuckyBuyCtrl"},
     {"ActRollerCtrl"},
-    {"CdNpcCtrl"},
+    {"CdNpcCtrl", Make<CdNpcCtrl>},
     {"TradeCtrl"},
     {"SettingCtrl", Make<SettingCtrl>},
     {"ComposeCtrl"},

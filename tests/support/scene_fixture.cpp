@@ -18,7 +18,12 @@ Vec2 ScreenPointOf(TilePos tile) {
 }
 
 void SceneTest::EnterScene(int scene_id, TilePos tile) {
-  Push(SCEnterScene{.scene_id = scene_id, .obj_id = kMainObjId, .pos_x = tile.x, .pos_y = tile.y, .hp = kHp, .max_hp = kHp});
+  Push(SCEnterScene{.scene_id = scene_id,
+                    .obj_id = kMainObjId,
+                    .pos_x = tile.x,
+                    .pos_y = tile.y,
+                    .hp = kHp,
+                    .max_hp = kHp});
   if (!GetScene().HasMainRole()) {
     RoleVo vo = VoStore::MainRole();
     vo.role_id = kMainRoleId;
@@ -46,7 +51,14 @@ SCVisibleObjEnterRole SceneTest::PlayerAt(int obj_id, TilePos tile) {
 }
 
 SCVisibleObjEnterMonster SceneTest::MonsterAt(int obj_id, TilePos tile, int monster_id) {
-  return {.obj_id = obj_id, .pos_x = tile.x, .pos_y = tile.y, .monster_id = monster_id, .level = 1, .hp = kHp, .max_hp = kHp, .move_speed = kSpeed};
+  return {.obj_id = obj_id,
+          .pos_x = tile.x,
+          .pos_y = tile.y,
+          .monster_id = monster_id,
+          .level = 1,
+          .hp = kHp,
+          .max_hp = kHp,
+          .move_speed = kSpeed};
 }
 
 }  // namespace corvanth

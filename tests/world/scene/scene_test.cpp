@@ -43,14 +43,16 @@ class Mayfly : public SceneObj {
 
 TEST_F(SceneTest, TheFirstEntryAsksForTheRoleAndLaterOnesRemakeIt) {
   std::vector<std::pair<SceneType, SceneType>> changes;
-  const Token watch = GlobalEventSystem::Bind(SceneEventType::SCENE_CHANGE_COMPLETE,
-                                              [&](SceneType from, SceneType to) { changes.emplace_back(from, to); });
+  const Token watch = GlobalEventSystem::Bind(
+      SceneEventType::SCENE_CHANGE_COMPLETE,
+      [&](SceneType from, SceneType to) { changes.emplace_back(from, to); });
   EnterScene();
   Push(MonsterAt(5, Near(3, 0)));
   GetScene().GetSceneLogic().SetGuaiJi(GUAI_JI_TYPE::MONSTER);
 
   // Only the later of two changes that overlap completes.
-  Push(SCEnterScene{.scene_id = 103, .obj_id = 9, .pos_x = 140, .pos_y = 120, .hp = 1, .max_hp = 1});
+  Push(
+      SCEnterScene{.scene_id = 103, .obj_id = 9, .pos_x = 140, .pos_y = 120, .hp = 1, .max_hp = 1});
   EXPECT_EQ(TextOf("MapLoading/lbl_scene"), "Corvanth");
   EXPECT_TRUE(GetScene().GetMonsterList().empty());
   EnterScene(801, {60, 50});
@@ -80,8 +82,9 @@ TEST_F(SceneTest, AnUnknownSceneLeavesThePresentOne) {
 TEST_F(SceneTest, EveryEntryToTheCrossServerHotSpringIsAlike) {
   WriteContent("scripts/config/scenes/scene_801.json", R"({"id": 801, "scene_type": 54})");
   std::vector<SceneType> announced;
-  const Token watch = GlobalEventSystem::Bind(SceneEventType::SCENE_CHANGE_COMPLETE,
-                                              [&](SceneType, SceneType to) { announced.push_back(to); });
+  const Token watch =
+      GlobalEventSystem::Bind(SceneEventType::SCENE_CHANGE_COMPLETE,
+                              [&](SceneType, SceneType to) { announced.push_back(to); });
   for (int entry = 0; entry < 2; ++entry) {
     EnterScene(801, {60, 50});
     EXPECT_EQ(GetScene().GetSceneType(), SceneType::HotSpring);
@@ -178,7 +181,8 @@ TEST_F(SceneTest, ALostEchoDoesNotPinTheMeasuredDelay) {
 TEST_F(SceneTest, TapsWalkButHoldsSwipesAndBlocksDoNot) {
   EnterScene();
   std::vector<int> swipes;
-  const Token watch = GlobalEventSystem::Bind(LayerEventType::LINE_GESTURE, [&](int way) { swipes.push_back(way); });
+  const Token watch = GlobalEventSystem::Bind(LayerEventType::LINE_GESTURE,
+                                              [&](int way) { swipes.push_back(way); });
   const Vec2 ground = ScreenPointOf(Near(4, 0));
   GetDriver().Drag(ground, ground, 0.6);
   GetDriver().Drag(ground, ground + Vec2{60, 80});
@@ -240,8 +244,14 @@ TEST_F(SceneTest, DropsComeOneAtATimeAndAreOwnedAndFiltered) {
   EnterScene();
   Push(SCHotkeyInfoAck{});
   const auto drop = [](int obj_id, int64_t owner) {
-    return SCVisibleObjEnterFalling{.obj_id = obj_id, .pos_x = 30 + obj_id, .pos_y = 32, .item_id = 28301, .item_num = 1,
-                                    .owner_role_id = owner, .lose_owner_time = FloorToInt64(TimeCtrl::GetServerTime()) + 60};
+    return SCVisibleObjEnterFalling{
+        .obj_id = obj_id,
+        .pos_x = 30 + obj_id,
+        .pos_y = 32,
+        .item_id = 28301,
+        .item_num = 1,
+        .owner_role_id = owner,
+        .lose_owner_time = FloorToInt64(TimeCtrl::GetServerTime()) + 60};
   };
   GameNet::Instance().Deliver(drop(11, 555));
   GameNet::Instance().Deliver(drop(12, kMainRoleId));
@@ -266,7 +276,8 @@ TEST_F(SceneTest, DropsComeOneAtATimeAndAreOwnedAndFiltered) {
 TEST_F(SceneTest, ShieldingHidesPlayersButNotMirrorImagesAndIsStored) {
   EnterScene();
   Push(PlayerAt(2, Near(2, 0)));
-  Push(SCVisibleObjEnterRoleShadow{.obj_id = 3, .pos_x = 44, .pos_y = 32, .prof = 1, .hp = 1, .max_hp = 1});
+  Push(SCVisibleObjEnterRoleShadow{
+      .obj_id = 3, .pos_x = 44, .pos_y = 32, .prof = 1, .hp = 1, .max_hp = 1});
   SettingCtrl::Instance().ChangeSetting({{SETTING_TYPE::SHIELD_OTHERS, true}});
   Push(PlayerAt(4, Near(-2, 0)));
   EXPECT_EQ(ShownPlayers(), 1);
@@ -283,7 +294,8 @@ TEST_F(SceneTest, TheAppearanceLimitCountsOnlyThoseWhoAreThere) {
     fake.prof = 1;
     GetScene().DeleteClientObj(GetScene().Factory().CreateRobert(fake)->GetObjId());
   }
-  for (int id = 10; id < 20 + SceneAppearRoleCount::Max; ++id) GameNet::Instance().Deliver(PlayerAt(id, Near(2, 0)));
+  for (int id = 10; id < 20 + SceneAppearRoleCount::Max; ++id)
+    GameNet::Instance().Deliver(PlayerAt(id, Near(2, 0)));
   EXPECT_EQ(ShownPlayers(), SceneAppearRoleCount::Max);
 
   GetScene().Shielding().LowFpsWarnCallback(0.5);
@@ -298,8 +310,7 @@ TEST_F(SceneTest, AHaloGoesWithADivorceAPlayerOrTheScene) {
   const Token look = GetScene().Seams().halo_effect_id.Provide([](int) { return 3020; });
   const std::function<void()> endings[] = {
       [&] { Push(SCQingyuanCoupleHaloTrigger{.role2_uid = 2002}); },
-      [&] { Push(SCVisibleObjLeave{.obj_id = 2}); },
-      [&] { EnterScene(); }};
+      [&] { Push(SCVisibleObjLeave{.obj_id = 2}); }, [&] { EnterScene(); }};
   for (const auto& end : endings) {
     Push(PlayerAt(2, Near(2, 0)));
     Push(SCQingyuanCoupleHaloTrigger{.role1_uid = 2002, .role2_uid = kMainRoleId, .halo_type = 1});

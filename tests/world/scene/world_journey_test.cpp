@@ -1,6 +1,6 @@
 #include "app/script/driver.h"
-#include "player/items/item_data.h"
 #include "framework/tables/scene_list.h"
+#include "player/items/item_data.h"
 #include "support/practice_bot.h"
 #include "support/scene_fixture.h"
 #include "world/scene/map_loading.h"
@@ -22,7 +22,8 @@ class WorldJourney : public PracticeTest {
   static int64_t Sunberries() { return ItemData::Instance().GetItemNumInBagById(kSunberries); }
 
   [[nodiscard]] bool Arrives(int scene_id) {
-    return WaitFor([&] { return GetScene().GetSceneId() == scene_id && !MapLoading::Instance().IsOpen(); });
+    return WaitFor(
+        [&] { return GetScene().GetSceneId() == scene_id && !MapLoading::Instance().IsOpen(); });
   }
 
   void WalkTo(TilePos tile, int range = 0) {
@@ -118,7 +119,8 @@ TEST_F(WorldJourney, AHundredSceneChangesLeaveNothingBehind) {
     GoTo(801);
     Wait(5);
     return std::array{Node::LiveCount(), Census::Count(Registration::Kind::kTimer),
-                      Census::Count(Registration::Kind::kListener), Census::Count(Registration::Kind::kOther)};
+                      Census::Count(Registration::Kind::kListener),
+                      Census::Count(Registration::Kind::kOther)};
   };
   const auto round_trip = [this] {
     for (const int scene_id : {kField, kTown}) {
