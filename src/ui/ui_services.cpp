@@ -56,6 +56,4 @@ UiServices::UiServices() : parts_(std::make_unique<Parts>()) {
 
 UiServices::~UiServices() = default;
 
-void UiServices::ReloadContent() { parts_->widgets.ReloadContent(); }
-
 }  // namespace corvanth

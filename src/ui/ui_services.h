@@ -11,9 +11,6 @@ class UiServices {
   UiServices();
   ~UiServices();
 
-  // Reads the theme and the layouts again, for the windows built from now on.
-  void ReloadContent();
-
  private:
   struct Parts;
 

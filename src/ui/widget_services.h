@@ -9,11 +9,6 @@ namespace corvanth {
 // Owns the singletons that widgets, layouts and rich text need.
 class WidgetServices {
  public:
-  void ReloadContent() {
-    theme_.Reload();
-    layouts_.Reload();
-  }
-
  private:
   Theme theme_;
   LayoutTables layouts_;

@@ -25,7 +25,8 @@ class ProbePage : public TabPage {
     OnClick("btn_go", [this] { Note("tap"); });
   }
   void ShowIndexCallBack() override {
-    UntilHidden() += Token::OnEnd([this] { Note("hidden"); });
+    UntilHidden() += Token::OnEnd(
+        [&calls = calls_, index = Index()] { calls.push_back(Format("hidden %d", index)); });
   }
   void OnFlush(const FlushRequests&) override { Note("flush"); }
   void CloseCallBack() override { Note("close"); }

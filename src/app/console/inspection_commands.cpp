@@ -9,7 +9,9 @@
 #include "framework/tables/config_manager.h"
 #include "framework/util/fps_sample_util.h"
 #include "platform/native_bridge.h"
+#include "ui/layout/layout_tables.h"
 #include "ui/render_unit.h"
+#include "ui/widgets/theme.h"
 
 namespace corvanth {
 namespace {
@@ -24,6 +26,8 @@ std::string FrameStatistics() {
 void ReloadContent() {
   ConfigManager::Instance().ReloadAll();
   Language::Instance().Reload();
+  Theme::Instance().Reload();
+  LayoutTables::Instance().Reload();
   ResourceMgr::Instance().clearUnused();
 }
 

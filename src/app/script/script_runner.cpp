@@ -5,6 +5,7 @@
 
 #include "app/console/client_cmd_ctrl.h"
 #include "app/script/enter_step.h"
+#include "app/script/monkey.h"
 #include "app/script/node_query.h"
 #include "app/script/tour_runner.h"
 #include "base/log.h"
@@ -108,6 +109,14 @@ Result<> TakeTour(Driver& driver, std::string_view arguments) {
   return RunTour(driver, folder, filter);
 }
 
+// "monkey INPUTS ACCOUNT"
+Result<> LetMonkeyLoose(Driver& driver, std::string_view arguments) {
+  const auto [count, account] = SplitFirstWord(arguments);
+  const std::optional<int> inputs = ParseInt(count);
+  if (!inputs || account.empty()) return Fail("expected a number of inputs and an account");
+  return RunMonkey(driver, *inputs, account);
+}
+
 struct Step {
   std::string_view name;
   Result<> (*run)(Driver&, std::string_view arguments);
@@ -128,6 +137,7 @@ constexpr Step kSteps[] = {
     {"tree", Tree},
     {"shot", Shot},
     {"tour", TakeTour},
+    {"monkey", LetMonkeyLoose},
 };
 // clang-format on
 

@@ -25,6 +25,7 @@ constexpr int kForever = -1;
 constexpr int kFadeInMilliseconds = 800;
 
 struct Free {
+  void operator()(SDL_RWops* reader) const { SDL_RWclose(reader); }
   void operator()(Mix_Chunk* chunk) const { Mix_FreeChunk(chunk); }
   void operator()(Mix_Music* music) const {
     Mix_HaltMusic();
@@ -113,7 +114,9 @@ class SdlMixer : public Mixer {
     music_path_ = loading_path_;
     if (bytes) {
       music_bytes_ = std::move(*bytes);
-      music_.reset(Mix_LoadMUS_RW(ReaderOf(music_bytes_), SDL_TRUE));
+      // The library keeps the reader when it does not recognise the bytes, so the reader is ours.
+      music_reader_.reset(ReaderOf(music_bytes_));
+      music_.reset(Mix_LoadMUS_RW(music_reader_.get(), SDL_FALSE));
     }
     if (!music_) ReportFailure(music_path_, bytes);
   }
@@ -123,6 +126,7 @@ class SdlMixer : public Mixer {
   std::array<SoundHandle, kChannelCount> handle_by_channel_{};
   std::string music_path_;
   std::string music_bytes_;  // The music streams from these.
+  std::unique_ptr<SDL_RWops, Free> music_reader_;
   std::unique_ptr<Mix_Music, Free> music_;
   std::string loading_path_;
   std::future<Result<std::string>> loading_;  // Last, so it is waited for while the library lives.

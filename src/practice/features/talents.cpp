@@ -2,6 +2,7 @@
 
 #include "base/maths.h"
 #include "practice/feature.h"
+#include "practice/features/bag.h"
 #include "protocol/talent.h"
 
 namespace corvanth::practice {
@@ -80,7 +81,9 @@ class Talents : public Feature {
     ++levels[talent_id];
   }
 
-  void Reset(Player& player) { player.State<TalentState>().levels.clear(); }
+  void Reset(Player& player) {
+    if (!Use<Bag>().Take(player, Table<TalentTable>().other.reset_consume_item, 1)) return;
+ player.State<TalentState>().levels.clear(); }
 
   SCRoleTelentInfo Info(Player& player) const {
     std::map<int, int>& levels = player.State<TalentState>().levels;

@@ -1,0 +1,135 @@
+#include <limits>
+
+#include "app/script/enter_step.h"
+#include "base/json.h"
+#include "base/log.h"
+#include "base/random.h"
+#include "framework/game_net.h"
+#include "support/client_fixture.h"
+#include "ui/windows/tour.h"
+#include "ui/windows/view_manager.h"
+
+namespace corvanth {
+namespace {
+
+using Kind = TypeInfo::Kind;
+
+// Fills any message with a mix of plausible, random and extreme values.
+class Scrambler {
+ public:
+  explicit Scrambler(uint64_t seed) : random_(seed) {}
+
+  void Fill(ValueRef value, int depth = 0) {
+    const TypeInfo& type = *value.type;
+    switch (type.kind) {
+      case Kind::kBool:
+        value.As<bool>() = random_.Chance(0.5);
+        break;
+      case Kind::kInteger:
+        while (!value.SetInteger(Integer())) continue;
+        break;
+      case Kind::kReal:
+        value.SetReal(random_.Chance(0.1) ? 1e30 : static_cast<double>(Integer()) / 4);
+        break;
+      case Kind::kString:
+        value.As<std::string>() = random_.Pick(kTexts);
+        break;
+      case Kind::kOptional:
+      case Kind::kVector:
+      case Kind::kArray:
+        type.resize(value.address, Length(depth));
+        for (size_t i = 0; i < value.Count(); ++i) Fill(value.Element(i), depth + 1);
+        break;
+      case Kind::kMap:
+        for (size_t left = Length(depth); left > 0; --left) FillEntry(value, depth + 1);
+        break;
+      case Kind::kRecord:
+        for (const FieldInfo& field : type.fields) Fill(value.Field(field), depth);
+        break;
+      default:
+        break;
+    }
+  }
+
+ private:
+  static constexpr const char* kTexts[] = {
+      "", "Lin", "青云剑客", "%s%d%n", "{", "{wordcolor;zz;", "{i;0;;}{r;-1;;9}{point;;}{face;999}",
+      "<font size='99999'>", "../../etc/passwd", "\n\n\n",
+      "A very long name that no box on any screen was ever made to hold, however wide it may be"};
+  // Ids that exist, so that the handlers get past their first check: scenes, items, monsters.
+  static constexpr int64_t kKnownIds[] = {101, 102, 107, 100, 1000, 26918, 65534, 10101, 65535};
+  static constexpr int64_t kExtremes[] = {
+      -1, 65536, std::numeric_limits<int>::min(), std::numeric_limits<int>::max(),
+      std::numeric_limits<int64_t>::min(), std::numeric_limits<int64_t>::max()};
+
+  int64_t Integer() {
+    const double kind = random_.Real();
+    if (kind < 0.45) return random_.Int(0, 5);
+    if (kind < 0.65) return random_.Int(0, 120);
+    return kind < 0.8 ? random_.Pick(kKnownIds) : random_.Pick(kExtremes);
+  }
+
+  size_t Length(int depth) {
+    return random_.Int(0, depth == 0 && random_.Chance(0.1) ? 200 : std::max(0, 4 - depth));
+  }
+
+  void FillEntry(ValueRef map, int depth) {
+    void* entry = map.type->insert(map.address, [&](void* key) {
+      Fill({key, &map.type->key()}, depth);
+      return true;
+    });
+    Fill({entry, &map.type->element()}, depth);
+  }
+
+  Random random_;
+};
+
+// The parameter is the seed.
+class HostileServerTest : public PracticeTest, public testing::WithParamInterface<int> {
+ protected:
+  void OpenSomeWindows() {
+    constexpr int kWindows = 3;
+    ViewManager::Instance().CloseAllView();
+    const std::vector<std::string> names = Tour::Instance().Names();
+    for (int i = 0; i < kWindows; ++i) Tour::Instance().Find(random_.Pick(names))->open();
+    Step(5);
+  }
+
+  void SendScrambled(const MessageInfo& info) {
+    info.with_blank([&](void* blank) {
+      const MessageRef message(info, blank);
+      scrambler_.Fill(message.Value());
+      DebugLog("scrambled %s %s", info.Name(), LogForm(message.Value()));
+      GameNet::Instance().Deliver(message);
+    });
+    Step();
+  }
+
+  Random random_{static_cast<uint64_t>(GetParam())};
+  Scrambler scrambler_{static_cast<uint64_t>(GetParam())};
+};
+
+TEST_P(HostileServerTest, NoMessageCrashesTheClient) {
+  constexpr int kSendsOfEach = 6;
+  constexpr size_t kMessagesPerSession = 25;
+  // Wild ids name pictures and rows that do not exist, and the client rightly says so.
+  const ExpectedLog anything("");
+  Play("enter veteran");
+  std::vector<const MessageInfo*> messages = GameNet::Instance().HandledMessages();
+  random_.Shuffle(messages);
+
+  for (size_t i = 0; i < messages.size(); ++i) {
+    // Some messages end the session, after which the rest would meet an empty client.
+    if (i % kMessagesPerSession == 0 || !GameNet::Instance().IsGameServerConnected()) {
+      StartClient();
+      ASSERT_TRUE(Enter(GetDriver(), "veteran"));
+    }
+    OpenSomeWindows();
+    for (int send = 0; send < kSendsOfEach; ++send) SendScrambled(*messages[i]);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, HostileServerTest, testing::Range(1, 5));
+
+}  // namespace
+}  // namespace corvanth
