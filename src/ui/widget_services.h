@@ -8,7 +8,6 @@ namespace corvanth {
 
 // Owns the singletons that widgets, layouts and rich text need.
 class WidgetServices {
- public:
  private:
   Theme theme_;
   LayoutTables layouts_;

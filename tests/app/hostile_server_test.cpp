@@ -53,14 +53,25 @@ class Scrambler {
 
  private:
   static constexpr const char* kTexts[] = {
-      "", "Lin", "青云剑客", "%s%d%n", "{", "{wordcolor;zz;", "{i;0;;}{r;-1;;9}{point;;}{face;999}",
-      "<font size='99999'>", "../../etc/passwd", "\n\n\n",
+      "",
+      "Lin",
+      "青云剑客",
+      "%s%d%n",
+      "{",
+      "{wordcolor;zz;",
+      "{i;0;;}{r;-1;;9}{point;;}{face;999}",
+      "<font size='99999'>",
+      "../../etc/passwd",
+      "\n\n\n",
       "A very long name that no box on any screen was ever made to hold, however wide it may be"};
   // Ids that exist, so that the handlers get past their first check: scenes, items, monsters.
   static constexpr int64_t kKnownIds[] = {101, 102, 107, 100, 1000, 26918, 65534, 10101, 65535};
-  static constexpr int64_t kExtremes[] = {
-      -1, 65536, std::numeric_limits<int>::min(), std::numeric_limits<int>::max(),
-      std::numeric_limits<int64_t>::min(), std::numeric_limits<int64_t>::max()};
+  static constexpr int64_t kExtremes[] = {-1,
+                                          65536,
+                                          std::numeric_limits<int>::min(),
+                                          std::numeric_limits<int>::max(),
+                                          std::numeric_limits<int64_t>::min(),
+                                          std::numeric_limits<int64_t>::max()};
 
   int64_t Integer() {
     const double kind = random_.Real();

@@ -30,7 +30,9 @@ class FuzzRig {
   }
 
  private:
-  FuzzRig() { std::atexit([] { std::filesystem::remove_all(Get().scratch_.Path()); }); }
+  FuzzRig() {
+    std::atexit([] { std::filesystem::remove_all(Get().scratch_.Path()); });
+  }
 
   TemporaryFolder scratch_;
   Client client_{{.base = {.content_roots = {scratch_.Path(), ContentRoot::ShippedFolder()}},

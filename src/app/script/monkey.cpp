@@ -15,11 +15,22 @@ namespace {
 constexpr int kInputsWhileSignedOut = 40;
 
 constexpr std::string_view kWords[] = {
-    "hello", "0", "99999999999", "-1", " ", "青云剑客", "%s%n%d", "{wordcolor;ff0000;",
-    "{i;1;2;3}", "<font color='", "../../x", "😀", "a rather long line of words that must wrap",
+    "hello",
+    "0",
+    "99999999999",
+    "-1",
+    " ",
+    "青云剑客",
+    "%s%n%d",
+    "{wordcolor;ff0000;",
+    "{i;1;2;3}",
+    "<font color='",
+    "../../x",
+    "😀",
+    "a rather long line of words that must wrap",
 };
-constexpr Key kKeys[] = {Key::kBack, Key::kBack, Key::kEnter, Key::kBackspace, Key::kLeft,
-                         Key::kSelectAll, Key::kCut, Key::kPaste};
+constexpr Key kKeys[] = {Key::kBack, Key::kBack,      Key::kEnter, Key::kBackspace,
+                         Key::kLeft, Key::kSelectAll, Key::kCut,   Key::kPaste};
 constexpr int kScenes[] = {101, 102, 103, 107};
 
 bool IsInGame() { return LoginController::TryInstance() && LoginController::Instance().IsInGame(); }

@@ -83,7 +83,8 @@ class Talents : public Feature {
 
   void Reset(Player& player) {
     if (!Use<Bag>().Take(player, Table<TalentTable>().other.reset_consume_item, 1)) return;
- player.State<TalentState>().levels.clear(); }
+    player.State<TalentState>().levels.clear();
+  }
 
   SCRoleTelentInfo Info(Player& player) const {
     std::map<int, int>& levels = player.State<TalentState>().levels;

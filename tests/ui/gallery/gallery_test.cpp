@@ -10,8 +10,8 @@
 
 #include "base/text.h"
 
-// The system's graphics driver and D-Bus never free all that they take, so a process that has opened
-// a real window is not checked for leaks.
+// The system's graphics driver and D-Bus never free all that they take, so a process that has
+// opened a real window is not checked for leaks.
 static bool has_opened_real_window = false;
 extern "C" int __lsan_is_turned_off() { return has_opened_real_window; }
 
