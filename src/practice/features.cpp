@@ -19,6 +19,7 @@ void AddAllFeatures(Server& server) {
   FEATURE(ItemUse);
   FEATURE(Vip);
   FEATURE(Shop);
+  FEATURE(Tasks);
   FEATURE(RoleSettings);
   FEATURE(World);
   FEATURE(Inhabitants);
