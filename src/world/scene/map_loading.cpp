@@ -29,10 +29,7 @@ bool IsSceneReady() {
 }  // namespace
 
 MapLoading::MapLoading()
-    : XuiBaseView({.config_tab = {{"scene_ui_cfg", "layout_map_loading"}},
-                   .zodaer = COMMON_CONSTS::ZORDER_LOGIN - 1,
-                   .close_mode = CloseMode::CloseVisible,
-                   .is_async_load = false}) {}
+    : ScreenView("scene_ui_cfg", "layout_map_loading", {.zodaer = COMMON_CONSTS::ZORDER_LOGIN - 1, .close_mode = CloseMode::CloseVisible}) {}
 
 void MapLoading::LoadCallBack(int, int loaded_times) {
   if (loaded_times == 1) bar_ = Place<ProgressBar>("ph_progress");

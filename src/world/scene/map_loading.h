@@ -3,14 +3,14 @@
 #include <functional>
 
 #include "base/singleton.h"
-#include "ui/windows/xui_base_view.h"
+#include "ui/windows/screen_view.h"
 
 namespace corvanth {
 
 class ProgressBar;
 
 // Covers the screen while a scene's pictures load.
-class MapLoading : public XuiBaseView, public Singleton<MapLoading> {
+class MapLoading : public ScreenView, public Singleton<MapLoading> {
  public:
   MapLoading();
 

@@ -54,6 +54,7 @@ TEST_F(SceneTest, TheFirstEntryAsksForTheRoleAndLaterOnesRemakeIt) {
   Push(
       SCEnterScene{.scene_id = 103, .obj_id = 9, .pos_x = 140, .pos_y = 120, .hp = 1, .max_hp = 1});
   EXPECT_EQ(TextOf("MapLoading/lbl_scene"), "Corvanth");
+  EXPECT_EQ(FindNode("MapLoading/img_painting")->BoundsOnScreen(), Rect(0, 0, 1334, 768));
   EXPECT_TRUE(GetScene().GetMonsterList().empty());
   EnterScene(801, {60, 50});
 

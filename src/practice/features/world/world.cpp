@@ -27,6 +27,12 @@ struct Whereabouts {
   int obj_id = 0;
 };
 
+// A table that gives no entry point has (0, 0) there.
+TilePos EntryOf(Place& place) {
+  const TilePos middle{place.Map().getLogicWidth() / 2, place.Map().getLogicHeight() / 2};
+  return place.Config().entry_point == TilePos{} ? middle : place.Config().entry_point;
+}
+
 // The message that brings an object into view, with its place and its move of this moment.
 template <typename Announcement, typename Vo>
 Announcement Describe(const WorldObject& object, const Vo& vo) {
@@ -109,7 +115,7 @@ void World::ReturnToOpenWorld(Player& player) {
 bool World::Teleport(Player& player, int scene_id, std::optional<TilePos> tile, int key) {
   Place* place = Open(scene_id, key);
   if (!place) return false;
-  const TilePos to = place->FreeTileNear(tile.value_or(place->Config().entry_point));
+  const TilePos to = place->FreeTileNear(tile.value_or(EntryOf(*place)));
   if (place == player.Temporary<Whereabouts>().place) {
     WorldObject& object = ObjectOf(player);
     object.position = object.goal = CenterOf(to);
