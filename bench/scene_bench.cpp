@@ -22,7 +22,8 @@ void EnterCity() {
   hero.hp = hero.max_hp = 1;
   hero.pos_x = kMiddle.x;
   hero.pos_y = kMiddle.y;
-  GameNet::Instance().Deliver(SCEnterScene{.scene_id = 103, .obj_id = 1, .pos_x = kMiddle.x, .pos_y = kMiddle.y, .hp = 1, .max_hp = 1});
+  GameNet::Instance().Deliver(SCEnterScene{
+      .scene_id = 103, .obj_id = 1, .pos_x = kMiddle.x, .pos_y = kMiddle.y, .hp = 1, .max_hp = 1});
   GameNet::Instance().Deliver(SCRoleInfoAck{.attr_t = hero});
   Scene::Instance().Shielding().LiftAppearLimit();
 }
@@ -69,10 +70,14 @@ void SceneCrowdUpdate(benchmark::State& state) {
 
   int frame = 0;
   const auto run_frame = [&] {
-    for (int number = frame % kFramesPerMove; number < kMonsters + players; number += kFramesPerMove) {
+    for (int number = frame % kFramesPerMove; number < kMonsters + players;
+         number += kFramesPerMove) {
       const TilePos from = PlaceOf(number);
-      GameNet::Instance().Deliver(SCObjMove{.obj_id = kFirstObjId + number, .pos_x = from.x, .pos_y = from.y,
-                                            .dir = 1.0 * frame, .distance = 6});
+      GameNet::Instance().Deliver(SCObjMove{.obj_id = kFirstObjId + number,
+                                            .pos_x = from.x,
+                                            .pos_y = from.y,
+                                            .dir = 1.0 * frame,
+                                            .distance = 6});
     }
     client.RunFrame(kFrameSeconds);
     ++frame;

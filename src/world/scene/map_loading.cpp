@@ -29,7 +29,9 @@ bool IsSceneReady() {
 }  // namespace
 
 MapLoading::MapLoading()
-    : ScreenView("scene_ui_cfg", "layout_map_loading", {.zodaer = COMMON_CONSTS::ZORDER_LOGIN - 1, .close_mode = CloseMode::CloseVisible}) {}
+    : ScreenView(
+          "scene_ui_cfg", "layout_map_loading",
+          {.zodaer = COMMON_CONSTS::ZORDER_LOGIN - 1, .close_mode = CloseMode::CloseVisible}) {}
 
 void MapLoading::LoadCallBack(int, int loaded_times) {
   if (loaded_times == 1) bar_ = Place<ProgressBar>("ph_progress");

@@ -6,7 +6,8 @@ namespace corvanth {
 
 LoginScreenView::LoginScreenView(std::string table, std::string record, std::string atlas,
                                  int zodaer)
-    : ScreenView(std::move(table), std::move(record), {.texture_path_list = {std::move(atlas)}, .zodaer = zodaer}) {}
+    : ScreenView(std::move(table), std::move(record),
+                 {.texture_path_list = {std::move(atlas)}, .zodaer = zodaer}) {}
 
 bool LoginScreenView::UseChannelBackdrop(std::string_view file) const {
   if (!Content::Instance().Exists(file)) return false;
