@@ -71,7 +71,8 @@ TEST_F(ModulesControllerTest, MakesInOrderAndDeletesInReverse) {
     const ModulesController second(table);
   }
   EXPECT_EQ(lives, "ab~b~a");
-  EXPECT_EQ(ControllerTable()[211].name, "GmShopCtrl");
+  // The fixed order has 212 entries, and two services of the world stand among them.
+  EXPECT_EQ(ControllerTable()[213].name, "GmShopCtrl");
 }
 
 TEST_F(ClientTest, TheBackKeyTogglesTheExitDialog) {
