@@ -7,6 +7,8 @@
 #include "features/guidance/guide/guide_ctrl.h"
 #include "features/guidance/reminders/remind_ctrl.h"
 #include "features/hud/mainui_ctrl.h"
+#include "features/inventory/bag/role_bag_ctrl.h"
+#include "features/inventory/compose/compose_ctrl.h"
 #include "features/login/login_controller.h"
 #include "features/login/perload_ctrl.h"
 #include "framework/time_ctrl.h"
@@ -50,7 +52,7 @@ constexpr ControllerEntry kControllers[] = {
     {"GuideCtrl", Make<GuideCtrl>},
     {"QuintupleExpCtrl"},
     {"FuBenPanelCtrl"},
-    {"RoleBagCtrl"},
+    {"RoleBagCtrl", Make<RoleBagCtrl>},
     {"SkillCtrl"},
     {"AdvancedCtrl"},
     {"XianjieCtrl"},
@@ -77,7 +79,7 @@ constexpr ControllerEntry kControllers[] = {
     {"CdNpcCtrl", Make<CdNpcCtrl>},
     {"TradeCtrl"},
     {"SettingCtrl", Make<SettingCtrl>},
-    {"ComposeCtrl"},
+    {"ComposeCtrl", Make<ComposeCtrl>},
     {"VipCtrl", Make<VipCtrl>},
     {"GuildCtrl"},
     {"ClientCmdCtrl", Make<ClientCmdCtrl>},

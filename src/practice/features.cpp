@@ -17,6 +17,7 @@ void AddAllFeatures(Server& server) {
   FEATURE(Bag);
   FEATURE(BagRequests);
   FEATURE(ItemUse);
+  FEATURE(Workshop);
   FEATURE(Vip);
   FEATURE(Shop);
   FEATURE(Tasks);

@@ -43,6 +43,9 @@ class GuideTargets : public Singleton<GuideTargets> {
   std::optional<GuideTarget> Find(std::string_view module_name, std::string_view ui_name,
                                   const Params& params = {}) const;
 
+  // Whether a tutorial is running.
+  Seam<bool()> is_guiding;
+
  private:
   std::map<std::string, SeamList<Lookup>, std::less<>> lookups_;
 };

@@ -13,6 +13,8 @@ struct RoleResIds {
   int mount = 0;  // None for the passenger of a two-rider mount.
   int halo = 0;   // An effect.
   int fabao = 0;
+
+  bool operator==(const RoleResIds&) const = default;
 };
 
 RoleResIds ResIdsOf(const RoleVo& vo);

@@ -1,0 +1,76 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <span>
+#include <string>
+
+#include "engine/nodes/animate_sprite.h"
+#include "framework/constants/scene_obj_state.h"
+#include "framework/util/game_math.h"
+#include "world/actors/role/role_res_ids.h"
+
+namespace corvanth {
+
+class TitleBoard;
+
+// A role's figure in a window. In a placeholder it stands on the floor and is sized to fit;
+// otherwise its feet are at its position.
+class RoleDisplay : public Node {
+ public:
+  static constexpr bool kFillsPlaceholder = true;
+
+  // Which of the things that a record names are shown.
+  struct Parts {
+    bool mount = false;
+    bool wing = true;
+    bool weapon = true;
+    bool halo = true;
+    bool fabao = true;
+  };
+
+  RoleDisplay() : RoleDisplay(Parts{}) {}
+  explicit RoleDisplay(Parts parts) : parts_(parts) {}
+
+  void SetRoleVo(const RoleVo& vo);
+  // The main role, now and after every change of its looks.
+  void FollowMainRole();
+
+  // For trying things on. Each holds until the next record; 0 is the plain look, or none.
+  void SetFashionBody(int look);
+  void SetFashionWuqi(int look);
+  void SetChiBangResId(int res_id);
+  void SetMountResId(int res_id);
+  void SetGanghuanResId(int effect_id);
+  void SetFootPrintResId(int effect_id);
+  void SetTitleList(std::span<const int> title_ids);
+
+  // The large sheets, which only a figure that stands on its own feet has. On by default.
+  void SetIsShowBigDispaly(bool is_big);
+  void SetDirectionAction(int direction, std::string_view action = SceneObjState::Stand);
+  int GetDirection() const { return direction_; }
+  // Plays the action once, stands again, and then runs `on_end`.
+  void PlayOnce(std::string_view action, std::function<void()> on_end = {});
+
+ private:
+  void OnResize() override;
+  void Dress(int loops = kEndlessLoops);
+  void Play(int layer, const AnimPath& path, const AnimOptions& options, Vec2 position = {});
+  void Change(int RoleResIds::*part, int res_id);
+  bool UsesBigSheets() const;
+  float FigureHeight() const;
+
+  Parts parts_;
+  RoleResIds ids_;
+  int footprint_ = 0;
+  int direction_ = GameMath::DirDown;
+  std::string action_{SceneObjState::Stand};
+  bool is_big_ = true;
+  Node& figure_ = Add();
+  std::map<int, AnimateSprite*> layers_;
+  TitleBoard* titles_ = nullptr;
+  Token follow_;
+  Token action_end_;
+};
+
+}  // namespace corvanth

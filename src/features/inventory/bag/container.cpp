@@ -1,0 +1,84 @@
+#include "features/inventory/bag/container.h"
+
+#include "features/common/items/item_facts.h"
+#include "framework/global_config.h"
+#include "framework/language.h"
+#include "player/items/bag_ctrl.h"
+#include "player/shop/shop_data.h"
+#include "ui/controls/alert.h"
+#include "ui/notices/sys_msg_ctrl.h"
+
+namespace corvanth {
+
+bool RefuseOnCrossServer() {
+  if (IS_ON_CROSSSERVER()) SysMsgCtrl::ErrorRemind(Lang("Common", "OnCrossServerTip"));
+  return IS_ON_CROSSSERVER();
+}
+
+int Container::OpenCount() const {
+  const ItemData& items = ItemData::Instance();
+  return IsBag() ? std::clamp(items.max_knapsack_valid_num, 0, GameEnum::ROLE_BAG_SLOT_NUM)
+                 : std::clamp(items.max_storage_valid_num, 0, GameEnum::STORAGER_SLOT_NUM);
+}
+
+ItemGrids Container::Items() const {
+  const ItemData& items = ItemData::Instance();
+  return IsBag() ? items.GetBagItemDataList() : items.GetStorgeItemDataList();
+}
+
+std::optional<int> Container::FirstEmptyGrid() const {
+  const int first = IsBag() ? 0 : COMMON_CONSTS::MAX_BAG_COUNT;
+  for (int index = first; index < first + OpenCount(); ++index) {
+    if (!ItemData::Instance().GetGridData(index)) return index;
+  }
+  return std::nullopt;
+}
+
+void Container::Sort(bool merges_bound) const {
+  if (!RefuseOnCrossServer()) BagCtrl::SendKnapsackStoragePutInOrder(type_, merges_bound ? 1 : 0);
+}
+
+std::string Container::GetOpenBagCellTip(int cell) const {
+  const int grids = cell - OpenCount() + 1;
+  if (grids <= 0) return "";
+  const int key = IsBag() ? COMMON_CONSTS::OpenBagItemId : COMMON_CONSTS::OpenStorgeItemId;
+  int64_t needed = 0;
+  for (int grid = OpenCount(); grid <= cell; ++grid) needed += CellOpenNeedCount(grid);
+  const int64_t owned = ItemData::Instance().GetItemNumInBagById(key);
+  const int64_t gold = (needed - owned) * ShopData::GetItemGold(key);
+  const std::string name = ItemFacts::ColoredName(key);
+  if (gold <= 0) {
+    return Lang("BackPack", IsBag() ? "KaiQiBeiBaoZu" : "KaiQiCangKuZu", grids, needed, name,
+                owned);
+  }
+  return Lang("BackPack", IsBag() ? "KaiQiBeiBaoBuZu" : "KaiQiCangKuBuZu", grids, needed, name,
+              owned, needed - owned, gold);
+}
+
+OpenableGrids Container::GetCanOpenHowManySlot(int64_t keys) const {
+  const int limit = IsBag() ? GameEnum::ROLE_BAG_SLOT_NUM : GameEnum::STORAGER_SLOT_NUM;
+  if (OpenCount() == limit) return {.count = -1};
+  OpenableGrids grids;
+  for (int grid = OpenCount(); grid < limit; ++grid) {
+    grids.keys_through_next += CellOpenNeedCount(grid);
+    if (keys < grids.keys_through_next) break;
+    grids.keys = grids.keys_through_next;
+    ++grids.count;
+  }
+  return grids;
+}
+
+Token Container::TryOpenCell(int cell) const {
+  const std::string question = GetOpenBagCellTip(cell);
+  if (question.empty()) return {};
+  // The request spends gold for lacking keys, so it goes out only at the price that was shown.
+  const auto confirm = [container = *this, cell, question] {
+    if (container.GetOpenBagCellTip(cell) != question) {
+      return SysMsgCtrl::ErrorRemind(Lang("BackPack", "PriceChanged"));
+    }
+    BagCtrl::SendKnapsackStorageExtendGridNum(container.Type(), cell - container.OpenCount() + 1);
+  };
+  return Alert::Ask({.text = question, .on_ok = confirm, .title = Lang("BackPack", "OpenTitle")});
+}
+
+}  // namespace corvanth

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <set>
+
+#include "features/common/items/base_cell.h"
+#include "features/inventory/bag/container.h"
+#include "ui/lists/list_view.h"
+
+namespace corvanth {
+
+enum class BAG_SHOW_TAB { ALL = 1, EQUIP, OTHER };
+
+// The knapsack or the storage as a grid that keeps itself up to date. A tap on an item opens its
+// tip, and one on a locked cell offers to open it.
+class ContainerGrid : public BaseGrid<BaseCell> {
+ public:
+  ContainerGrid(Container container, ItemTipOrigin origin);
+
+  void OnPlaced(const LayoutRef& placeholder);
+  // A filter closes the gaps between the items that it lets through.
+  void SetFilter(BAG_SHOW_TAB filter);
+
+ private:
+  void RefillSoon();
+  void Refill();
+  void NoteGain(const ItemChange& change);
+  void DrawCell(BaseCell& cell, const ItemDataWrapper& item) const;
+  void OnTap(int cell) override;
+  void OnScroll() override;
+  bool IsLocked(int cell) const;
+
+  Container container_;
+  ItemTipOrigin origin_;
+  BAG_SHOW_TAB filter_ = BAG_SHOW_TAB::ALL;
+  std::set<int> new_grids_;
+  Token refill_;
+  Token question_;
+};
+
+}  // namespace corvanth

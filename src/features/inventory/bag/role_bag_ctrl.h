@@ -1,0 +1,42 @@
+#pragma once
+
+#include <memory>
+
+#include "base/seam.h"
+#include "features/inventory/bag/role_bag_data.h"
+#include "framework/base_controller.h"
+
+namespace corvanth {
+
+struct TipItem;
+
+// The bag window and its pop-ups, smelting and decomposition, and the storage's tip buttons.
+class RoleBagCtrl : public BaseController, public Singleton<RoleBagCtrl> {
+ public:
+  RoleBagCtrl();
+  ~RoleBagCtrl() override;
+
+  // A tab of ROLEBAG_TAB_TYPE; without one, the tab shown last.
+  void Open(std::optional<int> tab = {});
+  void OpenQuickUseView();
+  void OpenAutoSellView();
+  void OpenRecycleView();
+
+  static void SendShenluRonglian(std::vector<int> indexes);
+  static void SendItemDecompose(int index, int64_t num);
+
+  // How much more inner energy the role can hold. Answered by the classic books.
+  Seam<int64_t()> inner_energy_room;
+
+ private:
+  struct Windows;
+
+  void AddHudIcons();
+  void AddTipActions();
+  void AskToDecompose(const TipItem& tip) const;
+
+  RoleBagData data_;
+  std::unique_ptr<Windows> windows_;
+};
+
+}  // namespace corvanth

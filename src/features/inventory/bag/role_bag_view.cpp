@@ -1,0 +1,26 @@
+#include "features/inventory/bag/role_bag_view.h"
+
+#include "features/inventory/bag/bag_page.h"
+#include "features/inventory/bag/role_bag_data.h"
+#include "framework/audio/audio_manager.h"
+#include "framework/constants/guide_module_name.h"
+#include "framework/language.h"
+
+namespace corvanth {
+
+RoleBagView::RoleBagView()
+    : TabbedView({.view_name = std::string(GuideModuleName::Bag),
+                  .title = Lang("Bag", "Title"),
+                  .def_index = ROLEBAG_TAB_TYPE::BB},
+                 {{.index = ROLEBAG_TAB_TYPE::BB,
+                   .label = Lang("Bag", "Title"),
+                   .page = PageOf<BagPage>(),
+                   .config_tab = {{"rolebag_ui_cfg", "layout_bag"}}},
+                  {.index = ROLEBAG_TAB_TYPE::CK,
+                   .label = Lang("Bag", "Storage"),
+                   .page = PageOf<StoragePage>(),
+                   .config_tab = {{"rolebag_ui_cfg", "layout_storge"}}}}) {}
+
+void RoleBagView::OpenCallBack() { AudioManager::Instance().PlayOpenCloseUiEffect(); }
+
+}  // namespace corvanth
