@@ -25,6 +25,7 @@ void AddAllFeatures(Server& server) {
   FEATURE(World);
   FEATURE(Inhabitants);
   FEATURE(Harvest);
+  FEATURE(WorldEvents);
   FEATURE(Talents);
 }
 

@@ -95,7 +95,7 @@ struct SCVisibleObjEnterRole {
   int jingling_id = 0;
   std::string jingling_name;
   int jingling_use_imageid = 0;
-  int jingling_phantom_img = 0;
+  int jingling_phantom_img = -1;
   int jingling_halo_img = 0;
   int use_jingling_level = 0;
   int jingjie_level = 0;

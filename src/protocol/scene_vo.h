@@ -66,6 +66,10 @@ struct EventVo : CharacterVo {
          buff_mark_high, world_event_id, param_list)
 };
 
+namespace PRODUCT_METHOD {
+inline constexpr int SKILL_READDING = 1;  // A warning, whose radius is `param2`.
+}  // namespace PRODUCT_METHOD
+
 struct ServerEffectVo : BaseVo {
   int product_method = 0;
   int product_id = 0;

@@ -5,10 +5,6 @@
 
 namespace corvanth {
 
-namespace PRODUCT_METHOD {
-inline constexpr int SKILL_READDING = 1;
-}  // namespace PRODUCT_METHOD
-
 // A mark that the server puts on the ground. The one kind that shows is the circle that warns of a
 // skill: it fills up while the skill is being readied.
 class ServerEffectObj : public SceneObj {

@@ -3,7 +3,7 @@
 #include "framework/resources/res_path.h"
 #include "player/items/equip_data.h"
 #include "world/actors/role.h"
-#include "world/objects/object_services.h"
+#include "world/scene/hud_link.h"
 #include "world/scene/own_drops.h"
 #include "world/scene/scene.h"
 
@@ -42,8 +42,9 @@ void XiaoGuiObj::Think() {
 bool XiaoGuiObj::PickAllFallItem() {
   const Role* owner = GetOwner();
   if (!owner || !owner->IsMainRole() || owner->IsRealDead()) return false;
-  const int selected =
-      ObjectServices::Instance().selected_obj_id().value_or(COMMON_CONSTS::INVALID_OBJID);
+  // The drop that the player has chosen is the player's to fetch.
+  const SceneObj* chosen = HudLink::GetTargetObj();
+  const int selected = chosen ? chosen->GetObjId() : COMMON_CONSTS::INVALID_OBJID;
   SceneObj* drop = GetParentScene()->Drops().GetHasOwnLatelyFallItem(GetLogicPos(), selected);
   if (!drop) return false;
   target_obj_ = drop;

@@ -64,7 +64,6 @@ ObjectServices::ObjectServices() {
       [&scene] { return scene.GetMainRole().GetRealPos(); });
   scope_ += scene.Seams().play_scene_particles.Provide(
       [](const std::string& name) { return ParticleEffectSys::Instance().PlayWhileHeld({name}); });
-  scope_ += scene.Seams().pet_name.Provide(PetObj::GetPetNameById);
   scope_ += Bind(SceneEventType::GATHER_CHANGED, [](SceneObj* object) {
     auto& gather = static_cast<Gather&>(*object);
     gather.UpdateNameBoard();

@@ -55,8 +55,6 @@ class ObjectServices : public BaseController, public Singleton<ObjectServices> {
   Seam<std::string()> soul_boy_line;
   // The mount that an image won by daily work stands for.
   Seam<std::optional<int>(int image_id)> daily_work_mount;
-  // The HUD's target, which an imp leaves to the player.
-  Seam<std::optional<int>()> selected_obj_id;
 
   // ---- Skill effects ----
 

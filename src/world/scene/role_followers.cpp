@@ -2,7 +2,10 @@
 
 #include "base/maths.h"
 #include "framework/tables/fb_scene_config_table.h"
+#include "world/actors/actor_events.h"
 #include "world/actors/role.h"
+#include "world/followers/pet_obj.h"
+#include "world/scene/role_shielding.h"
 #include "world/followers/follower_vo.h"
 #include "world/scene/object_factory.h"
 #include "world/scene/scene.h"
@@ -17,7 +20,59 @@ constexpr SceneObjType kFollowerKinds[] = {SceneObjType::TruckObj,      SceneObj
                                            SceneObjType::SoulBoyObj,    SceneObjType::JingLingObj,
                                            SceneObjType::MultiMountObj, SceneObjType::XiaoGuiObj};
 
+// A kind of follower, and the fields of its owner's record that it is made from.
+struct FollowerSource {
+  SceneObjType kind;
+  SceneObj* (RoleFollowers::*create)(Role&);
+  std::vector<RoleField> fields;
+};
+
+const std::vector<FollowerSource>& FollowerSources() {
+  using Vo = RoleVo;
+  static const std::vector<FollowerSource> kSources = {
+      {SceneObjType::TruckObj, &RoleFollowers::CreateTruckObjByRole,
+       {&Vo::husong_color, &Vo::husong_taskid, &Vo::fight_mount_used_old_image_id}},
+      {SceneObjType::SoulBoyObj, &RoleFollowers::CreateSoulBoyObjByRole,
+       {&Vo::soulboy_lt_id, &Vo::soulboy_lg_id, &Vo::soulboy_ls_id, &Vo::lingtong_wing_id, &Vo::use_baby_id}},
+      {SceneObjType::XiaoGuiObj, &RoleFollowers::CreateXiaoGuiObjByRole, {&Vo::xiao_gui_id}},
+      {SceneObjType::SmallPetObj, &RoleFollowers::CreateSmallPetObjByRole,
+       {&Vo::smallpet_using_id, &Vo::smallpet_name}},
+      {SceneObjType::PetObj, &RoleFollowers::CreatePetObjByRole,
+       {&Vo::pet_id, &Vo::pet_name, &Vo::pet_zizhi_level, &Vo::pet_special_img, &Vo::use_halo_img, &Vo::use_fly_img, &Vo::use_fazhen_grade}},
+      {SceneObjType::JingLingObj, &RoleFollowers::CreateJingLingObjByRole,
+       {&Vo::jingling_id, &Vo::jingling_name, &Vo::use_jingling_imageid, &Vo::use_jingling_special_img, &Vo::use_jingling_halo_img}}};
+  return kSources;
+}
+
 }  // namespace
+
+RoleFollowers::RoleFollowers(Scene& scene)
+    : scene_(scene),
+      vo_change_(GlobalEventSystem::Bind(
+          ObjectEventType::ROLE_VO_CHANGE,
+          [this](Role* role, RoleField field) { OnRoleVoChange(*role, field); })) {}
+
+void RoleFollowers::OnRoleVoChange(Role& role, RoleField field) {
+  if (scene_.GetObjectByObjId(role.GetObjId()) != &role || role.GetVo().is_shadow == 1) return;
+  if (field == &RoleVo::use_pet_titleid && role.GetPetObj()) {
+    static_cast<PetObj*>(role.GetPetObj())->SetPetTitle(role.GetVo().use_pet_titleid);
+  }
+  const FollowerSource* source =
+      FindIf(FollowerSources(), [&](const auto& it) { return Contains(it.fields, field); });
+  if (!source) return;
+
+  std::optional<Vec2> position;
+  if (const SceneObj* earlier = role.GetFollower(source->kind)) {
+    position = earlier->GetRealPos();
+    if (source->kind == SceneObjType::TruckObj) role.RemoveSpecialIcon();
+    scene_.DeleteClientObj(earlier->GetObjId());
+  }
+  SceneObj* follower = (this->*source->create)(role);
+  if (!follower) return;
+  if (position) follower->SetRealPos(*position);
+  const bool is_switched_off = role.IsMainRole() && scene_.Shielding().IsOwnHidden(source->kind);
+  if (is_switched_off || !role.GetModel().IsVisible()) follower->GetModel().SetAllVisible(false);
+}
 
 void RoleFollowers::CreateFor(Role& role) {
   CreateTruckObjByRole(role);
@@ -25,6 +80,8 @@ void RoleFollowers::CreateFor(Role& role) {
   if (role.GetType() == SceneObjType::Robert) return;
   CreateXiaoGuiObjByRole(role);
   CreateSmallPetObjByRole(role);
+  CreatePetObjByRole(role);
+  CreateJingLingObjByRole(role);
 }
 
 void RoleFollowers::DeleteRolFollower(Role& role) {
@@ -60,7 +117,7 @@ SceneObj* RoleFollowers::CreatePetObjByRole(Role& role) {
   if (scene_.GetCurFbSceneCfg().pb_jingling > 0 || owner.pet_id < 0) return nullptr;
   const auto vo = std::make_shared<PetObjVo>();
   vo->pet_id = owner.pet_id;
-  vo->pet_name = owner.pet_name.empty() ? scene_.Seams().pet_name(owner.pet_id) : owner.pet_name;
+  vo->pet_name = owner.pet_name;
   vo->pet_level = owner.pet_level;
   vo->pet_zizhi_level = owner.pet_zizhi_level;
   vo->pet_special_img = owner.pet_special_img;

@@ -2,11 +2,13 @@
 
 #include <memory>
 
+#include "base/token.h"
 #include "protocol/scene_obj_type.h"
 
 namespace corvanth {
 
 class Role;
+class RoleField;
 class Scene;
 class SceneObj;
 struct FollowerVo;
@@ -15,7 +17,7 @@ struct FollowerVo;
 // answers null when there is none to make.
 class RoleFollowers {
  public:
-  explicit RoleFollowers(Scene& scene) : scene_(scene) {}
+  explicit RoleFollowers(Scene& scene);
 
   // Those that a role comes into the scene with.
   void CreateFor(Role& role);
@@ -32,8 +34,10 @@ class RoleFollowers {
 
  private:
   SceneObj* Create(Role& owner, std::shared_ptr<FollowerVo> vo, SceneObjType type);
+  void OnRoleVoChange(Role& role, RoleField field);
 
   Scene& scene_;
+  Token vo_change_;
 };
 
 }  // namespace corvanth

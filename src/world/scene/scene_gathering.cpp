@@ -2,6 +2,7 @@
 
 #include "ui/windows/tour.h"
 #include "world/actors/main_role.h"
+#include "world/objects/gather.h"
 #include "world/scene/scene.h"
 
 namespace corvanth {
@@ -30,13 +31,14 @@ void SceneGathering::OnStartGather(const SCStartGather& start) {
   scene_.GetMainRole().SetIsGatherState(true);
   bar_.Open();
   SceneObj* object = scene_.GetObjectByObjId(start.gather_obj_id);
-  gather_ = object && object->GetType() == SceneObjType::GatherObj ? object : nullptr;
+  gather_ = object && object->GetType() == SceneObjType::GatherObj ? static_cast<Gather*>(object) : nullptr;
   Fire(ObjectEventType::START_GATHER);
 }
 
 void SceneGathering::OnStartGatherTimer(const SCStartGatherTimer& timer) {
   const double seconds = std::max(0, timer.gather_time) / kMillisecondsPerSecond;
   bar_.SetGatherTime(seconds);
+  if (gather_) gather_->SetGatherBodySprite(seconds);
 }
 
 void SceneGathering::OnStopGather(const SCStopGather& stop) {
@@ -47,6 +49,7 @@ void SceneGathering::OnStopGather(const SCStopGather& stop) {
 }
 
 void SceneGathering::Clear() {
+  if (gather_) gather_->InitGatherBodySprite();
   gather_ = nullptr;
   if (bar_.IsOpen()) bar_.Close();
 }

@@ -6,8 +6,8 @@
 
 namespace corvanth {
 
+class Gather;
 class Scene;
-class SceneObj;
 
 // Shows the main role's gathering, from the server's start to its stop.
 class SceneGathering : public BaseController {
@@ -24,7 +24,7 @@ class SceneGathering : public BaseController {
 
   Scene& scene_;
   GatherBar bar_;
-  Handle<SceneObj> gather_;
+  Handle<Gather> gather_;
 };
 
 }  // namespace corvanth

@@ -77,7 +77,6 @@ struct SceneSeams {
 
   // Whether a title is of the kind that a pet wears.
   Seam<bool(int title_id)> is_lingpo_title;
-  Seam<std::string(int pet_id)> pet_name;
   Seam<std::optional<int>(int halo_type)> halo_effect_id;
   // Runs before a role gets the marks of the scene's type; it may bring the record up to date.
   Hooks<void(Role&)> before_role_marks;

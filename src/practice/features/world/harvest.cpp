@@ -34,6 +34,11 @@ Harvest::Harvest(Server& server) : Feature(server) {
     for (const ScenePlacement& gather : place.Config().gathers)
       SpawnGather(place, gather.id, gather.Tile());
   });
+  // "addgather:195"
+  OnGm("addgather", [this](Player& player, const GmArguments& words) {
+    const TilePos here = World::ObjectOf(player).Tile();
+    SpawnGather(World::PlaceOf(player), words.Int(0), {here.x + kScatter, here.y});
+  });
   // "dropitem:28301 3"
   OnGm("dropitem", [this](Player& player, const GmArguments& words) {
     if (!Use<Bag>().FindItem(words.Int(0))) return player.Refuse("There is no such item.");

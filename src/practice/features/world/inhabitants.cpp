@@ -13,6 +13,7 @@ constexpr int kBotRange = 16;
 constexpr int kBotsInTown = 5;
 constexpr int kBotsInWilds = 2;
 constexpr int64_t kFirstBotRoleId = 9'000'000;
+constexpr int kFirstSpirit = 15001;
 constexpr int kMostGmBots = 1000;
 
 constexpr std::string_view kBotNames[] = {"Ashwing",  "Lotus Rain", "Ironbrook", "Wren",
@@ -38,6 +39,17 @@ RoleVo MakeBot(int number) {
   if (number % 5 == 1) bot.mount_appeid = 1 + number / 5 % 5;
   if (number % 3 == 0) bot.soulboy_lt_id = bot.soulboy_lg_id = 1 + number / 3 % 3;
   if (number % 4 == 2) bot.xiao_gui_id = 1 + number / 4 % 2;
+  if (bot.soulboy_lt_id > 0 && number % 2 == 1) bot.soulboy_ls_id = bot.lingtong_wing_id = 1;
+  if (number % 4 == 1) {
+    bot.pet_id = number / 4 % 3;
+    bot.pet_zizhi_level = number % 10;
+    bot.use_fly_img = bot.use_halo_img = number / 4 % 2;
+  }
+  if (number % 7 == 4) bot.husong_color = bot.husong_taskid = 1 + number % 5;
+  if (number % 6 == 5) {
+    bot.jingling_id = kFirstSpirit + number / 6 % 2;
+    bot.jingling_name = "Glimmer";
+  }
   return bot;
 }
 

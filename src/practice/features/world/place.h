@@ -15,7 +15,7 @@ namespace corvanth::practice {
 // Something in a scene. Its record's speed is in the server's unit.
 struct WorldObject {
   // A player's record stays with Roles; a role record here is a bot's.
-  using Record = std::variant<std::monostate, RoleVo, MonsterVo, GatherVo, FallItemVo>;
+  using Record = std::variant<std::monostate, RoleVo, MonsterVo, GatherVo, FallItemVo, EventVo>;
 
   int obj_id = 0;
   Record record;

@@ -198,6 +198,8 @@ void World::Show(WorldObject& object, Player& viewer) {
     viewer.Send(Describe<SCVisibleObjEnterGather>(object, *gather));
   } else if (const auto* drop = object.As<FallItemVo>()) {
     viewer.Send(Describe<SCVisibleObjEnterFalling>(object, *drop));
+  } else if (const auto* figure = object.As<EventVo>()) {
+    viewer.Send(Describe<SCVisibleObjEnterWorldEventObj>(object, *figure));
   }
 }
 

@@ -1,0 +1,127 @@
+#include "world/effects/effect_obj.h"
+
+#include "base/status.h"
+#include "support/scene_fixture.h"
+#include "world/actors/monster.h"
+#include "world/effects/particle_effect_sys.h"
+#include "world/objects/object_services.h"
+#include "world/scene/object_factory.h"
+
+namespace corvanth {
+namespace {
+
+class EffectObjTest : public SceneTest {
+ protected:
+  static constexpr int kTarget = 5;
+  static constexpr TilePos kTargetTile{kMeadow.x + 10, kMeadow.y};
+
+  void SetUp() override {
+    SceneTest::SetUp();
+    EnterScene();
+    Push(MonsterAt(kTarget, kTargetTile));
+    Step(2);
+  }
+
+  static Handle<SceneObj> Cast(int effect_id, int target_obj_id = kTarget, TilePos tile = kTargetTile) {
+    auto vo = std::make_shared<EffectObjVo>();
+    vo->effect_id = effect_id;
+    vo->deliverer_obj_id = kMainObjId;
+    vo->pos_x = kMeadow.x;
+    vo->pos_y = kMeadow.y;
+    vo->target_obj_id = target_obj_id;
+    vo->target_pos_x = tile.x;
+    vo->target_pos_y = tile.y;
+    return GetScene().Factory().CreateEffectObj(vo, kMainObjId);
+  }
+};
+
+TEST(EffectVariantTest, OnlyListedEffectsDependOnTheFacing) {
+  using Variant = EffectObj::Variant;
+  EXPECT_EQ(EffectObj::GetEffectObjId(6209, GameMath::DirLeft), (Variant{6210, true}));
+  EXPECT_EQ(EffectObj::GetEffectObjId(6209, GameMath::DirRight), Variant{6210});
+  EXPECT_EQ(EffectObj::GetEffectObjId(6209, GameMath::DirDown), Variant{6211});
+  EXPECT_EQ(EffectObj::GetEffectObjId(6209, GameMath::DirUp), Variant{6209});
+  EXPECT_EQ(EffectObj::GetEffectObjId(8, GameMath::DirLeft), Variant{8});
+}
+
+TEST_F(EffectObjTest, EveryShippedEffectEndsEvenWhenAimedAtItsOwnTile) {
+  const int nodes = Node::LiveCount();
+  const Table<EffectConfigTable> table;
+  std::map<int, Handle<SceneObj>> effects;
+  for (const int target : {kTarget, COMMON_CONSTS::INVALID_OBJID}) {
+    for (const auto& [id, row] : table->effects) {
+      effects[id] = Cast(id, target, target == kTarget ? kTargetTile : kMeadow);
+    }
+    Wait(12);
+    for (const auto& [id, effect] : effects) EXPECT_FALSE(effect) << id;
+  }
+  EXPECT_FLOAT_EQ(Hero().GetModel().GetScale(), 1);
+  EXPECT_LE(Node::LiveCount(), nodes + 2);  // The two render groups of effects.
+}
+
+TEST_F(EffectObjTest, ABulletFliesOnPastItsTargetButNotAtOneThatHasGone) {
+  const Handle<SceneObj> bullet = Cast(8);
+  const double start = Status::NowTime();
+  ASSERT_TRUE(WaitFor([&] { return !bullet; }, 10));
+  EXPECT_NEAR(Status::NowTime() - start, (300 + 2000) / 600.0, 0.1);
+
+  const Handle<SceneObj> stray = Cast(8, 999);
+  const Handle<SceneObj> unknown = Cast(-7);
+  Step();
+  EXPECT_FALSE(stray);
+  EXPECT_FALSE(unknown);
+}
+
+TEST_F(EffectObjTest, AnEffectKeepsToItsTargetUntilThatLeaves) {
+  const Handle<SceneObj> effect = Cast(3);
+  GetScene().GetObjectByObjId(kTarget)->SetLogicPos({50, 40});
+  Step();
+  Push(SCVisibleObjLeave{.obj_id = kTarget});
+  EXPECT_EQ(effect->GetLogicPos(), (TilePos{50, 40}));
+}
+
+TEST_F(EffectObjTest, AShrunkCasterGrowsBackAfterTheEffect) {
+  const Handle<SceneObj> effect = Cast(7009);
+  ASSERT_TRUE(WaitFor([&] { return !effect; }, 5));
+  EXPECT_LT(Hero().GetModel().GetScale(), 0.7);
+  Wait(1.1);
+  EXPECT_FLOAT_EQ(Hero().GetModel().GetScale(), 1);
+}
+
+TEST_F(EffectObjTest, ATreasureHopIsStretchedWithinLimits) {
+  const Token chain = ObjectServices::Instance().treasure_chain.Provide(
+      [] { return TreasureChain{kMainObjId, {kMainObjId, kTarget}, 2}; });
+  for (const auto& [tiles, scale] : {std::pair{2, 0.8F}, {10, 1.5F}, {30, 3.0F}}) {
+    GetScene().GetObjectByObjId(kTarget)->SetLogicPos({kMeadow.x + tiles, kMeadow.y});
+    EXPECT_FLOAT_EQ(Cast(6000)->GetModel().GetScale(), scale);
+  }
+}
+
+TEST_F(EffectObjTest, AWarningFillsItsCircleOnce) {
+  Push(SCVisibleObjEnterEffect{.obj_id = 8, .pos_x = 30, .pos_y = 30, .product_method = 9, .param2 = 8});
+  EXPECT_FALSE(IsShown("skill_warning"));
+  Push(SCVisibleObjEnterEffect{.obj_id = 8, .pos_x = 30, .pos_y = 30,
+                               .product_method = PRODUCT_METHOD::SKILL_READDING, .param2 = 8});
+  Wait(0.9);
+  for (const int effect_id : {7003, 7019, 8}) Cast(effect_id);
+  Wait(0.4);
+  SaveShot("skill_effects");
+  Wait(3);
+  const Node& fill = *FindNode("skill_warning");
+  EXPECT_FALSE(fill.HasActions());
+  EXPECT_NEAR(fill.BoundsInParent().width, 2 * 8 * 20, 1);
+}
+
+TEST_F(EffectObjTest, EveryParticleEffectShowsInAScene) {
+  const Table<ParticleEffectTable> table;
+  for (const auto& [name, def] : table->effects) {
+    const Token playing = ParticleEffectSys::Instance().PlayWhileHeld({name});
+    const double keep_time = def.emit_list.front().emit_keep_time;
+    Wait(keep_time > 0 ? keep_time * 0.55 : 8);
+    EXPECT_TRUE(IsShown("particle")) << name;
+    SaveShot("particles_" + name);
+  }
+}
+
+}  // namespace
+}  // namespace corvanth

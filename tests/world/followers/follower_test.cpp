@@ -1,0 +1,215 @@
+#include "player/settings/setting_data.h"
+#include "support/scene_fixture.h"
+#include "world/actors/actor_services.h"
+#include "world/followers/multi_mount_obj.h"
+#include "world/followers/shen_jiang_obj.h"
+#include "world/followers/soul_boy_obj.h"
+#include "world/followers/xiao_gui_obj.h"
+#include "world/objects/object_services.h"
+#include "world/scene/hud_link.h"
+#include "world/scene/object_factory.h"
+
+namespace corvanth {
+namespace {
+
+using Kind = SceneObjType;
+
+class FollowerTest : public SceneTest {
+ protected:
+  void SetUp() override {
+    SceneTest::SetUp();
+    EnterScene();
+  }
+
+  static SCVisibleObjEnterRole OwnerOfAll(int obj_id, TilePos tile) {
+    SCVisibleObjEnterRole owner = PlayerAt(obj_id, tile);
+    owner.pet_id = 0;
+    owner.jingling_id = 15001;
+    owner.jingling_name = "Glimmer";
+    owner.soulboy_lt_id = owner.soulboy_lg_id = 1;
+    owner.xiao_gui_id = 1;
+    owner.husong_color = owner.husong_taskid = 3;
+    return owner;
+  }
+
+  static Follower& FollowerOf(Role& owner, Kind kind) {
+    return dynamic_cast<Follower&>(*owner.GetFollower(kind));
+  }
+
+  static AnimateSprite* Layer(Follower& follower, int layer) {
+    return static_cast<AnimateSprite*>(follower.GetModel().GetLayerNode(GRQ_SCENE_OBJ, layer));
+  }
+
+  void Drop(int obj_id, TilePos tile) {
+    Push(SCVisibleObjEnterFalling{
+        .obj_id = obj_id, .pos_x = tile.x, .pos_y = tile.y, .item_id = 28301});
+  }
+};
+
+TEST_F(FollowerTest, EachKindStaysWalksOrTeleportsAtItsOwnDistances) {
+  struct Case {
+    Kind kind;
+    int stays_within, teleports_beyond, stops_short;
+    double speed_factor;
+  };
+  Push(OwnerOfAll(2, kMeadow));
+  Role& owner = *GetScene().GetRoleByObjId(2);
+  owner.SetRoleVoValue(&RoleVo::smallpet_using_id, 1);
+  for (const Case& c : {Case{Kind::PetObj, 8, 25, 6, 1.1}, Case{Kind::SmallPetObj, 8, 20, 6, 1.15},
+                        Case{Kind::JingLingObj, 10, 30, 6, 1.25}, Case{Kind::TruckObj, 10, 15, 8, 1},
+                        Case{Kind::SoulBoyObj, 8, 30, 6, 1.2}, Case{Kind::XiaoGuiObj, 8, 25, 6, 1.1}}) {
+    SCOPED_TRACE(static_cast<int>(c.kind));
+    Follower& follower = FollowerOf(owner, c.kind);
+    const auto walks_from = [&](int tiles) {
+      follower.DoStand();
+      follower.SetLogicPos({kMeadow.x - tiles, kMeadow.y});
+      return follower.CheckMove();
+    };
+    const TilePos behind{kMeadow.x - c.stops_short, kMeadow.y};
+    EXPECT_FALSE(walks_from(c.stays_within));
+    EXPECT_FALSE(walks_from(c.teleports_beyond + 1));
+    EXPECT_EQ(follower.GetLogicPos(), behind);
+    EXPECT_TRUE(walks_from(c.teleports_beyond));
+    EXPECT_TRUE(walks_from(c.stays_within + 1));
+    EXPECT_NEAR(follower.GetMoveSpeed(), owner.GetMoveSpeed() * c.speed_factor, 0.01);
+    ASSERT_TRUE(WaitFor([&] { return follower.IsStand(); }));
+    EXPECT_EQ(follower.GetLogicPos(), behind);
+  }
+}
+
+TEST_F(FollowerTest, AnIdlePetKeepsVisitingAllCornersButACartOrAPinnedOneStays) {
+  Push(OwnerOfAll(2, kMeadow));
+  Role& owner = *GetScene().GetRoleByObjId(2);
+  FollowerOf(owner, Kind::SoulBoyObj).Pin();
+  std::set<TilePos> rests;
+  for (int second = 0; second < 150; ++second) {
+    Wait(1);
+    if (owner.GetPetObj()->IsStand()) rests.insert(owner.GetPetObj()->GetLogicPos());
+  }
+  for (const int dx : {-5, 5}) {
+    for (const int dy : {-5, 5}) EXPECT_TRUE(rests.contains({kMeadow.x + dx, kMeadow.y + dy}));
+  }
+  const TilePos start{kMeadow.x + 2, kMeadow.y};
+  EXPECT_EQ(owner.GetTruckObj()->GetLogicPos(), start);
+  EXPECT_EQ(owner.GetSoulBoyObj()->GetLogicPos(), start);
+}
+
+TEST_F(FollowerTest, FollowersComeAndGoWithTheirOwnersRecordAndWithTheOwner) {
+  Step(5);
+  const int nodes = Node::LiveCount();
+  Push(OwnerOfAll(2, kMeadow));
+  Role& owner = *GetScene().GetRoleByObjId(2);
+  owner.SetRoleVoValue(&RoleVo::husong_taskid, 0);
+  EXPECT_EQ(owner.GetTruckObj(), nullptr);
+  owner.SetRoleVoValue(&RoleVo::pet_name, "Biscuit");
+  Step(5);
+  EXPECT_TRUE(Shows("Biscuit"));
+  EXPECT_FALSE(Shows("Ember"));
+  Push(SCVisibleObjLeave{.obj_id = 2});
+  Step(5);
+  EXPECT_EQ(Node::LiveCount(), nodes);
+}
+
+TEST_F(FollowerTest, APetIsBackOnItsCloudAfterAFlight) {
+  Hero().SetRoleVoValue(&RoleVo::pet_id, 2);
+  Hero().SetRoleVoValue(&RoleVo::use_fly_img, 1);
+  Follower& pet = FollowerOf(Hero(), Kind::PetObj);
+  pet.StartFlyingUp();
+  Wait(2);
+  EXPECT_GT(pet.GetModel().GetHightOffest(), 200);
+  pet.StartFlyingDown();
+  Wait(2);
+  EXPECT_FLOAT_EQ(pet.GetModel().GetHightOffest(), 70);
+  EXPECT_FLOAT_EQ(pet.GetModel().GetScale(), 1.1F);
+}
+
+TEST_F(FollowerTest, TheImpFetchesTheNearestDropThatThePlayerHasNotChosen) {
+  Hero().SetRoleVoValue(&RoleVo::xiao_gui_id, 1);
+  auto& imp = dynamic_cast<XiaoGuiObj&>(*Hero().GetXiaoGuiObj());
+  Drop(10, {kMeadow.x + 3, kMeadow.y});
+  Drop(11, {kMeadow.x + 7, kMeadow.y});
+  Wait(0.5);
+  HudLink::SetTargetObj(GetScene().GetObjectByObjId(10));
+  EXPECT_EQ(imp.GetTargetObj(), nullptr);
+
+  ASSERT_TRUE(WaitFor([&] { return Sent().Count<CSPickItem>() > 0; }, 5));
+  EXPECT_THAT(Sent().Last<CSPickItem>().item_objid_list, testing::ElementsAre(11));
+  Push(SCVisibleObjLeave{.obj_id = 11});
+  EXPECT_EQ(imp.GetTargetObjId(), COMMON_CONSTS::INVALID_OBJID);
+
+  HudLink::SetTargetObj(nullptr);
+  Hero().SetRoleVoValue(&RoleVo::xiao_gui_id, 2);
+  Push(OwnerOfAll(2, kMeadow));
+  Sent().Clear();
+  Wait(5);
+  EXPECT_EQ(Sent().Count<CSPickItem>(), 0);
+}
+
+TEST_F(FollowerTest, ASoulBoyShootsWithItsWingsAwayAndChatsToTheMainRole) {
+  std::vector<int> effects;
+  Scope scope;
+  scope += ActorServices::Instance().effect_requested.Connect(
+      [&](const EffectRequest& request) { effects.push_back(request.effect_id); });
+  scope += ObjectServices::Instance().soul_boy_line.Provide([] { return "Onwards!"; });
+  scope += ObjectServices::Instance().baby_look.Provide([](int) { return BabyLook{2, "Peanut"}; });
+  Hero().SetRoleVoValue(&RoleVo::lingtong_wing_id, 1);
+  Hero().SetRoleVoValue(&RoleVo::use_baby_id, 0);
+  Follower& boy = FollowerOf(Hero(), Kind::SoulBoyObj);
+  EXPECT_EQ(boy.GetName(), "Peanut");
+  EXPECT_TRUE(Layer(boy, InnerLayerType::ChibangDown));
+
+  boy.DoAttack({.target = {kMeadow.x + 8, kMeadow.y}});
+  EXPECT_THAT(effects, testing::ElementsAre(3200));
+  Wait(1.5);
+  EXPECT_TRUE(boy.IsStand());
+  EXPECT_FALSE(Layer(boy, InnerLayerType::ChibangDown));
+  Wait(1.6);
+  EXPECT_TRUE(Layer(boy, InnerLayerType::ChibangDown));
+  EXPECT_TRUE(WaitFor([] { return Shows("Onwards!"); }, 61));
+}
+
+TEST_F(FollowerTest, EveryKindIsDrawn) {
+  SCVisibleObjEnterRole decked = OwnerOfAll(2, {kMeadow.x - 16, kMeadow.y + 1});
+  decked.pet_id = decked.use_fly_img = decked.use_halo_img = decked.use_fazhen_grade = 1;
+  decked.pet_zizhi_level = 7;
+  decked.soulboy_ls_id = decked.lingtong_wing_id = decked.jingling_halo_img = 1;
+  decked.xiao_gui_id = 2;
+  Push(decked);
+  Push(OwnerOfAll(3, {kMeadow.x - 16, kMeadow.y - 7}));
+  for (const int obj_id : {2, 3}) {
+    Role& owner = *GetScene().GetRoleByObjId(obj_id);
+    owner.SetRoleVoValue(&RoleVo::smallpet_name, "Pip");
+    owner.SetRoleVoValue(&RoleVo::smallpet_using_id, obj_id);
+    owner.SetRoleVoValue(&RoleVo::use_pet_titleid, obj_id - 2);
+    TilePos tile = owner.GetLogicPos();
+    for (const Kind kind : {Kind::PetObj, Kind::SoulBoyObj, Kind::TruckObj, Kind::XiaoGuiObj,
+                            Kind::JingLingObj, Kind::SmallPetObj}) {
+      Follower& follower = FollowerOf(owner, kind);
+      tile.x += kind == Kind::XiaoGuiObj ? 8 : 4;
+      follower.Pin();
+      follower.SetLogicPos(tile);
+      EXPECT_TRUE(Layer(follower, InnerLayerType::Main)) << static_cast<int>(kind);
+    }
+  }
+
+  const auto general = std::make_shared<ShenJiangObjVo>();
+  general->shenjiang_id = 1;
+  general->shenjiang_name = "Warden";
+  SceneObj* warden = GetScene().Factory().CreateClientObj(general, Kind::ShenJiangObj);
+  warden->SetLogicPos({kMeadow.x + 17, kMeadow.y + 1});
+
+  Push(PlayerAt(4, kMeadow));
+  const auto pair = std::make_shared<MultiMountObjVo>();
+  pair->mount_res_id = 2;
+  pair->partner_obj_id = 4;
+  pair->partner_role_id = 2004;
+  SceneObj* mount = GetScene().Factory().CreateClientObj(pair, Kind::MultiMountObj);
+  mount->SetLogicPos({kMeadow.x + 17, kMeadow.y - 7});
+  EXPECT_EQ(GetScene().GetRoleByObjId(4)->GetRealPos(), mount->GetRealPos());
+  Wait(1);
+  EXPECT_TRUE(Shows("Warden"));
+  SaveShot("followers");
+}
+
+}  // namespace
+}  // namespace corvanth

@@ -1,0 +1,202 @@
+#include "engine/nodes/sprite.h"
+#include "framework/time_ctrl.h"
+#include "player/task/task_data.h"
+#include "player/unlock/fun_open.h"
+#include "protocol/game_enum.h"
+#include "support/scene_fixture.h"
+#include "world/objects/boss_stone_obj.h"
+#include "world/objects/event_obj.h"
+#include "world/objects/fall_item.h"
+#include "world/objects/gather.h"
+#include "world/objects/npc.h"
+#include "world/objects/object_services.h"
+#include "world/scene/object_factory.h"
+
+namespace corvanth {
+namespace {
+
+class WorldObjectTest : public SceneTest {
+ protected:
+  void SetUp() override {
+    SceneTest::SetUp();
+    EnterScene();
+  }
+
+  static TilePos Near(int dx, int dy) { return {kMeadow.x + dx, kMeadow.y + dy}; }
+  static ObjectServices& Services() { return ObjectServices::Instance(); }
+
+  template <typename T = SceneObj, typename Vo>
+  static T& Make(SceneObjType type, Vo vo, TilePos tile) {
+    vo.pos_x = tile.x;
+    vo.pos_y = tile.y;
+    return dynamic_cast<T&>(*GetScene().Factory().CreateClientObj(std::make_shared<Vo>(vo), type));
+  }
+
+  static Gather& MakeGather(int gather_id, TilePos tile, int param = 0) {
+    return Make<Gather>(SceneObjType::GatherObj,
+                        GatherVo{.gather_id = gather_id, .param = param, .param2 = "Crane Hall"}, tile);
+  }
+
+  static EventObj& MakeFigure(std::vector<int> params, TilePos tile) {
+    EventVo vo{.param_list = std::move(params)};
+    vo.hp = vo.max_hp = 100;
+    return Make<EventObj>(SceneObjType::EventObj, vo, tile);
+  }
+
+  static BossStoneObj& MakeTombstone(int seconds, TilePos tile) {
+    const auto back = static_cast<int64_t>(TimeCtrl::GetServerTime()) + seconds;
+    return Make<BossStoneObj>(
+        SceneObjType::BossStoneObj,
+        BossStoneVo{.boss_name = "Emberfang", .boss_level = 40, .live_time = back}, tile);
+  }
+
+  Scope scope_;
+};
+
+TEST_F(WorldObjectTest, ADropIsNamedOnceItHasLandedAndTakesTapsWithinThirtyPixels) {
+  auto& drop = Make<FallItem>(SceneObjType::FallItem, FallItemVo{.item_id = 28301}, Near(3, -6));
+  EXPECT_TRUE(drop.IsClick(drop.GetRealPos() + Vec2{30, -30}));
+  EXPECT_FALSE(drop.IsClick(drop.GetRealPos() + Vec2{31, 0}));
+  const int nodes = Node::LiveCount();
+  Wait(2.3);
+  EXPECT_EQ(Node::LiveCount(), nodes + 2);
+  EXPECT_TRUE(Shows(drop.GetName()));
+}
+
+TEST_F(WorldObjectTest, UnknownIdsMakeHarmlessObjects) {
+  EXPECT_EQ(Make<FallItem>(SceneObjType::FallItem, FallItemVo{.item_id = -4}, kMeadow).GetItemColor(), 0);
+  Gather& gather = MakeGather(99999, kMeadow);
+  gather.SetGatherBodySprite(1);
+  gather.UpdateSpriteFrame();
+  gather.UpdateNameBoard();
+  Make(SceneObjType::Npc, NpcVo{.npc_id = 99999}, kMeadow);
+  Make(SceneObjType::Decoration, DecorationVo{.decoration_id = 99999}, kMeadow);
+  EXPECT_FALSE(MakeFigure({103}, kMeadow).GetModel().GetMainAnimate());
+  EventObj& stranger = MakeFigure({1, 2}, kMeadow);
+  Wait(30);
+  EXPECT_FALSE(stranger.GetNameBoard());
+}
+
+TEST_F(WorldObjectTest, AGatherFadesWhileGatheredAndItsFinaleOutlivesIt) {
+  Push(SCVisibleObjEnterGather{.obj_id = 7, .pos_x = 42, .pos_y = 32, .gather_id = 102});
+  const Node& body =
+      *GetScene().GetObjectByObjId(7)->GetModel().GetLayerNode(GRQ_SCENE_OBJ, InnerLayerType::Main);
+  Push(SCStartGather{.role_obj_id = kMainObjId, .gather_obj_id = 7});
+  Push(SCStartGatherTimer{.gather_time = 2000});
+  Wait(1.5);
+  EXPECT_NEAR(body.Opacity(), 127, 12);
+  Push(SCStopGather{.role_obj_id = kMainObjId});
+  EXPECT_EQ(body.Opacity(), 255);
+  Push(SCVisibleObjLeave{.obj_id = 7});
+  EXPECT_FALSE(IsShown("particle"));
+  Wait(1.5);
+  EXPECT_TRUE(IsShown("particle"));
+}
+
+TEST_F(WorldObjectTest, OnlyAProsperousBonfireBurns) {
+  scope_ += Services().bonfire_reward_range.Provide([](int) { return 8; });
+  const auto nodes_of = [](int prosperity) {
+    const int before = Node::LiveCount();
+    EXPECT_EQ(MakeGather(195, kMeadow, prosperity).GetName(), "【Crane Hall】·Guild Bonfire");
+    return Node::LiveCount() - before;
+  };
+  EXPECT_EQ(nodes_of(3000) - nodes_of(2999), 13);
+}
+
+TEST_F(WorldObjectTest, ThePigKeepsStrollingAboutItsTile) {
+  Gather& pig = MakeGather(COMMON_CONSTS::PIG_GATHER_ID, kMeadow);
+  std::set<TilePos> visited;
+  for (int second = 0; second < 90; ++second) {
+    Wait(1);
+    visited.insert(pig.GetLogicPos());
+    ASSERT_LE(DistanceSquared(pig.GetLogicPos(), kMeadow), 18);
+  }
+  EXPECT_GT(visited.size(), 8U);
+}
+
+TEST_F(WorldObjectTest, ATombstoneHidesWhenTheBossIsBackAndShowsAgainForTheNextWait) {
+  BossStoneObj& stone = MakeTombstone(3, Near(4, 0));
+  Step(2);
+  EXPECT_TRUE(Shows("Emberfang Lv.40"));
+  Wait(3.1);
+  EXPECT_FALSE(Shows("Emberfang Lv.40"));
+  stone.SetBossStoneInfo(stone.GetVo().live_time + 60);
+  Wait(1.1);
+  EXPECT_TRUE(Shows("Emberfang Lv.40"));
+}
+
+TEST_F(WorldObjectTest, AnNpcOpensItsWindowOrItsDialogueFromNearEnough) {
+  std::vector<int> dialogues;
+  scope_ += Services().npc_dialog_requested.Connect([&](int id, int) { dialogues.push_back(id); });
+  const auto talk = [](int npc_id, int tiles) {
+    Make<Npc>(SceneObjType::Npc, NpcVo{.npc_id = npc_id}, Near(tiles, 0)).Talk();
+  };
+  talk(10101, 20);
+  talk(10102, 19);
+  talk(180, 1);
+  scope_ += TaskData::Instance().can_accept_escort.Provide([] { return true; });
+  talk(180, 1);
+  EXPECT_THAT(dialogues, testing::ElementsAre(10102, 180));
+}
+
+TEST_F(WorldObjectTest, AnNpcsMarkFollowsItsTask) {
+  scope_ += TaskData::Instance().task_of_npc.Provide([](int) { return NpcTask{5}; });
+  const auto& npc = Make<Npc>(SceneObjType::Npc, NpcVo{.npc_id = 10101}, Near(3, 0));
+  const auto mark = [&] {
+    const Node* node = npc.GetModel().GetLayerNode(GRQ_SCENE_OBJ, InnerLayerType::TaskMark);
+    return node ? static_cast<const AnimateSprite*>(node)->Path().name : "";
+  };
+  EXPECT_EQ(mark(), "");
+  TaskData::Instance().SetAcceptable({5});
+  EXPECT_EQ(mark(), "effect_3002");
+  Push(SCTaskInfo{.reason = GameEnum::DATALIST_CHANGE_REASON_UPDATE, .task = {5, 1, true}});
+  EXPECT_EQ(mark(), "effect_3003");
+  Push(SCTaskInfo{.reason = GameEnum::DATALIST_CHANGE_REASON_REMOVE, .task = {5}});
+  EXPECT_EQ(mark(), "");
+}
+
+TEST_F(WorldObjectTest, TheNoticeBoardAlternatesItsPaintingsUntilItGoes) {
+  const int timers = Census::Count(Registration::Kind::kTimer);
+  const auto& board = Make(SceneObjType::Decoration, DecorationVo{.decoration_id = 101}, Near(3, 0));
+  const auto& painting = dynamic_cast<Sprite&>(*FindNode("advertisement"));
+  for (const int number : {1, 2, 1}) {
+    EXPECT_EQ(painting.PicturePath(), Format("res/painting/advertisement_%d.jpg", number));
+    Wait(5.1);
+  }
+  GetScene().DeleteClientObj(board.GetObjId());
+  EXPECT_LE(Census::Count(Registration::Kind::kTimer), timers);
+}
+
+TEST_F(WorldObjectTest, EveryKindIsDrawn) {
+  scope_ += Services().bonfire_reward_range.Provide(
+      [](int gather_id) { return gather_id == 195 ? std::optional(5) : std::nullopt; });
+  int x = -19;
+  for (const int item_id : {28301, 28304, 26903, 26906, 27582, COMMON_CONSTS::VIRTUAL_ITEM_BINDGOL}) {
+    Make(SceneObjType::FallItem, FallItemVo{.item_id = item_id}, Near(x += 4, -9));
+  }
+  x = -23;
+  for (const int gather_id : {301, 106, 199, 196}) MakeGather(gather_id, Near(x += 5, -3));
+  MakeGather(COMMON_CONSTS::PIG_GATHER_ID, Near(9, -9));
+  MakeGather(195, Near(15, -5), 5000);
+  MakeTombstone(754, Near(-18, 4));
+  Make<Npc>(SceneObjType::Npc, NpcVo{.npc_id = 10101}, Near(-11, 5))
+      .SetTaskState(GameEnum::TASK_STATUS_CAN_ACCEPT);
+  EventObj& trader = MakeFigure({103, 2}, Near(5, -3));
+  Make(SceneObjType::Decoration, DecorationVo{.decoration_id = 101}, Near(1, 7));
+  for (const int id : {201, 202, 203}) {
+    Make(SceneObjType::Decoration, DecorationVo{.decoration_id = id}, Near(id * 3 - 597, 6));
+  }
+  DoorVo door;
+  door.name = "To Corvanth";
+  Make(SceneObjType::Door, door, Near(17, 7));
+  Wait(3);
+  trader.CheckEventObjChatText();
+  Step(2);
+  for (const char* words : {"Silk Trader", "Elder Rowan", "To Corvanth", "点击收复熊猫", "Silverleaf"}) {
+    EXPECT_TRUE(Shows(words)) << words;
+  }
+  SaveShot("objects");
+}
+
+}  // namespace
+}  // namespace corvanth
