@@ -133,7 +133,7 @@ TEST_F(FollowerTest, TheImpFetchesTheNearestDropThatThePlayerHasNotChosen) {
   EXPECT_EQ(imp.GetTargetObj(), nullptr);
 
   ASSERT_TRUE(WaitFor([&] { return Sent().Count<CSPickItem>() > 0; }, 5));
-  EXPECT_THAT(Sent().Last<CSPickItem>().item_objid_list, testing::ElementsAre(11));
+  EXPECT_THAT(Sent().Last<CSPickItem>()->item_objid_list, testing::ElementsAre(11));
   Push(SCVisibleObjLeave{.obj_id = 11});
   EXPECT_EQ(imp.GetTargetObjId(), COMMON_CONSTS::INVALID_OBJID);
 
