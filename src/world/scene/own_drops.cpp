@@ -4,8 +4,8 @@
 #include "base/status.h"
 #include "framework/tables/fb_scene_config_table.h"
 #include "framework/time_ctrl.h"
-#include "player/items/item_data.h"
 #include "world/actors/main_role.h"
+#include "world/objects/fall_item.h"
 #include "world/scene/scene.h"
 
 namespace corvanth {
@@ -19,14 +19,14 @@ const FallItemVo& RecordOf(const SceneObj& drop) {
 }
 
 // The switch that lets a drop be picked up. White equipment has none.
-std::optional<GUAJI_SETTING_TYPE> PickupSwitchOf(const ItemConfig* item) {
+std::optional<GUAJI_SETTING_TYPE> PickupSwitchOf(const FallItem& drop) {
   using enum GUAJI_SETTING_TYPE;
-  if (item && item->big_type == GameEnum::ITEM_BIGTYPE_VIRTUAL) return GUAJI_PICKUP_COIN;
-  if (!item || !item->IsEquipment()) return GUAJI_PICKUP_OTHER;
-  if (item->color >= GameEnum::ITEM_COLOR_ORANGE) return GUAJI_PICKUP_ORANGE;
-  if (item->color == GameEnum::ITEM_COLOR_PURPLE) return GUAJI_PICKUP_PURPLE;
-  if (item->color == GameEnum::ITEM_COLOR_BLUE) return GUAJI_PICKUP_BLUE;
-  if (item->color == GameEnum::ITEM_COLOR_GREEN) return GUAJI_PICKUP_GREEN;
+  if (drop.IsVirtualItem()) return GUAJI_PICKUP_COIN;
+  if (!drop.IsEquip()) return GUAJI_PICKUP_OTHER;
+  if (drop.GetItemColor() >= GameEnum::ITEM_COLOR_ORANGE) return GUAJI_PICKUP_ORANGE;
+  if (drop.GetItemColor() == GameEnum::ITEM_COLOR_PURPLE) return GUAJI_PICKUP_PURPLE;
+  if (drop.GetItemColor() == GameEnum::ITEM_COLOR_BLUE) return GUAJI_PICKUP_BLUE;
+  if (drop.GetItemColor() == GameEnum::ITEM_COLOR_GREEN) return GUAJI_PICKUP_GREEN;
   return std::nullopt;
 }
 
@@ -54,10 +54,11 @@ bool OwnDrops::IsOwn(const FallItemVo& drop) const {
          drop.lose_owner_time < TimeCtrl::GetServerTime();
 }
 
-bool OwnDrops::IsWanted(const FallItemVo& drop) const {
+bool OwnDrops::IsWanted(const FallItem& item) const {
+  const FallItemVo& drop = item.GetVo();
   const bool is_fresh = Status::NowTime() < drop.create_time + kDelayedCollectSeconds;
   if (!IsOwn(drop) || (is_fresh && !IsHuntedBossDrop(drop))) return false;
-  const auto pickup = PickupSwitchOf(ItemData::Instance().GetItemConfig(drop.item_id));
+  const auto pickup = PickupSwitchOf(item);
   return pickup && switches_.contains(*pickup);
 }
 
@@ -69,8 +70,8 @@ bool OwnDrops::HasOwnFallItem() const {
 
 std::vector<SceneObj*> OwnDrops::GetHasOwnFallItem() const {
   std::vector<SceneObj*> wanted;
-  for (SceneObj& drop : scene_.Objects().OfKind(SceneObjType::FallItem)) {
-    if (IsWanted(RecordOf(drop))) wanted.push_back(&drop);
+  for (FallItem& drop : scene_.Objects().OfKind<FallItem>(SceneObjType::FallItem)) {
+    if (IsWanted(drop)) wanted.push_back(&drop);
   }
   return wanted;
 }

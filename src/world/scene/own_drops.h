@@ -12,6 +12,7 @@
 
 namespace corvanth {
 
+class FallItem;
 class Scene;
 class SceneObj;
 struct FallItemVo;
@@ -34,7 +35,7 @@ class OwnDrops {
  private:
   bool IsHuntedBossDrop(const FallItemVo& drop) const;
   bool IsOwn(const FallItemVo& drop) const;
-  bool IsWanted(const FallItemVo& drop) const;
+  bool IsWanted(const FallItem& item) const;
 
   Scene& scene_;
   Table<MonsterTable> monsters_;

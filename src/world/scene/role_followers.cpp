@@ -4,10 +4,10 @@
 #include "framework/tables/fb_scene_config_table.h"
 #include "world/actors/actor_events.h"
 #include "world/actors/role.h"
-#include "world/followers/pet_obj.h"
-#include "world/scene/role_shielding.h"
 #include "world/followers/follower_vo.h"
+#include "world/followers/pet_obj.h"
 #include "world/scene/object_factory.h"
+#include "world/scene/role_shielding.h"
 #include "world/scene/scene.h"
 
 namespace corvanth {
@@ -30,17 +30,25 @@ struct FollowerSource {
 const std::vector<FollowerSource>& FollowerSources() {
   using Vo = RoleVo;
   static const std::vector<FollowerSource> kSources = {
-      {SceneObjType::TruckObj, &RoleFollowers::CreateTruckObjByRole,
+      {SceneObjType::TruckObj,
+       &RoleFollowers::CreateTruckObjByRole,
        {&Vo::husong_color, &Vo::husong_taskid, &Vo::fight_mount_used_old_image_id}},
-      {SceneObjType::SoulBoyObj, &RoleFollowers::CreateSoulBoyObjByRole,
-       {&Vo::soulboy_lt_id, &Vo::soulboy_lg_id, &Vo::soulboy_ls_id, &Vo::lingtong_wing_id, &Vo::use_baby_id}},
+      {SceneObjType::SoulBoyObj,
+       &RoleFollowers::CreateSoulBoyObjByRole,
+       {&Vo::soulboy_lt_id, &Vo::soulboy_lg_id, &Vo::soulboy_ls_id, &Vo::lingtong_wing_id,
+        &Vo::use_baby_id}},
       {SceneObjType::XiaoGuiObj, &RoleFollowers::CreateXiaoGuiObjByRole, {&Vo::xiao_gui_id}},
-      {SceneObjType::SmallPetObj, &RoleFollowers::CreateSmallPetObjByRole,
+      {SceneObjType::SmallPetObj,
+       &RoleFollowers::CreateSmallPetObjByRole,
        {&Vo::smallpet_using_id, &Vo::smallpet_name}},
-      {SceneObjType::PetObj, &RoleFollowers::CreatePetObjByRole,
-       {&Vo::pet_id, &Vo::pet_name, &Vo::pet_zizhi_level, &Vo::pet_special_img, &Vo::use_halo_img, &Vo::use_fly_img, &Vo::use_fazhen_grade}},
-      {SceneObjType::JingLingObj, &RoleFollowers::CreateJingLingObjByRole,
-       {&Vo::jingling_id, &Vo::jingling_name, &Vo::use_jingling_imageid, &Vo::use_jingling_special_img, &Vo::use_jingling_halo_img}}};
+      {SceneObjType::PetObj,
+       &RoleFollowers::CreatePetObjByRole,
+       {&Vo::pet_id, &Vo::pet_name, &Vo::pet_zizhi_level, &Vo::pet_special_img, &Vo::use_halo_img,
+        &Vo::use_fly_img, &Vo::use_fazhen_grade}},
+      {SceneObjType::JingLingObj,
+       &RoleFollowers::CreateJingLingObjByRole,
+       {&Vo::jingling_id, &Vo::jingling_name, &Vo::use_jingling_imageid,
+        &Vo::use_jingling_special_img, &Vo::use_jingling_halo_img}}};
   return kSources;
 }
 

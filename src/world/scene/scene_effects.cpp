@@ -7,6 +7,7 @@
 #include "ui/render_unit.h"
 #include "world/actors/actor_events.h"
 #include "world/actors/main_role.h"
+#include "world/effects/effect_obj.h"
 #include "world/scene/game_map_helper.h"
 #include "world/scene/role_shielding.h"
 #include "world/scene/scene.h"
@@ -103,6 +104,15 @@ void SceneEffects::OnMainRoleMoveStart() {
 void SceneEffects::CreateClickBlockEffect(Vec2 point) {
   PlayOnce(ResPath::ClickBlock, point, GRQ_SCENE_OBJ, FrameTime::Effect, {})
       .SetName("cick_blick_effect");
+}
+
+SceneEffects::EffectCount SceneEffects::GetEffectCount(int effect_id) const {
+  EffectCount count;
+  for (const EffectObj& effect : scene_.Objects().OfKind<EffectObj>(SceneObjType::EffectObj)) {
+    ++count.all;
+    if (effect.GetVo().effect_id == effect_id) ++count.of_id;
+  }
+  return count;
 }
 
 void SceneEffects::CheckSceneEffect() {

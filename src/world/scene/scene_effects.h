@@ -16,6 +16,11 @@ class Scene;
 // The effects that belong to no object. Points are world pixels. All of them go with the scene.
 class SceneEffects {
  public:
+  struct EffectCount {
+    int all = 0;
+    int of_id = 0;
+  };
+
   explicit SceneEffects(Scene& scene);
   ~SceneEffects() { Clear(); }
 
@@ -32,6 +37,9 @@ class SceneEffects {
                                   std::function<void()> on_stop = {});
   AnimateSprite& CreateLoopEffect(int effect_id, Vec2 point, int group = GRQ_SCENE_OBJ);
   void CreateFootPrint(const Role& role, int effect_id);
+
+  // Of the skill effects that are playing.
+  EffectCount GetEffectCount(int effect_id) const;
 
   // ---- The main role, and the sky ----
 

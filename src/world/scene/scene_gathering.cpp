@@ -31,7 +31,8 @@ void SceneGathering::OnStartGather(const SCStartGather& start) {
   scene_.GetMainRole().SetIsGatherState(true);
   bar_.Open();
   SceneObj* object = scene_.GetObjectByObjId(start.gather_obj_id);
-  gather_ = object && object->GetType() == SceneObjType::GatherObj ? static_cast<Gather*>(object) : nullptr;
+  gather_ = object && object->GetType() == SceneObjType::GatherObj ? static_cast<Gather*>(object)
+                                                                   : nullptr;
   Fire(ObjectEventType::START_GATHER);
 }
 

@@ -22,7 +22,8 @@ class EffectObjTest : public SceneTest {
     Step(2);
   }
 
-  static Handle<SceneObj> Cast(int effect_id, int target_obj_id = kTarget, TilePos tile = kTargetTile) {
+  static Handle<SceneObj> Cast(int effect_id, int target_obj_id = kTarget,
+                               TilePos tile = kTargetTile) {
     auto vo = std::make_shared<EffectObjVo>();
     vo->effect_id = effect_id;
     vo->deliverer_obj_id = kMainObjId;
@@ -89,8 +90,9 @@ TEST_F(EffectObjTest, AShrunkCasterGrowsBackAfterTheEffect) {
 }
 
 TEST_F(EffectObjTest, ATreasureHopIsStretchedWithinLimits) {
-  const Token chain = ObjectServices::Instance().treasure_chain.Provide(
-      [] { return TreasureChain{kMainObjId, {kMainObjId, kTarget}, 2}; });
+  const Token chain = ObjectServices::Instance().treasure_chain.Provide([] {
+    return TreasureChain{kMainObjId, {kMainObjId, kTarget}, 2};
+  });
   for (const auto& [tiles, scale] : {std::pair{2, 0.8F}, {10, 1.5F}, {30, 3.0F}}) {
     GetScene().GetObjectByObjId(kTarget)->SetLogicPos({kMeadow.x + tiles, kMeadow.y});
     EXPECT_FLOAT_EQ(Cast(6000)->GetModel().GetScale(), scale);
@@ -98,10 +100,14 @@ TEST_F(EffectObjTest, ATreasureHopIsStretchedWithinLimits) {
 }
 
 TEST_F(EffectObjTest, AWarningFillsItsCircleOnce) {
-  Push(SCVisibleObjEnterEffect{.obj_id = 8, .pos_x = 30, .pos_y = 30, .product_method = 9, .param2 = 8});
+  Push(SCVisibleObjEnterEffect{
+      .obj_id = 8, .pos_x = 30, .pos_y = 30, .product_method = 9, .param2 = 8});
   EXPECT_FALSE(IsShown("skill_warning"));
-  Push(SCVisibleObjEnterEffect{.obj_id = 8, .pos_x = 30, .pos_y = 30,
-                               .product_method = PRODUCT_METHOD::SKILL_READDING, .param2 = 8});
+  Push(SCVisibleObjEnterEffect{.obj_id = 8,
+                               .pos_x = 30,
+                               .pos_y = 30,
+                               .product_method = PRODUCT_METHOD::SKILL_READDING,
+                               .param2 = 8});
   Wait(0.9);
   for (const int effect_id : {7003, 7019, 8}) Cast(effect_id);
   Wait(0.4);

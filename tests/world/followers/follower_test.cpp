@@ -55,9 +55,10 @@ TEST_F(FollowerTest, EachKindStaysWalksOrTeleportsAtItsOwnDistances) {
   Push(OwnerOfAll(2, kMeadow));
   Role& owner = *GetScene().GetRoleByObjId(2);
   owner.SetRoleVoValue(&RoleVo::smallpet_using_id, 1);
-  for (const Case& c : {Case{Kind::PetObj, 8, 25, 6, 1.1}, Case{Kind::SmallPetObj, 8, 20, 6, 1.15},
-                        Case{Kind::JingLingObj, 10, 30, 6, 1.25}, Case{Kind::TruckObj, 10, 15, 8, 1},
-                        Case{Kind::SoulBoyObj, 8, 30, 6, 1.2}, Case{Kind::XiaoGuiObj, 8, 25, 6, 1.1}}) {
+  for (const Case& c :
+       {Case{Kind::PetObj, 8, 25, 6, 1.1}, Case{Kind::SmallPetObj, 8, 20, 6, 1.15},
+        Case{Kind::JingLingObj, 10, 30, 6, 1.25}, Case{Kind::TruckObj, 10, 15, 8, 1},
+        Case{Kind::SoulBoyObj, 8, 30, 6, 1.2}, Case{Kind::XiaoGuiObj, 8, 25, 6, 1.1}}) {
     SCOPED_TRACE(static_cast<int>(c.kind));
     Follower& follower = FollowerOf(owner, c.kind);
     const auto walks_from = [&](int tiles) {
@@ -104,7 +105,7 @@ TEST_F(FollowerTest, FollowersComeAndGoWithTheirOwnersRecordAndWithTheOwner) {
   owner.SetRoleVoValue(&RoleVo::pet_name, "Biscuit");
   Step(5);
   EXPECT_TRUE(Shows("Biscuit"));
-  EXPECT_FALSE(Shows("Ember"));
+  EXPECT_EQ(GetScene().Objects().OfKind(Kind::PetObj).size(), 1U);
   Push(SCVisibleObjLeave{.obj_id = 2});
   Step(5);
   EXPECT_EQ(Node::LiveCount(), nodes);
@@ -124,6 +125,8 @@ TEST_F(FollowerTest, APetIsBackOnItsCloudAfterAFlight) {
 }
 
 TEST_F(FollowerTest, TheImpFetchesTheNearestDropThatThePlayerHasNotChosen) {
+  GlobalEventSystem::Fire(SettingEventType::GUAJI_SETTING_CHANGE,
+                          GUAJI_SETTING_TYPE::GUAJI_PICKUP_OTHER, true);
   Hero().SetRoleVoValue(&RoleVo::xiao_gui_id, 1);
   auto& imp = dynamic_cast<XiaoGuiObj&>(*Hero().GetXiaoGuiObj());
   Drop(10, {kMeadow.x + 3, kMeadow.y});

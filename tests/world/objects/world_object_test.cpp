@@ -34,7 +34,8 @@ class WorldObjectTest : public SceneTest {
 
   static Gather& MakeGather(int gather_id, TilePos tile, int param = 0) {
     return Make<Gather>(SceneObjType::GatherObj,
-                        GatherVo{.gather_id = gather_id, .param = param, .param2 = "Crane Hall"}, tile);
+                        GatherVo{.gather_id = gather_id, .param = param, .param2 = "Crane Hall"},
+                        tile);
   }
 
   static EventObj& MakeFigure(std::vector<int> params, TilePos tile) {
@@ -64,7 +65,8 @@ TEST_F(WorldObjectTest, ADropIsNamedOnceItHasLandedAndTakesTapsWithinThirtyPixel
 }
 
 TEST_F(WorldObjectTest, UnknownIdsMakeHarmlessObjects) {
-  EXPECT_EQ(Make<FallItem>(SceneObjType::FallItem, FallItemVo{.item_id = -4}, kMeadow).GetItemColor(), 0);
+  EXPECT_EQ(
+      Make<FallItem>(SceneObjType::FallItem, FallItemVo{.item_id = -4}, kMeadow).GetItemColor(), 0);
   Gather& gather = MakeGather(99999, kMeadow);
   gather.SetGatherBodySprite(1);
   gather.UpdateSpriteFrame();
@@ -157,7 +159,8 @@ TEST_F(WorldObjectTest, AnNpcsMarkFollowsItsTask) {
 
 TEST_F(WorldObjectTest, TheNoticeBoardAlternatesItsPaintingsUntilItGoes) {
   const int timers = Census::Count(Registration::Kind::kTimer);
-  const auto& board = Make(SceneObjType::Decoration, DecorationVo{.decoration_id = 101}, Near(3, 0));
+  const auto& board =
+      Make(SceneObjType::Decoration, DecorationVo{.decoration_id = 101}, Near(3, 0));
   const auto& painting = dynamic_cast<Sprite&>(*FindNode("advertisement"));
   for (const int number : {1, 2, 1}) {
     EXPECT_EQ(painting.PicturePath(), Format("res/painting/advertisement_%d.jpg", number));
@@ -170,9 +173,10 @@ TEST_F(WorldObjectTest, TheNoticeBoardAlternatesItsPaintingsUntilItGoes) {
 TEST_F(WorldObjectTest, EveryKindIsDrawn) {
   scope_ += Services().bonfire_reward_range.Provide(
       [](int gather_id) { return gather_id == 195 ? std::optional(5) : std::nullopt; });
-  int x = -19;
-  for (const int item_id : {28301, 28304, 26903, 26906, 27582, COMMON_CONSTS::VIRTUAL_ITEM_BINDGOL}) {
-    Make(SceneObjType::FallItem, FallItemVo{.item_id = item_id}, Near(x += 4, -9));
+  int x = -25;
+  for (const int item_id :
+       {28301, 28304, 26903, 26906, 27582, COMMON_CONSTS::VIRTUAL_ITEM_BINDGOL}) {
+    Make(SceneObjType::FallItem, FallItemVo{.item_id = item_id}, Near(x += 5, -10));
   }
   x = -23;
   for (const int gather_id : {301, 106, 199, 196}) MakeGather(gather_id, Near(x += 5, -3));
@@ -192,7 +196,8 @@ TEST_F(WorldObjectTest, EveryKindIsDrawn) {
   Wait(3);
   trader.CheckEventObjChatText();
   Step(2);
-  for (const char* words : {"Silk Trader", "Elder Rowan", "To Corvanth", "点击收复熊猫", "Silverleaf"}) {
+  for (const char* words :
+       {"Silk Trader", "Elder Rowan", "To Corvanth", "点击收复熊猫", "Silverleaf"}) {
     EXPECT_TRUE(Shows(words)) << words;
   }
   SaveShot("objects");
