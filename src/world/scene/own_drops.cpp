@@ -4,6 +4,7 @@
 #include "base/status.h"
 #include "framework/tables/fb_scene_config_table.h"
 #include "framework/time_ctrl.h"
+#include "protocol/game_enum.h"
 #include "world/actors/main_role.h"
 #include "world/objects/fall_item.h"
 #include "world/scene/scene.h"

@@ -105,7 +105,7 @@ TEST_F(FollowerTest, FollowersComeAndGoWithTheirOwnersRecordAndWithTheOwner) {
   owner.SetRoleVoValue(&RoleVo::pet_name, "Biscuit");
   Step(5);
   EXPECT_TRUE(Shows("Biscuit"));
-  EXPECT_EQ(GetScene().Objects().OfKind(Kind::PetObj).size(), 1U);
+  EXPECT_EQ(GetScene().Objects().OfKind(Kind::PetObj).size(), 1);
   Push(SCVisibleObjLeave{.obj_id = 2});
   Step(5);
   EXPECT_EQ(Node::LiveCount(), nodes);
