@@ -36,6 +36,17 @@ struct SCAcceptableTaskList {
   FIELDS(task_ids)
 };
 
+// Answered by a reset of the position, or by a change of scene.
+struct CSFlyByShoe {
+  static constexpr MessageType kType = MessageBlock::kTask + 49;
+  int scene_id = 0;
+  int pos_x = 0;
+  int pos_y = 0;
+  int item_index = -1;  // The grid of the shoe to use up; -1 for none.
+  int auto_buy = 0;     // 1 buys the shoe.
+  FIELDS(scene_id, pos_x, pos_y, item_index, auto_buy)
+};
+
 struct CSTaskAccept {
   static constexpr MessageType kType = MessageBlock::kTask + 50;
   int task_id = 0;

@@ -18,6 +18,7 @@
 #include "ui/windows/tour.h"
 #include "world/actors/actor_events.h"
 #include "world/actors/character.h"
+#include "world/logic/logic_seams.h"
 #include "world/scene/scene_seams.h"
 
 namespace corvanth {
@@ -68,6 +69,11 @@ void MainuiCtrl::JoinWorld() {
   scope_ += link.set_dungeon_icons.Provide(CreateFbIconByList);
   scope_ += link.set_dungeon_end_time.Provide(SetFbIconEndCountDown);
   scope_ += link.show_task_follow.Provide(ShowTaskFollow);
+
+  LogicSeams& rules = LogicSeams::Instance();
+  scope_ += rules.is_npc_dialog_open.Provide([this] { return data_.is_npc_dialog_open; });
+  scope_ += rules.is_in_shitu_boss_scene.Provide(MainuiData::IsInShituBossScene);
+  scope_ += rules.is_world_boss_scene.Provide(MainuiData::IsInWorldBossScene);
 
   const auto forget = [](SceneObj* object) {
     if (object == HudLink::GetTargetObj()) SetTargetObj(nullptr);

@@ -1,119 +1,79 @@
 #include "world/logic/base_scene_logic.h"
 
-#include "base/maths.h"
-#include "framework/constants/colors.h"
-#include "framework/language.h"
-#include "framework/tables/monster_table.h"
-#include "framework/time_ctrl.h"
-#include "player/role/role_data.h"
-#include "protocol/game_enum.h"
-#include "world/actors/monster.h"
-#include "world/actors/role.h"
-#include "world/scene/role_shielding.h"
+#include "base/log.h"
+#include "framework/tables/fb_scene_config_table.h"
+#include "platform/native_bridge.h"
+#include "world/actors/main_role.h"
+#include "world/logic/arrival.h"
+#include "world/logic/auto_battle.h"
+#include "world/logic/logic_seams.h"
 #include "world/scene/scene.h"
-#include "world/scene/target_selection.h"
 
 namespace corvanth {
 namespace {
 
-constexpr int kNeutralSceneOpenDay = 3;
-constexpr Color kGuildColor{0, 255, 255};
-
-Verdict No(std::string_view reason) { return {false, Lang("Fight", reason)}; }
-
-const CheckEnemyIgnoreFilter& Filter() {
-  return Scene::Instance().Shielding().GetCheckEnemyIgnoreFilter();
-}
-
-bool IsSheltered(const Role& other) {
-  return other.IsInSafeArea() && !Filter().is_ignore_other_insafe_area;
-}
-
-bool IsAttackMonster(int monster_id) {
-  const Table<MonsterTable> monsters;
-  const MonsterRow* row = Find(monsters->monster_list, monster_id);
-  return !row || row->is_attacked != 0;
-}
+// Whoever restarts the client in the middle of a battle leaves "true" here.
+constexpr std::string_view kResumeBattleKey = "GUA_JI_TYPE";
 
 }  // namespace
 
-Verdict BaseSceneLogic::IsEnemy(const SceneObj& object, const Role& self) const {
-  if (self.IsRealDead()) return No("SelfDead");
-  if (object.IsMonster()) {
-    const auto& monster = static_cast<const Monster&>(object);
-    if (monster.IsRealDead()) return No("TargetDead");
-    return {IsAttackMonster(monster.GetMonsterId()) && IsMonsterEnemy(monster, self)};
+struct BaseSceneLogic::Members {
+  explicit Members(BaseSceneLogic& logic) : arrival(logic), battle(logic) {}
+
+  Arrival arrival;
+  AutoBattle battle;
+};
+
+BaseSceneLogic::BaseSceneLogic() : members_(std::make_unique<Members>(*this)) {}
+BaseSceneLogic::~BaseSceneLogic() = default;
+
+void BaseSceneLogic::Enter(SceneType old_type, SceneType new_type) {
+  Log("[BaseSceneLogic] enter, from type %d to %d", old_type, new_type);
+  Scene& scene = Scene::Instance();
+  const LogicSeams& seams = LogicSeams::Instance();
+  CheckOperateCahche();
+  if (old_type != SceneType::Common || new_type != SceneType::Common) {
+    const bool stays_in_war = old_type == SceneType::KfGuildBattle && new_type == old_type;
+    if (!stays_in_war) scene.ClearMovePosCache();
+    seams.task_automation_dropped.Emit();
   }
-  if (object.GetType() != SceneObjType::Role) return No("TargetNotAtk");
-
-  const auto& other = static_cast<const Role&>(object);
-  if (other.GetVo().is_shadow == 1) {
-    if (other.IsRealDead()) return No("TargetDead");
-    return IsSheltered(other) ? No("TargetInSafe") : Verdict{!other.GetIsOfflineRest()};
+  if (scene.HasMainRole()) {
+    scene.GetMainRole().SetRoleVoValue(&RoleVo::own_drop_boss_count, 0);
+    scene.GetMainRole().UpdateNameBoard();
   }
-  if (self.IsInSafeArea() && !Filter().is_ignore_self_insafe_area) return No("InSafe");
-  if (self.GetVo().level < COMMON_CONSTS::XIN_SHOU_LEVEL) return No("XinShou");
-  if (IsSheltered(other)) return No("TargetInSafe");
-  if (other.IsRealDead()) return No("TargetDead");
-  if (other.GetVo().level < COMMON_CONSTS::XIN_SHOU_LEVEL) return No("TargetXinShou");
-  return {IsRoleEnemy(other, self)};
+  ResumeBattle();
+  if (!seams.has_cross_server_activity()) seams.connect_back();
 }
 
-bool BaseSceneLogic::IsRoleEnemy(const Role& other, const Role& self) const {
-  const RoleVo& own = self.GetVo();
-  switch (own.attack_mode) {
-    case GameEnum::ATTACK_MODE_PEACE:
-      return Filter().is_ignore_self_attack_mode_peace;
-    case GameEnum::ATTACK_MODE_GUILD:
-    case GameEnum::ATTACK_MODE_BANGPAI:
-      return (own.guild_id == 0 || own.guild_id != other.GetVo().guild_id) &&
-             !Scene::Instance().Seams().is_team_member(other.GetRoleId());
-    default:
-      return true;
+void BaseSceneLogic::ResumeBattle() {
+  const Scene& scene = Scene::Instance();
+  const bool resumes = NativeBridge::getDataCache(kResumeBattleKey) == "true" &&
+                       scene.HasMainRole() && !scene.GetMainRole().IsDead();
+  NativeBridge::setDataCache(kResumeBattleKey, "false");
+  if (resumes || scene.GetCurFbSceneCfg().is_auto_guaji == 1) SetGuaiJi(GUAI_JI_TYPE::MONSTER);
+}
+
+void BaseSceneLogic::Update(double now, double elapsed) {
+  if (Scene::Instance().HasMainRole()) Battle().Update(now, elapsed);
+  if (CanGetMoveObj() && next_get_move_obj_time_ <= now) {
+    next_get_move_obj_time_ = now + GetMoveObjAllInfoFrequency();
+    Scene::SendGetAllObjMoveInfoReq();
   }
 }
 
-SceneObj* BaseSceneLogic::SelectObj(SelectType type, const Role& self) const {
-  Selection best{.limit = COMMON_CONSTS::SELECT_OBJ_DISTANCE * COMMON_CONSTS::SELECT_OBJ_DISTANCE};
-  for (const SceneObjType kind : {SceneObjType::Monster, SceneObjType::Npc, SceneObjType::Role}) {
-    if (kind == SceneObjType::Npc && type == SelectType::Enemy) continue;
-    const Selection found = SelectObjHelper(Scene::Instance().Objects().OfKind(kind),
-                                            self.GetLogicPos(), best.limit, type);
-    if (found.object) best = found;
-  }
-  return best.object;
+std::string BaseSceneLogic::GetFbSceneShowFbIconCfgList() const {
+  return Scene::Instance().GetCurFbSceneCfg().show_fbicon;
 }
 
-bool BaseSceneLogic::IsCanEnterScene(int scene_id, bool) const {
-  return scene_id != COMMON_CONSTS::NEUTRAL_SCENE_ID ||
-         TimeCtrl::GetCurOpenServerDay() >= kNeutralSceneOpenDay;
-}
+void BaseSceneLogic::CheckOperateCahche() { members_->arrival.ContinueSoon(); }
+void BaseSceneLogic::ArriveOperate() { members_->arrival.Act(); }
 
-NameBoardText BaseSceneLogic::GetRoleNameBoardText(const RoleVo& role) const {
-  const Color innocent =
-      RoleData::Instance().GetIsMainRole(role.role_id) ? COLOR3B::YELLOW : COLOR3B::WHITE;
-  return {{role.name_color == 0 ? innocent : COLOR3B::RED,
-           RoleData::ParseCrossServerUserName(role.name.empty() ? role.role_name : role.name)}};
-}
-
-NameBoardText BaseSceneLogic::GetGuildNameBoardText(const RoleVo& role) const {
-  if (role.guild_name.empty()) return {};
-  const auto post = Language::Instance().Find("Common", Format("GuildPost.%d", role.guild_post));
-  return {{kGuildColor, Format("【%s】%s", role.guild_name, post.value_or(""))}};
-}
-
-NameBoardText BaseSceneLogic::GetLoverNameBoardText(const RoleVo& role) const {
-  if (role.lover_name.empty()) return {};
-  const std::string text =
-      role.lover_name + Lang("Common", role.sex == GameEnum::FEMALE ? "QiZi" : "FuJun");
-  return {{COLOR3B::PINK, scene_type_ == SceneType::ChaosWar ? "" : text, role.sex}};
-}
-
-std::unique_ptr<BaseSceneLogic> SceneLogic::Create(SceneType type) {
-  const Maker* make = Instance().makers_.Find(type);
-  std::unique_ptr<BaseSceneLogic> logic = make ? (*make)() : std::make_unique<BaseSceneLogic>();
-  logic->SetSceneType(type);
-  return logic;
-}
+AutoBattle& BaseSceneLogic::Battle() const { return members_->battle; }
+GUAI_JI_TYPE BaseSceneLogic::GetGuaiJiType() const { return Battle().Mode(); }
+void BaseSceneLogic::SetGuaiJi(GUAI_JI_TYPE type) { Battle().SetMode(type); }
+void BaseSceneLogic::AddGuaJiNextTime() { Battle().PutOff(); }
+bool BaseSceneLogic::RolePickUpFallItem() { return Battle().FetchDrop(); }
+bool BaseSceneLogic::GuaiJiMonsterUpdate(double now, double) { return Battle().MonsterStep(now); }
+void BaseSceneLogic::GuaiJiRoleUpdate(double, double) { Battle().RoleStep(); }
 
 }  // namespace corvanth

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "base/geometry.h"
@@ -21,6 +22,17 @@ struct ScenePathNode {
   TilePos tile;
 };
 
+// The reasons for a movement that change how it is made.
+namespace CacheReason {
+inline constexpr std::string_view kGeneralTask = "general_task";
+inline constexpr std::string_view kEscortRescue = "husong_jiuyuan";
+inline constexpr std::string_view kDemonDescent = "moshen_jianglin";
+inline constexpr std::string_view kActivity = "act_fly";
+inline constexpr std::string_view kEventScene = "fly_event_scene";
+inline constexpr std::string_view kBossScene = "fly_boss_scene";
+inline constexpr std::string_view kTreasureDig = "wabao";
+}  // namespace CacheReason
+
 // Where the main role is being sent, and what it is to do there. It outlives scene changes.
 struct MoveToPosCache {
   int x = -1;
@@ -37,6 +49,13 @@ struct MoveToPosCache {
   std::optional<std::vector<ScenePathNode>> scene_path;
   std::string cache_reason;
   Token delay_arriveOperate_timer;
+
+  bool HasTile() const { return x != -1 && y != -1; }
+  TilePos Tile() const { return {x, y}; }
+  void SetTile(TilePos tile) {
+    x = tile.x;
+    y = tile.y;
+  }
 };
 
 }  // namespace corvanth

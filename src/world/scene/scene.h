@@ -5,7 +5,7 @@
 #include <string>
 
 #include "framework/base_controller.h"
-#include "world/logic/base_scene_logic.h"
+#include "world/logic/scene_logic.h"
 #include "world/scene/move_to_pos_cache.h"
 #include "world/scene/scene_registry.h"
 #include "world/scene/scene_seams.h"

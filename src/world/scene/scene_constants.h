@@ -18,6 +18,14 @@ struct RollSceneRow {
   FIELDS(res_id, colors)
 };
 
+// Where flights into a boss's scene land.
+struct RelivePointRow {
+  int scene_id = 0;
+  int x = 0;
+  int y = 0;
+  FIELDS(scene_id, x, y)
+};
+
 // What sets single scenes apart. The maps are keyed by scene id.
 struct SceneConstantsTable {
   static constexpr TableName kTable{"scene_constants", TableFolder::kOlder};
@@ -27,8 +35,10 @@ struct SceneConstantsTable {
   std::map<int, int> MapBackgroupSceneList;       // A far background's id.
   std::map<int, RollSceneRow> RollSceneList;
   std::map<int, int> UpDownRollSceneList;  // The id of a background that scrolls vertically.
-  FIELDS(SceneEffectCfgList, PlayEffectSceneType, MountSceneIdList, MapBackgroupSceneList,
-         RollSceneList, UpDownRollSceneList)
+  std::vector<int> ForbidSceneIdList;      // The flying shoe does not work within them.
+  std::map<int, RelivePointRow> BossSceneRelivePoint;
+  FIELDS(ForbidSceneIdList, BossSceneRelivePoint, SceneEffectCfgList, PlayEffectSceneType,
+         MountSceneIdList, MapBackgroupSceneList, RollSceneList, UpDownRollSceneList)
 };
 
 }  // namespace corvanth

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "world/logic/base_scene_logic.h"
+
+// The bases of the logics of scenes outside the open world.
+
+namespace corvanth {
+
+// Any such scene: it has its own icons on the HUD, and automatic battle ends with it.
+class BaseFbLogic : public BaseSceneLogic {
+ public:
+  void OnCreate() override;
+  void Enter(SceneType old_type, SceneType new_type) override;
+  void Out(SceneType old_type, SceneType new_type) override;
+};
+
+// A dungeon: it has a time limit and sets the attack mode.
+class CommonFbLogic : public BaseFbLogic {
+ public:
+  void Enter(SceneType old_type, SceneType new_type) override;
+  void Out(SceneType old_type, SceneType new_type) override;
+  bool CanGetMoveObj() const override { return true; }
+
+  // Shows the time that is left on the icon that leaves.
+  virtual void OpenFbSceneCd();
+  static bool IsGuildAttackMode(SceneType type);
+};
+
+// The scene of a timed activity.
+class CommonActivityLogic : public BaseFbLogic {
+ public:
+  static void OpenActivitySceneCd(int activity_type);
+};
+
+// The same on a cross server, where the windows of the home server make no sense.
+class CrossServerSceneLogic : public CommonActivityLogic {
+ public:
+  void Enter(SceneType old_type, SceneType new_type) override;
+};
+
+}  // namespace corvanth

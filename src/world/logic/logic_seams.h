@@ -1,0 +1,74 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "base/event_bus.h"
+#include "base/seam.h"
+#include "base/signal.h"
+#include "base/singleton.h"
+#include "world/logic/base_scene_logic.h"
+
+namespace corvanth {
+
+class Gather;
+
+namespace SceneEventType {
+// With the old and the new mode. The first setting in a scene is announced even if it is the same.
+inline constexpr Event<GUAI_JI_TYPE, GUAI_JI_TYPE> GUAI_JI_CHANGE{"GUAI_JI_CHANGE"};
+}  // namespace SceneEventType
+
+// What a feature has done about a gather that the main role has reached.
+enum class GatherReception { kHandled, kKeepTarget };
+
+// Where features plug into the rules that all scenes share. The scene owns it.
+class LogicSeams : public Singleton<LogicSeams> {
+ public:
+  // ---- Entering and leaving ----
+
+  // A scene outside the open world was entered or left: automatic tasks forget their plans.
+  Signal<> task_automation_dropped;
+  // With the scene's id.
+  Signal<int> open_world_entered;
+  Signal<> open_world_left;
+  // An open-world scene that is kept for boss hunts: the windows that led there close.
+  Signal<> boss_ground_entered;
+  Signal<> dungeon_left;
+  Signal<> chat_window_unwanted;
+  Signal<std::string> system_chat_line;
+
+  // Server times: when the player will be sent out of the dungeon, and an activity's next stage.
+  Seam<std::optional<double>()> dungeon_leave_time;
+  Seam<std::optional<double>(int activity_type)> activity_next_time;
+
+  Seam<bool()> has_cross_server_activity;
+  // Does nothing on the home server.
+  Seam<void()> connect_back;
+
+  // ---- Flying ----
+
+  Seam<bool()> has_super_transmit;
+  Seam<bool(int scene_id)> is_world_boss_scene;
+  Seam<bool()> is_in_shitu_boss_scene;
+
+  // ---- Gathers ----
+
+  // An extra line for its board.
+  Hooks<std::optional<NameBoardText>(const GatherVo&)> gather_text;
+  // The first that answers takes the place of plain gathering.
+  Hooks<std::optional<GatherReception>(Gather&)> gather_receivers;
+  Signal<> plain_gathering_asked;
+  // With the task's id and the gather's.
+  Signal<int, int> task_gather_reached;
+
+  // ---- Automatic battle ----
+
+  Seam<bool()> is_npc_dialog_open;
+  Hooks<bool()> charge_vetoes;
+  // Asked in the capital while there are no drops. True when it has sent the role to gather.
+  Hooks<bool()> capital_errands;
+  // The mode has changed in a state in which the role should not ride.
+  Signal<> dismount_wanted;
+};
+
+}  // namespace corvanth

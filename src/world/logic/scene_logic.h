@@ -1,0 +1,31 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+
+#include "base/seam.h"
+#include "base/singleton.h"
+#include "world/logic/logic_seams.h"
+
+namespace corvanth {
+
+// Which class of logic serves which type of scene. A type for which no feature has registered one
+// gets the base of its family, so that its scenes can be played and left all the same.
+class SceneLogic : public Singleton<SceneLogic> {
+ public:
+  using Maker = std::function<std::unique_ptr<BaseSceneLogic>()>;
+
+  // scope_ += SceneLogic::Register<TowerSceneLogic>(SceneType::Fb_Welkin);
+  template <typename Logic>
+  static Token Register(SceneType type) {
+    return Instance().makers_.Register(type, [] { return std::make_unique<Logic>(); });
+  }
+
+  static std::unique_ptr<BaseSceneLogic> Create(SceneType type);
+
+ private:
+  Registry<SceneType, Maker> makers_;
+  LogicSeams seams_;
+};
+
+}  // namespace corvanth
