@@ -64,6 +64,21 @@ TEST_F(RenderTest, OpacityTintAndGreyCascadeAndLightAdds) {
   EXPECT_THAT(PixelAt({5, 5}), IsColor(Color{255, 200, 100}));
 }
 
+TEST_F(RenderTest, APictureMayBeRepaintedInTheFrameThatUsesIt) {
+  Picture picture;
+  picture.size = {10, 10};
+  picture.painter = [](float density) {
+    return TrimmedPainting(Bitmap(8, 8, density > 1 ? kBlue : kRed), {10, 10}, density);
+  };
+  const auto shared = std::make_shared<Picture>(picture);
+  Show(Bitmap(1, 1), {0, 0, 10, 10}).SetPicture(shared);
+  Show(Bitmap(1, 1), {20, 0, 30, 30}).SetPicture(shared);
+
+  const Bitmap shot = stage_.Screenshot();
+  EXPECT_EQ(shot.At(5, shot.height - 5), kRed);
+  EXPECT_EQ(shot.At(30, shot.height - 5), kBlue);
+}
+
 TEST_F(RenderTest, FiltersSmoothlyWithoutDarkFringes) {
   Bitmap half_clear(2, 1);
   half_clear.At(0, 0) = kWhite;

@@ -124,14 +124,14 @@ void Canvas::DrawPicture(const Picture& picture, const Rect& to, const Paint& pa
 void Canvas::DrawPicturePart(const Picture& picture, const Rect& from, const Rect& to,
                              const Paint& paint) {
   if (!IsVisible(to)) return;
-  picture.Painted(DensityFor(from.GetSize(), to.GetSize()));
+  Painted(picture, DensityFor(from.GetSize(), to.GetSize()));
   DrawPainted(picture, from, to, paint);
 }
 
 void Canvas::DrawNineSlice(const Picture& picture, const Rect& to, const Insets& slice,
                            const Paint& paint) {
   if (to.Empty() || !IsVisible(to)) return;
-  picture.Painted(density_);
+  Painted(picture, density_);
   // The source keeps a middle to stretch, even where the insets meet.
   const auto source_lines = [](float length, float low, float high) {
     std::array lines = SliceLines(0, std::max(length - 1, length / 2), low, high);
@@ -153,6 +153,12 @@ void Canvas::DrawNineSlice(const Picture& picture, const Rect& to, const Insets&
   }
 }
 
+// A picture that is shown larger is painted anew, perhaps after this frame has already used it.
+const Painting& Canvas::Painted(const Picture& picture, float density) {
+  if (picture.NeedsPainting(density)) list_.outdated.push_back(picture.painting.image);
+  return picture.Painted(density);
+}
+
 void Canvas::DrawPainted(const Picture& picture, const Rect& from, const Rect& to,
                          const Paint& paint) {
   const Painting& painting = picture.painting;
@@ -168,7 +174,7 @@ void Canvas::DrawPainted(const Picture& picture, const Rect& from, const Rect& t
 void Canvas::DrawPictureInside(const Picture& picture, const Rect& to,
                                std::span<const Vec2> polygon) {
   if (to.Empty() || !IsVisible(to)) return;
-  const Painting& painting = picture.Painted(DensityFor(picture.size, to.GetSize()));
+  const Painting& painting = Painted(picture, DensityFor(picture.size, to.GetSize()));
   if (!painting.image) return;
   const Rect area = MapRect(painting.area, {Vec2{}, picture.size}, to);
   std::vector<Vertex> corners;

@@ -8,6 +8,7 @@
 namespace corvanth {
 
 class Node;
+struct Painting;
 struct Picture;
 
 struct Paint {
@@ -76,6 +77,7 @@ class Canvas {
   };
 
   void DrawOwnPicture(const Node& node);
+  const Painting& Painted(const Picture& picture, float density);
   void DrawPainted(const Picture& picture, const Rect& from, const Rect& to, const Paint& paint);
   void AddQuad(const Image& image, const Rect& to, const Rect& uv, const CornerColors& colors,
                bool snap);

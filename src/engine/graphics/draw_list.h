@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <span>
 #include <vector>
 
@@ -28,7 +29,8 @@ struct DrawList {
 
   std::vector<Vertex> vertices;
   std::vector<Shape> shapes;
-  Image white{Bitmap(1, 1, kWhite)};  // What plain colours are drawn with.
+  std::vector<std::shared_ptr<const Image>> outdated;  // Repainted since a shape borrowed them.
+  Image white{Bitmap(1, 1, kWhite)};                   // What plain colours are drawn with.
 
   void Add(const Image& image, std::span<const Vertex> corners) {
     shapes.push_back({&image, static_cast<int>(vertices.size()), static_cast<int>(corners.size())});
@@ -42,6 +44,7 @@ struct DrawList {
   void Clear() {
     vertices.clear();
     shapes.clear();
+    outdated.clear();
   }
 };
 

@@ -23,16 +23,11 @@ namespace {
 
 constexpr int kCloudEffect = 3100;
 constexpr int kRoleStatusOfflineRest = 1;
-constexpr double kMountChangeSeconds = 0.5;
-constexpr float kPassengerGap = 26;
-
-constexpr double kJumpRise = 150;
-constexpr double kHopRise = 50;
 constexpr int kJumpFrames = 6;
-// The ground is covered a little before the fall ends, so that a jump never lands short.
-constexpr double kTravelShare = 0.96;
-// Another player's segment may be a long walk with a mere hop in it.
-constexpr double kFastestSeenJump = 800;
+constexpr int kFramesPerGhost = 6;
+constexpr int kGhostOpacity = 120;
+constexpr int kGhostDepth = 300;  // Behind the role for as long as it lasts.
+constexpr double kStill = 1000;   // Seconds a frame.
 
 NameLine ToLine(const NameBoardText& text) {
   NameLine line;
@@ -160,14 +155,15 @@ void Role::RefreshAnimation() {
 
 std::unique_ptr<AnimateSprite> Role::CreateJumpGhost() const {
   const AnimateSprite* body = GetModel().GetMainAnimate();
-  if (!body) return nullptr;
-  constexpr double kStill = 1000;
+  if (!body || Status::FrameNumber() % kFramesPerGhost != 0) return nullptr;
   auto ghost = std::make_unique<AnimateSprite>(
       body->Path(),
       AnimOptions{.frame_interval = kStill, .flip_x = GetResDirNumAndFlipFlag().flip_x});
   ghost->SetPosition(GetModel().GetPos() + body->Position());
+  ghost->SetName("jump_ghost");
   ghost->SetScale(body->Scale());
-  ghost->SetZOrder(GetLocalZOrder() - 1);
+  ghost->SetZOrder(GetLocalZOrder() - kGhostDepth);
+  ghost->SetOpacity(kGhostOpacity);
   return ghost;
 }
 
@@ -274,136 +270,6 @@ void Role::DelayAudioEffect(int sound_id, double delay) {
                                             AudioInterval::Common);
       },
       delay);
-}
-
-// ---- Mounts ----
-
-int Role::WantedMountResId() const {
-  const int res_id = ResIdsOf(GetVo()).mount;
-  const bool is_two_rider = res_id > 0 && res_id == GetVo().multi_mount_res_id;
-  return is_two_rider && multi_mount_huanhua_res_id_ > 0 ? multi_mount_huanhua_res_id_ : res_id;
-}
-
-void Role::UpdateMountResId() { mount_res_id_ = WantedMountResId(); }
-
-void Role::UpdateMountAnimation() {
-  UpdateMountResId();
-  RefreshAnimation();
-}
-
-void Role::MountAppeChange() {
-  mount_change_end_time_ = Status::NowTime() + kMountChangeSeconds;
-  UpdateMountAnimation();
-}
-
-bool Role::IsInMountChange() const { return Status::NowTime() < mount_change_end_time_; }
-
-void Role::SetMultiMountIdAndOnwerFlag(int res_id, int is_owner, int64_t other_role_id) {
-  RoleVo& vo = GetVo();
-  vo.multi_mount_res_id = res_id;
-  vo.multi_mount_is_owner = is_owner;
-  vo.multi_mount_other_uid = other_role_id;
-  UpdateMountAnimation();
-}
-
-void Role::SetMountOtherObjId(int obj_id) { mount_other_obj_id_ = obj_id; }
-
-bool Role::IsMultiMountPartner() const {
-  return GetVo().multi_mount_res_id > 0 && GetVo().multi_mount_is_owner == 0;
-}
-
-Role* Role::OtherRider() const {
-  if (GetVo().multi_mount_res_id <= 0) return nullptr;
-  Role* other = Scene::Instance().GetRoleByObjId(mount_other_obj_id_);
-  // Its object id may since have gone to somebody else.
-  return other && other != this && other->GetRoleId() == GetVo().multi_mount_other_uid ? other
-                                                                                       : nullptr;
-}
-
-Role* Role::GetMountOwnerRole() const { return IsMultiMountPartner() ? OtherRider() : nullptr; }
-
-Role* Role::GetMountParnterRole() const { return IsMultiMountPartner() ? nullptr : OtherRider(); }
-
-void Role::FollowMountOwner() {
-  const Role* owner = GetMountOwnerRole();
-  if (!owner || IsDead()) return;
-  constexpr Vec2 kBehind[] = {{0, -0.5}, {-1, 0.05}, {0, 0.5}, {1, 0.05}};  // By direction number.
-  SetRealPos(owner->GetRealPos() + kBehind[owner->GetDirNumber()] * kPassengerGap);
-  if (GetDirNumber() == owner->GetDirNumber()) return;
-  SetDirNumber(owner->GetDirNumber());
-  RefreshAnimation();
-}
-
-// ---- Jumps ----
-
-bool Role::IsJumping() const { return jump_.jumping_process != JUMPING_PROCESS_TYPE::NONE_JUMPING; }
-
-bool Role::IsJumpingDown() const {
-  return jump_.jumping_process == JUMPING_PROCESS_TYPE::JUMPING_DOWN;
-}
-
-double Role::GetMoveSpeed() const {
-  return std::max(Character::GetMoveSpeed(), jump_.jump_move_speed);
-}
-
-void Role::DoMove(Vec2 world) {
-  Character::DoMove(world);
-  if (!IsJumping() || IsDead()) return;
-  if (GetState() != ActorState::Jump) ChangeState(ActorState::Jump);
-  FitJumpToSegment();
-}
-
-void Role::StartJumpUp(int action, double extra_height, bool is_hop) {
-  if (IsDead()) return;
-  if (!IsMove() && GetState() != ActorState::Jump) mover_.Halt();
-  is_hop_ = is_hop;
-  jump_.jump_act = std::clamp(action, 1, 3);
-  jump_.Launch((is_hop ? kHopRise : kJumpRise) + extra_height);
-  ChangeState(ActorState::Jump);
-  FitJumpToSegment();
-  PlayAnimation(SceneObjState::Move, FrameTime::Move);
-}
-
-void Role::FitJumpToSegment() {
-  double speed = is_hop_ ? 0 : Ratio(GetMoveRemainDistance(), jump_.TimeToLand() * kTravelShare);
-  if (GetType() == SceneObjType::Role) speed = std::min(speed, kFastestSeenJump);
-  jump_.jump_move_speed = speed;
-}
-
-void Role::CalcJumpProcessOnEnter() {
-  const RoleVo& vo = GetVo();
-  const bool is_second = vo.move_mode == MOVE_MODE::MOVE_MODE_JUMP2;
-  if (IsDead() || (vo.move_mode != MOVE_MODE::MOVE_MODE_JUMP1 && !is_second)) return;
-  SetJumpingStep(is_second ? 2 : 1);
-  jump_.jumping_height = std::clamp(vo.height, 0.0, 2 * kJumpRise);
-  StartJumpUp(vo.move_mode_param);
-  jump_.jump_speed = std::clamp(vo.jump_speed, -jump_.jump_speed, jump_.jump_speed);
-  FitJumpToSegment();
-}
-
-void Role::UpdateJump(double elapsed) {
-  const bool was_rising = !IsJumpingDown();
-  jump_.Advance(elapsed);
-  ApplyJumpHeight();
-  if (!IsJumpingDown()) return;
-  if (was_rising) StartJumpDown();
-  if (jump_.jumping_height <= 0) OnJumpingDownEnd();
-}
-
-void Role::OnJumpingDownEnd() {
-  jump_ = {.jump_act = jump_.jump_act};
-  if (GetState() != ActorState::Jump) {
-    if (!IsDead()) RefreshAnimation();
-  } else if (mover_.IsUnderWay()) {
-    ChangeState(ActorState::Move);
-  } else {
-    ChangeToCommonState();
-  }
-}
-
-void Role::ApplyJumpHeight() {
-  model_height_offset_ = static_cast<float>(jump_.jumping_height);
-  ApplyModelHeight();
 }
 
 // ---- Followers ----

@@ -46,7 +46,8 @@ class Role : public Character {
   void UpdateAppearance() { RefreshAnimation(); }
   void UpdateWingResId() { RefreshAnimation(); }
   BodyLook GetBodyLook(std::string_view action) const { return look_.Body(action); }
-  // A still of the body where it is now, for an after-image; null while it is hidden.
+  // A still of the body where it is now, for an after-image; null on most frames, so that they
+  // stand apart.
   std::unique_ptr<AnimateSprite> CreateJumpGhost() const;
   Vec2 GetFaBaoPos() const;
   bool AreWingsAway() const;

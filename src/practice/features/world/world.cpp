@@ -56,6 +56,7 @@ World::World(Server& server) : Feature(server) {
   On(&World::OnMove);
   On(&World::OnTransport);
   On<CSGetAllObjMoveInfoReq>(SendMoveRecords);
+  On<CSJumpProcessChange>([](Player&) {});  // Onlookers work out the arc for themselves.
   On<CSSetMoveMode>([](Player& player, const CSSetMoveMode& request) {
     PlaceOf(player).Broadcast(SCObjMoveMode{.obj_id = ObjectOf(player).obj_id,
                                             .move_mode = request.move_mode,

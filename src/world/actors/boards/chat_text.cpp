@@ -29,7 +29,7 @@ void ChatText::SetText(std::string_view markup) {
   Add<Sprite>(ResPath::GetScene("speech"), size).SetFrame({{-size.width / 2, kBottom}, size});
   auto& tail = Add<Sprite>(ResPath::GetScene("speech_tail"));
   tail.SetAnchor({0.5, 1});
-  tail.SetPosition({0, kBottom + 3});
+  tail.SetPosition({0, kBottom + 4});
   words->SetPosition({kPadding.width - size.width / 2, kBottom + size.height - kPadding.height});
   AddChild(std::move(words));
 }

@@ -7,6 +7,7 @@ namespace corvanth {
 namespace {
 
 constexpr Vec2 kSlack{60, 45};
+constexpr float kTeleportDistance = 450;  // Further than any one step.
 
 }  // namespace
 
@@ -14,8 +15,13 @@ void FollowCamera::Follow(Vec2 position, double flying_height) {
   const std::optional<Vec2> last = std::exchange(last_real_pos_, position);
   if (last == position) return;
   const Vec2 offset = position - view_cneter_pos_;
-  if (last && std::abs(offset.x) <= kSlack.x && std::abs(offset.y) <= kSlack.y) return;
-  view_cneter_pos_ = last ? view_cneter_pos_ + (position - *last) : position;
+  if (!last || Distance(*last, position) >= kTeleportDistance) {
+    view_cneter_pos_ = position;
+  } else if (std::abs(offset.x) > kSlack.x || std::abs(offset.y) > kSlack.y) {
+    view_cneter_pos_ += position - *last;
+  } else {
+    return;
+  }
   Apply(flying_height);
 }
 

@@ -1,0 +1,217 @@
+#include "ui/render_unit.h"
+#include "world/actors/actor_fixture.h"
+#include "world/actors/boards/hp_board.h"
+#include "world/actors/boards/name_board.h"
+#include "world/actors/robert.h"
+
+namespace corvanth {
+namespace {
+
+using namespace InnerLayerType;
+using testing::ElementsAre;
+using CharacterTest = ActorTest;
+
+TEST_F(CharacterTest, ShowsAHitAfterItsDelayWithBothEffects) {
+  GiveEverySkill({.hit_effect = 1, .hit_effect2 = 6, .hit_delay = 0.2, .hit_delay_effect2 = 0.4});
+  std::vector<int> effects;
+  scope_ += ActorServices::Instance().effect_requested.Connect(
+      [&](const EffectRequest& request) { effects.push_back(request.effect_id); });
+  Monster& hare = AddMonster(Beast(5, {33, 20}));
+
+  hare.DoHpChange({.atk_key = 7, .real_blood = -250, .blood = -250, .deliverer = &Hero()});
+  EXPECT_EQ(hare.GetRealHp(), 750);
+  EXPECT_EQ(hare.GetHp(), 1000);
+  Wait(0.3);
+  EXPECT_EQ(hare.GetHpBoard()->GetPercent(), 75);
+  EXPECT_TRUE(Shows("-250"));
+  Wait(0.2);
+  EXPECT_THAT(effects, ElementsAre(1, 6));
+
+  Wait(COMMON_CONSTS::FIGHT_STATE_TIME);
+  EXPECT_FALSE(hare.IsFightState());
+  EXPECT_FALSE(hare.GetHpBoard()->IsShown());
+}
+
+TEST_F(CharacterTest, AHitOutlivesItsAttackerAndIsQuietInAStory) {
+  GiveEverySkill({.hit_effect = 1, .hit_delay = 0.2});
+  Monster& hare = AddMonster(Beast(5, {33, 20}));
+  Role& other = AddRole(Player(6, {35, 20}));
+  hare.DoHpChange({.atk_key = 7, .real_blood = -100, .blood = -100, .deliverer = &other});
+  Scene::Instance().DeleteObj(6);
+  Wait(0.3);
+  EXPECT_EQ(hare.GetHp(), 900);
+
+  scope_ += ActorServices::Instance().is_story_playing.Provide([] { return true; });
+  hare.DoHpChange({.real_blood = -33, .blood = -33, .deliverer = &Hero()});
+  EXPECT_EQ(hare.GetHp(), 867);
+  EXPECT_FALSE(Shows("-33"));
+}
+
+TEST_F(CharacterTest, AnAttackEndsEvenUnseenAndDeathIsFinal) {
+  Role& other = AddRole(Player(6, {35, 20}));
+  other.DoAttack({.skill_id = 201, .target_type = SceneObjType::MainRole});
+  EXPECT_TRUE(other.IsStand());
+  EXPECT_TRUE(other.IsAtkMainRole());
+
+  other.GetModel().SetVisible(false);
+  other.DoAttack({.skill_id = 111});
+  EXPECT_TRUE(other.IsAtk());
+  Wait(0.6);
+  EXPECT_TRUE(other.IsStand());
+
+  other.GetModel().SetVisible(true);
+  other.DoAttack({.skill_id = 111});
+  other.SetRoleVoValue("hp", 0);
+  other.DoMove({0, 0});
+  Wait(2);
+  EXPECT_TRUE(other.IsDead());
+  EXPECT_FALSE(other.CanClick());
+}
+
+TEST_F(CharacterTest, BuffsFollowTheMarkAndIgnoreTypesOutsideIt) {
+  Role& other = AddRole(Player(6, {35, 20}));
+  for (const int wild : {-1, 64, 65, 1 << 30}) other.AddBuff(wild);
+  other.AddBuff(40);
+  EXPECT_EQ(other.GetVo().buff_mark_low, 0U);
+  EXPECT_EQ(other.GetVo().buff_mark_high, 1U << 8);
+
+  other.SetBuffMark(0, 1 << BUFF_TYPE::XUANYUN | 1 << BUFF_TYPE::BIAN_XING);
+  other.SetBuffVisible(false);
+  EXPECT_TRUE(other.IsXuanYun());
+  EXPECT_EQ(Playing(other), "monster_124_stand_1");
+  EXPECT_EQ(Playing(other, WuqiUp), "");
+  other.RemoveBuff(BUFF_TYPE::BIAN_XING);
+  EXPECT_EQ(Playing(other), "role_1_stand_1");
+}
+
+TEST_F(CharacterTest, ARoleWearsWhatItsRecordSays) {
+  RoleVo vo = Player(6, {35, 20});
+  vo.prof = 23;
+  vo.appearance.fashion_body = 2;
+  vo.wing_appeid = 4;
+  Role& other = AddRole(vo);
+  EXPECT_EQ(Playing(other), "role_23_stand_1");
+  EXPECT_EQ(Playing(other, ChibangDown), "chibang_4_stand_1");
+
+  other.SetRoleVoValue(&RoleVo::mount_appeid, 2);
+  other.DoMove(other.GetRealPos() + Vec2{0, 90});
+  EXPECT_EQ(Playing(other), "role_23_mrun_0");
+  EXPECT_EQ(Playing(other, WuqiDown), "wuqi_3_mrun_0");
+  EXPECT_EQ(Playing(other, WuqiUp), "");
+
+  other.DoAttack({.skill_id = 111, .duan = 2});
+  EXPECT_EQ(Playing(other), "role_23_qatk2_0");
+  EXPECT_EQ(Playing(other, ChibangUp), "");
+  Wait(COMMON_CONSTS::FIGHT_WING_APPEAR_TIME + 0.1);
+  EXPECT_EQ(Playing(other, ChibangUp), "chibang_4_mstand_0");
+
+  other.SetRoleVoValue(&RoleVo::name, "Renamed");
+  other.SetRoleVoValue(&RoleVo::used_title_list, {2, 0, 0});
+  other.SetSpecialIcon("gc_1");
+  EXPECT_TRUE(Shows("Renamed"));
+  EXPECT_TRUE(IsShown("title_2"));
+  other.SetTitleLayerVisible(false);
+  EXPECT_FALSE(IsShown("title_2"));
+  EXPECT_TRUE(IsShown("gc_1"));
+}
+
+TEST_F(CharacterTest, APassengerIsCarried) {
+  Role& owner = AddRole(Player(6, {35, 20}));
+  owner.SetMultiMountIdAndOnwerFlag(5, 1, Hero().GetRoleId());
+  owner.SetMountOtherObjId(Hero().GetObjId());
+  Hero().SetMultiMountIdAndOnwerFlag(5, 0, owner.GetRoleId());
+  Hero().SetMountOtherObjId(6);
+  EXPECT_FALSE(Hero().CanDoMove());
+
+  owner.DoMove(RenderUnit::LogicToWorld({44, 20}));
+  ASSERT_TRUE(WaitUntilStanding(owner));
+  EXPECT_LT(Distance(Hero().GetRealPos(), owner.GetRealPos()), 30);
+  EXPECT_EQ(Playing(Hero(), Mount), "");
+}
+
+TEST_F(CharacterTest, AnotherPlayersJumpLandsWhereItWasAimed) {
+  Role& other = AddRole(Player(6, {47, 20}));
+  Push(SCObjMove{.obj_id = 6, .pos_x = 47, .pos_y = 20, .distance = 10});
+  Push(SCObjMoveMode{.obj_id = 6, .move_mode = MOVE_MODE::MOVE_MODE_JUMP1, .move_mode_param = 2});
+  Wait(0.3);
+  EXPECT_GT(other.GetModel().GetHightOffest(), 100);
+  ASSERT_TRUE(WaitFor([&] { return !other.IsJumping(); }));
+  EXPECT_EQ(other.GetLogicPos(), (TilePos{57, 20}));
+  EXPECT_TRUE(WaitUntilStanding(other));
+}
+
+TEST_F(CharacterTest, ARobotSkipsWhatItCannotReachAndEndsOnItsLastTarget) {
+  Robert& robot =
+      *Scene::Instance().Factory().CreateRobert(Player(COMMON_CONSTS::INVALID_OBJID, {44, 20}));
+  robot.StartMoveByTargetPosList({{-50, -50}, {46, 24}, {60, 14}});
+  bool has_jumped = false;
+  EXPECT_TRUE(WaitFor([&] {
+    has_jumped |= robot.IsJumping();
+    return robot.IsStand() && robot.GetLogicPos() == TilePos{60, 14};
+  }));
+  EXPECT_TRUE(has_jumped);
+  EXPECT_EQ(Sent().Count<CSObjMove>() + Sent().Count<CSSetMoveMode>(), 0);
+}
+
+class MonsterTest : public ActorTest {
+ protected:
+  void SetUp() override {
+    ActorTest::SetUp();
+    WriteContent("scripts/config/auto_new/monster_auto.json", R"({"monster_list": {
+        "1001": {"id": 1001, "name": "Hare", "resid": 101, "monster_words": "Hop off!"},
+        "102": {"id": 102, "name": "Emberfang", "resid": 1036, "type": 1, "dietype": 1},
+        "103": {"id": 103, "name": "Flag", "resid": 9007}}})");
+    ConfigManager::Instance().ReloadAll();
+  }
+};
+
+TEST_F(MonsterTest, ShowsItsNameWhenChosenUnlessItIsABossOrOwned) {
+  Monster& hare = AddMonster(Beast(5, {33, 20}));
+  EXPECT_FALSE(Shows("Hare Lv. 40"));
+  hare.OnClick();
+  EXPECT_TRUE(Shows("Hare Lv. 40"));
+  hare.CancelSelect();
+  EXPECT_FALSE(Shows("Hare Lv. 40"));
+
+  MonsterVo summoned = Beast(6, {36, 20}, 102);
+  summoned.is_has_owner = 1;
+  summoned.gamer_name = "Lin";
+  Monster& boss = AddMonster(summoned);
+  boss.DoHpChange({.real_blood = -1000, .deliverer = &Hero()});
+  EXPECT_EQ(boss.GetName(), "Emberfang");
+  EXPECT_TRUE(Shows("Emberfang"));
+  EXPECT_TRUE(Shows("Summoned by Lin"));
+
+  EXPECT_EQ(Playing(AddMonster(Beast(7, {26, 20}, 999))), "monster_1_stand_1");
+}
+
+TEST_F(MonsterTest, AFlagOnlyStandsAndFallsAndAHareTalks) {
+  Monster& flag = AddMonster(Beast(6, {36, 20}, 103));
+  flag.DoAttack({});
+  EXPECT_EQ(Playing(flag), "monster_9007_stand_0");
+  flag.SetRoleVoValue("hp", 0);
+  EXPECT_EQ(Playing(flag), "monster_9007_dead_0");
+
+  AddMonster(Beast(5, {33, 20}));
+  Wait(10.1);
+  EXPECT_TRUE(Shows("Hop off!"));
+  Wait(5);
+  EXPECT_FALSE(Shows("Hop off!"));
+}
+
+TEST_F(MonsterTest, TheKillingBlowThrowsItAwayFromTheKiller) {
+  GiveEverySkill({.kill_act = "2#3"});
+  Monster& hare = AddMonster(Beast(5, {27, 20}));
+  Monster& boss = AddMonster(Beast(6, {36, 20}, 102));
+  const Vec2 start = hare.GetRealPos();
+  for (Monster* victim : {&hare, &boss}) {
+    victim->DoHpChange({.real_blood = -1000, .deliverer = &Hero()});
+  }
+  Wait(1.3);
+  EXPECT_NEAR(hare.GetRealPos().x, start.x - 400, 0.1);
+  EXPECT_EQ(hare.GetModel().GetOpacity(), 0);
+  EXPECT_EQ(boss.GetLogicPos(), (TilePos{36, 20}));
+}
+
+}  // namespace
+}  // namespace corvanth

@@ -1,0 +1,97 @@
+#include "world/scene/draw_obj.h"
+
+#include "framework/resources/res_path.h"
+#include "support/client_fixture.h"
+
+namespace corvanth {
+namespace {
+
+using namespace InnerLayerType;
+
+class DrawObjTest : public ClientTest {
+ protected:
+  static AnimateSprite* Draw(DrawObj& model, int layer, const LayerAnimOptions& options = {}) {
+    return model.ChangeLayerResFrameAnim(GRQ_SCENE_OBJ, layer,
+                                         ResPath::GetRoleAnimPath(1, "stand", 2), options);
+  }
+};
+
+TEST_F(DrawObjTest, SortsByHeightOnTheMapWithTheMountRoundTheBody) {
+  DrawObj model;
+  const Node& mount = *Draw(model, Mount)->Parent();
+  model.SetPos({0, 100});
+  EXPECT_EQ(mount.ZOrder(), -101);
+  EXPECT_EQ(Draw(model, Main)->Parent()->ZOrder(), -100);
+  EXPECT_EQ(Draw(model, MountHead)->Parent()->ZOrder(), -99);
+
+  model.SetZorderOffest(20000);
+  EXPECT_EQ(model.GetLocalZOrder(), -100);
+  model.SetPos({0, 300});
+  EXPECT_EQ(model.GetLocalZOrder(), 19700);
+}
+
+TEST_F(DrawObjTest, KeepsOnlyRequestsWhileHidden) {
+  DrawObj model;
+  Draw(model, Main);
+  const AnimateSprite& ring = *Draw(model, Select);
+  Node& switched_off = model.AttachNode(std::make_unique<Node>(), {}, GRQ_SCENE_OBJ, Name);
+  switched_off.SetVisible(false);
+
+  model.SetVisible(false);
+  EXPECT_EQ(model.GetMainAnimate(), nullptr);
+  EXPECT_EQ(Draw(model, WuqiUp), nullptr);
+  EXPECT_TRUE(ring.IsShown());
+
+  model.SetVisible(true);
+  EXPECT_TRUE(model.GetMainAnimate()->IsShown());
+  EXPECT_NE(model.GetLayerNode(GRQ_SCENE_OBJ, WuqiUp), nullptr);
+  EXPECT_FALSE(switched_off.IsShown());
+
+  model.SetAllVisible(false);
+  EXPECT_FALSE(ring.IsShown());
+}
+
+TEST_F(DrawObjTest, ReportsTheEndOfWhatItDoesNotDraw) {
+  int stops = 0;
+  DrawObj model(
+      [&](auto*, AnimateEventType event, int) { stops += event == AnimateEventType::Stop; });
+  Draw(model, Main, {.frame_interval = 10, .loops = 1});
+  model.SetVisible(false);
+  Wait(0.6);
+  EXPECT_EQ(stops, 1);
+
+  Draw(model, Main, {.loops = 1});
+  Wait(0.4);
+  EXPECT_EQ(stops, 1);
+  Wait(0.2);
+  EXPECT_EQ(stops, 2);
+
+  Draw(model, Main, {.loops = 1});
+  Draw(model, Main);
+  Wait(0.6);
+  EXPECT_EQ(stops, 2);
+}
+
+TEST_F(DrawObjTest, LiftsScalesAndHitsItsBody) {
+  DrawObj model;
+  model.SetPos({500, 500});
+  const AnimateSprite& mount = *Draw(model, Mount);
+  const Node& name = model.AttachNode(std::make_unique<Node>(), {}, GRQ_SCENE_OBJ, Name);
+  Draw(model, Main);
+  ASSERT_TRUE(WaitFor([&] { return model.IsClick({500, 550}); }));
+  const float height = model.GetHeight();
+
+  model.SetScale(2);
+  model.SetHeightOffset(300);
+  EXPECT_FLOAT_EQ(model.GetHeight(), 2 * height + 300);
+  EXPECT_FALSE(model.IsClick({500, 550}));
+  EXPECT_TRUE(model.IsClick({500, 900}));
+  EXPECT_EQ(mount.Position().y, 0);
+  EXPECT_EQ(name.Scale().x, 1);
+
+  model.ChangeLayerResFrameAnim(GRQ_SCENE_OBJ, Main, {});
+  EXPECT_FALSE(model.IsClick({500, 900}));
+}
+
+}  // namespace
+}  // namespace corvanth

@@ -1,0 +1,290 @@
+#include "base/status.h"
+#include "protocol/game_enum.h"
+#include "ui/render_unit.h"
+#include "world/actors/actor_fixture.h"
+#include "world/actors/boards/name_board.h"
+
+namespace corvanth {
+namespace {
+
+using namespace MOVE_MODE;
+using testing::ElementsAre;
+
+class MainRoleTest : public ActorTest {
+ protected:
+  std::vector<int> MoveModes() {
+    std::vector<int> modes;
+    for (const auto& message : Sent().All<CSSetMoveMode>()) modes.push_back(message.move_mode);
+    return modes;
+  }
+
+  // Fails if its feet ever touch a tile that cannot be walked on.
+  void WalkTo(TilePos target) {
+    ASSERT_TRUE(Hero().DoMoveOperate(target));
+    EXPECT_TRUE(WaitFor([] {
+      EXPECT_TRUE(Hero().IsJumping() ||
+                  !HandleGameMapHandler().GetIsBlockZone(Hero().GetLogicPos()));
+      return Hero().IsStand();
+    }));
+    EXPECT_EQ(Hero().GetLogicPos(), target);
+  }
+};
+
+TEST_F(MainRoleTest, SetsOffAtOnceAndTellsTheServerEachLegAndTheStop) {
+  int ends = 0;
+  std::vector<TilePos> tiles;
+  scope_ += GlobalEventSystem::Bind(ObjectEventType::MAIN_ROLE_POS_CHANGE,
+                                    [&](TilePos tile) { tiles.push_back(tile); });
+  EXPECT_FALSE(Hero().DoMoveOperate(kHome));
+  ASSERT_TRUE(Hero().DoMoveOperate({33, 20}, 0, [&] { ++ends; }));
+  EXPECT_TRUE(Hero().IsMove());
+  EXPECT_DOUBLE_EQ(Sent().Last<CSObjMove>()->distance, 3);
+
+  ASSERT_TRUE(WaitUntilStanding(Hero()));
+  EXPECT_THAT(tiles, ElementsAre(TilePos{31, 20}, TilePos{32, 20}, TilePos{33, 20}));
+  EXPECT_EQ(Sent().Last<CSObjMove>()->distance, 0);
+  EXPECT_EQ(Sent().Last<CSObjMove>()->pos_x, 33);
+  EXPECT_EQ(ends, 1);
+}
+
+TEST_F(MainRoleTest, WalksRoundAWallAtAnEvenPace) {
+  ASSERT_TRUE(Hero().DoMoveOperate({30, 33}));
+  ASSERT_GT(Hero().GetPathPosList().size(), 1U);
+  double length = 0;
+  Vec2 corner = Hero().GetRealPos();
+  for (const PathPoint& point : Hero().GetPathPosList()) {
+    length += Distance(std::exchange(corner, point.pos), point.pos);
+  }
+  int frames = 0;
+  for (; Hero().GetRealPos() != corner && frames < 1000; ++frames) {
+    ASSERT_FALSE(Hero().IsInBlock());
+    Step();
+  }
+  EXPECT_EQ(frames, std::ceil(length / kSpeed / Status::ElapseTime()));
+}
+
+TEST_F(MainRoleTest, CameraRestsInsideItsBoxAndThenHoldsTheRoleStill) {
+  const Vec2 center = HandleGameMapHandler().GetViewCenterPoint();
+  WalkTo({31, 21});
+  EXPECT_EQ(HandleGameMapHandler().GetViewCenterPoint(), center);
+
+  ASSERT_TRUE(Hero().DoMoveOperate({46, 16}));
+  Wait(0.5);
+  const auto on_screen = [] {
+    return HandleRenderUnit().WorldToScreen(Hero().GetModel().GetPos());
+  };
+  const Vec2 spot = on_screen();
+  for (int frame = 0; frame < 60; ++frame) {
+    Step();
+    ASSERT_EQ(on_screen(), spot) << "frame " << frame;
+  }
+}
+
+TEST_F(MainRoleTest, JumpsTheGapFromAnySideAndWalksOn) {
+  WalkTo({66, 20});
+  EXPECT_THAT(MoveModes(), ElementsAre(MOVE_MODE_JUMP1, MOVE_MODE_NORMAL));
+  EXPECT_LT(Sent().All<CSJumpProcessChange>().front().jump_aspeed, 0);
+  EXPECT_GT(Sent().Last<CSJumpProcessChange>()->jump_aspeed, 0);
+
+  for (const TilePos target : {TilePos{44, 36}, {58, 6}, {49, 20}, {55, 22}, {47, 12}, {56, 40}}) {
+    SCOPED_TRACE(Format("to %d,%d", target.x, target.y));
+    Sent().Clear();
+    WalkTo(target);
+    EXPECT_THAT(MoveModes(), ElementsAre(MOVE_MODE_JUMP1, MOVE_MODE_NORMAL));
+  }
+  Wait(1);
+  EXPECT_EQ(HandleGameMapHandler().GetCameraScale(), 1);
+}
+
+TEST_F(MainRoleTest, StopsAtTheBrinkWhenItCannotJump) {
+  ASSERT_TRUE(Hero().DoMoveOperate({66, 20}));
+  Hero().AddBuff(BUFF_TYPE::DINGSHEN);
+  ASSERT_TRUE(WaitUntilStanding(Hero()));
+  EXPECT_LT(Hero().GetLogicPos().x, 50);
+}
+
+TEST_F(MainRoleTest, JumpsTwiceAtMostAndKeepsAMoveForTheLanding) {
+  for (int press = 0; press < 3; ++press) {
+    Hero().JumpInDistance(5);
+    Wait(0.2);
+  }
+  EXPECT_THAT(MoveModes(), ElementsAre(MOVE_MODE_JUMP1, MOVE_MODE_JUMP2));
+  const auto jumps = Sent().All<CSSetMoveMode>();
+  EXPECT_EQ(jumps[0].move_mode_param, jumps[1].move_mode_param);
+  EXPECT_EQ(jumps[0].pos_x, kHome.x + 5);
+
+  EXPECT_FALSE(Hero().DoMoveOperate({30, 15}));
+  ASSERT_TRUE(WaitUntilStanding(Hero()));
+  EXPECT_EQ(Hero().GetLogicPos(), (TilePos{30, 15}));
+}
+
+TEST_F(MainRoleTest, HopsIntoTheSaddleWithoutBreakingItsWalk) {
+  ASSERT_TRUE(Hero().DoMoveOperate({44, 20}));
+  Wait(0.2);
+  RoleData::Instance().SetMainRoleVoValue(&RoleVo::mount_appeid, 3);
+  EXPECT_TRUE(Hero().IsJumping());
+  EXPECT_EQ(Hero().GetMoveSpeed(), kSpeed);
+  Wait(0.7);
+  EXPECT_EQ(Playing(Hero(), InnerLayerType::Mount), "mount_3_run_1");
+  ASSERT_TRUE(WaitUntilStanding(Hero()));
+  EXPECT_EQ(Hero().GetLogicPos(), (TilePos{44, 20}));
+}
+
+TEST_F(MainRoleTest, KeepsAMoveDuringAnAttackButNotWhenOtherwiseHeld) {
+  {
+    const Token guide = ActorServices::Instance().is_new_player.Provide([] { return true; });
+    EXPECT_FALSE(Hero().DoMoveOperate({20, 20}));
+  }
+  Hero().AddBuff(BUFF_TYPE::XUANYUN);
+  EXPECT_FALSE(Hero().CanDoAttack());
+  EXPECT_FALSE(Hero().DoMoveOperate({20, 20}));
+  Hero().RemoveAllBuff();
+
+  ASSERT_TRUE(Hero().DoAttack({.skill_id = 111}));
+  EXPECT_FALSE(Hero().DoMoveOperate({35, 20}));
+  ASSERT_TRUE(WaitFor([] { return !Hero().IsAtk(); }));
+  EXPECT_EQ(Playing(Hero()), "role_1_run_1");
+  EXPECT_FALSE(Hero().DoAttack({.skill_id = 111}));
+  ASSERT_TRUE(WaitUntilStanding(Hero()));
+  EXPECT_EQ(Hero().GetLogicPos(), (TilePos{35, 20}));
+}
+
+TEST_F(MainRoleTest, RunsOnlyTheLastEndCallbackEvenWhenCutShort) {
+  std::string ended;
+  Hero().DoMoveOperate({40, 20}, 0, [&] { ended += "first"; });
+  Step(3);
+  Hero().DoMoveOperate(
+      {20, 20}, 0, [&] { ended += "second"; }, true);
+  Step(3);
+  EXPECT_TRUE(Hero().IsAutoMove());
+  Hero().DoStand();
+  Step(3);
+  EXPECT_EQ(ended, "second");
+  EXPECT_FALSE(Hero().IsAutoMove());
+}
+
+TEST_F(MainRoleTest, WalksOutOfABlockAndNoticesSafeAndShadedGround) {
+  Hero().SetLogicPos({30, 26});
+  ASSERT_TRUE(Hero().DoMoveOperate({30, 9}));
+  EXPECT_FALSE(HandleGameMapHandler().GetIsIgnoreBlock());
+  ASSERT_TRUE(WaitUntilStanding(Hero()));
+  EXPECT_EQ(Hero().GetModel().GetOpacity(), 127);
+
+  Hero().SetLogicPos({18, 20});
+  EXPECT_EQ(Hero().GetModel().GetOpacity(), 255);
+  Step(3);
+  EXPECT_TRUE(Shows("You are in a safe zone"));
+  Hero().SetLogicPos(kHome);
+  Step(3);
+  EXPECT_FALSE(Shows("You are in a safe zone"));
+}
+
+TEST_F(MainRoleTest, ChargesOnTheServersWordOnly) {
+  const Monster& target = AddMonster(Beast(5, {42, 20}));
+  int dashes = 0;
+  ASSERT_TRUE(Hero().ReqChongfengToObj(target, [&] { ++dashes; }));
+  EXPECT_FALSE(Hero().ReqChongfengToObj(target));
+  Wait(1.1);
+  Hero().ChongfengToXY({42, 20}, "atk");
+  EXPECT_FALSE(Hero().IsChongfenging());
+
+  ASSERT_TRUE(Hero().ReqChongfengToObj(target, [&] { ++dashes; }));
+  EXPECT_EQ(Sent().Last<CSChongfengReq>()->target_obj_id, 5);
+  Hero().ChongfengToXY({42, 20}, "atk");
+  Wait(0.5);
+  EXPECT_EQ(Hero().GetLogicPos(), (TilePos{40, 20}));
+  EXPECT_EQ(dashes, 1);
+  EXPECT_EQ(Playing(Hero()), "role_1_stand_1");
+}
+
+TEST_F(MainRoleTest, FliesOverWallsAndLandsAsItWas) {
+  Hero().StartFlyingUp();
+  Wait(COMMON_CONSTS::FLYING_UP_USE_TIME + 0.2);
+  EXPECT_EQ(Hero().GetFlyingProcess(), FLYING_PROCESS_TYPE::FLYING_IN_MAX_HEIGHT);
+  EXPECT_EQ(Hero().GetModel().GetHightOffest(), COMMON_CONSTS::FLYING_MAX_HEIGHT);
+  EXPECT_NEAR(Hero().GetModel().GetScale() * HandleGameMapHandler().GetCameraScale(), 1, 0.001);
+  SaveShot("flying");
+  ASSERT_TRUE(Hero().DoMoveOperate({30, 33}));
+  EXPECT_EQ(Hero().GetPathPosList().size(), 1U);
+  ASSERT_TRUE(WaitUntilStanding(Hero()));
+
+  Hero().StartFlyingDown();
+  Wait(COMMON_CONSTS::FLYING_DOWN_USE_TIME + 0.2);
+  EXPECT_FALSE(Hero().GetIsFlying());
+  EXPECT_EQ(Hero().GetModel().GetScale(), 1);
+  EXPECT_EQ(Hero().GetModel().GetHightOffest(), 0);
+  EXPECT_LT(Hero().GetLocalZOrder(), 0);
+  EXPECT_FALSE(HandleGameMapHandler().GetIsIgnoreBlock());
+}
+
+TEST_F(MainRoleTest, DiesAndRevivesWithItsRecord) {
+  int deaths = 0;
+  int revivals = 0;
+  scope_ += GlobalEventSystem::Bind(ObjectEventType::MAIN_ROLE_DEAD, [&] { ++deaths; });
+  scope_ += GlobalEventSystem::Bind(ObjectEventType::MAIN_ROLE_REALIVE, [&] { ++revivals; });
+  Hero().DoHpChange({.real_blood = -400});
+  EXPECT_EQ(RoleData::Vo().hp, 600);
+  Hero().DoHpChange({.real_blood = -600});
+  EXPECT_FALSE(Hero().DoMoveOperate({35, 20}));
+
+  RoleData::Instance().SetMainRoleVoValue(&RoleVo::hp, 1000);
+  EXPECT_TRUE(Hero().DoMoveOperate({35, 20}));
+  EXPECT_EQ(deaths, 1);
+  EXPECT_EQ(revivals, 1);
+}
+
+TEST_F(MainRoleTest, AsksOnceWhereToHuntAfterStandingIdle) {
+  int asked = 0;
+  scope_ += ActorServices::Instance().idle_hunting_ground.Provide([&] {
+    ++asked;
+    return HuntingGround{kField, kHome};
+  });
+  const auto stand = [](int frames) {
+    for (int i = 0; i < frames; ++i) Hero().Update(Status::NowTime(), 0);
+  };
+  stand(3000);
+  EXPECT_EQ(asked, 0);
+  stand(1000);
+  EXPECT_EQ(asked, 1);
+}
+
+TEST_F(MainRoleTest, LeapsOutAndComesBackWhenTheSceneStays) {
+  int requests = 0;
+  Hero().JumpUpToFuBenSceneChange([&] { ++requests; });
+  Hero().JumpUpSceneChange([&] { requests += 10; });
+  EXPECT_FALSE(Hero().CanDoMove());
+  Wait(0.5);
+  SaveShot("leap");
+  Wait(1.1);
+  EXPECT_EQ(requests, 1);
+  EXPECT_TRUE(Scene::Instance().GetRoleChangeSceneEff());
+
+  Wait(2.2);
+  EXPECT_TRUE(Hero().CanDoMove());
+  EXPECT_FALSE(Scene::Instance().GetRoleChangeSceneEff());
+  EXPECT_EQ(Hero().GetModel().GetOpacity(), 255);
+  EXPECT_TRUE(Hero().GetNameBoard()->IsShown());
+
+  Hero().SetAttackMode(GameEnum::ATTACK_MODE_ALL);
+  Hero().EnterFight(SceneObjType::Role);
+  Hero().JumpUpSceneChange([&] { ++requests; }, 101);
+  EXPECT_EQ(requests, 2);
+}
+
+TEST_F(MainRoleTest, ArrivesByDroppingOrByFlyingInUnseenByTheServer) {
+  bool has_arrived = false;
+  Hero().JumpDownToFuBenSceneChange([&] { has_arrived = true; });
+  Wait(1.6);
+  EXPECT_TRUE(has_arrived);
+  EXPECT_EQ(ActorServices::Instance().effect_index, 0);
+
+  Hero().JumpDownSceneChange({}, true);
+  EXPECT_LT(Hero().GetLogicPos().x, 0);
+  ASSERT_TRUE(WaitFor([] { return Hero().IsJumping(); }));
+  ASSERT_TRUE(WaitFor([] { return Hero().CanDoAttack(); }));
+  EXPECT_EQ(Hero().GetLogicPos(), kHome);
+  for (const CSObjMove& move : Sent().All<CSObjMove>()) EXPECT_EQ(move.pos_x, kHome.x);
+}
+
+}  // namespace
+}  // namespace corvanth
