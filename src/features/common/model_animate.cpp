@@ -6,6 +6,8 @@ namespace {
 // As shares of the room's height.
 constexpr float kFloor = 0.12F;
 constexpr float kHeadRoom = 0.08F;
+// Of wings and tails, as a share of the figure's height.
+constexpr float kUsualSpan = 1.15F;
 constexpr float kLargestScale = 2.4F;
 
 }  // namespace
@@ -13,7 +15,8 @@ constexpr float kLargestScale = 2.4F;
 void StandFigureIn(Size room, Node& figure, float height) {
   figure.SetPosition({room.width / 2, room.height * kFloor});
   if (room.Empty() || height <= 0) return;
-  figure.SetScale(std::min(kLargestScale, room.height * (1 - kFloor - kHeadRoom) / height));
+  figure.SetScale(std::min({kLargestScale, room.height * (1 - kFloor - kHeadRoom) / height,
+                            room.width / (kUsualSpan * height)}));
 }
 
 ModelAnimate::ModelAnimate(PathFunc paths, int direction) : paths_(paths), direction_(direction) {

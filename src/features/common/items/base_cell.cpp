@@ -35,6 +35,7 @@ constexpr Spot kSpots[] = {
     {"layout_stars", {5, 59, 16, 16}},
     {"img_bound", {4, 4, 18, 18}},
     {"img_better", {52, 3, 26, 26}},
+    {"img_count_plate", {4, 4, 72, 20}},
     {"lbl_count", {3, 3, 71, 22}, HAlign::kRight},
     {"img_new", {-2, 60, 42, 22}},
     {"img_lock", {22, 22, 36, 36}},
@@ -230,6 +231,8 @@ void BaseCell::ShowIcon(const std::string& path) {
 
 void BaseCell::ShowCount() {
   using CommonDataManager::ConverMoney;
+  const bool is_colored = !corner_text_.empty() || (cost_ && Config());
+  ShowPicture(Layer::kCountPlate, PictureIf(is_colored, "cell_plate"));
   if (!corner_text_.empty()) return ShowText(Layer::kCount, corner_text_, corner_color_);
   if (!Config()) return ShowText(Layer::kCount, "", kWhite);
   if (cost_) {

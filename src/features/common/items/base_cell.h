@@ -81,6 +81,7 @@ class BaseCell : public BaseRender<ItemDataWrapper> {
     kStars,
     kBound,
     kBetter,
+    kCountPlate,
     kCount,
     kNew,
     kLock,

@@ -62,12 +62,13 @@ ItemCard::ItemCard(const TipItem& tip) {
   ShowHead(tip);
   ShowScore(tip);
   Rich("rich_body").Set(BodyOf(tip));
-  ArrangeAll();
+  Arrange("layout_item_card");
 
   const float needed = std::max(kLeastBodyHeight, Rich("rich_body").TextSize().height + 2);
   const float spare = std::max(0.0F, Scroll("scroll_body").ContentSize().height - needed);
   SetContentSize({kLargestCard.width, kLargestCard.height - spare});
   ArrangeAll();
+  Arrange("layout_item_card");
 }
 
 void ItemCard::ShowHead(const TipItem& tip) {

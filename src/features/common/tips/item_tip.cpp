@@ -26,7 +26,7 @@ const ItemDataWrapper* WornRivalOf(const TipItem& tip) {
 ItemTip::ItemTip()
     : XuiBaseView({.config_tab = {{"common_pieces_ui_cfg", "layout_item_tip"}},
                    .is_modal = true,
-                   .background_opacity = 110,
+                   .background_opacity = 140,
                    .is_any_click_close = true,
                    .can_penetrate = true,
                    .zodaer = COMMON_CONSTS::ZORDER_ITEM_TIPS,

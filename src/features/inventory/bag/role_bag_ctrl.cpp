@@ -1,6 +1,7 @@
 #include "features/inventory/bag/role_bag_ctrl.h"
 
 #include "base/text.h"
+#include "engine/resources/resource_mgr.h"
 #include "features/common/items/item_facts.h"
 #include "features/common/tips/tips_ctrl.h"
 #include "features/hud/hud.h"
@@ -12,6 +13,7 @@
 #include "features/inventory/bag/role_bag_view.h"
 #include "framework/constants/guide_module_name.h"
 #include "framework/language.h"
+#include "framework/scene_events.h"
 #include "player/items/bag_ctrl.h"
 #include "player/remind/remind_id.h"
 #include "player/unlock/fun_open.h"
@@ -20,6 +22,16 @@
 
 namespace corvanth {
 namespace {
+
+// What the bag window shows besides its items, in res/xui/.
+constexpr std::string_view kWindowPictures[] = {
+    "bag/satchel",        "common/window_frame", "common/title_plate", "common/btn_close",
+    "common/side_tab_on", "common/side_tab_off", "common/tab_on",      "common/tab_off",
+    "common/panel",       "common/inset",        "common/divider",     "common/btn_gold",
+    "common/btn_dark",    "common/edit_box",     "common/glod",        "common/bind_gold",
+    "common/coin",        "common/cell",         "common/quality_0",   "common/quality_1",
+    "common/quality_2",   "common/quality_3",    "common/quality_4",   "common/quality_5",
+    "common/quality_6",   "common/lock",         "common/star",        "common/arrow_better"};
 
 void MoveInto(Container container, const TipItem& tip) {
   if (const std::optional<int> grid = container.FirstEmptyGrid()) {
@@ -45,6 +57,7 @@ RoleBagCtrl::RoleBagCtrl() : windows_(std::make_unique<Windows>()) {
   });
   AddTipActions();
   AddHudIcons();
+  scope_ += Bind(MainUIEventType::MAINUI_OPEN_COMLETE, &RoleBagCtrl::WarmPictures);
   scope_ += FunOpen::Instance().RegisterRoute(GuideModuleName::Bag, windows_->view);
   scope_ += Tour::Add(windows_->view);
   scope_ += Tour::Add(windows_->quick_use_view);
@@ -65,6 +78,12 @@ void RoleBagCtrl::SendShenluRonglian(std::vector<int> indexes) {
 }
 
 void RoleBagCtrl::SendItemDecompose(int index, int64_t num) { Send(CSItemDecompose{index, num}); }
+
+void RoleBagCtrl::WarmPictures() {
+  for (const std::string_view name : kWindowPictures) {
+    scope_ += ResourceMgr::Instance().AsyncGetPicture(Format("res/xui/%s.png", name), [](auto) {});
+  }
+}
 
 void RoleBagCtrl::AddHudIcons() {
   scope_ += Hud::AddIcon({.name = MainuiIconName::Bag,

@@ -21,6 +21,8 @@ class RoleBagCtrl : public BaseController, public Singleton<RoleBagCtrl> {
   void OpenQuickUseView();
   void OpenAutoSellView();
   void OpenRecycleView();
+  // Has the window's pictures painted in the background, as is done when the world is ready.
+  void WarmPictures();
 
   static void SendShenluRonglian(std::vector<int> indexes);
   static void SendItemDecompose(int index, int64_t num);

@@ -121,6 +121,7 @@ void ComposePage::ShowRecipe() {
   Rich("rich_cost")
       .Set(coin > 0 ? Lang("Compose", IsDecomposition() ? "XiaoHaoCoin2" : "XiaoHaoCoin", coin)
                     : "");
+  Arrange("layout_amount");
 }
 
 void ComposePage::PlayEffect() {

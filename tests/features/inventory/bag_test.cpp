@@ -1,0 +1,194 @@
+#include "features/inventory/bag/container.h"
+#include "features/inventory/bag/role_bag_ctrl.h"
+#include "framework/global_config.h"
+#include "player/items/equip_data.h"
+#include "player/role/role_data.h"
+#include "player/settings/setting_ctrl.h"
+#include "support/item_fixture.h"
+
+namespace corvanth {
+namespace {
+
+using testing::HasSubstr;
+using testing::Not;
+using enum PUT_REASON_TYPE;
+
+constexpr int kWhetstone = 26100;
+constexpr int kBagKey = COMMON_CONSTS::OpenBagItemId;
+constexpr int kGreenHelm = 500;
+constexpr int kBlueHelm = 501;
+constexpr int kPurpleHelm = 502;
+constexpr int kRedHelm = 504;
+constexpr int kStorage = COMMON_CONSTS::MAX_BAG_COUNT;
+
+class BagTest : public ItemTest {
+ protected:
+  static RoleBagCtrl& Ctrl() { return RoleBagCtrl::Instance(); }
+
+  void OpenTab(int tab) {
+    Ctrl().Open(tab);
+    Wait(1);
+  }
+};
+
+TEST_F(BagTest, FiltersCloseTheGapsAndFollowTheKnapsack) {
+  Deal({{2, {kWhetstone, 9}}, {30, {kRedHelm, 1}}});
+  OpenTab(ROLEBAG_TAB_TYPE::BB);
+  EXPECT_EQ(TextOf("ph_bag_grid_2/lbl_count"), "9");
+  EXPECT_FALSE(IsShown("ph_bag_grid_39/img_lock"));
+  EXPECT_TRUE(IsShown("ph_bag_grid_40/img_lock"));
+
+  Play("tap ph_filters/tab_2\ntap ph_bag_grid_0\ntap ItemTip/btn_wear");
+  EXPECT_EQ(Sent().Last<CSUseItem>()->index, 30);
+  Put(30, {});
+  Play("gone ph_bag_grid_0/img_item");
+}
+
+TEST_F(BagTest, OnlyAnAnnouncedFirstStackIsMarkedNew) {
+  OpenTab(ROLEBAG_TAB_TYPE::BB);
+  Put(0, {kWhetstone, 3}, PUT_REASON_PICK);
+  Put(1, {kWhetstone, 3}, PUT_REASON_PICK);
+  Put(2, {kBagKey, 3}, PUT_REASON_NO_NOTICE);
+  Wait(0.5);
+  EXPECT_TRUE(IsShown("ph_bag_grid_0/img_new"));
+  EXPECT_FALSE(IsShown("ph_bag_grid_1/img_new") || IsShown("ph_bag_grid_2/img_new"));
+  Deal({{0, {kWhetstone, 6}}});
+  Play("gone ph_bag_grid_0/img_new");
+}
+
+TEST_F(BagTest, GridsOpenOnlyAtThePriceThatWasShown) {
+  Deal({{0, {kBagKey, 9}}});
+  OpenTab(ROLEBAG_TAB_TYPE::BB);
+  Tap("ph_bag_grid_5");
+  EXPECT_FALSE(IsShown("Alert") || IsShown("ItemTip"));
+
+  Tap("ph_bag_grid_46");
+  EXPECT_THAT(TextOf("Alert"), testing::AllOf(HasSubstr("takes 9"), Not(HasSubstr("gold"))));
+  Put(0, {kBagKey, 4});
+  Tap("Alert/btn_ok");
+  EXPECT_EQ(Sent().Count<CSKnapsackStorageExtendGridNum>(), 0);
+
+  Play("tap ph_bag_grid_46\nuntil Alert other 5\ntap Alert/btn_ok");
+  EXPECT_EQ(Sent().Last<CSKnapsackStorageExtendGridNum>()->extend_num, 7);
+
+  const OpenableGrids grids = Container::Bag().GetCanOpenHowManySlot(8);
+  EXPECT_EQ(std::tie(grids.count, grids.keys_through_next, grids.keys), std::tuple(6, 9, 7));
+}
+
+TEST_F(BagTest, StorageMovesIntoTheFirstFreeGridOrSaysThatThereIsNone) {
+  std::map<int, ItemDataWrapper> grids{{0, {kRedHelm, 1}}};
+  for (int cell = 0; cell < 39; ++cell) grids[kStorage + cell] = {kWhetstone, 1};
+  Deal(grids);
+  OpenTab(ROLEBAG_TAB_TYPE::CK);
+  Play("tap ph_storge_3\ntap ItemTip/btn_take_out");
+  EXPECT_EQ(Sent().Last<CSMoveItem>()->from_index, kStorage + 3);
+  EXPECT_EQ(Sent().Last<CSMoveItem>()->to_index, 1);
+  Play("tap ph_storge_bag_0\ntap ItemTip/btn_store");
+  EXPECT_EQ(Sent().Last<CSMoveItem>()->to_index, kStorage + 39);
+
+  Put(kStorage + 39, {kWhetstone, 1});
+  Play("tap ph_storge_bag_0\ntap ItemTip/btn_store\nuntil \"Your storage is full.\"");
+  EXPECT_EQ(Sent().Count<CSMoveItem>(), 2);
+
+  Play("tap btn_ck_hebing\ntap Alert/btn_ok");
+  EXPECT_EQ(Sent().Last<CSKnapsackStoragePutInOrder>()->ignore_bind, 1);
+  GLOBAL_CONFIG().is_on_cross_server = true;
+  Tap("btn_ck_clearup");
+  EXPECT_EQ(Sent().Count<CSKnapsackStoragePutInOrder>(), 1);
+}
+
+class QuickUseTest : public BagTest {
+ protected:
+  void SetUp() override {
+    WriteContent("scripts/config/auto_new/item/expense_auto.json", R"({
+      "default_table": {"choose_use": 1, "name": "Pill"},
+      "22000": {}, "22005": {"need_gold": 10}, "22009": {"need_gold": 7}, "23058": {"param1": 10}})");
+    BagTest::SetUp();
+  }
+};
+
+TEST_F(QuickUseTest, UseAllAsksForTheGoldBeforeAnythingIsUsedOrSorted) {
+  Deal({{5, {22000, 4}}, {9, {22005, 2}}, {12, {22009, 1}}});
+  OpenTab(ROLEBAG_TAB_TYPE::BB);
+  Play("tap btn_bag_clearup\ntap btn_all_use\nuntil Alert 27 gold");
+  EXPECT_EQ(Sent().Count<CSUseItem>() + Sent().Count<CSKnapsackStoragePutInOrder>(), 0);
+
+  Put(12, {22005, 50});
+  Tap("Alert/btn_ok");
+  EXPECT_EQ(Sent().Count<CSUseItem>(), 2);
+  EXPECT_EQ(Sent().Last<CSUseItem>()->index, 9);
+  EXPECT_EQ(Sent().Count<CSKnapsackStoragePutInOrder>(), 1);
+}
+
+TEST_F(QuickUseTest, PillsAreUsedAsFarAsTheyFitAndNeverWithACountOfZero) {
+  Deal({{0, {23058, 10}}});
+  int64_t room = 0;
+  const Token books = Ctrl().inner_energy_room.Provide([&] { return room; });
+  for (const auto& [energy, count] : {std::pair{45, 3}, {10, 1}, {100, 10}, {9, 0}}) {
+    room = energy;
+    Sent().Clear();
+    Ctrl().OpenQuickUseView();
+    Tap("btn_all_use");
+    const auto use = Sent().Last<CSUseItem>();
+    EXPECT_EQ(use ? use->num : -1, count > 0 ? count : -1) << energy;
+  }
+}
+
+TEST_F(BagTest, AutomaticSmeltingSparesAPieceThatItsLegendaryAttributesMakeBetter) {
+  SettingData::Instance().Switch(GUAJI_SETTING_TYPE::GUAJI_BREAK, true);
+  SettingData::Instance().SetDataByIndex(HOT_KEY::PICK_BREAK, ~0U);
+  Wear(0, {kRedHelm, 1});
+  const ItemDataWrapper starred{.item_id = kRedHelm, .num = 1, .param = {.xianpin_type_list = {7}}};
+  Put(0, starred, PUT_REASON_PICK);
+  EXPECT_EQ(Sent().Count<CSShenluRonglian>(), 0);
+  Put(1, {kRedHelm, 1}, PUT_REASON_PICK);
+  ASSERT_EQ(Sent().Count<CSShenluRonglian>(), 1);
+  EXPECT_EQ(Sent().Last<CSShenluRonglian>()->ronglian_equip_index_list, std::vector{1});
+
+  for (int index = 2; index < 12; ++index) Put(index, {kGreenHelm, 1});
+  EXPECT_EQ(RoleBagData::GetCanForgeEquipList(false).front().index, 0);
+  EXPECT_EQ(RoleBagData::GetCanForgeEquipList(true).front().index, 1);
+  EXPECT_EQ(RoleBagData::GetCanForgeEquipList(true).size(), 8U);
+}
+
+TEST_F(BagTest, SellingOffListsLowPiecesAndASecondTapSellsNothingElse) {
+  Deal({{0, {kPurpleHelm, 1}}});
+  OpenTab(ROLEBAG_TAB_TYPE::BB);
+  Play("tap btn_auto_sell\nuntil \"There is no spare equipment to sell.\"");
+
+  Deal({{0, {kPurpleHelm, 1}}, {3, {kGreenHelm, 1}}, {8, {kBlueHelm, 1}}});
+  Play("tap btn_auto_sell\nuntil lbl_coin 5\ntap ph_sell_grid_0");
+  EXPECT_EQ(Sent().Last<CSDiscardItem>()->index, 3);
+  Put(3, {});
+  Tap("ph_sell_grid_0");
+  EXPECT_EQ(Sent().Count<CSDiscardItem>(), 1);
+
+  Play("tap check_auto_sell\ntap btn_sell_item\ngone RoleBagAutoSell");
+  EXPECT_EQ(Sent().Count<CSDiscardItem>(), 2);
+  EXPECT_EQ(Sent().Last<CSDiscardItem>()->index, 8);
+  EXPECT_TRUE(SettingData::Instance().IsOn(GUAJI_SETTING_TYPE::GUAJI_SCALE));
+  EXPECT_EQ(Sent().Count<CSChangeHotkeyReq>(), 1);
+}
+
+TEST_F(BagTest, RecyclingLeavesWhatThePlayerTookOut) {
+  Deal({{0, {kGreenHelm, 1}}, {1, {kBlueHelm, 1}}, {2, {kPurpleHelm, 1}}});
+  Ctrl().OpenRecycleView();
+  Play("until rich_nv_wa_shi +5\ntap ph_recycle_grid_0");
+  Put(5, {kGreenHelm, 1});
+  Play("until rich_nv_wa_shi +3\ntap btn_recycle\ntap Alert/btn_ok");
+  ASSERT_EQ(Sent().Count<CSDiscardItem>(), 1);
+  EXPECT_EQ(Sent().Last<CSDiscardItem>()->index, 1);
+  EXPECT_EQ(Sent().Last<CSDiscardItem>()->discard_medthod, DiscardMethod::kRecycle);
+}
+
+using BagPracticeTest = PracticeTest;
+
+TEST_F(BagPracticeTest, WearingABetterWeaponRaisesPower) {
+  Play("enter veteran\nroute bag_view\ntap ph_bag_grid_0");
+  const int64_t before = RoleData::Vo().capability;
+  Tap("ItemTip/btn_wear");
+  EXPECT_TRUE(WaitFor([&] { return RoleData::Vo().capability > before; }, 5));
+}
+
+}  // namespace
+}  // namespace corvanth

@@ -1,0 +1,75 @@
+#include "features/inventory/compose/compose_ctrl.h"
+#include "player/items/bag_ctrl.h"
+#include "player/remind/remind.h"
+#include "player/unlock/fun_open.h"
+#include "support/item_fixture.h"
+
+namespace corvanth {
+namespace {
+
+constexpr int kRough = 26100;
+constexpr int kFine = 26101;
+constexpr int kFlawless = 26102;
+constexpr int kPlume = 26218;
+
+class ComposeTest : public ItemTest {
+ protected:
+  void OpenOn(int product_id) {
+    ComposeCtrl::Instance().Open({}, ComposeData::Instance().GetItemIndexById(product_id));
+    Wait(1);
+  }
+};
+
+TEST_F(ComposeTest, MaximumCountsAllFourMaterials) {
+  const ComposeData& data = ComposeData::Instance();
+  FunOpen::Instance().ForceOpenFunByName("compose");
+  Deal({{0, {26300, 200}}, {1, {26905, 9}}, {2, {26110, 12}}});
+  EXPECT_EQ(data.ComposeMaxNum(kPlume), 0);
+  Put(3, {27010, 9});
+  EXPECT_EQ(data.ComposeMaxNum(kPlume), 4);
+  Put(3, {27010, 2});
+  EXPECT_EQ(data.ComposeMaxNum(data.GetComposeSeq(kPlume)), 2);
+  EXPECT_EQ(data.ComposeMaxNum(0), 0);
+  EXPECT_EQ(Remind::Instance().GetRemidNum(RemindId::compose_gemstone), 0);
+  Step(2);
+  EXPECT_EQ(Remind::Instance().GetRemidNum(RemindId::compose_suit), 1);
+}
+
+TEST_F(ComposeTest, CountIsCappedButMakeAllIsNot) {
+  Deal({{0, {kRough, 750}}});
+  OpenOn(kFine);
+  Play("until rich_product Fine Whetstone\ntap layout_input_bg\ntap NumKeypad/btn_ok");
+  EXPECT_EQ(TextOf("layout_input_bg"), "99");
+  Tap("btn_hecheng");
+  EXPECT_EQ(Sent().Last<CSItemCompose>()->num, 99);
+  Tap("btn_zuida");
+  EXPECT_EQ(Sent().Last<CSItemCompose>()->num, 250);
+  EXPECT_EQ(Sent().Last<CSItemCompose>()->product_seq,
+            ComposeData::Instance().GetComposeSeq(kFine));
+
+  int lacking = 0;
+  const Token offer = GlobalEventSystem::Bind(KnapsackEventType::KNAPSACK_LECK_ITEM,
+                                              [&](int item_id, int) { lacking = item_id; });
+  Put(0, {kRough, 2});
+  Tap("btn_zuida");
+  EXPECT_EQ(lacking, kRough);
+  EXPECT_EQ(Sent().Count<CSItemCompose>(), 2);
+}
+
+TEST_F(ComposeTest, RecipeThatLeavesTheFilteredListIsNotReplacedByAnother) {
+  Deal({{0, {kRough, 3}}, {1, {kFine, 3}}});
+  OpenOn(kFlawless);
+  Play("tap check_enough\nwait 0.2\nuntil rich_product Flawless");
+  Put(1, {});
+  Play("until rich_product Choose a recipe\ntap btn_hecheng\ntap btn_zuida");
+  EXPECT_EQ(Sent().Count<CSItemCompose>(), 0);
+}
+
+TEST_F(ComposeTest, SuitRecipesAreNeverChosenForThePlayer) {
+  OpenOn(kPlume);
+  EXPECT_TRUE(Shows("Men's Suits"));
+  EXPECT_EQ(TextOf("rich_product"), "Choose a recipe");
+}
+
+}  // namespace
+}  // namespace corvanth
