@@ -146,6 +146,18 @@ TEST_F(CommonPiecesTest, NothingIsSpentFromAGridThatChangedUnderTheTipOrItsQuest
   EXPECT_EQ(Sent().Last<CSDiscardItem>()->item_num_in_client, 5);
 }
 
+TEST_F(CommonPiecesTest, ChoiceGiftOpensOnlyWithTheChosenSlot) {
+  constexpr int kArtisansChoice = 28002;
+  Deal({{6, {kArtisansChoice, 2}}});
+  OpenTip(6);
+  Play("key back\ngone ItemTip\nuntil Stand");
+  OpenTip(6);
+  Tap("ItemTip/btn_use");
+  EXPECT_EQ(Sent().Count<CSUseItem>(), 0);
+  Tap("\"Fine Whetstone × 5\"");
+  EXPECT_EQ(Sent().Last<CSUseItem>()->select_list, std::vector{1});
+}
+
 TEST_F(CommonPiecesTest, FeaturesAddSectionsAndReplaceActions) {
   Deal({{0, {kCoinPouch, 1}}});
   int uses = 0;

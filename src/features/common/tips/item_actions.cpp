@@ -8,6 +8,7 @@
 #include "player/role/role_ctrl.h"
 #include "ui/controls/alert.h"
 #include "ui/controls/num_keypad.h"
+#include "ui/controls/popup_menu.h"
 #include "ui/notices/sys_msg_ctrl.h"
 
 namespace corvanth {
@@ -16,7 +17,9 @@ namespace {
 constexpr int kUsesWholeStack = 2;
 
 bool IsConsumed(const ItemConfig& config) {
-  return config.click_use > 0 || config.big_type == GameEnum::ITEM_BIGTYPE_EXPENSE ||
+  // A material that names a window is spent there, if the player so chooses.
+  return (config.click_use > 0 && config.open_panel.empty()) ||
+         config.big_type == GameEnum::ITEM_BIGTYPE_EXPENSE ||
          config.big_type == GameEnum::ITEM_BIGTYPE_GIF;
 }
 
@@ -61,6 +64,25 @@ ItemActions::ItemActions() {
   add("btn_wear", "Wear", 10, OffersWear, wear);
   add("btn_take_off", "TakeOff", 80, OffersTakeOff, TakeOff);
   add("btn_sell", "Sell", 90, OffersSale, [this](const TipItem& tip) { Sell(tip); });
+  scope_ += BagCtrl::Instance().use_handlers.Add(
+      [this](const ItemDataWrapper& item, const ItemConfig& config, int64_t) {
+        if (config.max_open_num == 1) ChooseFromGift(item, config);
+        return config.max_open_num == 1;
+      });
+}
+
+void ItemActions::ChooseFromGift(const ItemDataWrapper& gift, const ItemConfig& config) {
+  std::vector<MenuEntry> choices;
+  for (int slot = 0; slot < std::ssize(config.item_ids); ++slot) {
+    const ItemDataWrapper content = config.Slot(slot);
+    if (content.item_id <= 0) continue;
+    const auto open = [gift, slot, price = config.need_gold] {
+      if (CheckUnmoved(gift)) BagCtrl::Instance().SendUseItem(gift.index, 1, 0, price, {slot});
+    };
+    choices.push_back(
+        {Format("%s × %d", ItemData::GetItemName(content.item_id), content.num), open});
+  }
+  question_ = PopupMenu::Ask(std::move(choices));
 }
 
 void ItemActions::AskCount(const ItemDataWrapper& item, std::function<void(int64_t)> then) {

@@ -17,6 +17,7 @@ class ItemActions {
 
  private:
   void Use(const TipItem& tip);
+  void ChooseFromGift(const ItemDataWrapper& gift, const ItemConfig& config);
   void Sell(const TipItem& tip);
 
   Token keypad_;
