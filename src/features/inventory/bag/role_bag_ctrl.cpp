@@ -29,9 +29,10 @@ constexpr std::string_view kWindowPictures[] = {
     "common/side_tab_on", "common/side_tab_off", "common/tab_on",      "common/tab_off",
     "common/panel",       "common/inset",        "common/divider",     "common/btn_gold",
     "common/btn_dark",    "common/edit_box",     "common/glod",        "common/bind_gold",
-    "common/coin",        "common/cell",         "common/quality_0",   "common/quality_1",
-    "common/quality_2",   "common/quality_3",    "common/quality_4",   "common/quality_5",
-    "common/quality_6",   "common/lock",         "common/star",        "common/arrow_better"};
+    "common/coin",        "common/bind_coin",    "common/cell",        "common/quality_0",
+    "common/quality_1",   "common/quality_2",    "common/quality_3",   "common/quality_4",
+    "common/quality_5",   "common/quality_6",    "common/lock",        "common/star",
+    "common/arrow_better"};
 
 void MoveInto(Container container, const TipItem& tip) {
   if (const std::optional<int> grid = container.FirstEmptyGrid()) {
