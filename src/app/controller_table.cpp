@@ -17,6 +17,7 @@
 #include "player/role/role_ctrl.h"
 #include "player/settings/setting_ctrl.h"
 #include "player/shop/shop_ctrl.h"
+#include "player/skills/skill_ctrl.h"
 #include "player/task/task_ctrl.h"
 #include "player/vip/vip_ctrl.h"
 #include "ui/notices/sys_msg_ctrl.h"
@@ -53,7 +54,7 @@ constexpr ControllerEntry kControllers[] = {
     {"QuintupleExpCtrl"},
     {"FuBenPanelCtrl"},
     {"RoleBagCtrl", Make<RoleBagCtrl>},
-    {"SkillCtrl"},
+    {"SkillCtrl", Make<SkillCtrl>},
     {"AdvancedCtrl"},
     {"XianjieCtrl"},
     {"FightCtrl"},

@@ -36,7 +36,7 @@ namespace corvanth {
 class Json;
 
 // {"is_default", "default"} renames a column. {"item_ids", "item_%d_id", 1} gathers the numbered
-// columns item_1_id, item_2_id ... into the vector or array item_ids.
+// columns item_1_id, item_2_id ... into item_ids: a vector, an array, or a map by number.
 struct ColumnName {
   std::string_view field;
   std::string_view column;

@@ -29,6 +29,13 @@ std::optional<ValueRef> FindField(ValueRef record, std::string_view name) {
 }
 
 std::optional<ValueRef> NumberedElement(ValueRef list, int64_t index) {
+  if (list.type->kind == Kind::kMap) {
+    const auto set_key = [&](void* key) {
+      return ValueRef{key, &list.type->key()}.SetInteger(index);
+    };
+    void* value = list.type->insert(list.address, set_key);
+    return value ? std::optional(ValueRef{value, &list.type->element()}) : std::nullopt;
+  }
   const auto position = static_cast<size_t>(index);
   if (index < 0 || position >= kMaxNumberedColumns) return std::nullopt;
   if (position >= list.Count()) list.type->resize(list.address, position + 1);

@@ -22,6 +22,7 @@ void AddAllFeatures(Server& server) {
   FEATURE(Shop);
   FEATURE(Tasks);
   FEATURE(RoleSettings);
+  FEATURE(Skills);
   FEATURE(World);
   FEATURE(Inhabitants);
   FEATURE(Harvest);

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <string>
+
+#include "framework/base_controller.h"
+#include "player/skills/skill_data.h"
+
+namespace corvanth {
+
+// The skill messages, and the red dot for a skill that can be raised.
+class SkillCtrl : public BaseController, public Singleton<SkillCtrl> {
+ public:
+  SkillCtrl();
+
+  static void SendRoleSkillLearnReq(int skill_id, int one_key_learn = 0);
+  // What a newly learnt skill is called among the unlocked functions.
+  static std::string FunNameOf(int skill_id);
+
+  // After each full list, with the indexes of the skills that it has taught during play.
+  Signal<std::vector<int>> list_received;
+
+ private:
+  void OnSkillListInfoAck(const SCSkillListInfoAck& list);
+  void OnSkillInfoAck(const SCSkillInfoAck& info);
+  void NoticeUpgrade(const LearnedSkill& skill) const;
+  void ForgetUnlisted(const SCSkillListInfoAck& list);
+
+  SkillData skill_data_;
+  bool is_roleskill_remind_id_ = false;
+};
+
+}  // namespace corvanth
