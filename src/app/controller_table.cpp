@@ -6,7 +6,9 @@
 #include "features/common/tips/tips_ctrl.h"
 #include "features/guidance/guide/guide_ctrl.h"
 #include "features/guidance/reminders/remind_ctrl.h"
+#include "features/hud/combat/combat_hud_ctrl.h"
 #include "features/hud/mainui_ctrl.h"
+#include "features/hud/revive/fuhuo_ctrl.h"
 #include "features/inventory/bag/role_bag_ctrl.h"
 #include "features/inventory/compose/compose_ctrl.h"
 #include "features/login/login_controller.h"
@@ -22,6 +24,7 @@
 #include "player/vip/vip_ctrl.h"
 #include "ui/notices/sys_msg_ctrl.h"
 #include "world/effects/particle_effect_sys.h"
+#include "world/fight/fight_ctrl.h"
 #include "world/objects/cd_npc_ctrl.h"
 #include "world/objects/object_services.h"
 #include "world/scene/scene.h"
@@ -57,7 +60,7 @@ constexpr ControllerEntry kControllers[] = {
     {"SkillCtrl", Make<SkillCtrl>},
     {"AdvancedCtrl"},
     {"XianjieCtrl"},
-    {"FightCtrl"},
+    {"FightCtrl", Make<FightCtrl>},
     {"MountCtrl"},
     {"MultiMountCtrl"},
     {"MeridianCtrl"},
@@ -92,7 +95,7 @@ constexpr ControllerEntry kControllers[] = {
     {"FlowerCtrl"},
     {"XunbaoCtrl"},
     {"DayCounterCtrl", Make<DayCounterCtrl>},
-    {"FuhuoCtrl"},
+    {"FuhuoCtrl", Make<FuhuoCtrl>},
     {"ExchangeCtrl"},
     {"MarketCtrl"},
     {"FuBenCtrl"},
@@ -254,6 +257,7 @@ constexpr ControllerEntry kControllers[] = {
     // Tabs and windows that have controllers of their own.
     {"CharacterCtrl", Make<CharacterCtrl>},
     {"TalentCtrl", Make<TalentCtrl>},
+    {"CombatHudCtrl", Make<CombatHudCtrl>},
 };
 // clang-format on
 

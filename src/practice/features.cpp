@@ -27,6 +27,12 @@ void AddAllFeatures(Server& server) {
   FEATURE(Inhabitants);
   FEATURE(Harvest);
   FEATURE(WorldEvents);
+  FEATURE(Statuses);
+  FEATURE(Combat);
+  FEATURE(MonsterMinds);
+  FEATURE(Casting);
+  FEATURE(Loot);
+  FEATURE(Revival);
   FEATURE(Talents);
 }
 

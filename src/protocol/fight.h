@@ -138,6 +138,7 @@ inline constexpr int ECT_SKILL_STUN = 1001;
 inline constexpr int ECT_SKILL_BURN = 1002;
 inline constexpr int ECT_SKILL_TAUNT = 1004;
 inline constexpr int ECT_SKILL_RALLY = 1005;
+inline constexpr int ECT_SKILL_TRANCE = 1006;
 inline constexpr int ECT_ITEM_EXP1 = 2201;
 inline constexpr int ECT_ITEM_EXP2 = 2202;
 inline constexpr int ECT_ITEM_EXP3 = 2203;

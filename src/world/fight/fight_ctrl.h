@@ -66,7 +66,7 @@ class FightCtrl : public BaseController, public Singleton<FightCtrl> {
  private:
   struct PendingAttack {
     AtkOperate operate;
-    std::optional<int> target_obj_id;
+    bool has_target = false;  // If so, the cast is dropped once the target has gone.
     double cd_end_time = 0;
   };
 

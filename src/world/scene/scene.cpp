@@ -235,6 +235,7 @@ void Scene::ClearAllOperate() {
 }
 
 void Scene::OnMainRoleDead() {
+  Fire(SceneEventType::GUAJI_ENDED_BY_DEATH, scene_logic_->GetGuaiJiType());
   main_role_->ClearPathInfo();
   ClearAllOperate();
 }

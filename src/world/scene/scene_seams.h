@@ -17,6 +17,7 @@ namespace corvanth {
 
 class Role;
 class SceneObj;
+enum class GUAI_JI_TYPE;
 
 enum class ShieldMode { kNone = 1, kOthers = 2, kSameCamp = 3 };
 
@@ -25,6 +26,8 @@ namespace SceneEventType {
 inline constexpr Event<int, int> SCENE_ENTERED{"SCENE_ENTERED"};
 // The player has taken over: whoever was steering the main role forgets what it had in mind.
 inline constexpr Event<> CLEAR_ALL_OPERATE{"CLEAR_ALL_OPERATE"};
+// The main role has died, with the automatic battle that it was in.
+inline constexpr Event<GUAI_JI_TYPE> GUAJI_ENDED_BY_DEATH{"GUAJI_ENDED_BY_DEATH"};
 // A tap has made the object the target.
 inline constexpr Event<SceneObj*> OBJ_TAPPED{"OBJ_TAPPED"};
 // Another player has come into view and is complete.

@@ -30,6 +30,8 @@ struct WorldObject {
   int wander_range = 0;  // 0 keeps it still, as a fight would want.
   double next_wander_time = 0;
 
+  Scratch notes;  // What other features keep about it.
+
   template <typename Vo>
   Vo* As() {
     return std::get_if<Vo>(&record);

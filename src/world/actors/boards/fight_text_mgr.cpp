@@ -16,6 +16,8 @@ constexpr float kStartHeight = 100;
 constexpr float kScatter = 16;
 constexpr float kDrift = 46;
 constexpr float kRise = 64;
+constexpr float kSize = 28;
+constexpr float kCriticalSize = 38;
 
 constexpr Color kDealt{255, 240, 200};
 constexpr Color kCritical{255, 186, 48};
@@ -43,7 +45,7 @@ std::string TextOf(const FloatingNumber& number) {
 // It lands large, settles, and drifts off as it fades.
 void Float(std::string_view text, Color color, float size, Vec2 ground, float sideways) {
   const TextStyle style{
-      .size = size, .color = color, .bold = true, .outline = 2, .outline_color = {40, 14, 6}};
+      .size = size, .color = color, .bold = true, .outline = 2.5, .outline_color = {40, 14, 6}};
   auto& label = HandleRenderUnit().GetCoreScene().RenderGroup(kGroup).Add<Label>(text, style);
   label.SetName("fight_text");
   const Vec2 scatter{GameMath::Rand(-1.0, 1.0), GameMath::Rand(-1.0, 1.0)};
@@ -61,14 +63,14 @@ void Float(std::string_view text, Color color, float size, Vec2 ground, float si
 
 void OnChangeHp(const FloatingNumber& number) {
   const Vec2 away = (number.target_pos - number.deliverer_pos).Normalized();
-  const float size = number.fight_type == FIGHT_TYPE::BAOJI ? 32 : 24;
+  const float size = number.fight_type == FIGHT_TYPE::BAOJI ? kCriticalSize : kSize;
   Float(TextOf(number), ColorOf(number), size, number.target_pos, away.x * kDrift);
 }
 
 void OnFightSpecialFloat(Vec2 position, SceneObjType type, int value) {
   const std::string text = LangAt("SceneText", "SpecialFloat", value);
   if (text.empty()) return;
-  Float(text, type == SceneObjType::MainRole ? kShielded : kCritical, 24, position, 0);
+  Float(text, type == SceneObjType::MainRole ? kShielded : kCritical, kSize, position, 0);
 }
 
 }  // namespace corvanth::FightTextMgr

@@ -2,6 +2,7 @@
 
 #include "base/maths.h"
 #include "base/status.h"
+#include "engine/actions/actions.h"
 #include "framework/audio/audio_manager.h"
 #include "framework/resources/res_path.h"
 #include "framework/tables/config_manager.h"
@@ -24,6 +25,16 @@ SkillLook LookOf(const HpChange& change) {
   const auto table = ConfigManager::GetAutoConfig<MonsterSkillTable>();
   const MonsterSkillRow* row = Find(table->skill_list, change.skill_id);
   return row ? SkillLook{.hit_effect = row->hit_effect, .hit_delay = row->hit_delay} : SkillLook{};
+}
+
+void FlashRed(const Character& character) {
+  constexpr int kFlashTag = 7;
+  AnimateSprite* body = character.GetModel().GetMainAnimate();
+  if (!body) return;
+  body->StopActionByTag(kFlashTag);
+  body->SetTint({255, 110, 96});
+  body->RunAction(actions::Sequence({actions::Delay(0.06), actions::TintTo(0.16, kWhite)}),
+                  kFlashTag);
 }
 
 int64_t SaturatingAdd(int64_t a, int64_t b) {
@@ -121,6 +132,7 @@ void Vitals::Show(const Hit& hit) {
   if (!hit.is_store_only && !hit.has_deliverer) return;
 
   if (!hit.is_store_only && hit.deliverer) {
+    if (hit.real_blood < 0) FlashRed(owner_);
     owner_.OnBeHit(hit.real_blood, *hit.deliverer, hit.skill_id);
     if (hit.effect_id > 0) {
       services.effect_requested.Emit({hit.effect_id, hit.deliverer.Get(), owner_.GetObjId(),

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "engine/nodes/node.h"
+
+namespace corvanth {
+
+class Label;
+class ProgressSprite;
+class Sprite;
+
+// A bar of a hundred layers, one for each percent. A hit leaves a trail that drains after it, and
+// a heal climbs step by step.
+class BossHpBar : public Node {
+ public:
+  static constexpr bool kFillsPlaceholder = true;
+
+  BossHpBar();
+
+  // For a new target: at once, and without a trail.
+  void Reset(double percent);
+  void SetPercent(double percent);
+
+ private:
+  void OnResize() override;
+  void Update(double now);
+  void StartAtten();
+  void StartAddHpAtten(double now);
+  // Draws the shown percentage, and says whether that took another layer.
+  bool ShowLayer();
+  void FlashTrail(bool then_drain);
+  void ShowSpark();
+
+  Sprite& under_;
+  ProgressSprite& trail_;
+  ProgressSprite& bar_;
+  Label& counter_;
+  Node& spark_;
+  int layer_ = 0;
+  double percent_ = 0;
+  double shown_percent_ = 0;
+  bool is_draining_ = false;
+  double next_rise_time_ = 0;
+  Token hide_spark_;
+};
+
+}  // namespace corvanth

@@ -1,0 +1,85 @@
+#include "features/hud/combat/nearby_panel.h"
+
+#include "base/timers.h"
+#include "features/hud/mainui_ctrl.h"
+#include "world/actors/role.h"
+#include "world/scene/scene.h"
+
+namespace corvanth {
+namespace {
+
+// From the lower right corner of the screen to that of the list: over the nearby button.
+constexpr Vec2 kCorner{-90, 372};
+
+}  // namespace
+
+MainuiNear::MainuiNear() {
+  SetName("MainuiNear");
+  // A player who is being deleted is still in the scene's list, hence the frame's delay.
+  const auto refresh = [this](const SceneObj* object) {
+    if (object->GetType() != SceneObjType::Role) return;
+    refresh_ = GlobalTimerQuest::AddDelayTimer([this] { UpdateNearList(); }, 0);
+  };
+  GetScope() += GlobalEventSystem::Bind(ObjectEventType::OBJ_CREATE, refresh);
+  GetScope() += GlobalEventSystem::Bind(ObjectEventType::OBJ_DELETE, refresh);
+}
+
+void MainuiNear::NearOpen() {
+  if (!view_) Build();
+  shade_->SetVisible(true);
+  UpdateNearList();
+}
+
+void MainuiNear::Build() {
+  shade_ = Add();
+  shade_->SetOnClick([this] { shade_->SetVisible(false); });
+  view_ = shade_->Add<LayoutPanel>("combat_hud_ui_cfg", "layout_near");
+  view_->SetAnchor({1, 0});
+  view_->Toggle("check_only_atk").SetOn(true);
+  view_->OnClick("check_only_atk", [this] { UpdateNearList(); });
+  list_view_ = view_->Place<ListView<Entry>>("ph_near_list", DrawRow);
+  list_view_->SetSelectCallBack([](const Entry& entry, int) { OnSelectItemHandler(entry); });
+  OnResize();
+}
+
+void MainuiNear::OnResize() {
+  if (!view_) return;
+  shade_->SetFrame(LocalBounds());
+  view_->SetPosition(Vec2{ContentSize().width, 0} + kCorner);
+}
+
+void MainuiNear::UpdateNearList() {
+  if (!view_ || !shade_->IsVisible()) return;
+  const Scene& scene = Scene::Instance();
+  const bool only_enemies = view_->Toggle("check_only_atk").IsOn();
+  std::vector<Entry> entries;
+  for (const Role& role : scene.GetRoleList()) {
+    if (role.GetVo().is_shadow == 1 || (only_enemies && !scene.IsEnemy(role))) continue;
+    entries.push_back({role.GetObjId(), role.GetRoleId()});
+  }
+  view_->Show("lbl_nobody", entries.empty());
+  list_view_->SetDataList(std::move(entries));
+}
+
+void MainuiNear::DrawRow(RenderNode& row, const Entry& entry) {
+  const Scene& scene = Scene::Instance();
+  const Role* role = scene.GetRoleByObjId(entry.obj_id);
+  if (!role) return;
+  std::string name;
+  for (const NameBoardEntry& part : scene.GetSceneLogic().GetRoleNameBoardText(role->GetVo())) {
+    name += part.text;
+  }
+  row.Text("lbl_near_name").Set(name);
+  row.Show("img_even", row.GetIndex() % 2 == 0);
+}
+
+void MainuiNear::OnSelectItemHandler(const Entry& entry) {
+  const Scene& scene = Scene::Instance();
+  Role* role = scene.GetRoleByObjId(entry.obj_id);
+  if (!role) return;
+  role->OnClick();
+  MainuiCtrl::OnClickObj(role);
+  scene.GetSceneLogic().SelectTargetObj(*role, false);
+}
+
+}  // namespace corvanth

@@ -1,0 +1,162 @@
+#include "features/hud/combat/target_head_panel.h"
+
+#include "base/maths.h"
+#include "engine/actions/actions.h"
+#include "features/common/roles/role_head_cell.h"
+#include "features/hud/combat/boss_hp_bar.h"
+#include "features/hud/combat/combat_hud_ctrl.h"
+#include "framework/language.h"
+#include "framework/resources/res_path.h"
+#include "framework/tables/monster_table.h"
+#include "player/role/role_ctrl.h"
+#include "ui/controls/progress_bar.h"
+#include "world/actors/actor_events.h"
+#include "world/actors/monster.h"
+#include "world/actors/role.h"
+#include "world/fight/fight_data.h"
+#include "world/scene/hud_link.h"
+#include "world/scene/scene.h"
+
+namespace corvanth {
+namespace {
+
+constexpr std::string_view kPanels[] = {"layout_otherrole", "layout_monster", "layout_hudun",
+                                        "layout_npc"};
+constexpr int kShakeTag = 1;
+
+SceneType CurrentType() { return Scene::Instance().GetSceneType(); }
+
+double HpPercent(const Character& character) {
+  return std::clamp(100 * Ratio(character.GetHp(), character.GetMaxHp()), 0.0, 100.0);
+}
+
+int ShownLevelOf(const Monster& monster, const MonsterRow& row) {
+  // A couple's dungeon matches its monsters to the couple.
+  if (CurrentType() == SceneType::QingYuanFB) return monster.GetVo().level;
+  return row.is_show_world_level == 1 ? FightData::Instance().world_level() : row.level;
+}
+
+std::optional<std::string> LootOwnerOf(const Monster& boss) {
+  if (CurrentType() == SceneType::CROSS_LIEKUN) {
+    return CombatHudCtrl::Instance().loot_guild(boss.GetMonsterId());
+  }
+  const std::span<const int> owners = RoleCtrl::Instance().GetOwnBossListByObjId(boss.GetObjId());
+  const SceneObj* first = owners.empty() ? nullptr : Scene::Instance().GetObjectByObjId(owners[0]);
+  if (!first) return {};
+  return first->GetName() + (owners.size() > 1 ? Lang("Mainui", "MonsterAscription") : "");
+}
+
+}  // namespace
+
+TargetHeadPanel::TargetHeadPanel()
+    : LayoutPanel("combat_hud_ui_cfg", "layout_target"),
+      role_head_(Place<RoleHeadCell>("ph_role_head")),
+      role_hp_(Place<ProgressBar>("ph_role_hp", "progress_red")),
+      boss_hp_(Place<BossHpBar>("ph_boss_hp")),
+      shield_(Place<ProgressBar>("ph_hudun", "progress_blue")) {
+  SetName("TargetHeadPanel");
+  BindEvents();
+  SetTargetObj(HudLink::GetTargetObj());
+}
+
+void TargetHeadPanel::BindEvents() {
+  const auto bind = [this](const auto& event, auto method) {
+    GetScope() += GlobalEventSystem::Bind(event, std::bind_front(method, this));
+  };
+  bind(ObjectEventType::TARGET_CHANGE, &TargetHeadPanel::SetTargetObj);
+  bind(ObjectEventType::OBJ_HP_CHANGE, &TargetHeadPanel::SetTargetHp);
+  bind(ObjectEventType::OBJ_HUDUN_CHANGE, &TargetHeadPanel::SetTargetHuDunHp);
+  bind(FightEventType::OBJ_HIT, &TargetHeadPanel::OnHit);
+  bind(RoleEventType::BOSS_OWNERS_CHANGE, &TargetHeadPanel::FlushMonsterMonsterAscription);
+}
+
+void TargetHeadPanel::SetTargetObj(SceneObj* object) {
+  if (IsTarget(object)) return;
+  target_obj_ = object;
+  for (const std::string_view panel : kPanels) Show(panel, false);
+  if (const auto* role = dynamic_cast<const Role*>(object)) ShowOtherRoleHead(*role);
+  if (const auto* monster = dynamic_cast<const Monster*>(object)) ShowMonsterHead(*monster);
+}
+
+void TargetHeadPanel::ShowOtherRoleHead(const Role& role) {
+  if (role.IsMainRole()) return;
+  const RoleVo& vo = role.GetVo();
+  const PeakLevel level = RoleData::GetDianFengLevel(vo.level);
+  const bool is_masked = CurrentType() == SceneType::ChaosWar;
+  Show("layout_otherrole");
+  Text("lbl_role_name").Set(is_masked ? Lang("Common", "MysteryMen") : role.GetName());
+  Text("lbl_role_level").Set(Format("%d", level.level));
+  Show("img_dianfeng", level.is_peak);
+  role_head_.SetRoleInfo(vo.role_id, role.GetName(), vo.prof);
+  role_head_.SetIsCanOpenMenu(role.GetType() == SceneObjType::Role);
+  SetTargetHp(&role);
+}
+
+void TargetHeadPanel::ShowMonsterHead(const Monster& monster) {
+  const auto table = ConfigManager::GetAutoConfig<MonsterTable>();
+  const MonsterRow* row = Find(table->monster_list, monster.GetMonsterId());
+  if (!row || (!row->IsBoss() && row->hp_show_bar != 1)) return;
+  Show("layout_monster");
+  Image("img_monster_head")
+      .SetPicture(row->small_icon > 0 ? ResPath::GetBoss(Format("boss_%d", row->small_icon))
+                                      : ResPath::GetMainui("boss_head"));
+  Show("img_boss_circle", row->small_icon > 0);
+  Text("lbl_monster_name").Set(monster.GetName());
+  Text("lbl_monster_level").Set(Format("%d", ShownLevelOf(monster, *row)));
+  ShowAnger(*row);
+  boss_hp_.Reset(HpPercent(monster));
+  FlushMonsterMonsterAscription();
+}
+
+void TargetHeadPanel::ShowAnger(const MonsterRow& row) {
+  const bool angers = CurrentType() == SceneType::DABAO_BOSS || CurrentType() == SceneType::SG_BOSS;
+  Show("layout_angry", angers);
+  if (angers) Text("lbl_angry").Set(Format("%d", CombatHudCtrl::Instance().boss_anger(row.id)));
+}
+
+void TargetHeadPanel::ShowNpcHead(const SceneObj& npc) {
+  Show("layout_npc");
+  Text("lbl_npc_name").Set(npc.GetName());
+}
+
+void TargetHeadPanel::SetTargetHp(const Character* character) {
+  if (!IsTarget(character) || character->GetMaxHp() <= 0) return;
+  if (character->IsMonster()) {
+    boss_hp_.SetPercent(HpPercent(*character));
+  } else {
+    role_hp_.SetPercent(HpPercent(*character));
+  }
+}
+
+void TargetHeadPanel::SetTargetHuDunHp(const Character* character) {
+  if (!IsTarget(character)) return;
+  const bool has_shield = character->GetHuDunHp() > 0 && character->GetHuDunMaxHp() > 0;
+  Show("layout_hudun", has_shield);
+  if (!has_shield) return;
+  const double percent = 100 * Ratio(character->GetHuDunHp(), character->GetHuDunMaxHp());
+  shield_.SetPercent(percent);
+  Text("lbl_hudun_num").Set(Format("%d%%", percent));
+}
+
+void TargetHeadPanel::FlushMonsterMonsterAscription() {
+  const auto* monster = dynamic_cast<const Monster*>(target_obj_.Get());
+  if (!monster) return;
+  const std::optional<std::string> owner = LootOwnerOf(*monster);
+  Show("layout_monster_ascription", owner.has_value());
+  if (owner) Text("lbl_ascription").Set(*owner);
+}
+
+void TargetHeadPanel::OnHit(const SceneObj* deliverer, int obj_id, int fight_type) {
+  if (fight_type != FIGHT_TYPE::BAOJI || !deliverer || !deliverer->IsMainRole()) return;
+  if (target_obj_ && target_obj_->GetObjId() == obj_id) MonsterHpShake();
+}
+
+void TargetHeadPanel::MonsterHpShake() {
+  Node& panel = GetNode("layout_monster");
+  if (!panel.IsVisible() || panel.HasAction(kShakeTag)) return;
+  using namespace actions;
+  panel.RunAction(Spawn({JumpBy(0.05, {}, 3), Sequence({ScaleTo(0.05, 0.95F), ScaleTo(0.05, 1)})}),
+                  kShakeTag);
+}
+
+}  // namespace corvanth

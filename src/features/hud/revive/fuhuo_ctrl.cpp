@@ -1,0 +1,127 @@
+#include "features/hud/revive/fuhuo_ctrl.h"
+
+#include "base/maths.h"
+#include "features/hud/revive/fuhuo_equip_fb_view.h"
+#include "features/hud/revive/fuhuo_view.h"
+#include "framework/login_event_type.h"
+#include "player/role/role_data.h"
+#include "ui/windows/tour.h"
+#include "world/scene/scene.h"
+
+namespace corvanth {
+namespace {
+
+using enum SceneType;
+
+constexpr SceneType kWithoutButtons[] = {GongChengZhan, FarmHunting};
+constexpr SceneType kWithRingOnly[] = {Kf_shuijing, KfGuildBattle, Kf_PVP, PERSON_BOSS,
+                                       HIGH_TEAM_EQUIP_FB};
+// Duels, which a death decides.
+constexpr SceneType kWithoutPanel[] = {Field1v1, Kf_OneVOne, Kf_OneVsN, ZHUANZHI_FB};
+// These show their own result on a death, so the panel is only for a role that arrives dead.
+constexpr SceneType kEndedByDeath[] = {Fb_Welkin, DEMONS_FB};
+
+std::optional<double> CountDownOf(SceneType type) {
+  switch (type) {
+    case JIUSHEDAO_FB:
+      return 3;
+    case VIP_BOSS:
+    case DABAO_BOSS:
+    case TEAM_EQUIP_FB:
+    case HIGH_TEAM_EQUIP_FB:
+    case INFINITEHELL_FB:
+    case ZHUSHENTA_FB:
+      return 5;
+    case Kf_PVP:
+    case GongChengZhan:
+    case FarmHunting:
+    case ChaosWar:
+    case ZhuXie:
+      return 10;
+    case ShuiJing:
+    case FunnyFarm:
+    case Kf_shuijing:
+      return 15;
+    case Kf_Honorhalls:
+      return 20;
+    case KfGuildBattle:
+      return 30;
+    case WorldBoss:
+    case KF_BOSS:
+      return 60;
+    default:
+      return {};
+  }
+}
+
+SceneType CurrentType() { return Scene::Instance().GetSceneType(); }
+
+}  // namespace
+
+FuhuoCtrl::FuhuoCtrl()
+    : view_(std::make_unique<FuhuoView>()),
+      nobtn_view_(std::make_unique<FuhuoNoBtnView>()),
+      equp_fb_view_(std::make_unique<FuhuoEquipFbView>()) {
+  for (const SceneType type : kWithoutButtons) scope_ += RegisterPanel(type, *nobtn_view_);
+  for (const SceneType type : kWithRingOnly) scope_ += RegisterPanel(type, *equp_fb_view_);
+  scope_ += RoleData::Instance().NotifyAttrChange(&RoleVo::hp, Bound(&FuhuoCtrl::OnHpChange));
+  scope_ += Bind(LoginEventType::RECV_MAIN_ROLE_INFO, &FuhuoCtrl::OnLoadingComplete);
+  scope_ += Bind(FightEventType::KILLER_CHANGE, &FuhuoCtrl::SetKiller);
+  scope_ += Bind(SceneEventType::GUAJI_ENDED_BY_DEATH, &FuhuoCtrl::SetOldGuaJiType);
+  for (ReviveWindow* panel : {view_.get(), nobtn_view_.get(), equp_fb_view_.get()}) {
+    AddTourStop(*panel);
+  }
+}
+
+FuhuoCtrl::~FuhuoCtrl() = default;
+
+void FuhuoCtrl::AddTourStop(ReviveWindow& panel) {
+  scope_ += Tour::Add(panel, [&panel] {
+    panel.Open();
+    panel.Flush(kEveryTab, kReviveCountDown, {});
+  });
+}
+
+Token FuhuoCtrl::RegisterPanel(SceneType type, ReviveWindow& panel, Origin origin) {
+  return panels_.Register(type, &panel, origin);
+}
+
+ReviveWindow& FuhuoCtrl::GetFuhuoView() const {
+  ReviveWindow** panel = panels_.Find(CurrentType());
+  return panel ? **panel : *view_;
+}
+
+void FuhuoCtrl::Open() {
+  if (Contains(kWithoutPanel, CurrentType())) return;
+  ReviveWindow& panel = GetFuhuoView();
+  panel.Open();
+  panel.Flush(kEveryTab, kReviveCountDown, {.time = CountDownOf(CurrentType())});
+}
+
+void FuhuoCtrl::SetKiller(KillerText killer) const { GetFuhuoView().SetKiller(std::move(killer)); }
+
+void FuhuoCtrl::OnHpChange(const RoleChange& change) {
+  const bool was_alive = change.old_value > 0;
+  if (was_alive == (change.new_value > 0)) return;
+  if (!was_alive) {
+    OnMainRoleRealive();
+  } else if (!Contains(kEndedByDeath, CurrentType())) {
+    Open();
+  }
+}
+
+void FuhuoCtrl::OnLoadingComplete() {
+  if (RoleData::Vo().hp <= 0) Open();
+}
+
+void FuhuoCtrl::OnMainRoleRealive() {
+  // The role may have been taken to a scene of another type meanwhile, so every panel is asked.
+  const auto tell = [](ReviveWindow& panel) {
+    if (panel.IsOpen()) panel.FuhuoCallback();
+  };
+  tell(*view_);
+  for (const SceneType type : panels_.Keys()) tell(**panels_.Find(type));
+  Scene::Instance().GetSceneLogic().SetGuaiJi(old_guaiji_type_);
+}
+
+}  // namespace corvanth

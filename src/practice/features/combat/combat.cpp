@@ -1,0 +1,181 @@
+#include "practice/features/combat/combat.h"
+
+#include "framework/tables/monster_table.h"
+#include "practice/features/roles.h"
+#include "practice/features/world/inhabitants.h"
+#include "protocol/game_enum.h"
+
+namespace corvanth::practice {
+namespace {
+
+constexpr double kDefenceWeight = 0.5;
+constexpr double kLeastShare = 0.1;  // Of the attack, whatever the defence.
+constexpr double kSpread = 0.08;
+constexpr double kCriticalChance = 0.18;
+constexpr double kCriticalFactor = 1.8;
+constexpr double kDodgeChance = 0.06;
+constexpr double kWhole = 10'000;
+constexpr double kBotAttackPerLevel = 6;
+constexpr double kBotDefencePerLevel = 3;
+constexpr double kCorpseSeconds = 2;
+constexpr double kRespawnSeconds = 6;
+constexpr double kBossRespawnSeconds = 30;
+
+struct LastHit {
+  double time = 0;
+};
+
+LastHit& LastHitOf(WorldObject& object) { return object.notes.Get<LastHit>(); }
+
+double TranceOf(WorldObject& object) {
+  const TimedStatus* trance = Statuses::Get(object, StatusKind::kTrance);
+  return trance ? Ratio(trance->strength, kWhole) : 0;
+}
+
+bool IsSafe(Place& place, const WorldObject& object) {
+  return IsSafeCode(place.Map().getZoneInfo(object.Tile().x, object.Tile().y));
+}
+
+bool ModeAllows(const RoleVo& attacker, const RoleVo& target) {
+  if (attacker.attack_mode == GameEnum::ATTACK_MODE_PEACE) return false;
+  if (std::min(attacker.level, target.level) < COMMON_CONSTS::XIN_SHOU_LEVEL) return false;
+  const bool are_fellows = attacker.guild_id != 0 && attacker.guild_id == target.guild_id;
+  return attacker.attack_mode == GameEnum::ATTACK_MODE_ALL || !are_fellows;
+}
+
+}  // namespace
+
+Combat::Combat(Server& server) : Feature(server) {
+  scope_ += Use<Statuses>().pulsed.Connect(std::bind_front(&Combat::OnPulse, this));
+}
+
+bool Combat::IsAlive(WorldObject& object) {
+  const CharacterVo* body = BodyOf(server_, object);
+  return body && body->hp > 0;
+}
+
+RoleVo* Combat::RoleOf(WorldObject& object) {
+  return object.player ? &Use<Roles>().Vo(*object.player) : object.As<RoleVo>();
+}
+
+Combat::Strength Combat::StrengthOf(WorldObject& object) {
+  if (const MonsterVo* monster = object.As<MonsterVo>()) {
+    const MonsterRow& row = Table<MonsterTable>().monster_list.at(monster->monster_id);
+    return {static_cast<double>(row.gongji), static_cast<double>(row.fangyu)};
+  }
+  const RoleVo& role = *RoleOf(object);
+  if (!object.player) return {kBotAttackPerLevel * role.level, kBotDefencePerLevel * role.level};
+  return {static_cast<double>(role.gong_ji), static_cast<double>(role.fang_yu)};
+}
+
+bool Combat::MayStrike(Place& place, WorldObject& attacker, WorldObject& target) {
+  if (&attacker == &target || !IsAlive(attacker) || !IsAlive(target)) return false;
+  const RoleVo* striker = RoleOf(attacker);
+  const RoleVo* struck = RoleOf(target);
+  if (!struck) return striker != nullptr;
+  if (IsSafe(place, target)) return false;
+  // Monsters and bots pick their own fights, and only with players.
+  if (!attacker.player) return target.player != nullptr;
+  return !IsSafe(place, attacker) && ModeAllows(*striker, *struck);
+}
+
+bool Combat::Strike(Place& place, WorldObject& attacker, WorldObject& target, const Blow& blow) {
+  Random& random = server_.Rng();
+  const double attack = StrengthOf(attacker).attack;
+  const double through = attack - kDefenceWeight * StrengthOf(target).defence;
+  double damage = std::max(through, kLeastShare * attack) * blow.share_of_attack;
+  damage += static_cast<double>(blow.bonus);
+  damage *= (1 + TranceOf(attacker)) * (1 - TranceOf(target)) * (1 + random.Real(-kSpread, kSpread));
+
+  int type = FIGHT_TYPE::NORMAL;
+  if (Statuses::Get(target, StatusKind::kSecondWind) ||
+      (target.player && random.Chance(kDodgeChance))) {
+    type = FIGHT_TYPE::SHANBI;
+  } else if (attacker.player && random.Chance(kCriticalChance)) {
+    type = FIGHT_TYPE::BAOJI;
+    damage *= kCriticalFactor;
+  }
+  Hurt(place, &attacker, target, std::max<int64_t>(1, FloorToInt64(damage)), blow.skill_id, type);
+  return type != FIGHT_TYPE::SHANBI;
+}
+
+void Combat::Hurt(Place& place, WorldObject* attacker, WorldObject& target, int64_t damage,
+                  int skill_id, int fight_type) {
+  if (!IsAlive(target)) return;
+  CharacterVo& body = *BodyOf(server_, target);
+  const int64_t lost = fight_type == FIGHT_TYPE::SHANBI ? 0 : std::min(damage, body.hp);
+  body.hp -= lost;
+  LastHitOf(target).time = server_.Now();
+  if (attacker) LastHitOf(*attacker).time = server_.Now();
+  place.Broadcast(SCObjChangeBlood{.obj_id = target.obj_id,
+                                   .deliverer = attacker ? attacker->obj_id : -1,
+                                   .fighttype = fight_type,
+                                   .skill = skill_id,
+                                   .real_blood = -lost,
+                                   .blood = -damage});
+  if (body.hp <= 0) {
+    Kill(place, attacker, target);
+  } else if (attacker) {
+    hurt.Emit(place, *attacker, target);
+  }
+}
+
+void Combat::Kill(Place& place, WorldObject* killer, WorldObject& victim) {
+  victim.goal = victim.position;
+  victim.wander_range = 0;
+  Use<Statuses>().Clear(place, victim);
+  if (victim.player) return player_died.Emit(*victim.player);
+
+  Later(place, kCorpseSeconds, [obj_id = victim.obj_id](Place& in) { in.Remove(obj_id); });
+  const MonsterVo* monster = victim.As<MonsterVo>();
+  if (!monster) {
+    Later(place, kBossRespawnSeconds,
+          [this, home = victim.home](Place& in) { Use<Inhabitants>().SpawnBot(in, home); });
+    return;
+  }
+  const int id = monster->monster_id;
+  // One that was called up by hand does not come back.
+  const bool is_native = FindBy(place.Config().monsters, &ScenePlacement::id, id);
+  if (is_native && !respawn_vetoes.Any(place)) {
+    const bool is_boss = Table<MonsterTable>().monster_list.at(id).IsBoss();
+    Later(place, is_boss ? kBossRespawnSeconds : kRespawnSeconds,
+          [this, id, home = victim.home](Place& in) { Use<Inhabitants>().SpawnMonster(in, id, home); });
+  }
+  if (killer && killer->player) {
+    monster_killed.Emit(*killer->player, {id, monster->level, victim.Tile()});
+  }
+}
+
+void Combat::Restore(Place& place, WorldObject& object) {
+  CharacterVo& body = *BodyOf(server_, object);
+  body.hp = body.max_hp;
+  place.Broadcast(
+      SCRoleAttributeValue{object.obj_id, {{GameEnum::FIGHT_CHARINTATTR_TYPE_HP, body.hp}}});
+}
+
+double Combat::SecondsAtPeace(WorldObject& object) const {
+  return server_.Now() - LastHitOf(object).time;
+}
+
+void Combat::OnPulse(Place& place, WorldObject& object, const TimedStatus& status) {
+  if (status.kind != StatusKind::kBurn) return;
+  Hurt(place, place.Find(status.source_obj_id), object, status.strength);
+}
+
+void Combat::Later(Place& place, double seconds, std::function<void(Place&)> act) {
+  due_.push_back({place.SceneId(), place.Key(), server_.Now() + seconds, std::move(act)});
+}
+
+void Combat::OnTick(double) {
+  for (Due& due : std::exchange(due_, {})) {
+    if (server_.Now() < due.time) {
+      due_.push_back(std::move(due));
+    } else if (Place* place = Use<World>().FindPlace(due.scene_id, due.key)) {
+      due.act(*place);
+    }
+  }
+}
+
+void AddCombat(Server& server) { server.Add<Combat>(); }
+
+}  // namespace corvanth::practice

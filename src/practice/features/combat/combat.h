@@ -1,0 +1,72 @@
+#pragma once
+
+#include "base/seam.h"
+#include "practice/features/combat/statuses.h"
+
+namespace corvanth::practice {
+
+// One skill's worth of harm to one target.
+struct Blow {
+  int skill_id = 0;
+  double share_of_attack = 1;
+  int64_t bonus = 0;
+};
+
+struct MonsterKill {
+  int monster_id = 0;
+  int level = 0;
+  TilePos tile;
+};
+
+// Settles hits and deaths, and brings fallen monsters and bots back.
+class Combat : public Feature {
+ public:
+  explicit Combat(Server& server);
+
+  void OnTick(double elapsed) override;
+
+  bool IsAlive(WorldObject& object);
+  // Whether the attacker's side, its attack mode and the safe areas let it strike the target.
+  bool MayStrike(Place& place, WorldObject& attacker, WorldObject& target);
+  // Rolls the damage, a critical and a dodge. False when it was dodged.
+  bool Strike(Place& place, WorldObject& attacker, WorldObject& target, const Blow& blow);
+  // A fixed amount, whatever the defences. The attacker may be null.
+  void Hurt(Place& place, WorldObject* attacker, WorldObject& target, int64_t damage,
+            int skill_id = 0, int fight_type = FIGHT_TYPE::NORMAL);
+  // To full health, and tells everybody.
+  void Restore(Place& place, WorldObject& object);
+  // Since it last dealt or took a hit.
+  double SecondsAtPeace(WorldObject& object) const;
+
+  // A dungeon's monsters, say, stay dead.
+  Hooks<bool(Place&)> respawn_vetoes;
+  // With the attacker and the target, which has survived.
+  Signal<Place&, WorldObject&, WorldObject&> hurt;
+  // Listeners must not take the player out of the scene at once.
+  Signal<Player&, MonsterKill> monster_killed;
+  Signal<Player&> player_died;
+
+ private:
+  struct Strength {
+    double attack = 0;
+    double defence = 0;
+  };
+
+  // A body that goes, or somebody who comes back, when the time has come.
+  struct Due {
+    int scene_id = 0;
+    int key = 0;
+    double time = 0;
+    std::function<void(Place&)> act;
+  };
+
+  Strength StrengthOf(WorldObject& object);
+  RoleVo* RoleOf(WorldObject& object);
+  void Kill(Place& place, WorldObject* killer, WorldObject& victim);
+  void Later(Place& place, double seconds, std::function<void(Place&)> act);
+  void OnPulse(Place& place, WorldObject& object, const TimedStatus& status);
+
+  std::vector<Due> due_;
+};
+
+}  // namespace corvanth::practice

@@ -1,0 +1,113 @@
+#include "practice/features/combat/statuses.h"
+
+#include "practice/features/roles.h"
+
+namespace corvanth::practice {
+namespace {
+
+struct Carried {
+  std::map<StatusKind, TimedStatus> by_kind;
+};
+
+// A player's go with it from scene to scene.
+std::map<StatusKind, TimedStatus>& StatusesOf(WorldObject& object) {
+  return (object.player ? object.player->Temporary<Carried>() : object.notes.Get<Carried>()).by_kind;
+}
+
+int ClientTypeOf(StatusKind kind) {
+  using namespace EFFECT_CLIENT_TYPE;
+  constexpr int kTypes[] = {0, ECT_SKILL_STUN, ECT_SKILL_BURN, ECT_SKILL_TRANCE, ECT_OTHER_REVIVED};
+  const int* type = At(kTypes, static_cast<int>(kind));
+  return type ? *type : 0;
+}
+
+FightEffect EffectOf(const TimedStatus& status) {
+  return {.effect_type = FIGHT_EFFECT_TYPE::STATE,
+          .param_list = {FloorToInt64(status.seconds * 1000), status.strength, status.strength},
+          .unique_key = static_cast<int>(status.kind),
+          .client_effect_type = ClientTypeOf(status.kind),
+          .merge_layer = 1};
+}
+
+std::optional<int> BuffTypeOf(StatusKind kind, int prof) {
+  if (kind == StatusKind::kStun) return BUFF_TYPE::XUANYUN;
+  if (kind == StatusKind::kSecondWind) return BUFF_TYPE::HUDUN;
+  if (kind == StatusKind::kTrance) return BUFF_TYPE::EBT_ROLE_SKILL115_BUFF + prof % 10 - 1;
+  return {};
+}
+
+}  // namespace
+
+CharacterVo* BodyOf(Server& server, WorldObject& object) {
+  if (object.player) return &server.Use<Roles>().Vo(*object.player);
+  if (RoleVo* bot = object.As<RoleVo>()) return bot;
+  return object.As<MonsterVo>();
+}
+
+Statuses::Statuses(Server& server) : Feature(server) {
+  On<CSGetEffectListReq>(SendList);
+  scope_ += Use<Roles>().info_sent.Connect(SendList);
+}
+
+void Statuses::SendList(Player& player) {
+  WorldObject& object = World::ObjectOf(player);
+  SCEffectList list{object.obj_id};
+  for (const auto& [kind, status] : StatusesOf(object)) list.effect_list.push_back(EffectOf(status));
+  player.Send(list);
+}
+
+const TimedStatus* Statuses::Get(WorldObject& object, StatusKind kind) {
+  return Find(StatusesOf(object), kind);
+}
+
+void Statuses::Apply(Place& place, WorldObject& object, const TimedStatus& status) {
+  if (status.kind == StatusKind::kNone) return;
+  StatusesOf(object)[status.kind] = status;
+  if (status.kind == StatusKind::kStun && object.IsMoving()) place.Stop(object);
+  Mark(place, object, status.kind, true);
+  if (object.player) object.player->Send(SCEffectInfo{object.obj_id, EffectOf(status)});
+}
+
+void Statuses::Remove(Place& place, WorldObject& object, StatusKind kind) {
+  StatusesOf(object).erase(kind);
+  Mark(place, object, kind, false);
+  if (object.player) object.player->Send(SCEffectRemove{static_cast<int>(kind)});
+}
+
+void Statuses::Clear(Place& place, WorldObject& object) {
+  const auto& statuses = StatusesOf(object);
+  while (!statuses.empty()) Remove(place, object, statuses.begin()->first);
+}
+
+void Statuses::Mark(Place& place, WorldObject& object, StatusKind kind, bool on) {
+  const std::optional<int> type = BuffTypeOf(kind, object.player ? object.player->role.prof : 1);
+  if (!type) return;
+  uint32_t& mark = BodyOf(server_, object)->buff_mark_low;
+  if (on) {
+    mark |= 1U << *type;
+    place.Broadcast(SCBuffAdd{object.obj_id, *type});
+  } else {
+    mark &= ~(1U << *type);
+    place.Broadcast(SCBuffRemove{object.obj_id, *type});
+  }
+}
+
+void Statuses::OnTick(double elapsed) {
+  for (Place* place : Use<World>().LivePlaces()) {
+    for (auto& [obj_id, object] : place->Objects()) {
+      // Over a copy, because a pulse may kill and so clear them.
+      for (const auto& [kind, before] : std::map(StatusesOf(object))) {
+        TimedStatus* status = Find(StatusesOf(object), kind);
+        if (!status) continue;
+        status->seconds -= elapsed;
+        const bool is_new_second = CeilToInt(status->seconds) < CeilToInt(before.seconds);
+        if (status->seconds <= 0) Remove(*place, object, kind);
+        if (is_new_second) pulsed.Emit(*place, object, before);
+      }
+    }
+  }
+}
+
+void AddStatuses(Server& server) { server.Add<Statuses>(); }
+
+}  // namespace corvanth::practice

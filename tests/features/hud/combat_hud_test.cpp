@@ -1,0 +1,125 @@
+#include "engine/nodes/progress_sprite.h"
+#include "features/hud/mainui_ctrl.h"
+#include "protocol/fight.h"
+#include "protocol/game_enum.h"
+#include "protocol/mainui.h"
+#include "support/scene_fixture.h"
+#include "world/actors/role.h"
+
+namespace corvanth {
+namespace {
+
+constexpr int kBoss = 5;
+constexpr int kBoar = 6;
+constexpr int kRival = 7;
+constexpr int kOther = 8;
+constexpr int64_t kBossHp = 10'000;
+
+class CombatHudTest : public SceneTest {
+ protected:
+  void SetUp() override {
+    SceneTest::SetUp();
+    EnterScene();
+    MainuiCtrl::Open();
+    SCVisibleObjEnterMonster boss = MonsterAt(kBoss, {44, 32}, 1009);
+    boss.hp = boss.max_hp = kBossHp;
+    Push(boss);
+    Push(MonsterAt(kBoar, {42, 34}));
+    Push(PlayerAt(kRival, {42, 32}));
+    Wait(3);
+  }
+
+  void Target(int obj_id) {
+    MainuiCtrl::SetTargetObj(GetScene().GetObjectByObjId(obj_id));
+    Step();
+  }
+
+  void ChangeHp(int obj_id, int64_t change, int deliverer = kMainObjId) {
+    Push(SCObjChangeBlood{.obj_id = obj_id, .deliverer = deliverer, .real_blood = change});
+  }
+
+  static double PercentOf(std::string_view bar) {
+    return static_cast<ProgressSprite*>(FindNode(bar))->Percent();
+  }
+};
+
+TEST_F(CombatHudTest, TheBossBarShowsLayersDrainsAfterAHitAndClimbsAfterAHeal) {
+  Target(kBoar);
+  EXPECT_FALSE(IsShown("layout_monster"));
+  Target(kBoss);
+  EXPECT_EQ(TextOf("text_hpbar_num"), "X100");
+
+  ChangeHp(kBoss, -6250);
+  EXPECT_EQ(TextOf("text_hpbar_num"), "X38");
+  EXPECT_NEAR(PercentOf("monster_hpbar"), 50, 0.01);
+  EXPECT_GT(PercentOf("monster_hp_atten"), 90);
+  Wait(1.5);
+  EXPECT_NEAR(PercentOf("monster_hp_atten"), 50, 0.01);
+
+  ChangeHp(kBoss, 200);
+  EXPECT_EQ(TextOf("text_hpbar_num"), "X38");
+  Wait(2);
+  EXPECT_EQ(TextOf("text_hpbar_num"), "X40");
+  EXPECT_NEAR(PercentOf("monster_hpbar"), 50, 0.01);
+
+  ChangeHp(kBoss, -3910);
+  EXPECT_EQ(TextOf("text_hpbar_num"), "X1");
+  EXPECT_FALSE(IsShown("boss_hp_down"));
+  ChangeHp(kBoss, -40);
+  EXPECT_FALSE(IsShown("layout_monster"));
+}
+
+TEST_F(CombatHudTest, OnlyTheTargetsOwnShieldMovesItsShieldBar) {
+  Target(kBoss);
+  Push(SCHpStoreChangeBlood{.obj_id = kBoss, .max_hp = 1000, .left_hp = 379});
+  Push(SCHpStoreChangeBlood{.obj_id = kBoar, .max_hp = 1000, .left_hp = 0});
+  EXPECT_EQ(TextOf("lbl_hudun_num"), "37%");
+  Push(SCRoleOwnBossInfoChange{kBoss, {kRival, kMainObjId}});
+  EXPECT_EQ(TextOf("lbl_ascription"), GetScene().GetRoleByObjId(kRival)->GetName() + "'s team");
+  SaveShot("boss_shield");
+  Push(SCHpStoreChangeBlood{.obj_id = kBoss, .max_hp = 1000, .left_hp = 0});
+  EXPECT_FALSE(IsShown("layout_hudun"));
+}
+
+TEST_F(CombatHudTest, TheNearbyListFollowsThePlayersAndPicksATarget) {
+  SCVisibleObjEnterRole shadow = PlayerAt(kOther, {43, 33});
+  shadow.role_name = "Shade";
+  Push(shadow);
+  GetScene().GetRoleByObjId(kOther)->GetVo().is_shadow = 1;
+  Hud::Instance().open_nearby();
+  EXPECT_TRUE(IsShown("lbl_nobody"));  // At peace, nobody is an enemy.
+  Tap("check_only_atk");
+  EXPECT_FALSE(IsShown("MainuiNear/\"Shade\""));
+
+  GetScene().GetSceneLogic().SetGuaiJi(GUAI_JI_TYPE::MONSTER);
+  Tap("lbl_near_name");
+  EXPECT_EQ(TextOf("TargetHeadPanel/lbl_role_name"), GetScene().GetRoleByObjId(kRival)->GetName());
+  EXPECT_FALSE(GetScene().GetSceneLogic().GetIsGuaiJiing());
+
+  Push(SCVisibleObjLeave{.obj_id = kRival});
+  Step(2);
+  EXPECT_TRUE(IsShown("lbl_nobody"));
+}
+
+TEST_F(CombatHudTest, TheCounterAttackIconKeepsToItsAttackerAndStrikesBack) {
+  Push(PlayerAt(kOther, {43, 33}));
+  ChangeHp(kMainObjId, -1, kRival);
+  Wait(2.5);
+  ChangeHp(kMainObjId, -1, kOther);
+  EXPECT_TRUE(IsShown("BeAttackIcon"));
+  Wait(1.8);
+  ChangeHp(kMainObjId, -1, kRival);  // Too soon after the icon went.
+  EXPECT_FALSE(IsShown("BeAttackIcon"));
+
+  Wait(3);
+  ChangeHp(kMainObjId, -1, kRival);
+  Tap("BeAttackIcon");
+  ASSERT_TRUE(Sent().Last<CSSetAttackMode>());
+  EXPECT_EQ(Sent().Last<CSSetAttackMode>()->mode, GameEnum::ATTACK_MODE_GUILD);
+  EXPECT_EQ(Sent().Last<CSSetAttackMode>()->is_fanji, 1);
+  Wait(0.4);
+  EXPECT_EQ(HudLink::GetTargetObj(), GetScene().GetObjectByObjId(kRival));
+}
+
+}  // namespace
+}  // namespace corvanth

@@ -1,0 +1,96 @@
+#include "features/hud/revive/fuhuo_ctrl.h"
+#include "features/hud/revive/revive_window.h"
+#include "protocol/fight.h"
+#include "protocol/game_enum.h"
+#include "support/scene_fixture.h"
+
+namespace corvanth {
+namespace {
+
+constexpr int kBoar = 5;
+
+class ReviveTest : public SceneTest {
+ protected:
+  void Die() {
+    Push(MonsterAt(kBoar, {42, 32}));
+    // More than it has, so that the hit points go below 0.
+    Push(SCObjChangeBlood{
+        .obj_id = kMainObjId, .deliverer = kBoar, .real_blood = -RoleData::Vo().hp - 50});
+    Wait(0.3);
+  }
+
+  void Revive() {
+    Push(SCRoleAttributeValue{kMainObjId, {{GameEnum::FIGHT_CHARINTATTR_TYPE_HP, 100}}});
+  }
+};
+
+TEST_F(ReviveTest, APaidRevivalClosesThePanelAndSendsNobodyHome) {
+  EnterScene();
+  GetScene().GetSceneLogic().SetGuaiJi(GUAI_JI_TYPE::MONSTER);
+  Die();
+  EXPECT_EQ(TextOf("FuhuoView/rich_tips"), "You were struck down by Bristleback Boar Lv. 1.");
+  GetScene().GetSceneLogic().SetGuaiJi(GUAI_JI_TYPE::NOT);
+  Tap("btn_gold_fuhuo");
+  Revive();
+  EXPECT_FALSE(IsShown("FuhuoView"));
+  EXPECT_EQ(GetScene().GetSceneLogic().GetGuaiJiType(), GUAI_JI_TYPE::MONSTER);
+  Wait(20);
+  ASSERT_EQ(Sent().Count<CSRoleReAliveReq>(), 1);
+  EXPECT_EQ(Sent().Last<CSRoleReAliveReq>()->realive_type, REALIVE_TYPE::HERE_ICON);
+}
+
+TEST_F(ReviveTest, TheCountDownAsksForHomeAndThePanelWaitsForTheAnswer) {
+  EnterScene();
+  Die();
+  Wait(COMMON_CONSTS::REALIVE_TIME - 1);
+  EXPECT_EQ(Sent().Count<CSRoleReAliveReq>(), 0);
+  Wait(1.5);
+  ASSERT_EQ(Sent().Count<CSRoleReAliveReq>(), 1);
+  EXPECT_EQ(Sent().Last<CSRoleReAliveReq>()->realive_type, REALIVE_TYPE::BACK_HOME);
+  EXPECT_EQ(Sent().Last<CSRoleReAliveReq>()->is_timeout_req, 1);
+  EXPECT_TRUE(IsShown("FuhuoView"));
+}
+
+TEST_F(ReviveTest, ALockedButtonSendsNothing) {
+  EnterScene();
+  Die();
+  FuhuoCtrl::Instance().GetFuhuoView().Flush(0, kReviveCountDown, {.time = 30, .gold_time = 3});
+  Step(2);
+  Tap("btn_gold_fuhuo");
+  EXPECT_EQ(Sent().Count<CSRoleReAliveReq>(), 0);
+  Wait(3);
+  Tap("btn_gold_fuhuo");
+  EXPECT_EQ(Sent().Count<CSRoleReAliveReq>(), 1);
+}
+
+TEST_F(ReviveTest, TheSceneTypeChoosesThePanelAndRevivalClosesEachOfThem) {
+  struct Case {
+    SceneType type;
+    std::string_view shown;
+    std::string_view hidden;
+  };
+  const Case cases[] = {
+      {SceneType::GongChengZhan, "FuhuoNoBtnView/\"9 s\"", "btn_free_fuhuo"},
+      {SceneType::Kf_Honorhalls, "FuhuoView/btn_free_fuhuo", "btn_gold_fuhuo"},
+      {SceneType::KfGuildBattle, "FuhuoEquipFbView/\"30\"", "FuhuoView"},
+      {SceneType::Kf_OneVOne, "", "FuhuoView"},
+      {SceneType::DEMONS_FB, "", "FuhuoView"},
+  };
+  for (const Case& each : cases) {
+    SCOPED_TRACE(static_cast<int>(each.type));
+    StartClient();
+    WriteContent("scripts/config/scenes/scene_102.json",
+                 Format(R"({"id": 102, "scene_type": %d, "width": 3000, "height": 2400})", each.type));
+    EnterScene();
+    Die();
+    Wait(0.4);
+    EXPECT_TRUE(each.shown.empty() || IsShown(each.shown));
+    EXPECT_FALSE(IsShown(each.hidden));
+    Revive();
+    EXPECT_FALSE(FuhuoCtrl::Instance().GetFuhuoView().IsOpen());
+    EXPECT_EQ(Sent().Count<CSRoleReAliveReq>(), 0);
+  }
+}
+
+}  // namespace
+}  // namespace corvanth

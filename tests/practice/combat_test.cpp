@@ -1,0 +1,118 @@
+#include "practice/features/combat/combat.h"
+
+#include <gtest/gtest.h>
+
+#include "practice/features/roles.h"
+#include "practice/features/world/inhabitants.h"
+#include "protocol/game_enum.h"
+#include "protocol/scene_view.h"
+#include "support/practice_bot.h"
+
+namespace corvanth::practice {
+namespace {
+
+constexpr int kHare = 1001;
+constexpr int kLair = 107;
+constexpr TilePos kBeforeTheBoss{64, 48};
+
+class PracticeCombatTest : public testing::Test {
+ protected:
+  void SetUp() override { bot_.Send(CSAllInfoReq{}); }
+
+  Player& Me() { return *server_->FindPlayer(bot_.GetRole().role_id); }
+  RoleVo& Vo() { return server_->Use<Roles>().Vo(Me()); }
+  void GoTo(int scene_id, TilePos tile) { server_->Use<World>().Teleport(Me(), scene_id, tile); }
+
+  void Cast(int index, int target_id) {
+    const TilePos tile = World::ObjectOf(Me()).Tile();
+    bot_.Send(CSPerformSkillReq{.skill_index = index,
+                                .target_id = target_id,
+                                .client_pos_x = tile.x,
+                                .client_pos_y = tile.y});
+  }
+
+  void Pass(double seconds) {
+    for (int tick = 0; tick < seconds * 10; ++tick) bot_.Wait(0.1);
+  }
+
+  int HitsBy(int skill_id) {
+    const auto hits = bot_.All<SCObjChangeBlood>();
+    return static_cast<int>(std::ranges::count(hits, skill_id, &SCObjChangeBlood::skill));
+  }
+
+  std::unique_ptr<Server> server_ = StartPracticeServer();
+  PracticeBot bot_{*server_, "newcomer"};
+};
+
+TEST_F(PracticeCombatTest, ANewRoleKillsAHareInAFewHitsButNoFasterThanItsCoolDown) {
+  GoTo(102, {40, 32});
+  const int hare =
+      server_->Use<Inhabitants>().SpawnMonster(World::PlaceOf(Me()), kHare, {42, 32})->obj_id;
+  std::vector<int> kills;
+  const Token listener = server_->Use<Combat>().monster_killed.Connect(
+      [&](Player&, const MonsterKill& kill) { kills.push_back(kill.monster_id); });
+
+  Cast(0, hare);
+  Cast(0, hare);
+  Cast(42, hare);
+  EXPECT_EQ(bot_.Count<SCPerformSkill>(), 1);
+  for (int swing = 0; swing < 3; ++swing) {
+    Pass(0.7);
+    Cast(0, hare);
+  }
+  Pass(3);
+  EXPECT_EQ(kills, std::vector{kHare});
+  EXPECT_GT(Vo().exp, 0);
+  EXPECT_GT(Vo().hp, Vo().max_hp * 9 / 10);
+  EXPECT_FALSE(World::PlaceOf(Me()).Find(hare));
+}
+
+TEST_F(PracticeCombatTest, TheBossWarnsOfItsSkillsAndMissesWhoeverStepsOut) {
+  constexpr int kRingOfFire = 21;
+  constexpr int kMeteor = 22;
+  server_->Use<Roles>().SetLevel(Me(), 40);
+  GoTo(kLair, kBeforeTheBoss);
+  Pass(6);
+  EXPECT_EQ(bot_.Count<SCVisibleObjEnterEffect>(), 1);
+  EXPECT_EQ(HitsBy(kRingOfFire), 1);
+
+  for (int tick = 0; tick < 100 && bot_.Count<SCVisibleObjEnterEffect>() < 2; ++tick) Pass(0.1);
+  GoTo(kLair, {kBeforeTheBoss.x - 7, kBeforeTheBoss.y});
+  Pass(2);
+  EXPECT_EQ(bot_.Last<SCPerformAOESkill>()->skill, kMeteor);
+  EXPECT_EQ(HitsBy(kMeteor), 0);
+}
+
+TEST_F(PracticeCombatTest, OnlyTheDeadAreRevivedAndOnTheSpotOnlyForGold) {
+  GoTo(102, {40, 32});
+  const CSRoleReAliveReq here{REALIVE_TYPE::HERE_ICON};
+  bot_.Send(here);
+  EXPECT_EQ(Roles::Balance(Me(), Money::kBindGold), 50);
+  for (int death = 0; death < 3; ++death) {
+    server_->RunGmCommand(Me(), "hurtme", "");
+    bot_.Send(here);
+  }
+  EXPECT_EQ(bot_.Count<SCRoleReAlive>(), 2);
+  EXPECT_EQ(Vo().hp, 0);
+
+  bot_.Send(CSRoleReAliveReq{REALIVE_TYPE::BACK_HOME});
+  EXPECT_EQ(Vo().hp, Vo().max_hp);
+  EXPECT_EQ(World::ObjectOf(Me()).Tile(), World::PlaceOf(Me()).Config().entry_point);
+}
+
+TEST_F(PracticeCombatTest, PlayersCanBeStruckOnlyOutOfThePeacefulMode) {
+  server_->Use<Roles>().SetLevel(Me(), 100);
+  GoTo(102, {40, 32});
+  const int other = server_->Use<Inhabitants>().SpawnBot(World::PlaceOf(Me()), {42, 32}).obj_id;
+  const auto hits = [&] {
+    Cast(0, other);
+    Pass(1);
+    return std::ranges::count(bot_.All<SCObjChangeBlood>(), other, &SCObjChangeBlood::obj_id);
+  };
+  EXPECT_EQ(hits(), 0);
+  Vo().attack_mode = GameEnum::ATTACK_MODE_ALL;
+  EXPECT_EQ(hits(), 1);
+}
+
+}  // namespace
+}  // namespace corvanth::practice

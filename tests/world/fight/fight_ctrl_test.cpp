@@ -1,0 +1,131 @@
+#include "world/fight/fight_ctrl.h"
+
+#include "framework/time_ctrl.h"
+#include "player/skills/skill_data.h"
+#include "protocol/skill.h"
+#include "support/scene_fixture.h"
+#include "world/actors/monster.h"
+#include "world/fight/fight_playback.h"
+
+namespace corvanth {
+namespace {
+
+constexpr int kBoar = 5;
+constexpr int kRival = 7;
+constexpr TilePos kBeside{42, 32};
+
+class FightCtrlTest : public SceneTest {
+ protected:
+  void SetUp() override {
+    SceneTest::SetUp();
+    EnterScene();
+    Push(SCSkillListInfoAck{.default_skill_index = 0,
+                            .skill_list = {{0, {.index = 0, .skill_id = 1, .level = 1}},
+ {1, {.index = 1, .skill_id = 111, .level = 1}}}});
+    Push(MonsterAt(kBoar, kBeside));
+  }
+
+  static FightCtrl& Fight() { return FightCtrl::Instance(); }
+};
+
+TEST_F(FightCtrlTest, OnlyTheLatestCastGoesOutAndNotBeforeItsCoolDownEnds) {
+  SkillData::Instance().SetSkillCD(1, 2);
+  Fight().DoAtkOperate({.skill_index = 0, .tile = kMeadow});
+  Fight().DoAtkOperate({.skill_index = 1, .tile = kBeside});
+  Fight().DoAtkOperate({.skill_index = 42, .tile = kMeadow});  // Unknown, so it replaces nothing.
+  Wait(1.8);
+  EXPECT_TRUE(Fight().HasAtkOperate());
+  EXPECT_EQ(Sent().Count<CSPerformSkillReq>(), 0);
+
+  Wait(1);
+  EXPECT_FALSE(Fight().HasAtkOperate());
+  ASSERT_EQ(Sent().Count<CSPerformSkillReq>(), 1);
+  const CSPerformSkillReq cast = *Sent().Last<CSPerformSkillReq>();
+  EXPECT_EQ(cast.skill_index, 1);
+  EXPECT_EQ(cast.pos_x, kBeside.x);
+  EXPECT_EQ(cast.client_pos_x, kMeadow.x);
+}
+
+TEST_F(FightCtrlTest, ASpecialFormTurnsEveryCastIntoItsOwn) {
+  const Token form = Fight().special_form_skill.Add([] { return std::optional(1); });
+  Fight().DoAtkOperate({.skill_index = 1, .tile = kMeadow});
+  Step(2);
+  ASSERT_TRUE(Sent().Last<CSPerformSkillReq>());
+  EXPECT_EQ(Sent().Last<CSPerformSkillReq>()->skill_index, 0);
+  EXPECT_EQ(Sent().Last<CSPerformSkillReq>()->is_specialskill, 1);
+}
+
+TEST_F(FightCtrlTest, AMonstersHitStartsItsAttackButTheMainRolesDoesNot) {
+  const int64_t hp = FindCharacter(kBoar)->GetHp();
+  Push(SCObjChangeBlood{
+      .obj_id = kBoar, .deliverer = kMainObjId, .skill = 1, .real_blood = -9, .blood = -12});
+  EXPECT_FALSE(Hero().IsAtk());
+  EXPECT_EQ(FindCharacter(kBoar)->GetHp(), hp - 9);
+  EXPECT_EQ(TextOf("fight_text"), "-12");
+  EXPECT_EQ(Fight().GetAttackKey(), 0);
+
+  Push(SCObjChangeBlood{.obj_id = kMainObjId, .deliverer = kBoar, .skill = 11, .real_blood = -1});
+  EXPECT_TRUE(FindCharacter(kBoar)->IsAtk());
+  EXPECT_EQ(Fight().GetAttackKey(), 1);
+}
+
+TEST_F(FightCtrlTest, ARolesAreaSkillPlaysThoughNoMonsterHasIt) {
+  Push(SCPerformAOESkill{.obj_id = kMainObjId,
+                         .skill = 112,
+                         .pos_x = kBeside.x,
+                         .pos_y = kBeside.y,
+                         .target_count = 1,
+                         .target_objid_list = {kBoar}});
+  EXPECT_TRUE(Hero().IsAtk());
+  EXPECT_EQ(Hero().GetCurAttack().target_obj_id, kBoar);
+  EXPECT_TRUE(IsShown("skill_name"));
+}
+
+TEST_F(FightCtrlTest, AnAttackersNameIsShownAsItIsSpeltAndNotTooOften) {
+  SCVisibleObjEnterRole rival = PlayerAt(kRival, kBeside);
+  rival.role_name = "{face;1}";
+  Push(rival);
+  Wait(3);
+  const SCObjChangeBlood hit{.obj_id = kMainObjId, .deliverer = kRival, .real_blood = -1};
+  Push(hit);
+  EXPECT_TRUE(Shows("{face;1} is attacking you!"));
+  EXPECT_FALSE(Fight().Throttles().CanBehitRemind());
+  Wait(3.1);
+  EXPECT_TRUE(Fight().Throttles().CanBehitRemind());
+}
+
+TEST_F(FightCtrlTest, LimitsWhatDoesNotConcernTheMainRole) {
+  FightThrottles& limits = Fight().Throttles();
+  for (int hit = 0; hit < 25; ++hit) limits.RecordFlowHpTime();
+  EXPECT_TRUE(limits.GetIsCanFlowHp(false));
+  limits.RecordFlowHpTime();
+  EXPECT_FALSE(limits.GetIsCanFlowHp(false));
+  EXPECT_TRUE(limits.GetIsCanFlowHp(true));
+
+  for (int effect = 0; effect < 2; ++effect) {
+    EXPECT_TRUE(limits.GetIsCanPlayEffect(160, false, false));
+    Fight().CreateEffect({.effect_id = 160, .target_obj_id = kBoar, .target = kBeside});
+  }
+  EXPECT_FALSE(limits.GetIsCanPlayEffect(160, false, false));
+  EXPECT_TRUE(limits.GetIsCanPlayEffect(160, true, true));
+  EXPECT_FALSE(limits.GetIsCanPlayEffect(160, true, true));
+
+  limits.RecordAudioTime(5, true);
+  EXPECT_FALSE(limits.GetIsCanPlayAudio(6, false));
+
+  Wait(2.1);
+  EXPECT_TRUE(limits.GetIsCanFlowHp(false));
+  EXPECT_TRUE(limits.GetIsCanPlayEffect(160, true, true));
+  EXPECT_TRUE(limits.GetIsCanPlayAudio(6, false));
+}
+
+TEST_F(FightCtrlTest, RefusesRevivalOnTheSpotDuringItsCoolDown) {
+  FightData::Instance().revive_here_cd[SceneType::Common] = TimeCtrl::GetServerTime() + 9;
+  FightCtrl::SendRoleReAliveReq(REALIVE_TYPE::HERE_ICON);
+  EXPECT_EQ(Sent().Count<CSRoleReAliveReq>(), 0);
+  FightCtrl::SendRoleReAliveReq(REALIVE_TYPE::BACK_HOME);
+  EXPECT_EQ(Sent().Count<CSRoleReAliveReq>(), 1);
+}
+
+}  // namespace
+}  // namespace corvanth
