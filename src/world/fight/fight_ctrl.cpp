@@ -137,7 +137,8 @@ void FightCtrl::ServeActors() {
   scope_ += actors.skill_look.Provide(LookOf);
   scope_ += actors.effect_requested.Connect(Bound(&FightCtrl::CreateEffect));
   scope_ += actors.hit_counted.Connect([this] { throttles_.RecordFlowHpTime(); });
-  scope_ += actors.has_too_many_numbers.Provide([this] { return !throttles_.GetIsCanFlowHp(false); });
+  scope_ +=
+      actors.has_too_many_numbers.Provide([this] { return !throttles_.GetIsCanFlowHp(false); });
 }
 
 void FightCtrl::Update(double now) {

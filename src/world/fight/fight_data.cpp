@@ -103,7 +103,8 @@ void FightData::OnEffectInfo(const SCEffectInfo& message) {
 }
 
 void FightData::OnEffectRemove(int effect_key) {
-  const auto effect = std::ranges::find(main_role_effect_list_, effect_key, &EffectInfo::unique_key);
+  const auto effect =
+      std::ranges::find(main_role_effect_list_, effect_key, &EffectInfo::unique_key);
   if (effect == main_role_effect_list_.end()) return;
   const bool gave_bonus = EquipLevelAddOf(*effect).has_value();
   main_role_effect_list_.erase(effect);

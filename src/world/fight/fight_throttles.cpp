@@ -23,7 +23,8 @@ constexpr double kRemindSecondsElsewhere = 5;
 
 void FightThrottles::Update(double now) {
   now_time_ = now;
-  std::erase_if(audio_record_list_, [&](const SoundRecord& sound) { return sound.end_time <= now; });
+  std::erase_if(audio_record_list_,
+                [&](const SoundRecord& sound) { return sound.end_time <= now; });
   std::erase_if(flowhp_end_times_, [&](double end_time) { return end_time <= now; });
 }
 

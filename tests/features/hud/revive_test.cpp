@@ -79,8 +79,9 @@ TEST_F(ReviveTest, TheSceneTypeChoosesThePanelAndRevivalClosesEachOfThem) {
   for (const Case& each : cases) {
     SCOPED_TRACE(static_cast<int>(each.type));
     StartClient();
-    WriteContent("scripts/config/scenes/scene_102.json",
-                 Format(R"({"id": 102, "scene_type": %d, "width": 3000, "height": 2400})", each.type));
+    WriteContent(
+        "scripts/config/scenes/scene_102.json",
+        Format(R"({"id": 102, "scene_type": %d, "width": 3000, "height": 2400})", each.type));
     EnterScene();
     Die();
     Wait(0.4);

@@ -21,7 +21,7 @@ class FightCtrlTest : public SceneTest {
     EnterScene();
     Push(SCSkillListInfoAck{.default_skill_index = 0,
                             .skill_list = {{0, {.index = 0, .skill_id = 1, .level = 1}},
- {1, {.index = 1, .skill_id = 111, .level = 1}}}});
+                                           {1, {.index = 1, .skill_id = 111, .level = 1}}}});
     Push(MonsterAt(kBoar, kBeside));
   }
 

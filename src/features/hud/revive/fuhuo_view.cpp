@@ -29,10 +29,11 @@ Token CountSeconds(std::string_view key, double seconds, const std::function<voi
                    std::function<void()> done) {
   show(FloorToInt(seconds));
   return CountDownManager::AddCountDown(
-      key, {.total_time = seconds,
-            .interval = kTickSeconds,
-            .on_update = [show](double elapsed, double total) { show(FloorToInt(total - elapsed)); },
-            .on_complete = std::move(done)});
+      key,
+      {.total_time = seconds,
+       .interval = kTickSeconds,
+       .on_update = [show](double elapsed, double total) { show(FloorToInt(total - elapsed)); },
+       .on_complete = std::move(done)});
 }
 
 // Says so, if it is.
@@ -53,11 +54,11 @@ void CompleteCountDownTime() {
 }  // namespace
 
 FuhuoView::FuhuoView()
-    : FuhuoView({{"btn_equip", GuideModuleName::Equipment, TabIndex::equipment_strength},
-                 {"btn_mount_show", GuideModuleName::MountLingChong,
-                  TabIndex::mount_lingchong_lingchong},
-                 {"btn_shopshouhu", GuideModuleName::Shop, TabIndex::shop_moyu}},
-                true) {}
+    : FuhuoView(
+          {{"btn_equip", GuideModuleName::Equipment, TabIndex::equipment_strength},
+           {"btn_mount_show", GuideModuleName::MountLingChong, TabIndex::mount_lingchong_lingchong},
+           {"btn_shopshouhu", GuideModuleName::Shop, TabIndex::shop_moyu}},
+          true) {}
 
 FuhuoNoBtnView::FuhuoNoBtnView()
     : FuhuoView({{"btn_role", GuideModuleName::RoleView, TabIndex::role_intro},

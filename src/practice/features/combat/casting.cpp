@@ -127,7 +127,8 @@ class Casting : public Feature {
     WorldObject& self = World::ObjectOf(player);
     const WorldObject* target = place.Find(request.target_obj_id);
     if (!target || !combat_.IsAlive(self)) return;
-    if (Distance(self.position, target->position) > COMMON_CONSTS::CHONGFENG_MAX_DIS + kSlackTiles) {
+    if (Distance(self.position, target->position) >
+        COMMON_CONSTS::CHONGFENG_MAX_DIS + kSlackTiles) {
       return;
     }
     self.position = self.goal = target->position;

@@ -85,7 +85,8 @@ bool Combat::Strike(Place& place, WorldObject& attacker, WorldObject& target, co
   const double through = attack - kDefenceWeight * StrengthOf(target).defence;
   double damage = std::max(through, kLeastShare * attack) * blow.share_of_attack;
   damage += static_cast<double>(blow.bonus);
-  damage *= (1 + TranceOf(attacker)) * (1 - TranceOf(target)) * (1 + random.Real(-kSpread, kSpread));
+  damage *=
+      (1 + TranceOf(attacker)) * (1 - TranceOf(target)) * (1 + random.Real(-kSpread, kSpread));
 
   int type = FIGHT_TYPE::NORMAL;
   if (Statuses::Get(target, StatusKind::kSecondWind) ||
@@ -139,7 +140,9 @@ void Combat::Kill(Place& place, WorldObject* killer, WorldObject& victim) {
   if (is_native && !respawn_vetoes.Any(place)) {
     const bool is_boss = Table<MonsterTable>().monster_list.at(id).IsBoss();
     Later(place, is_boss ? kBossRespawnSeconds : kRespawnSeconds,
-          [this, id, home = victim.home](Place& in) { Use<Inhabitants>().SpawnMonster(in, id, home); });
+          [this, id, home = victim.home](Place& in) {
+            Use<Inhabitants>().SpawnMonster(in, id, home);
+          });
   }
   if (killer && killer->player) {
     monster_killed.Emit(*killer->player, {id, monster->level, victim.Tile()});

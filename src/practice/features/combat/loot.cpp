@@ -35,7 +35,8 @@ class Loot : public Feature {
     const CombatTable& table = Table<CombatTable>();
     for (const LootRow& loot : is_great ? table.boss_loot : table.common_loot) {
       if (!server_.Rng().Chance(loot.chance)) continue;
-      const int item_id = loot.item_id ? loot.item_id : PickEquipment(killer, kill.level, loot.color);
+      const int item_id =
+          loot.item_id ? loot.item_id : PickEquipment(killer, kill.level, loot.color);
       if (!Use<Bag>().FindItem(item_id)) continue;
       Use<Harvest>().Drop(World::PlaceOf(killer), kill.tile, item_id, loot.count, &killer,
                           kill.monster_id);

@@ -57,9 +57,10 @@ bool IsUnder(const Warning& warning, const WorldObject& object) {
 class MonsterMinds : public Feature {
  public:
   explicit MonsterMinds(Server& server) : Feature(server), combat_(Use<Combat>()) {
-    scope_ += combat_.hurt.Connect([this](Place& place, WorldObject& attacker, WorldObject& target) {
-      if (!target.player) Engage(place, target, attacker);
-    });
+    scope_ +=
+        combat_.hurt.Connect([this](Place& place, WorldObject& attacker, WorldObject& target) {
+          if (!target.player) Engage(place, target, attacker);
+        });
     // Sets another player on the one who asks.
     OnGm("ambush", [this](Player& player, const GmArguments&) {
       Place& place = World::PlaceOf(player);
@@ -114,7 +115,8 @@ class MonsterMinds : public Feature {
       WorldObject& other = World::ObjectOf(*player);
       const bool is_feared = !row->IsBoss() && player->role.level > row->level + kLevelsToBeFeared;
       const double range = row->IsBoss() ? kBossNoticeRange : kNoticeRange;
-      if (!is_feared && Distance(self.position, other.position) <= range) Engage(place, self, other);
+      if (!is_feared && Distance(self.position, other.position) <= range)
+        Engage(place, self, other);
     }
   }
 
@@ -139,7 +141,8 @@ class MonsterMinds : public Feature {
 
   void AnnounceOwners(Place& place, WorldObject& self, std::vector<int> owners) const {
     const MonsterRow* row = RowOf(self);
-    if (row && row->IsBoss()) place.Broadcast(SCRoleOwnBossInfoChange{self.obj_id, std::move(owners)});
+    if (row && row->IsBoss())
+      place.Broadcast(SCRoleOwnBossInfoChange{self.obj_id, std::move(owners)});
   }
 
   void Pursue(Place& place, WorldObject& self, Mind& mind, WorldObject& foe) {

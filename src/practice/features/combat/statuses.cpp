@@ -11,7 +11,8 @@ struct Carried {
 
 // A player's go with it from scene to scene.
 std::map<StatusKind, TimedStatus>& StatusesOf(WorldObject& object) {
-  return (object.player ? object.player->Temporary<Carried>() : object.notes.Get<Carried>()).by_kind;
+  return (object.player ? object.player->Temporary<Carried>() : object.notes.Get<Carried>())
+      .by_kind;
 }
 
 int ClientTypeOf(StatusKind kind) {
@@ -52,7 +53,8 @@ Statuses::Statuses(Server& server) : Feature(server) {
 void Statuses::SendList(Player& player) {
   WorldObject& object = World::ObjectOf(player);
   SCEffectList list{object.obj_id};
-  for (const auto& [kind, status] : StatusesOf(object)) list.effect_list.push_back(EffectOf(status));
+  for (const auto& [kind, status] : StatusesOf(object))
+    list.effect_list.push_back(EffectOf(status));
   player.Send(list);
 }
 
