@@ -33,6 +33,7 @@ void AddAllFeatures(Server& server) {
   FEATURE(Casting);
   FEATURE(Loot);
   FEATURE(Revival);
+  FEATURE(AttackModes);
   FEATURE(Talents);
 }
 

@@ -107,8 +107,8 @@ inline constexpr int SPEICAL_CHARINTATTR_TYPE_SKILL_SHANGHAI_JIANSHAO_PER = 78;
 // Whom a role may attack.
 inline constexpr int ATTACK_MODE_PEACE = 0;
 inline constexpr int ATTACK_MODE_GUILD = 1;
-inline constexpr int ATTACK_MODE_BANGPAI = 2;
-inline constexpr int ATTACK_MODE_ALL = 3;
+inline constexpr int ATTACK_MODE_ALL = 2;
+inline constexpr int ATTACK_MODE_BANGPAI = 3;
 inline constexpr int SET_ATTACK_MODE_SUCC = 0;
 
 // Kinds of item.

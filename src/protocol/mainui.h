@@ -15,7 +15,6 @@ struct CSSetAttackMode {
 namespace AttackModeRefusal {
 inline constexpr int kUnknownMode = 1;
 inline constexpr int kFixedByScene = 2;
-inline constexpr int kTooSoon = 3;
 }  // namespace AttackModeRefusal
 
 // Also sent for the other roles in view.

@@ -73,7 +73,7 @@ struct HudPartSpec {
 
 // One line of the buff list.
 struct HudBuff {
-  int client_effect_type = 0;  // Names the picture in res/xui/buff/.
+  int client_effect_type = 0;  // Its picture is res/xui/buff/<type>.png; 0 has none.
   std::string desc;            // Markup.
   double cd_time = 0;          // Seconds left; 0 for no end.
 };
@@ -126,14 +126,15 @@ class Hud : public Singleton<Hud> {
   static void Refresh() { Instance().refresh_asked.Emit(); }
 
   // ---- Fighting ----
-  // Each appends the main role's effects that it knows. After a change, call
-  // MainuiCtrl::UpdateMainRoleEffectIcon.
+  // Each appends the main role's effects that it knows. They are asked again on
+  // FIGHT_EFFECT_CHANGE and on MainuiCtrl::UpdateMainRoleEffectIcon.
   Hooks<void(std::vector<HudBuff>&)> buffs;
   // The reason for which the player may not choose that mode now.
   Hooks<std::optional<std::string>(int mode)> attack_mode_vetoes;
 
   // ---- Buttons that show only while somebody answers them ----
   Seam<void()> open_nearby;
+  Seam<void()> open_exp_pool;
   Seam<void(VoiceChannel)> start_voice;
   Seam<void(bool send)> finish_voice;
 

@@ -12,6 +12,7 @@ constexpr Vec2 kBottomRight{1, 0};
 constexpr float kFloor = 14;  // Above the experience bar.
 constexpr float kHeadWidth = 336;
 constexpr float kMapWidth = 190;
+constexpr float kMapHeight = 94;
 constexpr float kFoldWidth = 34;
 constexpr float kJoystickWidth = 240;
 constexpr float kFollowTop = 158;  // From the top edge.
@@ -26,7 +27,7 @@ constexpr float kTipRowHeight = 66;
 constexpr float kGap = 8;
 
 constexpr Size kCell{78, 88};  // An icon, and the line below it.
-constexpr float kTopRowsHeight = 3 * kCell.height;
+constexpr float kTopRowsHeight = kMapHeight + 2 * kCell.height;
 constexpr float kSmallestScale = 0.5F;
 constexpr float kScaleStep = 0.05F;
 constexpr float kSidePitch = 80;
@@ -39,19 +40,18 @@ Rect ChatFrame(Size screen) {
   return {{left, kFloor}, Size{width, kChatHeight}};
 }
 
-// Returns how far down the rows reach.
+// Returns how far down the rows reach. The first lies between the target and the mini-map, and the
+// others run on below both.
 float FlowTopRows(Size screen, int icon_count, int activity_count, IconCells& cells) {
-  const Size cell{kCell.width * cells.scale, kCell.height * cells.scale};
-  const float right = screen.width - kMapWidth - kFoldWidth;
+  const Size cell = kCell * cells.scale;
   float depth = 0;
-  float x = right;
+  float left = kHeadWidth + kTarget.width;
+  float x = screen.width - kMapWidth - kFoldWidth;
   for (int i = 0; i < icon_count + activity_count; ++i) {
-    const auto left = [&] { return kHeadWidth + (depth < kTarget.height ? kTarget.width : 0); };
-    bool starts_row = i == icon_count && i > 0;
-    while (starts_row || (x - cell.width < left() && (x < right || depth < kTarget.height))) {
-      depth += cell.height;
-      x = right;
-      starts_row = false;
+    if ((i == icon_count && i > 0) || x - cell.width < left) {
+      depth = std::max(depth + cell.height, kMapHeight);
+      left = kHeadWidth;
+      x = screen.width - kSidePitch - kGap;
     }
     x -= cell.width;
     cells.centers.push_back(

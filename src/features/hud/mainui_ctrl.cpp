@@ -3,7 +3,15 @@
 #include "features/hud/icons/mainui_iconbar.h"
 #include "features/hud/icons/tip_row.h"
 #include "features/hud/mainui_view.h"
+#include "features/hud/parts/hud_hints.h"
 #include "features/hud/parts/hud_slots.h"
+#include "features/hud/parts/mainui_head_bar.h"
+#include "features/hud/parts/buff_area.h"
+#include "player/items/bag_ctrl.h"
+#include "player/settings/setting_ctrl.h"
+#include "player/unlock/fun_open.h"
+#include "ui/controls/alert.h"
+#include "world/scene/scene.h"
 #include "framework/constants/colors.h"
 #include "framework/constants/guide_module_name.h"
 #include "framework/global_config.h"
@@ -17,8 +25,8 @@
 #include "ui/notices/sys_msg_ctrl.h"
 #include "ui/windows/tour.h"
 #include "world/actors/actor_events.h"
-#include "world/actors/character.h"
 #include "world/logic/logic_seams.h"
+#include "world/actors/role.h"
 #include "world/scene/scene_seams.h"
 
 namespace corvanth {
@@ -80,6 +88,12 @@ void MainuiCtrl::JoinWorld() {
   };
   scope_ += Bind(SceneEventType::OBJ_TAPPED, [](SceneObj* object) { OnClickObj(object); });
   scope_ += Bind(ObjectEventType::OBJ_DEAD, forget);
+  scope_ += Bind(ObjectEventType::OBJ_DELETE, forget);
+  scope_ += Bind(SceneEventType::ROLE_ENTERED_VIEW, [](Role* role) { role->SetHpBoardVisible(true); });
+  scope_ += BagCtrl::Instance().Flights().bag_button.Provide([]() -> Node* {
+    MainUiIcon* bag = GetUiIcon(MainuiIconName::Bag);
+    return bag && bag->IsShown() ? bag : nullptr;
+  });
   scope_ += Bind(SceneEventType::SCENE_LOADING_STATE_ENTER,
                  [this] { data_.is_task_follow_wanted = true; });
   scope_ += Bind(SceneEventType::SCENE_CHANGE_COMPLETE, [this] { OnSceneChangeComplete(); });
@@ -150,9 +164,20 @@ void MainuiCtrl::OnSetAttackMode(const SCSetAttackMode& answer) {
   if (answer.obj_id == RoleData::Vo().obj_id) {
     RoleData::Instance().SetMainRoleVoValue(&RoleVo::attack_mode, answer.attack_mode);
   }
+  const Scene* scene = Scene::TryInstance();
+  if (Role* role = scene ? scene->GetRoleByObjId(answer.obj_id) : nullptr) {
+    role->SetAttackMode(answer.attack_mode);
+  }
+  // Who counts as friendly, and is therefore hidden, depends on the mode.
+  const SettingData& settings = SettingData::Instance();
+  if (!settings.IsOn(SETTING_TYPE::SHIELD_OTHERS) && settings.IsOn(SETTING_TYPE::SHIELD_SAME_CAMP)) {
+    Fire(SettingEventType::SYSTEM_SETTING_CHANGE, SETTING_TYPE::SHIELD_SAME_CAMP, true);
+  }
 }
 
-void MainuiCtrl::UpdateMainRoleEffectIcon() { Hud::Refresh(); }
+void MainuiCtrl::UpdateMainRoleEffectIcon() {
+  if (auto* counter = FindPiece<BuffCounter>()) counter->Refresh();
+}
 
 // ---- Icons ----
 
@@ -249,7 +274,58 @@ void MainuiCtrl::OnTeamInfoChange() {
   if (auto* row = FindPiece<TipRow>()) row->Voice().OnTeamInfoChange();
 }
 
+// ---- Passing notices ----
+
+void MainuiCtrl::UpdateLuanDouBossPrompt(std::string_view picture, double seconds, bool visible) {
+  if (auto* hints = FindPiece<HudHints>()) hints->UpdateLuanDouBossPrompt(picture, seconds, visible);
+}
+
+void MainuiCtrl::HideFirstRechargeTips() {
+  if (auto* hints = FindPiece<HudHints>()) hints->HideFirstRechargeTips();
+}
+
+void MainuiCtrl::OnWelfareShowDescIcon() {
+  if (auto* hints = FindPiece<HudHints>()) hints->OnWelfareShowDescIcon();
+}
+
+void MainuiCtrl::UpdateExpPoolTime(double end_time) {
+  if (auto* head = FindPiece<MainuiHeadBar>()) head->ExpPool().UpdateExpPoolTime(end_time);
+}
+
 // ---- The rest ----
+
+void MainuiCtrl::SetShielding() {
+  SettingCtrl& settings = SettingCtrl::Instance();
+  ShieldMode next = ShieldMode::kOthers;
+  if (settings.GetSystemSetting(SETTING_TYPE::SHIELD_OTHERS)) {
+    next = ShieldMode::kSameCamp;
+  } else if (settings.GetSystemSetting(SETTING_TYPE::SHIELD_SAME_CAMP)) {
+    next = ShieldMode::kNone;
+  }
+  settings.ChangeSetting({{SETTING_TYPE::SHIELD_OTHERS, next == ShieldMode::kOthers},
+                          {SETTING_TYPE::SHIELD_SAME_CAMP, next == ShieldMode::kSameCamp}});
+  SysMsgCtrl::ErrorRemind(LangAt("Mainui", "HideBtnCHangeTips", next));
+}
+
+void MainuiCtrl::OpenStorage() {
+  OpenNpcService(GuideModuleName::Storage, COMMON_CONSTS::NPC_STORAGE_ID, Lang("Mainui", "QuickStorage"));
+}
+
+void MainuiCtrl::OpenDrugstore() {
+  OpenNpcService(GuideModuleName::Drugstore, COMMON_CONSTS::NPC_DRUGSTORE_ID, Lang("Mainui", "QuickDrugstore"));
+}
+
+void MainuiCtrl::OpenNpcService(std::string_view module_name, int npc_id, std::string question) {
+  if (RoleData::Vo().vip_level > 0) {
+    FunOpen::Instance().OpenViewByName(module_name);
+    return;
+  }
+  npc_question_ = Alert::Ask(
+      {.text = std::move(question),
+       .on_ok = [npc_id] { Scene::Instance().GetSceneLogic().FlyToNpc(npc_id); },
+       .on_cancel = [] { FunOpen::Instance().OpenViewByName(GuideModuleName::Recharge); },
+       .cancel_text = Lang("Mainui", "UPPVIP")});
+}
 
 void MainuiCtrl::SendModulePreviewReq(int seq) { Send(CSModulePreviewReq{.seq = seq}); }
 

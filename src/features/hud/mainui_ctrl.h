@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "features/hud/hud.h"
+#include "features/hud/icons/scene_icons.h"
 #include "features/hud/mainui_data.h"
 #include "features/hud/mainui_icon.h"
 #include "features/hud/mainui_tip.h"
@@ -82,7 +83,20 @@ class MainuiCtrl : public BaseController, public Singleton<MainuiCtrl> {
   // Takes the voice button off the team's channel.
   static void OnTeamInfoChange();
 
+  // ---- Passing notices ----
+  // The melee's word on its boss, as a picture of res/xui/mainui/.
+  static void UpdateLuanDouBossPrompt(std::string_view picture, double seconds, bool visible);
+  static void HideFirstRechargeTips();
+  // Starts the bubble that shows Hud::seven_day_reward once an hour.
+  static void OnWelfareShowDescIcon();
+  static void UpdateExpPoolTime(double end_time);
+
   // ---- The rest ----
+  // Steps on: all players shown, the others hidden, the friendly ones hidden.
+  static void SetShielding();
+  // At once for a VIP; anyone else is offered the way to the NPC.
+  void OpenStorage();
+  void OpenDrugstore();
   static void SendModulePreviewReq(int seq);
   Signal<> module_preview_changed;
 
@@ -96,9 +110,12 @@ class MainuiCtrl : public BaseController, public Singleton<MainuiCtrl> {
   void OnSetAttackMode(const SCSetAttackMode& answer);
   void OnSceneChangeComplete();
   void UpCaiShenBtn();
+  void OpenNpcService(std::string_view module_name, int npc_id, std::string question);
 
   MainuiData data_;
   std::unique_ptr<MainuiView> view_;
+  SceneIcons scene_icons_;
+  Token npc_question_;
 };
 
 }  // namespace corvanth

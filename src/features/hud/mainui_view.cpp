@@ -2,8 +2,18 @@
 
 #include "features/hud/icons/mainui_iconbar.h"
 #include "features/hud/icons/tip_row.h"
+#include "features/hud/parts/attack_mode_picker.h"
+#include "features/hud/parts/buff_area.h"
+#include "features/hud/parts/exp_bar.h"
+#include "features/hud/parts/hud_hints.h"
 #include "features/hud/parts/hud_slots.h"
+#include "features/hud/parts/joystick_area.h"
+#include "features/hud/parts/mainui_head_bar.h"
+#include "features/hud/parts/map_box.h"
+#include "features/hud/parts/potion_button.h"
+#include "features/hud/parts/status_bar.h"
 #include "framework/constants/guide_module_name.h"
+#include "framework/constants/guide_ui_name.h"
 #include "framework/scene_events.h"
 #include "framework/time_ctrl.h"
 #include "player/role/role_data.h"
@@ -32,9 +42,21 @@ void MainuiView::LoadCallBack(int, int) {
   root_ = GetRootNode()->Add<MainuiMultiLayout>();
   root_->SetAnchor(kAnchorBottomLeft);
   pieces_.clear();
+  AddPiece<JoystickArea>(root_->TextureLayout());
+  AddPiece<ExpBar>(root_->TextureLayout());
+  AddPiece<MapBox>(root_->TextureLayout());
+  AddPiece<StatusBar>(root_->TextureLayout());
+  AddPiece<PotionButton>(root_->TextureLayout());
+  AddPiece<MainuiHeadBar>(root_->TextureLayout());
+  AddPiece<BuffCounter>(root_->TextureLayout());
   AddPiece<MainUiIconbar>(root_->TextureLayout());
   AddPiece<TipRow>(root_->TextureLayout());
   AddPiece<HudSlots>(root_->TextureLayout());
+  AddPiece<HudHints>(root_->TextLayout());
+  AddPiece<AttackModePicker>(root_->EffectLayout());
+  AddPiece<MainuiBuff>(root_->EffectLayout());
+  Find<MainuiHeadBar>()->OnClick("btn_atk_mode", [this] { Find<AttackModePicker>()->Open(); });
+  Find<BuffCounter>()->OnClick("btn_buffs", [this] { Find<MainuiBuff>()->BuffOpen(); });
   ResizeCallBack();
   UntilRelease() += Hud::Instance().refresh_asked.Connect([this] { Refresh(); });
 }
@@ -43,10 +65,28 @@ void MainuiView::OpenCallBack() {
   TimeCtrl::SendTimeReq();
   const auto refresh = [this] { Refresh(); };
   UntilClose() += RoleData::Instance().NotifyAttrChange(&RoleVo::level, refresh);
+  UntilClose() += RoleData::Instance().NotifyAttrChange(&RoleVo::prof, refresh);
   UntilClose() += TaskData::Instance().NotifyListChangeCallBack(refresh);
   for (const Handle<HudPiece>& piece : pieces_) piece->OpenCallback();
+  UntilClose() += GuideTargets::RegisteGetGuideUi(
+      GuideModuleName::MainUIView, [this](std::string_view ui_name, const auto& params) {
+        return GetGuideUiCallBack(ui_name, params);
+      });
   ChangeMainuiBySceneType();
   GlobalEventSystem::Fire(MainUIEventType::MAINUI_OPEN_COMLETE);
+}
+
+std::optional<GuideTarget> MainuiView::GetGuideUiCallBack(std::string_view ui_name,
+                                                          const GuideTargets::Params& params) {
+  if (ui_name == GuideUIName::MainUIRoleHead) {
+    return GuideTarget{.node = Find<MainuiHeadBar>()->HeadImg()};
+  }
+  const bool is_dungeon_hall = !params.empty() && params[0] == GuideModuleName::FuBenPanel;
+  MainUiIconbar& bar = *Find<MainUiIconbar>();
+  MainUiIcon* icon = bar.GetGuideFunIcon(is_dungeon_hall ? GuideModuleName::FuBenPanel : ui_name);
+  if (!icon) return {};
+  bar.Reveal(icon->Name());
+  return GuideTarget{.node = icon};
 }
 
 void MainuiView::ResizeCallBack() {

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "features/hud/mainui_multi_layout.h"
+#include "player/guide/guide_targets.h"
 #include "ui/windows/xui_base_view.h"
 
 namespace corvanth {
@@ -31,6 +32,7 @@ class MainuiView : public XuiBaseView {
   void LoadCallBack(int index, int loaded_times) override;
   void OpenCallBack() override;
   void ResizeCallBack() override;
+  std::optional<GuideTarget> GetGuideUiCallBack(std::string_view ui_name, const GuideTargets::Params& params);
   template <typename Piece>
   void AddPiece(Node& layer);
 

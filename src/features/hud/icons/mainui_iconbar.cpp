@@ -103,6 +103,13 @@ MainUiIcon* MainUiIconbar::GetFunIconByName(std::string_view name) const {
   return entry ? entry->icon : nullptr;
 }
 
+MainUiIcon* MainUiIconbar::GetGuideFunIcon(std::string_view name) const {
+  for (const auto& [id, entry] : entries_) {
+    if (!name.empty() && entry.spec->route == name) return entry.icon;
+  }
+  return GetFunIconByName(name);
+}
+
 // An icon that is still flying in is hidden, but already has its place.
 bool MainUiIconbar::IsWanted(const Entry& entry) const {
   const HudIconSpec& spec = *entry.spec;
@@ -135,11 +142,11 @@ void MainUiIconbar::UpdateFunuiPos(bool animated) {
   ArrangeTop(animated);
   ArrangeMenu(animated);
   const Entries side = WantedIn(HudIconArea::kSide);
-  Arrange(side, HudGeometry::SideCells(ContentSize(), Count(side)), animated);
+  PlaceIcons(side, HudGeometry::SideCells(ContentSize(), Count(side)), animated);
   UpdateFoldDots();
 }
 
-void MainUiIconbar::Arrange(const Entries& entries, const HudGeometry::IconCells& cells,
+void MainUiIconbar::PlaceIcons(const Entries& entries, const HudGeometry::IconCells& cells,
                             bool animated) {
   for (size_t i = 0; i < entries.size(); ++i) {
     Node& holder = *entries[i]->holder;
@@ -163,10 +170,10 @@ void MainUiIconbar::ArrangeTop(bool animated) {
   all.insert(all.end(), plain.begin(), plain.end());
   all.insert(all.end(), activities.begin(), activities.end());
   const int before_activities = Count(dungeon) + Count(plain);
-  Arrange(all, HudGeometry::TopCells(ContentSize(), before_activities, Count(activities)),
+  PlaceIcons(all, HudGeometry::TopCells(ContentSize(), before_activities, Count(activities)),
           animated);
   if (!unfolded)
-    Arrange(dungeon, HudGeometry::TopCells(ContentSize(), Count(dungeon), 0), animated);
+    PlaceIcons(dungeon, HudGeometry::TopCells(ContentSize(), Count(dungeon), 0), animated);
 
   FadeShown(top_, unfolded);
   top_button_.SetVisible(all.size() > dungeon.size());
@@ -178,7 +185,7 @@ void MainUiIconbar::ArrangeMenu(bool animated) {
   MainuiData& data = MainuiData::Instance();
   const Entries entries = WantedIn(HudIconArea::kMenu);
   const HudGeometry::IconCells cells = HudGeometry::MenuCells(ContentSize(), Count(entries));
-  Arrange(entries, cells, animated);
+  PlaceIcons(entries, cells, animated);
   menu_tray_.SetVisible(!entries.empty());
   if (!entries.empty()) {
     const Vec2 first = cells.centers.front();

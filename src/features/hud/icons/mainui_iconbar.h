@@ -22,6 +22,8 @@ class MainUiIconbar : public HudPiece {
   void UpdateFunuiPos(bool animated);
   // Shown or not; null when nobody has registered the name.
   MainUiIcon* GetFunIconByName(std::string_view name) const;
+  // By its own name, or by that of the module that it opens.
+  MainUiIcon* GetGuideFunIcon(std::string_view name) const;
   // Unfolds whichever area holds the icon.
   void Reveal(std::string_view name);
 
@@ -51,7 +53,7 @@ class MainUiIconbar : public HudPiece {
   const Entry* FindEntry(std::string_view name) const;
   bool IsWanted(const Entry& entry) const;
   Entries WantedIn(HudIconArea area) const;
-  void Arrange(const Entries& entries, const HudGeometry::IconCells& cells, bool animated);
+  void PlaceIcons(const Entries& entries, const HudGeometry::IconCells& cells, bool animated);
   void ArrangeTop(bool animated);
   void ArrangeMenu(bool animated);
   void UpdateFoldDots();

@@ -2,6 +2,7 @@
 
 #include "engine/actions/actions.h"
 #include "features/hud/mainui_multi_layout.h"
+#include "ui/layout/xui.h"
 
 namespace corvanth {
 namespace {
@@ -10,6 +11,10 @@ constexpr int kFadingIn = 7101;
 constexpr int kFadingOut = 7102;
 
 }  // namespace
+
+HudPiece::HudPiece(std::string_view record) {
+  XUI::GeneratorUI(FindLayout("mainui_ui_cfg", record), *this, *this);
+}
 
 void HudPiece::FadeShown(Node& node, bool shown) {
   using namespace actions;

@@ -61,10 +61,10 @@ void HudSlots::Build(int id) {
   const HudPartSpec& spec = SpecOf(id);
   Node& part = Slot(spec.slot).AddChild(spec.make());
   parts_[id] = part;
-  Place(part, spec);
+  PlacePart(part, spec);
 }
 
-void HudSlots::Place(Node& part, const HudPartSpec& spec) const {
+void HudSlots::PlacePart(Node& part, const HudPartSpec& spec) const {
   const auto [frame, corner] = HudGeometry::PlaceOf(spec.slot, ContentSize());
   part.SetAnchor(corner);
   part.SetPosition({frame.width * corner.x, frame.height * corner.y});
@@ -76,7 +76,7 @@ void HudSlots::OnResize() {
     node->SetFrame(HudGeometry::PlaceOf(slot, ContentSize()).frame);
   }
   for (const auto& [id, part] : parts_) {
-    if (part) Place(*part, SpecOf(id));
+    if (part) PlacePart(*part, SpecOf(id));
   }
   const Rect follow = Slot(HudSlot::kTaskFollow).BoundsInParent();
   follow_tab_.SetFrame(

@@ -23,7 +23,7 @@ class HudSlots : public HudPiece {
  private:
   void OnResize() override;
   void Build(int id);
-  void Place(Node& part, const HudPartSpec& spec) const;
+  void PlacePart(Node& part, const HudPartSpec& spec) const;
   bool HasShownPart(HudSlot slot) const;
   bool MayShow(HudSlot slot) const;
   void SlideFollowArea();

@@ -1,0 +1,54 @@
+#include "features/hud/parts/attack_mode_picker.h"
+
+#include "features/hud/mainui_ctrl.h"
+#include "framework/language.h"
+#include "player/role/role_data.h"
+#include "protocol/game_enum.h"
+#include "ui/notices/sys_msg_ctrl.h"
+
+namespace corvanth {
+namespace {
+
+constexpr int kModes[] = {GameEnum::ATTACK_MODE_PEACE, GameEnum::ATTACK_MODE_GUILD,
+                          GameEnum::ATTACK_MODE_ALL, GameEnum::ATTACK_MODE_BANGPAI};
+
+constexpr float kRowPitch = 56;
+
+std::string RowName(int mode) { return Format("layout_mode_%d", mode); }
+
+}  // namespace
+
+AttackModePicker::AttackModePicker() : HudPiece("layout_modes") {
+  SetVisible(false);
+  SetOnClick([this] { SetVisible(false); });
+  for (const int mode : kModes) {
+    OnClick(RowName(mode), [this, mode] {
+      SetVisible(false);
+      MainuiCtrl::SendSetAttackMode(mode);
+    });
+  }
+}
+
+void AttackModePicker::Open() {
+  if (!MainuiData::CanPickAttackMode()) {
+    return SysMsgCtrl::ErrorRemind(Lang("Mainui", "CannotChangeMode"));
+  }
+  Show(RowName(GameEnum::ATTACK_MODE_BANGPAI), MainuiData::CurSceneType() == SceneType::CROSS_LIEKUN);
+  for (const int mode : kModes) {
+    Show(Format("img_chosen_%d", mode), mode == RoleData::Vo().attack_mode);
+  }
+  OnResize();
+  SetVisible(true);
+}
+
+// The list ends below its last row that is shown.
+void AttackModePicker::OnResize() {
+  HudPiece::OnResize();
+  if (GetNode(RowName(GameEnum::ATTACK_MODE_BANGPAI)).IsVisible()) return;
+  Node& list = GetNode("layout_modes");
+  const Rect frame = list.BoundsInParent();
+  list.SetFrame({frame.x, frame.y + kRowPitch, frame.width, frame.height - kRowPitch});
+  Arrange("layout_modes");
+}
+
+}  // namespace corvanth

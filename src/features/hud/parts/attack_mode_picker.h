@@ -1,0 +1,18 @@
+#pragma once
+
+#include "features/hud/parts/hud_piece.h"
+
+namespace corvanth {
+
+// The list that drops from the attack-mode button. Any tap closes it.
+class AttackModePicker : public HudPiece {
+ public:
+  AttackModePicker();
+  // Refuses in a scene that fixes the mode.
+  void Open();
+
+ private:
+  void OnResize() override;
+};
+
+}  // namespace corvanth

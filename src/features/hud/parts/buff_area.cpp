@@ -1,0 +1,90 @@
+#include "features/hud/parts/buff_area.h"
+
+#include "base/maths.h"
+#include "base/status.h"
+#include "base/timers.h"
+#include "engine/nodes/label.h"
+#include "engine/nodes/sprite.h"
+#include "features/hud/mainui_data.h"
+#include "framework/language.h"
+#include "framework/resources/res_path.h"
+#include "framework/util/time_util.h"
+#include "player/role/role_data.h"
+#include "ui/text/rich_text.h"
+#include "ui/widgets/button.h"
+#include "world/fight/fight_events.h"
+
+namespace corvanth {
+namespace {
+
+constexpr float kRowPitch = 76;
+constexpr float kTallestList = 342;  // Half a row shows that there are more.
+constexpr float kListMargin = 10;
+constexpr double kClockInterval = 0.25;
+
+std::vector<HudBuff> ShownBuffs() {
+  std::vector<HudBuff> buffs;
+  Hud::Instance().buffs.CallAll(buffs);
+  return buffs;
+}
+
+}  // namespace
+
+void BuffCounter::OpenCallback() {
+  GetScope() += GlobalEventSystem::Bind(ObjectEventType::FIGHT_EFFECT_CHANGE, [this](bool is_own) {
+    if (is_own) Refresh();
+  });
+  GetScope() += RoleData::Instance().NotifyAttrChange(&RoleVo::vip_level, [this] { Refresh(); });
+}
+
+void BuffCounter::Refresh() {
+  SetVisible(MainuiData::CanShowPartsTopLeft());
+  Button("btn_buffs").SetCaption(Lang("Mainui", "Buffs", ShownBuffs().size()));
+}
+
+void MainuiBuffItem::OnFlush() {
+  const HudBuff& buff = GetData().buff;
+  const int type = buff.client_effect_type;
+  Image("img_buff").SetPicture(type > 0 ? ResPath::GetBuff(type) : "");
+  Rich("rich_desc").Set(buff.desc);
+  UpdataNextTime();
+  FlushScope() += GlobalTimerQuest::AddRunQuest([this] { UpdataNextTime(); }, kClockInterval);
+}
+
+void MainuiBuffItem::UpdataNextTime() {
+  const int seconds = CeilToInt(GetData().end_time - Status::NowTime());
+  Text("lbl_time").Set(seconds > 0 ? TimeUtil::FormatSecond(seconds) : "");
+}
+
+MainuiBuff::MainuiBuff()
+    : HudPiece("layout_buffs"), list_(Place<ListView<MainuiBuffItem>>("ph_buff_list")) {
+  SetVisible(false);
+  SetOnClick([this] {
+    SetVisible(false);
+    list_.SetDataList({});
+  });
+}
+
+void MainuiBuff::BuffOpen() {
+  std::vector<ListedBuff> rows;
+  for (const HudBuff& buff : ShownBuffs()) rows.push_back({buff, Status::NowTime() + buff.cd_time});
+  if (rows.empty()) return;
+  list_.SetDataList(std::move(rows));
+  SetVisible(true);
+  OnResize();
+}
+
+// The plate and the list keep their top edge, and are as tall as the rows.
+void MainuiBuff::OnResize() {
+  HudPiece::OnResize();
+  const float height = std::min(kTallestList, kRowPitch * static_cast<float>(list_.GetCount()));
+  const auto shorten = [](Node& node, float to) {
+    const Size room = node.Parent()->ContentSize();
+    node.SetFrame({0, room.height - to, room.width, to});
+  };
+  shorten(list_, height);
+  shorten(GetNode("img_buff_plate"), height + 2 * kListMargin);
+  GetNode("img_buff_plate").SetTouchEnabled(true);
+}
+
+}  // namespace corvanth

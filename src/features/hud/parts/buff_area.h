@@ -1,0 +1,43 @@
+#pragma once
+
+#include "features/hud/hud.h"
+#include "ui/lists/list_view.h"
+#include "features/hud/parts/hud_piece.h"
+
+namespace corvanth {
+
+// The number of the main role's effects, below the head panel.
+class BuffCounter : public HudPiece {
+ public:
+  BuffCounter() : HudPiece("layout_buff_counter") {}
+
+  void OpenCallback() override;
+  void Refresh() override;
+};
+
+// An effect, and the frame time at which it ends, so that its row may be drawn at any moment.
+struct ListedBuff {
+  HudBuff buff;
+  double end_time = 0;
+};
+
+class MainuiBuffItem : public BaseRender<ListedBuff> {
+ private:
+  void OnFlush() override;
+  void UpdataNextTime();
+};
+
+// The list behind the counter, as it stood when it was opened. A tap beside it closes it.
+class MainuiBuff : public HudPiece {
+ public:
+  MainuiBuff();
+  // Does nothing without an effect to show.
+  void BuffOpen();
+
+ private:
+  void OnResize() override;
+
+  ListView<MainuiBuffItem>& list_;
+};
+
+}  // namespace corvanth

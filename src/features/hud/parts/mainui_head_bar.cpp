@@ -1,0 +1,198 @@
+#include "features/hud/parts/mainui_head_bar.h"
+
+#include "base/maths.h"
+#include "base/timers.h"
+#include "engine/actions/actions.h"
+#include "engine/nodes/label.h"
+#include "engine/nodes/sprite.h"
+#include "features/hud/hud.h"
+#include "features/hud/mainui_data.h"
+#include "framework/constants/guide_module_name.h"
+#include "framework/global_config.h"
+#include "framework/language.h"
+#include "framework/resources/res_path.h"
+#include "player/remind/remind.h"
+#include "player/role/role_data.h"
+#include "player/role/role_events.h"
+#include "player/unlock/fun_open.h"
+#include "player/vip/vip_data.h"
+#include "ui/controls/number_bar.h"
+#include "ui/controls/progress_bar.h"
+#include "ui/notices/avatar_manager.h"
+#include "ui/notices/sys_msg_ctrl.h"
+#include "ui/render_unit.h"
+#include "ui/widgets/button.h"
+
+namespace corvanth {
+namespace {
+
+constexpr float kAvatarRadius = 42;
+constexpr double kLowHpPercent = 30;
+constexpr int kLowHpEffect = 513;
+constexpr int kPowerEffect = 200;
+constexpr int kVipEffect = 3092;
+constexpr float kVipEffectScale = 0.6F;
+constexpr double kEffectFrameTime = 0.17;
+constexpr double kCapabilityDelay = 0.5;
+constexpr int kExpPoolReminderLevel = 120;
+
+bool ShowsOffers() { return !IS_FREE_VERSION() && !IS_AUDIT_VERSION(); }
+
+int64_t Capability() { return std::max<int64_t>(0, RoleData::Vo().capability); }
+
+void OpenWindow(std::string_view module_name) { FunOpen::Instance().OpenViewByName(module_name); }
+
+}  // namespace
+
+MainuiHeadBar::MainuiHeadBar()
+    : HudPiece("layout_head"),
+      hp_bar_(Place<ProgressBar>("ph_hp", "progress_red")),
+      capability_(Place<NumberBar>("ph_capability", ResPath::GetMainuiRoot() + "num1_")),
+      exp_pool_(Place<ExpPoolIcon>("ph_exp_pool")) {
+  auto avatar = std::make_unique<Sprite>(AvatarManager::GetDefAvatar(1),
+                                         Size{2 * kAvatarRadius, 2 * kAvatarRadius});
+  avatar_ = avatar.get();
+  Node& portrait = GetNode("ph_avatar");
+  portrait.AddChild(AvatarManager::AvatarClippingNode(std::move(avatar), kAvatarRadius))
+      .SetPosition(portrait.ContentSize().Center());
+
+  capability_.SetSpace(-3);
+  RenderUnit::CreateEffect(kPowerEffect, GetNode("img_power"), {.z_order = -1});
+  vip_effect_ = RenderUnit::CreateEffect(kVipEffect, GetNode("btn_vip"));
+  vip_effect_->SetScale(kVipEffectScale);
+  vip_effect_->SetName("effect_vip");
+
+  OnClick("btn_head", [] { OpenWindow(GuideModuleName::RoleView); });
+  OnClick("btn_head_recharge", [] { OpenWindow(GuideModuleName::Recharge); });
+  OnClick("btn_vip", [this] { OnClickVip(); });
+}
+
+void MainuiHeadBar::OpenCallback() {
+  Text("lbl_role_name").Set(RoleData::Vo().name);
+  UpdateMainRoleAvatar();
+  SetMainRoleLevel();
+  SetMainRoleHp();
+  SetMainRoleVip();
+  SetAttackMode();
+  capability_.SetNumber(Capability());
+  capability_.SetNumRoll(true);
+
+  Scope& scope = GetScope();
+  scope += RoleData::Instance().NotifyAttrChange(
+      [this](const RoleChange& change) { RoleDataChangeCallback(change); });
+  scope += GlobalEventSystem::Bind(VipEventType::VIP_INFO_CHANGE, [this] { SetMainRoleVip(); });
+  scope += GlobalEventSystem::Bind(RoleEventType::MAIN_ROLE_RECOVER,
+                                   [this](int64_t amount) { SetRoleRecover(amount); });
+  scope += Remind::Instance().Watch({RemindId::vip_level_gift},
+                                    [this](int count) { Button("btn_vip").SetRedDot(count > 0); });
+}
+
+void MainuiHeadBar::Refresh() {
+  Show("layout_head", MainuiData::CanShowMainRoleHead());
+  Show("btn_vip", ShowsOffers());
+  Show("btn_head_recharge", FunOpen::Instance().HasRoute(GuideModuleName::Recharge));
+  Show("ph_exp_pool", ShowsOffers() && Hud::Instance().open_exp_pool.Provided());
+}
+
+void MainuiHeadBar::RoleDataChangeCallback(const RoleChange& change) {
+  if (change.Is(&RoleVo::hp) || change.Is(&RoleVo::max_hp)) {
+    SetMainRoleHp();
+  } else if (change.Is(&RoleVo::capability)) {
+    SetMainRoleCapability();
+  } else if (change.Is(&RoleVo::avatar_key_big) || change.Is(&RoleVo::prof)) {
+    UpdateMainRoleAvatar();
+  } else if (change.Is(&RoleVo::level)) {
+    SetMainRoleLevel();
+  } else if (change.Is(&RoleVo::attack_mode)) {
+    SetAttackMode();
+  } else if (change.Is(&RoleVo::name)) {
+    Text("lbl_role_name").Set(RoleData::Vo().name);
+  } else if (change.Is(&RoleVo::vip_level)) {
+    SetMainRoleVip();
+    if (change.old_value == 0 && change.new_value > 0) exp_pool_.CreateExpLevelRemind(true);
+  }
+}
+
+void MainuiHeadBar::UpdateMainRoleAvatar() {
+  const RoleVo& role = RoleData::Vo();
+  AvatarManager::Instance().UpdateAvatarImg(*avatar_, role.role_id, role.prof, true);
+  const RoleProf prof = RoleData::GetRoleBaseProf();
+  Image("img_prof").SetPicture(
+      ResPath::GetMainui(Format("transfer_%d_%d", prof.base, prof.transfer_level)));
+}
+
+void MainuiHeadBar::SetMainRoleLevel() {
+  const PeakLevel level = RoleData::GetDianFengLevel(RoleData::Level());
+  Show("img_peak", level.is_peak);
+  Text("lbl_role_level").Set(Format("%d", level.level));
+  if (RoleData::Level() == kExpPoolReminderLevel) exp_pool_.CreateExpLevelRemind(false);
+}
+
+void MainuiHeadBar::SetMainRoleHp() {
+  const int64_t hp = std::max<int64_t>(0, RoleData::Vo().hp);
+  const auto max_hp = static_cast<double>(std::max<int64_t>(1, RoleData::Vo().max_hp));
+  const double percent = 100 * static_cast<double>(hp) / max_hp;
+  hp_bar_.SetPercent(percent);
+  hp_bar_.SetText(Format("%d", hp));
+
+  if (percent >= kLowHpPercent) {
+    if (low_hp_effect_) low_hp_effect_->RemoveFromParent();
+  } else if (!low_hp_effect_) {
+    low_hp_effect_ = RenderUnit::CreateEffect(kLowHpEffect, GetNode("ph_hp"),
+                                              {.frame_interval = kEffectFrameTime});
+    low_hp_effect_->SetName("effect_low_hp");
+  }
+}
+
+// A burst of changes, as from putting on a whole set of gear, is shown as one.
+void MainuiHeadBar::SetMainRoleCapability() {
+  if (capability_timer_.Active()) return;
+  capability_timer_ =
+      GlobalTimerQuest::AddDelayTimer([this] { PlayCapabilityChangeEffect(); }, kCapabilityDelay);
+}
+
+void MainuiHeadBar::PlayCapabilityChangeEffect() {
+  using namespace actions;
+  const int64_t gain = Capability() - capability_.GetNumber();
+  if (gain == 0) return;
+  capability_.SetNumber(Capability());
+
+  const TextStyle style{.size = 30,
+                        .color = gain > 0 ? Color::Rgb(0xffd970) : Color::Rgb(0xff6a5c),
+                        .bold = true,
+                        .outline = 2.5};
+  // Above the windows, where most power is gained.
+  auto& label = HandleRenderUnit().AboveUi().Add<Label>(
+      Lang("Mainui", "PowerChange", gain > 0 ? "+" : "", gain), style);
+  label.SetName("lbl_power_change");
+  label.SetPosition({ContentSize().width / 2, ContentSize().height * 0.27});
+  label.SetScale(1.5F);
+  label.RunAction(Sequence({ScaleTo(0.15, 1), MoveBy(0.35, {0, 36}), Delay(0.5),
+                            Spawn({MoveBy(0.4, {0, 30}), FadeOut(0.4)}), RemoveSelf()}));
+}
+
+void MainuiHeadBar::SetMainRoleVip() {
+  const int level = VipData::GetRoleVipLevel();
+  const std::optional<std::string> own_badge = MainuiData::GetVipLevelRes(level);
+  Button("btn_vip").SetPicture(own_badge.value_or(ResPath::GetMainui("role_head_mainui_vip")));
+  Button("btn_vip").SetCaption(own_badge ? "" : Lang("Mainui", "Vip", level));
+  if (!vip_effect_) return;
+  vip_effect_->SetVisible(!VipData::IsVip() && FunOpen::Instance().HasRoute(GuideModuleName::Vip));
+}
+
+void MainuiHeadBar::OnClickVip() {
+  if (vip_effect_) vip_effect_->RemoveFromParent();
+  OpenWindow(GuideModuleName::Vip);
+}
+
+void MainuiHeadBar::SetAttackMode() {
+  const int mode = RoleData::Vo().attack_mode;
+  Button("btn_atk_mode").SetPicture(ResPath::GetMainui(Format("atk_mode_%d", std::max(0, mode))));
+  Button("btn_atk_mode").SetCaption(LangAt("Mainui", "AttackModeName", mode));
+}
+
+void MainuiHeadBar::SetRoleRecover(int64_t amount) {
+  if (amount > 0) SysMsgCtrl::FloatingText(GetNode("ph_hp"), Format("+%d", amount));
+}
+
+}  // namespace corvanth

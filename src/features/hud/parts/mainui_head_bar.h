@@ -1,0 +1,46 @@
+#pragma once
+
+#include <optional>
+
+#include "features/hud/parts/exp_pool_icon.h"
+#include "features/hud/parts/hud_piece.h"
+
+namespace corvanth {
+
+class NumberBar;
+class ProgressBar;
+struct RoleChange;
+
+// The main role's panel in the top left corner: portrait, level, name, hit points and power, with
+// the attack mode and the offers below it.
+class MainuiHeadBar : public HudPiece {
+ public:
+  MainuiHeadBar();
+
+  void OpenCallback() override;
+  void Refresh() override;
+  Node& HeadImg() const { return GetNode("btn_head"); }
+  ExpPoolIcon& ExpPool() const { return exp_pool_; }
+
+ private:
+  void RoleDataChangeCallback(const RoleChange& change);
+  void UpdateMainRoleAvatar();
+  void SetMainRoleLevel();
+  void SetMainRoleHp();
+  void SetMainRoleCapability();
+  void PlayCapabilityChangeEffect();
+  void SetMainRoleVip();
+  void SetAttackMode();
+  void SetRoleRecover(int64_t amount);
+  void OnClickVip();
+
+  ProgressBar& hp_bar_;
+  NumberBar& capability_;
+  ExpPoolIcon& exp_pool_;
+  Sprite* avatar_ = nullptr;
+  Handle<Node> low_hp_effect_;
+  Handle<Node> vip_effect_;  // Gone for good after the first tap on the badge.
+  Token capability_timer_;
+};
+
+}  // namespace corvanth

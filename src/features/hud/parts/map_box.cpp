@@ -1,0 +1,44 @@
+#include "features/hud/parts/map_box.h"
+
+#include "engine/nodes/label.h"
+#include "features/hud/hud_geometry.h"
+#include "features/hud/mainui_data.h"
+#include "features/hud/mainui_icon.h"
+#include "framework/constants/guide_module_name.h"
+#include "framework/resources/res_path.h"
+#include "player/unlock/fun_open.h"
+#include "world/actors/actor_events.h"
+#include "world/actors/main_role.h"
+#include "world/scene/scene.h"
+
+namespace corvanth {
+
+MapBox::MapBox() : HudPiece("layout_map"), near_(Add<MainUiIcon>()) {
+  OnClick("layout_map", [] { FunOpen::Instance().OpenViewByName(GuideModuleName::Map); });
+  near_.SetName("btn_near");
+  near_.SetIconPath(ResPath::GetMainui("btn_near"));
+  near_.SetScale(FUNC_BTN_SCALE);
+  near_.AddClickEventListener([] { Hud::Instance().open_nearby(); });
+  GetScope() += GlobalEventSystem::Bind(ObjectEventType::MAIN_ROLE_POS_CHANGE,
+                                        [this](TilePos tile) { OnMainRolePosChange(tile); });
+}
+
+void MapBox::Refresh() {
+  Show("layout_map", MainuiData::CanShowPartsMap());
+  near_.SetVisible(Hud::Instance().open_nearby.Provided() && MainuiData::CanShowNearby());
+  const Scene* scene = Scene::TryInstance();
+  if (!scene || !scene->HasMainRole()) return;
+  Text("lbl_map_name").Set(scene->GetSceneName());
+  OnMainRolePosChange(scene->GetMainRole().GetLogicPos());
+}
+
+void MapBox::OnResize() {
+  HudPiece::OnResize();
+  near_.SetPosition(HudGeometry::AboveWheel(ContentSize(), 2));
+}
+
+void MapBox::OnMainRolePosChange(TilePos tile) {
+  Text("lbl_map_pos").Set(Format("(%d,%d)", tile.x, tile.y));
+}
+
+}  // namespace corvanth

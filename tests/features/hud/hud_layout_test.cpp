@@ -1,0 +1,82 @@
+#include "app/client.h"
+#include "features/hud/hud_geometry.h"
+#include "features/hud/mainui_ctrl.h"
+#include "support/client_fixture.h"
+
+namespace corvanth {
+namespace {
+
+using namespace MainuiIconName;
+
+constexpr HudSlot kPlacedSlots[] = {HudSlot::kTarget,     HudSlot::kTaskFollow,
+                                    HudSlot::kPreview,    HudSlot::kChat,
+                                    HudSlot::kSkillWheel, HudSlot::kCounterAttack};
+
+void AddCells(std::vector<Rect>& frames, const HudGeometry::IconCells& cells) {
+  const Size size = MainUiIcon::kDefaultSize * cells.scale;
+  for (const Vec2 center : cells.centers) frames.push_back(Rect{center - size.Center(), size}.Expanded(-1));
+}
+
+TEST(HudGeometryTest, NothingOverlapsOrCoversTheMiddleAtAnyWidth) {
+  for (int width = 1024; width <= 1800; width += 97) {
+    for (const int top_icons : {0, 1, 9, 24}) {
+      SCOPED_TRACE(testing::Message() << width << " wide, " << top_icons << " icons");
+      const Size screen{width, 768};
+      std::vector<Rect> frames{{screen.Center() - Vec2{140, 110}, Size{280, 220}}};
+      for (const HudSlot slot : kPlacedSlots) frames.push_back(HudGeometry::PlaceOf(slot, screen).frame);
+      AddCells(frames, HudGeometry::TopCells(screen, top_icons, top_icons / 3));
+      AddCells(frames, HudGeometry::SideCells(screen, 2));
+      for (size_t i = 0; i < frames.size(); ++i) {
+        EXPECT_EQ(frames[i].Union({Vec2{}, screen}).GetSize(), screen) << i;
+        for (size_t j = 0; j < i; ++j) EXPECT_FALSE(frames[i].Intersects(frames[j])) << i << " " << j;
+      }
+    }
+  }
+}
+
+class CrowdedHudTest : public PracticeTest, public testing::WithParamInterface<int> {
+ protected:
+  void Configure(ClientOptions& options) override { options.engine.screen_width = GetParam(); }
+
+  void AddIcons(HudIconArea area, std::initializer_list<std::string_view> names) {
+    for (const std::string_view name : names) {
+      plugged_ += Hud::AddIcon({.name = name, .area = area, .on_click = [] {}});
+    }
+  }
+
+  Scope plugged_;
+};
+
+TEST_P(CrowdedHudTest, EveryControlCanBeTapped) {
+  Play("enter veteran");
+  AddIcons(HudIconArea::kTop, {Boss, FuBenPanel, Daily, Welfare, Shop, Market, Rank, ActJjc, Xunbao});
+  AddIcons(HudIconArea::kActivity, {ActHall, FirstCharge, CaiShen, RebateReel});
+  AddIcons(HudIconArea::kSide, {Bag});
+  AddIcons(HudIconArea::kMenu, {Role, Skill, Equip, Guild, Compose, Appearance, MountLingChong, Marry,
+                                Meridian, FuWen, Achievement, Friend, Setting});
+  plugged_ += Hud::Instance().open_nearby.Provide([] {});
+  plugged_ += Hud::Instance().open_exp_pool.Provide([] {});
+  plugged_ += Hud::Instance().start_voice.Provide([](VoiceChannel) {});
+  plugged_ += Hud::Instance().buffs.Add([](std::vector<HudBuff>& buffs) {
+    buffs.push_back({0, "Monsters give 50% more EXP.", 1800});
+    buffs.push_back({0, "World level: monsters give 120% more EXP until you catch up with it.", 0});
+  });
+  Hud::Refresh();
+  MainuiCtrl::InvateTip(MAINUI_TIP_TYPE::REDENVELOPES, 1);
+  MainuiCtrl::SetFunIconRemindNum(Boss, 1);
+  MainuiCtrl::SetFunIconRemindNum(Skill, 1);
+  Push(SCKillMonsterDropGoldBindInfo{.drop_gold_bind = 66});
+  Wait(1);
+  EXPECT_EQ(TextOf("btn_caishen"), "600");
+  SaveShot(Format("hud_%d", GetParam()));
+
+  for (const std::string_view name : {Boss, Xunbao, RebateReel, Bag}) Tap(name);
+  Play("tap btn_near\ntap tip_2\ntap btn_bottom_state\ntap btn_setting\ntap btn_atk_mode\nwait 0.5");
+  SaveShot(Format("hud_menu_%d", GetParam()));
+  Play("tap layout_mode_1\nuntil btn_atk_mode Allied");
+}
+
+INSTANTIATE_TEST_SUITE_P(Widths, CrowdedHudTest, testing::Values(1024, 1334, 1800));
+
+}  // namespace
+}  // namespace corvanth

@@ -1,0 +1,208 @@
+#include "base/status.h"
+#include "engine/map/game_map.h"
+#include "features/hud/mainui_ctrl.h"
+#include "features/hud/parts/joystick_area.h"
+#include "framework/game_net.h"
+#include "player/items/item_data.h"
+#include "player/role/role_data.h"
+#include "support/message_log.h"
+#include "support/scene_fixture.h"
+#include "ui/controls/progress_bar.h"
+#include "world/scene/game_map_helper.h"
+
+namespace corvanth {
+namespace {
+
+class HudPartsTest : public SceneTest {
+ protected:
+  void SetUp() override {
+    SceneTest::SetUp();
+    EnterScene();
+    MainuiCtrl::Open();
+  }
+
+  template <typename T, typename Owner>
+  static void Set(T Owner::*field, std::type_identity_t<T> value) {
+    RoleData::Instance().SetMainRoleVoValue(field, value);
+  }
+
+  // One grid for each stack, from 0.
+  static void FillBag(std::initializer_list<std::pair<int, int>> stacks) {
+    ItemGrids grids;
+    for (const auto& [item_id, num] : stacks) {
+      ItemDataWrapper& item = grids[static_cast<int>(grids.size())];
+      item.item_id = item_id;
+      item.num = num;
+      item.index = static_cast<int>(grids.size()) - 1;
+    }
+    ItemData::Instance().SetDataList(grids);
+  }
+
+  static GameMap& Map() { return *HandleGameMapHandler().GetGameMap(); }
+
+  Scope plugged_;
+};
+
+TEST_F(HudPartsTest, TheStickAimsInsideTheMapAndSlidesAlongWalls) {
+  const auto block = [](int dx, int dy) {
+    Map().SetZoneInfo(kMeadow.x + dx, kMeadow.y + dy, ZONE_TYPE_BLOCK);
+  };
+  block(1, 0);
+  EXPECT_EQ(JoystickTarget(kMeadow, {1, 0}), TilePos(kMeadow.x + 1, kMeadow.y + 1));
+  block(1, 1);
+  EXPECT_EQ(JoystickTarget(kMeadow, {1, 0}), TilePos(kMeadow.x, kMeadow.y + 1));
+  block(0, 1);
+  EXPECT_EQ(JoystickTarget(kMeadow, {1, 0}), std::nullopt);
+
+  HandleGameMapHandler().SetIsInnoreBlock(true);
+  const int last_column = Map().getLogicWidth() - 1;
+  EXPECT_EQ(JoystickTarget({10, 10}, {1, 0}), TilePos(26, 10));
+  EXPECT_EQ(JoystickTarget({5, 5}, {-1, 0}), TilePos(0, 5));
+  EXPECT_EQ(JoystickTarget({last_column - 2, 5}, {1, 0}), TilePos(last_column, 5));
+}
+
+TEST_F(HudPartsTest, TheStickWalksWhileHeldAndASecondPushToTheSameTileCounts) {
+  Map().SetZoneInfo(kMeadow.x + 9, kMeadow.y, ZONE_TYPE_BLOCK);
+  for (int push = 0; push < 2; ++push) {
+    const float from = Hero().GetRealPos().x;
+    Play("drag 124 126 200 126 0.1");
+    EXPECT_GT(Hero().GetRealPos().x, from) << push;
+    EXPECT_TRUE(Hero().IsStand());
+  }
+  const TilePos stopped = Hero().GetLogicPos();
+  Wait(1);
+  EXPECT_EQ(Hero().GetLogicPos(), stopped);
+  EXPECT_EQ(TextOf("lbl_map_pos"), Format("(%d,%d)", stopped.x, stopped.y));
+}
+
+TEST_F(HudPartsTest, TheLowHealthWarningStartsOnceBelowThirtyPercent) {
+  Set(&RoleVo::max_hp, 1000);
+  Set(&RoleVo::hp, 300);
+  EXPECT_FALSE(IsShown("effect_low_hp"));
+  Set(&RoleVo::hp, 299);
+  const Handle<Node> warning = FindNode("effect_low_hp");
+  Set(&RoleVo::hp, -5);
+  EXPECT_TRUE(warning);
+  EXPECT_EQ(TextOf("ph_hp"), "0");
+  Set(&RoleVo::hp, 300);
+  EXPECT_FALSE(warning);
+}
+
+TEST_F(HudPartsTest, ABurstOfPowerChangesShowsAsOne) {
+  const int64_t power = RoleData::Vo().capability;
+  Set(&RoleVo::capability, power + 100);
+  Wait(0.2);
+  Set(&RoleVo::capability, power + 350);
+  EXPECT_FALSE(IsShown("lbl_power_change"));
+  Wait(0.4);
+  EXPECT_EQ(TextOf("lbl_power_change"), "Power +350");
+  Wait(3);
+  EXPECT_EQ(TextOf("ph_capability"), Format("%d", power + 350));
+}
+
+TEST_F(HudPartsTest, TheExperienceBarStartsOverOnANewLevel) {
+  const auto& bar = static_cast<ProgressBar&>(*FindNode("ph_exp")->Children()[0]);
+  Set(&RoleVo::max_exp, 100);
+  Set(&RoleVo::exp, 50);
+  Wait(2);
+  EXPECT_EQ(bar.GetCurPercent(), 50);
+  Set(&RoleVo::exp, 10);
+  Set(&RoleVo::max_exp, 200);
+  Step(2);
+  EXPECT_LT(bar.GetCurPercent(), 5);
+  Wait(1);
+  EXPECT_EQ(bar.GetCurPercent(), 5);
+  EXPECT_EQ(TextOf("lbl_exp"), "EXP 10 / 200");
+}
+
+TEST_F(HudPartsTest, TheBuffListOpensOnlyWithBuffsAndCountsThemDown) {
+  Tap("btn_buffs");
+  EXPECT_FALSE(IsShown("layout_buffs"));
+  plugged_ += Hud::Instance().buffs.Add([](std::vector<HudBuff>& buffs) {
+    buffs.push_back({0, "Monsters give 50% more EXP.", 65.9});
+    buffs.push_back({0, "World level: monsters give 120% more EXP until you catch up with it.", 0});
+  });
+  MainuiCtrl::UpdateMainRoleEffectIcon();
+  EXPECT_EQ(TextOf("btn_buffs"), "Buffs 2");
+  Tap("btn_buffs");
+  EXPECT_TRUE(Shows("01:06"));
+  SaveShot("hud_buffs");
+  Wait(10.3);
+  EXPECT_TRUE(Shows("00:56"));
+  Play("tap 900 400\ngone layout_buffs");
+  EXPECT_TRUE(Hero().IsStand());
+}
+
+TEST_F(HudPartsTest, TheSignalGradesTheDelay) {
+  for (const auto& [delay, bars] : {std::pair{0.5, 3}, {0.51, 2}, {10.0, 1}, {1.0, 2}}) {
+    GameNet::Instance().SetDelayTime(delay);
+    Wait(3.1);
+    EXPECT_EQ(IsShown("img_net1") + IsShown("img_net2") + IsShown("img_net3"), bars) << delay;
+  }
+}
+
+TEST_F(HudPartsTest, ThePotionButtonKeepsToWhatIsInStock) {
+  FillBag({{22903, 2}});
+  FillBag({{22901, 7}, {22903, 2}});
+  EXPECT_EQ(TextOf("lbl_potion_count"), "2");
+  Play("tap btn_potion_switch\nuntil lbl_potion_count 7\ntap btn_potion");
+  EXPECT_EQ(Sent().Last<CSUseItem>()->index, 0);
+  Play("tap btn_potion_switch\nuntil lbl_potion_count 2");
+
+  ItemData::Instance().SetColddownInfo(1, Status::NowTime() + 2);
+  EXPECT_TRUE(IsShown("potion_sweep"));
+  Wait(2.2);
+  EXPECT_FALSE(IsShown("potion_sweep"));
+
+  FillBag({});
+  Tap("btn_potion");
+  EXPECT_EQ(Sent().Count<CSUseItem>(), 1);
+  EXPECT_TRUE(FindNode("img_potion")->IsGray());
+}
+
+TEST_F(HudPartsTest, TonicsAreSippedEveryTenSecondsWhileHealthIsLow) {
+  Set(&RoleVo::max_hp, 1000);
+  Set(&RoleVo::hp, 100);
+  FillBag({{22907, 5}});  // Beyond the role's level.
+  Wait(1.5);
+  EXPECT_TRUE(IsShown("lbl_low_supply"));
+  FillBag({{22907, 5}, {22905, 5}});
+  Wait(9);
+  EXPECT_FALSE(IsShown("lbl_low_supply"));
+  EXPECT_EQ(Sent().Count<CSUseItem>(), 1);
+  EXPECT_EQ(Sent().Last<CSUseItem>()->index, 1);
+  Wait(4);
+  EXPECT_EQ(Sent().Count<CSUseItem>(), 2);
+}
+
+TEST_F(HudPartsTest, TheOffersHintsComeAndGo) {
+  for (const std::string_view name : {MainuiIconName::FirstCharge, MainuiIconName::Welfare}) {
+    plugged_ += Hud::AddIcon({.name = name, .area = HudIconArea::kTop, .on_click = [] {}});
+  }
+  int day = 4;
+  plugged_ += Hud::Instance().has_first_recharge_offer.Provide([] { return true; });
+  plugged_ += Hud::Instance().seven_day_reward.Provide([&] { return SevenDayReward{day, true}; });
+
+  Set(&RoleVo::level, 31);
+  Wait(2.5);
+  EXPECT_FALSE(IsShown("layout_first_recharge_tips"));
+  Set(&RoleVo::level, 52);
+  Wait(2.5);
+  EXPECT_TRUE(IsShown("layout_first_recharge_tips"));
+  MainuiCtrl::HideFirstRechargeTips();
+  EXPECT_FALSE(IsShown("layout_first_recharge_tips"));
+
+  MainuiCtrl::OnWelfareShowDescIcon();
+  EXPECT_EQ(TextOf("layout_welfare_show"), "Claim it today");
+  MainuiCtrl::UpdateLuanDouBossPrompt("img_boss_prompt_1", 3, true);
+  SaveShot("hud_hints");
+  Wait(10.5);
+  EXPECT_FALSE(IsShown("layout_welfare_show"));
+  EXPECT_FALSE(IsShown("img_boss_prompt"));
+  day = 5;
+  MainuiCtrl::OnWelfareShowDescIcon();
+  EXPECT_FALSE(IsShown("layout_welfare_show"));
+}
+
+}  // namespace
+}  // namespace corvanth

@@ -1,0 +1,263 @@
+#include "engine/nodes/label.h"
+#include "engine/stage/stage.h"
+#include "features/hud/mainui_ctrl.h"
+#include "framework/global_config.h"
+#include "framework/scene_events.h"
+#include "framework/time_ctrl.h"
+#include "player/remind/remind.h"
+#include "player/role/role_data.h"
+#include "player/unlock/fun_open.h"
+#include "protocol/game_enum.h"
+#include "support/message_log.h"
+#include "support/scene_fixture.h"
+#include "world/actors/monster.h"
+
+namespace corvanth {
+namespace {
+
+class HudTest : public SceneTest {
+ protected:
+  void Enter(int scene_id = kField) {
+    EnterScene(scene_id);
+    MainuiCtrl::Open();
+    Settle();
+  }
+  void Settle() { Wait(2 * PLAY_TIME); }
+  static Vec2 PlaceOf(std::string_view path) { return FindNode(path)->BoundsOnScreen().Center(); }
+
+  // A copy of the field that follows the rules of another type of scene.
+  int SceneOfType(SceneType type) {
+    constexpr int kSceneId = 801;
+    WriteContent("scripts/config/scenes/scene_801.json",
+                 Format(R"({"id": 801, "name": "Arena", "scene_type": %d})", type));
+    return kSceneId;
+  }
+
+  Scope plugged_;
+};
+
+TEST_F(HudTest, TheWorldIsAnnouncedOnceAndWithThePartsInPlace) {
+  EXPECT_EQ(MainuiCtrl::InvateTip(MAINUI_TIP_TYPE::GUILD, 1), nullptr);
+  int announcements = 0;
+  plugged_ += Hud::AddPart<Label>({.slot = HudSlot::kPreview}, "early");
+  plugged_ += GlobalEventSystem::Bind(MainUIEventType::MAINUI_OPEN_COMLETE, [&] {
+    ++announcements;
+    EXPECT_NE(MainuiCtrl::GetPart<Label>(), nullptr);
+  });
+  Enter();
+  Enter(101);
+  EXPECT_EQ(announcements, 1);
+  EXPECT_EQ(TextOf("lbl_map_name"), GetScene().GetSceneName());
+  EXPECT_EQ(TextOf("lbl_map_pos"), "(40,32)");
+}
+
+TEST_F(HudTest, AnIconNeedsItsFeatureAndItsUnlockAndGoesWithItsToken) {
+  Enter();
+  FunOpen::Instance().ForceOpenFunByName("destiny");
+  int opened = 0;
+  Token first = Hud::AddIcon({.name = "a", .area = HudIconArea::kTop, .order = -2,
+                              .picture = "res/xui/mainui/btn_boss.png", .route = "lantern",
+                              .fun_name = "destiny"});
+  plugged_ += Hud::AddIcon({.name = "b", .area = HudIconArea::kTop, .order = -1,
+                            .picture = "res/xui/mainui/btn_boss.png", .on_click = [] {}});
+  EXPECT_FALSE(IsShown("a"));
+  const Vec2 first_place = PlaceOf("b");
+
+  plugged_ += FunOpen::Instance().RegisterRoute("lantern", [&] { ++opened; });
+  Hud::Refresh();
+  ASSERT_TRUE(IsShown("a"));
+  EXPECT_EQ(PlaceOf("a"), first_place);
+  Tap("a");
+  EXPECT_EQ(opened, 1);
+
+  FunOpen::Instance().ForceCloseFunByName("destiny");
+  EXPECT_FALSE(IsShown("a"));
+  EXPECT_EQ(PlaceOf("b"), first_place);
+  first.Reset();
+  EXPECT_EQ(MainuiCtrl::GetUiIcon("a"), nullptr);
+}
+
+TEST_F(HudTest, TheMenuTakesTheWheelsPlaceAndItsButtonCarriesItsRedDots) {
+  int waiting = 1;
+  plugged_ += Remind::Instance().RegisterOneRemind("lantern", [&] { return waiting; });
+  plugged_ += Hud::AddIcon({.name = MainuiIconName::Guild, .on_click = [] {}, .remind_ids = {"lantern"}});
+  plugged_ += Hud::AddPart<Label>({.slot = HudSlot::kSkillWheel}, "wheel");
+  Enter();
+  Remind::Instance().DoRemind("lantern");
+  ASSERT_TRUE(WaitFor([] { return IsShown("btn_bottom_state/img_remind"); }));
+  EXPECT_TRUE(Shows("wheel"));
+  EXPECT_FALSE(IsShown("btn_guild"));
+
+  Tap("btn_bottom_state");
+  Settle();
+  EXPECT_FALSE(Shows("wheel"));
+  EXPECT_TRUE(IsShown("btn_guild/img_remind"));
+  EXPECT_FALSE(IsShown("btn_bottom_state/img_remind"));
+
+  // Changing one's mind in the middle of the fade.
+  Tap("btn_bottom_state");
+  MainuiCtrl::ChangeBottomOnOffBtnState();
+  MainuiCtrl::ChangeBottomOnOffBtnState();
+  Settle();
+  EXPECT_TRUE(Shows("wheel"));
+  EXPECT_EQ(FindNode("slot_skill_wheel")->Opacity(), 255);
+}
+
+TEST_F(HudTest, AScenesPanelReplacesTheTaskPanelAndBothSlideAway) {
+  plugged_ += Hud::AddPart<Label>({.slot = HudSlot::kTaskFollow}, "my tasks");
+  Enter();
+  Token dungeon = Hud::AddPart<Label>({.slot = HudSlot::kSceneFollow}, "my waves");
+  Settle();
+  EXPECT_TRUE(Shows("my waves"));
+  EXPECT_FALSE(Shows("my tasks"));
+  dungeon.Reset();
+  Settle();
+  EXPECT_TRUE(Shows("my tasks"));
+
+  Tap("btn_follow_fold");
+  Settle();
+  EXPECT_TRUE(MainuiData::Instance().task_info.is_hiding);
+  EXPECT_LE(FindNode("slot_task_follow")->BoundsOnScreen().Right(), 0);
+  Tap("btn_follow_fold");
+}
+
+TEST_F(HudTest, ADuelClearsTheScreenAndTheWorldBringsItBack) {
+  const int arena = SceneOfType(SceneType::Field1v1);
+  Enter();
+  EnterScene(arena, {20, 20});
+  Settle();
+  for (const char* node : {"layout_head", "layout_map", "btn_buffs", "slot_target", "btn_guaji"}) {
+    EXPECT_FALSE(IsShown(node)) << node;
+  }
+  EXPECT_TRUE(IsShown("layout_status"));
+  Enter();
+  for (const char* node : {"layout_head", "layout_map", "btn_buffs", "slot_target", "btn_guaji"}) {
+    EXPECT_TRUE(IsShown(node)) << node;
+  }
+}
+
+TEST_F(HudTest, TheLeaveIconCountsDownOnlyWhileItsDungeonLasts) {
+  plugged_ += Hud::AddIcon({.name = MainuiIconName::OutFb, .area = HudIconArea::kDungeon, .on_click = [] {}});
+  Enter();
+  EXPECT_FALSE(IsShown("btn_outfb"));
+  HudLink::Instance().set_dungeon_icons("btn_outfb#btn_fbdesc");
+  HudLink::Instance().set_dungeon_end_time(TimeCtrl::GetServerTime() + 3725.4);
+  EXPECT_EQ(TextOf("btn_outfb"), "62:05");
+  Wait(10.2);
+  EXPECT_EQ(TextOf("btn_outfb"), "61:55");
+  MainuiCtrl::RemoveAllFbIcon();
+  EXPECT_FALSE(IsShown("btn_fbdesc"));
+  MainuiCtrl::CreateFbIconByList("btn_outfb");
+  Wait(1);
+  EXPECT_EQ(TextOf("btn_outfb"), "");
+}
+
+TEST_F(HudTest, ItFollowsTheEdgesWhenTheWindowIsResized) {
+  Enter();
+  const Vec2 head = PlaceOf("btn_head");
+  const std::vector<std::string> right{"layout_map", "btn_guaji", "btn_potion", "slot_skill_wheel"};
+  std::vector<Vec2> before;
+  for (const std::string& node : right) before.push_back(PlaceOf(node));
+  Stage::Instance().Resize(1734, 768);
+  Settle();
+  EXPECT_EQ(PlaceOf("btn_head"), head);
+  for (size_t i = 0; i < right.size(); ++i) {
+    EXPECT_EQ(PlaceOf(right[i]), before[i] + Vec2(400, 0)) << right[i];
+  }
+  EXPECT_EQ(FindNode("ph_exp")->Children()[0]->BoundsOnScreen().width, 1734);
+  EXPECT_FALSE(IsShown("img_peak"));
+}
+
+TEST_F(HudTest, TipIconsAreBoundedReusedAndBarredOnACrossServer) {
+  Enter();
+  int taps = 0;
+  const auto invite = [&](int who) {
+    const auto answer = [&](MainUiIcon* icon) {
+      ++taps;
+      MainuiCtrl::RemoveTipIconByIconObj(icon);
+    };
+    return MainuiCtrl::InvateTip(MAINUI_TIP_TYPE::YUAN, 3, answer, who);
+  };
+  const std::array icons{invite(1), invite(2), invite(3)};
+  EXPECT_EQ(invite(4), nullptr);
+  const Vec2 second_place = icons[1]->Position();
+
+  icons[1]->Click();
+  EXPECT_EQ(icons[2]->Position(), second_place);
+  EXPECT_EQ(invite(5), icons[1]);
+  EXPECT_EQ(std::any_cast<int>(icons[1]->GetData<TipRecord>()->param), 5);
+  EXPECT_GT(icons[2]->Position().x, second_place.x);
+
+  GLOBAL_CONFIG().is_on_cross_server = true;
+  Tap("tip_5");
+  EXPECT_EQ(taps, 1);
+  MainuiCtrl::InvateTip(MAINUI_TIP_TYPE::YUAN, 0);
+  EXPECT_FALSE(IsShown("tip_5"));
+}
+
+TEST_F(HudTest, TheVoiceButtonRecordsWhenHeldAndSwitchesChannelWhenTapped) {
+  std::vector<VoiceChannel> started;
+  std::vector<bool> finished;
+  plugged_ += Hud::Instance().start_voice.Provide([&](VoiceChannel on) { started.push_back(on); });
+  plugged_ += Hud::Instance().finish_voice.Provide([&](bool send) { finished.push_back(send); });
+  plugged_ += GetScene().Seams().team_index.Provide([] { return 1; });
+  Enter();
+  RoleData::Instance().SetMainRoleVoValue(&RoleVo::guild_id, 7);
+  Play("tap btn_record\nhold btn_record 0.7\ntap btn_record\nhold btn_record 0.7");
+  Play("tap btn_record\ntap btn_record");
+  MainuiCtrl::OnTeamInfoChange();
+  Play("hold btn_record 0.7");
+  EXPECT_EQ(started, (std::vector{VoiceChannel::kTeam, VoiceChannel::kGuild, VoiceChannel::kWorld}));
+  EXPECT_EQ(finished, (std::vector{true, true, true}));
+
+  const Vec2 button = PlaceOf("btn_record");
+  Play(Format("drag %d %d %d 400 1", button.x, button.y, button.x));
+  EXPECT_EQ(started.size(), 3U);
+  EXPECT_FALSE(finished.back());
+}
+
+TEST_F(HudTest, TheTargetIsDroppedWhenItDiesOrLeavesOrTheSceneChanges) {
+  Enter();
+  for (const int obj_id : {20, 21, 22, 23}) Push(MonsterAt(obj_id, {obj_id + 22, 32}));
+  std::vector<int> heard;
+  plugged_ += GlobalEventSystem::Bind(ObjectEventType::TARGET_CHANGE, [&](SceneObj* target) {
+    heard.push_back(target ? target->GetObjId() : 0);
+  });
+  const auto monster = [](int id) { return static_cast<Monster*>(GetScene().GetObjectByObjId(id)); };
+
+  MainuiCtrl::OnClickObj(monster(20));
+  GetScene().DeleteObj(21);
+  EXPECT_EQ(MainuiData::GetTargetObjId(), 20);
+  monster(20)->DoDead();
+  MainuiCtrl::OnClickObj(monster(22));
+  GetScene().DeleteObj(22);
+  MainuiCtrl::OnClickObj(monster(23));
+  EXPECT_EQ(heard, (std::vector{20, 0, 22, 0, 23}));
+  EnterScene(101);
+  EXPECT_EQ(heard.back(), 0);
+  EXPECT_EQ(MainuiData::GetTargetObjId(), COMMON_CONSTS::INVALID_OBJID);
+}
+
+TEST_F(HudTest, TheAttackModeFollowsTheServerAndRespectsVetoes) {
+  Enter();
+  Push(PlayerAt(9, {42, 32}));
+  Play("tap btn_atk_mode\ngone layout_mode_3\ntap layout_mode_2\ngone layout_modes");
+  EXPECT_EQ(Sent().Last<CSSetAttackMode>()->mode, GameEnum::ATTACK_MODE_ALL);
+  Push(SCSetAttackMode{.attack_mode = GameEnum::ATTACK_MODE_GUILD, .obj_id = 9});
+  Push(SCSetAttackMode{.result = AttackModeRefusal::kFixedByScene, .attack_mode = 2, .obj_id = kMainObjId});
+  EXPECT_EQ(GetScene().GetRoleByObjId(9)->GetVo().attack_mode, GameEnum::ATTACK_MODE_GUILD);
+  EXPECT_EQ(TextOf("btn_atk_mode"), "Peace");
+  Push(SCSetAttackMode{.attack_mode = GameEnum::ATTACK_MODE_ALL, .obj_id = kMainObjId});
+  EXPECT_EQ(TextOf("btn_atk_mode"), "Hostile");
+
+  Sent().Clear();
+  plugged_ += Hud::Instance().attack_mode_vetoes.Add([](int) { return "Not in the bath."; });
+  MainuiCtrl::SendSetAttackMode(GameEnum::ATTACK_MODE_PEACE);
+  EXPECT_EQ(Sent().Count<CSSetAttackMode>(), 0);
+  EXPECT_TRUE(WaitFor([] { return Shows("Not in the bath."); }, 2));
+  MainuiCtrl::SendSetAttackMode(GameEnum::ATTACK_MODE_PEACE, 0, true);
+  EXPECT_EQ(Sent().Count<CSSetAttackMode>(), 1);
+}
+
+}  // namespace
+}  // namespace corvanth
