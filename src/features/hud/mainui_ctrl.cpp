@@ -3,15 +3,10 @@
 #include "features/hud/icons/mainui_iconbar.h"
 #include "features/hud/icons/tip_row.h"
 #include "features/hud/mainui_view.h"
+#include "features/hud/parts/buff_area.h"
 #include "features/hud/parts/hud_hints.h"
 #include "features/hud/parts/hud_slots.h"
 #include "features/hud/parts/mainui_head_bar.h"
-#include "features/hud/parts/buff_area.h"
-#include "player/items/bag_ctrl.h"
-#include "player/settings/setting_ctrl.h"
-#include "player/unlock/fun_open.h"
-#include "ui/controls/alert.h"
-#include "world/scene/scene.h"
 #include "framework/constants/colors.h"
 #include "framework/constants/guide_module_name.h"
 #include "framework/global_config.h"
@@ -19,14 +14,19 @@
 #include "framework/login_event_type.h"
 #include "framework/login_seams.h"
 #include "framework/scene_events.h"
+#include "player/items/bag_ctrl.h"
 #include "player/role/role_data.h"
 #include "player/role/role_events.h"
+#include "player/settings/setting_ctrl.h"
+#include "player/unlock/fun_open.h"
 #include "protocol/game_enum.h"
+#include "ui/controls/alert.h"
 #include "ui/notices/sys_msg_ctrl.h"
 #include "ui/windows/tour.h"
 #include "world/actors/actor_events.h"
-#include "world/logic/logic_seams.h"
 #include "world/actors/role.h"
+#include "world/logic/logic_seams.h"
+#include "world/scene/scene.h"
 #include "world/scene/scene_seams.h"
 
 namespace corvanth {
@@ -89,7 +89,8 @@ void MainuiCtrl::JoinWorld() {
   scope_ += Bind(SceneEventType::OBJ_TAPPED, [](SceneObj* object) { OnClickObj(object); });
   scope_ += Bind(ObjectEventType::OBJ_DEAD, forget);
   scope_ += Bind(ObjectEventType::OBJ_DELETE, forget);
-  scope_ += Bind(SceneEventType::ROLE_ENTERED_VIEW, [](Role* role) { role->SetHpBoardVisible(true); });
+  scope_ +=
+      Bind(SceneEventType::ROLE_ENTERED_VIEW, [](Role* role) { role->SetHpBoardVisible(true); });
   scope_ += BagCtrl::Instance().Flights().bag_button.Provide([]() -> Node* {
     MainUiIcon* bag = GetUiIcon(MainuiIconName::Bag);
     return bag && bag->IsShown() ? bag : nullptr;
@@ -170,7 +171,8 @@ void MainuiCtrl::OnSetAttackMode(const SCSetAttackMode& answer) {
   }
   // Who counts as friendly, and is therefore hidden, depends on the mode.
   const SettingData& settings = SettingData::Instance();
-  if (!settings.IsOn(SETTING_TYPE::SHIELD_OTHERS) && settings.IsOn(SETTING_TYPE::SHIELD_SAME_CAMP)) {
+  if (!settings.IsOn(SETTING_TYPE::SHIELD_OTHERS) &&
+      settings.IsOn(SETTING_TYPE::SHIELD_SAME_CAMP)) {
     Fire(SettingEventType::SYSTEM_SETTING_CHANGE, SETTING_TYPE::SHIELD_SAME_CAMP, true);
   }
 }
@@ -277,7 +279,8 @@ void MainuiCtrl::OnTeamInfoChange() {
 // ---- Passing notices ----
 
 void MainuiCtrl::UpdateLuanDouBossPrompt(std::string_view picture, double seconds, bool visible) {
-  if (auto* hints = FindPiece<HudHints>()) hints->UpdateLuanDouBossPrompt(picture, seconds, visible);
+  if (auto* hints = FindPiece<HudHints>())
+    hints->UpdateLuanDouBossPrompt(picture, seconds, visible);
 }
 
 void MainuiCtrl::HideFirstRechargeTips() {
@@ -308,11 +311,13 @@ void MainuiCtrl::SetShielding() {
 }
 
 void MainuiCtrl::OpenStorage() {
-  OpenNpcService(GuideModuleName::Storage, COMMON_CONSTS::NPC_STORAGE_ID, Lang("Mainui", "QuickStorage"));
+  OpenNpcService(GuideModuleName::Storage, COMMON_CONSTS::NPC_STORAGE_ID,
+                 Lang("Mainui", "QuickStorage"));
 }
 
 void MainuiCtrl::OpenDrugstore() {
-  OpenNpcService(GuideModuleName::Drugstore, COMMON_CONSTS::NPC_DRUGSTORE_ID, Lang("Mainui", "QuickDrugstore"));
+  OpenNpcService(GuideModuleName::Drugstore, COMMON_CONSTS::NPC_DRUGSTORE_ID,
+                 Lang("Mainui", "QuickDrugstore"));
 }
 
 void MainuiCtrl::OpenNpcService(std::string_view module_name, int npc_id, std::string question) {

@@ -32,7 +32,8 @@ class MainuiView : public XuiBaseView {
   void LoadCallBack(int index, int loaded_times) override;
   void OpenCallBack() override;
   void ResizeCallBack() override;
-  std::optional<GuideTarget> GetGuideUiCallBack(std::string_view ui_name, const GuideTargets::Params& params);
+  std::optional<GuideTarget> GetGuideUiCallBack(std::string_view ui_name,
+                                                const GuideTargets::Params& params);
   template <typename Piece>
   void AddPiece(Node& layer);
 

@@ -14,7 +14,8 @@ class AttackModes : public Feature {
  private:
   void OnSetMode(Player& player, const CSSetAttackMode& request) {
     RoleVo& role = Use<Roles>().Vo(player);
-    if (request.mode < GameEnum::ATTACK_MODE_PEACE || request.mode > GameEnum::ATTACK_MODE_BANGPAI) {
+    if (request.mode < GameEnum::ATTACK_MODE_PEACE ||
+        request.mode > GameEnum::ATTACK_MODE_BANGPAI) {
       return player.Send(SCSetAttackMode{.result = AttackModeRefusal::kUnknownMode});
     }
     role.attack_mode = request.mode;

@@ -14,7 +14,8 @@ constexpr HudSlot kPlacedSlots[] = {HudSlot::kTarget,     HudSlot::kTaskFollow,
 
 void AddCells(std::vector<Rect>& frames, const HudGeometry::IconCells& cells) {
   const Size size = MainUiIcon::kDefaultSize * cells.scale;
-  for (const Vec2 center : cells.centers) frames.push_back(Rect{center - size.Center(), size}.Expanded(-1));
+  for (const Vec2 center : cells.centers)
+    frames.push_back(Rect{center - size.Center(), size}.Expanded(-1));
 }
 
 TEST(HudGeometryTest, NothingOverlapsOrCoversTheMiddleAtAnyWidth) {
@@ -23,12 +24,14 @@ TEST(HudGeometryTest, NothingOverlapsOrCoversTheMiddleAtAnyWidth) {
       SCOPED_TRACE(testing::Message() << width << " wide, " << top_icons << " icons");
       const Size screen{width, 768};
       std::vector<Rect> frames{{screen.Center() - Vec2{140, 110}, Size{280, 220}}};
-      for (const HudSlot slot : kPlacedSlots) frames.push_back(HudGeometry::PlaceOf(slot, screen).frame);
+      for (const HudSlot slot : kPlacedSlots)
+        frames.push_back(HudGeometry::PlaceOf(slot, screen).frame);
       AddCells(frames, HudGeometry::TopCells(screen, top_icons, top_icons / 3));
       AddCells(frames, HudGeometry::SideCells(screen, 2));
       for (size_t i = 0; i < frames.size(); ++i) {
         EXPECT_EQ(frames[i].Union({Vec2{}, screen}).GetSize(), screen) << i;
-        for (size_t j = 0; j < i; ++j) EXPECT_FALSE(frames[i].Intersects(frames[j])) << i << " " << j;
+        for (size_t j = 0; j < i; ++j)
+          EXPECT_FALSE(frames[i].Intersects(frames[j])) << i << " " << j;
       }
     }
   }
@@ -49,11 +52,12 @@ class CrowdedHudTest : public PracticeTest, public testing::WithParamInterface<i
 
 TEST_P(CrowdedHudTest, EveryControlCanBeTapped) {
   Play("enter veteran");
-  AddIcons(HudIconArea::kTop, {Boss, FuBenPanel, Daily, Welfare, Shop, Market, Rank, ActJjc, Xunbao});
+  AddIcons(HudIconArea::kTop,
+           {Boss, FuBenPanel, Daily, Welfare, Shop, Market, Rank, ActJjc, Xunbao});
   AddIcons(HudIconArea::kActivity, {ActHall, FirstCharge, CaiShen, RebateReel});
   AddIcons(HudIconArea::kSide, {Bag});
-  AddIcons(HudIconArea::kMenu, {Role, Skill, Equip, Guild, Compose, Appearance, MountLingChong, Marry,
-                                Meridian, FuWen, Achievement, Friend, Setting});
+  AddIcons(HudIconArea::kMenu, {Role, Skill, Equip, Guild, Compose, Appearance, MountLingChong,
+                                Marry, Meridian, FuWen, Achievement, Friend, Setting});
   plugged_ += Hud::Instance().open_nearby.Provide([] {});
   plugged_ += Hud::Instance().open_exp_pool.Provide([] {});
   plugged_ += Hud::Instance().start_voice.Provide([](VoiceChannel) {});
@@ -71,7 +75,8 @@ TEST_P(CrowdedHudTest, EveryControlCanBeTapped) {
   SaveShot(Format("hud_%d", GetParam()));
 
   for (const std::string_view name : {Boss, Xunbao, RebateReel, Bag}) Tap(name);
-  Play("tap btn_near\ntap tip_2\ntap btn_bottom_state\ntap btn_setting\ntap btn_atk_mode\nwait 0.5");
+  Play(
+      "tap btn_near\ntap tip_2\ntap btn_bottom_state\ntap btn_setting\ntap btn_atk_mode\nwait 0.5");
   SaveShot(Format("hud_menu_%d", GetParam()));
   Play("tap layout_mode_1\nuntil btn_atk_mode Allied");
 }

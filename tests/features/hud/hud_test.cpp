@@ -55,11 +55,17 @@ TEST_F(HudTest, AnIconNeedsItsFeatureAndItsUnlockAndGoesWithItsToken) {
   Enter();
   FunOpen::Instance().ForceOpenFunByName("destiny");
   int opened = 0;
-  Token first = Hud::AddIcon({.name = "a", .area = HudIconArea::kTop, .order = -2,
-                              .picture = "res/xui/mainui/btn_boss.png", .route = "lantern",
+  Token first = Hud::AddIcon({.name = "a",
+                              .area = HudIconArea::kTop,
+                              .order = -2,
+                              .picture = "res/xui/mainui/btn_boss.png",
+                              .route = "lantern",
                               .fun_name = "destiny"});
-  plugged_ += Hud::AddIcon({.name = "b", .area = HudIconArea::kTop, .order = -1,
-                            .picture = "res/xui/mainui/btn_boss.png", .on_click = [] {}});
+  plugged_ += Hud::AddIcon({.name = "b",
+                            .area = HudIconArea::kTop,
+                            .order = -1,
+                            .picture = "res/xui/mainui/btn_boss.png",
+                            .on_click = [] {}});
   EXPECT_FALSE(IsShown("a"));
   const Vec2 first_place = PlaceOf("b");
 
@@ -80,7 +86,8 @@ TEST_F(HudTest, AnIconNeedsItsFeatureAndItsUnlockAndGoesWithItsToken) {
 TEST_F(HudTest, TheMenuTakesTheWheelsPlaceAndItsButtonCarriesItsRedDots) {
   int waiting = 1;
   plugged_ += Remind::Instance().RegisterOneRemind("lantern", [&] { return waiting; });
-  plugged_ += Hud::AddIcon({.name = MainuiIconName::Guild, .on_click = [] {}, .remind_ids = {"lantern"}});
+  plugged_ +=
+      Hud::AddIcon({.name = MainuiIconName::Guild, .on_click = [] {}, .remind_ids = {"lantern"}});
   plugged_ += Hud::AddPart<Label>({.slot = HudSlot::kSkillWheel}, "wheel");
   Enter();
   Remind::Instance().DoRemind("lantern");
@@ -137,7 +144,8 @@ TEST_F(HudTest, ADuelClearsTheScreenAndTheWorldBringsItBack) {
 }
 
 TEST_F(HudTest, TheLeaveIconCountsDownOnlyWhileItsDungeonLasts) {
-  plugged_ += Hud::AddIcon({.name = MainuiIconName::OutFb, .area = HudIconArea::kDungeon, .on_click = [] {}});
+  plugged_ += Hud::AddIcon(
+      {.name = MainuiIconName::OutFb, .area = HudIconArea::kDungeon, .on_click = [] {}});
   Enter();
   EXPECT_FALSE(IsShown("btn_outfb"));
   HudLink::Instance().set_dungeon_icons("btn_outfb#btn_fbdesc");
@@ -207,7 +215,8 @@ TEST_F(HudTest, TheVoiceButtonRecordsWhenHeldAndSwitchesChannelWhenTapped) {
   Play("tap btn_record\ntap btn_record");
   MainuiCtrl::OnTeamInfoChange();
   Play("hold btn_record 0.7");
-  EXPECT_EQ(started, (std::vector{VoiceChannel::kTeam, VoiceChannel::kGuild, VoiceChannel::kWorld}));
+  EXPECT_EQ(started,
+            (std::vector{VoiceChannel::kTeam, VoiceChannel::kGuild, VoiceChannel::kWorld}));
   EXPECT_EQ(finished, (std::vector{true, true, true}));
 
   const Vec2 button = PlaceOf("btn_record");
@@ -223,7 +232,9 @@ TEST_F(HudTest, TheTargetIsDroppedWhenItDiesOrLeavesOrTheSceneChanges) {
   plugged_ += GlobalEventSystem::Bind(ObjectEventType::TARGET_CHANGE, [&](SceneObj* target) {
     heard.push_back(target ? target->GetObjId() : 0);
   });
-  const auto monster = [](int id) { return static_cast<Monster*>(GetScene().GetObjectByObjId(id)); };
+  const auto monster = [](int id) {
+    return static_cast<Monster*>(GetScene().GetObjectByObjId(id));
+  };
 
   MainuiCtrl::OnClickObj(monster(20));
   GetScene().DeleteObj(21);
@@ -244,7 +255,8 @@ TEST_F(HudTest, TheAttackModeFollowsTheServerAndRespectsVetoes) {
   Play("tap btn_atk_mode\ngone layout_mode_3\ntap layout_mode_2\ngone layout_modes");
   EXPECT_EQ(Sent().Last<CSSetAttackMode>()->mode, GameEnum::ATTACK_MODE_ALL);
   Push(SCSetAttackMode{.attack_mode = GameEnum::ATTACK_MODE_GUILD, .obj_id = 9});
-  Push(SCSetAttackMode{.result = AttackModeRefusal::kFixedByScene, .attack_mode = 2, .obj_id = kMainObjId});
+  Push(SCSetAttackMode{
+      .result = AttackModeRefusal::kFixedByScene, .attack_mode = 2, .obj_id = kMainObjId});
   EXPECT_EQ(GetScene().GetRoleByObjId(9)->GetVo().attack_mode, GameEnum::ATTACK_MODE_GUILD);
   EXPECT_EQ(TextOf("btn_atk_mode"), "Peace");
   Push(SCSetAttackMode{.attack_mode = GameEnum::ATTACK_MODE_ALL, .obj_id = kMainObjId});

@@ -11,7 +11,10 @@ namespace corvanth {
 
 CharacterCtrl::CharacterCtrl() : view_(std::make_unique<RoleView>()) {
   scope_ += FunOpen::Instance().RegisterRoute(GuideModuleName::RoleView, *view_);
-  scope_ += Hud::AddIcon({.name = MainuiIconName::Role, .order = 0, .route = GuideModuleName::RoleView, .remind_group = RemindGroupId::Role});
+  scope_ += Hud::AddIcon({.name = MainuiIconName::Role,
+                          .order = 0,
+                          .route = GuideModuleName::RoleView,
+                          .remind_group = RemindGroupId::Role});
   scope_ += Tour::Add(*view_);
 }
 

@@ -147,7 +147,7 @@ void MainUiIconbar::UpdateFunuiPos(bool animated) {
 }
 
 void MainUiIconbar::PlaceIcons(const Entries& entries, const HudGeometry::IconCells& cells,
-                            bool animated) {
+                               bool animated) {
   for (size_t i = 0; i < entries.size(); ++i) {
     Node& holder = *entries[i]->holder;
     holder.StopAllActions();
@@ -171,7 +171,7 @@ void MainUiIconbar::ArrangeTop(bool animated) {
   all.insert(all.end(), activities.begin(), activities.end());
   const int before_activities = Count(dungeon) + Count(plain);
   PlaceIcons(all, HudGeometry::TopCells(ContentSize(), before_activities, Count(activities)),
-          animated);
+             animated);
   if (!unfolded)
     PlaceIcons(dungeon, HudGeometry::TopCells(ContentSize(), Count(dungeon), 0), animated);
 

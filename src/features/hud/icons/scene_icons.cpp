@@ -24,7 +24,7 @@ void ShowAutoBattle() {
 
 void SwitchAutoBattle() {
   Scene::Instance().GetSceneLogic().SetGuaiJi(IsFightingByItself() ? GUAI_JI_TYPE::NOT
-                                                                  : GUAI_JI_TYPE::MONSTER);
+                                                                   : GUAI_JI_TYPE::MONSTER);
   ShowAutoBattle();
 }
 

@@ -33,7 +33,8 @@ void AttackModePicker::Open() {
   if (!MainuiData::CanPickAttackMode()) {
     return SysMsgCtrl::ErrorRemind(Lang("Mainui", "CannotChangeMode"));
   }
-  Show(RowName(GameEnum::ATTACK_MODE_BANGPAI), MainuiData::CurSceneType() == SceneType::CROSS_LIEKUN);
+  Show(RowName(GameEnum::ATTACK_MODE_BANGPAI),
+       MainuiData::CurSceneType() == SceneType::CROSS_LIEKUN);
   for (const int mode : kModes) {
     Show(Format("img_chosen_%d", mode), mode == RoleData::Vo().attack_mode);
   }

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "features/hud/hud.h"
-#include "ui/lists/list_view.h"
 #include "features/hud/parts/hud_piece.h"
+#include "ui/lists/list_view.h"
 
 namespace corvanth {
 

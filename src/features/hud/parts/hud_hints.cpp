@@ -80,12 +80,14 @@ void HudHints::OnLevel(int level) {
                                              {row.direction_x, row.direction_y});
   }
   if (!Contains(kFirstRechargeLevels, level)) return;
-  GetScope() += GlobalTimerQuest::AddDelayTimer([this] { ShowFirstRechargeTips(); }, kFirstRechargeDelay);
+  GetScope() +=
+      GlobalTimerQuest::AddDelayTimer([this] { ShowFirstRechargeTips(); }, kFirstRechargeDelay);
 }
 
 void HudHints::ShowFirstRechargeTips() {
   if (first_recharge_tips_ || !Hud::Instance().has_first_recharge_offer()) return;
-  first_recharge_tips_ = HangBelow(*this, MainuiIconName::FirstCharge, "layout_first_recharge_tips");
+  first_recharge_tips_ =
+      HangBelow(*this, MainuiIconName::FirstCharge, "layout_first_recharge_tips");
 }
 
 void HudHints::HideFirstRechargeTips() {

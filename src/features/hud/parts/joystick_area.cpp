@@ -15,9 +15,9 @@ namespace corvanth {
 namespace {
 
 constexpr Vec2 kPlace{124, 126};
-constexpr double kReach = 16;         // Tiles.
-constexpr double kNearlyThere = 8;    // World pixels.
-constexpr double kLeastTurn = 0.26;   // Radians.
+constexpr double kReach = 16;        // Tiles.
+constexpr double kNearlyThere = 8;   // World pixels.
+constexpr double kLeastTurn = 0.26;  // Radians.
 
 Vec2 ToVec(TilePos tile) { return {tile.x, tile.y}; }
 

@@ -117,8 +117,8 @@ void MainuiHeadBar::UpdateMainRoleAvatar() {
   const RoleVo& role = RoleData::Vo();
   AvatarManager::Instance().UpdateAvatarImg(*avatar_, role.role_id, role.prof, true);
   const RoleProf prof = RoleData::GetRoleBaseProf();
-  Image("img_prof").SetPicture(
-      ResPath::GetMainui(Format("transfer_%d_%d", prof.base, prof.transfer_level)));
+  Image("img_prof")
+      .SetPicture(ResPath::GetMainui(Format("transfer_%d_%d", prof.base, prof.transfer_level)));
 }
 
 void MainuiHeadBar::SetMainRoleLevel() {

@@ -49,7 +49,8 @@ double MpPercent() { return Percent(RoleData::Vo().mp, RoleData::Vo().max_mp); }
 
 int PotionButton::Tonic::Usable() const {
   const int* found = FindIf(item_ids, [](int item_id) {
-    const ItemConfig* item = InStock(item_id) ? ItemData::Instance().GetItemConfig(item_id) : nullptr;
+    const ItemConfig* item =
+        InStock(item_id) ? ItemData::Instance().GetItemConfig(item_id) : nullptr;
     return item && item->limit_level <= RoleData::Level();
   });
   return found ? *found : 0;
@@ -73,7 +74,8 @@ PotionButton::PotionButton()
   sweep_.SetVisible(false);
   OnClick("btn_potion", [this] { OnClickUseDrug(); });
   OnClick("btn_potion_switch", [this] { ChangeUseDrug(); });
-  GetNode("lbl_low_supply").RunAction(RepeatForever(Sequence({ScaleTo(0.5, 0.9F), ScaleTo(0.5, 1)})));
+  GetNode("lbl_low_supply")
+      .RunAction(RepeatForever(Sequence({ScaleTo(0.5, 0.9F), ScaleTo(0.5, 1)})));
 }
 
 void PotionButton::OpenCallback() {
@@ -127,7 +129,8 @@ void PotionButton::ShowCoolDown() {
   const ItemConfig* item = ItemData::Instance().GetItemConfig(cur_item_id_);
   const bool has_cool_down = item && item->colddown_id != 0 && item->client_colddown > 0;
   const double left =
-      has_cool_down ? ItemData::Instance().GetColddownEndTime(item->colddown_id) - Status::NowTime() : 0;
+      has_cool_down ? ItemData::Instance().GetColddownEndTime(item->colddown_id) - Status::NowTime()
+                    : 0;
   sweep_.SetVisible(left > 0);
   if (left <= 0) return;
   sweep_.SetPercent(100 * left / item->client_colddown);

@@ -4,8 +4,8 @@
 #include "base/timers.h"
 #include "engine/nodes/label.h"
 #include "engine/nodes/progress_sprite.h"
-#include "framework/resources/res_path.h"
 #include "framework/game_net.h"
+#include "framework/resources/res_path.h"
 #include "framework/util/time_util.h"
 #include "platform/device_bridge.h"
 
@@ -24,7 +24,10 @@ constexpr double kBatteryInterval = 30;
 
 }  // namespace
 
-StatusBar::StatusBar() : HudPiece("layout_status"), battery_(Place<ProgressSprite>("ph_battery", ResPath::GetMainui("battery_full"), ProgressSprite::Kind::kHorizontal)) {
+StatusBar::StatusBar()
+    : HudPiece("layout_status"),
+      battery_(Place<ProgressSprite>("ph_battery", ResPath::GetMainui("battery_full"),
+                                     ProgressSprite::Kind::kHorizontal)) {
   Repeat(&StatusBar::UpdateBarSystemTime, kClockInterval);
   Repeat(&StatusBar::UpdateBarBatteryPercent, kBatteryInterval);
   Repeat(&StatusBar::UpdateNetworkSignalInfo, kSignalInterval);
