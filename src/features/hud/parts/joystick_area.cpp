@@ -86,7 +86,10 @@ void JoystickArea::Steer() {
 void JoystickArea::LetGo() {
   last_target_.reset();
   MainRole* role = SteeredRole();
-  if (role && !role->IsJumping()) role->ChangeToCommonState();
+  if (!role || role->IsJumping()) return;
+  // Ending an attack starts the walk that was ordered during it, which must end too.
+  if (role->IsAtk()) role->ChangeToCommonState();
+  role->ChangeToCommonState();
 }
 
 }  // namespace corvanth
