@@ -2,17 +2,22 @@
 
 #include <cstdio>
 
+#include "app/console/client_cmd_view.h"
 #include "app/console/console_commands.h"
 #include "app/console/remote_console.h"
 #include "base/maths.h"
 #include "base/text.h"
 #include "framework/global_config.h"
 #include "platform/device_bridge.h"
+#include "ui/windows/tour.h"
+#include "world/scene/scene.h"
 
 namespace corvanth {
 
-ClientCmdCtrl::ClientCmdCtrl() : watchdog_(DeviceBridge::Instance().TotalMemoryBytes()) {
+ClientCmdCtrl::ClientCmdCtrl() : watchdog_(DeviceBridge::Instance().TotalMemoryBytes()), view_(std::make_unique<ClientCmdView>()) {
   InitConsoleCmd();
+  scope_ += Tour::Add(*view_);
+  scope_ += Scene::Instance().Seams().is_memory_lack.Provide([this] { return IsMemoryLack(); });
   scope_ += printed.Connect([](const std::string& line) { std::puts(line.c_str()); });
   if (const std::optional<int> port = GLOBAL_CONFIG().settings.remote_console_port) {
     remote_ = RemoteConsole::Open(*this, *port);
@@ -22,6 +27,7 @@ ClientCmdCtrl::ClientCmdCtrl() : watchdog_(DeviceBridge::Instance().TotalMemoryB
 ClientCmdCtrl::~ClientCmdCtrl() = default;
 
 void ClientCmdCtrl::InitConsoleCmd() {
+  RegCmdFunc("open", "open cmd view", [this] { view_->Open(); });
   AddGuidanceCommands(*this);
   AddInspectionCommands(*this);
   AddMemoryCommands(*this);

@@ -14,6 +14,7 @@
 
 namespace corvanth {
 
+class ClientCmdView;
 class RemoteConsole;
 
 // The developer console, with the client's other housekeeping: the memory watchdog, the leak
@@ -56,6 +57,7 @@ class ClientCmdCtrl : public BaseController, public Singleton<ClientCmdCtrl> {
   MemoryWatchdog watchdog_;
   ExitDialog exit_dialog_;
   std::map<std::string, Command, std::less<>> cmd_func_list_;
+  std::unique_ptr<ClientCmdView> view_;
   std::unique_ptr<RemoteConsole> remote_;
 };
 

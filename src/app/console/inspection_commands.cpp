@@ -5,6 +5,10 @@
 #include "base/log.h"
 #include "engine/resources/resource_mgr.h"
 #include "engine/stage/stage.h"
+#include "features/hud/mainui_ctrl.h"
+#include "features/hud/mainui_icon.h"
+#include "features/hud/mainui_icon_name.h"
+#include "framework/actions/edited_actions.h"
 #include "framework/language.h"
 #include "framework/tables/config_manager.h"
 #include "framework/util/fps_sample_util.h"
@@ -29,6 +33,15 @@ void ReloadContent() {
   Theme::Instance().Reload();
   LayoutTables::Instance().Reload();
   ResourceMgr::Instance().clearUnused();
+}
+
+// Tries an edited action sequence on the HUD's role icon.
+void OnActionEditCmd(std::string_view name) {
+  const std::optional<Action> action = EditedActions::GetAction(name, {0, 0, 400, 200});
+  MainUiIcon* icon = MainuiCtrl::GetUiIcon(MainuiIconName::Role);
+  ClientCmdCtrl::Print("动画编辑测试：%s %s %s", name, icon ? "icon" : "no icon",
+                       action ? "action" : "no action");
+  if (icon && action) icon->RunAction(*action);
 }
 
 void OnProfilerCmd(std::string_view argument) {
@@ -73,6 +86,7 @@ void AddInspectionCommands(ClientCmdCtrl& console) {
   console.RegCmdFunc("wifi", "wifi state", [] {
     ClientCmdCtrl::Print("wifi is %s", NativeBridge::isWifiOpen() ? "open" : "close");
   });
+  console.RegCmdFunc("actedit", "actedit", OnActionEditCmd);
   console.RegCmdFunc("zoome", "zoome", [] {});
   console.RegCmdFunc("stop", "stop game", NativeBridge::endGame);
   console.RegCmdFunc("hotupdate", "hotupdate", ReloadContent);

@@ -1,6 +1,7 @@
 #include "app/console/client_cmd_ctrl.h"
 #include "app/console/console_commands.h"
 #include "base/maths.h"
+#include "player/role/role_ctrl.h"
 #include "ui/notices/sys_msg_ctrl.h"
 
 namespace corvanth {
@@ -61,6 +62,11 @@ void AddServerCommands(ClientCmdCtrl& console) {
   console.RegCmdFunc("disconnect", "disconnect game server",
                      [] { GameNet::Instance().DisconnectGameServer(); });
   console.RegCmdFunc("/gm", "gm command format \"/gm [type:text]\"", SendGm);
+  console.RegCmdFunc("test", "test", [] {
+    constexpr int kAvatarKey = 100;
+    ClientCmdCtrl::Print("-0-----------Test");
+    RoleCtrl::SendSetAvatarTimeStamp(kAvatarKey, kAvatarKey);
+  });
   console.RegCmdFunc("gmlist", "gmlist [cmd_list_level]", SendGmList);
 }
 

@@ -1,0 +1,111 @@
+#include "app/console/client_cmd_view.h"
+
+#include "app/console/client_cmd_ctrl.h"
+#include "base/maths.h"
+#include "base/text.h"
+#include "engine/nodes/label.h"
+#include "engine/nodes/shapes.h"
+#include "features/login/channels/agent_adapter.h"
+#include "framework/global_config.h"
+#include "ui/notices/sys_msg_ctrl.h"
+#include "ui/render_unit.h"
+#include "ui/widgets/edit_box.h"
+
+namespace corvanth {
+namespace {
+
+constexpr Size kButtonSize{120, 50};
+constexpr Size kButtonPitch{130, 60};
+constexpr Size kBoxSize{70, 48};
+constexpr float kScreenMargin = 180;
+constexpr float kScaleStep = 0.1F;
+constexpr int kActivityIdLength = 4;
+
+void ShowBuildInformation() {
+  const std::optional<int> is_enforce_cfg = GLOBAL_CONFIG().param_list.is_enforce_cfg;
+  SysMsgCtrl::ErrorRemind("spid:" + AgentAdapter::Instance().GetSpid());
+  SysMsgCtrl::ErrorRemind("is_enforce_cfg:" + (is_enforce_cfg ? Format("%d", *is_enforce_cfg) : ""));
+  SysMsgCtrl::ErrorRemind(Format("is_free_version:%s", IS_FREE_VERSION() ? "true" : ""));
+}
+
+std::function<void()> Command(std::string_view name, std::string_view argument = {}) {
+  return [=] { ClientCmdCtrl::Instance().Run(name, argument); };
+}
+
+}  // namespace
+
+ClientCmdView::ClientCmdView()
+    : XuiBaseView({.can_penetrate = true, .open_mode = OpenMode::OpenToggle}) {}
+
+std::vector<ClientCmdView::TestButton> ClientCmdView::Buttons() {
+  return {
+      {"Close", "关闭面板", [this] { Close(); }},
+      {"Block", "行走格子", [this] { blocks_.Toggle(); }},
+      {"TestMonster", "测试怪物", [this] { objects_.ToggleMonsterGrid(); }},
+      {"TestNpc", "测试NPC", [this] { objects_.ToggleNpc(); }},
+      {"AddMonster", "添加怪物", [this] { objects_.AddMonsters(); }},
+      {"DelMonster", "删除怪物", [this] { objects_.DeleteMonsters(); }},
+      {"AddScale", "添加Scale", [this] { objects_.ScaleMonstersBy(kScaleStep); }},
+      {"DecScale", "删除Scale", [this] { objects_.ScaleMonstersBy(-kScaleStep); }},
+      {"TestSkill", "测试技能", [this] { objects_.PlayEffect(); }},
+      {"TestDoor", "测试传送", [this] { objects_.ToggleDoor(); }},
+      {"ChongFeng", "测试冲锋", TestObjects::ChargeAtEnemy},
+      {"AddRole", "添加角色", [this] { objects_.AddRoles(); }},
+      {"DelRole", "删除角色", [this] { objects_.DeleteRoles(); }},
+      {"AddChat", "测试传闻", Command("addchat", "rumour")},
+      {"CloseAct", "关闭所有活动", Command("closeact")},
+      {"EditInput", "输入活动ID", [this] { AdvanceActivity(); }},
+      {"SpidVersion", "渠道版本", ShowBuildInformation},
+      {"Test", "测试数据", [] {}},
+  };
+}
+
+void ClientCmdView::LoadCallBack(int, int loaded_times) {
+  if (loaded_times > 1) return;
+  const Size screen = HandleRenderUnit().GetSize();
+  const Size size{screen.width - kScreenMargin, screen.height - kScreenMargin};
+  GetRootNode()->SetContentSize(size);
+
+  const int columns = FloorToInt(size.width / kButtonPitch.width);
+  int place = 0;
+  for (const TestButton& button : Buttons()) {
+    const int row = place / columns;
+    Node& node = AddButton(button, {(place % columns + 0.5) * kButtonPitch.width,
+                                    size.height - kButtonSize.height - row * kButtonPitch.height});
+    if (button.key == "EditInput") AddActivityBox(node);
+    ++place;
+  }
+}
+
+Node& ClientCmdView::AddButton(const TestButton& button, Vec2 position) {
+  Node& panel = GetRootNode()->Add<ColorRect>(kBlack.WithAlpha(180), kButtonSize);
+  panel.SetName(button.key);
+  panel.SetAnchor(kAnchorCenter);
+  panel.SetPosition(position);
+  panel.SetOnClick(button.on_tap);
+  Label& caption = panel.Add<Label>(button.caption, TextStyle{.size = 22});
+  caption.SetBox(kButtonSize);
+  caption.SetPosition(kButtonSize.Center());
+  return panel;
+}
+
+// Below its button, where it covers no caption.
+void ClientCmdView::AddActivityBox(Node& button) {
+  EditBox& box = GetRootNode()->Add<EditBox>();
+  box.SetName("edit_node");
+  box.SetMaxLength(kActivityIdLength);
+  box.SetAnchor(kAnchorCenter);
+  box.SetContentSize(kBoxSize);
+  box.SetPosition(button.Position() - Vec2{0, kButtonPitch.height});
+  edit_node_ = box;
+}
+
+void ClientCmdView::AdvanceActivity() const {
+  const std::string entry = edit_node_->GetText();
+  if (ParseInt(entry).value_or(0) <= 0) {
+    return SysMsgCtrl::ErrorRemind("Please enter the activity ID");
+  }
+  SysMsgCtrl::SendGmCommand("activitynextstate", entry);
+}
+
+}  // namespace corvanth
