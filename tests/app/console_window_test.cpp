@@ -17,8 +17,10 @@ TEST_F(PracticeTest, TheConsoleWindowsTestObjectsComeAndGo) {
   Play("tap TestMonster\ntap DelMonster\ntap DelRole");
   EXPECT_EQ(monsters(), before);
 
-  Play("tap TestMonster\n/gm toscene:101\nwait 3\ngone block_show_node\ntap TestMonster");
-  EXPECT_EQ(monsters(), before + 12) << "the grid of the last scene was still remembered";
+  Play("tap TestMonster\n/gm toscene:103\nwait 3\ngone block_show_node");
+  const auto in_the_city = monsters();
+  Play("tap TestMonster");
+  EXPECT_EQ(monsters(), in_the_city + 12) << "the grid of the last scene was still remembered";
 
   Sent().Clear();
   Play("tap EditInput\nuntil \"Please enter the activity ID\"");

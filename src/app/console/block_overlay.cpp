@@ -36,7 +36,8 @@ void DrawRow(Node& overlay, int y) {
 }  // namespace
 
 BlockOverlay::BlockOverlay() {
-  scope_ += GlobalEventSystem::Bind(SceneEventType::SCENE_LOADING_STATE_ENTER, [this] { Remove(); });
+  scope_ +=
+      GlobalEventSystem::Bind(SceneEventType::SCENE_LOADING_STATE_ENTER, [this] { Remove(); });
 }
 
 void BlockOverlay::Toggle() {

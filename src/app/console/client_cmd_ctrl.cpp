@@ -14,7 +14,9 @@
 
 namespace corvanth {
 
-ClientCmdCtrl::ClientCmdCtrl() : watchdog_(DeviceBridge::Instance().TotalMemoryBytes()), view_(std::make_unique<ClientCmdView>()) {
+ClientCmdCtrl::ClientCmdCtrl()
+    : watchdog_(DeviceBridge::Instance().TotalMemoryBytes()),
+      view_(std::make_unique<ClientCmdView>()) {
   InitConsoleCmd();
   scope_ += Tour::Add(*view_);
   scope_ += Scene::Instance().Seams().is_memory_lack.Provide([this] { return IsMemoryLack(); });

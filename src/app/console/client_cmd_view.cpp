@@ -24,7 +24,8 @@ constexpr int kActivityIdLength = 4;
 void ShowBuildInformation() {
   const std::optional<int> is_enforce_cfg = GLOBAL_CONFIG().param_list.is_enforce_cfg;
   SysMsgCtrl::ErrorRemind("spid:" + AgentAdapter::Instance().GetSpid());
-  SysMsgCtrl::ErrorRemind("is_enforce_cfg:" + (is_enforce_cfg ? Format("%d", *is_enforce_cfg) : ""));
+  SysMsgCtrl::ErrorRemind("is_enforce_cfg:" +
+                          (is_enforce_cfg ? Format("%d", *is_enforce_cfg) : ""));
   SysMsgCtrl::ErrorRemind(Format("is_free_version:%s", IS_FREE_VERSION() ? "true" : ""));
 }
 

@@ -19,7 +19,7 @@ constexpr int kDirections = 4;
 constexpr int kMonstersPerTap = 21;
 constexpr int kRolesPerTap = 11;
 constexpr int kTestHp = 100;
-constexpr int kTestNpcId = 1;
+constexpr int kTestNpcId = COMMON_CONSTS::NPC_STORAGE_ID;
 constexpr TilePos kScatter{25, 18};
 
 // Any number beyond these attacks.
