@@ -1,5 +1,6 @@
 #pragma once
 
+#include "features/guidance/guide/function_guide.h"
 #include "framework/base_controller.h"
 #include "player/unlock/fun_open.h"
 
@@ -9,6 +10,7 @@ namespace corvanth {
 class GuideCtrl : public BaseController, public Singleton<GuideCtrl> {
  private:
   FunOpen fun_open_;
+  FunctionGuide function_guide_;
 };
 
 }  // namespace corvanth
