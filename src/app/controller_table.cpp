@@ -8,6 +8,7 @@
 #include "features/guidance/reminders/remind_ctrl.h"
 #include "features/hud/combat/combat_hud_ctrl.h"
 #include "features/hud/mainui_ctrl.h"
+#include "features/hud/map/map_ctrl.h"
 #include "features/hud/revive/fuhuo_ctrl.h"
 #include "features/inventory/bag/role_bag_ctrl.h"
 #include "features/inventory/compose/compose_ctrl.h"
@@ -89,7 +90,7 @@ constexpr ControllerEntry kControllers[] = {
     {"ClientCmdCtrl", Make<ClientCmdCtrl>},
     {"TipsCtrl", Make<TipsCtrl>},
     {"ShopCtrl", Make<ShopCtrl>},
-    {"MapCtrl"},
+    {"MapCtrl", Make<MapCtrl>},
     {"MasterCtrl"},
     {"SocietyCtrl"},
     {"FlowerCtrl"},

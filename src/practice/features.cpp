@@ -24,6 +24,7 @@ void AddAllFeatures(Server& server) {
   FEATURE(RoleSettings);
   FEATURE(Skills);
   FEATURE(World);
+  FEATURE(Travel);
   FEATURE(Inhabitants);
   FEATURE(Harvest);
   FEATURE(WorldEvents);

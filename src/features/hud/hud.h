@@ -12,6 +12,7 @@
 #include "base/singleton.h"
 #include "engine/nodes/node.h"
 #include "features/hud/mainui_icon_name.h"
+#include "features/hud/map/map_seams.h"
 #include "world/scene/hud_link.h"
 
 namespace corvanth {
@@ -160,6 +161,7 @@ class Hud : public Singleton<Hud> {
 
  private:
   HudLink link_;
+  MapSeams map_;
 };
 
 }  // namespace corvanth

@@ -41,11 +41,14 @@ class TaskData : public Singleton<TaskData> {
   const NpcRow* GetNPCConfig(int npc_id) const;
   std::optional<NpcTask> GetNpcOneExitsTask(int npc_id) const { return task_of_npc(npc_id); }
   int GetNpcTaskStatus(int npc_id) const;
+  int GetMonsterTaskStatus(int monster_id) const { return monster_task_status(monster_id); }
   bool GetIsCanAcceptHusongTask() const { return can_accept_escort(); }
 
   // The most pressing task that an NPC gives or takes back.
   Seam<std::optional<NpcTask>(int npc_id)> task_of_npc;
   Seam<bool()> can_accept_escort;
+  // The status of the task that asks for such monsters to be slain.
+  Seam<int(int monster_id)> monster_task_status;
 
   // The task and a DATALIST_CHANGE_REASON of GameEnum.
   Token NotifyDataChangeCallBack(Listener<int, int> on_task, Origin origin = Origin::current()) {

@@ -6,9 +6,9 @@
 #include "ui/notices/sys_msg_ctrl.h"
 #include "world/actors/main_role.h"
 #include "world/actors/monster.h"
+#include "world/fight/fight_ctrl.h"
 #include "world/logic/auto_battle.h"
 #include "world/logic/logic_seams.h"
-#include "world/logic/no_combat.h"
 #include "world/objects/gather.h"
 #include "world/objects/npc.h"
 #include "world/scene/hud_link.h"
@@ -123,16 +123,16 @@ void Arrival::Attack(SceneObj& target) {
   const int is_specialskill = Cache().is_specialskill;
   const TilePos tile = target.GetLogicPos();
   if (WholeTilesFromMainRole(tile) > Cache().distance) {
-    NoCombat::Instance().DoAtkOperate({.skill_index = skill_index,
-                                       .tile = tile,
-                                       .target_obj = target,
-                                       .is_auto = true,
-                                       .is_specialskill = is_specialskill});
+    FightCtrl::Instance().DoAtkOperate({.skill_index = skill_index,
+                                        .tile = tile,
+                                        .target_obj = target,
+                                        .is_auto = true,
+                                        .is_specialskill = is_specialskill});
   } else if (logic_.IsCanAttackTarget(skill_index, target)) {
     if (!logic_.GetIsGuaiJiing()) {
       logic_.SetGuaiJi(IsMonsterOrShadow(target) ? GUAI_JI_TYPE::MONSTER : GUAI_JI_TYPE::ROLE);
     }
-    NoCombat::SendPerformSkillReq(skill_index, tile, is_specialskill, target.GetObjId());
+    FightCtrl::SendPerformSkillReq(skill_index, tile, is_specialskill, target.GetObjId());
   } else if (Scene::Instance().GetMainRole().GetIsFlying()) {
     SysMsgCtrl::ErrorRemind(Lang("Fight", "FlyAttackLimit"));
   }

@@ -1,14 +1,15 @@
 #include "world/logic/auto_battle.h"
 
+#include "player/skills/skill_data.h"
 #include "protocol/game_enum.h"
 #include "ui/notices/ui_instance_mgr.h"
 #include "world/actors/main_role.h"
 #include "world/actors/monster.h"
+#include "world/fight/fight_ctrl.h"
 #include "world/followers/xiao_gui_obj.h"
 #include "world/logic/arrival.h"
 #include "world/logic/known_scenes.h"
 #include "world/logic/logic_seams.h"
-#include "world/logic/no_combat.h"
 #include "world/scene/game_map_helper.h"
 #include "world/scene/hud_link.h"
 #include "world/scene/own_drops.h"
@@ -52,10 +53,10 @@ bool ShouldCharge(const SceneObj& target) {
 }
 
 void QueueAttack(SceneObj& target, int skill_index) {
-  NoCombat::Instance().DoAtkOperate({.skill_index = skill_index,
-                                     .tile = target.GetLogicPos(),
-                                     .target_obj = target,
-                                     .is_auto = true});
+  FightCtrl::Instance().DoAtkOperate({.skill_index = skill_index,
+                                      .tile = target.GetLogicPos(),
+                                      .target_obj = target,
+                                      .is_auto = true});
 }
 
 int PickRange(const SceneObj& drop) {
@@ -129,14 +130,15 @@ void AutoBattle::CheckOpenGuajiForChongfeng() {
 }
 
 int AutoBattle::ChooseSkill() {
-  NoCombat& skills = NoCombat::Instance();
+  SkillData& skills = SkillData::Instance();
   return Self().IsChenMo() ? skills.GetDefaultSkillIndex() : skills.RandSkill();
 }
 
 bool AutoBattle::MonsterStep(double now) {
-  if (NoCombat::Instance().HasAtkOperate() || !Self().CanDoAttack()) return true;
+  if (FightCtrl::Instance().HasAtkOperate() || !Self().CanDoAttack()) return true;
   if (logic_.RolePickUpFallItem()) return true;
-  UiInstanceMgr::Instance().SetGuaJiEfficiencyVisible(true);
+  UiInstanceMgr& badges = UiInstanceMgr::Instance();
+  badges.SetGuaJiEfficiencyVisible(badges.exp_per_minute() > 0);
 
   const int skill_index = ChooseSkill();
   if (skill_index < 0 || IsTargetOfType(SceneObjType::FallItem)) return false;
@@ -159,7 +161,7 @@ SceneObj* AutoBattle::KeepOrChooseTarget() {
 
 void AutoBattle::Engage(SceneObj& target, int skill_index) {
   if (!ShouldCharge(target)) return QueueAttack(target, skill_index);
-  NoCombat::Instance().ClearOperateCache();
+  FightCtrl::Instance().ClearOperateCache();
   Scene::Instance().ClearMovePosCache();
   const bool charges = Self().ReqChongfengToObj(target, [battle = Handle<AutoBattle>(this)] {
     Self().SendMoveReq();
@@ -187,7 +189,7 @@ bool AutoBattle::Roam() {
 }
 
 void AutoBattle::RoleStep() {
-  if (NoCombat::Instance().HasAtkOperate() || logic_.RolePickUpFallItem()) return;
+  if (FightCtrl::Instance().HasAtkOperate() || logic_.RolePickUpFallItem()) return;
   if (!Self().CanDoAttack()) return;
   SceneObj* target = HudLink::GetTargetObj();
   if (!target || IsRestingOffline(*target)) return logic_.SetGuaiJi(GUAI_JI_TYPE::MONSTER);
@@ -197,9 +199,9 @@ void AutoBattle::RoleStep() {
   }
 
   int skill_index = ChooseSkill();
-  if (skill_index < 0) skill_index = NoCombat::Instance().GetDefaultSkillIndex();
+  if (skill_index < 0) skill_index = SkillData::Instance().GetDefaultSkillIndex();
   if (skill_index < 0) return logic_.SetGuaiJi(GUAI_JI_TYPE::NOT);
-  if (!NoCombat::Instance().IsInSkillCD(skill_index)) QueueAttack(*target, skill_index);
+  if (!SkillData::Instance().IsInSkillCD(skill_index)) QueueAttack(*target, skill_index);
 }
 
 bool AutoBattle::FetchDrop() {

@@ -5,6 +5,7 @@
 #include "base/random.h"
 #include "framework/language.h"
 #include "player/items/item_data.h"
+#include "player/skills/skill_data.h"
 #include "player/task/task_ctrl.h"
 #include "ui/notices/sys_msg_ctrl.h"
 #include "world/actors/main_role.h"
@@ -12,7 +13,6 @@
 #include "world/logic/base_scene_logic.h"
 #include "world/logic/known_scenes.h"
 #include "world/logic/logic_tables.h"
-#include "world/logic/no_combat.h"
 #include "world/logic/scene_routes.h"
 #include "world/objects/door.h"
 #include "world/scene/game_map_helper.h"
@@ -85,7 +85,7 @@ int BaseSceneLogic::GetTargetPosDistance(SceneObjType type, int skill_index) {
       return COMMON_CONSTS::GATHER_TRIIGER_RANGE;
     case SceneObjType::Monster:
     case SceneObjType::Role: {
-      const auto* skill = NoCombat::Instance().GetSkillConfigByIndex(skill_index);
+      const auto* skill = SkillData::Instance().GetSkillConfigByIndex(skill_index);
       return skill ? skill->distance : 0;
     }
     default:

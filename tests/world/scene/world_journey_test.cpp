@@ -43,7 +43,7 @@ TEST_F(WorldJourney, GathersAHerbPicksUpADropAndGoesThroughADoorAndBack) {
   ASSERT_EQ(GetScene().GetSceneId(), kTown);
   WalkTo({104, 62}, 2);
   const int bush = SelectMinDisGather(kSunberryBush)->GetObjId();
-  Scene::SendStartGatherReq(bush);
+  GetDriver().Tap(ScreenPointOf(GetScene().GetObjectByObjId(bush)->GetLogicPos()) + Vec2{0, 20});
   Play("until GatherBar\nwait 0.8");
   SaveShot("gathering");
   Play("gone GatherBar");
@@ -54,7 +54,7 @@ TEST_F(WorldJourney, GathersAHerbPicksUpADropAndGoesThroughADoorAndBack) {
   const ObjList<SceneObj> drops = GetScene().Objects().OfKind(SceneObjType::FallItem);
   ASSERT_EQ(drops.size(), 1);
   SaveShot("drop");
-  Scene::ScenePickItem({(*drops.begin()).GetObjId()});
+  (*drops.begin()).OnClick();
   Wait(1);
   EXPECT_EQ(Sunberries(), 4);
   EXPECT_TRUE(drops.empty());

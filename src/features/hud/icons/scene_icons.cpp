@@ -23,6 +23,8 @@ void ShowAutoBattle() {
 }
 
 void SwitchAutoBattle() {
+  // An attack that is under way would start the battle again when it lands.
+  if (IsFightingByItself()) Scene::Instance().ClearAllOperate();
   Scene::Instance().GetSceneLogic().SetGuaiJi(IsFightingByItself() ? GUAI_JI_TYPE::NOT
                                                                    : GUAI_JI_TYPE::MONSTER);
   ShowAutoBattle();

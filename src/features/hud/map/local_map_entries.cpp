@@ -1,0 +1,80 @@
+#include "features/hud/map/local_map_entries.h"
+
+#include <set>
+
+#include "base/maths.h"
+#include "framework/constants/fun_name.h"
+#include "framework/tables/monster_table.h"
+#include "framework/tables/scene_config.h"
+#include "player/task/task_data.h"
+#include "player/unlock/fun_open.h"
+#include "protocol/game_enum.h"
+#include "world/fight/fight_data.h"
+
+namespace corvanth {
+namespace {
+
+bool IsUnlocked(const std::string& fun_name) {
+  return static_cast<bool>(FunOpen::Instance().GetFunIsOpened(fun_name));
+}
+
+std::vector<ScenePlacement> FirstOfEachId(const std::vector<ScenePlacement>& placements) {
+  std::set<int> seen;
+  std::vector<ScenePlacement> firsts;
+  for (const ScenePlacement& placement : placements) {
+    if (seen.insert(placement.id).second) firsts.push_back(placement);
+  }
+  return firsts;
+}
+
+MapEntry NpcEntry(const ScenePlacement& npc) {
+  const TaskData& tasks = TaskData::Instance();
+  MapEntry entry{SceneObjType::Npc, npc.id, npc.name, npc.Tile()};
+  if (const NpcRow* row = tasks.GetNPCConfig(npc.id)) entry.name = row->show_name;
+  const int status = tasks.GetNpcTaskStatus(npc.id);
+  entry.is_in_task =
+      status == GameEnum::TASK_STATUS_COMMIT || status == GameEnum::TASK_STATUS_CAN_ACCEPT;
+  return entry;
+}
+
+MapEntry MonsterEntry(const ScenePlacement& monster) {
+  MapEntry entry{SceneObjType::Monster, monster.id, monster.name, monster.Tile()};
+  const Table<MonsterTable> table;
+  if (const MonsterRow* row = Find(table->monster_list, monster.id)) {
+    entry.name = row->name;
+    entry.level = row->is_show_world_level == 1 ? FightData::Instance().world_level() : row->level;
+  }
+  entry.is_in_task =
+      TaskData::Instance().GetMonsterTaskStatus(monster.id) == GameEnum::TASK_STATUS_ACCEPT_PROCESS;
+  return entry;
+}
+
+MapEntry DoorEntry(const SceneDoor& door) {
+  MapEntry entry{SceneObjType::Door, door.id, door.name, door.Tile()};
+  if (door.level > 0) entry.level = door.level;
+  return entry;
+}
+
+}  // namespace
+
+LocalMapEntries LocalMapEntries::Of(const SceneConfig& scene) {
+  LocalMapEntries all;
+  for (const ScenePlacement& npc : scene.npcs) {
+    if (IsUnlocked(Format("%s%d", FunName::Npc, npc.id))) all.npcs.push_back(NpcEntry(npc));
+  }
+  for (const ScenePlacement& monster : FirstOfEachId(scene.monsters)) {
+    all.monsters.push_back(MonsterEntry(monster));
+  }
+  for (const SceneDoor& door : scene.doors) all.doors.push_back(DoorEntry(door));
+  for (const ScenePlacement& gather : FirstOfEachId(scene.gathers)) {
+    if (IsUnlocked(Format("%s%d_%d", FunName::Gather, scene.id, gather.id))) {
+      all.gathers.push_back({SceneObjType::GatherObj, gather.id, gather.name, gather.Tile()});
+    }
+  }
+  for (auto* list : {&all.npcs, &all.monsters, &all.doors, &all.gathers}) {
+    std::ranges::stable_sort(*list, {}, &MapEntry::id);
+  }
+  return all;
+}
+
+}  // namespace corvanth

@@ -1,0 +1,216 @@
+#include "features/hud/map/local_map_page.h"
+
+#include <numeric>
+
+#include "base/timers.h"
+#include "engine/actions/actions.h"
+#include "features/hud/map/map_ctrl.h"
+#include "features/hud/map/map_picture_panel.h"
+#include "framework/language.h"
+#include "framework/resources/res_path.h"
+#include "framework/tables/scene_config.h"
+#include "framework/util/common_data_manager.h"
+#include "player/task/task_data.h"
+#include "ui/notices/sys_msg_ctrl.h"
+#include "world/actors/actor_events.h"
+#include "world/actors/main_role.h"
+#include "world/scene/game_map_helper.h"
+#include "world/scene/scene.h"
+
+namespace corvanth {
+namespace {
+
+constexpr double kTeamPollSeconds = 0.5;
+constexpr double kSlideSeconds = 0.2;
+constexpr float kLineRowHeight = 50;
+constexpr float kMostLineRows = 9.1;
+constexpr float kLinePanelPadding = 16;  // Above and below together.
+constexpr int kCrowdedBossScenes[] = {111, 114};
+constexpr Color kDoorColor = Color::Rgb(0x9fe8ff);
+constexpr Color kMonsterColor = Color::Rgb(0xffd0b8);
+constexpr Color kTeamColor = Color::Rgb(0x72e06a);
+
+std::string PictureOf(SceneObjType type) {
+  if (type == SceneObjType::Npc) return ResPath::GetMap("npc");
+  if (type == SceneObjType::Monster) return ResPath::GetMap("monster");
+  return ResPath::GetMap(type == SceneObjType::Door ? "door" : "gather");
+}
+
+std::vector<MapMarker> MarkersOf(const LocalMapEntries& entries, int scene_id) {
+  std::vector<MapMarker> markers;
+  const auto add = [&](const MapEntry& entry, std::string label = {}, Color color = kWhite) {
+    markers.push_back({entry.tile, PictureOf(entry.type), std::move(label), color});
+  };
+  for (const MapEntry& gather : entries.gathers) add(gather);
+  for (const MapEntry& npc : entries.npcs) add(npc);
+  for (const MapEntry& monster : entries.monsters) {
+    add(monster, monster.level ? Format("(lv%d)", *monster.level) : "", kMonsterColor);
+  }
+  for (const MapEntry& door : entries.doors) add(door, door.name, kDoorColor);
+  for (const MapEntry& npc : entries.npcs) {
+    if (npc.is_in_task) markers.push_back({npc.tile, ResPath::GetMap("role_flag")});
+  }
+  MapSeams::Instance().markers.CallAll(scene_id, markers);
+  return markers;
+}
+
+AccordionGroup<MapEntry> Group(std::string_view title, SceneObjType type,
+                               std::vector<MapEntry> entries) {
+  return {{.type = type, .name = Lang("Map", title)}, std::move(entries)};
+}
+
+void DrawRow(AccordionItemRender<MapEntry>& row, const MapEntry& entry) {
+  if (!row.IsChild()) {
+    row.Image("img_kind").SetPicture(PictureOf(entry.type));
+    return row.Text("lbl_group").Set(entry.name);
+  }
+  row.Text("lbl_name").Set(entry.name);
+  row.Text("lbl_level").Set(entry.level ? Lang("Map", "level", *entry.level) : "");
+  row.Show("img_task", entry.is_in_task);
+}
+
+void OnListSelectEven(const MapEntry& entry, AccordionPlace) {
+  Scene& scene = Scene::Instance();
+  scene.ClearAllOperate();
+  MoveToPosCache& cache = scene.GetMoveToPosCache();
+  cache.target_obj_type = entry.type;
+  cache.target_cfg_id = entry.id;
+  if (entry.type == SceneObjType::Monster && Contains(kCrowdedBossScenes, scene.GetSceneId())) {
+    cache.fly_random_range = COMMON_CONSTS::FLY_BOSS_RANDOM_RANGE;
+  }
+  scene.GetSceneLogic().FlyToPos(entry.tile, scene.GetSceneId(), entry.type, false);
+}
+
+void WalkTo(TilePos tile) {
+  Scene& scene = Scene::Instance();
+  if (scene.GetSceneType() == SceneType::JIUSHEDAO_FB) {
+    return SysMsgCtrl::ErrorRemind(Lang("Common", "SceneCanNotAutoMove"));
+  }
+  const GameMapHelper& map = HandleGameMapHandler();
+  if (!map.GetIsIgnoreBlock() && (map.GetIsBlockZone(tile) || map.GetIsInJumpPathZone(tile)))
+    return;
+  scene.ClearAllOperate();
+  scene.GetMainRole().DoMoveOperate(tile, 1, {}, true);
+}
+
+void SendTeamMemberPosReq() {
+  Scene& scene = Scene::Instance();
+  if (scene.Seams().team_index()) {
+    Scene::SendReqTeamMemberPos();
+  } else if (scene.GetSceneType() == SceneType::Kf_PVP) {
+    Scene::SendMultiuserChallengeReqSideMemberPos();
+  }
+}
+
+void OnClickGuaJi() {
+  BaseSceneLogic& logic = Scene::Instance().GetSceneLogic();
+  if (logic.GetGuaiJiType() != GUAI_JI_TYPE::MONSTER) logic.SetGuaiJi(GUAI_JI_TYPE::MONSTER);
+}
+
+std::string LineName(int line) {
+  return line == 0 ? "" : Lang("Common", "SceneLine", CommonDataManager::GetDaXie(line));
+}
+
+}  // namespace
+
+void LocalMapPage::LoadCallBack() {
+  picture_ =
+      Place<MapPicturePanel>("ph_img_bg", WalkTo, [this] { fly_shoe_.ClickFlyShoeHandler(); });
+  list_ = Place<Accordion<MapEntry>>("ph_list", DrawRow);
+  list_->SetSelectCallBack(OnListSelectEven);
+  OnClick("btn_goto_guaji", OnClickGuaJi);
+  PlaceLines();
+}
+
+void LocalMapPage::ShowIndexCallBack() {
+  picture_->ShowTeam({});
+  Scope& shown = UntilHidden();
+  shown += GlobalTimerQuest::AddRunQuest(SendTeamMemberPosReq, kTeamPollSeconds);
+  shown += GlobalEventSystem::Bind(SceneEventType::TEAM_MEMBER_POS,
+                                   [this](const auto& members) { OnFlushTeamMemberPos(members); });
+  shown += GlobalEventSystem::Bind(ObjectEventType::MAIN_ROLE_POS_CHANGE,
+                                   [this] { picture_->FollowMainRole(); });
+  shown += GlobalEventSystem::Bind(ObjectEventType::MAIN_ROLE_MOVE_END, [this] {
+    list_->CancelSelectState();
+    picture_->ClearWalkPath();
+  });
+  shown += TaskData::Instance().NotifyDataChangeCallBack([this] { Flush(); });
+  shown += TaskData::Instance().NotifyListChangeCallBack([this] { Flush(); });
+}
+
+void LocalMapPage::OnFlush(const FlushRequests&) {
+  const SceneConfig* scene = Scene::Instance().GetSceneConfig();
+  if (!scene) return;
+  Text("lbl_scene_name").Set(scene->name);
+  FlushLines();
+
+  const LocalMapEntries entries = LocalMapEntries::Of(*scene);
+  picture_->ShowScene(scene->id, MarkersOf(entries, scene->id));
+  list_->SetData({Group("npc", SceneObjType::Npc, entries.npcs),
+                  Group("monster", SceneObjType::Monster, entries.monsters),
+                  Group("door", SceneObjType::Door, entries.doors)});
+  if (std::exchange(scene_id_, scene->id) == scene->id) return;
+  picture_->ShowTeam({});
+  list_->CancelSelectState();
+  // A town opens on its people, and the wilds on their monsters.
+  list_->SetExpandByIndex(entries.npcs.size() >= entries.monsters.size() ? 1 : 2);
+}
+
+void LocalMapPage::OnFlushTeamMemberPos(const std::vector<TeamMemberPos>& members) {
+  std::vector<MapMarker> markers;
+  for (const TeamMemberPos& member : members) {
+    markers.push_back({{member.pos_x, member.pos_y},
+                       ResPath::GetMap("teamate_pos"),
+                       member.role_name,
+                       kTeamColor});
+  }
+  picture_->ShowTeam(markers);
+}
+
+// ---- Lines ----
+
+void LocalMapPage::PlaceLines() {
+  lines_ = Place<ListView<int>>("ph_lines", [](RenderNode& row, const int& line) {
+    row.Text("lbl_line").Set(LineName(line));
+  });
+  lines_->SetSelectCallBack([this](const int& line, int) {
+    MapCtrl::SendSwitchSceneLineReq(line);
+    ShowLines(false);
+  });
+  OnClick("layout_open_list", [this] { ShowLines(!are_lines_open_); });
+}
+
+void LocalMapPage::FlushLines() {
+  Show("layout_open_list", Scene::Instance().GetSceneType() == SceneType::Common);
+  Text("lbl_scene_line_name").Set(LineName(data_.GetRoleCurLine()));
+}
+
+void LocalMapPage::ShowLines(bool open) {
+  using namespace actions;
+  are_lines_open_ = open;
+  GetNode("img_branch_line_flag").SetRotation(open ? -180 : 0);
+  Node& panel = GetNode("layout_lines");
+  panel.StopAllActions();
+  if (!open) {
+    const Vec2 below{0, -panel.ContentSize().height};
+    return panel.RunAction(Sequence({MoveTo(kSlideSeconds, below), Hide()}));
+  }
+
+  // The first line lies lowest, next to the button.
+  std::vector<int> lines(data_.GetMapMaxLineNum());
+  std::iota(lines.rbegin(), lines.rend(), 1);
+  const Size list{lines_->ContentSize().width,
+                  std::min<float>(lines.size(), kMostLineRows) * kLineRowHeight};
+  lines_->SetFrame({Vec2{}, list});
+  lines_->SetDataList(std::move(lines));
+  lines_->JumpToBottom();
+
+  const Size size{panel.ContentSize().width, list.height + kLinePanelPadding};
+  GetNode("img_lines_bg").SetFrame({Vec2{}, size});
+  panel.SetAnchor(kAnchorBottomLeft);
+  panel.SetFrame({Vec2{0, -size.height}, size});
+  panel.SetVisible(true);
+  panel.RunAction(MoveTo(kSlideSeconds, {}));
+}
+
+}  // namespace corvanth

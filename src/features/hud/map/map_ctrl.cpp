@@ -1,0 +1,75 @@
+#include "features/hud/map/map_ctrl.h"
+
+#include "features/hud/hud.h"
+#include "features/hud/map/map_view.h"
+#include "framework/constants/guide_module_name.h"
+#include "framework/global_config.h"
+#include "framework/language.h"
+#include "framework/tables/fb_scene_config_table.h"
+#include "player/unlock/fun_open.h"
+#include "protocol/scene_exit.h"
+#include "ui/controls/alert.h"
+#include "ui/notices/sys_msg_ctrl.h"
+#include "ui/notices/ui_instance_mgr.h"
+#include "ui/windows/tour.h"
+#include "world/scene/scene.h"
+
+namespace corvanth {
+
+MapCtrl::MapCtrl() : view_(std::make_unique<MapView>(data_, fly_shoe_)) {
+  RegisterProtocol(&MapCtrl::OnSceneLineInfoAck);
+  RegisterProtocol(&MapCtrl::OnLimitTimeDaBaoInfo);
+  scope_ += Bind(MainUIEventType::MAINUI_OPEN_COMLETE, [] {
+    SendLimitTimeDaBaoOperaReq(LIMIT_TIME_DABAO_OPERA_TYPE::LIMIT_TIME_DABAO_OPERA_TYPE_REQ_INFO);
+  });
+
+  FunOpen& unlocks = FunOpen::Instance();
+  const auto redraw = [this] { view_->Flush(); };
+  scope_ += unlocks.RegisterRoute(GuideModuleName::Map, [this] { Open(); });
+  scope_ += unlocks.born_opened.Connect(redraw);
+  scope_ += unlocks.born_closed.Connect(redraw);
+  scope_ += MapSeams::Instance().changed.Connect(redraw);
+  scope_ += Bind(SceneEventType::SCENE_CHANGE_COMPLETE, redraw);
+  scope_ += UiInstanceMgr::Instance().fly_to_path_end.Provide(
+      [this] { fly_shoe_.ClickFlyShoeHandler(); });
+  scope_ += Tour::Add(*view_, [this] { Open(); });
+  AddLeaveIcon();
+}
+
+MapCtrl::~MapCtrl() = default;
+
+void MapCtrl::Open() {
+  if (Scene::Instance().GetCurFbSceneCfg().is_pb_little_map == 1) {
+    return SysMsgCtrl::ErrorRemind(Lang("Map", "UnOpenInFb"));
+  }
+  SendSceneLineInfoReq();
+  view_->Open(MapView::kLocalPage);
+}
+
+void MapCtrl::MapClose() { view_->Close(); }
+
+void MapCtrl::OnSceneLineInfoAck(const SCSceneLineInfoAck& lines) {
+  data_.SetSceneLineInfo(lines);
+  view_->Flush();
+}
+
+void MapCtrl::OnLimitTimeDaBaoInfo(const SCLimitTimeDaBaoInfo& info) {
+  data_.SetLimitTimeDaBaoInfo(info);
+  dabao_changed.Emit();
+}
+
+// The plain way out of any scene that lists the icon. A feature that has more to ask adds an icon
+// of the same name over it.
+void MapCtrl::AddLeaveIcon() {
+  const auto leave = [] {
+    if (IS_ON_CROSSSERVER()) return LogicSeams::Instance().connect_back();
+    Send(CSLeaveFB{});
+  };
+  const auto ask = [this, leave] {
+    leave_question_ = Alert::Ask({.text = Lang("Dungeon", "LeaveQuestion"), .on_ok = leave});
+  };
+  scope_ += Hud::AddIcon(
+      {.name = MainuiIconName::OutFb, .area = HudIconArea::kDungeon, .order = 0, .on_click = ask});
+}
+
+}  // namespace corvanth

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <memory>
+
+#include "features/hud/map/fly_shoe.h"
+#include "features/hud/map/map_data.h"
+#include "framework/base_controller.h"
+
+namespace corvanth {
+
+class MapView;
+
+// The map window, the scene's lines and the treasure realm's state. Features add markers and
+// destinations through MapSeams.
+class MapCtrl : public BaseController, public Singleton<MapCtrl> {
+ public:
+  MapCtrl();
+  ~MapCtrl() override;
+
+  // On the local page. It closes a window that is open.
+  void Open();
+  void MapClose();
+
+  static void SendSceneLineInfoReq() { Send(CSSceneLineInfoReq{}); }
+  static void SendSwitchSceneLineReq(int line = 0) { Send(CSSwitchSceneLineReq{line}); }
+  static void SendLimitTimeDaBaoOperaReq(LIMIT_TIME_DABAO_OPERA_TYPE type, int param = 0) {
+    Send(CSLimitTimeDaBaoOperaReq{type, param});
+  }
+
+  Signal<> dabao_changed;
+
+ private:
+  void OnSceneLineInfoAck(const SCSceneLineInfoAck& lines);
+  void OnLimitTimeDaBaoInfo(const SCLimitTimeDaBaoInfo& info);
+  void AddLeaveIcon();
+
+  MapData data_;
+  FlyShoe fly_shoe_;
+  std::unique_ptr<MapView> view_;
+  Token leave_question_;
+};
+
+}  // namespace corvanth

@@ -1,0 +1,83 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "base/geometry.h"
+#include "base/singleton.h"
+#include "framework/tables/config_manager.h"
+#include "protocol/common_struct.h"
+#include "protocol/map.h"
+
+namespace corvanth {
+
+struct DaBaoTable {
+  struct Other {
+    int item_id = 0;  // The key.
+    int scene_id = 0;
+    FIELDS(item_id, scene_id)
+  };
+  struct Reward {
+    int seq = 0;
+    ItemDataWrapper reward_item;
+    FIELDS(seq, reward_item)
+  };
+
+  static constexpr TableName kTable{.name = "limit_time_dabaofbconfig_auto", .partial = true};
+  Other other;
+  std::vector<Reward> reward;
+  FIELDS(other, reward)
+};
+
+// A scene's button on the painting of the world.
+struct WorldMapRow {
+  int scene_id = 0;
+  std::string btn;   // Its node's name.
+  std::string name;  // Its picture's.
+  float x = 0;
+  float y = 0;
+  FIELDS(scene_id, btn, name, x, y)
+
+  Vec2 Position() const { return {x, y}; }
+};
+
+struct WorldMapTable {
+  static constexpr TableName kTable{"world_map", TableFolder::kOlder};
+  std::vector<WorldMapRow> WORLDCFG;
+  FIELDS(WORLDCFG)
+};
+
+// The scene's lines, the places of the world map, and the stay in the treasure realm.
+class MapData : public Singleton<MapData> {
+ public:
+  void SetSceneLineInfo(const SCSceneLineInfoAck& lines) { lines_ = lines; }
+  int GetMapMaxLineNum() const;
+  // 0 when there is none to show.
+  int GetRoleCurLine() const { return lines_.cur_line; }
+
+  const std::vector<WorldMapRow>& WorldPlaces() const { return world_->WORLDCFG; }
+  // Null for a scene that is not on the world map.
+  const WorldMapRow* FindWorldPlace(int scene_id) const;
+  // Why the world map cannot send the role to that scene now, if it cannot.
+  std::optional<std::string> TravelRefusal(int scene_id) const;
+
+  void SetLimitTimeDaBaoInfo(const SCLimitTimeDaBaoInfo& info) { dabao_info_ = info; }
+  // Nothing until the server has said.
+  const std::optional<SCLimitTimeDaBaoInfo>& GetLimitTimeDaBaoInfo() const { return dabao_info_; }
+  bool GetDaBaoIsGetFetch() const { return !dabao_info_ || dabao_info_->fetch_key_flag != 0; }
+  const DaBaoTable::Other& GetOtherCfg() const { return dabao_->other; }
+  const std::vector<DaBaoTable::Reward>& GetRewardCfg() const { return dabao_->reward; }
+  // Starts a stay at that server time. GetServerTime then gives its end.
+  void SetServerTime(double now) { stay_end_ = now + (dabao_info_ ? dabao_info_->last_time : 0); }
+  double GetServerTime() const { return stay_end_; }
+
+ private:
+  Table<WorldMapTable> world_;
+  Table<DaBaoTable> dabao_;
+  SCSceneLineInfoAck lines_;
+  std::optional<SCLimitTimeDaBaoInfo> dabao_info_;
+  double stay_end_ = 0;
+};
+
+}  // namespace corvanth

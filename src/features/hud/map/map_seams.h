@@ -1,0 +1,40 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "base/color.h"
+#include "base/geometry.h"
+#include "base/seam.h"
+#include "base/signal.h"
+#include "base/singleton.h"
+
+namespace corvanth {
+
+// A picture on the local map, perhaps with words above it.
+struct MapMarker {
+  TilePos tile;
+  std::string picture;
+  std::string label = {};
+  Color color = kWhite;
+};
+
+// What a place on the world map does instead of sending the role there.
+struct MapDestination {
+  std::function<void()> go;
+  // True to go only after the usual checks and the portrait's journey; false to go at the tap.
+  bool after_travel = false;
+};
+
+// Where features plug into the maps. It exists before any controller.
+class MapSeams : public Singleton<MapSeams> {
+ public:
+  // Each appends its own for that scene: bosses, invasion points. After a change, emit `changed`.
+  Hooks<void(int scene_id, std::vector<MapMarker>&)> markers;
+  Signal<> changed;
+  // By scene id.
+  Registry<int, MapDestination> destinations;
+};
+
+}  // namespace corvanth

@@ -1,0 +1,23 @@
+#include "features/hud/map/map_view.h"
+
+#include "features/hud/map/local_map_page.h"
+#include "features/hud/map/world_map_page.h"
+#include "framework/audio/audio_manager.h"
+#include "framework/language.h"
+
+namespace corvanth {
+
+MapView::MapView(const MapData& data, FlyShoe& fly_shoe)
+    : TabbedView({.title = Lang("Map", "Title"), .open_mode = OpenMode::OpenToggle},
+                 {{.index = kLocalPage,
+                   .label = Lang("Map", "SwitchLocalmap"),
+                   .page = PageOf<LocalMapPage>(std::cref(data), std::ref(fly_shoe)),
+                   .config_tab = {{"map_ui_cfg", "layout_local"}}},
+                  {.index = kWorldPage,
+                   .label = Lang("Map", "SwitchWorldmap"),
+                   .page = PageOf<WorldMapPage>(std::cref(data)),
+                   .config_tab = {{"map_ui_cfg", "layout_world"}}}}) {}
+
+void MapView::OpenCallBack() { AudioManager::Instance().PlayOtherEffect(&AudioOtherRow::MAP); }
+
+}  // namespace corvanth

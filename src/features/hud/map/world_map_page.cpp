@@ -1,0 +1,129 @@
+#include "features/hud/map/world_map_page.h"
+
+#include "engine/actions/actions.h"
+#include "features/hud/map/map_data.h"
+#include "features/hud/map/map_seams.h"
+#include "framework/language.h"
+#include "framework/resources/res_path.h"
+#include "framework/tables/scene_list.h"
+#include "ui/layout/xui.h"
+#include "ui/notices/avatar_manager.h"
+#include "ui/notices/sys_msg_ctrl.h"
+#include "ui/windows/tabbed_view.h"
+#include "world/actors/main_role.h"
+#include "world/logic/known_scenes.h"
+#include "world/scene/scene.h"
+
+namespace corvanth {
+namespace {
+
+constexpr float kPaintingWidth = 1015;  // Of each of its two halves.
+constexpr float kEastOfFirstView = 973;
+constexpr float kPlaceMargin = 320;  // Kept in view to the east of where the role is.
+constexpr double kTravelSeconds = 1.5;
+constexpr Vec2 kPortraitAnchor{0.5, -0.42};  // It hovers over the landmark.
+
+int Here() { return Scene::Instance().GetSceneId(); }
+
+void FlyTo(int scene_id) { Scene::Instance().GetSceneLogic().FlyToScene(scene_id); }
+
+void LeapTo(int scene_id, bool drops_in) {
+  const auto at_the_top = [scene_id, drops_in] {
+    Scene::Instance().SetRoleChangeSceneEff(drops_in);
+    FlyTo(scene_id);
+  };
+  Scene::Instance().GetMainRole().JumpUpSceneChange(at_the_top, scene_id);
+}
+
+}  // namespace
+
+void WorldMapPage::LoadCallBack() {
+  ScrollView& scroll = Scroll("scroll_mapview_3");
+  scroll.SetDirection(ScrollDir::Horizontal);
+  scroll.SetBounce(false);
+  scroll.SetInnerLength(2 * kPaintingWidth);
+  Node& painting = scroll.Inner();
+  const Size half{kPaintingWidth, scroll.ContentSize().height};
+  painting.Add<Sprite>(ResPath::GetBigPainting("map_bg", true), half).SetFrame({Vec2{}, half});
+  painting.Add<Sprite>(ResPath::GetBigPainting("map_bg_2", true), half)
+      .SetFrame({Vec2{kPaintingWidth, 0}, half});
+  for (const WorldMapRow& place : data_.WorldPlaces()) AddPlace(painting, place);
+
+  auto& portrait = painting.Add<LayoutPanel>("map_ui_cfg", "layout_portrait");
+  portrait.SetAnchor(kPortraitAnchor);
+  portrait_ = portrait;
+  avatar_ = portrait.Image("img_avatar");
+
+  OnClick("btn_map_right", [&scroll] { scroll.ScrollTo(scroll.MaxOffset()); });
+  UntilRelease() +=
+      scroll.Scrolled().Connect([this, &scroll] { Show("btn_map_right", scroll.Offset() == 0); });
+  if (const WorldMapRow* here = data_.FindWorldPlace(Here()); here && here->x > kEastOfFirstView) {
+    scroll.ScrollTo(std::min(scroll.MaxOffset(), here->x - kPlaceMargin));
+  }
+}
+
+void WorldMapPage::AddPlace(Node& painting, const WorldMapRow& place) {
+  const std::optional<SceneListRow> scene = Config_scenelist(place.scene_id);
+  auto& button = painting.Add<LayoutPanel>("map_ui_cfg", "layout_place");
+  button.SetName(place.btn);
+  button.SetAnchor(kAnchorCenter);
+  button.SetPosition(place.Position());
+  button.Image("img_landmark").SetPicture(ResPath::GetMap(place.name));
+  button.Text("lbl_place").Set(scene ? scene->name : Lang("Map", "Uncharted"));
+  const bool leads_anywhere = scene || MapSeams::Instance().destinations.Find(place.scene_id);
+  button.SetGray(!leads_anywhere);
+  button.SetOnClick([this, leads_anywhere, scene_id = place.scene_id] {
+    if (!leads_anywhere) return SysMsgCtrl::ErrorRemind(Lang("Common", "CannotToTarget"));
+    OnWorldMap(scene_id);
+  });
+}
+
+void WorldMapPage::UpdateWorldMap() {
+  avatar_->SetPicture(AvatarManager::GetDefAvatar(RoleData::Vo().prof));
+  if (is_in_transmit_) return;
+  const WorldMapRow* here = data_.FindWorldPlace(Here());
+  portrait_->SetVisible(here != nullptr);
+  if (here) portrait_->SetPosition(here->Position());
+}
+
+void WorldMapPage::OnWorldMap(int scene_id) {
+  if (is_in_transmit_ || scene_id == Here()) return;
+  const MapDestination* special = MapSeams::Instance().destinations.Find(scene_id);
+  if (special && !special->after_travel) return special->go();
+
+  UpdateWorldMap();
+  Scene& scene = Scene::Instance();
+  if (!scene.GetSceneLogic().IsCanEnterScene(scene_id, true)) return;
+  if (const auto refusal = data_.TravelRefusal(scene_id)) return SysMsgCtrl::ErrorRemind(*refusal);
+  if (special || !BaseSceneLogic::GetIsCanFly()) return StartGoTo(scene_id);
+  scene.ClearAllOperate();
+  TabbedView& window = Window();
+  LeapTo(scene_id, true);
+  window.Close();
+}
+
+void WorldMapPage::StartGoTo(int scene_id) {
+  using namespace actions;
+  const WorldMapRow* goal = data_.FindWorldPlace(scene_id);
+  if (!goal || !data_.FindWorldPlace(Here())) return GoEnd(scene_id);
+  is_in_transmit_ = true;
+  portrait_->RunAction(Sequence(
+      {MoveTo(kTravelSeconds, goal->Position()), Call([this, scene_id] { GoEnd(scene_id); })}));
+}
+
+void WorldMapPage::GoEnd(int scene_id) {
+  is_in_transmit_ = false;
+  if (const MapDestination* special = MapSeams::Instance().destinations.Find(scene_id)) {
+    return special->go();
+  }
+  if (Here() == KnownScene::kNoFlight) return FlyTo(scene_id);
+  if (scene_id == Here()) return;
+  if (BaseSceneLogic::GetIsCanFly()) return LeapTo(scene_id, false);
+  FlyTo(scene_id);
+}
+
+void WorldMapPage::StopGo() {
+  if (std::exchange(is_in_transmit_, false)) portrait_->StopAllActions();
+}
+
+}  // namespace corvanth

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "ui/windows/tab_page.h"
+
+namespace corvanth {
+
+class MapData;
+struct WorldMapRow;
+
+// The painting of the world, on which a tap sends the main role to another scene.
+class WorldMapPage : public TabPage {
+ public:
+  explicit WorldMapPage(const MapData& data) : data_(data) {}
+
+ private:
+  void LoadCallBack() override;
+  void OnFlush(const FlushRequests&) override { UpdateWorldMap(); }
+  void CloseCallBack() override { StopGo(); }
+
+  void AddPlace(Node& painting, const WorldMapRow& place);
+  void UpdateWorldMap();
+  void OnWorldMap(int scene_id);
+  void StartGoTo(int scene_id);
+  void GoEnd(int scene_id);
+  void StopGo();
+
+  const MapData& data_;
+  Handle<Node> portrait_;
+  Handle<Sprite> avatar_;
+  bool is_in_transmit_ = false;
+};
+
+}  // namespace corvanth

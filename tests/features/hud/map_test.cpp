@@ -1,0 +1,92 @@
+#include "app/script/driver.h"
+#include "features/hud/map/map_ctrl.h"
+#include "features/hud/map/map_picture_panel.h"
+#include "features/hud/map/map_seams.h"
+#include "protocol/task.h"
+#include "support/scene_fixture.h"
+
+namespace corvanth {
+namespace {
+
+class MapTest : public SceneTest {
+ protected:
+  void OpenMap(int level = 100) {
+    EnterScene();
+    Hero().SetRoleVoValue(&RoleVo::level, level);
+    Play("route map\nuntil img_local_map\nwait 0.5");
+  }
+
+  void TapTile(TilePos tile) {
+    constexpr Size kFieldTiles{180, 136};
+    const Rect picture = FindNode("img_local_map")->BoundsOnScreen();
+    GetDriver().Tap(picture.Corner() + Vec2{(tile.x + 0.5) * picture.width / kFieldTiles.width,
+                                            (tile.y + 0.5) * picture.height / kFieldTiles.height});
+    Wait(0.5);
+  }
+};
+
+TEST(MapPicture, IsStretchedOnlyALittle) {
+  EXPECT_EQ(MapPicturePanel::FittedSize({330, 254}), Size(660, 508));
+  EXPECT_EQ(MapPicturePanel::FittedSize({600, 500}), Size(660, 508));
+  EXPECT_EQ(MapPicturePanel::FittedSize({660, 200}), Size(660, 200));
+  EXPECT_TRUE(MapPicturePanel::FittedSize({0, 200}).Empty());
+}
+
+TEST_F(MapTest, ATapWalksThereAndTheShoeIsOfferedForSale) {
+  OpenMap();
+  TapTile({0, 0});
+  EXPECT_FALSE(Hero().IsMove());
+  TapTile({134, 31});
+  ASSERT_TRUE(Hero().IsAutoMove());
+
+  Play("tap btn_fly_shoe\ntap Alert/btn_ok");
+  const auto flight = Sent().Last<CSFlyByShoe>();
+  ASSERT_TRUE(flight);
+  EXPECT_LE(DistanceSquared({flight->pos_x, flight->pos_y}, {134, 31}), 2);
+  EXPECT_EQ(flight->item_index, -1);
+  EXPECT_EQ(flight->auto_buy, 1);
+}
+
+TEST_F(MapTest, ListsTheLinesAndSwitches) {
+  OpenMap();
+  Push(SCSceneLineInfoAck{.max_line = 3, .cur_line = 2});
+  EXPECT_EQ(TextOf("lbl_scene_line_name"), "Line II");
+  Play("tap layout_open_list\nwait 0.5\ntap ph_lines/\"Line III\"\ngone layout_lines");
+  EXPECT_EQ(Sent().Last<CSSwitchSceneLineReq>()->scene_line, 3);
+}
+
+TEST_F(MapTest, ARowSendsTheRoleAndTheButtonStartsTheBattle) {
+  OpenMap();
+  Tap("ph_list/\"Grey Wolf\"");
+  EXPECT_TRUE(Hero().IsAutoMove());
+  EXPECT_EQ(GetScene().GetMoveToPosCache().target_cfg_id, 1004);
+  Tap("btn_goto_guaji");
+  EXPECT_TRUE(GetScene().GetSceneLogic().GetIsGuaiJiing());
+}
+
+TEST_F(MapTest, MarkersComeAndGo) {
+  Token boss = MapSeams::Instance().markers.Add([](int, std::vector<MapMarker>& markers) {
+    markers.push_back({{90, 60}, "res/xui/map/boss.png", "Old Horn"});
+  });
+  OpenMap();
+  Push(SCTeamMemberPosList{{{1, "Ash", 10, 10}, {2, "Birch", 20, 20}}});
+  EXPECT_TRUE(Shows("Old Horn") && Shows("Ash") && Shows("Birch"));
+
+  boss.Reset();
+  MapSeams::Instance().changed.Emit();
+  Push(SCTeamMemberPosList{{{2, "Birch", 20, 20}}});
+  Wait(0.5);
+  EXPECT_FALSE(Shows("Old Horn") || Shows("Ash"));
+  EXPECT_TRUE(Shows("Birch"));
+}
+
+TEST_F(MapTest, ANoviceSetsOffOnlyWhenThePortraitHasArrived) {
+  OpenMap(10);
+  Play("tap MapView/tab_2\ntap btn_kunlunxianjing\nwait 1\ntap MapView/btn_close_window\nwait 2");
+  EXPECT_FALSE(Hero().IsMove());
+  Play("route map\ntap MapView/tab_2\ntap btn_kunlunxianjing\nwait 2");
+  EXPECT_TRUE(Hero().IsAutoMove());
+}
+
+}  // namespace
+}  // namespace corvanth

@@ -1,0 +1,192 @@
+#include "platform/native_bridge.h"
+#include "player/settings/setting_data.h"
+#include "protocol/mainui.h"
+#include "protocol/task.h"
+#include "support/scene_fixture.h"
+#include "world/logic/common_scene_logic.h"
+#include "world/logic/instance_logics.h"
+#include "world/logic/scene_routes.h"
+#include "world/scene/hud_link.h"
+
+namespace corvanth {
+namespace {
+
+using testing::ElementsAre;
+
+constexpr int kTown = 101;
+constexpr int kCapital = 103;
+constexpr int kDungeon = 801;
+constexpr int kMonsterObjId = 7;
+constexpr int kMonsterId = 1002;
+
+class SceneLogicTest : public SceneTest {
+ protected:
+  static BaseSceneLogic& Logic() { return GetScene().GetSceneLogic(); }
+  static MoveToPosCache& Cache() { return GetScene().GetMoveToPosCache(); }
+  static void SetLevel(int level) { Hero().SetRoleVoValue(&RoleVo::level, level); }
+  static TilePos East(int tiles) { return {kMeadow.x + tiles, kMeadow.y}; }
+
+  template <typename Class>
+  static bool Makes(SceneType type) {
+    const std::unique_ptr<BaseSceneLogic> made = SceneLogic::Create(type);
+    const BaseSceneLogic& logic = *made;
+    return typeid(logic) == typeid(Class) && logic.GetSceneType() == type;
+  }
+};
+
+TEST_F(SceneLogicTest, ATypeGetsItsFamilysBaseUnlessAFeatureRegistersMore) {
+  EXPECT_TRUE(Makes<CommonSceneLogic>(SceneType::Common));
+  EXPECT_TRUE(Makes<BaseFbLogic>(SceneType::CampGaojiDuobao));
+  EXPECT_TRUE(Makes<CommonActivityLogic>(SceneType::ChaosWar));
+  EXPECT_TRUE(Makes<CrossServerSceneLogic>(SceneType::Kf_PVP));
+  EXPECT_TRUE(Makes<BaseSceneLogic>(SceneType{999}));
+
+  struct MazeLogic : CommonFbLogic {};
+  Token registration = SceneLogic::Register<MazeLogic>(SceneType{999});
+  EXPECT_TRUE(Makes<MazeLogic>(SceneType{999}));
+  registration.Reset();
+  EXPECT_TRUE(Makes<BaseSceneLogic>(SceneType{999}));
+}
+
+TEST_F(SceneLogicTest, ADungeonStartsTheBattleAndLeavingItEndsIt) {
+  EnterScene();
+  Cache().task_id = 5;
+  EnterScene(kDungeon, {30, 30});
+  EXPECT_EQ(Logic().GetGuaiJiType(), GUAI_JI_TYPE::MONSTER);
+  EXPECT_EQ(Cache().task_id, -1);
+  Wait(10);
+  EXPECT_EQ(Sent().Count<CSGetAllObjMoveInfoReq>(), 1);
+
+  Sent().Clear();
+  EnterScene();
+  EXPECT_FALSE(Logic().GetIsGuaiJiing());
+  EXPECT_EQ(Sent().Count<CSSetAttackMode>(), 1);
+}
+
+TEST_F(SceneLogicTest, ABattleResumesOnceAfterARestart) {
+  EnterScene();
+  NativeBridge::setDataCache("GUA_JI_TYPE", "true");
+  EnterScene();
+  EXPECT_TRUE(Logic().GetIsGuaiJiing());
+  Logic().SetGuaiJi(GUAI_JI_TYPE::NOT);
+  EnterScene();
+  EXPECT_FALSE(Logic().GetIsGuaiJiing());
+}
+
+TEST_F(SceneLogicTest, RoutesFollowTheDoors) {
+  std::vector<int> stages;
+  for (const ScenePathNode& door : GetScenePath(kTown, 109)) stages.push_back(door.to_scene_id);
+  EXPECT_THAT(stages, ElementsAre(102, 103, 104, 109));
+  EXPECT_TRUE(GetScenePath(kTown, kDungeon).empty());
+  EXPECT_EQ(GetTargetScenePos(kTown, kCapital), (TilePos{16, 128}));
+  EXPECT_EQ(GetTargetScenePos(kTown, kDungeon), std::nullopt);
+}
+
+TEST_F(SceneLogicTest, HowARoleTravelsDependsOnItsLevelAndItsReason) {
+  constexpr TilePos kGoal{140, 120};
+  constexpr TilePos kCapitalsDoor{16, 128};
+  struct Case {
+    int level;
+    std::string_view reason;
+    std::optional<TilePos> landing;
+  };
+  EnterScene();
+  for (const Case& each : {Case{100, "", kCapitalsDoor}, Case{400, "", kGoal},
+                           Case{100, CacheReason::kActivity, kGoal},
+                           Case{400, CacheReason::kTreasureDig, kCapitalsDoor},
+                           Case{10, CacheReason::kActivity, {}}}) {
+    SCOPED_TRACE(Format("level %d, %s", each.level, each.reason));
+    Sent().Clear();
+    SetLevel(each.level);
+    Cache().cache_reason = each.reason;
+    Logic().FlyToPos(kGoal, kCapital, SceneObjType::Unknown, false);
+    const auto flight = Sent().Last<CSFlyByShoe>();
+    EXPECT_EQ(flight ? std::optional(TilePos{flight->pos_x, flight->pos_y}) : std::nullopt,
+              each.landing);
+    EXPECT_EQ(Hero().IsMove(), !each.landing);
+  }
+}
+
+TEST_F(SceneLogicTest, OneScatteredFlightDoesNotScatterTheNext) {
+  EnterScene();
+  SetLevel(400);
+  Cache().fly_random_range = 50;
+  Logic().FlyToPos({140, 120}, kCapital, SceneObjType::Unknown, false);
+  Logic().FlyToPos({140, 120}, kCapital, SceneObjType::Npc);
+  EXPECT_EQ(Sent().Last<CSFlyByShoe>()->pos_x, 142);
+  EXPECT_EQ(Sent().Last<CSFlyByShoe>()->pos_y, 118);
+}
+
+TEST_F(SceneLogicTest, ADoorsTileIsNotWalkedToAgainBehindTheDoor) {
+  EnterScene();
+  Cache().target_obj_type = SceneObjType::Door;
+  Cache().SetTile({60, 50});
+  EnterScene(kTown, {123, 46});
+  Wait(1);
+  EXPECT_EQ(Hero().GetLogicPos(), (TilePos{123, 46}));
+  EXPECT_FALSE(Cache().HasTile());
+}
+
+TEST_F(SceneLogicTest, AFeatureCanTakeOverAGather) {
+  EnterScene();
+  Push(SCVisibleObjEnterGather{
+      .obj_id = 9, .pos_x = East(1).x, .pos_y = East(1).y, .gather_id = 302});
+  Token receiver = LogicSeams::Instance().gather_receivers.Add(
+      [](Gather&) { return std::optional(GatherReception::kKeepTarget); });
+  Logic().SelectTargetObj(*GetScene().GetObjectByObjId(9), false);
+  EXPECT_EQ(Sent().Count<CSStartGatherReq>(), 0);
+  EXPECT_EQ(Cache().target_obj_id, 9);
+
+  receiver.Reset();
+  Logic().ArriveOperate();
+  EXPECT_EQ(Sent().Count<CSStartGatherReq>(), 1);
+  EXPECT_EQ(Cache().target_obj_id, -1);
+}
+
+TEST_F(SceneLogicTest, ADropThatIsNeverHandedOverIsGivenUp) {
+  EnterScene();
+  SCVisibleObjEnterFalling drop;
+  drop.obj_id = 9;
+  drop.pos_x = East(4).x;
+  drop.pos_y = East(4).y;
+  drop.item_id = 28302;
+  drop.item_num = 1;
+  drop.owner_role_id = kMainRoleId;
+  GlobalEventSystem::Fire(SettingEventType::GUAJI_SETTING_CHANGE,
+                          GUAJI_SETTING_TYPE::GUAJI_PICKUP_OTHER, true);
+  Push(drop);
+  ASSERT_TRUE(WaitFor([] { return GetScene().GetObjectByObjId(9) != nullptr; }, 5));
+  Logic().SetGuaiJi(GUAI_JI_TYPE::MONSTER);
+  EXPECT_TRUE(WaitFor([] { return !GetScene().GetObjectByObjId(9); }, 10));
+  EXPECT_EQ(Sent().Count<CSPickItem>(), 4);
+}
+
+TEST_F(SceneLogicTest, AFightWithAPlayerTurnsToMonstersWhenThePlayerIsGone) {
+  EnterScene();
+  Logic().SetGuaiJi(GUAI_JI_TYPE::ROLE);
+  Wait(0.3);
+  EXPECT_EQ(Logic().GetGuaiJiType(), GUAI_JI_TYPE::MONSTER);
+
+  // In peace nobody is an enemy.
+  Push(PlayerAt(5, East(2)));
+  HudLink::SetTargetObj(GetScene().GetObjectByObjId(5));
+  Logic().SetGuaiJi(GUAI_JI_TYPE::ROLE);
+  Wait(0.3);
+  EXPECT_EQ(Logic().GetGuaiJiType(), GUAI_JI_TYPE::NOT);
+}
+
+TEST_F(SceneLogicTest, ASoughtMonsterStartsTheBattleUnlessATaskLeads) {
+  EnterScene();
+  Push(MonsterAt(kMonsterObjId, East(5), kMonsterId));
+  Cache().target_obj_type = SceneObjType::Monster;
+  Cache().target_cfg_id = kMonsterId;
+  Cache().cache_reason = CacheReason::kGeneralTask;
+  Wait(0.5);
+  EXPECT_FALSE(Logic().GetIsGuaiJiing());
+  Cache().cache_reason.clear();
+  Wait(0.2);
+  EXPECT_TRUE(Logic().GetIsGuaiJiing());
+}
+
+}  // namespace
+}  // namespace corvanth
