@@ -1,6 +1,7 @@
 #include "app/controller_table.h"
 
 #include "app/console/client_cmd_ctrl.h"
+#include "features/character/skills/skill_ui_ctrl.h"
 #include "features/character/talents/talent_ctrl.h"
 #include "features/character/window/character_ctrl.h"
 #include "features/common/tips/tips_ctrl.h"
@@ -257,6 +258,7 @@ constexpr ControllerEntry kControllers[] = {
 
     // Tabs and windows that have controllers of their own.
     {"CharacterCtrl", Make<CharacterCtrl>},
+    {"SkillUiCtrl", Make<SkillUiCtrl>},
     {"TalentCtrl", Make<TalentCtrl>},
     {"CombatHudCtrl", Make<CombatHudCtrl>},
 };

@@ -66,7 +66,11 @@ void EffectObj::LoadInfoFromVo() {
   if (flies) StartFlight();
   if (flies && !flight_) return;
   delay_end_time_ = Status::NowTime() + row_->delay;
-  units_.emplace(GetModel(), *row_, *rule_, setup);
+  const auto draw = [this](int order, const AnimPath& path, const LayerAnimOptions& options) {
+    const int group = GRQ_SCENE_OBJ + (row_->layer == 0 ? -1 : 1);
+    return GetModel().ChangeLayerResFrameAnim(group, order, path, options);
+  };
+  units_.emplace(draw, *row_, *rule_, setup);
 }
 
 bool EffectObj::FindRows() {

@@ -17,9 +17,9 @@ constexpr double kOrbitInterval = 0.02;
 
 }  // namespace
 
-EffectUnits::EffectUnits(DrawObj& model, const EffectRow& row, const EffectShowRule& rule,
+EffectUnits::EffectUnits(Draw draw, const EffectRow& row, const EffectShowRule& rule,
                          const Setup& setup)
-    : model_(model),
+    : draw_(std::move(draw)),
       row_(row),
       rule_(rule),
       setup_(setup),
@@ -56,7 +56,7 @@ void EffectUnits::CreateEffect() {
   const auto draw = [&](bool is_reversal) {
     setup_.is_flip_x |= is_reversal;
     options.flip_x = setup_.is_flip_x;
-    return model_.ChangeLayerResFrameAnim(GRQ_SCENE_OBJ + (row_.layer == 0 ? -1 : 1),
+    return draw_(
                                           ClampToInt(is_reversal ? order * kOrderSpacing : order),
                                           ResPath::GetEffectAnimPath(row_.res_id), options);
   };

@@ -21,8 +21,11 @@ class EffectUnits {
     Vec2 interval_step = {};  // From one unit to the next, where they stand in a line.
   };
 
-  // The model and the rows must outlive it.
-  EffectUnits(DrawObj& model, const EffectRow& row, const EffectShowRule& rule, const Setup& setup);
+  // Shows one unit, wherever the effect is played. Null when it cannot be seen.
+  using Draw = std::function<AnimateSprite*(int order, const AnimPath&, const LayerAnimOptions&)>;
+
+  // The rows must outlive it.
+  EffectUnits(Draw draw, const EffectRow& row, const EffectShowRule& rule, const Setup& setup);
 
   void Update(double now);
   void NoteUnitEnded() { ++finish_count_; }
@@ -42,7 +45,7 @@ class EffectUnits {
   void StartMotion(int slot, Node& sprite);
   void UpdateModelRotate(double now);
 
-  DrawObj& model_;
+  Draw draw_;
   const EffectRow& row_;
   const EffectShowRule& rule_;
   Setup setup_;

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <optional>
+
+#include "engine/nodes/node.h"
+#include "world/effects/effect_units.h"
+
+namespace corvanth {
+
+// Plays one effect of a skill in a window, cast to the right from the origin of its parent.
+class RoleShowSkill : public Node {
+ public:
+  // Effects stand behind or before a model of this order.
+  static constexpr int kModelOrder = 1000;
+  static constexpr Vec2 kTargetPosition{450, 0};
+
+  RoleShowSkill();
+
+  // An effect that the table lacks changes nothing.
+  void LoadSkillInfoFromVo(int effect_id);
+  void Stop();
+
+ private:
+  AnimateSprite* CreateSkillEffect(int order, const AnimPath& path,
+                                   const LayerAnimOptions& options);
+
+  Table<EffectConfigTable> table_;
+  std::optional<EffectUnits> units_;
+  double delay_end_time_ = 0;
+};
+
+}  // namespace corvanth

@@ -1,0 +1,91 @@
+#include "features/character/skills/skill_cell.h"
+
+#include <cmath>
+
+#include "base/count_down_manager.h"
+#include "base/maths.h"
+#include "engine/input/touch.h"
+#include "engine/nodes/animate_sprite.h"
+#include "engine/nodes/label.h"
+#include "engine/nodes/progress_sprite.h"
+#include "framework/constants/frame_time.h"
+#include "framework/resources/res_path.h"
+#include "player/skills/skill_data.h"
+#include "protocol/common_consts.h"
+
+namespace corvanth {
+namespace {
+
+constexpr float kPressedScale = 1.1F;
+constexpr double kSweepInterval = 0.05;
+constexpr double kIdlePercent = 1;
+constexpr int kReadyEffect = 3082;
+
+}  // namespace
+
+SkillCell::SkillCell(bool is_attack)
+    : LayoutPanel("skill_ui_cfg", is_attack ? "layout_attack_cell" : "layout_skill_cell"),
+      is_attack_(is_attack) {
+  SetOnTouch([this](const Touch& touch) {
+    if (touch.phase == TouchPhase::kMoved) return;
+    GetNode("layout_face").SetScale(touch.phase == TouchPhase::kBegan ? kPressedScale : 1);
+  });
+  SetVisible(is_attack);
+  if (is_attack) return;
+  cd_bar_ = &Place<ProgressSprite>("ph_cd_bar", ResPath::GetSkillIcon("skill_mask"));
+  cd_bar_->SetName("cd_bar");
+  cd_bar_->SetReverse(true);
+  cd_effect_ = &Place<AnimateSprite>("ph_cd_effect");
+  CompleteCd(false);
+}
+
+void SkillCell::UpdateCellData(int skill_index, int skill_id, int duan_atk) {
+  skill_index_ = skill_index;
+  skill_id_ = skill_id;
+  SetVisible(true);
+  if (is_attack_) return;
+  const int icon_id = SkillData::GetSkillIconId(skill_id, duan_atk);
+  Image("img_skill").SetPicture(ResPath::GetSkillIcon(icon_id));
+}
+
+void SkillCell::Empty() {
+  skill_id_ = 0;
+  SetVisible(false);
+  count_down_.Reset();
+  if (!is_attack_) CompleteCd(false);
+}
+
+void SkillCell::StartCooldown(double seconds) {
+  if (is_attack_ || seconds <= 0 || cd_bar_->Percent() > kIdlePercent) return;
+  const bool flashes = seconds > COMMON_CONSTS::SKILL_GLOBAL_CD;
+  cd_bar_->SetVisible(true);
+  Show("lbl_cd");
+  UpdateCD(0, seconds);
+  count_down_ = CountDownManager::AddCountDown(
+      Format("mainui_skill_%d", skill_index_),
+      {.total_time = seconds,
+       .interval = kSweepInterval,
+       .on_update = [this](double elapsed, double total) { UpdateCD(elapsed, total); },
+       .on_complete = [this, flashes] { CompleteCd(flashes); }});
+}
+
+void SkillCell::UpdateCD(double elapsed, double total) {
+  cd_bar_->SetPercent((1 - Ratio(elapsed, total)) * 100);
+  Text("lbl_cd").Set(Format("%.0f", std::ceil(total - elapsed)));
+}
+
+void SkillCell::CompleteCd(bool flashes) {
+  cd_bar_->SetPercent(0);
+  cd_bar_->SetVisible(false);
+  Show("lbl_cd", false);
+  if (!flashes) return;
+  cd_effect_->Play(ResPath::GetEffectAnimPath(kReadyEffect),
+                   {.frame_interval = FrameTime::Effect, .loops = 1});
+}
+
+bool SkillCell::HitTest(Vec2 local) const {
+  const float radius = ContentSize().width / 2;
+  return (local - Vec2{radius, radius}).Length() <= radius;
+}
+
+}  // namespace corvanth

@@ -1,0 +1,122 @@
+#include "framework/time_ctrl.h"
+#include "player/remind/remind.h"
+#include "player/role/role_data.h"
+#include "player/settings/setting_data.h"
+#include "player/skills/skill_ctrl.h"
+#include "protocol/knapsack.h"
+#include "support/scene_fixture.h"
+#include "world/actors/actor_events.h"
+
+namespace corvanth {
+namespace {
+
+class SkillTest : public SceneTest {
+ protected:
+  void SetUp() override {
+    StartClient();
+    EnterScene();
+    RoleData::Instance().SetMainRoleVoValue(&RoleVo::prof, 1);
+  }
+
+  void Learn(const std::vector<LearnedSkill>& skills) {
+    SCSkillListInfoAck list{.is_init = 1};
+    for (const LearnedSkill& skill : skills) list.skill_list[skill.index] = skill;
+    Push(list);
+  }
+
+  void HoldManuals(int count) {
+    SCKnapsackItemChange change;
+    change.item_id = SkillData::UP_SKILL_ITEM_ID;
+    change.num = count;
+    Push(change);
+  }
+
+  static SkillData& Data() { return SkillData::Instance(); }
+};
+
+TEST(SkillIdTest, TheDigitsOfAnIdChooseItsCell) {
+  const std::pair<int, int> cells[] = {{1, 1},   {4, 1},   {111, 2}, {146, 7}, {171, 8}, {5, 0},
+                                       {110, 0}, {117, 0}, {151, 0}, {200, 0}, {-89, 0}};
+  for (const auto& [skill_id, cell] : cells) {
+    EXPECT_EQ(static_cast<int>(SkillData::GetSkillType(skill_id)), cell) << skill_id;
+  }
+}
+
+TEST(SkillIdTest, ADescriptionIsFilledFromItsRow) {
+  const SkillLevelRow row{.cd_s = 0.5, .hurt_percent = 1234, .fix_hurt = 300};
+  EXPECT_EQ(SkillData::RepleCfgContent("[hurt_percent]% + [fix_hurt], [cd_s] s [what] [", &row),
+            "12.34% + 300, 0.5 s [what] [");
+  EXPECT_EQ(SkillData::RepleCfgContent("[fix_hurt]", nullptr), "");
+}
+
+TEST_F(SkillTest, AListCarriesCoolDownsOverAndDropsWhatItLacks) {
+  const auto now = static_cast<int64_t>(TimeCtrl::GetServerTime());
+  Learn({{1, 111, 1, now - 1}, {2, 112, 1, now + 62}, {3, 113, 1}});
+  EXPECT_TRUE(IsShown("skill_cell_2/cd_bar"));
+  EXPECT_FALSE(Data().IsInSkillCD(2));
+  EXPECT_TRUE(IsShown("skill_cell_4"));
+
+  Learn({{1, 111, 2}});
+  EXPECT_FALSE(Data().GetSkillInfoById(113));
+  EXPECT_FALSE(IsShown("skill_cell_4"));
+}
+
+TEST_F(SkillTest, AutomaticBattleCastsOnlyWhatIsAllowedAndReady) {
+  const auto allow = [](bool on) {
+    GlobalEventSystem::Fire(SettingEventType::GUAJI_SETTING_CHANGE,
+                            GUAJI_SETTING_TYPE::GUAJI_SKILL_1, on);
+  };
+  Learn({{0, 1, 1}, {1, 111, 1}, {2, 151, 1}});
+  allow(false);
+  EXPECT_EQ(Data().RandSkill(), 0);
+  allow(true);
+  EXPECT_EQ(Data().RandSkill(), 1);
+
+  Data().SetCanNexTSkillTime(1);
+  Data().SetSkillCD(1, 4);
+  Play("wait 0.3");
+  EXPECT_EQ(Data().RandSkill(), -1);
+  Play("wait 0.2");
+  EXPECT_EQ(Data().RandSkill(), 0);
+}
+
+TEST_F(SkillTest, TheWheelSweepsForTheLengthOfTheCoolDown) {
+  Learn({{0, 1, 1}, {1, 111, 1}});
+  GlobalEventSystem::Fire(ObjectEventType::MAIN_ROLE_USE_SKILL, 111);
+  Play("wait 1.5");
+  EXPECT_EQ(TextOf("skill_cell_2/lbl_cd"), "3");
+  Play("wait 2.7");
+  EXPECT_FALSE(IsShown("skill_cell_2/cd_bar"));
+  EXPECT_FALSE(Data().IsInSkillCD(1));
+}
+
+TEST_F(SkillTest, RaisingWaitsForTheListAndNeverInheritsTheOneKeyFlag) {
+  Learn({{1, 111, 3}});
+  HoldManuals(2);
+  EXPECT_EQ(Remind::Instance().GetRemidNum(RemindId::skill_levelup), 1);
+  EXPECT_EQ(Data().GetLearnSkillStatus(111), LearnSkillStatus::kUpgradable);
+
+  SkillCtrl::SendRoleSkillLearnReq(112, 1);
+  Play("route role_view#role_zhudong_skill\ntap btn_skill_learn\ntap btn_skill_learn");
+  ASSERT_EQ(Sent().All<CSRoleSkillLearnReq>().size(), 2U);
+  EXPECT_EQ(Sent().Last<CSRoleSkillLearnReq>()->skill_id, 111);
+  EXPECT_EQ(Sent().Last<CSRoleSkillLearnReq>()->one_key_learn, 0);
+
+  HoldManuals(0);
+  Learn({{1, 111, 4}});
+  EXPECT_EQ(Remind::Instance().GetRemidNum(RemindId::skill_levelup), 0);
+  EXPECT_EQ(Data().GetLearnSkillStatus(111), LearnSkillStatus::kNeedsItems);
+  Play("until rich_skill_name Lv. 4");
+}
+
+TEST_F(SkillTest, OpenPassiveSkillsComeFirst) {
+  const Token book = Data().passive_unlocks.Register(PassiveUnlock::kHeavenlyBook,
+                                                     [](int entry) { return entry == 2; });
+  RoleData::Instance().SetMainRoleVoValue(&RoleVo::prof, 11);
+  std::vector<int> indexes;
+  for (const PassiveSkill& skill : Data().GetPassiveSkillList()) indexes.push_back(skill.index);
+  EXPECT_EQ(indexes, (std::vector{1, 7, 2, 3, 4, 5, 6}));
+}
+
+}  // namespace
+}  // namespace corvanth
