@@ -14,6 +14,9 @@ namespace corvanth {
 // the motion of the effect's type.
 class EffectUnits {
  public:
+  // A sprint leaves from the hands. Its offsets turn with it, so they cannot hold this lift.
+  static constexpr Vec2 kSprintLift{0, 45};
+
   struct Setup {
     int effect_id = 0;
     bool is_flip_x = false;

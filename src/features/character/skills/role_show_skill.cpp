@@ -7,6 +7,14 @@
 #include "world/effects/effect_obj.h"
 
 namespace corvanth {
+namespace {
+
+Vec2 OriginOf(SKILL_EFFECT_TYPE type) {
+  if (type == SKILL_EFFECT_TYPE::TARGET) return RoleShowSkill::kTargetPosition;
+  return type == SKILL_EFFECT_TYPE::TOWARDS_FRONT_SPRINT ? EffectUnits::kSprintLift : Vec2{};
+}
+
+}  // namespace
 
 RoleShowSkill::RoleShowSkill() {
   GetScope() += Runner::AddRunObj([this](double now, double) {
@@ -25,7 +33,7 @@ void RoleShowSkill::LoadSkillInfoFromVo(int effect_id) {
   setup.interval_step = kTargetPosition * Ratio(1, row->effect_count);
   SetZOrder(kModelOrder + (row->layer == 0 ? -1 : 1));
   SetScale(row->scale);
-  SetPosition(row->effect_type == SKILL_EFFECT_TYPE::TARGET ? kTargetPosition : Vec2{});
+  SetPosition(OriginOf(row->effect_type));
   delay_end_time_ = Status::NowTime() + row->delay;
   units_.emplace(std::bind_front(&RoleShowSkill::CreateSkillEffect, this), *row, *rule, setup);
 }
