@@ -56,9 +56,8 @@ void EffectUnits::CreateEffect() {
   const auto draw = [&](bool is_reversal) {
     setup_.is_flip_x |= is_reversal;
     options.flip_x = setup_.is_flip_x;
-    return draw_(
-                                          ClampToInt(is_reversal ? order * kOrderSpacing : order),
-                                          ResPath::GetEffectAnimPath(row_.res_id), options);
+    return draw_(ClampToInt(is_reversal ? order * kOrderSpacing : order),
+                 ResPath::GetEffectAnimPath(row_.res_id), options);
   };
   AnimateSprite* sprite = draw(rule_.is_reversal == 1);
   if (rule_.is_reversal_copy == 1) sprite = draw(true);

@@ -22,7 +22,8 @@ constexpr float kArrowTolerance = 5;
 
 void DrawRow(RenderNode& row, const SkillLevelRow& skill) {
   const SkillData& data = SkillData::Instance();
-  row.Image("img_skill_icon").SetPicture(ResPath::GetSkillIcon(SkillData::GetSkillIconId(skill.skill_id)));
+  row.Image("img_skill_icon")
+      .SetPicture(ResPath::GetSkillIcon(SkillData::GetSkillIconId(skill.skill_id)));
   row.Text("lbl_skill_name").Set(skill.skill_name);
   row.Text("lbl_skill_note").Set(Format("LV.%d", data.LevelOf(skill.skill_id)));
   row.Show("img_role_skill_uplevel_rem", data.HasUpgradeItems(skill.skill_id));
@@ -44,8 +45,8 @@ std::vector<SkillEntry> Entries(const std::vector<Skill>& skills) {
 }  // namespace
 
 void SkillPage::LoadCallBack() {
-  skill_item_list_ = Place<ListView<SkillEntry>>(
-      "ph_skill_list", [](RenderNode& row, const SkillEntry& entry) {
+  skill_item_list_ =
+      Place<ListView<SkillEntry>>("ph_skill_list", [](RenderNode& row, const SkillEntry& entry) {
         std::visit([&](const auto& skill) { DrawRow(row, skill); }, entry);
       });
   skill_item_list_->SetShowsScrollBar(false);

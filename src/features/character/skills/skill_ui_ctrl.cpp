@@ -71,9 +71,9 @@ void SkillUiCtrl::AnnounceSkill(int index) {
   ViewManager::Instance().CloseOneView(GuideModuleName::RoleView);
   ViewManager::Instance().CloseOneView(GuideModuleName::Meridian);
   const int skill_id = SkillData::Instance().GetSkillInfoByIndex(index)->skill_id;
-  FunOpen::Instance().OpenFunByDefine(
-      SkillCtrl::FunNameOf(skill_id),
-      ResPath::GetSkillIcon(SkillData::GetSkillIconId(skill_id)), *cell);
+  FunOpen::Instance().OpenFunByDefine(SkillCtrl::FunNameOf(skill_id),
+                                      ResPath::GetSkillIcon(SkillData::GetSkillIconId(skill_id)),
+                                      *cell);
 }
 
 }  // namespace corvanth
