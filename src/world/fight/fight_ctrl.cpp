@@ -59,9 +59,7 @@ void WalkIntoRange(const AtkOperate& operate) {
 bool MarkBossOwner(int obj_id, bool is_owner) {
   Character* character = FindCharacter(obj_id);
   if (!character || !character->IsRole()) return false;
-  auto& role = static_cast<Role&>(*character);
-  const int count = role.GetVo().own_drop_boss_count + (is_owner ? 1 : -1);
-  role.SetRoleVoValue(&RoleVo::own_drop_boss_count, std::max(count, 0));
+  static_cast<Role*>(character)->SetRoleVoValue(&RoleVo::own_drop_boss_count, is_owner ? 1 : 0);
   return true;
 }
 
