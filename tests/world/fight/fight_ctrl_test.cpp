@@ -46,6 +46,19 @@ TEST_F(FightCtrlTest, OnlyTheLatestCastGoesOutAndNotBeforeItsCoolDownEnds) {
   EXPECT_EQ(cast.client_pos_x, kMeadow.x);
 }
 
+TEST_F(FightCtrlTest, ACastReachesItsTargetButNeverWhoeverTookItsId) {
+  SkillData::Instance().SetSkillCD(0, 1);
+  Fight().DoAtkOperate({.tile = kBeside, .target_obj = FindCharacter(kBoar)});
+  Push(SCVisibleObjLeave{.obj_id = kBoar});
+  Push(MonsterAt(kBoar, kBeside));
+  Wait(2);
+  EXPECT_EQ(Sent().Count<CSPerformSkillReq>(), 0);
+
+  Fight().DoAtkOperate({.tile = kBeside, .target_obj = FindCharacter(kBoar)});
+  ASSERT_TRUE(WaitFor([&] { return Sent().Count<CSPerformSkillReq>() > 0; }, 2));
+  EXPECT_EQ(Sent().Last<CSPerformSkillReq>()->target_id, kBoar);
+}
+
 TEST_F(FightCtrlTest, ASpecialFormTurnsEveryCastIntoItsOwn) {
   const Token form = Fight().special_form_skill.Add([] { return std::optional(1); });
   Fight().DoAtkOperate({.skill_index = 1, .tile = kMeadow});

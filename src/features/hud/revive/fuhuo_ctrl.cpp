@@ -6,6 +6,7 @@
 #include "framework/login_event_type.h"
 #include "player/role/role_data.h"
 #include "ui/windows/tour.h"
+#include "world/fight/fight_events.h"
 #include "world/scene/scene.h"
 
 namespace corvanth {
@@ -66,7 +67,10 @@ FuhuoCtrl::FuhuoCtrl()
   for (const SceneType type : kWithRingOnly) scope_ += RegisterPanel(type, *equp_fb_view_);
   scope_ += RoleData::Instance().NotifyAttrChange(&RoleVo::hp, Bound(&FuhuoCtrl::OnHpChange));
   scope_ += Bind(LoginEventType::RECV_MAIN_ROLE_INFO, &FuhuoCtrl::OnLoadingComplete);
-  scope_ += Bind(FightEventType::KILLER_CHANGE, &FuhuoCtrl::SetKiller);
+  scope_ += Bind(FightEventType::KILLER_CHANGE, [this](const KillerText& killer) {
+ SetKillerName(killer.name);
+ SetKillerLevel(killer.level);
+ });
   scope_ += Bind(SceneEventType::GUAJI_ENDED_BY_DEATH, &FuhuoCtrl::SetOldGuaJiType);
   for (ReviveWindow* panel : {view_.get(), nobtn_view_.get(), equp_fb_view_.get()}) {
     AddTourStop(*panel);
@@ -98,7 +102,9 @@ void FuhuoCtrl::Open() {
   panel.Flush(kEveryTab, kReviveCountDown, {.time = CountDownOf(CurrentType())});
 }
 
-void FuhuoCtrl::SetKiller(KillerText killer) const { GetFuhuoView().SetKiller(std::move(killer)); }
+void FuhuoCtrl::SetKillerName(std::string name) const { GetFuhuoView().SetKillerName(std::move(name)); }
+
+void FuhuoCtrl::SetKillerLevel(const std::string& level) const { GetFuhuoView().SetKillerLevel(level); }
 
 void FuhuoCtrl::OnHpChange(const RoleChange& change) {
   const bool was_alive = change.old_value > 0;

@@ -1,12 +1,12 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "base/seam.h"
 #include "framework/base_controller.h"
 #include "framework/tables/config_manager.h"
 #include "framework/tables/global_config_table.h"
-#include "world/fight/fight_events.h"
 #include "world/logic/base_scene_logic.h"
 
 namespace corvanth {
@@ -27,7 +27,9 @@ class FuhuoCtrl : public BaseController, public Singleton<FuhuoCtrl> {
 
   void Open();
   ReviveWindow& GetFuhuoView() const;
-  void SetKiller(KillerText killer) const;
+  // Both are markup.
+  void SetKillerName(std::string name) const;
+  void SetKillerLevel(const std::string& level) const;
   // The price of reviving on the spot.
   int64_t GetFuhuoGold() const { return config_->Value("realive_cost_all_gold"); }
   // The automatic battle to go back to after revival.

@@ -98,13 +98,13 @@ void FuhuoView::OnFlush(const FlushRequests& requests, int) {
 }
 
 void FuhuoView::CloseCallBack(CloseReason) {
-  SetKiller({});
+  SetKillerName({});
   // Nobody may be left lying dead without a panel.
   if (RoleData::Vo().hp <= 0) CompleteCountDownTime();
 }
 
 void FuhuoView::ShowTip() {
-  const std::string& killer = Killer().name;
+  const std::string& killer = KillerName();
   Rich("rich_tips")
       .Set(killer.empty() ? Lang("Fuhuo", "NoKillerTips") : Lang("Fuhuo", "FuHuoTips", killer));
 }

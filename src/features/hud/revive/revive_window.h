@@ -1,9 +1,9 @@
 #pragma once
 
 #include <optional>
+#include <string>
 
 #include "ui/windows/xui_base_view.h"
-#include "world/fight/fight_events.h"
 
 namespace corvanth {
 
@@ -22,19 +22,20 @@ class ReviveWindow : public XuiBaseView {
  public:
   using XuiBaseView::XuiBaseView;
 
-  // Comes with every hit, so a panel knows the last attacker by the time that it opens.
-  void SetKiller(KillerText killer) {
-    killer_ = std::move(killer);
+  // Markup. They come with every hit, so a panel knows the last attacker by the time that it opens.
+  void SetKillerName(std::string name) {
+    killer_name_ = std::move(name);
     Flush();
   }
+  virtual void SetKillerLevel(const std::string& /*level*/) {}
   // The role lives again.
   virtual void FuhuoCallback() { Close(); }
 
  protected:
-  const KillerText& Killer() const { return killer_; }
+  const std::string& KillerName() const { return killer_name_; }
 
  private:
-  KillerText killer_;
+  std::string killer_name_;
 };
 
 }  // namespace corvanth
