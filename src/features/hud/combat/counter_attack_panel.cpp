@@ -15,7 +15,9 @@
 namespace corvanth {
 namespace {
 
-constexpr Size kSize{76, 76};
+// The icon keeps to the left of its slot, clear of the notice that names the attacker.
+constexpr Size kSize{240, 76};
+constexpr Rect kIconFrame{0, 0, 76, 76};
 constexpr int kGlowEffect = 3075;
 constexpr double kPauseAfterIcon = 3;
 constexpr double kPauseAfterOwnAttack = 2;
@@ -67,7 +69,7 @@ void CounterAttackPanel::CreateBeAttackedIcon(const Role& attacker) {
   if (!be_attacked_icon_) {
     role_id_ = attacker.GetRoleId();
     Node& icon = Add<BeAttackIcon>(role_id_, attacker.GetVo().prof);
-    icon.SetFrame(LocalBounds());
+    icon.SetFrame(kIconFrame);
     icon.SetOnClick([this] { ClickBeAttackedIconHandler(); });
     icon.GetScope() += GlobalTimerQuest::AddRunQuest([this] { UpdateBeAttackedIcon(); }, 1);
     be_attacked_icon_ = icon;

@@ -13,8 +13,8 @@ constexpr Color kAlarm{255, 140, 110};
 constexpr int kUnderWindows = -1;
 
 // Fractions of the screen's height.
-constexpr double kSafeRow = 0.76;
-constexpr double kFightRow = 0.70;
+constexpr double kSafeRow = 0.83;
+constexpr double kFightRow = 0.78;
 
 void Show(Handle<Node>& slot, std::string_view key, Color color, double row) {
   if (slot) slot->RemoveFromParent();
