@@ -68,9 +68,9 @@ FuhuoCtrl::FuhuoCtrl()
   scope_ += RoleData::Instance().NotifyAttrChange(&RoleVo::hp, Bound(&FuhuoCtrl::OnHpChange));
   scope_ += Bind(LoginEventType::RECV_MAIN_ROLE_INFO, &FuhuoCtrl::OnLoadingComplete);
   scope_ += Bind(FightEventType::KILLER_CHANGE, [this](const KillerText& killer) {
- SetKillerName(killer.name);
- SetKillerLevel(killer.level);
- });
+    SetKillerName(killer.name);
+    SetKillerLevel(killer.level);
+  });
   scope_ += Bind(SceneEventType::GUAJI_ENDED_BY_DEATH, &FuhuoCtrl::SetOldGuaJiType);
   for (ReviveWindow* panel : {view_.get(), nobtn_view_.get(), equp_fb_view_.get()}) {
     AddTourStop(*panel);
@@ -102,9 +102,13 @@ void FuhuoCtrl::Open() {
   panel.Flush(kEveryTab, kReviveCountDown, {.time = CountDownOf(CurrentType())});
 }
 
-void FuhuoCtrl::SetKillerName(std::string name) const { GetFuhuoView().SetKillerName(std::move(name)); }
+void FuhuoCtrl::SetKillerName(std::string name) const {
+  GetFuhuoView().SetKillerName(std::move(name));
+}
 
-void FuhuoCtrl::SetKillerLevel(const std::string& level) const { GetFuhuoView().SetKillerLevel(level); }
+void FuhuoCtrl::SetKillerLevel(const std::string& level) const {
+  GetFuhuoView().SetKillerLevel(level);
+}
 
 void FuhuoCtrl::OnHpChange(const RoleChange& change) {
   const bool was_alive = change.old_value > 0;
