@@ -1,6 +1,7 @@
 #pragma once
 
 #include "features/guidance/guide/function_guide.h"
+#include "features/guidance/story/story.h"
 #include "framework/base_controller.h"
 #include "player/unlock/fun_open.h"
 
@@ -11,6 +12,7 @@ class GuideCtrl : public BaseController, public Singleton<GuideCtrl> {
  private:
   FunOpen fun_open_;
   FunctionGuide function_guide_;
+  Story story_;
 };
 
 }  // namespace corvanth
