@@ -1,8 +1,13 @@
 #include "app/controller_table.h"
 
 #include "app/console/client_cmd_ctrl.h"
+#include "features/character/identity/identity_ctrl.h"
+#include "features/character/prestige/xianjie_ctrl.h"
+#include "features/character/profession/role_change_prof_ctrl.h"
 #include "features/character/skills/skill_ui_ctrl.h"
+#include "features/character/strategy/equip_strategy_ctrl.h"
 #include "features/character/talents/talent_ctrl.h"
+#include "features/character/titles/title_ctrl.h"
 #include "features/character/window/character_ctrl.h"
 #include "features/common/tips/tips_ctrl.h"
 #include "features/guidance/guide/guide_ctrl.h"
@@ -61,8 +66,8 @@ constexpr ControllerEntry kControllers[] = {
     {"RoleBagCtrl", Make<RoleBagCtrl>},
     {"SkillCtrl", Make<SkillCtrl>},
     {"AdvancedCtrl"},
-    {"XianjieCtrl"},
     {"FightCtrl", Make<FightCtrl>},
+    {"XianjieCtrl", Make<XianjieCtrl>},
     {"MountCtrl"},
     {"MultiMountCtrl"},
     {"MeridianCtrl"},
@@ -105,7 +110,7 @@ constexpr ControllerEntry kControllers[] = {
     {"WelfareCtrl"},
     {"BaiYuanGiftCtrl"},
     {"BrowseCtrl"},
-    {"TitleCtrl"},
+    {"TitleCtrl", Make<TitleCtrl>},
     {"FashionCtrl"},
     {"FashionSuitCtrl"},
     {"YunbiaoCtrl"},
@@ -175,7 +180,7 @@ constexpr ControllerEntry kControllers[] = {
     {"DayChongzhiGoldCtrl"},
     {"BlackMarketAuctionCtrl"},
     {"LightTowerCtrl"},
-    {"RoleChangeProfCtrl"},
+    {"RoleChangeProfCtrl", Make<RoleChangeProfCtrl>},
     {"ConsumeDiscountCtrl"},
     {"PlantingCtrl"},
     {"FragmentExchangeCtrl"},
@@ -257,6 +262,8 @@ constexpr ControllerEntry kControllers[] = {
     {"GmShopCtrl"},
 
     // Tabs and windows that have controllers of their own.
+    {"IdentityCtrl", Make<IdentityCtrl>},
+    {"EquipStrategyCtrl", Make<EquipStrategyCtrl>},
     {"CharacterCtrl", Make<CharacterCtrl>},
     {"SkillUiCtrl", Make<SkillUiCtrl>},
     {"TalentCtrl", Make<TalentCtrl>},

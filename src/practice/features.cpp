@@ -23,6 +23,9 @@ void AddAllFeatures(Server& server) {
   FEATURE(Tasks);
   FEATURE(RoleSettings);
   FEATURE(Skills);
+  FEATURE(Identity);
+  FEATURE(Titles);
+  FEATURE(Prestige);
   FEATURE(World);
   FEATURE(Travel);
   FEATURE(Inhabitants);

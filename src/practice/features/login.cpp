@@ -18,13 +18,13 @@ bool IsChannelAccount(std::string_view account) {
   return account.starts_with("kv") && account.find('_') == 3;
 }
 
-bool IsGoodName(std::string_view name) {
+}  // namespace
+
+bool Login::IsGoodName(std::string_view name) {
   const auto is_control = [](unsigned char c) { return c <= ' '; };
   return !name.empty() && IsValidUtf8(name) && std::ranges::none_of(name, is_control) &&
          NativeBridge::utf8FontCount(name) <= kMaxNameUnits;
 }
-
-}  // namespace
 
 Login::Login(Server& server) : Feature(server) {
   On(&Login::OnLoginReq);

@@ -18,6 +18,9 @@ class Login : public Feature {
 
   explicit Login(Server& server);
 
+  // Whether a role may bear it, if no other does.
+  static bool IsGoodName(std::string_view name);
+
   // The key of a verified channel account, which every login request of it must then carry.
   std::string IssueChannelKey(const std::string& account);
 

@@ -58,6 +58,8 @@ void Skills::Refresh(Player& player) const {
   if (TeachDue(player)) SendList(player, false);
 }
 
+void Skills::Resend(Player& player) const { SendList(player, true); }
+
 // The list goes out after a refusal too: the client's button waits for it.
 void Skills::OnLearn(Player& player, const CSRoleSkillLearnReq& request) {
   for (int index = 1; index <= kProfSkillCount; ++index) {

@@ -23,6 +23,8 @@ class Skills : public Feature {
   void NotePerformed(Player& player, int index) const;
   // Teaches what the role has grown into. Call it after a change of profession grade.
   void Refresh(Player& player) const;
+  // After a change of profession, which keeps the levels and exchanges the skills.
+  void Resend(Player& player) const;
 
  private:
   void OnLearn(Player& player, const CSRoleSkillLearnReq& request);

@@ -1,20 +1,39 @@
 #pragma once
 
 #include <memory>
+#include <optional>
+#include <string>
 
+#include "base/seam.h"
 #include "framework/base_controller.h"
+#include "player/unlock/route.h"
 
 namespace corvanth {
 
 class RoleView;
 
-// Owns the character window.
+enum class EquipTotalsKind { kGems = 1, kStars = 2, kStrength = 3 };
+
+// Owns the character window, and the red dot for better equipment in the bag.
 class CharacterCtrl : public BaseController, public Singleton<CharacterCtrl> {
  public:
   CharacterCtrl();
   ~CharacterCtrl() override;
 
+  // The parameters may name a side window instead, or a skill to select.
+  void Open(std::optional<int> index = {}, const RouteParams& params = {});
+  void Close();
+  // For windows that belong to it, and go when it does.
+  Signal<>& Closed();
+
+  // The intro tab offers the totals of the worn equipment while somebody can show them.
+  Seam<void(EquipTotalsKind)> open_equip_totals;
+  // The picture that stands in for the number of a high VIP level.
+  Seam<std::optional<std::string>(int vip_level)> vip_title_picture;
+
  private:
+  void RegisterEquipRemind();
+
   std::unique_ptr<RoleView> view_;
 };
 

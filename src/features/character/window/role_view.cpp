@@ -1,13 +1,54 @@
 #include "features/character/window/role_view.h"
 
+#include "base/text.h"
+#include "features/character/window/intro_page.h"
+#include "features/character/window/money_page.h"
 #include "framework/constants/guide_module_name.h"
+#include "framework/constants/guide_ui_name.h"
 #include "framework/language.h"
+#include "player/remind/remind.h"
 
 namespace corvanth {
 
 RoleView::RoleView()
-    : TabbedView(
-          {.view_name = std::string(GuideModuleName::RoleView), .title = Lang("RoleView", "Title")},
-          {}) {}
+    : TabbedView({.view_name = std::string(GuideModuleName::RoleView),
+                  .title = Lang("RoleView", "Title"),
+                  .def_index = RoleIntro},
+                 {{.index = RoleIntro,
+                   .label = Lang("RoleView", "IntroTab"),
+                   .group = Lang("RoleView", "RoleGroup"),
+                   .page = PageOf<RoleIntroPage>(),
+                   .config_tab = {{"role_ui_cfg", "layout_intro_panel"}}},
+                  {.index = Money,
+                   .label = Lang("RoleView", "MoneyTab"),
+                   .group = Lang("RoleView", "RoleGroup"),
+                   .page = PageOf<RoleMoneyPage>(),
+                   .config_tab = {{"role_ui_cfg", "layout_money_view"}}}}) {
+  // Only a route leads there.
+  SetToggleVisible(Money, false);
+}
+
+void RoleView::LoadCallBack(int, int loaded_times) {
+  if (loaded_times > 1) return;
+  UntilRelease() +=
+      Remind::Instance().Watch({RemindId::equip_can_operate, RemindId::role_jingjie},
+                               [this](int count) { SetRemindNumByIndex(RoleIntro, count); });
+  UntilRelease() += GuideTargets::RegisteGetGuideUi(
+      GuideModuleName::RoleView, std::bind_front(&RoleView::GetGuideUiCallBack, this));
+}
+
+std::optional<GuideTarget> RoleView::GetGuideUiCallBack(std::string_view ui_name,
+                                                        const GuideTargets::Params& params) const {
+  if (params.empty()) return std::nullopt;
+  if (ui_name == GuideUIName::EquipCell) {
+    const auto* intro = FindPage<RoleIntroPage>(RoleIntro);
+    Node* cell = intro ? intro->EquipCell(ParseInt(params[0]).value_or(0)) : nullptr;
+    return cell ? std::optional(GuideTarget{.node = cell}) : std::nullopt;
+  }
+  if (params[0] == GuideUIName::RolePanelMount || params[0] == GuideUIName::RolePanelFaBao) {
+    return GuideTarget{.kind = GuideTarget::Kind::NextGuideStepFlag};
+  }
+  return std::nullopt;
+}
 
 }  // namespace corvanth

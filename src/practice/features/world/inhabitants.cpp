@@ -35,6 +35,7 @@ RoleVo MakeBot(int number) {
   bot.guild_id = bot.guild_name.empty() ? 0 : 900 + number % 3;
   bot.appearance.fashion_body = number % 7;
   bot.appearance.fashion_wuqi = number % 6;
+  if (number % 3 == 1) bot.used_title_list[0] = 3000 + number / 3 % 6;
   if (number % 2 == 0) bot.wing_appeid = 1 + number / 2 % 5;
   if (number % 5 == 1) bot.mount_appeid = 1 + number / 5 % 5;
   if (number % 3 == 0) bot.soulboy_lt_id = bot.soulboy_lg_id = 1 + number / 3 % 3;

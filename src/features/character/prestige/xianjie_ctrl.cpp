@@ -1,0 +1,36 @@
+#include "features/character/prestige/xianjie_ctrl.h"
+
+#include "framework/scene_events.h"
+#include "player/remind/remind.h"
+#include "world/actors/role.h"
+#include "world/scene/scene.h"
+
+namespace corvanth {
+
+XianjieCtrl::XianjieCtrl() {
+  RegisterProtocol(&XianjieCtrl::OnShengWangInfo);
+  RegisterProtocol(&XianjieCtrl::OnShengWangViewChange);
+  scope_ += Remind::Instance().RegisterOneRemind(
+      RemindId::xianjie_up, [this] { return data_.GetXianjieRemind(); }, {.is_update_check = true});
+  scope_ +=
+      GlobalEventSystem::Bind(MainUIEventType::MAINUI_OPEN_COMLETE, [] { SendReqShengWangInfo(); });
+}
+
+void XianjieCtrl::SendShengWangOpera(SHENGWANG_OPERA_TYPE type, int param1) {
+  Send(CSShengWangOpera{type, param1});
+}
+
+void XianjieCtrl::OnShengWangInfo(const SCShengWangInfo& info) {
+  data_.SetShengwangInfo(info);
+  Remind::Instance().DoRemind(RemindId::xianjie_up);
+}
+
+void XianjieCtrl::OnShengWangViewChange(const SCXianJieViewChange& change) {
+  if (change.obj_id == RoleData::Vo().obj_id) {
+    RoleData::Instance().SetMainRoleVoValue(&RoleVo::xianjie_level, change.xianjie_level);
+  } else if (Role* role = Scene::Instance().GetRoleByObjId(change.obj_id)) {
+    role->SetRoleVoValue(&RoleVo::xianjie_level, change.xianjie_level);
+  }
+}
+
+}  // namespace corvanth

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "features/character/prestige/xianjie_data.h"
+#include "framework/base_controller.h"
+
+namespace corvanth {
+
+// The prestige messages, and the red dot for an affordable rank. No window offers the ranks.
+class XianjieCtrl : public BaseController, public Singleton<XianjieCtrl> {
+ public:
+  XianjieCtrl();
+
+  static void SendShengWangOpera(SHENGWANG_OPERA_TYPE type, int param1 = 0);
+  static void SendReqShengWangInfo() { SendShengWangOpera(SHENGWANG_OPERA_REQ_INFO); }
+  static void SendXianJieUpLevel() { SendShengWangOpera(SHENGWANG_OPERA_XIANJIE_UPLEVEL); }
+  static void SendXianDanUpLevel() { SendShengWangOpera(SHENGWANG_OPERA_XIANDAN_UPLEVEL); }
+
+ private:
+  void OnShengWangInfo(const SCShengWangInfo& info);
+  void OnShengWangViewChange(const SCXianJieViewChange& change);
+
+  XianjieData data_;
+};
+
+}  // namespace corvanth

@@ -1,0 +1,99 @@
+#include "features/character/strategy/strategy_tips_view.h"
+
+#include "base/text.h"
+#include "features/common/items/item_facts.h"
+#include "framework/constants/colors.h"
+#include "framework/language.h"
+#include "framework/util/common_data_manager.h"
+#include "player/items/equip_data.h"
+#include "player/role/role_data.h"
+#include "ui/text/markup.h"
+
+namespace corvanth {
+namespace {
+
+std::string Caption(std::string_view key) {
+  return "<b>" + Colored(Lang("Tip", key), Theme::GetColor("gold")) + "</b>\n";
+}
+
+std::string BaseAttributes(const ItemConfig& config) {
+  std::string lines = Caption("Attributes");
+  for (const AttrLine& line : CommonDataManager::GetAttrNameAndValueByClass(config)) {
+    if (line.value <= 0) continue;
+    lines +=
+        line.attr_name + " " + Colored("+" + line.ValueText(), Theme::GetColor("green")) + "\n";
+  }
+  return lines;
+}
+
+std::string OwnLegends(const ItemDataWrapper& item) {
+  std::string lines;
+  for (const LegendAttr& legend : EquipData::GetLegendAttri(item).list) {
+    const bool is_star = legend.color == COLOR3B::PURPLE;
+    lines += Colored(legend.attr_str, is_star ? Theme::GetColor("purple") : legend.color) + "\n";
+  }
+  return lines;
+}
+
+}  // namespace
+
+RoleGongLveTips::RoleGongLveTips(const EquipStrategyData& data)
+    : XuiBaseView({.config_tab = {{"role_ui_cfg", "layout_strategy_tips"}},
+                   .is_modal = true,
+                   .is_any_click_close = true}),
+      data_(data) {}
+
+void RoleGongLveTips::SetEquipTipsData(RecommendedEquip equip) {
+  equip_ = equip;
+  Open();
+  Flush();
+}
+
+void RoleGongLveTips::LoadCallBack(int, int) {
+  for (const Half half : {kWorn, kRecommended}) {
+    cells_[half] = Place<BaseCell>(Format("ph_cell_%d", half));
+    cells_[half]->SetIsShowTips(false);
+    cells_[half]->SetNeedUselessModdal(false);
+  }
+}
+
+void RoleGongLveTips::OnFlush(const FlushRequests&, int) {
+  const ItemConfig* config = ItemData::GetItemConfig(equip_.item_id);
+  const int part = config ? EquipData::GetEquipIndexByType(config->sub_type) : -1;
+  const ItemDataWrapper* worn = EquipData::Instance().GetGridData(part);
+  ShowHalf(kWorn, worn ? *worn : ItemDataWrapper{}, worn ? OwnLegends(*worn) : "");
+  cells_[kRecommended]->SetStars(equip_.star);
+  ShowHalf(kRecommended, {.item_id = equip_.item_id}, config ? PromisedLegends(*config) : "");
+}
+
+std::string RoleGongLveTips::PromisedLegends(const ItemConfig& config) const {
+  if (equip_.star <= 0) return {};
+  std::string lines = Lang("Role", "EquipDesc", equip_.star) + "\n";
+  for (const EquipRandAttrRow& row : data_.GetGongLveLegendAttr(config.color)) {
+    lines += Lang("Role", "EquipDesc1") + Colored(row.desc, Theme::GetColor("purple")) + "\n";
+  }
+  return lines;
+}
+
+void RoleGongLveTips::ShowHalf(Half half, const ItemDataWrapper& item, const std::string& legends) {
+  const auto node = [half](std::string_view name) { return Format("%s_%d", name, half); };
+  const ItemConfig* config = ItemData::GetItemConfig(item.item_id);
+  Show(node("layout_piece"), config != nullptr);
+  Show(node("lbl_nothing"), config == nullptr);
+  if (!config) return;
+
+  cells_[half]->SetData(item);
+  Rich(node("rich_name")).Set(ItemFacts::ColoredName(item.item_id));
+  Text(node("lbl_level")).Set(Lang("Tip", "Level", config->limit_level));
+  Text(node("lbl_job"))
+      .Set(Join(std::array{RoleData::GetProfNameByType(config->limit_prof).value_or(""),
+                           EquipData::GetEquipPartNameByType(config->sub_type)},
+                " "));
+  Rich(node("rich_attr"))
+      .Set(BaseAttributes(*config) +
+           (legends.empty() ? "" : "\n" + Caption("Legendary") + legends));
+  Arrange(node("scroll_attr"));
+  Scroll(node("scroll_attr")).JumpToTop();
+}
+
+}  // namespace corvanth

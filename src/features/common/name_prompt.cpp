@@ -1,0 +1,67 @@
+#include "features/common/name_prompt.h"
+
+#include "base/text.h"
+#include "framework/language.h"
+#include "framework/login_seams.h"
+#include "platform/native_bridge.h"
+#include "ui/controls/alert.h"
+#include "ui/notices/sys_msg_ctrl.h"
+#include "ui/text/markup.h"
+
+namespace corvanth {
+namespace {
+
+// The last is the ideographic space.
+constexpr std::u32string_view kWhiteSpace = U" \t\n\v\f\r\u3000";
+
+std::string WithoutWhiteSpace(std::string_view text) {
+  std::u32string characters = DecodeUtf8(text);
+  std::erase_if(characters, [](char32_t c) { return kWhiteSpace.find(c) != kWhiteSpace.npos; });
+  return EncodeUtf8(characters);
+}
+
+}  // namespace
+
+NamePrompt::NamePrompt(std::string title, std::string prompt)
+    : XuiBaseView({.title = std::move(title), .config_tab = {{"rename_ui_cfg", 1}}}),
+      prompt_(std::move(prompt)) {}
+
+void NamePrompt::LoadCallBack(int, int) {
+  Text("label_rename").Set(prompt_);
+  NameBox().SetOnReturn([this] { TidyName(); });
+  OnClick("btn_rename_confirm", [this] { OnConfirmRenameHandler(); });
+  OnClick("btn_rename_cancel", [this] { OnCancelRenameHandler(); });
+}
+
+std::optional<std::string> NamePrompt::FaultOf(const std::string& name) const {
+  if (NativeBridge::utf8FontCount(name) > kMostFontUnits) return Lang("Login", "NameToLong");
+  if (LoginSeams::Instance().is_illegal_name(name) || name.find('*') != name.npos ||
+      WithoutWhiteSpace(name) != name) {
+    return Lang("Common", "IllegalContent");
+  }
+  return std::nullopt;
+}
+
+void NamePrompt::TidyName() {
+  const std::string name = WithoutWhiteSpace(NameBox().GetText());
+  const std::string cut = NativeBridge::utf8TruncateByFontCount(name, kMostFontUnits);
+  NameBox().SetText(cut);
+  if (cut != name) SysMsgCtrl::ErrorRemind(Lang("Chat", "ContentToLong"));
+}
+
+void NamePrompt::OnConfirmRenameHandler() {
+  const std::string name = NameBox().GetText();
+  if (name.empty()) return SysMsgCtrl::ErrorRemind(Lang("Login", "EditName"));
+  if (const std::optional<std::string> fault = FaultOf(name))
+    return SysMsgCtrl::ErrorRemind(*fault);
+  question_ = Alert::Ask({.text = ConfirmText(EscapeMarkup(name)),
+                          .on_ok = [this, name] { SendRenameHandler(name); }});
+  OnCancelRenameHandler();
+}
+
+void NamePrompt::OnCancelRenameHandler() {
+  NameBox().SetText("");
+  Close();
+}
+
+}  // namespace corvanth

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "ui/windows/xui_base_view.h"
+
+namespace corvanth {
+
+// The base of the windows that ask for a name, have it confirmed, and send it.
+class NamePrompt : public XuiBaseView {
+ public:
+  static constexpr int kMostFontUnits = 12;
+
+ protected:
+  NamePrompt(std::string title, std::string prompt);
+
+  // Why the name will not do. By default, the rules for a new name.
+  virtual std::optional<std::string> FaultOf(const std::string& name) const;
+  // The name is escaped for markup.
+  virtual std::string ConfirmText(const std::string& name) const = 0;
+  virtual void SendRenameHandler(const std::string& name) = 0;
+
+  void LoadCallBack(int index, int loaded_times) override;
+  EditBox& NameBox() const { return Edit("edit_input_4_4"); }
+
+ private:
+  void OnConfirmRenameHandler();
+  void OnCancelRenameHandler();
+  void TidyName();
+
+  std::string prompt_;
+  Token question_;  // It outlasts the window, which closes as it is asked.
+};
+
+}  // namespace corvanth

@@ -1,0 +1,122 @@
+#include "features/character/strategy/equip_strategy_data.h"
+#include "player/guide/guide_targets.h"
+#include "player/remind/remind.h"
+#include "player/role/role_data.h"
+#include "protocol/equip.h"
+#include "protocol/game_enum.h"
+#include "protocol/knapsack.h"
+#include "support/client_fixture.h"
+#include "ui/lists/list_core.h"
+
+namespace corvanth {
+namespace {
+
+using testing::HasSubstr;
+using testing::Not;
+
+constexpr int kPlainSword = 5100;
+constexpr int kFineSword = 5103;
+
+class CharacterWindowTest : public ClientTest {
+ protected:
+  void SetUp() override {
+    StartClient();
+    Set(&RoleVo::level, 100);
+    Set(&RoleVo::prof, 11);
+  }
+
+  template <typename T, typename Owner>
+  void Set(T Owner::*field, std::type_identity_t<T> value) {
+    RoleData::Instance().SetMainRoleVoValue(field, std::move(value));
+    Step(2);
+  }
+
+  void WearSword(int count = 1) {
+    Push(SCEquipChange{
+        .equip_data = {.item_id = kPlainSword, .num = count, .index = GameEnum::EQUIP_INDEX_WUQI}});
+  }
+
+  static int AttributeCount() {
+    Node* node = FindNode("ph_role_info_attri_1");
+    while (node && !dynamic_cast<ListCore*>(node)) node = node->Parent();
+    return node ? static_cast<ListCore*>(node)->GetCount() : 0;
+  }
+};
+
+TEST_F(CharacterWindowTest, ListsTheAttributesThatMatterToTheRole) {
+  Set(&RoleVo::gong_ji, 70);
+  Set(&RoleVo::fa_gong_ji, 90);
+  Play("route role_view\nuntil ph_role_info_attri_1 Attack 70");
+  EXPECT_EQ(AttributeCount(), 26);
+
+  Set(&RoleVo::prof, 13);
+  EXPECT_EQ(TextOf("ph_role_info_attri_1"), "Magic Attack 90");
+  Set(&RoleVo::per_baoji, 1234);
+  EXPECT_TRUE(Shows("12.34%"));
+  Set(&RoleVo::huo, 5);
+  EXPECT_EQ(AttributeCount(), 34);
+}
+
+TEST_F(CharacterWindowTest, FollowsTheGuildAndTheExperienceBonus) {
+  Play("route role_view\nuntil guild_name_txt No guild");
+  EXPECT_EQ(Sent().Count<CSGetExpExtraPer>(), 1);
+  EXPECT_EQ(TextOf("exp_txt"), "None");
+
+  Push(SCRoleExpExtraPer{.exp_extra_per = 15});
+  Set(&RoleVo::guild_name, "Cranes");
+  EXPECT_EQ(TextOf("exp_txt"), "15%");
+  EXPECT_EQ(TextOf("guild_name_txt"), "Cranes");
+}
+
+TEST_F(CharacterWindowTest, ABetterPieceLightsTheDotAndAWornOneComesOff) {
+  WearSword();
+  EXPECT_EQ(Remind::Instance().GetRemidNum(RemindId::equip_can_operate), 0);
+  SCKnapsackItemChange gain;
+  gain.item_id = kFineSword;
+  gain.num = 1;
+  Push(gain);
+  EXPECT_EQ(Remind::Instance().GetRemidNum(RemindId::equip_can_operate), 1);
+
+  Play("route role_view\nuntil ph_equip_cell_5");
+  const auto target = GuideTargets::Instance().Find("role_view", "equip_cell", {"105"});
+  ASSERT_TRUE(target);
+  EXPECT_EQ(target->node->Parent(), FindNode("ph_equip_cell_5"));
+  Play("tap ph_equip_cell_5\ntap ItemTip/\"Take Off\"");
+  EXPECT_EQ(Sent().Last<CSTakeOffEquip>()->index, GameEnum::EQUIP_INDEX_WUQI);
+}
+
+TEST_F(CharacterWindowTest, OnlyARouteLeadsToTheMoneyTab) {
+  RoleData::Instance().SetMainRoleInfoValue(&RoleInfo::gold, 77);
+  Set(&RoleVo::shengwang, 123);
+  Play("route role_view#role_money\nuntil ph_huobi_list_1/label_much 77");
+  EXPECT_EQ(TextOf("ph_huobi_list_5/label_much"), "123");
+  EXPECT_FALSE(IsShown("tab_13"));
+  EXPECT_TRUE(IsShown("ph_huobi_list_1/btn_huobi_use"));
+  EXPECT_FALSE(IsShown("ph_huobi_list_3/btn_huobi_use"));
+}
+
+TEST_F(CharacterWindowTest, TheGuideAdvisesByProfessionAndTransfer) {
+  const EquipStrategyData& data = EquipStrategyData::Instance();
+  EXPECT_THAT(data.GetEquipGongLveCfg()->equips,
+              testing::ElementsAre(5132, 5133, 5133, 5134, 5134, 5134));
+  Set(&RoleVo::prof, 33);
+  EXPECT_EQ(data.GetEquipGongLveCfg()->equips[0], 5350);
+  Set(&RoleVo::prof, 51);
+  EXPECT_EQ(data.GetEquipGongLveCfg(), nullptr);
+}
+
+TEST_F(CharacterWindowTest, TheGuideComparesWithWhatIsWornNow) {
+  Play("route role_view\nuntil role_name_txt");
+  EXPECT_FALSE(IsShown("layout_gongnue"));
+  WearSword();
+  Play("tap layout_gongnue\nuntil ph_attr_list_1 4.8%\ntap RoleEquipGongNue/ph_cell_6");
+  Play("until rich_attr_2 Comes with 3");
+  EXPECT_TRUE(IsShown("layout_piece_1"));
+
+  WearSword(0);
+  Play("tap 20 20\ngone RoleGongLveTips\ntap RoleEquipGongNue/ph_cell_1\nuntil lbl_nothing_1");
+  EXPECT_THAT(TextOf("rich_attr_2"), Not(HasSubstr("Legendary")));
+}
+
+}  // namespace
+}  // namespace corvanth

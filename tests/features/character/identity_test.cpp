@@ -1,0 +1,159 @@
+#include "base/files.h"
+#include "engine/graphics/imaging.h"
+#include "features/character/identity/identity_ctrl.h"
+#include "framework/global_config.h"
+#include "framework/login_seams.h"
+#include "platform/device_bridge.h"
+#include "platform/http_client.h"
+#include "player/role/role_data.h"
+#include "protocol/game_enum.h"
+#include "protocol/prof_change.h"
+#include "support/scene_fixture.h"
+#include "ui/notices/avatar_manager.h"
+#include "ui/widgets/button.h"
+#include "ui/widgets/edit_box.h"
+
+namespace corvanth {
+namespace {
+
+class NameWindowTest : public ClientTest {
+ protected:
+  void Open(std::string_view window) {
+    Play(Format("route role_view##sub=%s\nuntil edit_input_4_4", window));
+  }
+
+  // As if the player had not finished editing.
+  void Confirm(std::string_view name) {
+    dynamic_cast<EditBox&>(*FindNode("edit_input_4_4")).SetText(name);
+    Tap("btn_rename_confirm");
+    Wait(0.5);
+  }
+};
+
+TEST_F(NameWindowTest, RefusesANameThatBreaksARule) {
+  const Token filter = LoginSeams::Instance().is_illegal_name.Provide(
+      [](std::string_view name) { return name == "Rude"; });
+  const std::pair<std::string_view, std::string_view> kCases[] = {
+      {"", "Enter a name."},   {"ThirteenChars", "too long"}, {"一二三四五六七", "too long"},
+      {"Rude", "not allowed"}, {"A*B", "not allowed"},        {"A B", "not allowed"}};
+  Open("rename");
+  for (const auto& [name, complaint] : kCases) {
+    Confirm(name);
+    EXPECT_TRUE(Shows(complaint)) << name;
+    EXPECT_FALSE(IsShown("Alert")) << name;
+    Wait(6);
+  }
+  EXPECT_FALSE(IsShown("RoleView"));
+}
+
+TEST_F(NameWindowTest, SendsANameOnlyOnceItIsConfirmed) {
+  Open("rename");
+  Confirm("一二三四五六");
+  EXPECT_FALSE(IsShown("RoleRename"));
+  Tap("Alert/btn_cancel");
+  EXPECT_EQ(Sent().Count<CSRoleResetName>(), 0);
+
+  Open("rename");
+  Play("tap edit_input_4_4\ntype Ash Wind of the North\ntap btn_rename_confirm\ntap Alert/btn_ok");
+  EXPECT_EQ(Sent().Last<CSRoleResetName>()->new_name, "AshWindofthe");
+  EXPECT_EQ(Sent().Last<CSRoleResetName>()->is_item_reset, 1);
+}
+
+TEST_F(NameWindowTest, SeeksAnEnemyWhateverItsName) {
+  Open("role_trace");
+  Tap("btn_rename_cancel");
+  EXPECT_TRUE(WaitFor([] { return Shows("no enemies"); }, 1));
+
+  const Token enemies = IdentityCtrl::Instance().enemy_names.Provide([] {
+    return std::vector<std::string>{"Vex", "M*rd"};
+  });
+  Play("tap btn_rename_cancel\ntap PopupMenu/\"M*rd\"\ntap btn_rename_confirm\ntap Alert/btn_ok");
+  EXPECT_EQ(Sent().Last<CSSeekRoleWhere>()->seek_name, "M*rd");
+}
+
+class AvatarTest : public PracticeTest {
+ protected:
+  void SetUp() override {
+    StartClient();
+    const auto album = DeviceBridge::Instance().CacheFolder().parent_path() / "album";
+    std::filesystem::create_directories(album);
+    ASSERT_TRUE(SavePng(Bitmap(8, 8, Color{255, 0, 0}), album / "avatar.jpg"));
+    Play("enter veteran\nroute role_view##sub=re_role_icon\ntap btn_album\nwait 0.2");
+  }
+
+  static bool IsEnabled(std::string_view button) {
+    return dynamic_cast<PushButton&>(*FindNode(Format("ChangeHeadView/%s", button))).IsEnabled();
+  }
+
+  void ExpectFailure() {
+    Tap("ChangeHeadView/btn_enter");
+    ASSERT_TRUE(WaitFor([] { return Shows("could not be changed"); }, 5));
+    Step(2);
+    EXPECT_FALSE(Shows("new portrait"));
+    EXPECT_EQ(Sent().Count<CSSetAvatarTimeStamp>(), 0);
+    EXPECT_EQ(RoleData::Vo().avatar_key_big, 0);
+  }
+};
+
+TEST_F(AvatarTest, APictureIsUploadedAndTheDefaultComesBack) {
+  EXPECT_FALSE(IsEnabled("btn_default_avatar"));
+  Tap("ChangeHeadView/btn_enter");
+  ASSERT_TRUE(WaitFor([] { return Shows("new portrait"); }, 5));
+  const RoleVo& vo = RoleData::Vo();
+  const std::filesystem::path cached = AvatarManager::GetFilePath(vo.role_id, true);
+  EXPECT_NE(vo.avatar_key_big, 0);
+  EXPECT_EQ(AvatarManager::getFileKey(cached), vo.avatar_key_big);
+  EXPECT_EQ(Sent().Last<CSSetAvatarTimeStamp>()->avatar_key_big, vo.avatar_key_big);
+
+  std::string served;
+  const Token fetch =
+      HttpClient::Get(AvatarManager::GetFileUrl(vo.role_id, true),
+                      [&](const HttpReply& reply) { served = reply ? *reply : "-"; });
+  ASSERT_TRUE(WaitFor([&] { return !served.empty(); }, 5));
+  EXPECT_EQ(served, *ReadFile(cached));
+
+  Play("wait 0.2\ntap btn_default_avatar\nwait 0.2\ntap ChangeHeadView/btn_enter\nwait 0.2");
+  EXPECT_EQ(Sent().Last<CSSetAvatarTimeStamp>()->avatar_key_big, 0);
+  EXPECT_EQ(vo.avatar_key_small, 0);
+  EXPECT_FALSE(IsEnabled("btn_enter"));
+}
+
+TEST_F(AvatarTest, ARefusedUploadCanBeTriedAgain) {
+  GLOBAL_CONFIG().param_list.upload_url += "/nowhere";
+  ExpectFailure();
+  EXPECT_TRUE(IsEnabled("btn_enter"));
+}
+
+TEST_F(AvatarTest, APictureThatCannotBeCachedIsNotAnnounced) {
+  const std::filesystem::path in_the_way =
+      AvatarManager::GetFilePath(RoleData::Vo().role_id, false);
+  std::filesystem::create_directories(in_the_way / "folder");
+  ExpectFailure();
+}
+
+using ProfessionTest = SceneTest;
+
+TEST_F(ProfessionTest, AChangeKeepsTheTransferLevelAndSetsTheSex) {
+  EnterScene();
+  RoleData::Instance().SetMainRoleVoValue(&RoleVo::prof, 23);
+  Play("route role_change_pro\nuntil lbl_prof");
+  EXPECT_NE(TextOf("lbl_prof"), "Enchantress");
+  Play("tap ph_role_prof_3\ntap btn_confirm\nwait 0.5");
+  EXPECT_FALSE(IsShown("Alert"));
+
+  Play("tap ph_role_prof_1\ntap btn_confirm\ntap Alert/btn_ok");
+  EXPECT_EQ(Sent().Last<CSChangeProfReq>()->prof, 21);
+  EXPECT_EQ(Sent().Last<CSChangeProfReq>()->sex, GameEnum::MALE);
+
+  Push(PlayerAt(7, kMeadow));
+  Push(SCChangeProfResult{7, 2, GameEnum::FEMALE});
+  EXPECT_EQ(GetScene().GetRoleByObjId(7)->GetVo().prof, 2);
+  EXPECT_EQ(RoleData::Vo().prof, 23);
+  EXPECT_FALSE(Shows("new profession"));
+  Push(SCChangeProfResult{kMainObjId, 21, GameEnum::MALE});
+  EXPECT_EQ(RoleData::Vo().prof, 21);
+  EXPECT_TRUE(WaitFor([] { return Shows("new profession"); }, 1));
+}
+
+}  // namespace
+}  // namespace corvanth

@@ -1,0 +1,151 @@
+#include "features/character/prestige/xianjie_data.h"
+#include "features/character/titles/title_data.h"
+#include "features/hud/mainui_ctrl.h"
+#include "framework/time_ctrl.h"
+#include "player/remind/remind.h"
+#include "support/scene_fixture.h"
+
+namespace corvanth {
+namespace {
+
+using testing::ElementsAre;
+
+// In the list's order. Their show levels put them as 1000, 1001, 2000, 1003.
+constexpr int kWanderer = 1000;
+constexpr int kRisingBlade = 1001;
+constexpr int kLegend = 1003;
+constexpr int kSlayer = 2000;
+constexpr int kPetTitle = 9001;
+
+class TitleTest : public SceneTest {
+ protected:
+  void SetUp() override {
+    StartClient();
+    EnterScene();
+  }
+
+  void OpenTab(const SCTitleInfo& info) {
+    Play("route role_view#role_title\nuntil page_title_list_1");
+    Push(info);
+    Sent().Clear();
+  }
+
+  void TapCells(std::initializer_list<int> places) {
+    for (const int place : places) Tap(Format("page_title_list_%d", place));
+    Step(2);
+  }
+
+  static std::vector<int> Listed(bool (*matches)(int)) {
+    std::vector<int> title_ids;
+    for (const TitleRow& row : TitleData::Instance().GetShowTitleCfgList()) {
+      if (matches(row.title_id)) title_ids.push_back(row.title_id);
+    }
+    return title_ids;
+  }
+};
+
+TEST_F(TitleTest, ThePetsTitleIsSplitFromTheRoles) {
+  Push(SCTitleInfo{{kWanderer, kSlayer}, {kPetTitle, kWanderer, kSlayer}});
+  EXPECT_THAT(RoleData::Vo().used_title_list, ElementsAre(kWanderer, kSlayer, 0));
+  EXPECT_EQ(RoleData::Vo().use_pet_titleid, kPetTitle);
+
+  Push(PlayerAt(7, kMeadow));
+  Push(SCRoleUsedTitleChange{7, {kLegend, kPetTitle}});
+  EXPECT_THAT(GetScene().GetRoleByObjId(7)->GetVo().used_title_list, ElementsAre(kLegend, 0, 0));
+  EXPECT_THAT(TitleData::Instance().GetUsedTitleId(), ElementsAre(kWanderer, kSlayer));
+}
+
+TEST_F(TitleTest, TheWelkinTitlesShareOnePlaceAndSpiritTitlesHaveNone) {
+  EXPECT_THAT(Listed(TitleData::IsWelkinTitle), ElementsAre(7001));
+  Push(SCTitleInfo{{7003, 7002, 8001}});
+  EXPECT_THAT(Listed(TitleData::IsWelkinTitle), ElementsAre(7003));
+  EXPECT_THAT(Listed(TitleData::IsJingLingTitle), ElementsAre());
+  EXPECT_EQ(TitleData::Instance().GetTitleAreaplaceNowID(), 7002);
+}
+
+TEST_F(TitleTest, ARedNameTitleGoesInFront) {
+  TitleData& data = TitleData::Instance();
+  data.SetEvilTitle(9);
+  const std::pair<std::vector<int>, std::vector<int>> kCases[] = {
+      {{1, 2, 3}, {9, 2, 3}}, {{1, 2, 0}, {9, 1, 2}}, {{9, 1}, {9, 1}}, {{}, {9}}};
+  for (const auto& [given, stored] : kCases) {
+    data.SetUsedTitleId(given);
+    EXPECT_EQ(data.GetUsedTitleId(), stored);
+  }
+}
+
+TEST_F(TitleTest, ARedNameIsExplainedOnceForEachSpell) {
+  const auto is_offered_at = [this](int color) {
+    Push(SCRoleNameColorChange{kMainObjId, color});
+    const MainUiIcon* icon = MainuiCtrl::GetTipIcon(MAINUI_TIP_TYPE::REDNAME);
+    return icon && icon->IsVisible();
+  };
+  ASSERT_TRUE(is_offered_at(1));
+  Tap(MainuiCtrl::GetTipIcon(MAINUI_TIP_TYPE::REDNAME)->Name());
+  Play("until DescTip slain too many");
+  EXPECT_FALSE(is_offered_at(2));
+  EXPECT_FALSE(is_offered_at(0));
+  EXPECT_TRUE(is_offered_at(1));
+}
+
+TEST_F(TitleTest, SavesTheOwnedTicksInTheirShowOrder) {
+  OpenTab({{kWanderer, kLegend, kSlayer}, {kLegend}});
+  TapCells({2, 5, 1});
+  EXPECT_TRUE(Shows("three titles at most"));
+  EXPECT_EQ(TextOf("label_title_desc"), "Reach level 10.");
+  EXPECT_TRUE(IsShown(Format("ph_title_display/title_%d", kRisingBlade)));
+
+  // Another player's change leaves the choice alone.
+  Push(PlayerAt(7, kMeadow));
+  Push(SCRoleUsedTitleChange{7, {kWanderer}});
+  Tap("btn_show_title");
+  EXPECT_THAT(Sent().Last<CSTitleOperate>()->used_title_list, ElementsAre(kSlayer, kLegend));
+}
+
+TEST_F(TitleTest, SavesNothingWithoutAnOwnedTick) {
+  OpenTab({});
+  Play("tap btn_show_title\nuntil \"Tick a title first.\"");
+  TapCells({1});
+  Play("tap btn_show_title\nuntil \"You have not earned that title yet.\"");
+  Play("tap btn_title_add\nuntil \"You have no titles yet.\"");
+  EXPECT_EQ(Sent().Count<CSTitleOperate>(), 0);
+}
+
+TEST_F(TitleTest, ShowsTheSummedBonusAndTheTimeLeft) {
+  const int64_t expiry = static_cast<int64_t>(TimeCtrl::GetServerTime()) + 5;
+  const Token fashion = TitleData::Instance().expiry_of.Provide([expiry](int) { return expiry; });
+  OpenTab({{kWanderer, kRisingBlade, 424242}, {kWanderer}});
+  Play("until lbl_title_expiredtime Expires in\ntap btn_title_add");
+  Play("until layout_addition_tips Health 1500\nwait 7");
+  EXPECT_FALSE(Shows("Expires in"));
+}
+
+using PrestigeTest = SceneTest;
+
+TEST_F(PrestigeTest, TheDotShowsWhileTheNextRankIsAffordable) {
+  EnterScene();
+  EXPECT_EQ(Sent().Count<CSShengWangOpera>(), 1);
+  RoleData::Instance().SetMainRoleVoValue(&RoleVo::shengwang, 4000);
+  const int top = XianjieData::Instance().GetMaxXianJieLv();
+  for (const auto& [rank, dots] : {std::pair{0, 1}, {1, 1}, {2, 0}, {top, 0}, {-5, 0}}) {
+    Push(SCShengWangInfo{.xianjie_level = rank});
+    EXPECT_EQ(Remind::Instance().GetRemidNum(RemindId::xianjie_up), dots) << rank;
+  }
+
+  Push(PlayerAt(7, kMeadow));
+  Push(SCXianJieViewChange{7, 4});
+  EXPECT_EQ(GetScene().GetRoleByObjId(7)->GetVo().xianjie_level, 4);
+  EXPECT_EQ(RoleData::Vo().xianjie_level, 0);
+}
+
+TEST_F(PrestigeTest, PillsAddUpLevelByLevel) {
+  const XianjieData& data = XianjieData::Instance();
+  EXPECT_EQ(data.GetXianDanAttrByLevel(2, 3).max_hp, 10 * 40 + 10 * 80 + 3 * 120);
+  EXPECT_EQ(data.GetXianDanAttrByLevel(2, 3, true).max_hp, 120);
+  EXPECT_EQ(data.GetXianDanAttrByLevel(2, 11, true), Attribute{});
+  EXPECT_EQ(data.GetMaxXiandanCostGoldByLv(4), 20);
+  EXPECT_EQ(data.GetMaxXiandanCostGoldByLv(11), 0);
+}
+
+}  // namespace
+}  // namespace corvanth
