@@ -20,7 +20,6 @@ void AddAllFeatures(Server& server) {
   FEATURE(Workshop);
   FEATURE(Vip);
   FEATURE(Shop);
-  FEATURE(Tasks);
   FEATURE(RoleSettings);
   FEATURE(Skills);
   FEATURE(Identity);
@@ -38,6 +37,7 @@ void AddAllFeatures(Server& server) {
   FEATURE(Loot);
   FEATURE(Revival);
   FEATURE(AttackModes);
+  FEATURE(Tasks);
   FEATURE(Talents);
 }
 

@@ -1,10 +1,13 @@
 #include "app/console/client_cmd_ctrl.h"
 #include "app/console/console_commands.h"
+#include "features/guidance/tasks/task_guide.h"
 #include "player/unlock/fun_open.h"
 
 namespace corvanth {
 
 void AddGuidanceCommands(ClientCmdCtrl& console) {
+  console.RegCmdFunc("gmauto", "gm auto",
+                     [](std::string_view) { TaskGuide::Instance().SetGmAuto(); });
   console.RegCmdFunc("funopen", "force funopen", [](std::string_view name) {
     FunOpen::Instance().ForceCloseFunByName(name);
     FunOpen::Instance().ForceOpenFunByName(name);

@@ -14,8 +14,9 @@ struct NpcRow {
   float scale = 100;  // Percent.
   int headid = 0;     // The portrait in dialogues.
   int sex = 1;
-  std::string fun;  // The window that talking opens; empty for the dialogue.
-  FIELDS(id, show_name, resid, scale, headid, sex, fun)
+  std::string fun;   // The window that talking opens; empty for the dialogue.
+  std::string talk;  // What it says when it has no task to speak of.
+  FIELDS(id, show_name, resid, scale, headid, sex, fun, talk)
 };
 
 struct NpcTable {

@@ -6,7 +6,7 @@
 
 namespace corvanth {
 
-// The task messages.
+// The task messages, and the next step of a task.
 class TaskCtrl : public BaseController, public Singleton<TaskCtrl> {
  public:
   TaskCtrl();
@@ -16,6 +16,21 @@ class TaskCtrl : public BaseController, public Singleton<TaskCtrl> {
   }
   static void SendTaskAccept(int task_id) { Send(CSTaskAccept{task_id}); }
   static void SendTaskCommit(int task_id) { Send(CSTaskCommit{task_id}); }
+
+  // Sends the role to the NPC or the goal, as the task's status requires.
+  static void OperateFollowTask(const TaskConfig& task);
+  static void OperateOnProcessStataus(const TaskConfig& task) { Instance().go_to_goal(task); }
+  static void OperateOnCommitStatus(const TaskConfig& task);
+  // Each follows the current task of its type, and calls `on_started` if there is one.
+  static void DoDailyTask(const std::function<void()>& on_started);
+  static void DoXianMengTask(const std::function<void()>& on_started);
+  // To the hunting ground of the role's level.
+  static void GuaJiGetMonster() { Instance().go_hunting(); }
+
+  // The legwork, which needs the scene.
+  Seam<void(int npc_id)> go_to_npc;
+  Seam<void(const TaskConfig&)> go_to_goal;
+  Seam<void()> go_hunting;
 
  private:
   TaskData data_;

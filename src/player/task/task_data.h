@@ -8,6 +8,7 @@
 #include "base/singleton.h"
 #include "framework/tables/config_manager.h"
 #include "framework/tables/scene_object_tables.h"
+#include "framework/tables/task_table.h"
 #include "protocol/task.h"
 
 namespace corvanth {
@@ -17,9 +18,11 @@ enum TaskListChangeReason {
   TASK_LIST_CHANGE_REASON_CANACCEPT,
 };
 
-struct NpcTask {
-  int task_id = 0;
-  int task_type = 0;  // A TASK_TYPE of GameEnum.
+// The pointer to a hunting ground that stands among the tasks.
+struct VirtualGuajiTask {
+  int scene_id = 0;
+  int x = 0;
+  int y = 0;
 };
 
 // Where the role stands with each task.
@@ -38,17 +41,33 @@ class TaskData : public Singleton<TaskData> {
   int GetTaskStatus(int task_id) const;
 
   // Null for an unknown id.
-  const NpcRow* GetNPCConfig(int npc_id) const;
-  std::optional<NpcTask> GetNpcOneExitsTask(int npc_id) const { return task_of_npc(npc_id); }
-  int GetNpcTaskStatus(int npc_id) const;
-  int GetMonsterTaskStatus(int monster_id) const { return monster_task_status(monster_id); }
-  bool GetIsCanAcceptHusongTask() const { return can_accept_escort(); }
+  const TaskConfig* GetTaskConfig(int task_id) const;
+  // Those accepted or on offer, the main task first.
+  std::vector<const TaskConfig*> GetActiveTasks() const;
+  // Of a TASK_TYPE; an accepted one comes before one on offer. Null for none.
+  const TaskConfig* GetOneActiveTask(int task_type) const;
+  std::optional<int> GetAutoTaskId(int task_type) const;
+  // What is to be done next, as markup, and in which scene (0 for anywhere).
+  std::string GetTaskDesc(const TaskConfig& task) const;
+  int GetSceneId(int task_id) const;
+  // Nothing for a level without a hunting ground.
+  static std::optional<VirtualGuajiTask> GetVirtualGuajiTask();
 
-  // The most pressing task that an NPC gives or takes back.
-  Seam<std::optional<NpcTask>(int npc_id)> task_of_npc;
+  // Null for an unknown id.
+  const NpcRow* GetNPCConfig(int npc_id) const;
+  // The most pressing task that an NPC gives or takes back; null for none.
+  const TaskConfig* GetNpcOneExitsTask(int npc_id) const;
+  int GetNpcTaskStatus(int npc_id) const;
+  // TASK_STATUS_ACCEPT_PROCESS while a task wants more of them killed.
+  int GetMonsterTaskStatus(int monster_id) const;
+
+  // Repeatable tasks are counted by their features, which register here by TASK_TYPE.
+  Registry<int, std::function<int()>> remain_times;
+  int GetTaskRemainTimes(int task_type) const;
   Seam<bool()> can_accept_escort;
-  // The status of the task that asks for such monsters to be slain.
-  Seam<int(int monster_id)> monster_task_status;
+  bool GetIsCanAcceptHusongTask() const { return can_accept_escort(); }
+  // Tells the listeners that one of those two answers has changed.
+  void UpdateCanAcceptListByDefine() { list_changed_.Emit(TASK_LIST_CHANGE_REASON_CANACCEPT); }
 
   // The task and a DATALIST_CHANGE_REASON of GameEnum.
   Token NotifyDataChangeCallBack(Listener<int, int> on_task, Origin origin = Origin::current()) {
@@ -60,6 +79,7 @@ class TaskData : public Singleton<TaskData> {
   }
 
  private:
+  Table<TaskTable> tasks_;
   Table<NpcTable> npcs_;
   std::map<int, TaskInfo> accepted_;
   std::set<int> completed_;

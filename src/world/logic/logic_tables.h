@@ -2,26 +2,10 @@
 
 #include <vector>
 
-#include "base/geometry.h"
 #include "framework/tables/config_manager.h"
+#include "framework/tables/hunting_spot_table.h"
 
 namespace corvanth {
-
-// Where a role of one level hunts.
-struct HuntingSpotRow {
-  int scene_id = 0;
-  int pos_x = 0;
-  int pos_y = 0;
-  FIELDS(scene_id, pos_x, pos_y)
-
-  TilePos Tile() const { return {pos_x, pos_y}; }
-};
-
-struct HuntingSpotTable {
-  static constexpr TableName kTable{.name = "rest_auto", .partial = true};
-  std::vector<HuntingSpotRow> rest_reward;  // From level 1.
-  FIELDS(rest_reward)
-};
 
 // The scenes that reward a player for staying in automatic battle.
 struct HangUpActivityTable {

@@ -39,7 +39,7 @@ AnimPath TaskMarkOf(int status) {
 bool OffersEscort(int npc_id) {
   const TaskData& tasks = TaskData::Instance();
   if (!tasks.GetIsCanAcceptHusongTask()) return false;
-  const std::optional<NpcTask> task = tasks.GetNpcOneExitsTask(npc_id);
+  const TaskConfig* task = tasks.GetNpcOneExitsTask(npc_id);
   return !task || (task->task_type == GameEnum::TASK_TYPE_HU &&
                    tasks.GetTaskStatus(task->task_id) == GameEnum::TASK_STATUS_CAN_ACCEPT);
 }

@@ -142,18 +142,17 @@ TEST_F(WorldObjectTest, AnNpcOpensItsWindowOrItsDialogueFromNearEnough) {
 }
 
 TEST_F(WorldObjectTest, AnNpcsMarkFollowsItsTask) {
-  scope_ += TaskData::Instance().task_of_npc.Provide([](int) { return NpcTask{5}; });
-  const auto& npc = Make<Npc>(SceneObjType::Npc, NpcVo{.npc_id = 10101}, Near(3, 0));
+  const auto& npc = Make<Npc>(SceneObjType::Npc, NpcVo{.npc_id = 10103}, Near(3, 0));
   const auto mark = [&] {
     const Node* node = npc.GetModel().GetLayerNode(GRQ_SCENE_OBJ, InnerLayerType::TaskMark);
     return node ? static_cast<const AnimateSprite*>(node)->Path().name : "";
   };
   EXPECT_EQ(mark(), "");
-  TaskData::Instance().SetAcceptable({5});
+  TaskData::Instance().SetAcceptable({60});
   EXPECT_EQ(mark(), "effect_3002");
-  Push(SCTaskInfo{.reason = GameEnum::DATALIST_CHANGE_REASON_UPDATE, .task = {5, 1, true}});
+  Push(SCTaskInfo{.reason = GameEnum::DATALIST_CHANGE_REASON_UPDATE, .task = {60, 1, true}});
   EXPECT_EQ(mark(), "effect_3003");
-  Push(SCTaskInfo{.reason = GameEnum::DATALIST_CHANGE_REASON_REMOVE, .task = {5}});
+  Push(SCTaskInfo{.reason = GameEnum::DATALIST_CHANGE_REASON_REMOVE, .task = {60}});
   EXPECT_EQ(mark(), "");
 }
 

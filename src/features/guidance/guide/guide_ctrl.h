@@ -2,6 +2,8 @@
 
 #include "features/guidance/guide/function_guide.h"
 #include "features/guidance/story/story.h"
+#include "features/guidance/tasks/task_guide.h"
+#include "features/guidance/tasks/task_windows.h"
 #include "framework/base_controller.h"
 #include "player/unlock/fun_open.h"
 
@@ -11,6 +13,8 @@ namespace corvanth {
 class GuideCtrl : public BaseController, public Singleton<GuideCtrl> {
  private:
   FunOpen fun_open_;
+  TaskGuide task_guide_;
+  TaskWindows task_windows_;
   FunctionGuide function_guide_;
   Story story_;
 };

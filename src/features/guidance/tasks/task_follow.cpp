@@ -1,0 +1,109 @@
+#include "features/guidance/tasks/task_follow.h"
+
+#include "base/text.h"
+#include "features/guidance/tasks/task_guide.h"
+#include "features/hud/mainui_ctrl.h"
+#include "framework/language.h"
+#include "framework/tables/scene_list.h"
+#include "player/role/role_data.h"
+#include "player/task/task_ctrl.h"
+#include "protocol/game_enum.h"
+#include "ui/text/markup.h"
+#include "world/scene/scene.h"
+
+namespace corvanth {
+namespace {
+
+using namespace GameEnum;
+
+// The list is only as high as its rows, so that taps below them reach the world.
+constexpr float kRowPitch = 86;
+constexpr float kMostHeight = 300;
+
+bool IsShownInTree(const Node* node) {
+  return !node || (node->IsVisible() && IsShownInTree(node->Parent()));
+}
+
+}  // namespace
+
+TaskFollow::TaskFollow() : LayoutPanel("task_ui_cfg", "layout_task_follow") {
+  SetName("TaskFollow");
+  list_ = Place<ListView<Entry>>("ph_task", DrawEntry);
+  list_->SetSelectCallBack([this](const Entry& entry, int) {
+    list_->CancelSelect();
+    Follow(entry.task_id);
+  });
+
+  const auto redraw = [this] { Redraw(); };
+  GetScope() += TaskData::Instance().NotifyDataChangeCallBack(redraw);
+  GetScope() += TaskData::Instance().NotifyListChangeCallBack(redraw);
+  GetScope() += RoleData::Instance().NotifyAttrChange(&RoleVo::level, redraw);
+  Redraw();
+}
+
+bool TaskFollow::GetVisible() {
+  const TaskFollow* panel = MainuiCtrl::GetPart<TaskFollow>();
+  return panel && IsShownInTree(panel) && !MainuiData::Instance().task_info.is_hiding;
+}
+
+std::optional<GuideTarget> TaskFollow::GetGuideUI() {
+  const TaskFollow* panel = MainuiCtrl::GetPart<TaskFollow>();
+  BaseRender<Entry>* row = panel ? panel->list_->GetItemAt(1) : nullptr;
+  if (!row) return {};
+  return GuideTarget{.node = *row, .action = [id = row->GetData().task_id] { Follow(id); }};
+}
+
+void TaskFollow::UpdateTaskListView() {
+  if (TaskFollow* panel = MainuiCtrl::GetPart<TaskFollow>()) panel->Redraw();
+}
+
+std::vector<TaskFollow::Entry> TaskFollow::ListEntries() {
+  const TaskData& tasks = TaskData::Instance();
+  std::vector<Entry> entries;
+  for (const TaskConfig* task : tasks.GetActiveTasks()) {
+    const bool wants_npc = tasks.GetTaskStatus(task->task_id) != TASK_STATUS_ACCEPT_PROCESS;
+    entries.push_back(
+        {task->task_id, task->task_type, wants_npc, task->task_name, tasks.GetTaskDesc(*task)});
+  }
+  if (tasks.GetOneActiveTask(TASK_TYPE_ZHU)) return entries;
+
+  const std::optional<VirtualGuajiTask> spot = TaskData::GetVirtualGuajiTask();
+  if (const auto scene = spot ? Config_scenelist(spot->scene_id) : std::nullopt) {
+    entries.push_back({.task_type = TASK_TYPE_GUAJI,
+                       .name = Lang("TaskFollow", "Hunt"),
+                       .desc = Lang("TaskFollow", "HuntAt", EscapeMarkup(scene->name))});
+  }
+  return entries;
+}
+
+void TaskFollow::DrawEntry(RenderNode& row, const Entry& entry) {
+  row.Text("lbl_type").Set(Lang("TaskFollow", Format("Type%d", entry.task_type)));
+  row.Text("lbl_name").Set(entry.name);
+  row.Rich("rich_desc").Set(entry.desc);
+  row.Show("img_main", entry.task_type == TASK_TYPE_ZHU);
+  row.Show("img_ready", entry.wants_npc);
+}
+
+void TaskFollow::Follow(int task_id) {
+  const TaskConfig* task = TaskData::Instance().GetTaskConfig(task_id);
+  Scene::Instance().ClearAllOperate();
+  // The main task then goes on by itself, and must not lure the role away from any other.
+  if (task && task->task_type == TASK_TYPE_ZHU) {
+    TaskGuide::Instance().StartGame();
+  } else {
+    TaskGuide::Instance().SetXinShouTasking(false);
+  }
+  task ? TaskCtrl::OperateFollowTask(*task) : TaskCtrl::GuaJiGetMonster();
+}
+
+void TaskFollow::Redraw() {
+  std::vector<Entry> entries = ListEntries();
+  const float height = std::min(kMostHeight, kRowPitch * static_cast<float>(entries.size()));
+  const float width = ContentSize().width;
+  list_->SetContentSize({width, height});
+  list_->SetAnchor({0, 1});
+  list_->SetPosition({0, kMostHeight});
+  list_->SetDataList(std::move(entries));
+}
+
+}  // namespace corvanth

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "player/guide/guide_targets.h"
+#include "ui/layout/xui.h"
+#include "ui/lists/list_view.h"
+
+namespace corvanth {
+
+// The HUD's list of the tasks in hand. A tap on one sets the role to it.
+class TaskFollow : public LayoutPanel {
+ public:
+  TaskFollow();
+
+  // False while the HUD hides it, or has slid it away.
+  static bool GetVisible();
+  // The first entry, which is the main task if there is one.
+  static std::optional<GuideTarget> GetGuideUI();
+  static void UpdateTaskListView();
+
+ private:
+  struct Entry {
+    int task_id = 0;  // 0 for the pointer to the hunting ground.
+    int task_type = 0;
+    bool wants_npc = false;
+    std::string name;
+    std::string desc;
+  };
+
+  static std::vector<Entry> ListEntries();
+  static void DrawEntry(RenderNode& row, const Entry& entry);
+  static void Follow(int task_id);
+  void Redraw();
+
+  Handle<ListView<Entry>> list_;
+};
+
+}  // namespace corvanth
