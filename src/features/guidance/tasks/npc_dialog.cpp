@@ -20,7 +20,7 @@ namespace {
 using namespace GameEnum;
 
 constexpr double kCountDownStep = 0.25;
-constexpr Vec2 kAboveExperienceBar{0, 18};
+constexpr Vec2 kOffset{30, 18};  // Clear of the joystick and the experience bar.
 
 const std::string& SpeechOf(const TaskConfig& task, int status) {
   if (status == TASK_STATUS_CAN_ACCEPT) return task.accept_dialog;
@@ -37,7 +37,7 @@ std::string_view AnswerKey(int status) {
 NpcDialog::NpcDialog()
     : XuiBaseView({.config_tab = {{"task_ui_cfg", "layout_npc_dialog"}},
                    .align = {0.5, 0},
-                   .offset = kAboveExperienceBar,
+                   .offset = kOffset,
                    .is_async_load = false}) {}
 
 void NpcDialog::TalkTo(int npc_id) {

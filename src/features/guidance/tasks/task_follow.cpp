@@ -80,7 +80,7 @@ void TaskFollow::DrawEntry(RenderNode& row, const Entry& entry) {
   row.Text("lbl_type").Set(Lang("TaskFollow", Format("Type%d", entry.task_type)));
   row.Text("lbl_name").Set(entry.name);
   row.Rich("rich_desc").Set(entry.desc);
-  row.Show("img_main", entry.task_type == TASK_TYPE_ZHU);
+  row.Image("img_tag").SetPicture(Format("res/xui/task/tag_%d.png", entry.task_type));
   row.Show("img_ready", entry.wants_npc);
 }
 

@@ -58,7 +58,10 @@ void HeadFor(const TaskConfig& task, SceneObjType type, std::optional<TilePos> t
   cache.target_obj_type = type;
   cache.SetTile(*tile);
   cache.cache_reason = CacheReason::kGeneralTask;
-  Logic().FlyToPos(*tile, task.target_scene, type, false);
+  if (task.target_scene != Scene::Instance().GetSceneId()) {
+    return Logic().FlyToPos(*tile, task.target_scene, type, false);
+  }
+  Logic().MoveToPos(*tile, BaseSceneLogic::GetTargetPosDistance(type), true);
 }
 
 void GoKill(const TaskConfig& task) {
