@@ -76,7 +76,7 @@ void EquipVeteran(BagState& state, int prof) {
 
 void BagState::Init(Role& role) {
   if (role.is_veteran) return EquipVeteran(*this, role.prof);
-  bag_size = 60;
+  bag_size = 40;
   storage_size = 20;
   for (const int part : {EQUIP_INDEX_YIFU, EQUIP_INDEX_WUQI}) {
     Append(worn, part, {.item_id = EquipId(part, role.prof, kPlainPiece), .num = 1, .is_bind = 1});
