@@ -66,6 +66,12 @@ TaskGuide::TaskGuide() {
       GlobalEventSystem::Bind(SceneEventType::CLEAR_ALL_OPERATE, [this] { OnClearAllOperate(); });
   scope_ +=
       GlobalEventSystem::Bind(LayerEventType::TOUCH_BEGAN, [this] { SetXinShouTasking(false); });
+  scope_ += GlobalEventSystem::Bind(ObjectEventType::TARGET_CHANGE, [this](SceneObj* target) {
+    const SceneObjType type = target ? target->GetType() : SceneObjType::Unknown;
+    if (type == SceneObjType::Role || type == SceneObjType::Robert) {
+      chains_.SetIsOpenAutoPaohuanTask(false);
+    }
+  });
 
   LogicSeams& logic = LogicSeams::Instance();
   scope_ += logic.task_gather_reached.Connect(

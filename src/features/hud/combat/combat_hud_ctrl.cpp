@@ -44,7 +44,6 @@ void CombatHudCtrl::OnTargetChange(SceneObj* object) {
   if (std::exchange(target_, object).Get() == object || !object) return;
   const bool is_fake = object->GetType() == SceneObjType::Robert;
   if (!is_fake && object->GetType() != SceneObjType::Role) return;
-  role_targeted.CallAll();
   const Scene& scene = Scene::Instance();
   if (is_fake || !Contains(kBattlefields, scene.GetSceneType())) {
     scene.GetSceneLogic().SetGuaiJi(GUAI_JI_TYPE::NOT);

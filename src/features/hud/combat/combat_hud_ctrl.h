@@ -20,8 +20,6 @@ class CombatHudCtrl : public BaseController, public Singleton<CombatHudCtrl> {
   // The guild that holds the drops of a hunted boss. Call FlushLootOwner when that changes.
   Seam<std::string(int monster_id)> loot_guild;
   static void FlushLootOwner();
-  // The player has turned to another player: whatever runs by itself should stop.
-  Hooks<void()> role_targeted;
 
  private:
   void OnTargetChange(SceneObj* object);

@@ -1,0 +1,246 @@
+#include "features/guidance/tasks/npc_dialog.h"
+#include "features/guidance/tasks/task_follow.h"
+#include "features/guidance/tasks/task_guide.h"
+#include "features/guidance/tasks/task_windows.h"
+#include "framework/constants/guide_module_name.h"
+#include "player/role/role_data.h"
+#include "player/task/task_ctrl.h"
+#include "player/unlock/fun_open.h"
+#include "protocol/game_enum.h"
+#include "support/scene_fixture.h"
+#include "world/scene/hud_link.h"
+
+namespace corvanth {
+namespace {
+
+using namespace GameEnum;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+constexpr int kHuntress = 10201;
+constexpr int kFerryman = 10202;
+constexpr TilePos kByTheHuntress{31, 67};
+constexpr int kBoarTask = 80;  // From the huntress, to the ferryman.
+constexpr int kHerbTask = 90;
+constexpr int kBoar = 1002;
+
+class TaskTest : public SceneTest {
+ protected:
+  void Begin(int level, TilePos tile = kByTheHuntress) {
+    EnterScene(kField, tile);
+    RoleData::Instance().SetMainRoleVoValue(&RoleVo::level, level);
+    Push(SCTaskListAck{});
+    Wait(1);
+  }
+
+  // From here on the role is not moved: where it would go is noted.
+  void NoteSteps() {
+    TaskCtrl& tasks = TaskCtrl::Instance();
+    scope_ += tasks.go_to_npc.Provide([this](int npc_id) { steps_.push_back(npc_id); });
+    scope_ += tasks.go_to_goal.Provide(
+        [this](const TaskConfig& task) { steps_.push_back(task.task_id); });
+  }
+
+  void Progress(int task_id, int count, bool is_complete = false) {
+    Push(SCTaskInfo{DATALIST_CHANGE_REASON_UPDATE, {task_id, count, is_complete}});
+  }
+  std::vector<int> StepsWithin(double seconds) {
+    Wait(seconds);
+    return std::exchange(steps_, {});
+  }
+  static TaskGuide& Guide() { return TaskGuide::Instance(); }
+
+  std::vector<int> steps_;
+  Scope scope_;
+};
+
+TEST_F(TaskTest, ThePanelAndTheDialogueFollowATaskFromOfferToHandIn) {
+  Begin(100);
+  EXPECT_THAT(TextOf("TaskFollow/ph_task_1"), HasSubstr("Grow Stronger"));
+  Push(SCAcceptableTaskList{{1010, kBoarTask}});
+  EXPECT_TRUE(TaskFollow::GetVisible());
+  Tap("TaskFollow/ph_task_1");
+  Play("until NpcDialog/rich_speech scorched");
+  Tap("NpcDialog/btn_task");
+  EXPECT_EQ(Sent().Last<CSTaskAccept>().value().task_id, kBoarTask);
+
+  Guide().StopGuide();
+  Progress(kBoarTask, 3);
+  EXPECT_THAT(TextOf("TaskFollow/ph_task_1"), HasSubstr("(3/4)"));
+  EXPECT_EQ(TaskData::Instance().GetMonsterTaskStatus(kBoar), TASK_STATUS_ACCEPT_PROCESS);
+  NpcDialog::Instance().TalkTo(kFerryman);
+  Play("until NpcDialog/btn_task Farewell");
+  Progress(kBoarTask, 4, true);
+  EXPECT_EQ(TaskData::Instance().GetMonsterTaskStatus(kBoar), TASK_STATUS_NONE);
+  Tap("NpcDialog/btn_task");
+  EXPECT_EQ(Sent().Last<CSTaskCommit>().value().task_id, kBoarTask);
+}
+
+TEST_F(TaskTest, AnIdleNewcomerGoesOnUnlessSomethingHoldsItBack) {
+  Begin(20);
+  NoteSteps();
+  Progress(kBoarTask, 0);
+  EXPECT_THAT(StepsWithin(3), IsEmpty()) << "not started yet";
+
+  Guide().StartGame();
+  Token cut_scene = Guide().attention_holders.Add([] { return true; });
+  EXPECT_THAT(StepsWithin(3), IsEmpty());
+  cut_scene.Reset();
+  EXPECT_THAT(StepsWithin(1), ElementsAre(kBoarTask));
+
+  Guide().SuspendXinshou(4);
+  EXPECT_THAT(StepsWithin(3.5), IsEmpty());
+  EXPECT_THAT(StepsWithin(1), ElementsAre(kBoarTask));
+
+  RoleData::Instance().SetMainRoleVoValue(&RoleVo::level, 56);
+  EXPECT_THAT(StepsWithin(2.5), ElementsAre(kBoarTask));
+  Play("tap 700 500");
+  EXPECT_THAT(StepsWithin(8), IsEmpty()) << "above the newcomer levels a touch is final";
+}
+
+TEST_F(TaskTest, AutomaticBattleIsInterruptedOnlyForTheWrongMonster) {
+  Begin(20, kMeadow);
+  NoteSteps();
+  Progress(kBoarTask, 0);
+  Push(MonsterAt(7, {kMeadow.x + 2, kMeadow.y}, kBoar));
+  Push(MonsterAt(8, {kMeadow.x - 2, kMeadow.y}, kBoar + 1));
+  // A walk ends the idleness, which is a reason of its own.
+  GetScene().GetSceneLogic().MoveToPos({kMeadow.x, kMeadow.y + 1});
+  Wait(0.5);
+  HudLink::SetTargetObj(GetScene().GetObjectByObjId(7));
+  GetScene().GetSceneLogic().SetGuaiJi(GUAI_JI_TYPE::MONSTER);
+  Guide().StartGame();
+  EXPECT_THAT(StepsWithin(0.7), IsEmpty());
+  HudLink::SetTargetObj(GetScene().GetObjectByObjId(8));
+  EXPECT_THAT(StepsWithin(0.4), testing::Contains(kBoarTask));
+}
+
+TEST_F(TaskTest, ADialogueAnswersItselfForNewcomersOnly) {
+  Begin(55);
+  Push(SCAcceptableTaskList{{kBoarTask}});
+  Wait(1);
+  NoteSteps();
+  const auto answers_within = [&](double seconds) {
+    NpcDialog::Instance().TalkTo(kHuntress);
+    Sent().Clear();
+    Wait(seconds);
+    return Sent().Count<CSTaskAccept>();
+  };
+  EXPECT_EQ(answers_within(9.5), 0);
+  EXPECT_EQ(answers_within(3), 1);
+  RoleData::Instance().SetMainRoleVoValue(&RoleVo::level, 56);
+  EXPECT_EQ(answers_within(11), 0);
+
+  NpcDialog::Instance().Close();
+  Play("gmauto");
+  EXPECT_EQ(answers_within(0.7), 1);
+  Play("gmauto");
+  EXPECT_EQ(answers_within(11), 0);
+}
+
+TEST_F(TaskTest, AnNpcWithAnotherTaskIsTalkedToAgainAndAFarOneNotAtAll) {
+  Begin(100);
+  NpcDialog& dialog = NpcDialog::Instance();
+  dialog.TalkTo(kHuntress);
+  Wait(1);
+  Tap("NpcDialog/btn_task");
+  Push(SCAcceptableTaskList{{kBoarTask}});
+  Wait(1);
+  EXPECT_TRUE(dialog.IsOpen());
+  EXPECT_EQ(dialog.GetNpcTaskId(), kBoarTask);
+
+  dialog.TalkTo(kFerryman);
+  Wait(0.6);
+  EXPECT_FALSE(dialog.IsOpen());
+}
+
+TEST_F(TaskTest, AnOlderRoleHandsInKillsAndGoesOnGathering) {
+  Begin(100);
+  NoteSteps();
+  Progress(kBoarTask, 4, true);
+  EXPECT_THAT(StepsWithin(0.8), IsEmpty());
+  EXPECT_THAT(StepsWithin(3), ElementsAre(kFerryman));
+  Progress(kBoarTask, 4, true);
+  Guide().ClearAll();
+  EXPECT_THAT(StepsWithin(2), IsEmpty());
+
+  Progress(kHerbTask, 1);
+  Guide().CacheAutoGather(kHerbTask, 301);
+  EXPECT_THAT(StepsWithin(1), ElementsAre(kHerbTask));
+  Guide().CacheAutoGather(kHerbTask, 301);
+  Progress(kHerbTask, 3, true);
+  EXPECT_THAT(StepsWithin(3), IsEmpty());
+}
+
+class TaskChainsTest : public TaskTest {
+ protected:
+  void SetUp() override {
+    WriteContent("scripts/config/auto_new/task_auto.json", R"({"task_list": {
+      "2": {"task_id": 2, "task_type": 2, "condition": 1},
+      "4": {"task_id": 4, "task_type": 4, "condition": 1},
+      "6": {"task_id": 6, "task_type": 6, "condition": 1}}})");
+    TaskTest::SetUp();
+  }
+};
+
+TEST_F(TaskChainsTest, TheDailyChainComesFirstAndThePlayerStopsThemAll) {
+  Begin(100);
+  NoteSteps();
+  for (const int task_id : {2, 4, 6}) Progress(task_id, 0);
+  TaskChains& chains = Guide().Chains();
+  chains.SetIsAutoMengTasking(true);
+  EXPECT_THAT(StepsWithin(4), IsEmpty()) << "its switch is off";
+
+  chains.SetIsOpenAutoMengTask(true);
+  chains.SetIsAutoMengTasking(true);
+  chains.SetIsOpenAutoDailyTask(true);
+  chains.SetIsAutoDialyTasking(true);
+  chains.SetIsOpenAutoPaohuanTask(true);
+  EXPECT_THAT(StepsWithin(4), ElementsAre(2, 2));
+  GetScene().ClearAllOperate();
+  EXPECT_THAT(StepsWithin(4), IsEmpty());
+
+  chains.SetIsOpenAutoPaohuanTask(true);
+  EXPECT_THAT(StepsWithin(1), ElementsAre(6));
+  Progress(6, 1, true);
+  Wait(2);
+  EXPECT_EQ(Sent().Last<CSTaskCommit>().value().task_id, 6);
+
+  Push(PlayerAt(9, kMeadow));
+  HudLink::SetTargetObj(GetScene().GetObjectByObjId(9));
+  Progress(6, 0);
+  EXPECT_THAT(StepsWithin(4), IsEmpty()) << "choosing a player ends the ring chain";
+}
+
+TEST_F(TaskTest, TheLevelupPromptClaimsItsRewardOrSendsThePlayerOn) {
+  Begin(100);
+  NoteSteps();
+  TaskWindows& windows = TaskWindows::Instance();
+  scope_ += windows.preview_row.Provide([](int row_id) {
+    return LevelupPrompt{.is_reward = row_id == 1,
+                         .start_level = 30,
+                         .end_level = 40,
+                         .num_meaning = row_id == 1 ? LevelupPrompt::kGift : LevelupPrompt::kPower,
+                         .icon = "btn_compose"};
+  });
+  scope_ += windows.claim_level_reward.Provide([this](int level) { steps_.push_back(level); });
+  scope_ +=
+      FunOpen::Instance().RegisterRoute(GuideModuleName::Want, [this] { steps_.push_back(-1); });
+  const auto open = [](const char* row_id) {
+    FunOpen::Instance().OpenViewByName(GuideModuleName::ContinueLevelup, {},
+                                       {.open_param = row_id});
+  };
+
+  open("1");
+  Play("until open_level_txt Reward for Lv. 30\nuntil ContinueLevelup/img_gold\ntap btn_levelup");
+  open("2");
+  Play("until open_level_txt Opens at Lv. 40\ngone ContinueLevelup/img_gold\ntap btn_levelup");
+  Progress(kBoarTask, 0);
+  open("2");
+  Tap("btn_levelup");
+  EXPECT_THAT(steps_, ElementsAre(30, -1, kBoarTask));
+}
+
+}  // namespace
+}  // namespace corvanth
