@@ -85,6 +85,8 @@ void SceneChanger::ChangeScene(int scene_id) {
                       .new_type = config->scene_type,
                       .guai_ji_type = scene_.GetSceneLogic().GetGuaiJiType()};
   scene_.GetSceneLogic().Out(change.old_type, change.new_type);
+  // An errand to one object ends with its scene: in the next, that id is somebody else's.
+  if (scene_.GetMoveToPosCache().target_obj_id != -1) scene_.ClearMovePosCache();
   scene_.ClearScene();
   scene_.SetScene(config);
   LoadMap(scene_id);
