@@ -35,15 +35,6 @@ void WriteMainRoleRecord(const SCEnterScene& order) {
   role.SetMainRoleVoValue(&RoleVo::hp, order.hp);
 }
 
-void LoadMap(int scene_id) {
-  GameMapHelper& helper = HandleGameMapHandler();
-  helper.ChangeScene(scene_id);
-  const GameMap* map = helper.GetGameMap();
-  HandleRenderUnit().UpdateWorldSize(map ? map->getLogicWidth() : 0,
-                                     map ? map->getLogicHeight() : 0);
-  helper.ResetViewCenterPoint();
-}
-
 // Which pictures are needed depends on where the role stands, which is not known yet. They are
 // loaded behind the scene's own loading screen.
 Token PreloadScene(int scene_id, std::function<void()> done) {
@@ -52,6 +43,19 @@ Token PreloadScene(int scene_id, std::function<void()> done) {
 }
 
 }  // namespace
+
+void LoadSceneMap(int scene_id) {
+  GameMapHelper& helper = HandleGameMapHandler();
+  if (scene_id == 0) {
+    helper.ReleaseAllMap();
+  } else {
+    helper.ChangeScene(scene_id);
+  }
+  const GameMap* map = helper.GetGameMap();
+  HandleRenderUnit().UpdateWorldSize(map ? map->getLogicWidth() : 0,
+                                     map ? map->getLogicHeight() : 0);
+  helper.ResetViewCenterPoint();
+}
 
 SceneChanger::SceneChanger(Scene& scene) : scene_(scene) {
   RegisterProtocol(&SceneChanger::OnEnterScene);
@@ -89,7 +93,7 @@ void SceneChanger::ChangeScene(int scene_id) {
   if (scene_.GetMoveToPosCache().target_obj_id != -1) scene_.ClearMovePosCache();
   scene_.ClearScene();
   scene_.SetScene(config);
-  LoadMap(scene_id);
+  LoadSceneMap(scene_id);
 
   if (scene_.Seams().is_opening_animation()) {
     loading_.Cancel();

@@ -9,6 +9,9 @@ namespace corvanth {
 class Scene;
 struct SCEnterScene;
 
+// Shows a scene's map, or none for 0, with the camera on the main role.
+void LoadSceneMap(int scene_id);
+
 // Takes the client from one scene to the next, on the server's word.
 class SceneChanger : public BaseController {
  public:

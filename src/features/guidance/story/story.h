@@ -1,17 +1,77 @@
 #pragma once
 
+#include <memory>
+#include <set>
+
+#include "base/seam.h"
 #include "base/signal.h"
 #include "base/singleton.h"
+#include "features/guidance/story/story_table.h"
 
 namespace corvanth {
 
-// Plays the cut-scenes of story_auto.
+class SceneObj;
+class StoryFields;
+struct StoryCue;
+
+// Plays the cut-scenes of story_auto: it picks the story, and leads from show to show.
 class Story : public Singleton<Story> {
  public:
+  Story();
+  ~Story();
+
   // A story has begun or ended.
   Signal<> playing_changed;
+  // The mounts' part: getting off for a story and on again after it, and the figure of an image.
+  Seam<void(bool ride)> request_riding;
+  Seam<std::optional<int>(int image_id)> mount_res_id;
 
-  bool GetIsStoring() const { return false; }
+  bool is_open_story = true;
+  bool is_forbid_skip_in_opening = false;
+
+  // A story that has been marked does not play again until the client restarts.
+  void StartStory(const StoryRow& story, bool mark = true);
+  void TriggerStoryById(std::string_view id);
+  void EndStory();
+
+  bool GetIsStoring() const { return cur_story_ != nullptr; }
+  bool GetIsOpeningAnimatino() const;
+  bool GetIsStoryActorObj(const SceneObj& object) const;
+  // Every window but the cut-scene's own.
+  void SetOtherOpenViewVisible(bool visible);
+
+ private:
+  struct Parts;
+
+  void PlugIn();
+  bool Trigger(GuideTriggerType type, std::optional<int> param = {});
+  void StartOpeningAnimation();
+  void EndOpeningAnimation();
+  void OnOneTaskDataChange(int task_id, int reason);
+  bool CanSkip() const;
+
+  // Without a show the story ends.
+  void StartShow(const StoryShowRow* show);
+  void DoShow();
+  void DoAct(const StoryCue& cue, const StoryFields& action, const std::function<void()>& report);
+  // Does nothing for a show that is over already.
+  void OnOneShowEnd(int show_number);
+  void NextShow();
+
+  void PlayEndCurtain();
+  void RemoveEndCurtain();
+  void Update(double now, double elapsed);
+
+  std::unique_ptr<Parts> parts_;
+  std::set<int> story_played_list_;
+  std::shared_ptr<const StoryRow> cur_story_;
+  const StoryShowRow* cur_show_ = nullptr;
+  int show_number_ = 0;  // Counts every start of a show, and every end of a story.
+  int show_depth_ = 0;   // Shows that hand over at once run inside one another.
+  Token delay_next_timer_;
+  Token delay_remove_end_curtain_;
+  Scope hidden_views_;
+  Scope scope_;
 };
 
 }  // namespace corvanth

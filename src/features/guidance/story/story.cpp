@@ -1,0 +1,268 @@
+#include "features/guidance/story/story.h"
+
+#include "base/event_bus.h"
+#include "base/log.h"
+#include "base/maths.h"
+#include "base/runner.h"
+#include "base/text.h"
+#include "base/timers.h"
+#include "features/guidance/guide/function_guide.h"
+#include "features/guidance/story/story_actions.h"
+#include "features/guidance/story/story_view.h"
+#include "features/guidance/tasks/task_guide.h"
+#include "framework/audio/audio_manager.h"
+#include "framework/global_config.h"
+#include "framework/language.h"
+#include "framework/login_event_type.h"
+#include "framework/resources/res_path.h"
+#include "framework/scene_events.h"
+#include "player/role/role_data.h"
+#include "player/task/task_data.h"
+#include "protocol/game_enum.h"
+#include "ui/windows/tour.h"
+#include "ui/windows/view_manager.h"
+#include "world/actors/actor_services.h"
+#include "world/actors/scene_obj.h"
+#include "world/scene/placed_objects.h"
+#include "world/scene/scene.h"
+
+namespace corvanth {
+namespace {
+
+constexpr int kUnskippableStory = 1;
+constexpr int kFirstShow = 1;
+constexpr int kMaxShowDepth = 200;
+constexpr double kEndCurtainSeconds = 2;
+constexpr int kSampleSpeaker = 10101;
+
+const StoryShowRow* ShowAfter(const StoryRow& story, const StoryShowRow& show) {
+  const bool jumps = show.next_show && show.next_show != show.show_id;
+  int id = jumps ? *show.next_show : show.show_id + 1;
+  const StoryShowRow* next = Find(story.show_list, id);
+  while (next && next->unuseful == 1) next = Find(story.show_list, ++id);
+  return next;
+}
+
+void PlayMusic(int id) { AudioManager::Instance().PlayMusic(ResPath::GetAudioBgResPath(id)); }
+
+}  // namespace
+
+struct Story::Parts {
+  StoryActions actions;
+  StoryDialogView dialog_view;
+  StoryModal story_modal;
+  StoryActor end_curtain;
+};
+
+Story::Story() : parts_(std::make_unique<Parts>()) {
+  parts_->story_modal.SetSkipCallback([this] { EndStory(); });
+  scope_ += Runner::AddRunObj([this](double now, double elapsed) { Update(now, elapsed); });
+  scope_ += TaskData::Instance().NotifyDataChangeCallBack(
+      [this](int task_id, int reason) { OnOneTaskDataChange(task_id, reason); });
+  scope_ += GlobalEventSystem::Bind(SceneEventType::SCENE_LOADING_STATE_QUIT, [this] {
+    if (RoleData::Level() == 1) Trigger(GuideTriggerType::Born);
+  });
+  scope_ += GlobalEventSystem::Bind(LoginEventType::START_OPENING_ANIMATION,
+                                    [this] { StartOpeningAnimation(); });
+  PlugIn();
+
+  scope_ += Tour::Add(parts_->story_modal);
+  scope_ += Tour::Add(parts_->dialog_view, [&dialog = parts_->dialog_view] {
+    dialog.DoDialog(kSampleSpeaker, Lang("Story", "SampleLine"));
+    dialog.Open();
+  });
+}
+
+Story::~Story() = default;
+
+void Story::PlugIn() {
+  const auto is_playing = [this] { return GetIsStoring(); };
+  ActorServices& actors = ActorServices::Instance();
+  scope_ += actors.is_story_playing.Provide(is_playing);
+  scope_ += actors.is_story_actor.Provide(
+      [this](const SceneObj& object) { return GetIsStoryActorObj(object); });
+  scope_ += actors.mount_vetoes.Add(is_playing);
+  scope_ += Scene::Instance().Seams().is_opening_animation.Provide(
+      [this] { return GetIsOpeningAnimatino(); });
+  scope_ += FunctionGuide::Instance().pause_holders.Add(is_playing);
+  scope_ += TaskGuide::Instance().attention_holders.Add(is_playing);
+}
+
+bool Story::GetIsOpeningAnimatino() const {
+  return cur_story_ && cur_story_->trigger_type == GuideTriggerType::Opening;
+}
+
+bool Story::GetIsStoryActorObj(const SceneObj& object) const {
+  return cur_story_ && (object.IsMainRole() || parts_->actions.cast.IsNewBorn(object));
+}
+
+void Story::SetOtherOpenViewVisible(bool visible) {
+  if (visible) return hidden_views_.Clear();
+  if (hidden_views_.ActiveCount() > 0) return;
+  const auto is_other = [](const ViewCore& view) {
+    return !dynamic_cast<const SkippableView*>(&view);
+  };
+  hidden_views_ += ViewManager::Instance().OpenViews().TempHideAllView(is_other);
+  hidden_views_ += ViewManager::Instance().OpenBaseViews().TempHideAllView(is_other);
+}
+
+// ---- Triggers ----
+
+// Says whether there is such a story, even if it does not start.
+bool Story::Trigger(GuideTriggerType type, std::optional<int> param) {
+  const Table<StoryTable> table;
+  const StoryRow* story = FindIf(table->story_list, [&](const StoryRow& row) {
+    return row.trigger_type == type && (!param || row.trigger_param == param);
+  });
+  if (story) StartStory(*story);
+  return story != nullptr;
+}
+
+void Story::TriggerStoryById(std::string_view id) {
+  Log("快速测试剧情:%s", id);
+  const Table<StoryTable> table;
+  if (const StoryRow* story = FindBy(table->story_list, &StoryRow::id, ParseInt(Trim(id)))) {
+    StartStory(*story);
+  }
+}
+
+void Story::OnOneTaskDataChange(int task_id, int reason) {
+  if (reason == GameEnum::DATALIST_CHANGE_REASON_ADD) {
+    Trigger(GuideTriggerType::AcceptTask, task_id);
+  } else if (reason == GameEnum::DATALIST_CHANGE_REASON_REMOVE) {
+    Trigger(GuideTriggerType::CommitTask, task_id);
+  }
+}
+
+void Story::StartOpeningAnimation() {
+  Trigger(GuideTriggerType::Opening);
+  if (GetIsOpeningAnimatino()) return PlayMusic(AudioBg::OpeningAnimation);
+  // The login waits for the end, even of a story that never began.
+  GlobalEventSystem::Fire(LoginEventType::END_OPENING_ANIMATION);
+}
+
+void Story::EndOpeningAnimation() {
+  Scene::Instance().Placed().SetIsDynamicCreateDecoration(true);
+  Scene::Instance().ClearScene();
+  GlobalEventSystem::Fire(LoginEventType::END_OPENING_ANIMATION);
+  PlayMusic(AudioBg::LoginView);
+}
+
+// ---- Start and end ----
+
+void Story::StartStory(const StoryRow& story, bool mark) {
+  if (!is_open_story || story_played_list_.contains(story.id)) return;
+  if (mark) story_played_list_.insert(story.id);
+  EndStory();
+  RemoveEndCurtain();
+
+  cur_story_ = std::make_shared<StoryRow>(story);
+  parts_->actions.stage.Take();
+  SetOtherOpenViewVisible(false);
+  parts_->story_modal.SetSkipBtnVisible(CanSkip());
+  parts_->dialog_view.SetSkipBtnVisible(CanSkip());
+  parts_->story_modal.Open();
+  playing_changed.Emit();
+  StartShow(Find(cur_story_->show_list, kFirstShow));
+}
+
+bool Story::CanSkip() const {
+  if (cur_story_->id == kUnskippableStory) return false;
+  return !(GetIsOpeningAnimatino() && is_forbid_skip_in_opening && IS_IOS_OR_ANDROID());
+}
+
+void Story::EndStory() {
+  if (!cur_story_) return;
+  const bool was_opening = GetIsOpeningAnimatino();
+  cur_story_.reset();
+  cur_show_ = nullptr;
+  ++show_number_;
+  delay_next_timer_.Reset();
+
+  StoryActions& actions = parts_->actions;
+  actions.camera.Clear();
+  actions.fades.Clear();
+  actions.cast.Clear();
+  parts_->dialog_view.Close();
+  parts_->story_modal.Close();
+  SetOtherOpenViewVisible(true);
+  actions.stage.GiveBack();
+  playing_changed.Emit();
+  was_opening ? EndOpeningAnimation() : PlayEndCurtain();
+}
+
+void Story::PlayEndCurtain() {
+  RemoveEndCurtain();
+  parts_->end_curtain = StoryCast::ActBornCurtain(StoryFields(""));
+  parts_->actions.fades.FadeOut(parts_->end_curtain, kEndCurtainSeconds);
+  delay_remove_end_curtain_ =
+      GlobalTimerQuest::AddDelayTimer([this] { RemoveEndCurtain(); }, kEndCurtainSeconds);
+}
+
+void Story::RemoveEndCurtain() {
+  delay_remove_end_curtain_.Reset();
+  parts_->actions.fades.RemoveFromFadeInOut(parts_->end_curtain);
+  parts_->end_curtain.Remove();
+}
+
+// ---- Shows ----
+
+void Story::StartShow(const StoryShowRow* show) {
+  if (!show) return EndStory();
+  if (show_depth_ >= kMaxShowDepth) {
+    WarningLog("[Story] story %d goes round without taking any time", cur_story_->id);
+    return EndStory();
+  }
+  cur_show_ = show;
+  ++show_depth_;
+  DoShow();
+  --show_depth_;
+}
+
+void Story::DoShow() {
+  // An action may end the show, and with it the story.
+  const std::shared_ptr<const StoryRow> story = cur_story_;
+  const StoryShowRow& show = *cur_show_;
+  const int prof = RoleData::Vo().prof;
+  const std::function<void()> end = [this, number = ++show_number_] { OnOneShowEnd(number); };
+  const std::optional<double> seconds = ParseNumber(ForProfession(show.next_time, prof));
+  const std::function<void()> report = seconds ? [] {} : end;
+  delay_next_timer_ = seconds > 0 ? GlobalTimerQuest::AddDelayTimer(end, *seconds) : Token();
+
+  for (const StoryCue& cue : CuesOf(show, prof)) {
+    for (const StoryFields& action : cue.actions) {
+      DoAct(cue, action, report);
+      if (cur_story_ != story) return;
+    }
+  }
+  if (!show.audio.empty()) parts_->actions.stage.PlaySound("res/" + show.audio);
+  if (seconds == 0) end();
+}
+
+void Story::DoAct(const StoryCue& cue, const StoryFields& action,
+                  const std::function<void()>& report) {
+  if (action.Kind() == ActorAction::FollowOn) return NextShow();
+  if (action.Kind() != ActorAction::Dialog) return parts_->actions.DoAct(cue, action, report);
+  parts_->dialog_view.DoDialog(cue.npc_id, action.Text(2));
+  parts_->dialog_view.Open();
+}
+
+void Story::OnOneShowEnd(int show_number) {
+  if (show_number != show_number_) return;
+  parts_->dialog_view.Close();
+  NextShow();
+}
+
+void Story::NextShow() {
+  if (cur_show_) StartShow(ShowAfter(*cur_story_, *cur_show_));
+}
+
+void Story::Update(double now, double elapsed) {
+  StoryActions& actions = parts_->actions;
+  actions.fades.UpdateFadeInOut(elapsed);
+  actions.camera.Update(now, elapsed);
+  // Last, because a glide brings NPCs into view.
+  if (cur_story_) actions.stage.SetOtherSceneObjsVisible(false);
+}
+
+}  // namespace corvanth

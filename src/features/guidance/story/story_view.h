@@ -1,0 +1,50 @@
+#pragma once
+
+#include "ui/windows/screen_view.h"
+
+namespace corvanth {
+
+// A window over the whole screen that takes every touch and has a skip button.
+class SkippableView : public ScreenView {
+ public:
+  void SetSkipBtnVisible(bool visible);
+  // It runs after the button has closed the window.
+  void SetSkipCallback(std::function<void()> callback) { skip_call_back_ = std::move(callback); }
+
+ protected:
+  explicit SkippableView(std::string record);
+  void LoadCallBack(int index, int loaded_times) override;
+  void OnFlush(const FlushRequests& requests, int index) override;
+
+ private:
+  void SkipHandler();
+
+  bool is_visible_ = true;
+  std::function<void()> skip_call_back_;
+};
+
+// Keeps the player's hands off the game while a cut-scene plays.
+class StoryModal : public SkippableView {
+ public:
+  StoryModal() : SkippableView("layout_story_modal") {}
+};
+
+// One line of a cut-scene, with its speaker. Its skip button dismisses only the line.
+class StoryDialogView : public SkippableView {
+ public:
+  StoryDialogView() : SkippableView("layout_story_dialog") {}
+
+  // An NPC's id, or 0 for the main role.
+  void DoDialog(int actor_id, std::string content);
+
+ private:
+  void OnFlush(const FlushRequests& requests, int index) override;
+  void ShowSpeaker();
+  void ShowPainting(int number, float scale);
+  void ShowPortrait(const std::string& path, float scale, float drop);
+
+  int actor_id_ = 0;
+  std::string content_;
+};
+
+}  // namespace corvanth

@@ -1,0 +1,234 @@
+#include "features/guidance/story/story.h"
+
+#include "base/event_bus.h"
+#include "engine/stage/game_scene.h"
+#include "features/guidance/story/story_script.h"
+#include "framework/login_event_type.h"
+#include "protocol/game_enum.h"
+#include "protocol/task.h"
+#include "support/scene_fixture.h"
+#include "ui/render_unit.h"
+#include "world/actors/actor_services.h"
+#include "world/actors/main_role.h"
+#include "world/actors/monster.h"
+#include "world/scene/game_map_helper.h"
+#include "world/scene/gather_bar.h"
+#include "world/scene/scene.h"
+
+namespace corvanth {
+namespace {
+
+constexpr std::string_view kLine = "StoryDialogView/rich_dialog_content";
+
+StoryShowRow Act(std::string actor, std::string action, std::string next_time = "-1") {
+  StoryShowRow show;
+  show.actor = std::move(actor);
+  show.action = std::move(action);
+  show.next_time = std::move(next_time);
+  return show;
+}
+
+StoryShowRow Say(const std::string& line, std::string next_time = "-1") {
+  return Act("1##MainRole", "Dialog##" + line, std::move(next_time));
+}
+
+StoryRow StoryOf(std::vector<StoryShowRow> shows, int id = 50) {
+  StoryRow story;
+  story.id = id;
+  for (StoryShowRow& show : shows) {
+    show.show_id = static_cast<int>(story.show_list.size()) + 1;
+    story.show_list[show.show_id] = show;
+  }
+  return story;
+}
+
+class StoryTest : public SceneTest {
+ protected:
+  void SetUp() override {
+    StartClient();
+    EnterScene();
+  }
+
+  void Start(const StoryRow& story) {
+    Story::Instance().StartStory(story, false);
+    Step(2);
+  }
+  void Start(std::vector<StoryShowRow> shows) { Start(StoryOf(std::move(shows))); }
+  static bool IsPlaying() { return Story::Instance().GetIsStoring(); }
+  static Vec2 ViewCentre() { return HandleGameMapHandler().GetViewCenterPoint(); }
+  static Node& Group(int group) { return HandleRenderUnit().GetCoreScene().RenderGroup(group); }
+};
+
+TEST_F(StoryTest, TakesTheScreenAndSkippingGivesEverythingBack) {
+  Push(MonsterAt(7, {42, 32}));
+  GatherBar::Instance().Open();
+  const Vec2 home = ViewCentre();
+  Start({Act("2##Camera||3##Curtain", "Fly##70##60&&Shake##2&&Scale##1.4##0||Born")});
+  Push(PlayerAt(8, {41, 33}));
+  EXPECT_FALSE(GatherBar::Instance().IsShown());
+  EXPECT_FALSE(GetScene().GetObjectByObjId(7)->GetModel().IsVisible());
+  EXPECT_FALSE(GetScene().GetObjectByObjId(8)->GetModel().IsVisible());
+  EXPECT_TRUE(ActorServices::Instance().is_story_actor(Hero()));
+  EXPECT_NE(Group(GRQ_SCENE_OBJ).Position(), Vec2{});
+  EXPECT_NE(ViewCentre(), home);
+
+  Tap("StoryModal/btn_skip");
+  EXPECT_TRUE(GatherBar::Instance().IsShown());
+  EXPECT_TRUE(GetScene().GetObjectByObjId(7)->GetModel().IsVisible());
+  EXPECT_FALSE(ActorServices::Instance().is_story_actor(Hero()));
+  EXPECT_EQ(Group(GRQ_SCENE_OBJ).Position(), Vec2{});
+  EXPECT_EQ(ViewCentre(), home);
+  Wait(1);
+  EXPECT_EQ(HandleGameMapHandler().GetCameraScale(), 1);
+  ASSERT_TRUE(IsShown("story_curtain"));
+  EXPECT_NEAR(FindNode("story_curtain")->Opacity(), 127, 30);
+  Wait(1.1);
+  EXPECT_FALSE(IsShown("story_curtain"));
+}
+
+TEST_F(StoryTest, ShowsHandOverByTimeAtOnceOrOnAReport) {
+  Start({Say("skipped", "0"), Say("timed", "1"),
+         Act("1##MainRole", "Dialog##walk&&Move##46##32", ""), Act("2##Camera", "Shake##5", ""),
+         Act("2##Camera", "&&DoNothing", "0"), Say("last")});
+  EXPECT_EQ(TextOf(kLine), "timed");
+  Wait(1.1);
+  EXPECT_EQ(TextOf(kLine), "walk");
+  Play("until StoryDialogView last");
+  EXPECT_EQ(Hero().GetLogicPos(), (TilePos{46, 32}));
+}
+
+TEST_F(StoryTest, AJumpOntoPassedOverShowsGoesOnBehindThem) {
+  StoryRow story = StoryOf({Say("1", "0"), Say("2"), Say("3"), Say("4"), Say("5")});
+  story.show_list[1].next_show = 3;
+  story.show_list[3].unuseful = story.show_list[4].unuseful = 1;
+  Start(story);
+  EXPECT_EQ(TextOf(kLine), "5");
+
+  story.show_list[5].unuseful = 1;
+  Start(story);
+  EXPECT_FALSE(IsPlaying());
+
+  story = StoryOf({Say("round", "0"), Say("and round", "0")});
+  story.show_list[2].next_show = 1;
+  Start(story);
+  EXPECT_FALSE(IsPlaying());
+}
+
+TEST_F(StoryTest, ALateReportDoesNotEndALaterShow) {
+  Start({Act("2##Camera", "Move##60##32##600", "0.2"), Say("waiting", "")});
+  Wait(3);
+  EXPECT_EQ(ViewCentre(), RenderUnit::LogicToWorld({60, 32}));
+  EXPECT_EQ(TextOf(kLine), "waiting");
+}
+
+TEST_F(StoryTest, TheDialogNamesItsSpeakerAndGoesWithTheStory) {
+  RoleData::Instance().SetMainRoleVoValue(&RoleVo::name, "Ash");
+  RoleData::Instance().SetMainRoleVoValue(&RoleVo::prof, 2);
+  Start({Act("5##Npc##10701", "Dialog##Hush", "2"),
+         Act("1##MainRole", "<prof1>Dialog##one</prof1><prof2>Dialog##two</prof2>")});
+  EXPECT_EQ(TextOf("text_npc_name"), "Ranger Isa");
+  Tap("StoryDialogView/btn_skip");
+  EXPECT_FALSE(IsShown(kLine));
+  Play("until StoryDialogView two");
+  EXPECT_EQ(TextOf("text_npc_name"), "Ash");
+
+  Story::Instance().EndStory();
+  EXPECT_FALSE(IsShown(kLine));
+
+  Start(StoryOf({Say("The first story cannot be skipped")}, 1));
+  EXPECT_FALSE(IsShown("btn_skip"));
+}
+
+TEST_F(StoryTest, NothingThatAStoryMakesOrChangesOutlivesIt) {
+  std::vector<bool> rides;
+  Story& story = Story::Instance();
+  const Token riding = story.request_riding.Provide([&](bool ride) { rides.push_back(ride); });
+  const Token figures = story.mount_res_id.Provide([](int image_id) { return image_id; });
+  RoleData::Instance().SetMainRoleVoValue(&RoleVo::mount_appeid, 1);
+  const auto census = [] {
+    return std::array<size_t, 3>{
+        static_cast<size_t>(GetScene().Objects().All(ObjSide::kServer).size()),
+        static_cast<size_t>(GetScene().Objects().OfKind(SceneObjType::PetObj).size()),
+        Group(GRQ_UI_UP).Children().size()};
+  };
+  const auto before = census();
+  const RoleAppearance own = Hero().GetVo().appearance;
+  const Size world = HandleRenderUnit().GetWorldSize();
+
+  Start({Act("##Role||2##Role||3##Pet||4##Gather||5##Mount||6##Patting||7##Subtitle||1##MainRole",
+             "CloneMainRole||Born##41##30||Born##42##30##0||Born##43##30##301||Born##44##30##1||"
+             "Born##0.5##0.5##xui/common/star.png||Born##0##0##1##80##left##Words||"
+             "ChangeAppearance##7##2##5&&CreateScene##107&&Disappear##2##5302##9")});
+  EXPECT_EQ(census(), (std::array{before[0] + 3, before[1] + 1, before[2] + 2}));
+  EXPECT_EQ(Hero().GetVo().appearance.wuqi_id, 7);
+  EXPECT_NE(HandleRenderUnit().GetWorldSize(), world);
+  Wait(1);
+
+  story.EndStory();
+  EXPECT_EQ(census(), before);
+  EXPECT_EQ(Hero().GetVo().appearance, own);
+  EXPECT_EQ(Hero().GetVo().mount_appeid, 1);
+  EXPECT_EQ(Hero().GetModel().GetOpacity(), 255);
+  EXPECT_EQ(HandleRenderUnit().GetWorldSize(), world);
+  EXPECT_EQ(rides, (std::vector{false, true}));
+
+  // The teleport ends the story before its neighbour is born.
+  Start({Act("2##Camera||3##Role", "Fly##50##40||Born##41##30", "")});
+  EXPECT_EQ(census(), before);
+}
+
+TEST_F(StoryTest, ActorsWalkComeBackAndFight) {
+  Start({Act("2##Monster", "Born##44##32##1002##500##3&&Move##48##32##300", "1"),
+         Act("2##Monster", "MoveBack##300", "1"),
+         Act("2##Monster", "ChangeBlood##2##1##111##0##-120")});
+  const Monster* boar = GetScene().GetMonstObjByMonstID(1002);
+  ASSERT_TRUE(boar);
+  Wait(0.8);
+  EXPECT_EQ(boar->GetLogicPos(), (TilePos{48, 32}));
+  ASSERT_TRUE(WaitFor([] { return Hero().IsAtk(); }, 2));
+  EXPECT_EQ(boar->GetLogicPos(), (TilePos{44, 32}));
+  EXPECT_EQ(boar->GetHp(), 380);
+}
+
+TEST_F(StoryTest, FieldsAreFractionsOfTheScreenWhenSmall) {
+  const Size screen = HandleRenderUnit().GetSize();
+  const StoryFields fields("Born##0.5##30##1##2");
+  EXPECT_EQ(fields.ScreenPoint(2), Vec2(screen.width / 2, 30));
+  EXPECT_EQ(fields.ScreenSize(4), Size(screen.width, 2));
+  EXPECT_EQ(fields.ScreenSize(6), screen);
+  EXPECT_EQ(GetAdjustAlignPos({10, 10}, {400, 60}, {300, 20}, "right"), Vec2(110, 30));
+}
+
+TEST_F(StoryTest, ATaskStartsItsStoryOnlyOnce) {
+  SCTaskInfo change;
+  change.task.task_id = 150;
+  for (const auto& [reason, plays] : {std::pair{GameEnum::DATALIST_CHANGE_REASON_UPDATE, false},
+                                      {GameEnum::DATALIST_CHANGE_REASON_REMOVE, false},
+                                      {GameEnum::DATALIST_CHANGE_REASON_ADD, true},
+                                      {GameEnum::DATALIST_CHANGE_REASON_ADD, false}}) {
+    change.reason = reason;
+    Push(change);
+    EXPECT_EQ(IsPlaying(), plays) << reason;
+    Story::Instance().EndStory();
+  }
+}
+
+TEST_F(StoryTest, TheOpeningHandsOverToTheLoginEvenWhenThereIsNone) {
+  int ends = 0;
+  const Token counting =
+      GlobalEventSystem::Bind(LoginEventType::END_OPENING_ANIMATION, [&] { ++ends; });
+  GlobalEventSystem::Fire(LoginEventType::START_OPENING_ANIMATION);
+  EXPECT_EQ(ends, 1);
+
+  StoryRow opening = StoryOf({Say("Long ago", "1")});
+  opening.trigger_type = GuideTriggerType::Opening;
+  Start(opening);
+  EXPECT_TRUE(GetScene().Seams().is_opening_animation());
+  Wait(1.1);
+  EXPECT_EQ(ends, 2);
+  EXPECT_FALSE(GetScene().HasMainRole());
+  EXPECT_FALSE(IsShown("story_curtain"));
+}
+
+}  // namespace
+}  // namespace corvanth
