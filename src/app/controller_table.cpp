@@ -18,6 +18,9 @@
 #include "features/hud/revive/fuhuo_ctrl.h"
 #include "features/inventory/bag/role_bag_ctrl.h"
 #include "features/inventory/compose/compose_ctrl.h"
+#include "features/inventory/dragon_soul/dragon_soul_ctrl.h"
+#include "features/inventory/seals/seal_ctrl.h"
+#include "features/inventory/souls/soul_ctrl.h"
 #include "features/login/login_controller.h"
 #include "features/login/perload_ctrl.h"
 #include "framework/time_ctrl.h"
@@ -266,6 +269,9 @@ constexpr ControllerEntry kControllers[] = {
     {"EquipStrategyCtrl", Make<EquipStrategyCtrl>},
     {"CharacterCtrl", Make<CharacterCtrl>},
     {"SkillUiCtrl", Make<SkillUiCtrl>},
+    {"SoulCtrl", Make<SoulCtrl>},
+    {"DragonSoulCtrl", Make<DragonSoulCtrl>},
+    {"SealCtrl", Make<SealCtrl>},
     {"TalentCtrl", Make<TalentCtrl>},
     {"CombatHudCtrl", Make<CombatHudCtrl>},
 };

@@ -76,8 +76,7 @@ class Reader {
         value.As<Json>() = json;
         return true;
       case Kind::kOptional:
-        value.type->resize(value.address, json.IsNull() ? 0 : 1);
-        return json.IsNull() || Read(json, value.Element(0));
+        return ReadOptional(json, value);
       case Kind::kVector:
       case Kind::kArray:
         return ReadList(json, value);
@@ -95,6 +94,16 @@ class Reader {
   }
 
  private:
+  // A spreadsheet exports a number that was left blank as the empty text.
+  bool ReadOptional(const Json& json, ValueRef value) {
+    value.type->resize(value.address, 1);
+    const bool is_blank_number =
+        value.Element(0).type->kind == Kind::kInteger && json.IsString() && json.AsString().empty();
+    if (!json.IsNull() && !is_blank_number) return Read(json, value.Element(0));
+    value.type->resize(value.address, 0);
+    return true;
+  }
+
   bool Refuse(std::string fault) {
     fault_ = std::move(fault);
     return false;

@@ -18,6 +18,9 @@ void AddAllFeatures(Server& server) {
   FEATURE(BagRequests);
   FEATURE(ItemUse);
   FEATURE(Workshop);
+  FEATURE(Souls);
+  FEATURE(DragonSoul);
+  FEATURE(Seals);
   FEATURE(Vip);
   FEATURE(Shop);
   FEATURE(RoleSettings);

@@ -76,6 +76,19 @@ int64_t Bag::Count(Player& player, int item_id) {
   return count;
 }
 
+Bag::OwnBag Bag::PayingBagOf(int item_id) const {
+  OwnBag paying;
+  own_bags.ForEach([&](const OwnBag& bag) {
+    if (bag.count && bag.holds(item_id)) paying = bag;
+  });
+  return paying;
+}
+
+int64_t Bag::Held(Player& player, int item_id) const {
+  const OwnBag bag = PayingBagOf(item_id);
+  return bag.count ? bag.count(player, item_id) : Count(player, item_id);
+}
+
 const ItemDataWrapper* Bag::Grid(Player& player, int index) {
   return Find(player.State<BagState>().grids, index);
 }
@@ -136,9 +149,13 @@ void Bag::GiveElsewhere(Player& player, const ItemDataWrapper& item) {
 bool Bag::Take(Player& player, int item_id, int64_t num) {
   if (Roles::IsCurrency(item_id)) return Use<Roles>().Spend(player, item_id, num);
   if (num < 0) return false;
-  if (const int64_t lack = num - Count(player, item_id); lack > 0) {
+  if (const int64_t lack = num - Held(player, item_id); lack > 0) {
     player.Send(SCLeckItem{item_id, ClampToInt(lack)});
     return false;
+  }
+  if (const OwnBag bag = PayingBagOf(item_id); bag.take) {
+    bag.take(player, item_id, num);
+    return true;
   }
   const Grids grids = player.State<BagState>().grids;
   for (const bool bound : {true, false}) {

@@ -35,6 +35,8 @@ class Bag : public Feature {
   const ItemConfig* FindItem(int item_id) const;
 
   static int64_t Count(Player& player, int item_id);
+  // The same, but also of an item that is kept in a bag of its own.
+  int64_t Held(Player& player, int item_id) const;
   static const ItemDataWrapper* Grid(Player& player, int index);
 
   // Gives all of them, or refuses for lack of room. Money and experience go where they belong.
@@ -57,6 +59,9 @@ class Bag : public Feature {
   struct OwnBag {
     std::function<bool(int item_id)> holds;
     std::function<void(Player&, const ItemDataWrapper&)> receive;
+    // Both or neither: for items that can be paid with.
+    std::function<int64_t(Player&, int item_id)> count = {};
+    std::function<void(Player&, int item_id, int64_t num)> take = {};
   };
   SeamList<OwnBag> own_bags;
   // After any grid has changed.
@@ -67,6 +72,8 @@ class Bag : public Feature {
 
   template <int kBigType>
   const ItemConfig* FindIn(std::string_view table, int item_id) const;
+  // Empty unless a bag of its own lets the item be paid with.
+  OwnBag PayingBagOf(int item_id) const;
   bool GoesIntoGrids(int item_id) const;
   void GiveElsewhere(Player& player, const ItemDataWrapper& item);
   // The grids as they would be with the items added; nothing if they do not fit.

@@ -48,7 +48,7 @@ class Workshop : public Feature {
         FindBy(Table<ComposeTable>().compose_list, &ComposeRow::producd_seq, request.product_seq);
     if (!recipe || request.num <= 0 || request.num > kMostAtOnce) return;
     for (const auto& [item_id, needed] : recipe->Needs()) {
-      if (Bag::Count(player, item_id) < needed * request.num) {
+      if (bag_.Held(player, item_id) < needed * request.num) {
         return player.Refuse("You do not have enough materials.");
       }
     }

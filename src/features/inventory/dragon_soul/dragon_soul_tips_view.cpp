@@ -1,0 +1,61 @@
+#include "features/inventory/dragon_soul/dragon_soul_tips_view.h"
+
+#include "features/inventory/dragon_soul/dragon_soul_data.h"
+#include "framework/language.h"
+
+namespace corvanth {
+namespace {
+
+constexpr Vec2 kBesideNode{190, 20};
+
+}  // namespace
+
+RoleBagLongHunAttr::RoleBagLongHunAttr()
+    : XuiBaseView({.config_tab = {{"longhun_ui_cfg", "layout_longhun_node"}},
+                   .is_modal = true,
+                   .background_opacity = 60,
+                   .is_any_click_close = true}) {}
+
+void RoleBagLongHunAttr::SetLonghunAttrIndex(int node, Vec2 position) {
+  node_ = node;
+  position_ = position;
+}
+
+void RoleBagLongHunAttr::LoadCallBack(int, int) { attrs_ = Place<AttrList>("ph_node_attrs"); }
+
+void RoleBagLongHunAttr::OnFlush(const FlushRequests&, int) {
+  Node& root = *GetRootNode();
+  root.SetPosition(root.Position() + position_ + kBesideNode - root.BoundsOnScreen().Center());
+  const DragonSoulData& data = DragonSoulData::Instance();
+  const LongHunLevelRow* current = data.Current();
+  if (!current) return;
+  Text("lbl_node").Set(Lang("LongHun", "Node", node_));
+  attrs_->FlushAttrView(
+      data.GetLongHunTipsAttr(current->grade * DragonSoulData::kNodeCount + node_));
+}
+
+RoleBagLongHunTips::RoleBagLongHunTips()
+    : XuiBaseView({.title = Lang("LongHun", "Bonus"),
+                   .config_tab = {{"longhun_ui_cfg", "layout_longhun_bonus"}}}) {}
+
+void RoleBagLongHunTips::OnFlush(const FlushRequests&, int) {
+  const DragonSoulData& data = DragonSoulData::Instance();
+  if (!data.Current()) return;
+  const LongHunBonusRow bonus = data.GetLongHunBonusesCfg(data.Level());
+  ShowBonus(1, bonus.level > 0 ? "LongHunAttrTip1" : "NoBonus", bonus);
+  const LongHunBonusRow* next = data.NextBonus();
+  if (next) ShowBonus(2, "LongHunAttrTip2", *next);
+  Show("layout_bonus_2", next != nullptr);
+  Show("lbl_full_grade", !next);
+}
+
+void RoleBagLongHunTips::ShowBonus(int block, std::string_view heading_key,
+                                   const LongHunBonusRow& bonus) {
+  const int grade = bonus.level / DragonSoulData::kNodeCount;
+  const int node = bonus.level % DragonSoulData::kNodeCount;
+  Text(Format("lbl_bonus_%d", block)).Set(Lang("LongHun", heading_key, grade, node));
+  Rich(Format("rich_bonus_%d", block))
+      .Set(Lang("LongHun", "BonusLines", bonus.maxhp, bonus.gongji, bonus.attr_per));
+}
+
+}  // namespace corvanth

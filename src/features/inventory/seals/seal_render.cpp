@@ -1,0 +1,41 @@
+#include "features/inventory/seals/seal_render.h"
+
+#include "framework/language.h"
+#include "framework/resources/res_path.h"
+
+namespace corvanth {
+namespace {
+
+constexpr int kOuterPartCount = 6;
+
+const char* BackgroundOf(int part) {
+  if (part == kSealSlotCount) return "cell_1";
+  return part > kOuterPartCount ? "cell_2" : "cell_3";
+}
+
+}  // namespace
+
+SealRing PlaceSealRing(const LayoutNodes& nodes) {
+  SealRing ring;
+  for (int part = 1; part <= kSealSlotCount; ++part) {
+    BaseCell& cell =
+        nodes.Place<BaseCell>(Format("ph_seal_%d", part), ItemTip::FROM_SHENGYIN_NOT_USE);
+    cell.SetCellBg(ResPath::GetShengYin(BackgroundOf(part)));
+    ring[part - 1] = cell;
+  }
+  return ring;
+}
+
+std::vector<std::string> SealAttrLines(const std::vector<SealAttr>& attrs, std::string_view color) {
+  std::vector<std::string> lines;
+  for (const SealAttr& attr : attrs) {
+    const std::string value = attr.key.starts_with("per")
+                                  ? Format("%g%%", static_cast<double>(attr.value) / 100)
+                                  : Format("%d", attr.value);
+    lines.push_back(Lang("ShengYin", "SuitAtrrTip", LangAt("ShengYin", "AttrName", attr.key),
+                         Theme::GetColor(color).Hex(), value));
+  }
+  return lines;
+}
+
+}  // namespace corvanth

@@ -1,0 +1,78 @@
+#include "features/inventory/souls/soul_level_view.h"
+
+#include "features/inventory/souls/soul_ctrl.h"
+#include "features/inventory/souls/soul_texts.h"
+#include "framework/language.h"
+
+namespace corvanth {
+
+RoleBagJuHunUpLevel::RoleBagJuHunUpLevel()
+    : XuiBaseView({.title = Lang("JuHun", "UpLevelTitle"),
+                   .config_tab = {{"juhun_ui_cfg", "layout_soul_uplevel"}},
+                   .is_any_click_close = true}) {}
+
+void RoleBagJuHunUpLevel::OpenFor(int slot) {
+  level_up_index_ = slot;
+  Open();
+  Flush();
+}
+
+void RoleBagJuHunUpLevel::LoadCallBack(int, int) {
+  picture_ = Place<SoulRender>("ph_picture");
+  OnClick("btn_levelup",
+          [this] { SoulCtrl::SendJuHunOperaReq(JUHUN_REQ_TYPE_UPGRADE, 1, level_up_index_); });
+  UntilRelease() += SoulCtrl::Instance().changed.Connect([this] { Flush(); });
+}
+
+void RoleBagJuHunUpLevel::OnFlush(const FlushRequests&, int) {
+  const SoulRow* soul = data_.WornRow(level_up_index_);
+  Show("layout_soul", soul != nullptr);
+  if (!soul) return;
+  const SoulRow* next = data_.Sheets().FindSoul(soul->hun_id, soul->level + 1);
+  picture_->ShowSoul(soul);
+  Rich("rich_juhun_name").Set(SoulTexts::Name(*soul) + "  " + Lang("JuHun", "Level", soul->level));
+  ShowGain(0, *soul, next);
+  ShowGain(1, *soul, next);
+  Show("lbl_max_level", !next);
+  Show("layout_cost", next != nullptr);
+
+  const SoulGradeRow* grade = data_.Sheets().GradeOf(*soul);
+  const bool can_raise = data_.CanRaise(level_up_index_);
+  Text("lbl_uplevel")
+      .Set(Format("%d/%d", data_.GetJuHunScore(), grade ? grade->upgrade_need_hun_score : 0));
+  Text("lbl_uplevel").SetColor(Theme::GetColor(can_raise ? "green" : "red"));
+  Button("btn_levelup").SetEnabled(can_raise);
+}
+
+void RoleBagJuHunUpLevel::ShowGain(int place, const SoulRow& soul, const SoulRow* next) {
+  const std::vector<SoulAttr> now = soul.Attrs();
+  const std::vector<SoulAttr> then = next ? next->Attrs() : std::vector<SoulAttr>{};
+  const bool has_gain = At(now, place) && At(then, place);
+  Show(Format("layout_gain_%d", place + 1), has_gain);
+  if (!has_gain) return;
+  const SoulAttr& attr = now[place];
+  Text(Format("lbl_shuxingname_%d", place + 1))
+      .Set(SoulTexts::AttrName(attr.type) + ": " + SoulTexts::AttrValue(attr));
+  Text(Format("lbl_att%d", place + 1))
+      .Set("+" + SoulTexts::AttrValue({attr.type, then[place].value - attr.value}));
+}
+
+RoleBagJuHunAllAttribute::RoleBagJuHunAllAttribute()
+    : XuiBaseView({.config_tab = {{"juhun_ui_cfg", "layout_soul_totals"}},
+                   .is_modal = true,
+                   .is_any_click_close = true}) {}
+
+void RoleBagJuHunAllAttribute::LoadCallBack(int, int) {
+  lines_ = Place<ListView<SoulAttr>>("ph_totals", [](RenderNode& row, const SoulAttr& attr) {
+    row.Rich("rich_total").Set(SoulTexts::TotalLine(attr));
+  });
+  UntilRelease() += SoulCtrl::Instance().changed.Connect([this] { Flush(); });
+}
+
+void RoleBagJuHunAllAttribute::OnFlush(const FlushRequests&, int) {
+  const std::vector<SoulAttr> totals = SoulData::Instance().TotalAttrs();
+  lines_->SetDataList(totals);
+  Show("lbl_nothing_worn", totals.empty());
+}
+
+}  // namespace corvanth

@@ -1,0 +1,65 @@
+#include "features/inventory/souls/soul_texts.h"
+
+#include "features/common/items/item_facts.h"
+#include "features/inventory/souls/soul_data.h"
+#include "framework/language.h"
+#include "protocol/game_enum.h"
+#include "ui/text/markup.h"
+
+namespace corvanth::SoulTexts {
+namespace {
+
+// Held in hundredths of a per cent.
+constexpr int kRateTypes[] = {2, 4, 6, 8, 9, 12, 15, 16};
+constexpr int kPerCent = 100;
+
+std::string NameById(int id) {
+  const SoulRow* soul = SoulData::Instance().Sheets().FindSoul(id, 1);
+  return soul ? Name(*soul) : "";
+}
+
+}  // namespace
+
+std::string Name(const SoulRow& soul) {
+  // Souls have no green grade, so theirs lie one below the item qualities.
+  const int quality = soul.color == GameEnum::JUHUN_COLOR_WHITE ? 0 : soul.color + 1;
+  return Colored(soul.hun_name, ItemFacts::QualityColor(quality));
+}
+
+std::string AttrName(int type) {
+  const SoulAbilityRow* row =
+      FindBy(SoulData::Instance().Sheets().ability_table, &SoulAbilityRow::seq, type);
+  return row ? row->ability_name : "";
+}
+
+std::string AttrValue(const SoulAttr& attr) {
+  if (!Contains(kRateTypes, attr.type)) return Format("%d", attr.value);
+  return Format("%g%%", static_cast<double>(attr.value) / kPerCent);
+}
+
+std::string AttrLine(const SoulRow& soul, int place) {
+  const std::vector<SoulAttr> attrs = soul.Attrs();
+  const SoulAttr* attr = At(attrs, place);
+  return attr ? Lang("JuHun", "AttrDesc", AttrName(attr->type), AttrValue(*attr)) : "";
+}
+
+std::string TotalLine(const SoulAttr& attr) {
+  const int64_t cut = Contains(kRateTypes, attr.type) ? attr.value % kPerCent : 0;
+  return Lang("JuHun", "AttrDesc", AttrName(attr.type), AttrValue({attr.type, attr.value - cut}));
+}
+
+std::string SplitQuestion(const SoulRow& soul, const SoulRecipeRow& recipe) {
+  const std::string first = NameById(recipe.stuff_hun_id1.value_or(0));
+  if (!recipe.stuff_hun_id2) {
+    return Lang("JuHun", "ChaiJie3", Name(soul), first, recipe.godsoul_stone_num,
+                soul.contain_hun_score);
+  }
+  const std::string second = NameById(*recipe.stuff_hun_id2);
+  if (soul.level == 1 && (recipe.godsoul_stone_num == 0 || soul.contain_hun_score == 0)) {
+    return Lang("JuHun", "ChaiJie4", Name(soul), first, second, recipe.hun_stone_num);
+  }
+  return Lang("JuHun", "ChaiJie2", Name(soul), first, second, recipe.hun_stone_num,
+              recipe.godsoul_stone_num, soul.contain_hun_score);
+}
+
+}  // namespace corvanth::SoulTexts

@@ -1,0 +1,64 @@
+#include "protocol/dragon_soul.h"
+#include "features/inventory/dragon_soul/dragon_soul_data.h"
+#include "framework/util/common_data_manager.h"
+#include "player/remind/remind.h"
+#include "player/role/role_data.h"
+#include "support/client_fixture.h"
+
+namespace corvanth {
+namespace {
+
+class DragonSoulTest : public ClientTest {
+ protected:
+  void SetUp() override {
+    StartClient();
+    RoleData::Instance().SetMainRoleVoValue(&RoleVo::level, 400);
+    Play("route bag_view#rolebag_longhun\nuntil btn_longhun_uplevel");
+  }
+
+  void Reach(int level, int64_t value) {
+    Push(SCLongHunInfo{level, value, LongHunReason::kLevelUp});
+  }
+};
+
+TEST_F(DragonSoulTest, ACompletedGradeLingers) {
+  Reach(7, 290);
+  EXPECT_EQ(Remind::Instance().GetRemidNum(RemindId::rolebag_longhun), 1);
+  Tap("btn_longhun_uplevel");
+  EXPECT_TRUE(Sent().Last<CSLongHunUplevel>());
+  Reach(8, 0);
+  EXPECT_EQ(TextOf("lbl_longhun_grade"), "Grade 0");
+  EXPECT_EQ(Remind::Instance().GetRemidNum(RemindId::rolebag_longhun), 0);
+  Wait(0.6);
+  EXPECT_EQ(TextOf("lbl_longhun_grade"), "Grade 1");
+  EXPECT_EQ(TextOf("lbl_longhun_need"), "300");
+}
+
+TEST_F(DragonSoulTest, OnlyGainsAfterTheFirstMessageFloat) {
+  Push(SCLongHunInfo{1, 100});
+  EXPECT_FALSE(Shows("Dragon essence +"));
+  Push(SCLongHunInfo{1, 150});
+  EXPECT_TRUE(WaitFor([] { return Shows("Dragon essence +50"); }, 1));
+}
+
+TEST_F(DragonSoulTest, TheBonusStartsAtLevelNine) {
+  const DragonSoulData& data = DragonSoulData::Instance();
+  const auto plain = [&] {
+    return CommonDataManager::GetCapability(
+        CommonDataManager::GetAttributteByClass(data.Current()));
+  };
+  Reach(8, 0);
+  EXPECT_EQ(data.GetLonghunCapability(), plain());
+  Reach(9, 0);
+  EXPECT_EQ(data.GetLonghunCapability(), (plain() + 504 + 600) * 102 / 100);
+  Play("tap btn_longhun_bonus\nuntil layout_bonus_1 +2%\nuntil layout_bonus_2 +4%");
+}
+
+TEST_F(DragonSoulTest, TheLastLevelAsksForNothing) {
+  Reach(64, 99'999);
+  Play("until lbl_longhun_need Highest grade\ntap btn_longhun_uplevel\ntap img_node_8");
+  EXPECT_FALSE(Sent().Last<CSLongHunUplevel>());
+}
+
+}  // namespace
+}  // namespace corvanth

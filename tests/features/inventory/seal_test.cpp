@@ -1,0 +1,135 @@
+#include "protocol/seal.h"
+#include "features/common/items/held_items.h"
+#include "features/inventory/seals/seal_data.h"
+#include "player/remind/remind.h"
+#include "player/role/role_data.h"
+#include "support/client_fixture.h"
+
+namespace corvanth {
+namespace {
+
+using testing::ElementsAre;
+
+constexpr int kTopLevel = 20;
+
+Seal Piece(int order, int part, int level = 0) {
+  return {25000 + order * 100 + part, order, part, level};
+}
+
+class SealTest : public ClientTest {
+ protected:
+  void SetUp() override {
+    StartClient();
+    RoleData::Instance().SetMainRoleVoValue(&RoleVo::level, 400);
+    Play("route bag_view#rolebag_shengyin");
+  }
+
+  void Hold(std::vector<Seal> seals) { Push(SCSealBackpackInfo{std::move(seals)}); }
+  void Wear(const std::vector<Seal>& seals) {
+    SCSealSlotInfo info;
+    for (const Seal& seal : seals) info.grid_list[seal.slot_index - 1] = seal;
+    Push(info);
+  }
+  // The indexes that the server would read.
+  std::vector<int> Resolve() {
+    Tap("btn_shengyin_resolve");
+    CSSealReqRecycle request = *Sent().Last<CSSealReqRecycle>();
+    EXPECT_EQ(request.recycle_backpack_index_list.size(), 200U);
+    request.recycle_backpack_index_list.resize(request.recycle_num);
+    return request.recycle_backpack_index_list;
+  }
+  static int64_t TotalOf(std::string_view key) {
+    const std::vector<SealAttr> totals = SealData::Instance().GetSealTotalAttr();
+    const SealAttr* attr = FindBy(totals, &SealAttr::key, key);
+    return attr ? attr->value : 0;
+  }
+  static int Dot() { return Remind::Instance().GetRemidNum(RemindId::rolebag_shengyin); }
+};
+
+TEST_F(SealTest, EmptyCellsDoNotCountTowardsResolving) {
+  Hold({Piece(4, 1), {}, Piece(1, 2)});
+  Play(
+      "tap btn_one_key_resoly\ntap ph_resolve_grid_1\ntap ph_resolve_grid_2\ntap "
+      "ph_resolve_grid_8");
+  EXPECT_THAT(Resolve(), ElementsAre(2));
+}
+
+TEST_F(SealTest, AMarkDoesNotPassToAnotherSeal) {
+  Hold({Piece(1, 1), Piece(1, 2)});
+  Play("tap btn_one_key_resoly\ntap ph_resolve_grid_0\ntap ph_resolve_grid_1");
+  Hold({Piece(4, 1), Piece(1, 2)});
+  EXPECT_THAT(Resolve(), ElementsAre(1));
+}
+
+TEST_F(SealTest, FiltersMarkWhatIsWithinBothBounds) {
+  Hold({Piece(1, 1), Piece(2, 1), Piece(3, 1)});
+  Play("tap btn_one_key_resoly\ntap btn_resolve_color\ntap btn_menu_2");
+  EXPECT_THAT(Resolve(), ElementsAre(0));
+  Play("tap btn_resolve_order\ntap btn_menu_4");
+  EXPECT_THAT(Resolve(), ElementsAre(0, 1));
+  Play("tap btn_resolve_color\ntap btn_menu_5");
+  EXPECT_THAT(Resolve(), ElementsAre());
+}
+
+TEST_F(SealTest, OneKeyKeepsToItsSealAndStops) {
+  Wear({Piece(1, 3)});
+  Push(SCSealBaseInfo{.hun_score = 5000});
+  Play("tap btn_shengyin_strength\ntap btn_one_key_upstar\nuntil btn_one_key_upstar Stop");
+  Wear({Piece(1, 1), Piece(1, 3, 1)});
+  Wait(0.3);
+  EXPECT_EQ(Sent().Last<CSSealReq>()->param1, 3);
+
+  const auto expect_stopped = [this] {
+    Sent().Clear();
+    Wait(1);
+    EXPECT_FALSE(Sent().Last<CSSealReq>());
+  };
+  Push(SCSealBaseInfo{.hun_score = 199});
+  expect_stopped();
+  EXPECT_EQ(TextOf("btn_one_key_upstar"), "Auto");
+  Push(SCSealBaseInfo{.hun_score = 200});
+  Play("tap btn_one_key_upstar\ntap ShengYinStrength/btn_close_window");
+  expect_stopped();
+}
+
+TEST_F(SealTest, SuitThresholdsAddUpAndLevelsMultiplyPower) {
+  Wear({Piece(1, 1)});
+  const int64_t plain = SealData::Instance().Capability();
+  Wear({Piece(1, 1, 2)});
+  EXPECT_NEAR(SealData::Instance().Capability(), 3 * plain, 3);
+  EXPECT_EQ(TotalOf("gongji"), 20);
+  Wear({Piece(1, 1), Piece(1, 2), Piece(1, 3)});
+  EXPECT_EQ(TotalOf("gongji"), 20 + 20 + 20);
+  EXPECT_EQ(TotalOf("maxhp"), 400);
+  Wear({Piece(1, 1), Piece(1, 2), Piece(1, 3), Piece(1, 4)});
+  EXPECT_EQ(TotalOf("gongji"), 20 + 20 + 20);
+  EXPECT_EQ(TotalOf("maxhp"), 400 + 400 + 800);
+}
+
+TEST_F(SealTest, TheLevelBonusShowsWhatIsReachedAndWhatIsNext) {
+  Play("tap btn_attr_add\nuntil lbl_next Total level 10\ngone layout_cur\ntap 5 5");
+  Wear({Piece(1, 1, 10)});
+  Play("tap btn_attr_add\nuntil lbl_cur Total level 10\nuntil lbl_next Total level 30\ntap 5 5");
+  Wear({Piece(1, 1, 200)});
+  Play("tap btn_attr_add\nuntil lbl_cur Total level 200\ngone layout_next");
+}
+
+TEST_F(SealTest, TheDotNeedsSomethingThatCanBeDone) {
+  Wear({Piece(2, 1, kTopLevel)});
+  Hold({Piece(1, 1), Piece(1, 1)});
+  EXPECT_EQ(Dot(), 0);
+  EXPECT_EQ(HeldItems::Count(Piece(1, 1).item_id), 2);
+  Hold({Piece(3, 1)});
+  EXPECT_EQ(Dot(), 1);
+}
+
+TEST_F(SealTest, ATipWearsOnlyTheSealThatItShows) {
+  Hold({Piece(1, 1)});
+  Play("tap ph_seal_bag_0\nuntil ItemTip Fiend piercing");
+  Hold({Piece(1, 2)});
+  Tap("btn_wear_seal");
+  EXPECT_FALSE(Sent().Last<CSSealReq>());
+}
+
+}  // namespace
+}  // namespace corvanth

@@ -1,0 +1,154 @@
+#include "protocol/soul.h"
+#include "features/common/items/held_items.h"
+#include "features/common/tips/tips_ctrl.h"
+#include "player/remind/remind.h"
+#include "player/role/role_data.h"
+#include "support/client_fixture.h"
+#include "ui/widgets/button.h"
+
+namespace corvanth {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+constexpr int kFaintTiger = 1;
+constexpr int kBrightTiger = 2;
+constexpr int kRadiantTiger = 3;
+constexpr int kFaintTortoise = 5;
+constexpr int kMoonhunt = 41;
+constexpr int kDragonCore = 51;
+constexpr int kGreatWisp = 130;
+
+class SoulTest : public ClientTest {
+ protected:
+  void SetUp() override {
+    StartClient();
+    RoleData::Instance().SetMainRoleVoValue(&RoleVo::level, 400);
+  }
+
+  void Hold(std::vector<BagSoul> souls) { Push(SCJuhunBackpackInfo{1, 200, std::move(souls)}); }
+  void Change(std::vector<BagSoul> souls) { Push(SCJuhunBackpackInfo{0, 200, std::move(souls)}); }
+  void Wear(std::array<WornSoul, kSoulSlotCount> slots) { Push(SCJuhunSlotInfo{slots}); }
+  void Score(int64_t score) { Push(SCJuhunScoreInfo{.hun_score = score}); }
+
+  std::tuple<JUHUN_REQ_TYPE, int, int> LastRequest() {
+    const auto request = Sent().Last<CSJuhunOperaReq>();
+    if (!request) return {};
+    return {request->opera_type, request->param_1, request->param_2};
+  }
+  std::vector<int> Decompose() {
+    Sent().Clear();
+    Tap("btn_fengjie");
+    const auto request = Sent().Last<CSJuhunReqDestroy>();
+    return request ? request->destroy_backpack_index_list : std::vector<int>{};
+  }
+  static int Dot(std::string_view id) { return Remind::Instance().GetRemidNum(id); }
+};
+
+TEST_F(SoulTest, TheBagIsSortedButAPartialChangeMovesNothing) {
+  Hold({{0, kGreatWisp, 1}, {1, kFaintTiger, 2}, {2, kRadiantTiger, 3}, {3, 999, 1}});
+  Play("route bag_view#rolebag_juhun\nuntil ph_jh_bag");
+  EXPECT_EQ(TextOf("ph_jh_bag"), "Lv.3 Lv.2 Lv.1");
+  Change({{2, 0, 0}});
+  EXPECT_EQ(TextOf("ph_jh_bag_1"), "Lv.2");
+  Change({{7, kFaintTiger, 1}});
+  EXPECT_EQ(TextOf("ph_jh_bag"), "Lv.1 Lv.2 Lv.1");
+}
+
+TEST_F(SoulTest, TakingOffAndRaisingKeepToTheSlotThatWasTapped) {
+  Wear({{{}, {}, {kFaintTiger, 1}}});
+  Play("route bag_view#rolebag_juhun\ntap ph_juhun_2");
+  Score(60);  // The redraw aims the tab at an empty slot.
+  Tap("btn_xiexia");
+  EXPECT_EQ(LastRequest(), std::tuple(JUHUN_REQ_TYPE_TAKE_OFF, 2, 0));
+
+  Tap("ph_juhun_2");
+  Score(60);
+  Play("tap btn_shengji\ntap btn_levelup\nwait 1");
+  EXPECT_EQ(LastRequest(), std::tuple(JUHUN_REQ_TYPE_UPGRADE, 1, 2));
+  EXPECT_THAT(TextOf("rich_juhun_name"), HasSubstr("Lv.1")) << "until the server agrees";
+  Wear({{{}, {}, {kFaintTiger, 2}}});
+  EXPECT_THAT(TextOf("rich_juhun_name"), HasSubstr("Lv.2"));
+}
+
+TEST_F(SoulTest, RareAndSynthesisedSoulsAskFirst) {
+  Hold({{4, kMoonhunt, 1}, {5, kRadiantTiger, 1}, {6, kBrightTiger, 1}});
+  Play("route bag_view#rolebag_juhun\ntap ph_jh_bag_2\ntap btn_fenjie");
+  EXPECT_EQ(LastRequest(), std::tuple(JUHUN_REQ_TYPE_DESTROY, 6, 0));
+  Play("tap ph_jh_bag_0\ntap btn_fenjie\nuntil Alert 30 soul stones\ntap Alert/btn_ok");
+  EXPECT_EQ(LastRequest(), std::tuple(JUHUN_REQ_TYPE_DECOMBINE, 0, 4));
+
+  Play("tap ph_jh_bag_1\ntap btn_fenjie\nuntil Alert rare soul");
+  Change({{5, kDragonCore, 1}});
+  EXPECT_FALSE(IsShown("Alert")) << "the question was about the soul that has left";
+  EXPECT_FALSE(IsShown("RoleBagJuHunTips"));
+}
+
+TEST_F(SoulTest, ASparedSoulStaysOutThroughRedrawsAndRenumbering) {
+  Hold({{0, kBrightTiger, 1},
+        {1, kFaintTiger, 1},
+        {2, kRadiantTiger, 1},
+        {3, kGreatWisp, 1},
+        {4, kMoonhunt, 1}});
+  Play("route bag_view#rolebag_fenjie\ntap ph_fj_grid_0");
+  EXPECT_EQ(TextOf("lbl_fenjie_num"), "+450");
+  Score(10);
+  EXPECT_THAT(Decompose(), ElementsAre(1, 3));
+  Hold({{0, kFaintTiger, 1}, {1, kBrightTiger, 1}});
+  EXPECT_THAT(Decompose(), ElementsAre(0));
+  Tap("ph_fj_grid_0");
+  EXPECT_THAT(Decompose(), ElementsAre());
+}
+
+TEST_F(SoulTest, NoMoreIsDecomposedThanTheGridHolds) {
+  std::vector<BagSoul> souls;
+  for (int index = 0; index < 130; ++index) souls.push_back({index, kFaintTiger, 1});
+  Hold(souls);
+  Play("route bag_view#rolebag_fenjie");
+  EXPECT_EQ(Decompose().size(), 104U);
+}
+
+TEST_F(SoulTest, AutomaticDecompositionCanBeSeenAndTurnedOff) {
+  Push(SCJuhunScoreInfo{.backpack_full_auto_destroy = 1});
+  Play("route bag_view#rolebag_fenjie\ntap check_auto");
+  EXPECT_EQ(LastRequest(), std::tuple(JUHUN_REQ_TYPE_BACKPACK_FULL_AUTO_DESTROY, 1, 0));
+  EXPECT_TRUE(static_cast<ToggleButton*>(FindNode("check_auto"))->IsOn());
+  Score(0);
+  EXPECT_FALSE(static_cast<ToggleButton*>(FindNode("check_auto"))->IsOn());
+}
+
+TEST_F(SoulTest, DotsFollowScoreClashesAndPromotions) {
+  Wear({{{kFaintTiger, 1}}});
+  Score(59);
+  Hold({{0, kBrightTiger, 1}, {1, kGreatWisp, 1}});
+  EXPECT_EQ(Dot(RemindId::rolebag_juhun), 0);
+  Score(60);
+  EXPECT_EQ(Dot(RemindId::rolebag_juhun), 1);
+  Score(0);
+  for (const int id : {kFaintTortoise, kDragonCore}) {
+    Hold({{0, id, 1}});
+    EXPECT_EQ(Dot(RemindId::rolebag_juhun), 1) << id;
+  }
+
+  Wear({{{kMoonhunt, 1}}});
+  EXPECT_EQ(Dot(RemindId::rolebag_ningju), 0);
+  Push(SCJuhunScoreInfo{.godsoul_stone_num = 20});
+  EXPECT_EQ(Dot(RemindId::rolebag_ningju), 1);
+  EXPECT_EQ(HeldItems::Count(23101), 20);
+}
+
+TEST_F(SoulTest, TotalsSumByTypeAndCutRates) {
+  Wear({{{kDragonCore, 1}, {kFaintTiger, 1}, {kBrightTiger, 1}}});
+  Play("route bag_view#rolebag_juhun\ntap btn_zongshuxing\nuntil ph_totals Attack");
+  EXPECT_EQ(TextOf("ph_totals"), "Attack  +120 Attack bonus  +1%");
+}
+
+TEST_F(SoulTest, ASoulAmongRewardsOpensAPreview) {
+  TipsCtrl::OpenItem({.item_id = 24003});
+  Play("until RoleBagJuHunTips Radiant Tiger Soul");
+  EXPECT_FALSE(IsShown("btn_fenjie"));
+}
+
+}  // namespace
+}  // namespace corvanth
