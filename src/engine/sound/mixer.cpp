@@ -35,8 +35,10 @@ struct Free {
 
 int ToMixVolume(double volume) { return RoundToInt(volume * MIX_MAX_VOLUME); }
 
-SDL_RWops* ReaderOf(const std::string& bytes) {
-  return SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+// The reader stays ours, because the library fails to free one whose bytes it does not recognise.
+std::unique_ptr<SDL_RWops, Free> ReaderOf(const std::string& bytes) {
+  return std::unique_ptr<SDL_RWops, Free>(
+      SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())));
 }
 
 void ReportFailure(const std::string& path, const Result<std::string>& bytes) {
@@ -82,7 +84,7 @@ class SdlMixer : public Mixer {
     if (is_new) {
       const Result<std::string> bytes =
           source == Source::kFile ? ReadFile(path) : library_.Load(path);
-      if (bytes) effect->second.reset(Mix_LoadWAV_RW(ReaderOf(*bytes), SDL_TRUE));
+      if (bytes) effect->second.reset(Mix_LoadWAV_RW(ReaderOf(*bytes).get(), SDL_FALSE));
       if (!effect->second) ReportFailure(path, bytes);
     }
     if (!effect->second) return;
@@ -114,8 +116,7 @@ class SdlMixer : public Mixer {
     music_path_ = loading_path_;
     if (bytes) {
       music_bytes_ = std::move(*bytes);
-      // The library keeps the reader when it does not recognise the bytes, so the reader is ours.
-      music_reader_.reset(ReaderOf(music_bytes_));
+      music_reader_ = ReaderOf(music_bytes_);
       music_.reset(Mix_LoadMUS_RW(music_reader_.get(), SDL_FALSE));
     }
     if (!music_) ReportFailure(music_path_, bytes);
