@@ -23,6 +23,8 @@
 #include "features/inventory/souls/soul_ctrl.h"
 #include "features/login/login_controller.h"
 #include "features/login/perload_ctrl.h"
+#include "features/social/chat/chat_ctrl.h"
+#include "features/social/team/team_ctrl.h"
 #include "framework/time_ctrl.h"
 #include "player/day_counter/day_counter_ctrl.h"
 #include "player/items/bag_ctrl.h"
@@ -30,6 +32,7 @@
 #include "player/settings/setting_ctrl.h"
 #include "player/shop/shop_ctrl.h"
 #include "player/skills/skill_ctrl.h"
+#include "player/society/society_ctrl.h"
 #include "player/task/task_ctrl.h"
 #include "player/vip/vip_ctrl.h"
 #include "ui/notices/sys_msg_ctrl.h"
@@ -77,7 +80,7 @@ constexpr ControllerEntry kControllers[] = {
     {"LingShiCtrl"},
     {"HuaShenCtrl"},
     {"YuHunCtrl"},
-    {"ChatCtrl"},
+    {"ChatCtrl", Make<ChatCtrl>},
     {"ChatWinCtrl"},
     {"AppearanceSuitsCtrl"},
     {"MainuiCtrl", Make<MainuiCtrl>},
@@ -101,7 +104,7 @@ constexpr ControllerEntry kControllers[] = {
     {"ShopCtrl", Make<ShopCtrl>},
     {"MapCtrl", Make<MapCtrl>},
     {"MasterCtrl"},
-    {"SocietyCtrl"},
+    {"SocietyCtrl", Make<SocietyCtrl>},
     {"FlowerCtrl"},
     {"XunbaoCtrl"},
     {"DayCounterCtrl", Make<DayCounterCtrl>},
@@ -272,6 +275,7 @@ constexpr ControllerEntry kControllers[] = {
     {"SoulCtrl", Make<SoulCtrl>},
     {"DragonSoulCtrl", Make<DragonSoulCtrl>},
     {"SealCtrl", Make<SealCtrl>},
+    {"TeamCtrl", Make<TeamCtrl>},
     {"TalentCtrl", Make<TalentCtrl>},
     {"CombatHudCtrl", Make<CombatHudCtrl>},
 };

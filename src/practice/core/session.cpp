@@ -7,11 +7,11 @@ namespace corvanth::practice {
 void Player::Send(MessageRef message) { session.Send(message); }
 
 void Player::Refuse(std::string_view text) {
-  Send(SCSystemMsg{.msg_type = SystemMsgType::kErrorTip, .content = std::string(text)});
+  Send(SCSystemMsg{.msg_type = SYS_MSG_TYPE::SYS_MSG_PERSONAL, .content = std::string(text)});
 }
 
 void Player::Notify(std::string_view text) {
-  Send(SCSystemMsg{.msg_type = SystemMsgType::kFloating, .content = std::string(text)});
+  Send(SCSystemMsg{.msg_type = SYS_MSG_TYPE::SYS_MSG_FLOATING, .content = std::string(text)});
 }
 
 void Player::SendErrNum(int err_num) { Send(SCNoticeNum{.notice_num = err_num}); }

@@ -91,9 +91,26 @@ void SysMsgCtrl::OnNoticeNum(const SCNoticeNum& notice) {
 }
 
 void SysMsgCtrl::OnSystemMsg(const SCSystemMsg& message) {
-  if (message.msg_type == SystemMsgType::kErrorTip) ErrorRemind(message.content);
-  if (message.msg_type == SystemMsgType::kFloating) FloatingLabel(message.content);
-  if (message.msg_type == SystemMsgType::kRolling) RollingEffect(message.content);
+  using enum SYS_MSG_TYPE;
+  switch (message.msg_type) {
+    case SYS_MSG_PERSONAL:
+    case SYS_MSG_CENTER_PERSONAL_NOTICE:
+      ErrorRemind(message.content);
+      break;
+    case SYS_MSG_FLOATING:
+      FloatingLabel(message.content);
+      break;
+    case SYS_MSG_PUBLIC_NOTICE:
+      RollingEffect(message.content);
+      break;
+    case SYS_MSG_ROLL:
+    case SYS_MSG_CENTER_AND_ROLL:
+    case SYS_MSG_SPECIAL_SCENE_CENTER_AND_ROLL:
+      RollingEffect(message.content, GUNDONGYOUXIAN::HEARSAY_TYPE);
+      break;
+    default:
+      break;
+  }
   Fire(SysMsgEventType::SYSTEM_MSG, message);
 }
 

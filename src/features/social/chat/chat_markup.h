@@ -1,0 +1,36 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace corvanth {
+
+class EditBox;
+class Scope;
+
+inline constexpr int kStandardFaceCount = 40;
+inline constexpr int kSpecialFaceCount = 50;
+// A channel line that ends with this announces a red packet.
+inline constexpr std::string_view kChatMarkerSeparator = "||";
+inline constexpr std::string_view kRedPacketMarker = "red";
+
+// A tag's name and fields.
+std::vector<std::string> GetSplitData(std::string_view tag);
+
+// Makes what another client sent safe to show. The well-formed tags that a player may send stay;
+// all else becomes plain words on one line, of bounded length.
+std::string SanitizeChatContent(std::string_view content);
+std::string SanitizeChatName(std::string_view name);
+// "sound_<time>_<role id>_<tenths of a second>.amr", and nothing else.
+bool IsVoiceFileName(std::string_view name);
+
+// For an edit box's return callback: cuts its text to that many characters, and says so.
+void ExamineEditTextNum(EditBox& box, int most_characters);
+// The same after taking out all spaces.
+void ExamineEditNameNum(EditBox& box, int most_characters);
+
+// Special faces, channel marks, and position links that lead there.
+void AddChatTags(Scope& scope);
+
+}  // namespace corvanth

@@ -1,0 +1,17 @@
+#include "features/social/team/team_ctrl.h"
+
+#include "features/hud/mainui_ctrl.h"
+#include "player/society/society_data.h"
+#include "world/scene/scene.h"
+
+namespace corvanth {
+
+TeamCtrl::TeamCtrl() {
+  SceneSeams& seams = Scene::Instance().Seams();
+  scope_ += seams.team_index.Provide([] { return SocietyData::Instance().GetTeamIndex(); });
+  scope_ += seams.is_team_member.Provide(
+      [](int64_t role_id) { return SocietyData::Instance().IsTeamMember(role_id); });
+  scope_ += Bind(OtherEventType::TEAM_INFO_CHANGE, [] { MainuiCtrl::OnTeamInfoChange(); });
+}
+
+}  // namespace corvanth

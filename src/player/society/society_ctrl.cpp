@@ -1,0 +1,43 @@
+#include "player/society/society_ctrl.h"
+
+#include "framework/language.h"
+#include "ui/controls/popup_menu.h"
+#include "ui/notices/sys_msg_ctrl.h"
+
+namespace corvanth {
+
+SocietyCtrl::SocietyCtrl() {
+  RegisterProtocol<SCFriendInfoAck>([this](const SCFriendInfoAck& info) {
+    data_.SetFriendList(info.friend_list);
+    Fire(OtherEventType::FRIEND_LIST_CHANGE);
+  });
+  RegisterProtocol<SCTeamInfo>([this](const SCTeamInfo& team) {
+    data_.SetTeamInfo(team);
+    Fire(OtherEventType::TEAM_INFO_CHANGE);
+  });
+  RegisterProtocol<SCFindRoleByNameRet>(
+      [this](const SCFindRoleByNameRet& answer) { role_found_.Emit(answer); });
+  RegisterProtocol<SCRoleCity>([this](const SCRoleCity& info) { location_.OnRoleCity(info.city); });
+}
+
+Token SocietyCtrl::GetUserInfoByName(std::string name,
+                                     std::function<void(const FoundRole*)> on_answer) {
+  const int request_id = ++last_request_id_;
+  Send(CSFindRoleByName{request_id, std::move(name)});
+  return role_found_.Connect([request_id, on_answer](const SCFindRoleByNameRet& answer) {
+    if (answer.request_id == request_id) on_answer(answer.role ? &*answer.role : nullptr);
+  });
+}
+
+Token SocietyCtrl::OpenFriendListView(const std::function<void(const FriendInfo&)>& on_pick) const {
+  std::vector<MenuEntry> entries;
+  for (const FriendInfo& info : data_.GetFriendList()) {
+    entries.push_back({info.is_online ? info.gamename : Lang("Society", "Offline", info.gamename),
+                       [on_pick, info] { on_pick(info); }});
+  }
+  if (!entries.empty()) return PopupMenu::Ask(std::move(entries));
+  SysMsgCtrl::ErrorRemind(Lang("Society", "NoFriends"));
+  return {};
+}
+
+}  // namespace corvanth
