@@ -4,8 +4,8 @@
 #include "framework/resources/res_path.h"
 #include "framework/tables/config_manager.h"
 #include "framework/tables/scene_config.h"
-#include "ui/render_unit.h"
 #include "ui/notices/sys_msg_ctrl.h"
+#include "ui/render_unit.h"
 #include "ui/text/rich_tags.h"
 #include "ui/widgets/theme.h"
 #include "world/scene/scene.h"
@@ -30,8 +30,7 @@ void GoToPoint(TilePos tile, int scene_id) {
   Scene& scene = Scene::Instance();
   const auto config = ConfigManager::GetSceneConfig<SceneConfig>(scene_id);
   if (!config || !scene.HasMainRole()) return;
-  const bool is_open =
-      scene_id == scene.GetSceneId() || config->scene_type == SceneType::Common;
+  const bool is_open = scene_id == scene.GetSceneId() || config->scene_type == SceneType::Common;
   const TilePos extent = RenderUnit::WorldToLogicXY(config->width, config->height);
   const bool is_on_map = tile.x >= 0 && tile.y >= 0 && tile.x < extent.x && tile.y < extent.y;
   if (!is_open || !is_on_map) return SysMsgCtrl::ErrorRemind(Lang("Chat", "NoWayThere"));
