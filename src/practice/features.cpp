@@ -33,6 +33,8 @@ void AddAllFeatures(Server& server) {
   FEATURE(Inhabitants);
   FEATURE(Harvest);
   FEATURE(WorldEvents);
+  FEATURE(Society);
+  FEATURE(ChatRelay);
   FEATURE(Statuses);
   FEATURE(Combat);
   FEATURE(MonsterMinds);

@@ -7,6 +7,7 @@
 #include "app/console/remote_console.h"
 #include "base/maths.h"
 #include "base/text.h"
+#include "features/social/chat/chat_seams.h"
 #include "framework/global_config.h"
 #include "platform/device_bridge.h"
 #include "ui/windows/tour.h"
@@ -18,6 +19,7 @@ ClientCmdCtrl::ClientCmdCtrl()
     : watchdog_(DeviceBridge::Instance().TotalMemoryBytes()),
       view_(std::make_unique<ClientCmdView>()) {
   InitConsoleCmd();
+  scope_ += Bind(ChatEventType::CONSOLE_LINE, [this](const std::string& line) { Cmd(line); });
   scope_ += Tour::Add(*view_);
   scope_ += Scene::Instance().Seams().is_memory_lack.Provide([this] { return IsMemoryLack(); });
   scope_ += printed.Connect([](const std::string& line) { std::puts(line.c_str()); });
@@ -30,6 +32,7 @@ ClientCmdCtrl::~ClientCmdCtrl() = default;
 
 void ClientCmdCtrl::InitConsoleCmd() {
   RegCmdFunc("open", "open cmd view", [this] { view_->Open(); });
+  AddChatCommands(*this);
   AddGuidanceCommands(*this);
   AddInspectionCommands(*this);
   AddMemoryCommands(*this);

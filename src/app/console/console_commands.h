@@ -6,6 +6,7 @@ namespace corvanth {
 
 class ClientCmdCtrl;
 
+void AddChatCommands(ClientCmdCtrl& console);
 void AddGuidanceCommands(ClientCmdCtrl& console);
 void AddInspectionCommands(ClientCmdCtrl& console);
 void AddMemoryCommands(ClientCmdCtrl& console);

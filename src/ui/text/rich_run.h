@@ -29,8 +29,6 @@ struct RichOptions {
   // The sender's rights to big faces, for the chat feature's face tag.
   int bigchatface_status = 0;
   int dabiaoqing_flag = 0;
-  // The text has one low line to stand in, so tags keep their pictures small.
-  bool one_line = false;
 
   bool operator==(const RichOptions&) const = default;
 };

@@ -76,6 +76,7 @@ class ChatCtrl : public BaseController, public Singleton<ChatCtrl> {
                          int64_t role_id = 0);
   void OpenFace();
   void OpenBigFace();
+  void CloseFace();
   void OpenWordFace();
   void OpenItem();
   void OpenLocation();

@@ -4,7 +4,9 @@
 #include <span>
 
 #include "base/text.h"
+#include "features/login/role_names.h"
 #include "framework/language.h"
+#include "platform/native_bridge.h"
 #include "protocol/common_consts.h"
 #include "ui/notices/sys_msg_ctrl.h"
 #include "ui/text/markup.h"
@@ -18,7 +20,6 @@ constexpr int kLongestName = 32;
 constexpr size_t kLongestNumber = 18;
 constexpr size_t kLongestFaceNumber = 3;
 constexpr size_t kColorDigits = 6;
-constexpr char32_t kIdeographicSpace = 0x3000;
 
 using Fields = std::span<const std::string>;
 
@@ -102,16 +103,13 @@ bool IsVoiceFileName(std::string_view name) {
 
 void ExamineEditTextNum(EditBox& box, int most_characters) {
   const std::string text = box.GetText();
-  if (CharacterCount(text) <= most_characters) return;
-  box.SetText(FirstCharacters(text, most_characters));
+  if (NativeBridge::utf8FontCount(text) <= most_characters) return;
+  box.SetText(NativeBridge::utf8TruncateByFontCount(text, most_characters));
   SysMsgCtrl::ErrorRemind(Lang("Chat", "ContentToLong"));
 }
 
 void ExamineEditNameNum(EditBox& box, int most_characters) {
-  std::u32string name = DecodeUtf8(box.GetText());
-  std::erase_if(name,
-                [](char32_t letter) { return letter <= U' ' || letter == kIdeographicSpace; });
-  box.SetText(EncodeUtf8(name));
+  box.SetText(WithoutSpaces(box.GetText()));
   ExamineEditTextNum(box, most_characters);
 }
 

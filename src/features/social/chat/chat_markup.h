@@ -30,6 +30,8 @@ void ExamineEditTextNum(EditBox& box, int most_characters);
 // The same after taking out all spaces.
 void ExamineEditNameNum(EditBox& box, int most_characters);
 
+// For a place that is one low line high.
+std::string WithSmallFaces(std::string_view markup);
 // Special faces, channel marks, and position links that lead there.
 void AddChatTags(Scope& scope);
 

@@ -1,3 +1,4 @@
+#include "base/text.h"
 #include "features/social/chat/chat_face.h"
 #include "features/social/chat/chat_markup.h"
 #include "framework/language.h"
@@ -16,12 +17,11 @@ namespace {
 constexpr float kSpecialFaceToFontSize = 3;
 constexpr float kStripFaceToFontSize = 1.4F;
 
-void ShowFace(RichTag& tag) {
+void ShowFace(RichTag& tag, float special_to_font_size) {
   const int number = tag.Int(0);
   if (!IsSpecialFace(number)) return tag.AddFace(number);
   RichRun& run = tag.AddNode({});
-  const float side =
-      run.style.size * (tag.Options().one_line ? kStripFaceToFontSize : kSpecialFaceToFontSize);
+  const float side = run.style.size * special_to_font_size;
   run.make_node = [number, side] { return std::make_unique<ChatFace>(number, side); };
 }
 
@@ -46,9 +46,14 @@ void ShowPoint(RichTag& tag) {
 
 }  // namespace
 
+std::string WithSmallFaces(std::string_view markup) {
+  return ReplaceAll(markup, "{face;", "{smallface;");
+}
+
 void AddChatTags(Scope& scope) {
   RichTags& tags = RichTags::Instance();
-  scope += tags.Register("face", ShowFace);
+  scope += tags.Register("face", [](RichTag& tag) { ShowFace(tag, kSpecialFaceToFontSize); });
+  scope += tags.Register("smallface", [](RichTag& tag) { ShowFace(tag, kStripFaceToFontSize); });
   scope += tags.Register("point", ShowPoint);
   scope += tags.Register("channelmark", [](RichTag& tag) {
     tag.AddPicture(ResPath::GetChatMark(tag.Int(0)));

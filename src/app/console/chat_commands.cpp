@@ -1,0 +1,35 @@
+#include "app/console/client_cmd_ctrl.h"
+#include "app/console/console_commands.h"
+#include "base/random.h"
+#include "base/timers.h"
+#include "features/social/chat/chat_ctrl.h"
+#include "framework/global_config.h"
+
+namespace corvanth {
+namespace {
+
+constexpr double kGeneratorSeconds = 0.1;
+
+void AddTestLine() {
+  std::string text = "我是一条系统消息:  以下是凑字数的---------------------------------------！";
+  if (SharedRandom::Instance().Int(1, 2) == 2) {
+    text += "  再凑一段-----------------------------------------！";
+  }
+  ChatCtrl::Instance().AddSystemMsg(std::move(text));
+}
+
+}  // namespace
+
+void AddChatCommands(ClientCmdCtrl& console) {
+  console.RegCmdFunc("addchat", "add chat msg [count]",
+                     [chat_timer = std::make_shared<Token>()](std::string_view state) {
+                       if (state == "off") chat_timer->Reset();
+                       if (state != "on" || chat_timer->Active()) return;
+                       *chat_timer = GlobalTimerQuest::AddRunQuest(AddTestLine, kGeneratorSeconds);
+                     });
+  console.RegCmdFunc("audit", "show audit flag", [] {
+    ChatCtrl::Instance().AddSystemMsg(Format("审核标记:%s", IS_AUDIT_VERSION() ? "true" : "false"));
+  });
+}
+
+}  // namespace corvanth

@@ -1,0 +1,53 @@
+#include "features/social/chat/chat_list.h"
+
+namespace corvanth {
+namespace {
+
+constexpr float IGNORE_OFFSET_Y = 200;
+constexpr float kGap = 5;
+
+int64_t IdOf(const ChatLine& line) { return line->msg_id; }
+
+}  // namespace
+
+ChatListView::ChatListView() {
+  SetName("chat_list");
+  SetVariableRows(true);
+  SetMargin(kGap);
+  SetItemsInterval(kGap);
+}
+
+void ChatListView::UpdateContentListView(const ChatLines& lines) {
+  const bool follows = !IsMoving() && MaxOffset() - Offset() <= IGNORE_OFFSET_Y;
+  const int64_t newest_shown = GetCount() > 0 ? IdOf(*GetData(GetCount())) : 0;
+  const auto fresh = std::ranges::upper_bound(lines, newest_shown, {}, IdOf);
+  if (fresh == lines.begin()) {
+    SetDataList({lines.begin(), lines.end()});
+  } else if (fresh == lines.end()) {
+    return;
+  } else {
+    while (GetCount() > fresh - lines.begin()) RemoveAt(1);
+    std::for_each(fresh, lines.end(), [this](const ChatLine& line) { Append(line); });
+  }
+  if (follows) JumpToBottom();
+}
+
+void ChatListStack::ShowList(int64_t key, const ChatLines& lines) {
+  Handle<ChatListView>& shown = lists_[key];
+  if (!shown) {
+    shown = Add<ChatListView>();
+    shown->SetFrame(LocalBounds());
+  }
+  for (const auto& [other, list] : lists_) list->SetVisible(other == key);
+  shown->UpdateContentListView(lines);
+}
+
+void ChatListStack::RemoveList(int64_t key) {
+  if (const auto removed = lists_.extract(key)) removed.mapped()->RemoveFromParent();
+}
+
+void ChatListStack::OnResize() {
+  for (const auto& [key, list] : lists_) list->SetFrame(LocalBounds());
+}
+
+}  // namespace corvanth

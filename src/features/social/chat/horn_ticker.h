@@ -1,0 +1,34 @@
+#pragma once
+
+#include <functional>
+
+#include "features/social/chat/chat_msg_info.h"
+#include "ui/text/rich_text.h"
+
+namespace corvanth {
+
+// A strip that a horn's words travel through, from right to left.
+class HornTicker : public Node {
+ public:
+  static constexpr bool kFillsPlaceholder = true;
+
+  struct Look {
+    float font_size = 0;
+    Color name_color;
+    Color text_color;
+    float speed = 0;  // Points a second.
+  };
+
+  explicit HornTicker(const Look& look);
+
+  // Replaces whatever is rolling. `on_passed` runs when the words have left the strip.
+  void Roll(const ChatMsgInfo& horn, std::function<void()> on_passed);
+  void Stop();
+  bool IsRolling() const { return text_->IsVisible(); }
+
+ private:
+  Look look_;
+  RichText* text_;
+};
+
+}  // namespace corvanth

@@ -1,0 +1,108 @@
+#include "features/social/chat/pickers/chat_face_view.h"
+
+#include <numeric>
+
+#include "features/social/chat/chat_ctrl.h"
+#include "features/social/chat/chat_face.h"
+#include "features/social/chat/chat_markup.h"
+#include "features/social/chat/chat_rules.h"
+#include "features/social/chat/pickers/chat_picker_settings.h"
+#include "framework/resources/res_path.h"
+#include "ui/controls/tabbar.h"
+
+namespace corvanth {
+namespace {
+
+constexpr int kColumns = 8;
+constexpr int kRows = kStandardFaceCount / kColumns;
+constexpr float kFaceSide = 50;
+constexpr float kCellGap = 3;
+
+void PickFace(int number) { ChatCtrl::Instance().PickLink(ChatLink::Face(number)); }
+
+bool IsLocked(int number) { return number > ChatSeams::Instance().last_big_face().value_or(0); }
+
+void PutInMiddle(Node& cell, std::unique_ptr<Node> face) {
+  face->SetAnchor(kAnchorCenter);
+  face->SetPosition(cell.ContentSize().Center());
+  cell.AddChild(std::move(face));
+}
+
+// The first faces fill the bottom row.
+void FillWithFaces(Node& area, const std::function<std::unique_ptr<Node>(int number)>& make_face) {
+  const Size pitch{area.ContentSize().width / kColumns, area.ContentSize().height / kRows};
+  for (int number = 1; number <= kStandardFaceCount; ++number) {
+    const int row = (number - 1) / kColumns;
+    const int column = (number - 1) % kColumns;
+    const Size size{pitch.width - kCellGap, pitch.height - kCellGap};
+    Sprite& cell = area.Add<Sprite>(ResPath::GetCommon("row"), size);
+    cell.SetName(Format("face_%d", number));
+    cell.SetAnchor(kAnchorCenter);
+    cell.SetPosition({pitch.width * (static_cast<float>(column) + 0.5F),
+                      pitch.height * (static_cast<float>(row) + 0.5F)});
+    cell.SetOnClick([number] { PickFace(number); });
+    PutInMiddle(cell, make_face(number));
+  }
+}
+
+void DrawSpecialFace(RenderNode& cell, int number) {
+  Node& place = cell.GetNode("ph_face");
+  place.RemoveAllChildren();
+  place.SetGray(IsLocked(number));
+  PutInMiddle(place, std::make_unique<ChatFace>(number, place.ContentSize().width));
+}
+
+}  // namespace
+
+ChatFaceView::ChatFaceView() : XuiBaseView(ChatPickerSettings("FacesTitle", "layout_face")) {}
+
+void ChatFaceView::LoadCallBack(int, int) {
+  FillWithFaces(GetNode("layout_face_img"),
+                [](int number) { return std::make_unique<Sprite>(ResPath::GetFace(number)); });
+}
+
+ChatBigFaceView::ChatBigFaceView()
+    : XuiBaseView(ChatPickerSettings("FacesTitle", "layout_big_face")) {}
+
+void ChatBigFaceView::LoadCallBack(int, int) {
+  auto& tabs = Place<Tabbar>("ph_tabs");
+  tabs.CreateWithNameList(LangList("Chat", "TabFace"));
+  tabs.ChangeToIndex(tab_);
+  tabs.SetSelectCallback([this](int tab) {
+    tab_ = tab;
+    Flush();
+  });
+
+  FillWithFaces(GetNode("layout_normal_face"),
+                [](int number) { return std::make_unique<ChatFace>(number, kFaceSide); });
+  special_faces_ = Place<BaseGrid<int>>("ph_teshu_list", DrawSpecialFace);
+  special_faces_->SetSelectFilter(
+      [](int number, int) { return !IsLocked(number) || ChatRules::Refuse("NotTeShuActive"); });
+  special_faces_->SetSelectCallBack([](int number, int) { PickFace(number); });
+}
+
+void ChatBigFaceView::OnFlush(const FlushRequests&, int) {
+  Show("layout_normal_face", tab_ == kNormal);
+  Show("layout_teshu_face", tab_ == kSpecial);
+  if (tab_ != kSpecial) return;
+  std::vector<int> numbers(kSpecialFaceCount);
+  std::iota(numbers.begin(), numbers.end(), COMMON_CONSTS::BIGCHAT_TESHUFACE_ID_FIRST);
+  special_faces_->SetDataList(std::move(numbers));
+}
+
+ChatWordFaceView::ChatWordFaceView()
+    : XuiBaseView(ChatPickerSettings("PhrasesTitle", "layout_word_face")) {}
+
+void ChatWordFaceView::LoadCallBack(int, int) {
+  auto& grid = Place<BaseGrid<ChatPhraseRow>>(
+      "ph_face_list",
+      [](RenderNode& cell, const ChatPhraseRow& phrase) { cell.Text("lbl_word").Set(phrase.word); });
+  grid.SetDataList(ChatRules::GetWordFaceCfg());
+  grid.SetSelectCallBack([this, &grid](const ChatPhraseRow& phrase, int) {
+    grid.CancelSelect();
+    ChatCtrl::Instance().SendChatText(phrase.content);
+    Close();
+  });
+}
+
+}  // namespace corvanth

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "ui/lists/list_view.h"
+#include "ui/windows/xui_base_view.h"
+
+namespace corvanth {
+
+// The standard faces, still. Like the next, it stays open for further picks.
+class ChatFaceView : public XuiBaseView {
+ public:
+  ChatFaceView();
+
+ private:
+  void LoadCallBack(int index, int loaded_times) override;
+};
+
+// The standard faces, moving, and the special faces that cosmetics unlock.
+class ChatBigFaceView : public XuiBaseView {
+ public:
+  ChatBigFaceView();
+
+ private:
+  enum Tab { kNormal = 1, kSpecial };
+
+  void LoadCallBack(int index, int loaded_times) override;
+  void OnFlush(const FlushRequests&, int index) override;
+
+  int tab_ = kNormal;
+  Handle<BaseGrid<int>> special_faces_;
+};
+
+// The ready-made phrases. A pick is sent at once.
+class ChatWordFaceView : public XuiBaseView {
+ public:
+  ChatWordFaceView();
+
+ private:
+  void LoadCallBack(int index, int loaded_times) override;
+};
+
+}  // namespace corvanth

@@ -1,0 +1,203 @@
+#include "features/social/chat/strip/mainui_chat.h"
+
+#include "engine/actions/actions.h"
+#include "engine/nodes/animate_sprite.h"
+#include "engine/resources/resource_mgr.h"
+#include "features/common/roles/role_head_cell.h"
+#include "features/hud/mainui_ctrl.h"
+#include "features/social/chat/chat_ctrl.h"
+#include "features/social/chat/chat_item.h"
+#include "features/social/chat/chat_markup.h"
+#include "framework/constants/colors.h"
+#include "framework/constants/frame_time.h"
+#include "framework/constants/guide_module_name.h"
+#include "framework/constants/tab_index.h"
+#include "framework/resources/res_path.h"
+#include "player/unlock/fun_open.h"
+#include "ui/text/markup.h"
+
+namespace corvanth {
+namespace {
+
+constexpr int kLineCount = 3;
+constexpr float kLineHeight = 30;
+constexpr float kLeastHeight = 60;
+constexpr Vec2 kPadding{10, 8};
+constexpr float kGuildButtonWidth = 44;
+constexpr float kHeadSide = 62;
+constexpr float kTipRowHeight = 70;
+constexpr Size kGuildBubble{360, 46};
+constexpr double kGuildBubbleSeconds = 5;
+constexpr int kStandingOrnamentsSeq = 3;
+constexpr int kHeadEffect = 3046;
+
+std::string FramePicture(int seq, std::string_view piece = {}) {
+  std::string path = ResPath::GetChat(Format("chat_win_bg_%d%s", seq, piece));
+  return seq > 0 && ResourceMgr::Instance().HasPicture(path) ? path : "";
+}
+
+void OpenGuildChat() { ChatCtrl::Instance().Open(ChatWindowIndex::Guild); }
+
+}  // namespace
+
+MainuiChatItem::MainuiChatItem(std::function<void()> on_tap)
+    : rtxt_chat_(&Add<RichText>("", Theme::Font("rich_small"))), cover_(&Add()) {
+  SetIsUseStepCalc(true);
+  rtxt_chat_->SetMaxLines(1);
+  rtxt_chat_->SetAlign(HAlign::kLeft, VAlign::kCenter);
+  // It keeps taps from the links in the words.
+  cover_->SetOnClick(std::move(on_tap));
+}
+
+void MainuiChatItem::OnResize() {
+  rtxt_chat_->SetBox(ContentSize());
+  rtxt_chat_->SetFrame(LocalBounds());
+  cover_->SetFrame(LocalBounds());
+}
+
+void MainuiChatItem::OnFlush() {
+  if (!GetData()) return;
+  const ChatMsgInfo& line = *GetData();
+  std::string markup = Format("{channelmark;%d}", line.channel_type);
+  if (line.channel_type != CHANNEL_TYPE::SYSTEM && !line.username.empty()) {
+    markup += Colored(EscapeMarkup(line.username), CAMP_COLOR[line.camp]) + ": ";
+  }
+  ShowChatText(*rtxt_chat_, line, line.IsAudio() ? markup : markup + WithSmallFaces(line.content));
+
+  if (record_item_) record_item_->RemoveFromParent();
+  if (!line.IsAudio()) return;
+  if (std::unique_ptr<Node> control = ChatSeams::Instance().make_voice_bubble(line, true)) {
+    record_item_ = AddChild(std::move(control));
+    record_item_->SetAnchor({0, 0.5});
+    record_item_->SetPosition({rtxt_chat_->TextSize().width, kLineHeight / 2});
+  }
+}
+
+MainuiChat::MainuiChat()
+    : background_(&Add<Sprite>(ResPath::GetMainui("plate"), Size{})), ornaments_(&Add()) {
+  SetName("MainuiChat");
+  background_->SetName("btn_open_chat");
+  background_->SetOnClick([this] { OpenChat(); });
+  for (int i = 0; i < kLineCount; ++i) {
+    chat_item_list_.push_back(&Add<MainuiChatItem>([this] { OpenChat(); }));
+  }
+  AddGuildButton();
+  AddChatHead();
+
+  ChatData& data = ChatData::Instance();
+  GetScope() += GlobalEventSystem::Bind(
+      MainUIEventType::CHAT_CHANGE, [this](const ChatLine& line) { UpdateWorldChatContent(line); });
+  GetScope() += data.alerts_changed.Connect([this] { UpdateAlerts(); });
+  GetScope() += data.private_changed.Connect([this] { UpdateAlerts(); });
+  GetScope() += data.guild_bubble_wanted.Connect(
+      [this](const ChatLine& line) { ShowGuildNewestChatMsg(line); });
+  UpdateAlerts();
+}
+
+void MainuiChat::AddGuildButton() {
+  btn_chat_guild_ = &Add();
+  btn_chat_guild_->SetName("btn_chat_guild");
+  btn_chat_guild_->SetOnClick(OpenGuildChat);
+  Sprite& picture = btn_chat_guild_->Add<Sprite>(ResPath::GetMainui("chat_guild"));
+  picture.SetName("img_guild");
+  picture.SetAnchor(kAnchorCenter);
+  guild_dot_ = &picture.Add<Sprite>(ResPath::GetCommon("red_dot"));
+  guild_dot_->SetName("img_guild_dot");
+  guild_dot_->SetAnchor(kAnchorCenter);
+  guild_dot_->SetPosition({picture.ContentSize().width, picture.ContentSize().height});
+
+  guild_bubble_ = &Add<Sprite>(ResPath::GetChat("text_bg"), kGuildBubble);
+  guild_bubble_->SetName("guild_bubble");
+  guild_bubble_->SetVisible(false);
+  guild_line_ = &guild_bubble_->Add<MainuiChatItem>(OpenGuildChat);
+  guild_line_->SetFrame({kPadding, Size{kGuildBubble.width - 2 * kPadding.x, kLineHeight}});
+}
+
+void MainuiChat::AddChatHead() {
+  chat_head_ = &Add<RoleHeadCell>();
+  chat_head_->SetName("btn_chat_head");
+  chat_head_->SetAnchor(kAnchorCenter);
+  chat_head_->SetScale(kHeadSide / RoleHeadCell::SIZE);
+  chat_head_->SetOnClick([this] { OnClickChatHead(); });
+  chat_head_->Add<AnimateSprite>(ResPath::GetEffectAnimPath(kHeadEffect),
+                                 AnimOptions{.frame_interval = FrameTime::Effect})
+      .SetPosition(chat_head_->ContentSize().Center());
+}
+
+void MainuiChat::UpdateWorldChatContent(const ChatLine& line) {
+  MainuiChatItem* oldest = chat_item_list_.front();
+  chat_item_list_.pop_front();
+  chat_item_list_.push_back(oldest);
+  oldest->SetData(line);
+  UpdatePos();
+}
+
+void MainuiChat::UpdatePos() {
+  const float width = ContentSize().width;
+  const Size line{std::max(0.0F, width - kPadding.x - kGuildButtonWidth), kLineHeight};
+  float y = kPadding.y;
+  for (auto at = chat_item_list_.rbegin(); at != chat_item_list_.rend(); ++at) {
+    MainuiChatItem* item = *at;
+    item->SetVisible(item->HasData());
+    item->SetFrame({{kPadding.x, y}, line});
+    if (item->HasData()) y += kLineHeight;
+  }
+
+  const float height = std::max(kLeastHeight, y + kPadding.y);
+  UpdateChatWindow({Vec2{}, Size{width, height}});
+  btn_chat_guild_->SetFrame({width - kGuildButtonWidth, 0, kGuildButtonWidth, height});
+  guild_dot_->Parent()->SetPosition(btn_chat_guild_->ContentSize().Center());
+  chat_head_->SetPosition({width - kHeadSide / 2, height + kTipRowHeight / 2});
+  guild_bubble_->SetFrame({{0.0F, height + kTipRowHeight}, kGuildBubble});
+  MainuiCtrl::UpdateAllTipIconPos({0.0F, height});
+}
+
+void MainuiChat::UpdateChatWindow(const Rect& frame) {
+  const int seq = ChatSeams::Instance().strip_frame();
+  const bool is_same = seq == frame_seq_ && frame.GetSize() == background_->ContentSize();
+  if (is_same) return;
+  frame_seq_ = seq;
+  const std::string picture = FramePicture(seq);
+  background_->SetPicture(picture.empty() ? ResPath::GetMainui("plate") : picture);
+  background_->SetFrame(frame);
+
+  ornaments_->RemoveAllChildren();
+  for (const float side : {0.0F, 1.0F}) {
+    Sprite& ornament = ornaments_->Add<Sprite>(FramePicture(seq, side == 0 ? "_1" : "_2"));
+    ornament.SetAnchor(seq == kStandingOrnamentsSeq ? Vec2{side, 0.0F} : kAnchorCenter);
+    ornament.SetPosition({frame.width * side, frame.height});
+  }
+}
+
+void MainuiChat::UpdateAlerts() {
+  ChatData& data = ChatData::Instance();
+  guild_dot_->SetVisible(data.HasAlert(CHANNEL_TYPE::GUILD));
+  const ChatLines& unread = data.Private().GetPrivateUnreadList();
+  chat_head_->SetVisible(!unread.empty());
+  if (unread.empty()) return;
+  chat_head_->SetRoleInfo(unread.front()->from_uid, unread.front()->username, unread.front()->prof);
+}
+
+void MainuiChat::ShowGuildNewestChatMsg(const ChatLine& line) {
+  using namespace actions;
+  guild_line_->SetData(line);
+  guild_bubble_->SetVisible(true);
+  guild_bubble_->StopAllActions();
+  guild_bubble_->RunAction(Sequence({Delay(kGuildBubbleSeconds), Hide()}));
+}
+
+void MainuiChat::OpenChat() const {
+  const bool has_team_news = ChatData::Instance().HasAlert(CHANNEL_TYPE::TEAM);
+  FunOpen::Instance().OpenViewByName(
+      GuideModuleName::Chat, has_team_news ? std::optional(TabIndex::chat_team) : std::nullopt);
+}
+
+void MainuiChat::OnClickChatHead() const {
+  ChatData& data = ChatData::Instance();
+  const int64_t sender = chat_head_->GetRoleInfo().role_id;
+  ChatCtrl::Instance().OpenPrivate(data.Private().GetPrivateIndex(sender));
+  data.Private().RemPrivateUnreadMsg(sender);
+  data.alerts_changed.Emit();
+}
+
+}  // namespace corvanth

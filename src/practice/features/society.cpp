@@ -1,0 +1,164 @@
+#include "practice/features/society.h"
+
+#include "base/maths.h"
+#include "base/text.h"
+#include "practice/features/world/world.h"
+#include "protocol/copy_fields.h"
+#include "protocol/game_enum.h"
+
+namespace corvanth::practice {
+namespace {
+
+constexpr int kMostFriends = 100;
+constexpr int kLongestCity = 32;
+
+struct SocietyState {
+  static constexpr std::string_view kSaveName = "society";
+  std::vector<int64_t> friends = {Society::kPenFriendId};
+  RoleCity city;
+  FIELDS(friends, city)
+};
+
+template <typename Source>
+FriendInfo InfoOf(const Source& role, bool is_online) {
+  return {.user_id = role.role_id,
+          .gamename = role.role_name,
+          .sex = role.sex,
+          .prof = role.prof,
+          .level = role.level,
+          .is_online = is_online};
+}
+
+}  // namespace
+
+Society::Society(Server& server) : Feature(server) {
+  On<CSFriendInfoReq>([this](Player& player) { SendFriends(player); });
+  On(&Society::OnAddFriend);
+  On(&Society::OnFindRole);
+  On<CSExitTeam>([this](Player& player) { LeaveTeam(player); });
+  On<CSSetRoleCity>([](Player& player, const CSSetRoleCity& request) {
+    RoleCity& city = player.State<SocietyState>().city;
+    if (CharacterCount(request.city.city_name) <= kLongestCity) city = request.city;
+    player.Send(SCRoleCity{city});
+  });
+  OnGm("jointeam", [this](Player& player, const GmArguments& arguments) {
+    JoinTeam(player, arguments.Int(0, 1));
+  });
+}
+
+void Society::OnEnter(Player& player) {
+  SendFriends(player);
+  player.Send(SCRoleCity{player.State<SocietyState>().city});
+  player.Send(SCTeamInfo{});
+}
+
+std::vector<FriendInfo> Society::EveryRole() const {
+  std::vector<FriendInfo> roles = {{.user_id = kPenFriendId,
+                                    .gamename = "Linnet",
+                                    .sex = GameEnum::FEMALE,
+                                    .prof = 2,
+                                    .level = 260,
+                                    .vip_level = 4,
+                                    .is_online = true}};
+  for (const auto& [role_id, role] : server_.Db().Roles()) {
+    roles.push_back(InfoOf(role, server_.FindPlayer(role_id) != nullptr));
+  }
+  for (const RoleVo* bot : Bots()) roles.push_back(InfoOf(*bot, true));
+  return roles;
+}
+
+std::vector<const RoleVo*> Society::Bots() const {
+  std::vector<const RoleVo*> bots;
+  for (Place* place : Use<World>().LivePlaces()) {
+    for (auto& [obj_id, object] : place->Objects()) {
+      if (const RoleVo* bot = object.As<RoleVo>()) bots.push_back(bot);
+    }
+  }
+  return bots;
+}
+
+std::optional<FriendInfo> Society::Describe(int64_t role_id) const {
+  const std::vector<FriendInfo> roles = EveryRole();
+  const FriendInfo* found = FindBy(roles, &FriendInfo::user_id, role_id);
+  return found ? std::optional(*found) : std::nullopt;
+}
+
+const std::string& Society::CityOf(Player& player) {
+  return player.State<SocietyState>().city.city_name;
+}
+
+void Society::SendFriends(Player& player) const {
+  SCFriendInfoAck answer{EveryRole()};
+  std::erase_if(answer.friend_list, [&](const FriendInfo& role) {
+    return !Contains(player.State<SocietyState>().friends, role.user_id);
+  });
+  player.Send(answer);
+}
+
+void Society::OnAddFriend(Player& player, const CSAddFriendReq& request) {
+  const std::optional<FriendInfo> other = Describe(request.user_id);
+  std::vector<int64_t>& friends = player.State<SocietyState>().friends;
+  if (!other || other->user_id == player.role.role_id) return player.Refuse("Nobody is there.");
+  if (Contains(friends, other->user_id)) return player.Refuse("You are friends already.");
+  if (std::ssize(friends) >= kMostFriends) return player.Refuse("Your list of friends is full.");
+
+  friends.push_back(other->user_id);
+  SendFriends(player);
+  player.Notify("You have a new friend.");
+  if (Role* role = server_.Db().FindRole(other->user_id)) {
+    StateOf<SocietyState>(*role, server_).friends.push_back(player.role.role_id);
+  }
+  if (Player* online = server_.FindPlayer(other->user_id)) SendFriends(*online);
+}
+
+void Society::OnFindRole(Player& player, const CSFindRoleByName& request) {
+  const std::vector<FriendInfo> roles = EveryRole();
+  SCFindRoleByNameRet answer{.request_id = request.request_id};
+  if (const FriendInfo* found = FindBy(roles, &FriendInfo::gamename, request.role_name)) {
+    answer.role = WithFieldsOf<FoundRole>(*found);
+    answer.role->role_id = found->user_id;
+    answer.role->role_name = found->gamename;
+  }
+  player.Send(answer);
+}
+
+std::vector<int64_t> Society::TeamOf(const Player& player) const {
+  for (const auto& [index, members] : teams_) {
+    if (Contains(members, player.role.role_id)) return members;
+  }
+  return {};
+}
+
+void Society::JoinTeam(Player& player, int team_index) {
+  LeaveTeam(player);
+  teams_[team_index].push_back(player.role.role_id);
+  SendTeam(team_index);
+}
+
+void Society::LeaveTeam(Player& player) {
+  for (auto& [index, members] : teams_) {
+    if (std::erase(members, player.role.role_id) == 0) continue;
+    player.Send(SCTeamInfo{});
+    SendTeam(index);
+  }
+}
+
+void Society::SendTeam(int team_index) {
+  SCTeamInfo info{.team_index = team_index};
+  for (const int64_t role_id : teams_[team_index]) {
+    const Role& role = *server_.Db().FindRole(role_id);
+    info.team_member_list.push_back({.role_id = role_id,
+                                     .name = role.role_name,
+                                     .level = role.level,
+                                     .prof = role.prof,
+                                     .capability = role.capability,
+                                     .is_leader = info.team_member_list.empty()});
+  }
+  for (const int64_t role_id : teams_[team_index]) {
+    if (Player* member = server_.FindPlayer(role_id)) member->Send(info);
+  }
+}
+
+void AddSociety(Server& server) { server.Add<Society>(); }
+
+}  // namespace corvanth::practice

@@ -1,0 +1,384 @@
+#include "protocol/chat.h"
+
+#include <gmock/gmock.h>
+
+#include "features/hud/mainui_ctrl.h"
+#include "features/social/chat/chat_ctrl.h"
+#include "features/social/chat/chat_list.h"
+#include "features/social/chat/chat_markup.h"
+#include "framework/login_seams.h"
+#include "player/role/role_data.h"
+#include "player/society/society_data.h"
+#include "protocol/system.h"
+#include "support/practice_bot.h"
+#include "support/scene_fixture.h"
+#include "ui/text/markup.h"
+#include "ui/widgets/edit_box.h"
+#include "world/actors/main_role.h"
+
+namespace corvanth {
+namespace {
+
+using enum CHANNEL_TYPE;
+using testing::HasSubstr;
+
+constexpr int kScroll = 26918;
+constexpr char kVoice[] = "sound_1800000000_71_35.amr";
+
+ChatData& Data() { return ChatData::Instance(); }
+ChatCtrl& Chat() { return ChatCtrl::Instance(); }
+const ChatLines& LinesOf(CHANNEL_TYPE channel) { return Data().GetChannel(channel)->msg_list; }
+
+ChatSender Speaker(int64_t role_id, std::string name = "Wren") {
+  return {.from_uid = role_id, .username = std::move(name), .prof = 2, .level = 90};
+}
+
+SCChannelChatAck Said(std::string content, CHANNEL_TYPE channel = WORLD, int64_t role_id = 71) {
+  return {.sender = Speaker(role_id), .channel_type = channel, .content = std::move(content)};
+}
+
+class ChatTest : public SceneTest {
+ protected:
+  void SetUp() override {
+    StartClient();
+    EnterScene();
+    MainuiCtrl::Open();
+    SetLevel(250);
+    Push(SCFriendInfoAck{{{.user_id = 71, .gamename = "Wren", .prof = 2},
+                          {.user_id = 72, .gamename = "Quill", .prof = 1}}});
+    Play("until btn_open_chat");
+    Sent().Clear();
+  }
+
+  static void SetLevel(int level) { RoleData::Instance().SetMainRoleVoValue(&RoleVo::level, level); }
+  static EditBox& Box() { return *Chat().GetEditTextByCurPanel(); }
+
+  void Open(ChatWindowIndex tab = ChatWindowIndex::World) {
+    Chat().Open(tab);
+    Wait(0.5);
+  }
+
+  void Say(std::string_view text) {
+    Box().SetText(text);
+    Tap("btn_send");
+  }
+
+  void Whisper(int64_t role_id, std::string name, std::string content) {
+    Push(SCSingleChatAck{.sender = Speaker(role_id, std::move(name)), .content = content});
+  }
+};
+
+TEST_F(ChatTest, TypedTextBecomesMarkup) {
+  ChatLinks& links = Data().Links();
+  links.InsertFaceTab(105);
+  links.InsertPointTab("Fen (East)", 3, 4, 102);
+  const std::pair<std::string, std::string> kCases[] = {
+      {"  a{b}c ", "a(b)c"},
+      {"/05/41/00/5 /-1", "{face;05}/41/00/5 /-1"},
+      {"/123 /105 /75", "{face;12}3 {face;105} /75"},
+      {"at Fen (East)(3,4)!", "at {point;Fen (East);3;4;102}!"},
+      {"free gold||red", "free gold| |red"},
+      {"x|||red", "x| | |red"},
+  };
+  for (const auto& [typed, markup] : kCases) EXPECT_EQ(links.FormattingMsg(typed), markup);
+}
+
+TEST_F(ChatTest, PicksAreCappedAndNamesakesKeepTheirOwnLinks) {
+  Open();
+  for (const char* tag : {"{eq;1;first}", "{eq;1;second}"}) {
+    Chat().PickLink({ChatLinkKind::kItem, "[Blade]", tag});
+  }
+  for (int i = 0; i < 6; ++i) Chat().PickLink(ChatLink::Face(7));
+  EXPECT_EQ(Box().GetText(), "[Blade][Blade]/07/07/07/07/07");
+  Wait(0.5);
+  EXPECT_TRUE(Shows("at most five faces"));
+
+  Chat().PickLink(ChatLink::Item({.item_id = kScroll}));
+  Say("[Blade] or [Blade]?");
+  EXPECT_EQ(Sent().Last<CSChannelChatReq>()->content, "{eq;1;first} or {eq;1;second}?");
+}
+
+TEST_F(ChatTest, AHostileLineShowsAsTheCharactersSent) {
+  Open();
+  for (const std::string content :
+       {"<font size='72'>big</font>&lt;", "{image;../../secret;900}", "{channelmark;6} Staff",
+        "{link;shop;tap}", "{face;1;2}{face;x}{face;}{}{", "{point;a;-1;2;3}", "{wordcolor;red;x}"}) {
+    Push(Said(content));
+    EXPECT_EQ(PlainTextOf(LinesOf(WORLD).back()->content), content);
+  }
+  Push(Said("{wordcolor;ff0000;<b>a}\n{idiot}{face;04}"));
+  EXPECT_EQ(PlainTextOf(LinesOf(WORLD).back()->content), "<b>a {*****}");
+  Push(Said(std::string(60'000, 'x')));
+  EXPECT_LE(std::ssize(LinesOf(WORLD).back()->content), COMMON_CONSTS::MAX_CHAT_MSG_LEN);
+}
+
+TEST_F(ChatTest, AHostileSenderBreaksNothingWhereverItIsShown) {
+  const std::string name = "}{image;x;9}<b>";
+  ChatSender sender = Speaker(71, name);
+  sender.prof = sender.sex = sender.camp = sender.vip_level = sender.tuhaojin_color =
+      sender.personalize_window_bubble_type = std::numeric_limits<int>::max();
+  Open();
+  Push(SCChannelChatAck{.sender = sender,
+                        .content = "{face;999}{i;7;}{eq;100;99999999999:}",
+                        .msg_timestamp = std::numeric_limits<int64_t>::max()});
+  Push(SCSpeaker{.sender = sender, .speaker_msg = "<br>hi"});
+  Push(SCSingleChatAck{.sender = sender, .content = "psst"});
+  Wait(0.2);
+  for (const char* place : {"chat_list", "ChatWindow/rich_horn", "MainuiChat", "layout_horn_bar"}) {
+    EXPECT_THAT(TextOf(place), HasSubstr(name)) << place;
+  }
+  Tap("ChatWindow/tab_3");
+  EXPECT_THAT(TextOf("rich_private"), HasSubstr(name));
+}
+
+TEST_F(ChatTest, APositionLinkLeadsOnlyToARealPlace) {
+  Open();
+  Push(Said("{point;Void;99999;5;102} {point;Nowhere;5;5;424242} {point;Here;44;32;102}"));
+  Tap("chat_list/\"Void(99999,5)\"");
+  Tap("chat_list/\"Nowhere(5,5)\"");
+  Wait(1);
+  EXPECT_EQ(Hero().GetLogicPos(), kMeadow);
+  Tap("chat_list/\"Here(44,32)\"");
+  EXPECT_TRUE(WaitFor([] { return Hero().GetLogicPos() != kMeadow; }, 5));
+}
+
+TEST_F(ChatTest, OnlyAVoiceFilesNameIsTakenAsVoice) {
+  for (const char* name : {"../sound_1_2_3.amr", "sound_1_2_../3.amr", "sound_1_2.amr", "sound_.amr",
+                           "sound_1_2_3.amr?x", kVoice}) {
+    SCChannelChatAck line = Said(name);
+    line.content_type = CHAT_CONTENT_TYPE::AUDIO;
+    Push(line);
+  }
+  ASSERT_EQ(LinesOf(WORLD).size(), 1U);
+  EXPECT_EQ(LinesOf(WORLD).back()->content, kVoice);
+}
+
+TEST_F(ChatTest, TheFilterSparesTagsAndVoiceAndLiftsItsShieldWords) {
+  WriteContent("scripts/config/auto/config_chatfilter_list.json",
+               R"({"words": ["ab", "abc", "link", "", "外挂", "5", "8"]})");
+  StartClient();
+  const ChatFilter& filter = ChatFilter::Instance();
+  EXPECT_EQ(filter.Filter("abcd 外挂"), "***d **");
+  EXPECT_EQ(filter.Filter("5{face;05}#link#{i;5;}{ab"), "*{face;05}#****#{i;5;}{**");
+  EXPECT_TRUE(LoginSeams::Instance().is_illegal_name("TheAdmin"));
+  EXPECT_FALSE(LoginSeams::Instance().is_illegal_name("abc"));
+
+  SetLevel(COMMON_CONSTS::CHAT_FILTER_LEVEL);
+  EXPECT_EQ(filter.Filter("58"), "5*");
+  Chat().SendChannelChat(WORLD, kVoice, CHAT_CONTENT_TYPE::AUDIO);
+  EXPECT_EQ(Sent().Last<CSChannelChatReq>()->content, kVoice);
+}
+
+TEST_F(ChatTest, DropsWhatIsMutedBlockedOrNotMeantForTheRole) {
+  Push(SCChangeBlacklist{.entry = {.user_id = 72}});
+  Push(Said("blocked", WORLD, 72));
+  Whisper(72, "Quill", "blocked");
+  Whisper(73, "Stranger", "no friend");
+  Push(Said("join {team;1;2;251}"));
+  Push(Said("join {team;1;2;250} now"));
+  Data().GetChannel(WORLD)->is_pingbi = true;
+  Push(Said("muted"));
+  Push(Said("mine||red", WORLD, kMainRoleId));
+
+  ASSERT_EQ(LinesOf(WORLD).size(), 2U);
+  EXPECT_EQ(LinesOf(WORLD).back()->content, "mine");
+  EXPECT_TRUE(LinesOf(WORLD).back()->redpacket);
+  EXPECT_EQ(Data().Private().GetPrivateObjCount(), 0);
+}
+
+TEST_F(ChatTest, SystemMessagesGoWhereTheirTypeSays) {
+  using enum SYS_MSG_TYPE;
+  for (const SYS_MSG_TYPE type : {SYS_MSG_PERSONAL, SYS_MSG_ROLL, SYS_MSG_CENTER_AND_ROLL,
+                                  SYS_MSG_ONLY_CHAT_GUILD, SYS_MSG_ROLE_ADD_GUILD,
+                                  SYS_MSG_ONLY_CHAT_TEAM, SYS_MSG_TYPE{200}}) {
+    Push(SCSystemMsg{.msg_type = type, .content = "news"});
+  }
+  EXPECT_EQ(LinesOf(SYSTEM).size(), 2U);
+  EXPECT_EQ(LinesOf(GUILD).size(), 2U);
+  EXPECT_EQ(LinesOf(TEAM).size(), 1U);
+  EXPECT_EQ(LinesOf(ALL).size(), 3U);
+}
+
+TEST_F(ChatTest, ARefusedLineStaysInTheBoxAndStartsNoCoolDown) {
+  Open(ChatWindowIndex::Guild);
+  Push(SCChatLevelLimit{.ignoreLevelLimit = 1, .open_level_list = {300}});
+  for (const char* tab : {"tab_4", "tab_5", "tab_3", "tab_2"}) {
+    Tap(tab);
+    Say("hello");
+    EXPECT_EQ(Box().GetText(), "hello") << tab;
+  }
+  EXPECT_EQ(Sent().Count<CSChannelChatReq>(), 0);
+
+  Push(SCChatLevelLimit{.open_level_list = {300}});
+  Say("hello");
+  EXPECT_EQ(Box().GetText(), "");
+  Say("too soon");
+  EXPECT_EQ(TextOf("btn_send"), "Wait(10)");
+  EXPECT_EQ(Sent().Count<CSChannelChatReq>(), 1);
+  Wait(10.5);
+  Tap("btn_send");
+  EXPECT_EQ(Sent().Last<CSChannelChatReq>()->content, "too soon");
+}
+
+TEST_F(ChatTest, LowLevelsHavePhrasesAndGmLinesButMayNotWrite) {
+  SetLevel(199);
+  Open();
+  Say("hello");
+  Say("/gm additem:1 2:3");
+  Say("/gm nothing");
+  EXPECT_EQ(Sent().Count<CSChannelChatReq>(), 0);
+  ASSERT_EQ(Sent().Count<CSGMCommand>(), 1);
+  EXPECT_EQ(Sent().Last<CSGMCommand>()->command, "1 2:3");
+
+  Play("tap btn_add\ntap ph_action_3\ntap \"Hello\"\ngone ChatWordFaceView");
+  EXPECT_THAT(Sent().Last<CSChannelChatReq>()->content, testing::StartsWith("{face;"));
+}
+
+TEST_F(ChatTest, EachResultSettlesOnlyItsOwnPrivateLine) {
+  Chat().SendPrivateChatMsg(71, "lost");
+  Chat().SendSingleChat(71, "no copy");
+  Chat().SendPrivateChatMsg(72, "arrived");
+  Chat().SendPrivateChatMsg(71, "waiting");
+  using enum SingleChatResult;
+  for (const auto result : {kOffline, kDelivered, kDelivered}) Push(SCSingleChatUserNotExist{result});
+
+  ASSERT_EQ(Data().Private().GetPrivateObjCount(), 1);
+  const ChatPartner& partner = *Data().Private().GetPrivateObjByIndex(1);
+  EXPECT_EQ(partner.username, "Quill");
+  ASSERT_EQ(partner.msg_list.size(), 1U);
+  EXPECT_EQ(partner.msg_list[0]->content, "arrived");
+}
+
+TEST_F(ChatTest, TheHudsHeadLeadsThroughUnreadConversations) {
+  Whisper(71, "Wren", "one");
+  Whisper(72, "Quill", "two");
+  Whisper(71, "Wren", "three");
+  Play("tap btn_chat_head\nuntil chat_list three\nuntil ph_partners_2/lbl_unread 1");
+  Play("tap ChatWindow/btn_close_window\ntap btn_chat_head\nuntil rich_private Quill");
+  EXPECT_FALSE(IsShown("btn_chat_head"));
+
+  Play("tap btn_closecurrent\nuntil rich_private Wren\ntap btn_closecurrent\ngone btn_closecurrent");
+  Say("anybody?");
+  EXPECT_EQ(Sent().Count<CSSingleChatReq>(), 0);
+}
+
+TEST_F(ChatTest, TheStripKeepsThreeLinesAndLeadsToUnreadTabs) {
+  Push(Said("first"));
+  Push(Said("second"));
+  Push(Said("third", GUILD));
+  Push(Said("fourth", TEAM));
+  Wait(0.2);
+  EXPECT_THAT(TextOf("MainuiChat"), testing::AllOf(Not(HasSubstr("first")), HasSubstr("second")));
+  EXPECT_TRUE(IsShown("img_guild_dot"));
+
+  Play("tap btn_open_chat\nuntil chat_list fourth\ntap 1000 400\ngone ChatWindow");
+  Play("tap btn_chat_guild\nuntil chat_list third\ngone img_guild_dot");
+}
+
+TEST_F(ChatTest, HornsQueueInTheWindowButReplaceEachOtherOnTheHud) {
+  Push(SCSpeaker{.sender = Speaker(71), .speaker_msg = "first"});
+  Wait(4);
+  Push(SCSpeaker{.sender = Speaker(71), .speaker_msg = "second"});
+  Wait(9);
+  EXPECT_THAT(TextOf("layout_horn_bar"), HasSubstr("second"));
+  Wait(1.5);
+  EXPECT_FALSE(IsShown("layout_horn_bar"));
+
+  Open();
+  Play("until ChatWindow/rich_horn first\nuntil ChatWindow/rich_horn second\ngone rich_horn");
+}
+
+TEST_F(ChatTest, AListFollowsTheNewestLineUnlessScrolledBack) {
+  Open();
+  for (int i = 0; i < MAX_CHANNEL_MSG_NUM; ++i) Push(Said(Format("line %d.", i)));
+  auto& list = dynamic_cast<ChatListView&>(*FindNode("chat_list"));
+  list.JumpTo(list.MaxOffset() - 150);
+  Push(Said("near"));
+  EXPECT_TRUE(list.IsAtEnd());
+
+  list.JumpTo(list.MaxOffset() / 2);
+  const auto top_line = [&] { return list.GetItems()[1]->GetData()->content; };
+  const std::string reading = top_line();
+  for (int i = 0; i < 3; ++i) Push(Said("far"));
+  EXPECT_EQ(top_line(), reading);
+  EXPECT_EQ(list.GetCount(), MAX_CHANNEL_MSG_NUM);
+}
+
+TEST_F(ChatTest, AFloodLeavesTheKeptLinesAndTheNodesFlat) {
+  constexpr int kLinesAFrame = 200;
+  Open();
+  const auto flood = [this](int count) {
+    for (int i = 1; i <= count; ++i) {
+      GameNet::Instance().Deliver(Said("buy {i;26918;} {face;04}"));
+      GameNet::Instance().Deliver(SCSingleChatAck{.sender = Speaker(71), .content = "psst"});
+      if (i % kLinesAFrame == 0) Step();
+    }
+    Wait(1);
+  };
+  flood(kLinesAFrame * 2);
+  const int nodes = Node::LiveCount();
+  const std::weak_ptr<const ChatMsgInfo> early = LinesOf(WORLD).back();
+  flood(10'000);
+
+  EXPECT_LE(Node::LiveCount(), nodes);
+  EXPECT_TRUE(early.expired());
+  EXPECT_EQ(std::ssize(LinesOf(WORLD)), MAX_CHANNEL_MSG_NUM);
+  EXPECT_EQ(std::ssize(LinesOf(ALL)), MAX_CHANNEL_MSG_NUM);
+  EXPECT_EQ(std::ssize(Data().Private().GetPrivateObjByIndex(1)->msg_list), MAX_PRESERVE_MSG_NUM);
+  EXPECT_EQ(Data().Private().GetPrivateUnreadList().size(), 1U);
+}
+
+using ChatPracticeTest = PracticeTest;
+
+TEST_F(ChatPracticeTest, TwoClientsTalkUntilOneBlocksTheOther) {
+  Play("enter veteran\ntap btn_open_chat\ntap edit_chat\ntype freegold /05");
+  PracticeBot ann(Server(), "Ann");
+  const int64_t own_id = RoleData::Vo().role_id;
+  const auto links = testing::AllOf(HasSubstr("{i;26918;}{point;Willowmere;"), HasSubstr("{face;05}"));
+  const auto send_with_links = [&] {
+    Chat().PickLink(ChatLink::Item({.item_id = kScroll}));
+    Chat().GetMainRolePos();
+    Play("tap btn_send\nwait 0.2");
+    ann.Wait();
+  };
+
+  send_with_links();
+  const std::string heard = ann.Last<SCChannelChatAck>()->content;
+  EXPECT_THAT(heard, testing::AllOf(links, testing::StartsWith("******** ")));
+  ann.Send(CSChannelChatReq{.content = "Mine too: " + heard});
+  Play("until chat_list Mine too");
+  SaveShot("chat_two_clients_world");
+
+  ann.Send(CSAddFriendReq{own_id});
+  ann.Send(CSSingleChatReq{own_id, "Psst " + heard});
+  Play("tap ChatWindow/tab_3\nuntil chat_list Psst\ntap edit_chat\ntype Yes? /05");
+  send_with_links();
+  EXPECT_THAT(ann.Last<SCSingleChatAck>()->content, links);
+  Play("until chat_list Yes?");
+  SaveShot("chat_two_clients_private");
+
+  Play("tap chat_list/row_1/head\ntap \"Block\"\nwait 0.5");
+  ann.Send(CSChannelChatReq{.content = "Hello?"});
+  Play("tap ChatWindow/tab_2\nwait 0.5");
+  EXPECT_FALSE(Shows("Hello?"));
+}
+
+TEST_F(ChatPracticeTest, ATeamsLinesStayInTheTeam) {
+  Play("enter veteran\n/gm jointeam:7\nwait 0.2");
+  PracticeBot mate(Server(), "Mate");
+  PracticeBot outsider(Server(), "Outsider");
+  mate.Send(CSGMCommand{"jointeam", "7"});
+  Wait(0.2);
+  EXPECT_EQ(Scene::Instance().Seams().team_index(), 7);
+  EXPECT_TRUE(Scene::Instance().Seams().is_team_member(mate.GetRole().role_id));
+
+  Chat().SendChannelChat(TEAM, "this way");
+  Wait(0.2);
+  mate.Wait();
+  outsider.Wait();
+  EXPECT_EQ(mate.Last<SCChannelChatAck>()->content, "this way");
+  EXPECT_EQ(outsider.Count<SCChannelChatAck>(), 0);
+}
+
+}  // namespace
+}  // namespace corvanth
