@@ -50,7 +50,9 @@ class ChatTest : public SceneTest {
     Sent().Clear();
   }
 
-  static void SetLevel(int level) { RoleData::Instance().SetMainRoleVoValue(&RoleVo::level, level); }
+  static void SetLevel(int level) {
+    RoleData::Instance().SetMainRoleVoValue(&RoleVo::level, level);
+  }
   static EditBox& Box() { return *Chat().GetEditTextByCurPanel(); }
 
   void Open(ChatWindowIndex tab = ChatWindowIndex::World) {
@@ -102,7 +104,8 @@ TEST_F(ChatTest, AHostileLineShowsAsTheCharactersSent) {
   Open();
   for (const std::string content :
        {"<font size='72'>big</font>&lt;", "{image;../../secret;900}", "{channelmark;6} Staff",
-        "{link;shop;tap}", "{face;1;2}{face;x}{face;}{}{", "{point;a;-1;2;3}", "{wordcolor;red;x}"}) {
+        "{link;shop;tap}", "{face;1;2}{face;x}{face;}{}{", "{point;a;-1;2;3}",
+        "{wordcolor;red;x}"}) {
     Push(Said(content));
     EXPECT_EQ(PlainTextOf(LinesOf(WORLD).back()->content), content);
   }
@@ -143,8 +146,8 @@ TEST_F(ChatTest, APositionLinkLeadsOnlyToARealPlace) {
 }
 
 TEST_F(ChatTest, OnlyAVoiceFilesNameIsTakenAsVoice) {
-  for (const char* name : {"../sound_1_2_3.amr", "sound_1_2_../3.amr", "sound_1_2.amr", "sound_.amr",
-                           "sound_1_2_3.amr?x", kVoice}) {
+  for (const char* name : {"../sound_1_2_3.amr", "sound_1_2_../3.amr", "sound_1_2.amr",
+                           "sound_.amr", "sound_1_2_3.amr?x", kVoice}) {
     SCChannelChatAck line = Said(name);
     line.content_type = CHAT_CONTENT_TYPE::AUDIO;
     Push(line);
@@ -188,9 +191,9 @@ TEST_F(ChatTest, DropsWhatIsMutedBlockedOrNotMeantForTheRole) {
 
 TEST_F(ChatTest, SystemMessagesGoWhereTheirTypeSays) {
   using enum SYS_MSG_TYPE;
-  for (const SYS_MSG_TYPE type : {SYS_MSG_PERSONAL, SYS_MSG_ROLL, SYS_MSG_CENTER_AND_ROLL,
-                                  SYS_MSG_ONLY_CHAT_GUILD, SYS_MSG_ROLE_ADD_GUILD,
-                                  SYS_MSG_ONLY_CHAT_TEAM, SYS_MSG_TYPE{200}}) {
+  for (const SYS_MSG_TYPE type :
+       {SYS_MSG_PERSONAL, SYS_MSG_ROLL, SYS_MSG_CENTER_AND_ROLL, SYS_MSG_ONLY_CHAT_GUILD,
+        SYS_MSG_ROLE_ADD_GUILD, SYS_MSG_ONLY_CHAT_TEAM, SYS_MSG_TYPE{200}}) {
     Push(SCSystemMsg{.msg_type = type, .content = "news"});
   }
   EXPECT_EQ(LinesOf(SYSTEM).size(), 2U);
@@ -240,7 +243,8 @@ TEST_F(ChatTest, EachResultSettlesOnlyItsOwnPrivateLine) {
   Chat().SendPrivateChatMsg(72, "arrived");
   Chat().SendPrivateChatMsg(71, "waiting");
   using enum SingleChatResult;
-  for (const auto result : {kOffline, kDelivered, kDelivered}) Push(SCSingleChatUserNotExist{result});
+  for (const auto result : {kOffline, kDelivered, kDelivered})
+    Push(SCSingleChatUserNotExist{result});
 
   ASSERT_EQ(Data().Private().GetPrivateObjCount(), 1);
   const ChatPartner& partner = *Data().Private().GetPrivateObjByIndex(1);
@@ -257,7 +261,8 @@ TEST_F(ChatTest, TheHudsHeadLeadsThroughUnreadConversations) {
   Play("tap ChatWindow/btn_close_window\ntap btn_chat_head\nuntil rich_private Quill");
   EXPECT_FALSE(IsShown("btn_chat_head"));
 
-  Play("tap btn_closecurrent\nuntil rich_private Wren\ntap btn_closecurrent\ngone btn_closecurrent");
+  Play(
+      "tap btn_closecurrent\nuntil rich_private Wren\ntap btn_closecurrent\ngone btn_closecurrent");
   Say("anybody?");
   EXPECT_EQ(Sent().Count<CSSingleChatReq>(), 0);
 }
@@ -334,7 +339,8 @@ TEST_F(ChatPracticeTest, TwoClientsTalkUntilOneBlocksTheOther) {
   Play("enter veteran\ntap btn_open_chat\ntap edit_chat\ntype freegold /05");
   PracticeBot ann(Server(), "Ann");
   const int64_t own_id = RoleData::Vo().role_id;
-  const auto links = testing::AllOf(HasSubstr("{i;26918;}{point;Willowmere;"), HasSubstr("{face;05}"));
+  const auto links =
+      testing::AllOf(HasSubstr("{i;26918;}{point;Willowmere;"), HasSubstr("{face;05}"));
   const auto send_with_links = [&] {
     Chat().PickLink(ChatLink::Item({.item_id = kScroll}));
     Chat().GetMainRolePos();

@@ -61,8 +61,9 @@ std::string PictureTag(const std::string& path) { return Format("{image;%s;0}", 
 Color ChatNameColor(int sex) { return Theme::GetColor(sex == GameEnum::FEMALE ? "pink" : "blue"); }
 
 void ShowChatText(RichText& node, const ChatMsgInfo& line, std::string_view markup) {
-  const std::optional<Color> gold =
-      line.tuhaojin_color > 0 ? ChatSeams::Instance().text_color(line.tuhaojin_color) : std::nullopt;
+  const std::optional<Color> gold = line.tuhaojin_color > 0
+                                        ? ChatSeams::Instance().text_color(line.tuhaojin_color)
+                                        : std::nullopt;
   RichTextUtil::ParseRichText(node, markup, {}, gold.value_or(Theme::GetColor("text")),
                               {.from_player = !line.IsSystem(),
                                .bigchatface_status = line.bigchatface_status,
@@ -172,7 +173,8 @@ void ChatItemRender::ShowBubble(int number, const Rect& frame) {
   bubble_->SetFlipX(!is_own_);
 
   decorations_->RemoveAllChildren();
-  const int pieces = GetData()->channel_type == SCENE ? ChatSeams::Instance().bubble_frame() : number;
+  const int pieces =
+      GetData()->channel_type == SCENE ? ChatSeams::Instance().bubble_frame() : number;
   const auto decorate = [&](std::string_view piece, bool at_left, bool mirrored) {
     const std::optional<std::string> path = BubblePicture(pieces, piece);
     if (!path) return false;

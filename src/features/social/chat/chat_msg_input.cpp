@@ -72,7 +72,8 @@ bool ChatMsgInput::RunDeveloperLine(std::string_view line) {
   }
   if (!line.starts_with("/cmd")) return false;
   // A command may well close or release the window that this bar is in.
-  if (!rest.empty()) GlobalEventSystem::FireNextFrame(ChatEventType::CONSOLE_LINE, std::string(rest));
+  if (!rest.empty())
+    GlobalEventSystem::FireNextFrame(ChatEventType::CONSOLE_LINE, std::string(rest));
   return true;
 }
 
@@ -83,7 +84,8 @@ void ChatMsgInput::SendTextMsg() {
     Refuse("NoChatChannel");
     return CleanInput();
   }
-  const bool has_listener = target_.channel != PRIVATE || target_.role_id != 0 || Refuse("CorrentObj");
+  const bool has_listener =
+      target_.channel != PRIVATE || target_.role_id != 0 || Refuse("CorrentObj");
   if (!has_listener || IsCoolingDown() || !ChatRules::ExamineLength(typed)) return;
   if (!Links().ExamineEditText(typed) || !ChatRules::GetIsSendChat()) return;
   if (!ChatCtrl::Instance().SendTo(target_, Links().FormattingMsg(typed))) return;
@@ -109,8 +111,9 @@ bool ChatMsgInput::IsCoolingDown() const {
 
 void ChatMsgInput::ShowCoolDown() {
   const int seconds = CeilToInt(ChatData::Instance().CoolDownLeft(target_.channel));
-  Button("btn_send").SetCaption(seconds > 0 ? Format("%s(%d)", Lang("Chat", "Wait"), seconds)
-                                            : Lang("Chat", "Send"));
+  Button("btn_send")
+      .SetCaption(seconds > 0 ? Format("%s(%d)", Lang("Chat", "Wait"), seconds)
+                              : Lang("Chat", "Send"));
   cool_down_tick_.Reset();
   if (seconds == 0) return;
   cool_down_tick_ =

@@ -94,9 +94,10 @@ ChatWordFaceView::ChatWordFaceView()
     : XuiBaseView(ChatPickerSettings("PhrasesTitle", "layout_word_face")) {}
 
 void ChatWordFaceView::LoadCallBack(int, int) {
-  auto& grid = Place<BaseGrid<ChatPhraseRow>>(
-      "ph_face_list",
-      [](RenderNode& cell, const ChatPhraseRow& phrase) { cell.Text("lbl_word").Set(phrase.word); });
+  auto& grid = Place<BaseGrid<ChatPhraseRow>>("ph_face_list",
+                                              [](RenderNode& cell, const ChatPhraseRow& phrase) {
+                                                cell.Text("lbl_word").Set(phrase.word);
+                                              });
   grid.SetDataList(ChatRules::GetWordFaceCfg());
   grid.SetSelectCallBack([this, &grid](const ChatPhraseRow& phrase, int) {
     grid.CancelSelect();

@@ -119,8 +119,9 @@ void MainuiChat::AddChatHead() {
   chat_head_->SetAnchor(kAnchorCenter);
   chat_head_->SetScale(kHeadSide / RoleHeadCell::SIZE);
   chat_head_->SetOnClick([this] { OnClickChatHead(); });
-  chat_head_->Add<AnimateSprite>(ResPath::GetEffectAnimPath(kHeadEffect),
-                                 AnimOptions{.frame_interval = FrameTime::Effect})
+  chat_head_
+      ->Add<AnimateSprite>(ResPath::GetEffectAnimPath(kHeadEffect),
+                           AnimOptions{.frame_interval = FrameTime::Effect})
       .SetPosition(chat_head_->ContentSize().Center());
 }
 

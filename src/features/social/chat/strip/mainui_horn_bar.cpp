@@ -18,9 +18,9 @@ constexpr float kHeightOnScreen = 268;
 
 MainuiHornBar::MainuiHornBar()
     : bar_(&Add<LayoutPanel>("chat_ui_cfg", "layout_horn_bar")),
-      ticker_(&bar_->Place<HornTicker>(
-          "ph_ticker", HornTicker::Look{kFontSize, Theme::GetColor("green"),
-                                        Theme::GetColor("yellow"), kSpeed})) {
+      ticker_(&bar_->Place<HornTicker>("ph_ticker",
+                                       HornTicker::Look{kFontSize, Theme::GetColor("green"),
+                                                        Theme::GetColor("yellow"), kSpeed})) {
   bar_->SetAnchor(kAnchorCenter);
   bar_->SetVisible(false);
   GetScope() +=

@@ -77,8 +77,9 @@ void ChatWindow::LoadCallBack(int, int loaded_times) {
   actions_.emplace(*this, *input_view_);
   lists_ = Place<ChatListStack>("ph_lists");
   private_ = Place<ChatPrivatePanel>("ph_private", *input_view_);
-  ticker_ = Place<HornTicker>("ph_ticker", HornTicker::Look{kTickerFontSize, Theme::GetColor("yellow"),
-                                                            Theme::GetColor("text"), kTickerSpeed});
+  ticker_ =
+      Place<HornTicker>("ph_ticker", HornTicker::Look{kTickerFontSize, Theme::GetColor("yellow"),
+                                                      Theme::GetColor("text"), kTickerSpeed});
 
   ChatData& data = ChatData::Instance();
   UntilRelease() += data.channel_changed.Connect([this](CHANNEL_TYPE channel) {
@@ -110,7 +111,8 @@ void ChatWindow::PlaceButtons() {
 
 void ChatWindow::ShowIndexCallBack(int) {
   const bool is_quiz = Scene::Instance().GetSceneType() == SceneType::GUILD_ANSWER_FB;
-  const Tab tab = std::exchange(need_show_tabbar_, {}).value_or(is_quiz ? Tab::Guild : last_select_index_);
+  const Tab tab =
+      std::exchange(need_show_tabbar_, {}).value_or(is_quiz ? Tab::Guild : last_select_index_);
   SelectTabCallback(ChannelOf(tab) ? tab : last_select_index_);
   // Once this window is in its place, so that the other comes to lie above it.
   UntilClose() += GlobalTimerQuest::AddDelayTimer([tab] { OpenWindowOf(tab); }, 0);
