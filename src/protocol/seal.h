@@ -211,12 +211,12 @@ struct SealSheets {
   const SealItemRow* FindItem(int item_id) const {
     return FindBy(real_id_list, &SealItemRow::seal_id, item_id);
   }
-  const SealAttrRow* InitialAttr(int part, int order) const {
+  const SealAttrRow* GetSealAttrData(int part, int order) const {
     return FindIf(initial_attr, [=](const SealAttrRow& row) {
       return row.slot_index == part && row.order == order;
     });
   }
-  int OpeningLevel(int part) const {
+  int GetSealSlotOpenLevelByIndex(int part) const {
     const SealSlotRow* row = FindBy(slot_open, &SealSlotRow::slot_index, part);
     return row ? row->role_level : 0;
   }

@@ -223,7 +223,8 @@ struct SoulSheets {
     }
     return {};
   }
-  const SoulRow* FindSoul(int id, int level) const {
+  // Despite their names, this and SetHeChengCailiao only look a row up.
+  const SoulRow* SetJuHunItemId(int id, int level) const {
     const size_t* row = Find(row_by_id_and_level, std::pair(id, level));
     return row ? &hun_cfg[*row] : nullptr;
   }
@@ -233,7 +234,7 @@ struct SoulSheets {
              row.attr_count_type == soul.attr_count_type;
     });
   }
-  const SoulRecipeRow* RecipeOf(int id) const {
+  const SoulRecipeRow* SetHeChengCailiao(int id) const {
     return FindBy(combine_cfg, &SoulRecipeRow::hun_id, id);
   }
   // Slots count from 0 here.

@@ -91,7 +91,7 @@ class Seals : public Feature {
     Seal* seal = At(state.bag, index);
     Seal* slot = seal ? At(state.slots, seal->slot_index - 1) : nullptr;
     if (!slot) return;
-    if (player.role.level < Sheets().OpeningLevel(seal->slot_index)) {
+    if (player.role.level < Sheets().GetSealSlotOpenLevelByIndex(seal->slot_index)) {
       return player.Refuse("That slot is not open yet.");
     }
     std::swap(*seal, *slot);
@@ -145,7 +145,7 @@ class Seals : public Feature {
     };
     const SealState& state = player.State<SealState>();
     for (const Seal& seal : state.slots) {
-      add(Sheets().InitialAttr(seal.slot_index, seal.order), 1);
+      add(Sheets().GetSealAttrData(seal.slot_index, seal.order), 1);
       add(At(Sheets().seal, seal.slot_index - 1), seal.level + 1);
     }
     for (int place = 0; place < std::ssize(state.base.soul_list); ++place) {

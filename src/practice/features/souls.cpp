@@ -39,7 +39,7 @@ struct SoulState {
     purse = {.hun_score = 48'000, .hun_stone_num = 120, .godsoul_stone_num = 45};
     slots = {{{3, 6}, {7, 4}, {12, 8}, {42, 3}}};
     for (const int id :
-         {20, 4, 16, 15, 11, 23, 27, 31, 41, 51, 2, 6, 10, 18, 22, 1, 5, 9, 25, 29, 129, 130}) {
+         {20, 4, 16, 15, 11, 19, 23, 27, 31, 41, 51, 2, 6, 10, 18, 22, 1, 5, 9, 25, 29, 129, 130}) {
       bag[static_cast<int>(bag.size())] = {id, 1};
     }
   }
@@ -63,7 +63,9 @@ class Souls : public Feature {
 
  private:
   const SoulTable& Sheets() const { return Table<SoulTable>(); }
-  const SoulRow* RowOf(WornSoul soul) const { return Sheets().FindSoul(soul.item_id, soul.level); }
+  const SoulRow* RowOf(WornSoul soul) const {
+    return Sheets().SetJuHunItemId(soul.item_id, soul.level);
+  }
   const SoulItemRow* SoulOfItem(int item_id) const {
     return FindBy(Sheets().soul_items, &SoulItemRow::item_id, item_id);
   }
@@ -184,7 +186,7 @@ class Souls : public Feature {
     SoulState& state = player.State<SoulState>();
     WornSoul* held = is_worn ? At(state.slots, position) : Find(state.bag, position);
     const SoulRow* soul = held ? RowOf(*held) : nullptr;
-    const SoulRecipeRow* recipe = soul ? Sheets().RecipeOf(soul->hun_id) : nullptr;
+    const SoulRecipeRow* recipe = soul ? Sheets().SetHeChengCailiao(soul->hun_id) : nullptr;
     if (!recipe || !HasRoom(player, recipe->Materials().size())) return;
     *held = {};
     if (!is_worn) state.bag.erase(position);

@@ -28,19 +28,9 @@ struct SealCtrl::Windows {
 };
 
 SealCtrl::SealCtrl() : windows_(std::make_unique<Windows>()) {
-  RegisterProtocol<SCSealBackpackInfo>([this](const SCSealBackpackInfo& info) {
-    data_.SetSealBackpackInfo(info);
-    AfterMessage();
-    HeldItems::Instance().changed_elsewhere.Emit();
-  });
-  RegisterProtocol<SCSealSlotInfo>([this](const SCSealSlotInfo& info) {
-    data_.SetSealSlotInfo(info);
-    AfterMessage();
-  });
-  RegisterProtocol<SCSealBaseInfo>([this](const SCSealBaseInfo& info) {
-    data_.SetSealBaseInfo(info);
-    AfterMessage();
-  });
+  RegisterProtocol(&SealCtrl::OnSCSealBackpackInfo);
+  RegisterProtocol(&SealCtrl::OnSCSealSlotInfo);
+  RegisterProtocol(&SealCtrl::OnSCSealBaseInfo);
   scope_ += Remind::Instance().RegisterOneRemind(
       RemindId::rolebag_shengyin, [this] { return data_.GetSealTotalRemind(); },
       {.gate = RemindCfg{.tab_name = "rolebag_shengyin"}});
@@ -61,6 +51,22 @@ SealCtrl::SealCtrl() : windows_(std::make_unique<Windows>()) {
 
 SealCtrl::~SealCtrl() = default;
 
+void SealCtrl::OnSCSealBackpackInfo(const SCSealBackpackInfo& info) {
+  data_.SetSealBackpackInfo(info);
+  AfterMessage();
+  HeldItems::Instance().changed_elsewhere.Emit();
+}
+
+void SealCtrl::OnSCSealSlotInfo(const SCSealSlotInfo& info) {
+  data_.SetSealSlotInfo(info);
+  AfterMessage();
+}
+
+void SealCtrl::OnSCSealBaseInfo(const SCSealBaseInfo& info) {
+  data_.SetSealBaseInfo(info);
+  AfterMessage();
+}
+
 void SealCtrl::AfterMessage() {
   changed.Emit();
   Remind::Instance().DoRemind(RemindId::rolebag_shengyin);
@@ -74,7 +80,7 @@ void SealCtrl::AddItemSeams() {
   scope_ += ItemTipParts::AddSection([this](const TipItem& tip) {
     const SealItemRow* seal = data_.GetItemIsSealByItemId(tip.item.item_id);
     const SealAttrRow* row =
-        seal ? data_.Sheets().InitialAttr(seal->slot_index, seal->order) : nullptr;
+        seal ? data_.Sheets().GetSealAttrData(seal->slot_index, seal->order) : nullptr;
     if (!row) return ItemTipSection{};
     return ItemTipSection{10, Lang("Tip", "Attributes"), SealAttrLines(row->Attrs())};
   });

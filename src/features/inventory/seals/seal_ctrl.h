@@ -28,6 +28,9 @@ class SealCtrl : public BaseController, public Singleton<SealCtrl> {
  private:
   struct Windows;
 
+  void OnSCSealBackpackInfo(const SCSealBackpackInfo& info);
+  void OnSCSealSlotInfo(const SCSealSlotInfo& info);
+  void OnSCSealBaseInfo(const SCSealBaseInfo& info);
   void AfterMessage();
   void AddItemSeams();
 

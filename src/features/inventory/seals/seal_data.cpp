@@ -89,7 +89,8 @@ bool SealData::HasBetterFor(int part) const {
 
 int64_t SealData::CapabilityAt(const Seal& seal, int level) const {
   using namespace CommonDataManager;
-  const Attribute initial = GetAttributteByClass(table_->InitialAttr(seal.slot_index, seal.order));
+  const Attribute initial =
+      GetAttributteByClass(table_->GetSealAttrData(seal.slot_index, seal.order));
   return GetCapability(MulAttribute(initial, level + 1.0));
 }
 
@@ -102,7 +103,7 @@ int64_t SealData::Capability() const {
 std::vector<SealAttr> SealData::GetSealTotalAttr() const {
   std::map<std::string_view, int64_t> sums;
   for (const Seal& seal : GetSoulStrengthlist()) {
-    const SealAttrRow* row = table_->InitialAttr(seal.slot_index, seal.order);
+    const SealAttrRow* row = table_->GetSealAttrData(seal.slot_index, seal.order);
     if (!row) continue;
     for (const SealAttr& attr : row->Attrs()) sums[attr.key] += attr.value;
   }
@@ -148,13 +149,14 @@ std::vector<SealAttrRow> SealData::GetSuitDataByItemSuitType(int suit_type) cons
   return rows;
 }
 
-int64_t SealData::CostToRaise(const Seal& seal) const {
+int64_t SealData::GetSealSocrdBySealItemData(const Seal& seal) const {
   const SealScoreRow* step = table_->NextStep(seal);
   return step ? step->hun_score : 0;
 }
 
 bool SealData::CanRaise(const Seal& seal) const {
-  return seal.item_id != 0 && seal.level < HighestLevel() && CostToRaise(seal) <= Score();
+  return seal.item_id != 0 && seal.level < HighestLevel() &&
+         GetSealSocrdBySealItemData(seal) <= Score();
 }
 
 int64_t SealData::TotalLevel() const {

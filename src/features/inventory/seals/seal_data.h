@@ -56,7 +56,7 @@ class SealData : public Singleton<SealData> {
 
   int64_t Score() const { return base_.hun_score; }
   int HighestLevel() const { return static_cast<int>(table_->score.size()) - 1; }
-  int64_t CostToRaise(const Seal& seal) const;
+  int64_t GetSealSocrdBySealItemData(const Seal& seal) const;
   bool CanRaise(const Seal& seal) const;
   int64_t TotalLevel() const;
   // The last bonus that the total level has reached, and the first that it has not. Either may be

@@ -43,7 +43,7 @@ void SealPage::OnFlush(const FlushRequests&) {
 void SealPage::DrawSlot(int part) {
   const Seal seal = data_.Worn(part);
   BaseCell& cell = *slots_[part - 1];
-  const bool is_open = RoleData::Level() >= data_.Sheets().OpeningLevel(part);
+  const bool is_open = RoleData::Level() >= data_.Sheets().GetSealSlotOpenLevelByIndex(part);
   cell.SetHint(is_open ? LangAt("ShengYin", "PartName", part) : "");
   cell.SetData({.item_id = seal.item_id, .num = 1});
   cell.SetRightBottomText(seal.item_id != 0 && seal.level > 0 ? Format("+%d", seal.level) : "");

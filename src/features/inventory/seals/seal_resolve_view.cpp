@@ -2,12 +2,28 @@
 
 #include "features/inventory/seals/seal_ctrl.h"
 #include "framework/language.h"
+#include "framework/resources/res_path.h"
 #include "ui/controls/popup_menu.h"
 
 namespace corvanth {
 namespace {
 
 constexpr int kCellCount = 180;
+constexpr int kMarkZOrder = 100;
+
+// A frame alone is easy to miss, so a marked seal is dimmed and ticked.
+class SealResoleCell : public BaseCell {
+ public:
+  SealResoleCell() { SetIsShowTips(false); }
+
+ private:
+  Node* CreateSelectEffect() override {
+    Node& mark = Add<Sprite>(ResPath::GetShengYin("marked"), ContentSize());
+    mark.SetPosition(ContentSize().Center());
+    mark.SetZOrder(kMarkZOrder);
+    return &mark;
+  }
+};
 
 }  // namespace
 
@@ -21,11 +37,7 @@ ShengYinReSolve::ShengYinReSolve()
 
 void ShengYinReSolve::LoadCallBack(int, int) {
   grid_ = Place<BaseGrid<BaseCell>>("ph_resolve_grid");
-  grid_->SetRowFactory([] {
-    auto cell = std::make_unique<BaseCell>();
-    cell->SetIsShowTips(false);
-    return cell;
-  });
+  grid_->SetRowFactory([] { return std::make_unique<SealResoleCell>(); });
   grid_->SetIsMultiSelect(true);
   grid_->SetSelectFilter([](const ItemDataWrapper& cell, int) { return cell.item_id != 0; });
   grid_->SetSelectCallBack([this](const auto&, int) { ShowCount(); });

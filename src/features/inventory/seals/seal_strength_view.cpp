@@ -71,7 +71,7 @@ void ShengYinStrength::ShowSeal(const Seal& seal) {
   if (is_at_top) progress_->SetText("-- / --");
   Show("layout_upstar", !is_at_top);
   Show("lbl_max_level", is_at_top);
-  const int64_t cost = data_.CostToRaise(seal);
+  const int64_t cost = data_.GetSealSocrdBySealItemData(seal);
   Text("lbl_cost")
       .Set(Format("%s / %d", CommonDataManager::ConverMoney(data_.Score()), cost),
            Theme::GetColor(cost <= data_.Score() ? "green" : "red"));

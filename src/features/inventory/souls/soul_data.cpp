@@ -29,7 +29,7 @@ WornSoul SoulData::Worn(int slot) const {
 
 const SoulRow* SoulData::WornRow(int slot) const {
   const WornSoul worn = Worn(slot);
-  return worn.level > 0 ? table_->FindSoul(worn.item_id, worn.level) : nullptr;
+  return worn.level > 0 ? table_->SetJuHunItemId(worn.item_id, worn.level) : nullptr;
 }
 
 bool SoulData::IsSlotOpen(int slot) const {
@@ -46,7 +46,7 @@ std::optional<int> SoulData::GetJunHunGridIndex() const {
 
 bool SoulData::CanRaise(int slot) const {
   const SoulRow* soul = WornRow(slot);
-  if (!soul || soul->level >= kTopLevel || !table_->FindSoul(soul->hun_id, soul->level + 1)) {
+  if (!soul || soul->level >= kTopLevel || !table_->SetJuHunItemId(soul->hun_id, soul->level + 1)) {
     return false;
   }
   const SoulGradeRow* grade = table_->GradeOf(*soul);
@@ -154,7 +154,7 @@ bool SoulData::GetNingJuRemind() const {
 
 // Only promotions, which take god-soul stones, are worth a dot.
 bool SoulData::GetNingJuChildRemind(int id) const {
-  const SoulRecipeRow* recipe = table_->RecipeOf(id);
+  const SoulRecipeRow* recipe = table_->SetHeChengCailiao(id);
   return recipe && !recipe->stuff1_id && recipe->stuff_hun_id1 &&
          GetJuHunBagNum(*recipe->stuff_hun_id1) > 0 &&
          recipe->godsoul_stone_num <= score_.godsoul_stone_num;

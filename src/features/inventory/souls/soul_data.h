@@ -48,7 +48,9 @@ class SoulData : public Singleton<SoulData> {
   void SetJuHunZhuangBeiInfo(const SCJuhunBackpackInfo& info);
   // Best first. Each has a row.
   const std::vector<BagSoul>& GetJuHunZhuangBeiInfo() const;
-  const SoulRow* RowOf(const BagSoul& soul) const { return table_->FindSoul(soul.id, soul.level); }
+  const SoulRow* RowOf(const BagSoul& soul) const {
+    return table_->SetJuHunItemId(soul.id, soul.level);
+  }
   // Whether its position still holds that very soul.
   bool IsStillInBag(const BagSoul& soul) const;
   // Worn ones included.

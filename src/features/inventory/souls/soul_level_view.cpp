@@ -28,12 +28,13 @@ void RoleBagJuHunUpLevel::OnFlush(const FlushRequests&, int) {
   const SoulRow* soul = data_.WornRow(level_up_index_);
   Show("layout_soul", soul != nullptr);
   if (!soul) return;
-  const SoulRow* next = data_.Sheets().FindSoul(soul->hun_id, soul->level + 1);
+  const SoulRow* next = data_.Sheets().SetJuHunItemId(soul->hun_id, soul->level + 1);
   picture_->ShowSoul(soul);
   Rich("rich_juhun_name").Set(SoulTexts::Name(*soul) + "  " + Lang("JuHun", "Level", soul->level));
   ShowGain(0, *soul, next);
   ShowGain(1, *soul, next);
   Show("lbl_max_level", !next);
+  Arrange("layout_gains");
   Show("layout_cost", next != nullptr);
 
   const SoulGradeRow* grade = data_.Sheets().GradeOf(*soul);
@@ -52,7 +53,7 @@ void RoleBagJuHunUpLevel::ShowGain(int place, const SoulRow& soul, const SoulRow
   if (!has_gain) return;
   const SoulAttr& attr = now[place];
   Text(Format("lbl_shuxingname_%d", place + 1))
-      .Set(SoulTexts::AttrName(attr.type) + ": " + SoulTexts::AttrValue(attr));
+      .Set(SoulTexts::AttName(attr.type) + ": " + SoulTexts::AttrValue(attr));
   Text(Format("lbl_att%d", place + 1))
       .Set("+" + SoulTexts::AttrValue({attr.type, then[place].value - attr.value}));
 }

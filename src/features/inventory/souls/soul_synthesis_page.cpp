@@ -92,8 +92,8 @@ void SoulSynthesisPage::ShowNingJuEffect() {
 
 void SoulSynthesisPage::OnFlush(const FlushRequests&) {
   recipes_->FlushAllItems();
-  const SoulRow* product = data_.Sheets().FindSoul(chosen_id_, 1);
-  const SoulRecipeRow* recipe = data_.Sheets().RecipeOf(chosen_id_);
+  const SoulRow* product = data_.Sheets().SetJuHunItemId(chosen_id_, 1);
+  const SoulRecipeRow* recipe = data_.Sheets().SetHeChengCailiao(chosen_id_);
   Show("layout_recipe", product && recipe);
   if (!product || !recipe) return;
   product_->ShowSoul(product);
@@ -114,7 +114,7 @@ void SoulSynthesisPage::ShowStones(const SoulRecipeRow& recipe) {
 }
 
 void SoulSynthesisPage::ShowMaterial(int place, int id) {
-  const SoulRow* soul = data_.Sheets().FindSoul(id, 1);
+  const SoulRow* soul = data_.Sheets().SetJuHunItemId(id, 1);
   const int held = data_.GetJuHunBagNum(id);
   SoulRender& cell = *materials_[place];
   cell.ShowSoul(soul);
@@ -126,7 +126,7 @@ void SoulSynthesisPage::ShowMaterial(int place, int id) {
 }
 
 void SoulSynthesisPage::OnClickLinGHunNingJu() const {
-  if (const SoulRecipeRow* recipe = data_.Sheets().RecipeOf(chosen_id_)) {
+  if (const SoulRecipeRow* recipe = data_.Sheets().SetHeChengCailiao(chosen_id_)) {
     SoulCtrl::SendJuHunOperaReq(JUHUN_REQ_TYPE_COMBINE, recipe->seq);
   }
 }

@@ -13,8 +13,8 @@ namespace {
 constexpr int kRateTypes[] = {2, 4, 6, 8, 9, 12, 15, 16};
 constexpr int kPerCent = 100;
 
-std::string NameById(int id) {
-  const SoulRow* soul = SoulData::Instance().Sheets().FindSoul(id, 1);
+std::string GetJuHunNameById(int id) {
+  const SoulRow* soul = SoulData::Instance().Sheets().SetJuHunItemId(id, 1);
   return soul ? Name(*soul) : "";
 }
 
@@ -26,7 +26,7 @@ std::string Name(const SoulRow& soul) {
   return Colored(soul.hun_name, ItemFacts::QualityColor(quality));
 }
 
-std::string AttrName(int type) {
+std::string AttName(int type) {
   const SoulAbilityRow* row =
       FindBy(SoulData::Instance().Sheets().ability_table, &SoulAbilityRow::seq, type);
   return row ? row->ability_name : "";
@@ -40,21 +40,21 @@ std::string AttrValue(const SoulAttr& attr) {
 std::string AttrLine(const SoulRow& soul, int place) {
   const std::vector<SoulAttr> attrs = soul.Attrs();
   const SoulAttr* attr = At(attrs, place);
-  return attr ? Lang("JuHun", "AttrDesc", AttrName(attr->type), AttrValue(*attr)) : "";
+  return attr ? Lang("JuHun", "AttrDesc", AttName(attr->type), AttrValue(*attr)) : "";
 }
 
 std::string TotalLine(const SoulAttr& attr) {
   const int64_t cut = Contains(kRateTypes, attr.type) ? attr.value % kPerCent : 0;
-  return Lang("JuHun", "AttrDesc", AttrName(attr.type), AttrValue({attr.type, attr.value - cut}));
+  return Lang("JuHun", "AttrDesc", AttName(attr.type), AttrValue({attr.type, attr.value - cut}));
 }
 
 std::string SplitQuestion(const SoulRow& soul, const SoulRecipeRow& recipe) {
-  const std::string first = NameById(recipe.stuff_hun_id1.value_or(0));
+  const std::string first = GetJuHunNameById(recipe.stuff_hun_id1.value_or(0));
   if (!recipe.stuff_hun_id2) {
     return Lang("JuHun", "ChaiJie3", Name(soul), first, recipe.godsoul_stone_num,
                 soul.contain_hun_score);
   }
-  const std::string second = NameById(*recipe.stuff_hun_id2);
+  const std::string second = GetJuHunNameById(*recipe.stuff_hun_id2);
   if (soul.level == 1 && (recipe.godsoul_stone_num == 0 || soul.contain_hun_score == 0)) {
     return Lang("JuHun", "ChaiJie4", Name(soul), first, second, recipe.hun_stone_num);
   }

@@ -4,12 +4,12 @@
 
 #include "protocol/soul.h"
 
-// What the soul windows say about a soul. All of it is markup but AttrName and AttrValue.
+// What the soul windows say about a soul. All of it is markup but AttName and AttrValue.
 namespace corvanth::SoulTexts {
 
 // In the colour of its grade.
 std::string Name(const SoulRow& soul);
-std::string AttrName(int type);
+std::string AttName(int type);
 // "120", or "1.5%" for a rate.
 std::string AttrValue(const SoulAttr& attr);
 // Its attribute at that place, from 0, with its name. Empty if it has none there.

@@ -53,7 +53,7 @@ void SoulTipsView::SendAndClose(JUHUN_REQ_TYPE type, int param_1, int param_2) {
 bool SoulTipsView::AskToSplit(bool is_worn, int position) {
   const SoulRow* soul = Shown();
   if (!soul || !soul->IsSynthesised()) return false;
-  const SoulRecipeRow* recipe = data_.Sheets().RecipeOf(soul->hun_id);
+  const SoulRecipeRow* recipe = data_.Sheets().SetHeChengCailiao(soul->hun_id);
   if (!recipe) return false;
   const auto split = [this, is_worn, position] {
     SendAndClose(JUHUN_REQ_TYPE_DECOMBINE, is_worn ? 1 : 0, position);
