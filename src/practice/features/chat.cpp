@@ -52,6 +52,7 @@ ChatSender SenderFrom(const Source& source, int64_t role_id, const std::string& 
   auto sender = WithFieldsOf<ChatSender>(source);
   sender.from_uid = role_id;
   sender.username = name;
+  sender.personalize_window_bubble_type = -1;
   return sender;
 }
 

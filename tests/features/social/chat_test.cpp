@@ -275,6 +275,10 @@ TEST_F(ChatTest, TheStripKeepsThreeLinesAndLeadsToUnreadTabs) {
   Wait(0.2);
   EXPECT_THAT(TextOf("MainuiChat"), testing::AllOf(Not(HasSubstr("first")), HasSubstr("second")));
   EXPECT_TRUE(IsShown("img_guild_dot"));
+  Whisper(71, "Wren", "psst");
+  Push(SCSpeaker{.sender = Speaker(72, "Quill"), .speaker_msg = "Hear me, one and all!"});
+  Wait(3);
+  SaveShot("chat_strip");
 
   Play("tap btn_open_chat\nuntil chat_list fourth\ntap 1000 400\ngone ChatWindow");
   Play("tap btn_chat_guild\nuntil chat_list third\ngone img_guild_dot");
@@ -331,6 +335,32 @@ TEST_F(ChatTest, AFloodLeavesTheKeptLinesAndTheNodesFlat) {
   EXPECT_EQ(std::ssize(LinesOf(ALL)), MAX_CHANNEL_MSG_NUM);
   EXPECT_EQ(std::ssize(Data().Private().GetPrivateObjByIndex(1)->msg_list), MAX_PRESERVE_MSG_NUM);
   EXPECT_EQ(Data().Private().GetPrivateUnreadList().size(), 1U);
+}
+
+TEST_F(ChatTest, OnlyUnlockedSpecialFacesCanBeSent) {
+  constexpr int kFirst = COMMON_CONSTS::BIGCHAT_TESHUFACE_ID_FIRST;
+  const Token unlocked = ChatSeams::Instance().last_big_face.Provide([] { return kFirst + 4; });
+  Open();
+  Play("tap btn_face\ntap ChatBigFaceView/tab_2\ntap ph_teshu_list_5\ntap ph_teshu_list_4");
+  Play("tap ChatBigFaceView/btn_close_window");
+  Say(Box().GetText() + Format(" /%d", kFirst + 5));
+  const std::string sent = Sent().Last<CSChannelChatReq>()->content;
+  EXPECT_THAT(sent, testing::StartsWith(Format("{face;%d} ", kFirst + 4)));
+  EXPECT_THAT(sent, Not(HasSubstr(Format("{face;%d}", kFirst + 5))));
+
+  Push(Said(sent));
+  Push(Said("A gift for all||red"));
+  Push(SCSpeaker{.sender = Speaker(72, "Quill"), .speaker_msg = "Hear me, one and all!"});
+  Play("tap btn_add\nwait 2");
+  SaveShot("chat_actions");
+}
+
+TEST_F(ChatTest, AChosenCityIsSentWhenThePickerCloses) {
+  Chat().OpenLocation();
+  Play("tap check_real\ntap btn_province\ntap \"Jade Valley\"\ntap btn_city\ntap \"Teahill\"");
+  EXPECT_EQ(Sent().Count<CSSetRoleCity>(), 0);
+  Tap("ChatLocation/btn_close_window");
+  EXPECT_EQ(Sent().Last<CSSetRoleCity>()->city, (RoleCity{"Teahill", false}));
 }
 
 using ChatPracticeTest = PracticeTest;

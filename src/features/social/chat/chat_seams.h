@@ -29,7 +29,7 @@ struct ChatQuizBanner {
 // Where other features plug into chat. ChatCtrl owns it.
 class ChatSeams : public Singleton<ChatSeams> {
  public:
-  // ---- Windows. A button shows only while somebody answers it. ----
+  // ---- Windows ----
 
   Seam<void()> open_blacklist;
   Seam<void()> open_settings;

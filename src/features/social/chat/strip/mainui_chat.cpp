@@ -79,7 +79,7 @@ MainuiChat::MainuiChat()
   background_->SetName("btn_open_chat");
   background_->SetOnClick([this] { OpenChat(); });
   for (int i = 0; i < kLineCount; ++i) {
-    chat_item_list_.push_back(&Add<MainuiChatItem>([this] { OpenChat(); }));
+    chat_item_list_.push_back(&background_->Add<MainuiChatItem>([this] { OpenChat(); }));
   }
   AddGuildButton();
   AddChatHead();

@@ -20,6 +20,7 @@ using Tab = ChatWindowIndex;
 constexpr double kSlideSeconds = 0.3;
 // Reaches across any screen, to catch the taps beside the panel.
 constexpr Size kOutside{10'000, 768};
+constexpr int kBehindLayout = -100;
 constexpr float kTickerFontSize = 24;
 constexpr float kTickerSpeed = 180;
 
@@ -96,7 +97,7 @@ void ChatWindow::PlaceTabs() {
 }
 
 void ChatWindow::PlaceButtons() {
-  Node& outside = GetRootNode()->AddChild(std::make_unique<Node>(), -1);
+  Node& outside = GetRootNode()->AddChild(std::make_unique<Node>(), kBehindLayout);
   outside.SetFrame({{GetRootNodeSize().width, 0.0F}, kOutside});
   outside.SetOnClick([this] { SlideOut(); });
   OnClick(kCloseButtonName, [this] { SlideOut(); });
@@ -164,6 +165,7 @@ void ChatWindow::RefreshChannel() {
   const CHANNEL_TYPE type = *ChannelOf(last_select_index_);
   ChatChannel& channel = *ChatData::Instance().GetChannel(type);
   lists_->ShowList(static_cast<int>(type), channel.msg_list);
+  Show("lbl_empty", channel.msg_list.empty());
   channel.unread_num = 0;
 }
 
