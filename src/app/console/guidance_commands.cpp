@@ -1,5 +1,6 @@
 #include "app/console/client_cmd_ctrl.h"
 #include "app/console/console_commands.h"
+#include "features/guidance/fake_players/robert_chat.h"
 #include "features/guidance/story/story.h"
 #include "features/guidance/tasks/task_guide.h"
 #include "player/unlock/fun_open.h"
@@ -11,6 +12,7 @@ void AddGuidanceCommands(ClientCmdCtrl& console) {
                      [](std::string_view) { TaskGuide::Instance().SetGmAuto(); });
   console.RegCmdFunc("story", "force story",
                      [](std::string_view id) { Story::Instance().TriggerStoryById(id); });
+  console.RegCmdFunc("autochat", "autochat", [] { RobertChat::Instance().ChatNow(); });
   console.RegCmdFunc("funopen", "force funopen", [](std::string_view name) {
     FunOpen::Instance().ForceCloseFunByName(name);
     FunOpen::Instance().ForceOpenFunByName(name);

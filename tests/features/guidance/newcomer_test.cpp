@@ -3,9 +3,11 @@
 #include "features/guidance/story/born_story.h"
 #include "features/guidance/story/equip_get.h"
 #include "features/guidance/tasks/task_guide.h"
+#include "features/social/chat/chat_data.h"
 #include "framework/login_event_type.h"
 #include "protocol/game_enum.h"
 #include "protocol/scene.h"
+#include "protocol/server_time.h"
 #include "protocol/task.h"
 #include "support/scene_fixture.h"
 #include "world/actors/main_role.h"
@@ -91,6 +93,32 @@ TEST_F(NewcomerTest, AFakePlayerThatVanishesOrArrivesFreesItsSlot) {
 
   EXPECT_TRUE(WaitFor([&] { return !stroller; }, 5));
   EXPECT_TRUE(WaitFor([] { return FakePlayers().size() >= 2; }));
+}
+
+TEST_F(NewcomerTest, AYoungServerGetsMadeUpChatThatIsNeverSent) {
+  WriteContent("scripts/config/auto/robert_chat.json", R"({"open_server_day": 7, "interval": 5,
+      "coordinate": [[101, 52, 42]], "expression": [3], "word_expression": [0]})");
+  Arrive(100);
+  const ChatLines& lines = ChatData::Instance().GetChannel(CHANNEL_TYPE::WORLD)->msg_list;
+  Wait(4.8);
+  EXPECT_TRUE(lines.empty());
+  Wait(0.4);
+  ASSERT_EQ(lines.size(), 1U);
+  EXPECT_EQ(lines[0]->from_uid, COMMON_CONSTS::ROBERT_ROLE_ID);
+
+  for (int i = 0; i < 30; ++i) Play("autochat");
+  EXPECT_EQ(lines.size(), 31U);
+  for (const std::string_view kind : {"{point;Willowmere", "{face;03}", "Well met", "rolls"}) {
+    const auto is_of_kind = [&](const ChatLine& line) {
+      return line->content.find(kind) != std::string::npos;
+    };
+    EXPECT_TRUE(std::ranges::any_of(lines, is_of_kind)) << kind;
+  }
+  EXPECT_EQ(Sent().Count<CSChannelChatReq>(), 0);
+
+  Push(SCTimeAck{.open_days = 8});
+  Play("autochat");
+  EXPECT_EQ(lines.size(), 31U);
 }
 
 }  // namespace

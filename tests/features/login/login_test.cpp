@@ -226,16 +226,14 @@ TEST_F(LoginTest, TheScreensFollowTheWindowsWidth) {
 }
 
 TEST_F(LoginTest, TheOpeningCutSceneComesBeforeTheFirstRole) {
+  WriteContent("scripts/config/auto_new/story_auto.json", R"({"story_list": [
+      {"id": 1, "trigger_type": 8, "show_list": {"1": {"show_id": 1, "next_time": "2"}}}]})");
   SignIn("newcomer");
-  bool started = false;
-  const Token watch =
-      GlobalEventSystem::Bind(LoginEventType::START_OPENING_ANIMATION, [&] { started = true; });
   Login().AskForOpeningAnimation();
   Tap("LoginView/btn_enter");
-  ASSERT_TRUE(WaitFor([&] { return started; }));
+  Play("until StoryModal");
   EXPECT_FALSE(IsShown("RoleCreateView"));
-  GlobalEventSystem::Fire(LoginEventType::END_OPENING_ANIMATION);
-  EXPECT_TRUE(IsShown("RoleCreateView"));
+  Play("gone StoryModal\nuntil RoleCreateView");
 }
 
 using RoleNamesTest = ClientTest;

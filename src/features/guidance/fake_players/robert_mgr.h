@@ -9,6 +9,7 @@
 #include "base/handle.h"
 #include "base/singleton.h"
 #include "base/token.h"
+#include "features/guidance/fake_players/robert_chat.h"
 
 namespace corvanth {
 
@@ -52,6 +53,7 @@ class RobertMgr : public Singleton<RobertMgr> {
   std::optional<TilePos> CalcFollowRobertBornPos() const;
   std::vector<TilePos> CalcFollowRobertTargetPosList() const;
 
+  RobertChat chat_;
   Visit visit_;
   Token frames_;
   Scope scope_;

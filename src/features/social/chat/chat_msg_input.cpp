@@ -1,9 +1,9 @@
 #include "features/social/chat/chat_msg_input.h"
 
 #include "base/maths.h"
-#include "base/random.h"
 #include "base/timers.h"
 #include "features/social/chat/chat_ctrl.h"
+#include "features/social/chat/chat_dice.h"
 #include "features/social/chat/chat_markup.h"
 #include "features/social/chat/chat_rules.h"
 #include "framework/language.h"
@@ -15,14 +15,7 @@ namespace {
 using enum CHANNEL_TYPE;
 using ChatRules::Refuse;
 
-constexpr int kDiceSides = 100;
 constexpr double kCoolDownTickSeconds = 0.25;
-
-std::string_view DiceColor(int roll) {
-  if (roll == kDiceSides) return "ff0000";
-  if (roll > 80) return "a335ee";
-  return roll > 50 ? "36c4ff" : "1eff00";
-}
 
 ChatLinks& Links() { return ChatData::Instance().Links(); }
 
@@ -95,8 +88,7 @@ void ChatMsgInput::SendTextMsg() {
 
 void ChatMsgInput::SendDice() const {
   if (IsCoolingDown()) return void(Refuse("CDTime"));
-  const int roll = SharedRandom::Instance().Int(1, kDiceSides);
-  ChatCtrl::Instance().SendTo(target_, Lang("Chat", "DiceWord", DiceColor(roll), roll));
+  ChatCtrl::Instance().SendTo(target_, RollDiceLine());
 }
 
 void ChatMsgInput::SendText(std::string_view text) const {
