@@ -23,8 +23,12 @@
 #include "features/inventory/souls/soul_ctrl.h"
 #include "features/login/login_controller.h"
 #include "features/login/perload_ctrl.h"
+#include "features/social/blocking/blocking_ctrl.h"
 #include "features/social/chat/chat_ctrl.h"
+#include "features/social/cosmetics/chat_win_ctrl.h"
+#include "features/social/horn/horn_ctrl.h"
 #include "features/social/team/team_ctrl.h"
+#include "features/social/voice/voice_ctrl.h"
 #include "framework/time_ctrl.h"
 #include "player/day_counter/day_counter_ctrl.h"
 #include "player/items/bag_ctrl.h"
@@ -81,7 +85,10 @@ constexpr ControllerEntry kControllers[] = {
     {"HuaShenCtrl"},
     {"YuHunCtrl"},
     {"ChatCtrl", Make<ChatCtrl>},
-    {"ChatWinCtrl"},
+    {"VoiceCtrl", Make<VoiceCtrl>},
+    {"HornCtrl", Make<HornCtrl>},
+    {"BlockingCtrl", Make<BlockingCtrl>},
+    {"ChatWinCtrl", Make<ChatWinCtrl>},
     {"AppearanceSuitsCtrl"},
     {"MainuiCtrl", Make<MainuiCtrl>},
     {"EquipmentCtrl"},

@@ -32,6 +32,8 @@ class HttpClient::Transfer final : public Registration {
     curl_multi_add_handle(multi_, easy_);
   }
 
+  void LimitReply(size_t bytes) { limits_.max_reply_bytes = bytes; }
+
   void Refuse(std::string_view reason) {
     reply_ = HttpReply(Fail("%s: %s", UrlForLog(url_), reason));
   }
@@ -130,13 +132,16 @@ Token HttpClient::Upload(const std::string& url, const std::filesystem::path& fi
 }
 
 Token HttpClient::Download(const std::string& url, const std::filesystem::path& file,
-                           Callback done) {
-  return Get(url, [file, done = std::move(done)](const HttpReply& reply) {
+                           Callback done, std::optional<size_t> most_bytes) {
+  const auto keep = [file, done = std::move(done)](const HttpReply& reply) {
     if (!reply) return done(reply);
     const Result<> written = WriteFileAtomically(file, *reply);
     if (!written) return done(written.GetError());
     done(reply);
-  });
+  };
+  const std::shared_ptr<Transfer> transfer = Instance().Start(url, nullptr, keep);
+  if (most_bytes) transfer->LimitReply(*most_bytes);
+  return Token(transfer);
 }
 
 std::shared_ptr<HttpClient::Transfer> HttpClient::Start(const std::string& url,

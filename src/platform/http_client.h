@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -36,7 +37,8 @@ class HttpClient : public Singleton<HttpClient> {
   // Posts the file's bytes as the request body.
   static Token Upload(const std::string& url, const std::filesystem::path& file, Callback done);
   // The file is replaced only by a complete reply.
-  static Token Download(const std::string& url, const std::filesystem::path& file, Callback done);
+  static Token Download(const std::string& url, const std::filesystem::path& file, Callback done,
+                        std::optional<size_t> most_bytes = {});
 
   // Moves the transfers on without blocking, and calls back those that ended, oldest first.
   void Poll();

@@ -4,6 +4,7 @@
 #include "base/json.h"
 #include "base/log.h"
 #include "base/timers.h"
+#include "engine/sound/wave.h"
 #include "platform/device_bridge.h"
 #include "platform/digests.h"
 
@@ -16,6 +17,13 @@ constexpr int kTokenBytes = 16;
 Token AnswerNextFrame(SdkBridge::Callback done, std::string answer) {
   return GlobalTimerQuest::AddDelayTimer(
       [done = std::move(done), answer = std::move(answer)] { done(answer); }, 0);
+}
+
+// The desktop's voice files are plain samples whatever their names say. A stranger wrote this one,
+// so nothing else may reach the mixer's decoders.
+bool IsPlayableVoice(const std::string& file) {
+  const Result<std::string> bytes = ReadFile(file);
+  return bytes && IsOwnWave(*bytes);
 }
 
 }  // namespace
@@ -55,6 +63,7 @@ std::string DesktopSdk::Call(std::string_view name, const std::string& argument)
   on_call.Emit(std::string(name), argument);
   if (name == kStartRecordCall) return StartRecording();
   if (name == kStopRecordCall) return StopRecording();
+  if (name == kConvertVoiceCall) return IsPlayableVoice(argument) ? "true" : "false";
   return "";
 }
 

@@ -22,6 +22,8 @@ class SdkBridge : public Singleton<SdkBridge> {
   // answers the recorded file's path, or nothing.
   static constexpr std::string_view kStartRecordCall = "call_start_media_record";
   static constexpr std::string_view kStopRecordCall = "call_stop_media_record";
+  // Makes the downloaded voice file at a path playable, or answers "false".
+  static constexpr std::string_view kConvertVoiceCall = "call_amr_to_wave";
 
   virtual ~SdkBridge() = default;
 

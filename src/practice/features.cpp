@@ -22,6 +22,8 @@ void AddAllFeatures(Server& server) {
   FEATURE(DragonSoul);
   FEATURE(Seals);
   FEATURE(Vip);
+  FEATURE(VoiceStore);
+  FEATURE(ChatCosmetics);
   FEATURE(Shop);
   FEATURE(RoleSettings);
   FEATURE(Skills);

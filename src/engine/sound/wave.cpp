@@ -1,5 +1,7 @@
 #include "engine/sound/wave.h"
 
+#include <vector>
+
 namespace corvanth {
 
 std::string EncodeWave(std::span<const int16_t> samples) {
@@ -26,6 +28,14 @@ std::string EncodeWave(std::span<const int16_t> samples) {
   put(samples.size_bytes(), 4);
   for (const int16_t sample : samples) put(static_cast<uint16_t>(sample), kSampleBytes);
   return bytes;
+}
+
+bool IsOwnWave(std::string_view bytes) {
+  const size_t header_size = EncodeWave({}).size();
+  if (bytes.size() < header_size) return false;
+  const std::vector<int16_t> silence((bytes.size() - header_size) / sizeof(int16_t));
+  const std::string model = EncodeWave(silence);
+  return model.size() == bytes.size() && model.starts_with(bytes.substr(0, header_size));
 }
 
 }  // namespace corvanth

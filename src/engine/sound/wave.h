@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <span>
 #include <string>
+#include <string_view>
 
 namespace corvanth {
 
@@ -11,5 +12,7 @@ inline constexpr int kWaveSampleRate = 22050;
 
 // The bytes of a WAV file.
 std::string EncodeWave(std::span<const int16_t> samples);
+// Whether EncodeWave could have written these bytes.
+bool IsOwnWave(std::string_view bytes);
 
 }  // namespace corvanth

@@ -1,0 +1,57 @@
+#include "features/social/cosmetics/big_face_page.h"
+
+#include "features/social/cosmetics/chat_win_ctrl.h"
+#include "framework/language.h"
+#include "framework/resources/res_path.h"
+
+namespace corvanth {
+namespace {
+
+constexpr int kFaceAnimationBase = 999;
+constexpr double kFaceFrameSeconds = 0.2;
+constexpr float kFaceScale = 0.85F;
+
+}  // namespace
+
+void BigFaceItemRender::CreateChild() {
+  for (int place = 1; place <= kFacesPerGroup; ++place) {
+    Node& slot = GetNode(Format("layout_face_%d", place));
+    auto& face = slot.Add<AnimateSprite>();
+    face.SetPosition(slot.LocalBounds().Center());
+    face.SetScale(kFaceScale);
+    faces_.emplace_back(face);
+  }
+}
+
+void BigFaceItemRender::OnFlush() {
+  const BigFaceGroup& group = GetData();
+  for (int place = 0; place < kFacesPerGroup; ++place) {
+    AnimateSprite& sprite = **At(faces_, place);
+    sprite.SetGray(!group.is_unlocked);
+    if (const int* face = At(group.faces, place)) {
+      sprite.Play(ResPath::GetFaceTwoAnimPath(kFaceAnimationBase + *face),
+                  {.frame_interval = kFaceFrameSeconds});
+    } else {
+      sprite.Stop();
+    }
+  }
+  Text("lbl_unlock").Set(group.level ? Lang("ChatWin", "TuHaoJinActiveLevel", *group.level) : "");
+  Show("img_lock", !group.is_unlocked);
+  Show("img_unlocked", group.is_unlocked);
+}
+
+void BigFacePage::LoadCallBack() {
+  LoadRaisePanel("BigFaceItemTip", ChatWinCtrl::SendCSBigChatFaceUpLevelReq);
+  OnClick("btn_attrs", [this] { OpenAttrTip("AttrTipTitleExpre"); });
+  Image("img_emblem").SetPicture(ResPath::GetTuHaoJinPath("emblem_faces"));
+  groups_ = Place<ListView<BigFaceItemRender>>("ph_groups");
+}
+
+void BigFacePage::OnFlush(const FlushRequests&) {
+  groups_->SetDataList(data_.GetBigChatFaceGroup());
+  if (const std::optional<int> level = data_.GetSCBigChatFaceAllInfo()) {
+    FlushRaisePanel({*level, data_.GetCurrLevelCfg(), data_.GetCurrLevelCfg(true)});
+  }
+}
+
+}  // namespace corvanth

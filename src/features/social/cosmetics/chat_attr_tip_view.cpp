@@ -1,0 +1,94 @@
+#include "features/social/cosmetics/chat_attr_tip_view.h"
+
+#include "features/common/attr_list.h"
+#include "framework/language.h"
+#include "ui/controls/number_bar.h"
+
+namespace corvanth {
+namespace {
+
+constexpr double kPowerPerCrit = 11.66;
+constexpr std::string_view kUnlistedKeys[] = {"move_speed", "ming_zhong", "shan_bi"};
+constexpr size_t kSetBonusLines = 3;
+
+std::string SetBonusText(std::string_view header_key, const Attribute& bonus, bool is_active) {
+  std::string lines;
+  for (const AttributeField& field : AttributeFields().first(kSetBonusLines)) {
+    lines += Format("%s %d   ", CommonDataManager::GetAttrName(field.name), bonus.*field.member);
+  }
+  lines += "\n" + Lang("ChatWin", "SetPower", CapabilityOf(bonus));
+  const Color color = Theme::Font(is_active ? "good" : "dim").color;
+  return Lang("ChatWin", header_key) + "\n" + Colored(lines, color);
+}
+
+}  // namespace
+
+ChatAttrTip::ChatAttrTip()
+    : XuiBaseView({.config_tab = {{"chat_win_ui_cfg", "layout_attr_tip"}},
+                   .is_modal = true,
+                   .is_any_click_close = true}) {}
+
+void ChatAttrTip::OpenFor(std::string title, const std::optional<CosmeticLevel>& current,
+                          const std::optional<CosmeticLevel>& next) {
+  title_ = std::move(title);
+  current_ = current ? current->attr : Attribute{};
+  next_ = next ? std::optional(next->attr) : std::nullopt;
+  Open();
+  Flush();
+}
+
+int64_t ChatAttrTip::PowerOf(const Attribute& attribute) {
+  if (attribute.bao_ji <= 0) return CapabilityOf(attribute);
+  return FloorToInt64(static_cast<double>(attribute.bao_ji) * kPowerPerCrit);
+}
+
+void ChatAttrTip::LoadCallBack(int, int) {
+  lines_ = Place<ListView<AttrLine>>(
+      "ph_lines", [this](RenderNode& row, const AttrLine& line) { DrawLine(row, line); });
+  power_ = Place<NumberBar>("ph_power");
+}
+
+void ChatAttrTip::DrawLine(RenderNode& row, const AttrLine& line) const {
+  row.Text("lbl_name").Set(line.attr_name);
+  row.Text("lbl_value").Set(line.ValueText());
+  row.Show("img_arrow", next_.has_value());
+  row.Text("lbl_next")
+      .Set(next_ ? CommonDataManager::GetAttrValueText(line.key, line.value + line.gain) : "");
+}
+
+void ChatAttrTip::OnFlush(const FlushRequests&, int) {
+  std::vector<AttrLine> lines = CommonDataManager::GetAttrLines(current_, next_.value_or(current_));
+  std::erase_if(lines, [](const AttrLine& line) {
+    return line.value == 0 || Contains(kUnlistedKeys, line.key);
+  });
+  Text("lbl_title").Set(title_);
+  Show("lbl_nothing", lines.empty());
+  lines_->SetDataList(std::move(lines));
+  const int64_t power = PowerOf(current_);
+  Show("layout_power", power > 0);
+  power_->SetNumber(power);
+}
+
+ChatWinAttrTip::ChatWinAttrTip()
+    : XuiBaseView({.title = Lang("ChatWin", "FrameAttrs"),
+                   .config_tab = {{"chat_win_ui_cfg", "layout_frame_attrs"}}}) {}
+
+void ChatWinAttrTip::LoadCallBack(int, int) { total_ = Place<AttrList>("ph_total"); }
+
+void ChatWinAttrTip::OnFlush(const FlushRequests&, int) {
+  using enum ChatFrameKind;
+  const ChatFrames& frames = ChatWinData::Instance().Frames();
+  const Attribute total = frames.AllAttr();
+  total_->FlushAttrView(total);
+  Text("lbl_power").Set(Lang("ChatWin", "SetPower", CapabilityOf(total)));
+
+  const Attribute bubbles = frames.GetBubbleTotalAttr();
+  Rich("rich_set_1")
+      .Set(SetBonusText("ChatFashionJihuo", frames.ExtraAttr(kChatWindow),
+                        frames.HasExtraAttr(kChatWindow)));
+  Rich("rich_set_2")
+      .Set(SetBonusText("LabaFashionJihuo", frames.ExtraAttr(kHorn), frames.HasExtraAttr(kHorn)));
+  Rich("rich_set_3").Set(SetBonusText("BubbleFashionJihuo", bubbles, CapabilityOf(bubbles) != 0));
+}
+
+}  // namespace corvanth

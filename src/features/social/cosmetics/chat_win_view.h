@@ -1,0 +1,13 @@
+#pragma once
+
+#include "ui/windows/tabbed_view.h"
+
+namespace corvanth {
+
+// The chat cosmetics window: gold text, big faces and bubbles.
+class ChatWinView : public TabbedView {
+ public:
+  ChatWinView();
+};
+
+}  // namespace corvanth

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "features/social/cosmetics/chat_win_data.h"
+#include "ui/windows/tab_page.h"
+
+namespace corvanth {
+
+class BaseCell;
+class NumberBar;
+
+// What the three cosmetics' tabs share: the panel with the level, its cost and the buttons.
+class CosmeticPage : public TabPage {
+ protected:
+  struct Standing {
+    int level = 0;
+    std::optional<CosmeticLevel> current;
+    std::optional<CosmeticLevel> next;
+  };
+
+  // `short_tip` is the key of what the player is told when the items do not suffice.
+  void LoadRaisePanel(std::string short_tip, std::function<void()> send_raise);
+  void FlushRaisePanel(const Standing& standing);
+  void ShowPower(int64_t power);
+  void OpenAttrTip(std::string_view title_key) const;
+
+  const ChatWinData& data_ = ChatWinData::Instance();
+
+ private:
+  Standing standing_;
+  Handle<BaseCell> cost_;
+  Handle<NumberBar> power_;
+};
+
+// Shows another picture, which hops once to catch the eye.
+void ShowCosmeticPreview(Sprite& preview, std::string_view path);
+
+}  // namespace corvanth

@@ -1,0 +1,69 @@
+#include "features/social/chat/chat_ctrl.h"
+#include "player/role/role_data.h"
+#include "support/client_fixture.h"
+#include "support/practice_bot.h"
+
+namespace corvanth {
+namespace {
+
+class BlockingTest : public PracticeTest {
+ protected:
+  void SetUp() override {
+    StartClient();
+    Play("enter veteran");
+  }
+
+  void Block(const std::string& name) {
+    Play("tap edit_name\ntype " + name + "\ntap btn_addbl_ok\nwait 0.3");
+  }
+
+  bool IsHeard(PracticeBot& speaker) {
+    const std::string words = "line " + std::string(++lines_, 'a');
+    speaker.Send(CSChannelChatReq{.content = words});
+    Wait(0.3);
+    const ChatLines& lines = ChatData::Instance().GetChannel(CHANNEL_TYPE::WORLD)->msg_list;
+    return !lines.empty() && lines.back()->content == words;
+  }
+
+  size_t lines_ = 0;
+};
+
+TEST_F(BlockingTest, ABlockedPlayerIsNotHeardUntilUnblocked) {
+  PracticeBot wren(Server(), "Wren");
+  PracticeBot rook(Server(), "Rook");
+  EXPECT_TRUE(IsHeard(wren));
+
+  ChatSeams::Instance().open_blacklist();
+  Tap("btn_addblack");
+  const std::pair<std::string, const char*> refusals[] = {
+      {"Wren", "blocked already"},
+      {"Nobody", "no player of that name"},
+      {RoleData::Vo().role_name, "cannot block yourself"}};
+  Block("Wren");
+  Block("Rook");
+  for (const auto& [name, tip] : refusals) {
+    Block(name);
+    EXPECT_TRUE(Shows(tip)) << name;
+  }
+  EXPECT_EQ(Sent().Count<CSAddBlackReq>(), 2);
+  EXPECT_FALSE(IsHeard(wren));
+
+  Play("tap AddBlacklistView/btn_close_window\nwait 4\ntap btn_removeblack");
+  EXPECT_EQ(Sent().Count<CSDeleteBlackReq>(), 0);
+  Tap("check_choose");
+  SaveShot("blacklist");
+  Play("tap btn_removeblack\nwait 0.3");
+  EXPECT_NE(IsHeard(wren), IsHeard(rook));
+}
+
+TEST_F(BlockingTest, AMutedChannelDropsItsLines) {
+  PracticeBot wren(Server(), "Wren");
+  ChatSeams::Instance().open_settings();
+  Tap("btn_maskworld");
+  EXPECT_FALSE(IsHeard(wren));
+  Tap("btn_maskworld");
+  EXPECT_TRUE(IsHeard(wren));
+}
+
+}  // namespace
+}  // namespace corvanth

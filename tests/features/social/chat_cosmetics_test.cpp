@@ -1,0 +1,143 @@
+#include "features/social/chat/chat_seams.h"
+#include "features/social/cosmetics/chat_win_ctrl.h"
+#include "player/remind/remind.h"
+#include "player/role/role_data.h"
+#include "protocol/common_consts.h"
+#include "protocol/knapsack.h"
+#include "support/client_fixture.h"
+
+namespace corvanth {
+namespace {
+
+using enum CHAT_WIN_REQ_TYPE;
+
+constexpr int kMask = 26934;
+constexpr int kInk = 26935;
+constexpr int kDew = 26936;
+constexpr int kRobe = 26969;
+
+class ChatCosmeticsTest : public ClientTest {
+ protected:
+  void SetUp() override {
+    StartClient();
+    RoleData::Instance().SetMainRoleVoValue(&RoleVo::level, 300);
+  }
+
+  void Hold(int item_id, int num) {
+    SCKnapsackItemChange change;
+    change.item_id = item_id;
+    change.num = num;
+    Push(change);
+  }
+
+  static int Dot(std::string_view id) { return Remind::Instance().GetRemidNum(id); }
+
+  std::tuple<CHAT_WIN_REQ_TYPE, int, int> LastRequest() {
+    const auto request = Sent().Last<CSPersonalizeWindowOperaReq>().value();
+    return {request.req_type, request.param_1, request.param_2};
+  }
+};
+
+TEST_F(ChatCosmeticsTest, TellsChatWhatMayBeUsed) {
+  const ChatSeams& chat = ChatSeams::Instance();
+  EXPECT_EQ(chat.text_color(0), std::nullopt);
+  EXPECT_EQ(chat.text_color(1), Color::Rgb(0xffd24a));
+
+  constexpr int kFirst = COMMON_CONSTS::BIGCHAT_TESHUFACE_ID_FIRST;
+  EXPECT_EQ(chat.last_big_face(), std::nullopt);
+  const std::pair<int, std::optional<int>> cases[] = {
+      {1, std::nullopt}, {2, kFirst + 4}, {5, kFirst + 9}, {20, kFirst + 49}};
+  for (const auto& [level, last_face] : cases) {
+    Push(SCBigChatFaceAllInfo{level});
+    EXPECT_EQ(chat.last_big_face(), last_face) << level;
+  }
+}
+
+TEST_F(ChatCosmeticsTest, RedDotsFollowTheBagAndPriceTheNextRow) {
+  Push(SCBigChatFaceAllInfo{0});
+  Hold(kMask, 10);
+  EXPECT_EQ(Dot(RemindId::face_big_face), 0);
+  Hold(kMask, 11);
+  EXPECT_EQ(Dot(RemindId::face_big_face), 1);
+  EXPECT_TRUE(ChatSeams::Instance().has_cosmetics_reminder());
+  Hold(kMask, 999);
+  Push(SCBigChatFaceAllInfo{20});
+  EXPECT_EQ(Dot(RemindId::face_big_face), 0);
+
+  Hold(kDew, 999);
+  Push(SCBubbleWindowInfo{.bubble_level = {1, 0}});
+  EXPECT_EQ(Dot(RemindId::face_bubble), 1);
+  Push(SCBubbleWindowInfo{.bubble_level = {1, 1}});
+  EXPECT_EQ(Dot(RemindId::face_bubble), 0) << "an active bubble asks for nothing";
+}
+
+TEST_F(ChatCosmeticsTest, OnlyUnlockedColoursAreChosenAndANewOneIsPutToUse) {
+  Push(SCTuHaoJinInfo{9, 1, 3});
+  Play("route chat_win_view\ntap btn_pillar_4");
+  EXPECT_EQ(Sent().Count<CSUseTuHaoJinReq>(), 0);
+  Tap("btn_pillar_2");
+  EXPECT_EQ(Sent().Last<CSUseTuHaoJinReq>()->use_tuhaojin_color, 2);
+  Tap("btn_plain");
+  EXPECT_EQ(Sent().Last<CSUseTuHaoJinReq>()->use_tuhaojin_color, 0);
+  Push(SCTuHaoJinInfo{10, 0, 4});
+  EXPECT_EQ(Sent().Last<CSUseTuHaoJinReq>()->use_tuhaojin_color, 4);
+}
+
+TEST_F(ChatCosmeticsTest, RaisingAsksTheBagAsItIsNow) {
+  Play("route chat_win_view\ntap btn_raise");
+  Push(SCTuHaoJinInfo{});
+  Hold(kInk, 1);
+  Tap("btn_raise");
+  EXPECT_EQ(Sent().Count<CSTuhaojinUpLevelReq>(), 0);
+  EXPECT_TRUE(Shows("You need more Gilded Ink"));
+  Hold(kInk, 2);
+  Tap("btn_raise");
+  EXPECT_EQ(Sent().Count<CSTuhaojinUpLevelReq>(), 1);
+}
+
+TEST_F(ChatCosmeticsTest, BubblesAreUsedByTypeAndTheirCritAddsUp) {
+  Play("route chat_win_view#bubble_window\nuntil btn_use");
+  EXPECT_EQ(LastRequest(), std::tuple(PERSONALIZE_WINDOW_BUBBLE_INFO, 0, 0));
+  Push(SCBubbleWindowInfo{0, {3, 0}});
+  Tap("btn_use");
+  EXPECT_EQ(LastRequest(), std::tuple(PERSONALIZE_WINDOW_BUBBLE_USE, -1, 0));
+  Play("tap \"Bamboo Grove\"\ntap btn_use");
+  EXPECT_EQ(LastRequest(), std::tuple(PERSONALIZE_WINDOW_BUBBLE_USE, 1, 0));
+
+  Play("tap btn_attrs\nuntil ChatAttrTip/ph_lines 30");
+  EXPECT_EQ(TextOf("ChatAttrTip/ph_power"), "349");
+}
+
+TEST_F(ChatCosmeticsTest, AFrameIsActivatedFromTheBagAndThenUsed) {
+  ChatWinCtrl::Instance().OpenFrames(ChatFrameKind::kBubble);
+  Play("tap btn_use\ntap btn_activate");
+  EXPECT_TRUE(Shows("Choose a fashion item first."));
+
+  Hold(kRobe, 1);
+  Push(SCPersonalizeWindowBubbleRimInfo{});
+  Tap("btn_activate");
+  EXPECT_EQ(LastRequest(), std::tuple(PERSONALIZE_WINDOW_BUBBLE_ITEM, 1, kRobe));
+
+  Push(SCPersonalizeWindowBubbleRimInfo{.rim_active_flag = 0b10, .consume_list = {{1, 1}}});
+  Play("key back\ntap btn_use");
+  EXPECT_EQ(LastRequest(), std::tuple(PERSONALIZE_WINDOW_USE_BUBBLE_RIM, 1, 0));
+}
+
+TEST_F(ChatCosmeticsTest, FramesSumTheirItemsSetsAndSuits) {
+  ChatFrames& frames = ChatWinData::Instance().Frames();
+  const std::map<int, int> five = {{1, 1}, {2, 1}, {3, 1}, {4, 1}, {5, 1}};
+  frames.SetPersonalizeWindowAllInfo({0b111110, 0, five}, {0b011110, 0, five}, {0b10}, {{1, 0xf}});
+  frames.SetBubbleRimInfo(2, 0b0101);
+  // Ten items and six parts at 200, the chat-window set, and the first bubble frame.
+  EXPECT_EQ(frames.AllAttr().max_hp, 16 * 200 + 3000 + 400);
+
+  EXPECT_FALSE(frames.GetBubbleSuitIsActiveByIndex(2));
+  EXPECT_FALSE(frames.GetBubbleSuitIsActiveByIndexAndSeq(2, 1));
+  EXPECT_TRUE(frames.GetBubbleSuitIsActiveByIndex(3));
+  EXPECT_EQ(frames.GetSuitActiveCount(), 1);
+  Push(SCPersonalizeWindowBubbleRimInfo{.rim_suit_active_count = 4});
+  EXPECT_EQ(frames.GetSuitActiveCount(), 4);
+}
+
+}  // namespace
+}  // namespace corvanth

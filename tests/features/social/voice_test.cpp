@@ -1,0 +1,186 @@
+#include "app/client.h"
+#include "base/files.h"
+#include "base/timers.h"
+#include "engine/sound/sound_device.h"
+#include "engine/sound/wave.h"
+#include "features/hud/hud.h"
+#include "features/social/chat/chat_ctrl.h"
+#include "features/social/voice/chat_msg_item_record.h"
+#include "features/social/voice/chat_record_button.h"
+#include "features/social/voice/chat_record_mgr.h"
+#include "features/social/voice/chat_recorder.h"
+#include "framework/audio/audio_manager.h"
+#include "platform/device_bridge.h"
+#include "player/society/society_data.h"
+#include "support/client_fixture.h"
+#include "support/practice_bot.h"
+
+namespace corvanth {
+namespace {
+
+std::string Speech(size_t samples = 2000) { return EncodeWave(std::vector<int16_t>(samples, 7)); }
+
+class SdkWithMicrophone : public DesktopSdk {
+ public:
+  explicit SdkWithMicrophone(const bool& is_plugged_in) : is_plugged_in_(is_plugged_in) {}
+
+  std::string Call(std::string_view name, const std::string& argument) override {
+    if (!is_plugged_in_) return DesktopSdk::Call(name, argument);
+    if (name == kStartRecordCall) return "true";
+    if (name != kStopRecordCall) return DesktopSdk::Call(name, argument);
+    const auto file = DeviceBridge::Instance().CacheFolder() / "recording.wav";
+    return WriteFileAtomically(file, Speech()) ? file.string() : "";
+  }
+
+ private:
+  const bool& is_plugged_in_;
+};
+
+class VoiceTest : public PracticeTest {
+ protected:
+  void Configure(ClientOptions& options) override {
+    options.platform.make_sdk = [this] { return std::make_unique<SdkWithMicrophone>(has_mic_); };
+  }
+
+  void SetUp() override {
+    StartClient();
+    Play("enter veteran");
+    listening_ = SoundDevice::Instance().on_effect.Connect([this](const std::string& path) {
+      if (path.ends_with(".amr")) played_.push_back(*ReadFile(path));
+    });
+  }
+
+  void Speak(double seconds) {
+    Hud::Instance().start_voice(VoiceChannel::kWorld);
+    Wait(seconds);
+    Hud::Instance().finish_voice(true);
+    Wait(0.2);
+  }
+
+  // As another client would.
+  void Store(const std::string& name, const std::string& bytes) {
+    const TemporaryFolder folder;
+    ASSERT_TRUE(WriteFileAtomically(folder.Path() / "voice", bytes));
+    const Token upload = HttpClient::Upload(ChatRecordMgr::GetUrlSoundPath(name),
+                                            folder.Path() / "voice", [](const HttpReply&) {});
+    Step(2);
+  }
+
+  template <typename T, typename... Args>
+  T& PutOnScreen(Args... args) {
+    layer_.emplace("VoiceTest", COMMON_CONSTS::PANEL_MAX_ZORDER);
+    return layer_->Add<T>("tested", {0.5, 0.7}, args...);
+  }
+
+  bool has_mic_ = true;
+  std::vector<std::string> played_;
+  Token listening_;
+  std::optional<ScreenLayer> layer_;
+};
+
+TEST_F(VoiceTest, TwoPlayersExchangeVoiceMessages) {
+  PracticeBot other(Server(), "Wren");
+  Hud::Instance().start_voice(VoiceChannel::kWorld);
+  Wait(2.25);
+  SaveShot("voice_recording");
+  Hud::Instance().finish_voice(true);
+  Wait(0.5);
+  other.Wait();
+  const SCChannelChatAck heard = other.Last<SCChannelChatAck>().value();
+  EXPECT_EQ(heard.content_type, CHAT_CONTENT_TYPE::AUDIO);
+  EXPECT_THAT(heard.content, testing::EndsWith("_22.amr"));
+  std::string fetched;
+  const Token fetch = HttpClient::Get(ChatRecordMgr::GetUrlSoundPath(heard.content),
+                                      [&](const HttpReply& reply) { fetched = *reply; });
+  Step(2);
+  EXPECT_EQ(fetched, Speech());
+
+  const std::string answer = ChatRecordMgr::MakeSoundName(1, other.GetRole().role_id, 123);
+  Store(answer, Speech(500));
+  other.Send(CSChannelChatReq{CHAT_CONTENT_TYPE::AUDIO, CHANNEL_TYPE::WORLD, answer});
+  ChatCtrl::Instance().Open(ChatWindowIndex::World);
+  Play("wait 1\ntap ChatWindow/\"12〃\"\nwait 0.5");
+  SaveShot("voice_lines");
+  EXPECT_THAT(played_, testing::ElementsAre(Speech(500)));
+  EXPECT_TRUE(AudioManager::Instance().IsPause());
+
+  Play("tap ChatWindow/\"2〃\"\nwait 3");
+  EXPECT_THAT(played_, testing::ElementsAre(Speech(500), Speech()));
+  EXPECT_FALSE(AudioManager::Instance().IsPause()) << "the second voice ends the first";
+}
+
+TEST_F(VoiceTest, SaysWhyNothingWasRecorded) {
+  Speak(0.9);
+  EXPECT_TRUE(Shows("That was too short."));
+  has_mic_ = false;
+  Speak(1.5);
+  EXPECT_TRUE(Shows("Is a microphone connected?"));
+  EXPECT_EQ(Sent().Count<CSChannelChatReq>(), 0);
+  EXPECT_FALSE(AudioManager::Instance().IsPause());
+}
+
+TEST_F(VoiceTest, AMessageGoesWhereItWasBegunAndSendsItselfAfterEightSeconds) {
+  const int64_t friend_id = SocietyData::Instance().GetFriendList().at(0).user_id;
+  ChatTarget target{CHANNEL_TYPE::PRIVATE, friend_id};
+  PutOnScreen<ChatRecordButton>([&] { return target; });
+  const Token change_of_tab = GlobalTimerQuest::AddDelayTimer([&] { target = {}; }, 2);
+  Play("hold tested 9");
+  EXPECT_EQ(Sent().Count<CSChannelChatReq>(), 0);
+  ASSERT_EQ(Sent().Count<CSSingleChatReq>(), 1);
+  EXPECT_EQ(Sent().Last<CSSingleChatReq>()->to_uid, friend_id);
+  EXPECT_NEAR(ChatRecordMgr::GetDuration(Sent().Last<CSSingleChatReq>()->content), 80, 1);
+  layer_.reset();
+}
+
+TEST_F(VoiceTest, SlidingAwayCancelsAndTheWorldCoolsDown) {
+  const Node& button = PutOnScreen<ChatRecordButton>([] { return ChatTarget{}; });
+  const Vec2 middle = button.BoundsOnScreen().Center();
+  const auto slide = [&](float up) {
+    Play(Format("drag %.0f %.0f %.0f %.0f 2\nwait 0.5", middle.x, middle.y, middle.x, middle.y + up));
+  };
+  slide(155);
+  EXPECT_EQ(Sent().Count<CSChannelChatReq>(), 0);
+  slide(145);
+  EXPECT_EQ(Sent().Count<CSChannelChatReq>(), 1);
+  EXPECT_EQ(TextOf("tested"), "Hold to talk (10)");
+  slide(0);
+  EXPECT_EQ(Sent().Count<CSChannelChatReq>(), 1);
+}
+
+TEST_F(VoiceTest, AStrangersNameOrFileGetsNowhere) {
+  for (const char* name : {"../../save.json", "sound_1_2_3.amr/../x", "sound_../_2_3.amr",
+                           "sound_1_2_3.amr?x=1", "/etc/passwd", ""}) {
+    EXPECT_EQ(ChatRecordMgr::GetUrlSoundPath(name), "") << name;
+    EXPECT_TRUE(ChatRecordMgr::GetCacheSoundPath(name).empty()) << name;
+  }
+  EXPECT_EQ(ChatRecordMgr::GetDuration("sound_1_2_999999999.amr"), 600);
+
+  const std::string name = "sound_1_2_30.amr";
+  Store(name, "OggS" + Speech());
+  PutOnScreen<ChatMsgItemRecord>(name, false, false);
+  Play("tap tested\nwait 0.2");
+  EXPECT_TRUE(Shows("cannot be played"));
+  EXPECT_TRUE(played_.empty());
+  EXPECT_FALSE(std::filesystem::exists(ChatRecordMgr::GetCacheSoundPath(name)));
+}
+
+TEST_F(VoiceTest, ADownloadIsCappedAndItsFileGoesWithTheBubble) {
+  // The practice store takes up to 1 MB, so a lower cap stands in for the bubble's.
+  const std::string name = "sound_1_2_30.amr";
+  const auto file = ChatRecordMgr::GetCacheSoundPath(name);
+  Store(name, Speech());
+  const Token capped = HttpClient::Download(
+      ChatRecordMgr::GetUrlSoundPath(name), file, [](const HttpReply&) {}, Speech().size() - 1);
+  Step(2);
+  EXPECT_FALSE(std::filesystem::exists(file));
+
+  Node& bubble = PutOnScreen<ChatMsgItemRecord>(name, false, false);
+  Play("tap tested\nwait 0.2");
+  EXPECT_TRUE(std::filesystem::exists(file));
+  bubble.RemoveFromParent();
+  Wait(4);
+  EXPECT_FALSE(std::filesystem::exists(file));
+}
+
+}  // namespace
+}  // namespace corvanth
