@@ -131,8 +131,8 @@ Token HttpClient::Upload(const std::string& url, const std::filesystem::path& fi
   return Token(Instance().Start(url, &bytes, std::move(done)));
 }
 
-Token HttpClient::Download(const std::string& url, const std::filesystem::path& file,
-                           Callback done, std::optional<size_t> most_bytes) {
+Token HttpClient::Download(const std::string& url, const std::filesystem::path& file, Callback done,
+                           std::optional<size_t> most_bytes) {
   const auto keep = [file, done = std::move(done)](const HttpReply& reply) {
     if (!reply) return done(reply);
     const Result<> written = WriteFileAtomically(file, *reply);

@@ -22,8 +22,6 @@ void AddAllFeatures(Server& server) {
   FEATURE(DragonSoul);
   FEATURE(Seals);
   FEATURE(Vip);
-  FEATURE(VoiceStore);
-  FEATURE(ChatCosmetics);
   FEATURE(Shop);
   FEATURE(RoleSettings);
   FEATURE(Skills);
@@ -37,6 +35,9 @@ void AddAllFeatures(Server& server) {
   FEATURE(WorldEvents);
   FEATURE(Society);
   FEATURE(ChatRelay);
+  FEATURE(Horns);
+  FEATURE(VoiceStore);
+  FEATURE(ChatCosmetics);
   FEATURE(Statuses);
   FEATURE(Combat);
   FEATURE(MonsterMinds);

@@ -16,7 +16,8 @@ constexpr int kHttpNotFound = 404;
 class VoiceStore : public Feature {
  public:
   explicit VoiceStore(Server& server) : Feature(server) {
-    OnHttp(std::string(kVoiceFolder), [this](const HttpRequest& request) { return Serve(request); });
+    OnHttp(std::string(kVoiceFolder),
+           [this](const HttpRequest& request) { return Serve(request); });
   }
 
  private:

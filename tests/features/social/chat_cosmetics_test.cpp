@@ -1,5 +1,6 @@
 #include "features/social/chat/chat_seams.h"
 #include "features/social/cosmetics/chat_win_ctrl.h"
+#include "framework/scene_events.h"
 #include "player/remind/remind.h"
 #include "player/role/role_data.h"
 #include "protocol/common_consts.h"
@@ -54,6 +55,7 @@ TEST_F(ChatCosmeticsTest, TellsChatWhatMayBeUsed) {
 }
 
 TEST_F(ChatCosmeticsTest, RedDotsFollowTheBagAndPriceTheNextRow) {
+  GlobalEventSystem::Fire(MainUIEventType::MAINUI_OPEN_COMLETE);
   Push(SCBigChatFaceAllInfo{0});
   Hold(kMask, 10);
   EXPECT_EQ(Dot(RemindId::face_big_face), 0);

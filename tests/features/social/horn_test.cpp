@@ -17,7 +17,9 @@ class HornTest : public PracticeTest {
   }
 
   static EditBox& Box() { return *ChatCtrl::Instance().GetEditTextByCurPanel(); }
-  static void SetGold(int64_t gold) { RoleData::Instance().SetMainRoleInfoValue(&RoleInfo::gold, gold); }
+  static void SetGold(int64_t gold) {
+    RoleData::Instance().SetMainRoleInfoValue(&RoleInfo::gold, gold);
+  }
 };
 
 TEST_F(HornTest, AHornFromTheBagReachesEveryoneAndRolls) {

@@ -95,11 +95,11 @@ TEST_F(VoiceTest, TwoPlayersExchangeVoiceMessages) {
   Step(2);
   EXPECT_EQ(fetched, Speech());
 
-  const std::string answer = ChatRecordMgr::MakeSoundName(1, other.GetRole().role_id, 123);
+  const std::string answer = ChatRecordMgr::MakeSoundName(1, other.GetRole().role_id, 57);
   Store(answer, Speech(500));
   other.Send(CSChannelChatReq{CHAT_CONTENT_TYPE::AUDIO, CHANNEL_TYPE::WORLD, answer});
   ChatCtrl::Instance().Open(ChatWindowIndex::World);
-  Play("wait 1\ntap ChatWindow/\"12〃\"\nwait 0.5");
+  Play("wait 1\ntap ChatWindow/\"5〃\"\nwait 0.5");
   SaveShot("voice_lines");
   EXPECT_THAT(played_, testing::ElementsAre(Speech(500)));
   EXPECT_TRUE(AudioManager::Instance().IsPause());
@@ -136,7 +136,8 @@ TEST_F(VoiceTest, SlidingAwayCancelsAndTheWorldCoolsDown) {
   const Node& button = PutOnScreen<ChatRecordButton>([] { return ChatTarget{}; });
   const Vec2 middle = button.BoundsOnScreen().Center();
   const auto slide = [&](float up) {
-    Play(Format("drag %.0f %.0f %.0f %.0f 2\nwait 0.5", middle.x, middle.y, middle.x, middle.y + up));
+    Play(Format("drag %.0f %.0f %.0f %.0f 2\nwait 0.5", middle.x, middle.y, middle.x,
+                middle.y + up));
   };
   slide(155);
   EXPECT_EQ(Sent().Count<CSChannelChatReq>(), 0);
