@@ -7,7 +7,7 @@ namespace corvanth::practice {
 namespace {
 
 constexpr std::string_view kVoiceFolder = "/upload/sound/";
-constexpr size_t kMostVoiceBytes = 1 << 20;
+constexpr size_t kMostVoiceBytes = 2 << 20;
 constexpr size_t kMostVoices = 100;
 constexpr int kHttpForbidden = 403;
 constexpr int kHttpNotFound = 404;

@@ -1,3 +1,4 @@
+#include "features/login/channels/agent_adapter.h"
 #include "features/social/chat/chat_ctrl.h"
 #include "player/role/role_data.h"
 #include "support/client_fixture.h"
@@ -33,6 +34,18 @@ TEST_F(HornTest, AHornFromTheBagReachesEveryoneAndRolls) {
   ChatCtrl::Instance().Open(ChatWindowIndex::World);
   Play("wait 1.5\nuntil ChatWindow dusk");
   SaveShot("horn_rolling");
+}
+
+TEST_F(HornTest, AChannelCanHideTheCrossServerHorn) {
+  EXPECT_TRUE(IsShown("ph_tabs/tab_2"));
+  WriteContent("scripts/config/auto_new/agent_adapt_auto.json",
+               Format(R"({"agent_adapt": [{"spid": "%s", "is_pingbi": 1}]})",
+                      AgentAdapter::Instance().GetSpid()));
+  StartClient();
+  Play("enter veteran");
+  ChatSeams::Instance().open_horn();
+  Play("until ph_tabs/tab_1");
+  EXPECT_FALSE(IsShown("ph_tabs/tab_2"));
 }
 
 TEST_F(HornTest, BlanksAreNeverPaidFor) {

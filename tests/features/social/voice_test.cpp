@@ -88,6 +88,7 @@ TEST_F(VoiceTest, TwoPlayersExchangeVoiceMessages) {
   other.Wait();
   const SCChannelChatAck heard = other.Last<SCChannelChatAck>().value();
   EXPECT_EQ(heard.content_type, CHAT_CONTENT_TYPE::AUDIO);
+  EXPECT_EQ(heard.sender.personalize_window_bubble_type, 2) << "the bubble in use goes along";
   EXPECT_THAT(heard.content, testing::EndsWith("_22.amr"));
   std::string fetched;
   const Token fetch = HttpClient::Get(ChatRecordMgr::GetUrlSoundPath(heard.content),
@@ -129,7 +130,6 @@ TEST_F(VoiceTest, AMessageGoesWhereItWasBegunAndSendsItselfAfterEightSeconds) {
   ASSERT_EQ(Sent().Count<CSSingleChatReq>(), 1);
   EXPECT_EQ(Sent().Last<CSSingleChatReq>()->to_uid, friend_id);
   EXPECT_NEAR(ChatRecordMgr::GetDuration(Sent().Last<CSSingleChatReq>()->content), 80, 1);
-  layer_.reset();
 }
 
 TEST_F(VoiceTest, SlidingAwayCancelsAndTheWorldCoolsDown) {
@@ -166,15 +166,18 @@ TEST_F(VoiceTest, AStrangersNameOrFileGetsNowhere) {
 }
 
 TEST_F(VoiceTest, ADownloadIsCappedAndItsFileGoesWithTheBubble) {
-  // The practice store takes up to 1 MB, so a lower cap stands in for the bubble's.
+  const std::string huge = "sound_1_2_40.amr";
+  Store(huge, Speech(600'000));
+  PutOnScreen<ChatMsgItemRecord>(huge, false, false);
+  {
+    const ExpectedLog refusal("the reply is too large");
+    Play("tap tested\nwait 0.2");
+  }
+  EXPECT_FALSE(std::filesystem::exists(ChatRecordMgr::GetCacheSoundPath(huge)));
+
   const std::string name = "sound_1_2_30.amr";
   const auto file = ChatRecordMgr::GetCacheSoundPath(name);
   Store(name, Speech());
-  const Token capped = HttpClient::Download(
-      ChatRecordMgr::GetUrlSoundPath(name), file, [](const HttpReply&) {}, Speech().size() - 1);
-  Step(2);
-  EXPECT_FALSE(std::filesystem::exists(file));
-
   Node& bubble = PutOnScreen<ChatMsgItemRecord>(name, false, false);
   Play("tap tested\nwait 0.2");
   EXPECT_TRUE(std::filesystem::exists(file));

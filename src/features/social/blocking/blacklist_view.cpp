@@ -3,8 +3,8 @@
 #include "base/text.h"
 #include "features/common/roles/role_head_cell.h"
 #include "features/social/chat/chat_ctrl.h"
+#include "features/social/chat/chat_item.h"
 #include "features/social/chat/chat_markup.h"
-#include "framework/constants/colors.h"
 #include "framework/language.h"
 #include "player/role/role_data.h"
 #include "player/society/society_ctrl.h"
@@ -50,9 +50,9 @@ void BlacklistRender::OnFlush() {
   const BlacklistEntry& entry = GetData();
   const int prof = RoleData::GetRoleBaseProf(entry.prof).base;
   head_->SetRoleInfo(entry.user_id, entry.gamename, entry.prof);
-  Text("lbl_name").Set(SanitizeChatName(entry.gamename), SEX_COLOR[entry.sex]);
-  Text("label_level").Set(Lang("Blacklist", "Level", RoleData::GetLevelString(entry.level)));
-  Text("label_prof").Set(LangAt("Common", "ProfName", prof), PROF_COLOR3B[prof]);
+  Text("lbl_name").Set(SanitizeChatName(entry.gamename), ChatNameColor(entry.sex));
+  Text("label_level").Set(RoleData::GetLevelString(entry.level));
+  Text("label_prof").Set(LangAt("Common", "ProfName", prof));
   Show("img9_bg", GetIndex() % 2 == 1);
   Toggle("check_choose").SetOn(chosen_.contains(entry.user_id));
 }

@@ -42,7 +42,7 @@ class ChatWinData : public Singleton<ChatWinData> {
   std::optional<int> GetSCBigChatFaceAllInfo() const { return big_face_level_; }
   std::vector<BigFaceGroup> GetBigChatFaceGroup() const;
   std::optional<CosmeticLevel> GetCurrLevelCfg(bool next = false) const;
-  // The code of the last face that may be sent.
+  // The id of the last face that may be sent.
   std::optional<int> GetCanSendBigFaceNum() const;
 
   // ---- Bubbles ----
