@@ -5,6 +5,8 @@
 #include "ui/controls/alert.h"
 #include "ui/controls/common_bar.h"
 #include "ui/controls/desc_tip.h"
+#include "ui/controls/num_keypad.h"
+#include "ui/controls/popup_menu.h"
 #include "ui/notices/system_hint.h"
 #include "ui/render_unit.h"
 #include "ui/widget_services.h"
@@ -30,6 +32,21 @@ void PlayWindowSound(const XuiBaseView* view) {
   if (audio && view->Settings().title) audio->PlayOpenCloseUiEffect();
 }
 
+// A stop of the tour for a dialog that exists only while it is being asked.
+Token AddDialogStop(std::string name, std::function<Token()> ask) {
+  return Tour::Add(std::move(name), [ask, asking = std::make_shared<Token>()] { *asking = ask(); });
+}
+
+void AddDialogStops(Scope& scope) {
+  scope += AddDialogStop("Alert", [] {
+    return Alert::Ask({.text = Lang("Notice", "HangUpTip"), .has_check_box = true});
+  });
+  scope += AddDialogStop("NumKeypad", [] { return NumKeypad::Ask({}); });
+  scope += AddDialogStop("PopupMenu", [] {
+    return PopupMenu::Ask({{Lang("Common", "Activate")}, {Lang("Common", "ZhuDong")}});
+  });
+}
+
 }  // namespace
 
 struct UiServices::Parts {
@@ -50,6 +67,7 @@ UiServices::UiServices() : parts_(std::make_unique<Parts>()) {
   parts_->scope += GlobalEventSystem::Bind(LayerEventType::KEYBOARD_RELEASED, OnKey);
   parts_->scope +=
       Tour::Add(parts_->desc_tip, [] { DescTip::SetContent(Lang("Notice", "HangUpTip")); });
+  AddDialogStops(parts_->scope);
   parts_->scope += parts_->views.on_opened.Connect(PlayWindowSound);
   parts_->scope += parts_->views.on_closed.Connect(PlayWindowSound);
 }

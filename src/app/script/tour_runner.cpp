@@ -10,6 +10,7 @@
 #include "ui/windows/tour.h"
 #include "ui/windows/view_core.h"
 #include "ui/windows/view_manager.h"
+#include "world/actors/actor_services.h"
 
 namespace corvanth {
 namespace {
@@ -53,6 +54,9 @@ class TourRunner {
     const Token watch = AddLogSink([this](LogLevel level, std::string_view line) {
       if (level == LogLevel::kError) Fault(line);
     });
+    // Left standing for so long, the role would go hunting behind the windows.
+    const Token stay =
+        ActorServices::Instance().idle_hunting_ground.Provide([] { return std::nullopt; });
     for (const std::string& name : Tour::Instance().Names()) {
       if (name.find(filter) != std::string::npos) Visit(name);
     }
