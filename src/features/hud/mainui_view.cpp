@@ -81,6 +81,7 @@ std::optional<GuideTarget> MainuiView::GetGuideUiCallBack(std::string_view ui_na
   if (ui_name == GuideUIName::MainUIRoleHead) {
     return GuideTarget{.node = Find<MainuiHeadBar>()->HeadImg()};
   }
+  if (ui_name == "main_ui_bag") ui_name = MainuiIconName::Bag;
   const bool is_dungeon_hall = !params.empty() && params[0] == GuideModuleName::FuBenPanel;
   MainUiIconbar& bar = *Find<MainUiIconbar>();
   MainUiIcon* icon = bar.GetGuideFunIcon(is_dungeon_hall ? GuideModuleName::FuBenPanel : ui_name);

@@ -32,6 +32,11 @@ std::optional<GuideTarget> OwnTarget(ViewCore& view, std::string_view ui_name,
 
 }  // namespace
 
+void GuideTarget::Press() const {
+  if (action) return action();
+  if (node) node->Click();
+}
+
 Token GuideTargets::RegisteGetGuideUi(std::string_view module_name, Lookup lookup) {
   return Instance().lookups_[std::string(module_name)].Add(std::move(lookup));
 }

@@ -27,6 +27,9 @@ struct GuideTarget {
   std::function<void()> action = {};  // In place of clicking the node.
   std::string drag_image = {};
   Kind kind = Kind::kNode;
+
+  // Does what a tap on the control would.
+  void Press() const;
 };
 
 // Where tutorials find the controls that they point at. Any open window answers for its tabs, its

@@ -43,6 +43,8 @@ class ViewManager : public Singleton<ViewManager> {
 
   Signal<XuiBaseView*> on_opened;
   Signal<XuiBaseView*> on_closed;
+  // After on_closed, unless the window went along with all the others.
+  Signal<XuiBaseView*> on_closed_by_player;
   // CloseAllView has run: for what has no close button but should go too, like the NPC dialogue.
   Signal<> on_close_all;
   // A window has given up its nodes: the moment for the leak checks.

@@ -188,6 +188,9 @@ void XuiBaseView::Close(CloseReason reason) {
   closing_ = false;
   HideNow();
   if (!watch.Destroyed()) ViewManager::Instance().on_closed.Emit(this);
+  if (!watch.Destroyed() && reason == CloseReason::kPlayer) {
+    ViewManager::Instance().on_closed_by_player.Emit(this);
+  }
   if (!watch.Destroyed()) closed_.Emit();
 }
 

@@ -1,11 +1,163 @@
 #include "features/guidance/guide/function_guide.h"
 
+#include "base/log.h"
+#include "base/text.h"
+#include "base/timers.h"
+#include "features/guidance/guide/built_in_guides.h"
+#include "features/guidance/guide/guide_run.h"
+#include "features/guidance/guide/overlays/guide_overlays.h"
+#include "features/guidance/tasks/task_guide.h"
+#include "framework/constants/guide_module_name.h"
+#include "framework/login_event_type.h"
+#include "player/role/role_data.h"
+#include "player/task/task_data.h"
+#include "ui/windows/view_manager.h"
 #include "world/actors/actor_services.h"
+#include "world/actors/main_role.h"
+#include "world/scene/scene.h"
 
 namespace corvanth {
+namespace {
 
-FunctionGuide::FunctionGuide() {
-  scope_ += ActorServices::Instance().is_new_player.Provide([this] { return is_new_player_; });
+using enum GuideTriggerType;
+
+constexpr double kCheckGapTime = 0.2;
+constexpr int kLastRebirthGuideLevel = 100;
+
+}  // namespace
+
+FunctionGuide::FunctionGuide()
+    : overlays_(std::make_unique<GuideOverlays>()),
+      built_in_(std::make_unique<BuiltInGuides>(*this, *overlays_)) {
+  WatchTriggers();
+  scope_ += GlobalEventSystem::Bind(LoginEventType::LOADING_COMPLETED, [this] {
+    periodic_check_ = GlobalTimerQuest::AddRunQuest([this] { Check(); }, kCheckGapTime);
+  });
+  scope_ += ViewManager::Instance().on_closed_by_player.Connect(
+      [this](XuiBaseView* view) { StopGuideByModuleName(view->GetViewName()); });
+  scope_ += overlays_->gesture_view.swiped_up.Connect([this] { mount_asked.Emit(); });
+
+  ActorServices& actors = ActorServices::Instance();
+  scope_ += actors.is_new_player.Provide([this] { return is_new_player_; });
+  scope_ += actors.mount_vetoes.Add([this] { return GetIsOnMountGuiding(); });
+  scope_ += GuideTargets::Instance().is_guiding.Provide([this] { return GetIsGuideing(); });
+  TaskGuide& tasking = TaskGuide::Instance();
+  scope_ += tasking.attention_holders.Add(
+      [this] { return GetIsGuideing() || built_in_->IsWelcoming(); });
+  scope_ += tasking.fast_mode_step.Connect([this] { ClickThrough(); });
 }
+
+FunctionGuide::~FunctionGuide() = default;
+
+// ---- Triggers ----
+
+void FunctionGuide::WatchTriggers() {
+  scope_ += TaskData::Instance().NotifyDataChangeCallBack([this](int task_id, int reason) {
+    if (reason == GameEnum::DATALIST_CHANGE_REASON_ADD) Trigger(AcceptTask, task_id);
+    if (reason == GameEnum::DATALIST_CHANGE_REASON_REMOVE) Trigger(CommitTask, task_id);
+  });
+  scope_ += RoleData::Instance().NotifyAttrChange(&RoleVo::level, [this](const RoleChange& level) {
+    if (level.new_value == level.old_value + 1) Trigger(LevelUp, RoleData::Level());
+  });
+  scope_ += GlobalEventSystem::Bind(
+      SceneEventType::SCENE_CHANGE_COMPLETE,
+      [this](SceneType old_type, SceneType new_type) { OnSceneChangeComplete(old_type, new_type); });
+}
+
+void FunctionGuide::Trigger(GuideTriggerType type, int param) {
+  if (const GuideRow* row = GetGuideCfgByTrigger(type, param)) SetCurrentGuideCfg(row);
+}
+
+void FunctionGuide::OnSceneChangeComplete(SceneType old_type, SceneType new_type) {
+  if (old_type == SceneType::Common || new_type != SceneType::Common) return;
+  built_in_->ClearFbHangupGuide();
+  const GuideRow* row = GetGuideCfgByTrigger(OutFb, static_cast<int>(old_type));
+  if (!row) return;
+  const int task_id = ParseInt(row->with_param).value_or(0);
+  if (row->with_param.empty() || TaskData::Instance().GetTaskIsAccepted(task_id)) {
+    SetCurrentGuideCfg(row);
+  }
+}
+
+const GuideRow* FunctionGuide::GetGuideCfgByTrigger(GuideTriggerType type, int param) const {
+  for (const GuideRow& row : table_->guide_list) {
+    if (row.trigger_type == type && row.trigger_param == param) return &row;
+  }
+  return nullptr;
+}
+
+void FunctionGuide::TriggerGuideById(int id) {
+  Log("快速测试引导:%d", id);
+  for (const GuideRow& row : table_->guide_list) {
+    if (row.id == id) SetCurrentGuideCfg(&row);
+  }
+}
+
+// ---- Starting and ending ----
+
+void FunctionGuide::SetCurrentGuideCfg(const GuideRow* row) {
+  if (run_ && &run_->Row() == row) return;
+  EndGuide();
+  if (row && !GetIsNeedJumpGuide(*row)) StartGuide(*row);
+}
+
+bool FunctionGuide::GetIsNeedJumpGuide(const GuideRow& row) const {
+  const bool is_rebirth = row.guide_main_module == GuideModuleName::ZhuanSheng;
+  return (is_rebirth && RoleData::Level() > kLastRebirthGuideLevel) || skip_rules.Any(row);
+}
+
+void FunctionGuide::StartGuide(const GuideRow& row) {
+  Scene::Instance().ClearAllOperate();
+  Scene::Instance().GetMainRole().ChangeToCommonState();
+  hidden_windows_ =
+      ViewManager::Instance().OpenBaseViews().TempHideAllView([&row](const ViewCore& view) {
+        return view.GetCloseBtn() && view.GetViewName() != row.guide_main_module;
+      });
+  overlays_->ShowSkipButton([this] { EndGuide(); });
+  run_ = std::make_shared<GuideRun>(row, *overlays_, [this] { return IsPausing(); });
+  StartNextStep();
+}
+
+void FunctionGuide::EndGuide() {
+  if (!run_) return;
+  std::exchange(run_, nullptr)->Stop();
+  hidden_windows_.Reset();
+  overlays_->CloseAll();
+}
+
+void FunctionGuide::StopGuideByModuleName(std::string_view module_name) {
+  if (run_ && !module_name.empty() && run_->Row().guide_main_module == module_name) EndGuide();
+}
+
+// ---- Running ----
+
+bool FunctionGuide::IsPausing() const {
+  return pause_holders.Any() || ActorServices::Instance().is_story_playing();
+}
+
+void FunctionGuide::Check() {
+  if (IsPausing()) return;
+  if (run_) run_->CheckConfigGuide();
+  if (run_ && run_->IsOver()) EndGuide();
+  if (!run_) built_in_->CheckDefinedGuide();
+}
+
+void FunctionGuide::StartNextStep() {
+  if (const std::shared_ptr<GuideRun> run = run_) run->StartNextStep();
+}
+
+void FunctionGuide::OnDragUiComplete() {
+  if (overlays_->dragui_view.IsOpen()) StartNextStep();
+}
+
+void FunctionGuide::ClickThrough() {
+  item_prompts_.PassOverOffer();
+  OnDragUiComplete();
+  overlays_->ClickThrough();
+}
+
+bool FunctionGuide::GetIsOnMountGuiding() const { return overlays_->gesture_view.IsOpen(); }
+
+void FunctionGuide::WelcomeTwoViewOpen() { built_in_->WelcomeTwoViewOpen(); }
 
 }  // namespace corvanth

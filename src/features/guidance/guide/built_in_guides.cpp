@@ -1,0 +1,115 @@
+#include "features/guidance/guide/built_in_guides.h"
+
+#include "features/guidance/guide/function_guide.h"
+#include "features/guidance/guide/overlays/guide_overlays.h"
+#include "features/guidance/tasks/npc_dialog.h"
+#include "features/guidance/tasks/task_follow.h"
+#include "features/hud/mainui_ctrl.h"
+#include "framework/constants/guide_module_name.h"
+#include "player/role/role_data.h"
+#include "ui/windows/tour.h"
+#include "ui/windows/view_manager.h"
+#include "world/logic/base_scene_logic.h"
+#include "world/scene/map_loading.h"
+#include "world/scene/scene.h"
+
+namespace corvanth {
+namespace {
+
+constexpr int kFingerLevelLimit = 51;
+constexpr int kHangupGuideLevelLimit = 130;
+constexpr float kTaskFingerShift = 70;
+// What tutorials call the first entry of the HUD's task list.
+constexpr std::string_view kFirstTaskEntry = "main_ui_task";
+
+GuideStep FingerStep(float shift = 0) {
+  GuideStep step;
+  step.is_finger_effect = step.is_add_to_parent = true;
+  step.offest_x = shift;
+  return step;
+}
+
+GuideStep HangupStep() {
+  GuideStep step;
+  step.arrow_dir = "up";
+  step.arrow_tip = Json(1);
+  step.is_modal = step.is_rect_effect = true;
+  return step;
+}
+
+// The role is known, and no login or loading screen hides it.
+bool IsWorldOnShow() {
+  if (!RoleData::Instance().RoleInfoIsOk() || !MainuiCtrl::IsOpen()) return false;
+  return std::ranges::none_of(ViewManager::Instance().OpenViews().Views(), [](const auto& view) {
+           return view && view->Settings().zodaer == COMMON_CONSTS::ZORDER_LOGIN;
+         }) &&
+         !MapLoading::Instance().GetIsLoading();
+}
+
+}  // namespace
+
+BuiltInGuides::BuiltInGuides(FunctionGuide& engine, GuideOverlays& overlays)
+    : engine_(engine), overlays_(overlays) {
+  scope_ += Tour::Add(welcome_view_);
+  scope_ += Tour::Add(welcome_two_view_);
+  scope_ += GuideTargets::RegisteGetGuideUi(
+      GuideModuleName::MainUIView, [](std::string_view ui_name, const GuideTargets::Params&) {
+        return ui_name == kFirstTaskEntry ? TaskFollow::GetGuideUI() : std::nullopt;
+      });
+}
+
+void BuiltInGuides::CheckDefinedGuide() {
+  if (!IsWorldOnShow() || CheckWelcomeGuide() || CheckBornStory()) return;
+  // One thing at a time: an offer to use an item keeps the fingers away.
+  const bool points = !ItemPrompts::Instance().IsOffering() &&
+                      (CheckDialoGuide() || CheckTaskFollowGuide() || CheckHangupGuide());
+  if (std::exchange(is_pointing_, points) && !points) overlays_.ClosePointers();
+}
+
+bool BuiltInGuides::CheckWelcomeGuide() {
+  if (welcome_ == Welcome::kNotYet && RoleData::Level() == 1) {
+    welcome_ = Welcome::kShown;
+    engine_.welcome_opening.Emit();
+    welcome_view_.Open();
+  }
+  return welcome_view_.IsOpen();
+}
+
+bool BuiltInGuides::CheckBornStory() {
+  if (welcome_ != Welcome::kShown) return false;
+  welcome_ = Welcome::kOver;
+  engine_.welcome_over.Emit();
+  return true;
+}
+
+bool BuiltInGuides::CheckDialoGuide() {
+  if (RoleData::Level() > kFingerLevelLimit || !NpcDialog::Instance().IsOpen()) return false;
+  const std::optional<GuideTarget> target = NpcDialog::Instance().GetGuideUI();
+  if (target) overlays_.UpdateGuideStep(*target, FingerStep());
+  return target.has_value();
+}
+
+bool BuiltInGuides::CheckTaskFollowGuide() {
+  if (RoleData::Level() > kFingerLevelLimit || !TaskFollow::GetVisible()) return false;
+  const std::optional<GuideTarget> target = TaskFollow::GetGuideUI();
+  if (target) overlays_.UpdateGuideStep(*target, FingerStep(kTaskFingerShift));
+  return target.has_value();
+}
+
+bool BuiltInGuides::CheckHangupGuide() {
+  const Scene& scene = Scene::Instance();
+  if (!is_open_hangup_guide || scene.GetSceneType() == SceneType::Common) return false;
+  if (is_pointing_ && scene.GetSceneLogic().GetIsGuaiJiing()) is_hangup_guided_in_cur_fuben_ = true;
+  if (is_hangup_guided_in_cur_fuben_ || RoleData::Level() > kHangupGuideLevelLimit) return false;
+  const std::optional<GuideTarget> target = MainuiCtrl::GetGuideHangup();
+  const auto mark = [this] { is_hangup_guided_in_cur_fuben_ = true; };
+  if (target) overlays_.UpdateGuideStep(*target, HangupStep(), mark);
+  return target.has_value();
+}
+
+void BuiltInGuides::ClearFbHangupGuide() {
+  is_hangup_guided_in_cur_fuben_ = false;
+  overlays_.ClosePointers();
+}
+
+}  // namespace corvanth

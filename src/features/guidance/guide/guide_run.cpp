@@ -1,0 +1,162 @@
+#include "features/guidance/guide/guide_run.h"
+
+#include "base/log.h"
+#include "base/text.h"
+#include "features/guidance/guide/overlays/guide_overlays.h"
+#include "features/hud/mainui_ctrl.h"
+#include "framework/audio/audio_manager.h"
+#include "framework/constants/guide_ui_name.h"
+#include "framework/resources/res_path.h"
+#include "player/unlock/fun_open.h"
+#include "ui/windows/view_manager.h"
+
+namespace corvanth {
+namespace {
+
+using GuideParams::GetParam;
+using enum GuideTarget::Kind;
+
+std::string Part(std::string_view text, int position) {
+  return GetParam(text, position).value_or("");
+}
+
+GuideTarget GetGuideUi(const GuideStep& step, std::string_view ui_name,
+                       const GuideTargets::Params& params) {
+  return GuideTargets::Instance().Find(step.module_name, ui_name, params).value_or(GuideTarget{});
+}
+
+GuideTarget TargetOf(const GuideStep& step) {
+  return GetGuideUi(step, Part(step.ui_name, 1), GetParam(step.ui_param));
+}
+
+}  // namespace
+
+void GuideRun::StartNextStep() {
+  if (is_stopped_) return;
+  overlays_.ClosePointers();
+  overlays_.dragui_view.Close();
+  do {
+    ++cur_guide_step_;
+  } while (Step() && Step()->IsSkipped());
+  CheckConfigGuide();
+}
+
+std::function<void()> GuideRun::StepEnder() {
+  return [weak = weak_from_this(), position = cur_guide_step_] {
+    const std::shared_ptr<GuideRun> run = weak.lock();
+    if (run && run->cur_guide_step_ == position) run->StartNextStep();
+  };
+}
+
+void GuideRun::CheckConfigGuide() {
+  if (IsOver() || is_pausing_()) return;
+  const std::shared_ptr<GuideRun> keep_alive = shared_from_this();
+  if (cur_guide_step_ == 1) ViewManager::Instance().CloseAllView();
+  if (IsOver()) return;
+  PlayVoice(*Step());
+  Act(*Step());
+}
+
+void GuideRun::PlayVoice(const GuideStep& step) {
+  if (step.offset_x.empty() || play_audio_index_ >= cur_guide_step_) return;
+  play_audio_index_ = cur_guide_step_;
+  AudioManager::Instance().PlayEffect(ResPath::GetOtherAudioEffectResPath(step.offset_x),
+                                      AudioInterval::Common);
+}
+
+void GuideRun::Act(const GuideStep& step) {
+  switch (step.step_type) {
+    case GuideStepType::Arrow:
+    case GuideStepType::BelleGuidance:
+      return PointAtTarget(step);
+    case GuideStepType::AutoOpenView:
+    case GuideStepType::AutoCloseView:
+      return SwitchWindow(step);
+    case GuideStepType::Gesture:
+      return AwaitGesture(step);
+    case GuideStepType::DragUi:
+      return ShowDrag(step);
+    case GuideStepType::Introduce:
+      return Introduce(step);
+    case GuideStepType::AutoOperate:
+      return Operate(step);
+    case GuideStepType::CloseAllView:
+      ViewManager::Instance().CloseAllView();
+      return StartNextStep();
+  }
+  Stop();
+}
+
+void GuideRun::PointAtTarget(const GuideStep& step) {
+  const GuideTarget target = TargetOf(step);
+  if (target.kind == NextGuideStepFlag) return StartNextStep();
+  if (target.kind == EndGuideFlag) return Stop();
+  if (!target.node || !target.node->IsShown()) {
+    // A mask with its hole over nothing would only keep the player from bringing the control back.
+    overlays_.ClosePointers();
+    return ReportMissing(step);
+  }
+  // A tab's step ends when its window says that the tab is shown.
+  const bool ends_on_tap = step.ui_name != GuideUIName::Tab;
+  overlays_.UpdateGuideStep(target, step, ends_on_tap ? StepEnder() : nullptr);
+}
+
+void GuideRun::SwitchWindow(const GuideStep& step) {
+  const std::string module_name = Part(step.step_param, 1);
+  if (module_name.empty()) return;
+  if (step.step_type == GuideStepType::AutoOpenView) {
+    FunOpen::Instance().OpenViewByName(module_name);
+  } else {
+    ViewManager::Instance().CloseOneView(module_name);
+  }
+  StartNextStep();
+}
+
+void GuideRun::AwaitGesture(const GuideStep& step) {
+  FunGestureView& view = overlays_.gesture_view;
+  if (!view.IsOpen()) view.Open();
+  view.SetGestureCallBack(ParseInt(Part(step.step_param, 1)), StepEnder());
+}
+
+void GuideRun::ShowDrag(const GuideStep& step) {
+  FunDragUiView& view = overlays_.dragui_view;
+  if (view.IsOpen()) return;
+  const std::string from_param = GetParam(step.step_param, 3).value_or("1");
+  const GuideTarget from = GetGuideUi(step, Part(step.step_param, 1), {from_param});
+  const GuideTarget to = GetGuideUi(step, Part(step.step_param, 2), {"1"});
+  if (from.kind == NextGuideStepFlag || to.kind == NextGuideStepFlag) return StartNextStep();
+  if (!from.node || !to.node) return ReportMissing(step);
+  view.Open();
+  view.SetDragBetweenUi(*from.node, *to.node, StepEnder());
+  view.SetDragImgPath(from.drag_image);
+}
+
+void GuideRun::Introduce(const GuideStep& step) {
+  const GuideStep* next = row_.GetGuideStepCfg(cur_guide_step_ + 1);
+  const bool goes_on = next && !next->IsSkipped() && next->step_type == GuideStepType::Introduce;
+  IntroduceView& view = overlays_.introduce_view;
+  view.SetClickCallBack(StepEnder());
+  view.SetIsNeedCloseOnClick(!goes_on);
+  view.StartIntroduce(step.Words());
+}
+
+void GuideRun::Operate(const GuideStep& step) {
+  const GuideTarget target = TargetOf(step);
+  if (target.kind != NextGuideStepFlag) {
+    target.Press();
+    if (step.ui_name == GuideUIName::GuideFunBtn &&
+        MainuiData::Instance().GetMianUiBottomBtnVisible()) {
+      MainuiCtrl::ChangeBottomOnOffBtnState();
+    }
+  }
+  StartNextStep();
+}
+
+void GuideRun::ReportMissing(const GuideStep& step) {
+  if (std::exchange(reported_step_, cur_guide_step_) == cur_guide_step_) return;
+  const bool is_girl = step.step_type == GuideStepType::BelleGuidance;
+  DebugLog("%s %s %s %s %s", is_girl ? "未找到对应美女引导ui----->" : "未找到对应ui----->",
+           step.module_name, step.ui_name, step.ui_param, step.step_param);
+}
+
+}  // namespace corvanth

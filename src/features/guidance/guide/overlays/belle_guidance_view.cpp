@@ -1,0 +1,36 @@
+#include "features/guidance/guide/overlays/belle_guidance_view.h"
+
+#include <algorithm>
+
+#include "framework/language.h"
+#include "ui/render_unit.h"
+
+namespace corvanth {
+namespace {
+
+constexpr float kScreenMargin = 12;
+
+}  // namespace
+
+void BelleGuidanceView::SetBellePos(const std::string& words, bool is_whole_screen) {
+  Node& card = GetNode("layout_belle");
+  card.SetVisible(Arrow().IsVisible());
+  RichText& speech = Rich("rich_belle");
+  if (std::exchange(words_, words) != words || speech.LineCount() == 0) speech.Set(words);
+  Text("lbl_belle_hint").Set(Lang("Guide", is_whole_screen ? "TapAnywhere" : "TapTheLight"));
+
+  const Size screen = HandleRenderUnit().GetSize();
+  const Vec2 half = card.ContentSize().Center();
+  const Vec2 side = Arrow().Side();
+  // At a corner the card goes beside the tail, and only a little further up or down.
+  const float lift = side.x == 0 ? half.y : half.y / 2;
+  const Vec2 centre = Arrow().Tail() + Vec2{side.x * half.x, side.y * lift};
+  const auto on_screen = [](float at, float reach, float length) {
+    return std::max(reach + kScreenMargin, std::min(at, length - reach - kScreenMargin));
+  };
+  const Vec2 kept{on_screen(centre.x, half.x, screen.width),
+                  on_screen(centre.y, half.y, screen.height)};
+  card.SetFrame({Vec2{std::round(kept.x - half.x), std::round(kept.y - half.y)}, card.ContentSize()});
+}
+
+}  // namespace corvanth

@@ -1,0 +1,125 @@
+#include "features/guidance/guide/overlays/fun_guide_modal_view.h"
+
+#include <array>
+
+#include "base/runner.h"
+#include "base/timers.h"
+#include "engine/nodes/shapes.h"
+#include "features/guidance/guide/overlays/guide_art.h"
+#include "framework/resources/res_path.h"
+
+namespace corvanth {
+namespace {
+
+constexpr int kTilesPerSide = 3;
+constexpr int kHoleTile = 4;
+constexpr int kBehindLayout = -1;
+constexpr double kOutlineDelay = 0.3;
+constexpr int kOutlineFrames = 15;
+constexpr float kOutlineWidth = 2;
+constexpr Color kOutlineColor{228, 189, 35};
+constexpr float kRimMargin = 3;
+
+}  // namespace
+
+FunGuideModalView::FunGuideModalView(std::string record, std::string arrow_picture)
+    : ScreenView(GuideArt::kLayouts, std::move(record),
+                 GuideArt::OverlaySettings({.can_penetrate = true})),
+      arrow_picture_(std::move(arrow_picture)) {}
+
+void FunGuideModalView::LoadCallBack(int, int) {
+  shade_ = GetRootNode()->AddChild(std::make_unique<Node>(), kBehindLayout);
+  shade_->SetVisible(false);
+  tiles_.clear();
+  for (int i = 0; i < kTilesPerSide * kTilesPerSide; ++i) {
+    ColorRect& tile = shade_->Add<ColorRect>(kBlack.WithAlpha(GuideArt::kShadeOpacity));
+    tile.SetOnClick([this] { DoStartPlayEffect(); });
+    tiles_.push_back(tile);
+  }
+  shade_->Add<Sprite>(ResPath::GetGuide("hole_rim"), Size{}).SetName("img_hole_rim");
+  outline_ = shade_->Add<DrawNode>();
+  click_area_ = shade_->Add();
+  click_area_->SetName("guide_hole");
+  click_area_->SetOnClick([this] { ClickAreaHandler(); });
+  arrow_ = GetRootNode()->Add<FunGuideArrowView>(ResPath::GetGuide(arrow_picture_));
+  arrow_->SetName("guide_arrow");
+  arrow_->SetVisible(false);
+}
+
+void FunGuideModalView::CloseCallBack(CloseReason) {
+  StopPlayEffect();
+  SetModalEnabled(false);
+  SetArrow({}, std::nullopt);
+  hole_ = {};
+  on_click_ = {};
+}
+
+void FunGuideModalView::SetModalEnabled(bool enabled) { shade_->SetVisible(enabled); }
+
+void FunGuideModalView::SetHole(const Rect& hole, std::function<void()> on_click,
+                                bool is_whole_screen) {
+  hole_ = hole;
+  on_click_ = std::move(on_click);
+  const Size screen = HandleRenderUnit().GetSize();
+  click_area_->SetFrame(is_whole_screen ? Rect{Vec2{}, screen} : hole);
+  shade_->FindByName("img_hole_rim")->SetFrame(hole.Expanded(kRimMargin));
+
+  const std::array<float, kTilesPerSide + 1> xs{0, hole.x, hole.Right(), screen.width};
+  const std::array<float, kTilesPerSide + 1> ys{0, hole.y, hole.Top(), screen.height};
+  for (int i = 0; i < std::ssize(tiles_); ++i) {
+    const int column = i % kTilesPerSide;
+    const int row = i / kTilesPerSide;
+    const Rect frame{xs[column], ys[row], xs[column + 1] - xs[column], ys[row + 1] - ys[row]};
+    tiles_[i]->SetVisible(i != kHoleTile && !frame.Empty());
+    if (!frame.Empty()) tiles_[i]->SetFrame(frame);
+  }
+}
+
+void FunGuideModalView::SetArrow(const Rect& target, std::optional<GuideArrowDir> direction) {
+  arrow_->SetVisible(direction.has_value());
+  if (!direction) {
+    arrow_->StopAllActions();
+    return arrow_placement_.reset();
+  }
+  const std::pair placement{target, *direction};
+  if (std::exchange(arrow_placement_, placement) != placement) {
+    arrow_->UpdateArrowView(target, *direction);
+  }
+}
+
+void FunGuideModalView::ClickAreaHandler() {
+  const std::function<void()> on_click = on_click_;
+  Close();
+  if (on_click) on_click();
+}
+
+// ---- The outline ----
+
+void FunGuideModalView::StartPlayEffect() {
+  if (outline_update_.Active()) return;
+  outline_delay_ = GlobalTimerQuest::AddDelayTimer([this] { DoStartPlayEffect(); }, kOutlineDelay);
+}
+
+void FunGuideModalView::DoStartPlayEffect() {
+  if (outline_update_.Active() || hole_.Empty()) return;
+  StopPlayEffect();
+  outline_frame_ = 0;
+  outline_update_ = Runner::AddRunObj([this] { ShrinkOutline(); });
+}
+
+void FunGuideModalView::ShrinkOutline() {
+  if (++outline_frame_ >= kOutlineFrames || !outline_) return StopPlayEffect();
+  const Vec2 half = Lerp(HandleRenderUnit().GetSize().Center(), hole_.GetSize().Center(),
+                         static_cast<double>(outline_frame_) / kOutlineFrames);
+  outline_->Clear();
+  outline_->AddRect({hole_.Center() - half, Size{2 * half.x, 2 * half.y}}, kTransparent,
+                    kOutlineWidth, kOutlineColor);
+}
+
+void FunGuideModalView::StopPlayEffect() {
+  outline_update_.Reset();
+  outline_delay_.Reset();
+  if (outline_) outline_->Clear();
+}
+
+}  // namespace corvanth

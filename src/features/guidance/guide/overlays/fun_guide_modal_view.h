@@ -1,0 +1,57 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "features/guidance/guide/overlays/fun_guide_arrow_view.h"
+#include "ui/windows/screen_view.h"
+
+namespace corvanth {
+
+class DrawNode;
+
+// Darkens all but a hole, and points an arrow at it. A tap in the hole completes the step.
+// Rectangles are the screen's, and the setters need the window to be open.
+class FunGuideModalView : public ScreenView {
+ public:
+  FunGuideModalView() : FunGuideModalView("layout_guide_mask", "arrow") {}
+
+  // Disabled, it lets every touch through and only carries the arrow.
+  void SetModalEnabled(bool enabled);
+  void SetHole(const Rect& hole, std::function<void()> on_click, bool is_whole_screen = false);
+  // Without a direction it is hidden.
+  void SetArrow(const Rect& target, std::optional<GuideArrowDir> direction);
+  // A moment from now, an outline closes in on the hole.
+  void StartPlayEffect();
+  void ClickAreaHandler();
+
+ protected:
+  FunGuideModalView(std::string record, std::string arrow_picture);
+
+  void LoadCallBack(int index, int loaded_times) override;
+  void CloseCallBack(CloseReason) override;
+  const FunGuideArrowView& Arrow() const { return *arrow_; }
+  Node& ClickArea() const { return *click_area_; }
+
+ private:
+  void DoStartPlayEffect();
+  void ShrinkOutline();
+  void StopPlayEffect();
+
+  std::string arrow_picture_;
+  Handle<Node> shade_;
+  std::vector<Handle<Node>> tiles_;  // Row by row from the bottom left.
+  Handle<Node> click_area_;
+  Handle<DrawNode> outline_;
+  Handle<FunGuideArrowView> arrow_;
+  Rect hole_;
+  std::optional<std::pair<Rect, GuideArrowDir>> arrow_placement_;
+  std::function<void()> on_click_;
+  int outline_frame_ = 0;
+  Token outline_delay_;
+  Token outline_update_;
+};
+
+}  // namespace corvanth

@@ -1,0 +1,44 @@
+#include "features/guidance/guide/overlays/fun_guide_view.h"
+
+#include "features/guidance/guide/function_guide_table.h"
+#include "features/guidance/guide/overlays/guide_art.h"
+
+namespace corvanth {
+namespace {
+
+constexpr int kAboveSiblings = 999'999;
+
+}  // namespace
+
+void FunGuideView::PlaceOver(Node& target, const GuideStep& step) {
+  if (!target.Parent()) return;
+  if (!root_ || root_->Parent() != target.Parent()) Build(*target.Parent());
+  const Rect bounds = target.BoundsInParent();
+  root_->SetFrame({bounds.Corner() + Vec2{step.offest_x, step.offest_y}, bounds.GetSize()});
+  root_->SetTouchEnabled(!step.is_add_to_parent);
+  effects_->SetPosition(bounds.GetSize().Center());
+  effects_->SetVisible(step.is_finger_effect);
+}
+
+void FunGuideView::Build(Node& parent) {
+  Close();
+  root_ = parent.AddChild(std::make_unique<Node>(), kAboveSiblings);
+  root_->SetName("FunGuideView");
+  root_->SetOnClick([this] { ClickHandler(); });
+  effects_ = root_->Add();
+  RenderUnit::CreateEffect(GuideArt::kRippleEffect, *effects_,
+                           {.frame_interval = GuideArt::kFrameSeconds});
+  GuideArt::AddHand(*effects_, kEndlessLoops).SetPosition(GuideArt::kHandOffset);
+}
+
+// Closed first, because the callback may well place it again for the next step.
+void FunGuideView::ClickHandler() {
+  Close();
+  on_click_();
+}
+
+void FunGuideView::Close() {
+  if (root_) root_->RemoveFromParent();
+}
+
+}  // namespace corvanth

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <functional>
+
+#include "features/guidance/guide/function_guide_table.h"
+#include "features/guidance/guide/overlays/belle_guidance_view.h"
+#include "features/guidance/guide/overlays/fun_drag_ui_view.h"
+#include "features/guidance/guide/overlays/fun_gesture_view.h"
+#include "features/guidance/guide/overlays/fun_guide_view.h"
+#include "features/guidance/guide/overlays/introduce_view.h"
+#include "player/guide/guide_targets.h"
+
+namespace corvanth {
+
+// All that a tutorial lays over the screen.
+class GuideOverlays {
+ public:
+  GuideOverlays();
+  ~GuideOverlays() { HideSkipButton(); }
+
+  // Marks a control as the step says. A tap on the mark acts on the control, and then runs `then`.
+  // Asked again, the marks follow the control.
+  void UpdateGuideStep(const GuideTarget& target, const GuideStep& step,
+                       std::function<void()> then = {});
+  void ClosePointers();
+  void CloseAll();
+  // For the developer's fast mode: does what the open overlay asks of the player.
+  void ClickThrough();
+
+  void ShowSkipButton(std::function<void()> on_click);
+  void HideSkipButton();
+
+  FunDragUiView dragui_view;
+  FunGestureView gesture_view;
+  IntroduceView introduce_view;
+
+ private:
+  void ClickGuideAreaHandler();
+  void ShowMask(FunGuideModalView& mask, const GuideStep& step, bool is_whole_screen);
+  void AddTourStops();
+
+  FunGuideView fun_guide_view_{[this] { ClickGuideAreaHandler(); }};
+  FunGuideModalView guide_modal_view_;
+  BelleGuidanceView belle_guidance_view_;
+  Handle<Node> end_guide_btn_;
+  GuideTarget target_;
+  std::function<void()> then_;
+  Scope scope_;
+};
+
+}  // namespace corvanth

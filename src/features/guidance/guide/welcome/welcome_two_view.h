@@ -1,0 +1,20 @@
+#pragma once
+
+#include "features/guidance/guide/welcome/line_reveal.h"
+#include "ui/windows/xui_base_view.h"
+
+namespace corvanth {
+
+// A verse that unrolls over the scene while a new role is born, and fades. It takes no touches.
+class WelcomeTwoView : public XuiBaseView {
+ public:
+  WelcomeTwoView();
+
+ private:
+  void LoadCallBack(int index, int loaded_times) override;
+  void OpenCallBack() override;
+
+  LineReveal lines_;
+};
+
+}  // namespace corvanth

@@ -1,0 +1,119 @@
+#include "features/guidance/item_prompts/automatic_use_equipment_view.h"
+
+#include "base/maths.h"
+#include "base/timers.h"
+#include "engine/actions/actions.h"
+#include "features/common/items/base_cell.h"
+#include "features/common/items/item_facts.h"
+#include "features/guidance/item_prompts/prompt_card.h"
+#include "framework/resources/res_path.h"
+#include "player/items/bag_ctrl.h"
+#include "ui/render_unit.h"
+
+namespace corvanth {
+namespace {
+
+constexpr int kImpSlot = GameEnum::EQUIP_TYPE_XIAOGUI;
+constexpr double kFlightSeconds = 1;
+constexpr double kLingerSeconds = 2;
+
+ViewSettings PanelSettings() {
+  ViewSettings settings = PromptCard::Settings("layout_automatic_equipment", {0.5, 0}, {-20, 190});
+  settings.can_penetrate = true;
+  return settings;
+}
+
+// The bag may have been sorted, or the piece sold, since it was queued.
+bool IsWorthWearing(const ItemDataWrapper& item) {
+  return ItemFacts::IsStillInGrid(item) && EquipData::Instance().GetIsBetterEquip(item);
+}
+
+}  // namespace
+
+AutomaticUseEquipmentView::AutomaticUseEquipmentView() : XuiBaseView(PanelSettings()) {}
+
+void AutomaticUseEquipmentView::LoadCallBack(int, int) {
+  const auto add_cell = [this](int slot, const std::string& placeholder, const std::string& hint) {
+    BaseCell& cell = Place<BaseCell>(placeholder);
+    cell.SetIsShowTips(false);
+    cell.SetHint(hint);
+    cells_[slot] = cell;
+  };
+  for (int slot = 0; slot < GameEnum::EQUIP_INDEX_HUFU; ++slot) {
+    add_cell(slot, Format("ph_slot_%d", slot),
+             EquipData::GetEquipCellNameByType(EquipData::GetEquipTypeByIndex(slot)));
+  }
+  add_cell(kImpSlot, "ph_imp", EquipData::GetEquipCellNameByType(kImpSlot));
+  UntilRelease() += EquipData::Instance().NotifyAnyChange([this] { Flush(); });
+  UntilRelease() += EquipData::Instance().NotifyXiaoGuiChangeCallBack([this] { Flush(); });
+}
+
+void AutomaticUseEquipmentView::OpenCallBack() { UpdateShow(); }
+
+void AutomaticUseEquipmentView::OnFlush(const FlushRequests&, int) {
+  const EquipData& equipment = EquipData::Instance();
+  for (const auto& [slot, cell] : cells_) {
+    const ItemDataWrapper* worn =
+        slot == kImpSlot ? &equipment.GetmpGuardInfo().item_wrapper : equipment.GetGridData(slot);
+    cell->SetData(worn ? *worn : ItemDataWrapper{});
+  }
+}
+
+void AutomaticUseEquipmentView::CloseCallBack(CloseReason) {
+  item_list_.clear();
+  close_timer_.Reset();
+  if (flying_icon_) flying_icon_->RemoveFromParent();
+}
+
+void AutomaticUseEquipmentView::AddItem(Entry entry) {
+  const int64_t score = EquipData::GetEquipCapability(entry.item_data);
+  const auto outdoes = [&](const Entry& queued) {
+    if (queued.item_data.index == entry.item_data.index) return true;
+    return queued.equip_index == entry.equip_index &&
+           EquipData::GetEquipCapability(queued.item_data) > score;
+  };
+  if (std::ranges::any_of(item_list_, outdoes)) return;
+  item_list_.push_back(std::move(entry));
+  if (!IsOpen()) return Open();
+  if (!flying_icon_) UpdateShow();
+}
+
+void AutomaticUseEquipmentView::UpdateShow() {
+  close_timer_.Reset();
+  while (!item_list_.empty() && !IsWorthWearing(item_list_.front().item_data)) {
+    item_list_.pop_front();
+  }
+  if (!item_list_.empty()) return Fly(item_list_.front());
+  close_timer_ = GlobalTimerQuest::AddDelayTimer([this] { Close(); }, kLingerSeconds);
+}
+
+void AutomaticUseEquipmentView::Fly(const Entry& entry) {
+  using namespace actions;
+  const Handle<BaseCell>* cell = Find(cells_, entry.equip_index);
+  if (!cell) return EquipOldest();
+  Node& panel = *GetRootNode();
+  const Vec2 from = entry.start_pos.value_or(HandleRenderUnit().GetSize().Center());
+  const Vec2 to = (*cell)->BoundsOnScreen().Center();
+  const int icon_id = ItemData::GetItemConfig(entry.item_data.item_id)->icon_id;
+  flying_icon_ = panel.Add<Sprite>(icon_id > 0 ? ResPath::GetItem(icon_id) : "");
+  flying_icon_->SetName("img_flying");
+  flying_icon_->SetPosition(panel.ConvertFromScreen(from));
+  flying_icon_->RunAction(Sequence(
+      {MoveTo(kFlightSeconds, panel.ConvertFromScreen(to)), Call([this] { EquipOldest(); })}));
+}
+
+void AutomaticUseEquipmentView::EquipOldest() {
+  if (flying_icon_) flying_icon_->RemoveFromParent();
+  const Entry entry = item_list_.front();
+  item_list_.pop_front();
+  const ItemDataWrapper& item = entry.item_data;
+  const ItemConfig& config = *ItemData::GetItemConfig(item.item_id);
+  const bool has_place = entry.equip_index != -1 || ItemData::GetIsJinjieEquip(config.sub_type);
+  if (has_place && IsWorthWearing(item)) {
+    BagCtrl::Instance().SendUseItem(item.index, 1, std::max(entry.equip_index, 0),
+                                    config.need_gold);
+  }
+  UpdateShow();
+}
+
+}  // namespace corvanth

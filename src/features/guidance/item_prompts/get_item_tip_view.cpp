@@ -1,0 +1,61 @@
+#include "features/guidance/item_prompts/get_item_tip_view.h"
+
+#include "base/maths.h"
+#include "engine/actions/actions.h"
+#include "features/guidance/item_prompts/prompt_card.h"
+#include "player/items/item_data.h"
+#include "ui/render_unit.h"
+
+namespace corvanth {
+namespace {
+
+constexpr float kStartInset = 400;
+constexpr double kSlideSeconds = 0.7;
+constexpr double kFadeSeconds = 1.4;
+
+ViewSettings TipSettings() {
+  ViewSettings settings = PromptCard::Settings("layout_get_item", {0.5, 0.85});
+  settings.can_penetrate = true;
+  // Each redraw shows the next notice, so none must come unasked.
+  settings.flush_on_show = false;
+  return settings;
+}
+
+}  // namespace
+
+GetItemTipView::GetItemTipView() : XuiBaseView(TipSettings()) {}
+
+void GetItemTipView::AddItem(const ItemDataWrapper& item) {
+  if (!ItemData::GetItemConfig(item.item_id)) return;
+  if (FindBy(item_list_, &ItemDataWrapper::item_id, item.item_id)) return;
+  item_list_.push_back(item);
+  if (!IsOpen()) {
+    Open();
+    GetRootNode()->SetOpacity(0);
+  }
+  Flush();
+}
+
+void GetItemTipView::OnFlush(const FlushRequests&, int) {
+  using namespace actions;
+  if (item_list_.empty()) return Close();
+  const ItemDataWrapper item = item_list_.back();
+  item_list_.pop_back();
+  PromptCard::Show(*this, item, "item_name_txt", ItemData::GetItemName(item.item_id));
+
+  Node& root = *GetRootNode();
+  const float width = HandleRenderUnit().GetWidth();
+  const float y = root.Position().y;
+  root.StopAllActions();
+  root.SetOpacity(255);
+  root.SetPosition({width - kStartInset, y});
+  root.RunAction(Sequence(
+      {MoveTo(kSlideSeconds, {width / 2, y}), FadeOut(kFadeSeconds), Call([this] { Flush(); })}));
+}
+
+void GetItemTipView::CloseCallBack(CloseReason) {
+  item_list_.clear();
+  GetRootNode()->StopAllActions();
+}
+
+}  // namespace corvanth

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string>
+
+#include "protocol/common_struct.h"
+#include "ui/windows/view_settings.h"
+
+namespace corvanth {
+
+class LayoutNodes;
+
+// What the small windows about one item have in common.
+namespace PromptCard {
+// A record of guide_ui_cfg, built at once and hidden during cut-scenes.
+ViewSettings Settings(std::string record, Vec2 align, Vec2 offset = {});
+// Fills `ph_cell`, and writes the caption into `label` in the item's colour.
+void Show(const LayoutNodes& nodes, const ItemDataWrapper& item, std::string_view label,
+          std::string_view caption);
+}  // namespace PromptCard
+
+}  // namespace corvanth
