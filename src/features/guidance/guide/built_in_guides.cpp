@@ -40,10 +40,11 @@ GuideStep HangupStep() {
 // The role is known, and no login or loading screen hides it.
 bool IsWorldOnShow() {
   if (!RoleData::Instance().RoleInfoIsOk() || !MainuiCtrl::IsOpen()) return false;
-  return std::ranges::none_of(ViewManager::Instance().OpenViews().Views(), [](const auto& view) {
-           return view && view->Settings().zodaer == COMMON_CONSTS::ZORDER_LOGIN;
-         }) &&
-         !MapLoading::Instance().GetIsLoading();
+  const auto is_login = [](const Handle<ViewCore>& view) {
+    return view && view->Settings().zodaer >= COMMON_CONSTS::ZORDER_LOGIN;
+  };
+  return !MapLoading::Instance().GetIsLoading() &&
+         std::ranges::none_of(ViewManager::Instance().OpenViews().Views(), is_login);
 }
 
 }  // namespace

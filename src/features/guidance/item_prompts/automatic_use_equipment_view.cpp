@@ -18,7 +18,7 @@ constexpr double kFlightSeconds = 1;
 constexpr double kLingerSeconds = 2;
 
 ViewSettings PanelSettings() {
-  ViewSettings settings = PromptCard::Settings("layout_automatic_equipment", {0.5, 0}, {-20, 190});
+  ViewSettings settings = PromptCard::Settings("layout_automatic_equipment", {0.5, 0.75}, {-10, 0});
   settings.can_penetrate = true;
   return settings;
 }

@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 
+#include "base/geometry.h"
 #include "base/seam.h"
 #include "base/singleton.h"
 #include "player/items/item_data.h"

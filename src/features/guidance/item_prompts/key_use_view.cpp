@@ -33,7 +33,7 @@ bool CheckUnmoved(int index, int item_id) {
 
 }  // namespace
 
-KeyUseView::KeyUseView() : XuiBaseView(PromptCard::Settings("layout_key_use", {1, 0.5}, {-110, 60})) {
+KeyUseView::KeyUseView() : XuiBaseView(PromptCard::Settings("layout_key_use", {1, 0.5}, {-92, 70})) {
   on_closed_ = Closed().Connect([this] {
     if (!item_list_.empty()) item_list_.pop_back();
     UpdateShow();
@@ -82,7 +82,7 @@ void KeyUseView::ShowOffer(const ItemOffer& offer) {
   const auto label = [this, &config](double elapsed, double total) {
     const int use = OpensWindow(config) ? kGoLabel : kUseLabel;
     Button("btn_key_use")
-        .SetCaption(config.IsEquipment() ? Lang("Common", "EquimentTip", int(std::ceil(total - elapsed)))
+        .SetCaption(config.IsEquipment() ? Lang("Common", "EquimentTip", std::lround(total - elapsed))
                                          : LangAt("Guide", "KeyuseBtnLable", use));
   };
   label(0, kOfferSeconds);

@@ -35,7 +35,7 @@ void FunGestureView::SetGestureCallBack(std::optional<int> direction,
 
 void FunGestureView::OnTouch(const Touch& touch) {
   if (touch.phase != TouchPhase::kEnded && touch.phase != TouchPhase::kCancelled) return;
-  const Vec2 swipe = touch.position - touch.start;
+  const Vec2 swipe = touch.location - touch.start;
   if (std::max(std::abs(swipe.x), std::abs(swipe.y)) <= kLeastSwipe) return;
   OnLineGesture(GameMath::GetDirectionNumber(swipe));
 }

@@ -13,7 +13,7 @@ namespace {
 
 constexpr int kTilesPerSide = 3;
 constexpr int kHoleTile = 4;
-constexpr int kBehindLayout = -1;
+constexpr int kBehindLayout = -1000;
 constexpr double kOutlineDelay = 0.3;
 constexpr int kOutlineFrames = 15;
 constexpr float kOutlineWidth = 2;

@@ -13,7 +13,7 @@
 namespace corvanth {
 namespace {
 
-constexpr Vec2 kSkipButtonInset{12, 10};
+constexpr Vec2 kSkipButtonInset{12, 4};
 constexpr double kTourSeconds = 3;
 
 // On whole points, so that no seams show between the mask's tiles.

@@ -1,0 +1,146 @@
+#include "features/guidance/item_prompts/item_prompts.h"
+
+#include "player/items/equip_data.h"
+#include "player/role/role_data.h"
+#include "protocol/common_consts.h"
+#include "support/scene_fixture.h"
+
+namespace corvanth {
+namespace {
+
+using enum PUT_REASON_TYPE;
+
+constexpr int kHelm = 501;
+constexpr int kFinerHelm = 502;
+constexpr int kHeroicHelm = 503;
+constexpr int kBoots = 4500;
+constexpr int kLancersWeapon = 5402;
+constexpr int kHighHelm = 560;
+constexpr int kPotion = 22001;
+constexpr int kBundle = 28000;
+
+class ItemPromptsTest : public SceneTest {
+ protected:
+  void SetUp() override {
+    SceneTest::SetUp();
+    EnterScene();
+    RoleData::Instance().SetMainRoleVoValue(&RoleVo::prof, 1);
+  }
+
+  static void SetLevel(int level) { RoleData::Instance().SetMainRoleVoValue(&RoleVo::level, level); }
+
+  void Put(int index, int item_id, int64_t num = 1, PUT_REASON_TYPE reason = PUT_REASON_PICK) {
+    ItemData::Instance().ChangeDataInGrid(
+        {.index = index, .item_id = item_id, .num = num, .reason_type = reason});
+    Step(2);
+  }
+
+  int Uses() { return Sent().Count<CSUseItem>(); }
+  int LastUsedIndex() { return Uses() > 0 ? Sent().Last<CSUseItem>()->index : -1; }
+  static bool Offers(int item_id) {
+    return TextOf("KeyUseView/item_name_txt").starts_with(ItemData::GetItemName(item_id));
+  }
+};
+
+TEST_F(ItemPromptsTest, AYoungRoleIsDressedWithoutBeingAskedAndNeverInTheWeakerPiece) {
+  SetLevel(20);
+  Put(3, kFinerHelm);
+  Put(4, kHelm);
+  Put(5, kBoots);
+  EXPECT_FALSE(IsShown("KeyUseView"));
+  Wait(2.5);
+  EXPECT_EQ(Uses(), 2);
+  EXPECT_EQ(LastUsedIndex(), 5);
+  EXPECT_EQ(Sent().Last<CSUseItem>()->equip_index, GameEnum::EQUIP_INDEX_XIEZI);
+  Wait(2);
+  EXPECT_FALSE(IsShown("AutomaticUseEquipmentView"));
+}
+
+TEST_F(ItemPromptsTest, AnUnansweredOfferIsWornUpToLevel300) {
+  for (const auto& [level, item_id, uses] : {std::tuple{301, kHelm, 0}, {300, kBoots, 1}}) {
+    SetLevel(level);
+    Put(level - 300, item_id);
+    Wait(1.5);
+    EXPECT_EQ(TextOf("btn_key_use"), "Wear (5)");
+    Wait(6);
+    EXPECT_EQ(Uses(), uses) << level;
+    EXPECT_FALSE(IsShown("KeyUseView"));
+  }
+}
+
+TEST_F(ItemPromptsTest, OffersStackAndClosingDropsOnlyTheShownOne) {
+  Put(0, kBundle);
+  Put(1, kBundle);
+  Put(2, kHelm);
+  Put(3, kBoots);
+  EXPECT_TRUE(Offers(kBoots));
+  Tap("KeyUseView/btn_close_window");
+  EXPECT_TRUE(Offers(kHelm));
+  Tap("btn_key_use");
+  Wait(1.5);
+  EXPECT_EQ(LastUsedIndex(), 2);
+  EXPECT_TRUE(Offers(kBundle));
+  Tap("btn_key_use");
+  EXPECT_EQ(LastUsedIndex(), 0);
+  EXPECT_EQ(Uses(), 2);
+  EXPECT_FALSE(IsShown("KeyUseView"));
+}
+
+TEST_F(ItemPromptsTest, NothingIsUsedFromAGridThatHasComeToHoldSomethingElse) {
+  const auto replace = [this](int index) {
+    Put(index, 0, 0, PUT_REASON_NO_NOTICE);
+    Put(index, kPotion, 1, PUT_REASON_NO_NOTICE);
+  };
+  Put(0, kBundle);
+  replace(0);
+  Tap("btn_key_use");
+  EXPECT_TRUE(Shows("no longer where it was"));
+
+  Put(1, kHelm);  // While the offer runs out.
+  replace(1);
+  Wait(10);
+  SetLevel(5);
+  Put(2, kBoots);  // While the icon flies.
+  replace(2);
+  Wait(3);
+
+  ItemPrompts::Instance().OpenQuickUseView(kBundle, 0);
+  Tap("QuickUseView/btn_use");
+  EXPECT_EQ(Uses(), 0);
+}
+
+TEST_F(ItemPromptsTest, OnlyWhatTheRoleCanUseAndWasMeantToNoticeIsOffered) {
+  EquipData::Instance().ChangeDataInGrid({.item_id = kFinerHelm, .num = 1, .index = 0});
+  Put(0, kHelm);
+  Put(1, kLancersWeapon);
+  Put(2, kHighHelm);
+  Put(3, kPotion);
+  Put(4, kBoots, 1, PUT_REASON_NO_NOTICE);
+  Put(COMMON_CONSTS::MAX_BAG_COUNT, kBoots);
+  EXPECT_FALSE(IsShown("KeyUseView"));
+  Put(5, kBoots);
+  EXPECT_TRUE(Offers(kBoots));
+}
+
+TEST_F(ItemPromptsTest, FineItemsAreAnnounced) {
+  Put(0, kFinerHelm);
+  EXPECT_FALSE(IsShown("GetItemTipView"));
+  Put(1, kHeroicHelm);
+  EXPECT_EQ(TextOf("GetItemTipView/item_name_txt"), ItemData::GetItemName(kHeroicHelm));
+  Wait(2.3);
+  EXPECT_FALSE(IsShown("GetItemTipView"));
+}
+
+TEST_F(ItemPromptsTest, ANearlyFullBagLeadsToSelling) {
+  const int roomy = COMMON_CONSTS::MAX_BAG_COUNT - COMMON_CONSTS::BAG_FULL_COUNT;
+  for (int index = 0; index < roomy; ++index) {
+    ItemData::Instance().ChangeDataInGrid({.index = index, .item_id = kPotion, .num = 1});
+  }
+  Wait(0.5);
+  EXPECT_FALSE(IsShown("BagFullView"));
+  Put(roomy, kPotion);
+  Play("tap BagFullView/btn_OK\nuntil btn_sell_item");
+}
+
+}  // namespace
+}  // namespace corvanth

@@ -1,0 +1,178 @@
+#include "features/guidance/guide/function_guide.h"
+
+#include "features/hud/mainui_ctrl.h"
+#include "framework/login_event_type.h"
+#include "player/role/role_data.h"
+#include "support/scene_fixture.h"
+#include "ui/windows/view_manager.h"
+#include "world/actors/actor_services.h"
+
+namespace corvanth {
+namespace {
+
+constexpr std::string_view kGuides = R"({
+  "guide_list_default_table": {"guide_main_module": "main_view", "trigger_type": 4},
+  "guide_list": [
+    {"id": 1, "guide_main_module": "bag_view", "trigger_type": 3, "trigger_param": 101, "step_list": [
+      {"step_type": 1, "module_name": "main_view", "ui_name": "nowhere", "unuseful": 1},
+      {"step_type": 1, "module_name": "main_view", "ui_name": "main_ui_bag", "arrow_dir": "right", "arrow_tip": 1, "is_modal": 1, "unuseful": ""},
+      {"step_type": 8, "module_name": "bag_view", "ui_name": "lbl_room", "arrow_dir": "down", "arrow_tip": "So much room!", "is_modal": 1},
+      {"step_type": 9}]},
+    {"id": 2, "step_list": [{"step_type": 4, "step_param": "0"}, {"step_type": 6, "arrow_tip": "Up you go."}]},
+    {"id": 3, "step_list": [{"step_type": 6, "arrow_tip": "First."}, {"step_type": 6, "arrow_tip": "Second."}]},
+    {"id": 4, "step_list": [{"step_type": 5, "module_name": "main_view", "step_param": "btn_bag#btn_guaji"}]},
+    {"id": 5, "guide_main_module": "role_view", "step_list": [
+      {"step_type": 2, "step_param": "role_view"},
+      {"step_type": 1, "module_name": "role_view", "ui_name": "tab", "ui_param": "role_talent", "is_modal": 1},
+      {"step_type": 1, "module_name": "role_view", "ui_name": "nowhere"}]},
+    {"id": 6, "step_list": [{"step_type": 1, "module_name": "main_view", "ui_name": "btn_bag", "is_finger_effect": 1}]},
+    {"id": 7, "step_list": [
+      {"step_type": 7, "module_name": "main_view", "ui_name": "btn_bag"},
+      {"step_type": 1, "module_name": "bag_view", "ui_name": "hopeless"}]}]})";
+
+class TutorialTest : public SceneTest {
+ protected:
+  void SetUp() override {
+    SceneTest::SetUp();
+    WriteContent("scripts/config/auto_new/function_guide_auto.json", kGuides);
+    EnterScene();
+    GlobalEventSystem::Fire(LoginEventType::LOADING_COMPLETED);
+    MainuiCtrl::Open();
+    Wait(1);
+  }
+
+  static bool IsGuiding() { return GuideTargets::Instance().is_guiding(); }
+  static void SetLevel(int level) { RoleData::Instance().SetMainRoleVoValue(&RoleVo::level, level); }
+
+  void ExpectHudIsBack() {
+    Wait(1);
+    EXPECT_FALSE(IsGuiding());
+    EXPECT_FALSE(IsShown("btn_guide_jump"));
+    Play("tap btn_bag\nuntil lbl_room");
+  }
+};
+
+TEST_F(TutorialTest, IsFollowedThroughTheHoleAloneAndGivesTheHudBack) {
+  SetLevel(101);
+  Wait(1);
+  const Vec2 portrait = FindNode("btn_head")->BoundsOnScreen().Center();
+  Play(Format("tap %d %d\nwait 1", int(portrait.x), int(portrait.y)));
+  EXPECT_FALSE(IsShown("RoleView"));
+
+  Play("tap FunGuideModalView/guide_hole\nuntil BelleGuidanceView So much room!");
+  Play("tap 20 400\ngone lbl_room");  // A label has nothing to tap, so anywhere will do.
+  ExpectHudIsBack();
+}
+
+TEST_F(TutorialTest, OnlyASingleLevelTriggers) {
+  SetLevel(99);
+  SetLevel(101);
+  EXPECT_FALSE(IsGuiding());
+}
+
+TEST_F(TutorialTest, SkippingTakesEveryKindOfOverlayAway) {
+  for (const auto& [id, overlay] : {std::pair{1, "FunGuideModalView"},
+                                    {2, "FunGestureView"},
+                                    {3, "IntroduceView"},
+                                    {4, "FunDragUiView"},
+                                    {6, "FunGuideView"}}) {
+    Play(Format("guide %d\nuntil %s\ntap btn_guide_jump", id, overlay));
+    EXPECT_FALSE(IsShown(overlay)) << overlay;
+    ExpectHudIsBack();
+    ViewManager::Instance().CloseAllView();
+  }
+}
+
+TEST_F(TutorialTest, AGestureStepWaitsForALongSwipeTheRightWay) {
+  int mounts = 0;
+  const Token token = FunctionGuide::Instance().mount_asked.Connect([&] { ++mounts; });
+  Play("guide 2\nwait 0.5\ndrag 600 300 600 390\ndrag 600 300 800 300");
+  EXPECT_TRUE(IsShown("FunGestureView"));
+  EXPECT_TRUE(ActorServices::Instance().mount_vetoes.Any());
+
+  Play("drag 600 300 600 450\nuntil IntroduceView Up you go.");
+  EXPECT_FALSE(IsShown("FunGestureView"));
+  EXPECT_EQ(mounts, 1);
+}
+
+TEST_F(TutorialTest, TheGirlStaysBetweenTwoIntroductions) {
+  Play("guide 3\ntap 600 200\nwait 1");  // Too early: she is still walking in.
+  EXPECT_EQ(TextOf("rich_speech"), "First.");
+  Play("tap 600 200");
+  EXPECT_EQ(TextOf("rich_speech"), "Second.");
+  Play("tap 600 200");
+  ExpectHudIsBack();
+}
+
+TEST_F(TutorialTest, ADragStepEndsByItself) {
+  Play("guide 4\nwait 4.5");
+  EXPECT_TRUE(IsShown("FunDragUiView"));
+  ExpectHudIsBack();
+}
+
+TEST_F(TutorialTest, WithoutAMaskTheFingerTakesTheTap) {
+  Play("guide 6\ntap FunGuideView\nuntil lbl_room\nwait 0.5");
+  EXPECT_FALSE(IsGuiding());
+}
+
+TEST_F(TutorialTest, EndsWhenThePlayerClosesItsWindowButNotWhenAllAreClosed) {
+  // The tab is folded into its group, which is pointed at first.
+  Play("guide 5\ntap guide_hole\ntap guide_hole\nuntil ph_role_talent_list\ngone FunGuideModalView");
+  ViewManager::Instance().CloseAllView();
+  Wait(1);
+  EXPECT_TRUE(IsGuiding());
+
+  Play("route role_view\ntap RoleView/btn_close_window");
+  EXPECT_FALSE(IsGuiding());
+}
+
+TEST_F(TutorialTest, PressesControlsAndEndsWhenALookupGivesUp) {
+  const Token lookup = GuideTargets::RegisteGetGuideUi("bag_view", [](auto, const auto&) {
+    return GuideTarget{.kind = GuideTarget::Kind::EndGuideFlag};
+  });
+  Play("guide 7\nuntil lbl_room\nwait 0.5");
+  EXPECT_FALSE(IsGuiding());
+}
+
+TEST_F(TutorialTest, WaitsWhilePausedAndGivesWayToARowThatIsSkipped) {
+  FunctionGuide& guide = FunctionGuide::Instance();
+  Token pause = guide.pause_holders.Add([] { return true; });
+  Play("guide 1\nwait 2");
+  EXPECT_TRUE(IsShown("btn_guide_jump"));
+  EXPECT_FALSE(IsShown("FunGuideModalView"));
+  pause.Reset();
+  Play("until FunGuideModalView");
+
+  const Token rule = guide.skip_rules.Add([](const GuideRow& row) { return row.id == 3; });
+  Play("guide 3");
+  ExpectHudIsBack();
+}
+
+using WelcomeTest = PracticeTest;
+
+TEST_F(WelcomeTest, ANewRoleIsWelcomedOnceAndThenShownItsTask) {
+  Play("enter newcomer\nuntil WelcomeView\nwait 0.5");
+  int births = 0;
+  const Token token = FunctionGuide::Instance().welcome_over.Connect([&] { ++births; });
+  EXPECT_FALSE(IsShown("WelcomeView/img_text_3"));
+  Play("tap 600 100\nwait 0.2");
+  EXPECT_TRUE(IsShown("WelcomeView/img_text_3"));
+  EXPECT_EQ(births, 0);
+
+  Play("tap 600 100\nwait 0.7");
+  EXPECT_FALSE(IsShown("WelcomeView"));
+  Play("until TaskFollow/guide_hand");
+  EXPECT_EQ(births, 1);
+}
+
+TEST_F(WelcomeTest, AVeteranIsLeftInPeace) {
+  Play("enter veteran");
+  const auto is_led = [] {
+    return IsShown("WelcomeView") || IsShown("btn_guide_jump") || IsShown("FunGuideView") ||
+           IsShown("KeyUseView") || IsShown("AutomaticUseEquipmentView") || IsShown("BagFullView");
+  };
+  EXPECT_FALSE(WaitFor(is_led, 8));
+}
+
+}  // namespace
+}  // namespace corvanth
