@@ -27,7 +27,9 @@ class ItemPromptsTest : public SceneTest {
     RoleData::Instance().SetMainRoleVoValue(&RoleVo::prof, 1);
   }
 
-  static void SetLevel(int level) { RoleData::Instance().SetMainRoleVoValue(&RoleVo::level, level); }
+  static void SetLevel(int level) {
+    RoleData::Instance().SetMainRoleVoValue(&RoleVo::level, level);
+  }
 
   void Put(int index, int item_id, int64_t num = 1, PUT_REASON_TYPE reason = PUT_REASON_PICK) {
     ItemData::Instance().ChangeDataInGrid(

@@ -42,7 +42,9 @@ class TutorialTest : public SceneTest {
   }
 
   static bool IsGuiding() { return GuideTargets::Instance().is_guiding(); }
-  static void SetLevel(int level) { RoleData::Instance().SetMainRoleVoValue(&RoleVo::level, level); }
+  static void SetLevel(int level) {
+    RoleData::Instance().SetMainRoleVoValue(&RoleVo::level, level);
+  }
 
   void ExpectHudIsBack() {
     Wait(1);
@@ -117,7 +119,8 @@ TEST_F(TutorialTest, WithoutAMaskTheFingerTakesTheTap) {
 
 TEST_F(TutorialTest, EndsWhenThePlayerClosesItsWindowButNotWhenAllAreClosed) {
   // The tab is folded into its group, which is pointed at first.
-  Play("guide 5\ntap guide_hole\ntap guide_hole\nuntil ph_role_talent_list\ngone FunGuideModalView");
+  Play(
+      "guide 5\ntap guide_hole\ntap guide_hole\nuntil ph_role_talent_list\ngone FunGuideModalView");
   ViewManager::Instance().CloseAllView();
   Wait(1);
   EXPECT_TRUE(IsGuiding());
@@ -161,6 +164,9 @@ TEST_F(WelcomeTest, ANewRoleIsWelcomedOnceAndThenShownItsTask) {
 
   Play("tap 600 100\nwait 0.7");
   EXPECT_FALSE(IsShown("WelcomeView"));
+  Play("until WelcomeTwoView");
+  EXPECT_FALSE(IsShown("NpcDialog"));
+  Play("until NpcDialog/guide_hand\nuntil IntroduceView\ntap btn_guide_jump");
   Play("until TaskFollow/guide_hand");
   EXPECT_EQ(births, 1);
 }

@@ -42,8 +42,8 @@ FunctionGuide::FunctionGuide()
   scope_ += actors.mount_vetoes.Add([this] { return GetIsOnMountGuiding(); });
   scope_ += GuideTargets::Instance().is_guiding.Provide([this] { return GetIsGuideing(); });
   TaskGuide& tasking = TaskGuide::Instance();
-  scope_ += tasking.attention_holders.Add(
-      [this] { return GetIsGuideing() || built_in_->IsWelcoming(); });
+  scope_ +=
+      tasking.attention_holders.Add([this] { return GetIsGuideing() || built_in_->IsWelcoming(); });
   scope_ += tasking.fast_mode_step.Connect([this] { ClickThrough(); });
 }
 
@@ -59,9 +59,10 @@ void FunctionGuide::WatchTriggers() {
   scope_ += RoleData::Instance().NotifyAttrChange(&RoleVo::level, [this](const RoleChange& level) {
     if (level.new_value == level.old_value + 1) Trigger(LevelUp, RoleData::Level());
   });
-  scope_ += GlobalEventSystem::Bind(
-      SceneEventType::SCENE_CHANGE_COMPLETE,
-      [this](SceneType old_type, SceneType new_type) { OnSceneChangeComplete(old_type, new_type); });
+  scope_ += GlobalEventSystem::Bind(SceneEventType::SCENE_CHANGE_COMPLETE,
+                                    [this](SceneType old_type, SceneType new_type) {
+                                      OnSceneChangeComplete(old_type, new_type);
+                                    });
 }
 
 void FunctionGuide::Trigger(GuideTriggerType type, int param) {

@@ -3,7 +3,6 @@
 #include <functional>
 #include <memory>
 
-
 #include "features/guidance/guide/function_guide_table.h"
 
 namespace corvanth {

@@ -33,7 +33,7 @@ class AutomaticUseEquipmentView : public XuiBaseView {
   void Fly(const Entry& entry);
   void EquipOldest();
 
-  std::deque<Entry> item_list_;             // The oldest is first.
+  std::deque<Entry> item_list_;            // The oldest is first.
   std::map<int, Handle<BaseCell>> cells_;  // By equip index.
   Handle<Node> flying_icon_;
   Token close_timer_;

@@ -88,7 +88,8 @@ void ItemPrompts::OnItemDataChange(const ItemChange& change) {
 bool ItemPrompts::DeservesOffer(const ItemDataWrapper& item, const ItemConfig& config) const {
   const EquipData& equipment = EquipData::Instance();
   if (IsRing(config)) {
-    return equipment.GetIsBetterQingYuanEquip(item) || (config.is_tip_use && IsWithinLimits(config));
+    return equipment.GetIsBetterQingYuanEquip(item) ||
+           (config.is_tip_use && IsWithinLimits(config));
   }
   if (config.is_tip_use != 1 && !equipment.GetIsBetterEquip(item)) return false;
   if (config.sub_type == GameEnum::EQUIP_TYPE_JINGLING) return false;
@@ -162,7 +163,8 @@ void ItemPrompts::AddTourStops() {
   };
   add(windows_->key_use, [this](const auto& item) { Offer({item.item_id, item.index}); });
   add(windows_->get_item_tip, [this](const auto& item) { windows_->get_item_tip.AddItem(item); });
-  add(windows_->quick_use, [this](const auto& item) { OpenQuickUseView(item.item_id, item.index); });
+  add(windows_->quick_use,
+      [this](const auto& item) { OpenQuickUseView(item.item_id, item.index); });
   scope_ += Tour::Add(windows_->automatic_use_equipment);
   scope_ += Tour::Add(windows_->bag_full);
 }

@@ -33,7 +33,8 @@ bool CheckUnmoved(int index, int item_id) {
 
 }  // namespace
 
-KeyUseView::KeyUseView() : XuiBaseView(PromptCard::Settings("layout_key_use", {1, 0.5}, {-92, 70})) {
+KeyUseView::KeyUseView()
+    : XuiBaseView(PromptCard::Settings("layout_key_use", {1, 0.5}, {-92, 110})) {
   on_closed_ = Closed().Connect([this] {
     if (!item_list_.empty()) item_list_.pop_back();
     UpdateShow();
@@ -82,14 +83,15 @@ void KeyUseView::ShowOffer(const ItemOffer& offer) {
   const auto label = [this, &config](double elapsed, double total) {
     const int use = OpensWindow(config) ? kGoLabel : kUseLabel;
     Button("btn_key_use")
-        .SetCaption(config.IsEquipment() ? Lang("Common", "EquimentTip", std::lround(total - elapsed))
-                                         : LangAt("Guide", "KeyuseBtnLable", use));
+        .SetCaption(config.IsEquipment()
+                        ? Lang("Common", "EquimentTip", std::lround(total - elapsed))
+                        : LangAt("Guide", "KeyuseBtnLable", use));
   };
   label(0, kOfferSeconds);
   count_down_ = CountDownManager::AddCountDown(
-      "key_use_countdown", {.total_time = kOfferSeconds,
-                            .on_update = label,
-                            .on_complete = [this] { ClickHandler(false); }});
+      "key_use_countdown", {.total_time = kOfferSeconds, .on_update = label, .on_complete = [this] {
+                              ClickHandler(false);
+                            }});
 }
 
 void KeyUseView::ClickHandler(bool is_clicked) {
@@ -135,7 +137,8 @@ void KeyUseView::ReqUseItem(int index, int item_id, int64_t num, int64_t gold_pr
 }
 
 void KeyUseView::ReqUseEquip(int index, int item_id, int equip_index, int64_t gold_price) {
-  if (CheckUnmoved(index, item_id)) BagCtrl::Instance().SendUseItem(index, 1, equip_index, gold_price);
+  if (CheckUnmoved(index, item_id))
+    BagCtrl::Instance().SendUseItem(index, 1, equip_index, gold_price);
 }
 
 }  // namespace corvanth

@@ -41,10 +41,13 @@ TaskWindows::TaskWindows()
   scope_ += LogicSeams::Instance().is_npc_dialog_open.Provide([this] { return dialog_->IsOpen(); });
   scope_ += GlobalEventSystem::Bind(SceneEventType::SCENE_LOADING_STATE_ENTER,
                                     [this] { dialog_->Close(CloseReason::kSystem); });
-  scope_ += GlobalEventSystem::Bind(SceneEventType::SCENE_CHANGE_COMPLETE, StartNewcomer);
   AddRoutes();
 
-  scope_ += Tour::Add(*dialog_, [this] { dialog_->TalkTo(kVillageElder); });
+  scope_ += Tour::Add(*dialog_, [this] {
+    dialog_->TalkTo(kVillageElder);
+    // The elder is far away, and automatic tasking would close his dialogue.
+    dialog_->UntilClose() += TaskGuide::Instance().attention_holders.Add([] { return true; });
+  });
   scope_ += Tour::Add(*continue_levelup_view_, [this] {
     OpenContinueLevelupView({.end_level = 25,
                              .notice = Lang("Task", "SampleFeature"),
@@ -75,10 +78,6 @@ void TaskWindows::AddRoutes() {
     const std::optional<LevelupPrompt> prompt = preview_row(row_id);
     if (prompt && !IS_AUDIT_VERSION()) OpenContinueLevelupView(*prompt);
   });
-}
-
-void TaskWindows::StartNewcomer() {
-  if (RoleData::Vo().level == 1) TaskGuide::Instance().StartGame();
 }
 
 }  // namespace corvanth

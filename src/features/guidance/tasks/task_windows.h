@@ -42,7 +42,6 @@ class TaskWindows : public Singleton<TaskWindows> {
 
  private:
   void AddRoutes();
-  static void StartNewcomer();
 
   TaskTravel travel_;
   std::unique_ptr<NpcDialog> dialog_;

@@ -30,7 +30,8 @@ void BelleGuidanceView::SetBellePos(const std::string& words, bool is_whole_scre
   };
   const Vec2 kept{on_screen(centre.x, half.x, screen.width),
                   on_screen(centre.y, half.y, screen.height)};
-  card.SetFrame({Vec2{std::round(kept.x - half.x), std::round(kept.y - half.y)}, card.ContentSize()});
+  card.SetFrame(
+      {Vec2{std::round(kept.x - half.x), std::round(kept.y - half.y)}, card.ContentSize()});
 }
 
 }  // namespace corvanth

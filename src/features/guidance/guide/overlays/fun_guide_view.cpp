@@ -8,12 +8,23 @@ namespace {
 
 constexpr int kAboveSiblings = 999'999;
 
+// The list or other viewport that would cut the finger off.
+Node* ClipperOf(const Node& target) {
+  Node* ancestor = target.Parent();
+  while (ancestor && !ancestor->ClipsChildren()) ancestor = ancestor->Parent();
+  return ancestor;
+}
+
 }  // namespace
 
 void FunGuideView::PlaceOver(Node& target, const GuideStep& step) {
-  if (!target.Parent()) return;
-  if (!root_ || root_->Parent() != target.Parent()) Build(*target.Parent());
-  const Rect bounds = target.BoundsInParent();
+  const Node* clipper = ClipperOf(target);
+  Node* host = clipper ? clipper->Parent() : target.Parent();
+  if (!host) return;
+  if (!root_ || root_->Parent() != host) Build(*host);
+  const Rect on_screen = target.BoundsOnScreen();
+  const Rect bounds = host->ToScreen().Inverse().Apply(on_screen);
+  root_->SetVisible(!clipper || clipper->BoundsOnScreen().Intersects(on_screen));
   root_->SetFrame({bounds.Corner() + Vec2{step.offest_x, step.offest_y}, bounds.GetSize()});
   root_->SetTouchEnabled(!step.is_add_to_parent);
   effects_->SetPosition(bounds.GetSize().Center());

@@ -8,7 +8,7 @@ namespace corvanth {
 
 struct GuideStep;
 
-// The finger over a control. It hangs beside the control, and so scrolls and hides with it.
+// The finger over a control. It hangs in the control's own window, and so moves and hides with it.
 class FunGuideView {
  public:
   explicit FunGuideView(std::function<void()> on_click) : on_click_(std::move(on_click)) {}

@@ -8,8 +8,8 @@ constexpr float kHandScale = 1.5;
 }  // namespace
 
 AnimateSprite& GuideArt::AddHand(Node& parent, int loops) {
-  AnimateSprite& hand = RenderUnit::CreateEffect(
-      kHandEffect, parent, {.frame_interval = kFrameSeconds, .loops = loops});
+  AnimateSprite& hand = RenderUnit::CreateEffect(kHandEffect, parent,
+                                                 {.frame_interval = kFrameSeconds, .loops = loops});
   hand.SetName("guide_hand");
   hand.SetPauseOnLastFrame(true);
   hand.SetScale(kHandScale);
