@@ -1,7 +1,7 @@
 #include "app/console/client_cmd_ctrl.h"
 #include "app/console/console_commands.h"
-#include "features/guidance/fake_players/robert_chat.h"
 #include "base/text.h"
+#include "features/guidance/fake_players/robert_chat.h"
 #include "features/guidance/guide/function_guide.h"
 #include "features/guidance/story/story.h"
 #include "features/guidance/tasks/task_guide.h"
