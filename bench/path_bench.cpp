@@ -1,19 +1,19 @@
 // Our path-finder beside Boost.Graph's A*, on the same searches over 256 x 256 maps.
 
-#include <benchmark/benchmark.h>
-
 #include <boost/graph/astar_search.hpp>
 #include <boost/graph/compressed_sparse_row_graph.hpp>
 #include <numbers>
 #include <random>
 
+#include "benchmarks.h"
 #include "engine/map/path_finder.h"
 
-namespace corvanth {
+namespace corvanth::bench {
 namespace {
 
 constexpr int kSide = 256;
 constexpr size_t kSearchCount = 100;
+constexpr int kRounds = 7;
 
 enum class Terrain { kRooms, kObstacles };
 
@@ -129,35 +129,44 @@ class BoostFinder {
   std::vector<boost::default_color_type> colours_{kVertices};
 };
 
-void PathOurs(benchmark::State& state, Terrain terrain) {
+void Race(Report& report, Terrain terrain) {
   Course course = MakeCourse(terrain);
   BoostFinder reference(course.grid);
-  for (const auto& [from, to] : course.searches) {
-    if (std::abs(PathLength(course.grid.Find(from, to)) - reference.Length(from, to)) > 1e-3) {
-      return state.SkipWithError("a path is not as long as Boost's");
-    }
+  Samples ours;
+  Samples boost;
+  std::vector<double> lengths;
+  std::vector<double> boost_lengths;
+  for (int round = 0; round < kRounds; ++round) {
+    lengths.clear();
+    boost_lengths.clear();
+    ours.Add(Timed([&] {
+      for (const auto& [from, to] : course.searches) {
+        lengths.push_back(PathLength(course.grid.Find(from, to)));
+      }
+    }));
+    boost.Add(Timed([&] {
+      for (const auto& [from, to] : course.searches) {
+        boost_lengths.push_back(reference.Length(from, to));
+      }
+    }));
   }
-  while (state.KeepRunningBatch(kSearchCount)) {
-    for (const auto& [from, to] : course.searches) {
-      benchmark::DoNotOptimize(course.grid.Find(from, to).size());
-    }
+  int different = 0;
+  for (size_t i = 0; i < kSearchCount; ++i) {
+    if (std::abs(lengths[i] - boost_lengths[i]) > 1e-3) ++different;
   }
+  Report::Figure("ours", ours.Median(), "ms");
+  Report::Figure("Boost.Graph's A*", boost.Median(), "ms");
+  report.AtLeast("faster by", boost.Median() / ours.Median(), 3, "times");
+  report.AtMost("paths of another length", different, 0, "");
 }
-
-void PathBoost(benchmark::State& state, Terrain terrain) {
-  const Course course = MakeCourse(terrain);
-  BoostFinder reference(course.grid);
-  while (state.KeepRunningBatch(kSearchCount)) {
-    for (const auto& [from, to] : course.searches) {
-      benchmark::DoNotOptimize(reference.Length(from, to));
-    }
-  }
-}
-
-BENCHMARK_CAPTURE(PathOurs, rooms, Terrain::kRooms)->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(PathBoost, rooms, Terrain::kRooms)->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(PathOurs, obstacles, Terrain::kObstacles)->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(PathBoost, obstacles, Terrain::kObstacles)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
-}  // namespace corvanth
+
+void MeasurePaths(Report& report) {
+  Report::Heading("100 paths on a 256 by 256 map of rooms");
+  Race(report, Terrain::kRooms);
+  Report::Heading("100 paths on a 256 by 256 map of obstacles");
+  Race(report, Terrain::kObstacles);
+}
+
+}  // namespace corvanth::bench

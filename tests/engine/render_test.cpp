@@ -214,6 +214,19 @@ TEST_F(RenderTest, PicturesTextAndFillsShareADrawCallAndUploadOnce) {
   EXPECT_EQ(stage_.Stats().quads, 0);
 }
 
+TEST_F(RenderTest, AFullPageIsEmptiedRatherThanSharedWithASecond) {
+  stage_.SetMaxTextureSize(256);
+  Show(Bitmap(60, 60, kRed), {0, 0, 60, 60});
+  for (int newcomer = 0; newcomer < 40; ++newcomer) {
+    Sprite& passing = Show(Bitmap(60, 60, kGreen), {0, 0, 60, 60});
+    for (int frame = 0; frame < 5; ++frame) {
+      stage_.BuildFrame();
+      ASSERT_EQ(stage_.Stats().draw_calls, 1);
+    }
+    passing.RemoveFromParent();
+  }
+}
+
 TEST_F(RenderTest, PagesHoldImagesApartAndAreGivenBack) {
   stage_.SetMaxTextureSize(256);
   for (int i = 0; i < 40; ++i) Show(Bitmap(50 + i, 60, kRed), {0, 0, 90, 60});

@@ -84,6 +84,18 @@ TEST_F(ResourceTest, AbortedLoadsAreNeitherDeliveredNorCounted) {
   }
 }
 
+TEST_F(ResourceTest, WithWorkersALargePictureIsPaintedAwayFromTheFrame) {
+  resources_.Loads().StartWorkers();
+  const auto picture = resources_.GetPicture("res/xui/common/window_frame.png");
+  EXPECT_EQ(resources_.PicturePainting(*picture, 2).image, nullptr);
+  engine_.FinishLoading();
+
+  // The coarser pixels stand in while finer ones are painted.
+  EXPECT_EQ(resources_.PicturePainting(*picture, 3).density, 2);
+  engine_.FinishLoading();
+  EXPECT_EQ(resources_.PicturePainting(*picture, 3).density, 3);
+}
+
 TEST_F(ResourceTest, EachBadFileGivesOneErrorThatNamesIt) {
   WriteContent("junk.png", "not a picture");
   for (const char* path : {"junk.png", "nowhere/nothing.png", "res/../../outside.png"}) {

@@ -98,6 +98,7 @@ Result<> Tree(Driver&, std::string_view path) {
   const Node* root = path.empty() ? &Stage::Instance().GetGameScene() : FindShownNode(path);
   if (!root) return Fail("no node %s is shown", path);
   std::fputs(DescribeTree(*root).c_str(), stdout);
+  std::fflush(stdout);
   return {};
 }
 

@@ -13,13 +13,18 @@ constexpr int kLargestSharedArea = 400 * 400;
 constexpr int kLongestSharedSide = 1024;
 constexpr int kIdleFramesToFree = 120;
 // Where one page cannot hold what is drawn all the time, repacking every frame would only churn.
-constexpr int kFramesBetweenRepacks = 120;
+constexpr int kFramesBetweenRepacks = 30;
+// A shared page that fills this soon, as in a crowd, is followed by one twice as high. High rather
+// than wide, since each height of row leaves a row part empty.
+constexpr int kFramesOfQuickFill = 3600;
+constexpr int kFirstPageSide = 2048;
+constexpr int kHighestPage = 8192;
 
 std::atomic<uint64_t> page_ids = 0;
 
 // Rows come in a few heights, so that images of about one size fill them together.
 int RowHeightFor(int height) {
-  const int step = height <= 64 ? 8 : 16;
+  const int step = height <= 64 ? 8 : height <= 192 ? 16 : 32;
   return (height + step - 1) / step * step;
 }
 
@@ -38,6 +43,17 @@ std::optional<TilePos> Allocate(TexturePage& page, int width, int height) {
   return TilePos{row->used_width - width, row->y};
 }
 
+bool IsPlaced(const Image& image, const std::vector<TexturePage>& pages) {
+  const Image::Placement& place = image.GetPlacement();
+  const TexturePage* page = At(pages, place.page);
+  return place.page_id != 0 && page && page->id == place.page_id;
+}
+
+const Image& Fitted(const Image& image, int max_texture_size) {
+  const int side = std::max(image.Width(), image.Height()) + 2 * TexturePage::kBorder;
+  return side > max_texture_size ? Fitted(image.HalfSize(), max_texture_size) : image;
+}
+
 }  // namespace
 
 Batcher::Batcher(int max_texture_size)
@@ -46,56 +62,70 @@ Batcher::Batcher(int max_texture_size)
 const BatchedFrame& Batcher::Build(const DrawList& list) {
   ++frame_number_;
   frame_.uploads.clear();
-  frame_.vertices.clear();
-  frame_.indices.clear();
   frame_.batches.clear();
-  RetirePages();
   for (const DrawList::Shape& shape : list.shapes) {
-    const Image* image = shape.image;
-    while (std::max(image->Width(), image->Height()) + 2 * TexturePage::kBorder >
-           max_texture_size_) {
-      image = &image->HalfSize();
-    }
-    Append(*image, list.Corners(shape));
+    const Image& image = Fitted(*shape.image, max_texture_size_);
+    if (!IsPlaced(image, frame_.pages)) Place(image);
+    frame_.pages[image.GetPlacement().page].last_used = frame_number_;
+  }
+  RetirePages();
+
+  // A polygon has two triangles fewer than it has corners.
+  frame_.vertices.resize(list.vertices.size());
+  frame_.indices.resize(3 * (list.vertices.size() - 2 * list.shapes.size()));
+  for (const DrawList::Shape& shape : list.shapes) {
+    Append(Fitted(*shape.image, max_texture_size_), list.Corners(shape));
   }
   CountStats(list);
   return frame_;
 }
 
-// Once the shared page has spilled into a second, both are emptied: what is still being drawn then
-// comes together on one again.
+// Figures on two pages would take turns, a draw call each. So once the shared page has spilled into
+// a second, both are emptied: what is still being drawn then comes together on one again.
 void Batcher::RetirePages() {
-  const bool repack = std::ranges::count_if(frame_.pages, &TexturePage::shared) > 1 &&
-                      frame_number_ - last_repack_ >= kFramesBetweenRepacks;
-  if (repack) last_repack_ = frame_number_;
+  const int64_t age = frame_number_ - last_repack_;
+  const bool repack =
+      std::ranges::count_if(frame_.pages, &TexturePage::shared) > 1 && age >= kFramesBetweenRepacks;
+  int height = 0;
   for (TexturePage& page : frame_.pages) {
+    if (page.shared) height = std::max(height, page.height);
     if (page.shared ? repack : frame_number_ - page.last_used > kIdleFramesToFree) page = {};
   }
+  if (!repack) return;
+  last_repack_ = frame_number_;
+  height = age < kFramesOfQuickFill ? 2 * height : std::max(height / 2, kFirstPageSide);
+  height = std::min({height, kHighestPage, max_texture_size_});
+  OpenPage(std::min(height, page_size_), height, true);
 }
 
 void Batcher::Append(const Image& image, std::span<const Vertex> corners) {
+  if (!IsPlaced(image, frame_.pages)) Place(image);
   Image::Placement& place = image.GetPlacement();
-  const TexturePage* known = At(frame_.pages, place.page);
-  if (place.page_id == 0 || !known || known->id != place.page_id) Place(image);
   if (std::exchange(place.stale, false)) frame_.uploads.push_back(&image);
-  TexturePage& page = frame_.pages[place.page];
-  page.last_used = frame_number_;
 
   if (frame_.batches.empty() || frame_.batches.back().page != place.page) {
+    const auto last = frame_.batches.empty() ? BatchedFrame::Batch() : frame_.batches.back();
     frame_.batches.push_back({.page = place.page,
-                              .first_vertex = static_cast<int>(frame_.vertices.size()),
-                              .first_index = static_cast<int>(frame_.indices.size())});
+                              .first_vertex = last.first_vertex + last.vertex_count,
+                              .first_index = last.first_index + last.index_count});
   }
   BatchedFrame::Batch& batch = frame_.batches.back();
+  const TexturePage& page = frame_.pages[place.page];
   const Vec2 texel(1.0F / page.width, 1.0F / page.height);
-  for (Vertex corner : corners) {
-    corner.uv = {(place.x + corner.uv.x * image.Width()) * texel.x,
-                 (place.y + corner.uv.y * image.Height()) * texel.y};
-    frame_.vertices.push_back(corner);
+  const Rect on_page(place.x * texel.x, place.y * texel.y, image.Width() * texel.x,
+                     image.Height() * texel.y);
+  Vertex* vertex = &frame_.vertices[batch.first_vertex + batch.vertex_count];
+  for (const auto& [position, color, uv] : corners) {
+    *vertex++ = {
+        position, color, {on_page.x + uv.x * on_page.width, on_page.y + uv.y * on_page.height}};
   }
+  const int first = batch.vertex_count;
   const int count = static_cast<int>(corners.size());
+  int* index = &frame_.indices[batch.first_index + batch.index_count];
   for (int i = 2; i < count; ++i) {
-    for (const int corner : {0, i - 1, i}) frame_.indices.push_back(batch.vertex_count + corner);
+    *index++ = first;
+    *index++ = first + i - 1;
+    *index++ = first + i;
   }
   batch.vertex_count += count;
   batch.index_count += 3 * (count - 2);
@@ -119,7 +149,8 @@ void Batcher::Place(const Image& image) {
       return place_at(page, *corner);
     }
   }
-  const int page = OpenPage(page_size_, page_size_, true);
+  const int side = std::min(kFirstPageSide, page_size_);
+  const int page = OpenPage(side, side, true);
   place_at(page, *Allocate(frame_.pages[page], width, height));
 }
 

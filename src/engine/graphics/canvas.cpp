@@ -8,6 +8,7 @@
 #include "engine/graphics/picture.h"
 #include "engine/graphics/polygon.h"
 #include "engine/nodes/node.h"
+#include "engine/resources/resource_mgr.h"
 
 namespace corvanth {
 namespace {
@@ -26,7 +27,13 @@ Rect Snap(const Rect& box) {
 
 bool IsUpright(const Transform& transform) { return transform.b == 0 && transform.c == 0; }
 
+bool Encloses(const Rect& outer, const Rect& inner) {
+  return inner.x >= outer.x && inner.y >= outer.y && inner.Right() <= outer.Right() &&
+         inner.Top() <= outer.Top();
+}
+
 Vec2 PixelScale(const Transform& transform) {
+  if (IsUpright(transform)) return {std::abs(transform.a), std::abs(transform.d)};
   return {Vec2(transform.a, transform.b).Length(), Vec2(transform.c, transform.d).Length()};
 }
 
@@ -155,8 +162,9 @@ void Canvas::DrawNineSlice(const Picture& picture, const Rect& to, const Insets&
 
 // A picture that is shown larger is painted anew, perhaps after this frame has already used it.
 const Painting& Canvas::Painted(const Picture& picture, float density) {
-  if (picture.NeedsPainting(density)) list_.outdated.push_back(picture.painting.image);
-  return picture.Painted(density);
+  if (!picture.NeedsPainting(density)) return picture.painting;
+  list_.outdated.push_back(picture.painting.image);
+  return ResourceMgr::Instance().PicturePainting(picture, density);
 }
 
 void Canvas::DrawPainted(const Picture& picture, const Rect& from, const Rect& to,
@@ -199,7 +207,9 @@ void Canvas::Blit(const Image& image, Vec2 pixel, Color tint) {
                                        {{box.Right(), box.y}, color, {1, 0}},
                                        {{box.Right(), box.Top()}, color, {1, 1}},
                                        {{box.x, box.Top()}, color, {0, 1}}}};
-  AddShape(state_.gray ? image.Gray() : image, corners);
+  const Image& shown = state_.gray ? image.Gray() : image;
+  // Most of a crowded frame's quads are glyphs, and nearly all of those need no clipping.
+  Encloses(state_.clip, box) ? list_.Add(shown, corners) : AddShape(shown, corners);
 }
 
 void Canvas::FillGradient(const Rect& rect, Color top, Color bottom) {
@@ -283,7 +293,7 @@ void Canvas::AddShape(const Image& image, std::span<const Vertex> corners) {
   const Rect& clip = state_.clip;
   const Rect box(low, Size(high.x - low.x, high.y - low.y));
   if (!std::isfinite(sum) || box.Empty() || !box.Intersects(clip)) return;
-  if (low.x >= clip.x && low.y >= clip.y && high.x <= clip.Right() && high.y <= clip.Top()) {
+  if (Encloses(clip, box)) {
     list_.Add(image, corners);
   } else if (const std::vector<Vertex> inside = ClipPolygon(corners, clip); inside.size() >= 3) {
     list_.Add(image, inside);

@@ -20,6 +20,7 @@ float Winding(std::span<const Vec2> points) {
 std::vector<Vertex> Cut(std::span<const Vertex> corners, float Vec2::*axis, float edge,
                         float side) {
   std::vector<Vertex> kept;
+  kept.reserve(corners.size() + 1);
   for (size_t i = 0; i < corners.size(); ++i) {
     const Vertex& from = corners[i];
     const Vertex& to = corners[(i + 1) % corners.size()];

@@ -107,6 +107,9 @@ void AnimateSprite::Finish() {
 float AnimateSprite::Height() const {
   if (!animation_) return 0;
   const Picture& first = *animation_->frames.front();
+  // Painting it now would stall the frame, each time that a figure turns or strikes in a new way.
+  const bool is_awaited = first.NeedsPainting(1) && ResourceMgr::Instance().Loads().HasWorkers();
+  if (is_awaited && last_shown_.image) return last_shown_.area.Top();
   const Painting& painting = first.Painted(1);
   return painting.image ? animation_->Corner(first).y + painting.area.Top() : 0;
 }

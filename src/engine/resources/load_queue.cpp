@@ -1,8 +1,9 @@
 #include "engine/resources/load_queue.h"
 
+#include <algorithm>
 #include <atomic>
 #include <condition_variable>
-#include <deque>
+#include <map>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -10,7 +11,8 @@
 namespace corvanth {
 namespace {
 
-constexpr int kWorkerCount = 2;
+// Half of the cores, so that the frame and the graphics driver keep theirs.
+size_t WorkerCount() { return std::clamp(std::thread::hardware_concurrency() / 2, 2U, 4U); }
 
 // The side of a load that a worker sees.
 struct Task {
@@ -39,14 +41,13 @@ struct LoadQueue::State {
   std::vector<std::shared_ptr<Load>> loads;
   std::mutex mutex;
   std::condition_variable_any has_tasks;
-  std::deque<std::shared_ptr<Task>> tasks;
+  std::multimap<Priority, std::shared_ptr<Task>> tasks;
   std::vector<std::jthread> workers;
 
   void Work(const std::stop_token& stop) {
     std::unique_lock lock(mutex);
     while (has_tasks.wait(lock, stop, [this] { return !tasks.empty(); })) {
-      const std::shared_ptr<Task> task = std::move(tasks.front());
-      tasks.pop_front();
+      const std::shared_ptr<Task> task = std::move(tasks.extract(tasks.begin()).mapped());
       lock.unlock();
       task->Run();
       lock.lock();
@@ -62,7 +63,7 @@ LoadQueue::~LoadQueue() {
 
 void LoadQueue::StartWorkers() {
   Finish();
-  while (state_->workers.size() < kWorkerCount) {
+  while (state_->workers.size() < WorkerCount()) {
     state_->workers.emplace_back(
         [state = state_.get()](const std::stop_token& stop) { state->Work(stop); });
   }
@@ -70,14 +71,15 @@ void LoadQueue::StartWorkers() {
 
 bool LoadQueue::HasWorkers() const { return !state_->workers.empty(); }
 
-Token LoadQueue::Post(std::function<void()> work, std::function<void()> deliver) {
+Token LoadQueue::Post(std::function<void()> work, std::function<void()> deliver,
+                      Priority priority) {
   auto load = std::make_shared<Load>();
   load->task->work = std::move(work);
   load->deliver = std::move(deliver);
   state_->loads.push_back(load);
   if (HasWorkers()) {
     const std::lock_guard lock(state_->mutex);
-    state_->tasks.push_back(load->task);
+    state_->tasks.emplace(priority, load->task);
     state_->has_tasks.notify_one();
   }
   return Token(std::move(load));

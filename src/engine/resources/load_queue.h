@@ -13,6 +13,10 @@ namespace corvanth {
 // workers are started, Deliver does the work itself, in the order it was asked for.
 class LoadQueue {
  public:
+  // What the workers take first: what is missing from the screen, then what was asked for ahead of
+  // time, and last the frames of animations, which come in hundreds and have stand-ins.
+  enum class Priority { kOnScreen, kAhead, kAnimation };
+
   LoadQueue();
   ~LoadQueue();
 
@@ -22,10 +26,11 @@ class LoadQueue {
   // `work` may run on another thread. `deliver` never runs inside this call, nor after the token
   // has ended.
   template <typename T>
-  Token Run(std::function<T()> work, std::function<void(T)> deliver) {
+  Token Run(std::function<T()> work, std::function<void(T)> deliver,
+            Priority priority = Priority::kAhead) {
     auto result = std::make_shared<std::optional<T>>();
     return Post([result, work = std::move(work)] { result->emplace(work()); },
-                [result, deliver = std::move(deliver)] { deliver(std::move(**result)); });
+                [result, deliver = std::move(deliver)] { deliver(std::move(**result)); }, priority);
   }
 
   // Delivers what is finished.
@@ -36,7 +41,7 @@ class LoadQueue {
  private:
   struct State;
 
-  Token Post(std::function<void()> work, std::function<void()> deliver);
+  Token Post(std::function<void()> work, std::function<void()> deliver, Priority priority);
 
   std::unique_ptr<State> state_;
 };

@@ -1,5 +1,6 @@
 #include "engine/resources/resource_mgr.h"
 
+#include <chrono>
 #include <utility>
 
 #include "base/content.h"
@@ -15,8 +16,11 @@ namespace {
 
 using LoadedPicture = Result<std::shared_ptr<Picture>>;
 
-constexpr size_t kMemoryBudget = 96 << 20;  // At a density of 1.
+// At a density of 1. A crowd's animations must fit, or they are dropped and painted over and over.
+constexpr size_t kMemoryBudget = 160 << 20;
 constexpr double kMemoryCheckSeconds = 10;
+constexpr double kPaintingSecondsPerFrame = 0.003;
+constexpr float kMostPixelsPaintedAtOnce = 128 * 128;
 constexpr int kMaxLocalPictureSide = 4096;
 
 LoadedPicture SkinnedPicture(const Skin& skin, const std::string& path) {
@@ -175,6 +179,36 @@ bool ResourceMgr::Reload(std::string_view path) {
   return true;
 }
 
+const Painting& ResourceMgr::PicturePainting(const Picture& picture, float density) {
+  if (!loads_.HasWorkers() || !picture.NeedsPainting(density)) return picture.Painted(density);
+  if (paintings_under_way_.contains(&picture)) return picture.painting;
+
+  const float pixels = picture.size.width * picture.size.height * density * density;
+  const bool can_wait = picture.painting.image || pixels > kMostPixelsPaintedAtOnce ||
+                        seconds_painted_ > kPaintingSecondsPerFrame;
+  if (can_wait && PaintInBackground(picture, density)) return picture.painting;
+
+  const auto start = std::chrono::steady_clock::now();
+  picture.Painted(density);
+  seconds_painted_ +=
+      std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  return picture.painting;
+}
+
+bool ResourceMgr::PaintInBackground(const Picture& picture, float density) {
+  const auto* kept =
+      FindIf(pictures_, [&](const auto& entry) { return entry.second.get() == &picture; });
+  if (!kept) return false;
+  paintings_under_way_[&picture] = loads_.Run<Painting>(
+      std::bind_front(picture.painter, Picture::PaintingDensity(density)),
+      [this, held = kept->second](Painting painted) {
+        if (held->NeedsPainting(painted.density)) held->painting = std::move(painted);
+        paintings_under_way_.erase(held.get());
+      },
+      picture.painting.image ? LoadQueue::Priority::kAhead : LoadQueue::Priority::kOnScreen);
+  return true;
+}
+
 Token ResourceMgr::LoadAnimation(const AnimPath& path, std::function<void(AnimationPtr)> done) {
   const std::string key = KeyOf(path);
   if (const AnimationPtr* known = Find(animations_, key)) {
@@ -217,7 +251,8 @@ const Painting& ResourceMgr::FramePainting(const Animation& animation, int frame
         [painter = picture->painter, density] {
           return painter(Picture::PaintingDensity(density));
         },
-        [picture](Painting painted) { picture->painting = std::move(painted); });
+        [picture](Painting painted) { picture->painting = std::move(painted); },
+        LoadQueue::Priority::kAnimation);
   }
   return wanted.painting;
 }
@@ -238,6 +273,7 @@ TextureStats ResourceMgr::Stats() const {
 
 void ResourceMgr::Update(double elapsed, float density) {
   density_ = density;
+  seconds_painted_ = 0;
   loads_.Deliver();
   since_memory_check_ += elapsed;
   if (since_memory_check_ < kMemoryCheckSeconds) return;

@@ -62,6 +62,9 @@ class ResourceMgr : public Singleton<ResourceMgr> {
   PicturePtr GetLocalPicture(const std::filesystem::path& file);
   // Reads a content path or a local file again; whoever holds its picture sees the new pixels.
   bool Reload(std::string_view path);
+  // The picture's pixels, for drawing now. In a window a frame paints only a few small pictures
+  // itself: the others are painted in the background, and absent or coarser until then.
+  const Painting& PicturePainting(const Picture& picture, float density);
 
   // ---- Animations ----
 
@@ -90,12 +93,16 @@ class ResourceMgr : public Singleton<ResourceMgr> {
   PicturePtr FindLoaded(std::string_view path) const;
   PicturePtr Keep(const std::string& path, Result<std::shared_ptr<Picture>> loaded);
   AnimationPtr Keep(const AnimPath& path, Result<Animation> loaded);
+  // False for a picture that is not one of ours.
+  bool PaintInBackground(const Picture& picture, float density);
   void Report(const std::string& key, const Error& error);
 
   const ContentRoot& content_;
   const Skin& skin_;
   float density_;
   double since_memory_check_ = 0;
+  double seconds_painted_ = 0;  // In this frame, on its own thread.
+  std::map<const Picture*, Token> paintings_under_way_;
   ByPath<CountedAtlas> atlases_;
   ByPath<std::shared_ptr<Picture>> pictures_;
   ByPath<std::shared_ptr<Picture>> local_pictures_;

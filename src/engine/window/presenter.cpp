@@ -54,6 +54,7 @@ void Presenter::Present() {
 
 void Presenter::DrawBatches() {
   const BatchedFrame& frame = stage_.BuildFrame();
+  last_frame_ = &frame;
   textures_.resize(std::max(textures_.size(), frame.pages.size()));
   for (size_t i = 0; i < frame.pages.size(); ++i) {
     Resize(textures_[i], frame.pages[i].width, frame.pages[i].height);

@@ -25,6 +25,10 @@ class Presenter {
 
   void Present();
 
+  // For replaying the last frame in a benchmark. Null where frames are drawn in software.
+  const BatchedFrame* LastFrame() const { return last_frame_; }
+  SDL_Texture* TextureOf(int page) const { return textures_[page].handle; }
+
  private:
   struct Texture {
     SDL_Texture* handle = nullptr;
@@ -42,6 +46,7 @@ class Presenter {
   SDL_Renderer* renderer_;
   Stage& stage_;
   bool accelerated_ = false;
+  const BatchedFrame* last_frame_ = nullptr;
   std::vector<Texture> textures_;  // By page.
   std::vector<Color> upload_;
 };

@@ -34,6 +34,7 @@ void ModelAnimate::Show(int res_id, int loops) {
   if (is_same && loops == kEndlessLoops) return;
   is_flipped_ = flipped;
   const double usual_interval = IsFigure() ? FrameTime::Stand : FrameTime::ModuleEffect;
+  if (path != sprite_.Path()) sprite_.Stop();  // The last figure must not lend this one its height.
   sprite_.Play(path, {.frame_interval = frame_interval_.value_or(usual_interval),
                       .loops = loops,
                       .flip_x = flipped});

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "measure.h"
+
+namespace corvanth::bench {
+
+void MeasureCrowd(Report& report);
+void MeasureWholeFrame(Report& report);
+void MeasurePaths(Report& report);
+void MeasureBag(Report& report);
+void MeasureFirstSight(Report& report);
+void MeasureStart(Report& report);
+
+}  // namespace corvanth::bench

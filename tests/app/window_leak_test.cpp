@@ -1,0 +1,75 @@
+#include "engine/nodes/node.h"
+#include "engine/resources/resource_mgr.h"
+#include "support/client_fixture.h"
+#include "ui/windows/tour.h"
+#include "ui/windows/view_manager.h"
+#include "ui/windows/xui_base_view.h"
+#include "world/scene/scene.h"
+
+namespace corvanth {
+namespace {
+
+constexpr int kRounds = 20;
+constexpr int kFramesToLoad = 4;
+constexpr double kSecondsForNoticesToFade = 15;
+
+using Counts = std::map<std::string, int>;
+
+// Timers and listeners go by the file that made them, so that a failure names the culprit.
+Counts CountEverything() {
+  ResourceMgr::Instance().clearUnused();
+  const TextureStats textures = ResourceMgr::Instance().Stats();
+  Counts counts{{"nodes", Node::LiveCount()},
+                {"pictures", textures.pictures},
+                {"animations", textures.animations},
+                {"atlases", textures.atlases}};
+  for (const auto& [owner, count] : Census::ByOwner(Registration::Kind::kTimer)) {
+    counts["timers of " + owner] = count;
+  }
+  for (const auto& [owner, count] : Census::ByOwner(Registration::Kind::kListener)) {
+    counts["listeners of " + owner] = count;
+  }
+  return counts;
+}
+
+class WindowLeakTest : public PracticeTest {
+ protected:
+  void OpenAndReleaseEveryWindow() {
+    std::set<const ViewCore*> staying;
+    for (const Handle<ViewCore>& view : ViewManager::Instance().AllViews()) {
+      if (view && view->IsOpen()) staying.insert(view.Get());
+    }
+    for (const std::string& name : Tour::Instance().Names()) {
+      Tour::Instance().Find(name)->open();
+      Step(kFramesToLoad);
+      for (const Handle<ViewCore>& view : ViewManager::Instance().AllViews()) {
+        if (view && !staying.contains(view.Get())) CloseAndRelease(view);
+      }
+      Step();
+    }
+  }
+
+  // Without the minute's wait. The older kind of window releases itself in the next frame.
+  static void CloseAndRelease(const Handle<ViewCore>& view) {
+    if (view->IsOpen()) view->Dismiss();
+    if (auto* window = dynamic_cast<XuiBaseView*>(view.Get())) window->Release();
+  }
+};
+
+TEST_F(WindowLeakTest, OpeningAndReleasingEveryWindowLeavesNothingBehind) {
+  Play("enter veteran");
+  // Some windows set the role walking, and what comes into view would spoil the count.
+  Scene::Instance().ClearScene();
+  // What is made on first use and then kept, such as a shared tip, is no leak.
+  OpenAndReleaseEveryWindow();
+  Wait(kSecondsForNoticesToFade);
+  const Counts before = CountEverything();
+
+  for (int round = 0; round < kRounds; ++round) OpenAndReleaseEveryWindow();
+  Wait(kSecondsForNoticesToFade);
+
+  EXPECT_THAT(CountEverything(), testing::ContainerEq(before));
+}
+
+}  // namespace
+}  // namespace corvanth
