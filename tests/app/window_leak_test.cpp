@@ -1,5 +1,7 @@
-#include "engine/nodes/node.h"
+#include "app/script/node_query.h"
 #include "engine/resources/resource_mgr.h"
+#include "engine/stage/stage.h"
+#include "protocol/chat.h"
 #include "support/client_fixture.h"
 #include "ui/windows/tour.h"
 #include "ui/windows/view_manager.h"
@@ -11,11 +13,18 @@ namespace {
 
 constexpr int kRounds = 20;
 constexpr int kFramesToLoad = 4;
+constexpr int kChatStripLines = 3;
 constexpr double kSecondsForNoticesToFade = 15;
 
 using Counts = std::map<std::string, int>;
 
-// Timers and listeners go by the file that made them, so that a failure names the culprit.
+void CountNodes(const Node& node, Counts& counts) {
+  ++counts["nodes in " + PathOf(node)];
+  for (const auto& child : node.Children()) CountNodes(*child, counts);
+}
+
+// Nodes go by their place, timers and listeners by the file that made them: a failure names the
+// culprit.
 Counts CountEverything() {
   ResourceMgr::Instance().clearUnused();
   const TextureStats textures = ResourceMgr::Instance().Stats();
@@ -23,6 +32,7 @@ Counts CountEverything() {
                 {"pictures", textures.pictures},
                 {"animations", textures.animations},
                 {"atlases", textures.atlases}};
+  CountNodes(Stage::Instance().GetGameScene(), counts);
   for (const auto& [owner, count] : Census::ByOwner(Registration::Kind::kTimer)) {
     counts["timers of " + owner] = count;
   }
@@ -49,6 +59,13 @@ class WindowLeakTest : public PracticeTest {
     }
   }
 
+  // Lets notices fade, and drives the server's chatter off the chat strip with lines of our own.
+  void Settle() {
+    Wait(kSecondsForNoticesToFade);
+    for (int line = 0; line < kChatStripLines; ++line) Push(SCChannelChatAck{.content = "Hello"});
+    Wait(1);
+  }
+
   // Without the minute's wait. The older kind of window releases itself in the next frame.
   static void CloseAndRelease(const Handle<ViewCore>& view) {
     if (view->IsOpen()) view->Dismiss();
@@ -62,11 +79,11 @@ TEST_F(WindowLeakTest, OpeningAndReleasingEveryWindowLeavesNothingBehind) {
   Scene::Instance().ClearScene();
   // What is made on first use and then kept, such as a shared tip, is no leak.
   OpenAndReleaseEveryWindow();
-  Wait(kSecondsForNoticesToFade);
+  Settle();
   const Counts before = CountEverything();
 
   for (int round = 0; round < kRounds; ++round) OpenAndReleaseEveryWindow();
-  Wait(kSecondsForNoticesToFade);
+  Settle();
 
   EXPECT_THAT(CountEverything(), testing::ContainerEq(before));
 }
