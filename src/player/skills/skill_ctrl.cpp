@@ -1,6 +1,7 @@
 #include "player/skills/skill_ctrl.h"
 
 #include "framework/language.h"
+#include "framework/constants/guide_module_name.h"
 #include "player/remind/remind.h"
 #include "player/unlock/fun_open.h"
 #include "ui/notices/sys_msg_ctrl.h"
@@ -13,7 +14,7 @@ SkillCtrl::SkillCtrl() {
   RegisterProtocol<SCSkillOtherSkillInfo>(
       [this](const SCSkillOtherSkillInfo& info) { skill_data_.SetSkillOtherSkillInfo(info); });
   scope_ += Remind::Instance().RegisterOneRemind(RemindId::skill_levelup,
-                                                 [this] { return skill_data_.CheckCanUpgrade(); });
+                                                 [this] { return skill_data_.CheckCanUpgrade(); }, {.gate = RemindCfg{.tab_name = "role_zhudong_skill", .open_view_name = GuideModuleName::RoleView, .btn_name = "Skill"}});
 }
 
 void SkillCtrl::SendRoleSkillLearnReq(int skill_id, int one_key_learn) {

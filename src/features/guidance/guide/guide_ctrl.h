@@ -7,6 +7,11 @@
 #include "features/guidance/story/story.h"
 #include "features/guidance/tasks/task_guide.h"
 #include "features/guidance/tasks/task_windows.h"
+#include "features/guidance/popups/guide_popups.h"
+#include "features/guidance/preview/feature_preview.h"
+#include "features/guidance/unlocks/born_effects.h"
+#include "features/guidance/unlocks/fun_open_tips.h"
+#include "features/guidance/want/want_helper.h"
 #include "framework/base_controller.h"
 #include "player/unlock/fun_open.h"
 
@@ -23,6 +28,11 @@ class GuideCtrl : public BaseController, public Singleton<GuideCtrl> {
   BornStory born_story_;
   EquipGet equip_get_;
   RobertMgr robertmgr_;
+  GuidePopups popups_;
+  FunOpenTips fun_open_tips_;
+  BornEffects born_effects_;
+  FeaturePreview preview_;
+  WantHelper want_;
 };
 
 }  // namespace corvanth

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <memory>
+
+#include "base/seam.h"
+#include "base/signal.h"
+#include "base/singleton.h"
+#include "features/guidance/preview/notice_table.h"
+#include "framework/tables/config_manager.h"
+
+namespace corvanth {
+
+class NoticeDescView;
+
+// Chooses what the HUD's card says is coming next.
+class FeaturePreview : public Singleton<FeaturePreview> {
+ public:
+  FeaturePreview();
+  ~FeaturePreview();
+
+  // The row for the role's level; null for none.
+  const NoticeRow* GetNoticeCfgItem() const;
+  const NoticeRow* ShownRow() const { return shown_; }
+  void OpenDescription(const NoticeRow& row);
+
+  // Whether the reward of a level is reached and unclaimed. Its provider reports changes.
+  Seam<bool(int level)> is_level_reward_waiting;
+  void lvRewardDataChange() { Flush(); }
+
+  Signal<> changed;
+
+ private:
+  void Flush() { UpdateNoticeView(GetNoticeCfgItem()); }
+  void UpdateNoticeView(const NoticeRow* row);
+  void OnTaskCommitted(int task_id);
+  void FollowRole();
+
+  Table<NoticeTable> table_;
+  std::unique_ptr<NoticeDescView> notice_desc_view_;
+  const NoticeRow* shown_ = nullptr;
+  bool all_notice_checked_ = false;
+  Scope scope_;
+};
+
+}  // namespace corvanth

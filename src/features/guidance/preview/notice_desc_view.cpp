@@ -1,0 +1,39 @@
+#include "features/guidance/preview/notice_desc_view.h"
+
+#include "framework/language.h"
+#include "framework/resources/res_path.h"
+#include "player/role/role_data.h"
+#include "ui/render_unit.h"
+
+namespace corvanth {
+namespace {
+
+constexpr int kIconEffect = 166;
+constexpr double kEffectFrameSeconds = 0.17;
+
+}  // namespace
+
+NoticeDescView::NoticeDescView()
+    : XuiBaseView({.title = Lang("Notice", "PreviewTitle"),
+                   .config_tab = {{"notice_ui_cfg", "layout_notice_desc"}}}) {}
+
+void NoticeDescView::SetFunNoticeData(NoticeRow row) {
+  row_ = std::move(row);
+  Open();
+  Flush();
+}
+
+void NoticeDescView::LoadCallBack(int, int) {
+  RenderUnit::CreateEffect(kIconEffect, GetNode("img_icon"),
+                           {.frame_interval = kEffectFrameSeconds});
+}
+
+void NoticeDescView::OnFlush(const FlushRequests&, int) {
+  Image("img_icon").SetPicture(row_.IconPath());
+  Image("img_icon_name").SetPicture(row_.fun_name.empty() ? "" : ResPath::GetNotice(row_.fun_name));
+  Rich("rich_fun_desc").Set(row_.fun_describe);
+  const int levels_to_go = row_.open_level - RoleData::Vo().level;
+  Rich("rich_open_need").Set(Lang("Notice", "OpenNoticeDesc", row_.notice1, levels_to_go));
+}
+
+}  // namespace corvanth

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "features/guidance/preview/notice_table.h"
+#include "ui/windows/xui_base_view.h"
+
+namespace corvanth {
+
+// Describes a coming feature, and counts the levels until it opens.
+class NoticeDescView : public XuiBaseView {
+ public:
+  NoticeDescView();
+
+  void SetFunNoticeData(NoticeRow row);
+
+ private:
+  void LoadCallBack(int index, int loaded_times) override;
+  void OnFlush(const FlushRequests&, int index) override;
+
+  NoticeRow row_;
+};
+
+}  // namespace corvanth

@@ -1,0 +1,91 @@
+#include "features/guidance/preview/notice_view.h"
+
+#include "base/maths.h"
+#include "base/text.h"
+#include "features/common/model_animate.h"
+#include "features/guidance/preview/feature_preview.h"
+#include "framework/global_config.h"
+#include "framework/language.h"
+#include "framework/resources/res_path.h"
+#include "ui/render_unit.h"
+
+namespace corvanth {
+namespace {
+
+constexpr int kIconFrameEffect = 3061;
+constexpr int kModelFrameEffect = 3065;
+constexpr double kEffectFrameSeconds = 0.17;
+
+// By a row's image_type.
+constexpr ModelAnimate::PathFunc NoticeViewTwoItemType[] = {
+    ResPath::GetWuqiAnimPath,        ResPath::GetRoleAnimPath,    ResPath::GetEffectAnimPath,
+    ResPath::GetEffectAnimPath,      ResPath::GetChibangAnimPath, ResPath::GetMountAnimPath,
+    ResPath::GetLingChongAnimPath,   ResPath::GetLingQiAnimPath,  ResPath::GetLingYiAnimPath,
+    ResPath::GetShowLingGongnimPath, ResPath::GetFaBaoAnimPath};
+constexpr int kMountImageType = 5;
+
+float AdjustField(const NoticeRow& row, int field, float fallback) {
+  const std::vector<std::string> fields = Split(row.adjust, "|");
+  const std::string* text = At(fields, field);
+  return text ? static_cast<float>(ParseNumber(*text).value_or(fallback)) : fallback;
+}
+
+std::string GetAgentContectGroup() {
+  const std::string key = "ContactGroups." + GLOBAL_CONFIG().package_info.config.agent_id;
+  return Language::Instance().Find("Notice", key).value_or("");
+}
+
+}  // namespace
+
+NoticeView::NoticeView()
+    : LayoutPanel("notice_ui_cfg", "layout_notice_card"),
+      model_(Place<ModelAnimate>("ph_model", ResPath::GetEffectAnimPath)) {
+  SetName("NoticeView");
+  for (const char* name : {"img_name", "img_level"}) Image(name).SetAnchor({0.0, 0.5});
+  model_.SetAnchor(kAnchorCenter);
+  model_.SetPosition(GetNode("ph_model").ContentSize().Center());
+  const EffectOptions frame{.frame_interval = kEffectFrameSeconds};
+  RenderUnit::CreateEffect(kIconFrameEffect, GetNode("img_icon"), frame);
+  RenderUnit::CreateEffect(kModelFrameEffect, GetNode("ph_model"), frame);
+  model_.SetFrameInterval(FrameTime::ModuleEffect);
+  SetOnClick([] {
+    FeaturePreview& preview = FeaturePreview::Instance();
+    if (preview.ShownRow()) preview.OpenDescription(*preview.ShownRow());
+  });
+  GetScope() += FeaturePreview::Instance().changed.Connect([this] { Flush(); });
+  Flush();
+}
+
+void NoticeView::Flush() {
+  const NoticeRow* row = FeaturePreview::Instance().ShownRow();
+  SetVisible(row != nullptr);
+  if (!row) return;
+  const bool has_model = row->is_image == 1;
+  Show("layout_icon_mode", !has_model);
+  Show("layout_model_mode", has_model);
+  Image("img_name").SetPicture(row->fun_name.empty() ? "" : ResPath::GetNotice(row->fun_name));
+  has_model ? ShowModel(*row) : ShowIcon(*row);
+}
+
+void NoticeView::ShowIcon(const NoticeRow& row) {
+  Image("img_icon").SetPicture(row.IconPath());
+  Text("lbl_level").Set(row.notice1);
+  Text("lbl_desc").Set(row.notice2);
+}
+
+void NoticeView::ShowModel(const NoticeRow& row) {
+  Image("img_level").SetPicture(ResPath::GetNotice(Format("word_%d", row.id)));
+  const ModelAnimate::PathFunc* paths = At(NoticeViewTwoItemType, row.image_type);
+  if (!paths) return model_.Show(0);
+  model_.SetPathFunc(*paths);
+  model_.SetDirection(row.image_type == kMountImageType ? GameMath::DirLeft : GameMath::DirDown);
+  model_.SetAnimPosition({AdjustField(row, 0, 0), AdjustField(row, 1, 0)});
+  model_.SetScale(AdjustField(row, 2, 1));
+  model_.Show(row.image_id);
+}
+
+ContactGroupLine::ContactGroupLine() : LayoutPanel("notice_ui_cfg", "layout_contact_group") {
+  Rich("rich_contact_group").Set(GetAgentContectGroup());
+}
+
+}  // namespace corvanth

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "ui/layout/xui.h"
+
+namespace corvanth {
+
+class ModelAnimate;
+struct NoticeRow;
+
+// The HUD's card for what comes next. A tap on it tells more.
+class NoticeView : public LayoutPanel {
+ public:
+  NoticeView();
+
+ private:
+  void Flush();
+  void ShowIcon(const NoticeRow& row);
+  void ShowModel(const NoticeRow& row);
+
+  ModelAnimate& model_;
+};
+
+// One line on the HUD that says where the publishing channel's players meet, if it has such a place.
+class ContactGroupLine : public LayoutPanel {
+ public:
+  ContactGroupLine();
+};
+
+}  // namespace corvanth

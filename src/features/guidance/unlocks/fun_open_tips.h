@@ -1,0 +1,52 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "base/singleton.h"
+#include "base/token.h"
+
+namespace corvanth {
+
+class FunOpenView;
+class Node;
+class ViewCore;
+struct FunOpenRow;
+
+// Announces the functions that open. The role, the tasks and the tutorials stand still from the
+// first tip until the last one's icon has landed.
+class FunOpenTips : public Singleton<FunOpenTips> {
+ public:
+  FunOpenTips();
+  ~FunOpenTips();
+
+  // `show_menu` unfolds the part of the HUD that holds the target, for as long as the tips last.
+  void StartFunOpenTip(const std::string& fun_name, const std::string& icon_path, Node* target,
+                       bool show_menu);
+  bool GetFunOpenTiping() const { return is_funopen_tiping_; }
+  std::string GetFunOpenTipingName() const;
+
+ private:
+  void Announce(const FunOpenRow& row);
+  void BeginSequence();
+  void Update();
+  void EndFunOpenTip(const std::string& fun_name, bool is_last);
+  void UpdateFunOpenTipPauseState();
+  void SetOtherOpenViewVisible(bool visible);
+  static bool HideViewFilterFun(const ViewCore& view);
+  void ShowMainuiMenu(const Node& target);
+  void HideMainuiMenu();
+
+  std::unique_ptr<FunOpenView> funopen_view_;
+  bool is_funopen_tiping_ = false;
+  bool is_guajiing_on_funopen_ = false;
+  bool has_opened_menu_ = false;
+  double next_auto_click_time_ = 0;
+  Token updates_;
+  Token others_hidden_;
+  Token hidden_for_story_;
+  Token menu_timer_;
+  Scope scope_;
+};
+
+}  // namespace corvanth

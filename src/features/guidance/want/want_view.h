@@ -1,0 +1,18 @@
+#pragma once
+
+#include "ui/windows/tabbed_view.h"
+
+namespace corvanth {
+
+class WantData;
+
+// Grades the role's power, and lists the ways to more levels, money, equipment and power.
+class WantView : public TabbedView {
+ public:
+  explicit WantView(const WantData& data);
+
+ private:
+  void OpenCallBack() override;
+};
+
+}  // namespace corvanth

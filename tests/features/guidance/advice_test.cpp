@@ -1,0 +1,187 @@
+// The preview card, the reminder list and the become-stronger window.
+#include "features/guidance/preview/feature_preview.h"
+#include "features/guidance/want/want_helper.h"
+#include "features/hud/mainui_ctrl.h"
+#include "framework/constants/guide_module_name.h"
+#include "player/remind/remind.h"
+#include "player/task/task_data.h"
+#include "player/unlock/fun_open.h"
+#include "protocol/game_enum.h"
+#include "protocol/role.h"
+#include "support/scene_fixture.h"
+#include "world/logic/base_scene_logic.h"
+
+namespace corvanth {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+constexpr std::string_view kNotices = R"({"notice_list": [
+  {"id": 1, "notice_type": 2, "start_level": 105},
+  {"id": 2, "start_level": 101, "end_level": 110, "open_level": 110, "notice1": "Soon"},
+  {"id": 3, "start_level": 110, "end_level": 120, "is_image": 1, "image_type": 99},
+  {"id": 4, "start_level": 101, "end_level": "", "start_commitask": 7}]})";
+
+constexpr std::string_view kHelpers = R"({
+  "capability_cal_default_table": {"open_param": "map", "cap_type": "1#2", "max_level": 99},
+  "capability_cal": [
+    {"module": 1, "suggest_cap": 1, "highest_cap": 2},
+    {"module": 1, "min_level": 100, "max_level": 100, "suggest_cap": 500, "highest_cap": 1000},
+    {"module": 2, "open_param": "no_such_window"},
+    {"module": 3},
+    {"module": 5}],
+  "helper_list_default_table": {"type": 2, "module": "map", "execute": 2, "param_1": "map"},
+  "helper_list": [
+    {"title": "done", "remind_id": "none_left"},
+    {"title": "locked", "module": "locked_tab", "remind_id": "some_left"},
+    {"title": "uncounted"},
+    {"title": "to do", "remind_id": "some_left", "condiction": "Left: %s"},
+    {"title": "guild", "remind_id": "act_guild_task"},
+    {"title": "unbuilt", "param_1": "no_such_window"},
+    {"type": 3, "module": "guaji"}]})";
+
+constexpr std::string_view kRules = R"({"funopen_list": {
+  "locked": {"open_param": "locked_tab#map", "trigger_type": 3, "trigger_param": 300}}})";
+
+class AdviceTest : public SceneTest {
+ protected:
+  void SetUp() override {
+    WriteContent("scripts/config/auto_new/notice_auto.json", kNotices);
+    WriteContent("scripts/config/auto_new/helper_auto.json", kHelpers);
+    WriteContent("scripts/config/auto_new/funopen_auto.json", kRules);
+    StartClient();
+    EnterScene();
+    Push(SCTaskListAck{});
+  }
+
+  static int PreviewAt(int level) {
+    RoleData::Instance().SetMainRoleVoValue(&RoleVo::level, level);
+    return Preview();
+  }
+  static int Preview() {
+    const NoticeRow* row = FeaturePreview::Instance().ShownRow();
+    return row ? row->id : 0;
+  }
+
+  // A member of the reminder list whose count is `waiting_`.
+  void AddReminder(std::string_view id, RemindCfg gate) {
+    Remind::Instance().Groups().Append(RemindGroupId::WenXinRemind, id);
+    scope_ += Remind::Instance().RegisterOneRemind(id, [this] { return waiting_; }, {.gate = gate});
+    Remind::Instance().DoRemind(id);
+  }
+
+  int waiting_ = 1;
+  Scope scope_;
+};
+
+TEST_F(AdviceTest, ThePreviewFollowsLevelsRewardsAndHandIns) {
+  EXPECT_FALSE(IsShown("NoticeView"));
+  EXPECT_EQ(PreviewAt(101), 2);
+  EXPECT_EQ(PreviewAt(110), 3);
+  EXPECT_EQ(PreviewAt(120), 0);
+
+  bool is_waiting = true;
+  FeaturePreview& preview = FeaturePreview::Instance();
+  scope_ += preview.is_level_reward_waiting.Provide([&](int) { return is_waiting; });
+  EXPECT_EQ(PreviewAt(104), 2);
+  EXPECT_EQ(PreviewAt(115), 1);
+  is_waiting = false;
+  preview.lvRewardDataChange();
+  EXPECT_EQ(Preview(), 3);
+
+  Push(SCTaskInfo{GameEnum::DATALIST_CHANGE_REASON_ADD, {.task_id = 7}});
+  EXPECT_EQ(Preview(), 3);
+  Push(SCTaskInfo{GameEnum::DATALIST_CHANGE_REASON_REMOVE, {.task_id = 7}});
+  EXPECT_EQ(Preview(), 4);
+  EXPECT_EQ(PreviewAt(103), 2);
+
+  Tap("NoticeView");
+  Play("until NoticeDescView/rich_open_need Soon. Levels to go: 7");
+}
+
+TEST_F(AdviceTest, TheReminderButtonComesAndGoesWithItsRedDots) {
+  EXPECT_FALSE(IsShown("btn_remind"));
+  AddReminder("chore", {.open_view_name = GuideModuleName::Map, .btn_name = "Skill"});
+  Tap("btn_remind");
+  Play("until RemindView Train a skill");
+  EXPECT_EQ(MainuiCtrl::GetUiIcon("btn_remind")->GetRemindNum(), 1);
+
+  waiting_ = 0;
+  Remind::Instance().DoRemind("chore");
+  Step(2);
+  EXPECT_FALSE(IsShown("RemindView"));
+  EXPECT_FALSE(IsShown("btn_remind"));
+}
+
+TEST_F(AdviceTest, AReminderLeadsToItsWindowAndMayThenFallSilent) {
+  std::vector<std::string> params;
+  scope_ += FunOpen::Instance().RegisterRoute(
+      "there", [&](std::optional<int>, const RouteParams& p) { params.push_back(p.open_param); });
+  const std::string_view once = RemindId::free_jl_lottery;
+  AddReminder(once, {.open_view_name = "there", .btn_name = "Skill", .is_show_once = true});
+  AddReminder(
+      "only",
+      {.open_view_name = "there", .btn_name = "Talent", .is_show_once = true, .is_only = true});
+
+  Play("tap btn_remind\ntap RemindView/\"Train a skill\"\nwait 0.1");
+  Play("tap btn_remind\ntap RemindView/\"Spend talent points\"\nwait 0.1");
+  EXPECT_THAT(params, ElementsAre("liequ", ""));
+  EXPECT_FALSE(IsShown("btn_remind"));
+
+  Remind::Instance().RemidAll();
+  EXPECT_EQ(Remind::Instance().GetRemidNum(once), 1);
+  EXPECT_EQ(Remind::Instance().GetRemidNum("only"), 0);
+}
+
+TEST(WantGradeTest, EachThresholdMustBeExceeded) {
+  const std::pair<int64_t, int> cases[] = {{0, 1},   {200, 1}, {201, 2}, {600, 2},
+                                           {900, 3}, {901, 4}, {5000, 4}};
+  for (const auto& [power, grade] : cases) {
+    EXPECT_EQ((WantCapabilityItem{.current = power, .highest_cap = 1000}).Grade(), grade) << power;
+  }
+}
+
+TEST_F(AdviceTest, PowerIsSummedAndHeldAgainstTheBandOfTheLevel) {
+  Play("route want");
+  RoleData::Instance().SetCapabilityList({{CapabilityType{1}, 300}, {CapabilityType{2}, 45}});
+  RoleData::Instance().SetMainRoleVoValue(&RoleVo::capability, 345);
+  Step(2);
+  EXPECT_EQ(TextOf("ph_option_list_1/text_recommand_curcap"), "345");
+  EXPECT_EQ(TextOf("ph_option_list_1/text_recommand_cap"), "500");
+
+  const auto items = WantHelper::Instance().Data().CapabilityItems();
+  ASSERT_EQ(items.size(), 2U) << "one has no window, and one lies beyond a gap";
+  EXPECT_FALSE(items[1].Grade());
+}
+
+TEST_F(AdviceTest, WhatIsLeftToDoComesFirst) {
+  scope_ += Remind::Instance().RegisterOneRemind("none_left", [] { return 0; });
+  scope_ += Remind::Instance().RegisterOneRemind("some_left", [] { return 3; });
+  Remind::Instance().DoRemind("some_left");
+  const auto titles = [] {
+    std::vector<std::string> list;
+    for (const WantHelperItem& item : WantHelper::Instance().Data().HelperItems(WantTab::kLevel)) {
+      list.push_back(item.row.title + (item.is_finished ? "!" : ""));
+    }
+    return list;
+  };
+  EXPECT_THAT(titles(), ElementsAre("to do", "uncounted", "done!", "locked"));
+  scope_ += TaskData::Instance().remain_times.Register(GameEnum::TASK_TYPE_MENG, [] { return 2; });
+  EXPECT_THAT(titles(), ElementsAre("to do", "guild", "uncounted", "done!", "locked"));
+
+  Play("route want#want_levelup");
+  EXPECT_THAT(TextOf("ph_option_list_1"), HasSubstr("Left: 3"));
+  EXPECT_FALSE(IsShown("ph_option_list_4/btn_goto"));
+  Play("tap ph_option_list_1/btn_goto\nuntil MapView");
+}
+
+TEST_F(AdviceTest, HuntingStartsAutomaticBattleAndClosesTheWindow) {
+  WantHelper::Instance().OpenWantView(static_cast<int>(WantTab::kMoney));
+  Tap("WantView/btn_goto");
+  EXPECT_TRUE(GetScene().GetSceneLogic().GetIsGuaiJiing());
+  EXPECT_FALSE(IsShown("WantView"));
+}
+
+}  // namespace
+}  // namespace corvanth

@@ -1,0 +1,231 @@
+#include "base/text.h"
+#include "features/guidance/popups/guide_popups.h"
+#include "features/guidance/tasks/task_guide.h"
+#include "features/guidance/unlocks/fun_open_tips.h"
+#include "features/hud/mainui_ctrl.h"
+#include "framework/constants/guide_module_name.h"
+#include "framework/global_config.h"
+#include "player/unlock/fun_open.h"
+#include "protocol/task.h"
+#include "support/scene_fixture.h"
+#include "ui/windows/view_manager.h"
+#include "ui/windows/xui_base_view.h"
+#include "world/logic/base_scene_logic.h"
+
+namespace corvanth {
+namespace {
+
+constexpr std::string_view kRules = R"({
+  "funopen_list_default_table": {"open_type": 2, "trigger_type": 0, "icon": "btn_compose"},
+  "funopen_list": {
+    "first": {}, "second": {}, "in_menu": {},
+    "unbuilt": {"open_type": 4, "open_param": "fubenpanel_equip#no_such_window"},
+    "mount": {"open_type": 6, "open_param": "3#mount#notice_two"},
+    "offer": {"open_type": 6, "open_param": "1#notice_three"},
+    "npc_10201": {"open_type": 7},
+    "yinshen": {"open_type": 7}, "end_yinshen": {"open_type": 7},
+    "scale_big": {"open_type": 7, "with_param2": 1.5}, "end_scale_big": {"open_type": 7},
+    "bianguai": {"open_type": 7, "with_param2": 2001}, "end_bianguai": {"open_type": 7}}})";
+
+class ShowcaseTest : public SceneTest {
+ protected:
+  void SetUp() override {
+    WriteContent("scripts/config/auto_new/funopen_auto.json", kRules);
+    StartClient();
+    EnterScene(kField, {30, 66});
+    Push(SCTaskListAck{});
+    AddIcon("first", HudIconArea::kTop);
+    AddIcon("second", HudIconArea::kTop);
+    AddIcon("in_menu", HudIconArea::kMenu);
+  }
+
+  void AddIcon(std::string_view name, HudIconArea area) {
+    scope_ += Hud::AddIcon({.name = name,
+                            .area = area,
+                            .picture = "res/xui/mainui/btn_compose.png",
+                            .on_click = [] {},
+                            .fun_name = name});
+  }
+
+  static void Unlock(std::string_view name) { FunOpen::Instance().ForceOpenFunByName(name); }
+  static FunOpenTips& Tips() { return FunOpenTips::Instance(); }
+  static bool IsHunting() { return GetScene().GetSceneLogic().GetIsGuaiJiing(); }
+
+  Scope scope_;
+};
+
+TEST_F(ShowcaseTest, TheGameWaitsUntilTheIconHasLanded) {
+  GetScene().GetSceneLogic().SetGuaiJi(GUAI_JI_TYPE::MONSTER);
+  Unlock("first");
+  EXPECT_FALSE(IsHunting());
+  EXPECT_TRUE(TaskGuide::Instance().attention_holders.Any());
+
+  Tap("FunOpenView");
+  EXPECT_TRUE(IsShown("FunOpenView")) << "too early a tap";
+  Wait(1.1);
+  Tap("FunOpenView");
+  Wait(0.5);
+  EXPECT_FALSE(IsShown("first"));
+  const Vec2 place = MainuiCtrl::GetUiIcon("first")->BoundsOnScreen().Center();
+  ASSERT_TRUE(IsShown("flying_icon"));
+  EXPECT_NEAR(FindNode("flying_icon")->Position().y, place.y, 100);
+
+  Wait(0.3);
+  EXPECT_TRUE(IsShown("first"));
+  EXPECT_FALSE(IsShown("flying_icon"));
+  EXPECT_TRUE(IsHunting());
+  EXPECT_FALSE(TaskGuide::Instance().attention_holders.Any());
+}
+
+TEST_F(ShowcaseTest, ASecondTipInTheSameFrameIsPassedOverAndTheFirstStillCompletes) {
+  Unlock("first");
+  Unlock("second");
+  EXPECT_EQ(Tips().GetFunOpenTipingName(), "first");
+  EXPECT_TRUE(IsShown("second"));
+  Wait(4);
+  EXPECT_TRUE(IsShown("first"));
+  EXPECT_FALSE(Tips().GetFunOpenTiping());
+}
+
+TEST_F(ShowcaseTest, ATipDuringAFlightDoesNotBringTheWindowBack) {
+  Unlock("first");
+  Wait(3.2);
+  Unlock("second");
+  EXPECT_FALSE(IsShown("FunOpenView"));
+  Wait(0.7);
+  EXPECT_FALSE(Tips().GetFunOpenTiping());
+}
+
+TEST_F(ShowcaseTest, OnAPhoneTipsTakeTurnsAndEachLeavesByItself) {
+  GlobalConfig::Instance().settings.is_ios_or_android = true;
+  Unlock("first");
+  Unlock("second");
+  // The second then opens just before its time is up, and is too new to be dismissed.
+  Wait(2);
+  Tap("FunOpenView");
+  Wait(0.9);
+  EXPECT_TRUE(IsShown("first"));
+  EXPECT_FALSE(IsShown("second"));
+  EXPECT_EQ(Tips().GetFunOpenTipingName(), "second");
+  Wait(2);
+  EXPECT_TRUE(IsShown("second"));
+  EXPECT_FALSE(Tips().GetFunOpenTiping());
+}
+
+TEST_F(ShowcaseTest, TheMenuOpensForItsNewIconAndClosesAgain) {
+  Unlock("in_menu");
+  Wait(4);
+  EXPECT_TRUE(IsShown("in_menu"));
+  Wait(1.5);
+  EXPECT_FALSE(IsShown("in_menu"));
+}
+
+TEST_F(ShowcaseTest, AFeatureThatThisClientLacksIsNotAnnounced) {
+  Unlock("unbuilt");
+  EXPECT_FALSE(Tips().GetFunOpenTiping());
+}
+
+TEST_F(ShowcaseTest, AnNpcComesAndGoesWithItsFunction) {
+  EXPECT_FALSE(GetScene().GetNpcByNpcId(10201));
+  Unlock("npc_10201");
+  EXPECT_TRUE(GetScene().GetNpcByNpcId(10201));
+  FunOpen::Instance().ForceCloseFunByName("npc_10201");
+  Step();
+  EXPECT_FALSE(GetScene().GetNpcByNpcId(10201));
+}
+
+TEST_F(ShowcaseTest, ATaskChangesTheRolesLookAndBackButNeverQuietly) {
+  const auto look = [] {
+    return std::tuple(Hero().GetModel().GetOpacity(), Hero().GetModel().GetScale(),
+                      Hero().GetBodyLook("stand").path);
+  };
+  const auto plain = look();
+  for (const std::string name : {"yinshen", "scale_big", "bianguai"}) {
+    SCOPED_TRACE(name);
+    FunOpen::Instance().OpenFun(*FunOpen::Instance().GetFunByName(name), FunOpen::Manner::kQuiet);
+    EXPECT_TRUE(look() == plain);
+    Unlock(name);
+    Step();
+    EXPECT_FALSE(look() == plain);
+    Unlock("end_" + name);
+    Step();
+    EXPECT_TRUE(look() == plain);
+  }
+}
+
+TEST_F(ShowcaseTest, ANewLookHoldsTheTasksForSixSeconds) {
+  Unlock("mount");
+  Wait(2.5);
+  EXPECT_THAT(TextOf("NoticeTwoView/lbl_timer"), testing::HasSubstr("4"));
+  EXPECT_FALSE(TaskGuide::Instance().IsCanGuide());
+  Wait(4);
+  EXPECT_FALSE(IsShown("NoticeTwoView"));
+  EXPECT_TRUE(TaskGuide::Instance().IsCanGuide());
+}
+
+TEST_F(ShowcaseTest, TheOfferIsOnlyForThoseKnownToHavePaidLittle) {
+  std::optional<int64_t> paid;
+  scope_ += GuidePopups::Instance().history_recharge.Provide([&] { return paid; });
+  const std::pair<std::optional<int64_t>, bool> cases[] = {{{}, false}, {10, false}, {9, true}};
+  for (const auto& [amount, shows] : cases) {
+    paid = amount;
+    Unlock("offer");
+    Wait(0.5);
+    EXPECT_EQ(IsShown("NoticeThreeView"), shows);
+  }
+  Wait(4);
+  EXPECT_FALSE(IsShown("NoticeThreeView"));
+
+  bool opened = false;
+  scope_ += FunOpen::Instance().RegisterRoute(GuideModuleName::FirstCharge, [&] { opened = true; });
+  Unlock("offer");
+  Tap("NoticeThreeView/btn_buy");
+  EXPECT_TRUE(opened);
+  EXPECT_FALSE(IsShown("NoticeThreeView"));
+}
+
+TEST_F(ShowcaseTest, TheOpenServerMenuListsWhatItsFeaturesOffer) {
+  using enum OpenServerMenuIndex;
+  Play("route open_activity");
+  EXPECT_FALSE(IsShown("OpenServerMenuView"));
+
+  int plans_opened = 0;
+  auto& entries = GuidePopups::Instance().open_server_entries;
+  scope_ += entries.Register(kTianShu, {.is_listed = [] { return false; }});
+  scope_ += entries.Register(kInvestPlan, {.open = [&] { ++plans_opened; }});
+  Play("route open_activity");
+  EXPECT_FALSE(Shows("Ancient Scroll"));
+  const auto scroll = GuideTargets::Instance().Find("open_server_menu", "tian_shu_btn");
+  ASSERT_TRUE(scroll);
+  EXPECT_EQ(scroll->kind, GuideTarget::Kind::EndGuideFlag);
+  Tap("OpenServerMenuView/btn_entry");
+  EXPECT_EQ(plans_opened, 1);
+  EXPECT_FALSE(IsShown("OpenServerMenuView"));
+
+  Play("route open_activity");
+  EnterScene(101, {52, 42});
+  EXPECT_FALSE(IsShown("OpenServerMenuView"));
+}
+
+class ShowcaseLoginTest : public PracticeTest {
+ protected:
+  bool AnnouncesOnEntering(std::string_view account) {
+    StartClient();
+    bool has_announced = false;
+    const Token watch = ViewManager::Instance().on_opened.Connect(
+        [&](XuiBaseView* view) { has_announced |= view->Name() == "FunOpenView"; });
+    Play(Format("enter %s\nwait 2", account));
+    return has_announced;
+  }
+};
+
+TEST_F(ShowcaseLoginTest, NothingIsAnnouncedTwice) {
+  Play("enter returner\n/gm jumptotrunk:999\n/gm setrolelevel:30\nuntil FunOpenView");
+  EXPECT_FALSE(AnnouncesOnEntering("returner"));
+  EXPECT_TRUE(MainuiCtrl::GetUiIcon(MainuiIconName::Compose)->IsVisible());
+}
+
+TEST_F(ShowcaseLoginTest, AVeteranHearsNoNews) { EXPECT_FALSE(AnnouncesOnEntering("veteran")); }
+
+}  // namespace
+}  // namespace corvanth
