@@ -161,6 +161,15 @@ class Reader {
     return true;
   }
 
+  // A spreadsheet's empty cell arrives as an empty text, and is no number.
+  bool ReadOptional(const Json& json, ValueRef value) {
+    const bool is_empty_cell = json.IsString() && json.AsString().empty();
+    const bool is_absent =
+        json.IsNull() || (is_empty_cell && value.type->element().kind != Kind::kString);
+    value.type->resize(value.address, is_absent ? 0 : 1);
+    return is_absent || Read(json, value.Element(0));
+  }
+
   bool ReadKey(const std::string& text, ValueRef key) {
     if (key.type->kind != Kind::kInteger) return Read(text, key);
     const std::optional<int64_t> number = ParseInt64(text);

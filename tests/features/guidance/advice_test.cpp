@@ -34,7 +34,7 @@ constexpr std::string_view kHelpers = R"({
   "helper_list_default_table": {"type": 2, "module": "map", "execute": 2, "param_1": "map"},
   "helper_list": [
     {"title": "done", "remind_id": "none_left"},
-    {"title": "locked", "module": "locked_tab", "remind_id": "some_left"},
+    {"title": "locked", "module": "role_title", "remind_id": "some_left"},
     {"title": "uncounted"},
     {"title": "to do", "remind_id": "some_left", "condiction": "Left: %s"},
     {"title": "guild", "remind_id": "act_guild_task"},
@@ -42,7 +42,7 @@ constexpr std::string_view kHelpers = R"({
     {"type": 3, "module": "guaji"}]})";
 
 constexpr std::string_view kRules = R"({"funopen_list": {
-  "locked": {"open_param": "locked_tab#map", "trigger_type": 3, "trigger_param": 300}}})";
+  "locked": {"open_param": "role_title#map", "trigger_type": 3, "trigger_param": 300}}})";
 
 class AdviceTest : public SceneTest {
  protected:

@@ -67,7 +67,7 @@ void NoticeTwoView::ShowIndexCallBack(int) {
   TaskGuide::Instance().StopGuide();
   Scene::Instance().GetMainRole().ChangeToCommonState();
   const auto show_time = [this](double elapsed, double total) {
-    const int seconds = static_cast<int>(std::ceil(total - elapsed));
+    const int seconds = static_cast<int>(std::lround(total - elapsed));  // Ticks are whole.
     Text("lbl_timer").Set(Lang("Guide", "TimeAutoReward", seconds));
   };
   show_time(0, kShownSeconds);

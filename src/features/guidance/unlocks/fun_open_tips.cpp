@@ -72,7 +72,9 @@ void FunOpenTips::StartFunOpenTip(const std::string& fun_name, const std::string
 
 void FunOpenTips::BeginSequence() {
   is_funopen_tiping_ = true;
-  is_guajiing_on_funopen_ = Scene::Instance().GetSceneLogic().GetIsGuaiJiing();
+  BaseSceneLogic& logic = Scene::Instance().GetSceneLogic();
+  is_guajiing_on_funopen_ = logic.GetIsGuaiJiing();
+  if (is_guajiing_on_funopen_) logic.SetGuaiJi(GUAI_JI_TYPE::NOT);
   menu_timer_.Reset();
   SetOtherOpenViewVisible(false);
   updates_ = Runner::AddRunObj([this] { Update(); });
