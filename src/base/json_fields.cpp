@@ -163,9 +163,10 @@ class Reader {
 
   // A spreadsheet's empty cell arrives as an empty text, and is no number.
   bool ReadOptional(const Json& json, ValueRef value) {
-    const bool is_empty_cell = json.IsString() && json.AsString().empty();
+    const Kind kind = value.type->element().kind;
+    const bool is_number = kind == Kind::kInteger || kind == Kind::kReal;
     const bool is_absent =
-        json.IsNull() || (is_empty_cell && value.type->element().kind != Kind::kString);
+        json.IsNull() || (is_number && json.IsString() && json.AsString().empty());
     value.type->resize(value.address, is_absent ? 0 : 1);
     return is_absent || Read(json, value.Element(0));
   }

@@ -1,7 +1,7 @@
 #include "player/skills/skill_ctrl.h"
 
-#include "framework/language.h"
 #include "framework/constants/guide_module_name.h"
+#include "framework/language.h"
 #include "player/remind/remind.h"
 #include "player/unlock/fun_open.h"
 #include "ui/notices/sys_msg_ctrl.h"
@@ -13,8 +13,11 @@ SkillCtrl::SkillCtrl() {
   RegisterProtocol(&SkillCtrl::OnSkillInfoAck);
   RegisterProtocol<SCSkillOtherSkillInfo>(
       [this](const SCSkillOtherSkillInfo& info) { skill_data_.SetSkillOtherSkillInfo(info); });
-  scope_ += Remind::Instance().RegisterOneRemind(RemindId::skill_levelup,
-                                                 [this] { return skill_data_.CheckCanUpgrade(); }, {.gate = RemindCfg{.tab_name = "role_zhudong_skill", .open_view_name = GuideModuleName::RoleView, .btn_name = "Skill"}});
+  scope_ += Remind::Instance().RegisterOneRemind(
+      RemindId::skill_levelup, [this] { return skill_data_.CheckCanUpgrade(); },
+      {.gate = RemindCfg{.tab_name = "role_zhudong_skill",
+                         .open_view_name = GuideModuleName::RoleView,
+                         .btn_name = "Skill"}});
 }
 
 void SkillCtrl::SendRoleSkillLearnReq(int skill_id, int one_key_learn) {

@@ -1,7 +1,7 @@
 #include "features/character/prestige/xianjie_ctrl.h"
 
-#include "framework/scene_events.h"
 #include "framework/constants/guide_module_name.h"
+#include "framework/scene_events.h"
 #include "player/remind/remind.h"
 #include "world/actors/role.h"
 #include "world/scene/scene.h"
@@ -12,7 +12,11 @@ XianjieCtrl::XianjieCtrl() {
   RegisterProtocol(&XianjieCtrl::OnShengWangInfo);
   RegisterProtocol(&XianjieCtrl::OnShengWangViewChange);
   scope_ += Remind::Instance().RegisterOneRemind(
-      RemindId::xianjie_up, [this] { return data_.GetXianjieRemind(); }, {.gate = RemindCfg{.tab_name = "role_xianjie", .open_view_name = GuideModuleName::RoleView, .btn_name = "Prestige"}, .is_update_check = true});
+      RemindId::xianjie_up, [this] { return data_.GetXianjieRemind(); },
+      {.gate = RemindCfg{.tab_name = "role_xianjie",
+                         .open_view_name = GuideModuleName::RoleView,
+                         .btn_name = "Prestige"},
+       .is_update_check = true});
   scope_ +=
       GlobalEventSystem::Bind(MainUIEventType::MAINUI_OPEN_COMLETE, [] { SendReqShengWangInfo(); });
 }

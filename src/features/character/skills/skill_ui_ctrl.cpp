@@ -25,7 +25,7 @@ SkillUiCtrl::SkillUiCtrl() {
   scope_ += Hud::AddIcon({.name = MainuiIconName::Skill,
                           .order = 20,
                           .route = "role_view#role_zhudong_skill",
-.fun_name = "skill",
+                          .fun_name = "skill",
                           .remind_ids = {RemindId::skill_levelup}});
   scope_ += Scene::Instance().Seams().default_skill_index.Provide(
       [] { return SkillData::Instance().GetDefaultSkillIndex(); });

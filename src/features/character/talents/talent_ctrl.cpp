@@ -21,8 +21,11 @@ constexpr double kPurchaseSeconds = 3;
 
 TalentCtrl::TalentCtrl() {
   RegisterProtocol(&TalentCtrl::OnRoleTelentInfo);
-  scope_ += Remind::Instance().RegisterOneRemind(RemindId::role_transfer,
-                                                 [this] { return data_.Points() > 0; }, {.gate = RemindCfg{.tab_name = "role_talent", .open_view_name = GuideModuleName::RoleView, .btn_name = "Talent"}});
+  scope_ += Remind::Instance().RegisterOneRemind(
+      RemindId::role_transfer, [this] { return data_.Points() > 0; },
+      {.gate = RemindCfg{.tab_name = "role_talent",
+                         .open_view_name = GuideModuleName::RoleView,
+                         .btn_name = "Talent"}});
   scope_ += TabRegistry::AddPage(std::string(GuideModuleName::RoleView),
                                  {.index = TabIndex::TabOf(TabIndex::role_talent),
                                   .label = Lang("RoleTalent", "Tab"),

@@ -22,7 +22,7 @@ CharacterCtrl::CharacterCtrl() : view_(std::make_unique<RoleView>()) {
   scope_ += Hud::AddIcon({.name = MainuiIconName::Role,
                           .order = 0,
                           .route = GuideModuleName::RoleView,
-.fun_name = GuideModuleName::RoleView,
+                          .fun_name = GuideModuleName::RoleView,
                           .remind_group = RemindGroupId::Role});
   scope_ += Tour::Add(*view_);
   scope_ += Tour::Add("RoleView.money", [this] { Open(RoleView::Money); });
@@ -32,8 +32,11 @@ CharacterCtrl::CharacterCtrl() : view_(std::make_unique<RoleView>()) {
 CharacterCtrl::~CharacterCtrl() = default;
 
 void CharacterCtrl::RegisterEquipRemind() {
-  scope_ += Remind::Instance().RegisterOneRemind(RemindId::equip_can_operate,
-                                                 &RoleCtrl::CheckRoleEquipRemind, {.gate = RemindCfg{.tab_name = "role_intro", .open_view_name = GuideModuleName::RoleView, .btn_name = "Equip"}});
+  scope_ += Remind::Instance().RegisterOneRemind(
+      RemindId::equip_can_operate, &RoleCtrl::CheckRoleEquipRemind,
+      {.gate = RemindCfg{.tab_name = "role_intro",
+                         .open_view_name = GuideModuleName::RoleView,
+                         .btn_name = "Equip"}});
   const auto check = [] { Remind::Instance().DoRemind(RemindId::equip_can_operate); };
   scope_ += ItemData::Instance().NotifyAnyChange(check);
   scope_ += EquipData::Instance().NotifyAnyChange(check);

@@ -17,8 +17,8 @@ const auto& Entries() { return GuidePopups::Instance().open_server_entries; }
 }  // namespace
 
 OpenServerMenuView::OpenServerMenuView()
-    : XuiBaseView(
-          {.view_name = std::string(GuideModuleName::OpenServerMenu), .is_any_click_close = true}) {}
+    : XuiBaseView({.view_name = std::string(GuideModuleName::OpenServerMenu),
+                   .is_any_click_close = true}) {}
 
 void OpenServerMenuView::LoadCallBack(int, int) {
   menu_ = GetRootNode()->Add<DropMenu>();

@@ -14,7 +14,8 @@ enum class NoticeType { Feature = 1, GetReward = 2 };
 struct NoticeRow {
   int id = 0;
   NoticeType notice_type = NoticeType::Feature;
-  // A feature shows from the first level up to, but not at, the second. A reward has only the first.
+  // A feature shows from the first level up to, but not at, the second. A reward has only the
+  // first.
   std::optional<int> start_level;
   std::optional<int> end_level;
   std::optional<int> start_commitask;  // Handing this in shows the row, whatever the level.

@@ -20,7 +20,8 @@ class NoticeView : public LayoutPanel {
   ModelAnimate& model_;
 };
 
-// One line on the HUD that says where the publishing channel's players meet, if it has such a place.
+// One line on the HUD that says where the publishing channel's players meet, if it has such a
+// place.
 class ContactGroupLine : public LayoutPanel {
  public:
   ContactGroupLine();

@@ -106,11 +106,13 @@ void BornEffects::UpdateSpecialAppearanceByTask(int monster_res_id, int pet_res_
   const auto look = [=](const Role& role, std::string_view action,
                         int res_dir) -> std::optional<BodyLook> {
     if (!role.IsMainRole()) return std::nullopt;
-    return BodyLook{monster_res_id > 0 ? ResPath::GetMonsterAnimPath(monster_res_id, action, res_dir)
-                                       : ResPath::GetPetAnimPath(pet_res_id, action, res_dir)};
+    return BodyLook{monster_res_id > 0
+                        ? ResPath::GetMonsterAnimPath(monster_res_id, action, res_dir)
+                        : ResPath::GetPetAnimPath(pet_res_id, action, res_dir)};
   };
   disguise_.Reset();
-  if (monster_res_id > 0 || pet_res_id > 0) disguise_ = ActorServices::Instance().body_look.Add(look);
+  if (monster_res_id > 0 || pet_res_id > 0)
+    disguise_ = ActorServices::Instance().body_look.Add(look);
   Hero().RefreshAnimation();
 }
 
@@ -122,7 +124,8 @@ void BornEffects::RemoveSceneObject(const FunOpenRow& row) {
   } else if (row.name.starts_with(FunName::Npc)) {
     MainuiCtrl::SetTargetObj(nullptr);
     if (const auto id = NumberIn(row.name, 1)) placed.DeleteClientObjById(SceneObjType::Npc, *id);
-  } else if (const auto id = NumberIn(row.name, 2); id && row.name.starts_with(FunName::Decoration)) {
+  } else if (const auto id = NumberIn(row.name, 2);
+             id && row.name.starts_with(FunName::Decoration)) {
     placed.DeleteClientObjById(SceneObjType::Decoration, *id);
   }
 }

@@ -91,7 +91,7 @@ void RoleBagCtrl::AddHudIcons() {
                           .area = HudIconArea::kSide,
                           .order = 10,
                           .route = GuideModuleName::Bag,
-.fun_name = GuideModuleName::Bag,
+                          .fun_name = GuideModuleName::Bag,
                           .remind_group = RemindGroupId::RoleBag});
   scope_ += Bind(KnapsackEventType::KNAPSACK_NEARLY_FULL, [this](bool is_nearly_full) {
     MainuiCtrl::InvateTip(MAINUI_TIP_TYPE::CLEAR_BAG, is_nearly_full ? 1 : 0,

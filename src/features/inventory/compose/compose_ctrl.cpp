@@ -57,7 +57,9 @@ void ComposeCtrl::AddReminders() {
   for (int type = 1; type <= std::ssize(kComposeRemindIds); ++type) {
     scope_ += Remind::Instance().RegisterOneRemind(
         kComposeRemindIds[type - 1], [this, type] { return data_.CanComposeAny(type); },
-        {.gate = RemindCfg{.fun_name = GuideModuleName::Compose, .open_view_name = GuideModuleName::Compose, .btn_name = kComposeRemindIds[type - 1]}});
+        {.gate = RemindCfg{.fun_name = GuideModuleName::Compose,
+                           .open_view_name = GuideModuleName::Compose,
+                           .btn_name = kComposeRemindIds[type - 1]}});
   }
   // Many changes in one frame are checked once.
   scope_ += HeldItems::Watch([this] {
