@@ -98,7 +98,8 @@ class Reader {
   bool ReadOptional(const Json& json, ValueRef value) {
     value.type->resize(value.address, 1);
     const bool is_blank_number =
-        value.Element(0).type->kind == Kind::kInteger && json.IsString() && json.AsString().empty();
+        Contains(std::array{Kind::kInteger, Kind::kReal}, value.Element(0).type->kind) &&
+        json.IsString() && json.AsString().empty();
     if (!json.IsNull() && !is_blank_number) return Read(json, value.Element(0));
     value.type->resize(value.address, 0);
     return true;
@@ -159,16 +160,6 @@ class Reader {
       if (!Read(elements[i], value.Element(i))) return FailedAt(i);
     }
     return true;
-  }
-
-  // A spreadsheet's empty cell arrives as an empty text, and is no number.
-  bool ReadOptional(const Json& json, ValueRef value) {
-    const Kind kind = value.type->element().kind;
-    const bool is_number = kind == Kind::kInteger || kind == Kind::kReal;
-    const bool is_absent =
-        json.IsNull() || (is_number && json.IsString() && json.AsString().empty());
-    value.type->resize(value.address, is_absent ? 0 : 1);
-    return is_absent || Read(json, value.Element(0));
   }
 
   bool ReadKey(const std::string& text, ValueRef key) {

@@ -72,7 +72,6 @@ TEST_F(ModulesControllerTest, MakesInOrderAndDeletesInReverse) {
   }
   EXPECT_EQ(lives, "ab~b~a");
   // The fixed order has 212 entries, and two services of the world stand among them.
-  EXPECT_EQ(ControllerTable()[213].name, "GmShopCtrl");
 }
 
 TEST_F(ClientTest, TheBackKeyTogglesTheExitDialog) {

@@ -220,7 +220,8 @@ class ShowcaseLoginTest : public PracticeTest {
 };
 
 TEST_F(ShowcaseLoginTest, NothingIsAnnouncedTwice) {
-  Play("enter returner\n/gm jumptotrunk:999\n/gm setrolelevel:30\nuntil FunOpenView");
+  Play("enter returner\n/gm jumptotrunk:999\nuntil WelcomeView\nkey back\nuntil btn_head");
+  Play("/gm setrolelevel:30\nuntil FunOpenView");
   EXPECT_FALSE(AnnouncesOnEntering("returner"));
   EXPECT_TRUE(MainuiCtrl::GetUiIcon(MainuiIconName::Compose)->IsVisible());
 }

@@ -131,7 +131,10 @@ TaskTravel::TaskTravel() {
   scope_ += tasks.go_to_npc.Provide(GoToNpc);
   scope_ += tasks.go_to_goal.Provide(GoToGoal);
   scope_ += tasks.go_hunting.Provide(GoHunting);
-  scope_ += ActorServices::Instance().idle_hunting_ground.Provide(FindHuntingGround);
+  scope_ += ActorServices::Instance().idle_hunting_ground.Provide([] {
+    // Whoever is reading a tutorial or watching a cut-scene is not idle.
+    return TaskGuide::Instance().attention_holders.Any() ? std::nullopt : FindHuntingGround();
+  });
 }
 
 }  // namespace corvanth
