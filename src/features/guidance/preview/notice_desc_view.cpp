@@ -32,7 +32,7 @@ void NoticeDescView::OnFlush(const FlushRequests&, int) {
   Image("img_icon").SetPicture(row_.IconPath());
   Image("img_icon_name").SetPicture(row_.fun_name.empty() ? "" : ResPath::GetNotice(row_.fun_name));
   Rich("rich_fun_desc").Set(row_.fun_describe);
-  const int levels_to_go = row_.open_level - RoleData::Vo().level;
+  const int levels_to_go = std::max(0, row_.open_level - RoleData::Vo().level);
   Rich("rich_open_need").Set(Lang("Notice", "OpenNoticeDesc", row_.notice1, levels_to_go));
 }
 
