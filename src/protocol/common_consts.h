@@ -63,7 +63,7 @@ inline constexpr int GUILD_CHAT_LEVEL_LIMIT = 1;
 inline constexpr int SEND_MAIL_LEVEL = 1;
 inline constexpr int CHAT_FILTER_LEVEL = 200;
 inline constexpr int MAX_CHAT_MSG_LEN = 600;  // Bytes.
-inline constexpr int BIGCHAT_TESHUFACE_ID_FIRST = 100;
+inline constexpr int BIGCHAT_TESHUFACE_ID_FIRST = 70;
 inline constexpr int64_t ROBERT_ROLE_ID = -1000;  // Sends the chat lines of fake players.
 
 // Combat. Times are seconds.
