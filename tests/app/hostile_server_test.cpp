@@ -1,9 +1,13 @@
+#include <cstdlib>
 #include <limits>
 
 #include "app/script/enter_step.h"
+#include "app/script/monkey.h"
 #include "base/json.h"
 #include "base/log.h"
 #include "base/random.h"
+#include "base/text.h"
+#include "engine/stage/stage.h"
 #include "framework/game_net.h"
 #include "support/client_fixture.h"
 #include "ui/windows/tour.h"
@@ -116,6 +120,13 @@ class HostileServerTest : public PracticeTest, public testing::WithParamInterfac
     Step();
   }
 
+  // Much of what a message leaves in the models is only used later, by a timer or a tap.
+  void PlayOn() {
+    constexpr int kInputs = 60;
+    Wait(1);
+    static_cast<void>(RunMonkey(GetDriver(), kInputs, "veteran"));
+  }
+
   Random random_{static_cast<uint64_t>(GetParam())};
   Scrambler scrambler_{static_cast<uint64_t>(GetParam())};
 };
@@ -137,10 +148,19 @@ TEST_P(HostileServerTest, NoMessageCrashesTheClient) {
     }
     OpenSomeWindows();
     for (int send = 0; send < kSendsOfEach; ++send) SendScrambled(*messages[i]);
+    Stage::Instance().BuildFrame();
+    if ((i + 1) % kMessagesPerSession == 0 || i + 1 == messages.size()) PlayOn();
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, HostileServerTest, testing::Range(1, 5));
+// For a longer hunt, set CORVANTH_HOSTILE_SEEDS to the number of seeds.
+int SeedCount() {
+  constexpr int kUsualCount = 4;
+  const char* count = std::getenv("CORVANTH_HOSTILE_SEEDS");
+  return ParseInt(count ? count : "").value_or(kUsualCount);
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, HostileServerTest, testing::Range(1, SeedCount() + 1));
 
 }  // namespace
 }  // namespace corvanth

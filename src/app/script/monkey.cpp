@@ -1,11 +1,16 @@
 #include "app/script/monkey.h"
 
+#include <cstdio>
+
 #include "app/script/enter_step.h"
+#include "app/script/monkey_diary.h"
+#include "app/script/node_query.h"
 #include "base/random.h"
 #include "engine/input/input.h"
 #include "engine/stage/stage.h"
 #include "features/login/login_controller.h"
 #include "framework/restart.h"
+#include "framework/tables/scene_list.h"
 #include "ui/notices/sys_msg_ctrl.h"
 #include "ui/windows/tour.h"
 
@@ -29,9 +34,9 @@ constexpr std::string_view kWords[] = {
     "😀",
     "a rather long line of words that must wrap",
 };
-constexpr Key kKeys[] = {Key::kBack, Key::kBack,      Key::kEnter, Key::kBackspace,
-                         Key::kLeft, Key::kSelectAll, Key::kCut,   Key::kPaste};
-constexpr int kScenes[] = {101, 102, 103, 107};
+constexpr std::string_view kKeys[] = {"back", "back", "enter", "backspace", "left", "select_all", "cut", "paste"};
+constexpr int kFirstMonsterId = 1001;
+constexpr int kLastMonsterId = 1010;
 
 bool IsInGame() { return LoginController::TryInstance() && LoginController::Instance().IsInGame(); }
 
@@ -43,7 +48,7 @@ void CollectControls(const Node& node, std::vector<const Node*>& controls) {
 
 class Monkey {
  public:
-  explicit Monkey(Driver& driver) : driver_(driver), random_(SharedRandom::Instance().Next()) {}
+  Monkey(Driver& driver, MonkeyDiary& diary) : driver_(driver), diary_(diary), random_(SharedRandom::Instance().Next()) {}
 
   void Act() {
     struct Habit {
@@ -54,7 +59,7 @@ class Monkey {
         {5200, &Monkey::TapControl}, {2200, &Monkey::TapAnywhere}, {900, &Monkey::Drag},
         {300, &Monkey::Wheel},       {500, &Monkey::Type},         {500, &Monkey::PressKey},
         {300, &Monkey::OpenWindow},  {60, &Monkey::Linger},        {15, &Monkey::Resize},
-        {20, &Monkey::ChangeScene},  {5, &Monkey::DropConnection},
+        {20, &Monkey::ChangeScene},  {5, &Monkey::DropConnection}, {40, &Monkey::PickFight}, {100, &Monkey::Look},
     };
     int total = 0;
     for (const Habit& habit : kHabits) total += habit.weight;
@@ -82,19 +87,50 @@ class Monkey {
     for (int tries = 0; tries < kTries && !controls.empty(); ++tries) {
       const Node* control = random_.Pick(controls);
       const Vec2 point = control->BoundsOnScreen().Center();
-      if (Input::Instance().NodeAt(point) == control) return Input::Instance().Tap(point);
+      if (Input::Instance().NodeAt(point) == control) return Tap(point);
     }
     TapAnywhere();
   }
 
-  void TapAnywhere() { Input::Instance().Tap(AnyPoint()); }
-  void Wheel() { Input::Instance().Wheel(AnyPoint(), static_cast<float>(random_.Int(-5, 5))); }
-  void Type() { Input::Instance().TypeText(random_.Pick(kWords)); }
-  void PressKey() { Input::Instance().PressKey(random_.Pick(kKeys)); }
-  void Linger() { driver_.Wait(random_.Real(0.5, 3)); }
+  void TapAnywhere() { Tap(AnyPoint()); }
+
+  void Tap(Vec2 point) {
+    const Node* node = Input::Instance().NodeAt(point);
+    diary_.Note(Format("tap %s", node ? PathOf(*node) : "nothing"));
+    Input::Instance().Tap(point);
+  }
+
+  void Wheel() {
+    diary_.Note("wheel");
+    Input::Instance().Wheel(AnyPoint(), static_cast<float>(random_.Int(-5, 5)));
+  }
+
+  void Type() {
+    const std::string_view word = random_.Pick(kWords);
+    diary_.Note(Format("type %s", word));
+    Input::Instance().TypeText(word);
+  }
+
+  void PressKey() {
+    const std::string_view name = random_.Pick(kKeys);
+    diary_.Note(Format("key %s", name));
+    Input::Instance().PressKey(KeyFromName(name).value());
+  }
+
+  void Linger() {
+    diary_.Note("wait");
+    driver_.Wait(random_.Real(0.5, 3));
+  }
+
+  // A headless client draws only when it is asked to.
+  void Look() {
+    diary_.Note("draw");
+    Stage::Instance().BuildFrame();
+  }
 
   // Half of the drags leave the finger down for whatever comes next.
   void Drag() {
+    diary_.Note("drag");
     Input::Instance().TouchDown(AnyPoint());
     driver_.Step();
     const Vec2 end = AnyPoint();
@@ -103,39 +139,76 @@ class Monkey {
   }
 
   void Resize() {
+    diary_.Note("resize");
     Stage::Instance().Resize(random_.Int(Stage::kMinWidth, Stage::kMaxWidth), Stage::kHeight);
   }
 
   void OpenWindow() {
     const std::vector<std::string> names = Tour::Instance().Names();
-    if (IsInGame() && !names.empty()) Tour::Instance().Find(random_.Pick(names))->open();
+    if (!IsInGame() || names.empty()) return;
+    const std::string& name = random_.Pick(names);
+    diary_.Note(Format("open %s", name));
+    Tour::Instance().Find(name)->open();
   }
 
-  void ChangeScene() { SysMsgCtrl::SendGmCommand("toscene", Format("%d", random_.Pick(kScenes))); }
+  void ChangeScene() {
+    const Table<SceneListTable> scenes;
+    std::vector<int> ids;
+    for (const auto& [id, scene] : scenes->rows) {
+      // The dungeons outnumber the open world, where there is more to do.
+      if (scene.sceneType == SceneType::Common || random_.Chance(0.25)) ids.push_back(id);
+    }
+    if (!ids.empty()) Command("toscene", Format("%d", random_.Pick(ids)));
+  }
+
+  void PickFight() {
+    if (random_.Chance(0.1)) return Command("hurtme");
+    if (random_.Chance(0.3)) return Command("ambush");
+    Command("addmonster", Format("%d", random_.Int(kFirstMonsterId, kLastMonsterId)));
+  }
 
   void DropConnection() {
-    if (random_.Chance(0.5)) return GameNet::Instance().DisconnectGameServer();
-    SysMsgCtrl::SendGmCommand("kick", "");
+    if (random_.Chance(0.5)) return Command("kick");
+    diary_.Note("disconnect");
+    GameNet::Instance().DisconnectGameServer();
+  }
+
+  void Command(const std::string& type, const std::string& words = {}) {
+    diary_.Note(Format("/gm %s:%s", type, words));
+    SysMsgCtrl::SendGmCommand(type, words);
   }
 
   Driver& driver_;
+  MonkeyDiary& diary_;
   Random random_;
 };
+
+Result<> StartAgain(Driver& driver, std::string_view account) {
+  ReStart();
+  driver.Step();
+  return Enter(driver, account);
+}
 
 }  // namespace
 
 Result<> RunMonkey(Driver& driver, int inputs, std::string_view account) {
-  Monkey monkey(driver);
+  MonkeyDiary diary;
+  Monkey monkey(driver, diary);
   int inputs_signed_out = 0;
   for (int input = 1; input <= inputs; ++input) {
+    diary.Watch();
     monkey.Act();
     inputs_signed_out = IsInGame() ? 0 : inputs_signed_out + 1;
-    if (inputs_signed_out < kInputsWhileSignedOut) continue;
-    ReStart();
-    driver.Step();
-    const Result<> entered = Enter(driver, account);
-    if (!entered) return Fail("after %d inputs: %s", input, entered.Message());
+    Result<> went;
+    if (inputs_signed_out >= kInputsWhileSignedOut) {
+      diary.Note("start again");
+      went = StartAgain(driver, account);
+      inputs_signed_out = 0;
+    }
+    if (diary.LoggedError()) went = Fail("the client logged: %s", *diary.LoggedError());
+    if (!went) return Fail("at input %d: %s\n%s", input, went.Message(), diary.LastActs());
   }
+  std::puts(Format("monkey: %d inputs; %s", inputs, diary.Summary()).c_str());
   return {};
 }
 

@@ -166,8 +166,10 @@ Result<> RunScript(Driver& driver, std::string_view script) {
     const std::string_view line = Trim(whole_line);
     if (line.empty() || line.starts_with('#')) continue;
     const Result<> result = RunStep(driver, line);
-    if (logged_error)
+    // A step that watches the log itself has more to say about the error.
+    if (logged_error && (result || result.Message().find(*logged_error) == std::string::npos)) {
       return Fail("line %d: %s: the client logged: %s", number, line, *logged_error);
+    }
     if (!result) return Fail("line %d: %s: %s", number, line, result.Message());
   }
   return {};

@@ -1,0 +1,101 @@
+#include <sys/mman.h>
+#include <sys/prctl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <csignal>
+#include <thread>
+
+#include "base/files.h"
+#include "base/random.h"
+#include "base/text.h"
+#include "platform/key_value_store.h"
+#include "support/practice_bot.h"
+#include <gtest/gtest.h>
+
+namespace corvanth {
+namespace {
+
+constexpr int kKills = 25;
+// Makes the files long, so that many of the kills come in the middle of writing one.
+constexpr size_t kBallastBytes = 100'000;
+
+// Kills a process that does nothing but save ever higher numbers.
+class SuddenDeathTest : public testing::Test {
+ protected:
+  SuddenDeathTest()
+      : saved_(new (mmap(nullptr, sizeof *saved_, PROT_READ | PROT_WRITE,
+                         MAP_SHARED | MAP_ANONYMOUS, -1, 0)) std::atomic<int>) {}
+  ~SuddenDeathTest() override { munmap(saved_, sizeof *saved_); }
+
+  // `keep_saving` runs in a process of its own, and sets `saved_` after each save.
+  void KillWhile(const std::function<void()>& keep_saving) {
+    const int saved_before = *saved_;
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      prctl(PR_SET_PDEATHSIG, SIGKILL);
+      keep_saving();
+      _exit(1);
+    }
+    int status = 0;
+    while (*saved_ == saved_before) {
+      ASSERT_EQ(waitpid(child, &status, WNOHANG), 0) << "it ended by itself";
+      std::this_thread::sleep_for(std::chrono::microseconds(200));
+    }
+    std::this_thread::sleep_for(std::chrono::microseconds(random_.Int(0, 20'000)));
+    kill(child, SIGKILL);
+    waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+  }
+
+  std::atomic<int>* saved_;
+  TemporaryFolder folder_;
+  Random random_;
+};
+
+TEST_F(SuddenDeathTest, TheClientKeepsWhatItHadStored) {
+  const std::filesystem::path file = folder_.Path() / "cookies.json";
+  const std::string ballast(kBallastBytes, 'x');
+  KeyValueStore(file).Set("ballast", ballast);
+  for (int kills = 0; kills < kKills; ++kills) {
+    ASSERT_NO_FATAL_FAILURE(KillWhile([&] {
+      KeyValueStore store(file);
+      for (int number = *saved_ + 1;; *saved_ = number++) store.Set("number", Format("%d", number));
+    }));
+    const KeyValueStore store(file);
+    ASSERT_GE(ParseInt(store.Get("number")).value_or(0), *saved_);
+    ASSERT_TRUE(store.Get("ballast") == ballast);
+  }
+}
+
+struct Tally {
+  static constexpr std::string_view kSaveName = "tally";
+  int number = 0;
+  std::string ballast = std::string(kBallastBytes, 'x');
+  FIELDS(number, ballast)
+};
+
+TEST_F(SuddenDeathTest, ThePracticeServerKeepsWhatItHadSaved) {
+  const practice::ServerOptions options{.save_file = folder_.Path() / "save.json",
+                                        .add_features = [](practice::Server&) {}};
+  practice::Database made(options.save_file);
+  made.CreateRole("ann", {.role_name = "Ann"});
+  made.Save();
+  for (int kills = 0; kills < kKills; ++kills) {
+    ASSERT_NO_FATAL_FAILURE(KillWhile([&] {
+      const auto server = StartPracticeServer(options);
+      for (int number = *saved_ + 1;; *saved_ = number++) {
+        server->Shared<Tally>().number = number;
+        server->Advance(1);
+      }
+    }));
+    practice::Database found(options.save_file);
+    ASSERT_GE(found.SharedRecords().Get<Tally>([](Tally&) {}).number, *saved_);
+    ASSERT_NE(found.FindRoleByName("Ann"), nullptr);
+  }
+}
+
+}  // namespace
+}  // namespace corvanth
