@@ -7,12 +7,12 @@
 #include <csignal>
 #include <thread>
 
+#include <gtest/gtest.h>
 #include "base/files.h"
 #include "base/random.h"
 #include "base/text.h"
 #include "platform/key_value_store.h"
 #include "support/practice_bot.h"
-#include <gtest/gtest.h>
 
 namespace corvanth {
 namespace {
@@ -25,8 +25,8 @@ constexpr size_t kBallastBytes = 100'000;
 class SuddenDeathTest : public testing::Test {
  protected:
   SuddenDeathTest()
-      : saved_(new (mmap(nullptr, sizeof *saved_, PROT_READ | PROT_WRITE,
-                         MAP_SHARED | MAP_ANONYMOUS, -1, 0)) std::atomic<int>) {}
+      : saved_(new(mmap(nullptr, sizeof *saved_, PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS,
+                        -1, 0)) std::atomic<int>) {}
   ~SuddenDeathTest() override { munmap(saved_, sizeof *saved_); }
 
   // `keep_saving` runs in a process of its own, and sets `saved_` after each save.

@@ -1,4 +1,5 @@
 #include "engine/nodes/shapes.h"
+#include "engine/stage/stage.h"
 #include "ui/controls/alert.h"
 #include "ui/controls/desc_tip.h"
 #include "ui/controls/num_keypad.h"
@@ -77,6 +78,9 @@ TEST_F(ControlsTest, AnAlertWithoutACloseButtonMustBeAnswered) {
   SaveShot("alert_one");
   EXPECT_TRUE(alert.IsOpen());
   EXPECT_NEAR(Shown("btn_ok")->BoundsOnScreen().Center().x, 667, 1);
+  Step();
+  Stage::Instance().Resize(1024, Stage::kHeight);
+  EXPECT_NEAR(Shown("btn_ok")->BoundsOnScreen().Center().x, 512, 1);
 }
 
 TEST_F(ControlsTest, LongRulesScroll) {

@@ -34,7 +34,8 @@ constexpr std::string_view kWords[] = {
     "😀",
     "a rather long line of words that must wrap",
 };
-constexpr std::string_view kKeys[] = {"back", "back", "enter", "backspace", "left", "select_all", "cut", "paste"};
+constexpr std::string_view kKeys[] = {"back", "back",       "enter", "backspace",
+                                      "left", "select_all", "cut",   "paste"};
 constexpr int kFirstMonsterId = 1001;
 constexpr int kLastMonsterId = 1010;
 
@@ -48,7 +49,8 @@ void CollectControls(const Node& node, std::vector<const Node*>& controls) {
 
 class Monkey {
  public:
-  Monkey(Driver& driver, MonkeyDiary& diary) : driver_(driver), diary_(diary), random_(SharedRandom::Instance().Next()) {}
+  Monkey(Driver& driver, MonkeyDiary& diary)
+      : driver_(driver), diary_(diary), random_(SharedRandom::Instance().Next()) {}
 
   void Act() {
     struct Habit {
@@ -59,7 +61,8 @@ class Monkey {
         {5200, &Monkey::TapControl}, {2200, &Monkey::TapAnywhere}, {900, &Monkey::Drag},
         {300, &Monkey::Wheel},       {500, &Monkey::Type},         {500, &Monkey::PressKey},
         {300, &Monkey::OpenWindow},  {60, &Monkey::Linger},        {15, &Monkey::Resize},
-        {20, &Monkey::ChangeScene},  {5, &Monkey::DropConnection}, {40, &Monkey::PickFight}, {100, &Monkey::Look},
+        {20, &Monkey::ChangeScene},  {5, &Monkey::DropConnection}, {40, &Monkey::PickFight},
+        {100, &Monkey::Look},
     };
     int total = 0;
     for (const Habit& habit : kHabits) total += habit.weight;

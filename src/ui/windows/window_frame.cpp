@@ -46,7 +46,9 @@ Rect WindowFrame::AddSideStrip(float width) {
 
 Rect WindowFrame::OuterBounds() const {
   const Rect border = Border();
-  const float overhang = close_button_->BoundsInParent().Right() - border.Right();
+  // A window that must be answered has removed its close button.
+  const float overhang =
+      close_button_ ? close_button_->BoundsInParent().Right() - border.Right() : 0;
   return {border.x - overhang, border.y, border.width + 2 * overhang,
           plate_->BoundsInParent().Top() - border.y};
 }
@@ -65,7 +67,7 @@ void WindowFrame::Arrange() {
   plate_->SetPosition({border.Center().x, border.Top() - kPlateDrop});
   title_->SetBox({plate.width * kTitleShare, plate.height});
   title_->SetPosition(plate.Center());
-  close_button_->SetPosition(Vec2{border.Right(), border.Top()} - kCloseInset);
+  if (close_button_) close_button_->SetPosition(Vec2{border.Right(), border.Top()} - kCloseInset);
 }
 
 }  // namespace corvanth
