@@ -99,6 +99,11 @@ class Scrambler {
   Random random_;
 };
 
+// For a longer hunt, set CORVANTH_HOSTILE_SEEDS to the number of seeds. A hunt also draws what each
+// message leaves on the screen, which takes most of its time.
+const char* HuntSeeds() { return std::getenv("CORVANTH_HOSTILE_SEEDS"); }
+bool IsLongHunt() { return HuntSeeds() != nullptr; }
+
 // The parameter is the seed.
 class HostileServerTest : public PracticeTest, public testing::WithParamInterface<int> {
  protected:
@@ -148,16 +153,14 @@ TEST_P(HostileServerTest, NoMessageCrashesTheClient) {
     }
     OpenSomeWindows();
     for (int send = 0; send < kSendsOfEach; ++send) SendScrambled(*messages[i]);
-    Stage::Instance().BuildFrame();
+    if (IsLongHunt()) Stage::Instance().BuildFrame();
     if ((i + 1) % kMessagesPerSession == 0 || i + 1 == messages.size()) PlayOn();
   }
 }
 
-// For a longer hunt, set CORVANTH_HOSTILE_SEEDS to the number of seeds.
 int SeedCount() {
   constexpr int kUsualCount = 4;
-  const char* count = std::getenv("CORVANTH_HOSTILE_SEEDS");
-  return ParseInt(count ? count : "").value_or(kUsualCount);
+  return ParseInt(IsLongHunt() ? HuntSeeds() : "").value_or(kUsualCount);
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, HostileServerTest, testing::Range(1, SeedCount() + 1));

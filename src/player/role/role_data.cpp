@@ -131,7 +131,7 @@ Token RoleData::NotifyMoneyChange(Listener<RoleChange> listener, Origin origin) 
 }
 
 RoleProf RoleData::GetRoleBaseProf(std::optional<int> prof) {
-  const int code = prof ? *prof : Vo().prof;
+  const int code = std::max(0, prof ? *prof : Vo().prof);
   return {FloorMod(code, kProfCodesPerTransfer), FloorDiv(code, kProfCodesPerTransfer)};
 }
 
