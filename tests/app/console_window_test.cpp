@@ -22,6 +22,8 @@ TEST_F(PracticeTest, TheConsoleWindowsTestObjectsComeAndGo) {
   Play("tap TestMonster");
   EXPECT_EQ(monsters(), in_the_city + 12) << "the grid of the last scene was still remembered";
 
+  Play("tap AddChat\nuntil \"has dug up\" Buried Keepsake");
+
   Sent().Clear();
   Play("tap EditInput\nuntil \"Please enter the activity ID\"");
   Play("tap edit_node\ntype 2001\ntap EditInput");

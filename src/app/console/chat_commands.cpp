@@ -4,6 +4,8 @@
 #include "base/timers.h"
 #include "features/social/chat/chat_ctrl.h"
 #include "framework/global_config.h"
+#include "framework/values/vo_store.h"
+#include "ui/text/markup.h"
 
 namespace corvanth {
 namespace {
@@ -18,11 +20,22 @@ void AddTestLine() {
   ChatCtrl::Instance().AddSystemMsg(std::move(text));
 }
 
+// A line with as many links as a real rumour ever has.
+void AddRumour() {
+  constexpr int kItemId = 26196;
+  constexpr int kItemLinks = 6;
+  const RoleVo& role = VoStore::MainRole();
+  std::string text = Format("{r;%d;%s;0} has dug up ", role.role_id, EscapeMarkup(role.role_name));
+  for (int link = 0; link < kItemLinks; ++link) text += Format("{i;%d}x1 ", kItemId);
+  ChatCtrl::Instance().AddSystemMsg(text + Format("%d", SharedRandom::Instance().Int(1, 1000)));
+}
+
 }  // namespace
 
 void AddChatCommands(ClientCmdCtrl& console) {
   console.RegCmdFunc("addchat", "add chat msg [count]",
                      [chat_timer = std::make_shared<Token>()](std::string_view state) {
+                       if (state == "rumour") AddRumour();
                        if (state == "off") chat_timer->Reset();
                        if (state != "on" || chat_timer->Active()) return;
                        *chat_timer = GlobalTimerQuest::AddRunQuest(AddTestLine, kGeneratorSeconds);
