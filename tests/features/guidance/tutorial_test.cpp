@@ -1,8 +1,10 @@
 #include "features/guidance/guide/function_guide.h"
 
 #include "features/hud/mainui_ctrl.h"
+#include "features/hud/mainui_data.h"
 #include "framework/login_event_type.h"
 #include "player/role/role_data.h"
+#include "protocol/skill.h"
 #include "support/scene_fixture.h"
 #include "ui/windows/view_manager.h"
 #include "world/actors/actor_services.h"
@@ -28,7 +30,9 @@ constexpr std::string_view kGuides = R"({
     {"id": 6, "step_list": [{"step_type": 1, "module_name": "main_view", "ui_name": "btn_bag", "is_finger_effect": 1}]},
     {"id": 7, "step_list": [
       {"step_type": 7, "module_name": "main_view", "ui_name": "btn_bag"},
-      {"step_type": 1, "module_name": "bag_view", "ui_name": "hopeless"}]}]})";
+      {"step_type": 1, "module_name": "bag_view", "ui_name": "hopeless"}]},
+    {"id": 8, "step_list": [
+      {"step_type": 8, "module_name": "main_view", "ui_name": "main_uiskill_btn", "ui_param": "2", "arrow_dir": "down_right", "arrow_tip": "Try this one!", "is_modal": 1}]}]})";
 
 class TutorialTest : public SceneTest {
  protected:
@@ -149,6 +153,17 @@ TEST_F(TutorialTest, WaitsWhilePausedAndGivesWayToARowThatIsSkipped) {
   const Token rule = guide.skip_rules.Add([](const GuideRow& row) { return row.id == 3; });
   Play("guide 3");
   ExpectHudIsBack();
+}
+
+TEST_F(TutorialTest, ASkillStepFoldsTheMenuAwayRatherThanWaitForAHiddenWheel) {
+  Push(SCSkillListInfoAck{.skill_list = {{0, {.index = 0, .skill_id = 1, .level = 1}},
+                                         {1, {.index = 1, .skill_id = 111, .level = 1}}}});
+  MainuiCtrl::ChangeBottomOnOffBtnState();
+  Wait(1);
+  ASSERT_FALSE(MainuiData::Instance().GetMianUiBottomBtnVisible());
+
+  Play("guide 8\nuntil BelleGuidanceView Try this one!");
+  EXPECT_TRUE(MainuiData::Instance().GetMianUiBottomBtnVisible());
 }
 
 using WelcomeTest = PracticeTest;

@@ -5,6 +5,8 @@
 #include "base/status.h"
 #include "base/text.h"
 #include "features/character/skills/skill_ui_ctrl.h"
+#include "features/hud/mainui_ctrl.h"
+#include "features/hud/mainui_data.h"
 #include "framework/constants/guide_module_name.h"
 #include "framework/constants/guide_ui_name.h"
 #include "framework/language.h"
@@ -138,6 +140,9 @@ std::optional<GuideTarget> MainuiSkillBar::GetGuideSkillBtn(
   SkillCell* cell = params.empty() ? nullptr : CellAt(ParseInt(params.front()).value_or(0));
   if (!cell) return std::nullopt;
   if (cell->SkillId() == 0) return GuideTarget{.kind = GuideTarget::Kind::EndGuideFlag};
+  // The wheel hides while the menu is unfolded; a tutorial about a skill folds the menu away
+  // rather than wait for a button that the player cannot see.
+  if (!MainuiData::Instance().GetMianUiBottomBtnVisible()) MainuiCtrl::ChangeBottomOnOffBtnState();
   return GuideTarget{.node = cell};
 }
 
