@@ -28,7 +28,10 @@ constexpr std::string_view kGuides = R"({
     {"id": 6, "step_list": [{"step_type": 1, "module_name": "main_view", "ui_name": "btn_bag", "is_finger_effect": 1}]},
     {"id": 7, "step_list": [
       {"step_type": 7, "module_name": "main_view", "ui_name": "btn_bag"},
-      {"step_type": 1, "module_name": "bag_view", "ui_name": "hopeless"}]}]})";
+      {"step_type": 1, "module_name": "bag_view", "ui_name": "hopeless"}]},
+    {"id": 8, "step_list": [
+      {"step_type": 3, "step_param": "main_view"},
+      {"step_type": 1, "module_name": "main_view", "ui_name": "main_ui_bag", "is_modal": 1}]}]})";
 
 class TutorialTest : public SceneTest {
  protected:
@@ -64,6 +67,18 @@ TEST_F(TutorialTest, IsFollowedThroughTheHoleAloneAndGivesTheHudBack) {
   Play("tap FunGuideModalView/guide_hole\nuntil BelleGuidanceView So much room!");
   Play("tap 20 400\ngone lbl_room");  // A label has nothing to tap, so anywhere will do.
   ExpectHudIsBack();
+}
+
+TEST_F(TutorialTest, ClosingTheHudPutsItsMenuAwaySoThatTheSkillsShow) {
+  for (const bool is_menu_open : {true, false}) {
+    if (is_menu_open) MainuiCtrl::ChangeBottomOnOffBtnState();
+    ASSERT_EQ(MainuiData::Instance().GetMianUiBottomBtnVisible(), !is_menu_open);
+    FunctionGuide::Instance().TriggerGuideById(8);
+    Wait(1);
+    EXPECT_TRUE(MainuiData::Instance().GetMianUiBottomBtnVisible()) << is_menu_open;
+    EXPECT_TRUE(IsShown("FunGuideModalView/guide_hole"));
+    Tap("btn_guide_jump");
+  }
 }
 
 TEST_F(TutorialTest, OnlyASingleLevelTriggers) {
