@@ -309,6 +309,17 @@ TEST_F(ShowcaseLoginTest, NothingIsAnnouncedTwice) {
   EXPECT_TRUE(MainuiCtrl::GetUiIcon(MainuiIconName::Compose)->IsVisible());
 }
 
+TEST_F(ShowcaseLoginTest, EachSoulTabFliesItsIconToTheBag) {
+  Play("enter seeker\n/gm jumptotrunk:999\nuntil WelcomeView\nkey back\nuntil btn_head");
+  const std::pair<int, std::string_view> tabs[] = {
+      {31, "rolebag_juhun"}, {34, "rolebag_ningju"}, {41, "rolebag_longhun"}};
+  for (const auto& [level, tab] : tabs) {
+    Play(Format("/gm setrolelevel:%d\nwait 8", level - 1));  // What opens before it has landed.
+    Play(Format("/gm setrolelevel:%d\nuntil FunOpenView", level));
+    EXPECT_EQ(FunOpenTips::Instance().GetFunOpenTipingName(), tab);
+  }
+}
+
 TEST_F(ShowcaseLoginTest, AVeteranHearsNoNews) { EXPECT_FALSE(AnnouncesOnEntering("veteran")); }
 
 }  // namespace
