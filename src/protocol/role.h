@@ -92,11 +92,12 @@ struct SCRoleChangeProf {
   FIELDS(obj_id, prof, max_hp)
 };
 
-// Where combat power comes from. Tables name these by number, so a new one goes at the end.
+// Where combat power comes from. Tables and the server name these by number (helper_auto measures
+// equipment with 3), so a new one goes at the end.
 enum class CapabilityType {
   kBase = 1,
-  kEquipment,
   kTalent,
+  kEquipment,
   kTitle,
   kPrestige,
   kSoul,

@@ -32,7 +32,10 @@ constexpr std::string_view kGuides = R"({
       {"step_type": 7, "module_name": "main_view", "ui_name": "btn_bag"},
       {"step_type": 1, "module_name": "bag_view", "ui_name": "hopeless"}]},
     {"id": 8, "step_list": [
-      {"step_type": 8, "module_name": "main_view", "ui_name": "main_uiskill_btn", "ui_param": "2", "arrow_dir": "down_right", "arrow_tip": "Try this one!", "is_modal": 1}]}]})";
+      {"step_type": 8, "module_name": "main_view", "ui_name": "main_uiskill_btn", "ui_param": "2", "arrow_dir": "down_right", "arrow_tip": "Try this one!", "is_modal": 1}]},
+    {"id": 9, "step_list": [
+      {"step_type": 3, "step_param": "main_view"},
+      {"step_type": 1, "module_name": "main_view", "ui_name": "main_ui_bag", "is_modal": 1}]}]})";
 
 class TutorialTest : public SceneTest {
  protected:
@@ -68,6 +71,18 @@ TEST_F(TutorialTest, IsFollowedThroughTheHoleAloneAndGivesTheHudBack) {
   Play("tap FunGuideModalView/guide_hole\nuntil BelleGuidanceView So much room!");
   Play("tap 20 400\ngone lbl_room");  // A label has nothing to tap, so anywhere will do.
   ExpectHudIsBack();
+}
+
+TEST_F(TutorialTest, ClosingTheHudPutsItsMenuAwaySoThatTheSkillsShow) {
+  for (const bool is_menu_open : {true, false}) {
+    if (is_menu_open) MainuiCtrl::ChangeBottomOnOffBtnState();
+    ASSERT_EQ(MainuiData::Instance().GetMianUiBottomBtnVisible(), !is_menu_open);
+    FunctionGuide::Instance().TriggerGuideById(9);
+    Wait(1);
+    EXPECT_TRUE(MainuiData::Instance().GetMianUiBottomBtnVisible()) << is_menu_open;
+    EXPECT_TRUE(IsShown("FunGuideModalView/guide_hole"));
+    Tap("btn_guide_jump");
+  }
 }
 
 TEST_F(TutorialTest, OnlyASingleLevelTriggers) {

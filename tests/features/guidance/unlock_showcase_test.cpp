@@ -1,13 +1,20 @@
+#include "base/status.h"
 #include "base/text.h"
+#include "engine/nodes/animate_sprite.h"
+#include "engine/stage/game_scene.h"
+#include "features/guidance/guide/function_guide.h"
 #include "features/guidance/popups/guide_popups.h"
+#include "features/guidance/story/story.h"
 #include "features/guidance/tasks/task_guide.h"
 #include "features/guidance/unlocks/fun_open_tips.h"
 #include "features/hud/mainui_ctrl.h"
 #include "framework/constants/guide_module_name.h"
 #include "framework/global_config.h"
+#include "framework/resources/res_path.h"
 #include "player/unlock/fun_open.h"
 #include "protocol/task.h"
 #include "support/scene_fixture.h"
+#include "ui/render_unit.h"
 #include "ui/windows/view_manager.h"
 #include "ui/windows/xui_base_view.h"
 #include "world/logic/base_scene_logic.h"
@@ -21,16 +28,26 @@ constexpr std::string_view kRules = R"({
     "first": {}, "second": {}, "in_menu": {},
     "unbuilt": {"open_type": 4, "open_param": "fubenpanel_equip#no_such_window"},
     "mount": {"open_type": 6, "open_param": "3#mount#notice_two"},
+    "destiny_show": {"open_type": 6, "open_param": "1#tianming#notice_two"},
     "offer": {"open_type": 6, "open_param": "1#notice_three"},
-    "npc_10201": {"open_type": 7},
+    "npc_10201": {"open_type": 7}, "gather_103_136": {"open_type": 7},
     "yinshen": {"open_type": 7}, "end_yinshen": {"open_type": 7},
     "scale_big": {"open_type": 7, "with_param2": 1.5}, "end_scale_big": {"open_type": 7},
     "bianguai": {"open_type": 7, "with_param2": 2001}, "end_bianguai": {"open_type": 7}}})";
+
+// Trigger 12 is a destiny showcase closing.
+constexpr std::string_view kGuides = R"({
+  "guide_list_default_table": {"guide_main_module": "main_view", "trigger_type": 4},
+  "guide_list": [
+    {"id": 1, "step_list": [{"step_type": 6, "arrow_tip": "Something else."}]},
+    {"id": 2, "trigger_type": 12, "trigger_param": 440, "step_list": [
+      {"step_type": 6, "arrow_tip": "Your destiny awaits."}]}]})";
 
 class ShowcaseTest : public SceneTest {
  protected:
   void SetUp() override {
     WriteContent("scripts/config/auto_new/funopen_auto.json", kRules);
+    WriteContent("scripts/config/auto_new/function_guide_auto.json", kGuides);
     StartClient();
     EnterScene(kField, {30, 66});
     Push(SCTaskListAck{});
@@ -163,6 +180,72 @@ TEST_F(ShowcaseTest, ANewLookHoldsTheTasksForSixSeconds) {
   EXPECT_TRUE(TaskGuide::Instance().IsCanGuide());
 }
 
+TEST_F(ShowcaseTest, ATipBehindACutSceneWaitsUnseenAndThenTakesItsTurn) {
+  StoryRow story{.id = 50};
+  story.show_list[1] = {
+      .show_id = 1, .next_time = "60", .actor = "1##MainRole", .action = "Dialog##Hush."};
+  Story::Instance().StartStory(story, false);
+  Step(2);
+  Unlock("first");
+  Wait(5);  // Far past the automatic dismissal, had the tip been seen.
+  EXPECT_TRUE(Tips().GetFunOpenTiping());
+  EXPECT_FALSE(IsShown("FunOpenView"));
+  EXPECT_FALSE(IsShown("first"));
+
+  Story::Instance().EndStory();
+  Play("until FunOpenView");
+  Wait(2.5);
+  EXPECT_TRUE(IsShown("FunOpenView")) << "dismissed before it could be seen";
+  Wait(2);
+  EXPECT_TRUE(IsShown("first"));
+  EXPECT_FALSE(Tips().GetFunOpenTiping());
+}
+
+// Where each of the burning gather's flames stood, and how large it was.
+std::vector<std::pair<Vec2, float>> Flames() {
+  std::vector<std::pair<Vec2, float>> flames;
+  const Node& objects = HandleRenderUnit().GetCoreScene().RenderGroup(GRQ_SCENE_OBJ);
+  for (const std::unique_ptr<Node>& node : objects.Children()) {
+    const auto* sprite = dynamic_cast<const AnimateSprite*>(node.get());
+    if (sprite && sprite->Path() == ResPath::GetEffectAnimPath(3089)) {
+      flames.emplace_back(sprite->Position(), sprite->Scale().x);
+    }
+  }
+  return flames;
+}
+
+TEST_F(ShowcaseTest, TheBurningGatherGoesUpInThirtyFlamesAroundItsTile) {
+  Unlock("gather_103_136");
+  EXPECT_TRUE(Flames().empty()) << "opening burns nothing";
+  FunOpen::Instance().ForceCloseFunByName("gather_103_136");
+  const Vec2 centre = RenderUnit::LogicToWorld({283, 188});
+  std::set<std::pair<float, float>> seen;
+  const double closed_at = Status::NowTime();
+  while (Status::NowTime() - closed_at < 2.2) {
+    for (const auto& [place, scale] : Flames()) {
+      seen.emplace(place.x, place.y);
+      EXPECT_LE(std::abs(place.x - centre.x), 300);
+      EXPECT_GE(place.y - centre.y, 110);
+      EXPECT_LE(place.y - centre.y, 250);
+      EXPECT_GE(scale, 1.4F);
+      EXPECT_LE(scale, 1.6F);
+    }
+    Step();
+  }
+  EXPECT_EQ(seen.size(), 30U);
+  Wait(5);
+  EXPECT_TRUE(Flames().empty());
+}
+
+TEST_F(ShowcaseTest, ADestinyShowcaseHandsOverToItsTutorial) {
+  FunctionGuide::Instance().TriggerGuideById(1);
+  Unlock("destiny_show");
+  Play("until NoticeTwoView\nwait 6.5\ngone NoticeTwoView");  // It closes as its button would.
+  Play("until IntroduceView Your destiny awaits.");
+  EXPECT_TRUE(FunctionGuide::Instance().GetIsGuideing());
+  EXPECT_TRUE(TaskGuide::Instance().IsCanGuide());
+}
+
 TEST_F(ShowcaseTest, TheOfferIsOnlyForThoseKnownToHavePaidLittle) {
   std::optional<int64_t> paid;
   scope_ += GuidePopups::Instance().history_recharge.Provide([&] { return paid; });
@@ -224,6 +307,17 @@ TEST_F(ShowcaseLoginTest, NothingIsAnnouncedTwice) {
   Play("/gm setrolelevel:30\nuntil FunOpenView");
   EXPECT_FALSE(AnnouncesOnEntering("returner"));
   EXPECT_TRUE(MainuiCtrl::GetUiIcon(MainuiIconName::Compose)->IsVisible());
+}
+
+TEST_F(ShowcaseLoginTest, EachSoulTabFliesItsIconToTheBag) {
+  Play("enter seeker\n/gm jumptotrunk:999\nuntil WelcomeView\nkey back\nuntil btn_head");
+  const std::pair<int, std::string_view> tabs[] = {
+      {31, "rolebag_juhun"}, {34, "rolebag_ningju"}, {41, "rolebag_longhun"}};
+  for (const auto& [level, tab] : tabs) {
+    Play(Format("/gm setrolelevel:%d\nwait 8", level - 1));  // What opens before it has landed.
+    Play(Format("/gm setrolelevel:%d\nuntil FunOpenView", level));
+    EXPECT_EQ(FunOpenTips::Instance().GetFunOpenTipingName(), tab);
+  }
 }
 
 TEST_F(ShowcaseLoginTest, AVeteranHearsNoNews) { EXPECT_FALSE(AnnouncesOnEntering("veteran")); }

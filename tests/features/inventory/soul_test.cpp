@@ -1,6 +1,7 @@
 #include "protocol/soul.h"
 #include "features/common/items/held_items.h"
 #include "features/common/tips/tips_ctrl.h"
+#include "features/guidance/reminders/remind_ctrl.h"
 #include "player/remind/remind.h"
 #include "player/role/role_data.h"
 #include "support/client_fixture.h"
@@ -136,6 +137,17 @@ TEST_F(SoulTest, DotsFollowScoreClashesAndPromotions) {
   Push(SCJuhunScoreInfo{.godsoul_stone_num = 20});
   EXPECT_EQ(Dot(RemindId::rolebag_ningju), 1);
   EXPECT_EQ(HeldItems::Count(23101), 20);
+}
+
+TEST_F(SoulTest, AWaitingSoulIsInTheReminderListAndLeadsToItsTab) {
+  Wear({{{kFaintTiger, 1}}});
+  Hold({{0, kBrightTiger, 1}});
+  Score(60);
+  EXPECT_THAT(RemindCtrl::Instance().GetViewRemindList(),
+              testing::Contains(RemindId::rolebag_juhun));
+  RemindCtrl::Instance().Open();
+  Play("tap RemindView/\"Strengthen your souls\"\nuntil RoleBagView/ph_jh_bag");
+  EXPECT_FALSE(IsShown("RemindView"));
 }
 
 TEST_F(SoulTest, TotalsSumByTypeAndCutRates) {

@@ -5,6 +5,7 @@
 #include "features/guidance/guide/overlays/guide_overlays.h"
 #include "features/hud/mainui_ctrl.h"
 #include "framework/audio/audio_manager.h"
+#include "framework/constants/guide_module_name.h"
 #include "framework/constants/guide_ui_name.h"
 #include "framework/resources/res_path.h"
 #include "player/unlock/fun_open.h"
@@ -106,10 +107,19 @@ void GuideRun::SwitchWindow(const GuideStep& step) {
   if (module_name.empty()) return;
   if (step.step_type == GuideStepType::AutoOpenView) {
     FunOpen::Instance().OpenViewByName(module_name);
+  } else if (module_name == GuideModuleName::MainUIView) {
+    FoldHudMenu();
   } else {
     ViewManager::Instance().CloseOneView(module_name);
   }
   StartNextStep();
+}
+
+// The HUD's menu covers its skill buttons, so a tutorial about them first puts it away.
+void GuideRun::FoldHudMenu() {
+  if (MainuiCtrl::IsOpen() && !MainuiData::Instance().GetMianUiBottomBtnVisible()) {
+    MainuiCtrl::ChangeBottomOnOffBtnState();
+  }
 }
 
 void GuideRun::AwaitGesture(const GuideStep& step) {

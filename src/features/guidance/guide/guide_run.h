@@ -33,6 +33,7 @@ class GuideRun : public std::enable_shared_from_this<GuideRun> {
   void Act(const GuideStep& step);
   void PointAtTarget(const GuideStep& step);
   void SwitchWindow(const GuideStep& step);
+  static void FoldHudMenu();
   void AwaitGesture(const GuideStep& step);
   void ShowDrag(const GuideStep& step);
   void Introduce(const GuideStep& step);

@@ -17,8 +17,9 @@ constexpr int kImpSlot = GameEnum::EQUIP_TYPE_XIAOGUI;
 constexpr double kFlightSeconds = 1;
 constexpr double kLingerSeconds = 2;
 
+// High enough to clear the headline of an unlock showcase that comes with the same hand-in.
 ViewSettings PanelSettings() {
-  ViewSettings settings = PromptCard::Settings("layout_automatic_equipment", {0.5, 0.75}, {-10, 0});
+  ViewSettings settings = PromptCard::Settings("layout_automatic_equipment", {0.5, 0.8}, {-10, 0});
   settings.can_penetrate = true;
   return settings;
 }

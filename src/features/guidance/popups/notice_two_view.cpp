@@ -21,6 +21,7 @@ namespace {
 constexpr double kShownSeconds = 6;
 constexpr int kHaloEffect = 10026;
 constexpr std::string_view kDestiny = "tianming";
+// The destiny tutorial's trigger parameter in function_guide_auto.
 constexpr int kDestinyGuide = 440;
 
 struct Showcase {
@@ -92,7 +93,9 @@ void NoticeTwoView::CloseCallBack(CloseReason) { TaskGuide::Instance().StartGuid
 void NoticeTwoView::OnCloseHander() {
   if (data_.name == kDestiny) {
     FunOpen::Instance().OpenViewByName(GuideModuleName::Destiny);
-    (void)kDestinyGuide;
+    // Without such a tutorial, whichever one runs ends: the player is elsewhere now.
+    FunctionGuide& guide = FunctionGuide::Instance();
+    guide.SetCurrentGuideCfg(guide.GetGuideCfgByTrigger(GuideTriggerType::TianMing, kDestinyGuide));
   }
   Close();
 }

@@ -29,7 +29,9 @@ DragonSoulCtrl::DragonSoulCtrl() : windows_(std::make_unique<Windows>()) {
   RegisterProtocol(&DragonSoulCtrl::OnSCLongHunInfo);
   scope_ += Remind::Instance().RegisterOneRemind(
       RemindId::rolebag_longhun, [this] { return data_.GetLongHunRemind(); },
-      {.gate = RemindCfg{.tab_name = "rolebag_longhun"}});
+      {.gate = RemindCfg{.tab_name = "rolebag_longhun",
+                         .open_view_name = GuideModuleName::Bag,
+                         .btn_name = "DragonSoul"}});
   scope_ += TabRegistry::AddPage(std::string(GuideModuleName::Bag),
                                  {.index = ROLEBAG_TAB_TYPE::LH,
                                   .label = Lang("LongHun", "LongHunTitle"),

@@ -33,7 +33,9 @@ SealCtrl::SealCtrl() : windows_(std::make_unique<Windows>()) {
   RegisterProtocol(&SealCtrl::OnSCSealBaseInfo);
   scope_ += Remind::Instance().RegisterOneRemind(
       RemindId::rolebag_shengyin, [this] { return data_.GetSealTotalRemind(); },
-      {.gate = RemindCfg{.tab_name = "rolebag_shengyin"}});
+      {.gate = RemindCfg{.tab_name = "rolebag_shengyin",
+                         .open_view_name = GuideModuleName::Bag,
+                         .btn_name = "Seals"}});
   scope_ += TabRegistry::AddPage(std::string(GuideModuleName::Bag),
                                  {.index = ROLEBAG_TAB_TYPE::SY,
                                   .label = Lang("ShengYin", "ShengYinTipTitle"),

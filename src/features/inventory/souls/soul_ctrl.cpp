@@ -70,12 +70,16 @@ void SoulCtrl::AddTabs() {
 }
 
 void SoulCtrl::AddReminders() {
-  scope_ += Remind::Instance().RegisterOneRemind(RemindId::rolebag_juhun,
-                                                 [this] { return data_.GetJuHunRemind(); },
-                                                 {.gate = RemindCfg{.tab_name = "rolebag_juhun"}});
-  scope_ += Remind::Instance().RegisterOneRemind(RemindId::rolebag_ningju,
-                                                 [this] { return data_.GetNingJuRemind(); },
-                                                 {.gate = RemindCfg{.tab_name = "rolebag_ningju"}});
+  scope_ += Remind::Instance().RegisterOneRemind(
+      RemindId::rolebag_juhun, [this] { return data_.GetJuHunRemind(); },
+      {.gate = RemindCfg{.tab_name = "rolebag_juhun",
+                         .open_view_name = GuideModuleName::Bag,
+                         .btn_name = "Souls"}});
+  scope_ += Remind::Instance().RegisterOneRemind(
+      RemindId::rolebag_ningju, [this] { return data_.GetNingJuRemind(); },
+      {.gate = RemindCfg{.tab_name = "rolebag_ningju",
+                         .open_view_name = GuideModuleName::Bag,
+                         .btn_name = "SoulSynthesis"}});
   scope_ += Bind(SceneEventType::SCENE_CHANGE_COMPLETE, [](SceneType left, SceneType) {
     if (left == SceneType::DefenseFb) CheckReminders();
   });
