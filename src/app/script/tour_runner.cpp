@@ -81,15 +81,18 @@ class TourRunner {
     CloseAllBut(open_before);
   }
 
-  // Tapping one tab can bring out others, so the bar is looked at again after each.
+  // Tapping one tab can bring out others, so the bar is looked at again after each. A tab that
+  // opens a pop-up has it closed again, so that the next picture shows the next tab alone.
   void VisitTabs(const std::string& name, const Handle<ViewCore>& view) {
     std::set<std::string> seen;
     while (Node* tab = NextTab(view, seen)) {
       current_ = name + "." + tab->Name();
       seen.insert(tab->Name());
+      const std::vector<Handle<ViewCore>> open_before = OpenViews();
       tab->Click();
       driver_.Wait(kSettleSeconds);
       Inspect(current_);
+      if (OpenViews().size() > open_before.size()) CloseAllBut(open_before);
     }
   }
 
