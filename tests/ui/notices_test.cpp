@@ -5,6 +5,7 @@
 #include "ui/notices/system_hint.h"
 #include "ui/notices/ui_instance_mgr.h"
 #include "ui/window_fixture.h"
+#include "ui/windows/view_manager.h"
 
 namespace corvanth {
 namespace {
@@ -40,6 +41,16 @@ TEST_F(NoticesTest, ABurstOfGainsStaysShortAndEndsWithTheNewest) {
   Wait(4);
   EXPECT_TRUE(ShowsText("Coins +500"));
   EXPECT_LE(Shown("gains")->Children().size(), 5U);
+}
+
+// A gain must not cover the window that the player is reading; a refusal answers a tap in one.
+TEST_F(NoticesTest, GainsPassUnderTheWindowsAndRefusalsOverThem) {
+  SystemHint::FloatingLabel("Coins +1");
+  SysMsgCtrl::ErrorRemind("Not enough coins");
+  Wait(0.2);
+  const auto layer_of = [this](std::string_view column) { return Shown(column)->Parent(); };
+  EXPECT_LT(layer_of("gains")->ZOrder(), 1);
+  EXPECT_GT(layer_of("tips")->ZOrder(), ViewManager::MAX_VIEW_ZORDER);
 }
 
 TEST_F(NoticesTest, RollingNoticesGoByPriority) {

@@ -6,6 +6,7 @@
 #include "base/log.h"
 #include "base/text.h"
 #include "engine/graphics/imaging.h"
+#include "engine/nodes/label.h"
 #include "engine/stage/stage.h"
 #include "ui/windows/tour.h"
 #include "ui/windows/view_core.h"
@@ -18,6 +19,8 @@ namespace {
 constexpr double kSettleSeconds = 0.8;
 constexpr int kSheetColumns = 6;
 constexpr int kThumbnailShrink = 4;
+// Words that only touch are not a fault: glyphs leave room above and below the ink.
+constexpr float kOverlapTolerance = 4;
 
 void CollectShown(const Node& node, std::vector<const Node*>& shown) {
   if (!node.IsVisible()) return;
@@ -29,6 +32,41 @@ std::vector<const Node*> ShownBelow(const Node& root) {
   std::vector<const Node*> shown;
   CollectShown(root, shown);
   return shown;
+}
+
+struct Words {
+  const Label* label;
+  Rect on_screen;
+};
+
+// What a clipping parent leaves of the node's rectangle on the screen; empty if nothing.
+Rect Unclipped(const Node& node, Rect on_screen) {
+  for (const Node* above = node.Parent(); above; above = above->Parent()) {
+    if (!above->ClipsChildren()) continue;
+    const Rect clip = above->BoundsOnScreen();
+    if (!on_screen.Intersects(clip)) return {};
+    on_screen = on_screen.Intersection(clip);
+  }
+  return on_screen;
+}
+
+// The shown labels of a window that have words, where their words stand on the screen.
+std::vector<Words> WordsBelow(const Node& root) {
+  std::vector<Words> words;
+  for (const Node* node : ShownBelow(root)) {
+    const auto* label = dynamic_cast<const Label*>(node);
+    if (!label || label->Opacity() == 0) continue;
+    if (label->ShownText().find_first_not_of(' ') == std::string::npos) continue;
+    const Rect on_screen = Unclipped(*label, label->ToScreen().Apply(label->TextBounds()));
+    if (on_screen.width > 0 && on_screen.height > 0) words.push_back({label, on_screen});
+  }
+  return words;
+}
+
+bool Overlap(const Rect& a, const Rect& b) {
+  if (!a.Intersects(b)) return false;
+  const Rect both = a.Intersection(b);
+  return both.width > kOverlapTolerance && both.height > kOverlapTolerance;
 }
 
 Bitmap ContactSheet(const std::vector<Bitmap>& thumbnails) {
@@ -81,15 +119,18 @@ class TourRunner {
     CloseAllBut(open_before);
   }
 
-  // Tapping one tab can bring out others, so the bar is looked at again after each.
+  // Tapping one tab can bring out others, so the bar is looked at again after each. A tab that
+  // opens a pop-up has it closed again, so that the next picture shows the next tab alone.
   void VisitTabs(const std::string& name, const Handle<ViewCore>& view) {
     std::set<std::string> seen;
     while (Node* tab = NextTab(view, seen)) {
       current_ = name + "." + tab->Name();
       seen.insert(tab->Name());
+      const std::vector<Handle<ViewCore>> open_before = OpenViews();
       tab->Click();
       driver_.Wait(kSettleSeconds);
       Inspect(current_);
+      if (OpenViews().size() > open_before.size()) CloseAllBut(open_before);
     }
   }
 
@@ -108,11 +149,28 @@ class TourRunner {
         Fault(Format("\"%s\" overflows %s", node->ShownText(), PathOf(*node)));
       }
     }
+    for (const Handle<ViewCore>& view : OpenViews()) FindOverlappingWords(*view);
     if (folder_.empty()) return;
     const Bitmap shot = Stage::Instance().Screenshot();
     Save(shot, picture_name);
     thumbnails_.push_back(
         Resize(shot, shot.width / kThumbnailShrink, shot.height / kThumbnailShrink));
+  }
+
+  // Within one window: a window that covers another hides its words, which is no fault.
+  void FindOverlappingWords(const ViewCore& view) {
+    const Node* root = view.GetRealRootNode();
+    if (!root || !root->IsVisible()) return;
+    const std::vector<Words> words = WordsBelow(*root);
+    for (size_t i = 0; i < words.size(); ++i) {
+      for (size_t j = i + 1; j < words.size(); ++j) {
+        if (!Overlap(words[i].on_screen, words[j].on_screen)) continue;
+        const std::string pair = PathOf(*words[i].label) + " " + PathOf(*words[j].label);
+        if (!overlaps_.insert(pair).second) continue;
+        Fault(Format("\"%s\" and \"%s\" overlap in %s", words[i].label->ShownText(),
+                     words[j].label->ShownText(), PathOf(*root)));
+      }
+    }
   }
 
   static std::vector<Handle<ViewCore>> OpenViews() {
@@ -141,6 +199,7 @@ class TourRunner {
   std::string current_;
   std::vector<std::string> faults_;
   std::set<std::string> overflows_;
+  std::set<std::string> overlaps_;
   std::vector<Bitmap> thumbnails_;
 };
 

@@ -60,6 +60,8 @@ class Label : public Node {
   void SetBox(Size box, Overflow overflow = Overflow::kShrink);
   // The room that the words really take.
   Size TextSize() const;
+  // Where the words stand, in the label's own space.
+  Rect TextBounds() const;
 
   void Draw(Canvas& canvas) const override;
   std::string ShownText() const override { return text_; }
@@ -71,7 +73,6 @@ class Label : public Node {
  private:
   void LayOut();
   Size OwnSize() const;
-  Rect TextBounds() const;
   std::vector<Vec2> LineStarts() const;
 
   std::string text_;

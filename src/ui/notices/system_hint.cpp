@@ -5,11 +5,18 @@
 #include "ui/notices/toast_column.h"
 
 namespace corvanth {
+namespace {
+
+// Windows count up from 1; the HUD stands at -2.
+constexpr int kUnderWindows = -1;
+
+}  // namespace
 
 SystemHint::SystemHint()
     : layer_("SystemHint", COMMON_CONSTS::ZORDER_MAX + 1),
-      gains_(layer_.Add<ToastColumn>("gains", {0.78, 0.3},
-                                     ToastColumn::Options{.anchor_x = 1, .most_shown = 5})),
+      gain_layer_("SystemHintGains", kUnderWindows),
+      gains_(gain_layer_.Add<ToastColumn>("gains", {0.78, 0.3},
+                                          ToastColumn::Options{.anchor_x = 1, .most_shown = 5})),
       tips_(layer_.Add<ToastColumn>("tips", {0.5, 0.66},
                                     ToastColumn::Options{.most_shown = 3, .merges_repeats = true})),
       rolling_(layer_.Add<RollingNotice>("rolling", {0.5, 0.87})) {}

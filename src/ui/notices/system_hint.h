@@ -11,7 +11,9 @@ namespace corvanth {
 
 class ToastColumn;
 
-// The passing notices, above every window. All texts are markup.
+// The passing notices. Gains float over the scene and the HUD but under the windows, so that they
+// never cover what the player is reading; news and refusals answer taps, and go above every window.
+// All texts are markup.
 class SystemHint : public Singleton<SystemHint> {
  public:
   SystemHint();
@@ -25,11 +27,12 @@ class SystemHint : public Singleton<SystemHint> {
   static void FloatingError(std::string text);
   static void Roll(std::string text, GUNDONGYOUXIAN priority);
 
-  // For notices of other kinds.
+  // For notices of other kinds, above every window.
   ScreenLayer& Layer() { return layer_; }
 
  private:
   ScreenLayer layer_;
+  ScreenLayer gain_layer_;
   Handle<ToastColumn> gains_;
   Handle<ToastColumn> tips_;
   Handle<RollingNotice> rolling_;

@@ -14,8 +14,9 @@ constexpr TextStyle kStyle{.size = 24,
                            .bold = true,
                            .outline = 2,
                            .outline_color = Color::Rgb(0x0c2440)};
-// Brings the name back over the caster's head, clear of the numbers beside it.
-constexpr Vec2 kOffset{-100, 90};
+// From the given point (100 right of the caster, 100 up) to over the caster's head: above the
+// title and name boards, which end about 190 up, and the numbers, which rise no higher.
+constexpr Vec2 kOffset{-100, 135};
 constexpr int kTag = 0x5c111;
 
 }  // namespace

@@ -27,6 +27,8 @@ constexpr int kGoldPillar = 1024;
 // The quality's number is added to these.
 constexpr int kFirstGlow = 3155;
 constexpr int kFirstPillar = 1020;
+// The bonfire's ring of flames shares this glow, so the skin draws it undyed and each user dyes it.
+constexpr int kSharedGlow = 3156;
 
 }  // namespace
 
@@ -106,7 +108,8 @@ void FallItem::ShowGlowAndName() {
   if (color > GameEnum::ITEM_COLOR_PURPLE) {
     AttachEffect(GetModel(), {kFirstPillar + color, {0, -10}, kUnderIcon});
   } else {
-    AttachEffect(GetModel(), {kFirstGlow + color, {0, 30}, kUnderIcon});
+    AnimateSprite& glow = AttachEffect(GetModel(), {kFirstGlow + color, {0, 30}, kUnderIcon});
+    if (kFirstGlow + color == kSharedGlow) glow.SetTint(ITEM_COLOR[color]);
   }
   AttachCaption(GetModel(), name_, 20, ITEM_COLOR[color], 60);
 }

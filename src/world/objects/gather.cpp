@@ -35,6 +35,9 @@ constexpr double kProsperityPerDoubling = 7000;
 constexpr int kFire = 3166;
 constexpr int kRingFlame = 3156;
 constexpr int kRingFlames = 12;
+// The ring's effect is also the glow under a green drop: the skin draws it undyed, for its users
+// to dye.
+constexpr Color kRingFlameDye{255, 140, 40};
 constexpr double kPixelsPerRange = 20;
 
 constexpr int kAltarPicture = 28;
@@ -136,7 +139,9 @@ void Gather::DrawBonfire(int reward_range) {
   for (int i = 0; i < kRingFlames; ++i) {
     const Vec2 way = Vec2::FromAngle(ToRadians(90 + 360.0 * i / kRingFlames));
     const Vec2 position{-radius * way.x, 0.8 * radius * way.y + 110};
-    AttachEffect(GetModel(), {kRingFlame, position, InnerLayerType::Buff + 1 + i, 0.7F});
+    AnimateSprite& flame =
+        AttachEffect(GetModel(), {kRingFlame, position, InnerLayerType::Buff + 1 + i, 0.7F});
+    flame.SetTint(kRingFlameDye);
   }
 }
 

@@ -7,6 +7,7 @@
 #include "features/social/chat/chat_list.h"
 #include "features/social/chat/chat_markup.h"
 #include "framework/login_seams.h"
+#include "player/items/item_data.h"
 #include "player/role/role_data.h"
 #include "player/society/society_data.h"
 #include "protocol/system.h"
@@ -127,11 +128,14 @@ TEST_F(ChatTest, AHostileSenderBreaksNothingWhereverItIsShown) {
   Push(SCSpeaker{.sender = sender, .speaker_msg = "<br>hi"});
   Push(SCSingleChatAck{.sender = sender, .content = "psst"});
   Wait(0.2);
-  for (const char* place : {"chat_list", "ChatWindow/rich_horn", "MainuiChat", "layout_horn_bar"}) {
+  for (const char* place : {"chat_list", "ChatWindow/rich_horn", "layout_horn_bar"}) {
     EXPECT_THAT(TextOf(place), HasSubstr(name)) << place;
   }
   Tap("ChatWindow/tab_3");
   EXPECT_THAT(TextOf("rich_private"), HasSubstr(name));
+  Tap("ChatWindow/btn_close_window");
+  Wait(0.5);
+  EXPECT_THAT(TextOf("MainuiChat"), HasSubstr(name));
 }
 
 TEST_F(ChatTest, APositionLinkLeadsOnlyToARealPlace) {
@@ -353,6 +357,30 @@ TEST_F(ChatTest, OnlyUnlockedSpecialFacesCanBeSent) {
   Push(SCSpeaker{.sender = Speaker(72, "Quill"), .speaker_msg = "Hear me, one and all!"});
   Play("tap btn_add\nwait 2");
   SaveShot("chat_actions");
+}
+
+// Beside the window, the strip's lines would show cut off at its edge.
+TEST_F(ChatTest, TheStripStepsAsideWhileTheWindowIsOpen) {
+  EXPECT_TRUE(IsShown("btn_open_chat"));
+  Open();
+  EXPECT_FALSE(IsShown("btn_open_chat"));
+  Tap("ChatWindow/btn_close_window");
+  Wait(0.5);
+  EXPECT_TRUE(IsShown("btn_open_chat"));
+}
+
+TEST_F(ChatTest, TheItemPickerHasAPageForEachPageOfItsTab) {
+  ItemData::Instance().max_knapsack_valid_num = 60;
+  Chat().OpenItem();
+  Wait(0.5);
+  const auto pages = [] {
+    int count = 0;
+    while (IsShown(Format("ChatItemView/page_dot_%d", count + 1))) ++count;
+    return count;
+  };
+  EXPECT_EQ(pages(), 3);
+  Tap("ChatItemView/tab_2");
+  EXPECT_LT(pages(), 2);
 }
 
 TEST_F(ChatTest, AChosenCityIsSentWhenThePickerCloses) {

@@ -22,7 +22,8 @@ struct Spot {
   float font = 17;
 };
 
-// By BaseCell::Layer.
+// By BaseCell::Layer. Points of an 80-point cell, from its lower-left corner, y up. The red dot
+// hangs off the top-right corner, clear of the grade's words below it.
 constexpr Spot kSpots[] = {
     {"img_cell_bg", {0, 0, 80, 80}},
     {"img_ghost", {12, 12, 56, 56}},
@@ -39,7 +40,7 @@ constexpr Spot kSpots[] = {
     {"lbl_count", {3, 3, 71, 22}, HAlign::kRight},
     {"img_new", {-2, 60, 42, 22}},
     {"img_lock", {22, 22, 36, 36}},
-    {"img_red_dot", {62, 62, 22, 22}},
+    {"img_red_dot", {68, 68, 20, 20}},
 };
 
 constexpr int kMostStars = 5;

@@ -12,17 +12,16 @@ constexpr Color kCalm{150, 240, 150};
 constexpr Color kAlarm{255, 140, 110};
 constexpr int kUnderWindows = -1;
 
-// Fractions of the screen's height.
-constexpr double kSafeRow = 0.83;
-constexpr double kFightRow = 0.78;
+// A fraction of the screen's height: under the target's panel, over the skill names.
+constexpr double kRow = 0.85;
 
-void Show(Handle<Node>& slot, std::string_view key, Color color, double row) {
+void Show(Handle<Node>& slot, std::string_view key, Color color) {
   if (slot) slot->RemoveFromParent();
   RenderUnit& unit = HandleRenderUnit();
   const TextStyle style{.size = 24, .color = color, .bold = true, .outline = 2};
   auto& label = unit.AddUi(std::make_unique<Label>(Lang("SceneText", key), style), kUnderWindows);
   label.SetName("scene_text");
-  label.SetPosition({unit.GetWidth() / 2, unit.GetHeight() * row});
+  label.SetPosition({unit.GetWidth() / 2, unit.GetHeight() * kRow});
   label.SetOpacity(0);
   slot = label;
 
@@ -33,9 +32,9 @@ void Show(Handle<Node>& slot, std::string_view key, Color color, double row) {
 
 }  // namespace
 
-void SceneText::EnterSafe() { Show(safe_notice_, "EnterSafe", kCalm, kSafeRow); }
-void SceneText::LeaveSafe() { Show(safe_notice_, "LeaveSafe", kAlarm, kSafeRow); }
-void SceneText::EnterFight() { Show(fight_notice_, "EnterFight", kAlarm, kFightRow); }
-void SceneText::LeaveFight() { Show(fight_notice_, "LeaveFight", kCalm, kFightRow); }
+void SceneText::EnterSafe() { Show(notice_, "EnterSafe", kCalm); }
+void SceneText::LeaveSafe() { Show(notice_, "LeaveSafe", kAlarm); }
+void SceneText::EnterFight() { Show(notice_, "EnterFight", kAlarm); }
+void SceneText::LeaveFight() { Show(notice_, "LeaveFight", kCalm); }
 
 }  // namespace corvanth

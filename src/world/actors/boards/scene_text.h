@@ -6,7 +6,8 @@
 
 namespace corvanth {
 
-// Short notices over the scene. Each replaces its opposite, if that is still showing.
+// Short notices over the scene, high above the role's head, where skill names and numbers never
+// rise. They share one line: a new notice replaces the one still showing.
 class SceneText {
  public:
   void EnterSafe();
@@ -15,8 +16,7 @@ class SceneText {
   void LeaveFight();
 
  private:
-  Handle<Node> safe_notice_;
-  Handle<Node> fight_notice_;
+  Handle<Node> notice_;
 };
 
 }  // namespace corvanth

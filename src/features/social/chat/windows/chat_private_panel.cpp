@@ -65,6 +65,7 @@ void ChatPrivatePanel::UpdatePrivateView() {
   ChatPartner* partner = Chats().GetPrivateObjByIndex(curr_index_);
   Show("btn_closecurrent", partner != nullptr);
   Show("layout_partners", partner != nullptr);
+  Show("lbl_no_partner", partner == nullptr);
   if (RoleData::Level() >= kNoticeBelowLevel) Show("lbl_notice", false);
   input_->SetPrivateRoleId(partner ? partner->role_id : 0);
   if (partner) {

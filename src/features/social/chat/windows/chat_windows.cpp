@@ -7,6 +7,7 @@
 #include "framework/constants/tab_index.h"
 #include "player/unlock/fun_open.h"
 #include "ui/windows/tour.h"
+#include "ui/windows/view_manager.h"
 
 namespace corvanth {
 
@@ -17,7 +18,16 @@ ChatWindows::ChatWindows() {
         const bool is_team = tab == TabIndex::TabOf(TabIndex::chat_team);
         chat_window.OpenAt(is_team ? std::optional(ChatWindowIndex::Team) : std::nullopt);
       });
-  scope_ += Hud::AddPart<MainuiChat>({.slot = HudSlot::kChat, .fills = true});
+  // The window covers most of the strip, whose lines would peek out beside it, cut off.
+  scope_ += Hud::AddPart<MainuiChat>({.slot = HudSlot::kChat, .fills = true, .shown_if = [this] {
+                                        return !chat_window.IsOpen();
+                                      }});
+  for (Signal<XuiBaseView*>* change :
+       {&ViewManager::Instance().on_opened, &ViewManager::Instance().on_closed}) {
+    scope_ += change->Connect([this](XuiBaseView* view) {
+      if (view == &chat_window) Hud::Refresh();
+    });
+  }
   scope_ += Hud::AddPart<MainuiHornBar>({.slot = HudSlot::kScreen, .fills = true});
 
   scope_ += Tour::Add(chat_window);
