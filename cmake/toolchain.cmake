@@ -14,8 +14,10 @@ add_compile_definitions($<$<CONFIG:Debug>:_GLIBCXX_ASSERTIONS>)
 if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
   add_compile_options(-Wshadow -Wimplicit-fallthrough "SHELL:-Xclang -fno-pch-timestamp")
 else()
-  # g++ 12 reports false overlaps and overflows inside std::string when it optimises.
-  add_compile_options(-Wno-restrict -Wno-stringop-overflow -Wno-maybe-uninitialized)
+  # g++ 12 reports false overlaps and overflows inside std::string when it optimises fully. The
+  # debug build, hot layers at -O1 included, is clean without this, so there it hides nothing.
+  add_compile_options(
+      "$<$<NOT:$<CONFIG:Debug>>:-Wno-restrict;-Wno-stringop-overflow;-Wno-maybe-uninitialized>")
 endif()
 
 if(CORVANTH_SANITIZE)

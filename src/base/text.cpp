@@ -6,6 +6,9 @@
 namespace corvanth {
 namespace {
 
+// The last is the ideographic space.
+constexpr std::u32string_view kWhiteSpace = U" \t\n\v\f\r\u3000";
+
 template <typename T>
 std::optional<T> ParseWhole(std::string_view text) {
   text = Trim(text);
@@ -138,6 +141,12 @@ std::string_view FirstCharacters(std::string_view text, int count) {
   std::string_view rest = text;
   for (int i = 0; i < count && !rest.empty(); ++i) PopCharacter(rest);
   return text.substr(0, text.size() - rest.size());
+}
+
+std::string WithoutWhiteSpace(std::string_view text) {
+  std::u32string characters = DecodeUtf8(text);
+  std::erase_if(characters, [](char32_t c) { return kWhiteSpace.find(c) != kWhiteSpace.npos; });
+  return EncodeUtf8(characters);
 }
 
 }  // namespace corvanth

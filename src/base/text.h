@@ -33,5 +33,7 @@ std::string EncodeUtf8(std::u32string_view characters);
 bool IsValidUtf8(std::string_view text);
 int CharacterCount(std::string_view text);
 std::string_view FirstCharacters(std::string_view text, int count);
+// Without ASCII white space and the ideographic space (U+3000).
+std::string WithoutWhiteSpace(std::string_view text);
 
 }  // namespace corvanth

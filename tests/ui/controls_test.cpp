@@ -1,5 +1,6 @@
 #include "engine/nodes/shapes.h"
 #include "engine/stage/stage.h"
+#include "framework/language.h"
 #include "ui/controls/alert.h"
 #include "ui/controls/desc_tip.h"
 #include "ui/controls/num_keypad.h"
@@ -7,6 +8,8 @@
 #include "ui/controls/popup_menu.h"
 #include "ui/controls/progress_bar.h"
 #include "ui/controls/tabbar.h"
+#include "ui/widgets/edit_box.h"
+#include "ui/widgets/edit_checks.h"
 #include "ui/window_fixture.h"
 #include "ui/windows/ui_drag.h"
 
@@ -117,6 +120,31 @@ TEST_F(ControlsTest, TheKeypadKeepsWithinItsLimits) {
   Input::Instance().TypeText(std::string(25, '9'));
   Input::Instance().PressKey(Key::kEnter);
   EXPECT_EQ(typed, INT64_MAX);
+}
+
+TEST_F(ControlsTest, EditGuardsCutToFontUnitsAndSayWhenTheyCut) {
+  struct Case {
+    bool name;
+    std::string typed;
+    std::string kept;
+    bool told;
+  };
+  // Six font units: a wide character counts two.
+  const Case cases[] = {
+      {false, "abcdef", "abcdef", false},    {false, "abcdefg", "abcdef", true},
+      {false, "剑剑剑剑", "剑剑剑", true},   {false, "a b c d", "a b c ", true},
+      {true, " a\tb\u3000c ", "abc", false}, {true, "剑 剑\u3000剑 剑", "剑剑剑", true}};
+  const std::string tip = Lang("Chat", "ContentToLong");
+  for (const Case& c : cases) {
+    EditBox& box = Put<EditBox>(Rect{100, 100, 300, 40});
+    box.SetText(c.typed);
+    (c.name ? ExamineEditNameNum : ExamineEditTextNum)(box, 6);
+    EXPECT_EQ(box.GetText(), c.kept) << c.typed;
+    Wait(0.5);
+    EXPECT_EQ(ShowsText(tip), c.told) << c.typed;
+    box.RemoveFromParent();
+    Wait(5);
+  }
 }
 
 TEST_F(ControlsTest, AMenuStaysOnTheScreenAndIgnoresDisabledEntries) {

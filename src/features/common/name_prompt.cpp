@@ -7,20 +7,9 @@
 #include "ui/controls/alert.h"
 #include "ui/notices/sys_msg_ctrl.h"
 #include "ui/text/markup.h"
+#include "ui/widgets/edit_checks.h"
 
 namespace corvanth {
-namespace {
-
-// The last is the ideographic space.
-constexpr std::u32string_view kWhiteSpace = U" \t\n\v\f\r\u3000";
-
-std::string WithoutWhiteSpace(std::string_view text) {
-  std::u32string characters = DecodeUtf8(text);
-  std::erase_if(characters, [](char32_t c) { return kWhiteSpace.find(c) != kWhiteSpace.npos; });
-  return EncodeUtf8(characters);
-}
-
-}  // namespace
 
 NamePrompt::NamePrompt(std::string title, std::string prompt)
     : XuiBaseView({.title = std::move(title), .config_tab = {{"rename_ui_cfg", 1}}}),
@@ -28,7 +17,7 @@ NamePrompt::NamePrompt(std::string title, std::string prompt)
 
 void NamePrompt::LoadCallBack(int, int) {
   Text("label_rename").Set(prompt_);
-  NameBox().SetOnReturn([this] { TidyName(); });
+  NameBox().SetOnReturn([this] { ExamineEditNameNum(NameBox(), kMostFontUnits); });
   OnClick("btn_rename_confirm", [this] { OnConfirmRenameHandler(); });
   OnClick("btn_rename_cancel", [this] { OnCancelRenameHandler(); });
 }
@@ -40,13 +29,6 @@ std::optional<std::string> NamePrompt::FaultOf(const std::string& name) const {
     return Lang("Common", "IllegalContent");
   }
   return std::nullopt;
-}
-
-void NamePrompt::TidyName() {
-  const std::string name = WithoutWhiteSpace(NameBox().GetText());
-  const std::string cut = NativeBridge::utf8TruncateByFontCount(name, kMostFontUnits);
-  NameBox().SetText(cut);
-  if (cut != name) SysMsgCtrl::ErrorRemind(Lang("Chat", "ContentToLong"));
 }
 
 void NamePrompt::OnConfirmRenameHandler() {

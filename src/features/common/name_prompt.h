@@ -27,7 +27,6 @@ class NamePrompt : public XuiBaseView {
  private:
   void OnConfirmRenameHandler();
   void OnCancelRenameHandler();
-  void TidyName();
 
   std::string prompt_;
   Token question_;  // It outlasts the window, which closes as it is asked.

@@ -21,7 +21,6 @@
 #include "player/role/role_events.h"
 #include "protocol/connection.h"
 #include "ui/notices/sys_msg_ctrl.h"
-#include "ui/windows/tour.h"
 #include "ui/windows/view_manager.h"
 
 namespace corvanth {
@@ -65,8 +64,7 @@ LoginController::LoginController()
     : adapter_(AgentAdapter::Make(GLOBAL_CONFIG().settings.channel)) {
   PlugInChannel();
   ReportRoleEvents();
-  combine_select_role_view_ = std::make_unique<CombineSelectRoleView>();
-  MakeSignInViews();
+  windows_.Make();
 
   RegisterProtocol(&LoginController::OnRoleListAck);
   RegisterProtocol(&LoginController::OnMergeRoleListAck);
@@ -104,40 +102,14 @@ void LoginController::ReportRoleEvents() {
   });
 }
 
-void LoginController::MakeSignInViews() {
-  loginview_ = std::make_unique<LoginView>();
-  createroleview_ = std::make_unique<RoleCreateView>();
-  agent_login_view_ = std::make_unique<AgentLoginView>();
-  AddTourStops();
-}
-
-void LoginController::AddTourStops() {
-  const auto over_backdrop = [this](auto show) {
-    return [this, show] {
-      loginview_->Open();
-      loginview_->ShowServerChoice();
-      show();
-    };
-  };
-  tour_stops_.Clear();
-  tour_stops_ += Tour::Add(*loginview_, over_backdrop([] {}));
-  tour_stops_ += Tour::Add(*createroleview_, over_backdrop([this] { DoOpenCreateRoleView(); }));
-  tour_stops_ += Tour::Add(*combine_select_role_view_,
-                           over_backdrop([this] { DoOpenCombineSelectRoleView(); }));
-  tour_stops_ += Tour::Add(*agent_login_view_, [this] {
-    loginview_->Open();
-    agent_login_view_->Open();
-  });
-}
-
 void LoginController::StartLogin() {
   const bool is_cross = LoginRecord::IsReplayAsked() && LoginRecord::CrossServer();
   if (!is_cross) LoginRecord::Write(LoginRecord::CROSS_SERVER_INFO, "");
   GLOBAL_CONFIG().is_on_cross_server = is_cross;
   const bool is_replay = ConnectionKeeper::GetIsReConnectIng();
 
-  loginview_->CancelReleaseTimer();
-  if ((!is_cross && !is_replay) || !loginview_->IsLoaded()) loginview_->Open();
+  windows_.Login().CancelReleaseTimer();
+  if ((!is_cross && !is_replay) || !windows_.Login().IsLoaded()) windows_.Login().Open();
   if (is_cross) seams_.open_map_loading();
   if (!(is_cross && is_replay) && !seams_.is_hud_loaded()) {
     seams_.build_hud();
@@ -154,24 +126,24 @@ void LoginController::StartLogin() {
 }
 
 bool LoginController::IsInGame() const {
-  return loginview_->HasFinishedLoading() && GameNet::Instance().IsGameServerConnected();
+  return windows_.Login().HasFinishedLoading() && GameNet::Instance().IsGameServerConnected();
 }
 
 // ---- Signing in ----
 
 void LoginController::AgentLoginViewOpen(bool only_if_loaded) {
-  if (only_if_loaded && !agent_login_view_->IsLoaded()) return;
+  if (only_if_loaded && !windows_.AgentLogin().IsLoaded()) return;
   login_state_ = LOGIN_STATE_PLAT_LOGIN;
-  agent_login_view_->Open();
+  windows_.AgentLogin().Open();
 }
 
 void LoginController::AgentLoginViewClose(bool soft) {
-  if (soft && !agent_login_view_->IsOpen()) return;
-  agent_login_view_->Close();
-  if (soft) agent_login_view_->CancelReleaseTimer();
+  if (soft && !windows_.AgentLogin().IsOpen()) return;
+  windows_.AgentLogin().Close();
+  if (soft) windows_.AgentLogin().CancelReleaseTimer();
 }
 
-bool LoginController::AgentLoginViewIsOpen() const { return agent_login_view_->IsOpen(); }
+bool LoginController::AgentLoginViewIsOpen() const { return windows_.AgentLogin().IsOpen(); }
 
 void LoginController::LoginPlatSucc(const std::string& plat_name, const Secret& session_id) {
   if (verifier_.IsVerifying()) return;
@@ -200,7 +172,7 @@ void LoginController::OnVerified(bool success) {
   const char* outcome = success ? "true" : "false";
   prober_.Step(MainProber::STEP_PHP_VERIFY_END, {outcome});
   prober_.Step2(Milestone::kVerified, {prober_.user_id, outcome});
-  if (success) loginview_->OnLoginPlatSucc();
+  if (success) windows_.Login().OnLoginPlatSucc();
 }
 
 void LoginController::SetLoginUserData(const std::string& plat_name, const VerifiedUser& user) {
@@ -215,9 +187,9 @@ void LoginController::SetLoginUserData(const std::string& plat_name, const Verif
 }
 
 void LoginController::SignInAfresh() {
-  MakeSignInViews();
+  windows_.MakeSignInViews();
   AgentLoginViewOpen();
-  loginview_->Open();
+  windows_.Login().Open();
   CloseCombineSelectRoleView();
 }
 
@@ -283,17 +255,11 @@ void LoginController::DoNewRoleCreateHandler() {
   Fire(LoginEventType::START_OPENING_ANIMATION);
 }
 
-void LoginController::DoOpenCreateRoleView() {
-  createroleview_->Open();
-  createroleview_->OpenRoleCreate();
-}
+void LoginController::DoOpenCreateRoleView() { windows_.OpenRoleCreate(); }
 
-void LoginController::DoOpenCombineSelectRoleView() {
-  combine_select_role_view_->Open();
-  combine_select_role_view_->OpenRoleSelect();
-}
+void LoginController::DoOpenCombineSelectRoleView() { windows_.OpenRoleSelect(); }
 
-void LoginController::CloseCombineSelectRoleView() { combine_select_role_view_->Close(); }
+void LoginController::CloseCombineSelectRoleView() { windows_.RoleSelect().Close(); }
 
 void LoginController::CreateRoleViewReturnLogin() {
   GameNet::Instance().DisconnectLoginServer();
@@ -301,7 +267,7 @@ void LoginController::CreateRoleViewReturnLogin() {
   send_role_req_flag_ = false;
   CloseCombineSelectRoleView();
   login_state_ = LOGIN_STATE_SERVER_LIST;
-  loginview_->ShowServerChoice();
+  windows_.Login().ShowServerChoice();
 }
 
 void LoginController::OnProfNumInfo(const SCProfNumInfo& info) {
@@ -386,7 +352,7 @@ void LoginController::OnLoginAck(const SCLoginAck& ack) {
   account.scene_id = ack.scene_id;
   account.last_scene_id = ack.last_scene_id;
 
-  createroleview_->Close();
+  windows_.RoleCreate().Close();
   CloseCombineSelectRoleView();
   DoLogin();
   SubmitRoleData();
@@ -398,7 +364,7 @@ void LoginController::DoLogin() {
   is_game_server_connect_success_ = false;
   enter_gs_count_ = 0;
   enter_gs_timer_.Reset();
-  loginview_->OpenLoading();
+  windows_.Login().OpenLoading();
   GameNet::Instance().DisconnectLoginServer();
   connections_.ConnectToGameServer();
 }
@@ -411,7 +377,7 @@ void LoginController::OnGameServerConnected() {
 }
 
 void LoginController::TrySendUserEnterGSReq() {
-  if (!is_game_server_connect_success_ || !loginview_->GetIsLoadingFinish()) return;
+  if (!is_game_server_connect_success_ || !windows_.Login().GetIsLoadingFinish()) return;
   ShowConnectingEffect();
   const AccountVo& account = VoStore::Account();
   const RoleVo& role = VoStore::MainRole();
@@ -441,9 +407,7 @@ void LoginController::OnUserEnterGSAck(const SCUserEnterGSAck& ack) {
 void LoginController::ExitReq() { Send(CSDisconnectReq{}); }
 
 void LoginController::ShowConnectingEffect(bool force) {
-  if (force || loginview_->GetIsInSelectServerView() || createroleview_->IsOpen()) {
-    connections_.Notices().ShowConnecting();
-  }
+  if (force || windows_.IsChoosingServerOrRole()) connections_.Notices().ShowConnecting();
 }
 
 void LoginController::RemoveConnectingEffect() { connections_.Notices().RemoveConnecting(); }

@@ -11,17 +11,13 @@
 #include "features/login/channels/agent_ms.h"
 #include "features/login/connection_keeper.h"
 #include "features/login/login_verifier.h"
+#include "features/login/login_windows.h"
 #include "features/login/main_prober.h"
 #include "framework/base_controller.h"
 #include "framework/login_seams.h"
 #include "protocol/login.h"
 
 namespace corvanth {
-
-class AgentLoginView;
-class CombineSelectRoleView;
-class LoginView;
-class RoleCreateView;
 
 enum LoginState {
   LOGIN_STATE_PLAT_LOGIN = 0,   // The channel's login view is up.
@@ -76,7 +72,7 @@ class LoginController : public BaseController, public Singleton<LoginController>
   static void ExitReq();
 
   // ---- For the login's own parts ----
-  LoginView& GetLoginView() { return *loginview_; }
+  LoginView& GetLoginView() { return windows_.Login(); }
   void ShowConnectingEffect(bool force = false);
   void RemoveConnectingEffect();
   void OnLoginServerConnected();
@@ -86,8 +82,6 @@ class LoginController : public BaseController, public Singleton<LoginController>
   void PlugInChannel();
   void ReportRoleEvents();
   void SubmitRoleData();
-  void MakeSignInViews();
-  void AddTourStops();
   void LoginVerifyByPhp(const std::string& plat_name, const Secret& session_id);
   void OnVerified(bool success);
   void SendLoginReq();
@@ -107,11 +101,7 @@ class LoginController : public BaseController, public Singleton<LoginController>
   AgentMs channel_services_;
   std::unique_ptr<AgentAdapter> adapter_;
   LoginVerifier verifier_;
-  std::unique_ptr<LoginView> loginview_;
-  std::unique_ptr<RoleCreateView> createroleview_;
-  std::unique_ptr<CombineSelectRoleView> combine_select_role_view_;
-  std::unique_ptr<AgentLoginView> agent_login_view_;
-  Scope tour_stops_;
+  LoginWindows windows_;
   ConnectionKeeper connections_{*this};
 
   LoginState login_state_ = LOGIN_STATE_PLAT_LOGIN;

@@ -1,7 +1,6 @@
 #include "features/login/role_names.h"
 
 #include "base/random.h"
-#include "base/text.h"
 #include "framework/language.h"
 #include "framework/login_seams.h"
 #include "platform/native_bridge.h"
@@ -31,12 +30,6 @@ std::string DrawRoleName(const RandomNameRow& parts, bool male, Random& random) 
     if (!first.empty() && !last.empty() && name.size() <= kMaxRandomNameBytes) return name;
   }
   return "";
-}
-
-std::string WithoutSpaces(std::string_view name) {
-  std::string kept = ReplaceAll(name, "\u3000", "");
-  std::erase_if(kept, [](char c) { return kWhiteSpace.find(c) != std::string_view::npos; });
-  return kept;
 }
 
 std::optional<std::string> RoleNameRefusal(std::string_view name) {

@@ -33,9 +33,6 @@ inline constexpr int kMaxRoleNameUnits = 12;
 // Empty when the parts yield no name that is short enough.
 std::string DrawRoleName(const RandomNameRow& parts, bool male, Random& random);
 
-// The name without white space, ideographic spaces included.
-std::string WithoutSpaces(std::string_view name);
-
 // The tip that says why a role cannot have this name.
 std::optional<std::string> RoleNameRefusal(std::string_view name);
 

@@ -12,10 +12,10 @@
 #include "framework/resources/res_path.h"
 #include "framework/values/vo_store.h"
 #include "platform/digests.h"
-#include "platform/native_bridge.h"
 #include "protocol/common_consts.h"
 #include "protocol/game_enum.h"
 #include "ui/notices/sys_msg_ctrl.h"
+#include "ui/widgets/edit_checks.h"
 
 namespace corvanth {
 namespace {
@@ -59,7 +59,8 @@ void RoleCreateView::LoadCallBack(int, int) {
     Sway(GetNode(Format("img_select_left_%d", prof)), kArrowTravel);
     Sway(GetNode(Format("img_select_right_%d", prof)), -kArrowTravel);
   }
-  Edit("edit_name").SetOnReturn([this] { TidyTypedName(); });
+  EditBox& name_box = Edit("edit_name");
+  name_box.SetOnReturn([&name_box] { ExamineEditNameNum(name_box, kMaxRoleNameUnits); });
   OnClick("btn_random", [this] { RandomName(); });
   OnClick("btn_enter", [this] { EnterCreateRole(); });
   OnClick("btn_return", [this] { ReturnToLogin(); });
@@ -96,13 +97,6 @@ void RoleCreateView::RandomName() {
   const bool male = SexOfProfession(prof_index_) == GameEnum::MALE;
   const std::string name = parts ? DrawRoleName(*parts, male, SharedRandom::Instance()) : "";
   Edit("edit_name").SetText(LoginSeams::Instance().filter_name(name).value_or(name));
-}
-
-void RoleCreateView::TidyTypedName() {
-  EditBox& box = Edit("edit_name");
-  const std::string name = WithoutSpaces(box.GetText());
-  box.SetText(NativeBridge::utf8TruncateByFontCount(name, kMaxRoleNameUnits));
-  if (box.GetText() != name) SysMsgCtrl::ErrorRemind(Lang("Chat", "ContentToLong"));
 }
 
 void RoleCreateView::EnterCreateRole() {

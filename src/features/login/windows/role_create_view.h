@@ -22,7 +22,6 @@ class RoleCreateView : public LoginScreenView {
   void ProfChange(int prof);
   void MarkChosenProfession();
   void RandomName();
-  void TidyTypedName();
   void EnterCreateRole();
   void ReturnToLogin();
 

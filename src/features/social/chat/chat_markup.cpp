@@ -4,13 +4,8 @@
 #include <span>
 
 #include "base/text.h"
-#include "features/login/role_names.h"
-#include "framework/language.h"
-#include "platform/native_bridge.h"
 #include "protocol/common_consts.h"
-#include "ui/notices/sys_msg_ctrl.h"
 #include "ui/text/markup.h"
-#include "ui/widgets/edit_box.h"
 
 namespace corvanth {
 namespace {
@@ -99,18 +94,6 @@ bool IsVoiceFileName(std::string_view name) {
   name.remove_suffix(kSuffix.size());
   const std::vector<std::string> numbers = Split(name, "_");
   return numbers.size() == 3 && std::ranges::all_of(numbers, IsNumber);
-}
-
-void ExamineEditTextNum(EditBox& box, int most_characters) {
-  const std::string text = box.GetText();
-  if (NativeBridge::utf8FontCount(text) <= most_characters) return;
-  box.SetText(NativeBridge::utf8TruncateByFontCount(text, most_characters));
-  SysMsgCtrl::ErrorRemind(Lang("Chat", "ContentToLong"));
-}
-
-void ExamineEditNameNum(EditBox& box, int most_characters) {
-  box.SetText(WithoutSpaces(box.GetText()));
-  ExamineEditTextNum(box, most_characters);
 }
 
 }  // namespace corvanth

@@ -6,7 +6,6 @@
 
 namespace corvanth {
 
-class EditBox;
 class Scope;
 
 inline constexpr int kStandardFaceCount = 40;
@@ -24,11 +23,6 @@ std::string SanitizeChatContent(std::string_view content);
 std::string SanitizeChatName(std::string_view name);
 // "sound_<time>_<role id>_<tenths of a second>.amr", and nothing else.
 bool IsVoiceFileName(std::string_view name);
-
-// For an edit box's return callback: cuts its text to that many characters, and says so.
-void ExamineEditTextNum(EditBox& box, int most_characters);
-// The same after taking out all spaces.
-void ExamineEditNameNum(EditBox& box, int most_characters);
 
 // For a place that is one low line high.
 std::string WithSmallFaces(std::string_view markup);

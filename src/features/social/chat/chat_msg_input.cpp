@@ -4,10 +4,10 @@
 #include "base/timers.h"
 #include "features/social/chat/chat_ctrl.h"
 #include "features/social/chat/chat_dice.h"
-#include "features/social/chat/chat_markup.h"
 #include "features/social/chat/chat_rules.h"
 #include "framework/language.h"
 #include "ui/notices/sys_msg_ctrl.h"
+#include "ui/widgets/edit_checks.h"
 
 namespace corvanth {
 namespace {

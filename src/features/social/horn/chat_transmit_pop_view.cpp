@@ -5,7 +5,6 @@
 #include "features/common/items/base_cell.h"
 #include "features/login/channels/agent_adapter.h"
 #include "features/social/chat/chat_ctrl.h"
-#include "features/social/chat/chat_markup.h"
 #include "features/social/chat/chat_rules.h"
 #include "framework/language.h"
 #include "framework/tables/config_manager.h"
@@ -14,6 +13,7 @@
 #include "protocol/horn_price.h"
 #include "ui/controls/alert.h"
 #include "ui/notices/ui_instance_mgr.h"
+#include "ui/widgets/edit_checks.h"
 
 namespace corvanth {
 namespace {

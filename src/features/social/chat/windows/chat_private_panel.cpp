@@ -2,7 +2,6 @@
 
 #include "features/common/roles/role_head_cell.h"
 #include "features/social/chat/chat_ctrl.h"
-#include "features/social/chat/chat_markup.h"
 #include "features/social/chat/chat_msg_input.h"
 #include "features/social/chat/chat_rules.h"
 #include "framework/language.h"
@@ -10,6 +9,7 @@
 #include "player/society/society_ctrl.h"
 #include "ui/notices/sys_msg_ctrl.h"
 #include "ui/text/markup.h"
+#include "ui/widgets/edit_checks.h"
 
 namespace corvanth {
 namespace {
