@@ -7,6 +7,7 @@
 #include "app/script/node_query.h"
 #include "base/random.h"
 #include "engine/input/input.h"
+#include "engine/resources/resource_mgr.h"
 #include "engine/stage/stage.h"
 #include "features/login/login_controller.h"
 #include "framework/restart.h"
@@ -125,9 +126,14 @@ class Monkey {
     driver_.Wait(random_.Real(0.5, 3));
   }
 
-  // A headless client draws only when it is asked to.
+  // A headless client draws only when it is asked to, and then paints every new picture on the
+  // spot, which costs far more than the drawing. So most looks draw what is painted already, as a
+  // window's frame does while the background paints the rest; a few paint everything.
   void Look() {
-    diary_.Note("draw");
+    constexpr double kPaintingShare = 0.1;
+    const bool paints = random_.Chance(kPaintingShare);
+    diary_.Note(paints ? "paint and draw" : "draw");
+    const Token held = paints ? Token() : ResourceMgr::Instance().HoldPainting();
     Stage::Instance().BuildFrame();
   }
 
