@@ -19,6 +19,8 @@ namespace corvanth {
 namespace {
 
 constexpr int kInputsWhileSignedOut = 40;
+// A long run tells how far it has come, so that a slow one can be told from a stuck one.
+constexpr int kInputsPerProgressLine = 10'000;
 
 constexpr std::string_view kWords[] = {
     "hello",
@@ -192,6 +194,11 @@ class Monkey {
   Random random_;
 };
 
+void PrintProgress(int inputs, const MonkeyDiary& diary) {
+  std::puts(Format("monkey: %d inputs; %s", inputs, diary.Summary()).c_str());
+  std::fflush(stdout);
+}
+
 Result<> StartAgain(Driver& driver, std::string_view account) {
   ReStart();
   driver.Step();
@@ -216,8 +223,9 @@ Result<> RunMonkey(Driver& driver, int inputs, std::string_view account) {
     }
     if (diary.LoggedError()) went = Fail("the client logged: %s", *diary.LoggedError());
     if (!went) return Fail("at input %d: %s\n%s", input, went.Message(), diary.LastActs());
+    if (input % kInputsPerProgressLine == 0 && input < inputs) PrintProgress(input, diary);
   }
-  std::puts(Format("monkey: %d inputs; %s", inputs, diary.Summary()).c_str());
+  PrintProgress(inputs, diary);
   return {};
 }
 
