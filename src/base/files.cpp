@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <vector>
 
 namespace corvanth {
 namespace {
@@ -44,7 +45,7 @@ Result<std::string> ReadFile(const fs::path& path) {
 Result<> WriteFileAtomically(const fs::path& path, std::string_view bytes) {
   std::error_code ignored;
   fs::create_directories(path.parent_path(), ignored);
-  std::string draft = path.string() + ".XXXXXX";
+  std::string draft = path.string() + std::string(kDraftMark) + "XXXXXX";
   const int descriptor = mkstemp(draft.data());
   if (descriptor < 0) return SystemError(path);
   const File file(fdopen(descriptor, "wb"));
@@ -52,6 +53,22 @@ Result<> WriteFileAtomically(const fs::path& path, std::string_view bytes) {
   const Error error = SystemError(path);
   fs::remove(draft, ignored);
   return error;
+}
+
+void RemoveDrafts(const fs::path& path) {
+  // The six letters that mkstemp puts in place of "XXXXXX".
+  constexpr size_t kDraftLetters = 6;
+  const std::string prefix = path.filename().string() + std::string(kDraftMark);
+  const fs::path folder = path.has_parent_path() ? path.parent_path() : fs::path(".");
+  std::vector<fs::path> drafts;
+  std::error_code error;
+  for (const fs::directory_entry& entry : fs::directory_iterator(folder, error)) {
+    const std::string name = entry.path().filename().string();
+    if (name.size() == prefix.size() + kDraftLetters && name.starts_with(prefix)) {
+      drafts.push_back(entry.path());
+    }
+  }
+  for (const fs::path& draft : drafts) fs::remove(draft, error);
 }
 
 std::optional<fs::path> PathInside(const fs::path& root, std::string_view relative) {

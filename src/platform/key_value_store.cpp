@@ -8,6 +8,7 @@
 namespace corvanth {
 
 KeyValueStore::KeyValueStore(std::filesystem::path file) : file_(std::move(file)) {
+  RemoveDrafts(file_);
   std::error_code ignored;
   if (!std::filesystem::exists(file_, ignored)) return;
   const Result<std::string> text = ReadFile(file_);

@@ -50,6 +50,15 @@ class SuddenDeathTest : public testing::Test {
     ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
   }
 
+  // What the kills left in the folder besides `file`.
+  std::vector<std::string> LeftBeside(const std::filesystem::path& file) const {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder_.Path())) {
+      if (entry.path() != file) names.push_back(entry.path().filename().string());
+    }
+    return names;
+  }
+
   std::atomic<int>* saved_;
   TemporaryFolder folder_;
   Random random_;
@@ -67,6 +76,7 @@ TEST_F(SuddenDeathTest, TheClientKeepsWhatItHadStored) {
     const KeyValueStore store(file);
     ASSERT_GE(ParseInt(store.Get("number")).value_or(0), *saved_);
     ASSERT_TRUE(store.Get("ballast") == ballast);
+    ASSERT_EQ(LeftBeside(file), std::vector<std::string>());
   }
 }
 
@@ -94,7 +104,30 @@ TEST_F(SuddenDeathTest, ThePracticeServerKeepsWhatItHadSaved) {
     practice::Database found(options.save_file);
     ASSERT_GE(found.SharedRecords().Get<Tally>([](Tally&) {}).number, *saved_);
     ASSERT_NE(found.FindRoleByName("Ann"), nullptr);
+    ASSERT_EQ(LeftBeside(options.save_file), std::vector<std::string>());
   }
+}
+
+// A draft that a kill left behind is never read, with or without the save beside it, and the
+// next start deletes it.
+TEST_F(SuddenDeathTest, ADraftLeftByAKillIsNeverTakenForTheSave) {
+  const std::filesystem::path file = folder_.Path() / "save.json";
+  const std::string draft = file.string() + std::string(kDraftMark) + "k1LLed";
+  const std::string other = file.string() + ".damaged";
+  for (const bool has_save : {true, false}) {
+    std::filesystem::remove(file);
+    if (has_save) KeyValueStore(file).Set("name", "saved");
+    ASSERT_TRUE(WriteFileAtomically(draft, R"({"name": "drafted"})"));
+    ASSERT_TRUE(WriteFileAtomically(other, "kept"));
+    const KeyValueStore store(file);
+    EXPECT_EQ(store.Get("name"), has_save ? "saved" : "");
+    EXPECT_FALSE(std::filesystem::exists(draft));
+    EXPECT_TRUE(std::filesystem::exists(other)) << "only drafts go";
+  }
+  ASSERT_TRUE(WriteFileAtomically(draft, "{\"roles\": [{\"account\": \"eve\"}]}"));
+  practice::Database found(file);
+  EXPECT_EQ(found.Roles().size(), 0U);
+  EXPECT_FALSE(std::filesystem::exists(draft));
 }
 
 }  // namespace

@@ -146,6 +146,24 @@ TEST_F(ResourceTest, PaintsOnlyWhatIsDrawnAndPurgesWhatNobodyHolds) {
   EXPECT_EQ(resources_.Stats().bytes, bytes_before);
 }
 
+TEST_F(ResourceTest, WhilePaintingIsHeldAFrameShowsOnlyWhatIsPaintedAlready) {
+  const size_t bytes_before = resources_.Stats().bytes;
+  Screen().Add<Sprite>("res/xui/common/white.png");
+  const auto quads_drawn = [] {
+    Stage::Instance().BuildFrame();
+    return Stage::Instance().Stats().quads;
+  };
+  {
+    const Token held = resources_.HoldPainting();
+    EXPECT_EQ(quads_drawn(), 0);
+    EXPECT_EQ(resources_.Stats().bytes, bytes_before);
+  }
+  const int painted = quads_drawn();
+  EXPECT_GT(painted, 0);
+  const Token held = resources_.HoldPainting();
+  EXPECT_EQ(quads_drawn(), painted);
+}
+
 TEST_F(ResourceTest, AnAnimationPlaysItsFramesInOrderAndReports) {
   AnimateSprite& sprite = AddWalker(walk_, {.frame_interval = 0.1, .loops = 2});
   Step(2);

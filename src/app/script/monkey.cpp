@@ -7,6 +7,7 @@
 #include "app/script/node_query.h"
 #include "base/random.h"
 #include "engine/input/input.h"
+#include "engine/resources/resource_mgr.h"
 #include "engine/stage/stage.h"
 #include "features/login/login_controller.h"
 #include "framework/restart.h"
@@ -18,6 +19,8 @@ namespace corvanth {
 namespace {
 
 constexpr int kInputsWhileSignedOut = 40;
+// A long run tells how far it has come, so that a slow one can be told from a stuck one.
+constexpr int kInputsPerProgressLine = 10'000;
 
 constexpr std::string_view kWords[] = {
     "hello",
@@ -125,9 +128,14 @@ class Monkey {
     driver_.Wait(random_.Real(0.5, 3));
   }
 
-  // A headless client draws only when it is asked to.
+  // A headless client draws only when it is asked to, and then paints every new picture on the
+  // spot, which costs far more than the drawing. So most looks draw what is painted already, as a
+  // window's frame does while the background paints the rest; a few paint everything.
   void Look() {
-    diary_.Note("draw");
+    constexpr double kPaintingShare = 0.1;
+    const bool paints = random_.Chance(kPaintingShare);
+    diary_.Note(paints ? "paint and draw" : "draw");
+    const Token held = paints ? Token() : ResourceMgr::Instance().HoldPainting();
     Stage::Instance().BuildFrame();
   }
 
@@ -186,6 +194,11 @@ class Monkey {
   Random random_;
 };
 
+void PrintProgress(int inputs, const MonkeyDiary& diary) {
+  std::puts(Format("monkey: %d inputs; %s", inputs, diary.Summary()).c_str());
+  std::fflush(stdout);
+}
+
 Result<> StartAgain(Driver& driver, std::string_view account) {
   ReStart();
   driver.Step();
@@ -210,8 +223,9 @@ Result<> RunMonkey(Driver& driver, int inputs, std::string_view account) {
     }
     if (diary.LoggedError()) went = Fail("the client logged: %s", *diary.LoggedError());
     if (!went) return Fail("at input %d: %s\n%s", input, went.Message(), diary.LastActs());
+    if (input % kInputsPerProgressLine == 0 && input < inputs) PrintProgress(input, diary);
   }
-  std::puts(Format("monkey: %d inputs; %s", inputs, diary.Summary()).c_str());
+  PrintProgress(inputs, diary);
   return {};
 }
 

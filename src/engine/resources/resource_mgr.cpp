@@ -180,6 +180,7 @@ bool ResourceMgr::Reload(std::string_view path) {
 }
 
 const Painting& ResourceMgr::PicturePainting(const Picture& picture, float density) {
+  if (painting_holds_ > 0) return picture.painting;
   if (!loads_.HasWorkers() || !picture.NeedsPainting(density)) return picture.Painted(density);
   if (paintings_under_way_.contains(&picture)) return picture.painting;
 
@@ -239,6 +240,7 @@ ResourceMgr::AnimationPtr ResourceMgr::Keep(const AnimPath& path, Result<Animati
 
 const Painting& ResourceMgr::FramePainting(const Animation& animation, int frame, float density) {
   const Picture& wanted = *animation.frames[frame];
+  if (painting_holds_ > 0) return wanted.painting;
   if (!loads_.HasWorkers()) return wanted.Painted(density);
   if (!wanted.NeedsPainting(density) || animation.painting[frame].Active()) return wanted.painting;
 
@@ -255,6 +257,11 @@ const Painting& ResourceMgr::FramePainting(const Animation& animation, int frame
         LoadQueue::Priority::kAnimation);
   }
   return wanted.painting;
+}
+
+Token ResourceMgr::HoldPainting() {
+  ++painting_holds_;
+  return Token::OnEnd([this] { --painting_holds_; });
 }
 
 void ResourceMgr::clearUnused() {

@@ -73,6 +73,10 @@ class ResourceMgr : public Singleton<ResourceMgr> {
   // The frame's pixels. In a window they are painted in the background, and absent until then.
   const Painting& FramePainting(const Animation& animation, int frame, float density);
 
+  // While it lives, drawing paints nothing: a picture or frame that is not painted yet stays
+  // absent, as in a window's frame before the background has painted it. Hit tests still paint.
+  Token HoldPainting();
+
   // Forgets the pictures and animations that nobody holds. Update does so when memory runs high.
   void clearUnused();
   TextureStats Stats() const;
@@ -102,6 +106,7 @@ class ResourceMgr : public Singleton<ResourceMgr> {
   float density_;
   double since_memory_check_ = 0;
   double seconds_painted_ = 0;  // In this frame, on its own thread.
+  int painting_holds_ = 0;
   std::map<const Picture*, Token> paintings_under_way_;
   ByPath<CountedAtlas> atlases_;
   ByPath<std::shared_ptr<Picture>> pictures_;

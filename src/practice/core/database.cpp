@@ -33,8 +33,10 @@ struct SaveFile {
 }  // namespace
 
 Database::Database(fs::path file) : file_(std::move(file)) {
+  if (file_.empty()) return;
+  RemoveDrafts(file_);
   std::error_code error;
-  if (file_.empty() || !fs::exists(file_, error)) return;
+  if (!fs::exists(file_, error)) return;
   if (const Result<> loaded = Load(); !loaded) SetFileAside(loaded.Message());
 }
 
