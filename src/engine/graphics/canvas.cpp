@@ -25,6 +25,25 @@ Rect Snap(const Rect& box) {
   return {low, Size(high.x - low.x, high.y - low.y)};
 }
 
+// A crowd's drawing waits mostly on its nodes coming from memory, so each is asked for while its
+// elder sibling is drawn.
+void Prefetch(const Node& node) {
+  constexpr size_t kCacheLine = 64;
+  const auto* bytes = reinterpret_cast<const char*>(&node);
+  for (size_t offset = 0; offset < sizeof(Node); offset += kCacheLine) {
+    __builtin_prefetch(bytes + offset);
+  }
+}
+
+// Of children in drawing order, those with a negative z-order. Usually none or all are, and the
+// ends tell which: a crowd's figures are then not each loaded once more than drawing needs.
+size_t CountBehind(std::span<const std::unique_ptr<Node>> children) {
+  const auto is_behind = [](const std::unique_ptr<Node>& child) { return child->ZOrder() < 0; };
+  if (children.empty() || !is_behind(children.front())) return 0;
+  if (is_behind(children.back())) return children.size();
+  return static_cast<size_t>(std::ranges::partition_point(children, is_behind) - children.begin());
+}
+
 bool IsUpright(const Transform& transform) { return transform.b == 0 && transform.c == 0; }
 
 bool Encloses(const Rect& outer, const Rect& inner) {
@@ -77,11 +96,13 @@ void Canvas::DrawContents(const Node& node) {
   const auto draw_all = [&](std::span<const std::unique_ptr<Node>> some) {
     if (inner.Empty()) return;
     state_.clip = inner;
-    for (const auto& child : some) DrawTree(*child);
+    for (size_t i = 0; i < some.size(); ++i) {
+      if (i + 1 < some.size()) Prefetch(*some[i + 1]);
+      DrawTree(*some[i]);
+    }
     state_.clip = outer;
   };
-  size_t behind = 0;
-  while (behind < children.size() && children[behind]->ZOrder() < 0) ++behind;
+  const size_t behind = CountBehind(children);
   draw_all(children.first(behind));
   DrawOwnPicture(node);
   draw_all(children.subspan(behind));
