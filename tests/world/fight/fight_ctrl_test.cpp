@@ -111,6 +111,25 @@ TEST_F(FightCtrlTest, ASkillsNameRisesClearOfABigTargetsNameBoard) {
   }
 }
 
+TEST_F(FightCtrlTest, NumbersFloatClearOfTheMainRolesNameWhenAMonsterStandsOnIt) {
+  FindCharacter(kBoar)->SetLogicPos(kMeadow);
+  const auto expect_clear = [this](const SCObjChangeBlood& hit) {
+    Push(hit);
+    const Node* number = FindNode("fight_text");
+    ASSERT_TRUE(number && Hero().GetNameBoard());
+    const Rect words = number->BoundsOnScreen();
+    EXPECT_FALSE(Hero().GetNameBoard()->Children().empty());
+    for (const auto& line : Hero().GetNameBoard()->Children()) {
+      EXPECT_FALSE(words.Intersects(line->BoundsOnScreen())) << hit.obj_id;
+    }
+    Wait(1);  // It has gone.
+  };
+  expect_clear(
+      {.obj_id = kMainObjId, .deliverer = kBoar, .skill = 11, .real_blood = -1, .blood = -147});
+  expect_clear(
+      {.obj_id = kBoar, .deliverer = kMainObjId, .skill = 1, .real_blood = -1, .blood = -672});
+}
+
 TEST_F(FightCtrlTest, AnAttackersNameIsShownAsItIsSpeltAndNotTooOften) {
   SCVisibleObjEnterRole rival = PlayerAt(kRival, kBeside);
   rival.role_name = "{face;1}";
