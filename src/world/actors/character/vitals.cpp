@@ -54,7 +54,7 @@ Rect MainRoleName(const Character& owner, const Character* deliverer) {
   if (!board || !board->IsVisible()) return name;
   for (const auto& line : board->Children()) {
     const Rect bounds = line->BoundsOnScreen();
-    name = name.Empty() ? bounds : name.Union(bounds);
+    if (!bounds.Empty()) name = name.Empty() ? bounds : name.Union(bounds);
   }
   return name;
 }
