@@ -32,6 +32,8 @@ constexpr float kSmallestScale = 0.5F;
 constexpr float kScaleStep = 0.05F;
 constexpr float kSidePitch = 80;
 constexpr int kSideRows = 3;
+constexpr Size kSkipButton{80, 36};
+constexpr float kSkipInset = 6;  // From the right edge, and from the mini-map above.
 
 Rect ChatFrame(Size screen) {
   const float width = std::round(screen.width * kChatShare);
@@ -127,6 +129,12 @@ Vec2 AboveWheel(Size screen, int place) {
 
 Vec2 TopFoldButton(Size screen) {
   return {screen.width - kMapWidth - kFoldWidth / 2, screen.height - kCell.width / 2};
+}
+
+Rect SkipButton(Size screen) {
+  const Vec2 corner{screen.width - kSkipInset - kSkipButton.width,
+                    screen.height - kMapHeight - kSkipInset - kSkipButton.height};
+  return {corner, kSkipButton};
 }
 
 }  // namespace corvanth::HudGeometry

@@ -32,5 +32,8 @@ IconCells MenuCells(Size screen, int count);
 // button is 0.
 Vec2 AboveWheel(Size screen, int place);
 Vec2 TopFoldButton(Size screen);
+// Where a tutorial or a cut-scene puts its skip button: at the right edge, between the mini-map and
+// the side icons, so that it covers neither the place's name nor a control.
+Rect SkipButton(Size screen);
 
 }  // namespace corvanth::HudGeometry

@@ -61,9 +61,9 @@ void AdvanceCombo(int skill_id, int duan) {
   SkillData::Instance().SetNextDuanAtk(ClampToInt(int64_t{duan} + 1));
 }
 
-void NameMainRoleSkill(const Character& caster, int skill_id) {
+void NameMainRoleSkill(const Character& caster, int skill_id, const SceneObj* target = nullptr) {
   if (!caster.IsMainRole()) return;
-  SkillextMgr::SetSkillDesc(skill_id, caster.GetRealPos() + kSkillNameOffset);
+  SkillextMgr::SetSkillDesc(skill_id, caster.GetRealPos() + kSkillNameOffset, target);
 }
 
 }  // namespace
@@ -132,7 +132,7 @@ void FightPlayback::OnPerformSkill(const SCPerformSkill& cast) {
   const SceneObj* target = Scene::Instance().GetObjectByObjId(cast.target);
   if (!caster || !target) return;
   Strike(*caster, *target, cast.skill, cast.duan_atk);
-  NameMainRoleSkill(*caster, cast.skill);
+  NameMainRoleSkill(*caster, cast.skill, target);
 }
 
 void FightPlayback::OnPerformAOESkill(const SCPerformAOESkill& cast) {
@@ -144,7 +144,10 @@ void FightPlayback::OnPerformAOESkill(const SCPerformAOESkill& cast) {
   } else if (caster->IsMonster()) {
     PlayMonsterEffects(*caster, cast);
   }
-  NameMainRoleSkill(*caster, cast.skill);
+  const SceneObj* first = cast.target_objid_list.empty()
+                              ? nullptr
+                              : Scene::Instance().GetObjectByObjId(cast.target_objid_list.front());
+  NameMainRoleSkill(*caster, cast.skill, first);
 }
 
 void FightPlayback::StartAreaAttack(Character& caster, const SCPerformAOESkill& cast) const {

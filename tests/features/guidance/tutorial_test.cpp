@@ -6,6 +6,7 @@
 #include "player/role/role_data.h"
 #include "protocol/skill.h"
 #include "support/scene_fixture.h"
+#include "ui/render_unit.h"
 #include "ui/windows/view_manager.h"
 #include "world/actors/actor_services.h"
 
@@ -125,8 +126,12 @@ TEST_F(TutorialTest, TheGirlStaysBetweenTwoIntroductions) {
   ExpectHudIsBack();
 }
 
-TEST_F(TutorialTest, ADragStepEndsByItself) {
-  Play("guide 4\nwait 4.5");
+TEST_F(TutorialTest, ADragStepKeepsItsFrameOnTheScreenAndEndsByItself) {
+  Play("guide 4\nwait 0.5");
+  const Rect screen{Vec2{}, HandleRenderUnit().GetSize()};
+  const Rect rim = FindNode("FunDragUiView/img_hole_rim")->BoundsOnScreen();
+  EXPECT_EQ(rim.Intersection(screen), rim);  // The bag stands at the screen's edge.
+  Play("wait 4");
   EXPECT_TRUE(IsShown("FunDragUiView"));
   ExpectHudIsBack();
 }

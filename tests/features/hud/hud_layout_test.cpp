@@ -37,6 +37,23 @@ TEST(HudGeometryTest, NothingOverlapsOrCoversTheMiddleAtAnyWidth) {
   }
 }
 
+// A tutorial's or a cut-scene's skip button shows over the HUD, and must cover none of it.
+TEST(HudGeometryTest, TheSkipButtonLeavesTheMiniMapAndEveryIconInSight) {
+  constexpr Size kMiniMap{190, 94};  // With the status bar above it.
+  for (const int width : {1024, 1334, 1800}) {
+    SCOPED_TRACE(testing::Message() << width << " wide");
+    const Size screen{width, 768};
+    const Rect skip = HudGeometry::SkipButton(screen);
+    EXPECT_EQ(skip.Union({Vec2{}, screen}).GetSize(), screen);
+    std::vector<Rect> frames{
+        {{screen.width - kMiniMap.width, screen.height - kMiniMap.height}, kMiniMap}};
+    AddCells(frames, HudGeometry::TopCells(screen, 24, 8));
+    AddCells(frames, HudGeometry::SideCells(screen, 3));
+    for (const Rect& frame : frames)
+      EXPECT_FALSE(skip.Intersects(frame)) << frame.x << " " << frame.y;
+  }
+}
+
 class CrowdedHudTest : public PracticeTest, public testing::WithParamInterface<int> {
  protected:
   void Configure(ClientOptions& options) override { options.engine.screen_width = GetParam(); }

@@ -4,6 +4,7 @@
 #include "player/skills/skill_data.h"
 #include "protocol/skill.h"
 #include "support/scene_fixture.h"
+#include "world/actors/boards/name_board.h"
 #include "world/actors/monster.h"
 #include "world/fight/fight_playback.h"
 
@@ -92,6 +93,41 @@ TEST_F(FightCtrlTest, ARolesAreaSkillPlaysThoughNoMonsterHasIt) {
   EXPECT_TRUE(Hero().IsAtk());
   EXPECT_EQ(Hero().GetCurAttack().target_obj_id, kBoar);
   EXPECT_TRUE(IsShown("skill_name"));
+}
+
+TEST_F(FightCtrlTest, ASkillsNameRisesClearOfABigTargetsNameBoard) {
+  constexpr float kBigMonster = 210;  // A boss's height: its board stands far above the role's.
+  Character& boss = *FindCharacter(kBoar);
+  Push(SCObjChangeBlood{.obj_id = kBoar, .deliverer = kMainObjId, .skill = 1, .real_blood = -1});
+  boss.SetLogicPos({kMeadow.x + 1, kMeadow.y});  // Close enough to touch.
+  boss.SetHeight(kBigMonster);
+  Push(SCPerformSkill{.character = kMainObjId, .target = kBoar, .skill = 111});
+  Wait(0.2);  // It has landed, at its full size.
+  const Node* name = FindNode("skill_name");
+  ASSERT_TRUE(name && boss.GetNameBoard());
+  EXPECT_FALSE(boss.GetNameBoard()->Children().empty());
+  for (const auto& line : boss.GetNameBoard()->Children()) {
+    EXPECT_FALSE(name->BoundsOnScreen().Intersects(line->BoundsOnScreen()));
+  }
+}
+
+TEST_F(FightCtrlTest, NumbersFloatClearOfTheMainRolesNameWhenAMonsterStandsOnIt) {
+  FindCharacter(kBoar)->SetLogicPos(kMeadow);
+  const auto expect_clear = [this](const SCObjChangeBlood& hit) {
+    Push(hit);
+    const Node* number = FindNode("fight_text");
+    ASSERT_TRUE(number && Hero().GetNameBoard());
+    const Rect words = number->BoundsOnScreen();
+    EXPECT_FALSE(Hero().GetNameBoard()->Children().empty());
+    for (const auto& line : Hero().GetNameBoard()->Children()) {
+      EXPECT_FALSE(words.Intersects(line->BoundsOnScreen())) << hit.obj_id;
+    }
+    Wait(1);  // It has gone.
+  };
+  expect_clear(
+      {.obj_id = kMainObjId, .deliverer = kBoar, .skill = 11, .real_blood = -1, .blood = -147});
+  expect_clear(
+      {.obj_id = kBoar, .deliverer = kMainObjId, .skill = 1, .real_blood = -1, .blood = -672});
 }
 
 TEST_F(FightCtrlTest, AnAttackersNameIsShownAsItIsSpeltAndNotTooOften) {

@@ -2,6 +2,7 @@
 
 #include "engine/nodes/label.h"
 #include "engine/nodes/sprite.h"
+#include "features/hud/hud_geometry.h"
 #include "framework/global_config.h"
 #include "framework/resources/res_path.h"
 #include "player/role/role_data.h"
@@ -39,6 +40,21 @@ void SkippableView::OnFlush(const FlushRequests&, int) { Show("btn_skip", is_vis
 void SkippableView::SkipHandler() {
   Close();
   if (skip_call_back_) skip_call_back_();
+}
+
+// Where the HUD keeps room for it, clear of the mini-map, which stays in sight.
+void StoryModal::PlaceSkipButton() const {
+  GetNode("btn_skip").SetFrame(HudGeometry::SkipButton(GetRootNode()->ContentSize()));
+}
+
+void StoryModal::LoadCallBack(int index, int loaded_times) {
+  SkippableView::LoadCallBack(index, loaded_times);
+  PlaceSkipButton();
+}
+
+void StoryModal::ResizeCallBack() {
+  SkippableView::ResizeCallBack();
+  PlaceSkipButton();
 }
 
 void StoryDialogView::DoDialog(int actor_id, std::string content) {

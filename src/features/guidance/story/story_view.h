@@ -27,6 +27,11 @@ class SkippableView : public ScreenView {
 class StoryModal : public SkippableView {
  public:
   StoryModal() : SkippableView("layout_story_modal") {}
+
+ private:
+  void LoadCallBack(int index, int loaded_times) override;
+  void ResizeCallBack() override;
+  void PlaceSkipButton() const;
 };
 
 // One line of a cut-scene, with its speaker. Its skip button dismisses only the line.

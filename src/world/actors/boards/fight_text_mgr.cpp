@@ -18,6 +18,7 @@ constexpr float kDrift = 46;
 constexpr float kRise = 64;
 constexpr float kSize = 28;
 constexpr float kCriticalSize = 38;
+constexpr float kNameGap = 6;  // Between a number and the main role's name.
 
 constexpr Color kDealt{255, 240, 200};
 constexpr Color kCritical{255, 186, 48};
@@ -42,14 +43,27 @@ std::string TextOf(const FloatingNumber& number) {
   return number.fight_type == FIGHT_TYPE::BAOJI ? Lang("SceneText", "Critical", digits) : digits;
 }
 
-// It lands large, settles, and drifts off as it fades.
-void Float(std::string_view text, Color color, float size, Vec2 ground, float sideways) {
+// Moves a number that would rise through the main role's name out to the `side` of it.
+void KeepClear(Label& label, const Rect& name, float side) {
+  if (name.Empty()) return;
+  const Rect bounds = label.BoundsOnScreen();
+  const Rect path{bounds.x, bounds.y, bounds.width, bounds.height + kRise};
+  const Rect kept = name.Expanded(kNameGap);
+  if (!path.Intersects(kept)) return;
+  const float shift = side > 0 ? kept.Right() - bounds.x : kept.x - bounds.Right();
+  label.SetPosition(label.Position() + Vec2{shift, 0});
+}
+
+// It lands large, settles, and drifts off as it fades: sideways, away from the main role's name.
+void Float(std::string_view text, Color color, float size, Vec2 ground, float sideways,
+           const Rect& keep_clear = {}) {
   const TextStyle style{
       .size = size, .color = color, .bold = true, .outline = 2.5, .outline_color = {40, 14, 6}};
   auto& label = HandleRenderUnit().GetCoreScene().RenderGroup(kGroup).Add<Label>(text, style);
   label.SetName("fight_text");
   const Vec2 scatter{GameMath::Rand(-1.0, 1.0), GameMath::Rand(-1.0, 1.0)};
   label.SetPosition(ground + Vec2{0, kStartHeight} + scatter * kScatter);
+  KeepClear(label, keep_clear, sideways);
   label.SetScale(1.7F);
 
   using namespace actions;
@@ -64,7 +78,10 @@ void Float(std::string_view text, Color color, float size, Vec2 ground, float si
 void OnChangeHp(const FloatingNumber& number) {
   const Vec2 away = (number.target_pos - number.deliverer_pos).Normalized();
   const float size = number.fight_type == FIGHT_TYPE::BAOJI ? kCriticalSize : kSize;
-  Float(TextOf(number), ColorOf(number), size, number.target_pos, away.x * kDrift);
+  // When the two stand on one spot, the main role's numbers go left and those it deals go right.
+  float side = number.target_type == SceneObjType::MainRole ? -1 : 1;
+  if (away.x != 0) side = away.x;
+  Float(TextOf(number), ColorOf(number), size, number.target_pos, side * kDrift, number.keep_clear);
 }
 
 void OnFightSpecialFloat(Vec2 position, SceneObjType type, int value) {

@@ -14,6 +14,8 @@ struct FloatingNumber {
   Vec2 deliverer_pos;
   int64_t value = 0;   // Negative for damage.
   int fight_type = 0;  // FIGHT_TYPE
+  // On the screen: the main role's name, if it takes part. The number floats clear of it.
+  Rect keep_clear;
 };
 
 // The numbers and words that fly off a character in a fight. Each removes itself.

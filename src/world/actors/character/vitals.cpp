@@ -9,6 +9,7 @@
 #include "framework/tables/monster_table.h"
 #include "world/actors/actor_services.h"
 #include "world/actors/boards/fight_text_mgr.h"
+#include "world/actors/boards/name_board.h"
 #include "world/actors/character.h"
 
 namespace corvanth {
@@ -42,6 +43,20 @@ int64_t SaturatingAdd(int64_t a, int64_t b) {
   if (b > 0 && a > Limits::max() - b) return Limits::max();
   if (b < 0 && a < Limits::min() - b) return Limits::min();
   return a + b;
+}
+
+// The main role's name on the screen, if it takes part and shows it; empty otherwise.
+Rect MainRoleName(const Character& owner, const Character* deliverer) {
+  const Character* hero = &owner;
+  if (!hero->IsMainRole()) hero = deliverer && deliverer->IsMainRole() ? deliverer : nullptr;
+  const NameBoard* board = hero ? hero->GetNameBoard() : nullptr;
+  Rect name;
+  if (!board || !board->IsVisible()) return name;
+  for (const auto& line : board->Children()) {
+    const Rect bounds = line->BoundsOnScreen();
+    if (!bounds.Empty()) name = name.Empty() ? bounds : name.Union(bounds);
+  }
+  return name;
 }
 
 }  // namespace
@@ -142,7 +157,9 @@ void Vitals::Show(const Hit& hit) {
   }
   const bool is_ours = hit.is_store_only ? owner_.IsMainRole() : hit.involves_main_role;
   if (!hit.is_second_effect && hit.number.value != 0 && CanFloat(is_ours)) {
-    FightTextMgr::OnChangeHp(hit.number);
+    FloatingNumber number = hit.number;
+    number.keep_clear = MainRoleName(owner_, hit.deliverer.Get());
+    FightTextMgr::OnChangeHp(number);
   }
 }
 

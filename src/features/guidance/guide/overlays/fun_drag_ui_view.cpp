@@ -3,11 +3,13 @@
 #include "base/timers.h"
 #include "engine/actions/actions.h"
 #include "features/guidance/guide/overlays/guide_art.h"
+#include "ui/render_unit.h"
 
 namespace corvanth {
 namespace {
 
 constexpr float kHoleMargin = 20;
+constexpr float kEdgeGap = 6;  // Keeps the hole's rim clear of the screen's edge.
 constexpr double kStepSeconds = 5;
 
 Action HandPass(Vec2 from, Vec2 to) {
@@ -30,7 +32,9 @@ void FunDragUiView::SetDragBetweenUi(const Node& from, const Node& to,
   const Rect source = from.BoundsOnScreen();
   const Rect destination = to.BoundsOnScreen();
   SetModalEnabled(true);
-  SetHole(source.Union(destination).Expanded(kHoleMargin), {});
+  const Rect screen{Vec2{}, HandleRenderUnit().GetSize()};
+  SetHole(source.Union(destination).Expanded(kHoleMargin).Intersection(screen.Expanded(-kEdgeGap)),
+          {});
   hand_->StopAllActions();
   hand_->RunAction(actions::RepeatForever(HandPass(source.Center(), destination.Center())));
   UntilClose() += GlobalTimerQuest::AddDelayTimer(std::move(on_time_up), kStepSeconds);

@@ -62,7 +62,9 @@ void FunGuideModalView::SetHole(const Rect& hole, std::function<void()> on_click
   on_click_ = std::move(on_click);
   const Size screen = HandleRenderUnit().GetSize();
   click_area_->SetFrame(is_whole_screen ? Rect{Vec2{}, screen} : hole);
-  shade_->FindByName("img_hole_rim")->SetFrame(hole.Expanded(kRimMargin));
+  // Whole on the screen, even round a control at its edge.
+  const Rect rim = hole.Expanded(kRimMargin).Intersection({Vec2{}, screen});
+  shade_->FindByName("img_hole_rim")->SetFrame(rim);
 
   const std::array<float, kTilesPerSide + 1> xs{0, hole.x, hole.Right(), screen.width};
   const std::array<float, kTilesPerSide + 1> ys{0, hole.y, hole.Top(), screen.height};

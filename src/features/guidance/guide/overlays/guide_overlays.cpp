@@ -4,6 +4,7 @@
 
 #include "base/timers.h"
 #include "features/guidance/guide/overlays/guide_art.h"
+#include "features/hud/hud_geometry.h"
 #include "features/hud/mainui_ctrl.h"
 #include "framework/language.h"
 #include "framework/util/game_math.h"
@@ -13,7 +14,6 @@
 namespace corvanth {
 namespace {
 
-constexpr Vec2 kSkipButtonInset{12, 4};
 constexpr double kTourSeconds = 3;
 
 // On whole points, so that no seams show between the mask's tiles.
@@ -90,9 +90,10 @@ void GuideOverlays::ShowSkipButton(std::function<void()> on_click) {
       HandleRenderUnit().AddUi(std::make_unique<LayoutPanel>(GuideArt::kLayouts, "layout_skip"),
                                COMMON_CONSTS::ZORDER_GUIDE + 1);
   panel.OnClick("btn_guide_jump", std::move(on_click));
-  panel.SetAnchor({1, 1});
   const auto place = [&panel](Size screen) {
-    panel.SetPosition(Vec2{screen.width, screen.height} - kSkipButtonInset);
+    const Rect frame = HudGeometry::SkipButton(screen);
+    panel.SetFrame(frame);
+    panel.GetNode("btn_guide_jump").SetFrame({Vec2{}, frame.GetSize()});
   };
   place(HandleRenderUnit().GetSize());
   panel.GetScope() += GlobalEventSystem::Bind(LayerEventType::SCREEN_RESIZED, place);
