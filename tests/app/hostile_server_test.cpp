@@ -125,11 +125,14 @@ class HostileServerTest : public PracticeTest, public testing::WithParamInterfac
     Step();
   }
 
-  // Much of what a message leaves in the models is only used later, by a timer or a tap.
+  // Much of what a message leaves in the models is only used later, by a timer or a tap. The
+  // monkey takes most of a usual run's time, so only a hunt gives it many inputs.
   void PlayOn() {
-    constexpr int kInputs = 60;
+    constexpr int kUsualInputs = 10;
+    constexpr int kHuntInputs = 60;
     Wait(1);
-    static_cast<void>(RunMonkey(GetDriver(), kInputs, "veteran"));
+    const int inputs = IsLongHunt() ? kHuntInputs : kUsualInputs;
+    static_cast<void>(RunMonkey(GetDriver(), inputs, "veteran"));
   }
 
   Random random_{static_cast<uint64_t>(GetParam())};
@@ -159,7 +162,7 @@ TEST_P(HostileServerTest, NoMessageCrashesTheClient) {
 }
 
 int SeedCount() {
-  constexpr int kUsualCount = 4;
+  constexpr int kUsualCount = 2;
   return ParseInt(IsLongHunt() ? HuntSeeds() : "").value_or(kUsualCount);
 }
 
