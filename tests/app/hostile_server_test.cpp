@@ -1,4 +1,5 @@
 #include <cstdlib>
+#include <functional>
 #include <limits>
 
 #include "app/script/enter_step.h"
@@ -9,6 +10,8 @@
 #include "base/text.h"
 #include "engine/stage/stage.h"
 #include "framework/game_net.h"
+#include "player/role/role_data.h"
+#include "protocol/role.h"
 #include "support/client_fixture.h"
 #include "ui/windows/tour.h"
 #include "ui/windows/view_manager.h"
@@ -167,6 +170,29 @@ int SeedCount() {
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, HostileServerTest, testing::Range(1, SeedCount() + 1));
+
+// Values that a hunt found fatal, pushed into one live session. Most were overflows, which only the
+// sanitizer build catches.
+class HostileValuesTest : public PracticeTest {};
+
+TEST_F(HostileValuesTest, LeaveTheClientStanding) {
+  constexpr int kLowest = std::numeric_limits<int>::min();
+  Play("enter veteran");
+  const std::vector<std::function<void()>> pushes = {
+      // The task list looks up the hunting spot of the role's level.
+      [&] {
+        RoleVo role = RoleData::Vo();
+        role.level = kLowest;
+        Push(SCRoleInfoAck{.attr_t = role});
+        EXPECT_EQ(RoleData::Level(), kLowest);
+      },
+  };
+  for (const std::function<void()>& push : pushes) {
+    push();
+    Step();
+  }
+  EXPECT_TRUE(GameNet::Instance().IsGameServerConnected());
+}
 
 }  // namespace
 }  // namespace corvanth
