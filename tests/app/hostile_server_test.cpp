@@ -186,6 +186,12 @@ TEST_F(HostileValuesTest, LeaveTheClientStanding) {
         Push(SCRoleInfoAck{.attr_t = role});
         EXPECT_EQ(RoleData::Level(), kLowest);
       },
+      // With that level, the preview of the next feature counts the levels to go.
+      [&] {
+        Tour::Instance().Find("NoticeDescView")->open();
+        Step(5);
+        EXPECT_TRUE(IsShown("NoticeDescView/rich_open_need"));
+      },
   };
   for (const std::function<void()>& push : pushes) {
     push();
