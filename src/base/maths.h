@@ -30,17 +30,39 @@ inline int FloorToInt(double value) { return ClampToInt(FloorToInt64(value)); }
 inline int CeilToInt(double value) { return ClampToInt(-FloorToInt64(-value)); }
 inline int RoundToInt(double value) { return FloorToInt(value + 0.5); }
 
-// Division that rounds down for negative numbers too. A zero divisor gives 0.
+// Division that rounds down for negative numbers too. A zero divisor gives 0, and the one quotient
+// past the type's limits (its lowest value over -1) saturates at the highest.
 template <typename A, typename B>
 constexpr std::common_type_t<A, B> FloorDiv(A a, B b) {
-  if (b == 0) return 0;
-  return a / b - (a % b != 0 && (a < 0) != (b < 0) ? 1 : 0);
+  using Common = std::common_type_t<A, B>;
+  static_assert(std::is_integral_v<Common>);
+  const auto x = static_cast<Common>(a);
+  const auto y = static_cast<Common>(b);
+  if (y == 0) return 0;
+  if constexpr (std::is_signed_v<Common>) {
+    constexpr Common kLowest = std::numeric_limits<Common>::min();
+    if (y == -1) return x == kLowest ? std::numeric_limits<Common>::max() : -x;
+  }
+  // The truncated quotient is at most half the lowest value here, so taking 1 from it is safe.
+  const Common quotient = x / y;
+  return quotient - (x % y != 0 && (x < 0) != (y < 0) ? 1 : 0);
 }
 
-// The remainder of FloorDiv: it has the sign of the divisor. A zero divisor gives 0.
+// The remainder of FloorDiv: it has the sign of the divisor. A zero divisor gives 0. Never
+// overflows: the truncated remainder and the divisor have opposite signs when they are added.
 template <typename A, typename B>
 constexpr std::common_type_t<A, B> FloorMod(A a, B b) {
-  return b == 0 ? 0 : a - FloorDiv(a, b) * b;
+  using Common = std::common_type_t<A, B>;
+  static_assert(std::is_integral_v<Common>);
+  const auto x = static_cast<Common>(a);
+  const auto y = static_cast<Common>(b);
+  if (y == 0) return 0;
+  if constexpr (std::is_signed_v<Common>) {
+    // The lowest value % -1 is undefined, though every number divides by -1 exactly.
+    if (y == -1) return 0;
+  }
+  const Common remainder = x % y;
+  return remainder != 0 && (remainder < 0) != (y < 0) ? remainder + y : remainder;
 }
 
 // Real division; 0 when there is no whole to be part of.

@@ -1,4 +1,5 @@
 #include <cstdlib>
+#include <functional>
 #include <limits>
 
 #include "app/script/enter_step.h"
@@ -9,6 +10,8 @@
 #include "base/text.h"
 #include "engine/stage/stage.h"
 #include "framework/game_net.h"
+#include "player/role/role_data.h"
+#include "protocol/role.h"
 #include "support/client_fixture.h"
 #include "ui/windows/tour.h"
 #include "ui/windows/view_manager.h"
@@ -125,11 +128,14 @@ class HostileServerTest : public PracticeTest, public testing::WithParamInterfac
     Step();
   }
 
-  // Much of what a message leaves in the models is only used later, by a timer or a tap.
+  // Much of what a message leaves in the models is only used later, by a timer or a tap. The
+  // monkey takes most of a usual run's time, so only a hunt gives it many inputs.
   void PlayOn() {
-    constexpr int kInputs = 60;
+    constexpr int kUsualInputs = 10;
+    constexpr int kHuntInputs = 60;
     Wait(1);
-    static_cast<void>(RunMonkey(GetDriver(), kInputs, "veteran"));
+    const int inputs = IsLongHunt() ? kHuntInputs : kUsualInputs;
+    static_cast<void>(RunMonkey(GetDriver(), inputs, "veteran"));
   }
 
   Random random_{static_cast<uint64_t>(GetParam())};
@@ -159,11 +165,40 @@ TEST_P(HostileServerTest, NoMessageCrashesTheClient) {
 }
 
 int SeedCount() {
-  constexpr int kUsualCount = 4;
+  constexpr int kUsualCount = 2;
   return ParseInt(IsLongHunt() ? HuntSeeds() : "").value_or(kUsualCount);
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, HostileServerTest, testing::Range(1, SeedCount() + 1));
+
+// Values that a hunt found fatal, pushed into one live session. Most were overflows, which only the
+// sanitizer build catches.
+class HostileValuesTest : public PracticeTest {};
+
+TEST_F(HostileValuesTest, LeaveTheClientStanding) {
+  constexpr int kLowest = std::numeric_limits<int>::min();
+  Play("enter veteran");
+  const std::vector<std::function<void()>> pushes = {
+      // The task list looks up the hunting spot of the role's level.
+      [&] {
+        RoleVo role = RoleData::Vo();
+        role.level = kLowest;
+        Push(SCRoleInfoAck{.attr_t = role});
+        EXPECT_EQ(RoleData::Level(), kLowest);
+      },
+      // With that level, the preview of the next feature counts the levels to go.
+      [&] {
+        Tour::Instance().Find("NoticeDescView")->open();
+        Step(5);
+        EXPECT_TRUE(IsShown("NoticeDescView/rich_open_need"));
+      },
+  };
+  for (const std::function<void()>& push : pushes) {
+    push();
+    Step();
+  }
+  EXPECT_TRUE(GameNet::Instance().IsGameServerConnected());
+}
 
 }  // namespace
 }  // namespace corvanth

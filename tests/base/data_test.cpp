@@ -78,10 +78,56 @@ TEST(Text, CountsAndCutsByCharacter) {
   }
 }
 
+template <typename T>
+struct DivisionCase {
+  T dividend = 0;
+  T divisor = 0;
+  T quotient = 0;
+  T remainder = 0;
+};
+
+template <typename T>
+void ExpectFloorDivision(std::initializer_list<DivisionCase<T>> cases) {
+  for (const auto& [dividend, divisor, quotient, remainder] : cases) {
+    SCOPED_TRACE(testing::Message() << dividend << " / " << divisor);
+    EXPECT_EQ(FloorDiv(dividend, divisor), quotient);
+    EXPECT_EQ(FloorMod(dividend, divisor), remainder);
+  }
+}
+
+// Under UBSan an overflow on the way fails the test, even where the answer comes out right.
+TEST(Maths, FloorDivisionRoundsDownAndNeverOverflows) {
+  constexpr int kMin = std::numeric_limits<int>::min();
+  constexpr int kMax = std::numeric_limits<int>::max();
+  ExpectFloorDivision<int>({{7, 2, 3, 1},
+                            {-7, 2, -4, 1},
+                            {7, -2, -4, -1},
+                            {-7, -2, 3, -1},
+                            {-1, 30, -1, 29},
+                            {6, -3, -2, 0},
+                            {5, 0, 0, 0},
+                            {kMin, 0, 0, 0},
+                            {kMin, 30, -71582789, 22},
+                            {kMin, 7, -306783379, 5},
+                            {kMin, -7, 306783378, -2},
+                            {kMax, -30, -71582789, -23},
+                            {kMin, kMax, -2, kMax - 1},
+                            {kMax, kMin, -1, -1},
+                            {kMin, kMin, 1, 0},
+                            {kMin, 1, kMin, 0},
+                            {kMin, -1, kMax, 0},
+                            {kMax, -1, -kMax, 0}});
+
+  constexpr int64_t kMin64 = std::numeric_limits<int64_t>::min();
+  constexpr int64_t kMax64 = std::numeric_limits<int64_t>::max();
+  ExpectFloorDivision<int64_t>({{kMin64, 3, -3074457345618258603, 1},
+                                {kMin64, -2, int64_t{1} << 62, 0},
+                                {kMin64, kMax64, -2, kMax64 - 1},
+                                {kMax64, kMin64, -1, -1},
+                                {kMin64, -1, kMax64, 0}});
+}
+
 TEST(Maths, RoundsDownForNegativeNumbersToo) {
-  EXPECT_EQ(FloorDiv(-1, 30), -1);
-  EXPECT_EQ(FloorMod(-1, 30), 29);
-  EXPECT_EQ(FloorDiv(5, 0), 0);
   EXPECT_EQ(FloorToInt(-0.5), -1);
   EXPECT_EQ(FloorToInt(1e30), std::numeric_limits<int>::max());
 }

@@ -108,7 +108,7 @@ int TaskData::GetSceneId(int task_id) const {
 
 std::optional<VirtualGuajiTask> TaskData::GetVirtualGuajiTask() {
   const Table<HuntingSpotTable> spots;
-  const HuntingSpotRow* spot = At(spots->rest_reward, RoleData::Vo().level - 1);
+  const HuntingSpotRow* spot = At(spots->rest_reward, int64_t{RoleData::Vo().level} - 1);
   if (!spot) return {};
   return VirtualGuajiTask{spot->scene_id, spot->pos_x, spot->pos_y};
 }

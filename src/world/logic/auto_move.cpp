@@ -167,7 +167,7 @@ void BaseSceneLogic::FlyToScene(int scene_id, bool refuse_if_there) {
 
 void BaseSceneLogic::FlyToGuaJiScene() {
   const Table<HuntingSpotTable> spots;
-  const HuntingSpotRow* spot = At(spots->rest_reward, RoleData::Vo().level - 1);
+  const HuntingSpotRow* spot = At(spots->rest_reward, int64_t{RoleData::Vo().level} - 1);
   if (!spot) return Refuse("NotFindGuajiScene");
   Cache().SetTile(spot->Tile());
   Cache().target_obj_type = SceneObjType::Monster;

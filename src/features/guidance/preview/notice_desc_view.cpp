@@ -32,7 +32,8 @@ void NoticeDescView::OnFlush(const FlushRequests&, int) {
   Image("img_icon").SetPicture(row_.IconPath());
   Image("img_icon_name").SetPicture(row_.fun_name.empty() ? "" : ResPath::GetNotice(row_.fun_name));
   Rich("rich_fun_desc").Set(row_.fun_describe);
-  const int levels_to_go = std::max(0, row_.open_level - RoleData::Vo().level);
+  const int64_t levels_to_go =
+      std::max<int64_t>(0, int64_t{row_.open_level} - RoleData::Vo().level);
   Rich("rich_open_need").Set(Lang("Notice", "OpenNoticeDesc", row_.notice1, levels_to_go));
 }
 
