@@ -127,6 +127,9 @@ TEST_F(StoryTest, TheDialogNamesItsSpeakerAndGoesWithTheStory) {
   Start({Act("5##Npc##10701", "Dialog##Hush", "2"),
          Act("1##MainRole", "<prof1>Dialog##one</prof1><prof2>Dialog##two</prof2>")});
   EXPECT_EQ(TextOf("text_npc_name"), "Ranger Isa");
+  // The line's skip button lies on the story's, so that the player sees only one.
+  EXPECT_EQ(FindNode("StoryDialogView/btn_skip")->BoundsOnScreen(),
+            FindNode("StoryModal/btn_skip")->BoundsOnScreen());
   Tap("StoryDialogView/btn_skip");
   EXPECT_FALSE(IsShown(kLine));
   Play("until StoryDialogView two");

@@ -33,6 +33,12 @@ void SkippableView::SetSkipBtnVisible(bool visible) {
 
 void SkippableView::LoadCallBack(int, int) {
   OnClick("btn_skip", [this] { SkipHandler(); });
+  PlaceSkipButton();
+}
+
+void SkippableView::ResizeCallBack() {
+  ScreenView::ResizeCallBack();
+  PlaceSkipButton();
 }
 
 void SkippableView::OnFlush(const FlushRequests&, int) { Show("btn_skip", is_visible_); }
@@ -42,19 +48,10 @@ void SkippableView::SkipHandler() {
   if (skip_call_back_) skip_call_back_();
 }
 
-// Where the HUD keeps room for it, clear of the mini-map, which stays in sight.
-void StoryModal::PlaceSkipButton() const {
+// Where the HUD keeps room for it, clear of the mini-map. The story's layer and its dialog put
+// their buttons on the same spot, so that the player sees one.
+void SkippableView::PlaceSkipButton() const {
   GetNode("btn_skip").SetFrame(HudGeometry::SkipButton(GetRootNode()->ContentSize()));
-}
-
-void StoryModal::LoadCallBack(int index, int loaded_times) {
-  SkippableView::LoadCallBack(index, loaded_times);
-  PlaceSkipButton();
-}
-
-void StoryModal::ResizeCallBack() {
-  SkippableView::ResizeCallBack();
-  PlaceSkipButton();
 }
 
 void StoryDialogView::DoDialog(int actor_id, std::string content) {

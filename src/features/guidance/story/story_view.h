@@ -14,10 +14,12 @@ class SkippableView : public ScreenView {
  protected:
   explicit SkippableView(std::string record);
   void LoadCallBack(int index, int loaded_times) override;
+  void ResizeCallBack() override;
   void OnFlush(const FlushRequests& requests, int index) override;
 
  private:
   void SkipHandler();
+  void PlaceSkipButton() const;
 
   bool is_visible_ = true;
   std::function<void()> skip_call_back_;
@@ -27,11 +29,6 @@ class SkippableView : public ScreenView {
 class StoryModal : public SkippableView {
  public:
   StoryModal() : SkippableView("layout_story_modal") {}
-
- private:
-  void LoadCallBack(int index, int loaded_times) override;
-  void ResizeCallBack() override;
-  void PlaceSkipButton() const;
 };
 
 // One line of a cut-scene, with its speaker. Its skip button dismisses only the line.
