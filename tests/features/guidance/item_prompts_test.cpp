@@ -18,6 +18,8 @@ constexpr int kLancersWeapon = 5402;
 constexpr int kHighHelm = 560;
 constexpr int kPotion = 22001;
 constexpr int kBundle = 28000;
+// A young role's bag, which has only some of its cells open.
+constexpr int kOpenCells = 40;
 
 class ItemPromptsTest : public SceneTest {
  protected:
@@ -25,6 +27,7 @@ class ItemPromptsTest : public SceneTest {
     SceneTest::SetUp();
     EnterScene();
     RoleData::Instance().SetMainRoleVoValue(&RoleVo::prof, 1);
+    ItemData::Instance().max_knapsack_valid_num = kOpenCells;
   }
 
   static void SetLevel(int level) {
@@ -134,7 +137,7 @@ TEST_F(ItemPromptsTest, FineItemsAreAnnounced) {
 }
 
 TEST_F(ItemPromptsTest, ANearlyFullBagLeadsToSelling) {
-  const int roomy = COMMON_CONSTS::MAX_BAG_COUNT - COMMON_CONSTS::BAG_FULL_COUNT;
+  const int roomy = kOpenCells - COMMON_CONSTS::BAG_FULL_COUNT;
   for (int index = 0; index < roomy; ++index) {
     ItemData::Instance().ChangeDataInGrid({.index = index, .item_id = kPotion, .num = 1});
   }

@@ -122,7 +122,8 @@ void ItemPrompts::MakeOffer(const ItemDataWrapper& item, const ItemConfig& confi
 
 void ItemPrompts::WarnIfBagIsFull(const ItemChange& change) {
   if (change.reason != GameEnum::DATALIST_CHANGE_REASON_ADD) return;
-  const int room = COMMON_CONSTS::MAX_BAG_COUNT - ItemData::Instance().GetBagItemNum();
+  // Counted in the cells that are open: a young role has only some of them.
+  const int room = ItemData::Instance().GetEmptyNum();
   if (room < COMMON_CONSTS::BAG_FULL_COUNT) windows_->bag_full.Open();
 }
 
