@@ -16,12 +16,14 @@ constexpr int kMask = 26934;
 constexpr int kInk = 26935;
 constexpr int kDew = 26936;
 constexpr int kRobe = 26969;
+constexpr int kOpenCells = 60;
 
 class ChatCosmeticsTest : public ClientTest {
  protected:
   void SetUp() override {
     StartClient();
     RoleData::Instance().SetMainRoleVoValue(&RoleVo::level, 300);
+    Push(SCKnapsackInfoAck{.max_knapsack_valid_num = kOpenCells});
   }
 
   void Hold(int item_id, int num) {
