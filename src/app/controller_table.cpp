@@ -10,6 +10,7 @@
 #include "features/character/titles/title_ctrl.h"
 #include "features/character/window/character_ctrl.h"
 #include "features/common/tips/tips_ctrl.h"
+#include "features/events/activity/activity_ctrl.h"
 #include "features/guidance/guide/guide_ctrl.h"
 #include "features/guidance/reminders/remind_ctrl.h"
 #include "features/hud/combat/combat_hud_ctrl.h"
@@ -65,7 +66,7 @@ constexpr ControllerEntry kControllers[] = {
     {"ObjectServices", Make<ObjectServices>},
     {"RemindCtrl", Make<RemindCtrl>},
     {"TaskCtrl", Make<TaskCtrl>},
-    {"ActivityCtrl"},
+    {"ActivityCtrl", Make<ActivityCtrl>},
     {"QunXianLuanDouCtrl"},
     {"OtherCtrl"},
     {"BagCtrl", Make<BagCtrl>},

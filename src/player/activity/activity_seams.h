@@ -1,0 +1,38 @@
+#pragma once
+
+#include <functional>
+
+#include "base/seam.h"
+#include "base/singleton.h"
+
+namespace corvanth {
+
+// Where the activity features meet neighbours that come later: cross servers, the activity hall,
+// the open-server events. Every answer is neutral until its feature plugs in. The registry owns it.
+class ActivitySeams : public Singleton<ActivitySeams> {
+ public:
+  // ---- Cross servers ----
+
+  // Whether the type is one of the activities played on a cross server.
+  Seam<bool(int activity_type)> is_cross_server_kind;
+  // The activity of the last hop to a cross server; 0 before any.
+  Seam<int()> last_cross_type;
+  // Raised by the return from a cross server. While it is up, status messages open no entry card;
+  // the activity controller lowers it two seconds after the last of them.
+  bool back_from_cross_forbids_pop = false;
+
+  // ---- Entry points ----
+
+  // The activity hall's small entry card for an activity, and the hall shown at one.
+  Seam<void(int activity_type)> open_hall_card;
+  Seam<void(int activity_type)> open_hall;
+  // An activity that is entered through a window of its own, by activity type.
+  Registry<int, std::function<void()>> entry_windows;
+
+  // ---- Events ----
+
+  // The open-server reward book still holds rewards: its event stays open after it closes.
+  Seam<bool()> open_server_book_has_rewards;
+};
+
+}  // namespace corvanth
