@@ -13,6 +13,7 @@ void AddAllFeatures(Server& server) {
   FEATURE(Login);
   FEATURE(OperatorSite);
   FEATURE(Calendar);
+  FEATURE(DayCounters);
   FEATURE(Roles);
   FEATURE(Bag);
   FEATURE(BagRequests);
@@ -47,6 +48,7 @@ void AddAllFeatures(Server& server) {
   FEATURE(AttackModes);
   FEATURE(Tasks);
   FEATURE(Talents);
+  FEATURE(Activities);
 }
 
 }  // namespace corvanth::practice

@@ -1,11 +1,25 @@
 #include "app/console/client_cmd_ctrl.h"
 #include "app/console/console_commands.h"
 #include "base/maths.h"
+#include "player/activity/activity_data.h"
 #include "player/role/role_ctrl.h"
 #include "ui/notices/sys_msg_ctrl.h"
 
 namespace corvanth {
 namespace {
+
+// The random and cross-server activities lie in this range of types.
+constexpr int kCloseActFirst = 2000;
+constexpr int kCloseActLast = 3000;
+
+void CloseActivities() {
+  const ActivityData& registry = ActivityData::Instance();
+  for (int type = kCloseActFirst; type <= kCloseActLast; ++type) {
+    if (registry.GetActivityIsOpen(type)) {
+      SysMsgCtrl::SendGmCommand("activitynextstate", Format("%d", type));
+    }
+  }
+}
 
 // "type:text"
 void SendGm(std::string_view command) {
@@ -62,6 +76,7 @@ void AddServerCommands(ClientCmdCtrl& console) {
   console.RegCmdFunc("disconnect", "disconnect game server",
                      [] { GameNet::Instance().DisconnectGameServer(); });
   console.RegCmdFunc("/gm", "gm command format \"/gm [type:text]\"", SendGm);
+  console.RegCmdFunc("closeact", "all close act", CloseActivities);
   console.RegCmdFunc("test", "test", [] {
     constexpr int kAvatarKey = 100;
     ClientCmdCtrl::Print("-0-----------Test");

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <functional>
+#include <map>
+
+#include "base/seam.h"
+#include "practice/feature.h"
+#include "protocol/activity.h"
+#include "protocol/activity_type.h"
+
+namespace corvanth::practice {
+
+// The timed activities: each goes from closed to standby, open and closed again by the times of
+// its row in the daily list, on its weekdays. A GM command moves any of them on at once.
+class Activities : public Feature {
+ public:
+  explicit Activities(Server& server);
+
+  void OnEnter(Player& player) override;
+  void OnTick(double elapsed) override;
+
+  bool IsOpen(int type) const;
+
+  // What entering an activity does, by type; the room is the one the client chose.
+  Registry<int, std::function<void(Player&, int room_index)>> entries;
+
+ private:
+  struct Phase {
+    ACTIVITY_STATUS status = ACTIVITY_STATUS::CLOSE;
+    int64_t next_time = 0;  // 0: nothing is planned.
+    int64_t start_time = 0;
+    int64_t end_time = 0;
+    bool is_forced = false;  // Set by hand; the schedule takes over when it ends.
+  };
+
+  Phase Planned(int type) const;
+  void Switch(int type, Phase phase);
+  void MoveOn(int type);
+  SCActivityStatus StatusOf(int type, const Phase& phase) const;
+  void SendRooms(Player& player, int type);
+  void Enter(Player& player, const CSActivityEnterReq& request);
+  void SendInvasion(Player* only);
+
+  std::map<int, Phase> phases_;
+  int64_t next_invasion_ = 0;
+};
+
+}  // namespace corvanth::practice

@@ -1,0 +1,176 @@
+#include "features/events/activity/activity_ctrl.h"
+#include "features/social/chat/chat_data.h"
+#include "player/role/role_data.h"
+#include "support/client_fixture.h"
+#include "world/logic/logic_seams.h"
+
+namespace corvanth {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using namespace ACTIVITY_TYPE;
+
+// Rows of the shipped daily list: the quiz from level 40, the hot spring from 80.
+constexpr int kQuiz = QUESTION;
+constexpr int kNoRow = 987654;
+
+class ActivityCtrlTest : public ClientTest {
+ protected:
+  void SetUp() override {
+    ClientTest::SetUp();
+    RoleData::Instance().role_vo.level = 400;
+    ActivitySeams& seams = ActivitySeams::Instance();
+    scope_ += seams.open_hall_card.Provide([this](int type) { cards_.push_back(type); });
+    scope_ += seams.is_cross_server_kind.Provide([](int type) { return type == KF_BOSS; });
+    scope_ += LogicSeams::Instance().connect_back.Provide([this] { ++returns_; });
+  }
+
+  void PushStatus(int type, ACTIVITY_STATUS status, int64_t next_time = 0) {
+    Push(SCActivityStatus{.activity_type = type,
+                          .status = static_cast<int>(status),
+                          .next_status_switch_time = next_time});
+  }
+
+  static std::vector<std::string> SystemLines() {
+    std::vector<std::string> lines;
+    for (const ChatLine& line : ChatData::Instance().GetChannel(CHANNEL_TYPE::SYSTEM)->msg_list) {
+      lines.push_back(line->content);
+    }
+    return lines;
+  }
+
+  static ActivityData& Registry() { return ActivityData::Instance(); }
+
+  Scope scope_;
+  std::vector<int> cards_;
+  int returns_ = 0;
+};
+
+TEST_F(ActivityCtrlTest, AFirstCloseIsNotStoredAndARepeatKeepsTheRecordButPopsUpAgain) {
+  std::vector<int> heard;
+  const Token listening = Registry().NotifyActChangeCallback(
+      [&](const ActivityChange& change) { heard.push_back(static_cast<int>(change.status)); });
+
+  PushStatus(kQuiz, ACTIVITY_STATUS::CLOSE);
+  EXPECT_FALSE(Registry().GetActivityStatuByType(kQuiz));
+
+  PushStatus(kQuiz, ACTIVITY_STATUS::OPEN, 1000);
+  PushStatus(kQuiz, ACTIVITY_STATUS::OPEN, 2000);
+  EXPECT_EQ(Registry().GetActivityStatuByType(kQuiz)->next_time, 1000);
+  EXPECT_THAT(heard, ElementsAre(static_cast<int>(ACTIVITY_STATUS::OPEN)));
+  EXPECT_THAT(cards_, ElementsAre(kQuiz, kQuiz));
+
+  // A status that no row names is kept and told, but announced to nobody.
+  PushStatus(kNoRow, ACTIVITY_STATUS::OPEN);
+  EXPECT_TRUE(Registry().GetActivityIsOpen(kNoRow));
+  EXPECT_EQ(heard.size(), 2u);
+  EXPECT_THAT(cards_, ElementsAre(kQuiz, kQuiz));
+}
+
+TEST_F(ActivityCtrlTest, StagesAreToldByNoticeAndInTheSystemChannel) {
+  PushStatus(kQuiz, ACTIVITY_STATUS::STANDY);
+  PushStatus(kQuiz, ACTIVITY_STATUS::OPEN);
+  PushStatus(kQuiz, ACTIVITY_STATUS::CLOSE);
+  EXPECT_THAT(SystemLines(), ElementsAre("{showpos;2}Sages' Quiz is about to begin.",
+                                         "{showpos;2}Sages' Quiz has begun!",
+                                         "{showpos;2}Sages' Quiz has ended."));
+  EXPECT_TRUE(Shows("Sages' Quiz is about to begin."));
+
+  // Below the row's level, nothing is told, but the status is kept.
+  RoleData::Instance().role_vo.level = 10;
+  PushStatus(kQuiz, ACTIVITY_STATUS::OPEN);
+  EXPECT_EQ(SystemLines().size(), 3u);
+  EXPECT_TRUE(Registry().GetActivityIsOpen(kQuiz));
+  EXPECT_THAT(cards_, ElementsAre(kQuiz));
+}
+
+TEST_F(ActivityCtrlTest, TheCloseOfTheCrossActivityBringsThePlayerHomeWhateverElseHolds) {
+  int last_cross_type = 0;
+  scope_ += ActivitySeams::Instance().last_cross_type.Provide([&] { return last_cross_type; });
+  const struct {
+    const char* why;
+    int type;
+    int role_level;
+    bool seen_open_before;
+  } cases[] = {
+      {"an announced activity", KF_BOSS, 400, true},
+      {"a role below the row's level", KF_SHUIJING, 10, true},
+      {"an activity without a row", kNoRow, 400, true},
+      {"the weekend boss, which is never announced", RAND_WEEKEND_BOSS, 400, true},
+      {"a first close", KF_HONORHALLS, 400, false},
+  };
+  for (const auto& [why, type, role_level, seen_open_before] : cases) {
+    last_cross_type = type;
+    RoleData::Instance().role_vo.level = role_level;
+    if (seen_open_before) PushStatus(type, ACTIVITY_STATUS::OPEN);
+    const int before = returns_;
+    PushStatus(type, ACTIVITY_STATUS::CLOSE);
+    EXPECT_EQ(returns_, before + 1) << why;
+  }
+  // Another activity's close leaves the player where it is.
+  PushStatus(kQuiz, ACTIVITY_STATUS::OPEN);
+  const int before = returns_;
+  PushStatus(kQuiz, ACTIVITY_STATUS::CLOSE);
+  EXPECT_EQ(returns_, before);
+}
+
+TEST_F(ActivityCtrlTest, AfterTheReturnFromACrossServerNothingPopsUpUntilStatusesGoQuiet) {
+  ActivitySeams::Instance().back_from_cross_forbids_pop = true;
+  PushStatus(kQuiz, ACTIVITY_STATUS::OPEN);
+  Wait(1.5);
+  PushStatus(kQuiz, ACTIVITY_STATUS::OPEN);
+  Wait(1.5);  // Two seconds from the first, but not from the last.
+  PushStatus(kQuiz, ACTIVITY_STATUS::OPEN);
+  EXPECT_TRUE(cards_.empty());
+  EXPECT_TRUE(ActivitySeams::Instance().back_from_cross_forbids_pop);
+
+  Wait(2.5);
+  EXPECT_FALSE(ActivitySeams::Instance().back_from_cross_forbids_pop);
+  PushStatus(kQuiz, ACTIVITY_STATUS::OPEN);
+  EXPECT_THAT(cards_, ElementsAre(kQuiz));
+}
+
+TEST_F(ActivityCtrlTest, TheOpenServerEventStaysOpenWhileItsBookHoldsRewards) {
+  scope_ += ActivitySeams::Instance().open_server_book_has_rewards.Provide([] { return true; });
+  std::vector<int> heard;
+  const Token listening = Registry().NotifyActChangeCallback([&](const ActivityChange& change) {
+    if (change.activity_type == OPEN_SERVER) heard.push_back(static_cast<int>(change.status));
+  });
+  PushStatus(OPEN_SERVER, ACTIVITY_STATUS::CLOSE);
+  EXPECT_FALSE(Registry().GetActivityStatuByType(OPEN_SERVER));
+
+  PushStatus(OPEN_SERVER, ACTIVITY_STATUS::OPEN);
+  EXPECT_TRUE(ActivityCtrl::Instance().IsOpenServerOpen());
+  PushStatus(OPEN_SERVER, ACTIVITY_STATUS::CLOSE);
+  EXPECT_THAT(heard, ElementsAre(2, 0, 2));
+  EXPECT_TRUE(Registry().GetActivityIsOpen(OPEN_SERVER));
+  EXPECT_FALSE(ActivityCtrl::Instance().IsOpenServerOpen());
+  // The operator's windows pop nothing up and say nothing in chat.
+  EXPECT_TRUE(cards_.empty());
+  EXPECT_TRUE(SystemLines().empty());
+}
+
+TEST_F(ActivityCtrlTest, RoomActivitiesAskForRoomsAndEnterTheRegistrysChoice) {
+  PushStatus(ZHUXIE, ACTIVITY_STATUS::STANDY);
+  EXPECT_EQ(Sent().Last<CSActivityRoomStatusReq>()->activity_type, ZHUXIE);
+  Push(SCActivityRoomStatusAck{
+      .activity_type = ZHUXIE, .room_user_max = 30, .room_status_list = {{1, 1, 20}, {2, 1, 4}}});
+  ActivityCtrl::SendActivityEnterReq(ZHUXIE, 5);
+  EXPECT_EQ(Sent().Last<CSActivityEnterReq>()->room_index, 2);
+}
+
+TEST_F(ActivityCtrlTest, TheActivitysNextStageIsTheSceneLogicsAnswer) {
+  EXPECT_FALSE(LogicSeams::Instance().activity_next_time(kQuiz));
+  PushStatus(kQuiz, ACTIVITY_STATUS::OPEN, 1'800'000'600);
+  EXPECT_EQ(LogicSeams::Instance().activity_next_time(kQuiz), 1'800'000'600);
+}
+
+TEST_F(ActivityCtrlTest, AnUnknownStatusIsDropped) {
+  const ExpectedLog warned("has no status 7");
+  Push(SCActivityStatus{.activity_type = kQuiz, .status = 7});
+  EXPECT_FALSE(Registry().GetActivityStatuByType(kQuiz));
+}
+
+}  // namespace
+}  // namespace corvanth
