@@ -1,6 +1,7 @@
 #include "features/events/activity/activity_ctrl.h"
 #include "features/social/chat/chat_data.h"
 #include "player/role/role_data.h"
+#include "protocol/daily_activity.h"
 #include "support/client_fixture.h"
 #include "world/logic/logic_seams.h"
 
@@ -170,6 +171,45 @@ TEST_F(ActivityCtrlTest, AnUnknownStatusIsDropped) {
   const ExpectedLog warned("has no status 7");
   Push(SCActivityStatus{.activity_type = kQuiz, .status = 7});
   EXPECT_FALSE(Registry().GetActivityStatuByType(kQuiz));
+}
+
+}  // namespace
+}  // namespace corvanth
+
+namespace corvanth {
+namespace {
+
+TEST(SceneActivityRewardTest, ARewardWorthAnythingIsOffered) {
+  const struct {
+    SceneActivityReward reward;
+    bool offered;
+  } cases[] = {
+      {{0, 0, 0}, false},  {{120, 0, 0}, true},      {{0, 5000, 0}, true},
+      {{0, 0, 300}, true}, {{120, 5000, 300}, true},
+  };
+  for (const auto& [reward, offered] : cases) {
+    EXPECT_EQ(DailyActivityProtocols::IsSceneRewardOffered(reward), offered)
+        << reward.score << " " << reward.exp << " " << reward.bind_coin;
+  }
+}
+
+TEST_F(ClientTest, TheDailyChainsKeepTheirRecordsAndCountTheRingsLeft) {
+  DailyActivityProtocols& daily = ActivityCtrl::Instance().Daily();
+  int heard = 0;
+  const Token listening = daily.paohuan_changed.Connect([&] { ++heard; });
+  EXPECT_EQ(daily.GetPaohuanRemind(), 10);
+  Push(SCPaohuanTaskInfo{.commit_times = 41, .has_fetch_complete_all_reward = 3});
+  EXPECT_EQ(heard, 1);
+  EXPECT_EQ(daily.GetPaohuanRemind(), 6);
+  EXPECT_EQ(daily.GetHuanRewardRemind(), 1);
+  Push(SCPaohuanTaskInfo{.commit_times = 120, .has_fetch_complete_all_reward = 12});
+  EXPECT_EQ(daily.GetPaohuanRemind(), 0);
+  EXPECT_EQ(daily.GetHuanRewardRemind(), 0);
+
+  Push(SCTuMoTaskInfo{.commit_times = 7, .task_id = 30012});
+  EXPECT_EQ(daily.GetTaskTuMoData().task_id, 30012);
+  DailyActivityProtocols::SendPaoHuanRollReq(3);
+  EXPECT_EQ(Sent().Last<CSPaoHuanRollReq>()->client_click_index, 3);
 }
 
 }  // namespace

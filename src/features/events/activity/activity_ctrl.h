@@ -1,5 +1,6 @@
 #pragma once
 
+#include "features/events/activity/daily_activity_protocols.h"
 #include "framework/base_controller.h"
 #include "player/activity/activity_data.h"
 
@@ -19,6 +20,8 @@ class ActivityCtrl : public BaseController, public Singleton<ActivityCtrl> {
   ~ActivityCtrl() override;
 
   ActivityData& Data() { return data_; }
+  // The messages of the daily activities.
+  DailyActivityProtocols& Daily() { return daily_; }
 
   // In the registry's room, whatever room is asked for.
   static void SendActivityEnterReq(int activity_type, int room_index = 0);
@@ -49,6 +52,7 @@ class ActivityCtrl : public BaseController, public Singleton<ActivityCtrl> {
   bool IsPopForbidden() const;
 
   ActivityData data_;
+  DailyActivityProtocols daily_;
   bool is_open_server_open_ = false;
   // Frame time at which the ban on pop-ups after a return from a cross server lifts; 0 for none.
   double cross_server_flag_invalid_time_ = 0;

@@ -1,0 +1,122 @@
+#include "features/events/activity/daily_activity_protocols.h"
+
+#include "base/maths.h"
+#include "player/remind/remind.h"
+#include "player/task/task_data.h"
+#include "protocol/game_enum.h"
+
+namespace corvanth {
+namespace {
+
+constexpr int kRingsPerGroup = 10;
+
+}  // namespace
+
+DailyActivityProtocols::DailyActivityProtocols() {
+  RegisterProtocol<corvanth::CSZhuxieOperate>();
+  RegisterProtocol(&DailyActivityProtocols::OnZhuxieSceneInfo);
+  RegisterProtocol(&DailyActivityProtocols::OnTuMoTaskInfo);
+  RegisterProtocol(&DailyActivityProtocols::OnPaohuanTaskInfo);
+  RegisterProtocol(&DailyActivityProtocols::OnPaoHuanRollPool);
+  RegisterProtocol(&DailyActivityProtocols::OnPaoHuanRollInfo);
+  RegisterProtocol<CSGetTuMoTaskInfo>();
+  RegisterProtocol<CSTumoCommitTask>();
+  RegisterProtocol<CSTumoFetchCompleteAllReward>();
+  RegisterProtocol<CSTumoResetStar>();
+  RegisterProtocol<CSGetPaoHuanTaskInfo>();
+  RegisterProtocol<CSPaoHuanRollReq>();
+  RegisterProtocol<CSPaoHuanSkipTask>();
+  RegisterProtocol(&DailyActivityProtocols::OnZhuaGuiRoleInfo);
+  RegisterProtocol(&DailyActivityProtocols::OnZhuaGuiFbInfo);
+  scope_ += Remind::Instance().RegisterOneRemind(RemindId::daily_task, CheckDailyTaskRemind);
+}
+
+DailyActivityProtocols::~DailyActivityProtocols() { EndRegistrations(); }
+
+// ---- Task chains ----
+
+void DailyActivityProtocols::SendGetTuMoTaskInfo() { Send(CSGetTuMoTaskInfo{}); }
+void DailyActivityProtocols::SendGetPaoHuanTaskInfo() { Send(CSGetPaoHuanTaskInfo{}); }
+void DailyActivityProtocols::SendTumoFetchCompleteAllReward() {
+  Send(CSTumoFetchCompleteAllReward{});
+}
+void DailyActivityProtocols::SendTumoResetStar() { Send(CSTumoResetStar{}); }
+
+void DailyActivityProtocols::SendTumoCommitTask(int commit_all, int task_id,
+                                                int is_force_max_star) {
+  Send(CSTumoCommitTask{
+      .commit_all = commit_all, .task_id = task_id, .is_force_max_star = is_force_max_star});
+}
+
+void DailyActivityProtocols::SendPaoHuanSkipTask(int skip_all, int task_id) {
+  Send(CSPaoHuanSkipTask{.skip_all = skip_all, .task_id = task_id});
+}
+
+void DailyActivityProtocols::SendPaoHuanRollReq(int index) {
+  Send(CSPaoHuanRollReq{.client_click_index = index});
+}
+
+int DailyActivityProtocols::GetPaohuanRemind() const {
+  const int left = std::max(kPaoHuanTimes - paohuan_.commit_times, 0);
+  return CeilToInt(static_cast<double>(left) / kRingsPerGroup);
+}
+
+int DailyActivityProtocols::GetHuanRewardRemind() const {
+  return paohuan_.commit_times / kRingsPerGroup > paohuan_.has_fetch_complete_all_reward ? 1 : 0;
+}
+
+void DailyActivityProtocols::OnTuMoTaskInfo(const SCTuMoTaskInfo& message) {
+  tumo_ = message;
+  tumo_changed.Emit();
+  Remind::Instance().DoRemind(RemindId::daily_task);
+}
+
+void DailyActivityProtocols::OnPaohuanTaskInfo(const SCPaohuanTaskInfo& message) {
+  paohuan_ = message;
+  paohuan_changed.Emit();
+  Remind::Instance().DoRemind(RemindId::daily_huan_reward);
+  Remind::Instance().DoRemind(RemindId::daily_huan);
+}
+
+void DailyActivityProtocols::OnPaoHuanRollPool(const SCPaoHuanRollPool& message) {
+  roll_pool_ = message.roll_item_list;
+}
+
+void DailyActivityProtocols::OnPaoHuanRollInfo(const SCPaoHuanRollInfo& message) {
+  roll_result.Emit(message.data);
+}
+
+int DailyActivityProtocols::CheckDailyTaskRemind() {
+  const TaskData* tasks = TaskData::TryInstance();
+  return tasks ? std::max(0, tasks->GetTaskRemainTimes(GameEnum::TASK_TYPE_RI)) : 0;
+}
+
+// ---- Demon slaying and catching ghosts ----
+
+void DailyActivityProtocols::SendZhuXieFetchTaskReward(int task_id) {
+  CSZhuxieOperate(ZHUXIE_OPERA_TYPE_TASK_REWARD, task_id);
+}
+
+void DailyActivityProtocols::CSZhuxieOperate(ZHUXIE_OPERA_TYPE operate, int param1) {
+  Send(corvanth::CSZhuxieOperate{.operate = operate, .param1 = param1});
+}
+
+void DailyActivityProtocols::OnZhuxieSceneInfo(const SCZhuxieSceneInfo& message) {
+  zhuxie_scene_info.Emit(message);
+}
+
+void DailyActivityProtocols::OnZhuaGuiRoleInfo(const SCZhuaGuiRoleInfo& message) {
+  zhuagui_day_ = message;
+  zhuagui_day_changed.Emit();
+}
+
+void DailyActivityProtocols::OnZhuaGuiFbInfo(const SCZhuaGuiFbInfo& message) {
+  zhuagui_fb_ = message;
+  zhuagui_fb_changed.Emit(zhuagui_fb_);
+}
+
+bool DailyActivityProtocols::IsSceneRewardOffered(const SceneActivityReward& reward) {
+  return reward.score > 0 || reward.exp > 0 || reward.bind_coin > 0;
+}
+
+}  // namespace corvanth

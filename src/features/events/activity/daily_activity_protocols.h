@@ -1,0 +1,77 @@
+#pragma once
+
+#include <vector>
+
+#include "base/signal.h"
+#include "framework/base_controller.h"
+#include "protocol/daily_activity.h"
+
+namespace corvanth {
+
+// The activity controller's messages of the daily activities: the two daily task chains, demon
+// slaying, catching ghosts. It keeps the chains' records; the windows and panels that show them
+// listen to its signals.
+class DailyActivityProtocols : public BaseController {
+ public:
+  static constexpr int kTumoCommitTimes = 20;
+  static constexpr int kPaoHuanTimes = 100;
+
+  DailyActivityProtocols();
+  ~DailyActivityProtocols() override;
+
+  // ---- Task chains ----
+
+  static void SendGetTuMoTaskInfo();
+  static void SendGetPaoHuanTaskInfo();
+  static void SendTumoCommitTask(int commit_all, int task_id, int is_force_max_star);
+  static void SendTumoFetchCompleteAllReward();
+  static void SendTumoResetStar();
+  static void SendPaoHuanSkipTask(int skip_all, int task_id = 0);
+  // The card turned in the ring reward roll, 1 to 4.
+  static void SendPaoHuanRollReq(int index);
+
+  const SCTuMoTaskInfo& GetTaskTuMoData() const { return tumo_; }
+  const SCPaohuanTaskInfo& GetTaskPaohuanData() const { return paohuan_; }
+  const std::vector<PaoHuanRollItem>& GetPaohuanPoolList() const { return roll_pool_; }
+  // Groups of ten rings left today.
+  int GetPaohuanRemind() const;
+  // 1 while a reward for ten rings waits to be fetched.
+  int GetHuanRewardRemind() const;
+
+  // ---- Demon slaying and catching ghosts ----
+
+  static void SendZhuXieFetchTaskReward(int task_id);
+  static void CSZhuxieOperate(ZHUXIE_OPERA_TYPE operate, int param1);
+  const SCZhuaGuiRoleInfo& GetCurDayZhuaGuiInfo() const { return zhuagui_day_; }
+  const SCZhuaGuiFbInfo& GetZhuaGuiFBInfo() const { return zhuagui_fb_; }
+
+  // The result panel of the beast plaza and the tower offers its 1x, 2x and 3x rewards only for
+  // a reward worth something.
+  static bool IsSceneRewardOffered(const SceneActivityReward& reward);
+
+  Signal<> tumo_changed;
+  Signal<> paohuan_changed;
+  Signal<const PaoHuanRollResult&> roll_result;
+  Signal<const SCZhuxieSceneInfo&> zhuxie_scene_info;
+  Signal<> zhuagui_day_changed;
+  // The ghost dungeon's progress; `reason` is SCZhuaGuiFbInfo::kReasonFinished at its end.
+  Signal<const SCZhuaGuiFbInfo&> zhuagui_fb_changed;
+
+ private:
+  void OnTuMoTaskInfo(const SCTuMoTaskInfo& message);
+  void OnPaohuanTaskInfo(const SCPaohuanTaskInfo& message);
+  void OnPaoHuanRollPool(const SCPaoHuanRollPool& message);
+  void OnPaoHuanRollInfo(const SCPaoHuanRollInfo& message);
+  void OnZhuxieSceneInfo(const SCZhuxieSceneInfo& message);
+  void OnZhuaGuiRoleInfo(const SCZhuaGuiRoleInfo& message);
+  void OnZhuaGuiFbInfo(const SCZhuaGuiFbInfo& message);
+  static int CheckDailyTaskRemind();
+
+  SCTuMoTaskInfo tumo_;
+  SCPaohuanTaskInfo paohuan_;
+  std::vector<PaoHuanRollItem> roll_pool_;
+  SCZhuaGuiRoleInfo zhuagui_day_;
+  SCZhuaGuiFbInfo zhuagui_fb_;
+};
+
+}  // namespace corvanth

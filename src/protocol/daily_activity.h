@@ -1,0 +1,169 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "protocol/message.h"
+#include "protocol/message_blocks.h"
+
+namespace corvanth {
+
+// ---- Demon slaying ----
+
+enum ZHUXIE_OPERA_TYPE : int {
+  ZHUXIE_OPERA_TYPE_TASK_REWARD = 1,  // param1 is the task's id.
+};
+
+struct CSZhuxieOperate {
+  static constexpr MessageType kType = MessageBlock::kDailyTask + 1;
+  ZHUXIE_OPERA_TYPE operate = ZHUXIE_OPERA_TYPE_TASK_REWARD;
+  int param1 = 0;
+  FIELDS(operate, param1)
+};
+
+struct ZhuxieTaskInfo {
+  int task_id = 0;
+  int param_value = 0;
+  int max_value = 0;
+  int is_fetch_reward = 0;
+  FIELDS(task_id, param_value, max_value, is_fetch_reward)
+};
+
+struct SCZhuxieSceneInfo {
+  static constexpr MessageType kType = MessageBlock::kDailyTask + 2;
+  int boss_id = 0;
+  int64_t next_boss_refresh_time = 0;
+  std::vector<ZhuxieTaskInfo> taskinfo_list;
+  FIELDS(boss_id, next_boss_refresh_time, taskinfo_list)
+};
+
+// ---- The two daily task chains ----
+
+// The twenty daily tasks of a day.
+struct SCTuMoTaskInfo {
+  static constexpr MessageType kType = MessageBlock::kDailyTask + 3;
+  int notify_reason = 0;
+  int commit_times = 0;
+  int is_accept = 0;
+  int task_id = 0;
+  int has_fetch_complete_all_reward = 0;
+  int star_level = 0;
+  FIELDS(notify_reason, commit_times, is_accept, task_id, has_fetch_complete_all_reward, star_level)
+};
+
+// The hundred rings of a day, in the same form.
+struct SCPaohuanTaskInfo {
+  static constexpr MessageType kType = MessageBlock::kDailyTask + 4;
+  int notify_reason = 0;
+  int commit_times = 0;
+  int is_accept = 0;
+  int task_id = 0;
+  int has_fetch_complete_all_reward = 0;
+  int star_level = 0;
+  FIELDS(notify_reason, commit_times, is_accept, task_id, has_fetch_complete_all_reward, star_level)
+};
+
+struct PaoHuanRollItem {
+  int item_id = 0;
+  int num = 0;
+  int is_bind = 0;
+  FIELDS(item_id, num, is_bind)
+};
+
+struct SCPaoHuanRollPool {
+  static constexpr MessageType kType = MessageBlock::kDailyTask + 5;
+  std::vector<PaoHuanRollItem> roll_item_list;
+  FIELDS(roll_item_list)
+};
+
+struct PaoHuanRollResult {
+  int reason = 0;
+  int client_click_index = 0;  // The card the player turned, 1 to 4.
+  int hit_seq = 0;             // The entry of the roll pool that it won.
+  FIELDS(reason, client_click_index, hit_seq)
+};
+
+struct SCPaoHuanRollInfo {
+  static constexpr MessageType kType = MessageBlock::kDailyTask + 6;
+  PaoHuanRollResult data;
+  FIELDS(data)
+};
+
+struct CSGetTuMoTaskInfo {
+  static constexpr MessageType kType = MessageBlock::kDailyTask + 7;
+  FIELDS()
+};
+
+struct CSTumoCommitTask {
+  static constexpr MessageType kType = MessageBlock::kDailyTask + 8;
+  int commit_all = 0;
+  int task_id = 0;
+  int is_force_max_star = 0;
+  FIELDS(commit_all, task_id, is_force_max_star)
+};
+
+struct CSTumoFetchCompleteAllReward {
+  static constexpr MessageType kType = MessageBlock::kDailyTask + 9;
+  FIELDS()
+};
+
+struct CSTumoResetStar {
+  static constexpr MessageType kType = MessageBlock::kDailyTask + 10;
+  FIELDS()
+};
+
+struct CSGetPaoHuanTaskInfo {
+  static constexpr MessageType kType = MessageBlock::kDailyTask + 11;
+  FIELDS()
+};
+
+struct CSPaoHuanRollReq {
+  static constexpr MessageType kType = MessageBlock::kDailyTask + 12;
+  int client_click_index = 0;
+  FIELDS(client_click_index)
+};
+
+struct CSPaoHuanSkipTask {
+  static constexpr MessageType kType = MessageBlock::kDailyTask + 13;
+  int skip_all = 0;
+  int task_id = 0;
+  FIELDS(skip_all, task_id)
+};
+
+// ---- Catching ghosts ----
+
+struct SCZhuaGuiRoleInfo {
+  static constexpr MessageType kType = MessageBlock::kDailyTask + 14;
+  int zhuagui_day_gethuoli = 0;
+  int zhuagui_day_catch_count = 0;
+  FIELDS(zhuagui_day_gethuoli, zhuagui_day_catch_count)
+};
+
+struct ZhuaGuiMember {
+  int64_t uid = 0;
+  int get_huoli = 0;
+  FIELDS(uid, get_huoli)
+};
+
+struct SCZhuaGuiFbInfo {
+  static constexpr MessageType kType = MessageBlock::kDailyTask + 15;
+  static constexpr int kReasonFinished = 2;
+  int reason = 0;
+  int monster_count = 0;
+  int ishave_boss = 0;
+  int boss_isdead = 0;
+  std::vector<ZhuaGuiMember> zhuagui_info_list;
+  FIELDS(reason, monster_count, ishave_boss, boss_isdead, zhuagui_info_list)
+};
+
+// ---- The beast plaza and the tower of demons, which the server does not run ----
+
+struct SceneActivityReward {
+  int64_t score = 0;
+  int64_t exp = 0;
+  int64_t bind_coin = 0;
+  FIELDS(score, exp, bind_coin)
+};
+
+}  // namespace corvanth
