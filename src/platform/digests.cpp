@@ -1,5 +1,6 @@
 #include "platform/digests.h"
 
+#include <openssl/crypto.h>
 #include <openssl/evp.h>
 #include <openssl/rand.h>
 
@@ -43,6 +44,12 @@ std::string SecureRandomHex(int byte_count) {
     std::abort();
   }
   return Hex(bytes);
+}
+
+bool IsSameSecret(std::string_view given, std::string_view expected) {
+  // Only the length shows, and a secret's length is no secret.
+  if (given.size() != expected.size()) return false;
+  return CRYPTO_memcmp(given.data(), expected.data(), expected.size()) == 0;
 }
 
 }  // namespace corvanth

@@ -16,4 +16,7 @@ std::string Base64(std::string_view bytes);
 // Hex digits from the system's secure generator, two for each byte.
 std::string SecureRandomHex(int byte_count);
 
+// Whether two secrets or signatures are equal, in a time that tells nothing of where they differ.
+bool IsSameSecret(std::string_view given, std::string_view expected);
+
 }  // namespace corvanth

@@ -33,6 +33,7 @@ Server::Server(const ServerOptions& options, TcpListener login, TcpListener game
     : content_(options.content_roots),
       random_(options.seed),
       now_(options.start_unix_time),
+      public_test_(options.public_test),
       database_(options.save_file),
       login_listener_(std::move(login)),
       game_listener_(std::move(game)) {}

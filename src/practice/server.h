@@ -33,6 +33,8 @@ struct ServerOptions {
   int login_port = 0;
   int game_port = 0;
   int http_port = 0;
+  // A server for a public test keeps the GM commands to itself; otherwise every role may use them.
+  bool public_test = false;
   std::function<void(Server&)> add_features = AddAllFeatures;
 };
 
@@ -71,6 +73,7 @@ class Server {
   void DropConnections();
   // False when no feature knows the command.
   bool RunGmCommand(Player& player, std::string_view type, std::string_view text);
+  bool IsPublicTest() const { return public_test_; }
 
   template <typename F, typename... Args>
   F& Add(Args&&... args) {
@@ -129,6 +132,7 @@ class Server {
   Random random_;
   double now_;
   double next_save_time_ = 0;
+  bool public_test_;
   Database database_;
   std::map<std::pair<std::string, const TypeInfo*>, std::shared_ptr<void>> tables_;
 

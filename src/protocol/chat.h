@@ -24,6 +24,12 @@ enum class CHANNEL_TYPE {
 };
 
 enum class CHAT_CONTENT_TYPE { TEXT, AUDIO };
+
+// The rules of speaking that the server keeps as well as the client. Typed and spoken lines need
+// this level; ready phrases and dice do not.
+inline constexpr int kChatWritingLevel = 200;
+// Between two lines of one role in the world channel.
+inline constexpr double kWorldChatCoolDownSeconds = 10;
 enum class SPEAKER_TYPE { SPEAKER_TYPE_LOCAL, SPEAKER_TYPE_CROSS };
 
 enum OPENLEVEL_LIMIT_TYPE : int {

@@ -2,6 +2,8 @@
 
 #include <stdexcept>
 
+#include "protocol/login.h"
+
 namespace corvanth {
 namespace {
 
@@ -33,8 +35,20 @@ PracticeBot::PracticeBot(Server& server, Port port)
 PracticeBot::PracticeBot(Server& server, std::string_view account)
     : PracticeBot(server, Port::kGame) {
   role_ = &FirstRole(server, account);
-  server.Enter(*server.Sessions().back(), *role_);
-  Wait();
+  practice::Session& game_session = *server.Sessions().back();
+  {
+    PracticeBot login(server, Port::kLogin);
+    login.Send(CSRoleReq{{.plat_name = std::string(account)}, role_->role_id});
+    const std::optional<SCLoginAck> ack = login.Last<SCLoginAck>();
+    if (ack && ack->result == LoginResult::kSuccess) game_key_ = ack->key;
+  }
+  if (game_key_.Empty()) {
+    // An account that the login turns away, such as a channel's.
+    server.Enter(game_session, *role_);
+    Wait();
+  } else {
+    Send(CSUserEnterGSReq{.role_id = role_->role_id, .key = game_key_});
+  }
 }
 
 void PracticeBot::Send(MessageRef message) {

@@ -10,8 +10,8 @@ namespace corvanth {
 class PracticeBot : public MessageLog {
  public:
   PracticeBot(practice::Server& server, practice::Port port);
-  // Enters the game as the account's first role without going through login. The role is made if
-  // there is none, and is named after the account unless that is "veteran".
+  // Enters the game as the account's first role, with a key from the login port. The role is made
+  // if there is none, and is named after the account unless that is "veteran".
   PracticeBot(practice::Server& server, std::string_view account);
 
   // Returns once the server's answers have arrived.
@@ -21,11 +21,14 @@ class PracticeBot : public MessageLog {
   bool IsConnected() const { return socket_.GetState() == TcpConnection::State::kOpen; }
   // The role of a bot that entered by account.
   practice::Role& GetRole() const { return *role_; }
+  // The key that it entered the game with, if it went through the login port.
+  const Secret& GameKey() const { return game_key_; }
 
  private:
   practice::Server& server_;
   TcpConnection socket_;
   practice::Role* role_ = nullptr;
+  Secret game_key_;
 };
 
 // Fails the test run if the server cannot start.

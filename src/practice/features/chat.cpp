@@ -58,7 +58,8 @@ ChatSender SenderFrom(const Source& source, int64_t role_id, const std::string& 
 
 }  // namespace
 
-ChatRelay::ChatRelay(Server& server) : Feature(server), sign_key_(SecureRandomHex(kSignKeyBytes)) {
+ChatRelay::ChatRelay(Server& server)
+    : Feature(server), gate_(server), sign_key_(SecureRandomHex(kSignKeyBytes)) {
   On(&ChatRelay::OnChannelChat);
   On(&ChatRelay::OnAddBlack);
   On(&ChatRelay::OnDeleteBlack);
@@ -80,7 +81,7 @@ void ChatRelay::FillSettings(ClientSettings& settings) {
 
 HttpResponse ChatRelay::WordList(const HttpRequest& request) const {
   const std::string signed_text = request.Param("keyword") + request.Param("time");
-  if (request.Param("sign") != UtilEx::md5Data(signed_text + sign_key_.Reveal())) {
+  if (!IsSameSecret(request.Param("sign"), UtilEx::md5Data(signed_text + sign_key_.Reveal()))) {
     return {Json(Json::Object{{"ret", -1}}).Dump()};
   }
   Json rows;
@@ -109,6 +110,9 @@ ChatSender ChatRelay::SenderOf(Player& player) {
 void ChatRelay::OnChannelChat(Player& player, const CSChannelChatReq& request) {
   if (!IsSayable(request.content) || !Hears(player, player, request.channel_type)) {
     return player.Refuse("You cannot say that here.");
+  }
+  if (const auto refusal = gate_.RefuseChannelLine(player, request)) {
+    return player.Refuse(*refusal);
   }
   const SCChannelChatAck line{.sender = SenderOf(player),
                               .channel_type = request.channel_type,
@@ -141,6 +145,10 @@ bool ChatRelay::Hears(Player& listener, Player& speaker, CHANNEL_TYPE channel) c
 
 SingleChatResult ChatRelay::Whisper(Player& player, const CSSingleChatReq& request) {
   if (!IsSayable(request.content)) return SingleChatResult::kRefused;
+  if (const auto refusal = gate_.RefuseWhisper(player, request)) {
+    player.Refuse(*refusal);
+    return SingleChatResult::kRefused;
+  }
   const std::optional<FriendInfo> partner = Use<Society>().Describe(request.to_uid);
   if (!partner || !partner->is_online) return SingleChatResult::kOffline;
 

@@ -4,6 +4,7 @@
 
 #include "base/seam.h"
 #include "practice/feature.h"
+#include "practice/features/chat_gate.h"
 #include "protocol/chat.h"
 
 namespace corvanth::practice {
@@ -37,6 +38,7 @@ class ChatRelay : public Feature {
   HttpResponse WordList(const HttpRequest& request) const;
   int64_t Timestamp() const;
 
+  ChatGate gate_;
   Secret sign_key_;
   // Small talk leaves the shared generator, and so the rest of the world, alone.
   Random small_talk_;

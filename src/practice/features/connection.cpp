@@ -20,6 +20,7 @@ class Connection : public Feature {
 
  private:
   void OnGmCommand(Player& player, const CSGMCommand& request) {
+    if (server_.IsPublicTest()) return player.Refuse("GM commands are closed for this test.");
     if (server_.RunGmCommand(player, request.type, request.command)) return;
     constexpr int kShownCharacters = 40;
     player.Refuse(Format("The practice server has no GM command \"%s\".",

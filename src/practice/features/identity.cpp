@@ -132,10 +132,13 @@ class Identity : public Feature {
       const std::string* picture = Find(pictures_, name);
       return picture ? HttpResponse{*picture} : HttpResponse{.status = kHttpNotFound};
     }
+    // A role writes only its own pictures, and shows who it is by the key it entered with.
     const int64_t role_id = ParseInt64(name.substr(0, name.find('_'))).value_or(0);
     const bool is_avatar =
         name == Format("%d_big.jpg", role_id) || name == Format("%d_small.jpg", role_id);
-    if (!is_avatar || !server_.FindPlayer(role_id) || request.body.size() > kMostAvatarBytes) {
+    if (!is_avatar || request.Param("role_id") != std::to_string(role_id) ||
+        !Use<Login>().HoldsGameKey(role_id, request.Param("key")) ||
+        request.body.size() > kMostAvatarBytes) {
       return {.status = kHttpForbidden};
     }
     pictures_[name] = request.body;

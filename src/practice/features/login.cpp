@@ -13,6 +13,11 @@ constexpr int kProfessions = 4;
 
 Secret NewKey() { return Secret(SecureRandomHex(kKeyBytes)); }
 
+// The key that a player entered the game with.
+struct GameKey {
+  Secret key;
+};
+
 // "kvb_77": only its channel can vouch for it.
 bool IsChannelAccount(std::string_view account) {
   return account.starts_with("kv") && account.find('_') == 3;
@@ -42,7 +47,7 @@ bool Login::IsSignedIn(const Session& session, const std::string& account,
                        const Secret& key) const {
   if (session.GetPort() != Port::kLogin || account.empty() || account == "banned") return false;
   const Secret* issued = Find(channel_keys_, account);
-  return issued ? *issued == key : !IsChannelAccount(account);
+  return issued ? IsSameSecret(key.Reveal(), issued->Reveal()) : !IsChannelAccount(account);
 }
 
 void Login::OnLoginReq(Session& session, const CSLoginReq& request) {
@@ -123,12 +128,20 @@ void Login::OnRoleReq(Session& session, const CSRoleReq& request) {
 
 void Login::OnEnterGame(Session& session, const CSUserEnterGSReq& request) {
   const Secret* key = Find(session_keys_, request.role_id);
-  if (session.GetPort() != Port::kGame || session.GetPlayer() || !key || *key != request.key) {
+  if (session.GetPort() != Port::kGame || session.GetPlayer() || !key ||
+      !IsSameSecret(request.key.Reveal(), key->Reveal())) {
     return session.Send(SCUserEnterGSAck{.result = EnterGameResult::kBadSession});
   }
+  const Secret used = *key;
   session_keys_.erase(request.role_id);
   session.Send(SCUserEnterGSAck{});
-  server_.Enter(session, *server_.Db().FindRole(request.role_id));
+  server_.Enter(session, *server_.Db().FindRole(request.role_id)).Temporary<GameKey>().key = used;
+}
+
+bool Login::HoldsGameKey(int64_t role_id, std::string_view key) const {
+  Player* player = server_.FindPlayer(role_id);
+  if (!player || key.empty()) return false;
+  return IsSameSecret(key, player->Temporary<GameKey>().key.Reveal());
 }
 
 void AddLogin(Server& server) { server.Add<Login>(); }

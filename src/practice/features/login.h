@@ -24,6 +24,10 @@ class Login : public Feature {
   // The key of a verified channel account, which every login request of it must then carry.
   std::string IssueChannelKey(const std::string& account);
 
+  // Whether the role is in the game under this key, the one that it entered with. The web
+  // endpoints take it as the proof of who is asking.
+  bool HoldsGameKey(int64_t role_id, std::string_view key) const;
+
   // The scene that a role will find itself in.
   Seam<int(Role&)> scene_of;
 

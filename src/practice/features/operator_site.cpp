@@ -25,8 +25,11 @@ class OperatorSite : public Feature {
  public:
   explicit OperatorSite(Server& server) : Feature(server) {
     OnHttp("/config", [this](const HttpRequest&) { return StartUpAnswer(); });
+    // The signature's key is in every client, so only the channel's word on the session counts.
     OnHttp("/verify", [this](const HttpRequest& request) {
-      const bool good = IsSigned(request, {"spid", "uid", "sid", "time"}, "login_verify");
+      const std::string account = Format("%s_%s", request.Param("spid"), request.Param("uid"));
+      const bool good = IsSigned(request, {"spid", "uid", "sid", "time"}, "login_verify") &&
+                        IsChannelSession(account, request.Param("sid"));
       return good ? Vouch(request.Param("spid"), request.Param("uid")) : Ret(kRefused);
     });
     for (const std::string_view spid : {"kvb", "kvr", "kvc", "kv7", "kvd"}) {
@@ -90,7 +93,10 @@ class OperatorSite : public Feature {
     OnHttp(Format("/%s/login_verify.php", spid), [=, this](const HttpRequest& request) {
       const bool good = request.Param("spid") == spid && !request.Param(user_key).empty() &&
                         !request.Param(token_key).empty();
-      return good ? Vouch(account_prefix, request.Param(user_key)) : Ret(kRefused);
+      if (!good) return Ret(kRefused);
+      const std::string uid = request.Param(user_key);
+      channel_sessions_[Format("%s_%s", account_prefix, uid)] = Secret(request.Param(token_key));
+      return Vouch(account_prefix, uid);
     });
   }
 
@@ -107,7 +113,14 @@ class OperatorSite : public Feature {
     for (const std::string_view key : keys) {
       text += key == "role_name" ? UrlEncode(request.Param(key)) : request.Param(key);
     }
-    return request.Param("sign") == UtilEx::md5Data(text + sign_keys_.at(key_name).Reveal());
+    return IsSameSecret(request.Param("sign"),
+                        UtilEx::md5Data(text + sign_keys_.at(key_name).Reveal()));
+  }
+
+  // Whether the channel's sign-in gave the account this session id.
+  bool IsChannelSession(const std::string& account, const std::string& session_id) const {
+    const Secret* issued = Find(channel_sessions_, account);
+    return issued && !session_id.empty() && IsSameSecret(session_id, issued->Reveal());
   }
 
   HttpResponse Vouch(std::string_view prefix, const std::string& uid) {
@@ -121,6 +134,8 @@ class OperatorSite : public Feature {
     return {Json(Json::Object{{"ret", 0}, {"user", user}}).Dump()};
   }
 
+  // By account: the token of its latest sign-in through the channel's own endpoint.
+  std::map<std::string, Secret> channel_sessions_;
   const std::map<std::string, Secret> sign_keys_ = {
       {"login_verify", Secret(SecureRandomHex(kSignKeyBytes))},
       {"report", Secret(SecureRandomHex(kSignKeyBytes))},

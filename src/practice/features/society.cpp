@@ -10,6 +10,7 @@ namespace corvanth::practice {
 namespace {
 
 constexpr int kMostFriends = 100;
+constexpr int kMostAsks = 100;
 constexpr int kLongestCity = 32;
 
 struct SocietyState {
@@ -18,6 +19,12 @@ struct SocietyState {
   RoleCity city;
   FIELDS(friends, city)
 };
+
+// A notice is markup, so a name that holds markup's characters is not repeated in one.
+std::string NameForNotice(const std::string& name) {
+  const bool is_plain = name.find_first_of("{};<>&") == std::string::npos;
+  return is_plain ? name : std::string("Somebody");
+}
 
 template <typename Source>
 FriendInfo InfoOf(const Source& role, bool is_online) {
@@ -48,6 +55,7 @@ Society::Society(Server& server) : Feature(server) {
 
 void Society::OnEnter(Player& player) {
   SendFriends(player);
+  TellOfAsks(player);
   player.Send(SCRoleCity{player.State<SocietyState>().city});
   player.Send(SCTeamInfo{});
 }
@@ -97,18 +105,58 @@ void Society::SendFriends(Player& player) const {
 
 void Society::OnAddFriend(Player& player, const CSAddFriendReq& request) {
   const std::optional<FriendInfo> other = Describe(request.user_id);
-  std::vector<int64_t>& friends = player.State<SocietyState>().friends;
+  const std::vector<int64_t>& friends = player.State<SocietyState>().friends;
   if (!other || other->user_id == player.role.role_id) return player.Refuse("Nobody is there.");
   if (Contains(friends, other->user_id)) return player.Refuse("You are friends already.");
   if (std::ssize(friends) >= kMostFriends) return player.Refuse("Your list of friends is full.");
+  Role* role = server_.Db().FindRole(other->user_id);
+  if (!role) return Befriend(player, *other);
 
-  friends.push_back(other->user_id);
+  // The other side has asked, or once took this role for a friend: this is the answer.
+  const std::vector<int64_t>& theirs = StateOf<SocietyState>(*role, server_).friends;
+  const bool has_asked = Contains(asks_[player.role.role_id], other->user_id);
+  if (!has_asked && !Contains(theirs, player.role.role_id)) return Ask(player, *other);
+  if (!Contains(theirs, player.role.role_id) && std::ssize(theirs) >= kMostFriends) {
+    return player.Refuse("Their list of friends is full.");
+  }
+  Befriend(player, *other);
+}
+
+void Society::Ask(Player& player, const FriendInfo& other) {
+  std::vector<int64_t>& asks = asks_[other.user_id];
+  if (Contains(asks, player.role.role_id)) return player.Refuse("You have asked already.");
+  asks.push_back(player.role.role_id);
+  if (std::ssize(asks) > kMostAsks) asks.erase(asks.begin());
+  player.Notify("You have asked. You will be friends once they ask you too.");
+  if (Player* online = server_.FindPlayer(other.user_id)) TellOfAsk(*online, player.role);
+}
+
+void Society::TellOfAsks(Player& player) {
+  for (const int64_t asker_id : asks_[player.role.role_id]) {
+    if (const Role* asker = server_.Db().FindRole(asker_id)) TellOfAsk(player, *asker);
+  }
+}
+
+void Society::TellOfAsk(Player& player, const Role& asker) {
+  player.Notify(
+      Format("%s would be your friend. Add them to accept.", NameForNotice(asker.role_name)));
+}
+
+// Both lists gain the other, as far as the other has one.
+void Society::Befriend(Player& player, const FriendInfo& other) {
+  player.State<SocietyState>().friends.push_back(other.user_id);
   SendFriends(player);
   player.Notify("You have a new friend.");
-  if (Role* role = server_.Db().FindRole(other->user_id)) {
-    StateOf<SocietyState>(*role, server_).friends.push_back(player.role.role_id);
+  Role* role = server_.Db().FindRole(other.user_id);
+  if (!role) return;
+  std::erase(asks_[player.role.role_id], other.user_id);
+  std::erase(asks_[other.user_id], player.role.role_id);
+  std::vector<int64_t>& theirs = StateOf<SocietyState>(*role, server_).friends;
+  if (!Contains(theirs, player.role.role_id)) theirs.push_back(player.role.role_id);
+  if (Player* online = server_.FindPlayer(other.user_id)) {
+    SendFriends(*online);
+    online->Notify("You have a new friend.");
   }
-  if (Player* online = server_.FindPlayer(other->user_id)) SendFriends(*online);
 }
 
 void Society::OnFindRole(Player& player, const CSFindRoleByName& request) {

@@ -1,6 +1,7 @@
 #include "ui/notices/avatar_manager.h"
 
 #include "base/files.h"
+#include "base/log.h"
 #include "base/maths.h"
 #include "engine/nodes/clip_node.h"
 #include "engine/resources/resource_mgr.h"
@@ -15,9 +16,25 @@ namespace {
 
 constexpr int kProfessions = 4;
 constexpr int kProfessionBase = 10;  // The tens are the transfer grade.
+// The cache keeps this many pictures, the newest, and takes none larger.
+constexpr size_t kMostCachedPictures = 200;
+constexpr size_t kMostPictureBytes = 4 << 20;
 
 std::string FileName(int64_t role_id, bool is_big) {
   return Format("%d_%s.jpg", role_id, is_big ? "big" : "small");
+}
+
+// Removes the oldest pictures past the bound.
+void TrimCache(const std::filesystem::path& folder) {
+  std::vector<std::pair<std::filesystem::file_time_type, std::filesystem::path>> files;
+  std::error_code error;
+  for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
+    if (entry.is_regular_file(error)) files.emplace_back(entry.last_write_time(error), entry.path());
+  }
+  if (files.size() <= kMostCachedPictures) return;
+  std::ranges::sort(files);
+  files.resize(files.size() - kMostCachedPictures);
+  for (const auto& [time, file] : files) DeviceBridge::RemoveFile(file);
 }
 
 void ShowFile(Sprite& image, const std::filesystem::path& file) {
@@ -54,9 +71,10 @@ void AvatarManager::UpdateAvatarImg(Sprite& image, int64_t role_id, int prof, bo
   const std::string url = GetFileUrl(role_id, is_big);
   if (url.empty()) return;
   if (std::exchange(fetched_keys_[id], *key) != *key) {
-    downloads_[id].request = HttpClient::Download(url, file, [this, id](const HttpReply& reply) {
+    const auto done = [this, id](const HttpReply& reply) {
       OnDownloaded(id, static_cast<bool>(reply));
-    });
+    };
+    downloads_[id].request = HttpClient::Download(url, file, done, kMostPictureBytes);
   }
   if (Download* download = Find(downloads_, id)) download->images.emplace_back(image);
 }
@@ -71,6 +89,13 @@ void AvatarManager::OnDownloaded(PictureId id, bool succeeded) {
   const auto finished = downloads_.extract(id);
   if (!succeeded) return;
   const std::filesystem::path file = GetFilePath(id.role_id, id.is_big);
+  // Whoever could write to the store might have put another picture under the role's name.
+  if (getFileKey(file) != fetched_keys_[id]) {
+    WarningLog("[AvatarManager] the picture of role %d is not the one its key names", id.role_id);
+    DeviceBridge::RemoveFile(file);
+    return;
+  }
+  TrimCache(file.parent_path());
   ResourceMgr::Instance().Reload(file.string());
   for (const Handle<Sprite>& image : finished.mapped().images) {
     if (image) ShowFile(*image, file);

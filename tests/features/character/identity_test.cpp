@@ -8,6 +8,7 @@
 #include "player/role/role_data.h"
 #include "protocol/game_enum.h"
 #include "protocol/prof_change.h"
+#include "support/expected_log.h"
 #include "support/scene_fixture.h"
 #include "ui/notices/avatar_manager.h"
 #include "ui/widgets/button.h"
@@ -129,6 +130,41 @@ TEST_F(AvatarTest, APictureThatCannotBeCachedIsNotAnnounced) {
       AvatarManager::GetFilePath(RoleData::Vo().role_id, false);
   std::filesystem::create_directories(in_the_way / "folder");
   ExpectFailure();
+}
+
+TEST_F(AvatarTest, ADownloadShowsOnlyUnderItsKeyAndTheCacheKeepsTheNewest) {
+  constexpr int kOthersPictures = 250;
+  constexpr size_t kMostCachedPictures = 200;
+  Tap("ChangeHeadView/btn_enter");
+  ASSERT_TRUE(WaitFor([] { return Shows("new portrait"); }, 5));
+  const RoleVo& vo = RoleData::Vo();
+  const std::filesystem::path cached = AvatarManager::GetFilePath(vo.role_id, true);
+  const std::filesystem::path folder = cached.parent_path();
+  const auto an_hour_ago = std::filesystem::file_time_type::clock::now() - std::chrono::hours(1);
+  for (int index = 0; index < kOthersPictures; ++index) {
+    const std::filesystem::path other = folder / Format("%d_small.jpg", 90'000 + index);
+    ASSERT_TRUE(WriteFileAtomically(other, "another's picture"));
+    std::filesystem::last_write_time(other, an_hour_ago);
+  }
+  std::filesystem::remove(cached);
+
+  // As if the store had been given another picture than the one that the key names.
+  const int64_t true_key = vo.avatar_key_big;
+  auto image = std::make_unique<Sprite>();
+  AvatarManager::Instance().SetAvatarKey(vo.role_id, true_key + 1, vo.avatar_key_small);
+  {
+    const ExpectedLog mismatch("not the one its key names");
+    AvatarManager::Instance().UpdateAvatarImg(*image, vo.role_id, vo.prof, true);
+    Step(2);
+  }
+  EXPECT_FALSE(std::filesystem::exists(cached));
+
+  AvatarManager::Instance().SetAvatarKey(vo.role_id, true_key, vo.avatar_key_small);
+  AvatarManager::Instance().UpdateAvatarImg(*image, vo.role_id, vo.prof, true);
+  Step(2);
+  EXPECT_EQ(AvatarManager::getFileKey(cached), true_key);
+  const auto files = std::distance(std::filesystem::directory_iterator(folder), {});
+  EXPECT_EQ(files, static_cast<std::ptrdiff_t>(kMostCachedPictures));
 }
 
 using ProfessionTest = SceneTest;

@@ -11,7 +11,9 @@
 #include "features/social/voice/chat_recorder.h"
 #include "framework/audio/audio_manager.h"
 #include "platform/device_bridge.h"
+#include "platform/url.h"
 #include "player/society/society_data.h"
+#include "protocol/system.h"
 #include "support/client_fixture.h"
 #include "support/practice_bot.h"
 
@@ -57,13 +59,23 @@ class VoiceTest : public PracticeTest {
     Wait(0.2);
   }
 
-  // As another client would.
-  void Store(const std::string& name, const std::string& bytes) {
+  // As another client would, under the uploader's own name and key.
+  void Store(const PracticeBot& uploader, const std::string& name, const std::string& bytes) {
     const TemporaryFolder folder;
     ASSERT_TRUE(WriteFileAtomically(folder.Path() / "voice", bytes));
-    const Token upload = HttpClient::Upload(ChatRecordMgr::GetUrlSoundPath(name),
-                                            folder.Path() / "voice", [](const HttpReply&) {});
+    const std::string url =
+        WithQuery(ChatRecordMgr::GetUrlSoundPath(name),
+                  {{"role_id", uploader.GetRole().role_id}, {"key", uploader.GameKey().Reveal()}});
+    bool stored = false;
+    const Token upload = HttpClient::Upload(url, folder.Path() / "voice",
+                                            [&](const HttpReply& reply) { stored = bool(reply); });
     Step(2);
+    ASSERT_TRUE(stored) << name;
+  }
+
+  // A voice file of another player's.
+  std::string VoiceName(int tenths) const {
+    return ChatRecordMgr::MakeSoundName(1, stranger_.GetRole().role_id, tenths);
   }
 
   template <typename T, typename... Args>
@@ -73,6 +85,7 @@ class VoiceTest : public PracticeTest {
   }
 
   bool has_mic_ = true;
+  PracticeBot stranger_{Server(), "Stranger"};
   std::vector<std::string> played_;
   Token listening_;
   std::optional<ScreenLayer> layer_;
@@ -97,7 +110,8 @@ TEST_F(VoiceTest, TwoPlayersExchangeVoiceMessages) {
   EXPECT_EQ(fetched, Speech());
 
   const std::string answer = ChatRecordMgr::MakeSoundName(1, other.GetRole().role_id, 57);
-  Store(answer, Speech(500));
+  Store(other, answer, Speech(500));
+  other.Send(CSGMCommand{"setrolelevel", std::to_string(kChatWritingLevel)});
   other.Send(CSChannelChatReq{CHAT_CONTENT_TYPE::AUDIO, CHANNEL_TYPE::WORLD, answer});
   ChatCtrl::Instance().Open(ChatWindowIndex::World);
   Play("wait 1\ntap ChatWindow/\"5〃\"\nwait 0.5");
@@ -156,8 +170,8 @@ TEST_F(VoiceTest, AStrangersNameOrFileGetsNowhere) {
   }
   EXPECT_EQ(ChatRecordMgr::GetDuration("sound_1_2_999999999.amr"), 600);
 
-  const std::string name = "sound_1_2_30.amr";
-  Store(name, "OggS" + Speech());
+  const std::string name = VoiceName(30);
+  Store(stranger_, name, "OggS" + Speech());
   PutOnScreen<ChatMsgItemRecord>(name, false, false);
   Play("tap tested\nwait 0.2");
   EXPECT_TRUE(Shows("cannot be played"));
@@ -166,8 +180,8 @@ TEST_F(VoiceTest, AStrangersNameOrFileGetsNowhere) {
 }
 
 TEST_F(VoiceTest, ADownloadIsCappedAndItsFileGoesWithTheBubble) {
-  const std::string huge = "sound_1_2_40.amr";
-  Store(huge, Speech(600'000));
+  const std::string huge = VoiceName(40);
+  Store(stranger_, huge, Speech(600'000));
   PutOnScreen<ChatMsgItemRecord>(huge, false, false);
   {
     const ExpectedLog refusal("the reply is too large");
@@ -175,9 +189,9 @@ TEST_F(VoiceTest, ADownloadIsCappedAndItsFileGoesWithTheBubble) {
   }
   EXPECT_FALSE(std::filesystem::exists(ChatRecordMgr::GetCacheSoundPath(huge)));
 
-  const std::string name = "sound_1_2_30.amr";
+  const std::string name = VoiceName(30);
   const auto file = ChatRecordMgr::GetCacheSoundPath(name);
-  Store(name, Speech());
+  Store(stranger_, name, Speech());
   Node& bubble = PutOnScreen<ChatMsgItemRecord>(name, false, false);
   Play("tap tested\nwait 0.2");
   EXPECT_TRUE(std::filesystem::exists(file));

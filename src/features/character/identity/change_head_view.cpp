@@ -3,6 +3,7 @@
 #include "base/log.h"
 #include "engine/resources/resource_mgr.h"
 #include "framework/language.h"
+#include "framework/upload_address.h"
 #include "platform/http_client.h"
 #include "player/role/role_ctrl.h"
 #include "ui/notices/avatar_manager.h"
@@ -106,9 +107,8 @@ void ChangeHeadView::OnAnterUploadingHandler() {
     const std::string url = AvatarManager::GetFileUrl(RoleData::Vo().role_id, is_big);
     if (url.empty()) return UploadCallback(false);
     ++uploading_count_;
-    uploading_list_ += HttpClient::Upload(url, ChosenFile(is_big), [this](const HttpReply& reply) {
-      UploadCallback(static_cast<bool>(reply));
-    });
+    const auto done = [this](const HttpReply& reply) { UploadCallback(static_cast<bool>(reply)); };
+    uploading_list_ += HttpClient::Upload(UploaderAddress(url), ChosenFile(is_big), done);
   }
   Flush();
 }

@@ -9,7 +9,6 @@ namespace {
 
 using enum CHANNEL_TYPE;
 
-constexpr double kCoolDownSeconds = 10;
 constexpr int kFirstTitledVip = 19;
 constexpr int kLastTitledVip = 24;
 
@@ -40,7 +39,7 @@ double ChatData::GetChannelCdEndTime(CHANNEL_TYPE type) const {
 
 void ChatData::SetChannelCdEndTime(CHANNEL_TYPE type) {
   if (ChatChannel* channel = GetChannel(type)) {
-    channel->cd_end_time = Status::NowTime() + kCoolDownSeconds;
+    channel->cd_end_time = Status::NowTime() + kWorldChatCoolDownSeconds;
     cool_down_started.Emit();
   }
 }

@@ -17,7 +17,6 @@
 namespace corvanth::ChatRules {
 namespace {
 
-constexpr int kWritingLevel = 200;
 constexpr int kLevelInVipTip = 22;
 constexpr int kInvitationLevelPiece = 3;
 
@@ -123,10 +122,10 @@ bool GetIsSendChat() {
       limit = row.open_chat_recharge_limit2;
     }
   }
-  if (ChatSeams::Instance().history_recharge() >= limit && RoleData::Level() >= kWritingLevel) {
+  if (ChatSeams::Instance().history_recharge() >= limit && RoleData::Level() >= kChatWritingLevel) {
     return true;
   }
-  SysMsgCtrl::ErrorRemind(Lang("Chat", "RechargeOpenWorldChat", limit, kWritingLevel));
+  SysMsgCtrl::ErrorRemind(Lang("Chat", "RechargeOpenWorldChat", limit, kChatWritingLevel));
   return false;
 }
 

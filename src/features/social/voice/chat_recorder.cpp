@@ -9,6 +9,7 @@
 #include "framework/audio/audio_manager.h"
 #include "framework/language.h"
 #include "framework/time_ctrl.h"
+#include "framework/upload_address.h"
 #include "platform/device_bridge.h"
 #include "platform/http_client.h"
 #include "player/role/role_data.h"
@@ -88,7 +89,7 @@ void ChatRecorder::Upload(const std::filesystem::path& recording) {
   const std::string name = ChatRecordMgr::MakeSoundName(FloorToInt64(TimeCtrl::GetServerTime()),
                                                         RoleData::Vo().role_id, tenths);
   state_ = RecordState::Uploading;
-  upload_ = HttpClient::Upload(ChatRecordMgr::GetUrlSoundPath(name), recording,
+  upload_ = HttpClient::Upload(UploaderAddress(ChatRecordMgr::GetUrlSoundPath(name)), recording,
                                [this, recording, name](const HttpReply& reply) {
                                  state_ = RecordState::Free;
                                  if (reply) SendVoice(recording, name);

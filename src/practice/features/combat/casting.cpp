@@ -56,9 +56,13 @@ class Casting : public Feature {
     // The client has missed the echo, so it is told of the cool-down.
     if (server_.Now() < ready_at - kEarlySeconds) return player.Send(SCSkillInfoAck{*known});
 
-    // The client leads, so its word on where it stands holds.
+    // The client leads, so its word on where it stands holds, if it could have walked there.
     const TilePos stand{request.client_pos_x, request.client_pos_y};
-    if (place.Map().IsWalkable(stand)) self.position = self.goal = CenterOf(stand);
+    if (!Use<World>().CouldStand(player, stand)) {
+      World::Correct(player);
+    } else if (place.Map().IsWalkable(stand)) {
+      self.position = self.goal = CenterOf(stand);
+    }
     WorldObject* target = place.Find(request.target_id);
     if (target && !combat_.MayStrike(place, self, *target)) target = nullptr;
     if (target && Distance(self.position, target->position) > skill->distance + kSlackTiles) return;

@@ -13,6 +13,10 @@ namespace {
 constexpr double kSpeedUnitsPerTile = 100;
 constexpr int kDoorReach = 10;  // Tiles. The server's idea of where a player is lags a little.
 constexpr double kLongestMove = 1000;
+// What the wire and the two clocks may put between where the client says it stands and where the
+// server has it walk.
+constexpr double kLagSeconds = 1;
+constexpr double kSlackTiles = 3;
 
 // Where the role last stood in the open world.
 struct WorldState {
@@ -204,13 +208,25 @@ void World::Show(WorldObject& object, Player& viewer) {
   }
 }
 
-// The client leads, so its word on where it is stands.
+bool World::CouldStand(Player& player, TilePos tile) {
+  const double speed = Use<Roles>().Vo(player).move_speed / kSpeedUnitsPerTile;
+  const double reach = kSlackTiles + std::max(0.0, speed) * kLagSeconds;
+  return Distance(ObjectOf(player).position, CenterOf(tile)) <= reach;
+}
+
+void World::Correct(Player& player) {
+  const TilePos known = ObjectOf(player).Tile();
+  player.Send(SCResetPost{.pos_x = known.x, .pos_y = known.y});
+}
+
+// The client leads, so its word on where it is stands, if it could have walked there.
 void World::OnMove(Player& player, const CSObjMove& move) {
   Place& place = PlaceOf(player);
   const TileMap& map = place.Map();
   if (move.pos_x < 0 || move.pos_y < 0 || move.pos_x >= map.getLogicWidth() ||
       move.pos_y >= map.getLogicHeight())
     return;
+  if (!CouldStand(player, {move.pos_x, move.pos_y})) return Correct(player);
   WorldObject& object = ObjectOf(player);
   const double distance = std::clamp(move.distance, 0.0, kLongestMove);
   object.position = CenterOf({move.pos_x, move.pos_y});

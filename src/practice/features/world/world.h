@@ -36,6 +36,11 @@ class World : public Feature {
   // To where the player last stood in the open world.
   void ReturnToOpenWorld(Player& player);
 
+  // Whether the role could stand on `tile` now, as far as the server knows where it was and how
+  // fast it goes. A claim that fails is not taken: the client is put back with Correct.
+  bool CouldStand(Player& player, TilePos tile);
+  static void Correct(Player& player);
+
   // Adds an object at a free tile near `tile`, and shows it to the players there.
   WorldObject& Spawn(Place& place, WorldObject::Record record, TilePos tile);
   // Shows it to the others afresh, after its record has changed.
