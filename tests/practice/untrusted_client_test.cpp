@@ -154,9 +154,8 @@ TEST_F(UntrustedClientTest, ChatKeepsTheClientsLevelsAndTheWorldsCoolDown) {
     speaker.Send(CSChannelChatReq{type, channel, std::move(content)});
     listener.Wait();
     const std::vector<SCChannelChatAck> lines = listener.All<SCChannelChatAck>();
-    return std::ranges::count(lines, IdOf(speaker), [](const auto& line) {
-             return line.sender.from_uid;
-           }) == 1;
+    return std::ranges::count(lines, IdOf(speaker),
+                              [](const auto& line) { return line.sender.from_uid; }) == 1;
   };
 
   EXPECT_FALSE(said(low, CHANNEL_TYPE::SCENE, "free text"));
@@ -167,7 +166,8 @@ TEST_F(UntrustedClientTest, ChatKeepsTheClientsLevelsAndTheWorldsCoolDown) {
   EXPECT_TRUE(said(high, CHANNEL_TYPE::SCENE, "free text"));
 
   int relayed = 0;
-  for (int line = 0; line < 50; ++line) relayed += said(high, CHANNEL_TYPE::WORLD, "buy gold") ? 1 : 0;
+  for (int line = 0; line < 50; ++line)
+    relayed += said(high, CHANNEL_TYPE::WORLD, "buy gold") ? 1 : 0;
   EXPECT_EQ(relayed, 1);
   high.Wait(kWorldChatCoolDownSeconds);
   EXPECT_TRUE(said(high, CHANNEL_TYPE::WORLD, "buy gold"));
@@ -185,8 +185,9 @@ TEST_F(UntrustedClientTest, ARoleCannotClaimToStandWhereItCouldNotHaveWalked) {
   World& world = server_->Use<World>();
   world.Teleport(me, kMeadow, TilePos{40, 32});
   const TilePos start = World::ObjectOf(me).Tile();
-  const int herb =
-      server_->Use<Harvest>().SpawnGather(World::PlaceOf(me), kHerb, {start.x + 40, start.y}).obj_id;
+  const int herb = server_->Use<Harvest>()
+                       .SpawnGather(World::PlaceOf(me), kHerb, {start.x + 40, start.y})
+                       .obj_id;
   const TilePos herb_tile = World::PlaceOf(me).Find(herb)->Tile();
   ann.Clear();
 

@@ -116,7 +116,7 @@ bool ChatGate::IsReadyLine(const std::string& content) const {
 
 // The practice server takes no payments, so every role's total top-up is 0.
 std::optional<std::string> ChatGate::RefuseFreeText(const RoleVo& role, CHAT_CONTENT_TYPE type,
-                                                     const std::string& content) const {
+                                                    const std::string& content) const {
   if (type == CHAT_CONTENT_TYPE::TEXT && IsReadyLine(content)) return std::nullopt;
   constexpr int64_t kToppedUp = 0;
   if (role.level >= kChatWritingLevel && kToppedUp >= free_text_recharge_) return std::nullopt;
@@ -124,11 +124,11 @@ std::optional<std::string> ChatGate::RefuseFreeText(const RoleVo& role, CHAT_CON
 }
 
 std::optional<std::string> ChatGate::RefuseChannelLine(Player& player,
-                                                        const CSChannelChatReq& request) {
+                                                       const CSChannelChatReq& request) {
   const RoleVo& role = server_.Use<Roles>().Vo(player);
   const bool is_guild = request.channel_type == GUILD;
-  const int level = is_guild ? COMMON_CONSTS::GUILD_CHAT_LEVEL_LIMIT
-                             : COMMON_CONSTS::CHAT_LEVEL_LIMIT;
+  const int level =
+      is_guild ? COMMON_CONSTS::GUILD_CHAT_LEVEL_LIMIT : COMMON_CONSTS::CHAT_LEVEL_LIMIT;
   if (role.level < level) return Format("Speaking there opens at level %d.", level);
   if (!is_guild && role.vip_level < world_vip_level_) return "Your VIP level is too low for that.";
   if (auto refusal = RefuseFreeText(role, request.content_type, request.content)) return refusal;
@@ -144,7 +144,7 @@ std::optional<std::string> ChatGate::RefuseChannelLine(Player& player,
 }
 
 std::optional<std::string> ChatGate::RefuseWhisper(Player& player,
-                                                    const CSSingleChatReq& request) const {
+                                                   const CSSingleChatReq& request) const {
   const RoleVo& role = server_.Use<Roles>().Vo(player);
   if (role.level < COMMON_CONSTS::PRIVATE_CHAT_LEVEL_LIMIT) {
     return Format("Private lines open at level %d.", COMMON_CONSTS::PRIVATE_CHAT_LEVEL_LIMIT);

@@ -70,8 +70,8 @@ class VoiceStore : public Feature {
     size_t count = 0;
     for (const auto& [role_id, voices] : voices_) count += voices.size();
     for (; count > kMostVoices; --count) {
-      auto most = std::ranges::max_element(
-          voices_, {}, [](const auto& entry) { return entry.second.size(); });
+      auto most = std::ranges::max_element(voices_, {},
+                                           [](const auto& entry) { return entry.second.size(); });
       most->second.pop_front();
     }
   }

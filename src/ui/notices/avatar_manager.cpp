@@ -29,7 +29,8 @@ void TrimCache(const std::filesystem::path& folder) {
   std::vector<std::pair<std::filesystem::file_time_type, std::filesystem::path>> files;
   std::error_code error;
   for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
-    if (entry.is_regular_file(error)) files.emplace_back(entry.last_write_time(error), entry.path());
+    if (entry.is_regular_file(error))
+      files.emplace_back(entry.last_write_time(error), entry.path());
   }
   if (files.size() <= kMostCachedPictures) return;
   std::ranges::sort(files);

@@ -8,6 +8,7 @@
 #include "features/login/login_controller.h"
 #include "framework/global_config.h"
 #include "framework/values/vo_store.h"
+#include "platform/http_client.h"
 #include "player/role/role_events.h"
 #include "practice/feature.h"
 #include "support/client_fixture.h"
@@ -171,7 +172,15 @@ TEST_F(ChannelTest, VerificationRetriesOnlySilenceAndWantsItsOwnAccount) {
   EXPECT_EQ(paths_asked(R"({"ret": 0, "user": {"account": "kvb_8"}})"), "1");
   EXPECT_FALSE(VoStore::Account().plat_is_verify);
 
+  // The practice server vouches only for a session that its channel stand-in gave.
   params.verify_url = settings_.param_list.verify_url;
+  paths_asked("");
+  EXPECT_FALSE(VoStore::Account().plat_is_verify);
+  std::string signed_in;
+  const Token channel =
+      HttpClient::Get(Server().Url("/kvb/login_verify.php?spid=kvb&UserID=7%267&Token=session"),
+                      [&](const HttpReply& reply) { signed_in = reply ? *reply : "-"; });
+  ASSERT_TRUE(WaitFor([&] { return !signed_in.empty(); }, 5));
   paths_asked("");
   Play("tap LoginView/btn_enter\nuntil RoleCreateView");
   EXPECT_EQ(Sent().Last<CSLoginReq>()->plat_name, "kvb_7&7");

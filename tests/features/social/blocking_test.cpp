@@ -1,5 +1,6 @@
 #include "features/social/chat/chat_ctrl.h"
 #include "player/role/role_data.h"
+#include "protocol/system.h"
 #include "support/client_fixture.h"
 #include "support/practice_bot.h"
 
@@ -17,8 +18,11 @@ class BlockingTest : public PracticeTest {
     Play("tap edit_name\ntype " + name + "\ntap btn_addbl_ok\nwait 0.3");
   }
 
+  // A typed line needs a level, and the world a pause between two lines of one speaker.
   bool IsHeard(PracticeBot& speaker) {
     const std::string words = "line " + std::string(++lines_, 'a');
+    speaker.Send(CSGMCommand{"setrolelevel", std::to_string(kChatWritingLevel)});
+    speaker.Wait(kWorldChatCoolDownSeconds);
     speaker.Send(CSChannelChatReq{.content = words});
     Wait(0.3);
     const ChatLines& lines = ChatData::Instance().GetChannel(CHANNEL_TYPE::WORLD)->msg_list;

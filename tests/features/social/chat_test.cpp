@@ -9,6 +9,7 @@
 #include "framework/login_seams.h"
 #include "player/items/item_data.h"
 #include "player/role/role_data.h"
+#include "player/society/society_ctrl.h"
 #include "player/society/society_data.h"
 #include "protocol/system.h"
 #include "support/practice_bot.h"
@@ -396,6 +397,7 @@ using ChatPracticeTest = PracticeTest;
 TEST_F(ChatPracticeTest, TwoClientsTalkUntilOneBlocksTheOther) {
   Play("enter veteran\ntap btn_open_chat\ntap edit_chat\ntype freegold /05");
   PracticeBot ann(Server(), "Ann");
+  ann.Send(CSGMCommand{"setrolelevel", std::to_string(kChatWritingLevel)});
   const int64_t own_id = RoleData::Vo().role_id;
   const auto links =
       testing::AllOf(HasSubstr("{i;26918;}{point;Willowmere;"), HasSubstr("{face;05}"));
@@ -414,6 +416,8 @@ TEST_F(ChatPracticeTest, TwoClientsTalkUntilOneBlocksTheOther) {
   SaveShot("chat_two_clients_world");
 
   ann.Send(CSAddFriendReq{own_id});
+  SocietyCtrl::AddFriend(ann.GetRole().role_id);  // The answer.
+  Wait(0.2);
   ann.Send(CSSingleChatReq{own_id, "Psst " + heard});
   Play("tap ChatWindow/tab_3\nuntil chat_list Psst\ntap edit_chat\ntype Yes? /05");
   send_with_links();
@@ -422,6 +426,7 @@ TEST_F(ChatPracticeTest, TwoClientsTalkUntilOneBlocksTheOther) {
   SaveShot("chat_two_clients_private");
 
   Play("tap chat_list/row_1/head\ntap \"Block\"\nwait 0.5");
+  ann.Wait(kWorldChatCoolDownSeconds);
   ann.Send(CSChannelChatReq{.content = "Hello?"});
   Play("tap ChatWindow/tab_2\nwait 0.5");
   EXPECT_FALSE(Shows("Hello?"));
