@@ -8,6 +8,7 @@
 #include "base/event_bus.h"
 #include "base/token.h"
 #include "framework/game_net.h"
+#include "framework/mirror.h"
 
 namespace corvanth {
 
@@ -47,6 +48,14 @@ class BaseController {
       }
     };
     scope_ += GameNet::Instance().RegisterMsgOperate(kMessageInfo<T>, receive, origin);
+  }
+
+  // RegisterMirror(data_.info, {RemindId::lantern}): the model keeps the last SCLanternInfo, and
+  // its listeners and those red dots follow each one. See Mirror for the order.
+  template <Message T>
+  void RegisterMirror(Mirror<T>& mirror, std::initializer_list<std::string_view> reminders = {},
+                      Origin origin = Origin::current()) {
+    scope_ += mirror.Register(reminders, origin);
   }
 
   // Claims a request's type number at start-up; its first Send would do so otherwise.

@@ -5,6 +5,7 @@
 #include "framework/game_net.h"
 #include "framework/global_config.h"
 #include "framework/language.h"
+#include "framework/mirror.h"
 #include "framework/resources/res_path.h"
 #include "framework/restart.h"
 #include "framework/tables/config_manager.h"
@@ -33,6 +34,7 @@ class FrameworkServices {
   VoStore values_;
   AudioManager audio_;
   GameNet net_;
+  MirrorSeams mirror_seams_;
 };
 
 }  // namespace corvanth

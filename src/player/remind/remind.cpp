@@ -4,6 +4,7 @@
 #include "base/runner.h"
 #include "base/timers.h"
 #include "framework/constants/fun_name.h"
+#include "framework/mirror.h"
 #include "framework/scene_events.h"
 #include "framework/util/fps_sample_util.h"
 #include "player/items/item_data.h"
@@ -33,6 +34,8 @@ Remind::Remind() {
       GlobalEventSystem::Bind(MainUIEventType::MAINUI_OPEN_COMLETE, [this] { MainUiOpenCreate(); });
   scope_ += TabRegistry::Instance().watch_remind.Provide(
       [this](const std::string& id, std::function<void(int)> show) { return Watch({id}, show); });
+  scope_ += MirrorSeams::Instance().recheck_reminder.Provide(
+      [this](std::string_view id) { DoRemind(id); });
 }
 
 Token Remind::RegisterOneRemind(std::string_view id, std::function<int()> check,

@@ -19,6 +19,9 @@ class TabPage : public LayoutNodes {
  public:
   virtual ~TabPage() = default;
 
+  // Asks for a redraw of this tab; a model's mirror calls it for a page that follows it.
+  void Flush(std::string_view key = kFlushAll);
+
  protected:
   // The nodes are built. This runs once, and is the first moment to use the members below.
   virtual void LoadCallBack() {}
@@ -33,7 +36,6 @@ class TabPage : public LayoutNodes {
   TabbedView& Window() const { return *window_; }
   int Index() const { return index_; }
   Node& Root() const { return *root_; }
-  void Flush(std::string_view key = kFlushAll);
 
   Scope& UntilHidden() { return until_hidden_; }
   Scope& UntilClose() { return until_close_; }
