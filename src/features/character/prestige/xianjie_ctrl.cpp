@@ -9,7 +9,7 @@
 namespace corvanth {
 
 XianjieCtrl::XianjieCtrl() {
-  RegisterProtocol(&XianjieCtrl::OnShengWangInfo);
+  RegisterMirror(data_.info, {RemindId::xianjie_up});
   RegisterProtocol(&XianjieCtrl::OnShengWangViewChange);
   scope_ += Remind::Instance().RegisterOneRemind(
       RemindId::xianjie_up, [this] { return data_.GetXianjieRemind(); },
@@ -23,11 +23,6 @@ XianjieCtrl::XianjieCtrl() {
 
 void XianjieCtrl::SendShengWangOpera(SHENGWANG_OPERA_TYPE type, int param1) {
   Send(CSShengWangOpera{type, param1});
-}
-
-void XianjieCtrl::OnShengWangInfo(const SCShengWangInfo& info) {
-  data_.SetShengwangInfo(info);
-  Remind::Instance().DoRemind(RemindId::xianjie_up);
 }
 
 void XianjieCtrl::OnShengWangViewChange(const SCXianJieViewChange& change) {

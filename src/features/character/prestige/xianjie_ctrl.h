@@ -16,7 +16,6 @@ class XianjieCtrl : public BaseController, public Singleton<XianjieCtrl> {
   static void SendXianDanUpLevel() { SendShengWangOpera(SHENGWANG_OPERA_XIANDAN_UPLEVEL); }
 
  private:
-  void OnShengWangInfo(const SCShengWangInfo& info);
   void OnShengWangViewChange(const SCXianJieViewChange& change);
 
   XianjieData data_;

@@ -20,7 +20,7 @@ const XianjieRow* XianjieData::GetXianJieCfgByLv(int level) const {
 }
 
 int XianjieData::GetXianjieRemind() const {
-  const XianjieRow* next = At(table_->xianjie, info_.xianjie_level);
+  const XianjieRow* next = At(table_->xianjie, info->xianjie_level);
   return next && next->shengwang <= RoleData::Vo().shengwang;
 }
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "base/singleton.h"
+#include "framework/mirror.h"
 #include "framework/tables/config_manager.h"
 #include "protocol/attribute.h"
 #include "protocol/prestige.h"
@@ -49,9 +50,11 @@ struct PrestigeTable {
 // from 1, and 0 is none.
 class XianjieData : public Singleton<XianjieData> {
  public:
-  void SetShengwangInfo(const SCShengWangInfo& info) { info_ = info; }
-  const SCShengWangInfo& GetShengwangInfo() const { return info_; }
-  const std::vector<int>& GetShuxingdanlist() const { return info_.shuxingdan_list; }
+  // The prestige and ranks, as the server last sent them. XianjieCtrl registers it.
+  Mirror<SCShengWangInfo> info;
+
+  const SCShengWangInfo& GetShengwangInfo() const { return *info; }
+  const std::vector<int>& GetShuxingdanlist() const { return info->shuxingdan_list; }
 
   int GetMaxXianJieLv() const { return static_cast<int>(table_->xianjie.size()); }
   const XianjieRow* GetXianJieCfgByLv(int level) const;
@@ -66,7 +69,6 @@ class XianjieData : public Singleton<XianjieData> {
 
  private:
   Table<PrestigeTable> table_;
-  SCShengWangInfo info_;
 };
 
 }  // namespace corvanth

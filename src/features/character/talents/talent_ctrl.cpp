@@ -20,7 +20,7 @@ constexpr double kPurchaseSeconds = 3;
 }  // namespace
 
 TalentCtrl::TalentCtrl() {
-  RegisterProtocol(&TalentCtrl::OnRoleTelentInfo);
+  RegisterMirror(data_.info, {RemindId::role_transfer});
   scope_ += Remind::Instance().RegisterOneRemind(
       RemindId::role_transfer, [this] { return data_.Points() > 0; },
       {.gate = RemindCfg{.tab_name = "role_talent",
@@ -50,12 +50,6 @@ void TalentCtrl::BuyAndReset() {
     SendRoleTelentOperate(ROLE_TALENT_OPERATE_TYPE_RESET);
   });
   ShopCtrl::SendShopBuy(item_id, 1);
-}
-
-void TalentCtrl::OnRoleTelentInfo(const SCRoleTelentInfo& info) {
-  data_.SetRoleTelentInfo(info);
-  changed.Emit();
-  Remind::Instance().DoRemind(RemindId::role_transfer);
 }
 
 }  // namespace corvanth

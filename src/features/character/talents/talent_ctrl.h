@@ -14,11 +14,7 @@ class TalentCtrl : public BaseController, public Singleton<TalentCtrl> {
   // Buys the reset item and uses it as soon as it arrives.
   void BuyAndReset();
 
-  Signal<> changed;
-
  private:
-  void OnRoleTelentInfo(const SCRoleTelentInfo& info);
-
   TalentData data_;
   Scope buy_item_ing_;
 };

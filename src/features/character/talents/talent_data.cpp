@@ -14,7 +14,7 @@ using enum TalentTree;
 
 std::vector<Talent> TalentData::TalentsOf(TalentTree tree) const {
   std::vector<Talent> talents;
-  const std::vector<int>* levels = At(info_.talent_level_list, static_cast<int64_t>(tree) - 1);
+  const std::vector<int>* levels = At(info->talent_level_list, static_cast<int64_t>(tree) - 1);
   if (!levels) return talents;
   for (const TalentRow& row : table_->talent_level_max) {
     if (row.talent_type != tree) continue;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "base/singleton.h"
+#include "framework/mirror.h"
 #include "framework/tables/config_manager.h"
 #include "protocol/talent.h"
 
@@ -67,9 +68,10 @@ struct TalentCondition {
 // The four trees of talents, and the points to spend on them.
 class TalentData : public Singleton<TalentData> {
  public:
-  void SetRoleTelentInfo(const SCRoleTelentInfo& info) { info_ = info; }
+  // The trees and points, as the server last sent them. TalentCtrl registers it.
+  Mirror<SCRoleTelentInfo> info;
 
-  int Points() const { return info_.talent_point; }
+  int Points() const { return info->talent_point; }
   // Empty until the server has sent the tree.
   std::vector<Talent> TalentsOf(TalentTree tree) const;
   std::optional<Talent> FindTalent(int talent_id) const;
@@ -85,7 +87,6 @@ class TalentData : public Singleton<TalentData> {
 
  private:
   Table<TalentTable> table_;
-  SCRoleTelentInfo info_;
 };
 
 }  // namespace corvanth

@@ -45,7 +45,7 @@ void TalentPage::LoadCallBack() {
   for (const TalentTree tree : {kAttack, kDefence, kPet, kProficient}) PlaceTree(tree);
   OnClick("btn_role_talent_uplevel", [this] { OnClickRoleTalentUplevel(); });
   OnClick("btn_role_talent_again", [this] { OnClickRoleTalentAgain(); });
-  UntilRelease() += TalentCtrl::Instance().changed.Connect([this] { Flush(); });
+  UntilRelease() += data_.info.Follow(*this);
 }
 
 void TalentPage::ShowIndexCallBack() {
