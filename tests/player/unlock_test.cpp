@@ -5,6 +5,7 @@
 #include "player/role/role_data.h"
 #include "player/unlock/fun_open.h"
 #include "protocol/game_enum.h"
+#include "protocol/knapsack.h"
 #include "protocol/server_time.h"
 #include "protocol/task.h"
 #include "support/client_fixture.h"
@@ -195,6 +196,40 @@ TEST_F(RemindTest, TheSweepFindsSilentChangesOfThoseWhoAskedForIt) {
   LogInAt(40);
   Wait(11);
   EXPECT_THAT(heard_, ElementsAre(Pair("cangbaoge", 2)));
+}
+
+TEST_F(RemindTest, ItemTriggersRecheckTheirDotOnceEachUntilTheirTokensEnd) {
+  constexpr int kFeather = 27001;
+  constexpr int kBell = 27002;
+  std::vector<std::string> checked;
+  const auto count_of = [&checked](std::string_view id) {
+    return [&checked, id] {
+      checked.emplace_back(id);
+      return 0;
+    };
+  };
+  scope_ += Dots().RegisterOneRemind(RemindId::immortal, count_of(RemindId::immortal));
+  scope_ += Dots().RegisterOneRemind(RemindId::cangbaoge, count_of(RemindId::cangbaoge));
+  LogInAt(40);
+  const auto change = [this, &checked](int item_id) {
+    checked.clear();
+    Push(SCKnapsackItemChange{{.index = 0, .item_id = item_id, .num = 1}});
+    return checked;
+  };
+
+  checked.clear();
+  Token immortal = Dots().RegisterOneItemRemind({kFeather, kBell}, RemindId::immortal);
+  Token immortal_again = Dots().RegisterOneItemRemind({kBell}, RemindId::immortal);
+  Token cangbaoge = Dots().RegisterOneItemRemind({kBell}, RemindId::cangbaoge);
+  EXPECT_THAT(checked, ElementsAre("immortal", "immortal", "cangbaoge"));  // Each at once.
+
+  EXPECT_THAT(change(kBell), ElementsAre("immortal", "cangbaoge"));
+  EXPECT_THAT(change(kFeather), ElementsAre("immortal"));
+  immortal.Reset();
+  EXPECT_THAT(change(kFeather), IsEmpty());
+  EXPECT_THAT(change(kBell), ElementsAre("immortal", "cangbaoge"));
+  immortal_again.Reset();
+  EXPECT_THAT(change(kBell), ElementsAre("cangbaoge"));
 }
 
 }  // namespace

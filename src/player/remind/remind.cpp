@@ -47,16 +47,10 @@ Token Remind::RegisterOneRemind(std::string_view id, std::function<int()> check,
   });
 }
 
-void Remind::RegisterOneItemRemind(const std::vector<int>& item_ids, std::string_view id) {
-  for (const int item_id : item_ids) {
-    std::vector<std::string>& ids = item_triggered_update_list_[item_id];
-    if (!Contains(ids, id)) ids.emplace_back(id);
-  }
+Token Remind::RegisterOneItemRemind(std::vector<int> item_ids, std::string_view id, Origin origin) {
+  Token trigger = item_triggers_.Add({std::move(item_ids), std::string(id)}, origin);
   DoRemind(id);
-}
-
-void Remind::UnRegisterOneItemRemind(std::string_view id) {
-  for (auto& [item_id, ids] : item_triggered_update_list_) std::erase(ids, id);
+  return trigger;
 }
 
 void Remind::DoRemind(std::string_view id) {
@@ -152,7 +146,12 @@ void Remind::FunopenCallback(const std::string& fun_name, const std::string& tab
 }
 
 void Remind::ItemChangeCallBack(int item_id) {
-  if (const auto* ids = Find(item_triggered_update_list_, item_id)) RemindEach(std::vector(*ids));
+  std::vector<std::string> ids;
+  item_triggers_.ForEach([&](const ItemTrigger& trigger) {
+    if (Contains(trigger.item_ids, item_id) && !Contains(ids, trigger.id))
+      ids.push_back(trigger.id);
+  });
+  RemindEach(ids);
 }
 
 void Remind::CallbackRemind(const std::string& id) {

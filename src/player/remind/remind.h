@@ -51,9 +51,9 @@ class Remind : public Singleton<Remind> {
   // Does not run the check. A second registration of an id is ignored.
   Token RegisterOneRemind(std::string_view id, std::function<int()> check,
                           RemindOptions options = {});
-  // Checks the id now, and whenever one of these items changes in the bag.
-  void RegisterOneItemRemind(const std::vector<int>& item_ids, std::string_view id);
-  void UnRegisterOneItemRemind(std::string_view id);
+  // Checks the id now, and whenever one of these items changes in the bag, until the token ends.
+  Token RegisterOneItemRemind(std::vector<int> item_ids, std::string_view id,
+                              Origin origin = Origin::current());
 
   void DoRemind(std::string_view id);
   // Checks every gated id.
@@ -91,7 +91,12 @@ class Remind : public Singleton<Remind> {
 
   std::map<std::string, RemindVo, std::less<>> remind_vo_list_;
   RemindGroups groups_;
-  std::map<int, std::vector<std::string>> item_triggered_update_list_;
+  struct ItemTrigger {
+    std::vector<int> item_ids;
+    std::string id;
+  };
+
+  SeamList<ItemTrigger> item_triggers_;
   std::vector<std::string> left_to_sweep_;
   bool is_not_xinshou_ = false;
   bool has_caught_up_ = false;

@@ -45,9 +45,9 @@ void SkillCtrl::OnSkillListInfoAck(const SCSkillListInfoAck& list) {
   GlobalEventSystem::Fire(MainUIEventType::ROLE_SKILL_LIST);
   list_received.Emit(new_indexes);
 
-  if (!std::exchange(is_roleskill_remind_id_, true)) {
-    Remind::Instance().RegisterOneItemRemind(skill_data_.GetRoleSkillRemindList(),
-                                             RemindId::skill_levelup);
+  if (!skill_items_.Active()) {
+    skill_items_ = Remind::Instance().RegisterOneItemRemind(skill_data_.GetRoleSkillRemindList(),
+                                                            RemindId::skill_levelup);
   }
   Remind::Instance().DoRemind(RemindId::skill_levelup);
 }

@@ -26,7 +26,7 @@ class SkillCtrl : public BaseController, public Singleton<SkillCtrl> {
   void ForgetUnlisted(const SCSkillListInfoAck& list);
 
   SkillData skill_data_;
-  bool is_roleskill_remind_id_ = false;
+  Token skill_items_;  // The items that raise skills, tied to their red dot after the first list.
 };
 
 }  // namespace corvanth

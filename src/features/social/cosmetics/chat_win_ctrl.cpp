@@ -108,8 +108,7 @@ void ChatWinCtrl::OnBubbleRimInfo(const SCPersonalizeWindowBubbleRimInfo& info) 
 void ChatWinCtrl::Announce(int tab, std::string_view remind_id,
                            const std::vector<int>& cost_items) {
   windows_->main.Flush(tab);
-  Remind::Instance().UnRegisterOneItemRemind(remind_id);
-  Remind::Instance().RegisterOneItemRemind(cost_items, remind_id);
+  cost_items_[tab] = Remind::Instance().RegisterOneItemRemind(cost_items, remind_id);
 }
 
 }  // namespace corvanth

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <memory>
 #include <optional>
 #include <string_view>
@@ -51,6 +52,7 @@ class ChatWinCtrl : public BaseController, public Singleton<ChatWinCtrl> {
 
   ChatWinData data_;
   std::unique_ptr<Windows> windows_;
+  std::map<int, Token> cost_items_;  // By tab: the items that its red dot counts.
 };
 
 }  // namespace corvanth
