@@ -39,15 +39,9 @@ constexpr int64_t kBoundGoldAllowance = 666;
 
 MainuiCtrl::MainuiCtrl() : view_(std::make_unique<MainuiView>()) {
   RegisterProtocol(&MainuiCtrl::OnSetAttackMode);
-  RegisterProtocol<SCModulePreviewRewardInfo>([this](const SCModulePreviewRewardInfo& info) {
-    data_.SetModulePreviewRewardInfo(info);
-    module_preview_changed.Emit();
-  });
-  RegisterProtocol<SCKillMonsterDropGoldBindInfo>(
-      [this](const SCKillMonsterDropGoldBindInfo& info) {
-        data_.ChaiShenInfoData(info);
-        UpCaiShenBtn();
-      });
+  RegisterMirror(data_.module_preview);
+  RegisterMirror(data_.drop_gold);
+  scope_ += data_.drop_gold.Connect([this] { UpCaiShenBtn(); });
   JoinLogin();
   JoinWorld();
   scope_ += Tour::Add(*view_);

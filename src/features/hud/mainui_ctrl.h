@@ -98,7 +98,6 @@ class MainuiCtrl : public BaseController, public Singleton<MainuiCtrl> {
   void OpenStorage();
   void OpenDrugstore();
   static void SendModulePreviewReq(int seq);
-  Signal<> module_preview_changed;
 
  private:
   template <typename Piece>

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "base/singleton.h"
+#include "framework/mirror.h"
 #include "protocol/mainui.h"
 #include "protocol/scene_type.h"
 #include "ui/windows/activity_base_view.h"
@@ -24,14 +25,12 @@ class MainuiData : public Singleton<MainuiData> {
   // ---- State ----
   // The skill wheel, the chat strip and the tips are up. They give way to the open menu.
   bool GetMianUiBottomBtnVisible() const { return is_mianui_bottom_btn; }
-  void SetModulePreviewRewardInfo(const SCModulePreviewRewardInfo& info) {
-    fetch_reward_flag_ = info.fetch_reward_flag;
-  }
-  uint64_t GetModulePreviewRewardInfo() const { return fetch_reward_flag_; }
-  void ChaiShenInfoData(const SCKillMonsterDropGoldBindInfo& info) {
-    drop_gold_bind_ = info.drop_gold_bind;
-  }
-  int64_t GetDropGold() const { return drop_gold_bind_; }
+  // The rewards of the module preview that have been claimed. MainuiCtrl registers it.
+  Mirror<SCModulePreviewRewardInfo> module_preview;
+  uint64_t GetModulePreviewRewardInfo() const { return module_preview->fetch_reward_flag; }
+  // The bound gold that monsters have dropped for the role. MainuiCtrl registers it.
+  Mirror<SCKillMonsterDropGoldBindInfo> drop_gold;
+  int64_t GetDropGold() const { return drop_gold->drop_gold_bind; }
 
   // The reason for which the mode may not be chosen now, if there is one.
   static std::optional<std::string> AttackModeRefusal(int mode);
@@ -79,9 +78,6 @@ class MainuiData : public Singleton<MainuiData> {
 
  private:
   static bool IsInDuel();
-
-  uint64_t fetch_reward_flag_ = 0;
-  int64_t drop_gold_bind_ = 0;
 };
 
 }  // namespace corvanth

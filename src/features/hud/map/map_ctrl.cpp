@@ -17,8 +17,8 @@
 namespace corvanth {
 
 MapCtrl::MapCtrl() : view_(std::make_unique<MapView>(data_, fly_shoe_)) {
-  RegisterProtocol(&MapCtrl::OnSceneLineInfoAck);
-  RegisterProtocol(&MapCtrl::OnLimitTimeDaBaoInfo);
+  RegisterMirror(data_.lines);
+  RegisterMirror(data_.dabao_info);
   scope_ += Bind(MainUIEventType::MAINUI_OPEN_COMLETE, [] {
     SendLimitTimeDaBaoOperaReq(LIMIT_TIME_DABAO_OPERA_TYPE::LIMIT_TIME_DABAO_OPERA_TYPE_REQ_INFO);
   });
@@ -29,6 +29,7 @@ MapCtrl::MapCtrl() : view_(std::make_unique<MapView>(data_, fly_shoe_)) {
   scope_ += unlocks.born_opened.Connect(redraw);
   scope_ += unlocks.born_closed.Connect(redraw);
   scope_ += MapSeams::Instance().changed.Connect(redraw);
+  scope_ += data_.lines.Follow(*view_);
   scope_ += Bind(SceneEventType::SCENE_CHANGE_COMPLETE, redraw);
   scope_ += UiInstanceMgr::Instance().fly_to_path_end.Provide(
       [this] { fly_shoe_.ClickFlyShoeHandler(); });
@@ -47,16 +48,6 @@ void MapCtrl::Open() {
 }
 
 void MapCtrl::MapClose() { view_->Close(); }
-
-void MapCtrl::OnSceneLineInfoAck(const SCSceneLineInfoAck& lines) {
-  data_.SetSceneLineInfo(lines);
-  view_->Flush();
-}
-
-void MapCtrl::OnLimitTimeDaBaoInfo(const SCLimitTimeDaBaoInfo& info) {
-  data_.SetLimitTimeDaBaoInfo(info);
-  dabao_changed.Emit();
-}
 
 // The plain way out of any scene that lists the icon. A feature that has more to ask adds an icon
 // of the same name over it.

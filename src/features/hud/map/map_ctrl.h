@@ -27,11 +27,7 @@ class MapCtrl : public BaseController, public Singleton<MapCtrl> {
     Send(CSLimitTimeDaBaoOperaReq{type, param});
   }
 
-  Signal<> dabao_changed;
-
  private:
-  void OnSceneLineInfoAck(const SCSceneLineInfoAck& lines);
-  void OnLimitTimeDaBaoInfo(const SCLimitTimeDaBaoInfo& info);
   void AddLeaveIcon();
 
   MapData data_;

@@ -13,7 +13,7 @@ constexpr int kMostLines = 999;
 
 }  // namespace
 
-int MapData::GetMapMaxLineNum() const { return std::clamp(lines_.max_line, 0, kMostLines); }
+int MapData::GetMapMaxLineNum() const { return std::clamp(lines->max_line, 0, kMostLines); }
 
 const WorldMapRow* MapData::FindWorldPlace(int scene_id) const {
   return FindBy(WorldPlaces(), &WorldMapRow::scene_id, scene_id);

@@ -6,6 +6,7 @@
 
 #include "base/geometry.h"
 #include "base/singleton.h"
+#include "framework/mirror.h"
 #include "framework/tables/config_manager.h"
 #include "protocol/common_struct.h"
 #include "protocol/map.h"
@@ -51,10 +52,11 @@ struct WorldMapTable {
 // The scene's lines, the places of the world map, and the stay in the treasure realm.
 class MapData : public Singleton<MapData> {
  public:
-  void SetSceneLineInfo(const SCSceneLineInfoAck& lines) { lines_ = lines; }
+  // The lines of the scene the role is in. MapCtrl registers it, and the map window follows it.
+  Mirror<SCSceneLineInfoAck> lines;
   int GetMapMaxLineNum() const;
   // 0 when there is none to show.
-  int GetRoleCurLine() const { return lines_.cur_line; }
+  int GetRoleCurLine() const { return lines->cur_line; }
 
   const std::vector<WorldMapRow>& WorldPlaces() const { return world_->WORLDCFG; }
   // Null for a scene that is not on the world map.
@@ -62,21 +64,24 @@ class MapData : public Singleton<MapData> {
   // Why the world map cannot send the role to that scene now, if it cannot.
   std::optional<std::string> TravelRefusal(int scene_id) const;
 
-  void SetLimitTimeDaBaoInfo(const SCLimitTimeDaBaoInfo& info) { dabao_info_ = info; }
-  // Nothing until the server has said.
-  const std::optional<SCLimitTimeDaBaoInfo>& GetLimitTimeDaBaoInfo() const { return dabao_info_; }
-  bool GetDaBaoIsGetFetch() const { return !dabao_info_ || dabao_info_->fetch_key_flag != 0; }
+  // The stay in the treasure realm. MapCtrl registers it.
+  Mirror<SCLimitTimeDaBaoInfo> dabao_info;
+  // Null until the server has said.
+  const SCLimitTimeDaBaoInfo* GetLimitTimeDaBaoInfo() const {
+    return dabao_info.Received() ? &*dabao_info : nullptr;
+  }
+  bool GetDaBaoIsGetFetch() const {
+    return !dabao_info.Received() || dabao_info->fetch_key_flag != 0;
+  }
   const DaBaoTable::Other& GetOtherCfg() const { return dabao_->other; }
   const std::vector<DaBaoTable::Reward>& GetRewardCfg() const { return dabao_->reward; }
   // Starts a stay at that server time. GetServerTime then gives its end.
-  void SetServerTime(double now) { stay_end_ = now + (dabao_info_ ? dabao_info_->last_time : 0); }
+  void SetServerTime(double now) { stay_end_ = now + dabao_info->last_time; }
   double GetServerTime() const { return stay_end_; }
 
  private:
   Table<WorldMapTable> world_;
   Table<DaBaoTable> dabao_;
-  SCSceneLineInfoAck lines_;
-  std::optional<SCLimitTimeDaBaoInfo> dabao_info_;
   double stay_end_ = 0;
 };
 

@@ -52,7 +52,7 @@ struct RoleBagCtrl::Windows {
 };
 
 RoleBagCtrl::RoleBagCtrl() : windows_(std::make_unique<Windows>()) {
-  RegisterProtocol<SCShenluInfo>([this](const SCShenluInfo& info) { data_.SetShenluInfo(info); });
+  RegisterMirror(data_.shenlu_info);
   scope_ += BagCtrl::Instance().PickUp().smelt_if_spare.Provide([](const ItemDataWrapper& item) {
     if (RoleBagData::GetItemCanForge(item)) SendShenluRonglian({item.index});
   });

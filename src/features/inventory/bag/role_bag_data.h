@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "framework/constants/tab_index.h"
+#include "framework/mirror.h"
 #include "framework/tables/config_manager.h"
 #include "protocol/role_bag.h"
 
@@ -27,8 +28,9 @@ class RoleBagData : public Singleton<RoleBagData> {
 
   // ---- Smelting ----
 
-  void SetShenluInfo(const SCShenluInfo& info) { shenlu_info_ = info; }
-  const SCShenluInfo& GetShenluInfo() const { return shenlu_info_; }
+  // The smelting furnace. RoleBagCtrl registers it.
+  Mirror<SCShenluInfo> shenlu_info;
+  const SCShenluInfo& GetShenluInfo() const { return *shenlu_info; }
   const ShenluLevelRow* GetShenluCfgByLevel(int level) const;
   int64_t GetEquipExp(int equip_level) const;
   // At most eight, in the order of their grids.
@@ -58,7 +60,6 @@ class RoleBagData : public Singleton<RoleBagData> {
     FIELDS(decompose)
   };
 
-  SCShenluInfo shenlu_info_;
   Table<ShenluTable> shenlu_;
   Table<DecomposeTable> decompose_;
 };

@@ -11,6 +11,7 @@
 #include "features/social/chat/chat_links.h"
 #include "features/social/chat/chat_msg_info.h"
 #include "features/social/chat/private_chats.h"
+#include "framework/mirror.h"
 #include "protocol/common_consts.h"
 
 namespace corvanth {
@@ -75,7 +76,7 @@ class ChatData : public Singleton<ChatData> {
   static std::optional<std::string> GetVipRes(int vip_level);
 
   ChatLevelLimits limits;
-  SCChatNeed need;
+  Mirror<SCChatNeed> need;
   // The chat window's tab, while it is open.
   std::optional<CHANNEL_TYPE> shown_channel;
 

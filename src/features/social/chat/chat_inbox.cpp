@@ -65,7 +65,7 @@ ChatInbox::ChatInbox(ChatData& data) : data_(data) {
   RegisterProtocol(&ChatInbox::OnSingleChatUserNotExist);
   RegisterProtocol(&ChatInbox::OnSpeaker);
   RegisterProtocol(&ChatInbox::OnChatLevelLimit);
-  RegisterProtocol<SCChatNeed>([this](const SCChatNeed& need) { data_.need = need; });
+  RegisterMirror(data_.need);
   RegisterProtocol<SCBlacklistsACK>(
       [this](const SCBlacklistsACK& list) { data_.SetBlacklist(list.blacklist); });
   RegisterProtocol<SCChangeBlacklist>(
