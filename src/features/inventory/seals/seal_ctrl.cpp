@@ -28,9 +28,7 @@ struct SealCtrl::Windows {
 };
 
 SealCtrl::SealCtrl() : windows_(std::make_unique<Windows>()) {
-  RegisterProtocol(&SealCtrl::OnSCSealBackpackInfo);
-  RegisterProtocol(&SealCtrl::OnSCSealSlotInfo);
-  RegisterProtocol(&SealCtrl::OnSCSealBaseInfo);
+  AddMirrors();
   scope_ += Remind::Instance().RegisterOneRemind(
       RemindId::rolebag_shengyin, [this] { return data_.GetSealTotalRemind(); },
       {.gate = RemindCfg{.tab_name = "rolebag_shengyin",
@@ -53,25 +51,15 @@ SealCtrl::SealCtrl() : windows_(std::make_unique<Windows>()) {
 
 SealCtrl::~SealCtrl() = default;
 
-void SealCtrl::OnSCSealBackpackInfo(const SCSealBackpackInfo& info) {
-  data_.SetSealBackpackInfo(info);
-  AfterMessage();
-  HeldItems::Instance().changed_elsewhere.Emit();
-}
-
-void SealCtrl::OnSCSealSlotInfo(const SCSealSlotInfo& info) {
-  data_.SetSealSlotInfo(info);
-  AfterMessage();
-}
-
-void SealCtrl::OnSCSealBaseInfo(const SCSealBaseInfo& info) {
-  data_.SetSealBaseInfo(info);
-  AfterMessage();
-}
-
-void SealCtrl::AfterMessage() {
-  changed.Emit();
-  Remind::Instance().DoRemind(RemindId::rolebag_shengyin);
+void SealCtrl::AddMirrors() {
+  const auto announce = [this] { changed.Emit(); };
+  RegisterMirror(data_.bag, {RemindId::rolebag_shengyin});
+  RegisterMirror(data_.slots, {RemindId::rolebag_shengyin});
+  RegisterMirror(data_.base, {RemindId::rolebag_shengyin});
+  scope_ += data_.bag.Connect(announce);
+  scope_ += data_.slots.Connect(announce);
+  scope_ += data_.base.Connect(announce);
+  scope_ += data_.bag.Connect([] { HeldItems::Instance().changed_elsewhere.Emit(); });
 }
 
 void SealCtrl::AddItemSeams() {

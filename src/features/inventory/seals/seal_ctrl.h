@@ -23,15 +23,13 @@ class SealCtrl : public BaseController, public Singleton<SealCtrl> {
   void OpenShengYinAttr();
   void OpenShengYinLevelBonus();
 
+  // After each of the seal messages.
   Signal<> changed;
 
  private:
   struct Windows;
 
-  void OnSCSealBackpackInfo(const SCSealBackpackInfo& info);
-  void OnSCSealSlotInfo(const SCSealSlotInfo& info);
-  void OnSCSealBaseInfo(const SCSealBaseInfo& info);
-  void AfterMessage();
+  void AddMirrors();
   void AddItemSeams();
 
   SealData data_;

@@ -18,7 +18,7 @@ constexpr int kAlwaysResolvedIds[] = {23472, 23473, 23474};
 
 std::vector<ItemDataWrapper> SealData::BagCells() const {
   std::vector<ItemDataWrapper> cells;
-  for (const Seal& seal : bag_) {
+  for (const Seal& seal : bag->grid_list) {
     ItemDataWrapper cell{.item_id = seal.item_id, .num = 1};
     cell.index = static_cast<int>(cells.size());
     cells.push_back(cell);
@@ -27,7 +27,7 @@ std::vector<ItemDataWrapper> SealData::BagCells() const {
 }
 
 bool SealData::IsStillInBag(const ItemDataWrapper& cell) const {
-  const Seal* held = At(bag_, cell.index);
+  const Seal* held = At(bag->grid_list, cell.index);
   return held && cell.item_id != 0 && held->item_id == cell.item_id;
 }
 
@@ -36,7 +36,7 @@ const SealItemRow* SealData::GetItemIsSealByItemId(int item_id) const {
 }
 
 int64_t SealData::GetSealItemNum(int item_id) const {
-  return std::ranges::count(bag_, item_id, &Seal::item_id);
+  return std::ranges::count(bag->grid_list, item_id, &Seal::item_id);
 }
 
 const SealItemRow* SealData::GetItemByOrderAndPart(int order, int part) const {
@@ -48,8 +48,8 @@ const SealItemRow* SealData::GetItemByOrderAndPart(int order, int part) const {
 std::vector<int> SealData::GetShengYinResoleSelect(int most_color, int most_order) const {
   std::vector<int> indexes;
   if (most_color < 0 || most_order < 0) return indexes;
-  for (int index = 0; index < std::ssize(bag_); ++index) {
-    const Seal& seal = bag_[index];
+  for (int index = 0; index < std::ssize(bag->grid_list); ++index) {
+    const Seal& seal = bag->grid_list[index];
     if (seal.item_id == 0 || !ItemData::GetItemConfig(seal.item_id)) continue;
     const bool is_within = ColorOf(seal) <= most_color && seal.order <= most_order;
     if (is_within || Contains(kAlwaysResolvedIds, seal.item_id)) indexes.push_back(index);
@@ -63,25 +63,25 @@ int SealData::ColorOf(const Seal& seal) {
 }
 
 Seal SealData::Worn(int part) const {
-  const Seal* seal = At(slots_.grid_list, int64_t{part} - 1);
+  const Seal* seal = At(slots->grid_list, int64_t{part} - 1);
   return seal ? *seal : Seal{};
 }
 
 std::vector<Seal> SealData::GetSoulStrengthlist() const {
   std::vector<Seal> worn;
-  for (const Seal& seal : slots_.grid_list) {
+  for (const Seal& seal : slots->grid_list) {
     if (seal.item_id != 0) worn.push_back(seal);
   }
   return worn;
 }
 
 bool SealData::IsWearing(int item_id) const {
-  return item_id != 0 && FindBy(slots_.grid_list, &Seal::item_id, item_id);
+  return item_id != 0 && FindBy(slots->grid_list, &Seal::item_id, item_id);
 }
 
 bool SealData::HasBetterFor(int part) const {
   const Seal worn = Worn(part);
-  return std::ranges::any_of(bag_, [&](const Seal& seal) {
+  return std::ranges::any_of(bag->grid_list, [&](const Seal& seal) {
     if (seal.item_id == 0 || seal.slot_index != part) return false;
     return worn.item_id == 0 || seal.order > worn.order || ColorOf(seal) > ColorOf(worn);
   });
@@ -179,12 +179,12 @@ const SealAttrRow* SealData::GetNextTotalLevelCfg() const {
 int SealData::GetUseMaxCount() const { return table_->SoulLimit(RoleData::Level()); }
 
 int SealData::SoulUses(int place) const {
-  const int* uses = At(base_.soul_list, place);
+  const int* uses = At(base->soul_list, place);
   return uses ? *uses : 0;
 }
 
 bool SealData::GetSealStrengthRemind() const {
-  return std::ranges::any_of(slots_.grid_list, [this](const Seal& seal) { return CanRaise(seal); });
+  return std::ranges::any_of(slots->grid_list, [this](const Seal& seal) { return CanRaise(seal); });
 }
 
 bool SealData::GetSealSoulRemind() const {

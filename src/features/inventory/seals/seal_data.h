@@ -3,6 +3,7 @@
 #include <optional>
 #include <vector>
 
+#include "framework/mirror.h"
 #include "framework/tables/config_manager.h"
 #include "protocol/common_struct.h"
 #include "protocol/seal.h"
@@ -14,13 +15,15 @@ class SealData : public Singleton<SealData> {
  public:
   const SealSheets& Sheets() const { return *table_; }
 
-  void SetSealBackpackInfo(const SCSealBackpackInfo& info) { bag_ = info.grid_list; }
-  void SetSealSlotInfo(const SCSealSlotInfo& info) { slots_ = info; }
-  void SetSealBaseInfo(const SCSealBaseInfo& info) { base_ = info; }
+  // What the server last said of the seal bag, the worn seals and the seal souls. SealCtrl
+  // registers them.
+  Mirror<SCSealBackpackInfo> bag;
+  Mirror<SCSealSlotInfo> slots;
+  Mirror<SCSealBaseInfo> base;
 
   // ---- The seal bag ----
 
-  const std::vector<Seal>& GetSealBagItemList() const { return bag_; }
+  const std::vector<Seal>& GetSealBagItemList() const { return bag->grid_list; }
   // As items for a grid: one for each index, empty ones included.
   std::vector<ItemDataWrapper> BagCells() const;
   bool IsStillInBag(const ItemDataWrapper& cell) const;
@@ -54,7 +57,7 @@ class SealData : public Singleton<SealData> {
 
   // ---- Strengthening ----
 
-  int64_t Score() const { return base_.hun_score; }
+  int64_t Score() const { return base->hun_score; }
   int HighestLevel() const { return static_cast<int>(table_->score.size()) - 1; }
   int64_t GetSealSocrdBySealItemData(const Seal& seal) const;
   bool CanRaise(const Seal& seal) const;
@@ -86,9 +89,6 @@ class SealData : public Singleton<SealData> {
   int64_t CapabilityAt(const Seal& seal, int level) const;
 
   Table<SealTable> table_;
-  std::vector<Seal> bag_;
-  SCSealSlotInfo slots_;
-  SCSealBaseInfo base_;
 };
 
 }  // namespace corvanth
