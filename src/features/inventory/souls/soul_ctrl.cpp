@@ -34,8 +34,7 @@ struct SoulCtrl::Windows {
 };
 
 SoulCtrl::SoulCtrl() : windows_(std::make_unique<Windows>()) {
-  RegisterProtocol(&SoulCtrl::OnJuHunNumInfo);
-  RegisterProtocol(&SoulCtrl::OnJuHunAllInfo);
+  AddMirrors();
   RegisterProtocol(&SoulCtrl::OnJuHunZhuangBeiInfo);
   RegisterProtocol<SCJuhunChangeInfo>([this](const SCJuhunChangeInfo&) { synthesised.Emit(); });
   scope_ += Bind(MainUIEventType::MAINUI_OPEN_COMLETE,
@@ -47,6 +46,16 @@ SoulCtrl::SoulCtrl() : windows_(std::make_unique<Windows>()) {
 }
 
 SoulCtrl::~SoulCtrl() = default;
+
+void SoulCtrl::AddMirrors() {
+  RegisterMirror(data_.score, {RemindId::rolebag_juhun, RemindId::rolebag_ningju});
+  RegisterMirror(data_.slots, {RemindId::rolebag_juhun, RemindId::rolebag_ningju});
+  scope_ += data_.score.Connect([this] {
+    changed.Emit(SoulChange::kScore);
+    HeldItems::Instance().changed_elsewhere.Emit();
+  });
+  scope_ += data_.slots.Connect([this] { changed.Emit(SoulChange::kSlots); });
+}
 
 void SoulCtrl::AddTabs() {
   const auto add = [this](TabSpec tab) {
@@ -121,19 +130,6 @@ void SoulCtrl::OpenPreview(int id) { windows_->tips.OpenFor({.id = id, .level = 
 void SoulCtrl::OpenZBTips(int slot) { windows_->worn_tips.OpenFor(slot); }
 void SoulCtrl::OpenUpLevel(int slot) { windows_->up_level.OpenFor(slot); }
 void SoulCtrl::OpenFenAllSX() { windows_->totals.Open(); }
-
-void SoulCtrl::OnJuHunNumInfo(const SCJuhunScoreInfo& info) {
-  data_.SetJuHunItemList(info);
-  changed.Emit(SoulChange::kScore);
-  HeldItems::Instance().changed_elsewhere.Emit();
-  CheckReminders();
-}
-
-void SoulCtrl::OnJuHunAllInfo(const SCJuhunSlotInfo& info) {
-  data_.SetJunZhuangbeiItem(info);
-  changed.Emit(SoulChange::kSlots);
-  CheckReminders();
-}
 
 void SoulCtrl::OnJuHunZhuangBeiInfo(const SCJuhunBackpackInfo& info) {
   data_.SetJuHunZhuangBeiInfo(info);

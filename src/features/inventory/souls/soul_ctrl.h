@@ -31,10 +31,9 @@ class SoulCtrl : public BaseController, public Singleton<SoulCtrl> {
  private:
   struct Windows;
 
-  void OnJuHunNumInfo(const SCJuhunScoreInfo& info);
-  void OnJuHunAllInfo(const SCJuhunSlotInfo& info);
   void OnJuHunZhuangBeiInfo(const SCJuhunBackpackInfo& info);
 
+  void AddMirrors();
   void AddTabs();
   void AddReminders();
   void AddItemSeams();

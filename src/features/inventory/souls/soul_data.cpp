@@ -17,13 +17,13 @@ auto RankOf(const SoulRow& row) {
 }  // namespace
 
 std::optional<int64_t> SoulData::GetJuHunStoneNum(int item_id) const {
-  if (item_id == table_->other.stuff1_id) return score_.hun_stone_num;
-  if (item_id == table_->other.stuff2_id) return score_.godsoul_stone_num;
+  if (item_id == table_->other.stuff1_id) return score->hun_stone_num;
+  if (item_id == table_->other.stuff2_id) return score->godsoul_stone_num;
   return std::nullopt;
 }
 
 WornSoul SoulData::Worn(int slot) const {
-  const WornSoul* worn = At(slots_.slot_grid_list, slot);
+  const WornSoul* worn = At(slots->slot_grid_list, slot);
   return worn ? *worn : WornSoul{};
 }
 
@@ -50,7 +50,7 @@ bool SoulData::CanRaise(int slot) const {
     return false;
   }
   const SoulGradeRow* grade = table_->GradeOf(*soul);
-  return grade && grade->upgrade_need_hun_score <= score_.hun_score;
+  return grade && grade->upgrade_need_hun_score <= score->hun_score;
 }
 
 std::vector<SoulAttr> SoulData::TotalAttrs() const {
@@ -99,7 +99,7 @@ bool SoulData::IsStillInBag(const BagSoul& soul) const {
 
 int SoulData::GetJuHunBagNum(int id) const {
   return static_cast<int>(std::ranges::count(GetJuHunZhuangBeiInfo(), id, &BagSoul::id) +
-                          std::ranges::count(slots_.slot_grid_list, id, &WornSoul::item_id));
+                          std::ranges::count(slots->slot_grid_list, id, &WornSoul::item_id));
 }
 
 std::vector<BagSoul> SoulData::GetJunHunFenJieGrid(int color) const {
@@ -157,7 +157,7 @@ bool SoulData::GetNingJuChildRemind(int id) const {
   const SoulRecipeRow* recipe = table_->SetHeChengCailiao(id);
   return recipe && !recipe->stuff1_id && recipe->stuff_hun_id1 &&
          GetJuHunBagNum(*recipe->stuff_hun_id1) > 0 &&
-         recipe->godsoul_stone_num <= score_.godsoul_stone_num;
+         recipe->godsoul_stone_num <= score->godsoul_stone_num;
 }
 
 }  // namespace corvanth

@@ -4,6 +4,7 @@
 #include <optional>
 #include <vector>
 
+#include "framework/mirror.h"
 #include "framework/tables/config_manager.h"
 #include "protocol/soul.h"
 
@@ -19,17 +20,19 @@ class SoulData : public Singleton<SoulData> {
 
   // ---- Score and stones ----
 
-  void SetJuHunItemList(const SCJuhunScoreInfo& info) { score_ = info; }
-  int64_t GetJuHunScore() const { return score_.hun_score; }
-  int64_t GetJuHunSrone() const { return score_.hun_stone_num; }
-  int64_t GetJuHunXYSScore() const { return score_.godsoul_stone_num; }
-  int GetZiDongFenJie() const { return score_.backpack_full_auto_destroy; }
+  // The soul score and stones. SoulCtrl registers it.
+  Mirror<SCJuhunScoreInfo> score;
+  int64_t GetJuHunScore() const { return score->hun_score; }
+  int64_t GetJuHunSrone() const { return score->hun_stone_num; }
+  int64_t GetJuHunXYSScore() const { return score->godsoul_stone_num; }
+  int GetZiDongFenJie() const { return score->backpack_full_auto_destroy; }
   // Nothing for an item that is neither kind of stone.
   std::optional<int64_t> GetJuHunStoneNum(int item_id) const;
 
   // ---- Slots ----
 
-  void SetJunZhuangbeiItem(const SCJuhunSlotInfo& info) { slots_ = info; }
+  // The worn souls. SoulCtrl registers it.
+  Mirror<SCJuhunSlotInfo> slots;
   WornSoul Worn(int slot) const;
   // Null for an empty slot.
   const SoulRow* WornRow(int slot) const;
@@ -73,8 +76,6 @@ class SoulData : public Singleton<SoulData> {
   };
 
   Table<SoulTable> table_;
-  SCJuhunScoreInfo score_;
-  SCJuhunSlotInfo slots_;
   std::map<int, BagSoul> bag_;
   mutable std::optional<std::vector<BagSoul>> sorted_bag_;
   std::optional<int> slothole_index_;
