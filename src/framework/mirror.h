@@ -38,8 +38,8 @@ class Mirror {
   // Handles T until the token ends, which must be before the mirror goes.
   Token Register(std::initializer_list<std::string_view> reminders = {},
                  Origin origin = Origin::current()) {
-    const auto receive = [this, ids = std::vector<std::string>(reminders.begin(), reminders.end())](
-                             MessageRef message) { Receive(*message.As<T>(), ids); };
+    reminders_.assign(reminders.begin(), reminders.end());
+    const auto receive = [this](MessageRef message) { Receive(*message.As<T>()); };
     return GameNet::Instance().RegisterMsgOperate(kMessageInfo<T>, receive, origin);
   }
 
@@ -58,17 +58,18 @@ class Mirror {
   }
 
  private:
-  void Receive(const T& message, const std::vector<std::string>& reminders) {
+  void Receive(const T& message) {
     last_ = message;
     received_ = true;
     changed_.Emit(last_);
     if (MirrorSeams* seams = MirrorSeams::TryInstance()) {
-      for (const std::string& id : reminders) seams->recheck_reminder(id);
+      for (const std::string& id : reminders_) seams->recheck_reminder(id);
     }
   }
 
   T last_{};
   bool received_ = false;
+  std::vector<std::string> reminders_;
   mutable Signal<T> changed_;
 };
 
