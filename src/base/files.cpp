@@ -1,13 +1,18 @@
 #include "base/files.h"
 
+#include <fcntl.h>
+#include <signal.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <charconv>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <vector>
+
+#include "base/format.h"
 
 namespace corvanth {
 namespace {
@@ -28,6 +33,32 @@ bool WriteDurably(const File& file, std::string_view bytes) {
          std::fflush(file.get()) == 0 && fsync(fileno(file.get())) == 0;
 }
 
+// A rename is only durable once the folder that holds the name has reached the disk.
+bool SyncFolder(const fs::path& folder) {
+  const int descriptor = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (descriptor < 0) return false;
+  // EINVAL: a file system that keeps no folder to sync.
+  const bool synced = fsync(descriptor) == 0 || errno == EINVAL;
+  close(descriptor);
+  return synced;
+}
+
+fs::path FolderOf(const fs::path& path) {
+  return path.has_parent_path() ? path.parent_path() : fs::path(".");
+}
+
+// The writer's process id, from a draft's name: "<name>.draft-<pid>-XXXXXX". Zero for a draft
+// named otherwise, whose writer cannot be told.
+pid_t DraftWriter(std::string_view rest) {
+  const size_t dash = rest.find('-');
+  if (dash == std::string_view::npos) return 0;
+  pid_t writer = 0;
+  const auto [end, fault] = std::from_chars(rest.data(), rest.data() + dash, writer);
+  return fault == std::errc() && end == rest.data() + dash && writer > 0 ? writer : 0;
+}
+
+bool IsGone(pid_t process) { return kill(process, 0) != 0 && errno == ESRCH; }
+
 }  // namespace
 
 Result<std::string> ReadFile(const fs::path& path) {
@@ -45,11 +76,14 @@ Result<std::string> ReadFile(const fs::path& path) {
 Result<> WriteFileAtomically(const fs::path& path, std::string_view bytes) {
   std::error_code ignored;
   fs::create_directories(path.parent_path(), ignored);
-  std::string draft = path.string() + std::string(kDraftMark) + "XXXXXX";
+  std::string draft = Format("%s%s%d-XXXXXX", path.string(), kDraftMark, getpid());
   const int descriptor = mkstemp(draft.data());
   if (descriptor < 0) return SystemError(path);
   const File file(fdopen(descriptor, "wb"));
-  if (file && WriteDurably(file, bytes) && std::rename(draft.c_str(), path.c_str()) == 0) return {};
+  if (file && WriteDurably(file, bytes) && std::rename(draft.c_str(), path.c_str()) == 0) {
+    if (SyncFolder(FolderOf(path))) return {};
+    return SystemError(FolderOf(path));
+  }
   const Error error = SystemError(path);
   fs::remove(draft, ignored);
   return error;
@@ -59,12 +93,14 @@ void RemoveDrafts(const fs::path& path) {
   // The six letters that mkstemp puts in place of "XXXXXX".
   constexpr size_t kDraftLetters = 6;
   const std::string prefix = path.filename().string() + std::string(kDraftMark);
-  const fs::path folder = path.has_parent_path() ? path.parent_path() : fs::path(".");
   std::vector<fs::path> drafts;
   std::error_code error;
-  for (const fs::directory_entry& entry : fs::directory_iterator(folder, error)) {
+  for (const fs::directory_entry& entry : fs::directory_iterator(FolderOf(path), error)) {
     const std::string name = entry.path().filename().string();
-    if (name.size() == prefix.size() + kDraftLetters && name.starts_with(prefix)) {
+    if (name.size() < prefix.size() + kDraftLetters || !name.starts_with(prefix)) continue;
+    const pid_t writer = DraftWriter(std::string_view(name).substr(prefix.size()));
+    const bool is_unnamed = writer == 0 && name.size() == prefix.size() + kDraftLetters;
+    if (is_unnamed || (writer != 0 && (writer == getpid() || IsGone(writer)))) {
       drafts.push_back(entry.path());
     }
   }

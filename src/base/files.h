@@ -12,12 +12,12 @@ namespace corvanth {
 Result<std::string> ReadFile(const std::filesystem::path& path);
 
 // Makes missing folders. Whenever the process is killed, the file is either the old or the new.
-// The new one is written as a draft beside it, "<name>.draft-XXXXXX", and renamed when whole.
+// The new one is written as a draft beside it, "<name>.draft-<pid>-XXXXXX", and renamed when whole.
 Result<> WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes);
 inline constexpr std::string_view kDraftMark = ".draft-";
 
-// Deletes the drafts of `path` that a writer killed in mid-write left behind. Call it before
-// the file is first written, when no other writer of the same file can be at work.
+// Deletes the drafts of `path` that a writer killed in mid-write left behind: this process's own
+// and those of processes that have ended. Another process's drafts stay, as it may be writing.
 void RemoveDrafts(const std::filesystem::path& path);
 
 // `root / relative`, or nothing when `relative` is empty, absolute or climbs with "..".
