@@ -18,6 +18,9 @@ using FrameFunction = std::function<void(double seconds)>;
 
 // Where the display does not pace the frames, they are held to this length.
 constexpr double kShortestFrame = 1.0 / 240;
+// How long a game waits for the server that holds its save folder to say where it listens.
+constexpr double kJoinWait = 5;
+constexpr double kJoinPollInterval = 0.05;
 
 double UnixTime() {
   return std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count();
@@ -39,13 +42,32 @@ ClientOptions OptionsFrom(const CommandLine& line) {
   return options;
 }
 
-Result<std::unique_ptr<practice::Server>> StartPracticeServer(const ClientOptions& client) {
+std::filesystem::path PracticeSaveFile(const ClientOptions& client) {
   std::filesystem::path folder = client.platform.save_folder;
   if (folder.empty()) folder = PlatformServices::DefaultSaveFolder();
-  return practice::Server::Start({.save_file = folder / "practice_save.json",
+  return folder / "practice_save.json";
+}
+
+Result<std::unique_ptr<practice::Server>> StartPracticeServer(const ClientOptions& client) {
+  return practice::Server::Start({.save_file = PracticeSaveFile(client),
                                   .content_roots = client.base.content_roots,
                                   .seed = client.base.seed,
                                   .start_unix_time = client.base.start_unix_time});
+}
+
+// The settings of the server that another game runs on the same save folder, so that a second
+// window plays there and both keep what they do.
+Result<ClientSettings> JoinPracticeServer(const ClientOptions& client) {
+  const std::filesystem::path save_file = PracticeSaveFile(client);
+  Result<ClientSettings> settings = Fail("the server that holds it never said where it listens");
+  for (double waited = 0; waited < kJoinWait; waited += kJoinPollInterval) {
+    const std::optional<std::string> published = practice::SaveLock::Published(save_file);
+    if (!published) return Fail("no server holds it");
+    if (!published->empty()) settings = ParseRecord<ClientSettings>(*published);
+    if (settings && CheckSettings(*settings)) break;
+    Sleep(kJoinPollInterval);
+  }
+  return settings;
 }
 
 void PlayInRealTime(const Client& client, const FrameFunction& run_frame) {
@@ -79,9 +101,15 @@ Result<> Play(const CommandLine& line) {
   std::unique_ptr<practice::Server> server;
   if (line.settings_file.empty()) {
     auto started = StartPracticeServer(options);
-    if (!started) return started.GetError();
-    server = std::move(*started);
-    options.settings = server->Settings();
+    if (started) {
+      server = std::move(*started);
+      options.settings = server->Settings();
+    } else if (Result<ClientSettings> joined = JoinPracticeServer(options)) {
+      Log("[Practice] %s; this game joins that server", started.Message());
+      options.settings = std::move(*joined);
+    } else {
+      return Fail("%s, and cannot join it: %s", started.Message(), joined.Message());
+    }
   } else {
     const Result<ClientSettings> settings = ClientSettings::Load(line.settings_file);
     if (!settings) return settings.GetError();

@@ -15,25 +15,36 @@ constexpr double kSaveInterval = 1;
 }  // namespace
 
 Result<std::unique_ptr<Server>> Server::Start(const ServerOptions& options) {
+  std::optional<SaveLock> save_lock;
+  if (!options.save_file.empty()) {
+    Result<SaveLock> taken = SaveLock::Take(options.save_file);
+    if (!taken) return taken.GetError();
+    save_lock.emplace(std::move(*taken));
+  }
   Result<TcpListener> login = TcpListener::Open(options.login_port);
   if (!login) return login.GetError();
   Result<TcpListener> game = TcpListener::Open(options.game_port);
   if (!game) return game.GetError();
-  std::unique_ptr<Server> server(new Server(options, std::move(*login), std::move(*game)));
-
-  const std::lock_guard lock(server->mutex_);
-  const Result<int> http_port = server->http_.Start(options.http_port);
-  if (!http_port) return http_port.GetError();
-  server->http_port_ = *http_port;
-  options.add_features(*server);
+  std::unique_ptr<Server> server(
+      new Server(options, std::move(save_lock), std::move(*login), std::move(*game)));
+  {
+    const std::lock_guard lock(server->mutex_);
+    const Result<int> http_port = server->http_.Start(options.http_port, options.http_limits);
+    if (!http_port) return http_port.GetError();
+    server->http_port_ = *http_port;
+    options.add_features(*server);
+  }
+  if (server->save_lock_) server->save_lock_->Publish(ToJson(server->Settings()).Dump());
   return server;
 }
 
-Server::Server(const ServerOptions& options, TcpListener login, TcpListener game)
+Server::Server(const ServerOptions& options, std::optional<SaveLock> save_lock, TcpListener login,
+               TcpListener game)
     : content_(options.content_roots),
       random_(options.seed),
       now_(options.start_unix_time),
       public_test_(options.public_test),
+      save_lock_(std::move(save_lock)),
       database_(options.save_file),
       login_listener_(std::move(login)),
       game_listener_(std::move(game)) {}

@@ -14,6 +14,7 @@
 #include "platform/settings.h"
 #include "practice/core/gm_arguments.h"
 #include "practice/core/http_endpoints.h"
+#include "practice/core/save_lock.h"
 #include "practice/core/session.h"
 #include "protocol/protocol_pool.h"
 
@@ -25,7 +26,8 @@ class Feature;
 void AddAllFeatures(Server& server);
 
 struct ServerOptions {
-  std::filesystem::path save_file;  // Empty: nothing is kept.
+  // Empty: nothing is kept. A file that another server is using is refused.
+  std::filesystem::path save_file;
   std::vector<std::filesystem::path> content_roots = {ContentRoot::ShippedFolder()};
   uint64_t seed = 1;
   double start_unix_time = 1'800'000'000;
@@ -33,6 +35,7 @@ struct ServerOptions {
   int login_port = 0;
   int game_port = 0;
   int http_port = 0;
+  HttpLimits http_limits;
   // A server for a public test keeps the GM commands to itself; otherwise every role may use them.
   bool public_test = false;
   std::function<void(Server&)> add_features = AddAllFeatures;
@@ -118,7 +121,8 @@ class Server {
   using RequestHandler = std::function<void(Session&, MessageRef)>;
   using GmHandler = std::function<void(Player&, const GmArguments&)>;
 
-  Server(const ServerOptions& options, TcpListener login, TcpListener game);
+  Server(const ServerOptions& options, std::optional<SaveLock> save_lock, TcpListener login,
+         TcpListener game);
 
   void Accept(TcpListener& listener, Port port);
   void Receive(Session& session);
@@ -133,6 +137,7 @@ class Server {
   double now_;
   double next_save_time_ = 0;
   bool public_test_;
+  std::optional<SaveLock> save_lock_;
   Database database_;
   std::map<std::pair<std::string, const TypeInfo*>, std::shared_ptr<void>> tables_;
 

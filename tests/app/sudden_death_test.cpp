@@ -54,7 +54,8 @@ class SuddenDeathTest : public testing::Test {
   std::vector<std::string> LeftBeside(const std::filesystem::path& file) const {
     std::vector<std::string> names;
     for (const auto& entry : std::filesystem::directory_iterator(folder_.Path())) {
-      if (entry.path() != file) names.push_back(entry.path().filename().string());
+      const bool is_lock = entry.path() == file.string() + ".lock";
+      if (entry.path() != file && !is_lock) names.push_back(entry.path().filename().string());
     }
     return names;
   }
@@ -128,6 +129,29 @@ TEST_F(SuddenDeathTest, ADraftLeftByAKillIsNeverTakenForTheSave) {
   practice::Database found(file);
   EXPECT_EQ(found.Roles().size(), 0U);
   EXPECT_FALSE(std::filesystem::exists(draft));
+}
+
+// Two clients may share a save folder: one's start leaves the other's drafts alone, as it may be
+// writing them, and deletes only its own and those of writers that have ended.
+TEST_F(SuddenDeathTest, AStartDeletesOnlyTheDraftsOfWritersThatCannotBeWriting) {
+  const pid_t ended = fork();
+  ASSERT_GE(ended, 0);
+  if (ended == 0) _exit(0);
+  ASSERT_EQ(waitpid(ended, nullptr, 0), ended);
+  const std::filesystem::path file = folder_.Path() / "settings.json";
+  const auto draft_of = [&](pid_t writer) {
+    return Format("%s%s%d-a1b2c3", file.string(), kDraftMark, writer);
+  };
+  const pid_t always_running = 1;
+  const struct {
+    std::string draft;
+    bool stays;
+  } cases[] = {
+      {draft_of(always_running), true}, {draft_of(getpid()), false}, {draft_of(ended), false}};
+  for (const auto& one : cases) ASSERT_TRUE(WriteFileAtomically(one.draft, "{}"));
+  const KeyValueStore store(file);
+  for (const auto& one : cases)
+    EXPECT_EQ(std::filesystem::exists(one.draft), one.stays) << one.draft;
 }
 
 }  // namespace

@@ -3,6 +3,9 @@
 #include <gmock/gmock.h>
 #include <httplib.h>
 
+#include <chrono>
+#include <thread>
+
 #include "base/files.h"
 #include "practice/features/calendar.h"
 #include "protocol/connection.h"
@@ -149,6 +152,26 @@ TEST_F(PracticeServerTest, ADamagedSaveFileIsSetAside) {
   EXPECT_EQ(*ReadFile(file_.string() + ".damaged"), R"({"roles": [{"ent)");
 }
 
+// One field of the wrong type loses nothing: the record starts anew, and its saved form is kept.
+TEST_F(PracticeServerTest, ARecordThatCannotBeReadIsKeptAsideBeforeTheNextSave) {
+  int64_t role_id = 0;
+  {
+    const auto server = Start();
+    role_id = PracticeBot(*server, "ann").GetRole().role_id;
+  }
+  std::string text = *ReadFile(file_);
+  const std::string sound = R"("oil":{"oil":10})";
+  ASSERT_NE(text.find(sound), std::string::npos) << text;
+  text.replace(text.find(sound), sound.size(), R"("oil":{"oil":"a barrel"})");
+  ASSERT_TRUE(WriteFileAtomically(file_, text));
+
+  const ExpectedLog kept("cannot be read");
+  EXPECT_EQ(OilOnEntry("ann"), 10);
+  const std::string aside = Format("%s.%d.oil.damaged", file_.string(), role_id);
+  EXPECT_EQ(Json::Parse(*ReadFile(aside))->Dump(), R"({"oil":"a barrel"})");
+  EXPECT_THAT(*ReadFile(file_), testing::HasSubstr(sound)) << "the save goes on";
+}
+
 TEST_F(PracticeServerTest, PlayersHearOfANewDay) {
   const auto server = Start();
   PracticeBot ann(*server, "ann");
@@ -166,6 +189,91 @@ TEST_F(PracticeServerTest, EndpointsAnswerWithoutAPoll) {
   httplib::Client web(server->Url(""));
   EXPECT_EQ(web.Get("/oil/jar?who=a%26b")->body, "/oil/jar a&b 1");
   EXPECT_EQ(web.Get("/wine")->status, 404);
+}
+
+// A second server on the same save would write over the first's accounts: it is refused, and told
+// where the first listens, so that its game can join that one instead.
+TEST_F(PracticeServerTest, ASaveFileServesOneServerAtATime) {
+  EXPECT_EQ(SaveLock::Published(file_), std::nullopt);
+  {
+    const auto first = Start();
+    const Result<std::unique_ptr<Server>> second = Server::Start({.save_file = file_});
+    ASSERT_FALSE(second);
+    EXPECT_THAT(second.Message(), testing::HasSubstr("in use by another practice server"));
+    const Result<ClientSettings> published =
+        ParseRecord<ClientSettings>(*SaveLock::Published(file_));
+    ASSERT_TRUE(published) << published.Message();
+    EXPECT_EQ(published->server_info.server_list.at(0).port, first->LoginPort());
+
+    PracticeBot(*first, "ann");
+  }
+  EXPECT_EQ(SaveLock::Published(file_), std::nullopt);
+  const auto again = Start();
+  EXPECT_NE(again->Db().FindRoleByName("ann"), nullptr);
+}
+
+// A raw connection to the web endpoints that says only what it is given.
+class WebPeer {
+ public:
+  explicit WebPeer(const Server& server, std::string_view said = "")
+      : socket_(std::string(kLoopbackAddress), WebPort(server), /*deadline=*/1) {
+    socket_.Send(said);
+    Poll();
+  }
+
+  void Send(std::string_view bytes) {
+    socket_.Send(bytes);
+    Poll();
+  }
+  // Whether the server has closed it within `seconds`.
+  bool IsClosedWithin(double seconds) {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+    while (Poll() && std::chrono::steady_clock::now() < end) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return !Poll();
+  }
+
+ private:
+  static int WebPort(const Server& server) {
+    return std::stoi(server.Url("").substr(server.Url("").rfind(':') + 1));
+  }
+  bool Poll() {
+    socket_.Poll(0);
+    return socket_.GetState() != TcpConnection::State::kClosed;
+  }
+
+  TcpConnection socket_;
+};
+
+// Two connections that never finish their request used to take both workers, and every web
+// endpoint waited for them.
+TEST_F(PracticeServerTest, SlowWebConnectionsHoldUpNobodyElse) {
+  const auto server = Start();
+  std::vector<std::unique_ptr<WebPeer>> slow;
+  for (int number = 0; number < 3; ++number) {
+    slow.push_back(std::make_unique<WebPeer>(*server, "GET /oil/slow HTTP/1.1\r\nHost: x"));
+  }
+  httplib::Client web(server->Url(""));
+  web.set_read_timeout(std::chrono::seconds(2));
+  const httplib::Result answer = web.Get("/oil/jar?who=c");
+  ASSERT_TRUE(answer) << "no answer while slow connections wait";
+  EXPECT_EQ(answer->body, "/oil/jar c 0");
+}
+
+TEST_F(PracticeServerTest, AWebConnectionHasADeadlineForItsHeadersAndTheirNumberACap) {
+  const HttpLimits limits{.connections = 3, .header_seconds = 0.5};
+  const auto server = StartPracticeServer({.http_limits = limits, .add_features = AddNothing});
+  WebPeer trickling(*server, "GET /");
+  for (int step = 0; step < 20 && !trickling.IsClosedWithin(0.1); ++step) trickling.Send("x");
+  EXPECT_TRUE(trickling.IsClosedWithin(0)) << "a byte now and then kept the request open";
+
+  std::vector<std::unique_ptr<WebPeer>> idle;
+  for (int number = 0; number < limits.connections; ++number) {
+    idle.push_back(std::make_unique<WebPeer>(*server));
+  }
+  EXPECT_TRUE(WebPeer(*server).IsClosedWithin(0.3)) << "one past the cap is closed at once";
+  for (const auto& peer : idle) EXPECT_FALSE(peer->IsClosedWithin(0)) << "within the cap waits";
 }
 
 TEST_F(PracticeServerTest, APortThatIsTakenIsReported) {

@@ -14,7 +14,17 @@ constexpr std::string_view kVeteranName = "Aldric";
 constexpr int kVeteranLevel = 400;
 constexpr int64_t kSecondsPerYear = 365 * 86400;
 
+constexpr int kJsonIndent = 1;
+
 using SavedRecords = decltype(RecordStore::saved);
+
+// `name`, or the first of "<name>2", "<name>3" ... that no file has taken.
+std::string FreeName(const std::string& name) {
+  std::error_code error;
+  std::string free = name;
+  for (int number = 2; fs::exists(free, error); ++number) free = Format("%s%d", name, number);
+  return free;
+}
 
 struct SavedRole {
   RoleListEntry entry;
@@ -82,7 +92,7 @@ Role* Database::FindRoleByName(std::string_view name) {
 }
 
 void Database::Save() {
-  if (file_.empty()) return;
+  if (file_.empty() || !SetUnreadableAside()) return;
   shared_.Sync();
   SaveFile save{.shared = shared_.saved};
   for (auto& [id, role] : roles_) {
@@ -110,12 +120,39 @@ Result<> Database::Load() {
   return {};
 }
 
+bool Database::SetUnreadableAside() {
+  for (RecordStore::Unreadable& record : shared_.TakeUnreadable()) {
+    unreadable_.push_back({"shared", std::move(record)});
+  }
+  for (auto& [id, role] : roles_) {
+    for (RecordStore::Unreadable& record : role.records.TakeUnreadable()) {
+      unreadable_.push_back({std::to_string(id), std::move(record)});
+    }
+  }
+  std::erase_if(unreadable_, [&](SetAside& aside) {
+    const RecordStore::Unreadable& record = aside.record;
+    const std::string kept =
+        FreeName(Format("%s.%s.%s.damaged", file_.string(), aside.owner, record.name));
+    const Result<> written = WriteFileAtomically(kept, record.saved.Dump(kJsonIndent));
+    if (written) {
+      WarningLog(
+          "[Practice] the record \"%s\" of %s cannot be read (%s); it starts anew, and "
+          "the old one is kept as %s",
+          record.name, aside.owner, record.fault, kept);
+    } else if (!std::exchange(aside.reported_failure, true)) {
+      WarningLog(
+          "[Practice] cannot keep the unreadable record \"%s\" of %s, so nothing is "
+          "saved: %s",
+          record.name, aside.owner, written.Message());
+    }
+    return static_cast<bool>(written);
+  });
+  return unreadable_.empty();
+}
+
 void Database::SetFileAside(std::string_view fault) {
   std::error_code error;
-  std::string aside = file_.string() + ".damaged";
-  for (int number = 2; fs::exists(aside, error); ++number) {
-    aside = Format("%s.damaged%d", file_.string(), number);
-  }
+  const std::string aside = FreeName(file_.string() + ".damaged");
   fs::rename(file_, aside, error);
   WarningLog("[Practice] %s is damaged (%s); %s", file_.string(), fault,
              error ? "nothing will be saved" : "it is kept as " + aside);

@@ -38,16 +38,27 @@ class Database {
   std::map<int64_t, Role>& Roles() { return roles_; }
   RecordStore& SharedRecords() { return shared_; }
 
-  // Writes the file, atomically, if anything has changed.
+  // Writes the file, atomically, if anything has changed. A record that could not be read is
+  // first kept beside it, as "<file>.<owner>.<record>.damaged"; until that is done, nothing is
+  // saved.
   void Save();
 
  private:
+  struct SetAside {
+    std::string owner;
+    RecordStore::Unreadable record;
+    bool reported_failure = false;
+  };
+
   Result<> Load();
   void SetFileAside(std::string_view fault);
+  // False while a record that could not be read has not been kept.
+  bool SetUnreadableAside();
 
   std::filesystem::path file_;
   std::map<int64_t, Role> roles_;
   RecordStore shared_;
+  std::vector<SetAside> unreadable_;
   std::string written_;
   bool save_failed_ = false;
 };

@@ -1,7 +1,15 @@
 #include "practice/core/http_endpoints.h"
 
+#include <arpa/inet.h>
 #include <httplib.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
+#include <atomic>
+#include <cerrno>
+#include <chrono>
+#include <set>
 #include <thread>
 
 #include "base/log.h"
@@ -11,11 +19,179 @@
 namespace corvanth::practice {
 namespace {
 
-constexpr size_t kWorkerThreads = 2;
 constexpr size_t kMaxUploadBytes = 8 << 20;
 constexpr int kNotFound = 404;
 
+using Clock = std::chrono::steady_clock;
+
+Clock::time_point After(Clock::time_point start, double seconds) {
+  return start +
+         std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds));
+}
+
+void PeerOrSelf(socket_t socket, bool is_peer, std::string& ip, int& port) {
+  sockaddr_storage address{};
+  socklen_t length = sizeof address;
+  auto* generic = reinterpret_cast<sockaddr*>(&address);
+  const int got =
+      is_peer ? getpeername(socket, generic, &length) : getsockname(socket, generic, &length);
+  if (got != 0) return;
+  char text[INET6_ADDRSTRLEN] = {};
+  if (address.ss_family == AF_INET) {
+    const auto& v4 = reinterpret_cast<const sockaddr_in&>(address);
+    inet_ntop(AF_INET, &v4.sin_addr, text, sizeof text);
+    port = ntohs(v4.sin_port);
+  } else if (address.ss_family == AF_INET6) {
+    const auto& v6 = reinterpret_cast<const sockaddr_in6&>(address);
+    inet_ntop(AF_INET6, &v6.sin6_addr, text, sizeof text);
+    port = ntohs(v6.sin6_port);
+  }
+  ip = text;
+}
+
+// One connection's socket, read and written against a deadline: first for the request line and
+// headers, then for the whole exchange. A peer that trickles bytes cannot keep a worker past it.
+class DeadlineStream : public httplib::Stream {
+ public:
+  DeadlineStream(socket_t socket, Clock::time_point accepted, const HttpLimits& limits)
+      : socket_(socket),
+        deadline_(After(accepted, limits.header_seconds)),
+        request_deadline_(After(accepted, limits.request_seconds)) {}
+
+  // The headers are in; the rest of the request has until the later deadline.
+  void HeadersAreIn() { deadline_ = request_deadline_; }
+
+  bool is_readable() const override { return Await(POLLIN); }
+  bool is_writable() const override { return Await(POLLOUT); }
+
+  ssize_t read(char* bytes, size_t size) override {
+    if (!Await(POLLIN)) return -1;
+    ssize_t count = 0;
+    do {
+      count = recv(socket_, bytes, size, 0);
+    } while (count < 0 && errno == EINTR);
+    return count;
+  }
+
+  ssize_t write(const char* bytes, size_t size) override {
+    if (!Await(POLLOUT)) return -1;
+    ssize_t count = 0;
+    do {
+      count = send(socket_, bytes, size, MSG_NOSIGNAL);
+    } while (count < 0 && errno == EINTR);
+    return count;
+  }
+
+  void get_remote_ip_and_port(std::string& ip, int& port) const override {
+    PeerOrSelf(socket_, /*is_peer=*/true, ip, port);
+  }
+  void get_local_ip_and_port(std::string& ip, int& port) const override {
+    PeerOrSelf(socket_, /*is_peer=*/false, ip, port);
+  }
+  socket_t socket() const override { return socket_; }
+
+ private:
+  bool Await(short events) const {
+    pollfd watched{.fd = socket_, .events = events};
+    for (;;) {
+      const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline_ - Clock::now());
+      if (left.count() <= 0) return false;
+      const int ready = poll(&watched, 1, static_cast<int>(left.count()));
+      if (ready > 0) return (watched.revents & (events | POLLHUP | POLLERR)) != 0;
+      if (ready == 0 || errno != EINTR) return false;
+    }
+  }
+
+  socket_t socket_;
+  Clock::time_point deadline_;
+  Clock::time_point request_deadline_;
+};
+
+// When the listener accepted the connection that this worker serves; unset for one refused.
+thread_local std::optional<Clock::time_point> accepted_at;
+// The stream that this worker reads, so that the routing hook can tell it the headers are in.
+thread_local DeadlineStream* serving = nullptr;
+
+// The workers, and a cap on the connections that wait for them.
+class BoundedQueue : public httplib::TaskQueue {
+ public:
+  explicit BoundedQueue(const HttpLimits& limits)
+      : workers_(static_cast<size_t>(limits.workers)), limit_(limits.connections) {}
+
+  void enqueue(std::function<void()> serve) override {
+    const Clock::time_point accepted = Clock::now();
+    if (open_.fetch_add(1) >= limit_) {
+      --open_;
+      return serve();  // On the listener's thread, which closes it unread.
+    }
+    workers_.enqueue([this, serve = std::move(serve), accepted] {
+      accepted_at = accepted;
+      serve();
+      accepted_at.reset();
+      --open_;
+    });
+  }
+
+  void shutdown() override { workers_.shutdown(); }
+
+ private:
+  httplib::ThreadPool workers_;
+  std::atomic<int> open_ = 0;
+  int limit_;
+};
+
 }  // namespace
+
+// Serves one request on each connection, each under the deadlines of the limits.
+class HttpEndpoints::GuardedServer : public httplib::Server {
+ public:
+  explicit GuardedServer(const HttpLimits& limits) : limits_(limits) {
+    new_task_queue = [this] { return new BoundedQueue(limits_); };
+    set_pre_routing_handler([](const httplib::Request&, httplib::Response&) {
+      if (serving) serving->HeadersAreIn();
+      return HandlerResponse::Unhandled;
+    });
+  }
+
+  // Ends the exchanges in progress, so that stopping waits for no deadline.
+  void Interrupt() {
+    const std::lock_guard lock(mutex_);
+    stopping_ = true;
+    for (const socket_t socket : open_) ::shutdown(socket, SHUT_RDWR);
+  }
+
+ private:
+  bool process_and_close_socket(socket_t socket) override {
+    bool served = false;
+    if (accepted_at && Watch(socket)) {
+      DeadlineStream stream(socket, *accepted_at, limits_);
+      serving = &stream;
+      bool closed = false;
+      served = process_request(stream, /*close_connection=*/true, closed, nullptr);
+      serving = nullptr;
+      Unwatch(socket);
+    }
+    ::shutdown(socket, SHUT_RDWR);
+    close(socket);
+    return served;
+  }
+
+  bool Watch(socket_t socket) {
+    const std::lock_guard lock(mutex_);
+    if (!stopping_) open_.insert(socket);
+    return !stopping_;
+  }
+
+  void Unwatch(socket_t socket) {
+    const std::lock_guard lock(mutex_);
+    open_.erase(socket);
+  }
+
+  HttpLimits limits_;
+  std::mutex mutex_;
+  std::set<socket_t> open_;
+  bool stopping_ = false;
+};
 
 std::string HttpRequest::Param(std::string_view key) const {
   const std::string* value = Find(query, key);
@@ -23,7 +199,9 @@ std::string HttpRequest::Param(std::string_view key) const {
 }
 
 struct HttpEndpoints::Listener {
-  httplib::Server server;
+  explicit Listener(const HttpLimits& limits) : server(limits) {}
+
+  GuardedServer server;
   std::thread thread;
   std::atomic<bool> has_ended = false;
 };
@@ -36,8 +214,8 @@ void HttpEndpoints::Add(std::string path, Handler handler) {
   if (!is_new) ErrorLog("[Practice] two features serve %s", path);
 }
 
-Result<int> HttpEndpoints::Start(int port) {
-  auto listener = std::make_unique<Listener>();
+Result<int> HttpEndpoints::Start(int port, const HttpLimits& limits) {
+  auto listener = std::make_unique<Listener>(limits);
   httplib::Server& server = listener->server;
   const auto serve = [this](const httplib::Request& in, httplib::Response& out) {
     const HttpResponse answer =
@@ -46,14 +224,12 @@ Result<int> HttpEndpoints::Start(int port) {
     out.set_content(answer.body, "application/octet-stream");
   };
   server.Get(".*", serve).Post(".*", serve);
-  server.new_task_queue = [] { return new httplib::ThreadPool(kWorkerThreads); };
   // The library's default would let two servers share one port, and answer each other's clients.
   server.set_socket_options([](socket_t socket) {
     const int on = 1;
     setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
   });
-  // A connection kept alive would hold a worker, and hold up Stop.
-  server.set_keep_alive_max_count(1).set_payload_max_length(kMaxUploadBytes).set_tcp_nodelay(true);
+  server.set_payload_max_length(kMaxUploadBytes).set_tcp_nodelay(true);
 
   const std::string address(kLoopbackAddress);
   const int bound = port == 0 ? server.bind_to_any_port(address) : port;
@@ -73,6 +249,7 @@ void HttpEndpoints::Stop() {
   // A stop that comes before the thread has begun to listen would be lost.
   while (!listener_->server.is_running() && !listener_->has_ended) std::this_thread::yield();
   listener_->server.stop();
+  listener_->server.Interrupt();
   listener_->thread.join();
   listener_.reset();
 }

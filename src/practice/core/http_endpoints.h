@@ -26,6 +26,16 @@ struct HttpResponse {
   int status = 200;
 };
 
+// What keeps slow or idle connections from holding up everyone else's requests.
+struct HttpLimits {
+  int workers = 8;
+  // Waiting or being served. Past that, a new connection is closed at once.
+  int connections = 64;
+  // From the accept, for the request line and headers, and for the whole exchange.
+  double header_seconds = 5;
+  double request_seconds = 30;
+};
+
 // The operator's web endpoints. Requests come in on other threads, and each handler runs holding
 // the mutex that the server polls under, so it may touch whatever a message handler may.
 class HttpEndpoints {
@@ -38,10 +48,11 @@ class HttpEndpoints {
   // For GET and POST. A path that ends in "/" also takes everything below it.
   void Add(std::string path, Handler handler);
   // Listens on loopback, and gives the port; 0 takes a free one.
-  Result<int> Start(int port);
+  Result<int> Start(int port, const HttpLimits& limits = {});
   void Stop();
 
  private:
+  class GuardedServer;
   struct Listener;
 
   HttpResponse Answer(const HttpRequest& request);

@@ -26,7 +26,7 @@ bool RecordStore::Adopt(std::string_view name, std::shared_ptr<void> record, con
   const Json* json = Find(saved, name);
   if (!json) return false;
   const Result<> read = ReadJson(*json, value, UnknownKeys::kIgnore);
-  if (!read) WarningLog("[Practice] the record \"%s\" starts anew: %s", name, read.Message());
+  if (!read) unreadable_.push_back({std::string(name), *json, read.Message()});
   return static_cast<bool>(read);
 }
 

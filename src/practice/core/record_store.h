@@ -4,6 +4,8 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "base/json.h"
 
@@ -18,6 +20,14 @@ concept SavedRecord = Record<T> && requires {
 // The features' saved records. One is typed on first use; the others pass through untouched.
 class RecordStore {
  public:
+  // A saved form that could not be read. Its record starts anew, so the owner keeps this aside
+  // before the next save writes over it.
+  struct Unreadable {
+    std::string name;
+    Json saved;
+    std::string fault;
+  };
+
   // `init` runs on a record that has never been saved, or whose saved form no longer fits.
   template <SavedRecord T, typename Init>
   T& Get(Init init) {
@@ -32,6 +42,8 @@ class RecordStore {
 
   // Brings `saved` up to date with the records in use.
   void Sync();
+  // The saved forms found unreadable since the last call.
+  std::vector<Unreadable> TakeUnreadable() { return std::exchange(unreadable_, {}); }
 
   std::map<std::string, Json, std::less<>> saved;
 
@@ -46,6 +58,7 @@ class RecordStore {
   bool Adopt(std::string_view name, std::shared_ptr<void> record, const TypeInfo& type);
 
   std::map<std::string, Live, std::less<>> live_;
+  std::vector<Unreadable> unreadable_;
 };
 
 }  // namespace corvanth::practice
