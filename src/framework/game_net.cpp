@@ -82,7 +82,12 @@ void GameNet::Deliver(MessageRef message) {
 }
 
 void GameNet::Deliver(const MessageFrame& frame) {
-  pool_.Decode(frame, [this](MessageRef message) {
+  const Result<> delivered = TryDeliver(frame);
+  if (!delivered) WarningLog("[ProtocolPool] %s", delivered.Message());
+}
+
+Result<> GameNet::TryDeliver(const MessageFrame& frame) {
+  return pool_.TryDecode(frame, [this](MessageRef message) {
     received.Emit(message);
     const Handler* found = handlers_.Find(message.Info().type);
     if (!found) return WarningLog("[GameNet] nothing handles %s", message.Info().Name());
@@ -93,7 +98,7 @@ void GameNet::Deliver(const MessageFrame& frame) {
 }
 
 void GameNet::Update() {
-  const auto deliver = [this](const MessageFrame& frame) { Deliver(frame); };
+  const auto deliver = [this](const MessageFrame& frame) { return TryDeliver(frame); };
   login_->Update(deliver);
   game_->Update(deliver);
 }

@@ -68,6 +68,8 @@ class GameNet : public Singleton<GameNet> {
 
  private:
   void Update();
+  // Says why a frame could not be used, for the link to count.
+  Result<> TryDeliver(const MessageFrame& frame);
 
   ProtocolPool pool_;
   Registry<MessageType, Handler> handlers_;

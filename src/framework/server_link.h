@@ -6,7 +6,7 @@
 
 #include "framework/login_event_type.h"
 #include "platform/tcp.h"
-#include "protocol/frame.h"
+#include "protocol/frame_intake.h"
 
 namespace corvanth {
 
@@ -26,18 +26,21 @@ class ServerLink {
   bool IsConnecting() const { return socket_ && !connected_; }
 
   void Send(std::string_view frame);
-  void Update(const std::function<void(const MessageFrame&)>& deliver);
+  // `deliver` says why a frame could not be used.
+  void Update(const std::function<Result<>(const MessageFrame&)>& deliver);
 
  private:
   void Reset();
   void OnClosedByPeer();
+  // The server broke the frame format or sent too many bad frames.
+  void DropFlooder();
 
   const ConnectedEvent& connected_event_;
   const DisconnectedEvent& disconnected_event_;
   std::string host_;
   int port_ = 0;
   std::optional<TcpConnection> socket_;
-  FrameReader reader_;
+  std::optional<FrameIntake> intake_;
   bool connected_ = false;
 };
 

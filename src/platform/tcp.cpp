@@ -43,12 +43,12 @@ class TcpConnection::Impl {
     return !error;
   }
 
-  std::string Poll(double now) {
+  std::string Poll(double now, bool read) {
     if (state_ == State::kConnecting) context_->poll();
     if (state_ == State::kConnecting && now >= deadline_) Close("timed out");
     Flush();
     std::string bytes;
-    if (state_ != State::kOpen) return bytes;
+    if (state_ != State::kOpen || !read) return bytes;
     if (const asio::error_code error = ReadInto(bytes)) Close(error.message());
     return bytes;
   }
@@ -126,7 +126,7 @@ TcpConnection::TcpConnection(std::unique_ptr<Impl> impl) : impl_(std::move(impl)
 TcpConnection::TcpConnection(TcpConnection&&) noexcept = default;
 TcpConnection::~TcpConnection() = default;
 
-std::string TcpConnection::Poll(double now) { return impl_->Poll(now); }
+std::string TcpConnection::Poll(double now, bool read) { return impl_->Poll(now, read); }
 void TcpConnection::Send(std::string_view bytes) { impl_->Send(bytes); }
 void TcpConnection::Close() { impl_->Close("closed by us"); }
 TcpConnection::State TcpConnection::GetState() const { return impl_->GetState(); }

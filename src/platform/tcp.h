@@ -20,8 +20,9 @@ class TcpConnection {
   TcpConnection(TcpConnection&&) noexcept;
   ~TcpConnection();
 
-  // Carries on connecting and sending, and returns the bytes that have arrived.
-  std::string Poll(double now);
+  // Carries on connecting and sending, and returns the bytes that have arrived. Without `read`,
+  // they stay with the system, which holds back the sender once its buffers are full.
+  std::string Poll(double now, bool read = true);
   // What the system cannot take at once goes with later polls. A peer that stops reading is
   // dropped when too much has piled up.
   void Send(std::string_view bytes);

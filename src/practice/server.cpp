@@ -129,17 +129,24 @@ bool Server::RunGmCommand(Player& player, std::string_view type, std::string_vie
 
 void Server::Accept(TcpListener& listener, Port port) {
   while (std::unique_ptr<TcpConnection> socket = listener.Accept()) {
-    sessions_.push_back(std::make_unique<Session>(std::move(socket), port));
+    const std::string name =
+        Format("client %d on the %s port", ++accepted_, port == Port::kLogin ? "login" : "game");
+    sessions_.push_back(std::make_unique<Session>(std::move(socket), port, name));
   }
 }
 
 void Server::Receive(Session& session) {
-  session.reader_.Feed(session.socket_->Poll(now_));
-  while (const std::optional<MessageFrame> frame = session.reader_.Next()) {
-    pool_.Decode(*frame, [&](MessageRef request) {
+  FrameIntake& intake = session.intake_;
+  intake.StartPoll(session.socket_->Poll(now_, intake.WantsBytes()), now_);
+  while (const std::optional<MessageFrame> frame = session.intake_.Next()) {
+    const Result<> decoded = pool_.TryDecode(*frame, [&](MessageRef request) {
       for (const RequestHandler& handler : handlers_[frame->type]) handler(session, request);
     });
+    if (!decoded) session.intake_.Reject(decoded.Message());
   }
+  if (session.intake_.DropReason().empty()) return;
+  WarningLog("[Practice] dropped %s: %s", session.name_, session.intake_.DropReason());
+  session.Close();
 }
 
 void Server::Leave(Session& session) {

@@ -146,6 +146,7 @@ class Server {
   HttpEndpoints http_{mutex_};
   int http_port_ = 0;
   std::vector<std::unique_ptr<Session>> sessions_;
+  int accepted_ = 0;
 
   ProtocolPool pool_;
   std::map<MessageType, std::vector<RequestHandler>> handlers_;

@@ -34,6 +34,7 @@ void FrameReader::Feed(std::string_view bytes) {
 }
 
 std::optional<MessageFrame> FrameReader::Next() {
+  if (!broken_.empty()) return std::nullopt;
   const size_t skipped = std::min(bytes_to_skip_, buffer_.size() - position_);
   position_ += skipped;
   bytes_to_skip_ -= skipped;
@@ -44,8 +45,12 @@ std::optional<MessageFrame> FrameReader::Next() {
   const uint64_t version = ReadLittleEndian(rest.substr(kLengthBytes, kVersionBytes));
   const uint64_t type = ReadLittleEndian(rest.substr(kLengthBytes + kVersionBytes, kTypeBytes));
 
+  // A stream that lies about a length cannot be cut into frames again.
+  if (length > kMaxBodyBytes) {
+    broken_ = Format("a frame of type %d claims %d bytes", type, length);
+    return std::nullopt;
+  }
   MessageFrame frame{.type = static_cast<MessageType>(type)};
-  if (length > kMaxBodyBytes) frame.fault = Format("%d bytes are too many", length);
   if (version != kProtocolVersion) frame.fault = Format("protocol version %d", version);
   if (frame.fault.empty()) {
     if (rest.size() < kFrameHeaderBytes + length) return std::nullopt;

@@ -27,13 +27,18 @@ std::string EncodeFrame(MessageRef message);
 class FrameReader {
  public:
   void Feed(std::string_view bytes);
-  // Nothing until a whole frame has arrived.
+  // Nothing until a whole frame has arrived, and nothing ever again once the stream is broken.
   std::optional<MessageFrame> Next();
+  // Why no frame can be trusted any more: a length past the cap. Empty while the stream is sound.
+  const std::string& Broken() const { return broken_; }
+  // Bytes that have arrived and are not yet cut off as frames.
+  size_t Buffered() const { return buffer_.size() - position_; }
 
  private:
   std::string buffer_;
   size_t position_ = 0;
   size_t bytes_to_skip_ = 0;
+  std::string broken_;
 };
 
 }  // namespace corvanth

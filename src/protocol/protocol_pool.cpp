@@ -31,18 +31,23 @@ std::vector<const MessageInfo*> ProtocolPool::All() const {
 
 void ProtocolPool::Decode(const MessageFrame& frame,
                           const std::function<void(MessageRef)>& receive) const {
+  const Result<> decoded = TryDecode(frame, receive);
+  if (!decoded) WarningLog("[ProtocolPool] %s", decoded.Message());
+}
+
+Result<> ProtocolPool::TryDecode(const MessageFrame& frame,
+                                 const std::function<void(MessageRef)>& receive) const {
   const auto found = by_type_.find(frame.type);
-  if (found == by_type_.end()) {
-    return WarningLog("[ProtocolPool] skipped a message of unknown type %d", frame.type);
-  }
+  if (found == by_type_.end()) return Fail("skipped a message of unknown type %d", frame.type);
   const MessageInfo& info = *found->second;
+  Result<> decoded;
   info.with_blank([&](void* blank) {
     const MessageRef message(info, blank);
-    const Result<> decoded =
-        frame.fault.empty() ? DecodeValue(frame.body, message.Value()) : Error{frame.fault};
-    if (decoded) return receive(message);
-    WarningLog("[ProtocolPool] dropped %s: %s", info.Name(), decoded.Message());
+    decoded = frame.fault.empty() ? DecodeValue(frame.body, message.Value()) : Error{frame.fault};
+    if (decoded) receive(message);
   });
+  if (!decoded) return Fail("dropped %s: %s", info.Name(), decoded.Message());
+  return {};
 }
 
 }  // namespace corvanth

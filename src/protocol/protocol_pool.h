@@ -20,6 +20,9 @@ class ProtocolPool {
 
   // Hands over the whole, checked message, or logs why the frame is dropped.
   void Decode(const MessageFrame& frame, const std::function<void(MessageRef)>& receive) const;
+  // The same, but says why instead of logging it.
+  Result<> TryDecode(const MessageFrame& frame,
+                     const std::function<void(MessageRef)>& receive) const;
 
  private:
   std::map<MessageType, const MessageInfo*> by_type_;

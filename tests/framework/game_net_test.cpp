@@ -5,11 +5,14 @@
 #include <unistd.h>
 
 #include "base/base_services.h"
+#include "base/log.h"
 #include "framework/err_num_callbacks.h"
 #include "framework/global_config.h"
 #include "framework/time_ctrl.h"
 #include "platform/tcp.h"
+#include "protocol/codec.h"
 #include "protocol/connection.h"
+#include "protocol/frame_intake.h"
 #include "support/expected_log.h"
 #include "support/message_log.h"
 
@@ -133,6 +136,65 @@ TEST_F(GameNetTest, AHandlerThatDisconnectsHearsNoMore) {
   base_.Advance(0);
   net_.DisconnectGameServer(GameNet::DISCONNECT_REASON_NORMAL);
   EXPECT_THAT(diary_, ElementsAre("leave", "closed"));
+}
+
+// A frame header as a hostile server would write it.
+std::string RawFrame(uint64_t length, int type) {
+  std::string frame;
+  AppendLittleEndian(frame, length, 4);
+  AppendLittleEndian(frame, kProtocolVersion, 1);
+  AppendLittleEndian(frame, type, 2);
+  return frame;
+}
+
+int CountWarnings(const std::function<void()>& action) {
+  int warnings = 0;
+  const Token sink = AddLogSink([&](LogLevel level, std::string_view) {
+    if (level >= LogLevel::kWarning) ++warnings;
+  });
+  action();
+  return warnings;
+}
+
+// A flood of frames of an unknown type once gave two million warnings. Now a few are logged, and
+// the link is dropped well before the flood ends.
+TEST_F(GameNetTest, AServerThatFloodsBadFramesIsLoggedBrieflyAndDropped) {
+  const auto server = Connect();
+  const int unknown_type = MessageBlock::kTests + 99;
+  std::string flood;
+  for (int frame = 0; frame < 50'000; ++frame) flood += RawFrame(0, unknown_type);
+  server->Send(flood);
+  const int warnings = CountWarnings([&] {
+    while (net_.IsGameServerConnected()) {
+      server->Poll(0);
+      base_.Advance(0);
+    }
+  });
+  EXPECT_LE(warnings, FrameIntake::kBadFramesLogged + 2);
+  EXPECT_THAT(TakeDiary(), ElementsAre("lost"));
+}
+
+TEST_F(GameNetTest, ALengthPastTheCapDropsTheLink) {
+  const auto server = Connect();
+  const ExpectedLog dropped("claims 1048577 bytes");
+  server->Send(EncodeFrame(SCWord{"before"}) + RawFrame(kMaxBodyBytes + 1, SCWord::kType));
+  base_.Advance(0);
+  EXPECT_THAT(TakeDiary(), ElementsAre("before", "lost"));
+}
+
+// So that a burst from the server cannot stall the frame: what is past the budget waits.
+TEST_F(GameNetTest, AnUpdateTakesABudgetOfFramesAndTheRestComeLater) {
+  const auto server = Connect();
+  const int sent = FrameIntake::kFramesPerPoll * 2 + 10;
+  for (int word = 0; word < sent; ++word) server->Send(EncodeFrame(SCWord{std::to_string(word)}));
+  base_.Advance(0);
+  EXPECT_EQ(diary_.size(), static_cast<size_t>(FrameIntake::kFramesPerPoll));
+  while (diary_.size() < static_cast<size_t>(sent) && net_.IsGameServerConnected()) {
+    server->Poll(0);
+    base_.Advance(0);
+  }
+  ASSERT_EQ(diary_.size(), static_cast<size_t>(sent));
+  EXPECT_EQ(diary_.back(), std::to_string(sent - 1));
 }
 
 TEST_F(GameNetTest, AConnectThatFailsSaysSoOnce) {

@@ -142,12 +142,11 @@ TEST(ProtocolPool, BadFramesAreDroppedWholeAndTheStreamGoesOn) {
   std::string oversized;
   AppendLittleEndian(oversized, kMaxBodyBytes + 1, 4);
   oversized += good.substr(4, 3) + std::string(kMaxBodyBytes + 1, '\x01');
-  const std::string stream = EncodeFrame(Sample()) + newer + lying + oversized + good;
+  const std::string stream = EncodeFrame(Sample()) + newer + lying + good + oversized + good;
 
   const ExpectedLog unknown("unknown type 65001");
   const ExpectedLog version("dropped SCPlain: protocol version 2");
   const ExpectedLog field("dropped SCPlain: words[0]: the message ends early");
-  const ExpectedLog size("dropped SCPlain: 1048577 bytes are too many");
   ProtocolPool pool;
   pool.Register(kMessageInfo<SCPlain>);
   FrameReader reader;
@@ -158,7 +157,8 @@ TEST(ProtocolPool, BadFramesAreDroppedWholeAndTheStreamGoesOn) {
       pool.Decode(*frame, [&](MessageRef got) { numbers.push_back(got.As<SCPlain>()->number); });
     }
   }
-  EXPECT_THAT(numbers, testing::ElementsAre(7));
+  EXPECT_THAT(numbers, testing::ElementsAre(7)) << "nothing is read past a length over the cap";
+  EXPECT_EQ(reader.Broken(), "a frame of type 65002 claims 1048577 bytes");
 }
 
 TEST(ProtocolPool, ANumberHasOneMessage) {

@@ -18,7 +18,7 @@ void Player::SendErrNum(int err_num) { Send(SCNoticeNum{.notice_num = err_num});
 
 void Session::Close() {
   socket_->Close();
-  reader_ = {};
+  intake_ = FrameIntake(name_);
 }
 
 }  // namespace corvanth::practice

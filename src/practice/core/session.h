@@ -8,7 +8,7 @@
 
 #include "platform/tcp.h"
 #include "practice/core/database.h"
-#include "protocol/frame.h"
+#include "protocol/frame_intake.h"
 
 namespace corvanth::practice {
 
@@ -89,8 +89,9 @@ enum class Port { kLogin, kGame };
 // One client connection.
 class Session {
  public:
-  Session(std::unique_ptr<TcpConnection> socket, Port port)
-      : socket_(std::move(socket)), port_(port) {}
+  // `name` stands for the client in the log.
+  Session(std::unique_ptr<TcpConnection> socket, Port port, std::string name)
+      : socket_(std::move(socket)), port_(port), name_(std::move(name)), intake_(name_) {}
 
   void Send(MessageRef message) { socket_->Send(EncodeFrame(message)); }
   // What was sent still arrives. The session and its player go at the end of the server's poll.
@@ -111,7 +112,8 @@ class Session {
 
   std::unique_ptr<TcpConnection> socket_;
   Port port_;
-  FrameReader reader_;
+  std::string name_;
+  FrameIntake intake_;
   std::unique_ptr<Player> player_;
   Scratch scratch_;
 };
