@@ -122,11 +122,11 @@ Result<> Database::Load() {
 
 bool Database::SetUnreadableAside() {
   for (RecordStore::Unreadable& record : shared_.TakeUnreadable()) {
-    unreadable_.push_back({"shared", std::move(record)});
+    unreadable_.push_back({"shared", "the server", std::move(record)});
   }
   for (auto& [id, role] : roles_) {
     for (RecordStore::Unreadable& record : role.records.TakeUnreadable()) {
-      unreadable_.push_back({std::to_string(id), std::move(record)});
+      unreadable_.push_back({std::to_string(id), Format("role %d", id), std::move(record)});
     }
   }
   std::erase_if(unreadable_, [&](SetAside& aside) {
@@ -138,12 +138,12 @@ bool Database::SetUnreadableAside() {
       WarningLog(
           "[Practice] the record \"%s\" of %s cannot be read (%s); it starts anew, and "
           "the old one is kept as %s",
-          record.name, aside.owner, record.fault, kept);
+          record.name, aside.owner_name, record.fault, kept);
     } else if (!std::exchange(aside.reported_failure, true)) {
       WarningLog(
           "[Practice] cannot keep the unreadable record \"%s\" of %s, so nothing is "
           "saved: %s",
-          record.name, aside.owner, written.Message());
+          record.name, aside.owner_name, written.Message());
     }
     return static_cast<bool>(written);
   });

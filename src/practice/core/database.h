@@ -45,7 +45,8 @@ class Database {
 
  private:
   struct SetAside {
-    std::string owner;
+    std::string owner;  // In the file's name.
+    std::string owner_name;
     RecordStore::Unreadable record;
     bool reported_failure = false;
   };

@@ -15,7 +15,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr mode_t kLockMode = 0644;
+// It holds the settings, keys included, so only the owner reads it, as with the other saves.
+constexpr mode_t kLockMode = 0600;
 
 fs::path LockFile(const fs::path& save_file) { return save_file.string() + ".lock"; }
 
