@@ -5,16 +5,15 @@
 #include <unistd.h>
 
 #include "base/base_services.h"
-#include "base/log.h"
 #include "framework/err_num_callbacks.h"
 #include "framework/global_config.h"
 #include "framework/time_ctrl.h"
 #include "platform/tcp.h"
-#include "protocol/codec.h"
 #include "protocol/connection.h"
 #include "protocol/frame_intake.h"
 #include "support/expected_log.h"
 #include "support/message_log.h"
+#include "support/raw_frames.h"
 
 namespace corvanth {
 namespace {
@@ -138,24 +137,6 @@ TEST_F(GameNetTest, AHandlerThatDisconnectsHearsNoMore) {
   EXPECT_THAT(diary_, ElementsAre("leave", "closed"));
 }
 
-// A frame header as a hostile server would write it.
-std::string RawFrame(uint64_t length, int type) {
-  std::string frame;
-  AppendLittleEndian(frame, length, 4);
-  AppendLittleEndian(frame, kProtocolVersion, 1);
-  AppendLittleEndian(frame, type, 2);
-  return frame;
-}
-
-int CountWarnings(const std::function<void()>& action) {
-  int warnings = 0;
-  const Token sink = AddLogSink([&](LogLevel level, std::string_view) {
-    if (level >= LogLevel::kWarning) ++warnings;
-  });
-  action();
-  return warnings;
-}
-
 // A flood of frames of an unknown type once gave two million warnings. Now a few are logged, and
 // the link is dropped well before the flood ends.
 TEST_F(GameNetTest, AServerThatFloodsBadFramesIsLoggedBrieflyAndDropped) {
@@ -165,7 +146,7 @@ TEST_F(GameNetTest, AServerThatFloodsBadFramesIsLoggedBrieflyAndDropped) {
   for (int frame = 0; frame < 50'000; ++frame) flood += RawFrame(0, unknown_type);
   server->Send(flood);
   const int warnings = CountWarnings([&] {
-    while (net_.IsGameServerConnected()) {
+    for (int update = 0; update < 100 && net_.IsGameServerConnected(); ++update) {
       server->Poll(0);
       base_.Advance(0);
     }

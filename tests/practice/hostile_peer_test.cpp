@@ -2,24 +2,16 @@
 
 #include "base/log.h"
 #include "practice/server.h"
-#include "protocol/codec.h"
 #include "protocol/connection.h"
 #include "protocol/frame_intake.h"
 #include "support/expected_log.h"
 #include "support/practice_bot.h"
+#include "support/raw_frames.h"
 
 namespace corvanth::practice {
 namespace {
 
 constexpr int kUnknownType = MessageBlock::kTests + 99;
-
-std::string RawFrame(uint64_t length, int type) {
-  std::string frame;
-  AppendLittleEndian(frame, length, 4);
-  AppendLittleEndian(frame, kProtocolVersion, 1);
-  AppendLittleEndian(frame, type, 2);
-  return frame;
-}
 
 // A peer that writes raw bytes to the login port, and counts the heartbeats that come back.
 class RawPeer {
@@ -62,17 +54,15 @@ TEST_F(HostilePeerTest, AFloodOfBadFramesIsLoggedBrieflyAndDropped) {
   for (int frame = 0; frame < 200'000; ++frame) flood += RawFrame(0, kUnknownType);
   flooder.Send(flood);
 
-  int warnings = 0;
-  const Token sink = AddLogSink([&](LogLevel level, std::string_view) {
-    if (level >= LogLevel::kWarning) ++warnings;
-  });
   const ExpectedLog dropped("dropped client 1 on the login port: more than 1000 bad frames");
-  for (int poll = 0; poll < 100 && flooder.IsOpen(); ++poll) {
-    const int beats = bystander.Count<SCLHeartBeat>();
-    bystander.Send(CSLHeartBeat{});
-    ASSERT_EQ(bystander.Count<SCLHeartBeat>(), beats + 1) << "the bystander waited";
-    flooder.Poll();
-  }
+  const int warnings = CountWarnings([&] {
+    for (int poll = 0; poll < 100 && flooder.IsOpen(); ++poll) {
+      const int beats = bystander.Count<SCLHeartBeat>();
+      bystander.Send(CSLHeartBeat{});
+      EXPECT_EQ(bystander.Count<SCLHeartBeat>(), beats + 1) << "the bystander waited";
+      flooder.Poll();
+    }
+  });
   EXPECT_FALSE(flooder.IsOpen());
   EXPECT_LE(warnings, FrameIntake::kBadFramesLogged + 2);
 }
