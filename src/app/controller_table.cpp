@@ -11,6 +11,9 @@
 #include "features/character/window/character_ctrl.h"
 #include "features/common/tips/tips_ctrl.h"
 #include "features/events/activity/activity_ctrl.h"
+#include "features/events/activity_hall/activity_hall_ctrl.h"
+#include "features/events/daily_activity/daily_act_ctrl.h"
+#include "features/events/icon_hall/act_hall_ctrl.h"
 #include "features/guidance/guide/guide_ctrl.h"
 #include "features/guidance/reminders/remind_ctrl.h"
 #include "features/hud/combat/combat_hud_ctrl.h"
@@ -67,6 +70,7 @@ constexpr ControllerEntry kControllers[] = {
     {"RemindCtrl", Make<RemindCtrl>},
     {"TaskCtrl", Make<TaskCtrl>},
     {"ActivityCtrl", Make<ActivityCtrl>},
+    {"DailyActCtrl", Make<DailyActCtrl>},
     {"QunXianLuanDouCtrl"},
     {"OtherCtrl"},
     {"BagCtrl", Make<BagCtrl>},
@@ -206,8 +210,8 @@ constexpr ControllerEntry kControllers[] = {
     {"KuafuConsumptionRankCtrl"},
     {"WeGetMarriedCtrl"},
     {"MammonBlessCtrl"},
-    {"ActHallCtrl"},
-    {"ActIvityHallCtrl"},
+    {"ActHallCtrl", Make<ActHallCtrl>},
+    {"ActIvityHallCtrl", Make<ActIvityHallCtrl>},
     {"CangBaoGeCtrl"},
     {"MiJingCtrl"},
     {"FuWenCtrl"},

@@ -45,10 +45,20 @@ struct HudIconSpec {
   HudText fun_name = {};                          // The unlock rule that hides it.
   std::vector<std::string_view> remind_ids = {};  // Constants of RemindId.
   HudText remind_group = {};
+  // Makes it a button that stands for a group of icons: a tap opens the pop-up registered under
+  // this name with Hud::AddGroupPopup, which may report the group's total through
+  // MainuiCtrl::MainuiIconbarRemindGroupChange.
+  HudText group = {};
   // Asked on changes of scene, level, task list and unlocks, and after Hud::Refresh.
   std::function<bool()> shown_if = {};
   // For a count-down or a caption, each time that the icon is made.
   std::function<void(MainUiIcon&)> on_built = {};
+};
+
+// An icon of the activities' row, as a group pop-up lists it.
+struct HudActivityIcon {
+  int activity_type = 0;
+  int remind_num = 0;
 };
 
 // A reserved place (docs/hud.md). Each follows the screen's edges, and hides by its own rule.
@@ -123,6 +133,11 @@ class Hud : public Singleton<Hud> {
     spec.make = [args...] { return std::make_unique<Part>(args...); };
     return Instance().parts.Add(std::move(spec));
   }
+  // The pop-up of the group buttons that name it. It finds out which one was tapped through
+  // MainuiCtrl::GetOpenHallType.
+  static Token AddGroupPopup(std::string group, std::function<void()> open) {
+    return Instance().group_popups.Register(std::move(group), std::move(open));
+  }
   // Asks every `shown_if` again.
   static void Refresh() { Instance().refresh_asked.Emit(); }
 
@@ -157,6 +172,7 @@ class Hud : public Singleton<Hud> {
   // ---- Read by the HUD itself ----
   HudEntries<HudIconSpec> icons;
   HudEntries<HudPartSpec> parts;
+  Registry<std::string, std::function<void()>> group_popups;
   Signal<> refresh_asked;
 
  private:

@@ -203,6 +203,24 @@ void MainuiCtrl::SetIconAreaVisible(HudIconArea area, bool visible) {
   if (auto* bar = FindPiece<MainUiIconbar>()) bar->SetAreaVisible(area, visible);
 }
 
+std::string MainuiCtrl::GetOpenHallType() {
+  auto* bar = FindPiece<MainUiIconbar>();
+  return bar ? bar->GetOpenHallType() : std::string();
+}
+
+std::vector<HudActivityIcon> MainuiCtrl::GetRandActIcons() {
+  auto* bar = FindPiece<MainUiIconbar>();
+  return bar ? bar->GetRandActIcons() : std::vector<HudActivityIcon>{};
+}
+
+void MainuiCtrl::ClickOnOffRandActBtnHandler() {
+  if (auto* bar = FindPiece<MainUiIconbar>()) bar->ClickOnOffRandActBtnHandler();
+}
+
+void MainuiCtrl::MainuiIconbarRemindGroupChange(std::string_view group_id, int total) {
+  if (auto* bar = FindPiece<MainUiIconbar>()) bar->RemindGroupChange(group_id, total);
+}
+
 void MainuiCtrl::ChangeBottomOnOffBtnState() {
   if (auto* bar = FindPiece<MainUiIconbar>()) bar->ChangeBottomOnOffBtnState();
 }

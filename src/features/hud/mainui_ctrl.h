@@ -67,6 +67,13 @@ class MainuiCtrl : public BaseController, public Singleton<MainuiCtrl> {
   static void RemoveAllFbIcon() { CreateFbIconByList(""); }
   static void SetFbIconEndCountDown(double end_time);
 
+  // ---- Group buttons (Hud::AddGroupPopup) ----
+  // The name of the group button tapped last; empty before the first.
+  static std::string GetOpenHallType();
+  static std::vector<HudActivityIcon> GetRandActIcons();
+  static void ClickOnOffRandActBtnHandler();
+  static void MainuiIconbarRemindGroupChange(std::string_view group_id, int total);
+
   // ---- Tip icons ----
   // Shows one more icon of the type, of which there are at most `count`; 0 hides them all. The
   // callback hides its icon when it is done with it.

@@ -17,6 +17,8 @@ class ActivitySeams : public Singleton<ActivitySeams> {
   Seam<bool(int activity_type)> is_cross_server_kind;
   // The activity of the last hop to a cross server; 0 before any.
   Seam<int()> last_cross_type;
+  // Asks for the hop to the cross server that runs the activity.
+  Seam<void(int activity_type, int param)> cross_start;
   // Raised by the return from a cross server. While it is up, status messages open no entry card;
   // the activity controller lowers it two seconds after the last of them.
   bool back_from_cross_forbids_pop = false;

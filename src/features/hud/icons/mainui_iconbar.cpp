@@ -15,16 +15,23 @@ namespace {
 constexpr Size kTopButton{34, 60};
 constexpr float kTrayMargin = 48;  // From the outermost icons' centres.
 
-bool HasWork(const HudIconSpec& spec) {
-  return spec.on_click || FunOpen::Instance().HasRoute(Route::Parse(spec.route).module_name);
+const std::function<void()>* GroupPopup(const HudIconSpec& spec) {
+  return spec.group.empty() ? nullptr : Hud::Instance().group_popups.Find(spec.group);
 }
 
-void OnTap(const HudIconSpec& spec) {
-  if (const auto on_click = spec.on_click) return on_click();
-  FunOpen::Instance().OpenViewNameByCfg(std::string(spec.route));
+bool HasWork(const HudIconSpec& spec) {
+  return spec.on_click || GroupPopup(spec) ||
+         FunOpen::Instance().HasRoute(Route::Parse(spec.route).module_name);
 }
 
 int Count(const auto& entries) { return static_cast<int>(entries.size()); }
+
+// An activity's icon is named after its type.
+std::optional<int> ActivityTypeOf(std::string_view name) {
+  constexpr std::string_view kPrefix = "act_icon_";
+  if (!name.starts_with(kPrefix)) return std::nullopt;
+  return ParseInt(name.substr(kPrefix.size()));
+}
 
 }  // namespace
 
@@ -66,7 +73,7 @@ void MainUiIconbar::Build(int id) {
   icon.SetName(spec.name);
   icon.SetIconPath(spec.picture.empty() ? ResPath::GetMainui(std::string(spec.name))
                                         : std::string(spec.picture));
-  icon.AddClickEventListener([&spec] { OnTap(spec); });
+  icon.AddClickEventListener([this, &spec] { OnTap(spec); });
   WatchReminders(entries_[id] = {&spec, &holder, &icon});
   if (!spec.fun_name.empty()) FunOpen::Instance().RegisterFunUi(spec.fun_name, icon);
   if (spec.on_built) spec.on_built(icon);
@@ -89,6 +96,37 @@ void MainUiIconbar::Remove(int id) {
   entries_.erase(id);
   // Later, because its owner may be in the middle of going.
   RunAction(actions::Call([this] { UpdateFunuiPos(true); }));
+}
+
+void MainUiIconbar::OnTap(const HudIconSpec& spec) {
+  if (const std::function<void()>* popup = GroupPopup(spec)) {
+    open_hall_type_ = spec.name;
+    return (*popup)();
+  }
+  if (const auto on_click = spec.on_click) return on_click();
+  FunOpen::Instance().OpenViewNameByCfg(std::string(spec.route));
+}
+
+std::vector<HudActivityIcon> MainUiIconbar::GetRandActIcons() const {
+  std::vector<HudActivityIcon> icons;
+  // Folded away or not.
+  for (const auto& [id, entry] : entries_) {
+    if (entry.spec->area != HudIconArea::kActivity || !IsWanted(entry)) continue;
+    const std::optional<int> type = ActivityTypeOf(entry.spec->name);
+    if (type) icons.push_back({*type, entry.icon->GetRemindNum()});
+  }
+  return icons;
+}
+
+void MainUiIconbar::ClickOnOffRandActBtnHandler() {
+  SetAreaVisible(HudIconArea::kActivity, hidden_areas_.contains(HudIconArea::kActivity));
+}
+
+void MainUiIconbar::RemindGroupChange(std::string_view group_id, int total) {
+  for (const auto& [id, entry] : entries_) {
+    if (entry.spec->remind_group == group_id) entry.icon->SetRemindNum(total);
+  }
+  UpdateFoldDots();
 }
 
 const MainUiIconbar::Entry* MainUiIconbar::FindEntry(std::string_view name) const {

@@ -34,6 +34,15 @@ class MainUiIconbar : public HudPiece {
   void OnIconbarVisible(const std::vector<std::string_view>& names, bool visible);
   void SetAreaVisible(HudIconArea area, bool visible);
 
+  // The group button tapped last, such as "btn_act_hall"; empty before any.
+  const std::string& GetOpenHallType() const { return open_hall_type_; }
+  // The activity icons shown in their row, each with its type.
+  std::vector<HudActivityIcon> GetRandActIcons() const;
+  // Folds the row of activity icons away, or brings it back.
+  void ClickOnOffRandActBtnHandler();
+  // A group pop-up's total, for the buttons that stand for that group.
+  void RemindGroupChange(std::string_view group_id, int total);
+
   void CreateFbIconByList(std::string_view names);
   void SetFbIconEndCountDown(double end_time);
 
@@ -47,6 +56,7 @@ class MainUiIconbar : public HudPiece {
   using Entries = std::vector<const Entry*>;
 
   void OnResize() override { Refresh(); }
+  void OnTap(const HudIconSpec& spec);
   void Build(int id);
   void Remove(int id);
   void WatchReminders(const Entry& entry);
@@ -70,6 +80,7 @@ class MainUiIconbar : public HudPiece {
   std::set<HudIconArea> hidden_areas_;
   std::vector<std::string> dungeon_names_;
   std::optional<bool> was_open_world_;
+  std::string open_hall_type_;
 };
 
 }  // namespace corvanth

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "features/events/daily_activity/daily_activity_data.h"
+#include "features/events/daily_activity/zhuxie_follow.h"
+#include "framework/base_controller.h"
+
+namespace corvanth {
+
+// The day's scene activities: demon slaying with its follow panel, and catching ghosts. It keeps
+// what their messages say in the daily model.
+class DailyActCtrl : public BaseController, public Singleton<DailyActCtrl> {
+ public:
+  DailyActCtrl();
+
+  // The scene of demon slaying builds the panel on entering and destroys it on leaving.
+  void OpenZhuXieFollow() { zhuxie_follow_.Init(); }
+  void UpdataZhuXieFollow() { zhuxie_follow_.FlushZhuXieFollowView(); }
+  void CloseZhuXieFollow() { zhuxie_follow_.DestroyTaskView(); }
+
+  void SendZhuXieFetchTaskReward(int task_id);
+  void CSZhuxieOperate(ZHUXIE_OPERA_TYPE operate, int param1);
+
+ private:
+  void OnZhuxieSceneInfo(const SCZhuxieSceneInfo& message);
+
+  DailyActivityData data_;
+  ZhuXieFollow zhuxie_follow_;
+};
+
+}  // namespace corvanth

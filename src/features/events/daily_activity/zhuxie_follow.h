@@ -1,0 +1,89 @@
+#pragma once
+
+#include <array>
+
+#include "base/token.h"
+#include "features/events/daily_activity/daily_activity_tables.h"
+#include "ui/layout/xui.h"
+#include "ui/lists/list_view.h"
+
+namespace corvanth {
+
+class BaseCell;
+class ZhuXieFollowPanel;
+
+// One task of demon slaying: what to do, how far it is, and what it pays at the role's level.
+class ZhuXieFollowTask : public BaseRender<ZhuXieTaskRow> {
+ public:
+  bool IsTaskCanComplete() const;
+  bool HasFetchReward() const;
+  void AutoCompleteTask() const;
+  void OnClick();
+
+ private:
+  void CreateChild() override;
+  void OnFlush() override;
+  Node* CreateSelectEffect() override { return nullptr; }
+  void AutoFindTarget() const;
+
+  std::array<Handle<BaseCell>, 2> cells_;
+  Token auto_walk_;
+};
+
+// The scene's boss: its name, the count-down to its next coming, and a walk to it.
+class ZhuXieFollowBoss : public LayoutPanel {
+ public:
+  ZhuXieFollowBoss();
+  ~ZhuXieFollowBoss() override;
+
+  void OnFlush();
+
+ private:
+  void UpdateCallBack(double elapsed, double total);
+  void CompleteCallBack();
+  void ClearCD();
+  static void WalkToBoss();
+
+  Token count_down_;
+  Token alert_;
+};
+
+// The follow panel of demon slaying, on the HUD while the player is in its scene: its tasks on one
+// tab, its boss on the other. Finished tasks claim their rewards by themselves.
+class ZhuXieFollow {
+ public:
+  enum class Task_Type { Gather = 1, Monster = 2, Role = 3 };
+
+  // The list position of the task row tapped last; -1 for none. Kept for the whole game.
+  static inline int AutoAcceptTaskIndex = -1;
+
+  void Init();
+  void DestroyTaskView();
+  void FlushZhuXieFollowView();
+  bool IsBuilt() const { return part_.Active(); }
+
+ private:
+  Token part_;
+};
+
+// The panel's nodes, made by the HUD in its scene-follow slot.
+class ZhuXieFollowPanel : public LayoutPanel {
+ public:
+  ZhuXieFollowPanel();
+
+  void UpdateTaskListView();
+  void UpdateBossListView() { boss_->OnFlush(); }
+  void OnClickBarBtn(int tab);
+  void SetBossListVisible(bool visible);
+
+ private:
+  std::vector<ZhuXieTaskRow> SortTask() const;
+  void AutoAcceptTask();
+  void AutoCompleteTasks();
+
+  Handle<ListView<ZhuXieFollowTask>> list_;
+  Handle<ZhuXieFollowBoss> boss_;
+  std::array<Handle<BaseCell>, 3> boss_cells_;
+};
+
+}  // namespace corvanth

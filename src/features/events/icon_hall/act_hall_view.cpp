@@ -1,0 +1,145 @@
+#include "features/events/icon_hall/act_hall_view.h"
+
+#include "features/events/activity/activity_ctrl.h"
+#include "features/events/icon_hall/act_hall_ctrl.h"
+#include "features/guidance/guide/function_guide.h"
+#include "features/hud/mainui_ctrl.h"
+#include "framework/audio/audio_manager.h"
+#include "framework/constants/guide_module_name.h"
+#include "framework/resources/ui_folders.h"
+#include "player/activity/activity_data.h"
+#include "player/remind/remind.h"
+#include "player/role/role_data.h"
+#include "player/unlock/fun_open.h"
+
+namespace corvanth {
+namespace {
+
+constexpr int kCellsPerPage = 12;
+constexpr std::string_view kGuideModules[] = {GuideModuleName::FuncReel, GuideModuleName::FubenReel,
+                                              GuideModuleName::RebateReel};
+
+bool IsActivity(const HallCell& cell) { return cell.fun_type == ActHallData::kActivityGroup; }
+
+std::string ModuleOf(const HallIconType& type) {
+  const std::string* name = std::get_if<std::string>(&type);
+  return name ? *name : std::string();
+}
+
+}  // namespace
+
+void ActHallItemRender::CreateChild() {
+  AddClickEventListener([this] { OnClickActIcon(GetData().fun_type); });
+}
+
+void ActHallItemRender::OnFlush() {
+  SetVisible(HasData());
+  if (!HasData()) return;
+  const HallCell& cell = GetData();
+  Image("img_icon").SetPicture(cell.path_name(cell.icon_name));
+  Image("img_caption").SetPicture(cell.path_name("m_" + cell.icon_name));
+  const bool unopened = ActHallData::Instance().GetRemindPromptRecord(cell.icon_type);
+  SetRemindNum(cell.remind_num >= 1 ? cell.remind_num : unopened ? 1 : 0);
+}
+
+void ActHallItemRender::SetRemindNum(int count) { Show("img_remind", count > 0); }
+
+void ActHallItemRender::OnClickActIcon(std::string_view fun_type) {
+  if (fun_type.empty() || !HasData()) return;
+  const HallCell cell = GetData();
+  ActHallData::Instance().SetRemindPromptRecord(cell.icon_type);
+  SetRemindNum(cell.remind_num >= 1 ? cell.remind_num : 0);
+  if (IsActivity(cell)) {
+    ActivityCtrl::Instance().OpenPopView(std::get<int>(cell.icon_type));
+  } else {
+    FunOpen::Instance().OpenViewByName(ModuleOf(cell.icon_type));
+  }
+}
+
+ActHallView::ActHallView()
+    : XuiBaseView({.config_tab = {{"act_hall_ui_cfg", "layout_act_hall"}},
+                   .is_modal = true,
+                   .background_opacity = 90,
+                   .is_any_click_close = true}) {}
+
+void ActHallView::LoadCallBack(int, int) {
+  grid_ = Place<BaseGrid<ActHallItemRender>>("ph_grid");
+  grid_->CreateRadioBtn();
+  for (const std::string_view module : kGuideModules) {
+    UntilRelease() += GuideTargets::RegisteGetGuideUi(
+        module, [this](std::string_view ui_name, const GuideTargets::Params& params) {
+          return FindGuideCell(ui_name, params);
+        });
+  }
+}
+
+std::optional<GuideTarget> ActHallView::FindGuideCell(std::string_view ui_name,
+                                                      const GuideTargets::Params& params) const {
+  if (!IsOpen() || !grid_) return std::nullopt;
+  const std::string wanted = params.empty() ? std::string(ui_name) : params.front();
+  for (size_t i = 0; i < shown_.size(); ++i) {
+    const HallIconType& type = shown_[i].icon_type;
+    const bool matches =
+        ModuleOf(type) == wanted ||
+        (std::holds_alternative<int>(type) && std::to_string(std::get<int>(type)) == wanted);
+    if (!matches) continue;
+    ActHallItemRender* cell = grid_->GetItemAt(static_cast<int>(i));
+    if (!cell) return std::nullopt;
+    return GuideTarget{.node = *cell,
+                       .action = [cell] { cell->OnClickActIcon(cell->GetData().fun_type); }};
+  }
+  return std::nullopt;
+}
+
+void ActHallView::OpenCallBack() {
+  AudioManager::Instance().PlayOtherEffect(&AudioOtherRow::MAP);
+  UntilClose() += Remind::Instance().NotifyRemindGroupChange(
+      [this](const std::string& group_id, int total) { RemindGroupChange(group_id, total); });
+}
+
+void ActHallView::RemindGroupChange(const std::string& group_id, int total) {
+  group_totals_[group_id] = total;
+  Flush();
+}
+
+std::vector<HallCell> ActHallView::ShownCells(const HallGroup& group) const {
+  const int level = RoleData::Instance().GetRoleLevel();
+  const bool is_activity = group.fun_type == ActHallData::kActivityGroup;
+  std::vector<HallCell> cells;
+  for (const HallIcon& icon : group.icon_list) {
+    if (icon.is_activity) {
+      if (!icon.open_level || *icon.open_level > level) continue;
+    } else if (!is_activity) {
+      const std::string module = ModuleOf(icon.icon_type);
+      if (!FunOpen::Instance().GetFunIsOpened(FunOpen::GetFunNameByViewName(module))) continue;
+    }
+    int remind = icon.remind_num;
+    if (!is_activity) {
+      const auto total = group_totals_.find(icon.remind_group_id);
+      remind = icon.remind_group_id.empty() || total == group_totals_.end() ? 0 : total->second;
+    }
+    cells.push_back({icon.icon_name, group.path_name, icon.icon_type, group.fun_type, remind});
+  }
+  return cells;
+}
+
+void ActHallView::OnFlush(const FlushRequests&, int) {
+  const std::optional<HallGroup> group = ActHallData::Instance().GetOpenHallType();
+  if (!group) return;
+  shown_ = ShownCells(*group);
+  const int count = static_cast<int>(shown_.size());
+  const int pages = std::max(1, (count + kCellsPerPage - 1) / kCellsPerPage);
+  grid_->CreateCells(pages * kCellsPerPage);
+  grid_->SetDataList(shown_);
+}
+
+void ActHallView::CloseCallBack(CloseReason reason) {
+  if (reason == CloseReason::kPlayer) {
+    for (const HallCell& cell : shown_) {
+      FunctionGuide::Instance().StopGuideByModuleName(ModuleOf(cell.icon_type));
+    }
+  }
+  if (std::exchange(need_close_, false)) MainuiCtrl::ClickOnOffRandActBtnHandler();
+}
+
+}  // namespace corvanth
