@@ -112,7 +112,7 @@ class TourRunner {
     const Tour::Stop stop = *Tour::Instance().Find(name);
     const std::vector<Handle<ViewCore>> open_before = OpenViews();
     stop.open();
-    driver_.Wait(kSettleSeconds);
+    driver_.Wait(kSettleSeconds + stop.entrance_seconds);
     if (stop.view && !stop.view->IsOpen()) Fault("the window did not open");
     Inspect(name);
     if (stop.view) VisitTabs(name, stop.view);

@@ -5,9 +5,9 @@
 
 namespace corvanth {
 
-Token Tour::Add(ViewCore& view, std::function<void()> open) {
+Token Tour::Add(ViewCore& view, std::function<void()> open, double entrance_seconds) {
   if (!open) open = [&view] { view.Present(); };
-  return Instance().stops_.Register(view.Name(), {std::move(open), view});
+  return Instance().stops_.Register(view.Name(), {std::move(open), view, entrance_seconds});
 }
 
 Token Tour::Add(std::string name, std::function<void()> open) {

@@ -20,10 +20,12 @@ class Tour : public Singleton<Tour> {
   struct Stop {
     std::function<void()> open;
     Handle<ViewCore> view;  // Empty for a stop that is not a window.
+    // For a window whose entrance plays before it is all there: the seconds that it takes.
+    double entrance_seconds = 0;
   };
 
   // Under the window's name. `open` is for a window that needs data before it is worth seeing.
-  static Token Add(ViewCore& view, std::function<void()> open = {});
+  static Token Add(ViewCore& view, std::function<void()> open = {}, double entrance_seconds = 0);
   static Token Add(std::string name, std::function<void()> open);
 
   std::vector<std::string> Names() const { return stops_.Keys(); }

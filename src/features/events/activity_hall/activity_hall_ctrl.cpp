@@ -38,7 +38,9 @@ ActIvityHallCtrl::ActIvityHallCtrl() {
   scope_ += activities.open_hall_card.Provide([this](int type) { OpenMinPanel(type); });
   scope_ += activities.open_hall.Provide([this](int type) { OpenActivity(type); });
   scope_ += Tour::Add(view_);
-  scope_ += Tour::Add(min_panel_, [this] { OpenMinPanel(min_panel_.TourActivity()); });
+  scope_ += Tour::Add(
+      min_panel_, [this] { OpenMinPanel(min_panel_.TourActivity()); },
+      ActIvityHallMinPanel::kEntranceSeconds);
 }
 
 void ActIvityHallCtrl::OpenMinPanel(int activity_type) {

@@ -16,6 +16,9 @@ class BaseCell;
 // button that joins it.
 class ActIvityHallMinPanel : public XuiBaseView {
  public:
+  // Until its body has faded in.
+  static constexpr double kEntranceSeconds = 1.5;
+
   ActIvityHallMinPanel();
 
   // Replaces the activity shown; one without a hall row leaves the card empty.

@@ -1,9 +1,13 @@
 #include "features/events/icon_hall/act_hall_ctrl.h"
 
+#include "base/format.h"
+#include "features/events/activity/activity_ctrl.h"
 #include "features/hud/hud.h"
 #include "features/hud/mainui_icon_name.h"
 #include "framework/constants/guide_module_name.h"
+#include "framework/resources/ui_folders.h"
 #include "player/remind/remind_id.h"
+#include "player/role/role_data.h"
 #include "player/unlock/fun_open.h"
 #include "ui/windows/tour.h"
 
@@ -14,16 +18,16 @@ constexpr std::string_view kGroupPopup = "icon_hall";
 constexpr std::string_view kRouted[] = {GuideModuleName::CombineSociety,
                                         GuideModuleName::RebateReel, GuideModuleName::FubenReel,
                                         GuideModuleName::FuncReel};
-// Among the activities' icons, before them.
-constexpr int kActHallOrder = 0;
+constexpr int kActHallOrder = 55;
 constexpr int kCombineSocietyOrder = 60;
+constexpr int kActivityIconOrder = 10;
 
 }  // namespace
 
 ActHallCtrl::ActHallCtrl() {
   scope_ += Hud::AddGroupPopup(std::string(kGroupPopup), [this] { Open(); });
   scope_ += Hud::AddIcon({.name = MainuiIconName::ActHall,
-                          .area = HudIconArea::kActivity,
+                          .area = HudIconArea::kTop,
                           .order = kActHallOrder,
                           .remind_group = RemindGroupId::ActHall,
                           .group = kGroupPopup});
@@ -35,6 +39,31 @@ ActHallCtrl::ActHallCtrl() {
     scope_ += FunOpen::Instance().RegisterRoute(module, [this] { Open(); });
   }
   scope_ += Tour::Add(view_, [this] { Open(); });
+  ActivityData& activities = ActivityData::Instance();
+  scope_ += activities.NotifyActChangeCallback(
+      [this](const ActivityChange& change) { OnActivityChange(change); });
+  for (const auto& [type, status] : activities.GetActivityStatus()) {
+    if (status.status == ACTIVITY_STATUS::OPEN) ShowActivityIcon(type);
+  }
+}
+
+void ActHallCtrl::OnActivityChange(const ActivityChange& change) {
+  if (change.is_cross_rand) return;
+  if (change.status == ACTIVITY_STATUS::OPEN) return ShowActivityIcon(change.activity_type);
+  activity_icons_.erase(change.activity_type);
+}
+
+void ActHallCtrl::ShowActivityIcon(int activity_type) {
+  const DailyActivityRow* row = ActivityData::Instance().Config().GetActivityConfig(activity_type);
+  if (!row || row->res_name.empty() || activity_icons_.contains(activity_type)) return;
+  const int level = row->level;
+  activity_icons_[activity_type] = Hud::AddIcon(
+      {.name = Format(MainuiIconName::ActIcon, activity_type),
+       .area = HudIconArea::kActivity,
+       .order = kActivityIconOrder + row->sort,
+       .picture = ResPath::GetActivityIcon(row->res_name),
+       .on_click = [activity_type] { ActivityCtrl::Instance().OpenPopView(activity_type); },
+       .shown_if = [level] { return RoleData::Instance().GetRoleLevel() >= level; }});
 }
 
 void ActHallCtrl::Open(bool folds_activities) {

@@ -3,6 +3,7 @@
 #include "features/events/icon_hall/act_hall_data.h"
 #include "features/events/icon_hall/act_hall_view.h"
 #include "framework/base_controller.h"
+#include "player/activity/activity_data.h"
 
 namespace corvanth {
 
@@ -16,8 +17,13 @@ class ActHallCtrl : public BaseController, public Singleton<ActHallCtrl> {
   void Close() { view_.Close(); }
 
  private:
+  // The HUD carries an icon for each activity of the daily list while it is open.
+  void OnActivityChange(const ActivityChange& change);
+  void ShowActivityIcon(int activity_type);
+
   ActHallData data_;
   ActHallView view_;
+  std::map<int, Token> activity_icons_;  // By activity type.
 };
 
 }  // namespace corvanth

@@ -6,6 +6,7 @@
 #include "features/hud/mainui_ctrl.h"
 #include "framework/audio/audio_manager.h"
 #include "framework/constants/guide_module_name.h"
+#include "framework/language.h"
 #include "framework/resources/ui_folders.h"
 #include "player/activity/activity_data.h"
 #include "player/remind/remind.h"
@@ -127,6 +128,7 @@ void ActHallView::OnFlush(const FlushRequests&, int) {
   const std::optional<HallGroup> group = ActHallData::Instance().GetOpenHallType();
   if (!group) return;
   shown_ = ShownCells(*group);
+  Text("lbl_title").Set(Lang("ActHall", group->fun_type));
   const int count = static_cast<int>(shown_.size());
   const int pages = std::max(1, (count + kCellsPerPage - 1) / kCellsPerPage);
   grid_->CreateCells(pages * kCellsPerPage);
