@@ -49,6 +49,7 @@ void AddAllFeatures(Server& server) {
   FEATURE(Tasks);
   FEATURE(Talents);
   FEATURE(Activities);
+  FEATURE(DemonSlaying);
 }
 
 }  // namespace corvanth::practice

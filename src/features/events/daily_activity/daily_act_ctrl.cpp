@@ -1,5 +1,6 @@
 #include "features/events/daily_activity/daily_act_ctrl.h"
 
+#include "features/events/activity/activity_ctrl.h"
 #include "world/logic/instance_logics.h"
 #include "world/logic/scene_logic.h"
 
@@ -22,22 +23,14 @@ class ZhuXieSceneLogic : public CommonActivityLogic {
 }  // namespace
 
 DailyActCtrl::DailyActCtrl() {
-  RegisterProtocol(&DailyActCtrl::OnZhuxieSceneInfo);
-  RegisterProtocol<corvanth::CSZhuxieOperate>();
+  scope_ += ActivityCtrl::Instance().Daily().zhuxie_scene_info.Connect(
+      [this](const SCZhuxieSceneInfo& message) { OnZhuxieSceneInfo(message); });
   scope_ += SceneLogic::Register<ZhuXieSceneLogic>(SceneType::ZhuXie);
 }
 
 void DailyActCtrl::OnZhuxieSceneInfo(const SCZhuxieSceneInfo& message) {
   data_.SetZhuXieInfo(message);
   UpdataZhuXieFollow();
-}
-
-void DailyActCtrl::SendZhuXieFetchTaskReward(int task_id) {
-  CSZhuxieOperate(ZHUXIE_OPERA_TYPE::TASK_REWARD, task_id);
-}
-
-void DailyActCtrl::CSZhuxieOperate(ZHUXIE_OPERA_TYPE operate, int param1) {
-  Send(corvanth::CSZhuxieOperate{.operate = static_cast<int>(operate), .param1 = param1});
 }
 
 }  // namespace corvanth

@@ -6,8 +6,8 @@
 
 namespace corvanth {
 
-// The day's scene activities: demon slaying with its follow panel, and catching ghosts. It keeps
-// what their messages say in the daily model.
+// The day's scene activities: it keeps what their messages say in the daily model, and builds demon
+// slaying's follow panel in its scene.
 class DailyActCtrl : public BaseController, public Singleton<DailyActCtrl> {
  public:
   DailyActCtrl();
@@ -16,9 +16,6 @@ class DailyActCtrl : public BaseController, public Singleton<DailyActCtrl> {
   void OpenZhuXieFollow() { zhuxie_follow_.Init(); }
   void UpdataZhuXieFollow() { zhuxie_follow_.FlushZhuXieFollowView(); }
   void CloseZhuXieFollow() { zhuxie_follow_.DestroyTaskView(); }
-
-  void SendZhuXieFetchTaskReward(int task_id);
-  void CSZhuxieOperate(ZHUXIE_OPERA_TYPE operate, int param1);
 
  private:
   void OnZhuxieSceneInfo(const SCZhuxieSceneInfo& message);

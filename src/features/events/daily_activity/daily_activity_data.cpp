@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/maths.h"
+#include "features/events/activity/activity_ctrl.h"
 #include "features/hud/mainui_ctrl.h"
 #include "framework/language.h"
 #include "framework/tables/monster_table.h"
@@ -195,8 +196,8 @@ void DailyActivityData::SetZhuXieInfo(const SCZhuxieSceneInfo& message) {
   zhuxie_.taskinfo_list = message.taskinfo_list;
 }
 
-const ZhuXieTaskInfo* DailyActivityData::GetOneZhuXieTaskInfo(int task_id) const {
-  return FindBy(zhuxie_.taskinfo_list, &ZhuXieTaskInfo::task_id, task_id);
+const ZhuxieTaskInfo* DailyActivityData::GetOneZhuxieTaskInfo(int task_id) const {
+  return FindBy(zhuxie_.taskinfo_list, &ZhuxieTaskInfo::task_id, task_id);
 }
 
 const ZhuXieShowRewardRow* DailyActivityData::GetZhuxieBossReward(int index) const {
@@ -214,10 +215,15 @@ ZhuXieTaskRewardRow DailyActivityData::GetZhuxieTaskReward(int task_id) const {
 // ---- Catching ghosts ----
 
 int DailyActivityData::GetCurFBSelfHuoLi() const {
-  for (const ZhuaGuiUserInfo& user : zhuagui_fb_.zhuagui_info_list) {
+  const SCZhuaGuiFbInfo& dungeon = ActivityCtrl::Instance().Daily().GetZhuaGuiFBInfo();
+  for (const ZhuaGuiMember& user : dungeon.zhuagui_info_list) {
     if (RoleData::Instance().GetIsMainRole(user.uid)) return user.get_huoli;
   }
   return 0;
+}
+
+bool DailyActivityData::GetIsHasSpecialMonster() const {
+  return ActivityCtrl::Instance().Daily().GetZhuaGuiFBInfo().ishave_boss == 1;
 }
 
 }  // namespace corvanth

@@ -111,7 +111,7 @@ struct ZhuXieBossInfo {
 
 struct ZhuXieInfo {
   ZhuXieBossInfo boss_info;
-  std::vector<ZhuXieTaskInfo> taskinfo_list;
+  std::vector<ZhuxieTaskInfo> taskinfo_list;
 };
 
 // What the result panel of a scored activity shows.
@@ -173,7 +173,7 @@ class DailyActivityData : public Singleton<DailyActivityData> {
 
   // ---- Demon slaying ----
   void SetZhuXieInfo(const SCZhuxieSceneInfo& message);
-  const ZhuXieTaskInfo* GetOneZhuXieTaskInfo(int task_id) const;
+  const ZhuxieTaskInfo* GetOneZhuxieTaskInfo(int task_id) const;
   const ZhuXieBossInfo& GetOneZhuXieBossInfo() const { return zhuxie_.boss_info; }
   std::vector<ZhuXieTaskRow> GetZhuXieTaskList() const { return zhuxie_table_->task; }
   const ZhuXieShowRewardRow* GetZhuxieBossReward(int index) const;
@@ -181,13 +181,9 @@ class DailyActivityData : public Singleton<DailyActivityData> {
   ZhuXieTaskRewardRow GetZhuxieTaskReward(int task_id) const;
   const ZhuXieOtherRow& GetZhuXieOther() const { return zhuxie_table_->other; }
 
-  // ---- Catching ghosts ----
-  void SetCurDayZhuaGuiInfo(const SCZhuaGuiRoleInfo& message) { zhuagui_day_ = message; }
-  const SCZhuaGuiRoleInfo& GetCurDayZhuaGuiInfo() const { return zhuagui_day_; }
-  void SetZhuaGuiFBInfo(const SCZhuaGuiFbInfo& message) { zhuagui_fb_ = message; }
-  const SCZhuaGuiFbInfo& GetZhuaGuiFBInfo() const { return zhuagui_fb_; }
+  // ---- Catching ghosts: the activity controller keeps its records ----
   int GetCurFBSelfHuoLi() const;
-  bool GetIsHasSpecialMonster() const { return zhuagui_fb_.ishave_boss == 1; }
+  bool GetIsHasSpecialMonster() const;
 
  private:
   const std::vector<DailyActTab>& Tabs() const;
@@ -201,8 +197,6 @@ class DailyActivityData : public Singleton<DailyActivityData> {
   YaoShouPlazaInfo plaza_;
   SuoYaoTaInfo tower_;
   ZhuXieInfo zhuxie_;
-  SCZhuaGuiRoleInfo zhuagui_day_;
-  SCZhuaGuiFbInfo zhuagui_fb_;
 };
 
 }  // namespace corvanth

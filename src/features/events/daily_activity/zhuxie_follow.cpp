@@ -4,7 +4,8 @@
 #include "base/text.h"
 #include "base/timers.h"
 #include "features/common/items/base_cell.h"
-#include "features/events/daily_activity/daily_act_ctrl.h"
+#include "features/events/activity/daily_activity_protocols.h"
+#include "features/events/daily_activity/daily_activity_data.h"
 #include "features/hud/hud.h"
 #include "features/hud/mainui_ctrl.h"
 #include "framework/constants/colors.h"
@@ -33,9 +34,9 @@ constexpr size_t kBossRewards = 3;
 DailyActivityData& Model() { return DailyActivityData::Instance(); }
 
 // The server's progress, or none.
-ZhuXieTaskInfo ProgressOf(int task_id) {
-  const ZhuXieTaskInfo* info = Model().GetOneZhuXieTaskInfo(task_id);
-  return info ? *info : ZhuXieTaskInfo{.task_id = task_id};
+ZhuxieTaskInfo ProgressOf(int task_id) {
+  const ZhuxieTaskInfo* info = Model().GetOneZhuxieTaskInfo(task_id);
+  return info ? *info : ZhuxieTaskInfo{.task_id = task_id};
 }
 
 BaseSceneLogic& Logic() { return Scene::Instance().GetSceneLogic(); }
@@ -61,13 +62,13 @@ bool ZhuXieFollowTask::HasFetchReward() const {
 
 // By the amount the table needs, where the sort goes by the server's.
 bool ZhuXieFollowTask::IsTaskCanComplete() const {
-  const ZhuXieTaskInfo progress = ProgressOf(GetData().task_id);
+  const ZhuxieTaskInfo progress = ProgressOf(GetData().task_id);
   return progress.is_fetch_reward == 0 && GetData().param_max_value <= progress.param_value;
 }
 
 void ZhuXieFollowTask::OnFlush() {
   const ZhuXieTaskRow& row = GetData();
-  const ZhuXieTaskInfo progress = ProgressOf(row.task_id);
+  const ZhuxieTaskInfo progress = ProgressOf(row.task_id);
   const bool claimed = HasFetchReward();
   const bool finished = row.param_max_value <= progress.param_value;
   const ZhuXieTaskRewardRow reward = Model().GetZhuxieTaskReward(row.task_id);
@@ -90,7 +91,7 @@ void ZhuXieFollowTask::OnFlush() {
 }
 
 void ZhuXieFollowTask::AutoCompleteTask() const {
-  DailyActCtrl::Instance().SendZhuXieFetchTaskReward(GetData().task_id);
+  DailyActivityProtocols::SendZhuXieFetchTaskReward(GetData().task_id);
 }
 
 void ZhuXieFollowTask::OnClick() {
@@ -224,7 +225,7 @@ void ZhuXieFollowPanel::SetBossListVisible(bool visible) {
 std::vector<ZhuXieTaskRow> ZhuXieFollowPanel::SortTask() const {
   std::vector<ZhuXieTaskRow> groups[3];
   for (const ZhuXieTaskRow& row : Model().GetZhuXieTaskList()) {
-    const ZhuXieTaskInfo progress = ProgressOf(row.task_id);
+    const ZhuxieTaskInfo progress = ProgressOf(row.task_id);
     const bool claimed = progress.is_fetch_reward != 0;
     const bool finished = progress.max_value <= progress.param_value;
     groups[claimed ? 2 : finished ? 0 : 1].push_back(row);
@@ -251,9 +252,9 @@ void ZhuXieFollowPanel::AutoAcceptTask() {
 
 void ZhuXieFollowPanel::AutoCompleteTasks() {
   for (const ZhuXieTaskRow& row : list_->GetDataList()) {
-    const ZhuXieTaskInfo progress = ProgressOf(row.task_id);
+    const ZhuxieTaskInfo progress = ProgressOf(row.task_id);
     if (progress.is_fetch_reward == 0 && row.param_max_value <= progress.param_value) {
-      DailyActCtrl::Instance().SendZhuXieFetchTaskReward(row.task_id);
+      DailyActivityProtocols::SendZhuXieFetchTaskReward(row.task_id);
     }
   }
 }
