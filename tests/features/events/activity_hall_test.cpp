@@ -1,0 +1,193 @@
+#include <ctime>
+
+#include "features/events/activity_hall/activity_hall_ctrl.h"
+#include "features/events/icon_hall/act_hall_ctrl.h"
+#include "features/hud/mainui_ctrl.h"
+#include "framework/time_ctrl.h"
+#include "player/activity/activity_data.h"
+#include "player/role/role_data.h"
+#include "player/unlock/fun_open.h"
+#include "protocol/activity.h"
+#include "protocol/server_time.h"
+#include "support/client_fixture.h"
+#include "support/scene_fixture.h"
+
+namespace corvanth {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using namespace ACTIVITY_TYPE;
+
+// 2027-01-04 is a Monday.
+double January2027(int day, int hour, int minute) {
+  std::tm moment{.tm_min = minute, .tm_hour = hour, .tm_mday = day, .tm_mon = 0, .tm_year = 127};
+  moment.tm_isdst = -1;
+  return static_cast<double>(std::mktime(&moment));
+}
+
+constexpr int kMondays = 501;
+constexpr int kEveryDay = 502;
+constexpr int kMorning = 503;
+constexpr int kHidden = 504;
+constexpr int kLater = 505;
+
+// Two versions of the hall: the first for the first week, the second for the first month.
+constexpr std::string_view kHall = R"({
+  "activity_hall_default_table": {"is_show_in_daily": 1, "open_day": "1:2:3:4:5:6:7", "open_type": 3},
+  "activity_hall": [
+    {"act_type": 501, "opengame_day": 7, "open_day": "1", "open_time": "12:00", "close_time": "14:00"},
+    {"act_type": 502, "opengame_day": 7, "open_time": "20:00", "close_time": "20:30", "level": 200},
+    {"act_type": 503, "opengame_day": 7, "open_time": "08:00", "close_time": "09:00"},
+    {"act_type": 504, "opengame_day": 7, "is_show_in_daily": 0, "open_time": "10:00", "close_time": "11:00",
+     "open_type": 1, "open_panel_name": "hall_test_window", "level": 90},
+    {"act_type": 505, "opengame_day": 30, "open_time": "10:00", "close_time": "11:00",
+     "open_time_2": "10:00|18:00", "close_time_2": "10:30|18:30"},
+    {"act_type": 1, "opengame_day": 30, "open_time": "12:00", "close_time": "12:30"},
+    {"act_type": 3085, "opengame_day": 30, "open_time": "12:00", "close_time": "12:30"}
+  ]})";
+
+class ActivityHallTest : public ClientTest {
+ protected:
+  void SetUp() override {
+    WriteContent("scripts/config/auto_new/dailywork_auto.json", kHall);
+    ClientTest::SetUp();
+    RoleData::Instance().role_vo.level = 150;
+    SetDay(5);
+  }
+
+  void SetDay(int open_days, double time = January2027(4, 12, 0)) {
+    Push(SCTimeAck{.server_time = time, .open_days = open_days});
+  }
+
+  static std::vector<int> Today() {
+    std::vector<int> types;
+    for (const HallActivity& row : ActIvityHallCtrl::Instance().Data().GetActivityHallCfg()) {
+      types.push_back(row.act_type);
+    }
+    return types;
+  }
+
+  static void SetOpen(int type) {
+    ActivityData::Instance().SetActivityStatus(type, ACTIVITY_STATUS::OPEN);
+  }
+};
+
+TEST_F(ActivityHallTest, TodaysHallFollowsTheActivityDayTheVersionAndTheJoinableFirst) {
+  // Joinable first, then finished slots, then what the role's level keeps out.
+  EXPECT_THAT(Today(), ElementsAre(kMondays, kMorning, kEveryDay));
+  // Before six on a Monday it is still Sunday's hall.
+  SetDay(5, January2027(4, 5, 59));
+  EXPECT_THAT(Today(), ElementsAre(kMorning, kEveryDay));
+  SetDay(5, January2027(4, 6, 0));
+  EXPECT_THAT(Today(), ElementsAre(kMorning, kMondays, kEveryDay));
+  // The second version from the eighth day, none past the last.
+  SetDay(8);
+  EXPECT_THAT(Today(), ElementsAre(1, KF_ANSWER, kLater));
+  SetDay(31);
+  EXPECT_THAT(Today(), IsEmpty());
+}
+
+TEST_F(ActivityHallTest, EnteringChecksTheLevelThenTheStatusThenGoesByTheOpenType) {
+  int opened = 0;
+  const Token route =
+      FunOpen::Instance().RegisterRoute("hall_test_window", [&opened] { ++opened; });
+  std::vector<int> hops;
+  const Token cross = ActivitySeams::Instance().cross_start.Provide(
+      [&hops](int type, int) { hops.push_back(type); });
+  ActIvityHallCtrl& hall = ActIvityHallCtrl::Instance();
+
+  // A row that the hall does not list is found in the current version all the same.
+  RoleData::Instance().role_vo.level = 80;
+  hall.OpenActivity(kHidden);
+  EXPECT_TRUE(Shows("Reach level 90 to join."));
+  Wait(5);
+  RoleData::Instance().role_vo.level = 150;
+  hall.OpenActivity(kHidden);
+  EXPECT_TRUE(Shows("This activity has not begun."));
+  SetOpen(kHidden);
+  hall.OpenActivity(kHidden);
+  EXPECT_EQ(opened, 1);
+
+  // Rooms, a cross-server hop, or a plain entry.
+  SetDay(8);
+  Sent().Clear();
+  hall.OpenActivity(KF_ANSWER);
+  EXPECT_THAT(hops, IsEmpty());
+  SetOpen(KF_ANSWER);
+  SetOpen(kLater);
+  hall.OpenActivity(KF_ANSWER);
+  hall.OpenActivity(kLater);
+  EXPECT_THAT(hops, ElementsAre(KF_ANSWER));
+  EXPECT_EQ(Sent().Last<CSActivityEnterReq>()->activity_type, kLater);
+  // With no type at all, the level gate passes and the status gate refuses.
+  hall.OpenActivity(987654);
+  EXPECT_EQ(Sent().Count<CSActivityEnterReq>(), 1);
+}
+
+TEST_F(ActivityHallTest, TheCardShowsBothSlotsAndIsReplacedByTheNextActivity) {
+  SetDay(8);
+  ActIvityHallCtrl::Instance().OpenMinPanel(kLater);
+  Wait(2);
+  EXPECT_EQ(TextOf("ActIvityHallMinPanel/lbl_activity_time"), "10:00--10:30    18:00--18:30");
+  ActIvityHallCtrl::Instance().OpenMinPanel(ZHUXIE);
+  Wait(2);
+  EXPECT_EQ(TextOf("ActIvityHallMinPanel/lbl_activity_time"), "12:00--12:30");
+  // Its join button enters by the hall's rules.
+  SetOpen(ZHUXIE);
+  Sent().Clear();
+  Tap("ActIvityHallMinPanel/btn_min_cj");
+  EXPECT_EQ(Sent().Count<CSActivityRoomStatusReq>(), 2);  // No rooms yet: they are asked for.
+  EXPECT_FALSE(IsShown("ActIvityHallMinPanel"));
+}
+
+class IconHallTest : public SceneTest {
+ protected:
+  void SetUp() override {
+    SceneTest::SetUp();
+    EnterScene(kField);
+    MainuiCtrl::Open();
+    Wait(1);
+  }
+};
+
+TEST_F(IconHallTest, AGroupButtonOpensItsIconsWhoseDotsGoOnceOpened) {
+  Tap("btn_combine_society");
+  Wait(1);
+  EXPECT_TRUE(IsShown("ActHallView/ph_grid_0/img_remind"));
+  Tap("ActHallView/ph_grid_0");
+  ActHallCtrl::Instance().Close();
+  Wait(1);
+  Tap("btn_combine_society");
+  Wait(1);
+  EXPECT_TRUE(IsShown("ActHallView/ph_grid_0"));
+  EXPECT_FALSE(IsShown("ActHallView/ph_grid_0/img_remind"));
+}
+
+TEST_F(IconHallTest, ClosingEndsItsWatchOfTheReminderGroups) {
+  const auto open_and_close = [this] {
+    Tap("btn_combine_society");
+    Wait(1);
+    ActHallCtrl::Instance().Close();
+    Wait(1);
+  };
+  open_and_close();
+  const int listeners = Census::Count(Registration::Kind::kListener);
+  for (int i = 0; i < 3; ++i) open_and_close();
+  EXPECT_EQ(Census::Count(Registration::Kind::kListener), listeners);
+}
+
+TEST_F(IconHallTest, AnOpenActivityOfTheDailyListShowsInTheActivityGroup) {
+  RoleData::Instance().role_vo.level = 400;
+  ActivityData::Instance().SetActivityStatus(ZHUXIE, ACTIVITY_STATUS::OPEN);
+  Wait(1);
+  Tap("btn_act_hall");
+  Wait(1);
+  EXPECT_TRUE(IsShown("ActHallView/ph_grid_0/img_remind"));
+  ActivityData::Instance().SetActivityStatus(ZHUXIE, ACTIVITY_STATUS::CLOSE);
+  Wait(1);
+  EXPECT_FALSE(IsShown(Format("act_icon_%d", ZHUXIE)));
+}
+
+}  // namespace
+}  // namespace corvanth
