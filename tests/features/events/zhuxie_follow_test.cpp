@@ -1,0 +1,75 @@
+#include "features/events/daily_activity/zhuxie_follow.h"
+#include "features/hud/mainui_ctrl.h"
+#include "protocol/daily_activity.h"
+#include "support/scene_fixture.h"
+
+namespace corvanth {
+namespace {
+
+using testing::ElementsAre;
+
+// The vale's tasks as shipped: 1 and 3 slay, 2 gathers, 4 fights other players.
+constexpr int kValeScene = 601;
+
+class ZhuXieFollowTest : public SceneTest {
+ protected:
+  void SetUp() override {
+    SceneTest::SetUp();
+    EnterScene(kValeScene, {20, 46});
+    MainuiCtrl::Open();
+    Wait(1);
+  }
+
+  static std::vector<int> Claims(SentMessages& sent) {
+    std::vector<int> ids;
+    for (const CSZhuxieOperate& request : sent.All<CSZhuxieOperate>())
+      ids.push_back(request.param1);
+    return ids;
+  }
+
+  static std::string Row(int index) {
+    return TextOf(Format("ZhuXieFollow/ph_task_list_%d/rich_title", index));
+  }
+};
+
+TEST_F(ZhuXieFollowTest, FinishedTasksComeFirstAndClaimThemselves) {
+  Sent().Clear();
+  Push(SCZhuxieSceneInfo{
+      .taskinfo_list = {{1, 10, 10, 0}, {2, 1, 3, 0}, {3, 8, 8, 1}, {4, 3, 3, 0}}});
+  EXPECT_THAT(Row(1), testing::HasSubstr("Thin the Horde"));
+  EXPECT_THAT(Row(2), testing::HasSubstr("Prove Your Mettle"));
+  EXPECT_THAT(Row(3), testing::HasSubstr("Seal the Rift"));
+  EXPECT_THAT(Claims(Sent()), ElementsAre(1, 4));
+}
+
+TEST_F(ZhuXieFollowTest, TappingTheFirstRowKeepsTappingWhateverComesFirst) {
+  Push(SCZhuxieSceneInfo{
+      .taskinfo_list = {{1, 2, 10, 0}, {2, 0, 3, 0}, {3, 0, 8, 0}, {4, 0, 3, 0}}});
+  Tap("ZhuXieFollow/ph_task_list_1/rich_title");
+  EXPECT_EQ(ZhuXieFollow::AutoAcceptTaskIndex, 1);
+  Wait(1);
+  EXPECT_EQ(GetScene().GetMoveToPosCache().task_id, 1);
+  // The first task is claimed: the gather comes first and is walked to by itself.
+  Push(SCZhuxieSceneInfo{
+      .taskinfo_list = {{1, 10, 10, 1}, {2, 0, 3, 0}, {3, 0, 8, 0}, {4, 0, 3, 0}}});
+  Wait(1);
+  EXPECT_EQ(GetScene().GetMoveToPosCache().task_id, 2);
+  // The second row stops it.
+  Tap("ZhuXieFollow/ph_task_list_2/rich_title");
+  EXPECT_EQ(ZhuXieFollow::AutoAcceptTaskIndex, 2);
+}
+
+TEST_F(ZhuXieFollowTest, ThePanelGoesWithTheSceneAndComesBackWithItsProgress) {
+  // A task that the server has not mentioned needs 0 of 0, and so sorts first.
+  Push(SCZhuxieSceneInfo{.taskinfo_list = {{1, 4, 10, 0}, {2, 0, 3, 0}, {3, 0, 8, 0}}});
+  EXPECT_THAT(Row(1), testing::HasSubstr("Prove Your Mettle"));
+  EXPECT_THAT(TextOf("ZhuXieFollow/ph_task_list_2/rich_desc"), testing::HasSubstr("(4/10)"));
+  EnterScene(kField);
+  EXPECT_FALSE(IsShown("ZhuXieFollow"));
+  EnterScene(kValeScene, {20, 46});
+  Wait(1);
+  EXPECT_THAT(TextOf("ZhuXieFollow/ph_task_list_2/rich_desc"), testing::HasSubstr("(4/10)"));
+}
+
+}  // namespace
+}  // namespace corvanth
