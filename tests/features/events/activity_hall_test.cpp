@@ -5,6 +5,8 @@
 #include "features/hud/mainui_ctrl.h"
 #include "framework/time_ctrl.h"
 #include "player/activity/activity_data.h"
+#include "player/remind/remind.h"
+#include "player/remind/remind_id.h"
 #include "player/role/role_data.h"
 #include "player/unlock/fun_open.h"
 #include "protocol/activity.h"
@@ -139,6 +141,23 @@ TEST_F(ActivityHallTest, TheCardShowsBothSlotsAndIsReplacedByTheNextActivity) {
   Tap("ActIvityHallMinPanel/btn_min_cj");
   EXPECT_EQ(Sent().Count<CSActivityRoomStatusReq>(), 2);  // No rooms yet: they are asked for.
   EXPECT_FALSE(IsShown("ActIvityHallMinPanel"));
+}
+
+class DailyListRemindTest : public ClientTest {
+ protected:
+  void SetUp() override {
+    WriteContent("scripts/config/auto_new/daily_activity_auto.json", R"({"daily": {
+      "1": {"act_id": 1, "act_type": 1, "remind_id": "act_shown"},
+      "2": {"act_id": 2, "act_type": 2, "remind_id": "act_hidden", "is_show_in_daily": 0},
+      "3": {"act_id": 3, "act_type": 3}}})");
+    ClientTest::SetUp();
+  }
+};
+
+TEST_F(DailyListRemindTest, TheShownRowsOfTheDailyListMakeTheActivitiesGroup) {
+  const RemindGroups::Members* members = Remind::Instance().Groups().Find(RemindGroupId::Activity);
+  ASSERT_NE(members, nullptr);
+  EXPECT_THAT(*members, ElementsAre("act_shown"));
 }
 
 class IconHallTest : public SceneTest {

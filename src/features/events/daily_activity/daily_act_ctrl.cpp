@@ -1,6 +1,8 @@
 #include "features/events/daily_activity/daily_act_ctrl.h"
 
 #include "features/events/activity/activity_ctrl.h"
+#include "player/remind/remind.h"
+#include "player/remind/remind_id.h"
 #include "world/logic/instance_logics.h"
 #include "world/logic/scene_logic.h"
 
@@ -26,6 +28,12 @@ DailyActCtrl::DailyActCtrl() {
   scope_ += ActivityCtrl::Instance().Daily().zhuxie_scene_info.Connect(
       [this](const SCZhuxieSceneInfo& message) { OnZhuxieSceneInfo(message); });
   scope_ += SceneLogic::Register<ZhuXieSceneLogic>(SceneType::ZhuXie);
+  // The red dots of the daily list's activities count in the activities' group.
+  for (const auto& [act_id, row] : ActivityData::Instance().Config().Rows()) {
+    if (row.is_show_in_daily == 1) {
+      Remind::Instance().Groups().Append(RemindGroupId::Activity, row.remind_id);
+    }
+  }
 }
 
 void DailyActCtrl::OnZhuxieSceneInfo(const SCZhuxieSceneInfo& message) {
