@@ -3,6 +3,7 @@
 #include "base/format.h"
 #include "features/events/activity/activity_ctrl.h"
 #include "features/hud/hud.h"
+#include "features/hud/mainui_ctrl.h"
 #include "features/hud/mainui_icon_name.h"
 #include "framework/constants/guide_module_name.h"
 #include "framework/resources/ui_folders.h"
@@ -38,7 +39,11 @@ ActHallCtrl::ActHallCtrl() {
   for (const std::string_view module : kRouted) {
     scope_ += FunOpen::Instance().RegisterRoute(module, [this] { Open(); });
   }
-  scope_ += Tour::Add(view_, [this] { Open(); });
+  // As the society's button opens it, so that the tour sees a group.
+  scope_ += Tour::Add(view_, [this] {
+    MainUiIcon* society = MainuiCtrl::GetUiIcon(MainuiIconName::CombineSociety);
+    society ? society->Click() : Open();
+  });
   ActivityData& activities = ActivityData::Instance();
   scope_ += activities.NotifyActChangeCallback(
       [this](const ActivityChange& change) { OnActivityChange(change); });
