@@ -99,13 +99,14 @@ void ZhuXieFollowTask::OnClick() {
   if (IsTaskCanComplete()) {
     AutoCompleteTask();
   } else if (GetData().task_type != static_cast<int>(ZhuXieFollow::Task_Type::Role)) {
-    auto_walk_ = GlobalTimerQuest::AddDelayTimer([this] { AutoFindTarget(); }, kAutoWalkDelay);
+    // The row may show another task by then.
+    auto_walk_ =
+        GlobalTimerQuest::AddDelayTimer([row = GetData()] { AutoFindTarget(row); }, kAutoWalkDelay);
   }
   ZhuXieFollow::AutoAcceptTaskIndex = GetIndex();
 }
 
-void ZhuXieFollowTask::AutoFindTarget() const {
-  const ZhuXieTaskRow& row = GetData();
+void ZhuXieFollowTask::AutoFindTarget(const ZhuXieTaskRow& row) {
   Scene& scene = Scene::Instance();
   scene.ClearAllOperate();
   MoveToPosCache& cache = scene.GetMoveToPosCache();

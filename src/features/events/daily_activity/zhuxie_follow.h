@@ -24,7 +24,7 @@ class ZhuXieFollowTask : public BaseRender<ZhuXieTaskRow> {
   void CreateChild() override;
   void OnFlush() override;
   Node* CreateSelectEffect() override { return nullptr; }
-  void AutoFindTarget() const;
+  static void AutoFindTarget(const ZhuXieTaskRow& row);
 
   std::array<Handle<BaseCell>, 2> cells_;
   Token auto_walk_;
