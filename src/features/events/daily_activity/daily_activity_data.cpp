@@ -196,7 +196,7 @@ void DailyActivityData::SetZhuXieInfo(const SCZhuxieSceneInfo& message) {
   zhuxie_.taskinfo_list = message.taskinfo_list;
 }
 
-const ZhuxieTaskInfo* DailyActivityData::GetOneZhuxieTaskInfo(int task_id) const {
+const ZhuxieTaskInfo* DailyActivityData::GetOneZhuXieTaskInfo(int task_id) const {
   return FindBy(zhuxie_.taskinfo_list, &ZhuxieTaskInfo::task_id, task_id);
 }
 

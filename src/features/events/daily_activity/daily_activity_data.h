@@ -173,7 +173,7 @@ class DailyActivityData : public Singleton<DailyActivityData> {
 
   // ---- Demon slaying ----
   void SetZhuXieInfo(const SCZhuxieSceneInfo& message);
-  const ZhuxieTaskInfo* GetOneZhuxieTaskInfo(int task_id) const;
+  const ZhuxieTaskInfo* GetOneZhuXieTaskInfo(int task_id) const;
   const ZhuXieBossInfo& GetOneZhuXieBossInfo() const { return zhuxie_.boss_info; }
   std::vector<ZhuXieTaskRow> GetZhuXieTaskList() const { return zhuxie_table_->task; }
   const ZhuXieShowRewardRow* GetZhuxieBossReward(int index) const;

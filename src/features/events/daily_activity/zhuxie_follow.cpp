@@ -35,7 +35,7 @@ DailyActivityData& Model() { return DailyActivityData::Instance(); }
 
 // The server's progress, or none.
 ZhuxieTaskInfo ProgressOf(int task_id) {
-  const ZhuxieTaskInfo* info = Model().GetOneZhuxieTaskInfo(task_id);
+  const ZhuxieTaskInfo* info = Model().GetOneZhuXieTaskInfo(task_id);
   return info ? *info : ZhuxieTaskInfo{.task_id = task_id};
 }
 
@@ -199,10 +199,22 @@ ZhuXieFollowPanel::ZhuXieFollowPanel() : LayoutPanel("activity_ui_cfg", "layout_
     }
     boss_cells_[i] = cell;
   }
-  OnClick("btn_tab_task", [this] { OnClickBarBtn(kTaskTab); });
-  OnClick("btn_tab_boss", [this] { OnClickBarBtn(kBossTab); });
+  OnClick("btn_tab_task", [this] { OnClickTask(); });
+  OnClick("btn_tab_boss", [this] { OnClickBoss(); });
   UpdateBossListView();
+  OnClickTask();
+}
+
+void ZhuXieFollowPanel::OnClickTask() {
   OnClickBarBtn(kTaskTab);
+  list_->SetVisible(true);
+  SetBossListVisible(false);
+}
+
+void ZhuXieFollowPanel::OnClickBoss() {
+  OnClickBarBtn(kBossTab);
+  list_->SetVisible(false);
+  SetBossListVisible(true);
 }
 
 void ZhuXieFollowPanel::OnClickBarBtn(int tab) {
@@ -212,8 +224,6 @@ void ZhuXieFollowPanel::OnClickBarBtn(int tab) {
   for (const Handle<BaseCell>& cell : boss_cells_) {
     if (cell) cell->SetVisible(boss_tab);
   }
-  list_->SetVisible(!boss_tab);
-  SetBossListVisible(boss_tab);
 }
 
 void ZhuXieFollowPanel::SetBossListVisible(bool visible) {

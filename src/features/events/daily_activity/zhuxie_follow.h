@@ -74,6 +74,8 @@ class ZhuXieFollowPanel : public LayoutPanel {
   void UpdateTaskListView();
   void UpdateBossListView() { boss_->OnFlush(); }
   void OnClickBarBtn(int tab);
+  void OnClickTask();
+  void OnClickBoss();
   void SetBossListVisible(bool visible);
 
  private:
