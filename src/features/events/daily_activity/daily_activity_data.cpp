@@ -25,12 +25,6 @@ bool IsStandby(const DailyActStatus* status) {
   return status && status->status == Daily_Fb_Status::Standby;
 }
 
-std::string MonsterName(int id) {
-  const auto table = ConfigManager::GetAutoConfig<MonsterTable>();
-  const auto found = table->monster_list.find(id);
-  return found == table->monster_list.end() ? std::string() : found->second.name;
-}
-
 std::string GatherName(int id) {
   const auto table = ConfigManager::GetAutoConfig<GatherTable>();
   const auto found = table->gather_list.find(id);
@@ -210,6 +204,12 @@ ZhuXieTaskRewardRow DailyActivityData::GetZhuxieTaskReward(int task_id) const {
     if (row.task_id == task_id && row.role_level == level) return row;
   }
   return {};
+}
+
+std::string DailyActivityData::MonsterName(int monster_id) {
+  const auto table = ConfigManager::GetAutoConfig<MonsterTable>();
+  const auto found = table->monster_list.find(monster_id);
+  return found == table->monster_list.end() ? std::string() : found->second.name;
 }
 
 // ---- Catching ghosts ----

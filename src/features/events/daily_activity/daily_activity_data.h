@@ -180,6 +180,8 @@ class DailyActivityData : public Singleton<DailyActivityData> {
   // For the role's level exactly; empty when that level has no row.
   ZhuXieTaskRewardRow GetZhuxieTaskReward(int task_id) const;
   const ZhuXieOtherRow& GetZhuXieOther() const { return zhuxie_table_->other; }
+  // Empty for a monster that the table lacks.
+  static std::string MonsterName(int monster_id);
 
   // ---- Catching ghosts: the activity controller keeps its records ----
   int GetCurFBSelfHuoLi() const;

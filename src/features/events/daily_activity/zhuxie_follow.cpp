@@ -10,7 +10,6 @@
 #include "features/hud/mainui_ctrl.h"
 #include "framework/constants/colors.h"
 #include "framework/language.h"
-#include "framework/tables/monster_table.h"
 #include "framework/time_ctrl.h"
 #include "framework/util/time_util.h"
 #include "player/task/task_data.h"
@@ -40,12 +39,6 @@ ZhuxieTaskInfo ProgressOf(int task_id) {
 }
 
 BaseSceneLogic& Logic() { return Scene::Instance().GetSceneLogic(); }
-
-std::string MonsterName(int id) {
-  const auto table = ConfigManager::GetAutoConfig<MonsterTable>();
-  const auto found = table->monster_list.find(id);
-  return found == table->monster_list.end() ? std::string() : found->second.name;
-}
 
 }  // namespace
 
@@ -144,7 +137,7 @@ void ZhuXieFollowBoss::ClearCD() { count_down_.Reset(); }
 void ZhuXieFollowBoss::OnFlush() {
   ClearCD();
   const ZhuXieOtherRow& boss = Model().GetZhuXieOther();
-  if (const std::string name = MonsterName(boss.boss_id); !name.empty()) {
+  if (const std::string name = DailyActivityData::MonsterName(boss.boss_id); !name.empty()) {
     Text("lbl_boss_name").Set(name);
   }
   const double next = static_cast<double>(Model().GetOneZhuXieBossInfo().next_boss_refresh_time);
