@@ -27,6 +27,12 @@ enum class HudIconArea {
   kDungeon,   // First in the top row, while the scene's logic lists them.
 };
 
+// An icon of the activities' row, as a group pop-up lists it.
+struct HudActivityIcon {
+  int activity_type = 0;
+  int remind_num = 0;
+};
+
 // Owns a text that is given as a constant, a literal or a string.
 struct HudText : std::string {
   HudText() = default;
@@ -53,12 +59,6 @@ struct HudIconSpec {
   std::function<bool()> shown_if = {};
   // For a count-down or a caption, each time that the icon is made.
   std::function<void(MainUiIcon&)> on_built = {};
-};
-
-// An icon of the activities' row, as a group pop-up lists it.
-struct HudActivityIcon {
-  int activity_type = 0;
-  int remind_num = 0;
 };
 
 // A reserved place (docs/hud.md). Each follows the screen's edges, and hides by its own rule.
@@ -126,17 +126,17 @@ class Hud : public Singleton<Hud> {
  public:
   // Of two icons with one name, the later shows.
   static Token AddIcon(HudIconSpec spec) { return Instance().icons.Add(std::move(spec)); }
+  // The pop-up of the group buttons that name it. It finds out which one was tapped through
+  // MainuiCtrl::GetOpenHallType.
+  static Token AddGroupPopup(std::string group, std::function<void()> open) {
+    return Instance().group_popups.Register(std::move(group), std::move(open));
+  }
   // The part is made from `args` once the world is ready, so it may read the role and the scene:
   //   scope_ += Hud::AddPart<MainuiSkillBar>({.slot = HudSlot::kSkillWheel}, std::cref(data_));
   template <typename Part, typename... Args>
   static Token AddPart(HudPartSpec spec, Args... args) {
     spec.make = [args...] { return std::make_unique<Part>(args...); };
     return Instance().parts.Add(std::move(spec));
-  }
-  // The pop-up of the group buttons that name it. It finds out which one was tapped through
-  // MainuiCtrl::GetOpenHallType.
-  static Token AddGroupPopup(std::string group, std::function<void()> open) {
-    return Instance().group_popups.Register(std::move(group), std::move(open));
   }
   // Asks every `shown_if` again.
   static void Refresh() { Instance().refresh_asked.Emit(); }
@@ -172,8 +172,8 @@ class Hud : public Singleton<Hud> {
   // ---- Read by the HUD itself ----
   HudEntries<HudIconSpec> icons;
   HudEntries<HudPartSpec> parts;
-  Registry<std::string, std::function<void()>> group_popups;
   Signal<> refresh_asked;
+  Registry<std::string, std::function<void()>> group_popups;
 
  private:
   HudLink link_;
