@@ -6,6 +6,13 @@
 #include "base/geometry.h"
 #include "protocol/common_consts.h"
 
+// What a record holds before the scene gives it an object.
+namespace corvanth::COMMON_CONSTS {
+
+inline constexpr int INVALID_OBJID = -1;
+
+}  // namespace corvanth::COMMON_CONSTS
+
 namespace corvanth {
 
 // What the record of every scene object has.

@@ -6,7 +6,6 @@
 // Numbers that the whole game agrees on.
 namespace corvanth::COMMON_CONSTS {
 
-inline constexpr int INVALID_OBJID = -1;
 inline constexpr int MAX_LOOPS = 99999999;  // An animation that never ends.
 inline constexpr std::string_view FONT = "default";
 inline constexpr std::string_view POINT = "·";  // Between a guild or side and a name.
@@ -23,15 +22,6 @@ inline constexpr int ZORDER_ENDGAME = 1'000'800;
 inline constexpr int ZORDER_MAX = 1'000'900;
 
 // Items that stand for an amount of a currency.
-inline constexpr int VIRTUAL_ITEM_BINDGOL = 90054;
-inline constexpr int VIRTUAL_ITEM_GOLD = 65534;
-inline constexpr int VIRTUAL_ITEM_BIND_COIN = 65535;
-inline constexpr int VIRTUAL_ITEM_COIN = 65536;
-inline constexpr int VIRTUAL_ITEM_EXP = 90050;
-inline constexpr int VIRTUAL_ITEM_XIANHUN = 90072;
-inline constexpr int VIRTUAL_ITEM_YUANLI = 90070;
-inline constexpr int VIRTUAL_ITEM_NVWASHI = 90073;
-inline constexpr int VIRTUAL_ITEM_HORNOR = 90071;
 
 // Items with a job of their own.
 inline constexpr int FLY_PROP_ID = 27582;      // The flying shoe.

@@ -8,6 +8,21 @@
 #include "protocol/attribute.h"
 #include "protocol/common_consts.h"
 
+// Items that stand for an amount of a currency.
+namespace corvanth::COMMON_CONSTS {
+
+inline constexpr int VIRTUAL_ITEM_BINDGOL = 90054;
+inline constexpr int VIRTUAL_ITEM_GOLD = 65534;
+inline constexpr int VIRTUAL_ITEM_BIND_COIN = 65535;
+inline constexpr int VIRTUAL_ITEM_COIN = 65536;
+inline constexpr int VIRTUAL_ITEM_EXP = 90050;
+inline constexpr int VIRTUAL_ITEM_XIANHUN = 90072;
+inline constexpr int VIRTUAL_ITEM_YUANLI = 90070;
+inline constexpr int VIRTUAL_ITEM_NVWASHI = 90073;
+inline constexpr int VIRTUAL_ITEM_HORNOR = 90071;
+
+}  // namespace corvanth::COMMON_CONSTS
+
 namespace corvanth {
 
 // One gem slot of a piece of equipment.

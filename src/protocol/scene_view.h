@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "protocol/base_vo.h"
 #include "protocol/message.h"
 #include "protocol/role_vo.h"
 

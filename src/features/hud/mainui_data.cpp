@@ -9,6 +9,7 @@
 #include "framework/tables/fb_scene_config_table.h"
 #include "framework/tables/scene_config.h"
 #include "player/role/role_data.h"
+#include "protocol/base_vo.h"
 #include "protocol/game_enum.h"
 #include "world/actors/scene_obj.h"
 #include "world/scene/scene.h"

@@ -1,6 +1,7 @@
 #include "practice/features/bag.h"
 #include "practice/features/roles.h"
 #include "practice/features/shop.h"
+#include "protocol/common_struct.h"
 
 namespace corvanth::practice {
 namespace {

@@ -1,5 +1,6 @@
 #include "practice/features/roles.h"
 
+#include "protocol/common_struct.h"
 #include "protocol/game_enum.h"
 #include "protocol/role_attributes.h"
 

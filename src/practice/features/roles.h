@@ -6,6 +6,7 @@
 #include "base/signal.h"
 #include "practice/feature.h"
 #include "protocol/attribute.h"
+#include "protocol/common_struct.h"
 #include "protocol/role.h"
 
 namespace corvanth::practice {

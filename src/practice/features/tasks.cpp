@@ -6,6 +6,7 @@
 #include "practice/features/combat/combat.h"
 #include "practice/features/roles.h"
 #include "practice/features/world/harvest.h"
+#include "protocol/common_struct.h"
 #include "protocol/game_enum.h"
 
 namespace corvanth::practice {

@@ -7,6 +7,7 @@
 #include "framework/constants/scene_obj_state.h"
 #include "framework/util/game_math.h"
 #include "protocol/actor.h"
+#include "protocol/base_vo.h"
 #include "world/actors/character/buffs.h"
 #include "world/actors/character/flight.h"
 #include "world/actors/character/mover.h"

@@ -4,6 +4,7 @@
 #include <type_traits>
 
 #include "player/role/role_data.h"
+#include "protocol/base_vo.h"
 #include "world/actors/character.h"
 #include "world/actors/role/jump_arc.h"
 #include "world/actors/role/role_look.h"

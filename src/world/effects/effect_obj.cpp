@@ -3,6 +3,7 @@
 #include "base/log.h"
 #include "base/maths.h"
 #include "base/status.h"
+#include "protocol/base_vo.h"
 #include "ui/render_unit.h"
 #include "world/actors/role.h"
 #include "world/objects/object_services.h"

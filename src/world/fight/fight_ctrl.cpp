@@ -7,6 +7,7 @@
 #include "framework/time_ctrl.h"
 #include "player/role/role_ctrl.h"
 #include "player/skills/skill_data.h"
+#include "protocol/base_vo.h"
 #include "ui/notices/sys_msg_ctrl.h"
 #include "world/actors/actor_services.h"
 #include "world/actors/main_role.h"

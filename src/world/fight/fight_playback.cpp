@@ -5,6 +5,7 @@
 #include "framework/constants/colors.h"
 #include "framework/language.h"
 #include "player/skills/skill_data.h"
+#include "protocol/base_vo.h"
 #include "ui/notices/system_hint.h"
 #include "ui/render_unit.h"
 #include "ui/text/markup.h"

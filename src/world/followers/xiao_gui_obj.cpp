@@ -2,6 +2,7 @@
 
 #include "framework/resources/res_path.h"
 #include "player/items/equip_data.h"
+#include "protocol/base_vo.h"
 #include "world/actors/role.h"
 #include "world/scene/hud_link.h"
 #include "world/scene/own_drops.h"

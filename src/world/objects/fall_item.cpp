@@ -7,6 +7,7 @@
 #include "framework/constants/colors.h"
 #include "framework/resources/res_path.h"
 #include "player/items/item_data.h"
+#include "protocol/common_struct.h"
 #include "ui/render_unit.h"
 #include "world/objects/object_pieces.h"
 #include "world/scene/scene.h"

@@ -8,6 +8,7 @@
 #include "framework/tables/config_manager.h"
 #include "framework/tables/monster_table.h"
 #include "player/settings/setting_data.h"
+#include "protocol/base_vo.h"
 #include "protocol/common_consts.h"
 
 namespace corvanth {

@@ -1,6 +1,7 @@
 #include "world/scene/visibility_messages.h"
 
 #include "base/status.h"
+#include "protocol/base_vo.h"
 #include "protocol/copy_fields.h"
 #include "protocol/game_enum.h"
 #include "ui/notices/avatar_manager.h"

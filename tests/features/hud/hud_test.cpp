@@ -7,6 +7,7 @@
 #include "player/remind/remind.h"
 #include "player/role/role_data.h"
 #include "player/unlock/fun_open.h"
+#include "protocol/base_vo.h"
 #include "protocol/game_enum.h"
 #include "support/message_log.h"
 #include "support/scene_fixture.h"

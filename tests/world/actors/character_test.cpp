@@ -1,3 +1,4 @@
+#include "protocol/base_vo.h"
 #include "ui/render_unit.h"
 #include "world/actors/actor_fixture.h"
 #include "world/actors/boards/hp_board.h"

@@ -1,6 +1,7 @@
 #include "world/effects/effect_obj.h"
 
 #include "base/status.h"
+#include "protocol/base_vo.h"
 #include "support/scene_fixture.h"
 #include "world/actors/monster.h"
 #include "world/effects/particle_effect_sys.h"

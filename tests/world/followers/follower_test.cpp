@@ -1,4 +1,5 @@
 #include "player/settings/setting_data.h"
+#include "protocol/base_vo.h"
 #include "support/scene_fixture.h"
 #include "world/actors/actor_services.h"
 #include "world/followers/multi_mount_obj.h"

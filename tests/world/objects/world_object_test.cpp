@@ -2,6 +2,7 @@
 #include "framework/time_ctrl.h"
 #include "player/task/task_data.h"
 #include "player/unlock/fun_open.h"
+#include "protocol/common_struct.h"
 #include "protocol/game_enum.h"
 #include "support/scene_fixture.h"
 #include "world/objects/boss_stone_obj.h"

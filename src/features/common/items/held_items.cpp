@@ -2,6 +2,7 @@
 
 #include "player/items/item_data.h"
 #include "player/role/role_data.h"
+#include "protocol/common_struct.h"
 
 namespace corvanth {
 

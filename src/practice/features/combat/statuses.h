@@ -2,6 +2,7 @@
 
 #include "practice/features/combat/combat_table.h"
 #include "practice/features/world/world.h"
+#include "protocol/base_vo.h"
 #include "protocol/fight.h"
 
 namespace corvanth::practice {
