@@ -3,6 +3,7 @@
 #include "benchmarks.h"
 #include "features/inventory/bag/role_bag_ctrl.h"
 #include "player/items/item_data.h"
+#include "protocol/knapsack.h"
 #include "rig.h"
 
 namespace corvanth::bench {

@@ -4,6 +4,14 @@
 
 // How characters move, and what can befall them.
 
+// How far a charge may reach, in tiles.
+namespace corvanth::COMMON_CONSTS {
+
+inline constexpr int CHONGFENG_MIN_DIS = 6;
+inline constexpr int CHONGFENG_MAX_DIS = 14;
+
+}  // namespace corvanth::COMMON_CONSTS
+
 namespace corvanth {
 
 // Bits of a character's 64-bit buff mark.

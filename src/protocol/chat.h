@@ -7,6 +7,13 @@
 #include "protocol/message.h"
 #include "protocol/message_blocks.h"
 
+// The longest line that the server takes.
+namespace corvanth::COMMON_CONSTS {
+
+inline constexpr int MAX_CHAT_MSG_LEN = 600;  // Bytes.
+
+}  // namespace corvanth::COMMON_CONSTS
+
 namespace corvanth {
 
 // The numbers also name the channels' marks. ALL is the client's own list of all but system lines.

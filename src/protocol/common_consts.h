@@ -24,21 +24,12 @@ inline constexpr int ZORDER_MAX = 1'000'900;
 // Items that stand for an amount of a currency.
 
 // Items with a job of their own.
-inline constexpr int FLY_PROP_ID = 27582;      // The flying shoe.
 inline constexpr int FLOWER_START_ID = 26903;  // The first of four consecutive flowers.
-inline constexpr int OpenBagItemId = 26914;
-inline constexpr int OpenStorgeItemId = 26915;
 
 // Grids. Indexes from MAX_BAG_COUNT up are the storage's.
-inline constexpr int MAX_BAG_COUNT = 200;
-inline constexpr int MAX_SRORGE_COUNT = 200;
 inline constexpr int BAG_FULL_COUNT = 5;  // With fewer free grids the bag counts as full.
-inline constexpr int MAX_EQUIPMENT_GRID_NUM = 15;
-inline constexpr int MAX_JUHUN_COUNT = 200;
 
 // Levels.
-inline constexpr int ROLE_MAX_LEVEL = 1000;
-inline constexpr int XIN_SHOU_LEVEL = 30;  // Below it a role is a protected novice.
 inline constexpr int FLY_CROSS_MAP_ROLE_LEVEL = 20;
 inline constexpr int FLYSHOT_MIN_LEVEL = 20;  // The band in which long walks suggest the shoe.
 inline constexpr int FLYSHOT_MAX_LEVEL = 150;
@@ -52,7 +43,6 @@ inline constexpr int PRIVATE_CHAT_LEVEL_LIMIT = 1;
 inline constexpr int GUILD_CHAT_LEVEL_LIMIT = 1;
 inline constexpr int SEND_MAIL_LEVEL = 1;
 inline constexpr int CHAT_FILTER_LEVEL = 200;
-inline constexpr int MAX_CHAT_MSG_LEN = 600;  // Bytes.
 inline constexpr int BIGCHAT_TESHUFACE_ID_FIRST = 70;
 inline constexpr int64_t ROBERT_ROLE_ID = -1000;  // Sends the chat lines of fake players.
 
@@ -69,8 +59,6 @@ inline constexpr int SELECT_OBJ_DISTANCE = 30;
 inline constexpr int SELECT_OBJ_YIZHANDAODI = 100;
 inline constexpr int NPC_TRIIGER_RANGE = 3;
 inline constexpr int GATHER_TRIIGER_RANGE = 2;
-inline constexpr int CHONGFENG_MIN_DIS = 6;
-inline constexpr int CHONGFENG_MAX_DIS = 14;
 inline constexpr int JUMPING_MAX_DISTANCE = 12;
 inline constexpr int FLY_BOSS_RANDOM_RANGE = 5;
 inline constexpr int FLY_HUSONG_RANDOM_RANGE = 3;

@@ -5,6 +5,13 @@
 
 // What the main role wears.
 
+// Places on the body that equipment can take.
+namespace corvanth::COMMON_CONSTS {
+
+inline constexpr int MAX_EQUIPMENT_GRID_NUM = 15;
+
+}  // namespace corvanth::COMMON_CONSTS
+
 namespace corvanth {
 
 // The magic treasure.

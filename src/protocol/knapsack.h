@@ -6,6 +6,17 @@
 // The knapsack and the storage share one range of grid indexes: the storage's begin at
 // MAX_BAG_COUNT.
 
+// The bag's and the storage's grids, and the items that open more of them. Indexes from
+// MAX_BAG_COUNT up are the storage's.
+namespace corvanth::COMMON_CONSTS {
+
+inline constexpr int OpenBagItemId = 26914;
+inline constexpr int OpenStorgeItemId = 26915;
+inline constexpr int MAX_BAG_COUNT = 200;
+inline constexpr int MAX_SRORGE_COUNT = 200;
+
+}  // namespace corvanth::COMMON_CONSTS
+
 namespace corvanth {
 
 constexpr bool IsBagIndex(int index) { return index >= 0 && index < COMMON_CONSTS::MAX_BAG_COUNT; }

@@ -10,6 +10,14 @@
 #include "base/fields.h"
 #include "protocol/base_vo.h"
 
+// Levels that both ends hold a role to.
+namespace corvanth::COMMON_CONSTS {
+
+inline constexpr int ROLE_MAX_LEVEL = 1000;
+inline constexpr int XIN_SHOU_LEVEL = 30;  // Below it a role is a protected novice.
+
+}  // namespace corvanth::COMMON_CONSTS
+
 namespace corvanth {
 
 // What a role wears, as others see it.

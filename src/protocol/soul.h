@@ -11,6 +11,13 @@
 #include "protocol/message_blocks.h"
 
 // Soul gathering: seven slots, a bag of its own, and a score that raises what is worn.
+// Grids of the soul bag.
+namespace corvanth::COMMON_CONSTS {
+
+inline constexpr int MAX_JUHUN_COUNT = 200;
+
+}  // namespace corvanth::COMMON_CONSTS
+
 namespace corvanth {
 
 inline constexpr int kSoulSlotCount = 7;

@@ -5,6 +5,13 @@
 #include "protocol/message.h"
 #include "protocol/message_blocks.h"
 
+// The item that a flight by shoe spends.
+namespace corvanth::COMMON_CONSTS {
+
+inline constexpr int FLY_PROP_ID = 27582;  // The flying shoe.
+
+}  // namespace corvanth::COMMON_CONSTS
+
 namespace corvanth {
 
 // A task that the role has accepted.

@@ -4,6 +4,8 @@
 #include "player/items/bag_ctrl.h"
 #include "player/role/role_ctrl.h"
 #include "player/settings/setting_ctrl.h"
+#include "protocol/knapsack.h"
+#include "protocol/role_vo.h"
 #include "support/client_fixture.h"
 #include "ui/render_unit.h"
 

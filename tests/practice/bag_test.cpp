@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "practice/features/roles.h"
+#include "protocol/knapsack.h"
 #include "protocol/shop.h"
 #include "protocol/system.h"
 #include "support/practice_bot.h"

@@ -6,6 +6,7 @@
 #include "framework/language.h"
 #include "player/remind/remind_id.h"
 #include "player/role/role_data.h"
+#include "protocol/knapsack.h"
 #include "ui/controls/alert.h"
 #include "ui/notices/sys_msg_ctrl.h"
 #include "ui/notices/system_hint.h"

@@ -7,6 +7,7 @@
 #include "framework/time_ctrl.h"
 #include "player/items/equip_data.h"
 #include "player/role/role_data.h"
+#include "protocol/knapsack.h"
 
 namespace corvanth {
 namespace {

@@ -7,6 +7,7 @@
 #include "framework/scene_events.h"
 #include "player/items/item_data.h"
 #include "player/role/role_data.h"
+#include "protocol/role_vo.h"
 #include "ui/render_unit.h"
 
 namespace corvanth {

@@ -7,6 +7,7 @@
 #include "framework/values/vo_store.h"
 #include "player/role/role_data.h"
 #include "protocol/common_consts.h"
+#include "protocol/role_vo.h"
 #include "ui/windows/tabbed_view.h"
 #include "ui/windows/view_manager.h"
 

@@ -2,6 +2,7 @@
 
 #include "practice/features/roles.h"
 #include "protocol/common_struct.h"
+#include "protocol/knapsack.h"
 
 namespace corvanth::practice {
 namespace {

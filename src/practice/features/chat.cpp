@@ -6,6 +6,7 @@
 #include "practice/features/roles.h"
 #include "practice/features/society.h"
 #include "practice/features/world/world.h"
+#include "protocol/chat.h"
 #include "protocol/copy_fields.h"
 #include "protocol/system.h"
 

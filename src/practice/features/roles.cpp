@@ -3,6 +3,7 @@
 #include "protocol/common_struct.h"
 #include "protocol/game_enum.h"
 #include "protocol/role_attributes.h"
+#include "protocol/role_vo.h"
 
 namespace corvanth::practice {
 namespace {

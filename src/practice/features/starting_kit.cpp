@@ -1,6 +1,7 @@
 // What a newcomer and the veteran own at first.
 
 #include "practice/features/bag.h"
+#include "protocol/knapsack.h"
 
 namespace corvanth::practice {
 namespace {

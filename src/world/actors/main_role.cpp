@@ -8,6 +8,7 @@
 #include "player/unlock/fun_open.h"
 #include "protocol/config.h"
 #include "protocol/game_enum.h"
+#include "protocol/role_vo.h"
 #include "ui/notices/ui_instance_mgr.h"
 #include "world/actors/actor_events.h"
 #include "world/scene/game_map_helper.h"

@@ -1,6 +1,7 @@
 #include "world/logic/auto_battle.h"
 
 #include "player/skills/skill_data.h"
+#include "protocol/actor.h"
 #include "protocol/base_vo.h"
 #include "protocol/game_enum.h"
 #include "ui/notices/ui_instance_mgr.h"

@@ -7,6 +7,7 @@
 #include "player/items/item_data.h"
 #include "player/skills/skill_data.h"
 #include "player/task/task_ctrl.h"
+#include "protocol/task.h"
 #include "ui/notices/sys_msg_ctrl.h"
 #include "world/actors/main_role.h"
 #include "world/logic/arrival.h"

@@ -6,6 +6,7 @@
 #include "framework/tables/monster_table.h"
 #include "player/role/role_data.h"
 #include "protocol/game_enum.h"
+#include "protocol/role_vo.h"
 #include "ui/notices/sys_msg_ctrl.h"
 #include "world/actors/main_role.h"
 #include "world/actors/monster.h"

@@ -3,6 +3,7 @@
 #include "player/items/equip_data.h"
 #include "player/role/role_data.h"
 #include "protocol/common_consts.h"
+#include "protocol/knapsack.h"
 #include "support/scene_fixture.h"
 
 namespace corvanth {

@@ -4,6 +4,7 @@
 #include "player/items/equip_data.h"
 #include "player/role/role_data.h"
 #include "player/settings/setting_ctrl.h"
+#include "protocol/knapsack.h"
 #include "support/item_fixture.h"
 
 namespace corvanth {

@@ -4,6 +4,7 @@
 #include "features/common/tips/item_sections.h"
 #include "player/items/equip_data.h"
 #include "player/unlock/fun_open.h"
+#include "protocol/knapsack.h"
 #include "ui/windows/tour.h"
 
 namespace corvanth {

@@ -9,6 +9,7 @@
 #include "player/items/equip_data.h"
 #include "player/role/role_data.h"
 #include "protocol/common_consts.h"
+#include "protocol/knapsack.h"
 #include "ui/windows/tour.h"
 #include "world/scene/scene.h"
 

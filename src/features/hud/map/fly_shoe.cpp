@@ -5,6 +5,7 @@
 #include "player/shop/shop_data.h"
 #include "player/task/task_ctrl.h"
 #include "player/vip/vip_data.h"
+#include "protocol/task.h"
 #include "ui/controls/alert.h"
 #include "ui/notices/sys_msg_ctrl.h"
 #include "ui/render_unit.h"

@@ -5,6 +5,7 @@
 #include "framework/language.h"
 #include "player/items/bag_ctrl.h"
 #include "player/shop/shop_data.h"
+#include "protocol/knapsack.h"
 #include "ui/controls/alert.h"
 #include "ui/notices/sys_msg_ctrl.h"
 

@@ -6,6 +6,7 @@
 #include "framework/time_ctrl.h"
 #include "player/items/bag_ctrl.h"
 #include "player/role/role_data.h"
+#include "protocol/knapsack.h"
 
 namespace corvanth {
 namespace {

@@ -2,6 +2,7 @@
 
 #include "base/maths.h"
 #include "player/items/equip_data.h"
+#include "protocol/knapsack.h"
 
 namespace corvanth {
 namespace {

@@ -6,6 +6,7 @@
 #include "framework/resources/res_path.h"
 #include "framework/util/common_data_manager.h"
 #include "player/role/role_data.h"
+#include "protocol/soul.h"
 
 namespace corvanth {
 namespace {

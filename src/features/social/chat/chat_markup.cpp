@@ -4,6 +4,7 @@
 #include <span>
 
 #include "base/text.h"
+#include "protocol/chat.h"
 #include "protocol/common_consts.h"
 #include "ui/text/markup.h"
 

@@ -12,6 +12,7 @@
 #include "framework/tables/config_manager.h"
 #include "player/role/role_data.h"
 #include "player/society/society_data.h"
+#include "protocol/chat.h"
 #include "ui/notices/sys_msg_ctrl.h"
 
 namespace corvanth::ChatRules {

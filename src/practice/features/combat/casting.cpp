@@ -1,6 +1,7 @@
 #include "practice/features/combat/combat.h"
 #include "practice/features/roles.h"
 #include "practice/features/skills.h"
+#include "protocol/actor.h"
 
 namespace corvanth::practice {
 namespace {

@@ -4,6 +4,7 @@
 #include "practice/features/roles.h"
 #include "practice/features/world/inhabitants.h"
 #include "protocol/game_enum.h"
+#include "protocol/role_vo.h"
 
 namespace corvanth::practice {
 namespace {

@@ -1,6 +1,7 @@
 #include "world/actors/main_role/path_walker.h"
 
 #include "player/items/item_data.h"
+#include "protocol/task.h"
 #include "ui/notices/ui_instance_mgr.h"
 #include "ui/render_unit.h"
 #include "world/actors/actor_events.h"
