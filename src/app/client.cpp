@@ -13,6 +13,7 @@
 #include "protocol/common_consts.h"
 #include "ui/controls/alert.h"
 #include "ui/ui_services.h"
+#include "ui/windows/zorders.h"
 
 namespace corvanth {
 namespace {

@@ -7,6 +7,7 @@
 #include "protocol/common_consts.h"
 #include "ui/controls/alert.h"
 #include "ui/render_unit.h"
+#include "ui/windows/zorders.h"
 
 namespace corvanth {
 

@@ -11,6 +11,7 @@
 #include "ui/controls/alert.h"
 #include "ui/render_unit.h"
 #include "ui/text/markup.h"
+#include "ui/windows/zorders.h"
 
 namespace corvanth {
 namespace {

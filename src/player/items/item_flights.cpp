@@ -9,6 +9,7 @@
 #include "player/role/role_data.h"
 #include "protocol/role_vo.h"
 #include "ui/render_unit.h"
+#include "ui/windows/zorders.h"
 
 namespace corvanth {
 namespace {

@@ -8,6 +8,7 @@
 #include "player/role/gain_text.h"
 #include "player/role/role_data.h"
 #include "ui/render_unit.h"
+#include "ui/windows/zorders.h"
 
 namespace corvanth {
 namespace {

@@ -4,6 +4,7 @@
 
 #include "protocol/common_consts.h"
 #include "ui/windows/view_settings.h"
+#include "ui/windows/zorders.h"
 
 namespace corvanth {
 

@@ -3,6 +3,7 @@
 #include "framework/language.h"
 #include "protocol/common_consts.h"
 #include "ui/notices/toast_column.h"
+#include "ui/windows/zorders.h"
 
 namespace corvanth {
 namespace {

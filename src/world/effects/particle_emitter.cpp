@@ -8,6 +8,7 @@
 #include "framework/util/game_math.h"
 #include "protocol/common_consts.h"
 #include "ui/render_unit.h"
+#include "ui/windows/zorders.h"
 
 namespace corvanth {
 namespace {

@@ -9,6 +9,7 @@
 #include "framework/resources/res_path.h"
 #include "framework/tables/scene_list.h"
 #include "ui/controls/progress_bar.h"
+#include "ui/windows/zorders.h"
 #include "world/scene/game_map_helper.h"
 #include "world/scene/scene.h"
 

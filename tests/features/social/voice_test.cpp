@@ -16,6 +16,7 @@
 #include "protocol/system.h"
 #include "support/client_fixture.h"
 #include "support/practice_bot.h"
+#include "ui/windows/zorders.h"
 
 namespace corvanth {
 namespace {

@@ -3,6 +3,7 @@
 #include "features/common/items/item_facts.h"
 #include "features/common/tips/item_card.h"
 #include "player/items/equip_data.h"
+#include "ui/windows/zorders.h"
 
 namespace corvanth {
 namespace {

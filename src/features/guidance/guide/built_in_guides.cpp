@@ -9,6 +9,7 @@
 #include "player/role/role_data.h"
 #include "ui/windows/tour.h"
 #include "ui/windows/view_manager.h"
+#include "ui/windows/zorders.h"
 #include "world/logic/base_scene_logic.h"
 #include "world/scene/map_loading.h"
 #include "world/scene/scene.h"

@@ -11,6 +11,7 @@
 #include "protocol/scene_vo.h"
 #include "ui/render_unit.h"
 #include "ui/text/rich_text.h"
+#include "ui/windows/zorders.h"
 #include "world/actors/main_role.h"
 #include "world/actors/monster.h"
 #include "world/followers/follower_vo.h"

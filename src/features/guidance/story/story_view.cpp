@@ -10,6 +10,7 @@
 #include "protocol/common_consts.h"
 #include "protocol/game_enum.h"
 #include "ui/text/rich_text.h"
+#include "ui/windows/zorders.h"
 
 namespace corvanth {
 namespace {

@@ -10,6 +10,7 @@
 #include "player/unlock/fun_open.h"
 #include "protocol/common_consts.h"
 #include "ui/render_unit.h"
+#include "ui/windows/zorders.h"
 
 namespace corvanth {
 namespace {

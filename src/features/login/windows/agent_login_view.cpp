@@ -7,6 +7,7 @@
 #include "platform/key_value_store.h"
 #include "protocol/common_consts.h"
 #include "ui/notices/sys_msg_ctrl.h"
+#include "ui/windows/zorders.h"
 
 namespace corvanth {
 namespace {

@@ -13,6 +13,7 @@
 #include "ui/lists/base_render.h"
 #include "ui/notices/avatar_manager.h"
 #include "ui/notices/sys_msg_ctrl.h"
+#include "ui/windows/zorders.h"
 
 namespace corvanth {
 namespace {

@@ -12,6 +12,7 @@
 #include "platform/key_value_store.h"
 #include "protocol/common_consts.h"
 #include "ui/notices/sys_msg_ctrl.h"
+#include "ui/windows/zorders.h"
 #include "world/effects/particle_effects.h"
 
 namespace corvanth {

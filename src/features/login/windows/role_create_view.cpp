@@ -16,6 +16,7 @@
 #include "protocol/game_enum.h"
 #include "ui/notices/sys_msg_ctrl.h"
 #include "ui/widgets/edit_checks.h"
+#include "ui/windows/zorders.h"
 
 namespace corvanth {
 namespace {

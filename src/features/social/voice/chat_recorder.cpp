@@ -15,6 +15,7 @@
 #include "player/role/role_data.h"
 #include "protocol/common_consts.h"
 #include "ui/notices/sys_msg_ctrl.h"
+#include "ui/windows/zorders.h"
 
 namespace corvanth {
 namespace {

@@ -1,4 +1,5 @@
 #include "features/guidance/guide/overlays/guide_art.h"
+#include "ui/windows/zorders.h"
 
 namespace corvanth {
 namespace {

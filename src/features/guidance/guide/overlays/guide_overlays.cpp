@@ -10,6 +10,7 @@
 #include "framework/util/game_math.h"
 #include "ui/layout/xui.h"
 #include "ui/windows/tour.h"
+#include "ui/windows/zorders.h"
 
 namespace corvanth {
 namespace {
