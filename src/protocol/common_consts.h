@@ -18,7 +18,6 @@ inline constexpr std::string_view POINT = "·";  // Between a guild or side and 
 inline constexpr int FLOWER_START_ID = 26903;  // The first of four consecutive flowers.
 
 // Grids. Indexes from MAX_BAG_COUNT up are the storage's.
-inline constexpr int BAG_FULL_COUNT = 5;  // With fewer free grids the bag counts as full.
 
 // Levels.
 inline constexpr int FLY_CROSS_MAP_ROLE_LEVEL = 20;
@@ -38,9 +37,6 @@ inline constexpr int BIGCHAT_TESHUFACE_ID_FIRST = 70;
 inline constexpr int64_t ROBERT_ROLE_ID = -1000;  // Sends the chat lines of fake players.
 
 // Combat. Times are seconds.
-inline constexpr double SKILL_GLOBAL_CD = 0.6;
-inline constexpr int MAX_DUAN_ATK = 3;  // Stages of the combo attack.
-inline constexpr double DUAN_SKILL_RESET_TIME = 2;
 inline constexpr double FIGHT_STATE_TIME = 5;
 inline constexpr double FIGHT_WING_APPEAR_TIME = 3;
 inline constexpr int REALIVE_TIME = 15;
@@ -73,7 +69,6 @@ inline constexpr int NPC_HUSONG_ID = 10303;
 inline constexpr int NPC_CAMP_ID = 10304;
 inline constexpr int NPC_TOUZHU_ID = 13001;
 inline constexpr int PIG_GATHER_ID = 138;
-inline constexpr int CHANGE_HEAD_TASK = 3500;
 
 // Sizes of features.
 inline constexpr int TASK_GUILD_WEEK_MAX_COUNT = 70;

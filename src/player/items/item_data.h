@@ -11,6 +11,13 @@
 #include "protocol/equip.h"
 #include "protocol/knapsack.h"
 
+// How the bag judges itself full.
+namespace corvanth::COMMON_CONSTS {
+
+inline constexpr int BAG_FULL_COUNT = 5;  // With fewer free grids the bag counts as full.
+
+}  // namespace corvanth::COMMON_CONSTS
+
 namespace corvanth {
 
 using ItemGrids = std::map<int, ItemDataWrapper>;

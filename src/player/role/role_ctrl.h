@@ -15,6 +15,13 @@
 #include "player/role/role_events.h"
 #include "protocol/equip.h"
 
+// The task after which the avatar-change reminder stops.
+namespace corvanth::COMMON_CONSTS {
+
+inline constexpr int CHANGE_HEAD_TASK = 3500;
+
+}  // namespace corvanth::COMMON_CONSTS
+
 namespace corvanth {
 
 // Keeps RoleData and EquipData in step with the server. What the scene, the HUD and the windows do

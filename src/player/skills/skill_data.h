@@ -15,6 +15,15 @@
 #include "protocol/scene_type.h"
 #include "protocol/skill.h"
 
+// Cool-downs, in seconds, and the combo attack.
+namespace corvanth::COMMON_CONSTS {
+
+inline constexpr double SKILL_GLOBAL_CD = 0.6;
+inline constexpr int MAX_DUAN_ATK = 3;  // Stages of the combo attack.
+inline constexpr double DUAN_SKILL_RESET_TIME = 2;
+
+}  // namespace corvanth::COMMON_CONSTS
+
 namespace corvanth {
 
 enum class GUAJI_SETTING_TYPE;

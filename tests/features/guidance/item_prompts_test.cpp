@@ -1,6 +1,7 @@
 #include "features/guidance/item_prompts/item_prompts.h"
 
 #include "player/items/equip_data.h"
+#include "player/items/item_data.h"
 #include "player/role/role_data.h"
 #include "protocol/common_consts.h"
 #include "protocol/knapsack.h"

@@ -11,6 +11,7 @@
 #include "framework/resources/res_path.h"
 #include "player/remind/remind_id.h"
 #include "player/skills/skill_ctrl.h"
+#include "player/skills/skill_data.h"
 #include "player/unlock/fun_open.h"
 #include "ui/windows/tabbed_view.h"
 #include "ui/windows/view_manager.h"

@@ -7,6 +7,7 @@
 #include "features/guidance/item_prompts/key_use_view.h"
 #include "features/guidance/item_prompts/quick_use_view.h"
 #include "player/items/equip_data.h"
+#include "player/items/item_data.h"
 #include "player/role/role_data.h"
 #include "protocol/common_consts.h"
 #include "protocol/knapsack.h"

@@ -8,6 +8,7 @@
 #include "framework/language.h"
 #include "player/guide/guide_targets.h"
 #include "player/items/bag_ctrl.h"
+#include "player/items/item_data.h"
 #include "player/unlock/fun_open.h"
 #include "ui/controls/alert.h"
 #include "ui/controls/tabbar.h"
