@@ -11,6 +11,7 @@
 #include "world/actors/boards/chat_text.h"
 #include "world/actors/boards/hp_board.h"
 #include "world/actors/boards/name_board.h"
+#include "world/actors/character/mover.h"
 #include "world/actors/role.h"
 #include "world/scene/scene.h"
 

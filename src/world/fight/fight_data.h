@@ -16,6 +16,15 @@
 #include "protocol/scene_type.h"
 #include "world/fight/fight_events.h"
 
+// The world level's bonus to experience.
+namespace corvanth::COMMON_CONSTS {
+
+inline constexpr int WORLD_LEVEL_OPEN = 120;
+inline constexpr int WORLD_LEVEL_EXP_PERCENT = 3;  // For each level below the world's.
+inline constexpr int WORLD_LEVEL_EXP_MAX_PERCENT = 300;
+
+}  // namespace corvanth::COMMON_CONSTS
+
 namespace corvanth {
 
 // The levels that ECT_ITEM_YJ1 and ECT_ITEM_YJ2 add to what the role may wear.

@@ -11,6 +11,7 @@
 #include "world/followers/xiao_gui_obj.h"
 #include "world/logic/arrival.h"
 #include "world/logic/known_scenes.h"
+#include "world/logic/logic_consts.h"
 #include "world/logic/logic_seams.h"
 #include "world/scene/game_map_helper.h"
 #include "world/scene/hud_link.h"

@@ -13,6 +13,7 @@
 #include "world/logic/arrival.h"
 #include "world/logic/base_scene_logic.h"
 #include "world/logic/known_scenes.h"
+#include "world/logic/logic_consts.h"
 #include "world/logic/logic_tables.h"
 #include "world/logic/scene_routes.h"
 #include "world/objects/door.h"

@@ -11,6 +11,7 @@
 #include "world/actors/main_role.h"
 #include "world/actors/monster.h"
 #include "world/logic/base_scene_logic.h"
+#include "world/logic/logic_consts.h"
 #include "world/logic/logic_seams.h"
 #include "world/scene/role_shielding.h"
 #include "world/scene/scene.h"

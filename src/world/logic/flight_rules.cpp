@@ -8,6 +8,7 @@
 #include "world/actors/main_role.h"
 #include "world/logic/base_scene_logic.h"
 #include "world/logic/known_scenes.h"
+#include "world/logic/logic_consts.h"
 #include "world/logic/logic_seams.h"
 #include "world/scene/scene.h"
 #include "world/scene/scene_constants.h"

@@ -4,6 +4,13 @@
 
 #include "world/objects/gather.h"
 
+// The gather that walks about.
+namespace corvanth::COMMON_CONSTS {
+
+inline constexpr int PIG_GATHER_ID = 138;
+
+}  // namespace corvanth::COMMON_CONSTS
+
 namespace corvanth {
 
 // A gather that strolls about the tile on which it was announced.

@@ -7,6 +7,13 @@
 #include "base/singleton.h"
 #include "engine/map/game_map.h"
 
+// How far above the followed role the camera looks, in world pixels.
+namespace corvanth::COMMON_CONSTS {
+
+inline constexpr double SCENE_CAMERA_OFFSET_Y = 50;
+
+}  // namespace corvanth::COMMON_CONSTS
+
 namespace corvanth {
 
 class RenderUnit;

@@ -3,6 +3,7 @@
 #include "world/actors/actor_fixture.h"
 #include "world/actors/boards/hp_board.h"
 #include "world/actors/boards/name_board.h"
+#include "world/actors/character/vitals.h"
 #include "world/actors/robert.h"
 
 namespace corvanth {

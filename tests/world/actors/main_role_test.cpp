@@ -3,6 +3,7 @@
 #include "ui/render_unit.h"
 #include "world/actors/actor_fixture.h"
 #include "world/actors/boards/name_board.h"
+#include "world/actors/character/flight.h"
 
 namespace corvanth {
 namespace {

@@ -9,6 +9,7 @@
 #include "world/objects/event_obj.h"
 #include "world/objects/fall_item.h"
 #include "world/objects/gather.h"
+#include "world/objects/gather_move_obj.h"
 #include "world/objects/npc.h"
 #include "world/objects/object_services.h"
 #include "world/scene/object_factory.h"

@@ -8,6 +8,7 @@
 #include "protocol/scene.h"
 #include "ui/render_unit.h"
 #include "ui/text/rich_text.h"
+#include "world/actors/character/flight.h"
 #include "world/actors/main_role.h"
 #include "world/actors/monster.h"
 #include "world/fight/fight_playback.h"

@@ -10,6 +10,7 @@
 #include "protocol/game_enum.h"
 #include "ui/render_unit.h"
 #include "world/actors/main_role.h"
+#include "world/logic/logic_consts.h"
 #include "world/logic/logic_seams.h"
 #include "world/scene/hud_link.h"
 #include "world/scene/map_loading.h"

@@ -10,6 +10,7 @@
 #include "ui/notices/sys_msg_ctrl.h"
 #include "ui/render_unit.h"
 #include "world/actors/main_role.h"
+#include "world/logic/logic_consts.h"
 #include "world/scene/scene.h"
 
 namespace corvanth {

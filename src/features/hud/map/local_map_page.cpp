@@ -14,6 +14,7 @@
 #include "ui/notices/sys_msg_ctrl.h"
 #include "world/actors/actor_events.h"
 #include "world/actors/main_role.h"
+#include "world/logic/logic_consts.h"
 #include "world/scene/game_map_helper.h"
 #include "world/scene/scene.h"
 

@@ -3,6 +3,18 @@
 #include "engine/nodes/animate_sprite.h"
 #include "protocol/common_consts.h"
 
+// A flight's height, times and look, in world pixels and seconds.
+namespace corvanth::COMMON_CONSTS {
+
+inline constexpr double FLYING_MAX_HEIGHT = 240;
+inline constexpr double FLYING_UP_USE_TIME = 1.2;
+inline constexpr double FLYING_DOWN_USE_TIME = 1;
+inline constexpr int FLYING_SHADOW_MIN_OPACITY = 90;
+inline constexpr double FLYING_SHADOW_MAX_SCALE = 1.6;
+inline constexpr double FLYING_CAMCERA_SCALE = 0.8;
+
+}  // namespace corvanth::COMMON_CONSTS
+
 namespace corvanth {
 
 class Character;

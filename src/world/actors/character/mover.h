@@ -4,6 +4,13 @@
 
 #include "world/actors/character/move_segment.h"
 
+// The speed of a charge, in world pixels a second.
+namespace corvanth::COMMON_CONSTS {
+
+inline constexpr double CHONGFENG_SPEED = 1200;
+
+}  // namespace corvanth::COMMON_CONSTS
+
 namespace corvanth {
 
 class Character;

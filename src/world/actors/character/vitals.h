@@ -7,6 +7,14 @@
 #include "base/handle.h"
 #include "protocol/scene_obj_type.h"
 
+// How long a blow keeps a character fighting, and its wings out, in seconds.
+namespace corvanth::COMMON_CONSTS {
+
+inline constexpr double FIGHT_STATE_TIME = 5;
+inline constexpr double FIGHT_WING_APPEAR_TIME = 3;
+
+}  // namespace corvanth::COMMON_CONSTS
+
 namespace corvanth {
 
 class Character;

@@ -4,6 +4,13 @@
 
 #include "base/geometry.h"
 
+// The longest jump, in tiles.
+namespace corvanth::COMMON_CONSTS {
+
+inline constexpr int JUMPING_MAX_DISTANCE = 12;
+
+}  // namespace corvanth::COMMON_CONSTS
+
 namespace corvanth {
 
 class MainRole;

@@ -5,6 +5,14 @@
 
 #include "world/actors/role/jump_path.h"
 
+// The levels in which long walks suggest the flying shoe.
+namespace corvanth::COMMON_CONSTS {
+
+inline constexpr int FLYSHOT_MIN_LEVEL = 20;
+inline constexpr int FLYSHOT_MAX_LEVEL = 150;
+
+}  // namespace corvanth::COMMON_CONSTS
+
 namespace corvanth {
 
 class MainRole;

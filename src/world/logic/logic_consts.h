@@ -1,0 +1,23 @@
+#pragma once
+
+// What the scene logic measures its searches, walks and flights by.
+namespace corvanth::COMMON_CONSTS {
+
+// Ranges, in tiles.
+inline constexpr int SELECT_OBJ_DISTANCE = 30;
+inline constexpr int SELECT_OBJ_YIZHANDAODI = 100;
+inline constexpr int NPC_TRIIGER_RANGE = 3;
+inline constexpr int GATHER_TRIIGER_RANGE = 2;
+inline constexpr int FLY_BOSS_RANDOM_RANGE = 5;
+inline constexpr int FLY_HUSONG_RANDOM_RANGE = 3;
+inline constexpr int FLY_CAMP_RANDOM_RANGE = 3;
+
+// The level from which the main role may fly to another map.
+inline constexpr int FLY_CROSS_MAP_ROLE_LEVEL = 20;
+
+// Rows of the scene and NPC tables that the logic knows by id.
+inline constexpr int NEUTRAL_SCENE_ID = 130;
+inline constexpr int NPC_HUSONG_ID = 10303;
+inline constexpr int NPC_CAMP_ID = 10304;
+
+}  // namespace corvanth::COMMON_CONSTS
