@@ -22,24 +22,14 @@ inline constexpr int FLOWER_START_ID = 26903;  // The first of four consecutive 
 // Levels.
 
 // Chat. The four level limits hold until the server sends its own.
-inline constexpr int CHAT_LEVEL_LIMIT = 1;
-inline constexpr int PRIVATE_CHAT_LEVEL_LIMIT = 1;
-inline constexpr int GUILD_CHAT_LEVEL_LIMIT = 1;
-inline constexpr int SEND_MAIL_LEVEL = 1;
-inline constexpr int CHAT_FILTER_LEVEL = 200;
-inline constexpr int BIGCHAT_TESHUFACE_ID_FIRST = 70;
-inline constexpr int64_t ROBERT_ROLE_ID = -1000;  // Sends the chat lines of fake players.
 
 // Combat. Times are seconds.
-inline constexpr int REALIVE_TIME = 15;
 
 // Ranges, in tiles.
 
 // Movement and the camera, in world pixels and seconds.
 
 // Rows of the scene, NPC, gather and task tables that the code knows by id.
-inline constexpr int NPC_STORAGE_ID = 10301;
-inline constexpr int NPC_DRUGSTORE_ID = 10302;
 inline constexpr int NPC_TOUZHU_ID = 13001;
 
 // Sizes of features.

@@ -2,6 +2,7 @@
 
 #include "base/random.h"
 #include "engine/stage/game_scene.h"
+#include "features/hud/mainui_data.h"
 #include "framework/constants/frame_time.h"
 #include "framework/constants/scene_obj_state.h"
 #include "framework/scene_events.h"

@@ -2,6 +2,7 @@
 
 #include "features/hud/icons/mainui_iconbar.h"
 #include "features/hud/icons/tip_row.h"
+#include "features/hud/mainui_data.h"
 #include "features/hud/mainui_view.h"
 #include "features/hud/parts/buff_area.h"
 #include "features/hud/parts/hud_hints.h"

@@ -11,6 +11,14 @@
 #include "ui/windows/activity_base_view.h"
 #include "world/scene/hud_link.h"
 
+// NPCs that the main screen's shortcuts walk to.
+namespace corvanth::COMMON_CONSTS {
+
+inline constexpr int NPC_STORAGE_ID = 10301;
+inline constexpr int NPC_DRUGSTORE_ID = 10302;
+
+}  // namespace corvanth::COMMON_CONSTS
+
 namespace corvanth {
 
 struct FbSceneCfg;

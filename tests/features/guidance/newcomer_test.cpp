@@ -1,4 +1,5 @@
 #include "base/event_bus.h"
+#include "features/guidance/fake_players/robert_chat.h"
 #include "features/guidance/fake_players/robert_mgr.h"
 #include "features/guidance/story/born_story.h"
 #include "features/guidance/story/equip_get.h"

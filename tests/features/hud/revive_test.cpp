@@ -1,4 +1,5 @@
 #include "features/hud/revive/fuhuo_ctrl.h"
+#include "features/hud/revive/fuhuo_view.h"
 #include "features/hud/revive/revive_window.h"
 #include "protocol/fight.h"
 #include "protocol/game_enum.h"

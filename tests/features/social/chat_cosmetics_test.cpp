@@ -1,3 +1,4 @@
+#include "features/social/chat/chat_data.h"
 #include "features/social/chat/chat_seams.h"
 #include "features/social/cosmetics/chat_win_ctrl.h"
 #include "framework/scene_events.h"

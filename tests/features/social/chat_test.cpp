@@ -4,6 +4,7 @@
 
 #include "features/hud/mainui_ctrl.h"
 #include "features/social/chat/chat_ctrl.h"
+#include "features/social/chat/chat_data.h"
 #include "features/social/chat/chat_list.h"
 #include "features/social/chat/chat_markup.h"
 #include "framework/login_seams.h"

@@ -9,6 +9,13 @@
 #include "base/token.h"
 #include "framework/tables/config_manager.h"
 
+// The sender of fake players' chat lines.
+namespace corvanth::COMMON_CONSTS {
+
+inline constexpr int64_t ROBERT_ROLE_ID = -1000;  // Sends the chat lines of fake players.
+
+}  // namespace corvanth::COMMON_CONSTS
+
 namespace corvanth {
 
 struct RobertChatTable {

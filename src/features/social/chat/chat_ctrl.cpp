@@ -5,6 +5,7 @@
 #include "features/common/roles/role_menu.h"
 #include "features/login/channels/agent_adapter.h"
 #include "features/login/main_prober.h"
+#include "features/social/chat/chat_data.h"
 #include "features/social/chat/chat_markup.h"
 #include "features/social/chat/chat_rules.h"
 #include "features/social/chat/windows/chat_windows.h"

@@ -14,6 +14,18 @@
 #include "framework/mirror.h"
 #include "protocol/common_consts.h"
 
+// The levels that the chat holds to until the server sends its own, and the first of the big faces.
+namespace corvanth::COMMON_CONSTS {
+
+inline constexpr int CHAT_LEVEL_LIMIT = 1;
+inline constexpr int PRIVATE_CHAT_LEVEL_LIMIT = 1;
+inline constexpr int GUILD_CHAT_LEVEL_LIMIT = 1;
+inline constexpr int SEND_MAIL_LEVEL = 1;
+inline constexpr int CHAT_FILTER_LEVEL = 200;
+inline constexpr int BIGCHAT_TESHUFACE_ID_FIRST = 70;
+
+}  // namespace corvanth::COMMON_CONSTS
+
 namespace corvanth {
 
 struct ChatChannel {

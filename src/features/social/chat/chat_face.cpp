@@ -1,6 +1,7 @@
 #include "features/social/chat/chat_face.h"
 
 #include "engine/nodes/animate_sprite.h"
+#include "features/social/chat/chat_data.h"
 #include "features/social/chat/chat_markup.h"
 #include "framework/constants/frame_time.h"
 #include "framework/resources/res_path.h"

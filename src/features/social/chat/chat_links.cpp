@@ -5,6 +5,7 @@
 #include "base/maths.h"
 #include "base/text.h"
 #include "features/common/tips/item_links.h"
+#include "features/social/chat/chat_data.h"
 #include "features/social/chat/chat_markup.h"
 #include "features/social/chat/chat_seams.h"
 #include "framework/language.h"

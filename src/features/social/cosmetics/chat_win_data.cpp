@@ -4,6 +4,7 @@
 
 #include "base/maths.h"
 #include "base/text.h"
+#include "features/social/chat/chat_data.h"
 #include "framework/util/common_data_manager.h"
 #include "player/items/item_data.h"
 #include "player/role/role_data.h"

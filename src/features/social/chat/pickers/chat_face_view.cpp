@@ -3,6 +3,7 @@
 #include <numeric>
 
 #include "features/social/chat/chat_ctrl.h"
+#include "features/social/chat/chat_data.h"
 #include "features/social/chat/chat_face.h"
 #include "features/social/chat/chat_markup.h"
 #include "features/social/chat/chat_rules.h"
