@@ -10,7 +10,6 @@
 #include "features/login/login_controller.h"
 #include "framework/framework_services.h"
 #include "player/player_services.h"
-#include "protocol/common_consts.h"
 #include "ui/controls/alert.h"
 #include "ui/ui_services.h"
 #include "ui/windows/zorders.h"

@@ -4,7 +4,6 @@
 #include <string>
 
 #include "base/geometry.h"
-#include "protocol/common_consts.h"
 
 // What a record holds before the scene gives it an object.
 namespace corvanth::COMMON_CONSTS {

@@ -6,7 +6,6 @@
 
 #include "base/fields.h"
 #include "protocol/attribute.h"
-#include "protocol/common_consts.h"
 
 // Items that stand for an amount of a currency.
 namespace corvanth::COMMON_CONSTS {

@@ -4,7 +4,6 @@
 #include "framework/language.h"
 #include "platform/device_bridge.h"
 #include "platform/native_bridge.h"
-#include "protocol/common_consts.h"
 #include "ui/controls/alert.h"
 #include "ui/render_unit.h"
 #include "ui/windows/zorders.h"

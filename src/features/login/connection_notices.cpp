@@ -7,7 +7,6 @@
 #include "framework/language.h"
 #include "framework/values/vo_store.h"
 #include "platform/native_bridge.h"
-#include "protocol/common_consts.h"
 #include "ui/controls/alert.h"
 #include "ui/render_unit.h"
 #include "ui/text/markup.h"

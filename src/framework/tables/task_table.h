@@ -7,7 +7,6 @@
 
 #include "base/maths.h"
 #include "framework/tables/table.h"
-#include "protocol/common_consts.h"
 #include "protocol/common_struct.h"
 
 namespace corvanth {

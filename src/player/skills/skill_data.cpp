@@ -6,7 +6,6 @@
 #include "framework/time_ctrl.h"
 #include "player/role/role_data.h"
 #include "player/settings/setting_data.h"
-#include "protocol/common_consts.h"
 #include "ui/notices/sys_msg_ctrl.h"
 
 namespace corvanth {

@@ -1,6 +1,5 @@
 #include "player/role/role_data.h"
 #include "player/skills/skill_data.h"
-#include "protocol/common_consts.h"
 
 namespace corvanth {
 namespace {

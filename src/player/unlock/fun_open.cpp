@@ -6,7 +6,6 @@
 #include "framework/tables/config_manager.h"
 #include "framework/values/vo_store.h"
 #include "player/role/role_data.h"
-#include "protocol/common_consts.h"
 #include "protocol/role_vo.h"
 #include "ui/windows/tabbed_view.h"
 #include "ui/windows/view_manager.h"

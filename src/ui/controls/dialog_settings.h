@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "protocol/common_consts.h"
 #include "ui/windows/view_settings.h"
 #include "ui/windows/zorders.h"
 

@@ -1,7 +1,6 @@
 #include "ui/notices/system_hint.h"
 
 #include "framework/language.h"
-#include "protocol/common_consts.h"
 #include "ui/notices/toast_column.h"
 #include "ui/windows/zorders.h"
 

@@ -6,7 +6,6 @@
 #include "base/maths.h"
 #include "engine/stage/game_scene.h"
 #include "framework/util/game_math.h"
-#include "protocol/common_consts.h"
 #include "ui/render_unit.h"
 #include "ui/windows/zorders.h"
 

@@ -11,7 +11,6 @@
 #include "base/singleton.h"
 #include "framework/tables/config_manager.h"
 #include "protocol/base_vo.h"
-#include "protocol/common_consts.h"
 #include "protocol/fight.h"
 #include "protocol/scene_type.h"
 #include "world/fight/fight_events.h"

@@ -3,7 +3,6 @@
 #include "base/geometry.h"
 #include "base/token.h"
 #include "protocol/base_vo.h"
-#include "protocol/common_consts.h"
 
 namespace corvanth {
 

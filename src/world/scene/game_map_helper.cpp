@@ -7,7 +7,6 @@
 #include "engine/map/map_reader.h"
 #include "framework/resources/res_path.h"
 #include "framework/values/vo_store.h"
-#include "protocol/common_consts.h"
 #include "protocol/config.h"
 #include "ui/render_unit.h"
 

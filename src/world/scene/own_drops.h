@@ -9,7 +9,6 @@
 #include "framework/tables/monster_table.h"
 #include "player/settings/setting_data.h"
 #include "protocol/base_vo.h"
-#include "protocol/common_consts.h"
 
 namespace corvanth {
 

@@ -3,7 +3,6 @@
 #include "player/items/equip_data.h"
 #include "player/items/item_data.h"
 #include "player/role/role_data.h"
-#include "protocol/common_consts.h"
 #include "protocol/knapsack.h"
 #include "support/scene_fixture.h"
 

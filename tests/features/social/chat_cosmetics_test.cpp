@@ -4,7 +4,6 @@
 #include "framework/scene_events.h"
 #include "player/remind/remind.h"
 #include "player/role/role_data.h"
-#include "protocol/common_consts.h"
 #include "protocol/knapsack.h"
 #include "support/client_fixture.h"
 

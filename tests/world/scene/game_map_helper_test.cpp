@@ -4,7 +4,6 @@
 
 #include "engine/stage/game_scene.h"
 #include "framework/framework_services.h"
-#include "protocol/common_consts.h"
 #include "support/engine_fixture.h"
 #include "support/expected_log.h"
 #include "ui/render_unit.h"

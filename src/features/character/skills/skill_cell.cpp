@@ -11,7 +11,6 @@
 #include "framework/constants/frame_time.h"
 #include "framework/resources/res_path.h"
 #include "player/skills/skill_data.h"
-#include "protocol/common_consts.h"
 
 namespace corvanth {
 namespace {

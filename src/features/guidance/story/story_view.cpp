@@ -7,7 +7,6 @@
 #include "framework/resources/res_path.h"
 #include "player/role/role_data.h"
 #include "player/task/task_data.h"
-#include "protocol/common_consts.h"
 #include "protocol/game_enum.h"
 #include "ui/text/rich_text.h"
 #include "ui/windows/zorders.h"

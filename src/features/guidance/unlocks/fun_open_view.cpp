@@ -8,7 +8,6 @@
 #include "framework/global_config.h"
 #include "player/skills/skill_data.h"
 #include "player/unlock/fun_open.h"
-#include "protocol/common_consts.h"
 #include "ui/render_unit.h"
 #include "ui/windows/zorders.h"
 

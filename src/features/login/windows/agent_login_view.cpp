@@ -5,7 +5,6 @@
 #include "framework/global_config.h"
 #include "framework/language.h"
 #include "platform/key_value_store.h"
-#include "protocol/common_consts.h"
 #include "ui/notices/sys_msg_ctrl.h"
 #include "ui/windows/zorders.h"
 

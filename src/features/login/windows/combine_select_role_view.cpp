@@ -9,7 +9,6 @@
 #include "framework/resources/res_path.h"
 #include "framework/values/vo_store.h"
 #include "player/role/role_data.h"
-#include "protocol/common_consts.h"
 #include "ui/lists/base_render.h"
 #include "ui/notices/avatar_manager.h"
 #include "ui/notices/sys_msg_ctrl.h"

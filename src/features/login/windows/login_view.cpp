@@ -10,7 +10,6 @@
 #include "framework/resources/res_path.h"
 #include "framework/values/vo_store.h"
 #include "platform/key_value_store.h"
-#include "protocol/common_consts.h"
 #include "ui/notices/sys_msg_ctrl.h"
 #include "ui/windows/zorders.h"
 #include "world/effects/particle_effects.h"

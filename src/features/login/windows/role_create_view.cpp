@@ -12,7 +12,6 @@
 #include "framework/resources/res_path.h"
 #include "framework/values/vo_store.h"
 #include "platform/digests.h"
-#include "protocol/common_consts.h"
 #include "protocol/game_enum.h"
 #include "ui/notices/sys_msg_ctrl.h"
 #include "ui/widgets/edit_checks.h"

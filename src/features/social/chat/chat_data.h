@@ -12,7 +12,6 @@
 #include "features/social/chat/chat_msg_info.h"
 #include "features/social/chat/private_chats.h"
 #include "framework/mirror.h"
-#include "protocol/common_consts.h"
 
 // The levels that the chat holds to until the server sends its own, and the first of the big faces.
 namespace corvanth::COMMON_CONSTS {

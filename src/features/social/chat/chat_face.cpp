@@ -5,7 +5,6 @@
 #include "features/social/chat/chat_markup.h"
 #include "framework/constants/frame_time.h"
 #include "framework/resources/res_path.h"
-#include "protocol/common_consts.h"
 
 namespace corvanth {
 namespace {

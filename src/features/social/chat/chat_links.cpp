@@ -10,7 +10,6 @@
 #include "features/social/chat/chat_seams.h"
 #include "framework/language.h"
 #include "player/items/item_data.h"
-#include "protocol/common_consts.h"
 #include "ui/notices/sys_msg_ctrl.h"
 #include "ui/widgets/edit_box.h"
 

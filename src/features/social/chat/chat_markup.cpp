@@ -5,7 +5,6 @@
 
 #include "base/text.h"
 #include "protocol/chat.h"
-#include "protocol/common_consts.h"
 #include "ui/text/markup.h"
 
 namespace corvanth {

@@ -8,7 +8,6 @@
 #include "framework/util/common_data_manager.h"
 #include "player/items/item_data.h"
 #include "player/role/role_data.h"
-#include "protocol/common_consts.h"
 
 namespace corvanth {
 namespace {

@@ -13,7 +13,6 @@
 #include "platform/device_bridge.h"
 #include "platform/http_client.h"
 #include "player/role/role_data.h"
-#include "protocol/common_consts.h"
 #include "ui/notices/sys_msg_ctrl.h"
 #include "ui/windows/zorders.h"
 

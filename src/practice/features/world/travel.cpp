@@ -2,7 +2,6 @@
 #include "practice/features/roles.h"
 #include "practice/features/shop.h"
 #include "practice/features/world/world.h"
-#include "protocol/common_consts.h"
 #include "protocol/map.h"
 #include "protocol/scene_exit.h"
 #include "protocol/task.h"

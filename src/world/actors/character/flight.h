@@ -1,7 +1,6 @@
 #pragma once
 
 #include "engine/nodes/animate_sprite.h"
-#include "protocol/common_consts.h"
 
 // A flight's height, times and look, in world pixels and seconds.
 namespace corvanth::COMMON_CONSTS {

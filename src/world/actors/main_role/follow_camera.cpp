@@ -1,6 +1,5 @@
 #include "world/actors/main_role/follow_camera.h"
 
-#include "protocol/common_consts.h"
 #include "world/scene/game_map_helper.h"
 
 namespace corvanth {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "protocol/common_consts.h"
 #include "ui/render_unit.h"
 #include "ui/windows/screen_view.h"
 
