@@ -7,10 +7,12 @@ set(STANDARD_HEADERS
 add_custom_target(check_layers ALL
     COMMAND Python3::Interpreter ${CMAKE_SOURCE_DIR}/tools/check_layers.py ${CMAKE_SOURCE_DIR}/src)
 
-# add_layer(NAME [HOT] [ON layer] [WRAPS library...]) makes a library of src/NAME.
-# A HOT layer holds the inner loops and is optimised in every build, to keep the tests quick.
+# add_layer(NAME [HOT] [ON layer] [WRAPS library...] [PRECOMPILE header...]) makes a library of
+# src/NAME. A HOT layer holds the inner loops and is optimised in every build, to keep the tests
+# quick. PRECOMPILE names headers of src/ that the layer's files nearly all read and that seldom
+# change: they are parsed once for the layer, beside the standard headers.
 function(add_layer name)
-  cmake_parse_arguments(PARSE_ARGV 1 layer "HOT" "ON" "WRAPS")
+  cmake_parse_arguments(PARSE_ARGV 1 layer "HOT" "ON" "WRAPS;PRECOMPILE")
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS src/${name}/*.cpp)
   list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
   if(NOT sources)
@@ -21,7 +23,8 @@ function(add_layer name)
   add_library(${name} STATIC ${sources})
   target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR}/src)
   target_link_libraries(${name} PUBLIC ${layer_ON} PRIVATE ${layer_WRAPS})
-  target_precompile_headers(${name} PRIVATE ${STANDARD_HEADERS})
+  list(TRANSFORM layer_PRECOMPILE PREPEND ${CMAKE_SOURCE_DIR}/src/)
+  target_precompile_headers(${name} PRIVATE ${STANDARD_HEADERS} ${layer_PRECOMPILE})
   if(layer_HOT)
     target_compile_options(${name} PRIVATE $<$<CONFIG:Debug>:-O1>)
   endif()
