@@ -1,0 +1,85 @@
+#!/usr/bin/env python3
+"""Reports the widest headers of src/ outside base/, and fails when one passes its allowance.
+
+A header's reach is the number of translation units that include it, directly or not: the ones
+that a touch of it recompiles. It is read from the compiler's own dependency lists in the build's
+ninja log, so the build must have run first. Allowances are shares of all translation units, so
+that they hold as the tree grows and still catch a header that suddenly reaches further
+(docs/speed.md says how to raise one).
+"""
+import os
+import subprocess
+import sys
+from pathlib import Path
+
+SHOWN = 10
+
+
+def object_files(build):
+    """The objects that the build makes now; the log may still remember removed ones."""
+    listing = subprocess.run(["ninja", "-C", build, "-t", "targets", "all"], check=True,
+                             capture_output=True, text=True).stdout
+    return {line.split(":")[0] for line in listing.splitlines() if line.split(":")[0].endswith(".o")}
+
+
+def reach(build, src):
+    """Maps each header under src/ outside base/ to the set of objects that depend on it."""
+    log = subprocess.run(["ninja", "-C", build, "-t", "deps"], check=True, capture_output=True,
+                         text=True).stdout
+    wanted = object_files(build)
+    prefix = str(src) + "/"
+    build = os.path.abspath(build)
+    readers = {}
+    target = None
+    for line in log.splitlines():
+        if not line.startswith(" "):
+            name = line.split(":")[0] if ":" in line else None
+            target = name if name in wanted else None
+        elif target:
+            # With a compiler cache the paths may be relative to the build.
+            path = os.path.normpath(os.path.join(build, line.strip()))
+            if path.startswith(prefix) and path.endswith(".h"):
+                header = path[len(prefix):]
+                if not header.startswith("base/"):
+                    readers.setdefault(header, set()).add(target)
+    return readers, len(wanted)
+
+
+def read_allowances(path):
+    """Lines of 'HEADER PERCENT  # reason'; '*' gives the share for every header not named."""
+    allowances = {}
+    for line in Path(path).read_text(encoding="utf-8").splitlines():
+        line = line.split("#")[0].strip()
+        if line:
+            header, share = line.split()
+            allowances[header] = float(share)
+    return allowances
+
+
+def main(build, allowances_file):
+    src = Path(__file__).resolve().parent.parent / "src"
+    readers, units = reach(build, src)
+    if not units or not readers:
+        print(f"{build} holds no dependency lists yet: build it first")
+        return 1
+    allowances = read_allowances(allowances_file)
+    default = allowances.get("*", 100)
+    widest = sorted(readers.items(), key=lambda item: (-len(item[1]), item[0]))
+    print(f"The widest headers outside base/, of {units} translation units:")
+    for header, objects in widest[:SHOWN]:
+        share = 100 * len(objects) / units
+        print(f"  {len(objects):5} {share:5.1f}%  (allowed {allowances.get(header, default):g}%)"
+              f"  {header}")
+    faults = 0
+    for header, objects in widest:
+        share = 100 * len(objects) / units
+        allowed = allowances.get(header, default)
+        if share > allowed:
+            print(f"src/{header}: error: reaches {len(objects)} translation units, {share:.1f}%,"
+                  f" past its allowance of {allowed:g}% in {allowances_file}")
+            faults += 1
+    return 1 if faults else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv[1], sys.argv[2]))
