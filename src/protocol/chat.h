@@ -7,10 +7,15 @@
 #include "protocol/message.h"
 #include "protocol/message_blocks.h"
 
-// The longest line that the server takes.
+// The longest line that the server takes, and the levels that both ends hold the channels to
+// until the server sends its own.
 namespace corvanth::COMMON_CONSTS {
 
 inline constexpr int MAX_CHAT_MSG_LEN = 600;  // Bytes.
+inline constexpr int CHAT_LEVEL_LIMIT = 1;
+inline constexpr int PRIVATE_CHAT_LEVEL_LIMIT = 1;
+inline constexpr int GUILD_CHAT_LEVEL_LIMIT = 1;
+inline constexpr int SEND_MAIL_LEVEL = 1;
 
 }  // namespace corvanth::COMMON_CONSTS
 

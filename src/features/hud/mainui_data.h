@@ -5,7 +5,6 @@
 
 #include "base/singleton.h"
 #include "framework/mirror.h"
-#include "protocol/base_vo.h"
 #include "protocol/mainui.h"
 #include "protocol/scene_type.h"
 #include "ui/windows/activity_base_view.h"

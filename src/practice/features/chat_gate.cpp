@@ -7,7 +7,7 @@
 #include "base/maths.h"
 #include "base/text.h"
 #include "practice/features/roles.h"
-#include "protocol/common_consts.h"
+#include "protocol/chat.h"
 
 namespace corvanth::practice {
 namespace {

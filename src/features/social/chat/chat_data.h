@@ -12,14 +12,11 @@
 #include "features/social/chat/chat_msg_info.h"
 #include "features/social/chat/private_chats.h"
 #include "framework/mirror.h"
+#include "protocol/chat.h"
 
-// The levels that the chat holds to until the server sends its own, and the first of the big faces.
+// The level below which lines are filtered, and the first of the big faces.
 namespace corvanth::COMMON_CONSTS {
 
-inline constexpr int CHAT_LEVEL_LIMIT = 1;
-inline constexpr int PRIVATE_CHAT_LEVEL_LIMIT = 1;
-inline constexpr int GUILD_CHAT_LEVEL_LIMIT = 1;
-inline constexpr int SEND_MAIL_LEVEL = 1;
 inline constexpr int CHAT_FILTER_LEVEL = 200;
 inline constexpr int BIGCHAT_TESHUFACE_ID_FIRST = 70;
 
