@@ -7,6 +7,17 @@ set(STANDARD_HEADERS
 add_custom_target(check_layers ALL
     COMMAND Python3::Interpreter ${CMAKE_SOURCE_DIR}/tools/check_layers.py ${CMAKE_SOURCE_DIR}/src)
 
+# Writes the tables of controllers and practice features from the marks in their files, and fails
+# the build on a mark that the order lists lack or a listed class with no mark. A table that has
+# not changed is left alone, so nothing is rebuilt for it.
+set(REGISTERED ${CMAKE_BINARY_DIR}/registered)
+set(REGISTERED_app ${REGISTERED}/app/controller_table.cpp)
+set(REGISTERED_practice ${REGISTERED}/practice/feature_table.cpp)
+add_custom_target(register_features ALL
+    COMMAND Python3::Interpreter ${CMAKE_SOURCE_DIR}/tools/register_features.py
+            ${CMAKE_SOURCE_DIR}/src ${REGISTERED}
+    BYPRODUCTS ${REGISTERED_app} ${REGISTERED_practice})
+
 # add_layer(NAME [HOT] [ON layer] [WRAPS library...] [PRECOMPILE header...]) makes a library of
 # src/NAME. A HOT layer holds the inner loops and is optimised in every build, to keep the tests
 # quick. PRECOMPILE names headers of src/ that the layer's files nearly all read and that seldom
@@ -20,7 +31,10 @@ function(add_layer name)
     target_link_libraries(${name} INTERFACE ${layer_ON})
     return()
   endif()
-  add_library(${name} STATIC ${sources})
+  add_library(${name} STATIC ${sources} ${REGISTERED_${name}})
+  if(REGISTERED_${name})
+    add_dependencies(${name} register_features)
+  endif()
   target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR}/src)
   target_link_libraries(${name} PUBLIC ${layer_ON} PRIVATE ${layer_WRAPS})
   list(TRANSFORM layer_PRECOMPILE PREPEND ${CMAKE_SOURCE_DIR}/src/)

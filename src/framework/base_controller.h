@@ -10,6 +10,11 @@
 #include "framework/game_net.h"
 #include "framework/mirror.h"
 
+// Marks a controller, in its header after the class: REGISTER_CONTROLLER(LanternCtrl);
+// The build creates the marked controllers in the order of app/controller_order.txt.
+#define REGISTER_CONTROLLER(Ctrl) \
+  static_assert(std::is_base_of_v<::corvanth::BaseController, Ctrl>, #Ctrl " is no controller")
+
 namespace corvanth {
 
 // The base of every feature's controller. Wherever it takes a callback, that is a lambda or a

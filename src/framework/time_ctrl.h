@@ -42,4 +42,6 @@ class TimeCtrl : public BaseController, public Singleton<TimeCtrl> {
   SCTimeAck calendar_;
 };
 
+REGISTER_CONTROLLER(TimeCtrl);
+
 }  // namespace corvanth

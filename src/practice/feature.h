@@ -7,9 +7,15 @@
 #include "base/token.h"
 #include "practice/server.h"
 
+// Marks a feature, at the end of its file: REGISTER_FEATURE(Lantern); The build adds the marked
+// features to the server in the order of practice/feature_order.txt.
+#define REGISTER_FEATURE(Name)                           \
+  void Add##Name(Server& server) { server.Add<Name>(); } \
+  static_assert(std::is_base_of_v<Feature, Name>, #Name " is no feature")
+
 namespace corvanth::practice {
 
-// One feature's side of the practice server: a file in features/, and a line in features.cpp.
+// One feature's side of the practice server: a file in features/, marked with REGISTER_FEATURE.
 //   class Lantern : public Feature {
 //    public:
 //     explicit Lantern(Server& server) : Feature(server) { On(&Lantern::OnRaise); }
@@ -18,7 +24,7 @@ namespace corvanth::practice {
 //    private:
 //     void OnRaise(Player& player, const CSLanternRaise& request);
 //   };
-//   void AddLantern(Server& server) { server.Add<Lantern>(); }
+//   REGISTER_FEATURE(Lantern);
 class Feature {
  public:
   Feature(const Feature&) = delete;

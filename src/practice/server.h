@@ -22,7 +22,7 @@ namespace corvanth::practice {
 
 class Feature;
 
-// The feature table (features.cpp).
+// The marked features, in the order of feature_order.txt (written by the build).
 void AddAllFeatures(Server& server);
 
 struct ServerOptions {

@@ -124,4 +124,6 @@ class MainuiCtrl : public BaseController, public Singleton<MainuiCtrl> {
   Token npc_question_;
 };
 
+REGISTER_CONTROLLER(MainuiCtrl);
+
 }  // namespace corvanth

@@ -25,4 +25,6 @@ class DayCounterCtrl : public BaseController, public Singleton<DayCounterCtrl> {
   DayCounterData data_;
 };
 
+REGISTER_CONTROLLER(DayCounterCtrl);
+
 }  // namespace corvanth

@@ -70,4 +70,6 @@ class BagCtrl : public BaseController, public Singleton<BagCtrl> {
   Token gold_question_;
 };
 
+REGISTER_CONTROLLER(BagCtrl);
+
 }  // namespace corvanth

@@ -101,4 +101,6 @@ class RoleCtrl : public BaseController, public Singleton<RoleCtrl> {
   Token seek_question_;
 };
 
+REGISTER_CONTROLLER(RoleCtrl);
+
 }  // namespace corvanth

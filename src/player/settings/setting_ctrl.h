@@ -25,4 +25,6 @@ class SettingCtrl : public BaseController, public Singleton<SettingCtrl> {
   SettingData data_;
 };
 
+REGISTER_CONTROLLER(SettingCtrl);
+
 }  // namespace corvanth

@@ -18,4 +18,6 @@ class ShopCtrl : public BaseController, public Singleton<ShopCtrl> {
   ShopData data_;
 };
 
+REGISTER_CONTROLLER(ShopCtrl);
+
 }  // namespace corvanth

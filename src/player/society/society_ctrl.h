@@ -30,4 +30,6 @@ class SocietyCtrl : public BaseController, public Singleton<SocietyCtrl> {
   Signal<SCFindRoleByNameRet> role_found_;
 };
 
+REGISTER_CONTROLLER(SocietyCtrl);
+
 }  // namespace corvanth

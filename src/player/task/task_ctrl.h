@@ -36,4 +36,6 @@ class TaskCtrl : public BaseController, public Singleton<TaskCtrl> {
   TaskData data_;
 };
 
+REGISTER_CONTROLLER(TaskCtrl);
+
 }  // namespace corvanth

@@ -16,4 +16,6 @@ class VipCtrl : public BaseController, public Singleton<VipCtrl> {
   VipData data_;
 };
 
+REGISTER_CONTROLLER(VipCtrl);
+
 }  // namespace corvanth

@@ -205,6 +205,6 @@ void Activities::SendInvasion(Player* only) {
   server_.Broadcast(notice);
 }
 
-void AddActivities(Server& server) { server.Add<Activities>(); }
+REGISTER_FEATURE(Activities);
 
 }  // namespace corvanth::practice

@@ -27,6 +27,6 @@ class AttackModes : public Feature {
 
 }  // namespace
 
-void AddAttackModes(Server& server) { server.Add<AttackModes>(); }
+REGISTER_FEATURE(AttackModes);
 
 }  // namespace corvanth::practice

@@ -195,6 +195,6 @@ void Bag::SendAll(Player& player) {
   player.Send(SCKnapsackInfoAck{state.bag_size, state.storage_size, state.grids});
 }
 
-void AddBag(Server& server) { server.Add<Bag>(); }
+REGISTER_FEATURE(Bag);
 
 }  // namespace corvanth::practice

@@ -149,6 +149,6 @@ class BagRequests : public Feature {
 
 }  // namespace
 
-void AddBagRequests(Server& server) { server.Add<BagRequests>(); }
+REGISTER_FEATURE(BagRequests);
 
 }  // namespace corvanth::practice

@@ -53,6 +53,6 @@ void Calendar::SendTime(Player& player) const {
       .server_time = server_.Now(), .server_real_start_time = OpenTime(), .open_days = open_day_});
 }
 
-void AddCalendar(Server& server) { server.Add<Calendar>(); }
+REGISTER_FEATURE(Calendar);
 
 }  // namespace corvanth::practice

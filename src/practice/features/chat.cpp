@@ -203,6 +203,6 @@ void ChatRelay::LetABotTalk() {
 
 int64_t ChatRelay::Timestamp() const { return FloorToInt64(server_.Now()); }
 
-void AddChatRelay(Server& server) { server.Add<ChatRelay>(); }
+REGISTER_FEATURE(ChatRelay);
 
 }  // namespace corvanth::practice

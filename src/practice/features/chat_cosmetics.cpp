@@ -225,6 +225,6 @@ class ChatCosmetics : public Feature {
 
 }  // namespace
 
-void AddChatCosmetics(Server& server) { server.Add<ChatCosmetics>(); }
+REGISTER_FEATURE(ChatCosmetics);
 
 }  // namespace corvanth::practice

@@ -30,6 +30,6 @@ class Connection : public Feature {
 
 }  // namespace
 
-void AddConnection(Server& server) { server.Add<Connection>(); }
+REGISTER_FEATURE(Connection);
 
 }  // namespace corvanth::practice

@@ -65,6 +65,6 @@ void DayCounters::SendAll(Player& player) {
   player.Send(SCDayCounterInfo{.daycount_list = player.State<DayCounterState>().counts});
 }
 
-void AddDayCounters(Server& server) { server.Add<DayCounters>(); }
+REGISTER_FEATURE(DayCounters);
 
 }  // namespace corvanth::practice

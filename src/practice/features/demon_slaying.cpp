@@ -125,6 +125,6 @@ class DemonSlaying : public Feature {
 
 }  // namespace
 
-void AddDemonSlaying(Server& server) { server.Add<DemonSlaying>(); }
+REGISTER_FEATURE(DemonSlaying);
 
 }  // namespace corvanth::practice

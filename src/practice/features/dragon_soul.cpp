@@ -68,6 +68,6 @@ class DragonSoul : public Feature {
 
 }  // namespace
 
-void AddDragonSoul(Server& server) { server.Add<DragonSoul>(); }
+REGISTER_FEATURE(DragonSoul);
 
 }  // namespace corvanth::practice

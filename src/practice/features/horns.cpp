@@ -33,6 +33,6 @@ class Horns : public Feature {
 
 }  // namespace
 
-void AddHorns(Server& server) { server.Add<Horns>(); }
+REGISTER_FEATURE(Horns);
 
 }  // namespace corvanth::practice

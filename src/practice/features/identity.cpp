@@ -151,6 +151,6 @@ class Identity : public Feature {
 
 }  // namespace
 
-void AddIdentity(Server& server) { server.Add<Identity>(); }
+REGISTER_FEATURE(Identity);
 
 }  // namespace corvanth::practice

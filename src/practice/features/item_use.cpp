@@ -173,6 +173,6 @@ Attribute ItemUse::WornAttributes(Player& player) const {
   return total;
 }
 
-void AddItemUse(Server& server) { server.Add<ItemUse>(); }
+REGISTER_FEATURE(ItemUse);
 
 }  // namespace corvanth::practice

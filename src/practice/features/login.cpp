@@ -144,6 +144,6 @@ bool Login::HoldsGameKey(int64_t role_id, std::string_view key) const {
   return IsSameSecret(key, player->Temporary<GameKey>().key.Reveal());
 }
 
-void AddLogin(Server& server) { server.Add<Login>(); }
+REGISTER_FEATURE(Login);
 
 }  // namespace corvanth::practice

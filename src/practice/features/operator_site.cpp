@@ -144,6 +144,6 @@ class OperatorSite : public Feature {
 
 }  // namespace
 
-void AddOperatorSite(Server& server) { server.Add<OperatorSite>(); }
+REGISTER_FEATURE(OperatorSite);
 
 }  // namespace corvanth::practice

@@ -77,6 +77,6 @@ class Prestige : public Feature {
 
 }  // namespace
 
-void AddPrestige(Server& server) { server.Add<Prestige>(); }
+REGISTER_FEATURE(Prestige);
 
 }  // namespace corvanth::practice

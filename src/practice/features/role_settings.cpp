@@ -28,6 +28,6 @@ class RoleSettings : public Feature {
 
 }  // namespace
 
-void AddRoleSettings(Server& server) { server.Add<RoleSettings>(); }
+REGISTER_FEATURE(RoleSettings);
 
 }  // namespace corvanth::practice

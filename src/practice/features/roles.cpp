@@ -288,6 +288,6 @@ void Roles::SendBalance(Player& player, int currency, int64_t gain) {
   }
 }
 
-void AddRoles(Server& server) { server.Add<Roles>(); }
+REGISTER_FEATURE(Roles);
 
 }  // namespace corvanth::practice

@@ -164,6 +164,6 @@ class Seals : public Feature {
 
 }  // namespace
 
-void AddSeals(Server& server) { server.Add<Seals>(); }
+REGISTER_FEATURE(Seals);
 
 }  // namespace corvanth::practice

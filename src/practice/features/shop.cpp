@@ -43,6 +43,6 @@ void Shop::OnBuy(Player& player, const CSShopBuy& request) {
                            {.index = grid->first, .num = std::min(goods.num, grid->second.num)});
 }
 
-void AddShop(Server& server) { server.Add<Shop>(); }
+REGISTER_FEATURE(Shop);
 
 }  // namespace corvanth::practice

@@ -106,6 +106,6 @@ void Skills::SendList(Player& player, bool is_init) const {
   player.Send(list);
 }
 
-void AddSkills(Server& server) { server.Add<Skills>(); }
+REGISTER_FEATURE(Skills);
 
 }  // namespace corvanth::practice

@@ -207,6 +207,6 @@ void Society::SendTeam(int team_index) {
   }
 }
 
-void AddSociety(Server& server) { server.Add<Society>(); }
+REGISTER_FEATURE(Society);
 
 }  // namespace corvanth::practice

@@ -281,6 +281,6 @@ class Souls : public Feature {
 
 }  // namespace
 
-void AddSouls(Server& server) { server.Add<Souls>(); }
+REGISTER_FEATURE(Souls);
 
 }  // namespace corvanth::practice

@@ -102,6 +102,6 @@ class Talents : public Feature {
 
 }  // namespace
 
-void AddTalents(Server& server) { server.Add<Talents>(); }
+REGISTER_FEATURE(Talents);
 
 }  // namespace corvanth::practice

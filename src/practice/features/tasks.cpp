@@ -151,6 +151,6 @@ void Tasks::JumpToTrunk(Player& player, int task_id) {
   SendAll(player);
 }
 
-void AddTasks(Server& server) { server.Add<Tasks>(); }
+REGISTER_FEATURE(Tasks);
 
 }  // namespace corvanth::practice

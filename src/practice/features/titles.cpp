@@ -117,6 +117,6 @@ Attribute Titles::Bonus(Player& player) const {
   return total;
 }
 
-void AddTitles(Server& server) { server.Add<Titles>(); }
+REGISTER_FEATURE(Titles);
 
 }  // namespace corvanth::practice

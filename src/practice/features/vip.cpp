@@ -60,6 +60,6 @@ class Vip : public Feature {
 
 }  // namespace
 
-void AddVip(Server& server) { server.Add<Vip>(); }
+REGISTER_FEATURE(Vip);
 
 }  // namespace corvanth::practice

@@ -81,6 +81,6 @@ class VoiceStore : public Feature {
 
 }  // namespace
 
-void AddVoiceStore(Server& server) { server.Add<VoiceStore>(); }
+REGISTER_FEATURE(VoiceStore);
 
 }  // namespace corvanth::practice

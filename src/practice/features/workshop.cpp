@@ -97,6 +97,6 @@ class Workshop : public Feature {
 
 }  // namespace
 
-void AddWorkshop(Server& server) { server.Add<Workshop>(); }
+REGISTER_FEATURE(Workshop);
 
 }  // namespace corvanth::practice

@@ -50,4 +50,6 @@ class SysMsgCtrl : public BaseController, public Singleton<SysMsgCtrl> {
   std::set<std::pair<int, std::string>> level_notices_shown_;
 };
 
+REGISTER_CONTROLLER(SysMsgCtrl);
+
 }  // namespace corvanth

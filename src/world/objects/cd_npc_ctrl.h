@@ -29,4 +29,6 @@ class CdNpcCtrl : public BaseController, public Singleton<CdNpcCtrl> {
   Table<AdvertisementTable> table_;
 };
 
+REGISTER_CONTROLLER(CdNpcCtrl);
+
 }  // namespace corvanth

@@ -33,4 +33,6 @@ class IdentityCtrl : public BaseController, public Singleton<IdentityCtrl> {
   std::unique_ptr<XuiBaseView> change_head_view_;
 };
 
+REGISTER_CONTROLLER(IdentityCtrl);
+
 }  // namespace corvanth

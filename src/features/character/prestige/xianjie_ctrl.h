@@ -21,4 +21,6 @@ class XianjieCtrl : public BaseController, public Singleton<XianjieCtrl> {
   XianjieData data_;
 };
 
+REGISTER_CONTROLLER(XianjieCtrl);
+
 }  // namespace corvanth

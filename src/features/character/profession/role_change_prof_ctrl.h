@@ -24,4 +24,6 @@ class RoleChangeProfCtrl : public BaseController, public Singleton<RoleChangePro
   std::unique_ptr<RoleChangeProfView> view_;
 };
 
+REGISTER_CONTROLLER(RoleChangeProfCtrl);
+
 }  // namespace corvanth

@@ -19,4 +19,6 @@ class TalentCtrl : public BaseController, public Singleton<TalentCtrl> {
   Scope buy_item_ing_;
 };
 
+REGISTER_CONTROLLER(TalentCtrl);
+
 }  // namespace corvanth

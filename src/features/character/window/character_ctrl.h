@@ -37,4 +37,6 @@ class CharacterCtrl : public BaseController, public Singleton<CharacterCtrl> {
   std::unique_ptr<RoleView> view_;
 };
 
+REGISTER_CONTROLLER(CharacterCtrl);
+
 }  // namespace corvanth

@@ -25,4 +25,6 @@ class TipsCtrl : public BaseController, public Singleton<TipsCtrl> {
   ItemActions actions_;
 };
 
+REGISTER_CONTROLLER(TipsCtrl);
+
 }  // namespace corvanth

@@ -59,4 +59,6 @@ class ActivityCtrl : public BaseController, public Singleton<ActivityCtrl> {
   Token monster_invade_delay_;
 };
 
+REGISTER_CONTROLLER(ActivityCtrl);
+
 }  // namespace corvanth

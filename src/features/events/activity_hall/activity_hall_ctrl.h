@@ -43,4 +43,6 @@ class ActIvityHallCtrl : public BaseController, public Singleton<ActIvityHallCtr
   ActIvityHallMinPanel min_panel_;
 };
 
+REGISTER_CONTROLLER(ActIvityHallCtrl);
+
 }  // namespace corvanth

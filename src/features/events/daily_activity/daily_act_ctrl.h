@@ -24,4 +24,6 @@ class DailyActCtrl : public BaseController, public Singleton<DailyActCtrl> {
   ZhuXieFollow zhuxie_follow_;
 };
 
+REGISTER_CONTROLLER(DailyActCtrl);
+
 }  // namespace corvanth

@@ -26,4 +26,6 @@ class ActHallCtrl : public BaseController, public Singleton<ActHallCtrl> {
   std::map<int, Token> activity_icons_;  // By activity type.
 };
 
+REGISTER_CONTROLLER(ActHallCtrl);
+
 }  // namespace corvanth

@@ -35,4 +35,6 @@ class GuideCtrl : public BaseController, public Singleton<GuideCtrl> {
   WantHelper want_;
 };
 
+REGISTER_CONTROLLER(GuideCtrl);
+
 }  // namespace corvanth

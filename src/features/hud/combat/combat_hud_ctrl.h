@@ -27,4 +27,6 @@ class CombatHudCtrl : public BaseController, public Singleton<CombatHudCtrl> {
   Handle<SceneObj> target_;
 };
 
+REGISTER_CONTROLLER(CombatHudCtrl);
+
 }  // namespace corvanth

@@ -36,4 +36,6 @@ class MapCtrl : public BaseController, public Singleton<MapCtrl> {
   Token leave_question_;
 };
 
+REGISTER_CONTROLLER(MapCtrl);
+
 }  // namespace corvanth

@@ -49,4 +49,6 @@ class FuhuoCtrl : public BaseController, public Singleton<FuhuoCtrl> {
   Table<GlobalConfigTable> config_;
 };
 
+REGISTER_CONTROLLER(FuhuoCtrl);
+
 }  // namespace corvanth

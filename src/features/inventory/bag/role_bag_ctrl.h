@@ -41,4 +41,6 @@ class RoleBagCtrl : public BaseController, public Singleton<RoleBagCtrl> {
   std::unique_ptr<Windows> windows_;
 };
 
+REGISTER_CONTROLLER(RoleBagCtrl);
+
 }  // namespace corvanth

@@ -28,4 +28,6 @@ class ComposeCtrl : public BaseController, public Singleton<ComposeCtrl> {
   Token recheck_;
 };
 
+REGISTER_CONTROLLER(ComposeCtrl);
+
 }  // namespace corvanth

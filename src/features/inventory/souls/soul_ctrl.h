@@ -43,4 +43,6 @@ class SoulCtrl : public BaseController, public Singleton<SoulCtrl> {
   std::unique_ptr<Windows> windows_;
 };
 
+REGISTER_CONTROLLER(SoulCtrl);
+
 }  // namespace corvanth

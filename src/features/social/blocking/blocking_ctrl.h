@@ -17,4 +17,6 @@ class BlockingCtrl : public BaseController {
   ChatSetting setting_view_;
 };
 
+REGISTER_CONTROLLER(BlockingCtrl);
+
 }  // namespace corvanth

@@ -106,4 +106,6 @@ class ChatCtrl : public BaseController, public Singleton<ChatCtrl> {
   Token look_up_;
 };
 
+REGISTER_CONTROLLER(ChatCtrl);
+
 }  // namespace corvanth

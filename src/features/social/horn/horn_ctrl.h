@@ -14,4 +14,6 @@ class HornCtrl : public BaseController {
   ChatTransmitPopView view_;
 };
 
+REGISTER_CONTROLLER(HornCtrl);
+
 }  // namespace corvanth

@@ -10,4 +10,6 @@ class TeamCtrl : public BaseController {
   TeamCtrl();
 };
 
+REGISTER_CONTROLLER(TeamCtrl);
+
 }  // namespace corvanth

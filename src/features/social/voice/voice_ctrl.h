@@ -16,4 +16,6 @@ class VoiceCtrl : public BaseController {
   ChatRecorder recorder_;
 };
 
+REGISTER_CONTROLLER(VoiceCtrl);
+
 }  // namespace corvanth

@@ -149,6 +149,6 @@ class Casting : public Feature {
 
 }  // namespace
 
-void AddCasting(Server& server) { server.Add<Casting>(); }
+REGISTER_FEATURE(Casting);
 
 }  // namespace corvanth::practice

@@ -180,6 +180,6 @@ void Combat::OnTick(double) {
   }
 }
 
-void AddCombat(Server& server) { server.Add<Combat>(); }
+REGISTER_FEATURE(Combat);
 
 }  // namespace corvanth::practice

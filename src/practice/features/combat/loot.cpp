@@ -61,6 +61,6 @@ class Loot : public Feature {
 
 }  // namespace
 
-void AddLoot(Server& server) { server.Add<Loot>(); }
+REGISTER_FEATURE(Loot);
 
 }  // namespace corvanth::practice

@@ -217,6 +217,6 @@ class MonsterMinds : public Feature {
 
 }  // namespace
 
-void AddMonsterMinds(Server& server) { server.Add<MonsterMinds>(); }
+REGISTER_FEATURE(MonsterMinds);
 
 }  // namespace corvanth::practice

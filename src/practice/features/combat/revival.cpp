@@ -57,6 +57,6 @@ class Revival : public Feature {
 
 }  // namespace
 
-void AddRevival(Server& server) { server.Add<Revival>(); }
+REGISTER_FEATURE(Revival);
 
 }  // namespace corvanth::practice

@@ -110,6 +110,6 @@ void Statuses::OnTick(double elapsed) {
   }
 }
 
-void AddStatuses(Server& server) { server.Add<Statuses>(); }
+REGISTER_FEATURE(Statuses);
 
 }  // namespace corvanth::practice

@@ -140,6 +140,6 @@ void Harvest::OnTick(double) {
   for (Place* place : Use<World>().LivePlaces()) FadeDrops(*place);
 }
 
-void AddHarvest(Server& server) { server.Add<Harvest>(); }
+REGISTER_FEATURE(Harvest);
 
 }  // namespace corvanth::practice

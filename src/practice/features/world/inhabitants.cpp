@@ -126,6 +126,6 @@ TilePos Inhabitants::RandomTileNear(TilePos tile, int range) {
   return {tile.x + random.Int(-range, range), tile.y + random.Int(-range, range)};
 }
 
-void AddInhabitants(Server& server) { server.Add<Inhabitants>(); }
+REGISTER_FEATURE(Inhabitants);
 
 }  // namespace corvanth::practice

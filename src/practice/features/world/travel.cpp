@@ -68,6 +68,6 @@ class Travel : public Feature {
 
 }  // namespace
 
-void AddTravel(Server& server) { server.Add<Travel>(); }
+REGISTER_FEATURE(Travel);
 
 }  // namespace corvanth::practice

@@ -272,6 +272,6 @@ void World::SendMoveRecords(Player& player) {
   player.Send(info);
 }
 
-void AddWorld(Server& server) { server.Add<World>(); }
+REGISTER_FEATURE(World);
 
 }  // namespace corvanth::practice

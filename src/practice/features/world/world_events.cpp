@@ -65,6 +65,6 @@ class WorldEvents : public Feature {
 
 }  // namespace
 
-void AddWorldEvents(Server& server) { server.Add<WorldEvents>(); }
+REGISTER_FEATURE(WorldEvents);
 
 }  // namespace corvanth::practice

@@ -1,0 +1,157 @@
+#!/usr/bin/env python3
+"""Writes the tables of controllers and practice-server features from the marks in their files.
+
+A controller says REGISTER_CONTROLLER(Name); in its header, a practice-server feature says
+REGISTER_FEATURE(Name); in its file. The order comes from src/app/controller_order.txt and
+src/practice/feature_order.txt, which hold names only. A listed name whose class exists must carry
+the mark; a listed name with no such class is a feature still to come and keeps an empty place.
+
+    register_features.py SRC OUT    checks the marks, then writes the tables under OUT
+"""
+import re
+import sys
+from dataclasses import dataclass, field
+from pathlib import Path
+
+CONTROLLER_MARK = re.compile(r"^REGISTER_CONTROLLER\((\w+)\);", re.M)
+FEATURE_MARK = re.compile(r"^REGISTER_FEATURE\((\w+)\);", re.M)
+# "class Name : public A, public B {" over one or more lines.
+CLASS = re.compile(r"^(?:class|struct) (\w+)(?: final)?\s*:([^{;]*)\{", re.M)
+
+
+@dataclass
+class Kind:
+    """One table: where its marks and its order live, and what the marked classes derive from."""
+    mark: re.Pattern
+    order: str
+    base: str
+    mark_files: str  # "header" or "source"
+    marks: dict = field(default_factory=dict)    # name -> file of the mark, from src/
+    classes: dict = field(default_factory=dict)  # name -> file that declares it
+
+
+def controllers():
+    return Kind(CONTROLLER_MARK, "app/controller_order.txt", "BaseController", "header")
+
+
+def features():
+    return Kind(FEATURE_MARK, "practice/feature_order.txt", "Feature", "source")
+
+
+def read_order(path, faults):
+    names = []
+    for number, line in enumerate(path.read_text(encoding="utf-8").splitlines(), 1):
+        name = line.split("#", 1)[0].strip()
+        if not name:
+            continue
+        if not re.fullmatch(r"\w+", name):
+            faults.append(f"{path}:{number}: error: '{name}' is not a name")
+        elif name in names:
+            faults.append(f"{path}:{number}: error: {name} is listed twice")
+        else:
+            names.append(name)
+    return names
+
+
+def derived_classes(text, base):
+    """The classes of a file that name `base` among their bases."""
+    return [name for name, bases in CLASS.findall(text) if re.search(rf"\b{base}\b", bases)]
+
+
+def scan(root, kinds, faults):
+    for path in sorted([*root.rglob("*.h"), *root.rglob("*.cpp")]):
+        source = path.relative_to(root).as_posix()
+        text = path.read_text(encoding="utf-8")
+        practice = source.startswith("practice/")
+        for kind in kinds:
+            if practice != (kind.base == "Feature"):
+                continue
+            for name in derived_classes(text, kind.base):
+                kind.classes.setdefault(name, source)
+            for match in kind.mark.finditer(text):
+                name = match.group(1)
+                line = text.count("\n", 0, match.start()) + 1
+                wanted = ".h" if kind.mark_files == "header" else ".cpp"
+                if not source.endswith(wanted):
+                    faults.append(f"src/{source}:{line}: error: {name}'s mark belongs in its "
+                                  f"{kind.mark_files} file")
+                elif name in kind.marks:
+                    faults.append(f"src/{source}:{line}: error: {name} is marked twice "
+                                  f"(also in src/{kind.marks[name]})")
+                else:
+                    kind.marks[name] = source
+
+
+def check(root, kind, order, faults):
+    listed = set(order)
+    for name, source in sorted(kind.marks.items()):
+        if name not in listed:
+            faults.append(f"src/{source}: error: {name} is marked but not listed in "
+                          f"src/{kind.order}")
+    for name in order:
+        if name in kind.classes and name not in kind.marks:
+            faults.append(f"src/{kind.classes[name]}: error: {name} is listed in src/{kind.order} "
+                          f"but its class has no mark")
+
+
+def controller_table(kind, order):
+    includes = sorted({f'#include "{kind.marks[name]}"' for name in order if name in kind.marks})
+    entries = [f'    {{"{name}", Make<{name}>}},' if name in kind.marks else f'    {{"{name}"}},'
+               for name in order]
+    return "\n".join([
+        "// Written by tools/register_features.py from the marks and app/controller_order.txt.",
+        '#include "app/controller_table.h"', "", *includes, "",
+        "namespace corvanth {", "namespace {", "",
+        "template <typename Ctrl>",
+        "std::unique_ptr<BaseController> Make() {",
+        "  return std::make_unique<Ctrl>();",
+        "}", "",
+        "constexpr ControllerEntry kControllers[] = {", *entries, "};", "",
+        "}  // namespace", "",
+        "std::span<const ControllerEntry> ControllerTable() { return kControllers; }", "",
+        "}  // namespace corvanth", ""])
+
+
+def feature_table(kind, order):
+    built = [name for name in order if name in kind.marks]
+    return "\n".join([
+        "// Written by tools/register_features.py from the marks and practice/feature_order.txt.",
+        '#include "practice/server.h"', "",
+        "namespace corvanth::practice {", "",
+        *[f"void Add{name}(Server& server);" for name in built], "",
+        "void AddAllFeatures(Server& server) {",
+        *[f"  Add{name}(server);" for name in built],
+        "}", "",
+        "}  // namespace corvanth::practice", ""])
+
+
+def write_if_changed(path, text):
+    """Leaves an unchanged file alone, so that nothing that depends on it is rebuilt."""
+    path.parent.mkdir(parents=True, exist_ok=True)
+    if not path.exists() or path.read_text(encoding="utf-8") != text:
+        path.write_text(text, encoding="utf-8")
+
+
+def register(root, out):
+    """Returns the faults; writes the tables only when there are none."""
+    faults = []
+    kinds = [controllers(), features()]
+    scan(root, kinds, faults)
+    orders = [read_order(root / kind.order, faults) for kind in kinds]
+    for kind, order in zip(kinds, orders):
+        check(root, kind, order, faults)
+    if not faults:
+        write_if_changed(out / "app/controller_table.cpp", controller_table(kinds[0], orders[0]))
+        write_if_changed(out / "practice/feature_table.cpp", feature_table(kinds[1], orders[1]))
+    return faults
+
+
+def main(root, out):
+    faults = register(Path(root), Path(out))
+    for fault in faults:
+        print(fault)
+    return 1 if faults else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(*sys.argv[1:3]))
