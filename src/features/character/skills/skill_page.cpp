@@ -118,10 +118,10 @@ void SkillPage::Describe(const SkillLevelRow& skill) {
   const std::string title = Format("%s (%s)", skill.skill_name, Lang("Common", "ZhuDong"));
   const int level = current ? current->skill_level : 0;
 
-  Rich("rich_skill_name").Set(Lang("Common", "SkillTips", title, level));
+  Rich("rich_skill_name").Set(Lang("RoleSkill", "SkillTips", title, level));
   Rich("rich_cur_content").Set(SkillData::RepleCfgContent(description, current));
   Rich("rich_next_skill_name")
-      .Set(next ? Lang("Common", "SkillTips", title, level + 1)
+      .Set(next ? Lang("RoleSkill", "SkillTips", title, level + 1)
                 : LangAt("Role", "SkillBtnStatus", kMastered));
   Rich("rich_next_content").Set(SkillData::RepleCfgContent(description, next));
   Button("btn_skill_learn").SetEnabled(next != nullptr);
@@ -141,7 +141,7 @@ void SkillPage::Describe(const PassiveSkill& skill) {
   Text("lbl_passive_name").Set(skill.name);
   Rich("rich_skill_name").Set(Lang("MagicCard", "SkillFunc"));
   Rich("rich_cur_content").Set(skill.desc);
-  Rich("rich_next_skill_name").Set(Lang("Common", "PassiveSkillTips"));
+  Rich("rich_next_skill_name").Set(Lang("RoleSkill", "PassiveSkillTips"));
   Rich("rich_next_content").Set(skill.des_2);
 }
 

@@ -27,7 +27,7 @@ int64_t CountOf(const ItemOffer& offer) {
 
 bool CheckUnmoved(int index, int item_id) {
   if (ItemData::Instance().IsValidItem(index, item_id)) return true;
-  SysMsgCtrl::ErrorRemind(Lang("Common", "KeyUseItemError"));
+  SysMsgCtrl::ErrorRemind(Lang("Guide", "KeyUseItemError"));
   return false;
 }
 
@@ -84,7 +84,7 @@ void KeyUseView::ShowOffer(const ItemOffer& offer) {
     const int use = OpensWindow(config) ? kGoLabel : kUseLabel;
     Button("btn_key_use")
         .SetCaption(config.IsEquipment()
-                        ? Lang("Common", "EquimentTip", std::lround(total - elapsed))
+                        ? Lang("Guide", "EquimentTip", std::lround(total - elapsed))
                         : LangAt("Guide", "KeyuseBtnLable", use));
   };
   label(0, kOfferSeconds);

@@ -21,10 +21,10 @@ using COMMON_CONSTS::FLY_PROP_ID;
 
 std::optional<std::string> Refusal() {
   if (RoleData::Vo().level < FLY_CROSS_MAP_ROLE_LEVEL) {
-    return Lang("Common", "CanNotFlyTip", FLY_CROSS_MAP_ROLE_LEVEL);
+    return Lang("Map", "CanNotFlyTip", FLY_CROSS_MAP_ROLE_LEVEL);
   }
-  if (BaseSceneLogic::GetIsInForbidFlyScene()) return Lang("Common", "SceneNotFly");
-  if (!BaseSceneLogic::GetIsCanFly()) return Lang("Common", "CanNotFly");
+  if (BaseSceneLogic::GetIsInForbidFlyScene()) return Lang("Map", "SceneNotFly");
+  if (!BaseSceneLogic::GetIsCanFly()) return Lang("Map", "CanNotFly");
   return {};
 }
 

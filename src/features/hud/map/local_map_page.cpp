@@ -85,7 +85,7 @@ void OnListSelectEven(const MapEntry& entry, AccordionPlace) {
 void WalkTo(TilePos tile) {
   Scene& scene = Scene::Instance();
   if (scene.GetSceneType() == SceneType::JIUSHEDAO_FB) {
-    return SysMsgCtrl::ErrorRemind(Lang("Common", "SceneCanNotAutoMove"));
+    return SysMsgCtrl::ErrorRemind(Lang("Map", "SceneCanNotAutoMove"));
   }
   const GameMapHelper& map = HandleGameMapHandler();
   if (!map.GetIsIgnoreBlock() && (map.GetIsBlockZone(tile) || map.GetIsInJumpPathZone(tile)))
@@ -109,7 +109,7 @@ void OnClickGuaJi() {
 }
 
 std::string LineName(int line) {
-  return line == 0 ? "" : Lang("Common", "SceneLine", CommonDataManager::GetDaXie(line));
+  return line == 0 ? "" : Lang("Map", "SceneLine", CommonDataManager::GetDaXie(line));
 }
 
 }  // namespace

@@ -39,7 +39,7 @@ void SortOrOfferQuickUse() {
 
 void OfferSellingOff() {
   if (RoleBagData::GetAutoSellGrid().empty() && !GuideTargets::Instance().is_guiding()) {
-    return SysMsgCtrl::ErrorRemind(Lang("Common", "NoSellItem"));
+    return SysMsgCtrl::ErrorRemind(Lang("Bag", "NoSellItem"));
   }
   RoleBagCtrl::Instance().OpenAutoSellView();
 }

@@ -38,7 +38,7 @@ void MoveInto(Container container, const TipItem& tip) {
   if (const std::optional<int> grid = container.FirstEmptyGrid()) {
     return BagCtrl::SendMoveItem(tip.item.index, *grid);
   }
-  SysMsgCtrl::ErrorRemind(container.IsBag() ? Lang("Common", "NotBagRoom")
+  SysMsgCtrl::ErrorRemind(container.IsBag() ? Lang("Bag", "NotBagRoom")
                                             : Lang("Bag", "StorgeFull"));
 }
 
