@@ -7,16 +7,17 @@ set(STANDARD_HEADERS
 add_custom_target(check_layers ALL
     COMMAND Python3::Interpreter ${CMAKE_SOURCE_DIR}/tools/check_layers.py ${CMAKE_SOURCE_DIR}/src)
 
-# Writes the tables of controllers and practice features from the marks in their files, and fails
-# the build on a mark that the order lists lack or a listed class with no mark. A table that has
-# not changed is left alone, so nothing is rebuilt for it.
+# Writes the tables of controllers and practice features from the marks in their files, and the
+# catalogues of events and messages. Fails the build on a mark that the order lists lack or a
+# listed class with no mark. A table that has not changed is left alone, so nothing is rebuilt.
 set(REGISTERED ${CMAKE_BINARY_DIR}/registered)
-set(REGISTERED_app ${REGISTERED}/app/controller_table.cpp)
+set(REGISTERED_app ${REGISTERED}/app/controller_table.cpp ${REGISTERED}/app/event_catalogue.cpp)
 set(REGISTERED_practice ${REGISTERED}/practice/feature_table.cpp)
+set(REGISTERED_tests ${REGISTERED}/tests/all_messages.cpp)
 add_custom_target(register_features ALL
     COMMAND Python3::Interpreter ${CMAKE_SOURCE_DIR}/tools/register_features.py
             ${CMAKE_SOURCE_DIR}/src ${REGISTERED}
-    BYPRODUCTS ${REGISTERED_app} ${REGISTERED_practice})
+    BYPRODUCTS ${REGISTERED_app} ${REGISTERED_practice} ${REGISTERED_tests})
 
 # add_layer(NAME [HOT] [ON layer] [WRAPS library...] [PRECOMPILE header...]) makes a library of
 # src/NAME. A HOT layer holds the inner loops and is optimised in every build, to keep the tests

@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""Writes the tables of controllers and practice-server features from the marks in their files.
+"""Writes the tables of controllers and practice-server features from the marks in their files, and
+the catalogues of events and messages that the seam ledger and the clash test go through.
 
 A controller says REGISTER_CONTROLLER(Name); in its header, a practice-server feature says
 REGISTER_FEATURE(Name); in its file. The order comes from src/app/controller_order.txt and
@@ -125,6 +126,72 @@ def feature_table(kind, order):
         "}  // namespace corvanth::practice", ""])
 
 
+EVENT = re.compile(r'^\s*inline constexpr Event<[^;{}]*?>\s+(\w+)\{"', re.M)
+NAMESPACE = re.compile(r"^namespace ([\w:]+) \{|^\}  // namespace ([\w:]+)", re.M)
+MESSAGE = re.compile(r"^struct (\w+)(?: : [^{;]+)? \{\n\s*static constexpr MessageType kType =", re.M)
+
+
+def namespace_at(text, position):
+    """The namespace open at `position`, from the "namespace x {" and "}  // namespace x" lines."""
+    open_ones = []
+    for match in NAMESPACE.finditer(text, 0, position):
+        if match.group(1):
+            open_ones.append(match.group(1))
+        elif open_ones:
+            open_ones.pop()
+    return "::".join(open_ones).removeprefix("corvanth").removeprefix("::")
+
+
+def events(root):
+    """(namespace, name, header) of every event that a header under src/ declares."""
+    found = []
+    for path in sorted(root.rglob("*.h")):
+        source = path.relative_to(root).as_posix()
+        if source.startswith("practice/"):
+            continue
+        text = path.read_text(encoding="utf-8")
+        for match in EVENT.finditer(text):
+            found.append((namespace_at(text, match.start()), match.group(1), source))
+    return found
+
+
+def event_catalogue(found):
+    includes = sorted({f'#include "{source}"' for _, _, source in found})
+    entries = [f'    {{"{space}", "{name}", "{source}", '
+               f"[] {{ return GlobalEventSystem::Heard({space}::{name}); }}}},"
+               for space, name, source in found]
+    return "\n".join([
+        "// Written by tools/register_features.py from the events that headers declare.",
+        '#include "app/console/seam_ledger.h"', *includes, "",
+        "namespace corvanth {", "namespace {", "",
+        "constexpr CataloguedEvent kEvents[] = {", *entries, "};", "",
+        "}  // namespace", "",
+        "std::span<const CataloguedEvent> EventCatalogue() { return kEvents; }", "",
+        "}  // namespace corvanth", ""])
+
+
+def messages(root):
+    """(class, header) of every message that protocol/ declares."""
+    found = []
+    for path in sorted((root / "protocol").rglob("*.h")):
+        for match in MESSAGE.finditer(path.read_text(encoding="utf-8")):
+            found.append((match.group(1), path.relative_to(root).as_posix()))
+    return found
+
+
+def message_list(found):
+    includes = sorted({f'#include "{source}"' for _, source in found})
+    return "\n".join([
+        "// Written by tools/register_features.py from the messages that protocol/ declares.",
+        '#include "protocol/all_messages.h"', "", *includes, "",
+        "namespace corvanth {", "namespace {", "",
+        "constexpr const MessageInfo* kMessages[] = {",
+        *[f"    &kMessageInfo<{name}>," for name, _ in found], "};", "",
+        "}  // namespace", "",
+        "std::span<const MessageInfo* const> AllMessages() { return kMessages; }", "",
+        "}  // namespace corvanth", ""])
+
+
 def write_if_changed(path, text):
     """Leaves an unchanged file alone, so that nothing that depends on it is rebuilt."""
     path.parent.mkdir(parents=True, exist_ok=True)
@@ -143,6 +210,8 @@ def register(root, out):
     if not faults:
         write_if_changed(out / "app/controller_table.cpp", controller_table(kinds[0], orders[0]))
         write_if_changed(out / "practice/feature_table.cpp", feature_table(kinds[1], orders[1]))
+        write_if_changed(out / "app/event_catalogue.cpp", event_catalogue(events(root)))
+        write_if_changed(out / "tests/all_messages.cpp", message_list(messages(root)))
     return faults
 
 

@@ -49,6 +49,14 @@ class GlobalEventSystem : public Singleton<GlobalEventSystem> {
     Instance().next_frame_.push_back([&event, args...] { Fire(event, args...); });
   }
 
+  // Whether anyone listens to the event.
+  template <typename... Args>
+  static bool Heard(const Event<Args...>& event) {
+    const auto found = Instance().signals_.find(&event);
+    return found != Instance().signals_.end() &&
+           !static_cast<const Signal<Args...>*>(found->second.get())->Empty();
+  }
+
   void Update();
 
  private:

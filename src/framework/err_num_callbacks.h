@@ -13,19 +13,19 @@ class ErrNumCallbacks : public Singleton<ErrNumCallbacks> {
   using Callback = std::function<void()>;
 
   Token Register(int err_num, Callback callback, Origin origin = Origin::current()) {
-    return callbacks_[err_num].Add(std::move(callback), origin);
+    return callbacks_.Add(err_num, std::move(callback), origin);
   }
 
   // Runs the number's callbacks, and says whether it has any.
   bool Dispatch(int err_num) const {
-    const auto found = callbacks_.find(err_num);
-    if (found == callbacks_.end() || found->second.Empty()) return false;
-    found->second.CallAll();
+    const PluggedList<Callback>* callbacks = callbacks_.Find(err_num);
+    if (!callbacks || callbacks->Empty()) return false;
+    callbacks->ForEach([](Callback& callback) { callback(); });
     return true;
   }
 
  private:
-  std::map<int, Hooks<void()>> callbacks_;
+  KeyedLists<int, Callback> callbacks_{"callbacks"};
 };
 
 }  // namespace corvanth

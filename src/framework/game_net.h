@@ -72,7 +72,7 @@ class GameNet : public Singleton<GameNet> {
   Result<> TryDeliver(const MessageFrame& frame);
 
   ProtocolPool pool_;
-  Registry<MessageType, Handler> handlers_;
+  Registry<MessageType, Handler> handlers_{"handlers"};
   std::unique_ptr<ServerLink> login_;
   std::unique_ptr<ServerLink> game_;
   double delay_time_ = 0;

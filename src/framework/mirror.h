@@ -16,7 +16,7 @@ namespace corvanth {
 // What a mirror asks of the layers above. FrameworkServices owns it; the reminder service answers.
 struct MirrorSeams : Singleton<MirrorSeams> {
   // Counts one red dot again.
-  Seam<void(std::string_view id)> recheck_reminder;
+  Seam<void(std::string_view id)> recheck_reminder{"recheck_reminder"};
 };
 
 // The last message of one kind that the server sent, kept whole, for a model to read. Its

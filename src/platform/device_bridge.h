@@ -52,9 +52,9 @@ class DeviceBridge : public Singleton<DeviceBridge> {
 
   // The desktop has no dialogs or clipboard apart from the game's window, so the layers that own
   // the window provide these.
-  Seam<void(DeviceAlert)> OpenAlertDialog;
-  Seam<void()> OpenExitDialog;
-  Seam<void(std::string_view text)> CopyToClipboard;
+  Seam<void(DeviceAlert)> OpenAlertDialog{"OpenAlertDialog"};
+  Seam<void()> OpenExitDialog{"OpenExitDialog"};
+  Seam<void(std::string_view text)> CopyToClipboard{"CopyToClipboard"};
 };
 
 // A Linux desktop. It has no camera; its album is the folder "album" of the save folder.

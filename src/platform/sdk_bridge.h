@@ -41,7 +41,7 @@ class SdkBridge : public Singleton<SdkBridge> {
   bool InvokeCallback(std::string_view name, const std::string& argument = "");
 
  private:
-  Registry<std::string, Callback> callbacks_;
+  Registry<std::string, Callback> callbacks_{"callbacks"};
 };
 
 // Stands in where no channel's SDK exists. It signs in one local user, whom only the practice

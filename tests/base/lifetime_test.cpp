@@ -3,6 +3,7 @@
 #include "base/base_services.h"
 #include "base/handle.h"
 #include "base/seam.h"
+#include "support/expected_log.h"
 
 namespace corvanth {
 namespace {
@@ -101,9 +102,9 @@ TEST(Runner, UpdatesSmallerPrioritiesFirst) {
 }
 
 TEST(Seams, AnswerNeutrallyWhenNothingIsPluggedIn) {
-  Seam<int(int)> bonus;
-  Hooks<bool(int)> vetoes;
-  Registry<std::string, int> routes;
+  Seam<int(int)> bonus{"bonus"};
+  Hooks<bool(int)> vetoes{"vetoes"};
+  Registry<std::string, int> routes{"routes"};
   {
     Scope feature;
     feature += bonus.Provide([](int level) { return level * 2; });
@@ -117,6 +118,69 @@ TEST(Seams, AnswerNeutrallyWhenNothingIsPluggedIn) {
   EXPECT_EQ(bonus(4), 0);
   EXPECT_FALSE(vetoes.Any(3));
   EXPECT_EQ(routes.Find("bag"), nullptr);
+}
+
+TEST(Seams, ASecondProviderOrKeyHolderIsRefusedUnlessItOverrides) {
+  Seam<int()> level{"level"};
+  Registry<std::string, int> routes{"routes"};
+  Scope first;
+  first += level.Provide([] { return 1; });
+  first += routes.Register("bag", 1);
+  {
+    const ExpectedLog provider("level refused a second provider");
+    const ExpectedLog holder("routes refused a second holder of 'bag'");
+    EXPECT_FALSE(level.Provide([] { return 2; }).Active());
+    EXPECT_FALSE(routes.Register("bag", 2).Active());
+    EXPECT_EQ(level(), 1);
+    EXPECT_EQ(*routes.Find("bag"), 1);
+  }
+  {
+    Scope overriding;
+    overriding += level.Override([] { return 3; });
+    overriding += routes.Override("bag", 3);
+    EXPECT_EQ(level(), 3);
+    EXPECT_EQ(*routes.Find("bag"), 3);
+  }
+  EXPECT_EQ(level(), 1);
+  EXPECT_EQ(*routes.Find("bag"), 1);
+  first.Clear();
+  const Token next = level.Provide([] { return 4; });
+  EXPECT_EQ(level(), 4);
+}
+
+struct LanternSeams {
+  Seam<int()> brightness{"brightness"};
+  Hooks<bool()> vetoes{"vetoes"};
+  Registry<int, int> lamps{"lamps"};
+};
+
+// What the catalogue holds of one owner: "kind name file answered", in the order they were made.
+std::vector<std::string> Catalogued(std::string_view owner) {
+  std::vector<std::string> found;
+  for (const SeamCatalogue::Entry& entry : SeamCatalogue::Entries()) {
+    if (entry.owner != owner) continue;
+    found.push_back(Format("%s %s %s %s", entry.kind, entry.name, entry.file,
+                           entry.answered ? "answered" : "waits"));
+  }
+  return found;
+}
+
+TEST(SeamCatalogue, HoldsEachSeamWhileItLivesUnderTheClassThatMadeIt) {
+  const size_t before = SeamCatalogue::Entries().size();
+  {
+    auto seams = std::make_unique<LanternSeams>();
+    const Token lamp = seams->lamps.Register(1, 10);
+    constexpr std::string_view kFile = "tests/base/lifetime_test.cpp";
+    EXPECT_THAT(Catalogued("LanternSeams"),
+                ElementsAre(Format("seam brightness %s waits", kFile),
+                            Format("hooks vetoes %s waits", kFile),
+                            Format("registry lamps %s answered", kFile)));
+    // Made and destroyed out of order, as owners are.
+    auto second = std::make_unique<LanternSeams>();
+    seams.reset();
+    EXPECT_EQ(Catalogued("LanternSeams").size(), 3u);
+  }
+  EXPECT_EQ(SeamCatalogue::Entries().size(), before);
 }
 
 }  // namespace

@@ -104,8 +104,8 @@ TEST_F(ItemsTest, PrizesOfADrawAreAnnouncedLate) {
 }
 
 TEST_F(ItemsTest, GainsFlyToTheBagButOnlyPastTheNoviceLevels) {
-  scope_ +=
-      BagCtrl::Instance().Flights().bag_button.Provide([] { return &HandleRenderUnit().UiRoot(); });
+  scope_ += BagCtrl::Instance().Flights().bag_button.Override(
+      [] { return &HandleRenderUnit().UiRoot(); });
   Put(0, kPouch, 1, PUT_REASON_REWARD);
   Wait(0.3);
   EXPECT_FALSE(IsShown("flying_item"));
@@ -150,7 +150,7 @@ TEST_F(ItemsTest, OnlyPickedUpEquipmentIsGotRidOfAndOnlyWhenAsked) {
   constexpr int kGreenAmulet = 11001;
   constexpr int kGreenSword = 5100;
   std::vector<int> smelted;
-  scope_ += BagCtrl::Instance().PickUp().smelt_if_spare.Provide(
+  scope_ += BagCtrl::Instance().PickUp().smelt_if_spare.Override(
       [&](const ItemDataWrapper& item) { smelted.push_back(item.index); });
   for (const bool on : {false, true}) {
     SettingCtrl::Instance().ChangeGuaJiSetting(GUAJI_SETTING_TYPE::GUAJI_BREAK, on);

@@ -135,7 +135,7 @@ TEST_F(RoleTest, HeldBackMoneyComesOnReleaseOrAfterFiveSeconds) {
 
 TEST_F(RoleTest, BossOwnersAreThoseInView) {
   std::map<int, bool> marks = {{1, false}, {2, false}};
-  scope_ += Ctrl().mark_boss_owner.Provide([&](int obj_id, bool is_owner) {
+  scope_ += Ctrl().mark_boss_owner.Override([&](int obj_id, bool is_owner) {
     if (marks.contains(obj_id)) marks[obj_id] = is_owner;
     return marks.contains(obj_id);
   });

@@ -40,7 +40,7 @@ class UnlockTest : public ClientTest {
     WriteContent("scripts/config/auto_new/funopen_auto.json", kRules);
     StartClient();
     scope_ +=
-        Rules().announce.Provide([this](const FunOpenRow& row) { news_.push_back(row.name); });
+        Rules().announce.Override([this](const FunOpenRow& row) { news_.push_back(row.name); });
   }
 
   static FunOpen& Rules() { return FunOpen::Instance(); }

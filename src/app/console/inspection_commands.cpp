@@ -1,6 +1,7 @@
 #include "app/console/client_cmd_ctrl.h"
 #include "app/console/console_commands.h"
 #include "app/console/readout.h"
+#include "app/console/seam_ledger.h"
 #include "base/files.h"
 #include "base/log.h"
 #include "engine/resources/resource_mgr.h"
@@ -92,6 +93,8 @@ void AddInspectionCommands(ClientCmdCtrl& console) {
   console.RegCmdFunc("hotupdate", "hotupdate", ReloadContent);
   console.RegCmdFunc("require", "require", ReloadContent);
   console.RegCmdFunc("callprofiler", "[on/off]", OnProfilerCmd);
+  console.RegCmdFunc("seams", "the seams, registries and events that nothing answers yet",
+                     [] { ClientCmdCtrl::Print("%s", SeamLedger()); });
 }
 
 }  // namespace corvanth

@@ -94,7 +94,7 @@ class TourRunner {
     });
     // Left standing for so long, the role would go hunting behind the windows.
     const Token stay =
-        ActorServices::Instance().idle_hunting_ground.Provide([] { return std::nullopt; });
+        ActorServices::Instance().idle_hunting_ground.Override([] { return std::nullopt; });
     for (const std::string& name : Tour::Instance().Names()) {
       if (name.find(filter) != std::string::npos) Visit(name);
     }

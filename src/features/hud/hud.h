@@ -144,36 +144,36 @@ class Hud : public Singleton<Hud> {
   // ---- Fighting ----
   // Each appends the main role's effects that it knows. They are asked again on
   // FIGHT_EFFECT_CHANGE and on MainuiCtrl::UpdateMainRoleEffectIcon.
-  Hooks<void(std::vector<HudBuff>&)> buffs;
+  Hooks<void(std::vector<HudBuff>&)> buffs{"buffs"};
   // The reason for which the player may not choose that mode now.
-  Hooks<std::optional<std::string>(int mode)> attack_mode_vetoes;
+  Hooks<std::optional<std::string>(int mode)> attack_mode_vetoes{"attack_mode_vetoes"};
 
   // ---- Buttons that show only while somebody answers them ----
-  Seam<void()> open_nearby;
-  Seam<void()> open_exp_pool;
-  Seam<void(VoiceChannel)> start_voice;
-  Seam<void(bool send)> finish_voice;
+  Seam<void()> open_nearby{"open_nearby"};
+  Seam<void()> open_exp_pool{"open_exp_pool"};
+  Seam<void(VoiceChannel)> start_voice{"start_voice"};
+  Seam<void(bool send)> finish_voice{"finish_voice"};
 
   // ---- Kinds of scene ----
-  Seam<bool(int scene_id)> is_world_boss_scene;
-  Seam<bool(int scene_id)> is_boss_vip_scene;
-  Seam<bool(int scene_id)> is_boss_cave_scene;
-  Seam<bool(int scene_id)> is_shitu_boss_scene;
+  Seam<bool(int scene_id)> is_world_boss_scene{"is_world_boss_scene"};
+  Seam<bool(int scene_id)> is_boss_vip_scene{"is_boss_vip_scene"};
+  Seam<bool(int scene_id)> is_boss_cave_scene{"is_boss_cave_scene"};
+  Seam<bool(int scene_id)> is_shitu_boss_scene{"is_shitu_boss_scene"};
   // The capital is being invaded, or showered with blessings.
-  Seam<bool()> is_capital_event_open;
+  Seam<bool()> is_capital_event_open{"is_capital_event_open"};
 
   // ---- Offers ----
   // How often the role has topped up; nothing until the server has said.
-  Seam<std::optional<int>()> recharge_count;
+  Seam<std::optional<int>()> recharge_count{"recharge_count"};
   // A tier of the first-recharge reward is still to be reached, and its window is closed.
-  Seam<bool()> has_first_recharge_offer;
-  Seam<std::optional<SevenDayReward>()> seven_day_reward;
+  Seam<bool()> has_first_recharge_offer{"has_first_recharge_offer"};
+  Seam<std::optional<SevenDayReward>()> seven_day_reward{"seven_day_reward"};
 
   // ---- Read by the HUD itself ----
   HudEntries<HudIconSpec> icons;
   HudEntries<HudPartSpec> parts;
   Signal<> refresh_asked;
-  Registry<std::string, std::function<void()>> group_popups;
+  Registry<std::string, std::function<void()>> group_popups{"group_popups"};
 
  private:
   HudLink link_;

@@ -74,7 +74,6 @@ void MainuiCtrl::JoinWorld() {
   scope_ += link.show_task_follow.Provide(ShowTaskFollow);
 
   LogicSeams& rules = LogicSeams::Instance();
-  scope_ += rules.is_npc_dialog_open.Provide([this] { return data_.is_npc_dialog_open; });
   scope_ += rules.is_in_shitu_boss_scene.Provide(MainuiData::IsInShituBossScene);
   scope_ += rules.is_world_boss_scene.Provide(MainuiData::IsInWorldBossScene);
 

@@ -129,8 +129,8 @@ namespace corvanth {
 class ResPathSources : public Singleton<ResPathSources> {
  public:
   // The active channel's GetLogoResName and GetLoadingbgName.
-  Seam<std::string()> logo_res_name;
-  Seam<std::string()> loading_bg_name;
+  Seam<std::string()> logo_res_name{"logo_res_name"};
+  Seam<std::string()> loading_bg_name{"loading_bg_name"};
 };
 
 }  // namespace corvanth

@@ -38,14 +38,14 @@ void GuideTarget::Press() const {
 }
 
 Token GuideTargets::RegisteGetGuideUi(std::string_view module_name, Lookup lookup) {
-  return Instance().lookups_[std::string(module_name)].Add(std::move(lookup));
+  return Instance().lookups_.Add(std::string(module_name), std::move(lookup));
 }
 
 std::optional<GuideTarget> GuideTargets::Find(std::string_view module_name,
                                               std::string_view ui_name,
                                               const Params& params) const {
   std::optional<GuideTarget> target;
-  if (const auto* lookups = corvanth::Find(lookups_, module_name)) {
+  if (const PluggedList<Lookup>* lookups = lookups_.Find(module_name)) {
     lookups->FindIf([&](Lookup& lookup) { return (target = lookup(ui_name, params)).has_value(); });
   }
   for (const Handle<ViewCore>& view : ViewManager::Instance().AllViews()) {

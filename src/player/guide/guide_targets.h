@@ -47,10 +47,10 @@ class GuideTargets : public Singleton<GuideTargets> {
                                   const Params& params = {}) const;
 
   // Whether a tutorial is running.
-  Seam<bool()> is_guiding;
+  Seam<bool()> is_guiding{"is_guiding"};
 
  private:
-  std::map<std::string, SeamList<Lookup>, std::less<>> lookups_;
+  KeyedLists<std::string, Lookup> lookups_{"lookups"};
 };
 
 }  // namespace corvanth

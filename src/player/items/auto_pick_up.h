@@ -11,7 +11,7 @@ class AutoPickUp {
   AutoPickUp();
 
   // Answered by the furnace, which smelts the piece unless it is better than what is worn.
-  Seam<void(const ItemDataWrapper&)> smelt_if_spare;
+  Seam<void(const ItemDataWrapper&)> smelt_if_spare{"smelt_if_spare"};
 
  private:
   void OnChange(const ItemChange& change) const;

@@ -31,7 +31,7 @@ class BagCtrl : public BaseController, public Singleton<BagCtrl> {
   // the item's own part and price.
   void UseItem(int index, int64_t num = 1);
   // A handler answers true when it has dealt with the use, by refusing it or by opening a window.
-  Hooks<bool(const ItemDataWrapper&, const ItemConfig&, int64_t num)> use_handlers;
+  Hooks<bool(const ItemDataWrapper&, const ItemConfig&, int64_t num)> use_handlers{"use_handlers"};
 
   // With a price for each piece, the player is asked first.
   void SendUseItem(int index, int64_t num = 1, int equip_index = 0, int64_t gold_price = 0,

@@ -127,9 +127,9 @@ class EquipData : public Singleton<EquipData> {
   static int GetEquipProfLimit(int equip_part, int order);
 
   // Answered by forging, the growth lines and marriage.
-  Seam<EquipForgeBonus(int sub_type, const ItemParamData&)> forge_bonus;
-  Seam<std::vector<ItemDataWrapper>(ADVANCEDDATATYPE)> worn_in_line;
-  Seam<std::vector<ItemDataWrapper>()> worn_rings;
+  Seam<EquipForgeBonus(int sub_type, const ItemParamData&)> forge_bonus{"forge_bonus"};
+  Seam<std::vector<ItemDataWrapper>(ADVANCEDDATATYPE)> worn_in_line{"worn_in_line"};
+  Seam<std::vector<ItemDataWrapper>()> worn_rings{"worn_rings"};
 
  private:
   ItemGrids grid_data_list_;

@@ -72,8 +72,8 @@ class ItemCatalogue {
   static bool GetIsQingyuanEquip(int item_id);
 
   // Answered by the runes, and by marriage: a ring's attributes at a star level.
-  Hooks<bool(int item_id)> is_rune;
-  Seam<std::optional<Attribute>(int item_id, int star_level)> ring_attributes;
+  Hooks<bool(int item_id)> is_rune{"is_rune"};
+  Seam<std::optional<Attribute>(int item_id, int star_level)> ring_attributes{"ring_attributes"};
 
  protected:
   ItemCatalogue() = default;

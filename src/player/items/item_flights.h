@@ -17,7 +17,7 @@ class ItemFlights {
   void Add(int item_id);
 
   // Answered by the HUD. Nothing flies without it.
-  Seam<Node*()> bag_button;
+  Seam<Node*()> bag_button{"bag_button"};
 
  private:
   void Update(double now);

@@ -96,7 +96,7 @@ class Remind : public Singleton<Remind> {
     std::string id;
   };
 
-  SeamList<ItemTrigger> item_triggers_;
+  SeamList<ItemTrigger> item_triggers_{"item_triggers"};
   std::vector<std::string> left_to_sweep_;
   bool is_not_xinshou_ = false;
   bool has_caught_up_ = false;

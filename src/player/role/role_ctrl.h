@@ -35,7 +35,7 @@ class RoleCtrl : public BaseController, public Singleton<RoleCtrl> {
   // Sends nothing while a veto holds, and does not retry: whoever lifts a veto calls it again.
   void SendReqAllInfo();
   // True while the scene or the HUD is not ready for the main role.
-  Hooks<bool()> all_info_vetoes;
+  Hooks<bool()> all_info_vetoes{"all_info_vetoes"};
 
   bool GetIsHasRoleData() const { return is_has_roledata_; }
   // Runs `handle` once, when the full information arrives; never, if it has arrived already.
@@ -50,7 +50,7 @@ class RoleCtrl : public BaseController, public Singleton<RoleCtrl> {
   // The roles that hold the right to a boss's drops, and were in view when it was announced.
   std::span<const int> GetOwnBossListByObjId(int boss_obj_id) const;
   // The scene marks or unmarks a role as an owner, and says whether there is such a role.
-  Seam<bool(int obj_id, bool is_owner)> mark_boss_owner;
+  Seam<bool(int obj_id, bool is_owner)> mark_boss_owner{"mark_boss_owner"};
 
   // Reminder counts: a better piece lies in the bag; the head picture has yet to be changed.
   static int CheckRoleEquipRemind();

@@ -145,7 +145,7 @@ class SkillData : public Singleton<SkillData> {
   // Fills "[column]", and "[column]%" with a hundredth of it. An unknown name stays as written.
   static std::string RepleCfgContent(std::string_view text, const SkillLevelRow* row);
   // The features whose progress opens passive skills say whether a row's `value` is reached.
-  Registry<PassiveUnlock, std::function<bool(int value)>> passive_unlocks;
+  Registry<PassiveUnlock, std::function<bool(int value)>> passive_unlocks{"passive_unlocks"};
 
   // ---- Learning. Each single condition holds where there is no next level. ----
   bool GetLearnSkillIsEnoughLevel(int skill_id) const;

@@ -28,9 +28,9 @@ class TaskCtrl : public BaseController, public Singleton<TaskCtrl> {
   static void GuaJiGetMonster() { Instance().go_hunting(); }
 
   // The legwork, which needs the scene.
-  Seam<void(int npc_id)> go_to_npc;
-  Seam<void(const TaskConfig&)> go_to_goal;
-  Seam<void()> go_hunting;
+  Seam<void(int npc_id)> go_to_npc{"go_to_npc"};
+  Seam<void(const TaskConfig&)> go_to_goal{"go_to_goal"};
+  Seam<void()> go_hunting{"go_hunting"};
 
  private:
   TaskData data_;

@@ -62,9 +62,9 @@ class TaskData : public Singleton<TaskData> {
   int GetMonsterTaskStatus(int monster_id) const;
 
   // Repeatable tasks are counted by their features, which register here by TASK_TYPE.
-  Registry<int, std::function<int()>> remain_times;
+  Registry<int, std::function<int()>> remain_times{"remain_times"};
   int GetTaskRemainTimes(int task_type) const;
-  Seam<bool()> can_accept_escort;
+  Seam<bool()> can_accept_escort{"can_accept_escort"};
   bool GetIsCanAcceptHusongTask() const { return can_accept_escort(); }
   // Tells the listeners that one of those two answers has changed.
   void UpdateCanAcceptListByDefine() { list_changed_.Emit(TASK_LIST_CHANGE_REASON_CANACCEPT); }

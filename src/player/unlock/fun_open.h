@@ -46,8 +46,14 @@ class FunOpen : public Singleton<FunOpen> {
 
   // ---- Routing (fun_open_router.cpp) ----
 
-  Token RegisterRoute(std::string_view module_name, RouteHandler handler);
-  Token RegisterRoute(std::string_view module_name, XuiBaseView& view);
+  // A module has one route; a second is refused while the first lives.
+  Token RegisterRoute(std::string_view module_name, RouteHandler handler,
+                      Origin origin = Origin::current());
+  Token RegisterRoute(std::string_view module_name, XuiBaseView& view,
+                      Origin origin = Origin::current());
+  // Takes a module's route on purpose, until the token ends.
+  Token OverrideRoute(std::string_view module_name, RouteHandler handler,
+                      Origin origin = Origin::current());
   bool HasRoute(std::string_view module_name) const { return routes_.Find(module_name); }
   // False, after showing the reason, when the request is refused. A module that nobody has
   // registered opens nothing.
@@ -58,7 +64,7 @@ class FunOpen : public Singleton<FunOpen> {
   static std::string_view GetFunNameByViewName(std::string_view module_name);
   static std::string_view GetFunNameByTaskType(int task_type);
   // Lets through a module that is otherwise barred on a cross server.
-  Hooks<bool(std::string_view module_name)> allowed_on_cross_server;
+  Hooks<bool(std::string_view module_name)> allowed_on_cross_server{"allowed_on_cross_server"};
 
   // ---- Plugging in ----
 
@@ -78,7 +84,7 @@ class FunOpen : public Singleton<FunOpen> {
   Signal<bool> icons_changed;
   // Presents an opening: the flying icon, the showcase. While there is nobody to do so, an icon
   // that would fly just appears.
-  Seam<void(const FunOpenRow&)> announce;
+  Seam<void(const FunOpenRow&)> announce{"announce"};
   // A function of the type Born has opened or closed, and the scene must follow.
   Signal<FunOpenRow, Manner> born_opened;
   Signal<FunOpenRow> born_closed;
@@ -117,7 +123,7 @@ class FunOpen : public Singleton<FunOpen> {
   ByName<Handle<TabbedView>> tabbed_views_;
   ByName<std::string> tab_funname_map_;
   ByName<std::vector<std::string>> module_tab_map_;
-  Registry<std::string, RouteHandler> routes_;
+  Registry<std::string, RouteHandler> routes_{"routes"};
   Signal<std::string, std::string> open_notify_;
   Signal<std::string, std::string> close_notify_;
   bool vip_checked_ = false;

@@ -34,13 +34,17 @@ constexpr ModuleGate ModuleNameToFunName[] = {
 
 }  // namespace
 
-Token FunOpen::RegisterRoute(std::string_view module_name, RouteHandler handler) {
-  return routes_.Register(std::string(module_name), std::move(handler));
+Token FunOpen::RegisterRoute(std::string_view module_name, RouteHandler handler, Origin origin) {
+  return routes_.Register(std::string(module_name), std::move(handler), origin);
 }
 
-Token FunOpen::RegisterRoute(std::string_view module_name, XuiBaseView& view) {
-  return RegisterRoute(module_name,
-                       [&view](std::optional<int> tab, const RouteParams&) { view.Open(tab); });
+Token FunOpen::RegisterRoute(std::string_view module_name, XuiBaseView& view, Origin origin) {
+  return RegisterRoute(
+      module_name, [&view](std::optional<int> tab, const RouteParams&) { view.Open(tab); }, origin);
+}
+
+Token FunOpen::OverrideRoute(std::string_view module_name, RouteHandler handler, Origin origin) {
+  return routes_.Override(std::string(module_name), std::move(handler), origin);
 }
 
 bool FunOpen::OpenViewByName(std::string_view module_name, std::optional<int> tab_value,

@@ -20,9 +20,9 @@ class SpecialRules {
   // `skip_live_checks` passes activities and the escort task whatever their state is now.
   FunState Check(const FunOpenRow& row, bool skip_live_checks) const;
 
-  Registry<std::string, Condition> conditions;
+  Registry<std::string, Condition> conditions{"conditions"};
   // Whether an activity type is anything but closed, or is one that never locks its function.
-  Hooks<bool(int activity_type)> activity_is_available;
+  Hooks<bool(int activity_type)> activity_is_available{"activity_is_available"};
 
  private:
   bool IsActivityAvailable(int activity_type) const;

@@ -22,7 +22,7 @@ class Activities : public Feature {
   bool IsOpen(int type) const;
 
   // What entering an activity does, by type; the room is the one the client chose.
-  Registry<int, std::function<void(Player&, int room_index)>> entries;
+  Registry<int, std::function<void(Player&, int room_index)>> entries{"entries"};
 
  private:
   struct Phase {

@@ -63,7 +63,7 @@ class Bag : public Feature {
     std::function<int64_t(Player&, int item_id)> count = {};
     std::function<void(Player&, int item_id, int64_t num)> take = {};
   };
-  SeamList<OwnBag> own_bags;
+  SeamList<OwnBag> own_bags{"own_bags"};
   // After any grid has changed.
   Signal<Player&> changed;
 

@@ -20,7 +20,7 @@ class ChatRelay : public Feature {
 
   ChatSender SenderOf(Player& player);
   // Adds what another feature knows of a player who speaks, such as the cosmetics in use.
-  Hooks<void(Player&, ChatSender&)> decorate;
+  Hooks<void(Player&, ChatSender&)> decorate{"decorate"};
 
  private:
   struct Answer {

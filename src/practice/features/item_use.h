@@ -16,7 +16,7 @@ class ItemUse : public Feature {
   void UseItem(Player& player, const CSUseItem& request);
 
   // By the item's `use_type`.
-  Registry<int, Effect> effects;
+  Registry<int, Effect> effects{"effects"};
   // What the role wears has changed, and its record shows it.
   Signal<Player&> worn_changed;
 

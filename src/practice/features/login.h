@@ -29,7 +29,7 @@ class Login : public Feature {
   bool HoldsGameKey(int64_t role_id, std::string_view key) const;
 
   // The scene that a role will find itself in.
-  Seam<int(Role&)> scene_of;
+  Seam<int(Role&)> scene_of{"scene_of"};
 
  private:
   void OnLoginReq(Session& session, const CSLoginReq& request);

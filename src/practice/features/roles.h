@@ -63,7 +63,7 @@ class Roles : public Feature {
   int64_t MaxExp(int level) const;
   void SendBalance(Player& player, int currency, int64_t gain);
 
-  SeamList<Bonus> bonuses_;
+  SeamList<Bonus> bonuses_{"bonuses"};
 };
 
 }  // namespace corvanth::practice

@@ -14,7 +14,7 @@ namespace corvanth {
 
 // How the currency bars learn the main role's balances. The role's model plugs into both.
 struct RoleBalances : Singleton<RoleBalances> {
-  Seam<int64_t(const std::string& attribute)> value;
+  Seam<int64_t(const std::string& attribute)> value{"value"};
   Signal<> changed;
 };
 

@@ -79,10 +79,10 @@ class UiInstanceMgr : public Singleton<UiInstanceMgr> {
     return PopupMenu::Ask(std::move(entries), position);
   }
 
-  Seam<void()> open_recharge;
+  Seam<void()> open_recharge{"open_recharge"};
   // The fly-shoe hint was tapped.
-  Seam<void()> fly_to_path_end;
-  Seam<int64_t()> exp_per_minute;
+  Seam<void()> fly_to_path_end{"fly_to_path_end"};
+  Seam<int64_t()> exp_per_minute{"exp_per_minute"};
 
  private:
   enum class Slot {

@@ -50,10 +50,14 @@ class RichTags : public Singleton<RichTags> {
   Token Register(std::string name, Handler handler, Origin origin = Origin::current()) {
     return handlers_.Register(std::move(name), std::move(handler), origin);
   }
+  // Replaces a built-in tag, or another feature's, until the token ends.
+  Token Override(std::string name, Handler handler, Origin origin = Origin::current()) {
+    return handlers_.Override(std::move(name), std::move(handler), origin);
+  }
   const Handler* FindHandler(std::string_view name) const { return handlers_.Find(name); }
 
  private:
-  Registry<std::string, Handler> handlers_;
+  Registry<std::string, Handler> handlers_{"handlers"};
   Scope built_in_;
 };
 

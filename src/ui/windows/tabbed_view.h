@@ -71,7 +71,8 @@ class TabRegistry : public Singleton<TabRegistry> {
   static Token AddPage(std::string view_name, TabSpec tab);
 
   // Reports a reminder's count at once and on every change. Provided by the reminder service.
-  Seam<Token(const std::string& remind_id, std::function<void(int count)>)> watch_remind;
+  Seam<Token(const std::string& remind_id, std::function<void(int count)>)> watch_remind{
+      "watch_remind"};
   // A window is about to choose its first tab: the moment to hide or lock some.
   Signal<TabbedView*> on_built;
 

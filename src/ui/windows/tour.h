@@ -34,7 +34,7 @@ class Tour : public Singleton<Tour> {
   std::vector<std::string> Unlisted() const;
 
  private:
-  Registry<std::string, Stop> stops_;
+  Registry<std::string, Stop> stops_{"stops"};
 };
 
 }  // namespace corvanth

@@ -37,9 +37,9 @@ class ViewManager : public Singleton<ViewManager> {
   double ReleaseDelay() const;
 
   // A module's first unlocked tab, as a window's tab index. Answered by the unlock rules.
-  Seam<std::optional<int>(std::string_view view_name)> default_tab;
+  Seam<std::optional<int>(std::string_view view_name)> default_tab{"default_tab"};
   // Seconds from closing to release, where the channel wants other than the usual minute.
-  Seam<std::optional<double>()> release_delay;
+  Seam<std::optional<double>()> release_delay{"release_delay"};
 
   Signal<XuiBaseView*> on_opened;
   Signal<XuiBaseView*> on_closed;

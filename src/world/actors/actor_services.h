@@ -55,31 +55,32 @@ class ActorServices : public Singleton<ActorServices> {
  public:
   // ---- Combat ----
 
-  Seam<std::optional<SkillLook>(int skill_id, int duan)> skill_look;
+  Seam<std::optional<SkillLook>(int skill_id, int duan)> skill_look{"skill_look"};
   Signal<EffectRequest> effect_requested;
   // Every hit counts against the limit on floating numbers, which never hides the main role's.
   Signal<> hit_counted;
-  Seam<bool()> has_too_many_numbers;
+  Seam<bool()> has_too_many_numbers{"has_too_many_numbers"};
 
   // ---- Cut-scenes and tutorials ----
 
-  Seam<bool()> is_story_playing;
-  Seam<bool(const SceneObj&)> is_story_actor;
-  Seam<bool()> is_new_player;
+  Seam<bool()> is_story_playing{"is_story_playing"};
+  Seam<bool(const SceneObj&)> is_story_actor{"is_story_actor"};
+  Seam<bool()> is_new_player{"is_new_player"};
 
   // ---- What the main role may do. A veto may tell the player why. ----
 
-  Hooks<bool()> move_vetoes;
-  Hooks<bool()> mount_vetoes;
+  Hooks<bool()> move_vetoes{"move_vetoes"};
+  Hooks<bool()> mount_vetoes{"mount_vetoes"};
   // Where the tasks would have an idle player hunt.
-  Seam<std::optional<HuntingGround>()> idle_hunting_ground;
+  Seam<std::optional<HuntingGround>()> idle_hunting_ground{"idle_hunting_ground"};
 
   // ---- Looks ----
 
   // The guild that holds a monster, such as a flag.
-  Hooks<std::optional<std::string>(int monster_id)> monster_guild;
+  Hooks<std::optional<std::string>(int monster_id)> monster_guild{"monster_guild"};
   // Bathing suits, war machines and other special forms.
-  Hooks<std::optional<BodyLook>(const Role&, std::string_view action, int res_dir)> body_look;
+  Hooks<std::optional<BodyLook>(const Role&, std::string_view action, int res_dir)> body_look{
+      "body_look"};
 
   // The developer's switch that puts each character's tile after its name.
   bool is_show_pos = false;

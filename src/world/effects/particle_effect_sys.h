@@ -40,7 +40,7 @@ class ParticleEffectSys : public BaseController, public Singleton<ParticleEffect
   size_t GetFreeParticleCount() const { return free_particle_list_.size(); }
 
   // In world pixels.
-  Seam<std::optional<Vec2>()> main_role_position;
+  Seam<std::optional<Vec2>()> main_role_position{"main_role_position"};
 
  private:
   struct RunningEffect {

@@ -41,7 +41,7 @@ class FightCtrl : public BaseController, public Singleton<FightCtrl> {
   void ClearOperateCache() { atk_operate_cache_.reset(); }
   bool HasAtkOperate() const { return atk_operate_cache_.has_value(); }
   // The id of the skill that every cast becomes while the main role is in a special form.
-  Hooks<std::optional<int>()> special_form_skill;
+  Hooks<std::optional<int>()> special_form_skill{"special_form_skill"};
 
   // Casts the profession's once skill, if it is learned, a few times over.
   void PerformOnceSkillOnLearnSkill();

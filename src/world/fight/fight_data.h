@@ -70,7 +70,7 @@ class FightData : public Singleton<FightData> {
   std::optional<EffectInfo> GetWroldLevelEffect() const;
 
   // Entries that the server knows nothing of. Fire FIGHT_EFFECT_CHANGE when they change.
-  Registry<ClientEffectPlace, std::function<EffectList()>> client_effects;
+  Registry<ClientEffectPlace, std::function<EffectList()>> client_effects{"client_effects"};
   // For card type 1, 2 or 3.
   static EffectInfo GetImmortalBuff(int card_type, const ImmortalCardBonus& bonus);
   // Until a server time.
@@ -85,7 +85,7 @@ class FightData : public Singleton<FightData> {
   }
 
   // The rankings know it; 0 until they do.
-  Seam<int()> world_level;
+  Seam<int()> world_level{"world_level"};
   // The server time until which reviving on the spot is refused.
   std::map<SceneType, double> revive_here_cd;
 

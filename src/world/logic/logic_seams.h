@@ -38,35 +38,36 @@ class LogicSeams : public Singleton<LogicSeams> {
   Signal<std::string> system_chat_line;
 
   // Server times: when the player will be sent out of the dungeon, and an activity's next stage.
-  Seam<std::optional<double>()> dungeon_leave_time;
-  Seam<std::optional<double>(int activity_type)> activity_next_time;
+  Seam<std::optional<double>()> dungeon_leave_time{"dungeon_leave_time"};
+  Seam<std::optional<double>(int activity_type)> activity_next_time{"activity_next_time"};
 
-  Seam<bool()> has_cross_server_activity;
+  Seam<bool()> has_cross_server_activity{"has_cross_server_activity"};
   // Does nothing on the home server.
-  Seam<void()> connect_back;
+  Seam<void()> connect_back{"connect_back"};
 
   // ---- Flying ----
 
-  Seam<bool()> has_super_transmit;
-  Seam<bool(int scene_id)> is_world_boss_scene;
-  Seam<bool()> is_in_shitu_boss_scene;
+  Seam<bool()> has_super_transmit{"has_super_transmit"};
+  Seam<bool(int scene_id)> is_world_boss_scene{"is_world_boss_scene"};
+  Seam<bool()> is_in_shitu_boss_scene{"is_in_shitu_boss_scene"};
 
   // ---- Gathers ----
 
   // An extra line for its board.
-  Hooks<std::optional<NameBoardText>(const GatherVo&)> gather_text;
+  Hooks<std::optional<NameBoardText>(const GatherVo&)> gather_text{"gather_text"};
   // The first that answers takes the place of plain gathering.
-  Hooks<std::optional<GatherReception>(Gather&)> gather_receivers;
+  Hooks<std::optional<GatherReception>(Gather&)> gather_receivers{"gather_receivers"};
   Signal<> plain_gathering_asked;
   // With the task's id and the gather's.
   Signal<int, int> task_gather_reached;
 
   // ---- Automatic battle ----
 
-  Seam<bool()> is_npc_dialog_open;
-  Hooks<bool()> charge_vetoes;
+  // Answered by the NPC dialog's owner; the HUD only hears of it.
+  Seam<bool()> is_npc_dialog_open{"is_npc_dialog_open"};
+  Hooks<bool()> charge_vetoes{"charge_vetoes"};
   // Asked in the capital while there are no drops. True when it has sent the role to gather.
-  Hooks<bool()> capital_errands;
+  Hooks<bool()> capital_errands{"capital_errands"};
   // The mode has changed in a state in which the role should not ride.
   Signal<> dismount_wanted;
 };

@@ -24,7 +24,7 @@ class SceneLogic : public Singleton<SceneLogic> {
   static std::unique_ptr<BaseSceneLogic> Create(SceneType type);
 
  private:
-  Registry<SceneType, Maker> makers_;
+  Registry<SceneType, Maker> makers_{"makers"};
   LogicSeams seams_;
 };
 

@@ -41,24 +41,24 @@ class ObjectServices : public BaseController, public Singleton<ObjectServices> {
   // ---- Gathers, by gather id ----
 
   // Nothing unless it is the guild bonfire.
-  Seam<std::optional<int>(int gather_id)> bonfire_reward_range;
-  Seam<bool(int gather_id)> is_essence;
-  Seam<bool(int gather_id)> is_red_packet;
+  Seam<std::optional<int>(int gather_id)> bonfire_reward_range{"bonfire_reward_range"};
+  Seam<bool(int gather_id)> is_essence{"is_essence"};
+  Seam<bool(int gather_id)> is_red_packet{"is_red_packet"};
   Signal<int> gather_tapped;
-  Seam<bool(int obj_id)> is_own_plant;
+  Seam<bool(int obj_id)> is_own_plant{"is_own_plant"};
 
   // ---- Followers ----
 
-  Seam<std::optional<BabyLook>(int use_baby_id)> baby_look;
-  Seam<std::string(int image_id)> soul_boy_name;
+  Seam<std::optional<BabyLook>(int use_baby_id)> baby_look{"baby_look"};
+  Seam<std::string(int image_id)> soul_boy_name{"soul_boy_name"};
   // Something for the main role's soul boy to say.
-  Seam<std::string()> soul_boy_line;
+  Seam<std::string()> soul_boy_line{"soul_boy_line"};
   // The mount that an image won by daily work stands for.
-  Seam<std::optional<int>(int image_id)> daily_work_mount;
+  Seam<std::optional<int>(int image_id)> daily_work_mount{"daily_work_mount"};
 
   // ---- Skill effects ----
 
-  Seam<std::optional<TreasureChain>()> treasure_chain;
+  Seam<std::optional<TreasureChain>()> treasure_chain{"treasure_chain"};
 
  private:
   Token gather_finale_;

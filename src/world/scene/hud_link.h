@@ -26,13 +26,13 @@ class HudLink : public Singleton<HudLink> {
   static SceneObj* GetTargetObj();
 
   // With `force`, no veto is asked.
-  Seam<void(int mode, bool force)> set_attack_mode;
+  Seam<void(int mode, bool force)> set_attack_mode{"set_attack_mode"};
   // The dungeon's icons, by their names joined with "#". An empty text removes them.
-  Seam<void(std::string_view names)> set_dungeon_icons;
+  Seam<void(std::string_view names)> set_dungeon_icons{"set_dungeon_icons"};
   // The server time at which the player will be sent out.
-  Seam<void(double end_time)> set_dungeon_end_time;
-  Seam<void(bool shown)> show_task_follow;
-  Seam<void()> auto_battle_changed;
+  Seam<void(double end_time)> set_dungeon_end_time{"set_dungeon_end_time"};
+  Seam<void(bool shown)> show_task_follow{"show_task_follow"};
+  Seam<void()> auto_battle_changed{"auto_battle_changed"};
 
  private:
   Handle<SceneObj> target_;

@@ -67,7 +67,7 @@ class ObjectFactory {
   void CreateNextFallItem();
 
   Scene& scene_;
-  Registry<SceneObjType, Maker> makers_;
+  Registry<SceneObjType, Maker> makers_{"makers"};
   std::deque<FallItemVo> fallitem_vo_list_;
   Token drop_timer_;
   Scope scope_;

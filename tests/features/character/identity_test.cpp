@@ -32,7 +32,7 @@ class NameWindowTest : public ClientTest {
 };
 
 TEST_F(NameWindowTest, RefusesANameThatBreaksARule) {
-  const Token filter = LoginSeams::Instance().is_illegal_name.Provide(
+  const Token filter = LoginSeams::Instance().is_illegal_name.Override(
       [](std::string_view name) { return name == "Rude"; });
   const std::pair<std::string_view, std::string_view> kCases[] = {
       {"", "Enter a name."},   {"ThirteenChars", "too long"}, {"一二三四五六七", "too long"},

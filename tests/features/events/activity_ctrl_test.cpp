@@ -22,9 +22,9 @@ class ActivityCtrlTest : public ClientTest {
     ClientTest::SetUp();
     RoleData::Instance().role_vo.level = 400;
     ActivitySeams& seams = ActivitySeams::Instance();
-    scope_ += seams.open_hall_card.Provide([this](int type) { cards_.push_back(type); });
-    scope_ += seams.is_cross_server_kind.Provide([](int type) { return type == KF_BOSS; });
-    scope_ += LogicSeams::Instance().connect_back.Provide([this] { ++returns_; });
+    scope_ += seams.open_hall_card.Override([this](int type) { cards_.push_back(type); });
+    scope_ += seams.is_cross_server_kind.Override([](int type) { return type == KF_BOSS; });
+    scope_ += LogicSeams::Instance().connect_back.Override([this] { ++returns_; });
   }
 
   void PushStatus(int type, ACTIVITY_STATUS status, int64_t next_time = 0) {

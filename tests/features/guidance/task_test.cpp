@@ -37,8 +37,8 @@ class TaskTest : public SceneTest {
   // From here on the role is not moved: where it would go is noted.
   void NoteSteps() {
     TaskCtrl& tasks = TaskCtrl::Instance();
-    scope_ += tasks.go_to_npc.Provide([this](int npc_id) { steps_.push_back(npc_id); });
-    scope_ += tasks.go_to_goal.Provide(
+    scope_ += tasks.go_to_npc.Override([this](int npc_id) { steps_.push_back(npc_id); });
+    scope_ += tasks.go_to_goal.Override(
         [this](const TaskConfig& task) { steps_.push_back(task.task_id); });
   }
 
@@ -217,7 +217,7 @@ TEST_F(TaskTest, TheLevelupPromptClaimsItsRewardOrSendsThePlayerOn) {
   Begin(100);
   NoteSteps();
   TaskWindows& windows = TaskWindows::Instance();
-  scope_ += windows.preview_row.Provide([](int row_id) {
+  scope_ += windows.preview_row.Override([](int row_id) {
     return LevelupPrompt{.is_reward = row_id == 1,
                          .start_level = 30,
                          .end_level = 40,
@@ -226,7 +226,7 @@ TEST_F(TaskTest, TheLevelupPromptClaimsItsRewardOrSendsThePlayerOn) {
   });
   scope_ += windows.claim_level_reward.Provide([this](int level) { steps_.push_back(level); });
   scope_ +=
-      FunOpen::Instance().RegisterRoute(GuideModuleName::Want, [this] { steps_.push_back(-1); });
+      FunOpen::Instance().OverrideRoute(GuideModuleName::Want, [this] { steps_.push_back(-1); });
   const auto open = [](const char* row_id) {
     FunOpen::Instance().OpenViewByName(GuideModuleName::ContinueLevelup, {},
                                        {.open_param = row_id});

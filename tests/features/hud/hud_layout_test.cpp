@@ -75,9 +75,9 @@ TEST_P(CrowdedHudTest, EveryControlCanBeTapped) {
   AddIcons(HudIconArea::kSide, {Bag});
   AddIcons(HudIconArea::kMenu, {Role, Skill, Equip, Guild, Compose, Appearance, MountLingChong,
                                 Marry, Meridian, FuWen, Achievement, Friend, Setting});
-  plugged_ += Hud::Instance().open_nearby.Provide([] {});
+  plugged_ += Hud::Instance().open_nearby.Override([] {});
   plugged_ += Hud::Instance().open_exp_pool.Provide([] {});
-  plugged_ += Hud::Instance().start_voice.Provide([](VoiceChannel) {});
+  plugged_ += Hud::Instance().start_voice.Override([](VoiceChannel) {});
   plugged_ += Hud::Instance().buffs.Add([](std::vector<HudBuff>& buffs) {
     buffs.push_back({0, "Monsters give 50% more EXP.", 1800});
     buffs.push_back({0, "World level: monsters give 120% more EXP until you catch up with it.", 0});

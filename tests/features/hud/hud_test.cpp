@@ -207,9 +207,9 @@ TEST_F(HudTest, TipIconsAreBoundedReusedAndBarredOnACrossServer) {
 TEST_F(HudTest, TheVoiceButtonRecordsWhenHeldAndSwitchesChannelWhenTapped) {
   std::vector<VoiceChannel> started;
   std::vector<bool> finished;
-  plugged_ += Hud::Instance().start_voice.Provide([&](VoiceChannel on) { started.push_back(on); });
-  plugged_ += Hud::Instance().finish_voice.Provide([&](bool send) { finished.push_back(send); });
-  plugged_ += GetScene().Seams().team_index.Provide([] { return 1; });
+  plugged_ += Hud::Instance().start_voice.Override([&](VoiceChannel on) { started.push_back(on); });
+  plugged_ += Hud::Instance().finish_voice.Override([&](bool send) { finished.push_back(send); });
+  plugged_ += GetScene().Seams().team_index.Override([] { return 1; });
   Enter();
   RoleData::Instance().SetMainRoleVoValue(&RoleVo::guild_id, 7);
   Play("tap btn_record\nhold btn_record 0.7\ntap btn_record\nhold btn_record 0.7");

@@ -97,7 +97,7 @@ TEST_F(LoginTest, EveryLoadingWaitsForItsOwnScene) {
   Play("enter veteran");
   std::function<void()> finish_preload;
   Scope scope;
-  scope += LoginSeams::Instance().preload_scene.Provide([&](int, std::function<void()> done) {
+  scope += LoginSeams::Instance().preload_scene.Override([&](int, std::function<void()> done) {
     finish_preload = std::move(done);
     return Token();
   });
@@ -118,7 +118,7 @@ TEST_F(LoginTest, EveryLoadingWaitsForItsOwnScene) {
 
 TEST_F(LoginTest, TheLoadingPanelCoversTheScreenUntilTheSceneIsReady) {
   OpenRoles("veteran");
-  const Token never_done = LoginSeams::Instance().preload_scene.Provide(
+  const Token never_done = LoginSeams::Instance().preload_scene.Override(
       [](int, const std::function<void()>&) { return Token(); });
   Tap("CombineSelectRoleView/btn_enter");
   Wait(2);
@@ -130,7 +130,7 @@ TEST_F(LoginTest, TheLoadingPanelCoversTheScreenUntilTheSceneIsReady) {
 TEST_F(LoginTest, TheRoleRequestWaitsForTheHudAndLeavesOnce) {
   OpenRoles("veteran");
   bool hud_loaded = false;
-  const Token hud = LoginSeams::Instance().is_hud_loaded.Provide([&] { return hud_loaded; });
+  const Token hud = LoginSeams::Instance().is_hud_loaded.Override([&] { return hud_loaded; });
   Tap("CombineSelectRoleView/btn_enter");
   EXPECT_EQ(Sent().Count<CSRoleReq>(), 0);
   hud_loaded = true;
@@ -239,7 +239,7 @@ TEST_F(LoginTest, TheOpeningCutSceneComesBeforeTheFirstRole) {
 using RoleNamesTest = ClientTest;
 
 TEST_F(RoleNamesTest, NamesAreCheckedForLengthAndContent) {
-  const Token filter = LoginSeams::Instance().is_illegal_name.Provide(
+  const Token filter = LoginSeams::Instance().is_illegal_name.Override(
       [](std::string_view name) { return name == "Rude"; });
   const std::optional<std::string> fine;
   const std::string too_long = Lang("Login", "NameToLong");

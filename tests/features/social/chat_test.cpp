@@ -345,7 +345,7 @@ TEST_F(ChatTest, AFloodLeavesTheKeptLinesAndTheNodesFlat) {
 
 TEST_F(ChatTest, OnlyUnlockedSpecialFacesCanBeSent) {
   constexpr int kFirst = COMMON_CONSTS::BIGCHAT_TESHUFACE_ID_FIRST;
-  const Token unlocked = ChatSeams::Instance().last_big_face.Provide([] { return kFirst + 4; });
+  const Token unlocked = ChatSeams::Instance().last_big_face.Override([] { return kFirst + 4; });
   Open();
   Play("tap btn_face\ntap ChatBigFaceView/tab_2\ntap ph_teshu_list_5\ntap ph_teshu_list_4");
   Play("tap ChatBigFaceView/btn_close_window");

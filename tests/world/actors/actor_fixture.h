@@ -60,7 +60,7 @@ class ActorTest : public SceneTest {
   }
 
   void GiveEverySkill(const SkillLook& look) {
-    scope_ += ActorServices::Instance().skill_look.Provide([look](int, int) { return look; });
+    scope_ += ActorServices::Instance().skill_look.Override([look](int, int) { return look; });
   }
 
   [[nodiscard]] bool WaitUntilStanding(const Character& character) {

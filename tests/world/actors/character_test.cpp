@@ -43,7 +43,7 @@ TEST_F(CharacterTest, AHitOutlivesItsAttackerAndIsQuietInAStory) {
   Wait(0.3);
   EXPECT_EQ(hare.GetHp(), 900);
 
-  scope_ += ActorServices::Instance().is_story_playing.Provide([] { return true; });
+  scope_ += ActorServices::Instance().is_story_playing.Override([] { return true; });
   hare.DoHpChange({.real_blood = -33, .blood = -33, .deliverer = &Hero()});
   EXPECT_EQ(hare.GetHp(), 867);
   EXPECT_FALSE(Shows("-33"));

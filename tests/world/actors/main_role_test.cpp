@@ -133,7 +133,7 @@ TEST_F(MainRoleTest, HopsIntoTheSaddleWithoutBreakingItsWalk) {
 
 TEST_F(MainRoleTest, KeepsAMoveDuringAnAttackButNotWhenOtherwiseHeld) {
   {
-    const Token guide = ActorServices::Instance().is_new_player.Provide([] { return true; });
+    const Token guide = ActorServices::Instance().is_new_player.Override([] { return true; });
     EXPECT_FALSE(Hero().DoMoveOperate({20, 20}));
   }
   Hero().AddBuff(BUFF_TYPE::XUANYUN);
@@ -236,7 +236,7 @@ TEST_F(MainRoleTest, DiesAndRevivesWithItsRecord) {
 
 TEST_F(MainRoleTest, AsksOnceWhereToHuntAfterStandingIdle) {
   int asked = 0;
-  scope_ += ActorServices::Instance().idle_hunting_ground.Provide([&] {
+  scope_ += ActorServices::Instance().idle_hunting_ground.Override([&] {
     ++asked;
     return HuntingGround{kField, kHome};
   });

@@ -133,7 +133,7 @@ TEST_F(SceneTest, MessagesAboutUnknownDeletedOrWrongObjectsAreHarmless) {
 
 TEST_F(SceneTest, ARoleAnnouncedAgainIsRebuiltAndTakesItsFollowersAway) {
   EnterScene();
-  const Token pets = GetScene().Seams().is_lingpo_title.Provide([](int id) { return id == 2; });
+  const Token pets = GetScene().Seams().is_lingpo_title.Override([](int id) { return id == 2; });
   auto player = PlayerAt(2, Near(2, 0));
   Push(player);
   EXPECT_EQ(CountOf(SceneObjType::SoulBoyObj), 0);

@@ -24,7 +24,7 @@ class IdentityCtrl : public BaseController, public Singleton<IdentityCtrl> {
   void CloseChangeHead();
 
   // The player's enemies, to seek with one tap.
-  Seam<std::vector<std::string>()> enemy_names;
+  Seam<std::vector<std::string>()> enemy_names{"enemy_names"};
 
  private:
   std::unique_ptr<XuiBaseView> rename_view_;

@@ -75,7 +75,7 @@ class TitleData : public Singleton<TitleData> {
   std::vector<TitleRow> GetShowTitleCfgList() const;
 
   // The server time at which a title runs out; 0 for never.
-  Seam<int64_t(int title_id)> expiry_of;
+  Seam<int64_t(int title_id)> expiry_of{"expiry_of"};
 
  private:
   Table<TitleTable> table_;

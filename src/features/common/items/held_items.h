@@ -17,7 +17,7 @@ class HeldItems : public Singleton<HeldItems> {
   static Token Watch(Listener<> listener, Origin origin = Origin::current());
 
   // A feature with a bag of its own (seals) counts its items here, and says when they change.
-  Hooks<std::optional<int64_t>(int item_id)> kept_elsewhere;
+  Hooks<std::optional<int64_t>(int item_id)> kept_elsewhere{"kept_elsewhere"};
   Signal<> changed_elsewhere;
 };
 

@@ -35,7 +35,7 @@ class RoleMenu : public Singleton<RoleMenu> {
                     const std::vector<std::string>& left_out = {});
 
  private:
-  SeamList<RoleMenuEntry> entries_;
+  SeamList<RoleMenuEntry> entries_{"entries"};
 };
 
 }  // namespace corvanth

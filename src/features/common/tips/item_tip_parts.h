@@ -87,11 +87,11 @@ class ItemTipParts : public Singleton<ItemTipParts> {
   static std::vector<ItemTipSection> SectionsFor(const TipItem& tip);
 
   // A feature whose items have a tip window of their own opens that, and answers true.
-  Hooks<bool(const TipItem&)> own_tips;
+  Hooks<bool(const TipItem&)> own_tips{"own_tips"};
 
  private:
-  SeamList<ItemTipAction> actions_;
-  SeamList<SectionMaker> sections_;
+  SeamList<ItemTipAction> actions_{"actions"};
+  SeamList<SectionMaker> sections_{"sections"};
 };
 
 }  // namespace corvanth

@@ -160,7 +160,8 @@ void ActivityCtrl::ReturnFromCrossActivity(int type, ACTIVITY_STATUS status) con
 void ActivityCtrl::Announce(int type, ACTIVITY_STATUS status) {
   const DailyActivityRow* row = data_.GetActivityCfgByType(type);
   if (!row || type == RAND_WEEKEND_BOSS || !LevelPasses(*row)) return;
-  const std::string name = row->act_type == kCloseBetaRow ? Lang("Activity", "CloseBeta") : row->name;
+  const std::string name =
+      row->act_type == kCloseBetaRow ? Lang("Activity", "CloseBeta") : row->name;
   std::string text(kNoticeHead);
   switch (status) {
     case ACTIVITY_STATUS::CLOSE:

@@ -27,7 +27,8 @@ class ActIvityHallMinPanel : public XuiBaseView {
   int TourActivity() const;
 
   // Rewards that another feature shows in place of the row's, such as a level's own.
-  Hooks<std::optional<std::vector<ItemDataWrapper>>(int activity_type)> reward_overrides;
+  Hooks<std::optional<std::vector<ItemDataWrapper>>(int activity_type)> reward_overrides{
+      "reward_overrides"};
 
  private:
   void LoadCallBack(int index, int loaded_times) override;

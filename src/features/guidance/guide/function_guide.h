@@ -25,9 +25,9 @@ class FunctionGuide : public Singleton<FunctionGuide> {
   ~FunctionGuide();
 
   // Tutorials stand still while any answers true: a cut-scene plays, or an unlock is announced.
-  Hooks<bool()> pause_holders;
+  Hooks<bool()> pause_holders{"pause_holders"};
   // True for a tutorial that has nothing left to teach the role.
-  Hooks<bool(const GuideRow&)> skip_rules;
+  Hooks<bool(const GuideRow&)> skip_rules{"skip_rules"};
   // A new role's welcome screen is about to open, and has closed: the cue for its birth.
   Signal<> welcome_opening;
   Signal<> welcome_over;

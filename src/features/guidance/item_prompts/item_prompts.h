@@ -43,9 +43,9 @@ class ItemPrompts : public Singleton<ItemPrompts> {
   // The player has accepted the offer of that item.
   Signal<int> offer_accepted;
   // The grade of a growth line that the role has.
-  Seam<std::optional<int>(ADVANCEDDATATYPE)> line_grade;
+  Seam<std::optional<int>(ADVANCEDDATATYPE)> line_grade{"line_grade"};
   // The second way to make room in a full bag.
-  Seam<void()> open_devour;
+  Seam<void()> open_devour{"open_devour"};
 
  private:
   struct Windows;

@@ -44,9 +44,9 @@ class GuidePopups : public Singleton<GuidePopups> {
   void OpenServerMenuOpen();
 
   // All that the role has topped up; nothing until the server has said.
-  Seam<std::optional<int64_t>()> history_recharge;
+  Seam<std::optional<int64_t>()> history_recharge{"history_recharge"};
   // Each button of the menu is its feature's to add.
-  Registry<OpenServerMenuIndex, OpenServerMenuEntry> open_server_entries;
+  Registry<OpenServerMenuIndex, OpenServerMenuEntry> open_server_entries{"open_server_entries"};
 
  private:
   struct Windows;

@@ -24,7 +24,7 @@ class FeaturePreview : public Singleton<FeaturePreview> {
   void OpenDescription(const NoticeRow& row);
 
   // Whether the reward of a level is reached and unclaimed. Its provider reports changes.
-  Seam<bool(int level)> is_level_reward_waiting;
+  Seam<bool(int level)> is_level_reward_waiting{"is_level_reward_waiting"};
   void lvRewardDataChange() { Flush(); }
 
   Signal<> changed;

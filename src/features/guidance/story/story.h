@@ -23,8 +23,8 @@ class Story : public Singleton<Story> {
   // A story has begun or ended.
   Signal<> playing_changed;
   // The mounts' part: getting off for a story and on again after it, and the figure of an image.
-  Seam<void(bool ride)> request_riding;
-  Seam<std::optional<int>(int image_id)> mount_res_id;
+  Seam<void(bool ride)> request_riding{"request_riding"};
+  Seam<std::optional<int>(int image_id)> mount_res_id{"mount_res_id"};
 
   bool is_open_story = true;
   bool is_forbid_skip_in_opening = false;

@@ -25,11 +25,11 @@ class TaskGuide : public Singleton<TaskGuide> {
   TaskGuide();
 
   // True while something has the player's attention, such as a cut-scene: nothing is started.
-  Hooks<bool()> attention_holders;
+  Hooks<bool()> attention_holders{"attention_holders"};
   // Every frame of the developer's fast mode: whatever waits for a tap takes this for one.
   Signal<> fast_mode_step;
   // The escort's window, while it is open.
-  Seam<std::optional<NpcBoundWindow>()> escort_window;
+  Seam<std::optional<NpcBoundWindow>()> escort_window{"escort_window"};
 
   void StopGuide() { is_can_guide_ = false; }
   void StartGuide() { is_can_guide_ = true; }

@@ -37,8 +37,8 @@ class TaskWindows : public Singleton<TaskWindows> {
   void CloseContinueLevelupView();
 
   // The preview's row of that id, which the prompt's route names in its `open_param`.
-  Seam<std::optional<LevelupPrompt>(int row_id)> preview_row;
-  Seam<void(int level)> claim_level_reward;
+  Seam<std::optional<LevelupPrompt>(int row_id)> preview_row{"preview_row"};
+  Seam<void(int level)> claim_level_reward{"claim_level_reward"};
 
  private:
   void AddRoutes();

@@ -16,9 +16,9 @@ class CombatHudCtrl : public BaseController, public Singleton<CombatHudCtrl> {
   CombatHudCtrl();
 
   // The anger that killing the boss adds, in the lairs that count it.
-  Seam<int(int boss_id)> boss_anger;
+  Seam<int(int boss_id)> boss_anger{"boss_anger"};
   // The guild that holds the drops of a hunted boss. Call FlushLootOwner when that changes.
-  Seam<std::string(int monster_id)> loot_guild;
+  Seam<std::string(int monster_id)> loot_guild{"loot_guild"};
   static void FlushLootOwner();
 
  private:

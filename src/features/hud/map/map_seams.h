@@ -31,10 +31,10 @@ struct MapDestination {
 class MapSeams : public Singleton<MapSeams> {
  public:
   // Each appends its own for that scene: bosses, invasion points. After a change, emit `changed`.
-  Hooks<void(int scene_id, std::vector<MapMarker>&)> markers;
+  Hooks<void(int scene_id, std::vector<MapMarker>&)> markers{"markers"};
   Signal<> changed;
   // By scene id.
-  Registry<int, MapDestination> destinations;
+  Registry<int, MapDestination> destinations{"destinations"};
 };
 
 }  // namespace corvanth

@@ -23,7 +23,7 @@ class FuhuoCtrl : public BaseController, public Singleton<FuhuoCtrl> {
   // A feature's own panel for a type of scene. It must outlive the token.
   Token RegisterPanel(SceneType type, ReviveWindow& panel, Origin origin = Origin::current());
   // Runs before the player, by choice, asks to be revived at the revive point.
-  Hooks<void()> before_going_home;
+  Hooks<void()> before_going_home{"before_going_home"};
 
   void Open();
   ReviveWindow& GetFuhuoView() const;
@@ -44,7 +44,7 @@ class FuhuoCtrl : public BaseController, public Singleton<FuhuoCtrl> {
   std::unique_ptr<ReviveWindow> view_;
   std::unique_ptr<ReviveWindow> nobtn_view_;
   std::unique_ptr<ReviveWindow> equp_fb_view_;
-  Registry<SceneType, ReviveWindow*> panels_;
+  Registry<SceneType, ReviveWindow*> panels_{"panels"};
   GUAI_JI_TYPE old_guaiji_type_ = GUAI_JI_TYPE::NOT;
   Table<GlobalConfigTable> config_;
 };

@@ -28,7 +28,7 @@ class RoleBagCtrl : public BaseController, public Singleton<RoleBagCtrl> {
   static void SendItemDecompose(int index, int64_t num);
 
   // How much more inner energy the role can hold. Answered by the classic books.
-  Seam<int64_t()> inner_energy_room;
+  Seam<int64_t()> inner_energy_room{"inner_energy_room"};
 
  private:
   struct Windows;

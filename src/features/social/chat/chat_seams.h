@@ -31,42 +31,44 @@ class ChatSeams : public Singleton<ChatSeams> {
  public:
   // ---- Windows ----
 
-  Seam<void()> open_blacklist;
-  Seam<void()> open_settings;
-  Seam<void()> open_horn;
-  Seam<void()> open_cosmetics;
+  Seam<void()> open_blacklist{"open_blacklist"};
+  Seam<void()> open_settings{"open_settings"};
+  Seam<void()> open_horn{"open_horn"};
+  Seam<void()> open_cosmetics{"open_cosmetics"};
   // An open window's own box, which the pickers then write into in place of the chat window's.
-  Hooks<EditBox*()> edit_boxes;
+  Hooks<EditBox*()> edit_boxes{"edit_boxes"};
 
   // ---- Voice ----
 
   // The control that plays a voice line; the small form is for the HUD's strip.
-  Seam<std::unique_ptr<Node>(const ChatMsgInfo&, bool is_small)> make_voice_bubble;
+  Seam<std::unique_ptr<Node>(const ChatMsgInfo&, bool is_small)> make_voice_bubble{
+      "make_voice_bubble"};
   // The push-to-talk button of an input bar. It is given the size of the bar's text mode.
-  Seam<std::unique_ptr<Node>(std::function<ChatTarget()> target)> make_record_button;
+  Seam<std::unique_ptr<Node>(std::function<ChatTarget()> target)> make_record_button{
+      "make_record_button"};
 
   // ---- Cosmetics ----
 
-  Seam<std::optional<Color>(int tuhaojin_color)> text_color;
+  Seam<std::optional<Color>(int tuhaojin_color)> text_color{"text_color"};
   // The highest special face that the role may send.
-  Seam<std::optional<int>()> last_big_face;
+  Seam<std::optional<int>()> last_big_face{"last_big_face"};
   // These three are 0 for none.
-  Seam<int()> chosen_bubble;
-  Seam<int()> bubble_frame;
-  Seam<int()> strip_frame;
+  Seam<int()> chosen_bubble{"chosen_bubble"};
+  Seam<int()> bubble_frame{"bubble_frame"};
+  Seam<int()> strip_frame{"strip_frame"};
   // After a change, call ChatCtrl::FlushChatWindowIcon.
-  Seam<bool()> has_cosmetics_reminder;
+  Seam<bool()> has_cosmetics_reminder{"has_cosmetics_reminder"};
 
   // ---- The guild ----
 
-  Seam<void()> open_red_packets;
-  Seam<void()> send_red_packet;
-  Seam<void()> call_guild;
-  Seam<bool()> is_guild_quiz_open;
-  Seam<std::optional<ChatQuizBanner>()> quiz_banner;
+  Seam<void()> open_red_packets{"open_red_packets"};
+  Seam<void()> send_red_packet{"send_red_packet"};
+  Seam<void()> call_guild{"call_guild"};
+  Seam<bool()> is_guild_quiz_open{"is_guild_quiz_open"};
+  Seam<std::optional<ChatQuizBanner>()> quiz_banner{"quiz_banner"};
 
   // All that the role has ever topped up.
-  Seam<int64_t()> history_recharge;
+  Seam<int64_t()> history_recharge{"history_recharge"};
 };
 
 }  // namespace corvanth

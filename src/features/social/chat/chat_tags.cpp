@@ -52,9 +52,9 @@ std::string WithSmallFaces(std::string_view markup) {
 
 void AddChatTags(Scope& scope) {
   RichTags& tags = RichTags::Instance();
-  scope += tags.Register("face", [](RichTag& tag) { ShowFace(tag, kSpecialFaceToFontSize); });
+  scope += tags.Override("face", [](RichTag& tag) { ShowFace(tag, kSpecialFaceToFontSize); });
   scope += tags.Register("smallface", [](RichTag& tag) { ShowFace(tag, kStripFaceToFontSize); });
-  scope += tags.Register("point", ShowPoint);
+  scope += tags.Override("point", ShowPoint);
   scope += tags.Register("channelmark", [](RichTag& tag) {
     tag.AddPicture(ResPath::GetChatMark(tag.Int(0)));
     tag.AddText(" ");

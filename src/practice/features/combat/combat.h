@@ -39,7 +39,7 @@ class Combat : public Feature {
   double SecondsAtPeace(WorldObject& object) const;
 
   // A dungeon's monsters, say, stay dead.
-  Hooks<bool(Place&)> respawn_vetoes;
+  Hooks<bool(Place&)> respawn_vetoes{"respawn_vetoes"};
   // With the attacker and the target, which has survived.
   Signal<Place&, WorldObject&, WorldObject&> hurt;
   // Listeners must not take the player out of the scene at once.

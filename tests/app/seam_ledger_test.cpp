@@ -1,0 +1,63 @@
+#include "app/console/seam_ledger.h"
+#include "base/seam.h"
+#include "framework/game_net.h"
+#include "protocol/talent.h"
+#include "support/client_fixture.h"
+#include "world/logic/logic_seams.h"
+#include "world/scene/scene.h"
+
+namespace corvanth {
+namespace {
+
+using testing::HasSubstr;
+using testing::Not;
+
+// A message that takes the number of one that the client already knows.
+struct SCTalentLookalike {
+  static constexpr MessageType kType = SCRoleTelentInfo::kType;
+  int talent_point = 0;
+  FIELDS(talent_point)
+};
+
+TEST_F(PracticeTest, ASecondProviderAndAClashingNumberAreRefusedInTheRunningClient) {
+  Play("enter veteran");
+  Seam<bool()>& dialog_open = LogicSeams::Instance().is_npc_dialog_open;
+  {
+    const ExpectedLog provider("LogicSeams.is_npc_dialog_open refused a second provider");
+    const ExpectedLog number("SCRoleTelentInfo and SCTalentLookalike are both type");
+    EXPECT_FALSE(dialog_open.Provide([] { return true; }).Active());
+    EXPECT_LT(GameNet::Instance().Pool().Register(kMessageInfo<SCTalentLookalike>), 0);
+  }
+  EXPECT_FALSE(dialog_open());
+  const std::vector<const MessageInfo*> known = GameNet::Instance().Pool().All();
+  EXPECT_THAT(known, testing::Contains(&kMessageInfo<SCRoleTelentInfo>));
+  EXPECT_THAT(known, Not(testing::Contains(&kMessageInfo<SCTalentLookalike>)));
+}
+
+TEST_F(PracticeTest, TheLedgerListsWhatNothingAnswersAfterEnteringAsTheVeteran) {
+  Play("enter veteran");
+  const std::string ledger = SeamLedger();
+  EXPECT_THAT(ledger, HasSubstr("\nSceneSeams\n"));
+  EXPECT_THAT(ledger, HasSubstr("  seam      mysterious_merchant "));
+  EXPECT_THAT(ledger, HasSubstr("  event     LOW_FPS_WARNING "));
+  // Answered by features that are here.
+  EXPECT_THAT(ledger, Not(HasSubstr("is_npc_dialog_open")));
+  EXPECT_THAT(ledger, Not(HasSubstr("team_index")));
+
+  const Token merchant =
+      Scene::Instance().Seams().mysterious_merchant.Provide([] { return std::nullopt; });
+  const Token warning = GlobalEventSystem::Bind(SceneEventType::LOW_FPS_WARNING, [](bool) {});
+  EXPECT_THAT(SeamLedger(), Not(HasSubstr("mysterious_merchant")));
+  EXPECT_THAT(SeamLedger(), Not(HasSubstr("LOW_FPS_WARNING")));
+}
+
+TEST_F(ClientTest, AClientThatIsMadeAgainLeavesNoSeamBehind) {
+  const size_t first = SeamCatalogue::Entries().size();
+  EXPECT_GT(first, 100u);
+  StartClient();
+  StartClient();
+  EXPECT_EQ(SeamCatalogue::Entries().size(), first);
+}
+
+}  // namespace
+}  // namespace corvanth
