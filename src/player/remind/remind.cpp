@@ -1,5 +1,6 @@
 #include "player/remind/remind.h"
 
+#include "base/log.h"
 #include "base/maths.h"
 #include "base/runner.h"
 #include "base/timers.h"
@@ -41,7 +42,10 @@ Remind::Remind() {
 Token Remind::RegisterOneRemind(std::string_view id, std::function<int()> check,
                                 RemindOptions options) {
   const auto [entry, is_new] = remind_vo_list_.emplace(id, RemindVo{std::move(check), options});
-  if (!is_new) return {};
+  if (!is_new) {
+    ErrorLog("[Remind] refused a second check of %s while the first lives", id);
+    return {};
+  }
   return Token::OnEnd([key = entry->first] {
     if (Remind* self = TryInstance()) self->remind_vo_list_.erase(key);
   });

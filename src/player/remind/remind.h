@@ -48,7 +48,8 @@ class Remind : public Singleton<Remind> {
 
   Remind();
 
-  // Does not run the check. A second registration of an id is ignored.
+  // Does not run the check. A second check of an id while the first lives is refused, and logged
+  // as an error.
   Token RegisterOneRemind(std::string_view id, std::function<int()> check,
                           RemindOptions options = {});
   // Checks the id now, and whenever one of these items changes in the bag, until the token ends.
