@@ -16,10 +16,13 @@ SHOWN = 10
 
 
 def object_files(build):
-    """The objects that the build makes now; the log may still remember removed ones."""
+    """The objects that the build makes now; the log may still remember removed ones. The tables
+    and catalogues that the build writes (registered/) read every header of their kind by design,
+    so they are left out."""
     listing = subprocess.run(["ninja", "-C", build, "-t", "targets", "all"], check=True,
                              capture_output=True, text=True).stdout
-    return {line.split(":")[0] for line in listing.splitlines() if line.split(":")[0].endswith(".o")}
+    objects = {line.split(":")[0] for line in listing.splitlines()}
+    return {name for name in objects if name.endswith(".o") and "/registered/" not in name}
 
 
 def reach(build, src):
