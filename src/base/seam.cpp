@@ -9,7 +9,7 @@ namespace {
 
 thread_local SeamBase* newest_seam = nullptr;
 
-// "corvanth::SceneSeams::SceneSeams()" -> "SceneSeams": the class of a constructor, or else the
+// "corvanth::PlaceSeams::PlaceSeams()" -> "PlaceSeams": the class of a constructor, or else the
 // function that made the seam.
 std::string OwnerOf(std::string_view made_in) {
   std::string function(made_in);
@@ -29,7 +29,7 @@ std::string OwnerOf(std::string_view made_in) {
   return std::string(class_name == method ? owner : whole);
 }
 
-// "/home/me/corvanth/src/world/scene/scene_seams.h" -> "world/scene/scene_seams.h", and a test's
+// "/home/me/corvanth/src/world/scene/place_seams.h" -> "world/scene/place_seams.h", and a test's
 // from the top: "tests/world/scene_test.cpp".
 std::string_view FromSrc(std::string_view path) {
   if (const size_t src = path.rfind("src/"); src != std::string_view::npos) {

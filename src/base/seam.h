@@ -24,7 +24,7 @@ namespace corvanth {
 class SeamCatalogue {
  public:
   struct Entry {
-    std::string owner;  // The class whose constructor made it: "SceneSeams".
+    std::string owner;  // The class whose constructor made it: "PlaceSeams".
     std::string file;   // Where that constructor is, from src/.
     std::string_view kind;
     std::string_view name;

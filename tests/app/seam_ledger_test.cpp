@@ -4,7 +4,8 @@
 #include "protocol/talent.h"
 #include "support/client_fixture.h"
 #include "world/logic/logic_seams.h"
-#include "world/scene/scene.h"
+#include "world/scene/place_seams.h"
+#include "world/scene/world_events.h"
 
 namespace corvanth {
 namespace {
@@ -37,7 +38,7 @@ TEST_F(PracticeTest, ASecondProviderAndAClashingNumberAreRefusedInTheRunningClie
 TEST_F(PracticeTest, TheLedgerListsWhatNothingAnswersAfterEnteringAsTheVeteran) {
   Play("enter veteran");
   const std::string ledger = SeamLedger();
-  EXPECT_THAT(ledger, HasSubstr("\nSceneSeams\n"));
+  EXPECT_THAT(ledger, HasSubstr("\nPlaceSeams\n"));
   EXPECT_THAT(ledger, HasSubstr("  seam      mysterious_merchant "));
   EXPECT_THAT(ledger, HasSubstr("  event     LOW_FPS_WARNING "));
   // Answered by features that are here.
@@ -45,7 +46,7 @@ TEST_F(PracticeTest, TheLedgerListsWhatNothingAnswersAfterEnteringAsTheVeteran) 
   EXPECT_THAT(ledger, Not(HasSubstr("team_index")));
 
   const Token merchant =
-      Scene::Instance().Seams().mysterious_merchant.Provide([] { return std::nullopt; });
+      PlaceSeams::Instance().mysterious_merchant.Provide([] { return std::nullopt; });
   const Token warning = GlobalEventSystem::Bind(SceneEventType::LOW_FPS_WARNING, [](bool) {});
   EXPECT_THAT(SeamLedger(), Not(HasSubstr("mysterious_merchant")));
   EXPECT_THAT(SeamLedger(), Not(HasSubstr("LOW_FPS_WARNING")));

@@ -2,6 +2,7 @@
 
 #include "framework/values/vo_store.h"
 #include "protocol/role.h"
+#include "protocol/scene.h"
 #include "ui/render_unit.h"
 #include "world/scene/map_loading.h"
 

@@ -12,6 +12,7 @@
 #include "platform/device_bridge.h"
 #include "ui/windows/tour.h"
 #include "world/scene/scene.h"
+#include "world/scene/stage_seams.h"
 
 namespace corvanth {
 
@@ -21,7 +22,7 @@ ClientCmdCtrl::ClientCmdCtrl()
   InitConsoleCmd();
   scope_ += Bind(ChatEventType::CONSOLE_LINE, [this](const std::string& line) { Cmd(line); });
   scope_ += Tour::Add(*view_);
-  scope_ += Scene::Instance().Seams().is_memory_lack.Provide([this] { return IsMemoryLack(); });
+  scope_ += StageSeams::Instance().is_memory_lack.Provide([this] { return IsMemoryLack(); });
   scope_ += printed.Connect([](const std::string& line) { std::puts(line.c_str()); });
   if (const std::optional<int> port = GLOBAL_CONFIG().settings.remote_console_port) {
     remote_ = RemoteConsole::Open(*this, *port);

@@ -154,11 +154,7 @@ class Hud : public Singleton<Hud> {
   Seam<void(VoiceChannel)> start_voice{"start_voice"};
   Seam<void(bool send)> finish_voice{"finish_voice"};
 
-  // ---- Kinds of scene ----
-  Seam<bool(int scene_id)> is_world_boss_scene{"is_world_boss_scene"};
-  Seam<bool(int scene_id)> is_boss_vip_scene{"is_boss_vip_scene"};
-  Seam<bool(int scene_id)> is_boss_cave_scene{"is_boss_cave_scene"};
-  Seam<bool(int scene_id)> is_shitu_boss_scene{"is_shitu_boss_scene"};
+  // ---- The capital ----
   // The capital is being invaded, or showered with blessings.
   Seam<bool()> is_capital_event_open{"is_capital_event_open"};
 

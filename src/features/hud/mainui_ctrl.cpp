@@ -26,9 +26,8 @@
 #include "ui/windows/tour.h"
 #include "world/actors/actor_events.h"
 #include "world/actors/role.h"
-#include "world/logic/logic_seams.h"
 #include "world/scene/scene.h"
-#include "world/scene/scene_seams.h"
+#include "world/scene/world_events.h"
 
 namespace corvanth {
 namespace {
@@ -72,10 +71,6 @@ void MainuiCtrl::JoinWorld() {
   scope_ += link.set_dungeon_icons.Provide(CreateFbIconByList);
   scope_ += link.set_dungeon_end_time.Provide(SetFbIconEndCountDown);
   scope_ += link.show_task_follow.Provide(ShowTaskFollow);
-
-  LogicSeams& rules = LogicSeams::Instance();
-  scope_ += rules.is_in_shitu_boss_scene.Provide(MainuiData::IsInShituBossScene);
-  scope_ += rules.is_world_boss_scene.Provide(MainuiData::IsInWorldBossScene);
 
   const auto forget = [](SceneObj* object) {
     if (object == HudLink::GetTargetObj()) SetTargetObj(nullptr);

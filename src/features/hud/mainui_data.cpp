@@ -13,6 +13,7 @@
 #include "protocol/game_enum.h"
 #include "world/actors/scene_obj.h"
 #include "world/scene/scene.h"
+#include "world/scene/scene_kinds.h"
 
 namespace corvanth {
 namespace {
@@ -23,8 +24,6 @@ struct IdRange {
   bool Holds(int id) const { return id >= first && id <= last; }
 };
 
-constexpr IdRange kDabaoScenes{9000, 9009};
-constexpr IdRange kBossHomeScenes{300, 309};
 constexpr IdRange kVipLevelsWithBadges{19, 24};
 constexpr int kCapitalSceneId = 103;
 constexpr int kNearbyLevel = 150;
@@ -36,6 +35,10 @@ constexpr SceneType kTaskScenes[] = {
 int CurSceneId() {
   const Scene* scene = Scene::TryInstance();
   return scene && scene->GetSceneConfig() ? scene->GetSceneConfig()->id : 0;
+}
+
+bool IsOfKind(SceneKind kind, std::optional<int> scene_id = {}) {
+  return SceneKinds::Is(kind, scene_id.value_or(CurSceneId()));
 }
 
 bool IsCommonScene() { return MainuiData::CurSceneType() == SceneType::Common; }
@@ -85,23 +88,23 @@ bool MainuiData::IsInDuel() {
   return CurSceneType() == SceneType::Field1v1 || CurSceneType() == SceneType::Kf_OneVOne;
 }
 
-bool MainuiData::IsInDabaoScene() { return kDabaoScenes.Holds(CurSceneId()); }
+bool MainuiData::IsInDabaoScene() { return IsOfKind(SceneKind::kTreasureRealm); }
 
-bool MainuiData::IsInBossHomeScene() { return kBossHomeScenes.Holds(CurSceneId()); }
+bool MainuiData::IsInBossHomeScene() { return IsOfKind(SceneKind::kBossHome); }
 
 bool MainuiData::IsInWorldBossScene(std::optional<int> scene_id) {
-  return Hud::Instance().is_world_boss_scene(scene_id.value_or(CurSceneId()));
+  return IsOfKind(SceneKind::kWorldBoss, scene_id);
 }
 
 bool MainuiData::IsInBossVipScene(std::optional<int> scene_id) {
-  return Hud::Instance().is_boss_vip_scene(scene_id.value_or(CurSceneId()));
+  return IsOfKind(SceneKind::kVipBoss, scene_id);
 }
 
 bool MainuiData::IsInBossCaveScene(std::optional<int> scene_id) {
-  return Hud::Instance().is_boss_cave_scene(scene_id.value_or(CurSceneId()));
+  return IsOfKind(SceneKind::kBossCave, scene_id);
 }
 
-bool MainuiData::IsInShituBossScene() { return Hud::Instance().is_shitu_boss_scene(CurSceneId()); }
+bool MainuiData::IsInShituBossScene() { return IsOfKind(SceneKind::kMentorBoss); }
 
 bool MainuiData::CanShowIconbarTop2Icon() { return !CanShowIconbarFb() && !IsInWorldBossScene(); }
 

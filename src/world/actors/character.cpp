@@ -13,6 +13,7 @@
 #include "world/actors/boards/name_board.h"
 #include "world/actors/character/mover.h"
 #include "world/actors/role.h"
+#include "world/scene/party_seams.h"
 #include "world/scene/scene.h"
 
 namespace corvanth {
@@ -29,7 +30,7 @@ constexpr float kChatTextGap = 40;
 
 bool IsTeamMate(const Character& character) {
   return character.IsRole() && !character.IsMainRole() &&
-         Scene::Instance().Seams().is_team_member(static_cast<const Role&>(character).GetRoleId());
+         PartySeams::Instance().is_team_member(static_cast<const Role&>(character).GetRoleId());
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "world/scene/object_factory.h"
 #include "world/scene/role_shielding.h"
 #include "world/scene/scene.h"
+#include "world/scene/world_events.h"
 
 namespace corvanth {
 namespace {

@@ -12,17 +12,13 @@
 #include "world/logic/logic_tables.h"
 #include "world/scene/hud_link.h"
 #include "world/scene/scene.h"
+#include "world/scene/scene_kinds.h"
 
 namespace corvanth {
 namespace {
 
 constexpr double kGoHomeSeconds = 5;
 constexpr double kPollSeconds = 3;
-
-bool IsBossGround(int scene_id) {
-  return KnownScene::IsTreasureHunt(scene_id) || KnownScene::IsBossHome(scene_id) ||
-         LogicSeams::Instance().is_in_shitu_boss_scene();
-}
 
 }  // namespace
 
@@ -40,7 +36,7 @@ void CommonSceneLogic::Enter(SceneType old_type, SceneType new_type) {
   if (IS_ON_CROSSSERVER()) {
     kafu_delay_ = GlobalTimerQuest::AddDelayTimer([&] { seams.connect_back(); }, kGoHomeSeconds);
   }
-  if (IsBossGround(scene_id)) {
+  if (KnownScene::IsBossGround(scene_id)) {
     seams.boss_ground_entered.Emit();
     HudLink::Instance().set_dungeon_icons("btn_outfb");
   }
@@ -62,7 +58,7 @@ void CommonSceneLogic::Out(SceneType old_type, SceneType new_type) {
 
 bool CommonSceneLogic::CanGetMoveObj() const {
   const int scene_id = Scene::Instance().GetSceneId();
-  return scene_id == KnownScene::kCapital || KnownScene::IsTreasureHunt(scene_id);
+  return scene_id == KnownScene::kCapital || SceneKinds::Is(SceneKind::kTreasureRealm, scene_id);
 }
 
 double CommonSceneLogic::GetMoveObjAllInfoFrequency() const {

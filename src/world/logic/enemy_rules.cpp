@@ -13,6 +13,7 @@
 #include "world/logic/base_scene_logic.h"
 #include "world/logic/logic_consts.h"
 #include "world/logic/logic_seams.h"
+#include "world/scene/party_seams.h"
 #include "world/scene/role_shielding.h"
 #include "world/scene/scene.h"
 #include "world/scene/target_selection.h"
@@ -70,7 +71,7 @@ bool BaseSceneLogic::IsRoleEnemy(const Role& other, const Role& self) const {
     case GameEnum::ATTACK_MODE_GUILD:
     case GameEnum::ATTACK_MODE_BANGPAI:
       return (own.guild_id == 0 || own.guild_id != other.GetVo().guild_id) &&
-             !Scene::Instance().Seams().is_team_member(other.GetRoleId());
+             !PartySeams::Instance().is_team_member(other.GetRoleId());
     default:
       return true;
   }

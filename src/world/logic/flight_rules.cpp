@@ -12,6 +12,7 @@
 #include "world/logic/logic_seams.h"
 #include "world/scene/scene.h"
 #include "world/scene/scene_constants.h"
+#include "world/scene/scene_kinds.h"
 
 namespace corvanth {
 namespace {
@@ -56,14 +57,13 @@ bool BaseSceneLogic::GetIsInForbidFlyScene(std::optional<int> scene_id) {
       Contains(Table<SceneConstantsTable>()->ForbidSceneIdList, here)) {
     return true;
   }
-  return KnownScene::IsTreasureHunt(here) || KnownScene::IsBossHome(here) ||
-         LogicSeams::Instance().is_in_shitu_boss_scene();
+  return KnownScene::IsBossGround(here);
 }
 
 FlightRight BaseSceneLogic::GetIsHasPowerDeirectToPos(int scene_id) {
   const LogicSeams& seams = LogicSeams::Instance();
   const bool right = seams.has_super_transmit() || RoleData::Vo().level >= kFreeFlightLevel ||
-                     seams.is_world_boss_scene(scene_id) ||
+                     SceneKinds::Is(SceneKind::kWorldBoss, scene_id) ||
                      VipPower::GetHasPower(VipPowerId::scene_fly);
 
   Scene& scene = Scene::Instance();

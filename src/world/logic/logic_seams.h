@@ -48,8 +48,6 @@ class LogicSeams : public Singleton<LogicSeams> {
   // ---- Flying ----
 
   Seam<bool()> has_super_transmit{"has_super_transmit"};
-  Seam<bool(int scene_id)> is_world_boss_scene{"is_world_boss_scene"};
-  Seam<bool()> is_in_shitu_boss_scene{"is_in_shitu_boss_scene"};
 
   // ---- Gathers ----
 

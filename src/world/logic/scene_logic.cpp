@@ -3,6 +3,7 @@
 #include "base/maths.h"
 #include "world/logic/common_scene_logic.h"
 #include "world/logic/instance_logics.h"
+#include "world/logic/logic_seams.h"
 
 namespace corvanth {
 namespace {
@@ -49,6 +50,10 @@ std::unique_ptr<BaseSceneLogic> MakeFamilyBase(SceneType type) {
 }
 
 }  // namespace
+
+SceneLogic::SceneLogic() : seams_(std::make_unique<LogicSeams>()) {}
+
+SceneLogic::~SceneLogic() = default;
 
 std::unique_ptr<BaseSceneLogic> SceneLogic::Create(SceneType type) {
   const Maker* make = Instance().makers_.Find(type);

@@ -5,15 +5,20 @@
 
 #include "base/seam.h"
 #include "base/singleton.h"
-#include "world/logic/logic_seams.h"
+#include "world/logic/base_scene_logic.h"
 
 namespace corvanth {
+
+class LogicSeams;
 
 // Which class of logic serves which type of scene. A type for which no feature has registered one
 // gets the base of its family, so that its scenes can be played and left all the same.
 class SceneLogic : public Singleton<SceneLogic> {
  public:
   using Maker = std::function<std::unique_ptr<BaseSceneLogic>()>;
+
+  SceneLogic();
+  ~SceneLogic();
 
   // scope_ += SceneLogic::Register<TowerSceneLogic>(SceneType::Fb_Welkin);
   template <typename Logic>
@@ -25,7 +30,7 @@ class SceneLogic : public Singleton<SceneLogic> {
 
  private:
   Registry<SceneType, Maker> makers_{"makers"};
-  LogicSeams seams_;
+  std::unique_ptr<LogicSeams> seams_;
 };
 
 }  // namespace corvanth

@@ -22,6 +22,8 @@
 #include "world/objects/npc.h"
 #include "world/scene/object_factory.h"
 #include "world/scene/scene.h"
+#include "world/scene/stage_seams.h"
+#include "world/scene/world_events.h"
 
 namespace corvanth {
 namespace {
@@ -62,7 +64,7 @@ ObjectServices::ObjectServices() {
   RegisterClasses(scene.Factory(), scope_);
   scope_ += ParticleEffectSys::Instance().main_role_position.Provide(
       [&scene] { return scene.GetMainRole().GetRealPos(); });
-  scope_ += scene.Seams().play_scene_particles.Provide(
+  scope_ += StageSeams::Instance().play_scene_particles.Provide(
       [](const std::string& name) { return ParticleEffectSys::Instance().PlayWhileHeld({name}); });
   scope_ += Bind(SceneEventType::GATHER_CHANGED, [](SceneObj* object) {
     auto& gather = static_cast<Gather&>(*object);

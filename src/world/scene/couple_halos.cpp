@@ -1,7 +1,9 @@
 #include "world/scene/couple_halos.h"
 
 #include "protocol/actor.h"
+#include "protocol/scene.h"
 #include "world/actors/main_role.h"
+#include "world/scene/look_seams.h"
 #include "world/scene/role_shielding.h"
 #include "world/scene/scene.h"
 #include "world/scene/scene_effects.h"
@@ -64,7 +66,8 @@ void CoupleHalos::Draw(Halo& halo) const {
   const Vec2 between = Lerp(halo.obj1->GetRealPos(), halo.obj2->GetRealPos(), 0.5);
   if (halo.sprite) {
     halo.sprite->SetPosition(between);
-  } else if (const std::optional<int> effect_id = scene_.Seams().halo_effect_id(halo.halo_type)) {
+  } else if (const std::optional<int> effect_id =
+                 LookSeams::Instance().halo_effect_id(halo.halo_type)) {
     halo.sprite = &scene_.Effects().CreateLoopEffect(*effect_id, between, GRQ_SHADOW);
   }
 }

@@ -7,6 +7,7 @@
 #include "engine/actions/actions.h"
 #include "framework/language.h"
 #include "framework/resources/res_path.h"
+#include "framework/scene_events.h"
 #include "framework/tables/scene_list.h"
 #include "ui/controls/progress_bar.h"
 #include "ui/windows/zorders.h"

@@ -9,6 +9,7 @@
 #include "world/scene/game_map_helper.h"
 #include "world/scene/scene.h"
 #include "world/scene/scene_effects.h"
+#include "world/scene/world_events.h"
 
 namespace corvanth {
 namespace {

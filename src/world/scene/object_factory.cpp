@@ -5,10 +5,13 @@
 #include "world/actors/main_role.h"
 #include "world/actors/monster.h"
 #include "world/actors/robert.h"
+#include "world/scene/look_seams.h"
 #include "world/scene/placed_objects.h"
 #include "world/scene/role_followers.h"
 #include "world/scene/role_shielding.h"
 #include "world/scene/scene.h"
+#include "world/scene/stage_seams.h"
+#include "world/scene/world_events.h"
 
 namespace corvanth {
 namespace {
@@ -123,7 +126,7 @@ SceneObj* ObjectFactory::CreateEffectObj(std::shared_ptr<BaseVo> vo, int deliver
   const bool is_refused =
       deliverer_obj_id == scene_.GetMainRole().GetObjId()
           ? shielding.IsOn(SETTING_TYPE::SELF_SKILL_EFFECT)
-          : shielding.IsOn(SETTING_TYPE::SKILL_EFFECT) || scene_.Seams().is_memory_lack();
+          : shielding.IsOn(SETTING_TYPE::SKILL_EFFECT) || StageSeams::Instance().is_memory_lack();
   return is_refused ? nullptr : CreateClientObj(std::move(vo), SceneObjType::EffectObj);
 }
 
@@ -150,7 +153,7 @@ void ObjectFactory::ForgetWaitingDrops() {
 }
 
 void ObjectFactory::SceneSpecialHandler(Role& role) {
-  scene_.Seams().before_role_marks.CallAll(role);
+  LookSeams::Instance().before_role_marks.CallAll(role);
   const RoleVo& vo = role.GetVo();
   switch (scene_.GetSceneType()) {
     case SceneType::GongChengZhan:

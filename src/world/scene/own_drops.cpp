@@ -7,6 +7,7 @@
 #include "protocol/game_enum.h"
 #include "world/actors/main_role.h"
 #include "world/objects/fall_item.h"
+#include "world/scene/party_seams.h"
 #include "world/scene/scene.h"
 
 namespace corvanth {
@@ -48,9 +49,9 @@ bool OwnDrops::IsHuntedBossDrop(const FallItemVo& drop) const {
 }
 
 bool OwnDrops::IsOwn(const FallItemVo& drop) const {
-  if (IsHuntedBossDrop(drop)) return scene_.Seams().owns_boss_drop(drop.monster_id);
+  if (IsHuntedBossDrop(drop)) return PartySeams::Instance().owns_boss_drop(drop.monster_id);
   return drop.owner_role_id == scene_.GetMainRole().GetRoleId() ||
-         (drop.team_index >= 0 && drop.team_index == scene_.Seams().team_index()) ||
+         (drop.team_index >= 0 && drop.team_index == PartySeams::Instance().team_index()) ||
          (drop.owner_role_id < 0 && drop.team_index < 0) ||
          drop.lose_owner_time < TimeCtrl::GetServerTime();
 }

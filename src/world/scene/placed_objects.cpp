@@ -11,6 +11,7 @@
 #include "ui/render_unit.h"
 #include "world/actors/scene_obj.h"
 #include "world/scene/object_factory.h"
+#include "world/scene/place_seams.h"
 #include "world/scene/scene.h"
 
 namespace corvanth {
@@ -115,7 +116,7 @@ void PlacedObjects::CheckSpecialDecoration(SceneObj& decoration, int decoration_
 }
 
 void PlacedObjects::CheckClientMysteriousShopNpc() {
-  const std::optional<WanderingNpc> merchant = scene_.Seams().mysterious_merchant();
+  const std::optional<WanderingNpc> merchant = PlaceSeams::Instance().mysterious_merchant();
   const bool is_here =
       merchant && merchant->scene_id != 0 && merchant->scene_id == scene_.GetSceneId();
   if (!is_here || !IsIn(ViewRect(), merchant->tile))

@@ -7,6 +7,7 @@
 #include "world/actors/main_role.h"
 #include "world/scene/scene.h"
 #include "world/scene/scene_effects.h"
+#include "world/scene/world_events.h"
 
 namespace corvanth {
 namespace {

@@ -17,9 +17,12 @@
 #include "world/scene/camera_zoom.h"
 #include "world/scene/couple_halos.h"
 #include "world/scene/game_map_helper.h"
+#include "world/scene/look_seams.h"
 #include "world/scene/move_sync.h"
 #include "world/scene/object_factory.h"
 #include "world/scene/own_drops.h"
+#include "world/scene/party_seams.h"
+#include "world/scene/place_seams.h"
 #include "world/scene/placed_objects.h"
 #include "world/scene/role_followers.h"
 #include "world/scene/role_shielding.h"
@@ -29,8 +32,11 @@
 #include "world/scene/scene_doors.h"
 #include "world/scene/scene_effects.h"
 #include "world/scene/scene_gathering.h"
+#include "world/scene/scene_kinds.h"
 #include "world/scene/scene_touch.h"
+#include "world/scene/stage_seams.h"
 #include "world/scene/visibility_messages.h"
+#include "world/scene/world_events.h"
 
 namespace corvanth {
 namespace {
@@ -44,6 +50,12 @@ struct Scene::Members {
   explicit Members(Scene& owner) : scene(owner) {}
 
   Scene& scene;
+  // First, so that they outlive the members that ask them.
+  PartySeams party;
+  LookSeams looks;
+  PlaceSeams places;
+  StageSeams stage;
+  SceneKinds kinds;
   GameMapHelper map{HandleRenderUnit()};
   ActorServices actor_services;
   Table<FbSceneConfigTable> scene_types;
@@ -225,7 +237,7 @@ void Scene::ClearMovePosCache() {
   const int fly_random_range = move_to_pos_cache_.fly_random_range;
   move_to_pos_cache_ = {};
   move_to_pos_cache_.distance = -1;
-  move_to_pos_cache_.skill_index = seams_.default_skill_index();
+  move_to_pos_cache_.skill_index = members_->stage.default_skill_index();
   move_to_pos_cache_.fly_random_range = fly_random_range;
 }
 

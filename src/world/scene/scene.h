@@ -8,7 +8,6 @@
 #include "world/logic/scene_logic.h"
 #include "world/scene/move_to_pos_cache.h"
 #include "world/scene/scene_registry.h"
-#include "world/scene/scene_seams.h"
 
 namespace corvanth {
 
@@ -118,7 +117,6 @@ class Scene : public BaseController, public Singleton<Scene> {
 
   // ---- The members ----
 
-  SceneSeams& Seams() { return seams_; }
   SceneRegistry& Objects() { return objects_; }
   ObjectFactory& Factory() const;
   RoleFollowers& Followers() const;
@@ -144,7 +142,6 @@ class Scene : public BaseController, public Singleton<Scene> {
   void OnMainRoleDead();
   void OnDeleting(SceneObj* object);
 
-  SceneSeams seams_;
   SceneLogic logics_;
   SceneRegistry objects_;
   std::shared_ptr<const SceneConfig> scene_config_;

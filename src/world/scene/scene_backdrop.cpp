@@ -10,6 +10,7 @@
 #include "framework/tables/scene_config.h"
 #include "ui/render_unit.h"
 #include "world/scene/game_map_helper.h"
+#include "world/scene/place_seams.h"
 #include "world/scene/scene.h"
 #include "world/scene/scene_constants.h"
 
@@ -80,7 +81,7 @@ void SceneBackdrop::SafeCheckRollScene(int scene_id) {
     color_cycle_ = ColorCycle{row->colors, Status::NowTime()};
     UpdateSceneColor(Status::NowTime());
   } else if (const int* background_id = Find(constants->UpDownRollSceneList, scene_id)) {
-    const std::optional<int> day = scene_.Seams().dungeon_day();
+    const std::optional<int> day = PlaceSeams::Instance().dungeon_day();
     Roll(day ? kFirstDailyBackground +
                    FloorMod(FloorDiv(*day, kDaysPerBackground), kDailyBackgrounds)
              : *background_id,

@@ -20,6 +20,8 @@
 #include "world/scene/scene_constants.h"
 #include "world/scene/scene_doors.h"
 #include "world/scene/scene_effects.h"
+#include "world/scene/stage_seams.h"
+#include "world/scene/world_events.h"
 
 namespace corvanth {
 namespace {
@@ -95,7 +97,7 @@ void SceneChanger::ChangeScene(int scene_id) {
   scene_.SetScene(config);
   LoadSceneMap(scene_id);
 
-  if (scene_.Seams().is_opening_animation()) {
+  if (StageSeams::Instance().is_opening_animation()) {
     loading_.Cancel();
     return Complete(change);
   }

@@ -5,6 +5,7 @@
 #include "world/actors/actor_events.h"
 #include "world/actors/main_role.h"
 #include "world/scene/object_factory.h"
+#include "world/scene/place_seams.h"
 #include "world/scene/scene.h"
 
 namespace corvanth {
@@ -13,7 +14,7 @@ namespace {
 constexpr int kDoorReach = 4;  // Tiles.
 
 void GoThrough(Scene& scene, const DoorVo& door) {
-  if (const auto* action = scene.Seams().door_actions.Find(door.type))
+  if (const auto* action = PlaceSeams::Instance().door_actions.Find(door.type))
     return (*action)(door.door_id);
   const bool is_transport = door.type != DoorType::kDungeonExit &&
                             door.type != DoorType::kTeamDungeonRoom &&

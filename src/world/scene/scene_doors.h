@@ -9,7 +9,7 @@ namespace corvanth {
 
 class Scene;
 
-// The types of door that do something other than transport: see SceneSeams::door_actions.
+// The types of door that do something other than transport: see PlaceSeams::door_actions.
 namespace DoorType {
 inline constexpr int kDungeonExit = 1;
 inline constexpr int kTeamDungeonRoom = 10;

@@ -12,6 +12,7 @@
 #include "world/scene/role_shielding.h"
 #include "world/scene/scene.h"
 #include "world/scene/scene_constants.h"
+#include "world/scene/stage_seams.h"
 
 namespace corvanth {
 namespace {
@@ -120,7 +121,7 @@ void SceneEffects::CheckSceneEffect() {
   if (scene_.Shielding().IsOn(SETTING_TYPE::FLOWER_EFFECT)) return;
   const Table<SceneConstantsTable> constants;
   if (const std::string* name = Find(constants->SceneEffectCfgList, scene_.GetSceneId())) {
-    scene_effect_ = scene_.Seams().play_scene_particles(*name);
+    scene_effect_ = StageSeams::Instance().play_scene_particles(*name);
   }
 }
 

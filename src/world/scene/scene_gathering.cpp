@@ -4,6 +4,7 @@
 #include "world/actors/main_role.h"
 #include "world/objects/gather.h"
 #include "world/scene/scene.h"
+#include "world/scene/world_events.h"
 
 namespace corvanth {
 namespace {

@@ -8,6 +8,7 @@
 #include "world/scene/scene.h"
 #include "world/scene/scene_effects.h"
 #include "world/scene/target_selection.h"
+#include "world/scene/world_events.h"
 
 namespace corvanth {
 namespace {

@@ -5,6 +5,7 @@
 #include "world/actors/main_role.h"
 #include "world/actors/monster.h"
 #include "world/scene/game_map_helper.h"
+#include "world/scene/party_seams.h"
 #include "world/scene/role_shielding.h"
 #include "world/scene/scene.h"
 
@@ -106,7 +107,7 @@ Role* GetGuaJiRoleTarget(const Role& self, int attack_mode) {
   const auto is_ally = [&](const Role& role) {
     const int guild_id = self.GetVo().guild_id;
     return (guild_id != 0 && role.GetVo().guild_id == guild_id) ||
-           scene.Seams().is_team_member(role.GetRoleId());
+           PartySeams::Instance().is_team_member(role.GetRoleId());
   };
   Role* target = nullptr;
   double earliest = Status::NowTime();

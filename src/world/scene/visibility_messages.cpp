@@ -7,9 +7,11 @@
 #include "ui/notices/avatar_manager.h"
 #include "world/actors/main_role.h"
 #include "world/scene/couple_halos.h"
+#include "world/scene/look_seams.h"
 #include "world/scene/move_sync.h"
 #include "world/scene/object_factory.h"
 #include "world/scene/scene.h"
+#include "world/scene/world_events.h"
 
 namespace corvanth {
 
@@ -69,7 +71,7 @@ void VisibilityMessages::OnVisibleObjEnterRole(const SCVisibleObjEnterRole& mess
 void VisibilityMessages::TakePetTitle(RoleVo& vo) const {
   auto& titles = vo.used_title_list;
   const auto found = std::find_if(titles.begin(), titles.end(), [&](int title_id) {
-    return scene_.Seams().is_lingpo_title(title_id);
+    return LookSeams::Instance().is_lingpo_title(title_id);
   });
   if (found == titles.end()) return;
   vo.use_pet_titleid = std::exchange(*found, 0);

@@ -14,6 +14,7 @@
 #include "world/scene/game_map_helper.h"
 #include "world/scene/gather_bar.h"
 #include "world/scene/scene.h"
+#include "world/scene/stage_seams.h"
 
 namespace corvanth {
 namespace {
@@ -226,7 +227,7 @@ TEST_F(StoryTest, TheOpeningHandsOverToTheLoginEvenWhenThereIsNone) {
   StoryRow opening = StoryOf({Say("Long ago", "1")});
   opening.trigger_type = GuideTriggerType::Opening;
   Start(opening);
-  EXPECT_TRUE(GetScene().Seams().is_opening_animation());
+  EXPECT_TRUE(StageSeams::Instance().is_opening_animation());
   Wait(1.1);
   EXPECT_EQ(ends, 2);
   EXPECT_FALSE(GetScene().HasMainRole());

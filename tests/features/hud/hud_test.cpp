@@ -12,6 +12,7 @@
 #include "support/message_log.h"
 #include "support/scene_fixture.h"
 #include "world/actors/monster.h"
+#include "world/scene/party_seams.h"
 
 namespace corvanth {
 namespace {
@@ -209,7 +210,7 @@ TEST_F(HudTest, TheVoiceButtonRecordsWhenHeldAndSwitchesChannelWhenTapped) {
   std::vector<bool> finished;
   plugged_ += Hud::Instance().start_voice.Override([&](VoiceChannel on) { started.push_back(on); });
   plugged_ += Hud::Instance().finish_voice.Override([&](bool send) { finished.push_back(send); });
-  plugged_ += GetScene().Seams().team_index.Override([] { return 1; });
+  plugged_ += PartySeams::Instance().team_index.Override([] { return 1; });
   Enter();
   RoleData::Instance().SetMainRoleVoValue(&RoleVo::guild_id, 7);
   Play("tap btn_record\nhold btn_record 0.7\ntap btn_record\nhold btn_record 0.7");

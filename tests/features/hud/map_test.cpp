@@ -2,6 +2,7 @@
 #include "features/hud/map/map_ctrl.h"
 #include "features/hud/map/map_picture_panel.h"
 #include "features/hud/map/map_seams.h"
+#include "protocol/scene.h"
 #include "protocol/task.h"
 #include "support/scene_fixture.h"
 

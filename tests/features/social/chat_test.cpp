@@ -18,6 +18,7 @@
 #include "ui/text/markup.h"
 #include "ui/widgets/edit_box.h"
 #include "world/actors/main_role.h"
+#include "world/scene/party_seams.h"
 
 namespace corvanth {
 namespace {
@@ -439,8 +440,8 @@ TEST_F(ChatPracticeTest, ATeamsLinesStayInTheTeam) {
   PracticeBot outsider(Server(), "Outsider");
   mate.Send(CSGMCommand{"jointeam", "7"});
   Wait(0.2);
-  EXPECT_EQ(Scene::Instance().Seams().team_index(), 7);
-  EXPECT_TRUE(Scene::Instance().Seams().is_team_member(mate.GetRole().role_id));
+  EXPECT_EQ(PartySeams::Instance().team_index(), 7);
+  EXPECT_TRUE(PartySeams::Instance().is_team_member(mate.GetRole().role_id));
 
   Chat().SendChannelChat(TEAM, "this way");
   Wait(0.2);

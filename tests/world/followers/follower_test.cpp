@@ -1,5 +1,6 @@
 #include "player/settings/setting_data.h"
 #include "protocol/base_vo.h"
+#include "protocol/scene.h"
 #include "support/scene_fixture.h"
 #include "world/actors/actor_services.h"
 #include "world/followers/multi_mount_obj.h"

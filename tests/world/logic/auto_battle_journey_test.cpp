@@ -6,6 +6,7 @@
 #include "world/actors/monster.h"
 #include "world/scene/map_loading.h"
 #include "world/scene/target_selection.h"
+#include "world/scene/world_events.h"
 
 namespace corvanth {
 namespace {

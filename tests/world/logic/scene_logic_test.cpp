@@ -1,10 +1,12 @@
 #include "platform/native_bridge.h"
 #include "player/settings/setting_data.h"
 #include "protocol/mainui.h"
+#include "protocol/scene.h"
 #include "protocol/task.h"
 #include "support/scene_fixture.h"
 #include "world/logic/common_scene_logic.h"
 #include "world/logic/instance_logics.h"
+#include "world/logic/logic_seams.h"
 #include "world/logic/scene_routes.h"
 #include "world/scene/hud_link.h"
 

@@ -4,6 +4,7 @@
 #include "player/unlock/fun_open.h"
 #include "protocol/common_struct.h"
 #include "protocol/game_enum.h"
+#include "protocol/scene.h"
 #include "support/scene_fixture.h"
 #include "world/objects/boss_stone_obj.h"
 #include "world/objects/event_obj.h"

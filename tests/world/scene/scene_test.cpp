@@ -9,10 +9,12 @@
 #include "world/actors/robert.h"
 #include "world/scene/couple_halos.h"
 #include "world/scene/game_map_helper.h"
+#include "world/scene/look_seams.h"
 #include "world/scene/object_factory.h"
 #include "world/scene/own_drops.h"
 #include "world/scene/role_shielding.h"
 #include "world/scene/target_selection.h"
+#include "world/scene/world_events.h"
 
 namespace corvanth {
 namespace {
@@ -133,7 +135,7 @@ TEST_F(SceneTest, MessagesAboutUnknownDeletedOrWrongObjectsAreHarmless) {
 
 TEST_F(SceneTest, ARoleAnnouncedAgainIsRebuiltAndTakesItsFollowersAway) {
   EnterScene();
-  const Token pets = GetScene().Seams().is_lingpo_title.Override([](int id) { return id == 2; });
+  const Token pets = LookSeams::Instance().is_lingpo_title.Override([](int id) { return id == 2; });
   auto player = PlayerAt(2, Near(2, 0));
   Push(player);
   EXPECT_EQ(CountOf(SceneObjType::SoulBoyObj), 0);
@@ -308,7 +310,7 @@ TEST_F(SceneTest, TheAppearanceLimitCountsOnlyThoseWhoAreThere) {
 
 TEST_F(SceneTest, AHaloGoesWithADivorceAPlayerOrTheScene) {
   EnterScene();
-  const Token look = GetScene().Seams().halo_effect_id.Provide([](int) { return 3020; });
+  const Token look = LookSeams::Instance().halo_effect_id.Provide([](int) { return 3020; });
   const std::function<void()> endings[] = {
       [&] { Push(SCQingyuanCoupleHaloTrigger{.role2_uid = 2002}); },
       [&] { Push(SCVisibleObjLeave{.obj_id = 2}); }, [&] { EnterScene(); }};

@@ -1,6 +1,7 @@
 #include "app/script/driver.h"
 #include "framework/tables/scene_list.h"
 #include "player/items/item_data.h"
+#include "protocol/scene.h"
 #include "support/practice_bot.h"
 #include "support/scene_fixture.h"
 #include "world/scene/map_loading.h"

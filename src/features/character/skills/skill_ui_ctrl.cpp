@@ -17,6 +17,7 @@
 #include "ui/windows/view_manager.h"
 #include "world/actors/actor_events.h"
 #include "world/scene/scene.h"
+#include "world/scene/stage_seams.h"
 
 namespace corvanth {
 
@@ -28,7 +29,7 @@ SkillUiCtrl::SkillUiCtrl() {
                           .route = "role_view#role_zhudong_skill",
                           .fun_name = "skill",
                           .remind_ids = {RemindId::skill_levelup}});
-  scope_ += Scene::Instance().Seams().default_skill_index.Provide(
+  scope_ += StageSeams::Instance().default_skill_index.Provide(
       [] { return SkillData::Instance().GetDefaultSkillIndex(); });
   scope_ += SkillCtrl::Instance().list_received.Connect(&SkillUiCtrl::OnSkillList);
   scope_ += GlobalEventSystem::Bind(ObjectEventType::MAIN_ROLE_USE_SKILL,

@@ -8,6 +8,7 @@
 #include "ui/controls/desc_tip.h"
 #include "ui/windows/tabbed_view.h"
 #include "world/actors/role.h"
+#include "world/scene/look_seams.h"
 #include "world/scene/scene.h"
 
 namespace corvanth {
@@ -27,7 +28,7 @@ std::array<int, kMostWornTitles> ForRecord(const std::vector<int>& title_ids) {
 TitleCtrl::TitleCtrl() {
   RegisterProtocol(&TitleCtrl::OnTitleInfo);
   RegisterProtocol(&TitleCtrl::OnRoleUsedTitleChange);
-  scope_ += Scene::Instance().Seams().is_lingpo_title.Provide(&TitleData::IsLingpoTitle);
+  scope_ += LookSeams::Instance().is_lingpo_title.Provide(&TitleData::IsLingpoTitle);
   scope_ += RoleData::Instance().NotifyAttrChange(&RoleVo::name_color,
                                                   [this] { RoleDataEvilChangeCallback(); });
   scope_ += TabRegistry::AddPage(std::string(GuideModuleName::RoleView),

@@ -9,6 +9,7 @@
 #include "features/guidance/tasks/task_guide.h"
 #include "framework/constants/guide_module_name.h"
 #include "framework/login_event_type.h"
+#include "framework/scene_events.h"
 #include "player/role/role_data.h"
 #include "player/task/task_data.h"
 #include "ui/windows/view_manager.h"

@@ -11,6 +11,7 @@
 #include "ui/notices/ui_instance_mgr.h"
 #include "world/actors/main_role.h"
 #include "world/scene/scene.h"
+#include "world/scene/world_events.h"
 
 namespace corvanth {
 namespace {

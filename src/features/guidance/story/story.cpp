@@ -25,6 +25,7 @@
 #include "world/actors/scene_obj.h"
 #include "world/scene/placed_objects.h"
 #include "world/scene/scene.h"
+#include "world/scene/stage_seams.h"
 
 namespace corvanth {
 namespace {
@@ -82,7 +83,7 @@ void Story::PlugIn() {
   scope_ += actors.is_story_actor.Provide(
       [this](const SceneObj& object) { return GetIsStoryActorObj(object); });
   scope_ += actors.mount_vetoes.Add(is_playing);
-  scope_ += Scene::Instance().Seams().is_opening_animation.Provide(
+  scope_ += StageSeams::Instance().is_opening_animation.Provide(
       [this] { return GetIsOpeningAnimatino(); });
   scope_ += FunctionGuide::Instance().pause_holders.Add(is_playing);
   scope_ += TaskGuide::Instance().attention_holders.Add(is_playing);

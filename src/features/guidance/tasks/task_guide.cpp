@@ -15,6 +15,7 @@
 #include "world/scene/hud_link.h"
 #include "world/scene/map_loading.h"
 #include "world/scene/scene.h"
+#include "world/scene/world_events.h"
 
 namespace corvanth {
 namespace {

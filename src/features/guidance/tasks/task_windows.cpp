@@ -9,6 +9,7 @@
 #include "framework/constants/guide_module_name.h"
 #include "framework/global_config.h"
 #include "framework/language.h"
+#include "framework/scene_events.h"
 #include "player/role/role_data.h"
 #include "player/task/task_ctrl.h"
 #include "player/unlock/fun_open.h"

@@ -10,6 +10,7 @@
 #include "ui/render_unit.h"
 #include "world/actors/main_role.h"
 #include "world/fight/fight_ctrl.h"
+#include "world/scene/party_seams.h"
 #include "world/scene/scene.h"
 
 namespace corvanth {
@@ -41,7 +42,7 @@ int CounterAttackMode(const RoleVo& attacker) {
   using namespace GameEnum;
   const RoleVo& self = RoleData::Vo();
   const bool guild_differs = self.guild_id != 0 && attacker.guild_id != self.guild_id;
-  if (!Scene::Instance().Seams().is_team_member(attacker.role_id)) return ATTACK_MODE_GUILD;
+  if (!PartySeams::Instance().is_team_member(attacker.role_id)) return ATTACK_MODE_GUILD;
   const bool spares_guild =
       self.attack_mode == ATTACK_MODE_GUILD || self.attack_mode == ATTACK_MODE_BANGPAI;
   return spares_guild && guild_differs ? self.attack_mode : ATTACK_MODE_ALL;

@@ -4,6 +4,7 @@
 #include "features/hud/mainui_ctrl.h"
 #include "world/actors/role.h"
 #include "world/scene/scene.h"
+#include "world/scene/world_events.h"
 
 namespace corvanth {
 namespace {

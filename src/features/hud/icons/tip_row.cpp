@@ -9,6 +9,7 @@
 #include "framework/resources/res_path.h"
 #include "player/role/role_data.h"
 #include "ui/notices/sys_msg_ctrl.h"
+#include "world/scene/party_seams.h"
 #include "world/scene/scene.h"
 
 namespace corvanth {
@@ -34,7 +35,7 @@ void ClickTipIconHandler(MainUiIcon& icon) {
 
 bool IsInTeam() {
   Scene* scene = Scene::TryInstance();
-  return scene && scene->Seams().team_index();
+  return scene && PartySeams::Instance().team_index();
 }
 
 std::string_view PictureOf(VoiceChannel channel) {

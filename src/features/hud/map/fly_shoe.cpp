@@ -11,6 +11,7 @@
 #include "ui/render_unit.h"
 #include "world/actors/main_role.h"
 #include "world/logic/logic_consts.h"
+#include "world/logic/logic_seams.h"
 #include "world/scene/scene.h"
 
 namespace corvanth {

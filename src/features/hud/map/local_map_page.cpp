@@ -16,7 +16,9 @@
 #include "world/actors/main_role.h"
 #include "world/logic/logic_consts.h"
 #include "world/scene/game_map_helper.h"
+#include "world/scene/party_seams.h"
 #include "world/scene/scene.h"
+#include "world/scene/world_events.h"
 
 namespace corvanth {
 namespace {
@@ -96,7 +98,7 @@ void WalkTo(TilePos tile) {
 
 void SendTeamMemberPosReq() {
   Scene& scene = Scene::Instance();
-  if (scene.Seams().team_index()) {
+  if (PartySeams::Instance().team_index()) {
     Scene::SendReqTeamMemberPos();
   } else if (scene.GetSceneType() == SceneType::Kf_PVP) {
     Scene::SendMultiuserChallengeReqSideMemberPos();

@@ -5,6 +5,7 @@
 #include "framework/constants/guide_module_name.h"
 #include "framework/global_config.h"
 #include "framework/language.h"
+#include "framework/scene_events.h"
 #include "framework/tables/fb_scene_config_table.h"
 #include "player/unlock/fun_open.h"
 #include "protocol/scene_exit.h"
@@ -12,6 +13,7 @@
 #include "ui/notices/sys_msg_ctrl.h"
 #include "ui/notices/ui_instance_mgr.h"
 #include "ui/windows/tour.h"
+#include "world/logic/logic_seams.h"
 #include "world/scene/scene.h"
 
 namespace corvanth {

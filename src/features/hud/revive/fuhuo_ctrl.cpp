@@ -8,6 +8,7 @@
 #include "ui/windows/tour.h"
 #include "world/fight/fight_events.h"
 #include "world/scene/scene.h"
+#include "world/scene/world_events.h"
 
 namespace corvanth {
 namespace {

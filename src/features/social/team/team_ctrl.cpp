@@ -2,12 +2,12 @@
 
 #include "features/hud/mainui_ctrl.h"
 #include "player/society/society_data.h"
-#include "world/scene/scene.h"
+#include "world/scene/party_seams.h"
 
 namespace corvanth {
 
 TeamCtrl::TeamCtrl() {
-  SceneSeams& seams = Scene::Instance().Seams();
+  PartySeams& seams = PartySeams::Instance();
   scope_ += seams.team_index.Provide([] { return SocietyData::Instance().GetTeamIndex(); });
   scope_ += seams.is_team_member.Provide(
       [](int64_t role_id) { return SocietyData::Instance().IsTeamMember(role_id); });

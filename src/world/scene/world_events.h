@@ -1,17 +1,12 @@
 #pragma once
 
-#include <cstdint>
-#include <optional>
-#include <string>
 #include <vector>
 
 #include "base/event_bus.h"
-#include "base/geometry.h"
-#include "base/seam.h"
 #include "framework/scene_events.h"
 #include "protocol/scene.h"
 
-// All that features hear from the scene, and all that it asks of them.
+// What features hear from the scene and its objects.
 
 namespace corvanth {
 
@@ -56,39 +51,5 @@ namespace LayerEventType {
 // A swipe across the world, with its direction number.
 inline constexpr Event<int> LINE_GESTURE{"LINE_GESTURE"};
 }  // namespace LayerEventType
-
-// An NPC that no scene table places.
-struct WanderingNpc {
-  int scene_id = 0;
-  TilePos tile;
-  int npc_id = 0;
-};
-
-struct SceneSeams {
-  // While it plays, scenes change without a main role or a loading screen.
-  Seam<bool()> is_opening_animation{"is_opening_animation"};
-  Seam<bool()> is_memory_lack{"is_memory_lack"};
-  // Plays a particle effect over the world until the token ends.
-  Seam<Token(const std::string& effect_name)> play_scene_particles{"play_scene_particles"};
-  Seam<int()> default_skill_index{"default_skill_index"};
-
-  // Nothing outside a team.
-  Seam<std::optional<int>()> team_index{"team_index"};
-  Seam<bool(int64_t role_id)> is_team_member{"is_team_member"};
-  // Whether the main role's guild has won the drops of a hunted boss.
-  Seam<bool(int monster_id)> owns_boss_drop{"owns_boss_drop"};
-
-  // Whether a title is of the kind that a pet wears.
-  Seam<bool(int title_id)> is_lingpo_title{"is_lingpo_title"};
-  Seam<std::optional<int>(int halo_type)> halo_effect_id{"halo_effect_id"};
-  // Runs before a role gets the marks of the scene's type; it may bring the record up to date.
-  Hooks<void(Role&)> before_role_marks{"before_role_marks"};
-
-  // What stepping into a door does, by the door's type. Other types transport to their scene.
-  Registry<int, std::function<void(int door_id)>> door_actions{"door_actions"};
-  Seam<std::optional<WanderingNpc>()> mysterious_merchant{"mysterious_merchant"};
-  // In a dungeon whose backdrop changes with the days, the day.
-  Seam<std::optional<int>()> dungeon_day{"dungeon_day"};
-};
 
 }  // namespace corvanth
