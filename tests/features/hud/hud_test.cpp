@@ -13,6 +13,7 @@
 #include "support/scene_fixture.h"
 #include "world/actors/monster.h"
 #include "world/scene/party_seams.h"
+#include "world/scene/scene_kinds.h"
 
 namespace corvanth {
 namespace {
@@ -160,6 +161,33 @@ TEST_F(HudTest, TheLeaveIconCountsDownOnlyWhileItsDungeonLasts) {
   MainuiCtrl::CreateFbIconByList("btn_outfb");
   Wait(1);
   EXPECT_EQ(TextOf("btn_outfb"), "");
+}
+
+TEST_F(HudTest, ScenesThatAFeatureFilesAsBossGroundsFollowTheirRules) {
+  constexpr int kTown = 101;
+  plugged_ += Hud::AddIcon(
+      {.name = MainuiIconName::OutFb, .area = HudIconArea::kDungeon, .on_click = [] {}});
+  Token mentor_bosses = SceneKinds::File(SceneKind::kMentorBoss, {kField});
+  plugged_ += SceneKinds::File(SceneKind::kWorldBoss, {kTown});
+  Enter();
+  EXPECT_TRUE(IsShown("btn_outfb"));
+  EXPECT_TRUE(MainuiData::IsInShituBossScene());
+  EXPECT_TRUE(MainuiData::CanShowIconbarFb());
+  EXPECT_FALSE(MainuiData::CanShowIconbarTop2Icon());
+  EXPECT_TRUE(BaseSceneLogic::GetIsInForbidFlyScene());
+  // Anyone may fly straight to a world boss, and only there.
+  EXPECT_TRUE(MainuiData::IsInWorldBossScene(kTown));
+  EXPECT_TRUE(BaseSceneLogic::GetIsHasPowerDeirectToPos(kTown).right);
+  EXPECT_FALSE(BaseSceneLogic::GetIsHasPowerDeirectToPos(kField).right);
+
+  mentor_bosses.Reset();
+  Enter(kTown);
+  Enter();
+  EXPECT_FALSE(IsShown("btn_outfb"));
+  EXPECT_FALSE(MainuiData::IsInShituBossScene());
+  EXPECT_FALSE(MainuiData::CanShowIconbarFb());
+  EXPECT_TRUE(MainuiData::CanShowIconbarTop2Icon());
+  EXPECT_FALSE(BaseSceneLogic::GetIsInForbidFlyScene());
 }
 
 TEST_F(HudTest, ItFollowsTheEdgesWhenTheWindowIsResized) {
