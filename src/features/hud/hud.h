@@ -17,6 +17,7 @@
 
 namespace corvanth {
 
+class LayoutPanel;
 class MainUiIcon;
 
 enum class HudIconArea {
@@ -61,6 +62,15 @@ struct HudIconSpec {
   std::function<void(MainUiIcon&)> on_built = {};
 };
 
+// A note that hangs below an icon for a while: an offer's reminder. It is not hung while the icon
+// is hidden or outside the open world, and it replaces one of the same record that is up.
+struct HudHintSpec {
+  HudText icon;    // The name of the icon that it hangs from.
+  HudText record;  // Its layout, in mainui_ui_cfg.
+  std::function<void(LayoutPanel&)> fill = {};
+  std::function<void()> on_click = {};
+};
+
 // A reserved place (docs/hud.md). Each follows the screen's edges, and hides by its own rule.
 enum class HudSlot {
   kTarget,
@@ -91,11 +101,6 @@ struct HudBuff {
 
 // The chat's numbers for these channels.
 enum class VoiceChannel { kWorld = 0, kTeam = 3, kGuild = 4 };
-
-struct SevenDayReward {
-  int day = 0;
-  bool is_ready = false;
-};
 
 // Values that stay while their tokens live, in the order of their arrival.
 template <typename T>
@@ -138,6 +143,8 @@ class Hud : public Singleton<Hud> {
     spec.make = [args...] { return std::make_unique<Part>(args...); };
     return Instance().parts.Add(std::move(spec));
   }
+  // Hangs the hint at once, for ten seconds; it goes sooner if its token ends.
+  static Token HangHint(HudHintSpec spec) { return Instance().hints.Add(std::move(spec)); }
   // Asks every `shown_if` again.
   static void Refresh() { Instance().refresh_asked.Emit(); }
 
@@ -161,13 +168,11 @@ class Hud : public Singleton<Hud> {
   // ---- Offers ----
   // How often the role has topped up; nothing until the server has said.
   Seam<std::optional<int>()> recharge_count{"recharge_count"};
-  // A tier of the first-recharge reward is still to be reached, and its window is closed.
-  Seam<bool()> has_first_recharge_offer{"has_first_recharge_offer"};
-  Seam<std::optional<SevenDayReward>()> seven_day_reward{"seven_day_reward"};
 
   // ---- Read by the HUD itself ----
   HudEntries<HudIconSpec> icons;
   HudEntries<HudPartSpec> parts;
+  HudEntries<HudHintSpec> hints;
   Signal<> refresh_asked;
   Registry<std::string, std::function<void()>> group_popups{"group_popups"};
 

@@ -290,14 +290,6 @@ void MainuiCtrl::UpdateLuanDouBossPrompt(std::string_view picture, double second
     hints->UpdateLuanDouBossPrompt(picture, seconds, visible);
 }
 
-void MainuiCtrl::HideFirstRechargeTips() {
-  if (auto* hints = FindPiece<HudHints>()) hints->HideFirstRechargeTips();
-}
-
-void MainuiCtrl::OnWelfareShowDescIcon() {
-  if (auto* hints = FindPiece<HudHints>()) hints->OnWelfareShowDescIcon();
-}
-
 void MainuiCtrl::UpdateExpPoolTime(double end_time) {
   if (auto* head = FindPiece<MainuiHeadBar>()) head->ExpPool().UpdateExpPoolTime(end_time);
 }

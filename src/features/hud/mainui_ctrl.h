@@ -93,9 +93,6 @@ class MainuiCtrl : public BaseController, public Singleton<MainuiCtrl> {
   // ---- Passing notices ----
   // The melee's word on its boss, as a picture of res/xui/mainui/.
   static void UpdateLuanDouBossPrompt(std::string_view picture, double seconds, bool visible);
-  static void HideFirstRechargeTips();
-  // Starts the bubble that shows Hud::seven_day_reward once an hour.
-  static void OnWelfareShowDescIcon();
   static void UpdateExpPoolTime(double end_time);
 
   // ---- The rest ----

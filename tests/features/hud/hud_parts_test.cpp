@@ -3,11 +3,13 @@
 #include "features/hud/mainui_ctrl.h"
 #include "features/hud/parts/joystick_area.h"
 #include "framework/game_net.h"
+#include "framework/resources/res_path.h"
 #include "player/items/item_data.h"
 #include "player/role/role_data.h"
 #include "support/message_log.h"
 #include "support/scene_fixture.h"
 #include "ui/controls/progress_bar.h"
+#include "ui/layout/xui.h"
 #include "world/scene/game_map_helper.h"
 
 namespace corvanth {
@@ -175,32 +177,41 @@ TEST_F(HudPartsTest, TonicsAreSippedEveryTenSecondsWhileHealthIsLow) {
   EXPECT_EQ(Sent().Count<CSUseItem>(), 2);
 }
 
-TEST_F(HudPartsTest, TheOffersHintsComeAndGo) {
+TEST_F(HudPartsTest, AHintHangsBelowItsShownIconForAWhileOrUntilItsTokenEnds) {
   for (const std::string_view name : {MainuiIconName::FirstCharge, MainuiIconName::Welfare}) {
     plugged_ += Hud::AddIcon({.name = name, .area = HudIconArea::kTop, .on_click = [] {}});
   }
-  int day = 4;
-  plugged_ += Hud::Instance().has_first_recharge_offer.Provide([] { return true; });
-  plugged_ += Hud::Instance().seven_day_reward.Provide([&] { return SevenDayReward{day, true}; });
-
-  Set(&RoleVo::level, 31);
-  Wait(2.5);
-  EXPECT_FALSE(IsShown("layout_first_recharge_tips"));
-  Set(&RoleVo::level, 52);
-  Wait(2.5);
+  Token tips =
+      Hud::HangHint({.icon = MainuiIconName::FirstCharge, .record = "layout_first_recharge_tips"});
   EXPECT_TRUE(IsShown("layout_first_recharge_tips"));
-  MainuiCtrl::HideFirstRechargeTips();
+  tips.Reset();
   EXPECT_FALSE(IsShown("layout_first_recharge_tips"));
 
-  MainuiCtrl::OnWelfareShowDescIcon();
+  int taps = 0;
+  const auto welfare = [&](std::string_view status) {
+    return Hud::HangHint(
+        {.icon = MainuiIconName::Welfare,
+         .record = "layout_welfare_show",
+         .fill =
+             [status](LayoutPanel& hint) {
+               hint.Image("img_reward").SetPicture(ResPath::GetMainui("welfare_clothes"));
+               hint.Text("lbl_status").Set(status);
+             },
+         .on_click = [&] { ++taps; }});
+  };
+  plugged_ += welfare("Tomorrow");
+  plugged_ += welfare("Claim it today");
   EXPECT_EQ(TextOf("layout_welfare_show"), "Claim it today");
+  EXPECT_FALSE(Shows("Tomorrow"));
+  Tap("layout_welfare_show");
+  EXPECT_EQ(taps, 1);
   MainuiCtrl::UpdateLuanDouBossPrompt("img_boss_prompt_1", 3, true);
   SaveShot("hud_hints");
   Wait(10.5);
   EXPECT_FALSE(IsShown("layout_welfare_show"));
   EXPECT_FALSE(IsShown("img_boss_prompt"));
-  day = 5;
-  MainuiCtrl::OnWelfareShowDescIcon();
+
+  plugged_ += Hud::HangHint({.icon = MainuiIconName::Recharge, .record = "layout_welfare_show"});
   EXPECT_FALSE(IsShown("layout_welfare_show"));
 }
 

@@ -1,19 +1,16 @@
 #include "features/hud/parts/hud_hints.h"
 
+#include <algorithm>
+
 #include "base/maths.h"
-#include "base/timers.h"
 #include "engine/actions/actions.h"
 #include "engine/nodes/label.h"
 #include "engine/nodes/sprite.h"
 #include "features/hud/mainui_ctrl.h"
-#include "framework/constants/guide_module_name.h"
-#include "framework/constants/tab_index.h"
 #include "framework/global_config.h"
-#include "framework/language.h"
 #include "framework/resources/res_path.h"
 #include "framework/tables/config_manager.h"
 #include "player/role/role_data.h"
-#include "player/unlock/fun_open.h"
 #include "ui/layout/xui.h"
 #include "ui/notices/sys_msg_ctrl.h"
 
@@ -35,14 +32,8 @@ struct DramaTable {
   FIELDS(play)
 };
 
-constexpr int kFirstRechargeLevels[] = {30, 52};
-constexpr double kFirstRechargeDelay = 2;
 constexpr int kRechargeIconLevel = 15;
 constexpr double kHintSeconds = 10;
-constexpr double kWelfarePause = 3600;
-// By day, from the first.
-constexpr std::array<std::string_view, 4> kWelfareRewards{
-    "welfare_mount_dan", "welfare_mount_equip", "welfare_clothes", "welfare_title"};
 constexpr float kPromptDrop = 160;  // Below the middle of the screen.
 
 bool IsCommonScene() { return MainuiData::CurSceneType() == SceneType::Common; }
@@ -67,48 +58,38 @@ LayoutPanel* HangBelow(Node& layer, std::string_view icon_name, std::string_view
 HudHints::HudHints() : boss_prompt_(Add<Sprite>()) { boss_prompt_.SetName("img_boss_prompt"); }
 
 void HudHints::OpenCallback() {
-  OnLevel(RoleData::Level());
-  GetScope() +=
-      RoleData::Instance().NotifyAttrChange(&RoleVo::level, [this] { OnLevel(RoleData::Level()); });
+  ShowLevelNotices();
+  GetScope() += RoleData::Instance().NotifyAttrChange(&RoleVo::level, &ShowLevelNotices);
+  GetScope() += Hud::Instance().hints.added.Connect([this](int id) { Hang(id); });
+  GetScope() += Hud::Instance().hints.removed.Connect([this](int id) { TakeDown(id); });
 }
 
-void HudHints::OnLevel(int level) {
+void HudHints::ShowLevelNotices() {
   const auto drama = ConfigManager::GetAutoConfig<DramaTable>();
   for (const LevelNoticeRow& row : drama->play) {
     if (row.str.empty()) continue;
     SysMsgCtrl::Instance().RightNoticeRemind(row.str, row.role_level, row.direction,
                                              {row.direction_x, row.direction_y});
   }
-  if (!Contains(kFirstRechargeLevels, level)) return;
-  GetScope() +=
-      GlobalTimerQuest::AddDelayTimer([this] { ShowFirstRechargeTips(); }, kFirstRechargeDelay);
 }
 
-void HudHints::ShowFirstRechargeTips() {
-  if (first_recharge_tips_ || !Hud::Instance().has_first_recharge_offer()) return;
-  first_recharge_tips_ =
-      HangBelow(*this, MainuiIconName::FirstCharge, "layout_first_recharge_tips");
+void HudHints::Hang(int id) {
+  const HudHintSpec& spec = Hud::Instance().hints.All().at(id);
+  const auto same =
+      std::ranges::find(hung_, spec.record, [](const auto& hung) { return hung.second.record; });
+  if (same != hung_.end()) TakeDown(same->first);
+  LayoutPanel* hint = HangBelow(*this, spec.icon, spec.record);
+  if (!hint) return;
+  if (spec.fill) spec.fill(*hint);
+  if (spec.on_click) hint->SetOnClick(spec.on_click);
+  hung_[id] = {spec.record, hint};
 }
 
-void HudHints::HideFirstRechargeTips() {
-  if (first_recharge_tips_) first_recharge_tips_->RemoveFromParent();
-}
-
-void HudHints::OnWelfareShowDescIcon() {
-  if (welfare_bubble_) welfare_bubble_->RemoveFromParent();
-  const std::optional<SevenDayReward> reward = Hud::Instance().seven_day_reward();
-  const std::string_view* picture = reward ? At(kWelfareRewards, reward->day - 1) : nullptr;
-  if (!picture) return;
-  welfare_timer_ = GlobalTimerQuest::AddDelayTimer([this] { OnWelfareShowDescIcon(); },
-                                                   kHintSeconds + kWelfarePause);
-  LayoutPanel* bubble = HangBelow(*this, MainuiIconName::Welfare, "layout_welfare_show");
-  if (!bubble) return;
-  welfare_bubble_ = bubble;
-  bubble->Image("img_reward").SetPicture(ResPath::GetMainui(*picture));
-  bubble->Text("lbl_status").Set(Lang("Mainui", reward->is_ready ? "WelfareReady" : "WelfareNext"));
-  bubble->SetOnClick([] {
-    FunOpen::Instance().OpenViewByName(GuideModuleName::Welfare, TabIndex::welfare_kuanghuan);
-  });
+void HudHints::TakeDown(int id) {
+  const auto hung = hung_.find(id);
+  if (hung == hung_.end()) return;
+  if (hung->second.hint) hung->second.hint->RemoveFromParent();
+  hung_.erase(hung);
 }
 
 // Whoever has never paid is led to the first-recharge icon, and does not see the plain one.

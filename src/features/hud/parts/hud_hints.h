@@ -1,11 +1,14 @@
 #pragma once
 
+#include <map>
+#include <string>
+
 #include "features/hud/parts/hud_piece.h"
 
 namespace corvanth {
 
-// What the HUD says unasked: the level notices, the hints that hang on the offers' icons, and the
-// melee's boss prompt.
+// What the HUD says unasked: the level notices, the hints that features hang on their icons, and
+// the melee's boss prompt.
 class HudHints : public HudPiece {
  public:
   HudHints();
@@ -14,18 +17,20 @@ class HudHints : public HudPiece {
   void Refresh() override { UpdateGivingShow(); }
 
   void UpdateLuanDouBossPrompt(std::string_view picture, double seconds, bool visible);
-  void HideFirstRechargeTips();
-  void OnWelfareShowDescIcon();
 
  private:
-  void OnLevel(int level);
-  void ShowFirstRechargeTips();
+  struct Hung {
+    std::string record;
+    Handle<Node> hint;  // Gone once its time is up.
+  };
+
+  static void ShowLevelNotices();
+  void Hang(int id);
+  void TakeDown(int id);
   static void UpdateGivingShow();
 
   Sprite& boss_prompt_;
-  Handle<Node> first_recharge_tips_;
-  Handle<Node> welfare_bubble_;
-  Token welfare_timer_;
+  std::map<int, Hung> hung_;  // By the hint's entry in Hud::hints.
 };
 
 }  // namespace corvanth
