@@ -12,13 +12,13 @@
 #include "base/singleton.h"
 #include "engine/nodes/node.h"
 #include "features/hud/mainui_icon_name.h"
-#include "features/hud/map/map_seams.h"
 #include "world/scene/hud_link.h"
 
 namespace corvanth {
 
 class LayoutPanel;
 class MainUiIcon;
+class MapSeams;
 
 enum class HudIconArea {
   kMenu,      // Growth and society: behind the menu button, in place of the skill wheel.
@@ -129,6 +129,9 @@ class HudEntries {
 // and goes with its token, whether the HUD is up yet or not.
 class Hud : public Singleton<Hud> {
  public:
+  Hud();
+  ~Hud();
+
   // Of two icons with one name, the later shows.
   static Token AddIcon(HudIconSpec spec) { return Instance().icons.Add(std::move(spec)); }
   // The pop-up of the group buttons that name it. It finds out which one was tapped through
@@ -178,7 +181,8 @@ class Hud : public Singleton<Hud> {
 
  private:
   HudLink link_;
-  MapSeams map_;
+  std::unique_ptr<MapSeams>
+      map_;  // Its own header, so that a change to it rebuilds its users only.
 };
 
 }  // namespace corvanth

@@ -1,6 +1,7 @@
 #include "features/hud/map/map_ctrl.h"
 
 #include "features/hud/hud.h"
+#include "features/hud/map/map_seams.h"
 #include "features/hud/map/map_view.h"
 #include "framework/constants/guide_module_name.h"
 #include "framework/global_config.h"
