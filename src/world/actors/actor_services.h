@@ -4,10 +4,11 @@
 #include <string>
 #include <vector>
 
+#include "base/geometry.h"
 #include "base/seam.h"
 #include "base/signal.h"
 #include "base/singleton.h"
-#include "engine/nodes/animate_sprite.h"
+#include "world/actors/body_look.h"
 
 namespace corvanth {
 
@@ -35,12 +36,6 @@ struct EffectRequest {
   TilePos target;
   bool involves_main_role = false;
   bool hits_main_role = false;
-};
-
-// What stands in for a role's body, weapon and wings.
-struct BodyLook {
-  AnimPath path;
-  std::optional<bool> flip_x = {};  // Absent follows the facing.
 };
 
 struct HuntingGround {

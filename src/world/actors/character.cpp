@@ -8,6 +8,7 @@
 #include "framework/tables/effect_config_table.h"
 #include "ui/render_unit.h"
 #include "world/actors/actor_events.h"
+#include "world/actors/actor_services.h"
 #include "world/actors/boards/chat_text.h"
 #include "world/actors/boards/hp_board.h"
 #include "world/actors/boards/name_board.h"

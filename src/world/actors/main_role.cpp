@@ -11,6 +11,7 @@
 #include "protocol/role_vo.h"
 #include "ui/notices/ui_instance_mgr.h"
 #include "world/actors/actor_events.h"
+#include "world/actors/actor_services.h"
 #include "world/actors/character/flight.h"
 #include "world/scene/game_map_helper.h"
 #include "world/scene/scene.h"

@@ -11,6 +11,7 @@
 #include "framework/tables/fb_scene_config_table.h"
 #include "protocol/scene.h"
 #include "world/actors/actor_events.h"
+#include "world/actors/actor_services.h"
 #include "world/actors/boards/hp_board.h"
 #include "world/actors/boards/name_board.h"
 #include "world/actors/boards/title_board.h"

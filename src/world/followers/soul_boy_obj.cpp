@@ -7,6 +7,7 @@
 #include "framework/constants/colors.h"
 #include "framework/resources/res_path.h"
 #include "framework/tables/fb_scene_config_table.h"
+#include "world/actors/actor_services.h"
 #include "world/actors/character/vitals.h"
 #include "world/actors/role.h"
 #include "world/objects/object_services.h"

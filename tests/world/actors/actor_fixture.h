@@ -3,6 +3,7 @@
 #include "protocol/scene.h"
 #include "support/scene_fixture.h"
 #include "world/actors/actor_events.h"
+#include "world/actors/actor_services.h"
 #include "world/actors/main_role.h"
 #include "world/actors/monster.h"
 #include "world/scene/game_map_helper.h"

@@ -1,6 +1,7 @@
 #include "protocol/base_vo.h"
 #include "ui/render_unit.h"
 #include "world/actors/actor_fixture.h"
+#include "world/actors/actor_services.h"
 #include "world/actors/boards/hp_board.h"
 #include "world/actors/boards/name_board.h"
 #include "world/actors/character/vitals.h"

@@ -2,6 +2,7 @@
 #include "protocol/game_enum.h"
 #include "ui/render_unit.h"
 #include "world/actors/actor_fixture.h"
+#include "world/actors/actor_services.h"
 #include "world/actors/boards/name_board.h"
 #include "world/actors/character/flight.h"
 

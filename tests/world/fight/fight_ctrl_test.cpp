@@ -1,4 +1,5 @@
 #include "world/fight/fight_ctrl.h"
+#include "world/actors/actor_services.h"
 
 #include "framework/time_ctrl.h"
 #include "player/skills/skill_data.h"

@@ -6,6 +6,7 @@
 #include "framework/tables/config_manager.h"
 #include "framework/tables/effect_config_table.h"
 #include "world/actors/actor_events.h"
+#include "world/actors/actor_services.h"
 #include "world/actors/role.h"
 
 namespace corvanth {

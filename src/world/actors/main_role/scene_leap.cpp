@@ -8,6 +8,7 @@
 #include "protocol/game_enum.h"
 #include "ui/render_unit.h"
 #include "ui/windows/view_manager.h"
+#include "world/actors/actor_services.h"
 #include "world/actors/main_role.h"
 #include "world/scene/scene.h"
 

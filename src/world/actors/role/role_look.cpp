@@ -2,6 +2,7 @@
 
 #include "base/maths.h"
 #include "framework/resources/res_path.h"
+#include "world/actors/actor_services.h"
 #include "world/actors/role.h"
 #include "world/actors/role/role_res_ids.h"
 #include "world/scene/scene.h"

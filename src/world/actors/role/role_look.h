@@ -3,10 +3,12 @@
 #include <string>
 #include <string_view>
 
-#include "world/actors/actor_services.h"
+#include "world/actors/body_look.h"
 #include "world/scene/draw_obj.h"
 
 namespace corvanth {
+
+class Role;
 
 struct MountResInfo {
   AnimPath mount;
