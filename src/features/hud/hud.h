@@ -12,10 +12,10 @@
 #include "base/singleton.h"
 #include "engine/nodes/node.h"
 #include "features/hud/mainui_icon_name.h"
-#include "world/scene/hud_link.h"
 
 namespace corvanth {
 
+class HudLink;
 class LayoutPanel;
 class MainUiIcon;
 class MapSeams;
@@ -180,7 +180,7 @@ class Hud : public Singleton<Hud> {
   Registry<std::string, std::function<void()>> group_popups{"group_popups"};
 
  private:
-  HudLink link_;
+  std::unique_ptr<HudLink> link_;
   std::unique_ptr<MapSeams>
       map_;  // Its own header, so that a change to it rebuilds its users only.
 };

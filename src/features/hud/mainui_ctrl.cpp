@@ -26,6 +26,7 @@
 #include "ui/windows/tour.h"
 #include "world/actors/actor_events.h"
 #include "world/actors/role.h"
+#include "world/scene/hud_link.h"
 #include "world/scene/scene.h"
 #include "world/scene/world_events.h"
 
@@ -88,6 +89,8 @@ void MainuiCtrl::JoinWorld() {
                  [this] { data_.is_task_follow_wanted = true; });
   scope_ += Bind(SceneEventType::SCENE_CHANGE_COMPLETE, [this] { OnSceneChangeComplete(); });
 }
+
+void MainuiCtrl::SetTargetObj(SceneObj* object) { HudLink::SetTargetObj(object); }
 
 void MainuiCtrl::OnSceneChangeComplete() {
   SetTargetObj(nullptr);

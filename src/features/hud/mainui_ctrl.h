@@ -44,7 +44,7 @@ class MainuiCtrl : public BaseController, public Singleton<MainuiCtrl> {
   static void OnSkillBarViewClose();
 
   // ---- Fighting. Parts hear of the target through ObjectEventType::TARGET_CHANGE. ----
-  static void SetTargetObj(SceneObj* object) { HudLink::SetTargetObj(object); }
+  static void SetTargetObj(SceneObj* object);
   static void OnClickObj(SceneObj* object) { SetTargetObj(object); }
   static void SendSetAttackMode(int mode, int is_fanji = 0, bool force = false);
   // Counts Hud::buffs again.

@@ -12,6 +12,7 @@
 #include "protocol/base_vo.h"
 #include "protocol/game_enum.h"
 #include "world/actors/scene_obj.h"
+#include "world/scene/hud_link.h"
 #include "world/scene/scene.h"
 #include "world/scene/scene_kinds.h"
 
@@ -59,6 +60,8 @@ int OwnSceneRule(int FbSceneCfg::*column) {
 }
 
 }  // namespace
+
+SceneObj* MainuiData::GetTargetObj() { return HudLink::GetTargetObj(); }
 
 int MainuiData::GetTargetObjId() {
   const SceneObj* target = GetTargetObj();

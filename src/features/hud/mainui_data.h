@@ -8,7 +8,6 @@
 #include "protocol/mainui.h"
 #include "protocol/scene_type.h"
 #include "ui/windows/activity_base_view.h"
-#include "world/scene/hud_link.h"
 
 // NPCs that the main screen's shortcuts walk to.
 namespace corvanth::COMMON_CONSTS {
@@ -21,12 +20,13 @@ inline constexpr int NPC_DRUGSTORE_ID = 10302;
 namespace corvanth {
 
 struct FbSceneCfg;
+class SceneObj;
 
 // The HUD's state, and its rules for what each kind of scene shows.
 class MainuiData : public Singleton<MainuiData> {
  public:
   // ---- The target ----
-  static SceneObj* GetTargetObj() { return HudLink::GetTargetObj(); }
+  static SceneObj* GetTargetObj();
   // COMMON_CONSTS::INVALID_OBJID without one.
   static int GetTargetObjId();
 

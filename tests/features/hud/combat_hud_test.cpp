@@ -5,6 +5,7 @@
 #include "protocol/mainui.h"
 #include "support/scene_fixture.h"
 #include "world/actors/role.h"
+#include "world/scene/hud_link.h"
 
 namespace corvanth {
 namespace {

@@ -12,6 +12,7 @@
 #include "support/message_log.h"
 #include "support/scene_fixture.h"
 #include "world/actors/monster.h"
+#include "world/scene/hud_link.h"
 #include "world/scene/party_seams.h"
 #include "world/scene/scene_kinds.h"
 

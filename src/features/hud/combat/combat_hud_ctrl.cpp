@@ -7,6 +7,7 @@
 #include "features/hud/mainui_ctrl.h"
 #include "world/actors/scene_obj.h"
 #include "world/fight/fight_data.h"
+#include "world/scene/hud_link.h"
 #include "world/scene/scene.h"
 
 namespace corvanth {

@@ -5,6 +5,7 @@
 #include "framework/scene_events.h"
 #include "framework/tables/fb_scene_config_table.h"
 #include "ui/controls/desc_tip.h"
+#include "world/scene/hud_link.h"
 #include "world/scene/scene.h"
 
 namespace corvanth {
