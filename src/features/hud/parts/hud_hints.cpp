@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "base/maths.h"
 #include "engine/actions/actions.h"
 #include "engine/nodes/label.h"
 #include "engine/nodes/sprite.h"
