@@ -142,6 +142,9 @@ TEST_F(SharedValuesTest, WritesNumbersAndTimes) {
       {TimeUtil::FormatSecond(3599.9), "59:59"},
       {TimeUtil::FormatSecond(90'061), "25:01:01"},
       {TimeUtil::FormatSecond2MS(3723), "62:03"},
+      {TimeUtil::FormatSecond(3723, TimeUtil::SecondStyle::kMinutes), "62:03"},
+      {TimeUtil::FormatSecond(123, TimeUtil::SecondStyle::kFullClock), "00:02:03"},
+      {TimeUtil::FormatSecond(123, TimeUtil::SecondStyle::kClock), "02:03"},
       {TimeUtil::FormatSecond2Str(90'061), "1d 1h"},
       {TimeUtil::FormatSecond2Str(120), "2m"},
       // Noon in the middle of a month is the same month in every time zone.

@@ -38,6 +38,18 @@ std::string FormatSecond(double seconds) {
   return seconds >= kSecondsPerHour ? FormatSecond2HMS(seconds) : FormatSecond2MS(seconds);
 }
 
+std::string FormatSecond(double seconds, SecondStyle style) {
+  switch (style) {
+    case SecondStyle::kMinutes:
+      return FormatSecond2MS(seconds);
+    case SecondStyle::kFullClock:
+      return FormatSecond2HMS(seconds);
+    case SecondStyle::kClock:
+      break;
+  }
+  return FormatSecond(seconds);
+}
+
 std::string FormatSecond2HMS(double seconds) {
   const TimeSpan span = Format2TableDHMS(seconds);
   return Format("%02d:%02d:%02d", WholeSeconds(seconds) / kSecondsPerHour, span.min, span.s);

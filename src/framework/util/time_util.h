@@ -38,8 +38,14 @@ inline constexpr int kSecondsPerDay = 86400;
 TimeSpan Format2TableDHMS(double seconds);
 TimeSpan Format2TableDHM(double seconds);
 
+// How a remaining time reads: the clock that grows an hour field when needed ("02:03",
+// "01:02:03"), the dungeon panels' minutes and seconds ("62:03"), or the boss boards' full clock
+// ("00:02:03").
+enum class SecondStyle { kClock = 1, kMinutes = 2, kFullClock = 3 };
+
 // "02:03", or "01:02:03" from an hour up.
 std::string FormatSecond(double seconds);
+std::string FormatSecond(double seconds, SecondStyle style);
 // "00:02:03". The hours go on past 24.
 std::string FormatSecond2HMS(double seconds);
 // "62:03". The minutes go on past 60.

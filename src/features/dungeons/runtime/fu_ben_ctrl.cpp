@@ -1,0 +1,284 @@
+#include "features/dungeons/runtime/fu_ben_ctrl.h"
+
+#include <cmath>
+
+#include "base/text.h"
+#include "base/timers.h"
+#include "features/dungeons/runtime/fu_ben_lose_view.h"
+#include "features/guidance/guide/function_guide.h"
+#include "features/guidance/tasks/task_guide.h"
+#include "features/hud/mainui_ctrl.h"
+#include "framework/language.h"
+#include "framework/time_ctrl.h"
+#include "player/role/role_data.h"
+#include "player/society/society_data.h"
+#include "player/unlock/guide_trigger_type.h"
+#include "protocol/scene_exit.h"
+#include "ui/controls/alert.h"
+#include "ui/windows/tour.h"
+#include "world/scene/scene.h"
+
+namespace corvanth {
+namespace {
+
+SceneType CurrentSceneType() {
+  const Scene* scene = Scene::TryInstance();
+  return scene != nullptr ? scene->GetSceneType() : SceneType::Common;
+}
+
+// Scenes that show a clock of their own instead of the dungeon icon's.
+bool HasOwnClock(SceneType type) {
+  return type == SceneType::YaoShouPlaza || type == SceneType::SuoYaoTa ||
+         type == SceneType::Kf_OneVOne;
+}
+
+}  // namespace
+
+// The hall reopens after a result only from this level.
+constexpr int kReturnToHallLevel = 100;
+constexpr int kLoseCloseSeconds = 10;
+// A hall guide flag starts the guide of a result panel only this long after it was written.
+constexpr double kGuideFlagSeconds = 900;
+
+// The three fields of a hall guide flag, "task|time|step".
+struct GuideFlag {
+  int task_id = 0;
+  double written = 0;
+  int step = 0;
+};
+
+std::optional<GuideFlag> ParseGuideFlag(std::string_view text) {
+  const std::vector<int> fields = SplitInts(text, "|");
+  if (fields.size() != 3) return std::nullopt;
+  return GuideFlag{fields[0], static_cast<double>(fields[1]), fields[2]};
+}
+
+// Holds the automatic newbie task back this long after leaving a dungeon.
+constexpr double kSuspendNewbieSeconds = 4;
+
+FuBenCtrl::FuBenCtrl()
+    : lose_view_(std::make_unique<FuBenLoseView>()), level_fb_alert_(std::make_unique<Alert>()) {
+  level_fb_text_ = Lang("Dungeon", "ConfirmLevelFB");
+  level_fb_alert_->SetOkFunc([] {
+    SendLeaveFB();
+    if (TaskGuide* guide = TaskGuide::TryInstance()) guide->SuspendXinshou(kSuspendNewbieSeconds);
+  });
+  RegisterMessages();
+  scope_ += Tour::Add(*lose_view_, [this] { OpenFuBenLoseView(); });
+}
+
+FuBenCtrl::~FuBenCtrl() = default;
+
+void FuBenCtrl::RegisterMessages() {
+  RegisterProtocol(&FuBenCtrl::OnSceneFbTimeOut);
+  RegisterProtocol(&FuBenCtrl::OnFbCanEnterResult);
+  RegisterProtocol(&FuBenCtrl::OnFbSceneLogicInfo);
+  RegisterProtocol(&FuBenCtrl::OnTowerDefendInfo);
+  RegisterProtocol(&FuBenCtrl::OnWeaponFbSceneInfo);
+  RegisterProtocol(&FuBenCtrl::OnEquipFbSceneInfo);
+  RegisterProtocol(&FuBenCtrl::OnWelfareFbSceneInfo);
+  RegisterProtocol(&FuBenCtrl::OnFbPickInfo);
+  RegisterProtocol(&FuBenCtrl::OnSCFBDropInfo);
+  RegisterProtocol(&FuBenCtrl::OnSCNewPlayerFBInfo);
+  RegisterProtocol(&FuBenCtrl::OnSCKillGodTwoerFBInfo);
+  RegisterProtocol(&FuBenCtrl::OnSCKillGodTowerSceneInfo);
+  RegisterProtocol(&FuBenCtrl::OnYizhandaodiInfo);
+  RegisterProtocol(&FuBenCtrl::OnYizhandaodiFinish);
+  RegisterProtocol(&FuBenCtrl::OnCrossPasturePlayerInfo);
+}
+
+// ---- Requests ---------------------------------------------------------------------------------
+
+void FuBenCtrl::SendEnterFB(int fb_type, int p1, int p2, int p3) {
+  if (TaskGuide* guide = TaskGuide::TryInstance()) guide->ClearAll();
+  Send(CSEnterFB{.fb_type = fb_type, .param_1 = p1, .param_2 = p2, .param_3 = p3});
+}
+
+void FuBenCtrl::SendEnterWelkinFb() { SendEnterFB(FBCT_WELKIN); }
+
+void FuBenCtrl::SendLeaveFB() { Send(CSLeaveFB{}); }
+
+void FuBenCtrl::SendSwipeFB(int fb_type, int p1, int p2, int p3, int p4) {
+  Send(CSAutoFB{.fb_type = fb_type, .param_1 = p1, .param_2 = p2, .param_3 = p3, .param_4 = p4});
+}
+
+void FuBenCtrl::SendBuyFBEnterTimes(int fb_type, int p1) {
+  Send(CSBuyFBTimes{.fb_type = fb_type, .param_1 = p1});
+}
+
+void FuBenCtrl::SendFBReqNextLevel() { Send(CSFBReqNextLevel{}); }
+void FuBenCtrl::SendFbGuwu(int is_gold) { Send(CSFbGuwu{.is_gold = is_gold}); }
+void FuBenCtrl::SendZoneGuwu(int is_gold) { Send(CSNeutralAreaGuwuReq{.is_gold = is_gold}); }
+
+void FuBenCtrl::SendTeamTowerDefendNextWave() {
+  SendTeamTowerdefendFbOperate(TEAM_TOWERD_OPERA_TYPE_NEXT_WAVE);
+}
+
+void FuBenCtrl::SendTeamTowerdefendFbOperate(int operate, int p1) {
+  Send(CSTeamTowerdefendFbOperate{.operate = operate, .param1 = p1});
+}
+
+void FuBenCtrl::SendMgxfTeamFbTouchDoor(int layer, int door_index) {
+  Send(CSMgxfTeamFbTouchDoor{.layer = layer, .door_index = door_index});
+}
+
+void FuBenCtrl::SendStoryFBAutoReq(int chapter, int level, int is_recycle) {
+  Send(CSStoryFBAutoReq{.chapter = chapter, .level = level, .is_recycle = is_recycle});
+}
+
+void FuBenCtrl::SendBuildTowerReq(int operate_type, int p1, int p2) {
+  Send(CSBuildTowerReq{.operate_type = operate_type, .param1 = p1, .param2 = p2});
+}
+
+void FuBenCtrl::SendWuJinJiTanReq(int req_type) { Send(CSWuJinJiTanReq{.req_type = req_type}); }
+void FuBenCtrl::SendYuanGuFBReq(int req_type) { Send(CSYuanGuFBReq{.req_type = req_type}); }
+
+// ---- Result panels ----------------------------------------------------------------------------
+
+void FuBenCtrl::ConsumeGuideFlag(int step) {
+  const std::optional<GuideFlag> flag = ParseGuideFlag(hall_.take_guide_flag());
+  if (!flag || flag->step != step) return;
+  if (flag->written + kGuideFlagSeconds <= TimeCtrl::GetServerTime()) return;
+  FunctionGuide* guide = FunctionGuide::TryInstance();
+  if (guide == nullptr) return;
+  if (const GuideRow* row =
+          guide->GetGuideCfgByTrigger(GuideTriggerType::FuBenPanelResult, flag->task_id)) {
+    guide->SetCurrentGuideCfg(row);
+  }
+}
+
+void FuBenCtrl::OpenFuBenLoseView(const std::optional<CommonPassVo>& pass) {
+  lose_view_->FbCloseTime(kLoseCloseSeconds);
+  lose_view_->SetEndData(pass);
+  lose_view_->Open();
+  static_cast<void>(hall_.take_guide_flag());
+}
+
+void FuBenCtrl::OpenEnteredFBView() {
+  if (hall_.exist_guide_flag()) return;
+  if (const FunctionGuide* guide = FunctionGuide::TryInstance(); guide && guide->GetIsGuideing()) {
+    return;
+  }
+  if (RoleData::Level() < kReturnToHallLevel) return;
+  const std::optional<int> entered = data_.GetEnterFb();
+  if (!entered) return;
+  static_cast<void>(hall_.open_tab_of_kind(*entered));
+  data_.SetEnterFb(std::nullopt);
+}
+
+// ---- Task follow ------------------------------------------------------------------------------
+
+Token FuBenCtrl::RegisterTaskFollowBuilder(SceneType scene_type, TaskFollowBuilder builder) {
+  return builders_.Register(scene_type, std::move(builder));
+}
+
+TaskFollowPages FuBenCtrl::GetFormatTaskData() const {
+  const TaskFollowBuilder* builder = builders_.Find(CurrentSceneType());
+  return builder != nullptr && *builder ? (*builder)() : TaskFollowPages{};
+}
+
+void FuBenCtrl::OpenTaskFollow() { task_follow_open_ = true; }
+void FuBenCtrl::CloseTaskFollow() { task_follow_open_ = false; }
+
+void FuBenCtrl::UpdataTaskFollow() {
+  if (CurrentSceneType() == SceneType::Common) return;
+  OpenTaskFollow();
+}
+
+// ---- Delays -----------------------------------------------------------------------------------
+
+void FuBenCtrl::ArmDelay(std::string_view key, double seconds, std::function<void()> fire) {
+  Scope& slot = delays_[std::string(key)];
+  slot.Clear();
+  slot += GlobalTimerQuest::AddDelayTimer(std::move(fire), std::max(seconds, 0.0));
+}
+
+void FuBenCtrl::CancelDelay(std::string_view key) {
+  if (const auto found = delays_.find(key); found != delays_.end()) found->second.Clear();
+}
+
+// ---- Leave confirm and kick-out time ---------------------------------------------------------
+
+void FuBenCtrl::SetLevaeFbContent(const std::string& text) {
+  if (!text.empty()) level_fb_text_ = text;
+}
+
+void FuBenCtrl::OnLeaveFBHandler() {
+  const SocietyData* society = SocietyData::TryInstance();
+  const bool in_team = society != nullptr && !society->GetTeamMemberList().empty();
+  SetLevaeFbContent(Lang("Dungeon", in_team ? "LevelFBHasTeam" : "ConfirmLevelFB"));
+  level_fb_alert_->SetLableString(level_fb_text_);
+  level_fb_alert_->Open();
+}
+
+void FuBenCtrl::CloseLevelFBPanel() { level_fb_alert_->Close(); }
+
+void FuBenCtrl::SetOutFbTime(int64_t t) {
+  data_.SetOutFbTime(t);
+  if (!HasOwnClock(CurrentSceneType())) MainuiCtrl::SetFbIconEndCountDown(static_cast<double>(t));
+}
+
+void FuBenCtrl::ClearFbSceneLogicInfo() {
+  data_.ResetFbSceneLogicInfo();
+  SetOutFbTime(0);
+}
+
+// ---- Handlers ---------------------------------------------------------------------------------
+
+void FuBenCtrl::OnSceneFbTimeOut(const SCSceneFbTimeOut& msg) { SetOutFbTime(msg.time_out); }
+
+void FuBenCtrl::OnFbCanEnterResult(const SCFbCanEnterResult&) {}
+
+void FuBenCtrl::OnFbSceneLogicInfo(const SCFBSceneLogicInfo& msg) {
+  data_.OnFbSceneLogicInfo(msg);
+  UpdataTaskFollow();
+}
+
+void FuBenCtrl::OnTowerDefendInfo(const SCTowerDefendInfo& msg) {
+  data_.OnTowerDefendInfo(msg);
+  UpdataTaskFollow();
+}
+
+void FuBenCtrl::OnWeaponFbSceneInfo(const SCWeaponFbSceneInfo& msg) {
+  data_.OnPeteqFbInfo(msg);
+  UpdataTaskFollow();
+}
+
+void FuBenCtrl::OnEquipFbSceneInfo(const SCEquipFbSceneInfo& msg) {
+  data_.OnEquipFbInfo(msg);
+  UpdataTaskFollow();
+}
+
+void FuBenCtrl::OnWelfareFbSceneInfo(const SCWelfareFbSceneInfo&) {}
+
+void FuBenCtrl::OnFbPickInfo(const SCFbPickInfo& msg) { data_.SetPickInfo(msg); }
+
+void FuBenCtrl::OnSCFBDropInfo(const SCFBDropInfo& msg) { data_.SetDropInfo(msg); }
+
+void FuBenCtrl::OnSCNewPlayerFBInfo(const SCNewPlayerFBInfo& msg) {
+  data_.SetNewPlayerFBInfo(msg);
+  if (msg.new_player_data.kick_out_timestamp != 0) {
+    SetOutFbTime(msg.new_player_data.kick_out_timestamp);
+  }
+}
+
+void FuBenCtrl::OnSCKillGodTwoerFBInfo(const SCKillGodTwoerFBInfo& msg) {
+  data_.SetZhushenTaFbInfo(msg);
+  if (msg.kick_out_timestamp != 0) SetOutFbTime(msg.kick_out_timestamp);
+}
+
+void FuBenCtrl::OnSCKillGodTowerSceneInfo(const SCKillGodTowerSceneInfo&) {}
+
+void FuBenCtrl::OnYizhandaodiInfo(const SCYizhandaodiInfo& msg) {
+  data_.OnYizhandaodiSceneInfo(msg, 0);
+  UpdataTaskFollow();
+}
+
+void FuBenCtrl::OnYizhandaodiFinish(const SCYizhandaodiFinish&) {}
+
+void FuBenCtrl::OnCrossPasturePlayerInfo(const SCCrossPasturePlayerInfo& msg) {
+  data_.OnFarmHountingInfo(msg);
+  UpdataTaskFollow();
+}
+
+}  // namespace corvanth

@@ -1,0 +1,138 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "base/seam.h"
+#include "base/signal.h"
+#include "features/dungeons/runtime/fu_ben_data.h"
+#include "features/dungeons/runtime/task_follow_page.h"
+#include "framework/base_controller.h"
+
+namespace corvanth {
+
+class Alert;
+class FuBenLoseView;
+
+// What the dungeon hall answers for the runtime; neutral until the hall plugs in.
+struct FuBenHallSeams {
+  // Opens the hall on the tab of a dungeon kind; false when the kind has no tab there.
+  Seam<bool(int fb_type)> open_tab_of_kind{"open_tab_of_kind"};
+  // Takes the hall's pending guide flag ("task|time|step"), clearing it; empty when none.
+  Seam<std::string()> take_guide_flag{"take_guide_flag"};
+  // Whether a guide flag waits, without clearing it.
+  Seam<bool()> exist_guide_flag{"exist_guide_flag"};
+};
+
+// The dungeon runtime: sends every generic dungeon request, keeps the run's records, opens the
+// shared result panels and the task follow, and counts down the kick-out on the HUD. Other
+// features reach it through this header only: they open its panels, add task-follow pages for
+// their scene types and arm result delays of their own.
+class FuBenCtrl : public BaseController, public Singleton<FuBenCtrl> {
+ public:
+  FuBenCtrl();
+  ~FuBenCtrl();
+
+  FuBenData& Data() { return data_; }
+  FuBenHallSeams& Hall() { return hall_; }
+  const FuBenData& Data() const { return data_; }
+
+  // ---- Requests. A parameter not given is sent as 0.
+  static void SendEnterFB(int fb_type, int p1 = 0, int p2 = 0, int p3 = 0);
+  static void SendEnterDailyFb(int p1, int p2 = 0) { SendEnterFB(FBCT_DAILY_FB, p1, p2); }
+  static void SendEnterLingyuFb(int p1, int p2 = 0) { SendEnterFB(FBCT_LINGYUFB, p1, p2); }
+  static void SendEnterStoryFb(int chapter, int level, int p3 = 0) {
+    SendEnterFB(FBCT_STORYFB, chapter, level, p3);
+  }
+  static void SendEnterPaTaFb() { SendEnterFB(FBCT_PATA); }
+  // Layers from 0. A negative layer is no choice, and sends nothing.
+  static void SendTongBiFb(int layer) { SendLayerEnter(FBCT_TONGBIBEN, layer); }
+  static void SendPETFb(int layer) { SendLayerEnter(FBCT_PETBEN, layer); }
+  static void SendLayerEnter(int fb_type, int layer) {
+    if (layer >= 0) SendEnterFB(fb_type, layer);
+  }
+  static void SendTaFangFb() { SendEnterFB(FBCT_TAFANG); }
+  // Jumps first, and asks to enter when the jump ends.
+  void SendEnterWelkinFb();
+  static void SendLeaveFB();
+  static void SendSwipeFB(int fb_type, int p1 = 0, int p2 = 0, int p3 = 0, int p4 = 0);
+  static void SendBuyFBEnterTimes(int fb_type, int p1 = 0);
+  static void SendFBReqNextLevel();
+  static void SendFbGuwu(int is_gold);
+  static void SendZoneGuwu(int is_gold);
+  static void SendTeamTowerDefendNextWave();
+  static void SendTeamTowerdefendFbOperate(int operate, int p1 = 0);
+  static void SendMgxfTeamFbTouchDoor(int layer, int door_index);
+  static void SendStoryFBAutoReq(int chapter, int level, int is_recycle);
+  static void SendBuildTowerReq(int operate_type, int p1 = 0, int p2 = 0);
+  static void SendWuJinJiTanReq(int req_type);
+  static void SendYuanGuFBReq(int req_type);
+
+  // ---- Result panels.
+  void OpenFuBenLoseView(const std::optional<CommonPassVo>& pass = std::nullopt);
+  // Reopens the hall on the tab of the kind last entered; the common win and lose panels call it
+  // when they close.
+  void OpenEnteredFBView();
+
+  // ---- Task follow: pages by scene type, added by whoever owns the kind.
+  [[nodiscard]] Token RegisterTaskFollowBuilder(SceneType scene_type, TaskFollowBuilder builder);
+  // The pages of the current scene; empty where no kind builds any.
+  TaskFollowPages GetFormatTaskData() const;
+  void OpenTaskFollow();
+  void CloseTaskFollow();
+  void UpdataTaskFollow();
+
+  // ---- Result delays. One per key: arming a key again cancels the pending one, so the latest
+  // message wins. A delay at or below 0 fires on the next frame.
+  void ArmDelay(std::string_view key, double seconds, std::function<void()> fire);
+  void CancelDelay(std::string_view key);
+
+  // ---- Leave confirm and kick-out time.
+  void SetLevaeFbContent(const std::string& text);
+  void OnLeaveFBHandler();
+  void CloseLevelFBPanel();
+  // Stores the time and shows it on the HUD's dungeon icon, but in scenes with their own clock.
+  void SetOutFbTime(int64_t t);
+  // Every dungeon scene logic calls this when it leaves its scene.
+  void ClearFbSceneLogicInfo();
+
+  // ---- Handlers.
+  void OnSceneFbTimeOut(const SCSceneFbTimeOut& msg);
+  void OnFbCanEnterResult(const SCFbCanEnterResult& msg);
+  void OnFbSceneLogicInfo(const SCFBSceneLogicInfo& msg);
+  void OnTowerDefendInfo(const SCTowerDefendInfo& msg);
+  void OnWeaponFbSceneInfo(const SCWeaponFbSceneInfo& msg);
+  void OnEquipFbSceneInfo(const SCEquipFbSceneInfo& msg);
+  void OnWelfareFbSceneInfo(const SCWelfareFbSceneInfo& msg);
+  void OnFbPickInfo(const SCFbPickInfo& msg);
+  void OnSCFBDropInfo(const SCFBDropInfo& msg);
+  void OnSCNewPlayerFBInfo(const SCNewPlayerFBInfo& msg);
+  void OnSCKillGodTwoerFBInfo(const SCKillGodTwoerFBInfo& msg);
+  void OnSCKillGodTowerSceneInfo(const SCKillGodTowerSceneInfo& msg);
+  void OnYizhandaodiInfo(const SCYizhandaodiInfo& msg);
+  void OnYizhandaodiFinish(const SCYizhandaodiFinish& msg);
+  void OnCrossPasturePlayerInfo(const SCCrossPasturePlayerInfo& msg);
+
+ private:
+  void RegisterMessages();
+  void ConsumeGuideFlag(int step);
+  void WeaponTick(SCWeaponFbSceneInfo msg);
+
+  FuBenData data_;
+  FuBenHallSeams hall_;
+  std::unique_ptr<FuBenLoseView> lose_view_;
+  std::unique_ptr<Alert> level_fb_alert_;
+  std::string level_fb_text_;
+  Registry<SceneType, TaskFollowBuilder> builders_{"task_follow_builders"};
+  std::map<std::string, Scope, std::less<>> delays_;
+  bool task_follow_open_ = false;
+};
+
+REGISTER_CONTROLLER(FuBenCtrl);
+
+}  // namespace corvanth

@@ -1,0 +1,140 @@
+#include "features/dungeons/runtime/fu_ben_data.h"
+
+#include <algorithm>
+
+#include "features/dungeons/runtime/fu_ben_ctrl.h"
+#include "player/items/item_catalogue.h"
+
+namespace corvanth {
+namespace {
+
+constexpr int kPlayEffectKinds[] = {FBCT_WELKIN,      FBCT_TONGBIBEN, FBCT_PETBEN,
+                                    FBCT_TAFANG,      TEAM_EQUIP,     FBCT_NEWPLAYERFB,
+                                    FBCT_PERSON_BOSS, FBCT_WUJINJITAN};
+
+// Equipment pieces of these sub-types come after every other drop of a sweep.
+constexpr int kDefenseLastParamMin = 129;
+constexpr int kDefenseLastParamMax = 133;
+constexpr int kDefenseWeightBase = 1000;
+constexpr int kDefenseLastWeight = 100;
+// The soul-gathering stuff, which the tower-defence sweep does not list.
+constexpr int kSoulGatheringStuff = 23100;  // stuff1_id of juhun_cfg_auto.
+
+ItemDataWrapper Amount(int item_id, int64_t num) { return {.item_id = item_id, .num = num}; }
+
+}  // namespace
+
+bool FuBenData::PlayEffectFuBenType(int fb_type) {
+  return std::ranges::find(kPlayEffectKinds, fb_type) != std::end(kPlayEffectKinds);
+}
+
+void FuBenData::OnFbSceneLogicInfo(const SCFBSceneLogicInfo& info) {
+  ResetFbSceneLogicInfo();
+  fb_scene_logic_info_ = info;
+}
+
+void FuBenData::OnTowerDefendInfo(const SCTowerDefendInfo& info) {
+  fb_tower_defend_info_ = info;
+  const bool all_cleared = info.curr_wave + 1 == info.clear_wave_count;
+  if (!info.is_finish && team_tower_auto_reflesh_ && all_cleared) {
+    FuBenCtrl::SendTeamTowerDefendNextWave();
+  }
+}
+
+void FuBenData::OnYizhandaodiSceneInfo(const SCYizhandaodiInfo& info, int rank) {
+  yizhandaodi_ = info;
+  yizhandaodi_rank_ = rank;
+}
+
+void FuBenData::OnFarmHountingInfo(const SCCrossPasturePlayerInfo& info) {
+  score_ = info.score;
+  left_get_score_times_ = info.left_get_score_times;
+}
+
+void FuBenData::SetPickInfo(const SCFbPickInfo& info) { pick_info_ = info; }
+
+const SCFbPickInfo* FuBenData::GetPickInfo(int scene_type) const {
+  return pick_info_ && pick_info_->scene_type == scene_type ? &*pick_info_ : nullptr;
+}
+
+void FuBenData::SetDropInfo(const SCFBDropInfo& info) { drop_info_ = info; }
+
+const SCFBDropInfo* FuBenData::GetDropInfo(int fb_type) const {
+  return drop_info_ && drop_info_->fb_type == fb_type ? &*drop_info_ : nullptr;
+}
+
+RewardList FuBenData::GetFbFinishRewardItem(SceneType scene_type) const {
+  switch (scene_type) {
+    case SceneType::ExpFb:
+      return {Amount(COMMON_CONSTS::VIRTUAL_ITEM_EXP, fb_scene_logic_info_.exp)};
+    case SceneType::CoinFb:
+      return {Amount(COMMON_CONSTS::VIRTUAL_ITEM_BIND_COIN, fb_scene_logic_info_.coin)};
+    default:
+      // The climbing tower's finish reward comes with the tower feature.
+      return {};
+  }
+}
+
+RewardList FuBenData::GetPickRewardList(int scene_type) const {
+  const SCFbPickInfo* pick = GetPickInfo(scene_type);
+  if (pick == nullptr) return {};
+  RewardList list;
+  if (pick->exp > 0) list.push_back(Amount(COMMON_CONSTS::VIRTUAL_ITEM_EXP, pick->exp));
+  if (pick->bind_coin > 0)
+    list.push_back(Amount(COMMON_CONSTS::VIRTUAL_ITEM_BIND_COIN, pick->bind_coin));
+  if (pick->bind_gold > 0)
+    list.push_back(Amount(COMMON_CONSTS::VIRTUAL_ITEM_BINDGOL, pick->bind_gold));
+  list.insert(list.end(), pick->item_list.begin(), pick->item_list.end());
+  return list;
+}
+
+RewardList FuBenData::FiltrateDefenseDrop(const RewardList& items) {
+  struct Weighted {
+    int weight = 0;
+    ItemDataWrapper item;
+  };
+  std::vector<Weighted> kept;
+  for (const ItemDataWrapper& item : items) {
+    if (item.item_id == kSoulGatheringStuff) continue;
+    int weight = kDefenseWeightBase;
+    if (const ItemConfig* config = ItemCatalogue::GetItemConfig(item.item_id)) {
+      const int64_t sub_type = config->param1;
+      if (sub_type >= kDefenseLastParamMin && sub_type <= kDefenseLastParamMax) {
+        weight += kDefenseLastWeight;
+      }
+      weight -= config->color;
+    }
+    kept.push_back({weight, item});
+  }
+  std::ranges::stable_sort(kept, {}, &Weighted::weight);
+  RewardList sorted;
+  for (Weighted& entry : kept) {
+    entry.item.index = static_cast<int>(sorted.size());
+    sorted.push_back(entry.item);
+  }
+  return sorted;
+}
+
+FbEndInfo FuBenData::GetFbEndInfo(int64_t get_coin, int64_t get_exp, RewardList get_reward_list) {
+  return {get_coin, get_exp, std::move(get_reward_list)};
+}
+
+bool FuBenData::IsInFuBenScene(SceneType scene_type) {
+  switch (scene_type) {
+    case SceneType::WorldBoss:
+    case SceneType::DABAO_BOSS:
+    case SceneType::VIP_BOSS:
+    case SceneType::DEVILCOME_FB:
+    case SceneType::GAINT_FB:
+    case SceneType::PROFAIRY_FB:
+    case SceneType::KUNLUNTRIAL_FB:
+    case SceneType::Kf_PVP:
+    case SceneType::INFINITEHELL_FB:
+    case SceneType::GuildMiJingFB:
+      return true;
+    default:
+      return false;
+  }
+}
+
+}  // namespace corvanth

@@ -1,0 +1,124 @@
+#include <algorithm>
+#include <map>
+
+#include "practice/features/day_counters.h"
+#include "practice/features/world/world.h"
+#include "protocol/day_counter.h"
+#include "protocol/fuben.h"
+#include "protocol/fuben_panel.h"
+#include "protocol/scene_exit.h"
+
+namespace corvanth::practice {
+namespace {
+
+// The copper dungeon's layers are the scenes from here on, one per layer.
+constexpr int kCopperFirstScene = 801;
+constexpr int kCopperLayers = 5;
+constexpr int kCopperDailyEntries = 3;
+constexpr int kCopperWaves = 4;
+// A wave stands this long before the next comes.
+constexpr double kCopperWaveSeconds = 20;
+// A run of a layer lasts this long before the player is put out.
+constexpr int64_t kCopperRunSeconds = 600;
+// From the start of a run, the stars fall at these times: three until the first, none after
+// the last.
+constexpr int64_t kStarFalls[] = {60, 120, 180};
+constexpr int64_t kCoinPerWave = 2500;
+
+struct CopperRun {
+  int layer = 0;
+  int64_t start = 0;
+  int wave = 0;
+  int stars = 3;
+};
+
+// Private copies of the copper dungeon: entries counted by the day, four waves, stars that fall
+// with time, and the result when the player leaves.
+class FuBen : public Feature {
+ public:
+  explicit FuBen(Server& server) : Feature(server) {
+    On(&FuBen::OnEnterFB);
+    On<CSLeaveFB>([this](Player& player) { FinishCopper(player); });
+  }
+
+  void OnLeave(Player& player) override { copper_.erase(&player); }
+
+  void OnTick(double) override {
+    for (auto& [player, run] : copper_) Advance(*player, run);
+  }
+
+ private:
+  int64_t Now() const { return static_cast<int64_t>(server_.Now()); }
+
+  void OnEnterFB(Player& player, const CSEnterFB& request) {
+    if (request.fb_type == FBCT_TONGBIBEN) return EnterCopper(player, request.param_1);
+    player.Refuse("That dungeon is not open yet.");
+  }
+
+  void EnterCopper(Player& player, int layer) {
+    if (layer < 0 || layer >= kCopperLayers) return player.Refuse("There is no such layer.");
+    DayCounters& counters = Use<DayCounters>();
+    if (counters.Get(player, DAYCOUNT_ID_FB_COIN) >= kCopperDailyEntries) {
+      return player.Refuse("No entries are left today.");
+    }
+    player.Send(SCFbCanEnterResult{.can_enter = 1, .fb_type = FBCT_TONGBIBEN});
+    counters.Add(player, DAYCOUNT_ID_FB_COIN);
+    World& world = Use<World>();
+    world.Teleport(player, kCopperFirstScene + layer, {}, world.NewSceneKey());
+    CopperRun& run = copper_[&player] = {.layer = layer, .start = Now()};
+    player.Send(SCSceneFbTimeOut{.time_out = run.start + kCopperRunSeconds});
+    SendCopper(player, run, false);
+  }
+
+  static int StarsAt(int64_t elapsed) {
+    int stars = 3;
+    for (const int64_t fall : kStarFalls) stars -= elapsed >= fall ? 1 : 0;
+    return stars;
+  }
+
+  int64_t NextStarFall(const CopperRun& run) const {
+    for (const int64_t fall : kStarFalls) {
+      if (run.start + fall > Now()) return run.start + fall;
+    }
+    return 0;
+  }
+
+  void Advance(Player& player, CopperRun& run) {
+    const int64_t elapsed = Now() - run.start;
+    const int wave = std::min(kCopperWaves, static_cast<int>(elapsed / kCopperWaveSeconds));
+    const int stars = run.wave < kCopperWaves ? StarsAt(elapsed) : run.stars;
+    if (wave == run.wave && stars == run.stars) return;
+    run.wave = wave;
+    run.stars = stars;
+    SendCopper(player, run, false);
+  }
+
+  void SendCopper(Player& player, const CopperRun& run, bool leaving) {
+    SCCoinFBInfo info;
+    info.is_leave_fb = leaving ? 1 : 0;
+    info.cur_wave = std::min(run.wave, kCopperWaves - 1);
+    info.is_pass = run.wave >= kCopperWaves ? 1 : 0;
+    info.cur_star_num = run.stars;
+    info.cur_layer = run.layer;
+    info.get_coin = kCoinPerWave * run.wave;
+    info.time_out_timestamp = run.start + kCopperRunSeconds;
+    info.next_star_timestamp = NextStarFall(run);
+    info.scene_timeout_timestamp = info.time_out_timestamp;
+    player.Send(info);
+  }
+
+  void FinishCopper(Player& player) {
+    const auto found = copper_.find(&player);
+    if (found == copper_.end()) return;
+    SendCopper(player, found->second, true);
+    copper_.erase(found);
+  }
+
+  std::map<Player*, CopperRun> copper_;
+};
+
+}  // namespace
+
+REGISTER_FEATURE(FuBen);
+
+}  // namespace corvanth::practice

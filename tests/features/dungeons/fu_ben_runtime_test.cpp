@@ -1,0 +1,154 @@
+#include "base/count_down_manager.h"
+#include "features/dungeons/runtime/fu_ben_ctrl.h"
+#include "features/dungeons/runtime/star_count_down.h"
+#include "player/role/role_data.h"
+#include "protocol/fuben.h"
+#include "protocol/scene_exit.h"
+#include "support/client_fixture.h"
+
+namespace corvanth {
+namespace {
+
+using Runtime = ClientTest;
+
+FuBenData& Model() { return FuBenCtrl::Instance().Data(); }
+
+TEST_F(Runtime, OnlyTheLatestPickSummaryIsKeptAndListsWhatWasGained) {
+  Push(SCFbPickInfo{.scene_type = static_cast<int>(SceneType::WeaponFb), .exp = 900});
+  Push(SCFbPickInfo{.scene_type = static_cast<int>(SceneType::EquipFb),
+                    .exp = 0,
+                    .bind_coin = 5,
+                    .bind_gold = 0,
+                    .item_list = {{.item_id = 26416, .num = 2}, {.item_id = 22810, .num = 1}}});
+
+  EXPECT_TRUE(Model().GetPickRewardList(static_cast<int>(SceneType::WeaponFb)).empty());
+  const RewardList list = Model().GetPickRewardList(static_cast<int>(SceneType::EquipFb));
+  ASSERT_EQ(list.size(), 3u);
+  EXPECT_EQ(list[0].item_id, COMMON_CONSTS::VIRTUAL_ITEM_BIND_COIN);
+  EXPECT_EQ(list[0].num, 5);
+  EXPECT_EQ(list[1].item_id, 26416);
+  EXPECT_EQ(list[2].item_id, 22810);
+}
+
+TEST_F(Runtime, ExperienceOfARunIsSixtyFourBit) {
+  constexpr int64_t kExp = 5'000'000'000;
+  Push(SCFBSceneLogicInfo{.scene_type = static_cast<int>(SceneType::ExpFb), .exp = kExp});
+  const RewardList reward = Model().GetFbFinishRewardItem(SceneType::ExpFb);
+  ASSERT_EQ(reward.size(), 1u);
+  EXPECT_EQ(reward[0].num, kExp);
+}
+
+TEST_F(Runtime, TheTowerAsksForTheNextWaveOnlyOnceEveryWaveIsCleared) {
+  struct Case {
+    int curr_wave, clear_wave_count, is_finish;
+    bool auto_on;
+    int asks;
+  };
+  const Case cases[] = {
+      {2, 3, 0, true, 1},   // All sent waves cleared.
+      {2, 2, 0, true, 0},   // One still standing.
+      {2, 3, 1, true, 0},   // Finished.
+      {2, 3, 0, false, 0},  // Switched off.
+  };
+  for (const Case& c : cases) {
+    Sent().Clear();
+    Model().SetTeamTowerAutoRefresh(c.auto_on);
+    Push(SCTowerDefendInfo{.is_finish = c.is_finish,
+                           .curr_wave = c.curr_wave,
+                           .clear_wave_count = c.clear_wave_count});
+    EXPECT_EQ(Sent().Count<CSTeamTowerdefendFbOperate>(), c.asks) << c.clear_wave_count;
+  }
+}
+
+TEST_F(Runtime, ADelayArmedAgainReplacesThePendingOne) {
+  std::vector<int> fired;
+  FuBenCtrl& ctrl = FuBenCtrl::Instance();
+  ctrl.ArmDelay("win", 1.5, [&] { fired.push_back(1); });
+  Wait(1);
+  ctrl.ArmDelay("win", 1.5, [&] { fired.push_back(2); });
+  ctrl.ArmDelay("lose", 1.5, [&] { fired.push_back(3); });
+  ctrl.CancelDelay("lose");
+  Wait(1);
+  EXPECT_TRUE(fired.empty());
+  Wait(1);
+  EXPECT_EQ(fired, std::vector<int>{2});
+}
+
+TEST_F(Runtime, TaskFollowCountDownsAboveAMillionAreServerTimes) {
+  const TaskFollowText relative{.timer = 1'000'000};
+  const TaskFollowText absolute{.timer = 1'000'001};
+  EXPECT_EQ(relative.EndTime(5'000'000), 6'000'000);
+  EXPECT_EQ(absolute.EndTime(5'000'000), 1'000'001);
+  EXPECT_FALSE(TaskFollowText{}.EndTime(5'000'000));
+}
+
+TEST_F(Runtime, APanelReleasedLateLeavesTheNextPanelsStarCountDown) {
+  StarCountDown pet_panel;
+  StarCountDown tower_panel;
+  int tower_ended = 0;
+  pet_panel.Restart(60, {}, {});
+  tower_panel.Restart(30, {}, [&] { ++tower_ended; });
+  pet_panel.Stop();
+  EXPECT_TRUE(CountDownManager::HasCountDown(StarCountDown::kKey));
+  Wait(31);
+  EXPECT_EQ(tower_ended, 1);
+  tower_panel.Restart(30, {}, [&] { ++tower_ended; });
+  tower_panel.Stop();
+  EXPECT_FALSE(CountDownManager::HasCountDown(StarCountDown::kKey));
+}
+
+TEST_F(Runtime, EnteringALayerWithNothingChosenSendsNothing) {
+  FuBenCtrl::SendTongBiFb(-1);
+  FuBenCtrl::SendPETFb(-1);
+  EXPECT_EQ(Sent().Count<CSEnterFB>(), 0);
+  FuBenCtrl::SendTongBiFb(2);
+  ASSERT_EQ(Sent().Count<CSEnterFB>(), 1);
+  EXPECT_EQ(Sent().Last<CSEnterFB>()->fb_type, FBCT_TONGBIBEN);
+  EXPECT_EQ(Sent().Last<CSEnterFB>()->param_1, 2);
+}
+
+TEST_F(Runtime, TheLosePanelCountsDownThenReturnsToTheHallOfTheKindEntered) {
+  FuBenCtrl& ctrl = FuBenCtrl::Instance();
+  std::vector<int> opened;
+  Scope hall;
+  hall += ctrl.Hall().open_tab_of_kind.Provide([&](int kind) {
+    opened.push_back(kind);
+    return true;
+  });
+  RoleData::Instance().SetMainRoleVoValue(&RoleVo::level, 100);
+  ctrl.Data().SetEnterFb(FBCT_TONGBIBEN);
+
+  ctrl.OpenFuBenLoseView();
+  Step();
+  EXPECT_EQ(TextOf("FuBenLoseView/lbl_end_time"), "Closes in 9 s");
+  Wait(3.5);
+  EXPECT_EQ(TextOf("FuBenLoseView/lbl_end_time"), "Closes in 7 s");
+  SaveShot("dungeon_lose");
+  Wait(7);
+  EXPECT_FALSE(IsShown("FuBenLoseView"));
+  EXPECT_EQ(opened, std::vector<int>{FBCT_TONGBIBEN});
+  EXPECT_FALSE(ctrl.Data().GetEnterFb());
+}
+
+TEST_F(Runtime, BelowTheHallsLevelTheEnteredKindWaits) {
+  FuBenCtrl& ctrl = FuBenCtrl::Instance();
+  RoleData::Instance().SetMainRoleVoValue(&RoleVo::level, 99);
+  ctrl.Data().SetEnterFb(FBCT_TONGBIBEN);
+  ctrl.OpenFuBenLoseView();
+  Tap("FuBenLoseView/btn_lose_tuichu");
+  EXPECT_FALSE(IsShown("FuBenLoseView"));
+  EXPECT_EQ(ctrl.Data().GetEnterFb(), FBCT_TONGBIBEN);
+}
+
+TEST_F(Runtime, TheLeaveConfirmAsksThenSendsTheLeave) {
+  FuBenCtrl& ctrl = FuBenCtrl::Instance();
+  ctrl.SetLevaeFbContent("Abandon the tower?");
+  ctrl.SetLevaeFbContent("");
+  ctrl.OnLeaveFBHandler();
+  EXPECT_TRUE(Shows("Leave the dungeon? The run will end."));
+  Tap("Alert/btn_ok");
+  EXPECT_EQ(Sent().Count<CSLeaveFB>(), 1);
+}
+
+}  // namespace
+}  // namespace corvanth
