@@ -62,6 +62,10 @@ void CharacterCtrl::Close() {
   IdentityCtrl::Instance().CloseChangeHead();
 }
 
+void CharacterCtrl::FlushIntro() {
+  if (view_->IsOpen()) view_->Flush(RoleView::RoleIntro);
+}
+
 Signal<>& CharacterCtrl::Closed() { return view_->Closed(); }
 
 }  // namespace corvanth

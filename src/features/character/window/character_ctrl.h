@@ -23,6 +23,8 @@ class CharacterCtrl : public BaseController, public Singleton<CharacterCtrl> {
   // The parameters may name a side window instead, or a skill to select.
   void Open(std::optional<int> index = {}, const RouteParams& params = {});
   void Close();
+  // Redraws the intro tab, if it is shown: for windows that change what it sums up.
+  void FlushIntro();
   // For windows that belong to it, and go when it does.
   Signal<>& Closed();
 

@@ -1,0 +1,119 @@
+#include "features/growth/equipment/equipment_view.h"
+
+#include <algorithm>
+
+#include "base/format.h"
+#include "features/character/window/character_ctrl.h"
+#include "features/growth/equipment/equipment_data.h"
+#include "features/guidance/guide/function_guide.h"
+#include "framework/audio/audio_manager.h"
+#include "framework/constants/guide_module_name.h"
+#include "framework/constants/guide_ui_name.h"
+#include "framework/language.h"
+#include "player/activity/activity_seams.h"
+#include "player/remind/remind.h"
+#include "player/remind/remind_id.h"
+#include "player/role/role_data.h"
+#include "protocol/game_enum.h"
+
+namespace corvanth {
+namespace {
+
+using View = EquipmentView;
+
+// Tab numbers are group * 10 + place.
+constexpr int kTabsPerGroup = 10;
+
+TabSpec OwnTab(int index, std::string_view remind_id, PageFactory page = {},
+               std::vector<LayoutEntry> config_tab = {}) {
+  return {.index = index,
+          .label = View::TabLabel(index),
+          .group = View::GroupLabel(index),
+          .page = std::move(page),
+          .config_tab = std::move(config_tab),
+          .remind_id = std::string(remind_id)};
+}
+
+// The forging lines of this window, each a page object of its own file.
+std::vector<TabSpec> OwnTabs(EquipmentData&) {
+  return {OwnTab(View::QH, RemindId::equipment_strength),
+          OwnTab(View::BS, RemindId::equipment_baoshi),
+          OwnTab(View::JL, RemindId::equipment_baoshi_jl),
+          OwnTab(View::Upgrade, RemindId::equipment_upgrade)};
+}
+
+}  // namespace
+
+std::string EquipmentView::GroupLabel(int index) {
+  return LangAt("Equip", "TabGrop", index / kTabsPerGroup);
+}
+
+std::string EquipmentView::TabLabel(int index) {
+  return LangAt("Equip", Format("TabSub%d", index / kTabsPerGroup), index);
+}
+
+EquipmentView::EquipmentView(EquipmentData& data)
+    : TabbedView({.view_name = std::string(GuideModuleName::Equipment),
+                  .title = Lang("Equip", "Title"),
+                  .texture_path_list = {"res/xui/equipment.png"},
+                  .def_index = QH},
+                 OwnTabs(data)),
+      data_(data),
+      attri_name_{"gongji", "fa_gongji", "fangyu", "fa_fangyu", "max_hp", "pojia"} {}
+
+void EquipmentView::MainuiOpenCreate() {
+  const int prof = RoleData::BaseProf();
+  std::string_view dropped;
+  if (prof == GameEnum::ROLE_PROF_1 || prof == GameEnum::ROLE_PROF_2) dropped = "fa_gongji";
+  if (prof == GameEnum::ROLE_PROF_3 || prof == GameEnum::ROLE_PROF_4) dropped = "gongji";
+  const auto last = std::find(attri_name_.rbegin(), attri_name_.rend(), dropped);
+  if (!dropped.empty() && last != attri_name_.rend()) attri_name_.erase(std::next(last).base());
+}
+
+void EquipmentView::LoadCallBack(int, int loaded_times) {
+  if (loaded_times > 1) return;
+  UntilRelease() += GuideTargets::RegisteGetGuideUi(
+      GuideModuleName::Equipment, std::bind_front(&EquipmentView::GetGuideUiCallBack, this));
+}
+
+void EquipmentView::ShowIndexCallBack(int index) {
+  LeaveTab(old_show_index_);
+  old_show_index_ = index;
+}
+
+// The red dot of the upgrade tab goes out for the run once the player has looked at it.
+void EquipmentView::LeaveTab(int index) {
+  if (index == Upgrade && Remind::Instance().ShownNum(RemindId::equipment_upgrade) > 0) {
+    data_.SetEquipShowUpgradeRemind(false);
+  }
+}
+
+void EquipmentView::OpenCallBack() {
+  AudioManager& audio = AudioManager::Instance();
+  audio.PlayOpenCloseUiEffect();
+  audio.PlayOtherEffect(&AudioOtherRow::Equipment, AudioInterval::Ui);
+}
+
+void EquipmentView::CloseCallBack(CloseReason reason) {
+  if (reason != CloseReason::kSystem) {
+    FunctionGuide::Instance().StopGuideByModuleName(GuideModuleName::Equipment);
+  }
+  if (CharacterCtrl* character = CharacterCtrl::TryInstance()) character->FlushIntro();
+}
+
+void EquipmentView::OnClosePanelAndHall() {
+  Close();
+  ActivitySeams::Instance().close_hall();
+}
+
+std::optional<GuideTarget> EquipmentView::GetGuideUiCallBack(std::string_view ui_name,
+                                                             const GuideTargets::Params&) {
+  if (ui_name == GuideUIName::CloseBtn) {
+    Node* close = FindNode(kCloseButtonName);
+    if (!close) return std::nullopt;
+    return GuideTarget{.node = close, .action = [this] { OnClosePanelAndHall(); }};
+  }
+  return std::nullopt;
+}
+
+}  // namespace corvanth
