@@ -23,7 +23,8 @@ namespace {
 
 using View = EquipmentView;
 
-// The forging reminders, the counts they take and whether the periodic sweep checks them.
+// The forging reminders, the counts they take and whether the periodic sweep checks them. Each is
+// named as the tab that shows it.
 struct ForgeRemind {
   std::string_view id;
   int (EquipmentData::*count)() const;
@@ -84,6 +85,7 @@ void EquipmentCtrl::RegisterReminders() {
     scope_ += Remind::Instance().RegisterOneRemind(
         remind.id, [this, id = remind.id] { return CheckEquipmentRemind(id); },
         {.gate = RemindCfg{.fun_name = FunName::Equipment,
+                           .tab_name = remind.id,
                            .open_view_name = GuideModuleName::Equipment,
                            .btn_name = remind.id},
          .is_update_check = remind.is_update_check});
