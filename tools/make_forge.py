@@ -25,7 +25,7 @@ GEM_LINES = [
     ("Sapphire", FA_GONGJI, 12, 2, "blue", list(range(26611, 26626))),
     ("Topaz", FANGYU, 8, 0, "orange", list(range(26626, 26641))),
     ("Amethyst", FA_FANGYU, 8, 0, "purple", list(range(26641, 26656))),
-    ("Onyx", BAOJI, 6, 0, "cyan", list(range(26656, 26671))),
+    ("Onyx", BAOJI, 6, 0, "#8a8fa8", list(range(26656, 26671))),
 ]
 GEM_WORDS = {GONGJI: "attack", MAXHP: "health", FA_GONGJI: "magic attack",
              FANGYU: "defence", FA_FANGYU: "magic defence", BAOJI: "critical strike"}
