@@ -149,6 +149,31 @@ TEST_F(ForgeModelTest, LockedForgingLightsNoForgingDot) {
   EXPECT_EQ(EquipmentCtrl::Instance().CheckEquipmentRemind(RemindId::equipment_strength), 1);
 }
 
+TEST_F(ForgeModelTest, AChosenSynthesisMaterialLeavesOnlyItsKindFree) {
+  constexpr int kAmulet = 11005;
+  constexpr int kMask = 11105;
+  Wear(EQUIP_INDEX_HUFU, {.item_id = kAmulet, .num = 1});
+  Deal({{0, {kAmulet, 1}}, {1, {kAmulet, 1}}, {2, {kMask, 1}}, {3, {kRuby1, 1}}});
+  const auto locks = [] {
+    std::vector<std::pair<int, bool>> locks;
+    for (const HeChengCandidate& each : EquipmentData::Instance().GetEquipHeChengData())
+      locks.emplace_back(each.is_wear ? -1 : each.item.index, each.is_lock);
+    return locks;
+  };
+  using Locks = std::vector<std::pair<int, bool>>;
+  EXPECT_EQ(locks(), (Locks{{-1, false}, {0, false}, {1, false}, {2, false}}));
+
+  ItemDataWrapper chosen{.item_id = kAmulet, .num = 1, .index = 0};
+  Data().SetEquipHeChengBagCellDataByIndex({chosen, false}, 0);
+  EXPECT_EQ(locks(), (Locks{{-1, false}, {0, true}, {1, false}, {2, true}}));
+  EXPECT_EQ(Data().GetIsWearEquip(), -1);
+
+  chosen.index = EQUIP_INDEX_HUFU;
+  Data().SetEquipHeChengBagCellData({{1, {chosen, true}}});
+  EXPECT_EQ(locks(), (Locks{{-1, true}, {0, false}, {1, false}, {2, true}}));
+  EXPECT_EQ(Data().GetIsWearEquip(), 1);
+}
+
 TEST_F(ForgeModelTest, FormatLevelStarCountsFiveStarsAStage) {
   const std::pair<int, std::pair<int, int>> cases[] = {
       {0, {0, 0}}, {4, {0, 4}}, {5, {0, 5}}, {6, {1, 1}}, {10, {1, 5}}, {15, {2, 5}}, {16, {3, 1}}};

@@ -16,6 +16,7 @@
 #include "player/remind/remind_id.h"
 #include "player/shop/operate_results.h"
 #include "player/unlock/fun_open.h"
+#include "protocol/appearance.h"
 #include "ui/windows/tour.h"
 
 namespace corvanth {
@@ -51,6 +52,11 @@ EquipmentCtrl::EquipmentCtrl() : view_(std::make_unique<EquipmentView>(data_)) {
   RegisterOperateResults();
   RegisterRoutes();
   scope_ += Bind(MainUIEventType::MAINUI_OPEN_COMLETE, &EquipmentCtrl::MainuiOpenCreate);
+  scope_ += data_.hecheng_cells_changed.Connect([this] { Flush({View::HC}); });
+  scope_ +=
+      EquipData::Instance().forge_bonus.Provide([this](int sub_type, const ItemParamData& param) {
+        return data_.GetForgeBonus(sub_type, param);
+      });
   scope_ += Tour::Add(*view_);
   std::vector<std::string_view> remind_ids;
   for (const ForgeRemind& remind : kForgeReminds) remind_ids.push_back(remind.id);
@@ -78,6 +84,7 @@ void EquipmentCtrl::RegisterMessages() {
   RegisterProtocol<CSEquipComposeOperaReq>();
   RegisterProtocol<CSEquipBaptizeOperaReq>();
   RegisterProtocol<CSSpecialEquipUpGradeReq>();
+  RegisterProtocol<CSOnOpenView>();
 }
 
 void EquipmentCtrl::RegisterReminders() {

@@ -9,9 +9,12 @@
 #include <utility>
 #include <vector>
 
+#include "base/signal.h"
 #include "base/singleton.h"
 #include "features/growth/equipment/equipment_tables.h"
 #include "framework/tables/config_manager.h"
+#include "player/items/equip_data.h"
+#include "player/items/equip_tables.h"
 #include "protocol/common_struct.h"
 #include "protocol/forge.h"
 #include "protocol/game_enum.h"
@@ -73,6 +76,25 @@ template <typename Row>
 struct TotalRows {
   const Row* reached = nullptr;
   const Row* next = nullptr;
+};
+
+// A material cell of the synthesis selection. Its data is a worn piece or a knapsack one.
+struct HeChengCell {
+  std::optional<ItemDataWrapper> data;
+  bool is_wear = false;
+};
+
+// A piece that the synthesis selection offers, locked when the chosen materials rule it out.
+struct HeChengCandidate {
+  ItemDataWrapper item;
+  bool is_wear = false;
+  bool is_lock = false;
+};
+
+// What breaking a piece down gives: the best-attribute count and up to three (id, count) pairs.
+struct DecomposeYield {
+  int best_attr_num = 0;
+  std::vector<std::pair<int, int>> items;
 };
 
 // One line of a totals tip.
@@ -218,6 +240,47 @@ class EquipmentData : public Singleton<EquipmentData> {
   const RefineMaxCountRow* GetEquipJingLianNextByLevel(int level) const;
   // EQUIP_BIG_TYPE_FANG, _GONG or _SPECIAL; nothing for other parts.
   static std::optional<int> GetEquipBigTypeByIndex(int index);
+  // Rows by their keys; null when there is none.
+  const ShenhuaRow* GetShenHuaCfg(int old_equip_id) const;
+  const StrengthBaseRow* GetStrengthCfg(int strength_level, int equip_type) const;
+  const UpStarRow* GetShengxingCfg(int star_level, int equip_type) const;
+  const EquipComposeRow* GetLevelupCfg(int old_equip_id) const;
+  const EquipComposeRow* GetComposeCfgByEquipId(int old_equip_id) const {
+    return GetLevelupCfg(old_equip_id);
+  }
+  const ShenzhuRow* GetShenzhuCfg(int shenzhu_level, int equip_type) const;
+  const ShenzhuRow* GetEquipShenZhuCfgByIndexAndLevel(int equip_index, int shenzhu_level) const;
+  const FulingRow* GetFulingCfg(int fuling_level) const;
+  const LegendRow* GetQualityCfg(int quality, int equip_type) const;
+  const XianpinRow* GetXianpinCfg(int xianpin_type) const;
+  const FumoRow* GetFumoCfg(int id, int equip_type) const;
+  // What strengthening, quality and shenzhu add to a piece of that sub type.
+  EquipForgeBonus GetForgeBonus(int sub_type, const ItemParamData& param) const;
+  int GetEquipRandAttrNum(int color) const;
+  // The star attributes of that colour and part; special rows of a pink piece of that order first.
+  std::vector<EquipRandAttrRow> GetEquipRandAttr(int color, int index,
+                                                 std::optional<int> order = {}) const;
+  DecomposeYield GetEquipDecomposeDataList(int item_id) const;
+  void SetSelectEquipShenZhuIndex(int index) { select_equip_sz_index_ = index; }
+  int GetSelectEquipShenZhuIndex() const { return select_equip_sz_index_; }
+
+  // ---- The synthesis selection ----
+
+  int GetEquipHeChengCellIndex() const { return hecheng_cell_index_; }
+  void SetEquipHeChengCellIndex(int position) { hecheng_cell_index_ = position; }
+  const std::map<int, HeChengCell>& GetEquipHeChengBagCellData() const {
+    return hecheng_bag_cell_data_;
+  }
+  void SetEquipHeChengBagCellData(std::map<int, HeChengCell> cells);
+  // An empty cell when there is none.
+  HeChengCell GetEquipHeChengBagCellDataByIndex(int position) const;
+  void SetEquipHeChengBagCellDataByIndex(HeChengCell cell, int position);
+  // The first cell that holds a worn piece; -1 for none.
+  int GetIsWearEquip() const;
+  // Once a material is chosen, only pieces of its item id stay free.
+  std::vector<HeChengCandidate> GetEquipHeChengData() const;
+  // The cells changed: the synthesis tab redraws.
+  Signal<> hecheng_cells_changed;
 
  private:
   int64_t StrengthStepsCost(int index) const;
@@ -239,6 +302,8 @@ class EquipmentData : public Singleton<EquipmentData> {
   Table<EquipForgeTable> forge_;
   Table<StoneTable> stones_;
   Table<BaptizeOtherTable> baptize_;
+  Table<ForgeLookupTable> lookups_;
+  Table<EquipRuleTable> rules_;
   // By equip index, then by level: the last row of a pair wins.
   std::map<int, std::map<int, const NewStrengthRow*>> new_strength_;
   // By part, then by seq.
@@ -264,6 +329,9 @@ class EquipmentData : public Singleton<EquipmentData> {
   int select_equip_bs_index_ = 0;
   int select_equip_bs_hole_index_ = 0;
   bool is_show_upgrade_remind_ = true;
+  int select_equip_sz_index_ = 0;
+  int hecheng_cell_index_ = 0;
+  std::map<int, HeChengCell> hecheng_bag_cell_data_;
 };
 
 }  // namespace corvanth

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "framework/tables/table.h"
 #include "protocol/forge_rows.h"
 
@@ -10,6 +13,128 @@ namespace corvanth {
 // Other readers take their own sheets of the forging table.
 struct EquipForgeTable : ForgeSheets {
   static constexpr TableName kTable{.name = "equipforge_auto", .partial = true};
+};
+
+// Rows that the worn-equipment model and the item tips look up, by the keys in their names.
+struct StrengthBaseRow {
+  int strength_level = 0;
+  int equip_type = 0;
+  int64_t maxhp = 0;
+  int64_t gongji = 0;
+  int64_t fangyu = 0;
+  int64_t fa_fangyu = 0;
+  int64_t pojia = 0;
+  FIELDS(strength_level, equip_type, maxhp, gongji, fangyu, fa_fangyu, pojia)
+};
+
+struct LegendRow {
+  int quality = 0;
+  int equip_type = 0;
+  int64_t maxhp = 0;
+  int64_t gongji = 0;
+  int64_t fangyu = 0;
+  int64_t fa_fangyu = 0;
+  int64_t pojia = 0;
+  FIELDS(quality, equip_type, maxhp, gongji, fangyu, fa_fangyu, pojia)
+};
+
+struct ShenzhuRow {
+  int equip_type = 0;
+  int equip_index = 0;
+  int shenzhu_level = 0;
+  int64_t maxhp = 0;
+  int64_t gongji = 0;
+  int64_t fangyu = 0;
+  int64_t fa_fangyu = 0;
+  int64_t pojia = 0;
+  FIELDS(equip_type, equip_index, shenzhu_level, maxhp, gongji, fangyu, fa_fangyu, pojia)
+};
+
+struct UpStarRow {
+  int star_level = 0;
+  int equip_type = 0;
+  int64_t maxhp = 0;
+  int64_t gongji = 0;
+  int64_t fangyu = 0;
+  int64_t fa_fangyu = 0;
+  int64_t pojia = 0;
+  FIELDS(star_level, equip_type, maxhp, gongji, fangyu, fa_fangyu, pojia)
+};
+
+struct FulingRow {
+  int fuling_level = 0;
+  int64_t maxhp = 0;
+  int64_t gongji = 0;
+  int64_t fangyu = 0;
+  int64_t fa_fangyu = 0;
+  int64_t pojia = 0;
+  FIELDS(fuling_level, maxhp, gongji, fangyu, fa_fangyu, pojia)
+};
+
+struct FumoRow {
+  int id = 0;
+  int equip_type = 0;
+  int64_t maxhp = 0;
+  int64_t gongji = 0;
+  int64_t fangyu = 0;
+  int64_t fa_fangyu = 0;
+  int64_t pojia = 0;
+  FIELDS(id, equip_type, maxhp, gongji, fangyu, fa_fangyu, pojia)
+};
+
+// A piece that turns into another.
+struct ShenhuaRow {
+  int old_equip_id = 0;
+  int new_equip_id = 0;
+  FIELDS(old_equip_id, new_equip_id)
+};
+
+struct EquipComposeRow {
+  int old_equip_id = 0;
+  int new_equip_id = 0;
+  FIELDS(old_equip_id, new_equip_id)
+};
+
+struct XianpinRow {
+  int xianpin_type = 0;
+  std::string desc;
+  FIELDS(xianpin_type, desc)
+};
+
+struct EquipRandNumRow {
+  int color = 0;
+  int rand_attr_num = 0;
+  FIELDS(color, rand_attr_num)
+};
+
+struct EquipDecomposeRow {
+  int decompose_equip_id = 0;
+  int decompose_equip_best_attr_num = 0;
+  int put_equip_id = 0;
+  int put_equip_num = 0;
+  int stuff1_id = 0;
+  int stuff1_num = 0;
+  int stuff2_id = 0;
+  int stuff2_num = 0;
+  FIELDS(decompose_equip_id, decompose_equip_best_attr_num, put_equip_id, put_equip_num, stuff1_id,
+         stuff1_num, stuff2_id, stuff2_num)
+};
+
+struct ForgeLookupTable {
+  static constexpr TableName kTable{.name = "equipforge_auto", .partial = true};
+  std::vector<ShenhuaRow> shenhua;
+  std::vector<StrengthBaseRow> strength_base;
+  std::vector<UpStarRow> up_star;
+  std::vector<EquipComposeRow> compose;
+  std::vector<ShenzhuRow> shenzhu;
+  std::vector<FulingRow> equip_fuling;
+  std::vector<LegendRow> legend;
+  std::vector<XianpinRow> xianpin;
+  std::vector<FumoRow> fumo;
+  std::vector<EquipRandNumRow> equip_rand_num;
+  std::vector<EquipDecomposeRow> equip_decompose;
+  FIELDS(shenhua, strength_base, up_star, compose, shenzhu, equip_fuling, legend, xianpin, fumo,
+         equip_rand_num, equip_decompose)
 };
 
 struct StoneTable : StoneSheets {

@@ -9,11 +9,13 @@
 #include "framework/audio/audio_manager.h"
 #include "framework/constants/guide_module_name.h"
 #include "framework/constants/guide_ui_name.h"
+#include "framework/game_net.h"
 #include "framework/language.h"
 #include "player/activity/activity_seams.h"
 #include "player/remind/remind.h"
 #include "player/remind/remind_id.h"
 #include "player/role/role_data.h"
+#include "protocol/appearance.h"
 #include "protocol/game_enum.h"
 
 namespace corvanth {
@@ -77,6 +79,10 @@ void EquipmentView::LoadCallBack(int, int loaded_times) {
 }
 
 void EquipmentView::ShowIndexCallBack(int index) {
+  // The server counts the visits of the special synthesis.
+  if (index == HC_THREE) {
+    GameNet::Send(CSOnOpenView{OPEN_VIEW_TYPE::OPEN_VIEW_TYPE_EQUIP_UPGRADE_VIEW});
+  }
   LeaveTab(old_show_index_);
   old_show_index_ = index;
 }
