@@ -67,7 +67,7 @@ EquipmentCtrl::EquipmentCtrl() : view_(std::make_unique<EquipmentView>(data_)) {
                           .remind_ids = std::move(remind_ids)});
 }
 
-EquipmentCtrl::~EquipmentCtrl() { EndRegistrations(); }
+EquipmentCtrl::~EquipmentCtrl() = default;
 
 void EquipmentCtrl::RegisterMessages() {
   RegisterProtocol(&EquipmentCtrl::OnStoneInfo);

@@ -235,11 +235,7 @@ int EquipmentData::GetEquipUpgradeRemindNum() const {
 }
 
 std::vector<int> EquipmentData::GetEquipUpgradeRemindItemList() const {
-  std::vector<int> ids;
-  for (const SpecialEquipUpgradeRow& row : forge_->special_equip_upgrade) {
-    if (!Contains(ids, row.consume_stuff_id)) ids.push_back(row.consume_stuff_id);
-  }
-  return ids;
+  return DistinctIds(forge_->special_equip_upgrade, &SpecialEquipUpgradeRow::consume_stuff_id);
 }
 
 // ---- Lookups for other features ----

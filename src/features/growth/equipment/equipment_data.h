@@ -242,18 +242,18 @@ class EquipmentData : public Singleton<EquipmentData> {
   static std::optional<int> GetEquipBigTypeByIndex(int index);
   // Rows by their keys; null when there is none.
   const ShenhuaRow* GetShenHuaCfg(int old_equip_id) const;
-  const StrengthBaseRow* GetStrengthCfg(int strength_level, int equip_type) const;
-  const UpStarRow* GetShengxingCfg(int star_level, int equip_type) const;
+  const ForgeBonusRow* GetStrengthCfg(int strength_level, int equip_type) const;
+  const ForgeBonusRow* GetShengxingCfg(int star_level, int equip_type) const;
   const EquipComposeRow* GetLevelupCfg(int old_equip_id) const;
   const EquipComposeRow* GetComposeCfgByEquipId(int old_equip_id) const {
     return GetLevelupCfg(old_equip_id);
   }
-  const ShenzhuRow* GetShenzhuCfg(int shenzhu_level, int equip_type) const;
-  const ShenzhuRow* GetEquipShenZhuCfgByIndexAndLevel(int equip_index, int shenzhu_level) const;
-  const FulingRow* GetFulingCfg(int fuling_level) const;
-  const LegendRow* GetQualityCfg(int quality, int equip_type) const;
+  const ForgeBonusRow* GetShenzhuCfg(int shenzhu_level, int equip_type) const;
+  const ForgeBonusRow* GetEquipShenZhuCfgByIndexAndLevel(int equip_index, int shenzhu_level) const;
+  const ForgeBonusRow* GetFulingCfg(int fuling_level) const;
+  const ForgeBonusRow* GetQualityCfg(int quality, int equip_type) const;
   const XianpinRow* GetXianpinCfg(int xianpin_type) const;
-  const FumoRow* GetFumoCfg(int id, int equip_type) const;
+  const ForgeBonusRow* GetFumoCfg(int id, int equip_type) const;
   // What strengthening, quality and shenzhu add to a piece of that sub type.
   EquipForgeBonus GetForgeBonus(int sub_type, const ItemParamData& param) const;
   int GetEquipRandAttrNum(int color) const;
@@ -290,6 +290,15 @@ class EquipmentData : public Singleton<EquipmentData> {
   void UpdateRefineSuccess(const std::map<int, int>& levels);
   bool HasGemAction(int index) const;
   static int AttackClass();
+  // The ids of a column, each once, in table order.
+  template <typename Rows, typename Column>
+  static std::vector<int> DistinctIds(const Rows& rows, Column column) {
+    std::vector<int> ids;
+    for (const auto& row : rows) {
+      if (std::find(ids.begin(), ids.end(), row.*column) == ids.end()) ids.push_back(row.*column);
+    }
+    return ids;
+  }
   // Moves the weapon's entry to the front, keeping the others in their order.
   template <typename Entry>
   static void WeaponFirst(std::vector<Entry>& entries) {

@@ -256,11 +256,7 @@ int EquipmentData::GetEquipBaoShiRemindNum() const {
 }
 
 std::vector<int> EquipmentData::GetEquipBaoshiXQItemList() const {
-  std::vector<int> ids;
-  for (const StoneRow& row : stones_->stone) {
-    if (!Contains(ids, row.item_id)) ids.push_back(row.item_id);
-  }
-  return ids;
+  return DistinctIds(stones_->stone, &StoneRow::item_id);
 }
 
 Attribute EquipmentData::GetBaoShiAttriListByItemId(int item_id) const {
@@ -326,11 +322,7 @@ int EquipmentData::GetEquipBSJinglianRemindNum() const {
 }
 
 std::vector<int> EquipmentData::GetEquipBaoshiUpItemList() const {
-  std::vector<int> ids;
-  for (const RefineStuffRow& row : stones_->refine_stuff) {
-    if (!Contains(ids, row.stuff_id)) ids.push_back(row.stuff_id);
-  }
-  return ids;
+  return DistinctIds(stones_->refine_stuff, &RefineStuffRow::stuff_id);
 }
 
 }  // namespace corvanth

@@ -35,37 +35,37 @@ const ShenhuaRow* EquipmentData::GetShenHuaCfg(int old_equip_id) const {
   return FindBy(lookups_->shenhua, &ShenhuaRow::old_equip_id, old_equip_id);
 }
 
-const StrengthBaseRow* EquipmentData::GetStrengthCfg(int strength_level, int equip_type) const {
-  return FindByPair(lookups_->strength_base, &StrengthBaseRow::strength_level, strength_level,
-                    &StrengthBaseRow::equip_type, equip_type);
+const ForgeBonusRow* EquipmentData::GetStrengthCfg(int strength_level, int equip_type) const {
+  return FindByPair(lookups_->strength_base, &ForgeBonusRow::strength_level, strength_level,
+                    &ForgeBonusRow::equip_type, equip_type);
 }
 
-const UpStarRow* EquipmentData::GetShengxingCfg(int star_level, int equip_type) const {
-  return FindByPair(lookups_->up_star, &UpStarRow::star_level, star_level, &UpStarRow::equip_type,
-                    equip_type);
+const ForgeBonusRow* EquipmentData::GetShengxingCfg(int star_level, int equip_type) const {
+  return FindByPair(lookups_->up_star, &ForgeBonusRow::star_level, star_level,
+                    &ForgeBonusRow::equip_type, equip_type);
 }
 
 const EquipComposeRow* EquipmentData::GetLevelupCfg(int old_equip_id) const {
   return FindBy(lookups_->compose, &EquipComposeRow::old_equip_id, old_equip_id);
 }
 
-const ShenzhuRow* EquipmentData::GetShenzhuCfg(int shenzhu_level, int equip_type) const {
-  return FindByPair(lookups_->shenzhu, &ShenzhuRow::equip_type, equip_type,
-                    &ShenzhuRow::shenzhu_level, shenzhu_level);
+const ForgeBonusRow* EquipmentData::GetShenzhuCfg(int shenzhu_level, int equip_type) const {
+  return FindByPair(lookups_->shenzhu, &ForgeBonusRow::equip_type, equip_type,
+                    &ForgeBonusRow::shenzhu_level, shenzhu_level);
 }
 
-const ShenzhuRow* EquipmentData::GetEquipShenZhuCfgByIndexAndLevel(int equip_index,
-                                                                   int shenzhu_level) const {
-  return FindByPair(lookups_->shenzhu, &ShenzhuRow::equip_index, equip_index,
-                    &ShenzhuRow::shenzhu_level, shenzhu_level);
+const ForgeBonusRow* EquipmentData::GetEquipShenZhuCfgByIndexAndLevel(int equip_index,
+                                                                      int shenzhu_level) const {
+  return FindByPair(lookups_->shenzhu, &ForgeBonusRow::equip_index, equip_index,
+                    &ForgeBonusRow::shenzhu_level, shenzhu_level);
 }
 
-const FulingRow* EquipmentData::GetFulingCfg(int fuling_level) const {
-  return FindBy(lookups_->equip_fuling, &FulingRow::fuling_level, fuling_level);
+const ForgeBonusRow* EquipmentData::GetFulingCfg(int fuling_level) const {
+  return FindBy(lookups_->equip_fuling, &ForgeBonusRow::fuling_level, fuling_level);
 }
 
-const LegendRow* EquipmentData::GetQualityCfg(int quality, int equip_type) const {
-  return FindByPair(lookups_->legend, &LegendRow::quality, quality, &LegendRow::equip_type,
+const ForgeBonusRow* EquipmentData::GetQualityCfg(int quality, int equip_type) const {
+  return FindByPair(lookups_->legend, &ForgeBonusRow::quality, quality, &ForgeBonusRow::equip_type,
                     equip_type);
 }
 
@@ -73,8 +73,8 @@ const XianpinRow* EquipmentData::GetXianpinCfg(int xianpin_type) const {
   return FindBy(lookups_->xianpin, &XianpinRow::xianpin_type, xianpin_type);
 }
 
-const FumoRow* EquipmentData::GetFumoCfg(int id, int equip_type) const {
-  return FindByPair(lookups_->fumo, &FumoRow::id, id, &FumoRow::equip_type, equip_type);
+const ForgeBonusRow* EquipmentData::GetFumoCfg(int id, int equip_type) const {
+  return FindByPair(lookups_->fumo, &ForgeBonusRow::id, id, &ForgeBonusRow::equip_type, equip_type);
 }
 
 EquipForgeBonus EquipmentData::GetForgeBonus(int sub_type, const ItemParamData& param) const {

@@ -15,71 +15,24 @@ struct EquipForgeTable : ForgeSheets {
   static constexpr TableName kTable{.name = "equipforge_auto", .partial = true};
 };
 
-// Rows that the worn-equipment model and the item tips look up, by the keys in their names.
-struct StrengthBaseRow {
+// A row of the sheets that add attributes to a piece: strength_base, legend, shenzhu, up_star,
+// equip_fuling and fumo. Each sheet keys its rows by two of these columns, or one.
+struct ForgeBonusRow {
   int strength_level = 0;
-  int equip_type = 0;
-  int64_t maxhp = 0;
-  int64_t gongji = 0;
-  int64_t fangyu = 0;
-  int64_t fa_fangyu = 0;
-  int64_t pojia = 0;
-  FIELDS(strength_level, equip_type, maxhp, gongji, fangyu, fa_fangyu, pojia)
-};
-
-struct LegendRow {
   int quality = 0;
-  int equip_type = 0;
-  int64_t maxhp = 0;
-  int64_t gongji = 0;
-  int64_t fangyu = 0;
-  int64_t fa_fangyu = 0;
-  int64_t pojia = 0;
-  FIELDS(quality, equip_type, maxhp, gongji, fangyu, fa_fangyu, pojia)
-};
-
-struct ShenzhuRow {
-  int equip_type = 0;
-  int equip_index = 0;
-  int shenzhu_level = 0;
-  int64_t maxhp = 0;
-  int64_t gongji = 0;
-  int64_t fangyu = 0;
-  int64_t fa_fangyu = 0;
-  int64_t pojia = 0;
-  FIELDS(equip_type, equip_index, shenzhu_level, maxhp, gongji, fangyu, fa_fangyu, pojia)
-};
-
-struct UpStarRow {
   int star_level = 0;
-  int equip_type = 0;
-  int64_t maxhp = 0;
-  int64_t gongji = 0;
-  int64_t fangyu = 0;
-  int64_t fa_fangyu = 0;
-  int64_t pojia = 0;
-  FIELDS(star_level, equip_type, maxhp, gongji, fangyu, fa_fangyu, pojia)
-};
-
-struct FulingRow {
+  int shenzhu_level = 0;
   int fuling_level = 0;
-  int64_t maxhp = 0;
-  int64_t gongji = 0;
-  int64_t fangyu = 0;
-  int64_t fa_fangyu = 0;
-  int64_t pojia = 0;
-  FIELDS(fuling_level, maxhp, gongji, fangyu, fa_fangyu, pojia)
-};
-
-struct FumoRow {
   int id = 0;
-  int equip_type = 0;
+  int equip_type = 0;  // The sub type of the piece.
+  int equip_index = 0;
   int64_t maxhp = 0;
   int64_t gongji = 0;
   int64_t fangyu = 0;
   int64_t fa_fangyu = 0;
   int64_t pojia = 0;
-  FIELDS(id, equip_type, maxhp, gongji, fangyu, fa_fangyu, pojia)
+  FIELDS(strength_level, quality, star_level, shenzhu_level, fuling_level, id, equip_type,
+         equip_index, maxhp, gongji, fangyu, fa_fangyu, pojia)
 };
 
 // A piece that turns into another.
@@ -123,14 +76,14 @@ struct EquipDecomposeRow {
 struct ForgeLookupTable {
   static constexpr TableName kTable{.name = "equipforge_auto", .partial = true};
   std::vector<ShenhuaRow> shenhua;
-  std::vector<StrengthBaseRow> strength_base;
-  std::vector<UpStarRow> up_star;
+  std::vector<ForgeBonusRow> strength_base;
+  std::vector<ForgeBonusRow> up_star;
   std::vector<EquipComposeRow> compose;
-  std::vector<ShenzhuRow> shenzhu;
-  std::vector<FulingRow> equip_fuling;
-  std::vector<LegendRow> legend;
+  std::vector<ForgeBonusRow> shenzhu;
+  std::vector<ForgeBonusRow> equip_fuling;
+  std::vector<ForgeBonusRow> legend;
   std::vector<XianpinRow> xianpin;
-  std::vector<FumoRow> fumo;
+  std::vector<ForgeBonusRow> fumo;
   std::vector<EquipRandNumRow> equip_rand_num;
   std::vector<EquipDecomposeRow> equip_decompose;
   FIELDS(shenhua, strength_base, up_star, compose, shenzhu, equip_fuling, legend, xianpin, fumo,
