@@ -72,10 +72,13 @@ EquipmentCtrl::~EquipmentCtrl() = default;
 void EquipmentCtrl::RegisterMessages() {
   RegisterProtocol(&EquipmentCtrl::OnStoneInfo);
   RegisterProtocol(&EquipmentCtrl::OnEquipForgeLegendAck);
-  RegisterProtocol(&EquipmentCtrl::OnSCEquipGridStrAllInfo);
+  RegisterMirror(data_.strength_info, {RemindId::equipment_strength});
+  scope_ += data_.strength_info.Follow(*view_, View::QH);
   RegisterProtocol(&EquipmentCtrl::OnSCStoneSlotInfo);
-  RegisterProtocol(&EquipmentCtrl::OnSCSuitAllInfo);
-  RegisterProtocol(&EquipmentCtrl::OnEquipBaptizeAllInfo);
+  RegisterMirror(data_.suit_info);
+  scope_ += data_.suit_info.Follow(*view_, TabList{View::SU_OEN, View::SU_TWO});
+  RegisterMirror(data_.baptize_info, {RemindId::equipment_xilian});
+  scope_ += data_.baptize_info.Follow(*view_, View::XL);
   RegisterProtocol<SCSpecialEquipUpGradeInfo>([this] { OnSpecialEquipUpGradeInfo(); });
   RegisterProtocol<CSEquipForgeOperate>();
   RegisterProtocol<CSStoneOperate>();
@@ -128,12 +131,8 @@ void EquipmentCtrl::RegisterItemReminders() {
       {data_.GetEquipBaoshiUpItemList(), RemindId::equipment_baoshi_jl},
       {data_.GetEquipBaoshiXQItemList(), RemindId::equipment_baoshi},
       {data_.GetEquipUpgradeRemindItemList(), RemindId::equipment_upgrade}};
-  for (const auto& [items, id] : triggers) {
-    Remind::Instance().RegisterOneItemRemind(items, id);
-    scope_ += Token::OnEnd([id] {
-      if (Remind* remind = Remind::TryInstance()) remind->UnRegisterOneItemRemind(id);
-    });
-  }
+  for (const auto& [items, id] : triggers)
+    scope_ += Remind::Instance().RegisterOneItemRemind(items, id);
 }
 
 int EquipmentCtrl::CheckEquipmentRemind(std::string_view remind_id) const {
@@ -188,26 +187,9 @@ void EquipmentCtrl::OnEquipForgeLegendAck(const SCEquipForgeLegendAck& ack) {
   if (worn && prompts) prompts->OpenAutoMatic(*worn);
 }
 
-void EquipmentCtrl::OnSCEquipGridStrAllInfo(const SCEquipGridStrAllInfo& info) {
-  data_.SetEquipGridStrAllInfo(info);
-  Flush({View::QH});
-  Remind::Instance().DoRemind(RemindId::equipment_strength);
-}
-
 void EquipmentCtrl::OnSCStoneSlotInfo(const SCStoneSlotInfo& info) {
   data_.SetStoneSlotInfo(info);
   Flush({View::BS});
-}
-
-void EquipmentCtrl::OnSCSuitAllInfo(const SCSuitAllInfo& info) {
-  data_.SetSuitAllInfo(info);
-  Flush({View::SU_OEN, View::SU_TWO});
-}
-
-void EquipmentCtrl::OnEquipBaptizeAllInfo(const SCEquipBaptizeAllInfo& info) {
-  data_.SetEquipBaptizeAllInfo(info);
-  Flush({View::XL});
-  Remind::Instance().DoRemind(RemindId::equipment_xilian);
 }
 
 void EquipmentCtrl::OnSpecialEquipUpGradeInfo() { Flush({View::Upgrade}, kFlushEquipUpgradeOk); }

@@ -70,10 +70,7 @@ class EquipmentCtrl : public BaseController, public Singleton<EquipmentCtrl> {
 
   void OnStoneInfo(const SCStoneInfo& info);
   void OnEquipForgeLegendAck(const SCEquipForgeLegendAck& ack);
-  void OnSCEquipGridStrAllInfo(const SCEquipGridStrAllInfo& info);
   void OnSCStoneSlotInfo(const SCStoneSlotInfo& info);
-  void OnSCSuitAllInfo(const SCSuitAllInfo& info);
-  void OnEquipBaptizeAllInfo(const SCEquipBaptizeAllInfo& info);
   void OnSpecialEquipUpGradeInfo();
   void OnEquipStrengthResult(int result);
   void OnEquipBaoShiJLResult(int result);

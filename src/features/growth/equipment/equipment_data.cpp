@@ -36,16 +36,11 @@ EquipmentData::EquipmentData() {
   for (const RefineStuffRow& row : stones_->refine_stuff) {
     refine_stuff_[row.part_index][row.seq] = &row;
   }
+  on_strength_ = strength_info.Connect(
+      [this](const SCEquipGridStrAllInfo& info) { is_baoji_ = info.is_baoji != 0; });
 }
 
 // ---- From the server ----
-
-void EquipmentData::SetEquipGridStrAllInfo(const SCEquipGridStrAllInfo& info) {
-  total_strength_level_ = info.total_strength_level;
-  strength_level_ = info.strength_level;
-  shuliandu_list_ = info.shuliandu_list;
-  is_baoji_ = info.is_baoji != 0;
-}
 
 void EquipmentData::SetStoneInfo(const SCStoneInfo& info) {
   total_stone_level_ = info.total_stone_level;
@@ -72,21 +67,15 @@ void EquipmentData::SetStoneSlotInfo(const SCStoneSlotInfo& info) {
   for (const auto& [index, mask] : info.slot_open_list) stone_slot_open_list_[index] = mask;
 }
 
-void EquipmentData::SetSuitAllInfo(const SCSuitAllInfo& info) { suit_info_ = info; }
-
-void EquipmentData::SetEquipBaptizeAllInfo(const SCEquipBaptizeAllInfo& info) {
-  baptize_info_ = info;
-}
-
 // ---- Strengthening ----
 
 int EquipmentData::GetStrengthLevelByIndex(int index) const {
-  const int* level = Find(strength_level_, index);
+  const int* level = Find(strength_info->strength_level, index);
   return level ? *level : 0;
 }
 
 int64_t EquipmentData::GetShuLianDuByIndex(int index) const {
-  const int64_t* value = Find(shuliandu_list_, index);
+  const int64_t* value = Find(strength_info->shuliandu_list, index);
   return value ? *value : 0;
 }
 

@@ -12,6 +12,7 @@
 #include "base/signal.h"
 #include "base/singleton.h"
 #include "features/growth/equipment/equipment_tables.h"
+#include "framework/mirror.h"
 #include "framework/tables/config_manager.h"
 #include "player/items/equip_data.h"
 #include "player/items/equip_tables.h"
@@ -112,13 +113,15 @@ class EquipmentData : public Singleton<EquipmentData> {
 
   // ---- From the server ----
 
-  void SetEquipGridStrAllInfo(const SCEquipGridStrAllInfo& info);
+  // Kept whole, as the server sent them; the controller registers them.
+  Mirror<SCEquipGridStrAllInfo> strength_info;
+  Mirror<SCSuitAllInfo> suit_info;
+  Mirror<SCEquipBaptizeAllInfo> baptize_info;
+
   // Also sets the refining success mark when any part's refining level rose.
   void SetStoneInfo(const SCStoneInfo& info);
   // Replaces the masks of the parts that it names.
   void SetStoneSlotInfo(const SCStoneSlotInfo& info);
-  void SetSuitAllInfo(const SCSuitAllInfo& info);
-  void SetEquipBaptizeAllInfo(const SCEquipBaptizeAllInfo& info);
   void MainuiOpenCreate() {}
 
   // ---- Selections shared by the tabs ----
@@ -134,7 +137,7 @@ class EquipmentData : public Singleton<EquipmentData> {
 
   int GetStrengthLevelByIndex(int index) const;
   int64_t GetShuLianDuByIndex(int index) const;
-  int GetTotalStrengthLevel() const { return total_strength_level_; }
+  int GetTotalStrengthLevel() const { return strength_info->total_strength_level; }
   const NewStrengthRow* GetNewStrengthCfgByLevel(int index, int level) const;
   // The rows of the current and of the next level.
   std::pair<const NewStrengthRow*, const NewStrengthRow*> GetNewStrengthCfgByIndex(int index) const;
@@ -208,11 +211,7 @@ class EquipmentData : public Singleton<EquipmentData> {
   std::vector<UpgradeEntry> GetUpgradeItemList() const;
   void SetEquipShowUpgradeRemind(bool shows);
 
-  // ---- Suits and re-rolls, as the server sent them ----
-
-  const SCSuitAllInfo& GetSuitAllInfo() const { return suit_info_; }
-  const SCEquipBaptizeAllInfo& GetBaptizeAllInfo() const { return baptize_info_; }
-  int GetBaptizeUsedFreeTimes() const { return baptize_info_.used_free_times; }
+  int GetBaptizeUsedFreeTimes() const { return baptize_info->used_free_times; }
 
   // ---- Red dots, 0 or 1 ----
 
@@ -318,10 +317,9 @@ class EquipmentData : public Singleton<EquipmentData> {
   // By part, then by seq.
   std::map<int, std::map<int, const RefineStuffRow*>> refine_stuff_;
 
-  int total_strength_level_ = 0;
-  std::map<int, int> strength_level_;
-  std::map<int, int64_t> shuliandu_list_;
+  // Set by each strengthening message, and cleared by the tab that shows its effect.
   bool is_baoji_ = false;
+  Token on_strength_;
 
   int total_stone_level_ = 0;
   std::map<int, std::vector<StoneItem>> stone_infos_;
@@ -330,9 +328,6 @@ class EquipmentData : public Singleton<EquipmentData> {
   std::map<int, int> old_refine_level_;
   bool is_jl_succ_ = false;
   std::map<int, uint32_t> stone_slot_open_list_;
-
-  SCSuitAllInfo suit_info_;
-  SCEquipBaptizeAllInfo baptize_info_;
 
   int select_equip_qh_index_ = 0;
   int select_equip_bs_index_ = 0;
