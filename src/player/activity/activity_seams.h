@@ -28,8 +28,6 @@ class ActivitySeams : public Singleton<ActivitySeams> {
   // The activity hall's small entry card for an activity, and the hall shown at one.
   Seam<void(int activity_type)> open_hall_card{"open_hall_card"};
   Seam<void(int activity_type)> open_hall{"open_hall"};
-  // Closes the activity hall, where a tutorial took the player on to another window.
-  Seam<void()> close_hall{"close_hall"};
   // An activity that is entered through a window of its own, by activity type.
   Registry<int, std::function<void()>> entry_windows{"entry_windows"};
 

@@ -4,6 +4,7 @@
 
 #include "base/format.h"
 #include "features/character/window/character_ctrl.h"
+#include "features/events/icon_hall/act_hall_ctrl.h"
 #include "features/growth/equipment/equipment_data.h"
 #include "features/guidance/guide/function_guide.h"
 #include "framework/audio/audio_manager.h"
@@ -11,7 +12,6 @@
 #include "framework/constants/guide_ui_name.h"
 #include "framework/game_net.h"
 #include "framework/language.h"
-#include "player/activity/activity_seams.h"
 #include "player/remind/remind.h"
 #include "player/remind/remind_id.h"
 #include "player/role/role_data.h"
@@ -109,7 +109,7 @@ void EquipmentView::CloseCallBack(CloseReason reason) {
 
 void EquipmentView::OnClosePanelAndHall() {
   Close();
-  ActivitySeams::Instance().close_hall();
+  if (ActHallCtrl* hall = ActHallCtrl::TryInstance()) hall->Close();
 }
 
 std::optional<GuideTarget> EquipmentView::GetGuideUiCallBack(std::string_view ui_name,
