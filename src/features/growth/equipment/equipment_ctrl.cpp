@@ -136,7 +136,10 @@ void EquipmentCtrl::RegisterItemReminders() {
 }
 
 int EquipmentCtrl::CheckEquipmentRemind(std::string_view remind_id) const {
-  if (!FunOpen::Instance().GetFunIsOpened(FunName::Equipment)) return 0;
+  const FunOpen& functions = FunOpen::Instance();
+  if (!functions.GetFunIsOpened(FunName::Equipment)) return 0;
+  const bool refines = functions.GetFunIsOpened(FunName::EquipmentBaoShiJL).is_open;
+  if (remind_id == RemindId::equipment_baoshi_jl && !refines) return 0;
   for (const ForgeRemind& remind : kForgeReminds) {
     if (remind.id == remind_id) return (data_.*remind.count)();
   }

@@ -3,13 +3,11 @@
 #include <algorithm>
 
 #include "base/maths.h"
-#include "framework/constants/fun_name.h"
 #include "player/items/equip_data.h"
 #include "player/items/item_data.h"
 #include "player/remind/remind.h"
 #include "player/remind/remind_id.h"
 #include "player/role/role_data.h"
-#include "player/unlock/fun_open.h"
 #include "protocol/game_enum.h"
 
 namespace corvanth {

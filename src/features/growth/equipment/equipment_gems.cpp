@@ -6,12 +6,10 @@
 #include "base/format.h"
 #include "base/maths.h"
 #include "features/growth/equipment/equipment_data.h"
-#include "framework/constants/fun_name.h"
 #include "framework/util/common_data_manager.h"
 #include "player/items/equip_data.h"
 #include "player/items/item_data.h"
 #include "player/role/role_data.h"
-#include "player/unlock/fun_open.h"
 #include "protocol/game_enum.h"
 
 namespace corvanth {
@@ -310,8 +308,8 @@ bool EquipmentData::GetEquipJinglianUpLevel(int index) const {
   return false;
 }
 
+// The controller adds the lock of gem refining in front.
 int EquipmentData::GetEquipBSJinglianRemindNum() const {
-  if (!FunOpen::Instance().GetFunIsOpened(FunName::EquipmentBaoShiJL)) return 0;
   const int min_order = stones_->other.refine_min_order;
   for (const auto& [index, worn] : EquipData::Instance().GetDataList()) {
     if (index >= kForgePartCount) continue;
