@@ -1,7 +1,6 @@
 #pragma once
 
 #include <functional>
-#include <map>
 
 #include "base/seam.h"
 #include "base/singleton.h"
@@ -17,18 +16,18 @@ class OperateResults : public Singleton<OperateResults> {
 
   static Token Listen(MODULE_OPERATE_TYPE operate, Handler handler,
                       Origin origin = Origin::current()) {
-    return Instance().listeners_[operate].Add(std::move(handler), origin);
+    return Instance().listeners_.Add(operate, std::move(handler), origin);
   }
 
   // An operation that nobody listens for is dropped.
   void Dispatch(const SCOperateResult& result) const {
-    const auto found = listeners_.find(result.operate);
-    if (found == listeners_.end()) return;
-    found->second.ForEach([&](Handler& handler) { handler(result); });
+    const auto* found = listeners_.Find(result.operate);
+    if (found == nullptr) return;
+    found->ForEach([&](Handler& handler) { handler(result); });
   }
 
  private:
-  std::map<MODULE_OPERATE_TYPE, SeamList<Handler>> listeners_;
+  KeyedLists<MODULE_OPERATE_TYPE, Handler> listeners_{"operate_results"};
 };
 
 // Whether the quick-buy window may buy a missing material without asking. Off until the player
