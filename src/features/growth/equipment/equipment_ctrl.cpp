@@ -5,6 +5,8 @@
 #include "base/maths.h"
 #include "base/text.h"
 #include "features/growth/equipment/equipment_view.h"
+#include "features/growth/equipment/forge_tips.h"
+#include "features/growth/equipment/gem_picker_view.h"
 #include "features/guidance/item_prompts/item_prompts.h"
 #include "features/hud/hud.h"
 #include "features/hud/mainui_icon_name.h"
@@ -46,7 +48,13 @@ constexpr int kNoMaterial = -1;
 
 }  // namespace
 
-EquipmentCtrl::EquipmentCtrl() : view_(std::make_unique<EquipmentView>(data_)) {
+EquipmentCtrl::EquipmentCtrl()
+    : view_(std::make_unique<EquipmentView>(data_)),
+      strength_tip_(std::make_unique<TotalsTip>("EquipmentStrengthTip",
+                                                [this] { return StrengthTierPanels(data_); })),
+      baoshi_tip_(std::make_unique<TotalsTip>("EquipmentBaoShiTip",
+                                              [this] { return GemTierPanels(data_); })),
+      select_baoshi_(std::make_unique<EquipmentSelectBaoShiView>(data_)) {
   RegisterMessages();
   RegisterReminders();
   RegisterOperateResults();
@@ -58,6 +66,8 @@ EquipmentCtrl::EquipmentCtrl() : view_(std::make_unique<EquipmentView>(data_)) {
         return data_.GetForgeBonus(sub_type, param);
       });
   scope_ += Tour::Add(*view_);
+  scope_ += Tour::Add(*strength_tip_);
+  scope_ += Tour::Add(*baoshi_tip_);
   std::vector<std::string_view> remind_ids;
   for (const ForgeRemind& remind : kForgeReminds) remind_ids.push_back(remind.id);
   scope_ += Hud::AddIcon({.name = MainuiIconName::Equip,
@@ -163,6 +173,14 @@ void EquipmentCtrl::Open(std::optional<int> tab, const RouteParams& params) {
 
 void EquipmentCtrl::Flush(const std::vector<int>& tabs, std::string_view key) {
   view_->Flush(tabs, key);
+}
+
+void EquipmentCtrl::StrengthTipOpen() { strength_tip_->Open(); }
+
+void EquipmentCtrl::BaoShiTipOpen() { baoshi_tip_->Open(); }
+
+void EquipmentCtrl::SelectBaoShiOpen(const GemEntry& entry, int slot) {
+  select_baoshi_->SetData(entry, slot);
 }
 
 // ---- Messages ----

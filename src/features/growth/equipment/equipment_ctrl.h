@@ -15,6 +15,9 @@
 namespace corvanth {
 
 class EquipmentView;
+class EquipmentSelectBaoShiView;
+class TotalsTip;
+struct GemEntry;
 
 // The legend request arrives as a route: "equipment##uin=use_legend,uip=<legend item>".
 inline constexpr std::string_view kUseLegend = "use_legend";
@@ -31,6 +34,13 @@ class EquipmentCtrl : public BaseController, public Singleton<EquipmentCtrl> {
   // On a window tab, or the last one shown. A legend request sends instead of opening.
   void Open(std::optional<int> tab = {}, const RouteParams& params = {});
   void Flush(const std::vector<int>& tabs, std::string_view key = kFlushAll);
+
+  // The effect over a gem slot that has just been filled.
+  static constexpr int kInlayEffect = 3313;
+  void StrengthTipOpen();
+  void BaoShiTipOpen();
+  // The gem picker, for that slot of that part.
+  void SelectBaoShiOpen(const GemEntry& entry, int slot);
 
   // ---- Requests. The tabs check what they send. ----
 
@@ -78,6 +88,9 @@ class EquipmentCtrl : public BaseController, public Singleton<EquipmentCtrl> {
 
   EquipmentData data_;
   std::unique_ptr<EquipmentView> view_;
+  std::unique_ptr<TotalsTip> strength_tip_;
+  std::unique_ptr<TotalsTip> baoshi_tip_;
+  std::unique_ptr<EquipmentSelectBaoShiView> select_baoshi_;
   // Set by the first gem message, which registers the item-triggered reminders.
   bool first_baoshi_ = false;
 };

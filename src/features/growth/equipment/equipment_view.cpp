@@ -6,6 +6,10 @@
 #include "features/character/window/character_ctrl.h"
 #include "features/events/icon_hall/act_hall_ctrl.h"
 #include "features/growth/equipment/equipment_data.h"
+#include "features/growth/equipment/gem_page.h"
+#include "features/growth/equipment/refine_page.h"
+#include "features/growth/equipment/strength_page.h"
+#include "features/growth/equipment/upgrade_page.h"
 #include "features/guidance/guide/function_guide.h"
 #include "framework/audio/audio_manager.h"
 #include "framework/constants/guide_module_name.h"
@@ -37,11 +41,18 @@ TabSpec OwnTab(int index, std::string_view remind_id, PageFactory page = {},
 }
 
 // The forging lines of this window, each a page object of its own file.
-std::vector<TabSpec> OwnTabs(EquipmentData&) {
-  return {OwnTab(View::QH, RemindId::equipment_strength),
-          OwnTab(View::BS, RemindId::equipment_baoshi),
-          OwnTab(View::JL, RemindId::equipment_baoshi_jl),
-          OwnTab(View::Upgrade, RemindId::equipment_upgrade)};
+std::vector<TabSpec> OwnTabs(EquipmentData& data) {
+  const auto layout = [](std::string_view root) {
+    return std::vector<LayoutEntry>{{"equipment_ui_cfg", std::string(root)}};
+  };
+  return {OwnTab(View::QH, RemindId::equipment_strength, PageOf<StrengthPage>(std::ref(data)),
+                 layout("layout_strength")),
+          OwnTab(View::BS, RemindId::equipment_baoshi, PageOf<GemPage>(std::ref(data)),
+                 layout("layout_baoshi")),
+          OwnTab(View::JL, RemindId::equipment_baoshi_jl, PageOf<RefinePage>(std::ref(data)),
+                 layout("layout_baoshi_jl")),
+          OwnTab(View::Upgrade, RemindId::equipment_upgrade, PageOf<UpgradePage>(std::ref(data)),
+                 layout("layout_upgrade"))};
 }
 
 }  // namespace
@@ -118,6 +129,22 @@ std::optional<GuideTarget> EquipmentView::GetGuideUiCallBack(std::string_view ui
     Node* close = FindNode(kCloseButtonName);
     if (!close) return std::nullopt;
     return GuideTarget{.node = close, .action = [this] { OnClosePanelAndHall(); }};
+  }
+  StrengthPage* strength = FindPage<StrengthPage>(QH);
+  if (!strength) return std::nullopt;
+  if (ui_name == GuideUIName::EquipmentIntensifyList) {
+    Node* row = strength->GetEquipmentIntensifyListCallBack();
+    if (row) return GuideTarget{.node = row};
+  }
+  if (ui_name == GuideUIName::EquipmentIntensifyBtn) {
+    if (Node* button = strength->GetBtnEquipQhNode()) {
+      return GuideTarget{.node = button, .action = [strength] { strength->OnClosePanel(); }};
+    }
+  }
+  if (ui_name == GuideUIName::EquipmentStrength) {
+    if (Node* button = strength->GetAutoButtonNode()) {
+      return GuideTarget{.node = button, .action = [strength] { strength->AutoEquipStrength(); }};
+    }
   }
   return std::nullopt;
 }
