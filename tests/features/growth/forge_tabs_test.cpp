@@ -4,6 +4,7 @@
 #include "features/growth/equipment/equipment_ctrl.h"
 #include "engine/nodes/node.h"
 #include "features/growth/equipment/equipment_view.h"
+#include "player/items/item_data.h"
 #include "player/role/role_data.h"
 #include "protocol/equip.h"
 #include "protocol/forge.h"
@@ -17,6 +18,12 @@ constexpr int kSword = 5163;  // Order 11: strengthens to 55, refines.
 constexpr int kHelm = 564;
 constexpr int kSwordLevel = 5;
 constexpr int64_t kSwordShuliandu = 270;
+
+// At once, where a tap takes frames: a refining step waits only a tenth of a second.
+void Click(Node* node) {
+  ASSERT_NE(node, nullptr);
+  node->Click();
+}
 
 // The ways automatic mode can end while a step waits for its delay.
 struct Ending {
@@ -47,12 +54,7 @@ class ForgeTabsTest : public ClientTest {
 
   EquipmentView& View() { return EquipmentCtrl::Instance().GetView(); }
 
-  // At once, where a tap takes frames: a refining step waits only a tenth of a second.
-  static void Click(std::string_view path) {
-    Node* node = FindNode(path);
-    ASSERT_NE(node, nullptr) << path;
-    node->Click();
-  }
+
 };
 
 TEST_F(ForgeTabsTest, AutomaticStrengtheningSendsOneStepPerResult) {
@@ -77,7 +79,7 @@ TEST_F(ForgeTabsTest, AutomaticStrengtheningSendsOneStepPerResult) {
 // A step armed by a success must not strengthen anything once automatic mode has ended.
 TEST_F(ForgeTabsTest, NoStrengtheningIsSentAfterAutomaticModeEnds) {
   const Ending endings[] = {
-      {"the stop button", [] { Click("btn_auto_qianghua"); }},
+      {"the stop button", [] { Click(FindNode("btn_auto_qianghua")); }},
       {"a close", [this] { View().Close(); }},
       {"another part", [this] { Tap("ph_qh_list/\"Fabled Dragon Helm\""); }},
       {"another tab", [this] { Play("route equipment#equipment_baoshi"); }},
@@ -118,7 +120,7 @@ TEST_F(ForgeTabsTest, AutomaticRefiningStopsWithTheServerOrThePlayer) {
 // A waiting step must not use up a refining stuff once automatic mode has ended.
 TEST_F(ForgeTabsTest, NoRefiningIsSentAfterAutomaticModeEnds) {
   const Ending endings[] = {
-      {"the stop button", [] { Click("btn_jl_auto"); }},
+      {"the stop button", [] { Click(FindNode("btn_jl_auto")); }},
       {"a close", [this] { View().Close(); }},
       {"another tab", [this] { Play("route equipment#equipment_strength"); }},
   };
@@ -133,6 +135,23 @@ TEST_F(ForgeTabsTest, NoRefiningIsSentAfterAutomaticModeEnds) {
     EXPECT_EQ(Sent().Count<CSStoneOperate>(), sent);
     View().Close();
   }
+}
+
+class ForgeAgainstServerTest : public PracticeTest {};
+
+TEST_F(ForgeAgainstServerTest, AutomaticRefiningSpendsNothingAfterItStops) {
+  constexpr int kRefineDust = 26671;
+  Play("enter veteran\nroute equipment#equipment_baoshi_jl");
+  const auto dust = [] { return ItemData::Instance().GetItemNumInBagById(kRefineDust); };
+  const int64_t before = dust();
+  ASSERT_GT(before, 0);
+  Tap("btn_jl_auto");
+  ASSERT_TRUE(WaitFor([&] { return dust() <= before - 3; }, 10));
+  Click(FindNode("btn_jl_auto"));
+  const int64_t at_stop = dust();
+  Wait(1);
+  EXPECT_EQ(TextOf("btn_jl_auto"), "Auto Refine");
+  EXPECT_EQ(dust(), at_stop);
 }
 
 }  // namespace
