@@ -68,6 +68,7 @@ EquipmentCtrl::EquipmentCtrl()
   scope_ += Tour::Add(*view_);
   scope_ += Tour::Add(*strength_tip_);
   scope_ += Tour::Add(*baoshi_tip_);
+  scope_ += Tour::Add(*select_baoshi_, [this] { OpenPickerForTour(); });
   std::vector<std::string_view> remind_ids;
   for (const ForgeRemind& remind : kForgeReminds) remind_ids.push_back(remind.id);
   scope_ += Hud::AddIcon({.name = MainuiIconName::Equip,
@@ -178,6 +179,15 @@ void EquipmentCtrl::Flush(const std::vector<int>& tabs, std::string_view key) {
 void EquipmentCtrl::StrengthTipOpen() { strength_tip_->Open(); }
 
 void EquipmentCtrl::BaoShiTipOpen() { baoshi_tip_->Open(); }
+
+// The first open slot of the first gem-bearing part.
+void EquipmentCtrl::OpenPickerForTour() {
+  for (const GemEntry& entry : data_.GetRoleEquipBaoShiRemind()) {
+    for (int slot = 0; slot < kGemSlotCount; ++slot) {
+      if (data_.IsLimitBaoShiOpen(entry.item.index, slot)) return SelectBaoShiOpen(entry, slot);
+    }
+  }
+}
 
 void EquipmentCtrl::SelectBaoShiOpen(const GemEntry& entry, int slot) {
   select_baoshi_->SetData(entry, slot);

@@ -77,6 +77,7 @@ class EquipmentCtrl : public BaseController, public Singleton<EquipmentCtrl> {
   void RegisterRoutes();
   void RegisterItemReminders();
   void MainuiOpenCreate();
+  void OpenPickerForTour();
 
   void OnStoneInfo(const SCStoneInfo& info);
   void OnEquipForgeLegendAck(const SCEquipForgeLegendAck& ack);

@@ -20,7 +20,7 @@ constexpr float kBobHeight = 15;
 constexpr double kBobSeconds = 0.5;
 constexpr float kLevelScale = 0.8f;
 constexpr float kSlotScale = 0.6f;
-constexpr float kGemArrowX = -40;
+constexpr float kGemArrowX = -8;
 
 void ShowName(RenderNode& row, const ItemConfig* config) {
   Label& name = row.Text("lbl_name");

@@ -29,8 +29,10 @@ std::string SlotName(int slot, std::string_view node) {
 void GemPage::LoadCallBack() {
   part_cell_ = Place<BaseCell>("ph_bs_cell", ItemTipOrigin::FROM_BAG_EQUIP);
   part_cell_->SetCellBg(ResPath::GetCommon("cell_109"));
-  GetNode("ph_bs_cell").AddChild(RenderUnit::CreateAnimSprite(
+  Node& holder = GetNode("ph_bs_cell");
+  Node& glow = holder.AddChild(RenderUnit::CreateAnimSprite(
       ResPath::GetEffectAnimPath(kPartGlowEffect), {.frame_interval = kPartGlowFrame}));
+  glow.SetPosition({holder.ContentSize().width / 2, holder.ContentSize().height / 2});
   PlaceSlots();
   PlaceOperations();
   OnClick("btn_bs_tips", [] { EquipmentCtrl::Instance().BaoShiTipOpen(); });

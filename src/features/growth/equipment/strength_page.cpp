@@ -10,6 +10,7 @@
 #include "player/items/item_data.h"
 #include "player/role/role_data.h"
 #include "ui/notices/sys_msg_ctrl.h"
+#include "ui/widgets/theme.h"
 #include "base/timers.h"
 
 namespace corvanth {
@@ -157,7 +158,7 @@ void StrengthPage::ShowCost(const NewStrengthRow& now) {
   Label& cost = Text("lbl_qh_cost");
   cost.Set(Format("%d", now.coin));
   const bool affords = now.coin <= RoleData::Instance().GetRoleInfo().coin;
-  cost.SetColor(affords ? COLOR3B::LIGHT_BROWN : COLOR3B::RED);
+  cost.SetColor(affords ? Theme::GetColor("gold") : COLOR3B::RED);
 }
 
 void StrengthPage::ShowAttributes(const NewStrengthRow& now, const NewStrengthRow* next) {
