@@ -30,8 +30,12 @@ class PracticeForgeTest : public testing::Test {
 
   Player& Me() { return *server_->FindPlayer(bot_->GetRole().role_id); }
   int64_t Count(int item_id) { return Bag::Count(Me(), item_id); }
-  int64_t Coin() { return Roles::Balance(Me(), Money::kCoin) + Roles::Balance(Me(), Money::kBindCoin); }
-  int WeaponGem(int slot) { return bot_->Last<SCStoneInfo>()->stone_infos.at(kWeapon).at(slot).item_id; }
+  int64_t Coin() {
+    return Roles::Balance(Me(), Money::kCoin) + Roles::Balance(Me(), Money::kBindCoin);
+  }
+  int WeaponGem(int slot) {
+    return bot_->Last<SCStoneInfo>()->stone_infos.at(kWeapon).at(slot).item_id;
+  }
   int LastResult(MODULE_OPERATE_TYPE operate) {
     for (const SCOperateResult& result : bot_->All<SCOperateResult>() | std::views::reverse) {
       if (result.operate == operate) return result.result;

@@ -1,8 +1,8 @@
 #include <functional>
 #include <string>
 
-#include "features/growth/equipment/equipment_ctrl.h"
 #include "engine/nodes/node.h"
+#include "features/growth/equipment/equipment_ctrl.h"
 #include "features/growth/equipment/equipment_view.h"
 #include "player/items/item_data.h"
 #include "player/role/role_data.h"
@@ -43,9 +43,10 @@ class ForgeTabsTest : public ClientTest {
     Push(SCEquipGridStrAllInfo{.total_strength_level = kSwordLevel,
                                .strength_level = {{0, kSwordLevel}, {1, kSwordLevel}},
                                .shuliandu_list = {{0, kSwordShuliandu}, {1, kSwordShuliandu}}});
-    Push(SCStoneInfo{.stone_infos = {{0, std::vector<StoneItem>(6)}, {1, std::vector<StoneItem>(6)}},
-                     .refine_level = {{0, 1}, {1, 1}},
-                     .refine_val = {{0, 10}, {1, 10}}});
+    Push(
+        SCStoneInfo{.stone_infos = {{0, std::vector<StoneItem>(6)}, {1, std::vector<StoneItem>(6)}},
+                    .refine_level = {{0, 1}, {1, 1}},
+                    .refine_val = {{0, 10}, {1, 10}}});
   }
 
   void Answer(MODULE_OPERATE_TYPE operate, int result) {
@@ -53,8 +54,6 @@ class ForgeTabsTest : public ClientTest {
   }
 
   EquipmentView& View() { return EquipmentCtrl::Instance().GetView(); }
-
-
 };
 
 TEST_F(ForgeTabsTest, AutomaticStrengtheningSendsOneStepPerResult) {

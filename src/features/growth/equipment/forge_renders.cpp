@@ -1,8 +1,8 @@
 #include "features/growth/equipment/forge_renders.h"
 
+#include "base/maths.h"
 #include "engine/actions/actions.h"
 #include "engine/nodes/sprite.h"
-#include "base/maths.h"
 #include "features/common/items/item_facts.h"
 #include "framework/constants/colors.h"
 #include "framework/language.h"
@@ -37,8 +37,8 @@ void CanUpMark::Set(RenderNode& row, bool shown, float x_offset) {
     if (!place) return;
     Sprite& arrow = place->AddChild(std::make_unique<Sprite>(ResPath::GetEquipment("img_canup")));
     arrow.SetPosition({x_offset, 0});
-    arrow.RunAction(RepeatForever(Sequence(
-        {MoveBy(kBobSeconds, {0, kBobHeight}), MoveBy(kBobSeconds, {0, -kBobHeight})})));
+    arrow.RunAction(RepeatForever(
+        Sequence({MoveBy(kBobSeconds, {0, kBobHeight}), MoveBy(kBobSeconds, {0, -kBobHeight})})));
     mark_ = arrow;
   }
   mark_->SetVisible(shown);

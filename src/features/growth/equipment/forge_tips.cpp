@@ -17,9 +17,12 @@ Values ValuesOf(const TotalStrengthRow& row) {
 }
 
 Values ValuesOf(const TotalStoneRow& row) {
-  return {{"maxhp", row.maxhp},           {"gongji", row.gongji},
-          {"min_gongji", row.min_gongji}, {"fangyu", row.fangyu},
-          {"fa_fangyu", row.fa_fangyu},   {"per_pofang", row.per_pofang},
+  return {{"maxhp", row.maxhp},
+          {"gongji", row.gongji},
+          {"min_gongji", row.min_gongji},
+          {"fangyu", row.fangyu},
+          {"fa_fangyu", row.fa_fangyu},
+          {"per_pofang", row.per_pofang},
           {"per_jingzhun", row.per_jingzhun}};
 }
 
@@ -35,9 +38,9 @@ TierPanels StrengthTierPanels(const EquipmentData& data) {
                                TierAttrText(ValuesOf(*now), kStrengthTipAttrName)};
   }
   if (next) {
-    panels.next = TierPanel{next->name,
-                            Lang("Equip", "NextQiangHuaTotalLevel", total, total, next->total_level),
-                            TierAttrText(ValuesOf(*next), kStrengthTipAttrName)};
+    panels.next = TierPanel{
+        next->name, Lang("Equip", "NextQiangHuaTotalLevel", total, total, next->total_level),
+        TierAttrText(ValuesOf(*next), kStrengthTipAttrName)};
   }
   return panels;
 }

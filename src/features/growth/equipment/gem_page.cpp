@@ -20,9 +20,7 @@ constexpr std::string_view kInlayOccasion = "baoshi_setin";
 // Slot 4 (from 0) sits in the larger frame.
 constexpr int kWideSlot = 4;
 
-std::string SlotName(int slot, std::string_view node) {
-  return Format("%s_%d", node, slot + 1);
-}
+std::string SlotName(int slot, std::string_view node) { return Format("%s_%d", node, slot + 1); }
 
 }  // namespace
 
@@ -53,8 +51,8 @@ void GemPage::PlaceSlots() {
     cell.SetCellBg(ResPath::GetCommon(slot == kWideSlot ? "cell_112" : "cell_107"));
     cell.AddClickEventListener([this, slot] { OnBtnBaoShiAddHandler(slot); });
     slot_cells_[slot] = cell;
-    ModelAnimate& mark = Place<ModelAnimate>(SlotName(slot, "ph_slot_mark"),
-                                             ResPath::GetEffectAnimPath);
+    ModelAnimate& mark =
+        Place<ModelAnimate>(SlotName(slot, "ph_slot_mark"), ResPath::GetEffectAnimPath);
     mark.SetFrameInterval(FrameTime::ModuleEffect);
     mark.Show(kSlotMarkEffect);
     mark.SetVisible(false);
@@ -214,8 +212,8 @@ void GemPage::PlayEffect(std::string_view name, std::optional<int> effect_id, in
   }
   const Node& anchor = GetNode(SlotName(select_slot_, "ph_slot_cell"));
   Node& effect = *inlay_effect_;
-  effect.SetPosition(effect.Parent()->ConvertFromScreen(anchor.ConvertToScreen(
-      {anchor.ContentSize().width / 2, anchor.ContentSize().height / 2})));
+  effect.SetPosition(effect.Parent()->ConvertFromScreen(
+      anchor.ConvertToScreen({anchor.ContentSize().width / 2, anchor.ContentSize().height / 2})));
   effect.SetVisible(true);
   inlay_effect_->Show(*effect_id, loops);
 }

@@ -1,5 +1,6 @@
 #include "features/growth/equipment/strength_page.h"
 
+#include "base/timers.h"
 #include "features/growth/equipment/equipment_ctrl.h"
 #include "features/growth/equipment/equipment_view.h"
 #include "framework/constants/colors.h"
@@ -11,7 +12,6 @@
 #include "player/role/role_data.h"
 #include "ui/notices/sys_msg_ctrl.h"
 #include "ui/widgets/theme.h"
-#include "base/timers.h"
 
 namespace corvanth {
 namespace {
@@ -76,8 +76,8 @@ void StrengthPage::LoadCallBack() {
   OnClick("btn_qh_tips", [this] { OnBtnEquipStrengthTips(); });
   OnClick("btn_qianghua", [this] { OnBtnEquipStrengthHandeler(0); });
   OnClick("btn_auto_qianghua", [this] { AutoEquipStrength(); });
-  UntilRelease() +=
-      EquipmentCtrl::Instance().strength_result.Connect([this](int result) { OnStrengthResult(result); });
+  UntilRelease() += EquipmentCtrl::Instance().strength_result.Connect(
+      [this](int result) { OnStrengthResult(result); });
 }
 
 void StrengthPage::PlaceEffects() {
@@ -144,8 +144,7 @@ void StrengthPage::ShowProgress(const NewStrengthRow& now, const NewStrengthRow*
                                 int64_t shuliandu, bool is_max) {
   const int64_t gained = shuliandu - now.need_shuliandu;
   const int64_t span = next ? next->need_shuliandu - now.need_shuliandu : 0;
-  Text("lbl_qh_progress")
-      .Set(is_max ? Format("MAX(+%d)", gained) : Format("%d/%d", gained, span));
+  Text("lbl_qh_progress").Set(is_max ? Format("MAX(+%d)", gained) : Format("%d/%d", gained, span));
   double percent = kFullPercent;
   if (!is_max && span > 0) {
     percent = std::min(kFullPercent, std::floor(double(gained) / double(span) * kFullPercent));
@@ -275,7 +274,8 @@ void StrengthPage::OnStrengthResult(int result) {
 }
 
 void StrengthPage::OnBtnEquipStrengthTips() const {
-  const auto [reached, first] = data_.IsEquipTotalStrengthEnoughLevel(data_.GetTotalStrengthLevel());
+  const auto [reached, first] =
+      data_.IsEquipTotalStrengthEnoughLevel(data_.GetTotalStrengthLevel());
   if (reached) return EquipmentCtrl::Instance().StrengthTipOpen();
   SysMsgCtrl::ErrorRemind(Lang("Equip", "EquipStrengthTotalNotOpen", first));
 }

@@ -69,7 +69,8 @@ void EquipUpgradeRender::FlushPlaceholder() {
 
 void UpgradePage::LoadCallBack() {
   list_ = Place<ListView<EquipUpgradeRender>>("ph_upgrade_list");
-  list_->SetSelectCallBack([this](const UpgradeEntry&, int index) { SelectUpgradeCallBack(index); });
+  list_->SetSelectCallBack(
+      [this](const UpgradeEntry&, int index) { SelectUpgradeCallBack(index); });
   piece_cell_ = Place<BaseCell>("ph_upgrade_piece", ItemTipOrigin::FROM_BAG_EQUIP);
   stuff_cell_ = Place<BaseCell>("ph_upgrade_stuff");
   result_cell_ = Place<BaseCell>("ph_upgrade_result", ItemTipOrigin::FROM_EQUIPBROWSE);
