@@ -112,16 +112,21 @@ TEST_F(PracticeForgeTest, RefiningTakesOneStuffAndCarriesTheValueOver) {
   EXPECT_EQ(LastResult(MODULE_OPERATE_TYPE::OP_BAOSHI_JL_AUTO_UPGRADE), 1);
 }
 
-TEST_F(PracticeForgeTest, AnOrnamentInTheBagIsUpgradedForItsEmber) {
-  constexpr int kReedRing = 8500;
-  constexpr int kCopperRing = 8506;
+TEST_F(PracticeForgeTest, AWornRingIsUpgradedForItsEmbers) {
+  constexpr int kDragonRing = 8563;
+  constexpr int kStarfallRing = 8569;
   constexpr int kEmber = 26674;
-  const std::optional<int> grid = GridOf(kReedRing);
-  ASSERT_TRUE(grid);
+  constexpr int kEmbersNeeded = 11;
+  const auto& worn = Me().State<BagState>().worn;
+  const auto ring =
+      std::ranges::find(worn, kDragonRing, [](const auto& part) { return part.second.item_id; });
+  ASSERT_NE(ring, worn.end());
+  const int part = ring->first;
   const int64_t embers = Count(kEmber);
-  bot_->Send(CSSpecialEquipUpGradeReq{.grid_index = *grid, .is_bag_index = 1});
-  EXPECT_EQ(Me().State<BagState>().grids.at(*grid).item_id, kCopperRing);
-  EXPECT_EQ(Count(kEmber), embers - 1);
+  bot_->Send(CSSpecialEquipUpGradeReq{.grid_index = part, .is_bag_index = 0});
+  EXPECT_EQ(worn.at(part).item_id, kStarfallRing);
+  EXPECT_EQ(bot_->Last<SCEquipChange>()->equip_data.item_id, kStarfallRing);
+  EXPECT_EQ(Count(kEmber), embers - kEmbersNeeded);
   EXPECT_TRUE(bot_->Last<SCSpecialEquipUpGradeInfo>());
 }
 

@@ -6,7 +6,6 @@
 namespace corvanth {
 namespace {
 
-constexpr float kPanelSide = 300;
 constexpr Color kBonusColor = Color::Rgb(0x00ff00);
 
 }  // namespace
@@ -22,7 +21,8 @@ std::string TierAttrText(const std::map<std::string, int64_t, std::less<>>& valu
 }
 
 TotalsTip::TotalsTip(std::string view_name, std::function<TierPanels()> panels)
-    : XuiBaseView({.view_name = std::move(view_name),
+    : XuiBaseView({.name = view_name,
+                   .view_name = view_name,
                    .config_tab = {{"equipment_ui_cfg", "layout_totals_tip"}},
                    .texture_path_list = {"res/xui/equipment.png"},
                    .is_modal = true,
@@ -35,9 +35,7 @@ void TotalsTip::OnFlush(const FlushRequests&, int) {
   const TierPanels panels = panels_();
   FillPanel(1, panels.reached);
   FillPanel(2, panels.next);
-  const int shown = int(panels.reached.has_value()) + int(panels.next.has_value());
-  GetNode("layout_totals_tip").SetContentSize({kPanelSide * std::max(shown, 1), kPanelSide});
-  ArrangeAll();
+  Arrange("layout_totals_tip");
 }
 
 void TotalsTip::FillPanel(int place, const std::optional<TierPanel>& panel) {
