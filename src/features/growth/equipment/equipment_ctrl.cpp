@@ -39,6 +39,8 @@ constexpr std::array kForgeReminds{
     ForgeRemind{RemindId::equipment_baoshi_jl, &EquipmentData::GetEquipBSJinglianRemindNum, false},
     ForgeRemind{RemindId::equipment_baoshi, &EquipmentData::GetEquipBaoShiRemindNum, false},
     ForgeRemind{RemindId::equipment_xilian, &EquipmentData::GetEquipBaptizeRemindNum, false},
+    ForgeRemind{RemindId::equipment_suit_one, &EquipmentData::GetEquipSuitOneRemindNum, true},
+    ForgeRemind{RemindId::equipment_suit_two, &EquipmentData::GetEquipSuitTwoRemindNum, true},
     ForgeRemind{RemindId::equipment_upgrade, &EquipmentData::GetEquipUpgradeRemindNum, false},
 };
 
@@ -86,7 +88,7 @@ void EquipmentCtrl::RegisterMessages() {
   RegisterMirror(data_.strength_info, {RemindId::equipment_strength});
   scope_ += data_.strength_info.Follow(*view_, View::QH);
   RegisterProtocol(&EquipmentCtrl::OnSCStoneSlotInfo);
-  RegisterMirror(data_.suit_info);
+  RegisterMirror(data_.suit_info, {RemindId::equipment_suit_one, RemindId::equipment_suit_two});
   scope_ += data_.suit_info.Follow(*view_, TabList{View::SU_OEN, View::SU_TWO});
   RegisterMirror(data_.baptize_info, {RemindId::equipment_xilian});
   scope_ += data_.baptize_info.Follow(*view_, View::XL);

@@ -11,6 +11,7 @@
 
 #include "base/signal.h"
 #include "base/singleton.h"
+#include "features/growth/equipment/equipment_suit.h"
 #include "features/growth/equipment/equipment_tables.h"
 #include "framework/mirror.h"
 #include "framework/tables/config_manager.h"
@@ -116,13 +117,15 @@ class EquipmentData : public Singleton<EquipmentData> {
   // Kept whole, as the server sent them; the controller registers them.
   Mirror<SCEquipGridStrAllInfo> strength_info;
   Mirror<SCSuitAllInfo> suit_info;
+  EquipSuit suit;  // The suit tables and red-dot marks.
   Mirror<SCEquipBaptizeAllInfo> baptize_info;
 
   // Also sets the refining success mark when any part's refining level rose.
   void SetStoneInfo(const SCStoneInfo& info);
   // Replaces the masks of the parts that it names.
   void SetStoneSlotInfo(const SCStoneSlotInfo& info);
-  void MainuiOpenCreate() {}
+  // The world is ready: the suit tables follow the profession.
+  void MainuiOpenCreate() { suit.InitSuitData(); }
 
   // ---- Selections shared by the tabs ----
 
@@ -219,6 +222,8 @@ class EquipmentData : public Singleton<EquipmentData> {
   int GetEquipBaoShiRemindNum() const;
   int GetEquipBSJinglianRemindNum() const;
   int GetEquipBaptizeRemindNum() const;
+  int GetEquipSuitOneRemindNum() const;
+  int GetEquipSuitTwoRemindNum() const;
   int GetEquipUpgradeRemindNum() const;
 
   // The items whose knapsack counts move those dots, each once, in table order.

@@ -5,6 +5,8 @@
 #include "base/format.h"
 #include "features/character/window/character_ctrl.h"
 #include "features/events/icon_hall/act_hall_ctrl.h"
+#include "features/growth/equipment/equip_baptize_page.h"
+#include "features/growth/equipment/equip_suit_page.h"
 #include "features/growth/equipment/equipment_data.h"
 #include "features/growth/equipment/gem_page.h"
 #include "features/growth/equipment/refine_page.h"
@@ -47,6 +49,14 @@ std::vector<TabSpec> OwnTabs(EquipmentData& data) {
   };
   return {OwnTab(View::QH, RemindId::equipment_strength, PageOf<StrengthPage>(std::ref(data)),
                  layout("layout_strength")),
+          OwnTab(View::XL, RemindId::equipment_xilian, PageOf<EquipBaptizePage>(std::ref(data)),
+                 {{"equipment_baptize_ui_cfg", "layout_baptize"}}),
+          OwnTab(View::SU_OEN, RemindId::equipment_suit_one,
+                 PageOf<EquipSuitPage>(std::ref(data), EquipSuit::TierOfTab(View::SU_OEN)),
+                 {{"equipment_suit_ui_cfg", "layout_suit"}}),
+          OwnTab(View::SU_TWO, RemindId::equipment_suit_two,
+                 PageOf<EquipSuitPage>(std::ref(data), EquipSuit::TierOfTab(View::SU_TWO)),
+                 {{"equipment_suit_ui_cfg", "layout_suit"}}),
           OwnTab(View::BS, RemindId::equipment_baoshi, PageOf<GemPage>(std::ref(data)),
                  layout("layout_baoshi")),
           OwnTab(View::JL, RemindId::equipment_baoshi_jl, PageOf<RefinePage>(std::ref(data)),
@@ -102,6 +112,14 @@ void EquipmentView::ShowIndexCallBack(int index) {
 void EquipmentView::LeaveTab(int index) {
   if (index == Upgrade && Remind::Instance().ShownNum(RemindId::equipment_upgrade) > 0) {
     data_.SetEquipShowUpgradeRemind(false);
+  }
+  // A suit tab's dot, once seen and left, stays out until the next world-ready.
+  for (const auto& [tab, remind_id] : {std::pair{SU_OEN, RemindId::equipment_suit_one},
+                                       std::pair{SU_TWO, RemindId::equipment_suit_two}}) {
+    if (index != tab || Remind::Instance().ShownNum(remind_id) <= 0) continue;
+    data_.suit.SetSuitRemindNum(tab, false);
+    Remind::Instance().DoRemind(RemindId::equipment_suit_one);
+    Remind::Instance().DoRemind(RemindId::equipment_suit_two);
   }
 }
 
