@@ -72,14 +72,10 @@ constexpr Stack kVeteranBag[] = {
     {26672, 20},
     {26673, 5},
     {26674, 30},
-    // Tempering Sand for re-rolls past the free ones.
-    {26415, 60},
-    // Suit stuffs for both tiers on the weapon.
-    {26420, 12},
-    {26421, 12},
-    {26422, 40}};
-constexpr Stack kVeteranStorage[] = {{26100, 500}, {26412, 12}, {22738, 8},
-                                     {27010, 2},   {22002, 60}, {26218, 1}};
+    // Embers for suit forging.
+    {26420, 30}};
+constexpr Stack kVeteranStorage[] = {{26100, 500}, {26412, 12}, {22738, 8}, {27010, 2},
+                                     {22002, 60},  {26218, 1},  {26415, 60}};
 
 // The equipment table's numbering.
 int EquipId(int part, int prof, int number) {
