@@ -74,8 +74,8 @@ constexpr Stack kVeteranBag[] = {
     {26674, 30},
     // Embers for suit forging.
     {26420, 30}};
-constexpr Stack kVeteranStorage[] = {{26100, 500}, {26412, 12}, {22738, 8}, {27010, 2},
-                                     {22002, 60},  {26218, 1},  {26415, 60}};
+constexpr Stack kVeteranStorage[] = {{26100, 500}, {26412, 12}, {22738, 8},
+                                     {27010, 2},   {22002, 60}, {26218, 1}};
 
 // The equipment table's numbering.
 int EquipId(int part, int prof, int number) {
