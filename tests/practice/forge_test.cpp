@@ -13,7 +13,7 @@
 #include "protocol/forge.h"
 #include "protocol/game_enum.h"
 #include "protocol/operate_result.h"
-#include "protocol/system.h"
+#include "protocol/role.h"
 #include "support/client_fixture.h"
 #include "support/practice_bot.h"
 

@@ -70,7 +70,6 @@ constexpr Stack kVeteranBag[] = {
     {26645, 3},
     {26671, 60},
     {26672, 20},
-    {26673, 5},
     {26674, 30},
     // Embers for suit forging.
     {26420, 30}};
