@@ -38,4 +38,6 @@ class EquipFuMoCtrl : public BaseController, public Singleton<EquipFuMoCtrl> {
   EquipFuMoData data_;
 };
 
+REGISTER_CONTROLLER(EquipFuMoCtrl);
+
 }  // namespace corvanth

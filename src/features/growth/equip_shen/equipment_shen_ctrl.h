@@ -7,6 +7,7 @@
 #include "features/growth/equip_shen/equipment_shen_data.h"
 #include "features/growth/equip_shen/shen_auto_jinjie.h"
 #include "framework/base_controller.h"
+#include "protocol/activity_type.h"
 
 namespace corvanth {
 
@@ -67,5 +68,7 @@ class EquipmentShenCtrl : public BaseController, public Singleton<EquipmentShenC
   std::optional<HuiZhanIndicator> indicator_;
   Token huizhan_count_down_;
 };
+
+REGISTER_CONTROLLER(EquipmentShenCtrl);
 
 }  // namespace corvanth
