@@ -57,9 +57,7 @@ void EquipmentShenCtrl::SendShenzhuangShenZhu(int part) {
   ReqShenzhaungOpreate(SHENZHUANG_OPERATE_TYPE::SHENZHUANG_OPERATE_SHENZHU, part);
 }
 
-void EquipmentShenCtrl::SendShenzhuangInfo() {
-  ReqShenzhaungOpreate(SHENZHUANG_OPERATE_TYPE::REQ);
-}
+void EquipmentShenCtrl::SendShenzhuangInfo() { ReqShenzhaungOpreate(SHENZHUANG_OPERATE_TYPE::REQ); }
 
 void EquipmentShenCtrl::ReqShenzhaungOpreate(SHENZHUANG_OPERATE_TYPE operate, int index,
                                              int is_auto_buy, int repeat_times) {
@@ -71,11 +69,8 @@ void EquipmentShenCtrl::ReqShenzhaungOpreate(SHENZHUANG_OPERATE_TYPE operate, in
 
 void EquipmentShenCtrl::SendShenZhuangOperate(SHEN_OPERA_TYPE operate, int param1, int param2,
                                               int param3, int param4) {
-  Send(CSShenZhuangOperate{.operate = operate,
-                           .param1 = param1,
-                           .param2 = param2,
-                           .param3 = param3,
-                           .param4 = param4});
+  Send(CSShenZhuangOperate{
+      .operate = operate, .param1 = param1, .param2 = param2, .param3 = param3, .param4 = param4});
 }
 
 // ---- The part list ----

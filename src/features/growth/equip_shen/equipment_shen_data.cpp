@@ -10,9 +10,8 @@ namespace {
 template <typename Row, typename Key>
 const Row* FindRow(const std::vector<Row>& rows, Key Row::*part_key, int part, int Row::*level_key,
                    int level) {
-  return FindIf(rows, [&](const Row& row) {
-    return row.*part_key == part && row.*level_key == level;
-  });
+  return FindIf(rows,
+                [&](const Row& row) { return row.*part_key == part && row.*level_key == level; });
 }
 
 }  // namespace
@@ -54,9 +53,9 @@ std::vector<ShenZhuAttrLine> EquipmentShenData::GetSzAttrListData(int part, int 
   const ShenShenzhuRow* next = GetShenzhuangShenZhuCfg(part, current->level + 1);
   if (!next) next = current;
   const std::pair<std::string_view, int64_t ShenShenzhuRow::*> values[] = {
-      {"gongji", &ShenShenzhuRow::gongji},       {"fangyu", &ShenShenzhuRow::fangyu},
-      {"hp", &ShenShenzhuRow::hp},               {"mingzhong", &ShenShenzhuRow::mingzhong},
-      {"shanbi", &ShenShenzhuRow::shanbi},       {"baoji", &ShenShenzhuRow::baoji}};
+      {"gongji", &ShenShenzhuRow::gongji}, {"fangyu", &ShenShenzhuRow::fangyu},
+      {"hp", &ShenShenzhuRow::hp},         {"mingzhong", &ShenShenzhuRow::mingzhong},
+      {"shanbi", &ShenShenzhuRow::shanbi}, {"baoji", &ShenShenzhuRow::baoji}};
   for (const auto& [key, value] : values) {
     if (next->*value <= 0) continue;
     lines.push_back({.attr_name = Lang("EquipShen", key),

@@ -33,9 +33,9 @@ EquipZhulingCtrl::EquipZhulingCtrl() {
     data_.SetEquipZhuLingSuitInfo(info);
     suits_changed.Emit();
   });
-  scope_ += Remind::Instance().RegisterOneRemind(
-      RemindId::equipment_zhuling_zb,
-      [this] { return CheckZhuLingRemind(RemindId::equipment_zhuling_zb); });
+  scope_ += Remind::Instance().RegisterOneRemind(RemindId::equipment_zhuling_zb, [this] {
+    return CheckZhuLingRemind(RemindId::equipment_zhuling_zb);
+  });
 }
 
 void EquipZhulingCtrl::SendEquipZhuLingOperaReq(CSEquipZhuLingOperaReq request) { Send(request); }
