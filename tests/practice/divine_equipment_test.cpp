@@ -1,0 +1,53 @@
+#include "features/growth/equip_fumo/equip_fumo_ctrl.h"
+#include "features/growth/equip_shen/equipment_shen_ctrl.h"
+#include "support/client_fixture.h"
+
+namespace corvanth {
+namespace {
+
+// The veteran advances a divine part automatically until the server says stop, which it does at
+// the next grade.
+TEST_F(PracticeTest, TheVeteranAdvancesADivinePartUntilTheServerSaysStop) {
+  Play("enter veteran\nwait 1");
+  EquipmentShenCtrl& ctrl = EquipmentShenCtrl::Instance();
+  const ShenZhuangPart before = *ctrl.GetData().GetEquipData(0);
+  ASSERT_GT(before.level, 0);
+
+  EquipmentShenCtrl::SendShenzhuangUpLevel(0);
+  EquipmentShenCtrl::SendShenzhuangShenZhu(0);
+  ASSERT_TRUE(WaitFor([&] { return ctrl.GetData().GetEquipData(0)->szlevel > before.szlevel; }));
+  EXPECT_EQ(ctrl.GetData().GetEquipData(0)->level, before.level + 1);
+
+  ctrl.GetJinJie().SetSelectIndex(0);
+  ctrl.GetJinJie().AutoJinJie();
+  ASSERT_TRUE(WaitFor([&] { return !ctrl.GetJinJie().IsAuto(); }, 30));
+  EXPECT_EQ(ctrl.GetData().GetEquipData(0)->grade, before.grade + 1);
+  EXPECT_EQ(ctrl.GetData().GetEquipData(0)->jinjie_bless_val, 0);
+}
+
+// The veteran's floor lets part 0 reach total level 30 and no further; part 5 breaks through.
+TEST_F(PracticeTest, TheVeteranEnchantsToTheFloorsCapAndBreaksThroughWithALock) {
+  Play("enter veteran\nwait 1");
+  EquipFuMoData& data = EquipFuMoCtrl::Instance().GetData();
+  ASSERT_EQ(data.GetCanFuMoToMaxLevelByPart(0), 30);
+  for (int i = 0; i < 25; ++i) EquipFuMoCtrl::SendLevelUp(0);
+  ASSERT_TRUE(WaitFor([&] { return data.GetInfo(0)->total_level == 30; }));
+  Wait(1);
+  EXPECT_EQ(data.GetInfo(0)->total_level, 30);
+
+  EquipFuMoCtrl::SendTuPoLock(5, 2);
+  EquipFuMoCtrl::SendTuPo(FUMO_TUPO_PROTO::FUMO_TUPO_PROTO_XILIAN, 5);
+  ASSERT_TRUE(WaitFor([&] { return data.GetTupo(5)->m_tupo_lock == 2; }));
+  ASSERT_TRUE(WaitFor([&] { return data.GetLingLi() < 3'000'000 - 100'000; }));
+  const TuPoRecord rolled = *data.GetTupo(5);
+  EXPECT_EQ(rolled.m_tupo_attr_unsave[1], 0);  // Locked.
+  EquipFuMoCtrl::SendTuPo(FUMO_TUPO_PROTO::FUMO_TUPO_PROTO_SAVE, 5);
+  ASSERT_TRUE(WaitFor([&] {
+    const TuPoRecord* saved = data.GetTupo(5);
+    return saved->m_tupo_attr_unsave == std::vector(5, 0);
+  }));
+  EXPECT_EQ(data.GetTupo(5)->m_tupo_attr_existed[0], std::max(0, rolled.m_tupo_attr_unsave[0]));
+}
+
+}  // namespace
+}  // namespace corvanth
