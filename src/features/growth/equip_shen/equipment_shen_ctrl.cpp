@@ -37,6 +37,7 @@ EquipmentShenCtrl::EquipmentShenCtrl()
   scope_ += ActivityData::Instance().NotifyActChangeCallback([this](const ActivityChange& change) {
     OnActivityDataChangeCallback(change.activity_type, change.status);
   });
+  imperial_city_follow_ = std::make_unique<ImperialCityFollow>(*this);
 }
 
 EquipmentShenCtrl::~EquipmentShenCtrl() = default;

@@ -1,10 +1,12 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 
 #include "base/signal.h"
 #include "features/growth/equip_shen/equipment_shen_data.h"
+#include "features/growth/equip_shen/imperial_city_follow.h"
 #include "features/growth/equip_shen/shen_auto_jinjie.h"
 #include "framework/base_controller.h"
 #include "protocol/activity_type.h"
@@ -67,6 +69,7 @@ class EquipmentShenCtrl : public BaseController, public Singleton<EquipmentShenC
   bool is_open_ = false;
   std::optional<HuiZhanIndicator> indicator_;
   Token huizhan_count_down_;
+  std::unique_ptr<ImperialCityFollow> imperial_city_follow_;
 };
 
 REGISTER_CONTROLLER(EquipmentShenCtrl);
