@@ -8,7 +8,7 @@ namespace {
 // The veteran advances a divine part automatically until the server says stop, which it does at
 // the next grade.
 TEST_F(PracticeTest, TheVeteranAdvancesADivinePartUntilTheServerSaysStop) {
-  Play("enter veteran\nwait 1");
+  Play("enter veteran\n/gm additem:27801 10\n/gm additem:27802 100\n/gm additem:27803 10\nwait 1");
   EquipmentShenCtrl& ctrl = EquipmentShenCtrl::Instance();
   const ShenZhuangPart before = *ctrl.GetData().GetEquipData(0);
   ASSERT_GT(before.level, 0);
