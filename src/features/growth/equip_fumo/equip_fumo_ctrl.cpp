@@ -4,7 +4,6 @@
 #include "framework/scene_events.h"
 #include "player/remind/remind.h"
 #include "player/remind/remind_id.h"
-#include "player/unlock/fun_open.h"
 
 namespace corvanth {
 
@@ -15,10 +14,9 @@ EquipFuMoCtrl::EquipFuMoCtrl() {
   RegisterProtocol(&EquipFuMoCtrl::OnSCEquipFuMoRetLevelUp);
   RegisterProtocol(&EquipFuMoCtrl::OnSCFuMoTuPoInFoRst);
   RegisterProtocol(&EquipFuMoCtrl::OnSCFuMoTuPoRst);
-  scope_ += Remind::Instance().RegisterOneRemind(RemindId::equipment_fumo_fm, [this] {
-    if (!FunOpen::Instance().GetFunIsOpened(FunName::EquipmentFuMoFM)) return 0;
-    return data_.CheckFuMoRemind();
-  });
+  scope_ += Remind::Instance().RegisterOneRemind(
+      RemindId::equipment_fumo_fm, [this] { return data_.CheckFuMoRemind(); },
+      {.gate = RemindCfg{.fun_name = FunName::EquipmentFuMoFM}});
   scope_ += Remind::Instance().RegisterOneRemind(RemindId::equipment_fumo_tp, [this] {
     return data_.IsHasOneMaxLevel() ? data_.CheckTuPoRemind() : 0;
   });

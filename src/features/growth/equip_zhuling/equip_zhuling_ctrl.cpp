@@ -3,7 +3,6 @@
 #include "framework/constants/fun_name.h"
 #include "player/remind/remind.h"
 #include "player/remind/remind_id.h"
-#include "player/unlock/fun_open.h"
 
 namespace corvanth {
 
@@ -33,9 +32,10 @@ EquipZhulingCtrl::EquipZhulingCtrl() {
     data_.SetEquipZhuLingSuitInfo(info);
     suits_changed.Emit();
   });
-  scope_ += Remind::Instance().RegisterOneRemind(RemindId::equipment_zhuling_zb, [this] {
-    return CheckZhuLingRemind(RemindId::equipment_zhuling_zb);
-  });
+  scope_ += Remind::Instance().RegisterOneRemind(
+      RemindId::equipment_zhuling_zb,
+      [this] { return CheckZhuLingRemind(RemindId::equipment_zhuling_zb); },
+      {.gate = RemindCfg{.fun_name = FunName::EquipmentZhulingZB}});
 }
 
 void EquipZhulingCtrl::SendEquipZhuLingOperaReq(CSEquipZhuLingOperaReq request) { Send(request); }
@@ -68,7 +68,6 @@ void EquipZhulingCtrl::SendTakeOffAll(int part) const {
 }
 
 int EquipZhulingCtrl::CheckZhuLingRemind(std::string_view remind_id) const {
-  if (!FunOpen::Instance().GetFunIsOpened(FunName::EquipmentZhulingZB)) return 0;
   if (remind_id != RemindId::equipment_zhuling_zb) return 0;
   return data_.GetZhulingZhuangBeiRemind();
 }
