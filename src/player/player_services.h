@@ -1,6 +1,7 @@
 #pragma once
 
 #include "player/guide/guide_targets.h"
+#include "player/shop/operate_results.h"
 
 namespace corvanth {
 
@@ -9,6 +10,8 @@ namespace corvanth {
 class PlayerServices {
  private:
   GuideTargets guide_targets_;
+  OperateResults operate_results_;
+  QuickBuy quick_buy_;
 };
 
 }  // namespace corvanth

@@ -5,7 +5,7 @@
 namespace corvanth::practice {
 namespace {
 
-constexpr int kCounterCount = DAYCOUNT_ID_SHENYING_FB_ENTER_TIMES + 1;
+constexpr int kCounterCount = DAYCOUNT_ID_EQUIP_BAPTIZE_FREE_TIMES + 1;
 
 struct DayCounterState {
   static constexpr std::string_view kSaveName = "day_counters";

@@ -19,6 +19,8 @@ class ItemUse : public Feature {
   Registry<int, Effect> effects{"effects"};
   // What the role wears has changed, and its record shows it.
   Signal<Player&> worn_changed;
+  // Puts the piece on that part and tells the client. An empty piece empties the part.
+  void SetWorn(Player& player, int part, ItemDataWrapper item);
 
  private:
   bool MayUse(Player& player, const ItemConfig& config, int64_t num);
@@ -26,7 +28,6 @@ class ItemUse : public Feature {
   bool OpenGift(Player& player, const ItemConfig& config, const CSUseItem& request);
   void Wear(Player& player, const ItemConfig& config, int index);
   void OnTakeOff(Player& player, const CSTakeOffEquip& request);
-  void SetWorn(Player& player, int part, ItemDataWrapper item);
   void ShowWorn(Player& player);
   Attribute WornAttributes(Player& player) const;
   void SendState(Player& player);

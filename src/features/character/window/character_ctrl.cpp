@@ -4,9 +4,14 @@
 #include "features/character/identity/identity_ctrl.h"
 #include "features/character/skills/skill_ui_ctrl.h"
 #include "features/character/talents/talent_ctrl.h"
+#include "features/character/window/role_equip_attr_view.h"
 #include "features/character/window/role_view.h"
+#include "features/character/window/role_xiaogui_view.h"
+#include "features/growth/equipment/equipment_data.h"
 #include "features/hud/hud.h"
+#include "features/hud/mainui_ctrl.h"
 #include "framework/constants/guide_module_name.h"
+#include "framework/login_event_type.h"
 #include "player/items/equip_data.h"
 #include "player/remind/remind.h"
 #include "player/role/role_ctrl.h"
@@ -14,6 +19,12 @@
 #include "ui/windows/tour.h"
 
 namespace corvanth {
+namespace {
+
+// The imp that the tour shows in the renewal window.
+constexpr int kTourImp = 10100;
+
+}  // namespace
 
 CharacterCtrl::CharacterCtrl() : view_(std::make_unique<RoleView>()) {
   scope_ += FunOpen::Instance().RegisterRoute(
@@ -27,6 +38,8 @@ CharacterCtrl::CharacterCtrl() : view_(std::make_unique<RoleView>()) {
   scope_ += Tour::Add(*view_);
   scope_ += Tour::Add("RoleView.money", [this] { Open(RoleView::Money); });
   RegisterEquipRemind();
+  AddEquipTotals();
+  AddImpRenewal();
 }
 
 CharacterCtrl::~CharacterCtrl() = default;
@@ -42,6 +55,48 @@ void CharacterCtrl::RegisterEquipRemind() {
   scope_ += EquipData::Instance().NotifyAnyChange(check);
   scope_ += RoleData::Instance().NotifyAttrChange(&RoleVo::level, check);
   scope_ += RoleData::Instance().NotifyAttrChange(&RoleVo::prof, check);
+}
+
+// The totals come from the forge, where there is one.
+void CharacterCtrl::AddEquipTotals() {
+  if (!EquipmentData::TryInstance()) return;
+  equip_attr_desc_ = std::make_unique<RoleEquipAttrView>();
+  scope_ += open_equip_totals.Provide([this](EquipTotalsKind kind) {
+    equip_attr_desc_->SetTextData(kind);
+    equip_attr_desc_->OpenEquipAttr();
+  });
+  scope_ += view_->Closed().Connect([this] { equip_attr_desc_->Close(); });
+  scope_ += Tour::Add("RoleEquipAttrView", [this] {
+    Open();
+    open_equip_totals(EquipTotalsKind::kStrength);
+  });
+}
+
+void CharacterCtrl::AddImpRenewal() {
+  role_xiaogui_view_ = std::make_unique<RoleXiaoguiView>();
+  scope_ += EquipData::Instance().NotifyXiaoGuiChangeCallBack([this] { FlushXiaoGuiInvateTip(); });
+  scope_ += Bind(LoginEventType::RECV_MAIN_ROLE_INFO, [this] { role_xiaogui_view_->Close(); });
+  scope_ += Tour::Add(*role_xiaogui_view_, [this] {
+    const ItemDataWrapper trial{.item_id = kTourImp, .num = 1, .index = 0};
+    role_xiaogui_view_->SetData({trial, IMP_GUARD_REQ_TYPE::IMP_GUARD_REQ_TYPE_RENEW_KNAPSACK}, 1);
+  });
+}
+
+void CharacterCtrl::FlushXiaoGuiInvateTip() {
+  constexpr std::pair<int, MAINUI_TIP_TYPE> kKinds[] = {{1, MAINUI_TIP_TYPE::XIAOGUI_XUFEI_1},
+                                                        {2, MAINUI_TIP_TYPE::XIAOGUI_XUFEI_2}};
+  for (const auto& [imp_type, tip] : kKinds) {
+    const std::optional<HeldImp> expired = ItemData::Instance().GetGuoQiXiaoGui(imp_type);
+    if (!expired) {
+      MainuiCtrl::InvateTip(tip, 0);
+      continue;
+    }
+    role_xiaogui_view_->SetData(*expired, imp_type);
+    MainuiCtrl::InvateTip(tip, 1, [this, imp = *expired, imp_type](MainUiIcon* icon) {
+      role_xiaogui_view_->SetData(imp, imp_type);
+      MainuiCtrl::RemoveTipIconByIconObj(icon);
+    });
+  }
 }
 
 void CharacterCtrl::Open(std::optional<int> index, const RouteParams& params) {
@@ -60,6 +115,10 @@ void CharacterCtrl::Open(std::optional<int> index, const RouteParams& params) {
 void CharacterCtrl::Close() {
   view_->Close();
   IdentityCtrl::Instance().CloseChangeHead();
+}
+
+void CharacterCtrl::FlushIntro() {
+  if (view_->IsOpen()) view_->Flush(RoleView::RoleIntro);
 }
 
 Signal<>& CharacterCtrl::Closed() { return view_->Closed(); }

@@ -10,6 +10,8 @@
 
 namespace corvanth {
 
+class RoleEquipAttrView;
+class RoleXiaoguiView;
 class RoleView;
 
 enum class EquipTotalsKind { kGems = 1, kStars = 2, kStrength = 3 };
@@ -23,6 +25,8 @@ class CharacterCtrl : public BaseController, public Singleton<CharacterCtrl> {
   // The parameters may name a side window instead, or a skill to select.
   void Open(std::optional<int> index = {}, const RouteParams& params = {});
   void Close();
+  // Redraws the intro tab, if it is shown: for windows that change what it sums up.
+  void FlushIntro();
   // For windows that belong to it, and go when it does.
   Signal<>& Closed();
 
@@ -33,8 +37,14 @@ class CharacterCtrl : public BaseController, public Singleton<CharacterCtrl> {
 
  private:
   void RegisterEquipRemind();
+  void AddEquipTotals();
+  void AddImpRenewal();
+  // Offers the renewal of each kind of imp of which only expired ones are held.
+  void FlushXiaoGuiInvateTip();
 
   std::unique_ptr<RoleView> view_;
+  std::unique_ptr<RoleEquipAttrView> equip_attr_desc_;
+  std::unique_ptr<RoleXiaoguiView> role_xiaogui_view_;
 };
 
 REGISTER_CONTROLLER(CharacterCtrl);

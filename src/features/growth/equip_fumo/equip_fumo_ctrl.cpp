@@ -1,0 +1,79 @@
+#include "features/growth/equip_fumo/equip_fumo_ctrl.h"
+
+#include "framework/constants/fun_name.h"
+#include "framework/scene_events.h"
+#include "player/remind/remind.h"
+#include "player/remind/remind_id.h"
+
+namespace corvanth {
+
+EquipFuMoCtrl::EquipFuMoCtrl() {
+  RegisterProtocol<CSEquipFuMoReq>();
+  RegisterProtocol<CSFuMoTuPoReq>();
+  RegisterProtocol(&EquipFuMoCtrl::OnSCEquipFuMoRetInfo);
+  RegisterProtocol(&EquipFuMoCtrl::OnSCEquipFuMoRetLevelUp);
+  RegisterProtocol(&EquipFuMoCtrl::OnSCFuMoTuPoInFoRst);
+  RegisterProtocol(&EquipFuMoCtrl::OnSCFuMoTuPoRst);
+  scope_ += Remind::Instance().RegisterOneRemind(
+      RemindId::equipment_fumo_fm, [this] { return data_.CheckFuMoRemind(); },
+      {.gate = RemindCfg{.fun_name = FunName::EquipmentFuMoFM}});
+  scope_ += Remind::Instance().RegisterOneRemind(RemindId::equipment_fumo_tp, [this] {
+    return data_.IsHasOneMaxLevel() ? data_.CheckTuPoRemind() : 0;
+  });
+  scope_ += Bind(MainUIEventType::MAINUI_OPEN_COMLETE, &EquipFuMoCtrl::MainuiOpenCreate);
+}
+
+void EquipFuMoCtrl::SendEquipFuMoOperaReq(EQUIP_FUMO_PROTO operate, int part) {
+  Send(CSEquipFuMoReq{.opera_type = operate, .param_1 = part});
+}
+
+void EquipFuMoCtrl::SendFuMoTuPoReq(FUMO_TUPO_PROTO operate, int param_1, int param_2) {
+  Send(CSFuMoTuPoReq{.opera_type = operate, .param_1 = param_1, .param_2 = param_2});
+}
+
+void EquipFuMoCtrl::SendLevelUp(std::optional<int> part) {
+  if (part) SendEquipFuMoOperaReq(EQUIP_FUMO_PROTO::EQUIP_FUMO_PROTO_LEVELUP, *part);
+}
+
+void EquipFuMoCtrl::SendTuPo(FUMO_TUPO_PROTO operate, std::optional<int> part) {
+  if (part) SendFuMoTuPoReq(operate, *part);
+}
+
+void EquipFuMoCtrl::SendTuPoLock(std::optional<int> part, int position) {
+  if (!part || position < 1 || position > EquipFuMoData::NUM_ATTR) return;
+  SendFuMoTuPoReq(FUMO_TUPO_PROTO::FUMO_TUPO_PROTO_LOCK, *part, position - 1);
+}
+
+void EquipFuMoCtrl::MainuiOpenCreate() {
+  SendEquipFuMoOperaReq(EQUIP_FUMO_PROTO::EQUIP_FUMO_PROTO_GETINFO);
+  SendFuMoTuPoReq(FUMO_TUPO_PROTO::FUMO_TUPO_PROTO_GET_INFO);
+}
+
+void EquipFuMoCtrl::OnSCEquipFuMoRetInfo(const SCEquipFuMoRetInfo& info) {
+  data_.SetEquipFuMoRetInfo(info);
+  fumo_changed.Emit();
+  Remind::Instance().DoRemind(RemindId::equipment_fumo_fm);
+}
+
+void EquipFuMoCtrl::OnSCEquipFuMoRetLevelUp(const SCEquipFuMoRetLevelUp& level_up) {
+  data_.SetEquipFuMoRetLevelUp(level_up);
+  fumo_changed.Emit();
+  Remind::Instance().DoRemind(RemindId::equipment_fumo_fm);
+  Remind::Instance().DoRemind(RemindId::equipment_fumo_tp);
+}
+
+void EquipFuMoCtrl::OnSCFuMoTuPoInFoRst(const SCFuMoTuPoInFoRst& info) {
+  data_.SetFuMoTuPoInFoRst(info);
+  tupo_changed.Emit();
+  Remind::Instance().DoRemind(RemindId::equipment_fumo_tp);
+}
+
+// Spirit power is shared, so a roll's reply moves the enchant red dot too.
+void EquipFuMoCtrl::OnSCFuMoTuPoRst(const SCFuMoTuPoRst& result) {
+  data_.SetFuMoTuPoRst(result);
+  tupo_changed.Emit();
+  Remind::Instance().DoRemind(RemindId::equipment_fumo_tp);
+  Remind::Instance().DoRemind(RemindId::equipment_fumo_fm);
+}
+
+}  // namespace corvanth

@@ -1,0 +1,143 @@
+#include "features/growth/equip_shen/equipment_shen_ctrl.h"
+
+#include "base/maths.h"
+#include "base/timers.h"
+#include "framework/scene_events.h"
+#include "framework/time_ctrl.h"
+#include "player/activity/activity_data.h"
+#include "player/remind/remind.h"
+#include "player/remind/remind_id.h"
+#include "player/shop/operate_results.h"
+#include "protocol/activity_type.h"
+#include "world/scene/scene.h"
+
+namespace corvanth {
+namespace {
+
+constexpr double kCountDownSeconds = 1;
+
+}  // namespace
+
+EquipmentShenCtrl::EquipmentShenCtrl()
+    : jinjie_(data_, [this](int part, AutoBuy auto_buy, bool is_auto) {
+        SendShenzhuangJinJie(part, auto_buy, is_auto);
+      }) {
+  RegisterProtocol<CSShenZhuangOperate>();
+  RegisterProtocol<CSShenzhuangOperaReq>();
+  RegisterMirror(data_.parts, {RemindId::equip_wushuang});
+  RegisterMirror(data_.huizhan);
+  scope_ += data_.parts.Connect([this] { OnShenZhaungInfo(); });
+  scope_ += data_.huizhan.Connect([this] { OnHuangChengHuiZhanInfo(); });
+  scope_ += Remind::Instance().RegisterOneRemind(
+      RemindId::equip_wushuang, [this] { return data_.GetEquipWuShuangRemindNum(); });
+  scope_ += OperateResults::Listen(
+      MODULE_OPERATE_TYPE::OP_SHENZHUANG_JINJIE,
+      [this](const SCOperateResult& result) { jinjie_.OnJinJieResult(result.result); });
+  scope_ += Bind(SceneEventType::SCENE_CHANGE_COMPLETE, &EquipmentShenCtrl::OnSceneChangeComplete);
+  scope_ += ActivityData::Instance().NotifyActChangeCallback([this](const ActivityChange& change) {
+    OnActivityDataChangeCallback(change.activity_type, change.status);
+  });
+  imperial_city_follow_ = std::make_unique<ImperialCityFollow>(*this);
+}
+
+EquipmentShenCtrl::~EquipmentShenCtrl() = default;
+
+// ---- Requests ----
+
+void EquipmentShenCtrl::SendShenzhuangUpLevel(int part) {
+  SendShenZhuangOperate(SHEN_OPERA_TYPE::UPLEVEL, part);
+}
+
+void EquipmentShenCtrl::SendShenzhuangJinJie(int part, AutoBuy auto_buy, bool is_auto) const {
+  ReqShenzhaungOpreate(SHENZHUANG_OPERATE_TYPE::SHENZHUANG_OPREATE_JINJIE, part,
+                       static_cast<int>(auto_buy),
+                       data_.GetJinJieRepeatTimes(part, auto_buy, is_auto));
+}
+
+void EquipmentShenCtrl::SendShenzhuangShenZhu(int part) {
+  ReqShenzhaungOpreate(SHENZHUANG_OPERATE_TYPE::SHENZHUANG_OPERATE_SHENZHU, part);
+}
+
+void EquipmentShenCtrl::SendShenzhuangInfo() { ReqShenzhaungOpreate(SHENZHUANG_OPERATE_TYPE::REQ); }
+
+void EquipmentShenCtrl::ReqShenzhaungOpreate(SHENZHUANG_OPERATE_TYPE operate, int index,
+                                             int is_auto_buy, int repeat_times) {
+  Send(CSShenzhuangOperaReq{.operate_type = operate,
+                            .index = index,
+                            .is_auto_buy = is_auto_buy,
+                            .repeat_times = repeat_times});
+}
+
+void EquipmentShenCtrl::SendShenZhuangOperate(SHEN_OPERA_TYPE operate, int param1, int param2,
+                                              int param3, int param4) {
+  Send(CSShenZhuangOperate{
+      .operate = operate, .param1 = param1, .param2 = param2, .param3 = param3, .param4 = param4});
+}
+
+// ---- The part list ----
+
+// The page that advances automatically reads the new part list; a part that reached its last
+// grade ends the loop by itself at the next result.
+void EquipmentShenCtrl::OnShenZhaungInfo() {}
+
+// ---- The melee ----
+
+void EquipmentShenCtrl::OnHuangChengHuiZhanInfo() { UpdataHuiZhanTopTips(); }
+
+void EquipmentShenCtrl::OnSceneChangeComplete() { UpdataHuiZhanTopTips(); }
+
+void EquipmentShenCtrl::OnActivityDataChangeCallback(int activity_type, ACTIVITY_STATUS status) {
+  if (activity_type != ACTIVITY_TYPE::HUANGCHENGHUIZHAN) return;
+  UpdataHuiZhanTopTips();
+  if (status == ACTIVITY_STATUS::OPEN) follow_open_asked.Emit(true);
+  if (status == ACTIVITY_STATUS::CLOSE) {
+    is_open_ = false;
+    follow_open_asked.Emit(false);
+  }
+}
+
+int64_t EquipmentShenCtrl::SecondsToRefresh() const {
+  return FloorToInt64(static_cast<double>(data_.huizhan->next_refrestime) -
+                      TimeCtrl::GetServerTime());
+}
+
+void EquipmentShenCtrl::UpdataHuiZhanTopTips() {
+  const Scene* scene = Scene::TryInstance();
+  const bool in_scene = scene && scene->GetSceneId() == kHuiZhanScene;
+  if (!in_scene || !ActivityData::Instance().GetActivityIsOpen(ACTIVITY_TYPE::HUANGCHENGHUIZHAN)) {
+    huizhan_count_down_.Reset();
+    ShowIndicator(std::nullopt);
+    return;
+  }
+  is_open_ = true;
+  follow_flush_asked.Emit();
+  if (data_.huizhan->monster_num > kHuiZhanMonsterShown) {
+    ShowIndicator(HuiZhanIndicator{"huizhan_word_1", data_.huizhan->monster_num});
+    return;
+  }
+  const int64_t seconds = SecondsToRefresh();
+  if (seconds <= 0) {
+    // The indicator keeps what it showed.
+    huizhan_count_down_.Reset();
+    return;
+  }
+  if (!huizhan_count_down_.Active()) {
+    huizhan_count_down_ =
+        GlobalTimerQuest::AddRunQuest([this] { UpdateHuizhanCd(); }, kCountDownSeconds);
+  }
+  ShowIndicator(HuiZhanIndicator{"huizhan_word_2", seconds});
+}
+
+void EquipmentShenCtrl::UpdateHuizhanCd() {
+  const int64_t seconds = SecondsToRefresh();
+  if (seconds <= 0 || !indicator_) return;
+  ShowIndicator(HuiZhanIndicator{indicator_->image, seconds});
+}
+
+void EquipmentShenCtrl::ShowIndicator(std::optional<HuiZhanIndicator> indicator) {
+  if (indicator == indicator_) return;
+  indicator_ = std::move(indicator);
+  indicator_changed.Emit();
+}
+
+}  // namespace corvanth

@@ -1,0 +1,88 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "base/singleton.h"
+#include "framework/mirror.h"
+#include "framework/tables/config_manager.h"
+#include "protocol/equip_shen.h"
+#include "protocol/equip_shen_rows.h"
+
+namespace corvanth {
+
+struct ShenZhuangTable : ShenSheets {
+  static constexpr TableName kTable{"shenzhuangcfg_auto"};
+};
+
+struct HuiZhanRewardItem {
+  int item_id = 0;
+  int num = 0;
+  int is_bind = 0;
+  FIELDS(item_id, num, is_bind)
+};
+
+// A place or a range of places of the melee's damage ranking, and what it pays.
+struct HuiZhanRewardRow {
+  int seq = 0;
+  std::string rank;  // "1", or a range such as "2-5".
+  std::vector<HuiZhanRewardItem> reward_item;
+  FIELDS(seq, rank, reward_item)
+};
+
+struct HuangChengHuiZhanTable {
+  static constexpr TableName kTable{"huangchenghuizhancfg_auto"};
+  std::vector<HuiZhanRewardRow> hurt_rank_show;
+  FIELDS(hurt_rank_show)
+};
+
+// One line of the infusion attributes: the value now and what the next level adds.
+struct ShenZhuAttrLine {
+  std::string attr_name;
+  int64_t attr_value = 0;
+  int64_t attr_add = 0;
+};
+
+enum class AutoBuy { NO = 0, YES = 1 };
+
+// The thirteen divine parts as the server last sent them, and the melee's state.
+class EquipmentShenData : public Singleton<EquipmentShenData> {
+ public:
+  static constexpr int SHEN_EQUIP_NUM = 13;
+
+  // EquipmentShenCtrl registers both.
+  Mirror<SCShenZhuangInfo> parts;
+  Mirror<SCHuangChengHuiZhanInfo> huizhan;
+
+  // Every part, in index order; a part the server left out stands at zero.
+  std::vector<ShenZhuangPart> GetPartList() const;
+  // Zeros for a part the server has not named; nothing outside 0 to 12.
+  std::optional<ShenZhuangPart> GetEquipData(int part) const;
+
+  const ShenUplevelRow* GetShenzhuangCfg(int part, int level) const;
+  const ShenJinjieRow* GetShenzhuangJinJieCfg(int part, int grade) const;
+  bool GetIsJinJieMaxLevel(int part, int grade) const;
+  const ShenShenzhuRow* GetShenzhuangShenZhuCfg(int part, int level) const;
+  std::vector<ShenZhuAttrLine> GetSzAttrListData(int part, int level) const;
+  // With `next`, the suit after `suit_id`; suit id 0 then means the first.
+  const ShenSuitRow* GetShenSuitCfg(int suit_id, bool next) const;
+  int GetActSuitId() const { return act_suit_id_; }
+
+  // The share of the next grade's blessing gathered, 0 to 1. A zero limit is an empty bar.
+  double GetJinJieProgress(int part) const;
+  // Attempts in one advance request: the next grade's pack size for an automatic auto-buy.
+  int GetJinJieRepeatTimes(int part, AutoBuy auto_buy, bool is_auto) const;
+
+  // 1 when some part can be levelled with what the bag holds.
+  int GetEquipWuShuangRemindNum() const;
+
+  const std::vector<HuiZhanRewardRow>& GetHuiZhanReWardAout() const;
+
+ private:
+  Table<ShenZhuangTable> table_;
+  Table<HuangChengHuiZhanTable> huizhan_table_;
+  int act_suit_id_ = 0;  // Nothing names the active suit yet.
+};
+
+}  // namespace corvanth

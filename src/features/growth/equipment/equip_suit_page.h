@@ -1,0 +1,58 @@
+#pragma once
+
+#include <array>
+#include <optional>
+
+#include "features/growth/equipment/equipment_suit.h"
+#include "ui/lists/list_view.h"
+#include "ui/windows/tab_page.h"
+
+namespace corvanth {
+
+class BaseCell;
+class EquipmentData;
+
+// A worn part on a suit tab: its tier, what stops it, and whether it can be forged now.
+class TaozhuangItemRender : public BaseRender<SuitEntry> {
+ private:
+  void CreateChild() override;
+  void OnFlush() override;
+
+  Handle<BaseCell> cell_;
+};
+
+// A suit's bonus at a number of pieces, green once that many are held.
+struct SuitBonus {
+  SuitAttrRow row;
+  int suit_open_num = 0;
+};
+
+// The two suit tabs: a tier's part list, the chosen part's stuff, its suit name and pieces, the
+// suit's bonus rows and the forge button.
+class EquipSuitPage : public TabPage {
+ public:
+  EquipSuitPage(EquipmentData& data, int tier);
+  ~EquipSuitPage() override;
+
+  // The name of a tier in texts; empty for none.
+  static std::string TierName(int tier);
+
+ private:
+  void LoadCallBack() override;
+  void OnFlush(const FlushRequests&) override;
+
+  void OnSelectTaozhuangItemHandler(const SuitEntry& entry, int row);
+  void FlushStuff(const SuitEntry& entry);
+  void LockStuff();
+  void OnClickBtnTaoZhuangDuanzao();
+
+  EquipmentData& data_;
+  int suit_index_;
+  Handle<ListView<TaozhuangItemRender>> taozhuang_list_;
+  Handle<BaseCell> taozhuang_equip_cell_;
+  std::array<Handle<BaseCell>, kSuitStuffPlaces> taozhuang_need_cell_;
+  Handle<ListView<SuitBonus>> rich_list_view_;
+  std::optional<int> suit_select_item_;  // The selected row, from 1.
+};
+
+}  // namespace corvanth

@@ -1,0 +1,170 @@
+#include "features/growth/equipment/equipment_view.h"
+
+#include <algorithm>
+
+#include "base/format.h"
+#include "features/character/window/character_ctrl.h"
+#include "features/events/icon_hall/act_hall_ctrl.h"
+#include "features/growth/equipment/equip_baptize_page.h"
+#include "features/growth/equipment/equip_suit_page.h"
+#include "features/growth/equipment/equipment_data.h"
+#include "features/growth/equipment/gem_page.h"
+#include "features/growth/equipment/refine_page.h"
+#include "features/growth/equipment/strength_page.h"
+#include "features/growth/equipment/upgrade_page.h"
+#include "features/guidance/guide/function_guide.h"
+#include "framework/audio/audio_manager.h"
+#include "framework/constants/guide_module_name.h"
+#include "framework/constants/guide_ui_name.h"
+#include "framework/game_net.h"
+#include "framework/language.h"
+#include "player/remind/remind.h"
+#include "player/remind/remind_id.h"
+#include "player/role/role_data.h"
+#include "protocol/appearance.h"
+#include "protocol/game_enum.h"
+
+namespace corvanth {
+namespace {
+
+using View = EquipmentView;
+
+// Tab numbers are group * 10 + place.
+constexpr int kTabsPerGroup = 10;
+
+TabSpec OwnTab(int index, std::string_view remind_id, PageFactory page = {},
+               std::vector<LayoutEntry> config_tab = {}) {
+  return {.index = index,
+          .label = View::TabLabel(index),
+          .group = View::GroupLabel(index),
+          .page = std::move(page),
+          .config_tab = std::move(config_tab),
+          .remind_id = std::string(remind_id)};
+}
+
+// The forging lines of this window, each a page object of its own file.
+std::vector<TabSpec> OwnTabs(EquipmentData& data) {
+  const auto layout = [](std::string_view root) {
+    return std::vector<LayoutEntry>{{"equipment_ui_cfg", std::string(root)}};
+  };
+  return {OwnTab(View::QH, RemindId::equipment_strength, PageOf<StrengthPage>(std::ref(data)),
+                 layout("layout_strength")),
+          OwnTab(View::XL, RemindId::equipment_xilian, PageOf<EquipBaptizePage>(std::ref(data)),
+                 {{"equipment_baptize_ui_cfg", "layout_baptize"}}),
+          OwnTab(View::SU_OEN, RemindId::equipment_suit_one,
+                 PageOf<EquipSuitPage>(std::ref(data), EquipSuit::TierOfTab(View::SU_OEN)),
+                 {{"equipment_suit_ui_cfg", "layout_suit"}}),
+          OwnTab(View::SU_TWO, RemindId::equipment_suit_two,
+                 PageOf<EquipSuitPage>(std::ref(data), EquipSuit::TierOfTab(View::SU_TWO)),
+                 {{"equipment_suit_ui_cfg", "layout_suit"}}),
+          OwnTab(View::BS, RemindId::equipment_baoshi, PageOf<GemPage>(std::ref(data)),
+                 layout("layout_baoshi")),
+          OwnTab(View::JL, RemindId::equipment_baoshi_jl, PageOf<RefinePage>(std::ref(data)),
+                 layout("layout_baoshi_jl")),
+          OwnTab(View::Upgrade, RemindId::equipment_upgrade, PageOf<UpgradePage>(std::ref(data)),
+                 layout("layout_upgrade"))};
+}
+
+}  // namespace
+
+std::string EquipmentView::GroupLabel(int index) {
+  return LangAt("Equip", "TabGrop", index / kTabsPerGroup);
+}
+
+std::string EquipmentView::TabLabel(int index) {
+  return LangAt("Equip", Format("TabSub%d", index / kTabsPerGroup), index);
+}
+
+EquipmentView::EquipmentView(EquipmentData& data)
+    : TabbedView({.view_name = std::string(GuideModuleName::Equipment),
+                  .title = Lang("Equip", "Title"),
+                  .texture_path_list = {"res/xui/equipment.png"},
+                  .def_index = QH},
+                 OwnTabs(data)),
+      data_(data),
+      attri_name_{"gongji", "fa_gongji", "fangyu", "fa_fangyu", "max_hp", "pojia"} {}
+
+void EquipmentView::MainuiOpenCreate() {
+  const int prof = RoleData::BaseProf();
+  std::string_view dropped;
+  if (prof == GameEnum::ROLE_PROF_1 || prof == GameEnum::ROLE_PROF_2) dropped = "fa_gongji";
+  if (prof == GameEnum::ROLE_PROF_3 || prof == GameEnum::ROLE_PROF_4) dropped = "gongji";
+  const auto last = std::find(attri_name_.rbegin(), attri_name_.rend(), dropped);
+  if (!dropped.empty() && last != attri_name_.rend()) attri_name_.erase(std::next(last).base());
+}
+
+void EquipmentView::LoadCallBack(int, int loaded_times) {
+  if (loaded_times > 1) return;
+  UntilRelease() += GuideTargets::RegisteGetGuideUi(
+      GuideModuleName::Equipment, std::bind_front(&EquipmentView::GetGuideUiCallBack, this));
+}
+
+void EquipmentView::ShowIndexCallBack(int index) {
+  // The server counts the visits of the special synthesis.
+  if (index == HC_THREE) {
+    GameNet::Send(CSOnOpenView{OPEN_VIEW_TYPE::OPEN_VIEW_TYPE_EQUIP_UPGRADE_VIEW});
+  }
+  LeaveTab(old_show_index_);
+  old_show_index_ = index;
+}
+
+// The red dot of the upgrade tab goes out for the run once the player has looked at it.
+void EquipmentView::LeaveTab(int index) {
+  if (index == Upgrade && Remind::Instance().ShownNum(RemindId::equipment_upgrade) > 0) {
+    data_.SetEquipShowUpgradeRemind(false);
+  }
+  // A suit tab's dot, once seen and left, stays out until the next world-ready.
+  for (const auto& [tab, remind_id] : {std::pair{SU_OEN, RemindId::equipment_suit_one},
+                                       std::pair{SU_TWO, RemindId::equipment_suit_two}}) {
+    if (index != tab || Remind::Instance().ShownNum(remind_id) <= 0) continue;
+    data_.suit.SetSuitRemindNum(tab, false);
+    Remind::Instance().DoRemind(RemindId::equipment_suit_one);
+    Remind::Instance().DoRemind(RemindId::equipment_suit_two);
+  }
+}
+
+void EquipmentView::OpenCallBack() {
+  AudioManager& audio = AudioManager::Instance();
+  audio.PlayOpenCloseUiEffect();
+  audio.PlayOtherEffect(&AudioOtherRow::Equipment, AudioInterval::Ui);
+}
+
+void EquipmentView::CloseCallBack(CloseReason reason) {
+  if (reason != CloseReason::kSystem) {
+    FunctionGuide::Instance().StopGuideByModuleName(GuideModuleName::Equipment);
+  }
+  if (CharacterCtrl* character = CharacterCtrl::TryInstance()) character->FlushIntro();
+}
+
+void EquipmentView::OnClosePanelAndHall() {
+  Close();
+  if (ActHallCtrl* hall = ActHallCtrl::TryInstance()) hall->Close();
+}
+
+std::optional<GuideTarget> EquipmentView::GetGuideUiCallBack(std::string_view ui_name,
+                                                             const GuideTargets::Params&) {
+  if (ui_name == GuideUIName::CloseBtn) {
+    Node* close = FindNode(kCloseButtonName);
+    if (!close) return std::nullopt;
+    return GuideTarget{.node = close, .action = [this] { OnClosePanelAndHall(); }};
+  }
+  StrengthPage* strength = FindPage<StrengthPage>(QH);
+  if (!strength) return std::nullopt;
+  if (ui_name == GuideUIName::EquipmentIntensifyList) {
+    Node* row = strength->GetEquipmentIntensifyListCallBack();
+    if (row) return GuideTarget{.node = row};
+  }
+  if (ui_name == GuideUIName::EquipmentIntensifyBtn) {
+    if (Node* button = strength->GetBtnEquipQhNode()) {
+      return GuideTarget{.node = button, .action = [strength] { strength->OnClosePanel(); }};
+    }
+  }
+  if (ui_name == GuideUIName::EquipmentStrength) {
+    if (Node* button = strength->GetAutoButtonNode()) {
+      return GuideTarget{.node = button, .action = [strength] { strength->AutoEquipStrength(); }};
+    }
+  }
+  return std::nullopt;
+}
+
+}  // namespace corvanth

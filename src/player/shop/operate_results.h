@@ -1,0 +1,44 @@
+#pragma once
+
+#include <functional>
+
+#include "base/seam.h"
+#include "base/singleton.h"
+#include "protocol/operate_result.h"
+
+namespace corvanth {
+
+// Hands the server's generic operate results to whoever listens for that operation. The owner of
+// the message dispatches; the features that started an operation listen, until their token ends.
+class OperateResults : public Singleton<OperateResults> {
+ public:
+  using Handler = std::function<void(const SCOperateResult&)>;
+
+  static Token Listen(MODULE_OPERATE_TYPE operate, Handler handler,
+                      Origin origin = Origin::current()) {
+    return Instance().listeners_.Add(operate, std::move(handler), origin);
+  }
+
+  // An operation that nobody listens for is dropped.
+  void Dispatch(const SCOperateResult& result) const {
+    const auto* found = listeners_.Find(result.operate);
+    if (found == nullptr) return;
+    found->ForEach([&](Handler& handler) { handler(result); });
+  }
+
+ private:
+  KeyedLists<MODULE_OPERATE_TYPE, Handler> listeners_{"operate_results"};
+};
+
+// Whether the quick-buy window may buy a missing material without asking. Off until the player
+// turns it on there.
+class QuickBuy : public Singleton<QuickBuy> {
+ public:
+  static bool GetAutoBuyFlag() { return Instance().auto_buy_; }
+  static void SetAutoBuyFlag(bool auto_buy) { Instance().auto_buy_ = auto_buy; }
+
+ private:
+  bool auto_buy_ = false;
+};
+
+}  // namespace corvanth

@@ -1,0 +1,247 @@
+#include "features/growth/equip_fumo/equip_fumo_ctrl.h"
+#include "features/growth/equip_shen/equipment_shen_ctrl.h"
+#include "features/growth/equip_zhuling/equip_zhuling_ctrl.h"
+#include "protocol/operate_result.h"
+#include "support/client_fixture.h"
+
+namespace corvanth {
+namespace {
+
+class EquipFuMoTest : public ClientTest {
+ protected:
+  static EquipFuMoData& Data() { return EquipFuMoCtrl::Instance().GetData(); }
+};
+
+// Without a selected part the requests went for part 0, which the player never chose.
+TEST_F(EquipFuMoTest, RequestsGoOnlyForASelectedPart) {
+  using enum FUMO_TUPO_PROTO;
+  for (const std::optional<int> part : {std::optional<int>{}, std::optional<int>{7}}) {
+    Sent().Clear();
+    EquipFuMoCtrl::SendLevelUp(part);
+    EquipFuMoCtrl::SendTuPo(FUMO_TUPO_PROTO_XILIAN, part);
+    EquipFuMoCtrl::SendTuPo(FUMO_TUPO_PROTO_TEN_XILIAN, part);
+    EquipFuMoCtrl::SendTuPo(FUMO_TUPO_PROTO_SAVE, part);
+    EquipFuMoCtrl::SendTuPoLock(part, 3);
+    EXPECT_EQ(Sent().Count<CSEquipFuMoReq>(), part ? 1 : 0);
+    EXPECT_EQ(Sent().Count<CSFuMoTuPoReq>(), part ? 4 : 0);
+    if (!part) continue;
+    EXPECT_EQ(Sent().Last<CSEquipFuMoReq>()->param_1, 7);
+    EXPECT_EQ(Sent().Last<CSFuMoTuPoReq>()->opera_type, FUMO_TUPO_PROTO_LOCK);
+    EXPECT_EQ(Sent().Last<CSFuMoTuPoReq>()->param_2, 2);
+  }
+}
+
+TEST_F(EquipFuMoTest, TheTowerFloorCapsEachPart) {
+  struct Case {
+    int floor;
+    int part;
+    int cap;
+  };
+  for (const Case& c : {Case{0, 5, 0}, Case{1, 5, 10}, Case{21, 5, 30}, Case{21, 0, 20},
+                        Case{22, 0, 30}, Case{50, 8, 50}}) {
+    Push(SCEquipFuMoRetInfo{.cur_floor = c.floor});
+    EXPECT_EQ(Data().GetCanFuMoToMaxLevelByPart(c.part), c.cap) << c.floor << " " << c.part;
+  }
+}
+
+TEST_F(EquipFuMoTest, AnOrbWithoutAMaximumStaysEmpty) {
+  WriteContent("scripts/config/auto_new/equip_fumo_cfg_auto.json",
+               R"({"tupo_limit": [{"attr_type": 0, "max_value": 200}, {"attr_type": 1,
+                   "max_value": 0}]})");
+  Push(SCFuMoTuPoInFoRst{.m_tupo_attr_list = {{.m_tupo_attr_existed = {50, 40, 9, 400, 1}}}});
+  EXPECT_DOUBLE_EQ(Data().GetTuPoOrbFill(0, 1), 0.25);
+  EXPECT_EQ(Data().GetTuPoOrbFill(0, 2), 0);  // A zero maximum.
+  EXPECT_EQ(Data().GetTuPoOrbFill(0, 3), 0);  // No row.
+  EXPECT_EQ(Data().GetTuPoOrbFill(0, 6), 0);  // No such position.
+  EXPECT_EQ(Data().GetTuPoOrbFill(1, 1), 0);  // No record.
+}
+
+TEST_F(EquipFuMoTest, LocksAndTheirCosts) {
+  EXPECT_TRUE(EquipFuMoData::CheckIsLockByID(5, 1));
+  EXPECT_FALSE(EquipFuMoData::CheckIsLockByID(5, 2));
+  EXPECT_TRUE(EquipFuMoData::CheckIsLockByID(5, 3));
+  EXPECT_EQ(Data().GetTuPoConsumeByLockNum(3), 200000);
+  EXPECT_EQ(Data().GetTuPoConsumeGoldByLockNum(3), 50);
+  EXPECT_EQ(Data().GetTuPoConsumeGoldByLockNum(0), 0);
+  EXPECT_EQ(Data().GetTuPoConsumeGoldByLockNum(1), 10);
+}
+
+}  // namespace
+}  // namespace corvanth
+
+namespace corvanth {
+namespace {
+
+constexpr std::string_view kTwoGrades = R"({
+  "uplevel": [], "shenzhu": [], "suit": [],
+  "jinjie": [
+    {"part_index": 0, "grade": 1, "bless_val_limit": 0, "pack_num": 4, "next_time": 0.5},
+    {"part_index": 1, "grade": 1, "bless_val_limit": 80, "pack_num": 4, "next_time": 0.5},
+    {"part_index": 1, "grade": 2, "bless_val_limit": 100, "pack_num": 6, "next_time": 0.5}
+  ]
+})";
+
+class EquipShenTest : public ClientTest {
+ protected:
+  void SetUp() override {
+    ClientTest::SetUp();
+    WriteContent("scripts/config/auto_new/shenzhuangcfg_auto.json", kTwoGrades);
+  }
+
+  static EquipmentShenData& Data() { return EquipmentShenCtrl::Instance().GetData(); }
+  static ShenAutoJinJie& JinJie() { return EquipmentShenCtrl::Instance().GetJinJie(); }
+
+  void PushParts(std::map<int, ShenZhuangPart> parts) {
+    Push(SCShenZhuangInfo{.part_list = std::move(parts)});
+  }
+  void PushResult(int result) {
+    Push(SCOperateResult{.operate = MODULE_OPERATE_TYPE::OP_SHENZHUANG_JINJIE, .result = result});
+  }
+  int Requests() { return Sent().Count<CSShenzhuangOperaReq>(); }
+};
+
+TEST_F(EquipShenTest, TheBarNeverDividesByAZeroLimit) {
+  PushParts({{0, {.index = 0, .jinjie_bless_val = 30}},
+             {1, {.index = 1, .grade = 1, .jinjie_bless_val = 25}}});
+  EXPECT_EQ(Data().GetJinJieProgress(0), 0);  // The next grade's limit is 0.
+  EXPECT_DOUBLE_EQ(Data().GetJinJieProgress(1), 0.25);
+  PushParts({{1, {.index = 1, .grade = 2}}});
+  EXPECT_EQ(Data().GetJinJieProgress(1), 1);  // The last grade is full.
+  EXPECT_EQ(Data().GetJinJieProgress(13), 0);
+}
+
+TEST_F(EquipShenTest, AutomaticAdvanceBuysItsPacksAndStopsWhenTheServerSaysSo) {
+  PushParts({{1, {.index = 1, .grade = 0}}});
+  JinJie().SetSelectIndex(1);
+  JinJie().AutoJinJie();
+  const auto first = Sent().Last<CSShenzhuangOperaReq>();
+  ASSERT_TRUE(first);
+  EXPECT_EQ(first->index, 1);
+  EXPECT_EQ(first->is_auto_buy, 1);
+  EXPECT_EQ(first->repeat_times, 4);
+
+  PushResult(1);
+  Wait(0.1);  // The page's first step goes on the next frame.
+  EXPECT_EQ(Requests(), 2);
+  PushResult(0);
+  Wait(2);
+  EXPECT_EQ(Requests(), 2);
+  EXPECT_FALSE(JinJie().IsAuto());
+
+  // A single advance without quick-buy asks for one attempt, and buys nothing.
+  JinJie().OnShenzhuangJinjie(false);
+  EXPECT_EQ(Sent().Last<CSShenzhuangOperaReq>()->is_auto_buy, 0);
+  EXPECT_EQ(Sent().Last<CSShenzhuangOperaReq>()->repeat_times, 1);
+}
+
+// A step that waits for the next request's time must not fire after the player left: it would
+// spend gold on material nobody asked for.
+TEST_F(EquipShenTest, AWaitingStepEndsWithAutomaticMode) {
+  for (const bool ended : {false, true}) {
+    SCOPED_TRACE(ended ? "ended" : "running");
+    Sent().Clear();
+    PushParts({{1, {.index = 1, .grade = 0}}});
+    JinJie().SetSelectIndex(1);
+    JinJie().AutoJinJie();
+    PushResult(1);
+    ASSERT_TRUE(WaitFor([&] { return Requests() == 2; }, 1));
+    PushResult(1);  // This step waits until half a second after the last request.
+    ASSERT_EQ(Requests(), 2);
+    if (ended) JinJie().End();
+    Wait(1);
+    EXPECT_EQ(Requests(), ended ? 2 : 3);
+    JinJie().End();
+  }
+}
+
+TEST_F(EquipShenTest, AtTheLastGradeNothingIsSent) {
+  PushParts({{1, {.index = 1, .grade = 2}}});
+  JinJie().SetSelectIndex(1);
+  JinJie().AutoJinJie();
+  JinJie().SetSelectIndex(std::nullopt);
+  JinJie().OnShenzhuangJinjie(true);
+  EXPECT_EQ(Requests(), 0);
+}
+
+}  // namespace
+}  // namespace corvanth
+
+namespace corvanth {
+namespace {
+
+constexpr int kCapacity = EquipZhulingData::kBagCapacity;
+
+ZhulingSpirit Spirit(int bag_index, int type = 0, int level = 1) {
+  return {.bag_index = bag_index, .type = type, .level = level};
+}
+
+class EquipZhulingTest : public ClientTest {
+ protected:
+  static EquipZhulingData& Data() { return EquipZhulingCtrl::Instance().GetData(); }
+};
+
+// The bag window grows its grid to the highest record, so a record from outside the bag would
+// give it millions of cells, or fewer than none.
+TEST_F(EquipZhulingTest, TheBagHoldsOnlyItsOwnGrids) {
+  Push(SCEquipZhuLingBagInfo{.bag_info_list = {Spirit(-1), Spirit(3), Spirit(kCapacity),
+                                               Spirit(2'000'000'000), Spirit(kCapacity - 1)}});
+  EXPECT_EQ(Data().GetEquipZhuLingBagInfo().size(), 2u);
+  EXPECT_EQ(Data().GetBagGridCount(24), kCapacity + 1);
+
+  for (const int outside : {-5, kCapacity, 123'456'789}) {
+    Push(SCEquipZhuLingBagSingleInfo{.bag_single_grid = Spirit(outside)});
+  }
+  EXPECT_TRUE(Data().GetEquipZhuLingBagSingleInfo().empty());
+  Push(SCEquipZhuLingBagSingleInfo{.bag_single_grid = Spirit(30, 2, 3)});
+  EXPECT_EQ(Data().GetEquipZhuLingBagSingleInfo().size(), 1u);
+
+  // The whole bag replaces; a partial update overwrites only the grids it names.
+  Push(SCEquipZhuLingBagInfo{.info_type = 1, .bag_info_list = {Spirit(5)}});
+  EXPECT_EQ(Data().GetEquipZhuLingBagInfo().size(), 4u);
+  Push(SCEquipZhuLingBagInfo{.info_type = 0});
+  EXPECT_TRUE(Data().GetEquipZhuLingBagInfo().empty());
+  EXPECT_EQ(Data().GetBagGridCount(24), 24);
+}
+
+TEST_F(EquipZhulingTest, TheBestSpiritOfEachTypeIsTheFirstOfItsHighestLevel) {
+  Push(SCEquipZhuLingBagInfo{
+      .bag_info_list = {Spirit(0, 1, 2), Spirit(1, 1, 3), Spirit(2, 1, 3), Spirit(3, 2, 1)}});
+  const auto& best = Data().GetEquipZhuItemHaveMark();
+  EXPECT_EQ(best.at(1).bag_index, 1);
+  EXPECT_EQ(best.at(2).bag_index, 3);
+  Push(SCEquipZhuLingBagInfo{.bag_info_list = {Spirit(0, 1, 2)}});
+  EXPECT_EQ(Data().GetEquipZhuItemHaveMark().at(1).bag_index, 0);
+}
+
+TEST_F(EquipZhulingTest, ASynthesisNeedsItsNumberOfMatchingSpirits) {
+  const ZhulingComposeRow recipe{
+      .type = 1, .need_level = 1, .need_num = 4, .compose_level = 2, .compose_id = 22814};
+  ZhulingMaterials cells{Spirit(4, 1, 1), Spirit(9, 1, 1), Spirit(0, 1, 1), Spirit(7, 2, 1)};
+  EXPECT_FALSE(EquipZhulingCtrl::SendCompose(recipe, cells));  // The fourth is of another type.
+  cells[3] = std::nullopt;
+  EXPECT_FALSE(EquipZhulingCtrl::SendCompose(recipe, cells));
+  EXPECT_EQ(Sent().Count<CSEquipZhuLingOperaReq>(), 0);
+  cells[3] = Spirit(12, 1, 1);
+  EXPECT_TRUE(EquipZhulingCtrl::SendCompose(recipe, cells));
+  const auto sent = Sent().Last<CSEquipZhuLingOperaReq>();
+  ASSERT_TRUE(sent);
+  EXPECT_EQ(sent->param_1, 1);
+  EXPECT_EQ(sent->param_2, 2);
+  EXPECT_EQ((std::array{sent->param_3, sent->param_4, sent->param_5, sent->param_6}),
+            (std::array{4, 9, 0, 12}));
+}
+
+TEST_F(EquipZhulingTest, TakingAllOffSendsOneRequestPerFilledSlot) {
+  Push(SCEquipZhuLingEquipGridInfo{
+      .part_info_list = {{3, {Spirit(0), Spirit(0, 2), {}, Spirit(0, 1, 2), {}}}}});
+  EquipZhulingCtrl::Instance().SendTakeOffAll(3);
+  EquipZhulingCtrl::Instance().SendTakeOffAll(4);  // No slot list.
+  std::vector<int> positions;
+  for (const CSEquipZhuLingOperaReq& sent : Sent().All<CSEquipZhuLingOperaReq>()) {
+    positions.push_back(sent.param_2);
+  }
+  EXPECT_EQ(positions, (std::vector{0, 1, 3}));
+}
+
+}  // namespace
+}  // namespace corvanth

@@ -1,0 +1,304 @@
+#include <functional>
+#include <string>
+
+#include "engine/nodes/node.h"
+#include "features/growth/equipment/equipment_baptize.h"
+#include "features/growth/equipment/equipment_ctrl.h"
+#include "features/growth/equipment/equipment_data.h"
+#include "features/growth/equipment/equipment_view.h"
+#include "framework/scene_events.h"
+#include "player/items/item_data.h"
+#include "player/role/role_data.h"
+#include "protocol/equip.h"
+#include "protocol/forge.h"
+#include "protocol/game_enum.h"
+#include "protocol/operate_result.h"
+#include "support/client_fixture.h"
+#include "support/item_fixture.h"
+
+namespace corvanth {
+namespace {
+
+constexpr int kSword = 5163;  // Order 11: strengthens to 55, refines.
+constexpr int kHelm = 564;
+constexpr int kSwordLevel = 5;
+constexpr int64_t kSwordShuliandu = 270;
+
+// At once, where a tap takes frames: a refining step waits only a tenth of a second.
+void Click(Node* node) {
+  ASSERT_NE(node, nullptr);
+  node->Click();
+}
+
+// The ways automatic mode can end while a step waits for its delay.
+struct Ending {
+  std::string name;
+  std::function<void()> end;
+};
+
+class ForgeTabsTest : public ClientTest {
+ protected:
+  void SetUp() override {
+    StartClient();
+    RoleData::Instance().SetMainRoleVoValue(&RoleVo::level, 300);
+    SCEquipList worn;
+    worn.equip_list[0] = {.item_id = kSword, .num = 1, .index = 0};
+    worn.equip_list[1] = {.item_id = kHelm, .num = 1, .index = 1};
+    Push(worn);
+    Push(SCEquipGridStrAllInfo{.total_strength_level = kSwordLevel,
+                               .strength_level = {{0, kSwordLevel}, {1, kSwordLevel}},
+                               .shuliandu_list = {{0, kSwordShuliandu}, {1, kSwordShuliandu}}});
+    Push(
+        SCStoneInfo{.stone_infos = {{0, std::vector<StoneItem>(6)}, {1, std::vector<StoneItem>(6)}},
+                    .refine_level = {{0, 1}, {1, 1}},
+                    .refine_val = {{0, 10}, {1, 10}}});
+  }
+
+  void Answer(MODULE_OPERATE_TYPE operate, int result) {
+    Push(SCOperateResult{.operate = operate, .result = result});
+  }
+
+  EquipmentView& View() { return EquipmentCtrl::Instance().GetView(); }
+};
+
+TEST_F(ForgeTabsTest, AutomaticStrengtheningSendsOneStepPerResult) {
+  Play("route equipment#equipment_strength");
+  Sent().Clear();
+  Tap("btn_auto_qianghua");
+  EXPECT_EQ(Sent().Count<CSEquipGridStrOperaReq>(), 0) << "the first step waits too";
+  Wait(0.5);
+  ASSERT_EQ(Sent().Count<CSEquipGridStrOperaReq>(), 1);
+  EXPECT_EQ(Sent().Last<CSEquipGridStrOperaReq>()->is_auto_uplevel, 1);
+  EXPECT_EQ(Sent().Last<CSEquipGridStrOperaReq>()->param_1, 0);
+  Answer(MODULE_OPERATE_TYPE::OP_EQUIP_STRENGTHEN_SUCC, 1);
+  Wait(0.5);
+  EXPECT_EQ(Sent().Count<CSEquipGridStrOperaReq>(), 2);
+
+  Answer(MODULE_OPERATE_TYPE::OP_EQUIP_STRENGTHEN_SUCC, 0);
+  EXPECT_EQ(TextOf("btn_auto_qianghua"), "Auto Strengthen");
+  Wait(2);
+  EXPECT_EQ(Sent().Count<CSEquipGridStrOperaReq>(), 2);
+}
+
+// A step armed by a success must not strengthen anything once automatic mode has ended.
+TEST_F(ForgeTabsTest, NoStrengtheningIsSentAfterAutomaticModeEnds) {
+  const Ending endings[] = {
+      {"the stop button", [] { Click(FindNode("btn_auto_qianghua")); }},
+      {"a close", [this] { View().Close(); }},
+      {"another part", [this] { Tap("ph_qh_list/\"Fabled Dragon Helm\""); }},
+      {"another tab", [this] { Play("route equipment#equipment_baoshi"); }},
+  };
+  for (const Ending& ending : endings) {
+    SCOPED_TRACE(ending.name);
+    Play("route equipment#equipment_strength");
+    Tap("ph_qh_list/\"Heroic Dragon Sword\"");
+    Tap("btn_auto_qianghua");
+    Wait(0.5);
+    Answer(MODULE_OPERATE_TYPE::OP_EQUIP_STRENGTHEN_SUCC, 1);
+    const int sent = Sent().Count<CSEquipGridStrOperaReq>();
+    ending.end();
+    Wait(2);
+    EXPECT_EQ(Sent().Count<CSEquipGridStrOperaReq>(), sent);
+    View().Close();
+  }
+}
+
+TEST_F(ForgeTabsTest, AutomaticRefiningStopsWithTheServerOrThePlayer) {
+  Play("route equipment#equipment_baoshi_jl");
+  Sent().Clear();
+  Tap("btn_jl_auto");
+  ASSERT_EQ(Sent().Count<CSStoneOperate>(), 1) << "the first refining goes at once";
+  const CSStoneOperate first = *Sent().Last<CSStoneOperate>();
+  EXPECT_EQ(first.operate, STONE_OPERA_TYPE::STONE_OPERA_TYPE_REFINE);
+  EXPECT_EQ(first.param1, 0);
+  EXPECT_EQ(first.param4, 1);
+  Answer(MODULE_OPERATE_TYPE::OP_BAOSHI_JL_AUTO_UPGRADE, 1);
+  Wait(0.5);
+  EXPECT_EQ(Sent().Count<CSStoneOperate>(), 2);
+  Answer(MODULE_OPERATE_TYPE::OP_BAOSHI_JL_AUTO_UPGRADE, 0);
+  EXPECT_EQ(TextOf("btn_jl_auto"), "Auto Refine");
+  Wait(2);
+  EXPECT_EQ(Sent().Count<CSStoneOperate>(), 2);
+}
+
+// A waiting step must not use up a refining stuff once automatic mode has ended.
+TEST_F(ForgeTabsTest, NoRefiningIsSentAfterAutomaticModeEnds) {
+  const Ending endings[] = {
+      {"the stop button", [] { Click(FindNode("btn_jl_auto")); }},
+      {"a close", [this] { View().Close(); }},
+      {"another tab", [this] { Play("route equipment#equipment_strength"); }},
+  };
+  for (const Ending& ending : endings) {
+    SCOPED_TRACE(ending.name);
+    Play("route equipment#equipment_baoshi_jl");
+    Tap("btn_jl_auto");
+    Answer(MODULE_OPERATE_TYPE::OP_BAOSHI_JL_AUTO_UPGRADE, 1);
+    const int sent = Sent().Count<CSStoneOperate>();
+    ending.end();
+    Wait(2);
+    EXPECT_EQ(Sent().Count<CSStoneOperate>(), sent);
+    View().Close();
+  }
+}
+
+class ForgeAgainstServerTest : public PracticeTest {};
+
+TEST_F(ForgeAgainstServerTest, AutomaticRefiningSpendsNothingAfterItStops) {
+  constexpr int kRefineDust = 26671;
+  Play("enter veteran\nroute equipment#equipment_baoshi_jl");
+  const auto dust = [] { return ItemData::Instance().GetItemNumInBagById(kRefineDust); };
+  const int64_t before = dust();
+  ASSERT_GT(before, 0);
+  Tap("btn_jl_auto");
+  ASSERT_TRUE(WaitFor([&] { return dust() <= before - 3; }, 10));
+  Click(FindNode("btn_jl_auto"));
+  const int64_t at_stop = dust();
+  Wait(1);
+  EXPECT_EQ(TextOf("btn_jl_auto"), "Auto Refine");
+  EXPECT_EQ(dust(), at_stop);
+}
+
+}  // namespace
+}  // namespace corvanth
+
+namespace corvanth::rerolls_suits {
+namespace {
+
+constexpr int kWeapon = GameEnum::EQUIP_INDEX_WUQI;
+constexpr int kAttack = 1;  // White 100-480, blue -640, purple -800, orange -960, red -1120.
+constexpr uint32_t kAllOpen = 0b1111;
+constexpr uint32_t kFourthLocked = 0b1000;
+
+SCEquipBaptizeAllInfo WeaponRolls(std::vector<int> values, uint32_t lock) {
+  SCEquipBaptizeAllInfo info;
+  info.part_info_list[kWeapon] = {std::vector<int>(values.size(), kAttack), std::move(values)};
+  info.open_flag[kWeapon] = kAllOpen;
+  info.lock_flag[kWeapon] = lock;
+  return info;
+}
+
+// The grading reads the game's own table.
+class BaptizeGradeTest : public ItemTest {};
+
+TEST_F(BaptizeGradeTest, BothBoundsOfARangeBelongToIt) {
+  using enum BaptizeGrade;
+  const struct {
+    int value;
+    BaptizeGrade grade;
+  } cases[] = {{50, kWhite},   {100, kWhite},  {480, kWhite},  {481, kBlue},
+               {640, kBlue},   {641, kPurple}, {800, kPurple}, {801, kOrange},
+               {960, kOrange}, {961, kRed},    {1120, kRed},   {1121, kWhite}};
+  for (const auto& [value, grade] : cases) {
+    EXPECT_EQ(EquipBaptize::GetBaptizeOpenConsumeColorByNum(value, kAttack).grade, grade) << value;
+  }
+  const BaptizeColor best = EquipBaptize::GetBaptizeOpenConsumeColorByNum(1120, kAttack);
+  EXPECT_EQ(best.color, "ff0000");
+  EXPECT_EQ(best.rating, 10000);
+  const BaptizeColor unknown = EquipBaptize::GetBaptizeOpenConsumeColorByNum(900, 0);
+  EXPECT_EQ(unknown.color, "ffffff");
+  EXPECT_EQ(unknown.rating, 0);
+}
+
+TEST_F(BaptizeGradeTest, APartIsRatedByItsGradesAndOneOpenSlotStaysUnlocked) {
+  const BaptizePartState state = EquipBaptize::GetBaptizeItemListData(
+      WeaponRolls({640, 800, 960, 1120}, kFourthLocked), kWeapon);
+  EXPECT_EQ(state.rating, 4000 + 6000 + 8000 + 10000);
+  EXPECT_EQ(state.good_unlocked, 1);  // The orange one; the red one is locked.
+  for (const BaptizeSlot& slot : state.slots) EXPECT_TRUE(slot.can_lock);
+
+  SCEquipBaptizeAllInfo two_open = WeaponRolls({500, 500, 0, 0}, 0b01);
+  two_open.open_flag[kWeapon] = 0b11;
+  const BaptizePartState locked_one = EquipBaptize::GetBaptizeItemListData(two_open, kWeapon);
+  EXPECT_TRUE(locked_one.slots[0].can_lock);   // It can be unlocked.
+  EXPECT_FALSE(locked_one.slots[1].can_lock);  // The last unlocked open slot.
+}
+
+class BaptizePageTest : public ItemTest {
+ protected:
+  void SetUp() override {
+    ItemTest::SetUp();
+    Wear(kWeapon, {.item_id = 5160, .num = 1});
+    EquipmentCtrl::Instance().Open(EquipmentView::XL);
+    Wait(1);
+  }
+
+  int Begun() {
+    int begun = 0;
+    for (const CSEquipBaptizeOperaReq& request : Sent().All<CSEquipBaptizeOperaReq>()) {
+      if (request.opera_type == EQUIP_BAPTIZE_OPERA_TYPE_BEGIN_BAPTIZE) ++begun;
+    }
+    return begun;
+  }
+};
+
+TEST_F(BaptizePageTest, TheWarningWeighsTheShownPartsUnlockedRollsWhenPressed) {
+  Push(WeaponRolls({640, 800, 700, 1120}, kFourthLocked));
+  // Grading another player's red rolls in between leaves the warning alone.
+  const SCEquipBaptizeAllInfo other_player = WeaponRolls({1120, 1120, 1120, 1120}, 0);
+  for (int i = 0; i < 3; ++i) EquipBaptize::GetEquipJingLianAttrById(other_player, kWeapon);
+  Tap("btn_begin_baptize");
+  EXPECT_EQ(Begun(), 1);
+  EXPECT_EQ(Sent().Last<CSEquipBaptizeOperaReq>()->param_1, kWeapon);
+
+  // The best orange roll is still orange, and worth a warning.
+  Push(WeaponRolls({640, 800, 960, 1120}, kFourthLocked));
+  Tap("btn_begin_baptize");
+  EXPECT_EQ(Begun(), 1);
+  Tap("Alert/btn_ok");
+  EXPECT_EQ(Begun(), 2);
+}
+
+constexpr int kHelmet = GameEnum::EQUIP_INDEX_TOUKUI;
+constexpr int kRising = 0;
+constexpr int kAscendant = 1;
+
+class SuitTest : public ItemTest {
+ protected:
+  void SetUp() override {
+    ItemTest::SetUp();
+    GlobalEventSystem::Fire(MainUIEventType::MAINUI_OPEN_COMLETE);
+  }
+
+  static EquipmentData& Data() { return EquipmentCtrl::Instance().GetData(); }
+  static const SuitEntry& First(int tier) {
+    static std::vector<SuitEntry> entries;
+    entries = Data().suit.GetSuitDataListData(*Data().suit_info, tier);
+    return entries.at(0);
+  }
+};
+
+TEST_F(SuitTest, AWorldReadyRebuildsTheTablesButKeepsTheForgedTiers) {
+  ItemDataWrapper weapon{.item_id = 5164, .num = 1, .has_param = 1};
+  weapon.param.star_level = 2;
+  Wear(kWeapon, weapon);
+  Push(SCSuitAllInfo{.part_is_suit = {{kWeapon, 1}}, .part_order = {{kWeapon, 11}}});
+  GlobalEventSystem::Fire(MainUIEventType::MAINUI_OPEN_COMLETE);
+
+  EXPECT_EQ(First(kRising).suit_open_level, 1);
+  EXPECT_EQ(First(kRising).is_activation, ACTIVATION_TYPE::BETTER_ACTIVATION);
+  EXPECT_EQ(First(kAscendant).is_activation, ACTIVATION_TYPE::OK);
+  EXPECT_TRUE(First(kAscendant).suit_item_cfg.has_value());
+}
+
+TEST_F(SuitTest, TiersPiecesAndRequirementsDecideWhatAPartOffers) {
+  ItemDataWrapper weapon{.item_id = 5164, .num = 1, .has_param = 1};
+  weapon.param.star_level = 2;
+  Wear(kWeapon, weapon);
+  Wear(kHelmet, {.item_id = 1, .num = 1});  // No stars: short of both tiers.
+  Push(SCSuitAllInfo{.part_is_suit = {{kWeapon, 0}, {kHelmet, 0}}});
+  EXPECT_EQ(First(kRising).item.index, kWeapon);  // The weapon leads.
+  EXPECT_EQ(First(kRising).is_activation, ACTIVATION_TYPE::OK);
+  EXPECT_EQ(First(kAscendant).is_activation, ACTIVATION_TYPE::NOT_BEFORE);
+  const std::vector<SuitEntry> rising = Data().suit.GetSuitDataListData(*Data().suit_info, kRising);
+  ASSERT_EQ(rising.size(), 2u);
+  EXPECT_EQ(rising[1].is_activation, ACTIVATION_TYPE::RANK_DEFICIENT);
+
+  // Three main parts at the weapon's order count; one of another order does not.
+  Push(SCSuitAllInfo{.part_is_suit = {{0, 1}, {1, 1}, {kWeapon, 1}, {3, 1}},
+                     .part_order = {{0, 11}, {1, 11}, {kWeapon, 11}, {3, 9}}});
+  EXPECT_EQ(First(kRising).suit_open_num, 3);
+  EXPECT_EQ(First(kRising).complete_suit_num, 6);
+}
+
+}  // namespace
+}  // namespace corvanth::rerolls_suits

@@ -1,0 +1,170 @@
+#include <gmock/gmock.h>
+
+#include <ranges>
+
+#include "base/format.h"
+#include "features/growth/equipment/equipment_ctrl.h"
+#include "features/growth/equipment/equipment_data.h"
+#include "features/growth/equipment/equipment_view.h"
+#include "player/remind/remind.h"
+#include "practice/features/bag.h"
+#include "practice/features/roles.h"
+#include "protocol/equip.h"
+#include "protocol/forge.h"
+#include "protocol/game_enum.h"
+#include "protocol/operate_result.h"
+#include "protocol/role.h"
+#include "support/client_fixture.h"
+#include "support/practice_bot.h"
+
+namespace corvanth {
+namespace {
+
+// The veteran finds something to do on every forging tab of this window.
+TEST_F(PracticeTest, TheVeteranEntersTheForgeWithEveryLineUnderWay) {
+  Play("enter veteran\nroute equipment\nuntil EquipmentView/tabbar/tab_11 Strengthen");
+  const EquipmentData& data = EquipmentData::Instance();
+  EXPECT_EQ(data.GetTotalStrengthLevel(), 315);
+  EXPECT_EQ(data.GetStrengthLevelByIndex(GameEnum::EQUIP_INDEX_WUQI), 33);
+  EXPECT_EQ(data.GetTotalStoneLevel(), 190);
+  for (int slot = 0; slot < kGemSlotCount; ++slot) {
+    EXPECT_TRUE(data.IsLimitBaoShiOpen(GameEnum::EQUIP_INDEX_WUQI, slot)) << slot;
+  }
+  EXPECT_TRUE(data.GetEquipJinglianUpLevel(GameEnum::EQUIP_INDEX_WUQI));
+
+  const Remind& remind = Remind::Instance();
+  for (const std::string_view id : {RemindId::equipment_strength, RemindId::equipment_baoshi,
+                                    RemindId::equipment_baoshi_jl, RemindId::equipment_upgrade}) {
+    EXPECT_EQ(remind.GetRemidNum(id), 1) << id;
+  }
+  for (const int tab : {EquipmentView::BS, EquipmentView::JL, EquipmentView::Upgrade}) {
+    Tap(Format("EquipmentView/tabbar/tab_%d", tab));
+    EXPECT_EQ(EquipmentCtrl::Instance().GetView().GetShowIndex(), tab);
+  }
+}
+
+}  // namespace
+}  // namespace corvanth
+
+namespace corvanth::practice {
+namespace {
+
+constexpr int kWeapon = GameEnum::EQUIP_INDEX_WUQI;
+constexpr int kSapphire3 = 26613;
+constexpr int kSapphire4 = 26614;
+constexpr int kOpenSlot = 4;  // Open and empty on the veteran's weapon.
+constexpr int kRefineDust = 26671;
+// The veteran's pieces are of order 11, which strengthens to 55.
+constexpr int kOrderElevenCap = 55;
+
+class PracticeForgeTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    bot_.emplace(*server_, "veteran");
+    bot_->Send(CSAllInfoReq{});
+  }
+
+  Player& Me() { return *server_->FindPlayer(bot_->GetRole().role_id); }
+  int64_t Count(int item_id) { return Bag::Count(Me(), item_id); }
+  int64_t Coin() {
+    return Roles::Balance(Me(), Money::kCoin) + Roles::Balance(Me(), Money::kBindCoin);
+  }
+  int WeaponGem(int slot) {
+    return bot_->Last<SCStoneInfo>()->stone_infos.at(kWeapon).at(slot).item_id;
+  }
+  int LastResult(MODULE_OPERATE_TYPE operate) {
+    for (const SCOperateResult& result : bot_->All<SCOperateResult>() | std::views::reverse) {
+      if (result.operate == operate) return result.result;
+    }
+    return -1;
+  }
+
+  std::optional<int> GridOf(int item_id) {
+    for (const auto& [index, item] : Me().State<BagState>().grids) {
+      if (item.item_id == item_id) return index;
+    }
+    return std::nullopt;
+  }
+
+  std::unique_ptr<Server> server_ = StartPracticeServer();
+  std::optional<PracticeBot> bot_;
+};
+
+TEST_F(PracticeForgeTest, StrengtheningRisesThroughTheLevelsToTheCapOfTheOrder) {
+  const int start = bot_->Last<SCEquipGridStrAllInfo>()->strength_level.at(kWeapon);
+  const int64_t coin = Coin();
+  int requests = 0;
+  do {
+    bot_->Send(CSEquipGridStrOperaReq{.param_1 = kWeapon, .is_auto_uplevel = 1, .repeat_times = 1});
+    ++requests;
+  } while (LastResult(MODULE_OPERATE_TYPE::OP_EQUIP_STRENGTHEN_SUCC) == 1 && requests < 5000);
+
+  const SCEquipGridStrAllInfo info = *bot_->Last<SCEquipGridStrAllInfo>();
+  EXPECT_EQ(LastResult(MODULE_OPERATE_TYPE::OP_EQUIP_STRENGTHEN_SUCC), 0);
+  EXPECT_EQ(info.strength_level.at(kWeapon), kOrderElevenCap);
+  EXPECT_GT(kOrderElevenCap, start);
+  EXPECT_LT(Coin(), coin);
+  const auto crits = std::ranges::count(bot_->All<SCEquipGridStrAllInfo>(), true,
+                                        &SCEquipGridStrAllInfo::is_baoji);
+  EXPECT_GT(crits, 0);
+}
+
+TEST_F(PracticeForgeTest, AGemIsInlaidRaisedAndRemoved) {
+  const std::optional<int> grid = GridOf(kSapphire3);
+  ASSERT_TRUE(grid);
+  const int64_t held = Count(kSapphire3);
+  bot_->Send(CSStoneOperate{STONE_OPERA_TYPE::STONE_OPERA_TYPE_INLAY, kWeapon, kOpenSlot, *grid});
+  EXPECT_EQ(WeaponGem(kOpenSlot), kSapphire3);
+  EXPECT_EQ(Count(kSapphire3), held - 1);
+
+  bot_->Send(CSStoneOperate{STONE_OPERA_TYPE::STONE_OPERA_TYPE_UP, kWeapon, kOpenSlot});
+  EXPECT_EQ(WeaponGem(kOpenSlot), kSapphire4);
+  EXPECT_EQ(Count(kSapphire3), held - 3) << "three of a grade make the next";
+
+  bot_->Send(CSStoneOperate{STONE_OPERA_TYPE::STONE_OPERA_TYPE_UNINLAY, kWeapon, kOpenSlot});
+  EXPECT_EQ(WeaponGem(kOpenSlot), 0);
+  EXPECT_EQ(Count(kSapphire4), 1);
+}
+
+TEST_F(PracticeForgeTest, AGemOfAKindAlreadySetIsRefused) {
+  constexpr int kEmerald6 = 26335;  // Set in the weapon's first slot.
+  ASSERT_EQ(WeaponGem(0), kEmerald6);
+  const std::optional<int> grid = GridOf(kEmerald6);
+  ASSERT_TRUE(grid);
+  bot_->Send(CSStoneOperate{STONE_OPERA_TYPE::STONE_OPERA_TYPE_INLAY, kWeapon, kOpenSlot, *grid});
+  EXPECT_EQ(WeaponGem(kOpenSlot), 0);
+  EXPECT_EQ(Me().State<BagState>().grids.at(*grid).item_id, kEmerald6);
+}
+
+TEST_F(PracticeForgeTest, RefiningTakesOneStuffAndCarriesTheValueOver) {
+  const int64_t dust = Count(kRefineDust);
+  const int level = bot_->Last<SCStoneInfo>()->refine_level.at(kWeapon);
+  constexpr int kRefinings = 40;
+  for (int i = 0; i < kRefinings; ++i) {
+    bot_->Send(CSStoneOperate{STONE_OPERA_TYPE::STONE_OPERA_TYPE_REFINE, kWeapon, 0, 1, 1});
+  }
+  EXPECT_EQ(Count(kRefineDust), dust - kRefinings);
+  EXPECT_GT(bot_->Last<SCStoneInfo>()->refine_level.at(kWeapon), level);
+  EXPECT_EQ(LastResult(MODULE_OPERATE_TYPE::OP_BAOSHI_JL_AUTO_UPGRADE), 1);
+}
+
+TEST_F(PracticeForgeTest, AWornRingIsUpgradedForItsEmbers) {
+  constexpr int kDragonRing = 8563;
+  constexpr int kStarfallRing = 8569;
+  constexpr int kEmber = 26674;
+  constexpr int kEmbersNeeded = 11;
+  const auto& worn = Me().State<BagState>().worn;
+  const auto ring =
+      std::ranges::find(worn, kDragonRing, [](const auto& part) { return part.second.item_id; });
+  ASSERT_NE(ring, worn.end());
+  const int part = ring->first;
+  const int64_t embers = Count(kEmber);
+  bot_->Send(CSSpecialEquipUpGradeReq{.grid_index = part, .is_bag_index = 0});
+  EXPECT_EQ(worn.at(part).item_id, kStarfallRing);
+  EXPECT_EQ(bot_->Last<SCEquipChange>()->equip_data.item_id, kStarfallRing);
+  EXPECT_EQ(Count(kEmber), embers - kEmbersNeeded);
+  EXPECT_TRUE(bot_->Last<SCSpecialEquipUpGradeInfo>());
+}
+
+}  // namespace
+}  // namespace corvanth::practice
