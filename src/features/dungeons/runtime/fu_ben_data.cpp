@@ -35,7 +35,7 @@ void FuBenData::OnFbSceneLogicInfo(const SCFBSceneLogicInfo& info) {
 
 void FuBenData::OnTowerDefendInfo(const SCTowerDefendInfo& info) {
   fb_tower_defend_info_ = info;
-  const bool all_cleared = info.curr_wave + 1 == info.clear_wave_count;
+  const bool all_cleared = int64_t{info.curr_wave} + 1 == info.clear_wave_count;
   if (!info.is_finish && team_tower_auto_reflesh_ && all_cleared) {
     FuBenCtrl::SendTeamTowerDefendNextWave();
   }

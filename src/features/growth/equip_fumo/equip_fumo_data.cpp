@@ -96,7 +96,7 @@ int EquipFuMoData::GetMaxLevel() const { return static_cast<int>(table_->fumo_le
 std::optional<int> EquipFuMoData::GetNeedLevel(int order, int level) const {
   const FuMoOrderRow* row = FindBy(table_->fumo_order, &FuMoOrderRow::order, order);
   if (!row) return std::nullopt;
-  return row->max_level - level + 1;
+  return ClampToInt(int64_t{row->max_level} - level + 1);
 }
 
 int EquipFuMoData::GetCanFuMoToMaxLevelByPart(int part) const {
