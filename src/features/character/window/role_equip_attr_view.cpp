@@ -13,12 +13,6 @@
 namespace corvanth {
 namespace {
 
-// The bonus keys of each kind, in the order they are listed.
-const std::vector<std::string_view> kGemKeys = {"maxhp",     "gongji",     "min_gongji",  "fangyu",
-                                                "fa_fangyu", "per_pofang", "per_jingzhun"};
-const std::vector<std::string_view> kStarKeys = {"maxhp", "gongji", "fangyu", "fa_fangyu", "pojia"};
-const std::vector<std::string_view> kStrengthKeys = {"maxhp", "gongji", "pojia", "fangyu",
-                                                     "fa_fangyu"};
 constexpr Color kBonusColor = Color::Rgb(0x00ff00);
 constexpr float kCloseScale = 0.8f;
 // Where the panel stands for each kind, from its place in the layout.
@@ -27,40 +21,12 @@ constexpr std::array<Vec2, 3> kPanelOffsets = {Vec2{0, -30}, Vec2{100, -30}, Vec
 // The first row of the strengthening bonuses is no tier at all.
 constexpr int kNoStrengthTier = 1;
 
-using Values = std::map<std::string, int64_t, std::less<>>;
-
-Values ValuesOf(const TotalStoneRow& row) {
-  return {{"maxhp", row.maxhp},
-          {"gongji", row.gongji},
-          {"min_gongji", row.min_gongji},
-          {"fangyu", row.fangyu},
-          {"fa_fangyu", row.fa_fangyu},
-          {"per_pofang", row.per_pofang},
-          {"per_jingzhun", row.per_jingzhun}};
-}
-
-Values ValuesOf(const TotalStarRow& row) {
-  return {{"maxhp", row.maxhp},
-          {"gongji", row.gongji},
-          {"fangyu", row.fangyu},
-          {"fa_fangyu", row.fa_fangyu},
-          {"pojia", row.pojia}};
-}
-
-Values ValuesOf(const TotalStrengthRow& row) {
-  return {{"maxhp", row.maxhp},
-          {"gongji", row.gongji},
-          {"pojia", row.pojia},
-          {"fangyu", row.fangyu},
-          {"fa_fangyu", row.fa_fangyu}};
-}
-
 // One line a bonus: its name, two spaces, then " + " and the value in green.
 template <typename Row>
 std::string BonusText(const Row* row, const std::vector<std::string_view>& keys) {
   if (!row) return {};
   std::string text;
-  for (const TipAttrLine& line : EquipmentData::GetEquipTpsShowAttrList(ValuesOf(*row), keys)) {
+  for (const TipAttrLine& line : EquipmentData::GetEquipTpsShowAttrList(TierValuesOf(*row), keys)) {
     if (!text.empty()) text += "\n";
     text += line.attr_name + "  " + HtmlTool::GetHtml(" + " + line.attr_value, kBonusColor);
   }
@@ -74,13 +40,13 @@ std::string GemsText() {
   const TotalStoneRow* next = data.GetBaoShiTotalStoneCfg(total, true);
   if (!reached) {
     return Lang("Role", "RoleStoneAttr2", total, next ? next->total_stone : 0,
-                BonusText(next, kGemKeys));
+                BonusText(next, kBaoShiTipAttrName));
   }
   if (!next)
-    return Lang("Role", "RoleStoneAttr3", reached->total_stone, BonusText(reached, kGemKeys),
-                total);
-  return Lang("Role", "RoleStoneAttr", reached->total_stone, BonusText(reached, kGemKeys), total,
-              next->total_stone, BonusText(next, kGemKeys));
+    return Lang("Role", "RoleStoneAttr3", reached->total_stone,
+                BonusText(reached, kBaoShiTipAttrName), total);
+  return Lang("Role", "RoleStoneAttr", reached->total_stone, BonusText(reached, kBaoShiTipAttrName),
+              total, next->total_stone, BonusText(next, kBaoShiTipAttrName));
 }
 
 std::string StarsText() {
@@ -88,14 +54,15 @@ std::string StarsText() {
   const auto [reached, next] = EquipmentData::Instance().GetEquipTotalStarCfg(total);
   if (!reached) {
     return Lang("Role", "RoleStarAttr2", total, next ? next->total_star_level : 0,
-                BonusText(next, kStarKeys));
+                BonusText(next, kStarTipAttrName));
   }
   if (!next) {
-    return Lang("Role", "RoleStarAttr3", reached->total_star_level, BonusText(reached, kStarKeys),
-                total);
+    return Lang("Role", "RoleStarAttr3", reached->total_star_level,
+                BonusText(reached, kStarTipAttrName), total);
   }
-  return Lang("Role", "RoleStarAttr", reached->total_star_level, BonusText(reached, kStarKeys),
-              total, next->total_star_level, BonusText(next, kStarKeys));
+  return Lang("Role", "RoleStarAttr", reached->total_star_level,
+              BonusText(reached, kStarTipAttrName), total, next->total_star_level,
+              BonusText(next, kStarTipAttrName));
 }
 
 std::string StrengthText() {
@@ -104,14 +71,15 @@ std::string StrengthText() {
   const auto [reached, next] = data.GetEquipTotalStrengthCfg(total);
   if (!reached || reached->total_level == kNoStrengthTier) {
     return Lang("Role", "RoleStrengthAttr2", total, next ? next->total_level : 0,
-                BonusText(next, kStrengthKeys));
+                BonusText(next, kStrengthTipAttrName));
   }
   if (!next) {
     return Lang("Role", "RoleStrengthAttr3", reached->total_level,
-                BonusText(reached, kStrengthKeys), total);
+                BonusText(reached, kStrengthTipAttrName), total);
   }
-  return Lang("Role", "RoleStrengthAttr", reached->total_level, BonusText(reached, kStrengthKeys),
-              total, next->total_level, BonusText(next, kStrengthKeys));
+  return Lang("Role", "RoleStrengthAttr", reached->total_level,
+              BonusText(reached, kStrengthTipAttrName), total, next->total_level,
+              BonusText(next, kStrengthTipAttrName));
 }
 
 }  // namespace

@@ -23,6 +23,20 @@
 
 namespace corvanth {
 
+// A total tier's bonuses by attribute key, as the totals tips read them.
+using TierValues = std::map<std::string, int64_t, std::less<>>;
+TierValues TierValuesOf(const TotalStrengthRow& row);
+TierValues TierValuesOf(const TotalStarRow& row);
+TierValues TierValuesOf(const TotalStoneRow& row);
+
+// The bonuses of each kind of tier, in the order the tips list them.
+inline const std::vector<std::string_view> kStrengthTipAttrName = {"maxhp", "gongji", "pojia",
+                                                                   "fangyu", "fa_fangyu"};
+inline const std::vector<std::string_view> kBaoShiTipAttrName = {
+    "maxhp", "gongji", "min_gongji", "fangyu", "fa_fangyu", "per_pofang", "per_jingzhun"};
+inline const std::vector<std::string_view> kStarTipAttrName = {"maxhp", "gongji", "fangyu",
+                                                               "fa_fangyu", "pojia"};
+
 // Parts below this carry gems and refining.
 inline constexpr int kForgePartCount = 10;
 inline constexpr int kGemSlotCount = 6;

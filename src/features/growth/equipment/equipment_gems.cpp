@@ -228,6 +228,32 @@ bool EquipmentData::IsBaoShiTotalStoneEnoughLevel(int total) const {
   return GetBaoShiTotalStoneCfg(total, false) != nullptr;
 }
 
+TierValues TierValuesOf(const TotalStrengthRow& row) {
+  return {{"maxhp", row.maxhp},
+          {"gongji", row.gongji},
+          {"pojia", row.pojia},
+          {"fangyu", row.fangyu},
+          {"fa_fangyu", row.fa_fangyu}};
+}
+
+TierValues TierValuesOf(const TotalStarRow& row) {
+  return {{"maxhp", row.maxhp},
+          {"gongji", row.gongji},
+          {"fangyu", row.fangyu},
+          {"fa_fangyu", row.fa_fangyu},
+          {"pojia", row.pojia}};
+}
+
+TierValues TierValuesOf(const TotalStoneRow& row) {
+  return {{"maxhp", row.maxhp},
+          {"gongji", row.gongji},
+          {"min_gongji", row.min_gongji},
+          {"fangyu", row.fangyu},
+          {"fa_fangyu", row.fa_fangyu},
+          {"per_pofang", row.per_pofang},
+          {"per_jingzhun", row.per_jingzhun}};
+}
+
 std::vector<TipAttrLine> EquipmentData::GetEquipTpsShowAttrList(
     const std::map<std::string, int64_t, std::less<>>& values,
     const std::vector<std::string_view>& names) {

@@ -4,29 +4,6 @@
 #include "framework/language.h"
 
 namespace corvanth {
-namespace {
-
-using Values = std::map<std::string, int64_t, std::less<>>;
-
-Values ValuesOf(const TotalStrengthRow& row) {
-  return {{"maxhp", row.maxhp},
-          {"gongji", row.gongji},
-          {"pojia", row.pojia},
-          {"fangyu", row.fangyu},
-          {"fa_fangyu", row.fa_fangyu}};
-}
-
-Values ValuesOf(const TotalStoneRow& row) {
-  return {{"maxhp", row.maxhp},
-          {"gongji", row.gongji},
-          {"min_gongji", row.min_gongji},
-          {"fangyu", row.fangyu},
-          {"fa_fangyu", row.fa_fangyu},
-          {"per_pofang", row.per_pofang},
-          {"per_jingzhun", row.per_jingzhun}};
-}
-
-}  // namespace
 
 TierPanels StrengthTierPanels(const EquipmentData& data) {
   const int total = data.GetTotalStrengthLevel();
@@ -35,12 +12,12 @@ TierPanels StrengthTierPanels(const EquipmentData& data) {
   TierPanels panels;
   if (now && reached) {
     panels.reached = TierPanel{now->name, Lang("Equip", "CurrQiangHuaTotalLevel", total),
-                               TierAttrText(ValuesOf(*now), kStrengthTipAttrName)};
+                               TierAttrText(TierValuesOf(*now), kStrengthTipAttrName)};
   }
   if (next) {
     panels.next = TierPanel{
         next->name, Lang("Equip", "NextQiangHuaTotalLevel", total, total, next->total_level),
-        TierAttrText(ValuesOf(*next), kStrengthTipAttrName)};
+        TierAttrText(TierValuesOf(*next), kStrengthTipAttrName)};
   }
   return panels;
 }
@@ -52,12 +29,12 @@ TierPanels GemTierPanels(const EquipmentData& data) {
   TierPanels panels;
   if (now) {
     panels.reached = TierPanel{now->name, Lang("Equip", "CurrBaoShiTotalLevel", total),
-                               TierAttrText(ValuesOf(*now), kBaoShiTipAttrName)};
+                               TierAttrText(TierValuesOf(*now), kBaoShiTipAttrName)};
   }
   if (next) {
     panels.next = TierPanel{next->name,
                             Lang("Equip", "NextBaoShiTotalLevel", total, total, next->total_stone),
-                            TierAttrText(ValuesOf(*next), kBaoShiTipAttrName)};
+                            TierAttrText(TierValuesOf(*next), kBaoShiTipAttrName)};
   }
   return panels;
 }
