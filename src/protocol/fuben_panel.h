@@ -9,6 +9,27 @@
 
 namespace corvanth {
 
+// Requests of the sky tower.
+enum PATA_FB_OPERA_TYPE : int {
+  TIANXIANGEFB_REQ_INFO = 0,
+  TIANXIANGEFB_FETCH_DAILY_REWARD = 1,
+};
+
+struct CSTianxiangeFbOperate {
+  static constexpr MessageType kType = MessageBlock::kFuBenPanel + 40;
+  int operate = 0;
+  int param1 = 0;
+  FIELDS(operate, param1)
+};
+
+// The player's standing in the sky tower.
+struct SCTianxiangeInfo {
+  static constexpr MessageType kType = MessageBlock::kFuBenPanel + 41;
+  int level = 0;        // The highest floor passed; 0 for none.
+  int fetch_level = 0;  // The highest floor whose reward was fetched.
+  FIELDS(level, fetch_level)
+};
+
 // A floor of the sky tower while the player is on it. Times are server seconds.
 struct SCTianxiangeSceneInfo {
   static constexpr MessageType kType = MessageBlock::kFuBenPanel + 31;
