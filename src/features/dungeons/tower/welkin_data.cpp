@@ -1,0 +1,122 @@
+#include "features/dungeons/tower/welkin_data.h"
+
+#include "base/maths.h"
+#include "player/role/role_data.h"
+
+namespace corvanth {
+namespace {
+
+// The tower's own rows of the rune table.
+constexpr int kTowerPandect = 2;
+// Beyond these groups there is no next rune step, or no list of them.
+constexpr int kLastStepGroup = 19;
+constexpr int kLastListGroup = 17;
+constexpr int kTerraces = 3;
+
+}  // namespace
+
+void WelkinData::RequestRanking() {
+  rank_request_ = seams_.send_rank_list_req(kTianXianGeRank,
+                                            [this](const std::vector<PersonRankEntry>& entries) {
+                                              rank_data_list_ = entries;
+                                              rank_changed.Emit();
+                                            });
+}
+
+int WelkinData::GetPassLevel() const {
+  if (!info.Received()) return -1;
+  const int level = info->level;
+  return level < 0 || level > GetCfgMaxLevel() ? -1 : level;
+}
+
+std::optional<int> WelkinData::GetPassFetchLevel() const {
+  if (!info.Received()) return std::nullopt;
+  return info->fetch_level;
+}
+
+bool WelkinData::IsReachMaxLevel() const {
+  return info.Received() && info->level == GetCfgMaxLevel();
+}
+
+int WelkinData::GetMaxCengShu(int level) { return level >= WEIKIN::MAX_LAYER ? 1 : 0; }
+
+const TianxiangeLevelRow* WelkinData::GetCfgByLevel(int floor) const {
+  const auto& rows = table_->level_cfg;
+  if (floor < 1 || floor > static_cast<int>(rows.size())) return nullptr;
+  return &rows[floor - 1];
+}
+
+std::string WelkinData::GetCurTitleName(std::optional<int> floor) const {
+  const TianxiangeLevelRow* row = GetCfgByLevel(floor.value_or(GetPassLevel()));
+  return row != nullptr ? row->title_name : std::string();
+}
+
+std::vector<const TianxiangeLevelRow*> WelkinData::GetTerraceListCfgByLevel(int level) const {
+  const int group_start = FloorDiv(level, kTerraces) * kTerraces;
+  std::vector<const TianxiangeLevelRow*> rows;
+  for (int i = 1; i <= kTerraces; ++i) {
+    if (const TianxiangeLevelRow* row = GetCfgByLevel(group_start + i)) rows.push_back(row);
+  }
+  return rows;
+}
+
+const TianxiangeRewardShowRow* WelkinData::GetTerraceRewardByLevel(int level) const {
+  for (const TianxiangeRewardShowRow& row : table_->reward_show) {
+    if (row.level == level) return &row;
+  }
+  return nullptr;
+}
+
+std::optional<int> WelkinData::SetNextcfgMax() const {
+  const int pass = GetPassLevel();
+  if (pass < 0) return std::nullopt;
+  for (const TianxiangeLayerSeqRow& row : table_->layer_seq) {
+    if (row.layer_min <= pass && row.layer_max >= pass) return row.seq;
+  }
+  return std::nullopt;
+}
+
+const RuneFetchRow* WelkinData::GetConfigByStep() const {
+  const std::optional<int> group = SetNextcfgMax();
+  if (!group || *group >= kLastStepGroup) return nullptr;
+  for (const RuneFetchRow& row : runes_->rune_fetch) {
+    if (row.seq == *group + 1 && row.pandect == kTowerPandect) return &row;
+  }
+  return nullptr;
+}
+
+std::vector<const RuneFetchRow*> WelkinData::GetConfigFuWen() const {
+  std::vector<const RuneFetchRow*> rows;
+  const std::optional<int> group = SetNextcfgMax();
+  if (!group || *group > kLastListGroup) return rows;
+  for (const RuneFetchRow& row : runes_->rune_fetch) {
+    if (row.seq == *group + 1 && row.pandect == kTowerPandect) rows.push_back(&row);
+  }
+  return rows;
+}
+
+std::vector<const RuneFetchRow*> WelkinData::GetFuWenJieSuo() const {
+  std::vector<const RuneFetchRow*> rows;
+  if (!layer_seq_) return rows;
+  const int pass = GetPassLevel();
+  for (const RuneFetchRow& row : runes_->rune_fetch) {
+    if (row.seq == *layer_seq_ && row.pandect == kTowerPandect && row.in_layer_open == pass) {
+      rows.push_back(&row);
+    }
+  }
+  return rows;
+}
+
+bool WelkinData::CheckReachCapability() const {
+  const int pass = GetPassLevel();
+  if (pass == WEIKIN::TONGGUAN_MAX) return false;
+  int64_t required = 0;
+  for (const TianxiangeLevelRow* row : GetTerraceListCfgByLevel(pass)) {
+    if (row->level == pass + 1) required = row->capability;
+  }
+  return required <= RoleData::Vo().capability;
+}
+
+int WelkinData::TerraceOf(int pass_level) { return FloorMod(pass_level - 1, kTerraces) + 1; }
+
+}  // namespace corvanth

@@ -1,0 +1,123 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "base/seam.h"
+#include "base/signal.h"
+#include "base/singleton.h"
+#include "features/dungeons/tower/welkin_rows.h"
+#include "framework/mirror.h"
+#include "protocol/fuben_panel.h"
+
+namespace corvanth {
+
+// Bounds of the sky tower.
+namespace WEIKIN {
+inline constexpr int MAX_LAYER = 32;
+// From this pass level on the tower counts as climbed, for the tab and its red dot.
+inline constexpr int TONGGUAN_MAX = 100;
+}  // namespace WEIKIN
+
+// The person ranking of the tower's floors.
+inline constexpr int kTianXianGeRank = 49;
+
+// One line of a person ranking.
+struct PersonRankEntry {
+  int rank_index = 0;  // From 1.
+  int64_t user_id = 0;
+  std::string user_name;
+  int64_t rank_value = 0;  // The floor reached.
+  int vip_level = 0;
+  std::string flexible_ll;  // Combat power, as display text.
+};
+
+using RankListCallback = std::function<void(const std::vector<PersonRankEntry>&)>;
+
+// What a rune item is, as the rune feature knows it.
+struct RuneItemInfo {
+  int type = 0;
+  int quality = 0;
+};
+
+// A rune's two attributes at a level; a second value of 0 or less means none.
+struct RuneAttrInfo {
+  int attr_type_0 = 0;
+  int64_t add_attributes_0 = 0;
+  int attr_type_1 = 0;
+  int64_t add_attributes_1 = 0;
+};
+
+// What the tower asks of the ranking service and of the runes; neutral until they exist.
+struct WelkinSeams {
+  // Asks for the person ranking of that type and calls back once with its entries, unless the
+  // token has ended first.
+  Seam<Token(int rank_type, RankListCallback)> send_rank_list_req{"send_rank_list_req"};
+  // Nothing for an item that is no rune.
+  Seam<std::optional<RuneItemInfo>(int item_id)> rune_item{"rune_item"};
+  Seam<std::optional<RuneAttrInfo>(int type, int level, int quality)> rune_attr{"rune_attr"};
+};
+
+// The sky tower as the server reports it: the pass level, the floor being climbed, the ranking;
+// and the rules the tab and the result panels read from the tower's tables.
+class WelkinData : public Singleton<WelkinData> {
+ public:
+  Mirror<SCTianxiangeInfo> info;
+  Mirror<SCTianxiangeSceneInfo> scene_info;
+  // Emitted when a new ranking has been stored.
+  Signal<> rank_changed;
+
+  WelkinSeams& Seams() { return seams_; }
+
+  // Asks for the ranking again. Each tower information message does so.
+  void RequestRanking();
+  const std::vector<PersonRankEntry>& GetTianXianGeRankList() const { return rank_data_list_; }
+
+  // The highest floor passed; -1 before the tower's information came, and for a level the
+  // tables do not know.
+  int GetPassLevel() const;
+  std::optional<int> GetPassFetchLevel() const;
+  bool IsReachMaxLevel() const;
+  // 1 from the layer bound of the tower on, else 0.
+  static int GetMaxCengShu(int level);
+  int GetCfgMaxLevel() const { return static_cast<int>(table_->level_cfg.size()); }
+  // The row of that floor, from 1; null without one.
+  const TianxiangeLevelRow* GetCfgByLevel(int floor) const;
+  std::string GetCurTitleName(std::optional<int> floor = std::nullopt) const;
+  // The three floors of the pass level's group: whole threes, then the next three.
+  std::vector<const TianxiangeLevelRow*> GetTerraceListCfgByLevel(int level) const;
+  const TianxiangeRewardShowRow* GetTerraceRewardByLevel(int level) const;
+  int RewardShowCount() const { return static_cast<int>(table_->reward_show.size()); }
+
+  // The floor group of the finished floor, from the last finish.
+  void SetTXGSeq(int seq) { layer_seq_ = seq; }
+  // The group the pass level falls in.
+  std::optional<int> SetNextcfgMax() const;
+  // The rune of the next group, while there is one.
+  const RuneFetchRow* GetConfigByStep() const;
+  std::vector<const RuneFetchRow*> GetConfigFuWen() const;
+  // The runes that the floor just passed unlocks.
+  std::vector<const RuneFetchRow*> GetFuWenJieSuo() const;
+
+  // Whether the main role's combat power reaches the next floor's.
+  bool CheckReachCapability() const;
+
+  // The terrace, 1 to 3, that the figure stands on at that pass level; 3 is also the start
+  // point of a new group.
+  static int TerraceOf(int pass_level);
+  // The terrace of the floor to climb next.
+  static int NextTerraceOf(int pass_level) { return pass_level % 3 + 1; }
+
+ private:
+  Table<TianxiangeTable> table_;
+  Table<RuneFetchTable> runes_;
+  WelkinSeams seams_;
+  std::optional<int> layer_seq_;
+  std::vector<PersonRankEntry> rank_data_list_;
+  Token rank_request_;
+};
+
+}  // namespace corvanth

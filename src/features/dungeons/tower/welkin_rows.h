@@ -1,0 +1,59 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "base/fields.h"
+#include "framework/tables/config_manager.h"
+
+namespace corvanth {
+
+// One floor of the sky tower; its position in the list, from 1, is the floor.
+struct TianxiangeLevelRow {
+  int level = 0;
+  std::string title_name;
+  int64_t capability = 0;  // The combat power the floor asks for.
+  int boss_id = 0;         // The guardian, a monster id.
+  float scale = 1;         // The guardian's size on its terrace.
+  FIELDS(level, title_name, capability, boss_id, scale)
+};
+
+// A group of floors, from layer_min to layer_max.
+struct TianxiangeLayerSeqRow {
+  int seq = 0;
+  int layer_min = 0;
+  int layer_max = 0;
+  FIELDS(seq, layer_min, layer_max)
+};
+
+struct TianxiangeRewardShowRow {
+  int level = 0;
+  FIELDS(level)
+};
+
+struct TianxiangeTable {
+  static constexpr TableName kTable{"tianxiangefbcfg_auto"};
+  std::vector<TianxiangeLevelRow> level_cfg;
+  std::vector<TianxiangeLayerSeqRow> layer_seq;
+  std::vector<TianxiangeRewardShowRow> reward_show;
+  FIELDS(level_cfg, layer_seq, reward_show)
+};
+
+// A rune that a floor of the tower unlocks; pandect 2 marks the tower's rows.
+struct RuneFetchRow {
+  int seq = 0;
+  int pandect = 0;
+  int in_layer_open = 0;
+  int rune_id = 0;  // The rune's item id.
+  FIELDS(seq, pandect, in_layer_open, rune_id)
+};
+
+struct RuneFetchTable {
+  // The rune feature owns the table; the tower reads only this sheet of it.
+  static constexpr TableName kTable{"rune_system_cfg_auto", TableFolder::kAuto, true};
+  std::vector<RuneFetchRow> rune_fetch;
+  FIELDS(rune_fetch)
+};
+
+}  // namespace corvanth
