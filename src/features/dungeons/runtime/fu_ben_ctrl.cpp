@@ -5,17 +5,22 @@
 #include "base/text.h"
 #include "base/timers.h"
 #include "features/dungeons/runtime/fu_ben_lose_view.h"
+#include "features/dungeons/runtime/fu_ben_next_view.h"
+#include "features/dungeons/runtime/fu_wen_jie_suo_view.h"
 #include "features/guidance/guide/function_guide.h"
 #include "features/guidance/tasks/task_guide.h"
 #include "features/hud/mainui_ctrl.h"
 #include "framework/language.h"
 #include "framework/time_ctrl.h"
+#include "player/remind/remind.h"
+#include "player/remind/remind_id.h"
 #include "player/role/role_data.h"
 #include "player/society/society_data.h"
 #include "player/unlock/guide_trigger_type.h"
 #include "protocol/scene_exit.h"
 #include "ui/controls/alert.h"
 #include "ui/windows/tour.h"
+#include "world/actors/main_role.h"
 #include "world/scene/scene.h"
 
 namespace corvanth {
@@ -37,6 +42,9 @@ bool HasOwnClock(SceneType type) {
 // The hall reopens after a result only from this level.
 constexpr int kReturnToHallLevel = 100;
 constexpr int kLoseCloseSeconds = 10;
+constexpr int kNextCloseSeconds = 10;
+// The step of a hall guide flag that the next-floor panel carries on.
+constexpr int kNextFloorGuideStep = 2;
 // A hall guide flag starts the guide of a result panel only this long after it was written.
 constexpr double kGuideFlagSeconds = 900;
 
@@ -53,11 +61,30 @@ std::optional<GuideFlag> ParseGuideFlag(std::string_view text) {
   return GuideFlag{fields[0], static_cast<double>(fields[1]), fields[2]};
 }
 
+// What the tour shows between two floors of the tower.
+CommonPassVo TourNextFloorRecord() {
+  CommonPassVo pass = FuBenData::CreateCommonPassVo();
+  pass.is_pass = 1;
+  pass.jinghua = 120;
+  pass.hunjing = 3;
+  pass.reward_list = {{.item_id = 22005, .num = 60}, {.item_id = 26415, .num = 2}};
+  return pass;
+}
+
+// What the tour shows when a floor unlocks runes.
+std::vector<RuneFetchRow> TourRunes() {
+  return {{.seq = 1, .pandect = 2, .in_layer_open = 6, .rune_id = 23001},
+          {.seq = 1, .pandect = 2, .in_layer_open = 6, .rune_id = 23002}};
+}
+
 // Holds the automatic newbie task back this long after leaving a dungeon.
 constexpr double kSuspendNewbieSeconds = 4;
 
 FuBenCtrl::FuBenCtrl()
-    : lose_view_(std::make_unique<FuBenLoseView>()), level_fb_alert_(std::make_unique<Alert>()) {
+    : lose_view_(std::make_unique<FuBenLoseView>()),
+      next_view_(std::make_unique<FuBenNextView>()),
+      fuwen_jiesuo_view_(std::make_unique<FuWenJieSuoView>()),
+      level_fb_alert_(std::make_unique<Alert>()) {
   level_fb_text_ = Lang("Dungeon", "ConfirmLevelFB");
   level_fb_alert_->SetOkFunc([] {
     SendLeaveFB();
@@ -65,6 +92,8 @@ FuBenCtrl::FuBenCtrl()
   });
   RegisterMessages();
   scope_ += Tour::Add(*lose_view_, [this] { OpenFuBenLoseView(); });
+  scope_ += Tour::Add(*next_view_, [this] { OpenFuBenNextView(TourNextFloorRecord()); });
+  scope_ += Tour::Add(*fuwen_jiesuo_view_, [this] { OpenFuWenView(TourRunes()); });
 }
 
 FuBenCtrl::~FuBenCtrl() = default;
@@ -94,7 +123,18 @@ void FuBenCtrl::SendEnterFB(int fb_type, int p1, int p2, int p3) {
   Send(CSEnterFB{.fb_type = fb_type, .param_1 = p1, .param_2 = p2, .param_3 = p3});
 }
 
-void FuBenCtrl::SendEnterWelkinFb() { SendEnterFB(FBCT_WELKIN); }
+void FuBenCtrl::SendEnterWelkinFb() {
+  Scene* scene = Scene::TryInstance();
+  if (scene == nullptr || !scene->HasMainRole()) return SendEnterFB(FBCT_WELKIN);
+  const auto enter = [] {
+    if (Scene* now = Scene::TryInstance()) now->SetRoleChangeSceneEff(true);
+    SendEnterFB(FBCT_WELKIN);
+  };
+  MainRole& role = scene->GetMainRole();
+  role.SpecialJumpUpSceneEffect(FBCT_WELKIN);
+  if (FuBenData::PlayEffectFuBenType(FBCT_WELKIN)) return role.JumpUpToFuBenSceneChange(enter);
+  role.JumpUpSceneChange(enter);
+}
 
 void FuBenCtrl::SendLeaveFB() { Send(CSLeaveFB{}); }
 
@@ -152,6 +192,25 @@ void FuBenCtrl::OpenFuBenLoseView(const std::optional<CommonPassVo>& pass) {
   lose_view_->SetEndData(pass);
   lose_view_->Open();
   static_cast<void>(hall_.take_guide_flag());
+}
+
+void FuBenCtrl::OpenFuBenNextView(const CommonPassVo& pass) {
+  next_view_->FbCloseTime(kNextCloseSeconds);
+  next_view_->SetEndData(pass);
+  next_view_->Open();
+  ConsumeGuideFlag(kNextFloorGuideStep);
+  Remind::Instance().DoRemind(RemindId::fuwen);
+}
+
+void FuBenCtrl::CloseFuBenNextView() { next_view_->Close(); }
+
+void FuBenCtrl::OpenFuWenView(std::vector<RuneFetchRow> runes) {
+  fuwen_jiesuo_view_->SetEndData(std::move(runes));
+  fuwen_jiesuo_view_->Open();
+}
+
+void FuBenCtrl::SetDataForFuWenView(const CommonPassVo& pass) {
+  fuwen_jiesuo_view_->SetDataForNextView(pass);
 }
 
 void FuBenCtrl::OpenEnteredFBView() {

@@ -18,6 +18,9 @@ namespace corvanth {
 
 class Alert;
 class FuBenLoseView;
+class FuBenNextView;
+class FuWenJieSuoView;
+struct RuneFetchRow;
 
 // What the dungeon hall answers for the runtime; neutral until the hall plugs in.
 struct FuBenHallSeams {
@@ -75,6 +78,13 @@ class FuBenCtrl : public BaseController, public Singleton<FuBenCtrl> {
 
   // ---- Result panels.
   void OpenFuBenLoseView(const std::optional<CommonPassVo>& pass = std::nullopt);
+  // The sky tower's panel between two floors: it closes after 10 seconds into the next floor.
+  void OpenFuBenNextView(const CommonPassVo& pass);
+  void CloseFuBenNextView();
+  // The runes a floor unlocked; when it closes it opens the next-floor panel with the record
+  // handed over before.
+  void OpenFuWenView(std::vector<RuneFetchRow> runes);
+  void SetDataForFuWenView(const CommonPassVo& pass);
   // Reopens the hall on the tab of the kind last entered; the common win and lose panels call it
   // when they close.
   void OpenEnteredFBView();
@@ -126,6 +136,8 @@ class FuBenCtrl : public BaseController, public Singleton<FuBenCtrl> {
   FuBenData data_;
   FuBenHallSeams hall_;
   std::unique_ptr<FuBenLoseView> lose_view_;
+  std::unique_ptr<FuBenNextView> next_view_;
+  std::unique_ptr<FuWenJieSuoView> fuwen_jiesuo_view_;
   std::unique_ptr<Alert> level_fb_alert_;
   std::string level_fb_text_;
   Registry<SceneType, TaskFollowBuilder> builders_{"task_follow_builders"};

@@ -1,0 +1,189 @@
+#include "features/dungeons/runtime/fu_ben_next_view.h"
+
+#include <cmath>
+
+#include "base/count_down_manager.h"
+#include "engine/actions/actions.h"
+#include "engine/actions/easing.h"
+#include "engine/nodes/sprite.h"
+#include "features/common/items/base_cell.h"
+#include "features/common/model_animate.h"
+#include "features/dungeons/runtime/fu_ben_ctrl.h"
+#include "features/guidance/guide/function_guide.h"
+#include "framework/constants/guide_module_name.h"
+#include "framework/constants/guide_ui_name.h"
+#include "framework/language.h"
+#include "framework/resources/res_path.h"
+#include "player/guide/guide_targets.h"
+#include "world/scene/scene.h"
+
+namespace corvanth {
+namespace {
+
+constexpr int kStars = 3;
+// A star falls from three times its size to its place, rests, and bursts.
+constexpr float kStarStartScale = 3;
+constexpr double kStarFlySeconds = 0.5;
+constexpr double kStarRestSeconds = 0.6;
+constexpr int kStarBurstEffect = 96;
+constexpr double kStarBurstFrame = 0.03;
+
+bool InTowerScene() {
+  const Scene* scene = Scene::TryInstance();
+  return scene != nullptr && scene->GetSceneType() == SceneType::Fb_Welkin;
+}
+
+bool IsGuiding() {
+  const FunctionGuide* guide = FunctionGuide::TryInstance();
+  return guide != nullptr && guide->GetIsGuideing();
+}
+
+}  // namespace
+
+FuBenNextView::FuBenNextView()
+    : XuiBaseView({.name = "FuBenNextView",
+                   .view_name = std::string(GuideModuleName::FuBenNextView),
+                   .config_tab = {{"fuben_ui_cfg", "layout_fuben_next"}},
+                   .is_modal = true}) {}
+
+void FuBenNextView::LoadCallBack(int, int loaded_times) {
+  if (loaded_times > 1) return;
+  OnClick("btn_win_tuichu", [this] { Exit(); });
+  OnClick("btn_win_jixu", [this] { Continue(); });
+  cells_.clear();
+  for (int i = 1; i <= kCells; ++i) {
+    cells_.push_back(Place<BaseCell>(Format("ph_cell_%d", i)));
+  }
+  UntilRelease() += GuideTargets::RegisteGetGuideUi(
+      GuideModuleName::FuBenNextView,
+      [this](std::string_view ui_name, const GuideTargets::Params&) -> std::optional<GuideTarget> {
+        if (ui_name != GuideUIName::CloseBtn) return std::nullopt;
+        return GuideTarget{.node = Handle<Node>(&GetNode("btn_win_tuichu")),
+                           .action = [this] { Exit(); }};
+      });
+}
+
+void FuBenNextView::ShowIndexCallBack(int) {
+  if (!pass_) return;
+  ShowRewards(pass_->reward_list);
+  ShowCurrencies(*pass_);
+  Button("btn_win_jixu").SetEnabled(pass_->is_pass == 1);
+  FlyStars();
+  StartCountDown();
+  // A result shown inside a finished floor takes the player out of it.
+  if (InTowerScene()) FuBenCtrl::SendLeaveFB();
+}
+
+void FuBenNextView::ShowRewards(const RewardList& rewards) {
+  RewardList shown;
+  for (const ItemDataWrapper& item : rewards) {
+    if (item.item_id != 0) shown.push_back(item);
+  }
+  // The row is centred on what it shows; items past the last cell are left out.
+  for (int i = 0; i < kCells; ++i) {
+    const bool has_item = i < static_cast<int>(shown.size());
+    Show(Format("ph_cell_%d", i + 1), has_item);
+    if (BaseCell* cell = cells_[i].Get(); cell != nullptr && has_item) cell->SetData(shown[i]);
+  }
+  Arrange("layout_rewards");
+}
+
+void FuBenNextView::ShowCurrencies(const CommonPassVo& pass) {
+  // The essence row shows whenever the floor reports it, 0 included.
+  Show("layout_jinghua", true);
+  Text("lbl_jinghua_num").Set(Format("%d", pass.jinghua));
+  const int hunjing = pass.hunjing.value_or(0);
+  Show("layout_hunjing", hunjing > 0);
+  Text("lbl_hunjing_num").Set(Format("%d", hunjing));
+}
+
+void FuBenNextView::FlyStars() {
+  Node& layer = GetNode("layout_star");
+  for (Handle<Sprite>& star : stars_) {
+    if (Sprite* sprite = star.Get()) {
+      sprite->StopAllActions();
+      sprite->SetVisible(false);
+    }
+  }
+  while (static_cast<int>(stars_.size()) < kStars) {
+    Sprite& star = layer.Add<Sprite>(ResPath::GetCommon("start_big"));
+    star.SetVisible(false);
+    stars_.emplace_back(&star);
+  }
+  FlyStar(0);
+}
+
+void FuBenNextView::FlyStar(int index) {
+  if (index >= kStars) return;
+  Sprite* star = stars_[index].Get();
+  if (star == nullptr) return;
+  const Node& layer = GetNode("layout_star");
+  const Vec2 start{layer.ContentSize().width / 2, layer.ContentSize().height / 2};
+  const Vec2 target = GetNode(Format("img_star_%d", index + 1)).Position();
+  star->SetPosition(start);
+  star->SetScale(kStarStartScale);
+  star->SetVisible(true);
+  star->RunAction(actions::Sequence({
+      actions::Spawn({actions::Ease(actions::MoveTo(kStarFlySeconds, target), easing::SineIn),
+                      actions::Ease(actions::ScaleTo(kStarFlySeconds, 1), easing::SineIn)}),
+      actions::Delay(kStarRestSeconds),
+      actions::Call([this, index, target] {
+        ModelAnimate& burst = GetNode("layout_star").Add<ModelAnimate>(ResPath::GetEffectAnimPath);
+        burst.SetPosition(target);
+        burst.SetFrameInterval(kStarBurstFrame);
+        burst.Show(kStarBurstEffect, 1);
+        FlyStar(index + 1);
+      }),
+  }));
+}
+
+void FuBenNextView::StartCountDown() {
+  CountDownManager::RemoveCountDown(kCountDownKey);
+  if (IsGuiding()) {
+    Text("lbl_end_time").Set("");
+    return;
+  }
+  if (end_time_ <= 0) return;
+  ShowSecondsLeft(end_time_ - 1);
+  UntilClose() += CountDownManager::AddCountDown(
+      kCountDownKey, {.total_time = static_cast<double>(end_time_),
+                      .on_update =
+                          [this](double elapsed, double length) {
+                            const int left = static_cast<int>(std::floor(length - elapsed));
+                            if (left > 0) ShowSecondsLeft(left);
+                          },
+                      .on_complete =
+                          [this] {
+                            FuBenCtrl::Instance().SendEnterWelkinFb();
+                            Close();
+                          }});
+}
+
+void FuBenNextView::ShowSecondsLeft(int seconds) {
+  Text("lbl_end_time").Set(Lang("GuildBattleRanked", "BattleRankedEndTime", seconds));
+}
+
+void FuBenNextView::Continue() {
+  if (FuBenCtrl::Instance().Hall().exist_guide_flag()) return;
+  FuBenCtrl::Instance().SendEnterWelkinFb();
+  CountDownManager::RemoveCountDown(kCountDownKey);
+  Close();
+}
+
+void FuBenNextView::Exit() {
+  CountDownManager::RemoveCountDown(kCountDownKey);
+  Close();
+}
+
+void FuBenNextView::CloseCallBack(CloseReason) {
+  pass_.reset();
+  CountDownManager::RemoveCountDown(kCountDownKey);
+}
+
+void FuBenNextView::ReleaseCallBack() {
+  cells_.clear();
+  stars_.clear();
+  end_time_ = 0;
+}
+
+}  // namespace corvanth
