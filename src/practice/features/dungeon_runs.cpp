@@ -52,6 +52,8 @@ class FuBen : public Feature {
 
   void OnEnterFB(Player& player, const CSEnterFB& request) {
     if (request.fb_type == FBCT_TONGBIBEN) return EnterCopper(player, request.param_1);
+    // The sky tower serves its own entries.
+    if (request.fb_type == FBCT_WELKIN) return;
     player.Refuse("That dungeon is not open yet.");
   }
 
