@@ -1,0 +1,281 @@
+#include "features/dungeons/runtime/fu_ben_ctrl.h"
+#include "features/dungeons/runtime/fu_ben_next_view.h"
+#include "features/dungeons/runtime/fu_wen_jie_suo_view.h"
+#include "features/dungeons/tower/welkin_ctrl.h"
+#include "features/dungeons/tower/welkin_page.h"
+#include "framework/constants/guide_module_name.h"
+#include "framework/constants/tab_index.h"
+#include "player/remind/remind.h"
+#include "player/role/role_data.h"
+#include "protocol/fuben.h"
+#include "support/client_fixture.h"
+#include "ui/windows/tabbed_view.h"
+
+namespace corvanth {
+namespace {
+
+constexpr int kTowerTab = TabIndex::TabOf(TabIndex::fubenpanel_welkin);
+
+WelkinData& Model() { return WelkinCtrl::Instance().Data(); }
+
+int TowerEntries(SentMessages& sent) {
+  int entries = 0;
+  for (const CSEnterFB& enter : sent.All<CSEnterFB>()) {
+    entries += enter.fb_type == FBCT_WELKIN ? 1 : 0;
+  }
+  return entries;
+}
+
+// The hall's frame, as far as the tower's tab needs one: its pages are the registered ones.
+class WelkinTest : public ClientTest {
+ protected:
+  void SetUp() override {
+    StartClient();
+    hall_ = std::make_unique<TabbedView>(
+        ViewSettings{
+            .name = "Hall", .view_name = std::string(GuideModuleName::FuBenPanel), .title = "Hall"},
+        std::vector<TabSpec>{});
+  }
+
+  void TearDown() override { hall_.reset(); }
+
+  void OpenTowerAt(int pass_level) {
+    Push(SCTianxiangeInfo{.level = pass_level, .fetch_level = pass_level});
+    hall_->Open(kTowerTab);
+    Wait(0.5);
+    Sent().Clear();
+  }
+
+  WelkinPage& Page() { return *hall_->FindPage<WelkinPage>(kTowerTab); }
+
+  std::unique_ptr<TabbedView> hall_;
+};
+
+TEST_F(WelkinTest, TheFigureStandsOnTheLastFloorPassedOfItsGroup) {
+  struct Case {
+    int pass_level;
+    int terrace;      // Where the figure stands; 3 is also a group's start point.
+    int first_floor;  // Of the three on the terraces.
+  };
+  const Case cases[] = {{0, 3, 1}, {1, 1, 1}, {3, 3, 4}, {4, 1, 4}, {5, 2, 4}, {6, 3, 7}};
+  for (const Case& c : cases) {
+    EXPECT_EQ(WelkinData::TerraceOf(c.pass_level), c.terrace) << c.pass_level;
+    const auto rows = Model().GetTerraceListCfgByLevel(c.pass_level);
+    ASSERT_EQ(rows.size(), 3u) << c.pass_level;
+    EXPECT_EQ(rows[0]->level, c.first_floor) << c.pass_level;
+    EXPECT_EQ(rows[2]->level, c.first_floor + 2) << c.pass_level;
+  }
+}
+
+TEST_F(WelkinTest, NoPassLevelIsKnownBeforeTheTowerSaysSoOrPastItsTop) {
+  EXPECT_EQ(Model().GetPassLevel(), -1);
+  EXPECT_FALSE(Model().GetConfigByStep());
+  EXPECT_TRUE(Model().CheckReachCapability());
+  Push(SCTianxiangeInfo{.level = Model().GetCfgMaxLevel() + 1});
+  EXPECT_EQ(Model().GetPassLevel(), -1);
+  Push(SCTianxiangeInfo{.level = Model().GetCfgMaxLevel()});
+  EXPECT_TRUE(Model().IsReachMaxLevel());
+}
+
+TEST_F(WelkinTest, TheRedDotAsksForEnoughPowerAndGoesOnceTheTowerIsEntered) {
+  Push(SCTianxiangeInfo{.level = 4});
+  const int64_t needed = Model().GetCfgByLevel(5)->capability;
+  RoleData::Instance().SetMainRoleVoValue(&RoleVo::capability, needed - 1);
+  Remind::Instance().DoRemind(RemindId::fb_welkin);
+  EXPECT_EQ(Remind::Instance().GetRemidNum(RemindId::fb_welkin), 0);
+  RoleData::Instance().SetMainRoleVoValue(&RoleVo::capability, needed);
+  Remind::Instance().DoRemind(RemindId::fb_welkin);
+  EXPECT_EQ(Remind::Instance().GetRemidNum(RemindId::fb_welkin), 1);
+
+  Push(SCTianxiangeSceneInfo{.level = 5});
+  EXPECT_EQ(Remind::Instance().GetRemidNum(RemindId::fb_welkin), 0);
+  Push(SCTianxiangeInfo{.level = 4});
+  EXPECT_EQ(Remind::Instance().GetRemidNum(RemindId::fb_welkin), 0);
+}
+
+TEST_F(WelkinTest, OnlyTheNextTerraceOrTheFirstFromTheStartPointCanBeChosen) {
+  struct Case {
+    int pass_level;
+    int terrace;
+    bool walks;    // Enters after a walk, not at once.
+    int entries;   // Sent once everything has settled.
+    bool refused;  // With the notice that the floor is not open.
+  };
+  const Case cases[] = {
+      {0, 1, false, 1, false},  // From the start point straight in.
+      {0, 2, false, 0, true},  {4, 2, true, 1, false},
+      {4, 1, false, 0, false},  // Behind the figure: ignored.
+      {4, 3, false, 0, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.pass_level << " " << c.terrace);
+    OpenTowerAt(c.pass_level);
+    Page().OnClickTerraceCallBack(c.terrace, false);
+    EXPECT_EQ(Page().IsWalking(), c.walks);
+    EXPECT_EQ(Shows("Clear the floors below first."), c.refused);
+    Wait(4);
+    EXPECT_EQ(TowerEntries(Sent()), c.entries);
+    hall_->Close();
+    Wait(6);
+  }
+}
+
+TEST_F(WelkinTest, AWalkIgnoresTapsAndAClosedHallEntersNothing) {
+  OpenTowerAt(4);
+  Page().OnClickTerraceCallBack(2, false);
+  Page().OnClickTerraceCallBack(3, false);
+  Wait(4);
+  EXPECT_EQ(TowerEntries(Sent()), 1);
+  EXPECT_FALSE(hall_->IsOpen());
+
+  Wait(2);
+  OpenTowerAt(4);
+  Page().OnClickTerraceCallBack(2, false);
+  Wait(0.5);
+  hall_->Close();
+  Wait(4);
+  EXPECT_EQ(TowerEntries(Sent()), 0);
+}
+
+TEST_F(WelkinTest, TheChallengeButtonAimsAtTheNextFloor) {
+  OpenTowerAt(3);
+  Tap("btn_change");
+  Wait(4);
+  EXPECT_EQ(TowerEntries(Sent()), 1);
+}
+
+TEST_F(WelkinTest, MyRankIsFoundInTheRankingOrIsFiftyPlus) {
+  const int64_t me = RoleData::Vo().role_id;
+  std::vector<PersonRankEntry> ranking = {{.rank_index = 1, .user_id = me + 1, .user_name = "Lan"},
+                                          {.rank_index = 7, .user_id = me, .user_name = "Me"}};
+  Token rankings =
+      Model().Seams().send_rank_list_req.Provide([&ranking](int, RankListCallback callback) {
+        callback(ranking);
+        return Token();
+      });
+  OpenTowerAt(5);
+  EXPECT_EQ(TextOf("rich_my_rank"), "My rank: 7");
+  ranking.pop_back();
+  Push(SCTianxiangeInfo{.level = 5});
+  Wait(0.2);
+  EXPECT_EQ(TextOf("rich_my_rank"), "My rank: 50+");
+}
+
+// The next-floor panel, as the finish of a floor opens it.
+class NextFloorTest : public ClientTest {
+ protected:
+  static CommonPassVo Record(int is_pass) {
+    CommonPassVo pass = FuBenData::CreateCommonPassVo();
+    pass.is_pass = is_pass;
+    pass.jinghua = 0;
+    pass.reward_list = {
+        {.item_id = 22005, .num = 3}, {.item_id = 0, .num = 9}, {.item_id = 26415, .num = 1}};
+    return pass;
+  }
+
+  void Open(int is_pass) {
+    FuBenCtrl::Instance().OpenFuBenNextView(Record(is_pass));
+    Wait(0.5);
+    Sent().Clear();
+  }
+};
+
+TEST_F(NextFloorTest, ShowsTheItemsThatAreThereAndTheEssenceEvenAtNothing) {
+  Open(1);
+  EXPECT_TRUE(IsShown("FuBenNextView/ph_cell_2"));
+  EXPECT_FALSE(IsShown("FuBenNextView/ph_cell_3"));
+  EXPECT_EQ(TextOf("FuBenNextView/lbl_jinghua_num"), "0");
+  EXPECT_FALSE(IsShown("FuBenNextView/layout_hunjing"));
+}
+
+TEST_F(NextFloorTest, TheCountDownEntersTheNextFloorEvenAfterALossButExitStopsIt) {
+  Open(0);
+  Tap("FuBenNextView/btn_win_jixu");
+  EXPECT_EQ(TowerEntries(Sent()), 0);
+  Wait(11);
+  EXPECT_EQ(TowerEntries(Sent()), 1);
+  EXPECT_FALSE(IsShown("FuBenNextView"));
+
+  Open(1);
+  Tap("FuBenNextView/btn_win_tuichu");
+  Wait(12);
+  EXPECT_EQ(TowerEntries(Sent()), 0);
+}
+
+TEST_F(NextFloorTest, ContinueWaitsWhileAHallGuideIsPending) {
+  Token pending = FuBenCtrl::Instance().Hall().exist_guide_flag.Provide([] { return true; });
+  Open(1);
+  Tap("FuBenNextView/btn_win_jixu");
+  EXPECT_TRUE(IsShown("FuBenNextView"));
+  pending.Reset();
+  Tap("FuBenNextView/btn_win_jixu");
+  Wait(3);
+  EXPECT_EQ(TowerEntries(Sent()), 1);
+  EXPECT_FALSE(IsShown("FuBenNextView"));
+}
+
+// What follows a floor once the player is out of it.
+class FloorFinishTest : public ClientTest {
+ protected:
+  void Finish(int floor, int is_pass, int layer_seq) {
+    Push(SCTianxiangeInfo{.level = is_pass ? floor : floor - 1});
+    Push(SCTianxiangeSceneInfo{.level = floor,
+                               .is_finish = 1,
+                               .is_pass = is_pass,
+                               .jinghua_num = 40,
+                               .hunjing_num = 2,
+                               .layer_seq = layer_seq,
+                               .reward_item = {{.item_id = 22005, .num = 2}}});
+    WelkinCtrl::Instance().TianxiangeSceneFinishView();
+  }
+};
+
+TEST_F(FloorFinishTest, EachEndOfAFloorOpensItsPanelASecondLater) {
+  struct Case {
+    int floor, is_pass, layer_seq;
+    const char* panel;
+  };
+  // Floor 36 opens the runes of group 6.
+  const Case cases[] = {
+      {35, 1, 5, "FuBenNextView"}, {36, 1, 6, "FuWenJieSuoView"}, {35, 0, 5, "FuBenLoseView"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.panel);
+    Finish(c.floor, c.is_pass, c.layer_seq);
+    Wait(0.5);
+    EXPECT_FALSE(IsShown(c.panel));
+    Wait(1);
+    EXPECT_TRUE(IsShown(c.panel));
+    if (IsShown("FuWenJieSuoView")) Tap("FuWenJieSuoView/btn_queding");
+    if (IsShown("FuBenLoseView")) Tap("FuBenLoseView/btn_lose_tuichu");
+    FuBenCtrl::Instance().CloseFuBenNextView();
+    Wait(0.5);
+  }
+}
+
+TEST_F(FloorFinishTest, TheRunePanelHandsTheFloorsRecordToTheNextFloorPanel) {
+  Finish(36, 1, 6);
+  Wait(1.5);
+  ASSERT_TRUE(IsShown("FuWenJieSuoView"));
+  Tap("FuWenJieSuoView/btn_queding");
+  Wait(0.5);
+  EXPECT_FALSE(IsShown("FuWenJieSuoView"));
+  EXPECT_TRUE(IsShown("FuBenNextView"));
+  EXPECT_EQ(TextOf("FuBenNextView/lbl_jinghua_num"), "40");
+  EXPECT_EQ(TextOf("FuBenNextView/lbl_hunjing_num"), "2");
+}
+
+TEST(RuneCardTest, SharesAreHundredthsWithAPercentButForThreeTypes) {
+  struct Case {
+    int type;
+    int64_t value;
+    const char* text;
+  };
+  const Case cases[] = {{4, 250, "+2.5%"}, {6, 150, "+1.5%"}, {5, 300, "+300"},
+                        {15, 300, "+300"}, {17, 300, "+300"}, {3, 120, "+120"}};
+  for (const Case& c : cases) {
+    EXPECT_EQ(FuWenJieSuoItemRender::AttrValueText(c.type, c.value), c.text) << c.type;
+  }
+}
+
+}  // namespace
+}  // namespace corvanth
