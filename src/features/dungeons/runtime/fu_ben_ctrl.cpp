@@ -10,12 +10,14 @@
 #include "features/guidance/guide/function_guide.h"
 #include "features/guidance/tasks/task_guide.h"
 #include "features/hud/mainui_ctrl.h"
+#include "framework/constants/guide_module_name.h"
 #include "framework/language.h"
 #include "framework/time_ctrl.h"
 #include "player/remind/remind.h"
 #include "player/remind/remind_id.h"
 #include "player/role/role_data.h"
 #include "player/society/society_data.h"
+#include "player/unlock/fun_open.h"
 #include "player/unlock/guide_trigger_type.h"
 #include "protocol/scene_exit.h"
 #include "ui/controls/alert.h"
@@ -94,6 +96,7 @@ FuBenCtrl::FuBenCtrl()
   scope_ += Tour::Add(*lose_view_, [this] { OpenFuBenLoseView(); });
   scope_ += Tour::Add(*next_view_, [this] { OpenFuBenNextView(TourNextFloorRecord()); });
   scope_ += Tour::Add(*fuwen_jiesuo_view_, [this] { OpenFuWenView(TourRunes()); });
+  scope_ += FunOpen::Instance().RegisterRoute(GuideModuleName::FuBenNextView, *next_view_);
 }
 
 FuBenCtrl::~FuBenCtrl() = default;
