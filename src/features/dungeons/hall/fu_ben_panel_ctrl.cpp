@@ -3,6 +3,7 @@
 #include "base/timers.h"
 #include "features/dungeons/hall/fu_ben_panel_view.h"
 #include "features/dungeons/runtime/fu_ben_ctrl.h"
+#include "features/dungeons/tower/welkin_ctrl.h"
 #include "features/hud/hud.h"
 #include "features/hud/mainui_ctrl.h"
 #include "features/hud/mainui_icon_name.h"
@@ -181,6 +182,10 @@ bool FuBenPanelCtrl::CheckCopperCount() const {
 
 int FuBenPanelCtrl::CheckFbCountRemind(std::string_view remind_id) const {
   if (remind_id == RemindId::fb_copper) return CheckCopperCount() ? 1 : 0;
+  if (remind_id == RemindId::fb_welkin) {
+    const WelkinCtrl* tower = WelkinCtrl::TryInstance();
+    return tower != nullptr ? tower->CheckWelkinRemind(is_welkinremind_) : 0;
+  }
   // The other kinds count with their tabs.
   return 0;
 }
@@ -191,6 +196,7 @@ void FuBenPanelCtrl::OnTianxiangeInfo(const SCTianxiangeInfo& info) {
   data_.SetPassLevel(info.level);
   data_.SetPassFetchLevel(info.fetch_level);
   RoleData::Instance().SetMainRoleVoValue(&RoleVo::tianxiange_level, info.level);
+  welkin_info_changed.Emit();
   Remind::Instance().DoRemind(RemindId::daily_fuben);
   Remind::Instance().DoRemind(RemindId::fb_welkin);
 }
@@ -198,6 +204,7 @@ void FuBenPanelCtrl::OnTianxiangeInfo(const SCTianxiangeInfo& info) {
 void FuBenPanelCtrl::OnTianxiangeSceneInfo(const SCTianxiangeSceneInfo& info) {
   data_.SceneTXGInfo(info);
   is_welkinremind_ = false;
+  Remind::Instance().DoRemind(RemindId::fb_welkin);
   FuBenCtrl* runtime = FuBenCtrl::TryInstance();
   if (runtime == nullptr) return;
   if (CurrentSceneType() == SceneType::Fb_Welkin && info.monster_flush_time == 0) {

@@ -10,6 +10,7 @@
 #include "features/dungeons/runtime/fu_ben_data.h"
 #include "framework/base_controller.h"
 #include "ui/windows/flush_requests.h"
+#include "ui/windows/xui_base_view.h"
 
 namespace corvanth {
 
@@ -49,6 +50,8 @@ class FuBenPanelCtrl : public BaseController, public Singleton<FuBenPanelCtrl> {
 
   int CheckFbCountRemind(std::string_view remind_id) const;
 
+  // The tower's standing came: the tower's tab and ranking follow it.
+  Signal<> welkin_info_changed;
   // A run's record changed: the run's in-scene panel redraws while it is open.
   Signal<> copper_scene_changed;
   Signal<> pet_scene_changed;
