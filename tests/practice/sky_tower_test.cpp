@@ -10,6 +10,11 @@ using SkyTowerTest = PracticeTest;
 
 bool InScene(SceneType type) { return Scene::Instance().GetSceneType() == type; }
 WelkinData& Tower() { return WelkinCtrl::Instance().Data(); }
+// The floor last climbed; an empty record before the first.
+SCTianxiangeSceneInfo Floor() {
+  const SCTianxiangeSceneInfo* floor = Tower().GetWelkinInfo();
+  return floor != nullptr ? *floor : SCTianxiangeSceneInfo{};
+}
 
 // The tower's scene logic runs the finish flow as the player leaves a floor; here the test
 // stands in for it.
@@ -20,13 +25,13 @@ TEST_F(SkyTowerTest, AClearedFloorRaisesThePassLevelAndTheNextFloorPanelGoesOn) 
   FuBenCtrl::Instance().SendEnterWelkinFb();
   ASSERT_TRUE(WaitFor([] { return InScene(SceneType::Fb_Welkin); }, 10));
   EXPECT_EQ(Scene::Instance().GetSceneId(), 901);
-  EXPECT_EQ(Tower().scene_info->level, 31);
+  EXPECT_EQ(Floor().level, 31);
 
   Play("/gm welkinclear");
-  ASSERT_TRUE(WaitFor([] { return Tower().scene_info->is_finish == 1; }, 10));
-  EXPECT_EQ(Tower().scene_info->is_pass, 1);
-  EXPECT_FALSE(Tower().scene_info->reward_item.empty());
-  EXPECT_GT(Tower().scene_info->jinghua_num, 0);
+  ASSERT_TRUE(WaitFor([] { return Floor().is_finish == 1; }, 10));
+  EXPECT_EQ(Floor().is_pass, 1);
+  EXPECT_FALSE(Floor().reward_item.empty());
+  EXPECT_GT(Floor().jinghua_num, 0);
   EXPECT_EQ(Tower().GetPassLevel(), 31);
 
   ASSERT_TRUE(WaitFor([] { return InScene(SceneType::Common); }, 15));
@@ -34,7 +39,7 @@ TEST_F(SkyTowerTest, AClearedFloorRaisesThePassLevelAndTheNextFloorPanelGoesOn) 
   ASSERT_TRUE(WaitFor([] { return IsShown("FuBenNextView/btn_win_jixu"); }, 5));
   Tap("FuBenNextView/btn_win_jixu");
   ASSERT_TRUE(WaitFor([] { return InScene(SceneType::Fb_Welkin); }, 10));
-  EXPECT_EQ(Tower().scene_info->level, 32);
+  EXPECT_EQ(Floor().level, 32);
 }
 
 TEST_F(SkyTowerTest, LeavingAFloorEarlyLosesIt) {
@@ -43,8 +48,8 @@ TEST_F(SkyTowerTest, LeavingAFloorEarlyLosesIt) {
   ASSERT_TRUE(WaitFor([] { return InScene(SceneType::Fb_Welkin); }, 10));
   FuBenCtrl::SendLeaveFB();
   ASSERT_TRUE(WaitFor([] { return InScene(SceneType::Common); }, 10));
-  ASSERT_TRUE(WaitFor([] { return Tower().scene_info->is_finish == 1; }, 5));
-  EXPECT_EQ(Tower().scene_info->is_pass, 0);
+  ASSERT_TRUE(WaitFor([] { return Floor().is_finish == 1; }, 5));
+  EXPECT_EQ(Floor().is_pass, 0);
   EXPECT_EQ(Tower().GetPassLevel(), 30);
 }
 

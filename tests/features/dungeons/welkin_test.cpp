@@ -1,3 +1,4 @@
+#include "features/dungeons/hall/fu_ben_panel_ctrl.h"
 #include "features/dungeons/runtime/fu_ben_ctrl.h"
 #include "features/dungeons/runtime/fu_ben_next_view.h"
 #include "features/dungeons/runtime/fu_wen_jie_suo_view.h"
@@ -78,6 +79,7 @@ TEST_F(WelkinTest, NoPassLevelIsKnownBeforeTheTowerSaysSoOrPastItsTop) {
 }
 
 TEST_F(WelkinTest, TheRedDotAsksForEnoughPowerAndGoesOnceTheTowerIsEntered) {
+  RoleData::Instance().SetMainRoleVoValue(&RoleVo::level, 100);
   Push(SCTianxiangeInfo{.level = 4});
   const int64_t needed = Model().GetCfgByLevel(5)->capability;
   RoleData::Instance().SetMainRoleVoValue(&RoleVo::capability, needed - 1);
@@ -203,11 +205,12 @@ TEST_F(NextFloorTest, TheCountDownEntersTheNextFloorEvenAfterALossButExitStopsIt
 }
 
 TEST_F(NextFloorTest, ContinueWaitsWhileAHallGuideIsPending) {
-  Token pending = FuBenCtrl::Instance().Hall().exist_guide_flag.Provide([] { return true; });
   Open(1);
+  FuBenPanelData& hall = FuBenPanelCtrl::Instance().Data();
+  hall.SetFuBenJiangHuGuideFlag("1490|0|3");
   Tap("FuBenNextView/btn_win_jixu");
   EXPECT_TRUE(IsShown("FuBenNextView"));
-  pending.Reset();
+  static_cast<void>(hall.GetFuBenJiangHuGuideFlag());
   Tap("FuBenNextView/btn_win_jixu");
   Wait(3);
   EXPECT_EQ(TowerEntries(Sent()), 1);

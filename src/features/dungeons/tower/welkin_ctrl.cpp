@@ -1,20 +1,17 @@
 #include "features/dungeons/tower/welkin_ctrl.h"
 
+#include "features/dungeons/hall/fu_ben_panel_ctrl.h"
+#include "features/dungeons/hall/fuben_tab_type.h"
 #include "features/dungeons/runtime/fu_ben_ctrl.h"
 #include "features/dungeons/tower/welkin_page.h"
-#include "features/hud/mainui_ctrl.h"
 #include "framework/constants/colors.h"
 #include "framework/constants/guide_module_name.h"
-#include "framework/constants/tab_index.h"
 #include "framework/language.h"
-#include "framework/scene_events.h"
 #include "framework/util/time_util.h"
 #include "player/remind/remind.h"
 #include "player/remind/remind_id.h"
-#include "player/role/role_data.h"
 #include "ui/text/markup.h"
 #include "ui/windows/tabbed_view.h"
-#include "world/scene/scene.h"
 
 namespace corvanth {
 namespace {
@@ -25,54 +22,22 @@ constexpr const char* kWelkinDelay = "Welkin_delay";
 constexpr const char* kWelkinJieSuo = "welkin_jiesuo";
 constexpr int kTipPoints = 24;
 
-bool InTowerScene() {
-  const Scene* scene = Scene::TryInstance();
-  return scene != nullptr && scene->GetSceneType() == SceneType::Fb_Welkin;
-}
-
 }  // namespace
 
-WelkinCtrl::WelkinCtrl() {
-  RegisterMirror(data_.info, {RemindId::daily_fuben, RemindId::fb_welkin});
-  scope_ += data_.info.Connect([this](const SCTianxiangeInfo& info) { OnTianxiangeInfo(info); });
-  RegisterMirror(data_.scene_info);
-  scope_ += data_.scene_info.Connect(
-      [this](const SCTianxiangeSceneInfo& info) { OnTianxiangeSceneInfo(info); });
-  RegisterProtocol<CSTianxiangeFbOperate>();
-  scope_ += Bind(MainUIEventType::MAINUI_OPEN_COMLETE, [] { SendPataFbInfo(); });
-  scope_ += Remind::Instance().RegisterOneRemind(RemindId::fb_welkin,
-                                                 [this] { return CheckWelkinRemind(); });
-  const int tab = TabIndex::TabOf(TabIndex::fubenpanel_welkin);
-  scope_ += TabRegistry::AddPage(std::string(GuideModuleName::FuBenPanel),
-                                 {.index = tab,
-                                  .label = Lang("FuBenPanel", "TabWelkin"),
-                                  .page = PageOf<WelkinPage>(std::ref(data_)),
-                                  .config_tab = {{"welkin_ui_cfg", "layout_welkin"}},
-                                  .remind_id = std::string(RemindId::fb_welkin)});
-}
-
-void WelkinCtrl::SendTianxiangeFbOperate(int operate, int param1) {
-  Send(CSTianxiangeFbOperate{.operate = operate, .param1 = param1});
-}
-
-void WelkinCtrl::OnTianxiangeInfo(const SCTianxiangeInfo& info) {
-  data_.RequestRanking();
-  RoleData::Instance().SetMainRoleVoValue(&RoleVo::tianxiange_level, info.level);
-}
-
-void WelkinCtrl::OnTianxiangeSceneInfo(const SCTianxiangeSceneInfo& info) {
-  is_welkinremind_ = false;
+WelkinCtrl::WelkinCtrl() : data_(FuBenPanelCtrl::Instance().Data()) {
+  // Every word of the tower's standing asks for the ranking again.
+  scope_ += FuBenPanelCtrl::Instance().welkin_info_changed.Connect([this] {
+    data_.RequestRanking();
+    data_.changed.Emit();
+  });
+  scope_ += TabRegistry::AddPage(
+      std::string(GuideModuleName::FuBenPanel),
+      FuBenPanelTab(FUBEN_TAB_TYPE::TXG, PageOf<WelkinPage>(std::ref(data_)),
+                    {{"welkin_ui_cfg", "layout_welkin"}}, RemindId::fb_welkin));
   Remind::Instance().DoRemind(RemindId::fb_welkin);
-  if (InTowerScene() && info.monster_flush_time == 0) {
-    FuBenCtrl::Instance().SetOutFbTime(info.time_out_stamp);
-  }
-  if (info.is_finish != 1) return;
-  data_.SetTXGSeq(info.layer_seq);
-  MainuiCtrl::SetFbIconEndCountDown(static_cast<double>(info.delay_kickout_timestamp));
 }
 
-CommonPassVo WelkinCtrl::FinishRecord() const {
-  const SCTianxiangeSceneInfo& floor = *data_.scene_info;
+CommonPassVo WelkinCtrl::FinishRecord(const SCTianxiangeSceneInfo& floor) const {
   CommonPassVo pass = FuBenData::CreateCommonPassVo();
   pass.is_pass = floor.is_pass;
   pass.tip1 =
@@ -93,8 +58,10 @@ CommonPassVo WelkinCtrl::FinishRecord() const {
 }
 
 void WelkinCtrl::TianxiangeSceneFinishView() {
+  const SCTianxiangeSceneInfo* floor = data_.GetWelkinInfo();
+  if (floor == nullptr) return;
   FuBenCtrl& fuben = FuBenCtrl::Instance();
-  const CommonPassVo pass = FinishRecord();
+  const CommonPassVo pass = FinishRecord(*floor);
   if (pass.is_pass == 0) {
     fuben.ArmDelay(kWelkinDelay, kFinishDelaySeconds,
                    [pass] { FuBenCtrl::Instance().OpenFuBenLoseView(pass); });
@@ -112,8 +79,8 @@ void WelkinCtrl::TianxiangeSceneFinishView() {
                  [runes] { FuBenCtrl::Instance().OpenFuWenView(runes); });
 }
 
-int WelkinCtrl::CheckWelkinRemind() const {
-  return is_welkinremind_ && data_.CheckReachCapability() ? 1 : 0;
+int WelkinCtrl::CheckWelkinRemind(bool is_welkinremind) const {
+  return is_welkinremind && data_.CheckReachCapability() ? 1 : 0;
 }
 
 }  // namespace corvanth

@@ -1,6 +1,7 @@
 #include "features/dungeons/tower/welkin_data.h"
 
 #include "base/maths.h"
+#include "features/dungeons/hall/fu_ben_panel_data.h"
 #include "player/role/role_data.h"
 
 namespace corvanth {
@@ -19,23 +20,22 @@ void WelkinData::RequestRanking() {
   rank_request_ = seams_.send_rank_list_req(kTianXianGeRank,
                                             [this](const std::vector<PersonRankEntry>& entries) {
                                               rank_data_list_ = entries;
-                                              rank_changed.Emit();
+                                              changed.Emit();
                                             });
 }
 
 int WelkinData::GetPassLevel() const {
-  if (!info.Received()) return -1;
-  const int level = info->level;
-  return level < 0 || level > GetCfgMaxLevel() ? -1 : level;
+  const std::optional<int> level = hall_.GetStoredPassLevel();
+  return !level || *level < 0 || *level > GetCfgMaxLevel() ? -1 : *level;
 }
 
-std::optional<int> WelkinData::GetPassFetchLevel() const {
-  if (!info.Received()) return std::nullopt;
-  return info->fetch_level;
-}
+std::optional<int> WelkinData::GetPassFetchLevel() const { return hall_.GetPassFetchLevel(); }
 
-bool WelkinData::IsReachMaxLevel() const {
-  return info.Received() && info->level == GetCfgMaxLevel();
+bool WelkinData::IsReachMaxLevel() const { return hall_.GetStoredPassLevel() == GetCfgMaxLevel(); }
+
+const SCTianxiangeSceneInfo* WelkinData::GetWelkinInfo() const {
+  const std::optional<SCTianxiangeSceneInfo>& info = hall_.GetWelkinInfo();
+  return info ? &*info : nullptr;
 }
 
 int WelkinData::GetMaxCengShu(int level) { return level >= WEIKIN::MAX_LAYER ? 1 : 0; }
@@ -97,10 +97,11 @@ std::vector<const RuneFetchRow*> WelkinData::GetConfigFuWen() const {
 
 std::vector<const RuneFetchRow*> WelkinData::GetFuWenJieSuo() const {
   std::vector<const RuneFetchRow*> rows;
-  if (!layer_seq_) return rows;
+  const std::optional<int> layer_seq = hall_.GetTXGSeq();
+  if (!layer_seq) return rows;
   const int pass = GetPassLevel();
   for (const RuneFetchRow& row : runes_->rune_fetch) {
-    if (row.seq == *layer_seq_ && row.pandect == kTowerPandect && row.in_layer_open == pass) {
+    if (row.seq == *layer_seq && row.pandect == kTowerPandect && row.in_layer_open == pass) {
       rows.push_back(&row);
     }
   }

@@ -9,18 +9,11 @@
 #include "base/seam.h"
 #include "base/signal.h"
 #include "base/singleton.h"
+#include "features/dungeons/hall/fu_ben_panel_data.h"
 #include "features/dungeons/tower/welkin_rows.h"
-#include "framework/mirror.h"
 #include "protocol/fuben_panel.h"
 
 namespace corvanth {
-
-// Bounds of the sky tower.
-namespace WEIKIN {
-inline constexpr int MAX_LAYER = 32;
-// From this pass level on the tower counts as climbed, for the tab and its red dot.
-inline constexpr int TONGGUAN_MAX = 100;
-}  // namespace WEIKIN
 
 // The person ranking of the tower's floors.
 inline constexpr int kTianXianGeRank = 49;
@@ -61,14 +54,14 @@ struct WelkinSeams {
   Seam<std::optional<RuneAttrInfo>(int type, int level, int quality)> rune_attr{"rune_attr"};
 };
 
-// The sky tower as the server reports it: the pass level, the floor being climbed, the ranking;
-// and the rules the tab and the result panels read from the tower's tables.
+// The sky tower's rules over what the hall keeps of it (the pass level, the floor last climbed),
+// the ranking, and the tower's tables.
 class WelkinData : public Singleton<WelkinData> {
  public:
-  Mirror<SCTianxiangeInfo> info;
-  Mirror<SCTianxiangeSceneInfo> scene_info;
-  // Emitted when a new ranking has been stored.
-  Signal<> rank_changed;
+  explicit WelkinData(const FuBenPanelData& hall) : hall_(hall) {}
+
+  // Emitted when the tower's standing or a new ranking has been stored.
+  Signal<> changed;
 
   WelkinSeams& Seams() { return seams_; }
 
@@ -92,8 +85,8 @@ class WelkinData : public Singleton<WelkinData> {
   const TianxiangeRewardShowRow* GetTerraceRewardByLevel(int level) const;
   int RewardShowCount() const { return static_cast<int>(table_->reward_show.size()); }
 
-  // The floor group of the finished floor, from the last finish.
-  void SetTXGSeq(int seq) { layer_seq_ = seq; }
+  // The floor last climbed; null before the player has been in the tower.
+  const SCTianxiangeSceneInfo* GetWelkinInfo() const;
   // The group the pass level falls in.
   std::optional<int> SetNextcfgMax() const;
   // The rune of the next group, while there is one.
@@ -112,10 +105,10 @@ class WelkinData : public Singleton<WelkinData> {
   static int NextTerraceOf(int pass_level) { return pass_level % 3 + 1; }
 
  private:
+  const FuBenPanelData& hall_;
   Table<TianxiangeTable> table_;
   Table<RuneFetchTable> runes_;
   WelkinSeams seams_;
-  std::optional<int> layer_seq_;
   std::vector<PersonRankEntry> rank_data_list_;
   Token rank_request_;
 };

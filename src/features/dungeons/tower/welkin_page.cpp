@@ -54,8 +54,7 @@ void WelkinPage::LoadCallBack() {
   ShowDisPlay();
   pt_reward_ = Place<BaseCell>("ph_pt_reward1");
   ShowNextRune();
-  UntilRelease() += data_.info.Follow(*this);
-  UntilRelease() += data_.rank_changed.Connect([this] { Flush(); });
+  UntilRelease() += data_.changed.Connect([this] { Flush(); });
 }
 
 void WelkinPage::PlaceTerraces() {
