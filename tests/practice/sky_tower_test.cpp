@@ -1,5 +1,6 @@
 #include "features/dungeons/runtime/fu_ben_ctrl.h"
 #include "features/dungeons/tower/welkin_ctrl.h"
+#include "protocol/fuben_panel.h"
 #include "support/client_fixture.h"
 #include "world/scene/scene.h"
 

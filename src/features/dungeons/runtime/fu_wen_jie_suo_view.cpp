@@ -7,7 +7,7 @@
 #include "features/dungeons/tower/welkin_data.h"
 #include "framework/language.h"
 #include "framework/resources/res_path.h"
-#include "player/items/item_data.h"
+#include "player/items/item_catalogue.h"
 #include "ui/text/markup.h"
 
 namespace corvanth {
@@ -53,7 +53,7 @@ void FuWenJieSuoItemRender::Show(const RuneFetchRow& row) {
   const bool second = attrs && attrs->add_attributes_1 > 0;
   LayoutNodes::Show("lbl_des_4", second);
   if (second) Text("lbl_des_4").Set(line(attrs->attr_type_1, attrs->add_attributes_1));
-  const ItemConfig* item = ItemData::GetItemConfig(row.rune_id);
+  const ItemConfig* item = ItemCatalogue::GetItemConfig(row.rune_id);
   const std::string name = item != nullptr ? item->name : std::string();
   Rich("rich_des_2").Set(Lang("FuWen", "FuwenType", EscapeMarkup(name)));
   Image("img_fuwen").SetPicture(ResPath::GetItem(row.rune_id));

@@ -3,6 +3,7 @@
 #include "base/maths.h"
 #include "features/dungeons/hall/fu_ben_panel_data.h"
 #include "player/role/role_data.h"
+#include "protocol/fuben_panel.h"
 
 namespace corvanth {
 namespace {

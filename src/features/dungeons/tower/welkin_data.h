@@ -9,11 +9,12 @@
 #include "base/seam.h"
 #include "base/signal.h"
 #include "base/singleton.h"
-#include "features/dungeons/hall/fu_ben_panel_data.h"
 #include "features/dungeons/tower/welkin_rows.h"
-#include "protocol/fuben_panel.h"
 
 namespace corvanth {
+
+class FuBenPanelData;
+struct SCTianxiangeSceneInfo;
 
 // The person ranking of the tower's floors.
 inline constexpr int kTianXianGeRank = 49;

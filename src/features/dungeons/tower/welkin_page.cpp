@@ -4,6 +4,7 @@
 #include "engine/actions/actions.h"
 #include "features/common/items/base_cell.h"
 #include "features/common/roles/role_display.h"
+#include "features/dungeons/hall/fu_ben_panel_data.h"
 #include "features/dungeons/runtime/fu_ben_ctrl.h"
 #include "framework/constants/scene_obj_state.h"
 #include "framework/language.h"
