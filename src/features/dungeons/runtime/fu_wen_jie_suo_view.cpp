@@ -32,7 +32,7 @@ bool IsShare(int attr_type) {
 }  // namespace
 
 FuWenJieSuoItemRender::FuWenJieSuoItemRender() {
-  Build(FindLayout("fuben_ui_cfg", "layout_fuwen_card"));
+  Build(FindLayout("fuben_ui_cfg", "fuwen_jiesuo_item"));
   SetAnchor(kAnchorCenter);
 }
 
