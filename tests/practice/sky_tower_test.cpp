@@ -43,6 +43,19 @@ TEST_F(SkyTowerTest, AClearedFloorRaisesThePassLevelAndTheNextFloorPanelGoesOn) 
   EXPECT_EQ(Floor().level, 32);
 }
 
+TEST_F(SkyTowerTest, ANextFloorPanelShownInsideAFloorTakesThePlayerOut) {
+  Play("enter veteran\nwait 3");
+  FuBenCtrl::Instance().SendEnterWelkinFb();
+  ASSERT_TRUE(WaitFor([] { return InScene(SceneType::Fb_Welkin); }, 10));
+  Play("/gm welkinclear");
+  ASSERT_TRUE(WaitFor([] { return Floor().is_finish == 1; }, 10));
+  CommonPassVo pass = FuBenData::CreateCommonPassVo();
+  pass.is_pass = 1;
+  FuBenCtrl::Instance().OpenFuBenNextView(pass);
+  // Well before the floor's own kick-out.
+  ASSERT_TRUE(WaitFor([] { return InScene(SceneType::Common); }, 2));
+}
+
 TEST_F(SkyTowerTest, LeavingAFloorEarlyLosesIt) {
   Play("enter veteran\nwait 3");
   FuBenCtrl::Instance().SendEnterWelkinFb();

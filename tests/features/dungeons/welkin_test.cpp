@@ -265,6 +265,17 @@ TEST_F(FloorFinishTest, TheRunePanelHandsTheFloorsRecordToTheNextFloorPanel) {
   EXPECT_TRUE(IsShown("FuBenNextView"));
   EXPECT_EQ(TextOf("FuBenNextView/lbl_jinghua_num"), "40");
   EXPECT_EQ(TextOf("FuBenNextView/lbl_hunjing_num"), "2");
+  FuBenCtrl::Instance().CloseFuBenNextView();
+
+  // Left alone, it hands over after half a minute.
+  Finish(36, 1, 6);
+  Wait(1.5);
+  ASSERT_TRUE(IsShown("FuWenJieSuoView"));
+  Wait(29);
+  EXPECT_TRUE(IsShown("FuWenJieSuoView"));
+  Wait(1.5);
+  EXPECT_FALSE(IsShown("FuWenJieSuoView"));
+  EXPECT_TRUE(IsShown("FuBenNextView"));
 }
 
 TEST(RuneCardTest, SharesAreHundredthsWithAPercentButForThreeTypes) {
