@@ -153,6 +153,24 @@ TEST_F(EnchantPagesTest, AnOrderBonusNeedsItsFloorAndItsOrder) {
 }
 
 // The tab is greyed with its lock until a level-up brings some part to the last level.
+// What is in force needs the floor, the order and an open part; the base raise, a first level.
+TEST_F(EnchantPagesTest, OnlyReachedBonusesOfOpenPartsAreInForce) {
+  Enchant({Enchanted(kSwordPart, 25), Enchanted(kHelmPart, 12), Enchanted(kMailPart, 30)});
+  const EquipFuMoData& data = EquipFuMoCtrl::Instance().GetData();
+  const auto orders = [&](int part) {
+    std::vector<int> in_force;
+    for (const FuMoSpecialAttrRow* row : data.GetRealAttrList(part)) in_force.push_back(row->order);
+    return in_force;
+  };
+  EXPECT_EQ(orders(kSwordPart), (std::vector{2, 3}));
+  EXPECT_EQ(orders(kHelmPart), (std::vector{2}));
+  EXPECT_EQ(orders(kMailPart), std::vector<int>{});  // Closed.
+  EXPECT_EQ(data.GetRealBaseAttr(kHelmPart), 3000);
+  EXPECT_EQ(data.GetRealBaseAttr(kMailPart), std::nullopt);
+  Enchant({Enchanted(kSwordPart, 0)});
+  EXPECT_EQ(data.GetRealBaseAttr(kSwordPart), std::nullopt);
+}
+
 TEST_F(EnchantPagesTest, TheBreakthroughTabOpensWithAPartAtTheLastLevel) {
   Enchant({Enchanted(kSwordPart, kLastLevel - 1)});
   OpenTab(EquipFuMoCtrl::EquipFM);

@@ -154,6 +154,24 @@ bool EquipFuMoData::CanLevelUp(int part) const {
          record->total_level < GetCanFuMoToMaxLevelByPart(part);
 }
 
+std::vector<const FuMoSpecialAttrRow*> EquipFuMoData::GetRealAttrList(int part) const {
+  const FuMoRecord* record = GetInfo(part);
+  if (!record || !IsOpenPart(part)) return {};
+  std::vector<const FuMoSpecialAttrRow*> rows = GetAllAttrList(part);
+  std::erase_if(rows, [&](const FuMoSpecialAttrRow* row) {
+    return row->floor > cur_floor_ || row->order > record->order;
+  });
+  return rows;
+}
+
+std::optional<int> EquipFuMoData::GetRealBaseAttr(int part) const {
+  const FuMoRecord* record = GetInfo(part);
+  if (!record || record->total_level == 0 || !IsOpenPart(part)) return std::nullopt;
+  const FuMoLevelUpRow* row = GetLevelUpcfg(record->total_level);
+  if (!row) return std::nullopt;
+  return row->base_attr_up_per;
+}
+
 int EquipFuMoData::CheckFuMoRemind() const {
   if (info_list_.empty()) return 0;
   int count = 0;

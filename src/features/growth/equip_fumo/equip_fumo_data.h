@@ -50,6 +50,11 @@ class EquipFuMoData : public Singleton<EquipFuMoData> {
   // The total level that the part may reach at the floor the role has reached.
   int GetCanFuMoToMaxLevelByPart(int part) const;
   std::vector<const FuMoSpecialAttrRow*> GetAllAttrList(int part) const;
+  // Of those, the ones in force: floor reached, part open, order reached.
+  std::vector<const FuMoSpecialAttrRow*> GetRealAttrList(int part) const;
+  // The base raise in force, in hundredths of a percent; none before the first level or while
+  // the part is closed.
+  std::optional<int> GetRealBaseAttr(int part) const;
 
   // A part that has begun can take its next level now: spirit power enough, floor high enough.
   bool CanLevelUp(int part) const;

@@ -32,14 +32,9 @@ void EquipTuPoPage::LoadCallBack() {
   PlaceOrbs();
   power_ = Place<NumberBar>("ph_power", ResPath::GetCommon("num_107_"));
   power_->SetSpace(0);
-  using enum FUMO_TUPO_PROTO;
-  OnClick("btn_tupo",
-          [this] { EquipFuMoCtrl::SendTuPo(FUMO_TUPO_PROTO_XILIAN, equip_select_tupo_index_); });
-  OnClick("btn_tupo_ten", [this] {
-    EquipFuMoCtrl::SendTuPo(FUMO_TUPO_PROTO_TEN_XILIAN, equip_select_tupo_index_);
-  });
-  OnClick("btn_save",
-          [this] { EquipFuMoCtrl::SendTuPo(FUMO_TUPO_PROTO_SAVE, equip_select_tupo_index_); });
+  OnClick("btn_tupo", [this] { OnClickBtnTuPo(); });
+  OnClick("btn_tupo_ten", [this] { OnClickBtnTuPoTen(); });
+  OnClick("btn_save", [this] { OnClickBtnSave(); });
   OnClick("btn_tp_tips", [this] { OnClickBtnTuPoTips(); });
   UntilRelease() += EquipFuMoCtrl::Instance().tupo_changed.Connect([this] { Flush(); });
 }
@@ -143,6 +138,18 @@ void EquipTuPoPage::SetTuPoButtonEnable(bool enabled) {
   for (std::string_view button : {"btn_tupo", "btn_tupo_ten", "btn_save"}) {
     Button(button).SetEnabled(enabled);
   }
+}
+
+void EquipTuPoPage::OnClickBtnTuPo() const {
+  EquipFuMoCtrl::SendTuPo(FUMO_TUPO_PROTO::FUMO_TUPO_PROTO_XILIAN, equip_select_tupo_index_);
+}
+
+void EquipTuPoPage::OnClickBtnTuPoTen() const {
+  EquipFuMoCtrl::SendTuPo(FUMO_TUPO_PROTO::FUMO_TUPO_PROTO_TEN_XILIAN, equip_select_tupo_index_);
+}
+
+void EquipTuPoPage::OnClickBtnSave() const {
+  EquipFuMoCtrl::SendTuPo(FUMO_TUPO_PROTO::FUMO_TUPO_PROTO_SAVE, equip_select_tupo_index_);
 }
 
 // Asks first, since a lock changes the price of every roll after it.

@@ -34,6 +34,9 @@ class EquipTuPoPage : public TabPage {
   void ShowCosts(int part);
   void SetOrbFill(int position, double fill);
   void SetTuPoButtonEnable(bool enabled);
+  void OnClickBtnTuPo() const;
+  void OnClickBtnTuPoTen() const;
+  void OnClickBtnSave() const;
   void OnClickLock(int position);
   void sendLockReq(int position) const;
   void OnClickBtnTuPoTips() const;
