@@ -100,7 +100,7 @@ TEST_F(EnchantPagesTest, TheChosenPartsPanelFollowsItsTotalLevel) {
     if (c.goes_on) {
       EXPECT_EQ(TextOf("lbl_next_total_level"), std::to_string(c.total_level + 1));
       EXPECT_EQ(TextOf("lbl_next_base_up"), c.next_raise);
-      EXPECT_EQ(TextOf("rich_jinjie_tip"), "Next order in 6 levels");
+      EXPECT_EQ(TextOf("rich_jinjie_tip"), "Levels to the next order: 6");
     }
   }
   EXPECT_EQ(TextOf("lbl_fm_lingli"), "100000");

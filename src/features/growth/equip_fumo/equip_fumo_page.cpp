@@ -32,16 +32,8 @@ void EquipFuMoPage::LoadCallBack() {
 void EquipFuMoPage::ShowIndexCallBack() { EquipFuMoCtrl::SendGetInfos(); }
 
 void EquipFuMoPage::OnFlush(const FlushRequests&) {
-  list_->SetDataList(data_.GetFuMoDataList());
-  if (!SelectedIndexOf(*list_) && list_->GetCount() > 0) {
-    list_->JumpToIndex(1);
-    list_->SelectIndex(1);
-  }
-  // The part stays chosen, and its panel is drawn again from the new state.
-  if (const std::optional<int> row = SelectedIndexOf(*list_)) {
-    equip_select_index_.reset();
-    if (const ItemDataWrapper* item = list_->GetData(*row)) OnClickEquipFMHandler(*item);
-  }
+  ReloadParts(*list_, data_.GetFuMoDataList(), equip_select_index_,
+              [this](const ItemDataWrapper& item) { OnClickEquipFMHandler(item); });
   Text("lbl_fm_lingli").Set(Format("%d", data_.GetLingLi()));
   if (!equip_select_index_) SetButtonEnable(false);
 }

@@ -37,13 +37,4 @@ class EquipFuMoPage : public TabPage {
   Handle<BaseCell> cell_;
 };
 
-// The list's selected index, counted from 1; none without a selection.
-template <typename List>
-std::optional<int> SelectedIndexOf(const List& list) {
-  for (int index = 1; index <= list.GetCount(); ++index) {
-    if (list.IsSelected(index)) return index;
-  }
-  return std::nullopt;
-}
-
 }  // namespace corvanth

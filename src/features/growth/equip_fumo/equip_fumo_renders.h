@@ -1,5 +1,9 @@
 #pragma once
 
+#include <functional>
+#include <optional>
+#include <vector>
+
 #include "features/common/items/base_cell.h"
 #include "protocol/common_struct.h"
 #include "protocol/equip_fumo_rows.h"
@@ -38,5 +42,24 @@ class EquipFMAttrItem : public BaseRender<FuMoSpecialAttrRow> {
  private:
   void OnFlush() override;
 };
+
+// Gives a list of worn parts its rows, and chooses the first when none is chosen. The chosen part
+// is then forgotten and chosen again, so that its panel is drawn from the new state.
+template <typename List>
+void ReloadParts(List& list, std::vector<ItemDataWrapper> parts, std::optional<int>& chosen,
+                 const std::function<void(const ItemDataWrapper&)>& choose) {
+  list.SetDataList(std::move(parts));
+  std::optional<int> row;
+  for (int index = 1; index <= list.GetCount() && !row; ++index) {
+    if (list.IsSelected(index)) row = index;
+  }
+  if (!row && list.GetCount() > 0) {
+    list.JumpToIndex(1);
+    list.SelectIndex(1);
+    row = 1;
+  }
+  chosen.reset();
+  if (const ItemDataWrapper* item = row ? list.GetData(*row) : nullptr) choose(*item);
+}
 
 }  // namespace corvanth

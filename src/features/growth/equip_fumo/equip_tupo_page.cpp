@@ -3,7 +3,6 @@
 #include "base/format.h"
 #include "features/common/model_animate.h"
 #include "features/growth/equip_fumo/equip_fumo_ctrl.h"
-#include "features/growth/equip_fumo/equip_fumo_page.h"
 #include "framework/language.h"
 #include "framework/resources/res_path.h"
 #include "framework/resources/ui_folders.h"
@@ -65,15 +64,8 @@ void EquipTuPoPage::SetOrbFill(int position, double fill) {
 void EquipTuPoPage::ShowIndexCallBack() { EquipFuMoCtrl::SendGetInfos(); }
 
 void EquipTuPoPage::OnFlush(const FlushRequests&) {
-  list_->SetDataList(data_.GetFuMoDataList());
-  if (!SelectedIndexOf(*list_) && list_->GetCount() > 0) {
-    list_->JumpToIndex(1);
-    list_->SelectIndex(1);
-  }
-  if (const std::optional<int> row = SelectedIndexOf(*list_)) {
-    equip_select_tupo_index_.reset();
-    if (const ItemDataWrapper* item = list_->GetData(*row)) OnClickEquipTPHandler(*item);
-  }
+  ReloadParts(*list_, data_.GetFuMoDataList(), equip_select_tupo_index_,
+              [this](const ItemDataWrapper& item) { OnClickEquipTPHandler(item); });
   Text("lbl_tp_lingli").Set(Lang("EquipFuMo", "LingLi", data_.GetLingLi()));
   if (!equip_select_tupo_index_) SetTuPoButtonEnable(false);
 }
