@@ -1,6 +1,7 @@
 #include "features/growth/equip_fumo/equip_fumo_ctrl.h"
 #include "features/growth/equip_shen/equipment_shen_ctrl.h"
 #include "features/growth/equip_zhuling/equip_zhuling_ctrl.h"
+#include "player/role/role_data.h"
 #include "support/client_fixture.h"
 
 namespace corvanth {
@@ -26,28 +27,39 @@ TEST_F(PracticeTest, TheVeteranAdvancesADivinePartUntilTheServerSaysStop) {
   EXPECT_EQ(ctrl.GetData().GetEquipData(0)->jinjie_bless_val, 0);
 }
 
-// The veteran's floor lets part 0 reach total level 30 and no further; part 5 breaks through.
+// Through the tabs: the veteran's floor lets part 0 reach total level 30 and no further, and part 5
+// breaks through with its second attribute locked, then keeps the roll.
 TEST_F(PracticeTest, TheVeteranEnchantsToTheFloorsCapAndBreaksThroughWithALock) {
-  Play("enter veteran\nwait 1");
+  Play("enter veteran\nroute equipment#equipment_fumo_fm\nwait 1\ntap ph_fm_list_2");
   EquipFuMoData& data = EquipFuMoCtrl::Instance().GetData();
   ASSERT_EQ(data.GetCanFuMoToMaxLevelByPart(0), 30);
-  for (int i = 0; i < 25; ++i) EquipFuMoCtrl::SendLevelUp(0);
+  const int64_t lingli = data.GetLingLi();
+  for (int i = 0; i < 25; ++i) {
+    FindNode("btn_fumo")->Click();
+    Step();
+  }
   ASSERT_TRUE(WaitFor([&] { return data.GetInfo(0)->total_level == 30; }));
   Wait(1);
   EXPECT_EQ(data.GetInfo(0)->total_level, 30);
+  EXPECT_EQ(TextOf("lbl_total_level"), "30");
+  EXPECT_LT(data.GetLingLi(), lingli);
 
-  EquipFuMoCtrl::SendTuPoLock(5, 2);
-  EquipFuMoCtrl::SendTuPo(FUMO_TUPO_PROTO::FUMO_TUPO_PROTO_XILIAN, 5);
-  ASSERT_TRUE(WaitFor([&] { return data.GetTupo(5)->m_tupo_lock == 2; }));
-  ASSERT_TRUE(WaitFor([&] { return data.GetLingLi() < 3'000'000 - 100'000; }));
+  const auto gold = [] { return RoleData::Instance().GetRoleInfo().gold; };
+  const int64_t gold_before = gold();
+  Play("route equipment#equipment_fumo_tp\nwait 1\ntap layout_attr_bg_2\ntap Alert/btn_ok");
+  ASSERT_TRUE(WaitFor([&] { return data.GetTupo(5)->m_tupo_lock == 0b10; }));
+  Step();
+  EXPECT_TRUE(IsShown("img_lock_2"));
+  const std::vector<int> saved = data.GetTupo(5)->m_tupo_attr_existed;
+  Tap("btn_tupo");
+  ASSERT_TRUE(WaitFor([&] { return gold() == gold_before - 10; }));  // One lock costs 10 gold.
   const TuPoRecord rolled = *data.GetTupo(5);
-  EXPECT_EQ(rolled.m_tupo_attr_unsave[1], 0);  // Locked.
-  EquipFuMoCtrl::SendTuPo(FUMO_TUPO_PROTO::FUMO_TUPO_PROTO_SAVE, 5);
-  ASSERT_TRUE(WaitFor([&] {
-    const TuPoRecord* saved = data.GetTupo(5);
-    return saved->m_tupo_attr_unsave == std::vector(5, 0);
-  }));
-  EXPECT_EQ(data.GetTupo(5)->m_tupo_attr_existed[0], std::max(0, rolled.m_tupo_attr_unsave[0]));
+  EXPECT_EQ(rolled.m_tupo_attr_unsave[1], 0);
+  Tap("btn_save");
+  ASSERT_TRUE(WaitFor([&] { return data.GetTupo(5)->m_tupo_attr_unsave == std::vector(5, 0); }));
+  for (int i = 0; i < 5; ++i) {
+    EXPECT_EQ(data.GetTupo(5)->m_tupo_attr_existed[i], saved[i] + rolled.m_tupo_attr_unsave[i]);
+  }
 }
 
 }  // namespace

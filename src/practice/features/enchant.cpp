@@ -19,6 +19,14 @@ constexpr int kVeteranFloor = 25;
 // The veteran's orders, as the shipped table has them.
 constexpr int kLevelsPerOrder = 10;
 constexpr int kVeteranTopLevel = 50;
+constexpr int kVeteranPart = 5;
+constexpr int64_t kVeteranLingli = 8'000'000;
+// What the veteran has kept from earlier breakthroughs of that part, and his last roll.
+const std::vector<int> kVeteranSaved{8200, 6400, 91000, 3600, 2900};
+const std::vector<int> kVeteranRoll{120, -35, 0, 210, 0};
+// One roll moves an attribute by at most this much either way.
+constexpr int kRollFall = 40;
+constexpr int kRollRise = 120;
 
 struct FuMoTable : FuMoSheets {
   static constexpr TableName kTable{.name = "equip_fumo_cfg_auto", .partial = true};
@@ -39,11 +47,14 @@ struct EnchantState {
                       .m_tupo_attr_unsave = std::vector(kAttrCount, 0)});
     }
     if (!role.is_veteran) return;
-    lingli = 3'000'000;
+    lingli = kVeteranLingli;
     floor = kVeteranFloor;
+    tupo[kVeteranPart].m_tupo_attr_existed = kVeteranSaved;
+    tupo[kVeteranPart].m_tupo_attr_unsave = kVeteranRoll;
     for (FuMoRecord& record : parts) {
-      // Part 5 stands at the last level, ready to break through.
-      record.total_level = record.part == 5 ? kVeteranTopLevel : 10 + record.part % 3 * 4;
+      // One part stands at the last level, ready to break through.
+      record.total_level =
+          record.part == kVeteranPart ? kVeteranTopLevel : 10 + record.part % 3 * 4;
       record.order = (record.total_level - 1) / kLevelsPerOrder + 1;
       record.level = record.total_level - (record.order - 1) * kLevelsPerOrder;
     }
@@ -90,10 +101,13 @@ class Enchant : public Feature {
     EnchantState& state = player.State<EnchantState>();
     FuMoRecord* record = At(state.parts, request.param_1);
     if (!record) return;
+    const FuMoSheets& table = Table<FuMoTable>();
+    if (record->total_level >= std::ssize(table.fumo_levelup)) {
+      return player.Refuse("This piece is enchanted as far as it goes.");
+    }
     if (record->total_level >= Cap(state, record->part)) {
       return player.Refuse("Climb higher in the tower to enchant this part further.");
     }
-    const FuMoSheets& table = Table<FuMoTable>();
     const FuMoLevelUpRow* cost =
         FindBy(table.fumo_levelup, &FuMoLevelUpRow::total_level, record->total_level);
     const int64_t price = cost ? cost->next_lingli : 0;
@@ -144,18 +158,22 @@ class Enchant : public Feature {
     player.Send(SCFuMoTuPoRst{state.lingli, request.param_1, *record});
   }
 
+  int MaxOf(int attr_type) const {
+    const TuPoLimitRow* limit =
+        FindBy(Table<FuMoTable>().tupo_limit, &TuPoLimitRow::attr_type, attr_type);
+    return limit ? limit->max_value : 0;
+  }
+
   void Save(TuPoRecord& record) const {
-    const FuMoSheets& table = Table<FuMoTable>();
     for (int i = 0; i < kAttrCount; ++i) {
-      const TuPoLimitRow* limit = FindBy(table.tupo_limit, &TuPoLimitRow::attr_type, i);
-      const int max = limit ? limit->max_value : 0;
       record.m_tupo_attr_existed[i] =
-          std::clamp(record.m_tupo_attr_existed[i] + record.m_tupo_attr_unsave[i], 0, max);
+          std::clamp(record.m_tupo_attr_existed[i] + record.m_tupo_attr_unsave[i], 0, MaxOf(i));
       record.m_tupo_attr_unsave[i] = 0;
     }
   }
 
-  // Each roll is paid by the number of locks; a locked attribute keeps its value.
+  // Each roll is paid by the number of locks. A locked attribute keeps its saved value; the others
+  // are offered the best of the rolls, within what the attribute can hold.
   bool Roll(Player& player, EnchantState& state, TuPoRecord& record, int rolls) {
     int locks = 0;
     for (int i = 0; i < kAttrCount; ++i) locks += HasBit(record.m_tupo_lock, i) ? 1 : 0;
@@ -169,8 +187,13 @@ class Enchant : public Feature {
     if (gold > 0 && !Use<Roles>().Spend(player, Money::kGold, gold)) return false;
     state.lingli -= lingli;
     for (int i = 0; i < kAttrCount; ++i) {
-      if (HasBit(record.m_tupo_lock, i)) continue;
-      record.m_tupo_attr_unsave[i] = server_.Rng().Int(-40, 120 * rolls);
+      int best = -kRollFall;
+      for (int roll = 0; roll < rolls; ++roll) {
+        best = std::max(best, server_.Rng().Int(-kRollFall, kRollRise));
+      }
+      const int saved = record.m_tupo_attr_existed[i];
+      const int offered = std::clamp(saved + best, 0, MaxOf(i)) - saved;
+      record.m_tupo_attr_unsave[i] = HasBit(record.m_tupo_lock, i) ? 0 : offered;
     }
     return true;
   }

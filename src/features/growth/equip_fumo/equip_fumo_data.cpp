@@ -7,12 +7,35 @@
 #include "player/items/equip_data.h"
 #include "player/items/item_data.h"
 #include "player/role/role_data.h"
+#include "protocol/attribute.h"
+#include "protocol/game_enum.h"
 
 namespace corvanth {
 namespace {
 
 // The enchant order of the parts, first to last; other parts come after.
 constexpr std::array kPartOrder{5, 0, 1, 7, 2, 3, 4, 6, 9, 8};
+
+// The attribute of each breakthrough position; the fourth is the role's kind of attack.
+int64_t Attribute::*TuPoMember(int position) {
+  switch (position) {
+    case 1:
+      return &Attribute::fa_fang_yu;
+    case 2:
+      return &Attribute::fang_yu;
+    case 3:
+      return &Attribute::max_hp;
+    case 4: {
+      const int prof = RoleData::BaseProf();
+      const bool magic = prof == GameEnum::ROLE_PROF_3 || prof == GameEnum::ROLE_PROF_4;
+      return magic ? &Attribute::fa_gong_ji : &Attribute::gong_ji;
+    }
+    case 5:
+      return &Attribute::po_jia;
+    default:
+      return nullptr;
+  }
+}
 
 int PartRank(int part) {
   const auto found = std::find(kPartOrder.begin(), kPartOrder.end(), part);
@@ -75,9 +98,13 @@ bool EquipFuMoData::MeetsLimit(const ItemDataWrapper& item, const FuMoOpenLimitR
          item.param.star_level >= limit.star;
 }
 
+const FuMoOpenLimitRow* EquipFuMoData::GetOpenLimit(int part) const {
+  return FindBy(table_->fumo_open_limit, &FuMoOpenLimitRow::part, part);
+}
+
 bool EquipFuMoData::IsOpenPart(int part) const {
   const ItemDataWrapper* item = WornAt(part);
-  const FuMoOpenLimitRow* limit = FindBy(table_->fumo_open_limit, &FuMoOpenLimitRow::part, part);
+  const FuMoOpenLimitRow* limit = GetOpenLimit(part);
   return item && limit && MeetsLimit(*item, *limit);
 }
 
@@ -119,15 +146,37 @@ std::vector<const FuMoSpecialAttrRow*> EquipFuMoData::GetAllAttrList(int part) c
   return rows;
 }
 
+bool EquipFuMoData::CanLevelUp(int part) const {
+  const FuMoRecord* record = GetInfo(part);
+  if (!record || record->total_level == 0) return false;
+  const FuMoLevelUpRow* cost = GetLevelUpcfg(record->total_level);
+  return cost && cur_lingli_ >= cost->next_lingli &&
+         record->total_level < GetCanFuMoToMaxLevelByPart(part);
+}
+
+std::vector<const FuMoSpecialAttrRow*> EquipFuMoData::GetRealAttrList(int part) const {
+  const FuMoRecord* record = GetInfo(part);
+  if (!record || !IsOpenPart(part)) return {};
+  std::vector<const FuMoSpecialAttrRow*> rows = GetAllAttrList(part);
+  std::erase_if(rows, [&](const FuMoSpecialAttrRow* row) {
+    return row->floor > cur_floor_ || row->order > record->order;
+  });
+  return rows;
+}
+
+std::optional<int> EquipFuMoData::GetRealBaseAttr(int part) const {
+  const FuMoRecord* record = GetInfo(part);
+  if (!record || record->total_level == 0 || !IsOpenPart(part)) return std::nullopt;
+  const FuMoLevelUpRow* row = GetLevelUpcfg(record->total_level);
+  if (!row) return std::nullopt;
+  return row->base_attr_up_per;
+}
+
 int EquipFuMoData::CheckFuMoRemind() const {
   if (info_list_.empty()) return 0;
   int count = 0;
   for (const ItemDataWrapper& item : GetFuMoDataList()) {
-    const FuMoRecord* record = GetInfo(item.index);
-    if (!record || record->total_level == 0) continue;
-    const FuMoLevelUpRow* cost = GetLevelUpcfg(record->total_level);
-    if (!cost || cur_lingli_ < cost->next_lingli) continue;
-    if (record->total_level >= GetCanFuMoToMaxLevelByPart(item.index)) continue;
+    if (!CanLevelUp(item.index)) continue;
     for (const FuMoOpenLimitRow& limit : table_->fumo_open_limit) {
       if (limit.part == item.index && MeetsLimit(item, limit)) ++count;
     }
@@ -192,17 +241,29 @@ double EquipFuMoData::GetTuPoOrbFill(int part, int position) const {
   return std::clamp(Ratio(*value, GetMaxAttrByType(position - 1)), 0.0, 1.0);
 }
 
+bool EquipFuMoData::CanTuPo(int part) const {
+  if (!IsMaxLevelByPart(part) || !GetTupo(part) || CheckIsMaxAllValue(part)) return false;
+  const int locks = GetLockNum(part);
+  if (GetTuPoConsumeByLockNum(locks) > cur_lingli_) return false;
+  const int gold = GetTuPoConsumeGoldByLockNum(locks);
+  return RoleData::GetIsEnoughBindGold(gold) || RoleData::GetIsEnoughUseGold(gold);
+}
+
 int EquipFuMoData::CheckTuPoRemind() const {
   int count = 0;
   for (const ItemDataWrapper& item : GetFuMoDataList()) {
-    if (!IsMaxLevelByPart(item.index) || !GetTupo(item.index)) continue;
-    if (CheckIsMaxAllValue(item.index)) continue;
-    const int locks = GetLockNum(item.index);
-    if (GetTuPoConsumeByLockNum(locks) > cur_lingli_) continue;
-    const int gold = GetTuPoConsumeGoldByLockNum(locks);
-    if (RoleData::GetIsEnoughBindGold(gold) || RoleData::GetIsEnoughUseGold(gold)) ++count;
+    if (CanTuPo(item.index)) ++count;
   }
   return count;
+}
+
+Attribute EquipFuMoData::GetTuPoAttr(const std::vector<int>& values) {
+  Attribute attribute;
+  for (int position = 1; position <= std::ssize(values); ++position) {
+    if (int64_t Attribute::*member = TuPoMember(position))
+      attribute.*member += values[position - 1];
+  }
+  return attribute;
 }
 
 }  // namespace corvanth

@@ -11,6 +11,8 @@
 
 namespace corvanth {
 
+struct Attribute;
+
 struct EquipFuMoTable : FuMoSheets {
   static constexpr TableName kTable{.name = "equip_fumo_cfg_auto", .partial = true};
 };
@@ -36,6 +38,10 @@ class EquipFuMoData : public Singleton<EquipFuMoData> {
   // The worn pieces in enchant order: parts 5, 0, 1, 7, 2, 3, 4, 6, 9, 8.
   std::vector<ItemDataWrapper> GetFuMoDataList() const;
   bool IsOpenPart(int part) const;
+  // The first open-limit row of the part, which decides whether it is open.
+  const FuMoOpenLimitRow* GetOpenLimit(int part) const;
+  // Whether the item has the order, colour and stars that the row asks.
+  bool MeetsLimit(const ItemDataWrapper& item, const FuMoOpenLimitRow& limit) const;
   const FuMoLevelUpRow* GetLevelUpcfg(int total_level) const;
   const FuMoLevelUpRow* GetNextLevelUpcfg(int total_level) const;
   int GetMaxLevel() const;
@@ -44,7 +50,14 @@ class EquipFuMoData : public Singleton<EquipFuMoData> {
   // The total level that the part may reach at the floor the role has reached.
   int GetCanFuMoToMaxLevelByPart(int part) const;
   std::vector<const FuMoSpecialAttrRow*> GetAllAttrList(int part) const;
+  // Of those, the ones in force: floor reached, part open, order reached.
+  std::vector<const FuMoSpecialAttrRow*> GetRealAttrList(int part) const;
+  // The base raise in force, in hundredths of a percent; none before the first level or while
+  // the part is closed.
+  std::optional<int> GetRealBaseAttr(int part) const;
 
+  // A part that has begun can take its next level now: spirit power enough, floor high enough.
+  bool CanLevelUp(int part) const;
   int CheckFuMoRemind() const;
   bool IsHasOneMaxLevel() const;
   bool IsMaxLevelByPart(int part) const;
@@ -57,10 +70,14 @@ class EquipFuMoData : public Singleton<EquipFuMoData> {
   bool CheckIsMaxAllValue(int part) const;
   // How full the orb of a saved value stands, 0 to 1; a type without a maximum is empty.
   double GetTuPoOrbFill(int part, int position) const;
+  // A roll of the part is worth making and paid for: bound gold or gold alone covers its gold.
+  bool CanTuPo(int part) const;
   int CheckTuPoRemind() const;
+  // Breakthrough values by position, as attributes: attack is magic attack for the professions
+  // that fight with magic. Positions beyond the fifth count for nothing.
+  static Attribute GetTuPoAttr(const std::vector<int>& values);
 
  private:
-  bool MeetsLimit(const ItemDataWrapper& item, const FuMoOpenLimitRow& limit) const;
   const ItemDataWrapper* WornAt(int part) const;
 
   Table<EquipFuMoTable> table_;

@@ -1,0 +1,268 @@
+#include "base/format.h"
+#include "base/maths.h"
+#include "engine/nodes/label.h"
+#include "engine/nodes/sprite.h"
+#include "features/growth/equip_fumo/equip_fumo_ctrl.h"
+#include "features/growth/equipment/equipment_ctrl.h"
+#include "features/growth/equipment/equipment_view.h"
+#include "player/role/role_data.h"
+#include "support/item_fixture.h"
+#include "ui/widgets/theme.h"
+
+namespace corvanth {
+namespace {
+
+constexpr int kHelmPart = 0;   // "Fabled Dragon Helm": red, order 11.
+constexpr int kMailPart = 1;   // "Ember Helm": white, short of its part's purple.
+constexpr int kSwordPart = 5;  // "Heroic Dragon Sword": first in enchant order.
+constexpr int kFloor = 21;
+constexpr int kLastLevel = 50;
+
+// A part's state as the server sends it: orders are ten levels each.
+FuMoRecord Enchanted(int part, int total_level, std::optional<int> order = {}) {
+  const int reached = total_level == 0 ? 0 : (total_level - 1) / 10 + 1;
+  return {.part = part,
+          .order = order.value_or(reached),
+          .level = reached == 0 ? 0 : total_level - (reached - 1) * 10,
+          .total_level = total_level};
+}
+
+class EnchantPagesTest : public ItemTest {
+ protected:
+  void SetUp() override {
+    ItemTest::SetUp();
+    Wear(kHelmPart, {.item_id = 564, .num = 1});
+    Wear(kMailPart, {.item_id = 530, .num = 1});
+    Wear(kSwordPart, {.item_id = 5163, .num = 1});
+  }
+
+  void Enchant(std::vector<FuMoRecord> parts, int64_t lingli = 100'000) {
+    std::vector<FuMoRecord> info_list(10);
+    for (int part = 0; part < 10; ++part) info_list[part] = {.part = part};
+    for (const FuMoRecord& record : parts) info_list[record.part] = record;
+    Push(SCEquipFuMoRetInfo{.cur_lingli = lingli, .cur_floor = kFloor, .info_list = info_list});
+  }
+
+  void BreakThrough(const TuPoRecord& sword) {
+    std::vector<TuPoRecord> list(10);
+    list[kSwordPart] = sword;
+    Push(SCFuMoTuPoInFoRst{.cur_lingli = 500'000, .m_tupo_attr_list = list});
+  }
+
+  void OpenTab(int tab) {
+    EquipmentCtrl::Instance().Open(tab);
+    Wait(1);
+  }
+
+  // How much of the orb shows, 0 to its height of 91.
+  static float OrbHeight(int position) {
+    const Node* place = FindNode(Format("ph_orb_%d", position));
+    if (!place || place->Children().empty()) return -1;
+    return place->Children().front()->ContentSize().height;
+  }
+
+  static void Click(std::string_view path) {
+    Node* node = FindNode(path);
+    ASSERT_NE(node, nullptr) << path;
+    node->Click();
+  }
+
+  static bool Enabled(std::string_view button) {
+    const auto* node = dynamic_cast<PushButton*>(FindNode(button));
+    return node && node->IsEnabled();
+  }
+};
+
+// The sword leads the list; redraws keep it chosen and draw its panel from the new state.
+TEST_F(EnchantPagesTest, TheChosenPartsPanelFollowsItsTotalLevel) {
+  Enchant({Enchanted(kSwordPart, 25)});
+  OpenTab(EquipFuMoCtrl::EquipFM);
+  EXPECT_EQ(EquipFuMoCtrl::Instance().GetData().GetFuMoDataList().front().index, kSwordPart);
+  const struct {
+    int total_level;
+    std::string cost, raise, level;
+    bool goes_on;
+    std::string next_raise;
+  } cases[] = {
+      {25, "12000", "62.5%", "Level 5", true, "65%"},
+      {0, "0", "0%", "Level 0", false, ""},
+      {kLastLevel, "0", "125%", "Level 10", false, ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.total_level);
+    Enchant({Enchanted(kSwordPart, c.total_level)});
+    EXPECT_EQ(TextOf("lbl_total_level"), std::to_string(c.total_level));
+    EXPECT_EQ(TextOf("lbl_fm_cost"), c.cost);
+    EXPECT_EQ(TextOf("lbl_base_up"), c.raise);
+    EXPECT_EQ(TextOf("lbl_ji"), c.level);
+    EXPECT_EQ(IsShown("layout_next"), c.goes_on);
+    EXPECT_EQ(IsShown("rich_jinjie_tip"), c.goes_on);
+    if (c.goes_on) {
+      EXPECT_EQ(TextOf("lbl_next_total_level"), std::to_string(c.total_level + 1));
+      EXPECT_EQ(TextOf("lbl_next_base_up"), c.next_raise);
+      EXPECT_EQ(TextOf("rich_jinjie_tip"), "Levels to the next order: 6");
+    }
+  }
+  EXPECT_EQ(TextOf("lbl_fm_lingli"), "100000");
+}
+
+TEST_F(EnchantPagesTest, OnlyAnOpenPartCanBeEnchanted) {
+  Enchant({Enchanted(kHelmPart, 3), Enchanted(kMailPart, 4)});
+  OpenTab(EquipFuMoCtrl::EquipFM);
+  Tap("ph_fm_list/\"Ember Helm\"");
+  EXPECT_FALSE(Enabled("btn_fumo"));
+  EXPECT_EQ(TextOf("ph_fm_list_3/lbl_status"), "Needs order 3, purple, 0 stars");
+  const auto* state = dynamic_cast<Label*>(FindNode("ph_attr_list_1/lbl_state"));
+  ASSERT_NE(state, nullptr);
+  EXPECT_EQ(state->Style().color, Theme::GetColor("faint"));
+
+  Tap("ph_fm_list/\"Fabled Dragon Helm\"");
+  EXPECT_TRUE(Enabled("btn_fumo"));
+  Sent().Clear();
+  Tap("btn_fumo");
+  ASSERT_EQ(Sent().Count<CSEquipFuMoReq>(), 1);
+  EXPECT_EQ(Sent().Last<CSEquipFuMoReq>()->opera_type, EQUIP_FUMO_PROTO::EQUIP_FUMO_PROTO_LEVELUP);
+  EXPECT_EQ(Sent().Last<CSEquipFuMoReq>()->param_1, kHelmPart);
+}
+
+// The sword's bonuses of orders 2 to 5 need floors 11, 21, 31 and 41, and its own order.
+TEST_F(EnchantPagesTest, AnOrderBonusNeedsItsFloorAndItsOrder) {
+  const struct {
+    int order;
+    std::vector<std::string> states, floors;
+  } cases[] = {
+      {3,
+       {"Active", "Active", "Inactive", "Inactive"},
+       {"", "", "Tower floor 31", "Tower floor 41"}},
+      {2,
+       {"Active", "Inactive", "Inactive", "Inactive"},
+       {"", "", "Tower floor 31", "Tower floor 41"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.order);
+    Enchant({Enchanted(kSwordPart, 25, c.order)});
+    OpenTab(EquipFuMoCtrl::EquipFM);
+    for (int row = 1; row <= 4; ++row) {
+      EXPECT_EQ(TextOf(Format("ph_attr_list_%d/lbl_state", row)), c.states[row - 1]) << row;
+      const std::string floor = Format("ph_attr_list_%d/lbl_floor", row);
+      EXPECT_EQ(IsShown(floor) ? TextOf(floor) : "", c.floors[row - 1]) << row;
+    }
+  }
+  EXPECT_EQ(TextOf("ph_attr_list_1/lbl_attr_value"), "All base attributes +10%");
+  EXPECT_EQ(TextOf("ph_attr_list_4/lbl_attr_value"), "Skill damage +2%");
+}
+
+// The tab is greyed with its lock until a level-up brings some part to the last level.
+// What is in force needs the floor, the order and an open part; the base raise, a first level.
+TEST_F(EnchantPagesTest, OnlyReachedBonusesOfOpenPartsAreInForce) {
+  Enchant({Enchanted(kSwordPart, 25), Enchanted(kHelmPart, 12), Enchanted(kMailPart, 30)});
+  const EquipFuMoData& data = EquipFuMoCtrl::Instance().GetData();
+  const auto orders = [&](int part) {
+    std::vector<int> in_force;
+    for (const FuMoSpecialAttrRow* row : data.GetRealAttrList(part)) in_force.push_back(row->order);
+    return in_force;
+  };
+  EXPECT_EQ(orders(kSwordPart), (std::vector{2, 3}));
+  EXPECT_EQ(orders(kHelmPart), (std::vector{2}));
+  EXPECT_EQ(orders(kMailPart), std::vector<int>{});  // Closed.
+  EXPECT_EQ(data.GetRealBaseAttr(kHelmPart), 3000);
+  EXPECT_EQ(data.GetRealBaseAttr(kMailPart), std::nullopt);
+  Enchant({Enchanted(kSwordPart, 0)});
+  EXPECT_EQ(data.GetRealBaseAttr(kSwordPart), std::nullopt);
+}
+
+TEST_F(EnchantPagesTest, TheBreakthroughTabOpensWithAPartAtTheLastLevel) {
+  Enchant({Enchanted(kSwordPart, kLastLevel - 1)});
+  OpenTab(EquipFuMoCtrl::EquipFM);
+  // As the unlock rule of the tab has it, for a role of this level.
+  EquipmentCtrl::Instance().GetView().SetToggleVisible(EquipFuMoCtrl::EquipTP, true);
+  const auto locked = [] {
+    const Tabbar* tabbar = EquipmentCtrl::Instance().GetView().GetTabbar();
+    const Node* tab = tabbar ? tabbar->GetToggleByIndex(EquipFuMoCtrl::EquipTP) : nullptr;
+    return tab && tab->IsGray();
+  };
+  EXPECT_TRUE(locked());
+  Push(SCEquipFuMoRetLevelUp{kSwordPart, 5, 10, kLastLevel, 0});
+  EXPECT_FALSE(locked());
+  Enchant({Enchanted(kSwordPart, kLastLevel - 1)});
+  EXPECT_TRUE(locked());
+}
+
+TEST_F(EnchantPagesTest, TheBreakthroughPanelShowsValuesChangesAndCosts) {
+  RoleData::Instance().SetMainRoleInfoValue(&RoleInfo::gold, 100);
+  RoleData::Instance().SetMainRoleInfoValue(&RoleInfo::bind_gold, 10);
+  Enchant({Enchanted(kSwordPart, kLastLevel)});
+  BreakThrough({.m_tupo_lock = 0b101,
+                .m_tupo_attr_existed = {20000, 0, 100000, 0, 0},
+                .m_tupo_attr_unsave = {0, 120, -35, 0, 0}});
+  OpenTab(EquipFuMoCtrl::EquipTP);
+
+  EXPECT_EQ(TextOf("lbl_attr_1"), "Magic Def 20000");
+  EXPECT_FLOAT_EQ(OrbHeight(1), 91);  // At its maximum.
+  EXPECT_FLOAT_EQ(OrbHeight(2), 0);
+  EXPECT_FLOAT_EQ(OrbHeight(3), 91 * 0.5f);
+  EXPECT_FALSE(IsShown("lbl_change_1"));
+  EXPECT_EQ(TextOf("lbl_change_2"), "120");
+  EXPECT_EQ(TextOf("lbl_change_3"), "-35");
+  const auto* rise = dynamic_cast<Sprite*>(FindNode("img_change_arrow_2"));
+  const auto* fall = dynamic_cast<Sprite*>(FindNode("img_change_arrow_3"));
+  ASSERT_TRUE(rise && fall);
+  EXPECT_EQ(rise->PicturePath(), "res/xui/equipfumo/bg_up.png");
+  EXPECT_EQ(fall->PicturePath(), "res/xui/equipfumo/bg_down.png");
+  EXPECT_TRUE(IsShown("img_lock_1"));
+  EXPECT_FALSE(IsShown("img_lock_2"));
+  // Two locks: 20 gold, more than the bound gold, so the gold line names gold.
+  EXPECT_EQ(TextOf("lbl_tp_consume"), "Spirit power: 200000");
+  EXPECT_EQ(TextOf("lbl_tp_gold"), "Gold: 20");
+  EXPECT_TRUE(Enabled("btn_tupo") && Enabled("btn_tupo_ten") && Enabled("btn_save"));
+
+  Tap("ph_tp_list/\"Fabled Dragon Helm\"");
+  EXPECT_EQ(TextOf("ph_tp_list_2/lbl_status"), "Enchant to the last level first");
+  EXPECT_FALSE(Enabled("btn_tupo") || Enabled("btn_tupo_ten") || Enabled("btn_save"));
+}
+
+TEST_F(EnchantPagesTest, APositionAsksToLockOrUnlockAndSendsTheSameRequest) {
+  Enchant({Enchanted(kSwordPart, kLastLevel)});
+  BreakThrough({.m_tupo_lock = 0b1,
+                .m_tupo_attr_existed = std::vector(5, 0),
+                .m_tupo_attr_unsave = std::vector(5, 0)});
+  OpenTab(EquipFuMoCtrl::EquipTP);
+  const struct {
+    int position;
+    std::string question;
+  } cases[] = {{1, "Unlock this attribute?"}, {2, "Lock this attribute?"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.position);
+    Sent().Clear();
+    Tap(Format("layout_attr_bg_%d", c.position));
+    EXPECT_TRUE(TextOf("Alert").find(c.question) != std::string::npos) << TextOf("Alert");
+    Tap("Alert/btn_ok");
+    ASSERT_EQ(Sent().Count<CSFuMoTuPoReq>(), 1);
+    EXPECT_EQ(Sent().Last<CSFuMoTuPoReq>()->opera_type, FUMO_TUPO_PROTO::FUMO_TUPO_PROTO_LOCK);
+    EXPECT_EQ(Sent().Last<CSFuMoTuPoReq>()->param_1, kSwordPart);
+    EXPECT_EQ(Sent().Last<CSFuMoTuPoReq>()->param_2, c.position - 1);
+  }
+}
+
+// With nothing worn nothing is chosen, and no tap sends anything for a part.
+TEST_F(EnchantPagesTest, WithNothingWornTheTabsSendNothing) {
+  Push(SCEquipList{});
+  Enchant({Enchanted(kSwordPart, kLastLevel)}, 4321);
+  OpenTab(EquipFuMoCtrl::EquipTP);
+  Sent().Clear();
+  Click("layout_attr_bg_1");
+  for (std::string_view button : {"btn_tupo", "btn_tupo_ten", "btn_save"}) Click(button);
+  OpenTab(EquipFuMoCtrl::EquipFM);
+  Click("btn_fumo");
+  EXPECT_FALSE(IsShown("Alert"));
+  for (const CSFuMoTuPoReq& request : Sent().All<CSFuMoTuPoReq>()) {
+    EXPECT_EQ(request.opera_type, FUMO_TUPO_PROTO::FUMO_TUPO_PROTO_GET_INFO);
+  }
+  for (const CSEquipFuMoReq& request : Sent().All<CSEquipFuMoReq>()) {
+    EXPECT_EQ(request.opera_type, EQUIP_FUMO_PROTO::EQUIP_FUMO_PROTO_GETINFO);
+  }
+  EXPECT_EQ(TextOf("lbl_fm_lingli"), "4321");
+}
+
+}  // namespace
+}  // namespace corvanth
