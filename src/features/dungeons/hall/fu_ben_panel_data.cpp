@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <limits>
 
 #include "base/format.h"
 #include "base/text.h"
@@ -12,6 +13,12 @@
 
 namespace corvanth {
 namespace {
+
+// Clamped to the range of int.
+int ToInt(int64_t value) {
+  return static_cast<int>(
+      std::clamp<int64_t>(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
 
 constexpr int kTopVipLevel = 12;
 constexpr int kFlagBits = 32;
@@ -70,13 +77,14 @@ std::optional<int> FuBenPanelData::GetCopperFubenProbability() const {
   }
 }
 
+// The counts are the server's, and may be anything: they are summed in 64 bits.
 int FuBenPanelData::CopperEntriesOfTheDay() const {
-  return copper_->other.fb_day_free_times + copper_info->day_buy_times;
+  return ToInt(int64_t{copper_->other.fb_day_free_times} + copper_info->day_buy_times);
 }
 
 std::optional<int> FuBenPanelData::CopperEntriesLeft() const {
   if (!copper_info.Received()) return std::nullopt;
-  return CopperEntriesOfTheDay() - copper_info->day_has_enter_times;
+  return ToInt(int64_t{CopperEntriesOfTheDay()} - copper_info->day_has_enter_times);
 }
 
 int FuBenPanelData::CopperBuysAt(int vip_level) const {

@@ -205,7 +205,8 @@ int EquipmentData::GetEquipStrengthRemindNum() const {
 }
 
 int EquipmentData::GetEquipBaptizeRemindNum() const {
-  const int left = baptize_->other.everyday_free_times - GetBaptizeUsedFreeTimes();
+  // In 64 bits: the used count is the server's, and may be anything.
+  const int64_t left = int64_t{baptize_->other.everyday_free_times} - GetBaptizeUsedFreeTimes();
   return left > 0 && EquipData::Instance().GetDataCount() > 0 ? 1 : 0;
 }
 

@@ -67,7 +67,9 @@ std::vector<SuitEntry> EquipSuit::GetSuitDataListData(const SCSuitAllInfo& info,
       entry.color = config->color;
       entry.name = config->name;
     }
-    entry.suit_show_index = std::max(entry.suit_open_level - 1, tier);
+    // The open level is the server's: it steps back one in 64 bits.
+    entry.suit_show_index =
+        static_cast<int>(std::max<int64_t>(int64_t{entry.suit_open_level} - 1, tier));
     entry.is_activation = IsEquipmenSuitActivation(entry);
     entry.suit_open_num = GetEquipmenSuitOpenNum(info, entry);
     entry.is_suit_open = tier < entry.suit_open_level;
