@@ -10,6 +10,7 @@
 
 #include "base/seam.h"
 #include "base/signal.h"
+#include "features/dungeons/results/result_seams.h"
 #include "features/dungeons/runtime/fu_ben_data.h"
 #include "features/dungeons/runtime/task_follow_page.h"
 #include "framework/base_controller.h"
@@ -18,6 +19,7 @@ namespace corvanth {
 
 class Alert;
 class FuBenLoseView;
+class FuBenResults;
 
 // What the dungeon hall answers for the runtime; neutral until the hall plugs in.
 struct FuBenHallSeams {
@@ -40,6 +42,8 @@ class FuBenCtrl : public BaseController, public Singleton<FuBenCtrl> {
 
   FuBenData& Data() { return data_; }
   FuBenHallSeams& Hall() { return hall_; }
+  // What the results of a run ask of the features that own the models they read.
+  FuBenResultSeams& ResultSeams();
   const FuBenData& Data() const { return data_; }
 
   // ---- Requests. A parameter not given is sent as 0.
@@ -74,6 +78,12 @@ class FuBenCtrl : public BaseController, public Singleton<FuBenCtrl> {
   static void SendYuanGuFBReq(int req_type);
 
   // ---- Result panels.
+  // The common win of a cleared run: opens it, or redraws it when it is open.
+  void SetCommonWinData(const CommonWinData& data);
+  void OpenFuBenStarView(const CommonPassVo& pass);
+  void OpenFuBenTxtEndView(const TxtPassVo& pass);
+  // A kind's own rules for the common win: its sweep row, a second currency, the again button.
+  [[nodiscard]] Token RegisterCommonWinRule(SceneType scene_type, CommonWinRule rule);
   void OpenFuBenLoseView(const std::optional<CommonPassVo>& pass = std::nullopt);
   // Reopens the hall on the tab of the kind last entered; the common win and lose panels call it
   // when they close.
@@ -125,6 +135,7 @@ class FuBenCtrl : public BaseController, public Singleton<FuBenCtrl> {
 
   FuBenData data_;
   FuBenHallSeams hall_;
+  std::unique_ptr<FuBenResults> results_;
   std::unique_ptr<FuBenLoseView> lose_view_;
   std::unique_ptr<Alert> level_fb_alert_;
   std::string level_fb_text_;

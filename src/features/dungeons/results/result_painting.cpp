@@ -1,0 +1,28 @@
+#include "features/dungeons/results/result_painting.h"
+
+#include "features/common/model_animate.h"
+#include "framework/constants/frame_time.h"
+#include "framework/resources/res_path.h"
+#include "player/role/role_data.h"
+
+namespace corvanth {
+
+// The paintings of the base professions follow one another from here.
+constexpr int kFirstRolePainting = 20000;
+
+ModelAnimate& ShowRolePainting(Node& placeholder, float scale) {
+  ModelAnimate* painting = nullptr;
+  for (const std::unique_ptr<Node>& child : placeholder.Children()) {
+    if ((painting = dynamic_cast<ModelAnimate*>(child.get()))) break;
+  }
+  if (painting == nullptr) {
+    painting = &placeholder.Add<ModelAnimate>(ResPath::GetEffectAnimPath);
+    painting->SetPosition(placeholder.ContentSize().Center());
+    painting->SetFrameInterval(FrameTime::RoleCreateEffect);
+  }
+  painting->SetScale(scale);
+  painting->Show(kFirstRolePainting + RoleData::BaseProf() - 1);
+  return *painting;
+}
+
+}  // namespace corvanth
