@@ -116,10 +116,8 @@ void FuBenStarView::ShowStar(int k, int stars) {
 }
 
 void FuBenStarView::PlacePanel(const CommonPassVo& pass) {
-  Node* root = GetRootNode();
-  if (root == nullptr) return;
-  if (!home_) home_ = root->Position();
-  root->SetPosition(*home_ + (pass.is_pass == 1 ? kPassedShift : kFailedShift));
+  EditSettings().offset = pass.is_pass == 1 ? kPassedShift : kFailedShift;
+  Roots().Arrange(Settings());
 }
 
 void FuBenStarView::CloseCallBack(CloseReason) {
@@ -134,7 +132,6 @@ void FuBenStarView::ReleaseCallBack() {
   cells_.clear();
   stars_ = {};
   win_effect_ = nullptr;
-  home_.reset();
 }
 
 }  // namespace corvanth

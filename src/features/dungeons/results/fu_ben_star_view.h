@@ -42,7 +42,6 @@ class FuBenStarView : public XuiBaseView {
   std::vector<Handle<BaseCell>> cells_;
   std::array<Handle<AnimateSprite>, kMaxStars> stars_{};
   Handle<AnimateSprite> win_effect_;
-  std::optional<Vec2> home_;
   Token next_star_;
 };
 

@@ -9,6 +9,8 @@ namespace corvanth {
 
 // The paintings of the base professions follow one another from here.
 constexpr int kFirstRolePainting = 20000;
+// The figure stands on the placeholder's floor, this far above its bottom edge.
+constexpr float kFloor = 16;
 
 ModelAnimate& ShowRolePainting(Node& placeholder, float scale) {
   ModelAnimate* painting = nullptr;
@@ -17,7 +19,7 @@ ModelAnimate& ShowRolePainting(Node& placeholder, float scale) {
   }
   if (painting == nullptr) {
     painting = &placeholder.Add<ModelAnimate>(ResPath::GetEffectAnimPath);
-    painting->SetPosition(placeholder.ContentSize().Center());
+    painting->SetPosition({placeholder.ContentSize().width / 2, kFloor});
     painting->SetFrameInterval(FrameTime::RoleCreateEffect);
   }
   painting->SetScale(scale);
