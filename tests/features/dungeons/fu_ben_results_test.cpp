@@ -174,17 +174,22 @@ TEST_F(Results, AKindsRulesDressThePanelAndAnswerTheAgainButton) {
              return CommonWinRedraw{
                  .sweep_cost = CommonWinRedraw::SweepCost{.item_id = 22010, .needed = 999'999},
                  .again_row = true,
-                 .second_value = CommonWinRedraw::SecondValue{"Soul stones", "", 77}};
+                 .second_value = CommonWinRedraw::SecondValue{"Soul stones", "", 77},
+                 .record_percent = 25};
            },
        .again = [&] { ++agains; }});
   CommonWinData data = Win(1, 3);
   data.scene_type = static_cast<int>(SceneType::DefenseFb);
   data.coin = 5;
+  data.skill = 1;
   Ctrl().SetCommonWinData(data);
-  Step(2);
+  Wait(4);
+  SaveShot("dungeon_common_win_dressed");
   EXPECT_EQ(TextOf("FuBenCommonWinView/lbl_tips2_value"), "77");
   EXPECT_EQ(TextOf("FuBenCommonWinView/lbl_tips_2"), "Soul stones");
   EXPECT_FALSE(IsShown("FuBenCommonWinView/layout_result_1"));
+  EXPECT_TRUE(IsShown("FuBenCommonWinView/layout_record"));
+  EXPECT_TRUE(IsShown("FuBenCommonWinView/layout_skill"));
   const auto* sweep = dynamic_cast<Label*>(FindNode("FuBenCommonWinView/lbl_saodang_num"));
   ASSERT_NE(sweep, nullptr);
   EXPECT_EQ(sweep->Text(), "0/999999");
@@ -198,6 +203,7 @@ TEST_F(Results, AKindsRulesDressThePanelAndAnswerTheAgainButton) {
   Step(2);
   EXPECT_EQ(TextOf("FuBenCommonWinView/lbl_tips2_value"), "300");
   EXPECT_EQ(TextOf("FuBenCommonWinView/lbl_tips_2"), "Coins");
+  EXPECT_FALSE(IsShown("FuBenCommonWinView/layout_record"));
   EXPECT_EQ(agains, 1);
 }
 

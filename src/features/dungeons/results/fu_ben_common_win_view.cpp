@@ -81,12 +81,12 @@ void FuBenCommonWinView::LoadCallBack(int, int loaded_times) {
   OnClick("btn_close_window", [this] { CloseAction(); });
   OnClick("btn_ok", [this] { CloseAction(); });
   OnClick("btn_again", [this] { AgainAction(); });
-  record_number_ = Place<NumberBar>("layout_record/ph_record_num", ResPath::GetCommon("num_113_"),
-                                    NumberBarGravity::Center);
+  record_number_ =
+      Place<NumberBar>("ph_record_num", ResPath::GetCommon("num_113_"), NumberBarGravity::Center);
   record_number_->SetNumUnit("percent");
-  GetNode("layout_record/img_record_bg")
+  GetNode("img_record_bg")
       .RunAction(actions::RepeatForever(actions::RotateBy(kBadgeTurnSeconds, -360)));
-  GetNode("layout_record/img_win_effect_bg")
+  GetNode("img_win_effect_bg")
       .RunAction(actions::RepeatForever(actions::RotateBy(kBadgeTurnSeconds, 360)));
   UntilRelease() += GuideTargets::RegisteGetGuideUi(
       GuideModuleName::FubenWinView,
@@ -323,6 +323,7 @@ void FuBenCommonWinView::AgainAction() {
 }
 
 void FuBenCommonWinView::ReleaseCallBack() {
+  data_ = {};
   cells_.clear();
   stars_.clear();
   star_index_ = 0;
