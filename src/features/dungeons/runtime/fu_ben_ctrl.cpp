@@ -268,11 +268,11 @@ void FuBenCtrl::OnWeaponFbSceneInfo(const SCWeaponFbSceneInfo& msg) {
   UpdataTaskFollow();
   CancelDelay(kWeaponTimer);
   if (msg.is_finish == 1) return results_->AfterDailyFbInfo(SceneType::WeaponFb, msg);
-  ArmDelay(kWeaponTimer, 1, [this, msg] { WeaponTick(msg); });
+  ArmDelay(kWeaponTimer, 1, [this, msg] { UpdataWeaponFbSceneInfo(msg); });
 }
 
 // Between messages the pass time runs on here, once a second, while the player stays.
-void FuBenCtrl::WeaponTick(SCWeaponFbSceneInfo msg) {
+void FuBenCtrl::UpdataWeaponFbSceneInfo(SCWeaponFbSceneInfo msg) {
   if (CurrentSceneType() != SceneType::WeaponFb) return;
   ++msg.pass_time;
   OnWeaponFbSceneInfo(msg);

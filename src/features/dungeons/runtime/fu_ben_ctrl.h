@@ -131,7 +131,7 @@ class FuBenCtrl : public BaseController, public Singleton<FuBenCtrl> {
  private:
   void RegisterMessages();
   void ConsumeGuideFlag(int step);
-  void WeaponTick(SCWeaponFbSceneInfo msg);
+  void UpdataWeaponFbSceneInfo(SCWeaponFbSceneInfo msg);
 
   FuBenData data_;
   FuBenHallSeams hall_;
