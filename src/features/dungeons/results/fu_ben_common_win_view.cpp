@@ -10,6 +10,7 @@
 #include "engine/nodes/animate_sprite.h"
 #include "engine/nodes/sprite.h"
 #include "features/dungeons/runtime/fu_ben_ctrl.h"
+#include "features/dungeons/runtime/result_close_count_down.h"
 #include "features/guidance/guide/function_guide.h"
 #include "features/hud/mainui_ctrl.h"
 #include "features/hud/mainui_data.h"
@@ -155,19 +156,8 @@ void FuBenCommonWinView::StartCountDown() {
     Text("lbl_fb_endtime").Set("");
     return;
   }
-  ShowSecondsLeft(data_.close_s - 1);
-  UntilClose() += CountDownManager::AddCountDown(
-      kCountDownKey, {.total_time = static_cast<double>(data_.close_s),
-                      .on_update =
-                          [this](double elapsed, double total) {
-                            const int left = static_cast<int>(std::floor(total - elapsed));
-                            if (left > 0) ShowSecondsLeft(left);
-                          },
-                      .on_complete = [this] { CloseAction(); }});
-}
-
-void FuBenCommonWinView::ShowSecondsLeft(int seconds) {
-  Text("lbl_fb_endtime").Set(Lang("GuildBattleRanked", "BattleRankedEndTime", seconds));
+  UntilClose() += StartResultCloseCountDown(kCountDownKey, data_.close_s, Text("lbl_fb_endtime"),
+                                            [this] { CloseAction(); });
 }
 
 void FuBenCommonWinView::ShowCells() {

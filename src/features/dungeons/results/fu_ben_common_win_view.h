@@ -46,7 +46,6 @@ class FuBenCommonWinView : public XuiBaseView {
   void ApplyOpening();
   void ShowValues();
   void StartCountDown();
-  void ShowSecondsLeft(int seconds);
   void ShowCells();
   void ApplyRedraw();
   void ShowSweepCost(const CommonWinRedraw::SweepCost& cost);
