@@ -11,6 +11,7 @@
 #include "player/role/role_data.h"
 #include "protocol/fuben.h"
 #include "support/client_fixture.h"
+#include "support/scene_fixture.h"
 #include "ui/render_unit.h"
 #include "ui/windows/view_manager.h"
 
@@ -406,6 +407,41 @@ TEST_F(Results, TheChaosWarEndsInTheTextPanelWithTheRankOrNone) {
   Step(2);
   ASSERT_TRUE(IsShown("FuBenTxtEndView"));
   EXPECT_NE(TextOf("FuBenTxtEndView/rich_tips_1").find("Unranked"), std::string::npos);
+}
+
+// A weapon dungeon: a listed scene made one for the test.
+class WeaponRun : public SceneTest {
+ protected:
+  static constexpr int kWeaponScene = 805;
+
+  void SetUp() override {
+    WriteContent(Format("scripts/config/scenes/scene_%d.json", kWeaponScene),
+                 Format(R"({"id": %d, "name": "Armoury Vault", "scene_type": %d, "width": 2000,
+                           "height": 1500, "entry_point": {"x": 0, "y": 0}, "monsters": [],
+                           "npcs": [], "gathers": [], "decorations": [], "doors": []})",
+                        kWeaponScene, static_cast<int>(SceneType::WeaponFb)));
+    StartClient();
+  }
+
+  static int PassTime() {
+    const auto& info = FuBenCtrl::Instance().Data().GetPeteqFbInfo();
+    return info ? info->pass_time : -1;
+  }
+};
+
+TEST_F(WeaponRun, ThePassTimeRunsOnBetweenMessagesUntilTheSceneChanges) {
+  EnterScene(kWeaponScene);
+  ASSERT_EQ(GetScene().GetSceneType(), SceneType::WeaponFb);
+  Push(SCWeaponFbSceneInfo{{.pass_time = 40}});
+  Wait(3.05);
+  EXPECT_EQ(PassTime(), 43);
+  Push(SCWeaponFbSceneInfo{{.pass_time = 10}});
+  Wait(1.05);
+  EXPECT_EQ(PassTime(), 11);  // The latest message wins.
+  EnterScene(kField);
+  const int left_at = PassTime();
+  Wait(3);
+  EXPECT_EQ(PassTime(), left_at);
 }
 
 }  // namespace
