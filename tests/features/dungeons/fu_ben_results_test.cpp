@@ -7,7 +7,10 @@
 #include "features/dungeons/results/fu_ben_common_win_view.h"
 #include "features/dungeons/runtime/fu_ben_ctrl.h"
 #include "framework/constants/colors.h"
+#include "framework/constants/guide_module_name.h"
+#include "framework/constants/guide_ui_name.h"
 #include "framework/time_ctrl.h"
+#include "player/guide/guide_targets.h"
 #include "player/role/role_data.h"
 #include "protocol/fuben.h"
 #include "support/client_fixture.h"
@@ -442,6 +445,35 @@ TEST_F(WeaponRun, ThePassTimeRunsOnBetweenMessagesUntilTheSceneChanges) {
   const int left_at = PassTime();
   Wait(3);
   EXPECT_EQ(PassTime(), left_at);
+}
+
+// A client with one tutorial that points at the win panel's close button.
+class WinDuringTutorial : public ClientTest {
+ protected:
+  void SetUp() override {
+    WriteContent("scripts/config/auto_new/function_guide_auto.json", R"({
+      "guide_list_default_table": {"guide_main_module": "fuben_win_view", "trigger_type": 4},
+      "guide_list": [{"id": 1, "step_list": [
+        {"step_type": 6, "ui_name": "close_btn", "arrow_tip": "Collect your rewards."}]}]})");
+    StartClient();
+  }
+};
+
+TEST_F(WinDuringTutorial, TheWinWaitsForTheTutorialInsteadOfCountingDown) {
+  FuBenCtrl::Instance().SetCommonWinData({.star = 1, .close_s = 10});
+  Play("guide 1");
+  Step(2);
+  ASSERT_TRUE(Shows("Collect your rewards."));
+  FuBenCtrl::Instance().SetCommonWinData({.star = 2, .close_s = 10});
+  Wait(15);
+  EXPECT_TRUE(IsShown("FuBenCommonWinView"));
+  EXPECT_EQ(TextOf("FuBenCommonWinView/lbl_fb_endtime"), "");
+  const std::optional<GuideTarget> close =
+      GuideTargets::Instance().Find(GuideModuleName::FubenWinView, GuideUIName::CloseBtn);
+  ASSERT_TRUE(close);
+  close->Press();
+  EXPECT_FALSE(IsShown("FuBenCommonWinView"));
+  EXPECT_FALSE(GuideTargets::Instance().Find(GuideModuleName::FubenWinView, "btn_again"));
 }
 
 }  // namespace
