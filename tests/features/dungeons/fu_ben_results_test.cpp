@@ -5,6 +5,7 @@
 #include "engine/nodes/label.h"
 #include "engine/nodes/sprite.h"
 #include "features/dungeons/results/fu_ben_common_win_view.h"
+#include "features/dungeons/results/fu_ben_results.h"
 #include "features/dungeons/runtime/fu_ben_ctrl.h"
 #include "framework/constants/colors.h"
 #include "framework/constants/guide_module_name.h"
@@ -262,9 +263,11 @@ TEST_F(Results, APassRecordShowsOnlyTheLinesAndCellsItHas) {
   EXPECT_FALSE(IsShown("FuBenStarView"));
 
   pass.is_pass = 0;
-  pass.tip1 = "First";
+  pass.tip1 = FuBenResults::PassTimeTip(200);
+  pass.tip2 = FuBenResults::NoRewardTip();
   Ctrl().OpenFuBenStarView(pass);
   Step(2);
+  SaveShot("dungeon_pass_failed");
   EXPECT_TRUE(IsShown("FuBenStarView/rich_tips_1"));
   EXPECT_TRUE(IsShown("FuBenStarView/img_line_1"));
   const auto* title = dynamic_cast<Sprite*>(FindNode("FuBenStarView/img_title"));

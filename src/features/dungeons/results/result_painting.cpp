@@ -1,5 +1,7 @@
 #include "features/dungeons/results/result_painting.h"
 
+#include <algorithm>
+
 #include "features/common/model_animate.h"
 #include "framework/constants/frame_time.h"
 #include "framework/resources/res_path.h"
@@ -23,7 +25,8 @@ ModelAnimate& ShowRolePainting(Node& placeholder, float scale) {
     painting->SetFrameInterval(FrameTime::RoleCreateEffect);
   }
   painting->SetScale(scale);
-  painting->Show(kFirstRolePainting + RoleData::BaseProf() - 1);
+  // A role not yet told its profession stands as the first.
+  painting->Show(kFirstRolePainting + std::max(RoleData::BaseProf(), 1) - 1);
   return *painting;
 }
 
