@@ -409,6 +409,12 @@ TEST_F(Results, TheGodTowerPaysItsSpiritAsOneBoundItem) {
 }
 
 TEST_F(Results, TheChaosWarEndsInTheTextPanelWithTheRankOrNone) {
+  RoleData::Instance().SetMainRoleVoValue(&RoleVo::role_id, int64_t{77});
+  Push(SCYizhandaodiInfo{.rank_list = {{.role_id = 5}, {.role_id = 77}, {.role_id = 9}}});
+  EXPECT_EQ(Ctrl().Data().GetYizhandaodiRank(), 2);
+  Push(SCYizhandaodiInfo{.rank_list = {{.role_id = 5}}});
+  EXPECT_EQ(Ctrl().Data().GetYizhandaodiRank(), 0);
+
   Push(SCYizhandaodiFinish{.rank = 0, .score = 10});
   Step(2);
   ASSERT_TRUE(IsShown("FuBenTxtEndView"));
