@@ -70,8 +70,10 @@ void EquipZhulingAllAttrView::OnFlush(const FlushRequests&, int) {
     const ZhulingAttr* attr = At(totals, line - 1);
     Text(Format("lbl_all_name_%d", line)).Set(attr ? ZhulingAttrName(attr->attr_type) : "");
     Text(Format("lbl_all_value_%d", line)).Set(attr ? Format("+%d", attr->attr_value) : "");
+    Show(Format("layout_all_%d", line), attr != nullptr);
   }
   Show("lbl_all_none", totals.empty());
+  Arrange("layout_zhuling_all_attr");
 }
 
 // ---- A suit's skill ----
