@@ -6,6 +6,7 @@
 #include "features/growth/equip_shen/equipment_shen_ctrl.h"
 #include "features/growth/equip_zhuling/equip_zhuling_ctrl.h"
 #include "features/growth/equip_zhuling/equip_zhuling_view.h"
+#include "features/growth/equip_zhuling/zhuling_bag_view.h"
 #include "features/growth/equip_zhuling/zhuling_renders.h"
 #include "player/role/role_data.h"
 #include "protocol/equip.h"
@@ -403,6 +404,24 @@ TEST_F(SpiritTabsTest, ASuitSwitchesOnOnlyFromItsFirstStepAndOnlyOnce) {
   ASSERT_TRUE(activate);
   EXPECT_EQ(activate->opera_type, EQUIP_ZHULING_OPERA_TYPE_ACT_SUIT);
   EXPECT_EQ(activate->param_1, 0);
+}
+
+}  // namespace
+}  // namespace corvanth
+
+namespace corvanth {
+namespace {
+
+// A tip 400 wide on a screen 1334 wide stands right of its cell until its right half would pass
+// 70% of the screen (933.8), and then left of it.
+TEST(SpiritTipPlacementTest, TheTipStandsBesideItsCell) {
+  struct Case {
+    float x;
+    float centre;
+  };
+  for (const Case& c : {Case{100, 385}, Case{733, 1018}, Case{734, 654}, Case{1200, 1120}}) {
+    EXPECT_FLOAT_EQ(EquipZhulingTipView::PlaceBeside(c.x, 400, 1334), c.centre) << c.x;
+  }
 }
 
 }  // namespace

@@ -128,16 +128,21 @@ void EquipZhulingTipView::SetData(const ZhulingSpirit& spirit, OpenType mode,
 void EquipZhulingTipView::LoadCallBack(int, int loaded_times) {
   if (loaded_times > 1) return;
   cell_ = Place<EquipZhuLingItem>("ph_tip_cell");
+  // A tip of its own spirit would turn a worn spirit into one of the bag.
+  cell_->SetTakesTaps(false);
   OnClick("btn_tip_use", [this] { OnClickUse(); });
   OnClick("btn_tip_recycle", [this] { OnClickRecycle(); });
 }
 
+float EquipZhulingTipView::PlaceBeside(float x, float width, float screen_width) {
+  if (x + width / 2 > kRightmostShare * screen_width) return x - width / 2 + kLeftGap;
+  return x + width / 2 + kRightGap;
+}
+
 void EquipZhulingTipView::ShowIndexCallBack(int) {
   Node& root = *GetRootNode();
-  const float width = root.BoundsOnScreen().width;
-  const float screen = RenderUnit::Instance().GetWidth();
-  const float centre = x_ + width / 2 > kRightmostShare * screen ? x_ - width / 2 + kLeftGap
-                                                                 : x_ + width / 2 + kRightGap;
+  const float centre =
+      PlaceBeside(x_, root.BoundsOnScreen().width, RenderUnit::Instance().GetWidth());
   root.SetPosition(root.Position() + Vec2{centre - root.BoundsOnScreen().Center().x, 0});
 }
 

@@ -47,6 +47,9 @@ class EquipZhulingTipView : public XuiBaseView {
 
   // `slot` (from 1) is the slot of a spirit that is worn; `x` is where the touched cell stands.
   void SetData(const ZhulingSpirit& spirit, OpenType mode, std::optional<int> slot, float x);
+  // The centre of the tip across the screen: beside the touched cell at `x`, on its left when the
+  // right would run past seven tenths of the screen.
+  static float PlaceBeside(float x, float width, float screen_width);
   // The slot that the use button acts on, from 1.
   std::optional<int> TargetSlot() const { return slot_; }
 
