@@ -2,7 +2,6 @@
 
 #include "base/format.h"
 #include "base/maths.h"
-#include "engine/actions/actions.h"
 #include "engine/nodes/sprite.h"
 #include "features/common/items/base_cell.h"
 #include "features/growth/equip_zhuling/equip_zhuling_ctrl.h"
@@ -19,8 +18,6 @@ namespace corvanth {
 namespace {
 
 constexpr float kCellSize = 80;
-constexpr float kBobHeight = 12;
-constexpr double kBobSeconds = 0.5;
 constexpr Rect kIconFrame{6, 6, 68, 68};
 constexpr std::string_view kEmptyMaterial = "part_128";
 constexpr std::string_view kLockedMaterial = "cell_lock";
@@ -82,19 +79,6 @@ void ShowSpiritAttrs(const LayoutNodes& nodes, const ZhulingSpirit& spirit, int 
   }
 }
 
-void ZhulingUpMark::Set(Node& place, bool shown) {
-  if (!arrow_ && !shown) return;
-  if (!arrow_) {
-    using namespace actions;
-    Sprite& arrow = place.AddChild(std::make_unique<Sprite>(ResPath::GetEquipment("img_canup")));
-    arrow.SetPosition(place.ContentSize().Center());
-    arrow.RunAction(RepeatForever(
-        Sequence({MoveBy(kBobSeconds, {0, kBobHeight}), MoveBy(kBobSeconds, {0, -kBobHeight})})));
-    arrow_ = arrow;
-  }
-  arrow_->SetVisible(shown);
-}
-
 // ---- The spirit cell ----
 
 EquipZhuLingItem::EquipZhuLingItem() {
@@ -149,7 +133,7 @@ void EquipZhuLingItemRender::OnFlush() {
   Image("img_slot")
       .SetPicture(config ? ResPath::GetItem(config->icon_id)
                          : ResPath::GetEquipZhuling("equip_zhuling_item_bg_2"));
-  can_up_.Set(GetNode("img_canup_place"), slot.is_uplevel && slot.is_open && BagHasFirstLevel());
+  can_up_.Set(*this, slot.is_uplevel && slot.is_open && BagHasFirstLevel());
 }
 
 // Whatever it holds, and open or not, a slot of the tab leads to the bag.
@@ -193,7 +177,7 @@ void EquipZhuLingListItem::OnFlush() {
   } else {
     state.Set("");
   }
-  can_up_.Set(GetNode("img_canup_place"), part.is_uplevel && part.is_open && BagHasFirstLevel());
+  can_up_.Set(*this, part.is_uplevel && part.is_open && BagHasFirstLevel());
   ShowRowBackground(*this, IsSelect());
 }
 

@@ -3,6 +3,7 @@
 #include <functional>
 #include <string_view>
 
+#include "features/common/items/can_up_mark.h"
 #include "features/growth/equip_zhuling/equip_zhuling_data.h"
 #include "ui/lists/base_render.h"
 
@@ -26,15 +27,6 @@ std::string ZhulingAttrName(int attr_type);
 // Fills "lbl_attr_name_#" and "lbl_attr_value_#" from 1 to `lines` with the spirit's random
 // attributes; lines beyond them are emptied.
 void ShowSpiritAttrs(const LayoutNodes& nodes, const ZhulingSpirit& spirit, int lines);
-
-// The bobbing arrow over something that a better spirit can improve, made when it first shows.
-class ZhulingUpMark {
- public:
-  void Set(Node& place, bool shown);
-
- private:
-  Handle<Node> arrow_;
-};
 
 // A spirit in its frame: in the bag, the tip, the candidates, the recipes and the product cell. A
 // tap on one that holds a spirit opens its tip, unless the cell takes no taps.
@@ -87,7 +79,7 @@ class EquipZhuLingItemRender : public BaseRender<ZhulingSlot> {
 
  private:
   int number_ = 0;
-  ZhulingUpMark can_up_;
+  CanUpMark can_up_;
 };
 
 // A slot in the spirit bag window: a tap on a spirit offers to take it off.
@@ -105,7 +97,7 @@ class EquipZhuLingListItem : public BaseRender<ZhulingPart> {
   Node* CreateSelectEffect() override { return nullptr; }
 
   Handle<BaseCell> cell_;
-  ZhulingUpMark can_up_;
+  CanUpMark can_up_;
 };
 
 // A recipe of the synthesis tab: the spirit it makes and that spirit's name.

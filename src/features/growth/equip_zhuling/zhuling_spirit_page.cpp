@@ -66,6 +66,7 @@ void ZhulingSpiritPage::ApplySelection(const ZhulingPart& part) {
   }
   Show("lbl_total_caption", !part.all_value_list.empty());
   Show("lbl_total_none", part.all_value_list.empty());
+  Arrange("layout_zhuling_part");
 }
 
 }  // namespace corvanth
