@@ -75,14 +75,14 @@ TEST_F(PracticeTest, TheVeteranPutsASpiritOnSwitchesASuitOnAndCombinesFour) {
   EquipZhulingData& data = EquipZhulingCtrl::Instance().GetData();
   ASSERT_TRUE(data.HasBag());
 
-  // A flame spirit of level 2 goes into the second slot of part 5, which holds flame already.
+  // A flame spirit of level 2 goes into the second slot of the helm, which holds flame already.
   const std::vector<ZhulingSpirit> flames = data.GetZhulingComposeBagData(2, 2, {});
   ASSERT_FALSE(flames.empty());
   EquipZhulingCtrl::SendEquipZhuLingOperaReq({.opera_type = EQUIP_ZHULING_OPERA_TYPE_PUTON,
-                                              .param_1 = 5,
+                                              .param_1 = 0,
                                               .param_2 = 1,
                                               .param_3 = flames.front().bag_index});
-  ASSERT_TRUE(WaitFor([&] { return data.GetEquipZhuLingPartInfo(5)->at(1).type == 2; }));
+  ASSERT_TRUE(WaitFor([&] { return data.GetEquipZhuLingPartInfo(0)->at(1).type == 2; }));
 
   EquipZhulingCtrl::SendEquipZhuLingOperaReq(
       {.opera_type = EQUIP_ZHULING_OPERA_TYPE_ACT_SUIT, .param_1 = 2});

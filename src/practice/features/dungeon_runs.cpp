@@ -24,6 +24,11 @@ constexpr int64_t kCopperRunSeconds = 600;
 // the last.
 constexpr int64_t kStarFalls[] = {60, 120, 180};
 constexpr int64_t kCoinPerWave = 2500;
+// A cleared layer pays this much experience and these items for each layer below it and its own.
+constexpr int64_t kExpPerLayer = 60'000;
+constexpr int kCoinSackItem = 22010;
+constexpr int kSoulStoneItem = 23100;
+constexpr int kInsightPillItem = 22020;
 
 struct CopperRun {
   int layer = 0;
@@ -106,7 +111,18 @@ class FuBen : public Feature {
     info.time_out_timestamp = run.start + kCopperRunSeconds;
     info.next_star_timestamp = NextStarFall(run);
     info.scene_timeout_timestamp = info.time_out_timestamp;
+    if (leaving && info.is_pass == 1) AddRewards(info, run);
     player.Send(info);
+  }
+
+  // What the win shows of a cleared layer: more for deeper layers and for every star kept.
+  static void AddRewards(SCCoinFBInfo& info, const CopperRun& run) {
+    const int depth = run.layer + 1;
+    info.get_exp = kExpPerLayer * depth;
+    info.item_list = {{.item_id = kCoinSackItem, .num = depth, .is_bind = 1},
+                      {.item_id = kSoulStoneItem, .num = 2 * depth, .is_bind = 1}};
+    if (run.stars > 0) info.item_list.push_back({.item_id = kInsightPillItem, .num = run.stars});
+    info.get_item_num = static_cast<int>(info.item_list.size());
   }
 
   void FinishCopper(Player& player) {

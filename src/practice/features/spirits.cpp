@@ -14,7 +14,7 @@ namespace corvanth::practice {
 namespace {
 
 constexpr int kPartCount = 10;
-constexpr int kSlotsPerPart = 4;
+constexpr int kSlotsPerPart = 6;
 constexpr int kBagCapacity = 200;
 constexpr int kSpiritTypes = 4;
 
@@ -54,8 +54,9 @@ struct SpiritState {
     }
     bag[grid++] = NewSpirit(random, 2, 3);
     for (auto& [index, spirit] : bag) spirit.bag_index = index;
-    slots[5][0] = NewSpirit(random, 2, 2);
-    part_type[5] = 2;
+    // A red piece can take spirits; the veteran's helm holds a flame already.
+    slots[0][0] = NewSpirit(random, 2, 2);
+    part_type[0] = 2;
     suit_level = {{0, 24}, {1, 12}, {2, 52}, {3, 0}};
   }
 };
@@ -103,10 +104,25 @@ class Spirits : public Feature {
       case EQUIP_ZHULING_OPERA_TYPE_COMPOSE:
         return Compose(player, state, request);
       case EQUIP_ZHULING_OPERA_TYPE_ACT_SUIT:
-        if (request.param_1 < 0 || request.param_1 >= kSpiritTypes) return;
-        state.suit_open_index = request.param_1;
-        return SendSuits(player);
+        return ActivateSuit(player, state, request.param_1);
     }
+  }
+
+  // A suit switches on once its first step is reached.
+  void ActivateSuit(Player& player, SpiritState& state, int type) {
+    if (type < 0 || type >= kSpiritTypes) return;
+    int first_step = 0;
+    bool has_step = false;
+    for (const ZhulingSuitAttrRow& row : Table<ZhulingTable>().suit_attr) {
+      if (row.type != type) continue;
+      first_step = has_step ? std::min(first_step, row.role_zhuling_lv) : row.role_zhuling_lv;
+      has_step = true;
+    }
+    if (!has_step || state.suit_level[type] < first_step) {
+      return player.Refuse("That suit is not ready to be switched on.");
+    }
+    state.suit_open_index = type;
+    SendSuits(player);
   }
 
   ZhulingSpirit* Slot(SpiritState& state, int part, int position) const {
@@ -190,7 +206,7 @@ class Spirits : public Feature {
         FindIf(Table<ZhulingTable>().zhuling_stuff_compose, [&](const ZhulingComposeRow& row) {
           return row.type == request.param_1 && row.compose_level == request.param_2;
         });
-    if (!recipe) return;
+    if (!recipe || recipe->need_num <= 0) return;
     const int fields[] = {request.param_3, request.param_4, request.param_5, request.param_6};
     std::vector<int> grids(fields, fields + std::clamp(recipe->need_num, 0, 4));
     std::sort(grids.begin(), grids.end());

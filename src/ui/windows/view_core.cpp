@@ -36,6 +36,7 @@ bool ViewCore::GetIsNormalPanel() const {
 }
 
 Node* ViewCore::GetCloseBtn() const {
+  if (!settings_.reports_close_btn) return nullptr;
   if (Node* own = FindNode(kCloseButtonName)) return own;
   return GetRealRootNode() ? GetRealRootNode()->FindByName(kCloseButtonName) : nullptr;
 }

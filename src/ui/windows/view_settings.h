@@ -57,6 +57,9 @@ struct ViewSettings {
   int background_opacity = 150;
   bool is_any_click_close = false;
   bool can_penetrate = false;
+  // False keeps the window's btn_close_window to itself: the back key and closing all windows
+  // then pass it by, and the window binds the button as it likes.
+  bool reports_close_btn = true;
   // A fixed z-order; 0 puts the window opened last on top.
   int zodaer = 0;
   // The point of the screen, as a fraction, that the same point of the window is held to.

@@ -102,12 +102,8 @@ TEST_F(ForgeCtrlTest, RefiningStuffsMoveTheirDotOnceTheGemsAreKnown) {
   EXPECT_EQ(Remind::Instance().GetRemidNum(RemindId::equipment_baoshi_jl), 0);
 }
 
+// The spirit infusion feature plugs its tabs in from its own controller.
 TEST_F(ForgeCtrlTest, PagesOfOtherFeaturesPlugIntoTheForge) {
-  const Token page =
-      TabRegistry::AddPage(std::string(GuideModuleName::Equipment),
-                           {.index = EquipmentView::EquipZhuling,
-                            .label = EquipmentView::TabLabel(EquipmentView::EquipZhuling),
-                            .group = EquipmentView::GroupLabel(EquipmentView::EquipZhuling)});
   FunOpen::Instance().ForceOpenFunByName("equipment_zhuling_zb");
   Play("route equipment#equipment_zhuling_zb\nwait 1");
   EXPECT_EQ(View().GetShowIndex(), EquipmentView::EquipZhuling);

@@ -1,8 +1,20 @@
+#include <algorithm>
+
+#include "base/format.h"
+#include "engine/nodes/node.h"
 #include "features/growth/equip_fumo/equip_fumo_ctrl.h"
 #include "features/growth/equip_shen/equipment_shen_ctrl.h"
 #include "features/growth/equip_zhuling/equip_zhuling_ctrl.h"
+#include "features/growth/equip_zhuling/equip_zhuling_view.h"
+#include "features/growth/equip_zhuling/zhuling_bag_view.h"
+#include "features/growth/equip_zhuling/zhuling_renders.h"
+#include "player/role/role_data.h"
+#include "protocol/equip.h"
+#include "protocol/equip_zhuling.h"
 #include "protocol/operate_result.h"
 #include "support/client_fixture.h"
+#include "ui/lists/list_view.h"
+#include "ui/widgets/button.h"
 
 namespace corvanth {
 namespace {
@@ -241,6 +253,175 @@ TEST_F(EquipZhulingTest, TakingAllOffSendsOneRequestPerFilledSlot) {
     positions.push_back(sent.param_2);
   }
   EXPECT_EQ(positions, (std::vector{0, 1, 3}));
+}
+
+}  // namespace
+}  // namespace corvanth
+
+namespace corvanth {
+namespace {
+
+using enum EQUIP_ZHULING_OPERA_TYPE;
+
+constexpr int kHelm = 564;  // Red and of order 11: with two stars it takes spirits.
+constexpr int kHelmPart = 0;
+constexpr int kSlots = 6;
+
+ZhulingSpirit AttrSpirit(int bag_index, int type, int level) {
+  return {.bag_index = bag_index,
+          .type = type,
+          .level = level,
+          .rand_attr_list = {{.attr_type = type + 1, .attr_value = 30 * level}}};
+}
+
+// Slots from 1, filled with flame spirits of level 1 where `filled` says so.
+std::vector<ZhulingSpirit> Slots(const std::vector<int>& filled) {
+  std::vector<ZhulingSpirit> slots(kSlots);
+  for (const int slot : filled) slots[static_cast<size_t>(slot - 1)] = AttrSpirit(0, 2, 1);
+  return slots;
+}
+
+class SpiritTabsTest : public ClientTest {
+ protected:
+  void SetUp() override {
+    StartClient();
+    RoleData::Instance().SetMainRoleVoValue(&RoleVo::level, 300);
+    SCEquipList worn;
+    worn.equip_list[kHelmPart] = {
+        .item_id = kHelm, .num = 1, .index = kHelmPart, .has_param = 1, .param = {.star_level = 2}};
+    Push(worn);
+    // Four thunder spirits of level 1, a flame spirit of level 1 and one of level 2.
+    Push(SCEquipZhuLingBagInfo{.bag_info_list = {AttrSpirit(0, 0, 1), AttrSpirit(1, 0, 1),
+                                                 AttrSpirit(2, 0, 1), AttrSpirit(3, 0, 1),
+                                                 AttrSpirit(4, 2, 1), AttrSpirit(5, 2, 2)}});
+  }
+
+  void ShowSlots(const std::vector<int>& filled) {
+    Push(SCEquipZhuLingEquipGridInfo{.part_info_list = {{kHelmPart, Slots(filled)}},
+                                     .part_type_list = {{kHelmPart, 2}}});
+  }
+
+  static bool Enabled(std::string_view button) {
+    const auto* node = dynamic_cast<const PushButton*>(FindNode(button));
+    return node && node->IsEnabled();
+  }
+};
+
+// The tip offers the first empty slot of the chosen part, whichever slot led to the bag; with
+// none left it offers nothing but recycling. A worn spirit can only come off.
+TEST_F(SpiritTabsTest, TheTipPutsOnIntoTheFirstEmptySlotAndTakesOffTheOneTouched) {
+  ShowSlots({1, 2, 4});
+  Play(
+      "route equipment#equipment_zhuling_zb\ntap ph_zhuling_slot_5\n"
+      "until EquipZhulingBagView/ph_bag_slot_1\ntap ph_zhuling_bag_5");
+  ASSERT_TRUE(IsShown("EquipZhulingTipView/btn_tip_use"));
+  EXPECT_TRUE(IsShown("EquipZhulingTipView/btn_tip_recycle"));
+  Sent().Clear();
+  Tap("EquipZhulingTipView/btn_tip_use");
+  const auto put_on = Sent().Last<CSEquipZhuLingOperaReq>();
+  ASSERT_TRUE(put_on);
+  EXPECT_EQ(put_on->opera_type, EQUIP_ZHULING_OPERA_TYPE_PUTON);
+  EXPECT_EQ(put_on->param_1, kHelmPart);
+  EXPECT_EQ(put_on->param_2, 2) << "slot 3 is the first empty one";
+  EXPECT_EQ(put_on->param_3, 5);
+
+  ShowSlots({1, 2, 3, 4, 5, 6});
+  Play("wait 0.2\ntap ph_zhuling_bag_5");
+  EXPECT_FALSE(IsShown("EquipZhulingTipView/btn_tip_use"));
+  EXPECT_TRUE(IsShown("EquipZhulingTipView/btn_tip_recycle"));
+  Play("tap 20 20\ngone EquipZhulingTipView\ntap EquipZhulingBagView/ph_bag_slot_4");
+  EXPECT_EQ(TextOf("EquipZhulingTipView/btn_tip_use"), "Take Off");
+  EXPECT_FALSE(IsShown("EquipZhulingTipView/btn_tip_recycle"));
+  Sent().Clear();
+  Tap("EquipZhulingTipView/btn_tip_use");
+  const auto take_off = Sent().Last<CSEquipZhuLingOperaReq>();
+  ASSERT_TRUE(take_off);
+  EXPECT_EQ(take_off->opera_type, EQUIP_ZHULING_OPERA_TYPE_TAKEOFF);
+  EXPECT_EQ(take_off->param_2, 3);
+}
+
+// A bag record that arrives alone is drawn into the open bag, and the grid grows to hold it.
+TEST_F(SpiritTabsTest, TheBagGridGrowsToTheHighestGridAndDrawsSingleRecords) {
+  ShowSlots({});
+  Play(
+      "route equipment#equipment_zhuling_zb\ntap ph_zhuling_slot_1\n"
+      "until EquipZhulingBagView/ph_zhuling_bag_0");
+  const Node* place = FindNode("EquipZhulingBagView/ph_zhuling_bag");
+  ASSERT_NE(place, nullptr);
+  ASSERT_FALSE(place->Children().empty());
+  const auto* grid = dynamic_cast<ScrollGrid<EquipZhuLingItem>*>(place->Children().front().get());
+  ASSERT_NE(grid, nullptr);
+  EXPECT_EQ(grid->GetCount(), 24) << "grid 5 is the highest";
+  Push(SCEquipZhuLingBagSingleInfo{.bag_single_grid = AttrSpirit(30, 3, 3)});
+  Play("wait 0.2");
+  EXPECT_EQ(grid->GetCount(), 32);
+  ASSERT_NE(grid->GetData(30), nullptr);
+  EXPECT_EQ(grid->GetData(30)->type, 3);
+}
+
+// The fuse button waits for as many matching materials as the recipe needs; a filled cell empties
+// at a touch, and a placed spirit is not offered twice.
+TEST_F(SpiritTabsTest, FusingNeedsTheRecipesNumberOfMaterials) {
+  Play("route equipment#equipment_zhuling_hc\nwait 0.5");
+  for (int cell = 1; cell <= 3; ++cell) {
+    Play(Format("tap ph_compose_stuff_%d\ntap EquipZhulingComposeListView/ph_candidates_1", cell));
+  }
+  EXPECT_FALSE(Enabled("btn_compose"));
+  Play("tap ph_compose_stuff_4\nuntil EquipZhulingComposeListView/ph_candidates_1");
+  EXPECT_FALSE(IsShown("EquipZhulingComposeListView/ph_candidates_2")) << "three are placed";
+  Play("tap EquipZhulingComposeListView/ph_candidates_1\nwait 0.2");
+  EXPECT_TRUE(Enabled("btn_compose"));
+  Play("tap ph_compose_stuff_2\nwait 0.2");
+  EXPECT_FALSE(Enabled("btn_compose"));
+  Play("tap ph_compose_stuff_2\ntap EquipZhulingComposeListView/ph_candidates_1\nwait 0.2");
+  Sent().Clear();
+  Tap("btn_compose");
+  const auto fuse = Sent().Last<CSEquipZhuLingOperaReq>();
+  ASSERT_TRUE(fuse);
+  EXPECT_EQ(fuse->opera_type, EQUIP_ZHULING_OPERA_TYPE_COMPOSE);
+  std::vector grids{fuse->param_3, fuse->param_4, fuse->param_5, fuse->param_6};
+  std::ranges::sort(grids);
+  EXPECT_EQ(grids, (std::vector{0, 1, 2, 3}));
+  Play("wait 0.2");
+  EXPECT_FALSE(Enabled("btn_compose")) << "the cells are emptied";
+}
+
+// Switching on waits for the first step, and a suit in use cannot be switched on again.
+TEST_F(SpiritTabsTest, ASuitSwitchesOnOnlyFromItsFirstStepAndOnlyOnce) {
+  Push(SCEquipZhuLingSuitInfo{.suit_level_list = {{0, 19}, {2, 52}}, .suit_open_index = 2});
+  Play("route equipment#equipment_zhuling_jh\nwait 0.5");
+  EXPECT_FALSE(Enabled("btn_suit_activate")) << "level 19 of thunder is short of 20";
+  EXPECT_EQ(TextOf("btn_suit_activate"), "Switch On");
+  Play("tap btn_suit_3\nwait 0.2");
+  EXPECT_FALSE(Enabled("btn_suit_activate"));
+  EXPECT_EQ(TextOf("btn_suit_activate"), "In Use");
+  Push(SCEquipZhuLingSuitInfo{.suit_level_list = {{0, 20}, {2, 52}}, .suit_open_index = 2});
+  Play("tap btn_suit_1\nwait 0.2");
+  ASSERT_TRUE(Enabled("btn_suit_activate"));
+  Sent().Clear();
+  Tap("btn_suit_activate");
+  const auto activate = Sent().Last<CSEquipZhuLingOperaReq>();
+  ASSERT_TRUE(activate);
+  EXPECT_EQ(activate->opera_type, EQUIP_ZHULING_OPERA_TYPE_ACT_SUIT);
+  EXPECT_EQ(activate->param_1, 0);
+}
+
+}  // namespace
+}  // namespace corvanth
+
+namespace corvanth {
+namespace {
+
+// A tip 400 wide on a screen 1334 wide stands right of its cell until its right half would pass
+// 70% of the screen (933.8), and then left of it.
+TEST(SpiritTipPlacementTest, TheTipStandsBesideItsCell) {
+  struct Case {
+    float x;
+    float centre;
+  };
+  for (const Case& c : {Case{100, 385}, Case{733, 1018}, Case{734, 654}, Case{1200, 1120}}) {
+    EXPECT_FLOAT_EQ(EquipZhulingTipView::PlaceBeside(c.x, 400, 1334), c.centre) << c.x;
+  }
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include "base/text.h"
 #include "base/timers.h"
+#include "features/dungeons/results/fu_ben_results.h"
 #include "features/dungeons/runtime/fu_ben_lose_view.h"
 #include "features/dungeons/runtime/fu_ben_next_view.h"
 #include "features/dungeons/runtime/fu_wen_jie_suo_view.h"
@@ -49,6 +50,8 @@ constexpr int kNextCloseSeconds = 10;
 constexpr int kNextFloorGuideStep = 2;
 // A hall guide flag starts the guide of a result panel only this long after it was written.
 constexpr double kGuideFlagSeconds = 900;
+// The step of a hall guide flag that the common win answers.
+constexpr int kCommonWinGuideStep = 4;
 
 // The three fields of a hall guide flag, "task|time|step".
 struct GuideFlag {
@@ -79,11 +82,14 @@ std::vector<RuneFetchRow> TourRunes() {
           {.seq = 1, .pandect = 2, .in_layer_open = 6, .rune_id = 23002}};
 }
 
+constexpr std::string_view kWeaponTimer = "weapon_fb_timer";
+
 // Holds the automatic newbie task back this long after leaving a dungeon.
 constexpr double kSuspendNewbieSeconds = 4;
 
 FuBenCtrl::FuBenCtrl()
-    : lose_view_(std::make_unique<FuBenLoseView>()),
+    : results_(std::make_unique<FuBenResults>(*this)),
+      lose_view_(std::make_unique<FuBenLoseView>()),
       next_view_(std::make_unique<FuBenNextView>()),
       fuwen_jiesuo_view_(std::make_unique<FuWenJieSuoView>()),
       level_fb_alert_(std::make_unique<Alert>()) {
@@ -94,6 +100,8 @@ FuBenCtrl::FuBenCtrl()
   });
   RegisterMessages();
   scope_ += Tour::Add(*lose_view_, [this] { OpenFuBenLoseView(); });
+  scope_ += results_->Seams().open_next_view.Provide(
+      [this](const CommonPassVo& pass) { OpenFuBenNextView(pass); });
   scope_ += Tour::Add(*next_view_, [this] { OpenFuBenNextView(TourNextFloorRecord()); });
   scope_ += Tour::Add(*fuwen_jiesuo_view_, [this] { OpenFuWenView(TourRunes()); });
   scope_ += FunOpen::Instance().RegisterRoute(GuideModuleName::FuBenNextView, *next_view_);
@@ -188,6 +196,21 @@ void FuBenCtrl::ConsumeGuideFlag(int step) {
           guide->GetGuideCfgByTrigger(GuideTriggerType::FuBenPanelResult, flag->task_id)) {
     guide->SetCurrentGuideCfg(row);
   }
+}
+
+FuBenResultSeams& FuBenCtrl::ResultSeams() { return results_->Seams(); }
+
+void FuBenCtrl::SetCommonWinData(const CommonWinData& data) {
+  ConsumeGuideFlag(kCommonWinGuideStep);
+  results_->SetCommonWinData(data);
+}
+
+void FuBenCtrl::OpenFuBenStarView(const CommonPassVo& pass) { results_->OpenFuBenStarView(pass); }
+
+void FuBenCtrl::OpenFuBenTxtEndView(const TxtPassVo& pass) { results_->OpenFuBenTxtEndView(pass); }
+
+Token FuBenCtrl::RegisterCommonWinRule(SceneType scene_type, CommonWinRule rule) {
+  return results_->RegisterCommonWinRule(scene_type, std::move(rule));
 }
 
 void FuBenCtrl::OpenFuBenLoseView(const std::optional<CommonPassVo>& pass) {
@@ -294,34 +317,53 @@ void FuBenCtrl::OnFbCanEnterResult(const SCFbCanEnterResult&) {}
 void FuBenCtrl::OnFbSceneLogicInfo(const SCFBSceneLogicInfo& msg) {
   data_.OnFbSceneLogicInfo(msg);
   UpdataTaskFollow();
+  results_->AfterSceneLogicInfo(msg);
 }
 
 void FuBenCtrl::OnTowerDefendInfo(const SCTowerDefendInfo& msg) {
   data_.OnTowerDefendInfo(msg);
   UpdataTaskFollow();
+  results_->AfterTowerDefendInfo(msg);
 }
 
 void FuBenCtrl::OnWeaponFbSceneInfo(const SCWeaponFbSceneInfo& msg) {
   data_.OnPeteqFbInfo(msg);
   UpdataTaskFollow();
+  CancelDelay(kWeaponTimer);
+  if (msg.is_finish == 1) return results_->AfterDailyFbInfo(SceneType::WeaponFb, msg);
+  ArmDelay(kWeaponTimer, 1, [this, msg] { UpdataWeaponFbSceneInfo(msg); });
+}
+
+// Between messages the pass time runs on here, once a second, while the player stays.
+void FuBenCtrl::UpdataWeaponFbSceneInfo(SCWeaponFbSceneInfo msg) {
+  if (CurrentSceneType() != SceneType::WeaponFb) return;
+  ++msg.pass_time;
+  OnWeaponFbSceneInfo(msg);
 }
 
 void FuBenCtrl::OnEquipFbSceneInfo(const SCEquipFbSceneInfo& msg) {
   data_.OnEquipFbInfo(msg);
   UpdataTaskFollow();
+  results_->AfterDailyFbInfo(SceneType::EquipFb, msg);
 }
 
-void FuBenCtrl::OnWelfareFbSceneInfo(const SCWelfareFbSceneInfo&) {}
+void FuBenCtrl::OnWelfareFbSceneInfo(const SCWelfareFbSceneInfo& msg) {
+  results_->AfterDailyFbInfo(SceneType::WelfareFb, msg);
+}
 
 void FuBenCtrl::OnFbPickInfo(const SCFbPickInfo& msg) { data_.SetPickInfo(msg); }
 
-void FuBenCtrl::OnSCFBDropInfo(const SCFBDropInfo& msg) { data_.SetDropInfo(msg); }
+void FuBenCtrl::OnSCFBDropInfo(const SCFBDropInfo& msg) {
+  data_.SetDropInfo(msg);
+  results_->AfterDropInfo(msg);
+}
 
 void FuBenCtrl::OnSCNewPlayerFBInfo(const SCNewPlayerFBInfo& msg) {
   data_.SetNewPlayerFBInfo(msg);
   if (msg.new_player_data.kick_out_timestamp != 0) {
     SetOutFbTime(msg.new_player_data.kick_out_timestamp);
   }
+  results_->AfterNewPlayerInfo(msg);
 }
 
 void FuBenCtrl::OnSCKillGodTwoerFBInfo(const SCKillGodTwoerFBInfo& msg) {
@@ -329,14 +371,26 @@ void FuBenCtrl::OnSCKillGodTwoerFBInfo(const SCKillGodTwoerFBInfo& msg) {
   if (msg.kick_out_timestamp != 0) SetOutFbTime(msg.kick_out_timestamp);
 }
 
-void FuBenCtrl::OnSCKillGodTowerSceneInfo(const SCKillGodTowerSceneInfo&) {}
+void FuBenCtrl::OnSCKillGodTowerSceneInfo(const SCKillGodTowerSceneInfo& msg) {
+  results_->AfterKillGodTowerSceneInfo(msg);
+}
 
 void FuBenCtrl::OnYizhandaodiInfo(const SCYizhandaodiInfo& msg) {
-  data_.OnYizhandaodiSceneInfo(msg, 0);
+  const int64_t self = RoleData::Vo().role_id;
+  int place = 0;
+  for (size_t i = 0; i < msg.rank_list.size(); ++i) {
+    if (msg.rank_list[i].role_id == self) {
+      place = static_cast<int>(i) + 1;
+      break;
+    }
+  }
+  data_.OnYizhandaodiSceneInfo(msg, place);
   UpdataTaskFollow();
 }
 
-void FuBenCtrl::OnYizhandaodiFinish(const SCYizhandaodiFinish&) {}
+void FuBenCtrl::OnYizhandaodiFinish(const SCYizhandaodiFinish& msg) {
+  results_->AfterYizhandaodiFinish(msg);
+}
 
 void FuBenCtrl::OnCrossPasturePlayerInfo(const SCCrossPasturePlayerInfo& msg) {
   data_.OnFarmHountingInfo(msg);

@@ -10,6 +10,7 @@
 
 #include "base/seam.h"
 #include "base/signal.h"
+#include "features/dungeons/results/result_seams.h"
 #include "features/dungeons/runtime/fu_ben_data.h"
 #include "features/dungeons/runtime/task_follow_page.h"
 #include "framework/base_controller.h"
@@ -19,6 +20,7 @@ namespace corvanth {
 class Alert;
 class FuBenLoseView;
 class FuBenNextView;
+class FuBenResults;
 class FuWenJieSuoView;
 struct RuneFetchRow;
 
@@ -43,6 +45,8 @@ class FuBenCtrl : public BaseController, public Singleton<FuBenCtrl> {
 
   FuBenData& Data() { return data_; }
   FuBenHallSeams& Hall() { return hall_; }
+  // What the results of a run ask of the features that own the models they read.
+  FuBenResultSeams& ResultSeams();
   const FuBenData& Data() const { return data_; }
 
   // ---- Requests. A parameter not given is sent as 0.
@@ -77,6 +81,12 @@ class FuBenCtrl : public BaseController, public Singleton<FuBenCtrl> {
   static void SendYuanGuFBReq(int req_type);
 
   // ---- Result panels.
+  // The common win of a cleared run: opens it, or redraws it when it is open.
+  void SetCommonWinData(const CommonWinData& data);
+  void OpenFuBenStarView(const CommonPassVo& pass);
+  void OpenFuBenTxtEndView(const TxtPassVo& pass);
+  // A kind's own rules for the common win: its sweep row, a second currency, the again button.
+  [[nodiscard]] Token RegisterCommonWinRule(SceneType scene_type, CommonWinRule rule);
   void OpenFuBenLoseView(const std::optional<CommonPassVo>& pass = std::nullopt);
   // The sky tower's panel between two floors: it closes after 10 seconds into the next floor.
   void OpenFuBenNextView(const CommonPassVo& pass);
@@ -131,10 +141,11 @@ class FuBenCtrl : public BaseController, public Singleton<FuBenCtrl> {
  private:
   void RegisterMessages();
   void ConsumeGuideFlag(int step);
-  void WeaponTick(SCWeaponFbSceneInfo msg);
+  void UpdataWeaponFbSceneInfo(SCWeaponFbSceneInfo msg);
 
   FuBenData data_;
   FuBenHallSeams hall_;
+  std::unique_ptr<FuBenResults> results_;
   std::unique_ptr<FuBenLoseView> lose_view_;
   std::unique_ptr<FuBenNextView> next_view_;
   std::unique_ptr<FuWenJieSuoView> fuwen_jiesuo_view_;

@@ -1,9 +1,7 @@
 #include "features/dungeons/runtime/fu_ben_lose_view.h"
 
-#include <cmath>
-
-#include "base/count_down_manager.h"
 #include "features/dungeons/runtime/fu_ben_ctrl.h"
+#include "features/dungeons/runtime/result_close_count_down.h"
 #include "framework/audio/audio_manager.h"
 #include "framework/constants/guide_module_name.h"
 #include "framework/language.h"
@@ -34,21 +32,8 @@ void FuBenLoseView::ShowIndexCallBack(int) {
     Text("lbl_end_time").Set("");
     return;
   }
-  CountDownManager::RemoveCountDown(kCountDownKey);
-  ShowSecondsLeft(end_time_ - 1);
-  const double total = end_time_;
-  UntilClose() += CountDownManager::AddCountDown(
-      kCountDownKey, {.total_time = total,
-                      .on_update =
-                          [this](double elapsed, double length) {
-                            const int left = static_cast<int>(std::floor(length - elapsed));
-                            if (left > 0) ShowSecondsLeft(left);
-                          },
-                      .on_complete = [this] { Exit(); }});
-}
-
-void FuBenLoseView::ShowSecondsLeft(int seconds) {
-  Text("lbl_end_time").Set(Lang("GuildBattleRanked", "BattleRankedEndTime", seconds));
+  UntilClose() +=
+      StartResultCloseCountDown(kCountDownKey, end_time_, Text("lbl_end_time"), [this] { Exit(); });
 }
 
 void FuBenLoseView::Exit() {

@@ -24,7 +24,6 @@ class FuBenLoseView : public XuiBaseView {
   void LoadCallBack(int index, int loaded_times) override;
   void ShowIndexCallBack(int index) override;
   void CloseCallBack(CloseReason reason) override;
-  void ShowSecondsLeft(int seconds);
   void Exit();
 
   std::optional<CommonPassVo> pass_;

@@ -161,6 +161,12 @@ ZhulingPart EquipZhulingData::GetZhuLingPartData(const ItemDataWrapper& equip) c
   return part;
 }
 
+std::optional<ZhulingPart> EquipZhulingData::GetWornPartData(int part) const {
+  const ItemDataWrapper* equip = EquipData::Instance().GetGridData(part);
+  if (!equip || equip->item_id == 0) return std::nullopt;
+  return GetZhuLingPartData(*equip);
+}
+
 std::vector<ZhulingPart> EquipZhulingData::GetZhuLingDataList() const {
   std::vector<ZhulingPart> list;
   for (const auto& [index, equip] : EquipData::Instance().GetDataList()) {

@@ -2,6 +2,8 @@
 
 #include <map>
 #include <optional>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "base/singleton.h"
@@ -15,6 +17,19 @@ namespace corvanth {
 struct EquipZhulingTable : ZhulingSheets {
   static constexpr TableName kTable{.name = "equip_zhuling_cfg_auto", .partial = true};
 };
+
+// The attributes of a suit step, in the order the suit tab lists them.
+inline constexpr std::pair<std::string_view, int ZhulingSuitAttrRow::*> kZhulingAttrFields[] = {
+    {"lei", &ZhulingSuitAttrRow::lei},
+    {"feng", &ZhulingSuitAttrRow::feng},
+    {"huo", &ZhulingSuitAttrRow::huo},
+    {"yu", &ZhulingSuitAttrRow::yu},
+    {"lei_kang", &ZhulingSuitAttrRow::lei_kang},
+    {"feng_kang", &ZhulingSuitAttrRow::feng_kang},
+    {"huo_kang", &ZhulingSuitAttrRow::huo_kang},
+    {"yu_kang", &ZhulingSuitAttrRow::yu_kang},
+    {"per_maxhp", &ZhulingSuitAttrRow::per_maxhp},
+    {"per_kangbao", &ZhulingSuitAttrRow::per_kangbao}};
 
 // A suit step as the suit tab lists it.
 struct ZhulingSuitStep {
@@ -74,6 +89,8 @@ class EquipZhulingData : public Singleton<EquipZhulingData> {
   bool GetZhuLingPartIsOpen(const ItemDataWrapper& equip) const;
   static std::vector<ZhulingAttr> GetZhuLingPartAllValue(const std::vector<ZhulingSpirit>& slots);
   ZhulingPart GetZhuLingPartData(const ItemDataWrapper& equip) const;
+  // The part data of the piece worn there; nothing when none is.
+  std::optional<ZhulingPart> GetWornPartData(int part) const;
   // The worn parts, the weapon first.
   std::vector<ZhulingPart> GetZhuLingDataList() const;
   std::vector<ZhulingAttr> GetZhuLingAllValueList() const;

@@ -1,7 +1,6 @@
 #include "features/growth/equipment/forge_renders.h"
 
 #include "base/maths.h"
-#include "engine/actions/actions.h"
 #include "engine/nodes/sprite.h"
 #include "features/common/items/item_facts.h"
 #include "framework/constants/colors.h"
@@ -14,10 +13,6 @@
 namespace corvanth {
 namespace {
 
-using namespace actions;
-
-constexpr float kBobHeight = 15;
-constexpr double kBobSeconds = 0.5;
 constexpr float kLevelScale = 0.8f;
 constexpr float kSlotScale = 0.6f;
 constexpr float kGemArrowX = -8;
@@ -29,20 +24,6 @@ void ShowName(RenderNode& row, const ItemConfig* config) {
 }
 
 }  // namespace
-
-void CanUpMark::Set(RenderNode& row, bool shown, float x_offset) {
-  if (!mark_ && !shown) return;
-  if (!mark_) {
-    Node* place = row.FindNode("img_canup_place");
-    if (!place) return;
-    Sprite& arrow = place->AddChild(std::make_unique<Sprite>(ResPath::GetEquipment("img_canup")));
-    arrow.SetPosition({x_offset, 0});
-    arrow.RunAction(RepeatForever(
-        Sequence({MoveBy(kBobSeconds, {0, kBobHeight}), MoveBy(kBobSeconds, {0, -kBobHeight})})));
-    mark_ = arrow;
-  }
-  mark_->SetVisible(shown);
-}
 
 // ---- Strengthening row ----
 

@@ -1,20 +1,12 @@
 #pragma once
 
 #include "features/common/items/base_cell.h"
+#include "features/common/items/can_up_mark.h"
 #include "features/growth/equipment/equipment_data.h"
 #include "ui/controls/number_bar.h"
 #include "ui/lists/base_render.h"
 
 namespace corvanth {
-
-// The bobbing arrow of a row that has something to raise, made the first time it shows.
-class CanUpMark {
- public:
-  void Set(RenderNode& row, bool shown, float x_offset);
-
- private:
-  Handle<Node> mark_;
-};
 
 // A worn part on the strengthening list: its cell, name and level.
 class EquipStrengthItemRender : public BaseRender<StrengthEntry> {

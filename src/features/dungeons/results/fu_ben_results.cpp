@@ -1,0 +1,275 @@
+#include "features/dungeons/results/fu_ben_results.h"
+
+#include <cmath>
+
+#include "features/dungeons/results/fu_ben_common_win_view.h"
+#include "features/dungeons/results/fu_ben_star_view.h"
+#include "features/dungeons/results/fu_ben_txt_end_view.h"
+#include "features/dungeons/runtime/fu_ben_ctrl.h"
+#include "features/hud/mainui_ctrl.h"
+#include "framework/constants/colors.h"
+#include "framework/constants/guide_module_name.h"
+#include "framework/language.h"
+#include "framework/time_ctrl.h"
+#include "framework/util/time_util.h"
+#include "player/remind/remind.h"
+#include "player/remind/remind_id.h"
+#include "player/unlock/fun_open.h"
+#include "ui/notices/system_hint.h"
+#include "ui/notices/ui_instance_mgr.h"
+#include "ui/text/markup.h"
+#include "ui/windows/tour.h"
+#include "world/scene/scene.h"
+
+namespace corvanth {
+namespace {
+
+constexpr int kTipFontSize = 24;
+constexpr int kWinCloseSeconds = 10;
+constexpr int kFullStars = 3;
+// The god-slaying tower pays its spirit as this item, bound.
+constexpr int kTowerSpiritItem = 90595;
+// The personal boss's leave count-down shows only this close to the kick-out.
+constexpr int64_t kLeaveCountDownSeconds = 30;
+constexpr double kBossCountDownDelay = 2;
+constexpr double kBossCountDownSeconds = 3;
+constexpr double kTowerDefendIconSeconds = 20;
+// The chaos war's text result stays until it is tapped away.
+constexpr int kChaosWarExitSeconds = 99999;
+
+constexpr std::string_view kStarViewRoute = "fuben_star_view";
+constexpr std::string_view kTxtEndViewRoute = "fuben_txt_end_view";
+
+SceneType CurrentSceneType() {
+  const Scene* scene = Scene::TryInstance();
+  return scene != nullptr ? scene->GetSceneType() : SceneType::Common;
+}
+
+std::string Green(std::string_view text) {
+  return HtmlTool::GetHtml(text, COLOR3B::GREEN, kTipFontSize);
+}
+
+bool IsBountyKind(SceneType type) {
+  switch (type) {
+    case SceneType::DEVILCOME_FB:
+    case SceneType::GAINT_FB:
+    case SceneType::PROFAIRY_FB:
+    case SceneType::KUNLUNTRIAL_FB:
+    case SceneType::SCENE_TYPE_TASKFB_ZHILIAO:
+    case SceneType::DEMONS_FB:
+      return true;
+    default:
+      return false;
+  }
+}
+
+// What the tour shows: a copper layer cleared with three stars.
+CommonWinData SampleWin() {
+  return {.scene_type = static_cast<int>(SceneType::COPPER_FB),
+          .reward_items = {{.item_id = 22010, .num = 2},
+                           {.item_id = 23100, .num = 5},
+                           {.item_id = 22020, .num = 1}},
+          .exp = 1'250'000,
+          .coin = 10'000,
+          .star = kFullStars,
+          .close_s = kWinCloseSeconds};
+}
+
+CommonPassVo SamplePass() {
+  CommonPassVo pass = FuBenData::CreateCommonPassVo();
+  pass.is_pass = 1;
+  pass.scene_type = static_cast<int>(SceneType::WeaponFb);
+  pass.star = kFullStars;
+  pass.tip1 = FuBenResults::PassTimeTip(96);
+  pass.tip2 = Lang("FuBen", "TongGuanReward");
+  pass.reward_list = {{.item_id = 22020, .num = 2}, {.item_id = 23100, .num = 3}};
+  return pass;
+}
+
+TxtPassVo SampleTxtEnd() {
+  TxtPassVo pass = FuBenData::CreatePassVo();
+  pass.is_passed = 1;
+  pass.tip1 = Lang("FuBen", "CurRank", 3);
+  pass.tip2 = Lang("FuBen", "ReWardAll");
+  pass.item_list = {{.item_id = 22010, .num = 1}, {.item_id = 22028, .num = 20}};
+  return pass;
+}
+
+}  // namespace
+
+FuBenResults::FuBenResults(FuBenCtrl& ctrl)
+    : ctrl_(ctrl),
+      win_view_(std::make_unique<FuBenCommonWinView>(
+          [this](int scene_type) { return win_rules_.Find(scene_type); })),
+      star_view_(std::make_unique<FuBenStarView>()),
+      txt_end_view_(std::make_unique<FuBenTxtEndView>()) {
+  scope_ += Tour::Add(
+      *win_view_, [this] { SetCommonWinData(SampleWin()); }, 4);
+  scope_ += Tour::Add(
+      *star_view_, [this] { OpenFuBenStarView(SamplePass()); }, 1.5);
+  scope_ += Tour::Add(*txt_end_view_, [this] { OpenFuBenTxtEndView(SampleTxtEnd()); });
+  FunOpen& router = FunOpen::Instance();
+  scope_ += router.RegisterRoute(GuideModuleName::FubenWinView, *win_view_);
+  scope_ += router.RegisterRoute(kStarViewRoute, *star_view_);
+  scope_ += router.RegisterRoute(kTxtEndViewRoute, *txt_end_view_);
+}
+
+FuBenResults::~FuBenResults() = default;
+
+// ---- Panels -----------------------------------------------------------------------------------
+
+void FuBenResults::SetCommonWinData(const CommonWinData& data) {
+  win_view_->SetCommonWinData(data);
+  seams_.close_tafang_sweep();
+}
+
+void FuBenResults::OpenFuBenStarView(const CommonPassVo& pass) {
+  star_view_->SetEndData(pass);
+  star_view_->Open();
+}
+
+void FuBenResults::OpenFuBenTxtEndView(const TxtPassVo& pass) {
+  txt_end_view_->SetEndData(pass);
+  txt_end_view_->Open();
+}
+
+Token FuBenResults::RegisterCommonWinRule(SceneType scene_type, CommonWinRule rule) {
+  return win_rules_.Register(static_cast<int>(scene_type), std::move(rule));
+}
+
+// ---- Tips -------------------------------------------------------------------------------------
+
+std::string FuBenResults::PassTimeTip(int seconds) {
+  return Lang("FuBen", "TongGuanTime") + Green(TimeUtil::FormatSecond2Str(seconds));
+}
+
+std::string FuBenResults::NoRewardTip() {
+  return Lang("FuBen", "TongGuanReward") + Green(Lang("Common", "No"));
+}
+
+// A record of a finished run with its time; a failed run has no rewards and says so.
+CommonPassVo FuBenResults::FinishRecord(SceneType scene_type, int is_pass, int pass_time) const {
+  CommonPassVo pass = FuBenData::CreateCommonPassVo();
+  pass.scene_type = static_cast<int>(scene_type);
+  pass.is_pass = is_pass;
+  pass.tip1 = PassTimeTip(pass_time);
+  if (is_pass == 0) pass.tip2 = NoRewardTip();
+  return pass;
+}
+
+// ---- Result steps -----------------------------------------------------------------------------
+
+void FuBenResults::AfterSceneLogicInfo(const SCFBSceneLogicInfo& msg) {
+  const auto type = static_cast<SceneType>(msg.scene_type);
+  if (msg.is_finish == 1) {
+    CommonPassVo pass = FinishRecord(type, msg.is_pass, msg.pass_time_s);
+    if (msg.is_pass == 1) {
+      pass.reward_list = ctrl_.Data().GetFbFinishRewardItem(type);
+      pass.tip2 = Lang("FuBen", "TongGuanReward");
+    }
+    if (type == SceneType::GaoZhanFb || type == SceneType::Fb_Welkin) {
+      pass.tip3 = Lang("FuBen", "NextLevel");
+      seams_.open_next_view(pass);
+    } else if (type == SceneType::ExpFb) {
+      OpenFuBenStarView(pass);
+    } else if (type == SceneType::CoinFb) {
+      pass.tip2 = Lang("FuBen", "GetReward") + Green(Format("%d", msg.coin));
+      OpenFuBenStarView(pass);
+    }
+  }
+  if (type == SceneType::CoinFb) UiInstanceMgr::Instance().SetRewardActionNum(msg.coin);
+  if (type == SceneType::ExpFb) UiInstanceMgr::Instance().SetRewardActionNum(msg.exp);
+  if (IsBountyKind(type)) seams_.flush_bounty_task(msg);
+  if (type == SceneType::ZHUANZHI_FB && msg.is_finish == 1 && msg.is_pass == 0) {
+    ctrl_.OpenFuBenLoseView();
+  }
+  if (type == SceneType::PERSON_BOSS) PersonBossSteps(msg);
+}
+
+// The personal boss: the leave count-down near the kick-out, and the boss count-down while the
+// fight goes on.
+void FuBenResults::PersonBossSteps(const SCFBSceneLogicInfo& msg) {
+  seams_.kill_boss_succ(msg.is_pass == 1);
+  const auto left = static_cast<int64_t>(
+      std::floor(static_cast<double>(msg.kick_timestamp) - TimeCtrl::GetServerTime()));
+  if (left >= 1 && left <= kLeaveCountDownSeconds) {
+    UiInstanceMgr::Instance().OpenLeaveSceneCountDown(static_cast<double>(left));
+  }
+  if (msg.is_finish == 0 && msg.is_pass == 0) {
+    ctrl_.ArmDelay("fuben_scene_delay1", kBossCountDownDelay,
+                   [] { UiInstanceMgr::Instance().ShoWFBUpdateCountDown(kBossCountDownSeconds); });
+  }
+}
+
+void FuBenResults::AfterTowerDefendInfo(const SCTowerDefendInfo& msg) {
+  if (msg.is_finish != 1) return;
+  CommonPassVo pass = FinishRecord(SceneType::TowerDefend, msg.is_pass, msg.pass_time_s);
+  if (msg.is_pass == 1) pass.reward_list = msg.pick_drop_list;
+  OpenFuBenStarView(pass);
+  if (CurrentSceneType() == SceneType::TowerDefend) {
+    MainuiCtrl::SetFbIconEndCountDown(TimeCtrl::GetServerTime() + kTowerDefendIconSeconds);
+  }
+}
+
+void FuBenResults::AfterDailyFbInfo(SceneType scene_type, const SCDailyFbSceneInfo& msg) {
+  if (msg.is_finish != 1) return;
+  CommonPassVo pass = FinishRecord(scene_type, msg.is_pass, msg.pass_time);
+  pass.tip2.clear();
+  if (scene_type == SceneType::WeaponFb && msg.is_pass == 1) {
+    const Scene* scene = Scene::TryInstance();
+    pass.star = seams_.weapon_stars(scene != nullptr ? scene->GetSceneId() : 0, msg.pass_time);
+  }
+  pass.reward_list = ctrl_.Data().GetPickRewardList(static_cast<int>(scene_type));
+  if (pass.reward_list.empty()) pass.tip2 = NoRewardTip();
+  OpenFuBenStarView(pass);
+}
+
+void FuBenResults::AfterDropInfo(const SCFBDropInfo& msg) {
+  if (msg.is_sweep != 1 || msg.fb_type != FBCT_TAFANG) return;
+  ctrl_.SetCommonWinData({.scene_type = static_cast<int>(SceneType::DefenseFb),
+                          .reward_items = FuBenData::FiltrateDefenseDrop(msg.drop_item_list),
+                          .exp = msg.get_exp,
+                          .coin = msg.flexible_int1,
+                          .star = kFullStars,
+                          .close_s = kWinCloseSeconds});
+  seams_.flush_tafang_sweep();
+}
+
+void FuBenResults::AfterNewPlayerInfo(const SCNewPlayerFBInfo& msg) {
+  const NewPlayerFbData& data = msg.new_player_data;
+  if (data.kick_out_timestamp != 0) seams_.close_count_down_view();
+  if (data.is_pass == 1) seams_.new_player_scene_effect(data.fb_type);
+}
+
+void FuBenResults::AfterKillGodTowerSceneInfo(const SCKillGodTowerSceneInfo& msg) {
+  if (msg.is_show_view == 1) {
+    if (msg.is_pass == 1) {
+      RewardList items;
+      if (msg.lingli > 0)
+        items.push_back({.item_id = kTowerSpiritItem, .num = msg.lingli, .is_bind = 1});
+      ctrl_.SetCommonWinData({.scene_type = static_cast<int>(SceneType::ZHUSHENTA_FB),
+                              .reward_items = std::move(items),
+                              .star = msg.star_num,
+                              .close_s = kWinCloseSeconds});
+    } else {
+      ctrl_.OpenFuBenLoseView();
+    }
+  }
+  if (msg.enter_next_timestamp > 0) seams_.zhushenta_next_enter(msg);
+  if (msg.lingli > 0) SystemHint::FloatingLabel(Lang("FuBenPanel", "GetMoLi", msg.lingli));
+  Remind::Instance().DoRemind(RemindId::fb_zhushenta);
+}
+
+void FuBenResults::AfterYizhandaodiFinish(const SCYizhandaodiFinish& msg) {
+  TxtPassVo pass = FuBenData::CreatePassVo();
+  pass.auto_exit_time = kChaosWarExitSeconds;
+  pass.is_passed = msg.rank > 0 ? 1 : 0;
+  const std::string rank =
+      msg.rank > 0 ? Lang("FuBen", "CurRank", msg.rank) : Lang("Rank", "NoRank");
+  pass.tip1 = HtmlTool::GetHtml(rank, COLOR3B::DARK_GREEN, kTipFontSize);
+  pass.tip2 = HtmlTool::GetHtml(Lang("FuBen", "ReWardAll"), COLOR3B::DARK_GREEN, kTipFontSize);
+  pass.item_list = seams_.chaos_war_score_reward(msg.score);
+  OpenFuBenTxtEndView(pass);
+}
+
+}  // namespace corvanth

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <memory>
+
+#include "base/seam.h"
+#include "base/token.h"
+#include "features/dungeons/results/result_seams.h"
+#include "features/dungeons/runtime/fu_ben_data.h"
+#include "protocol/scene_type.h"
+
+namespace corvanth {
+
+class FuBenCommonWinView;
+class FuBenCtrl;
+class FuBenStarView;
+class FuBenTxtEndView;
+
+// The shared result panels of the dungeon runtime and the result steps of its scene messages:
+// which panel a finished run opens, with which record. FuBenCtrl owns it and speaks for it.
+class FuBenResults {
+ public:
+  explicit FuBenResults(FuBenCtrl& ctrl);
+  ~FuBenResults();
+
+  FuBenResultSeams& Seams() { return seams_; }
+
+  // ---- Panels.
+  void SetCommonWinData(const CommonWinData& data);
+  void OpenFuBenStarView(const CommonPassVo& pass);
+  void OpenFuBenTxtEndView(const TxtPassVo& pass);
+  [[nodiscard]] Token RegisterCommonWinRule(SceneType scene_type, CommonWinRule rule);
+
+  // ---- Result steps, after the message is stored.
+  void AfterSceneLogicInfo(const SCFBSceneLogicInfo& msg);
+  void AfterTowerDefendInfo(const SCTowerDefendInfo& msg);
+  // The weapon, equipment and welfare daily dungeons.
+  void AfterDailyFbInfo(SceneType scene_type, const SCDailyFbSceneInfo& msg);
+  void AfterDropInfo(const SCFBDropInfo& msg);
+  void AfterNewPlayerInfo(const SCNewPlayerFBInfo& msg);
+  void AfterKillGodTowerSceneInfo(const SCKillGodTowerSceneInfo& msg);
+  void AfterYizhandaodiFinish(const SCYizhandaodiFinish& msg);
+
+  // ---- The two tips most results show, as markup.
+  static std::string PassTimeTip(int seconds);
+  static std::string NoRewardTip();
+
+ private:
+  CommonPassVo FinishRecord(SceneType scene_type, int is_pass, int pass_time) const;
+  void PersonBossSteps(const SCFBSceneLogicInfo& msg);
+
+  FuBenCtrl& ctrl_;
+  FuBenResultSeams seams_;
+  Registry<int, CommonWinRule> win_rules_{"common_win_rules"};
+  std::unique_ptr<FuBenCommonWinView> win_view_;
+  std::unique_ptr<FuBenStarView> star_view_;
+  std::unique_ptr<FuBenTxtEndView> txt_end_view_;
+  Scope scope_;
+};
+
+}  // namespace corvanth

@@ -1,0 +1,489 @@
+#include <algorithm>
+#include <vector>
+
+#include "engine/nodes/animate_sprite.h"
+#include "engine/nodes/label.h"
+#include "engine/nodes/sprite.h"
+#include "features/dungeons/results/fu_ben_common_win_view.h"
+#include "features/dungeons/results/fu_ben_results.h"
+#include "features/dungeons/runtime/fu_ben_ctrl.h"
+#include "framework/constants/colors.h"
+#include "framework/constants/guide_module_name.h"
+#include "framework/constants/guide_ui_name.h"
+#include "framework/time_ctrl.h"
+#include "player/guide/guide_targets.h"
+#include "player/role/role_data.h"
+#include "protocol/fuben.h"
+#include "support/client_fixture.h"
+#include "support/scene_fixture.h"
+#include "ui/render_unit.h"
+#include "ui/windows/view_manager.h"
+
+namespace corvanth {
+namespace {
+
+class Results : public ClientTest {
+ protected:
+  FuBenCtrl& Ctrl() { return FuBenCtrl::Instance(); }
+
+  static CommonWinData Win(int items, int star = 0, int close_s = 10) {
+    CommonWinData data{.scene_type = static_cast<int>(SceneType::COPPER_FB),
+                       .exp = 5'000,
+                       .coin = 300,
+                       .star = star,
+                       .close_s = close_s};
+    for (int i = 0; i < items; ++i) data.reward_items.push_back({.item_id = 22010 + i, .num = 1});
+    return data;
+  }
+
+  // The shown reward cells of the win panel, from left to right.
+  static std::vector<CommonListItemRender*> ShownCells() {
+    std::vector<CommonListItemRender*> cells;
+    Node* row = FindNode("FuBenCommonWinView/layout_cells");
+    if (row == nullptr) return cells;
+    for (const std::unique_ptr<Node>& child : row->Children()) {
+      auto* cell = dynamic_cast<CommonListItemRender*>(child.get());
+      if (cell != nullptr && cell->IsVisible()) cells.push_back(cell);
+    }
+    std::sort(cells.begin(), cells.end(),
+              [](Node* a, Node* b) { return a->Position().x < b->Position().x; });
+    return cells;
+  }
+
+  // Stars of the win panel that have been sent flying.
+  static int FlownStars() {
+    Node* layer = FindNode("FuBenCommonWinView/layout_star");
+    if (layer == nullptr) return 0;
+    int shown = 0;
+    for (const std::unique_ptr<Node>& child : layer->Children()) {
+      const auto* star = dynamic_cast<const Sprite*>(child.get());
+      if (star != nullptr && star->IsVisible() &&
+          star->PicturePath().find("start_big") != std::string::npos) {
+        ++shown;
+      }
+    }
+    return shown;
+  }
+
+  static int ChildrenOf(std::string_view path) {
+    Node* node = FindNode(path);
+    return node != nullptr ? static_cast<int>(node->Children().size()) : -1;
+  }
+
+  void EnterFromHallAt(int level) {
+    hall_ += Ctrl().Hall().open_tab_of_kind.Provide([this](int kind) {
+      reopened_.push_back(kind);
+      return true;
+    });
+    RoleData::Instance().SetMainRoleVoValue(&RoleVo::level, level);
+    Ctrl().Data().SetEnterFb(FBCT_TONGBIBEN);
+  }
+
+  Scope hall_;
+  std::vector<int> reopened_;
+};
+
+// ---- The common win --------------------------------------------------------------------------
+
+TEST_F(Results, TheWinCentresAtMostSixRewardCells) {
+  struct Case {
+    int items;
+    int shown;
+  };
+  for (const Case c : {Case{0, 0}, Case{3, 3}, Case{7, 6}, Case{1, 1}}) {
+    Ctrl().SetCommonWinData(Win(c.items));
+    Step(2);
+    const std::vector<CommonListItemRender*> cells = ShownCells();
+    ASSERT_EQ(static_cast<int>(cells.size()), c.shown) << c.items;
+    if (c.shown == 0) continue;
+    const float row_centre = FindNode("FuBenCommonWinView/layout_cells")->ContentSize().width / 2;
+    const float first = cells.front()->BoundsInParent().Center().x;
+    const float last = cells.back()->BoundsInParent().Center().x;
+    EXPECT_NEAR((first + last) / 2, row_centre, 0.5) << c.items;
+    EXPECT_EQ(cells.front()->GetData().item_id, 22010) << c.items;
+  }
+}
+
+TEST_F(Results, ASecondWinWhileOpenRedrawsWithoutRunningTheOpeningAgain) {
+  int openings = 0;
+  int redraws = 0;
+  const Token rule = Ctrl().RegisterCommonWinRule(SceneType::COPPER_FB,
+                                                  {.opening =
+                                                       [&] {
+                                                         ++openings;
+                                                         return CommonWinOpening{.swept = true};
+                                                       },
+                                                   .redraw =
+                                                       [&] {
+                                                         ++redraws;
+                                                         return CommonWinRedraw{};
+                                                       }});
+  Ctrl().SetCommonWinData(Win(3, 3, 10));
+  Wait(4);
+  EXPECT_EQ(FlownStars(), 3);
+  EXPECT_TRUE(IsShown("FuBenCommonWinView/layout_result_2"));
+
+  Ctrl().SetCommonWinData(Win(1, 1, 5));
+  Step(2);
+  EXPECT_EQ(openings, 1);
+  EXPECT_EQ(redraws, 2);
+  EXPECT_EQ(ShownCells().size(), 1u);
+  EXPECT_EQ(TextOf("FuBenCommonWinView/lbl_fb_endtime"), "Closes in 4 s");
+  EXPECT_EQ(FlownStars(), 1);  // The stars start again from the first.
+  EXPECT_TRUE(IsShown("FuBenCommonWinView/layout_result_2"));
+}
+
+TEST_F(Results, OnlyOneToThreeStarsFly) {
+  struct Case {
+    int star;
+    int flown;
+  };
+  for (const Case c : {Case{0, 0}, Case{1, 1}, Case{2, 2}, Case{3, 3}, Case{4, 0}, Case{-1, 0}}) {
+    Ctrl().SetCommonWinData(Win(1, c.star));
+    Wait(4);
+    EXPECT_EQ(FlownStars(), c.flown) << c.star;
+  }
+}
+
+TEST_F(Results, TheWinClosesItselfIntoTheHallButOutlivesClosingAllWindows) {
+  EnterFromHallAt(100);
+  Ctrl().SetCommonWinData(Win(2, 0, 10));
+  Step(2);
+  EXPECT_EQ(TextOf("FuBenCommonWinView/lbl_fb_endtime"), "Closes in 9 s");
+  ViewManager::Instance().CloseAllView();
+  Wait(5);
+  EXPECT_TRUE(IsShown("FuBenCommonWinView"));
+  EXPECT_TRUE(reopened_.empty());
+  Wait(6);
+  EXPECT_FALSE(IsShown("FuBenCommonWinView"));
+  EXPECT_EQ(reopened_, std::vector<int>{FBCT_TONGBIBEN});
+}
+
+TEST_F(Results, AWinWithNoCloseLengthWaitsForTheButton) {
+  EnterFromHallAt(100);
+  Ctrl().SetCommonWinData(Win(1, 0, 0));
+  Wait(30);
+  EXPECT_TRUE(IsShown("FuBenCommonWinView"));
+  EXPECT_EQ(TextOf("FuBenCommonWinView/lbl_fb_endtime"), "");
+  Tap("FuBenCommonWinView/btn_ok");
+  EXPECT_FALSE(IsShown("FuBenCommonWinView"));
+  EXPECT_EQ(reopened_, std::vector<int>{FBCT_TONGBIBEN});
+}
+
+TEST_F(Results, AKindsRulesDressThePanelAndAnswerTheAgainButton) {
+  int agains = 0;
+  const Token rule = Ctrl().RegisterCommonWinRule(
+      SceneType::DefenseFb,
+      {.redraw =
+           [] {
+             return CommonWinRedraw{
+                 .sweep_cost = CommonWinRedraw::SweepCost{.item_id = 22010, .needed = 999'999},
+                 .again_row = true,
+                 .second_value = CommonWinRedraw::SecondValue{"Soul stones", "", 77},
+                 .record_percent = 25};
+           },
+       .again = [&] { ++agains; }});
+  CommonWinData data = Win(1, 3);
+  data.scene_type = static_cast<int>(SceneType::DefenseFb);
+  data.coin = 5;
+  data.skill = 1;
+  Ctrl().SetCommonWinData(data);
+  Wait(4);
+  SaveShot("dungeon_common_win_dressed");
+  EXPECT_EQ(TextOf("FuBenCommonWinView/lbl_tips2_value"), "77");
+  EXPECT_EQ(TextOf("FuBenCommonWinView/lbl_tips_2"), "Soul stones");
+  EXPECT_FALSE(IsShown("FuBenCommonWinView/layout_result_1"));
+  EXPECT_TRUE(IsShown("FuBenCommonWinView/layout_record"));
+  EXPECT_TRUE(IsShown("FuBenCommonWinView/layout_skill"));
+  const auto* sweep = dynamic_cast<Label*>(FindNode("FuBenCommonWinView/lbl_saodang_num"));
+  ASSERT_NE(sweep, nullptr);
+  EXPECT_EQ(sweep->Text(), "0/999999");
+  EXPECT_EQ(sweep->Style().color, COLOR3B::DARK_RED);
+  Tap("FuBenCommonWinView/btn_again");
+  EXPECT_EQ(agains, 1);
+  EXPECT_TRUE(IsShown("FuBenCommonWinView"));
+
+  // A kind without rules shows the plain result, and its again button does nothing.
+  Ctrl().SetCommonWinData(Win(1, 3));
+  Step(2);
+  EXPECT_EQ(TextOf("FuBenCommonWinView/lbl_tips2_value"), "300");
+  EXPECT_EQ(TextOf("FuBenCommonWinView/lbl_tips_2"), "Coins");
+  EXPECT_FALSE(IsShown("FuBenCommonWinView/layout_record"));
+  EXPECT_EQ(agains, 1);
+}
+
+TEST_F(Results, OnlyADemonsWinWithASkillFliesItsIconOnClosing) {
+  struct Case {
+    SceneType type;
+    int skill;
+    int flights;
+  };
+  const auto flying_icons = [] {
+    int icons = 0;
+    for (const std::unique_ptr<Node>& child : RenderUnit::Instance().AboveUi().Children()) {
+      const auto* icon = dynamic_cast<const Sprite*>(child.get());
+      if (icon != nullptr && icon->PicturePath().find("res/xui/skill/") != std::string::npos) {
+        ++icons;
+      }
+    }
+    return icons;
+  };
+  for (const Case c : {Case{SceneType::DEMONS_FB, 1, 1}, Case{SceneType::DEMONS_FB, 0, 0},
+                       Case{SceneType::COPPER_FB, 1, 0}}) {
+    CommonWinData data = Win(1);
+    data.scene_type = static_cast<int>(c.type);
+    data.skill = c.skill;
+    Ctrl().SetCommonWinData(data);
+    Step(2);
+    Tap("FuBenCommonWinView/btn_close_window");
+    EXPECT_EQ(flying_icons(), c.flights) << static_cast<int>(c.type) << " " << c.skill;
+    Wait(1);
+    EXPECT_EQ(flying_icons(), 0);
+  }
+}
+
+// ---- The pass and text panels ----------------------------------------------------------------
+
+TEST_F(Results, APassRecordShowsOnlyTheLinesAndCellsItHas) {
+  CommonPassVo pass = FuBenData::CreateCommonPassVo();
+  pass.is_pass = 1;
+  pass.tip2 = "Second";
+  pass.reward_list = {{.item_id = 0, .num = 1}, {.item_id = 0, .num = 2}};
+  Ctrl().OpenFuBenStarView(pass);
+  Step(2);
+  EXPECT_FALSE(IsShown("FuBenStarView/rich_tips_1"));
+  EXPECT_FALSE(IsShown("FuBenStarView/img_line_1"));
+  EXPECT_TRUE(IsShown("FuBenStarView/img_line_2"));
+  EXPECT_EQ(ChildrenOf("FuBenStarView/ph_star_1"), 0);
+  Node* rewards = FindNode("FuBenStarView/ph_rewards");
+  ASSERT_NE(rewards, nullptr);
+  for (const std::unique_ptr<Node>& cell : rewards->Children()) EXPECT_FALSE(cell->IsVisible());
+  const Vec2 passed_at = FindNode("FuBenStarView/ph_rewards")->ConvertToScreen({});
+  Tap("FuBenStarView");
+  EXPECT_FALSE(IsShown("FuBenStarView"));
+
+  pass.is_pass = 0;
+  pass.tip1 = FuBenResults::PassTimeTip(200);
+  pass.tip2 = FuBenResults::NoRewardTip();
+  Ctrl().OpenFuBenStarView(pass);
+  Step(2);
+  SaveShot("dungeon_pass_failed");
+  EXPECT_TRUE(IsShown("FuBenStarView/rich_tips_1"));
+  EXPECT_TRUE(IsShown("FuBenStarView/img_line_1"));
+  const auto* title = dynamic_cast<Sprite*>(FindNode("FuBenStarView/img_title"));
+  ASSERT_NE(title, nullptr);
+  EXPECT_NE(title->PicturePath().find("fuben_lose_title"), std::string::npos);
+  // A failed result stands 60 left and 60 up of the panel's place, a passed one 20 up.
+  const Vec2 failed_at = FindNode("FuBenStarView/ph_rewards")->ConvertToScreen({});
+  EXPECT_FLOAT_EQ(failed_at.x - passed_at.x, -60);
+  EXPECT_FLOAT_EQ(failed_at.y - passed_at.y, 40);
+}
+
+TEST_F(Results, PassStarsFollowHalfASecondApartAndClosingStopsTheRest) {
+  CommonPassVo pass = FuBenData::CreateCommonPassVo();
+  pass.is_pass = 1;
+  pass.star = 3;
+  Ctrl().OpenFuBenStarView(pass);
+  Step(2);
+  EXPECT_EQ(ChildrenOf("FuBenStarView/ph_star_1"), 1);
+  EXPECT_EQ(ChildrenOf("FuBenStarView/ph_star_2"), 0);
+  Wait(0.55);
+  EXPECT_EQ(ChildrenOf("FuBenStarView/ph_star_2"), 1);
+  Node* panel = FindNode("FuBenStarView");
+  Tap("FuBenStarView");
+  Wait(1);
+  const Node* third = panel->FindByName("ph_star_3");
+  ASSERT_NE(third, nullptr);
+  EXPECT_TRUE(third->Children().empty());
+}
+
+TEST_F(Results, APanelOpenedAgainWhileOpenKeepsWhatItShows) {
+  CommonPassVo pass = FuBenData::CreateCommonPassVo();
+  pass.tip1 = "First run";
+  Ctrl().OpenFuBenStarView(pass);
+  Step(2);
+  pass.tip1 = "Second run";
+  Ctrl().OpenFuBenStarView(pass);
+  Step(2);
+  EXPECT_EQ(TextOf("FuBenStarView/rich_tips_1"), "First run");
+}
+
+TEST_F(Results, ATextRecordShowsItsBackgroundLinesAndItems) {
+  TxtPassVo pass = FuBenData::CreatePassVo();
+  pass.is_passed = 0;
+  pass.tip1 = "Rank";
+  pass.item_list = {{.item_id = 22010, .num = 1}};
+  Ctrl().OpenFuBenTxtEndView(pass);
+  Step(2);
+  const auto* bg = dynamic_cast<Sprite*>(FindNode("FuBenTxtEndView/img_bg"));
+  ASSERT_NE(bg, nullptr);
+  EXPECT_NE(bg->PicturePath().find("fuben_finish_bg_4"), std::string::npos);
+  EXPECT_FALSE(IsShown("FuBenTxtEndView/img_line_2"));
+  EXPECT_FALSE(IsShown("FuBenTxtEndView/lbl_close"));
+  EXPECT_TRUE(IsShown("FuBenTxtEndView/ph_cell_1"));
+  const Node* second = FindNode("FuBenTxtEndView/ph_cell_2");
+  EXPECT_TRUE(second == nullptr || second->Children().empty() ||
+              !second->Children().front()->IsVisible());
+}
+
+// ---- Result steps of the scene messages ------------------------------------------------------
+
+TEST_F(Results, ACoinRunLostStillNamesTheCoinsWon) {
+  Push(SCFBSceneLogicInfo{.scene_type = static_cast<int>(SceneType::CoinFb),
+                          .is_finish = 1,
+                          .is_pass = 0,
+                          .pass_time_s = 75,
+                          .coin = 4321});
+  Step(2);
+  ASSERT_TRUE(IsShown("FuBenStarView"));
+  EXPECT_NE(TextOf("FuBenStarView/rich_tips_2").find("4321"), std::string::npos);
+  EXPECT_EQ(TextOf("FuBenStarView/rich_tips_2").find("None"), std::string::npos);
+  Node* rewards = FindNode("FuBenStarView/ph_rewards");
+  ASSERT_NE(rewards, nullptr);
+  for (const std::unique_ptr<Node>& cell : rewards->Children()) EXPECT_FALSE(cell->IsVisible());
+}
+
+TEST_F(Results, ThePersonalBossCountsDownToLeaveOnlyInItsLastHalfMinute) {
+  const auto now = static_cast<int64_t>(TimeCtrl::GetServerTime());
+  const auto boss = [&](int64_t kick, int is_finish) {
+    return SCFBSceneLogicInfo{.scene_type = static_cast<int>(SceneType::PERSON_BOSS),
+                              .is_finish = is_finish,
+                              .is_pass = 1,
+                              .kick_timestamp = kick};
+  };
+  Push(boss(now + 31, 1));
+  Step();
+  EXPECT_FALSE(Shows("Leaving in"));
+  Push(boss(now + 30, 1));
+  Step();
+  EXPECT_TRUE(Shows("Leaving in"));
+}
+
+TEST_F(Results, TheBossCountDownShowsOnceTwoSecondsAfterTheLatestMessage) {
+  const SCFBSceneLogicInfo fighting{.scene_type = static_cast<int>(SceneType::PERSON_BOSS)};
+  Push(fighting);
+  Wait(1);
+  Push(fighting);
+  Wait(1.5);
+  EXPECT_FALSE(Shows("Get ready"));
+  Wait(0.6);
+  EXPECT_TRUE(Shows("Get ready"));
+}
+
+TEST_F(Results, OnlyATowerDefenceSweepOpensTheWinAtOnce) {
+  Push(SCFBDropInfo{.fb_type = FBCT_TAFANG, .is_sweep = 0, .drop_item_list = {{22010, 1}}});
+  Step(2);
+  EXPECT_FALSE(IsShown("FuBenCommonWinView"));
+  Push(SCFBDropInfo{.fb_type = FBCT_TAFANG,
+                    .is_sweep = 1,
+                    .drop_item_list = {{.item_id = 22010, .num = 1}},
+                    .get_exp = 900,
+                    .flexible_int1 = 12});
+  Step(2);
+  ASSERT_TRUE(IsShown("FuBenCommonWinView"));
+  EXPECT_EQ(TextOf("FuBenCommonWinView/lbl_tips2_value"), "12");
+  EXPECT_EQ(ShownCells().size(), 1u);
+}
+
+TEST_F(Results, TheGodTowerPaysItsSpiritAsOneBoundItem) {
+  struct Case {
+    int64_t lingli;
+    size_t cells;
+  };
+  for (const Case c : {Case{0, 0}, Case{25, 1}}) {
+    Push(SCKillGodTowerSceneInfo{
+        .is_show_view = 1, .is_pass = 1, .star_num = 2, .lingli = c.lingli});
+    Step(2);
+    ASSERT_TRUE(IsShown("FuBenCommonWinView")) << c.lingli;
+    const std::vector<CommonListItemRender*> cells = ShownCells();
+    ASSERT_EQ(cells.size(), c.cells) << c.lingli;
+    EXPECT_EQ(Shows("Tower Spirit +25"), c.lingli > 0);
+    if (c.cells == 0) continue;
+    EXPECT_EQ(cells[0]->GetData().item_id, 90595);
+    EXPECT_EQ(cells[0]->GetData().num, 25);
+    EXPECT_EQ(cells[0]->GetData().is_bind, 1);
+  }
+  Push(SCKillGodTowerSceneInfo{.is_show_view = 1, .is_pass = 0});
+  Step(2);
+  EXPECT_TRUE(IsShown("FuBenLoseView"));
+}
+
+TEST_F(Results, TheChaosWarEndsInTheTextPanelWithTheRankOrNone) {
+  RoleData::Instance().SetMainRoleVoValue(&RoleVo::role_id, int64_t{77});
+  Push(SCYizhandaodiInfo{.rank_list = {{.role_id = 5}, {.role_id = 77}, {.role_id = 9}}});
+  EXPECT_EQ(Ctrl().Data().GetYizhandaodiRank(), 2);
+  Push(SCYizhandaodiInfo{.rank_list = {{.role_id = 5}}});
+  EXPECT_EQ(Ctrl().Data().GetYizhandaodiRank(), 0);
+
+  Push(SCYizhandaodiFinish{.rank = 0, .score = 10});
+  Step(2);
+  ASSERT_TRUE(IsShown("FuBenTxtEndView"));
+  EXPECT_NE(TextOf("FuBenTxtEndView/rich_tips_1").find("Unranked"), std::string::npos);
+}
+
+// A weapon dungeon: a listed scene made one for the test.
+class WeaponRun : public SceneTest {
+ protected:
+  static constexpr int kWeaponScene = 805;
+
+  void SetUp() override {
+    WriteContent(Format("scripts/config/scenes/scene_%d.json", kWeaponScene),
+                 Format(R"({"id": %d, "name": "Armoury Vault", "scene_type": %d, "width": 2000,
+                           "height": 1500, "entry_point": {"x": 0, "y": 0}, "monsters": [],
+                           "npcs": [], "gathers": [], "decorations": [], "doors": []})",
+                        kWeaponScene, static_cast<int>(SceneType::WeaponFb)));
+    StartClient();
+  }
+
+  static int PassTime() {
+    const auto& info = FuBenCtrl::Instance().Data().GetPeteqFbInfo();
+    return info ? info->pass_time : -1;
+  }
+};
+
+TEST_F(WeaponRun, ThePassTimeRunsOnBetweenMessagesUntilTheSceneChanges) {
+  EnterScene(kWeaponScene);
+  ASSERT_EQ(GetScene().GetSceneType(), SceneType::WeaponFb);
+  Push(SCWeaponFbSceneInfo{{.pass_time = 40}});
+  Wait(3.05);
+  EXPECT_EQ(PassTime(), 43);
+  Push(SCWeaponFbSceneInfo{{.pass_time = 10}});
+  Wait(1.05);
+  EXPECT_EQ(PassTime(), 11);  // The latest message wins.
+  EnterScene(kField);
+  const int left_at = PassTime();
+  Wait(3);
+  EXPECT_EQ(PassTime(), left_at);
+}
+
+// A client with one tutorial that points at the win panel's close button.
+class WinDuringTutorial : public ClientTest {
+ protected:
+  void SetUp() override {
+    WriteContent("scripts/config/auto_new/function_guide_auto.json", R"({
+      "guide_list_default_table": {"guide_main_module": "fuben_win_view", "trigger_type": 4},
+      "guide_list": [{"id": 1, "step_list": [
+        {"step_type": 6, "ui_name": "close_btn", "arrow_tip": "Collect your rewards."}]}]})");
+    StartClient();
+  }
+};
+
+TEST_F(WinDuringTutorial, TheWinWaitsForTheTutorialInsteadOfCountingDown) {
+  FuBenCtrl::Instance().SetCommonWinData({.star = 1, .close_s = 10});
+  Play("guide 1");
+  Step(2);
+  ASSERT_TRUE(Shows("Collect your rewards."));
+  FuBenCtrl::Instance().SetCommonWinData({.star = 2, .close_s = 10});
+  Wait(15);
+  EXPECT_TRUE(IsShown("FuBenCommonWinView"));
+  EXPECT_EQ(TextOf("FuBenCommonWinView/lbl_fb_endtime"), "");
+  const std::optional<GuideTarget> close =
+      GuideTargets::Instance().Find(GuideModuleName::FubenWinView, GuideUIName::CloseBtn);
+  ASSERT_TRUE(close);
+  close->Press();
+  EXPECT_FALSE(IsShown("FuBenCommonWinView"));
+  EXPECT_FALSE(GuideTargets::Instance().Find(GuideModuleName::FubenWinView, "btn_again"));
+}
+
+}  // namespace
+}  // namespace corvanth
