@@ -71,7 +71,9 @@ class Results : public ClientTest {
   }
 
   void EnterFromHallAt(int level) {
-    hall_ += Ctrl().Hall().open_tab_of_kind.Provide([this](int kind) {
+    // The hall plugs into the runtime on the first frame; this stands in for it afterwards.
+    Step();
+    hall_ += Ctrl().Hall().open_tab_of_kind.Override([this](int kind) {
       reopened_.push_back(kind);
       return true;
     });

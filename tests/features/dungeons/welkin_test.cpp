@@ -287,7 +287,7 @@ TEST(RuneCardTest, SharesAreHundredthsWithAPercentButForThreeTypes) {
   const Case cases[] = {{4, 250, "+2.5%"}, {6, 150, "+1.5%"}, {5, 300, "+300"},
                         {15, 300, "+300"}, {17, 300, "+300"}, {3, 120, "+120"}};
   for (const Case& c : cases) {
-    EXPECT_EQ(FuWenJieSuoItemRender::AttrValueText(c.type, c.value), c.text) << c.type;
+    EXPECT_EQ(RuneAttrValueText(c.type, c.value), c.text) << c.type;
   }
 }
 

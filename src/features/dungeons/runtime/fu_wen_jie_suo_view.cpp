@@ -8,6 +8,7 @@
 #include "framework/language.h"
 #include "framework/resources/res_path.h"
 #include "player/items/item_catalogue.h"
+#include "ui/layout/xui.h"
 #include "ui/text/markup.h"
 
 namespace corvanth {
@@ -31,12 +32,19 @@ bool IsShare(int attr_type) {
 
 }  // namespace
 
+// A rune that a floor unlocked: its icon, its name and what it gives at its first level.
+class FuWenJieSuoItemRender : public LayoutPanel {
+ public:
+  FuWenJieSuoItemRender();
+  void Show(const RuneFetchRow& row);
+};
+
 FuWenJieSuoItemRender::FuWenJieSuoItemRender() {
   Build(FindLayout("fuben_ui_cfg", "fuwen_jiesuo_item"));
   SetAnchor(kAnchorCenter);
 }
 
-std::string FuWenJieSuoItemRender::AttrValueText(int attr_type, int64_t value) {
+std::string RuneAttrValueText(int attr_type, int64_t value) {
   if (!IsShare(attr_type)) return Format("+%d", value);
   return "+" + NumberText(static_cast<double>(value) / 100) + "%";
 }
@@ -47,7 +55,7 @@ void FuWenJieSuoItemRender::Show(const RuneFetchRow& row) {
   const std::optional<RuneAttrInfo> attrs =
       rune ? seams.rune_attr(rune->type, 1, rune->quality) : std::nullopt;
   const auto line = [](int type, int64_t value) {
-    return LangAt("FuWen", "FuWenAttr", type) + " " + AttrValueText(type, value);
+    return LangAt("FuWen", "FuWenAttr", type) + " " + RuneAttrValueText(type, value);
   };
   Text("lbl_des_3").Set(attrs ? line(attrs->attr_type_0, attrs->add_attributes_0) : "");
   const bool second = attrs && attrs->add_attributes_1 > 0;

@@ -6,20 +6,15 @@
 
 #include "features/dungeons/runtime/fu_ben_data.h"
 #include "features/dungeons/tower/welkin_rows.h"
-#include "ui/layout/xui.h"
 #include "ui/windows/xui_base_view.h"
 
 namespace corvanth {
 
-// A rune that a floor unlocked: its icon, its name and what it gives at its first level.
-class FuWenJieSuoItemRender : public LayoutPanel {
- public:
-  FuWenJieSuoItemRender();
-  void Show(const RuneFetchRow& row);
+class FuWenJieSuoItemRender;
 
-  // "+150" as "+1.5%" for the attributes that are shares.
-  static std::string AttrValueText(int attr_type, int64_t value);
-};
+// A rune attribute's value as the card shows it: "+150" as "+1.5%" for the attributes that are
+// shares.
+std::string RuneAttrValueText(int attr_type, int64_t value);
 
 // Shown before the next-floor panel when a floor unlocks runes; it hands over to that panel when
 // it closes, by its button or after half a minute.
