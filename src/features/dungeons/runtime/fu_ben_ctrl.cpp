@@ -6,6 +6,7 @@
 #include "base/timers.h"
 #include "features/dungeons/results/fu_ben_results.h"
 #include "features/dungeons/runtime/fu_ben_lose_view.h"
+#include "features/dungeons/scene/dungeon_scene.h"
 #include "features/guidance/guide/function_guide.h"
 #include "features/guidance/tasks/task_guide.h"
 #include "features/hud/mainui_ctrl.h"
@@ -72,6 +73,7 @@ FuBenCtrl::FuBenCtrl()
   });
   RegisterMessages();
   scope_ += Tour::Add(*lose_view_, [this] { OpenFuBenLoseView(); });
+  scene_ = std::make_unique<DungeonScene>(*this);
 }
 
 FuBenCtrl::~FuBenCtrl() = default;
@@ -306,6 +308,7 @@ void FuBenCtrl::OnSCNewPlayerFBInfo(const SCNewPlayerFBInfo& msg) {
 void FuBenCtrl::OnSCKillGodTwoerFBInfo(const SCKillGodTwoerFBInfo& msg) {
   data_.SetZhushenTaFbInfo(msg);
   if (msg.kick_out_timestamp != 0) SetOutFbTime(msg.kick_out_timestamp);
+  panels_.Flush(ScenePanelName::kZhuShenTa);
 }
 
 void FuBenCtrl::OnSCKillGodTowerSceneInfo(const SCKillGodTowerSceneInfo& msg) {

@@ -1,0 +1,104 @@
+#include "features/dungeons/scene/dungeon_scene.h"
+
+#include "features/dungeons/runtime/fu_ben_ctrl.h"
+#include "features/dungeons/scene/copper_task_panel.h"
+#include "features/dungeons/scene/dungeon_scene_logics.h"
+#include "features/dungeons/scene/zhu_shen_ta_panel.h"
+#include "features/hud/hud.h"
+#include "features/hud/mainui_ctrl.h"
+#include "framework/time_ctrl.h"
+#include "player/unlock/fun_open.h"
+#include "ui/windows/tour.h"
+
+namespace corvanth {
+namespace {
+
+namespace Panel = ScenePanelName;
+
+// What the tour shows: a layer half run, two stars left, and a floor with its boss up.
+constexpr int64_t kPreviewStarSeconds = 95;
+
+const SCCoinFBInfo& PreviewCopperRecord() {
+  static SCCoinFBInfo record;
+  record = {.cur_wave = 2, .cur_star_num = 2, .cur_layer = 2};
+  record.next_star_timestamp =
+      static_cast<int64_t>(TimeCtrl::GetServerTime()) + kPreviewStarSeconds;
+  return record;
+}
+
+const SCKillGodTwoerFBInfo& PreviewTowerRecord() {
+  static SCKillGodTwoerFBInfo record;
+  record = {.level = 4, .cur_star_num = 3, .monster_count = 5};
+  record.next_star_timestamp =
+      static_cast<int64_t>(TimeCtrl::GetServerTime()) + kPreviewStarSeconds;
+  return record;
+}
+
+}  // namespace
+
+DungeonScene::DungeonScene(FuBenCtrl& ctrl) : ctrl_(ctrl) {
+  RegisterDungeonSceneLogics(scope_);
+  scope_ += copper_info.Register();
+  scope_ += copper_info.Connect([this] { FlushCopperTaskView(); });
+  ScenePanels& panels = ctrl_.Panels();
+  scope_ +=
+      panels.Register(Panel::kCopperTask, {.open = [this] { OpenCopperTaskView(); },
+                                           .close = [this] { CloseCopperTaskView(); },
+                                           .flush = [this] { FlushCopperTaskView(); },
+                                           .is_open = [this] { return copper_part_.Active(); }});
+  scope_ +=
+      panels.Register(Panel::kZhuShenTa, {.open = [this] { OpenZhuShenTaView(); },
+                                          .close = [this] { CloseZhuShenTaView(); },
+                                          .flush = [this] { FlushZhuShenTaView(); },
+                                          .is_open = [this] { return tower_part_.Active(); }});
+  AddTourStops();
+}
+
+DungeonScene::~DungeonScene() = default;
+
+const SCCoinFBInfo* DungeonScene::CopperRecord() const {
+  return copper_info.Received() ? &*copper_info : nullptr;
+}
+
+void DungeonScene::OpenCopperTaskView(CopperRecordSource record) {
+  if (!record) record = [this] { return CopperRecord(); };
+  copper_part_ = Hud::AddPart<CopperTaskPanel>(
+      {.slot = HudSlot::kSceneFollow, .fills = true}, record,
+      DropChanceSource([this](int stars) { return copper_drop_probability(stars); }));
+}
+
+void DungeonScene::FlushCopperTaskView() const {
+  if (CopperTaskPanel* panel = MainuiCtrl::GetPart<CopperTaskPanel>()) panel->OnFlush();
+}
+
+void DungeonScene::OpenZhuShenTaView(TowerFloorSource record) {
+  if (!record) {
+    record = [this]() -> const SCKillGodTwoerFBInfo* {
+      const auto& info = ctrl_.Data().GetZhushenTaFbInfo();
+      return info ? &*info : nullptr;
+    };
+  }
+  tower_part_ = Hud::AddPart<ZhuShenTaPanel>(
+      {.slot = HudSlot::kSceneFollow, .fills = true}, record,
+      TowerRowSource([this](int floor) { return god_tower_floor(floor); }));
+}
+
+void DungeonScene::FlushZhuShenTaView() const {
+  if (ZhuShenTaPanel* panel = MainuiCtrl::GetPart<ZhuShenTaPanel>()) panel->OnFlush();
+}
+
+void DungeonScene::AddTourStops() {
+  scope_ += Tour::Add(std::string(Panel::kCopperTask), [this] {
+    CloseZhuShenTaView();
+    OpenCopperTaskView([] { return &PreviewCopperRecord(); });
+  });
+  scope_ += Tour::Add(std::string(Panel::kZhuShenTa), [this] {
+    CloseCopperTaskView();
+    OpenZhuShenTaView([] { return &PreviewTowerRecord(); });
+  });
+  // The console's routes show each panel over whatever scene the player is in.
+  scope_ += FunOpen::Instance().RegisterRoute(Panel::kCopperTask, [this] { OpenCopperTaskView(); });
+  scope_ += FunOpen::Instance().RegisterRoute(Panel::kZhuShenTa, [this] { OpenZhuShenTaView(); });
+}
+
+}  // namespace corvanth
