@@ -159,6 +159,33 @@ TEST_F(DungeonSceneTest, TheTowerPanelCountsTheFloorsMonstersAndItsStart) {
   EXPECT_FALSE(IsShown("ZhuShenTaView"));
 }
 
+TEST_F(DungeonSceneTest, TheTaskFollowTakesTheTaskListsPlaceAndCountsItsTimers) {
+  const int64_t entered = Now();
+  const Token pages = Fb().RegisterTaskFollowBuilder(SceneType::ExpFb, [entered] {
+    TaskFollowPage page;
+    page.text_t = {{.str = "Experience gained"},
+                   {.str = "Next wave %s", .timer = 90},
+                   {.str = "Closes %s", .timer = entered + 40}};
+    return TaskFollowPages{page};
+  });
+  ASSERT_GT(entered, kTaskFollowAbsoluteTime);
+  EnterSceneOfType(SceneType::ExpFb);
+  ASSERT_TRUE(IsShown("FuBenTaskFollow"));
+  EXPECT_TRUE(Shows("Experience gained"));
+  EXPECT_TRUE(Shows("Next wave 01:30"));
+  EXPECT_TRUE(Shows("Closes 00:40"));
+  Wait(10);
+  EXPECT_TRUE(Shows("Next wave 01:20"));
+  EXPECT_TRUE(Shows("Closes 00:30"));
+  // A refill draws the page again: a relative timer starts from its seconds once more, while a
+  // server time above a million keeps its end.
+  Fb().UpdataTaskFollow();
+  EXPECT_TRUE(Shows("Next wave 01:30"));
+  EXPECT_TRUE(Shows("Closes 00:30"));
+  EnterScene();
+  EXPECT_FALSE(IsShown("FuBenTaskFollow"));
+}
+
 TEST_F(DungeonSceneTest, LeavingSomeDungeonsReopensTheDailyWindowPastTheirLevel) {
   std::vector<std::optional<int>> opened;
   const Token route = FunOpen::Instance().OverrideRoute(
@@ -260,6 +287,33 @@ TEST_F(DungeonSceneTest, InTheSharedSideDungeonsNoRoleIsAnEnemyWhateverTheMode) 
     EXPECT_EQ(verdict.yes, c.enemy) << static_cast<int>(c.type);
     EXPECT_EQ(!verdict.reason.empty(), c.has_reason) << static_cast<int>(c.type);
   }
+}
+
+}  // namespace
+}  // namespace corvanth
+
+namespace corvanth {
+namespace {
+
+using CopperRunTest = PracticeTest;
+
+TEST_F(CopperRunTest, TheVeteransLayerCountsItsWavesAndItsFallingStars) {
+  Play("enter veteran");
+  FuBenCtrl::SendTongBiFb(0);
+  ASSERT_TRUE(WaitFor([] { return IsShown("CopperTaskView/lbl_boshu"); }, 10));
+  EXPECT_EQ(TextOf("CopperTaskView/lbl_boshu"), "0/4");
+  ASSERT_TRUE(WaitFor([] { return TextOf("CopperTaskView/lbl_boshu") == "1/4"; }, 30));
+  EXPECT_THAT(TextOf("CopperTaskView/rich_star_tips"),
+              testing::HasSubstr("the rating falls to 2 stars"));
+  SaveShot("dungeon_copper_run");
+  ASSERT_TRUE(WaitFor(
+      [] {
+        return TextOf("CopperTaskView/rich_star_tips").find("falls to 1 stars") !=
+               std::string::npos;
+      },
+      60));
+  FuBenCtrl::SendLeaveFB();
+  ASSERT_TRUE(WaitFor([] { return !IsShown("CopperTaskView"); }, 10));
 }
 
 }  // namespace

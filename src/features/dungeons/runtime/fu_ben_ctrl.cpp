@@ -201,12 +201,20 @@ TaskFollowPages FuBenCtrl::GetFormatTaskData() const {
   return builder != nullptr && *builder ? (*builder)() : TaskFollowPages{};
 }
 
-void FuBenCtrl::OpenTaskFollow() { task_follow_open_ = true; }
-void FuBenCtrl::CloseTaskFollow() { task_follow_open_ = false; }
+void FuBenCtrl::OpenTaskFollow() {
+  task_follow_open_ = true;
+  scene_->OpenTaskFollow();
+}
+
+void FuBenCtrl::CloseTaskFollow() {
+  task_follow_open_ = false;
+  scene_->CloseTaskFollow();
+}
 
 void FuBenCtrl::UpdataTaskFollow() {
   if (CurrentSceneType() == SceneType::Common) return;
-  OpenTaskFollow();
+  if (!task_follow_open_) return OpenTaskFollow();
+  scene_->FlushTaskFollow();
 }
 
 // ---- Delays -----------------------------------------------------------------------------------

@@ -3,6 +3,7 @@
 #include "features/dungeons/runtime/fu_ben_ctrl.h"
 #include "features/dungeons/scene/copper_task_panel.h"
 #include "features/dungeons/scene/dungeon_scene_logics.h"
+#include "features/dungeons/scene/task_follow_panel.h"
 #include "features/dungeons/scene/zhu_shen_ta_panel.h"
 #include "features/hud/hud.h"
 #include "features/hud/mainui_ctrl.h"
@@ -85,6 +86,16 @@ void DungeonScene::OpenZhuShenTaView(TowerFloorSource record) {
 
 void DungeonScene::FlushZhuShenTaView() const {
   if (ZhuShenTaPanel* panel = MainuiCtrl::GetPart<ZhuShenTaPanel>()) panel->OnFlush();
+}
+
+void DungeonScene::OpenTaskFollow() {
+  const auto pages = [this] { return ctrl_.GetFormatTaskData(); };
+  follow_part_ = Hud::AddPart<TaskFollowPanel>({.slot = HudSlot::kSceneFollow, .fills = true},
+                                               std::function<TaskFollowPages()>(pages));
+}
+
+void DungeonScene::FlushTaskFollow() const {
+  if (TaskFollowPanel* panel = MainuiCtrl::GetPart<TaskFollowPanel>()) panel->OnFlush();
 }
 
 void DungeonScene::AddTourStops() {

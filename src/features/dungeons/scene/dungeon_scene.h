@@ -34,6 +34,11 @@ class DungeonScene {
   void CloseZhuShenTaView() { tower_part_.Reset(); }
   void FlushZhuShenTaView() const;
 
+  // The task follow of the scene's pages, in place of the HUD's task list.
+  void OpenTaskFollow();
+  void CloseTaskFollow() { follow_part_.Reset(); }
+  void FlushTaskFollow() const;
+
   // Whoever has the copper record keeps it here, and the hall may listen to it.
   Mirror<SCCoinFBInfo> copper_info;
 
@@ -43,6 +48,7 @@ class DungeonScene {
   FuBenCtrl& ctrl_;
   Token copper_part_;
   Token tower_part_;
+  Token follow_part_;
   Scope scope_;
 };
 
