@@ -134,7 +134,7 @@ TEST_F(DungeonSceneTest, ClosingAPanelLeavesTheStarCountDownOfTheNext) {
 }
 
 TEST_F(DungeonSceneTest, TheTowerPanelCountsTheFloorsMonstersAndItsStart) {
-  const Token rows = Fb().InScene().god_tower_floor.Provide([](int floor) {
+  Token rows = Fb().InScene().god_tower_floor.Provide([](int floor) {
     return std::optional<KillGodFloorRow>(KillGodFloorRow{
         .boss_count = 1, .com_monster_num = 12, .fb_des = Format("Floor %d", floor)});
   });
@@ -155,6 +155,11 @@ TEST_F(DungeonSceneTest, TheTowerPanelCountsTheFloorsMonstersAndItsStart) {
   EXPECT_FALSE(IsShown("ZhuShenTaView/layout_tower_end_time"));
   Push(SCKillGodTwoerFBInfo{.level = 0, .cur_star_num = 3, .monster_count = 0});
   EXPECT_EQ(TextOf("ZhuShenTaView/rich_boshu"), "Bosses slain: 0/1");
+  // A floor that the table lacks counts against nothing.
+  rows.Reset();
+  Push(SCKillGodTwoerFBInfo{.level = 60, .cur_star_num = 3, .monster_count = 5});
+  EXPECT_EQ(TextOf("ZhuShenTaView/rich_boshu"), "");
+  EXPECT_EQ(TextOf("ZhuShenTaView/rich_txt"), "");
   EnterScene();
   EXPECT_FALSE(IsShown("ZhuShenTaView"));
 }

@@ -7,6 +7,7 @@
 #include "features/dungeons/scene/zhu_shen_ta_panel.h"
 #include "features/hud/hud.h"
 #include "features/hud/mainui_ctrl.h"
+#include "framework/language.h"
 #include "framework/time_ctrl.h"
 #include "player/unlock/fun_open.h"
 #include "ui/windows/tour.h"
@@ -18,6 +19,8 @@ namespace Panel = ScenePanelName;
 
 // What the tour shows: a layer half run, two stars left, and a floor with its boss up.
 constexpr int64_t kPreviewStarSeconds = 95;
+// The star block flies in and settles before the picture is taken.
+constexpr double kPreviewSettleSeconds = 4;
 
 const SCCoinFBInfo& PreviewCopperRecord() {
   static SCCoinFBInfo record;
@@ -72,7 +75,8 @@ void DungeonScene::FlushCopperTaskView() const {
   if (CopperTaskPanel* panel = MainuiCtrl::GetPart<CopperTaskPanel>()) panel->OnFlush();
 }
 
-void DungeonScene::OpenZhuShenTaView(TowerFloorSource record) {
+void DungeonScene::OpenZhuShenTaView(TowerFloorSource record, TowerRowSource rows) {
+  if (!rows) rows = [this](int floor) { return god_tower_floor(floor); };
   if (!record) {
     record = [this]() -> const SCKillGodTwoerFBInfo* {
       const auto& info = ctrl_.Data().GetZhushenTaFbInfo();
@@ -99,14 +103,26 @@ void DungeonScene::FlushTaskFollow() const {
 }
 
 void DungeonScene::AddTourStops() {
-  scope_ += Tour::Add(std::string(Panel::kCopperTask), [this] {
-    CloseZhuShenTaView();
-    OpenCopperTaskView([] { return &PreviewCopperRecord(); });
-  });
-  scope_ += Tour::Add(std::string(Panel::kZhuShenTa), [this] {
-    CloseCopperTaskView();
-    OpenZhuShenTaView([] { return &PreviewTowerRecord(); });
-  });
+  scope_ += Tour::Add(
+      std::string(Panel::kCopperTask),
+      [this] {
+        CloseZhuShenTaView();
+        OpenCopperTaskView([] { return &PreviewCopperRecord(); });
+      },
+      kPreviewSettleSeconds);
+  scope_ += Tour::Add(
+      std::string(Panel::kZhuShenTa),
+      [this] {
+        CloseCopperTaskView();
+        OpenZhuShenTaView(
+            [] { return &PreviewTowerRecord(); },
+            [](int) {
+              return std::optional<KillGodFloorRow>({.boss_count = 1,
+                                                     .com_monster_num = 12,
+                                                     .fb_des = Lang("FuBenPanel", "PreviewFloor")});
+            });
+      },
+      kPreviewSettleSeconds);
   // The console's routes show each panel over whatever scene the player is in.
   scope_ += FunOpen::Instance().RegisterRoute(Panel::kCopperTask, [this] { OpenCopperTaskView(); });
   scope_ += FunOpen::Instance().RegisterRoute(Panel::kZhuShenTa, [this] { OpenZhuShenTaView(); });

@@ -30,7 +30,7 @@ class DungeonScene {
   void OpenCopperTaskView(CopperRecordSource record = {});
   void CloseCopperTaskView() { copper_part_.Reset(); }
   void FlushCopperTaskView() const;
-  void OpenZhuShenTaView(TowerFloorSource record = {});
+  void OpenZhuShenTaView(TowerFloorSource record = {}, TowerRowSource rows = {});
   void CloseZhuShenTaView() { tower_part_.Reset(); }
   void FlushZhuShenTaView() const;
 

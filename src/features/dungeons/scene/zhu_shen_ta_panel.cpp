@@ -48,8 +48,8 @@ ZhuShenTaPanel::ZhuShenTaPanel(TowerFloorSource record, TowerRowSource row)
 
 ZhuShenTaPanel::~ZhuShenTaPanel() = default;
 
-KillGodFloorRow ZhuShenTaPanel::FloorRow(int floor) const {
-  return row_ ? row_(floor).value_or(KillGodFloorRow{}) : KillGodFloorRow{};
+std::optional<KillGodFloorRow> ZhuShenTaPanel::FloorRow(int floor) const {
+  return row_ ? row_(floor) : std::nullopt;
 }
 
 void ZhuShenTaPanel::OnFlush() {
@@ -66,9 +66,9 @@ void ZhuShenTaPanel::OnFlush() {
   star_num_ = info->cur_star_num;
   stars_.ShowRow(star_num_);
   FlushKillLine();
-  const KillGodFloorRow row = FloorRow(info->level);
-  Rich("rich_txt").Set(row.fb_des);
-  if (info->show_boss_skill == 1) ShowBossSkill(row.skill_type);
+  const std::optional<KillGodFloorRow> row = FloorRow(info->level);
+  Rich("rich_txt").Set(row ? row->fb_des : "");
+  if (info->show_boss_skill == 1 && row) ShowBossSkill(row->skill_type);
 }
 
 void ZhuShenTaPanel::FlushPrepareTime(int64_t end_time) {
@@ -101,13 +101,15 @@ void ZhuShenTaPanel::PreCompleteCallBack() { prepare_->SetVisible(false); }
 void ZhuShenTaPanel::FlushKillLine() {
   const SCKillGodTwoerFBInfo* info = record_ ? record_() : nullptr;
   if (!info) return;
-  const KillGodFloorRow row = FloorRow(info->level);
+  // Without the floor's row there is nothing to count against.
+  const std::optional<KillGodFloorRow> row = FloorRow(info->level);
+  if (!row) return Rich("rich_boshu").Set("");
   if (info->monster_count == 0 || info->boss_count != 0) {
-    Rich("rich_boshu").Set(Lang("FuBen", "Label4", info->boss_count, row.boss_count));
+    Rich("rich_boshu").Set(Lang("FuBen", "Label4", info->boss_count, row->boss_count));
   } else if (info->monster_count > 0) {
     Rich("rich_boshu")
-        .Set(Lang("FuBen", "Label2", row.com_monster_num - info->monster_count,
-                  row.com_monster_num));
+        .Set(Lang("FuBen", "Label2", row->com_monster_num - info->monster_count,
+                  row->com_monster_num));
   }
 }
 

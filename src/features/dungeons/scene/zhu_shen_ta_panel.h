@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "base/handle.h"
 #include "base/token.h"
 #include "features/dungeons/scene/scene_records.h"
@@ -23,7 +25,7 @@ class ZhuShenTaPanel : public LayoutPanel {
   void OnFlush();
 
  private:
-  KillGodFloorRow FloorRow(int floor) const;
+  std::optional<KillGodFloorRow> FloorRow(int floor) const;
   void FlushPrepareTime(int64_t end_time);
   void PreUpdateCallBack(double elapsed, double total);
   void PreCompleteCallBack();
