@@ -83,9 +83,8 @@ void DungeonScene::OpenZhuShenTaView(TowerFloorSource record, TowerRowSource row
       return info ? &*info : nullptr;
     };
   }
-  tower_part_ = Hud::AddPart<ZhuShenTaPanel>(
-      {.slot = HudSlot::kSceneFollow, .fills = true}, record,
-      TowerRowSource([this](int floor) { return god_tower_floor(floor); }));
+  tower_part_ =
+      Hud::AddPart<ZhuShenTaPanel>({.slot = HudSlot::kSceneFollow, .fills = true}, record, rows);
 }
 
 void DungeonScene::FlushZhuShenTaView() const {
