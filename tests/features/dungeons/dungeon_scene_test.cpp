@@ -191,6 +191,14 @@ TEST_F(DungeonSceneTest, TheTaskFollowTakesTheTaskListsPlaceAndCountsItsTimers) 
   EXPECT_FALSE(IsShown("FuBenTaskFollow"));
 }
 
+TEST_F(DungeonSceneTest, ATaskFollowThatAMessageOpenedGoesWithItsDungeon) {
+  EnterSceneOfType(SceneType::TeamFB);
+  Push(SCFBSceneLogicInfo{.scene_type = static_cast<int>(SceneType::TeamFB)});
+  ASSERT_TRUE(IsShown("FuBenTaskFollow"));
+  EnterScene();
+  EXPECT_FALSE(IsShown("FuBenTaskFollow"));
+}
+
 TEST_F(DungeonSceneTest, LeavingSomeDungeonsReopensTheDailyWindowPastTheirLevel) {
   std::vector<std::optional<int>> opened;
   const Token route = FunOpen::Instance().OverrideRoute(

@@ -11,6 +11,7 @@
 #include "framework/time_ctrl.h"
 #include "player/unlock/fun_open.h"
 #include "ui/windows/tour.h"
+#include "world/logic/logic_seams.h"
 
 namespace corvanth {
 namespace {
@@ -55,6 +56,8 @@ DungeonScene::DungeonScene(FuBenCtrl& ctrl) : ctrl_(ctrl) {
                                           .close = [this] { CloseZhuShenTaView(); },
                                           .flush = [this] { FlushZhuShenTaView(); },
                                           .is_open = [this] { return tower_part_.Active(); }});
+  // A dungeon message may open the task follow in a scene whose logic never closes it.
+  scope_ += LogicSeams::Instance().dungeon_left.Connect([this] { ctrl_.CloseTaskFollow(); });
   AddTourStops();
 }
 
