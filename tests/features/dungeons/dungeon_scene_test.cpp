@@ -57,14 +57,21 @@ class DungeonSceneTest : public SceneTest {
 };
 
 TEST_F(DungeonSceneTest, TheCopperPanelStandsForTheLayerAndGoesWithIt) {
+  const Token chances = Fb().InScene().copper_drop_probability.Provide(
+      [](int stars) { return std::optional<int>(stars * 10); });
   EnterScene(kCopperLayer);
   ASSERT_TRUE(IsShown("CopperTaskView"));
   EXPECT_EQ(Fb().Data().GetEnterFb(), FBCT_TONGBIBEN);
   PushCopper(1, 3, 75);
   EXPECT_EQ(TextOf("CopperTaskView/lbl_boshu"), "1/4");
+  EXPECT_THAT(TextOf("CopperTaskView/rich_star_tips"),
+              testing::HasSubstr("Top rating! Rare-drop chance 30%"));
+  PushCopper(1, 2, 75);
+  EXPECT_THAT(TextOf("CopperTaskView/rich_star_tips"),
+              testing::HasSubstr("Rare-drop chance now 20%"));
   LetTheStarsSettle();
   EXPECT_THAT(TextOf("CopperTaskView/rich_star_tips"),
-              testing::HasSubstr("the rating falls to 2 stars"));
+              testing::HasSubstr("the rating falls to 1 stars"));
   EXPECT_THAT(TextOf("CopperTaskView/rich_star_tips"), testing::HasSubstr("01:1"));
   SaveShot("dungeon_copper_task");
   EnterScene();

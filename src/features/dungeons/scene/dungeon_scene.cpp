@@ -39,6 +39,15 @@ const SCKillGodTwoerFBInfo& PreviewTowerRecord() {
   return record;
 }
 
+TaskFollowPages PreviewTaskFollow() {
+  constexpr int64_t kPreviewTimeLeft = 300;
+  TaskFollowPage page;
+  page.text_t = {{.str = LangAt("FuBenPanel", "PreviewFollow", 1)},
+                 {.str = LangAt("FuBenPanel", "PreviewFollow", 2)},
+                 {.str = LangAt("FuBenPanel", "PreviewFollow", 3), .timer = kPreviewTimeLeft}};
+  return {page};
+}
+
 }  // namespace
 
 DungeonScene::DungeonScene(FuBenCtrl& ctrl) : ctrl_(ctrl) {
@@ -94,28 +103,34 @@ void DungeonScene::FlushZhuShenTaView() const {
   if (ZhuShenTaPanel* panel = MainuiCtrl::GetPart<ZhuShenTaPanel>()) panel->OnFlush();
 }
 
-void DungeonScene::OpenTaskFollow() {
-  const auto pages = [this] { return ctrl_.GetFormatTaskData(); };
-  follow_part_ = Hud::AddPart<TaskFollowPanel>({.slot = HudSlot::kSceneFollow, .fills = true},
-                                               std::function<TaskFollowPages()>(pages));
+void DungeonScene::OpenTaskFollow(std::function<std::vector<TaskFollowPage>()> pages) {
+  if (!pages) pages = [this] { return ctrl_.GetFormatTaskData(); };
+  follow_part_ =
+      Hud::AddPart<TaskFollowPanel>({.slot = HudSlot::kSceneFollow, .fills = true}, pages);
 }
 
 void DungeonScene::FlushTaskFollow() const {
   if (TaskFollowPanel* panel = MainuiCtrl::GetPart<TaskFollowPanel>()) panel->OnFlush();
 }
 
+void DungeonScene::CloseScenePanels() {
+  CloseCopperTaskView();
+  CloseZhuShenTaView();
+  CloseTaskFollow();
+}
+
 void DungeonScene::AddTourStops() {
   scope_ += Tour::Add(
       std::string(Panel::kCopperTask),
       [this] {
-        CloseZhuShenTaView();
+        CloseScenePanels();
         OpenCopperTaskView([] { return &PreviewCopperRecord(); });
       },
       kPreviewSettleSeconds);
   scope_ += Tour::Add(
       std::string(Panel::kZhuShenTa),
       [this] {
-        CloseCopperTaskView();
+        CloseScenePanels();
         OpenZhuShenTaView(
             [] { return &PreviewTowerRecord(); },
             [](int) {
@@ -125,6 +140,10 @@ void DungeonScene::AddTourStops() {
             });
       },
       kPreviewSettleSeconds);
+  scope_ += Tour::Add("FuBenTaskFollow", [this] {
+    CloseScenePanels();
+    OpenTaskFollow(PreviewTaskFollow);
+  });
   // The console's routes show each panel over whatever scene the player is in.
   scope_ += FunOpen::Instance().RegisterRoute(Panel::kCopperTask, [this] { OpenCopperTaskView(); });
   scope_ += FunOpen::Instance().RegisterRoute(Panel::kZhuShenTa, [this] { OpenZhuShenTaView(); });

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <functional>
 #include <optional>
+#include <vector>
 
 #include "base/seam.h"
 #include "base/token.h"
@@ -10,6 +12,7 @@
 namespace corvanth {
 
 class FuBenCtrl;
+struct TaskFollowPage;
 
 // What the player sees of a dungeon while inside it: the scene logics of the single-player
 // dungeons, and the in-scene star panels of the copper dungeon and the god-slaying tower, which
@@ -35,7 +38,7 @@ class DungeonScene {
   void FlushZhuShenTaView() const;
 
   // The task follow of the scene's pages, in place of the HUD's task list.
-  void OpenTaskFollow();
+  void OpenTaskFollow(std::function<std::vector<TaskFollowPage>()> pages = {});
   void CloseTaskFollow() { follow_part_.Reset(); }
   void FlushTaskFollow() const;
 
@@ -43,6 +46,8 @@ class DungeonScene {
   Mirror<SCCoinFBInfo> copper_info;
 
  private:
+  // The tour shows one panel of the follow slot at a time.
+  void CloseScenePanels();
   void AddTourStops();
 
   FuBenCtrl& ctrl_;

@@ -45,11 +45,9 @@ void TaskFollowPanel::OnFlush() {
     line.SetAnchor({0, 1});
     line.SetPosition({kDefaultX, top - kLineStep * static_cast<float>(i)});
     if (text.alg == TaskFollowAlign::kCenter) line.SetHAlign(HAlign::kCenter);
-    if (const std::optional<int64_t> end = text.EndTime(now)) {
-      timed_.push_back({line, text.str, *end});
-    } else {
-      line.Set(text.str);
-    }
+    const std::optional<int64_t> end = text.EndTime(now);
+    line.Set(end ? TimedText(text.str, *end) : text.str);
+    if (end) timed_.push_back({line, text.str, *end});
   }
   for (const TaskFollowButton& spec : page.btns_t) {
     if (!spec.visible) continue;
@@ -59,15 +57,16 @@ void TaskFollowPanel::OnFlush() {
     button.SetEnabled(spec.enable);
     button.SetOnClick(spec.func);
   }
-  Tick();
+}
+
+std::string TaskFollowPanel::TimedText(std::string_view format, int64_t end_time) {
+  const double left = std::max(0.0, static_cast<double>(end_time) - TimeCtrl::GetServerTime());
+  return Format(format, TimeUtil::FormatSecond(std::ceil(left)));
 }
 
 void TaskFollowPanel::Tick() {
-  const double now = TimeCtrl::GetServerTime();
   for (const TimedLine& line : timed_) {
-    if (!line.node) continue;
-    const double left = std::max(0.0, static_cast<double>(line.end_time) - now);
-    line.node->Set(Format(line.format, TimeUtil::FormatSecond(std::ceil(left))));
+    if (line.node) line.node->Set(TimedText(line.format, line.end_time));
   }
 }
 

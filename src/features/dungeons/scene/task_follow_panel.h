@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "base/handle.h"
@@ -30,6 +31,8 @@ class TaskFollowPanel : public LayoutPanel {
     int64_t end_time = 0;
   };
 
+  // The line's format with the time left until end_time (server seconds).
+  static std::string TimedText(std::string_view format, int64_t end_time);
   void Tick();
 
   std::function<std::vector<TaskFollowPage>()> pages_;
