@@ -30,6 +30,7 @@ inline constexpr int INFINITEHELL = 24;
 inline constexpr int ANSWER = 27;
 inline constexpr int GUILD_ANSWER = 28;
 inline constexpr int GUILD_FB = 31;
+inline constexpr int JIUSHEDAO = 32;  // The guild's snake-isle dungeon.
 inline constexpr int YEZHANWANGCHENG = 33;
 
 // From here to OPEN_SERVER, an activity is always open.

@@ -17,8 +17,6 @@ SCTianxiangeSceneInfo Floor() {
   return floor != nullptr ? *floor : SCTianxiangeSceneInfo{};
 }
 
-// The tower's scene logic runs the finish flow as the player leaves a floor; here the test
-// stands in for it.
 TEST_F(SkyTowerTest, AClearedFloorRaisesThePassLevelAndTheNextFloorPanelGoesOn) {
   Play("enter veteran\nwait 3");
   ASSERT_EQ(Tower().GetPassLevel(), 30);
@@ -35,8 +33,8 @@ TEST_F(SkyTowerTest, AClearedFloorRaisesThePassLevelAndTheNextFloorPanelGoesOn) 
   EXPECT_GT(Floor().jinghua_num, 0);
   EXPECT_EQ(Tower().GetPassLevel(), 31);
 
+  // The tower's scene logic shows the floor's result as the player is put out.
   ASSERT_TRUE(WaitFor([] { return InScene(SceneType::Common); }, 15));
-  WelkinCtrl::Instance().TianxiangeSceneFinishView();
   ASSERT_TRUE(WaitFor([] { return IsShown("FuBenNextView/btn_win_jixu"); }, 5));
   Tap("FuBenNextView/btn_win_jixu");
   ASSERT_TRUE(WaitFor([] { return InScene(SceneType::Fb_Welkin); }, 10));

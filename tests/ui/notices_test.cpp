@@ -1,5 +1,6 @@
 #include "engine/graphics/imaging.h"
 #include "framework/values/vo_store.h"
+#include "ui/controls/number_bar.h"
 #include "ui/notices/avatar_manager.h"
 #include "ui/notices/sys_msg_ctrl.h"
 #include "ui/notices/system_hint.h"
@@ -82,6 +83,23 @@ TEST_F(NoticesTest, ACountDownReplacesItsOwnKindAndGoesAtZero) {
   Wait(1.2);
   EXPECT_EQ(Shown("num_count_down")->ShownText(), "2");
   Wait(2);
+  EXPECT_FALSE(Shown("num_count_down"));
+}
+
+TEST_F(NoticesTest, ADungeonsOwnLeaveCountDownTakesItsPlaceWithItsPictureAndDigits) {
+  pieces_.OpenLeaveSceneCountDown(30);
+  pieces_.ShowFBLeaveCountDown(
+      5,
+      {.background = "res/xui/common/tip_bg.png", .offset = {-17, 15}, .digit_prefix = "num_125_"});
+  const Node* digits = Shown("num_count_down");
+  ASSERT_NE(digits, nullptr);
+  EXPECT_EQ(digits->ShownText(), "5");
+  EXPECT_EQ(digits->Position(), (Vec2{-17, 15}));
+  EXPECT_EQ(static_cast<const NumberBar*>(digits)->GetRootPath(), "res/xui/common/num_125_");
+  EXPECT_TRUE(Shown("img_count_down_bg"));
+  Wait(2.2);
+  EXPECT_EQ(digits->ShownText(), "3");
+  pieces_.ShowFBLeaveCountDown(0, {});
   EXPECT_FALSE(Shown("num_count_down"));
 }
 

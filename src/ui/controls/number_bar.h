@@ -24,6 +24,7 @@ class NumberBar : public Node {
 
   // "res/xui/common/num_107_", with or without ".png" after it.
   void SetRootPath(std::string_view root_path);
+  const std::string& GetRootPath() const { return root_path_; }
   void SetGravity(NumberBarGravity gravity);
   void SetSpace(float space);
   void SetHasPlus(bool has_plus);

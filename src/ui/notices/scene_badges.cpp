@@ -42,6 +42,23 @@ CountDownBadge::CountDownBadge(std::string_view caption, double seconds, Look lo
                                                     .on_complete = [this] { RemoveFromParent(); }});
 }
 
+PictureCountDownBadge::PictureCountDownBadge(std::string_view picture, Vec2 offset,
+                                             std::string_view digit_root, double seconds) {
+  Add<Sprite>(picture).SetName("img_count_down_bg");
+  NumberBar& digits = Add<NumberBar>(digit_root, NumberBarGravity::Center);
+  digits.SetName("num_count_down");
+  digits.SetPosition(offset);
+  digits.SetNumber(CeilToInt(seconds));
+  const auto tick = [&digits](double elapsed, double total) {
+    const int left = CeilToInt(total - elapsed);
+    if (left != digits.GetNumber()) digits.SetNumber(left);
+  };
+  GetScope() += CountDownManager::AddCountDown({}, {.total_time = seconds,
+                                                    .interval = kTickSeconds,
+                                                    .on_update = tick,
+                                                    .on_complete = [this] { RemoveFromParent(); }});
+}
+
 CounterBadge::CounterBadge(std::string_view picture) {
   Add<Sprite>(picture).SetAnchor({1, 0.5});
   number_ = Add<NumberBar>();

@@ -109,6 +109,12 @@ void UiInstanceMgr::OpenLeaveSceneCountDown(double seconds) {
   PutCountDown(Slot::kLeaveCountDown, Lang("Notice", "LeaveCountDown"), seconds, Look::kSeconds);
 }
 
+void UiInstanceMgr::ShowFBLeaveCountDown(double seconds, const FbLeaveLook& look) {
+  if (seconds <= 0) return Remove(Slot::kLeaveCountDown);
+  Put<PictureCountDownBadge>(Slot::kLeaveCountDown, look.background, look.offset,
+                             ResPath::GetCommon(look.digit_prefix), seconds);
+}
+
 void UiInstanceMgr::ShoWFBUpdateCountDown(double seconds) {
   PutCountDown(Slot::kStartCountDown, Lang("Notice", "GetReady"), seconds, Look::kLargeSeconds);
 }

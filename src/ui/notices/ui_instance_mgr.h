@@ -16,6 +16,13 @@
 
 namespace corvanth {
 
+// How a dungeon dresses its kick-out count-down: its digits over a picture of its own.
+struct FbLeaveLook {
+  std::string background;    // A full picture path.
+  Vec2 offset;               // Of the digits from the picture's centre.
+  std::string digit_prefix;  // A digit set among the common pictures, such as "num_125_".
+};
+
 // What a scene's ordinary count-down counts down to.
 enum class SCENE_NOR_CD_TYPE { MONSTER_INVADE = 1, TIME_LEFT = 2, KF_h = 3, YEZHANWANGCHENG = 4 };
 
@@ -33,6 +40,7 @@ class UiInstanceMgr : public Singleton<UiInstanceMgr> {
   // Until the server sends the player out of the scene.
   void OpenLeaveSceneCountDown(double seconds);
   void ShowFBLeaveCountDown(double seconds) { OpenLeaveSceneCountDown(seconds); }
+  void ShowFBLeaveCountDown(double seconds, const FbLeaveLook& look);
   void HideFBLeaveCountDown() { Remove(Slot::kLeaveCountDown); }
   // The last seconds before a dungeon starts.
   void ShoWFBUpdateCountDown(double seconds);

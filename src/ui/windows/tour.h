@@ -26,7 +26,7 @@ class Tour : public Singleton<Tour> {
 
   // Under the window's name. `open` is for a window that needs data before it is worth seeing.
   static Token Add(ViewCore& view, std::function<void()> open = {}, double entrance_seconds = 0);
-  static Token Add(std::string name, std::function<void()> open);
+  static Token Add(std::string name, std::function<void()> open, double entrance_seconds = 0);
 
   std::vector<std::string> Names() const { return stops_.Keys(); }
   const Stop* Find(std::string_view name) const { return stops_.Find(name); }

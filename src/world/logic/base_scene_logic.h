@@ -72,7 +72,8 @@ class BaseSceneLogic {
 
   bool IsFriend(const SceneObj& object, const Role& self) const { return !IsEnemy(object, self); }
   virtual Verdict IsEnemy(const SceneObj& object, const Role& self) const;
-  virtual bool IsRoleEnemy(const Role& other, const Role& self) const;
+  // Asked of a living role outside any safe area, once both are past the newcomer levels.
+  virtual Verdict IsRoleEnemy(const Role& other, const Role& self) const;
   virtual bool IsMonsterEnemy(const Monster&, const Role& /*self*/) const { return true; }
   static bool IsAttackMonster(int monster_id);
   SceneObj* SelectObj(SelectType type, const Role& self) const;

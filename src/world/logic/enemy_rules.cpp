@@ -60,20 +60,20 @@ Verdict BaseSceneLogic::IsEnemy(const SceneObj& object, const Role& self) const 
   if (IsSheltered(other)) return No("TargetInSafe");
   if (other.IsRealDead()) return No("TargetDead");
   if (other.GetVo().level < COMMON_CONSTS::XIN_SHOU_LEVEL) return No("TargetXinShou");
-  return {IsRoleEnemy(other, self)};
+  return IsRoleEnemy(other, self);
 }
 
-bool BaseSceneLogic::IsRoleEnemy(const Role& other, const Role& self) const {
+Verdict BaseSceneLogic::IsRoleEnemy(const Role& other, const Role& self) const {
   const RoleVo& own = self.GetVo();
   switch (own.attack_mode) {
     case GameEnum::ATTACK_MODE_PEACE:
-      return Filter().is_ignore_self_attack_mode_peace;
+      return {Filter().is_ignore_self_attack_mode_peace};
     case GameEnum::ATTACK_MODE_GUILD:
     case GameEnum::ATTACK_MODE_BANGPAI:
-      return (own.guild_id == 0 || own.guild_id != other.GetVo().guild_id) &&
-             !PartySeams::Instance().is_team_member(other.GetRoleId());
+      return {(own.guild_id == 0 || own.guild_id != other.GetVo().guild_id) &&
+              !PartySeams::Instance().is_team_member(other.GetRoleId())};
     default:
-      return true;
+      return {true};
   }
 }
 

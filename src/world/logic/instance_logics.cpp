@@ -10,6 +10,7 @@
 #include "ui/notices/ui_instance_mgr.h"
 #include "ui/windows/base_view.h"
 #include "ui/windows/view_manager.h"
+#include "world/actors/scene_obj.h"
 #include "world/logic/logic_seams.h"
 #include "world/scene/hud_link.h"
 #include "world/scene/scene.h"
@@ -77,6 +78,14 @@ void CommonFbLogic::OpenFbSceneCd() {
 
 bool CommonFbLogic::IsGuildAttackMode(SceneType type) {
   return !Contains(kKeepTheirAttackMode, type);
+}
+
+Verdict FbRules::NoRoleIsEnemy(bool with_reason) {
+  return {false, with_reason ? Lang("Fight", "Side") : std::string()};
+}
+
+bool FbRules::KeepsAnyTargetButARole(const SceneObj& target) {
+  return target.GetType() != SceneObjType::Role;
 }
 
 void CommonActivityLogic::OpenActivitySceneCd(int activity_type) {

@@ -26,6 +26,16 @@ class CommonFbLogic : public BaseFbLogic {
   static bool IsGuildAttackMode(SceneType type);
 };
 
+// Rules that several dungeons share, for their overrides to call.
+namespace FbRules {
+// Where all players stand on one side: no role is an enemy, whatever the attack mode. Shadows
+// are decided before this is asked.
+Verdict NoRoleIsEnemy(bool with_reason);
+// Automatic battle keeps whatever the HUD targets, dead or friendly, unless it is a role: only
+// nothing or a role makes it choose again.
+bool KeepsAnyTargetButARole(const SceneObj& target);
+}  // namespace FbRules
+
 // The scene of a timed activity.
 class CommonActivityLogic : public BaseFbLogic {
  public:

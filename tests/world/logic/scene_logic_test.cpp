@@ -56,8 +56,9 @@ TEST_F(SceneLogicTest, ADungeonStartsTheBattleAndLeavingItEndsIt) {
   EnterScene(kDungeon, {30, 30});
   EXPECT_EQ(Logic().GetGuaiJiType(), GUAI_JI_TYPE::MONSTER);
   EXPECT_EQ(Cache().task_id, -1);
+  // The copper layer asks where everything is every three seconds.
   Wait(10);
-  EXPECT_EQ(Sent().Count<CSGetAllObjMoveInfoReq>(), 1);
+  EXPECT_EQ(Sent().Count<CSGetAllObjMoveInfoReq>(), 4);
 
   Sent().Clear();
   EnterScene();

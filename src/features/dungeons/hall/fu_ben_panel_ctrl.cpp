@@ -3,6 +3,7 @@
 #include "base/timers.h"
 #include "features/dungeons/hall/fu_ben_panel_view.h"
 #include "features/dungeons/runtime/fu_ben_ctrl.h"
+#include "features/dungeons/scene/dungeon_scene.h"
 #include "features/dungeons/tower/welkin_ctrl.h"
 #include "features/hud/hud.h"
 #include "features/hud/mainui_ctrl.h"
@@ -71,7 +72,6 @@ FuBenPanelCtrl::~FuBenPanelCtrl() = default;
 void FuBenPanelCtrl::RegisterMessages() {
   RegisterProtocol(&FuBenPanelCtrl::OnTianxiangeInfo);
   RegisterProtocol(&FuBenPanelCtrl::OnTianxiangeSceneInfo);
-  RegisterProtocol(&FuBenPanelCtrl::OnCoinFBInfo);
   RegisterMirror(data_.copper_info, {RemindId::fb_copper});
   scope_ += data_.copper_info.Follow(*view_, FUBEN_TAB_TYPE::TB);
   RegisterProtocol(&FuBenPanelCtrl::OnChongWuAllFBInfo);
@@ -103,10 +103,15 @@ void FuBenPanelCtrl::RegisterReminders() {
 void FuBenPanelCtrl::PlugIntoRuntime() {
   FuBenCtrl* runtime = FuBenCtrl::TryInstance();
   if (runtime == nullptr) return;
+  // The dungeon scene keeps the copper run's record; the hall follows it for the results.
+  scope_ += runtime->InScene().copper_info.Connect(
+      [this](const SCCoinFBInfo& info) { OnCoinFBInfo(info); });
   FuBenHallSeams& hall = runtime->Hall();
   scope_ += hall.open_tab_of_kind.Provide([this](int fb_type) { return OpenTabOfKind(fb_type); });
   scope_ += hall.take_guide_flag.Provide([this] { return data_.GetFuBenJiangHuGuideFlag(); });
   scope_ += hall.exist_guide_flag.Provide([this] { return data_.ExistFuBenJiangHuGuideFlag(); });
+  scope_ += hall.put_guide_flag.Provide(
+      [this](std::string flag) { data_.SetFuBenJiangHuGuideFlag(std::move(flag)); });
 }
 
 void FuBenPanelCtrl::MainuiOpenCreate() {

@@ -8,6 +8,7 @@
 #include "features/dungeons/runtime/fu_ben_lose_view.h"
 #include "features/dungeons/runtime/fu_ben_next_view.h"
 #include "features/dungeons/runtime/fu_wen_jie_suo_view.h"
+#include "features/dungeons/scene/dungeon_scene.h"
 #include "features/guidance/guide/function_guide.h"
 #include "features/guidance/tasks/task_guide.h"
 #include "features/hud/mainui_ctrl.h"
@@ -105,6 +106,10 @@ FuBenCtrl::FuBenCtrl()
   scope_ += Tour::Add(*next_view_, [this] { OpenFuBenNextView(TourNextFloorRecord()); });
   scope_ += Tour::Add(*fuwen_jiesuo_view_, [this] { OpenFuWenView(TourRunes()); });
   scope_ += FunOpen::Instance().RegisterRoute(GuideModuleName::FuBenNextView, *next_view_);
+  scope_ += panels_.Register(ScenePanelName::kFuBenNext,
+                             {.close = [this] { CloseFuBenNextView(); },
+                              .is_open = [this] { return next_view_->IsOpen(); }});
+  scene_ = std::make_unique<DungeonScene>(*this);
 }
 
 FuBenCtrl::~FuBenCtrl() = default;
@@ -262,12 +267,20 @@ TaskFollowPages FuBenCtrl::GetFormatTaskData() const {
   return builder != nullptr && *builder ? (*builder)() : TaskFollowPages{};
 }
 
-void FuBenCtrl::OpenTaskFollow() { task_follow_open_ = true; }
-void FuBenCtrl::CloseTaskFollow() { task_follow_open_ = false; }
+void FuBenCtrl::OpenTaskFollow() {
+  task_follow_open_ = true;
+  scene_->OpenTaskFollow();
+}
+
+void FuBenCtrl::CloseTaskFollow() {
+  task_follow_open_ = false;
+  scene_->CloseTaskFollow();
+}
 
 void FuBenCtrl::UpdataTaskFollow() {
   if (CurrentSceneType() == SceneType::Common) return;
-  OpenTaskFollow();
+  if (!task_follow_open_) return OpenTaskFollow();
+  scene_->FlushTaskFollow();
 }
 
 // ---- Delays -----------------------------------------------------------------------------------
@@ -369,6 +382,7 @@ void FuBenCtrl::OnSCNewPlayerFBInfo(const SCNewPlayerFBInfo& msg) {
 void FuBenCtrl::OnSCKillGodTwoerFBInfo(const SCKillGodTwoerFBInfo& msg) {
   data_.SetZhushenTaFbInfo(msg);
   if (msg.kick_out_timestamp != 0) SetOutFbTime(msg.kick_out_timestamp);
+  panels_.Flush(ScenePanelName::kZhuShenTa);
 }
 
 void FuBenCtrl::OnSCKillGodTowerSceneInfo(const SCKillGodTowerSceneInfo& msg) {

@@ -13,11 +13,13 @@
 #include "features/dungeons/results/result_seams.h"
 #include "features/dungeons/runtime/fu_ben_data.h"
 #include "features/dungeons/runtime/task_follow_page.h"
+#include "features/dungeons/scene/scene_panels.h"
 #include "framework/base_controller.h"
 
 namespace corvanth {
 
 class Alert;
+class DungeonScene;
 class FuBenLoseView;
 class FuBenNextView;
 class FuBenResults;
@@ -32,6 +34,12 @@ struct FuBenHallSeams {
   Seam<std::string()> take_guide_flag{"take_guide_flag"};
   // Whether a guide flag waits, without clearing it.
   Seam<bool()> exist_guide_flag{"exist_guide_flag"};
+  // Stores a guide flag, for a scene that moves the guide on by a step.
+  Seam<void(std::string)> put_guide_flag{"put_guide_flag"};
+  // Leaving the team experience dungeon makes the hall enter team dungeons as a team again.
+  Seam<void()> enter_as_team{"enter_as_team"};
+  // Whether the pet dungeon's last reward record says the run failed.
+  Seam<bool()> pet_run_failed{"pet_run_failed"};
 };
 
 // The dungeon runtime: sends every generic dungeon request, keeps the run's records, opens the
@@ -47,6 +55,11 @@ class FuBenCtrl : public BaseController, public Singleton<FuBenCtrl> {
   FuBenHallSeams& Hall() { return hall_; }
   // What the results of a run ask of the features that own the models they read.
   FuBenResultSeams& ResultSeams();
+  // The in-scene panels that scene logics open, which their owners register.
+  ScenePanels& Panels() { return panels_; }
+  // What the player sees inside a dungeon: its scene logics and in-scene panels.
+  DungeonScene& InScene() { return *scene_; }
+  const ScenePanels& Panels() const { return panels_; }
   const FuBenData& Data() const { return data_; }
 
   // ---- Requests. A parameter not given is sent as 0.
@@ -146,6 +159,8 @@ class FuBenCtrl : public BaseController, public Singleton<FuBenCtrl> {
   FuBenData data_;
   FuBenHallSeams hall_;
   std::unique_ptr<FuBenResults> results_;
+  ScenePanels panels_;
+  std::unique_ptr<DungeonScene> scene_;
   std::unique_ptr<FuBenLoseView> lose_view_;
   std::unique_ptr<FuBenNextView> next_view_;
   std::unique_ptr<FuWenJieSuoView> fuwen_jiesuo_view_;

@@ -3,6 +3,7 @@
 #include "features/dungeons/hall/fu_ben_panel_ctrl.h"
 #include "features/dungeons/hall/fuben_tab_type.h"
 #include "features/dungeons/runtime/fu_ben_ctrl.h"
+#include "features/dungeons/scene/scene_panels.h"
 #include "features/dungeons/tower/welkin_page.h"
 #include "framework/constants/colors.h"
 #include "framework/constants/guide_module_name.h"
@@ -34,6 +35,9 @@ WelkinCtrl::WelkinCtrl() : data_(FuBenPanelCtrl::Instance().Data()) {
       std::string(GuideModuleName::FuBenPanel),
       FuBenPanelTab(FUBEN_TAB_TYPE::TXG, PageOf<WelkinPage>(std::ref(data_)),
                     {{"welkin_ui_cfg", "layout_welkin"}}, RemindId::fb_welkin));
+  // The tower's scene logic asks for it as the player leaves a floor.
+  scope_ += FuBenCtrl::Instance().Panels().Register(
+      ScenePanelName::kTianxiangeFinish, {.open = [this] { TianxiangeSceneFinishView(); }});
   Remind::Instance().DoRemind(RemindId::fb_welkin);
 }
 

@@ -1,0 +1,152 @@
+#include "features/dungeons/scene/dungeon_scene.h"
+
+#include "features/dungeons/runtime/fu_ben_ctrl.h"
+#include "features/dungeons/scene/copper_task_panel.h"
+#include "features/dungeons/scene/dungeon_scene_logics.h"
+#include "features/dungeons/scene/task_follow_panel.h"
+#include "features/dungeons/scene/zhu_shen_ta_panel.h"
+#include "features/hud/hud.h"
+#include "features/hud/mainui_ctrl.h"
+#include "framework/language.h"
+#include "framework/time_ctrl.h"
+#include "player/unlock/fun_open.h"
+#include "ui/windows/tour.h"
+#include "world/logic/logic_seams.h"
+
+namespace corvanth {
+namespace {
+
+namespace Panel = ScenePanelName;
+
+// What the tour shows: a layer half run, two stars left, and a floor with its boss up.
+constexpr int64_t kPreviewStarSeconds = 95;
+// The star block flies in and settles before the picture is taken.
+constexpr double kPreviewSettleSeconds = 4;
+
+const SCCoinFBInfo& PreviewCopperRecord() {
+  static SCCoinFBInfo record;
+  record = {.cur_wave = 2, .cur_star_num = 2, .cur_layer = 2};
+  record.next_star_timestamp =
+      static_cast<int64_t>(TimeCtrl::GetServerTime()) + kPreviewStarSeconds;
+  return record;
+}
+
+const SCKillGodTwoerFBInfo& PreviewTowerRecord() {
+  static SCKillGodTwoerFBInfo record;
+  record = {.level = 4, .cur_star_num = 3, .monster_count = 5};
+  record.next_star_timestamp =
+      static_cast<int64_t>(TimeCtrl::GetServerTime()) + kPreviewStarSeconds;
+  return record;
+}
+
+TaskFollowPages PreviewTaskFollow() {
+  constexpr int64_t kPreviewTimeLeft = 300;
+  TaskFollowPage page;
+  page.text_t = {{.str = LangAt("FuBenPanel", "PreviewFollow", 1)},
+                 {.str = LangAt("FuBenPanel", "PreviewFollow", 2)},
+                 {.str = LangAt("FuBenPanel", "PreviewFollow", 3), .timer = kPreviewTimeLeft}};
+  return {page};
+}
+
+}  // namespace
+
+DungeonScene::DungeonScene(FuBenCtrl& ctrl) : ctrl_(ctrl) {
+  RegisterDungeonSceneLogics(scope_);
+  scope_ += copper_info.Register();
+  scope_ += copper_info.Connect([this] { FlushCopperTaskView(); });
+  ScenePanels& panels = ctrl_.Panels();
+  scope_ +=
+      panels.Register(Panel::kCopperTask, {.open = [this] { OpenCopperTaskView(); },
+                                           .close = [this] { CloseCopperTaskView(); },
+                                           .flush = [this] { FlushCopperTaskView(); },
+                                           .is_open = [this] { return copper_part_.Active(); }});
+  scope_ +=
+      panels.Register(Panel::kZhuShenTa, {.open = [this] { OpenZhuShenTaView(); },
+                                          .close = [this] { CloseZhuShenTaView(); },
+                                          .flush = [this] { FlushZhuShenTaView(); },
+                                          .is_open = [this] { return tower_part_.Active(); }});
+  // A dungeon message may open the task follow in a scene whose logic never closes it.
+  scope_ += LogicSeams::Instance().dungeon_left.Connect([this] { ctrl_.CloseTaskFollow(); });
+  AddTourStops();
+}
+
+DungeonScene::~DungeonScene() = default;
+
+const SCCoinFBInfo* DungeonScene::CopperRecord() const {
+  return copper_info.Received() ? &*copper_info : nullptr;
+}
+
+void DungeonScene::OpenCopperTaskView(CopperRecordSource record) {
+  if (!record) record = [this] { return CopperRecord(); };
+  copper_part_ = Hud::AddPart<CopperTaskPanel>(
+      {.slot = HudSlot::kSceneFollow, .fills = true}, record,
+      DropChanceSource([this](int stars) { return copper_drop_probability(stars); }));
+}
+
+void DungeonScene::FlushCopperTaskView() const {
+  if (CopperTaskPanel* panel = MainuiCtrl::GetPart<CopperTaskPanel>()) panel->OnFlush();
+}
+
+void DungeonScene::OpenZhuShenTaView(TowerFloorSource record, TowerRowSource rows) {
+  if (!rows) rows = [this](int floor) { return god_tower_floor(floor); };
+  if (!record) {
+    record = [this]() -> const SCKillGodTwoerFBInfo* {
+      const auto& info = ctrl_.Data().GetZhushenTaFbInfo();
+      return info ? &*info : nullptr;
+    };
+  }
+  tower_part_ =
+      Hud::AddPart<ZhuShenTaPanel>({.slot = HudSlot::kSceneFollow, .fills = true}, record, rows);
+}
+
+void DungeonScene::FlushZhuShenTaView() const {
+  if (ZhuShenTaPanel* panel = MainuiCtrl::GetPart<ZhuShenTaPanel>()) panel->OnFlush();
+}
+
+void DungeonScene::OpenTaskFollow(std::function<std::vector<TaskFollowPage>()> pages) {
+  if (!pages) pages = [this] { return ctrl_.GetFormatTaskData(); };
+  follow_part_ =
+      Hud::AddPart<TaskFollowPanel>({.slot = HudSlot::kSceneFollow, .fills = true}, pages);
+}
+
+void DungeonScene::FlushTaskFollow() const {
+  if (TaskFollowPanel* panel = MainuiCtrl::GetPart<TaskFollowPanel>()) panel->OnFlush();
+}
+
+void DungeonScene::CloseScenePanels() {
+  CloseCopperTaskView();
+  CloseZhuShenTaView();
+  CloseTaskFollow();
+}
+
+void DungeonScene::AddTourStops() {
+  scope_ += Tour::Add(
+      std::string(Panel::kCopperTask),
+      [this] {
+        CloseScenePanels();
+        OpenCopperTaskView([] { return &PreviewCopperRecord(); });
+      },
+      kPreviewSettleSeconds);
+  scope_ += Tour::Add(
+      std::string(Panel::kZhuShenTa),
+      [this] {
+        CloseScenePanels();
+        OpenZhuShenTaView(
+            [] { return &PreviewTowerRecord(); },
+            [](int) {
+              return std::optional<KillGodFloorRow>({.boss_count = 1,
+                                                     .com_monster_num = 12,
+                                                     .fb_des = Lang("FuBenPanel", "PreviewFloor")});
+            });
+      },
+      kPreviewSettleSeconds);
+  scope_ += Tour::Add("FuBenTaskFollow", [this] {
+    CloseScenePanels();
+    OpenTaskFollow(PreviewTaskFollow);
+  });
+  // The console's routes show each panel over whatever scene the player is in.
+  scope_ += FunOpen::Instance().RegisterRoute(Panel::kCopperTask, [this] { OpenCopperTaskView(); });
+  scope_ += FunOpen::Instance().RegisterRoute(Panel::kZhuShenTa, [this] { OpenZhuShenTaView(); });
+}
+
+}  // namespace corvanth

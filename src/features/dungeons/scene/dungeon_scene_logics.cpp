@@ -1,0 +1,517 @@
+#include "features/dungeons/scene/dungeon_scene_logics.h"
+
+#include <array>
+
+#include "base/text.h"
+#include "features/dungeons/runtime/fu_ben_ctrl.h"
+#include "features/events/daily_activity/daily_activity_data.h"
+#include "features/guidance/item_prompts/item_prompts.h"
+#include "features/hud/mainui_ctrl.h"
+#include "features/hud/map/map_ctrl.h"
+#include "features/hud/map/map_data.h"
+#include "framework/constants/guide_module_name.h"
+#include "framework/constants/tab_index.h"
+#include "framework/language.h"
+#include "framework/resources/res_path.h"
+#include "framework/time_ctrl.h"
+#include "player/activity/activity_data.h"
+#include "player/items/equip_data.h"
+#include "player/items/item_data.h"
+#include "player/role/role_data.h"
+#include "player/unlock/fun_open.h"
+#include "protocol/activity_type.h"
+#include "protocol/game_enum.h"
+#include "ui/notices/ui_instance_mgr.h"
+#include "ui/windows/base_view.h"
+#include "world/fight/fight_ctrl.h"
+#include "world/logic/scene_logic.h"
+
+namespace corvanth {
+namespace {
+
+namespace Panel = ScenePanelName;
+
+// Leaving these daily dungeons reopens the daily window only past this level.
+constexpr int kDailyReturnLevel = 130;
+// Leaving the matchless dungeon reopens it at its own tab past this level.
+constexpr int kWushuangReturnLevel = 1;
+
+// The experience imps: bought, and given for free; the second counts as the same kind.
+constexpr int kExpImp = 10100;
+constexpr int kFreeExpImp = 10101;
+
+FuBenCtrl& Fb() { return FuBenCtrl::Instance(); }
+const ScenePanels& Panels() { return FuBenCtrl::Instance().Panels(); }
+
+void CloseWindows() { BaseView::CloseAllView(); }
+void CloseDaily() { Panels().Close(Panel::kDaily); }
+
+void OpenDailyAbove(int level, std::optional<int> tab = {}) {
+  if (RoleData::Level() > level) FunOpen::Instance().OpenViewByName(GuideModuleName::Daily, tab);
+}
+
+// Sends the revive-at-home request when the main role has fallen.
+void ReviveIfDead(bool is_timeout) {
+  if (RoleData::Vo().hp <= 0) FightCtrl::SendRoleReAliveReq(REALIVE_TYPE::BACK_HOME, is_timeout);
+}
+
+// The hall's guide flag is "task|time|step". Reading it clears it; a flag at step `from` is
+// written back at step `to`, so that the guide goes on in the next window.
+void AdvanceGuideFlag(int from, int to) {
+  FuBenHallSeams& hall = Fb().Hall();
+  std::vector<std::string> fields = Split(hall.take_guide_flag(), "|");
+  constexpr size_t kStep = 2;
+  if (fields.size() != kStep + 1 || fields[kStep] != std::to_string(from)) return;
+  fields[kStep] = std::to_string(to);
+  hall.put_guide_flag(Join(fields, "|"));
+}
+
+void ShowRewardCounter(std::string_view picture) {
+  UiInstanceMgr::Instance().OpenRewardAction(ResPath::GetScene(picture));
+}
+
+void CloseTaskFollowAndCounter() {
+  Fb().CloseTaskFollow();
+  UiInstanceMgr::Instance().CloseRewardAction();
+}
+
+}  // namespace
+
+// ---- The daily dungeons ------------------------------------------------------------------------
+
+void DailyCoinFbSceneLogic::Enter(SceneType old_type, SceneType new_type) {
+  CommonFbLogic::Enter(old_type, new_type);
+  CloseDaily();
+  Fb().OpenTaskFollow();
+  CloseWindows();
+  ShowRewardCounter("coin_reward");
+}
+
+void DailyCoinFbSceneLogic::Out(SceneType old_type, SceneType new_type) {
+  CommonFbLogic::Out(old_type, new_type);
+  CloseTaskFollowAndCounter();
+}
+
+void DailyDaojuFbSceneLogic::Enter(SceneType old_type, SceneType new_type) {
+  CommonFbLogic::Enter(old_type, new_type);
+  Fb().OpenTaskFollow();
+  Panels().Open(Panel::kTowerDown);
+  CloseWindows();
+}
+
+void DailyDaojuFbSceneLogic::Out(SceneType old_type, SceneType new_type) {
+  CommonFbLogic::Out(old_type, new_type);
+  Fb().CloseTaskFollow();
+  Panels().Close(Panel::kTowerDown);
+  Fb().Data().SetTeamTowerAutoRefresh(true);
+}
+
+void DailyEquipFbSceneLogic::Enter(SceneType old_type, SceneType new_type) {
+  CommonFbLogic::Enter(old_type, new_type);
+  CloseDaily();
+  Fb().OpenTaskFollow();
+  Fb().UpdataTaskFollow();
+  CloseWindows();
+}
+
+void DailyEquipFbSceneLogic::Out(SceneType old_type, SceneType new_type) {
+  CommonFbLogic::Out(old_type, new_type);
+  Fb().CloseTaskFollow();
+  OpenDailyAbove(kDailyReturnLevel);
+}
+
+void DailyExpFbSceneLogic::Enter(SceneType old_type, SceneType new_type) {
+  CommonFbLogic::Enter(old_type, new_type);
+  CloseDaily();
+  Fb().OpenTaskFollow();
+  CloseWindows();
+  ShowRewardCounter("exp_reward");
+}
+
+void DailyExpFbSceneLogic::Out(SceneType old_type, SceneType new_type) {
+  CommonFbLogic::Out(old_type, new_type);
+  CloseTaskFollowAndCounter();
+}
+
+void DailyFuliFbSceneLogic::Enter(SceneType old_type, SceneType new_type) {
+  CommonFbLogic::Enter(old_type, new_type);
+  CloseDaily();
+  CloseWindows();
+}
+
+void DailyFuliFbSceneLogic::Out(SceneType old_type, SceneType new_type) {
+  CommonFbLogic::Out(old_type, new_type);
+  OpenDailyAbove(kDailyReturnLevel);
+}
+
+void DailyStoryFbSceneLogic::Enter(SceneType old_type, SceneType new_type) {
+  CommonFbLogic::Enter(old_type, new_type);
+  CloseDaily();
+  Fb().OpenTaskFollow();
+  CloseWindows();
+}
+
+void DailyStoryFbSceneLogic::Out(SceneType old_type, SceneType new_type) {
+  CommonFbLogic::Out(old_type, new_type);
+  Fb().CloseTaskFollow();
+}
+
+void DungeonQualitySceneLogic::Enter(SceneType old_type, SceneType new_type) {
+  CommonFbLogic::Enter(old_type, new_type);
+  CloseWindows();
+  Fb().OpenTaskFollow();
+  Fb().UpdataTaskFollow();
+}
+
+void DungeonQualitySceneLogic::Out(SceneType old_type, SceneType new_type) {
+  CommonFbLogic::Out(old_type, new_type);
+  Fb().CloseTaskFollow();
+}
+
+void ExpFbSceneLogic::Enter(SceneType old_type, SceneType new_type) {
+  CommonFbLogic::Enter(old_type, new_type);
+  Fb().OpenTaskFollow();
+  CloseWindows();
+  ShowRewardCounter("exp_reward");
+}
+
+void ExpFbSceneLogic::Update(double now, double elapsed) {
+  CommonFbLogic::Update(now, elapsed);
+  Fb().UpdataTaskFollow();
+}
+
+void ExpFbSceneLogic::Out(SceneType old_type, SceneType new_type) {
+  CommonFbLogic::Out(old_type, new_type);
+  CloseTaskFollowAndCounter();
+}
+
+void DaBaoFbSceneLogic::Enter(SceneType old_type, SceneType new_type) {
+  CommonFbLogic::Enter(old_type, new_type);
+  Fb().OpenTaskFollow();
+  CloseWindows();
+  if (MapCtrl* map = MapCtrl::TryInstance()) map->MapClose();
+  if (MapData* map = MapData::TryInstance(); map && map->GetLimitTimeDaBaoInfo()) {
+    map->SetServerTime(TimeCtrl::GetServerTime());
+  }
+}
+
+void DaBaoFbSceneLogic::Update(double now, double elapsed) {
+  CommonFbLogic::Update(now, elapsed);
+  Fb().UpdataTaskFollow();
+}
+
+void DaBaoFbSceneLogic::Out(SceneType old_type, SceneType new_type) {
+  CommonFbLogic::Out(old_type, new_type);
+  CloseTaskFollowAndCounter();
+}
+
+// ---- Bounty, demons and the fight mount --------------------------------------------------------
+
+void FuBenBountyLogic::Enter(SceneType old_type, SceneType new_type) {
+  CommonFbLogic::Enter(old_type, new_type);
+  CloseWindows();
+  Panels().Open(Panel::kBountyTask);
+}
+
+void FuBenBountyLogic::Out(SceneType old_type, SceneType new_type) {
+  CommonFbLogic::Out(old_type, new_type);
+  // The bounty panel hides its word tip as it closes.
+  Panels().Close(Panel::kBountyTask);
+}
+
+void FuBenDemonsLogic::Enter(SceneType old_type, SceneType new_type) {
+  CommonFbLogic::Enter(old_type, new_type);
+  Panels().Open(Panel::kBountyTask);
+  CloseWindows();
+}
+
+void FuBenDemonsLogic::Out(SceneType old_type, SceneType new_type) {
+  CommonFbLogic::Out(old_type, new_type);
+  ReviveIfDead(false);
+  Panels().Close(Panel::kBountyTask);
+}
+
+void FuBenFightMountLogic::Enter(SceneType old_type, SceneType new_type) {
+  CommonFbLogic::Enter(old_type, new_type);
+  CloseWindows();
+  SetGuaiJi(GUAI_JI_TYPE::MONSTER);
+  Panels().Open(Panel::kSimpleTask);
+}
+
+void FuBenFightMountLogic::Out(SceneType old_type, SceneType new_type) {
+  CommonFbLogic::Out(old_type, new_type);
+  Panels().Close(Panel::kSimpleTask);
+  UiInstanceMgr::Instance().HideFBLeaveCountDown();
+}
+
+// ---- The hall's dungeons -----------------------------------------------------------------------
+
+void FuBenPanelCopperSceneLogic::Enter(SceneType old_type, SceneType new_type) {
+  NoCountDownFbLogic::Enter(old_type, new_type);
+  CloseWindows();
+  Panels().Open(Panel::kCopperTask);
+  Fb().Data().SetEnterFb(FBCT_TONGBIBEN);
+}
+
+void FuBenPanelCopperSceneLogic::Out(SceneType old_type, SceneType new_type) {
+  NoCountDownFbLogic::Out(old_type, new_type);
+  Panels().Close(Panel::kCopperTask);
+  Panels().Close(Panel::kHallCountDown);
+}
+
+void FuBenPanelPetLogic::Enter(SceneType old_type, SceneType new_type) {
+  NoCountDownFbLogic::Enter(old_type, new_type);
+  CloseWindows();
+  Panels().Open(Panel::kPetTask);
+  Fb().Data().SetEnterFb(FBCT_PETBEN);
+  AdvanceGuideFlag(3, 4);
+}
+
+void FuBenPanelPetLogic::Out(SceneType old_type, SceneType new_type) {
+  NoCountDownFbLogic::Out(old_type, new_type);
+  Panels().Close(Panel::kPetTask);
+  Panels().Close(Panel::kHallCountDown);
+  if (Fb().Hall().pet_run_failed()) Fb().OpenFuBenLoseView();
+}
+
+void FbWelkinSceneLogic::Enter(SceneType old_type, SceneType new_type) {
+  PeacefulFbLogic::Enter(old_type, new_type);
+  CloseWindows();
+  Fb().Data().SetEnterFb(FBCT_WELKIN);
+  constexpr double kStartSeconds = 3;
+  UiInstanceMgr::Instance().ShoWFBUpdateCountDown(kStartSeconds);
+  AdvanceGuideFlag(1, 2);
+}
+
+void FbWelkinSceneLogic::Out(SceneType old_type, SceneType new_type) {
+  PeacefulFbLogic::Out(old_type, new_type);
+  Panels().Open(Panel::kTianxiangeFinish);
+  Panels().Close(Panel::kHallCountDown);
+}
+
+void ZhuShenTaSceneLogic::Enter(SceneType old_type, SceneType new_type) {
+  CommonFbLogic::Enter(old_type, new_type);
+  Panels().Open(Panel::kZhuShenTa);
+}
+
+void ZhuShenTaSceneLogic::Out(SceneType old_type, SceneType new_type) {
+  CommonFbLogic::Out(old_type, new_type);
+  Panels().Close(Panel::kHallCountDown);
+  Panels().Close(Panel::kZhuShenTa);
+}
+
+// ---- Instances of other features that follow the pattern ---------------------------------------
+
+void GaoZhanFbLogic::Enter(SceneType old_type, SceneType new_type) {
+  PeacefulFbLogic::Enter(old_type, new_type);
+  CloseWindows();
+}
+
+void GaoZhanFbLogic::Out(SceneType old_type, SceneType new_type) {
+  PeacefulFbLogic::Out(old_type, new_type);
+  OpenDailyAbove(kDailyReturnLevel);
+}
+
+void FbShituSceneLogic::Enter(SceneType old_type, SceneType new_type) {
+  PeacefulFbLogic::Enter(old_type, new_type);
+  CloseWindows();
+}
+
+void WushuangFbLogic::Enter(SceneType old_type, SceneType new_type) {
+  PeacefulFbLogic::Enter(old_type, new_type);
+  CloseWindows();
+}
+
+void WushuangFbLogic::Out(SceneType old_type, SceneType new_type) {
+  PeacefulFbLogic::Out(old_type, new_type);
+  Panels().Close(Panel::kFuBenNext);
+  OpenDailyAbove(kWushuangReturnLevel, TabIndex::daily_wushuang);
+}
+
+void SuoYaoTaSceneLogic::Enter(SceneType old_type, SceneType new_type) {
+  PeacefulFbLogic::Enter(old_type, new_type);
+  CloseWindows();
+  Fb().OpenTaskFollow();
+  Fb().SetLevaeFbContent(Lang("Activity", "OutFbTips"));
+  SetGuaiJi(GUAI_JI_TYPE::MONSTER);
+}
+
+void SuoYaoTaSceneLogic::Update(double now, double elapsed) {
+  PeacefulFbLogic::Update(now, elapsed);
+  const DailyActivityData* daily = DailyActivityData::TryInstance();
+  const DailyActStatus* status = daily ? daily->GetDailyActStatus(Day_Act_Type::SuoYaoTa) : nullptr;
+  if (status && status->status == Daily_Fb_Status::Standby) Fb().UpdataTaskFollow();
+}
+
+void SuoYaoTaSceneLogic::OpenFbSceneCd() {
+  const DailyActivityData* daily = DailyActivityData::TryInstance();
+  const DailyActStatus* status = daily ? daily->GetDailyActStatus(Day_Act_Type::SuoYaoTa) : nullptr;
+  if (!status) return;
+  const auto stop = static_cast<double>(status->next_stop_time);
+  if (stop > TimeCtrl::GetServerTime()) MainuiCtrl::SetFbIconEndCountDown(stop);
+}
+
+void SuoYaoTaSceneLogic::Out(SceneType old_type, SceneType new_type) {
+  PeacefulFbLogic::Out(old_type, new_type);
+  Fb().CloseTaskFollow();
+  if (DailyActivityData* daily = DailyActivityData::TryInstance()) daily->InitSuoYaoTaInfo();
+  Fb().SetLevaeFbContent(Lang("Dungeon", "ConfirmLevelFB"));
+}
+
+void InfiniteHellSceneLogic::Enter(SceneType old_type, SceneType new_type) {
+  CommonFbLogic::Enter(old_type, new_type);
+  CloseWindows();
+  Panels().Open(Panel::kInfiniteHellTask);
+}
+
+void InfiniteHellSceneLogic::Out(SceneType old_type, SceneType new_type) {
+  CommonFbLogic::Out(old_type, new_type);
+  Panels().Close(Panel::kInfiniteHellTask);
+}
+
+void JiuSheDaoSceneLogic::Enter(SceneType old_type, SceneType new_type) {
+  CommonFbLogic::Enter(old_type, new_type);
+  CloseWindows();
+  Panels().Open(Panel::kGuildJiuSheDaoFollow);
+}
+
+void JiuSheDaoSceneLogic::Out(SceneType old_type, SceneType new_type) {
+  CommonFbLogic::Out(old_type, new_type);
+  UiInstanceMgr::Instance().HideFBLeaveCountDown();
+  Panels().Close(Panel::kGuildJiuSheDaoFollow);
+}
+
+void JiuSheDaoSceneLogic::OpenFbSceneCd() {
+  const ActivityData* activities = ActivityData::TryInstance();
+  if (!activities) return;
+  const std::optional<ActivityStatus> status =
+      activities->GetActivityStatuByType(ACTIVITY_TYPE::JIUSHEDAO);
+  if (!status || !status->next_time) return;
+  MainuiCtrl::SetFbIconEndCountDown(static_cast<double>(*status->next_time));
+}
+
+// The race's end time is not known on entering, so the race shows no count-down of its own.
+void PaoKuSceneLogic::Enter(SceneType old_type, SceneType new_type) {
+  CommonFbLogic::Enter(old_type, new_type);
+  Panels().Open(Panel::kPaoKuSkillBar);
+}
+
+void PaoKuSceneLogic::Out(SceneType old_type, SceneType new_type) {
+  CommonFbLogic::Out(old_type, new_type);
+  Panels().Close(Panel::kPaoKuSkillBar);
+}
+
+void WujinjitanFbSceneLogic::Enter(SceneType old_type, SceneType new_type) {
+  CommonFbLogic::Enter(old_type, new_type);
+  Panels().Open(Panel::kTeamExpInfo);
+  Fb().Data().SetEnterFb(FBCT_WUJINJITAN);
+  CloseWindows();
+  OfferExpImp();
+}
+
+void WujinjitanFbSceneLogic::Out(SceneType old_type, SceneType new_type) {
+  CommonFbLogic::Out(old_type, new_type);
+  for (const std::string_view panel : {Panel::kTeamExpInfo, Panel::kTeamExpCheer,
+                                       Panel::kTeamExpMedicine, Panel::kHallCountDown}) {
+    Panels().Close(panel);
+  }
+  Fb().Hall().enter_as_team();
+}
+
+void WujinjitanFbSceneLogic::OfferExpImp() {
+  const EquipData* equip = EquipData::TryInstance();
+  const ItemData* items = ItemData::TryInstance();
+  ItemPrompts* prompts = ItemPrompts::TryInstance();
+  if (!equip || !items || !prompts) return;
+  const int worn = equip->GetmpGuardInfo().item_wrapper.item_id;
+  if (worn == kExpImp || worn == kFreeExpImp) return;
+  const double now = TimeCtrl::GetServerTime();
+  for (const int imp : {kExpImp, kFreeExpImp}) {
+    const std::vector<int> slots = items->GetItemListIndex(imp);
+    if (slots.empty()) continue;
+    for (const int slot : slots) {
+      const ItemDataWrapper* item = items->GetGridData(slot);
+      if (!item || static_cast<double>(item->invalid_time) <= now) continue;
+      prompts->OnItemDataChange({.item_id = imp,
+                                 .index = slot,
+                                 .reason = GameEnum::DATALIST_CHANGE_REASON_ADD,
+                                 .put_reason = PUT_REASON_TYPE::PUT_REASON_PICK});
+      return;
+    }
+    return;
+  }
+}
+
+void YuanGuXianDianFBSceneLogic::Enter(SceneType old_type, SceneType new_type) {
+  NoCountDownFbLogic::Enter(old_type, new_type);
+  SetGuaiJi(GUAI_JI_TYPE::MONSTER);
+  CloseWindows();
+}
+
+void YuanGuXianDianFBSceneLogic::Out(SceneType old_type, SceneType new_type) {
+  if (Panels().IsOpen(Panel::kHighTeamEquip)) Panels().Close(Panel::kHighTeamEquip);
+  NoCountDownFbLogic::Out(old_type, new_type);
+}
+
+// ---- The class-change instances
+// ------------------------------------------------------------------
+
+void TransferFubenSceneLogic::Enter(SceneType old_type, SceneType new_type) {
+  BaseFbLogic::Enter(old_type, new_type);
+  SetGuaiJi(GUAI_JI_TYPE::MONSTER);
+}
+
+void TransferFubenSceneLogic::Out(SceneType old_type, SceneType new_type) {
+  BaseFbLogic::Out(old_type, new_type);
+  ReviveIfDead(true);
+}
+
+void TransferProfTaskSceneLogic::Enter(SceneType old_type, SceneType new_type) {
+  BaseFbLogic::Enter(old_type, new_type);
+  SetGuaiJi(GUAI_JI_TYPE::MONSTER);
+}
+
+void ClimbTowerFbSceneLogic::Enter(SceneType old_type, SceneType new_type) {
+  CommonFbLogic::Enter(old_type, new_type);
+  CloseDaily();
+}
+
+// ---- Registration
+// --------------------------------------------------------------------------------
+
+void RegisterDungeonSceneLogics(Scope& scope) {
+  using enum SceneType;
+  scope += SceneLogic::Register<DaBaoFbSceneLogic>(DaBaoFb);
+  scope += SceneLogic::Register<DailyCoinFbSceneLogic>(CoinFb);
+  scope += SceneLogic::Register<DailyDaojuFbSceneLogic>(TowerDefend);
+  scope += SceneLogic::Register<DailyEquipFbSceneLogic>(EquipFb);
+  scope += SceneLogic::Register<DailyExpFbSceneLogic>(ExpFb);
+  scope += SceneLogic::Register<DailyFuliFbSceneLogic>(WelfareFb);
+  scope += SceneLogic::Register<DailyPeteqFbSceneLogic>(WeaponFb);
+  scope += SceneLogic::Register<DailyStoryFbSceneLogic>(StoryFB);
+  scope += SceneLogic::Register<DungeonQualitySceneLogic>(LingyuFb);
+  scope += SceneLogic::Register<ExpFbSceneLogic>(Fb_ExpFb);
+  scope += SceneLogic::Register<FuBenBountyDevilLogic>(DEVILCOME_FB);
+  scope += SceneLogic::Register<FuBenBountyFairyLogic>(PROFAIRY_FB);
+  scope += SceneLogic::Register<FuBenBountyGaintLogic>(GAINT_FB);
+  scope += SceneLogic::Register<FuBenBountyKunLunLogic>(KUNLUNTRIAL_FB);
+  scope += SceneLogic::Register<FuBenDemonsLogic>(DEMONS_FB);
+  scope += SceneLogic::Register<FuBenFightMountLogic>(FIGHT_MOUNT_FB);
+  scope += SceneLogic::Register<FuBenPanelCopperSceneLogic>(COPPER_FB);
+  scope += SceneLogic::Register<FuBenPanelPetLogic>(PET_FB);
+  scope += SceneLogic::Register<GaoZhanFbLogic>(GaoZhanFb);
+  scope += SceneLogic::Register<InfiniteHellSceneLogic>(INFINITEHELL_FB);
+  scope += SceneLogic::Register<JiuSheDaoSceneLogic>(JIUSHEDAO_FB);
+  scope += SceneLogic::Register<PaoKuSceneLogic>(PAOKU);
+  scope += SceneLogic::Register<FbShituSceneLogic>(ShiTuPata);
+  scope += SceneLogic::Register<SuoYaoTaSceneLogic>(SuoYaoTa);
+  scope += SceneLogic::Register<TransferFubenSceneLogic>(ZHUANZHI_FB);
+  scope += SceneLogic::Register<TransferProfTaskSceneLogic>(TransferProfTask);
+  scope += SceneLogic::Register<FbWelkinSceneLogic>(Fb_Welkin);
+  scope += SceneLogic::Register<WujinjitanFbSceneLogic>(Wujinjitan);
+  scope += SceneLogic::Register<WushuangFbLogic>(WUSHUANGFB);
+  scope += SceneLogic::Register<YuanGuXianDianFBSceneLogic>(HIGH_TEAM_EQUIP_FB);
+  scope += SceneLogic::Register<ZhuShenTaSceneLogic>(ZHUSHENTA_FB);
+}
+
+}  // namespace corvanth

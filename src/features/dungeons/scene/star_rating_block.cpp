@@ -1,0 +1,89 @@
+#include "features/dungeons/scene/star_rating_block.h"
+
+#include "base/format.h"
+#include "engine/actions/actions.h"
+#include "engine/nodes/animate_sprite.h"
+#include "engine/stage/stage.h"
+#include "framework/resources/res_path.h"
+#include "framework/time_ctrl.h"
+#include "ui/layout/layout_nodes.h"
+#include "ui/render_unit.h"
+
+namespace corvanth {
+namespace {
+
+constexpr int kStarFlourishEffect = 42;
+constexpr double kFlourishFrameSeconds = 0.17;
+constexpr double kHoldSeconds = 1.5;
+constexpr double kReturnSeconds = 0.7;
+// How the row stands for one and for two stars.
+constexpr Vec2 kOneStarShift{15, 11};
+constexpr float kTwoStarRise = 11;
+
+std::string StarName(int i) { return Format("img_star_%d", i + 1); }
+
+}  // namespace
+
+StarRatingBlock::StarRatingBlock(const LayoutNodes& nodes) : nodes_(nodes) {
+  Node& block = nodes.GetNode("layout_star");
+  block_ = block;
+  block_rest_ = block.Position();
+  Node& host = block.Add<Node>();
+  host.SetName("star_effect");
+  host.SetZOrder(1);
+  host.SetPosition(block.ContentSize().Center());
+  effect_host_ = host;
+  for (int i = 0; i < 3; ++i) star_rest_[i] = nodes.GetNode(StarName(i)).Position();
+}
+
+void StarRatingBlock::ShowRow(int stars) {
+  for (int i = 0; i < 3; ++i) {
+    Node& star = nodes_.GetNode(StarName(i));
+    star.SetVisible(i < stars);
+    star.SetPosition(star_rest_[i]);
+  }
+  nodes_.Image("img_star_1").SetPicture(ResPath::GetCommon("start_small"));
+  nodes_.Show("img_wu", stars <= 0);
+  if (stars == 1) {
+    nodes_.GetNode("img_star_1").SetPosition(star_rest_[0] + kOneStarShift);
+    nodes_.Image("img_star_1").SetPicture(ResPath::GetCommon("start_big"));
+  } else if (stars == 2) {
+    for (int i = 0; i < 2; ++i)
+      nodes_.GetNode(StarName(i)).SetPosition(star_rest_[i] + Vec2{0, kTwoStarRise});
+  }
+}
+
+void StarRatingBlock::SetVisible(bool shown) {
+  if (block_) block_->SetVisible(shown);
+}
+
+void StarRatingBlock::PlayChange(int64_t next_star_time, TipWriter tip, bool show_after) {
+  if (!block_) return;
+  Node& block = *block_;
+  block.StopAllActions();
+  // From the middle of the screen, whatever the panel's place.
+  block.SetPosition(block_rest_);
+  const float middle = Stage::Instance().ScreenSize().width / 2;
+  block.SetPosition(block_rest_ + Vec2{middle - block.BoundsOnScreen().Center().x, 0});
+  block.SetVisible(true);
+  using namespace actions;
+  block.RunAction(Sequence({Delay(kHoldSeconds), MoveTo(kReturnSeconds, block_rest_), Call([this] {
+                              if (!effect_host_) return;
+                              effect_host_->Add<AnimateSprite>(
+                                  ResPath::GetEffectAnimPath(kStarFlourishEffect),
+                                  AnimOptions{.frame_interval = kFlourishFrameSeconds, .loops = 1});
+                            }),
+                            Delay(kHoldSeconds), Call([this, next_star_time, tip, show_after] {
+                              Settle(next_star_time, tip, show_after);
+                            })}));
+}
+
+void StarRatingBlock::Settle(int64_t next_star_time, const TipWriter& tip, bool show_after) {
+  if (show_after) SetVisible(true);
+  const double now = TimeCtrl::GetServerTime();
+  const double total = static_cast<double>(next_star_time) - now;
+  tip(0, total);
+  count_down_.Restart(total, tip, [this] { SetVisible(false); });
+}
+
+}  // namespace corvanth

@@ -1,0 +1,342 @@
+#include "features/dungeons/scene/dungeon_scene.h"
+#include "base/count_down_manager.h"
+#include "base/format.h"
+#include "features/dungeons/runtime/fu_ben_ctrl.h"
+#include "features/dungeons/runtime/star_count_down.h"
+#include "features/dungeons/scene/copper_task_panel.h"
+#include "features/hud/mainui_ctrl.h"
+#include "framework/constants/guide_module_name.h"
+#include "framework/constants/tab_index.h"
+#include "framework/time_ctrl.h"
+#include "player/role/role_data.h"
+#include "player/unlock/fun_open.h"
+#include "protocol/fight.h"
+#include "protocol/fuben.h"
+#include "protocol/fuben_panel.h"
+#include "protocol/game_enum.h"
+#include "protocol/scene.h"
+#include "support/scene_fixture.h"
+#include "world/logic/base_scene_logic.h"
+
+namespace corvanth {
+namespace {
+
+constexpr int kCopperLayer = 801;
+
+class DungeonSceneTest : public SceneTest {
+ protected:
+  // A listed scene made over into one of that type: each type takes the next spare id.
+  void EnterSceneOfType(SceneType type) {
+    static constexpr int kSpareIds[] = {6129, 6130, 6131, 6132, 6133, 6134,
+                                        6135, 802,  803,  804,  805,  601};
+    auto [found, added] = ids_.try_emplace(type, 0);
+    if (added) found->second = kSpareIds[ids_.size() - 1];
+    const int id = found->second;
+    if (added) {
+      WriteContent(Format("scripts/config/scenes/scene_%d.json", id),
+                   Format(R"({"id": %d, "name": "Test", "scene_type": %d, "width": 4000,)"
+                          R"( "height": 3000})",
+                          id, static_cast<int>(type)));
+    }
+    EnterScene(id);
+  }
+  std::map<SceneType, int> ids_;
+  static int64_t Now() { return static_cast<int64_t>(TimeCtrl::GetServerTime()); }
+  static FuBenCtrl& Fb() { return FuBenCtrl::Instance(); }
+  static CopperTaskPanel& Copper() { return *MainuiCtrl::GetPart<CopperTaskPanel>(); }
+  static Node& Star(int i) { return Copper().GetNode(Format("img_star_%d", i)); }
+  // Long enough for the star block to fly in, settle and start its count-down.
+  void LetTheStarsSettle() { Wait(4); }
+
+  void PushCopper(int wave, int stars, int64_t next_star_in = 60) {
+    Push(SCCoinFBInfo{.cur_wave = wave,
+                      .cur_star_num = stars,
+                      .cur_layer = 1,
+                      .next_star_timestamp = Now() + next_star_in});
+  }
+};
+
+TEST_F(DungeonSceneTest, TheCopperPanelStandsForTheLayerAndGoesWithIt) {
+  const Token chances = Fb().InScene().copper_drop_probability.Provide(
+      [](int stars) { return std::optional<int>(stars * 10); });
+  EnterScene(kCopperLayer);
+  ASSERT_TRUE(IsShown("CopperTaskView"));
+  EXPECT_EQ(Fb().Data().GetEnterFb(), FBCT_TONGBIBEN);
+  PushCopper(1, 3, 75);
+  EXPECT_EQ(TextOf("CopperTaskView/lbl_boshu"), "1/4");
+  EXPECT_THAT(TextOf("CopperTaskView/rich_star_tips"),
+              testing::HasSubstr("Top rating! Rare-drop chance 30%"));
+  PushCopper(1, 2, 75);
+  EXPECT_THAT(TextOf("CopperTaskView/rich_star_tips"),
+              testing::HasSubstr("Rare-drop chance now 20%"));
+  LetTheStarsSettle();
+  EXPECT_THAT(TextOf("CopperTaskView/rich_star_tips"),
+              testing::HasSubstr("the rating falls to 1 stars"));
+  EXPECT_THAT(TextOf("CopperTaskView/rich_star_tips"), testing::HasSubstr("01:1"));
+  SaveShot("dungeon_copper_task");
+  EnterScene();
+  EXPECT_FALSE(IsShown("CopperTaskView"));
+}
+
+TEST_F(DungeonSceneTest, TheStarRowStandsByTheRating) {
+  EnterScene(kCopperLayer);
+  PushCopper(0, 3);
+  std::vector<Vec2> rest;
+  for (int i = 1; i <= 3; ++i) rest.push_back(Star(i).Position());
+  struct Case {
+    int stars;
+    std::vector<bool> shown;
+    Vec2 first_offset, second_offset;
+    bool none_mark;
+  };
+  const Case cases[] = {
+      {3, {true, true, true}, {0, 0}, {0, 0}, false},
+      {2, {true, true, false}, {0, 11}, {0, 11}, false},
+      {1, {true, false, false}, {15, 11}, {0, 0}, false},
+      {0, {false, false, false}, {0, 0}, {0, 0}, true},
+  };
+  for (int wave = 1; const Case& c : cases) {
+    PushCopper(wave++, c.stars);
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(Star(i + 1).IsVisible(), c.shown[i]) << c.stars;
+    EXPECT_EQ(Star(1).Position(), rest[0] + c.first_offset) << c.stars;
+    EXPECT_EQ(Star(2).Position(), rest[1] + c.second_offset) << c.stars;
+    EXPECT_EQ(Star(3).Position(), rest[2]) << c.stars;
+    EXPECT_EQ(Copper().GetNode("img_wu").IsVisible(), c.none_mark) << c.stars;
+  }
+}
+
+TEST_F(DungeonSceneTest, OnlyAChangedRatingPlaysTheFlourish) {
+  EnterScene(kCopperLayer);
+  PushCopper(1, 3);
+  LetTheStarsSettle();
+  Node& block = Copper().GetNode("layout_star");
+  const Vec2 rest = block.Position();
+  PushCopper(1, 3);
+  PushCopper(2, 3);
+  EXPECT_EQ(block.Position(), rest);
+  EXPECT_EQ(TextOf("CopperTaskView/lbl_boshu"), "2/4");
+  PushCopper(2, 2);
+  EXPECT_NE(block.Position(), rest);
+  LetTheStarsSettle();
+  EXPECT_EQ(block.Position(), rest);
+  // A passed layer hides the block while the player stays.
+  Push(SCCoinFBInfo{.cur_wave = 3, .is_pass = 1, .cur_star_num = 2});
+  EXPECT_FALSE(IsShown("CopperTaskView/layout_star"));
+}
+
+TEST_F(DungeonSceneTest, ClosingAPanelLeavesTheStarCountDownOfTheNext) {
+  EnterScene(kCopperLayer);
+  PushCopper(1, 3, 100);
+  LetTheStarsSettle();
+  const ScenePanels& panels = Fb().Panels();
+  // The tower's panel takes the shared count-down while the copper panel is still up.
+  Push(SCKillGodTwoerFBInfo{.cur_star_num = 3, .next_star_timestamp = Now() + 20});
+  panels.Open(ScenePanelName::kZhuShenTa);
+  LetTheStarsSettle();
+  panels.Close(ScenePanelName::kCopperTask);
+  EXPECT_TRUE(CountDownManager::HasCountDown(StarCountDown::kKey));
+  EXPECT_TRUE(IsShown("ZhuShenTaView/layout_star"));
+  Wait(17);
+  EXPECT_FALSE(IsShown("ZhuShenTaView/layout_star"));
+}
+
+TEST_F(DungeonSceneTest, TheTowerPanelCountsTheFloorsMonstersAndItsStart) {
+  Token rows = Fb().InScene().god_tower_floor.Provide([](int floor) {
+    return std::optional<KillGodFloorRow>(KillGodFloorRow{
+        .boss_count = 1, .com_monster_num = 12, .fb_des = Format("Floor %d", floor)});
+  });
+  EnterSceneOfType(SceneType::ZHUSHENTA_FB);
+  Push(SCKillGodTwoerFBInfo{.level = 0,
+                            .prepare_end_timestamp = Now() + 5,
+                            .cur_star_num = 3,
+                            .next_star_timestamp = Now() + 90,
+                            .monster_count = 5});
+  EXPECT_EQ(TextOf("ZhuShenTaView/lbl_layout_level"), "Floor 1");
+  EXPECT_EQ(TextOf("ZhuShenTaView/rich_boshu"), "Monsters slain: 7/12");
+  EXPECT_EQ(TextOf("ZhuShenTaView/rich_txt"), "Floor 0");
+  ASSERT_TRUE(IsShown("ZhuShenTaView/layout_tower_end_time"));
+  EXPECT_EQ(TextOf("ZhuShenTaView/layout_tower_end_time/layout_prepare_digits"), "5");
+  LetTheStarsSettle();
+  SaveShot("dungeon_zhushenta_task");
+  Wait(2);
+  EXPECT_FALSE(IsShown("ZhuShenTaView/layout_tower_end_time"));
+  Push(SCKillGodTwoerFBInfo{.level = 0, .cur_star_num = 3, .monster_count = 0});
+  EXPECT_EQ(TextOf("ZhuShenTaView/rich_boshu"), "Bosses slain: 0/1");
+  // A floor that the table lacks counts against nothing.
+  rows.Reset();
+  Push(SCKillGodTwoerFBInfo{.level = 60, .cur_star_num = 3, .monster_count = 5});
+  EXPECT_EQ(TextOf("ZhuShenTaView/rich_boshu"), "");
+  EXPECT_EQ(TextOf("ZhuShenTaView/rich_txt"), "");
+  EnterScene();
+  EXPECT_FALSE(IsShown("ZhuShenTaView"));
+}
+
+TEST_F(DungeonSceneTest, TheTaskFollowTakesTheTaskListsPlaceAndCountsItsTimers) {
+  const int64_t entered = Now();
+  const Token pages = Fb().RegisterTaskFollowBuilder(SceneType::ExpFb, [entered] {
+    TaskFollowPage page;
+    page.text_t = {{.str = "Experience gained"},
+                   {.str = "Next wave %s", .timer = 90},
+                   {.str = "Closes %s", .timer = entered + 40}};
+    return TaskFollowPages{page};
+  });
+  ASSERT_GT(entered, kTaskFollowAbsoluteTime);
+  EnterSceneOfType(SceneType::ExpFb);
+  ASSERT_TRUE(IsShown("FuBenTaskFollow"));
+  EXPECT_TRUE(Shows("Experience gained"));
+  EXPECT_TRUE(Shows("Next wave 01:30"));
+  EXPECT_TRUE(Shows("Closes 00:40"));
+  Wait(10);
+  EXPECT_TRUE(Shows("Next wave 01:20"));
+  EXPECT_TRUE(Shows("Closes 00:30"));
+  // A refill draws the page again: a relative timer starts from its seconds once more, while a
+  // server time above a million keeps its end.
+  Fb().UpdataTaskFollow();
+  EXPECT_TRUE(Shows("Next wave 01:30"));
+  EXPECT_TRUE(Shows("Closes 00:30"));
+  EnterScene();
+  EXPECT_FALSE(IsShown("FuBenTaskFollow"));
+}
+
+TEST_F(DungeonSceneTest, ATaskFollowThatAMessageOpenedGoesWithItsDungeon) {
+  EnterSceneOfType(SceneType::TeamFB);
+  Push(SCFBSceneLogicInfo{.scene_type = static_cast<int>(SceneType::TeamFB)});
+  ASSERT_TRUE(IsShown("FuBenTaskFollow"));
+  EnterScene();
+  EXPECT_FALSE(IsShown("FuBenTaskFollow"));
+}
+
+TEST_F(DungeonSceneTest, LeavingSomeDungeonsReopensTheDailyWindowPastTheirLevel) {
+  std::vector<std::optional<int>> opened;
+  const Token route = FunOpen::Instance().OverrideRoute(
+      GuideModuleName::Daily,
+      [&](const std::optional<int>& tab, const RouteParams&) { opened.push_back(tab); });
+  struct Case {
+    SceneType type;
+    int level;
+    std::vector<std::optional<int>> opens;
+  };
+  const Case cases[] = {
+      {SceneType::EquipFb, 130, {}},
+      {SceneType::EquipFb, 131, {std::nullopt}},
+      {SceneType::WeaponFb, 131, {std::nullopt}},
+      {SceneType::WelfareFb, 131, {std::nullopt}},
+      {SceneType::GaoZhanFb, 130, {}},
+      {SceneType::WUSHUANGFB, 1, {}},
+      {SceneType::WUSHUANGFB, 2, {TabIndex::TabOf(TabIndex::daily_wushuang)}},
+      {SceneType::CoinFb, 200, {}},
+  };
+  for (const Case& c : cases) {
+    EnterSceneOfType(c.type);
+    RoleData::Instance().SetMainRoleVoValue(&RoleVo::level, c.level);
+    opened.clear();
+    EnterScene();
+    EXPECT_EQ(opened, c.opens) << static_cast<int>(c.type) << " at " << c.level;
+  }
+}
+
+TEST_F(DungeonSceneTest, LeavingDeadAsksToReviveAtHomeOnlyWhereTheRuleSaysSo) {
+  struct Case {
+    SceneType type;
+    int64_t hp;
+    std::optional<int> timeout_flag;
+  };
+  const Case cases[] = {
+      {SceneType::DEMONS_FB, 0, 0},
+      {SceneType::ZHUANZHI_FB, 0, 1},
+      {SceneType::DEMONS_FB, 500, std::nullopt},
+      {SceneType::EquipFb, 0, std::nullopt},
+  };
+  for (const Case& c : cases) {
+    EnterSceneOfType(c.type);
+    Sent().Clear();
+    // The server moves the role out as it stands, fallen or not.
+    Push(SCEnterScene{.scene_id = kField, .obj_id = kMainObjId, .hp = c.hp, .max_hp = 500});
+    ASSERT_TRUE(WaitFor([] { return GetScene().GetSceneType() == SceneType::Common; }));
+    const std::optional<CSRoleReAliveReq> sent = Sent().Last<CSRoleReAliveReq>();
+    ASSERT_EQ(sent.has_value(), c.timeout_flag.has_value()) << static_cast<int>(c.type);
+    if (!sent) continue;
+    EXPECT_EQ(sent->realive_type, REALIVE_TYPE::BACK_HOME);
+    EXPECT_EQ(sent->is_timeout_req, *c.timeout_flag);
+    EXPECT_EQ(sent->item_index, -1);
+  }
+}
+
+TEST_F(DungeonSceneTest, TheHallsGuideMovesOnAStepOnlyFromItsOwnStep) {
+  std::string flag;
+  std::vector<std::string> stored;
+  // The hall plugs into the runtime on the first frame; this stands in for it afterwards.
+  Step();
+  Scope hall;
+  hall += Fb().Hall().take_guide_flag.Override([&] { return std::exchange(flag, ""); });
+  hall += Fb().Hall().put_guide_flag.Override([&](std::string f) { stored.push_back(f); });
+  struct Case {
+    SceneType type;
+    std::string flag;
+    std::vector<std::string> stored;
+  };
+  const Case cases[] = {
+      {SceneType::PET_FB, "7|1000|3", {"7|1000|4"}},
+      {SceneType::PET_FB, "7|1000|1", {}},
+      {SceneType::Fb_Welkin, "9|1000|1", {"9|1000|2"}},
+      {SceneType::Fb_Welkin, "9|1000|3", {}},
+  };
+  for (const Case& c : cases) {
+    flag = c.flag;
+    stored.clear();
+    EnterSceneOfType(c.type);
+    EXPECT_EQ(stored, c.stored) << c.flag;
+    EXPECT_EQ(flag, "") << "reading the flag clears it";
+    EnterScene();
+  }
+}
+
+TEST_F(DungeonSceneTest, InTheSharedSideDungeonsNoRoleIsAnEnemyWhateverTheMode) {
+  struct Case {
+    SceneType type;
+    bool enemy;
+    bool has_reason;
+  };
+  const Case cases[] = {
+      {SceneType::GaoZhanFb, false, true}, {SceneType::ShiTuPata, false, true},
+      {SceneType::Fb_Welkin, false, true}, {SceneType::WUSHUANGFB, false, true},
+      {SceneType::SuoYaoTa, false, false}, {SceneType::EquipFb, true, false},
+  };
+  for (const Case& c : cases) {
+    EnterSceneOfType(c.type);
+    RoleData::Instance().SetMainRoleVoValue(&RoleVo::attack_mode, GameEnum::ATTACK_MODE_ALL);
+    const Verdict verdict = GetScene().GetSceneLogic().IsRoleEnemy(Hero(), Hero());
+    EXPECT_EQ(verdict.yes, c.enemy) << static_cast<int>(c.type);
+    EXPECT_EQ(!verdict.reason.empty(), c.has_reason) << static_cast<int>(c.type);
+  }
+}
+
+}  // namespace
+}  // namespace corvanth
+
+namespace corvanth {
+namespace {
+
+using CopperRunTest = PracticeTest;
+
+TEST_F(CopperRunTest, TheVeteransLayerCountsItsWavesAndItsFallingStars) {
+  Play("enter veteran");
+  FuBenCtrl::SendTongBiFb(0);
+  ASSERT_TRUE(WaitFor([] { return IsShown("CopperTaskView/lbl_boshu"); }, 10));
+  EXPECT_EQ(TextOf("CopperTaskView/lbl_boshu"), "0/4");
+  ASSERT_TRUE(WaitFor([] { return TextOf("CopperTaskView/lbl_boshu") == "1/4"; }, 30));
+  EXPECT_THAT(TextOf("CopperTaskView/rich_star_tips"),
+              testing::HasSubstr("the rating falls to 2 stars"));
+  SaveShot("dungeon_copper_run");
+  ASSERT_TRUE(WaitFor(
+      [] {
+        return TextOf("CopperTaskView/rich_star_tips").find("falls to 1 stars") !=
+               std::string::npos;
+      },
+      60));
+  FuBenCtrl::SendLeaveFB();
+  ASSERT_TRUE(WaitFor([] { return !IsShown("CopperTaskView"); }, 10));
+}
+
+}  // namespace
+}  // namespace corvanth
