@@ -19,7 +19,7 @@ class DailyActivityDataTest : public ClientTest {
 
 TEST_F(DailyActivityDataTest, TheShowTableMakesSevenTabsInItsOwnOrder) {
   EXPECT_THAT(Model().GetActTabStringList(),
-              ElementsAre("Daily Quests", "Grand Melee", "Leisure", "Outland Battlefield",
+              ElementsAre("Daily Quests", "Chaos Brawl", "Leisure", "Outland Battlefield",
                           "Camp Events", "Cross-Realm", "Three Realms Battlefield"));
   std::vector<int> leisure;
   for (const DailyActShowRow& row : Model().GetActDataByIndex(3)->rows)
