@@ -178,9 +178,9 @@ TEST_F(ActivityRegistryTest, EnteringARoomActivityAsksForRoomsUntilItHasThem) {
 }
 
 TEST_F(ActivityRegistryTest, NamesComeFromTheDailyListOrAreTheTypesDigits) {
-  EXPECT_EQ(ActivityData::GetActivityName(ACTIVITY_TYPE::HUSONG), "护送任务");
+  EXPECT_EQ(ActivityData::GetActivityName(ACTIVITY_TYPE::HUSONG), "Escort");
   EXPECT_EQ(ActivityData::GetActivityName(987654), "987654");
-  EXPECT_EQ(ActivityData::GetActivityStatusName(ACTIVITY_STATUS::OPEN), "活动进行中");
+  EXPECT_EQ(ActivityData::GetActivityStatusName(ACTIVITY_STATUS::OPEN), "open");
   EXPECT_FALSE(Registry().GetActivityIsInToday(987654));
   EXPECT_TRUE(Registry().GetActivityIsInToday(ACTIVITY_TYPE::HUSONG));  // Every day.
 }

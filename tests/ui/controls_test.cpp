@@ -1,3 +1,5 @@
+#include <tuple>
+
 #include "engine/nodes/shapes.h"
 #include "engine/stage/stage.h"
 #include "framework/language.h"
@@ -168,6 +170,18 @@ TEST_F(ControlsTest, BarsShowTheirValues) {
   TimeNumberBar& clock = Put<TimeNumberBar>({400, 440, 400, 40});
   clock.SetNumber(3725);
   EXPECT_EQ(clock.ShownText(), "01:02:05");
+  // Large units read in English sizes after whole digits.
+  float y = 500;
+  for (const auto& [unit, count, reads] : {std::tuple("wan", 12, "120K"),
+                                           {"yi", 3, "300M"},
+                                           {"wan", -7, "-70K"},
+                                           {"percent", 45, "45%"}}) {
+    NumberBar& bar = Put<NumberBar>({850, y, 300, 40});
+    bar.SetNumUnit(unit);
+    bar.SetNumber(count);
+    EXPECT_EQ(bar.ShownText(), reads) << unit;
+    y -= 44;
+  }
 
   ProgressBar& exp = Put<ProgressBar>({400, 380, 400, 26});
   exp.SetCompleteCallback(Note("arrived"));

@@ -13,9 +13,10 @@ namespace {
 constexpr double kGeneratorSeconds = 0.1;
 
 void AddTestLine() {
-  std::string text = "我是一条系统消息:  以下是凑字数的---------------------------------------！";
+  std::string text =
+      "A system message:  padded out to length ---------------------------------------!";
   if (SharedRandom::Instance().Int(1, 2) == 2) {
-    text += "  再凑一段-----------------------------------------！";
+    text += "  and a little more -----------------------------------------!";
   }
   ChatCtrl::Instance().AddSystemMsg(std::move(text));
 }
@@ -41,7 +42,8 @@ void AddChatCommands(ClientCmdCtrl& console) {
                        *chat_timer = GlobalTimerQuest::AddRunQuest(AddTestLine, kGeneratorSeconds);
                      });
   console.RegCmdFunc("audit", "show audit flag", [] {
-    ChatCtrl::Instance().AddSystemMsg(Format("审核标记:%s", IS_AUDIT_VERSION() ? "true" : "false"));
+    ChatCtrl::Instance().AddSystemMsg(
+        Format("Audit flag: %s", IS_AUDIT_VERSION() ? "true" : "false"));
   });
 }
 

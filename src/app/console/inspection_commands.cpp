@@ -40,7 +40,7 @@ void ReloadContent() {
 void OnActionEditCmd(std::string_view name) {
   const std::optional<Action> action = EditedActions::GetAction(name, {0, 0, 400, 200});
   MainUiIcon* icon = MainuiCtrl::GetUiIcon(MainuiIconName::Role);
-  ClientCmdCtrl::Print("动画编辑测试：%s %s %s", name, icon ? "icon" : "no icon",
+  ClientCmdCtrl::Print("Animation edit test: %s %s %s", name, icon ? "icon" : "no icon",
                        action ? "action" : "no action");
   if (icon && action) icon->RunAction(*action);
 }
@@ -51,7 +51,7 @@ void OnProfilerCmd(std::string_view argument) {
   if (argument == "off" || argument == "step") profiler.Stop();
   if (argument == "save") {
     const Result<> saved = WriteFileAtomically("profiler.csv", profiler.Report());
-    ClientCmdCtrl::Print("%s", saved ? "保存成功" : saved.Message());
+    ClientCmdCtrl::Print("%s", saved ? "Saved" : saved.Message());
   }
 }
 

@@ -100,11 +100,11 @@ std::string ActivityData::GetActivityName(int type) {
 std::string ActivityData::GetActivityStatusName(ACTIVITY_STATUS status) {
   switch (status) {
     case ACTIVITY_STATUS::CLOSE:
-      return "活动关闭状态";
+      return "closed";
     case ACTIVITY_STATUS::STANDY:
-      return "活动准备状态";
+      return "standing by";
     case ACTIVITY_STATUS::OPEN:
-      return "活动进行中";
+      return "open";
   }
   return std::to_string(static_cast<int>(status));
 }
@@ -169,7 +169,7 @@ void ActivityData::OnEnterRoom(int type) const {
       if (room.is_open == ACTIVITY_ROOM_STATUS_OPEN && room.role_num < fewest) emptiest = &room;
     }
     if (emptiest) {
-      Log("请求进入%s 活动房间号：%d 当前房间人数：%d", GetActivityName(type), emptiest->index,
+      Log("Entering %s, room %d, %d inside now", GetActivityName(type), emptiest->index,
           emptiest->role_num);
     }
     if (GetActivityCfgByType(type)) SendActivityEnterReq(type);
@@ -186,7 +186,8 @@ void ActivityData::OnEnterRoom(int type) const {
 void ActivityData::SendActivityEnterReq(int type) {
   const ActivityData* registry = TryInstance();
   const int room_index = registry ? registry->GetRoomIndex(type) : 0;
-  Log("ActivityCtrl:SendActivityEnterReq-->>进入%s 房间号%d", GetActivityName(type), room_index);
+  Log("ActivityCtrl:SendActivityEnterReq-->>entering %s, room %d", GetActivityName(type),
+      room_index);
   GameNet::Send(CSActivityEnterReq{.activity_type = type, .room_index = room_index});
 }
 

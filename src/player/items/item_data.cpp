@@ -47,7 +47,7 @@ ItemData::ItemData() {
 Token ItemData::NotifyDataChangeCallBack(Listener<ItemChange> listener, Origin origin) {
   Token token = item_changed_.Connect(std::move(listener), origin);
   const int count = item_changed_.Count();
-  if (count >= kManyListeners) DebugLog("监听物品数据的地方多达%d条，请检查！", count);
+  if (count >= kManyListeners) DebugLog("As many as %d listeners on item data: check them!", count);
   return token;
 }
 

@@ -11,10 +11,12 @@ constexpr std::string_view kPictureSuffix = ".png";
 constexpr double kRollSeconds = 0.6;
 constexpr int kRollAction = 1;
 
+// What each named glyph reads as. The large units follow whole digits, so "wan" (ten thousand)
+// reads "0K" and "yi" (a hundred million) "00M": 12 wan shows as 120K, 3 yi as 300M.
 std::string_view GlyphText(std::string_view glyph) {
   constexpr std::pair<std::string_view, std::string_view> kSigns[] = {
-      {"plus", "+"},    {"minus", "-"}, {"colon", ":"},
-      {"percent", "%"}, {"dot", "."},   {"slash", "/"}};
+      {"plus", "+"}, {"minus", "-"}, {"colon", ":"}, {"percent", "%"},
+      {"dot", "."},  {"slash", "/"}, {"wan", "0K"},  {"yi", "00M"}};
   for (const auto& [name, sign] : kSigns) {
     if (name == glyph) return sign;
   }

@@ -146,9 +146,9 @@ void BaseView::Release() {
 
 void BaseView::CreateViewTopTitle(std::string_view word, std::optional<Vec2> position,
                                   Node* parent) {
-  if (!GetRootNode()) return ErrorLog("CreateViewTopTitle失败,请在loadcallback后创建");
+  if (!GetRootNode()) return ErrorLog("CreateViewTopTitle failed: call it after LoadCallBack");
   if (!parent) parent = GetRootNode()->FindByName("layout_commmon_panel");
-  if (!parent) return ErrorLog("CreateViewTopTitle失败,不存在父节点");
+  if (!parent) return ErrorLog("CreateViewTopTitle failed: no parent node");
   const Vec2 place = position.value_or(kTitlePosition);
   PlaceTitlePicture(ResPath::GetWord(word), place, *parent).SetPosition(place);
 }

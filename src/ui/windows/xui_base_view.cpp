@@ -234,9 +234,9 @@ void XuiBaseView::Release() {
 
 void XuiBaseView::CreateTopTitle(std::string_view image, std::optional<Vec2> position,
                                  Node* parent) {
-  if (!GetRootNode()) return ErrorLog("CreateTopTitle失败,请在loadcallback后创建");
+  if (!GetRootNode()) return ErrorLog("CreateTopTitle failed: call it after LoadCallBack");
   if (!parent) parent = GetRootNode()->FindByName("layout_commmon_panel3");
-  if (!parent) return ErrorLog("CreateTopTitle失败,不存在父节点 -> layout_commmon_panel3");
+  if (!parent) return ErrorLog("CreateTopTitle failed: no parent node -> layout_commmon_panel3");
   PlaceTitlePicture(image, position.value_or(parent->ContentSize().Center()), *parent);
 }
 

@@ -57,7 +57,7 @@ void ParticleEffectSys::PlayEffect(ParticleEffect effect, std::string_view effec
   const ParticleEffectDef* def = Find(Definitions().effects, effect.name);
   if (!def || (is_pingbi_flower_ && def->pingbi == 1) || IsOneFlowerTimeLimit(effect)) return;
   if (effect_name.empty()) {
-    ErrorLog("请指定特效名字，以便可控制停止");
+    ErrorLog("Give the effect a name so that it can be stopped");
     return;
   }
   if (!AdmitPlay(effect)) return;

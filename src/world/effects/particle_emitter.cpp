@@ -107,7 +107,7 @@ void ParticleEmitter::EmitParticle(Particle& particle) const {
   }
 
   const ParticleMotion motion(*def_, start, bounds);
-  if (motion.IsSlanting() && motion.IsOutOfBounds()) WarningLog("粒子生成位置超出边界");
+  if (motion.IsSlanting() && motion.IsOutOfBounds()) WarningLog("Particle spawned out of bounds");
   particle.Emited(*parent, z_order, *def_, motion);
 }
 

@@ -152,7 +152,7 @@ void FightCtrl::DoAtkOperate(AtkOperate operate) {
   double cd_end_time = skills.GetGlobalCDEndTime();
   if (operate.is_specialskill != 1) {
     const auto* row = skills.GetSkillConfigByIndex(operate.skill_index);
-    if (!row) return Log("没找到技能配置!");
+    if (!row) return Log("No skill row found!");
     operate.distance = row->distance;
     cd_end_time = skills.GetSkillCDEndTime(operate.skill_index);
   }

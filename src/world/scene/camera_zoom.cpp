@@ -13,7 +13,7 @@ void CameraZoom::SetSceneCameraScaleTo(double scale, double seconds) {
   passed_ = 0;
   // Asking for the present scale also calls off a zoom that has not moved yet.
   is_running_ = camera_end_scale_ != start_scale_;
-  if (is_running_) DebugLog("场景缩放到:%g %g", seconds, scale);
+  if (is_running_) DebugLog("Scene zooms: %g %g", seconds, scale);
 }
 
 void CameraZoom::RecoveryCameraScale() {

@@ -19,8 +19,8 @@ class DailyActivityDataTest : public ClientTest {
 
 TEST_F(DailyActivityDataTest, TheShowTableMakesSevenTabsInItsOwnOrder) {
   EXPECT_THAT(Model().GetActTabStringList(),
-              ElementsAre("每日任务", "极限乱斗", "休闲活动", "域外战场", "阵营活动", "跨服活动",
-                          "三界战场"));
+              ElementsAre("Daily Quests", "Chaos Brawl", "Leisure", "Outland Battlefield",
+                          "Camp Events", "Cross-Realm", "Three Realms Battlefield"));
   std::vector<int> leisure;
   for (const DailyActShowRow& row : Model().GetActDataByIndex(3)->rows)
     leisure.push_back(row.act_type);

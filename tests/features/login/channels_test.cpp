@@ -106,9 +106,9 @@ TEST_F(ChannelTest, TheFirstFamilyCountsItsGoodsAndReportsInItsOwnKeys) {
               MatchesRegex("1_[0-9a-f]+_18[0-9]{8}_[0-9]+_kvb"));
   Adapter().Pay(18);
   EXPECT_EQ(LastOrder()["count"], Json(1));
-  EXPECT_EQ(LastOrder()["goodsName"], Json("元宝礼包"));
+  EXPECT_EQ(LastOrder()["goodsName"], Json("Gold Pack"));
   Adapter().PayMCard(15);
-  EXPECT_EQ(LastOrder()["goodsName"], Json("周卡"));
+  EXPECT_EQ(LastOrder()["goodsName"], Json("Week Card"));
 
   EnterOn("kvd");
   Adapter().PayGift(98, 3);
@@ -118,7 +118,7 @@ TEST_F(ChannelTest, TheFirstFamilyCountsItsGoodsAndReportsInItsOwnKeys) {
 TEST_F(ChannelTest, TheSecondFamilyNamesItsPayNoticeAndKvhBorrowsKvnsId) {
   EnterOn("kvh");
   Adapter().PayMCard(15);
-  EXPECT_EQ(LastOrder()["goodsName"], Json("月卡"));
+  EXPECT_EQ(LastOrder()["goodsName"], Json("Month Card"));
   EXPECT_EQ(LastOrder()["callBackUrl"], Json(Server().Url("/kvh/pay.php")));
   EXPECT_THAT(LastOrder()["cpOrderId"].AsString(), testing::EndsWith("_no_kvn"));
   EXPECT_TRUE(LastOrder()["count"].IsNull());
@@ -130,7 +130,7 @@ TEST_F(ChannelTest, ALogoutRestartsOnlyOutsideTheChannelsView) {
   Start("kvn");
   Tap("LoginView/btn_return");
   Wait(1);
-  EXPECT_TRUE(Shows("著作权人"));
+  EXPECT_TRUE(Shows("Rights holder"));
   SaveShot("channel_login");
   Adapter().Pay(6);
   EXPECT_FALSE(sdk_calls_.contains("pay")) << "nobody is signed in";
@@ -146,7 +146,7 @@ TEST_F(ChannelTest, TheExitDialogEndsTheGameOnlyWhenConfirmed) {
   Play("until LoginView/btn_enter");
   for (const bool confirmed : {false, true}) {
     DeviceBridge::Instance().OpenExitDialog();
-    Tap(confirmed ? "\"确定\"" : "\"取消\"");
+    Tap(confirmed ? "\"OK\"" : "\"Cancel\"");
     EXPECT_EQ(NativeBridge::IsGameEnded(), confirmed);
   }
 }

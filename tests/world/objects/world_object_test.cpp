@@ -199,7 +199,7 @@ TEST_F(WorldObjectTest, EveryKindIsDrawn) {
   trader.CheckEventObjChatText();
   Step(2);
   for (const char* words :
-       {"Silk Trader", "Elder Rowan", "To Corvanth", "点击收复熊猫", "Silverleaf"}) {
+       {"Silk Trader", "Elder Rowan", "To Corvanth", "Tap to win the panda over", "Silverleaf"}) {
     EXPECT_TRUE(Shows(words)) << words;
   }
   SaveShot("objects");

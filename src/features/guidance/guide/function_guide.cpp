@@ -89,7 +89,7 @@ const GuideRow* FunctionGuide::GetGuideCfgByTrigger(GuideTriggerType type, int p
 }
 
 void FunctionGuide::TriggerGuideById(int id) {
-  Log("快速测试引导:%d", id);
+  Log("Quick guide test: %d", id);
   for (const GuideRow& row : table_->guide_list) {
     if (row.id == id) SetCurrentGuideCfg(&row);
   }

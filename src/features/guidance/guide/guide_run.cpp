@@ -165,7 +165,8 @@ void GuideRun::Operate(const GuideStep& step) {
 void GuideRun::ReportMissing(const GuideStep& step) {
   if (std::exchange(reported_step_, cur_guide_step_) == cur_guide_step_) return;
   const bool is_girl = step.step_type == GuideStepType::BelleGuidance;
-  DebugLog("%s %s %s %s %s", is_girl ? "未找到对应美女引导ui----->" : "未找到对应ui----->",
+  DebugLog("%s %s %s %s %s",
+           is_girl ? "No ui found for the belle guide ----->" : "No ui found ----->",
            step.module_name, step.ui_name, step.ui_param, step.step_param);
 }
 

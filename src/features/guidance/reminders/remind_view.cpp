@@ -21,7 +21,7 @@ void RemindView::OnFlush(const FlushRequests&, int) {
   for (const std::string& id : RemindCtrl::Instance().GetViewRemindList()) {
     const std::optional<RemindCfg>& gate = Remind::Instance().GetRemindVo(id)->options.gate;
     if (!gate || gate->btn_name.empty()) {
-      WarningLog("找不到提醒配置:%s", id);
+      WarningLog("No reminder row: %s", id);
       continue;
     }
     const auto follow = [this, id] {

@@ -35,7 +35,7 @@ struct Sender {
 };
 
 void SendEventReport(const std::string& address, int type, std::optional<int> data) {
-  if (address.empty()) return Log("请设置上报事件地址");
+  if (address.empty()) return Log("Set the event report address");
   const auto [spid, user_id, role, time] = Sender();
   const int server_id = VoStore::Account().plat_server_id;
   std::string url = WithQuery(address, {{"type", type},

@@ -55,7 +55,7 @@ std::string SdkAdapter::Endpoint(std::string_view host, std::string_view script)
 }
 
 void SdkAdapter::Login(LoginDone done) {
-  if (verification_.Active()) return SysMsgCtrl::ErrorRemind("正在登录验证中，请稍等...");
+  if (verification_.Active()) return SysMsgCtrl::ErrorRemind("Checking your login, one moment...");
   login_callback_ = std::move(done);
   sdk_login_ =
       SdkBridge::Instance().Login([this](const std::string& result) { LoginCallback(result); });
@@ -96,25 +96,25 @@ void SdkAdapter::LogoutCallback() {
 void SdkAdapter::OpenExitDialog() {
   sdk_exit_ = SdkBridge::Instance().Exit([](const std::string& answer) {
     if (answer == "true") return NativeBridge::endGame();
-    DeviceBridge::Instance().OpenAlertDialog({"退出", "退出游戏?", "确定", "取消", EndGameIf});
+    DeviceBridge::Instance().OpenAlertDialog({"Quit", "Quit the game?", "OK", "Cancel", EndGameIf});
   });
 }
 
 void SdkAdapter::Pay(int amount) {
-  if (amount == kGoldPackAmount) return SDK_Pay({amount, "元宝礼包"});
-  SDK_Pay({amount, "仙玉", std::to_string(amount * kCurrencyPerUnit)});
+  if (amount == kGoldPackAmount) return SDK_Pay({amount, "Gold Pack"});
+  SDK_Pay({amount, "Jade", std::to_string(amount * kCurrencyPerUnit)});
 }
 
 void SdkAdapter::PayMCard(int price) {
-  SDK_Pay({price, price == WeekCardPrice() ? "周卡" : "月卡"});
+  SDK_Pay({price, price == WeekCardPrice() ? "Week Card" : "Month Card"});
 }
 
 void SdkAdapter::PayGift(int price, int gift_index) {
-  SDK_Pay({.amount = price, .goods_name = "礼包", .pass_through = std::to_string(gift_index)});
+  SDK_Pay({.amount = price, .goods_name = "Gift Pack", .pass_through = std::to_string(gift_index)});
 }
 
 void SdkAdapter::SDK_Pay(const Order& order) {
-  if (uid_.empty()) return SysMsgCtrl::ErrorRemind("uid为空，请联系客服");
+  if (uid_.empty()) return SysMsgCtrl::ErrorRemind("No user id: please contact support");
   Json record = RoleRecord();
   record.Set("amount", order.amount);
   record.Set("cpOrderId", OrderId(order));

@@ -36,10 +36,10 @@ void AgentLoginView::LoadSdkForm() {
 
 void AgentLoginView::ShowPublication() {
   const PublicationInfo& info = GLOBAL_CONFIG().settings.publication;
-  Text("lbl_publication_1").Set("        著作权人：" + info.rights_holder);
-  Text("lbl_publication_2").Set("        出版单位：" + info.publisher);
-  Text("lbl_publication_3").Set("        审批文号：" + info.approval_number);
-  Text("lbl_publication_4").Set("        出版物号：" + info.publication_number);
+  Text("lbl_publication_1").Set("        Rights holder: " + info.rights_holder);
+  Text("lbl_publication_2").Set("        Publisher: " + info.publisher);
+  Text("lbl_publication_3").Set("        Approval no.: " + info.approval_number);
+  Text("lbl_publication_4").Set("        Publication no.: " + info.publication_number);
 }
 
 void AgentLoginView::LoadDevelopmentForm() {

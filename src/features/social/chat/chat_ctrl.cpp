@@ -185,7 +185,7 @@ bool ChatCtrl::AddPartner(const FoundRole* role) {
   if (!role) return Refuse("NotExist");
   if (role->level < data_.limits.chat) return Refuse("PrivateLevelDeficient");
   if (RoleData::Instance().GetIsMainRole(role->role_id)) {
-    Log("不能添加自己");
+    Log("Cannot add yourself");
     return true;
   }
   if (data_.Private().GetPrivateIndex(role->role_id) == 0) {
