@@ -8,6 +8,7 @@
 #include "features/hud/mainui_ctrl.h"
 #include "features/hud/map/map_seams.h"
 #include "framework/language.h"
+#include "framework/resources/res_path.h"
 #include "framework/scene_events.h"
 #include "framework/time_ctrl.h"
 #include "player/day_counter/day_counter_ctrl.h"
@@ -26,7 +27,6 @@ namespace corvanth {
 namespace {
 
 constexpr double kTitleRetrySeconds = 1;
-constexpr std::string_view kBossMarker = "mainui/map_boss_head";
 
 Scene& CurrentScene() { return Scene::Instance(); }
 
@@ -256,7 +256,7 @@ void BossCtrl::AppendMarkers(int scene_id, std::vector<MapMarker>& markers) cons
   for (const BossListRow& entry : data_.GetBossListBySceneId(scene_id)) {
     if (entry.type() != MonsterType::Boss) continue;
     markers.push_back({.tile = {entry.row.x_pos, entry.row.y_pos},
-                       .picture = std::string(kBossMarker),
+                       .picture = ResPath::GetMap("boss"),
                        .label = BossNameWithLevel(entry.boss_name, entry.boss_level)});
   }
 }
