@@ -72,7 +72,10 @@ constexpr Stack kVeteranBag[] = {
     {26672, 20},
     {26674, 30},
     // Embers for suit forging.
-    {26420, 30}};
+    {26420, 30},
+    // Writs for the personal bosses, passes for the caverns.
+    {26943, 4},
+    {26944, 10}};
 constexpr Stack kVeteranStorage[] = {{26100, 500}, {26412, 12}, {22738, 8},
                                      {27010, 2},   {22002, 60}, {26218, 1}};
 
