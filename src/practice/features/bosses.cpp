@@ -82,6 +82,7 @@ class Boss : public Feature {
     scope_ += Use<Combat>().monster_killed.Connect(
         [this](Player& player, MonsterKill kill) { OnKill(player, kill); });
     scope_ += Use<Calendar>().day_passed.Connect([this] { NewDay(); });
+    OnGm("killboss", [this](Player& player, const GmArguments&) { KillBossHere(player); });
     // The veteran finds a boss or two already down, on its way back.
     const auto& world = Table<WorldBossTable>().world_boss_boss_info;
     for (size_t i = 1; i < world.size(); i += 3) {
@@ -383,6 +384,18 @@ class Boss : public Feature {
       Use<Inhabitants>().SpawnMonster(*place, boss_id, {row->x_pos, row->y_pos});
       for (Player* there : place->Players()) SendWorldInfo(*there);
     }
+  }
+
+  // As if the player had struck the last blow to the boss of its ground.
+  void KillBossHere(Player& player) {
+    Place& place = World::PlaceOf(player);
+    for (auto& [obj_id, object] : place.Objects()) {
+      const MonsterVo* monster = object.As<MonsterVo>();
+      if (!monster || !FindBoss(monster->monster_id) || !Use<Combat>().IsAlive(object)) continue;
+      Use<Combat>().Hurt(place, &World::ObjectOf(player), object, monster->hp + 1);
+      return;
+    }
+    player.Refuse("No boss stands here.");
   }
 
   void DriveOutIfAngry(Player& player) {
