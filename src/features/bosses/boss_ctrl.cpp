@@ -13,7 +13,6 @@
 #include "framework/time_ctrl.h"
 #include "player/day_counter/day_counter_ctrl.h"
 #include "player/day_counter/day_counter_data.h"
-#include "player/items/item_data.h"
 #include "player/remind/remind.h"
 #include "player/remind/remind_id.h"
 #include "world/actors/role.h"
@@ -43,8 +42,9 @@ BossCtrl::BossCtrl() {
       Bind(OtherEventType::DAY_COUNT_CHANGE, [](int) { SendWorldBossReq(BossReqType::ALLINFO); });
   scope_ += Remind::Instance().RegisterOneRemind(RemindId::person_boss,
                                                  [this] { return data_.GetPersonBossRemindNum(); });
-  scope_ += ItemData::Instance().NotifyDataChangeCallBack(
-      [this](const ItemChange& change) { OnItemDataChange(change.item_id); });
+  // Writs come and go: the dot is counted again only for them.
+  scope_ +=
+      Remind::Instance().RegisterOneItemRemind({BossData::kPersonBossItem}, RemindId::person_boss);
   scope_ += DayCounterCtrl::WatchCounter(DAYCOUNT_ID_PERSON_BOSS_ENTER_TIMES, [this](int count) {
     data_.SetPersonalBossEnterInfo(count);
   });
@@ -79,10 +79,43 @@ void BossCtrl::RegisterAllProtocals() {
   RegisterProtocol<SCVipBossLayerInfo>(
       [this](const SCVipBossLayerInfo& message) { data_.SetVipBossLayer(message.boss_list); });
   RegisterProtocol(&BossCtrl::OnSCBossOwnerChangeInfo);
+  RegisterLayeredProtocols();
   // Known messages that this client has no use for.
   RegisterProtocol<SCMonsterGeneraterList>([] {});
   RegisterProtocol<SCThrowDiceInfo>([] {});
   RegisterProtocol<SCFeixianBossInfo>([] {});
+}
+
+void BossCtrl::RegisterLayeredProtocols() {
+  RegisterProtocol<CSCrossBossReq>();
+  RegisterProtocol<CSShangGuBossEnterReq>();
+  RegisterProtocol<SCCrossBossPlayerInfo>(
+      [this](const SCCrossBossPlayerInfo& message) { data_.SetCrossBossPalyerInfo(message); });
+  RegisterProtocol<SCCrossBossSceneInfo>([this](const SCCrossBossSceneInfo& message) {
+    data_.SetCrossBossSceneInfo(message);
+    if (CurrentScene().GetSceneType() != SceneType::KF_BOSS) return;
+    const double now = TimeCtrl::GetServerTime();
+    for (const CrossBossSceneBoss& boss : message.boss_list) {
+      if (static_cast<double>(boss.next_flush_time) > now) UpdataBossStone(boss.boss_id);
+    }
+  });
+  RegisterProtocol<SCCrossBossBossKillRecord>([this](const SCCrossBossBossKillRecord& message) {
+    data_.SetCrossBossBossKillRecord(message);
+  });
+  RegisterProtocol<SCCrossBossDropRecord>(
+      [this](const SCCrossBossDropRecord& message) { data_.SetCrossBossDropRecord(message); });
+  RegisterProtocol<SCCrossBossForenotice>([] {});
+  RegisterProtocol<SCShangGuBossAllInfo>(
+      [this](const SCShangGuBossAllInfo& message) { data_.SetSgBossAllInfo(message); });
+  RegisterProtocol<SCShangGuBossLayerInfo>([this](const SCShangGuBossLayerInfo& message) {
+    data_.SetSgBossLayer(message.boss_info_list);
+  });
+  RegisterProtocol<SCShangGuBossSceneInfo>([this](const SCShangGuBossSceneInfo& message) {
+    data_.SetDabaoBossAngryValue(message.angry_value, message.kick_out_time);
+  });
+  RegisterProtocol<SCShangGuBossSceneOtherInfo>([this](const SCShangGuBossSceneOtherInfo& message) {
+    data_.SetShangGuBossSceneOtherInfo(message);
+  });
 }
 
 // What the HUD, the map and the scene rules ask of the bosses.
@@ -161,10 +194,6 @@ void BossCtrl::OnSceneChangeComplete() {
   if (scene_id >= kFirstBossHomeScene && scene_id <= kLastBossHomeScene) {
     SendWorldBossReq(BossReqType::ALLINFO);
   }
-}
-
-void BossCtrl::OnItemDataChange(int item_id) {
-  if (item_id == BossData::kPersonBossItem) Remind::Instance().DoRemind(RemindId::person_boss);
 }
 
 // ---- Handlers ----

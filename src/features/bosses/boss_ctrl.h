@@ -72,10 +72,10 @@ class BossCtrl : public BaseController, public Singleton<BossCtrl> {
 
  private:
   void RegisterAllProtocals();
+  void RegisterLayeredProtocols();
   void RegisterSeams();
   void MainuiOpenCreate();
   void OnSceneChangeComplete();
-  void OnItemDataChange(int item_id);
   void SelectFollowEntry(const BossListRow& entry);
   void WalkTo(const BossListRow& entry);
   void ApplyCallBossTitle(int obj_id, bool shown);

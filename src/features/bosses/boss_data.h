@@ -14,6 +14,7 @@
 #include "framework/tables/config_manager.h"
 #include "framework/tables/monster_table.h"
 #include "protocol/boss.h"
+#include "protocol/boss_cross.h"
 #include "protocol/boss_rows.h"
 
 namespace corvanth {
@@ -91,6 +92,14 @@ struct BossSummary {
   std::string last_kill_name;
   int born_x = 0;
   int born_y = 0;
+};
+
+// The server's word on a cross-server boss, crystal or elite monster.
+struct CrossBossRefreshInfo {
+  int boss_id = 0;
+  int64_t next_refresh_time = 0;
+  int left_num = 0;  // Crystals and elite monsters left on the layer; 0 for a boss.
+  int exist = 0;
 };
 
 struct BossChoice {
@@ -206,6 +215,39 @@ class BossData : public Singleton<BossData> {
   void SetKillBossSucc(bool passed) { kill_succ_ = passed; }
   bool GetKillBossSucc() const { return kill_succ_.value_or(false); }
 
+  // ---- Cross-server bosses (layers from 1) ----
+  void SetCrossBossPalyerInfo(const SCCrossBossPlayerInfo& message);
+  // (kills left today, the daily number); nothing before the first player information.
+  std::optional<std::pair<int, int>> GetCrossBossTire(int daily_boss_num) const;
+  // (treasure gathers left, ordinary gathers left); nothing before the first player information.
+  std::optional<std::pair<int, int>> GetTreasureGatherTimes() const;
+  // 1 while the boss of that index on that layer is followed.
+  int GetCrossBossIsConcern(int layer, int boss_index) const;
+  void SetCrossBossConcernBit(int layer, int boss_index, bool following);
+  void SetCrossBossSceneInfo(const SCCrossBossSceneInfo& message);
+  const CrossBossRefreshInfo* GetCrossBossById(int boss_id) const;
+  void SetCrossBossBossKillRecord(const SCCrossBossBossKillRecord& message);
+  const std::vector<BossKillRecord>& GetCrossBossBossKillRecord() const { return cross_kills_; }
+  void SetCrossBossDropRecord(const SCCrossBossDropRecord& message) {
+    cross_drops_ = message.dorp_record_list;
+  }
+  // Newest first.
+  std::vector<CrossBossDropRecord> GetCrossBossDropRecord() const;
+
+  // ---- ShangGu bosses (layers from 0; list n holds layer n - 1) ----
+  void SetSgBossAllInfo(const SCShangGuBossAllInfo& message);
+  void SetSgBossLayer(const std::vector<BossRefreshInfo>& boss_info_list) {
+    StoreRecords(boss_info_list);
+  }
+  int GetSgTireValue() const { return sg_tire_value_; }
+  int GetSgEnterTimes() const { return sg_enter_times_; }
+  void SetShangGuBossSceneOtherInfo(const SCShangGuBossSceneOtherInfo& message) {
+    sg_layer_counts_ = message.layer_info_list;
+  }
+  // How many of that kind are left on the layer of the list; 0 for a layer the server has not
+  // told of.
+  int GetShangGuBossSceneOtherInfo(int list_number, MonsterType type) const;
+
   // ---- Call boss ----
   void SetCurrCallBossItem(int item_id) { call_item_ = item_id; }
   int GetCurrCallBossItem() const { return call_item_; }
@@ -244,6 +286,15 @@ class BossData : public Singleton<BossData> {
   int person_enter_times_ = 0;
   std::optional<bool> kill_succ_;
   int call_item_ = 0;
+
+  std::optional<SCCrossBossPlayerInfo> cross_player_;
+  std::vector<uint32_t> cross_concern_;
+  std::map<int, CrossBossRefreshInfo> cross_refresh_;
+  std::vector<BossKillRecord> cross_kills_;
+  std::vector<CrossBossDropRecord> cross_drops_;
+  int sg_tire_value_ = 0;
+  int sg_enter_times_ = 0;
+  std::vector<ShangGuLayerCounts> sg_layer_counts_;
   std::deque<int> cave_req_types_;
 };
 

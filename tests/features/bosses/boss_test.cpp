@@ -2,6 +2,7 @@
 #include "features/bosses/boss_ctrl.h"
 #include "framework/time_ctrl.h"
 #include "player/role/role_data.h"
+#include "protocol/boss_cross.h"
 #include "support/scene_fixture.h"
 #include "world/objects/boss_stone_obj.h"
 
@@ -136,6 +137,46 @@ TEST_F(BossModelTest, TheMapCutOutStopsAtTheLowerLeftCorner) {
   EXPECT_EQ(corner.map_list.front(), std::make_pair(0, 0));
   // A scale of 0 is read as 1, not divided by.
   EXPECT_EQ(BossData::GetMapImage(0, 1, 1, 0).map_list, corner.map_list);
+}
+
+TEST_F(BossModelTest, CrossServerFollowWordsAreReadOnlyAsFarAsTheyCame) {
+  EXPECT_EQ(Model().GetCrossBossIsConcern(1, 1), 0);
+  EXPECT_FALSE(Model().GetCrossBossTire(3));
+  // Two words where five layers are known: the rest read as none followed.
+  Push(SCCrossBossPlayerInfo{.left_can_kill_boss_num = 2, .concern_flag = {0b100, 0b1}});
+  EXPECT_EQ(Model().GetCrossBossIsConcern(1, 3), 1);
+  EXPECT_EQ(Model().GetCrossBossIsConcern(1, 1), 0);
+  EXPECT_EQ(Model().GetCrossBossIsConcern(2, 1), 1);
+  EXPECT_EQ(Model().GetCrossBossIsConcern(5, 1), 0);
+  EXPECT_EQ(Model().GetCrossBossIsConcern(6, 1), 0);
+  EXPECT_EQ(Model().GetCrossBossIsConcern(1, 33), 0);
+  EXPECT_EQ(Model().GetCrossBossTire(3), std::make_pair(2, 3));
+  Model().SetCrossBossConcernBit(2, 1, false);
+  Model().SetCrossBossConcernBit(2, 4, true);
+  EXPECT_EQ(Model().GetCrossBossIsConcern(2, 1), 0);
+  EXPECT_EQ(Model().GetCrossBossIsConcern(2, 4), 1);
+  EXPECT_EQ(Model().GetCrossBossIsConcern(1, 3), 1);
+}
+
+TEST_F(BossModelTest, CountsThatClaimMoreThanTheMessageHoldsAreNotBelieved) {
+  Push(SCCrossBossBossKillRecord{
+      .record_count = 4,
+      .killer_record_list = {{.uuid = 7, .killer_name = "Ash", .dead_timestamp = 100}}});
+  ASSERT_EQ(Model().GetCrossBossBossKillRecord().size(), 1u);
+  EXPECT_EQ(Model().GetCrossBossBossKillRecord()[0].last_killer_uid, 7);
+  EXPECT_EQ(Model().GetCrossBossBossKillRecord()[0].kill_boss_time, 100);
+
+  Push(SCShangGuBossAllInfo{
+      .tire_value = 1, .enter_times = 2, .layer_count = 9, .layer_list = {{{Alive(kWorldBoss)}}}});
+  EXPECT_NE(Model().GetBossRefreshInfoByBossId(kWorldBoss), nullptr);
+  EXPECT_EQ(Model().GetSgEnterTimes(), 2);
+
+  Push(SCShangGuBossSceneOtherInfo{
+      .layer_info_list = {{.gold_monster_num = 3, .max_boss_num = 1, .min_boss_num = 2}}});
+  EXPECT_EQ(Model().GetShangGuBossSceneOtherInfo(1, MonsterType::Monster), 3);
+  EXPECT_EQ(Model().GetShangGuBossSceneOtherInfo(1, MonsterType::Gather), 3);
+  EXPECT_EQ(Model().GetShangGuBossSceneOtherInfo(2, MonsterType::Monster), 0);
+  EXPECT_EQ(Model().GetShangGuBossSceneOtherInfo(0, MonsterType::Monster), 0);
 }
 
 // ---- The controller ----
