@@ -12,8 +12,10 @@
 #include "ui/windows/view_manager.h"
 #include "world/actors/main_role.h"
 #include "world/actors/monster.h"
+#include "world/logic/logic_consts.h"
 #include "world/logic/scene_logic.h"
 #include "world/scene/scene.h"
+#include "world/scene/target_selection.h"
 
 namespace corvanth {
 namespace {
@@ -31,7 +33,7 @@ BossData& Model() { return BossCtrl::Instance().Data(); }
 // ---- Shared by the kinds that fight over bosses ----
 
 // A target stays while it is there, alive and an enemy, whatever it is: players included.
-bool BossGroundLogic::IsGuiJiMonsterEnemy(const SceneObj& object) const {
+bool ContestedGroundLogic::IsGuiJiMonsterEnemy(const SceneObj& object) const {
   if (const auto* character = dynamic_cast<const Character*>(&object)) {
     if (character->IsRealDead()) return false;
   }
@@ -61,6 +63,23 @@ std::optional<TilePos> BossGroundLogic::GetGuiJiMonsterPos() const {
 
 double BossGroundLogic::GetMoveObjAllInfoFrequency() const { return kMoveObjSeconds; }
 
+bool ContestedGroundLogic::GuaiJiMonsterUpdate(double now, double elapsed) {
+  if (RolePickUpFallItem()) return true;
+  TargetEnemyPlayerInReach();
+  return KindStep(now, elapsed);
+}
+
+void ContestedGroundLogic::TargetEnemyPlayerInReach() const {
+  if (MainuiData::GetTargetObj()) return;
+  Scene& scene = Scene::Instance();
+  const MainRole& self = scene.GetMainRole();
+  const Selection nearest =
+      SelectObjHelper(scene.Objects().OfKind(SceneObjType::Role), self.GetLogicPos(),
+                      COMMON_CONSTS::SELECT_OBJ_DISTANCE, SelectType::Enemy);
+  const auto* role = dynamic_cast<const Role*>(nearest.object);
+  if (role && IsRoleEnemy(*role, self)) MainuiCtrl::SetTargetObj(nearest.object);
+}
+
 // ---- World bosses ----
 
 void WorldBossSceneLogic::Enter(SceneType old_type, SceneType new_type) {
@@ -78,7 +97,7 @@ void WorldBossSceneLogic::Out(SceneType old_type, SceneType new_type) {
 
 // Once the day's world bosses are fought, a boss target is let go with a word; anything else is
 // fought as usual.
-bool WorldBossSceneLogic::GuaiJiMonsterUpdate(double now, double elapsed) {
+bool WorldBossSceneLogic::KindStep(double now, double elapsed) {
   const auto [tire, day_max] = Model().GetWorldBossTire();
   const bool tired = tire && day_max <= *tire;
   const auto is_boss = [](SceneObj* object) {
@@ -95,7 +114,7 @@ bool WorldBossSceneLogic::GuaiJiMonsterUpdate(double now, double elapsed) {
   }
   SceneObj* target = MainuiData::GetTargetObj();
   if (!tired || (!target && !dropped) || (target && !is_boss(target))) {
-    return BossGroundLogic::GuaiJiMonsterUpdate(now, elapsed);
+    return ContestedGroundLogic::KindStep(now, elapsed);
   }
   return false;
 }
@@ -144,11 +163,37 @@ void PersonalBossSceneLogic::Out(SceneType old_type, SceneType new_type) {
   if (!Model().GetKillBossSucc()) FuBenCtrl::Instance().OpenFuBenLoseView();
 }
 
+// ---- Guild and feixian bosses ----
+
+Verdict GuildBossSceneLogic::IsEnemy(const SceneObj& object, const Role& self) const {
+  if (object.GetType() == SceneObjType::Role) return {.reason = Lang("Fight", "Side")};
+  return CommonFbLogic::IsEnemy(object, self);
+}
+
+// Anything there that is not a player may stay the target.
+bool GuildBossSceneLogic::IsGuiJiMonsterEnemy(const SceneObj& object) const {
+  return object.GetType() != SceneObjType::Role;
+}
+
+void FeixianBossSceneLogic::Enter(SceneType old_type, SceneType new_type) {
+  CommonFbLogic::Enter(old_type, new_type);
+  FuBenCtrl::Instance().OpenTaskFollow();
+  ViewManager::Instance().CloseAllView();
+}
+
+void FeixianBossSceneLogic::Out(SceneType old_type, SceneType new_type) {
+  CommonFbLogic::Out(old_type, new_type);
+  UiInstanceMgr::Instance().CloseSceneCountDown();
+  FuBenCtrl::Instance().CloseTaskFollow();
+}
+
 void RegisterBossSceneLogics(Scope& scope) {
   scope += SceneLogic::Register<WorldBossSceneLogic>(SceneType::WorldBoss);
   scope += SceneLogic::Register<DabaoBossSceneLogic>(SceneType::DABAO_BOSS);
   scope += SceneLogic::Register<VipBossSceneLogic>(SceneType::VIP_BOSS);
   scope += SceneLogic::Register<PersonalBossSceneLogic>(SceneType::PERSON_BOSS);
+  scope += SceneLogic::Register<GuildBossSceneLogic>(SceneType::GuildBoss);
+  scope += SceneLogic::Register<FeixianBossSceneLogic>(SceneType::FeixianBoss);
 }
 
 }  // namespace corvanth

@@ -1,5 +1,7 @@
 #include "protocol/boss.h"
 #include "features/bosses/boss_ctrl.h"
+#include "features/hud/mainui_ctrl.h"
+#include "features/hud/mainui_data.h"
 #include "framework/time_ctrl.h"
 #include "player/role/role_data.h"
 #include "protocol/boss_cross.h"
@@ -282,6 +284,29 @@ TEST_F(BossCtrlTest, ACallBossTitleWaitsForItsRoleAndTheNewestWordWins) {
   Push(PlayerAt(kLeft, {22, 20}));
   Wait(1.5);
   EXPECT_FALSE(Ctrl().HasCallBossTitle(kLeft));
+}
+
+TEST_F(BossCtrlTest, ATiredRoleLetsGoOfABossButFightsOn) {
+  constexpr int kBossObj = 30;
+  constexpr int kWolfObj = 31;
+  struct Case {
+    int tire;
+    int target;
+    bool kept;
+  };
+  // The content allows five world bosses a day.
+  for (const Case c :
+       {Case{4, kBossObj, true}, Case{5, kBossObj, false}, Case{5, kWolfObj, true}}) {
+    EnterScene(kWorldGround, {20, 46});
+    Push(SCWorldBossInfo{.tire_value = c.tire});
+    Push(MonsterAt(kBossObj, {24, 46}, kWorldBoss));
+    Push(MonsterAt(kWolfObj, {22, 46}));
+    MainuiCtrl::SetTargetObj(GetScene().GetObjectByObjId(c.target));
+    GetScene().GetSceneLogic().GuaiJiMonsterUpdate(0, 0.1);
+    EXPECT_EQ(MainuiData::GetTargetObj() != nullptr, c.kept) << c.tire << " " << c.target;
+    EXPECT_EQ(Shows("Come back tomorrow"), !c.kept);
+    Wait(5);
+  }
 }
 
 }  // namespace
