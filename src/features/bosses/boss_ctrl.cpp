@@ -4,6 +4,8 @@
 #include "base/timers.h"
 #include "features/bosses/boss_follow.h"
 #include "features/bosses/boss_scene_logics.h"
+#include "features/dungeons/results/result_seams.h"
+#include "features/dungeons/runtime/fu_ben_ctrl.h"
 #include "features/hud/hud.h"
 #include "features/hud/mainui_ctrl.h"
 #include "features/hud/map/map_seams.h"
@@ -137,6 +139,8 @@ void BossCtrl::RegisterSeams() {
     buffs.push_back({.desc = Lang("Boss", "ReliveTire", tire.relive_times),
                      .cd_time = static_cast<double>(tire.tire_end_time) - now});
   });
+  scope_ += FuBenCtrl::Instance().ResultSeams().kill_boss_succ.Provide(
+      [this](bool killed) { data_.SetKillBossSucc(killed); });
   scope_ += MapSeams::Instance().markers.Add(
       [this](int scene_id, std::vector<MapMarker>& markers) { AppendMarkers(scene_id, markers); });
 }

@@ -5,6 +5,7 @@
 #include "framework/time_ctrl.h"
 #include "player/role/role_data.h"
 #include "protocol/boss_cross.h"
+#include "protocol/fuben.h"
 #include "support/scene_fixture.h"
 #include "world/objects/boss_stone_obj.h"
 
@@ -182,6 +183,15 @@ TEST_F(BossModelTest, CountsThatClaimMoreThanTheMessageHoldsAreNotBelieved) {
 }
 
 // ---- The controller ----
+
+TEST_F(BossModelTest, APersonalBossRunTellsTheModelWhetherTheBossFell) {
+  EXPECT_FALSE(Model().GetKillBossSucc());
+  const int scene_type = static_cast<int>(SceneType::PERSON_BOSS);
+  Push(SCFBSceneLogicInfo{.scene_type = scene_type, .is_pass = 1});
+  EXPECT_TRUE(Model().GetKillBossSucc());
+  Push(SCFBSceneLogicInfo{.scene_type = scene_type, .is_pass = 0});
+  EXPECT_FALSE(Model().GetKillBossSucc());
+}
 
 using BossCtrlTest = SceneTest;
 
