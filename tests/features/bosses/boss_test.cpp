@@ -3,6 +3,7 @@
 #include "features/hud/mainui_ctrl.h"
 #include "features/hud/mainui_data.h"
 #include "framework/time_ctrl.h"
+#include "player/items/item_data.h"
 #include "player/role/role_data.h"
 #include "protocol/boss_cross.h"
 #include "protocol/fuben.h"
@@ -317,6 +318,28 @@ TEST_F(BossCtrlTest, ATiredRoleLetsGoOfABossButFightsOn) {
     EXPECT_EQ(Shows("Come back tomorrow"), !c.kept);
     Wait(5);
   }
+}
+
+using BossGroundsAgainstServerTest = PracticeTest;
+
+TEST_F(BossGroundsAgainstServerTest, ACavernEntryTakesItsPassAndAKillAngersTheRole) {
+  constexpr int kPass = 26944;
+  constexpr int kCavernLurker = 3101;
+  Play("enter veteran");
+  const auto passes = [] { return ItemData::Instance().GetItemNumInBagById(kPass); };
+  const int64_t before = passes();
+  ASSERT_GT(before, 0);
+  BossCtrl::SendDongKuBossReq(BossReqType::ENTER, 1, kCavernLurker);
+  Play("until lbl_map_name Glimmerdeep, Upper Caverns");
+  ASSERT_TRUE(WaitFor([&] { return Ctrl().IsFollowListShown(); }, 5));
+  EXPECT_EQ(Ctrl().GetFollowList().size(), 2u);
+  EXPECT_EQ(passes(), before - 1);
+  EXPECT_EQ(Model().GetDabaoEnterTimes(), 1);
+
+  Play("/gm killboss:");
+  ASSERT_TRUE(WaitFor([] { return Model().GetDabaoBossAngryValue().first > 0; }, 5));
+  EXPECT_EQ(Model().GetDabaoBossAngryValue().first, 30);
+  EXPECT_GT(Model().GetBossRefreshInfoByBossId(kCavernLurker)->next_refresh_time, 0);
 }
 
 }  // namespace
