@@ -1,5 +1,6 @@
 #include "protocol/boss.h"
 #include "features/bosses/boss_ctrl.h"
+#include "features/hud/hud.h"
 #include "features/hud/mainui_ctrl.h"
 #include "features/hud/mainui_data.h"
 #include "framework/time_ctrl.h"
@@ -184,6 +185,23 @@ TEST_F(BossModelTest, CountsThatClaimMoreThanTheMessageHoldsAreNotBelieved) {
 }
 
 // ---- The controller ----
+
+TEST_F(BossModelTest, ReviveWearinessShowsAmongTheBuffsUntilItEnds) {
+  const auto buffs = [] {
+    std::vector<HudBuff> list;
+    Hud::Instance().buffs.CallAll(list);
+    return list;
+  };
+  const size_t before = buffs().size();
+  Push(SCWorldBossReliveTire{.relive_times = 2, .tire_end_time = Now() + 60});
+  ASSERT_EQ(buffs().size(), before + 1);
+  EXPECT_EQ(buffs().back().desc, "Revival weariness x2: reviving here takes longer");
+  EXPECT_NEAR(buffs().back().cd_time, 60, 1);
+  Wait(61);
+  EXPECT_EQ(buffs().size(), before);
+  Push(SCWorldBossReliveTire{.relive_times = 0, .tire_end_time = Now() + 60});
+  EXPECT_EQ(buffs().size(), before);
+}
 
 TEST_F(BossModelTest, APersonalBossRunTellsTheModelWhetherTheBossFell) {
   EXPECT_FALSE(Model().GetKillBossSucc());
