@@ -40,6 +40,11 @@ inline constexpr std::string_view FuWenXiangQianBag = "fu_wen_xiang_qian_bag";
 inline constexpr std::string_view FuWenXiangQianOne = "fu_wen_xiang_qian_one";
 inline constexpr std::string_view FuWenXiangQianUp = "fu_wen_xiang_qian_up";
 
+// The dungeon hall.
+inline constexpr std::string_view FuBenWelKinStart = "fu_ben_wel_kin_start";
+inline constexpr std::string_view FuBenPetStart = "fu_ben_pet_start";
+inline constexpr std::string_view FuBenExpOneRole = "fu_ben_exp_one_role";
+
 // Guilds and the arena.
 inline constexpr std::string_view GuildItem = "guild_item";
 inline constexpr std::string_view GuildOneKeyBtn = "guild_one_key_btn";
