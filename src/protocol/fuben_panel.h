@@ -71,7 +71,8 @@ struct CSNewFBOption {
   FIELDS(option_type, type, param)
 };
 
-// ---- The hall's records ---------------------------------------------------------------------------
+// ---- The hall's records
+// ---------------------------------------------------------------------------
 
 // The sky tower: the highest floor passed, and the highest whose daily reward was fetched.
 struct SCTianxiangeInfo {
@@ -108,9 +109,9 @@ struct SCNewPetFbSceneInfo {
   int64_t prepare_end_timestamp = 0;
   int64_t finish_timestamp = 0;
   int64_t next_star_timestamp = 0;
-  FIELDS(level, is_finish, is_pass, curr_wave_index, max_wave_count, get_exp, get_coin,
-         pass_time_s, cur_star_num, kick_out_timestamp, next_wave_refresh_timestamp,
-         prepare_end_timestamp, finish_timestamp, next_star_timestamp)
+  FIELDS(level, is_finish, is_pass, curr_wave_index, max_wave_count, get_exp, get_coin, pass_time_s,
+         cur_star_num, kick_out_timestamp, next_wave_refresh_timestamp, prepare_end_timestamp,
+         finish_timestamp, next_star_timestamp)
 };
 
 // The pet dungeon's day: levels from 0, and the stars of each level in level order.
@@ -190,7 +191,8 @@ struct SCKillGodTowerInfo {
   FIELDS(max_pass_level, kill_god_tower_fb_star_num)
 };
 
-// ---- Scene records ----------------------------------------------------------------------------------
+// ---- Scene records
+// ----------------------------------------------------------------------------------
 
 // A floor of the sky tower while the player is on it. Times are server seconds.
 struct SCTianxiangeSceneInfo {

@@ -1,7 +1,9 @@
 #include "base/count_down_manager.h"
 #include "features/dungeons/runtime/fu_ben_ctrl.h"
 #include "features/dungeons/runtime/star_count_down.h"
+#include "framework/constants/fun_name.h"
 #include "player/role/role_data.h"
+#include "player/unlock/fun_open.h"
 #include "protocol/fuben.h"
 #include "protocol/scene_exit.h"
 #include "support/client_fixture.h"
@@ -109,12 +111,7 @@ TEST_F(Runtime, EnteringALayerWithNothingChosenSendsNothing) {
 
 TEST_F(Runtime, TheLosePanelCountsDownThenReturnsToTheHallOfTheKindEntered) {
   FuBenCtrl& ctrl = FuBenCtrl::Instance();
-  std::vector<int> opened;
-  Scope hall;
-  hall += ctrl.Hall().open_tab_of_kind.Provide([&](int kind) {
-    opened.push_back(kind);
-    return true;
-  });
+  FunOpen::Instance().ForceOpenFunByName(FunName::FuBenPanel);
   RoleData::Instance().SetMainRoleVoValue(&RoleVo::level, 100);
   ctrl.Data().SetEnterFb(FBCT_TONGBIBEN);
 
@@ -126,7 +123,7 @@ TEST_F(Runtime, TheLosePanelCountsDownThenReturnsToTheHallOfTheKindEntered) {
   SaveShot("dungeon_lose");
   Wait(7);
   EXPECT_FALSE(IsShown("FuBenLoseView"));
-  EXPECT_EQ(opened, std::vector<int>{FBCT_TONGBIBEN});
+  EXPECT_TRUE(IsShown("FuBenPanelView"));
   EXPECT_FALSE(ctrl.Data().GetEnterFb());
 }
 

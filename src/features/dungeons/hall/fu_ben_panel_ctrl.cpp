@@ -1,0 +1,338 @@
+#include "features/dungeons/hall/fu_ben_panel_ctrl.h"
+
+#include "base/timers.h"
+#include "features/dungeons/hall/fu_ben_panel_view.h"
+#include "features/dungeons/runtime/fu_ben_ctrl.h"
+#include "features/hud/hud.h"
+#include "features/hud/mainui_ctrl.h"
+#include "features/hud/mainui_icon_name.h"
+#include "framework/constants/fun_name.h"
+#include "framework/constants/guide_module_name.h"
+#include "framework/scene_events.h"
+#include "framework/time_ctrl.h"
+#include "player/day_counter/day_counter_data.h"
+#include "player/remind/remind.h"
+#include "player/remind/remind_id.h"
+#include "player/role/role_data.h"
+#include "player/unlock/fun_open.h"
+#include "ui/windows/tour.h"
+#include "world/scene/scene.h"
+
+namespace corvanth {
+namespace {
+
+using Tab = std::optional<int>;
+
+// A run's result opens this long after the message that ends it.
+constexpr double kResultDelaySeconds = 1.5;
+constexpr int kWinCloseSeconds = 10;
+constexpr int kDemonsCloseSeconds = 3;
+constexpr int kFullStars = 3;
+// The demons dungeon's result waits for the kick-out and this much more.
+constexpr double kDemonsAfterKickOut = 2;
+
+SceneType CurrentSceneType() {
+  const Scene* scene = Scene::TryInstance();
+  return scene != nullptr ? scene->GetSceneType() : SceneType::Common;
+}
+
+double SecondsUntil(int64_t server_time) {
+  return static_cast<double>(server_time) - TimeCtrl::GetServerTime();
+}
+
+// The reminders of the hall, one to a tab.
+constexpr std::string_view kHallReminds[] = {RemindId::fb_welkin,      RemindId::fb_copper,
+                                             RemindId::fb_pet,         RemindId::fb_tafang,
+                                             RemindId::fb_team_exp,    RemindId::fb_team_equip,
+                                             RemindId::fb_fight_mount, RemindId::fb_zhushenta};
+
+}  // namespace
+
+FuBenPanelCtrl::FuBenPanelCtrl() : view_(std::make_unique<FuBenPanelView>(data_)) {
+  RegisterMessages();
+  RegisterReminders();
+  scope_ += Bind(MainUIEventType::MAINUI_OPEN_COMLETE, &FuBenPanelCtrl::MainuiOpenCreate);
+  scope_ += Bind(OtherEventType::DAY_COUNT_CHANGE, [this] { Flush(); });
+  scope_ += FunOpen::Instance().RegisterRoute(GuideModuleName::FuBenPanel,
+                                              [this](Tab tab, const RouteParams&) { Open(tab); });
+  scope_ += Tour::Add(*view_);
+  scope_ += Hud::AddIcon({.name = MainuiIconName::FuBenPanel,
+                          .order = 6,
+                          .route = GuideModuleName::FuBenPanel,
+                          .fun_name = FunName::FuBenPanel,
+                          .remind_ids = {std::begin(kHallReminds), std::end(kHallReminds)}});
+  // The runtime is made after the hall.
+  scope_ += GlobalTimerQuest::AddDelayTimer([this] { PlugIntoRuntime(); }, 0);
+}
+
+FuBenPanelCtrl::~FuBenPanelCtrl() = default;
+
+void FuBenPanelCtrl::RegisterMessages() {
+  RegisterProtocol(&FuBenPanelCtrl::OnTianxiangeInfo);
+  RegisterProtocol(&FuBenPanelCtrl::OnTianxiangeSceneInfo);
+  RegisterProtocol(&FuBenPanelCtrl::OnCoinFBInfo);
+  RegisterMirror(data_.copper_info, {RemindId::fb_copper});
+  scope_ += data_.copper_info.Follow(*view_, FUBEN_TAB_TYPE::TB);
+  RegisterProtocol(&FuBenPanelCtrl::OnChongWuAllFBInfo);
+  RegisterMirror(data_.pet_info, {RemindId::fb_pet});
+  scope_ += data_.pet_info.Follow(*view_, FUBEN_TAB_TYPE::CW);
+  RegisterProtocol(&FuBenPanelCtrl::OnPetFbRewarInfo);
+  RegisterProtocol(&FuBenPanelCtrl::OnXinMoFBFinishInfo);
+  RegisterProtocol<SCXinMoFBRoleInfo>(
+      [this](const SCXinMoFBRoleInfo& info) { data_.SetXinMoFBRoleInfo(info); });
+  RegisterProtocol(&FuBenPanelCtrl::OnNewFightMountFbSceneInfo);
+  RegisterProtocol(&FuBenPanelCtrl::OnNewFightMountFbInfo);
+  RegisterMirror(data_.zhushenta_info);
+  scope_ += data_.zhushenta_info.Follow(*view_, FUBEN_TAB_TYPE::ZST);
+  RegisterProtocol<CSTianxiangeFbOperate>();
+  RegisterProtocol<CSCoinFBReq>();
+  RegisterProtocol<CSNewPetFbReq>();
+  RegisterProtocol<CSNewFightMountFbReq>();
+  RegisterProtocol<CSNewFBOption>();
+}
+
+void FuBenPanelCtrl::RegisterReminders() {
+  for (const std::string_view id : kHallReminds) {
+    scope_ +=
+        Remind::Instance().RegisterOneRemind(id, [this, id] { return CheckFbCountRemind(id); },
+                                             {.gate = RemindCfg{.fun_name = FunName::FuBenPanel}});
+  }
+}
+
+void FuBenPanelCtrl::PlugIntoRuntime() {
+  FuBenCtrl* runtime = FuBenCtrl::TryInstance();
+  if (runtime == nullptr) return;
+  FuBenHallSeams& hall = runtime->Hall();
+  scope_ += hall.open_tab_of_kind.Provide([this](int fb_type) { return OpenTabOfKind(fb_type); });
+  scope_ += hall.take_guide_flag.Provide([this] { return data_.GetFuBenJiangHuGuideFlag(); });
+  scope_ += hall.exist_guide_flag.Provide([this] { return data_.ExistFuBenJiangHuGuideFlag(); });
+}
+
+void FuBenPanelCtrl::MainuiOpenCreate() {
+  SendPataFbInfo();
+  SendTongBiFbOperate(COIN_FB_OPERA_TYPE_GET_FB_INFO);
+}
+
+void FuBenPanelCtrl::Open(std::optional<int> tab) {
+  if (!FunOpen::Instance().GetFunIsOpened(FunName::FuBenPanel)) return;
+  view_->Open(tab);
+}
+
+void FuBenPanelCtrl::Flush(const TabList& tabs, std::string_view key) { view_->Flush(tabs, key); }
+
+void FuBenPanelCtrl::WelkinClose() { view_->Close(); }
+
+// The kinds whose results bring the player back to their tab.
+bool FuBenPanelCtrl::OpenTabOfKind(int fb_type) {
+  std::optional<int> tab;
+  switch (fb_type) {
+    case TEAM_EQUIP:
+      if (FunOpen::Instance().GetFunIsOpened(FunName::FubenpanelEquip)) tab = FUBEN_TAB_TYPE::DZ;
+      break;
+    case FBCT_TONGBIBEN:
+      tab = FUBEN_TAB_TYPE::TB;
+      break;
+    case FBCT_WUJINJITAN:
+      tab = FUBEN_TAB_TYPE::DJ;
+      break;
+    case FBCT_TAFANG:
+      tab = FUBEN_TAB_TYPE::TF;
+      break;
+    case FBCT_WELKIN:
+      tab = FUBEN_TAB_TYPE::TXG;
+      break;
+    case FBCT_PETBEN:
+      tab = FUBEN_TAB_TYPE::CW;
+      break;
+    default:
+      break;
+  }
+  if (!tab) return false;
+  Open(tab);
+  return true;
+}
+
+// ---- Requests ---------------------------------------------------------------------------------
+
+void FuBenPanelCtrl::SendTianxiangeFbOperate(int operate, int param1) {
+  Send(CSTianxiangeFbOperate{.operate = operate, .param1 = param1});
+}
+
+void FuBenPanelCtrl::SendTongBiFbOperate(int opera_type, int param) {
+  Send(CSCoinFBReq{.opera_type = opera_type, .param = param});
+}
+
+void FuBenPanelCtrl::SendChongWuFbOperate(int req_type, int param_1) {
+  Send(CSNewPetFbReq{.req_type = req_type, .param_1 = param_1});
+}
+
+void FuBenPanelCtrl::SendNewFightMountFbReq(int req_type, int level) {
+  Send(CSNewFightMountFbReq{.req_type = req_type, .level = level});
+}
+
+// ---- Reminders --------------------------------------------------------------------------------
+
+bool FuBenPanelCtrl::CheckCopperCount() const {
+  const std::optional<int> left = data_.CopperEntriesLeft();
+  const auto& layers = data_.GetCopperTitleCfg();
+  if (!left || *left <= 0 || layers.empty()) return false;
+  return RoleData::Level() >= layers.front().level_limit;
+}
+
+int FuBenPanelCtrl::CheckFbCountRemind(std::string_view remind_id) const {
+  if (remind_id == RemindId::fb_copper) return CheckCopperCount() ? 1 : 0;
+  // The other kinds count with their tabs.
+  return 0;
+}
+
+// ---- Sky tower --------------------------------------------------------------------------------
+
+void FuBenPanelCtrl::OnTianxiangeInfo(const SCTianxiangeInfo& info) {
+  data_.SetPassLevel(info.level);
+  data_.SetPassFetchLevel(info.fetch_level);
+  RoleData::Instance().SetMainRoleVoValue(&RoleVo::tianxiange_level, info.level);
+  Remind::Instance().DoRemind(RemindId::daily_fuben);
+  Remind::Instance().DoRemind(RemindId::fb_welkin);
+}
+
+void FuBenPanelCtrl::OnTianxiangeSceneInfo(const SCTianxiangeSceneInfo& info) {
+  data_.SceneTXGInfo(info);
+  is_welkinremind_ = false;
+  FuBenCtrl* runtime = FuBenCtrl::TryInstance();
+  if (runtime == nullptr) return;
+  if (CurrentSceneType() == SceneType::Fb_Welkin && info.monster_flush_time == 0) {
+    runtime->SetOutFbTime(info.time_out_stamp);
+  }
+  if (info.is_finish == 1) {
+    data_.SetTXGSeq(info.layer_seq);
+    MainuiCtrl::SetFbIconEndCountDown(static_cast<double>(info.delay_kickout_timestamp));
+  }
+}
+
+// ---- Copper -----------------------------------------------------------------------------------
+
+void FuBenPanelCtrl::OnCoinFBInfo(const SCCoinFBInfo& info) {
+  data_.SetCopperScenceInfo(info);
+  if (CurrentSceneType() == SceneType::COPPER_FB) {
+    const int64_t kick_out =
+        info.time_out_timestamp <= 0 ? info.scene_timeout_timestamp : info.time_out_timestamp;
+    if (kick_out != out_fuben_time_) {
+      out_fuben_time_ = kick_out;
+      if (FuBenCtrl* runtime = FuBenCtrl::TryInstance()) runtime->SetOutFbTime(kick_out);
+    }
+  }
+  copper_scene_changed.Emit();
+  const CommonWinData win{.scene_type = static_cast<int>(SceneType::COPPER_FB),
+                          .reward_items = info.item_list,
+                          .exp = info.get_exp,
+                          .coin = info.get_coin,
+                          .star = info.cur_star_num,
+                          .close_s = kWinCloseSeconds};
+  if (info.is_leave_fb == 1 && info.is_pass == 1 && info.is_sweep == 0) {
+    copper_delay_.Clear();
+    copper_delay_ +=
+        GlobalTimerQuest::AddDelayTimer([this, win] { OpenCommonWin(win); }, kResultDelaySeconds);
+  }
+  if (info.is_sweep == 1) {
+    OpenCommonWin(win);
+  }
+  if (info.is_pass == 0 && info.is_leave_fb == 1) {
+    copper_lose_delay_.Clear();
+    copper_lose_delay_ += GlobalTimerQuest::AddDelayTimer(
+        [] {
+          if (FuBenCtrl* runtime = FuBenCtrl::TryInstance()) runtime->OpenFuBenLoseView();
+        },
+        kResultDelaySeconds);
+  }
+}
+
+// ---- Pet --------------------------------------------------------------------------------------
+
+void FuBenPanelCtrl::OnChongWuAllFBInfo(const SCNewPetFbSceneInfo& info) {
+  data_.SetPetScenceInfo(info);
+  pet_scene_changed.Emit();
+  FuBenCtrl* runtime = FuBenCtrl::TryInstance();
+  if (runtime == nullptr) return;
+  if (CurrentSceneType() == SceneType::PET_FB) {
+    runtime->SetOutFbTime(info.finish_timestamp);
+    if (info.kick_out_timestamp != 0) runtime->SetOutFbTime(info.kick_out_timestamp);
+  }
+  if (info.is_finish == 1 && info.is_pass == 0) runtime->OpenFuBenLoseView();
+}
+
+void FuBenPanelCtrl::OnPetFbRewarInfo(const SCNewPetFbRewarInfo& info) {
+  data_.SetPetFBReward(info);
+  if (info.is_pass != 1) return;
+  const CommonWinData win{.scene_type = static_cast<int>(SceneType::PET_FB),
+                          .reward_items = info.item_list,
+                          .exp = info.get_exp,
+                          .coin = info.get_coin,
+                          .star = info.star_num,
+                          .close_s = kWinCloseSeconds};
+  if (info.is_sweep_fb == 1) return OpenCommonWin(win);
+  pet_delay_.Clear();
+  pet_delay_ +=
+      GlobalTimerQuest::AddDelayTimer([this, win] { OpenCommonWin(win); }, kResultDelaySeconds);
+}
+
+// ---- Demons -----------------------------------------------------------------------------------
+
+void FuBenPanelCtrl::OnXinMoFBFinishInfo(const SCXinMoFBFinishInfo& info) {
+  if (info.is_finish != 1) return;
+  const double left = SecondsUntil(info.kick_out_timestamp);
+  const CommonWinData win{.scene_type = static_cast<int>(SceneType::DEMONS_FB),
+                          .reward_items = info.reward_item_list,
+                          .exp = info.get_exp,
+                          .coin = info.get_coin,
+                          .star = kFullStars,
+                          .close_s = kDemonsCloseSeconds,
+                          .skill = info.skill_index};
+  const bool passed = info.is_pass == 1;
+  demons_delay_.Clear();
+  demons_delay_ += GlobalTimerQuest::AddDelayTimer(
+      [this, win, passed] {
+        if (passed) return OpenCommonWin(win);
+        if (FuBenCtrl* runtime = FuBenCtrl::TryInstance()) runtime->OpenFuBenLoseView();
+      },
+      std::max(0.0, left + kDemonsAfterKickOut));
+}
+
+// ---- Fight mount ------------------------------------------------------------------------------
+
+void FuBenPanelCtrl::OnNewFightMountFbSceneInfo(const SCNewFightMountFbSceneInfo& info) {
+  data_.SetNewFightMountSceneFbInfo(info);
+  fight_mount_scene_changed.Emit();
+  if (info.prepare_time_stamp <= 0 && info.fb_time_stamp > 0) {
+    MainuiCtrl::SetFbIconEndCountDown(static_cast<double>(info.fb_time_stamp));
+  }
+  if (info.is_finish != 1) return;
+  fm_fb_delay_.Clear();
+  const double at_kick_out = std::max(0.0, SecondsUntil(info.kick_out_time_stamp));
+  if (info.is_pass == 1) {
+    if (info.reward_item_list.empty()) return;
+    const CommonWinData win{.scene_type = static_cast<int>(SceneType::FIGHT_MOUNT_FB),
+                            .reward_items = info.reward_item_list,
+                            .star = kFullStars,
+                            .close_s = kWinCloseSeconds};
+    fm_fb_delay_ +=
+        GlobalTimerQuest::AddDelayTimer([this, win] { OpenCommonWin(win); }, at_kick_out);
+    return;
+  }
+  fm_fb_delay_ += GlobalTimerQuest::AddDelayTimer(
+      [] {
+        if (FuBenCtrl* runtime = FuBenCtrl::TryInstance()) runtime->OpenFuBenLoseView();
+      },
+      at_kick_out);
+}
+
+void FuBenPanelCtrl::OnNewFightMountFbInfo(const SCNewFightMountFbInfo& info) {
+  data_.SetNewFightMountFbInfo(info);
+  Remind::Instance().DoRemind(RemindId::fb_fight_mount);
+  if (info.is_sweep == 0) return Flush();
+  OpenCommonWin({.scene_type = static_cast<int>(SceneType::FIGHT_MOUNT_FB),
+                 .reward_items = info.reward_item_list,
+                 .star = kFullStars,
+                 .close_s = kWinCloseSeconds});
+}
+
+}  // namespace corvanth

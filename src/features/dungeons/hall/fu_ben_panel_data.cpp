@@ -1,0 +1,182 @@
+#include "features/dungeons/hall/fu_ben_panel_data.h"
+
+#include <algorithm>
+#include <bit>
+
+#include "base/format.h"
+#include "base/text.h"
+#include "player/activity/activity_data.h"
+#include "player/vip/vip_data.h"
+#include "protocol/activity_type.h"
+#include "protocol/day_counter.h"
+
+namespace corvanth {
+namespace {
+
+constexpr int kTopVipLevel = 12;
+constexpr int kFlagBits = 32;
+
+// The entry at list position `position` (from 1) of a list indexed from 0.
+std::optional<int> AtPosition(const std::vector<int>& list, int position) {
+  if (position < 1 || position > static_cast<int>(list.size())) return std::nullopt;
+  return list[static_cast<size_t>(position - 1)];
+}
+
+}  // namespace
+
+int NextVipThatBuysMore(const VipRightRow& row, int vip_level) {
+  const int own = row.AtLevel(vip_level);
+  for (int level = 0; level <= kTopVipLevel; ++level) {
+    if (own < row.AtLevel(level)) return level;
+    if (own == row.AtLevel(kTopVipLevel)) return vip_level;
+  }
+  return -1;
+}
+
+// ---- Copper
+
+void FuBenPanelData::SetCopperScenceInfo(const SCCoinFBInfo& info) {
+  copper_scence_info_ = info;
+  copper_scence_info_->item_list.clear();
+}
+
+std::optional<int> FuBenPanelData::SetStarDisplay(int position) const {
+  if (!copper_info.Received()) return std::nullopt;
+  return AtPosition(copper_info->star_num_list, position);
+}
+
+const CopperFbTable::Layer* FuBenPanelData::GetCopperItemByLayer(int layer,
+                                                                 std::optional<int> star) const {
+  for (const CopperFbTable::Layer& row : copper_->layer) {
+    if (row.layer == layer && (!star || row.star_num == *star)) return &row;
+  }
+  return nullptr;
+}
+
+std::optional<int> FuBenPanelData::GetCopperFubenProbability() const {
+  if (!copper_scence_info_) return std::nullopt;
+  const CopperFbTable::Other& other = copper_->other;
+  switch (copper_scence_info_->cur_star_num) {
+    case 0:
+      return other.zero_star_Prob;
+    case 1:
+      return other.one_star_Prob;
+    case 2:
+      return other.two_star_Prob;
+    case 3:
+      return other.three_star_Prob;
+    default:
+      return std::nullopt;
+  }
+}
+
+int FuBenPanelData::CopperEntriesOfTheDay() const {
+  return copper_->other.fb_day_free_times + copper_info->day_buy_times;
+}
+
+std::optional<int> FuBenPanelData::CopperEntriesLeft() const {
+  if (!copper_info.Received()) return std::nullopt;
+  return CopperEntriesOfTheDay() - copper_info->day_has_enter_times;
+}
+
+int FuBenPanelData::CopperBuysAt(int vip_level) const {
+  return VipData::GetVipSpecPermissions(VipPowerId::coin_fb_buy_times).AtLevel(vip_level);
+}
+
+int FuBenPanelData::CopperBuysLeft() const {
+  return CopperBuysAt(VipData::GetRoleVipLevel()) - copper_info->day_buy_times;
+}
+
+int FuBenPanelData::GetVipNextBuyCount(int vip_level) const {
+  return NextVipThatBuysMore(VipData::GetVipSpecPermissions(VipPowerId::coin_fb_buy_times),
+                             vip_level);
+}
+
+// ---- Pet
+
+std::optional<int> FuBenPanelData::SetPetStarDisplay(int position) const {
+  if (!pet_info.Received()) return std::nullopt;
+  return AtPosition(pet_info->pass_petfb_star, position);
+}
+
+int FuBenPanelData::GetVipNextPetCount(int vip_level) const {
+  return NextVipThatBuysMore(VipData::GetVipSpecPermissions(VipPowerId::pet_fb_buy_times),
+                             vip_level);
+}
+
+int FuBenPanelData::GetVipBuyTfCount(int vip_level) const {
+  return NextVipThatBuysMore(VipData::GetVipSpecPermissions(VipPowerId::tower_defence_buy_times),
+                             vip_level);
+}
+
+// ---- Fight mount
+
+void FuBenPanelData::SetNewFightMountFbInfo(const SCNewFightMountFbInfo& info) {
+  fm_fb_pass_flag_ = info.pass_fightmountfb_flag;
+}
+
+int FuBenPanelData::GetNewFightMountFbInfoByLevel(int level) const {
+  if (level < 0 || level >= kFlagBits) return 0;
+  return static_cast<int>((fm_fb_pass_flag_ >> level) & 1U);
+}
+
+int FuBenPanelData::GetCanSelectMaxIndex() const { return std::popcount(fm_fb_pass_flag_); }
+
+void FuBenPanelData::SetFightMountFbDayCount(int day_counter_id, int value) {
+  if (day_counter_id == DAYCOUNT_ID_FIGHTMOUNT_FB_ENTER_TIMES) fm_fb_enter_times_ = value;
+  if (day_counter_id == DAYCOUNT_ID_FIGHTMOUNT_FB_BUY_TIMES) fm_fb_buy_times_ = value;
+}
+
+std::pair<int, int> FuBenPanelData::GetFightMountFbDayCount(int free_times) const {
+  return {fm_fb_enter_times_, free_times + fm_fb_buy_times_};
+}
+
+// ---- God-slaying tower
+
+std::pair<int, int> FuBenPanelData::GetZhuShenTaFBCount(int everyday_times) const {
+  return {std::max(0, everyday_times - zhushenta_count_), everyday_times};
+}
+
+int FuBenPanelData::GetStartCountByLayout(int floor) const {
+  if (!zhushenta_info.Received()) return 0;
+  return AtPosition(zhushenta_info->kill_god_tower_fb_star_num, floor).value_or(0);
+}
+
+// ---- Demons
+
+bool FuBenPanelData::GetXinMoFBRoleIsOpen(int n) const {
+  if (n < 0 || n >= kFlagBits) return false;
+  return ((xinmo_fb_pass_flag_ >> n) & 1U) != 0;
+}
+
+// ---- Double drop
+
+bool FuBenPanelData::GetIsDoubleDrop(DOUBLE_DROP_FB_TYPE kind) const {
+  const ActivityData* activities = ActivityData::TryInstance();
+  if (activities != nullptr &&
+      activities->GetActivityIsOpen(ACTIVITY_TYPE::RAND_ACTIVITY_TYPE_FB_DOUBLE_DROP)) {
+    if (const std::optional<std::vector<int>> kinds = double_drop_kinds()) {
+      const std::optional<int> flag = AtPosition(*kinds, static_cast<int>(kind) + 1);
+      if (flag == 1) return true;
+    }
+  }
+  return DOUBLE_DROP_FLAG_BY_GOBALXUNBAO;
+}
+
+// ---- Tutorial flag
+
+void FuBenPanelData::SetFuBenJiangHuGuideFlag(int task_id, double server_time, int step) {
+  fb_jianghu_guide_task_ = Format("%d|%d|%d", task_id, static_cast<int64_t>(server_time), step);
+}
+
+std::string FuBenPanelData::GetFuBenJiangHuGuideFlag() {
+  return std::exchange(fb_jianghu_guide_task_, {});
+}
+
+std::optional<HallGuideFlag> FuBenPanelData::ParseGuideFlag(std::string_view text) {
+  const std::vector<int> fields = SplitInts(text, "|");
+  if (fields.size() != 3) return std::nullopt;
+  return HallGuideFlag{fields[0], static_cast<double>(fields[1]), fields[2]};
+}
+
+}  // namespace corvanth

@@ -1,0 +1,176 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "base/seam.h"
+#include "base/singleton.h"
+#include "features/dungeons/hall/copper_tables.h"
+#include "framework/mirror.h"
+#include "framework/tables/config_manager.h"
+#include "protocol/fuben_panel.h"
+#include "protocol/vip.h"
+
+namespace corvanth {
+
+struct VipRightRow;
+
+// The sky tower's bounds: floors from which a tower counts as tall, and the floor that finishes it.
+namespace WEIKIN {
+inline constexpr int MAX_LAYER = 32;
+inline constexpr int TONGGUAN_MAX = 100;
+}  // namespace WEIKIN
+
+// A dungeon kind's place in the double-drop event's list.
+enum class DOUBLE_DROP_FB_TYPE {
+  EQUIP_FB = 0,
+  COPPER_FB = 1,
+  PET_FB = 2,
+  TAFANG_FB = 3,
+  FIGHT_MOUNT_FB = 4
+};
+
+// How a party-experience run was entered.
+enum class FUBEN_ENTER_TYPE { ALONE = 0, TEAM = 1 };
+
+// The lowest VIP level whose allowance in `row` is above that of `vip_level`; `vip_level` itself
+// when it already has the allowance of the top level; -1 when neither holds.
+int NextVipThatBuysMore(const VipRightRow& row, int vip_level);
+
+// A tutorial that goes on from the hall into a run and its result: "task|time|step".
+struct HallGuideFlag {
+  int task_id = 0;
+  double written = 0;  // Server seconds.
+  int step = 0;
+};
+
+// What the dungeon hall knows between messages: the tower's passes, the copper, pet and mount
+// dungeons' days, the god-slaying tower, the demons dungeon, and one pending tutorial flag.
+class FuBenPanelData : public Singleton<FuBenPanelData> {
+ public:
+  // Process-wide switches that make every kind count as double drop or double experience.
+  static inline bool DOUBLE_DROP_FLAG_BY_GOBALXUNBAO = false;
+  static inline bool DOUBLE_EXP_FLAG_BY_GOBALXUNBAO = false;
+
+  // ---- Sky tower
+  void SetPassLevel(int level) { welkin_pass_level_ = level; }
+  void SetPassFetchLevel(int level) { welkin_pass_fetch_level_ = level; }
+  // Absent until the tower's record comes.
+  std::optional<int> GetStoredPassLevel() const { return welkin_pass_level_; }
+  std::optional<int> GetPassFetchLevel() const { return welkin_pass_fetch_level_; }
+  void SceneTXGInfo(const SCTianxiangeSceneInfo& info) { weikin_scene_info_ = info; }
+  const std::optional<SCTianxiangeSceneInfo>& GetWelkinInfo() const { return weikin_scene_info_; }
+  void SetTXGSeq(int seq) { layer_seq_ = seq; }
+  std::optional<int> GetTXGSeq() const { return layer_seq_; }
+  // 1 at or above the floor from which the tower counts as tall.
+  static int GetMaxCengShu(int level) { return level >= WEIKIN::MAX_LAYER ? 1 : 0; }
+
+  // ---- Copper dungeon
+  Mirror<SCRoleCoinFBInfo> copper_info;  // FuBenPanelCtrl registers it.
+  void SetCopperScenceInfo(const SCCoinFBInfo& info);
+  const std::optional<SCCoinFBInfo>& GetCopperScenceInfo() const { return copper_scence_info_; }
+  const CopperFbTable::Other& GetTongBiBenOtherCfg() const { return copper_->other; }
+  const std::vector<CopperFbTable::LevelLimit>& GetCopperTitleCfg() const {
+    return copper_->level_limit;
+  }
+  // The stars of the layer at list position `position` (layer position - 1); none before the
+  // first record, or for a layer that the record lacks.
+  std::optional<int> SetStarDisplay(int position) const;
+  // The reward row of a layer: any row of it without stars, or the row of those stars.
+  const CopperFbTable::Layer* GetCopperItemByLayer(int layer, std::optional<int> star = {}) const;
+  // The drop figure for the stars that the run holds; none before the run's first record.
+  std::optional<int> GetCopperFubenProbability() const;
+  // Entries left today: free ones and bought ones less those used. None before the record.
+  std::optional<int> CopperEntriesLeft() const;
+  int CopperEntriesOfTheDay() const;
+  // Entries that the role's VIP level may still buy today.
+  int CopperBuysLeft() const;
+  int CopperBuysAt(int vip_level) const;
+  int GetVipNextBuyCount(int vip_level) const;
+
+  // ---- Pet dungeon
+  Mirror<SCNewPetFbOtherInfo> pet_info;
+  void SetPetScenceInfo(const SCNewPetFbSceneInfo& info) { pet_scence_info_ = info; }
+  const std::optional<SCNewPetFbSceneInfo>& GetPetScenceAllInfo() const { return pet_scence_info_; }
+  void SetPetFBReward(const SCNewPetFbRewarInfo& info) { pet_reward_info_ = info; }
+  const std::optional<SCNewPetFbRewarInfo>& GetPetFBReward() const { return pet_reward_info_; }
+  std::optional<int> SetPetStarDisplay(int position) const;
+  int GetVipNextPetCount(int vip_level) const;
+  int GetVipBuyTfCount(int vip_level) const;
+
+  // ---- Fight-mount dungeon
+  void SetNewFightMountFbInfo(const SCNewFightMountFbInfo& info);
+  void SetNewFightMountSceneFbInfo(const SCNewFightMountFbSceneInfo& info) {
+    fm_scene_info_ = info;
+  }
+  const std::optional<SCNewFightMountFbSceneInfo>& GetNewFightMountSceneFbInfo() const {
+    return fm_scene_info_;
+  }
+  // 1 when level `level` is passed.
+  int GetNewFightMountFbInfoByLevel(int level) const;
+  // The levels passed: the bits set, wherever they stand.
+  int GetCanSelectMaxIndex() const;
+  void SetFightMountFbDayCount(int day_counter_id, int value);
+  // (entries used today, entries the day allows: free ones plus those bought).
+  std::pair<int, int> GetFightMountFbDayCount(int free_times) const;
+
+  // ---- God-slaying tower
+  Mirror<SCKillGodTowerInfo> zhushenta_info;
+  void SetZhuShenTaFbDayCount(std::optional<int> used) { zhushenta_count_ = used.value_or(0); }
+  int GetZhuShenTaPassMaxLevel() const { return zhushenta_info->max_pass_level; }
+  // (entries left, entries a day), never below 0.
+  std::pair<int, int> GetZhuShenTaFBCount(int everyday_times) const;
+  // The stars of floor `floor`, from 1; 0 before the record or past its list.
+  int GetStartCountByLayout(int floor) const;
+
+  // ---- Demons dungeon
+  void SetXinMoFBRoleInfo(const SCXinMoFBRoleInfo& info) {
+    xinmo_fb_pass_flag_ = info.xinmo_fb_pass_flag;
+  }
+  bool GetXinMoFBRoleIsOpen(int n) const;
+
+  // ---- Party experience and tower defence
+  void SetEnterType(FUBEN_ENTER_TYPE type) { enter_type_ = type; }
+  FUBEN_ENTER_TYPE GetEnterType() const { return enter_type_; }
+  void SetTaFanSaoDanBossNum(int n) { ta_fan_sao_dan_boss_ = n; }
+  int GetTaFanSaoDanBossNum() const { return ta_fan_sao_dan_boss_; }
+  void SetTaFanIsNologer(bool flag) { ta_fan_is_nolonger_ = flag; }
+  bool GetTaFanIsNologer() const { return ta_fan_is_nolonger_; }
+
+  // ---- Double drop
+  // The double-drop event's list of kinds (1 at a kind's place) while its version is open; the
+  // operator events' model answers it.
+  Seam<std::optional<std::vector<int>>()> double_drop_kinds{"double_drop_kinds"};
+  bool GetIsDoubleDrop(DOUBLE_DROP_FB_TYPE kind) const;
+
+  // ---- Tutorial flag. A read takes it; Exist does not.
+  void SetFuBenJiangHuGuideFlag(std::string text) { fb_jianghu_guide_task_ = std::move(text); }
+  void SetFuBenJiangHuGuideFlag(int task_id, double server_time, int step);
+  std::string GetFuBenJiangHuGuideFlag();
+  bool ExistFuBenJiangHuGuideFlag() const { return !fb_jianghu_guide_task_.empty(); }
+  static std::optional<HallGuideFlag> ParseGuideFlag(std::string_view text);
+
+ private:
+  std::optional<int> welkin_pass_level_;
+  std::optional<int> welkin_pass_fetch_level_;
+  std::optional<SCTianxiangeSceneInfo> weikin_scene_info_;
+  std::optional<int> layer_seq_;
+  std::optional<SCCoinFBInfo> copper_scence_info_;
+  std::optional<SCNewPetFbSceneInfo> pet_scence_info_;
+  std::optional<SCNewPetFbRewarInfo> pet_reward_info_;
+  std::optional<SCNewFightMountFbSceneInfo> fm_scene_info_;
+  uint32_t fm_fb_pass_flag_ = 0;
+  int fm_fb_enter_times_ = 0;
+  int fm_fb_buy_times_ = 0;
+  int zhushenta_count_ = 0;
+  uint32_t xinmo_fb_pass_flag_ = 0;
+  FUBEN_ENTER_TYPE enter_type_ = FUBEN_ENTER_TYPE::TEAM;
+  int ta_fan_sao_dan_boss_ = 0;
+  bool ta_fan_is_nolonger_ = false;
+  std::string fb_jianghu_guide_task_;
+  Table<CopperFbTable> copper_;
+};
+
+}  // namespace corvanth
