@@ -72,7 +72,9 @@ constexpr Stack kVeteranBag[] = {
     {26672, 20},
     {26674, 30},
     // Embers for suit forging.
-    {26420, 30}};
+    {26420, 30},
+    // Seals that sweep the copper vaults.
+    {26416, 9}};
 constexpr Stack kVeteranStorage[] = {{26100, 500}, {26412, 12}, {22738, 8},
                                      {27010, 2},   {22002, 60}, {26218, 1}};
 

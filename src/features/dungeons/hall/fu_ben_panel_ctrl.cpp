@@ -1,6 +1,7 @@
 #include "features/dungeons/hall/fu_ben_panel_ctrl.h"
 
 #include "base/timers.h"
+#include "features/dungeons/hall/copper_dialogs.h"
 #include "features/dungeons/hall/fu_ben_panel_view.h"
 #include "features/dungeons/runtime/fu_ben_ctrl.h"
 #include "features/hud/hud.h"
@@ -48,7 +49,10 @@ constexpr std::string_view kHallReminds[] = {RemindId::fb_welkin,      RemindId:
 
 }  // namespace
 
-FuBenPanelCtrl::FuBenPanelCtrl() : view_(std::make_unique<FuBenPanelView>(data_)) {
+FuBenPanelCtrl::FuBenPanelCtrl()
+    : view_(std::make_unique<FuBenPanelView>(data_)),
+      copper_buy_(std::make_unique<CopperBuyView>(data_)),
+      copper_saodang_(std::make_unique<CopperSaoDangView>(data_)) {
   RegisterMessages();
   RegisterReminders();
   scope_ += Bind(MainUIEventType::MAINUI_OPEN_COMLETE, &FuBenPanelCtrl::MainuiOpenCreate);
@@ -56,6 +60,8 @@ FuBenPanelCtrl::FuBenPanelCtrl() : view_(std::make_unique<FuBenPanelView>(data_)
   scope_ += FunOpen::Instance().RegisterRoute(GuideModuleName::FuBenPanel,
                                               [this](Tab tab, const RouteParams&) { Open(tab); });
   scope_ += Tour::Add(*view_);
+  scope_ += Tour::Add(*copper_buy_);
+  scope_ += Tour::Add(*copper_saodang_, [this] { SetCopperSaoDangIndex(1); });
   scope_ += Hud::AddIcon({.name = MainuiIconName::FuBenPanel,
                           .order = 6,
                           .route = GuideModuleName::FuBenPanel,
@@ -73,6 +79,7 @@ void FuBenPanelCtrl::RegisterMessages() {
   RegisterProtocol(&FuBenPanelCtrl::OnCoinFBInfo);
   RegisterMirror(data_.copper_info, {RemindId::fb_copper});
   scope_ += data_.copper_info.Follow(*view_, FUBEN_TAB_TYPE::TB);
+  scope_ += data_.copper_info.Follow(*copper_buy_);
   RegisterProtocol(&FuBenPanelCtrl::OnChongWuAllFBInfo);
   RegisterMirror(data_.pet_info, {RemindId::fb_pet});
   scope_ += data_.pet_info.Follow(*view_, FUBEN_TAB_TYPE::CW);
@@ -150,6 +157,12 @@ bool FuBenPanelCtrl::OpenTabOfKind(int fb_type) {
   if (!tab) return false;
   Open(tab);
   return true;
+}
+
+void FuBenPanelCtrl::OpenCopperBuy() { copper_buy_->Open(); }
+
+void FuBenPanelCtrl::SetCopperSaoDangIndex(int position) {
+  copper_saodang_->SetCopperIndex(position);
 }
 
 // ---- Requests ---------------------------------------------------------------------------------
@@ -235,6 +248,7 @@ void FuBenPanelCtrl::OnCoinFBInfo(const SCCoinFBInfo& info) {
   }
   if (info.is_sweep == 1) {
     OpenCommonWin(win);
+    copper_saodang_->Close();
   }
   if (info.is_pass == 0 && info.is_leave_fb == 1) {
     copper_lose_delay_.Clear();

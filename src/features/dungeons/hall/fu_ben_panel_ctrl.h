@@ -14,6 +14,8 @@
 namespace corvanth {
 
 class FuBenPanelView;
+class CopperBuyView;
+class CopperSaoDangView;
 
 // The shared result panels that the hall's kinds ask for. The dungeon runtime opens them; until
 // its win panel plugs in, a win opens nothing.
@@ -44,6 +46,10 @@ class FuBenPanelCtrl : public BaseController, public Singleton<FuBenPanelCtrl> {
   static void SendChongWuFbOperate(int req_type, int param_1 = 0);
   static void SendNewFightMountFbReq(int req_type, int level = 0);
 
+  // ---- Copper dialogs
+  void OpenCopperBuy();
+  // Opens the sweep dialog for a list position of the copper tab.
+  void SetCopperSaoDangIndex(int position);
   // Whether an entry is left today and the role may enter the first layer.
   bool CheckCopperCount() const;
 
@@ -75,6 +81,8 @@ class FuBenPanelCtrl : public BaseController, public Singleton<FuBenPanelCtrl> {
   FuBenPanelData data_;
   HallResultSeams results_;
   std::unique_ptr<FuBenPanelView> view_;
+  std::unique_ptr<CopperBuyView> copper_buy_;
+  std::unique_ptr<CopperSaoDangView> copper_saodang_;
   // Cleared by the first tower floor of the run of the client: the tower's dot shows only before.
   bool is_welkinremind_ = true;
   int64_t out_fuben_time_ = 0;
