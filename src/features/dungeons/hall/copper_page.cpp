@@ -157,6 +157,7 @@ void CopperPage::CopperAddCountBtnEffect() {
         button.Add<AnimateSprite>(ResPath::GetEffectAnimPath(kAddCountEffect),
                                   AnimOptions{.frame_interval = FrameTime::FbAddEff});
     effect.SetPosition(kAddCountEffectAt);
+    effect.SetName("img_add_count_effect");
     copper_btn_effect_ = effect;
   }
   if (copper_btn_effect_) copper_btn_effect_->SetVisible(wanted);

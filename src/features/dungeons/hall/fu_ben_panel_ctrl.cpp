@@ -125,7 +125,7 @@ void FuBenPanelCtrl::Open(std::optional<int> tab) {
   view_->Open(tab);
 }
 
-void FuBenPanelCtrl::Flush(const TabList& tabs, std::string_view key) { view_->Flush(tabs, key); }
+void FuBenPanelCtrl::Flush(std::optional<int> tab) { tab ? view_->Flush(*tab) : view_->Flush(); }
 
 void FuBenPanelCtrl::WelkinClose() { view_->Close(); }
 
@@ -192,10 +192,18 @@ bool FuBenPanelCtrl::CheckCopperCount() const {
   return RoleData::Level() >= layers.front().level_limit;
 }
 
+Token FuBenPanelCtrl::RegisterTabCheck(std::string_view remind_id, std::function<bool()> check) {
+  Token token = tab_checks_.Register(std::string(remind_id), std::move(check));
+  Remind::Instance().DoRemind(remind_id);
+  return token;
+}
+
+// The tower's dot shows only until the player has stood on a floor in this run of the client.
 int FuBenPanelCtrl::CheckFbCountRemind(std::string_view remind_id) const {
   if (remind_id == RemindId::fb_copper) return CheckCopperCount() ? 1 : 0;
-  // The other kinds count with their tabs.
-  return 0;
+  if (remind_id == RemindId::fb_welkin && !is_welkinremind_) return 0;
+  const std::function<bool()>* check = tab_checks_.Find(std::string(remind_id));
+  return check != nullptr && *check && (*check)() ? 1 : 0;
 }
 
 // ---- Sky tower --------------------------------------------------------------------------------
@@ -210,7 +218,7 @@ void FuBenPanelCtrl::OnTianxiangeInfo(const SCTianxiangeInfo& info) {
 
 void FuBenPanelCtrl::OnTianxiangeSceneInfo(const SCTianxiangeSceneInfo& info) {
   data_.SceneTXGInfo(info);
-  is_welkinremind_ = false;
+  if (std::exchange(is_welkinremind_, false)) Remind::Instance().DoRemind(RemindId::fb_welkin);
   FuBenCtrl* runtime = FuBenCtrl::TryInstance();
   if (runtime == nullptr) return;
   if (CurrentSceneType() == SceneType::Fb_Welkin && info.monster_flush_time == 0) {

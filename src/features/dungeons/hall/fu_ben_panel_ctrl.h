@@ -1,7 +1,9 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
+#include <string>
 
 #include "base/seam.h"
 #include "base/signal.h"
@@ -35,7 +37,8 @@ class FuBenPanelCtrl : public BaseController, public Singleton<FuBenPanelCtrl> {
 
   // On a tab of FUBEN_TAB_TYPE, or the one shown last; nothing while the hall is locked.
   void Open(std::optional<int> tab = {});
-  void Flush(const TabList& tabs = kEveryTab, std::string_view key = kFlushAll);
+  // Redraws a tab, or the tab shown when none is given.
+  void Flush(std::optional<int> tab = {});
   void WelkinClose();
 
   // ---- Requests. A parameter not given is sent as 0.
@@ -54,6 +57,9 @@ class FuBenPanelCtrl : public BaseController, public Singleton<FuBenPanelCtrl> {
   bool CheckCopperCount() const;
 
   int CheckFbCountRemind(std::string_view remind_id) const;
+  // The entry check of a plugged-in tab, under its reminder (RemindId::fb_pet ...): whether the
+  // player can go in today. The tab's feature registers it; the hall's red dot counts it.
+  [[nodiscard]] Token RegisterTabCheck(std::string_view remind_id, std::function<bool()> check);
 
   // A run's record changed: the run's in-scene panel redraws while it is open.
   Signal<> copper_scene_changed;
@@ -85,6 +91,7 @@ class FuBenPanelCtrl : public BaseController, public Singleton<FuBenPanelCtrl> {
   std::unique_ptr<CopperSaoDangView> copper_saodang_;
   // Cleared by the first tower floor of the run of the client: the tower's dot shows only before.
   bool is_welkinremind_ = true;
+  Registry<std::string, std::function<bool()>> tab_checks_{"hall_tab_checks"};
   int64_t out_fuben_time_ = 0;
   // One pending result per flow: a newer finish replaces it.
   Scope copper_delay_;
