@@ -43,7 +43,7 @@ constexpr Stack kVeteranBag[] = {
     {26905, 3},
     {26322, 6},
     {26333, 4},
-    {26290, 150},
+    {26416, 9},  // Seals that sweep the copper vaults.
     {26500, 12},
     {26300, 80},
     {26919, 5},
@@ -72,9 +72,7 @@ constexpr Stack kVeteranBag[] = {
     {26672, 20},
     {26674, 30},
     // Embers for suit forging.
-    {26420, 30},
-    // Seals that sweep the copper vaults.
-    {26416, 9}};
+    {26420, 30}};
 constexpr Stack kVeteranStorage[] = {{26100, 500}, {26412, 12}, {22738, 8},
                                      {27010, 2},   {22002, 60}, {26218, 1}};
 

@@ -5,6 +5,7 @@
 #include "features/dungeons/hall/fu_ben_panel_data.h"
 #include "features/dungeons/runtime/fu_ben_ctrl.h"
 #include "framework/constants/fun_name.h"
+#include "framework/time_ctrl.h"
 #include "player/remind/remind.h"
 #include "player/remind/remind_id.h"
 #include "player/role/role_data.h"
@@ -184,6 +185,38 @@ TEST_F(DungeonHallTest, ARunWonOrLostOpensItsPanelAfterADelayAndTheLatestFinishW
   Wait(1.6);
   EXPECT_TRUE(IsShown("FuBenLoseView"));
   EXPECT_EQ(wins.size(), 1u);
+}
+
+TEST_F(DungeonHallTest, TheDemonsAndMountResultsWaitForTheKickOut) {
+  std::vector<CommonWinData> wins;
+  Scope seam;
+  seam += Hall().Results().open_common_win.Provide(
+      [&](const CommonWinData& win) { wins.push_back(win); });
+  const auto in = [](double seconds) {
+    return static_cast<int64_t>(TimeCtrl::GetServerTime() + seconds);
+  };
+  Push(SCXinMoFBFinishInfo{.is_finish = 1,
+                           .is_pass = 1,
+                           .kick_out_timestamp = in(5),
+                           .get_exp = 6'000'000'000,
+                           .skill_index = 4});
+  Wait(6.5);
+  EXPECT_TRUE(wins.empty()) << "two seconds after the kick-out";
+  Wait(1);
+  ASSERT_EQ(wins.size(), 1u);
+  EXPECT_EQ(wins[0].star, 3);
+  EXPECT_EQ(wins[0].close_s, 3);
+  EXPECT_EQ(wins[0].skill, 4);
+  EXPECT_EQ(wins[0].exp, 6'000'000'000);
+
+  Push(SCNewFightMountFbSceneInfo{.kick_out_time_stamp = in(2), .is_finish = 1, .is_pass = 1});
+  Wait(3);
+  EXPECT_EQ(wins.size(), 1u) << "a pass without rewards shows nothing";
+  Push(SCNewFightMountFbSceneInfo{.kick_out_time_stamp = in(2), .is_finish = 1, .is_pass = 0});
+  Wait(1);
+  EXPECT_FALSE(IsShown("FuBenLoseView"));
+  Wait(1.5);
+  EXPECT_TRUE(IsShown("FuBenLoseView"));
 }
 
 TEST_F(DungeonHallTest, NothingIsSentWhileNoLayerIsChosen) {
