@@ -5,7 +5,10 @@
 #include "features/dungeons/hall/fu_ben_panel_data.h"
 #include "features/dungeons/runtime/fu_ben_ctrl.h"
 #include "framework/constants/fun_name.h"
+#include "framework/constants/guide_module_name.h"
+#include "framework/constants/guide_ui_name.h"
 #include "framework/time_ctrl.h"
+#include "player/guide/guide_targets.h"
 #include "player/remind/remind.h"
 #include "player/remind/remind_id.h"
 #include "player/role/role_data.h"
@@ -15,6 +18,7 @@
 #include "protocol/fuben_panel.h"
 #include "protocol/vip.h"
 #include "support/client_fixture.h"
+#include "ui/windows/tabbed_view.h"
 
 namespace corvanth {
 namespace {
@@ -241,6 +245,55 @@ TEST_F(DungeonHallTest, TheHallReopensOnTheTabShownLastAndLightsTheCopperDot) {
   SetLevel(150);
   PushCopper(1, {3, 3, 0, 0, 0});
   EXPECT_EQ(Remind::Instance().GetRemidNum(RemindId::fb_copper), 0) << "below the first layer";
+}
+
+// A tower page of the test's own, plugged in as the tower's feature plugs in its tab.
+class TowerStandIn : public TabPage {};
+
+TEST_F(DungeonHallTest, TheTowerTutorialWritesItsFlagOnlyOnceTheChallengeButtonExists) {
+  WriteContent("scripts/gameui/config/tower_stand_in.json",
+               R"([{"name": "layout_tower", "size": [400, 300], "children": [
+                   {"name": "btn_change", "literal": "Challenge"}]}])");
+  const auto ask = [] {
+    return GuideTargets::Instance().Find(GuideModuleName::FuBenPanel,
+                                         GuideUIName::FuBenWelKinStart);
+  };
+  OpenCopperTab();
+  EXPECT_FALSE(ask()) << "no tower tab";
+  EXPECT_FALSE(Hall().Data().ExistFuBenJiangHuGuideFlag());
+
+  Scope plug;
+  plug += TabRegistry::AddPage(
+      std::string(GuideModuleName::FuBenPanel),
+      FuBenPanelTab(FUBEN_TAB_TYPE::TXG, PageOf<TowerStandIn>(),
+                    {{"tower_stand_in", "layout_tower"}}, RemindId::fb_welkin));
+  Play("route fubenpanel#fubenpanel_welkin");
+  Wait(0.2);
+  const std::optional<GuideTarget> target = ask();
+  ASSERT_TRUE(target);
+  EXPECT_EQ(target->node->Name(), "btn_change");
+  const auto flag = FuBenPanelData::ParseGuideFlag(Hall().Data().GetFuBenJiangHuGuideFlag());
+  ASSERT_TRUE(flag);
+  EXPECT_EQ(flag->task_id, 1260);
+  EXPECT_EQ(flag->step, 1);
+  EXPECT_NEAR(flag->written, TimeCtrl::GetServerTime(), 1);
+}
+
+TEST_F(DungeonHallTest, APluggedTabCountsItsDotAndTheTowersGoesOutOnceATowerFloorIsSeen) {
+  Remind& remind = Remind::Instance();
+  bool pet_open = true;
+  const Token pet = Hall().RegisterTabCheck(RemindId::fb_pet, [&] { return pet_open; });
+  const Token tower = Hall().RegisterTabCheck(RemindId::fb_welkin, [] { return true; });
+  EXPECT_EQ(remind.GetRemidNum(RemindId::fb_pet), 1);
+  pet_open = false;
+  remind.DoRemind(RemindId::fb_pet);
+  EXPECT_EQ(remind.GetRemidNum(RemindId::fb_pet), 0);
+
+  EXPECT_EQ(remind.GetRemidNum(RemindId::fb_welkin), 1);
+  Push(SCTianxiangeSceneInfo{.level = 31});
+  EXPECT_EQ(remind.GetRemidNum(RemindId::fb_welkin), 0);
+  Push(SCTianxiangeInfo{.level = 31});
+  EXPECT_EQ(remind.GetRemidNum(RemindId::fb_welkin), 0) << "for the rest of the client's run";
 }
 
 TEST_F(DungeonHallTest, AGuideFlagIsTakenByItsFirstRead) {
