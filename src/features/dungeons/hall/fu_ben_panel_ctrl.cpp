@@ -37,6 +37,11 @@ SceneType CurrentSceneType() {
   return scene != nullptr ? scene->GetSceneType() : SceneType::Common;
 }
 
+// The runtime owns the lose panel; a run that ends in failure asks it for one, without a record.
+void OpenLose() {
+  if (FuBenCtrl* runtime = FuBenCtrl::TryInstance()) runtime->OpenFuBenLoseView();
+}
+
 double SecondsUntil(int64_t server_time) {
   return static_cast<double>(server_time) - TimeCtrl::GetServerTime();
 }
@@ -260,11 +265,7 @@ void FuBenPanelCtrl::OnCoinFBInfo(const SCCoinFBInfo& info) {
   }
   if (info.is_pass == 0 && info.is_leave_fb == 1) {
     copper_lose_delay_.Clear();
-    copper_lose_delay_ += GlobalTimerQuest::AddDelayTimer(
-        [] {
-          if (FuBenCtrl* runtime = FuBenCtrl::TryInstance()) runtime->OpenFuBenLoseView();
-        },
-        kResultDelaySeconds);
+    copper_lose_delay_ += GlobalTimerQuest::AddDelayTimer(OpenLose, kResultDelaySeconds);
   }
 }
 
@@ -279,7 +280,7 @@ void FuBenPanelCtrl::OnChongWuAllFBInfo(const SCNewPetFbSceneInfo& info) {
     runtime->SetOutFbTime(info.finish_timestamp);
     if (info.kick_out_timestamp != 0) runtime->SetOutFbTime(info.kick_out_timestamp);
   }
-  if (info.is_finish == 1 && info.is_pass == 0) runtime->OpenFuBenLoseView();
+  if (info.is_finish == 1 && info.is_pass == 0) OpenLose();
 }
 
 void FuBenPanelCtrl::OnPetFbRewarInfo(const SCNewPetFbRewarInfo& info) {
@@ -312,10 +313,7 @@ void FuBenPanelCtrl::OnXinMoFBFinishInfo(const SCXinMoFBFinishInfo& info) {
   const bool passed = info.is_pass == 1;
   demons_delay_.Clear();
   demons_delay_ += GlobalTimerQuest::AddDelayTimer(
-      [this, win, passed] {
-        if (passed) return OpenCommonWin(win);
-        if (FuBenCtrl* runtime = FuBenCtrl::TryInstance()) runtime->OpenFuBenLoseView();
-      },
+      [this, win, passed] { passed ? OpenCommonWin(win) : OpenLose(); },
       std::max(0.0, left + kDemonsAfterKickOut));
 }
 
@@ -340,11 +338,7 @@ void FuBenPanelCtrl::OnNewFightMountFbSceneInfo(const SCNewFightMountFbSceneInfo
         GlobalTimerQuest::AddDelayTimer([this, win] { OpenCommonWin(win); }, at_kick_out);
     return;
   }
-  fm_fb_delay_ += GlobalTimerQuest::AddDelayTimer(
-      [] {
-        if (FuBenCtrl* runtime = FuBenCtrl::TryInstance()) runtime->OpenFuBenLoseView();
-      },
-      at_kick_out);
+  fm_fb_delay_ += GlobalTimerQuest::AddDelayTimer(OpenLose, at_kick_out);
 }
 
 void FuBenPanelCtrl::OnNewFightMountFbInfo(const SCNewFightMountFbInfo& info) {
