@@ -217,6 +217,7 @@ void FuBenPanelCtrl::OnTianxiangeInfo(const SCTianxiangeInfo& info) {
   data_.SetPassLevel(info.level);
   data_.SetPassFetchLevel(info.fetch_level);
   RoleData::Instance().SetMainRoleVoValue(&RoleVo::tianxiange_level, info.level);
+  welkin_info_changed.Emit();
   Remind::Instance().DoRemind(RemindId::daily_fuben);
   Remind::Instance().DoRemind(RemindId::fb_welkin);
 }

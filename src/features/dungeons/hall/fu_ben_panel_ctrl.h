@@ -61,6 +61,8 @@ class FuBenPanelCtrl : public BaseController, public Singleton<FuBenPanelCtrl> {
   // player can go in today. The tab's feature registers it; the hall's red dot counts it.
   [[nodiscard]] Token RegisterTabCheck(std::string_view remind_id, std::function<bool()> check);
 
+  // The tower's standing came: the tower's tab and ranking follow it.
+  Signal<> welkin_info_changed;
   // A run's record changed: the run's in-scene panel redraws while it is open.
   Signal<> copper_scene_changed;
   Signal<> pet_scene_changed;
