@@ -140,11 +140,7 @@ TEST_F(DungeonHallTest, AtTheTopCountTheBuyDialogShowsOneBoxInTheMiddle) {
   EXPECT_FALSE(IsShown("CopperBuyView/ph_now_num"));
 }
 
-TEST_F(DungeonHallTest, SweepingSendsTheChosenLayerAndTheResultShowsAtOnce) {
-  std::vector<CommonWinData> wins;
-  Scope seam;
-  seam += Hall().Results().open_common_win.Provide(
-      [&](const CommonWinData& win) { wins.push_back(win); });
+TEST_F(DungeonHallTest, ASweepShowsItsResultAtOnceAndItsAgainButtonSweepsOnceMore) {
   PushCopper(1, {3, 2, 0, 0, 0});
   OpenCopperTab();
   Tap("FuBenPanelView/btn_saodang");
@@ -159,63 +155,57 @@ TEST_F(DungeonHallTest, SweepingSendsTheChosenLayerAndTheResultShowsAtOnce) {
   Push(SCCoinFBInfo{.is_leave_fb = 1,
                     .is_pass = 1,
                     .cur_star_num = 2,
+                    .cur_layer = 1,
                     .is_sweep = 1,
                     .get_coin = 150'000,
                     .item_list = {{.item_id = 22005, .num = 80}}});
-  ASSERT_EQ(wins.size(), 1u) << "a sweep shows its result at once";
-  EXPECT_EQ(wins[0].star, 2);
-  EXPECT_EQ(wins[0].coin, 150'000);
-  EXPECT_EQ(wins[0].close_s, 10);
-  ASSERT_EQ(wins[0].reward_items.size(), 1u);
-  Step(2);
+  Step(3);
   EXPECT_FALSE(IsShown("CopperSaoDangView"));
+  ASSERT_TRUE(IsShown("FuBenCommonWinView")) << "a sweep shows its result at once";
+  EXPECT_EQ(TextOf("FuBenCommonWinView/lbl_tips2_value"), "150000");
+  EXPECT_TRUE(IsShown("FuBenCommonWinView/layer_saodang"));
+  Sent().Clear();
+  Tap("FuBenCommonWinView/btn_again");
+  ASSERT_EQ(Sent().Count<CSCoinFBReq>(), 1);
+  EXPECT_EQ(Sent().Last<CSCoinFBReq>()->opera_type, COIN_FB_OPERA_TYPE_SWEEP_FB);
+  EXPECT_EQ(Sent().Last<CSCoinFBReq>()->param, 1);
 }
 
 TEST_F(DungeonHallTest, ARunWonOrLostOpensItsPanelAfterADelayAndTheLatestFinishWins) {
-  std::vector<CommonWinData> wins;
-  Scope seam;
-  seam += Hall().Results().open_common_win.Provide(
-      [&](const CommonWinData& win) { wins.push_back(win); });
-  Push(SCCoinFBInfo{.is_leave_fb = 1, .is_pass = 1, .cur_star_num = 1});
+  Push(SCCoinFBInfo{.is_leave_fb = 1, .is_pass = 1, .cur_star_num = 1, .get_coin = 10});
   Wait(1);
-  Push(SCCoinFBInfo{.is_leave_fb = 1, .is_pass = 1, .cur_star_num = 3});
+  Push(SCCoinFBInfo{.is_leave_fb = 1, .is_pass = 1, .cur_star_num = 3, .get_coin = 30});
   Wait(1);
-  EXPECT_TRUE(wins.empty()) << "the first finish was replaced before its time";
+  EXPECT_FALSE(IsShown("FuBenCommonWinView")) << "the first finish was replaced before its time";
   Wait(0.6);
-  ASSERT_EQ(wins.size(), 1u);
-  EXPECT_EQ(wins[0].star, 3);
+  ASSERT_TRUE(IsShown("FuBenCommonWinView"));
+  EXPECT_EQ(TextOf("FuBenCommonWinView/lbl_tips2_value"), "30");
+  Tap("FuBenCommonWinView/btn_ok");
+  Wait(0.5);
 
   Push(SCCoinFBInfo{.is_leave_fb = 1, .is_pass = 0});
   Wait(1.6);
   EXPECT_TRUE(IsShown("FuBenLoseView"));
-  EXPECT_EQ(wins.size(), 1u);
+  EXPECT_FALSE(IsShown("FuBenCommonWinView"));
 }
 
 TEST_F(DungeonHallTest, TheDemonsAndMountResultsWaitForTheKickOut) {
-  std::vector<CommonWinData> wins;
-  Scope seam;
-  seam += Hall().Results().open_common_win.Provide(
-      [&](const CommonWinData& win) { wins.push_back(win); });
   const auto in = [](double seconds) {
     return static_cast<int64_t>(TimeCtrl::GetServerTime() + seconds);
   };
-  Push(SCXinMoFBFinishInfo{.is_finish = 1,
-                           .is_pass = 1,
-                           .kick_out_timestamp = in(5),
-                           .get_exp = 6'000'000'000,
-                           .skill_index = 4});
+  Push(SCXinMoFBFinishInfo{
+      .is_finish = 1, .is_pass = 1, .kick_out_timestamp = in(5), .get_coin = 7, .skill_index = 4});
   Wait(6.5);
-  EXPECT_TRUE(wins.empty()) << "two seconds after the kick-out";
+  EXPECT_FALSE(IsShown("FuBenCommonWinView")) << "two seconds after the kick-out";
   Wait(1);
-  ASSERT_EQ(wins.size(), 1u);
-  EXPECT_EQ(wins[0].star, 3);
-  EXPECT_EQ(wins[0].close_s, 3);
-  EXPECT_EQ(wins[0].skill, 4);
-  EXPECT_EQ(wins[0].exp, 6'000'000'000);
+  ASSERT_TRUE(IsShown("FuBenCommonWinView"));
+  EXPECT_EQ(TextOf("FuBenCommonWinView/lbl_tips2_value"), "7");
+  Wait(3.5);
+  EXPECT_FALSE(IsShown("FuBenCommonWinView")) << "the demons' result closes after 3 s";
 
   Push(SCNewFightMountFbSceneInfo{.kick_out_time_stamp = in(2), .is_finish = 1, .is_pass = 1});
   Wait(3);
-  EXPECT_EQ(wins.size(), 1u) << "a pass without rewards shows nothing";
+  EXPECT_FALSE(IsShown("FuBenCommonWinView")) << "a pass without rewards shows nothing";
   Push(SCNewFightMountFbSceneInfo{.kick_out_time_stamp = in(2), .is_finish = 1, .is_pass = 0});
   Wait(1);
   EXPECT_FALSE(IsShown("FuBenLoseView"));

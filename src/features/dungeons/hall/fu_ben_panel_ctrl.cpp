@@ -118,6 +118,36 @@ void FuBenPanelCtrl::PlugIntoRuntime() {
   scope_ += hall.open_tab_of_kind.Provide([this](int fb_type) { return OpenTabOfKind(fb_type); });
   scope_ += hall.take_guide_flag.Provide([this] { return data_.GetFuBenJiangHuGuideFlag(); });
   scope_ += hall.exist_guide_flag.Provide([this] { return data_.ExistFuBenJiangHuGuideFlag(); });
+  scope_ += RegisterCopperWinRule(*runtime);
+}
+
+void FuBenPanelCtrl::OpenCommonWin(const CommonWinData& data) {
+  if (FuBenCtrl* runtime = FuBenCtrl::TryInstance()) runtime->SetCommonWinData(data);
+}
+
+Token FuBenPanelCtrl::RegisterCopperWinRule(FuBenCtrl& runtime) {
+  const auto swept = [this] {
+    const std::optional<SCCoinFBInfo>& run = data_.GetCopperScenceInfo();
+    return run && run->is_sweep == 1;
+  };
+  CommonWinRule rule{
+      .opening = [swept] { return CommonWinOpening{.swept = swept()}; },
+      .redraw =
+          [this] {
+            const CopperFbTable::Other& other = data_.GetTongBiBenOtherCfg();
+            return CommonWinRedraw{.sweep_cost = CommonWinRedraw::SweepCost{
+                                       other.sweep_item_id, other.sweep_consum_item_num}};
+          },
+      .again = [this] { CopperAgain(); }};
+  return runtime.RegisterCommonWinRule(SceneType::COPPER_FB, std::move(rule));
+}
+
+// Sweeps the layer just cleared once more, or offers entries first when none is left.
+void FuBenPanelCtrl::CopperAgain() {
+  const std::optional<SCCoinFBInfo>& run = data_.GetCopperScenceInfo();
+  if (!run) return;
+  if (!CheckCopperCount() && data_.CopperBuysLeft() > 0) return OpenCopperBuy();
+  SendTongBiFbOperate(COIN_FB_OPERA_TYPE_SWEEP_FB, run->cur_layer);
 }
 
 void FuBenPanelCtrl::MainuiOpenCreate() {
@@ -258,7 +288,7 @@ void FuBenPanelCtrl::OnCoinFBInfo(const SCCoinFBInfo& info) {
   if (info.is_leave_fb == 1 && info.is_pass == 1 && info.is_sweep == 0) {
     copper_delay_.Clear();
     copper_delay_ +=
-        GlobalTimerQuest::AddDelayTimer([this, win] { OpenCommonWin(win); }, kResultDelaySeconds);
+        GlobalTimerQuest::AddDelayTimer([win] { OpenCommonWin(win); }, kResultDelaySeconds);
   }
   if (info.is_sweep == 1) {
     OpenCommonWin(win);
@@ -295,8 +325,7 @@ void FuBenPanelCtrl::OnPetFbRewarInfo(const SCNewPetFbRewarInfo& info) {
                           .close_s = kWinCloseSeconds};
   if (info.is_sweep_fb == 1) return OpenCommonWin(win);
   pet_delay_.Clear();
-  pet_delay_ +=
-      GlobalTimerQuest::AddDelayTimer([this, win] { OpenCommonWin(win); }, kResultDelaySeconds);
+  pet_delay_ += GlobalTimerQuest::AddDelayTimer([win] { OpenCommonWin(win); }, kResultDelaySeconds);
 }
 
 // ---- Demons -----------------------------------------------------------------------------------
@@ -313,9 +342,9 @@ void FuBenPanelCtrl::OnXinMoFBFinishInfo(const SCXinMoFBFinishInfo& info) {
                           .skill = info.skill_index};
   const bool passed = info.is_pass == 1;
   demons_delay_.Clear();
-  demons_delay_ += GlobalTimerQuest::AddDelayTimer(
-      [this, win, passed] { passed ? OpenCommonWin(win) : OpenLose(); },
-      std::max(0.0, left + kDemonsAfterKickOut));
+  demons_delay_ +=
+      GlobalTimerQuest::AddDelayTimer([win, passed] { passed ? OpenCommonWin(win) : OpenLose(); },
+                                      std::max(0.0, left + kDemonsAfterKickOut));
 }
 
 // ---- Fight mount ------------------------------------------------------------------------------
@@ -335,8 +364,7 @@ void FuBenPanelCtrl::OnNewFightMountFbSceneInfo(const SCNewFightMountFbSceneInfo
                             .reward_items = info.reward_item_list,
                             .star = kFullStars,
                             .close_s = kWinCloseSeconds};
-    fm_fb_delay_ +=
-        GlobalTimerQuest::AddDelayTimer([this, win] { OpenCommonWin(win); }, at_kick_out);
+    fm_fb_delay_ += GlobalTimerQuest::AddDelayTimer([win] { OpenCommonWin(win); }, at_kick_out);
     return;
   }
   fm_fb_delay_ += GlobalTimerQuest::AddDelayTimer(OpenLose, at_kick_out);

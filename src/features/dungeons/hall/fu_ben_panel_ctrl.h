@@ -15,15 +15,10 @@
 
 namespace corvanth {
 
+class FuBenCtrl;
 class FuBenPanelView;
 class CopperBuyView;
 class CopperSaoDangView;
-
-// The shared result panels that the hall's kinds ask for. The dungeon runtime opens them; until
-// its win panel plugs in, a win opens nothing.
-struct HallResultSeams {
-  Seam<void(const CommonWinData& data)> open_common_win{"open_common_win"};
-};
 
 // The dungeon hall: its window, model and dialogs, the requests of the kinds it lists, and which
 // result panel a kind's message asks for, with which record and after which delay.
@@ -33,7 +28,6 @@ class FuBenPanelCtrl : public BaseController, public Singleton<FuBenPanelCtrl> {
   ~FuBenPanelCtrl() override;
 
   FuBenPanelData& Data() { return data_; }
-  HallResultSeams& Results() { return results_; }
 
   // On a tab of FUBEN_TAB_TYPE, or the one shown last; nothing while the hall is locked.
   void Open(std::optional<int> tab = {});
@@ -84,10 +78,12 @@ class FuBenPanelCtrl : public BaseController, public Singleton<FuBenPanelCtrl> {
   void PlugIntoRuntime();
   void MainuiOpenCreate();
   bool OpenTabOfKind(int fb_type);
-  void OpenCommonWin(const CommonWinData& data) { results_.open_common_win(data); }
+  static void OpenCommonWin(const CommonWinData& data);
+  // The copper vault's rules for the common win: its sweep row and the again button.
+  [[nodiscard]] Token RegisterCopperWinRule(FuBenCtrl& runtime);
+  void CopperAgain();
 
   FuBenPanelData data_;
-  HallResultSeams results_;
   std::unique_ptr<FuBenPanelView> view_;
   std::unique_ptr<CopperBuyView> copper_buy_;
   std::unique_ptr<CopperSaoDangView> copper_saodang_;
