@@ -43,7 +43,7 @@ constexpr Stack kVeteranBag[] = {
     {26905, 3},
     {26322, 6},
     {26333, 4},
-    {26290, 150},
+    {26416, 9},  // Seals that sweep the copper vaults.
     {26500, 12},
     {26300, 80},
     {26919, 5},

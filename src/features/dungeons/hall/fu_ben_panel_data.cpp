@@ -92,7 +92,7 @@ int FuBenPanelData::CopperBuysAt(int vip_level) const {
 }
 
 int FuBenPanelData::CopperBuysLeft() const {
-  return CopperBuysAt(VipData::GetRoleVipLevel()) - copper_info->day_buy_times;
+  return ToInt(int64_t{CopperBuysAt(VipData::GetRoleVipLevel())} - copper_info->day_buy_times);
 }
 
 int FuBenPanelData::GetVipNextBuyCount(int vip_level) const {
