@@ -237,26 +237,15 @@ TEST_F(DungeonHallTest, TheHallReopensOnTheTabShownLastAndLightsTheCopperDot) {
   EXPECT_EQ(Remind::Instance().GetRemidNum(RemindId::fb_copper), 0) << "below the first layer";
 }
 
-// A tower page of the test's own, plugged in as the tower's feature plugs in its tab.
-class TowerStandIn : public TabPage {};
-
 TEST_F(DungeonHallTest, TheTowerTutorialWritesItsFlagOnlyOnceTheChallengeButtonExists) {
-  WriteContent("scripts/gameui/config/tower_stand_in.json",
-               R"([{"name": "layout_tower", "size": [400, 300], "children": [
-                   {"name": "btn_change", "literal": "Challenge"}]}])");
   const auto ask = [] {
     return GuideTargets::Instance().Find(GuideModuleName::FuBenPanel,
                                          GuideUIName::FuBenWelKinStart);
   };
   OpenCopperTab();
-  EXPECT_FALSE(ask()) << "no tower tab";
+  EXPECT_FALSE(ask()) << "the tower's page is not built yet";
   EXPECT_FALSE(Hall().Data().ExistFuBenJiangHuGuideFlag());
 
-  Scope plug;
-  plug += TabRegistry::AddPage(
-      std::string(GuideModuleName::FuBenPanel),
-      FuBenPanelTab(FUBEN_TAB_TYPE::TXG, PageOf<TowerStandIn>(),
-                    {{"tower_stand_in", "layout_tower"}}, RemindId::fb_welkin));
   Play("route fubenpanel#fubenpanel_welkin");
   Wait(0.2);
   const std::optional<GuideTarget> target = ask();
@@ -273,7 +262,9 @@ TEST_F(DungeonHallTest, APluggedTabCountsItsDotAndTheTowersGoesOutOnceATowerFloo
   Remind& remind = Remind::Instance();
   bool pet_open = true;
   const Token pet = Hall().RegisterTabCheck(RemindId::fb_pet, [&] { return pet_open; });
-  const Token tower = Hall().RegisterTabCheck(RemindId::fb_welkin, [] { return true; });
+  // The tower's own check: its next floor is within the role's power.
+  RoleData::Instance().SetMainRoleVoValue(&RoleVo::capability, int64_t{1} << 40);
+  Push(SCTianxiangeInfo{.level = 30});
   EXPECT_EQ(remind.GetRemidNum(RemindId::fb_pet), 1);
   pet_open = false;
   remind.DoRemind(RemindId::fb_pet);
