@@ -19,15 +19,17 @@ PER_PROF_PARTS = {1, 5}
 MAIN_PARTS, ORNAMENT_PARTS = range(0, 6), range(6, 10)
 TREASURES = range(4)
 TREASURE_ORDER = 5
-RED, ORANGE, PURPLE = 5, 4, 3
+PINK, RED, ORANGE = 6, 5, 4
 ORDERS = range(1, 13)
 
 # Types name the groups (Equip.HeChengItemFatherName).
-ARMS, ORNAMENTS, TREASURE, HEIRLOOM, ASCENSION = 1, 2, 3, 4, 5
+ARMS, ORNAMENTS, TREASURE, HEIRLOOM, ASCENSION, AMBER_BEAST, CRIMSON_BEAST = 1, 2, 3, 4, 5, 6, 7
 FUSION_CHARM = 26675
 BEAST_SOUL = 26676
 
 # From this level the common synthesis shows these orders.
+# The special synthesis: (star count, order) of its pink targets.
+ASCENSIONS = [(2, 11), (3, 12)]
 ORDER_SHOW = [(1, 1, 3), (100, 2, 5), (200, 4, 8), (300, 6, 10), (370, 8, 12)]
 
 
@@ -92,11 +94,10 @@ def special_show_rows():
     rows.append({"kind": 1, "type": HEIRLOOM, "compose_equip_best_attr_num": 3,
                  "order": TREASURE_ORDER}
                 | cao([treasure_id(number, RED) for number in TREASURES]))
-    for stars in (2, 3):
-        for order in (11, 12):
-            rows.append({"kind": 2, "type": ASCENSION, "compose_equip_best_attr_num": stars,
-                         "order": order}
-                        | cao([equip_id(part, 0, order, RED) for part in ORNAMENT_PARTS]))
+    for stars, order in ASCENSIONS:
+        rows.append({"kind": 2, "type": ASCENSION, "compose_equip_best_attr_num": stars,
+                     "order": order}
+                    | cao([equip_id(part, 0, order, PINK) for part in ORNAMENT_PARTS]))
     return rows
 
 
@@ -106,23 +107,23 @@ def requirement(number, order, color, stars):
 
 
 def special_rows():
-    """An ornament rises an order: the piece itself, worn or not, with one of a lower colour."""
+    """A red ornament, worn or not, turns pink. Common recipes make no pink pieces, so no target
+    has both kinds of recipe."""
     rows = []
-    for order in (11, 12):
-        for part in ORNAMENT_PARTS:
-            target = equip_id(part, 0, order, RED)
-            rows.append({"equip_id": target, "new_star_num": 3, "tis_id": 1,
-                         "consume_equip_count": 2}
-                        | requirement(1, order - 1, RED, 2) | requirement(2, order - 1, ORANGE, 2)
-                        | requirement(3, 0, 0, 0)
-                        | {"stuff1_id": FUSION_CHARM, "stuff1_num": 2, "stuff2_id": 0,
-                           "stuff2_num": 0})
-            rows.append({"equip_id": target, "new_star_num": 2, "tis_id": 2,
-                         "consume_equip_count": 3}
-                        | requirement(1, order - 1, RED, 1) | requirement(2, order - 1, ORANGE, 1)
-                        | requirement(3, order - 1, ORANGE, 1)
-                        | {"stuff1_id": FUSION_CHARM, "stuff1_num": 1, "stuff2_id": 26674,
-                           "stuff2_num": 1})
+    for part in ORNAMENT_PARTS:
+        # Two stars: the red piece with an orange one of the order below.
+        rows.append({"equip_id": equip_id(part, 0, 11, PINK), "new_star_num": 2, "tis_id": 1,
+                     "consume_equip_count": 2}
+                    | requirement(1, 11, RED, 2) | requirement(2, 10, ORANGE, 2)
+                    | requirement(3, 0, 0, 0)
+                    | {"stuff1_id": FUSION_CHARM, "stuff1_num": 2, "stuff2_id": 0, "stuff2_num": 0})
+        # Three stars: three red pieces, a charm and an ember.
+        rows.append({"equip_id": equip_id(part, 0, 12, PINK), "new_star_num": 3, "tis_id": 2,
+                     "consume_equip_count": 3}
+                    | requirement(1, 12, RED, 2) | requirement(2, 12, RED, 2)
+                    | requirement(3, 12, RED, 2)
+                    | {"stuff1_id": FUSION_CHARM, "stuff1_num": 3, "stuff2_id": 26674,
+                       "stuff2_num": 1})
     return rows
 
 
@@ -164,7 +165,7 @@ def beast_rows():
                            "fangyu": round(40 * worth * (2 - slot % 2)),
                            "maxhp": round(900 * worth)})
     # Amber pieces from level 100, crimson from 200; each star needs three of one star fewer.
-    for level, quality, kind in ((100, 4, 1), (200, 5, 2)):
+    for level, quality, kind in ((100, 4, AMBER_BEAST), (200, 5, CRIMSON_BEAST)):
         for stars in (1, 2, 3):
             exchange.append({"level": level, "type": kind, "compose_equip_best_attr_num": stars}
                             | cao([beast_id(slot, quality)

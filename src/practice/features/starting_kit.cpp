@@ -119,11 +119,11 @@ void EquipVeteran(BagState& state, int prof) {
   for (int part = 0; part < kMainPartCount; ++part)
     Append(state.grids, 0, Piece(part, prof, 3 + part / 2, 1 + part % 4));
   Append(state.grids, 0, Piece(EQUIP_INDEX_WUQI, prof % 10 % 4 + 1, 9, EQUIP_COLOR_PINK, 1));
-  // For synthesis: three one-star pieces that make a two-star one, and an orange pendant to raise
-  // the worn one an order.
+  // For synthesis: three one-star pieces that make a two-star one, and an orange pendant that
+  // turns the worn one pink.
   for (const int part : {EQUIP_INDEX_TOUKUI, EQUIP_INDEX_KUZI, EQUIP_INDEX_XIEZI})
     Append(state.grids, 0, Piece(part, prof, 11, EQUIP_COLOR_RED, 1));
-  Append(state.grids, 0, Piece(EQUIP_INDEX_XIANZHUI, prof, 11, EQUIP_COLOR_ORANGE, 2));
+  Append(state.grids, 0, Piece(EQUIP_INDEX_XIANZHUI, prof, 10, EQUIP_COLOR_ORANGE, 2));
   Append(state.grids, COMMON_CONSTS::MAX_BAG_COUNT, kVeteranStorage);
 }
 
