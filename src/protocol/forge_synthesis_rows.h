@@ -106,10 +106,14 @@ struct JzSzComposeRow {
   // Requirement 1 to 3; nothing for another number.
   std::optional<SpecialRequirement> Requirement(int number) const {
     switch (number) {
-      case 1: return SpecialRequirement{equip1_order, equip1_color, equip1_star_num};
-      case 2: return SpecialRequirement{equip2_order, equip2_color, equip2_star_num};
-      case 3: return SpecialRequirement{equip3_order, equip3_color, equip3_star_num};
-      default: return std::nullopt;
+      case 1:
+        return SpecialRequirement{equip1_order, equip1_color, equip1_star_num};
+      case 2:
+        return SpecialRequirement{equip2_order, equip2_color, equip2_star_num};
+      case 3:
+        return SpecialRequirement{equip3_order, equip3_color, equip3_star_num};
+      default:
+        return std::nullopt;
     }
   }
 };

@@ -49,7 +49,7 @@ struct CSShenshouOperaReq {
 struct ShenShouEquipRow {
   int item_id = 0;
   std::string name;
-  int quality = 0;  // A colour grade.
+  int quality = 0;     // A colour grade.
   int slot_index = 0;  // The beast's slot it goes into, from 1.
   int icon_id = 0;
   int gongji = 0;

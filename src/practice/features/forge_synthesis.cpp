@@ -10,6 +10,7 @@
 #include "practice/features/bag.h"
 #include "practice/features/item_use.h"
 #include "practice/features/roles.h"
+#include "protocol/appearance.h"
 #include "protocol/forge.h"
 #include "protocol/forge_synthesis_rows.h"
 #include "protocol/operate_result.h"
@@ -33,10 +34,14 @@ constexpr int kPercent = 100;
 // Chance in percent by the number of pieces given.
 int CommonChance(int pieces) {
   switch (pieces) {
-    case 3: return 70;
-    case 4: return 85;
-    case 5: return 100;
-    default: return 0;
+    case 3:
+      return 70;
+    case 4:
+      return 85;
+    case 5:
+      return 100;
+    default:
+      return 0;
   }
 }
 
@@ -52,11 +57,16 @@ struct Material {
 
 class ForgeSynthesis : public Feature {
  public:
-  explicit ForgeSynthesis(Server& server) : Feature(server) { On(&ForgeSynthesis::OnCompose); }
+  explicit ForgeSynthesis(Server& server) : Feature(server) {
+    On(&ForgeSynthesis::OnCompose);
+    // The game server counts the visits of the special synthesis; here they change nothing.
+    On<CSOnOpenView>([](Player&) {});
+  }
 
  private:
   void OnCompose(Player& player, const CSEquipComposeOperaReq& request) {
-    if (request.opera_type != static_cast<int>(COMPOSE_EQUIP_OPERA_TYPE::EQUIP_OPERA_TYPE_COMPOSE)) {
+    if (request.opera_type !=
+        static_cast<int>(COMPOSE_EQUIP_OPERA_TYPE::EQUIP_OPERA_TYPE_COMPOSE)) {
       return;
     }
     const std::vector<int> params = {request.param_1, request.param_2, request.param_3,

@@ -86,10 +86,10 @@ class ShenShou : public Feature {
     if (std::ssize(given) != kPieces) return Result(player, false);
     const ShenShouEquipRow* first = Piece(given.front()->item_id);
     const bool alike = first && std::ranges::all_of(given, [&](const ShenShouEquipItem* piece) {
-      const ShenShouEquipRow* row = Piece(piece->item_id);
-      return row && row->quality == first->quality &&
-             piece->star_level == given.front()->star_level;
-    });
+                         const ShenShouEquipRow* row = Piece(piece->item_id);
+                         return row && row->quality == first->quality &&
+                                piece->star_level == given.front()->star_level;
+                       });
     const ShenShouComposeRow* recipe =
         alike ? Recipe(request.param_1, given.front()->star_level, first->quality) : nullptr;
     if (!recipe) return Result(player, false);

@@ -222,8 +222,8 @@ void EquipmentCtrl::OpenSSHechengPickerForTour() {
   const std::vector<HechengGroup> groups = data_.hecheng.GetSSEquipHeChengAccordionDataList();
   if (groups.empty() || groups.front().child.empty()) return;
   const HechengRow& row = groups.front().child.front();
-  SSHeChengUpLevelBagOpen({.target = {row.targets.front(), row.compose_equip_best_attr_num,
-                                      row.type}});
+  SSHeChengUpLevelBagOpen(
+      {.target = {row.targets.front(), row.compose_equip_best_attr_num, row.type}});
 }
 
 // ---- Messages ----

@@ -132,7 +132,7 @@ class EquipmentData : public Singleton<EquipmentData> {
   // Kept whole, as the server sent them; the controller registers them.
   Mirror<SCEquipGridStrAllInfo> strength_info;
   Mirror<SCSuitAllInfo> suit_info;
-  EquipSuit suit;  // The suit tables and red-dot marks.
+  EquipSuit suit;          // The suit tables and red-dot marks.
   EquipSynthesis hecheng;  // The synthesis lists, recipes and materials.
   Mirror<SCEquipBaptizeAllInfo> baptize_info;
 

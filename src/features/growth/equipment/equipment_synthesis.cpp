@@ -86,7 +86,8 @@ void EquipSynthesis::InitHechengData() {
         RowOf(row));
   }
   for (auto& [kind, groups] : special_hecheng_show_) {
-    for (auto& [key, rows] : groups) std::ranges::stable_sort(rows, std::less{}, &HechengRow::order);
+    for (auto& [key, rows] : groups)
+      std::ranges::stable_sort(rows, std::less{}, &HechengRow::order);
   }
 
   // A later row of the same key replaces an earlier one.
@@ -255,8 +256,8 @@ std::vector<ShenShouEquipItem> EquipSynthesis::GetSSHechengEquipmentItemList(
   const ShenShouData* beasts = ShenShouData::TryInstance();
   if (!beasts) return pieces;
   pieces = beasts->FilterShenShouEq(recipe.need_qualit, recipe.need_start_num);
-  std::erase_if(pieces,
-                [&placed](const ShenShouEquipItem& piece) { return IsPlaced(piece.index, placed); });
+  std::erase_if(
+      pieces, [&placed](const ShenShouEquipItem& piece) { return IsPlaced(piece.index, placed); });
   return pieces;
 }
 

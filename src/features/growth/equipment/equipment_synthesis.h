@@ -5,11 +5,11 @@
 #include <utility>
 #include <vector>
 
+#include "features/growth/shen_shou/shen_shou_data.h"
 #include "framework/tables/config_manager.h"
 #include "framework/tables/table.h"
 #include "protocol/common_struct.h"
 #include "protocol/forge_synthesis_rows.h"
-#include "features/growth/shen_shou/shen_shou_data.h"
 
 namespace corvanth {
 

@@ -60,7 +60,7 @@ const EquipComposeRecipeRow* EquipHechengPage::Recipe() const {
   const auto& target = ChosenTarget();
   if (!target) return nullptr;
   return data_.hecheng.GetEquinHechengItemData(target->compose_equip_best_attr_num,
-                                                target->item_id);
+                                               target->item_id);
 }
 
 void EquipHechengPage::SelectTarget(const HechengTarget& target) { SelectCommonEquipment(target); }
@@ -180,8 +180,8 @@ void EquipHechengPage::OnEquipComposeOperaReq() {
   const int chance = Chance();
   if (!IsReady(chance)) return;
   if (chance >= kCertain) return SendCompose();
-  UntilClose() += Alert::Ask(
-      {.text = Lang("Equip", "HeChengProbabilityText", chance), .on_ok = [this] { SendCompose(); }});
+  UntilClose() += Alert::Ask({.text = Lang("Equip", "HeChengProbabilityText", chance),
+                              .on_ok = [this] { SendCompose(); }});
 }
 
 void EquipHechengPage::SendCompose() {

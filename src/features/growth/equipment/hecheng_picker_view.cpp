@@ -50,6 +50,7 @@ EquipmentUpLevelBagView::EquipmentUpLevelBagView(EquipmentData& data)
 
 void EquipmentUpLevelBagView::SetHeChengData(HechengPick pick) {
   pick_ = std::move(pick);
+  if (IsOpen()) return ShowIndexCallBack(0);
   Open();
 }
 
@@ -119,6 +120,7 @@ SSEquipmentUpLevelBagView::SSEquipmentUpLevelBagView(EquipmentData& data)
 
 void SSEquipmentUpLevelBagView::SetHeChengData(SSHechengPick pick) {
   pick_ = std::move(pick);
+  if (IsOpen()) return ShowIndexCallBack(0);
   Open();
 }
 
@@ -132,8 +134,8 @@ void SSEquipmentUpLevelBagView::LoadCallBack(int, int loaded_times) {
 std::vector<ShenShouEquipItem> SSEquipmentUpLevelBagView::Candidates() const {
   if (!pick_) return {};
   const HechengTarget& target = pick_->target;
-  const auto* recipe = data_.hecheng.GetSSEquinHechengItemData(
-      target.compose_equip_best_attr_num, target.item_id);
+  const auto* recipe =
+      data_.hecheng.GetSSEquinHechengItemData(target.compose_equip_best_attr_num, target.item_id);
   if (!recipe) return {};
   return data_.hecheng.GetSSHechengEquipmentItemList(*recipe, pick_->placed);
 }

@@ -18,7 +18,7 @@ class ShenShouEquipCell;
 // the chosen one goes.
 struct HechengPick {
   HechengTarget target;
-  std::vector<int> placed = {};                 // Common recipes.
+  std::vector<int> placed = {};                    // Common recipes.
   std::vector<PlacedSpecial> placed_special = {};  // Special recipes.
   std::function<void(const HechengMaterial&)> on_pick = {};
 };

@@ -29,9 +29,9 @@ void DrawHechengListRow(HechengListRow& row, const HechengRow& data, bool rows_b
     return;
   }
   Label& name = row.Text("lbl_row");
-  name.Set(rows_by_type
-               ? HechengGroupLabel(data.compose_equip_best_attr_num, data.type)
-               : Lang("Equip", "HeChengRowName", data.order, Lang("Equip", "HeChengItemChileName")));
+  name.Set(rows_by_type ? HechengGroupLabel(data.compose_equip_best_attr_num, data.type)
+                        : Lang("Equip", "HeChengRowName", data.order,
+                               Lang("Equip", "HeChengItemChileName")));
   name.SetColor(row.IsSelect() ? kSelectedRowText : UnselectedRowText());
 }
 
@@ -39,9 +39,9 @@ std::vector<AccordionGroup<HechengRow>> HechengAccordionGroups(
     const std::vector<HechengGroup>& groups) {
   std::vector<AccordionGroup<HechengRow>> entries;
   for (const HechengGroup& group : groups) {
-    entries.push_back({.data = {.type = group.name_type,
-                                .compose_equip_best_attr_num = group.star_level},
-                       .child = group.child});
+    entries.push_back(
+        {.data = {.type = group.name_type, .compose_equip_best_attr_num = group.star_level},
+         .child = group.child});
   }
   return entries;
 }

@@ -82,8 +82,8 @@ void EquipSpecialHechengPage::LoadPanel() {
     cell.SetBgTa(ResPath::GetCommon("cell_lock"));
     hecheng_special_item_[slot] = cell;
   }
-  hecheng_special_num_text_ = Place<NumberBar>(
-      "ph_special_chance", ResPath::GetCommon("num_107_"), NumberBarGravity::Center);
+  hecheng_special_num_text_ = Place<NumberBar>("ph_special_chance", ResPath::GetCommon("num_107_"),
+                                               NumberBarGravity::Center);
   hecheng_special_num_text_->SetNumUnit("%");
   hecheng_special_num_text_->SetNumber(0);
   OnClick("btn_special_compose", [this] { OnSpecialEquipComposeOperaReq(); });
@@ -137,10 +137,10 @@ void EquipSpecialHechengPage::FlushNeedLines(const JzSzComposeRow& recipe) {
     first = NeedText(recipe, 1);
   } else {
     const bool one_stuff = recipe.stuff2_id == 0;
-    first = one_stuff ? Lang("Equip", "SuitRankDeficient1", ItemName(recipe.stuff1_id),
-                             recipe.stuff1_num)
-                      : Lang("Equip", "SuitRankDeficient2", ItemName(recipe.stuff1_id),
-                             recipe.stuff1_num, ItemName(recipe.stuff2_id), recipe.stuff2_num);
+    first = one_stuff
+                ? Lang("Equip", "SuitRankDeficient1", ItemName(recipe.stuff1_id), recipe.stuff1_num)
+                : Lang("Equip", "SuitRankDeficient2", ItemName(recipe.stuff1_id), recipe.stuff1_num,
+                       ItemName(recipe.stuff2_id), recipe.stuff2_num);
     const int variant = SecondLineVariant(recipe, one_stuff);
     if (variant != 0) second = NeedText(recipe, variant);
   }

@@ -17,10 +17,9 @@ void HechengTab<PartRender>::LoadCallBack() {
       "ph_hecheng_list", [this](HechengListRow& row, const HechengRow& entry) {
         DrawHechengListRow(row, entry, rows_by_type_);
       });
-  accordion_hecheng_view_->SetExpandCallBack(
-      [this](const HechengRow&, AccordionPlace place) {
-        accordion_hecheng_view_->SetSelectChildIndex(1, place.group);
-      });
+  accordion_hecheng_view_->SetExpandCallBack([this](const HechengRow&, AccordionPlace place) {
+    accordion_hecheng_view_->SetSelectChildIndex(1, place.group);
+  });
   accordion_hecheng_view_->SetSelectCallBack(
       [this](const HechengRow& row, AccordionPlace) { OnClickAccordionHechongChild(row); });
   for (int place = 1; place <= part_count_; ++place) {

@@ -38,8 +38,8 @@ void ShenShouHechengPage::LoadPanel() {
     cell.AddClickEventListener([this, slot] { OnClickSelectSSEquipmentItem(slot); });
     sshecheng_equipment_item_[slot] = cell;
   }
-  sshecheng_num_text_ = Place<NumberBar>("ph_ss_chance", ResPath::GetCommon("num_107_"),
-                                         NumberBarGravity::Center);
+  sshecheng_num_text_ =
+      Place<NumberBar>("ph_ss_chance", ResPath::GetCommon("num_107_"), NumberBarGravity::Center);
   sshecheng_num_text_->SetNumUnit("%");
   OnClick("btn_ss_compose", [this] { OnSSEquipComposeOperaReq(); });
   OnClick("btn_ss_onekey", [this] { OnSSEquipComposeOperaAddOnekey(); });
@@ -57,7 +57,7 @@ const ShenShouComposeRow* ShenShouHechengPage::Recipe() const {
   const auto& target = ChosenTarget();
   if (!target) return nullptr;
   return data_.hecheng.GetSSEquinHechengItemData(target->compose_equip_best_attr_num,
-                                                  target->item_id);
+                                                 target->item_id);
 }
 
 void ShenShouHechengPage::SelectTarget(const HechengTarget& target) {

@@ -51,11 +51,11 @@ void ShenShouEquipTip::OnFlush(const FlushRequests&, int) {
   name.SetColor(ITEM_TIP_COLOR[row->quality]);
   Text("lbl_tip_quality")
       .Set(Lang("ShenShou", "QualityLine", LangAt("ShenShou", "ItemDesc", row->quality)));
-  Text("lbl_tip_slot").Set(Lang("ShenShou", "SlotLine", LangAt("ShenShou", "SlotName", row->slot_index)));
+  Text("lbl_tip_slot")
+      .Set(Lang("ShenShou", "SlotLine", LangAt("ShenShou", "SlotName", row->slot_index)));
   Text("lbl_tip_stars").Set(Lang("ShenShou", "StarLine", piece_->star_level));
   Rich("rich_tip_attr").Set(BonusText(*row));
-  Text("lbl_tip_from")
-      .Set(from_ == FROM_EQUIMENT_HECHENG ? Lang("ShenShou", "FromHecheng") : "");
+  Text("lbl_tip_from").Set(from_ == FROM_EQUIMENT_HECHENG ? Lang("ShenShou", "FromHecheng") : "");
   Arrange("layout_equip_tip");
 }
 
