@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/maths.h"
+#include "features/growth/shen_shou/shen_shou_data.h"
 #include "player/items/equip_data.h"
 #include "player/items/item_data.h"
 #include "player/role/role_data.h"

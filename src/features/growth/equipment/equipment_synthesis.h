@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "features/growth/shen_shou/shen_shou_data.h"
+#include "features/growth/shen_shou/shen_shou_table.h"
 #include "framework/tables/config_manager.h"
 #include "framework/tables/table.h"
 #include "protocol/common_struct.h"

@@ -1,7 +1,6 @@
 #include "features/growth/equipment/hecheng_tab.h"
 
 #include "base/format.h"
-#include "features/growth/equipment/equipment_data.h"
 #include "framework/language.h"
 #include "ui/controls/desc_tip.h"
 

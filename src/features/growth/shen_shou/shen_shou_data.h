@@ -3,16 +3,12 @@
 #include <vector>
 
 #include "base/singleton.h"
+#include "features/growth/shen_shou/shen_shou_table.h"
 #include "framework/mirror.h"
 #include "framework/tables/config_manager.h"
-#include "framework/tables/table.h"
 #include "protocol/shen_shou.h"
 
 namespace corvanth {
-
-struct ShenShouTable : ShenShouSheets {
-  static constexpr TableName kTable{"shenshou_cfg_auto"};
-};
 
 // The beast-equipment model: the pieces of the beast pack and the configuration of each kind.
 class ShenShouData : public Singleton<ShenShouData> {
