@@ -25,6 +25,7 @@ ORDERS = range(1, 13)
 # Types name the groups (Equip.HeChengItemFatherName).
 ARMS, ORNAMENTS, TREASURE, HEIRLOOM, ASCENSION, AMBER_BEAST, CRIMSON_BEAST = 1, 2, 3, 4, 5, 6, 7
 FUSION_CHARM = 26675
+STARFORGE_EMBER = 26674
 BEAST_SOUL = 26676
 
 # From this level the common synthesis shows these orders.
@@ -61,7 +62,7 @@ def exchange_rows():
 
 
 def compose_rows():
-    """Three to five red pieces with one star fewer, and a charm for each star, make one."""
+    """Three to five red pieces with one star fewer, and an ember for each star, make one."""
     rows = []
     for stars in (1, 2, 3):
         for order in ORDERS:
@@ -71,7 +72,7 @@ def compose_rows():
                                  "compose_equip_id": equip_id(part, prof, order, RED),
                                  "compose_equip_best_attr_num": stars, "order": order,
                                  "color": RED, "best_attr_count": stars - 1,
-                                 "stuff1_id": FUSION_CHARM, "stuff1_num": stars})
+                                 "stuff1_id": STARFORGE_EMBER, "stuff1_num": stars})
     # Treasures: orange ones ripen into red ones; three of two stars always make a heirloom.
     for number in TREASURES:
         for stars, color in ((1, ORANGE), (2, RED)):
@@ -116,13 +117,14 @@ def special_rows():
                      "consume_equip_count": 2}
                     | requirement(1, 11, RED, 2) | requirement(2, 10, ORANGE, 2)
                     | requirement(3, 0, 0, 0)
-                    | {"stuff1_id": FUSION_CHARM, "stuff1_num": 2, "stuff2_id": 0, "stuff2_num": 0})
-        # Three stars: three red pieces, a charm and an ember.
+                    | {"stuff1_id": STARFORGE_EMBER, "stuff1_num": 2, "stuff2_id": 0,
+                       "stuff2_num": 0})
+        # Three stars: three red pieces, embers and a charm.
         rows.append({"equip_id": equip_id(part, 0, 12, PINK), "new_star_num": 3, "tis_id": 2,
                      "consume_equip_count": 3}
                     | requirement(1, 12, RED, 2) | requirement(2, 12, RED, 2)
                     | requirement(3, 12, RED, 2)
-                    | {"stuff1_id": FUSION_CHARM, "stuff1_num": 3, "stuff2_id": 26674,
+                    | {"stuff1_id": STARFORGE_EMBER, "stuff1_num": 3, "stuff2_id": FUSION_CHARM,
                        "stuff2_num": 1})
     return rows
 

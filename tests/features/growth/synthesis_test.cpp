@@ -31,7 +31,7 @@ constexpr int kPinkPendant12 = 6571;
 // An orange mask and the swordsman's red mail of order 1: their ids differ by 10000.
 constexpr int kOrangeMask = 11104;
 constexpr int kMail1 = 1104;
-constexpr int kFusionCharm = 26675;
+constexpr int kEmber = 26674;  // The extra item of the equipment recipes.
 constexpr int kAmberHorn = 40104;
 constexpr int kPendantGrid = 6;
 // Every synthesis tab is open, and the common tab shows orders 8 to 12. It differs from the
@@ -178,7 +178,7 @@ class SynthesisTabTest : public SynthesisTest {
   void DealPendants(int count) {
     std::map<int, ItemDataWrapper> grids;
     for (int grid = 0; grid < count; ++grid) grids[grid] = Piece(kPendant12, 2);
-    grids[10] = {.item_id = kFusionCharm, .num = 3};
+    grids[10] = {.item_id = kEmber, .num = 3};
     Deal(std::move(grids));
   }
 
@@ -243,7 +243,7 @@ TEST_F(SynthesisTabTest, OneKeyAddRefillsAnEmptiedSlotWithItsOwnPiece) {
 
 TEST_F(SynthesisTabTest, ASpecialRequestNamesEachPieceByItsRequirement) {
   Wear(kPendantGrid, Piece(kPendant11, 2));
-  Deal({{4, Piece(kOrangePendant10, 2)}, {5, {.item_id = kFusionCharm, .num = 2}}});
+  Deal({{4, Piece(kOrangePendant10, 2)}, {5, {.item_id = kEmber, .num = 2}}});
   ChooseTarget("equipment_hecheng_three");
   // The orange pendant fills requirement 2 from slot 1, the worn one requirement 1 from slot 2.
   Play(
