@@ -7,8 +7,6 @@
 namespace corvanth {
 namespace {
 
-// The level or grade after `value`; the top of the type has none, so its lookups find no row.
-int NextOf(int value) { return ClampToInt(int64_t{value} + 1); }
 
 template <typename Row, typename Key>
 const Row* FindRow(const std::vector<Row>& rows, Key Row::*part_key, int part, int Row::*level_key,
@@ -42,7 +40,7 @@ const ShenJinjieRow* EquipmentShenData::GetShenzhuangJinJieCfg(int part, int gra
 }
 
 bool EquipmentShenData::GetIsJinJieMaxLevel(int part, int grade) const {
-  return GetShenzhuangJinJieCfg(part, NextOf(grade)) == nullptr;
+  return GetShenzhuangJinJieCfg(part, ShenNextOf(grade)) == nullptr;
 }
 
 const ShenShenzhuRow* EquipmentShenData::GetShenzhuangShenZhuCfg(int part, int level) const {
@@ -53,7 +51,7 @@ std::vector<ShenZhuAttrLine> EquipmentShenData::GetSzAttrListData(int part, int 
   std::vector<ShenZhuAttrLine> lines;
   const ShenShenzhuRow* current = GetShenzhuangShenZhuCfg(part, level);
   if (!current) return lines;
-  const ShenShenzhuRow* next = GetShenzhuangShenZhuCfg(part, NextOf(current->level));
+  const ShenShenzhuRow* next = GetShenzhuangShenZhuCfg(part, ShenNextOf(current->level));
   if (!next) next = current;
   const std::pair<std::string_view, int64_t ShenShenzhuRow::*> values[] = {
       {"gongji", &ShenShenzhuRow::gongji}, {"fangyu", &ShenShenzhuRow::fangyu},
@@ -80,7 +78,7 @@ const ShenSuitRow* EquipmentShenData::GetShenSuitCfg(int suit_id, bool next) con
 double EquipmentShenData::GetJinJieProgress(int part) const {
   const std::optional<ShenZhuangPart> record = GetEquipData(part);
   if (!record) return 0;
-  const ShenJinjieRow* next = GetShenzhuangJinJieCfg(part, NextOf(record->grade));
+  const ShenJinjieRow* next = GetShenzhuangJinJieCfg(part, ShenNextOf(record->grade));
   if (!next) return 1;
   return std::clamp(Ratio(record->jinjie_bless_val, next->bless_val_limit), 0.0, 1.0);
 }
@@ -89,14 +87,14 @@ int EquipmentShenData::GetJinJieRepeatTimes(int part, AutoBuy auto_buy, bool is_
   if (auto_buy != AutoBuy::YES || !is_auto) return 1;
   const std::optional<ShenZhuangPart> record = GetEquipData(part);
   const ShenJinjieRow* next =
-      record ? GetShenzhuangJinJieCfg(part, NextOf(record->grade)) : nullptr;
+      record ? GetShenzhuangJinJieCfg(part, ShenNextOf(record->grade)) : nullptr;
   return next ? std::max(1, next->pack_num) : 1;
 }
 
 int EquipmentShenData::GetEquipWuShuangRemindNum() const {
   const ItemData& items = ItemData::Instance();
   for (const ShenZhuangPart& part : GetPartList()) {
-    const ShenUplevelRow* next = GetShenzhuangCfg(part.index, NextOf(part.level));
+    const ShenUplevelRow* next = GetShenzhuangCfg(part.index, ShenNextOf(part.level));
     if (next && items.GetItemNumInBagById(next->stuff_id) >= next->stuff_num) return 1;
   }
   return 0;
