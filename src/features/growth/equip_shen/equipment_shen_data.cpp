@@ -75,6 +75,17 @@ const ShenSuitRow* EquipmentShenData::GetShenSuitCfg(int suit_id, bool next) con
   return after == rows.end() ? nullptr : &*after;
 }
 
+int EquipmentShenData::GetActSuitId() const {
+  int64_t total_level = 0;
+  for (const ShenZhuangPart& part : GetPartList()) total_level += part.level;
+  int suit_id = 0;
+  for (const ShenSuitRow& row : table_->suit) {
+    if (row.total_level > total_level) break;  // The rows rise by total level.
+    suit_id = row.suit_id;
+  }
+  return suit_id;
+}
+
 double EquipmentShenData::GetJinJieProgress(int part) const {
   const std::optional<ShenZhuangPart> record = GetEquipData(part);
   if (!record) return 0;

@@ -107,7 +107,8 @@ class EquipmentShenData : public Singleton<EquipmentShenData> {
   std::vector<ShenZhuAttrLine> GetSzAttrListData(int part, int level) const;
   // With `next`, the suit after `suit_id`; suit id 0 then means the first.
   const ShenSuitRow* GetShenSuitCfg(int suit_id, bool next) const;
-  int GetActSuitId() const { return act_suit_id_; }
+  // The last suit whose total level the parts' levels reach; 0 for none.
+  int GetActSuitId() const;
 
   // The share of the next grade's blessing gathered, 0 to 1. A zero limit is an empty bar.
   double GetJinJieProgress(int part) const;
@@ -122,7 +123,6 @@ class EquipmentShenData : public Singleton<EquipmentShenData> {
  private:
   Table<ShenZhuangTable> table_;
   Table<HuangChengHuiZhanTable> huizhan_table_;
-  int act_suit_id_ = 0;  // Nothing names the active suit yet.
 };
 
 }  // namespace corvanth

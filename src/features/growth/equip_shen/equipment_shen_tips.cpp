@@ -23,15 +23,30 @@ EquipmentShenTips::EquipmentShenTips(const EquipmentShenData& data)
                    .is_any_click_close = true}),
       data_(data) {}
 
+void EquipmentShenTips::LoadCallBack(int, int) {
+  places_ = Places{.now = GetNode("layout_suit_now").Position(),
+                   .next = GetNode("layout_suit_next").Position(),
+                   .close = GetNode(kCloseButtonName).Position()};
+}
+
 void EquipmentShenTips::ShowIndexCallBack(int) {
   const ShenSuitRow* current = data_.GetShenSuitCfg(data_.GetActSuitId(), false);
   const ShenSuitRow* next = data_.GetShenSuitCfg(data_.GetActSuitId(), true);
   ShowBlock("now", current, kCurrentColor, "ZWSX");
   ShowBlock("next", next, kNextColor, "DJYM");
-  // Without a current suit the next one stands in its place.
-  const int blocks = (current ? 1 : 0) + (next ? 1 : 0);
-  GetNode("layout_shen_tips").SetContentSize({kBlockWidth * std::max(1, blocks), kTipsHeight});
-  ArrangeAll();
+  Arrange(current != nullptr, next != nullptr);
+}
+
+// The background is one block wide, or two; a block alone stands in the middle of it.
+void EquipmentShenTips::Arrange(bool has_current, bool has_next) {
+  const int blocks = (has_current ? 1 : 0) + (has_next ? 1 : 0);
+  const float width = kBlockWidth * static_cast<float>(std::max(1, blocks));
+  const float shrink = (2 * kBlockWidth - width) / 2;
+  GetNode("img_tips_bg").SetContentSize({width, kTipsHeight});
+  GetNode(kCloseButtonName).SetPosition({places_.close.x - shrink, places_.close.y});
+  const Vec2 middle{(places_.now.x + places_.next.x) / 2, places_.now.y};
+  GetNode("layout_suit_now").SetPosition(blocks == 2 ? places_.now : middle);
+  GetNode("layout_suit_next").SetPosition(blocks == 2 ? places_.next : middle);
 }
 
 void EquipmentShenTips::ShowBlock(std::string_view side_name, const ShenSuitRow* row,

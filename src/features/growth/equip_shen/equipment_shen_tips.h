@@ -11,13 +11,23 @@ class EquipmentShenTips : public XuiBaseView {
   explicit EquipmentShenTips(const EquipmentShenData& data);
 
  private:
+  // Where the layout puts the two blocks and the close button, read at load.
+  struct Places {
+    Vec2 now;
+    Vec2 next;
+    Vec2 close;
+  };
+
+  void LoadCallBack(int index, int loaded_times) override;
   void ShowIndexCallBack(int index) override;
+  void Arrange(bool has_current, bool has_next);
 
   // `side` is "now" or "next".
   void ShowBlock(std::string_view side, const ShenSuitRow* row, Color value_color,
                  std::string_view empty_key);
 
   const EquipmentShenData& data_;
+  Places places_;
 };
 
 }  // namespace corvanth

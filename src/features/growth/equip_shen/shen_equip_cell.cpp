@@ -80,7 +80,7 @@ void ShenEquipCell::ShowMark(Handle<ModelAnimate>& mark, int effect_id) {
   }
   // The cell takes its size when it is placed, after it was made.
   mark->SetContentSize(ContentSize());
-  mark->SetPosition({ContentSize().width / 2, ContentSize().height / 2});
+  mark->SetPosition({0, 0});
   mark->SetVisible(true);
   mark->Show(effect_id);
 }
