@@ -145,7 +145,8 @@ TEST_F(DivineWindowTest, EveryPageShowsTheLastStepAsTheEnd) {
   EXPECT_EQ(TextOf("EquipmentShenView/btn_sj_up"), "Activate");
   EXPECT_EQ(TextOf("EquipmentShenView/lbl_sj_stuff_num"), "0/1");
 
-  PushParts({{0, {.index = 0, .level = 2}}, {1, {.index = 1, .level = 1, .grade = 2, .szlevel = 2}}});
+  PushParts(
+      {{0, {.index = 0, .level = 2}}, {1, {.index = 1, .level = 1, .grade = 2, .szlevel = 2}}});
   EXPECT_EQ(TextOf("EquipmentShenView/btn_sj_up"), "Upgrade");
   EXPECT_EQ(TextOf("EquipmentShenView/lbl_sj_stuff_num"), "");
   EXPECT_TRUE(dynamic_cast<PushButton*>(FindNode("EquipmentShenView/btn_sj_up"))->IsEnabled());
@@ -190,8 +191,8 @@ TEST_F(DivineWindowTest, TheSuitTipShowsTheSuitInForceAndTheNext) {
     float width;
   };
   // Parts 0 and 1 at that level each: 0, 4 and 10 in all. The last suit has no next.
-  for (const Case& c : {Case{0, false, true, 410}, Case{2, true, true, 820},
-                        Case{5, true, false, 410}}) {
+  for (const Case& c :
+       {Case{0, false, true, 410}, Case{2, true, true, 820}, Case{5, true, false, 410}}) {
     SCOPED_TRACE(c.level);
     PushParts({{0, {.index = 0, .level = c.level}}, {1, {.index = 1, .level = c.level}}});
     EquipmentShenCtrl::Instance().OpenTipsView();

@@ -7,7 +7,6 @@
 namespace corvanth {
 namespace {
 
-
 template <typename Row, typename Key>
 const Row* FindRow(const std::vector<Row>& rows, Key Row::*part_key, int part, int Row::*level_key,
                    int level) {

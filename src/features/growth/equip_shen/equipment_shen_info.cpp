@@ -22,10 +22,9 @@ EquipmentShenInfo::EquipmentShenInfo(LayoutNodes& window, SelectCallBack on_sele
   power_ = window.Place<NumberBar>("ph_shen_power", ResPath::GetCommon("num_107_"));
   power_->SetSpace(kPowerSpace);
   power_->SetNumber(RoleData::Vo().capability);
-  scope_ += RoleData::Instance().NotifyAttrChange(
-      &RoleVo::capability, [this](const RoleChange&) {
-        if (power_) power_->SetNumber(RoleData::Vo().capability);
-      });
+  scope_ += RoleData::Instance().NotifyAttrChange(&RoleVo::capability, [this](const RoleChange&) {
+    if (power_) power_->SetNumber(RoleData::Vo().capability);
+  });
   for (int part = 0; part < EquipmentShenData::SHEN_EQUIP_NUM; ++part) {
     const std::string name = Format("ph_equip_cell_%d", part);
     if (!window.FindNode(name)) {

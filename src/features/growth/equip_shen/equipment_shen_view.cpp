@@ -49,9 +49,8 @@ EquipmentShenView::EquipmentShenView(EquipmentShenData& data, ShenAutoJinJie& ji
 
 void EquipmentShenView::LoadCallBack(int, int loaded_times) {
   if (loaded_times > 1) return;
-  info_ = std::make_unique<EquipmentShenInfo>(*this, [this](int index) {
-    SelectCellCallBack(index);
-  });
+  info_ =
+      std::make_unique<EquipmentShenInfo>(*this, [this](int index) { SelectCellCallBack(index); });
   info_->UpdateEquipGrid(data_.GetPartList());
   info_->SelectCellByIndex(select_index_);
 }

@@ -25,8 +25,9 @@ constexpr int kRemainFont = 20;
 void HuiZhanRankItemRender::OnFlush() {
   const HuiZhanRankItem& rank = GetData();
   // A name is another player's own choice: it is shown as written, never read as markup.
-  Rich("rich_name").Set(Colored(Format("%d.", GetIndex()), COLOR3B::YELLOW) + " " +
-                        EscapeMarkup(rank.role_name));
+  Rich("rich_name")
+      .Set(Colored(Format("%d.", GetIndex()), COLOR3B::YELLOW) + " " +
+           EscapeMarkup(rank.role_name));
   Text("lbl_shanghai").Set(CommonDataManager::ConverMoney(rank.hurt));
 }
 
@@ -34,8 +35,7 @@ ImperialCityFollowPanel::ImperialCityFollowPanel()
     : LayoutPanel("equipmentshen_ui_cfg", "layout_imperial") {
   SetName(std::string(ImperialCityFollow::kTourName));
   list_ = Place<ListView<HuiZhanRankItemRender>>("ph_rank_list");
-  OnClick("layout_huizhan_reward",
-          [] { EquipmentShenCtrl::Instance().OpenHuizhanRewardView(); });
+  OnClick("layout_huizhan_reward", [] { EquipmentShenCtrl::Instance().OpenHuizhanRewardView(); });
   ShowRemainTime(0);
   StartCountDown();
   OnFlush();

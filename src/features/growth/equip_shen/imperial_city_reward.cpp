@@ -17,16 +17,17 @@ void HuizhanReWardItemRender::OnFlush() {
   for (int item = 0; item < kItemCount; ++item) {
     if (item < std::ssize(row.reward_item)) {
       const HuiZhanRewardItem& reward = row.reward_item[item];
-      cells_[item]->SetData({.item_id = reward.item_id, .num = reward.num,
-                             .is_bind = reward.is_bind});
+      cells_[item]->SetData(
+          {.item_id = reward.item_id, .num = reward.num, .is_bind = reward.is_bind});
     } else {
       cells_[item]->ClearData();
     }
   }
   Image("img_rankbg").SetPicture(ResPath::GetAnswer(Format("icon_rank_%d", row.seq + 1)));
-  Text("lbl_lscs").Set(row.seq == ImperialCityReward::kParticipateSeq
-                           ? Lang("HuangChengHuiZhan", "ParticipateAwards")
-                           : Lang("HuangChengHuiZhan", "Frequency", row.rank));
+  Text("lbl_lscs")
+      .Set(row.seq == ImperialCityReward::kParticipateSeq
+               ? Lang("HuangChengHuiZhan", "ParticipateAwards")
+               : Lang("HuangChengHuiZhan", "Frequency", row.rank));
 }
 
 ImperialCityReward::ImperialCityReward(const EquipmentShenData& data)

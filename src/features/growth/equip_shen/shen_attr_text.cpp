@@ -26,8 +26,8 @@ std::string ShenAttrText(const Attribute& attribute, const ShenAttrTextStyle& st
   for (const AttrLine& line : CommonDataManager::GetAttrLines(attribute)) {
     if (line.value <= 0) continue;
     if (line.key == "gong_ji") {
-      lines.push_back(Line(LangAt("Common", "MaxMin", 1) + line.attr_name, line.value,
-                           style.value_color));
+      lines.push_back(
+          Line(LangAt("Common", "MaxMin", 1) + line.attr_name, line.value, style.value_color));
       const int64_t low = FloorToInt64(static_cast<double>(line.value) * kMinAttackShare);
       lines.push_back(Line(LangAt("Common", "MaxMin", 2) + line.attr_name, low, style.value_color));
       continue;
@@ -35,7 +35,7 @@ std::string ShenAttrText(const Attribute& attribute, const ShenAttrTextStyle& st
     lines.push_back(Line(line.attr_name, line.value, style.value_color));
   }
   const std::pair<int64_t, std::string_view> hurts[] = {{style.inc_hurt_per, "IncHurtPer"},
-                                                         {style.dec_hurt_per, "DecHurtPer"}};
+                                                        {style.dec_hurt_per, "DecHurtPer"}};
   for (const auto& [per, key] : hurts) {
     if (per <= 0) continue;
     lines.push_back(HtmlTool::GetHtml(

@@ -10,7 +10,6 @@
 namespace corvanth {
 namespace {
 
-
 // The wait after a request when the next grade's row names none, in seconds.
 constexpr double kDefaultNextTime = 0.1;
 

@@ -62,10 +62,10 @@ void ShenJinJiePage::SetJinJieButtonEnabled(bool enabled) {
 }
 
 void ShenJinJiePage::SetButtonCaptions(bool at_last_grade) {
-  Button("btn_jj").SetCaption(
-      at_last_grade ? Lang("Common", "MaxGrade") : Lang("EquipShen", "JinJie"));
-  Button("btn_jj_auto").SetCaption(
-      at_last_grade ? Lang("Common", "MaxGrade") : Lang("EquipShen", "AutoJinJie"));
+  Button("btn_jj").SetCaption(at_last_grade ? Lang("Common", "MaxGrade")
+                                            : Lang("EquipShen", "JinJie"));
+  Button("btn_jj_auto")
+      .SetCaption(at_last_grade ? Lang("Common", "MaxGrade") : Lang("EquipShen", "AutoJinJie"));
 }
 
 void ShenJinJiePage::FlushJinJiehView() {

@@ -56,7 +56,8 @@ void ShenLevelPage::OnFlush(const FlushRequests& requests) {
 }
 
 void ShenLevelPage::PlayLevelUpIfRisen(const ShenZhuangPart& part) {
-  if (part.index == old_index_ && part.level > old_level_) level_up_effect_->Show(kLevelUpEffect, 1);
+  if (part.index == old_index_ && part.level > old_level_)
+    level_up_effect_->Show(kLevelUpEffect, 1);
   old_index_ = part.index;
   old_level_ = part.level;
 }
@@ -66,7 +67,8 @@ void ShenLevelPage::FlushShengjiView() {
   cell_->SetPart(part);
   const EquipmentShenData& data = view_.Data();
   const ShenUplevelRow* now = part ? data.GetShenzhuangCfg(part->index, part->level) : nullptr;
-  const ShenUplevelRow* next = part ? data.GetShenzhuangCfg(part->index, ShenNextOf(part->level)) : nullptr;
+  const ShenUplevelRow* next =
+      part ? data.GetShenzhuangCfg(part->index, ShenNextOf(part->level)) : nullptr;
   Rich("rich_sj_attr_now").Set(AttrText(now, "ZWSX"));
   Rich("rich_sj_attr_next").Set(AttrText(next, "DJYM"));
   const bool active = part && part->level > 0;
