@@ -1,4 +1,5 @@
 #include "features/growth/equip_shen/equipment_shen_ctrl.h"
+#include "features/growth/equip_shen/equipment_shen_view.h"
 #include "player/role/role_data.h"
 #include "protocol/operate_result.h"
 #include "support/client_fixture.h"

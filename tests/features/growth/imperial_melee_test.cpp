@@ -1,5 +1,6 @@
 #include "base/count_down_manager.h"
 #include "features/growth/equip_shen/equipment_shen_ctrl.h"
+#include "features/growth/equip_shen/imperial_city_follow.h"
 #include "framework/time_ctrl.h"
 #include "player/activity/activity_data.h"
 #include "support/scene_fixture.h"

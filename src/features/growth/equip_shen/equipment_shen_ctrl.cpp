@@ -2,6 +2,10 @@
 
 #include "base/maths.h"
 #include "base/timers.h"
+#include "features/growth/equip_shen/equipment_shen_tips.h"
+#include "features/growth/equip_shen/equipment_shen_view.h"
+#include "features/growth/equip_shen/imperial_city_follow.h"
+#include "features/growth/equip_shen/imperial_city_reward.h"
 #include "features/guidance/tasks/task_follow.h"
 #include "features/hud/hud.h"
 #include "features/hud/mainui_icon_name.h"
@@ -137,6 +141,8 @@ void EquipmentShenCtrl::OpenHuizhanRankView() {
 void EquipmentShenCtrl::OpenHuizhanFollow() {
   if (imperial_city_follow_->IsOpen()) imperial_city_follow_->Flush();
 }
+
+bool EquipmentShenCtrl::GetHuizhanIsOpen() const { return imperial_city_follow_->IsOpen(); }
 
 void EquipmentShenCtrl::OpenHuizhanRewardView() { imperial_rank_reward_->Open(); }
 

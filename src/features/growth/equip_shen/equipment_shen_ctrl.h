@@ -6,15 +6,16 @@
 
 #include "base/signal.h"
 #include "features/growth/equip_shen/equipment_shen_data.h"
-#include "features/growth/equip_shen/equipment_shen_tips.h"
-#include "features/growth/equip_shen/equipment_shen_view.h"
-#include "features/growth/equip_shen/imperial_city_follow.h"
-#include "features/growth/equip_shen/imperial_city_reward.h"
 #include "features/growth/equip_shen/shen_auto_jinjie.h"
 #include "framework/base_controller.h"
 #include "protocol/activity_type.h"
 
 namespace corvanth {
+
+class EquipmentShenTips;
+class EquipmentShenView;
+class ImperialCityFollow;
+class ImperialCityReward;
 
 // What the melee's HUD indicator shows: monsters left, or seconds to the next refresh.
 struct HuiZhanIndicator {
@@ -61,7 +62,7 @@ class EquipmentShenCtrl : public BaseController, public Singleton<EquipmentShenC
   // Redraws the follow panel while it is open.
   void OpenHuizhanFollow();
   void OpenHuizhanRewardView();
-  bool GetHuizhanIsOpen() const { return imperial_city_follow_->IsOpen(); }
+  bool GetHuizhanIsOpen() const;
 
  private:
   void OnShenZhaungInfo();

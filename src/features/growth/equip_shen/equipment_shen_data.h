@@ -46,6 +46,13 @@ struct HuiZhanRefreshRow {
   FIELDS(monsterid, num)
 };
 
+// A tile at which the server may put a monster of a wave.
+struct HuiZhanPosRow {
+  int posx = 0;
+  int posy = 0;
+  FIELDS(posx, posy)
+};
+
 // The melee's scene, and the five points at which a player enters it.
 struct HuiZhanOtherRow {
   int pos1_x = 0;
@@ -70,8 +77,9 @@ struct HuangChengHuiZhanTable {
   std::vector<HuiZhanRewardRow> hurt_rank_show;
   std::vector<HuiZhanRankRewardRow> hurt_rank_reward;
   std::vector<HuiZhanRefreshRow> refresh;
+  std::vector<HuiZhanPosRow> pos;
   HuiZhanOtherRow other;
-  FIELDS(hurt_rank_show, hurt_rank_reward, refresh, other)
+  FIELDS(hurt_rank_show, hurt_rank_reward, refresh, pos, other)
 };
 
 // One line of the infusion attributes: the value now and what the next level adds.

@@ -3,7 +3,6 @@
 #include "base/format.h"
 #include "features/growth/equip_shen/shen_attr_text.h"
 #include "framework/language.h"
-#include "framework/util/common_data_manager.h"
 #include "ui/text/rich_text.h"
 
 namespace corvanth {
@@ -57,7 +56,7 @@ void EquipmentShenTips::ShowBlock(std::string_view side_name, const ShenSuitRow*
   Text("lbl_suit_name_" + side).Set(row->name);
   Text("lbl_suit_need_" + side).Set(Lang("EquipShen", "DaDaoJiHuoJiShu", row->total_level));
   Rich("rich_suit_attr_" + side)
-      .Set(ShenAttrText(CommonDataManager::GetAttributteByClass(row),
+      .Set(ShenAttrText(row,
                         {.value_color = value_color,
                          .inc_hurt_per = row->inc_hurt_per,
                          .dec_hurt_per = row->dec_hurt_per},

@@ -1,5 +1,6 @@
 #include "features/growth/equip_shen/equipment_shen_view.h"
 
+#include "features/growth/equip_shen/equipment_shen_info.h"
 #include "features/growth/equip_shen/shen_auto_jinjie.h"
 #include "features/growth/equip_shen/shen_jinjie_page.h"
 #include "features/growth/equip_shen/shen_level_page.h"
@@ -46,6 +47,8 @@ EquipmentShenView::EquipmentShenView(EquipmentShenData& data, ShenAutoJinJie& ji
       data_(data),
       jinjie_(jinjie),
       pop_alert_jinjie_(AutoJinJieQuestion()) {}
+
+EquipmentShenView::~EquipmentShenView() = default;
 
 void EquipmentShenView::LoadCallBack(int, int loaded_times) {
   if (loaded_times > 1) return;

@@ -4,13 +4,13 @@
 #include <optional>
 
 #include "features/growth/equip_shen/equipment_shen_data.h"
-#include "features/growth/equip_shen/equipment_shen_info.h"
 #include "framework/constants/tab_index.h"
 #include "ui/controls/alert.h"
 #include "ui/windows/tabbed_view.h"
 
 namespace corvanth {
 
+class EquipmentShenInfo;
 class ShenAutoJinJie;
 
 // A part record changed on the server: the grid takes the list again.
@@ -25,6 +25,7 @@ class EquipmentShenView : public TabbedView {
   static constexpr int SZ = TabIndex::TabOf(TabIndex::equipmentshen_shenzhu);
 
   EquipmentShenView(EquipmentShenData& data, ShenAutoJinJie& jinjie);
+  ~EquipmentShenView() override;
 
   EquipmentShenData& Data() const { return data_; }
   ShenAutoJinJie& JinJie() const { return jinjie_; }

@@ -1,6 +1,7 @@
 #include "features/growth/equip_shen/imperial_city_reward.h"
 
 #include "base/format.h"
+#include "features/common/items/base_cell.h"
 #include "framework/language.h"
 #include "framework/resources/ui_folders.h"
 

@@ -2,12 +2,13 @@
 
 #include <array>
 
-#include "features/common/items/base_cell.h"
 #include "features/growth/equip_shen/equipment_shen_data.h"
 #include "ui/lists/list_view.h"
 #include "ui/windows/xui_base_view.h"
 
 namespace corvanth {
+
+class BaseCell;
 
 // A band of places in the melee's damage ranking and the items it pays.
 class HuizhanReWardItemRender : public BaseRender<HuiZhanRewardRow> {

@@ -20,8 +20,9 @@ std::string Line(std::string_view name, int64_t value, Color color) {
 
 }  // namespace
 
-std::string ShenAttrText(const Attribute& attribute, const ShenAttrTextStyle& style,
+std::string ShenAttrText(std::optional<ValueRef> row, const ShenAttrTextStyle& style,
                          std::string_view empty_text) {
+  const Attribute attribute = row ? CommonDataManager::GetAttributteByClass(*row) : Attribute{};
   std::vector<std::string> lines;
   for (const AttrLine& line : CommonDataManager::GetAttrLines(attribute)) {
     if (line.value <= 0) continue;

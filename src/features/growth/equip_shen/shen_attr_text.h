@@ -1,9 +1,11 @@
 #pragma once
 
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "base/color.h"
-#include "protocol/attribute.h"
+#include "base/fields.h"
 
 namespace corvanth {
 
@@ -16,9 +18,16 @@ struct ShenAttrTextStyle {
   std::optional<Color> empty_color;
 };
 
-// The lines of an attribute set, "name  +value" each; attack reads as its upper and lower bound.
-// A side without lines reads `empty_text`.
-std::string ShenAttrText(const Attribute& attribute, const ShenAttrTextStyle& style,
+// The lines of a row's attributes, "name  +value" each; attack reads as its upper and lower
+// bound. A missing row, or one without lines, reads `empty_text`.
+std::string ShenAttrText(std::optional<ValueRef> row, const ShenAttrTextStyle& style,
                          std::string_view empty_text);
+
+template <typename Row>
+std::string ShenAttrText(const Row* row, const ShenAttrTextStyle& style,
+                         std::string_view empty_text) {
+  return ShenAttrText(row ? std::optional<ValueRef>(ValueRef::Of(*row)) : std::nullopt, style,
+                      empty_text);
+}
 
 }  // namespace corvanth

@@ -5,10 +5,9 @@
 #include "features/growth/equip_shen/equipment_shen_view.h"
 #include "features/growth/equip_shen/shen_attr_text.h"
 #include "features/growth/equip_shen/shen_auto_jinjie.h"
+#include "features/growth/equip_shen/shen_equip_cell.h"
 #include "features/growth/equip_shen/shen_page_parts.h"
 #include "framework/language.h"
-#include "framework/util/common_data_manager.h"
-#include "player/items/item_data.h"
 #include "ui/controls/progress_bar.h"
 #include "ui/notices/sys_msg_ctrl.h"
 #include "ui/text/rich_text.h"
@@ -23,8 +22,7 @@ constexpr Color kValueColor{0, 255, 0};
 constexpr Color kEmptyColor{255, 255, 0};
 
 std::string AttrText(const ShenJinjieRow* row, std::string_view empty_key) {
-  return ShenAttrText(CommonDataManager::GetAttributteByClass(row),
-                      {.value_color = kValueColor, .empty_color = kEmptyColor},
+  return ShenAttrText(row, {.value_color = kValueColor, .empty_color = kEmptyColor},
                       Lang("EquipShen", empty_key));
 }
 
@@ -45,8 +43,7 @@ void ShenJinJiePage::LoadCallBack() {
 }
 
 void ShenJinJiePage::ShowIndexCallBack() {
-  UntilHidden() += ItemData::Instance().NotifyDataChangeCallBack(
-      [this](const ItemChange&) { FlushJinJiehView(); });
+  UntilHidden() += ShenPageParts::WatchBag([this] { FlushJinJiehView(); });
 }
 
 void ShenJinJiePage::OnFlush(const FlushRequests& requests) {

@@ -1,11 +1,13 @@
 #pragma once
 
-#include "features/growth/equip_shen/shen_equip_cell.h"
 #include "ui/windows/tab_page.h"
 
 namespace corvanth {
 
+class BaseCell;
 class EquipmentShenView;
+class ShenEquipCell;
+struct ShenZhuangPart;
 class ProgressBar;
 
 // The advance tab: the selected part's grade, the blessing that fills toward the next, and the

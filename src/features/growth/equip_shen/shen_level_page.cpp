@@ -5,12 +5,11 @@
 #include "features/growth/equip_shen/equipment_shen_ctrl.h"
 #include "features/growth/equip_shen/equipment_shen_view.h"
 #include "features/growth/equip_shen/shen_attr_text.h"
+#include "features/growth/equip_shen/shen_equip_cell.h"
 #include "features/growth/equip_shen/shen_page_parts.h"
 #include "framework/constants/colors.h"
 #include "framework/language.h"
 #include "framework/resources/res_path.h"
-#include "framework/util/common_data_manager.h"
-#include "player/items/item_data.h"
 #include "ui/controls/desc_tip.h"
 #include "ui/text/rich_text.h"
 #include "ui/widgets/button.h"
@@ -24,8 +23,7 @@ constexpr Color kValueColor{0, 255, 0};
 constexpr Color kEmptyColor{255, 255, 0};
 
 std::string AttrText(const ShenUplevelRow* row, std::string_view empty_key) {
-  return ShenAttrText(CommonDataManager::GetAttributteByClass(row),
-                      {.value_color = kValueColor, .empty_color = kEmptyColor},
+  return ShenAttrText(row, {.value_color = kValueColor, .empty_color = kEmptyColor},
                       Lang("EquipShen", empty_key));
 }
 
@@ -47,8 +45,7 @@ void ShenLevelPage::LoadCallBack() {
 
 // The material count follows the bag while the tab shows.
 void ShenLevelPage::ShowIndexCallBack() {
-  UntilHidden() += ItemData::Instance().NotifyDataChangeCallBack(
-      [this](const ItemChange&) { FlushShengjiView(); });
+  UntilHidden() += ShenPageParts::WatchBag([this] { FlushShengjiView(); });
 }
 
 void ShenLevelPage::OnFlush(const FlushRequests& requests) {

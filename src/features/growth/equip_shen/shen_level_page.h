@@ -1,11 +1,13 @@
 #pragma once
 
-#include "features/growth/equip_shen/shen_equip_cell.h"
 #include "ui/windows/tab_page.h"
 
 namespace corvanth {
 
+class BaseCell;
 class EquipmentShenView;
+class ShenEquipCell;
+struct ShenZhuangPart;
 class ModelAnimate;
 
 // The level-up tab: the selected part's level, what the next one gives and costs.

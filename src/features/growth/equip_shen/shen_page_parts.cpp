@@ -2,6 +2,7 @@
 
 #include "base/format.h"
 #include "engine/nodes/label.h"
+#include "features/growth/equip_shen/shen_equip_cell.h"
 #include "framework/constants/colors.h"
 #include "framework/resources/ui_folders.h"
 #include "player/items/item_data.h"
@@ -24,6 +25,11 @@ void ShowStuff(BaseCell& cell, Label& count, int stuff_id, int stuff_num) {
 void ClearStuff(BaseCell& cell, Label& count) {
   cell.ClearData();
   count.Set("");
+}
+
+Token WatchBag(std::function<void()> on_change) {
+  return ItemData::Instance().NotifyDataChangeCallBack(
+      [on_change = std::move(on_change)](const ItemChange&) { on_change(); });
 }
 
 void SetQualityName(Label& label, std::string_view name, int value) {

@@ -1,12 +1,17 @@
 #pragma once
 
-#include <string>
+#include <functional>
+#include <string_view>
 
-#include "features/common/items/base_cell.h"
-#include "features/growth/equip_shen/shen_equip_cell.h"
-#include "ui/layout/layout_nodes.h"
+#include "base/color.h"
+#include "base/token.h"
 
 namespace corvanth {
+
+class BaseCell;
+class Label;
+class LayoutNodes;
+class ShenEquipCell;
 
 // What the pages of the divine window draw alike.
 namespace ShenPageParts {
@@ -18,6 +23,8 @@ ShenEquipCell& PlacePartCell(const LayoutNodes& page, std::string_view placehold
 // without a material.
 void ShowStuff(BaseCell& cell, Label& count, int stuff_id, int stuff_num);
 void ClearStuff(BaseCell& cell, Label& count);
+// Until the token ends, every change of the bag: the counts are drawn again.
+[[nodiscard]] Token WatchBag(std::function<void()> on_change);
 
 // A name in the colour of the level, grade or infusion level it belongs to.
 void SetQualityName(Label& label, std::string_view name, int value);

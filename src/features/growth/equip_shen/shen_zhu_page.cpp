@@ -4,9 +4,9 @@
 #include "engine/nodes/label.h"
 #include "features/growth/equip_shen/equipment_shen_ctrl.h"
 #include "features/growth/equip_shen/equipment_shen_view.h"
+#include "features/growth/equip_shen/shen_equip_cell.h"
 #include "features/growth/equip_shen/shen_page_parts.h"
 #include "framework/language.h"
-#include "player/items/item_data.h"
 #include "ui/widgets/button.h"
 
 namespace corvanth {
@@ -29,8 +29,7 @@ void ShenZhuPage::LoadCallBack() {
 }
 
 void ShenZhuPage::ShowIndexCallBack() {
-  UntilHidden() += ItemData::Instance().NotifyDataChangeCallBack(
-      [this](const ItemChange&) { FlusShenZhuhView(); });
+  UntilHidden() += ShenPageParts::WatchBag([this] { FlusShenZhuhView(); });
 }
 
 void ShenZhuPage::OnFlush(const FlushRequests& requests) {

@@ -1,13 +1,14 @@
 #pragma once
 
 #include "features/growth/equip_shen/equipment_shen_data.h"
-#include "features/growth/equip_shen/shen_equip_cell.h"
 #include "ui/lists/list_view.h"
 #include "ui/windows/tab_page.h"
 
 namespace corvanth {
 
+class BaseCell;
 class EquipmentShenView;
+class ShenEquipCell;
 
 // One infusion attribute: its value, and what the next infusion level adds.
 class SzAttritemrander : public BaseRender<ShenZhuAttrLine> {
