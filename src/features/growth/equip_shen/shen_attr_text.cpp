@@ -13,6 +13,8 @@ namespace {
 // The lower bound of attack, as a share of the upper.
 constexpr double kMinAttackShare = 0.4;
 constexpr int64_t kPercentDivisor = 100;
+constexpr Color kPageValueColor{0, 255, 0};
+constexpr Color kPageEmptyColor{255, 255, 0};
 
 std::string Line(std::string_view name, int64_t value, Color color) {
   return HtmlTool::GetHtml(EscapeMarkup(name) + "  " + Format("+%d", value), color);
@@ -49,5 +51,11 @@ std::string ShenAttrText(std::optional<ValueRef> row, const ShenAttrTextStyle& s
   }
   return Join(lines, "\n");
 }
+
+ShenAttrTextStyle ShenPageAttrStyle() {
+  return {.value_color = kPageValueColor, .empty_color = kPageEmptyColor};
+}
+
+std::string ShenAttrEmptyText(std::string_view key) { return Lang("EquipShen", key); }
 
 }  // namespace corvanth

@@ -30,4 +30,14 @@ std::string ShenAttrText(const Row* row, const ShenAttrTextStyle& style,
                       empty_text);
 }
 
+ShenAttrTextStyle ShenPageAttrStyle();
+// The EquipShen words under that key.
+std::string ShenAttrEmptyText(std::string_view key);
+
+// A side of the level-up or advance page: green values, and yellow words without a line.
+template <typename Row>
+std::string ShenPageAttrText(const Row* row, std::string_view empty_key) {
+  return ShenAttrText(row, ShenPageAttrStyle(), ShenAttrEmptyText(empty_key));
+}
+
 }  // namespace corvanth

@@ -18,13 +18,6 @@ namespace {
 
 constexpr double kBarSeconds = 2;
 constexpr int kBarTailEffect = 3047;
-constexpr Color kValueColor{0, 255, 0};
-constexpr Color kEmptyColor{255, 255, 0};
-
-std::string AttrText(const ShenJinjieRow* row, std::string_view empty_key) {
-  return ShenAttrText(row, {.value_color = kValueColor, .empty_color = kEmptyColor},
-                      Lang("EquipShen", empty_key));
-}
 
 }  // namespace
 
@@ -82,8 +75,8 @@ void ShenJinJiePage::FlushGrades(const ShenZhuangPart& part) {
   next_part.grade = next_grade;
   cell_now_->SetPart(part);
   cell_next_->SetPart(next_part);
-  Rich("rich_jj_attr_now").Set(AttrText(now, "ZWSX"));
-  Rich("rich_jj_attr_next").Set(AttrText(next, "DJYM"));
+  Rich("rich_jj_attr_now").Set(ShenPageAttrText(now, "ZWSX"));
+  Rich("rich_jj_attr_next").Set(ShenPageAttrText(next, "DJYM"));
 
   const bool at_last_grade = next == nullptr;
   SetButtonCaptions(at_last_grade);

@@ -19,13 +19,6 @@ namespace {
 
 constexpr int kLevelUpEffect = 3006;
 constexpr double kEffectFrameSeconds = 0.17;
-constexpr Color kValueColor{0, 255, 0};
-constexpr Color kEmptyColor{255, 255, 0};
-
-std::string AttrText(const ShenUplevelRow* row, std::string_view empty_key) {
-  return ShenAttrText(row, {.value_color = kValueColor, .empty_color = kEmptyColor},
-                      Lang("EquipShen", empty_key));
-}
 
 }  // namespace
 
@@ -66,8 +59,8 @@ void ShenLevelPage::FlushShengjiView() {
   const ShenUplevelRow* now = part ? data.GetShenzhuangCfg(part->index, part->level) : nullptr;
   const ShenUplevelRow* next =
       part ? data.GetShenzhuangCfg(part->index, ShenNextOf(part->level)) : nullptr;
-  Rich("rich_sj_attr_now").Set(AttrText(now, "ZWSX"));
-  Rich("rich_sj_attr_next").Set(AttrText(next, "DJYM"));
+  Rich("rich_sj_attr_now").Set(ShenPageAttrText(now, "ZWSX"));
+  Rich("rich_sj_attr_next").Set(ShenPageAttrText(next, "DJYM"));
   const bool active = part && part->level > 0;
   Button("btn_sj_up").SetCaption(Lang("Common", active ? "Up" : "Activate"));
   if (!part) return;
