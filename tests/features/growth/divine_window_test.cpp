@@ -3,6 +3,7 @@
 #include "player/role/role_data.h"
 #include "protocol/operate_result.h"
 #include "support/client_fixture.h"
+#include "support/item_fixture.h"
 #include "ui/widgets/button.h"
 
 namespace corvanth {
@@ -203,6 +204,52 @@ TEST_F(DivineWindowTest, TheSuitTipShowsTheSuitInForceAndTheNext) {
     EXPECT_EQ(FindNode("EquipmentShenTips/img_tips_bg")->ContentSize().width, c.width);
     Tap("EquipmentShenTips/btn_close_window");
   }
+}
+
+class DivineDataTest : public ItemTest {
+ protected:
+  void SetUp() override {
+    ItemTest::SetUp();
+    WriteContent("scripts/config/auto_new/shenzhuangcfg_auto.json", kParts);
+  }
+
+  static EquipmentShenData& Data() { return EquipmentShenCtrl::Instance().GetData(); }
+};
+
+// Part 0 at level 1 needs two ore for level 2; part 1 is at its last level.
+TEST_F(DivineDataTest, TheLevelUpDotNeedsTheWholeCostOfSomePartsNextLevel) {
+  struct Case {
+    int part_0_level;
+    int ore;
+    int dot;
+  };
+  for (const Case& c : {Case{1, 1, 0}, Case{1, 2, 1}, Case{2, 5, 0}}) {
+    SCOPED_TRACE(testing::Message() << c.part_0_level << " " << c.ore);
+    Deal({{0, {.item_id = 27801, .num = c.ore}}});
+    Push(SCShenZhuangInfo{
+        .part_list = {{0, {.index = 0, .level = c.part_0_level}}, {1, {.index = 1, .level = 1}}}});
+    EXPECT_EQ(Data().GetEquipWuShuangRemindNum(), c.dot);
+  }
+}
+
+TEST_F(DivineDataTest, SuitsFollowInOrderAndTheLastInfusionAddsNothing) {
+  ASSERT_NE(Data().GetShenSuitCfg(0, true), nullptr);
+  EXPECT_EQ(Data().GetShenSuitCfg(0, true)->suit_id, 1);
+  EXPECT_EQ(Data().GetShenSuitCfg(0, false), nullptr);
+  EXPECT_EQ(Data().GetShenSuitCfg(1, true)->suit_id, 2);
+  EXPECT_EQ(Data().GetShenSuitCfg(2, true), nullptr);
+
+  const auto adds = [](int level) {
+    std::vector<std::pair<int64_t, int64_t>> values;
+    for (const ShenZhuAttrLine& line : Data().GetSzAttrListData(1, level)) {
+      values.emplace_back(line.attr_value, line.attr_add);
+    }
+    return values;
+  };
+  using Values = std::vector<std::pair<int64_t, int64_t>>;
+  EXPECT_EQ(adds(1), (Values{{5, 4}, {40, 30}}));
+  EXPECT_EQ(adds(2), (Values{{9, 0}, {70, 0}}));
+  EXPECT_EQ(adds(0), Values{});
 }
 
 }  // namespace
