@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "base/signal.h"
+#include "base/token.h"
 #include "features/growth/equip_shen/equipment_shen_data.h"
 #include "features/growth/equip_shen/shen_auto_jinjie.h"
 #include "framework/base_controller.h"
