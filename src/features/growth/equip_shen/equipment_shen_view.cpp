@@ -1,7 +1,9 @@
 #include "features/growth/equip_shen/equipment_shen_view.h"
 
-#include "features/growth/equip_shen/equipment_shen_info.h"
+#include "base/format.h"
+#include "features/common/roles/role_display.h"
 #include "features/growth/equip_shen/shen_auto_jinjie.h"
+#include "features/growth/equip_shen/shen_equip_cell.h"
 #include "features/growth/equip_shen/shen_jinjie_page.h"
 #include "features/growth/equip_shen/shen_level_page.h"
 #include "features/growth/equip_shen/shen_zhu_page.h"
@@ -9,11 +11,16 @@
 #include "framework/audio/audio_manager.h"
 #include "framework/constants/guide_module_name.h"
 #include "framework/language.h"
+#include "framework/resources/ui_folders.h"
+#include "player/role/role_data.h"
+#include "ui/controls/number_bar.h"
 
 namespace corvanth {
 namespace {
 
 using View = EquipmentShenView;
+
+constexpr float kPowerSpace = -2;
 
 std::vector<TabSpec> OwnTabs(View* view) {
   const auto tab = [](int index, PageFactory page, std::string_view root) {
@@ -36,6 +43,70 @@ AlertOptions AutoJinJieQuestion() {
 }
 
 }  // namespace
+
+// The left of the divine window: the role's figure, its fighting power and the thirteen parts.
+// It goes with the window's nodes.
+class EquipmentShenInfo {
+ public:
+  using SelectCallBack = std::function<void(int index)>;
+
+  EquipmentShenInfo(LayoutNodes& window, SelectCallBack on_select);
+
+  // Redraws every cell from the list, which is in part order.
+  void UpdateEquipGrid(const std::vector<ShenZhuangPart>& parts);
+  // Marks the cell, and says so to the window.
+  void SelectCellByIndex(int index);
+  // Marks the cell and says nothing.
+  void MarkCell(int index);
+
+ private:
+  std::vector<Handle<ShenEquipCell>> cells_;  // By part; empty where the layout has no place.
+  Handle<RoleDisplay> role_;
+  Handle<NumberBar> power_;
+  SelectCallBack on_select_;
+  Scope scope_;
+};
+
+EquipmentShenInfo::EquipmentShenInfo(LayoutNodes& window, SelectCallBack on_select)
+    : on_select_(std::move(on_select)) {
+  role_ = window.Place<RoleDisplay>("ph_shen_role");
+  role_->FollowMainRole();
+  power_ = window.Place<NumberBar>("ph_shen_power", ResPath::GetCommon("num_107_"));
+  power_->SetSpace(kPowerSpace);
+  power_->SetNumber(RoleData::Vo().capability);
+  scope_ += RoleData::Instance().NotifyAttrChange(&RoleVo::capability, [this](const RoleChange&) {
+    if (power_) power_->SetNumber(RoleData::Vo().capability);
+  });
+  for (int part = 0; part < EquipmentShenData::SHEN_EQUIP_NUM; ++part) {
+    const std::string name = Format("ph_equip_cell_%d", part);
+    if (!window.FindNode(name)) {
+      cells_.emplace_back();
+      continue;
+    }
+    ShenEquipCell& cell = window.Place<ShenEquipCell>(name);
+    cell.SetIsShowTips(false);
+    cell.AddClickEventListener([this, part] { SelectCellByIndex(part); });
+    cells_.emplace_back(cell);
+  }
+}
+
+void EquipmentShenInfo::UpdateEquipGrid(const std::vector<ShenZhuangPart>& parts) {
+  for (const ShenZhuangPart& part : parts) {
+    if (part.index < 0 || part.index >= std::ssize(cells_) || !cells_[part.index]) continue;
+    cells_[part.index]->SetPart(part);
+  }
+}
+
+void EquipmentShenInfo::MarkCell(int index) {
+  for (int part = 0; part < std::ssize(cells_); ++part) {
+    if (cells_[part]) cells_[part]->SetSelect(part == index);
+  }
+}
+
+void EquipmentShenInfo::SelectCellByIndex(int index) {
+  MarkCell(index);
+  if (on_select_) on_select_(index);
+}
 
 EquipmentShenView::EquipmentShenView(EquipmentShenData& data, ShenAutoJinJie& jinjie)
     : TabbedView({.view_name = std::string(GuideModuleName::ShenEquip),

@@ -6,7 +6,6 @@
 #include "features/growth/equip_shen/shen_attr_text.h"
 #include "features/growth/equip_shen/shen_auto_jinjie.h"
 #include "features/growth/equip_shen/shen_equip_cell.h"
-#include "features/growth/equip_shen/shen_page_parts.h"
 #include "framework/language.h"
 #include "ui/controls/progress_bar.h"
 #include "ui/notices/sys_msg_ctrl.h"

@@ -6,7 +6,6 @@
 #include "features/growth/equip_shen/equipment_shen_view.h"
 #include "features/growth/equip_shen/shen_attr_text.h"
 #include "features/growth/equip_shen/shen_equip_cell.h"
-#include "features/growth/equip_shen/shen_page_parts.h"
 #include "framework/constants/colors.h"
 #include "framework/language.h"
 #include "framework/resources/res_path.h"

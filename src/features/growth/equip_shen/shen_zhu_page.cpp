@@ -5,7 +5,6 @@
 #include "features/growth/equip_shen/equipment_shen_ctrl.h"
 #include "features/growth/equip_shen/equipment_shen_view.h"
 #include "features/growth/equip_shen/shen_equip_cell.h"
-#include "features/growth/equip_shen/shen_page_parts.h"
 #include "framework/language.h"
 #include "ui/widgets/button.h"
 
