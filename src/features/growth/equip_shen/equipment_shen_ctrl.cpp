@@ -70,10 +70,13 @@ void EquipmentShenCtrl::RegisterWindows() {
   scope_ += Tour::Add(*view_);
   scope_ += Tour::Add(*tips_view_, [this] { OpenTipsView(); });
   scope_ += Tour::Add(*imperial_rank_reward_, [this] { OpenHuizhanRewardView(); });
-  scope_ += Tour::Add(std::string(ImperialCityFollow::kTourName), [this] {
-    imperial_city_follow_->Open();
-    imperial_city_follow_->Flush();
-  });
+  scope_ += Tour::Add(
+      std::string(ImperialCityFollow::kTourName),
+      [this] {
+        imperial_city_follow_->Open();
+        imperial_city_follow_->Flush();
+      },
+      0, [this] { imperial_city_follow_->Close(); });
 }
 
 void EquipmentShenCtrl::Open(std::optional<int> tab) { view_->Open(tab); }
