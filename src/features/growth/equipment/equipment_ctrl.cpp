@@ -131,14 +131,11 @@ void EquipmentCtrl::RegisterOperateResults() {
   listen(MODULE_OPERATE_TYPE::OP_EQUIP_HECHENG_SUCC, &EquipmentCtrl::OnEquipHeChengResult);
 }
 
-// The divine equipment has no window of its own yet, so its route leads to the forge. The divine
-// equipment controller takes it over when it registers its own.
 void EquipmentCtrl::RegisterRoutes() {
   const auto open = [this](std::optional<int> tab, const RouteParams& params) {
     Open(tab, params);
   };
-  for (const std::string_view module :
-       {GuideModuleName::Equipment, GuideModuleName::EquipOld, GuideModuleName::ShenEquip}) {
+  for (const std::string_view module : {GuideModuleName::Equipment, GuideModuleName::EquipOld}) {
     scope_ += FunOpen::Instance().RegisterRoute(module, open);
   }
 }
