@@ -71,7 +71,7 @@ TEST_F(DungeonSceneTest, TheCopperPanelStandsForTheLayerAndGoesWithIt) {
               testing::HasSubstr("Rare-drop chance now 20%"));
   LetTheStarsSettle();
   EXPECT_THAT(TextOf("CopperTaskView/rich_star_tips"),
-              testing::HasSubstr("the rating falls to 1 stars"));
+              testing::HasSubstr("the rating falls to 1 of 3 stars"));
   EXPECT_THAT(TextOf("CopperTaskView/rich_star_tips"), testing::HasSubstr("01:1"));
   SaveShot("dungeon_copper_task");
   EnterScene();
@@ -326,7 +326,7 @@ TEST_F(CopperRunTest, TheVeteransLayerCountsItsWavesAndItsFallingStars) {
   EXPECT_EQ(TextOf("CopperTaskView/lbl_boshu"), "0/4");
   ASSERT_TRUE(WaitFor([] { return TextOf("CopperTaskView/lbl_boshu") == "1/4"; }, 30));
   EXPECT_THAT(TextOf("CopperTaskView/rich_star_tips"),
-              testing::HasSubstr("the rating falls to 2 stars"));
+              testing::HasSubstr("the rating falls to 2 of 3 stars"));
   SaveShot("dungeon_copper_run");
   ASSERT_TRUE(WaitFor(
       [] {
