@@ -63,11 +63,11 @@ TEST_F(DungeonHallTest, TheTabChoosesTheLayerToPlayNext) {
     std::string chosen;  // What the chosen layer requires.
   };
   const Case cases[] = {
-      {400, 1, {3, 3, 0, 0, 0}, "290级"},   // Three stars and the level: the next layer.
-      {250, 1, {3, 3, 0, 0, 0}, "230级"},   // The next layer needs a higher level.
-      {400, 1, {3, 2, 0, 0, 0}, "230级"},   // Two stars: the layer itself, to win again.
-      {400, 4, {3, 3, 3, 3, 1}, "飞仙20"},  // The last layer passed.
-      {400, 0, {}, "190级"},                // Nothing won yet.
+      {400, 1, {3, 3, 0, 0, 0}, "Lv. 290"},  // Three stars and the level: the next layer.
+      {250, 1, {3, 3, 0, 0, 0}, "Lv. 230"},  // The next layer needs a higher level.
+      {400, 1, {3, 2, 0, 0, 0}, "Lv. 230"},  // Two stars: the layer itself, to win again.
+      {400, 4, {3, 3, 3, 3, 1}, "Peak 20"},  // The last layer passed.
+      {400, 0, {}, "Lv. 190"},               // Nothing won yet.
   };
   for (const Case& c : cases) {
     SetLevel(c.level);

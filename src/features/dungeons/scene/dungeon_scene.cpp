@@ -126,7 +126,7 @@ void DungeonScene::AddTourStops() {
         CloseScenePanels();
         OpenCopperTaskView([] { return &PreviewCopperRecord(); });
       },
-      kPreviewSettleSeconds);
+      kPreviewSettleSeconds, [this] { CloseScenePanels(); });
   scope_ += Tour::Add(
       std::string(Panel::kZhuShenTa),
       [this] {
@@ -139,7 +139,7 @@ void DungeonScene::AddTourStops() {
                                                      .fb_des = Lang("FuBenPanel", "PreviewFloor")});
             });
       },
-      kPreviewSettleSeconds);
+      kPreviewSettleSeconds, [this] { CloseScenePanels(); });
   scope_ += Tour::Add(
       "FuBenTaskFollow",
       [this] {
