@@ -330,7 +330,7 @@ TEST_F(CopperRunTest, TheVeteransLayerCountsItsWavesAndItsFallingStars) {
   SaveShot("dungeon_copper_run");
   ASSERT_TRUE(WaitFor(
       [] {
-        return TextOf("CopperTaskView/rich_star_tips").find("falls to 1 stars") !=
+        return TextOf("CopperTaskView/rich_star_tips").find("falls to 1 of 3 stars") !=
                std::string::npos;
       },
       60));
