@@ -2,6 +2,7 @@
 
 #include "base/timers.h"
 #include "features/dungeons/hall/fu_ben_panel_view.h"
+#include "features/dungeons/pet/pet_fb_hall.h"
 #include "features/dungeons/runtime/fu_ben_ctrl.h"
 #include "features/dungeons/scene/dungeon_scene.h"
 #include "features/dungeons/tower/welkin_ctrl.h"
@@ -50,7 +51,8 @@ constexpr std::string_view kHallReminds[] = {RemindId::fb_welkin,      RemindId:
 
 }  // namespace
 
-FuBenPanelCtrl::FuBenPanelCtrl() : view_(std::make_unique<FuBenPanelView>(data_)) {
+FuBenPanelCtrl::FuBenPanelCtrl()
+    : view_(std::make_unique<FuBenPanelView>(data_)), pet_(std::make_unique<PetFbHall>(data_)) {
   RegisterMessages();
   RegisterReminders();
   scope_ += Bind(MainUIEventType::MAINUI_OPEN_COMLETE, &FuBenPanelCtrl::MainuiOpenCreate);
@@ -187,6 +189,7 @@ bool FuBenPanelCtrl::CheckCopperCount() const {
 
 int FuBenPanelCtrl::CheckFbCountRemind(std::string_view remind_id) const {
   if (remind_id == RemindId::fb_copper) return CheckCopperCount() ? 1 : 0;
+  if (remind_id == RemindId::fb_pet) return pet_->CheckPetCount() ? 1 : 0;
   if (remind_id == RemindId::fb_welkin) {
     const WelkinCtrl* tower = WelkinCtrl::TryInstance();
     return tower != nullptr ? tower->CheckWelkinRemind(is_welkinremind_) : 0;
@@ -274,6 +277,7 @@ void FuBenPanelCtrl::OnChongWuAllFBInfo(const SCNewPetFbSceneInfo& info) {
 
 void FuBenPanelCtrl::OnPetFbRewarInfo(const SCNewPetFbRewarInfo& info) {
   data_.SetPetFBReward(info);
+  if (info.is_sweep_fb == 1) pet_->OnSweepResult(info.is_pass == 1);
   if (info.is_pass != 1) return;
   const CommonWinData win{.scene_type = static_cast<int>(SceneType::PET_FB),
                           .reward_items = info.item_list,

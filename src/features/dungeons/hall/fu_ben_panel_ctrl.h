@@ -15,6 +15,7 @@
 namespace corvanth {
 
 class FuBenPanelView;
+class PetFbHall;
 
 // The shared result panels that the hall's kinds ask for. The dungeon runtime opens them; until
 // its win panel plugs in, a win opens nothing.
@@ -31,6 +32,7 @@ class FuBenPanelCtrl : public BaseController, public Singleton<FuBenPanelCtrl> {
 
   FuBenPanelData& Data() { return data_; }
   HallResultSeams& Results() { return results_; }
+  PetFbHall& Pet() { return *pet_; }
 
   // On a tab of FUBEN_TAB_TYPE, or the one shown last; nothing while the hall is locked.
   void Open(std::optional<int> tab = {});
@@ -78,6 +80,7 @@ class FuBenPanelCtrl : public BaseController, public Singleton<FuBenPanelCtrl> {
   FuBenPanelData data_;
   HallResultSeams results_;
   std::unique_ptr<FuBenPanelView> view_;
+  std::unique_ptr<PetFbHall> pet_;
   // Cleared by the first tower floor of the run of the client: the tower's dot shows only before.
   bool is_welkinremind_ = true;
   int64_t out_fuben_time_ = 0;

@@ -1,0 +1,45 @@
+#include "features/dungeons/pet/pet_fb_hall.h"
+
+#include "features/dungeons/hall/fu_ben_panel_data.h"
+#include "features/dungeons/hall/fuben_tab_type.h"
+#include "features/dungeons/pet/pet_dialogs.h"
+#include "features/dungeons/pet/pet_page.h"
+#include "framework/constants/guide_module_name.h"
+#include "player/remind/remind_id.h"
+#include "ui/windows/tabbed_view.h"
+#include "ui/windows/tour.h"
+
+namespace corvanth {
+
+PetFbHall::PetFbHall(FuBenPanelData& data)
+    : data_(data),
+      buy_(std::make_unique<PetBuyView>(data, *this)),
+      saodang_(std::make_unique<PetSaoDangView>(data, *this)) {
+  scope_ += TabRegistry::AddPage(
+      std::string(GuideModuleName::FuBenPanel),
+      FuBenPanelTab(FUBEN_TAB_TYPE::CW, PageOf<PetPage>(std::ref(data_)),
+                    {{"pet_fb_ui_cfg", "layout_chongwu_fuben"}}, RemindId::fb_pet));
+  // A new record redraws the buy dialog while it is open.
+  scope_ += data_.pet_info.Follow(*buy_);
+  scope_ += Tour::Add(*buy_);
+  scope_ += Tour::Add(*saodang_, [this] { SetPetSaoDangIndex(1); });
+}
+
+PetFbHall::~PetFbHall() = default;
+
+bool PetFbHall::CheckPetCount() const { return data_.PetEntriesLeft().value_or(0) > 0; }
+
+void PetFbHall::OpenPetBuy(bool is_once, PetFbRules::BuyKind kind) {
+  buy_->SetIsOnce(is_once);
+  buy_->SetFubenInfo(kind);
+  buy_->Open();
+  buy_->Flush();
+}
+
+void PetFbHall::SetPetSaoDangIndex(int position) { saodang_->SetPetIndex(position); }
+
+void PetFbHall::OnSweepResult(bool passed) {
+  if (passed) saodang_->Close();
+}
+
+}  // namespace corvanth
