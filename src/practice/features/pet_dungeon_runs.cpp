@@ -18,16 +18,16 @@ constexpr int kFreeEntries = 2;
 constexpr int64_t kEntryGold = 60;
 // Entries that each VIP level may buy a day, as the VIP table gives them.
 constexpr std::array<int, 13> kBuysByVip = {0, 1, 1, 1, 2, 2, 2, 3, 3, 3, 4, 4, 4};
-constexpr int kSweepItem = 26420;
+constexpr int kSweepItem = 26440;
 constexpr int kSweepItems = 1;
 // Role levels that the levels ask for.
 constexpr std::array<int, kLevels> kRoleLevels = {150, 180, 210, 240, 270, 300, 330};
 constexpr int64_t kPrepareSeconds = 5;
 constexpr int kWaves = 5;
-constexpr int64_t kWaveSeconds = 12;
+constexpr int64_t kWaveSeconds = 10;
 constexpr int64_t kRunSeconds = 300;
 // From the end of the preparation, the stars fall at these times.
-constexpr int64_t kStarFalls[] = {45, 70, 95};
+constexpr int64_t kStarFalls[] = {60, 90, 120};
 constexpr int64_t kExpPerLevel = 90'000;
 constexpr int64_t kCoinPerLevel = 20'000;
 constexpr int kCoinSackItem = 22010;
