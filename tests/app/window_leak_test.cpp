@@ -63,7 +63,8 @@ class WindowLeakTest : public PracticeTest {
   void Settle() {
     Wait(kSecondsForNoticesToFade);
     for (int line = 0; line < kChatStripLines; ++line) Push(SCChannelChatAck{.content = "Hello"});
-    Wait(1);
+    // A few frames only: a longer wait lets the server's next line back onto the strip.
+    Step(kFramesToLoad);
   }
 
   // Without the minute's wait. The older kind of window releases itself in the next frame.

@@ -207,6 +207,8 @@ void PetDungeonRuns::Reward(Player& player, const PetRun& run, bool sweep) {
                              .star_num = run.stars};
   reward.item_list = {{.item_id = kCoinSackItem, .num = depth, .is_bind = 1},
                       {.item_id = kTonicItem, .num = run.stars, .is_bind = 1}};
+  // A won run pays a pass for a later sweep.
+  if (!sweep) reward.item_list.push_back({.item_id = kSweepItem, .num = kSweepItems, .is_bind = 1});
   reward.item_count = static_cast<int>(reward.item_list.size());
   server_.Use<Bag>().Give(player, reward.item_list);
   player.Send(reward);

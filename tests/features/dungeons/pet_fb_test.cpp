@@ -247,6 +247,28 @@ TEST_F(PetFbTest, ASweepWithoutEntriesBuysOnceFirst) {
   EXPECT_FALSE(Pet().SaoDangView().IsOpen());
 }
 
+TEST_F(PetFbTest, AgainFromTheWinSweepsTheSameLevelOrBuysOnceFirst) {
+  Push(SCNewPetFbRewarInfo{.level = 2, .is_sweep_fb = 1, .is_pass = 1, .star_num = 3});
+  Push(kPassedFour);
+  Pet().PetAgain();
+  const auto sweep = Sent().Last<CSNewPetFbReq>();
+  ASSERT_TRUE(sweep);
+  EXPECT_EQ(sweep->req_type, NEW_PETFB_REQ_TYPE_AUTO_FB);
+  EXPECT_EQ(sweep->param_1, 2);
+
+  SCNewPetFbOtherInfo spent = kPassedFour;
+  spent.day_times = 2;
+  Push(spent);
+  Sent().Clear();
+  Pet().PetAgain();
+  Step(2);
+  EXPECT_EQ(Sent().Count<CSNewPetFbReq>(), 0);
+  EXPECT_TRUE(Pet().BuyView().IsOpen());
+  Tap("btn_buy_count");
+  EXPECT_EQ(PetRequests(NEW_PETFB_REQ_TYPE_BUY_TIMES), 1);
+  EXPECT_FALSE(Pet().BuyView().IsOpen());  // One buy, though two more are left.
+}
+
 TEST_F(PetFbTest, TheHighTeamEquipmentKindBuysOnceWithItsOwnPrice) {
   Token answer = Pet().high_team_equip_buy.Provide([] {
     return std::optional<HighTeamEquipBuyFacts>(HighTeamEquipBuyFacts{

@@ -108,6 +108,7 @@ void FuBenPanelCtrl::PlugIntoRuntime() {
   // The dungeon scene keeps the copper run's record; the hall follows it for the results.
   scope_ += runtime->InScene().copper_info.Connect(
       [this](const SCCoinFBInfo& info) { OnCoinFBInfo(info); });
+  scope_ += pet_->RegisterWinRule(*runtime);
   FuBenHallSeams& hall = runtime->Hall();
   scope_ += hall.open_tab_of_kind.Provide([this](int fb_type) { return OpenTabOfKind(fb_type); });
   scope_ += hall.take_guide_flag.Provide([this] { return data_.GetFuBenJiangHuGuideFlag(); });

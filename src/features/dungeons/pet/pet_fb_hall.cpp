@@ -1,9 +1,11 @@
 #include "features/dungeons/pet/pet_fb_hall.h"
 
+#include "features/dungeons/hall/fu_ben_panel_ctrl.h"
 #include "features/dungeons/hall/fu_ben_panel_data.h"
 #include "features/dungeons/hall/fuben_tab_type.h"
 #include "features/dungeons/pet/pet_dialogs.h"
 #include "features/dungeons/pet/pet_page.h"
+#include "features/dungeons/runtime/fu_ben_ctrl.h"
 #include "framework/constants/guide_module_name.h"
 #include "player/remind/remind_id.h"
 #include "ui/windows/tabbed_view.h"
@@ -40,6 +42,30 @@ void PetFbHall::SetPetSaoDangIndex(int position) { saodang_->SetPetIndex(positio
 
 void PetFbHall::OnSweepResult(bool passed) {
   if (passed) saodang_->Close();
+}
+
+Token PetFbHall::RegisterWinRule(FuBenCtrl& runtime) {
+  const auto swept = [this] {
+    const std::optional<SCNewPetFbRewarInfo>& reward = data_.GetPetFBReward();
+    return reward && reward->is_sweep_fb == 1;
+  };
+  CommonWinRule rule{.opening = [swept] { return CommonWinOpening{.swept = swept()}; },
+                     .redraw =
+                         [this, swept] {
+                           if (!swept()) return CommonWinRedraw{};
+                           const PetFbTable::Other& other = data_.GetPetOtherCfg();
+                           return CommonWinRedraw{.sweep_cost = CommonWinRedraw::SweepCost{
+                                                      other.sweep_mark_id, other.sweep_mark_num}};
+                         },
+                     .again = [this] { PetAgain(); }};
+  return runtime.RegisterCommonWinRule(SceneType::PET_FB, std::move(rule));
+}
+
+void PetFbHall::PetAgain() {
+  const std::optional<SCNewPetFbRewarInfo>& reward = data_.GetPetFBReward();
+  if (!reward) return;
+  if (PetFbRules::SweepBuysFirst(data_.PetBuysLeft(), CheckPetCount())) return OpenPetBuy(true);
+  FuBenPanelCtrl::SendChongWuFbOperate(NEW_PETFB_REQ_TYPE_AUTO_FB, reward->level);
 }
 
 }  // namespace corvanth

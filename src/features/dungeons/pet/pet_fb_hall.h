@@ -10,6 +10,7 @@
 
 namespace corvanth {
 
+class FuBenCtrl;
 class FuBenPanelData;
 class PetBuyView;
 class PetSaoDangView;
@@ -35,6 +36,10 @@ class PetFbHall {
   void SetPetSaoDangIndex(int position);
   // A sweep's result came: a passed one closes the sweep dialog.
   void OnSweepResult(bool passed);
+  // The common win's rule for the pet dungeon: after a sweep, its cost and an again button.
+  [[nodiscard]] Token RegisterWinRule(FuBenCtrl& runtime);
+  // Sweeps the level just won once more, or buys one entry first when none is left.
+  void PetAgain();
 
   PetBuyView& BuyView() { return *buy_; }
   PetSaoDangView& SaoDangView() { return *saodang_; }
