@@ -9,10 +9,12 @@
 #include "base/seam.h"
 #include "base/signal.h"
 #include "base/singleton.h"
-#include "framework/login_event_type.h"
+#include "framework/disconnect_reason.h"
 #include "protocol/protocol_pool.h"
 
 namespace corvanth {
+
+struct MessageFrame;
 
 class ServerLink;
 

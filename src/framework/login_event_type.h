@@ -3,10 +3,9 @@
 #include <optional>
 
 #include "base/event_bus.h"
+#include "framework/disconnect_reason.h"
 
 namespace corvanth {
-
-enum class DisconnectReason { kNormal, kMultiLogin };
 
 namespace LoginEventType {
 

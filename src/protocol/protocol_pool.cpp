@@ -2,6 +2,7 @@
 
 #include "base/log.h"
 #include "protocol/codec.h"
+#include "protocol/frame.h"
 
 namespace corvanth {
 namespace {

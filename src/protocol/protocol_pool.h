@@ -4,10 +4,11 @@
 #include <map>
 #include <vector>
 
-#include "protocol/frame.h"
 #include "protocol/message.h"
 
 namespace corvanth {
+
+struct MessageFrame;
 
 // The message classes that one end of a connection knows, by type number.
 class ProtocolPool {

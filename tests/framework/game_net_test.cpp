@@ -7,6 +7,7 @@
 #include "base/base_services.h"
 #include "framework/err_num_callbacks.h"
 #include "framework/global_config.h"
+#include "framework/login_event_type.h"
 #include "framework/time_ctrl.h"
 #include "platform/tcp.h"
 #include "protocol/connection.h"

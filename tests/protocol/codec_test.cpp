@@ -7,6 +7,7 @@
 #include "base/color.h"
 #include "base/json.h"
 #include "base/random.h"
+#include "protocol/frame.h"
 #include "protocol/protocol_pool.h"
 #include "support/expected_log.h"
 

@@ -72,7 +72,9 @@ constexpr Stack kVeteranBag[] = {
     {26672, 20},
     {26674, 30},
     // Embers for suit forging.
-    {26420, 30}};
+    {26420, 30},
+    // Passes for the boss caverns.
+    {26944, 10}};
 constexpr Stack kVeteranStorage[] = {{26100, 500}, {26412, 12}, {22738, 8},
                                      {27010, 2},   {22002, 60}, {26218, 1}};
 
@@ -104,7 +106,7 @@ void Append(std::map<int, ItemDataWrapper>& grids, int first_index, std::span<co
 }
 
 void EquipVeteran(BagState& state, int prof) {
-  state.bag_size = 75;
+  state.bag_size = 80;
   state.storage_size = 40;
   for (int part = 0; part < kMainPartCount; ++part) {
     Append(state.worn, part,

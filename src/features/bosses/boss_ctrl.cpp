@@ -1,0 +1,347 @@
+#include "features/bosses/boss_ctrl.h"
+
+#include "base/format.h"
+#include "base/timers.h"
+#include "features/bosses/boss_follow.h"
+#include "features/bosses/boss_scene_logics.h"
+#include "features/dungeons/results/result_seams.h"
+#include "features/dungeons/runtime/fu_ben_ctrl.h"
+#include "features/hud/hud.h"
+#include "features/hud/mainui_ctrl.h"
+#include "features/hud/map/map_seams.h"
+#include "framework/language.h"
+#include "framework/resources/res_path.h"
+#include "framework/scene_events.h"
+#include "framework/time_ctrl.h"
+#include "player/day_counter/day_counter_ctrl.h"
+#include "player/day_counter/day_counter_data.h"
+#include "player/remind/remind.h"
+#include "player/remind/remind_id.h"
+#include "world/actors/role.h"
+#include "world/logic/base_scene_logic.h"
+#include "world/objects/boss_stone_obj.h"
+#include "world/scene/object_factory.h"
+#include "world/scene/scene.h"
+#include "world/scene/scene_kinds.h"
+
+namespace corvanth {
+namespace {
+
+constexpr double kTitleRetrySeconds = 1;
+
+Scene& CurrentScene() { return Scene::Instance(); }
+
+}  // namespace
+
+BossCtrl::BossCtrl() {
+  RegisterAllProtocals();
+  RegisterSeams();
+  RegisterBossSceneLogics(scope_);
+  scope_ += Bind(MainUIEventType::MAINUI_OPEN_COMLETE, [this] { MainuiOpenCreate(); });
+  scope_ += Bind(SceneEventType::SCENE_CHANGE_COMPLETE,
+                 [this](SceneType, SceneType) { OnSceneChangeComplete(); });
+  scope_ +=
+      Bind(OtherEventType::DAY_COUNT_CHANGE, [](int) { SendWorldBossReq(BossReqType::ALLINFO); });
+  scope_ += Remind::Instance().RegisterOneRemind(RemindId::person_boss,
+                                                 [this] { return data_.GetPersonBossRemindNum(); });
+  // Writs come and go: the dot is counted again only for them.
+  scope_ +=
+      Remind::Instance().RegisterOneItemRemind({BossData::kPersonBossItem}, RemindId::person_boss);
+  scope_ += DayCounterCtrl::WatchCounter(DAYCOUNT_ID_PERSON_BOSS_ENTER_TIMES, [this](int count) {
+    data_.SetPersonalBossEnterInfo(count);
+  });
+}
+
+BossCtrl::~BossCtrl() { EndRegistrations(); }
+
+void BossCtrl::RegisterAllProtocals() {
+  RegisterProtocol<CSWorldBossReq>();
+  RegisterProtocol<CSDongKuBossEnterReq>();
+  RegisterProtocol<CSVipBossEnterReq>();
+  RegisterProtocol<CSEnterBossFamily>();
+  RegisterProtocol<CSReqMonsterGeneraterList>();
+  RegisterProtocol<CSPersonalBossEnterReq>();
+
+  RegisterProtocol(&BossCtrl::OnWorldBossInfo);
+  RegisterProtocol(&BossCtrl::OnWorldBossOnDie);
+  RegisterProtocol<SCWorldBossDead>([] { SendWorldBossReq(BossReqType::ALLINFO); });
+  RegisterProtocol<SCWorldBossForenotice>([this] { data_.BossBorn(); });
+  RegisterProtocol(&BossCtrl::OnWorldBossReliveTire);
+  RegisterProtocol<SCWorldBossDropHistory>(
+      [this](const SCWorldBossDropHistory& message) { data_.SetBossDropNewsInfo(message); });
+  RegisterProtocol<SCDongKuBossAllInfo>(
+      [this](const SCDongKuBossAllInfo& message) { data_.SetDabaoBossAllInfo(message); });
+  RegisterProtocol<SCDongKuBossLayerInfo>(
+      [this](const SCDongKuBossLayerInfo& message) { data_.SetDabaoBossLayer(message.boss_list); });
+  RegisterProtocol<SCDabaoBossSceneInfo>([this](const SCDabaoBossSceneInfo& message) {
+    data_.SetDabaoBossAngryValue(message.angry_value, message.kick_out_time);
+  });
+  RegisterProtocol<SCVipBossAllInfo>(
+      [this](const SCVipBossAllInfo& message) { data_.SetVipBossAllInfo(message); });
+  RegisterProtocol<SCVipBossLayerInfo>(
+      [this](const SCVipBossLayerInfo& message) { data_.SetVipBossLayer(message.boss_list); });
+  RegisterProtocol(&BossCtrl::OnSCBossOwnerChangeInfo);
+  RegisterLayeredProtocols();
+  // Known messages that this client has no use for.
+  RegisterProtocol<SCMonsterGeneraterList>([] {});
+  RegisterProtocol<SCThrowDiceInfo>([] {});
+  RegisterProtocol<SCFeixianBossInfo>([] {});
+}
+
+void BossCtrl::RegisterLayeredProtocols() {
+  RegisterProtocol<CSCrossBossReq>();
+  RegisterProtocol<CSShangGuBossEnterReq>();
+  RegisterProtocol<SCCrossBossPlayerInfo>(
+      [this](const SCCrossBossPlayerInfo& message) { data_.SetCrossBossPalyerInfo(message); });
+  RegisterProtocol<SCCrossBossSceneInfo>([this](const SCCrossBossSceneInfo& message) {
+    data_.SetCrossBossSceneInfo(message);
+    if (CurrentScene().GetSceneType() != SceneType::KF_BOSS) return;
+    const double now = TimeCtrl::GetServerTime();
+    for (const CrossBossSceneBoss& boss : message.boss_list) {
+      if (static_cast<double>(boss.next_flush_time) > now) UpdataBossStone(boss.boss_id);
+    }
+  });
+  RegisterProtocol<SCCrossBossBossKillRecord>([this](const SCCrossBossBossKillRecord& message) {
+    data_.SetCrossBossBossKillRecord(message);
+  });
+  RegisterProtocol<SCCrossBossDropRecord>(
+      [this](const SCCrossBossDropRecord& message) { data_.SetCrossBossDropRecord(message); });
+  RegisterProtocol<SCCrossBossForenotice>([] {});
+  RegisterProtocol<SCShangGuBossAllInfo>(
+      [this](const SCShangGuBossAllInfo& message) { data_.SetSgBossAllInfo(message); });
+  RegisterProtocol<SCShangGuBossLayerInfo>([this](const SCShangGuBossLayerInfo& message) {
+    data_.SetSgBossLayer(message.boss_info_list);
+  });
+  RegisterProtocol<SCShangGuBossSceneInfo>([this](const SCShangGuBossSceneInfo& message) {
+    data_.SetDabaoBossAngryValue(message.angry_value, message.kick_out_time);
+  });
+  RegisterProtocol<SCShangGuBossSceneOtherInfo>([this](const SCShangGuBossSceneOtherInfo& message) {
+    data_.SetShangGuBossSceneOtherInfo(message);
+  });
+}
+
+// What the HUD, the map and the scene rules ask of the bosses.
+void BossCtrl::RegisterSeams() {
+  scope_ += SceneKinds::File(SceneKind::kWorldBoss,
+                             [this](int scene_id) { return data_.IsWorldBossScene(scene_id); });
+  scope_ += SceneKinds::File(SceneKind::kVipBoss, [this](int scene_id) {
+    return data_.GetIsBossVipScene(scene_id).has_value();
+  });
+  scope_ += SceneKinds::File(SceneKind::kBossCave,
+                             [this](int scene_id) { return data_.GetIsBossCaveScene(scene_id); });
+  scope_ += SceneKinds::File(SceneKind::kBossHome, [](int scene_id) {
+    return scene_id >= kFirstBossHomeScene && scene_id <= kLastBossHomeScene;
+  });
+  scope_ += Hud::Instance().buffs.Add([this](std::vector<HudBuff>& buffs) {
+    const double now = TimeCtrl::GetServerTime();
+    if (!data_.IsReliveTireShown(now)) return;
+    const SCWorldBossReliveTire& tire = data_.GetBossReliveTire();
+    buffs.push_back({.desc = Lang("Boss", "ReliveTire", tire.relive_times),
+                     .cd_time = static_cast<double>(tire.tire_end_time) - now});
+  });
+  scope_ += FuBenCtrl::Instance().ResultSeams().kill_boss_succ.Provide(
+      [this](bool killed) { data_.SetKillBossSucc(killed); });
+  scope_ += MapSeams::Instance().markers.Add(
+      [this](int scene_id, std::vector<MapMarker>& markers) { AppendMarkers(scene_id, markers); });
+}
+
+// ---- Requests ----
+
+void BossCtrl::SendWorldBossReq(int type, int p1, int p2, int p3) {
+  Send(CSWorldBossReq{.opera_type = type, .param1 = p1, .param2 = p2, .param3 = p3});
+}
+
+void BossCtrl::SendDongKuBossReq(int type, int p1, int p2, int p3) {
+  Send(CSDongKuBossEnterReq{.opera_type = type, .param1 = p1, .param2 = p2, .param3 = p3});
+}
+
+void BossCtrl::SendVipBossReq(int type, int p1, int p2, int p3) {
+  Send(CSVipBossEnterReq{.opera_type = type, .param1 = p1, .param2 = p2, .param3 = p3});
+}
+
+void BossCtrl::SendVipAllReq() {
+  for (int layer = 1; layer <= BossData::kVipLayers; ++layer) {
+    SendVipBossReq(BossReqType::SINGLELAYERINFO, layer);
+  }
+}
+
+void BossCtrl::SendConcern(const BossListRow& entry, bool following) {
+  const int flag = following ? 1 : 0;
+  switch (entry.boss_type.value_or(BossType::WORLD_BOSS)) {
+    case BossType::WORLD_BOSS:
+      SendWorldBossReq(BossReqType::CONCERN, entry.boss_id(), flag);
+      break;
+    case BossType::DABAO_BOSS:
+      SendDongKuBossReq(BossReqType::OTHER_CONCERN, entry.layer, entry.boss_id(), flag);
+      break;
+    case BossType::VIP_BOSS:
+      SendVipBossReq(BossReqType::OTHER_CONCERN, entry.layer, entry.boss_id(), flag);
+      break;
+    case BossType::PERSON_BOSS:
+      return;  // Personal bosses are not followed.
+  }
+  data_.SetBossIsConcernByBossId(entry.boss_id(), following);
+}
+
+// ---- Events ----
+
+void BossCtrl::MainuiOpenCreate() {
+  SendWorldBossReq(BossReqType::ALLINFO);
+  SendDongKuBossReq(BossReqType::ALLINFO);
+  SendVipAllReq();
+}
+
+void BossCtrl::OnSceneChangeComplete() {
+  title_retries_.clear();
+  call_boss_titles_.clear();
+  const int scene_id = CurrentScene().GetSceneId();
+  if (scene_id >= kFirstBossHomeScene && scene_id <= kLastBossHomeScene) {
+    SendWorldBossReq(BossReqType::ALLINFO);
+  }
+}
+
+// ---- Handlers ----
+
+void BossCtrl::OnWorldBossInfo(const SCWorldBossInfo& message) { data_.SetWorldBossInfo(message); }
+
+void BossCtrl::OnWorldBossOnDie(const SCWorldBossOnDie& message) {
+  data_.UpdateBossInfoWhenBossDie(message);
+  if (data_.IsInBossSceneByBossId(message.boss_id)) UpdataBossStone(message.boss_id);
+  if (CurrentScene().GetSceneType() == SceneType::WorldBoss) {
+    SendWorldBossReq(BossReqType::ALLINFO);
+  }
+}
+
+void BossCtrl::OnWorldBossReliveTire(const SCWorldBossReliveTire& message) {
+  data_.SetBossReliveTire(message);
+  MainuiCtrl::UpdateMainRoleEffectIcon();
+}
+
+// A role out of view gets its title when it comes in; a newer word on the same role replaces the
+// waiting one, and a scene change ends them all, since object ids are reused.
+void BossCtrl::OnSCBossOwnerChangeInfo(const SCBossOwnerChangeInfo& message) {
+  const int obj_id = message.user_id;
+  const bool shown = message.is_show_title != 0;
+  title_retries_.erase(obj_id);
+  if (CurrentScene().GetObjectByObjId(obj_id)) return ApplyCallBossTitle(obj_id, shown);
+  title_retries_[obj_id] = GlobalTimerQuest::AddRunQuest(
+      [this, obj_id, shown] {
+        if (!CurrentScene().GetObjectByObjId(obj_id)) return;
+        ApplyCallBossTitle(obj_id, shown);
+        title_retries_.erase(obj_id);
+      },
+      kTitleRetrySeconds);
+}
+
+void BossCtrl::ApplyCallBossTitle(int obj_id, bool shown) {
+  call_boss_titles_[obj_id] = shown;
+  if (auto* role = dynamic_cast<Role*>(CurrentScene().GetObjectByObjId(obj_id))) {
+    role->SetRoleVoValue("call_boss_title", shown ? 1 : 0);
+    role->UpdateNameBoard();
+  }
+}
+
+bool BossCtrl::HasCallBossTitle(int obj_id) const {
+  const auto found = call_boss_titles_.find(obj_id);
+  return found != call_boss_titles_.end() && found->second;
+}
+
+// ---- Inside boss grounds ----
+
+void BossCtrl::EnterSceneCallback() {
+  CreateBossTaskList();
+  ShowBossPosOnMapView();
+  MoveToBoss(data_.GetCurSelectBossID().boss_id);
+  const double now = TimeCtrl::GetServerTime();
+  for (const BossListRow& entry : data_.GetBossListBySceneId(CurrentScene().GetSceneId())) {
+    const BossRefreshInfo* record = data_.GetBossRefreshInfoByBossId(entry.boss_id());
+    if (record && static_cast<double>(record->next_refresh_time) > now) {
+      CreateBossStone(entry.boss_id());
+    }
+  }
+}
+
+void BossCtrl::OutSceneCallback() {
+  follow_part_.Reset();
+  follow_list_.clear();
+  MapSeams::Instance().changed.Emit();
+}
+
+void BossCtrl::CreateBossTaskList() {
+  std::vector<BossListRow> entries = data_.GetBossListBySceneId(CurrentScene().GetSceneId());
+  if (entries.empty()) return;  // The task list stays.
+  follow_list_ = entries;
+  const BossFollowPanel::Select select = [](const BossListRow& entry) {
+    BossCtrl::Instance().SelectFollowEntry(entry);
+  };
+  follow_part_ = Hud::AddPart<BossFollowPanel>({.slot = HudSlot::kSceneFollow, .fills = true},
+                                               entries, select);
+}
+
+void BossCtrl::SelectFollowEntry(const BossListRow& entry) {
+  WalkTo(entry);
+  data_.SetCurSelectBossID(0, 0, entry.boss_id());
+}
+
+void BossCtrl::ShowBossPosOnMapView() { MapSeams::Instance().changed.Emit(); }
+
+void BossCtrl::AppendMarkers(int scene_id, std::vector<MapMarker>& markers) const {
+  for (const BossListRow& entry : data_.GetBossListBySceneId(scene_id)) {
+    if (entry.type() != MonsterType::Boss) continue;
+    markers.push_back({.tile = {entry.row.x_pos, entry.row.y_pos},
+                       .picture = ResPath::GetMap("boss"),
+                       .label = BossNameWithLevel(entry.boss_name, entry.boss_level)});
+  }
+}
+
+void BossCtrl::MoveToBoss(int boss_id) {
+  const BossListRow* entry = data_.GetBossInfoByBossId(boss_id);
+  if (!entry || entry->scene_id() != CurrentScene().GetSceneId()) return;
+  WalkTo(*entry);
+}
+
+void BossCtrl::WalkTo(const BossListRow& entry) {
+  Scene& scene = CurrentScene();
+  scene.ClearAllOperate();
+  MoveToPosCache& cache = scene.GetMoveToPosCache();
+  const TilePos tile{entry.row.x_pos, entry.row.y_pos};
+  if (entry.type() == MonsterType::Gather) {
+    cache.target_obj_type = SceneObjType::GatherObj;
+  } else {
+    cache.target_obj_type = SceneObjType::Monster;
+    cache.target_cfg_id = entry.boss_id();
+  }
+  cache.SetTile(tile);
+  scene.GetSceneLogic().MoveToPos(tile, 0, true);
+}
+
+void BossCtrl::CreateBossStone(int boss_id) {
+  const BossListRow* entry = data_.GetBossInfoByBossId(boss_id);
+  const BossRefreshInfo* record = data_.GetBossRefreshInfoByBossId(boss_id);
+  Scene& scene = CurrentScene();
+  if (!entry || !record || entry->scene_id() != scene.GetSceneId()) return;
+  auto vo = std::make_shared<BossStoneVo>();
+  vo->obj_id = scene.GetClientObjId();
+  vo->pos_x = entry->row.x_pos;
+  vo->pos_y = entry->row.y_pos;
+  vo->boss_id = boss_id;
+  vo->boss_name = entry->boss_name;
+  vo->boss_level = entry->boss_level;
+  vo->live_time = record->next_refresh_time;
+  scene.Factory().CreateClientObj(vo, SceneObjType::BossStoneObj);
+}
+
+void BossCtrl::UpdataBossStone(int boss_id) {
+  const BossRefreshInfo* record = data_.GetBossRefreshInfoByBossId(boss_id);
+  if (!record) return;
+  for (SceneObj& stone : CurrentScene().GetBossStoneList()) {
+    auto* tombstone = static_cast<BossStoneObj*>(&stone);
+    if (tombstone->GetVo().boss_id == boss_id) {
+      tombstone->SetBossStoneInfo(record->next_refresh_time);
+      return;
+    }
+  }
+  CreateBossStone(boss_id);
+}
+
+}  // namespace corvanth

@@ -1,0 +1,94 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "base/singleton.h"
+#include "base/token.h"
+#include "features/bosses/boss_data.h"
+#include "framework/base_controller.h"
+#include "protocol/scene_type.h"
+
+namespace corvanth {
+
+class BossFollowPanel;
+
+// The operations of the home-server boss requests. One number means different things on
+// different messages: each message reads its own names.
+namespace BossReqType {
+inline constexpr int ENTER = 0;
+inline constexpr int ALLINFO = 1;
+inline constexpr int SINGLELAYERINFO = 2;
+inline constexpr int CONCERN = 2;
+inline constexpr int DROP_HISTORY = 3;
+inline constexpr int OTHER_CONCERN = 3;
+}  // namespace BossReqType
+
+// The bosses: sends every boss request, stores the replies in the model, asks for the lists when
+// the world is ready and when a boss ground or a day changes, and, inside the boss grounds, puts
+// the scene's bosses in place of the task list, marks them on the map, walks to the chosen one and
+// stands a tombstone where a dead one will come back.
+class BossCtrl : public BaseController, public Singleton<BossCtrl> {
+ public:
+  // The scenes from which a boss home is entered; the lists are asked again on entering them.
+  static constexpr int kFirstBossHomeScene = 300;
+  static constexpr int kLastBossHomeScene = 309;
+
+  BossCtrl();
+  ~BossCtrl() override;
+
+  BossData& Data() { return data_; }
+
+  // ---- Requests. A parameter not given is sent as 0.
+  static void SendWorldBossReq(int type, int p1 = 0, int p2 = 0, int p3 = 0);
+  static void SendDongKuBossReq(int type, int p1 = 0, int p2 = 0, int p3 = 0);
+  static void SendVipBossReq(int type, int p1 = 0, int p2 = 0, int p3 = 0);
+  // Every VIP layer's bosses, layer by layer.
+  static void SendVipAllReq();
+  // Follows a boss, or stops, and marks it so in the model once the request is out.
+  void SendConcern(const BossListRow& entry, bool following);
+
+  // ---- Inside boss grounds.
+  void EnterSceneCallback();
+  void OutSceneCallback();
+  void CreateBossTaskList();
+  void ShowBossPosOnMapView();
+  void MoveToBoss(int boss_id);
+  void CreateBossStone(int boss_id);
+  void UpdataBossStone(int boss_id);
+  bool IsFollowListShown() const { return follow_part_.Active(); }
+  // The entries the follow list was given, as it shows them.
+  const std::vector<BossListRow>& GetFollowList() const { return follow_list_; }
+
+  // Whether a role shows the title of a called boss's owner, by object id.
+  bool HasCallBossTitle(int obj_id) const;
+
+  // ---- Handlers.
+  void OnWorldBossInfo(const SCWorldBossInfo& message);
+  void OnWorldBossOnDie(const SCWorldBossOnDie& message);
+  void OnWorldBossReliveTire(const SCWorldBossReliveTire& message);
+  void OnSCBossOwnerChangeInfo(const SCBossOwnerChangeInfo& message);
+
+ private:
+  void RegisterAllProtocals();
+  void RegisterLayeredProtocols();
+  void RegisterSeams();
+  void MainuiOpenCreate();
+  void OnSceneChangeComplete();
+  void SelectFollowEntry(const BossListRow& entry);
+  void WalkTo(const BossListRow& entry);
+  void ApplyCallBossTitle(int obj_id, bool shown);
+  void AppendMarkers(int scene_id, std::vector<struct MapMarker>& markers) const;
+
+  BossData data_;
+  Token follow_part_;
+  std::vector<BossListRow> follow_list_;
+  // One retry per role, replaced by the newest message and ended at a scene change.
+  std::map<int, Token> title_retries_;
+  std::map<int, bool> call_boss_titles_;
+};
+
+REGISTER_CONTROLLER(BossCtrl);
+
+}  // namespace corvanth

@@ -1,0 +1,301 @@
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "base/signal.h"
+#include "base/singleton.h"
+#include "framework/tables/config_manager.h"
+#include "framework/tables/monster_table.h"
+#include "protocol/boss.h"
+#include "protocol/boss_cross.h"
+#include "protocol/boss_rows.h"
+
+namespace corvanth {
+
+// The kind of a row in the all-boss index.
+enum class BossType { WORLD_BOSS = 0, VIP_BOSS = 1, DABAO_BOSS = 2, PERSON_BOSS = 3 };
+
+// What a list row stands for. Moving to a Gather targets a gather; the map marks Boss rows only.
+enum class MonsterType { Boss = 0, Monster = 1, Gather = 2, HideBoss = 3 };
+
+// The boss kinds that forenotices carry, as scene types.
+namespace BossSceneKind {
+inline constexpr int kWorld = 0;
+inline constexpr int kDabao = 1;
+inline constexpr int kVip = 2;
+inline constexpr int kCross = 3;
+inline constexpr int kShangGu = 4;
+inline constexpr int kSacred = 5;
+}  // namespace BossSceneKind
+
+struct WorldBossTable {
+  static constexpr TableName kTable{"worldboss_auto"};
+  std::vector<BossSheetRow> world_boss_boss_info;
+  std::vector<WorldBossEnterRow> world_boss_enter_cfg;
+  std::vector<BossSheetRow> dabao_boss_boss_info;
+  std::vector<DabaoConsumeRow> dabao_boss_consume_cfg;
+  std::vector<DabaoVipEnterRow> dabao_boss_vip_enter_times;
+  std::vector<BossSheetRow> vipBoss_boss_info;
+  std::vector<VipBossEnterRow> vipBoss_enter_cfg;
+  WorldBossOtherRow other;
+  FIELDS(world_boss_boss_info, world_boss_enter_cfg, dabao_boss_boss_info, dabao_boss_consume_cfg,
+         dabao_boss_vip_enter_times, vipBoss_boss_info, vipBoss_enter_cfg, other)
+};
+
+struct PersonBossTable {
+  static constexpr TableName kTable{"personboss_auto"};
+  std::vector<BossSheetRow> boss_scene_cfg;
+  FIELDS(boss_scene_cfg)
+};
+
+// One boss as the lists show it: its sheet row whole, with the drops split and the monster's
+// figures beside it.
+struct BossListRow {
+  BossSheetRow row;
+  std::vector<std::string> drop_item_list;
+  int boss_level = 0;
+  std::string boss_name;
+  int64_t boss_hp = 0;
+  int64_t boss_atk = 0;
+  int64_t boss_defen = 0;
+  int damage_type = 0;
+  int64_t boss_magdef = 0;
+  int status = 0;  // World rows: 1 when it was alive as the list was built.
+  // Set in the all-boss index, and so in the kinds' lists too.
+  std::optional<BossType> boss_type;
+  int layer = 0;
+  int index = 0;
+
+  int boss_id() const { return row.boss_id; }
+  int scene_id() const { return row.scene_id; }
+  MonsterType type() const { return static_cast<MonsterType>(row.type); }
+};
+
+// A summary of a boss for a tip or a map.
+struct BossSummary {
+  std::string boss_name;
+  int boss_level = 0;
+  int boss_id = 0;
+  int scene_id = 0;
+  std::string map_name;
+  std::string refresh_time;
+  int64_t recommended_power = 0;
+  std::vector<std::string> item_list;
+  int status = 0;
+  std::string last_kill_name;
+  int born_x = 0;
+  int born_y = 0;
+};
+
+// The server's word on a cross-server boss, crystal or elite monster.
+struct CrossBossRefreshInfo {
+  int boss_id = 0;
+  int64_t next_refresh_time = 0;
+  int left_num = 0;  // Crystals and elite monsters left on the layer; 0 for a boss.
+  int exist = 0;
+};
+
+struct BossChoice {
+  int kind = -1;  // The lobby's tab index, or 0 from the follow list.
+  int layer = -1;
+  int boss_id = -1;
+};
+
+// The tiles of the map around a point, for a small picture of it.
+struct BossMapImage {
+  int min_cull_x = 0;
+  int min_cull_y = 0;
+  int max_cull_x = 0;
+  int max_cull_y = 0;
+  std::vector<std::pair<int, int>> map_list;  // (column, row), row by row.
+};
+
+// The model of the home-server boss kinds: their lists from the designers' sheets, the server's
+// refresh record of each boss, and the player's counters, records, follow flags and choice. Every
+// count and time comes from the server; the lists are built on first use and kept.
+class BossData : public Singleton<BossData> {
+ public:
+  static constexpr int kDabaoLayers = 2;
+  static constexpr int kVipLayers = 6;
+  static constexpr int kPersonBossItem = 26943;
+  static constexpr int kPersonBossItemsNeeded = 2;
+  static constexpr int kFullAnger = 100;
+  static constexpr int MAP_WIDTH = 671;
+  static constexpr int MAP_HEIGHT = 384;
+
+  BossData();
+
+  // ---- The index and the records ----
+  const std::map<int, BossListRow>& GetAllBossInfo() const;
+  const BossListRow* GetBossInfoByBossId(int boss_id) const;
+  // Sorted by boss id.
+  std::vector<BossListRow> GetBossListBySceneId(int scene_id) const;
+  const BossRefreshInfo* GetBossRefreshInfoByBossId(int boss_id) const;
+  // 1 when the boss is known to be alive.
+  int GetBossStatusByBossId(int boss_id) const;
+  void SetBossIsConcernByBossId(int boss_id, bool following);
+  void UpdateBossInfoWhenBossDie(const SCWorldBossOnDie& message);
+  void SetCurSelectBossID(int kind, int layer, int boss_id) { choice_ = {kind, layer, boss_id}; }
+  const BossChoice& GetCurSelectBossID() const { return choice_; }
+  static const MonsterRow* GetMonsterInfo(int monster_id);
+  bool IsInBossSceneByBossId(int boss_id) const;
+  static bool IsInBossScene();
+  std::optional<BossSummary> GetBossInfoById(int boss_id) const;
+
+  // Nobody registers these yet; they are part of what the model offers.
+  Signal<> boss_info_changed;
+  Signal<const BossRefreshInfo&> boss_born;
+  void BossBorn() { boss_born.Emit(BossRefreshInfo{}); }
+
+  // ---- World bosses ----
+  const std::vector<BossListRow>& GetWorldBossList() const;
+  void SetWorldBossInfo(const SCWorldBossInfo& message);
+  // (fought today, nothing until the server has said; the daily most).
+  std::pair<std::optional<int>, int> GetWorldBossTire() const {
+    return {tire_value_, table_->other.day_max_tire};
+  }
+  void SetBossReliveTire(const SCWorldBossReliveTire& message) { relive_tire_ = message; }
+  const SCWorldBossReliveTire& GetBossReliveTire() const { return relive_tire_; }
+  // Whether the revive weariness shows among the role's effects now.
+  bool IsReliveTireShown(double server_time) const;
+  static std::optional<int> GetEnterWorldCfgbySceneId(int scene_id);
+  bool IsWorldBossScene(int scene_id) const;
+  std::optional<BossSummary> GetIsInWorldBossMap(int scene_id) const;
+  void SetBossDropNewsInfo(const SCWorldBossDropHistory& message) {
+    drop_history_ = message.history_list;
+  }
+  // Newest first; of two at one time, the larger index first.
+  const std::vector<BossDropHistoryItem>& GetNewsList();
+  const WorldBossOtherRow& GetOtherCfg() const { return table_->other; }
+
+  // ---- Dabao bosses (layers 1 and 2) ----
+  const std::vector<std::vector<BossListRow>>& GetDabaoBossList() const;
+  const std::vector<BossListRow>* GetDabaoBossListByIndex(int layer) const;
+  void SetDabaoBossAllInfo(const SCDongKuBossAllInfo& message);
+  void SetDabaoBossLayer(const std::vector<BossRefreshInfo>& boss_list);
+  int GetDaBaoBossEnterComsun() const;
+  int GetDaBaoBossRemainEnterTimes() const;
+  int GetDabaoBossTikyId() const { return table_->other.dabao_tiky_item_id; }
+  bool GetDabaoBossIsOpen() const;
+  void SetDabaoBossAngryValue(int angry_value, int64_t kick_out_time);
+  // (anger on a scale of 100; the time the role is driven out, nothing until the server says).
+  std::pair<int, std::optional<int64_t>> GetDabaoBossAngryValue() const {
+    return {angry_value_, kick_out_time_};
+  }
+  int GetDabaoBossMaxAngry(int boss_id) const;
+  bool GetIsBossCaveScene(int scene_id) const;
+  const std::vector<BossSheetRow>& GetDabaoCfg() const { return table_->dabao_boss_boss_info; }
+  std::vector<BossSheetRow> GetDabaoCfgByLayer(int layer) const;
+  static int GetDabaoMaxAngryValue() { return 0; }
+  int GetDabaoEnterTimes() const { return dabao_enter_times_; }
+
+  // ---- VIP bosses (layers 1 to 6) ----
+  const std::vector<std::vector<BossListRow>>& GetVipBossList() const;
+  const std::vector<BossListRow>* GetVipBossListByIndex(int layer) const;
+  void SetVipBossAllInfo(const SCVipBossAllInfo& message);
+  void SetVipBossLayer(const std::vector<BossRefreshInfo>& boss_list);
+  // The entry row of a layer, from 1.
+  const VipBossEnterRow* GetEnterVipCfgbyIndex(int layer) const;
+  // The layer of the first VIP boss of that scene.
+  std::optional<int> GetIsBossVipScene(int scene_id) const;
+
+  // ---- Personal bosses ----
+  const std::vector<BossListRow>& GetPersonalBossList() const;
+  void SetPersonalBossEnterInfo(int count);
+  // (left, allowed); left may be below 0.
+  std::pair<int, int> GetPersonalBossEnterInfo() const;
+  int GetPersonBossRemindNum() const;
+  void SetKillBossSucc(bool passed) { kill_succ_ = passed; }
+  bool GetKillBossSucc() const { return kill_succ_.value_or(false); }
+
+  // ---- Cross-server bosses (layers from 1) ----
+  void SetCrossBossPalyerInfo(const SCCrossBossPlayerInfo& message);
+  // (kills left today, the daily number); nothing before the first player information.
+  std::optional<std::pair<int, int>> GetCrossBossTire(int daily_boss_num) const;
+  // (treasure gathers left, ordinary gathers left); nothing before the first player information.
+  std::optional<std::pair<int, int>> GetTreasureGatherTimes() const;
+  // 1 while the boss of that index on that layer is followed.
+  int GetCrossBossIsConcern(int layer, int boss_index) const;
+  void SetCrossBossConcernBit(int layer, int boss_index, bool following);
+  void SetCrossBossSceneInfo(const SCCrossBossSceneInfo& message);
+  const CrossBossRefreshInfo* GetCrossBossById(int boss_id) const;
+  void SetCrossBossBossKillRecord(const SCCrossBossBossKillRecord& message);
+  const std::vector<BossKillRecord>& GetCrossBossBossKillRecord() const { return cross_kills_; }
+  void SetCrossBossDropRecord(const SCCrossBossDropRecord& message) {
+    cross_drops_ = message.dorp_record_list;
+  }
+  // Newest first.
+  std::vector<CrossBossDropRecord> GetCrossBossDropRecord() const;
+
+  // ---- ShangGu bosses (layers from 0; list n holds layer n - 1) ----
+  void SetSgBossAllInfo(const SCShangGuBossAllInfo& message);
+  void SetSgBossLayer(const std::vector<BossRefreshInfo>& boss_info_list) {
+    StoreRecords(boss_info_list);
+  }
+  int GetSgTireValue() const { return sg_tire_value_; }
+  int GetSgEnterTimes() const { return sg_enter_times_; }
+  void SetShangGuBossSceneOtherInfo(const SCShangGuBossSceneOtherInfo& message) {
+    sg_layer_counts_ = message.layer_info_list;
+  }
+  // How many of that kind are left on the layer of the list; 0 for a layer the server has not
+  // told of.
+  int GetShangGuBossSceneOtherInfo(int list_number, MonsterType type) const;
+
+  // ---- Call boss ----
+  void SetCurrCallBossItem(int item_id) { call_item_ = item_id; }
+  int GetCurrCallBossItem() const { return call_item_; }
+
+  // ---- Utilities ----
+  static BossMapImage GetMapImage(int map_id, int logic_x, int logic_y, double scale = 1);
+  void RecordBossCaveReqType(int type) { cave_req_types_.push_back(type); }
+  std::optional<int> PopBossCaveRecordReqType();
+
+ private:
+  BossListRow MakeRow(const BossSheetRow& sheet) const;
+  std::optional<BossListRow> MakeRowIfMonster(const BossSheetRow& sheet) const;
+  void StoreRecords(const std::vector<BossRefreshInfo>& records);
+  template <typename Message>
+  void StoreLayers(const Message& message);
+  std::optional<BossSummary> Summarize(const BossListRow& entry) const;
+
+  Table<WorldBossTable> table_;
+  Table<PersonBossTable> person_table_;
+
+  mutable std::vector<BossListRow> world_list_;
+  mutable std::vector<std::vector<BossListRow>> dabao_lists_;
+  mutable std::vector<std::vector<BossListRow>> vip_lists_;
+  mutable std::vector<BossListRow> person_list_;
+  mutable std::map<int, BossListRow> all_boss_;
+
+  std::map<int, BossRefreshInfo> all_boss_info_;
+  BossChoice choice_;
+  std::optional<int> tire_value_;
+  SCWorldBossReliveTire relive_tire_;
+  std::vector<BossDropHistoryItem> drop_history_;
+  int dabao_enter_times_ = 0;
+  std::vector<BossLayerRecords> dabao_all_info_;
+  int angry_value_ = 0;
+  std::optional<int64_t> kick_out_time_;
+  int person_enter_times_ = 0;
+  std::optional<bool> kill_succ_;
+  int call_item_ = 0;
+
+  std::optional<SCCrossBossPlayerInfo> cross_player_;
+  std::vector<uint32_t> cross_concern_;
+  std::map<int, CrossBossRefreshInfo> cross_refresh_;
+  std::vector<BossKillRecord> cross_kills_;
+  std::vector<CrossBossDropRecord> cross_drops_;
+  int sg_tire_value_ = 0;
+  int sg_enter_times_ = 0;
+  std::vector<ShangGuLayerCounts> sg_layer_counts_;
+  std::deque<int> cave_req_types_;
+};
+
+}  // namespace corvanth

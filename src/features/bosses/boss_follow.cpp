@@ -1,0 +1,62 @@
+#include "features/bosses/boss_follow.h"
+
+#include "base/format.h"
+#include "base/timers.h"
+#include "framework/constants/colors.h"
+#include "framework/language.h"
+#include "framework/time_ctrl.h"
+#include "framework/util/time_util.h"
+#include "ui/text/markup.h"
+
+namespace corvanth {
+namespace {
+
+constexpr double kRefreshSeconds = 1;
+
+}  // namespace
+
+std::string BossNameWithLevel(std::string_view name, int level) {
+  std::string text(name);
+  if (level > 1) text += Format(" Lv.%d", level);
+  return text;
+}
+
+void BossFollowRender::OnFlush() {
+  if (!HasData()) return;
+  const BossListRow& entry = GetData();
+  Text("lbl_boss_name").Set(BossNameWithLevel(entry.boss_name, entry.boss_level));
+  RefreshRemainTime();
+}
+
+void BossFollowRender::RefreshRemainTime() {
+  if (!HasData()) return;
+  const BossRefreshInfo* record =
+      BossData::Instance().GetBossRefreshInfoByBossId(GetData().boss_id());
+  const double left =
+      record ? static_cast<double>(record->next_refresh_time) - TimeCtrl::GetServerTime() : 0;
+  if (left > 0) {
+    Text("lbl_boss_time").Set(TimeUtil::FormatSecond(left), COLOR3B::RED);
+  } else {
+    Text("lbl_boss_time").Set(Lang("Boss", "Refreshed"), COLOR3B::GREEN);
+  }
+}
+
+BossFollowPanel::BossFollowPanel(std::vector<BossListRow> entries, Select on_select)
+    : LayoutPanel("boss_ui_cfg", "layout_boss_follow") {
+  SetName("BossFollow");
+  list_ = Place<ListView<BossFollowRender>>("ph_boss_list");
+  list_->SetSelectCallBack(
+      [on_select = std::move(on_select)](const BossListRow& entry, int) { on_select(entry); });
+  SetEntries(std::move(entries));
+  refresh_ = GlobalTimerQuest::AddRunQuest([this] { RefreshRemainTime(); }, kRefreshSeconds);
+}
+
+void BossFollowPanel::SetEntries(std::vector<BossListRow> entries) {
+  list_->SetDataList(std::move(entries));
+}
+
+void BossFollowPanel::RefreshRemainTime() {
+  for (BossFollowRender* item : list_->GetItems()) item->RefreshRemainTime();
+}
+
+}  // namespace corvanth

@@ -1,0 +1,199 @@
+#include "features/bosses/boss_scene_logics.h"
+
+#include <limits>
+
+#include "features/bosses/boss_ctrl.h"
+#include "features/dungeons/runtime/fu_ben_ctrl.h"
+#include "features/hud/mainui_ctrl.h"
+#include "features/hud/mainui_data.h"
+#include "framework/language.h"
+#include "ui/notices/sys_msg_ctrl.h"
+#include "ui/notices/ui_instance_mgr.h"
+#include "ui/windows/view_manager.h"
+#include "world/actors/main_role.h"
+#include "world/actors/monster.h"
+#include "world/logic/logic_consts.h"
+#include "world/logic/scene_logic.h"
+#include "world/scene/scene.h"
+#include "world/scene/target_selection.h"
+
+namespace corvanth {
+namespace {
+
+// Monsters out of view are walked to only when nearer than this many tiles.
+constexpr int kUnseenReach = 20;
+// How often the objects out of view are asked for.
+constexpr double kMoveObjSeconds = 3;
+
+BossCtrl& Ctrl() { return BossCtrl::Instance(); }
+BossData& Model() { return BossCtrl::Instance().Data(); }
+
+}  // namespace
+
+// ---- Shared by the kinds that fight over bosses ----
+
+// A target stays while it is there, alive and an enemy, whatever it is: players included.
+bool ContestedGroundLogic::IsGuiJiMonsterEnemy(const SceneObj& object) const {
+  if (const auto* character = dynamic_cast<const Character*>(&object)) {
+    if (character->IsRealDead()) return false;
+  }
+  return static_cast<bool>(Scene::Instance().IsEnemy(object));
+}
+
+// The nearest monster out of view that may be attacked, within reach; none leaves the role be.
+std::optional<TilePos> BossGroundLogic::GetGuiJiMonsterPos() const {
+  Scene& scene = Scene::Instance();
+  const TilePos self = scene.GetMainRole().GetLogicPos();
+  std::optional<TilePos> nearest;
+  int64_t best = int64_t{kUnseenReach} * kUnseenReach;
+  for (const auto& [obj_id, record] : scene.GetObjMoveInfoList()) {
+    const MapMoveVo& vo = record.GetVo();
+    if (vo.obj_type != SceneObjType::Monster || !IsAttackMonster(vo.type_special_id)) continue;
+    const TilePos tile = record.GetLogicPos();
+    const int64_t dx = tile.x - self.x;
+    const int64_t dy = tile.y - self.y;
+    const int64_t distance = dx * dx + dy * dy;
+    if (distance < best) {
+      best = distance;
+      nearest = tile;
+    }
+  }
+  return nearest;
+}
+
+double BossGroundLogic::GetMoveObjAllInfoFrequency() const { return kMoveObjSeconds; }
+
+bool ContestedGroundLogic::GuaiJiMonsterUpdate(double now, double elapsed) {
+  if (RolePickUpFallItem()) return true;
+  TargetEnemyPlayerInReach();
+  return KindStep(now, elapsed);
+}
+
+void ContestedGroundLogic::TargetEnemyPlayerInReach() const {
+  if (MainuiData::GetTargetObj()) return;
+  Scene& scene = Scene::Instance();
+  const MainRole& self = scene.GetMainRole();
+  const Selection nearest =
+      SelectObjHelper(scene.Objects().OfKind(SceneObjType::Role), self.GetLogicPos(),
+                      COMMON_CONSTS::SELECT_OBJ_DISTANCE, SelectType::Enemy);
+  const auto* role = dynamic_cast<const Role*>(nearest.object);
+  if (role && IsRoleEnemy(*role, self)) MainuiCtrl::SetTargetObj(nearest.object);
+}
+
+// ---- World bosses ----
+
+void WorldBossSceneLogic::Enter(SceneType old_type, SceneType new_type) {
+  BossCtrl::SendWorldBossReq(BossReqType::ALLINFO);
+  BossGroundLogic::Enter(old_type, new_type);
+  ViewManager::Instance().CloseAllView();
+  Ctrl().EnterSceneCallback();
+}
+
+void WorldBossSceneLogic::Out(SceneType old_type, SceneType new_type) {
+  BossGroundLogic::Out(old_type, new_type);
+  BossCtrl::SendWorldBossReq(BossReqType::ALLINFO);
+  Ctrl().OutSceneCallback();
+}
+
+// Once the day's world bosses are fought, a boss target is let go with a word; anything else is
+// fought as usual.
+bool WorldBossSceneLogic::KindStep(double now, double elapsed) {
+  const auto [tire, day_max] = Model().GetWorldBossTire();
+  const bool tired = tire && day_max <= *tire;
+  const auto is_boss = [](SceneObj* object) {
+    const auto* monster = dynamic_cast<Monster*>(object);
+    const MonsterRow* row = monster ? BossData::GetMonsterInfo(monster->GetMonsterId()) : nullptr;
+    return row && row->IsBoss();
+  };
+  bool dropped = false;
+  if (tired && is_boss(MainuiData::GetTargetObj())) {
+    SysMsgCtrl::ErrorRemind(Lang("Boss", "OutTire"));
+    Scene::Instance().ClearAllOperate();
+    MainuiCtrl::SetTargetObj(nullptr);
+    dropped = true;
+  }
+  SceneObj* target = MainuiData::GetTargetObj();
+  if (!tired || (!target && !dropped) || (target && !is_boss(target))) {
+    return ContestedGroundLogic::KindStep(now, elapsed);
+  }
+  return false;
+}
+
+// ---- Dabao bosses ----
+
+void DabaoBossSceneLogic::Enter(SceneType old_type, SceneType new_type) {
+  BossCtrl::SendDongKuBossReq(BossReqType::SINGLELAYERINFO, Model().GetCurSelectBossID().layer);
+  BossGroundLogic::Enter(old_type, new_type);
+  ViewManager::Instance().CloseAllView();
+  Ctrl().EnterSceneCallback();
+}
+
+void DabaoBossSceneLogic::Out(SceneType old_type, SceneType new_type) {
+  BossGroundLogic::Out(old_type, new_type);
+  Ctrl().OutSceneCallback();
+  BossCtrl::SendDongKuBossReq(BossReqType::ALLINFO);
+}
+
+// ---- VIP bosses ----
+
+void VipBossSceneLogic::Enter(SceneType old_type, SceneType new_type) {
+  BossCtrl::SendVipBossReq(BossReqType::SINGLELAYERINFO, Model().GetCurSelectBossID().layer);
+  BossGroundLogic::Enter(old_type, new_type);
+  ViewManager::Instance().CloseAllView();
+  Ctrl().EnterSceneCallback();
+}
+
+void VipBossSceneLogic::Out(SceneType old_type, SceneType new_type) {
+  BossGroundLogic::Out(old_type, new_type);
+  Ctrl().OutSceneCallback();
+  BossCtrl::SendVipAllReq();
+}
+
+// ---- Personal bosses ----
+
+void PersonalBossSceneLogic::Enter(SceneType old_type, SceneType new_type) {
+  CommonFbLogic::Enter(old_type, new_type);
+  SetGuaiJi(GUAI_JI_TYPE::MONSTER);
+  ViewManager::Instance().CloseAllView();
+}
+
+void PersonalBossSceneLogic::Out(SceneType old_type, SceneType new_type) {
+  CommonFbLogic::Out(old_type, new_type);
+  UiInstanceMgr::Instance().CloseSceneCountDown();
+  if (!Model().GetKillBossSucc()) FuBenCtrl::Instance().OpenFuBenLoseView();
+}
+
+// ---- Guild and feixian bosses ----
+
+Verdict GuildBossSceneLogic::IsEnemy(const SceneObj& object, const Role& self) const {
+  if (object.GetType() == SceneObjType::Role) return {.reason = Lang("Fight", "Side")};
+  return CommonFbLogic::IsEnemy(object, self);
+}
+
+// Anything there that is not a player may stay the target.
+bool GuildBossSceneLogic::IsGuiJiMonsterEnemy(const SceneObj& object) const {
+  return object.GetType() != SceneObjType::Role;
+}
+
+void FeixianBossSceneLogic::Enter(SceneType old_type, SceneType new_type) {
+  CommonFbLogic::Enter(old_type, new_type);
+  FuBenCtrl::Instance().OpenTaskFollow();
+  ViewManager::Instance().CloseAllView();
+}
+
+void FeixianBossSceneLogic::Out(SceneType old_type, SceneType new_type) {
+  CommonFbLogic::Out(old_type, new_type);
+  UiInstanceMgr::Instance().CloseSceneCountDown();
+  FuBenCtrl::Instance().CloseTaskFollow();
+}
+
+void RegisterBossSceneLogics(Scope& scope) {
+  scope += SceneLogic::Register<WorldBossSceneLogic>(SceneType::WorldBoss);
+  scope += SceneLogic::Register<DabaoBossSceneLogic>(SceneType::DABAO_BOSS);
+  scope += SceneLogic::Register<VipBossSceneLogic>(SceneType::VIP_BOSS);
+  scope += SceneLogic::Register<PersonalBossSceneLogic>(SceneType::PERSON_BOSS);
+  scope += SceneLogic::Register<GuildBossSceneLogic>(SceneType::GuildBoss);
+  scope += SceneLogic::Register<FeixianBossSceneLogic>(SceneType::FeixianBoss);
+}
+
+}  // namespace corvanth

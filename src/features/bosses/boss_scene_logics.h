@@ -1,0 +1,81 @@
+#pragma once
+
+#include "base/token.h"
+#include "world/logic/instance_logics.h"
+
+namespace corvanth {
+
+// A ground of bosses: unseen monsters are walked to only when near, and no end count-down shows.
+class BossGroundLogic : public CommonFbLogic {
+ public:
+  std::optional<TilePos> GetGuiJiMonsterPos() const override;
+  double GetMoveObjAllInfoFrequency() const override;
+  void OpenFbSceneCd() override {}
+};
+
+// A ground where players fight each other over the bosses: automatic battle takes an enemy player
+// in reach before any monster, and a live enemy of any kind stays the target.
+class ContestedGroundLogic : public BossGroundLogic {
+ public:
+  bool IsGuiJiMonsterEnemy(const SceneObj& object) const override;
+  bool GuaiJiMonsterUpdate(double now, double elapsed) override;
+
+ protected:
+  // The kind's own choice of target before the usual one; false to stop there.
+  virtual bool KindStep(double now, double elapsed) {
+    return BossGroundLogic::GuaiJiMonsterUpdate(now, elapsed);
+  }
+
+ private:
+  void TargetEnemyPlayerInReach() const;
+};
+
+class WorldBossSceneLogic : public ContestedGroundLogic {
+ public:
+  void Enter(SceneType old_type, SceneType new_type) override;
+  void Out(SceneType old_type, SceneType new_type) override;
+
+ protected:
+  // Once the day's world bosses are fought, boss targets are let go.
+  bool KindStep(double now, double elapsed) override;
+};
+
+class DabaoBossSceneLogic : public BossGroundLogic {
+ public:
+  void Enter(SceneType old_type, SceneType new_type) override;
+  void Out(SceneType old_type, SceneType new_type) override;
+};
+
+class VipBossSceneLogic : public ContestedGroundLogic {
+ public:
+  void Enter(SceneType old_type, SceneType new_type) override;
+  void Out(SceneType old_type, SceneType new_type) override;
+};
+
+// A boss of one's own: battle starts by itself, and leaving without the kill shows the loss.
+class PersonalBossSceneLogic : public CommonFbLogic {
+ public:
+  void Enter(SceneType old_type, SceneType new_type) override;
+  void Out(SceneType old_type, SceneType new_type) override;
+  void OpenFbSceneCd() override {}
+  double GetMoveObjAllInfoFrequency() const override { return 3; }
+};
+
+// The guild's own boss: every player there is a friend.
+class GuildBossSceneLogic : public CommonFbLogic {
+ public:
+  Verdict IsEnemy(const SceneObj& object, const Role& self) const override;
+  bool IsGuiJiMonsterEnemy(const SceneObj& object) const override;
+};
+
+// The feixian grounds show the dungeon's task follow.
+class FeixianBossSceneLogic : public CommonFbLogic {
+ public:
+  void Enter(SceneType old_type, SceneType new_type) override;
+  void Out(SceneType old_type, SceneType new_type) override;
+};
+
+// Registers the logics of the boss grounds for as long as the scope lasts.
+void RegisterBossSceneLogics(Scope& scope);
+
+}  // namespace corvanth

@@ -1,0 +1,82 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "base/fields.h"
+
+// The boss rows that the client and the server read alike: the sheets of worldboss_auto and
+// personboss_auto.
+
+namespace corvanth {
+
+// One boss of a sheet. The world, dabao, VIP and personal sheets share these columns; each fills
+// those it needs.
+struct BossSheetRow {
+  int boss_id = 0;  // A monster of monster_auto.
+  int scene_id = 0;
+  int x_pos = 0;  // Logic tiles.
+  int y_pos = 0;
+  int level = 0;             // The layer, in the layered sheets.
+  int layer = 0;             // The personal sheet's layer.
+  int type = 0;              // A BossMonsterType.
+  std::string refresh_time;  // Wording of when it comes back.
+  int64_t recommended_power = 0;
+  int max_delta_level = 0;
+  int need_level = 0;
+  int kill_add_angry = 0;
+  std::string drop_item_list;  // Item ids, joined by "|".
+  int big_icon = 0;
+  int view_resouce = 0;
+  int adjust_x = 0;
+  int adjust_height = 0;
+  double scale = 1;
+  FIELDS(boss_id, scene_id, x_pos, y_pos, level, layer, type, refresh_time, recommended_power,
+         max_delta_level, need_level, kill_add_angry, drop_item_list, big_icon, view_resouce,
+         adjust_x, adjust_height, scale)
+};
+
+struct WorldBossEnterRow {
+  int scene_id = 0;
+  int need_role_level = 0;
+  FIELDS(scene_id, need_role_level)
+};
+
+// The tickets of the dabao entry that is the enter_times-th of the day.
+struct DabaoConsumeRow {
+  int enter_times = 0;
+  int need_consume_item_num = 0;
+  FIELDS(enter_times, need_consume_item_num)
+};
+
+struct DabaoVipEnterRow {
+  int vip_level = 0;
+  int extra_enter_times = 0;
+  FIELDS(vip_level, extra_enter_times)
+};
+
+// A VIP layer: the VIP level that enters it free, or the gold that pays for it below that.
+struct VipBossEnterRow {
+  int vip_level = 0;
+  int64_t vip_consume_gold = 0;
+  FIELDS(vip_level, vip_consume_gold)
+};
+
+struct WorldBossOtherRow {
+  int day_max_tire = 0;
+  int open_param = 0;  // The role level that opens the dabao grounds.
+  int relive_tire_max_level = 0;
+  int dabao_day_default_times = 0;
+  int dabao_tiky_item_id = 0;
+  int world_boss_respawn_seconds = 0;
+  int forenotice_seconds = 0;
+  std::string monster_name;
+  std::string boxs_name;
+  std::string boss_name;
+  FIELDS(day_max_tire, open_param, relive_tire_max_level, dabao_day_default_times,
+         dabao_tiky_item_id, world_boss_respawn_seconds, forenotice_seconds, monster_name,
+         boxs_name, boss_name)
+};
+
+}  // namespace corvanth

@@ -1,0 +1,364 @@
+#include "protocol/boss.h"
+#include "features/bosses/boss_ctrl.h"
+#include "features/hud/hud.h"
+#include "features/hud/mainui_ctrl.h"
+#include "features/hud/mainui_data.h"
+#include "framework/time_ctrl.h"
+#include "player/items/item_data.h"
+#include "player/role/role_data.h"
+#include "protocol/boss_cross.h"
+#include "protocol/fuben.h"
+#include "support/scene_fixture.h"
+#include "world/objects/boss_stone_obj.h"
+
+namespace corvanth {
+namespace {
+
+// Of the content: the first world boss stands in the first world-boss ground, two dabao bosses on
+// each cavern layer.
+constexpr int kWorldGround = 300;
+constexpr int kWorldBoss = 3001;
+constexpr int kOtherWorldBoss = 3002;  // In ground 301.
+constexpr int kDabaoLayerOne[] = {3101, 3102};
+constexpr int kDabaoLayerTwo[] = {3103, 3104};
+constexpr int kVipBoss = 3201;
+
+BossCtrl& Ctrl() { return BossCtrl::Instance(); }
+BossData& Model() { return BossCtrl::Instance().Data(); }
+
+BossRefreshInfo Dead(int boss_id, int64_t next_refresh_time, std::string killer = "Ash") {
+  return {.boss_id = boss_id, .next_refresh_time = next_refresh_time, .last_killer_name = killer};
+}
+
+BossRefreshInfo Alive(int boss_id) { return {.boss_id = boss_id}; }
+
+int64_t Now() { return static_cast<int64_t>(TimeCtrl::GetServerTime()); }
+
+using BossModelTest = ClientTest;
+
+TEST_F(BossModelTest, LayeredListsStoreOnlyTheLayersTheMessageHoldsAndClaims) {
+  struct Case {
+    int layer_count;
+    std::vector<BossLayerRecords> layers;
+    std::vector<int> stored;
+  };
+  const std::vector<Case> cases = {
+      // Claims five layers and holds one: the one is stored, nothing is read beyond it.
+      {5, {{{Alive(kDabaoLayerOne[0])}}}, {kDabaoLayerOne[0]}},
+      // Claims one and holds two: the second is not taken.
+      {1, {{{Alive(kDabaoLayerOne[1])}}, {{Alive(kDabaoLayerTwo[0])}}}, {kDabaoLayerOne[1]}},
+      {-3, {{{Alive(kDabaoLayerTwo[1])}}}, {}},
+  };
+  for (const Case& c : cases) {
+    StartClient();
+    Push(SCDongKuBossAllInfo{
+        .enter_times = 2, .layer_count = c.layer_count, .all_boss_list = c.layers});
+    Push(SCVipBossAllInfo{.layer_count = c.layer_count, .all_boss_list = c.layers});
+    std::vector<int> stored;
+    for (const int boss_id :
+         {kDabaoLayerOne[0], kDabaoLayerOne[1], kDabaoLayerTwo[0], kDabaoLayerTwo[1]}) {
+      if (Model().GetBossRefreshInfoByBossId(boss_id)) stored.push_back(boss_id);
+    }
+    EXPECT_EQ(stored, c.stored) << c.layer_count;
+    EXPECT_EQ(Model().GetDabaoEnterTimes(), 2);
+  }
+}
+
+TEST_F(BossModelTest, ALaterRecordReplacesTheEarlierWholeAndOthersStay) {
+  Push(SCWorldBossInfo{.tire_value = 1,
+                       .boss_list = {Dead(kWorldBoss, 500, "Ash"), Dead(kOtherWorldBoss, 700)}});
+  Push(SCWorldBossInfo{.tire_value = 2, .boss_list = {Alive(kWorldBoss)}});
+  const BossRefreshInfo* first = Model().GetBossRefreshInfoByBossId(kWorldBoss);
+  ASSERT_NE(first, nullptr);
+  EXPECT_EQ(first->next_refresh_time, 0);
+  EXPECT_EQ(first->last_killer_name, "");  // Replaced, not merged.
+  EXPECT_EQ(Model().GetBossRefreshInfoByBossId(kOtherWorldBoss)->next_refresh_time, 700);
+  EXPECT_EQ(Model().GetWorldBossTire().first, 2);
+  // The status is taken once, when the list is first built.
+  const std::vector<BossListRow>& list = Model().GetWorldBossList();
+  EXPECT_EQ(list[0].status, 1);
+  EXPECT_EQ(list[1].status, 0);
+  Push(SCWorldBossInfo{.boss_list = {Dead(kWorldBoss, 900)}});
+  EXPECT_EQ(Model().GetWorldBossList()[0].status, 1);
+  EXPECT_EQ(Model().GetBossStatusByBossId(kWorldBoss), 0);
+}
+
+TEST_F(BossModelTest, TheTireIsUnknownUntilTheServerSays) {
+  EXPECT_FALSE(Model().GetWorldBossTire().first);
+  Push(SCWorldBossInfo{.tire_value = 0});
+  EXPECT_EQ(Model().GetWorldBossTire().first, 0);
+}
+
+TEST_F(BossModelTest, AKillIsAppendedOnlyToABossTheModelKnows) {
+  Push(SCWorldBossInfo{.boss_list = {Alive(kWorldBoss)}});
+  Push(SCWorldBossOnDie{.boss_id = kWorldBoss,
+                        .next_refresh_time = 800,
+                        .kill_boss_time = 710,
+                        .killer_uid = 9,
+                        .killer_name = "<b>Ash</b>"});
+  Push(SCWorldBossOnDie{.boss_id = kOtherWorldBoss, .next_refresh_time = 800});
+  const BossRefreshInfo* record = Model().GetBossRefreshInfoByBossId(kWorldBoss);
+  ASSERT_EQ(record->kill_vo.size(), 1u);
+  EXPECT_EQ(record->next_refresh_time, 800);
+  EXPECT_EQ(record->kill_vo[0].last_killer_name, "<b>Ash</b>");
+  EXPECT_EQ(record->kill_vo[0].kill_boss_time, 710);
+  EXPECT_EQ(Model().GetBossRefreshInfoByBossId(kOtherWorldBoss), nullptr);
+}
+
+TEST_F(BossModelTest, DabaoEntriesLeftFollowTheVipLevel) {
+  // The content: 3 entries a day; from VIP 4, VIP - 3 more, up to VIP 12.
+  struct Case {
+    int vip;
+    int left;
+  };
+  Push(SCDongKuBossAllInfo{.enter_times = 1});
+  for (const Case c : {Case{0, 2}, Case{3, 2}, Case{4, 3}, Case{6, 5}, Case{15, 11}}) {
+    RoleData::Instance().SetMainRoleVoValue(&RoleVo::vip_level, c.vip);
+    EXPECT_EQ(Model().GetDaBaoBossRemainEnterTimes(), c.left) << "VIP " << c.vip;
+  }
+}
+
+TEST_F(BossModelTest, TheIndexKnowsEveryKindByItsLayer) {
+  const BossListRow* world = Model().GetBossInfoByBossId(kWorldBoss);
+  const BossListRow* dabao = Model().GetBossInfoByBossId(kDabaoLayerTwo[1]);
+  const BossListRow* vip = Model().GetBossInfoByBossId(kVipBoss);
+  ASSERT_TRUE(world && dabao && vip);
+  EXPECT_EQ(world->boss_type, BossType::WORLD_BOSS);
+  EXPECT_EQ(dabao->boss_type, BossType::DABAO_BOSS);
+  EXPECT_EQ(dabao->layer, 2);
+  EXPECT_EQ(vip->boss_type, BossType::VIP_BOSS);
+  EXPECT_EQ(vip->layer, 1);
+  EXPECT_EQ(world->drop_item_list.size(), 3u);
+  EXPECT_EQ(world->boss_name, "Ashmaw the Cinder Wolf");
+  EXPECT_EQ(Model().GetBossInfoByBossId(1), nullptr);
+  EXPECT_EQ(Model().GetDabaoBossMaxAngry(kDabaoLayerTwo[0]), 40);
+}
+
+TEST_F(BossModelTest, TheMapCutOutStopsAtTheLowerLeftCorner) {
+  const BossMapImage corner = BossData::GetMapImage(0, 1, 1);
+  EXPECT_EQ(corner.min_cull_x, 0);
+  EXPECT_EQ(corner.min_cull_y, 0);
+  ASSERT_FALSE(corner.map_list.empty());
+  EXPECT_EQ(corner.map_list.front(), std::make_pair(0, 0));
+  // A scale of 0 is read as 1, not divided by.
+  EXPECT_EQ(BossData::GetMapImage(0, 1, 1, 0).map_list, corner.map_list);
+}
+
+TEST_F(BossModelTest, CrossServerFollowWordsAreReadOnlyAsFarAsTheyCame) {
+  EXPECT_EQ(Model().GetCrossBossIsConcern(1, 1), 0);
+  EXPECT_FALSE(Model().GetCrossBossTire(3));
+  // Two words where five layers are known: the rest read as none followed.
+  Push(SCCrossBossPlayerInfo{.left_can_kill_boss_num = 2, .concern_flag = {0b100, 0b1}});
+  EXPECT_EQ(Model().GetCrossBossIsConcern(1, 3), 1);
+  EXPECT_EQ(Model().GetCrossBossIsConcern(1, 1), 0);
+  EXPECT_EQ(Model().GetCrossBossIsConcern(2, 1), 1);
+  EXPECT_EQ(Model().GetCrossBossIsConcern(5, 1), 0);
+  EXPECT_EQ(Model().GetCrossBossIsConcern(6, 1), 0);
+  EXPECT_EQ(Model().GetCrossBossIsConcern(1, 33), 0);
+  EXPECT_EQ(Model().GetCrossBossTire(3), std::make_pair(2, 3));
+  Model().SetCrossBossConcernBit(2, 1, false);
+  Model().SetCrossBossConcernBit(2, 4, true);
+  EXPECT_EQ(Model().GetCrossBossIsConcern(2, 1), 0);
+  EXPECT_EQ(Model().GetCrossBossIsConcern(2, 4), 1);
+  EXPECT_EQ(Model().GetCrossBossIsConcern(1, 3), 1);
+}
+
+TEST_F(BossModelTest, CountsThatClaimMoreThanTheMessageHoldsAreNotBelieved) {
+  Push(SCCrossBossBossKillRecord{
+      .record_count = 4,
+      .killer_record_list = {{.uuid = 7, .killer_name = "Ash", .dead_timestamp = 100}}});
+  ASSERT_EQ(Model().GetCrossBossBossKillRecord().size(), 1u);
+  EXPECT_EQ(Model().GetCrossBossBossKillRecord()[0].last_killer_uid, 7);
+  EXPECT_EQ(Model().GetCrossBossBossKillRecord()[0].kill_boss_time, 100);
+
+  Push(SCShangGuBossAllInfo{
+      .tire_value = 1, .enter_times = 2, .layer_count = 9, .layer_list = {{{Alive(kWorldBoss)}}}});
+  EXPECT_NE(Model().GetBossRefreshInfoByBossId(kWorldBoss), nullptr);
+  EXPECT_EQ(Model().GetSgEnterTimes(), 2);
+
+  Push(SCShangGuBossSceneOtherInfo{
+      .layer_info_list = {{.gold_monster_num = 3, .max_boss_num = 1, .min_boss_num = 2}}});
+  EXPECT_EQ(Model().GetShangGuBossSceneOtherInfo(1, MonsterType::Monster), 3);
+  EXPECT_EQ(Model().GetShangGuBossSceneOtherInfo(1, MonsterType::Gather), 3);
+  EXPECT_EQ(Model().GetShangGuBossSceneOtherInfo(2, MonsterType::Monster), 0);
+  EXPECT_EQ(Model().GetShangGuBossSceneOtherInfo(0, MonsterType::Monster), 0);
+}
+
+// ---- The controller ----
+
+TEST_F(BossModelTest, ReviveWearinessShowsAmongTheBuffsUntilItEnds) {
+  const auto buffs = [] {
+    std::vector<HudBuff> list;
+    Hud::Instance().buffs.CallAll(list);
+    return list;
+  };
+  const size_t before = buffs().size();
+  Push(SCWorldBossReliveTire{.relive_times = 2, .tire_end_time = Now() + 60});
+  ASSERT_EQ(buffs().size(), before + 1);
+  EXPECT_EQ(buffs().back().desc, "Revival weariness x2: reviving here takes longer");
+  EXPECT_NEAR(buffs().back().cd_time, 60, 1);
+  Wait(61);
+  EXPECT_EQ(buffs().size(), before);
+  Push(SCWorldBossReliveTire{.relive_times = 0, .tire_end_time = Now() + 60});
+  EXPECT_EQ(buffs().size(), before);
+}
+
+TEST_F(BossModelTest, APersonalBossRunTellsTheModelWhetherTheBossFell) {
+  EXPECT_FALSE(Model().GetKillBossSucc());
+  const int scene_type = static_cast<int>(SceneType::PERSON_BOSS);
+  Push(SCFBSceneLogicInfo{.scene_type = scene_type, .is_pass = 1});
+  EXPECT_TRUE(Model().GetKillBossSucc());
+  Push(SCFBSceneLogicInfo{.scene_type = scene_type, .is_pass = 0});
+  EXPECT_FALSE(Model().GetKillBossSucc());
+}
+
+using BossCtrlTest = SceneTest;
+
+TEST_F(BossCtrlTest, WorldReadyAsksEveryListInOrder) {
+  EnterScene();
+  const std::vector<CSVipBossEnterReq> vip = Sent().All<CSVipBossEnterReq>();
+  ASSERT_EQ(vip.size(), 6u);
+  for (int layer = 1; layer <= 6; ++layer) {
+    EXPECT_EQ(vip[layer - 1].opera_type, BossReqType::SINGLELAYERINFO);
+    EXPECT_EQ(vip[layer - 1].param1, layer);
+  }
+  EXPECT_EQ(Sent().Last<CSWorldBossReq>()->opera_type, BossReqType::ALLINFO);
+  EXPECT_EQ(Sent().Last<CSDongKuBossEnterReq>()->opera_type, BossReqType::ALLINFO);
+}
+
+TEST_F(BossCtrlTest, FollowingIsMarkedOnlyWhenItsRequestGoesOut) {
+  Push(SCWorldBossInfo{.boss_list = {Alive(kWorldBoss)}});
+  Push(SCDongKuBossAllInfo{.layer_count = 2, .all_boss_list = {{}, {{Alive(kDabaoLayerTwo[0])}}}});
+  Sent().Clear();
+  Ctrl().SendConcern(*Model().GetBossInfoByBossId(kWorldBoss), true);
+  Ctrl().SendConcern(*Model().GetBossInfoByBossId(kDabaoLayerTwo[0]), true);
+  ASSERT_EQ(Sent().Count<CSWorldBossReq>(), 1);
+  EXPECT_EQ(Sent().Last<CSWorldBossReq>()->opera_type, BossReqType::CONCERN);
+  EXPECT_EQ(Sent().Last<CSWorldBossReq>()->param1, kWorldBoss);
+  EXPECT_EQ(Sent().Last<CSWorldBossReq>()->param2, 1);
+  const CSDongKuBossEnterReq dabao = *Sent().Last<CSDongKuBossEnterReq>();
+  EXPECT_EQ(dabao.opera_type, BossReqType::OTHER_CONCERN);
+  EXPECT_EQ(dabao.param1, 2);
+  EXPECT_EQ(dabao.param2, kDabaoLayerTwo[0]);
+  EXPECT_EQ(Model().GetBossRefreshInfoByBossId(kWorldBoss)->is_concern, 1);
+  EXPECT_EQ(Model().GetBossRefreshInfoByBossId(kDabaoLayerTwo[0])->is_concern, 1);
+}
+
+TEST_F(BossCtrlTest, BossHomeScenesAskTheWorldListOnEntering) {
+  EnterScene();
+  Sent().Clear();
+  EnterScene(103, {20, 20});
+  EXPECT_EQ(Sent().Count<CSWorldBossReq>(), 0);
+  EnterScene(305, {20, 46});
+  EXPECT_GE(Sent().Count<CSWorldBossReq>(), 1);
+  EXPECT_EQ(Sent().Last<CSWorldBossReq>()->opera_type, BossReqType::ALLINFO);
+}
+
+TEST_F(BossCtrlTest, AWorldBossGroundShowsItsBossesAndATombstoneForTheDeadOne) {
+  EnterScene();
+  const int64_t back = Now() + 90;
+  Push(SCWorldBossInfo{.boss_list = {Dead(kWorldBoss, back)}});
+  Model().SetCurSelectBossID(0, 1, kWorldBoss);
+  EnterScene(kWorldGround, {20, 46});
+  ASSERT_TRUE(Ctrl().IsFollowListShown());
+  ASSERT_EQ(Ctrl().GetFollowList().size(), 1u);
+  EXPECT_EQ(Ctrl().GetFollowList()[0].boss_id(), kWorldBoss);
+  EXPECT_EQ(TextOf("BossFollow/lbl_boss_name"), "Ashmaw the Cinder Wolf Lv.60");
+  EXPECT_EQ(GetScene().GetMoveToPosCache().target_cfg_id, kWorldBoss);
+  ASSERT_EQ(GetScene().GetBossStoneList().size(), 1u);
+  auto& stone = static_cast<BossStoneObj&>(*GetScene().GetBossStoneList().begin());
+  EXPECT_EQ(stone.GetVo().live_time, back);
+  SaveShot("boss_follow");
+
+  // A second death in the ground moves the tombstone, and asks the list again.
+  Sent().Clear();
+  Push(SCWorldBossOnDie{.boss_id = kWorldBoss, .next_refresh_time = back + 300});
+  EXPECT_EQ(GetScene().GetBossStoneList().size(), 1u);
+  EXPECT_EQ(stone.GetVo().live_time, back + 300);
+  EXPECT_EQ(Sent().Count<CSWorldBossReq>(), 1);
+
+  // Leaving gives the task list back; outside, a death asks nothing.
+  EnterScene(103, {20, 20});
+  EXPECT_FALSE(Ctrl().IsFollowListShown());
+  Sent().Clear();
+  Push(SCWorldBossOnDie{.boss_id = kWorldBoss, .next_refresh_time = Now() + 400});
+  EXPECT_EQ(Sent().Count<CSWorldBossReq>(), 0);
+}
+
+TEST_F(BossCtrlTest, AnAliveBossGetsNoTombstone) {
+  EnterScene();
+  Push(SCWorldBossInfo{.boss_list = {Alive(kWorldBoss)}});
+  EnterScene(kWorldGround, {20, 46});
+  EXPECT_TRUE(Ctrl().IsFollowListShown());
+  EXPECT_EQ(GetScene().GetBossStoneList().size(), 0u);
+}
+
+TEST_F(BossCtrlTest, ACallBossTitleWaitsForItsRoleAndTheNewestWordWins) {
+  constexpr int kLate = 40;
+  constexpr int kLeft = 41;
+  EnterScene();
+  Push(SCBossOwnerChangeInfo{.user_id = kLate, .is_show_title = 1});
+  Push(SCBossOwnerChangeInfo{.user_id = kLate, .is_show_title = 0});
+  Push(SCBossOwnerChangeInfo{.user_id = kLeft, .is_show_title = 1});
+  Wait(1.5);
+  Push(PlayerAt(kLate, {42, 32}));
+  Wait(1.5);
+  EXPECT_FALSE(Ctrl().HasCallBossTitle(kLate));  // The older word did not come back.
+
+  Push(SCBossOwnerChangeInfo{.user_id = kLate, .is_show_title = 1});
+  EXPECT_TRUE(Ctrl().HasCallBossTitle(kLate));
+
+  // The wait for a role ends with its scene: another role may take its id there.
+  EnterScene(103, {20, 20});
+  Push(PlayerAt(kLeft, {22, 20}));
+  Wait(1.5);
+  EXPECT_FALSE(Ctrl().HasCallBossTitle(kLeft));
+}
+
+TEST_F(BossCtrlTest, ATiredRoleLetsGoOfABossButFightsOn) {
+  constexpr int kBossObj = 30;
+  constexpr int kWolfObj = 31;
+  struct Case {
+    int tire;
+    int target;
+    bool kept;
+  };
+  // The content allows five world bosses a day.
+  for (const Case c :
+       {Case{4, kBossObj, true}, Case{5, kBossObj, false}, Case{5, kWolfObj, true}}) {
+    EnterScene(kWorldGround, {20, 46});
+    Push(SCWorldBossInfo{.tire_value = c.tire});
+    Push(MonsterAt(kBossObj, {24, 46}, kWorldBoss));
+    Push(MonsterAt(kWolfObj, {22, 46}));
+    MainuiCtrl::SetTargetObj(GetScene().GetObjectByObjId(c.target));
+    GetScene().GetSceneLogic().GuaiJiMonsterUpdate(0, 0.1);
+    EXPECT_EQ(MainuiData::GetTargetObj() != nullptr, c.kept) << c.tire << " " << c.target;
+    EXPECT_EQ(Shows("Come back tomorrow"), !c.kept);
+    Wait(5);
+  }
+}
+
+using BossGroundsAgainstServerTest = PracticeTest;
+
+TEST_F(BossGroundsAgainstServerTest, ACavernEntryTakesItsPassAndAKillAngersTheRole) {
+  constexpr int kPass = 26944;
+  constexpr int kCavernLurker = 3101;
+  Play("enter veteran");
+  const auto passes = [] { return ItemData::Instance().GetItemNumInBagById(kPass); };
+  const int64_t before = passes();
+  ASSERT_GT(before, 0);
+  BossCtrl::SendDongKuBossReq(BossReqType::ENTER, 1, kCavernLurker);
+  Play("until lbl_map_name Glimmerdeep, Upper Caverns");
+  ASSERT_TRUE(WaitFor([&] { return Ctrl().IsFollowListShown(); }, 5));
+  EXPECT_EQ(Ctrl().GetFollowList().size(), 2u);
+  EXPECT_EQ(passes(), before - 1);
+  EXPECT_EQ(Model().GetDabaoEnterTimes(), 1);
+
+  Play("/gm killboss:");
+  ASSERT_TRUE(WaitFor([] { return Model().GetDabaoBossAngryValue().first > 0; }, 5));
+  EXPECT_EQ(Model().GetDabaoBossAngryValue().first, 30);
+  EXPECT_GT(Model().GetBossRefreshInfoByBossId(kCavernLurker)->next_refresh_time, 0);
+}
+
+}  // namespace
+}  // namespace corvanth
