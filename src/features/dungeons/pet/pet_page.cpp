@@ -83,10 +83,15 @@ void PetPage::InitPetView() {
   UntilRelease() +=
       GlobalTimerQuest::AddDelayTimer([this] { SelectPetFbListIndex(); }, kFirstChoiceDelay);
   Show("btn_saodang", data_.GetPetOtherCfg().sweep_role_level <= RoleData::Level());
-  OnClick("btn_add_pet", [] { FuBenPanelCtrl::Instance().Pet().OpenPetBuy(); });
+  OnClick("btn_add_pet", [this] { OnClinkBuyHandler(); });
   OnClick("btn_enter_tb", [this] { GoToPetFb(); });
-  OnClick("btn_saodang",
-          [this] { FuBenPanelCtrl::Instance().Pet().SetPetSaoDangIndex(pet_layer_); });
+  OnClick("btn_saodang", [this] { OnClinkSaoDangHandler(); });
+}
+
+void PetPage::OnClinkBuyHandler() { FuBenPanelCtrl::Instance().Pet().OpenPetBuy(); }
+
+void PetPage::OnClinkSaoDangHandler() {
+  FuBenPanelCtrl::Instance().Pet().SetPetSaoDangIndex(pet_layer_);
 }
 
 void PetPage::CreatePetFbCells() {

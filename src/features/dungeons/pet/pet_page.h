@@ -64,6 +64,8 @@ class PetPage : public TabPage {
   void SelectPetFbListIndex();
   void OnPetFbCallBack(const PetLevelItem& item, int position);
   void PetFbAddCountBtnEffect();
+  void OnClinkBuyHandler();
+  void OnClinkSaoDangHandler();
 
   FuBenPanelData& data_;
   int pet_layer_ = -1;
