@@ -153,6 +153,7 @@ inline constexpr int kFuwenT38 = 21700;
 inline constexpr int kAchievement = 21800;
 inline constexpr int kMedal = 21900;
 inline constexpr int kZodiac = 22000;
+inline constexpr int kShenShou = 22100;
 
 // Commerce
 inline constexpr int kRecharge = 23000;

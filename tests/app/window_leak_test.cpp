@@ -1,4 +1,5 @@
 #include "app/script/node_query.h"
+#include "engine/nodes/label.h"
 #include "engine/resources/resource_mgr.h"
 #include "engine/stage/stage.h"
 #include "protocol/chat.h"
@@ -15,6 +16,7 @@ constexpr int kRounds = 20;
 constexpr int kFramesToLoad = 4;
 constexpr int kChatStripLines = 3;
 constexpr double kSecondsForNoticesToFade = 15;
+constexpr int kMostSettleAttempts = 5;
 
 using Counts = std::map<std::string, int>;
 
@@ -62,9 +64,31 @@ class WindowLeakTest : public PracticeTest {
   // Lets notices fade, and drives the server's chatter off the chat strip with lines of our own.
   void Settle() {
     Wait(kSecondsForNoticesToFade);
-    for (int line = 0; line < kChatStripLines; ++line) Push(SCChannelChatAck{.content = "Hello"});
-    // A few frames only: a longer wait lets the server's next line back onto the strip.
-    Step(kFramesToLoad);
+    // The server's bots talk at random times; a line of theirs that comes in the last second
+    // would change the strip, so the lines are pushed again until the strip holds only them.
+    for (int attempt = 0; attempt < kMostSettleAttempts; ++attempt) {
+      for (int line = 0; line < kChatStripLines; ++line) {
+        Push(SCChannelChatAck{.content = "Hello"});
+      }
+      Wait(1);
+      if (StripHoldsOnlyOurLines()) return;
+    }
+  }
+
+  static bool StripHoldsOnlyOurLines() {
+    const Node* strip = Stage::Instance().GetGameScene().FindByName("btn_open_chat");
+    return strip == nullptr || HoldsOnlyOurLines(*strip);
+  }
+
+  static bool HoldsOnlyOurLines(const Node& node) {
+    if (const auto* label = dynamic_cast<const Label*>(&node)) {
+      const std::string& text = label->Text();
+      if (text != "Hello" && text.find_first_not_of(' ') != std::string::npos) return false;
+    }
+    for (const auto& child : node.Children()) {
+      if (!HoldsOnlyOurLines(*child)) return false;
+    }
+    return true;
   }
 
   // Without the minute's wait. The older kind of window releases itself in the next frame.

@@ -1,3 +1,4 @@
+#include "engine/nodes/node.h"
 #include "features/growth/equip_fumo/equip_fumo_ctrl.h"
 #include "features/growth/equip_shen/equipment_shen_ctrl.h"
 #include "features/growth/equip_zhuling/equip_zhuling_ctrl.h"

@@ -116,6 +116,7 @@ class TourRunner {
     if (stop.view && !stop.view->IsOpen()) Fault("the window did not open");
     Inspect(name);
     if (stop.view) VisitTabs(name, stop.view);
+    if (stop.close) stop.close();
     CloseAllBut(open_before);
   }
 

@@ -2,6 +2,7 @@
 #include <map>
 
 #include "practice/features/day_counters.h"
+#include "practice/features/dungeon_hall.h"
 #include "practice/features/pet_dungeon_runs.h"
 #include "practice/features/world/world.h"
 #include "protocol/day_counter.h"
@@ -15,7 +16,6 @@ namespace {
 // The copper dungeon's layers are the scenes from here on, one per layer.
 constexpr int kCopperFirstScene = 801;
 constexpr int kCopperLayers = 5;
-constexpr int kCopperDailyEntries = 3;
 constexpr int kCopperWaves = 4;
 // A wave stands this long before the next comes.
 constexpr double kCopperWaveSeconds = 20;
@@ -77,12 +77,11 @@ class FuBen : public Feature {
 
   void EnterCopper(Player& player, int layer) {
     if (layer < 0 || layer >= kCopperLayers) return player.Refuse("There is no such layer.");
-    DayCounters& counters = Use<DayCounters>();
-    if (counters.Get(player, DAYCOUNT_ID_FB_COIN) >= kCopperDailyEntries) {
+    if (Use<FuBenPanel>().CopperEntriesLeft(player) <= 0) {
       return player.Refuse("No entries are left today.");
     }
     player.Send(SCFbCanEnterResult{.can_enter = 1, .fb_type = FBCT_TONGBIBEN});
-    counters.Add(player, DAYCOUNT_ID_FB_COIN);
+    Use<DayCounters>().Add(player, DAYCOUNT_ID_FB_COIN);
     World& world = Use<World>();
     world.Teleport(player, kCopperFirstScene + layer, {}, world.NewSceneKey());
     CopperRun& run = copper_[&player] = {.layer = layer, .start = Now()};
@@ -141,8 +140,10 @@ class FuBen : public Feature {
   void FinishCopper(Player& player) {
     const auto found = copper_.find(&player);
     if (found == copper_.end()) return;
-    SendCopper(player, found->second, true);
+    const CopperRun run = found->second;
     copper_.erase(found);
+    SendCopper(player, run, true);
+    if (run.wave >= kCopperWaves) Use<FuBenPanel>().RecordCopperPass(player, run.layer, run.stars);
   }
 
   std::map<Player*, CopperRun> copper_;

@@ -43,7 +43,7 @@ constexpr Stack kVeteranBag[] = {
     {26905, 3},
     {26322, 6},
     {26333, 4},
-    {26290, 150},
+    {26416, 9},  // Seals that sweep the copper vaults.
     {26500, 12},
     {26300, 80},
     {26919, 5},
@@ -94,6 +94,22 @@ ItemDataWrapper Piece(int part, int prof, int order, int color, int stars = 0) {
   return item;
 }
 
+// A spare for each part. Four serve synthesis instead: three one-star red pieces that make a
+// two-star one, and an orange pendant that turns the worn one pink. None beats what is worn.
+ItemDataWrapper Spare(int part, int prof) {
+  switch (part) {
+    case EQUIP_INDEX_TOUKUI:
+    case EQUIP_INDEX_KUZI:
+      return Piece(EQUIP_INDEX_TOUKUI, prof, 11, EQUIP_COLOR_RED, 1);
+    case EQUIP_INDEX_YIFU:
+      return Piece(EQUIP_INDEX_HUWAN, prof, 11, EQUIP_COLOR_RED, 1);
+    case EQUIP_INDEX_XIANZHUI:
+      return Piece(EQUIP_INDEX_XIANZHUI, prof, 10, EQUIP_COLOR_ORANGE, 2);
+    default:
+      return Piece(part, prof, 3 + part / 2, 1 + part % 4);
+  }
+}
+
 void Append(std::map<int, ItemDataWrapper>& grids, int first_index, ItemDataWrapper item) {
   item.index = first_index;
   while (grids.contains(item.index)) ++item.index;
@@ -116,8 +132,7 @@ void EquipVeteran(BagState& state, int prof) {
   Append(state.grids, 0, Piece(EQUIP_INDEX_WUQI, prof, 12, EQUIP_COLOR_RED, 3));
   Append(state.grids, 0, kVeteranBag);
   // Spares to sell and smelt, and a weapon of another profession.
-  for (int part = 0; part < kMainPartCount; ++part)
-    Append(state.grids, 0, Piece(part, prof, 3 + part / 2, 1 + part % 4));
+  for (int part = 0; part < kMainPartCount; ++part) Append(state.grids, 0, Spare(part, prof));
   Append(state.grids, 0, Piece(EQUIP_INDEX_WUQI, prof % 10 % 4 + 1, 9, EQUIP_COLOR_PINK, 1));
   Append(state.grids, COMMON_CONSTS::MAX_BAG_COUNT, kVeteranStorage);
 }

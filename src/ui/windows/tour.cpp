@@ -10,8 +10,10 @@ Token Tour::Add(ViewCore& view, std::function<void()> open, double entrance_seco
   return Instance().stops_.Register(view.Name(), {std::move(open), view, entrance_seconds});
 }
 
-Token Tour::Add(std::string name, std::function<void()> open, double entrance_seconds) {
-  return Instance().stops_.Register(std::move(name), {std::move(open), nullptr, entrance_seconds});
+Token Tour::Add(std::string name, std::function<void()> open, double entrance_seconds,
+                std::function<void()> close) {
+  return Instance().stops_.Register(std::move(name),
+                                    {std::move(open), nullptr, entrance_seconds, std::move(close)});
 }
 
 std::vector<std::string> Tour::Unlisted() const {

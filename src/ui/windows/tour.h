@@ -22,11 +22,14 @@ class Tour : public Singleton<Tour> {
     Handle<ViewCore> view;  // Empty for a stop that is not a window.
     // For a window whose entrance plays before it is all there: the seconds that it takes.
     double entrance_seconds = 0;
+    // For a stop that is not a window: takes away what `open` put up, once it is photographed.
+    std::function<void()> close = {};
   };
 
   // Under the window's name. `open` is for a window that needs data before it is worth seeing.
   static Token Add(ViewCore& view, std::function<void()> open = {}, double entrance_seconds = 0);
-  static Token Add(std::string name, std::function<void()> open, double entrance_seconds = 0);
+  static Token Add(std::string name, std::function<void()> open, double entrance_seconds = 0,
+                   std::function<void()> close = {});
 
   std::vector<std::string> Names() const { return stops_.Keys(); }
   const Stop* Find(std::string_view name) const { return stops_.Find(name); }

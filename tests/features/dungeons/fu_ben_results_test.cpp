@@ -70,8 +70,8 @@ class Results : public ClientTest {
     return node != nullptr ? static_cast<int>(node->Children().size()) : -1;
   }
 
+  // Stands in for the hall, which plugs into the runtime on the first frame.
   void EnterFromHallAt(int level) {
-    // The hall plugs into the runtime on the first frame; this stands in for it afterwards.
     Step();
     hall_ += Ctrl().Hall().open_tab_of_kind.Override([this](int kind) {
       reopened_.push_back(kind);
@@ -109,7 +109,8 @@ TEST_F(Results, TheWinCentresAtMostSixRewardCells) {
 TEST_F(Results, ASecondWinWhileOpenRedrawsWithoutRunningTheOpeningAgain) {
   int openings = 0;
   int redraws = 0;
-  const Token rule = Ctrl().RegisterCommonWinRule(SceneType::COPPER_FB,
+  // The demons dungeon has no rules of its own.
+  const Token rule = Ctrl().RegisterCommonWinRule(SceneType::DEMONS_FB,
                                                   {.opening =
                                                        [&] {
                                                          ++openings;
@@ -120,12 +121,17 @@ TEST_F(Results, ASecondWinWhileOpenRedrawsWithoutRunningTheOpeningAgain) {
                                                          ++redraws;
                                                          return CommonWinRedraw{};
                                                        }});
-  Ctrl().SetCommonWinData(Win(3, 3, 10));
+  const auto demons_win = [](int items, int star, int close_s) {
+    CommonWinData data = Win(items, star, close_s);
+    data.scene_type = static_cast<int>(SceneType::DEMONS_FB);
+    return data;
+  };
+  Ctrl().SetCommonWinData(demons_win(3, 3, 10));
   Wait(4);
   EXPECT_EQ(FlownStars(), 3);
   EXPECT_TRUE(IsShown("FuBenCommonWinView/layout_result_2"));
 
-  Ctrl().SetCommonWinData(Win(1, 1, 5));
+  Ctrl().SetCommonWinData(demons_win(1, 1, 5));
   Step(2);
   EXPECT_EQ(openings, 1);
   EXPECT_EQ(redraws, 2);

@@ -1,11 +1,11 @@
 #include "features/dungeons/hall/fu_ben_panel_ctrl.h"
 
 #include "base/timers.h"
+#include "features/dungeons/hall/copper_dialogs.h"
 #include "features/dungeons/hall/fu_ben_panel_view.h"
-#include "features/dungeons/pet/pet_fb_hall.h"
+#include "features/dungeons/hall/pet_fb_hall.h"
 #include "features/dungeons/runtime/fu_ben_ctrl.h"
 #include "features/dungeons/scene/dungeon_scene.h"
-#include "features/dungeons/tower/welkin_ctrl.h"
 #include "features/hud/hud.h"
 #include "features/hud/mainui_ctrl.h"
 #include "features/hud/mainui_icon_name.h"
@@ -39,6 +39,11 @@ SceneType CurrentSceneType() {
   return scene != nullptr ? scene->GetSceneType() : SceneType::Common;
 }
 
+// The runtime owns the lose panel; a run that ends in failure asks it for one, without a record.
+void OpenLose() {
+  if (FuBenCtrl* runtime = FuBenCtrl::TryInstance()) runtime->OpenFuBenLoseView();
+}
+
 double SecondsUntil(int64_t server_time) {
   return static_cast<double>(server_time) - TimeCtrl::GetServerTime();
 }
@@ -52,7 +57,10 @@ constexpr std::string_view kHallReminds[] = {RemindId::fb_welkin,      RemindId:
 }  // namespace
 
 FuBenPanelCtrl::FuBenPanelCtrl()
-    : view_(std::make_unique<FuBenPanelView>(data_)), pet_(std::make_unique<PetFbHall>(data_)) {
+    : view_(std::make_unique<FuBenPanelView>(data_)),
+      copper_buy_(std::make_unique<CopperBuyView>(data_)),
+      copper_saodang_(std::make_unique<CopperSaoDangView>(data_)),
+      pet_(std::make_unique<PetFbHall>(data_)) {
   RegisterMessages();
   RegisterReminders();
   scope_ += Bind(MainUIEventType::MAINUI_OPEN_COMLETE, &FuBenPanelCtrl::MainuiOpenCreate);
@@ -60,6 +68,8 @@ FuBenPanelCtrl::FuBenPanelCtrl()
   scope_ += FunOpen::Instance().RegisterRoute(GuideModuleName::FuBenPanel,
                                               [this](Tab tab, const RouteParams&) { Open(tab); });
   scope_ += Tour::Add(*view_);
+  scope_ += Tour::Add(*copper_buy_);
+  scope_ += Tour::Add(*copper_saodang_, [this] { SetCopperSaoDangIndex(1); });
   scope_ += Hud::AddIcon({.name = MainuiIconName::FuBenPanel,
                           .order = 6,
                           .route = GuideModuleName::FuBenPanel,
@@ -76,6 +86,7 @@ void FuBenPanelCtrl::RegisterMessages() {
   RegisterProtocol(&FuBenPanelCtrl::OnTianxiangeSceneInfo);
   RegisterMirror(data_.copper_info, {RemindId::fb_copper});
   scope_ += data_.copper_info.Follow(*view_, FUBEN_TAB_TYPE::TB);
+  scope_ += data_.copper_info.Follow(*copper_buy_);
   RegisterProtocol(&FuBenPanelCtrl::OnChongWuAllFBInfo);
   RegisterMirror(data_.pet_info, {RemindId::fb_pet});
   scope_ += data_.pet_info.Follow(*view_, FUBEN_TAB_TYPE::CW);
@@ -105,16 +116,46 @@ void FuBenPanelCtrl::RegisterReminders() {
 void FuBenPanelCtrl::PlugIntoRuntime() {
   FuBenCtrl* runtime = FuBenCtrl::TryInstance();
   if (runtime == nullptr) return;
-  // The dungeon scene keeps the copper run's record; the hall follows it for the results.
-  scope_ += runtime->InScene().copper_info.Connect(
-      [this](const SCCoinFBInfo& info) { OnCoinFBInfo(info); });
-  scope_ += pet_->RegisterWinRule(*runtime);
   FuBenHallSeams& hall = runtime->Hall();
   scope_ += hall.open_tab_of_kind.Provide([this](int fb_type) { return OpenTabOfKind(fb_type); });
   scope_ += hall.take_guide_flag.Provide([this] { return data_.GetFuBenJiangHuGuideFlag(); });
   scope_ += hall.exist_guide_flag.Provide([this] { return data_.ExistFuBenJiangHuGuideFlag(); });
   scope_ += hall.put_guide_flag.Provide(
       [this](std::string flag) { data_.SetFuBenJiangHuGuideFlag(std::move(flag)); });
+  scope_ += RegisterCopperWinRule(*runtime);
+  scope_ += pet_->RegisterWinRule(*runtime);
+  // The dungeon scene keeps the copper run's record; the hall follows it for the results.
+  scope_ += runtime->InScene().copper_info.Connect(
+      [this](const SCCoinFBInfo& info) { OnCoinFBInfo(info); });
+}
+
+void FuBenPanelCtrl::OpenCommonWin(const CommonWinData& data) {
+  if (FuBenCtrl* runtime = FuBenCtrl::TryInstance()) runtime->SetCommonWinData(data);
+}
+
+Token FuBenPanelCtrl::RegisterCopperWinRule(FuBenCtrl& runtime) {
+  const auto swept = [this] {
+    const std::optional<SCCoinFBInfo>& run = data_.GetCopperScenceInfo();
+    return run && run->is_sweep == 1;
+  };
+  CommonWinRule rule{
+      .opening = [swept] { return CommonWinOpening{.swept = swept()}; },
+      .redraw =
+          [this] {
+            const CopperFbTable::Other& other = data_.GetTongBiBenOtherCfg();
+            return CommonWinRedraw{.sweep_cost = CommonWinRedraw::SweepCost{
+                                       other.sweep_item_id, other.sweep_consum_item_num}};
+          },
+      .again = [this] { CopperAgain(); }};
+  return runtime.RegisterCommonWinRule(SceneType::COPPER_FB, std::move(rule));
+}
+
+// Sweeps the layer just cleared once more, or offers entries first when none is left.
+void FuBenPanelCtrl::CopperAgain() {
+  const std::optional<SCCoinFBInfo>& run = data_.GetCopperScenceInfo();
+  if (!run) return;
+  if (!CheckCopperCount() && data_.CopperBuysLeft() > 0) return OpenCopperBuy();
+  SendTongBiFbOperate(COIN_FB_OPERA_TYPE_SWEEP_FB, run->cur_layer);
 }
 
 void FuBenPanelCtrl::MainuiOpenCreate() {
@@ -127,7 +168,7 @@ void FuBenPanelCtrl::Open(std::optional<int> tab) {
   view_->Open(tab);
 }
 
-void FuBenPanelCtrl::Flush(const TabList& tabs, std::string_view key) { view_->Flush(tabs, key); }
+void FuBenPanelCtrl::Flush(std::optional<int> tab) { tab ? view_->Flush(*tab) : view_->Flush(); }
 
 void FuBenPanelCtrl::WelkinClose() { view_->Close(); }
 
@@ -161,6 +202,12 @@ bool FuBenPanelCtrl::OpenTabOfKind(int fb_type) {
   return true;
 }
 
+void FuBenPanelCtrl::OpenCopperBuy() { copper_buy_->Open(); }
+
+void FuBenPanelCtrl::SetCopperSaoDangIndex(int position) {
+  copper_saodang_->SetCopperIndex(position);
+}
+
 // ---- Requests ---------------------------------------------------------------------------------
 
 void FuBenPanelCtrl::SendTianxiangeFbOperate(int operate, int param1) {
@@ -188,15 +235,19 @@ bool FuBenPanelCtrl::CheckCopperCount() const {
   return RoleData::Level() >= layers.front().level_limit;
 }
 
+Token FuBenPanelCtrl::RegisterTabCheck(std::string_view remind_id, std::function<bool()> check) {
+  Token token = tab_checks_.Register(std::string(remind_id), std::move(check));
+  Remind::Instance().DoRemind(remind_id);
+  return token;
+}
+
+// The tower's dot shows only until the player has stood on a floor in this run of the client.
 int FuBenPanelCtrl::CheckFbCountRemind(std::string_view remind_id) const {
   if (remind_id == RemindId::fb_copper) return CheckCopperCount() ? 1 : 0;
   if (remind_id == RemindId::fb_pet) return pet_->CheckPetCount() ? 1 : 0;
-  if (remind_id == RemindId::fb_welkin) {
-    const WelkinCtrl* tower = WelkinCtrl::TryInstance();
-    return tower != nullptr ? tower->CheckWelkinRemind(is_welkinremind_) : 0;
-  }
-  // The other kinds count with their tabs.
-  return 0;
+  if (remind_id == RemindId::fb_welkin && !is_welkinremind_) return 0;
+  const std::function<bool()>* check = tab_checks_.Find(std::string(remind_id));
+  return check != nullptr && *check && (*check)() ? 1 : 0;
 }
 
 // ---- Sky tower --------------------------------------------------------------------------------
@@ -212,8 +263,7 @@ void FuBenPanelCtrl::OnTianxiangeInfo(const SCTianxiangeInfo& info) {
 
 void FuBenPanelCtrl::OnTianxiangeSceneInfo(const SCTianxiangeSceneInfo& info) {
   data_.SceneTXGInfo(info);
-  is_welkinremind_ = false;
-  Remind::Instance().DoRemind(RemindId::fb_welkin);
+  if (std::exchange(is_welkinremind_, false)) Remind::Instance().DoRemind(RemindId::fb_welkin);
   FuBenCtrl* runtime = FuBenCtrl::TryInstance();
   if (runtime == nullptr) return;
   if (CurrentSceneType() == SceneType::Fb_Welkin && info.monster_flush_time == 0) {
@@ -247,18 +297,15 @@ void FuBenPanelCtrl::OnCoinFBInfo(const SCCoinFBInfo& info) {
   if (info.is_leave_fb == 1 && info.is_pass == 1 && info.is_sweep == 0) {
     copper_delay_.Clear();
     copper_delay_ +=
-        GlobalTimerQuest::AddDelayTimer([this, win] { OpenCommonWin(win); }, kResultDelaySeconds);
+        GlobalTimerQuest::AddDelayTimer([win] { OpenCommonWin(win); }, kResultDelaySeconds);
   }
   if (info.is_sweep == 1) {
     OpenCommonWin(win);
+    copper_saodang_->Close();
   }
   if (info.is_pass == 0 && info.is_leave_fb == 1) {
     copper_lose_delay_.Clear();
-    copper_lose_delay_ += GlobalTimerQuest::AddDelayTimer(
-        [] {
-          if (FuBenCtrl* runtime = FuBenCtrl::TryInstance()) runtime->OpenFuBenLoseView();
-        },
-        kResultDelaySeconds);
+    copper_lose_delay_ += GlobalTimerQuest::AddDelayTimer(OpenLose, kResultDelaySeconds);
   }
 }
 
@@ -273,7 +320,7 @@ void FuBenPanelCtrl::OnChongWuAllFBInfo(const SCNewPetFbSceneInfo& info) {
     runtime->SetOutFbTime(info.finish_timestamp);
     if (info.kick_out_timestamp != 0) runtime->SetOutFbTime(info.kick_out_timestamp);
   }
-  if (info.is_finish == 1 && info.is_pass == 0) runtime->OpenFuBenLoseView();
+  if (info.is_finish == 1 && info.is_pass == 0) OpenLose();
 }
 
 void FuBenPanelCtrl::OnPetFbRewarInfo(const SCNewPetFbRewarInfo& info) {
@@ -288,8 +335,7 @@ void FuBenPanelCtrl::OnPetFbRewarInfo(const SCNewPetFbRewarInfo& info) {
                           .close_s = kWinCloseSeconds};
   if (info.is_sweep_fb == 1) return OpenCommonWin(win);
   pet_delay_.Clear();
-  pet_delay_ +=
-      GlobalTimerQuest::AddDelayTimer([this, win] { OpenCommonWin(win); }, kResultDelaySeconds);
+  pet_delay_ += GlobalTimerQuest::AddDelayTimer([win] { OpenCommonWin(win); }, kResultDelaySeconds);
 }
 
 // ---- Demons -----------------------------------------------------------------------------------
@@ -306,12 +352,9 @@ void FuBenPanelCtrl::OnXinMoFBFinishInfo(const SCXinMoFBFinishInfo& info) {
                           .skill = info.skill_index};
   const bool passed = info.is_pass == 1;
   demons_delay_.Clear();
-  demons_delay_ += GlobalTimerQuest::AddDelayTimer(
-      [this, win, passed] {
-        if (passed) return OpenCommonWin(win);
-        if (FuBenCtrl* runtime = FuBenCtrl::TryInstance()) runtime->OpenFuBenLoseView();
-      },
-      std::max(0.0, left + kDemonsAfterKickOut));
+  demons_delay_ +=
+      GlobalTimerQuest::AddDelayTimer([win, passed] { passed ? OpenCommonWin(win) : OpenLose(); },
+                                      std::max(0.0, left + kDemonsAfterKickOut));
 }
 
 // ---- Fight mount ------------------------------------------------------------------------------
@@ -331,15 +374,10 @@ void FuBenPanelCtrl::OnNewFightMountFbSceneInfo(const SCNewFightMountFbSceneInfo
                             .reward_items = info.reward_item_list,
                             .star = kFullStars,
                             .close_s = kWinCloseSeconds};
-    fm_fb_delay_ +=
-        GlobalTimerQuest::AddDelayTimer([this, win] { OpenCommonWin(win); }, at_kick_out);
+    fm_fb_delay_ += GlobalTimerQuest::AddDelayTimer([win] { OpenCommonWin(win); }, at_kick_out);
     return;
   }
-  fm_fb_delay_ += GlobalTimerQuest::AddDelayTimer(
-      [] {
-        if (FuBenCtrl* runtime = FuBenCtrl::TryInstance()) runtime->OpenFuBenLoseView();
-      },
-      at_kick_out);
+  fm_fb_delay_ += GlobalTimerQuest::AddDelayTimer(OpenLose, at_kick_out);
 }
 
 void FuBenPanelCtrl::OnNewFightMountFbInfo(const SCNewFightMountFbInfo& info) {

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
+#include <string>
 
 #include "base/seam.h"
 #include "base/signal.h"
@@ -10,18 +12,14 @@
 #include "features/dungeons/runtime/fu_ben_data.h"
 #include "framework/base_controller.h"
 #include "ui/windows/flush_requests.h"
-#include "ui/windows/xui_base_view.h"
 
 namespace corvanth {
 
+class FuBenCtrl;
 class FuBenPanelView;
+class CopperBuyView;
+class CopperSaoDangView;
 class PetFbHall;
-
-// The shared result panels that the hall's kinds ask for. The dungeon runtime opens them; until
-// its win panel plugs in, a win opens nothing.
-struct HallResultSeams {
-  Seam<void(const CommonWinData& data)> open_common_win{"open_common_win"};
-};
 
 // The dungeon hall: its window, model and dialogs, the requests of the kinds it lists, and which
 // result panel a kind's message asks for, with which record and after which delay.
@@ -31,12 +29,12 @@ class FuBenPanelCtrl : public BaseController, public Singleton<FuBenPanelCtrl> {
   ~FuBenPanelCtrl() override;
 
   FuBenPanelData& Data() { return data_; }
-  HallResultSeams& Results() { return results_; }
   PetFbHall& Pet() { return *pet_; }
 
   // On a tab of FUBEN_TAB_TYPE, or the one shown last; nothing while the hall is locked.
   void Open(std::optional<int> tab = {});
-  void Flush(const TabList& tabs = kEveryTab, std::string_view key = kFlushAll);
+  // Redraws a tab, or the tab shown when none is given.
+  void Flush(std::optional<int> tab = {});
   void WelkinClose();
 
   // ---- Requests. A parameter not given is sent as 0.
@@ -47,10 +45,17 @@ class FuBenPanelCtrl : public BaseController, public Singleton<FuBenPanelCtrl> {
   static void SendChongWuFbOperate(int req_type, int param_1 = 0);
   static void SendNewFightMountFbReq(int req_type, int level = 0);
 
+  // ---- Copper dialogs
+  void OpenCopperBuy();
+  // Opens the sweep dialog for a list position of the copper tab.
+  void SetCopperSaoDangIndex(int position);
   // Whether an entry is left today and the role may enter the first layer.
   bool CheckCopperCount() const;
 
   int CheckFbCountRemind(std::string_view remind_id) const;
+  // The entry check of a plugged-in tab, under its reminder (RemindId::fb_pet ...): whether the
+  // player can go in today. The tab's feature registers it; the hall's red dot counts it.
+  [[nodiscard]] Token RegisterTabCheck(std::string_view remind_id, std::function<bool()> check);
 
   // The tower's standing came: the tower's tab and ranking follow it.
   Signal<> welkin_info_changed;
@@ -75,14 +80,19 @@ class FuBenPanelCtrl : public BaseController, public Singleton<FuBenPanelCtrl> {
   void PlugIntoRuntime();
   void MainuiOpenCreate();
   bool OpenTabOfKind(int fb_type);
-  void OpenCommonWin(const CommonWinData& data) { results_.open_common_win(data); }
+  static void OpenCommonWin(const CommonWinData& data);
+  // The copper vault's rules for the common win: its sweep row and the again button.
+  [[nodiscard]] Token RegisterCopperWinRule(FuBenCtrl& runtime);
+  void CopperAgain();
 
   FuBenPanelData data_;
-  HallResultSeams results_;
   std::unique_ptr<FuBenPanelView> view_;
+  std::unique_ptr<CopperBuyView> copper_buy_;
+  std::unique_ptr<CopperSaoDangView> copper_saodang_;
   std::unique_ptr<PetFbHall> pet_;
   // Cleared by the first tower floor of the run of the client: the tower's dot shows only before.
   bool is_welkinremind_ = true;
+  Registry<std::string, std::function<bool()>> tab_checks_{"hall_tab_checks"};
   int64_t out_fuben_time_ = 0;
   // One pending result per flow: a newer finish replaces it.
   Scope copper_delay_;

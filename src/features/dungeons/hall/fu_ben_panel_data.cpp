@@ -6,7 +6,7 @@
 
 #include "base/format.h"
 #include "base/text.h"
-#include "features/dungeons/pet/pet_fb_rules.h"
+#include "features/dungeons/hall/pet_fb_rules.h"
 #include "player/activity/activity_data.h"
 #include "player/vip/vip_data.h"
 #include "protocol/activity_type.h"
@@ -93,7 +93,7 @@ int FuBenPanelData::CopperBuysAt(int vip_level) const {
 }
 
 int FuBenPanelData::CopperBuysLeft() const {
-  return CopperBuysAt(VipData::GetRoleVipLevel()) - copper_info->day_buy_times;
+  return ToInt(int64_t{CopperBuysAt(VipData::GetRoleVipLevel())} - copper_info->day_buy_times);
 }
 
 int FuBenPanelData::GetVipNextBuyCount(int vip_level) const {

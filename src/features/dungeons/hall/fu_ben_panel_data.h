@@ -8,7 +8,7 @@
 #include "base/seam.h"
 #include "base/singleton.h"
 #include "features/dungeons/hall/copper_tables.h"
-#include "features/dungeons/pet/pet_fb_table.h"
+#include "features/dungeons/hall/pet_fb_table.h"
 #include "framework/mirror.h"
 #include "framework/tables/config_manager.h"
 #include "protocol/fuben_panel.h"

@@ -1,6 +1,7 @@
 #include "features/dungeons/hall/fu_ben_panel_view.h"
 
 #include "base/format.h"
+#include "features/dungeons/hall/copper_page.h"
 #include "features/dungeons/hall/fu_ben_panel_ctrl.h"
 #include "features/dungeons/hall/fu_ben_panel_data.h"
 #include "features/guidance/guide/function_guide.h"
@@ -10,6 +11,7 @@
 #include "framework/language.h"
 #include "framework/time_ctrl.h"
 #include "player/items/item_data.h"
+#include "player/remind/remind_id.h"
 #include "player/role/role_ctrl.h"
 
 namespace corvanth {
@@ -49,7 +51,8 @@ FuBenPanelView::FuBenPanelView(FuBenPanelData& data)
     : TabbedView({.view_name = std::string(GuideModuleName::FuBenPanel),
                   .title = Lang("FuBenPanel", "Title"),
                   .def_index = FUBEN_TAB_TYPE::TXG},
-                 {}),
+                 {FuBenPanelTab(FUBEN_TAB_TYPE::TB, PageOf<CopperPage>(std::ref(data)),
+                                {{"fubenpanel_cfg", "layout_copper"}}, RemindId::fb_copper)}),
       data_(data) {}
 
 void FuBenPanelView::LoadCallBack(int, int loaded_times) {

@@ -140,10 +140,13 @@ void DungeonScene::AddTourStops() {
             });
       },
       kPreviewSettleSeconds);
-  scope_ += Tour::Add("FuBenTaskFollow", [this] {
-    CloseScenePanels();
-    OpenTaskFollow(PreviewTaskFollow);
-  });
+  scope_ += Tour::Add(
+      "FuBenTaskFollow",
+      [this] {
+        CloseScenePanels();
+        OpenTaskFollow(PreviewTaskFollow);
+      },
+      0, [this] { CloseTaskFollow(); });
   // The console's routes show each panel over whatever scene the player is in.
   scope_ += FunOpen::Instance().RegisterRoute(Panel::kCopperTask, [this] { OpenCopperTaskView(); });
   scope_ += FunOpen::Instance().RegisterRoute(Panel::kZhuShenTa, [this] { OpenZhuShenTaView(); });

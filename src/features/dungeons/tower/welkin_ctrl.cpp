@@ -38,6 +38,9 @@ WelkinCtrl::WelkinCtrl() : data_(FuBenPanelCtrl::Instance().Data()) {
   // The tower's scene logic asks for it as the player leaves a floor.
   scope_ += FuBenCtrl::Instance().Panels().Register(
       ScenePanelName::kTianxiangeFinish, {.open = [this] { TianxiangeSceneFinishView(); }});
+  // The hall counts the dot only before the first floor of the run of the client.
+  scope_ += FuBenPanelCtrl::Instance().RegisterTabCheck(
+      RemindId::fb_welkin, [this] { return data_.CheckReachCapability(); });
   Remind::Instance().DoRemind(RemindId::fb_welkin);
 }
 
@@ -81,10 +84,6 @@ void WelkinCtrl::TianxiangeSceneFinishView() {
   fuben.SetDataForFuWenView(pass);
   fuben.ArmDelay(kWelkinJieSuo, kFinishDelaySeconds,
                  [runes] { FuBenCtrl::Instance().OpenFuWenView(runes); });
-}
-
-int WelkinCtrl::CheckWelkinRemind(bool is_welkinremind) const {
-  return is_welkinremind && data_.CheckReachCapability() ? 1 : 0;
 }
 
 }  // namespace corvanth

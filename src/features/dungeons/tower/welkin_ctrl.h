@@ -20,7 +20,6 @@ class WelkinCtrl : public BaseController, public Singleton<WelkinCtrl> {
 
   // The tower's red dot, given whether the player has yet to enter the tower in this run of the
   // client: the next floor is within the role's power.
-  int CheckWelkinRemind(bool is_welkinremind) const;
 
  private:
   CommonPassVo FinishRecord(const SCTianxiangeSceneInfo& floor) const;

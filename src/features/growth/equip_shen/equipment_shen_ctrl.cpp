@@ -2,13 +2,25 @@
 
 #include "base/maths.h"
 #include "base/timers.h"
+#include "features/growth/equip_shen/equipment_shen_tips.h"
+#include "features/growth/equip_shen/equipment_shen_view.h"
+#include "features/growth/equip_shen/imperial_city_follow.h"
+#include "features/growth/equip_shen/imperial_city_reward.h"
+#include "features/guidance/tasks/task_follow.h"
+#include "features/hud/hud.h"
+#include "features/hud/mainui_icon_name.h"
+#include "framework/constants/guide_module_name.h"
+#include "framework/resources/ui_folders.h"
 #include "framework/scene_events.h"
 #include "framework/time_ctrl.h"
 #include "player/activity/activity_data.h"
 #include "player/remind/remind.h"
 #include "player/remind/remind_id.h"
 #include "player/shop/operate_results.h"
+#include "player/unlock/fun_open.h"
 #include "protocol/activity_type.h"
+#include "ui/notices/ui_instance_mgr.h"
+#include "ui/windows/tour.h"
 #include "world/scene/scene.h"
 
 namespace corvanth {
@@ -37,10 +49,39 @@ EquipmentShenCtrl::EquipmentShenCtrl()
   scope_ += ActivityData::Instance().NotifyActChangeCallback([this](const ActivityChange& change) {
     OnActivityDataChangeCallback(change.activity_type, change.status);
   });
-  imperial_city_follow_ = std::make_unique<ImperialCityFollow>(*this);
+  RegisterWindows();
 }
 
 EquipmentShenCtrl::~EquipmentShenCtrl() = default;
+
+void EquipmentShenCtrl::RegisterWindows() {
+  view_ = std::make_unique<EquipmentShenView>(data_, jinjie_);
+  tips_view_ = std::make_unique<EquipmentShenTips>(data_);
+  imperial_city_follow_ = std::make_unique<ImperialCityFollow>();
+  imperial_rank_reward_ = std::make_unique<ImperialCityReward>(data_);
+  scope_ += FunOpen::Instance().RegisterRoute(
+      GuideModuleName::ShenEquip,
+      [this](std::optional<int> tab, const RouteParams&) { Open(tab); });
+  scope_ += Hud::AddIcon({.name = MainuiIconName::ShenEquip,
+                          .order = 6,
+                          .route = GuideModuleName::ShenEquip,
+                          .fun_name = GuideModuleName::ShenEquip,
+                          .remind_ids = {RemindId::equip_wushuang}});
+  scope_ += Tour::Add(*view_);
+  scope_ += Tour::Add(*tips_view_, [this] { OpenTipsView(); });
+  scope_ += Tour::Add(*imperial_rank_reward_, [this] { OpenHuizhanRewardView(); });
+  scope_ += Tour::Add(
+      std::string(ImperialCityFollow::kTourName),
+      [this] {
+        imperial_city_follow_->Open();
+        imperial_city_follow_->Flush();
+      },
+      0, [this] { imperial_city_follow_->Close(); });
+}
+
+void EquipmentShenCtrl::Open(std::optional<int> tab) { view_->Open(tab); }
+
+void EquipmentShenCtrl::OpenTipsView() { tips_view_->Open(); }
 
 // ---- Requests ----
 
@@ -76,23 +117,45 @@ void EquipmentShenCtrl::SendShenZhuangOperate(SHEN_OPERA_TYPE operate, int param
 
 // ---- The part list ----
 
-// The page that advances automatically reads the new part list; a part that reached its last
-// grade ends the loop by itself at the next result.
-void EquipmentShenCtrl::OnShenZhaungInfo() {}
+// Every tab redraws with the new list: the shown one on the next frame, the others when shown.
+void EquipmentShenCtrl::OnShenZhaungInfo() { view_->FlushShenZhuang(); }
 
 // ---- The melee ----
 
 void EquipmentShenCtrl::OnHuangChengHuiZhanInfo() { UpdataHuiZhanTopTips(); }
 
-void EquipmentShenCtrl::OnSceneChangeComplete() { UpdataHuiZhanTopTips(); }
+void EquipmentShenCtrl::OnSceneChangeComplete() {
+  UpdataHuiZhanTopTips();
+  UpdateHuizhanVisible();
+}
+
+// The panel shows in the melee's scene while the melee is open there; elsewhere it waits hidden.
+// While it shows, the task list gives way to it in the HUD's follow slot.
+void EquipmentShenCtrl::UpdateHuizhanVisible() {
+  const Scene* scene = Scene::TryInstance();
+  const bool in_scene = scene && scene->GetSceneId() == kHuiZhanScene;
+  imperial_city_follow_->SetVisible(in_scene && is_open_);
+}
+
+void EquipmentShenCtrl::OpenHuizhanRankView() {
+  if (!imperial_city_follow_->IsOpen()) imperial_city_follow_->Open();
+}
+
+void EquipmentShenCtrl::OpenHuizhanFollow() {
+  if (imperial_city_follow_->IsOpen()) imperial_city_follow_->Flush();
+}
+
+bool EquipmentShenCtrl::GetHuizhanIsOpen() const { return imperial_city_follow_->IsOpen(); }
+
+void EquipmentShenCtrl::OpenHuizhanRewardView() { imperial_rank_reward_->Open(); }
 
 void EquipmentShenCtrl::OnActivityDataChangeCallback(int activity_type, ACTIVITY_STATUS status) {
   if (activity_type != ACTIVITY_TYPE::HUANGCHENGHUIZHAN) return;
   UpdataHuiZhanTopTips();
-  if (status == ACTIVITY_STATUS::OPEN) follow_open_asked.Emit(true);
+  if (status == ACTIVITY_STATUS::OPEN) OpenHuizhanRankView();
   if (status == ACTIVITY_STATUS::CLOSE) {
     is_open_ = false;
-    follow_open_asked.Emit(false);
+    imperial_city_follow_->Close();
   }
 }
 
@@ -110,8 +173,10 @@ void EquipmentShenCtrl::UpdataHuiZhanTopTips() {
     return;
   }
   is_open_ = true;
-  follow_flush_asked.Emit();
+  OpenHuizhanFollow();
   if (data_.huizhan->monster_num > kHuiZhanMonsterShown) {
+    // The count of monsters stands until they are few; no count-down writes over it.
+    huizhan_count_down_.Reset();
     ShowIndicator(HuiZhanIndicator{"huizhan_word_1", data_.huizhan->monster_num});
     return;
   }
@@ -136,8 +201,14 @@ void EquipmentShenCtrl::UpdateHuizhanCd() {
 
 void EquipmentShenCtrl::ShowIndicator(std::optional<HuiZhanIndicator> indicator) {
   if (indicator == indicator_) return;
+  const bool same_picture = indicator && indicator_ && indicator->image == indicator_->image;
   indicator_ = std::move(indicator);
-  indicator_changed.Emit();
+  UiInstanceMgr* badges = UiInstanceMgr::TryInstance();
+  if (!badges) return;
+  if (!indicator_) return badges->CloseHuiZhanAction();
+  if (!same_picture) badges->CloseHuiZhanAction();
+  badges->OpenHuiZhanAction(ResPath::GetScene(indicator_->image));
+  badges->SetHuiZhanActionNum(indicator_->number);
 }
 
 }  // namespace corvanth

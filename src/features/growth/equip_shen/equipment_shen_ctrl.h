@@ -4,14 +4,18 @@
 #include <optional>
 #include <string>
 
-#include "base/signal.h"
+#include "base/token.h"
 #include "features/growth/equip_shen/equipment_shen_data.h"
-#include "features/growth/equip_shen/imperial_city_follow.h"
 #include "features/growth/equip_shen/shen_auto_jinjie.h"
 #include "framework/base_controller.h"
 #include "protocol/activity_type.h"
 
 namespace corvanth {
+
+class EquipmentShenTips;
+class EquipmentShenView;
+class ImperialCityFollow;
+class ImperialCityReward;
 
 // What the melee's HUD indicator shows: monsters left, or seconds to the next refresh.
 struct HuiZhanIndicator {
@@ -33,6 +37,11 @@ class EquipmentShenCtrl : public BaseController, public Singleton<EquipmentShenC
 
   EquipmentShenData& GetData() { return data_; }
   ShenAutoJinJie& GetJinJie() { return jinjie_; }
+  EquipmentShenView& GetView() { return *view_; }
+
+  // At a tab of the window, or at the last one shown.
+  void Open(std::optional<int> tab = std::nullopt);
+  void OpenTipsView();
 
   static void SendShenzhuangUpLevel(int part);
   void SendShenzhuangJinJie(int part, AutoBuy auto_buy, bool is_auto) const;
@@ -48,28 +57,34 @@ class EquipmentShenCtrl : public BaseController, public Singleton<EquipmentShenC
   bool IsHuiZhanOpen() const { return is_open_; }
   // Absent while the indicator is closed.
   const std::optional<HuiZhanIndicator>& GetHuiZhanIndicator() const { return indicator_; }
-  // Heard whenever the indicator opens, changes or closes.
-  Signal<> indicator_changed;
-  // The follow panel: asked to open, to close and to redraw.
-  Signal<bool> follow_open_asked;
-  Signal<> follow_flush_asked;
+  ImperialCityFollow& GetFollow() { return *imperial_city_follow_; }
+  void OpenHuizhanRankView();
+  // Redraws the follow panel while it is open.
+  void OpenHuizhanFollow();
+  void OpenHuizhanRewardView();
+  bool GetHuizhanIsOpen() const;
 
  private:
   void OnShenZhaungInfo();
   void OnHuangChengHuiZhanInfo();
   void OnSceneChangeComplete();
   void OnActivityDataChangeCallback(int activity_type, ACTIVITY_STATUS status);
+  void RegisterWindows();
   void UpdataHuiZhanTopTips();
+  void UpdateHuizhanVisible();
   void UpdateHuizhanCd();
   void ShowIndicator(std::optional<HuiZhanIndicator> indicator);
   int64_t SecondsToRefresh() const;
 
   EquipmentShenData data_;
   ShenAutoJinJie jinjie_;
+  std::unique_ptr<EquipmentShenView> view_;
+  std::unique_ptr<EquipmentShenTips> tips_view_;
   bool is_open_ = false;
   std::optional<HuiZhanIndicator> indicator_;
   Token huizhan_count_down_;
   std::unique_ptr<ImperialCityFollow> imperial_city_follow_;
+  std::unique_ptr<ImperialCityReward> imperial_rank_reward_;
 };
 
 REGISTER_CONTROLLER(EquipmentShenCtrl);

@@ -7,9 +7,6 @@
 namespace corvanth {
 namespace {
 
-// The level or grade after `value`; the top of the type has none, so its lookups find no row.
-int NextOf(int value) { return ClampToInt(int64_t{value} + 1); }
-
 template <typename Row, typename Key>
 const Row* FindRow(const std::vector<Row>& rows, Key Row::*part_key, int part, int Row::*level_key,
                    int level) {
@@ -42,7 +39,7 @@ const ShenJinjieRow* EquipmentShenData::GetShenzhuangJinJieCfg(int part, int gra
 }
 
 bool EquipmentShenData::GetIsJinJieMaxLevel(int part, int grade) const {
-  return GetShenzhuangJinJieCfg(part, NextOf(grade)) == nullptr;
+  return GetShenzhuangJinJieCfg(part, ShenNextOf(grade)) == nullptr;
 }
 
 const ShenShenzhuRow* EquipmentShenData::GetShenzhuangShenZhuCfg(int part, int level) const {
@@ -53,7 +50,7 @@ std::vector<ShenZhuAttrLine> EquipmentShenData::GetSzAttrListData(int part, int 
   std::vector<ShenZhuAttrLine> lines;
   const ShenShenzhuRow* current = GetShenzhuangShenZhuCfg(part, level);
   if (!current) return lines;
-  const ShenShenzhuRow* next = GetShenzhuangShenZhuCfg(part, NextOf(current->level));
+  const ShenShenzhuRow* next = GetShenzhuangShenZhuCfg(part, ShenNextOf(current->level));
   if (!next) next = current;
   const std::pair<std::string_view, int64_t ShenShenzhuRow::*> values[] = {
       {"gongji", &ShenShenzhuRow::gongji}, {"fangyu", &ShenShenzhuRow::fangyu},
@@ -77,10 +74,21 @@ const ShenSuitRow* EquipmentShenData::GetShenSuitCfg(int suit_id, bool next) con
   return after == rows.end() ? nullptr : &*after;
 }
 
+int EquipmentShenData::GetActSuitId() const {
+  int64_t total_level = 0;
+  for (const ShenZhuangPart& part : GetPartList()) total_level += part.level;
+  int suit_id = 0;
+  for (const ShenSuitRow& row : table_->suit) {
+    if (row.total_level > total_level) break;  // The rows rise by total level.
+    suit_id = row.suit_id;
+  }
+  return suit_id;
+}
+
 double EquipmentShenData::GetJinJieProgress(int part) const {
   const std::optional<ShenZhuangPart> record = GetEquipData(part);
   if (!record) return 0;
-  const ShenJinjieRow* next = GetShenzhuangJinJieCfg(part, NextOf(record->grade));
+  const ShenJinjieRow* next = GetShenzhuangJinJieCfg(part, ShenNextOf(record->grade));
   if (!next) return 1;
   return std::clamp(Ratio(record->jinjie_bless_val, next->bless_val_limit), 0.0, 1.0);
 }
@@ -89,14 +97,14 @@ int EquipmentShenData::GetJinJieRepeatTimes(int part, AutoBuy auto_buy, bool is_
   if (auto_buy != AutoBuy::YES || !is_auto) return 1;
   const std::optional<ShenZhuangPart> record = GetEquipData(part);
   const ShenJinjieRow* next =
-      record ? GetShenzhuangJinJieCfg(part, NextOf(record->grade)) : nullptr;
+      record ? GetShenzhuangJinJieCfg(part, ShenNextOf(record->grade)) : nullptr;
   return next ? std::max(1, next->pack_num) : 1;
 }
 
 int EquipmentShenData::GetEquipWuShuangRemindNum() const {
   const ItemData& items = ItemData::Instance();
   for (const ShenZhuangPart& part : GetPartList()) {
-    const ShenUplevelRow* next = GetShenzhuangCfg(part.index, NextOf(part.level));
+    const ShenUplevelRow* next = GetShenzhuangCfg(part.index, ShenNextOf(part.level));
     if (next && items.GetItemNumInBagById(next->stuff_id) >= next->stuff_num) return 1;
   }
   return 0;

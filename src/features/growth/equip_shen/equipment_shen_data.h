@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "base/maths.h"
 #include "base/singleton.h"
 #include "framework/mirror.h"
 #include "framework/tables/config_manager.h"
@@ -31,10 +32,54 @@ struct HuiZhanRewardRow {
   FIELDS(seq, rank, reward_item)
 };
 
+// What the server pays from a place down to the next row's place.
+struct HuiZhanRankRewardRow {
+  int rank = 0;
+  std::vector<HuiZhanRewardItem> reward_item;
+  FIELDS(rank, reward_item)
+};
+
+// A wave of monsters.
+struct HuiZhanRefreshRow {
+  int monsterid = 0;
+  int num = 0;
+  FIELDS(monsterid, num)
+};
+
+// A tile at which the server may put a monster of a wave.
+struct HuiZhanPosRow {
+  int posx = 0;
+  int posy = 0;
+  FIELDS(posx, posy)
+};
+
+// The melee's scene, and the five points at which a player enters it.
+struct HuiZhanOtherRow {
+  int pos1_x = 0;
+  int pos1_y = 0;
+  int pos2_x = 0;
+  int pos2_y = 0;
+  int pos3_x = 0;
+  int pos3_y = 0;
+  int pos4_x = 0;
+  int pos4_y = 0;
+  int pos5_x = 0;
+  int pos5_y = 0;
+  int scene_id = 0;
+  int time = 0;
+  FIELDS(pos1_x, pos1_y, pos2_x, pos2_y, pos3_x, pos3_y, pos4_x, pos4_y, pos5_x, pos5_y, scene_id,
+         time)
+};
+
+// The rewards window reads only the shown bands; the rest belongs to the server and the hall.
 struct HuangChengHuiZhanTable {
   static constexpr TableName kTable{"huangchenghuizhancfg_auto"};
   std::vector<HuiZhanRewardRow> hurt_rank_show;
-  FIELDS(hurt_rank_show)
+  std::vector<HuiZhanRankRewardRow> hurt_rank_reward;
+  std::vector<HuiZhanRefreshRow> refresh;
+  std::vector<HuiZhanPosRow> pos;
+  HuiZhanOtherRow other;
+  FIELDS(hurt_rank_show, hurt_rank_reward, refresh, pos, other)
 };
 
 // One line of the infusion attributes: the value now and what the next level adds.
@@ -45,6 +90,9 @@ struct ShenZhuAttrLine {
 };
 
 enum class AutoBuy { NO = 0, YES = 1 };
+
+// The level or grade after `value`; the top of the type has none, so its lookups find no row.
+inline int ShenNextOf(int value) { return ClampToInt(int64_t{value} + 1); }
 
 // The thirteen divine parts as the server last sent them, and the melee's state.
 class EquipmentShenData : public Singleton<EquipmentShenData> {
@@ -67,7 +115,8 @@ class EquipmentShenData : public Singleton<EquipmentShenData> {
   std::vector<ShenZhuAttrLine> GetSzAttrListData(int part, int level) const;
   // With `next`, the suit after `suit_id`; suit id 0 then means the first.
   const ShenSuitRow* GetShenSuitCfg(int suit_id, bool next) const;
-  int GetActSuitId() const { return act_suit_id_; }
+  // The last suit whose total level the parts' levels reach; 0 for none.
+  int GetActSuitId() const;
 
   // The share of the next grade's blessing gathered, 0 to 1. A zero limit is an empty bar.
   double GetJinJieProgress(int part) const;
@@ -82,7 +131,6 @@ class EquipmentShenData : public Singleton<EquipmentShenData> {
  private:
   Table<ShenZhuangTable> table_;
   Table<HuangChengHuiZhanTable> huizhan_table_;
-  int act_suit_id_ = 0;  // Nothing names the active suit yet.
 };
 
 }  // namespace corvanth

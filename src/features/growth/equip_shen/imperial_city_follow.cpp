@@ -1,60 +1,98 @@
 #include "features/growth/equip_shen/imperial_city_follow.h"
 
+#include "base/count_down_manager.h"
 #include "base/format.h"
 #include "features/growth/equip_shen/equipment_shen_ctrl.h"
 #include "features/hud/hud.h"
 #include "features/hud/mainui_ctrl.h"
 #include "framework/constants/colors.h"
 #include "framework/language.h"
-#include "framework/resources/ui_folders.h"
+#include "framework/time_ctrl.h"
 #include "framework/util/common_data_manager.h"
+#include "framework/util/time_util.h"
+#include "player/activity/activity_data.h"
+#include "protocol/activity_type.h"
 #include "ui/text/markup.h"
+#include "ui/text/rich_text.h"
 
 namespace corvanth {
 namespace {
 
-constexpr int kShownRanks = 5;
+constexpr int kRemainFont = 20;
 
 }  // namespace
 
+void HuiZhanRankItemRender::OnFlush() {
+  const HuiZhanRankItem& rank = GetData();
+  // A name is another player's own choice: it is shown as written, never read as markup.
+  Rich("rich_name")
+      .Set(Colored(Format("%d.", GetIndex()), COLOR3B::YELLOW) + " " +
+           EscapeMarkup(rank.role_name));
+  Text("lbl_shanghai").Set(CommonDataManager::ConverMoney(rank.hurt));
+}
+
 ImperialCityFollowPanel::ImperialCityFollowPanel()
-    : LayoutPanel("imperial_city_ui_cfg", "layout_imperial_city_follow") {
-  SetName("ImperialCityFollow");
+    : LayoutPanel("equipmentshen_ui_cfg", "layout_imperial") {
+  SetName(std::string(ImperialCityFollow::kTourName));
+  list_ = Place<ListView<HuiZhanRankItemRender>>("ph_rank_list");
+  OnClick("layout_huizhan_reward", [] { EquipmentShenCtrl::Instance().OpenHuizhanRewardView(); });
+  ShowRemainTime(0);
+  StartCountDown();
   OnFlush();
 }
 
 void ImperialCityFollowPanel::OnFlush() {
-  const EquipmentShenCtrl& ctrl = EquipmentShenCtrl::Instance();
-  const std::optional<HuiZhanIndicator>& indicator = ctrl.GetHuiZhanIndicator();
-  Image("img_indicator").SetPicture(indicator ? ResPath::GetScene(indicator->image) : "");
-  Text("lbl_indicator").Set(indicator ? Format("%d", indicator->number) : "");
-
   const SCHuangChengHuiZhanInfo& info = *EquipmentShenCtrl::Instance().GetData().huizhan;
+  list_->SetDataList(info.rank_list);
+  list_->JumpToIndex(1);
+  Show("lbl_no_rank", info.rank_list.empty());
+  Text("lbl_monster_num").Set(Lang("HuangChengHuiZhan", "MonsterNum", info.monster_num));
   Text("lbl_my_hurt")
-      .Set(Lang("EquipShen", "MyHurt", CommonDataManager::ConverMoney(info.my_total_hurt)));
-  std::string lines;
-  for (int i = 0; i < std::min<int>(kShownRanks, std::ssize(info.rank_list)); ++i) {
-    const HuiZhanRankItem& rank = info.rank_list[i];
-    if (!lines.empty()) lines += "\n";
-    lines += Colored(Format("%d.", i + 1), COLOR3B::YELLOW) + " " + EscapeMarkup(rank.role_name) +
-             " " + Colored(CommonDataManager::ConverMoney(rank.hurt), COLOR3B::GREEN);
-  }
-  Rich("rich_rank").Set(lines.empty() ? Lang("EquipShen", "NoRank") : lines);
+      .Set(Lang("HuangChengHuiZhan", "MyHurt", CommonDataManager::ConverExp(info.my_total_hurt)));
 }
 
-ImperialCityFollow::ImperialCityFollow(EquipmentShenCtrl& ctrl) {
-  scope_ += ctrl.follow_open_asked.Connect([this](bool open) { SetOpen(open); });
-  scope_ += ctrl.follow_flush_asked.Connect([] { Flush(); });
-  scope_ += ctrl.indicator_changed.Connect([this, &ctrl] {
-    // The panel stands in the scene while the melee is open there.
-    SetOpen(ctrl.IsHuiZhanOpen() && ctrl.GetHuiZhanIndicator().has_value());
-    Flush();
-  });
+// To the melee's next change of status, which is its end while it runs.
+void ImperialCityFollowPanel::StartCountDown() {
+  const std::optional<ActivityStatus> status =
+      ActivityData::Instance().GetActivityStatuByType(ACTIVITY_TYPE::HUANGCHENGHUIZHAN);
+  if (!status || !status->next_time) return;
+  const double total = static_cast<double>(*status->next_time) - TimeCtrl::GetServerTime();
+  ShowRemainTime(total);
+  GetScope() += CountDownManager::AddCountDown(
+      kCountDownKey,
+      {.total_time = total,
+       .interval = 1,
+       .on_update = [this](double elapsed, double whole) { ShowRemainTime(whole - elapsed); },
+       .on_complete = [] { EquipmentShenCtrl::Instance().GetFollow().Close(); }});
 }
 
-void ImperialCityFollow::SetOpen(bool open) {
-  if (open == IsOpen()) return;
-  if (!open) return part_.Reset();
+void ImperialCityFollowPanel::ShowRemainTime(double seconds) {
+  const std::string clock =
+      TimeUtil::FormatSecond(std::max(0.0, seconds), TimeUtil::SecondStyle::kFullClock);
+  Rich("rich_remain_time")
+      .Set(HtmlTool::GetHtml(Lang("HuangChengHuiZhan", "RemainTime", clock), kWhite, kRemainFont));
+}
+
+void ImperialCityFollow::Open() {
+  is_open_ = true;
+  is_visible_ = true;
+  Apply();
+}
+
+void ImperialCityFollow::Close() {
+  is_open_ = false;
+  Apply();
+}
+
+void ImperialCityFollow::SetVisible(bool visible) {
+  is_visible_ = visible;
+  Apply();
+}
+
+void ImperialCityFollow::Apply() {
+  const bool shown = is_open_ && is_visible_;
+  if (shown == part_.Active()) return;
+  if (!shown) return part_.Reset();
   part_ = Hud::AddPart<ImperialCityFollowPanel>({.slot = HudSlot::kSceneFollow, .fills = true});
 }
 

@@ -10,9 +10,6 @@
 namespace corvanth {
 namespace {
 
-// The level or grade after `value`; the top of the type has none, so its lookups find no row.
-int NextOf(int value) { return ClampToInt(int64_t{value} + 1); }
-
 // The wait after a request when the next grade's row names none, in seconds.
 constexpr double kDefaultNextTime = 0.1;
 
@@ -32,7 +29,7 @@ void ShenAutoJinJie::OnShenzhuangJinjie(bool forced) {
   const ShenZhuangPart part = *data_.GetEquipData(*select_index_);
   const AutoBuy auto_buy = forced || QuickBuy::GetAutoBuyFlag() ? AutoBuy::YES : AutoBuy::NO;
   send_(part.index, auto_buy, is_auto_jinjie_);
-  const ShenJinjieRow* next = data_.GetShenzhuangJinJieCfg(part.index, NextOf(part.grade));
+  const ShenJinjieRow* next = data_.GetShenzhuangJinJieCfg(part.index, ShenNextOf(part.grade));
   const double wait = next && next->next_time > 0 ? next->next_time : kDefaultNextTime;
   jinjie_next_time_ = Status::NowTime() + wait;
 }

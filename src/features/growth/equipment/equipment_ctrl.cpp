@@ -7,6 +7,7 @@
 #include "features/growth/equipment/equipment_view.h"
 #include "features/growth/equipment/forge_tips.h"
 #include "features/growth/equipment/gem_picker_view.h"
+#include "features/growth/equipment/hecheng_picker_view.h"
 #include "features/guidance/item_prompts/item_prompts.h"
 #include "features/hud/hud.h"
 #include "features/hud/mainui_icon_name.h"
@@ -56,7 +57,9 @@ EquipmentCtrl::EquipmentCtrl()
                                                 [this] { return StrengthTierPanels(data_); })),
       baoshi_tip_(std::make_unique<TotalsTip>("EquipmentBaoShiTip",
                                               [this] { return GemTierPanels(data_); })),
-      select_baoshi_(std::make_unique<EquipmentSelectBaoShiView>(data_)) {
+      select_baoshi_(std::make_unique<EquipmentSelectBaoShiView>(data_)),
+      hecheng_bag_(std::make_unique<EquipmentUpLevelBagView>(data_)),
+      ss_hecheng_bag_(std::make_unique<SSEquipmentUpLevelBagView>(data_)) {
   RegisterMessages();
   RegisterReminders();
   RegisterOperateResults();
@@ -71,6 +74,8 @@ EquipmentCtrl::EquipmentCtrl()
   scope_ += Tour::Add(*strength_tip_);
   scope_ += Tour::Add(*baoshi_tip_);
   scope_ += Tour::Add(*select_baoshi_, [this] { OpenPickerForTour(); });
+  scope_ += Tour::Add(*hecheng_bag_, [this] { OpenHechengPickerForTour(2); });
+  scope_ += Tour::Add(*ss_hecheng_bag_, [this] { OpenSSHechengPickerForTour(); });
   std::vector<std::string_view> remind_ids;
   for (const ForgeRemind& remind : kForgeReminds) remind_ids.push_back(remind.id);
   scope_ += Hud::AddIcon({.name = MainuiIconName::Equip,
@@ -126,14 +131,11 @@ void EquipmentCtrl::RegisterOperateResults() {
   listen(MODULE_OPERATE_TYPE::OP_EQUIP_HECHENG_SUCC, &EquipmentCtrl::OnEquipHeChengResult);
 }
 
-// The divine equipment has no window of its own yet, so its route leads to the forge. The divine
-// equipment controller takes it over when it registers its own.
 void EquipmentCtrl::RegisterRoutes() {
   const auto open = [this](std::optional<int> tab, const RouteParams& params) {
     Open(tab, params);
   };
-  for (const std::string_view module :
-       {GuideModuleName::Equipment, GuideModuleName::EquipOld, GuideModuleName::ShenEquip}) {
+  for (const std::string_view module : {GuideModuleName::Equipment, GuideModuleName::EquipOld}) {
     scope_ += FunOpen::Instance().RegisterRoute(module, open);
   }
 }
@@ -193,6 +195,32 @@ void EquipmentCtrl::OpenPickerForTour() {
 
 void EquipmentCtrl::SelectBaoShiOpen(const GemEntry& entry, int slot) {
   select_baoshi_->SetData(entry, slot);
+}
+
+void EquipmentCtrl::HeChengUpLevelBagOpen(HechengPick pick) {
+  hecheng_bag_->SetHeChengData(std::move(pick));
+}
+
+void EquipmentCtrl::SSHeChengUpLevelBagOpen(SSHechengPick pick) {
+  ss_hecheng_bag_->SetHeChengData(std::move(pick));
+}
+
+// The first target of the first group, with nothing placed yet.
+void EquipmentCtrl::OpenHechengPickerForTour(int kind) {
+  const std::vector<HechengGroup> groups = data_.hecheng.GetSpecialHeChengAccordionDataList(kind);
+  if (groups.empty() || groups.front().child.empty()) return;
+  const HechengRow& row = groups.front().child.front();
+  const auto target = std::ranges::find_if(row.targets, [](int item_id) { return item_id != 0; });
+  if (target == row.targets.end()) return;
+  HeChengUpLevelBagOpen({.target = {*target, row.compose_equip_best_attr_num, row.type}});
+}
+
+void EquipmentCtrl::OpenSSHechengPickerForTour() {
+  const std::vector<HechengGroup> groups = data_.hecheng.GetSSEquipHeChengAccordionDataList();
+  if (groups.empty() || groups.front().child.empty()) return;
+  const HechengRow& row = groups.front().child.front();
+  SSHeChengUpLevelBagOpen(
+      {.target = {row.targets.front(), row.compose_equip_best_attr_num, row.type}});
 }
 
 // ---- Messages ----

@@ -16,6 +16,10 @@ namespace corvanth {
 
 class EquipmentView;
 class EquipmentSelectBaoShiView;
+class EquipmentUpLevelBagView;
+class SSEquipmentUpLevelBagView;
+struct HechengPick;
+struct SSHechengPick;
 class TotalsTip;
 struct GemEntry;
 
@@ -41,6 +45,9 @@ class EquipmentCtrl : public BaseController, public Singleton<EquipmentCtrl> {
   void BaoShiTipOpen();
   // The gem picker, for that slot of that part.
   void SelectBaoShiOpen(const GemEntry& entry, int slot);
+  // The material pickers of the synthesis tabs, for one slot.
+  void HeChengUpLevelBagOpen(HechengPick pick);
+  void SSHeChengUpLevelBagOpen(SSHechengPick pick);
 
   // ---- Requests. The tabs check what they send. ----
 
@@ -78,6 +85,8 @@ class EquipmentCtrl : public BaseController, public Singleton<EquipmentCtrl> {
   void RegisterItemReminders();
   void MainuiOpenCreate();
   void OpenPickerForTour();
+  void OpenHechengPickerForTour(int kind);
+  void OpenSSHechengPickerForTour();
 
   void OnStoneInfo(const SCStoneInfo& info);
   void OnEquipForgeLegendAck(const SCEquipForgeLegendAck& ack);
@@ -92,6 +101,8 @@ class EquipmentCtrl : public BaseController, public Singleton<EquipmentCtrl> {
   std::unique_ptr<TotalsTip> strength_tip_;
   std::unique_ptr<TotalsTip> baoshi_tip_;
   std::unique_ptr<EquipmentSelectBaoShiView> select_baoshi_;
+  std::unique_ptr<EquipmentUpLevelBagView> hecheng_bag_;
+  std::unique_ptr<SSEquipmentUpLevelBagView> ss_hecheng_bag_;
   // Set by the first gem message, which registers the item-triggered reminders.
   bool first_baoshi_ = false;
 };

@@ -12,6 +12,7 @@
 #include "base/signal.h"
 #include "base/singleton.h"
 #include "features/growth/equipment/equipment_suit.h"
+#include "features/growth/equipment/equipment_synthesis.h"
 #include "features/growth/equipment/equipment_tables.h"
 #include "framework/mirror.h"
 #include "framework/tables/config_manager.h"
@@ -131,15 +132,19 @@ class EquipmentData : public Singleton<EquipmentData> {
   // Kept whole, as the server sent them; the controller registers them.
   Mirror<SCEquipGridStrAllInfo> strength_info;
   Mirror<SCSuitAllInfo> suit_info;
-  EquipSuit suit;  // The suit tables and red-dot marks.
+  EquipSuit suit;          // The suit tables and red-dot marks.
+  EquipSynthesis hecheng;  // The synthesis lists, recipes and materials.
   Mirror<SCEquipBaptizeAllInfo> baptize_info;
 
   // Also sets the refining success mark when any part's refining level rose.
   void SetStoneInfo(const SCStoneInfo& info);
   // Replaces the masks of the parts that it names.
   void SetStoneSlotInfo(const SCStoneSlotInfo& info);
-  // The world is ready: the suit tables follow the profession.
-  void MainuiOpenCreate() { suit.InitSuitData(); }
+  // The world is ready: the suit and synthesis tables follow the profession.
+  void MainuiOpenCreate() {
+    suit.InitSuitData();
+    hecheng.InitHechengData();
+  }
 
   // ---- Selections shared by the tabs ----
 

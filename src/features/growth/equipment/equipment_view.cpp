@@ -9,7 +9,10 @@
 #include "features/growth/equipment/equip_suit_page.h"
 #include "features/growth/equipment/equipment_data.h"
 #include "features/growth/equipment/gem_page.h"
+#include "features/growth/equipment/hecheng_page.h"
+#include "features/growth/equipment/hecheng_special_page.h"
 #include "features/growth/equipment/refine_page.h"
+#include "features/growth/equipment/shen_shou_hecheng_page.h"
 #include "features/growth/equipment/strength_page.h"
 #include "features/growth/equipment/upgrade_page.h"
 #include "features/guidance/guide/function_guide.h"
@@ -62,7 +65,15 @@ std::vector<TabSpec> OwnTabs(EquipmentData& data) {
           OwnTab(View::JL, RemindId::equipment_baoshi_jl, PageOf<RefinePage>(std::ref(data)),
                  layout("layout_baoshi_jl")),
           OwnTab(View::Upgrade, RemindId::equipment_upgrade, PageOf<UpgradePage>(std::ref(data)),
-                 layout("layout_upgrade"))};
+                 layout("layout_upgrade")),
+          OwnTab(View::HC, "", PageOf<EquipHechengPage>(std::ref(data), View::HC),
+                 {{"equipment_suit_ui_cfg", "layout_hecheng"}}),
+          OwnTab(View::HC_TWO, "", PageOf<EquipHechengPage>(std::ref(data), View::HC_TWO),
+                 {{"equipment_suit_ui_cfg", "layout_hecheng"}}),
+          OwnTab(View::HC_THREE, "", PageOf<EquipSpecialHechengPage>(std::ref(data)),
+                 {{"equipment_suit_ui_cfg", "layout_hecheng_special"}}),
+          OwnTab(View::HC_SHENSHOU, "", PageOf<ShenShouHechengPage>(std::ref(data)),
+                 {{"shenshou_ui_cfg", "layout_ss_hecheng"}})};
 }
 
 }  // namespace

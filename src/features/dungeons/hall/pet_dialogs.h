@@ -2,8 +2,8 @@
 
 #include "base/handle.h"
 #include "features/common/items/base_cell.h"
-#include "features/dungeons/pet/pet_fb_rules.h"
-#include "ui/controls/number_bar.h"
+#include "features/dungeons/hall/copper_dialogs.h"
+#include "features/dungeons/hall/pet_fb_rules.h"
 #include "ui/windows/xui_base_view.h"
 
 namespace corvanth {
@@ -28,15 +28,12 @@ class PetBuyView : public XuiBaseView {
   void CloseCallBack(CloseReason reason) override;
   void OnFlush(const FlushRequests& requests, int index) override;
   void OnBuy();
-  void ShowVipBox(std::string_view digits, int level);
 
   FuBenPanelData& data_;
   PetFbHall& hall_;
   bool is_once_ = false;
   std::optional<PetFbRules::BuyKind> kind_;
-  Handle<NumberBar> now_;
-  Handle<NumberBar> next_;
-  float now_x_ = 0;
+  VipBuyBoxes boxes_;
 };
 
 // Sweeps a pet level already won, for sweep items. It stays until a passed result comes.

@@ -1,10 +1,10 @@
-#include "features/dungeons/pet/pet_fb_hall.h"
+#include "features/dungeons/hall/pet_fb_hall.h"
 
 #include "features/dungeons/hall/fu_ben_panel_ctrl.h"
 #include "features/dungeons/hall/fu_ben_panel_data.h"
 #include "features/dungeons/hall/fuben_tab_type.h"
-#include "features/dungeons/pet/pet_dialogs.h"
-#include "features/dungeons/pet/pet_page.h"
+#include "features/dungeons/hall/pet_dialogs.h"
+#include "features/dungeons/hall/pet_page.h"
 #include "features/dungeons/runtime/fu_ben_ctrl.h"
 #include "framework/constants/guide_module_name.h"
 #include "player/remind/remind_id.h"

@@ -1,9 +1,9 @@
-#include "features/dungeons/pet/pet_dialogs.h"
+#include "features/dungeons/hall/pet_dialogs.h"
 
 #include "base/format.h"
 #include "features/dungeons/hall/fu_ben_panel_ctrl.h"
 #include "features/dungeons/hall/fu_ben_panel_data.h"
-#include "features/dungeons/pet/pet_fb_hall.h"
+#include "features/dungeons/hall/pet_fb_hall.h"
 #include "features/dungeons/runtime/fu_ben_ctrl.h"
 #include "framework/constants/colors.h"
 #include "framework/language.h"
@@ -14,15 +14,6 @@
 
 namespace corvanth {
 namespace {
-
-constexpr std::string_view kVipDigits = "res/xui/common/num_112_";
-constexpr float kDigitSpace = -4;
-// How far the role's VIP box moves to stand alone in the middle.
-constexpr float kAloneShift = 127;
-
-bool HasVipName(int level) {
-  return Language::Instance().Find("Vip", Format("VipNameList.%d", level)).has_value();
-}
 
 // The allowance row, price and entries bought of the kind that the dialog buys for.
 struct KindFacts {
@@ -58,27 +49,12 @@ void PetBuyView::LoadCallBack(int, int loaded_times) {
   if (loaded_times > 1) return;
   const KindFacts facts = FactsOf(data_, hall_, kind_.value_or(PetFbRules::BuyKind::kPet));
   Rich("rich_buy_desc").Set(Lang("FuBenPanel", "CopperBuyNum", facts.price));
-  now_ = Place<NumberBar>("ph_now_num", kVipDigits);
-  next_ = Place<NumberBar>("ph_next_num", kVipDigits);
-  now_->SetSpace(kDigitSpace);
-  next_->SetSpace(kDigitSpace);
-  now_x_ = GetNode("layout_now_vip").Position().x;
+  boxes_.Build(*this);
   OnClick("btn_cancel", [this] { Close(); });
   OnClick("btn_buy_count", [this] { OnBuy(); });
 }
 
 void PetBuyView::CloseCallBack(CloseReason) { kind_.reset(); }
-
-void PetBuyView::ShowVipBox(std::string_view box, int level) {
-  const bool first = box == "layout_now_vip";
-  const std::string_view title = first ? "img_now_title" : "img_next_title";
-  const bool named = HasVipName(level);
-  Show(title, named);
-  Show(first ? "ph_now_num" : "ph_next_num", !named);
-  Show(first ? "img_vip_1" : "img_vip_2", !named);
-  if (named) Image(title).SetPicture(ResPath::GetTitle(Format("vip_icon_%d", level)));
-  if (NumberBar* bar = first ? now_.Get() : next_.Get()) bar->SetNumber(level);
-}
 
 void PetBuyView::OnFlush(const FlushRequests&, int) {
   const PetFbRules::BuyKind kind = kind_.value_or(PetFbRules::BuyKind::kPet);
@@ -88,13 +64,7 @@ void PetBuyView::OnFlush(const FlushRequests&, int) {
       PetFbRules::ComputeBuyLines(facts.row, vip, VipData::GetMaxVIPLevel(), facts.used);
   Rich("rich_buy_des_1").Set(Lang("FuBenPanel", "CopperBuyTips", lines.left, lines.allowance));
   Rich("rich_buy_des_2").Set(Lang("FuBenPanel", "CopperBuyTips2", lines.line2_allowance));
-  const bool has_next = vip < lines.next_vip;
-  ShowVipBox("layout_now_vip", vip);
-  ShowVipBox("layout_next_vip", has_next ? lines.next_vip : vip);
-  Node& now = GetNode("layout_now_vip");
-  now.SetPosition({has_next ? now_x_ : now_x_ + kAloneShift, now.Position().y});
-  Show("layout_next_vip", has_next);
-  Show("img_arrow", has_next);
+  boxes_.Show(*this, vip, lines.next_vip);
 }
 
 // The server keeps the gold and the limits; the next record redraws the dialog.

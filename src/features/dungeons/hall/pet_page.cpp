@@ -1,12 +1,12 @@
-#include "features/dungeons/pet/pet_page.h"
+#include "features/dungeons/hall/pet_page.h"
 
 #include "base/format.h"
 #include "base/timers.h"
 #include "engine/nodes/animate_sprite.h"
 #include "features/dungeons/hall/fu_ben_panel_ctrl.h"
 #include "features/dungeons/hall/fu_ben_panel_data.h"
-#include "features/dungeons/pet/pet_fb_hall.h"
-#include "features/dungeons/pet/pet_fb_rules.h"
+#include "features/dungeons/hall/pet_fb_hall.h"
+#include "features/dungeons/hall/pet_fb_rules.h"
 #include "features/dungeons/runtime/fu_ben_ctrl.h"
 #include "framework/constants/colors.h"
 #include "framework/constants/frame_time.h"
@@ -102,7 +102,7 @@ void PetPage::CreatePetFbCells() {
 
 // The open flags are worked out here, once: they stay as they were until the hall reopens.
 void PetPage::CreatePetFbList() {
-  pet_fb_list_ = Place<PetLevelList>("ph_pet_list");
+  pet_fb_list_ = Place<FuBenPaneListView<PetFbitemRender>>("ph_pet_list");
   pet_fb_list_->SetSelectCallBack(
       [this](const PetLevelItem& item, int position) { OnPetFbCallBack(item, position); });
   const std::vector<PetFbTable::Level>& rows = data_.GetPetTitleCfg();

@@ -5,7 +5,7 @@
 
 #include "base/seam.h"
 #include "base/token.h"
-#include "features/dungeons/pet/pet_fb_rules.h"
+#include "features/dungeons/hall/pet_fb_rules.h"
 #include "player/vip/vip_data.h"
 
 namespace corvanth {

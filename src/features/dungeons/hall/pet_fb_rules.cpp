@@ -1,4 +1,4 @@
-#include "features/dungeons/pet/pet_fb_rules.h"
+#include "features/dungeons/hall/pet_fb_rules.h"
 
 #include "features/dungeons/hall/fu_ben_panel_data.h"
 #include "player/vip/vip_data.h"

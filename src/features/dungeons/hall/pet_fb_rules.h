@@ -4,7 +4,7 @@
 #include <optional>
 #include <vector>
 
-#include "features/dungeons/pet/pet_fb_table.h"
+#include "features/dungeons/hall/pet_fb_table.h"
 #include "protocol/fuben_panel.h"
 
 namespace corvanth {

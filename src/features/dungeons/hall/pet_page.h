@@ -5,7 +5,8 @@
 
 #include "base/handle.h"
 #include "features/common/items/base_cell.h"
-#include "features/dungeons/pet/pet_fb_table.h"
+#include "features/dungeons/hall/copper_page.h"
+#include "features/dungeons/hall/pet_fb_table.h"
 #include "ui/lists/base_render.h"
 #include "ui/lists/list_view.h"
 #include "ui/windows/tab_page.h"
@@ -31,14 +32,6 @@ class PetFbitemRender : public BaseRender<PetLevelItem> {
   void OnFlush() override;
   void OnSelectChange(bool selected) override;
   Node* CreateSelectEffect() override { return nullptr; }
-};
-
-// A list of levels in which a locked level cannot be chosen.
-class PetLevelList : public ListView<PetFbitemRender> {
- public:
-  PetLevelList() {
-    SetSelectFilter([](const PetLevelItem& item, int) { return item.is_open; });
-  }
 };
 
 // The pet dungeon's tab: levels opened one after another by three stars on the one before, free
@@ -71,7 +64,7 @@ class PetPage : public TabPage {
   int pet_layer_ = -1;
   int enter_cw_times_ = 0;
   std::array<Handle<BaseCell>, kRewardCells> pet_fb_cells_;
-  Handle<PetLevelList> pet_fb_list_;
+  Handle<FuBenPaneListView<PetFbitemRender>> pet_fb_list_;
   Handle<AnimateSprite> petfb_btn_effect_;
 };
 

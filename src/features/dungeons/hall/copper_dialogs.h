@@ -1,0 +1,62 @@
+#pragma once
+
+#include "features/common/items/base_cell.h"
+#include "ui/controls/number_bar.h"
+#include "ui/windows/xui_base_view.h"
+
+namespace corvanth {
+
+class FuBenPanelData;
+
+// The VIP levels of a buy dialog: the role's and the next that buys more, joined by an arrow, or
+// the role's alone in the middle. A level with a name shows its title picture instead of digits.
+class VipBuyBoxes {
+ public:
+  // How far the role's box moves to stand alone in the middle.
+  static constexpr float kAloneShift = 127;
+
+  void Build(const LayoutNodes& nodes);
+  void Show(const LayoutNodes& nodes, int vip_level, int next_level) const;
+
+ private:
+  void ShowLevel(const LayoutNodes& nodes, std::string_view box, int level) const;
+
+  Handle<NumberBar> now_;
+  Handle<NumberBar> next_;
+  float now_x_ = 0;
+};
+
+// Buys one more copper entry for gold, as often as the VIP level allows in a day.
+class CopperBuyView : public XuiBaseView {
+ public:
+  explicit CopperBuyView(FuBenPanelData& data);
+
+ private:
+  void LoadCallBack(int index, int loaded_times) override;
+  void OnFlush(const FlushRequests& requests, int index) override;
+  void OnBuy();
+
+  FuBenPanelData& data_;
+  VipBuyBoxes boxes_;
+};
+
+// Sweeps a copper layer already won, for sweep items. It stays until the result comes.
+class CopperSaoDangView : public XuiBaseView {
+ public:
+  explicit CopperSaoDangView(FuBenPanelData& data);
+
+  // A list position of the copper tab; it opens the dialog.
+  void SetCopperIndex(int position);
+  int GetCopperIndex() const { return saodang_index_; }
+
+ private:
+  void LoadCallBack(int index, int loaded_times) override;
+  void OnFlush(const FlushRequests& requests, int index) override;
+  void OnOk() const;
+
+  FuBenPanelData& data_;
+  int saodang_index_ = -1;
+  Handle<BaseCell> cell_;
+};
+
+}  // namespace corvanth

@@ -1,0 +1,166 @@
+#include "features/dungeons/hall/copper_page.h"
+
+#include "base/format.h"
+#include "base/timers.h"
+#include "engine/nodes/animate_sprite.h"
+#include "features/dungeons/hall/fu_ben_panel_ctrl.h"
+#include "features/dungeons/hall/fu_ben_panel_data.h"
+#include "features/dungeons/runtime/fu_ben_ctrl.h"
+#include "framework/constants/colors.h"
+#include "framework/constants/frame_time.h"
+#include "framework/language.h"
+#include "framework/resources/res_path.h"
+#include "framework/resources/ui_folders.h"
+#include "player/role/role_data.h"
+#include "ui/notices/sys_msg_ctrl.h"
+#include "ui/text/markup.h"
+
+namespace corvanth {
+namespace {
+
+constexpr int kFullStars = 3;
+constexpr double kFirstChoiceDelay = 0.05;
+// The add-count button's animation, where it sits in the button.
+constexpr int kAddCountEffect = 97;
+constexpr Vec2 kAddCountEffectAt{25, 27};
+// From this position on, the list scrolls so that the chosen layer is the third in view.
+constexpr int kPositionsInView = 3;
+
+std::string StarName(int star) { return Format("img_star_%d", star); }
+
+}  // namespace
+
+// ---- Layer item -------------------------------------------------------------------------------
+
+void CopperFbitemRender::OnFlush() {
+  const CopperLayerItem& item = GetData();
+  const int position = GetIndex();
+  Image("img_kf_icon").SetPicture(ResPath::GetFuBenPanel(Format("copper_item_%d", position)));
+  Image("img_fb_name").SetPicture(ResPath::GetFuBenPanel(Format("copper_title_%d", position)));
+  Label& tips = Text("lbl_level_tips");
+  if (item.is_open) {
+    tips.Set(Lang("FuBenPanel", "CopperKaiQi"));
+    tips.SetColor(COLOR3B::WHITE);
+  } else {
+    const bool level_met = RoleData::Level() >= item.row.level_limit;
+    tips.Set(level_met ? Lang("Dungeon", "FinishLastOneTips")
+                       : Lang("FuBenPanel", "CopperNoKaiQi", item.row.level_limit));
+    tips.SetColor(COLOR3B::RED);
+  }
+  const std::optional<int> stars = FuBenPanelData::Instance().SetStarDisplay(position);
+  for (int star = 1; star <= kFullStars; ++star) Show(StarName(star), stars && *stars >= star);
+  Show("img_copper_lock", !item.is_open);
+  OnSelectChange(IsSelect());
+}
+
+void CopperFbitemRender::OnSelectChange(bool selected) {
+  SetZOrder(selected ? kSelectedDepth : kDepth);
+  // The shade lies over every layer but the chosen one.
+  Show("img_dim", !selected);
+  Show("img_chosen", selected);
+}
+
+// ---- Tab --------------------------------------------------------------------------------------
+
+void CopperPage::LoadCallBack() {
+  copper_layer_ = -1;
+  for (int k = 0; k < kRewardCells; ++k) {
+    copper_fb_cells_[static_cast<size_t>(k)] = Place<BaseCell>(Format("ph_copper_cell_%d", k));
+  }
+  copper_fb_list_ = Place<FuBenPaneListView<CopperFbitemRender>>("ph_tongbi_list");
+  copper_fb_list_->SetSelectCallBack(
+      [this](const CopperLayerItem& item, int position) { OnCopperFbCallBack(item, position); });
+  UntilRelease() +=
+      GlobalTimerQuest::AddDelayTimer([this] { SelectCopperFbList(); }, kFirstChoiceDelay);
+  const CopperFbTable::Other& other = data_.GetTongBiBenOtherCfg();
+  Show("btn_saodang", other.sweep_level_limit <= RoleData::Level());
+  OnClick("btn_saodang",
+          [this] { FuBenPanelCtrl::Instance().SetCopperSaoDangIndex(copper_layer_); });
+  OnClick("btn_add_count", [] { FuBenPanelCtrl::Instance().OpenCopperBuy(); });
+  OnClick("btn_copper_enter_tb", [this] { GoToCopperFb(); });
+}
+
+std::vector<CopperLayerItem> CopperPage::LayerItems() const {
+  std::vector<CopperLayerItem> items;
+  const auto& rows = data_.GetCopperTitleCfg();
+  for (size_t k = 0; k < rows.size(); ++k) {
+    const CopperFbTable::LevelLimit& row = rows[k];
+    const bool previous_won = k == 0 || data_.SetStarDisplay(row.layer) == kFullStars;
+    items.push_back({row, RoleData::Level() >= row.level_limit && previous_won});
+  }
+  return items;
+}
+
+void CopperPage::OnFlush(const FlushRequests&) {
+  copper_fb_list_->SetDataList(LayerItems());
+  SelectCopperFbList();
+  const std::optional<int> left = data_.CopperEntriesLeft();
+  enter_tb_times_ = left.value_or(0);
+  Label& count = Text("lbl_copper_count");
+  if (left) {
+    count.Set(Format("%d/%d", *left, data_.CopperEntriesOfTheDay()));
+    count.SetColor(*left > 0 ? COLOR3B::GREEN : COLOR3B::RED);
+  } else {
+    count.Set("");
+  }
+  Show("img_copper_remind", FuBenPanelCtrl::Instance().CheckCopperCount());
+  Show("img_copper_stamp", data_.GetIsDoubleDrop(DOUBLE_DROP_FB_TYPE::COPPER_FB));
+  CopperAddCountBtnEffect();
+}
+
+int CopperPage::DefaultPosition() const {
+  const int layers = static_cast<int>(data_.GetCopperTitleCfg().size());
+  const int passed = data_.copper_info->max_pass_layer;
+  if (passed == layers - 1) return layers;
+  const int next = passed + 2;
+  const auto& rows = data_.GetCopperTitleCfg();
+  const bool next_reached = next >= 1 && next <= layers &&
+                            RoleData::Level() >= rows[static_cast<size_t>(next - 1)].level_limit;
+  if (data_.SetStarDisplay(passed + 1) == kFullStars && next_reached) return next;
+  return passed + 1;
+}
+
+void CopperPage::SelectCopperFbList() {
+  if (!copper_fb_list_) return;
+  const int position = DefaultPosition();
+  if (position > kPositionsInView) copper_fb_list_->JumpToIndex(position - kPositionsInView + 1);
+  copper_fb_list_->SelectIndex(position);
+}
+
+void CopperPage::OnCopperFbCallBack(const CopperLayerItem& item, int position) {
+  copper_layer_ = position;
+  Rich("rich_copper_des_1").Set(Lang("FuBenPanel", "CopperFbTips", item.row.role_level_show));
+  Rich("rich_copper_des_2").Set(Lang("FuBenPanel", "CopperFbTips2"));
+  const CopperFbTable::Layer* reward = data_.GetCopperItemByLayer(position - 1);
+  for (size_t k = 0; k < copper_fb_cells_.size(); ++k) {
+    BaseCell& cell = *copper_fb_cells_[k];
+    const bool has = reward != nullptr && k < reward->reward_item.size();
+    cell.SetVisible(has);
+    if (has) cell.SetData(reward->reward_item[k]);
+  }
+}
+
+// With no layer chosen there is nothing to enter.
+void CopperPage::GoToCopperFb() {
+  if (copper_layer_ < 1) return;
+  if (enter_tb_times_ > 0) return FuBenCtrl::SendTongBiFb(copper_layer_ - 1);
+  SysMsgCtrl::ErrorRemind(Lang("FuBenPanel", "HaveNotEnterTimes"));
+  if (data_.CopperBuysLeft() > 0) FuBenPanelCtrl::Instance().OpenCopperBuy();
+}
+
+void CopperPage::CopperAddCountBtnEffect() {
+  const bool wanted =
+      data_.copper_info.Received() && enter_tb_times_ <= 0 && data_.CopperBuysLeft() > 0;
+  if (wanted && !copper_btn_effect_) {
+    Node& button = GetNode("btn_add_count");
+    AnimateSprite& effect =
+        button.Add<AnimateSprite>(ResPath::GetEffectAnimPath(kAddCountEffect),
+                                  AnimOptions{.frame_interval = FrameTime::FbAddEff});
+    effect.SetPosition(kAddCountEffectAt);
+    effect.SetName("img_add_count_effect");
+    copper_btn_effect_ = effect;
+  }
+  if (copper_btn_effect_) copper_btn_effect_->SetVisible(wanted);
+}
+
+}  // namespace corvanth

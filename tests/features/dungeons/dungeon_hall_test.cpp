@@ -1,0 +1,308 @@
+#include <string>
+#include <vector>
+
+#include "features/dungeons/hall/fu_ben_panel_ctrl.h"
+#include "features/dungeons/hall/fu_ben_panel_data.h"
+#include "features/dungeons/runtime/fu_ben_ctrl.h"
+#include "framework/constants/fun_name.h"
+#include "framework/constants/guide_module_name.h"
+#include "framework/constants/guide_ui_name.h"
+#include "framework/time_ctrl.h"
+#include "player/guide/guide_targets.h"
+#include "player/remind/remind.h"
+#include "player/remind/remind_id.h"
+#include "player/role/role_data.h"
+#include "player/unlock/fun_open.h"
+#include "player/vip/vip_data.h"
+#include "protocol/fuben.h"
+#include "protocol/fuben_panel.h"
+#include "protocol/vip.h"
+#include "support/client_fixture.h"
+#include "ui/windows/tabbed_view.h"
+
+namespace corvanth {
+namespace {
+
+constexpr int kVipLevel = 6;  // Buys 2 copper entries a day; VIP 7 buys 3.
+
+class DungeonHallTest : public ClientTest {
+ protected:
+  void SetUp() override {
+    StartClient();
+    FunOpen::Instance().ForceOpenFunByName(FunName::FuBenPanel);
+    SetLevel(400);
+    Push(SCVipInfo{.vip_level = kVipLevel});
+  }
+
+  static void SetLevel(int level) {
+    RoleData::Instance().SetMainRoleVoValue(&RoleVo::level, level);
+  }
+
+  void PushCopper(int max_pass_layer, std::vector<int> stars, int entered = 0, int bought = 0) {
+    Push(SCRoleCoinFBInfo{.max_pass_layer = max_pass_layer,
+                          .day_has_enter_times = entered,
+                          .day_buy_times = bought,
+                          .star_num_list = std::move(stars)});
+  }
+
+  void OpenCopperTab() {
+    Play("route fubenpanel#fubenpanel_copper");
+    Wait(0.2);
+  }
+
+  static std::string Chosen() { return TextOf("FuBenPanelView/rich_copper_des_1"); }
+
+  FuBenPanelCtrl& Hall() { return FuBenPanelCtrl::Instance(); }
+};
+
+TEST_F(DungeonHallTest, TheTabChoosesTheLayerToPlayNext) {
+  struct Case {
+    int level;
+    int max_pass_layer;
+    std::vector<int> stars;
+    std::string chosen;  // What the chosen layer requires.
+  };
+  const Case cases[] = {
+      {400, 1, {3, 3, 0, 0, 0}, "290级"},   // Three stars and the level: the next layer.
+      {250, 1, {3, 3, 0, 0, 0}, "230级"},   // The next layer needs a higher level.
+      {400, 1, {3, 2, 0, 0, 0}, "230级"},   // Two stars: the layer itself, to win again.
+      {400, 4, {3, 3, 3, 3, 1}, "飞仙20"},  // The last layer passed.
+      {400, 0, {}, "190级"},                // Nothing won yet.
+  };
+  for (const Case& c : cases) {
+    SetLevel(c.level);
+    PushCopper(c.max_pass_layer, c.stars);
+    OpenCopperTab();
+    EXPECT_NE(Chosen().find(c.chosen), std::string::npos) << c.chosen << " in " << Chosen();
+    Play("key back");
+    Wait(61);  // The hall's nodes go a minute after it closes, and the next opening starts anew.
+  }
+}
+
+TEST_F(DungeonHallTest, ALayerOpensOnlyWithThreeStarsOnTheOneBefore) {
+  SetLevel(350);
+  PushCopper(2, {3, 3, 2, 0, 0});
+  OpenCopperTab();
+  EXPECT_EQ(TextOf("FuBenPanelView/ph_tongbi_list_3/lbl_level_tips"), "Open");
+  // Two stars on the layer before; then a level too low as well.
+  EXPECT_EQ(TextOf("FuBenPanelView/ph_tongbi_list_4/lbl_level_tips"),
+            "Win three stars on the layer before");
+  EXPECT_EQ(TextOf("FuBenPanelView/ph_tongbi_list_5/lbl_level_tips"), "Opens at level 390");
+  const std::string before = Chosen();
+  Tap("FuBenPanelView/ph_tongbi_list_4");
+  EXPECT_EQ(Chosen(), before) << "a locked layer cannot be chosen";
+  Sent().Clear();
+  Tap("FuBenPanelView/btn_copper_enter_tb");
+  ASSERT_EQ(Sent().Count<CSEnterFB>(), 1);
+  EXPECT_EQ(Sent().Last<CSEnterFB>()->fb_type, FBCT_TONGBIBEN);
+  EXPECT_EQ(Sent().Last<CSEnterFB>()->param_1, 2) << "layers go out from 0";
+}
+
+TEST_F(DungeonHallTest, WithNoEntryLeftEnterOffersTheBuyDialogWhichStaysWhileBuysRemain) {
+  PushCopper(1, {3, 3, 0, 0, 0}, /*entered=*/2);
+  OpenCopperTab();
+  EXPECT_EQ(TextOf("FuBenPanelView/lbl_copper_count"), "0/2");
+  EXPECT_TRUE(IsShown("FuBenPanelView/img_add_count_effect")) << "the add button calls";
+  Sent().Clear();
+  Tap("FuBenPanelView/btn_copper_enter_tb");
+  EXPECT_EQ(Sent().Count<CSEnterFB>(), 0);
+  EXPECT_TRUE(Shows("No entries are left today."));
+  ASSERT_TRUE(IsShown("CopperBuyView"));
+
+  Tap("CopperBuyView/btn_buy_count");
+  EXPECT_EQ(Sent().Count<CSCoinFBReq>(), 1);
+  EXPECT_EQ(Sent().Last<CSCoinFBReq>()->opera_type, COIN_FB_OPERA_TYPE_BUY_FB_TIMES);
+  EXPECT_TRUE(IsShown("CopperBuyView")) << "a second buy is left";
+  PushCopper(1, {3, 3, 0, 0, 0}, 2, /*bought=*/1);
+  Step(2);
+  EXPECT_EQ(TextOf("FuBenPanelView/lbl_copper_count"), "1/3");
+  Tap("CopperBuyView/btn_buy_count");
+  EXPECT_EQ(Sent().Count<CSCoinFBReq>(), 2);
+  EXPECT_FALSE(IsShown("CopperBuyView")) << "that was the last buy";
+}
+
+TEST_F(DungeonHallTest, TheNextVipLevelIsTheFirstThatBuysMore) {
+  VipRightRow row{.params = {0, 1, 1, 2, 2, 2, 3, 3, 3, 3, 4, 4, 4}};
+  EXPECT_EQ(NextVipThatBuysMore(row, 1), 3);
+  EXPECT_EQ(NextVipThatBuysMore(row, 0), 1);
+  EXPECT_EQ(NextVipThatBuysMore(row, 10), 10) << "already the top count";
+  EXPECT_EQ(NextVipThatBuysMore(row, 12), 12);
+}
+
+TEST_F(DungeonHallTest, AtTheTopCountTheBuyDialogShowsOneBoxInTheMiddle) {
+  Push(SCVipInfo{.vip_level = 10});
+  PushCopper(1, {3, 3, 0, 0, 0});
+  Hall().OpenCopperBuy();
+  Wait(0.2);
+  EXPECT_FALSE(IsShown("CopperBuyView/layout_next_vip"));
+  EXPECT_FALSE(IsShown("CopperBuyView/img_arrow"));
+  EXPECT_TRUE(IsShown("CopperBuyView/img_now_title")) << "VIP 10 has a name";
+  EXPECT_FALSE(IsShown("CopperBuyView/ph_now_num"));
+}
+
+TEST_F(DungeonHallTest, ASweepShowsItsResultAtOnceAndItsAgainButtonSweepsOnceMore) {
+  PushCopper(1, {3, 2, 0, 0, 0});
+  OpenCopperTab();
+  Tap("FuBenPanelView/btn_saodang");
+  ASSERT_TRUE(IsShown("CopperSaoDangView"));
+  EXPECT_EQ(TextOf("CopperSaoDangView/lbl_item_num"), "0/3");
+  Sent().Clear();
+  Tap("CopperSaoDangView/btn_ok");
+  ASSERT_EQ(Sent().Count<CSCoinFBReq>(), 1);
+  EXPECT_EQ(Sent().Last<CSCoinFBReq>()->opera_type, COIN_FB_OPERA_TYPE_SWEEP_FB);
+  EXPECT_EQ(Sent().Last<CSCoinFBReq>()->param, 1);
+
+  Push(SCCoinFBInfo{.is_leave_fb = 1,
+                    .is_pass = 1,
+                    .cur_star_num = 2,
+                    .cur_layer = 1,
+                    .is_sweep = 1,
+                    .get_coin = 150'000,
+                    .item_list = {{.item_id = 22005, .num = 80}}});
+  Step(3);
+  EXPECT_FALSE(IsShown("CopperSaoDangView"));
+  ASSERT_TRUE(IsShown("FuBenCommonWinView")) << "a sweep shows its result at once";
+  EXPECT_EQ(TextOf("FuBenCommonWinView/lbl_tips2_value"), "150000");
+  EXPECT_TRUE(IsShown("FuBenCommonWinView/layer_saodang"));
+  Sent().Clear();
+  Tap("FuBenCommonWinView/btn_again");
+  ASSERT_EQ(Sent().Count<CSCoinFBReq>(), 1);
+  EXPECT_EQ(Sent().Last<CSCoinFBReq>()->opera_type, COIN_FB_OPERA_TYPE_SWEEP_FB);
+  EXPECT_EQ(Sent().Last<CSCoinFBReq>()->param, 1);
+}
+
+TEST_F(DungeonHallTest, ARunWonOrLostOpensItsPanelAfterADelayAndTheLatestFinishWins) {
+  Push(SCCoinFBInfo{.is_leave_fb = 1, .is_pass = 1, .cur_star_num = 1, .get_coin = 10});
+  Wait(1);
+  Push(SCCoinFBInfo{.is_leave_fb = 1, .is_pass = 1, .cur_star_num = 3, .get_coin = 30});
+  Wait(1);
+  EXPECT_FALSE(IsShown("FuBenCommonWinView")) << "the first finish was replaced before its time";
+  Wait(0.6);
+  ASSERT_TRUE(IsShown("FuBenCommonWinView"));
+  EXPECT_EQ(TextOf("FuBenCommonWinView/lbl_tips2_value"), "30");
+  Tap("FuBenCommonWinView/btn_ok");
+  Wait(0.5);
+
+  Push(SCCoinFBInfo{.is_leave_fb = 1, .is_pass = 0});
+  Wait(1.6);
+  EXPECT_TRUE(IsShown("FuBenLoseView"));
+  EXPECT_FALSE(IsShown("FuBenCommonWinView"));
+}
+
+TEST_F(DungeonHallTest, TheDemonsAndMountResultsWaitForTheKickOut) {
+  const auto in = [](double seconds) {
+    return static_cast<int64_t>(TimeCtrl::GetServerTime() + seconds);
+  };
+  Push(SCXinMoFBFinishInfo{
+      .is_finish = 1, .is_pass = 1, .kick_out_timestamp = in(5), .get_coin = 7, .skill_index = 4});
+  Wait(6.5);
+  EXPECT_FALSE(IsShown("FuBenCommonWinView")) << "two seconds after the kick-out";
+  Wait(1);
+  ASSERT_TRUE(IsShown("FuBenCommonWinView"));
+  EXPECT_EQ(TextOf("FuBenCommonWinView/lbl_tips2_value"), "7");
+  Wait(3.5);
+  EXPECT_FALSE(IsShown("FuBenCommonWinView")) << "the demons' result closes after 3 s";
+
+  Push(SCNewFightMountFbSceneInfo{.kick_out_time_stamp = in(2), .is_finish = 1, .is_pass = 1});
+  Wait(3);
+  EXPECT_FALSE(IsShown("FuBenCommonWinView")) << "a pass without rewards shows nothing";
+  Push(SCNewFightMountFbSceneInfo{.kick_out_time_stamp = in(2), .is_finish = 1, .is_pass = 0});
+  Wait(1);
+  EXPECT_FALSE(IsShown("FuBenLoseView"));
+  Wait(1.5);
+  EXPECT_TRUE(IsShown("FuBenLoseView"));
+}
+
+TEST_F(DungeonHallTest, NothingIsSentWhileNoLayerIsChosen) {
+  Push(SCVipInfo{.vip_level = 0});  // No buys, so the sweep's OK goes no other way.
+  Push(SCRoleCoinFBInfo{});         // Layer 1 needs level 190.
+  SetLevel(100);
+  OpenCopperTab();
+  Sent().Clear();
+  Tap("FuBenPanelView/btn_copper_enter_tb");
+  Hall().SetCopperSaoDangIndex(-1);
+  Wait(0.2);
+  Tap("CopperSaoDangView/btn_ok");
+  EXPECT_EQ(Sent().Count<CSEnterFB>(), 0);
+  EXPECT_EQ(Sent().Count<CSCoinFBReq>(), 0);
+}
+
+TEST_F(DungeonHallTest, TheHallReopensOnTheTabShownLastAndLightsTheCopperDot) {
+  PushCopper(1, {3, 3, 0, 0, 0});
+  EXPECT_EQ(Remind::Instance().GetRemidNum(RemindId::fb_copper), 1);
+  PushCopper(1, {3, 3, 0, 0, 0}, /*entered=*/2);
+  EXPECT_EQ(Remind::Instance().GetRemidNum(RemindId::fb_copper), 0);
+  SetLevel(150);
+  PushCopper(1, {3, 3, 0, 0, 0});
+  EXPECT_EQ(Remind::Instance().GetRemidNum(RemindId::fb_copper), 0) << "below the first layer";
+}
+
+TEST_F(DungeonHallTest, TheTowerTutorialWritesItsFlagOnlyOnceTheChallengeButtonExists) {
+  const auto ask = [] {
+    return GuideTargets::Instance().Find(GuideModuleName::FuBenPanel,
+                                         GuideUIName::FuBenWelKinStart);
+  };
+  OpenCopperTab();
+  EXPECT_FALSE(ask()) << "the tower's page is not built yet";
+  EXPECT_FALSE(Hall().Data().ExistFuBenJiangHuGuideFlag());
+
+  Play("route fubenpanel#fubenpanel_welkin");
+  Wait(0.2);
+  const std::optional<GuideTarget> target = ask();
+  ASSERT_TRUE(target);
+  EXPECT_EQ(target->node->Name(), "btn_change");
+  const auto flag = FuBenPanelData::ParseGuideFlag(Hall().Data().GetFuBenJiangHuGuideFlag());
+  ASSERT_TRUE(flag);
+  EXPECT_EQ(flag->task_id, 1260);
+  EXPECT_EQ(flag->step, 1);
+  EXPECT_NEAR(flag->written, TimeCtrl::GetServerTime(), 1);
+}
+
+TEST_F(DungeonHallTest, APluggedTabCountsItsDotAndTheTowersGoesOutOnceATowerFloorIsSeen) {
+  Remind& remind = Remind::Instance();
+  bool pet_open = true;
+  const Token pet = Hall().RegisterTabCheck(RemindId::fb_pet, [&] { return pet_open; });
+  // The tower's own check: its next floor is within the role's power.
+  RoleData::Instance().SetMainRoleVoValue(&RoleVo::capability, int64_t{1} << 40);
+  Push(SCTianxiangeInfo{.level = 30});
+  EXPECT_EQ(remind.GetRemidNum(RemindId::fb_pet), 1);
+  pet_open = false;
+  remind.DoRemind(RemindId::fb_pet);
+  EXPECT_EQ(remind.GetRemidNum(RemindId::fb_pet), 0);
+
+  EXPECT_EQ(remind.GetRemidNum(RemindId::fb_welkin), 1);
+  Push(SCTianxiangeSceneInfo{.level = 31});
+  EXPECT_EQ(remind.GetRemidNum(RemindId::fb_welkin), 0);
+  Push(SCTianxiangeInfo{.level = 31});
+  EXPECT_EQ(remind.GetRemidNum(RemindId::fb_welkin), 0) << "for the rest of the client's run";
+}
+
+TEST_F(DungeonHallTest, AGuideFlagIsTakenByItsFirstRead) {
+  FuBenPanelData& data = Hall().Data();
+  data.SetFuBenJiangHuGuideFlag(1260, 1'800'000'000, 1);
+  EXPECT_TRUE(data.ExistFuBenJiangHuGuideFlag());
+  EXPECT_TRUE(data.ExistFuBenJiangHuGuideFlag()) << "asking does not take it";
+  const auto flag = FuBenPanelData::ParseGuideFlag(data.GetFuBenJiangHuGuideFlag());
+  ASSERT_TRUE(flag);
+  EXPECT_EQ(flag->task_id, 1260);
+  EXPECT_EQ(flag->step, 1);
+  EXPECT_EQ(data.GetFuBenJiangHuGuideFlag(), "");
+}
+
+TEST_F(DungeonHallTest, FlagWordsAndCountsReadSafely) {
+  FuBenPanelData& data = Hall().Data();
+  Push(SCNewFightMountFbInfo{.pass_fightmountfb_flag = 0b101});
+  EXPECT_EQ(data.GetNewFightMountFbInfoByLevel(0), 1);
+  EXPECT_EQ(data.GetNewFightMountFbInfoByLevel(1), 0);
+  EXPECT_EQ(data.GetNewFightMountFbInfoByLevel(2), 1);
+  EXPECT_EQ(data.GetNewFightMountFbInfoByLevel(40), 0);
+  EXPECT_EQ(data.GetCanSelectMaxIndex(), 2);
+  data.SetZhuShenTaFbDayCount(5);
+  EXPECT_EQ(data.GetZhuShenTaFBCount(3).first, 0) << "more used than a day allows";
+  Push(SCKillGodTowerInfo{.max_pass_level = 2, .kill_god_tower_fb_star_num = {3, 1}});
+  EXPECT_EQ(data.GetStartCountByLayout(2), 1);
+  EXPECT_EQ(data.GetStartCountByLayout(3), 0) << "past the list the server sent";
+}
+
+}  // namespace
+}  // namespace corvanth
