@@ -124,6 +124,7 @@ void FuBenPanelCtrl::PlugIntoRuntime() {
       [this](std::string flag) { data_.SetFuBenJiangHuGuideFlag(std::move(flag)); });
   scope_ += RegisterCopperWinRule(*runtime);
   scope_ += pet_->RegisterWinRule(*runtime);
+  scope_ += RegisterTabCheck(RemindId::fb_pet, [this] { return pet_->CheckPetCount(); });
   // The dungeon scene keeps the copper run's record; the hall follows it for the results.
   scope_ += runtime->InScene().copper_info.Connect(
       [this](const SCCoinFBInfo& info) { OnCoinFBInfo(info); });
@@ -244,7 +245,6 @@ Token FuBenPanelCtrl::RegisterTabCheck(std::string_view remind_id, std::function
 // The tower's dot shows only until the player has stood on a floor in this run of the client.
 int FuBenPanelCtrl::CheckFbCountRemind(std::string_view remind_id) const {
   if (remind_id == RemindId::fb_copper) return CheckCopperCount() ? 1 : 0;
-  if (remind_id == RemindId::fb_pet) return pet_->CheckPetCount() ? 1 : 0;
   if (remind_id == RemindId::fb_welkin && !is_welkinremind_) return 0;
   const std::function<bool()>* check = tab_checks_.Find(std::string(remind_id));
   return check != nullptr && *check && (*check)() ? 1 : 0;
