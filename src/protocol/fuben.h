@@ -135,6 +135,12 @@ struct CSWuJinJiTanReq {
   FIELDS(req_type)
 };
 
+// Requests of the high team equipment dungeon.
+enum FB_HIGH_REQ_TYPE : int {
+  FB_HIGH_REQ_TYPE_INFO = 0,
+  FB_HIGH_REQ_TYPE_BUY_TIMES = 1,
+};
+
 struct CSYuanGuFBReq {
   static constexpr MessageType kType = MessageBlock::kFuBen + 11;
   int req_type = 0;

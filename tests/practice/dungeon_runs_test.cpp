@@ -1,4 +1,6 @@
+#include "features/dungeons/hall/fu_ben_panel_ctrl.h"
 #include "features/dungeons/runtime/fu_ben_ctrl.h"
+#include "player/vip/vip_data.h"
 #include "support/client_fixture.h"
 #include "world/scene/scene.h"
 
@@ -18,6 +20,38 @@ TEST_F(DungeonRunsTest, ACopperLayerIsAPrivateRunCountedByTheDay) {
 
   FuBenCtrl::SendLeaveFB();
   ASSERT_TRUE(WaitFor([] { return InScene(SceneType::Common); }, 10));
+}
+
+const SCNewPetFbOtherInfo& PetDay() { return FuBenPanelCtrl::Instance().Data().GetPetAllInfo(); }
+
+TEST_F(DungeonRunsTest, APetLevelIsWonWaveByWaveThenSweptAndItsEntriesBought) {
+  Play("enter veteran");
+  ASSERT_TRUE(WaitFor([] { return FuBenPanelCtrl::Instance().Data().pet_info.Received(); }, 10));
+  const int used = PetDay().day_times;
+  FuBenCtrl::SendPETFb(4);
+  ASSERT_TRUE(WaitFor([] { return InScene(SceneType::PET_FB); }, 10));
+  EXPECT_EQ(Scene::Instance().GetSceneId(), 6133);
+  ASSERT_TRUE(
+      WaitFor([] { return FuBenPanelCtrl::Instance().Data().GetPetFBReward().has_value(); }, 120));
+  EXPECT_EQ(FuBenPanelCtrl::Instance().Data().GetPetFBReward()->is_sweep_fb, 0);
+  ASSERT_TRUE(WaitFor([] { return PetDay().pass_petfb_star.at(4) == 3; }, 5));
+  EXPECT_EQ(PetDay().day_times, used + 1);
+  FuBenCtrl::SendLeaveFB();
+  ASSERT_TRUE(WaitFor([] { return InScene(SceneType::Common); }, 10));
+
+  FuBenPanelCtrl::SendChongWuFbOperate(NEW_PETFB_REQ_TYPE_AUTO_FB, 4);
+  ASSERT_TRUE(WaitFor([used] { return PetDay().day_times == used + 2; }, 5));
+  EXPECT_EQ(FuBenPanelCtrl::Instance().Data().GetPetFBReward()->is_sweep_fb, 1);
+
+  // No entry is left now; a bought one comes within the VIP allowance only.
+  const int allowance = FuBenPanelData::GetVipBuyPetCfg().AtLevel(VipData::GetRoleVipLevel());
+  ASSERT_GT(allowance, 0);
+  for (int buy = 0; buy <= allowance; ++buy) {
+    FuBenPanelCtrl::SendChongWuFbOperate(NEW_PETFB_REQ_TYPE_BUY_TIMES);
+  }
+  ASSERT_TRUE(WaitFor([allowance] { return PetDay().buy_times == allowance; }, 5));
+  Wait(1);
+  EXPECT_EQ(PetDay().buy_times, allowance);
 }
 
 }  // namespace

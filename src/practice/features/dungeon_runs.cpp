@@ -3,6 +3,7 @@
 
 #include "practice/features/day_counters.h"
 #include "practice/features/dungeon_hall.h"
+#include "practice/features/pet_dungeon_runs.h"
 #include "practice/features/world/world.h"
 #include "protocol/day_counter.h"
 #include "protocol/fuben.h"
@@ -41,15 +42,26 @@ struct CopperRun {
 // with time, and the result when the player leaves.
 class FuBen : public Feature {
  public:
-  explicit FuBen(Server& server) : Feature(server) {
+  explicit FuBen(Server& server) : Feature(server), pet_(server) {
     On(&FuBen::OnEnterFB);
-    On<CSLeaveFB>([this](Player& player) { FinishCopper(player); });
+    On<CSLeaveFB>([this](Player& player) {
+      FinishCopper(player);
+      pet_.Leave(player);
+    });
+    On<CSNewPetFbReq>(
+        [this](Player& player, const CSNewPetFbReq& request) { pet_.OnRequest(player, request); });
   }
 
-  void OnLeave(Player& player) override { copper_.erase(&player); }
+  void OnEnter(Player& player) override { pet_.SendInfo(player); }
+
+  void OnLeave(Player& player) override {
+    copper_.erase(&player);
+    pet_.Forget(player);
+  }
 
   void OnTick(double) override {
     for (auto& [player, run] : copper_) Advance(*player, run);
+    pet_.Tick();
   }
 
  private:
@@ -57,6 +69,7 @@ class FuBen : public Feature {
 
   void OnEnterFB(Player& player, const CSEnterFB& request) {
     if (request.fb_type == FBCT_TONGBIBEN) return EnterCopper(player, request.param_1);
+    if (request.fb_type == FBCT_PETBEN) return pet_.Enter(player, request.param_1);
     // The sky tower serves its own entries.
     if (request.fb_type == FBCT_WELKIN) return;
     player.Refuse("That dungeon is not open yet.");
@@ -134,6 +147,7 @@ class FuBen : public Feature {
   }
 
   std::map<Player*, CopperRun> copper_;
+  PetDungeonRuns pet_;
 };
 
 }  // namespace

@@ -260,15 +260,15 @@ TEST_F(DungeonHallTest, TheTowerTutorialWritesItsFlagOnlyOnceTheChallengeButtonE
 
 TEST_F(DungeonHallTest, APluggedTabCountsItsDotAndTheTowersGoesOutOnceATowerFloorIsSeen) {
   Remind& remind = Remind::Instance();
-  bool pet_open = true;
-  const Token pet = Hall().RegisterTabCheck(RemindId::fb_pet, [&] { return pet_open; });
+  bool tafang_open = true;
+  const Token tafang = Hall().RegisterTabCheck(RemindId::fb_tafang, [&] { return tafang_open; });
   // The tower's own check: its next floor is within the role's power.
   RoleData::Instance().SetMainRoleVoValue(&RoleVo::capability, int64_t{1} << 40);
   Push(SCTianxiangeInfo{.level = 30});
-  EXPECT_EQ(remind.GetRemidNum(RemindId::fb_pet), 1);
-  pet_open = false;
-  remind.DoRemind(RemindId::fb_pet);
-  EXPECT_EQ(remind.GetRemidNum(RemindId::fb_pet), 0);
+  EXPECT_EQ(remind.GetRemidNum(RemindId::fb_tafang), 1);
+  tafang_open = false;
+  remind.DoRemind(RemindId::fb_tafang);
+  EXPECT_EQ(remind.GetRemidNum(RemindId::fb_tafang), 0);
 
   EXPECT_EQ(remind.GetRemidNum(RemindId::fb_welkin), 1);
   Push(SCTianxiangeSceneInfo{.level = 31});

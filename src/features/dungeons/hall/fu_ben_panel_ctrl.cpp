@@ -3,6 +3,7 @@
 #include "base/timers.h"
 #include "features/dungeons/hall/copper_dialogs.h"
 #include "features/dungeons/hall/fu_ben_panel_view.h"
+#include "features/dungeons/hall/pet_fb_hall.h"
 #include "features/dungeons/runtime/fu_ben_ctrl.h"
 #include "features/dungeons/scene/dungeon_scene.h"
 #include "features/hud/hud.h"
@@ -58,7 +59,8 @@ constexpr std::string_view kHallReminds[] = {RemindId::fb_welkin,      RemindId:
 FuBenPanelCtrl::FuBenPanelCtrl()
     : view_(std::make_unique<FuBenPanelView>(data_)),
       copper_buy_(std::make_unique<CopperBuyView>(data_)),
-      copper_saodang_(std::make_unique<CopperSaoDangView>(data_)) {
+      copper_saodang_(std::make_unique<CopperSaoDangView>(data_)),
+      pet_(std::make_unique<PetFbHall>(data_)) {
   RegisterMessages();
   RegisterReminders();
   scope_ += Bind(MainUIEventType::MAINUI_OPEN_COMLETE, &FuBenPanelCtrl::MainuiOpenCreate);
@@ -121,6 +123,8 @@ void FuBenPanelCtrl::PlugIntoRuntime() {
   scope_ += hall.put_guide_flag.Provide(
       [this](std::string flag) { data_.SetFuBenJiangHuGuideFlag(std::move(flag)); });
   scope_ += RegisterCopperWinRule(*runtime);
+  scope_ += pet_->RegisterWinRule(*runtime);
+  scope_ += RegisterTabCheck(RemindId::fb_pet, [this] { return pet_->CheckPetCount(); });
   // The dungeon scene keeps the copper run's record; the hall follows it for the results.
   scope_ += runtime->InScene().copper_info.Connect(
       [this](const SCCoinFBInfo& info) { OnCoinFBInfo(info); });
@@ -321,6 +325,7 @@ void FuBenPanelCtrl::OnChongWuAllFBInfo(const SCNewPetFbSceneInfo& info) {
 
 void FuBenPanelCtrl::OnPetFbRewarInfo(const SCNewPetFbRewarInfo& info) {
   data_.SetPetFBReward(info);
+  if (info.is_sweep_fb == 1) pet_->OnSweepResult(info.is_pass == 1);
   if (info.is_pass != 1) return;
   const CommonWinData win{.scene_type = static_cast<int>(SceneType::PET_FB),
                           .reward_items = info.item_list,

@@ -19,6 +19,7 @@ class FuBenCtrl;
 class FuBenPanelView;
 class CopperBuyView;
 class CopperSaoDangView;
+class PetFbHall;
 
 // The dungeon hall: its window, model and dialogs, the requests of the kinds it lists, and which
 // result panel a kind's message asks for, with which record and after which delay.
@@ -28,6 +29,7 @@ class FuBenPanelCtrl : public BaseController, public Singleton<FuBenPanelCtrl> {
   ~FuBenPanelCtrl() override;
 
   FuBenPanelData& Data() { return data_; }
+  PetFbHall& Pet() { return *pet_; }
 
   // On a tab of FUBEN_TAB_TYPE, or the one shown last; nothing while the hall is locked.
   void Open(std::optional<int> tab = {});
@@ -87,6 +89,7 @@ class FuBenPanelCtrl : public BaseController, public Singleton<FuBenPanelCtrl> {
   std::unique_ptr<FuBenPanelView> view_;
   std::unique_ptr<CopperBuyView> copper_buy_;
   std::unique_ptr<CopperSaoDangView> copper_saodang_;
+  std::unique_ptr<PetFbHall> pet_;
   // Cleared by the first tower floor of the run of the client: the tower's dot shows only before.
   bool is_welkinremind_ = true;
   Registry<std::string, std::function<bool()>> tab_checks_{"hall_tab_checks"};

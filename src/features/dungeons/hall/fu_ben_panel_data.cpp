@@ -6,6 +6,7 @@
 
 #include "base/format.h"
 #include "base/text.h"
+#include "features/dungeons/hall/pet_fb_rules.h"
 #include "player/activity/activity_data.h"
 #include "player/vip/vip_data.h"
 #include "protocol/activity_type.h"
@@ -105,6 +106,30 @@ int FuBenPanelData::GetVipNextBuyCount(int vip_level) const {
 std::optional<int> FuBenPanelData::SetPetStarDisplay(int position) const {
   if (!pet_info.Received()) return std::nullopt;
   return AtPosition(pet_info->pass_petfb_star, position);
+}
+
+const PetFbTable::Level* FuBenPanelData::GetPetItemByLayer(int level) const {
+  for (const PetFbTable::Level& row : pet_->level) {
+    if (row.level == level) return &row;
+  }
+  return nullptr;
+}
+
+const VipRightRow& FuBenPanelData::GetVipBuyPetCfg() {
+  return VipData::GetVipSpecPermissions(VipPowerId::pet_fb_buy_times);
+}
+
+std::optional<int> FuBenPanelData::PetEntriesLeft() const {
+  if (!pet_info.Received()) return std::nullopt;
+  return PetFbRules::EntriesLeft(*pet_info, pet_->other.free_times);
+}
+
+int FuBenPanelData::PetEntriesOfTheDay() const {
+  return PetFbRules::EntriesOfTheDay(*pet_info, pet_->other.free_times);
+}
+
+int FuBenPanelData::PetBuysLeft() const {
+  return GetVipBuyPetCfg().AtLevel(VipData::GetRoleVipLevel()) - pet_info->buy_times;
 }
 
 int FuBenPanelData::GetVipNextPetCount(int vip_level) const {

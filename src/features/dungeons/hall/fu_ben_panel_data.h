@@ -8,6 +8,7 @@
 #include "base/seam.h"
 #include "base/singleton.h"
 #include "features/dungeons/hall/copper_tables.h"
+#include "features/dungeons/hall/pet_fb_table.h"
 #include "framework/mirror.h"
 #include "framework/tables/config_manager.h"
 #include "protocol/fuben_panel.h"
@@ -97,6 +98,16 @@ class FuBenPanelData : public Singleton<FuBenPanelData> {
   void SetPetFBReward(const SCNewPetFbRewarInfo& info) { pet_reward_info_ = info; }
   const std::optional<SCNewPetFbRewarInfo>& GetPetFBReward() const { return pet_reward_info_; }
   std::optional<int> SetPetStarDisplay(int position) const;
+  const SCNewPetFbOtherInfo& GetPetAllInfo() const { return *pet_info; }
+  const PetFbTable::Other& GetPetOtherCfg() const { return pet_->other; }
+  const std::vector<PetFbTable::Level>& GetPetTitleCfg() const { return pet_->level; }
+  const PetFbTable::Level* GetPetItemByLayer(int level) const;
+  static const VipRightRow& GetVipBuyPetCfg();
+  // Entries left today; none before the record. It may go below 0.
+  std::optional<int> PetEntriesLeft() const;
+  int PetEntriesOfTheDay() const;
+  // Entries that the role's VIP level may still buy today.
+  int PetBuysLeft() const;
   int GetVipNextPetCount(int vip_level) const;
   int GetVipBuyTfCount(int vip_level) const;
 
@@ -171,6 +182,7 @@ class FuBenPanelData : public Singleton<FuBenPanelData> {
   bool ta_fan_is_nolonger_ = false;
   std::string fb_jianghu_guide_task_;
   Table<CopperFbTable> copper_;
+  Table<PetFbTable> pet_;
 };
 
 }  // namespace corvanth

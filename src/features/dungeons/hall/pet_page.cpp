@@ -1,0 +1,178 @@
+#include "features/dungeons/hall/pet_page.h"
+
+#include "base/format.h"
+#include "base/timers.h"
+#include "engine/nodes/animate_sprite.h"
+#include "features/dungeons/hall/fu_ben_panel_ctrl.h"
+#include "features/dungeons/hall/fu_ben_panel_data.h"
+#include "features/dungeons/hall/pet_fb_hall.h"
+#include "features/dungeons/hall/pet_fb_rules.h"
+#include "features/dungeons/runtime/fu_ben_ctrl.h"
+#include "framework/constants/colors.h"
+#include "framework/constants/frame_time.h"
+#include "framework/language.h"
+#include "framework/resources/res_path.h"
+#include "framework/resources/ui_folders.h"
+#include "player/role/role_data.h"
+#include "ui/notices/sys_msg_ctrl.h"
+
+namespace corvanth {
+namespace {
+
+constexpr int kFullStars = 3;
+constexpr double kFirstChoiceDelay = 0.05;
+// The add-count button's animation, where it sits in the button.
+constexpr int kAddCountEffect = 97;
+constexpr Vec2 kAddCountEffectAt{25, 27};
+// From this position on, the list scrolls so that the chosen level is the third in view.
+constexpr int kPositionsInView = 3;
+// Positions up to this one name their role level; those after it are the top levels.
+constexpr int kLastLevelWithLimitText = 6;
+
+PetFbRules::StarsOfPosition PetStars(const FuBenPanelData& data) {
+  return [&data](int position) { return data.SetPetStarDisplay(position); };
+}
+
+}  // namespace
+
+// ---- Level item -------------------------------------------------------------------------------
+
+void PetFbitemRender::OnFlush() {
+  if (!HasData()) return;
+  const PetLevelItem& item = GetData();
+  const int position = GetIndex();
+  Image("img_pet_icon").SetPicture(ResPath::GetFuBenPanel(Format("pet_img_item_%d", position)));
+  Image("img_fb_name").SetPicture(ResPath::GetFuBenPanel(Format("copper_title_%d", position)));
+  Label& tips = Text("lbl_level_tips");
+  if (item.is_open) {
+    tips.Set(Lang("FuBenPanel", "CopperKaiQi"));
+    tips.SetColor(COLOR3B::WHITE);
+  } else {
+    const bool level_met = RoleData::Level() >= item.row.role_level;
+    tips.Set(level_met ? Lang("Dungeon", "FinishLastOneTips")
+                       : Lang("FuBenPanel", "CopperNoKaiQi", item.row.role_level));
+    tips.SetColor(COLOR3B::RED);
+  }
+  const std::optional<int> stars = FuBenPanelData::Instance().SetPetStarDisplay(position);
+  for (int star = 1; star <= kFullStars; ++star) {
+    Show(Format("img_star_%d", star), stars && *stars >= star);
+  }
+  Show("img_pet_lock", !item.is_open);
+  OnSelectChange(IsSelect());
+}
+
+void PetFbitemRender::OnSelectChange(bool selected) {
+  SetZOrder(selected ? kSelectedDepth : kDepth);
+  Show("img_dim", !selected);
+  Show("img_chosen", selected);
+}
+
+// ---- Tab --------------------------------------------------------------------------------------
+
+void PetPage::LoadCallBack() {
+  InitPetView();
+  UntilRelease() += data_.pet_info.Follow(*this);
+}
+
+void PetPage::OnFlush(const FlushRequests&) { OnFlushPetView(); }
+
+void PetPage::InitPetView() {
+  pet_layer_ = -1;
+  CreatePetFbCells();
+  CreatePetFbList();
+  UntilRelease() +=
+      GlobalTimerQuest::AddDelayTimer([this] { SelectPetFbListIndex(); }, kFirstChoiceDelay);
+  Show("btn_saodang", data_.GetPetOtherCfg().sweep_role_level <= RoleData::Level());
+  OnClick("btn_add_pet", [this] { OnClinkBuyHandler(); });
+  OnClick("btn_enter_tb", [this] { GoToPetFb(); });
+  OnClick("btn_saodang", [this] { OnClinkSaoDangHandler(); });
+}
+
+void PetPage::OnClinkBuyHandler() { FuBenPanelCtrl::Instance().Pet().OpenPetBuy(); }
+
+void PetPage::OnClinkSaoDangHandler() {
+  FuBenPanelCtrl::Instance().Pet().SetPetSaoDangIndex(pet_layer_);
+}
+
+void PetPage::CreatePetFbCells() {
+  for (int k = 0; k < kRewardCells; ++k) {
+    pet_fb_cells_[static_cast<size_t>(k)] = Place<BaseCell>(Format("ph_pet_cell_%d", k));
+  }
+}
+
+// The open flags are worked out here, once: they stay as they were until the hall reopens.
+void PetPage::CreatePetFbList() {
+  pet_fb_list_ = Place<FuBenPaneListView<PetFbitemRender>>("ph_pet_list");
+  pet_fb_list_->SetSelectCallBack(
+      [this](const PetLevelItem& item, int position) { OnPetFbCallBack(item, position); });
+  const std::vector<PetFbTable::Level>& rows = data_.GetPetTitleCfg();
+  const std::vector<bool> open = PetFbRules::OpenFlags(rows, PetStars(data_), RoleData::Level());
+  std::vector<PetLevelItem> items;
+  for (size_t k = 0; k < rows.size(); ++k) items.push_back({rows[k], open[k]});
+  pet_fb_list_->SetDataList(std::move(items));
+}
+
+void PetPage::OnFlushPetView() {
+  const std::optional<int> left = data_.PetEntriesLeft();
+  enter_cw_times_ = left.value_or(0);
+  Label& count = Text("lbl_pet_count");
+  if (left) {
+    count.Set(Format("%d/%d", *left, data_.PetEntriesOfTheDay()));
+    count.SetColor(*left > 0 ? COLOR3B::GREEN : COLOR3B::RED);
+  } else {
+    count.Set("");
+  }
+  Show("img_pet_remind", FuBenPanelCtrl::Instance().Pet().CheckPetCount());
+  SelectPetFbListIndex();
+  Show("img_pet_stamp", data_.GetIsDoubleDrop(DOUBLE_DROP_FB_TYPE::PET_FB));
+  PetFbAddCountBtnEffect();
+}
+
+void PetPage::SelectPetFbListIndex() {
+  if (!pet_fb_list_) return;
+  const int position =
+      PetFbRules::DefaultPosition(data_.GetPetTitleCfg(), data_.GetPetAllInfo().pass_fb_max_level,
+                                  PetStars(data_), RoleData::Level());
+  if (position > kPositionsInView) pet_fb_list_->JumpToIndex(position - kPositionsInView + 1);
+  pet_fb_list_->SelectIndex(position);
+}
+
+void PetPage::OnPetFbCallBack(const PetLevelItem& item, int position) {
+  pet_layer_ = position;
+  Rich("rich_pet_des_1")
+      .Set(position <= kLastLevelWithLimitText
+               ? Lang("FuBenPanel", "FbLevelLimitTips", item.row.role_level)
+               : Lang("FuBenPanel", "FbLevelMaxTips"));
+  Rich("rich_pet_des_2").Set(Lang("FuBenPanel", "PetFbTips2"));
+  const PetFbTable::Level* level = data_.GetPetItemByLayer(position - 1);
+  for (size_t k = 0; k < pet_fb_cells_.size(); ++k) {
+    BaseCell& cell = *pet_fb_cells_[k];
+    const bool has = level != nullptr && k < level->reward_item.size();
+    cell.SetVisible(has);
+    if (has) cell.SetData(level->reward_item[k]);
+  }
+}
+
+// No buy dialog here: the add-count button's animation already points at it. With no level
+// chosen there is nothing to enter.
+void PetPage::GoToPetFb() {
+  if (pet_layer_ < 1) return;
+  if (enter_cw_times_ > 0) return FuBenCtrl::SendPETFb(pet_layer_ - 1);
+  SysMsgCtrl::ErrorRemind(Lang("FuBenPanel", "HaveNotEnterTimes"));
+}
+
+void PetPage::PetFbAddCountBtnEffect() {
+  const bool wanted = data_.pet_info.Received() && enter_cw_times_ <= 0 && data_.PetBuysLeft() > 0;
+  if (wanted && !petfb_btn_effect_) {
+    Node& button = GetNode("btn_add_pet");
+    AnimateSprite& effect =
+        button.Add<AnimateSprite>(ResPath::GetEffectAnimPath(kAddCountEffect),
+                                  AnimOptions{.frame_interval = FrameTime::FbAddEff});
+    effect.SetPosition(kAddCountEffectAt);
+    effect.SetName("img_add_pet_effect");
+    petfb_btn_effect_ = effect;
+  }
+  if (petfb_btn_effect_) petfb_btn_effect_->SetVisible(wanted);
+}
+
+}  // namespace corvanth
