@@ -3,6 +3,7 @@
 
 #include "practice/features/day_counters.h"
 #include "practice/features/dungeon_hall.h"
+#include "practice/features/roles.h"
 #include "practice/features/world/world.h"
 #include "protocol/day_counter.h"
 #include "protocol/fuben.h"
@@ -30,6 +31,10 @@ constexpr int kCoinSackItem = 22010;
 constexpr int kSoulStoneItem = 23100;
 constexpr int kInsightPillItem = 22020;
 
+// What an inspiration costs inside a dungeon.
+constexpr int64_t kCheerCoin = 200'000;
+constexpr int64_t kCheerGold = 10;
+
 struct CopperRun {
   int layer = 0;
   int64_t start = 0;
@@ -44,6 +49,7 @@ class FuBen : public Feature {
   explicit FuBen(Server& server) : Feature(server) {
     On(&FuBen::OnEnterFB);
     On<CSLeaveFB>([this](Player& player) { FinishCopper(player); });
+    On(&FuBen::OnFbGuwu);
   }
 
   void OnLeave(Player& player) override { copper_.erase(&player); }
@@ -60,6 +66,15 @@ class FuBen : public Feature {
     // The sky tower serves its own entries.
     if (request.fb_type == FBCT_WELKIN) return;
     player.Refuse("That dungeon is not open yet.");
+  }
+
+  // An inspiration only takes its price: the fights here have no bonus to raise.
+  void OnFbGuwu(Player& player, const CSFbGuwu& request) {
+    const bool gold = request.is_gold == 1;
+    if (!Use<Roles>().Spend(player, gold ? Money::kGold : Money::kBindCoin,
+                            gold ? kCheerGold : kCheerCoin)) {
+      player.Refuse(gold ? "Not enough gold." : "Not enough coin.");
+    }
   }
 
   void EnterCopper(Player& player, int layer) {
