@@ -64,7 +64,7 @@ FuBenPanelCtrl::FuBenPanelCtrl()
     : view_(std::make_unique<FuBenPanelView>(data_)),
       copper_buy_(std::make_unique<CopperBuyView>(data_)),
       copper_saodang_(std::make_unique<CopperSaoDangView>(data_)),
-      count_down_(std::make_unique<FuBenPanelCountDown>()) {
+      countdown_(std::make_unique<FuBenPanelCountDown>()) {
   RegisterMessages();
   RegisterReminders();
   scope_ += Bind(MainUIEventType::MAINUI_OPEN_COMLETE, &FuBenPanelCtrl::MainuiOpenCreate);
@@ -74,7 +74,7 @@ FuBenPanelCtrl::FuBenPanelCtrl()
   scope_ += Tour::Add(*view_);
   scope_ += Tour::Add(*copper_buy_);
   scope_ += Tour::Add(*copper_saodang_, [this] { SetCopperSaoDangIndex(1); });
-  scope_ += Tour::Add(*count_down_, [this] {
+  scope_ += Tour::Add(*countdown_, [this] {
     SetCountDowmTimer(static_cast<int64_t>(TimeCtrl::GetServerTime()) + kTourCountDownSeconds);
   });
   scope_ += FunOpen::Instance().RegisterRoute(kCountDownRoute, [this](Tab, const RouteParams&) {
@@ -127,10 +127,10 @@ void FuBenPanelCtrl::PlugIntoRuntime() {
   FuBenCtrl* runtime = FuBenCtrl::TryInstance();
   if (runtime == nullptr) return;
   scope_ += runtime->Panels().Register(ScenePanelName::kHallCountDown,
-                                       {.close = [this] { count_down_->CloseViewHandler(); },
-                                        .is_open = [this] { return count_down_->IsOpen(); }});
+                                       {.close = [this] { countdown_->CloseViewHandler(); },
+                                        .is_open = [this] { return countdown_->IsOpen(); }});
   scope_ += runtime->ResultSeams().close_count_down_view.Provide(
-      [this] { count_down_->CloseViewHandler(); });
+      [this] { countdown_->CloseViewHandler(); });
   FuBenHallSeams& hall = runtime->Hall();
   scope_ += hall.open_tab_of_kind.Provide([this](int fb_type) { return OpenTabOfKind(fb_type); });
   scope_ += hall.take_guide_flag.Provide([this] { return data_.GetFuBenJiangHuGuideFlag(); });
@@ -186,10 +186,10 @@ void FuBenPanelCtrl::Flush(std::optional<int> tab) { tab ? view_->Flush(*tab) : 
 
 void FuBenPanelCtrl::WelkinClose() { view_->Close(); }
 
-void FuBenPanelCtrl::SetCountDowmTimer(int64_t end_time) { count_down_->SetTimerInfo(end_time); }
+void FuBenPanelCtrl::SetCountDowmTimer(int64_t end_time) { countdown_->SetTimerInfo(end_time); }
 
 void FuBenPanelCtrl::CloseCountDowmView() {
-  if (count_down_->IsOpen()) count_down_->CloseViewHandler();
+  if (countdown_->IsOpen()) countdown_->CloseViewHandler();
 }
 
 // The kinds whose results bring the player back to their tab.
@@ -291,7 +291,7 @@ void FuBenPanelCtrl::OnTianxiangeSceneInfo(const SCTianxiangeSceneInfo& info) {
   if (info.is_finish == 1) {
     data_.SetTXGSeq(info.layer_seq);
     MainuiCtrl::SetFbIconEndCountDown(static_cast<double>(info.delay_kickout_timestamp));
-    count_down_->CloseViewHandler();
+    countdown_->CloseViewHandler();
   }
 }
 

@@ -92,7 +92,7 @@ class FuBenPanelCtrl : public BaseController, public Singleton<FuBenPanelCtrl> {
   std::unique_ptr<FuBenPanelView> view_;
   std::unique_ptr<CopperBuyView> copper_buy_;
   std::unique_ptr<CopperSaoDangView> copper_saodang_;
-  std::unique_ptr<FuBenPanelCountDown> count_down_;
+  std::unique_ptr<FuBenPanelCountDown> countdown_;
   // Cleared by the first tower floor of the run of the client: the tower's dot shows only before.
   bool is_welkinremind_ = true;
   Registry<std::string, std::function<bool()>> tab_checks_{"hall_tab_checks"};

@@ -35,7 +35,7 @@ constexpr double kStarRestSeconds = 0.5;
 // Closing the panel leaves the player this long in the dungeon.
 constexpr int64_t kLeaveAfterSeconds = 10;
 
-constexpr float kNamePoints = 17;
+constexpr float kNamePoints = 16;
 constexpr float kNameHeight = 26;
 constexpr Vec2 kCellCentre{FuBenSettlementCardRender::kSize.width / 2,
                            FuBenSettlementCardRender::kSize.height / 2 + 12};

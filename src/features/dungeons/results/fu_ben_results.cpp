@@ -107,8 +107,7 @@ RewardList SampleRollPool() {
   return {{.item_id = 22010, .num = 2},
           {.item_id = 23100, .num = 5},
           {.item_id = 22020, .num = 1},
-          {.item_id = 22028, .num = 20},
-          {.item_id = 26416, .num = 3}};
+          {.item_id = 22028, .num = 20}};
 }
 
 }  // namespace
@@ -119,7 +118,7 @@ FuBenResults::FuBenResults(FuBenCtrl& ctrl)
           [this](int scene_type) { return win_rules_.Find(scene_type); })),
       star_view_(std::make_unique<FuBenStarView>()),
       txt_end_view_(std::make_unique<FuBenTxtEndView>()),
-      card_view_(std::make_unique<FuBenCardView>()),
+      settlement_view_(std::make_unique<FuBenCardView>()),
       cheer_view_(std::make_unique<FuBenCheerView>()) {
   scope_ += Tour::Add(
       *win_view_, [this] { SetCommonWinData(SampleWin()); }, 4);
@@ -127,7 +126,7 @@ FuBenResults::FuBenResults(FuBenCtrl& ctrl)
       *star_view_, [this] { OpenFuBenStarView(SamplePass()); }, 1.5);
   scope_ += Tour::Add(*txt_end_view_, [this] { OpenFuBenTxtEndView(SampleTxtEnd()); });
   scope_ += Tour::Add(
-      *card_view_,
+      *settlement_view_,
       [this] {
         ctrl_.Data().OnStoryRollPool(SampleRollPool());
         const FuBenCardFinish chosen{
@@ -139,7 +138,7 @@ FuBenResults::FuBenResults(FuBenCtrl& ctrl)
       4);
   scope_ += Tour::Add(*cheer_view_, [this] { OpenFuBenCheerView(); });
   FunOpen& router = FunOpen::Instance();
-  scope_ += router.RegisterRoute(kCardViewRoute, *card_view_);
+  scope_ += router.RegisterRoute(kCardViewRoute, *settlement_view_);
   scope_ += router.RegisterRoute(kCheerViewRoute, *cheer_view_);
   scope_ += router.RegisterRoute(GuideModuleName::FubenWinView, *win_view_);
   scope_ += router.RegisterRoute(kStarViewRoute, *star_view_);
@@ -153,12 +152,12 @@ FuBenResults::~FuBenResults() = default;
 void FuBenResults::OpenFuBenCheerView() { cheer_view_->Open(); }
 
 void FuBenResults::OpenFuBenCardView(const FuBenCardFinish& finish) {
-  card_view_->SetFinishData(finish);
-  card_view_->Open();
+  settlement_view_->SetFinishData(finish);
+  settlement_view_->Open();
 }
 
 void FuBenResults::SetFuBenCardData(const FuBenCardFinish& finish) {
-  card_view_->SetFinishData(finish);
+  settlement_view_->SetFinishData(finish);
 }
 
 void FuBenResults::SetCommonWinData(const CommonWinData& data) {

@@ -59,7 +59,7 @@ class FuBenResults {
   std::unique_ptr<FuBenCommonWinView> win_view_;
   std::unique_ptr<FuBenStarView> star_view_;
   std::unique_ptr<FuBenTxtEndView> txt_end_view_;
-  std::unique_ptr<FuBenCardView> card_view_;
+  std::unique_ptr<FuBenCardView> settlement_view_;
   std::unique_ptr<FuBenCheerView> cheer_view_;
   Token tour_turn_;
   Scope scope_;
