@@ -1,5 +1,6 @@
 #include "features/dungeons/hall/fu_ben_panel_ctrl.h"
 #include "features/dungeons/runtime/fu_ben_ctrl.h"
+#include "player/role/role_data.h"
 #include "player/vip/vip_data.h"
 #include "support/client_fixture.h"
 #include "world/scene/scene.h"
@@ -52,6 +53,22 @@ TEST_F(DungeonRunsTest, APetLevelIsWonWaveByWaveThenSweptAndItsEntriesBought) {
   ASSERT_TRUE(WaitFor([allowance] { return PetDay().buy_times == allowance; }, 5));
   Wait(1);
   EXPECT_EQ(PetDay().buy_times, allowance);
+
+TEST_F(DungeonRunsTest, AnInspirationTakesItsPriceInCoinOrGold) {
+  Play("enter veteran");
+  const RoleInfo before = RoleData::Instance().GetRoleInfo();
+  FuBenCtrl::SendFbGuwu(1);
+  ASSERT_TRUE(WaitFor([&] { return RoleData::Instance().GetRoleInfo().gold < before.gold; }, 5));
+  EXPECT_EQ(RoleData::Instance().GetRoleInfo().gold, before.gold - 10);
+  FuBenCtrl::SendFbGuwu(0);
+  ASSERT_TRUE(WaitFor(
+      [&] {
+        const RoleInfo& now = RoleData::Instance().GetRoleInfo();
+        return now.bind_coin + now.coin < before.bind_coin + before.coin;
+      },
+      5));
+  const RoleInfo& after = RoleData::Instance().GetRoleInfo();
+  EXPECT_EQ(after.bind_coin + after.coin, before.bind_coin + before.coin - 200'000);
 }
 
 }  // namespace

@@ -167,7 +167,7 @@ TEST_F(ControlsTest, BarsShowTheirValues) {
   power.SetNumRoll(true);
   power.SetNumber(100);
   power.SetNumber(9'000'000'001);
-  TimeNumberBar& clock = Put<TimeNumberBar>({400, 440, 400, 40});
+  FuBenTimeNumberBar& clock = Put<FuBenTimeNumberBar>({400, 440, 400, 40});
   clock.SetNumber(3725);
   EXPECT_EQ(clock.ShownText(), "01:02:05");
   // Large units read in English sizes after whole digits.

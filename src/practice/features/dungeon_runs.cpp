@@ -4,6 +4,7 @@
 #include "practice/features/day_counters.h"
 #include "practice/features/dungeon_hall.h"
 #include "practice/features/pet_dungeon_runs.h"
+#include "practice/features/roles.h"
 #include "practice/features/world/world.h"
 #include "protocol/day_counter.h"
 #include "protocol/fuben.h"
@@ -31,6 +32,10 @@ constexpr int kCoinSackItem = 22010;
 constexpr int kSoulStoneItem = 23100;
 constexpr int kInsightPillItem = 22020;
 
+// What an inspiration costs inside a dungeon.
+constexpr int64_t kCheerCoin = 200'000;
+constexpr int64_t kCheerGold = 10;
+
 struct CopperRun {
   int layer = 0;
   int64_t start = 0;
@@ -50,6 +55,7 @@ class FuBen : public Feature {
     });
     On<CSNewPetFbReq>(
         [this](Player& player, const CSNewPetFbReq& request) { pet_.OnRequest(player, request); });
+    On(&FuBen::OnFbGuwu);
   }
 
   void OnEnter(Player& player) override { pet_.SendInfo(player); }
@@ -73,6 +79,15 @@ class FuBen : public Feature {
     // The sky tower serves its own entries.
     if (request.fb_type == FBCT_WELKIN) return;
     player.Refuse("That dungeon is not open yet.");
+  }
+
+  // An inspiration only takes its price: the fights here have no bonus to raise.
+  void OnFbGuwu(Player& player, const CSFbGuwu& request) {
+    const bool gold = request.is_gold == 1;
+    if (!Use<Roles>().Spend(player, gold ? Money::kGold : Money::kBindCoin,
+                            gold ? kCheerGold : kCheerCoin)) {
+      player.Refuse(gold ? "Not enough gold." : "Not enough coin.");
+    }
   }
 
   void EnterCopper(Player& player, int layer) {

@@ -1,5 +1,8 @@
 #include "ui/controls/number_bar.h"
 
+#include <cmath>
+#include <cstdlib>
+
 #include "base/maths.h"
 #include "engine/actions/actions.h"
 #include "engine/nodes/sprite.h"
@@ -15,8 +18,9 @@ constexpr int kRollAction = 1;
 // reads "0K" and "yi" (a hundred million) "00M": 12 wan shows as 120K, 3 yi as 300M.
 std::string_view GlyphText(std::string_view glyph) {
   constexpr std::pair<std::string_view, std::string_view> kSigns[] = {
-      {"plus", "+"}, {"minus", "-"}, {"colon", ":"}, {"percent", "%"},
-      {"dot", "."},  {"slash", "/"}, {"wan", "0K"},  {"yi", "00M"}};
+      {"plus", "+"},  {"minus", "-"}, {"colon", ":"}, {"percent", "%"}, {"dot", "."},
+      {"slash", "/"}, {"wan", "0K"},  {"yi", "00M"},  {"wanyi", "T"},   {"dian", "."},
+      {"left", "("},  {"right", ")"}, {"exp", "EXP "}};
   for (const auto& [name, sign] : kSigns) {
     if (name == glyph) return sign;
   }
@@ -115,7 +119,7 @@ void NumberBar::Redraw() {
   row.SetPosition({left, ContentSize().height / 2});
 }
 
-NumberBar::Glyphs TimeNumberBar::NumberToList(int64_t seconds) const {
+NumberBar::Glyphs FuBenTimeNumberBar::NumberToList(int64_t seconds) const {
   const auto total = static_cast<uint64_t>(std::max<int64_t>(seconds, 0));
   Glyphs glyphs;
   if (total >= 3600) {
@@ -126,6 +130,64 @@ NumberBar::Glyphs TimeNumberBar::NumberToList(int64_t seconds) const {
   glyphs.emplace_back("colon");
   AppendDigits(glyphs, total % 60, 2);
   return glyphs;
+}
+
+namespace {
+
+// The whole part of a decimal text; 0 when it does not start with a number.
+int64_t FlooredPart(std::string_view text) {
+  const std::string part(text);
+  char* end = nullptr;
+  const double value = std::strtod(part.c_str(), &end);
+  if (end == part.c_str() || !std::isfinite(value)) return 0;
+  return FloorToInt64(value);
+}
+
+}  // namespace
+
+void ExpNumberBar::SetNumber(std::string_view amount_and_bonus) {
+  const size_t joint = amount_and_bonus.find('-', 1);
+  const std::string_view amount = amount_and_bonus.substr(0, joint);
+  bonus_ = joint == std::string_view::npos ? 0 : FlooredPart(amount_and_bonus.substr(joint + 1));
+  NumberBar::SetNumber(FlooredPart(amount));
+  Redraw();
+}
+
+NumberBar::Glyphs ExpNumberBar::ExpToList(int64_t amount, int64_t bonus_percent) {
+  Glyphs glyphs{"exp"};
+  AppendDigits(glyphs, static_cast<uint64_t>(std::max<int64_t>(amount, 0)));
+  if (bonus_percent <= 0) return glyphs;
+  glyphs.insert(glyphs.end(), {"left", "+"});
+  AppendDigits(glyphs, static_cast<uint64_t>(bonus_percent));
+  glyphs.insert(glyphs.end(), {"%", "right"});
+  return glyphs;
+}
+
+ExpNumberBarTwo::Shortened ExpNumberBarTwo::Shorten(int64_t number) {
+  struct Unit {
+    int64_t size;
+    std::string_view name;
+  };
+  constexpr Unit kUnits[] = {{1'000'000'000'000, "wanyi"}, {100'000'000, "yi"}, {10'000, "wan"}};
+  constexpr int64_t kHundredths = 100;
+  const auto whole = static_cast<uint64_t>(std::max<int64_t>(number, 0));
+  Shortened shortened;
+  for (const Unit& unit : kUnits) {
+    if (whole < static_cast<uint64_t>(unit.size)) continue;
+    // Integers all the way: 11,300 is 113 hundredths of a wan, never 1.12 of one.
+    const uint64_t hundredths = whole / (static_cast<uint64_t>(unit.size) / kHundredths);
+    AppendDigits(shortened.glyphs, hundredths, 3);
+    shortened.glyphs.insert(shortened.glyphs.end() - 2, "dian");
+    shortened.unit = unit.name;
+    return shortened;
+  }
+  AppendDigits(shortened.glyphs, whole);
+  return shortened;
+}
+
+void ExpNumberBarTwo::SetNumber(int64_t number) {
+  SetNumUnit(Shorten(number).unit);
+  NumberBar::SetNumber(number);
 }
 
 }  // namespace corvanth

@@ -46,10 +46,11 @@ class NumberBar : public Node {
   static void AppendDigits(Glyphs& glyphs, uint64_t number, size_t least_digits = 1);
 
   void OnResize() override { Redraw(); }
+  // Draws the shown number again, for a bar whose glyphs depend on more than the number.
+  void Redraw();
 
  private:
   void ShowNumber(int64_t number);
-  void Redraw();
 
   std::string root_path_;
   std::string unit_;
@@ -62,13 +63,50 @@ class NumberBar : public Node {
   std::optional<int64_t> shown_;
 };
 
-// Seconds as "05:09", with the hours in front when there are any.
-class TimeNumberBar : public NumberBar {
+// Seconds as "05:09", with the hours in front when there are any: the dungeon count-down's
+// clock, which other windows use with digit sets of their own.
+class FuBenTimeNumberBar : public NumberBar {
  public:
   using NumberBar::NumberBar;
 
  protected:
   Glyphs NumberToList(int64_t seconds) const override;
+};
+
+// Experience with a bonus: "exp" and the amount, then "(+50%)" when the bonus is above 0.
+class ExpNumberBar : public NumberBar {
+ public:
+  using NumberBar::NumberBar;
+
+  // The amount and the bonus percentage as one text joined by "-", such as "1234-50"; each part
+  // is floored, and a part that is not a number counts as 0.
+  void SetNumber(std::string_view amount_and_bonus);
+  static Glyphs ExpToList(int64_t amount, int64_t bonus_percent);
+
+ protected:
+  Glyphs NumberToList(int64_t amount) const override { return ExpToList(amount, bonus_); }
+
+ private:
+  int64_t bonus_ = 0;
+};
+
+// A large number cut to two decimals of its unit: 12,345 as "1.23" with the unit "wan", below
+// 10,000 the whole number with no unit.
+class ExpNumberBarTwo : public NumberBar {
+ public:
+  using NumberBar::NumberBar;
+
+  struct Shortened {
+    Glyphs glyphs;
+    std::string unit;  // "wan", "yi", "wanyi" or empty.
+  };
+  static Shortened Shorten(int64_t number);
+
+  // Sets the unit of the number as well.
+  void SetNumber(int64_t number);
+
+ protected:
+  Glyphs NumberToList(int64_t number) const override { return Shorten(number).glyphs; }
 };
 
 }  // namespace corvanth

@@ -20,7 +20,7 @@ constexpr float kDigitHeight = 36;
 
 CountDownBadge::CountDownBadge(std::string_view caption, double seconds, Look look) {
   Add<TextPlate>(caption).SetAnchor({0.5, 0});
-  NumberBar& digits = look == Look::kClock ? Add<TimeNumberBar>() : Add<NumberBar>();
+  NumberBar& digits = look == Look::kClock ? Add<FuBenTimeNumberBar>() : Add<NumberBar>();
   const float scale = look == Look::kLargeSeconds ? 2.4F : 1.2F;
   digits.SetName("num_count_down");
   digits.SetGravity(NumberBarGravity::Center);

@@ -2,6 +2,7 @@
 
 #include "base/timers.h"
 #include "features/dungeons/hall/copper_dialogs.h"
+#include "features/dungeons/hall/fu_ben_panel_count_down.h"
 #include "features/dungeons/hall/fu_ben_panel_view.h"
 #include "features/dungeons/hall/pet_fb_hall.h"
 #include "features/dungeons/runtime/fu_ben_ctrl.h"
@@ -48,6 +49,10 @@ double SecondsUntil(int64_t server_time) {
   return static_cast<double>(server_time) - TimeCtrl::GetServerTime();
 }
 
+// What the tour and the console's route count down: a quarter of an hour.
+constexpr int64_t kTourCountDownSeconds = 900;
+constexpr std::string_view kCountDownRoute = "fuben_count_down";
+
 // The reminders of the hall, one to a tab.
 constexpr std::string_view kHallReminds[] = {RemindId::fb_welkin,      RemindId::fb_copper,
                                              RemindId::fb_pet,         RemindId::fb_tafang,
@@ -60,7 +65,8 @@ FuBenPanelCtrl::FuBenPanelCtrl()
     : view_(std::make_unique<FuBenPanelView>(data_)),
       copper_buy_(std::make_unique<CopperBuyView>(data_)),
       copper_saodang_(std::make_unique<CopperSaoDangView>(data_)),
-      pet_(std::make_unique<PetFbHall>(data_)) {
+      pet_(std::make_unique<PetFbHall>(data_)),
+      countdown_(std::make_unique<FuBenPanelCountDown>()) {
   RegisterMessages();
   RegisterReminders();
   scope_ += Bind(MainUIEventType::MAINUI_OPEN_COMLETE, &FuBenPanelCtrl::MainuiOpenCreate);
@@ -70,6 +76,12 @@ FuBenPanelCtrl::FuBenPanelCtrl()
   scope_ += Tour::Add(*view_);
   scope_ += Tour::Add(*copper_buy_);
   scope_ += Tour::Add(*copper_saodang_, [this] { SetCopperSaoDangIndex(1); });
+  scope_ += Tour::Add(*countdown_, [this] {
+    SetCountDowmTimer(static_cast<int64_t>(TimeCtrl::GetServerTime()) + kTourCountDownSeconds);
+  });
+  scope_ += FunOpen::Instance().RegisterRoute(kCountDownRoute, [this](Tab, const RouteParams&) {
+    SetCountDowmTimer(static_cast<int64_t>(TimeCtrl::GetServerTime()) + kTourCountDownSeconds);
+  });
   scope_ += Hud::AddIcon({.name = MainuiIconName::FuBenPanel,
                           .order = 6,
                           .route = GuideModuleName::FuBenPanel,
@@ -116,6 +128,11 @@ void FuBenPanelCtrl::RegisterReminders() {
 void FuBenPanelCtrl::PlugIntoRuntime() {
   FuBenCtrl* runtime = FuBenCtrl::TryInstance();
   if (runtime == nullptr) return;
+  scope_ += runtime->Panels().Register(ScenePanelName::kHallCountDown,
+                                       {.close = [this] { countdown_->CloseViewHandler(); },
+                                        .is_open = [this] { return countdown_->IsOpen(); }});
+  scope_ += runtime->ResultSeams().close_count_down_view.Provide(
+      [this] { countdown_->CloseViewHandler(); });
   FuBenHallSeams& hall = runtime->Hall();
   scope_ += hall.open_tab_of_kind.Provide([this](int fb_type) { return OpenTabOfKind(fb_type); });
   scope_ += hall.take_guide_flag.Provide([this] { return data_.GetFuBenJiangHuGuideFlag(); });
@@ -172,6 +189,12 @@ void FuBenPanelCtrl::Open(std::optional<int> tab) {
 void FuBenPanelCtrl::Flush(std::optional<int> tab) { tab ? view_->Flush(*tab) : view_->Flush(); }
 
 void FuBenPanelCtrl::WelkinClose() { view_->Close(); }
+
+void FuBenPanelCtrl::SetCountDowmTimer(int64_t end_time) { countdown_->SetTimerInfo(end_time); }
+
+void FuBenPanelCtrl::CloseCountDowmView() {
+  if (countdown_->IsOpen()) countdown_->CloseViewHandler();
+}
 
 // The kinds whose results bring the player back to their tab.
 bool FuBenPanelCtrl::OpenTabOfKind(int fb_type) {
@@ -272,6 +295,7 @@ void FuBenPanelCtrl::OnTianxiangeSceneInfo(const SCTianxiangeSceneInfo& info) {
   if (info.is_finish == 1) {
     data_.SetTXGSeq(info.layer_seq);
     MainuiCtrl::SetFbIconEndCountDown(static_cast<double>(info.delay_kickout_timestamp));
+    countdown_->CloseViewHandler();
   }
 }
 

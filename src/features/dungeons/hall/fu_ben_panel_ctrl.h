@@ -16,6 +16,7 @@
 namespace corvanth {
 
 class FuBenCtrl;
+class FuBenPanelCountDown;
 class FuBenPanelView;
 class CopperBuyView;
 class CopperSaoDangView;
@@ -36,6 +37,10 @@ class FuBenPanelCtrl : public BaseController, public Singleton<FuBenPanelCtrl> {
   // Redraws a tab, or the tab shown when none is given.
   void Flush(std::optional<int> tab = {});
   void WelkinClose();
+  // The dungeon count-down at the top of the screen counts to an end time in server seconds,
+  // unless it counts already.
+  void SetCountDowmTimer(int64_t end_time);
+  void CloseCountDowmView();
 
   // ---- Requests. A parameter not given is sent as 0.
   static void SendTianxiangeFbOperate(int operate, int param1 = 0);
@@ -90,6 +95,7 @@ class FuBenPanelCtrl : public BaseController, public Singleton<FuBenPanelCtrl> {
   std::unique_ptr<CopperBuyView> copper_buy_;
   std::unique_ptr<CopperSaoDangView> copper_saodang_;
   std::unique_ptr<PetFbHall> pet_;
+  std::unique_ptr<FuBenPanelCountDown> countdown_;
   // Cleared by the first tower floor of the run of the client: the tower's dot shows only before.
   bool is_welkinremind_ = true;
   Registry<std::string, std::function<bool()>> tab_checks_{"hall_tab_checks"};

@@ -2,6 +2,9 @@
 
 #include <cmath>
 
+#include "base/timers.h"
+#include "features/dungeons/results/fu_ben_card_view.h"
+#include "features/dungeons/results/fu_ben_cheer_view.h"
 #include "features/dungeons/results/fu_ben_common_win_view.h"
 #include "features/dungeons/results/fu_ben_star_view.h"
 #include "features/dungeons/results/fu_ben_txt_end_view.h"
@@ -39,6 +42,10 @@ constexpr int kChaosWarExitSeconds = 99999;
 
 constexpr std::string_view kStarViewRoute = "fuben_star_view";
 constexpr std::string_view kTxtEndViewRoute = "fuben_txt_end_view";
+constexpr std::string_view kCardViewRoute = "fuben_card_view";
+constexpr std::string_view kCheerViewRoute = "fuben_cheer_view";
+// The tour's settlement turns its card this long after opening, and the others follow.
+constexpr double kTourTurnSeconds = 1;
 
 SceneType CurrentSceneType() {
   const Scene* scene = Scene::TryInstance();
@@ -95,6 +102,14 @@ TxtPassVo SampleTxtEnd() {
   return pass;
 }
 
+// A story run's cards, for the tour.
+RewardList SampleRollPool() {
+  return {{.item_id = 22010, .num = 2},
+          {.item_id = 23100, .num = 5},
+          {.item_id = 22020, .num = 1},
+          {.item_id = 22028, .num = 20}};
+}
+
 }  // namespace
 
 FuBenResults::FuBenResults(FuBenCtrl& ctrl)
@@ -102,13 +117,29 @@ FuBenResults::FuBenResults(FuBenCtrl& ctrl)
       win_view_(std::make_unique<FuBenCommonWinView>(
           [this](int scene_type) { return win_rules_.Find(scene_type); })),
       star_view_(std::make_unique<FuBenStarView>()),
-      txt_end_view_(std::make_unique<FuBenTxtEndView>()) {
+      txt_end_view_(std::make_unique<FuBenTxtEndView>()),
+      settlement_view_(std::make_unique<FuBenCardView>()),
+      cheer_view_(std::make_unique<FuBenCheerView>()) {
   scope_ += Tour::Add(
       *win_view_, [this] { SetCommonWinData(SampleWin()); }, 4);
   scope_ += Tour::Add(
       *star_view_, [this] { OpenFuBenStarView(SamplePass()); }, 1.5);
   scope_ += Tour::Add(*txt_end_view_, [this] { OpenFuBenTxtEndView(SampleTxtEnd()); });
+  scope_ += Tour::Add(
+      *settlement_view_,
+      [this] {
+        ctrl_.Data().OnStoryRollPool(SampleRollPool());
+        const FuBenCardFinish chosen{
+            .star = kFullStars, .reason = FuBenCardFinish::kTurned, .clint_click_index = 2};
+        OpenFuBenCardView({.star = kFullStars});
+        tour_turn_ = GlobalTimerQuest::AddDelayTimer([this, chosen] { SetFuBenCardData(chosen); },
+                                                     kTourTurnSeconds);
+      },
+      4);
+  scope_ += Tour::Add(*cheer_view_, [this] { OpenFuBenCheerView(); });
   FunOpen& router = FunOpen::Instance();
+  scope_ += router.RegisterRoute(kCardViewRoute, *settlement_view_);
+  scope_ += router.RegisterRoute(kCheerViewRoute, *cheer_view_);
   scope_ += router.RegisterRoute(GuideModuleName::FubenWinView, *win_view_);
   scope_ += router.RegisterRoute(kStarViewRoute, *star_view_);
   scope_ += router.RegisterRoute(kTxtEndViewRoute, *txt_end_view_);
@@ -117,6 +148,17 @@ FuBenResults::FuBenResults(FuBenCtrl& ctrl)
 FuBenResults::~FuBenResults() = default;
 
 // ---- Panels -----------------------------------------------------------------------------------
+
+void FuBenResults::OpenFuBenCheerView() { cheer_view_->Open(); }
+
+void FuBenResults::OpenFuBenCardView(const FuBenCardFinish& finish) {
+  settlement_view_->SetFinishData(finish);
+  settlement_view_->Open();
+}
+
+void FuBenResults::SetFuBenCardData(const FuBenCardFinish& finish) {
+  settlement_view_->SetFinishData(finish);
+}
 
 void FuBenResults::SetCommonWinData(const CommonWinData& data) {
   win_view_->SetCommonWinData(data);

@@ -10,6 +10,8 @@
 
 namespace corvanth {
 
+class FuBenCardView;
+class FuBenCheerView;
 class FuBenCommonWinView;
 class FuBenCtrl;
 class FuBenStarView;
@@ -29,6 +31,9 @@ class FuBenResults {
   void OpenFuBenStarView(const CommonPassVo& pass);
   void OpenFuBenTxtEndView(const TxtPassVo& pass);
   [[nodiscard]] Token RegisterCommonWinRule(SceneType scene_type, CommonWinRule rule);
+  void OpenFuBenCheerView();
+  void OpenFuBenCardView(const FuBenCardFinish& finish);
+  void SetFuBenCardData(const FuBenCardFinish& finish);
 
   // ---- Result steps, after the message is stored.
   void AfterSceneLogicInfo(const SCFBSceneLogicInfo& msg);
@@ -54,6 +59,9 @@ class FuBenResults {
   std::unique_ptr<FuBenCommonWinView> win_view_;
   std::unique_ptr<FuBenStarView> star_view_;
   std::unique_ptr<FuBenTxtEndView> txt_end_view_;
+  std::unique_ptr<FuBenCardView> settlement_view_;
+  std::unique_ptr<FuBenCheerView> cheer_view_;
+  Token tour_turn_;
   Scope scope_;
 };
 

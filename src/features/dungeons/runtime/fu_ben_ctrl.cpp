@@ -214,6 +214,16 @@ void FuBenCtrl::OpenFuBenStarView(const CommonPassVo& pass) { results_->OpenFuBe
 
 void FuBenCtrl::OpenFuBenTxtEndView(const TxtPassVo& pass) { results_->OpenFuBenTxtEndView(pass); }
 
+void FuBenCtrl::OpenFuBenCheerView() { results_->OpenFuBenCheerView(); }
+
+void FuBenCtrl::OpenFuBenCardView(const FuBenCardFinish& finish) {
+  results_->OpenFuBenCardView(finish);
+}
+
+void FuBenCtrl::SetFuBenCardData(const FuBenCardFinish& finish) {
+  results_->SetFuBenCardData(finish);
+}
+
 Token FuBenCtrl::RegisterCommonWinRule(SceneType scene_type, CommonWinRule rule) {
   return results_->RegisterCommonWinRule(scene_type, std::move(rule));
 }

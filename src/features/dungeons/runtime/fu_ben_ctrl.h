@@ -98,6 +98,12 @@ class FuBenCtrl : public BaseController, public Singleton<FuBenCtrl> {
   void SetCommonWinData(const CommonWinData& data);
   void OpenFuBenStarView(const CommonPassVo& pass);
   void OpenFuBenTxtEndView(const TxtPassVo& pass);
+  // The inspiration, bought with coin or gold.
+  void OpenFuBenCheerView();
+  // The settlement cards of a story run, dealt from the roll pool; the record's stars fly, and a
+  // record that names the chosen card turns it.
+  void OpenFuBenCardView(const FuBenCardFinish& finish);
+  void SetFuBenCardData(const FuBenCardFinish& finish);
   // A kind's own rules for the common win: its sweep row, a second currency, the again button.
   [[nodiscard]] Token RegisterCommonWinRule(SceneType scene_type, CommonWinRule rule);
   void OpenFuBenLoseView(const std::optional<CommonPassVo>& pass = std::nullopt);

@@ -74,6 +74,15 @@ struct FbEndInfo {
   RewardList get_reward_list;
 };
 
+// How a run's settlement card panel ends: its stars and, with reason kTurned, the card that fate
+// chose, counted from 0.
+struct FuBenCardFinish {
+  static constexpr int kTurned = 1;
+  int star = 0;
+  int reason = 0;
+  int clint_click_index = 0;
+};
+
 // What the server says of the dungeon the player is in: one record per kind of run, the pick-up
 // and drop summaries, the kick-out time and the kind last entered from the hall.
 class FuBenData : public Singleton<FuBenData> {
@@ -124,6 +133,9 @@ class FuBenData : public Singleton<FuBenData> {
   const SCFBDropInfo* GetDropInfo(int fb_type) const;
 
   // Kick-out time in server seconds; 0 for none.
+  // The cards a story run's settlement deals from; no message fills it yet.
+  void OnStoryRollPool(RewardList roll_list) { story_roll_pool_ = std::move(roll_list); }
+  const RewardList& GetStoryRollPool() const { return story_roll_pool_; }
   void SetOutFbTime(int64_t t) { out_fb_time_ = t; }
   int64_t GetOutFbTime() const { return out_fb_time_; }
   // The kind entered from the hall, to return to when its result closes.
@@ -146,6 +158,7 @@ class FuBenData : public Singleton<FuBenData> {
 
  private:
   SCFBSceneLogicInfo fb_scene_logic_info_;
+  RewardList story_roll_pool_;
   SCTowerDefendInfo fb_tower_defend_info_;
   bool team_tower_auto_reflesh_ = true;
   std::optional<SCDailyFbSceneInfo> peteq_fb_info_;
