@@ -53,6 +53,7 @@ TEST_F(DungeonRunsTest, APetLevelIsWonWaveByWaveThenSweptAndItsEntriesBought) {
   ASSERT_TRUE(WaitFor([allowance] { return PetDay().buy_times == allowance; }, 5));
   Wait(1);
   EXPECT_EQ(PetDay().buy_times, allowance);
+}
 
 TEST_F(DungeonRunsTest, AnInspirationTakesItsPriceInCoinOrGold) {
   Play("enter veteran");
