@@ -1,6 +1,7 @@
 #include "features/dungeons/hall/fu_ben_panel_ctrl.h"
 
 #include "base/timers.h"
+#include "features/dungeons/hall/common_dialogs.h"
 #include "features/dungeons/hall/copper_dialogs.h"
 #include "features/dungeons/hall/fu_ben_panel_view.h"
 #include "features/dungeons/runtime/fu_ben_ctrl.h"
@@ -62,12 +63,16 @@ FuBenPanelCtrl::FuBenPanelCtrl()
   RegisterMessages();
   RegisterReminders();
   scope_ += Bind(MainUIEventType::MAINUI_OPEN_COMLETE, &FuBenPanelCtrl::MainuiOpenCreate);
-  scope_ += Bind(OtherEventType::DAY_COUNT_CHANGE, [this] { Flush(); });
+  scope_ += Bind(OtherEventType::DAY_COUNT_CHANGE, [this] {
+    SyncDayCounts();
+    Flush();
+  });
   scope_ += FunOpen::Instance().RegisterRoute(GuideModuleName::FuBenPanel,
                                               [this](Tab tab, const RouteParams&) { Open(tab); });
   scope_ += Tour::Add(*view_);
   scope_ += Tour::Add(*copper_buy_);
   scope_ += Tour::Add(*copper_saodang_, [this] { SetCopperSaoDangIndex(1); });
+  PlugInFightMount();
   scope_ += Hud::AddIcon({.name = MainuiIconName::FuBenPanel,
                           .order = 6,
                           .route = GuideModuleName::FuBenPanel,
