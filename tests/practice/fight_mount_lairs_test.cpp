@@ -13,7 +13,7 @@ namespace {
 
 using FightMountLairsTest = PracticeTest;
 
-constexpr int kSweepWrit = 26417;
+constexpr int kSweepWrit = 26416;
 
 bool InScene(SceneType type) { return Scene::Instance().GetSceneType() == type; }
 FuBenPanelData& Hall() { return FuBenPanelCtrl::Instance().Data(); }

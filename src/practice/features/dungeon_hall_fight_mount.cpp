@@ -1,4 +1,5 @@
 #include <utility>
+#include <vector>
 
 #include "practice/features/bag.h"
 #include "practice/features/combat/combat.h"
@@ -21,9 +22,8 @@ constexpr int64_t kBossSeconds = 180;
 constexpr int64_t kKickOutSeconds = 5;
 constexpr TilePos kBossTile{44, 28};
 constexpr int kFlagBits = 32;
-// The veteran has conquered the first three lairs and holds a few sweep writs.
+// The veteran has conquered the first three lairs.
 constexpr uint32_t kVeteranPasses = 0b111;
-constexpr int kVeteranWrits = 6;
 
 struct LairTable {
   struct Other {
@@ -63,13 +63,10 @@ struct LairVipRights {
 struct LairState {
   static constexpr std::string_view kSaveName = "fight_mount_lairs";
   uint32_t pass_flag = 0;  // Bit n: lair n is conquered.
-  bool writs_due = false;  // The veteran's sweep writs, given at the first entry.
-  FIELDS(pass_flag, writs_due)
+  FIELDS(pass_flag)
 
   void Init(Role& role) {
-    if (!role.is_veteran) return;
-    pass_flag = kVeteranPasses;
-    writs_due = true;
+    if (role.is_veteran) pass_flag = kVeteranPasses;
   }
 };
 
@@ -112,12 +109,7 @@ void FuBenPanel::ServeFightMountLairs() {
 
 int64_t FuBenPanel::Now() const { return static_cast<int64_t>(server_.Now()); }
 
-void FuBenPanel::OnEnter(Player& player) {
-  if (std::exchange(player.State<LairState>().writs_due, false)) {
-    Use<Bag>().Give(player, SettingsOf(Table<LairTable>()).sweep_mark_id, kVeteranWrits);
-  }
-  SendLairInfo(player, false, {});
-}
+void FuBenPanel::OnEnter(Player& player) { SendLairInfo(player, false, {}); }
 
 void FuBenPanel::OnTick(double) {
   std::vector<Player*> due;

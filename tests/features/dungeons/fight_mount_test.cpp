@@ -19,7 +19,7 @@ namespace corvanth {
 namespace {
 
 constexpr int kMountTab = TabIndex::TabOf(TabIndex::fubenpanel_fightmount);
-constexpr int kSweepItem = 26417;
+constexpr int kSweepItem = 26416;
 
 FuBenPanelCtrl& Hall() { return FuBenPanelCtrl::Instance(); }
 FuBenPanelData& Model() { return Hall().Data(); }
