@@ -405,6 +405,8 @@ constexpr int kTourSweepItem = 26416;
 constexpr int kTourSweepNum = 3;
 constexpr int kTourPrice = 80;
 constexpr int kTourBuys = 2;
+constexpr std::string_view kCommonSaoDangRoute = "common_saodang_view";
+constexpr std::string_view kCommonBuyRoute = "common_buy_view";
 
 }  // namespace
 
@@ -417,17 +419,26 @@ void FuBenPanelCtrl::PlugInFightMount() {
                     {{"fight_mount_ui_cfg", "layout_fightmount_fuben"}}, RemindId::fb_fight_mount));
   scope_ += RegisterTabCheck(RemindId::fb_fight_mount,
                              [this] { return data_.GetFightMountRemindNum() > 0; });
-  scope_ += Tour::Add(*common_saodang_view_, [this] {
+  // The tour and the developer routes show the dialogs with sample records; the tabs send
+  // their own.
+  const auto sample_sweep = [this] {
     OpenCommonSaoDangView({.sweep_mark_id = kTourSweepItem, .sweep_mark_num = kTourSweepNum});
-  });
-  scope_ += Tour::Add(*common_buy_view_, [this] {
+  };
+  const auto sample_buy = [this] {
     const int vip = VipData::GetRoleVipLevel();
     OpenCommonVipBuyView({.need_gold = kTourPrice,
                           .can_buy_times = kTourBuys,
                           .buy_des1 = Lang("FuBenPanel", "CopperBuyTips", kTourBuys, kTourBuys),
                           .buy_des2 = Lang("FuBenPanel", "CopperBuyTips2", kTourBuys + 1),
                           .next_vip = std::min(vip + 1, VipData::GetMaxVIPLevel())});
-  });
+  };
+  FunOpen& router = FunOpen::Instance();
+  scope_ += router.RegisterRoute(kCommonSaoDangRoute,
+                                 [sample_sweep](Tab, const RouteParams&) { sample_sweep(); });
+  scope_ += router.RegisterRoute(kCommonBuyRoute,
+                                 [sample_buy](Tab, const RouteParams&) { sample_buy(); });
+  scope_ += Tour::Add(*common_saodang_view_, sample_sweep);
+  scope_ += Tour::Add(*common_buy_view_, sample_buy);
 }
 
 void FuBenPanelCtrl::SyncDayCounts() {
