@@ -87,6 +87,7 @@ FuBenPanel::FuBenPanel(Server& server) : Feature(server) {
         return player.Refuse("The vault keeper does not understand.");
     }
   });
+  ServeFightMountLairs();
 }
 
 int FuBenPanel::CopperEntriesLeft(Player& player) {

@@ -1,8 +1,10 @@
 #include "features/dungeons/hall/fu_ben_panel_ctrl.h"
 
 #include "base/timers.h"
+#include "features/dungeons/hall/common_dialogs.h"
 #include "features/dungeons/hall/copper_dialogs.h"
 #include "features/dungeons/hall/fu_ben_panel_count_down.h"
+#include "features/dungeons/hall/fight_mount_page.h"
 #include "features/dungeons/hall/fu_ben_panel_view.h"
 #include "features/dungeons/hall/pet_fb_hall.h"
 #include "features/dungeons/runtime/fu_ben_ctrl.h"
@@ -12,6 +14,7 @@
 #include "features/hud/mainui_icon_name.h"
 #include "framework/constants/fun_name.h"
 #include "framework/constants/guide_module_name.h"
+#include "framework/language.h"
 #include "framework/scene_events.h"
 #include "framework/time_ctrl.h"
 #include "player/day_counter/day_counter_data.h"
@@ -19,6 +22,9 @@
 #include "player/remind/remind_id.h"
 #include "player/role/role_data.h"
 #include "player/unlock/fun_open.h"
+#include "player/vip/vip_data.h"
+#include "protocol/day_counter.h"
+#include "ui/windows/tabbed_view.h"
 #include "ui/windows/tour.h"
 #include "world/scene/scene.h"
 
@@ -70,7 +76,10 @@ FuBenPanelCtrl::FuBenPanelCtrl()
   RegisterMessages();
   RegisterReminders();
   scope_ += Bind(MainUIEventType::MAINUI_OPEN_COMLETE, &FuBenPanelCtrl::MainuiOpenCreate);
-  scope_ += Bind(OtherEventType::DAY_COUNT_CHANGE, [this] { Flush(); });
+  scope_ += Bind(OtherEventType::DAY_COUNT_CHANGE, [this] {
+    SyncDayCounts();
+    Flush();
+  });
   scope_ += FunOpen::Instance().RegisterRoute(GuideModuleName::FuBenPanel,
                                               [this](Tab tab, const RouteParams&) { Open(tab); });
   scope_ += Tour::Add(*view_);
@@ -82,6 +91,7 @@ FuBenPanelCtrl::FuBenPanelCtrl()
   scope_ += FunOpen::Instance().RegisterRoute(kCountDownRoute, [this](Tab, const RouteParams&) {
     SetCountDowmTimer(static_cast<int64_t>(TimeCtrl::GetServerTime()) + kTourCountDownSeconds);
   });
+  PlugInFightMount();
   scope_ += Hud::AddIcon({.name = MainuiIconName::FuBenPanel,
                           .order = 6,
                           .route = GuideModuleName::FuBenPanel,
@@ -412,6 +422,73 @@ void FuBenPanelCtrl::OnNewFightMountFbInfo(const SCNewFightMountFbInfo& info) {
                  .reward_items = info.reward_item_list,
                  .star = kFullStars,
                  .close_s = kWinCloseSeconds});
+}
+
+// ---- War-mount lairs ----
+
+namespace {
+
+// What the tour shows in the common dialogs: a sweep short of one item, and a buy with a next
+// VIP level ahead.
+constexpr int kTourSweepItem = 26416;
+constexpr int kTourSweepNum = 3;
+constexpr int kTourPrice = 80;
+constexpr int kTourBuys = 2;
+constexpr std::string_view kCommonSaoDangRoute = "common_saodang_view";
+constexpr std::string_view kCommonBuyRoute = "common_buy_view";
+
+}  // namespace
+
+void FuBenPanelCtrl::PlugInFightMount() {
+  common_saodang_view_ = std::make_unique<CommonSaoDangView>();
+  common_buy_view_ = std::make_unique<CommonBuyView>();
+  scope_ += TabRegistry::AddPage(
+      std::string(GuideModuleName::FuBenPanel),
+      FuBenPanelTab(FUBEN_TAB_TYPE::FM, PageOf<FightMountPage>(std::ref(*this), std::ref(data_)),
+                    {{"fight_mount_ui_cfg", "layout_fightmount_fuben"}}, RemindId::fb_fight_mount));
+  scope_ += RegisterTabCheck(RemindId::fb_fight_mount,
+                             [this] { return data_.GetFightMountRemindNum() > 0; });
+  // The tour and the developer routes show the dialogs with sample records; the tabs send
+  // their own.
+  const auto sample_sweep = [this] {
+    OpenCommonSaoDangView({.sweep_mark_id = kTourSweepItem, .sweep_mark_num = kTourSweepNum});
+  };
+  const auto sample_buy = [this] {
+    const int vip = VipData::GetRoleVipLevel();
+    OpenCommonVipBuyView({.need_gold = kTourPrice,
+                          .can_buy_times = kTourBuys,
+                          .buy_des1 = Lang("FuBenPanel", "CopperBuyTips", kTourBuys, kTourBuys),
+                          .buy_des2 = Lang("FuBenPanel", "CopperBuyTips2", kTourBuys + 1),
+                          .next_vip = std::min(vip + 1, VipData::GetMaxVIPLevel())});
+  };
+  FunOpen& router = FunOpen::Instance();
+  scope_ += router.RegisterRoute(kCommonSaoDangRoute,
+                                 [sample_sweep](Tab, const RouteParams&) { sample_sweep(); });
+  scope_ += router.RegisterRoute(kCommonBuyRoute,
+                                 [sample_buy](Tab, const RouteParams&) { sample_buy(); });
+  scope_ += Tour::Add(*common_saodang_view_, sample_sweep);
+  scope_ += Tour::Add(*common_buy_view_, sample_buy);
+}
+
+void FuBenPanelCtrl::SyncDayCounts() {
+  const DayCounterData& counters = DayCounterData::Instance();
+  for (const int id :
+       {DAYCOUNT_ID_FIGHTMOUNT_FB_ENTER_TIMES, DAYCOUNT_ID_FIGHTMOUNT_FB_BUY_TIMES}) {
+    data_.SetFightMountFbDayCount(id, counters.GetDayCount(id));
+  }
+  Remind::Instance().DoRemind(RemindId::fb_fight_mount);
+}
+
+void FuBenPanelCtrl::OpenCommonSaoDangView(CommonSaoDangRecord record) {
+  common_saodang_view_->SetData(std::move(record));
+}
+
+void FuBenPanelCtrl::OpenCommonVipBuyView(CommonBuyRecord record) {
+  common_buy_view_->SetData(std::move(record));
+}
+
+bool FuBenPanelCtrl::GetCommonVipBuyIsOpen() const {
+  return common_buy_view_ && common_buy_view_->IsOpen();
 }
 
 }  // namespace corvanth

@@ -21,6 +21,10 @@ class FuBenPanelView;
 class CopperBuyView;
 class CopperSaoDangView;
 class PetFbHall;
+class CommonSaoDangView;
+class CommonBuyView;
+struct CommonSaoDangRecord;
+struct CommonBuyRecord;
 
 // The dungeon hall: its window, model and dialogs, the requests of the kinds it lists, and which
 // result panel a kind's message asks for, with which record and after which delay.
@@ -41,6 +45,12 @@ class FuBenPanelCtrl : public BaseController, public Singleton<FuBenPanelCtrl> {
   // unless it counts already.
   void SetCountDowmTimer(int64_t end_time);
   void CloseCountDowmView();
+
+  // The sweep and buy dialogs that every tab fills with its own record.
+  void OpenCommonSaoDangView(CommonSaoDangRecord record);
+  void OpenCommonVipBuyView(CommonBuyRecord record);
+  bool GetCommonVipBuyIsOpen() const;
+  const CommonBuyView& GetCommonBuyView() const { return *common_buy_view_; }
 
   // ---- Requests. A parameter not given is sent as 0.
   static void SendTianxiangeFbOperate(int operate, int param1 = 0);
@@ -84,6 +94,8 @@ class FuBenPanelCtrl : public BaseController, public Singleton<FuBenPanelCtrl> {
   void RegisterReminders();
   void PlugIntoRuntime();
   void MainuiOpenCreate();
+  void PlugInFightMount();
+  void SyncDayCounts();
   bool OpenTabOfKind(int fb_type);
   static void OpenCommonWin(const CommonWinData& data);
   // The copper vault's rules for the common win: its sweep row and the again button.
@@ -96,6 +108,8 @@ class FuBenPanelCtrl : public BaseController, public Singleton<FuBenPanelCtrl> {
   std::unique_ptr<CopperSaoDangView> copper_saodang_;
   std::unique_ptr<PetFbHall> pet_;
   std::unique_ptr<FuBenPanelCountDown> countdown_;
+  std::unique_ptr<CommonSaoDangView> common_saodang_view_;
+  std::unique_ptr<CommonBuyView> common_buy_view_;
   // Cleared by the first tower floor of the run of the client: the tower's dot shows only before.
   bool is_welkinremind_ = true;
   Registry<std::string, std::function<bool()>> tab_checks_{"hall_tab_checks"};

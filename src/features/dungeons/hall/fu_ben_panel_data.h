@@ -9,6 +9,7 @@
 #include "base/singleton.h"
 #include "features/dungeons/hall/copper_tables.h"
 #include "features/dungeons/hall/pet_fb_table.h"
+#include "features/dungeons/hall/fight_mount_tables.h"
 #include "framework/mirror.h"
 #include "framework/tables/config_manager.h"
 #include "protocol/fuben_panel.h"
@@ -126,6 +127,22 @@ class FuBenPanelData : public Singleton<FuBenPanelData> {
   void SetFightMountFbDayCount(int day_counter_id, int value);
   // (entries used today, entries the day allows: free ones plus those bought).
   std::pair<int, int> GetFightMountFbDayCount(int free_times) const;
+  std::pair<int, int> GetFightMountFbDayCount() const {
+    return GetFightMountFbDayCount(GetFightMountFbOther().free_times);
+  }
+  // (entries bought today, entries the role's VIP level may buy a day).
+  std::pair<int, int> GetFmVipBuyTimes() const;
+  // The entries that VIP level `vip_level` may buy a day.
+  static int FightMountBuysAt(int vip_level);
+  // 1 while entries of the day are left.
+  int GetFightMountRemindNum() const;
+  const FightMountFbTable::Other& GetFightMountFbOther() const { return fight_mount_->other; }
+  const std::vector<FightMountFbTable::Level>& GetFightMountFbCfg() const {
+    return fight_mount_->level;
+  }
+  const FightMountFbTable::Level* GetFightMountFbCfgByLevel(int level) const;
+  // Level 0 opens by role level alone, each later one when the one before it is passed too.
+  bool IsFightMountLevelOpen(const FightMountFbTable::Level& row, int role_level) const;
 
   // ---- God-slaying tower
   Mirror<SCKillGodTowerInfo> zhushenta_info;
@@ -183,6 +200,7 @@ class FuBenPanelData : public Singleton<FuBenPanelData> {
   std::string fb_jianghu_guide_task_;
   Table<CopperFbTable> copper_;
   Table<PetFbTable> pet_;
+  Table<FightMountFbTable> fight_mount_;
 };
 
 }  // namespace corvanth
