@@ -316,19 +316,19 @@ const std::vector<BossDropHistoryItem>& BossData::GetNewsList() {
 // ---- Dabao ----
 
 int BossData::GetDaBaoBossEnterComsun() const {
-  const DabaoConsumeRow* row =
-      FindBy(table_->dabao_boss_consume_cfg, &DabaoConsumeRow::enter_times, dabao_enter_times_ + 1);
+  const DabaoConsumeRow* row = FindBy(table_->dabao_boss_consume_cfg, &DabaoConsumeRow::enter_times,
+                                      ClampToInt(int64_t{dabao_enter_times_} + 1));
   return row ? row->need_consume_item_num : 0;
 }
 
 int BossData::GetDaBaoBossRemainEnterTimes() const {
   const int vip = VipData::GetRoleVipLevel();
-  const int base = table_->other.dabao_day_default_times - dabao_enter_times_;
+  const int base = ClampToInt(int64_t{table_->other.dabao_day_default_times} - dabao_enter_times_);
   if (vip < kDabaoVipExtraLevel) return base;
   const auto& rows = table_->dabao_boss_vip_enter_times;
   const DabaoVipEnterRow* row = FindBy(rows, &DabaoVipEnterRow::vip_level, vip);
   if (!row && !rows.empty()) row = &rows.back();
-  return base + (row ? row->extra_enter_times : 0);
+  return ClampToInt(int64_t{base} + (row ? row->extra_enter_times : 0));
 }
 
 bool BossData::GetDabaoBossIsOpen() const { return table_->other.open_param <= RoleData::Level(); }
@@ -377,7 +377,7 @@ void BossData::SetPersonalBossEnterInfo(int count) {
 
 std::pair<int, int> BossData::GetPersonalBossEnterInfo() const {
   const int allowed = VipPower::GetParam(VipPowerId::PERSONAL_BOSS);
-  return {allowed - person_enter_times_, allowed};
+  return {ClampToInt(int64_t{allowed} - person_enter_times_), allowed};
 }
 
 int BossData::GetPersonBossRemindNum() const {

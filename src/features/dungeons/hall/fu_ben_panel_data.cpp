@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "base/format.h"
+#include "base/maths.h"
 #include "base/text.h"
 #include "features/dungeons/hall/pet_fb_rules.h"
 #include "player/activity/activity_data.h"
@@ -14,12 +15,6 @@
 
 namespace corvanth {
 namespace {
-
-// Clamped to the range of int.
-int ToInt(int64_t value) {
-  return static_cast<int>(
-      std::clamp<int64_t>(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
-}
 
 constexpr int kTopVipLevel = 12;
 constexpr int kFlagBits = 32;
@@ -80,12 +75,12 @@ std::optional<int> FuBenPanelData::GetCopperFubenProbability() const {
 
 // The counts are the server's, and may be anything: they are summed in 64 bits.
 int FuBenPanelData::CopperEntriesOfTheDay() const {
-  return ToInt(int64_t{copper_->other.fb_day_free_times} + copper_info->day_buy_times);
+  return ClampToInt(int64_t{copper_->other.fb_day_free_times} + copper_info->day_buy_times);
 }
 
 std::optional<int> FuBenPanelData::CopperEntriesLeft() const {
   if (!copper_info.Received()) return std::nullopt;
-  return ToInt(int64_t{CopperEntriesOfTheDay()} - copper_info->day_has_enter_times);
+  return ClampToInt(int64_t{CopperEntriesOfTheDay()} - copper_info->day_has_enter_times);
 }
 
 int FuBenPanelData::CopperBuysAt(int vip_level) const {
@@ -93,7 +88,7 @@ int FuBenPanelData::CopperBuysAt(int vip_level) const {
 }
 
 int FuBenPanelData::CopperBuysLeft() const {
-  return ToInt(int64_t{CopperBuysAt(VipData::GetRoleVipLevel())} - copper_info->day_buy_times);
+  return ClampToInt(int64_t{CopperBuysAt(VipData::GetRoleVipLevel())} - copper_info->day_buy_times);
 }
 
 int FuBenPanelData::GetVipNextBuyCount(int vip_level) const {
@@ -129,7 +124,8 @@ int FuBenPanelData::PetEntriesOfTheDay() const {
 }
 
 int FuBenPanelData::PetBuysLeft() const {
-  return GetVipBuyPetCfg().AtLevel(VipData::GetRoleVipLevel()) - pet_info->buy_times;
+  return ClampToInt(int64_t{GetVipBuyPetCfg().AtLevel(VipData::GetRoleVipLevel())} -
+                    pet_info->buy_times);
 }
 
 int FuBenPanelData::GetVipNextPetCount(int vip_level) const {
@@ -161,13 +157,13 @@ void FuBenPanelData::SetFightMountFbDayCount(int day_counter_id, int value) {
 }
 
 std::pair<int, int> FuBenPanelData::GetFightMountFbDayCount(int free_times) const {
-  return {fm_fb_enter_times_, free_times + fm_fb_buy_times_};
+  return {fm_fb_enter_times_, ClampToInt(int64_t{free_times} + fm_fb_buy_times_)};
 }
 
 // ---- God-slaying tower
 
 std::pair<int, int> FuBenPanelData::GetZhuShenTaFBCount(int everyday_times) const {
-  return {std::max(0, everyday_times - zhushenta_count_), everyday_times};
+  return {std::max(0, ClampToInt(int64_t{everyday_times} - zhushenta_count_)), everyday_times};
 }
 
 int FuBenPanelData::GetStartCountByLayout(int floor) const {

@@ -1,5 +1,7 @@
 #include "features/dungeons/hall/pet_fb_rules.h"
 
+#include "base/maths.h"
+
 #include "features/dungeons/hall/fu_ben_panel_data.h"
 #include "player/vip/vip_data.h"
 
@@ -16,11 +18,11 @@ bool HasFullStars(const StarsOfPosition& stars, int position) {
 }  // namespace
 
 int EntriesLeft(const SCNewPetFbOtherInfo& info, int free_times) {
-  return free_times + info.buy_times - info.day_times;
+  return ClampToInt(int64_t{free_times} + info.buy_times - info.day_times);
 }
 
 int EntriesOfTheDay(const SCNewPetFbOtherInfo& info, int free_times) {
-  return free_times + info.buy_times;
+  return ClampToInt(int64_t{free_times} + info.buy_times);
 }
 
 std::vector<bool> OpenFlags(const std::vector<PetFbTable::Level>& levels,

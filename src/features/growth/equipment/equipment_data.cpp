@@ -110,7 +110,9 @@ bool EquipmentData::GetIsEquipStrengthMaxLevel(int index) const {
 int64_t EquipmentData::StrengthStepsCost(int index) const {
   const auto [cur, next] = GetNewStrengthCfgByIndex(index);
   if (!cur || !next) return -1;
-  const int64_t remaining = next->need_shuliandu - GetShuLianDuByIndex(index);
+  // Progress held is never below none, whatever the server sends.
+  const int64_t held = std::max<int64_t>(0, GetShuLianDuByIndex(index));
+  const int64_t remaining = next->need_shuliandu - held;
   if (remaining <= 0) return 0;
   // A level that gains nothing per step can never be reached.
   if (cur->one_shuliandu <= 0) return -1;
