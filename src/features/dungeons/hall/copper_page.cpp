@@ -26,38 +26,17 @@ constexpr Vec2 kAddCountEffectAt{25, 27};
 // From this position on, the list scrolls so that the chosen layer is the third in view.
 constexpr int kPositionsInView = 3;
 
-std::string StarName(int star) { return Format("img_star_%d", star); }
-
 }  // namespace
 
 // ---- Layer item -------------------------------------------------------------------------------
 
-void CopperFbitemRender::OnFlush() {
-  const CopperLayerItem& item = GetData();
-  const int position = GetIndex();
-  Image("img_kf_icon").SetPicture(ResPath::GetFuBenPanel(Format("copper_item_%d", position)));
-  Image("img_fb_name").SetPicture(ResPath::GetFuBenPanel(Format("copper_title_%d", position)));
-  Label& tips = Text("lbl_level_tips");
-  if (item.is_open) {
-    tips.Set(Lang("FuBenPanel", "CopperKaiQi"));
-    tips.SetColor(COLOR3B::WHITE);
-  } else {
-    const bool level_met = RoleData::Level() >= item.row.level_limit;
-    tips.Set(level_met ? Lang("Dungeon", "FinishLastOneTips")
-                       : Lang("FuBenPanel", "CopperNoKaiQi", item.row.level_limit));
-    tips.SetColor(COLOR3B::RED);
-  }
-  const std::optional<int> stars = FuBenPanelData::Instance().SetStarDisplay(position);
-  for (int star = 1; star <= kFullStars; ++star) Show(StarName(star), stars && *stars >= star);
-  Show("img_copper_lock", !item.is_open);
-  OnSelectChange(IsSelect());
-}
-
-void CopperFbitemRender::OnSelectChange(bool selected) {
-  SetZOrder(selected ? kSelectedDepth : kDepth);
-  // The shade lies over every layer but the chosen one.
-  Show("img_dim", !selected);
-  Show("img_chosen", selected);
+LayerCardFace CopperFbitemRender::Face(const CopperLayerItem& item, int position) const {
+  return {.icon_node = "img_kf_icon",
+          .icon = ResPath::GetFuBenPanel(Format("copper_item_%d", position)),
+          .is_open = item.is_open,
+          .required_level = item.row.level_limit,
+          .stars = FuBenPanelData::Instance().SetStarDisplay(position),
+          .lock_node = "img_copper_lock"};
 }
 
 // ---- Tab --------------------------------------------------------------------------------------

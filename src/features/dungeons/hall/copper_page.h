@@ -5,6 +5,7 @@
 
 #include "features/common/items/base_cell.h"
 #include "features/dungeons/hall/copper_tables.h"
+#include "features/dungeons/hall/layer_card.h"
 #include "ui/lists/list_view.h"
 #include "ui/windows/tab_page.h"
 
@@ -29,15 +30,9 @@ class FuBenPaneListView : public ListView<Render> {
 };
 
 // One layer of the copper list: its picture and name, the stars won there, and what it needs.
-class CopperFbitemRender : public BaseRender<CopperLayerItem> {
- public:
-  static constexpr int kSelectedDepth = 100;
-  static constexpr int kDepth = 98;
-
+class CopperFbitemRender : public LayerCardRender<CopperLayerItem> {
  private:
-  void OnFlush() override;
-  void OnSelectChange(bool selected) override;
-  Node* CreateSelectEffect() override { return nullptr; }
+  LayerCardFace Face(const CopperLayerItem& item, int position) const override;
 };
 
 // The copper dungeon's tab: five layers, each opened by three stars on the one before; free

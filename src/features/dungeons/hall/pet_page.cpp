@@ -19,7 +19,6 @@
 namespace corvanth {
 namespace {
 
-constexpr int kFullStars = 3;
 constexpr double kFirstChoiceDelay = 0.05;
 // The add-count button's animation, where it sits in the button.
 constexpr int kAddCountEffect = 97;
@@ -37,34 +36,13 @@ PetFbRules::StarsOfPosition PetStars(const FuBenPanelData& data) {
 
 // ---- Level item -------------------------------------------------------------------------------
 
-void PetFbitemRender::OnFlush() {
-  if (!HasData()) return;
-  const PetLevelItem& item = GetData();
-  const int position = GetIndex();
-  Image("img_pet_icon").SetPicture(ResPath::GetFuBenPanel(Format("pet_img_item_%d", position)));
-  Image("img_fb_name").SetPicture(ResPath::GetFuBenPanel(Format("copper_title_%d", position)));
-  Label& tips = Text("lbl_level_tips");
-  if (item.is_open) {
-    tips.Set(Lang("FuBenPanel", "CopperKaiQi"));
-    tips.SetColor(COLOR3B::WHITE);
-  } else {
-    const bool level_met = RoleData::Level() >= item.row.role_level;
-    tips.Set(level_met ? Lang("Dungeon", "FinishLastOneTips")
-                       : Lang("FuBenPanel", "CopperNoKaiQi", item.row.role_level));
-    tips.SetColor(COLOR3B::RED);
-  }
-  const std::optional<int> stars = FuBenPanelData::Instance().SetPetStarDisplay(position);
-  for (int star = 1; star <= kFullStars; ++star) {
-    Show(Format("img_star_%d", star), stars && *stars >= star);
-  }
-  Show("img_pet_lock", !item.is_open);
-  OnSelectChange(IsSelect());
-}
-
-void PetFbitemRender::OnSelectChange(bool selected) {
-  SetZOrder(selected ? kSelectedDepth : kDepth);
-  Show("img_dim", !selected);
-  Show("img_chosen", selected);
+LayerCardFace PetFbitemRender::Face(const PetLevelItem& item, int position) const {
+  return {.icon_node = "img_pet_icon",
+          .icon = ResPath::GetFuBenPanel(Format("pet_img_item_%d", position)),
+          .is_open = item.is_open,
+          .required_level = item.row.role_level,
+          .stars = FuBenPanelData::Instance().SetPetStarDisplay(position),
+          .lock_node = "img_pet_lock"};
 }
 
 // ---- Tab --------------------------------------------------------------------------------------

@@ -6,6 +6,7 @@
 #include "base/handle.h"
 #include "features/common/items/base_cell.h"
 #include "features/dungeons/hall/copper_page.h"
+#include "features/dungeons/hall/layer_card.h"
 #include "features/dungeons/hall/pet_fb_table.h"
 #include "ui/lists/base_render.h"
 #include "ui/lists/list_view.h"
@@ -23,15 +24,9 @@ struct PetLevelItem {
 };
 
 // One level of the pet list: its picture and name, its stars, and what it needs.
-class PetFbitemRender : public BaseRender<PetLevelItem> {
- public:
-  static constexpr int kSelectedDepth = 100;
-  static constexpr int kDepth = 98;
-
+class PetFbitemRender : public LayerCardRender<PetLevelItem> {
  private:
-  void OnFlush() override;
-  void OnSelectChange(bool selected) override;
-  Node* CreateSelectEffect() override { return nullptr; }
+  LayerCardFace Face(const PetLevelItem& item, int position) const override;
 };
 
 // The pet dungeon's tab: levels opened one after another by three stars on the one before, free

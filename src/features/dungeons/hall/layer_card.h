@@ -1,0 +1,41 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "ui/lists/base_render.h"
+
+namespace corvanth {
+
+// What a layer card of the hall shows: its picture and the node that holds it, whether it may be
+// chosen, the role level it needs, the stars won there (none before any) and its lock's node.
+struct LayerCardFace {
+  std::string_view icon_node;
+  std::string icon;
+  bool is_open = false;
+  int required_level = 0;
+  std::optional<int> stars;
+  std::string_view lock_node;
+};
+
+// Draws a card's picture, its list position's title, its open words, its stars and its lock.
+void DrawLayerCard(RenderNode& card, const LayerCardFace& face);
+// The chosen card stands above the others, which lie under a shade.
+void ChooseLayerCard(RenderNode& card, bool selected);
+
+// One layer of a hall tab's list, drawn from the face its tab gives it.
+template <typename Item>
+class LayerCardRender : public BaseRender<Item> {
+ protected:
+  virtual LayerCardFace Face(const Item& item, int position) const = 0;
+
+ private:
+  void OnFlush() override {
+    if (this->HasData()) DrawLayerCard(*this, Face(this->GetData(), this->GetIndex()));
+  }
+  void OnSelectChange(bool selected) override { ChooseLayerCard(*this, selected); }
+  Node* CreateSelectEffect() override { return nullptr; }
+};
+
+}  // namespace corvanth
