@@ -101,34 +101,33 @@ void CopperBuyView::OnBuy() {
 
 // ---- Sweep ------------------------------------------------------------------------------------
 
-CopperSaoDangView::CopperSaoDangView(FuBenPanelData& data)
-    : XuiBaseView({.title = Lang("FuBenPanel", "CopperSaoDangTitle"),
-                   .config_tab = {{"fubenpanel_cfg", "layout_copper_saodang"}},
-                   .texture_path_list = {"res/xui/vip.png"},
-                   .is_modal = false}),
-      data_(data) {}
-
-void CopperSaoDangView::SetCopperIndex(int position) {
+void LayerSweepView::OpenAt(int position) {
   saodang_index_ = position;
   Open();
   Flush();
 }
 
-void CopperSaoDangView::LoadCallBack(int, int loaded_times) {
+void LayerSweepView::LoadCallBack(int, int loaded_times) {
   if (loaded_times > 1) return;
   cell_ = Place<BaseCell>("ph_cell");
   OnClick("btn_ok", [this] { OnOk(); });
   OnClick("btn_cancel", [this] { Close(); });
-  // What the bag holds decides the count's colour.
   UntilRelease() += ItemData::Instance().NotifyDataChangeCallBack([this] { Flush(); });
 }
 
+CopperSaoDangView::CopperSaoDangView(FuBenPanelData& data)
+    : LayerSweepView({.title = Lang("FuBenPanel", "CopperSaoDangTitle"),
+                      .config_tab = {{"fubenpanel_cfg", "layout_copper_saodang"}},
+                      .texture_path_list = {"res/xui/vip.png"},
+                      .is_modal = false}),
+      data_(data) {}
+
 void CopperSaoDangView::OnFlush(const FlushRequests&, int) {
-  const std::optional<int> stars = data_.SetStarDisplay(saodang_index_);
+  const std::optional<int> stars = data_.SetStarDisplay(Position());
   const int s = stars.value_or(0);
   Rich("rich_saodang_des").Set(s > 0 ? Lang("FuBenPanel", "CopperSaoDangTips", s, s) : "");
   const CopperFbTable::Other& other = data_.GetTongBiBenOtherCfg();
-  cell_->SetData({.item_id = other.sweep_item_id});
+  Cell().SetData({.item_id = other.sweep_item_id});
   const int64_t held = ItemData::Instance().GetItemNumInBagById(other.sweep_item_id);
   Label& count = Text("lbl_item_num");
   count.Set(Format("%d/%d", held, other.sweep_consum_item_num));
@@ -136,11 +135,11 @@ void CopperSaoDangView::OnFlush(const FlushRequests&, int) {
 }
 
 // With no layer there is nothing to sweep. Items and stars are the server's to check.
-void CopperSaoDangView::OnOk() const {
+void CopperSaoDangView::OnOk() {
   FuBenPanelCtrl& hall = FuBenPanelCtrl::Instance();
   if (!hall.CheckCopperCount() && data_.CopperBuysLeft() > 0) return hall.OpenCopperBuy();
-  if (saodang_index_ < 1) return;
-  FuBenPanelCtrl::SendTongBiFbOperate(COIN_FB_OPERA_TYPE_SWEEP_FB, saodang_index_ - 1);
+  if (Position() < 1) return;
+  FuBenPanelCtrl::SendTongBiFbOperate(COIN_FB_OPERA_TYPE_SWEEP_FB, Position() - 1);
 }
 
 }  // namespace corvanth

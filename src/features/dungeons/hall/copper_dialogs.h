@@ -41,22 +41,40 @@ class CopperBuyView : public XuiBaseView {
 };
 
 // Sweeps a copper layer already won, for sweep items. It stays until the result comes.
-class CopperSaoDangView : public XuiBaseView {
+// A hall tab's sweep dialog: the list position it sweeps, the sweep item's cell, OK and Cancel.
+// What the bag holds colours the item count, so each change of the bag redraws it.
+class LayerSweepView : public XuiBaseView {
+ public:
+  using XuiBaseView::XuiBaseView;
+
+ protected:
+  // A list position of the tab; it opens the dialog.
+  void OpenAt(int position);
+  // The position swept; -1 before any.
+  int Position() const { return saodang_index_; }
+  BaseCell& Cell() const { return *cell_; }
+
+ private:
+  void LoadCallBack(int index, int loaded_times) override;
+  virtual void OnOk() = 0;
+
+  int saodang_index_ = -1;
+  Handle<BaseCell> cell_;
+};
+
+class CopperSaoDangView : public LayerSweepView {
  public:
   explicit CopperSaoDangView(FuBenPanelData& data);
 
   // A list position of the copper tab; it opens the dialog.
-  void SetCopperIndex(int position);
-  int GetCopperIndex() const { return saodang_index_; }
+  void SetCopperIndex(int position) { OpenAt(position); }
+  int GetCopperIndex() const { return Position(); }
 
  private:
-  void LoadCallBack(int index, int loaded_times) override;
   void OnFlush(const FlushRequests& requests, int index) override;
-  void OnOk() const;
+  void OnOk() override;
 
   FuBenPanelData& data_;
-  int saodang_index_ = -1;
-  Handle<BaseCell> cell_;
 };
 
 }  // namespace corvanth

@@ -82,34 +82,19 @@ void PetBuyView::OnBuy() {
 // ---- Sweep ------------------------------------------------------------------------------------
 
 PetSaoDangView::PetSaoDangView(FuBenPanelData& data, PetFbHall& hall)
-    : XuiBaseView({.title = Lang("FuBenPanel", "PetSaoDangTitle"),
-                   .config_tab = {{"pet_fb_ui_cfg", "layout_pet_saodang"}},
-                   .texture_path_list = {"res/xui/vip.png"},
-                   .is_modal = false}),
+    : LayerSweepView({.title = Lang("FuBenPanel", "PetSaoDangTitle"),
+                      .config_tab = {{"pet_fb_ui_cfg", "layout_pet_saodang"}},
+                      .texture_path_list = {"res/xui/vip.png"},
+                      .is_modal = false}),
       data_(data),
       hall_(hall) {}
 
-void PetSaoDangView::SetPetIndex(int position) {
-  saodang_index_ = position;
-  Open();
-  Flush();
-}
-
-void PetSaoDangView::LoadCallBack(int, int loaded_times) {
-  if (loaded_times > 1) return;
-  cell_ = Place<BaseCell>("ph_cell");
-  OnClick("btn_ok", [this] { OnOk(); });
-  OnClick("btn_cancel", [this] { Close(); });
-  // What the bag holds decides the count's colour.
-  UntilRelease() += ItemData::Instance().NotifyDataChangeCallBack([this] { Flush(); });
-}
-
 void PetSaoDangView::OnFlush(const FlushRequests&, int) {
-  const int stars = data_.SetPetStarDisplay(saodang_index_).value_or(0);
+  const int stars = data_.SetPetStarDisplay(Position()).value_or(0);
   Rich("rich_saodang_des")
       .Set(stars > 0 ? Lang("FuBenPanel", "CopperSaoDangTips", stars, stars) : "");
   const PetFbTable::Other& other = data_.GetPetOtherCfg();
-  cell_->SetData({.item_id = other.sweep_mark_id});
+  Cell().SetData({.item_id = other.sweep_mark_id});
   const int64_t held = ItemData::Instance().GetItemNumInBagById(other.sweep_mark_id);
   Label& count = Text("lbl_item_num");
   count.Set(Format("%d/%d", held, other.sweep_mark_num));
@@ -121,8 +106,8 @@ void PetSaoDangView::OnOk() {
   if (PetFbRules::SweepBuysFirst(data_.PetBuysLeft(), hall_.CheckPetCount())) {
     return hall_.OpenPetBuy(true);
   }
-  if (saodang_index_ < 1) return;
-  FuBenPanelCtrl::SendChongWuFbOperate(NEW_PETFB_REQ_TYPE_AUTO_FB, saodang_index_ - 1);
+  if (Position() < 1) return;
+  FuBenPanelCtrl::SendChongWuFbOperate(NEW_PETFB_REQ_TYPE_AUTO_FB, Position() - 1);
 }
 
 }  // namespace corvanth

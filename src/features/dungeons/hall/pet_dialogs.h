@@ -37,23 +37,20 @@ class PetBuyView : public XuiBaseView {
 };
 
 // Sweeps a pet level already won, for sweep items. It stays until a passed result comes.
-class PetSaoDangView : public XuiBaseView {
+class PetSaoDangView : public LayerSweepView {
  public:
   PetSaoDangView(FuBenPanelData& data, PetFbHall& hall);
 
   // A list position of the pet tab; it opens the dialog.
-  void SetPetIndex(int position);
-  int GetPetIndex() const { return saodang_index_; }
+  void SetPetIndex(int position) { OpenAt(position); }
+  int GetPetIndex() const { return Position(); }
 
  private:
-  void LoadCallBack(int index, int loaded_times) override;
   void OnFlush(const FlushRequests& requests, int index) override;
-  void OnOk();
+  void OnOk() override;
 
   FuBenPanelData& data_;
   PetFbHall& hall_;
-  int saodang_index_ = -1;
-  Handle<BaseCell> cell_;
 };
 
 }  // namespace corvanth
