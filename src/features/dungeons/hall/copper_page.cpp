@@ -111,12 +111,7 @@ void CopperPage::OnCopperFbCallBack(const CopperLayerItem& item, int position) {
   Rich("rich_copper_des_1").Set(Lang("FuBenPanel", "CopperFbTips", item.row.role_level_show));
   Rich("rich_copper_des_2").Set(Lang("FuBenPanel", "CopperFbTips2"));
   const CopperFbTable::Layer* reward = data_.GetCopperItemByLayer(position - 1);
-  for (size_t k = 0; k < copper_fb_cells_.size(); ++k) {
-    BaseCell& cell = *copper_fb_cells_[k];
-    const bool has = reward != nullptr && k < reward->reward_item.size();
-    cell.SetVisible(has);
-    if (has) cell.SetData(reward->reward_item[k]);
-  }
+  ShowLayerRewards(copper_fb_cells_, reward ? &reward->reward_item : nullptr);
 }
 
 // With no layer chosen there is nothing to enter.

@@ -1,5 +1,7 @@
 #include "features/dungeons/hall/fight_mount_page.h"
 
+#include "features/dungeons/hall/layer_card.h"
+
 #include <algorithm>
 
 #include "engine/nodes/animate_sprite.h"
@@ -135,13 +137,7 @@ void FightMountPage::OnFightMountFbCallBack(const FightMountFbTable::Level& row)
   fight_mount_layer = row.level;
   Rich("rich_fm_des_1").Set(Lang("FuBenPanel", "CopperFbTips", row.role_level_show));
   Rich("rich_fm_des_2").Set(Lang("FuBenPanel", "FightMountDes"));
-  for (int k = 0; k < kRewardCells; ++k) {
-    BaseCell* cell = fight_mount_cells[k].Get();
-    if (cell == nullptr) continue;
-    const bool has = k < static_cast<int>(row.reward_item.size());
-    cell->SetVisible(has);
-    if (has) cell->SetData(row.reward_item[k]);
-  }
+  ShowLayerRewards(fight_mount_cells, &row.reward_item);
   // An open buy dialog hears the day's new counts through here.
   if (ctrl_.GetCommonVipBuyIsOpen()) OnClinkFightMountFbBuyHandler();
 }

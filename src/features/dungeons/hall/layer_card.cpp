@@ -37,6 +37,17 @@ void DrawLayerCard(RenderNode& card, const LayerCardFace& face) {
   ChooseLayerCard(card, card.IsSelect());
 }
 
+void ShowLayerRewards(std::span<const Handle<BaseCell>> cells,
+                      const std::vector<ItemDataWrapper>* rewards) {
+  for (size_t k = 0; k < cells.size(); ++k) {
+    BaseCell* cell = cells[k].Get();
+    if (cell == nullptr) continue;
+    const bool has = rewards != nullptr && k < rewards->size();
+    cell->SetVisible(has);
+    if (has) cell->SetData((*rewards)[k]);
+  }
+}
+
 void ChooseLayerCard(RenderNode& card, bool selected) {
   card.SetZOrder(selected ? kSelectedDepth : kDepth);
   card.Show("img_dim", !selected);

@@ -1,9 +1,13 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "base/handle.h"
+#include "features/common/items/base_cell.h"
 #include "ui/lists/base_render.h"
 
 namespace corvanth {
@@ -23,6 +27,11 @@ struct LayerCardFace {
 void DrawLayerCard(RenderNode& card, const LayerCardFace& face);
 // The chosen card stands above the others, which lie under a shade.
 void ChooseLayerCard(RenderNode& card, bool selected);
+
+// Shows a chosen layer's rewards in its tab's cells, one to a cell; a cell past them is hidden, and
+// so is every cell when there are no rewards.
+void ShowLayerRewards(std::span<const Handle<BaseCell>> cells,
+                      const std::vector<ItemDataWrapper>* rewards);
 
 // One layer of a hall tab's list, drawn from the face its tab gives it.
 template <typename Item>

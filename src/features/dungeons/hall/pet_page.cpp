@@ -123,12 +123,7 @@ void PetPage::OnPetFbCallBack(const PetLevelItem& item, int position) {
                : Lang("FuBenPanel", "FbLevelMaxTips"));
   Rich("rich_pet_des_2").Set(Lang("FuBenPanel", "PetFbTips2"));
   const PetFbTable::Level* level = data_.GetPetItemByLayer(position - 1);
-  for (size_t k = 0; k < pet_fb_cells_.size(); ++k) {
-    BaseCell& cell = *pet_fb_cells_[k];
-    const bool has = level != nullptr && k < level->reward_item.size();
-    cell.SetVisible(has);
-    if (has) cell.SetData(level->reward_item[k]);
-  }
+  ShowLayerRewards(pet_fb_cells_, level ? &level->reward_item : nullptr);
 }
 
 // No buy dialog here: the add-count button's animation already points at it. With no level
