@@ -20,6 +20,8 @@ namespace Panel = ScenePanelName;
 
 // The special ghost's announcement stays this long; the counter waits for it to go.
 constexpr double kFuLiGuiTipSeconds = 5;
+// The counters stand this far above the middle of the screen.
+constexpr float kCounterRise = 230;
 // The remaining seconds are shown whole, a part of a second counting as one.
 constexpr double kTolerance = 1e-6;
 
@@ -30,16 +32,14 @@ FuBenCtrl& Fb() { return FuBenCtrl::Instance(); }
 const HudCounterLook& NextEnterLevelLook() {
   static const HudCounterLook look{.picture = ResPath::GetScene("next_enter_level"),
                                    .digit_root = ResPath::GetCommon("num_147_"),
-                                   .offset = {-150, 230},
-                                   .digit_position = {232, 24}};
+                                   .rise = kCounterRise};
   return look;
 }
 
 const HudCounterLook& HuoLiLook() {
   static const HudCounterLook look{.picture = ResPath::GetScene("zhongkui_huoli"),
                                    .digit_root = ResPath::GetCommon("num_104_"),
-                                   .offset = {-150, 230},
-                                   .digit_position = {232, 24}};
+                                   .rise = kCounterRise};
   return look;
 }
 
@@ -82,19 +82,19 @@ void ZhuShenTaSceneLogic::OpenNextEnterLevel(double seconds) {
   next_enter_level_time_ui_->SetVisible(seconds > 0);
   if (seconds <= 0) return;
   count_down_ = CountDownManager::AddCountDown(
-      kCountDownKey,
-      {.total_time = seconds,
-       .interval = 1,
-       .on_update =
-           [this](double, double) {
-             UpdateSceneCountDown(CountDownManager::GetRemainTime(kCountDownKey));
-           },
-       .on_complete = [this] { HideCountDown(); }});
+      kCountDownKey, {.total_time = seconds,
+                      .interval = 1,
+                      .on_update =
+                          [this](double, double) {
+                            UpdateSceneCountDown(CountDownManager::GetRemainTime(kCountDownKey));
+                          },
+                      .on_complete = [this] { HideCountDown(); }});
   UpdateSceneCountDown(seconds);
 }
 
 void ZhuShenTaSceneLogic::UpdateSceneCountDown(double seconds) {
-  if (next_enter_level_time_ui_) next_enter_level_time_ui_->SetNumber(CeilToInt(seconds - kTolerance));
+  if (next_enter_level_time_ui_)
+    next_enter_level_time_ui_->SetNumber(CeilToInt(seconds - kTolerance));
 }
 
 void ZhuShenTaSceneLogic::HideCountDown() {

@@ -1,8 +1,8 @@
 #include "features/dungeons/scene/dungeon_scene.h"
 
-#include "features/dungeons/runtime/fu_ben_ctrl.h"
 #include "base/timers.h"
 #include "features/dungeons/results/result_seams.h"
+#include "features/dungeons/runtime/fu_ben_ctrl.h"
 #include "features/dungeons/scene/copper_task_panel.h"
 #include "features/dungeons/scene/counter_scene_logics.h"
 #include "features/dungeons/scene/dungeon_scene_logics.h"
@@ -77,11 +77,12 @@ DungeonScene::DungeonScene(FuBenCtrl& ctrl) : ctrl_(ctrl) {
   // A dungeon message may open the task follow in a scene whose logic never closes it.
   scope_ += LogicSeams::Instance().dungeon_left.Connect([this] { ctrl_.CloseTaskFollow(); });
   // The tower's next floor counts down on the HUD of its own scene only.
-  scope_ += ctrl_.ResultSeams().zhushenta_next_enter.Provide([](const SCKillGodTowerSceneInfo& info) {
-    if (auto* tower = dynamic_cast<ZhuShenTaSceneLogic*>(&Scene::Instance().GetSceneLogic())) {
-      tower->SetZuShenTaNextEnterLevelTime(info);
-    }
-  });
+  scope_ +=
+      ctrl_.ResultSeams().zhushenta_next_enter.Provide([](const SCKillGodTowerSceneInfo& info) {
+        if (auto* tower = dynamic_cast<ZhuShenTaSceneLogic*>(&Scene::Instance().GetSceneLogic())) {
+          tower->SetZuShenTaNextEnterLevelTime(info);
+        }
+      });
   AddTourStops();
 }
 

@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
-#include <string_view>
 #include <optional>
+#include <string_view>
 #include <vector>
 
 #include "base/seam.h"

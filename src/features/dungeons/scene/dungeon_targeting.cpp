@@ -90,7 +90,8 @@ bool IsBlockedTile(TilePos tile) {
 }
 
 // The nearest enemy to `from` within the limit that the region admits. One that stands on a
-// blocked cell is a last resort: it is taken only while nothing else has been, and leaves the limit.
+// blocked cell is a last resort: it is taken only while nothing else has been, and leaves the
+// limit.
 template <typename Region>
 Selection NearestEnemyIn(ObjList<SceneObj> list, TilePos from, double limit, Region admits) {
   const Scene& scene = CurrentScene();

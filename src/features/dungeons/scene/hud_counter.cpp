@@ -10,6 +10,9 @@ namespace {
 constexpr int kCounterZOrder = -1;
 constexpr Vec2 kScreenMiddle{0.5, 0.5};
 constexpr Vec2 kLowerLeft{0, 0};
+// The picture stands this far left of the middle, so that it and its digits are about centred.
+constexpr float kLeftOfMiddle = 30;
+constexpr float kDigitGap = 10;
 
 }  // namespace
 
@@ -23,10 +26,11 @@ HudCounter::HudCounter(std::string_view name, const HudCounterLook& look)
   picture.SetAnchor(kLowerLeft);
   box.SetContentSize(picture.ContentSize());
   box.SetAnchor(kLowerLeft);
-  box.SetPosition(look.offset);
+  const Size size = picture.ContentSize();
+  box.SetPosition({-size.width / 2 - kLeftOfMiddle, look.rise});
   auto& digits = box.Add<NumberBar>(look.digit_root, NumberBarGravity::Left);
   digits.SetName("rich_num");
-  digits.SetPosition(look.digit_position);
+  digits.SetPosition({size.width + kDigitGap, size.height / 2});
   box.SetVisible(false);
   box_ = box;
   digits_ = digits;

@@ -4,7 +4,6 @@
 #include <string>
 #include <string_view>
 
-#include "base/geometry.h"
 #include "base/handle.h"
 #include "ui/notices/screen_layer.h"
 
@@ -12,14 +11,11 @@ namespace corvanth {
 
 class NumberBar;
 
-// How a dungeon's counter on the HUD looks: a picture, and a number in a digit set beside it.
+// How a dungeon's counter on the HUD looks: a picture, and a number in a digit set to its right.
 struct HudCounterLook {
   std::string picture;     // A full picture path.
   std::string digit_root;  // A NumberBar root path.
-  // Of the picture's lower left corner from the middle of the screen, y up.
-  Vec2 offset;
-  // Where the digits start in the picture's box: they grow to the right, centred on its height.
-  Vec2 digit_position;
+  float rise = 0;          // Of the picture's lower edge above the middle of the screen.
 };
 
 // A counter that a dungeon's scene logic holds over the middle of the screen, above the scene and
