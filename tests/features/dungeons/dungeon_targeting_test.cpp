@@ -77,11 +77,13 @@ TEST_F(DungeonTargetingTest, TheBountyRoutesTakeTheirLowestIdWhereverItStands) {
     Spawn(11, {31, 30}, 20001);  // Beside the role, but not on the route.
     Spawn(12, {33, 30}, 12000);
     Spawn(13, {90, 70}, 11253);
-    EXPECT_EQ(Chosen(), 13) << static_cast<int>(c.type);
+    Spawn(14, {34, 30}, 11253);
+    EXPECT_EQ(Chosen(), 13) << "the first met of the lowest id, " << static_cast<int>(c.type);
     // A killed monster stays the choice until the scene lets it go.
     Kill(13);
     EXPECT_EQ(Chosen(), 13);
     Remove(13);
+    Remove(14);
     EXPECT_EQ(Chosen(), 12);
     EXPECT_FALSE(WalkedTo());
     Remove(12);
