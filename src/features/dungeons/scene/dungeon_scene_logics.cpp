@@ -215,6 +215,13 @@ void FuBenBountyLogic::Enter(SceneType old_type, SceneType new_type) {
   Panels().Open(Panel::kBountyTask);
 }
 
+void FuBenBountyLogic::Out(SceneType old_type, SceneType new_type) {
+  CommonFbLogic::Out(old_type, new_type);
+  constexpr int kHideWordTip = 0;
+  Fb().Hall().vist_word_img(kHideWordTip);
+  Panels().Close(Panel::kBountyTask);
+}
+
 void FuBenDemonsLogic::Enter(SceneType old_type, SceneType new_type) {
   CommonFbLogic::Enter(old_type, new_type);
   Panels().Open(Panel::kBountyTask);

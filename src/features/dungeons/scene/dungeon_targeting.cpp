@@ -113,12 +113,6 @@ Selection NearestEnemyIn(ObjList<SceneObj> list, TilePos from, double limit, Reg
 
 // ---- Lowest id first ---------------------------------------------------------------------------
 
-void FuBenBountyLogic::Out(SceneType old_type, SceneType new_type) {
-  CommonFbLogic::Out(old_type, new_type);
-  ShowWordTip(kHideTip);
-  FuBenCtrl::Instance().Panels().Close(ScenePanelName::kBountyTask);
-}
-
 void FuBenBountyDevilLogic::Out(SceneType old_type, SceneType new_type) {
   FuBenBountyLogic::Out(old_type, new_type);
   show_word_img_ = 0;
@@ -216,7 +210,11 @@ SceneObj* FuBenFightMountLogic::GetGuiJiMonsterEnemy(double) const { return High
 bool FuBenFightMountLogic::GuaiJiMonsterUpdate(double now, double elapsed) {
   Battle().SetNextWalkTime(now - kWalkAtOnce);
   if (RolePickUpFallItem()) return true;
-  if (SceneObj* chosen = GetGuiJiMonsterEnemy(0)) HudLink::SetTargetObj(chosen);
+  SceneObj* chosen = GetGuiJiMonsterEnemy(0);
+  if (chosen && chosen != HudLink::GetTargetObj()) {
+    HudLink::SetTargetObj(chosen);
+    chosen->OnClick();
+  }
   // The base keeps that target while it may be fought, and otherwise asks for it again.
   return CommonFbLogic::GuaiJiMonsterUpdate(now, elapsed);
 }
