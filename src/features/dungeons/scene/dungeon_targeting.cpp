@@ -1,7 +1,6 @@
 // How the automatic battle of the dungeons built as a route of fixed fights chooses its targets.
 
 #include "base/geometry.h"
-#include "base/status.h"
 #include "engine/map/zone.h"
 #include "features/dungeons/runtime/fu_ben_ctrl.h"
 #include "features/dungeons/scene/dungeon_scene_logics.h"
