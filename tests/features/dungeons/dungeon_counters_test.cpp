@@ -1,12 +1,9 @@
-#include <map>
-
 #include "base/count_down_manager.h"
-#include "base/format.h"
 #include "features/dungeons/scene/counter_scene_logics.h"
+#include "features/dungeons/scene_of_type_fixture.h"
 #include "framework/time_ctrl.h"
 #include "protocol/daily_activity.h"
 #include "protocol/fuben.h"
-#include "support/scene_fixture.h"
 
 namespace corvanth {
 namespace {
@@ -16,20 +13,8 @@ constexpr std::string_view kNextFloorDigits = "ZhuShenTaNextLevel/layout_counter
 constexpr std::string_view kVigour = "ZhongKuiHuoLi/layout_counter";
 constexpr std::string_view kVigourDigits = "ZhongKuiHuoLi/layout_counter/rich_num";
 
-class DungeonCounterTest : public SceneTest {
+class DungeonCounterTest : public SceneOfTypeTest {
  protected:
-  void EnterSceneOfType(SceneType type) {
-    static constexpr int kSpareIds[] = {6129, 6130};
-    auto [found, added] = ids_.try_emplace(type, 0);
-    if (added) {
-      found->second = kSpareIds[ids_.size() - 1];
-      WriteContent(Format("scripts/config/scenes/scene_%d.json", found->second),
-                   Format(R"({"id": %d, "name": "Test", "scene_type": %d, "width": 3000,)"
-                          R"( "height": 2400})",
-                          found->second, static_cast<int>(type)));
-    }
-    EnterScene(found->second);
-  }
   static int64_t Now() { return static_cast<int64_t>(TimeCtrl::GetServerTime()); }
   void PushNextFloorIn(int64_t seconds) {
     Push(SCKillGodTowerSceneInfo{.enter_next_timestamp = Now() + seconds});
@@ -39,8 +24,6 @@ class DungeonCounterTest : public SceneTest {
                          .zhuagui_info_list = {{.uid = kMainRoleId + 1, .get_huoli = 999},
                                                {.uid = kMainRoleId, .get_huoli = vigour}}});
   }
-
-  std::map<SceneType, int> ids_;
 };
 
 TEST_F(DungeonCounterTest, TheTowerCountsDownToItsNextFloorOnceAndHidesAtTheEnd) {

@@ -1,12 +1,10 @@
-#include <map>
 #include <vector>
 
-#include "base/format.h"
 #include "features/dungeons/runtime/fu_ben_ctrl.h"
 #include "features/dungeons/scene/dungeon_scene_logics.h"
+#include "features/dungeons/scene_of_type_fixture.h"
 #include "protocol/fight.h"
 #include "protocol/scene_view.h"
-#include "support/scene_fixture.h"
 #include "ui/render_unit.h"
 #include "world/actors/monster.h"
 #include "world/scene/hud_link.h"
@@ -20,27 +18,16 @@ constexpr std::string_view kMap =
     R"(<map width="3000" height="2400" ground="grass"><zone kind="block" rect="60,20 63,23"/></map>)";
 constexpr TilePos kBlocked{61, 21};
 
-class DungeonTargetingTest : public SceneTest {
+class DungeonTargetingTest : public SceneOfTypeTest {
  protected:
   void SetUp() override {
-    SceneTest::SetUp();
+    SceneOfTypeTest::SetUp();
     tips_ = FuBenCtrl::Instance().Hall().vist_word_img.Override(
         [this](int tip) { shown_tips_.push_back(tip); });
   }
 
-  // A listed scene made over into one of that type, on the map above; each type takes its own id.
   void EnterDungeon(SceneType type, TilePos at, std::string_view doors = "[]") {
-    static constexpr int kSpareIds[] = {6129, 6130, 6131, 6132, 6133, 6134, 6135, 802, 803};
-    auto [found, added] = ids_.try_emplace(type, 0);
-    if (added) {
-      found->second = kSpareIds[ids_.size() - 1];
-      WriteContent(Format("scripts/config/scenes/scene_%d.json", found->second),
-                   Format(R"({"id": %d, "name": "Test", "scene_type": %d, "width": 3000,)"
-                          R"( "height": 2400, "doors": %s})",
-                          found->second, static_cast<int>(type), std::string(doors).c_str()));
-      WriteContent(Format("config/map/%d.xml", found->second), kMap);
-    }
-    EnterScene(found->second, at);
+    EnterSceneOfType(type, at, {.map = kMap, .doors = doors});
     GetScene().ClearMovePosCache();
   }
 
@@ -61,7 +48,6 @@ class DungeonTargetingTest : public SceneTest {
     return cache.HasTile() ? std::optional(cache.Tile()) : std::nullopt;
   }
 
-  std::map<SceneType, int> ids_;
   std::vector<int> shown_tips_;
   Token tips_;
 };
