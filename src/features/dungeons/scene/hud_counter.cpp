@@ -24,9 +24,9 @@ HudCounter::HudCounter(std::string_view name, const HudCounterLook& look)
   auto& picture = box.Add<Sprite>(look.picture);
   picture.SetName("img_counter");
   picture.SetAnchor(kLowerLeft);
-  box.SetContentSize(picture.ContentSize());
-  box.SetAnchor(kLowerLeft);
   const Size size = picture.ContentSize();
+  box.SetContentSize(size);
+  box.SetAnchor(kLowerLeft);
   box.SetPosition({-size.width / 2 - kLeftOfMiddle, look.rise});
   auto& digits = box.Add<NumberBar>(look.digit_root, NumberBarGravity::Left);
   digits.SetName("rich_num");
