@@ -183,8 +183,8 @@ std::vector<ItemDataWrapper> FuBenPanelData::GetZhuShenTaLayoutReaward(
 }
 
 std::pair<int, int> FuBenPanelData::GetJieSuoPartByLayout(int page) const {
-  const FuMoSpecialAttrRow* row =
-      FindBy(tower_enchant_->fumo_special_attr, &FuMoSpecialAttrRow::floor, page);
+  const TowerEnchantTable::SpecialAttr* row =
+      FindBy(tower_enchant_->fumo_special_attr, &TowerEnchantTable::SpecialAttr::floor, page);
   return row ? std::pair{row->part, row->order} : std::pair{0, 0};
 }
 

@@ -5,7 +5,6 @@
 
 #include "framework/tables/table.h"
 #include "protocol/common_struct.h"
-#include "protocol/equip_fumo_rows.h"
 
 namespace corvanth {
 
@@ -62,8 +61,14 @@ struct KillGodFbTable {
 
 // What the hall reads of the enchant table: the attribute that each tower floor unlocks.
 struct TowerEnchantTable {
+  struct SpecialAttr {
+    int part = 0;   // The worn part, as the enchanting counts them.
+    int order = 0;  // The enchant order whose bonus opens.
+    int floor = 0;  // The tower's page, from 1.
+    FIELDS(part, order, floor)
+  };
   static constexpr TableName kTable{.name = "equip_fumo_cfg_auto", .partial = true};
-  std::vector<FuMoSpecialAttrRow> fumo_special_attr;
+  std::vector<SpecialAttr> fumo_special_attr;
   FIELDS(fumo_special_attr)
 };
 
