@@ -12,14 +12,17 @@
 #include "framework/constants/colors.h"
 #include "framework/constants/fun_name.h"
 #include "framework/language.h"
+#include "player/day_counter/day_counter_data.h"
 #include "player/remind/remind.h"
 #include "player/remind/remind_id.h"
 #include "player/role/role_data.h"
 #include "player/unlock/fun_open.h"
+#include "protocol/day_counter.h"
 #include "protocol/fuben.h"
 #include "protocol/fuben_panel.h"
 #include "protocol/role.h"
 #include "support/client_fixture.h"
+#include "world/scene/scene.h"
 
 namespace corvanth {
 namespace {
@@ -183,6 +186,46 @@ TEST_F(GodTowerTabTest, BuildingTheTabAsksForTheRecordAndTheDotWaitsForTheOpenin
   remind.DoRemind(RemindId::fb_zhushenta);
   Step(2);
   EXPECT_EQ(remind.GetRemidNum(RemindId::fb_zhushenta), 0) << "below the opening level";
+}
+
+// ---- Against the practice server
+
+using GodTowerRunsTest = PracticeTest;
+
+bool InScene(SceneType type) { return Scene::Instance().GetSceneType() == type; }
+int Climbs() {
+  return DayCounterData::Instance().GetDayCount(DAYCOUNT_ID_KILLGODTOWER_FB_ENTER_TIMES);
+}
+
+// A floor won records its stars and the next climb takes the floor above; the day allows two
+// climbs and refuses a third.
+TEST_F(GodTowerRunsTest, AClearedFloorCountsItsStarsAndTheDayAllowsTwoClimbs) {
+  Play("enter veteran\nwait 3");
+  ASSERT_EQ(Model().GetZhuShenTaPassMaxLevel(), 24);
+
+  FuBenCtrl::SendEnterFB(ZHUSHENTA_FB);
+  ASSERT_TRUE(WaitFor([] { return InScene(SceneType::ZHUSHENTA_FB); }, 10));
+  EXPECT_EQ(Climbs(), 1);
+  const std::optional<SCKillGodTwoerFBInfo>& floor =
+      FuBenCtrl::Instance().Data().GetZhushenTaFbInfo();
+  ASSERT_TRUE(floor);
+  EXPECT_EQ(floor->level, 25);
+  EXPECT_GT(floor->prepare_end_timestamp, 0);
+
+  Play("/gm zstclear:");
+  ASSERT_TRUE(WaitFor([] { return Model().GetZhuShenTaPassMaxLevel() == 25; }, 5));
+  EXPECT_EQ(Model().GetStartCountByLayout(26), 3) << "cleared at once: three stars";
+  ASSERT_TRUE(WaitFor([] { return InScene(SceneType::Common); }, 15));
+
+  FuBenCtrl::SendEnterFB(ZHUSHENTA_FB);
+  ASSERT_TRUE(WaitFor([] { return InScene(SceneType::ZHUSHENTA_FB); }, 10));
+  EXPECT_EQ(FuBenCtrl::Instance().Data().GetZhushenTaFbInfo()->level, 26) << "the next floor";
+  Play("/gm zstclear:");
+  ASSERT_TRUE(WaitFor([] { return InScene(SceneType::Common); }, 15));
+  FuBenCtrl::SendEnterFB(ZHUSHENTA_FB);
+  Wait(2);
+  EXPECT_TRUE(InScene(SceneType::Common)) << "a third climb is refused";
+  EXPECT_EQ(Climbs(), 2);
 }
 
 }  // namespace
