@@ -29,14 +29,15 @@ struct GodTowerTable {
   struct Other {
     int cengshu_max = 0;
     int everyday_times = 0;
+    int enter_next_layer_times = 0;  // Floors that one climb may go up in a row.
     int fb_time_s = 0;
     int kick_time_s = 0;
     int prepare_time_s = 0;
     int one_star_time_s = 0;
     int two_star_time_s = 0;
     int three_star_time_s = 0;
-    FIELDS(cengshu_max, everyday_times, fb_time_s, kick_time_s, prepare_time_s, one_star_time_s,
-           two_star_time_s, three_star_time_s)
+    FIELDS(cengshu_max, everyday_times, enter_next_layer_times, fb_time_s, kick_time_s,
+           prepare_time_s, one_star_time_s, two_star_time_s, three_star_time_s)
   };
   struct Level {
     int level = 0;
@@ -85,6 +86,10 @@ const GodTowerTable::Level* FloorOf(const GodTowerTable& table, int floor) {
   return nullptr;
 }
 
+Place* PlaceOf(World& world, const GodTowerTable::Level* row, int key) {
+  return row != nullptr ? world.FindPlace(row->scene_id, key) : nullptr;
+}
+
 int64_t SpiritOf(const GodTowerTable::Level& row) {
   for (const ItemDataWrapper& item : row.show_list) {
     if (item.item_id == kSpiritItem) return item.num;
@@ -126,12 +131,21 @@ void GodTowerRuns::Enter(Player& player) {
   if (!world.Teleport(player, row->scene_id, {}, key)) return player.Refuse("The tower is shut.");
   player.Send(SCFbCanEnterResult{.can_enter = 1, .fb_type = ZHUSHENTA_FB});
   counters.Add(player, DAYCOUNT_ID_KILLGODTOWER_FB_ENTER_TIMES);
-  Run& run = runs_[&player] = {.floor = floor,
-                               .key = key,
-                               .start = Now(),
-                               .thralls_left = row->com_monster_num,
-                               .gods_left = std::max(1, row->boss_count)};
-  player.Send(SCSceneFbTimeOut{.time_out = run.start + settings.fb_time_s});
+  Run& run = runs_[&player] = {.key = key};
+  StartFloor(player, run, floor);
+}
+
+void GodTowerRuns::StartFloor(Player& player, Run& run, int floor) {
+  const GodTowerTable& table = server_.Table<GodTowerTable>();
+  const GodTowerTable::Level* row = FloorOf(table, floor);
+  if (row == nullptr) return;
+  run = {.floor = floor,
+         .key = run.key,
+         .start = Now(),
+         .thralls_left = row->com_monster_num,
+         .gods_left = std::max(1, row->boss_count),
+         .floors_won = run.floors_won};
+  player.Send(SCSceneFbTimeOut{.time_out = run.start + SettingsOf(table).fb_time_s});
   SendFloor(player, run);
 }
 
@@ -172,6 +186,10 @@ void GodTowerRuns::Tick() {
       if (Now() >= run.kick_out) out.push_back(player);
       continue;
     }
+    if (run.next_floor != 0) {
+      if (Now() >= run.next_floor) StartFloor(*player, run, run.floor + 1);
+      continue;
+    }
     if (Now() >= run.start + settings.fb_time_s) {
       Finish(*player, run, false);
       continue;
@@ -192,39 +210,50 @@ void GodTowerRuns::Tick() {
   }
 }
 
+void GodTowerRuns::Spawn(Run& run, int monster_id, TilePos tile) {
+  const GodTowerTable::Level* row = FloorOf(server_.Table<GodTowerTable>(), run.floor);
+  Place* place = PlaceOf(server_.Use<World>(), row, run.key);
+  if (place == nullptr || monster_id == 0) return;
+  if (WorldObject* monster = server_.Use<Inhabitants>().SpawnMonster(*place, monster_id, tile)) {
+    run.monsters.push_back(monster->obj_id);
+  }
+}
+
 void GodTowerRuns::SpawnThralls(Run& run) {
   run.spawned = true;
   const GodTowerTable::Level* row = FloorOf(server_.Table<GodTowerTable>(), run.floor);
-  Place* place = row ? server_.Use<World>().FindPlace(row->scene_id, run.key) : nullptr;
-  if (place == nullptr) return;
-  Inhabitants& inhabitants = server_.Use<Inhabitants>();
+  if (row == nullptr) return;
   const auto spawn = [&](int monster_id, int count) {
     for (int n = 0; n < count; ++n) {
-      const TilePos tile = kThrallTiles[static_cast<size_t>(n) % std::size(kThrallTiles)];
-      inhabitants.SpawnMonster(*place, monster_id, tile);
+      Spawn(run, monster_id, kThrallTiles[static_cast<size_t>(n) % std::size(kThrallTiles)]);
     }
   };
   spawn(row->com_monster_id, row->com_monster_num);
   // The gate's sentries stand with the thralls, but the floor does not count them.
-  spawn(row->monster_id, row->monster_id != 0 ? row->monster_count : 0);
+  spawn(row->monster_id, row->monster_count);
 }
 
 void GodTowerRuns::SpawnGods(Player& player, Run& run) {
   run.gods_up = true;
   const GodTowerTable::Level* row = FloorOf(server_.Table<GodTowerTable>(), run.floor);
-  Place* place = row ? server_.Use<World>().FindPlace(row->scene_id, run.key) : nullptr;
-  if (place == nullptr) return;
-  Inhabitants& inhabitants = server_.Use<Inhabitants>();
-  inhabitants.SpawnMonster(*place, row->boss_id_1, kGodTile);
-  if (row->boss_count > 1 && row->boss_id_2 != 0) {
-    inhabitants.SpawnMonster(*place, row->boss_id_2, kSecondGodTile);
-  }
+  if (row == nullptr) return;
+  Spawn(run, row->boss_id_1, kGodTile);
+  if (row->boss_count > 1) Spawn(run, row->boss_id_2, kSecondGodTile);
   SendFloor(player, run, true);
+}
+
+void GodTowerRuns::ClearMonsters(const Run& run) {
+  const GodTowerTable::Level* row = FloorOf(server_.Table<GodTowerTable>(), run.floor);
+  Place* place = PlaceOf(server_.Use<World>(), row, run.key);
+  if (place == nullptr) return;
+  for (const int obj_id : run.monsters) {
+    if (place->Find(obj_id) != nullptr) place->Remove(obj_id);
+  }
 }
 
 void GodTowerRuns::OnKill(Player& player, int monster_id) {
   const auto found = runs_.find(&player);
-  if (found == runs_.end() || found->second.kick_out != 0) return;
+  if (found == runs_.end() || found->second.kick_out != 0 || found->second.next_floor != 0) return;
   Run& run = found->second;
   const GodTowerTable::Level* row = FloorOf(server_.Table<GodTowerTable>(), run.floor);
   if (row == nullptr) return;
@@ -243,16 +272,20 @@ void GodTowerRuns::OnKill(Player& player, int monster_id) {
 
 void GodTowerRuns::Clear(Player& player) {
   const auto found = runs_.find(&player);
-  if (found == runs_.end() || found->second.kick_out != 0) return;
+  if (found == runs_.end() || found->second.kick_out != 0 || found->second.next_floor != 0) return;
   found->second.gods_slain = std::max(1, found->second.gods_left + found->second.gods_slain);
   found->second.stars = StarsAt(found->second);
+  ClearMonsters(found->second);
   Finish(player, found->second, true);
 }
 
+// A floor won leads on to the one above after the wait, unless it was the top or the climb has
+// gone up as far as one climb may; anything else ends the climb.
 void GodTowerRuns::Finish(Player& player, Run& run, bool passed) {
   const GodTowerTable& table = server_.Table<GodTowerTable>();
+  const GodTowerTable::Other& settings = SettingsOf(table);
   const GodTowerTable::Level* row = FloorOf(table, run.floor);
-  run.kick_out = Now() + SettingsOf(table).kick_time_s;
+  const int64_t after_wait = Now() + settings.kick_time_s;
   run.stars = passed ? std::max(1, run.stars) : 0;
   SCKillGodTowerSceneInfo result{.is_show_view = 1, .is_pass = passed ? 1 : 0};
   if (passed && row != nullptr) {
@@ -265,7 +298,12 @@ void GodTowerRuns::Finish(Player& player, Run& run, bool passed) {
     result.lingli = SpiritOf(*row);
     server_.Use<Bag>().Give(player, row->reward_item);
     server_.Use<Bag>().Give(player, kSpiritItem, result.lingli);
+    ++run.floors_won;
   }
+  const bool goes_on = passed && FloorOf(table, run.floor + 1) != nullptr &&
+                       run.floors_won < settings.enter_next_layer_times;
+  (goes_on ? run.next_floor : run.kick_out) = after_wait;
+  if (goes_on) result.enter_next_timestamp = after_wait;
   SendFloor(player, run);
   player.Send(result);
   if (passed) SendInfo(player);
@@ -276,7 +314,8 @@ void GodTowerRuns::SendFloor(Player& player, const Run& run, bool show_boss_skil
   info.level = run.floor;
   info.prepare_end_timestamp = PrepareEnd(run);
   info.cur_star_num = run.stars;
-  info.next_star_timestamp = run.kick_out == 0 ? NextStarFall(run) : 0;
+  const bool fighting = run.kick_out == 0 && run.next_floor == 0;
+  info.next_star_timestamp = fighting ? NextStarFall(run) : 0;
   info.monster_count = run.thralls_left;
   info.boss_count = run.gods_slain;
   info.show_boss_skill = show_boss_skill ? 1 : 0;

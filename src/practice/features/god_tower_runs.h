@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <vector>
 
 #include "practice/feature.h"
 #include "protocol/fuben.h"
@@ -9,8 +10,9 @@
 namespace corvanth::practice {
 
 // The god-slaying tower for the dungeon runs: the record of floors passed and their stars, two
-// climbs a day, and a floor's run in a private copy of the tower: preparation, the thralls, then
-// the floor's gods, stars that fall with time, and tower spirit for a floor won.
+// climbs a day, and a climb in a private copy of the tower: a floor's preparation, its thralls,
+// then its gods, stars that fall with time, and tower spirit for a floor won. A climb goes on to
+// the floor above after a short wait, for a few floors, until a floor is lost or the top is won.
 class GodTowerRuns {
  public:
   explicit GodTowerRuns(Server& server);
@@ -34,8 +36,11 @@ class GodTowerRuns {
     int gods_slain = 0;
     bool spawned = false;
     bool gods_up = false;
-    int64_t kick_out = 0;  // Set when the run ends.
+    int64_t kick_out = 0;    // Set when the climb ends.
+    int64_t next_floor = 0;  // Set when a floor is won and the one above follows.
+    int floors_won = 0;      // In this climb.
     int stars = 3;
+    std::vector<int> monsters;  // The object ids of what the floor called up.
   };
 
   int64_t Now() const;
@@ -44,7 +49,12 @@ class GodTowerRuns {
   int64_t NextStarFall(const Run& run) const;
   void SpawnThralls(Run& run);
   void SpawnGods(Player& player, Run& run);
+  void Spawn(Run& run, int monster_id, TilePos tile);
+  // Takes away what still stands of the run's floor.
+  void ClearMonsters(const Run& run);
   void Finish(Player& player, Run& run, bool passed);
+  // Starts the run's next floor where the player stands.
+  void StartFloor(Player& player, Run& run, int floor);
   void SendFloor(Player& player, const Run& run, bool show_boss_skill = false);
 
   Server& server_;

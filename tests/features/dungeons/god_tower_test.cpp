@@ -197,31 +197,33 @@ int Climbs() {
   return DayCounterData::Instance().GetDayCount(DAYCOUNT_ID_KILLGODTOWER_FB_ENTER_TIMES);
 }
 
-// A floor won records its stars and the next climb takes the floor above; the day allows two
-// climbs and refuses a third.
-TEST_F(GodTowerRunsTest, AClearedFloorCountsItsStarsAndTheDayAllowsTwoClimbs) {
+// A floor won records its stars and the climb goes on to the floor above in the same entry; a
+// new entry starts from the floor after the highest won, and the day allows two.
+TEST_F(GodTowerRunsTest, AClimbGoesOnUpAndTheDayAllowsTwoClimbs) {
   Play("enter veteran\nwait 3");
   ASSERT_EQ(Model().GetZhuShenTaPassMaxLevel(), 24);
+  const auto floor = [] { return FuBenCtrl::Instance().Data().GetZhushenTaFbInfo()->level; };
 
   FuBenCtrl::SendEnterFB(ZHUSHENTA_FB);
   ASSERT_TRUE(WaitFor([] { return InScene(SceneType::ZHUSHENTA_FB); }, 10));
   EXPECT_EQ(Climbs(), 1);
-  const std::optional<SCKillGodTwoerFBInfo>& floor =
-      FuBenCtrl::Instance().Data().GetZhushenTaFbInfo();
-  ASSERT_TRUE(floor);
-  EXPECT_EQ(floor->level, 25);
-  EXPECT_GT(floor->prepare_end_timestamp, 0);
+  ASSERT_TRUE(FuBenCtrl::Instance().Data().GetZhushenTaFbInfo());
+  EXPECT_EQ(floor(), 25);
 
   Play("/gm zstclear:");
   ASSERT_TRUE(WaitFor([] { return Model().GetZhuShenTaPassMaxLevel() == 25; }, 5));
   EXPECT_EQ(Model().GetStartCountByLayout(26), 3) << "cleared at once: three stars";
-  ASSERT_TRUE(WaitFor([] { return InScene(SceneType::Common); }, 15));
+  ASSERT_TRUE(WaitFor([&] { return floor() == 26; }, 15)) << "the floor above follows";
+  EXPECT_TRUE(InScene(SceneType::ZHUSHENTA_FB));
+  EXPECT_EQ(Climbs(), 1);
 
+  FuBenCtrl::SendLeaveFB();
+  ASSERT_TRUE(WaitFor([] { return InScene(SceneType::Common); }, 10));
   FuBenCtrl::SendEnterFB(ZHUSHENTA_FB);
   ASSERT_TRUE(WaitFor([] { return InScene(SceneType::ZHUSHENTA_FB); }, 10));
-  EXPECT_EQ(FuBenCtrl::Instance().Data().GetZhushenTaFbInfo()->level, 26) << "the next floor";
-  Play("/gm zstclear:");
-  ASSERT_TRUE(WaitFor([] { return InScene(SceneType::Common); }, 15));
+  EXPECT_EQ(floor(), 26) << "the floor after the highest won";
+  FuBenCtrl::SendLeaveFB();
+  ASSERT_TRUE(WaitFor([] { return InScene(SceneType::Common); }, 10));
   FuBenCtrl::SendEnterFB(ZHUSHENTA_FB);
   Wait(2);
   EXPECT_TRUE(InScene(SceneType::Common)) << "a third climb is refused";
