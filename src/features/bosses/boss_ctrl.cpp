@@ -4,8 +4,10 @@
 #include "base/timers.h"
 #include "features/bosses/boss_follow.h"
 #include "features/bosses/boss_scene_logics.h"
+#include "features/bosses/panels/boss_panels.h"
 #include "features/dungeons/results/result_seams.h"
 #include "features/dungeons/runtime/fu_ben_ctrl.h"
+#include "features/hud/combat/combat_hud_seams.h"
 #include "features/hud/hud.h"
 #include "features/hud/mainui_ctrl.h"
 #include "features/hud/map/map_seams.h"
@@ -33,7 +35,7 @@ Scene& CurrentScene() { return Scene::Instance(); }
 
 }  // namespace
 
-BossCtrl::BossCtrl() {
+BossCtrl::BossCtrl() : panels_(std::make_unique<BossPanels>(data_)) {
   RegisterAllProtocals();
   RegisterSeams();
   RegisterBossSceneLogics(scope_);
@@ -75,6 +77,7 @@ void BossCtrl::RegisterAllProtocals() {
       [this](const SCDongKuBossLayerInfo& message) { data_.SetDabaoBossLayer(message.boss_list); });
   RegisterProtocol<SCDabaoBossSceneInfo>([this](const SCDabaoBossSceneInfo& message) {
     data_.SetDabaoBossAngryValue(message.angry_value, message.kick_out_time);
+    FlushAngryView();
   });
   RegisterProtocol<SCVipBossAllInfo>(
       [this](const SCVipBossAllInfo& message) { data_.SetVipBossAllInfo(message); });
@@ -114,6 +117,7 @@ void BossCtrl::RegisterLayeredProtocols() {
   });
   RegisterProtocol<SCShangGuBossSceneInfo>([this](const SCShangGuBossSceneInfo& message) {
     data_.SetDabaoBossAngryValue(message.angry_value, message.kick_out_time);
+    FlushAngryView();
   });
   RegisterProtocol<SCShangGuBossSceneOtherInfo>([this](const SCShangGuBossSceneOtherInfo& message) {
     data_.SetShangGuBossSceneOtherInfo(message);
@@ -141,6 +145,8 @@ void BossCtrl::RegisterSeams() {
   });
   scope_ += FuBenCtrl::Instance().ResultSeams().kill_boss_succ.Provide(
       [this](bool killed) { data_.SetKillBossSucc(killed); });
+  scope_ += CombatHudSeams::Instance().boss_anger.Provide(
+      [this](int boss_id) { return data_.GetDabaoBossMaxAngry(boss_id); });
   scope_ += MapSeams::Instance().markers.Add(
       [this](int scene_id, std::vector<MapMarker>& markers) { AppendMarkers(scene_id, markers); });
 }

@@ -13,6 +13,8 @@
 namespace corvanth {
 
 class BossFollowPanel;
+class BossPanels;
+class FatigueCountTimeView;
 
 // The operations of the home-server boss requests. One number means different things on
 // different messages: each message reads its own names.
@@ -61,6 +63,24 @@ class BossCtrl : public BaseController, public Singleton<BossCtrl> {
   // The entries the follow list was given, as it shows them.
   const std::vector<BossListRow>& GetFollowList() const { return follow_list_; }
 
+  // With the flag, the follow list shows the ground's elite monsters; without it, the bosses that
+  // it was first given. Nothing happens while no follow list shows, or with no such list.
+  void SetEliteMonsterList(bool flag);
+
+  // ---- The panels of the grounds, and of a death there.
+  void OpenAngryView();
+  void CloseAngryView();
+  void ChangeAngryViewPosX(bool flag);
+  void OpenBossEliteView();
+  void CloseBossEliteView();
+  // Says why the player was put out of that ground. While it shows, it is left as it is.
+  void OpenDriveView(SceneType scene_type);
+  void OpenBeKilledView();
+  void OpenFatigueCountView();
+  void CloseFatigueCountView();
+  FatigueCountTimeView& GetFatigueCountView();
+  BossPanels& Panels() { return *panels_; }
+
   // Whether a role shows the title of a called boss's owner, by object id.
   bool HasCallBossTitle(int obj_id) const;
 
@@ -77,11 +97,13 @@ class BossCtrl : public BaseController, public Singleton<BossCtrl> {
   void MainuiOpenCreate();
   void OnSceneChangeComplete();
   void SelectFollowEntry(const BossListRow& entry);
+  void FlushAngryView();
   void WalkTo(const BossListRow& entry);
   void ApplyCallBossTitle(int obj_id, bool shown);
   void AppendMarkers(int scene_id, std::vector<struct MapMarker>& markers) const;
 
   BossData data_;
+  std::unique_ptr<BossPanels> panels_;
   Token follow_part_;
   std::vector<BossListRow> follow_list_;
   // One retry per role, replaced by the newest message and ended at a scene change.

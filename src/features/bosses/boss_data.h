@@ -55,6 +55,17 @@ struct PersonBossTable {
   FIELDS(boss_scene_cfg)
 };
 
+struct SacredBossOtherRow {
+  int relive_time = 0;  // Seconds that a role fallen in a sacred ground waits to go home.
+  FIELDS(relive_time)
+};
+
+struct SacredBossTable {
+  static constexpr TableName kTable{"sacred_boss_auto"};
+  std::vector<SacredBossOtherRow> other;
+  FIELDS(other)
+};
+
 // One boss as the lists show it: its sheet row whole, with the drops split and the monster's
 // figures beside it.
 struct BossListRow {
@@ -248,6 +259,10 @@ class BossData : public Singleton<BossData> {
   // told of.
   int GetShangGuBossSceneOtherInfo(int list_number, MonsterType type) const;
 
+  // ---- Sacred bosses ----
+  // The first row of their settings; nothing when the sheet has none.
+  const SacredBossOtherRow* GetSacredBossOtherAuto() const;
+
   // ---- Call boss ----
   void SetCurrCallBossItem(int item_id) { call_item_ = item_id; }
   int GetCurrCallBossItem() const { return call_item_; }
@@ -267,6 +282,7 @@ class BossData : public Singleton<BossData> {
 
   Table<WorldBossTable> table_;
   Table<PersonBossTable> person_table_;
+  Table<SacredBossTable> sacred_table_;
 
   mutable std::vector<BossListRow> world_list_;
   mutable std::vector<std::vector<BossListRow>> dabao_lists_;

@@ -123,6 +123,7 @@ bool WorldBossSceneLogic::KindStep(double now, double elapsed) {
 
 void DabaoBossSceneLogic::Enter(SceneType old_type, SceneType new_type) {
   BossCtrl::SendDongKuBossReq(BossReqType::SINGLELAYERINFO, Model().GetCurSelectBossID().layer);
+  Ctrl().OpenAngryView();
   BossGroundLogic::Enter(old_type, new_type);
   ViewManager::Instance().CloseAllView();
   Ctrl().EnterSceneCallback();
@@ -132,6 +133,10 @@ void DabaoBossSceneLogic::Out(SceneType old_type, SceneType new_type) {
   BossGroundLogic::Out(old_type, new_type);
   Ctrl().OutSceneCallback();
   BossCtrl::SendDongKuBossReq(BossReqType::ALLINFO);
+  Ctrl().CloseAngryView();
+  if (Model().GetDabaoBossAngryValue().first >= BossData::kFullAnger) {
+    Ctrl().OpenDriveView(SceneType::DABAO_BOSS);
+  }
 }
 
 // ---- VIP bosses ----
