@@ -18,7 +18,7 @@ constexpr std::string_view kCountDown = "angry_count";
 constexpr std::string_view kDigits = "num_108_";
 constexpr float kScale = 0.8F;
 // Left of the screen's centre, above the middle.
-constexpr Vec2 kOffset = {-330, 150};
+constexpr Vec2 kOffset = {-180, 190};
 
 }  // namespace
 
