@@ -85,6 +85,7 @@ void BossCtrl::RegisterAllProtocals() {
       [this](const SCVipBossLayerInfo& message) { data_.SetVipBossLayer(message.boss_list); });
   RegisterProtocol(&BossCtrl::OnSCBossOwnerChangeInfo);
   RegisterLayeredProtocols();
+  RegisterSacredProtocols();
   // Known messages that this client has no use for.
   RegisterProtocol<SCMonsterGeneraterList>([] {});
   RegisterProtocol<SCThrowDiceInfo>([] {});
@@ -307,15 +308,21 @@ void BossCtrl::MoveToBoss(int boss_id) {
 }
 
 void BossCtrl::WalkTo(const BossListRow& entry) {
+  const bool gather = entry.type() == MonsterType::Gather;
+  WalkToTarget(entry.row.x_pos, entry.row.y_pos,
+               gather ? std::nullopt : std::optional(entry.boss_id()));
+}
+
+void BossCtrl::WalkToTarget(int x, int y, std::optional<int> monster_id) {
   Scene& scene = CurrentScene();
   scene.ClearAllOperate();
   MoveToPosCache& cache = scene.GetMoveToPosCache();
-  const TilePos tile{entry.row.x_pos, entry.row.y_pos};
-  if (entry.type() == MonsterType::Gather) {
-    cache.target_obj_type = SceneObjType::GatherObj;
-  } else {
+  const TilePos tile{x, y};
+  if (monster_id) {
     cache.target_obj_type = SceneObjType::Monster;
-    cache.target_cfg_id = entry.boss_id();
+    cache.target_cfg_id = *monster_id;
+  } else {
+    cache.target_obj_type = SceneObjType::GatherObj;
   }
   cache.SetTile(tile);
   scene.GetSceneLogic().MoveToPos(tile, 0, true);

@@ -6,6 +6,7 @@
 #include "features/hud/revive/fuhuo_ctrl.h"
 #include "framework/time_ctrl.h"
 #include "protocol/boss.h"
+#include "protocol/boss_sacred.h"
 #include "protocol/fight.h"
 #include "protocol/game_enum.h"
 #include "protocol/scene_exit.h"
@@ -233,6 +234,69 @@ TEST_F(BossPanelTest, TheTargetPanelShowsTheAngerThatAKillAdds) {
   MainuiCtrl::SetTargetObj(GetScene().GetObjectByObjId(kLurkerObj));
   Step(2);
   EXPECT_EQ(TextOf("TargetHeadPanel/lbl_angry"), "40");
+}
+
+// ---- The sacred grounds ----
+
+TEST_F(BossPanelTest, HurtPlacesAreTakenOnlyWhereTheListHoldsThemLargestFirst) {
+  BossData& model = BossCtrl::Instance().Data();
+  const auto names = [&] {
+    std::vector<std::string> shown;
+    for (const SacredBossHurter& place : model.GetSacredBossOwnBossInfoChange()) {
+      shown.push_back(Format("%s:%d", place.user_name, place.hurt_per));
+    }
+    return shown;
+  };
+  EXPECT_EQ(names(), (std::vector<std::string>{":0", ":0", ":0"}));
+  // The second record claims place 3 from place 2: only the first takes its place.
+  Push(SCSacredBossOwnBossInfoChange{
+      .hurter_list = {{.index = 1, .hurt_per = 20, .user_name = "Ash"},
+                      {.index = 3, .hurt_per = 50, .user_name = "Birch"}}});
+  EXPECT_EQ(names(), (std::vector<std::string>{"Ash:20", ":0", ":0"}));
+  Push(SCSacredBossOwnBossInfoChange{
+      .hurter_list = {{.index = 1, .hurt_per = 20, .user_name = "Ash"},
+                      {.index = 2, .hurt_per = 45, .user_name = "Birch"},
+                      {.index = 3, .hurt_per = 5, .user_name = "Cedar"},
+                      {.index = 4, .hurt_per = 30, .user_name = "Dove"}}});
+  EXPECT_EQ(names(), (std::vector<std::string>{"Birch:45", "Ash:20", "Cedar:5"}));
+  EXPECT_FALSE(model.GetShengyuBossBossLeaveTimestamp());
+}
+
+TEST_F(BossPanelTest, TheSacredBossShowsItsHurtersWhileUpAndItsReturnWhileDown) {
+  WriteContent("scripts/config/auto_new/sacred_boss_auto.json",
+               R"({"other": [{"relive_time": 10}], "layer_cfg": [
+                   {"layer": 1, "scene_id": 102, "boss_id": 3001, "boss_pos": "30,40"}]})");
+  EnterAs(SceneType::SHENGYU_BOSS);
+  ASSERT_TRUE(BossCtrl::Instance().IsAscriptionShown());
+  ASSERT_TRUE(Sent().Last<CSSacredBossReq>());
+  EXPECT_EQ(Sent().Last<CSSacredBossReq>()->param1, 1);
+
+  Push(SCSacredBossOwnBossInfoChange{
+      .hurter_list = {{.index = 1, .hurt_per = 60, .user_name = "{Ash}"},
+                      {.index = 2, .hurt_per = 30, .user_name = "Birch"}}});
+  Wait(1.1);
+  EXPECT_EQ(TextOf("BossAscription/lbl_name_1"), "{Ash}");
+  EXPECT_EQ(TextOf("BossAscription/lbl_hurt_1"), "60%");
+  EXPECT_TRUE(IsShown("BossAscription/img_rank_2"));
+  EXPECT_EQ(TextOf("BossAscription/lbl_name_3"), "");
+  EXPECT_FALSE(IsShown("BossAscription/img_rank_3"));
+  EXPECT_FALSE(IsShown("BossAscription/lbl_refresh_time"));
+
+  Push(SCSacredBossSceneInfo{.layer = 1, .boss_info = {.next_flush_time = Now() + 90}});
+  Wait(1.1);
+  EXPECT_EQ(TextOf("BossAscription/lbl_name_1"), "");
+  EXPECT_FALSE(IsShown("BossAscription/img_rank_1"));
+  EXPECT_NE(TextOf("BossAscription/lbl_refresh_time").find("Next appearance 00:01:2"),
+            std::string::npos);
+
+  Tap("BossAscription/btn_go");
+  EXPECT_EQ(GetScene().GetMoveToPosCache().target_cfg_id, 3001);
+
+  // Put out when the time there is up: the panel goes, and the notice says why.
+  Push(SCSacredBossPlayerInfo{.leave_timestamp = Now() - 1});
+  EnterScene(103, {20, 20});
+  EXPECT_FALSE(BossCtrl::Instance().IsAscriptionShown());
+  EXPECT_TRUE(IsShown("DabaoBossDriveView"));
 }
 
 }  // namespace

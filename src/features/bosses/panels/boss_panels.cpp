@@ -2,6 +2,9 @@
 
 #include "features/bosses/boss_ctrl.h"
 #include "features/bosses/boss_data.h"
+#include "features/bosses/panels/boss_ascription_panel.h"
+#include "features/hud/hud.h"
+#include "features/hud/mainui_ctrl.h"
 #include "features/hud/revive/fuhuo_ctrl.h"
 #include "player/unlock/fun_open.h"
 #include "ui/windows/tour.h"
@@ -19,6 +22,7 @@ constexpr SceneType kTimedGrounds[] = {VIP_BOSS, DABAO_BOSS, TEAM_EQUIP_FB, JIUS
 // minute to wait.
 constexpr int kSampleAnger = 80;
 constexpr double kSampleSeconds = 60;
+constexpr std::string_view kAscriptionStop = "BossAscription";
 
 }  // namespace
 
@@ -32,6 +36,25 @@ void BossPanels::RegisterRevivePanels() {
   for (const SceneType type : kBossMaps) scope_ += revive.RegisterPanel(type, be_killed);
   for (const SceneType type : kTimedGrounds) scope_ += revive.RegisterPanel(type, vip_killed);
   scope_ += revive.RegisterPanel(SHENGYU_BOSS, fatigue);
+}
+
+// Two players fighting over the boss, while no sacred ground has said who does.
+void BossPanels::ShowSampleAscription() {
+  if (data_.GetSacredBossOwnBossInfoChange().front().hurt_per == 0) {
+    data_.SetSacredBossOwnBossInfoChange(
+        {.hurter_list = {{.index = 1, .hurt_per = 46, .user_name = "Moonlit Wanderer"},
+                         {.index = 2, .hurt_per = 21, .user_name = "Ironbrook"}}});
+  }
+  sample_ascription_ = ShowAscription();
+}
+
+Token BossPanels::ShowAscription() const {
+  return Hud::AddPart<BossAscriptionPanel>({.slot = HudSlot::kSceneFollow, .fills = true},
+                                           std::cref(data_));
+}
+
+void BossPanels::UpdateAscription() const {
+  if (auto* panel = MainuiCtrl::GetPart<BossAscriptionPanel>()) panel->ShengyuAscriptionUpdate();
 }
 
 // Each panel opens from the console by its own route, as the tour opens it.
@@ -65,6 +88,12 @@ void BossPanels::RegisterSamples() {
       {&elite, "boss_elite", [] { BossCtrl::Instance().OpenBossEliteView(); }},
   };
   FunOpen& router = FunOpen::Instance();
+  scope_ += Tour::Add(
+      std::string(kAscriptionStop), [this] { ShowSampleAscription(); }, 0,
+      [this] { sample_ascription_.Reset(); });
+  scope_ += router.RegisterRoute("boss_ascription", [this](std::optional<int>, const RouteParams&) {
+    ShowSampleAscription();
+  });
   for (const Stop& stop : stops) {
     scope_ += Tour::Add(*stop.view, stop.open);
     scope_ += router.RegisterRoute(

@@ -25,11 +25,18 @@ class BossPanels {
   DabaoBossDriveView drive;
   BossEliteView elite;
 
+  // The sacred ground's hurt shares in place of the task list, for as long as the token lives.
+  Token ShowAscription() const;
+  void UpdateAscription() const;
+
  private:
   void RegisterRevivePanels();
   void RegisterSamples();
 
+  void ShowSampleAscription();
+
   BossData& data_;
+  Token sample_ascription_;
   Scope scope_;
 };
 
