@@ -29,6 +29,11 @@ constexpr double kMoveObjSeconds = 3;
 BossCtrl& Ctrl() { return BossCtrl::Instance(); }
 BossData& Model() { return BossCtrl::Instance().Data(); }
 
+// Anger still full on leaving means the server put the role out.
+void SayWhyIfDrivenOut(SceneType type) {
+  if (Model().GetDabaoBossAngryValue().first >= BossData::kFullAnger) Ctrl().OpenDriveView(type);
+}
+
 }  // namespace
 
 // ---- Shared by the kinds that fight over bosses ----
@@ -135,9 +140,7 @@ void DabaoBossSceneLogic::Out(SceneType old_type, SceneType new_type) {
   Ctrl().OutSceneCallback();
   BossCtrl::SendDongKuBossReq(BossReqType::ALLINFO);
   Ctrl().CloseAngryView();
-  if (Model().GetDabaoBossAngryValue().first >= BossData::kFullAnger) {
-    Ctrl().OpenDriveView(SceneType::DABAO_BOSS);
-  }
+  SayWhyIfDrivenOut(SceneType::DABAO_BOSS);
 }
 
 // ---- VIP bosses ----
@@ -153,6 +156,24 @@ void VipBossSceneLogic::Out(SceneType old_type, SceneType new_type) {
   BossGroundLogic::Out(old_type, new_type);
   Ctrl().OutSceneCallback();
   BossCtrl::SendVipAllReq();
+}
+
+// ---- ShangGu bosses ----
+
+void ShangGuBossSceneLogic::Enter(SceneType old_type, SceneType new_type) {
+  BossGroundLogic::Enter(old_type, new_type);
+  ViewManager::Instance().CloseAllView();
+  Ctrl().OpenAngryView();
+  Ctrl().OpenBossEliteView();
+  Ctrl().EnterSceneCallback();
+}
+
+void ShangGuBossSceneLogic::Out(SceneType old_type, SceneType new_type) {
+  BossGroundLogic::Out(old_type, new_type);
+  Ctrl().OutSceneCallback();
+  Ctrl().CloseAngryView();
+  Ctrl().CloseBossEliteView();
+  SayWhyIfDrivenOut(SceneType::SG_BOSS);
 }
 
 // ---- Sacred bosses ----
@@ -227,6 +248,7 @@ void RegisterBossSceneLogics(Scope& scope) {
   scope += SceneLogic::Register<DabaoBossSceneLogic>(SceneType::DABAO_BOSS);
   scope += SceneLogic::Register<VipBossSceneLogic>(SceneType::VIP_BOSS);
   scope += SceneLogic::Register<PersonalBossSceneLogic>(SceneType::PERSON_BOSS);
+  scope += SceneLogic::Register<ShangGuBossSceneLogic>(SceneType::SG_BOSS);
   scope += SceneLogic::Register<SacredBossSceneLogic>(SceneType::SHENGYU_BOSS);
   scope += SceneLogic::Register<GuildBossSceneLogic>(SceneType::GuildBoss);
   scope += SceneLogic::Register<FeixianBossSceneLogic>(SceneType::FeixianBoss);

@@ -6,6 +6,7 @@
 #include "features/hud/revive/fuhuo_ctrl.h"
 #include "framework/time_ctrl.h"
 #include "protocol/boss.h"
+#include "protocol/boss_cross.h"
 #include "protocol/boss_sacred.h"
 #include "protocol/fight.h"
 #include "protocol/game_enum.h"
@@ -234,6 +235,24 @@ TEST_F(BossPanelTest, TheTargetPanelShowsTheAngerThatAKillAdds) {
   MainuiCtrl::SetTargetObj(GetScene().GetObjectByObjId(kLurkerObj));
   Step(2);
   EXPECT_EQ(TextOf("TargetHeadPanel/lbl_angry"), "40");
+}
+
+TEST_F(BossPanelTest, TheAncientGroundsShowAngerAndTheEliteSwitchUntilLeft) {
+  EnterAs(SceneType::SG_BOSS);
+  ASSERT_TRUE(IsShown("DabaoBossAngryView"));
+  ASSERT_TRUE(IsShown("BossEliteView/btn_switch"));
+  EXPECT_TRUE(Panels().elite.ShowsElitesNext());
+  Tap("BossEliteView/btn_switch");
+  EXPECT_FALSE(Panels().elite.ShowsElitesNext());
+  EXPECT_FALSE(IsShown("BossEliteView/layout_bubble"));
+  Tap("BossEliteView/btn_switch");
+  EXPECT_TRUE(Panels().elite.ShowsElitesNext());
+
+  Push(SCShangGuBossSceneInfo{.angry_value = 100});
+  EnterScene(103, {20, 20});
+  EXPECT_FALSE(IsShown("DabaoBossAngryView"));
+  EXPECT_FALSE(IsShown("BossEliteView"));
+  EXPECT_TRUE(IsShown("DabaoBossDriveView"));
 }
 
 // ---- The sacred grounds ----
