@@ -299,6 +299,14 @@ void BossCtrl::AppendMarkers(int scene_id, std::vector<MapMarker>& markers) cons
                        .picture = ResPath::GetMap("boss"),
                        .label = BossNameWithLevel(entry.boss_name, entry.boss_level)});
   }
+  const SacredBossLayerRow* sacred = data_.GetSacredBossLayerOfScene(scene_id);
+  const auto pos = sacred ? BossData::GetSacredBossPos(*sacred) : std::nullopt;
+  const MonsterRow* monster = sacred ? BossData::GetMonsterInfo(sacred->boss_id) : nullptr;
+  if (pos && monster) {
+    markers.push_back({.tile = {pos->first, pos->second},
+                       .picture = ResPath::GetMap("boss"),
+                       .label = BossNameWithLevel(monster->name, monster->level)});
+  }
 }
 
 void BossCtrl::MoveToBoss(int boss_id) {

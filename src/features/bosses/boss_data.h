@@ -277,6 +277,8 @@ class BossData : public Singleton<BossData> {
   const SacredBossOtherRow* GetSacredBossOtherAuto() const;
   const SacredBossLayerRow* GetSacredBossCfgList(int layer) const;
   const SacredBossLayerRow* GetSacredBossLayerOfScene(int scene_id) const;
+  // Where the layer's boss stands, in logic tiles; nothing unless its sheet says so plainly.
+  static std::optional<std::pair<int, int>> GetSacredBossPos(const SacredBossLayerRow& row);
   void SetSacredBossPlayerInfo(const SCSacredBossPlayerInfo& message) { sacred_player_ = message; }
   void SetSacredBossSceneInfo(const SCSacredBossSceneInfo& message);
   void SetSacredBossOwnBossInfoChange(const SCSacredBossOwnBossInfoChange& message) {

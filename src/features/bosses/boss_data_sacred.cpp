@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <charconv>
 
 #include "features/bosses/boss_data.h"
 
@@ -26,6 +27,21 @@ const SacredBossLayerRow* BossData::GetSacredBossLayerOfScene(int scene_id) cons
     if (row.scene_id == scene_id) return &row;
   }
   return nullptr;
+}
+
+// "x,y".
+std::optional<std::pair<int, int>> BossData::GetSacredBossPos(const SacredBossLayerRow& row) {
+  const std::string_view text = row.boss_pos;
+  const size_t comma = text.find(',');
+  if (comma == std::string_view::npos) return std::nullopt;
+  const std::string_view first = text.substr(0, comma);
+  const std::string_view second = text.substr(comma + 1);
+  int x = 0;
+  int y = 0;
+  const auto x_read = std::from_chars(first.data(), first.data() + first.size(), x);
+  const auto y_read = std::from_chars(second.data(), second.data() + second.size(), y);
+  if (x_read.ec != std::errc() || y_read.ec != std::errc()) return std::nullopt;
+  return std::pair(x, y);
 }
 
 const std::vector<SacredBossInfo>& BossData::GetShengyuBossBossList() const {

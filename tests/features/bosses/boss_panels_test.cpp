@@ -3,6 +3,7 @@
 #include "base/maths.h"
 #include "features/bosses/boss_ctrl.h"
 #include "features/hud/mainui_ctrl.h"
+#include "features/hud/map/map_seams.h"
 #include "features/hud/revive/fuhuo_ctrl.h"
 #include "framework/time_ctrl.h"
 #include "protocol/boss.h"
@@ -310,6 +311,11 @@ TEST_F(BossPanelTest, TheSacredBossShowsItsHurtersWhileUpAndItsReturnWhileDown) 
 
   Tap("BossAscription/btn_go");
   EXPECT_EQ(GetScene().GetMoveToPosCache().target_cfg_id, 3001);
+  std::vector<MapMarker> markers;
+  MapSeams::Instance().markers.CallAll(102, markers);
+  ASSERT_EQ(markers.size(), 1u);
+  EXPECT_EQ(markers[0].tile.x, 30);
+  EXPECT_EQ(markers[0].tile.y, 40);
 
   // Put out when the time there is up: the panel goes, and the notice says why.
   Push(SCSacredBossPlayerInfo{.leave_timestamp = Now() - 1});

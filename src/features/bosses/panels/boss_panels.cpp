@@ -45,10 +45,10 @@ void BossPanels::ShowSampleAscription() {
         {.hurter_list = {{.index = 1, .hurt_per = 46, .user_name = "Moonlit Wanderer"},
                          {.index = 2, .hurt_per = 21, .user_name = "Ironbrook"}}});
   }
-  sample_ascription_ = ShowAscription();
+  sample_ascription_ = CreateAscriptionView();
 }
 
-Token BossPanels::ShowAscription() const {
+Token BossPanels::CreateAscriptionView() const {
   return Hud::AddPart<BossAscriptionPanel>({.slot = HudSlot::kSceneFollow, .fills = true},
                                            std::cref(data_));
 }

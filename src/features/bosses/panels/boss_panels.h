@@ -26,7 +26,7 @@ class BossPanels {
   BossEliteView elite;
 
   // The sacred ground's hurt shares in place of the task list, for as long as the token lives.
-  Token ShowAscription() const;
+  Token CreateAscriptionView() const;
   void UpdateAscription() const;
 
  private:
