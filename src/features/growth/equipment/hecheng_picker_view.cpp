@@ -50,8 +50,9 @@ EquipmentUpLevelBagView::EquipmentUpLevelBagView(EquipmentData& data)
 
 void EquipmentUpLevelBagView::SetHeChengData(HechengPick pick) {
   pick_ = std::move(pick);
-  if (IsOpen()) return ShowIndexCallBack(0);
-  Open();
+  // While the first load runs, the new pick is drawn when it ends.
+  if (!IsOpen()) return Open();
+  if (IsLoaded()) ShowIndexCallBack(0);
 }
 
 void EquipmentUpLevelBagView::LoadCallBack(int, int loaded_times) {
@@ -120,8 +121,9 @@ SSEquipmentUpLevelBagView::SSEquipmentUpLevelBagView(EquipmentData& data)
 
 void SSEquipmentUpLevelBagView::SetHeChengData(SSHechengPick pick) {
   pick_ = std::move(pick);
-  if (IsOpen()) return ShowIndexCallBack(0);
-  Open();
+  // While the first load runs, the new pick is drawn when it ends.
+  if (!IsOpen()) return Open();
+  if (IsLoaded()) ShowIndexCallBack(0);
 }
 
 void SSEquipmentUpLevelBagView::LoadCallBack(int, int loaded_times) {
