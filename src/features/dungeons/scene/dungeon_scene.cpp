@@ -9,6 +9,7 @@
 #include "features/dungeons/scene/hud_counter.h"
 #include "features/dungeons/scene/task_follow_panel.h"
 #include "features/dungeons/scene/zhu_shen_ta_panel.h"
+#include "features/events/daily_activity/daily_activity_data.h"
 #include "features/hud/hud.h"
 #include "features/hud/mainui_ctrl.h"
 #include "framework/language.h"
@@ -74,6 +75,7 @@ DungeonScene::DungeonScene(FuBenCtrl& ctrl) : ctrl_(ctrl) {
                                           .close = [this] { CloseZhuShenTaView(); },
                                           .flush = [this] { FlushZhuShenTaView(); },
                                           .is_open = [this] { return tower_part_.Active(); }});
+  AddDailyActivityPages();
   // A dungeon message may open the task follow in a scene whose logic never closes it.
   scope_ += LogicSeams::Instance().dungeon_left.Connect([this] { ctrl_.CloseTaskFollow(); });
   // The tower's next floor counts down on the HUD of its own scene only.
@@ -122,11 +124,25 @@ void DungeonScene::FlushZhuShenTaView() const {
 void DungeonScene::OpenTaskFollow(std::function<std::vector<TaskFollowPage>()> pages) {
   if (!pages) pages = [this] { return ctrl_.GetFormatTaskData(); };
   follow_part_ =
-      Hud::AddPart<TaskFollowPanel>({.slot = HudSlot::kSceneFollow, .fills = true}, pages);
+      Hud::AddPart<FuBenTaskFollow>({.slot = HudSlot::kSceneFollow, .fills = true}, pages);
 }
 
 void DungeonScene::FlushTaskFollow() const {
-  if (TaskFollowPanel* panel = MainuiCtrl::GetPart<TaskFollowPanel>()) panel->OnFlush();
+  if (FuBenTaskFollow* panel = MainuiCtrl::GetPart<FuBenTaskFollow>()) panel->OnFlush();
+}
+
+// The daily scene activities keep their records in their own model, and their pages come from it.
+void DungeonScene::AddDailyActivityPages() {
+  using Build = TaskFollowPages (DailyActivityData::*)() const;
+  const auto add = [this](SceneType type, Build build) {
+    scope_ += ctrl_.RegisterTaskFollowBuilder(type, [build] {
+      const DailyActivityData* daily = DailyActivityData::TryInstance();
+      return daily != nullptr ? (daily->*build)() : TaskFollowPages{};
+    });
+  };
+  add(SceneType::YaoShouPlaza, &DailyActivityData::GetYaoShouPlazaData);
+  add(SceneType::SuoYaoTa, &DailyActivityData::GetSuoYaoTaData);
+  add(SceneType::ShuiJing, &DailyActivityData::GetShuiJingData);
 }
 
 void DungeonScene::CloseScenePanels() {
