@@ -49,13 +49,22 @@ const SCKillGodTwoerFBInfo& PreviewTowerRecord() {
   return record;
 }
 
+// The tour's goals, and a rank table of three columns beside them.
 TaskFollowPages PreviewTaskFollow() {
   constexpr int64_t kPreviewTimeLeft = 300;
-  TaskFollowPage page;
-  page.text_t = {{.str = LangAt("FuBenPanel", "PreviewFollow", 1)},
-                 {.str = LangAt("FuBenPanel", "PreviewFollow", 2)},
-                 {.str = LangAt("FuBenPanel", "PreviewFollow", 3), .timer = kPreviewTimeLeft}};
-  return {page};
+  TaskFollowPage goals;
+  goals.text_t = {{.str = LangAt("FuBenPanel", "PreviewFollow", 1)},
+                  {.str = LangAt("FuBenPanel", "PreviewFollow", 2)},
+                  {.str = LangAt("FuBenPanel", "PreviewFollow", 3), .timer = kPreviewTimeLeft}};
+  TaskFollowPage ranks;
+  ranks.tab_img = "word_rank";
+  const auto row = [](std::string str) {
+    return TaskFollowText{
+        .str = std::move(str), .posx_t = {-90, 0, 90}, .alg_t = {3, RichHAlignment::HA_CENTER}};
+  };
+  ranks.text_t = {row("#@@Name@@Score"), row("1@@Ayla@@340"), row("2@@Borin@@215"),
+                  row("--@@--@@--")};
+  return {goals, ranks};
 }
 
 }  // namespace
@@ -179,9 +188,23 @@ void DungeonScene::AddTourStops() {
         OpenTaskFollow(PreviewTaskFollow);
       },
       0, [this] { CloseTaskFollow(); });
+  scope_ += Tour::Add(
+      "FuBenTaskFollowRanks",
+      [this] {
+        CloseScenePanels();
+        OpenTaskFollow(PreviewTaskFollow);
+        if (FuBenTaskFollow* panel = MainuiCtrl::GetPart<FuBenTaskFollow>()) {
+          panel->OnSelectTittleButton(2);
+        }
+      },
+      0, [this] { CloseTaskFollow(); });
   // The console's routes show each panel over whatever scene the player is in.
   scope_ += FunOpen::Instance().RegisterRoute(Panel::kCopperTask, [this] { OpenCopperTaskView(); });
   scope_ += FunOpen::Instance().RegisterRoute(Panel::kZhuShenTa, [this] { OpenZhuShenTaView(); });
+  scope_ += FunOpen::Instance().RegisterRoute("FuBenTaskFollow", [this] {
+    CloseScenePanels();
+    OpenTaskFollow(PreviewTaskFollow);
+  });
   AddCounterStop("ZhuShenTaNextLevel", NextEnterLevelLook(), kPreviewNextFloorSeconds);
   AddCounterStop("ZhongKuiHuoLi", HuoLiLook(), kPreviewVigour);
 }

@@ -26,7 +26,7 @@ constexpr int kColumnX = 5;      // Where a column has no x of its own.
 constexpr float kBelowBar = 46;  // From the panel's top to a page's top.
 constexpr float kCellScale = 0.85F;
 constexpr Size kBarSize{200, 22};
-constexpr Size kSlideButton{44, 44};
+constexpr Size kSlideButton{30, 44};
 constexpr float kTitleY = 23.5F;
 constexpr float kTitleSpan = 200;  // Over which the title buttons spread.
 constexpr float kTitleLeft = 30;
