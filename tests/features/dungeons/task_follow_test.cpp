@@ -243,6 +243,17 @@ TEST_F(TaskFollowTest, TheTowerPageShowsItsHealthAndNoWavesBeyondFive) {
   EXPECT_EQ(pages[0].prog_t.at(0).txt, "66%");
 }
 
+TEST_F(TaskFollowTest, TheTeamTowerCountsItsOwnWavesAndOnlyItsLeaderCallsTheNext) {
+  Push(SCTowerDefendInfo{.curr_wave = 1, .clear_wave_count = 1});
+  const TaskFollowPages pages = Builders().GetTeamTowerDefendTaskInfo(8);
+  EXPECT_EQ(Words(pages)[0], "Wave: 2/ 8");
+  EXPECT_EQ(Words(pages)[1], "Waves cleared: 1/ 8");
+  pages[0].btns_t.at(0).func();
+  Step();
+  EXPECT_EQ(Sent().Count<CSTeamTowerdefendFbOperate>(), 0);
+  EXPECT_TRUE(Shows("Only the team's leader can call the next wave."));
+}
+
 TEST_F(TaskFollowTest, TheChaosWarRanksFillFivePlacesAndShowNamesAsTheyAre) {
   const auto ranks = [this](size_t entries, std::string name = "Ayla") {
     SCYizhandaodiInfo info{.self_score = 10};

@@ -11,7 +11,9 @@
 #include "framework/time_ctrl.h"
 #include "framework/util/time_util.h"
 #include "player/activity/activity_data.h"
+#include "player/society/society_data.h"
 #include "protocol/activity_type.h"
+#include "ui/notices/system_hint.h"
 #include "ui/text/markup.h"
 #include "world/scene/scene.h"
 
@@ -122,24 +124,41 @@ TaskFollowPages TaskFollowBuilders::GetYsjtTeamFbSceneTaskInfo() const {
 }
 
 TaskFollowPages TaskFollowBuilders::GetTowerDefendTaskInfo() const {
+  return TowerPage(kTowerWaves, [] { FuBenCtrl::SendTeamTowerDefendNextWave(); });
+}
+
+TaskFollowPages TaskFollowBuilders::GetTeamTowerDefendTaskInfo(int wave_total) const {
+  return TowerPage(Format("/ %d", wave_total), [] { OnTeamTowerDefendNextWave(); });
+}
+
+void TaskFollowBuilders::OnTeamTowerDefendNextWave() {
+  const SocietyData* society = SocietyData::TryInstance();
+  if (society != nullptr && society->GetIsTeamLeader()) {
+    return FuBenCtrl::SendTeamTowerDefendNextWave();
+  }
+  SystemHint::FloatingLabel(Lang("ManyTower", "NoLeaderTips2"));
+}
+
+TaskFollowPages TaskFollowBuilders::TowerPage(std::string_view waves,
+                                              std::function<void()> next_wave) const {
   const SCTowerDefendInfo& info = data_.GetTowerDefendInfo();
   const int64_t whole = info.life_tower_left_maxhp;
   const int percent = whole > 0 ? static_cast<int>(info.life_tower_left_hp * 100 / whole) : 0;
   TaskFollowPage page;
-  page.text_t = {
-      {.str = Text("CurWaveNumber", Format("%d%s", int64_t{info.curr_wave} + 1, kTowerWaves))},
-      {.str = Text("KillWaveNumber", Format("%d%s", info.clear_wave_count, kTowerWaves))},
-      {.str = Text("NextMonsterTime")},
-      Emphasis("%s", info.next_wave_refresh_time),
-      {.str = Text("TowerBlood")}};
+  page.text_t = {{.str = Text("CurWaveNumber", Format("%d%s", int64_t{info.curr_wave} + 1, waves))},
+                 {.str = Text("KillWaveNumber", Format("%d%s", info.clear_wave_count, waves))},
+                 {.str = Text("NextMonsterTime")},
+                 Emphasis("%s", info.next_wave_refresh_time),
+                 {.str = Text("TowerBlood")}};
   page.text_t.insert(page.text_t.end(), kTowerSpacerLines, Blank());
   TaskFollowBar bar{.p = kTowerBarImage, .x = kTowerBarX, .y = kTowerBarY};
   bar.txt = Format("%d%%", percent);
   bar.per = percent;
   page.prog_t = {bar};
-  page.btns_t = {{.x = kTowerButtonX, .y = kTowerButtonY, .txt = Text("RefreshNow"), .func = [] {
-                    FuBenCtrl::SendTeamTowerDefendNextWave();
-                  }}};
+  page.btns_t = {{.x = kTowerButtonX,
+                  .y = kTowerButtonY,
+                  .txt = Text("RefreshNow"),
+                  .func = std::move(next_wave)}};
   page.check_t = {
       {.x = kTowerCheckX,
        .y = kTowerCheckY,

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -54,6 +55,11 @@ class TaskFollowBuilders {
   TaskFollowPages GetCoinFbSceneTaskInfo() const;
   TaskFollowPages GetYsjtTeamFbSceneTaskInfo() const;
   TaskFollowPages GetTowerDefendTaskInfo() const;
+  // The team tower's page: no scene type shows it, and the team tower's own feature gives its
+  // wave total.
+  TaskFollowPages GetTeamTowerDefendTaskInfo(int wave_total) const;
+  // Only the team's leader calls the next wave; anyone else is told so.
+  static void OnTeamTowerDefendNextWave();
   TaskFollowPages GetPeteqFbSceneTaskInfo(int scene_id) const;
   TaskFollowPages GetEquipFbSceneTaskInfo() const;
   TaskFollowPages GetChaoswarSceneTaskInfo() const;
@@ -66,6 +72,8 @@ class TaskFollowBuilders {
   static std::string RankName(std::string_view name);
 
  private:
+  TaskFollowPages TowerPage(std::string_view waves, std::function<void()> next_wave) const;
+
   const FuBenData& data_;
 };
 
