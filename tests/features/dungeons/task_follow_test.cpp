@@ -278,6 +278,34 @@ TEST_F(TaskFollowTest, TheChaosWarRanksFillFivePlacesAndShowNamesAsTheyAre) {
   EXPECT_EQ(line.posx_t, (std::vector<int>{-90, 0, 90}));
 }
 
+TEST_F(TaskFollowTest, PagesThatReadOtherFeaturesTablesWaitForTheirAnswers) {
+  TaskFollowBuilders& builders = FuBenCtrl::Instance().PageBuilders();
+  Push(SCWeaponFbSceneInfo{{.time_out_stamp = Now() + 120, .pass_time = 65}});
+  EXPECT_TRUE(builders.GetPeteqFbSceneTaskInfo(kField).empty());
+  const Token stars = builders.peteq_level_cfg.Provide([](int scene_id) {
+    return scene_id == kField ? std::optional<PeteqLevelStars>({90, 150}) : std::nullopt;
+  });
+  EXPECT_TRUE(builders.GetPeteqFbSceneTaskInfo(kField + 1).empty());
+  const std::vector<std::string> weapon = Words(builders.GetPeteqFbSceneTaskInfo(kField));
+  ASSERT_EQ(weapon.size(), 7U);
+  EXPECT_EQ(weapon[1], "Time taken: 01:05");
+  EXPECT_EQ(weapon[3], " 3★ clear within 01:30");
+
+  Push(SCYizhandaodiInfo{.self_score = 40});
+  const Token steps = builders.chaos_war_score_step.Provide([](int score) {
+    return std::optional<ChaosWarScoreStep>({.score = score + 10,
+                                             .reward_item = {{.item_id = 22000, .num = 1}},
+                                             .reward_gold_bind = 20,
+                                             .reward_honour = 5,
+                                             .max_score = 100});
+  });
+  const TaskFollowPage ranks = builders.GetChaoswarSceneTaskInfo().at(0);
+  EXPECT_EQ(PlainTextOf(ranks.text_t.at(6).str), "Score 40, next reward at 50");
+  std::vector<int> cells;
+  for (const TaskFollowItem& cell : ranks.item_t) cells.push_back(cell.x);
+  EXPECT_EQ(cells, (std::vector<int>{3, 93, 183}));
+}
+
 TEST_F(TaskFollowTest, TheTreasureRealmsPageCountsDownItsStay) {
   Push(SCLimitTimeDaBaoInfo{.last_time = 600, .fetch_key_flag = 1});
   EnterScene(kTreasureRealm);
