@@ -19,9 +19,7 @@ struct RealmTable {
     int scene_id = 0;
     int everyday_free_key_count = 0;
     int use_one_key_add_time = 0;  // Minutes of stay that one key adds.
-    int role_x = 0;
-    int role_y = 0;
-    FIELDS(item_id, scene_id, everyday_free_key_count, use_one_key_add_time, role_x, role_y)
+    FIELDS(item_id, scene_id, everyday_free_key_count, use_one_key_add_time)
   };
   static constexpr TableName kTable{.name = "limit_time_dabaofbconfig_auto", .partial = true};
   std::vector<Other> other;
@@ -131,8 +129,8 @@ class TreasureRealm : public Feature {
     }
     const RealmTable::Other& settings = Settings();
     World& world = Use<World>();
-    const TilePos entry{settings.role_x, settings.role_y};
-    if (!world.Teleport(player, settings.scene_id, entry, world.NewSceneKey())) {
+    // At the scene's own entry: the table's spot lies outside our realm's map.
+    if (!world.Teleport(player, settings.scene_id, {}, world.NewSceneKey())) {
       return player.Refuse("The realm is sealed.");
     }
     player.Send(SCFbCanEnterResult{.can_enter = 1, .fb_type = FBCT_LIMIT_TIME_DABAO});
