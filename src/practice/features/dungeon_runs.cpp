@@ -92,8 +92,11 @@ class FuBen : public Feature {
     if (request.fb_type == FBCT_TONGBIBEN) return EnterCopper(player, request.param_1);
     if (request.fb_type == FBCT_PETBEN) return pet_.Enter(player, request.param_1);
     if (request.fb_type == ZHUSHENTA_FB) return god_tower_.Enter(player);
-    // The sky tower and the hall's war-mount lairs serve their own entries.
-    if (request.fb_type == FBCT_WELKIN || request.fb_type == FIGHT_MOUNT_FB) return;
+    // The sky tower, the hall's war-mount lairs and the treasure realm serve their own entries.
+    if (request.fb_type == FBCT_WELKIN || request.fb_type == FIGHT_MOUNT_FB ||
+        request.fb_type == FBCT_LIMIT_TIME_DABAO) {
+      return;
+    }
     player.Refuse("That dungeon is not open yet.");
   }
 

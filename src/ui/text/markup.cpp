@@ -18,8 +18,10 @@ constexpr int kSmallestFont = 8;
 constexpr int kLargestFont = 72;
 
 using Replacement = std::pair<std::string_view, std::string_view>;
+// "@" too, since pages split their lines into columns at "@@".
 constexpr Replacement kEscapes[] = {{"{", "\uE000"}, {"}", "\uE001"}, {";", "\uE002"},
-                                    {"<", "\uE003"}, {">", "\uE004"}, {"&", "\uE005"}};
+                                    {"<", "\uE003"}, {">", "\uE004"}, {"&", "\uE005"},
+                                    {"@", "\uE006"}};
 constexpr Replacement kEntities[] = {
     {"&lt;", "<"}, {"&gt;", ">"}, {"&amp;", "&"}, {"&quot;", "\""}, {"&nbsp;", " "}};
 

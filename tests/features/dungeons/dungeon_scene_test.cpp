@@ -171,33 +171,6 @@ TEST_F(DungeonSceneTest, TheTowerPanelCountsTheFloorsMonstersAndItsStart) {
   EXPECT_FALSE(IsShown("ZhuShenTaView"));
 }
 
-TEST_F(DungeonSceneTest, TheTaskFollowTakesTheTaskListsPlaceAndCountsItsTimers) {
-  const int64_t entered = Now();
-  const Token pages = Fb().RegisterTaskFollowBuilder(SceneType::ExpFb, [entered] {
-    TaskFollowPage page;
-    page.text_t = {{.str = "Experience gained"},
-                   {.str = "Next wave %s", .timer = 90},
-                   {.str = "Closes %s", .timer = entered + 40}};
-    return TaskFollowPages{page};
-  });
-  ASSERT_GT(entered, kTaskFollowAbsoluteTime);
-  EnterSceneOfType(SceneType::ExpFb);
-  ASSERT_TRUE(IsShown("FuBenTaskFollow"));
-  EXPECT_TRUE(Shows("Experience gained"));
-  EXPECT_TRUE(Shows("Next wave 01:30"));
-  EXPECT_TRUE(Shows("Closes 00:40"));
-  Wait(10);
-  EXPECT_TRUE(Shows("Next wave 01:20"));
-  EXPECT_TRUE(Shows("Closes 00:30"));
-  // A refill draws the page again: a relative timer starts from its seconds once more, while a
-  // server time above a million keeps its end.
-  Fb().UpdataTaskFollow();
-  EXPECT_TRUE(Shows("Next wave 01:30"));
-  EXPECT_TRUE(Shows("Closes 00:30"));
-  EnterScene();
-  EXPECT_FALSE(IsShown("FuBenTaskFollow"));
-}
-
 TEST_F(DungeonSceneTest, ATaskFollowThatAMessageOpenedGoesWithItsDungeon) {
   EnterSceneOfType(SceneType::TeamFB);
   Push(SCFBSceneLogicInfo{.scene_type = static_cast<int>(SceneType::TeamFB)});

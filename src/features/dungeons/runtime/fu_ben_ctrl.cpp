@@ -9,6 +9,7 @@
 #include "features/dungeons/runtime/fu_ben_next_view.h"
 #include "features/dungeons/runtime/fu_wen_jie_suo_view.h"
 #include "features/dungeons/runtime/guide_flag.h"
+#include "features/dungeons/runtime/task_follow_builders.h"
 #include "features/dungeons/scene/dungeon_scene.h"
 #include "features/guidance/guide/function_guide.h"
 #include "features/guidance/tasks/task_guide.h"
@@ -81,13 +82,15 @@ FuBenCtrl::FuBenCtrl()
       lose_view_(std::make_unique<FuBenLoseView>()),
       next_view_(std::make_unique<FuBenNextView>()),
       fuwen_jiesuo_view_(std::make_unique<FuWenJieSuoView>()),
-      level_fb_alert_(std::make_unique<Alert>()) {
+      level_fb_alert_(std::make_unique<Alert>()),
+      page_builders_(std::make_unique<TaskFollowBuilders>(data_)) {
   level_fb_text_ = Lang("Dungeon", "ConfirmLevelFB");
   level_fb_alert_->SetOkFunc([] {
     SendLeaveFB();
     if (TaskGuide* guide = TaskGuide::TryInstance()) guide->SuspendXinshou(kSuspendNewbieSeconds);
   });
   RegisterMessages();
+  page_builders_->Register(*this, scope_);
   scope_ += Tour::Add(*lose_view_, [this] { OpenFuBenLoseView(); });
   scope_ += results_->Seams().open_next_view.Provide(
       [this](const CommonPassVo& pass) { OpenFuBenNextView(pass); });

@@ -12,7 +12,7 @@
 #include "base/signal.h"
 #include "features/dungeons/results/result_seams.h"
 #include "features/dungeons/runtime/fu_ben_data.h"
-#include "features/dungeons/runtime/task_follow_page.h"
+#include "features/dungeons/runtime/task_follow_pages.h"
 #include "features/dungeons/scene/scene_panels.h"
 #include "framework/base_controller.h"
 
@@ -25,6 +25,7 @@ class FuBenNextView;
 class FuBenResults;
 class FuWenJieSuoView;
 struct RuneFetchRow;
+class TaskFollowBuilders;
 
 // What the dungeon hall answers for the runtime; neutral until the hall plugs in.
 struct FuBenHallSeams {
@@ -122,6 +123,8 @@ class FuBenCtrl : public BaseController, public Singleton<FuBenCtrl> {
   void OpenEnteredFBView();
 
   // ---- Task follow: pages by scene type, added by whoever owns the kind.
+  // The runtime's own builders, and what they ask of the features that own some records.
+  TaskFollowBuilders& PageBuilders() { return *page_builders_; }
   [[nodiscard]] Token RegisterTaskFollowBuilder(SceneType scene_type, TaskFollowBuilder builder);
   // The pages of the current scene; empty where no kind builds any.
   TaskFollowPages GetFormatTaskData() const;
@@ -176,6 +179,7 @@ class FuBenCtrl : public BaseController, public Singleton<FuBenCtrl> {
   std::unique_ptr<Alert> level_fb_alert_;
   std::string level_fb_text_;
   Registry<SceneType, TaskFollowBuilder> builders_{"task_follow_builders"};
+  std::unique_ptr<TaskFollowBuilders> page_builders_;
   std::map<std::string, Scope, std::less<>> delays_;
   bool task_follow_open_ = false;
 };

@@ -9,6 +9,7 @@
 #include "features/dungeons/scene/hud_counter.h"
 #include "features/dungeons/scene/task_follow_panel.h"
 #include "features/dungeons/scene/zhu_shen_ta_panel.h"
+#include "features/events/daily_activity/daily_activity_data.h"
 #include "features/hud/hud.h"
 #include "features/hud/mainui_ctrl.h"
 #include "framework/language.h"
@@ -48,13 +49,22 @@ const SCKillGodTwoerFBInfo& PreviewTowerRecord() {
   return record;
 }
 
+// The tour's goals, and a rank table of three columns beside them.
 TaskFollowPages PreviewTaskFollow() {
   constexpr int64_t kPreviewTimeLeft = 300;
-  TaskFollowPage page;
-  page.text_t = {{.str = LangAt("FuBenPanel", "PreviewFollow", 1)},
-                 {.str = LangAt("FuBenPanel", "PreviewFollow", 2)},
-                 {.str = LangAt("FuBenPanel", "PreviewFollow", 3), .timer = kPreviewTimeLeft}};
-  return {page};
+  TaskFollowPage goals;
+  goals.text_t = {{.str = LangAt("FuBenPanel", "PreviewFollow", 1)},
+                  {.str = LangAt("FuBenPanel", "PreviewFollow", 2)},
+                  {.str = LangAt("FuBenPanel", "PreviewFollow", 3), .timer = kPreviewTimeLeft}};
+  TaskFollowPage ranks;
+  ranks.tab_img = "word_rank";
+  const auto row = [](std::string str) {
+    return TaskFollowText{
+        .str = std::move(str), .posx_t = {-90, 0, 90}, .alg_t = {3, RichHAlignment::HA_CENTER}};
+  };
+  ranks.text_t = {row("#@@Name@@Score"), row("1@@Ayla@@340"), row("2@@Borin@@215"),
+                  row("--@@--@@--")};
+  return {goals, ranks};
 }
 
 }  // namespace
@@ -74,6 +84,7 @@ DungeonScene::DungeonScene(FuBenCtrl& ctrl) : ctrl_(ctrl) {
                                           .close = [this] { CloseZhuShenTaView(); },
                                           .flush = [this] { FlushZhuShenTaView(); },
                                           .is_open = [this] { return tower_part_.Active(); }});
+  AddDailyActivityPages();
   // A dungeon message may open the task follow in a scene whose logic never closes it.
   scope_ += LogicSeams::Instance().dungeon_left.Connect([this] { ctrl_.CloseTaskFollow(); });
   // The tower's next floor counts down on the HUD of its own scene only.
@@ -122,11 +133,25 @@ void DungeonScene::FlushZhuShenTaView() const {
 void DungeonScene::OpenTaskFollow(std::function<std::vector<TaskFollowPage>()> pages) {
   if (!pages) pages = [this] { return ctrl_.GetFormatTaskData(); };
   follow_part_ =
-      Hud::AddPart<TaskFollowPanel>({.slot = HudSlot::kSceneFollow, .fills = true}, pages);
+      Hud::AddPart<FuBenTaskFollow>({.slot = HudSlot::kSceneFollow, .fills = true}, pages);
 }
 
 void DungeonScene::FlushTaskFollow() const {
-  if (TaskFollowPanel* panel = MainuiCtrl::GetPart<TaskFollowPanel>()) panel->OnFlush();
+  if (FuBenTaskFollow* panel = MainuiCtrl::GetPart<FuBenTaskFollow>()) panel->OnFlush();
+}
+
+// The daily scene activities keep their records in their own model, and their pages come from it.
+void DungeonScene::AddDailyActivityPages() {
+  using Build = TaskFollowPages (DailyActivityData::*)() const;
+  const auto add = [this](SceneType type, Build build) {
+    scope_ += ctrl_.RegisterTaskFollowBuilder(type, [build] {
+      const DailyActivityData* daily = DailyActivityData::TryInstance();
+      return daily != nullptr ? (daily->*build)() : TaskFollowPages{};
+    });
+  };
+  add(SceneType::YaoShouPlaza, &DailyActivityData::GetYaoShouPlazaData);
+  add(SceneType::SuoYaoTa, &DailyActivityData::GetSuoYaoTaData);
+  add(SceneType::ShuiJing, &DailyActivityData::GetShuiJingData);
 }
 
 void DungeonScene::CloseScenePanels() {
@@ -163,9 +188,23 @@ void DungeonScene::AddTourStops() {
         OpenTaskFollow(PreviewTaskFollow);
       },
       0, [this] { CloseTaskFollow(); });
+  scope_ += Tour::Add(
+      "FuBenTaskFollowRanks",
+      [this] {
+        CloseScenePanels();
+        OpenTaskFollow(PreviewTaskFollow);
+        if (FuBenTaskFollow* panel = MainuiCtrl::GetPart<FuBenTaskFollow>()) {
+          panel->OnSelectTittleButton(2);
+        }
+      },
+      0, [this] { CloseTaskFollow(); });
   // The console's routes show each panel over whatever scene the player is in.
   scope_ += FunOpen::Instance().RegisterRoute(Panel::kCopperTask, [this] { OpenCopperTaskView(); });
   scope_ += FunOpen::Instance().RegisterRoute(Panel::kZhuShenTa, [this] { OpenZhuShenTaView(); });
+  scope_ += FunOpen::Instance().RegisterRoute("FuBenTaskFollow", [this] {
+    CloseScenePanels();
+    OpenTaskFollow(PreviewTaskFollow);
+  });
   AddCounterStop("ZhuShenTaNextLevel", NextEnterLevelLook(), kPreviewNextFloorSeconds);
   AddCounterStop("ZhongKuiHuoLi", HuoLiLook(), kPreviewVigour);
 }

@@ -55,6 +55,7 @@ class DungeonScene {
   void CloseScenePanels();
   void AddTourStops();
   void AddCounterStop(std::string_view name, const HudCounterLook& look, int64_t number);
+  void AddDailyActivityPages();
 
   FuBenCtrl& ctrl_;
   Token copper_part_;

@@ -191,7 +191,10 @@ void DaBaoFbSceneLogic::Enter(SceneType old_type, SceneType new_type) {
   CommonFbLogic::Enter(old_type, new_type);
   Fb().OpenTaskFollow();
   CloseWindows();
-  if (MapCtrl* map = MapCtrl::TryInstance()) map->MapClose();
+  if (MapCtrl* map = MapCtrl::TryInstance()) {
+    map->MapClose();
+    map->DaBaoClose();
+  }
   if (MapData* map = MapData::TryInstance(); map && map->GetLimitTimeDaBaoInfo()) {
     map->SetServerTime(TimeCtrl::GetServerTime());
   }

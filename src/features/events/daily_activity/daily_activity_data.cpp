@@ -17,8 +17,8 @@
 namespace corvanth {
 namespace {
 
-TaskFollowLine Line(std::string text, std::optional<double> timer = {}) {
-  return {std::move(text), timer};
+TaskFollowText Line(std::string text, std::optional<int64_t> timer = {}) {
+  return {.str = std::move(text), .timer = timer};
 }
 
 bool IsStandby(const DailyActStatus* status) {
@@ -140,12 +140,12 @@ const SuoYaoTaTask* DailyActivityData::GetCurSYTTaskInfo() const {
   return tower_.task_list.empty() ? nullptr : &tower_.task_list.back();
 }
 
-std::vector<TaskFollowBlock> DailyActivityData::GetYaoShouPlazaData() const {
+TaskFollowPages DailyActivityData::GetYaoShouPlazaData() const {
   const DailyActStatus* status = GetDailyActStatus(Day_Act_Type::YaoShouPlaza);
-  TaskFollowBlock block;
+  TaskFollowPage block;
   if (IsStandby(status)) {
     block.text_t = {Line(Lang("FuBen", "FuBenRole", plaza_.role_num)),
-                    Line(Lang("FuBen", "StandbyTime"), static_cast<double>(status->next_time))};
+                    Line(Lang("FuBen", "StandbyTime"), status->next_time)};
   } else {
     block.text_t = {Line(Lang("FuBen", "OwnScore", plaza_.own_score)),
                     Line(Lang("FuBen", "CurWaveNumber", plaza_.wave_index)),
@@ -155,16 +155,16 @@ std::vector<TaskFollowBlock> DailyActivityData::GetYaoShouPlazaData() const {
   return {block};
 }
 
-std::vector<TaskFollowBlock> DailyActivityData::GetSuoYaoTaData() const {
+TaskFollowPages DailyActivityData::GetSuoYaoTaData() const {
   const DailyActStatus* status = GetDailyActStatus(Day_Act_Type::SuoYaoTa);
-  TaskFollowBlock block;
+  TaskFollowPage block;
   if (IsStandby(status)) {
     int roles = 0;
     for (const auto& [id, record] : Scene::Instance().GetObjMoveInfoList()) {
       roles += record.GetVo().obj_type == SceneObjType::Role;
     }
     block.text_t = {Line(Lang("FuBen", "FuBenRole", roles)),
-                    Line(Lang("FuBen", "StandbyTime"), static_cast<double>(status->next_time))};
+                    Line(Lang("FuBen", "StandbyTime"), status->next_time)};
     return {block};
   }
   const SuoYaoTaTask* task = GetCurSYTTaskInfo();
@@ -177,10 +177,12 @@ std::vector<TaskFollowBlock> DailyActivityData::GetSuoYaoTaData() const {
   return {block};
 }
 
-std::vector<TaskFollowBlock> DailyActivityData::GetShuiJingData() const {
+TaskFollowPages DailyActivityData::GetShuiJingData() const {
   const int gathered = DayCounterData::Instance().GetDayCount(DAYCOUNT_ID_SHUIJING_GATHER);
   const int left = std::max(0, shuijing_table_->other.gather_max_times - gathered);
-  return {TaskFollowBlock{.text_t = {Line(Lang("FuBen", "LeaveCount", left))}}};
+  TaskFollowPage page;
+  page.text_t = {Line(Lang("FuBen", "LeaveCount", left))};
+  return {page};
 }
 
 // ---- Demon slaying ----

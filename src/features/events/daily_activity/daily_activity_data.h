@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "base/singleton.h"
+#include "features/dungeons/runtime/task_follow_pages.h"
 #include "features/events/daily_activity/daily_activity_tables.h"
 #include "framework/tables/config_manager.h"
 #include "protocol/daily_activity.h"
@@ -123,17 +124,6 @@ struct DailyEndViewData {
   std::vector<ItemDataWrapper> item_list;
 };
 
-// Rows for the dungeon task-follow panel: blocks of lines, a line perhaps counting down.
-struct TaskFollowLine {
-  std::string str;
-  std::optional<double> timer;  // Server time.
-};
-
-struct TaskFollowBlock {
-  std::string tab_img = "word_fuben_info";
-  std::vector<TaskFollowLine> text_t;
-};
-
 // The tabs of the daily activity window: a group of rows, or one row with a tab of its own.
 struct DailyActTab {
   std::string title;
@@ -166,9 +156,9 @@ class DailyActivityData : public Singleton<DailyActivityData> {
   // The first task not done yet; the last one when all are.
   const SuoYaoTaTask* GetCurSYTTaskInfo() const;
 
-  std::vector<TaskFollowBlock> GetYaoShouPlazaData() const;
-  std::vector<TaskFollowBlock> GetSuoYaoTaData() const;
-  std::vector<TaskFollowBlock> GetShuiJingData() const;
+  TaskFollowPages GetYaoShouPlazaData() const;
+  TaskFollowPages GetSuoYaoTaData() const;
+  TaskFollowPages GetShuiJingData() const;
   static DailyEndViewData GetEndViewData() { return {}; }
 
   // ---- Demon slaying ----

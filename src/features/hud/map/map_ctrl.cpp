@@ -1,6 +1,7 @@
 #include "features/hud/map/map_ctrl.h"
 
 #include "features/hud/hud.h"
+#include "features/hud/map/map_da_bao_view.h"
 #include "features/hud/map/map_seams.h"
 #include "features/hud/map/map_view.h"
 #include "framework/constants/guide_module_name.h"
@@ -18,8 +19,17 @@
 #include "world/scene/scene.h"
 
 namespace corvanth {
+namespace {
 
-MapCtrl::MapCtrl() : view_(std::make_unique<MapView>(data_, fly_shoe_)) {
+// The treasure realm's window has no module of its own: the world map opens it where its table
+// gives the realm a place.
+constexpr std::string_view kDaBaoRoute = "MapDaBaoView";
+
+}  // namespace
+
+MapCtrl::MapCtrl()
+    : view_(std::make_unique<MapView>(data_, fly_shoe_)),
+      dabao_view_(std::make_unique<MapDaBaoView>(data_)) {
   RegisterMirror(data_.lines);
   RegisterMirror(data_.dabao_info);
   scope_ += Bind(MainUIEventType::MAINUI_OPEN_COMLETE, [] {
@@ -37,6 +47,9 @@ MapCtrl::MapCtrl() : view_(std::make_unique<MapView>(data_, fly_shoe_)) {
   scope_ += UiInstanceMgr::Instance().fly_to_path_end.Provide(
       [this] { fly_shoe_.ClickFlyShoeHandler(); });
   scope_ += Tour::Add(*view_, [this] { Open(); });
+  scope_ += data_.dabao_info.Follow(*dabao_view_);
+  scope_ += Tour::Add(*dabao_view_, [this] { OpenDaBao(); });
+  scope_ += unlocks.RegisterRoute(kDaBaoRoute, [this] { OpenDaBao(); });
   AddLeaveIcon();
 }
 
@@ -51,6 +64,13 @@ void MapCtrl::Open() {
 }
 
 void MapCtrl::MapClose() { view_->Close(); }
+
+void MapCtrl::OpenDaBao() {
+  SendLimitTimeDaBaoOperaReq(LIMIT_TIME_DABAO_OPERA_TYPE::LIMIT_TIME_DABAO_OPERA_TYPE_REQ_INFO);
+  dabao_view_->Open();
+}
+
+void MapCtrl::DaBaoClose() { dabao_view_->Close(); }
 
 // The plain way out of any scene that lists the icon. A feature that has more to ask adds an icon
 // of the same name over it.

@@ -8,6 +8,7 @@
 
 namespace corvanth {
 
+class MapDaBaoView;
 class MapView;
 
 // The map window, the scene's lines and the treasure realm's state. Features add markers and
@@ -23,6 +24,10 @@ class MapCtrl : public BaseController, public Singleton<MapCtrl> {
 
   static void SendSceneLineInfoReq() { Send(CSSceneLineInfoReq{}); }
   static void SendSwitchSceneLineReq(int line = 0) { Send(CSSwitchSceneLineReq{line}); }
+  // Asks for the realm's state, then opens its window.
+  void OpenDaBao();
+  void DaBaoClose();
+
   static void SendLimitTimeDaBaoOperaReq(LIMIT_TIME_DABAO_OPERA_TYPE type, int param = 0) {
     Send(CSLimitTimeDaBaoOperaReq{type, param});
   }
@@ -33,6 +38,7 @@ class MapCtrl : public BaseController, public Singleton<MapCtrl> {
   MapData data_;
   FlyShoe fly_shoe_;
   std::unique_ptr<MapView> view_;
+  std::unique_ptr<MapDaBaoView> dabao_view_;
   Token leave_question_;
 };
 

@@ -23,7 +23,6 @@ class Travel : public Feature {
     On(&Travel::OnFly);
     On(&Travel::OnSwitchLine);
     On<CSSceneLineInfoReq>(SendLines);
-    On<CSLimitTimeDaBaoOperaReq>([](Player& player) { player.Send(SCLimitTimeDaBaoInfo{}); });
     On<CSLeaveFB>([this](Player& player) {
       if (!IsInOpenWorld(player)) Use<World>().ReturnToOpenWorld(player);
     });

@@ -2,27 +2,36 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "protocol/common_struct.h"
 
 namespace corvanth {
 
+class BaseCell;
+class FuBenTaskFollowItem;
+
 // A count-down end above this is an absolute server time in seconds; at or below it, seconds
 // from when the page is drawn.
 inline constexpr int64_t kTaskFollowAbsoluteTime = 1000000;
+// Splits a line into columns.
+inline constexpr std::string_view kTaskFollowColumns = "@@";
 
-enum class TaskFollowAlign { kLeft, kCenter };
+// The codes that pages carry: 1 centres, as the rank tables ask for.
+enum class RichHAlignment { HA_LEFT = 0, HA_CENTER = 1 };
 
-// One line of a dungeon's task-follow page, drawn 32 units below the one before.
+// One line of a task-follow page, drawn 32 units below the one before.
 struct TaskFollowText {
   std::string str;  // Rich text; with a timer, a format whose one placeholder gets the time left.
-  std::optional<TaskFollowAlign> alg;
+  std::optional<RichHAlignment> alg;
   std::optional<int64_t> timer;  // See kTaskFollowAbsoluteTime.
-  std::vector<int> posx_t;       // Columns split by "@@": the x of each (default 5).
-  std::vector<TaskFollowAlign> alg_t;
+  // For a line of columns split by "@@": the x of each (default 5) and its alignment.
+  std::vector<int> posx_t;
+  std::vector<RichHAlignment> alg_t;
 
   // The server time at which the count-down ends, given the time the page is drawn.
   std::optional<int64_t> EndTime(int64_t now) const {
@@ -60,6 +69,8 @@ struct TaskFollowItem {
   int x = 0;
   int y = 0;
   ItemDataWrapper item_data;
+  // The cell's class; the standard item cell when empty.
+  std::function<std::unique_ptr<BaseCell>()> itemRender;
 };
 
 struct TaskFollowImage {
@@ -68,7 +79,7 @@ struct TaskFollowImage {
   std::string path;
 };
 
-// One tab of the task-follow panel.
+// One tab of the task-follow panel. Coordinates are from the page's bottom-left corner.
 struct TaskFollowPage {
   std::string tab_img = "word_fuben_info";
   std::vector<TaskFollowText> text_t;
@@ -77,6 +88,8 @@ struct TaskFollowPage {
   std::vector<TaskFollowBar> prog_t;
   std::vector<TaskFollowItem> item_t;
   std::vector<TaskFollowImage> imgs_t;
+  // Draws the page in place of the standard page item.
+  std::function<std::unique_ptr<FuBenTaskFollowItem>()> render;
 };
 
 using TaskFollowPages = std::vector<TaskFollowPage>;

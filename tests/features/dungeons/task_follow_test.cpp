@@ -1,0 +1,321 @@
+#include <string>
+#include <vector>
+
+#include "base/count_down_manager.h"
+#include "base/format.h"
+#include "base/text.h"
+#include "features/dungeons/runtime/fu_ben_ctrl.h"
+#include "features/dungeons/runtime/task_follow_builders.h"
+#include "features/dungeons/scene/dungeon_scene.h"
+#include "features/dungeons/scene/task_follow_panel.h"
+#include "features/hud/mainui_ctrl.h"
+#include "features/hud/map/map_data.h"
+#include "framework/time_ctrl.h"
+#include "protocol/fuben.h"
+#include "protocol/map.h"
+#include "support/scene_fixture.h"
+#include "ui/text/markup.h"
+#include "ui/text/rich_text.h"
+#include "ui/widgets/button.h"
+
+namespace corvanth {
+namespace {
+
+constexpr int kTreasureRealm = 1500;
+
+class TaskFollowTest : public SceneTest {
+ protected:
+  void SetUp() override {
+    SceneTest::SetUp();
+    EnterScene();
+  }
+
+  // Opens the panel over the pages, or draws them again when it is open.
+  void Show(TaskFollowPages pages) {
+    pages_ = std::move(pages);
+    if (Panel() == nullptr) {
+      FuBenCtrl::Instance().InScene().OpenTaskFollow([this] { return pages_; });
+    } else {
+      Panel()->OnFlush();
+    }
+    Step();
+    ASSERT_NE(Panel(), nullptr);
+  }
+
+  static FuBenTaskFollow* Panel() { return MainuiCtrl::GetPart<FuBenTaskFollow>(); }
+  static Node& PanelNode(std::string_view name) {
+    Node* node = Panel()->FindByName(name);
+    EXPECT_NE(node, nullptr) << name;
+    return node != nullptr ? *node : *Panel();
+  }
+  static Node& Page(int page) { return PanelNode(Format("page_%d", page)); }
+  static std::string Line(int page, std::string_view line) {
+    const Node* node = Page(page).FindByName(line);
+    return node != nullptr ? node->ShownText() : "<none>";
+  }
+  static int64_t Now() { return static_cast<int64_t>(TimeCtrl::GetServerTime()); }
+  static const TaskFollowBuilders& Builders() { return FuBenCtrl::Instance().PageBuilders(); }
+
+  static TaskFollowPage PageOf(std::vector<TaskFollowText> lines) {
+    TaskFollowPage page;
+    page.text_t = std::move(lines);
+    return page;
+  }
+
+  TaskFollowPages pages_;
+};
+
+TEST_F(TaskFollowTest, TimedLinesOfDifferentPagesNeverShareACountDown) {
+  // Page 1 line 13 and page 11 line 3 once ran together into one key, and one stopped the other.
+  TaskFollowPages pages(11, PageOf({{.str = "Idle"}}));
+  pages[0].text_t.assign(13, {.str = "-"});
+  pages[0].text_t[12] = {.str = "First %s", .timer = 60};
+  pages[10].text_t = {{.str = "-"}, {.str = "-"}, {.str = "Eleventh %s", .timer = 120}};
+  Show(pages);
+  EXPECT_NE(FuBenTaskFollowItem::CountDownKey(1, 13), FuBenTaskFollowItem::CountDownKey(11, 3));
+  EXPECT_TRUE(CountDownManager::HasCountDown(FuBenTaskFollowItem::CountDownKey(1, 13)));
+  EXPECT_TRUE(CountDownManager::HasCountDown(FuBenTaskFollowItem::CountDownKey(11, 3)));
+  Wait(10);
+  EXPECT_EQ(Line(1, "line_13"), "First 00:50");
+  EXPECT_EQ(Line(11, "line_3"), "Eleventh 01:50");
+}
+
+TEST_F(TaskFollowTest, ARedrawRestartsRelativeTimersAndKeepsAbsoluteEnds) {
+  const int64_t entered = Now();
+  ASSERT_GT(entered, kTaskFollowAbsoluteTime);
+  const auto pages = [entered](bool closes_timed) {
+    TaskFollowText closes{.str = "Closes %s"};
+    if (closes_timed) closes.timer = entered + 40;
+    return TaskFollowPages{PageOf({{.str = "Experience gained"},
+                                   {.str = "Next wave %s", .timer = 90},
+                                   closes,
+                                   {.str = "Gone %s", .timer = entered - 5}})};
+  };
+  Show(pages(true));
+  EXPECT_TRUE(Shows("Experience gained"));
+  EXPECT_TRUE(Shows("Next wave 01:30"));
+  EXPECT_TRUE(Shows("Closes 00:40"));
+  // An end already past is written once and counts no further.
+  EXPECT_TRUE(Shows("Gone 00:00"));
+  EXPECT_FALSE(CountDownManager::HasCountDown(FuBenTaskFollowItem::CountDownKey(1, 4)));
+  Wait(10);
+  EXPECT_TRUE(Shows("Next wave 01:20"));
+  EXPECT_TRUE(Shows("Closes 00:30"));
+  Show(pages(true));
+  EXPECT_TRUE(Shows("Next wave 01:30"));
+  EXPECT_TRUE(Shows("Closes 00:30"));
+  // A line that has lost its timer shows its words and stops counting.
+  Show(pages(false));
+  EXPECT_TRUE(Shows("Closes %s"));
+  EXPECT_FALSE(CountDownManager::HasCountDown(FuBenTaskFollowItem::CountDownKey(1, 3)));
+}
+
+TEST_F(TaskFollowTest, PagesGrowByLineAndTheirLinesHangFromTheTop) {
+  struct Case {
+    size_t lines;
+    float height;
+  };
+  for (const Case c : {Case{0, 80}, {1, 80}, {2, 80}, {3, 112}, {9, 304}}) {
+    EXPECT_EQ(FuBenTaskFollowItem::PageHeight(c.lines), c.height) << c.lines;
+  }
+  Show({PageOf({{.str = "one"}, {.str = "two"}, {.str = "three"}})});
+  Node& page = Page(1);
+  EXPECT_EQ(page.ContentSize(), Size(241, 112));
+  // Just under the bar, whatever the page's height.
+  EXPECT_EQ(page.Position().y + 112, FuBenTaskFollow::Height - 46);
+  EXPECT_EQ(page.FindByName("line_1")->Position(), Vec2(10, 98));
+  EXPECT_EQ(page.FindByName("line_3")->Position(), Vec2(10, 34));
+}
+
+TEST_F(TaskFollowTest, TabsSpreadOverTheBarAndTheMarkerFollowsTheChosenPage) {
+  Show({PageOf({{.str = "alone"}})});
+  EXPECT_EQ(static_cast<Sprite&>(PanelNode("img_bar")).PicturePath(),
+            "res/xui/mainui/task_bar2.png");
+  EXPECT_EQ(PanelNode("btn_title_1").Position().x, 130);
+  EXPECT_EQ(Panel()->FindByName("img_task_flag"), nullptr);
+  StartClient();
+  EnterScene();
+  Show({PageOf({{.str = "goals"}}), PageOf({{.str = "ranks"}})});
+  EXPECT_EQ(static_cast<Sprite&>(PanelNode("img_bar")).PicturePath(),
+            "res/xui/mainui/task_bar.png");
+  EXPECT_EQ(PanelNode("btn_title_1").Position().x, 80);
+  EXPECT_EQ(PanelNode("btn_title_2").Position().x, 180);
+  EXPECT_EQ(PanelNode("img_task_flag").Position().x, 55);
+  EXPECT_TRUE(Shows("goals"));
+  EXPECT_FALSE(Shows("ranks"));
+  Tap("FuBenTaskFollow/btn_title_2");
+  EXPECT_EQ(PanelNode("img_task_flag").Position().x, 150);
+  EXPECT_TRUE(Shows("ranks"));
+  EXPECT_FALSE(Shows("goals"));
+  // A shorter list leaves the second tab, and the page beyond it stays shown.
+  Show({PageOf({{.str = "goals again"}})});
+  EXPECT_NE(Panel()->FindByName("btn_title_2"), nullptr);
+  EXPECT_TRUE(Shows("ranks"));
+  // An empty list changes nothing.
+  Show({});
+  EXPECT_TRUE(Shows("ranks"));
+}
+
+TEST_F(TaskFollowTest, ColumnsStandWhereTheLineSaysAndACheckBoxKeepsThePlayersChoice) {
+  TaskFollowText columns{.str = "1@@Ayla@@30"};
+  columns.posx_t = {-90, 0, 90};
+  columns.alg_t.assign(3, RichHAlignment::HA_CENTER);
+  std::vector<bool> heard;
+  TaskFollowPage page = PageOf({columns, {.str = "plain"}});
+  page.check_t = {{.x = 40, .y = 42, .txt = "Auto", .def_sec = true, .func = [&](bool on) {
+                     heard.push_back(on);
+                   }}};
+  page.btns_t = {{.x = 120, .y = 90, .txt = "Call", .func = [] {}, .enable = true}};
+  Show({page});
+  const float x[] = {-90, 0, 90};
+  for (int j = 0; j < 3; ++j) {
+    const auto& column = static_cast<RichText&>(*Page(1).FindByName(Format("line_1_%d", j + 1)));
+    EXPECT_EQ(column.Position().x, x[j]);
+    // 237 wide and centred: the columns' middles are at 28.5, 118.5 and 208.5.
+    EXPECT_EQ(column.ContentSize().width, 237);
+  }
+  EXPECT_EQ(Line(1, "line_1_2"), "Ayla");
+  Tap("FuBenTaskFollow/check_1");
+  EXPECT_EQ(heard, std::vector<bool>{false});
+  page.check_t[0].def_sec = true;
+  page.btns_t[0].txt = "Wait";
+  page.btns_t[0].enable = false;
+  Show({page});
+  EXPECT_FALSE(static_cast<CheckBox&>(*Page(1).FindByName("check_1")).IsOn());
+  auto& button = static_cast<PushButton&>(*Page(1).FindByName("btn_1"));
+  EXPECT_EQ(button.ShownText(), "Wait");
+  EXPECT_FALSE(button.IsEnabled());
+}
+
+TEST_F(TaskFollowTest, RedrawsEveryFrameMakeNoNodes) {
+  TaskFollowPage page = PageOf({{.str = "Wave %s", .timer = 30}, {.str = "a@@b"}, {}});
+  page.btns_t = {{.x = 120, .y = 90, .txt = "Call"}};
+  page.prog_t = {{.p = "img9_159", .x = 120, .y = 125, .txt = "50%", .per = 50}};
+  page.item_t = {{.x = 20, .y = 50, .item_data = {.item_id = 22000, .num = 1}}};
+  Show({page});
+  const int before = Node::LiveCount();
+  for (int frame = 0; frame < 30; ++frame) Show({page});
+  EXPECT_EQ(Node::LiveCount(), before);
+}
+
+TEST_F(TaskFollowTest, ThePanelSlidesOutOfTheEdgeAndBack) {
+  Show({PageOf({{.str = "goals"}})});
+  Tap("FuBenTaskFollow/btn_slide_out");
+  Wait(0.5);
+  EXPECT_FALSE(Panel()->GetPanelVisible());
+  EXPECT_FALSE(Shows("goals"));
+  Tap("FuBenTaskFollow/btn_slide_in");
+  Wait(0.5);
+  EXPECT_TRUE(Shows("goals"));
+  EXPECT_EQ(PanelNode("layout_task_follow").Position().x, 0);
+}
+
+// ---- Builders ---------------------------------------------------------------------------------
+
+std::vector<std::string> Words(const TaskFollowPages& pages) {
+  std::vector<std::string> words;
+  for (const TaskFollowText& line : pages.at(0).text_t) words.push_back(PlainTextOf(line.str));
+  return words;
+}
+
+TEST_F(TaskFollowTest, CoinWavesPastTheFourthAreTheLastAndCountNoTime) {
+  struct Case {
+    int wave;
+    bool timed;
+  };
+  for (const Case c : {Case{4, true}, {5, false}}) {
+    Push(SCFBSceneLogicInfo{.param1 = c.wave, .param2 = 30});
+    const TaskFollowPages pages = Builders().GetCoinFbSceneTaskInfo();
+    ASSERT_EQ(pages.at(0).text_t.size(), 3U);
+    EXPECT_EQ(pages[0].text_t[2].timer.has_value(), c.timed) << c.wave;
+    EXPECT_EQ(Words(pages)[0], Format("Wave: %d", c.wave));
+  }
+}
+
+TEST_F(TaskFollowTest, TheTowerPageShowsItsHealthAndNoWavesBeyondFive) {
+  Push(SCTowerDefendInfo{.life_tower_left_hp = 50, .life_tower_left_maxhp = 0, .curr_wave = 2});
+  TaskFollowPages pages = Builders().GetTowerDefendTaskInfo();
+  EXPECT_EQ(pages.at(0).text_t.size(), 9U);
+  EXPECT_EQ(Words(pages)[0], "Wave: 3/ 5");
+  EXPECT_EQ(pages[0].prog_t.at(0).per, 0);
+  Push(SCTowerDefendInfo{.life_tower_left_hp = 2, .life_tower_left_maxhp = 3});
+  pages = Builders().GetTowerDefendTaskInfo();
+  EXPECT_EQ(pages[0].prog_t.at(0).txt, "66%");
+}
+
+TEST_F(TaskFollowTest, TheTeamTowerCountsItsOwnWavesAndOnlyItsLeaderCallsTheNext) {
+  Push(SCTowerDefendInfo{.curr_wave = 1, .clear_wave_count = 1});
+  const TaskFollowPages pages = Builders().GetTeamTowerDefendTaskInfo(8);
+  EXPECT_EQ(Words(pages)[0], "Wave: 2/ 8");
+  EXPECT_EQ(Words(pages)[1], "Waves cleared: 1/ 8");
+  pages[0].btns_t.at(0).func();
+  Step();
+  EXPECT_EQ(Sent().Count<CSTeamTowerdefendFbOperate>(), 0);
+  EXPECT_TRUE(Shows("Only the team's leader can call the next wave."));
+}
+
+TEST_F(TaskFollowTest, TheChaosWarRanksFillFivePlacesAndShowNamesAsTheyAre) {
+  const auto ranks = [this](size_t entries, std::string name = "Ayla") {
+    SCYizhandaodiInfo info{.self_score = 10};
+    for (size_t i = 0; i < entries; ++i) {
+      info.rank_list.push_back(
+          {.role_id = 3000 + static_cast<int64_t>(i), .name = name, .score = 9});
+    }
+    Push(info);
+    return Builders().GetChaoswarSceneTaskInfo();
+  };
+  // The header, the places and three empty lines, with no score table to read.
+  EXPECT_EQ(ranks(2).at(0).text_t.size(), 1U + 5 + 3);
+  EXPECT_EQ(ranks(2)[0].text_t[3].str, "--@@--@@--");
+  EXPECT_EQ(ranks(7)[0].text_t.size(), 1U + 7 + 3);
+  EXPECT_EQ(ranks(7)[0].tab_img, "word_rank");
+  // A name that holds markup or the column mark stays one column and shows as it was written.
+  const std::string hostile = "<b>Boss</b>@@{face;01}";
+  const TaskFollowText line = ranks(1, hostile).at(0).text_t[1];
+  const std::vector<std::string> columns = Split(line.str, kTaskFollowColumns);
+  ASSERT_EQ(columns.size(), 3U);
+  EXPECT_EQ(PlainTextOf(columns[1]), hostile);
+  EXPECT_EQ(line.posx_t, (std::vector<int>{-90, 0, 90}));
+}
+
+TEST_F(TaskFollowTest, PagesThatReadOtherFeaturesTablesWaitForTheirAnswers) {
+  TaskFollowBuilders& builders = FuBenCtrl::Instance().PageBuilders();
+  Push(SCWeaponFbSceneInfo{{.time_out_stamp = Now() + 120, .pass_time = 65}});
+  EXPECT_TRUE(builders.GetPeteqFbSceneTaskInfo(kField).empty());
+  const Token stars = builders.peteq_level_cfg.Provide([](int scene_id) {
+    return scene_id == kField ? std::optional<PeteqLevelStars>({90, 150}) : std::nullopt;
+  });
+  EXPECT_TRUE(builders.GetPeteqFbSceneTaskInfo(kField + 1).empty());
+  const std::vector<std::string> weapon = Words(builders.GetPeteqFbSceneTaskInfo(kField));
+  ASSERT_EQ(weapon.size(), 7U);
+  EXPECT_EQ(weapon[1], "Time taken: 01:05");
+  EXPECT_EQ(weapon[3], " 3★ clear within 01:30");
+
+  Push(SCYizhandaodiInfo{.self_score = 40});
+  const Token steps = builders.chaos_war_score_step.Provide([](int score) {
+    return std::optional<ChaosWarScoreStep>({.score = score + 10,
+                                             .reward_item = {{.item_id = 22000, .num = 1}},
+                                             .reward_gold_bind = 20,
+                                             .reward_honour = 5,
+                                             .max_score = 100});
+  });
+  const TaskFollowPage ranks = builders.GetChaoswarSceneTaskInfo().at(0);
+  EXPECT_EQ(PlainTextOf(ranks.text_t.at(6).str), "Score 40, next reward at 50");
+  std::vector<int> cells;
+  for (const TaskFollowItem& cell : ranks.item_t) cells.push_back(cell.x);
+  EXPECT_EQ(cells, (std::vector<int>{3, 93, 183}));
+}
+
+TEST_F(TaskFollowTest, TheTreasureRealmsPageCountsDownItsStay) {
+  Push(SCLimitTimeDaBaoInfo{.last_time = 600, .fetch_key_flag = 1});
+  EnterScene(kTreasureRealm);
+  ASSERT_TRUE(IsShown("FuBenTaskFollow"));
+  EXPECT_TRUE(Shows("Time left: 00:10:00"));
+  Wait(5);
+  EXPECT_TRUE(Shows("Time left: 00:09:55"));
+  EnterScene();
+  EXPECT_FALSE(IsShown("FuBenTaskFollow"));
+}
+
+}  // namespace
+}  // namespace corvanth
