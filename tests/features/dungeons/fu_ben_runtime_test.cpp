@@ -7,6 +7,7 @@
 #include "protocol/fuben.h"
 #include "protocol/scene_exit.h"
 #include "support/client_fixture.h"
+#include "support/scene_fixture.h"
 
 namespace corvanth {
 namespace {
@@ -145,6 +146,28 @@ TEST_F(Runtime, TheLeaveConfirmAsksThenSendsTheLeave) {
   EXPECT_TRUE(Shows("Leave the dungeon? The run will end."));
   Tap("Alert/btn_ok");
   EXPECT_EQ(Sent().Count<CSLeaveFB>(), 1);
+}
+
+using RuntimeInScene = SceneTest;
+
+// The leap out of the scene closes the hall, so the run is not played behind it.
+TEST_F(RuntimeInScene, AGrantedEntryLeapsTheRoleOutAndClosesTheWindows) {
+  EnterScene();
+  FunOpen::Instance().ForceOpenFunByName(FunName::FuBenPanel);
+  RoleData::Instance().SetMainRoleVoValue(&RoleVo::level, 400);
+  Play("route fubenpanel");
+  Wait(0.2);
+  ASSERT_TRUE(IsShown("FuBenPanelView"));
+
+  Push(SCFbCanEnterResult{.can_enter = 0, .fb_type = FBCT_TONGBIBEN});
+  Step();
+  EXPECT_TRUE(IsShown("FuBenPanelView"));
+  EXPECT_FALSE(Hero().IsJumpUpSceneChange());
+
+  Push(SCFbCanEnterResult{.can_enter = 1, .fb_type = FBCT_TONGBIBEN});
+  Step();
+  EXPECT_TRUE(Hero().IsJumpUpSceneChange());
+  EXPECT_FALSE(IsShown("FuBenPanelView"));
 }
 
 }  // namespace

@@ -130,17 +130,23 @@ void FuBenCtrl::SendEnterFB(int fb_type, int p1, int p2, int p3) {
   Send(CSEnterFB{.fb_type = fb_type, .param_1 = p1, .param_2 = p2, .param_3 = p3});
 }
 
-void FuBenCtrl::SendEnterWelkinFb() {
+// The main role leaps out of the scene towards a dungeon of `fb_type`, which closes the windows;
+// `then` runs once the role is gone. Without a role `then` runs at once.
+void FuBenCtrl::LeapIntoDungeon(int fb_type, std::function<void()> then) {
   Scene* scene = Scene::TryInstance();
-  if (scene == nullptr || !scene->HasMainRole()) return SendEnterFB(FBCT_WELKIN);
-  const auto enter = [] {
+  if (scene == nullptr || !scene->HasMainRole()) return then();
+  const auto gone = [then = std::move(then)] {
     if (Scene* now = Scene::TryInstance()) now->SetRoleChangeSceneEff(true);
-    SendEnterFB(FBCT_WELKIN);
+    then();
   };
   MainRole& role = scene->GetMainRole();
-  role.SpecialJumpUpSceneEffect(FBCT_WELKIN);
-  if (FuBenData::PlayEffectFuBenType(FBCT_WELKIN)) return role.JumpUpToFuBenSceneChange(enter);
-  role.JumpUpSceneChange(enter);
+  role.SpecialJumpUpSceneEffect(fb_type);
+  if (FuBenData::PlayEffectFuBenType(fb_type)) return role.JumpUpToFuBenSceneChange(gone);
+  role.JumpUpSceneChange(gone);
+}
+
+void FuBenCtrl::SendEnterWelkinFb() {
+  LeapIntoDungeon(FBCT_WELKIN, [] { SendEnterFB(FBCT_WELKIN); });
 }
 
 void FuBenCtrl::SendLeaveFB() { Send(CSLeaveFB{}); }
@@ -326,7 +332,9 @@ void FuBenCtrl::ClearFbSceneLogicInfo() {
 
 void FuBenCtrl::OnSceneFbTimeOut(const SCSceneFbTimeOut& msg) { SetOutFbTime(msg.time_out); }
 
-void FuBenCtrl::OnFbCanEnterResult(const SCFbCanEnterResult&) {}
+void FuBenCtrl::OnFbCanEnterResult(const SCFbCanEnterResult& msg) {
+  if (msg.can_enter == 1) LeapIntoDungeon(msg.fb_type, [] {});
+}
 
 void FuBenCtrl::OnFbSceneLogicInfo(const SCFBSceneLogicInfo& msg) {
   data_.OnFbSceneLogicInfo(msg);

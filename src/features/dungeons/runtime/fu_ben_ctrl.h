@@ -149,6 +149,7 @@ class FuBenCtrl : public BaseController, public Singleton<FuBenCtrl> {
   // ---- Handlers.
   void OnSceneFbTimeOut(const SCSceneFbTimeOut& msg);
   void OnFbCanEnterResult(const SCFbCanEnterResult& msg);
+  static void LeapIntoDungeon(int fb_type, std::function<void()> then);
   void OnFbSceneLogicInfo(const SCFBSceneLogicInfo& msg);
   void OnTowerDefendInfo(const SCTowerDefendInfo& msg);
   void OnWeaponFbSceneInfo(const SCWeaponFbSceneInfo& msg);
