@@ -43,6 +43,8 @@ constexpr int kFullAnger = 100;
 constexpr int64_t kKickOutSeconds = 10;
 constexpr int kDabaoVipExtraLevel = 4;
 constexpr size_t kDropHistoryKept = 20;
+// The veteran's fallen bosses fell twice: once this long ago, and just now.
+constexpr int64_t kFormerKillSeconds = 7200;
 constexpr int kWorldKind = 0;
 constexpr int kDabaoKind = 1;
 constexpr int kVipKind = 2;
@@ -91,6 +93,9 @@ class Boss : public Feature {
     for (size_t i = 1; i < world.size(); i += 3) {
       lives_[world[i].boss_id].next_refresh_time = Now() + RespawnSeconds() * (1 + i);
       lives_[world[i].boss_id].last_killer_name = "Moonlit Wanderer";
+      lives_[world[i].boss_id].kills = {
+          {.kill_boss_time = Now() - kFormerKillSeconds, .last_killer_name = "Ashen Lark"},
+          {.kill_boss_time = Now() - 1, .last_killer_name = "Moonlit Wanderer"}};
     }
   }
 

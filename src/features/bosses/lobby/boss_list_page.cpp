@@ -111,6 +111,9 @@ BossListPage::~BossListPage() = default;
 void BossListPage::LoadCallBack() { SetUp(); }
 
 void BossListPage::SetUp() {
+  // A tab's layers never change, so the list takes the room of a tab that has none.
+  Show("layout_layers", !LayerLabels().empty());
+  Arrange("layout_boss_left");
   ShowAttributePanel(false);
   BindButtons();
   BuildLists();
@@ -194,7 +197,6 @@ void BossListPage::Refresh() {
   const std::vector<std::string> labels = LayerLabels();
   layers_->SetDataList(labels);
   Show("layout_layers", !labels.empty());
-  Arrange("layout_boss_left");
   Show("rich_vip_cost", false);
   const int layer = LayerToSelect();
   if (layers_->GetData(layer)) layers_->SelectIndex(layer);
