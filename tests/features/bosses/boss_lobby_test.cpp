@@ -214,6 +214,28 @@ TEST_F(BossLobbyTest, KillersNamesAreShownAsWrittenAndDrawNoMarkup) {
   EXPECT_TRUE(Shows(name));
 }
 
+// The chosen boss's kills; in the sacred mode the sacred boss's, until the window closes.
+TEST_F(BossLobbyTest, TheKillRecordListsTheChosenBossOrTheSacredOneUntilItCloses) {
+  OpenAt(BossViewIndex::WorldBoss);
+  const int boss_id = Page(BossViewIndex::WorldBoss).CurrentBossId();
+  Push(SCWorldBossOnDie{.boss_id = boss_id, .kill_boss_time = 100, .killer_name = "Wren"});
+  BossKillRecordView& record = BossCtrl::Instance().Lobby().KillRecord();
+  record.SetSacredKills({{.kill_boss_time = 200, .last_killer_name = "Ashwing"}});
+  BossCtrl::Instance().OpenKillRecordView();
+  Step(3);
+  EXPECT_TRUE(Shows("Wren"));
+  BossCtrl::Instance().SetShengyuBossRecord(true);
+  Step(3);
+  EXPECT_TRUE(Shows("Ashwing"));
+  EXPECT_FALSE(Shows("Wren"));
+  record.Close();
+  Step(2);
+  EXPECT_FALSE(record.IsSacredMode());
+  BossCtrl::Instance().OpenKillRecordView();
+  Step(3);
+  EXPECT_TRUE(Shows("Wren"));
+}
+
 TEST_F(BossLobbyTest, AForenoticeEntersTheBossesGroundOnItsLayer) {
   struct Case {
     int kind;
