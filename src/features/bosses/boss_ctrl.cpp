@@ -4,6 +4,8 @@
 #include "base/timers.h"
 #include "features/bosses/boss_follow.h"
 #include "features/bosses/boss_scene_logics.h"
+#include "features/bosses/lobby/boss_lobby.h"
+#include "features/bosses/lobby/boss_view_index.h"
 #include "features/bosses/panels/boss_panels.h"
 #include "features/dungeons/results/result_seams.h"
 #include "features/dungeons/runtime/fu_ben_ctrl.h"
@@ -35,7 +37,8 @@ Scene& CurrentScene() { return Scene::Instance(); }
 
 }  // namespace
 
-BossCtrl::BossCtrl() : panels_(std::make_unique<BossPanels>(data_)) {
+BossCtrl::BossCtrl()
+    : panels_(std::make_unique<BossPanels>(data_)), lobby_(std::make_unique<BossLobby>(data_)) {
   RegisterAllProtocals();
   RegisterSeams();
   RegisterBossSceneLogics(scope_);
@@ -67,22 +70,31 @@ void BossCtrl::RegisterAllProtocals() {
   RegisterProtocol(&BossCtrl::OnWorldBossInfo);
   RegisterProtocol(&BossCtrl::OnWorldBossOnDie);
   RegisterProtocol<SCWorldBossDead>([] { SendWorldBossReq(BossReqType::ALLINFO); });
-  RegisterProtocol<SCWorldBossForenotice>([this] { data_.BossBorn(); });
+  RegisterProtocol<SCWorldBossForenotice>([this](const SCWorldBossForenotice& message) {
+    lobby_->Forenotice(message.boss_type, message.layer, message.boss_id);
+    data_.BossBorn();
+  });
   RegisterProtocol(&BossCtrl::OnWorldBossReliveTire);
   RegisterProtocol<SCWorldBossDropHistory>(
       [this](const SCWorldBossDropHistory& message) { data_.SetBossDropNewsInfo(message); });
-  RegisterProtocol<SCDongKuBossAllInfo>(
-      [this](const SCDongKuBossAllInfo& message) { data_.SetDabaoBossAllInfo(message); });
+  RegisterProtocol<SCDongKuBossAllInfo>([this](const SCDongKuBossAllInfo& message) {
+    data_.SetDabaoBossAllInfo(message);
+    lobby_->Flush(BossViewIndex::DabaoBoss);
+  });
   RegisterProtocol<SCDongKuBossLayerInfo>(
       [this](const SCDongKuBossLayerInfo& message) { data_.SetDabaoBossLayer(message.boss_list); });
   RegisterProtocol<SCDabaoBossSceneInfo>([this](const SCDabaoBossSceneInfo& message) {
     data_.SetDabaoBossAngryValue(message.angry_value, message.kick_out_time);
     FlushAngryView();
   });
-  RegisterProtocol<SCVipBossAllInfo>(
-      [this](const SCVipBossAllInfo& message) { data_.SetVipBossAllInfo(message); });
-  RegisterProtocol<SCVipBossLayerInfo>(
-      [this](const SCVipBossLayerInfo& message) { data_.SetVipBossLayer(message.boss_list); });
+  RegisterProtocol<SCVipBossAllInfo>([this](const SCVipBossAllInfo& message) {
+    data_.SetVipBossAllInfo(message);
+    lobby_->Flush(BossViewIndex::VipBoss);
+  });
+  RegisterProtocol<SCVipBossLayerInfo>([this](const SCVipBossLayerInfo& message) {
+    data_.SetVipBossLayer(message.boss_list);
+    lobby_->Flush(BossViewIndex::VipBoss);
+  });
   RegisterProtocol(&BossCtrl::OnSCBossOwnerChangeInfo);
   RegisterLayeredProtocols();
   RegisterSacredProtocols();
@@ -110,7 +122,9 @@ void BossCtrl::RegisterLayeredProtocols() {
   });
   RegisterProtocol<SCCrossBossDropRecord>(
       [this](const SCCrossBossDropRecord& message) { data_.SetCrossBossDropRecord(message); });
-  RegisterProtocol<SCCrossBossForenotice>([] {});
+  RegisterProtocol<SCCrossBossForenotice>([this](const SCCrossBossForenotice& message) {
+    lobby_->Forenotice(BossSceneKind::kCross, message.layer, message.boss_id);
+  });
   RegisterProtocol<SCShangGuBossAllInfo>(
       [this](const SCShangGuBossAllInfo& message) { data_.SetSgBossAllInfo(message); });
   RegisterProtocol<SCShangGuBossLayerInfo>([this](const SCShangGuBossLayerInfo& message) {
@@ -209,10 +223,14 @@ void BossCtrl::OnSceneChangeComplete() {
 
 // ---- Handlers ----
 
-void BossCtrl::OnWorldBossInfo(const SCWorldBossInfo& message) { data_.SetWorldBossInfo(message); }
+void BossCtrl::OnWorldBossInfo(const SCWorldBossInfo& message) {
+  data_.SetWorldBossInfo(message);
+  lobby_->Flush({BossViewIndex::DabaoBoss, BossViewIndex::WorldBoss});
+}
 
 void BossCtrl::OnWorldBossOnDie(const SCWorldBossOnDie& message) {
   data_.UpdateBossInfoWhenBossDie(message);
+  lobby_->Flush(kEveryTab, true);
   if (data_.IsInBossSceneByBossId(message.boss_id)) UpdataBossStone(message.boss_id);
   if (CurrentScene().GetSceneType() == SceneType::WorldBoss) {
     SendWorldBossReq(BossReqType::ALLINFO);

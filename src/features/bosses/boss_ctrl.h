@@ -1,8 +1,10 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "base/singleton.h"
@@ -16,6 +18,7 @@ namespace corvanth {
 class BossFollowPanel;
 class BossPanels;
 class FatigueCountTimeView;
+class BossLobby;
 
 // The operations of the home-server boss requests. One number means different things on
 // different messages: each message reads its own names.
@@ -43,10 +46,26 @@ class BossCtrl : public BaseController, public Singleton<BossCtrl> {
 
   BossData& Data() { return data_; }
 
+  // ---- The lobby and the windows around it.
+  BossLobby& Lobby() { return *lobby_; }
+  // At a tab of BossViewIndex, or at the tab of the kind of that boss, on its layer.
+  void Open(std::optional<int> tab = {}, std::optional<int> open_boss_id = {});
+  void Close();
+  void OpenKillRecordView();
+  // The kill record in its sacred mode, or back in the normal one, opened.
+  void SetShengyuBossRecord(bool sacred);
+  // Fills the ticket panel of a ground's entry and opens it; `ok_func` enters.
+  void SetEnterBossComsunData(int item_id, int count, std::string map_tip, std::string consum_tip,
+                              std::function<void()> ok_func);
+  // The gate before the VIP ground of the boss chosen in the lobby.
+  void OnEnterVipBoss();
+
   // ---- Requests. A parameter not given is sent as 0.
   static void SendWorldBossReq(int type, int p1 = 0, int p2 = 0, int p3 = 0);
   static void SendDongKuBossReq(int type, int p1 = 0, int p2 = 0, int p3 = 0);
   static void SendVipBossReq(int type, int p1 = 0, int p2 = 0, int p3 = 0);
+  static void SendCrossBossReq(int type, int p1 = 0, int p2 = 0);
+  static void SendShangGuBossReq(int type, int p1 = 0, int p2 = 0, int p3 = 0);
   // Every VIP layer's bosses, layer by layer.
   static void SendVipAllReq();
   static void SendSacredBossReq(int type, int p1 = 0, int p2 = 0);
@@ -117,6 +136,7 @@ class BossCtrl : public BaseController, public Singleton<BossCtrl> {
 
   BossData data_;
   std::unique_ptr<BossPanels> panels_;
+  std::unique_ptr<BossLobby> lobby_;
   Token follow_part_;
   Token ascription_part_;
   std::vector<BossListRow> follow_list_;

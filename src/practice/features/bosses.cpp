@@ -43,6 +43,11 @@ constexpr int kFullAnger = 100;
 constexpr int64_t kKickOutSeconds = 10;
 constexpr int kDabaoVipExtraLevel = 4;
 constexpr size_t kDropHistoryKept = 20;
+// The veteran's fallen bosses fell twice: once this long ago, and just now.
+constexpr int64_t kFormerKillSeconds = 7200;
+constexpr int kWorldKind = 0;
+constexpr int kDabaoKind = 1;
+constexpr int kVipKind = 2;
 
 // What one player has done with the bosses today.
 struct BossPlayerState {
@@ -55,8 +60,8 @@ struct BossPlayerState {
   FIELDS(tire_value, dabao_enter_times, angry_value, kick_out_time, concern)
 
   void Init(Role& role, Server&) {
-    // The veteran follows the first two world bosses.
-    if (role.is_veteran) concern = {3001, 3002};
+    // The veteran follows two world bosses that stand when it comes in.
+    if (role.is_veteran) concern = {3001, 3003};
   }
 };
 
@@ -88,6 +93,9 @@ class Boss : public Feature {
     for (size_t i = 1; i < world.size(); i += 3) {
       lives_[world[i].boss_id].next_refresh_time = Now() + RespawnSeconds() * (1 + i);
       lives_[world[i].boss_id].last_killer_name = "Moonlit Wanderer";
+      lives_[world[i].boss_id].kills = {
+          {.kill_boss_time = Now() - kFormerKillSeconds, .last_killer_name = "Ashen Lark"},
+          {.kill_boss_time = Now() - 1, .last_killer_name = "Moonlit Wanderer"}};
     }
   }
 
@@ -130,12 +138,20 @@ class Boss : public Feature {
                        [&](const BossSheetRow& row) { return row.boss_id == boss_id; });
   }
 
+  // The kind that a forenotice names: 0 world, 1 dabao, 2 VIP.
+  int KindOf(int boss_id) const {
+    if (IsDabao(boss_id)) return kDabaoKind;
+    const auto& vip = Sheets().vipBoss_boss_info;
+    const bool is_vip = std::any_of(
+        vip.begin(), vip.end(), [&](const BossSheetRow& row) { return row.boss_id == boss_id; });
+    return is_vip ? kVipKind : kWorldKind;
+  }
+
   // ---- Records ----
 
   BossRefreshInfo RecordOf(Player& player, int boss_id) {
     const BossLife& life = lives_[boss_id];
-    const std::vector<int>& concern = StateOf(player).concern;
-    const bool follows = std::find(concern.begin(), concern.end(), boss_id) != concern.end();
+    const bool follows = Follows(player, boss_id);
     return {.boss_id = boss_id,
             .next_refresh_time = life.next_refresh_time,
             .status = life.next_refresh_time > 0 ? 0 : 1,
@@ -178,6 +194,11 @@ class Boss : public Feature {
     const BossPlayerState& state = StateOf(player);
     player.Send(SCDabaoBossSceneInfo{.angry_value = state.angry_value,
                                      .kick_out_time = state.kick_out_time});
+  }
+
+  static bool Follows(Player& player, int boss_id) {
+    const std::vector<int>& concern = StateOf(player).concern;
+    return std::find(concern.begin(), concern.end(), boss_id) != concern.end();
   }
 
   void SetConcern(Player& player, int boss_id, bool following) {
@@ -374,9 +395,15 @@ class Boss : public Feature {
     const int64_t left = life.next_refresh_time - Now();
     if (!life.forenoticed && left <= Sheets().other.forenotice_seconds) {
       life.forenoticed = true;
-      const SCWorldBossForenotice notice{
-          .boss_id = boss_id, .scene_id = row->scene_id, .refresh_time = life.next_refresh_time};
-      for (Player* anyone : server_.Players()) anyone->Send(notice);
+      const SCWorldBossForenotice notice{.boss_type = KindOf(boss_id),
+                                         .boss_id = boss_id,
+                                         .scene_id = row->scene_id,
+                                         .layer = row->level,
+                                         .refresh_time = life.next_refresh_time};
+      // Only those who follow the boss are told.
+      for (Player* anyone : server_.Players()) {
+        if (Follows(*anyone, boss_id)) anyone->Send(notice);
+      }
     }
     if (left > 0) return;
     life.next_refresh_time = 0;
