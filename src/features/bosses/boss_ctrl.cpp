@@ -4,6 +4,7 @@
 #include "base/timers.h"
 #include "features/bosses/boss_follow.h"
 #include "features/bosses/boss_scene_logics.h"
+#include "features/bosses/pages/boss_side_pages.h"
 #include "features/dungeons/results/result_seams.h"
 #include "features/dungeons/runtime/fu_ben_ctrl.h"
 #include "features/hud/hud.h"
@@ -33,7 +34,7 @@ Scene& CurrentScene() { return Scene::Instance(); }
 
 }  // namespace
 
-BossCtrl::BossCtrl() {
+BossCtrl::BossCtrl() : side_pages_(std::make_unique<BossSidePages>(data_)) {
   RegisterAllProtocals();
   RegisterSeams();
   RegisterBossSceneLogics(scope_);
@@ -106,6 +107,8 @@ void BossCtrl::RegisterLayeredProtocols() {
   });
   RegisterProtocol<SCCrossBossDropRecord>(
       [this](const SCCrossBossDropRecord& message) { data_.SetCrossBossDropRecord(message); });
+  RegisterProtocol<SCSacredBossDropRecord>(
+      [this](const SCSacredBossDropRecord& message) { data_.SetSacredBossDropRecord(message); });
   RegisterProtocol<SCCrossBossForenotice>([] {});
   RegisterProtocol<SCShangGuBossAllInfo>(
       [this](const SCShangGuBossAllInfo& message) { data_.SetSgBossAllInfo(message); });
@@ -182,6 +185,8 @@ void BossCtrl::SendConcern(const BossListRow& entry, bool following) {
   }
   data_.SetBossIsConcernByBossId(entry.boss_id(), following);
 }
+
+void BossCtrl::OpenSYAttInfo() { side_pages_->OpenSYAttInfo(); }
 
 // ---- Events ----
 

@@ -13,6 +13,7 @@
 namespace corvanth {
 
 class BossFollowPanel;
+class BossSidePages;
 
 // The operations of the home-server boss requests. One number means different things on
 // different messages: each message reads its own names.
@@ -61,6 +62,14 @@ class BossCtrl : public BaseController, public Singleton<BossCtrl> {
   // The entries the follow list was given, as it shows them.
   const std::vector<BossListRow>& GetFollowList() const { return follow_list_; }
 
+  // ---- Windows.
+  // The seal attributes that count against the ShengYin bosses.
+  void OpenSYAttInfo();
+  // The field grounds' boss counts stay with the server: the field map asks nothing, and its
+  // grounds open no article.
+  static void OpenArtice(int /*scene_id*/) {}
+  static void SendReqMonsterGeneraterList(int /*scene_id*/, int /*list_type*/) {}
+
   // Whether a role shows the title of a called boss's owner, by object id.
   bool HasCallBossTitle(int obj_id) const;
 
@@ -82,6 +91,7 @@ class BossCtrl : public BaseController, public Singleton<BossCtrl> {
   void AppendMarkers(int scene_id, std::vector<struct MapMarker>& markers) const;
 
   BossData data_;
+  std::unique_ptr<BossSidePages> side_pages_;
   Token follow_part_;
   std::vector<BossListRow> follow_list_;
   // One retry per role, replaced by the newest message and ended at a scene change.
