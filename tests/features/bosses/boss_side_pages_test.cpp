@@ -7,6 +7,7 @@
 #include "features/bosses/pages/cave_boss_view.h"
 #include "features/bosses/pages/field_boss_map_view.h"
 #include "features/bosses/pages/kf_drop_record_page.h"
+#include "features/common/items/base_cell.h"
 #include "framework/constants/colors.h"
 #include "framework/language.h"
 #include "framework/time_ctrl.h"
@@ -131,6 +132,150 @@ TEST_F(SYAttViewTest, EveryShowingReadsTheWornSealsAndALackingOneIsPlusZero) {
   BossCtrl::Instance().OpenSYAttInfo();
   Step(3);
   EXPECT_EQ(TextOf("SYAttView/lbl_yaoli_chuantou"), "+0");
+}
+
+// ---- The cave layers ----
+
+class CaveViewTest : public ClientTest {
+ protected:
+  static constexpr int kLimit = 80;
+
+  static CaveBossEntry Boss(int boss_id, int is_exist, std::string drops = "27801|27802|26958") {
+    return {.config = {.scene_id = 311,
+                       .boss_id = boss_id,
+                       .boss_name = Format("Boss %d", boss_id),
+                       .boss_level = 90,
+                       .boss_layer = 7,
+                       .level_limit = kLimit,
+                       .recommended_power = 250000,
+                       .cost_coin = 30000,
+                       .cost_item = 26944,
+                       .drop_item_list = std::move(drops)},
+            .info = {.is_exist = is_exist,
+                     .next_refresh_time = static_cast<int64_t>(TimeCtrl::GetServerTime()) + 125}};
+  }
+
+  void OpenWith(std::vector<CaveBossLayer> layers) {
+    Model().SetCaveBossAllInfo(std::move(layers));
+    Play("route boss_cave");
+    Step(3);
+  }
+
+  // The item of a drop cell of the card; 0 for none.
+  static int DropIn(int cell) {
+    const Node* spot = FindNode(Format("BossCaveView/ph_cave_drop_%d", cell));
+    if (spot == nullptr) return -1;
+    for (const std::unique_ptr<Node>& child : spot->Children()) {
+      if (const auto* item = dynamic_cast<const BaseCell*>(child.get())) {
+        return item->HasData() ? item->GetData().item_id : 0;
+      }
+    }
+    return -1;
+  }
+
+  static const Label& CardLabel(std::string_view name) {
+    return *dynamic_cast<const Label*>(FindNode(Format("BossCaveView/%s", name)));
+  }
+};
+
+TEST_F(CaveViewTest, ALayerTellsWhetherAnyBossStandsAndAsksForItsBossesFromZero) {
+  OpenWith({{{Boss(3101, 0), Boss(3102, 1)}}, {{Boss(3103, 0), Boss(3104, 0)}}});
+  EXPECT_EQ(TextOf("BossCaveView/ph_cave_strip_1/lbl_cave_state"), Lang("Dungeon", "CanKill"));
+  EXPECT_EQ(TextOf("BossCaveView/ph_cave_strip_2/lbl_cave_state"), "");
+  EXPECT_EQ(TextOf("BossCaveView/ph_cave_strip_1/lbl_cave_name"), "Glimmerdeep, Upper Caverns");
+
+  Tap("BossCaveView/ph_cave_strip_2");
+  const std::optional<CSDongKuBossEnterReq> asked = Sent().Last<CSDongKuBossEnterReq>();
+  ASSERT_TRUE(asked);
+  EXPECT_EQ(asked->opera_type, DONGKU_BOSS_OPERA_TYPE::DONGKU_BOSS_OPERA_TYPE_LAYER_BOSS_INFO);
+  EXPECT_EQ(asked->param1, 1);
+  Step(2);
+  // The first boss of the layer is chosen: dead, so it counts down; nobody has killed it yet.
+  EXPECT_EQ(TextOf("BossCaveView/lbl_cave_killer"), Lang("Common", "No"));
+  const int64_t back_at = Model().GetCaveBossAllInfo()[1].boss_list[0].info.next_refresh_time;
+  const auto left = [back_at] {
+    return TimeUtil::FormatSecond2HMS(static_cast<double>(back_at) - TimeCtrl::GetServerTime());
+  };
+  EXPECT_EQ(TextOf("BossCaveView/ph_cave_boss_list_1/lbl_boss_state"), left());
+  Wait(2);
+  EXPECT_EQ(TextOf("BossCaveView/ph_cave_boss_list_1/lbl_boss_state"), left());
+  EXPECT_NE(left(), "00:00:00");
+}
+
+TEST_F(CaveViewTest, TheLevelLimitDecidesTheConditionsColourAndTheWayIn) {
+  struct Case {
+    int level;
+    bool enters;
+  };
+  for (const Case c : {Case{kLimit - 1, false}, Case{kLimit, true}}) {
+    StartClient();
+    RoleData::Instance().SetMainRoleVoValue(&RoleVo::level, c.level);
+    OpenWith({{{Boss(3101, 1, "27801")}}});
+    Tap("BossCaveView/ph_cave_strip_1");
+    Step(2);
+    EXPECT_EQ(CardLabel("lbl_cave_condition").Style().color,
+              c.enters ? COLOR3B::DARK_GREEN : COLOR3B::DARK_RED)
+        << c.level;
+    // Fewer than three drops leave the other cells empty.
+    EXPECT_EQ(DropIn(1), 27801) << c.level;
+    EXPECT_EQ(DropIn(2), 0) << c.level;
+    Sent().Clear();
+    Tap("BossCaveView/btn_cave_go");
+    Step(2);
+    Tap("Alert/btn_ok");
+    Step(2);
+    const std::optional<CSDongKuBossEnterReq> entered = Sent().Last<CSDongKuBossEnterReq>();
+    EXPECT_EQ(entered.has_value(), c.enters) << c.level;
+    if (entered) {
+      EXPECT_EQ(entered->opera_type, DONGKU_BOSS_OPERA_TYPE::DONGKU_BOSS_OPERA_TYPE_ENTER);
+      EXPECT_EQ(entered->param1, 7);
+    } else {
+      EXPECT_TRUE(Shows(Lang("Boss", "CaveBossTips")));
+    }
+  }
+}
+
+// ---- The field-boss map ----
+
+using FieldMapTest = ClientTest;
+
+TEST_F(FieldMapTest, AGroundWithLivingBossesIsCountedGreenAndTheOthersRedAndShut) {
+  Model().SetRecordCurLayerYeWaiBossInfo(
+      101, {{.boss_id = 1}, {.boss_id = 2}, {.boss_id = 3, .next_refresh_time = 900}});
+  Play("route boss_field_map");
+  Step(3);
+  EXPECT_EQ(BossFieldMapView::CountText(2),
+            Lang("Boss", "BossCaveDesc") + "<font color='#00ff00'>2</font>");
+  EXPECT_EQ(BossFieldMapView::CountText(0),
+            Lang("Boss", "BossCaveDesc") + "<font color='#ff0000'>0</font>");
+  const auto enabled = [](std::string_view place) {
+    const auto* button = dynamic_cast<const PushButton*>(
+        FindNode(Format("BossFieldMapView/%s/btn_field_place", place)));
+    return button != nullptr && button->IsEnabled();
+  };
+  EXPECT_TRUE(enabled("btn_caomiaocun"));
+  EXPECT_FALSE(enabled("btn_lingxiaofeng"));
+  EXPECT_EQ(TextOf("BossFieldMapView/btn_lingxiaofeng/rich_field_count"),
+            PlainTextOf(BossFieldMapView::CountText(0)));
+}
+
+TEST_F(FieldMapTest, TheArrowsGlideToEitherEndWithinASecond) {
+  Play("route boss_field_map");
+  Step(3);
+  EXPECT_FALSE(IsShown("BossFieldMapView/btn_map_left"));
+  Tap("BossFieldMapView/btn_map_right");
+  Wait(0.5);
+  auto* map = dynamic_cast<ScrollView*>(FindNode("BossFieldMapView/scroll_field_map"));
+  ASSERT_NE(map, nullptr);
+  EXPECT_GT(map->Offset(), 0);
+  EXPECT_FALSE(map->IsAtEnd());
+  Wait(0.6);
+  EXPECT_TRUE(map->IsAtEnd());
+  EXPECT_FALSE(IsShown("BossFieldMapView/btn_map_right"));
+  Tap("BossFieldMapView/btn_map_left");
+  Wait(1.1);
+  EXPECT_EQ(map->Offset(), 0);
+  EXPECT_FALSE(IsShown("BossFieldMapView/btn_map_left"));
 }
 
 }  // namespace
