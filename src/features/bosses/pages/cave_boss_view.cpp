@@ -26,6 +26,7 @@ namespace {
 constexpr float kStripMargin = 25;
 constexpr float kStripInterval = 25;
 constexpr double kCountDownSeconds = 1;
+constexpr int kSelectMarkZOrder = 999;  // Over the row's own nodes.
 // The dabao sheets price an entry in tickets alone; a cave asks coin beside them.
 constexpr int64_t kCaveEntryCoin = 50'000;
 
@@ -117,8 +118,9 @@ void CaveBossDataRender::BossCountDownTime(int64_t next_refresh_time) {
 }
 
 Node* CaveBossDataRender::CreateSelectEffect() {
-  Sprite& mark = Add<Sprite>(ResPath::GetBoss("boss_effect"));
+  Sprite& mark = Add<Sprite>(ResPath::GetBoss("boss_effect"), ContentSize());
   mark.SetPosition(ContentSize().Center());
+  mark.SetZOrder(kSelectMarkZOrder);
   return &mark;
 }
 
@@ -233,8 +235,11 @@ void BossCaveView::CreateCaveScroll() {
   tips_->SetVisible(false);
 }
 
+// The first layer unfolds until the player chooses another.
 void BossCaveView::FlushCaveScroll() {
-  if (strip_) strip_->SetDataList(data_.GetCaveBossAllInfo());
+  if (!strip_) return;
+  strip_->SetDataList(data_.GetCaveBossAllInfo());
+  if (!strip_->GetSelectIndex() && strip_->GetCount() > 0) strip_->SelectIndex(1);
 }
 
 // The strip's items number from 1; the server counts the layers from 0.
