@@ -278,5 +278,50 @@ TEST_F(FieldMapTest, TheArrowsGlideToEitherEndWithinASecond) {
   EXPECT_FALSE(IsShown("BossFieldMapView/btn_map_left"));
 }
 
+// ---- In the lobby ----
+
+class BossLobbySidesTest : public ClientTest {
+ protected:
+  void SetUp() override {
+    StartClient();
+    RoleData::Instance().SetMainRoleVoValue(&RoleVo::level, 200);
+  }
+};
+
+TEST_F(BossLobbySidesTest, TheDropTabShowsThePickupsNewestFirstAndSaysWhenThereAreNone) {
+  Play("route boss#kuafu_drop_record");
+  Step(3);
+  EXPECT_TRUE(IsShown("BossView/layout_drop_empty"));
+  CrossBossDropRecord older = Pickup(kLowerRing, kRiftWarden);
+  older.role_name = "Brannoc";
+  CrossBossDropRecord newer = Pickup(kSanctum, kSacredBoss);
+  newer.pickup_timestamp = older.pickup_timestamp + 60;
+  Push(SCCrossBossDropRecord{.dorp_record_list = {older}});
+  Push(SCSacredBossDropRecord{.dorp_record_list = {newer}});
+  Step(2);
+  EXPECT_FALSE(IsShown("BossView/layout_drop_empty"));
+  EXPECT_EQ(TextOf("BossView/ph_kf_drop_list_1/rich_drop"), PlainTextOf(KfDropRecordLine(newer)));
+  EXPECT_EQ(TextOf("BossView/ph_kf_drop_list_2/rich_drop"), PlainTextOf(KfDropRecordLine(older)));
+}
+
+TEST_F(BossLobbySidesTest, TheDabaoTabCountsTheEntriesLeftAsTheModelDoesAndExplainsTheRules) {
+  struct Case {
+    int used;
+    std::string shown;
+  };
+  // Of the content: three entries a day without VIP.
+  for (const Case& c : {Case{1, "2"}, Case{3, "0"}, Case{5, "-2"}}) {
+    Push(SCDongKuBossAllInfo{.enter_times = c.used});
+    Play("route boss#boss_dabao");
+    Step(3);
+    EXPECT_EQ(TextOf("BossView/rich_dabao_tips"),
+              PlainTextOf(Lang("Boss", "DaBaoBossRichTip", c.shown)))
+        << c.used;
+  }
+  Tap("BossView/btn_dabao_bosstip");
+  Step(2);
+  EXPECT_TRUE(Shows(Lang("Boss", "DaBaoTipNaMe")));
+}
+
 }  // namespace
 }  // namespace corvanth

@@ -8,15 +8,16 @@ namespace corvanth {
 
 class BossCaveView;
 class BossData;
+class BossLobby;
 class BossFieldMapView;
 class SYAttView;
 
-// The lobby's smaller pages and pop-ups: the cross-server drop record tab, the seal attribute
-// pop-up, and the cave and field-boss maps that the lobby has no tab for, which open by their
-// routes.
+// The lobby's smaller pages and pop-ups: the cross-server drop record tab, the dabao tab's line of
+// entries, the seal attribute pop-up, and the cave and field-boss maps that the lobby has no tab
+// for, which open by their routes.
 class BossSidePages {
  public:
-  explicit BossSidePages(BossData& data);
+  BossSidePages(BossData& data, BossLobby& lobby);
   ~BossSidePages();
 
   void OpenSYAttInfo();

@@ -1,0 +1,38 @@
+#include "features/bosses/pages/dabao_boss_section.h"
+
+#include "features/bosses/boss_data.h"
+#include "framework/language.h"
+#include "ui/controls/desc_tip.h"
+#include "ui/layout/xui.h"
+#include "ui/text/rich_text.h"
+
+namespace corvanth {
+namespace {
+
+constexpr float kTipFontSize = 24;
+
+}  // namespace
+
+void DabaoBossSection::Load(Node& area) {
+  LayoutPanel& line = area.Add<LayoutPanel>();
+  line.SetContentSize(area.ContentSize());
+  line.Build(FindLayout("boss_side_ui_cfg", "layout_dabao_tips"));
+  line.SetAnchor(kAnchorCenter);
+  line.SetPosition(area.ContentSize().Center());
+  line.OnClick("btn_dabao_bosstip", [] { DaBaoTipInfo(); });
+  line_ = line;
+}
+
+// The count is shown as the model gives it, below 0 too.
+void DabaoBossSection::Flush() {
+  if (!line_) return;
+  RichTextUtil::ParseRichText(
+      line_->Rich("rich_dabao_tips"),
+      Lang("Boss", "DaBaoBossRichTip", data_.GetDaBaoBossRemainEnterTimes()), kTipFontSize);
+}
+
+void DabaoBossSection::DaBaoTipInfo() {
+  DescTip::SetContent(Lang("Boss", "DaBaoPlayDes"), Lang("Boss", "DaBaoTipNaMe"));
+}
+
+}  // namespace corvanth
