@@ -3,6 +3,7 @@
 #include "features/bosses/boss_data.h"
 #include "framework/language.h"
 #include "ui/controls/desc_tip.h"
+#include "ui/layout/layout_ref.h"
 #include "ui/layout/xui.h"
 #include "ui/text/rich_text.h"
 
@@ -14,20 +15,16 @@ constexpr float kTipFontSize = 24;
 }  // namespace
 
 void DabaoBossSection::Load(Node& area) {
-  LayoutPanel& line = area.Add<LayoutPanel>();
-  line.SetContentSize(area.ContentSize());
-  line.Build(FindLayout("boss_side_ui_cfg", "layout_dabao_tips"));
-  line.SetAnchor(kAnchorCenter);
-  line.SetPosition(area.ContentSize().Center());
-  line.OnClick("btn_dabao_bosstip", [] { DaBaoTipInfo(); });
-  line_ = line;
+  XUI::GeneratorUI(FindLayout("boss_side_ui_cfg", "layout_dabao_tips"), area, nodes_);
+  nodes_.OnClick("btn_dabao_bosstip", [] { DaBaoTipInfo(); });
 }
 
 // The count is shown as the model gives it, below 0 too.
 void DabaoBossSection::Flush() {
-  if (!line_) return;
+  // The page has settled the area's size by its first redraw.
+  nodes_.ArrangeAll();
   RichTextUtil::ParseRichText(
-      line_->Rich("rich_dabao_tips"),
+      nodes_.Rich("rich_dabao_tips"),
       Lang("Boss", "DaBaoBossRichTip", data_.GetDaBaoBossRemainEnterTimes()), kTipFontSize);
 }
 

@@ -1,12 +1,11 @@
 #pragma once
 
-#include "base/handle.h"
 #include "features/bosses/lobby/boss_page_sections.h"
+#include "ui/layout/layout_nodes.h"
 
 namespace corvanth {
 
 class BossData;
-class LayoutPanel;
 
 // What the dabao tab adds to the lobby's list page: the entries left today and the caverns'
 // rules.
@@ -21,7 +20,7 @@ class DabaoBossSection : public BossPageSection {
   static void DaBaoTipInfo();
 
   const BossData& data_;
-  Handle<LayoutPanel> line_;
+  LayoutNodes nodes_;
 };
 
 }  // namespace corvanth
