@@ -164,12 +164,25 @@ TEST_F(BossLobbyTest, AVipAtTheHallsLevelEntersAtOnce) {
   EXPECT_EQ(enter->param2, 3201);
 }
 
-TEST_F(BossLobbyTest, ABossNamedByTheOpenerChoosesItsTabAndHall) {
-  SetVip(6);  // Would start on hall 3.
-  OpenAt(BossViewIndex::WorldBoss, kVipHallTwoBoss);
-  EXPECT_EQ(Lobby().GetShowIndex(), BossViewIndex::VipBoss);
-  EXPECT_EQ(Page(BossViewIndex::VipBoss).SelectedLayer(), 2);
-  EXPECT_EQ(Page(BossViewIndex::VipBoss).CurrentBossId(), kVipHallTwoBoss);
+TEST_F(BossLobbyTest, ABossNamedByTheOpenerChoosesItsTabAndLayer) {
+  struct Case {
+    int boss_id;
+    int tab;
+    int layer;
+  };
+  // VIP 6 would start on hall 3, and a role of level 400 on the lower caverns.
+  SetVip(6);
+  for (const Case c : {Case{kVipHallTwoBoss, BossViewIndex::VipBoss, 2},
+                       Case{3101, BossViewIndex::DabaoBoss, 1}}) {
+    OpenAt(BossViewIndex::WorldBoss, c.boss_id);
+    EXPECT_EQ(Lobby().GetShowIndex(), c.tab);
+    EXPECT_EQ(Page(c.tab).SelectedLayer(), c.layer);
+    EXPECT_EQ(Page(c.tab).CurrentBossId(), c.boss_id);
+    Lobby().Close();
+    Step(2);
+  }
+  OpenAt(BossViewIndex::DabaoBoss);
+  EXPECT_EQ(Page(BossViewIndex::DabaoBoss).SelectedLayer(), 2);
 }
 
 TEST_F(BossLobbyTest, ADabaoHuntShowsTheTicketsItLacksAndStillEnters) {
@@ -212,6 +225,28 @@ TEST_F(BossLobbyTest, KillersNamesAreShownAsWrittenAndDrawNoMarkup) {
   BossCtrl::Instance().OpenKillRecordView();
   Step(3);
   EXPECT_TRUE(Shows(name));
+}
+
+// The chosen boss's kills; in the sacred mode the sacred boss's, until the window closes.
+TEST_F(BossLobbyTest, TheKillRecordListsTheChosenBossOrTheSacredOneUntilItCloses) {
+  OpenAt(BossViewIndex::WorldBoss);
+  const int boss_id = Page(BossViewIndex::WorldBoss).CurrentBossId();
+  Push(SCWorldBossOnDie{.boss_id = boss_id, .kill_boss_time = 100, .killer_name = "Wren"});
+  BossKillRecordView& record = BossCtrl::Instance().Lobby().KillRecord();
+  record.SetSacredKills({{.kill_boss_time = 200, .last_killer_name = "Ashwing"}});
+  BossCtrl::Instance().OpenKillRecordView();
+  Step(3);
+  EXPECT_TRUE(Shows("Wren"));
+  BossCtrl::Instance().SetShengyuBossRecord(true);
+  Step(3);
+  EXPECT_TRUE(Shows("Ashwing"));
+  EXPECT_FALSE(Shows("Wren"));
+  record.Close();
+  Step(2);
+  EXPECT_FALSE(record.IsSacredMode());
+  BossCtrl::Instance().OpenKillRecordView();
+  Step(3);
+  EXPECT_TRUE(Shows("Wren"));
 }
 
 TEST_F(BossLobbyTest, AForenoticeEntersTheBossesGroundOnItsLayer) {

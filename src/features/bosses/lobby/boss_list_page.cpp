@@ -179,16 +179,14 @@ void BossListPage::OnFlush(const FlushRequests& requests) {
   if (requests.All()) Refresh();
 }
 
-// The choice shows at once; the frame keeps it for the refresh that follows.
+// The choice shows at once where the lists hold it, and stays pending for the next refresh.
 void BossListPage::ApplyJump(const BossJumpInfo& jump) {
-  if (layers_->GetData(jump.boss_list_layer)) {
-    layers_->SetSelected(jump.boss_list_layer);
-    lobby_.SetCurrentLayer(jump.boss_list_layer);
-  }
+  if (layers_->GetData(jump.boss_list_layer)) layers_->SelectIndex(jump.boss_list_layer);
   if (bosses_->GetData(jump.boss_list_index)) {
     bosses_->SelectIndex(jump.boss_list_index);
     bosses_->JumpToIndex(jump.boss_list_index);
   }
+  lobby_.SetPending(jump.boss_list_layer, jump.boss_list_index);
 }
 
 void BossListPage::Refresh() {
@@ -206,14 +204,14 @@ void BossListPage::Refresh() {
   for (const auto& section : sections_) section->Flush();
 }
 
+// A layer asked for wins, so that a boss named by the opener shows on its own layer.
 int BossListPage::LayerToSelect() {
-  const std::optional<int> pending = lobby_.TakePendingLayer();
+  if (const std::optional<int> pending = lobby_.TakePendingLayer()) return *pending;
   if (IsDabao()) {
     const std::vector<BossListRow>* deep = data_.GetDabaoBossListByIndex(kFirstDabaoDeepLayer);
     const bool deep_fits = deep && !deep->empty() && deep->front().boss_level < RoleData::Level();
     return deep_fits ? kFirstDabaoDeepLayer : 1;
   }
-  if (pending) return *pending;
   return IsVip() ? DefaultVipLayer(VipData::GetRoleVipLevel()) : 1;
 }
 

@@ -127,8 +127,9 @@ void BossLobby::Open(std::optional<int> tab, std::optional<int> open_boss_id) {
     BossCtrl::SendVipAllReq();
     return view_->Open(tab);
   }
-  view_->Open(*kind_tab);
+  // Asked first, so that it comes with the redraw of the showing.
   view_->Flush(*kind_tab, kBossJumpInfo, {.boss_list_layer = entry->layer, .boss_list_index = 1});
+  view_->Open(*kind_tab);
 }
 
 void BossLobby::Forenotice(int kind, int layer, int boss_id) {

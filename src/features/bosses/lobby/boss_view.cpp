@@ -145,13 +145,8 @@ void BossView::ShowIndexCallBack(int) {
   if (const std::optional<int> jump = std::exchange(jump_tab_, std::nullopt)) ChangeToIndex(*jump);
 }
 
-void BossView::OnFlush(const FlushRequests& requests, int) {
-  FlushPersonalRemind();
-  if (const BossJumpInfo* jump = requests.Get(kBossJumpInfo)) {
-    pending_layer_ = jump->boss_list_layer;
-    pending_position_ = jump->boss_list_index;
-  }
-}
+// A "jum_info" request is the list page's: it shows the choice and leaves it pending here.
+void BossView::OnFlush(const FlushRequests&, int) { FlushPersonalRemind(); }
 
 // The personal tab's dot shows only once personal bosses are open to the player.
 void BossView::FlushPersonalRemind() {

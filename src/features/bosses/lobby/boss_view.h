@@ -35,7 +35,10 @@ class BossView : public TabbedView {
   std::optional<int> TakePendingPosition() {
     return std::exchange(pending_position_, std::nullopt);
   }
-  std::optional<int> PendingLayer() const { return pending_layer_; }
+  void SetPending(int layer, int position) {
+    pending_layer_ = layer;
+    pending_position_ = position;
+  }
   // The reminder shown before a boss is first followed. It lasts until the window is released,
   // so a reminder switched off comes back with the next build.
   BossAlert& FollowReminder();
