@@ -78,14 +78,18 @@ struct SCCrossBossBossKillRecord {
   FIELDS(record_count, killer_record_list)
 };
 
+// One item picked up from a boss of the cross-server or sacred grounds.
 struct CrossBossDropRecord {
   std::string role_name;
-  int64_t pickup_timestamp = 0;
+  int64_t pickup_timestamp = 0;  // Server seconds.
   int scene_id = 0;
   int monster_id = 0;
   int item_id = 0;
   int item_num = 0;
-  FIELDS(role_name, pickup_timestamp, scene_id, monster_id, item_id, item_num)
+  int star_level = 0;
+  std::vector<int> xianpin_type_list;  // The special attributes of a piece of equipment.
+  FIELDS(role_name, pickup_timestamp, scene_id, monster_id, item_id, item_num, star_level,
+         xianpin_type_list)
 };
 
 struct SCCrossBossDropRecord {

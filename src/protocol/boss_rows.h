@@ -6,8 +6,8 @@
 
 #include "base/fields.h"
 
-// The boss rows that the client and the server read alike: the sheets of worldboss_auto and
-// personboss_auto.
+// The boss rows that the client and the server read alike: the sheets of worldboss_auto,
+// personboss_auto and cross_boss_auto.
 
 namespace corvanth {
 
@@ -35,6 +35,25 @@ struct BossSheetRow {
   FIELDS(boss_id, scene_id, x_pos, y_pos, level, layer, type, refresh_time, recommended_power,
          max_delta_level, need_level, kill_add_angry, drop_item_list, big_icon, view_resouce,
          adjust_x, adjust_height, scale)
+};
+
+// A boss of the cross-server grounds, in its layer (from 1) and its place there (from 1).
+struct CrossBossCfgRow {
+  int layer = 0;
+  int boss_index = 0;
+  int boss_id = 0;  // A monster of monster_auto.
+  int flush_pos_x = 0;
+  int flush_pos_y = 0;
+  std::string drop_item_list;  // Item ids, joined by "|".
+  int big_icon = 0;
+  int view_resouce = 0;
+  int adjust_x = 0;
+  int adjust_height = 0;
+  int max_delta_level = 0;
+  int scene_id = 0;
+  double scale = 1;
+  FIELDS(layer, boss_index, boss_id, flush_pos_x, flush_pos_y, drop_item_list, big_icon,
+         view_resouce, adjust_x, adjust_height, max_delta_level, scene_id, scale)
 };
 
 struct WorldBossEnterRow {

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "protocol/boss_cross.h"
 #include "protocol/message.h"
 #include "protocol/message_blocks.h"
 
@@ -64,6 +65,13 @@ struct SCSacredBossOwnBossInfoChange {
   int monster_hp_per = 0;
   std::vector<SacredBossHurter> hurter_list;
   FIELDS(monster_hp_per, hurter_list)
+};
+
+// What was picked up from the sacred bosses; the lobby lists it with the cross-server pickups.
+struct SCSacredBossDropRecord {
+  static constexpr MessageType kType = MessageBlock::kBoss + 93;
+  std::vector<CrossBossDropRecord> dorp_record_list;
+  FIELDS(dorp_record_list)
 };
 
 }  // namespace corvanth

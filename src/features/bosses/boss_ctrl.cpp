@@ -7,6 +7,7 @@
 #include "features/bosses/lobby/boss_lobby.h"
 #include "features/bosses/lobby/boss_view_index.h"
 #include "features/bosses/panels/boss_panels.h"
+#include "features/bosses/pages/boss_side_pages.h"
 #include "features/dungeons/results/result_seams.h"
 #include "features/dungeons/runtime/fu_ben_ctrl.h"
 #include "features/hud/combat/combat_hud_seams.h"
@@ -38,7 +39,9 @@ Scene& CurrentScene() { return Scene::Instance(); }
 }  // namespace
 
 BossCtrl::BossCtrl()
-    : panels_(std::make_unique<BossPanels>(data_)), lobby_(std::make_unique<BossLobby>(data_)) {
+    : panels_(std::make_unique<BossPanels>(data_)),
+      lobby_(std::make_unique<BossLobby>(data_)),
+      side_pages_(std::make_unique<BossSidePages>(data_, *lobby_)) {
   RegisterAllProtocals();
   RegisterSeams();
   RegisterBossSceneLogics(scope_);
@@ -122,6 +125,8 @@ void BossCtrl::RegisterLayeredProtocols() {
   });
   RegisterProtocol<SCCrossBossDropRecord>(
       [this](const SCCrossBossDropRecord& message) { data_.SetCrossBossDropRecord(message); });
+  RegisterProtocol<SCSacredBossDropRecord>(
+      [this](const SCSacredBossDropRecord& message) { data_.SetSacredBossDropRecord(message); });
   RegisterProtocol<SCCrossBossForenotice>([this](const SCCrossBossForenotice& message) {
     lobby_->Forenotice(BossSceneKind::kCross, message.layer, message.boss_id);
   });
@@ -203,6 +208,8 @@ void BossCtrl::SendConcern(const BossListRow& entry, bool following) {
   }
   data_.SetBossIsConcernByBossId(entry.boss_id(), following);
 }
+
+void BossCtrl::OpenSYAttInfo() { side_pages_->OpenSYAttInfo(); }
 
 // ---- Events ----
 

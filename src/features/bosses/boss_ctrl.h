@@ -19,6 +19,7 @@ class BossFollowPanel;
 class BossPanels;
 class FatigueCountTimeView;
 class BossLobby;
+class BossSidePages;
 
 // The operations of the home-server boss requests. One number means different things on
 // different messages: each message reads its own names.
@@ -110,6 +111,14 @@ class BossCtrl : public BaseController, public Singleton<BossCtrl> {
   FatigueCountTimeView& GetFatigueCountView();
   BossPanels& Panels() { return *panels_; }
 
+  // ---- Windows.
+  // The seal attributes that count against the ShengYin bosses.
+  void OpenSYAttInfo();
+  // The field grounds' boss counts stay with the server: the field map asks nothing, and its
+  // grounds open no article.
+  static void OpenArtice(int /*scene_id*/) {}
+  static void SendReqMonsterGeneraterList(int /*scene_id*/, int /*list_type*/) {}
+
   // Whether a role shows the title of a called boss's owner, by object id.
   bool HasCallBossTitle(int obj_id) const;
 
@@ -137,6 +146,7 @@ class BossCtrl : public BaseController, public Singleton<BossCtrl> {
   BossData data_;
   std::unique_ptr<BossPanels> panels_;
   std::unique_ptr<BossLobby> lobby_;
+  std::unique_ptr<BossSidePages> side_pages_;
   Token follow_part_;
   Token ascription_part_;
   std::vector<BossListRow> follow_list_;

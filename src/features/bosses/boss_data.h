@@ -11,6 +11,7 @@
 
 #include "base/signal.h"
 #include "base/singleton.h"
+#include "features/bosses/boss_side_records.h"
 #include "framework/tables/config_manager.h"
 #include "framework/tables/monster_table.h"
 #include "protocol/boss.h"
@@ -25,6 +26,15 @@ enum class BossType { WORLD_BOSS = 0, VIP_BOSS = 1, DABAO_BOSS = 2, PERSON_BOSS 
 
 // What a list row stands for. Moving to a Gather targets a gather; the map marks Boss rows only.
 enum class MonsterType { Boss = 0, Monster = 1, Gather = 2, HideBoss = 3 };
+
+// The kinds of the boss lists that the server counts for the client.
+namespace ReqBossListType {
+inline constexpr int CAVE_SCENE = 0;
+inline constexpr int CAVE_VIEW = 1;
+inline constexpr int DABAO_SCENE = 2;
+inline constexpr int DABAO_VIEW = 3;
+inline constexpr int YEWAI_BOSS_VIEW = 4;
+}  // namespace ReqBossListType
 
 // The boss kinds that forenotices carry, as scene types.
 namespace BossSceneKind {
@@ -77,6 +87,12 @@ struct SacredBossTable {
   std::vector<SacredBossOtherRow> other;
   std::vector<SacredBossLayerRow> layer_cfg;
   FIELDS(other, layer_cfg)
+};
+
+struct CrossBossTable {
+  static constexpr TableName kTable{"cross_boss_auto"};
+  std::vector<CrossBossCfgRow> boss_cfg;
+  FIELDS(boss_cfg)
 };
 
 // One boss as the lists show it: its sheet row whole, with the drops split and the monster's
@@ -250,13 +266,22 @@ class BossData : public Singleton<BossData> {
   void SetCrossBossConcernBit(int layer, int boss_index, bool following);
   void SetCrossBossSceneInfo(const SCCrossBossSceneInfo& message);
   const CrossBossRefreshInfo* GetCrossBossById(int boss_id) const;
+  // The cross-server boss of that monster id; crystals and elite monsters are not in it.
+  const BossListRow* GetCrossBossInfoByBossId(int boss_id) const;
   void SetCrossBossBossKillRecord(const SCCrossBossBossKillRecord& message);
   const std::vector<BossKillRecord>& GetCrossBossBossKillRecord() const { return cross_kills_; }
   void SetCrossBossDropRecord(const SCCrossBossDropRecord& message) {
     cross_drops_ = message.dorp_record_list;
+    drop_records_changed.Emit();
   }
-  // Newest first.
+  void SetSacredBossDropRecord(const SCSacredBossDropRecord& message) {
+    sacred_drops_ = message.dorp_record_list;
+    drop_records_changed.Emit();
+  }
+  // The cross-server pickups and the sacred ones together, newest first.
   std::vector<CrossBossDropRecord> GetCrossBossDropRecord() const;
+  // Either list of pickups changed.
+  Signal<> drop_records_changed;
 
   // ---- ShangGu bosses (layers from 0; list n holds layer n - 1) ----
   void SetSgBossAllInfo(const SCShangGuBossAllInfo& message);
@@ -295,6 +320,20 @@ class BossData : public Singleton<BossData> {
   std::vector<SacredBossHurter> GetSacredBossOwnBossInfoChange() const;
   int GetSacredBossOwnBossHpChange() const { return sacred_hurt_.monster_hp_per; }
 
+  // ---- Lists without a tab (boss_data_side.cpp) ----
+  // Nothing in the game fills the cave layers; whoever shows them gives them.
+  const std::vector<CaveBossLayer>& GetCaveBossAllInfo() const { return cave_layers_; }
+  void SetCaveBossAllInfo(std::vector<CaveBossLayer> layers) { cave_layers_ = std::move(layers); }
+  void FlushCaveBossAllInfo() { cave_layers_.clear(); }
+  // The field grounds with bosses to count; none are listed.
+  std::vector<FieldBossPlace> GetYeWaiCfg() const { return {}; }
+  // Counts the living bosses of a field ground from its refresh records.
+  void SetRecordCurLayerYeWaiBossInfo(int scene_id, const std::vector<BossRefreshInfo>& boss_list);
+  // Living bosses by scene id; a ground the server has not told of is absent.
+  const std::map<int, int>& GetYeWaiBossNumList() const { return yewai_boss_num_; }
+  // The main role's seal attributes that count against the ShengYin bosses.
+  static SYBossAttrs SetSYBossRender();
+
   // ---- Call boss ----
   void SetCurrCallBossItem(int item_id) { call_item_ = item_id; }
   int GetCurrCallBossItem() const { return call_item_; }
@@ -319,12 +358,14 @@ class BossData : public Singleton<BossData> {
   std::optional<SCSacredBossPlayerInfo> sacred_player_;
   std::optional<int> sacred_layer_;
   SCSacredBossOwnBossInfoChange sacred_hurt_;
+  Table<CrossBossTable> cross_table_;
 
   mutable std::vector<BossListRow> world_list_;
   mutable std::vector<std::vector<BossListRow>> dabao_lists_;
   mutable std::vector<std::vector<BossListRow>> vip_lists_;
   mutable std::vector<BossListRow> person_list_;
   mutable std::map<int, BossListRow> all_boss_;
+  mutable std::map<int, BossListRow> cross_bosses_;
 
   std::map<int, BossRefreshInfo> all_boss_info_;
   BossChoice choice_;
@@ -344,6 +385,9 @@ class BossData : public Singleton<BossData> {
   std::map<int, CrossBossRefreshInfo> cross_refresh_;
   std::vector<BossKillRecord> cross_kills_;
   std::vector<CrossBossDropRecord> cross_drops_;
+  std::vector<CrossBossDropRecord> sacred_drops_;
+  std::vector<CaveBossLayer> cave_layers_;
+  std::map<int, int> yewai_boss_num_;
   int sg_tire_value_ = 0;
   int sg_enter_times_ = 0;
   std::vector<ShangGuLayerCounts> sg_layer_counts_;

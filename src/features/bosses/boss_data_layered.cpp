@@ -82,6 +82,7 @@ void BossData::SetCrossBossBossKillRecord(const SCCrossBossBossKillRecord& messa
 
 std::vector<CrossBossDropRecord> BossData::GetCrossBossDropRecord() const {
   std::vector<CrossBossDropRecord> records = cross_drops_;
+  records.insert(records.end(), sacred_drops_.begin(), sacred_drops_.end());
   std::stable_sort(records.begin(), records.end(), [](const auto& a, const auto& b) {
     return a.pickup_timestamp > b.pickup_timestamp;
   });

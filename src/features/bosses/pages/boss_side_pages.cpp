@@ -1,0 +1,57 @@
+#include "features/bosses/pages/boss_side_pages.h"
+
+#include "features/bosses/boss_data.h"
+#include "features/bosses/lobby/boss_lobby.h"
+#include "features/bosses/lobby/boss_lobby_tab.h"
+#include "features/bosses/pages/cave_boss_view.h"
+#include "features/bosses/pages/dabao_boss_section.h"
+#include "features/bosses/pages/field_boss_map_view.h"
+#include "features/bosses/pages/kf_drop_record_page.h"
+#include "features/bosses/pages/sy_att_view.h"
+#include "framework/constants/guide_module_name.h"
+#include "player/unlock/fun_open.h"
+#include "ui/windows/tabbed_view.h"
+#include "ui/windows/tour.h"
+
+namespace corvanth {
+namespace {
+
+// Routes of the windows that no tab or button opens.
+constexpr std::string_view kCaveRoute = "boss_cave";
+constexpr std::string_view kFieldMapRoute = "boss_field_map";
+constexpr std::string_view kSYAttRoute = "boss_sy_att";
+
+}  // namespace
+
+BossSidePages::BossSidePages(BossData& data, BossLobby& lobby)
+    : data_(data),
+      sy_att_view_(std::make_unique<SYAttView>()),
+      cave_view_(std::make_unique<BossCaveView>(data)),
+      field_map_view_(std::make_unique<BossFieldMapView>(data)) {
+  scope_ += TabRegistry::AddPage(
+      std::string(GuideModuleName::Boss),
+      BossLobbyTab(BossViewIndex::KFDropRecord, PageOf<KfDropRecordPage>(std::ref(data)),
+                   {{"boss_side_ui_cfg", "layout_kf_drop_record"}}));
+  scope_ += lobby.Sections().Add(BossViewIndex::DabaoBoss,
+                                 [&data] { return std::make_unique<DabaoBossSection>(data); });
+  FunOpen& router = FunOpen::Instance();
+  scope_ += router.RegisterRoute(kSYAttRoute, *sy_att_view_);
+  scope_ += router.RegisterRoute(kFieldMapRoute, *field_map_view_);
+  scope_ +=
+      router.RegisterRoute(kCaveRoute, [this](std::optional<int>, RouteParams) { OpenCaveView(); });
+  scope_ += Tour::Add(*sy_att_view_);
+  scope_ += Tour::Add(*field_map_view_);
+  scope_ += Tour::Add(*cave_view_, [this] { OpenCaveView(); });
+}
+
+BossSidePages::~BossSidePages() = default;
+
+void BossSidePages::OpenSYAttInfo() { sy_att_view_->Open(); }
+
+void BossSidePages::OpenCaveView() {
+  if (data_.GetCaveBossAllInfo().empty()) data_.SetCaveBossAllInfo(CaveLayersOfDabao(data_));
+  cave_view_->Open();
+  cave_view_->Flush();
+}
+
+}  // namespace corvanth
