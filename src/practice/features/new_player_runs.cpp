@@ -22,7 +22,7 @@ constexpr int64_t kAfterPass = 20;
 constexpr int64_t kAfterFailure = 3;
 constexpr int kCageGather = 360;
 constexpr TilePos kCageTile{38, 18};
-constexpr int64_t kExpPerVariant = 1'500;
+constexpr int64_t kExpPerVariant = 400;
 
 struct NewPlayerState {
   static constexpr std::string_view kSaveName = "new_player_dungeon";
