@@ -57,11 +57,17 @@ BountyTaskPanel::BountyTaskPanel(BountySource source)
   word.SetTouchEnabled(false);
   word_ = word;
   word.Show("img_word", false);
-  // In the middle of the screen's width, wherever the panel stands.
+  OnFlush();
+}
+
+// In the middle of the screen's width, wherever the panel stands by then.
+void BountyTaskPanel::CentreWords() {
+  if (!word_) return;
+  LayoutPanel& word = *word_;
   const Size screen = Stage::Instance().ScreenSize();
+  word.SetPosition({});
   const Vec2 at = word.BoundsOnScreen().Center();
   word.SetPosition(Vec2{screen.width / 2 - at.x, screen.height * kWordHeightShare - at.y});
-  OnFlush();
 }
 
 std::vector<std::string> BountyTaskPanel::Group(int group) const {
@@ -81,6 +87,7 @@ void BountyTaskPanel::OnFlush() {
   Image("img_fb_name").SetPicture(ResPath::GetFuBenPanel(Format("fb_bounty_name_%d", picture)));
   FlushTopDes(kind);
   FlushBottomDes(kind);
+  CentreWords();
   if (word_) {
     word_->Show("img_word_tip",
                 *scene_type == static_cast<int>(SceneType::SCENE_TYPE_TASKFB_ZHILIAO));
@@ -123,6 +130,7 @@ void BountyTaskPanel::FlushBottomDes(int kind) {
 void BountyTaskPanel::VistWordImg(int tip_id) {
   if (!word_) return;
   if (tip_id <= 0) return HiddenWordImg();
+  CentreWords();
   LayoutPanel& word = *word_;
   word.Image("img_word").SetPicture(ResPath::GetFuBenPanel(Format("word_tip_%d", tip_id)));
   word.Show("img_word");

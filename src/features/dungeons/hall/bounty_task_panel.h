@@ -39,6 +39,7 @@ class BountyTaskPanel : public LayoutPanel {
  private:
   std::vector<std::string> Group(int group) const;
   void SetLine(int line, const std::string& text);
+  void CentreWords();
 
   BountySource source_;
   Handle<LayoutPanel> word_;
