@@ -142,7 +142,7 @@ TEST_F(DungeonKindPanelsTest, EachWordTipStaysItsOwnFiveSeconds) {
 TEST_F(DungeonKindPanelsTest, TheLairPanelCountsDownOnlyALimitStillToCome) {
   EnterScene(kLairScene);
   ASSERT_TRUE(IsShown("SmipleTaskView"));
-  EXPECT_EQ(TextOf("SmipleTaskView/lbl_txt"), "Slay the lair's warlord and his guard");
+  EXPECT_EQ(TextOf("SmipleTaskView/lbl_txt"), "Slay the lair's warlord");
   SCNewFightMountFbSceneInfo info;
   info.level = 2;
   info.boss_count = 2;

@@ -118,6 +118,7 @@ void BountyTaskPanel::FlushTopDes(int kind) {
     }
   }
   Arrange("layout_data");
+  Arrange("layout_bounty_task");
 }
 
 void BountyTaskPanel::FlushBottomDes(int kind) {

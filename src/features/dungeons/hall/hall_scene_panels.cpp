@@ -36,6 +36,7 @@ bool InLair() {
 // What the tour shows: the demons dungeon at level 2, halfway through, with its skill; and a lair
 // with one of two bosses down and a minute and a half to go.
 constexpr int64_t kPreviewLimitSeconds = 90;
+constexpr int kPreviewWordTip = 11262;
 std::vector<std::string> PreviewGroup(int group) {
   static const std::vector<std::vector<std::string>> kGroups = {
       {"1", "2"}, {"14", "30"}, {"2"}, {"1"}, {"0"}, {"Demon's Bane"}};
@@ -112,6 +113,7 @@ void HallScenePanels::AddTourStops() {
         BountySource{
             .scene_type = [] { return std::optional(static_cast<int>(SceneType::DEMONS_FB)); },
             .group = PreviewGroup});
+    VistWordImg(kPreviewWordTip);
   };
   const auto preview_lair = [this] {
     auto lair = std::make_shared<const SCNewFightMountFbSceneInfo>(PreviewLair());
