@@ -44,7 +44,7 @@ bool StartsWith(std::string_view text, std::string_view prefix) {
 }
 
 bool IsDemons(int kind) {
-  return kind == static_cast<int>(SceneType::DEMONS_FB) - BountyTaskPanel::kFubenSceneTypeMin;
+  return kind == static_cast<int>(SceneType::DEMONS_FB) - BountyTaskPanel::FUBENSCENETYPEMIN;
 }
 
 }  // namespace
@@ -77,7 +77,7 @@ std::vector<std::string> BountyTaskPanel::Group(int group) const {
 void BountyTaskPanel::OnFlush() {
   const std::optional<int> scene_type = source_.scene_type ? source_.scene_type() : std::nullopt;
   if (!scene_type) return;
-  const int kind = *scene_type - kFubenSceneTypeMin;
+  const int kind = *scene_type - FUBENSCENETYPEMIN;
   int picture = kind * 10;
   if (IsDemons(kind)) {
     if (const std::optional<int> level = ParseInt(At(Group(kLevelGroup), 0))) {

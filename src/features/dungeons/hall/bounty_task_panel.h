@@ -24,7 +24,7 @@ struct BountySource {
 class BountyTaskPanel : public LayoutPanel {
  public:
   // A kind's index is its scene type less this; the wording and pictures go by the index.
-  static constexpr int kFubenSceneTypeMin = 84;
+  static constexpr int FUBENSCENETYPEMIN = 84;
   static constexpr double kWordSeconds = 5;
 
   explicit BountyTaskPanel(BountySource source);

@@ -74,7 +74,7 @@ void HallScenePanels::PlugInto(FuBenCtrl& runtime) {
 }
 
 void HallScenePanels::OpenBountyTaskView() {
-  bounty_ = Hud::AddPart<BountyTaskPanel>(
+  fuben_scene_panel_view_ = Hud::AddPart<BountyTaskPanel>(
       FollowSlot(), BountySource{.scene_type = CurrentFbSceneType, .group = [this](int group) {
                                    return data_.GetFubenPanelData(group);
                                  }});
@@ -82,7 +82,7 @@ void HallScenePanels::OpenBountyTaskView() {
 
 void HallScenePanels::CloseBountyTaskView() {
   VistWordImg(0);
-  bounty_ = {};
+  fuben_scene_panel_view_ = {};
 }
 
 void HallScenePanels::FlushBountyTaskView(const SCFBSceneLogicInfo& info) {
@@ -95,7 +95,7 @@ void HallScenePanels::VistWordImg(int tip_id) const {
 }
 
 void HallScenePanels::OpenSimpleTaskView() {
-  simple_ = Hud::AddPart<SmipleTaskPanel>(
+  simple_task_view_ = Hud::AddPart<SmipleTaskPanel>(
       FollowSlot(), SimpleTaskSource{.in_lair = InLair, .record = [this] {
                                        const auto& info = data_.GetNewFightMountSceneFbInfo();
                                        return info ? &*info : nullptr;
@@ -108,7 +108,7 @@ void HallScenePanels::FlushSimpleTaskView() const {
 
 void HallScenePanels::AddTourStops() {
   const auto preview_bounty = [this] {
-    bounty_ = Hud::AddPart<BountyTaskPanel>(
+    fuben_scene_panel_view_ = Hud::AddPart<BountyTaskPanel>(
         FollowSlot(),
         BountySource{
             .scene_type = [] { return std::optional(static_cast<int>(SceneType::DEMONS_FB)); },
@@ -117,12 +117,13 @@ void HallScenePanels::AddTourStops() {
   };
   const auto preview_lair = [this] {
     auto lair = std::make_shared<const SCNewFightMountFbSceneInfo>(PreviewLair());
-    simple_ = Hud::AddPart<SmipleTaskPanel>(
+    simple_task_view_ = Hud::AddPart<SmipleTaskPanel>(
         FollowSlot(),
         SimpleTaskSource{.in_lair = [] { return true; }, .record = [lair] { return lair.get(); }});
   };
-  scope_ += Tour::Add(std::string(Panel::kBountyTask), preview_bounty, 0, [this] { bounty_ = {}; });
-  scope_ += Tour::Add("SmipleTaskView", preview_lair, 0, [this] { simple_ = {}; });
+  scope_ += Tour::Add(std::string(Panel::kBountyTask), preview_bounty, 0,
+                      [this] { fuben_scene_panel_view_ = {}; });
+  scope_ += Tour::Add("SmipleTaskView", preview_lair, 0, [this] { simple_task_view_ = {}; });
   scope_ += FunOpen::Instance().RegisterRoute(Panel::kBountyTask, preview_bounty);
   scope_ += FunOpen::Instance().RegisterRoute("SmipleTaskView", preview_lair);
 }

@@ -22,21 +22,21 @@ class HallScenePanels {
   void CloseBountyTaskView();
   // Keeps the values of a bounty or demons message, and redraws the panel if it is open.
   void FlushBountyTaskView(const SCFBSceneLogicInfo& info);
-  bool IsBountyTaskViewOpen() const { return bounty_.Active(); }
+  bool IsBountyTaskViewOpen() const { return fuben_scene_panel_view_.Active(); }
   // The word picture of a monster of the dungeon, while the panel is open: 0 hides it.
   void VistWordImg(int tip_id) const;
 
   void OpenSimpleTaskView();
-  void CloseSimpleTaskView() { simple_ = {}; }
+  void CloseSimpleTaskView() { simple_task_view_ = {}; }
   void FlushSimpleTaskView() const;
-  bool IsSimpleTaskViewOpen() const { return simple_.Active(); }
+  bool IsSimpleTaskViewOpen() const { return simple_task_view_.Active(); }
 
  private:
   void AddTourStops();
 
   FuBenPanelData& data_;
-  Token bounty_;
-  Token simple_;
+  Token fuben_scene_panel_view_;
+  Token simple_task_view_;
   Scope scope_;
 };
 

@@ -41,11 +41,11 @@ NewPlayerFb::NewPlayerFb(FuBenCtrl& ctrl) : ctrl_(ctrl) {
   scope_ += Tour::Add(
       std::string(kPanelName),
       [this] {
-        panel_ = Hud::AddPart<FuBenNewPlayerPanel>(
+        fuben_new_player_view_ = Hud::AddPart<FuBenNewPlayerPanel>(
             {.slot = HudSlot::kSceneFollow, .fills = true},
             NewPlayerSource{.record = [] { return std::optional(PreviewRecord()); }});
       },
-      0, [this] { panel_ = {}; });
+      0, [this] { fuben_new_player_view_ = {}; });
   scope_ += FunOpen::Instance().RegisterRoute(kPanelName, [this] { OpenNewPlayerView(); });
 }
 
@@ -56,12 +56,12 @@ void NewPlayerFb::OpenNewPlayerView() {
         return data.HasNewPlayerFBInfo() ? std::optional(data.GetNewPlayerFBInfo()) : std::nullopt;
       },
       .set_out_time = [this](int64_t end_time) { ctrl_.SetOutFbTime(end_time); }};
-  panel_ = Hud::AddPart<FuBenNewPlayerPanel>({.slot = HudSlot::kSceneFollow, .fills = true},
-                                             std::move(source));
+  fuben_new_player_view_ = Hud::AddPart<FuBenNewPlayerPanel>(
+      {.slot = HudSlot::kSceneFollow, .fills = true}, std::move(source));
 }
 
 void NewPlayerFb::CloseNewPlayerView() {
-  panel_ = {};
+  fuben_new_player_view_ = {};
   // The dungeon's count-down at the top of the screen goes with the panel.
   ctrl_.Panels().Close(ScenePanelName::kHallCountDown);
 }

@@ -18,13 +18,13 @@ class NewPlayerFb {
   void OpenNewPlayerView();
   void CloseNewPlayerView();
   void FlushNewPlayerView() const;
-  bool IsNewPlayerViewOpen() const { return panel_.Active(); }
+  bool IsNewPlayerViewOpen() const { return fuben_new_player_view_.Active(); }
 
  private:
   void EnterThroughDoor();
 
   FuBenCtrl& ctrl_;
-  Token panel_;
+  Token fuben_new_player_view_;
   Scope scope_;
 };
 
