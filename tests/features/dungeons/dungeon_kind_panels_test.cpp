@@ -85,7 +85,7 @@ TEST_F(DungeonKindPanelsTest, TheBountyPanelDrawsEachKindFromItsWordingAndValues
        SceneType::DEMONS_FB,
        "fb_bounty_name_103",
        {"Heart Demon, level 2", "", ""},
-       "Clear Mind"},
+       "Flowing Step"},
   };
   for (const Case& c : cases) {
     EnterScene(c.scene);

@@ -39,7 +39,7 @@ constexpr int64_t kPreviewLimitSeconds = 90;
 constexpr int kPreviewWordTip = 11262;
 std::vector<std::string> PreviewGroup(int group) {
   static const std::vector<std::vector<std::string>> kGroups = {
-      {"1", "2"}, {"14", "30"}, {"2"}, {"1"}, {"0"}, {"Demon's Bane"}};
+      {"1", "2"}, {"14", "30"}, {"2"}, {"3"}, {"0"}, {"Flowing Step"}};
   if (group < 1 || group > static_cast<int>(kGroups.size())) return {};
   return kGroups[static_cast<size_t>(group - 1)];
 }

@@ -70,9 +70,9 @@ void NewPlayerFbSceneLogic::Update(double now, double elapsed) {
 // The boss is looked for every three seconds until its sound has been asked for once. A sound
 // that the audio manager skips is not asked for again.
 void NewPlayerFbSceneLogic::CheckBoss(double now) {
-  if (!audio_open_time_) audio_open_time_ = now + kBossCheckSeconds;
-  if (*audio_open_time_ > now || audio_done_) return;
-  audio_open_time_ = now + kBossCheckSeconds;
+  if (!Audio_open_time_) Audio_open_time_ = now + kBossCheckSeconds;
+  if (*Audio_open_time_ > now || audio_done_) return;
+  Audio_open_time_ = now + kBossCheckSeconds;
   if (!fb_cfg_ || Scene::Instance().GetMonstObjByMonstID(fb_cfg_->boss_id) == nullptr) return;
   AudioManager::Instance().PlayEffect(ResPath::GetOtherAudioEffectResPath(fb_cfg_->boss_audio),
                                       AudioInterval::Common);

@@ -37,7 +37,7 @@ class NewPlayerFbSceneLogic : public CommonFbLogic {
 
   std::optional<NewPlayerFbTable::Variant> fb_cfg_;
   bool audio_done_ = false;
-  std::optional<double> audio_open_time_;
+  std::optional<double> Audio_open_time_;
   Handle<Node> end_effect_node_;
 };
 
