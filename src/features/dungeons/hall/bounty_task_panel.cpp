@@ -1,8 +1,7 @@
 #include "features/dungeons/hall/bounty_task_panel.h"
 
-#include <charconv>
-
 #include "base/format.h"
+#include "base/text.h"
 #include "base/timers.h"
 #include "engine/stage/stage.h"
 #include "framework/language.h"
@@ -13,8 +12,8 @@ namespace corvanth {
 namespace {
 
 constexpr int kLines = 3;
-// The value groups of the bosses and of the monsters, and that of the first parameter, which in
-// the demons dungeon is its level.
+// In the demons dungeon, the value group of the first parameter is the level, and the sixth
+// group the name of the skill that the level teaches.
 constexpr int kLevelGroup = 3;
 constexpr int kSkillNameGroup = 6;
 // In a "Label" key the digit at this place names the value group, and the group's line below
@@ -30,17 +29,6 @@ std::string At(const std::vector<std::string>& values, size_t index) {
 std::string FormatWith(const std::string& text, const std::vector<std::string>& values) {
   std::vector<FormatArg> args(values.begin(), values.end());
   return FormatList(text, args);
-}
-
-std::optional<int> ParseInt(const std::string& text) {
-  int value = 0;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
-  return value;
-}
-
-bool StartsWith(std::string_view text, std::string_view prefix) {
-  return text.substr(0, prefix.size()) == prefix;
 }
 
 bool IsDemons(int kind) {
@@ -106,11 +94,11 @@ void BountyTaskPanel::FlushTopDes(int kind) {
       Language::Instance().FindNamed("FuBenPanelDes", Format("TopDes.%d", kind));
   if (!entries) return;
   for (const auto& [key, text] : *entries) {
-    if (StartsWith(key, "Title")) {
+    if (key.starts_with("Title")) {
       SetLine(1, text);
-    } else if (StartsWith(key, "Label") && IsDemons(kind)) {
+    } else if (key.starts_with("Label") && IsDemons(kind)) {
       SetLine(1, FormatWith(text, Group(kLevelGroup)));
-    } else if (StartsWith(key, "Label") && key.size() > kLabelDigitAt) {
+    } else if (key.starts_with("Label") && key.size() > kLabelDigitAt) {
       const int group = key[kLabelDigitAt] - '0';
       // A digit that names no line below the title writes nothing.
       if (group < 1 || group + 1 > kLines) continue;
