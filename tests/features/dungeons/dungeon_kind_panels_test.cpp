@@ -120,7 +120,8 @@ TEST_F(DungeonKindPanelsTest, ADemonsRunWithoutItsLevelShowsThePlainName) {
 
 TEST_F(DungeonKindPanelsTest, EachWordTipStaysItsOwnFiveSeconds) {
   EnterScene(kDevilScene);
-  Hall().VistWordImg(11252);
+  // The bounty logics reach the panel through the runtime.
+  FuBenCtrl::Instance().Hall().vist_word_img(11252);
   EXPECT_EQ(PictureOf("BountyTaskView/img_word"), "res/xui/fubenpanel/word_tip_11252.png");
   Wait(3);
   Hall().VistWordImg(11253);

@@ -71,6 +71,7 @@ void HallScenePanels::PlugInto(FuBenCtrl& runtime) {
                                            .is_open = [this] { return IsSimpleTaskViewOpen(); }});
   scope_ += runtime.ResultSeams().flush_bounty_task.Provide(
       [this](const SCFBSceneLogicInfo& info) { FlushBountyTaskView(info); });
+  scope_ += runtime.Hall().vist_word_img.Provide([this](int tip_id) { VistWordImg(tip_id); });
 }
 
 void HallScenePanels::OpenBountyTaskView() {
