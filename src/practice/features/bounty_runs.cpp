@@ -55,17 +55,19 @@ int BossCount(const BountyCast& cast) {
   return static_cast<int>(std::ranges::count_if(cast.bosses, [](int id) { return id != 0; }));
 }
 
+// Everyone stands inside the circle about (71, 23) through (43, 32), where the fairy glade's
+// automatic battle looks for its enemies.
 Wave WaveOf(const BountyCast& cast, int wave) {
   Wave monsters;
   if (wave == 0) {
     for (int i = 0; i < cast.monsters; ++i) {
-      monsters.push_back({cast.monster, {36 + 4 * i, 24 + (i % 2) * 6}});
+      monsters.push_back({cast.monster, {46 + 4 * i, 24 + (i % 2) * 6}});
     }
     return monsters;
   }
   for (size_t i = 0; i < cast.bosses.size(); ++i) {
     if (cast.bosses[i] != 0) {
-      monsters.push_back({cast.bosses[i], {44 + 6 * static_cast<int>(i), 27}, true});
+      monsters.push_back({cast.bosses[i], {50 + 6 * static_cast<int>(i), 27}, true});
     }
   }
   return monsters;
