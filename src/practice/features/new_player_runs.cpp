@@ -21,7 +21,7 @@ constexpr int64_t kRunSeconds = 300;
 constexpr int64_t kAfterPass = 20;
 constexpr int64_t kAfterFailure = 3;
 constexpr int kCageGather = 360;
-constexpr TilePos kCageTile{38, 18};
+constexpr TilePos kCageTile{46, 20};
 constexpr int64_t kExpPerVariant = 400;
 
 struct NewPlayerState {
