@@ -47,6 +47,15 @@ std::optional<std::string> Language::Find(std::string_view module, std::string_v
   return value && value->IsString() ? std::optional(value->AsString()) : std::nullopt;
 }
 
+std::optional<Language::NamedTexts> Language::FindNamed(std::string_view module,
+                                                        std::string_view key) {
+  const Json* map = FindValue(module, key);
+  if (!map || !map->IsObject()) return std::nullopt;
+  NamedTexts texts;
+  for (const auto& [name, member] : map->Members()) texts.emplace_back(name, member.AsString());
+  return texts;
+}
+
 void Language::Reload() {
   modules_.clear();
   reported_.clear();

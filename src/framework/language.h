@@ -5,6 +5,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "base/format.h"
@@ -26,6 +27,9 @@ class Language : public Singleton<Language> {
   std::vector<std::string> List(std::string_view module, std::string_view key);
   // For texts that need not exist.
   std::optional<std::string> Find(std::string_view module, std::string_view key);
+  // The texts of a map with their names, in the order of the file; none when there is no map.
+  using NamedTexts = std::vector<std::pair<std::string, std::string>>;
+  std::optional<NamedTexts> FindNamed(std::string_view module, std::string_view key);
 
   void Reload();
 

@@ -63,7 +63,9 @@ TEST_F(SceneTables, EverySceneFitsItsMapAndAllInItCanBeReached) {
 TEST_F(SceneTables, EveryDoorArrivesAtTheDoorThatLeadsBack) {
   for (const auto& [id, row] : list_->rows) {
     for (const SceneDoor& door : GetSceneConfig(id)->doors) {
-      const auto target = GetSceneConfig(door.to_scene_id.value_or(0));
+      // A door that leads to no scene does something else when it is stepped into.
+      if (!door.to_scene_id) continue;
+      const auto target = GetSceneConfig(*door.to_scene_id);
       ASSERT_TRUE(target) << "door " << door.id;
       const SceneDoor* arrival = entrances_->ArrivalDoor(id, *target);
       ASSERT_TRUE(arrival) << "door " << door.id;

@@ -1,10 +1,12 @@
 #include <algorithm>
 #include <map>
 
+#include "practice/features/bounty_runs.h"
 #include "practice/features/combat/combat.h"
 #include "practice/features/day_counters.h"
 #include "practice/features/dungeon_hall.h"
 #include "practice/features/god_tower_runs.h"
+#include "practice/features/new_player_runs.h"
 #include "practice/features/pet_dungeon_runs.h"
 #include "practice/features/roles.h"
 #include "practice/features/world/world.h"
@@ -12,6 +14,7 @@
 #include "protocol/fuben.h"
 #include "protocol/fuben_panel.h"
 #include "protocol/scene_exit.h"
+#include "protocol/scene_type.h"
 
 namespace corvanth::practice {
 namespace {
@@ -49,12 +52,23 @@ struct CopperRun {
 // with time, and the result when the player leaves.
 class FuBen : public Feature {
  public:
-  explicit FuBen(Server& server) : Feature(server), pet_(server), god_tower_(server) {
+  explicit FuBen(Server& server)
+      : Feature(server), pet_(server), god_tower_(server), new_player_(server), bounty_(server) {
     On(&FuBen::OnEnterFB);
     On<CSLeaveFB>([this](Player& player) {
       FinishCopper(player);
       pet_.Leave(player);
       god_tower_.Leave(player);
+      new_player_.Leave(player);
+      bounty_.Forget(player);
+    });
+    // "bountyfb:85" enters the bounty dungeon of that scene type; "xinmofb:2" the demons
+    // dungeon at that level. Nothing in the game lists them yet.
+    OnGm("bountyfb", [this](Player& player, const GmArguments& words) {
+      bounty_.Enter(player, words.Int(0), 0);
+    });
+    OnGm("xinmofb", [this](Player& player, const GmArguments& words) {
+      bounty_.Enter(player, static_cast<int>(SceneType::DEMONS_FB), words.Int(0));
     });
     On<CSReqCommonOpreate>([this](Player& player, const CSReqCommonOpreate& request) {
       god_tower_.OnCommonOperate(player, request);
@@ -71,18 +85,23 @@ class FuBen : public Feature {
   void OnEnter(Player& player) override {
     pet_.SendInfo(player);
     god_tower_.SendInfo(player);
+    bounty_.SendInfo(player);
   }
 
   void OnLeave(Player& player) override {
     copper_.erase(&player);
     pet_.Forget(player);
     god_tower_.Leave(player);
+    new_player_.Forget(player);
+    bounty_.Forget(player);
   }
 
   void OnTick(double) override {
     for (auto& [player, run] : copper_) Advance(*player, run);
     pet_.Tick();
     god_tower_.Tick();
+    new_player_.Tick();
+    bounty_.Tick();
   }
 
  private:
@@ -92,6 +111,7 @@ class FuBen : public Feature {
     if (request.fb_type == FBCT_TONGBIBEN) return EnterCopper(player, request.param_1);
     if (request.fb_type == FBCT_PETBEN) return pet_.Enter(player, request.param_1);
     if (request.fb_type == ZHUSHENTA_FB) return god_tower_.Enter(player);
+    if (request.fb_type == FBCT_NEWPLAYERFB) return new_player_.Enter(player);
     // The sky tower, the hall's war-mount lairs and the treasure realm serve their own entries.
     if (request.fb_type == FBCT_WELKIN || request.fb_type == FIGHT_MOUNT_FB ||
         request.fb_type == FBCT_LIMIT_TIME_DABAO) {
@@ -183,6 +203,8 @@ class FuBen : public Feature {
   std::map<Player*, CopperRun> copper_;
   PetDungeonRuns pet_;
   GodTowerRuns god_tower_;
+  NewPlayerRuns new_player_;
+  BountyRuns bounty_;
 };
 
 }  // namespace

@@ -22,6 +22,8 @@ class DungeonTargetingTest : public SceneOfTypeTest {
  protected:
   void SetUp() override {
     SceneOfTypeTest::SetUp();
+    // The hall answers the runtime's seams from its first frame on; this stands in for it after.
+    Wait(0.1);
     tips_ = FuBenCtrl::Instance().Hall().vist_word_img.Override(
         [this](int tip) { shown_tips_.push_back(tip); });
   }

@@ -6,6 +6,7 @@
 #include "features/dungeons/hall/fight_mount_page.h"
 #include "features/dungeons/hall/fu_ben_panel_count_down.h"
 #include "features/dungeons/hall/fu_ben_panel_view.h"
+#include "features/dungeons/hall/hall_scene_panels.h"
 #include "features/dungeons/hall/pet_fb_hall.h"
 #include "features/dungeons/hall/zhu_shen_ta_page.h"
 #include "features/dungeons/runtime/fu_ben_ctrl.h"
@@ -73,7 +74,8 @@ FuBenPanelCtrl::FuBenPanelCtrl()
       copper_buy_(std::make_unique<CopperBuyView>(data_)),
       copper_saodang_(std::make_unique<CopperSaoDangView>(data_)),
       pet_(std::make_unique<PetFbHall>(data_)),
-      countdown_(std::make_unique<FuBenPanelCountDown>()) {
+      countdown_(std::make_unique<FuBenPanelCountDown>()),
+      scene_panels_(std::make_unique<HallScenePanels>(data_)) {
   RegisterMessages();
   RegisterReminders();
   scope_ += Bind(MainUIEventType::MAINUI_OPEN_COMLETE, &FuBenPanelCtrl::MainuiOpenCreate);
@@ -140,6 +142,7 @@ void FuBenPanelCtrl::RegisterReminders() {
 void FuBenPanelCtrl::PlugIntoRuntime() {
   FuBenCtrl* runtime = FuBenCtrl::TryInstance();
   if (runtime == nullptr) return;
+  scene_panels_->PlugInto(*runtime);
   scope_ += runtime->Panels().Register(ScenePanelName::kHallCountDown,
                                        {.close = [this] { countdown_->CloseViewHandler(); },
                                         .is_open = [this] { return countdown_->IsOpen(); }});
@@ -160,6 +163,16 @@ void FuBenPanelCtrl::PlugIntoRuntime() {
   scope_ += runtime->InScene().god_tower_floor.Provide(
       [this](int floor) { return GodTowerFloor(floor); });
 }
+
+void FuBenPanelCtrl::OpenBountyTaskView() { scene_panels_->OpenBountyTaskView(); }
+void FuBenPanelCtrl::CloseBountyTaskView() { scene_panels_->CloseBountyTaskView(); }
+void FuBenPanelCtrl::FlushBountyTaskView(const SCFBSceneLogicInfo& info) {
+  scene_panels_->FlushBountyTaskView(info);
+}
+void FuBenPanelCtrl::VistWordImg(int tip_id) { scene_panels_->VistWordImg(tip_id); }
+void FuBenPanelCtrl::OpenSimpleTaskView() { scene_panels_->OpenSimpleTaskView(); }
+void FuBenPanelCtrl::CloseSimpleTaskView() { scene_panels_->CloseSimpleTaskView(); }
+void FuBenPanelCtrl::FlushSimpleTaskView() { scene_panels_->FlushSimpleTaskView(); }
 
 void FuBenPanelCtrl::OpenCommonWin(const CommonWinData& data) {
   if (FuBenCtrl* runtime = FuBenCtrl::TryInstance()) runtime->SetCommonWinData(data);
@@ -403,6 +416,7 @@ void FuBenPanelCtrl::OnXinMoFBFinishInfo(const SCXinMoFBFinishInfo& info) {
 void FuBenPanelCtrl::OnNewFightMountFbSceneInfo(const SCNewFightMountFbSceneInfo& info) {
   data_.SetNewFightMountSceneFbInfo(info);
   fight_mount_scene_changed.Emit();
+  FlushSimpleTaskView();
   if (info.prepare_time_stamp <= 0 && info.fb_time_stamp > 0) {
     MainuiCtrl::SetFbIconEndCountDown(static_cast<double>(info.fb_time_stamp));
   }

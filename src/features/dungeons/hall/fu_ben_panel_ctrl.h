@@ -24,6 +24,7 @@ class CopperSaoDangView;
 class PetFbHall;
 class CommonSaoDangView;
 class CommonBuyView;
+class HallScenePanels;
 struct CommonSaoDangRecord;
 struct CommonBuyRecord;
 
@@ -67,6 +68,16 @@ class FuBenPanelCtrl : public BaseController, public Singleton<FuBenPanelCtrl> {
   void SetCopperSaoDangIndex(int position);
   // Whether an entry is left today and the role may enter the first layer.
   bool CheckCopperCount() const;
+
+  // ---- In-scene panels of the bounty, demons and war-mount dungeons, opened by their logics.
+  void OpenBountyTaskView();
+  void CloseBountyTaskView();
+  void FlushBountyTaskView(const SCFBSceneLogicInfo& info);
+  // Passed on to the bounty panel's word picture only while the panel is open.
+  void VistWordImg(int tip_id);
+  void OpenSimpleTaskView();
+  void CloseSimpleTaskView();
+  void FlushSimpleTaskView();
 
   int CheckFbCountRemind(std::string_view remind_id) const;
   // The entry check of a plugged-in tab, under its reminder (RemindId::fb_pet ...): whether the
@@ -114,6 +125,7 @@ class FuBenPanelCtrl : public BaseController, public Singleton<FuBenPanelCtrl> {
   std::unique_ptr<FuBenPanelCountDown> countdown_;
   std::unique_ptr<CommonSaoDangView> common_saodang_view_;
   std::unique_ptr<CommonBuyView> common_buy_view_;
+  std::unique_ptr<HallScenePanels> scene_panels_;
   // Cleared by the first tower floor of the run of the client: the tower's dot shows only before.
   bool is_welkinremind_ = true;
   Registry<std::string, std::function<bool()>> tab_checks_{"hall_tab_checks"};

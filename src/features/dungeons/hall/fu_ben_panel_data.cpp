@@ -13,6 +13,7 @@
 #include "player/vip/vip_data.h"
 #include "protocol/activity_type.h"
 #include "protocol/day_counter.h"
+#include "protocol/scene_type.h"
 
 namespace corvanth {
 namespace {
@@ -202,6 +203,29 @@ int FuBenPanelData::GetZhuShenTaJumpPage() const {
 bool FuBenPanelData::GetXinMoFBRoleIsOpen(int n) const {
   if (n < 0 || n >= kFlagBits) return false;
   return ((xinmo_fb_pass_flag_ >> n) & 1U) != 0;
+}
+
+std::string FuBenPanelData::GetXinMoFBSkillName(int seq) const {
+  const XinMoFbTable::PassSkill* row =
+      FindBy(xinmo_->pass_skill, &XinMoFbTable::PassSkill::skill_seq, seq);
+  return row != nullptr ? row->skill_name : std::string();
+}
+
+void FuBenPanelData::SetFubenPanelData(const SCFBSceneLogicInfo& info) {
+  const auto text = [](int value) { return std::to_string(value); };
+  fuben_task_data_ = {{text(info.kill_boss_num), text(info.total_boss_num)},
+                      {text(info.kill_allmonster_num), text(info.total_allmonster_num)},
+                      {text(info.param1)},
+                      {text(info.param2)},
+                      {text(info.param3)}};
+  if (info.scene_type == static_cast<int>(SceneType::DEMONS_FB)) {
+    fuben_task_data_.push_back({GetXinMoFBSkillName(info.param2)});
+  }
+}
+
+std::vector<std::string> FuBenPanelData::GetFubenPanelData(int group) const {
+  if (group < 1 || group > static_cast<int>(fuben_task_data_.size())) return {};
+  return fuben_task_data_[static_cast<size_t>(group - 1)];
 }
 
 // ---- Double drop

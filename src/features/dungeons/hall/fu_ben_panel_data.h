@@ -8,11 +8,13 @@
 #include "base/seam.h"
 #include "base/singleton.h"
 #include "features/dungeons/hall/copper_tables.h"
+#include "features/dungeons/hall/demons_table.h"
 #include "features/dungeons/hall/fight_mount_tables.h"
 #include "features/dungeons/hall/pet_fb_table.h"
 #include "features/dungeons/hall/zhu_shen_ta_table.h"
 #include "framework/mirror.h"
 #include "framework/tables/config_manager.h"
+#include "protocol/fuben.h"
 #include "protocol/fuben_panel.h"
 #include "protocol/vip.h"
 
@@ -173,6 +175,15 @@ class FuBenPanelData : public Singleton<FuBenPanelData> {
     xinmo_fb_pass_flag_ = info.xinmo_fb_pass_flag;
   }
   bool GetXinMoFBRoleIsOpen(int n) const;
+  // The name of the passive skill numbered `seq`; empty when none has it.
+  std::string GetXinMoFBSkillName(int seq) const;
+
+  // ---- The bounty and demons panel: value groups from 1, rebuilt from each scene message.
+  // 1 bosses (killed, in all), 2 monsters (killed, in all), 3 to 5 the three parameters, and in
+  // the demons dungeon 6 the name of the passive skill numbered by the second parameter.
+  void SetFubenPanelData(const SCFBSceneLogicInfo& info);
+  // Group `group`'s values; empty for a group that the last message did not give.
+  std::vector<std::string> GetFubenPanelData(int group) const;
 
   // ---- Party experience and tower defence
   void SetEnterType(FUBEN_ENTER_TYPE type) { enter_type_ = type; }
@@ -208,6 +219,7 @@ class FuBenPanelData : public Singleton<FuBenPanelData> {
   int fm_fb_buy_times_ = 0;
   int zhushenta_count_ = 0;
   uint32_t xinmo_fb_pass_flag_ = 0;
+  std::vector<std::vector<std::string>> fuben_task_data_;
   FUBEN_ENTER_TYPE enter_type_ = FUBEN_ENTER_TYPE::TEAM;
   int ta_fan_sao_dan_boss_ = 0;
   bool ta_fan_is_nolonger_ = false;
@@ -217,6 +229,7 @@ class FuBenPanelData : public Singleton<FuBenPanelData> {
   Table<FightMountFbTable> fight_mount_;
   Table<KillGodFbTable> kill_god_;
   Table<TowerEnchantTable> tower_enchant_;
+  Table<XinMoFbTable> xinmo_;
 };
 
 }  // namespace corvanth

@@ -11,6 +11,7 @@
 #include "features/dungeons/runtime/guide_flag.h"
 #include "features/dungeons/runtime/task_follow_builders.h"
 #include "features/dungeons/scene/dungeon_scene.h"
+#include "features/dungeons/scene/new_player_fb.h"
 #include "features/guidance/guide/function_guide.h"
 #include "features/guidance/tasks/task_guide.h"
 #include "features/hud/mainui_ctrl.h"
@@ -101,6 +102,7 @@ FuBenCtrl::FuBenCtrl()
                              {.close = [this] { CloseFuBenNextView(); },
                               .is_open = [this] { return next_view_->IsOpen(); }});
   scene_ = std::make_unique<DungeonScene>(*this);
+  new_player_ = std::make_unique<NewPlayerFb>(*this);
 }
 
 FuBenCtrl::~FuBenCtrl() = default;
@@ -263,6 +265,9 @@ void FuBenCtrl::OpenEnteredFBView() {
   data_.SetEnterFb(std::nullopt);
 }
 
+void FuBenCtrl::OpenNewPlayerView() { new_player_->OpenNewPlayerView(); }
+void FuBenCtrl::CloseNewPlayerView() { new_player_->CloseNewPlayerView(); }
+
 // ---- Task follow ------------------------------------------------------------------------------
 
 Token FuBenCtrl::RegisterTaskFollowBuilder(SceneType scene_type, TaskFollowBuilder builder) {
@@ -382,6 +387,7 @@ void FuBenCtrl::OnSCFBDropInfo(const SCFBDropInfo& msg) {
 
 void FuBenCtrl::OnSCNewPlayerFBInfo(const SCNewPlayerFBInfo& msg) {
   data_.SetNewPlayerFBInfo(msg);
+  new_player_->FlushNewPlayerView();
   if (msg.new_player_data.kick_out_timestamp != 0) {
     SetOutFbTime(msg.new_player_data.kick_out_timestamp);
   }

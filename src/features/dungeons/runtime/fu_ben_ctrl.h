@@ -24,6 +24,7 @@ class FuBenLoseView;
 class FuBenNextView;
 class FuBenResults;
 class FuWenJieSuoView;
+class NewPlayerFb;
 struct RuneFetchRow;
 class TaskFollowBuilders;
 
@@ -122,6 +123,10 @@ class FuBenCtrl : public BaseController, public Singleton<FuBenCtrl> {
   // when they close.
   void OpenEnteredFBView();
 
+  // ---- The new-player dungeon's panel, which its scene logic opens and closes.
+  void OpenNewPlayerView();
+  void CloseNewPlayerView();
+
   // ---- Task follow: pages by scene type, added by whoever owns the kind.
   // The runtime's own builders, and what they ask of the features that own some records.
   TaskFollowBuilders& PageBuilders() { return *page_builders_; }
@@ -174,6 +179,7 @@ class FuBenCtrl : public BaseController, public Singleton<FuBenCtrl> {
   std::unique_ptr<FuBenResults> results_;
   ScenePanels panels_;
   std::unique_ptr<DungeonScene> scene_;
+  std::unique_ptr<NewPlayerFb> new_player_;
   std::unique_ptr<FuBenLoseView> lose_view_;
   std::unique_ptr<FuBenNextView> next_view_;
   std::unique_ptr<FuWenJieSuoView> fuwen_jiesuo_view_;

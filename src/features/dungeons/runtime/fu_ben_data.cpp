@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "base/maths.h"
 #include "features/dungeons/runtime/fu_ben_ctrl.h"
+#include "framework/tables/config_manager.h"
 #include "player/items/item_catalogue.h"
 
 namespace corvanth {
@@ -135,6 +137,14 @@ bool FuBenData::IsInFuBenScene(SceneType scene_type) {
     default:
       return false;
   }
+}
+
+std::optional<NewPlayerFbTable::Variant> FuBenData::GetNewPlayerFbCfg(int fb_type) {
+  const std::shared_ptr<const NewPlayerFbTable> table =
+      ConfigManager::GetAutoConfig<NewPlayerFbTable>();
+  const NewPlayerFbTable::Variant* row =
+      FindBy(table->fb_type, &NewPlayerFbTable::Variant::fb_type, fb_type);
+  return row != nullptr ? std::optional(*row) : std::nullopt;
 }
 
 }  // namespace corvanth

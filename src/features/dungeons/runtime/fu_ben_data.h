@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "base/singleton.h"
+#include "features/dungeons/runtime/new_player_table.h"
 #include "framework/mirror.h"
 #include "protocol/common_struct.h"
 #include "protocol/fuben.h"
@@ -122,6 +123,9 @@ class FuBenData : public Singleton<FuBenData> {
   NewPlayerFbData GetNewPlayerFBInfo() const {
     return new_player_data_.value_or(NewPlayerFbData{});
   }
+  bool HasNewPlayerFBInfo() const { return new_player_data_.has_value(); }
+  // The first row of the variant, or none.
+  static std::optional<NewPlayerFbTable::Variant> GetNewPlayerFbCfg(int fb_type);
 
   void SetZhushenTaFbInfo(const SCKillGodTwoerFBInfo& info) { zhushenta_info_ = info; }
   const std::optional<SCKillGodTwoerFBInfo>& GetZhushenTaFbInfo() const { return zhushenta_info_; }

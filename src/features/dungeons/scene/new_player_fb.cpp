@@ -1,0 +1,86 @@
+#include "features/dungeons/scene/new_player_fb.h"
+
+#include "features/dungeons/runtime/fu_ben_ctrl.h"
+#include "features/dungeons/scene/new_player_fb_logic.h"
+#include "features/dungeons/scene/new_player_panel.h"
+#include "features/hud/hud.h"
+#include "features/hud/mainui_ctrl.h"
+#include "framework/time_ctrl.h"
+#include "player/unlock/fun_open.h"
+#include "ui/windows/tour.h"
+#include "world/actors/main_role.h"
+#include "world/logic/scene_logic.h"
+#include "world/scene/place_seams.h"
+#include "world/scene/scene.h"
+
+namespace corvanth {
+namespace {
+
+constexpr std::string_view kPanelName = "FuBenNewPlayerView";
+
+// What the tour shows: the second of three waves, with two minutes to go.
+constexpr int64_t kPreviewSeconds = 120;
+NewPlayerFbData PreviewRecord() {
+  return {.fb_type = 0,
+          .fb_finish_timestamp = static_cast<int64_t>(TimeCtrl::GetServerTime()) + kPreviewSeconds,
+          .cur_wave_index = 2,
+          .max_wave_count = 3};
+}
+
+}  // namespace
+
+NewPlayerFb::NewPlayerFb(FuBenCtrl& ctrl) : ctrl_(ctrl) {
+  scope_ += SceneLogic::Register<NewPlayerFbSceneLogic>(SceneType::FBCT_NEWPLAYERFB);
+  scope_ += ctrl_.ResultSeams().new_player_scene_effect.Provide([](int fb_type) {
+    Scene* scene = Scene::TryInstance();
+    auto* logic = scene ? dynamic_cast<NewPlayerFbSceneLogic*>(&scene->GetSceneLogic()) : nullptr;
+    if (logic != nullptr) logic->AddSceneEffect(fb_type);
+  });
+  scope_ += PlaceSeams::Instance().door_actions.Register(kTrialDoorType,
+                                                         [this](int) { EnterThroughDoor(); });
+  scope_ += Tour::Add(
+      std::string(kPanelName),
+      [this] {
+        fuben_new_player_view_ = Hud::AddPart<FuBenNewPlayerPanel>(
+            {.slot = HudSlot::kSceneFollow, .fills = true},
+            NewPlayerSource{.record = [] { return std::optional(PreviewRecord()); }});
+      },
+      0, [this] { fuben_new_player_view_ = {}; });
+  scope_ += FunOpen::Instance().RegisterRoute(kPanelName, [this] { OpenNewPlayerView(); });
+}
+
+void NewPlayerFb::OpenNewPlayerView() {
+  NewPlayerSource source{
+      .record = [this]() -> std::optional<NewPlayerFbData> {
+        const FuBenData& data = ctrl_.Data();
+        return data.HasNewPlayerFBInfo() ? std::optional(data.GetNewPlayerFBInfo()) : std::nullopt;
+      },
+      .set_out_time = [this](int64_t end_time) { ctrl_.SetOutFbTime(end_time); }};
+  fuben_new_player_view_ = Hud::AddPart<FuBenNewPlayerPanel>(
+      {.slot = HudSlot::kSceneFollow, .fills = true}, std::move(source));
+}
+
+void NewPlayerFb::CloseNewPlayerView() {
+  fuben_new_player_view_ = {};
+  // The dungeon's count-down at the top of the screen goes with the panel.
+  ctrl_.Panels().Close(ScenePanelName::kHallCountDown);
+}
+
+void NewPlayerFb::FlushNewPlayerView() const {
+  if (FuBenNewPlayerPanel* panel = MainuiCtrl::GetPart<FuBenNewPlayerPanel>()) panel->OnFlush();
+}
+
+// A newcomer steps into the portal: the role leaps, and asks to enter as the leap ends.
+void NewPlayerFb::EnterThroughDoor() {
+  Scene* scene = Scene::TryInstance();
+  if (scene == nullptr || !scene->HasMainRole()) return FuBenCtrl::SendEnterFB(FBCT_NEWPLAYERFB);
+  const auto enter = [] {
+    if (Scene* now = Scene::TryInstance()) now->SetRoleChangeSceneEff(true);
+    FuBenCtrl::SendEnterFB(FBCT_NEWPLAYERFB);
+  };
+  MainRole& role = scene->GetMainRole();
+  role.SpecialJumpUpSceneEffect(FBCT_NEWPLAYERFB);
+  role.JumpUpToFuBenSceneChange(enter);
+}
+
+}  // namespace corvanth
