@@ -7,6 +7,7 @@
 #include "base/singleton.h"
 #include "base/token.h"
 #include "features/bosses/boss_data.h"
+#include "features/bosses/panels/boss_home_panels.h"
 #include "framework/base_controller.h"
 #include "protocol/scene_type.h"
 
@@ -61,6 +62,10 @@ class BossCtrl : public BaseController, public Singleton<BossCtrl> {
   // The entries the follow list was given, as it shows them.
   const std::vector<BossListRow>& GetFollowList() const { return follow_list_; }
 
+  // The call-boss popup, for the item in use; the router opens it for CallBoss.
+  void OpenCallBossView() { home_panels_.OpenCallBossView(); }
+  BossHomePanels& HomePanels() { return home_panels_; }
+
   // Whether a role shows the title of a called boss's owner, by object id.
   bool HasCallBossTitle(int obj_id) const;
 
@@ -82,6 +87,7 @@ class BossCtrl : public BaseController, public Singleton<BossCtrl> {
   void AppendMarkers(int scene_id, std::vector<struct MapMarker>& markers) const;
 
   BossData data_;
+  BossHomePanels home_panels_{data_};
   Token follow_part_;
   std::vector<BossListRow> follow_list_;
   // One retry per role, replaced by the newest message and ended at a scene change.

@@ -11,6 +11,7 @@
 
 #include "base/signal.h"
 #include "base/singleton.h"
+#include "features/bosses/call_boss_table.h"
 #include "framework/tables/config_manager.h"
 #include "framework/tables/monster_table.h"
 #include "protocol/boss.h"
@@ -251,6 +252,11 @@ class BossData : public Singleton<BossData> {
   // ---- Call boss ----
   void SetCurrCallBossItem(int item_id) { call_item_ = item_id; }
   int GetCurrCallBossItem() const { return call_item_; }
+  static CallBossTable::Other GetCallBossCfg();
+  static bool SceneIdCanCallBoss(int scene_id);
+  static bool IsCallBossItem(int item_id);
+  // (lowest, highest) role level of the item's bracket; (0, 0) for an item without one.
+  static std::pair<int, int> GetLimitUseLevel(int item_id);
 
   // ---- Utilities ----
   static BossMapImage GetMapImage(int map_id, int logic_x, int logic_y, double scale = 1);

@@ -76,8 +76,11 @@ class FuBen : public Feature {
   void OnEnterFB(Player& player, const CSEnterFB& request) {
     if (request.fb_type == FBCT_TONGBIBEN) return EnterCopper(player, request.param_1);
     if (request.fb_type == FBCT_PETBEN) return pet_.Enter(player, request.param_1);
-    // The sky tower and the hall's war-mount lairs serve their own entries.
-    if (request.fb_type == FBCT_WELKIN || request.fb_type == FIGHT_MOUNT_FB) return;
+    // The sky tower, the hall's war-mount lairs and the personal bosses serve their own entries.
+    if (request.fb_type == FBCT_WELKIN || request.fb_type == FIGHT_MOUNT_FB ||
+        request.fb_type == FBCT_PERSON_BOSS) {
+      return;
+    }
     player.Refuse("That dungeon is not open yet.");
   }
 
