@@ -11,6 +11,7 @@
 
 #include "base/signal.h"
 #include "base/singleton.h"
+#include "features/bosses/boss_hurt_records.h"
 #include "features/bosses/call_boss_table.h"
 #include "framework/tables/config_manager.h"
 #include "framework/tables/monster_table.h"
@@ -258,6 +259,17 @@ class BossData : public Singleton<BossData> {
   // (lowest, highest) role level of the item's bracket; (0, 0) for an item without one.
   static std::pair<int, int> GetLimitUseLevel(int item_id);
 
+  // ---- World-boss hurt ranking and dice ----
+  // Copies the boss's greatest health into every place of the ranking.
+  void SetWorldBossHurtInfo(WorldBossHurtInfo info);
+  void SetWorldBossHurtInfoNil() { hurt_info_ = {}; }
+  const WorldBossHurtInfo& GetWorldBossHurtInfo() const { return hurt_info_; }
+  void SetWorldBossUserHurtInfo(const WorldBossUserHurtInfo& info) { user_hurt_ = info; }
+  void SetWorldBossUserHurtInfoNil() { user_hurt_ = {}; }
+  const WorldBossUserHurtInfo& GetWorldBossUserHurtInfo() const { return user_hurt_; }
+  void SetWorldBossThrowDiceInfo(const WorldBossThrowDiceInfo& info) { dice_ = info; }
+  const WorldBossThrowDiceInfo& GetWorldBossThrowDiceInfo() const { return dice_; }
+
   // ---- Utilities ----
   static BossMapImage GetMapImage(int map_id, int logic_x, int logic_y, double scale = 1);
   void RecordBossCaveReqType(int type) { cave_req_types_.push_back(type); }
@@ -302,6 +314,9 @@ class BossData : public Singleton<BossData> {
   int sg_enter_times_ = 0;
   std::vector<ShangGuLayerCounts> sg_layer_counts_;
   std::deque<int> cave_req_types_;
+  WorldBossHurtInfo hurt_info_;
+  WorldBossUserHurtInfo user_hurt_;
+  WorldBossThrowDiceInfo dice_;
 };
 
 }  // namespace corvanth

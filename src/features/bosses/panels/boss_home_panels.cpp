@@ -2,6 +2,8 @@
 
 #include "features/bosses/boss_data.h"
 #include "features/bosses/panels/boss_call_view.h"
+#include "features/bosses/panels/boss_hurt_view.h"
+#include "framework/time_ctrl.h"
 #include "framework/constants/guide_module_name.h"
 #include "player/items/bag_ctrl.h"
 #include "player/items/item_data.h"
@@ -13,11 +15,19 @@ namespace {
 
 // What the tour shows in the call popup: the first bracket's item.
 constexpr int kTourCallItem = 22754;
+// The panels that the console opens, for a look at them.
+constexpr std::string_view kHurtRoute = "boss_hurt";
+constexpr std::string_view kDiceRoute = "boss_dice";
+// The world boss whose fight the hurt panel shows when the console opens it.
+constexpr int kShownWorldBoss = 3001;
 
 }  // namespace
 
 BossHomePanels::BossHomePanels(BossData& data)
-    : data_(data), call_view_(std::make_unique<BossCallView>(data)) {
+    : data_(data),
+      call_view_(std::make_unique<BossCallView>(data)),
+      hurt_view_(std::make_unique<BossHurtView>(data)),
+      dice_view_(std::make_unique<BossDiceView>()) {
   scope_ += FunOpen::Instance().RegisterRoute(
       GuideModuleName::CallBoss,
       [this](std::optional<int>, const RouteParams&) { OpenCallBossView(); });
@@ -28,6 +38,7 @@ BossHomePanels::BossHomePanels(BossData& data)
     OpenCallBossView();
   });
   PlugIntoBag();
+  RegisterScenePanels();
 }
 
 BossHomePanels::~BossHomePanels() = default;
@@ -42,6 +53,29 @@ void BossHomePanels::OpenCallBossView() {
     }
   }
   call_view_->Open();
+}
+
+// The hurt panel shows what the model holds of the first world boss's fight; the dice panel a
+// roll that starts now.
+void BossHomePanels::RegisterScenePanels() {
+  const auto open_hurt = [this] {
+    hurt_view_->Open();
+    hurt_view_->SetHurtViewBossID(kShownWorldBoss);
+  };
+  const auto open_dice = [this] {
+    WorldBossThrowDiceInfo roll = data_.GetWorldBossThrowDiceInfo();
+    if (roll.broken_timestamp == 0) {
+      roll.broken_timestamp = static_cast<int64_t>(TimeCtrl::GetServerTime());
+    }
+    dice_view_->Open();
+    dice_view_->SetData(roll);
+  };
+  scope_ += FunOpen::Instance().RegisterRoute(
+      kHurtRoute, [open_hurt](std::optional<int>, const RouteParams&) { open_hurt(); });
+  scope_ += FunOpen::Instance().RegisterRoute(
+      kDiceRoute, [open_dice](std::optional<int>, const RouteParams&) { open_dice(); });
+  scope_ += Tour::Add(*hurt_view_, open_hurt);
+  scope_ += Tour::Add(*dice_view_, open_dice);
 }
 
 // Using a call item from the bag makes it the one in use and asks through the popup.

@@ -45,4 +45,9 @@ std::pair<int, int> BossData::GetLimitUseLevel(int item_id) {
   return {low, high};
 }
 
+void BossData::SetWorldBossHurtInfo(WorldBossHurtInfo info) {
+  for (WorldBossHurtRank& rank : info.rank_item_list) rank.monster_max_hp = info.monster_max_hp;
+  hurt_info_ = std::move(info);
+}
+
 }  // namespace corvanth
