@@ -4,6 +4,8 @@
 #include "base/timers.h"
 #include "features/bosses/boss_follow.h"
 #include "features/bosses/boss_scene_logics.h"
+#include "features/bosses/lobby/boss_lobby.h"
+#include "features/bosses/lobby/boss_view_index.h"
 #include "features/dungeons/results/result_seams.h"
 #include "features/dungeons/runtime/fu_ben_ctrl.h"
 #include "features/hud/hud.h"
@@ -33,7 +35,7 @@ Scene& CurrentScene() { return Scene::Instance(); }
 
 }  // namespace
 
-BossCtrl::BossCtrl() {
+BossCtrl::BossCtrl() : lobby_(std::make_unique<BossLobby>(data_)) {
   RegisterAllProtocals();
   RegisterSeams();
   RegisterBossSceneLogics(scope_);
@@ -69,17 +71,23 @@ void BossCtrl::RegisterAllProtocals() {
   RegisterProtocol(&BossCtrl::OnWorldBossReliveTire);
   RegisterProtocol<SCWorldBossDropHistory>(
       [this](const SCWorldBossDropHistory& message) { data_.SetBossDropNewsInfo(message); });
-  RegisterProtocol<SCDongKuBossAllInfo>(
-      [this](const SCDongKuBossAllInfo& message) { data_.SetDabaoBossAllInfo(message); });
+  RegisterProtocol<SCDongKuBossAllInfo>([this](const SCDongKuBossAllInfo& message) {
+    data_.SetDabaoBossAllInfo(message);
+    lobby_->Flush(BossViewIndex::DabaoBoss);
+  });
   RegisterProtocol<SCDongKuBossLayerInfo>(
       [this](const SCDongKuBossLayerInfo& message) { data_.SetDabaoBossLayer(message.boss_list); });
   RegisterProtocol<SCDabaoBossSceneInfo>([this](const SCDabaoBossSceneInfo& message) {
     data_.SetDabaoBossAngryValue(message.angry_value, message.kick_out_time);
   });
-  RegisterProtocol<SCVipBossAllInfo>(
-      [this](const SCVipBossAllInfo& message) { data_.SetVipBossAllInfo(message); });
-  RegisterProtocol<SCVipBossLayerInfo>(
-      [this](const SCVipBossLayerInfo& message) { data_.SetVipBossLayer(message.boss_list); });
+  RegisterProtocol<SCVipBossAllInfo>([this](const SCVipBossAllInfo& message) {
+    data_.SetVipBossAllInfo(message);
+    lobby_->Flush(BossViewIndex::VipBoss);
+  });
+  RegisterProtocol<SCVipBossLayerInfo>([this](const SCVipBossLayerInfo& message) {
+    data_.SetVipBossLayer(message.boss_list);
+    lobby_->Flush(BossViewIndex::VipBoss);
+  });
   RegisterProtocol(&BossCtrl::OnSCBossOwnerChangeInfo);
   RegisterLayeredProtocols();
   // Known messages that this client has no use for.
@@ -202,10 +210,14 @@ void BossCtrl::OnSceneChangeComplete() {
 
 // ---- Handlers ----
 
-void BossCtrl::OnWorldBossInfo(const SCWorldBossInfo& message) { data_.SetWorldBossInfo(message); }
+void BossCtrl::OnWorldBossInfo(const SCWorldBossInfo& message) {
+  data_.SetWorldBossInfo(message);
+  lobby_->Flush({BossViewIndex::DabaoBoss, BossViewIndex::WorldBoss});
+}
 
 void BossCtrl::OnWorldBossOnDie(const SCWorldBossOnDie& message) {
   data_.UpdateBossInfoWhenBossDie(message);
+  lobby_->Flush(kEveryTab, true);
   if (data_.IsInBossSceneByBossId(message.boss_id)) UpdataBossStone(message.boss_id);
   if (CurrentScene().GetSceneType() == SceneType::WorldBoss) {
     SendWorldBossReq(BossReqType::ALLINFO);

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "base/singleton.h"
@@ -14,6 +17,7 @@
 namespace corvanth {
 
 class BossFollowPanel;
+class BossLobby;
 
 // The operations of the home-server boss requests. One number means different things on
 // different messages: each message reads its own names.
@@ -41,10 +45,26 @@ class BossCtrl : public BaseController, public Singleton<BossCtrl> {
 
   BossData& Data() { return data_; }
 
+  // ---- The lobby and the windows around it.
+  BossLobby& Lobby() { return *lobby_; }
+  // At a tab of BossViewIndex, or at the tab of the kind of that boss, on its layer.
+  void Open(std::optional<int> tab = {}, std::optional<int> open_boss_id = {});
+  void Close();
+  void OpenKillRecordView();
+  // The kill record in its sacred mode, or back in the normal one, opened.
+  void SetShengyuBossRecord(bool sacred);
+  // Fills the ticket panel of a ground's entry and opens it; `ok_func` enters.
+  void SetEnterBossComsunData(int item_id, int count, std::string map_tip, std::string consum_tip,
+                              std::function<void()> ok_func);
+  // The gate before the VIP ground of the boss chosen in the lobby.
+  void OnEnterVipBoss();
+
   // ---- Requests. A parameter not given is sent as 0.
   static void SendWorldBossReq(int type, int p1 = 0, int p2 = 0, int p3 = 0);
   static void SendDongKuBossReq(int type, int p1 = 0, int p2 = 0, int p3 = 0);
   static void SendVipBossReq(int type, int p1 = 0, int p2 = 0, int p3 = 0);
+  static void SendCrossBossReq(int type, int p1 = 0, int p2 = 0);
+  static void SendShangGuBossReq(int type, int p1 = 0, int p2 = 0, int p3 = 0);
   // Every VIP layer's bosses, layer by layer.
   static void SendVipAllReq();
   // Follows a boss, or stops, and marks it so in the model once the request is out.
@@ -87,6 +107,7 @@ class BossCtrl : public BaseController, public Singleton<BossCtrl> {
   void AppendMarkers(int scene_id, std::vector<struct MapMarker>& markers) const;
 
   BossData data_;
+  std::unique_ptr<BossLobby> lobby_;
   BossHomePanels home_panels_{data_};
   Token follow_part_;
   std::vector<BossListRow> follow_list_;

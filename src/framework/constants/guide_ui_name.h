@@ -45,6 +45,9 @@ inline constexpr std::string_view FuBenWelKinStart = "fu_ben_wel_kin_start";
 inline constexpr std::string_view FuBenPetStart = "fu_ben_pet_start";
 inline constexpr std::string_view FuBenExpOneRole = "fu_ben_exp_one_role";
 
+// The boss lobby.
+inline constexpr std::string_view WorldBossFatigue = "world_boss_fatigue";
+
 // Guilds and the arena.
 inline constexpr std::string_view GuildItem = "guild_item";
 inline constexpr std::string_view GuildOneKeyBtn = "guild_one_key_btn";
