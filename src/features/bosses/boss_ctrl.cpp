@@ -69,8 +69,10 @@ void BossCtrl::RegisterAllProtocals() {
   RegisterProtocol<SCWorldBossDead>([] { SendWorldBossReq(BossReqType::ALLINFO); });
   RegisterProtocol<SCWorldBossForenotice>([this] { data_.BossBorn(); });
   RegisterProtocol(&BossCtrl::OnWorldBossReliveTire);
-  RegisterProtocol<SCWorldBossDropHistory>(
-      [this](const SCWorldBossDropHistory& message) { data_.SetBossDropNewsInfo(message); });
+  RegisterProtocol<SCWorldBossDropHistory>([this](const SCWorldBossDropHistory& message) {
+    data_.SetBossDropNewsInfo(message);
+    lobby_->Flush({BossViewIndex::DropRecord});
+  });
   RegisterProtocol<SCDongKuBossAllInfo>([this](const SCDongKuBossAllInfo& message) {
     data_.SetDabaoBossAllInfo(message);
     lobby_->Flush(BossViewIndex::DabaoBoss);

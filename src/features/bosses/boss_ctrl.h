@@ -10,6 +10,7 @@
 #include "base/singleton.h"
 #include "base/token.h"
 #include "features/bosses/boss_data.h"
+#include "features/bosses/pages/boss_home_pages.h"
 #include "features/bosses/panels/boss_home_panels.h"
 #include "framework/base_controller.h"
 #include "protocol/scene_type.h"
@@ -109,6 +110,7 @@ class BossCtrl : public BaseController, public Singleton<BossCtrl> {
   BossData data_;
   std::unique_ptr<BossLobby> lobby_;
   BossHomePanels home_panels_{data_};
+  BossHomePages home_pages_{data_};
   Token follow_part_;
   std::vector<BossListRow> follow_list_;
   // One retry per role, replaced by the newest message and ended at a scene change.

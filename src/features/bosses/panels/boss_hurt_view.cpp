@@ -10,6 +10,7 @@
 #include "features/bosses/boss_data.h"
 #include "framework/language.h"
 #include "framework/resources/res_path.h"
+#include "framework/tables/scene_config.h"
 #include "framework/time_ctrl.h"
 #include "ui/controls/progress_bar.h"
 #include "ui/text/rich_text.h"
@@ -27,7 +28,7 @@ constexpr float kHurtPanelHeight = 340;
 constexpr float kHurtAboveMiddle = 120;
 // The dice panel's top-left corner, from the screen's centre.
 constexpr float kDicePanelWidth = 260;
-constexpr float kDicePanelHeight = 220;
+constexpr float kDicePanelHeight = 190;
 constexpr Vec2 kDiceFromCentre{200, 120};
 constexpr double kShakeSeconds = 1;
 constexpr float kShakeRange = 12;
