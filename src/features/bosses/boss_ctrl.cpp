@@ -67,7 +67,10 @@ void BossCtrl::RegisterAllProtocals() {
   RegisterProtocol(&BossCtrl::OnWorldBossInfo);
   RegisterProtocol(&BossCtrl::OnWorldBossOnDie);
   RegisterProtocol<SCWorldBossDead>([] { SendWorldBossReq(BossReqType::ALLINFO); });
-  RegisterProtocol<SCWorldBossForenotice>([this] { data_.BossBorn(); });
+  RegisterProtocol<SCWorldBossForenotice>([this](const SCWorldBossForenotice& message) {
+    lobby_->Forenotice(message.boss_type, message.layer, message.boss_id);
+    data_.BossBorn();
+  });
   RegisterProtocol(&BossCtrl::OnWorldBossReliveTire);
   RegisterProtocol<SCWorldBossDropHistory>([this](const SCWorldBossDropHistory& message) {
     data_.SetBossDropNewsInfo(message);
@@ -116,7 +119,9 @@ void BossCtrl::RegisterLayeredProtocols() {
   });
   RegisterProtocol<SCCrossBossDropRecord>(
       [this](const SCCrossBossDropRecord& message) { data_.SetCrossBossDropRecord(message); });
-  RegisterProtocol<SCCrossBossForenotice>([] {});
+  RegisterProtocol<SCCrossBossForenotice>([this](const SCCrossBossForenotice& message) {
+    lobby_->Forenotice(BossSceneKind::kCross, message.layer, message.boss_id);
+  });
   RegisterProtocol<SCShangGuBossAllInfo>(
       [this](const SCShangGuBossAllInfo& message) { data_.SetSgBossAllInfo(message); });
   RegisterProtocol<SCShangGuBossLayerInfo>([this](const SCShangGuBossLayerInfo& message) {

@@ -43,6 +43,11 @@ constexpr int kFullAnger = 100;
 constexpr int64_t kKickOutSeconds = 10;
 constexpr int kDabaoVipExtraLevel = 4;
 constexpr size_t kDropHistoryKept = 20;
+// The veteran's fallen bosses fell twice: once this long ago, and just now.
+constexpr int64_t kFormerKillSeconds = 7200;
+constexpr int kWorldKind = 0;
+constexpr int kDabaoKind = 1;
+constexpr int kVipKind = 2;
 
 // What one player has done with the bosses today.
 struct BossPlayerState {
@@ -88,6 +93,9 @@ class Boss : public Feature {
     for (size_t i = 1; i < world.size(); i += 3) {
       lives_[world[i].boss_id].next_refresh_time = Now() + RespawnSeconds() * (1 + i);
       lives_[world[i].boss_id].last_killer_name = "Moonlit Wanderer";
+      lives_[world[i].boss_id].kills = {
+          {.kill_boss_time = Now() - kFormerKillSeconds, .last_killer_name = "Ashen Lark"},
+          {.kill_boss_time = Now() - 1, .last_killer_name = "Moonlit Wanderer"}};
     }
     SeedDropHistory();
   }
@@ -129,6 +137,15 @@ class Boss : public Feature {
     const auto& rows = Sheets().dabao_boss_boss_info;
     return std::any_of(rows.begin(), rows.end(),
                        [&](const BossSheetRow& row) { return row.boss_id == boss_id; });
+  }
+
+  // The kind that a forenotice names: 0 world, 1 dabao, 2 VIP.
+  int KindOf(int boss_id) const {
+    if (IsDabao(boss_id)) return kDabaoKind;
+    const auto& vip = Sheets().vipBoss_boss_info;
+    const bool is_vip = std::any_of(
+        vip.begin(), vip.end(), [&](const BossSheetRow& row) { return row.boss_id == boss_id; });
+    return is_vip ? kVipKind : kWorldKind;
   }
 
   // ---- Records ----
@@ -402,8 +419,11 @@ class Boss : public Feature {
     const int64_t left = life.next_refresh_time - Now();
     if (!life.forenoticed && left <= Sheets().other.forenotice_seconds) {
       life.forenoticed = true;
-      const SCWorldBossForenotice notice{
-          .boss_id = boss_id, .scene_id = row->scene_id, .refresh_time = life.next_refresh_time};
+      const SCWorldBossForenotice notice{.boss_type = KindOf(boss_id),
+                                         .boss_id = boss_id,
+                                         .scene_id = row->scene_id,
+                                         .layer = row->level,
+                                         .refresh_time = life.next_refresh_time};
       for (Player* anyone : server_.Players()) anyone->Send(notice);
     }
     if (left > 0) return;

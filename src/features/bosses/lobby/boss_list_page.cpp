@@ -83,7 +83,8 @@ void BossLayerBtnRender::OnFlush() {
 
 void BossLayerBtnRender::OnSelectChange(bool selected) {
   Image("img_layer_bg").SetPicture(ResPath::GetCommon(selected ? "btn_102" : "btn_101"));
-  Text("lbl_layer").SetColor(selected ? COLOR3B::WHITE : COLOR3B::DEEP_BROWN);
+  // The lobby's buttons are dark, so the layers not chosen are written light.
+  Text("lbl_layer").SetColor(selected ? COLOR3B::WHITE : COLOR3B::LIGHT_GRAY);
 }
 
 // ---- The rules of the defaults ------------------------------------------------------------------
@@ -110,6 +111,9 @@ BossListPage::~BossListPage() = default;
 void BossListPage::LoadCallBack() { SetUp(); }
 
 void BossListPage::SetUp() {
+  // A tab's layers never change, so the list takes the room of a tab that has none.
+  Show("layout_layers", !LayerLabels().empty());
+  Arrange("layout_boss_left");
   ShowAttributePanel(false);
   BindButtons();
   BuildLists();
@@ -193,12 +197,11 @@ void BossListPage::Refresh() {
   const std::vector<std::string> labels = LayerLabels();
   layers_->SetDataList(labels);
   Show("layout_layers", !labels.empty());
-  Arrange("layout_boss_left");
   Show("rich_vip_cost", false);
   const int layer = LayerToSelect();
   if (layers_->GetData(layer)) layers_->SelectIndex(layer);
-  Arrange("layout_boss_side");
   RedrawOwnLine();
+  Arrange("layout_tab_line");
   for (const auto& section : sections_) section->Flush();
 }
 
@@ -246,7 +249,7 @@ void BossListPage::RedrawVipCost(int layer) {
   Show("rich_vip_cost", gold > 0);
   go_title_ = Format("%s%d %s", kVipTitleMark, row->vip_level, Lang("Boss", "GoToKillBtn"));
   Button("btn_go").SetCaption(go_title_);
-  Arrange("layout_boss_side");
+  Arrange("layout_tab_line");
 }
 
 void BossListPage::FillList() {

@@ -4,6 +4,7 @@
 #include "features/bosses/boss_ctrl.h"
 #include "features/bosses/boss_data.h"
 #include "features/bosses/lobby/boss_alert.h"
+#include "features/bosses/lobby/boss_forenotice_view.h"
 #include "features/bosses/lobby/boss_kill_record_view.h"
 #include "features/bosses/lobby/boss_list_page.h"
 #include "features/bosses/lobby/boss_lobby_tab.h"
@@ -55,7 +56,8 @@ BossLobby::BossLobby(BossData& data)
       view_(std::make_unique<BossView>(data)),
       vip_gate_(std::make_unique<BossAlert>()),
       kill_record_(std::make_unique<BossKillRecordView>(data)),
-      enter_consum_(std::make_unique<DabaoEnterConsumView>()) {
+      enter_consum_(std::make_unique<DabaoEnterConsumView>()),
+      forenotice_(std::make_unique<BossForenoticeView>(data)) {
   RegisterRoutes();
   RegisterPages();
   RegisterTour();
@@ -95,6 +97,10 @@ void BossLobby::RegisterPages() {
 void BossLobby::RegisterTour() {
   scope_ += Tour::Add(*view_);
   scope_ += Tour::Add(*kill_record_, [this] { kill_record_->Open(); });
+  scope_ += Tour::Add(*forenotice_, [this] {
+    const std::vector<BossListRow>& world = data_.GetWorldBossList();
+    if (!world.empty()) Forenotice(BossSceneKind::kWorld, 1, world.front().boss_id());
+  });
   // The gate as a role without VIP meets it.
   scope_ += Tour::Add(*vip_gate_, [this] {
     vip_gate_->SetOkString(Lang("Boss", "BuyVip"));
@@ -119,6 +125,11 @@ void BossLobby::Open(std::optional<int> tab, std::optional<int> open_boss_id) {
   }
   view_->Open(*kind_tab);
   view_->Flush(*kind_tab, kBossJumpInfo, {.boss_list_layer = entry->layer, .boss_list_index = 1});
+}
+
+void BossLobby::Forenotice(int kind, int layer, int boss_id) {
+  forenotice_->SetShowData(kind, layer, boss_id);
+  forenotice_->Open();
 }
 
 void BossLobby::Flush(const TabList& tabs, bool kill_record) {

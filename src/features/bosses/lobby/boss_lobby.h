@@ -12,6 +12,7 @@ namespace corvanth {
 
 class BossAlert;
 class BossData;
+class BossForenoticeView;
 class BossKillRecordView;
 class BossView;
 class DabaoEnterConsumView;
@@ -28,6 +29,8 @@ class BossLobby {
   BossAlert& VipGate() { return *vip_gate_; }
   BossKillRecordView& KillRecord() { return *kill_record_; }
   DabaoEnterConsumView& EnterConsum() { return *enter_consum_; }
+  // Shows the word of a boss coming back. kind is a BossSceneKind.
+  void Forenotice(int kind, int layer, int boss_id);
   // What the kinds add to the world, VIP and dabao tabs.
   BossPageSections& Sections() { return sections_; }
 
@@ -48,6 +51,7 @@ class BossLobby {
   std::unique_ptr<BossAlert> vip_gate_;
   std::unique_ptr<BossKillRecordView> kill_record_;
   std::unique_ptr<DabaoEnterConsumView> enter_consum_;
+  std::unique_ptr<BossForenoticeView> forenotice_;
   Scope scope_;
 };
 

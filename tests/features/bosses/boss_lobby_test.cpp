@@ -1,0 +1,299 @@
+#include "features/bosses/lobby/boss_lobby.h"
+#include "features/bosses/boss_ctrl.h"
+#include "features/bosses/lobby/boss_alert.h"
+#include "features/bosses/lobby/boss_kill_record_view.h"
+#include "features/bosses/lobby/boss_list_page.h"
+#include "features/bosses/lobby/boss_view.h"
+#include "features/bosses/lobby/dabao_enter_consum_view.h"
+#include "framework/global_config.h"
+#include "framework/language.h"
+#include "framework/time_ctrl.h"
+#include "player/role/role_data.h"
+#include "protocol/boss.h"
+#include "protocol/vip.h"
+#include "support/client_fixture.h"
+
+namespace corvanth {
+namespace {
+
+// Of the content: world bosses 3001 to 3010 in grounds 300 to 309, dabao bosses 3101 to 3104 on
+// two layers, VIP bosses 3201 to 3206 one a hall.
+constexpr int kWorldBoss = 3001;
+constexpr int kVipHallTwoBoss = 3202;
+
+std::vector<BossListRow> Levels(std::vector<int> levels) {
+  std::vector<BossListRow> list;
+  for (const int level : levels) list.push_back({.boss_level = level});
+  return list;
+}
+
+TEST(BossListRulesTest, TheWorldListStartsAtTheBossOfTheRolesLevelOrTheLastBelowIt) {
+  struct Case {
+    std::vector<int> levels;
+    int position;
+  };
+  const Case cases[] = {
+      {{50, 60, 70}, 2},  // The boss of the role's own level.
+      {{50, 55, 70}, 2},  // The last one below it.
+      {{70, 80}, 1},      // All above: the first.
+      {{10, 20, 30}, 3},  // All below: the last.
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(BossListPage::DefaultWorldPosition(Levels(c.levels), 60), c.position)
+        << c.levels.front();
+  }
+}
+
+TEST(BossListRulesTest, TheVipTabStartsOnTheHallOfTheVipLevel) {
+  for (const auto& [vip, layer] : {std::pair{5, 2}, {3, 1}, {0, 1}, {12, 6}}) {
+    EXPECT_EQ(BossListPage::DefaultVipLayer(vip), layer) << "VIP " << vip;
+  }
+}
+
+// The lobby as the controller keeps it, with the bosses alive and nobody following.
+class BossLobbyTest : public ClientTest {
+ protected:
+  void SetUp() override {
+    StartClient();
+    RoleData::Instance().SetMainRoleVoValue(&RoleVo::level, 400);
+    std::vector<BossRefreshInfo> world;
+    for (int boss_id = 3001; boss_id <= 3010; ++boss_id) world.push_back({.boss_id = boss_id});
+    Push(SCWorldBossInfo{.tire_value = 1, .boss_list = world});
+    Push(SCDongKuBossAllInfo{.layer_count = 2,
+                             .all_boss_list = {{{{.boss_id = 3101}, {.boss_id = 3102}}},
+                                               {{{.boss_id = 3103}, {.boss_id = 3104}}}}});
+    for (int layer = 1; layer <= 6; ++layer) {
+      Push(SCVipBossLayerInfo{.layer = layer, .boss_list = {{.boss_id = 3200 + layer}}});
+    }
+  }
+
+  void SetVip(int level) { RoleData::Instance().SetMainRoleVoValue(&RoleVo::vip_level, level); }
+
+  void OpenAt(int tab, std::optional<int> boss_id = {}) {
+    BossCtrl::Instance().Open(tab, boss_id);
+    Wait(0.5);
+  }
+
+  BossView& Lobby() { return BossCtrl::Instance().Lobby().View(); }
+  BossListPage& Page(int tab) { return *Lobby().FindPage<BossListPage>(tab); }
+  BossAlert& Reminder() { return Lobby().FollowReminder(); }
+
+  std::vector<CSWorldBossReq> WorldRequests(int opera_type) {
+    std::vector<CSWorldBossReq> found;
+    for (const CSWorldBossReq& req : Sent().All<CSWorldBossReq>()) {
+      if (req.opera_type == opera_type) found.push_back(req);
+    }
+    return found;
+  }
+
+  int Concern(int boss_id) {
+    return BossCtrl::Instance().Data().GetBossRefreshInfoByBossId(boss_id)->is_concern;
+  }
+};
+
+TEST_F(BossLobbyTest, OpeningAsksForEveryKindOnceAndAnotherTabAsksNothing) {
+  OpenAt(BossViewIndex::WorldBoss);
+  EXPECT_EQ(WorldRequests(BossReqType::ALLINFO).size(), 1u);
+  EXPECT_EQ(WorldRequests(BossReqType::DROP_HISTORY).size(), 1u);
+  EXPECT_EQ(Sent().Count<CSDongKuBossEnterReq>(), 1);
+  EXPECT_EQ(Sent().Count<CSShangGuBossEnterReq>(), 1);
+  Sent().Clear();
+  OpenAt(BossViewIndex::VipBoss);
+  EXPECT_EQ(Lobby().GetShowIndex(), BossViewIndex::VipBoss);
+  EXPECT_EQ(Sent().Count<CSWorldBossReq>(), 0);
+}
+
+// A reminder closed unanswered leaves the boss unfollowed; once it is switched off, following
+// goes out at once.
+TEST_F(BossLobbyTest, FollowingIsMarkedOnlyWhenItsRequestGoesOut) {
+  OpenAt(BossViewIndex::WorldBoss);
+  const int boss_id = Page(BossViewIndex::WorldBoss).CurrentBossId();
+  Sent().Clear();
+  Tap("check_follow");
+  ASSERT_TRUE(Reminder().IsOpen());
+  Reminder().Close(CloseReason::kSystem);
+  Step(2);
+  EXPECT_TRUE(WorldRequests(BossReqType::CONCERN).empty());
+  EXPECT_EQ(Concern(boss_id), 0);
+  EXPECT_FALSE(Page(BossViewIndex::WorldBoss).IsFollowTicked());
+
+  Tap("check_follow");
+  Tap("BossAlert/check_no_tip");
+  Tap("BossAlert/btn_ok");
+  ASSERT_EQ(WorldRequests(BossReqType::CONCERN).size(), 1u);
+  EXPECT_EQ(WorldRequests(BossReqType::CONCERN)[0].param2, 1);
+  EXPECT_EQ(Concern(boss_id), 1);
+
+  Tap("check_follow");  // Stops at once.
+  Tap("check_follow");  // Follows again, unasked.
+  Step(2);
+  EXPECT_FALSE(Reminder().IsOpen());
+  const std::vector<CSWorldBossReq> sent = WorldRequests(BossReqType::CONCERN);
+  ASSERT_EQ(sent.size(), 3u);
+  EXPECT_EQ(sent[1].param2, 0);
+  EXPECT_EQ(sent[2].param2, 1);
+  EXPECT_EQ(Concern(boss_id), 1);
+}
+
+TEST_F(BossLobbyTest, WithoutVipTheDeeperHallsAreRefusedAndHuntingOnlyOpensTheGate) {
+  SetVip(0);
+  OpenAt(BossViewIndex::VipBoss);
+  ASSERT_EQ(Page(BossViewIndex::VipBoss).SelectedLayer(), 1);
+  Tap("BossView/\"Hall III\"");
+  EXPECT_TRUE(Shows(Lang("Boss", "NoVip")));
+  EXPECT_EQ(Page(BossViewIndex::VipBoss).SelectedLayer(), 1);
+
+  Sent().Clear();
+  Tap("btn_go");
+  Step(2);
+  EXPECT_TRUE(BossCtrl::Instance().Lobby().VipGate().IsOpen());
+  EXPECT_TRUE(Shows(Lang("Boss", "BeVipCanEnter")));
+  EXPECT_EQ(Sent().Count<CSVipBossEnterReq>(), 0);
+  EXPECT_EQ(Sent().Count<CSWorldBossReq>(), 0);
+}
+
+TEST_F(BossLobbyTest, AVipAtTheHallsLevelEntersAtOnce) {
+  SetVip(4);  // Hall 1 by VIP 4 - 3; it asks for VIP 1.
+  OpenAt(BossViewIndex::VipBoss);
+  Sent().Clear();
+  Tap("btn_go");
+  const auto enter = Sent().Last<CSVipBossEnterReq>();
+  ASSERT_TRUE(enter);
+  EXPECT_EQ(enter->opera_type, BossReqType::ENTER);
+  EXPECT_EQ(enter->param1, 1);
+  EXPECT_EQ(enter->param2, 3201);
+}
+
+TEST_F(BossLobbyTest, ABossNamedByTheOpenerChoosesItsTabAndHall) {
+  SetVip(6);  // Would start on hall 3.
+  OpenAt(BossViewIndex::WorldBoss, kVipHallTwoBoss);
+  EXPECT_EQ(Lobby().GetShowIndex(), BossViewIndex::VipBoss);
+  EXPECT_EQ(Page(BossViewIndex::VipBoss).SelectedLayer(), 2);
+  EXPECT_EQ(Page(BossViewIndex::VipBoss).CurrentBossId(), kVipHallTwoBoss);
+}
+
+TEST_F(BossLobbyTest, ADabaoHuntShowsTheTicketsItLacksAndStillEnters) {
+  OpenAt(BossViewIndex::DabaoBoss);
+  Sent().Clear();
+  Tap("btn_go");
+  Step(2);
+  ASSERT_TRUE(BossCtrl::Instance().Lobby().EnterConsum().IsOpen());
+  EXPECT_TRUE(Shows("0/1"));
+  EXPECT_EQ(Sent().Count<CSDongKuBossEnterReq>(), 0);
+  Tap("btn_enter");
+  const auto enter = Sent().Last<CSDongKuBossEnterReq>();
+  ASSERT_TRUE(enter);
+  EXPECT_EQ(enter->opera_type, BossReqType::ENTER);
+  EXPECT_EQ(enter->param1, Page(BossViewIndex::DabaoBoss).SelectedLayer());
+  EXPECT_EQ(enter->param2, Page(BossViewIndex::DabaoBoss).CurrentBossId());
+}
+
+TEST_F(BossLobbyTest, OnACrossServerOnlyTheCrossKindsAreOpen) {
+  GLOBAL_CONFIG().is_on_cross_server = true;
+  Lobby().Open(BossViewIndex::KFBoss);
+  Step(2);
+  const std::vector<int> open = Lobby().OpenTabs();
+  EXPECT_FALSE(std::count(open.begin(), open.end(), BossViewIndex::WorldBoss));
+  Lobby().Close();
+  GLOBAL_CONFIG().is_on_cross_server = false;
+  Lobby().Open(BossViewIndex::WorldBoss);
+  Step(2);
+  EXPECT_EQ(Lobby().GetShowIndex(), BossViewIndex::WorldBoss);
+}
+
+TEST_F(BossLobbyTest, KillersNamesAreShownAsWrittenAndDrawNoMarkup) {
+  OpenAt(BossViewIndex::WorldBoss);
+  const int boss_id = Page(BossViewIndex::WorldBoss).CurrentBossId();
+  const std::string name = "{color;ff0000;Ash}";
+  Push(SCWorldBossOnDie{.boss_id = boss_id,
+                        .next_refresh_time = static_cast<int64_t>(TimeCtrl::GetServerTime()) + 60,
+                        .kill_boss_time = 100,
+                        .killer_name = name});
+  BossCtrl::Instance().OpenKillRecordView();
+  Step(3);
+  EXPECT_TRUE(Shows(name));
+}
+
+TEST_F(BossLobbyTest, AForenoticeEntersTheBossesGroundOnItsLayer) {
+  struct Case {
+    int kind;
+    int boss_id;
+  };
+  for (const Case c :
+       {Case{BossSceneKind::kWorld, kWorldBoss}, Case{BossSceneKind::kDabao, 3103}}) {
+    Push(SCWorldBossForenotice{.boss_type = c.kind, .boss_id = c.boss_id, .layer = 9});
+    Step(2);
+    Sent().Clear();
+    Tap("btn_forenotice_go");
+    Step(2);
+    EXPECT_FALSE(IsShown("BossForenoticeView"));
+    if (c.kind == BossSceneKind::kWorld) {
+      ASSERT_TRUE(Sent().Last<CSWorldBossReq>());
+      EXPECT_EQ(Sent().Last<CSWorldBossReq>()->param1, kWorldBoss);
+    } else {
+      const auto enter = Sent().Last<CSDongKuBossEnterReq>();
+      ASSERT_TRUE(enter);
+      EXPECT_EQ(enter->param1, 2);  // The boss's layer, not the notice's.
+      EXPECT_EQ(enter->param2, 3103);
+    }
+  }
+}
+
+// ---- The boss dialog ----
+
+class BossAlertTest : public ClientTest {};
+
+TEST_F(BossAlertTest, ItTellsHowItWasClosedAndCallsItsCloseActionOnlyForOtherCloses) {
+  int closes = 0;
+  BossAlert alert({.content = "Go?",
+                   .ok = [](bool, const std::any&) { return true; },
+                   .close = [&closes] { ++closes; }});
+  alert.Open();
+  Step(2);
+  Tap("BossAlert/btn_ok");
+  EXPECT_EQ(alert.LastCloseKind(), BossAlert::CloseKind::kOk);
+  EXPECT_EQ(closes, 0);
+
+  alert.Open();
+  Step(2);
+  Tap("BossAlert/btn_close_alert");
+  EXPECT_EQ(alert.LastCloseKind(), BossAlert::CloseKind::kOther);
+  EXPECT_EQ(closes, 1);
+
+  alert.SetAutoCloseTime(5);
+  alert.Open();
+  Wait(4);
+  EXPECT_TRUE(alert.IsOpen());
+  Wait(1.5);
+  EXPECT_FALSE(alert.IsOpen());
+  EXPECT_EQ(closes, 2);
+}
+
+TEST_F(BossAlertTest, AFalseAnswerKeepsItOpenAndATickedBoxAnswersLaterOpeningsUnasked) {
+  int oks = 0;
+  bool keep = true;
+  BossAlert alert({.ok =
+                       [&](bool, const std::any&) {
+                         ++oks;
+                         return !keep;
+                       },
+                   .show_check_box = true});
+  alert.SetCheckBoxDefaultSelect(false);
+  alert.Open();
+  Step(2);
+  Tap("BossAlert/btn_ok");
+  EXPECT_TRUE(alert.IsOpen());
+  keep = false;
+  Tap("BossAlert/check_no_tip");
+  Tap("BossAlert/btn_ok");
+  EXPECT_FALSE(alert.IsOpen());
+  EXPECT_EQ(oks, 2);
+  alert.Open();
+  Step(2);
+  EXPECT_FALSE(alert.IsOpen());
+  EXPECT_EQ(oks, 3);
+  EXPECT_FALSE(alert.GetIsShowTips());
+}
+
+}  // namespace
+}  // namespace corvanth
