@@ -39,8 +39,7 @@ TEST(PersonalBossChoice, TheFirstRowOfTheRolesLevelOrTheOneBeforeTheFirstTooHigh
       {{150, 250, 350}, 100, 0},       // Below the first: the lobby then takes the first.
       {{150, 250, 350}, 900, 3},       // Above them all: the last.
       {{150, 250, 250, 350}, 250, 2},  // Equal: that row, though a later one needs as much.
-      {{150, 250, 350}, 300, 2},
-      {{}, 300, 0},
+      {{150, 250, 350}, 300, 2},      {{}, 300, 0},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(PersonalBossPage::DefaultRow(RowsNeeding(c.needs), c.role_level), c.chosen)
@@ -117,7 +116,9 @@ BossDropHistoryItem Pickup(std::string name, ItemDataWrapper item) {
           .item_data = item};
 }
 
-TEST(DropRecordLine, NamesGoInEscapedAndEquipmentLinksCarryStarsAndSpecials) {
+using DropRecordLine = ClientTest;
+
+TEST_F(DropRecordLine, NamesGoInEscapedAndEquipmentLinksCarryStarsAndSpecials) {
   const std::string line = DropRender::LineOf(Pickup("{i;22000}", {.item_id = 27801, .num = 2}));
   EXPECT_EQ(line.find("{i;22000}"), std::string::npos);
   EXPECT_NE(line.find("{i;27801}"), std::string::npos);

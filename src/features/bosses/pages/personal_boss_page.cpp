@@ -98,8 +98,7 @@ void PersonalBossPage::InitPerBossView() {
 
 void PersonalBossPage::CreatePerBossList() {
   auto& list = Place<ListView<PerBossItemRender>>("ph_per_boss_list");
-  list.SetSelectCallBack(
-      [this](const BossListRow& row, int) { PerBossLsitSelectCallBack(row); });
+  list.SetSelectCallBack([this](const BossListRow& row, int) { PerBossLsitSelectCallBack(row); });
   list.JumpToIndex(1);
   boss_list_ = list;
 }
@@ -110,7 +109,8 @@ void PersonalBossPage::CreatePerRareFallItem() {
     cell.SetNeedUselessModdal(false);
     return Handle<BaseCell>(cell);
   };
-  for (int k = 0; k < kRewardCells; ++k) reward_cells_[k] = browse(Format("ph_per_reward_%d", k + 1));
+  for (int k = 0; k < kRewardCells; ++k)
+    reward_cells_[k] = browse(Format("ph_per_reward_%d", k + 1));
   for (int k = 0; k < kDropCells; ++k) drop_cells_[k] = browse(Format("ph_per_drop_%d", k + 1));
 }
 
@@ -175,11 +175,11 @@ void PersonalBossPage::OnFlushPerBossInfo() {
 void PersonalBossPage::refreshPerBossAnim(const BossListRow& row) {
   AnimateSprite* model = model_.Get();
   if (model == nullptr) return;
-  model->Play(ResPath::GetMonsterAnimPath(row.row.view_resouce, SceneObjState::Stand,
-                                          GameMath::DirDown),
-              {.frame_interval = kModelFrameSeconds});
-  model->SetPosition({static_cast<float>(row.row.adjust_x),
-                      static_cast<float>(row.row.adjust_height)});
+  model->Play(
+      ResPath::GetMonsterAnimPath(row.row.view_resouce, SceneObjState::Stand, GameMath::DirDown),
+      {.frame_interval = kModelFrameSeconds});
+  model->SetPosition(
+      {static_cast<float>(row.row.adjust_x), static_cast<float>(row.row.adjust_height)});
   model->SetVisible(attr_pane_->IsVisible());
 }
 

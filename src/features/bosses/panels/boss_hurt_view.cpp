@@ -53,13 +53,13 @@ void BossHurtItemRender::OnFlush() {
 }
 
 BossHurtView::BossHurtView(BossData& data)
-    : XuiBaseView({.name = "BossHurtView",
-                   .config_tab = {{"boss_home_ui_cfg", "layout_boss_hurt"}},
-                   .texture_path_list = {"res/xui/boss.png", "res/xui/fubenpanel.png",
-                                         "res/xui/guide.png"},
-                   .is_modal = false,
-                   .align = {0, 0.5},
-                   .offset = {0, kHurtAboveMiddle - kHurtPanelHeight / 2}}),
+    : XuiBaseView(
+          {.name = "BossHurtView",
+           .config_tab = {{"boss_home_ui_cfg", "layout_boss_hurt"}},
+           .texture_path_list = {"res/xui/boss.png", "res/xui/fubenpanel.png", "res/xui/guide.png"},
+           .is_modal = false,
+           .align = {0, 0.5},
+           .offset = {0, kHurtAboveMiddle - kHurtPanelHeight / 2}}),
       data_(data) {}
 
 void BossHurtView::SetHurtViewBossID(std::optional<int> boss_id) {
@@ -112,8 +112,8 @@ void BossHurtView::FlushHurtListShow() {
 void BossHurtView::FlushUserHurtShow() {
   const WorldBossUserHurtInfo& own = data_.GetWorldBossUserHurtInfo();
   const bool counts = own.monster_id == boss_id_ && own.hurt != 0 && own.monster_max_hp != 0;
-  Text("lbl_own_hurt").Set(counts ? Percent(HurtPercent(own.hurt, own.monster_max_hp)) + "%"
-                                  : std::string("0%"));
+  Text("lbl_own_hurt")
+      .Set(counts ? Percent(HurtPercent(own.hurt, own.monster_max_hp)) + "%" : std::string("0%"));
 }
 
 void BossHurtView::MoveArrowState(bool on) {
