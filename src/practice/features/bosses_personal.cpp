@@ -62,6 +62,8 @@ class BossPersonal : public Feature {
         [this](Player& player, MonsterKill kill) { OnKill(player, kill.monster_id); });
     // Slays the boss of the lair the player stands in.
     OnGm("pbclear", [this](Player& player, const GmArguments&) { Finish(player, true); });
+    // Ends the run there as lost, as if its time had run out.
+    OnGm("pbfail", [this](Player& player, const GmArguments&) { Finish(player, false); });
   }
 
   void OnLeave(Player& player) override { runs_.erase(&player); }

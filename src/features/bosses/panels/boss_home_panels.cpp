@@ -7,6 +7,7 @@
 #include "framework/time_ctrl.h"
 #include "player/items/bag_ctrl.h"
 #include "player/items/item_data.h"
+#include "player/role/role_data.h"
 #include "player/unlock/fun_open.h"
 #include "ui/windows/tour.h"
 
@@ -43,14 +44,19 @@ BossHomePanels::BossHomePanels(BossData& data)
 
 BossHomePanels::~BossHomePanels() = default;
 
-// Opened from elsewhere than the bag, the popup offers the first horn the bag holds.
+// Opened from elsewhere than the bag, the popup offers a horn the bag holds: one of the role's
+// level if there is one.
 void BossHomePanels::OpenCallBossView() {
   if (!BossData::IsCallBossItem(data_.GetCurrCallBossItem())) {
+    std::optional<int> chosen;
     for (const auto& [index, item] : ItemData::Instance().GetBagDataList()) {
       if (!BossData::IsCallBossItem(item.item_id)) continue;
-      data_.SetCurrCallBossItem(item.item_id);
-      break;
+      const auto [low, high] = BossData::GetLimitUseLevel(item.item_id);
+      const bool suits = RoleData::Level() >= low && RoleData::Level() <= high;
+      if (suits || !chosen) chosen = item.item_id;
+      if (suits) break;
     }
+    if (chosen) data_.SetCurrCallBossItem(*chosen);
   }
   call_view_->Open();
 }
