@@ -6,6 +6,11 @@ that a touch of it recompiles. It is read from the compiler's own dependency lis
 ninja log, so the build must have run first. Allowances are shares of all translation units, so
 that they hold as the tree grows and still catch a header that suddenly reaches further
 (docs/speed.md says how to raise one).
+
+The window and controller toolkits are read by every window and controller by design, so their
+share grows with the game. Such a header is given an audience, a group of translation units named
+by the header that makes them what they are (a window is what reads the window base), and only its
+reach beyond that audience counts against its allowance.
 """
 import os
 import subprocess
@@ -48,38 +53,70 @@ def reach(build, src):
     return readers, len(wanted)
 
 
+class Allowance:
+    def __init__(self, share, audience=()):
+        self.share = share
+        self.audience = tuple(audience)
+
+    def describe(self):
+        beyond = f" beyond {' and '.join(self.audience)}" if self.audience else ""
+        return f"{self.share:g}%{beyond}"
+
+
 def read_allowances(path):
-    """Lines of 'HEADER PERCENT  # reason'; '*' gives the share for every header not named."""
+    """Lines of 'HEADER PERCENT [beyond GROUP...]  # reason', where '*' gives the share for every
+    header not named, and 'group NAME HEADER' names the translation units that read HEADER."""
     allowances = {}
-    for line in Path(path).read_text(encoding="utf-8").splitlines():
-        line = line.split("#")[0].strip()
-        if line:
-            header, share = line.split()
-            allowances[header] = float(share)
-    return allowances
+    groups = {}
+    for number, line in enumerate(Path(path).read_text(encoding="utf-8").splitlines(), 1):
+        words = line.split("#")[0].split()
+        if not words:
+            continue
+        if words[0] == "group" and len(words) == 3:
+            groups[words[1]] = words[2]
+        elif len(words) == 2 or (len(words) > 3 and words[2] == "beyond"):
+            allowances[words[0]] = Allowance(float(words[1]), words[3:])
+        else:
+            raise SystemExit(f"{path}:{number}: error: cannot read '{line.strip()}'")
+    for header, allowance in allowances.items():
+        for name in allowance.audience:
+            if name not in groups:
+                raise SystemExit(f"{path}: error: {header} names an unknown group '{name}'")
+    return allowances, groups
 
 
-def main(build, allowances_file):
-    src = Path(__file__).resolve().parent.parent / "src"
+def counted(objects, allowance, readers, groups):
+    """The objects that count against an allowance: those outside its audience."""
+    for name in allowance.audience:
+        objects = objects - readers.get(groups[name], set())
+    return objects
+
+
+def main(build, allowances_file, src=Path(__file__).resolve().parent.parent / "src"):
     readers, units = reach(build, src)
     if not units or not readers:
         print(f"{build} holds no dependency lists yet: build it first")
         return 1
-    allowances = read_allowances(allowances_file)
-    default = allowances.get("*", 100)
+    allowances, groups = read_allowances(allowances_file)
+    default = allowances.get("*", Allowance(100))
     widest = sorted(readers.items(), key=lambda item: (-len(item[1]), item[0]))
     print(f"The widest headers outside base/, of {units} translation units:")
     for header, objects in widest[:SHOWN]:
         share = 100 * len(objects) / units
-        print(f"  {len(objects):5} {share:5.1f}%  (allowed {allowances.get(header, default):g}%)"
-              f"  {header}")
+        allowed = allowances.get(header, default)
+        beyond = ""
+        if allowed.audience:
+            reached = counted(objects, allowed, readers, groups)
+            beyond = f", {100 * len(reached) / units:.1f}% beyond"
+        print(f"  {len(objects):5} {share:5.1f}%  (allowed {allowed.describe()}{beyond})  {header}")
     faults = 0
     for header, objects in widest:
-        share = 100 * len(objects) / units
         allowed = allowances.get(header, default)
-        if share > allowed:
-            print(f"src/{header}: error: reaches {len(objects)} translation units, {share:.1f}%,"
-                  f" past its allowance of {allowed:g}% in {allowances_file}")
+        reached = counted(objects, allowed, readers, groups)
+        share = 100 * len(reached) / units
+        if share > allowed.share:
+            print(f"src/{header}: error: reaches {len(reached)} translation units, {share:.1f}%,"
+                  f" past its allowance of {allowed.describe()} in {allowances_file}")
             faults += 1
     return 1 if faults else 0
 

@@ -1,4 +1,7 @@
+#include <cstdint>
+#include <string_view>
 #include <tuple>
+#include <utility>
 
 #include "engine/nodes/shapes.h"
 #include "engine/stage/stage.h"
@@ -170,7 +173,7 @@ TEST_F(ControlsTest, BarsShowTheirValues) {
   FuBenTimeNumberBar& clock = Put<FuBenTimeNumberBar>({400, 440, 400, 40});
   clock.SetNumber(3725);
   EXPECT_EQ(clock.ShownText(), "01:02:05");
-  // Large units read in English sizes after whole digits.
+  // Large units read in English sizes, whole or shortened.
   float y = 500;
   for (const auto& [unit, count, reads] : {std::tuple("wan", 12, "120K"),
                                            {"yi", 3, "300M"},
@@ -180,6 +183,17 @@ TEST_F(ControlsTest, BarsShowTheirValues) {
     bar.SetNumUnit(unit);
     bar.SetNumber(count);
     EXPECT_EQ(bar.ShownText(), reads) << unit;
+    y -= 44;
+  }
+  for (const auto& [count, reads] : {std::pair<int64_t, std::string_view>(11'300, "11.3K"),
+                                     {99'999'999, "99999.9K"},
+                                     {250'000'000, "250M"},
+                                     {123'456'789'012, "123456M"},
+                                     {3'000'000'000'000, "3.00T"},
+                                     {9'999, "9999"}}) {
+    ExpNumberBarTwo& bar = Put<ExpNumberBarTwo>({850, y, 300, 40});
+    bar.SetNumber(count);
+    EXPECT_EQ(bar.ShownText(), reads) << count;
     y -= 44;
   }
 

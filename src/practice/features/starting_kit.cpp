@@ -126,7 +126,7 @@ void Append(std::map<int, ItemDataWrapper>& grids, int first_index, std::span<co
 }
 
 void EquipVeteran(BagState& state, int prof) {
-  state.bag_size = 80;
+  state.bag_size = 120;  // Room for every feature's kit and what the journeys win.
   state.storage_size = 40;
   for (int part = 0; part < kMainPartCount; ++part) {
     Append(state.worn, part,

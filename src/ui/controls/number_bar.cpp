@@ -14,17 +14,32 @@ constexpr std::string_view kPictureSuffix = ".png";
 constexpr double kRollSeconds = 0.6;
 constexpr int kRollAction = 1;
 
-// What each named glyph reads as. The large units follow whole digits, so "wan" (ten thousand)
-// reads "0K" and "yi" (a hundred million) "00M": 12 wan shows as 120K, 3 yi as 300M.
+// What each named glyph reads as.
 std::string_view GlyphText(std::string_view glyph) {
   constexpr std::pair<std::string_view, std::string_view> kSigns[] = {
       {"plus", "+"},  {"minus", "-"}, {"colon", ":"}, {"percent", "%"}, {"dot", "."},
-      {"slash", "/"}, {"wan", "0K"},  {"yi", "00M"},  {"wanyi", "T"},   {"dian", "."},
+      {"slash", "/"}, {"wan", "K"},   {"yi", "M"},    {"wanyi", "T"},   {"dian", "."},
       {"left", "("},  {"right", ")"}, {"exp", "EXP "}};
   for (const auto& [name, sign] : kSigns) {
     if (name == glyph) return sign;
   }
   return glyph;
+}
+
+// The large units count in ten thousands, but read as thousands and millions: the point moves one
+// place for "wan" (ten thousand) and two for "yi" (a hundred million), so 12 wan reads 120K, 1.13
+// wan 11.3K and 2.50 yi 250M.
+std::string InEnglishSizes(std::string digits, std::string_view unit) {
+  int places = 0;
+  if (unit == "wan") places = 1;
+  if (unit == "yi") places = 2;
+  if (places == 0) return digits;
+  const size_t point = digits.find('.');
+  if (point == std::string::npos) return digits.append(static_cast<size_t>(places), '0');
+  digits.erase(point, 1);
+  const size_t moved = point + static_cast<size_t>(places);
+  if (moved >= digits.size()) return digits.append(moved - digits.size(), '0');
+  return digits.insert(moved, 1, '.');
 }
 
 }  // namespace
@@ -72,10 +87,10 @@ void NumberBar::SetNumber(int64_t number) {
 }
 
 std::string NumberBar::ShownText() const {
-  std::string text;
-  if (!shown_) return text;
-  for (const std::string& glyph : NumberToList(*shown_)) text += GlyphText(glyph);
-  return text += GlyphText(unit_);
+  if (!shown_) return {};
+  std::string digits;
+  for (const std::string& glyph : NumberToList(*shown_)) digits += GlyphText(glyph);
+  return InEnglishSizes(std::move(digits), unit_).append(GlyphText(unit_));
 }
 
 NumberBar::Glyphs NumberBar::NumberToList(int64_t number) const {

@@ -4,6 +4,7 @@
 #include "features/dungeons/hall/fu_ben_panel_ctrl.h"
 #include "features/dungeons/hall/fu_ben_panel_data.h"
 #include "features/dungeons/runtime/fu_ben_ctrl.h"
+#include "features/dungeons/runtime/guide_flag.h"
 #include "framework/constants/fun_name.h"
 #include "framework/constants/guide_module_name.h"
 #include "framework/constants/guide_ui_name.h"
@@ -251,7 +252,7 @@ TEST_F(DungeonHallTest, TheTowerTutorialWritesItsFlagOnlyOnceTheChallengeButtonE
   const std::optional<GuideTarget> target = ask();
   ASSERT_TRUE(target);
   EXPECT_EQ(target->node->Name(), "btn_change");
-  const auto flag = FuBenPanelData::ParseGuideFlag(Hall().Data().GetFuBenJiangHuGuideFlag());
+  const auto flag = HallGuideFlag::Parse(Hall().Data().GetFuBenJiangHuGuideFlag());
   ASSERT_TRUE(flag);
   EXPECT_EQ(flag->task_id, 1260);
   EXPECT_EQ(flag->step, 1);
@@ -282,7 +283,7 @@ TEST_F(DungeonHallTest, AGuideFlagIsTakenByItsFirstRead) {
   data.SetFuBenJiangHuGuideFlag(1260, 1'800'000'000, 1);
   EXPECT_TRUE(data.ExistFuBenJiangHuGuideFlag());
   EXPECT_TRUE(data.ExistFuBenJiangHuGuideFlag()) << "asking does not take it";
-  const auto flag = FuBenPanelData::ParseGuideFlag(data.GetFuBenJiangHuGuideFlag());
+  const auto flag = HallGuideFlag::Parse(data.GetFuBenJiangHuGuideFlag());
   ASSERT_TRUE(flag);
   EXPECT_EQ(flag->task_id, 1260);
   EXPECT_EQ(flag->step, 1);

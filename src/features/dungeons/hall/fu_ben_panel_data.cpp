@@ -8,6 +8,7 @@
 #include "base/maths.h"
 #include "base/text.h"
 #include "features/dungeons/hall/pet_fb_rules.h"
+#include "features/dungeons/runtime/guide_flag.h"
 #include "player/activity/activity_data.h"
 #include "player/vip/vip_data.h"
 #include "protocol/activity_type.h"
@@ -195,17 +196,11 @@ bool FuBenPanelData::GetIsDoubleDrop(DOUBLE_DROP_FB_TYPE kind) const {
 // ---- Tutorial flag
 
 void FuBenPanelData::SetFuBenJiangHuGuideFlag(int task_id, double server_time, int step) {
-  fb_jianghu_guide_task_ = Format("%d|%d|%d", task_id, static_cast<int64_t>(server_time), step);
+  fb_jianghu_guide_task_ = HallGuideFlag{task_id, server_time, step}.Text();
 }
 
 std::string FuBenPanelData::GetFuBenJiangHuGuideFlag() {
   return std::exchange(fb_jianghu_guide_task_, {});
-}
-
-std::optional<HallGuideFlag> FuBenPanelData::ParseGuideFlag(std::string_view text) {
-  const std::vector<int> fields = SplitInts(text, "|");
-  if (fields.size() != 3) return std::nullopt;
-  return HallGuideFlag{fields[0], static_cast<double>(fields[1]), fields[2]};
 }
 
 // ---- War-mount lairs ----

@@ -41,13 +41,6 @@ enum class FUBEN_ENTER_TYPE { ALONE = 0, TEAM = 1 };
 // when it already has the allowance of the top level; -1 when neither holds.
 int NextVipThatBuysMore(const VipRightRow& row, int vip_level);
 
-// A tutorial that goes on from the hall into a run and its result: "task|time|step".
-struct HallGuideFlag {
-  int task_id = 0;
-  double written = 0;  // Server seconds.
-  int step = 0;
-};
-
 // What the dungeon hall knows between messages: the tower's passes, the copper, pet and mount
 // dungeons' days, the god-slaying tower, the demons dungeon, and one pending tutorial flag.
 class FuBenPanelData : public Singleton<FuBenPanelData> {
@@ -178,7 +171,6 @@ class FuBenPanelData : public Singleton<FuBenPanelData> {
   void SetFuBenJiangHuGuideFlag(int task_id, double server_time, int step);
   std::string GetFuBenJiangHuGuideFlag();
   bool ExistFuBenJiangHuGuideFlag() const { return !fb_jianghu_guide_task_.empty(); }
-  static std::optional<HallGuideFlag> ParseGuideFlag(std::string_view text);
 
  private:
   std::optional<int> welkin_pass_level_;

@@ -8,6 +8,7 @@
 #include "features/dungeons/runtime/fu_ben_lose_view.h"
 #include "features/dungeons/runtime/fu_ben_next_view.h"
 #include "features/dungeons/runtime/fu_wen_jie_suo_view.h"
+#include "features/dungeons/runtime/guide_flag.h"
 #include "features/dungeons/scene/dungeon_scene.h"
 #include "features/guidance/guide/function_guide.h"
 #include "features/guidance/tasks/task_guide.h"
@@ -53,19 +54,6 @@ constexpr int kNextFloorGuideStep = 2;
 constexpr double kGuideFlagSeconds = 900;
 // The step of a hall guide flag that the common win answers.
 constexpr int kCommonWinGuideStep = 4;
-
-// The three fields of a hall guide flag, "task|time|step".
-struct GuideFlag {
-  int task_id = 0;
-  double written = 0;
-  int step = 0;
-};
-
-std::optional<GuideFlag> ParseGuideFlag(std::string_view text) {
-  const std::vector<int> fields = SplitInts(text, "|");
-  if (fields.size() != 3) return std::nullopt;
-  return GuideFlag{fields[0], static_cast<double>(fields[1]), fields[2]};
-}
 
 // What the tour shows between two floors of the tower.
 CommonPassVo TourNextFloorRecord() {
@@ -192,7 +180,7 @@ void FuBenCtrl::SendYuanGuFBReq(int req_type) { Send(CSYuanGuFBReq{.req_type = r
 // ---- Result panels ----------------------------------------------------------------------------
 
 void FuBenCtrl::ConsumeGuideFlag(int step) {
-  const std::optional<GuideFlag> flag = ParseGuideFlag(hall_.take_guide_flag());
+  const std::optional<HallGuideFlag> flag = HallGuideFlag::Parse(hall_.take_guide_flag());
   if (!flag || flag->step != step) return;
   if (flag->written + kGuideFlagSeconds <= TimeCtrl::GetServerTime()) return;
   FunctionGuide* guide = FunctionGuide::TryInstance();

@@ -4,6 +4,7 @@
 
 #include "base/text.h"
 #include "features/dungeons/runtime/fu_ben_ctrl.h"
+#include "features/dungeons/runtime/guide_flag.h"
 #include "features/events/daily_activity/daily_activity_data.h"
 #include "features/guidance/item_prompts/item_prompts.h"
 #include "features/hud/mainui_ctrl.h"
@@ -55,15 +56,14 @@ void ReviveIfDead(bool is_timeout) {
   if (RoleData::Vo().hp <= 0) FightCtrl::SendRoleReAliveReq(REALIVE_TYPE::BACK_HOME, is_timeout);
 }
 
-// The hall's guide flag is "task|time|step". Reading it clears it; a flag at step `from` is
-// written back at step `to`, so that the guide goes on in the next window.
+// Reading the hall's guide flag clears it; a flag at step `from` is written back at step `to`, so
+// that the guide goes on in the next window.
 void AdvanceGuideFlag(int from, int to) {
   FuBenHallSeams& hall = Fb().Hall();
-  std::vector<std::string> fields = Split(hall.take_guide_flag(), "|");
-  constexpr size_t kStep = 2;
-  if (fields.size() != kStep + 1 || fields[kStep] != std::to_string(from)) return;
-  fields[kStep] = std::to_string(to);
-  hall.put_guide_flag(Join(fields, "|"));
+  std::optional<HallGuideFlag> flag = HallGuideFlag::Parse(hall.take_guide_flag());
+  if (!flag || flag->step != from) return;
+  flag->step = to;
+  hall.put_guide_flag(flag->Text());
 }
 
 void ShowRewardCounter(std::string_view picture) {
