@@ -50,7 +50,11 @@ EquipmentUpLevelBagView::EquipmentUpLevelBagView(EquipmentData& data)
 
 void EquipmentUpLevelBagView::SetHeChengData(HechengPick pick) {
   pick_ = std::move(pick);
-  if (IsOpen()) return ShowIndexCallBack(0);
+  // A picker still loading shows the new pick once it is built.
+  if (IsOpen()) {
+    if (IsLoaded()) ShowIndexCallBack(0);
+    return;
+  }
   Open();
 }
 
@@ -120,7 +124,11 @@ SSEquipmentUpLevelBagView::SSEquipmentUpLevelBagView(EquipmentData& data)
 
 void SSEquipmentUpLevelBagView::SetHeChengData(SSHechengPick pick) {
   pick_ = std::move(pick);
-  if (IsOpen()) return ShowIndexCallBack(0);
+  // A picker still loading shows the new pick once it is built.
+  if (IsOpen()) {
+    if (IsLoaded()) ShowIndexCallBack(0);
+    return;
+  }
   Open();
 }
 
