@@ -60,8 +60,8 @@ struct BossPlayerState {
   FIELDS(tire_value, dabao_enter_times, angry_value, kick_out_time, concern)
 
   void Init(Role& role, Server&) {
-    // The veteran follows the first two world bosses.
-    if (role.is_veteran) concern = {3001, 3002};
+    // The veteran follows two world bosses that stand when it comes in.
+    if (role.is_veteran) concern = {3001, 3003};
   }
 };
 
@@ -152,8 +152,7 @@ class Boss : public Feature {
 
   BossRefreshInfo RecordOf(Player& player, int boss_id) {
     const BossLife& life = lives_[boss_id];
-    const std::vector<int>& concern = StateOf(player).concern;
-    const bool follows = std::find(concern.begin(), concern.end(), boss_id) != concern.end();
+    const bool follows = Follows(player, boss_id);
     return {.boss_id = boss_id,
             .next_refresh_time = life.next_refresh_time,
             .status = life.next_refresh_time > 0 ? 0 : 1,
@@ -196,6 +195,11 @@ class Boss : public Feature {
     const BossPlayerState& state = StateOf(player);
     player.Send(SCDabaoBossSceneInfo{.angry_value = state.angry_value,
                                      .kick_out_time = state.kick_out_time});
+  }
+
+  static bool Follows(Player& player, int boss_id) {
+    const std::vector<int>& concern = StateOf(player).concern;
+    return std::find(concern.begin(), concern.end(), boss_id) != concern.end();
   }
 
   void SetConcern(Player& player, int boss_id, bool following) {
@@ -424,7 +428,10 @@ class Boss : public Feature {
                                          .scene_id = row->scene_id,
                                          .layer = row->level,
                                          .refresh_time = life.next_refresh_time};
-      for (Player* anyone : server_.Players()) anyone->Send(notice);
+      // Only those who follow the boss are told.
+      for (Player* anyone : server_.Players()) {
+        if (Follows(*anyone, boss_id)) anyone->Send(notice);
+      }
     }
     if (left > 0) return;
     life.next_refresh_time = 0;

@@ -87,6 +87,11 @@ void BossLayerBtnRender::OnSelectChange(bool selected) {
   Text("lbl_layer").SetColor(selected ? COLOR3B::WHITE : COLOR3B::LIGHT_GRAY);
 }
 
+void BossInfoRender::OnFlush() {
+  const BossAttrLine& line = GetData();
+  Rich("rich_attr").Set(Format("%s  %d", LangAt("Boss", "BossAttrName", line.key), line.value));
+}
+
 // ---- The rules of the defaults ------------------------------------------------------------------
 
 // The first boss of the role's level, or the last one below it; the first when all are above.
@@ -149,11 +154,7 @@ void BossListPage::BuildLists() {
     cell.SetItemTipFrom(ItemTipOrigin::FROM_EQUIPBROWSE);
     drop_cells_[static_cast<size_t>(k)] = cell;
   }
-  attributes_ = Place<ListView<BossAttrLine>>("ph_attr_list", [](BaseRender<BossAttrLine>& row,
-                                                                 const BossAttrLine& line) {
-    row.Rich("rich_attr")
-        .Set(Format("%s  %s", LangAt("Boss", "BossAttrName", line.key), Format("%d", line.value)));
-  });
+  attributes_ = Place<ListView<BossInfoRender>>("ph_attr_list");
   figure_ = Place<ModelAnimate>("ph_boss_figure", ResPath::GetMonsterAnimPath);
   figure_->SetFrameInterval(kFigureFrameSeconds);
 }

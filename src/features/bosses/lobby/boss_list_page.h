@@ -44,6 +44,11 @@ struct BossAttrLine {
   int64_t value = 0;
 };
 
+class BossInfoRender : public BaseRender<BossAttrLine> {
+ protected:
+  void OnFlush() override;
+};
+
 // The world, VIP and dabao tabs: the layers, the bosses of the chosen one with the time until
 // each comes back, the chosen boss's figure, figures or drops, the follow switch and the way to
 // the boss. Rules of the kinds stay in the model and the controller.
@@ -110,7 +115,7 @@ class BossListPage : public TabPage {
   bool attribute_shown_ = false;
   Handle<ListView<BossLayerBtnRender>> layers_;
   Handle<ListView<BossWorldItemRender>> bosses_;
-  Handle<ListView<BossAttrLine>> attributes_;
+  Handle<ListView<BossInfoRender>> attributes_;
   std::array<Handle<BaseCell>, kDropCells> drop_cells_;
   Handle<ModelAnimate> figure_;
   std::vector<std::unique_ptr<BossPageSection>> sections_;

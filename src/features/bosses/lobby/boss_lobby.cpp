@@ -94,24 +94,28 @@ void BossLobby::RegisterPages() {
   scope_ += TabRegistry::AddPage(window, list_tab(BossViewIndex::DabaoBoss, "layout_boss_list"));
 }
 
+// Each small window opens with a sample for the tour, and through the console by its route.
 void BossLobby::RegisterTour() {
   scope_ += Tour::Add(*view_);
-  scope_ += Tour::Add(*kill_record_, [this] { kill_record_->Open(); });
-  scope_ += Tour::Add(*forenotice_, [this] {
+  const auto add = [this](ViewCore& view, std::string_view route, std::function<void()> open) {
+    scope_ += Tour::Add(view, open);
+    scope_ += FunOpen::Instance().RegisterRoute(route, [open](Tab, const RouteParams&) { open(); });
+  };
+  add(*kill_record_, "boss_kill_record", [] { BossCtrl::Instance().OpenKillRecordView(); });
+  add(*enter_consum_, "boss_enter_cost", [this] {
+    BossCtrl::Instance().SetEnterBossComsunData(
+        data_.GetDabaoBossTikyId(), data_.GetDaBaoBossEnterComsun(), Lang("Boss", "EnterDaBao"),
+        Lang("Boss", "EnterBossConsum"), [] {});
+  });
+  add(*forenotice_, "boss_forenotice", [this] {
     const std::vector<BossListRow>& world = data_.GetWorldBossList();
     if (!world.empty()) Forenotice(BossSceneKind::kWorld, 1, world.front().boss_id());
   });
   // The gate as a role without VIP meets it.
-  scope_ += Tour::Add(*vip_gate_, [this] {
+  add(*vip_gate_, "boss_vip_gate", [this] {
     vip_gate_->SetOkString(Lang("Boss", "BuyVip"));
     vip_gate_->SetLableString(Lang("Boss", "BeVipCanEnter"));
     vip_gate_->Open();
-  });
-  scope_ += Tour::Add(*enter_consum_, [] {
-    BossCtrl& ctrl = BossCtrl::Instance();
-    const BossData& data = ctrl.Data();
-    ctrl.SetEnterBossComsunData(data.GetDabaoBossTikyId(), data.GetDaBaoBossEnterComsun(),
-                                Lang("Boss", "EnterDaBao"), Lang("Boss", "EnterBossConsum"), [] {});
   });
 }
 
