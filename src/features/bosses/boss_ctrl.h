@@ -85,6 +85,8 @@ class BossCtrl : public BaseController, public Singleton<BossCtrl> {
 
   // The call-boss popup, for the item in use; the router opens it for CallBoss.
   void OpenCallBossView() { home_panels_.OpenCallBossView(); }
+  // The popup of a field-boss scene.
+  void OpenArtice(int scene_id) { home_panels_.OpenArtice(scene_id); }
   BossHomePanels& HomePanels() { return home_panels_; }
 
   // Whether a role shows the title of a called boss's owner, by object id.

@@ -270,6 +270,10 @@ class BossData : public Singleton<BossData> {
   void SetWorldBossThrowDiceInfo(const WorldBossThrowDiceInfo& info) { dice_ = info; }
   const WorldBossThrowDiceInfo& GetWorldBossThrowDiceInfo() const { return dice_; }
 
+  // ---- Field bosses: nothing fills this list yet ----
+  const std::vector<YeWaiBossRow>& GetYeWaiCfg() const { return yewai_rows_; }
+  void SetYeWaiCfg(std::vector<YeWaiBossRow> rows) { yewai_rows_ = std::move(rows); }
+
   // ---- Utilities ----
   static BossMapImage GetMapImage(int map_id, int logic_x, int logic_y, double scale = 1);
   void RecordBossCaveReqType(int type) { cave_req_types_.push_back(type); }
@@ -317,6 +321,7 @@ class BossData : public Singleton<BossData> {
   WorldBossHurtInfo hurt_info_;
   WorldBossUserHurtInfo user_hurt_;
   WorldBossThrowDiceInfo dice_;
+  std::vector<YeWaiBossRow> yewai_rows_;
 };
 
 }  // namespace corvanth

@@ -30,6 +30,15 @@ struct WorldBossUserHurtInfo {
   int64_t monster_max_hp = 0;
 };
 
+// A field-boss scene as its popup shows it: the place to go and what its bosses drop.
+struct YeWaiBossRow {
+  int show_scene_id = 0;
+  int show_scene_x = 0;
+  int show_scene_y = 0;
+  std::string scene_name;
+  std::string drop_item_list;  // Item ids, joined by "|".
+};
+
 // A share of a boss's health in percent; none of a boss without health.
 inline double HurtPercent(int64_t part, int64_t whole) {
   return whole > 0 ? static_cast<double>(part) / static_cast<double>(whole) * 100 : 0;

@@ -1,9 +1,11 @@
 #include "features/bosses/panels/boss_home_panels.h"
 
 #include "features/bosses/boss_data.h"
+#include "features/bosses/panels/boss_article_view.h"
 #include "features/bosses/panels/boss_call_view.h"
 #include "features/bosses/panels/boss_hurt_view.h"
 #include "framework/constants/guide_module_name.h"
+#include "framework/tables/scene_list.h"
 #include "framework/time_ctrl.h"
 #include "player/items/bag_ctrl.h"
 #include "player/items/item_data.h"
@@ -19,6 +21,12 @@ constexpr int kTourCallItem = 22754;
 // The panels that the console opens, for a look at them.
 constexpr std::string_view kHurtRoute = "boss_hurt";
 constexpr std::string_view kDiceRoute = "boss_dice";
+constexpr std::string_view kArticleRoute = "boss_article";
+// Until a source fills the field list, the console and the tour show a field where a horn calls
+// a boss, with the horns' drops.
+constexpr int kShownField = 105;
+constexpr TilePos kShownFieldTile{40, 40};
+constexpr std::string_view kShownFieldDrops = "22754|22755|22756|22757";
 // The world boss whose fight the hurt panel shows when the console opens it.
 constexpr int kShownWorldBoss = 3001;
 
@@ -28,7 +36,8 @@ BossHomePanels::BossHomePanels(BossData& data)
     : data_(data),
       call_view_(std::make_unique<BossCallView>(data)),
       hurt_view_(std::make_unique<BossHurtView>(data)),
-      dice_view_(std::make_unique<BossDiceView>()) {
+      dice_view_(std::make_unique<BossDiceView>()),
+      article_view_(std::make_unique<BossArticleView>(data)) {
   scope_ += FunOpen::Instance().RegisterRoute(
       GuideModuleName::CallBoss,
       [this](std::optional<int>, const RouteParams&) { OpenCallBossView(); });
@@ -82,6 +91,25 @@ void BossHomePanels::RegisterScenePanels() {
       kDiceRoute, [open_dice](std::optional<int>, const RouteParams&) { open_dice(); });
   scope_ += Tour::Add(*hurt_view_, open_hurt);
   scope_ += Tour::Add(*dice_view_, open_dice);
+  const auto open_article = [this] {
+    if (data_.GetYeWaiCfg().empty()) {
+      const std::optional<SceneListRow> field = Config_scenelist(kShownField);
+      data_.SetYeWaiCfg({{.show_scene_id = kShownField,
+                          .show_scene_x = kShownFieldTile.x,
+                          .show_scene_y = kShownFieldTile.y,
+                          .scene_name = field ? field->name : std::string(),
+                          .drop_item_list = std::string(kShownFieldDrops)}});
+    }
+    OpenArtice(kShownField);
+  };
+  scope_ += FunOpen::Instance().RegisterRoute(
+      kArticleRoute, [open_article](std::optional<int>, const RouteParams&) { open_article(); });
+  scope_ += Tour::Add(*article_view_, open_article);
+}
+
+void BossHomePanels::OpenArtice(int scene_id) {
+  article_view_->SetSeneId(scene_id);
+  article_view_->Open();
 }
 
 // Using a call item from the bag makes it the one in use and asks through the popup.

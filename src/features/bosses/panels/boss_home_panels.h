@@ -6,6 +6,7 @@
 
 namespace corvanth {
 
+class BossArticleView;
 class BossCallView;
 class BossData;
 class BossDiceView;
@@ -24,6 +25,8 @@ class BossHomePanels {
   // yet: the server sends no record for them. The console's routes and the tour do.
   BossHurtView& HurtView() { return *hurt_view_; }
   BossDiceView& DiceView() { return *dice_view_; }
+  // The popup of one field-boss scene, for the field list that nothing fills yet.
+  void OpenArtice(int scene_id);
 
  private:
   void PlugIntoBag();
@@ -33,6 +36,7 @@ class BossHomePanels {
   std::unique_ptr<BossCallView> call_view_;
   std::unique_ptr<BossHurtView> hurt_view_;
   std::unique_ptr<BossDiceView> dice_view_;
+  std::unique_ptr<BossArticleView> article_view_;
   Scope scope_;
 };
 

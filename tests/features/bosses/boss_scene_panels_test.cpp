@@ -1,0 +1,86 @@
+#include "features/bosses/boss_ctrl.h"
+#include "features/bosses/panels/boss_article_view.h"
+#include "features/bosses/panels/boss_hurt_view.h"
+#include "framework/language.h"
+#include "framework/time_ctrl.h"
+#include "support/client_fixture.h"
+
+namespace corvanth {
+namespace {
+
+constexpr int kBoss = 3001;  // A world boss of the content.
+
+BossCtrl& Ctrl() { return BossCtrl::Instance(); }
+BossData& Model() { return BossCtrl::Instance().Data(); }
+
+using BossScenePanelsTest = ClientTest;
+
+TEST_F(BossScenePanelsTest, HurtSharesKeepTwoDecimalsAndABossWithoutHealthShowsNone) {
+  struct Case {
+    int64_t cur_hp;
+    int64_t max_hp;
+    int64_t own_hurt;
+    std::string health;
+    std::string rank_share;
+    std::string own_share;
+    bool arrow;
+  };
+  const Case cases[] = {
+      {500, 2'000, 200, "25.00%", "25.00%", "10.00%", false},
+      // No greatest health: no division, every share 0, and the arrow points at the ranking.
+      {0, 0, 200, "0.00%", "0.00%", "0%", true},
+  };
+  for (const Case& c : cases) {
+    Model().SetWorldBossHurtInfo({.monster_id = kBoss,
+                                  .monster_cur_hp = c.cur_hp,
+                                  .monster_max_hp = c.max_hp,
+                                  .rank_item_list = {{.user_name = "Ash", .hurt = 500}}});
+    Model().SetWorldBossUserHurtInfo(
+        {.monster_id = kBoss, .hurt = c.own_hurt, .monster_max_hp = c.max_hp});
+    BossHurtView& view = Ctrl().HomePanels().HurtView();
+    view.Open();
+    view.SetHurtViewBossID(kBoss);
+    Wait(1);
+    EXPECT_EQ(TextOf("BossHurtView/lbl_hp"), c.health) << c.max_hp;
+    EXPECT_NE(TextOf("BossHurtView/ph_hurt_list").find("Ash"), std::string::npos);
+    EXPECT_NE(TextOf("BossHurtView/ph_hurt_list").find(c.rank_share), std::string::npos);
+    EXPECT_EQ(TextOf("BossHurtView/lbl_own_hurt"), c.own_share) << c.max_hp;
+    EXPECT_EQ(view.IsArrowOn(), c.arrow) << c.max_hp;
+    view.Close();
+    Step();
+  }
+}
+
+TEST_F(BossScenePanelsTest, TheDiceShowTheBestRollOnlyWhenThereIsOneAndCloseTenSecondsOn) {
+  const auto now = static_cast<int64_t>(TimeCtrl::GetServerTime());
+  BossDiceView& view = Ctrl().HomePanels().DiceView();
+  view.Open();
+  view.SetData({.broken_timestamp = now, .dice_number = 0, .max_dice_number = 0});
+  Wait(1);
+  EXPECT_EQ(TextOf("BossDiceView/rich_best_roll"), "");
+  EXPECT_FALSE(IsShown("BossDiceView/lbl_own_roll"));
+  view.SetData(
+      {.broken_timestamp = now, .dice_number = 4, .max_dice_number = 6, .max_user = "Ash"});
+  Step();
+  EXPECT_EQ(TextOf("BossDiceView/rich_best_roll"), Lang("Boss", "MaxDiceText", "Ash", 6));
+  EXPECT_EQ(TextOf("BossDiceView/lbl_own_roll"), "4");
+  Wait(BossDiceView::kRollSeconds);
+  EXPECT_FALSE(IsShown("BossDiceView"));
+}
+
+TEST_F(BossScenePanelsTest, AFieldPopupShowsItsSceneAndFindsNothingForAnotherScene) {
+  Model().SetYeWaiCfg({{.show_scene_id = 105,
+                        .show_scene_x = 40,
+                        .show_scene_y = 40,
+                        .scene_name = "Fallen Court",
+                        .drop_item_list = "22754|22755"}});
+  Ctrl().OpenArtice(105);
+  Wait(1);
+  EXPECT_EQ(TextOf("BossArticleView/lbl_article_title"), "Fallen Court");
+  Ctrl().OpenArtice(999);
+  Wait(1);
+  EXPECT_EQ(TextOf("BossArticleView/lbl_article_title"), "");
+}
+
+}  // namespace
+}  // namespace corvanth
