@@ -13,6 +13,7 @@
 #include "base/singleton.h"
 #include "features/bosses/boss_hurt_records.h"
 #include "features/bosses/call_boss_table.h"
+#include "features/bosses/feixian_table.h"
 #include "framework/tables/config_manager.h"
 #include "framework/tables/monster_table.h"
 #include "protocol/boss.h"
@@ -270,6 +271,19 @@ class BossData : public Singleton<BossData> {
   void SetWorldBossThrowDiceInfo(const WorldBossThrowDiceInfo& info) { dice_ = info; }
   const WorldBossThrowDiceInfo& GetWorldBossThrowDiceInfo() const { return dice_; }
 
+  // ---- Feixian floors ----
+  const std::vector<FeixianBossTable::Floor>& GetFeixianBossSceneCfg() const {
+    return feixian_table_->feixian_boss_scene_cfg;
+  }
+  const std::vector<ItemDataWrapper>* GetLarerRewardCfg(int floor) const;
+  std::optional<int> GetCurLarer(int scene_id) const;
+  const FeixianBossTable::Refresh* GetFeixianBossCfg(int boss_id) const;
+  // The next purchase of boss value, by the purchases left today; nothing when none is left.
+  const FeixianBossTable::ValueBuy* GetKfBossValCfg() const;
+  // Nothing sends it yet: the server's feixian word is not listened to.
+  void SetFeixianBossInfo(const SCFeixianBossInfo& info) { feixian_info_ = info; }
+  const SCFeixianBossInfo& GetFeixianBossInfo() const { return feixian_info_; }
+
   // ---- Field bosses: nothing fills this list yet ----
   const std::vector<YeWaiBossRow>& GetYeWaiCfg() const { return yewai_rows_; }
   void SetYeWaiCfg(std::vector<YeWaiBossRow> rows) { yewai_rows_ = std::move(rows); }
@@ -289,6 +303,7 @@ class BossData : public Singleton<BossData> {
 
   Table<WorldBossTable> table_;
   Table<PersonBossTable> person_table_;
+  Table<FeixianBossTable> feixian_table_;
 
   mutable std::vector<BossListRow> world_list_;
   mutable std::vector<std::vector<BossListRow>> dabao_lists_;
@@ -322,6 +337,7 @@ class BossData : public Singleton<BossData> {
   WorldBossUserHurtInfo user_hurt_;
   WorldBossThrowDiceInfo dice_;
   std::vector<YeWaiBossRow> yewai_rows_;
+  SCFeixianBossInfo feixian_info_;
 };
 
 }  // namespace corvanth

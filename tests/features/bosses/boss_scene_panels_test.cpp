@@ -82,5 +82,34 @@ TEST_F(BossScenePanelsTest, AFieldPopupShowsItsSceneAndFindsNothingForAnotherSce
   EXPECT_EQ(TextOf("BossArticleView/lbl_article_title"), "");
 }
 
+TEST_F(BossScenePanelsTest, FeixianPurchasesCostMoreAsTheDayGoesOnAndEndWithTheLastLeft) {
+  struct Case {
+    int left;
+    std::optional<int> gold;
+  };
+  const Case cases[] = {{4, 150}, {3, 300}, {1, 1000}, {0, std::nullopt}, {5, std::nullopt}};
+  for (const Case& c : cases) {
+    Model().SetFeixianBossInfo({.left_buy_times = c.left});
+    const FeixianBossTable::ValueBuy* buy = Model().GetKfBossValCfg();
+    EXPECT_EQ(buy ? std::optional(buy->need_gold) : std::nullopt, c.gold) << c.left;
+    if (buy) EXPECT_EQ(buy->add_boss_val, 10);
+  }
+  // The floors, from the sheet's default row where a floor leaves a field out.
+  ASSERT_EQ(Model().GetFeixianBossSceneCfg().size(), 6U);
+  EXPECT_EQ(Model().GetCurLarer(5600), 1);
+  EXPECT_EQ(Model().GetCurLarer(5602), 3);
+  EXPECT_EQ(Model().GetCurLarer(101), std::nullopt);
+  const std::vector<ItemDataWrapper>* rewards = Model().GetLarerRewardCfg(6);
+  ASSERT_NE(rewards, nullptr);
+  ASSERT_EQ(rewards->size(), 1U);
+  EXPECT_EQ(rewards->front().item_id, 22000);
+  EXPECT_EQ(Model().GetLarerRewardCfg(7), nullptr);
+  // No refresh row names a boss, so each stands for boss 1.
+  const FeixianBossTable::Refresh* refresh = Model().GetFeixianBossCfg(1);
+  ASSERT_NE(refresh, nullptr);
+  EXPECT_EQ(refresh->flush_interval, 3600);
+  EXPECT_EQ(Model().GetFeixianBossCfg(2), nullptr);
+}
+
 }  // namespace
 }  // namespace corvanth
