@@ -21,6 +21,8 @@ namespace {
 constexpr int64_t kBossSeconds = 180;
 constexpr int64_t kKickOutSeconds = 5;
 constexpr TilePos kBossTile{44, 28};
+// Two of the boss's riders hold the road from the gate, each of the kind just below the boss.
+constexpr TilePos kGuardTiles[] = {{24, 27}, {24, 31}};
 constexpr int kFlagBits = 32;
 // The veteran has conquered the first three lairs.
 constexpr uint32_t kVeteranPasses = 0b111;
@@ -210,9 +212,15 @@ void FuBenPanel::StandLairBoss(LairRun& run) {
   const LairTable::Level* lair = LairOf(Table<LairTable>(), run.level);
   Place* place = lair != nullptr ? Use<World>().FindPlace(lair->scene_id, run.key) : nullptr;
   if (place == nullptr) return;
-  if (WorldObject* boss = Use<Inhabitants>().SpawnMonster(*place, lair->boss_id, kBossTile)) {
+  Inhabitants& inhabitants = Use<Inhabitants>();
+  if (WorldObject* boss = inhabitants.SpawnMonster(*place, lair->boss_id, kBossTile)) {
     boss->wander_range = 0;
     run.boss = boss->obj_id;
+  }
+  for (int rank = 1; const TilePos tile : kGuardTiles) {
+    if (WorldObject* guard = inhabitants.SpawnMonster(*place, lair->boss_id - rank++, tile)) {
+      guard->wander_range = 0;
+    }
   }
 }
 

@@ -6,6 +6,7 @@
 
 #include "practice/features/bag.h"
 #include "practice/features/roles.h"
+#include "practice/features/world/inhabitants.h"
 #include "practice/features/world/world.h"
 
 namespace corvanth::practice {
@@ -30,6 +31,11 @@ constexpr int64_t kRunSeconds = 300;
 constexpr int64_t kStarFalls[] = {60, 90, 120};
 constexpr int64_t kExpPerLevel = 90'000;
 constexpr int64_t kCoinPerLevel = 20'000;
+// Each wave gathers about the middle of the hall; the first also leaves a straggler by the door,
+// nearer the player but farther from the middle.
+constexpr int kWaveMonster = 1012;
+constexpr TilePos kWaveTiles[] = {{55, 25}, {53, 23}, {57, 27}};
+constexpr TilePos kStragglerTile{40, 29};
 constexpr int kCoinSackItem = 22010;
 constexpr int kTonicItem = 22011;
 
@@ -127,8 +133,9 @@ void PetDungeonRuns::Enter(Player& player, int level) {
   player.Send(SCFbCanEnterResult{.can_enter = 1, .fb_type = FBCT_PETBEN});
   ++state.day_times;
   World& world = server_.Use<World>();
-  world.Teleport(player, kFirstScene + level, {}, world.NewSceneKey());
-  PetRun& run = runs_[&player] = {.level = level, .start = Now()};
+  const int key = world.NewSceneKey();
+  world.Teleport(player, kFirstScene + level, {}, key);
+  PetRun& run = runs_[&player] = {.level = level, .key = key, .start = Now()};
   player.Send(SCSceneFbTimeOut{.time_out = run.start + kRunSeconds});
   SendScene(player, run, false);
   SendInfo(player);
@@ -166,11 +173,22 @@ void PetDungeonRuns::Advance(Player& player, PetRun& run) {
   const int64_t fought = Now() - run.start - kPrepareSeconds;
   if (fought < 0) return;
   const int wave = std::min(kWaves, static_cast<int>(fought / kWaveSeconds));
+  BringWaves(run, std::min(wave + 1, kWaves));
   const int stars = StarsAt(fought);
   if (wave == run.wave && stars == run.stars) return;
   run.wave = wave;
   run.stars = stars;
   if (run.wave < kWaves) SendScene(player, run, false);
+}
+
+void PetDungeonRuns::BringWaves(PetRun& run, int up_to) {
+  Place* place = server_.Use<World>().FindPlace(kFirstScene + run.level, run.key);
+  if (place == nullptr) return;
+  Inhabitants& inhabitants = server_.Use<Inhabitants>();
+  for (; run.waves_come < up_to; ++run.waves_come) {
+    if (run.waves_come == 0) inhabitants.SpawnMonster(*place, kWaveMonster, kStragglerTile);
+    for (const TilePos tile : kWaveTiles) inhabitants.SpawnMonster(*place, kWaveMonster, tile);
+  }
 }
 
 void PetDungeonRuns::SendScene(Player& player, const PetRun& run, bool finished) {

@@ -10,9 +10,11 @@ namespace corvanth::practice {
 
 struct PetRun {
   int level = 0;
+  int key = 0;  // Of the level's private copy.
   int64_t start = 0;
   int wave = 0;  // Waves cleared.
   int stars = 3;
+  int waves_come = 0;  // Waves whose monsters stand in the hall.
 };
 
 // The pet dungeon for the dungeon runs: the day's entries and buys, a level's preparation, waves
@@ -34,6 +36,7 @@ class PetDungeonRuns {
   void Buy(Player& player);
   void Sweep(Player& player, int level);
   void Advance(Player& player, PetRun& run);
+  void BringWaves(PetRun& run, int up_to);
   void SendScene(Player& player, const PetRun& run, bool finished);
   void Reward(Player& player, const PetRun& run, bool sweep);
 

@@ -33,6 +33,8 @@ class AutoBattle : public Trackable {
   void Engage(SceneObj& target, int skill_index);
   // True at most every two seconds: the pace of walks towards what is out of view.
   bool TakeWalkTurn(double now);
+  // When the next such walk may start, in frame time.
+  void SetNextWalkTime(double time) { guai_ji_next_move_time_ = time; }
 
  private:
   void CheckOpenGuajiForChongfeng();

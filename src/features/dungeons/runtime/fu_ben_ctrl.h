@@ -40,6 +40,9 @@ struct FuBenHallSeams {
   Seam<void()> enter_as_team{"enter_as_team"};
   // Whether the pet dungeon's last reward record says the run failed.
   Seam<bool()> pet_run_failed{"pet_run_failed"};
+  // The bounty panel's word tip: an id above 0 shows that tip, 0 hides it. The panel ignores it
+  // while it is closed.
+  Seam<void(int tip_id)> vist_word_img{"vist_word_img"};
 };
 
 // The dungeon runtime: sends every generic dungeon request, keeps the run's records, opens the

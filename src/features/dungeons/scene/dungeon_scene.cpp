@@ -1,8 +1,12 @@
 #include "features/dungeons/scene/dungeon_scene.h"
 
+#include "base/timers.h"
+#include "features/dungeons/results/result_seams.h"
 #include "features/dungeons/runtime/fu_ben_ctrl.h"
 #include "features/dungeons/scene/copper_task_panel.h"
+#include "features/dungeons/scene/counter_scene_logics.h"
 #include "features/dungeons/scene/dungeon_scene_logics.h"
+#include "features/dungeons/scene/hud_counter.h"
 #include "features/dungeons/scene/task_follow_panel.h"
 #include "features/dungeons/scene/zhu_shen_ta_panel.h"
 #include "features/hud/hud.h"
@@ -12,6 +16,7 @@
 #include "player/unlock/fun_open.h"
 #include "ui/windows/tour.h"
 #include "world/logic/logic_seams.h"
+#include "world/scene/scene.h"
 
 namespace corvanth {
 namespace {
@@ -22,6 +27,10 @@ namespace Panel = ScenePanelName;
 constexpr int64_t kPreviewStarSeconds = 95;
 // The star block flies in and settles before the picture is taken.
 constexpr double kPreviewSettleSeconds = 4;
+// The console's preview of a HUD counter stays this long.
+constexpr double kCounterPreviewSeconds = 10;
+constexpr int64_t kPreviewNextFloorSeconds = 12;
+constexpr int64_t kPreviewVigour = 1280;
 
 const SCCoinFBInfo& PreviewCopperRecord() {
   static SCCoinFBInfo record;
@@ -67,6 +76,13 @@ DungeonScene::DungeonScene(FuBenCtrl& ctrl) : ctrl_(ctrl) {
                                           .is_open = [this] { return tower_part_.Active(); }});
   // A dungeon message may open the task follow in a scene whose logic never closes it.
   scope_ += LogicSeams::Instance().dungeon_left.Connect([this] { ctrl_.CloseTaskFollow(); });
+  // The tower's next floor counts down on the HUD of its own scene only.
+  scope_ +=
+      ctrl_.ResultSeams().zhushenta_next_enter.Provide([](const SCKillGodTowerSceneInfo& info) {
+        if (auto* tower = dynamic_cast<ZhuShenTaSceneLogic*>(&Scene::Instance().GetSceneLogic())) {
+          tower->SetZuShenTaNextEnterLevelTime(info);
+        }
+      });
   AddTourStops();
 }
 
@@ -150,6 +166,26 @@ void DungeonScene::AddTourStops() {
   // The console's routes show each panel over whatever scene the player is in.
   scope_ += FunOpen::Instance().RegisterRoute(Panel::kCopperTask, [this] { OpenCopperTaskView(); });
   scope_ += FunOpen::Instance().RegisterRoute(Panel::kZhuShenTa, [this] { OpenZhuShenTaView(); });
+  AddCounterStop("ZhuShenTaNextLevel", NextEnterLevelLook(), kPreviewNextFloorSeconds);
+  AddCounterStop("ZhongKuiHuoLi", HuoLiLook(), kPreviewVigour);
+}
+
+void DungeonScene::AddCounterStop(std::string_view name, const HudCounterLook& look,
+                                  int64_t number) {
+  const auto show = [this, name = std::string(name), &look, number] {
+    preview_counter_ = std::make_unique<HudCounter>(name, look);
+    preview_counter_->SetNumber(number);
+    preview_counter_->SetVisible(true);
+  };
+  const auto hide = [this] {
+    preview_end_.Reset();
+    preview_counter_.reset();
+  };
+  scope_ += Tour::Add(std::string(name), show, 0, hide);
+  scope_ += FunOpen::Instance().RegisterRoute(name, [this, show, hide] {
+    show();
+    preview_end_ = GlobalTimerQuest::AddDelayTimer(hide, kCounterPreviewSeconds);
+  });
 }
 
 }  // namespace corvanth

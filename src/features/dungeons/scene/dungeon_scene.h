@@ -1,7 +1,10 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
+#include <string_view>
 #include <vector>
 
 #include "base/seam.h"
@@ -12,6 +15,8 @@
 namespace corvanth {
 
 class FuBenCtrl;
+class HudCounter;
+struct HudCounterLook;
 struct TaskFollowPage;
 
 // What the player sees of a dungeon while inside it: the scene logics of the single-player
@@ -49,11 +54,15 @@ class DungeonScene {
   // The tour shows one panel of the follow slot at a time.
   void CloseScenePanels();
   void AddTourStops();
+  void AddCounterStop(std::string_view name, const HudCounterLook& look, int64_t number);
 
   FuBenCtrl& ctrl_;
   Token copper_part_;
   Token tower_part_;
   Token follow_part_;
+  // A dungeon's HUD counter as the tour and the console show it, outside its dungeon.
+  std::unique_ptr<HudCounter> preview_counter_;
+  Token preview_end_;
   Scope scope_;
 };
 

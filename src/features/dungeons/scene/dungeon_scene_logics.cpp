@@ -2,9 +2,11 @@
 
 #include <array>
 
+#include "base/status.h"
 #include "base/text.h"
 #include "features/dungeons/runtime/fu_ben_ctrl.h"
 #include "features/dungeons/runtime/guide_flag.h"
+#include "features/dungeons/scene/counter_scene_logics.h"
 #include "features/events/daily_activity/daily_activity_data.h"
 #include "features/guidance/item_prompts/item_prompts.h"
 #include "features/hud/mainui_ctrl.h"
@@ -215,7 +217,8 @@ void FuBenBountyLogic::Enter(SceneType old_type, SceneType new_type) {
 
 void FuBenBountyLogic::Out(SceneType old_type, SceneType new_type) {
   CommonFbLogic::Out(old_type, new_type);
-  // The bounty panel hides its word tip as it closes.
+  constexpr int kHideWordTip = 0;
+  Fb().Hall().vist_word_img(kHideWordTip);
   Panels().Close(Panel::kBountyTask);
 }
 
@@ -287,17 +290,6 @@ void FbWelkinSceneLogic::Out(SceneType old_type, SceneType new_type) {
   PeacefulFbLogic::Out(old_type, new_type);
   Panels().Open(Panel::kTianxiangeFinish);
   Panels().Close(Panel::kHallCountDown);
-}
-
-void ZhuShenTaSceneLogic::Enter(SceneType old_type, SceneType new_type) {
-  CommonFbLogic::Enter(old_type, new_type);
-  Panels().Open(Panel::kZhuShenTa);
-}
-
-void ZhuShenTaSceneLogic::Out(SceneType old_type, SceneType new_type) {
-  CommonFbLogic::Out(old_type, new_type);
-  Panels().Close(Panel::kHallCountDown);
-  Panels().Close(Panel::kZhuShenTa);
 }
 
 // ---- Instances of other features that follow the pattern ---------------------------------------
@@ -403,6 +395,7 @@ void PaoKuSceneLogic::Out(SceneType old_type, SceneType new_type) {
 
 void WujinjitanFbSceneLogic::Enter(SceneType old_type, SceneType new_type) {
   CommonFbLogic::Enter(old_type, new_type);
+  guaji_jianche_time_ = Status::NowTime();
   Panels().Open(Panel::kTeamExpInfo);
   Fb().Data().SetEnterFb(FBCT_WUJINJITAN);
   CloseWindows();
@@ -511,6 +504,7 @@ void RegisterDungeonSceneLogics(Scope& scope) {
   scope += SceneLogic::Register<WujinjitanFbSceneLogic>(Wujinjitan);
   scope += SceneLogic::Register<WushuangFbLogic>(WUSHUANGFB);
   scope += SceneLogic::Register<YuanGuXianDianFBSceneLogic>(HIGH_TEAM_EQUIP_FB);
+  scope += SceneLogic::Register<ZhongKuiFBSceneLogic>(ZhongKui);
   scope += SceneLogic::Register<ZhuShenTaSceneLogic>(ZHUSHENTA_FB);
 }
 

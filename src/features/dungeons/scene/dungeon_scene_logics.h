@@ -1,6 +1,7 @@
 #pragma once
 
 #include "world/logic/instance_logics.h"
+#include "world/scene/target_selection.h"
 
 // The logics of the single-player dungeons and of the few instances that follow their pattern.
 // Each adds to its base only what its kind of dungeon needs: the panels it opens on entering and
@@ -83,6 +84,9 @@ class DungeonQualitySceneLogic : public CommonFbLogic {
   void Enter(SceneType old_type, SceneType new_type) override;
   void Out(SceneType old_type, SceneType new_type) override;
   double GetMoveObjAllInfoFrequency() const override { return kMoveInfoEvery3; }
+  // Once a floor is cleared of living monsters, walks the role to the scene's first door, which
+  // takes it on to the next floor. The owner of the dungeon calls it when the floor is passed.
+  void SetGuaiJiDoors();
 };
 
 class ExpFbSceneLogic : public CommonFbLogic {
@@ -111,10 +115,50 @@ class FuBenBountyLogic : public CommonFbLogic {
   void Enter(SceneType old_type, SceneType new_type) override;
   void Out(SceneType old_type, SceneType new_type) override;
 };
-class FuBenBountyDevilLogic : public FuBenBountyLogic {};
-class FuBenBountyFairyLogic : public FuBenBountyLogic {};
-class FuBenBountyGaintLogic : public FuBenBountyLogic {};
-class FuBenBountyKunLunLogic : public FuBenBountyLogic {};
+
+// The devil and giant bounty dungeons are a route of fixed fights: their automatic battle takes the
+// monster of the lowest id below 20000, wherever it stands, and waits at the dungeon's rally point
+// once none is left. The choice also shows the word tips of the key monsters, so the state that
+// it keeps is mutable.
+class FuBenBountyDevilLogic : public FuBenBountyLogic {
+ public:
+  void Out(SceneType old_type, SceneType new_type) override;
+  SceneObj* GetGuiJiMonsterEnemy(double squared_radius) const override;
+
+ private:
+  // The id of the last word tip shown, 0 for none: 11252 and then 11253 show once each.
+  mutable int show_word_img_ = 0;
+};
+
+class FuBenBountyGaintLogic : public FuBenBountyLogic {
+ public:
+  void Out(SceneType old_type, SceneType new_type) override;
+  SceneObj* GetGuiJiMonsterEnemy(double squared_radius) const override;
+
+ private:
+  // True until the dungeon's one word tip has been shown.
+  mutable bool show_word_img_ = true;
+};
+
+// The fairy dungeon fights only inside a circle of its map, and otherwise waits at its rally point.
+class FuBenBountyFairyLogic : public FuBenBountyLogic {
+ public:
+  void Out(SceneType old_type, SceneType new_type) override;
+  bool GuaiJiMonsterUpdate(double now, double elapsed) override;
+  SceneObj* GetGuiJiMonsterEnemy(double squared_radius) const override;
+  // The nearest enemy to `from` within the limit that stands inside the circle. One on a blocked
+  // cell is taken only while nothing else has been found, and does not narrow the limit.
+  Selection SelectObjHelper(ObjList<SceneObj> list, TilePos from, double limit) const;
+
+ private:
+  bool show_word_img_ = true;
+};
+
+// Keeps the word tip of its key monster up for as long as that monster is in the scene.
+class FuBenBountyKunLunLogic : public FuBenBountyLogic {
+ public:
+  bool GuaiJiMonsterUpdate(double now, double elapsed) override;
+};
 
 class FuBenDemonsLogic : public CommonFbLogic {
  public:
@@ -122,10 +166,14 @@ class FuBenDemonsLogic : public CommonFbLogic {
   void Out(SceneType old_type, SceneType new_type) override;
 };
 
+// The lair plays itself: the automatic battle fights the monster of the highest id first, picks up
+// what falls, and never waits to walk towards what is out of view.
 class FuBenFightMountLogic : public CommonFbLogic {
  public:
   void Enter(SceneType old_type, SceneType new_type) override;
   void Out(SceneType old_type, SceneType new_type) override;
+  bool GuaiJiMonsterUpdate(double now, double elapsed) override;
+  SceneObj* GetGuiJiMonsterEnemy(double squared_radius) const override;
 };
 
 // ---- The hall's dungeons ----
@@ -137,11 +185,20 @@ class FuBenPanelCopperSceneLogic : public NoCountDownFbLogic {
   double GetMoveObjAllInfoFrequency() const override { return kMoveInfoEvery3; }
 };
 
+// The pet dungeon's waves come to the middle of its hall: the automatic battle fights the monster
+// nearest to that point, never one on a blocked cell if it can help it, and waits at the rally
+// point when there is none.
 class FuBenPanelPetLogic : public NoCountDownFbLogic {
  public:
   void Enter(SceneType old_type, SceneType new_type) override;
   void Out(SceneType old_type, SceneType new_type) override;
   double GetMoveObjAllInfoFrequency() const override { return kMoveInfoEvery3; }
+  bool IsGuiJiMonsterEnemy(const SceneObj& target) const override;
+  SceneObj* GetGuiJiMonsterEnemy(double squared_radius) const override;
+  std::optional<TilePos> GetGuiJiMonsterPos() const override { return std::nullopt; }
+  // As the fairy dungeon's search, but measured from the hall's middle, whatever `from` says, and
+  // with no circle.
+  Selection SelectObjHelper(ObjList<SceneObj> list, TilePos from, double limit) const;
 };
 
 // The sky tower.
@@ -150,13 +207,6 @@ class FbWelkinSceneLogic : public PeacefulFbLogic<true> {
   void Enter(SceneType old_type, SceneType new_type) override;
   void Out(SceneType old_type, SceneType new_type) override;
   void OpenFbSceneCd() override {}
-};
-
-class ZhuShenTaSceneLogic : public CommonFbLogic {
- public:
-  void Enter(SceneType old_type, SceneType new_type) override;
-  void Out(SceneType old_type, SceneType new_type) override;
-  double GetMoveObjAllInfoFrequency() const override { return kMoveInfoEvery2; }
 };
 
 // ---- Instances of other features that follow the pattern ----
@@ -207,14 +257,20 @@ class PaoKuSceneLogic : public CommonFbLogic {
   void Out(SceneType old_type, SceneType new_type) override;
 };
 
+// The team experience dungeon turns the automatic battle back on when it has been off a while.
 class WujinjitanFbSceneLogic : public CommonFbLogic {
  public:
   void Enter(SceneType old_type, SceneType new_type) override;
+  void Update(double now, double elapsed) override;
   void Out(SceneType old_type, SceneType new_type) override;
   double GetMoveObjAllInfoFrequency() const override { return kMoveInfoEvery3; }
   // Offers the experience imp when the role wears none: the first unexpired paid one in the bag,
   // or failing any paid one at all, the first unexpired free one.
   static void OfferExpImp();
+
+ private:
+  // The frame time at which the automatic battle was last seen on.
+  double guaji_jianche_time_ = 0;
 };
 
 class YuanGuXianDianFBSceneLogic : public NoCountDownFbLogic {

@@ -1,0 +1,96 @@
+#include "base/count_down_manager.h"
+#include "features/dungeons/scene/counter_scene_logics.h"
+#include "features/dungeons/scene_of_type_fixture.h"
+#include "framework/time_ctrl.h"
+#include "protocol/daily_activity.h"
+#include "protocol/fuben.h"
+
+namespace corvanth {
+namespace {
+
+constexpr std::string_view kNextFloor = "ZhuShenTaNextLevel/layout_counter";
+constexpr std::string_view kNextFloorDigits = "ZhuShenTaNextLevel/layout_counter/rich_num";
+constexpr std::string_view kVigour = "ZhongKuiHuoLi/layout_counter";
+constexpr std::string_view kVigourDigits = "ZhongKuiHuoLi/layout_counter/rich_num";
+
+class DungeonCounterTest : public SceneOfTypeTest {
+ protected:
+  static int64_t Now() { return static_cast<int64_t>(TimeCtrl::GetServerTime()); }
+  void PushNextFloorIn(int64_t seconds) {
+    Push(SCKillGodTowerSceneInfo{.enter_next_timestamp = Now() + seconds});
+  }
+  void PushGhostRun(int has_special_ghost, int vigour) {
+    Push(SCZhuaGuiFbInfo{.ishave_boss = has_special_ghost,
+                         .zhuagui_info_list = {{.uid = kMainRoleId + 1, .get_huoli = 999},
+                                               {.uid = kMainRoleId, .get_huoli = vigour}}});
+  }
+};
+
+TEST_F(DungeonCounterTest, TheTowerCountsDownToItsNextFloorOnceAndHidesAtTheEnd) {
+  EnterSceneOfType(SceneType::ZHUSHENTA_FB);
+  EXPECT_FALSE(IsShown(kNextFloor)) << "nothing until a time to come";
+  PushNextFloorIn(12);
+  ASSERT_TRUE(IsShown(kNextFloor));
+  EXPECT_EQ(TextOf(kNextFloorDigits), "12");
+  SaveShot("dungeon_zhushenta_next_floor");
+  Wait(1);
+  EXPECT_EQ(TextOf(kNextFloorDigits), "11");
+  // A newer time does not start it again.
+  PushNextFloorIn(30);
+  Wait(1);
+  EXPECT_EQ(TextOf(kNextFloorDigits), "10");
+  Wait(10);
+  EXPECT_FALSE(IsShown(kNextFloor));
+  EXPECT_FALSE(CountDownManager::HasCountDown(ZhuShenTaSceneLogic::kCountDownKey));
+}
+
+TEST_F(DungeonCounterTest, ATowerTimeGoneByStopsTheCountDownAndLeavingTakesItAway) {
+  EnterSceneOfType(SceneType::ZHUSHENTA_FB);
+  PushNextFloorIn(20);
+  Push(SCKillGodTowerSceneInfo{.enter_next_timestamp = Now() - 1});
+  EXPECT_FALSE(IsShown(kNextFloor));
+  EXPECT_FALSE(CountDownManager::HasCountDown(ZhuShenTaSceneLogic::kCountDownKey));
+  // Stopped, it may start again.
+  PushNextFloorIn(8);
+  EXPECT_EQ(TextOf(kNextFloorDigits), "8");
+  EnterScene();
+  EXPECT_FALSE(IsShown(kNextFloor));
+  EXPECT_FALSE(CountDownManager::HasCountDown(ZhuShenTaSceneLogic::kCountDownKey));
+  // Outside the tower the message reaches no counter.
+  PushNextFloorIn(8);
+  EXPECT_FALSE(IsShown(kNextFloor));
+}
+
+TEST_F(DungeonCounterTest, TheGhostRunShowsItsVigourAfterAnnouncingItsSpecialGhost) {
+  EnterSceneOfType(SceneType::ZhongKui);
+  EXPECT_FALSE(IsShown(kVigour)) << "hidden until the run's first record";
+  PushGhostRun(0, 35);
+  ASSERT_TRUE(IsShown(kVigour));
+  EXPECT_EQ(TextOf(kVigourDigits), "35");
+  PushGhostRun(1, 60);
+  EXPECT_EQ(TextOf(kVigourDigits), "60");
+  EXPECT_FALSE(IsShown("scene_tip")) << "the special ghost is announced at the first record only";
+
+  EnterScene();
+  EnterSceneOfType(SceneType::ZhongKui);
+  PushGhostRun(1, 5);
+  EXPECT_TRUE(IsShown("scene_tip"));
+  EXPECT_FALSE(IsShown(kVigour));
+  Wait(5.1);
+  ASSERT_TRUE(IsShown(kVigour));
+  EXPECT_EQ(TextOf(kVigourDigits), "5");
+  SaveShot("dungeon_zhongkui_vigour");
+}
+
+TEST_F(DungeonCounterTest, LeavingTheGhostRunBeforeItsCounterShowsLeavesNoCounter) {
+  EnterSceneOfType(SceneType::ZhongKui);
+  PushGhostRun(1, 5);
+  Wait(2);
+  EnterScene();
+  Wait(5);
+  EXPECT_FALSE(IsShown(kVigour));
+  EXPECT_FALSE(IsShown("ZhongKuiHuoLi"));
+}
+
+}  // namespace
+}  // namespace corvanth
