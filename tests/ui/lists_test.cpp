@@ -4,6 +4,7 @@
 
 #include "ui/lists/accordion.h"
 #include "ui/lists/list_view.h"
+#include "ui/lists/page_scroll_view.h"
 #include "ui/widget_fixture.h"
 
 namespace corvanth {
@@ -166,6 +167,39 @@ TEST_F(ListsTest, StepModeDrawsInALaterFrame) {
   EXPECT_EQ(TextOf("ph_1"), "");
   Step(2);
   EXPECT_EQ(TextOf("ph_1"), "4");
+}
+
+// Pages 150 wide in a row 400 wide: two neighbours at half size fit on each side.
+TEST_F(ListsTest, APageRowShowsTheCurrentPageInTheMiddleAndATapOrAJumpMovesIt) {
+  Build(R"({"name": "ph", "kind": "placeholder", "size": [400, 200], "children": [
+    {"size": [150, 200], "children": [{"name": "lbl", "kind": "text"}]}]})");
+  auto& row = Place<PageScrollView<NumberRender>>(
+      "ph", PageScrollOptions{.item_scale = 0.5f, .slide_seconds = 0});
+  std::vector<int> heard;
+  row.SetSelectCallBack([&](const int& number, int page) {
+    EXPECT_EQ(number, page);
+    heard.push_back(page);
+  });
+  row.SetDataList(Numbers(9));
+  row.JumpToPage(5);
+  const auto centre = [&](int page) { return RowFrame(Format("ph_%d", page)).Center().x; };
+  EXPECT_FLOAT_EQ(centre(5), 200);
+  EXPECT_FLOAT_EQ(centre(6), 312.5f);
+  EXPECT_FLOAT_EQ(centre(4), 87.5f);
+  EXPECT_FLOAT_EQ(RowFrame("ph_6").width, 75);
+  EXPECT_EQ(TextOf("ph_3"), "3");
+  EXPECT_EQ(TextOf("ph_2"), "(not built)");
+
+  Tap("ph_6");
+  EXPECT_EQ(row.GetCurPageIndex(), 6);
+  EXPECT_EQ(TextOf("ph_8"), "8");
+  EXPECT_EQ(TextOf("ph_3"), "(not built)");
+  Tap("ph_6");  // The current page: nothing changes.
+  row.JumpToPage(40);
+  EXPECT_THAT(heard, ElementsAre(5, 6, 9));
+  row.SetDataList(Numbers(4));
+  EXPECT_EQ(row.GetCurPageIndex(), 4);
+  EXPECT_EQ(TextOf("ph_4"), "4");
 }
 
 TEST_F(ListsTest, AnAccordionOpensOneGroupAtATime) {

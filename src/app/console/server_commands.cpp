@@ -24,7 +24,10 @@ void CloseActivities() {
 // "type:text"
 void SendGm(std::string_view command) {
   const size_t colon = command.find(':');
-  if (colon == std::string_view::npos) return;
+  if (colon == std::string_view::npos) {
+    ClientCmdCtrl::Print("gm command format \"/gm [type:text]\": the colon is missing");
+    return;
+  }
   SysMsgCtrl::SendGmCommand(std::string(command.substr(0, colon)),
                             std::string(command.substr(colon + 1)));
 }

@@ -6,8 +6,10 @@
 #include "features/bosses/boss_scene_logics.h"
 #include "features/bosses/lobby/boss_lobby.h"
 #include "features/bosses/lobby/boss_view_index.h"
+#include "features/bosses/panels/boss_panels.h"
 #include "features/dungeons/results/result_seams.h"
 #include "features/dungeons/runtime/fu_ben_ctrl.h"
+#include "features/hud/combat/combat_hud_seams.h"
 #include "features/hud/hud.h"
 #include "features/hud/mainui_ctrl.h"
 #include "features/hud/map/map_seams.h"
@@ -35,7 +37,8 @@ Scene& CurrentScene() { return Scene::Instance(); }
 
 }  // namespace
 
-BossCtrl::BossCtrl() : lobby_(std::make_unique<BossLobby>(data_)) {
+BossCtrl::BossCtrl()
+    : lobby_(std::make_unique<BossLobby>(data_)), panels_(std::make_unique<BossPanels>(data_)) {
   RegisterAllProtocals();
   RegisterSeams();
   RegisterBossSceneLogics(scope_);
@@ -84,6 +87,7 @@ void BossCtrl::RegisterAllProtocals() {
       [this](const SCDongKuBossLayerInfo& message) { data_.SetDabaoBossLayer(message.boss_list); });
   RegisterProtocol<SCDabaoBossSceneInfo>([this](const SCDabaoBossSceneInfo& message) {
     data_.SetDabaoBossAngryValue(message.angry_value, message.kick_out_time);
+    FlushAngryView();
   });
   RegisterProtocol<SCVipBossAllInfo>([this](const SCVipBossAllInfo& message) {
     data_.SetVipBossAllInfo(message);
@@ -95,6 +99,7 @@ void BossCtrl::RegisterAllProtocals() {
   });
   RegisterProtocol(&BossCtrl::OnSCBossOwnerChangeInfo);
   RegisterLayeredProtocols();
+  RegisterSacredProtocols();
   // Known messages that this client has no use for.
   RegisterProtocol<SCMonsterGeneraterList>([] {});
   RegisterProtocol<SCThrowDiceInfo>([] {});
@@ -129,6 +134,7 @@ void BossCtrl::RegisterLayeredProtocols() {
   });
   RegisterProtocol<SCShangGuBossSceneInfo>([this](const SCShangGuBossSceneInfo& message) {
     data_.SetDabaoBossAngryValue(message.angry_value, message.kick_out_time);
+    FlushAngryView();
   });
   RegisterProtocol<SCShangGuBossSceneOtherInfo>([this](const SCShangGuBossSceneOtherInfo& message) {
     data_.SetShangGuBossSceneOtherInfo(message);
@@ -156,6 +162,8 @@ void BossCtrl::RegisterSeams() {
   });
   scope_ += FuBenCtrl::Instance().ResultSeams().kill_boss_succ.Provide(
       [this](bool killed) { data_.SetKillBossSucc(killed); });
+  scope_ += CombatHudSeams::Instance().boss_anger.Provide(
+      [this](int boss_id) { return data_.GetDabaoBossMaxAngry(boss_id); });
   scope_ += MapSeams::Instance().markers.Add(
       [this](int scene_id, std::vector<MapMarker>& markers) { AppendMarkers(scene_id, markers); });
 }
@@ -311,6 +319,14 @@ void BossCtrl::AppendMarkers(int scene_id, std::vector<MapMarker>& markers) cons
                        .picture = ResPath::GetMap("boss"),
                        .label = BossNameWithLevel(entry.boss_name, entry.boss_level)});
   }
+  const SacredBossLayerRow* sacred = data_.GetSacredBossLayerOfScene(scene_id);
+  const auto pos = sacred ? BossData::GetSacredBossPos(*sacred) : std::nullopt;
+  const MonsterRow* monster = sacred ? BossData::GetMonsterInfo(sacred->boss_id) : nullptr;
+  if (pos && monster) {
+    markers.push_back({.tile = {pos->first, pos->second},
+                       .picture = ResPath::GetMap("boss"),
+                       .label = BossNameWithLevel(monster->name, monster->level)});
+  }
 }
 
 void BossCtrl::MoveToBoss(int boss_id) {
@@ -320,15 +336,21 @@ void BossCtrl::MoveToBoss(int boss_id) {
 }
 
 void BossCtrl::WalkTo(const BossListRow& entry) {
+  const bool gather = entry.type() == MonsterType::Gather;
+  WalkToTarget(entry.row.x_pos, entry.row.y_pos,
+               gather ? std::nullopt : std::optional(entry.boss_id()));
+}
+
+void BossCtrl::WalkToTarget(int x, int y, std::optional<int> monster_id) {
   Scene& scene = CurrentScene();
   scene.ClearAllOperate();
   MoveToPosCache& cache = scene.GetMoveToPosCache();
-  const TilePos tile{entry.row.x_pos, entry.row.y_pos};
-  if (entry.type() == MonsterType::Gather) {
-    cache.target_obj_type = SceneObjType::GatherObj;
-  } else {
+  const TilePos tile{x, y};
+  if (monster_id) {
     cache.target_obj_type = SceneObjType::Monster;
-    cache.target_cfg_id = entry.boss_id();
+    cache.target_cfg_id = *monster_id;
+  } else {
+    cache.target_obj_type = SceneObjType::GatherObj;
   }
   cache.SetTile(tile);
   scene.GetSceneLogic().MoveToPos(tile, 0, true);

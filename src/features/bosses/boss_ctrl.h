@@ -19,6 +19,8 @@ namespace corvanth {
 
 class BossFollowPanel;
 class BossLobby;
+class BossPanels;
+class FatigueCountTimeView;
 
 // The operations of the home-server boss requests. One number means different things on
 // different messages: each message reads its own names.
@@ -68,6 +70,7 @@ class BossCtrl : public BaseController, public Singleton<BossCtrl> {
   static void SendShangGuBossReq(int type, int p1 = 0, int p2 = 0, int p3 = 0);
   // Every VIP layer's bosses, layer by layer.
   static void SendVipAllReq();
+  static void SendSacredBossReq(int type, int p1 = 0, int p2 = 0);
   // Follows a boss, or stops, and marks it so in the model once the request is out.
   void SendConcern(const BossListRow& entry, bool following);
 
@@ -88,6 +91,31 @@ class BossCtrl : public BaseController, public Singleton<BossCtrl> {
   // The popup of a field-boss scene.
   void OpenArtice(int scene_id) { home_panels_.OpenArtice(scene_id); }
   BossHomePanels& HomePanels() { return home_panels_; }
+  // With the flag, the follow list shows the ground's elite monsters; without it, the bosses that
+  // it was first given. Nothing happens while no follow list shows, or with no such list.
+  void SetEliteMonsterList(bool flag);
+
+  // ---- The sacred grounds: the boss's hurt shares in place of the task list.
+  void CreateBossAscription();
+  void OutShengyuSceneCallback();
+  void ShengyuAscriptionUpdate();
+  bool IsAscriptionShown() const { return ascription_part_.Active(); }
+  // Walks to the boss of that layer, where its sheet stands it.
+  void MoveToSacredBoss(int layer);
+
+  // ---- The panels of the grounds, and of a death there.
+  void OpenAngryView();
+  void CloseAngryView();
+  void ChangeAngryViewPosX(bool flag);
+  void OpenBossEliteView();
+  void CloseBossEliteView();
+  // Says why the player was put out of that ground. While it shows, it is left as it is.
+  void OpenDriveView(SceneType scene_type);
+  void OpenBeKilledView();
+  void OpenFatigueCountView();
+  void CloseFatigueCountView();
+  FatigueCountTimeView& GetFatigueCountView();
+  BossPanels& Panels() { return *panels_; }
 
   // Whether a role shows the title of a called boss's owner, by object id.
   bool HasCallBossTitle(int obj_id) const;
@@ -105,7 +133,11 @@ class BossCtrl : public BaseController, public Singleton<BossCtrl> {
   void MainuiOpenCreate();
   void OnSceneChangeComplete();
   void SelectFollowEntry(const BossListRow& entry);
+  void FlushAngryView();
   void WalkTo(const BossListRow& entry);
+  // To a monster of that configuration id, or to a gather when there is none.
+  void WalkToTarget(int x, int y, std::optional<int> monster_id);
+  void RegisterSacredProtocols();
   void ApplyCallBossTitle(int obj_id, bool shown);
   void AppendMarkers(int scene_id, std::vector<struct MapMarker>& markers) const;
 
@@ -113,7 +145,9 @@ class BossCtrl : public BaseController, public Singleton<BossCtrl> {
   std::unique_ptr<BossLobby> lobby_;
   BossHomePanels home_panels_{data_};
   BossHomePages home_pages_{data_};
+  std::unique_ptr<BossPanels> panels_;
   Token follow_part_;
+  Token ascription_part_;
   std::vector<BossListRow> follow_list_;
   // One retry per role, replaced by the newest message and ended at a scene change.
   std::map<int, Token> title_retries_;

@@ -19,6 +19,7 @@
 #include "protocol/boss.h"
 #include "protocol/boss_cross.h"
 #include "protocol/boss_rows.h"
+#include "protocol/boss_sacred.h"
 
 namespace corvanth {
 
@@ -56,6 +57,29 @@ struct PersonBossTable {
   static constexpr TableName kTable{"personboss_auto"};
   std::vector<BossSheetRow> boss_scene_cfg;
   FIELDS(boss_scene_cfg)
+};
+
+struct SacredBossOtherRow {
+  int relive_time = 0;  // Seconds that a role fallen in a sacred ground waits to go home.
+  FIELDS(relive_time)
+};
+
+// One layer of the sacred grounds and its one boss.
+struct SacredBossLayerRow {
+  int layer = 0;  // From 1.
+  int scene_id = 0;
+  int boss_id = 0;
+  std::string boss_pos;  // "x,y", in logic tiles.
+  int level_limit = 0;
+  int64_t combat = 0;
+  FIELDS(layer, scene_id, boss_id, boss_pos, level_limit, combat)
+};
+
+struct SacredBossTable {
+  static constexpr TableName kTable{"sacred_boss_auto"};
+  std::vector<SacredBossOtherRow> other;
+  std::vector<SacredBossLayerRow> layer_cfg;
+  FIELDS(other, layer_cfg)
 };
 
 // One boss as the lists show it: its sheet row whole, with the drops split and the monster's
@@ -251,6 +275,29 @@ class BossData : public Singleton<BossData> {
   // told of.
   int GetShangGuBossSceneOtherInfo(int list_number, MonsterType type) const;
 
+  // ---- Sacred bosses (layers from 1) ----
+  // The first row of their settings; nothing when the sheet has none.
+  const SacredBossOtherRow* GetSacredBossOtherAuto() const;
+  const SacredBossLayerRow* GetSacredBossCfgList(int layer) const;
+  const SacredBossLayerRow* GetSacredBossLayerOfScene(int scene_id) const;
+  // Where the layer's boss stands, in logic tiles; nothing unless its sheet says so plainly.
+  static std::optional<std::pair<int, int>> GetSacredBossPos(const SacredBossLayerRow& row);
+  void SetSacredBossPlayerInfo(const SCSacredBossPlayerInfo& message) { sacred_player_ = message; }
+  void SetSacredBossSceneInfo(const SCSacredBossSceneInfo& message);
+  void SetSacredBossOwnBossInfoChange(const SCSacredBossOwnBossInfoChange& message) {
+    sacred_hurt_ = message;
+  }
+  // One record a layer, by place: the sheet's boss until the server tells of it.
+  const std::vector<SacredBossInfo>& GetShengyuBossBossList() const;
+  // Nothing before the server's first word.
+  std::optional<int64_t> GetShengyuBossBossLeaveTimestamp() const;
+  void SetShengyuBossBossLayer(int layer) { sacred_layer_ = layer; }
+  std::optional<int> GetShengyuBossBossLayer() const { return sacred_layer_; }
+  // The three places of the hurt on the layer's boss, the largest share first; an empty place has
+  // no name and a share of 0.
+  std::vector<SacredBossHurter> GetSacredBossOwnBossInfoChange() const;
+  int GetSacredBossOwnBossHpChange() const { return sacred_hurt_.monster_hp_per; }
+
   // ---- Call boss ----
   void SetCurrCallBossItem(int item_id) { call_item_ = item_id; }
   int GetCurrCallBossItem() const { return call_item_; }
@@ -304,6 +351,11 @@ class BossData : public Singleton<BossData> {
   Table<WorldBossTable> table_;
   Table<PersonBossTable> person_table_;
   Table<FeixianBossTable> feixian_table_;
+  Table<SacredBossTable> sacred_table_;
+  mutable std::vector<SacredBossInfo> sacred_list_;
+  std::optional<SCSacredBossPlayerInfo> sacred_player_;
+  std::optional<int> sacred_layer_;
+  SCSacredBossOwnBossInfoChange sacred_hurt_;
 
   mutable std::vector<BossListRow> world_list_;
   mutable std::vector<std::vector<BossListRow>> dabao_lists_;

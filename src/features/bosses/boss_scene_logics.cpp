@@ -7,6 +7,7 @@
 #include "features/hud/mainui_ctrl.h"
 #include "features/hud/mainui_data.h"
 #include "framework/language.h"
+#include "framework/time_ctrl.h"
 #include "ui/notices/sys_msg_ctrl.h"
 #include "ui/notices/ui_instance_mgr.h"
 #include "ui/windows/view_manager.h"
@@ -27,6 +28,11 @@ constexpr double kMoveObjSeconds = 3;
 
 BossCtrl& Ctrl() { return BossCtrl::Instance(); }
 BossData& Model() { return BossCtrl::Instance().Data(); }
+
+// Anger still full on leaving means the server put the role out.
+void SayWhyIfDrivenOut(SceneType type) {
+  if (Model().GetDabaoBossAngryValue().first >= BossData::kFullAnger) Ctrl().OpenDriveView(type);
+}
 
 }  // namespace
 
@@ -123,6 +129,7 @@ bool WorldBossSceneLogic::KindStep(double now, double elapsed) {
 
 void DabaoBossSceneLogic::Enter(SceneType old_type, SceneType new_type) {
   BossCtrl::SendDongKuBossReq(BossReqType::SINGLELAYERINFO, Model().GetCurSelectBossID().layer);
+  Ctrl().OpenAngryView();
   BossGroundLogic::Enter(old_type, new_type);
   ViewManager::Instance().CloseAllView();
   Ctrl().EnterSceneCallback();
@@ -132,6 +139,8 @@ void DabaoBossSceneLogic::Out(SceneType old_type, SceneType new_type) {
   BossGroundLogic::Out(old_type, new_type);
   Ctrl().OutSceneCallback();
   BossCtrl::SendDongKuBossReq(BossReqType::ALLINFO);
+  Ctrl().CloseAngryView();
+  SayWhyIfDrivenOut(SceneType::DABAO_BOSS);
 }
 
 // ---- VIP bosses ----
@@ -147,6 +156,53 @@ void VipBossSceneLogic::Out(SceneType old_type, SceneType new_type) {
   BossGroundLogic::Out(old_type, new_type);
   Ctrl().OutSceneCallback();
   BossCtrl::SendVipAllReq();
+}
+
+// ---- ShangGu bosses ----
+
+void ShangGuBossSceneLogic::Enter(SceneType old_type, SceneType new_type) {
+  BossGroundLogic::Enter(old_type, new_type);
+  ViewManager::Instance().CloseAllView();
+  Ctrl().OpenAngryView();
+  Ctrl().OpenBossEliteView();
+  Ctrl().EnterSceneCallback();
+}
+
+void ShangGuBossSceneLogic::Out(SceneType old_type, SceneType new_type) {
+  BossGroundLogic::Out(old_type, new_type);
+  Ctrl().OutSceneCallback();
+  Ctrl().CloseAngryView();
+  Ctrl().CloseBossEliteView();
+  SayWhyIfDrivenOut(SceneType::SG_BOSS);
+}
+
+// ---- Sacred bosses ----
+
+void SacredBossSceneLogic::Enter(SceneType old_type, SceneType new_type) {
+  BossGroundLogic::Enter(old_type, new_type);
+  BossData& model = Model();
+  // Entered without the lobby's choice: the layer is the one of this ground.
+  if (!model.GetShengyuBossBossLayer()) {
+    if (const SacredBossLayerRow* row =
+            model.GetSacredBossLayerOfScene(Scene::Instance().GetSceneId())) {
+      model.SetShengyuBossBossLayer(row->layer);
+    }
+  }
+  BossCtrl::SendSacredBossReq(SACRED_BOSS_OPERA_TYPE::SACRED_BOSS_OPERA_TYPE_PLAYER_INFO,
+                              model.GetShengyuBossBossLayer().value_or(1));
+  ViewManager::Instance().CloseAllView();
+  Ctrl().CreateBossAscription();
+  Ctrl().ShengyuAscriptionUpdate();
+}
+
+void SacredBossSceneLogic::Out(SceneType old_type, SceneType new_type) {
+  BossGroundLogic::Out(old_type, new_type);
+  Ctrl().OutSceneCallback();
+  Ctrl().OutShengyuSceneCallback();
+  const std::optional<int64_t> leave = Model().GetShengyuBossBossLeaveTimestamp();
+  if (leave && *leave > 0 && TimeCtrl::GetServerTime() >= static_cast<double>(*leave)) {
+    Ctrl().OpenDriveView(SceneType::SHENGYU_BOSS);
+  }
 }
 
 // ---- Personal bosses ----
@@ -192,6 +248,8 @@ void RegisterBossSceneLogics(Scope& scope) {
   scope += SceneLogic::Register<DabaoBossSceneLogic>(SceneType::DABAO_BOSS);
   scope += SceneLogic::Register<VipBossSceneLogic>(SceneType::VIP_BOSS);
   scope += SceneLogic::Register<PersonalBossSceneLogic>(SceneType::PERSON_BOSS);
+  scope += SceneLogic::Register<ShangGuBossSceneLogic>(SceneType::SG_BOSS);
+  scope += SceneLogic::Register<SacredBossSceneLogic>(SceneType::SHENGYU_BOSS);
   scope += SceneLogic::Register<GuildBossSceneLogic>(SceneType::GuildBoss);
   scope += SceneLogic::Register<FeixianBossSceneLogic>(SceneType::FeixianBoss);
 }

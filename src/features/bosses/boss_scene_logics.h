@@ -52,6 +52,22 @@ class VipBossSceneLogic : public ContestedGroundLogic {
   void Out(SceneType old_type, SceneType new_type) override;
 };
 
+// The ancient grounds: anger drives a role out as in the caverns, and a switch shows the layer's
+// elite monsters in the follow list.
+class ShangGuBossSceneLogic : public BossGroundLogic {
+ public:
+  void Enter(SceneType old_type, SceneType new_type) override;
+  void Out(SceneType old_type, SceneType new_type) override;
+};
+
+// The sacred grounds: the hurt shares on the layer's boss stand in for the task list, and a role
+// whose time there is up is told why it was put out.
+class SacredBossSceneLogic : public BossGroundLogic {
+ public:
+  void Enter(SceneType old_type, SceneType new_type) override;
+  void Out(SceneType old_type, SceneType new_type) override;
+};
+
 // A boss of one's own: battle starts by itself, and leaving without the kill shows the loss.
 class PersonalBossSceneLogic : public CommonFbLogic {
  public:

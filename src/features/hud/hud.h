@@ -15,6 +15,7 @@
 
 namespace corvanth {
 
+class CombatHudSeams;
 class HudLink;
 class LayoutPanel;
 class MainUiIcon;
@@ -181,8 +182,9 @@ class Hud : public Singleton<Hud> {
 
  private:
   std::unique_ptr<HudLink> link_;
-  std::unique_ptr<MapSeams>
-      map_;  // Its own header, so that a change to it rebuilds its users only.
+  // Each in its own header, so that a change to one rebuilds its users only.
+  std::unique_ptr<MapSeams> map_;
+  std::unique_ptr<CombatHudSeams> combat_;
 };
 
 }  // namespace corvanth

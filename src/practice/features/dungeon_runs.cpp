@@ -1,8 +1,10 @@
 #include <algorithm>
 #include <map>
 
+#include "practice/features/combat/combat.h"
 #include "practice/features/day_counters.h"
 #include "practice/features/dungeon_hall.h"
+#include "practice/features/god_tower_runs.h"
 #include "practice/features/pet_dungeon_runs.h"
 #include "practice/features/roles.h"
 #include "practice/features/world/world.h"
@@ -47,27 +49,40 @@ struct CopperRun {
 // with time, and the result when the player leaves.
 class FuBen : public Feature {
  public:
-  explicit FuBen(Server& server) : Feature(server), pet_(server) {
+  explicit FuBen(Server& server) : Feature(server), pet_(server), god_tower_(server) {
     On(&FuBen::OnEnterFB);
     On<CSLeaveFB>([this](Player& player) {
       FinishCopper(player);
       pet_.Leave(player);
+      god_tower_.Leave(player);
     });
+    On<CSReqCommonOpreate>([this](Player& player, const CSReqCommonOpreate& request) {
+      god_tower_.OnCommonOperate(player, request);
+    });
+    scope_ += Use<Combat>().monster_killed.Connect(
+        [this](Player& player, MonsterKill kill) { god_tower_.OnKill(player, kill.monster_id); });
+    // Clears the tower floor that the player stands on.
+    OnGm("zstclear", [this](Player& player, const GmArguments&) { god_tower_.Clear(player); });
     On<CSNewPetFbReq>(
         [this](Player& player, const CSNewPetFbReq& request) { pet_.OnRequest(player, request); });
     On(&FuBen::OnFbGuwu);
   }
 
-  void OnEnter(Player& player) override { pet_.SendInfo(player); }
+  void OnEnter(Player& player) override {
+    pet_.SendInfo(player);
+    god_tower_.SendInfo(player);
+  }
 
   void OnLeave(Player& player) override {
     copper_.erase(&player);
     pet_.Forget(player);
+    god_tower_.Leave(player);
   }
 
   void OnTick(double) override {
     for (auto& [player, run] : copper_) Advance(*player, run);
     pet_.Tick();
+    god_tower_.Tick();
   }
 
  private:
@@ -76,6 +91,7 @@ class FuBen : public Feature {
   void OnEnterFB(Player& player, const CSEnterFB& request) {
     if (request.fb_type == FBCT_TONGBIBEN) return EnterCopper(player, request.param_1);
     if (request.fb_type == FBCT_PETBEN) return pet_.Enter(player, request.param_1);
+    if (request.fb_type == ZHUSHENTA_FB) return god_tower_.Enter(player);
     // The sky tower, the hall's war-mount lairs and the personal bosses serve their own entries.
     if (request.fb_type == FBCT_WELKIN || request.fb_type == FIGHT_MOUNT_FB ||
         request.fb_type == FBCT_PERSON_BOSS) {
@@ -166,6 +182,7 @@ class FuBen : public Feature {
 
   std::map<Player*, CopperRun> copper_;
   PetDungeonRuns pet_;
+  GodTowerRuns god_tower_;
 };
 
 }  // namespace

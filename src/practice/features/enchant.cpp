@@ -3,6 +3,7 @@
 
 #include "base/maths.h"
 #include "practice/feature.h"
+#include "practice/features/bag.h"
 #include "practice/features/roles.h"
 #include "practice/server.h"
 #include "protocol/equip_fumo.h"
@@ -14,6 +15,7 @@ namespace {
 constexpr int kPartCount = 10;
 constexpr int kAttrCount = 5;
 constexpr int kTenRolls = 10;
+constexpr int kTowerSpiritItem = 90595;
 // The tower is not played here: the veteran stands on this floor.
 constexpr int kVeteranFloor = 25;
 // The veteran's orders, as the shipped table has them.
@@ -66,6 +68,14 @@ class Enchant : public Feature {
   explicit Enchant(Server& server) : Feature(server) {
     On(&Enchant::OnFuMo);
     On(&Enchant::OnTuPo);
+    // The spirit won in the god-slaying tower is the power that enchanting spends.
+    scope_ +=
+        Use<Bag>().own_bags.Add({.holds = [](int item_id) { return item_id == kTowerSpiritItem; },
+                                 .receive =
+                                     [](Player& player, const ItemDataWrapper& item) {
+                                       player.State<EnchantState>().lingli += item.num;
+                                       player.Send(Info(player));
+                                     }});
   }
 
   void OnEnter(Player& player) override {

@@ -159,8 +159,6 @@ using ListView = ItemList<T, 1>;
 template <typename T>
 using GridScroll = ItemList<T, 1>;
 template <typename T>
-using PageScrollView = ItemList<T, 1>;  // With "columns": 1 and "rows": 1.
-template <typename T>
 using BaseGrid = ItemList<T, 0>;
 template <typename T>
 using ScrollGrid = ItemList<T, 0>;

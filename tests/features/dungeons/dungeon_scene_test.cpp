@@ -141,10 +141,11 @@ TEST_F(DungeonSceneTest, ClosingAPanelLeavesTheStarCountDownOfTheNext) {
 }
 
 TEST_F(DungeonSceneTest, TheTowerPanelCountsTheFloorsMonstersAndItsStart) {
-  Token rows = Fb().InScene().god_tower_floor.Provide([](int floor) {
-    return std::optional<KillGodFloorRow>(KillGodFloorRow{
-        .boss_count = 1, .com_monster_num = 12, .fb_des = Format("Floor %d", floor)});
-  });
+  // The hall answers with the tower's table: the gate's warden and twelve acolytes.
+  Step(2);
+  const std::optional<KillGodFloorRow> gate = Fb().InScene().god_tower_floor(0);
+  ASSERT_TRUE(gate);
+  ASSERT_EQ(gate->com_monster_num, 12);
   EnterSceneOfType(SceneType::ZHUSHENTA_FB);
   Push(SCKillGodTwoerFBInfo{.level = 0,
                             .prepare_end_timestamp = Now() + 5,
@@ -153,7 +154,7 @@ TEST_F(DungeonSceneTest, TheTowerPanelCountsTheFloorsMonstersAndItsStart) {
                             .monster_count = 5});
   EXPECT_EQ(TextOf("ZhuShenTaView/lbl_layout_level"), "Floor 1");
   EXPECT_EQ(TextOf("ZhuShenTaView/rich_boshu"), "Monsters slain: 7/12");
-  EXPECT_EQ(TextOf("ZhuShenTaView/rich_txt"), "Floor 0");
+  EXPECT_EQ(TextOf("ZhuShenTaView/rich_txt"), gate->fb_des);
   ASSERT_TRUE(IsShown("ZhuShenTaView/layout_tower_end_time"));
   EXPECT_EQ(TextOf("ZhuShenTaView/layout_tower_end_time/layout_prepare_digits"), "5");
   LetTheStarsSettle();
@@ -163,7 +164,6 @@ TEST_F(DungeonSceneTest, TheTowerPanelCountsTheFloorsMonstersAndItsStart) {
   Push(SCKillGodTwoerFBInfo{.level = 0, .cur_star_num = 3, .monster_count = 0});
   EXPECT_EQ(TextOf("ZhuShenTaView/rich_boshu"), "Bosses slain: 0/1");
   // A floor that the table lacks counts against nothing.
-  rows.Reset();
   Push(SCKillGodTwoerFBInfo{.level = 60, .cur_star_num = 3, .monster_count = 5});
   EXPECT_EQ(TextOf("ZhuShenTaView/rich_boshu"), "");
   EXPECT_EQ(TextOf("ZhuShenTaView/rich_txt"), "");

@@ -172,6 +172,19 @@ TEST_F(SynthesisTest, APickerForATargetWithoutARecipeOffersNothing) {
   EXPECT_FALSE(IsShown("SSEquipmentUpLevelBagView/ph_bag_item"));
 }
 
+TEST_F(SynthesisTest, APickAskedAgainWhileThePickerLoadsIsTheOneDrawn) {
+  Deal({{0, Piece(kHelm11, 1)}});
+  Push(SCShenshouBackpackInfo{{{.index = 0, .item_id = kAmberHorn}}});
+  EquipmentCtrl& forge = EquipmentCtrl::Instance();
+  forge.HeChengUpLevelBagOpen({.target = {kHelm11, 2, 1}});
+  forge.HeChengUpLevelBagOpen({.target = {kHelm11, 7, 1}});
+  forge.SSHeChengUpLevelBagOpen({.target = {kAmberHorn, 1, 6}});
+  forge.SSHeChengUpLevelBagOpen({.target = {kAmberHorn, 7, 6}});
+  Wait(0.5);
+  EXPECT_TRUE(IsShown("EquipmentUpLevelBagView/lbl_bag_empty"));
+  EXPECT_TRUE(IsShown("SSEquipmentUpLevelBagView/lbl_bag_empty"));
+}
+
 // The first target of the common tab: a three-star red pendant of order 12, from two-star ones.
 class SynthesisTabTest : public SynthesisTest {
  protected:

@@ -7,6 +7,7 @@
 #include "features/dungeons/hall/fu_ben_panel_count_down.h"
 #include "features/dungeons/hall/fu_ben_panel_view.h"
 #include "features/dungeons/hall/pet_fb_hall.h"
+#include "features/dungeons/hall/zhu_shen_ta_page.h"
 #include "features/dungeons/runtime/fu_ben_ctrl.h"
 #include "features/dungeons/scene/dungeon_scene.h"
 #include "features/hud/hud.h"
@@ -92,6 +93,7 @@ FuBenPanelCtrl::FuBenPanelCtrl()
     SetCountDowmTimer(static_cast<int64_t>(TimeCtrl::GetServerTime()) + kTourCountDownSeconds);
   });
   PlugInFightMount();
+  PlugInGodTower();
   scope_ += Hud::AddIcon({.name = MainuiIconName::FuBenPanel,
                           .order = 6,
                           .route = GuideModuleName::FuBenPanel,
@@ -155,6 +157,8 @@ void FuBenPanelCtrl::PlugIntoRuntime() {
   // The dungeon scene keeps the copper run's record; the hall follows it for the results.
   scope_ += runtime->InScene().copper_info.Connect(
       [this](const SCCoinFBInfo& info) { OnCoinFBInfo(info); });
+  scope_ += runtime->InScene().god_tower_floor.Provide(
+      [this](int floor) { return GodTowerFloor(floor); });
 }
 
 void FuBenPanelCtrl::OpenCommonWin(const CommonWinData& data) {
@@ -227,6 +231,9 @@ bool FuBenPanelCtrl::OpenTabOfKind(int fb_type) {
       break;
     case FBCT_PETBEN:
       tab = FUBEN_TAB_TYPE::CW;
+      break;
+    case ZHUSHENTA_FB:
+      tab = FUBEN_TAB_TYPE::ZST;
       break;
     default:
       break;
@@ -477,6 +484,8 @@ void FuBenPanelCtrl::SyncDayCounts() {
     data_.SetFightMountFbDayCount(id, counters.GetDayCount(id));
   }
   Remind::Instance().DoRemind(RemindId::fb_fight_mount);
+  data_.SetZhuShenTaFbDayCount(counters.GetDayCount(DAYCOUNT_ID_KILLGODTOWER_FB_ENTER_TIMES));
+  Remind::Instance().DoRemind(RemindId::fb_zhushenta);
 }
 
 void FuBenPanelCtrl::OpenCommonSaoDangView(CommonSaoDangRecord record) {
@@ -489,6 +498,29 @@ void FuBenPanelCtrl::OpenCommonVipBuyView(CommonBuyRecord record) {
 
 bool FuBenPanelCtrl::GetCommonVipBuyIsOpen() const {
   return common_buy_view_ && common_buy_view_->IsOpen();
+}
+
+// ---- God-slaying tower ----
+
+void FuBenPanelCtrl::PlugInGodTower() {
+  scope_ += TabRegistry::AddPage(
+      std::string(GuideModuleName::FuBenPanel),
+      FuBenPanelTab(FUBEN_TAB_TYPE::ZST, PageOf<ZhuShenTaPage>(std::ref(data_)),
+                    {{"zhushenta_ui_cfg", "layout_zhushen_ta"}}, RemindId::fb_zhushenta));
+  // From the tower's opening level, while entries are left today.
+  scope_ += RegisterTabCheck(RemindId::fb_zhushenta, [this] {
+    return RoleData::Level() >= data_.GetZhuShenTaOpenLevel() &&
+           data_.GetZhuShenTaFBCount().first > 0;
+  });
+}
+
+std::optional<KillGodFloorRow> FuBenPanelCtrl::GodTowerFloor(int floor) const {
+  const KillGodFbTable::Level* row = data_.GetZhuShenTaFloorCfg(floor);
+  if (row == nullptr) return std::nullopt;
+  return KillGodFloorRow{.boss_count = row->boss_count,
+                         .com_monster_num = row->com_monster_num,
+                         .fb_des = row->fb_des,
+                         .skill_type = row->skill_type};
 }
 
 }  // namespace corvanth

@@ -10,6 +10,7 @@
 #include "features/dungeons/hall/fu_ben_panel_data.h"
 #include "features/dungeons/hall/fuben_tab_type.h"
 #include "features/dungeons/runtime/fu_ben_data.h"
+#include "features/dungeons/scene/scene_records.h"
 #include "framework/base_controller.h"
 #include "ui/windows/flush_requests.h"
 
@@ -95,6 +96,9 @@ class FuBenPanelCtrl : public BaseController, public Singleton<FuBenPanelCtrl> {
   void PlugIntoRuntime();
   void MainuiOpenCreate();
   void PlugInFightMount();
+  void PlugInGodTower();
+  // What a floor's in-scene panel reads of the tower's table.
+  std::optional<KillGodFloorRow> GodTowerFloor(int floor) const;
   void SyncDayCounts();
   bool OpenTabOfKind(int fb_type);
   static void OpenCommonWin(const CommonWinData& data);

@@ -172,6 +172,31 @@ int FuBenPanelData::GetStartCountByLayout(int floor) const {
   return AtPosition(zhushenta_info->kill_god_tower_fb_star_num, floor).value_or(0);
 }
 
+const KillGodFbTable::Level* FuBenPanelData::GetZhuShenTaFloorCfg(int floor) const {
+  return FindBy(kill_god_->level, &KillGodFbTable::Level::level, floor);
+}
+
+std::vector<ItemDataWrapper> FuBenPanelData::GetZhuShenTaLayoutReaward(
+    std::optional<int> floor) const {
+  const KillGodFbTable::Level* row = floor ? GetZhuShenTaFloorCfg(*floor) : nullptr;
+  return row ? row->show_list : std::vector<ItemDataWrapper>{};
+}
+
+std::pair<int, int> FuBenPanelData::GetJieSuoPartByLayout(int page) const {
+  const TowerEnchantTable::SpecialAttr* row =
+      FindBy(tower_enchant_->fumo_special_attr, &TowerEnchantTable::SpecialAttr::floor, page);
+  return row ? std::pair{row->part, row->order} : std::pair{0, 0};
+}
+
+// The page after the floor passed last, or the last page itself once it is reached. A record
+// that runs past the top, or below the first floor, still lands on a page that exists.
+int FuBenPanelData::GetZhuShenTaJumpPage() const {
+  const int last = std::max(1, kill_god_->other.cengshu_max);
+  const int64_t next = int64_t{GetZhuShenTaPassMaxLevel()} + 1;
+  const int64_t page = next == last ? next : next + 1;
+  return static_cast<int>(std::clamp<int64_t>(page, 1, last));
+}
+
 // ---- Demons
 
 bool FuBenPanelData::GetXinMoFBRoleIsOpen(int n) const {

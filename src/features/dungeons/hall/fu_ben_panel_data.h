@@ -10,6 +10,7 @@
 #include "features/dungeons/hall/copper_tables.h"
 #include "features/dungeons/hall/fight_mount_tables.h"
 #include "features/dungeons/hall/pet_fb_table.h"
+#include "features/dungeons/hall/zhu_shen_ta_table.h"
 #include "framework/mirror.h"
 #include "framework/tables/config_manager.h"
 #include "protocol/fuben_panel.h"
@@ -143,8 +144,29 @@ class FuBenPanelData : public Singleton<FuBenPanelData> {
   int GetZhuShenTaPassMaxLevel() const { return zhushenta_info->max_pass_level; }
   // (entries left, entries a day), never below 0.
   std::pair<int, int> GetZhuShenTaFBCount(int everyday_times) const;
+  std::pair<int, int> GetZhuShenTaFBCount() const {
+    return GetZhuShenTaFBCount(GetZhuShenTaOtherCfg().everyday_times);
+  }
   // The stars of floor `floor`, from 1; 0 before the record or past its list.
   int GetStartCountByLayout(int floor) const;
+  const KillGodFbTable::Other& GetZhuShenTaOtherCfg() const { return kill_god_->other; }
+  const std::vector<KillGodFbTable::Level>& GetZhuShenTaTotalMonsterData() const {
+    return kill_god_->level;
+  }
+  // The row of a floor counted from 0, or null.
+  const KillGodFbTable::Level* GetZhuShenTaFloorCfg(int floor) const;
+  // The rewards that a floor (from 0) shows; empty for a floor without a row.
+  std::vector<ItemDataWrapper> GetZhuShenTaLayoutReaward(std::optional<int> floor) const;
+  // (part, order) of the enchant attribute that page `page` (from 1) unlocks; (0, 0) for none.
+  std::pair<int, int> GetJieSuoPartByLayout(int page) const;
+  // (honour for helping a party, floors).
+  std::pair<int, int> GetHelpHonorAndMaxLevel() const {
+    return {kill_god_->other.honor_value, kill_god_->other.cengshu_max};
+  }
+  int GetZhuShenTaOpenLevel() const { return kill_god_->other.open_level; }
+  // The page (from 1) that the tab turns to: the floor after the highest passed, within
+  // 1..`cengshu_max` whatever the record says.
+  int GetZhuShenTaJumpPage() const;
 
   // ---- Demons dungeon
   void SetXinMoFBRoleInfo(const SCXinMoFBRoleInfo& info) {
@@ -193,6 +215,8 @@ class FuBenPanelData : public Singleton<FuBenPanelData> {
   Table<CopperFbTable> copper_;
   Table<PetFbTable> pet_;
   Table<FightMountFbTable> fight_mount_;
+  Table<KillGodFbTable> kill_god_;
+  Table<TowerEnchantTable> tower_enchant_;
 };
 
 }  // namespace corvanth

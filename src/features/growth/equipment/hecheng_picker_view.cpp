@@ -50,12 +50,9 @@ EquipmentUpLevelBagView::EquipmentUpLevelBagView(EquipmentData& data)
 
 void EquipmentUpLevelBagView::SetHeChengData(HechengPick pick) {
   pick_ = std::move(pick);
-  // A picker still loading shows the new pick once it is built.
-  if (IsOpen()) {
-    if (IsLoaded()) ShowIndexCallBack(0);
-    return;
-  }
-  Open();
+  // While the first load runs, the new pick is drawn when it ends.
+  if (!IsOpen()) return Open();
+  if (IsLoaded()) ShowIndexCallBack(0);
 }
 
 void EquipmentUpLevelBagView::LoadCallBack(int, int loaded_times) {
@@ -124,12 +121,9 @@ SSEquipmentUpLevelBagView::SSEquipmentUpLevelBagView(EquipmentData& data)
 
 void SSEquipmentUpLevelBagView::SetHeChengData(SSHechengPick pick) {
   pick_ = std::move(pick);
-  // A picker still loading shows the new pick once it is built.
-  if (IsOpen()) {
-    if (IsLoaded()) ShowIndexCallBack(0);
-    return;
-  }
-  Open();
+  // While the first load runs, the new pick is drawn when it ends.
+  if (!IsOpen()) return Open();
+  if (IsLoaded()) ShowIndexCallBack(0);
 }
 
 void SSEquipmentUpLevelBagView::LoadCallBack(int, int loaded_times) {

@@ -1,9 +1,6 @@
 #pragma once
 
-#include <string>
-
 #include "base/handle.h"
-#include "base/seam.h"
 #include "framework/base_controller.h"
 
 namespace corvanth {
@@ -15,10 +12,7 @@ class CombatHudCtrl : public BaseController, public Singleton<CombatHudCtrl> {
  public:
   CombatHudCtrl();
 
-  // The anger that killing the boss adds, in the lairs that count it.
-  Seam<int(int boss_id)> boss_anger{"boss_anger"};
-  // The guild that holds the drops of a hunted boss. Call FlushLootOwner when that changes.
-  Seam<std::string(int monster_id)> loot_guild{"loot_guild"};
+  // Redraws the loot owner of the target, after CombatHudSeams::loot_guild has changed its answer.
   static void FlushLootOwner();
 
  private:

@@ -5,6 +5,7 @@
 #include "features/common/roles/role_head_cell.h"
 #include "features/hud/combat/boss_hp_bar.h"
 #include "features/hud/combat/combat_hud_ctrl.h"
+#include "features/hud/combat/combat_hud_seams.h"
 #include "framework/language.h"
 #include "framework/resources/res_path.h"
 #include "framework/tables/monster_table.h"
@@ -38,7 +39,7 @@ int ShownLevelOf(const Monster& monster, const MonsterRow& row) {
 
 std::optional<std::string> LootOwnerOf(const Monster& boss) {
   if (CurrentType() == SceneType::CROSS_LIEKUN) {
-    return CombatHudCtrl::Instance().loot_guild(boss.GetMonsterId());
+    return CombatHudSeams::Instance().loot_guild(boss.GetMonsterId());
   }
   const std::span<const int> owners = RoleCtrl::Instance().GetOwnBossListByObjId(boss.GetObjId());
   const SceneObj* first = owners.empty() ? nullptr : Scene::Instance().GetObjectByObjId(owners[0]);
@@ -111,7 +112,7 @@ void TargetHeadPanel::ShowMonsterHead(const Monster& monster) {
 void TargetHeadPanel::ShowAnger(const MonsterRow& row) {
   const bool angers = CurrentType() == SceneType::DABAO_BOSS || CurrentType() == SceneType::SG_BOSS;
   Show("layout_angry", angers);
-  if (angers) Text("lbl_angry").Set(Format("%d", CombatHudCtrl::Instance().boss_anger(row.id)));
+  if (angers) Text("lbl_angry").Set(Format("%d", CombatHudSeams::Instance().boss_anger(row.id)));
 }
 
 void TargetHeadPanel::ShowNpcHead(const SceneObj& npc) {

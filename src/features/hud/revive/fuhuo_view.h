@@ -5,13 +5,6 @@
 
 #include "features/hud/revive/revive_window.h"
 
-// The revive count-down while the server sends none, in seconds.
-namespace corvanth::COMMON_CONSTS {
-
-inline constexpr int REALIVE_TIME = 15;
-
-}  // namespace corvanth::COMMON_CONSTS
-
 namespace corvanth {
 
 // The common revive panel: who did it, a count-down, the two ways back, and ways to grow stronger.

@@ -5,6 +5,13 @@
 
 #include "ui/windows/xui_base_view.h"
 
+// The revive count-down while the server sends none, in seconds.
+namespace corvanth::COMMON_CONSTS {
+
+inline constexpr int REALIVE_TIME = 15;
+
+}  // namespace corvanth::COMMON_CONSTS
+
 namespace corvanth {
 
 // All in seconds.

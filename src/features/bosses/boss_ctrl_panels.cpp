@@ -1,0 +1,47 @@
+#include "features/bosses/boss_ctrl.h"
+#include "features/bosses/boss_follow.h"
+#include "features/bosses/panels/boss_panels.h"
+#include "features/hud/mainui_ctrl.h"
+
+namespace corvanth {
+
+void BossCtrl::FlushAngryView() { panels_->angry.Flush(); }
+
+void BossCtrl::OpenAngryView() { panels_->angry.Open(); }
+
+void BossCtrl::CloseAngryView() { panels_->angry.Close(); }
+
+void BossCtrl::ChangeAngryViewPosX(bool flag) {
+  if (panels_->angry.IsOpen()) panels_->angry.ChangePositionX(flag);
+}
+
+void BossCtrl::OpenBossEliteView() { panels_->elite.Open(); }
+
+void BossCtrl::CloseBossEliteView() { panels_->elite.Close(); }
+
+void BossCtrl::OpenDriveView(SceneType scene_type) {
+  DabaoBossDriveView& drive = panels_->drive;
+  if (drive.IsOpen()) return;  // Its count-down goes on.
+  drive.setFromBossType(scene_type);
+  drive.Open();
+}
+
+void BossCtrl::OpenBeKilledView() { panels_->be_killed.Open(); }
+
+void BossCtrl::OpenFatigueCountView() { panels_->fatigue.Open(); }
+
+void BossCtrl::CloseFatigueCountView() {
+  if (panels_->fatigue.IsOpen()) panels_->fatigue.Close();
+}
+
+FatigueCountTimeView& BossCtrl::GetFatigueCountView() { return panels_->fatigue; }
+
+// The ancient grounds' elite rows come with those grounds' sheets, which this client does not
+// have yet; until then the switch can only bring the bosses back.
+void BossCtrl::SetEliteMonsterList(bool flag) {
+  auto* panel = MainuiCtrl::GetPart<BossFollowPanel>();
+  if (!panel || flag) return;
+  panel->SetEntries(follow_list_);
+}
+
+}  // namespace corvanth

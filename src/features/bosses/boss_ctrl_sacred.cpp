@@ -1,0 +1,39 @@
+#include "features/bosses/boss_ctrl.h"
+#include "features/bosses/panels/boss_panels.h"
+
+namespace corvanth {
+void BossCtrl::RegisterSacredProtocols() {
+  RegisterProtocol<CSSacredBossReq>();
+  RegisterProtocol<SCSacredBossPlayerInfo>(
+      [this](const SCSacredBossPlayerInfo& message) { data_.SetSacredBossPlayerInfo(message); });
+  RegisterProtocol<SCSacredBossSceneInfo>(
+      [this](const SCSacredBossSceneInfo& message) { data_.SetSacredBossSceneInfo(message); });
+  // The panel redraws itself each second.
+  RegisterProtocol<SCSacredBossOwnBossInfoChange>(
+      [this](const SCSacredBossOwnBossInfoChange& message) {
+        data_.SetSacredBossOwnBossInfoChange(message);
+      });
+}
+
+void BossCtrl::SendSacredBossReq(int type, int p1, int p2) {
+  Send(CSSacredBossReq{.type = type, .param1 = p1, .param2 = p2});
+}
+
+void BossCtrl::CreateBossAscription() {
+  ShowBossPosOnMapView();
+  ascription_part_ = panels_->CreateAscriptionView();
+}
+
+void BossCtrl::OutShengyuSceneCallback() { ascription_part_.Reset(); }
+
+void BossCtrl::ShengyuAscriptionUpdate() { panels_->UpdateAscription(); }
+
+void BossCtrl::MoveToSacredBoss(int layer) {
+  const SacredBossLayerRow* row = data_.GetSacredBossCfgList(layer);
+  if (!row) return;
+  if (const auto pos = BossData::GetSacredBossPos(*row)) {
+    WalkToTarget(pos->first, pos->second, row->boss_id);
+  }
+}
+
+}  // namespace corvanth
