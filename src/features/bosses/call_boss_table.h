@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "base/fields.h"
-#include "framework/tables/config_manager.h"
+#include "framework/tables/table.h"
 
 namespace corvanth {
 
