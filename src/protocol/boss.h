@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "protocol/common_struct.h"
 #include "protocol/message.h"
 #include "protocol/message_blocks.h"
 
@@ -41,14 +42,14 @@ struct BossLayerRecords {
 // One item that fell from a world boss and was picked up.
 struct BossDropHistoryItem {
   int index = 0;
-  int64_t pickup_timestamp = 0;
+  int64_t pickup_timestamp = 0;  // Server seconds.
   int64_t uid = 0;
   std::string role_name;
   int scene_id = 0;
-  int boss_id = 0;
-  int item_id = 0;
-  int item_num = 0;
-  FIELDS(index, pickup_timestamp, uid, role_name, scene_id, boss_id, item_id, item_num)
+  int monster_id = 0;  // The boss that dropped it.
+  // The item, its count, and for equipment its star level and special attributes.
+  ItemDataWrapper item_data;
+  FIELDS(index, pickup_timestamp, uid, role_name, scene_id, monster_id, item_data)
 };
 
 // ---- Requests -----------------------------------------------------------------------------------

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "base/fields.h"
+#include "protocol/common_struct.h"
 
 // The boss rows that the client and the server read alike: the sheets of worldboss_auto,
 // personboss_auto and cross_boss_auto.
@@ -32,9 +33,13 @@ struct BossSheetRow {
   int adjust_x = 0;
   int adjust_height = 0;
   double scale = 1;
+  // The personal sheet's ticket, how many one entry takes, and the sure rewards of a kill.
+  int need_item_id = 0;
+  int need_item_num = 0;
+  std::vector<ItemDataWrapper> reward_item;
   FIELDS(boss_id, scene_id, x_pos, y_pos, level, layer, type, refresh_time, recommended_power,
          max_delta_level, need_level, kill_add_angry, drop_item_list, big_icon, view_resouce,
-         adjust_x, adjust_height, scale)
+         adjust_x, adjust_height, scale, need_item_id, need_item_num, reward_item)
 };
 
 // A boss of the cross-server grounds, in its layer (from 1) and its place there (from 1).

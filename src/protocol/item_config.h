@@ -97,9 +97,10 @@ struct ItemConfig : GiftSlots {
 
 // What using a consumable does. A feature that adds a kind gives it the next number.
 namespace ItemUseType {
-inline constexpr int kGrant = 1;    // param1 of the virtual item param2: money, experience.
-inline constexpr int kHeal = 2;     // param1 percent of the hit points.
-inline constexpr int kVipCard = 3;  // param1 days, and at least level param2.
+inline constexpr int kGrant = 1;     // param1 of the virtual item param2: money, experience.
+inline constexpr int kHeal = 2;      // param1 percent of the hit points.
+inline constexpr int kVipCard = 3;   // param1 days, and at least level param2.
+inline constexpr int kCallBoss = 4;  // Calls the boss of the item's bracket, owned by the caller.
 }  // namespace ItemUseType
 
 struct ItemTable {

@@ -39,9 +39,9 @@ Scene& CurrentScene() { return Scene::Instance(); }
 }  // namespace
 
 BossCtrl::BossCtrl()
-    : panels_(std::make_unique<BossPanels>(data_)),
-      lobby_(std::make_unique<BossLobby>(data_)),
-      side_pages_(std::make_unique<BossSidePages>(data_, *lobby_)) {
+    : lobby_(std::make_unique<BossLobby>(data_)),
+      side_pages_(std::make_unique<BossSidePages>(data_, *lobby_)),
+      panels_(std::make_unique<BossPanels>(data_)) {
   RegisterAllProtocals();
   RegisterSeams();
   RegisterBossSceneLogics(scope_);
@@ -78,8 +78,10 @@ void BossCtrl::RegisterAllProtocals() {
     data_.BossBorn();
   });
   RegisterProtocol(&BossCtrl::OnWorldBossReliveTire);
-  RegisterProtocol<SCWorldBossDropHistory>(
-      [this](const SCWorldBossDropHistory& message) { data_.SetBossDropNewsInfo(message); });
+  RegisterProtocol<SCWorldBossDropHistory>([this](const SCWorldBossDropHistory& message) {
+    data_.SetBossDropNewsInfo(message);
+    lobby_->Flush({BossViewIndex::DropRecord});
+  });
   RegisterProtocol<SCDongKuBossAllInfo>([this](const SCDongKuBossAllInfo& message) {
     data_.SetDabaoBossAllInfo(message);
     lobby_->Flush(BossViewIndex::DabaoBoss);

@@ -10,16 +10,18 @@
 #include "base/singleton.h"
 #include "base/token.h"
 #include "features/bosses/boss_data.h"
+#include "features/bosses/pages/boss_home_pages.h"
+#include "features/bosses/panels/boss_home_panels.h"
 #include "framework/base_controller.h"
 #include "protocol/scene_type.h"
 
 namespace corvanth {
 
 class BossFollowPanel;
-class BossPanels;
-class FatigueCountTimeView;
 class BossLobby;
+class BossPanels;
 class BossSidePages;
+class FatigueCountTimeView;
 
 // The operations of the home-server boss requests. One number means different things on
 // different messages: each message reads its own names.
@@ -85,6 +87,9 @@ class BossCtrl : public BaseController, public Singleton<BossCtrl> {
   // The entries the follow list was given, as it shows them.
   const std::vector<BossListRow>& GetFollowList() const { return follow_list_; }
 
+  // The call-boss popup, for the item in use; the router opens it for CallBoss.
+  void OpenCallBossView() { home_panels_.OpenCallBossView(); }
+  BossHomePanels& HomePanels() { return home_panels_; }
   // With the flag, the follow list shows the ground's elite monsters; without it, the bosses that
   // it was first given. Nothing happens while no follow list shows, or with no such list.
   void SetEliteMonsterList(bool flag);
@@ -115,7 +120,7 @@ class BossCtrl : public BaseController, public Singleton<BossCtrl> {
   // The seal attributes that count against the ShengYin bosses.
   void OpenSYAttInfo();
   // The field grounds' boss counts stay with the server: the field map asks nothing, and its
-  // grounds open no article.
+  // grounds open no article (the article popup opens from the console and the tour only).
   static void OpenArtice(int /*scene_id*/) {}
   static void SendReqMonsterGeneraterList(int /*scene_id*/, int /*list_type*/) {}
 
@@ -144,9 +149,11 @@ class BossCtrl : public BaseController, public Singleton<BossCtrl> {
   void AppendMarkers(int scene_id, std::vector<struct MapMarker>& markers) const;
 
   BossData data_;
-  std::unique_ptr<BossPanels> panels_;
   std::unique_ptr<BossLobby> lobby_;
   std::unique_ptr<BossSidePages> side_pages_;
+  BossHomePanels home_panels_{data_};
+  BossHomePages home_pages_{data_};
+  std::unique_ptr<BossPanels> panels_;
   Token follow_part_;
   Token ascription_part_;
   std::vector<BossListRow> follow_list_;

@@ -11,6 +11,9 @@
 
 #include "base/signal.h"
 #include "base/singleton.h"
+#include "features/bosses/boss_hurt_records.h"
+#include "features/bosses/call_boss_table.h"
+#include "features/bosses/feixian_table.h"
 #include "features/bosses/boss_side_records.h"
 #include "framework/tables/config_manager.h"
 #include "framework/tables/monster_table.h"
@@ -337,6 +340,39 @@ class BossData : public Singleton<BossData> {
   // ---- Call boss ----
   void SetCurrCallBossItem(int item_id) { call_item_ = item_id; }
   int GetCurrCallBossItem() const { return call_item_; }
+  static CallBossTable::Other GetCallBossCfg();
+  static bool SceneIdCanCallBoss(int scene_id);
+  static bool IsCallBossItem(int item_id);
+  // (lowest, highest) role level of the item's bracket; (0, 0) for an item without one.
+  static std::pair<int, int> GetLimitUseLevel(int item_id);
+
+  // ---- World-boss hurt ranking and dice ----
+  // Copies the boss's greatest health into every place of the ranking.
+  void SetWorldBossHurtInfo(WorldBossHurtInfo info);
+  void SetWorldBossHurtInfoNil() { hurt_info_ = {}; }
+  const WorldBossHurtInfo& GetWorldBossHurtInfo() const { return hurt_info_; }
+  void SetWorldBossUserHurtInfo(const WorldBossUserHurtInfo& info) { user_hurt_ = info; }
+  void SetWorldBossUserHurtInfoNil() { user_hurt_ = {}; }
+  const WorldBossUserHurtInfo& GetWorldBossUserHurtInfo() const { return user_hurt_; }
+  void SetWorldBossThrowDiceInfo(const WorldBossThrowDiceInfo& info) { dice_ = info; }
+  const WorldBossThrowDiceInfo& GetWorldBossThrowDiceInfo() const { return dice_; }
+
+  // ---- Feixian floors ----
+  const std::vector<FeixianBossTable::Floor>& GetFeixianBossSceneCfg() const {
+    return feixian_table_->feixian_boss_scene_cfg;
+  }
+  const std::vector<ItemDataWrapper>* GetLarerRewardCfg(int floor) const;
+  std::optional<int> GetCurLarer(int scene_id) const;
+  const FeixianBossTable::Refresh* GetFeixianBossCfg(int boss_id) const;
+  // The next purchase of boss value, by the purchases left today; nothing when none is left.
+  const FeixianBossTable::ValueBuy* GetKfBossValCfg() const;
+  // Nothing sends it yet: the server's feixian word is not listened to.
+  void SetFeixianBossInfo(const SCFeixianBossInfo& info) { feixian_info_ = info; }
+  const SCFeixianBossInfo& GetFeixianBossInfo() const { return feixian_info_; }
+
+  // ---- Field bosses: nothing fills this list yet ----
+  const std::vector<YeWaiBossRow>& GetYeWaiCfg() const { return yewai_rows_; }
+  void SetYeWaiCfg(std::vector<YeWaiBossRow> rows) { yewai_rows_ = std::move(rows); }
 
   // ---- Utilities ----
   static BossMapImage GetMapImage(int map_id, int logic_x, int logic_y, double scale = 1);
@@ -353,6 +389,7 @@ class BossData : public Singleton<BossData> {
 
   Table<WorldBossTable> table_;
   Table<PersonBossTable> person_table_;
+  Table<FeixianBossTable> feixian_table_;
   Table<SacredBossTable> sacred_table_;
   mutable std::vector<SacredBossInfo> sacred_list_;
   std::optional<SCSacredBossPlayerInfo> sacred_player_;
@@ -392,6 +429,11 @@ class BossData : public Singleton<BossData> {
   int sg_enter_times_ = 0;
   std::vector<ShangGuLayerCounts> sg_layer_counts_;
   std::deque<int> cave_req_types_;
+  WorldBossHurtInfo hurt_info_;
+  WorldBossUserHurtInfo user_hurt_;
+  WorldBossThrowDiceInfo dice_;
+  std::vector<YeWaiBossRow> yewai_rows_;
+  SCFeixianBossInfo feixian_info_;
 };
 
 }  // namespace corvanth

@@ -97,6 +97,7 @@ class Boss : public Feature {
           {.kill_boss_time = Now() - kFormerKillSeconds, .last_killer_name = "Ashen Lark"},
           {.kill_boss_time = Now() - 1, .last_killer_name = "Moonlit Wanderer"}};
     }
+    SeedDropHistory();
   }
 
   void OnTick(double) override {
@@ -381,10 +382,37 @@ class Boss : public Feature {
                                                  .uid = Use<Roles>().Vo(player).role_id,
                                                  .role_name = Use<Roles>().Vo(player).name,
                                                  .scene_id = row.scene_id,
-                                                 .boss_id = row.boss_id,
-                                                 .item_id = item_id,
-                                                 .item_num = 1});
+                                                 .monster_id = row.boss_id,
+                                                 .item_data = {.item_id = item_id, .num = 1}});
     if (drop_history_.size() > kDropHistoryKept) drop_history_.resize(kDropHistoryKept);
+  }
+
+  // Earlier pickups by others, equipment among them, so that the record is worth reading.
+  void SeedDropHistory() {
+    struct Seed {
+      const char* name;
+      int boss_id;
+      int item_id;
+      int stars;
+      std::vector<int> special;
+      int64_t ago;
+    };
+    const Seed seeds[] = {{"Moonlit Wanderer", 3003, 553, 2, {4, 7}, 1'800},
+                          {"{Sly}Fox", 3001, 27801, 0, {}, 5'400},
+                          {"Ironbrow", 3101, 547, 1, {}, 9'000},
+                          {"Willow", 3002, 552, 3, {2}, 9'000}};
+    for (const Seed& seed : seeds) {
+      const BossSheetRow* row = FindBoss(seed.boss_id);
+      ItemDataWrapper item{.item_id = seed.item_id, .num = 1};
+      item.param.star_level = seed.stars;
+      item.param.xianpin_type_list = seed.special;
+      drop_history_.push_back({.index = ++drops_made_,
+                               .pickup_timestamp = Now() - seed.ago,
+                               .role_name = seed.name,
+                               .scene_id = row ? row->scene_id : 0,
+                               .monster_id = seed.boss_id,
+                               .item_data = item});
+    }
   }
 
   // Warns the ground shortly before a boss returns, and brings it back when its time has come.

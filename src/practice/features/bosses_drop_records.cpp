@@ -30,10 +30,10 @@ struct Pickup {
 
 const std::vector<Pickup>& CrossPickups() {
   static const std::vector<Pickup> pickups = {
-      {"Moonlit Wanderer", 1, kLowerRing, 3401, 11006, 1, 2, {3, 5}},
-      {"Ysolde", 3, kUpperRing, 3403, 27801, 2},
-      {"{wordcolor;ff0000;GM}", 5, kLowerRing, 3402, 27010, 1},
-      {"Brannoc the Grey", 9, kUpperRing, 3403, 11106, 1, 1, {2, 4, 6}},
+      {"Moonlit Wanderer", 1, kLowerRing, 3411, 11006, 1, 2, {3, 5}},
+      {"Ysolde", 3, kUpperRing, 3413, 27801, 2},
+      {"{wordcolor;ff0000;GM}", 5, kLowerRing, 3412, 27010, 1},
+      {"Brannoc the Grey", 9, kUpperRing, 3413, 11106, 1, 1, {2, 4, 6}},
   };
   return pickups;
 }

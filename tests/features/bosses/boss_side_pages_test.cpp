@@ -24,11 +24,11 @@
 namespace corvanth {
 namespace {
 
-// Of the content: the rift's lower ring holds the cross-server bosses 3401 and 3402, the sanctum
+// Of the content: the rift's lower ring holds the cross-server bosses 3411 and 3412, the sanctum
 // is a sacred ground, and 3501 its boss.
 constexpr int kLowerRing = 1450;
 constexpr int kSanctum = 1460;
-constexpr int kRiftWarden = 3401;
+constexpr int kRiftWarden = 3411;
 constexpr int kSacredBoss = 3501;
 constexpr int kWorldBoss = 3001;  // Not a cross-server boss.
 
