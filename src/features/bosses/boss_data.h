@@ -12,9 +12,9 @@
 #include "base/signal.h"
 #include "base/singleton.h"
 #include "features/bosses/boss_hurt_records.h"
+#include "features/bosses/boss_side_records.h"
 #include "features/bosses/call_boss_table.h"
 #include "features/bosses/feixian_table.h"
-#include "features/bosses/boss_side_records.h"
 #include "framework/tables/config_manager.h"
 #include "framework/tables/monster_table.h"
 #include "protocol/boss.h"
@@ -328,8 +328,6 @@ class BossData : public Singleton<BossData> {
   const std::vector<CaveBossLayer>& GetCaveBossAllInfo() const { return cave_layers_; }
   void SetCaveBossAllInfo(std::vector<CaveBossLayer> layers) { cave_layers_ = std::move(layers); }
   void FlushCaveBossAllInfo() { cave_layers_.clear(); }
-  // The field grounds with bosses to count; none are listed.
-  std::vector<FieldBossPlace> GetYeWaiCfg() const { return {}; }
   // Counts the living bosses of a field ground from its refresh records.
   void SetRecordCurLayerYeWaiBossInfo(int scene_id, const std::vector<BossRefreshInfo>& boss_list);
   // Living bosses by scene id; a ground the server has not told of is absent.

@@ -39,11 +39,6 @@ struct CaveBossLayer {
   std::vector<CaveBossEntry> boss_list;
 };
 
-// A field ground whose bosses the field-boss map would count.
-struct FieldBossPlace {
-  int scene_id = 0;
-};
-
 // The six seal attributes that count against the ShengYin bosses; 0 for one the role lacks.
 struct SYBossAttrs {
   int64_t yaolichuantou = 0;

@@ -71,8 +71,8 @@ void BossFieldMapView::LoadCallBack(int, int loaded_times) {
 
 // Each showing asks for the grounds' counts; the map counts what it holds.
 void BossFieldMapView::OnFlush(const FlushRequests&, int) {
-  for (const FieldBossPlace& place : data_.GetYeWaiCfg()) {
-    BossCtrl::SendReqMonsterGeneraterList(place.scene_id, ReqBossListType::YEWAI_BOSS_VIEW);
+  for (const YeWaiBossRow& place : data_.GetYeWaiCfg()) {
+    BossCtrl::SendReqMonsterGeneraterList(place.show_scene_id, ReqBossListType::YEWAI_BOSS_VIEW);
   }
   FlushCounts();
   FlushArrows();

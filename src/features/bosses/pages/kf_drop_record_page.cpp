@@ -59,7 +59,7 @@ std::string ItemText(const CrossBossDropRecord& record) {
 }  // namespace
 
 std::string KfDropRecordLine(const CrossBossDropRecord& record) {
-  return Lang("Boss", "DropRecord", PickupTime(record.pickup_timestamp),
+  return Lang("Boss", "KfDropRecord", PickupTime(record.pickup_timestamp),
               EscapeMarkup(record.role_name), SceneName(record.scene_id), BossName(record),
               ItemText(record), record.item_num);
 }
