@@ -26,6 +26,7 @@ constexpr double kBackgroundFrameSeconds = 0.13;
 // The content fades in once the background has played a while.
 constexpr double kContentDelaySeconds = 1;
 constexpr double kContentFadeSeconds = 0.5;
+static_assert(kContentDelaySeconds + kContentFadeSeconds <= BossCallView::kEntranceSeconds);
 constexpr double kCircleStartSeconds = 0.91;
 constexpr double kCircleTurnSeconds = 5;
 constexpr float kFullTurn = 360;

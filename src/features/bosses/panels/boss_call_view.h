@@ -15,6 +15,9 @@ class BossData;
 // opening; it does not follow them while open.
 class BossCallView : public XuiBaseView {
  public:
+  // How long the popup takes to show all of itself: the content fades in after the background.
+  static constexpr double kEntranceSeconds = 1.6;
+
   // The scene check; a button's call is any other mode.
   static constexpr int kSceneCheck = 1;
   static constexpr int kButtonCall = 0;

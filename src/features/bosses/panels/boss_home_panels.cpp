@@ -41,12 +41,15 @@ BossHomePanels::BossHomePanels(BossData& data)
   scope_ += FunOpen::Instance().RegisterRoute(
       GuideModuleName::CallBoss,
       [this](std::optional<int>, const RouteParams&) { OpenCallBossView(); });
-  scope_ += Tour::Add(*call_view_, [this] {
-    if (!BossData::IsCallBossItem(data_.GetCurrCallBossItem())) {
-      data_.SetCurrCallBossItem(kTourCallItem);
-    }
-    OpenCallBossView();
-  });
+  scope_ += Tour::Add(
+      *call_view_,
+      [this] {
+        if (!BossData::IsCallBossItem(data_.GetCurrCallBossItem())) {
+          data_.SetCurrCallBossItem(kTourCallItem);
+        }
+        OpenCallBossView();
+      },
+      BossCallView::kEntranceSeconds);
   PlugIntoBag();
   RegisterScenePanels();
 }
