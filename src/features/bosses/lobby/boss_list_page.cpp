@@ -1,6 +1,7 @@
 #include "features/bosses/lobby/boss_list_page.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "base/format.h"
 #include "base/text.h"
@@ -279,7 +280,8 @@ void BossListPage::OnSelectBoss(const BossListRow& entry) {
   RedrawSide(entry);
   Toggle("check_follow").SetOn(record->is_concern > 0);
   if (const BossListRow* known = data_.GetBossInfoByBossId(cur_boss_id_)) {
-    const int above = RoleData::Level() - known->boss_level;
+    // The boss's level comes from the server, so the difference is taken wide.
+    const int64_t above = int64_t{RoleData::Level()} - known->boss_level;
     Show("lbl_level_limit", above >= known->row.max_delta_level);
   }
 }
