@@ -4,6 +4,7 @@
 #include "base/timers.h"
 #include "features/bosses/boss_follow.h"
 #include "features/bosses/boss_scene_logics.h"
+#include "features/bosses/lobby/boss_cross_pages.h"
 #include "features/bosses/lobby/boss_lobby.h"
 #include "features/bosses/lobby/boss_view_index.h"
 #include "features/bosses/pages/boss_side_pages.h"
@@ -41,6 +42,7 @@ Scene& CurrentScene() { return Scene::Instance(); }
 BossCtrl::BossCtrl()
     : lobby_(std::make_unique<BossLobby>(data_)),
       side_pages_(std::make_unique<BossSidePages>(data_, *lobby_)),
+      cross_pages_(std::make_unique<BossCrossPages>(data_, lobby_->View())),
       panels_(std::make_unique<BossPanels>(data_)) {
   RegisterAllProtocals();
   RegisterSeams();
