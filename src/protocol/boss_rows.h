@@ -48,7 +48,29 @@ struct CrossBossOtherRow {
   int monster_img = 0;  // Its model.
   std::string monster_name;
   int daily_boss_num = 0;  // Boss kills that count each day.
-  FIELDS(big_icon, monster_img, monster_name, daily_boss_num)
+  // The server's rules of the grounds, which the client does not read.
+  int buy_relive_times_need_gold = 0;
+  int gather_reduce_hp_cd_s = 0;
+  int gather_reduce_hp_precent = 0;
+  int gather_time_s = 0;
+  int is_open = 0;
+  int monster_flush_time_s = 0;
+  int ordinary_crystal_flush_time_s = 0;
+  int ordinary_crystal_gather_id = 0;
+  int ordinary_crystal_gather_times = 0;
+  std::string ordinary_crystal_name;
+  int relive_time = 0;
+  int reward_exp_cd_s = 0;
+  int treasure_crystal_flush_num = 0;
+  int treasure_crystal_flush_time_s = 0;
+  int treasure_crystal_gather_times = 0;
+  ItemDataWrapper ordinary_crystal_reward_item;
+  FIELDS(big_icon, monster_img, monster_name, daily_boss_num, buy_relive_times_need_gold,
+         gather_reduce_hp_cd_s, gather_reduce_hp_precent, gather_time_s, is_open,
+         monster_flush_time_s, ordinary_crystal_flush_time_s, ordinary_crystal_gather_id,
+         ordinary_crystal_gather_times, ordinary_crystal_name, relive_time, reward_exp_cd_s,
+         treasure_crystal_flush_num, treasure_crystal_flush_time_s, treasure_crystal_gather_times,
+         ordinary_crystal_reward_item)
 };
 
 // The elite monster of a cross-server layer; the layer's first row makes its entry.

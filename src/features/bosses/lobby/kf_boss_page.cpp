@@ -43,8 +43,8 @@ constexpr int kWholeIdBelow = 1000;
 constexpr int kStarFirst = 22540;
 constexpr int kStarLast = 22569;
 constexpr int kShownFlushTimes = 4;
-// The layer names are the second list of BtnSub.
-constexpr int kLayerNames = 1;
+// The layer names are the second list of BtnSub, counted from 1.
+constexpr int kLayerNames = 2;
 
 bool ShangGuShown() { return BossCtrl::Instance().GetBossViewShowIndex() == BossViewIndex::SGBOSS; }
 
@@ -57,7 +57,7 @@ int Count(const BossListRow& entry, bool shanggu) {
 std::string FlushText() {
   std::vector<std::string> times = BossData::Instance().GetSGBossFlushClockTimes();
   times.resize(kShownFlushTimes);
-  return Lang("Boss", "SgFlushDes", "1", times[0], times[1], times[2], times[3]);
+  return LangAt("Boss", "SgFlushDes", "1", times[0], times[1], times[2], times[3]);
 }
 
 }  // namespace
@@ -165,7 +165,8 @@ void KfBossLayerBtnRender::OnFlush() {
 
 void KfBossLayerBtnRender::OnSelectChange(bool selected) {
   Image("img_kflayer_bg").SetPicture(ResPath::GetCommon(selected ? "btn_102" : "btn_101"));
-  Text("lbl_kflayer").SetColor(selected ? COLOR3B::WHITE : COLOR3B::DEEP_BROWN);
+  // The lobby's buttons are dark, so the layers not chosen are written light.
+  Text("lbl_kflayer").SetColor(selected ? COLOR3B::WHITE : COLOR3B::LIGHT_GRAY);
 }
 
 // ---- Building ---------------------------------------------------------------------------------
@@ -230,7 +231,7 @@ void KfBossPage::OnFlush(const FlushRequests& requests) {
 void KfBossPage::OnFlushKfBossView() {
   if (!entries_) return;
   Image("img_boss_big_bg")
-      .SetPicture(ResPath::GetBigPainting(IsShangGu() ? "boss_sg_bg" : "boss_world_bg", true));
+      .SetPicture(ResPath::GetBigPainting(IsShangGu() ? "boss_sg_bg" : "boss_world_bg"));
   FillList();
   RefreshEntryView();
 }
