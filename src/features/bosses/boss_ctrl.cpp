@@ -134,10 +134,13 @@ void BossCtrl::RegisterLayeredProtocols() {
   RegisterProtocol<SCCrossBossForenotice>([this](const SCCrossBossForenotice& message) {
     lobby_->Forenotice(BossSceneKind::kCross, message.layer, message.boss_id);
   });
-  RegisterProtocol<SCShangGuBossAllInfo>(
-      [this](const SCShangGuBossAllInfo& message) { data_.SetSgBossAllInfo(message); });
+  RegisterProtocol<SCShangGuBossAllInfo>([this](const SCShangGuBossAllInfo& message) {
+    data_.SetSgBossAllInfo(message);
+    lobby_->Flush(BossViewIndex::SGBOSS);
+  });
   RegisterProtocol<SCShangGuBossLayerInfo>([this](const SCShangGuBossLayerInfo& message) {
     data_.SetSgBossLayer(message.boss_info_list);
+    lobby_->Flush(BossViewIndex::SGBOSS);
   });
   RegisterProtocol<SCShangGuBossSceneInfo>([this](const SCShangGuBossSceneInfo& message) {
     data_.SetDabaoBossAngryValue(message.angry_value, message.kick_out_time);
@@ -145,6 +148,7 @@ void BossCtrl::RegisterLayeredProtocols() {
   });
   RegisterProtocol<SCShangGuBossSceneOtherInfo>([this](const SCShangGuBossSceneOtherInfo& message) {
     data_.SetShangGuBossSceneOtherInfo(message);
+    lobby_->Flush(BossViewIndex::SGBOSS);
   });
 }
 
