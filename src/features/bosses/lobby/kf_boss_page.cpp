@@ -10,6 +10,7 @@
 #include "features/bosses/boss_ctrl.h"
 #include "features/bosses/lobby/boss_alert.h"
 #include "features/bosses/lobby/boss_cross_pages.h"
+#include "features/bosses/lobby/boss_desc_tip.h"
 #include "features/bosses/lobby/boss_lobby.h"
 #include "features/bosses/lobby/boss_lobby_tab.h"
 #include "features/bosses/lobby/boss_view.h"
@@ -25,11 +26,13 @@
 #include "player/activity/activity_seams.h"
 #include "player/items/item_data.h"
 #include "player/role/role_data.h"
+#include "player/unlock/fun_open.h"
 #include "protocol/activity_type.h"
 #include "protocol/game_enum.h"
 #include "ui/controls/desc_tip.h"
 #include "ui/notices/sys_msg_ctrl.h"
 #include "ui/text/markup.h"
+#include "ui/windows/tour.h"
 #include "world/scene/scene.h"
 
 namespace corvanth {
@@ -493,7 +496,14 @@ void KfBossPage::FouseOnKfBoss() {
 
 // ---- Plugging in ------------------------------------------------------------------------------
 
-BossCrossPages::BossCrossPages(BossData& data, BossView& lobby) {
+BossCrossPages::BossCrossPages(BossData& data, BossView& lobby)
+    : desc_tip_(std::make_unique<BossDescTip>()) {
+  const auto open_tip = [tip = desc_tip_.get()] {
+    tip->SetContent(Lang("Boss", "SgPlayDes"), Lang("Boss", "PlayTitle"));
+  };
+  scope_ += Tour::Add(*desc_tip_, open_tip);
+  scope_ += FunOpen::Instance().RegisterRoute(
+      "boss_desc_tip", [open_tip](std::optional<int>, const RouteParams&) { open_tip(); });
   const std::string window(GuideModuleName::Boss);
   for (const int tab : {BossViewIndex::KFBoss, BossViewIndex::SGBOSS}) {
     scope_ += TabRegistry::AddPage(
@@ -501,6 +511,8 @@ BossCrossPages::BossCrossPages(BossData& data, BossView& lobby) {
                              {{"boss_cross_ui_cfg", "layout_kf_boss_page"}}));
   }
 }
+
+BossCrossPages::~BossCrossPages() = default;
 
 int BossCtrl::GetBossViewShowIndex() const { return lobby_->View().GetShowIndex(); }
 
