@@ -4,6 +4,7 @@
 #include "base/timers.h"
 #include "features/bosses/boss_follow.h"
 #include "features/bosses/boss_scene_logics.h"
+#include "features/bosses/lobby/boss_cross_pages.h"
 #include "features/bosses/lobby/boss_lobby.h"
 #include "features/bosses/lobby/boss_view_index.h"
 #include "features/bosses/pages/boss_side_pages.h"
@@ -41,6 +42,7 @@ Scene& CurrentScene() { return Scene::Instance(); }
 BossCtrl::BossCtrl()
     : lobby_(std::make_unique<BossLobby>(data_)),
       side_pages_(std::make_unique<BossSidePages>(data_, *lobby_)),
+      cross_pages_(std::make_unique<BossCrossPages>(data_, lobby_->View())),
       panels_(std::make_unique<BossPanels>(data_)) {
   RegisterAllProtocals();
   RegisterSeams();
@@ -132,10 +134,13 @@ void BossCtrl::RegisterLayeredProtocols() {
   RegisterProtocol<SCCrossBossForenotice>([this](const SCCrossBossForenotice& message) {
     lobby_->Forenotice(BossSceneKind::kCross, message.layer, message.boss_id);
   });
-  RegisterProtocol<SCShangGuBossAllInfo>(
-      [this](const SCShangGuBossAllInfo& message) { data_.SetSgBossAllInfo(message); });
+  RegisterProtocol<SCShangGuBossAllInfo>([this](const SCShangGuBossAllInfo& message) {
+    data_.SetSgBossAllInfo(message);
+    lobby_->Flush(BossViewIndex::SGBOSS);
+  });
   RegisterProtocol<SCShangGuBossLayerInfo>([this](const SCShangGuBossLayerInfo& message) {
     data_.SetSgBossLayer(message.boss_info_list);
+    lobby_->Flush(BossViewIndex::SGBOSS);
   });
   RegisterProtocol<SCShangGuBossSceneInfo>([this](const SCShangGuBossSceneInfo& message) {
     data_.SetDabaoBossAngryValue(message.angry_value, message.kick_out_time);
@@ -143,6 +148,7 @@ void BossCtrl::RegisterLayeredProtocols() {
   });
   RegisterProtocol<SCShangGuBossSceneOtherInfo>([this](const SCShangGuBossSceneOtherInfo& message) {
     data_.SetShangGuBossSceneOtherInfo(message);
+    lobby_->Flush(BossViewIndex::SGBOSS);
   });
 }
 

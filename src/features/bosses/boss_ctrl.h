@@ -17,6 +17,8 @@
 
 namespace corvanth {
 
+class BossCrossPages;
+
 class BossFollowPanel;
 class BossLobby;
 class BossPanels;
@@ -51,6 +53,8 @@ class BossCtrl : public BaseController, public Singleton<BossCtrl> {
 
   // ---- The lobby and the windows around it.
   BossLobby& Lobby() { return *lobby_; }
+  // The tab the lobby shows; -1 while it is closed.
+  int GetBossViewShowIndex() const;
   // At a tab of BossViewIndex, or at the tab of the kind of that boss, on its layer.
   void Open(std::optional<int> tab = {}, std::optional<int> open_boss_id = {});
   void Close();
@@ -153,6 +157,7 @@ class BossCtrl : public BaseController, public Singleton<BossCtrl> {
   std::unique_ptr<BossSidePages> side_pages_;
   BossHomePanels home_panels_{data_};
   BossHomePages home_pages_{data_};
+  std::unique_ptr<BossCrossPages> cross_pages_;
   std::unique_ptr<BossPanels> panels_;
   Token follow_part_;
   Token ascription_part_;

@@ -59,8 +59,15 @@ struct WorldBossTable {
   std::vector<BossSheetRow> vipBoss_boss_info;
   std::vector<VipBossEnterRow> vipBoss_enter_cfg;
   WorldBossOtherRow other;
+  std::vector<ShangGuLayerRow> shanggu_boss_layer;
+  std::vector<BossSheetRow> shanggu_boss_info;  // `level` is the layer, from 0.
+  std::vector<ShangGuHideRow> shanggu_boss_hide;
+  std::vector<ShangGuFlushRow> shanggu_boss_flush;
+  std::vector<DabaoConsumeRow> shanggu_boss_tiky_consume;
   FIELDS(world_boss_boss_info, world_boss_enter_cfg, dabao_boss_boss_info, dabao_boss_consume_cfg,
-         dabao_boss_vip_enter_times, vipBoss_boss_info, vipBoss_enter_cfg, other)
+         dabao_boss_vip_enter_times, vipBoss_boss_info, vipBoss_enter_cfg, other,
+         shanggu_boss_layer, shanggu_boss_info, shanggu_boss_hide, shanggu_boss_flush,
+         shanggu_boss_tiky_consume)
 };
 
 struct PersonBossTable {
@@ -94,8 +101,11 @@ struct SacredBossTable {
 
 struct CrossBossTable {
   static constexpr TableName kTable{"cross_boss_auto"};
+  std::vector<CrossBossOtherRow> other;
   std::vector<CrossBossCfgRow> boss_cfg;
-  FIELDS(boss_cfg)
+  std::vector<CrossMonsterRow> monster_cfg;
+  std::vector<CrossCrystalRow> layer_cfg;
+  FIELDS(other, boss_cfg, monster_cfg, layer_cfg)
 };
 
 // One boss as the lists show it: its sheet row whole, with the drops split and the monster's
@@ -259,6 +269,14 @@ class BossData : public Singleton<BossData> {
   bool GetKillBossSucc() const { return kill_succ_.value_or(false); }
 
   // ---- Cross-server bosses (layers from 1) ----
+  // A layer's crystals, then its elite monster, then its bosses; nothing outside layers 1, 2.
+  const std::vector<BossListRow>* GetCrossLayerBossBylayer(int layer) const;
+  // The elite monster of a layer; nothing when the layer has none.
+  std::optional<BossListRow> GetOneMonsterByLayer(int layer) const;
+  const CrossBossOtherRow& GetCrossOtherCfg() const;
+  // Follows or stops following at once, before the server's word: on the ShangGu tab in the
+  // boss's record, elsewhere in the layer's follow word.
+  void SetCrossBossConcern(int layer, int boss_id, bool following, int tab);
   void SetCrossBossPalyerInfo(const SCCrossBossPlayerInfo& message);
   // (kills left today, the daily number); nothing before the first player information.
   std::optional<std::pair<int, int>> GetCrossBossTire(int daily_boss_num) const;
@@ -291,6 +309,19 @@ class BossData : public Singleton<BossData> {
   void SetSgBossLayer(const std::vector<BossRefreshInfo>& boss_info_list) {
     StoreRecords(boss_info_list);
   }
+  // Box, elite monster, hidden boss, then the bosses, by list number; nothing outside 1 and 2.
+  const std::vector<BossListRow>* GetSGAllBossByLayer(int list_number) const;
+  const BossListRow* GetSGAllBossByBossId(int boss_id) const;
+  // (used, allowed) today, the allowance with the VIP extra.
+  std::pair<int, int> GetSgBossTire() const;
+  std::pair<int, int> GetSgBossEnterTimes() const;
+  // Tickets that the next entry takes; 0 when no row names it.
+  int GetSGBossEnterComsun() const;
+  int GetSGBossTikyId() const { return table_->other.shanggu_tiky_item_id; }
+  // The configured times divided by 100 (1830 gives 18.3), as the sheet's readers take them.
+  std::vector<double> GetSGBossFlushTimeStr() const;
+  // The same times as players read them: "18:30".
+  std::vector<std::string> GetSGBossFlushClockTimes() const;
   int GetSgTireValue() const { return sg_tire_value_; }
   int GetSgEnterTimes() const { return sg_enter_times_; }
   void SetShangGuBossSceneOtherInfo(const SCShangGuBossSceneOtherInfo& message) {
@@ -380,6 +411,8 @@ class BossData : public Singleton<BossData> {
  private:
   BossListRow MakeRow(const BossSheetRow& sheet) const;
   std::optional<BossListRow> MakeRowIfMonster(const BossSheetRow& sheet) const;
+  void BuildCrossLists() const;
+  void BuildSgLists() const;
   void StoreRecords(const std::vector<BossRefreshInfo>& records);
   template <typename Message>
   void StoreLayers(const Message& message);
@@ -401,6 +434,9 @@ class BossData : public Singleton<BossData> {
   mutable std::vector<BossListRow> person_list_;
   mutable std::map<int, BossListRow> all_boss_;
   mutable std::map<int, BossListRow> cross_bosses_;
+  mutable std::vector<std::vector<BossListRow>> cross_lists_;
+  mutable std::vector<std::vector<BossListRow>> sg_lists_;
+  mutable std::map<int, BossListRow> sg_by_id_;
 
   std::map<int, BossRefreshInfo> all_boss_info_;
   BossChoice choice_;

@@ -75,6 +75,7 @@ constexpr Stack kVeteranBag[] = {
     {26420, 30},
     // Passes for the boss caverns.
     {26944, 10},
+    {26945, 8},   // Vale Tokens of the ShangGu grounds.
     {26943, 12},  // Writs of the personal boss lairs.
     {22754, 2},   // Horns that call bosses, of three level brackets.
     {22755, 3},

@@ -1,0 +1,164 @@
+#include "features/bosses/boss_ctrl.h"
+#include "features/bosses/lobby/boss_lobby.h"
+#include "features/bosses/lobby/boss_view.h"
+#include "features/bosses/lobby/boss_view_index.h"
+#include "features/bosses/lobby/kf_boss_page.h"
+#include "framework/language.h"
+#include "player/role/role_data.h"
+#include "protocol/boss_cross.h"
+#include "support/scene_fixture.h"
+
+namespace corvanth {
+namespace {
+
+// Of the content: ShangGu layer 0 holds the box 3445, the sentinel 3431, the hidden boss 3435 and
+// the bosses 3436 and 3437; layer 1 the sentinel 3432 and the boss 3438. The cross-server layer 1
+// holds the crystal 3441, the stalker 3430 and the bosses 3411 and 3412.
+constexpr int kSgBoss = 3436;
+
+BossCtrl& Ctrl() { return BossCtrl::Instance(); }
+
+std::vector<int> IdsOf(const std::vector<BossListRow>* rows) {
+  std::vector<int> ids;
+  if (rows != nullptr) {
+    for (const BossListRow& row : *rows) ids.push_back(row.boss_id());
+  }
+  return ids;
+}
+
+TEST(KfBossRules, PictureNumbersStarCornersNamesAndTimes) {
+  EXPECT_EQ(KfBossRules::WordPictureNumber(1000), 1000);
+  EXPECT_EQ(KfBossRules::WordPictureNumber(1001), 100);
+  EXPECT_EQ(KfBossRules::WordPictureNumber(3441), 344);
+
+  for (const auto& [id, starred] :
+       {std::pair{22539, false}, {22540, true}, {22569, true}, {22570, false}}) {
+    EXPECT_EQ(KfBossRules::HasStarCorner(id), starred) << id;
+  }
+
+  BossListRow hidden{.boss_level = 160, .boss_name = "Ancestor"};
+  hidden.row.type = static_cast<int>(MonsterType::HideBoss);
+  EXPECT_EQ(KfBossRules::RowName(hidden, true, " (H)"), "Ancestor (H) Lv.160");
+  EXPECT_EQ(KfBossRules::RowName(hidden, false, " (H)"), "Ancestor Lv.160");
+  BossListRow first{.boss_level = 1, .boss_name = "Crystal"};
+  EXPECT_EQ(KfBossRules::RowName(first, true, " (H)"), "Crystal");
+
+  EXPECT_FALSE(KfBossRules::ShowsRemainTime(MonsterType::Boss, 1));
+  EXPECT_FALSE(KfBossRules::ShowsRemainTime(MonsterType::Boss, -30));
+  EXPECT_TRUE(KfBossRules::ShowsRemainTime(MonsterType::Boss, 1.5));
+  EXPECT_FALSE(KfBossRules::ShowsRemainTime(MonsterType::Gather, 600));
+}
+
+using CrossLists = ClientTest;
+
+TEST_F(CrossLists, LayersListCrystalsThenTheEliteThenTheBossesAndNothingOutsideTwo) {
+  BossData& data = BossData::Instance();
+  EXPECT_EQ(IdsOf(data.GetCrossLayerBossBylayer(1)), (std::vector<int>{3441, 3430, 3411, 3412}));
+  EXPECT_EQ(data.GetCrossLayerBossBylayer(1)->at(1).type(), MonsterType::Monster);
+  EXPECT_EQ(data.GetCrossLayerBossBylayer(0), nullptr);
+  EXPECT_EQ(data.GetCrossLayerBossBylayer(3), nullptr);
+
+  EXPECT_EQ(IdsOf(data.GetSGAllBossByLayer(1)), (std::vector<int>{3445, 3431, 3435, 3436, 3437}));
+  EXPECT_EQ(IdsOf(data.GetSGAllBossByLayer(2)), (std::vector<int>{3445, 3432, 3435, 3438}));
+  EXPECT_EQ(data.GetSGAllBossByLayer(3), nullptr);
+  // Both boxes share one id: the lookup keeps the later layer's.
+  ASSERT_NE(data.GetSGAllBossByBossId(3445), nullptr);
+  EXPECT_EQ(data.GetSGAllBossByBossId(3445)->row.scene_id, 2201);
+}
+
+TEST_F(CrossLists, FlushTimesReadAsClockTimesWhileTheGetterKeepsItsNumbers) {
+  BossData& data = BossData::Instance();
+  const std::vector<double> numbers = data.GetSGBossFlushTimeStr();
+  ASSERT_GE(numbers.size(), 2U);
+  EXPECT_DOUBLE_EQ(numbers[0], 12);
+  EXPECT_DOUBLE_EQ(numbers[1], 18.3);
+  const std::vector<std::string> clock = data.GetSGBossFlushClockTimes();
+  EXPECT_EQ(clock[0], "12:00");
+  EXPECT_EQ(clock[1], "18:30");
+  EXPECT_EQ(clock[2], "20:05");
+}
+
+TEST_F(CrossLists, TicketsGrowWithTheEntriesOfTheDayAndNonePastTheSheet) {
+  BossData& data = BossData::Instance();
+  for (const auto& [entered, tickets] : {std::pair{0, 1}, {2, 3}, {3, 0}}) {
+    data.SetSgBossAllInfo({.enter_times = entered});
+    EXPECT_EQ(data.GetSGBossEnterComsun(), tickets) << entered;
+  }
+}
+
+TEST_F(CrossLists, FollowingChangesTheShangGuRecordOrTheCrossServerWordOfItsLayer) {
+  BossData& data = BossData::Instance();
+  data.SetSgBossLayer({{.boss_id = kSgBoss}});
+  data.SetCrossBossConcern(1, kSgBoss, true, BossViewIndex::SGBOSS);
+  EXPECT_EQ(data.GetBossRefreshInfoByBossId(kSgBoss)->is_concern, 1);
+  EXPECT_EQ(data.GetCrossBossIsConcern(1, 1), 0);
+
+  // 3413 is the first boss of layer 2: bit 0 of the second word, not of the first.
+  data.SetCrossBossConcern(2, 3413, true, BossViewIndex::KFBoss);
+  EXPECT_EQ(data.GetCrossBossIsConcern(2, 1), 1);
+  EXPECT_EQ(data.GetCrossBossIsConcern(1, 1), 0);
+  data.SetCrossBossConcern(2, 3413, false, BossViewIndex::KFBoss);
+  EXPECT_EQ(data.GetCrossBossIsConcern(2, 1), 0);
+}
+
+class CrossPageTest : public SceneTest {
+ protected:
+  void SetUp() override {
+    SceneTest::SetUp();
+    EnterScene();
+  }
+
+  KfBossPage* OpenPage(int tab) {
+    Ctrl().Open(tab);
+    Wait(1);
+    return Ctrl().Lobby().View().FindPage<KfBossPage>(tab);
+  }
+};
+
+TEST_F(CrossPageTest, GoingToACrossServerBossSaysTheWayIsNotOpenAndSendsNothing) {
+  KfBossPage* page = OpenPage(BossViewIndex::KFBoss);
+  ASSERT_NE(page, nullptr);
+  EXPECT_EQ(page->CurrentBossId(), 3441);
+  Tap("BossView/btn_goto_kfkill");
+  EXPECT_TRUE(Shows(Lang("Boss", "KfHopNotReady")));
+}
+
+TEST_F(CrossPageTest, AShangGuEntryGoesThroughTheTicketDialogWithTheLayerFromZero) {
+  KfBossPage* page = OpenPage(BossViewIndex::SGBOSS);
+  ASSERT_NE(page, nullptr);
+  EXPECT_EQ(page->CurrentBossId(), 3445);
+  EXPECT_TRUE(Shows(Lang("Boss", "SgFlushDes.1", "12:00", "18:30", "20:05", "22:30")));
+  Sent().Clear();
+  Tap("BossView/btn_goto_kfkill");
+  EXPECT_EQ(Sent().Count<CSShangGuBossEnterReq>(), 0);  // The dialog asks first.
+  Tap("DabaoEnterConsumView/btn_enter");
+  const std::optional<CSShangGuBossEnterReq> enter = Sent().Last<CSShangGuBossEnterReq>();
+  ASSERT_TRUE(enter.has_value());
+  EXPECT_EQ(enter->opera_type, SgReqType::ENTER);
+  EXPECT_EQ(enter->param1, 0);
+  EXPECT_EQ(enter->param2, 3445);
+}
+
+TEST_F(CrossPageTest, StoppingToFollowSendsAtOnceAndStartingAsksUnlessTheBoxWasTicked) {
+  KfBossPage* page = OpenPage(BossViewIndex::SGBOSS);
+  ASSERT_NE(page, nullptr);
+  Tap("BossView/layout_kfboss_list_4");
+  ASSERT_EQ(page->CurrentBossId(), kSgBoss);
+  Sent().Clear();
+  page->FouseOnKfBoss();
+  EXPECT_EQ(Sent().Count<CSShangGuBossEnterReq>(), 0);
+  ASSERT_TRUE(IsShown("BossAlert"));
+  Tap("BossAlert/btn_ok");
+  std::optional<CSShangGuBossEnterReq> sent = Sent().Last<CSShangGuBossEnterReq>();
+  ASSERT_TRUE(sent.has_value());
+  EXPECT_EQ(sent->opera_type, SgReqType::CONCERN);
+  EXPECT_EQ(sent->param3, 1);
+
+  page->FouseOnKfBoss();  // Stopping: no dialog.
+  sent = Sent().Last<CSShangGuBossEnterReq>();
+  EXPECT_EQ(sent->param3, 0);
+  EXPECT_FALSE(IsShown("BossAlert"));
+}
+
+}  // namespace
+}  // namespace corvanth
