@@ -198,7 +198,7 @@ TEST_F(BossModelTest, ReviveWearinessShowsAmongTheBuffsUntilItEnds) {
   const size_t before = buffs().size();
   Push(SCWorldBossReliveTire{.relive_times = 2, .tire_end_time = Now() + 60});
   ASSERT_EQ(buffs().size(), before + 1);
-  EXPECT_EQ(buffs().back().client_effect_type, ECT_WORLDBOSS_RELIVE_TIRE);
+  EXPECT_EQ(buffs().back().client_effect_type, EFFECT_CLIENT_TYPE::ECT_WORLDBOSS_RELIVE_TIRE);
   EXPECT_THAT(buffs().back().desc, HasSubstr("Weariness"));
   EXPECT_NEAR(buffs().back().cd_time, 60, 1);
   Wait(61);
