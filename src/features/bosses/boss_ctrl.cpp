@@ -24,6 +24,7 @@
 #include "player/remind/remind.h"
 #include "player/remind/remind_id.h"
 #include "world/actors/role.h"
+#include "world/fight/fight_data.h"
 #include "world/logic/base_scene_logic.h"
 #include "world/objects/boss_stone_obj.h"
 #include "world/scene/object_factory.h"
@@ -164,12 +165,11 @@ void BossCtrl::RegisterSeams() {
   scope_ += SceneKinds::File(SceneKind::kBossHome, [](int scene_id) {
     return scene_id >= kFirstBossHomeScene && scene_id <= kLastBossHomeScene;
   });
-  scope_ += Hud::Instance().buffs.Add([this](std::vector<HudBuff>& buffs) {
-    const double now = TimeCtrl::GetServerTime();
-    if (!data_.IsReliveTireShown(now)) return;
-    const SCWorldBossReliveTire& tire = data_.GetBossReliveTire();
-    buffs.push_back({.desc = Lang("Boss", "ReliveTire", tire.relive_times),
-                     .cd_time = static_cast<double>(tire.tire_end_time) - now});
+  // The weariness stands among the role's effects with its own picture and table wording.
+  scope_ += FightData::Instance().client_effects.Register(ClientEffectPlace::kReliveTire, [this] {
+    if (!data_.IsReliveTireShown(TimeCtrl::GetServerTime())) return EffectList{};
+    const auto end_time = static_cast<double>(data_.GetBossReliveTire().tire_end_time);
+    return EffectList{FightData::GetReliveTireBuff(end_time)};
   });
   scope_ += FuBenCtrl::Instance().ResultSeams().kill_boss_succ.Provide(
       [this](bool killed) { data_.SetKillBossSucc(killed); });

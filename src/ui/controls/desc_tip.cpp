@@ -15,6 +15,11 @@ void DescTip::SetContent(std::string content, std::string title) {
   tip.Flush();
 }
 
+void DescTip::CloseIfShowing(std::string_view content) {
+  DescTip* tip = TryInstance();
+  if (tip && tip->IsOpen() && tip->content_ == content) tip->Close(CloseReason::kSystem);
+}
+
 void DescTip::OnFlush(const FlushRequests&, int) {
   Rich("rich_desc").Set(content_);
   Arrange("scroll_desc");

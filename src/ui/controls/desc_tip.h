@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "base/singleton.h"
 #include "ui/windows/xui_base_view.h"
@@ -14,6 +15,8 @@ class DescTip : public XuiBaseView, public Singleton<DescTip> {
 
   // Fills the tip with markup and opens it.
   static void SetContent(std::string content, std::string title = {});
+  // Closes the tip when it still shows that text, and leaves another one alone.
+  static void CloseIfShowing(std::string_view content);
 
  private:
   void OnFlush(const FlushRequests&, int) override;

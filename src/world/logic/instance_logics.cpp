@@ -1,5 +1,7 @@
 #include "world/logic/instance_logics.h"
 
+#include <utility>
+
 #include "base/maths.h"
 #include "framework/language.h"
 #include "framework/tables/fb_scene_config_table.h"
@@ -40,12 +42,15 @@ void BaseFbLogic::Enter(SceneType old_type, SceneType new_type) {
   }
   const std::string& rules = Scene::Instance().GetCurFbSceneCfg().fb_desc;
   if (!rules.empty() && RoleData::Vo().level < kSeasonedLevel) {
+    rules_shown_ = rules;
     DescTip::SetContent(rules, Lang("Dungeon", "HowToPlay"));
   }
 }
 
 void BaseFbLogic::Out(SceneType old_type, SceneType new_type) {
   BaseSceneLogic::Out(old_type, new_type);
+  // The rules of a dungeon go with it; a tip the player opened elsewhere stays.
+  DescTip::CloseIfShowing(std::exchange(rules_shown_, {}));
   HudLink::Instance().set_dungeon_icons("");
   UiInstanceMgr::Instance().HideGuaiJiUi();
   UiInstanceMgr::Instance().CloseSceneCountDown();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "world/logic/base_scene_logic.h"
 
 // The bases of the logics of scenes outside the open world.
@@ -12,6 +14,9 @@ class BaseFbLogic : public BaseSceneLogic {
   void OnCreate() override;
   void Enter(SceneType old_type, SceneType new_type) override;
   void Out(SceneType old_type, SceneType new_type) override;
+
+ private:
+  std::string rules_shown_;  // The how-to-play text that entering opened, until leaving.
 };
 
 // A dungeon: it has a time limit and sets the attack mode.

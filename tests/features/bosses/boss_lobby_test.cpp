@@ -185,6 +185,21 @@ TEST_F(BossLobbyTest, ABossNamedByTheOpenerChoosesItsTabAndLayer) {
   EXPECT_EQ(Page(BossViewIndex::DabaoBoss).SelectedLayer(), 2);
 }
 
+// Six VIP halls take two rows of buttons, the two cavern layers one, and the world tab none: the
+// boss list reaches up to the last row there is.
+TEST_F(BossLobbyTest, TheBossListTakesTheRoomOfTheLayerRowsThatATabLacks) {
+  const auto list_height = [this](int tab) {
+    OpenAt(tab);
+    return Page(tab).GetNode("ph_boss_list").ContentSize().height;
+  };
+  const float vip = list_height(BossViewIndex::VipBoss);
+  const float dabao = list_height(BossViewIndex::DabaoBoss);
+  const float world = list_height(BossViewIndex::WorldBoss);
+  constexpr float kLayerRow = 44 + 6;  // A row of buttons and the gap above it.
+  EXPECT_FLOAT_EQ(dabao - vip, kLayerRow);
+  EXPECT_GT(world, dabao + kLayerRow / 2);
+}
+
 TEST_F(BossLobbyTest, ADabaoHuntShowsTheTicketsItLacksAndStillEnters) {
   OpenAt(BossViewIndex::DabaoBoss);
   Sent().Clear();

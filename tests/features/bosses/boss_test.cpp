@@ -7,6 +7,7 @@
 #include "player/items/item_data.h"
 #include "player/role/role_data.h"
 #include "protocol/boss_cross.h"
+#include "protocol/fight.h"
 #include "protocol/fuben.h"
 #include "support/scene_fixture.h"
 #include "world/objects/boss_stone_obj.h"
@@ -16,6 +17,8 @@ namespace {
 
 // Of the content: the first world boss stands in the first world-boss ground, two dabao bosses on
 // each cavern layer.
+using ::testing::HasSubstr;
+
 constexpr int kWorldGround = 300;
 constexpr int kWorldBoss = 3001;
 constexpr int kOtherWorldBoss = 3002;  // In ground 301.
@@ -195,7 +198,8 @@ TEST_F(BossModelTest, ReviveWearinessShowsAmongTheBuffsUntilItEnds) {
   const size_t before = buffs().size();
   Push(SCWorldBossReliveTire{.relive_times = 2, .tire_end_time = Now() + 60});
   ASSERT_EQ(buffs().size(), before + 1);
-  EXPECT_EQ(buffs().back().desc, "Revival weariness x2: reviving here takes longer");
+  EXPECT_EQ(buffs().back().client_effect_type, EFFECT_CLIENT_TYPE::ECT_WORLDBOSS_RELIVE_TIRE);
+  EXPECT_THAT(buffs().back().desc, HasSubstr("Weariness"));
   EXPECT_NEAR(buffs().back().cd_time, 60, 1);
   Wait(61);
   EXPECT_EQ(buffs().size(), before);

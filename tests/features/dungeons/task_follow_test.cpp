@@ -210,6 +210,16 @@ TEST_F(TaskFollowTest, ThePanelSlidesOutOfTheEdgeAndBack) {
   EXPECT_EQ(PanelNode("layout_task_follow").Position().x, 0);
 }
 
+// A scene without pages, such as a personal boss lair, shows no empty panel; its first pages show
+// it.
+TEST_F(TaskFollowTest, NoPagesShowNoPanelAndTheFirstPagesShowIt) {
+  Show({});
+  EXPECT_FALSE(IsShown("FuBenTaskFollow"));
+  Show({PageOf({{.str = "goals"}})});
+  EXPECT_TRUE(IsShown("FuBenTaskFollow"));
+  EXPECT_TRUE(Shows("goals"));
+}
+
 // ---- Builders ---------------------------------------------------------------------------------
 
 std::vector<std::string> Words(const TaskFollowPages& pages) {

@@ -40,7 +40,8 @@ TEST_F(FightDataTest, ListsWhatIsShownInOrderWithTheTimeLeft) {
   EnterScene();
   RoleData::Instance().SetMainRoleVoValue(&RoleVo::level, 130);
   const Token world = Data().world_level.Provide([] { return 400; });
-  const Token tired = Data().client_effects.Register(ClientEffectPlace::kReliveTire, [] {
+  // In place of the boss model's weariness, which would need a boss ground.
+  const Token tired = Data().client_effects.Override(ClientEffectPlace::kReliveTire, [] {
     return EffectList{FightData::GetReliveTireBuff(TimeCtrl::GetServerTime() + 30)};
   });
   FightEffect haste = Effect(3, 1005, {1, 2, 9000});

@@ -4,6 +4,7 @@
 #include "protocol/scene.h"
 #include "protocol/task.h"
 #include "support/scene_fixture.h"
+#include "ui/controls/desc_tip.h"
 #include "world/logic/common_scene_logic.h"
 #include "world/logic/instance_logics.h"
 #include "world/logic/logic_seams.h"
@@ -18,6 +19,7 @@ using testing::ElementsAre;
 constexpr int kTown = 101;
 constexpr int kCapital = 103;
 constexpr int kDungeon = 801;
+constexpr int kRulesDungeon = 901;  // Its scene type has how-to-play rules.
 constexpr int kMonsterObjId = 7;
 constexpr int kMonsterId = 1002;
 
@@ -64,6 +66,30 @@ TEST_F(SceneLogicTest, ADungeonStartsTheBattleAndLeavingItEndsIt) {
   EnterScene();
   EXPECT_FALSE(Logic().GetIsGuaiJiing());
   EXPECT_EQ(Sent().Count<CSSetAttackMode>(), 1);
+}
+
+// The tower's rules open on entering it below the seasoned level, and go when the tower does.
+TEST_F(SceneLogicTest, ADungeonsRulesOpenOnEntryBelowFiftyAndCloseOnLeaving) {
+  const auto tip_open = [] { return DescTip::TryInstance() && DescTip::Instance().IsOpen(); };
+  struct Case {
+    int level;
+    bool shown;
+  };
+  for (const Case each : {Case{49, true}, Case{50, false}}) {
+    SCOPED_TRACE(each.level);
+    EnterScene();
+    SetLevel(each.level);
+    EnterScene(kRulesDungeon, {30, 30});
+    EXPECT_EQ(tip_open(), each.shown);
+    EnterScene();
+    EXPECT_FALSE(tip_open());
+  }
+  // A tip that the player opened on other rules is not the dungeon's to close.
+  SetLevel(10);
+  EnterScene(kRulesDungeon, {30, 30});
+  DescTip::SetContent("Other rules");
+  EnterScene();
+  EXPECT_TRUE(tip_open());
 }
 
 TEST_F(SceneLogicTest, ABattleResumesOnceAfterARestart) {

@@ -29,6 +29,7 @@ namespace {
 
 // The list tabs' entries of BtnSub are the tab number less this.
 constexpr int kLayerLabelBase = 11;
+constexpr size_t kLayersInARow = 3;  // The columns of the layer buttons.
 // The VIP layer that fits a VIP level is that level less this.
 constexpr int kVipLayerBelowLevel = 3;
 constexpr int kFirstDabaoDeepLayer = 2;
@@ -117,8 +118,10 @@ BossListPage::~BossListPage() = default;
 void BossListPage::LoadCallBack() { SetUp(); }
 
 void BossListPage::SetUp() {
-  // A tab's layers never change, so the list takes the room of a tab that has none.
-  Show("layout_layers", !LayerLabels().empty());
+  // A tab's layers never change, so the list takes the room of the rows that it does not fill.
+  const size_t layers = LayerLabels().size();
+  Show("layout_layers", layers > 0);
+  Show("layout_layer_row_two", layers > kLayersInARow);
   Arrange("layout_boss_left");
   ShowAttributePanel(false);
   BindButtons();

@@ -8,6 +8,7 @@
 #include "base/text.h"
 #include "engine/actions/actions.h"
 #include "features/common/items/base_cell.h"
+#include "features/hud/hud.h"
 #include "framework/resources/res_path.h"
 #include "framework/time_ctrl.h"
 #include "framework/util/time_util.h"
@@ -281,6 +282,8 @@ FuBenTaskFollow::FuBenTaskFollow(std::function<TaskFollowPages()> pages)
   slide_in_.SetZOrder(kSlideInDepth);
   slide_in_.SetOnClick([this] { OnClickRight(); });
   slide_in_.Node::SetVisible(false);
+  // A scene that has no pages to show shows no panel, nor the HUD's fold tab beside it.
+  SetVisible(false);
   OnFlush();
 }
 
@@ -333,6 +336,10 @@ void FuBenTaskFollow::SetTaskFollowData(TaskFollowPages pages) {
     items_[page]->SetData(std::move(record));
   }
   OnSelectTittleButton(cur_page_);
+  if (!IsVisible()) {
+    SetVisible(true);
+    Hud::Refresh();
+  }
 }
 
 void FuBenTaskFollow::OnSelectTittleButton(int page) {
