@@ -70,8 +70,10 @@ struct PersonBossTable {
 };
 
 struct SacredBossOtherRow {
-  int relive_time = 0;  // Seconds that a role fallen in a sacred ground waits to go home.
-  FIELDS(relive_time)
+  int relive_time = 0;      // Seconds that a role fallen in a sacred ground waits to go home.
+  int daily_boss_tire = 0;  // Kills a day that earn the rare rewards.
+  int daily_join_tire = 0;  // Fights a day that earn the base rewards.
+  FIELDS(relive_time, daily_boss_tire, daily_join_tire)
 };
 
 // One layer of the sacred grounds and its one boss.
@@ -82,7 +84,9 @@ struct SacredBossLayerRow {
   std::string boss_pos;  // "x,y", in logic tiles.
   int level_limit = 0;
   int64_t combat = 0;
-  FIELDS(layer, scene_id, boss_id, boss_pos, level_limit, combat)
+  std::vector<ItemDataWrapper> kill_reward;  // Rare rewards, for the kill.
+  std::vector<ItemDataWrapper> join_reward;  // Base rewards, for taking part.
+  FIELDS(layer, scene_id, boss_id, boss_pos, level_limit, combat, kill_reward, join_reward)
 };
 
 struct SacredBossTable {
@@ -314,6 +318,12 @@ class BossData : public Singleton<BossData> {
   }
   // One record a layer, by place: the sheet's boss until the server tells of it.
   const std::vector<SacredBossInfo>& GetShengyuBossBossList() const;
+  // The last layer, in table order, that the role's level and capability both reach; else 1.
+  int GetSacredBossSelectLayer(int role_level, int64_t capability) const;
+  // The rare and the base tire used today.
+  std::pair<int, int> GetShengyuBossBossTire() const;
+  // 1 while the player follows the boss of the layer.
+  int GetShengyuBossBossKillConcernFlag(int layer) const;
   // Nothing before the server's first word.
   std::optional<int64_t> GetShengyuBossBossLeaveTimestamp() const;
   void SetShengyuBossBossLayer(int layer) { sacred_layer_ = layer; }

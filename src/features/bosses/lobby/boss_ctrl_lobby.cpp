@@ -35,6 +35,17 @@ void BossCtrl::SetShengyuBossRecord(bool sacred) {
   view.Flush();
 }
 
+void BossCtrl::ShowSacredKills(const SCSacredBossKillRecord& message) {
+  std::vector<BossKillRecord> kills;
+  for (const CrossBossKiller& killer : message.killer_record_list) {
+    kills.push_back({.kill_boss_time = killer.dead_timestamp,
+                     .last_killer_uid = killer.uuid,
+                     .last_killer_name = killer.killer_name});
+  }
+  lobby_->KillRecord().SetSacredKills(std::move(kills));
+  SetShengyuBossRecord(true);
+}
+
 void BossCtrl::SetEnterBossComsunData(int item_id, int count, std::string map_tip,
                                       std::string consum_tip, std::function<void()> ok_func) {
   lobby_->EnterConsum().SetEnterBossComsunData(item_id, count, std::move(map_tip),
