@@ -80,8 +80,8 @@ void ShengyuBossItemRender::OnFlush() {
   RefreshTime();
   Show("img_nohint_hook", data_.GetShengyuBossBossKillConcernFlag(GetIndex()) == 1);
   BossAlert& dialog = Dialog();
-  if (dialog.GetIsNolongerTips() && !dialog.GetIsShowTips()) dialog.SetCheckHook();
-  if (follows_without_asking) dialog.SetCheckHook();
+  // A ticked box, here or on any card, makes the next follow go without asking.
+  if (dialog.GetIsNolongerTips() || follows_without_asking) dialog.SetCheckHook();
   Image("bg_shengyu")
       .SetPicture(ResPath::GetBigPainting(Format("shengyu_boss_%d", GetIndex()), true));
   ShowNumeral();
