@@ -75,7 +75,7 @@ struct SCSacredBossDropRecord {
 };
 
 // The last kills of one layer's boss, newest first, asked for from its card.
-struct SCSacredBossKillRecord {
+struct SCSacredBossBossKillRecord {
   static constexpr MessageType kType = MessageBlock::kBoss + 97;
   int layer = 0;
   std::vector<CrossBossKiller> killer_record_list;

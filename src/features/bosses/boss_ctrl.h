@@ -146,7 +146,7 @@ class BossCtrl : public BaseController, public Singleton<BossCtrl> {
   void WalkToTarget(int x, int y, std::optional<int> monster_id);
   void RegisterSacredProtocols();
   // Keeps a sacred boss's kills and opens the kill record on them.
-  void ShowSacredKills(const SCSacredBossKillRecord& message);
+  void OnSCSacredBossBossKillRecord(const SCSacredBossBossKillRecord& message);
   void ApplyCallBossTitle(int obj_id, bool shown);
   void AppendMarkers(int scene_id, std::vector<struct MapMarker>& markers) const;
 

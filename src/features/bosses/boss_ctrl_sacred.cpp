@@ -14,8 +14,8 @@ void BossCtrl::RegisterSacredProtocols() {
     data_.SetSacredBossSceneInfo(message);
     lobby_->Flush({BossViewIndex::ShengYuBoss});
   });
-  RegisterProtocol<SCSacredBossKillRecord>(
-      [this](const SCSacredBossKillRecord& message) { ShowSacredKills(message); });
+  RegisterProtocol<SCSacredBossBossKillRecord>(
+      [this](const SCSacredBossBossKillRecord& message) { OnSCSacredBossBossKillRecord(message); });
   // The panel redraws itself each second.
   RegisterProtocol<SCSacredBossOwnBossInfoChange>(
       [this](const SCSacredBossOwnBossInfoChange& message) {

@@ -327,6 +327,9 @@ class BossData : public Singleton<BossData> {
   // Nothing before the server's first word.
   std::optional<int64_t> GetShengyuBossBossLeaveTimestamp() const;
   void SetShengyuBossBossLayer(int layer) { sacred_layer_ = layer; }
+  void SetSacredBossBossKillRecord(const SCSacredBossBossKillRecord& message);
+  // The sacred boss's kills last told; none before any.
+  const std::vector<BossKillRecord>& GetShengyuBossBossKillRecord() const { return sacred_kills_; }
   std::optional<int> GetShengyuBossBossLayer() const { return sacred_layer_; }
   // The three places of the hurt on the layer's boss, the largest share first; an empty place has
   // no name and a share of 0.
@@ -402,6 +405,7 @@ class BossData : public Singleton<BossData> {
   mutable std::vector<SacredBossInfo> sacred_list_;
   std::optional<SCSacredBossPlayerInfo> sacred_player_;
   std::optional<int> sacred_layer_;
+  std::vector<BossKillRecord> sacred_kills_;
   SCSacredBossOwnBossInfoChange sacred_hurt_;
   Table<CrossBossTable> cross_table_;
 

@@ -73,6 +73,15 @@ int BossData::GetShengyuBossBossKillConcernFlag(int layer) const {
   return static_cast<int>((sacred_player_->concern_flag >> (layer - 1)) & 1U);
 }
 
+void BossData::SetSacredBossBossKillRecord(const SCSacredBossBossKillRecord& message) {
+  sacred_kills_.clear();
+  for (const CrossBossKiller& killer : message.killer_record_list) {
+    sacred_kills_.push_back({.kill_boss_time = killer.dead_timestamp,
+                             .last_killer_uid = killer.uuid,
+                             .last_killer_name = killer.killer_name});
+  }
+}
+
 // A layer that the sheet does not have is not stored.
 void BossData::SetSacredBossSceneInfo(const SCSacredBossSceneInfo& message) {
   GetShengyuBossBossList();

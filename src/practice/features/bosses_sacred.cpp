@@ -156,8 +156,8 @@ class SacredBoss : public Feature {
             .leave_timestamp = found == leave_times_.end() ? 0 : found->second};
   }
 
-  SCSacredBossKillRecord KillsOf(const SacredLayerRow& row) {
-    SCSacredBossKillRecord message{.layer = row.layer};
+  SCSacredBossBossKillRecord KillsOf(const SacredLayerRow& row) {
+    SCSacredBossBossKillRecord message{.layer = row.layer};
     for (const SacredKill& kill : lives_[row.layer].kills) {
       message.killer_record_list.push_back({.uuid = kill.uuid,
                                             .killer_name = kill.killer_name,

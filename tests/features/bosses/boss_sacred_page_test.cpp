@@ -198,7 +198,7 @@ TEST_F(SacredBossPageTest, TheKillRecordOpensOnTheLayersKills) {
   const std::optional<CSSacredBossReq> request = LastSacred();
   ASSERT_TRUE(request.has_value());
   EXPECT_EQ(request->type, SACRED_BOSS_OPERA_TYPE_BOSS_KILL_RECORD);
-  Push(SCSacredBossKillRecord{
+  Push(SCSacredBossBossKillRecord{
       .layer = 1,
       .killer_record_list = {{.uuid = 7, .killer_name = "Ashen Vow", .dead_timestamp = 1}}});
   Wait(1);

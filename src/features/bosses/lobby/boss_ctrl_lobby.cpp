@@ -35,14 +35,10 @@ void BossCtrl::SetShengyuBossRecord(bool sacred) {
   view.Flush();
 }
 
-void BossCtrl::ShowSacredKills(const SCSacredBossKillRecord& message) {
-  std::vector<BossKillRecord> kills;
-  for (const CrossBossKiller& killer : message.killer_record_list) {
-    kills.push_back({.kill_boss_time = killer.dead_timestamp,
-                     .last_killer_uid = killer.uuid,
-                     .last_killer_name = killer.killer_name});
-  }
-  lobby_->KillRecord().SetSacredKills(std::move(kills));
+// Opens even while the lobby is closed.
+void BossCtrl::OnSCSacredBossBossKillRecord(const SCSacredBossBossKillRecord& message) {
+  data_.SetSacredBossBossKillRecord(message);
+  lobby_->KillRecord().SetSacredKills(data_.GetShengyuBossBossKillRecord());
   SetShengyuBossRecord(true);
 }
 
