@@ -116,7 +116,7 @@ class SacredBoss : public Feature {
     return nullptr;
   }
 
-  // The drop record is another feature's to answer.
+  // The sacred drops go out with the answer to the cross-server drop record.
   void OnSacredReq(Player& player, const CSSacredBossReq& request) {
     using namespace SACRED_BOSS_OPERA_TYPE;
     if (request.type == SACRED_BOSS_OPERA_TYPE_DROP_RECORD) return;
