@@ -74,4 +74,12 @@ struct SCSacredBossDropRecord {
   FIELDS(dorp_record_list)
 };
 
+// The last kills of one layer's boss, newest first, asked for from its card.
+struct SCSacredBossBossKillRecord {
+  static constexpr MessageType kType = MessageBlock::kBoss + 97;
+  int layer = 0;
+  std::vector<CrossBossKiller> killer_record_list;
+  FIELDS(layer, killer_record_list)
+};
+
 }  // namespace corvanth

@@ -149,6 +149,8 @@ class BossCtrl : public BaseController, public Singleton<BossCtrl> {
   // To a monster of that configuration id, or to a gather when there is none.
   void WalkToTarget(int x, int y, std::optional<int> monster_id);
   void RegisterSacredProtocols();
+  // Keeps a sacred boss's kills and opens the kill record on them.
+  void OnSCSacredBossBossKillRecord(const SCSacredBossBossKillRecord& message);
   void ApplyCallBossTitle(int obj_id, bool shown);
   void AppendMarkers(int scene_id, std::vector<struct MapMarker>& markers) const;
 

@@ -1,13 +1,21 @@
 #include "features/bosses/boss_ctrl.h"
+#include "features/bosses/lobby/boss_lobby.h"
+#include "features/bosses/lobby/boss_view_index.h"
 #include "features/bosses/panels/boss_panels.h"
 
 namespace corvanth {
 void BossCtrl::RegisterSacredProtocols() {
   RegisterProtocol<CSSacredBossReq>();
-  RegisterProtocol<SCSacredBossPlayerInfo>(
-      [this](const SCSacredBossPlayerInfo& message) { data_.SetSacredBossPlayerInfo(message); });
-  RegisterProtocol<SCSacredBossSceneInfo>(
-      [this](const SCSacredBossSceneInfo& message) { data_.SetSacredBossSceneInfo(message); });
+  RegisterProtocol<SCSacredBossPlayerInfo>([this](const SCSacredBossPlayerInfo& message) {
+    data_.SetSacredBossPlayerInfo(message);
+    lobby_->Flush({BossViewIndex::ShengYuBoss});
+  });
+  RegisterProtocol<SCSacredBossSceneInfo>([this](const SCSacredBossSceneInfo& message) {
+    data_.SetSacredBossSceneInfo(message);
+    lobby_->Flush({BossViewIndex::ShengYuBoss});
+  });
+  RegisterProtocol<SCSacredBossBossKillRecord>(
+      [this](const SCSacredBossBossKillRecord& message) { OnSCSacredBossBossKillRecord(message); });
   // The panel redraws itself each second.
   RegisterProtocol<SCSacredBossOwnBossInfoChange>(
       [this](const SCSacredBossOwnBossInfoChange& message) {

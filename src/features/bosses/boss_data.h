@@ -77,8 +77,10 @@ struct PersonBossTable {
 };
 
 struct SacredBossOtherRow {
-  int relive_time = 0;  // Seconds that a role fallen in a sacred ground waits to go home.
-  FIELDS(relive_time)
+  int relive_time = 0;      // Seconds that a role fallen in a sacred ground waits to go home.
+  int daily_boss_tire = 0;  // Kills a day that earn the rare rewards.
+  int daily_join_tire = 0;  // Fights a day that earn the base rewards.
+  FIELDS(relive_time, daily_boss_tire, daily_join_tire)
 };
 
 // One layer of the sacred grounds and its one boss.
@@ -89,7 +91,9 @@ struct SacredBossLayerRow {
   std::string boss_pos;  // "x,y", in logic tiles.
   int level_limit = 0;
   int64_t combat = 0;
-  FIELDS(layer, scene_id, boss_id, boss_pos, level_limit, combat)
+  std::vector<ItemDataWrapper> kill_reward;  // Rare rewards, for the kill.
+  std::vector<ItemDataWrapper> join_reward;  // Base rewards, for taking part.
+  FIELDS(layer, scene_id, boss_id, boss_pos, level_limit, combat, kill_reward, join_reward)
 };
 
 struct SacredBossTable {
@@ -345,9 +349,18 @@ class BossData : public Singleton<BossData> {
   }
   // One record a layer, by place: the sheet's boss until the server tells of it.
   const std::vector<SacredBossInfo>& GetShengyuBossBossList() const;
+  // The last layer, in table order, that the role's level and capability both reach; else 1.
+  int GetSacredBossSelectLayer(int role_level, int64_t capability) const;
+  // The rare and the base tire used today.
+  std::pair<int, int> GetShengyuBossBossTire() const;
+  // 1 while the player follows the boss of the layer.
+  int GetShengyuBossBossKillConcernFlag(int layer) const;
   // Nothing before the server's first word.
   std::optional<int64_t> GetShengyuBossBossLeaveTimestamp() const;
   void SetShengyuBossBossLayer(int layer) { sacred_layer_ = layer; }
+  void SetSacredBossBossKillRecord(const SCSacredBossBossKillRecord& message);
+  // The sacred boss's kills last told; none before any.
+  const std::vector<BossKillRecord>& GetShengyuBossBossKillRecord() const { return sacred_kills_; }
   std::optional<int> GetShengyuBossBossLayer() const { return sacred_layer_; }
   // The three places of the hurt on the layer's boss, the largest share first; an empty place has
   // no name and a share of 0.
@@ -425,6 +438,7 @@ class BossData : public Singleton<BossData> {
   mutable std::vector<SacredBossInfo> sacred_list_;
   std::optional<SCSacredBossPlayerInfo> sacred_player_;
   std::optional<int> sacred_layer_;
+  std::vector<BossKillRecord> sacred_kills_;
   SCSacredBossOwnBossInfoChange sacred_hurt_;
   Table<CrossBossTable> cross_table_;
 

@@ -53,6 +53,35 @@ const std::vector<SacredBossInfo>& BossData::GetShengyuBossBossList() const {
   return sacred_list_;
 }
 
+int BossData::GetSacredBossSelectLayer(int role_level, int64_t capability) const {
+  int chosen = 1;
+  for (const SacredBossLayerRow& row : sacred_table_->layer_cfg) {
+    if (row.level_limit <= role_level && row.combat <= capability) chosen = row.layer;
+  }
+  return chosen;
+}
+
+std::pair<int, int> BossData::GetShengyuBossBossTire() const {
+  if (!sacred_player_) return {0, 0};
+  return {sacred_player_->boss_tire, sacred_player_->join_tire};
+}
+
+// Bit n of the flag stands for layer n + 1.
+int BossData::GetShengyuBossBossKillConcernFlag(int layer) const {
+  constexpr int kFlagBits = 32;
+  if (!sacred_player_ || layer < 1 || layer > kFlagBits) return 0;
+  return static_cast<int>((sacred_player_->concern_flag >> (layer - 1)) & 1U);
+}
+
+void BossData::SetSacredBossBossKillRecord(const SCSacredBossBossKillRecord& message) {
+  sacred_kills_.clear();
+  for (const CrossBossKiller& killer : message.killer_record_list) {
+    sacred_kills_.push_back({.kill_boss_time = killer.dead_timestamp,
+                             .last_killer_uid = killer.uuid,
+                             .last_killer_name = killer.killer_name});
+  }
+}
+
 // A layer that the sheet does not have is not stored.
 void BossData::SetSacredBossSceneInfo(const SCSacredBossSceneInfo& message) {
   GetShengyuBossBossList();

@@ -1,5 +1,7 @@
 #include <algorithm>
+#include <deque>
 #include <map>
+#include <set>
 
 #include "practice/features/combat/combat.h"
 #include "practice/features/roles.h"
@@ -29,12 +31,29 @@ constexpr int64_t kStaySeconds = 300;
 constexpr int64_t kRespawnSeconds = 90;
 constexpr size_t kHurtPlaces = 3;
 constexpr int kWholePercent = 100;
+constexpr size_t kKillsKept = 10;
+constexpr int kFollowBits = 32;
+
+struct SacredKill {
+  int64_t uuid = 0;
+  std::string killer_name;
+  int64_t dead_timestamp = 0;
+};
+
+// What one player has of the grounds today: the two tires and the layers followed.
+struct SacredStanding {
+  int boss_tire = 0;
+  int join_tire = 0;
+  uint32_t concern_flag = 0;
+};
 
 // The state of one layer's boss, and who has hurt it how much.
 struct SacredLife {
   int64_t next_flush_time = 0;
   int64_t hp_seen = 0;
   std::map<std::string, int64_t> hurt_by_name;
+  std::set<Player*> fighters;
+  std::deque<SacredKill> kills;  // Newest first.
 };
 
 // The sacred grounds: one boss a layer, the shares of its hurt told to everyone there, its return
@@ -90,24 +109,68 @@ class SacredBoss : public Feature {
     if (row && lives_[row->layer].next_flush_time <= Now()) Spawn(place, *row);
   }
 
-  // Only what the grounds themselves ask: the player's stay and the layer's boss.
-  void OnSacredReq(Player& player, const CSSacredBossReq& request) {
-    if (request.type != SACRED_BOSS_OPERA_TYPE::SACRED_BOSS_OPERA_TYPE_PLAYER_INFO) {
-      return player.Refuse("The sacred grounds answer nothing else here.");
-    }
-    const auto found = leave_times_.find(&player);
-    player.Send(
-        SCSacredBossPlayerInfo{.leave_timestamp = found == leave_times_.end() ? 0 : found->second});
+  const SacredLayerRow* RowOfLayer(int layer) const {
     for (const SacredLayerRow& row : Table<SacredBossTable>().layer_cfg) {
-      if (row.layer == request.param1) player.Send(SceneInfoOf(row));
+      if (row.layer == layer) return &row;
     }
+    return nullptr;
+  }
+
+  // The sacred drops go out with the answer to the cross-server drop record.
+  void OnSacredReq(Player& player, const CSSacredBossReq& request) {
+    using namespace SACRED_BOSS_OPERA_TYPE;
+    if (request.type == SACRED_BOSS_OPERA_TYPE_DROP_RECORD) return;
+    const SacredLayerRow* row = RowOfLayer(request.param1);
+    if (!row) return player.Refuse("No such sacred layer.");
+    switch (request.type) {
+      case SACRED_BOSS_OPERA_TYPE_PLAYER_INFO:
+        player.Send(PlayerInfoOf(player));
+        return player.Send(SceneInfoOf(*row));
+      case SACRED_BOSS_OPERA_TYPE_GET_FLUSH_INFO:
+        return player.Send(SceneInfoOf(*row));
+      case SACRED_BOSS_OPERA_TYPE_BOSS_KILL_RECORD:
+        return player.Send(KillsOf(*row));
+      case SACRED_BOSS_OPERA_TYPE_CONCERN_BOSS:
+      case SACRED_BOSS_OPERA_TYPE_UNCONCERN_BOSS:
+        return Follow(player, *row, request.type == SACRED_BOSS_OPERA_TYPE_CONCERN_BOSS);
+      default:
+        return player.Refuse("The sacred grounds do not know that request.");
+    }
+  }
+
+  void Follow(Player& player, const SacredLayerRow& row, bool follows) {
+    if (row.layer < 1 || row.layer > kFollowBits)
+      return player.Refuse("That layer cannot be followed.");
+    const uint32_t bit = 1U << (row.layer - 1);
+    uint32_t& flag = standings_[&player].concern_flag;
+    flag = follows ? (flag | bit) : (flag & ~bit);
+    player.Send(PlayerInfoOf(player));
+  }
+
+  SCSacredBossPlayerInfo PlayerInfoOf(Player& player) {
+    const SacredStanding& standing = standings_[&player];
+    const auto found = leave_times_.find(&player);
+    return {.concern_flag = standing.concern_flag,
+            .boss_tire = standing.boss_tire,
+            .join_tire = standing.join_tire,
+            .leave_timestamp = found == leave_times_.end() ? 0 : found->second};
+  }
+
+  SCSacredBossBossKillRecord KillsOf(const SacredLayerRow& row) {
+    SCSacredBossBossKillRecord message{.layer = row.layer};
+    for (const SacredKill& kill : lives_[row.layer].kills) {
+      message.killer_record_list.push_back({.uuid = kill.uuid,
+                                            .killer_name = kill.killer_name,
+                                            .dead_timestamp = kill.dead_timestamp});
+    }
+    return message;
   }
 
   void OnArrived(Player& player) {
     const SacredLayerRow* row = RowOfScene(World::PlaceOf(player).SceneId());
     if (!row) return;
     leave_times_[&player] = Now() + kStaySeconds;
-    player.Send(SCSacredBossPlayerInfo{.leave_timestamp = leave_times_[&player]});
+    player.Send(PlayerInfoOf(player));
     player.Send(SceneInfoOf(*row));
     player.Send(HurtersOf(lives_[row->layer]));
   }
@@ -143,6 +206,7 @@ class SacredBoss : public Feature {
     if (!row || !boss || boss->monster_id != row->boss_id || !attacker.player) return;
     SacredLife& life = lives_[row->layer];
     life.hurt_by_name[Use<Roles>().Vo(*attacker.player).name] += life.hp_seen - boss->hp;
+    life.fighters.insert(attacker.player);
     life.hp_seen = boss->hp;
     const SCSacredBossOwnBossInfoChange hurters = HurtersOf(life);
     for (Player* there : place.Players()) there->Send(hurters);
@@ -151,9 +215,31 @@ class SacredBoss : public Feature {
   void OnKill(Player& player, const MonsterKill& kill) {
     const SacredLayerRow* row = RowOfScene(World::PlaceOf(player).SceneId());
     if (!row || kill.monster_id != row->boss_id) return;
-    lives_[row->layer].next_flush_time = Now() + kRespawnSeconds;
+    SacredLife& life = lives_[row->layer];
+    life.next_flush_time = Now() + kRespawnSeconds;
+    const RoleVo& killer = Use<Roles>().Vo(player);
+    life.kills.push_front(
+        {.uuid = killer.role_id, .killer_name = killer.name, .dead_timestamp = Now()});
+    if (life.kills.size() > kKillsKept) life.kills.pop_back();
+    SettleTires(life);
     const SCSacredBossSceneInfo info = SceneInfoOf(*row);
     for (Player* there : World::PlaceOf(player).Players()) there->Send(info);
+  }
+
+  // Everyone who fought takes a base tire; the largest share takes the rare one too.
+  void SettleTires(SacredLife& life) {
+    const auto top =
+        std::max_element(life.hurt_by_name.begin(), life.hurt_by_name.end(),
+                         [](const auto& a, const auto& b) { return a.second < b.second; });
+    for (Player* fighter : life.fighters) {
+      SacredStanding& standing = standings_[fighter];
+      ++standing.join_tire;
+      if (top != life.hurt_by_name.end() && Use<Roles>().Vo(*fighter).name == top->first) {
+        ++standing.boss_tire;
+      }
+      fighter->Send(PlayerInfoOf(*fighter));
+    }
+    life.fighters.clear();
   }
 
   void Advance(const SacredLayerRow& row) {
@@ -176,10 +262,15 @@ class SacredBoss : public Feature {
     if (RowOfScene(World::PlaceOf(player).SceneId())) Use<World>().ReturnToOpenWorld(player);
   }
 
-  void OnLeave(Player& player) override { leave_times_.erase(&player); }
+  void OnLeave(Player& player) override {
+    leave_times_.erase(&player);
+    standings_.erase(&player);
+    for (auto& [layer, life] : lives_) life.fighters.erase(&player);
+  }
 
   std::map<int, SacredLife> lives_;
   std::map<Player*, int64_t> leave_times_;
+  std::map<Player*, SacredStanding> standings_;
 };
 
 }  // namespace

@@ -63,6 +63,8 @@ class BossAlert : public XuiBaseView {
   // False once the player has confirmed with the box ticked.
   bool GetIsShowTips() const { return !reminder_off_; }
   void ClearCheckHook() { reminder_off_ = false; }
+  // As if confirmed with the box ticked: the next opening runs the OK action unasked.
+  void SetCheckHook() { reminder_off_ = true; }
   CloseKind LastCloseKind() const { return last_close_kind_; }
 
   // The dialog's own close: counts as closed otherwise.

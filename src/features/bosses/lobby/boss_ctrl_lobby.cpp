@@ -35,6 +35,13 @@ void BossCtrl::SetShengyuBossRecord(bool sacred) {
   view.Flush();
 }
 
+// Opens even while the lobby is closed.
+void BossCtrl::OnSCSacredBossBossKillRecord(const SCSacredBossBossKillRecord& message) {
+  data_.SetSacredBossBossKillRecord(message);
+  lobby_->KillRecord().SetSacredKills(data_.GetShengyuBossBossKillRecord());
+  SetShengyuBossRecord(true);
+}
+
 void BossCtrl::SetEnterBossComsunData(int item_id, int count, std::string map_tip,
                                       std::string consum_tip, std::function<void()> ok_func) {
   lobby_->EnterConsum().SetEnterBossComsunData(item_id, count, std::move(map_tip),

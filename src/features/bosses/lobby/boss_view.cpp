@@ -138,7 +138,20 @@ void BossView::SendOpenQueries() {
   BossCtrl::SendCrossBossReq(KfReqType::DROPRECORD, 1);
   BossCtrl::SendWorldBossReq(BossReqType::DROP_HISTORY);
   BossCtrl::SendShangGuBossReq(SgReqType::ALLINFO);
+  SendSacredQueries();
   opened.Emit();
+}
+
+// The last chosen sacred layer's player information, its drops, and every layer's flush times.
+void BossView::SendSacredQueries() {
+  using namespace SACRED_BOSS_OPERA_TYPE;
+  BossCtrl::SendSacredBossReq(SACRED_BOSS_OPERA_TYPE_PLAYER_INFO,
+                              data_.GetShengyuBossBossLayer().value_or(1));
+  BossCtrl::SendSacredBossReq(SACRED_BOSS_OPERA_TYPE_DROP_RECORD);
+  const int layers = static_cast<int>(data_.GetShengyuBossBossList().size());
+  for (int layer = 1; layer <= layers; ++layer) {
+    BossCtrl::SendSacredBossReq(SACRED_BOSS_OPERA_TYPE_GET_FLUSH_INFO, layer);
+  }
 }
 
 void BossView::ShowIndexCallBack(int) {

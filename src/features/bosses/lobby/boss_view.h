@@ -59,6 +59,7 @@ class BossView : public TabbedView {
   void ReleaseCallBack() override;
 
   void SendOpenQueries();
+  void SendSacredQueries();
   void ApplyCrossServerLocks();
   void FlushPersonalRemind();
   std::optional<GuideTarget> GetGuideUiCallBack(std::string_view ui_name,

@@ -7,6 +7,7 @@
 #include "features/bosses/pages/dabao_boss_section.h"
 #include "features/bosses/pages/field_boss_map_view.h"
 #include "features/bosses/pages/kf_drop_record_page.h"
+#include "features/bosses/pages/sacred_boss_page.h"
 #include "features/bosses/pages/sy_att_view.h"
 #include "framework/constants/guide_module_name.h"
 #include "player/unlock/fun_open.h"
@@ -32,6 +33,10 @@ BossSidePages::BossSidePages(BossData& data, BossLobby& lobby)
       std::string(GuideModuleName::Boss),
       BossLobbyTab(BossViewIndex::KFDropRecord, PageOf<KfDropRecordPage>(std::ref(data)),
                    {{"boss_side_ui_cfg", "layout_kf_drop_record"}}));
+  scope_ += TabRegistry::AddPage(
+      std::string(GuideModuleName::Boss),
+      BossLobbyTab(BossViewIndex::ShengYuBoss, PageOf<SacredBossPage>(std::ref(data)),
+                   {{"boss_sacred_ui_cfg", "layout_shengyu_boss"}}));
   scope_ += lobby.Sections().Add(BossViewIndex::DabaoBoss,
                                  [&data] { return std::make_unique<DabaoBossSection>(data); });
   FunOpen& router = FunOpen::Instance();
