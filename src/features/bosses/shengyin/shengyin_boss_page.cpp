@@ -113,9 +113,6 @@ void ShengYinBossPage::InitKfShenYunView() {
   auto& list = Place<ListView<SYBossItemRender>>("layout_kfboss_list");
   list.SetSelectCallBack([this](const ShengYinBossEntry& entry, int) { OnSelectEntry(entry); });
   boss_list_ = list;
-  built_ = true;
-  owner_.SetLivePage(this);
-  layers.SelectIndex(1);
 
   for (int k = 0; k < kDropCells; ++k) {
     BaseCell& cell =
@@ -129,6 +126,10 @@ void ShengYinBossPage::InitKfShenYunView() {
   AnimateSprite& model = GetNode("ph_kfboss_pos").Add<AnimateSprite>();
   model.SetZOrder(kModelOrder);
   model_ = model;
+  built_ = true;
+  owner_.SetLivePage(this);
+  // The first layer fills the list, and the list then chooses its first boss.
+  layers.SelectIndex(1);
 }
 
 void ShengYinBossPage::DeleteShenYunBossView() {

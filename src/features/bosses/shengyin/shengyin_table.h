@@ -64,7 +64,8 @@ struct ShengYinEnterRow {
 };
 
 struct CrossShengYinTable {
-  static constexpr TableName kTable{"cross_shengyin_auto"};
+  // The sheet also holds the server's own settings, which the client leaves alone.
+  static constexpr TableName kTable{.name = "cross_shengyin_auto", .partial = true};
   std::vector<ShengYinOtherRow> other;
   std::vector<ShengYinSpawnRow> Interface_show;
   std::vector<ShengYinMonsterRow> monster_cfg;
