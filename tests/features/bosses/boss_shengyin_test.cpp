@@ -138,7 +138,7 @@ TEST_F(ShengYinTest, ThePageOpensOnTheFirstLayerAndTheFirstBossWithItsFigures) {
   ASSERT_NE(page, nullptr);
   EXPECT_EQ(page->CurrentLayer(), 1);
   EXPECT_EQ(page->CurrentBossId(), kFreeBoss);
-  EXPECT_TRUE(Shows(Lang("Boss", "SYTireValue", kEntriesAllowed - 1)));
+  EXPECT_EQ(FindNode("BossView/text_today_crystal")->ShownText(), "Entries left today: 3");
   EXPECT_TRUE(Shows(Lang("Boss", "ChuanDai4")));
   EXPECT_EQ(Model().GetCurSelectBossID().boss_id, kFreeBoss);
 }

@@ -152,10 +152,11 @@ void ShengYinBossPage::OnFlushSYBossView() {
   FillList();
   OnFlushSYBossInfo();
   GetNode("layout_sgenter").SetVisible(true);
-  Text("text_today_crystal").SetVisible(true);
+  RichText& entries = Rich("text_today_crystal");
+  entries.SetVisible(true);
   const std::optional<int> left = data_.GetShenYinEntriesLeft(VipData::GetRoleVipLevel());
   // Before the day's count arrives the line waits rather than show a guess.
-  Text("text_today_crystal").Set(left ? Lang("Boss", "SYTireValue", *left) : std::string());
+  entries.Set(left ? Lang("Boss", "SYTireValue", *left) : std::string());
 }
 
 void ShengYinBossPage::FillList() {

@@ -9,6 +9,7 @@
 #include "engine/nodes/sprite.h"
 #include "features/bosses/boss_data.h"
 #include "features/bosses/shengyin/shengyin_boss.h"
+#include "features/hud/hud.h"
 #include "features/hud/mainui_ctrl.h"
 #include "features/hud/mainui_multi_layout.h"
 #include "framework/language.h"
@@ -57,6 +58,9 @@ void MosterItemRender::OnFlush() {
   }
 }
 
+ShengYinFollowPart::ShengYinFollowPart()
+    : MainuiMultiLayout({ShenYinBossView::kPanelWidth, ShenYinBossView::kPanelHeight}) {}
+
 // ---- The panel --------------------------------------------------------------------------------
 
 ShenYinBossView::ShenYinBossView(BossData& data) : data_(data) {}
@@ -70,8 +74,13 @@ double ShenYinBossView::EnergyPercent(int jingli) {
 void ShenYinBossView::Init(MainuiMultiLayout& root) {
   DestroyTaskView();
   const float height = HandleRenderUnit().GetHeight();
-  MainuiMultiLayout& panel = MainuiMultiLayout::CreateMultiLayout(
-      {0, height - kPanelTop}, {0, 1}, {kPanelWidth, kPanelHeight}, root);
+  part_ = Hud::AddPart<ShengYinFollowPart>({.slot = HudSlot::kSceneFollow});
+  MainuiMultiLayout* placed = MainuiCtrl::GetPart<ShengYinFollowPart>();
+  // Before the HUD is up the panel stands on the root by itself, where the slot would put it.
+  MainuiMultiLayout& panel =
+      placed != nullptr ? *placed
+                        : MainuiMultiLayout::CreateMultiLayout({0, height - kPanelTop}, {0, 1},
+                                                               {kPanelWidth, kPanelHeight}, root);
   panel_ = panel;
   LayoutPanel& content =
       panel.TextureLayout().Add<LayoutPanel>("boss_shengyin_ui_cfg", "layout_sy_follow");
@@ -167,7 +176,11 @@ void ShenYinBossView::DestroyTaskView() {
   energy_bar_ = {};
   monsters_ = {};
   content_ = {};
-  if (MainuiMultiLayout* panel = panel_.Get()) panel->RemoveFromParent();
+  const bool in_slot = MainuiCtrl::GetPart<ShengYinFollowPart>() != nullptr;
+  part_.Reset();
+  if (MainuiMultiLayout* panel = panel_.Get(); panel != nullptr && !in_slot) {
+    panel->RemoveFromParent();
+  }
   if (Node* expand = expand_.Get()) expand->RemoveFromParent();
   panel_ = {};
   expand_ = {};

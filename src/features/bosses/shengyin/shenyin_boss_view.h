@@ -5,6 +5,7 @@
 #include "base/handle.h"
 #include "base/token.h"
 #include "features/bosses/shengyin/shengyin_table.h"
+#include "features/hud/mainui_multi_layout.h"
 #include "ui/layout/xui.h"
 #include "ui/lists/base_render.h"
 #include "ui/lists/list_view.h"
@@ -12,7 +13,6 @@
 namespace corvanth {
 
 class BossData;
-class MainuiMultiLayout;
 class ProgressBar;
 class PushButton;
 
@@ -24,6 +24,13 @@ class MosterItemRender : public BaseRender<ShengYinSpawnRow> {
 
  protected:
   void OnFlush() override;
+};
+
+// The follow panel's node: it stands in the HUD's place for a ground's own panel, so the task
+// list gives way while it shows.
+class ShengYinFollowPart : public MainuiMultiLayout {
+ public:
+  ShengYinFollowPart();
 };
 
 // The panel at the top left of the screen inside a ShengYin ground: the role's energy and the
@@ -74,6 +81,7 @@ class ShenYinBossView {
   Handle<Node> expand_;
   Handle<ProgressBar> energy_bar_;
   Handle<ListView<MosterItemRender>> monsters_;
+  Token part_;
   Token countdown_;
   Token collapse_timer_;
 };
