@@ -29,6 +29,7 @@ namespace {
 
 constexpr double kModelFrameSeconds = 0.28;
 constexpr int kRichPoints = 20;
+constexpr int kEntriesPoints = 22;
 constexpr int kDropStars = 2;
 constexpr int kCrystalOrder = 102;
 constexpr int kFiguresOrder = 999;
@@ -110,7 +111,7 @@ void ShengYinBossPage::InitKfShenYunView() {
   layers.SetSelectCallBack([this](const std::string&, int index) { OnSelectLayer(index); });
   layers_ = layers;
 
-  auto& list = Place<ListView<SYBossItemRender>>("layout_kfboss_list");
+  auto& list = Place<ListView<SYBossItemRender>>("ph_kfboss_list");
   list.SetSelectCallBack([this](const ShengYinBossEntry& entry, int) { OnSelectEntry(entry); });
   boss_list_ = list;
 
@@ -156,7 +157,9 @@ void ShengYinBossPage::OnFlushSYBossView() {
   entries.SetVisible(true);
   const std::optional<int> left = data_.GetShenYinEntriesLeft(VipData::GetRoleVipLevel());
   // Before the day's count arrives the line waits rather than show a guess.
-  entries.Set(left ? Lang("Boss", "SYTireValue", *left) : std::string());
+  entries.Set(left ? HtmlTool::GetHtml(Lang("Boss", "SYTireValue", *left), COLOR3B::DEEP_BROWN,
+                                       kEntriesPoints)
+                   : std::string());
 }
 
 void ShengYinBossPage::FillList() {
