@@ -194,7 +194,10 @@ TEST_F(ShengYinTest, ThePastOrAbsentTotemTimeReadsZeroAndAFutureOneCountsDown) {
   EXPECT_EQ(FindNode("BossView/lbl_sgenter_time")->ShownText(), "0");
 }
 
-class SYTicketTest : public ItemTest {};
+class SYTicketTest : public ItemTest {
+ protected:
+  static std::string CostLine() { return FindNode("SYTicketView/lbl_consum_money")->ShownText(); }
+};
 
 // The shortfall prices the cost line only: showing again still counts against the whole need.
 TEST_F(SYTicketTest, OwningOneOfThreeShowsDarkRedAndTheShortfallsCostAndTheNeedStays) {
@@ -205,14 +208,14 @@ TEST_F(SYTicketTest, OwningOneOfThreeShowsDarkRedAndTheShortfallsCostAndTheNeedS
     Wait(0.1);
     EXPECT_EQ(Ctrl().ShengYin().TicketView().Need(), 3);
     EXPECT_TRUE(Shows("1/3"));
-    EXPECT_TRUE(Shows(Lang("Boss", "EnterBossConsum", 2 * kTicketPrice))) << shown;
+    EXPECT_EQ(CostLine(), Format("Worth %d bound gold at the shop.", 2 * kTicketPrice)) << shown;
   }
   Deal({{0, {.item_id = kTicket, .num = 3}}});
   Ctrl().SetSYBossComsunData(ShengYinBoss::kEnterMode, kTicket, 3, Lang("Boss", "EnterSYBoss"),
                              Lang("Boss", "EnterBossConsum"), [] {});
   Wait(0.1);
   EXPECT_TRUE(Shows("3/3"));
-  EXPECT_TRUE(Shows(Lang("Boss", "EnterBossConsum", 3 * kTicketPrice)));
+  EXPECT_EQ(CostLine(), Format("Worth %d bound gold at the shop.", 3 * kTicketPrice));
 }
 
 TEST_F(SYTicketTest, TheEnergyModeNamesItselfAndItsOkBuysAndCloses) {
