@@ -9,6 +9,7 @@
 #include "features/bosses/lobby/boss_view_index.h"
 #include "features/bosses/pages/boss_side_pages.h"
 #include "features/bosses/panels/boss_panels.h"
+#include "features/bosses/shengyin/shengyin_boss.h"
 #include "features/dungeons/results/result_seams.h"
 #include "features/dungeons/runtime/fu_ben_ctrl.h"
 #include "features/hud/combat/combat_hud_seams.h"
@@ -106,6 +107,7 @@ void BossCtrl::RegisterAllProtocals() {
   RegisterProtocol(&BossCtrl::OnSCBossOwnerChangeInfo);
   RegisterLayeredProtocols();
   RegisterSacredProtocols();
+  RegisterShengYinProtocols();
   // Known messages that this client has no use for.
   RegisterProtocol<SCMonsterGeneraterList>([] {});
   RegisterProtocol<SCThrowDiceInfo>([] {});

@@ -24,6 +24,7 @@ class BossLobby;
 class BossPanels;
 class BossSidePages;
 class FatigueCountTimeView;
+class ShengYinBoss;
 
 // The operations of the home-server boss requests. One number means different things on
 // different messages: each message reads its own names.
@@ -106,6 +107,19 @@ class BossCtrl : public BaseController, public Singleton<BossCtrl> {
   // Walks to the boss of that layer, where its sheet stands it.
   void MoveToSacredBoss(int layer);
 
+  // ---- The ShengYin grounds.
+  ShengYinBoss& ShengYin() { return *shengyin_; }
+  static void SendShengYinReq(int type, int param = 0);
+  // Fills the ShengYin ticket dialog in that mode and opens it; `ok_func` goes on.
+  void SetSYBossComsunData(int mode, int item_id, int need, std::string text, std::string cost_text,
+                           std::function<void()> ok_func);
+  // The ticket dialog in its energy mode: OK buys energy and closes it.
+  void GetXuShiCallback();
+  // Inside a ground: the panel of energy and spawn points, built and torn down with the scene.
+  void OpenSyFbTask();
+  void CloseSYBattleFollow();
+  void FlushShenYuView();
+
   // ---- The panels of the grounds, and of a death there.
   void OpenAngryView();
   void CloseAngryView();
@@ -151,6 +165,7 @@ class BossCtrl : public BaseController, public Singleton<BossCtrl> {
   void RegisterSacredProtocols();
   // Keeps a sacred boss's kills and opens the kill record on them.
   void OnSCSacredBossBossKillRecord(const SCSacredBossBossKillRecord& message);
+  void RegisterShengYinProtocols();
   void ApplyCallBossTitle(int obj_id, bool shown);
   void AppendMarkers(int scene_id, std::vector<struct MapMarker>& markers) const;
 
@@ -161,6 +176,7 @@ class BossCtrl : public BaseController, public Singleton<BossCtrl> {
   BossHomePages home_pages_{data_};
   std::unique_ptr<BossCrossPages> cross_pages_;
   std::unique_ptr<BossPanels> panels_;
+  std::unique_ptr<ShengYinBoss> shengyin_;
   Token follow_part_;
   Token ascription_part_;
   std::vector<BossListRow> follow_list_;

@@ -15,12 +15,14 @@
 #include "features/bosses/boss_side_records.h"
 #include "features/bosses/call_boss_table.h"
 #include "features/bosses/feixian_table.h"
+#include "features/bosses/shengyin/shengyin_table.h"
 #include "framework/tables/config_manager.h"
 #include "framework/tables/monster_table.h"
 #include "protocol/boss.h"
 #include "protocol/boss_cross.h"
 #include "protocol/boss_rows.h"
 #include "protocol/boss_sacred.h"
+#include "protocol/boss_shengyin.h"
 
 namespace corvanth {
 
@@ -367,6 +369,33 @@ class BossData : public Singleton<BossData> {
   std::vector<SacredBossHurter> GetSacredBossOwnBossInfoChange() const;
   int GetSacredBossOwnBossHpChange() const { return sacred_hurt_.monster_hp_per; }
 
+  // ---- ShengYin grounds (layers 1 to 3; boss_data_shengyin.cpp) ----
+  static constexpr int kShengYinLayers = 3;
+  // The listed bosses of a layer, in table order.
+  std::vector<ShengYinBossEntry> GetShenYunBylayer(int layer) const;
+  // Every spawn row of a scene, in table order, listed or not.
+  std::vector<ShengYinSpawnRow> GetMapBossCfg(int scene_id) const;
+  // For each seal attribute, what the worn seals give less what the boss has.
+  static SYBossAttrs GetSYBossRender(const ShengYinBossEntry& entry);
+  // Entries a day at that VIP level; nothing for a level the sheet lacks.
+  std::optional<int> SetShenYunTicket(int vip_level) const;
+  // The day's entries; nothing before the day counters arrive.
+  std::optional<int> GetShenYinFbDayCount() const { return sy_day_count_; }
+  void SetShenYinFbDayCount(int count) { sy_day_count_ = count; }
+  // Entries left today; nothing until both the allowance and the count are known.
+  std::optional<int> GetShenYinEntriesLeft(int vip_level) const;
+  // The ticket row of the next entry: the last row once the day's entries reach it.
+  const ShengYinTicketRow* GetTicketNeed() const;
+  int GetShenYunTicketID() const;
+  void SetSYFbTime(const SCCrossShengYinFbTime& message) { sy_time_ = message; }
+  int64_t GetSYFulshTime() const { return sy_time_.next_time; }
+  int GetSYTiemStatus() const { return sy_time_.status; }
+  void SetSHenYinJinLi(int jingli) { sy_jingli_ = jingli; }
+  int GetSHenYinJinLi() const { return sy_jingli_.value_or(0); }
+  void SetTutengList(std::vector<ShengYinTotem> totems) { sy_totems_ = std::move(totems); }
+  // The totem standing at a spawn row: 0 with no totems at all, nothing when none stands there.
+  std::optional<int> GetTutengType(int pos_index) const;
+
   // ---- Lists without a tab (boss_data_side.cpp) ----
   // Nothing in the game fills the cave layers; whoever shows them gives them.
   const std::vector<CaveBossLayer>& GetCaveBossAllInfo() const { return cave_layers_; }
@@ -441,6 +470,11 @@ class BossData : public Singleton<BossData> {
   std::vector<BossKillRecord> sacred_kills_;
   SCSacredBossOwnBossInfoChange sacred_hurt_;
   Table<CrossBossTable> cross_table_;
+  Table<CrossShengYinTable> shengyin_table_;
+  std::optional<int> sy_day_count_;
+  std::optional<int> sy_jingli_;
+  SCCrossShengYinFbTime sy_time_;
+  std::vector<ShengYinTotem> sy_totems_;
 
   mutable std::vector<BossListRow> world_list_;
   mutable std::vector<std::vector<BossListRow>> dabao_lists_;

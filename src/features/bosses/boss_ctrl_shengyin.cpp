@@ -1,0 +1,88 @@
+#include "features/bosses/boss_ctrl.h"
+#include "features/bosses/lobby/boss_lobby.h"
+#include "features/bosses/lobby/boss_view_index.h"
+#include "features/bosses/shengyin/shengyin_boss.h"
+#include "framework/language.h"
+#include "player/day_counter/day_counter_ctrl.h"
+#include "protocol/day_counter.h"
+#include "protocol/game_enum.h"
+#include "world/logic/instance_logics.h"
+#include "world/logic/scene_logic.h"
+#include "world/scene/scene.h"
+
+namespace corvanth {
+namespace {
+
+// Energy bought at a time inside a ground, and the tickets it takes.
+constexpr int kEnergyPurchase = 1;
+constexpr int kEnergyTickets = 1;
+
+// A cross ShengYin ground: the panel of energy and spawn points stands in for the task list.
+class ShengYinSceneLogic : public CrossServerSceneLogic {
+ public:
+  void Enter(SceneType old_type, SceneType new_type) override {
+    CrossServerSceneLogic::Enter(old_type, new_type);
+    BossCtrl::Instance().OpenSyFbTask();
+  }
+  void Out(SceneType old_type, SceneType new_type) override {
+    CrossServerSceneLogic::Out(old_type, new_type);
+    BossCtrl::Instance().CloseSYBattleFollow();
+  }
+};
+
+bool InShengYinGround() { return Scene::Instance().GetSceneType() == SceneType::KFSHENYUN_FB; }
+
+}  // namespace
+
+void BossCtrl::RegisterShengYinProtocols() {
+  shengyin_ = std::make_unique<ShengYinBoss>(data_);
+  scope_ += SceneLogic::Register<ShengYinSceneLogic>(SceneType::KFSHENYUN_FB);
+  scope_ += DayCounterCtrl::WatchCounter(DAYCOUNT_ID_SHENYING_FB_ENTER_TIMES, [this](int count) {
+    data_.SetShenYinFbDayCount(count);
+    lobby_->Flush(BossViewIndex::SYBOSS);
+  });
+  RegisterProtocol<CSCrossShengYinFbReq>();
+  RegisterProtocol<SCCrossShengYinFbTime>([this](const SCCrossShengYinFbTime& message) {
+    data_.SetSYFbTime(message);
+    shengyin_->FlushPageInfo();
+    if (InShengYinGround()) FlushShenYuView();
+  });
+  RegisterProtocol<SCCrossShengYinFbRoleInfo>([this](const SCCrossShengYinFbRoleInfo& message) {
+    data_.SetSHenYinJinLi(message.jingli);
+    if (InShengYinGround()) FlushShenYuView();
+  });
+  // The totem column waits for the next energy or time word, or a tap on its tab.
+  RegisterProtocol<SCCrossShengYinFbTotemInfo>([this](const SCCrossShengYinFbTotemInfo& message) {
+    data_.SetTutengList(message.totem_list);
+  });
+}
+
+void BossCtrl::SendShengYinReq(int type, int param) {
+  Send(CSCrossShengYinFbReq{.type = type, .param = param});
+}
+
+void BossCtrl::SetSYBossComsunData(int mode, int item_id, int need, std::string text,
+                                   std::string cost_text, std::function<void()> ok_func) {
+  shengyin_->SetSYBossComsunData(mode, item_id, need, std::move(text), std::move(cost_text),
+                                 std::move(ok_func));
+}
+
+// Buying energy takes tickets as entering does; the dialog closes once the purchase is asked.
+void BossCtrl::GetXuShiCallback() {
+  SetSYBossComsunData(ShengYinBoss::kBuyEnergyMode, data_.GetShenYunTicketID(), kEnergyTickets,
+                      Lang("Boss", "XuShiSYBoss"), Lang("Boss", "XuShiBossConsum"), [this] {
+                        SendShengYinReq(GameEnum::SHENGYINFB_TYPE_BUY_JINGLI, kEnergyPurchase);
+                        shengyin_->CloseTicket();
+                      });
+}
+
+void BossCtrl::OpenSyFbTask() {
+  shengyin_->OpenScenePanel();
+  SendShengYinReq(GameEnum::SHENGYINFB_TYPE_GET_REFRESH_TIME);
+}
+
+void BossCtrl::CloseSYBattleFollow() { shengyin_->CloseScenePanel(); }
+
+void BossCtrl::FlushShenYuView() { shengyin_->FlushScenePanel(); }
+
+}  // namespace corvanth

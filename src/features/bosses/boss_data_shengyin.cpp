@@ -1,0 +1,107 @@
+#include <charconv>
+#include <string_view>
+
+#include "features/bosses/boss_data.h"
+
+namespace corvanth {
+namespace {
+
+std::vector<int> SplitItemIds(std::string_view text) {
+  std::vector<int> ids;
+  while (!text.empty()) {
+    const size_t bar = text.find('|');
+    const std::string_view part = text.substr(0, bar);
+    int id = 0;
+    const auto read = std::from_chars(part.data(), part.data() + part.size(), id);
+    if (read.ec == std::errc() && id > 0) ids.push_back(id);
+    if (bar == std::string_view::npos) break;
+    text.remove_prefix(bar + 1);
+  }
+  return ids;
+}
+
+}  // namespace
+
+std::vector<ShengYinBossEntry> BossData::GetShenYunBylayer(int layer) const {
+  std::vector<ShengYinBossEntry> entries;
+  for (const ShengYinSpawnRow& row : shengyin_table_->Interface_show) {
+    if (row.ui_show != 1 || row.level != layer) continue;
+    ShengYinBossEntry entry{.layer = row.level,
+                            .boss_index = row.boss_index,
+                            .boss_id = row.boss_id,
+                            .x_pos = row.x_pos,
+                            .y_pos = row.y_pos,
+                            .name = row.name,
+                            .drop_item_list = SplitItemIds(row.drop_item_list),
+                            .big_icon = row.big_icon,
+                            .view_resouce = row.view_resouce,
+                            .adjust_x = row.adjust_x,
+                            .adjust_height = row.adjust_height,
+                            .scale = row.scale,
+                            .scene_id = row.scene_id};
+    for (const ShengYinMonsterRow& monster : shengyin_table_->monster_cfg) {
+      if (monster.monsterid == row.boss_id) entry.figures = monster;
+    }
+    entries.push_back(std::move(entry));
+  }
+  return entries;
+}
+
+std::vector<ShengYinSpawnRow> BossData::GetMapBossCfg(int scene_id) const {
+  std::vector<ShengYinSpawnRow> rows;
+  for (const ShengYinSpawnRow& row : shengyin_table_->Interface_show) {
+    if (row.scene_id == scene_id) rows.push_back(row);
+  }
+  return rows;
+}
+
+SYBossAttrs BossData::GetSYBossRender(const ShengYinBossEntry& entry) {
+  const SYBossAttrs own = SetSYBossRender();
+  const ShengYinMonsterRow& boss = entry.figures;
+  return {.yaolichuantou = own.yaolichuantou - boss.yaolichuantou,
+          .yaolidikang = own.yaolidikang - boss.yaolidikang,
+          .molichuantou = own.molichuantou - boss.molichuantou,
+          .molidikang = own.molidikang - boss.molidikang,
+          .shenlichuantou = own.shenlichuantou - boss.shenlichuantou,
+          .shenlidikang = own.shenlidikang - boss.shenlidikang};
+}
+
+std::optional<int> BossData::SetShenYunTicket(int vip_level) const {
+  for (const ShengYinEnterRow& row : shengyin_table_->enter_cfg) {
+    if (row.vip_level == vip_level) return row.enter_times;
+  }
+  return std::nullopt;
+}
+
+std::optional<int> BossData::GetShenYinEntriesLeft(int vip_level) const {
+  const std::optional<int> allowed = SetShenYunTicket(vip_level);
+  if (!allowed || !sy_day_count_) return std::nullopt;
+  return *allowed - *sy_day_count_;
+}
+
+const ShengYinTicketRow* BossData::GetTicketNeed() const {
+  const std::vector<ShengYinTicketRow>& rows = shengyin_table_->ticket_cfg;
+  if (rows.empty()) return nullptr;
+  const int used = sy_day_count_.value_or(0);
+  const int wanted =
+      used >= static_cast<int>(rows.size()) ? static_cast<int>(rows.size()) : used + 1;
+  for (const ShengYinTicketRow& row : rows) {
+    if (row.enter_count == wanted) return &row;
+  }
+  return &rows.back();
+}
+
+int BossData::GetShenYunTicketID() const {
+  const std::vector<ShengYinOtherRow>& rows = shengyin_table_->other;
+  return rows.empty() ? 0 : rows.front().ticketid;
+}
+
+std::optional<int> BossData::GetTutengType(int pos_index) const {
+  if (sy_totems_.empty()) return 0;
+  for (const ShengYinTotem& totem : sy_totems_) {
+    if (totem.pos_index == pos_index) return totem.totem_type;
+  }
+  return std::nullopt;
+}
+
+}  // namespace corvanth

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "protocol/message.h"
+#include "protocol/message_blocks.h"
+
+// The cross-server ShengYin grounds: energy spent on kills, and totems that stand and fall.
+
+namespace corvanth {
+
+// type is a SHENGYINFB_TYPE_*; param a count or a layer.
+struct CSCrossShengYinFbReq {
+  static constexpr MessageType kType = MessageBlock::kBoss + 16;
+  int type = 0;
+  int param = 0;
+  FIELDS(type, param)
+};
+
+// When the totems next change: status 0 while they stand and the time is their end, anything else
+// while they are gone and the time is their return.
+struct SCCrossShengYinFbTime {
+  static constexpr MessageType kType = MessageBlock::kBoss + 100;
+  int status = 0;
+  int64_t next_time = 0;  // Server seconds; 0 for none.
+  FIELDS(status, next_time)
+};
+
+struct SCCrossShengYinFbRoleInfo {
+  static constexpr MessageType kType = MessageBlock::kBoss + 101;
+  int jingli = 0;  // The role's energy left in the ground.
+  FIELDS(jingli)
+};
+
+struct ShengYinTotem {
+  int pos_index = 0;   // The spawn row it stands at, from 1, in the ground's table order.
+  int totem_type = 0;  // 0 none, 1 gold, 2 silver.
+  FIELDS(pos_index, totem_type)
+};
+
+struct SCCrossShengYinFbTotemInfo {
+  static constexpr MessageType kType = MessageBlock::kBoss + 102;
+  std::vector<ShengYinTotem> totem_list;
+  FIELDS(totem_list)
+};
+
+}  // namespace corvanth
