@@ -1,4 +1,3 @@
-#include "player/activity/activity_seams.h"
 #include "protocol/boss_shengyin.h"
 #include "base/count_down_manager.h"
 #include "base/format.h"
@@ -15,6 +14,7 @@
 #include "framework/constants/colors.h"
 #include "framework/language.h"
 #include "framework/time_ctrl.h"
+#include "player/activity/activity_seams.h"
 #include "protocol/activity_type.h"
 #include "protocol/day_counter.h"
 #include "protocol/game_enum.h"

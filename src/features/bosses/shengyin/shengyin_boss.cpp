@@ -1,6 +1,5 @@
 #include "features/bosses/shengyin/shengyin_boss.h"
 
-#include "player/activity/activity_seams.h"
 #include "base/count_down_manager.h"
 #include "base/handle.h"
 #include "engine/nodes/label.h"
@@ -16,6 +15,7 @@
 #include "framework/language.h"
 #include "framework/time_ctrl.h"
 #include "framework/util/time_util.h"
+#include "player/activity/activity_seams.h"
 #include "player/unlock/fun_open.h"
 #include "protocol/activity_type.h"
 #include "ui/notices/sys_msg_ctrl.h"
