@@ -6,6 +6,7 @@
 #include "practice/features/combat/combat.h"
 #include "practice/features/day_counters.h"
 #include "practice/features/roles.h"
+#include "practice/features/vip_rights.h"
 #include "practice/features/world/inhabitants.h"
 #include "practice/features/world/world.h"
 #include "protocol/boss_rows.h"
@@ -26,18 +27,6 @@ struct PersonBossTable {
   static constexpr TableName kTable{"personboss_auto"};
   std::vector<BossSheetRow> boss_scene_cfg;
   FIELDS(boss_scene_cfg)
-};
-
-struct PersonBossVipRights {
-  struct Right {
-    int auth_type = 0;
-    std::vector<int> params;
-    static constexpr ColumnName kColumns[] = {{"params", "param_%d", 0}};
-    FIELDS(auth_type, params)
-  };
-  static constexpr TableName kTable{.name = "vip_auto", .partial = true};
-  std::vector<Right> level;
-  FIELDS(level)
 };
 
 struct PersonalRun {
@@ -96,12 +85,8 @@ class BossPersonal : public Feature {
   }
 
   int EntriesAllowed(Player& player) const {
-    const int vip = Use<Roles>().Vo(player).vip_level;
-    for (const PersonBossVipRights::Right& right : Table<PersonBossVipRights>().level) {
-      if (right.auth_type != static_cast<int>(VipPowerId::PERSONAL_BOSS)) continue;
-      return vip >= 0 && vip < static_cast<int>(right.params.size()) ? right.params[vip] : 0;
-    }
-    return 0;
+    return VipRightAt(Table<VipRightsTable>(), VipPowerId::PERSONAL_BOSS,
+                      Use<Roles>().Vo(player).vip_level);
   }
 
   void Enter(Player& player, int layer) {

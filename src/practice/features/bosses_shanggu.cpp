@@ -4,6 +4,7 @@
 
 #include "practice/features/bag.h"
 #include "practice/features/roles.h"
+#include "practice/features/vip_rights.h"
 #include "practice/features/world/inhabitants.h"
 #include "practice/features/world/world.h"
 #include "protocol/boss.h"
@@ -35,18 +36,6 @@ struct ShangGuTable {
   std::vector<BossSheetRow> shanggu_boss_info;
   std::vector<DabaoConsumeRow> shanggu_boss_tiky_consume;
   FIELDS(other, shanggu_boss_layer, shanggu_boss_info, shanggu_boss_tiky_consume)
-};
-
-struct ShangGuVipRights {
-  struct Right {
-    int auth_type = 0;
-    std::vector<int> params;
-    static constexpr ColumnName kColumns[] = {{"params", "param_%d", 0}};
-    FIELDS(auth_type, params)
-  };
-  static constexpr TableName kTable{.name = "vip_auto", .partial = true};
-  std::vector<Right> level;
-  FIELDS(level)
 };
 
 struct Visitor {
@@ -84,12 +73,8 @@ class BossShangGu : public Feature {
 
   // The entries that the role's VIP level adds to the free ones.
   int VipEntries(Player& player) const {
-    const int vip = Use<Roles>().Vo(player).vip_level;
-    for (const ShangGuVipRights::Right& right : Table<ShangGuVipRights>().level) {
-      if (right.auth_type != static_cast<int>(VipPowerId::SG_ENTER_TIMES)) continue;
-      return vip >= 0 && vip < static_cast<int>(right.params.size()) ? right.params[vip] : 0;
-    }
-    return 0;
+    return VipRightAt(Table<VipRightsTable>(), VipPowerId::SG_ENTER_TIMES,
+                      Use<Roles>().Vo(player).vip_level);
   }
 
   std::vector<BossRefreshInfo> Records(Player& player, int layer) {

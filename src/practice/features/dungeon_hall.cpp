@@ -6,6 +6,7 @@
 #include "practice/features/calendar.h"
 #include "practice/features/day_counters.h"
 #include "practice/features/roles.h"
+#include "practice/features/vip_rights.h"
 #include "protocol/day_counter.h"
 #include "protocol/fuben.h"
 #include "protocol/fuben_panel.h"
@@ -36,19 +37,6 @@ struct CopperTable {
   Other other;
   std::vector<Layer> layer;
   FIELDS(other, layer)
-};
-
-// A VIP right by level, as the VIP table gives it.
-struct VipTable {
-  struct Right {
-    int auth_type = 0;
-    std::vector<int> params;
-    static constexpr ColumnName kColumns[] = {{"params", "param_%d", 0}};
-    FIELDS(auth_type, params)
-  };
-  static constexpr TableName kTable{.name = "vip_auto", .partial = true};
-  std::vector<Right> level;
-  FIELDS(level)
 };
 
 // The coin that a sweep's reward row gives, in tens of thousands as the table counts it.
@@ -123,13 +111,8 @@ int FuBenPanel::BoughtToday(Player& player) {
 }
 
 int FuBenPanel::BuysAllowed(Player& player) const {
-  const int vip_level = Use<Roles>().Vo(player).vip_level;
-  for (const VipTable::Right& right : Table<VipTable>().level) {
-    if (right.auth_type != kCopperCoinBuyRight) continue;
-    const auto level = static_cast<size_t>(std::max(0, vip_level));
-    return level < right.params.size() ? right.params[level] : 0;
-  }
-  return 0;
+  return VipRightAt(Table<VipRightsTable>(), kCopperCoinBuyRight,
+                    Use<Roles>().Vo(player).vip_level);
 }
 
 void FuBenPanel::BuyCopperEntry(Player& player) {

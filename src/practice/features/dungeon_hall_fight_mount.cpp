@@ -6,6 +6,7 @@
 #include "practice/features/day_counters.h"
 #include "practice/features/dungeon_hall.h"
 #include "practice/features/roles.h"
+#include "practice/features/vip_rights.h"
 #include "practice/features/world/inhabitants.h"
 #include "practice/features/world/world.h"
 #include "protocol/day_counter.h"
@@ -48,18 +49,6 @@ struct LairTable {
   std::vector<Other> other;
   std::vector<Level> level;
   FIELDS(other, level)
-};
-
-struct LairVipRights {
-  struct Right {
-    int auth_type = 0;
-    std::vector<int> params;
-    static constexpr ColumnName kColumns[] = {{"params", "param_%d", 0}};
-    FIELDS(auth_type, params)
-  };
-  static constexpr TableName kTable{.name = "vip_auto", .partial = true};
-  std::vector<Right> level;
-  FIELDS(level)
 };
 
 struct LairState {
@@ -131,12 +120,8 @@ void FuBenPanel::OnTick(double) {
 }
 
 int FuBenPanel::LairBuysAllowed(Player& player) const {
-  const int vip = Use<Roles>().Vo(player).vip_level;
-  for (const LairVipRights::Right& right : Table<LairVipRights>().level) {
-    if (right.auth_type != static_cast<int>(VipPowerId::FMFB_ENTER_TIMES)) continue;
-    return vip >= 0 && vip < static_cast<int>(right.params.size()) ? right.params[vip] : 0;
-  }
-  return 0;
+  return VipRightAt(Table<VipRightsTable>(), VipPowerId::FMFB_ENTER_TIMES,
+                    Use<Roles>().Vo(player).vip_level);
 }
 
 bool FuBenPanel::IsLairPassed(Player& player, int level) const {
