@@ -78,17 +78,6 @@ void BossWorldItemRender::FlushTime() {
   }
 }
 
-void BossLayerBtnRender::OnFlush() {
-  Text("lbl_layer").Set(GetData());
-  OnSelectChange(IsSelect());
-}
-
-void BossLayerBtnRender::OnSelectChange(bool selected) {
-  Image("img_layer_bg").SetPicture(ResPath::GetCommon(selected ? "btn_102" : "btn_101"));
-  // The lobby's buttons are dark, so the layers not chosen are written light.
-  Text("lbl_layer").SetColor(selected ? COLOR3B::WHITE : COLOR3B::LIGHT_GRAY);
-}
-
 void BossInfoRender::OnFlush() {
   const BossAttrLine& line = GetData();
   Rich("rich_attr").Set(Format("%s  %d", LangAt("Boss", "BossAttrName", line.key), line.value));

@@ -9,6 +9,7 @@
 
 #include "base/handle.h"
 #include "features/bosses/boss_data.h"
+#include "features/bosses/boss_layer_button.h"
 #include "features/bosses/lobby/boss_page_sections.h"
 #include "features/bosses/lobby/boss_view.h"
 #include "ui/lists/base_render.h"
@@ -32,11 +33,7 @@ class BossWorldItemRender : public BaseRender<BossListRow> {
 };
 
 // One layer button of the VIP and dabao tabs.
-class BossLayerBtnRender : public BaseRender<std::string> {
- protected:
-  void OnFlush() override;
-  void OnSelectChange(bool selected) override;
-};
+class BossLayerBtnRender : public BossLayerButton {};
 
 // One figure of a boss: its name in words, then its value.
 struct BossAttrLine {

@@ -165,17 +165,6 @@ void KfBossInfoRender::OnFlush() {
                              COLOR3B::WHITE, kFigurePoints));
 }
 
-void KfBossLayerBtnRender::OnFlush() {
-  Text("lbl_kflayer").Set(GetData());
-  OnSelectChange(IsSelect());
-}
-
-void KfBossLayerBtnRender::OnSelectChange(bool selected) {
-  Image("img_kflayer_bg").SetPicture(ResPath::GetCommon(selected ? "btn_102" : "btn_101"));
-  // The lobby's buttons are dark, so the layers not chosen are written light.
-  Text("lbl_kflayer").SetColor(selected ? COLOR3B::WHITE : COLOR3B::LIGHT_GRAY);
-}
-
 // ---- Building ---------------------------------------------------------------------------------
 
 bool KfBossPage::IsShangGu() const { return Window().GetShowIndex() == BossViewIndex::SGBOSS; }

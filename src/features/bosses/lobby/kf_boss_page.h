@@ -7,6 +7,7 @@
 
 #include "base/handle.h"
 #include "features/bosses/boss_data.h"
+#include "features/bosses/boss_layer_button.h"
 #include "ui/lists/base_render.h"
 #include "ui/lists/list_view.h"
 #include "ui/windows/tab_page.h"
@@ -37,10 +38,10 @@ class KfBossInfoRender : public BaseRender<KfBossAttr> {
   void OnFlush() override;
 };
 
-class KfBossLayerBtnRender : public BaseRender<std::string> {
+class KfBossLayerBtnRender : public BossLayerButton {
  protected:
-  void OnFlush() override;
-  void OnSelectChange(bool selected) override;
+  std::string_view LabelNode() const override { return "lbl_kflayer"; }
+  std::string_view BackgroundNode() const override { return "img_kflayer_bg"; }
 };
 
 // The rules of the page that depend on nothing but their arguments.

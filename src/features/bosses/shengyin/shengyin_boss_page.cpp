@@ -40,16 +40,6 @@ constexpr int kSealLayerLabels = 3;
 
 // ---- Rows -------------------------------------------------------------------------------------
 
-void SYLayerBtnRender::OnFlush() {
-  Text("lbl_layer").Set(GetData());
-  OnSelectChange(IsSelect());
-}
-
-void SYLayerBtnRender::OnSelectChange(bool selected) {
-  Image("img_layer_bg").SetPicture(ResPath::GetCommon(selected ? "btn_102" : "btn_101"));
-  Text("lbl_layer").SetColor(selected ? COLOR3B::WHITE : COLOR3B::LIGHT_GRAY);
-}
-
 void SYBossItemRender::OnFlush() {
   if (!HasData()) return;
   const ShengYinBossEntry& entry = GetData();

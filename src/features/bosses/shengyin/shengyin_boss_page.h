@@ -9,6 +9,7 @@
 #include "base/handle.h"
 #include "base/token.h"
 #include "features/bosses/boss_data.h"
+#include "features/bosses/boss_layer_button.h"
 #include "ui/lists/base_render.h"
 #include "ui/lists/list_view.h"
 #include "ui/windows/tab_page.h"
@@ -21,11 +22,7 @@ class BaseCell;
 class ShengYinBoss;
 
 // One layer button: the layer's name, light when chosen.
-class SYLayerBtnRender : public BaseRender<std::string> {
- protected:
-  void OnFlush() override;
-  void OnSelectChange(bool selected) override;
-};
+class SYLayerBtnRender : public BossLayerButton {};
 
 // One ShengYin boss in the list: its picture and name, and a mark when the worn seals meet its
 // layer's pair.
