@@ -92,6 +92,20 @@ TEST_F(SceneLogicTest, ADungeonsRulesOpenOnEntryBelowFiftyAndCloseOnLeaving) {
   EXPECT_TRUE(tip_open());
 }
 
+// A private boss ground is left by the HUD's leave button, as any dungeon is.
+TEST_F(SceneLogicTest, EveryBossGroundOffersTheWayOut) {
+  std::string icons;
+  const Token shown = HudLink::Instance().set_dungeon_icons.Override(
+      [&icons](std::string_view names) { icons = names; });
+  constexpr int kGrounds[] = {311, 321, 341, 2201, 331};
+  for (const int scene : kGrounds) {
+    SCOPED_TRACE(scene);
+    EnterScene(scene, {30, 30});
+    EXPECT_THAT(icons, testing::HasSubstr("btn_outfb"));
+    EnterScene();
+  }
+}
+
 TEST_F(SceneLogicTest, ABattleResumesOnceAfterARestart) {
   EnterScene();
   NativeBridge::setDataCache("GUA_JI_TYPE", "true");
