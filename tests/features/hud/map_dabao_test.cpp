@@ -9,7 +9,7 @@
 namespace corvanth {
 namespace {
 
-constexpr int kKey = 22000;
+constexpr int kKey = 26921;
 
 class MapDaBaoTest : public ItemTest {
  protected:
