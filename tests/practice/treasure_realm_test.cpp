@@ -11,7 +11,7 @@ namespace {
 using TreasureRealmTest = PracticeTest;
 using enum LIMIT_TIME_DABAO_OPERA_TYPE;
 
-constexpr int kKey = 22000;
+constexpr int kKey = 26921;  // The realm's own key.
 
 int StayLeft() {
   const SCLimitTimeDaBaoInfo* info = MapData::Instance().GetLimitTimeDaBaoInfo();
