@@ -84,8 +84,8 @@ void ActivityCtrl::AddRoutes() {
                                    const std::optional<int> type = ParseInt(params.open_param);
                                    if (type) OpenPopView(*type);
                                  });
-  // The daily activity window has no opener of its own.
-  scope_ += router.RegisterRoute(GuideModuleName::DayActivity, [] {});
+  // The daily activity window: only a route names it.
+  windows_.Install();
 }
 
 ActivityCtrl::~ActivityCtrl() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "features/events/activity/daily_activity_protocols.h"
+#include "features/events/day_activity/day_activity_windows.h"
 #include "framework/base_controller.h"
 #include "player/activity/activity_data.h"
 
@@ -22,6 +23,8 @@ class ActivityCtrl : public BaseController, public Singleton<ActivityCtrl> {
   ActivityData& Data() { return data_; }
   // The messages of the daily activities.
   DailyActivityProtocols& Daily() { return daily_; }
+  // The daily activity window and the ring bonus roll.
+  DayActivityWindows& Windows() { return windows_; }
 
   // In the registry's room, whatever room is asked for.
   static void SendActivityEnterReq(int activity_type, int room_index = 0);
@@ -53,6 +56,7 @@ class ActivityCtrl : public BaseController, public Singleton<ActivityCtrl> {
 
   ActivityData data_;
   DailyActivityProtocols daily_;
+  DayActivityWindows windows_{daily_};
   bool is_open_server_open_ = false;
   // Frame time at which the ban on pop-ups after a return from a cross server lifts; 0 for none.
   double cross_server_flag_invalid_time_ = 0;

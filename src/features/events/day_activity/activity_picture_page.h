@@ -1,0 +1,42 @@
+#pragma once
+
+#include <array>
+
+#include "ui/windows/tab_page.h"
+
+namespace corvanth {
+
+class ActivityView;
+class BaseCell;
+struct DailyActShowRow;
+
+// One timed activity: its picture, name and words, four drops, a tip and the way in, which goes
+// by the rules of its kind. Each page index has its own copy.
+class ActivityPicturePage : public TabPage {
+ public:
+  // The world invitation to catch ghosts is sent at most this often.
+  static constexpr double kInviteIntervalSeconds = 10;
+  static constexpr int kDropCells = 4;
+
+  explicit ActivityPicturePage(ActivityView* view) : view_(*view) {}
+
+  // The invitation sent to the world channel; the role's own name in it is escaped.
+  static std::string ZhuaGuiInviteText(std::string_view role_name, int team_index);
+
+ private:
+  void LoadCallBack() override;
+  void ShowIndexCallBack() override;
+  void OnFlush(const FlushRequests& requests) override;
+
+  void GoToJoinTheActivity();
+  void WorldInvite();
+  void OnOpenTips();
+  void TravelToHuiZhan();
+
+  const DailyActShowRow* Row() const;
+
+  ActivityView& view_;
+  std::array<Handle<BaseCell>, kDropCells> drop_cells_;
+};
+
+}  // namespace corvanth

@@ -1,0 +1,84 @@
+#include "features/events/day_activity/activity_task_hub_page.h"
+
+#include <algorithm>
+
+#include "base/format.h"
+#include "features/events/activity/activity_ctrl.h"
+#include "features/events/daily_activity/daily_activity_data.h"
+#include "features/events/day_activity/activity_view.h"
+#include "framework/resources/res_path.h"
+#include "framework/resources/ui_folders.h"
+#include "player/task/task_data.h"
+#include "protocol/game_enum.h"
+
+namespace corvanth {
+namespace {
+
+constexpr int kHubCells = 3;
+
+int DailyTasksLeft() {
+  const TaskData* tasks = TaskData::TryInstance();
+  return tasks ? tasks->GetTaskRemainTimes(GameEnum::TASK_TYPE_RI) : 0;
+}
+
+}  // namespace
+
+void ActivityTaskTypeRender::CreateChild() {
+  Image("img_task_bg").SetPicture(ResPath::GetBigPainting("openserve_bg_1"));
+  OnClick("btn_goto_task", [this] {
+    if (on_go_) on_go_(GetIndex());
+  });
+  SetRemindNum(0);
+}
+
+void ActivityTaskTypeRender::OnFlush() {
+  if (!HasData()) return;
+  const DailyActShowRow& row = GetData();
+  Text("text_task_name").Set(row.act_name);
+  if (row.act_type == ActivityTaskHubPage::ACT_HUAN) {
+    SetRemindNum(ActivityCtrl::Instance().Daily().GetPaohuanRemind());
+  } else if (row.act_type == ActivityTaskHubPage::ACT_DAILY) {
+    SetRemindNum(DailyTasksLeft());
+  }
+}
+
+void ActivityTaskTypeRender::SetRemindNum(int count) {
+  const int shown = std::clamp(count, 0, kMaxShownRemind);
+  Image("img_remind").SetPicture(
+      ResPath::GetCommon(shown < kTwoDigitRemind ? "remind_bg" : "remind_bg2"));
+  Text("lbl_remind").Set(Format("%d", shown));
+  Show("img_remind", shown > 0);
+  Show("lbl_remind", shown > 0);
+}
+
+int ActivityTaskHubPage::PageOfCell(int cell) {
+  switch (cell) {
+    case DAILY:
+      return ActivityViewIndex::HuanTask;
+    case HUAN:
+      return ActivityViewIndex::DailyTask;
+    case GUI:
+      return ActivityViewIndex::GuiTask;
+    default:
+      return 0;
+  }
+}
+
+void ActivityTaskHubPage::LoadCallBack() {
+  grid_ = Place<BaseGrid<ActivityTaskTypeRender>>("ph_task_grid");
+  grid_->SetRowFactory([this] {
+    return std::make_unique<ActivityTaskTypeRender>([this](int cell) { OnSelectTaskGridCell(cell); });
+  });
+  grid_->CreateCells(kHubCells);
+}
+
+void ActivityTaskHubPage::OnFlush(const FlushRequests&) {
+  const DailyActTab* group = ActivityView::GetCurGroup(ActivityViewIndex::Task);
+  grid_->SetDataList(group ? group->rows : std::vector<DailyActShowRow>{});
+}
+
+void ActivityTaskHubPage::OnSelectTaskGridCell(int cell) {
+  if (const int page = PageOfCell(cell)) view_.ChangeToIndex(page);
+}
+
+}  // namespace corvanth

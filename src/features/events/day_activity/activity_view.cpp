@@ -1,0 +1,177 @@
+#include "features/events/day_activity/activity_view.h"
+
+#include <functional>
+
+#include "features/events/activity/activity_ctrl.h"
+#include "features/events/daily_activity/daily_activity_data.h"
+#include "features/events/day_activity/activity_daily_task_page.h"
+#include "features/events/day_activity/activity_group_page.h"
+#include "features/events/day_activity/activity_huan_page.h"
+#include "features/events/day_activity/activity_picture_page.h"
+#include "features/events/day_activity/activity_task_hub_page.h"
+#include "features/events/day_activity/task_chain_data.h"
+#include "framework/audio/audio_manager.h"
+#include "framework/constants/guide_module_name.h"
+#include "framework/language.h"
+#include "framework/resources/ui_folders.h"
+#include "player/remind/remind.h"
+#include "player/task/task_data.h"
+#include "protocol/activity_type.h"
+#include "protocol/game_enum.h"
+
+namespace corvanth {
+namespace {
+
+using namespace ActivityViewIndex;
+
+constexpr std::string_view kLayouts = "day_activity_ui_cfg";
+constexpr Size kContentSize{940, 580};
+
+// The activity each page of its own shows; the tabs find theirs by their place.
+constexpr std::pair<int, int> kPageActTypes[] = {
+    {GuiTask, Day_Act_Type::ZhuaGui},          {HuSong, Day_Act_Type::HuSong},
+    {HuiZhan, Day_Act_Type::HuiZhan},          {Swim, Day_Act_Type::Swim},
+    {Siege, Day_Act_Type::GongCheng},          {Honorhalls, Day_Act_Type::KfHonorhalls},
+    {KfPVP, Day_Act_Type::KfPvp},              {Xiongshou, Day_Act_Type::Xiongshou},
+    {Statue, Day_Act_Type::GuardStatue},       {ShuiJing, Day_Act_Type::KfShuiJing},
+    {kffarmhounting, Day_Act_Type::Kffarmhounting},
+};
+
+// The picture pages that open from the hub or from outside the bar.
+constexpr int kPicturePages[] = {GuiTask, HuSong,     HuiZhan, Swim,     Siege,         Honorhalls,
+                                 KfPVP,   Xiongshou, Statue,  ShuiJing, kffarmhounting};
+
+DailyActivityData* ShowTable() { return DailyActivityData::TryInstance(); }
+
+bool IsOwnRow(const DailyActTab& tab) {
+  return tab.rows.size() == 1 && tab.rows.front().big_type == Day_Act_BigType::Nor;
+}
+
+std::vector<LayoutEntry> Layout(std::string_view record) {
+  return {{std::string(kLayouts), std::string(record)}};
+}
+
+}  // namespace
+
+std::optional<int> ActivityViewIndex::ActTypeOfPage(int index) {
+  for (const auto& [page, act_type] : kPageActTypes) {
+    if (page == index) return act_type;
+  }
+  return std::nullopt;
+}
+
+ActivityView::ActivityView(TaskChainData& chains)
+    : TabbedView({.view_name = std::string(GuideModuleName::DayActivity),
+                  .title = Lang("DayActivity", "Title"),
+                  .size = kContentSize,
+                  .def_index = Task,
+                  .is_modal = true},
+                 {}),
+      chains_(chains) {}
+
+void ActivityView::AddPages(Scope& scope) {
+  DailyActivityData* table = ShowTable();
+  if (!table) return;
+  const std::string name = GetViewName();
+  const std::vector<std::string> titles = table->GetActTabStringList();
+  const auto add = [&](int index, std::string label, PageFactory page, std::string_view record,
+                       bool in_bar) {
+    scope += TabRegistry::AddPage(name, {.index = index,
+                                         .label = std::move(label),
+                                         .page = std::move(page),
+                                         .config_tab = Layout(record)});
+    if (!in_bar) SetToggleVisible(index, false);
+  };
+
+  for (int tab = 1; tab <= static_cast<int>(titles.size()); ++tab) {
+    const DailyActTab* group = table->GetActDataByIndex(tab);
+    const std::string& label = titles[static_cast<size_t>(tab - 1)];
+    if (tab == Task) {
+      add(tab, label, PageOf<ActivityTaskHubPage>(this), "layout_task", true);
+    } else if (group && IsOwnRow(*group)) {
+      add(tab, label, PageOf<ActivityPicturePage>(this), "layout_picture", true);
+    } else {
+      add(tab, label, PageOf<ActivityGroupPage>(this), "layout_panel_daily2", true);
+      const int cells = group ? static_cast<int>(group->rows.size()) : 0;
+      for (int cell = 0; cell < cells; ++cell) {
+        add(DetailIndex(tab, cell), label, PageOf<ActivityPicturePage>(this), "layout_picture",
+            false);
+      }
+    }
+  }
+  add(HuanTask, Lang("DayActivity", "RingTask"), PageOf<ActivityHuanPage>(this),
+      "layout_daily_huan", false);
+  add(DailyTask, Lang("DayActivity", "DailyTask"), PageOf<ActivityDailyTaskPage>(this),
+      "layout_panel_task", false);
+  for (const int page : kPicturePages) {
+    const DailyActShowRow* row = GetCurRow(page);
+    add(page, row ? row->act_name : std::string(), PageOf<ActivityPicturePage>(this),
+        "layout_picture", false);
+  }
+}
+
+const DailyActShowRow* ActivityView::GetCurRow(int index) {
+  DailyActivityData* table = ShowTable();
+  if (!table) return nullptr;
+  if (IsDetail(index)) {
+    const DailyActTab* group = table->GetActDataByIndex(index / kDetailBase);
+    return group ? At(group->rows, int64_t{index % kDetailBase}) : nullptr;
+  }
+  if (const std::optional<int> act_type = ActTypeOfPage(index)) {
+    return table->GetActDataByActType(*act_type);
+  }
+  const DailyActTab* tab = table->GetActDataByIndex(index);
+  return tab && IsOwnRow(*tab) ? &tab->rows.front() : nullptr;
+}
+
+const DailyActTab* ActivityView::GetCurGroup(int index) {
+  DailyActivityData* table = ShowTable();
+  if (!table || IsDetail(index) || index > kTabCount) return nullptr;
+  return table->GetActDataByIndex(index);
+}
+
+int ActivityView::TaskTabRemindNum() const {
+  const TaskData* tasks = TaskData::TryInstance();
+  const int daily_left = tasks ? tasks->GetTaskRemainTimes(GameEnum::TASK_TYPE_RI) : 0;
+  return daily_left + ActivityCtrl::Instance().Daily().GetPaohuanRemind();
+}
+
+// ---- Callbacks ----
+
+void ActivityView::LoadCallBack(int, int loaded_times) {
+  if (loaded_times > 1) return;
+  CreateTopTitle(ResPath::GetWord("t_open_server2"));
+  UntilRelease() += GuideTargets::RegisteGetGuideUi(
+      GuideModuleName::Activity, std::bind_front(&ActivityView::GetGuideUiCallBack, this));
+}
+
+void ActivityView::OpenCallBack() { AudioManager::Instance().PlayOpenCloseUiEffect(); }
+
+void ActivityView::ShowIndexCallBack(int index) {
+  if (index == Zhuxie) ActivityCtrl::SendActivityRoomStatusReq(ACTIVITY_TYPE::ZHUXIE);
+  if (index == Chaoswar) ActivityCtrl::SendActivityRoomStatusReq(ACTIVITY_TYPE::CHAOSWAR);
+  shown.Emit(index);
+  if (remind_listener_.Active()) return;
+  remind_listener_ = Remind::Instance().NotifyOneRemindChange(
+      [this](const std::string& id, int count) { ActRemindChangeCallback(id, count); });
+}
+
+void ActivityView::CloseCallBack(CloseReason) { remind_listener_.Reset(); }
+
+// The pages' own redraws follow; the bar lights the tab that a detail page belongs to.
+void ActivityView::OnFlush(const FlushRequests&, int index) {
+  if (Tabbar* tabbar = GetTabbar()) tabbar->ChangeToIndex(TabOfPage(index));
+}
+
+void ActivityView::ActRemindChangeCallback(const std::string& remind_id, int) {
+  if (!GetTabbar()) return;
+  if (remind_id != RemindId::daily_task && remind_id != RemindId::daily_huan) return;
+  SetRemindNumByIndex(Task, TaskTabRemindNum());
+}
+
+std::optional<GuideTarget> ActivityView::GetGuideUiCallBack(std::string_view,
+                                                            const GuideTargets::Params&) {
+  return std::nullopt;
+}
+
+}  // namespace corvanth
