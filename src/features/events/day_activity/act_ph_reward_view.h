@@ -14,7 +14,7 @@ class TaskChainData;
 // One card of the ring bonus roll, as dealt.
 struct PhRewardCard {
   bool is_cover = true;
-  int hit_seq = -1;            // The pool entry won; below 0 for none.
+  int hit_seq = -1;           // The pool entry won; below 0 for none.
   int clint_click_index = 0;  // The card it was won with, 1 to 4; 0 for none.
 };
 

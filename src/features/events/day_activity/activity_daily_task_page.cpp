@@ -56,7 +56,8 @@ void ActivityDailyTaskPage::OnFlush(const FlushRequests&) {
   Text("text_task_costgold").Set(Format("%d", chains_.FinishAllCost()));
   Text("text_task_finish_progress")
       .Set(Format("%d/%d", task.commit_times, TaskChainData::kTumoCommitTimes));
-  Rich("rich_task_double_cost").Set(Lang("Daily", "OneTaskCostGold", other.daily_double_maxstar_gold));
+  Rich("rich_task_double_cost")
+      .Set(Lang("Daily", "OneTaskCostGold", other.daily_double_maxstar_gold));
   Rich("rich_task_finish_desc").Set(Lang("Daily", "DoubleAndFiveStar"));
   FlushOneReward(task.star_level);
   Show("img_task_guaji_hook", chains_.GetIsAutoTask());
@@ -66,7 +67,8 @@ void ActivityDailyTaskPage::OnFlush(const FlushRequests&) {
 
   const bool all_done = chains_.GetIsAllCommitTask();
   FlushStars(task.star_level, all_done);
-  Button("btn_task_onekey_allstar").SetEnabled(!all_done && task.star_level < TaskChainData::kMaxStar);
+  Button("btn_task_onekey_allstar")
+      .SetEnabled(!all_done && task.star_level < TaskChainData::kMaxStar);
   Button("btn_task_qianwang").SetEnabled(chains_.HasTaskTuMo());
   Button("btn_task_double_reward").SetEnabled(TaskStatus() == TASK_STATUS_COMMIT);
   Show("layout_task_guaji_set", !all_done);
@@ -95,7 +97,8 @@ void ActivityDailyTaskPage::FlushOneReward(int star_level) {
   const DailyTaskRewardRow* band = chains_.GetTuMoReward();
   if (!band) return;
   one_cells_[0]->SetData(CommonStruct::ExpDataWrapper(chains_.StarReward(band->exp, star_level)));
-  ItemDataWrapper coin = CommonStruct::CoinDataWrapper(chains_.StarReward(band->bind_coin, star_level));
+  ItemDataWrapper coin =
+      CommonStruct::CoinDataWrapper(chains_.StarReward(band->bind_coin, star_level));
   coin.is_bind = 1;
   one_cells_[1]->SetData(coin);
 }
@@ -175,7 +178,8 @@ void ActivityDailyTaskPage::OnFlyClickHandler() {
 
 void ActivityDailyTaskPage::GoToTask() {
   const TaskData* tasks = TaskData::TryInstance();
-  const TaskConfig* task = tasks ? tasks->GetTaskConfig(chains_.GetTaskTuMoData().task_id) : nullptr;
+  const TaskConfig* task =
+      tasks ? tasks->GetTaskConfig(chains_.GetTaskTuMoData().task_id) : nullptr;
   if (!task) return;
   TaskCtrl::OperateFollowTask(*task);
   Window().Close();

@@ -17,13 +17,14 @@ void ActivityChildTypeRender::OnFlush() {
   if (!HasData()) return;
   Text("text_title").Set(GetData().act_name);
   Rich("rich_dec").Set(HtmlTool::GetHtml(GetData().dec, COLOR3B::WHITE, kDescSize));
-  Image("img_child_bg").SetPicture(Format("day_activity/act_%d", GetData().res));
+  Image("img_child_bg").SetPicture(kDayActivityPictures(Format("act_%d", GetData().res)));
 }
 
 void ActivityGroupPage::LoadCallBack() {
   grid_ = Place<BaseGrid<ActivityChildTypeRender>>("ph_daily_activity_list2");
   grid_->SetRadioBtn(Radio("radio_daily_grid_page2"));
-  grid_->SetSelectCallBack([this](const DailyActShowRow&, int cell) { OnSelectChildGridCell(cell); });
+  grid_->SetSelectCallBack(
+      [this](const DailyActShowRow&, int cell) { OnSelectChildGridCell(cell); });
 }
 
 void ActivityGroupPage::OnFlush(const FlushRequests&) {

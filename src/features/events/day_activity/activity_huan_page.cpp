@@ -91,7 +91,8 @@ void ActivityHuanPage::FlushTenRingReward() {
   const int rolls_taken = chains_.GetTaskPaohuanData().has_fetch_complete_all_reward;
   const PaohuanRewardShowRow* next = chains_.GetPaohuanRewardShowCfg(rolls_taken);
   Button("btn_huan_reward").SetEnabled(next != nullptr);
-  const PaohuanRewardShowRow* shown = next ? next : chains_.GetPaohuanRewardShowCfg(rolls_taken - 1);
+  const PaohuanRewardShowRow* shown =
+      next ? next : chains_.GetPaohuanRewardShowCfg(rolls_taken - 1);
   if (next) {
     Rich("rich_huan_next").Set(Lang("Daily", "HuanCanReward", next->huan));
     Rich("rich_huan_desc").Set(next->description);
@@ -114,8 +115,8 @@ void ActivityHuanPage::RefreshRewardEffect(bool on) {
   if (on && !is_pulsing_) {
     using namespace actions;
     is_pulsing_ = true;
-    button.RunAction(RepeatForever(Sequence(
-        {ScaleTo(kPulseSeconds, kPulseScale), ScaleTo(kPulseSeconds, kButtonScale)})));
+    button.RunAction(RepeatForever(
+        Sequence({ScaleTo(kPulseSeconds, kPulseScale), ScaleTo(kPulseSeconds, kButtonScale)})));
   } else if (!on && is_pulsing_) {
     is_pulsing_ = false;
     button.StopAllActions();

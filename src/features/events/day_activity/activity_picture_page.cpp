@@ -133,7 +133,7 @@ void ActivityPicturePage::LoadCallBack() {
   OnClick("btn_pic_tips", [this] { OnOpenTips(); });
   Rich("rich_act_name_title").Set(White(row->act_name));
   Rich("rich_act_desc").Set(White(row->dec));
-  Image("img_activity_big_bg").SetPicture(Format("day_activity/act_%d", row->res));
+  Image("img_activity_big_bg").SetPicture(kDayActivityPictures(Format("act_%d", row->res)));
 }
 
 void ActivityPicturePage::ShowIndexCallBack() {

@@ -44,8 +44,8 @@ void ActivityTaskTypeRender::OnFlush() {
 
 void ActivityTaskTypeRender::SetRemindNum(int count) {
   const int shown = std::clamp(count, 0, kMaxShownRemind);
-  Image("img_remind").SetPicture(
-      ResPath::GetCommon(shown < kTwoDigitRemind ? "remind_bg" : "remind_bg2"));
+  Image("img_remind")
+      .SetPicture(ResPath::GetCommon(shown < kTwoDigitRemind ? "remind_bg" : "remind_bg2"));
   Text("lbl_remind").Set(Format("%d", shown));
   Show("img_remind", shown > 0);
   Show("lbl_remind", shown > 0);
@@ -67,7 +67,8 @@ int ActivityTaskHubPage::PageOfCell(int cell) {
 void ActivityTaskHubPage::LoadCallBack() {
   grid_ = Place<BaseGrid<ActivityTaskTypeRender>>("ph_task_grid");
   grid_->SetRowFactory([this] {
-    return std::make_unique<ActivityTaskTypeRender>([this](int cell) { OnSelectTaskGridCell(cell); });
+    return std::make_unique<ActivityTaskTypeRender>(
+        [this](int cell) { OnSelectTaskGridCell(cell); });
   });
   grid_->CreateCells(kHubCells);
 }

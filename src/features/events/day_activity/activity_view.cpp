@@ -29,16 +29,21 @@ constexpr Size kContentSize{940, 580};
 
 // The activity each page of its own shows; the tabs find theirs by their place.
 constexpr std::pair<int, int> kPageActTypes[] = {
-    {GuiTask, Day_Act_Type::ZhuaGui},          {HuSong, Day_Act_Type::HuSong},
-    {HuiZhan, Day_Act_Type::HuiZhan},          {Swim, Day_Act_Type::Swim},
-    {Siege, Day_Act_Type::GongCheng},          {Honorhalls, Day_Act_Type::KfHonorhalls},
-    {KfPVP, Day_Act_Type::KfPvp},              {Xiongshou, Day_Act_Type::Xiongshou},
-    {Statue, Day_Act_Type::GuardStatue},       {ShuiJing, Day_Act_Type::KfShuiJing},
+    {GuiTask, Day_Act_Type::ZhuaGui},
+    {HuSong, Day_Act_Type::HuSong},
+    {HuiZhan, Day_Act_Type::HuiZhan},
+    {Swim, Day_Act_Type::Swim},
+    {Siege, Day_Act_Type::GongCheng},
+    {Honorhalls, Day_Act_Type::KfHonorhalls},
+    {KfPVP, Day_Act_Type::KfPvp},
+    {Xiongshou, Day_Act_Type::Xiongshou},
+    {Statue, Day_Act_Type::GuardStatue},
+    {ShuiJing, Day_Act_Type::KfShuiJing},
     {kffarmhounting, Day_Act_Type::Kffarmhounting},
 };
 
 // The picture pages that open from the hub or from outside the bar.
-constexpr int kPicturePages[] = {GuiTask, HuSong,     HuiZhan, Swim,     Siege,         Honorhalls,
+constexpr int kPicturePages[] = {GuiTask, HuSong,    HuiZhan, Swim,     Siege,         Honorhalls,
                                  KfPVP,   Xiongshou, Statue,  ShuiJing, kffarmhounting};
 
 DailyActivityData* ShowTable() { return DailyActivityData::TryInstance(); }

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "framework/constants/tab_index.h"
+#include "framework/resources/path_builders.h"
 
 namespace corvanth {
 
@@ -42,5 +43,8 @@ constexpr int DetailIndex(int tab, int cell) { return tab * kDetailBase + cell; 
 std::optional<int> ActTypeOfPage(int index);
 
 }  // namespace ActivityViewIndex
+
+// The window's own pictures: an activity's by the `res` of its row.
+inline constexpr UiFolder kDayActivityPictures{"day_activity"};
 
 }  // namespace corvanth

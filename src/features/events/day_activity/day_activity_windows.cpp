@@ -11,8 +11,8 @@ DayActivityWindows::DayActivityWindows(DailyActivityProtocols& records)
     : records_(records), chains_(records), view_(chains_), ph_reward_view_(chains_) {
   scope_ += records_.paohuan_changed.Connect([this] { view_.Flush(ActivityViewIndex::HuanTask); });
   scope_ += records_.tumo_changed.Connect([this] { view_.Flush(ActivityViewIndex::DailyTask); });
-  scope_ += records_.zhuagui_day_changed.Connect(
-      [this] { view_.Flush(ActivityViewIndex::GuiTask); });
+  scope_ +=
+      records_.zhuagui_day_changed.Connect([this] { view_.Flush(ActivityViewIndex::GuiTask); });
   scope_ += records_.roll_result.Connect(
       [this](const PaoHuanRollResult& result) { ph_reward_view_.SetFinishData(result); });
   scope_ += Tour::Add(view_);

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "features/events/day_activity/task_chain_tables.h"
+#include "framework/tables/config_manager.h"
 #include "protocol/daily_activity.h"
 
 namespace corvanth {

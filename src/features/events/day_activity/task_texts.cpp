@@ -22,8 +22,8 @@ std::string WithCount(std::string desc, int done, int wanted) {
   const size_t begin = desc.find(kCountOpens);
   const size_t end = desc.find(kCountCloses, begin);
   if (begin == std::string::npos || end == std::string::npos) return desc;
-  const std::string count =
-      HtmlTool::GetHtml(Format("%d", done), COLOR3B::YELLOW, kCountFontSize) + Format("/%d", wanted);
+  const std::string count = HtmlTool::GetHtml(Format("%d", done), COLOR3B::YELLOW, kCountFontSize) +
+                            Format("/%d", wanted);
   return desc.replace(begin, end + kCountCloses.size() - begin, count);
 }
 
