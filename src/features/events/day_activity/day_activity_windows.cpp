@@ -1,8 +1,12 @@
 #include "features/events/day_activity/day_activity_windows.h"
 
+#include <algorithm>
+
 #include "features/events/activity/daily_activity_protocols.h"
 #include "framework/constants/guide_module_name.h"
+#include "player/task/task_data.h"
 #include "player/unlock/fun_open.h"
+#include "protocol/game_enum.h"
 #include "ui/windows/tour.h"
 
 namespace corvanth {
@@ -15,6 +19,11 @@ DayActivityWindows::DayActivityWindows(DailyActivityProtocols& records)
       records_.zhuagui_day_changed.Connect([this] { view_.Flush(ActivityViewIndex::GuiTask); });
   scope_ += records_.roll_result.Connect(
       [this](const PaoHuanRollResult& result) { ph_reward_view_.SetFinishData(result); });
+  // The daily quests left today, which the record of the chain tells.
+  scope_ += TaskData::Instance().remain_times.Register(GameEnum::TASK_TYPE_RI, [this] {
+    const SCTuMoTaskInfo& daily = chains_.GetTaskTuMoData();
+    return std::max(0, TaskChainData::kTumoCommitTimes - daily.commit_times);
+  });
   scope_ += Tour::Add(view_);
   scope_ += Tour::Add(ph_reward_view_);
 }
