@@ -21,6 +21,8 @@ constexpr int kRollAnswer = 1;
 // The one task of each chain, handed out again after every commit.
 constexpr int kDailyTaskId = 9001;
 constexpr int kRingTaskId = 9101;
+// The chains' tasks are handed out from this level.
+constexpr int kChainLevel = 30;
 
 // The prices of the chains; the rewards are the client's to show.
 struct TaskListTable {
@@ -81,6 +83,9 @@ class TaskChains : public Feature {
     scope_ += Use<Tasks>().committed.Connect(
         [this](Player& player, const TaskConfig& task) { OnTaskCommitted(player, task); });
     scope_ += Use<Roles>().info_sent.Connect([this](Player& player) { GrantTasks(player); });
+    scope_ += Use<Roles>().level_changed.Connect([this](Player& player) {
+      if (player.role.level == kChainLevel) GrantTasks(player);
+    });
   }
 
   void OnEnter(Player& player) override {
@@ -139,6 +144,7 @@ class TaskChains : public Feature {
   }
 
   void GrantTasks(Player& player) {
+    if (player.role.level < kChainLevel) return;
     const TaskChainState& state = StateOf(player);
     if (state.daily_commits < kDailyTasks) Grant(player, kDailyTaskId);
     if (state.ring_commits < kRings) Grant(player, kRingTaskId);

@@ -1,6 +1,7 @@
 #include "base/format.h"
 #include "features/events/activity/activity_ctrl.h"
 #include "features/events/day_activity/activity_picture_page.h"
+#include "features/events/day_activity/day_activity_windows.h"
 #include "framework/constants/colors.h"
 #include "player/activity/activity_data.h"
 #include "player/role/role_data.h"

@@ -6,6 +6,7 @@
 #include "base/status.h"
 #include "base/text.h"
 #include "base/timers.h"
+#include "features/events/day_activity/day_activity_windows.h"
 #include "features/guidance/story/story.h"
 #include "features/social/chat/chat_ctrl.h"
 #include "framework/constants/guide_module_name.h"
@@ -53,7 +54,7 @@ bool LevelPasses(const DailyActivityRow& row) { return RoleLevel() >= row.level;
 
 }  // namespace
 
-ActivityCtrl::ActivityCtrl() {
+ActivityCtrl::ActivityCtrl() : windows_(std::make_unique<DayActivityWindows>(daily_)) {
   RegisterProtocol(&ActivityCtrl::OnActivityStatus);
   RegisterProtocol(&ActivityCtrl::OnActivityRoomStatusAck);
   RegisterProtocol(&ActivityCtrl::OnCrossRandActivityStatus);
@@ -85,7 +86,7 @@ void ActivityCtrl::AddRoutes() {
                                    if (type) OpenPopView(*type);
                                  });
   // The daily activity window: only a route names it.
-  windows_.Install();
+  windows_->Install();
 }
 
 ActivityCtrl::~ActivityCtrl() {

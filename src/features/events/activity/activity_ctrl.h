@@ -1,11 +1,14 @@
 #pragma once
 
+#include <memory>
+
 #include "features/events/activity/daily_activity_protocols.h"
-#include "features/events/day_activity/day_activity_windows.h"
 #include "framework/base_controller.h"
 #include "player/activity/activity_data.h"
 
 namespace corvanth {
+
+class DayActivityWindows;
 
 // Turns the server's activity messages into the registry's records and into what the player
 // notices: a rolling notice, a system chat line, an entry card when an activity opens, and the
@@ -24,7 +27,7 @@ class ActivityCtrl : public BaseController, public Singleton<ActivityCtrl> {
   // The messages of the daily activities.
   DailyActivityProtocols& Daily() { return daily_; }
   // The daily activity window and the ring bonus roll.
-  DayActivityWindows& Windows() { return windows_; }
+  DayActivityWindows& Windows() { return *windows_; }
 
   // In the registry's room, whatever room is asked for.
   static void SendActivityEnterReq(int activity_type, int room_index = 0);
@@ -56,7 +59,7 @@ class ActivityCtrl : public BaseController, public Singleton<ActivityCtrl> {
 
   ActivityData data_;
   DailyActivityProtocols daily_;
-  DayActivityWindows windows_{daily_};
+  std::unique_ptr<DayActivityWindows> windows_;
   bool is_open_server_open_ = false;
   // Frame time at which the ban on pop-ups after a return from a cross server lifts; 0 for none.
   double cross_server_flag_invalid_time_ = 0;

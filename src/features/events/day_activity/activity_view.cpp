@@ -12,8 +12,10 @@
 #include "features/events/day_activity/task_chain_data.h"
 #include "framework/audio/audio_manager.h"
 #include "framework/constants/guide_module_name.h"
+#include "framework/constants/tab_index.h"
 #include "framework/language.h"
 #include "framework/resources/ui_folders.h"
+#include "player/guide/guide_targets.h"
 #include "player/remind/remind.h"
 #include "player/task/task_data.h"
 #include "protocol/activity_type.h"
@@ -23,6 +25,28 @@ namespace corvanth {
 namespace {
 
 using namespace ActivityViewIndex;
+
+// The pages are known by their tabs' numbers.
+static_assert(Task == TabIndex::TabOf(TabIndex::dayact_task));
+static_assert(Chaoswar == TabIndex::TabOf(TabIndex::dayact_chaoswar));
+static_assert(XiuXian == TabIndex::TabOf(TabIndex::dayact_xiuxian));
+static_assert(Zhuxie == TabIndex::TabOf(TabIndex::dayact_zhuxie));
+static_assert(Camp == TabIndex::TabOf(TabIndex::dayact_camp));
+static_assert(Cross == TabIndex::TabOf(TabIndex::dayact_cross));
+static_assert(QunXianDou == TabIndex::TabOf(TabIndex::dayact_qxld));
+static_assert(HuanTask == TabIndex::TabOf(TabIndex::dayact_huan));
+static_assert(DailyTask == TabIndex::TabOf(TabIndex::dayact_renwu));
+static_assert(GuiTask == TabIndex::TabOf(TabIndex::dayact_zhuagui));
+static_assert(HuSong == TabIndex::TabOf(TabIndex::dayact_husong));
+static_assert(HuiZhan == TabIndex::TabOf(TabIndex::dayact_huizhan));
+static_assert(Swim == TabIndex::TabOf(TabIndex::dayact_swim));
+static_assert(Siege == TabIndex::TabOf(TabIndex::dayact_siege_battle));
+static_assert(Honorhalls == TabIndex::TabOf(TabIndex::dayact_honorhalls));
+static_assert(KfPVP == TabIndex::TabOf(TabIndex::dayact_kfpvp));
+static_assert(Xiongshou == TabIndex::TabOf(TabIndex::dayact_xiongshou));
+static_assert(Statue == TabIndex::TabOf(TabIndex::dayact_guardstatue));
+static_assert(ShuiJing == TabIndex::TabOf(TabIndex::dayact_kfsj));
+static_assert(kffarmhounting == TabIndex::TabOf(TabIndex::dayact_kffarmhounting));
 
 constexpr std::string_view kLayouts = "day_activity_ui_cfg";
 constexpr Size kContentSize{940, 580};
@@ -146,8 +170,12 @@ int ActivityView::TaskTabRemindNum() const {
 void ActivityView::LoadCallBack(int, int loaded_times) {
   if (loaded_times > 1) return;
   CreateTopTitle(ResPath::GetWord("t_open_server2"));
+  // The tutorials find every control of the window by its name: nothing needs a lookup.
   UntilRelease() += GuideTargets::RegisteGetGuideUi(
-      GuideModuleName::Activity, std::bind_front(&ActivityView::GetGuideUiCallBack, this));
+      GuideModuleName::Activity,
+      [](std::string_view, const GuideTargets::Params&) -> std::optional<GuideTarget> {
+        return std::nullopt;
+      });
 }
 
 void ActivityView::OpenCallBack() { AudioManager::Instance().PlayOpenCloseUiEffect(); }
@@ -164,19 +192,14 @@ void ActivityView::ShowIndexCallBack(int index) {
 void ActivityView::CloseCallBack(CloseReason) { remind_listener_.Reset(); }
 
 // The pages' own redraws follow; the bar lights the tab that a detail page belongs to.
-void ActivityView::OnFlush(const FlushRequests&, int index) {
-  if (Tabbar* tabbar = GetTabbar()) tabbar->ChangeToIndex(TabOfPage(index));
+void ActivityView::OnFlush(const FlushRequests&, int) {
+  if (Tabbar* tabbar = GetTabbar()) tabbar->ChangeToIndex(TabOfPage(GetShowIndex()));
 }
 
 void ActivityView::ActRemindChangeCallback(const std::string& remind_id, int) {
   if (!GetTabbar()) return;
   if (remind_id != RemindId::daily_task && remind_id != RemindId::daily_huan) return;
   SetRemindNumByIndex(Task, TaskTabRemindNum());
-}
-
-std::optional<GuideTarget> ActivityView::GetGuideUiCallBack(std::string_view,
-                                                            const GuideTargets::Params&) {
-  return std::nullopt;
 }
 
 }  // namespace corvanth

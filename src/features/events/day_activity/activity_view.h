@@ -6,7 +6,6 @@
 
 #include "base/signal.h"
 #include "features/events/day_activity/activity_view_index.h"
-#include "player/guide/guide_targets.h"
 #include "ui/windows/tabbed_view.h"
 
 namespace corvanth {
@@ -45,8 +44,6 @@ class ActivityView : public TabbedView {
   void CloseCallBack(CloseReason reason) override;
 
   void ActRemindChangeCallback(const std::string& remind_id, int count);
-  std::optional<GuideTarget> GetGuideUiCallBack(std::string_view ui_name,
-                                                const GuideTargets::Params& params);
 
   TaskChainData& chains_;
   Token remind_listener_;

@@ -2,35 +2,35 @@
 
 #include <optional>
 
-#include "framework/constants/tab_index.h"
 #include "framework/resources/path_builders.h"
 
 namespace corvanth {
 
-// The pages of the daily activity window. The seven tabs are 1 to 7, their places in the bar;
+// The pages of the daily activity window, each its TabIndex value divided by 1000 (the window
+// checks that they agree). The seven tabs are 1 to 7, their places in the bar;
 // the task and activity pages that open from them come after. An index of 100 or more is the
 // detail of one cell of a group tab: tab × 100 + cell, cells from 0.
 namespace ActivityViewIndex {
-inline constexpr int Task = TabIndex::TabOf(TabIndex::dayact_task);
-inline constexpr int Chaoswar = TabIndex::TabOf(TabIndex::dayact_chaoswar);
-inline constexpr int XiuXian = TabIndex::TabOf(TabIndex::dayact_xiuxian);
-inline constexpr int Zhuxie = TabIndex::TabOf(TabIndex::dayact_zhuxie);
-inline constexpr int Camp = TabIndex::TabOf(TabIndex::dayact_camp);
-inline constexpr int Cross = TabIndex::TabOf(TabIndex::dayact_cross);
-inline constexpr int QunXianDou = TabIndex::TabOf(TabIndex::dayact_qxld);
-inline constexpr int HuanTask = TabIndex::TabOf(TabIndex::dayact_huan);
-inline constexpr int DailyTask = TabIndex::TabOf(TabIndex::dayact_renwu);
-inline constexpr int GuiTask = TabIndex::TabOf(TabIndex::dayact_zhuagui);
-inline constexpr int HuSong = TabIndex::TabOf(TabIndex::dayact_husong);
-inline constexpr int HuiZhan = TabIndex::TabOf(TabIndex::dayact_huizhan);
-inline constexpr int Swim = TabIndex::TabOf(TabIndex::dayact_swim);
-inline constexpr int Siege = TabIndex::TabOf(TabIndex::dayact_siege_battle);
-inline constexpr int Honorhalls = TabIndex::TabOf(TabIndex::dayact_honorhalls);
-inline constexpr int KfPVP = TabIndex::TabOf(TabIndex::dayact_kfpvp);
-inline constexpr int Xiongshou = TabIndex::TabOf(TabIndex::dayact_xiongshou);
-inline constexpr int Statue = TabIndex::TabOf(TabIndex::dayact_guardstatue);
-inline constexpr int ShuiJing = TabIndex::TabOf(TabIndex::dayact_kfsj);
-inline constexpr int kffarmhounting = TabIndex::TabOf(TabIndex::dayact_kffarmhounting);
+inline constexpr int Task = 1;
+inline constexpr int Chaoswar = 2;
+inline constexpr int XiuXian = 3;
+inline constexpr int Zhuxie = 4;
+inline constexpr int Camp = 5;
+inline constexpr int Cross = 6;
+inline constexpr int QunXianDou = 7;
+inline constexpr int HuanTask = 8;
+inline constexpr int DailyTask = 9;
+inline constexpr int GuiTask = 10;
+inline constexpr int HuSong = 11;
+inline constexpr int HuiZhan = 12;
+inline constexpr int Swim = 13;
+inline constexpr int Siege = 14;
+inline constexpr int Honorhalls = 15;
+inline constexpr int KfPVP = 16;
+inline constexpr int Xiongshou = 17;
+inline constexpr int Statue = 18;
+inline constexpr int ShuiJing = 19;
+inline constexpr int kffarmhounting = 20;
 
 inline constexpr int kTabCount = QunXianDou;
 inline constexpr int kDetailBase = 100;

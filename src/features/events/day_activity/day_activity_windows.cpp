@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/format.h"
 #include "features/events/activity/daily_activity_protocols.h"
 #include "framework/constants/guide_module_name.h"
 #include "player/task/task_data.h"
@@ -26,6 +27,18 @@ DayActivityWindows::DayActivityWindows(DailyActivityProtocols& records)
   });
   scope_ += Tour::Add(view_);
   scope_ += Tour::Add(ph_reward_view_);
+  AddTourPages();
+}
+
+// The pages that no tab of the bar shows: those behind the hub, one of each activity and a detail.
+void DayActivityWindows::AddTourPages() {
+  using namespace ActivityViewIndex;
+  constexpr int kFirstCrossDetail = DetailIndex(Cross, 0);
+  for (const int page : {HuanTask, DailyTask, GuiTask, HuSong, HuiZhan, Swim, Siege, Honorhalls,
+                         KfPVP, Xiongshou, Statue, ShuiJing, kffarmhounting, kFirstCrossDetail}) {
+    scope_ += Tour::Add(
+        Format("ActivityView.page_%d", page), [this, page] { Open(page); }, 0, [this] { Close(); });
+  }
 }
 
 void DayActivityWindows::Install() {

@@ -29,6 +29,8 @@ class DayActivityWindows : public Singleton<DayActivityWindows> {
   TaskChainData& Chains() { return chains_; }
 
  private:
+  void AddTourPages();
+
   DailyActivityProtocols& records_;
   TaskChainData chains_;
   ActivityView view_;
