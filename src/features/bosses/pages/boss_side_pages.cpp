@@ -1,7 +1,5 @@
 #include "features/bosses/pages/boss_side_pages.h"
 
-#include <algorithm>
-
 #include "features/bosses/boss_data.h"
 #include "features/bosses/lobby/boss_lobby.h"
 #include "features/bosses/lobby/boss_lobby_tab.h"
@@ -14,7 +12,6 @@
 #include "features/bosses/pages/sacred_boss_page.h"
 #include "features/bosses/pages/sy_att_view.h"
 #include "framework/constants/guide_module_name.h"
-#include "framework/time_ctrl.h"
 #include "player/unlock/fun_open.h"
 #include "ui/windows/tabbed_view.h"
 #include "ui/windows/tour.h"
@@ -28,49 +25,6 @@ constexpr std::string_view kFieldMapRoute = "boss_field_map";
 constexpr std::string_view kSYAttRoute = "boss_sy_att";
 constexpr std::string_view kEliteRoute = "boss_elite_bosses";
 constexpr std::string_view kFeixianRoute = "boss_feixian";
-constexpr int kEliteType = 1;
-// The sample's day: a full boss value and every purchase left, with bosses returning at steps.
-constexpr int kSampleBossValue = 10;
-constexpr int kSamplePurchases = 4;
-constexpr int64_t kSampleStepSeconds = 1500;
-
-// Nothing in the game fills the elite list: until something does, it is the first elite monster
-// of each ancient ground, which the server keeps refresh records of.
-std::vector<EliteBossRow> ElitesOfTheAncientGrounds(const BossData& data) {
-  std::vector<EliteBossRow> elites;
-  std::vector<int> layers_seen;
-  for (const BossSheetRow& row : data.GetShangGuBossInfoCfg()) {
-    if (row.type != kEliteType || std::ranges::count(layers_seen, row.level) > 0) continue;
-    layers_seen.push_back(row.level);
-    const MonsterRow* monster = BossData::GetMonsterInfo(row.boss_id);
-    elites.push_back({.boss_id = row.boss_id,
-                      .boss_name = monster ? monster->name : std::string(),
-                      .scene_id = row.scene_id,
-                      .born_x = row.x_pos,
-                      .born_y = row.y_pos,
-                      .drop_item_list = row.drop_item_list});
-  }
-  return elites;
-}
-
-// Every floor's bosses as a server might tell them: the first awake, the others on their way.
-void FillFeixianSample(BossData& data) {
-  const int64_t now = static_cast<int64_t>(TimeCtrl::GetServerTime());
-  for (const FeixianBossTable::Floor& floor : data.GetFeixianBossSceneCfg()) {
-    SCFeixianBossInfo info{.day_boss_val = kSampleBossValue,
-                           .left_buy_times = kSamplePurchases,
-                           .boss_layer = floor.boss_layer};
-    for (const FeixianBossTable::Refresh& row : data.GetFeixianBossRefreshCfg()) {
-      if (row.boss_layer != floor.boss_layer) continue;
-      const int64_t step = static_cast<int64_t>(info.boss_info_list.size());
-      info.boss_info_list.push_back(
-          {.boss_id = row.boss_id,
-           .next_flush_time = step == 0 ? 0 : now + step * kSampleStepSeconds});
-    }
-    data.SetFeixianBossInfo(info);
-  }
-}
-
 }  // namespace
 
 BossSidePages::BossSidePages(BossData& data, BossLobby& lobby)
@@ -124,7 +78,7 @@ void BossSidePages::OpenEliteView() {
 
 void BossSidePages::OpenFeixianView() {
   if (data_.GetFeixianBossInfo().left_buy_times == 0 && data_.GetFeixianLayerBossInfo(1).empty()) {
-    FillFeixianSample(data_);
+    FillFeixianSampleDay(data_);
   }
   feixian_view_->Open();
   feixian_view_->Flush();

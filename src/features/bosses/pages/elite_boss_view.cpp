@@ -1,5 +1,7 @@
 #include "features/bosses/pages/elite_boss_view.h"
 
+#include <algorithm>
+
 #include "base/count_down_manager.h"
 #include "base/format.h"
 #include "base/text.h"
@@ -20,10 +22,28 @@ constexpr float kModelScale = 1.2F;
 constexpr double kCountDownTotal = 36000;
 constexpr double kCountDownTick = 1;
 constexpr std::string_view kFlyReason = "fly_boss_scene";
+constexpr int kEliteType = 1;
 
 std::string Numbered(std::string_view name, size_t k) { return Format("%s_%d", name, k + 1); }
 
 }  // namespace
+
+std::vector<EliteBossRow> ElitesOfTheAncientGrounds(const BossData& data) {
+  std::vector<EliteBossRow> elites;
+  std::vector<int> layers_seen;
+  for (const BossSheetRow& row : data.GetShangGuBossInfoCfg()) {
+    if (row.type != kEliteType || std::ranges::count(layers_seen, row.level) > 0) continue;
+    layers_seen.push_back(row.level);
+    const MonsterRow* monster = BossData::GetMonsterInfo(row.boss_id);
+    elites.push_back({.boss_id = row.boss_id,
+                      .boss_name = monster ? monster->name : std::string(),
+                      .scene_id = row.scene_id,
+                      .born_x = row.x_pos,
+                      .born_y = row.y_pos,
+                      .drop_item_list = row.drop_item_list});
+  }
+  return elites;
+}
 
 EliteBossView::EliteBossView(BossData& data)
     : XuiBaseView({.name = "EliteBossView",

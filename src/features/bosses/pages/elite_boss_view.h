@@ -1,9 +1,11 @@
 #pragma once
 
 #include <array>
+#include <vector>
 
 #include "base/handle.h"
 #include "base/token.h"
+#include "features/bosses/boss_side_records.h"
 #include "ui/windows/xui_base_view.h"
 
 namespace corvanth {
@@ -11,6 +13,10 @@ namespace corvanth {
 class BaseCell;
 class BossData;
 class ModelAnimate;
+
+// Nothing in the game fills the elite list: until something does, it is the first elite monster
+// of each ancient ground, of which the server keeps refresh records.
+std::vector<EliteBossRow> ElitesOfTheAncientGrounds(const BossData& data);
 
 // The two elite bosses side by side: their models, how long until each comes back, what the
 // first may drop, and a flight to the first. The lobby has no tab for it, so it stands as a

@@ -21,8 +21,29 @@ using namespace PERSONAL_BOSS_OPERA_TYPE;
 constexpr float kFloorGap = 2;
 constexpr float kBossGap = 5;
 constexpr int kFirstFloor = 1;
+// The sample day: a full boss value and every purchase left, with bosses returning at steps.
+constexpr int kSampleBossValue = 10;
+constexpr int kSamplePurchases = 4;
+constexpr int64_t kSampleStepSeconds = 1500;
 
 }  // namespace
+
+void FillFeixianSampleDay(BossData& data) {
+  const int64_t now = static_cast<int64_t>(TimeCtrl::GetServerTime());
+  for (const FeixianBossTable::Floor& floor : data.GetFeixianBossSceneCfg()) {
+    SCFeixianBossInfo info{.day_boss_val = kSampleBossValue,
+                           .left_buy_times = kSamplePurchases,
+                           .boss_layer = floor.boss_layer};
+    for (const FeixianBossTable::Refresh& row : data.GetFeixianBossRefreshCfg()) {
+      if (row.boss_layer != floor.boss_layer) continue;
+      const int64_t step = static_cast<int64_t>(info.boss_info_list.size());
+      info.boss_info_list.push_back(
+          {.boss_id = row.boss_id,
+           .next_flush_time = step == 0 ? 0 : now + step * kSampleStepSeconds});
+    }
+    data.SetFeixianBossInfo(info);
+  }
+}
 
 // ---- A floor ------------------------------------------------------------------------------------
 

@@ -22,6 +22,10 @@ inline constexpr int OPERA_TYPE_PERSONAL_BOSS_ENTER = 1;
 inline constexpr int OPERA_TYPE_FEIXIAN_BOSS_BUY_REQ = 2;
 }  // namespace PERSONAL_BOSS_OPERA_TYPE
 
+// Every floor's bosses as a server might tell them, the first awake and the others on their way:
+// the feixian word is not listened to, so nothing else fills them.
+void FillFeixianSampleDay(BossData& data);
+
 // One feixian floor in the list: its picture, name and description, bright while chosen.
 class FeixianInfoShowRender : public BaseRender<FeixianBossTable::Floor> {
  private:
