@@ -31,6 +31,7 @@ class BossShangGuElites : public Feature {
     }
     scope_ += Use<Combat>().monster_killed.Connect(
         [this](Player& player, MonsterKill kill) { OnKill(player, kill.monster_id); });
+    OnGm("killelite", [this](Player& player, const GmArguments&) { KillEliteHere(player); });
   }
 
   void OnEnter(Player& player) override { player.Send(Records()); }
@@ -75,6 +76,19 @@ class BossShangGuElites : public Feature {
     if (World::PlaceOf(player).SceneId() != found->second.row.scene_id) return;
     found->second.next_refresh_time = Now() + kEliteRespawnSeconds;
     Tell();
+  }
+
+  void KillEliteHere(Player& player) {
+    Place& place = World::PlaceOf(player);
+    for (auto& [obj_id, object] : place.Objects()) {
+      const MonsterVo* monster = object.As<MonsterVo>();
+      if (!monster || !elites_.contains(monster->monster_id) || !Use<Combat>().IsAlive(object)) {
+        continue;
+      }
+      Use<Combat>().Hurt(place, &World::ObjectOf(player), object, monster->hp + 1);
+      return;
+    }
+    player.Refuse("No elite stands here.");
   }
 
   // Only into a ground that is open: one that opens later stands its elites itself.

@@ -3,6 +3,7 @@
 
 #include "base/format.h"
 #include "features/bosses/boss_ctrl.h"
+#include "features/bosses/lobby/boss_view_index.h"
 #include "features/bosses/pages/boss_side_pages.h"
 #include "features/bosses/pages/feixian_boss_view.h"
 #include "features/common/items/base_cell.h"
@@ -238,6 +239,31 @@ TEST_F(FeixianPageTest, AFloorShowsItsRewardsAndItsBossesTimesLeft) {
   Tap("FeixianBossView/ph_feixian_floor_list_2/lbl_floor_name");
   EXPECT_EQ(Ctrl().SidePages().Feixian().CurrentFloor(), 2);
   EXPECT_FALSE(IsShown("FeixianBossView/ph_feixian_boss_list_1"));
+}
+
+// ---- Against the practice server ----
+
+using EliteGroundsAgainstServerTest = PracticeTest;
+
+TEST_F(EliteGroundsAgainstServerTest, AFallenEliteComesBackWhereItStood) {
+  Play("enter veteran");
+  ASSERT_TRUE(WaitFor([] { return Model().GetBossRefreshInfoByBossId(kValeSentinel); }, 5));
+  Model().SetCurSelectBossID(BossViewIndex::SGBOSS, 1, kValeSentinel);
+  BossCtrl::SendShangGuBossReq(SgReqType::ENTER, 0, kValeSentinel);
+  Play("until lbl_map_name Ancient Vale");
+  Play("/gm killelite:");
+  const auto down = [] {
+    const BossRefreshInfo* record = Model().GetBossRefreshInfoByBossId(kValeSentinel);
+    return record != nullptr && record->next_refresh_time > 0 && record->status == 0;
+  };
+  ASSERT_TRUE(WaitFor(down, 5));
+  Play("tap BossEliteView/btn_switch");
+  Play("until BossFollow/ph_boss_list_1/lbl_boss_time 04:");
+
+  Wait(301);
+  EXPECT_FALSE(down());
+  EXPECT_EQ(Model().GetBossRefreshInfoByBossId(kValeSentinel)->status, 1);
+  Play("until BossFollow/ph_boss_list_1/lbl_boss_time Awake");
 }
 
 }  // namespace
