@@ -1,5 +1,7 @@
 #include "features/bosses/boss_ctrl.h"
 
+#include <algorithm>
+
 #include "base/format.h"
 #include "base/timers.h"
 #include "features/bosses/boss_follow.h"
@@ -343,8 +345,11 @@ void BossCtrl::SelectFollowEntry(const BossListRow& entry) {
 
 void BossCtrl::ShowBossPosOnMapView() { MapSeams::Instance().changed.Emit(); }
 
+// The ancient grounds' bosses are not in the all-boss index: their own list marks them.
 void BossCtrl::AppendMarkers(int scene_id, std::vector<MapMarker>& markers) const {
-  for (const BossListRow& entry : data_.GetBossListBySceneId(scene_id)) {
+  std::vector<BossListRow> bosses = data_.GetBossListBySceneId(scene_id);
+  std::ranges::move(data_.GetSGBossListBySceneId(scene_id), std::back_inserter(bosses));
+  for (const BossListRow& entry : bosses) {
     if (entry.type() != MonsterType::Boss) continue;
     markers.push_back({.tile = {entry.row.x_pos, entry.row.y_pos},
                        .picture = ResPath::GetMap("boss"),

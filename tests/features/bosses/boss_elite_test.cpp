@@ -7,6 +7,7 @@
 #include "features/bosses/pages/boss_side_pages.h"
 #include "features/bosses/pages/feixian_boss_view.h"
 #include "features/common/items/base_cell.h"
+#include "features/hud/map/map_seams.h"
 #include "framework/language.h"
 #include "framework/time_ctrl.h"
 #include "protocol/boss.h"
@@ -102,8 +103,13 @@ TEST_F(EliteSwitchTest, ElitesAreListedOnlyInTheAncientGroundsAndEachOnce) {
   EXPECT_EQ(elites[0].row.x_pos, 5);
 }
 
-TEST_F(EliteSwitchTest, TappingAnEliteWalksToItAsAMonster) {
+TEST_F(EliteSwitchTest, TheSanctumMarksItsBossAndTappingAnEliteWalksToItAsAMonster) {
   EnterScene(kSanctum, kInside);
+  std::vector<MapMarker> markers;
+  MapSeams::Instance().markers.CallAll(kSanctum, markers);
+  ASSERT_EQ(markers.size(), 1u);
+  EXPECT_EQ(markers[0].label, "Sanctum Colossus Lv.135");
+
   Tap("BossEliteView/btn_switch");
   Tap("BossFollow/ph_boss_list_1/lbl_boss_name");
   EXPECT_EQ(GetScene().GetMoveToPosCache().target_cfg_id, kSanctumSentinel);
