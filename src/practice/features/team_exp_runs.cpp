@@ -246,7 +246,9 @@ class Wujinjitan : public Feature {
     run.role.kill_monster_count += static_cast<int>(fallen);
     run.role.fetch_exp += exp;
     Use<Roles>().AddExp(player, exp);
+    // The panel over the scene redraws on the run's record, so both go.
     SendRole(player, run);
+    SendAll(player, run);
   }
 
   void CompanionsFight(Place& place, AltarRun& run) {

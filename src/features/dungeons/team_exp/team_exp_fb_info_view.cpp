@@ -28,8 +28,9 @@ constexpr std::string_view kPrepareKey = "prepare_time";
 constexpr int kBehindAll = -99;
 constexpr float kInfoHeightShare = 0.55F;
 constexpr float kCountDownHeightShare = 0.8F;
-// The bonus block's top-right corner, from the screen's top-right, shown and slid away.
-constexpr Vec2 kInspireFromCorner{170, 40};
+// The bonus block's top-right corner, from the screen's top-right, shown and slid away: below
+// the HUD's map and left of its buttons.
+constexpr Vec2 kInspireFromCorner{96, 104};
 constexpr float kInspireHiddenAbove = 200;
 constexpr double kSlideSeconds = 0.2;
 // The team bonus of each other member at hand, in percent.
@@ -172,6 +173,8 @@ void TeamExpFbInfoView::FlushPrepareTime() {
   const double total = static_cast<double>(data_.GetWuJinJiTanAllInfo().prepare_end_timestamp) -
                        TimeCtrl::GetServerTime();
   ShowSecondsLeft(std::max(total, 0.0));
+  // The record of the last run may have hidden it when the panel opened.
+  Show("layout_tower_end_time", total > 0);
   UntilClose() += CountDownManager::AddCountDown(
       kPrepareKey,
       {.total_time = total,
