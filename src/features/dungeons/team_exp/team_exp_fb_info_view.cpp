@@ -86,7 +86,8 @@ void TeamExpFbInfoView::LoadCallBack(int, int loaded_times) {
   GetNode("img_medicine_bg").SetFlipX(true);
   OnClick("btn_inspire", [this] { OnClickOpenGuWuView(); });
   OnClick("btn_efficiency", [this] { OnClickOpenEfficiencyView(); });
-  UntilRelease() += ItemData::Instance().NotifyDataChangeCallBack([this] { Flush(); });
+  UntilRelease() +=
+      ItemData::Instance().NotifyDataChangeCallBack([this] { ItemDataChangeCallback(); });
   PlaceBlocks();
 }
 
@@ -148,6 +149,7 @@ void TeamExpFbInfoView::OnFlush(const FlushRequests&, int) {
   Text("lbl_kill").Set(Format("%d", role.kill_monster_count));
   Text("lbl_exp").Set(CommonDataManager::ConverExp(role.fetch_exp));
   const int64_t damage = data_.DamageBonus();
+  if (damage != 0) WujinjitanCtrl::Instance().SetTeamFbBubbleVisible(true);
   if (damage == kFullDamageBonus) WujinjitanCtrl::Instance().CloseTeamExpCheerView();
   Text("lbl_hurt_add").Set(Format("%d%%", damage));
   Text("lbl_team_add").Set(Format("%d%%", TeamBonus()));

@@ -30,6 +30,7 @@ class TeamExpFbInfoView : public XuiBaseView {
   void OnChangeLayoutInspire(bool hide);
   // The runtime's bubble switch for the damage bonus, which shows nothing.
   void SetAddHurtBubbleVisit(bool) {}
+  void ItemDataChangeCallback() { Flush(); }
 
  private:
   void LoadCallBack(int index, int loaded_times) override;

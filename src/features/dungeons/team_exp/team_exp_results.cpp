@@ -30,12 +30,14 @@ TeamExpFuBenLoseView::TeamExpFuBenLoseView()
 void TeamExpFuBenLoseView::LoadCallBack(int, int loaded_times) {
   if (loaded_times > 1) return;
   OnClick("btn_lose_tuichu", [this] { CloseJieMianView(); });
-  OnClick("bnt_boss", [] { FunOpen::Instance().OpenViewByName(GuideModuleName::Boss); });
-  OnClick("btn_equip", [] { FunOpen::Instance().OpenViewByName(GuideModuleName::Equipment); });
+  OnClick("bnt_boss", &OpenJumpBoss);
+  OnClick("btn_equip", &OpenJumpMount);
 }
 
-void TeamExpFuBenLoseView::OpenCallBack() {
-  AudioManager::Instance().PlayOpenCloseUiEffect();
+void TeamExpFuBenLoseView::OpenCallBack() { AudioManager::Instance().PlayOpenCloseUiEffect(); }
+
+// Shown once the nodes are built.
+void TeamExpFuBenLoseView::ShowIndexCallBack(int) {
   Text("lbl_exp").Set(CommonDataManager::ConverExp(end_data_.fetch_exp));
   Text("lbl_coin").Set("0");
   if (end_time_ <= 0) return;
@@ -62,6 +64,14 @@ void TeamExpFuBenLoseView::CloseJieMianView() {
   Close();
 }
 
+void TeamExpFuBenLoseView::OpenJumpBoss() {
+  FunOpen::Instance().OpenViewByName(GuideModuleName::Boss);
+}
+
+void TeamExpFuBenLoseView::OpenJumpMount() {
+  FunOpen::Instance().OpenViewByName(GuideModuleName::Equipment);
+}
+
 void TeamExpFuBenLoseView::OnChallengeNextMission() {
   FuBenCtrl::Instance().SendEnterWelkinFb();
   Close();
@@ -85,11 +95,11 @@ TeamExpRecordView::TeamExpRecordView(WuJinJiTanData& data)
 
 void TeamExpRecordView::LoadCallBack(int, int loaded_times) {
   if (loaded_times > 1) return;
-  OnClick("btn_leave", [this] { Close(); });
+  OnClick("btn_leave", [this] { OnClickLeave(); });
 }
 
 // The popup stays when its count-down ends: only the button's words change.
-void TeamExpRecordView::OpenCallBack() {
+void TeamExpRecordView::ShowIndexCallBack(int) {
   CountDownManager::RemoveCountDown(kLeaveTimer);
   SetLeaveTitle(kLeaveSeconds);
   UntilClose() += CountDownManager::AddCountDown(

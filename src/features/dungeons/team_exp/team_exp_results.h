@@ -14,11 +14,15 @@ class TeamExpFuBenLoseView : public XuiBaseView {
   void FbCloseTime(int seconds) { end_time_ = seconds; }
   void SetEndData(const WuJinJiTanRoleData& record) { end_data_ = record; }
   void CloseJieMianView();
+  // Neither closes the panel.
+  static void OpenJumpBoss();
+  static void OpenJumpMount();
   void OnChallengeNextMission();
 
  private:
   void LoadCallBack(int index, int loaded_times) override;
   void OpenCallBack() override;
+  void ShowIndexCallBack(int index) override;
   void CloseCallBack(CloseReason reason) override;
   void ShowEndTime(int seconds);
 
@@ -33,11 +37,12 @@ class TeamExpRecordView : public XuiBaseView {
 
  private:
   void LoadCallBack(int index, int loaded_times) override;
-  void OpenCallBack() override;
+  void ShowIndexCallBack(int index) override;
   void OnFlush(const FlushRequests& requests, int index) override;
   void CloseCallBack(CloseReason reason) override;
   void ReleaseCallBack() override;
   void SetLeaveTitle(double seconds_left);
+  void OnClickLeave() { Close(); }
 
   WuJinJiTanData& data_;
 };

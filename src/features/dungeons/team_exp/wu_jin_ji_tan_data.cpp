@@ -28,7 +28,7 @@ int TeamLevel() {
 }  // namespace
 
 TeamExpEntries WuJinJiTanData::Entries() const {
-  return {.free = table_->other.everyday_times,
+  return {.free = wujinjitan_cfg->other.everyday_times,
           .bought = buy_time_,
           .tickets = user_ticket_times_,
           .used = enter_time_};
@@ -39,8 +39,9 @@ int WuJinJiTanData::VipBuysLeft() const {
 }
 
 int64_t WuJinJiTanData::DamageBonus() const {
-  const int64_t inspired = role_data_.gold_guwu_count + role_data_.coin_guwu_count;
-  return static_cast<int64_t>(table_->other.guwu_add_per) * inspired;
+  const int64_t inspired =
+      wujin_jitan_role_data.gold_guwu_count + wujin_jitan_role_data.coin_guwu_count;
+  return static_cast<int64_t>(wujinjitan_cfg->other.guwu_add_per) * inspired;
 }
 
 std::optional<VipLevelAllowance> WuJinJiTanData::GetTeamFbAllBuyTimes(int vip_level,
@@ -59,7 +60,7 @@ std::optional<VipLevelAllowance> WuJinJiTanData::GetTeamFbAllBuyTimes(int vip_le
 int WuJinJiTanData::GetTeamExpFbMonsterLevel() const {
   const int level = TeamLevel();
   const WuJinJiTanTable::RefreshLevel* found = nullptr;
-  for (const WuJinJiTanTable::RefreshLevel& row : table_->refresh_level) {
+  for (const WuJinJiTanTable::RefreshLevel& row : wujinjitan_cfg->refresh_level) {
     if (row.role_level <= level && (!found || row.role_level > found->role_level)) found = &row;
   }
   return found ? found->monster_level : 0;
@@ -67,7 +68,7 @@ int WuJinJiTanData::GetTeamExpFbMonsterLevel() const {
 
 int64_t WuJinJiTanData::GetTeamExpFbExtraExp() const {
   const int monster_level = GetTeamExpFbMonsterLevel();
-  for (const WuJinJiTanTable::RefreshLevel& row : table_->refresh_level) {
+  for (const WuJinJiTanTable::RefreshLevel& row : wujinjitan_cfg->refresh_level) {
     if (row.monster_level == monster_level) return row.wave_2_exp;
   }
   return 0;

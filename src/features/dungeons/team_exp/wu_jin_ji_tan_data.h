@@ -70,11 +70,13 @@ struct VipLevelAllowance {
 // decide the entries left, and the table. The records stay after the run, until the next ones.
 class WuJinJiTanData : public Singleton<WuJinJiTanData> {
  public:
-  void SetWuJinJiTanAllInfo(const SCWuJinJiTanAllInfo& info) { all_data_ = info.data; }
-  const WuJinJiTanAllData& GetWuJinJiTanAllInfo() const { return all_data_; }
-  void SetWuJinJiTanRoleInfo(const SCWuJinJiTanRoleInfo& info) { role_data_ = info.data; }
-  const WuJinJiTanRoleData& GetWuJinJiTanRoleInfo() const { return role_data_; }
-  const WuJinJiTanTable& GetWuJinJiCfg() const { return *table_; }
+  void SetWuJinJiTanAllInfo(const SCWuJinJiTanAllInfo& info) { wujin_jitan_all_data = info.data; }
+  const WuJinJiTanAllData& GetWuJinJiTanAllInfo() const { return wujin_jitan_all_data; }
+  void SetWuJinJiTanRoleInfo(const SCWuJinJiTanRoleInfo& info) {
+    wujin_jitan_role_data = info.data;
+  }
+  const WuJinJiTanRoleData& GetWuJinJiTanRoleInfo() const { return wujin_jitan_role_data; }
+  const WuJinJiTanTable& GetWuJinJiCfg() const { return *wujinjitan_cfg; }
 
   void SetTeamExpFbEnterTimes(int times) { enter_time_ = times; }
   int GetTeamExpFbEnterTimes() const { return enter_time_; }
@@ -102,12 +104,12 @@ class WuJinJiTanData : public Singleton<WuJinJiTanData> {
   Seam<bool()> double_exp_version_open{"double_exp_version_open"};
 
  private:
-  WuJinJiTanAllData all_data_;
-  WuJinJiTanRoleData role_data_;
+  WuJinJiTanAllData wujin_jitan_all_data;
+  WuJinJiTanRoleData wujin_jitan_role_data;
   int enter_time_ = 0;
   int buy_time_ = 0;
   int user_ticket_times_ = 0;
-  Table<WuJinJiTanTable> table_;
+  Table<WuJinJiTanTable> wujinjitan_cfg;
 };
 
 }  // namespace corvanth

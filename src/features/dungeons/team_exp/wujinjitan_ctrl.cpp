@@ -126,7 +126,11 @@ void WujinjitanCtrl::RegisterTour() {
   scope_ += router.RegisterRoute(kLoseRoute, [this](std::optional<int>, const RouteParams&) {
     OpenTeamExpLoserView(TourEndRecord());
   });
-  scope_ += Tour::Add(*record_, [this] { OpenTeamExpRecordView(); });
+  // The tour shows a run's record; the console's route shows whatever the last run left.
+  scope_ += Tour::Add(*record_, [this] {
+    data_.SetWuJinJiTanRoleInfo({.data = TourEndRecord()});
+    OpenTeamExpRecordView();
+  });
   scope_ += router.RegisterRoute(kRecordRoute, *record_);
 }
 
@@ -150,6 +154,8 @@ void WujinjitanCtrl::OpenTeamExpLoserView(const WuJinJiTanRoleData& end_data) {
 }
 
 void WujinjitanCtrl::OpenTeamExpRecordView() { record_->Open(); }
+
+void WujinjitanCtrl::SetTeamFbBubbleVisible(bool visible) { info_->SetAddHurtBubbleVisit(visible); }
 
 void WujinjitanCtrl::OnSCWuJinJiTanAllInfo(const SCWuJinJiTanAllInfo& msg) {
   data_.SetWuJinJiTanAllInfo(msg);

@@ -41,6 +41,8 @@ class WujinjitanCtrl : public BaseController, public Singleton<WujinjitanCtrl> {
   // Result panels that the game never opens: the console and the tour show them.
   void OpenTeamExpLoserView(const WuJinJiTanRoleData& end_data);
   void OpenTeamExpRecordView();
+  // Passed on to the info panel's damage bubble.
+  void SetTeamFbBubbleVisible(bool visible);
 
   void OnSCWuJinJiTanAllInfo(const SCWuJinJiTanAllInfo& msg);
   void OnSCWuJinJiTanRoleInfo(const SCWuJinJiTanRoleInfo& msg);
