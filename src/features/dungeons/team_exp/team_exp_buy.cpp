@@ -1,9 +1,8 @@
 #include "features/dungeons/team_exp/team_exp_buy.h"
 
-#include "features/dungeons/hall/fu_ben_panel_ctrl.h"
 #include "features/dungeons/hall/fu_ben_panel_data.h"
-#include "features/dungeons/runtime/fu_ben_ctrl.h"
 #include "features/dungeons/team_exp/wu_jin_ji_tan_data.h"
+#include "features/dungeons/team_exp/wujinjitan_ctrl.h"
 #include "framework/language.h"
 #include "player/day_counter/day_counter_data.h"
 #include "player/vip/vip_data.h"
@@ -84,7 +83,7 @@ void TeamExpBuy::OnFlush(const FlushRequests& requests, int) {
 // The server checks the gold and the allowance; the dialog stays open for the counter's word.
 void TeamExpBuy::BuyCount() const {
   if (fb_type_ != FBCT_WUJINJITAN) return;
-  FuBenCtrl::SendWuJinJiTanReq(WUJINJITAN_REQ_TYPE_BUY_ONCE);
+  WujinjitanCtrl::SendBuyEntry();
 }
 
 }  // namespace corvanth

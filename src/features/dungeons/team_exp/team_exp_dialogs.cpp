@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "base/format.h"
-#include "features/dungeons/runtime/fu_ben_ctrl.h"
 #include "features/dungeons/team_exp/wu_jin_ji_tan_data.h"
+#include "features/dungeons/team_exp/wujinjitan_ctrl.h"
 #include "framework/audio/audio_manager.h"
 #include "framework/language.h"
 #include "player/items/bag_ctrl.h"
@@ -75,9 +75,7 @@ void MedicineItemRender::OnClickBuy() {
   } else if (const int index = ItemData::Instance().GetItemIndex(item.item_id); index >= 0) {
     BagCtrl::Instance().SendUseItem(index, 1);
   }
-  if (FuBenCtrl* runtime = FuBenCtrl::TryInstance()) {
-    runtime->Panels().Close(ScenePanelName::kTeamExpMedicine);
-  }
+  WujinjitanCtrl::Instance().CloseTeamExpMdeicineView();
 }
 
 // ---- Medicine panel ----------------------------------------------------------------------------
@@ -136,7 +134,7 @@ void TeamFuBenCheerView::OnClickCheer(int kind) { Choose(kind == kGoldKind); }
 
 // Redrawn at once, with the counts known before the answer.
 void TeamFuBenCheerView::OnClickConfirm() {
-  FuBenCtrl::SendFbGuwu(is_gold_ ? 1 : 0);
+  WujinjitanCtrl::SendGuwu(is_gold_);
   Flush();
 }
 

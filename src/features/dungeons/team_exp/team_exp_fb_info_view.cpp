@@ -6,7 +6,6 @@
 #include "base/format.h"
 #include "engine/actions/actions.h"
 #include "engine/stage/stage.h"
-#include "features/dungeons/hall/fu_ben_panel_ctrl.h"
 #include "features/dungeons/hall/fu_ben_panel_data.h"
 #include "features/dungeons/team_exp/wu_jin_ji_tan_data.h"
 #include "features/dungeons/team_exp/wujinjitan_ctrl.h"
@@ -16,9 +15,7 @@
 #include "framework/util/common_data_manager.h"
 #include "player/items/item_data.h"
 #include "player/society/team_finder_seams.h"
-#include "protocol/fight.h"
 #include "ui/notices/sys_msg_ctrl.h"
-#include "world/fight/fight_data.h"
 
 namespace corvanth {
 namespace {
@@ -36,15 +33,9 @@ constexpr double kSlideSeconds = 0.2;
 // The team bonus of each other member at hand, in percent.
 constexpr int kBonusPerMember = 15;
 constexpr int64_t kFullDamageBonus = 100;
-// A potion's bonus doubles with each step of its effect code from the first.
-constexpr int64_t kFirstPotionBonus = 50;
 constexpr int kShakeTag = 7101;
 constexpr int kBobTag = 7102;
 constexpr int kBobTimes = 10;
-
-bool IsPotionEffect(int type) {
-  return type >= EFFECT_CLIENT_TYPE::ECT_ITEM_EXP1 && type <= EFFECT_CLIENT_TYPE::ECT_ITEM_EXP3;
-}
 
 Action ShakeAction() {
   using namespace actions;
@@ -58,15 +49,6 @@ Action BobAction() {
 }
 
 }  // namespace
-
-int64_t MedicineBonus(const std::vector<EffectInfo>& effects) {
-  int64_t bonus = 0;
-  for (const EffectInfo& effect : effects) {
-    if (!IsPotionEffect(effect.client_effect_type)) continue;
-    bonus = kFirstPotionBonus << (effect.client_effect_type - EFFECT_CLIENT_TYPE::ECT_ITEM_EXP1);
-  }
-  return bonus;
-}
 
 TeamExpFbInfoView::TeamExpFbInfoView(WuJinJiTanData& data)
     : XuiBaseView({.name = "TeamExpFbInfoView",
@@ -153,9 +135,7 @@ void TeamExpFbInfoView::OnFlush(const FlushRequests&, int) {
   if (damage == kFullDamageBonus) WujinjitanCtrl::Instance().CloseTeamExpCheerView();
   Text("lbl_hurt_add").Set(Format("%d%%", damage));
   Text("lbl_team_add").Set(Format("%d%%", TeamBonus()));
-  const FightData* fight = FightData::TryInstance();
-  const EffectList effects = fight ? fight->GetMainRoleShowEffect() : EffectList{};
-  const int64_t medicine = MedicineBonus(effects);
+  const int64_t medicine = WujinjitanCtrl::PotionBonus();
   Text("lbl_medicine_add").Set(Format("%d%%", medicine));
   if (all.curr_wave_index == 0) FlushPrepareTime();
   FlushAction(role.gold_guwu_count + role.coin_guwu_count > 0, medicine > 0);

@@ -10,11 +10,6 @@
 namespace corvanth {
 
 class WuJinJiTanData;
-struct EffectInfo;
-
-// The bonus of the experience potions that work on the role, in percent: the last of them in the
-// list wins, 0 without one.
-int64_t MedicineBonus(const std::vector<EffectInfo>& effects);
 
 // The team experience dungeon's panel over the scene: the wave, kills and experience on the left,
 // the three bonuses with the inspire and medicine buttons on the right, and the preparation's

@@ -2,9 +2,7 @@
 
 #include "base/format.h"
 #include "engine/nodes/animate_sprite.h"
-#include "features/dungeons/hall/fu_ben_panel_ctrl.h"
 #include "features/dungeons/hall/fu_ben_panel_data.h"
-#include "features/dungeons/runtime/fu_ben_ctrl.h"
 #include "features/dungeons/team_exp/wu_jin_ji_tan_data.h"
 #include "features/dungeons/team_exp/wujinjitan_ctrl.h"
 #include "features/guidance/guide/function_guide.h"
@@ -33,8 +31,8 @@ constexpr Vec2 kAddCountEffectAt{25, 27};
 constexpr int kPreviewItem = 90050;
 
 void EnterAlone() {
-  FuBenCtrl::SendEnterFB(FBCT_WUJINJITAN, static_cast<int>(FUBEN_ENTER_TYPE::ALONE), 0);
-  FuBenPanelCtrl::Instance().Data().SetEnterType(FUBEN_ENTER_TYPE::ALONE);
+  WujinjitanCtrl::SendEnter(static_cast<int>(FUBEN_ENTER_TYPE::ALONE));
+  FuBenPanelData::Instance().SetEnterType(FUBEN_ENTER_TYPE::ALONE);
 }
 
 bool IsGuiding() {
@@ -171,7 +169,7 @@ void TeamExpPage::OnClickTeamEner() {
 }
 
 void TeamExpPage::OnClickAlertWindow1OkCallBack() {
-  FuBenCtrl::SendEnterFB(FBCT_WUJINJITAN, static_cast<int>(FUBEN_ENTER_TYPE::TEAM), 0);
+  WujinjitanCtrl::SendEnter(static_cast<int>(FUBEN_ENTER_TYPE::TEAM));
 }
 
 }  // namespace corvanth

@@ -4,7 +4,7 @@
 
 #include "base/count_down_manager.h"
 #include "base/format.h"
-#include "features/dungeons/runtime/fu_ben_ctrl.h"
+#include "features/dungeons/team_exp/wujinjitan_ctrl.h"
 #include "framework/audio/audio_manager.h"
 #include "framework/constants/guide_module_name.h"
 #include "framework/language.h"
@@ -60,7 +60,7 @@ void TeamExpFuBenLoseView::ShowEndTime(int seconds) {
 }
 
 void TeamExpFuBenLoseView::CloseJieMianView() {
-  if (FuBenCtrl* runtime = FuBenCtrl::TryInstance()) runtime->OpenEnteredFBView();
+  WujinjitanCtrl::OpenEnteredFBView();
   Close();
 }
 
@@ -73,7 +73,7 @@ void TeamExpFuBenLoseView::OpenJumpMount() {
 }
 
 void TeamExpFuBenLoseView::OnChallengeNextMission() {
-  FuBenCtrl::Instance().SendEnterWelkinFb();
+  WujinjitanCtrl::EnterWelkin();
   Close();
 }
 

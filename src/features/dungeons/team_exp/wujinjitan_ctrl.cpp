@@ -16,9 +16,11 @@
 #include "player/remind/remind.h"
 #include "player/remind/remind_id.h"
 #include "player/unlock/fun_open.h"
+#include "protocol/fight.h"
 #include "protocol/scene_type.h"
 #include "ui/windows/tabbed_view.h"
 #include "ui/windows/tour.h"
+#include "world/fight/fight_data.h"
 
 namespace corvanth {
 namespace {
@@ -43,7 +45,23 @@ WuJinJiTanRoleData TourEndRecord() {
   return {.kill_monster_count = 86, .fetch_exp = 2'450'000, .pass_time = 412};
 }
 
+// A potion's bonus doubles with each step of its effect code from the first.
+constexpr int64_t kFirstPotionBonus = 50;
+
+bool IsPotionEffect(int type) {
+  return type >= EFFECT_CLIENT_TYPE::ECT_ITEM_EXP1 && type <= EFFECT_CLIENT_TYPE::ECT_ITEM_EXP3;
+}
+
 }  // namespace
+
+int64_t MedicineBonus(const std::vector<EffectInfo>& effects) {
+  int64_t bonus = 0;
+  for (const EffectInfo& effect : effects) {
+    if (!IsPotionEffect(effect.client_effect_type)) continue;
+    bonus = kFirstPotionBonus << (effect.client_effect_type - EFFECT_CLIENT_TYPE::ECT_ITEM_EXP1);
+  }
+  return bonus;
+}
 
 WujinjitanCtrl::WujinjitanCtrl()
     : buy_(std::make_unique<TeamExpBuy>(data_)),
@@ -132,6 +150,25 @@ void WujinjitanCtrl::RegisterTour() {
     OpenTeamExpRecordView();
   });
   scope_ += router.RegisterRoute(kRecordRoute, *record_);
+}
+
+void WujinjitanCtrl::SendEnter(int enter_type) {
+  FuBenCtrl::SendEnterFB(FBCT_WUJINJITAN, enter_type, 0);
+}
+
+void WujinjitanCtrl::SendGuwu(bool gold) { FuBenCtrl::SendFbGuwu(gold ? 1 : 0); }
+
+void WujinjitanCtrl::SendBuyEntry() { FuBenCtrl::SendWuJinJiTanReq(WUJINJITAN_REQ_TYPE_BUY_ONCE); }
+
+void WujinjitanCtrl::OpenEnteredFBView() {
+  if (FuBenCtrl* runtime = FuBenCtrl::TryInstance()) runtime->OpenEnteredFBView();
+}
+
+void WujinjitanCtrl::EnterWelkin() { FuBenCtrl::Instance().SendEnterWelkinFb(); }
+
+int64_t WujinjitanCtrl::PotionBonus() {
+  const FightData* fight = FightData::TryInstance();
+  return fight ? MedicineBonus(fight->GetMainRoleShowEffect()) : 0;
 }
 
 void WujinjitanCtrl::OpenTeamExpBuyView(int fb_type) {

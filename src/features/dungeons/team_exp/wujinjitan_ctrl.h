@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "features/dungeons/team_exp/wu_jin_ji_tan_data.h"
 #include "framework/base_controller.h"
@@ -8,12 +10,17 @@
 namespace corvanth {
 
 class FuBenCtrl;
+struct EffectInfo;
 class TeamExpBuy;
 class TeamExpFbInfoView;
 class TeamExpFbMedicineView;
 class TeamFuBenCheerView;
 class TeamExpFuBenLoseView;
 class TeamExpRecordView;
+
+// The bonus of the experience potions that work on the role, in percent: the last of them in the
+// list wins, 0 without one.
+int64_t MedicineBonus(const std::vector<EffectInfo>& effects);
 
 // The team experience dungeon: its model and day counters, the hall's experience tab, the
 // buy-entries dialog, the panels inside the dungeon and the result of a run.
@@ -43,6 +50,17 @@ class WujinjitanCtrl : public BaseController, public Singleton<WujinjitanCtrl> {
   void OpenTeamExpRecordView();
   // Passed on to the info panel's damage bubble.
   void SetTeamFbBubbleVisible(bool visible);
+
+  // ---- Requests and hand-offs of the tab and the panels, through the dungeon runtime.
+  // `enter_type` is 0 alone, 1 as a team.
+  static void SendEnter(int enter_type);
+  static void SendGuwu(bool gold);
+  static void SendBuyEntry();
+  // The hall on the tab of the dungeon last entered, as a closing result panel asks.
+  static void OpenEnteredFBView();
+  static void EnterWelkin();
+  // The potion bonus of the main role's effects now.
+  static int64_t PotionBonus();
 
   void OnSCWuJinJiTanAllInfo(const SCWuJinJiTanAllInfo& msg);
   void OnSCWuJinJiTanRoleInfo(const SCWuJinJiTanRoleInfo& msg);
