@@ -389,6 +389,20 @@ TEST_F(TeamExpSceneTest, AFullDamageBonusClosesTheInspirationAndRefusesMore) {
   EXPECT_TRUE(Shows(Lang("FuBenPanel", "TeamExpFbAddHurt")));
 }
 
+TEST_F(TeamExpSceneTest, TappedIconsFallStillAndShakeAgainAtTheNextEntry) {
+  EnterSceneOfType(SceneType::Wujinjitan);
+  PushRun(1, 0, 0);
+  ASSERT_TRUE(IsShown("TeamExpFbInfoView/layout_medicine_bubble"));
+  Tap("TeamExpFbInfoView/btn_efficiency");
+  Wait(0.5);
+  EXPECT_FALSE(IsShown("TeamExpFbInfoView/layout_medicine_bubble"));
+  EXPECT_TRUE(IsShown("TeamExpFbInfoView/layout_guwu_bubble"));
+  EnterScene();
+  EnterSceneOfType(SceneType::Wujinjitan);
+  Wait(0.5);
+  EXPECT_TRUE(IsShown("TeamExpFbInfoView/layout_medicine_bubble"));
+}
+
 TEST_F(TeamExpSceneTest, ThePreparationCountsDownOnlyWhileTheFirstWaveWaits) {
   EnterSceneOfType(SceneType::Wujinjitan);
   PushRun(0, 0, 0, 4);

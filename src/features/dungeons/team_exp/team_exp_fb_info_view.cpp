@@ -92,12 +92,16 @@ void TeamExpFbInfoView::ShowIndexCallBack(int) {
   if (static_cast<double>(all.prepare_end_timestamp) < TimeCtrl::GetServerTime()) {
     Show("layout_tower_end_time", false);
   }
-  if (!is_click_guwu_) Shake("layout_guwu");
-  if (!is_click_medicine_) Shake("layout_efficiency");
-  for (const std::string_view bubble : {"layout_guwu_bubble", "layout_medicine_bubble"}) {
+  // A new showing, after a close, shakes the icons and shows the bubbles again.
+  const auto wake = [this](bool tapped, std::string_view icon, std::string_view bubble) {
+    if (tapped) return;
+    Shake(icon);
+    Show(bubble, true);
     GetNode(bubble).StopActionByTag(kBobTag);
     GetNode(bubble).RunAction(BobAction(), kBobTag);
-  }
+  };
+  wake(is_click_guwu_, "layout_guwu", "layout_guwu_bubble");
+  wake(is_click_medicine_, "layout_efficiency", "layout_medicine_bubble");
   Flush();
 }
 
