@@ -389,5 +389,37 @@ TEST_F(TeamEquipSceneTest, TheHighTimerNamesTheNextGradeOrSaysThereIsNone) {
   EXPECT_EQ(Timer(), Lang("FuBenPanel", "HTEFbBossTimeOut"));
 }
 
+// ---- Against the practice server
+
+using TeamEquipRunsTest = PracticeTest;
+
+bool InScene(SceneType type) { return Scene::Instance().GetSceneType() == type; }
+
+// The day's entries reward the party; past them a run still counts, as a help entry with no
+// spoils, until the help entries are spent too.
+TEST_F(TeamEquipRunsTest, EntriesPastTheDaysNumberHelpWithoutSpoilsUntilTheyAreSpent) {
+  Play("enter veteran\nwait 3");
+  ASSERT_EQ(Model().GetTeamEquipEntries().used, 1);
+  const auto run_once = [&](bool rewarded) {
+    TeamEquipFb::EnterTeamEquip(0);
+    ASSERT_TRUE(WaitFor([] { return InScene(SceneType::TEAM_EQUIP_FB); }, 10));
+    Play("/gm teclear:");
+    ASSERT_TRUE(WaitFor([] { return Model().GetTeamEquipRoleInfo()->is_fb_info == 1; }, 5));
+    EXPECT_EQ(Model().GetTeamEquipRoleInfo()->is_pass, 1);
+    EXPECT_EQ(Model().GetTeamEquipRoleInfo()->reward_item_list.empty(), !rewarded);
+    FuBenCtrl::SendLeaveFB();
+    ASSERT_TRUE(WaitFor([] { return InScene(SceneType::Common); }, 10));
+  };
+  run_once(true);
+  run_once(true);
+  EXPECT_EQ(Model().GetTeamEquipEntries().left, 0);
+  run_once(false);
+  run_once(false);
+  TeamEquipFb::EnterTeamEquip(0);
+  Wait(2);
+  EXPECT_TRUE(InScene(SceneType::Common)) << "the help entries are spent";
+  EXPECT_EQ(Model().GetTeamEquipRoleInfo()->day_enterfb_times, 5);
+}
+
 }  // namespace
 }  // namespace corvanth

@@ -7,6 +7,7 @@
 #include "engine/nodes/animate_sprite.h"
 #include "features/common/model_animate.h"
 #include "features/dungeons/hall/fu_ben_panel_ctrl.h"
+#include "features/dungeons/hall/fu_ben_panel_data.h"
 #include "features/dungeons/hall/layer_card.h"
 #include "features/dungeons/hall/pet_fb_hall.h"
 #include "features/dungeons/team_equip/team_equip_fb.h"
@@ -138,8 +139,10 @@ void HighTeamEquipPage::OnClickAddHteTimes() {
   FuBenPanelCtrl::Instance().Pet().OpenPetBuy(false, PetFbRules::BuyKind::kHighTeamEquip);
 }
 
+// The hall's VIP row, which the dialog's own row matches in the shipped table.
 bool HighTeamEquipPage::WantsBuyEffect() const {
-  return data_.GetHTEFbTimes().first <= 0 && data_.GetHTEBuysLeft() > 0;
+  const int allowance = FuBenPanelData::GetVipBuyTeamEquipCfg().AtLevel(VipData::GetRoleVipLevel());
+  return data_.GetHTEFbTimes().first <= 0 && allowance - data_.GetHTEFbVipBuyTimes() > 0;
 }
 
 void HighTeamEquipPage::TeamEquipAddCountBtnEffect() {

@@ -1,7 +1,6 @@
 #include "features/dungeons/team_equip/hte_fuben_panel.h"
 
 #include <algorithm>
-#include <array>
 
 #include "base/count_down_manager.h"
 #include "base/format.h"
@@ -16,8 +15,6 @@
 namespace corvanth {
 namespace {
 
-constexpr std::array<const char*, HteFubenPanel::kTopGrade + 1> kGradeColors = {
-    "01ab24", "0178fe", "df22e7", "ffaa00", "df140f"};
 constexpr float kBossCircleScale = 0.9F;
 
 }  // namespace
@@ -35,7 +32,7 @@ HteFubenPanel::HteFubenPanel(BossSource boss)
 HteFubenPanel::~HteFubenPanel() = default;
 
 std::string HteFubenPanel::GradeColor(int grade) {
-  return kGradeColors[static_cast<size_t>(std::clamp(grade, 0, kTopGrade))];
+  return BOSS_LEVEL_COLOR[static_cast<size_t>(std::clamp(grade, 0, kTopGrade))];
 }
 
 void HteFubenPanel::SetData(const SCYuanGuFBInfo& info) {

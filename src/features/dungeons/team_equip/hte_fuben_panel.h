@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <functional>
 #include <optional>
 #include <string>
@@ -19,6 +20,9 @@ class HteFubenPanel : public LayoutPanel {
   static constexpr const char* kCountDownKey = "hte_fuben_countdown";
   static constexpr int kTopGrade = 4;
   static constexpr double kBannerSeconds = 3;
+  // "RRGGBB" of each grade, from 0.
+  static constexpr std::array<const char*, kTopGrade + 1> BOSS_LEVEL_COLOR = {
+      "01ab24", "0178fe", "df22e7", "ffaa00", "df140f"};
 
   // The row of a boss layer, null when the table lacks it.
   using BossSource = std::function<const HighTeamEquipFbTable::Layer*(int layer)>;

@@ -80,10 +80,6 @@ std::pair<int, int> TeamEquipFbData::GetHTEFbTimes() const {
   return {ClampToInt(int64_t{total} - hte_entered_times_), total};
 }
 
-int TeamEquipFbData::GetHTEBuysLeft() const {
-  return GetHTEVipCfg().AtLevel(VipData::GetRoleVipLevel()) - hte_buy_times_;
-}
-
 const HighTeamEquipFbTable::Layer* TeamEquipFbData::GetBossByLayer(int layer) const {
   for (const HighTeamEquipFbTable::Layer& row : high_team_equip_fb_cfg_->layer) {
     if (row.layer == layer) return &row;

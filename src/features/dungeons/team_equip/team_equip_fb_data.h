@@ -67,8 +67,6 @@ class TeamEquipFbData : public Singleton<TeamEquipFbData> {
   int GetHTEFbVipBuyTimes() const { return hte_buy_times_; }
   // (left, total): the day's entries and those bought, less those rewarded; left may go below 0.
   std::pair<int, int> GetHTEFbTimes() const;
-  // Entries that the role's VIP level may still buy today.
-  int GetHTEBuysLeft() const;
   // The row of a boss layer, or null.
   const HighTeamEquipFbTable::Layer* GetBossByLayer(int layer) const;
 
