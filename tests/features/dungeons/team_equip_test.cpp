@@ -1,4 +1,5 @@
 #include "engine/nodes/animate_sprite.h"
+#include "engine/stage/stage.h"
 #include "features/common/items/base_cell.h"
 #include "features/dungeons/hall/fu_ben_panel_ctrl.h"
 #include "features/dungeons/hall/pet_dialogs.h"
@@ -288,17 +289,23 @@ class TeamEquipSceneTest : public SceneTest {
 // The stars wait while no wave runs; a change plays in, and its tip names the top rating only at
 // three stars. The last wave asks for the warden.
 TEST_F(TeamEquipSceneTest, TheTaskPanelFollowsWavesAndStars) {
-  EnterScene(kArmouryScene);
-  ASSERT_TRUE(IsShown("EquipTaskView"));
-  EXPECT_EQ(FuBenCtrl::Instance().Data().GetEnterFb(), TEAM_EQUIP);
+  // The first record comes before the scene has loaded, as the server sends it.
   const int64_t now = Now();
   Push(SCTeamEquipFBInfo{.curr_wave_index = -1,
                          .max_wave_count = 3,
                          .cur_star_num = 3,
                          .prepare_end_timestamp = now + 10});
+  EnterScene(kArmouryScene);
   Step(2);
+  ASSERT_TRUE(IsShown("EquipTaskView"));
+  EXPECT_EQ(FuBenCtrl::Instance().Data().GetEnterFb(), TEAM_EQUIP);
   EXPECT_FALSE(IsShown(Format("%slayout_star", kTaskView))) << "no wave runs yet";
-  EXPECT_TRUE(IsShown("layout_prepare_digits"));
+  ASSERT_TRUE(IsShown("layout_prepare_digits"));
+  // In the screen's middle, though the HUD placed the panel after the count began.
+  const Vec2 middle = FindNode("layout_tower_end_time")->BoundsOnScreen().Center();
+  const Size screen = Stage::Instance().ScreenSize();
+  EXPECT_NEAR(middle.x, screen.width / 2, 1);
+  EXPECT_NEAR(middle.y, screen.height * 0.55F, 1);
   Push(SCTeamEquipFBInfo{.curr_wave_index = 0,
                          .max_wave_count = 3,
                          .cur_star_num = 3,

@@ -4,6 +4,7 @@
 
 #include "base/count_down_manager.h"
 #include "base/format.h"
+#include "base/timers.h"
 #include "engine/stage/stage.h"
 #include "framework/constants/colors.h"
 #include "framework/language.h"
@@ -80,14 +81,15 @@ void EquipTaskView::FlushPrepareTime(int64_t end_time) {
   const double left = static_cast<double>(end_time) - TimeCtrl::GetServerTime();
   if (end_time == 0 || left <= 0) {
     prepare_time_ = {};
+    place_prepare_ = {};
     prepare_->SetVisible(false);
     return;
   }
-  const Size screen = Stage::Instance().ScreenSize();
-  prepare_->SetPosition({});
-  const Vec2 at = prepare_->BoundsOnScreen().Center();
-  prepare_->SetPosition(Vec2{screen.width / 2 - at.x, screen.height * kPrepareHeightShare - at.y});
   prepare_->SetVisible(true);
+  PlacePrepare();
+  // The HUD places the panel after it is made, and may slide it: the count stands where the
+  // screen's middle is once it is in place, and again at each second.
+  place_prepare_ = GlobalTimerQuest::AddDelayTimer([this] { PlacePrepare(); }, 0);
   PreUpdateCallBack(0, left);
   prepare_time_ = CountDownManager::AddCountDown(
       kPrepareKey,
@@ -96,9 +98,18 @@ void EquipTaskView::FlushPrepareTime(int64_t end_time) {
        .on_complete = [this] { PreCompleteCallBack(); }});
 }
 
+void EquipTaskView::PlacePrepare() {
+  const Size screen = Stage::Instance().ScreenSize();
+  const Vec2 target{screen.width / 2, screen.height * kPrepareHeightShare};
+  const Vec2 now = prepare_->BoundsOnScreen().Center();
+  prepare_->SetPosition(prepare_->Position() + (target - now));
+}
+
 void EquipTaskView::PreUpdateCallBack(double elapsed, double total) {
   const double left = total - elapsed;
-  if (left > 0) prepare_digits_->SetNumber(static_cast<int64_t>(std::ceil(left)));
+  if (left <= 0) return;
+  PlacePrepare();
+  prepare_digits_->SetNumber(static_cast<int64_t>(std::ceil(left)));
 }
 
 void EquipTaskView::PreCompleteCallBack() { prepare_->SetVisible(false); }

@@ -33,6 +33,8 @@ class EquipTaskView : public LayoutPanel {
 
  private:
   void FlushPrepareTime(int64_t end_time);
+  // Stands the preparation's count in the screen's middle, wherever the panel is.
+  void PlacePrepare();
   void PreUpdateCallBack(double elapsed, double total);
   void PreCompleteCallBack();
   void UpdateTime(double elapsed, double total);
@@ -44,6 +46,7 @@ class EquipTaskView : public LayoutPanel {
   Handle<LayoutPanel> prepare_;
   Handle<NumberBar> prepare_digits_;
   Token prepare_time_;
+  Token place_prepare_;
   int fb_star_ = -1;
   int fb_wave_ = -1;
 };
