@@ -15,6 +15,7 @@
 #include "player/remind/remind.h"
 #include "player/remind/remind_id.h"
 #include "player/role/role_data.h"
+#include "player/society/society_data.h"
 #include "player/unlock/fun_open.h"
 #include "player/vip/vip_data.h"
 #include "protocol/day_counter.h"
@@ -226,6 +227,43 @@ TEST_F(TeamEquipTabTest, MatchingWithNoFinderAsksThenEntersTheChosenLayerAlone) 
   EXPECT_EQ(enter->fb_type, TEAM_EQUIP);
   EXPECT_EQ(enter->param_1, 1);
   EXPECT_EQ(enter->param_2, 1) << "row 2 is mode 1";
+}
+
+// The tab's own entry: with no party the finder is asked (and, with none, the player is asked to
+// go alone), a party of one is asked, a help entry is asked with its box, and a party with entries
+// left goes in at once.
+TEST_F(TeamEquipTabTest, TheTabsOwnEntryChecksThePartyAndTheEntriesLeft) {
+  struct Case {
+    int members;
+    int entered;
+    std::string asks;  // Empty when it enters at once.
+    bool box;
+  };
+  const Case cases[] = {{0, 0, Lang("NewTeam", "EnterTip"), false},
+                        {1, 0, Lang("NewTeam", "EnterTip"), false},
+                        {2, 3, Lang("FuBen", "HelpEnterDesc"), true},
+                        {2, 1, "", false}};
+  for (const Case& c : cases) {
+    SCTeamInfo team{.team_index = 1};
+    for (int k = 0; k < c.members; ++k) team.team_member_list.push_back({.role_id = k + 1});
+    SocietyData::Instance().SetTeamInfo(team);
+    Push(SCTeamEquipFBRoleInfo{.day_enterfb_times = c.entered});
+    Sent().Clear();
+    Play("route team_equip_enter");
+    Wait(0.3);
+    if (c.asks.empty()) {
+      EXPECT_FALSE(IsShown("Alert")) << c.members;
+    } else {
+      EXPECT_TRUE(Shows(c.asks)) << c.members << " members";
+      EXPECT_EQ(IsShown("Alert/check_dont_ask"), c.box) << c.members << " members";
+      EXPECT_EQ(Sent().Count<CSEnterFB>(), 0) << "not before the answer";
+      Tap("Alert/btn_ok");
+      Wait(0.2);
+    }
+    const std::optional<CSEnterFB> enter = Sent().Last<CSEnterFB>();
+    ASSERT_TRUE(enter) << c.members << " members";
+    EXPECT_EQ(enter->param_2, 1) << "the chosen row, as a mode";
+  }
 }
 
 // Every redraw returns to the first boss; a boss with three rewards hides the fourth cell.

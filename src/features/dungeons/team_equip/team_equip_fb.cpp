@@ -286,8 +286,11 @@ void TeamEquipFb::AddTourStops() {
   scope_ += router.RegisterRoute(
       kHtePanelRoute, [preview_high](std::optional<int>, const RouteParams&) { preview_high(); });
   // The tab's own entry, with its checks, which no control of the tab calls.
-  scope_ += router.RegisterRoute(kEnterRoute, [](std::optional<int>, const RouteParams&) {
+  // It enters once the tab has chosen the role's layer.
+  scope_ += router.RegisterRoute(kEnterRoute, [this](std::optional<int>, const RouteParams&) {
     if (auto* hall = FuBenPanelCtrl::TryInstance()) hall->Open(FUBEN_TAB_TYPE::DZ);
+    route_entry_ = GlobalTimerQuest::AddDelayTimer([this] { tab_entry(); },
+                                                   2 * TeamEquipPage::kSelectDelaySeconds);
   });
   scope_ += Tour::Add(
       "PetBuyViewHighTeamEquip",

@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 
+#include "base/seam.h"
 #include "features/dungeons/team_equip/equip_task_view.h"
 #include "features/dungeons/team_equip/team_equip_fb_data.h"
 #include "framework/base_controller.h"
@@ -43,6 +44,9 @@ class TeamEquipFb : public BaseController {
   void MatchHighTeamEquip(int layer);
   static void EnterTeamEquip(int fb_mode);
   static void EnterHighTeamEquip(int layer);
+  // The tab's own entry with its checks, which no control of the tab calls; the tab answers it
+  // while it is loaded, and the console's route asks it.
+  Seam<void()> tab_entry{"team_equip_tab_entry"};
 
   // ---- Handlers
   void OnSCTeamEquipFBInfo(const SCTeamEquipFBInfo& info);
@@ -62,6 +66,7 @@ class TeamEquipFb : public BaseController {
   Token task_view_;
   Token hte_panel_;
   std::unique_ptr<Alert> alone_alert_;
+  Token route_entry_;
 };
 
 }  // namespace corvanth
