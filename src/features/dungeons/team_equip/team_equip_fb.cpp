@@ -263,6 +263,13 @@ void TeamEquipFbSceneLogic::Out(SceneType old_type, SceneType new_type) {
   FuBenCtrl::Instance().Panels().Close(ScenePanelName::kTeamEquipTask);
 }
 
+Token TeamEquipFb::LendTabEntry(std::function<void()> entry) {
+  *tab_entry_ = std::move(entry);
+  return Token::OnEnd([slot = std::weak_ptr(tab_entry_)] {
+    if (const auto shared = slot.lock()) *shared = {};
+  });
+}
+
 // ---- Tour -------------------------------------------------------------------------------------
 
 void TeamEquipFb::AddTourStops() {
@@ -289,8 +296,11 @@ void TeamEquipFb::AddTourStops() {
   // It enters once the tab has chosen the role's layer.
   scope_ += router.RegisterRoute(kEnterRoute, [this](std::optional<int>, const RouteParams&) {
     if (auto* hall = FuBenPanelCtrl::TryInstance()) hall->Open(FUBEN_TAB_TYPE::DZ);
-    route_entry_ = GlobalTimerQuest::AddDelayTimer([this] { tab_entry(); },
-                                                   2 * TeamEquipPage::kSelectDelaySeconds);
+    route_entry_ = GlobalTimerQuest::AddDelayTimer(
+        [this] {
+          if (*tab_entry_) (*tab_entry_)();
+        },
+        2 * TeamEquipPage::kSelectDelaySeconds);
   });
   scope_ += Tour::Add(
       "PetBuyViewHighTeamEquip",

@@ -1,9 +1,9 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 
-#include "base/seam.h"
 #include "features/dungeons/team_equip/equip_task_view.h"
 #include "features/dungeons/team_equip/team_equip_fb_data.h"
 #include "framework/base_controller.h"
@@ -44,9 +44,9 @@ class TeamEquipFb : public BaseController {
   void MatchHighTeamEquip(int layer);
   static void EnterTeamEquip(int fb_mode);
   static void EnterHighTeamEquip(int layer);
-  // The tab's own entry with its checks, which no control of the tab calls; the tab answers it
-  // while it is loaded, and the console's route asks it.
-  Seam<void()> tab_entry{"team_equip_tab_entry"};
+  // The tab's own entry with its checks, which no control of the tab calls: the tab lends it
+  // while it is loaded, and the console's route plays it.
+  [[nodiscard]] Token LendTabEntry(std::function<void()> entry);
 
   // ---- Handlers
   void OnSCTeamEquipFBInfo(const SCTeamEquipFBInfo& info);
@@ -67,6 +67,8 @@ class TeamEquipFb : public BaseController {
   Token hte_panel_;
   std::unique_ptr<Alert> alone_alert_;
   Token route_entry_;
+  // Shared with the loans, which may outlive this.
+  std::shared_ptr<std::function<void()>> tab_entry_ = std::make_shared<std::function<void()>>();
 };
 
 }  // namespace corvanth

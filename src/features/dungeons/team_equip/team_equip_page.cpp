@@ -70,7 +70,7 @@ void TeamEquipPage::InitTeamEquip() {
   alert_window_ = std::make_unique<Alert>(
       AlertOptions{.text = Lang("FuBen", "HelpEnterDesc"), .has_check_box = true});
   alert_window_->SetOkFunc([this] { OnClickOkCallBack(); });
-  UntilRelease() += fb_.tab_entry.Provide([this] { OnClickEnterFb(); });
+  UntilRelease() += fb_.LendTabEntry([this] { OnClickEnterFb(); });
 }
 
 void TeamEquipPage::DeleteTeamEquipView() {
