@@ -235,10 +235,6 @@ void TeamEquipFb::MatchHighTeamEquip(int layer) {
 
 void TeamEquipFb::EnterTeamEquip(int fb_mode) { FuBenCtrl::SendEnterFB(TEAM_EQUIP, 1, fb_mode); }
 
-void TeamEquipFb::EnterHighTeamEquip(int layer) {
-  FuBenCtrl::SendEnterFB(HIGH_TEAM_EQUIP, 1, layer);
-}
-
 // No team finder exists in this client yet, so none answers.
 bool TeamEquipFb::OpenTeamFinder(int, int, bool) { return false; }
 

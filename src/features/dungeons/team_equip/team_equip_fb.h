@@ -43,7 +43,6 @@ class TeamEquipFb : public BaseController {
   void MatchTeamEquip(int fb_mode, bool is_match = true);
   void MatchHighTeamEquip(int layer);
   static void EnterTeamEquip(int fb_mode);
-  static void EnterHighTeamEquip(int layer);
   // The tab's own entry with its checks, which no control of the tab calls: the tab lends it
   // while it is loaded, and the console's route plays it.
   [[nodiscard]] Token LendTabEntry(std::function<void()> entry);
