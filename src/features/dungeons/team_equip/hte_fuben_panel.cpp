@@ -85,12 +85,17 @@ std::string HteFubenPanel::TimerText(double left, int next) const {
               LangAt("FuBenPanel", "HTENextLevel", next + 1));
 }
 
+// A panel replaced in its HUD slot loses its nodes before it goes itself: it draws no more.
+bool HteFubenPanel::HasTimer() const { return FindNode("rich_boss_timer") != nullptr; }
+
 void HteFubenPanel::UpdateCallBack(double elapsed, double total, int next) {
+  if (!HasTimer()) return;
   const double left = total - elapsed;
   if (left > 0) Rich("rich_boss_timer").Set(TimerText(left, next));
 }
 
 void HteFubenPanel::CompleteCallBack() {
+  if (!HasTimer()) return;
   Rich("rich_boss_timer").Set(Lang("FuBenPanel", "HTEFbBossTimeOut"));
 }
 

@@ -43,6 +43,7 @@ class HteFubenPanel : public LayoutPanel {
 
  private:
   void FlushTimer(const SCYuanGuFBInfo& info, double now);
+  bool HasTimer() const;
   void UpdateCallBack(double elapsed, double total, int next);
   void CompleteCallBack();
   std::string TimerText(double left, int next) const;
