@@ -1,0 +1,108 @@
+#include "features/events/bizuo/bizuo_ctrl.h"
+
+#include "framework/constants/guide_module_name.h"
+#include "player/remind/remind.h"
+#include "player/remind/remind_id.h"
+#include "player/role/role_data.h"
+#include "player/unlock/fun_open.h"
+#include "ui/windows/tour.h"
+#include "world/actors/main_role.h"
+#include "world/scene/scene.h"
+
+namespace corvanth {
+
+BiZuoCtrl::BiZuoCtrl() {
+  RegisterProtocol<CSDailyWorkOperaReq>();
+  RegisterProtocol(&BiZuoCtrl::OnBiZuoAllInfo);
+  RegisterProtocol(&BiZuoCtrl::OnBiZuoWorkInfo);
+  RegisterProtocol(&BiZuoCtrl::OnSwordImageChange);
+  // Checked only when a message asks for it.
+  scope_ += Remind::Instance().RegisterOneRemind(RemindId::bizuo_level_up,
+                                                 [this] { return CheckLevelUpRemind(); });
+  // A new role level opens and closes kinds of work, and may reorder them.
+  scope_ += RoleData::Instance().NotifyAttrChange(&RoleVo::level, [this] {
+    data_.UpdateBiZuoInfo();
+    view_.Flush(BiZuoView::kBB);
+  });
+  AddRoutes();
+  AddTourStops();
+}
+
+void BiZuoCtrl::AddRoutes() {
+  FunOpen& router = FunOpen::Instance();
+  scope_ += router.RegisterRoute(GuideModuleName::BiZuo,
+                                 [this](std::optional<int> tab, const RouteParams&) { Open(tab); });
+  scope_ += router.RegisterRoute(
+      GuideModuleName::Daily,
+      [this](std::optional<int>, const RouteParams&) { Open(BiZuoView::kBB); });
+  scope_ += router.RegisterRoute(
+      GuideModuleName::ActIvityHall,
+      [this](std::optional<int>, const RouteParams&) { Open(BiZuoView::kBAH); });
+}
+
+void BiZuoCtrl::AddTourStops() {
+  scope_ += Tour::Add(view_);
+  scope_ += Tour::Add(find_view_);
+  scope_ += Tour::Add(up_view_);
+  scope_ += Tour::Add(activity_desc_view_, [this] {
+    const std::vector<HallActivity> today = data_.GetActivityHallCfg();
+    OpenActivityDesc(today.empty() ? HallActivity{} : today.front());
+  });
+}
+
+void BiZuoCtrl::SendBiZuoOperate(DAILY_WORK_OPERA_REQ_TYPE opera_type, int sword_type, int level,
+                                 int is_charge, int find_type, int find_all) {
+  Send(CSDailyWorkOperaReq{.opera_type = opera_type,
+                           .sword_type = sword_type,
+                           .level = level,
+                           .is_charge = is_charge,
+                           .find_type = find_type,
+                           .find_all = find_all});
+}
+
+void BiZuoCtrl::Open(std::optional<int> tab) { view_.Open(tab); }
+
+void BiZuoCtrl::Flush() {
+  if (view_.IsOpen()) view_.Flush(kEveryTab);
+}
+
+void BiZuoCtrl::SetViewTipsFlag(bool flag) {
+  view_.SetTipsFlag(flag);
+  Flush();
+}
+
+void BiZuoCtrl::OpenActivityDesc(const HallActivity& row) {
+  activity_desc_view_.SetData(row);
+  activity_desc_view_.Open();
+}
+
+void BiZuoCtrl::FightMountGoonReq(int flag) const {
+  const Scene* scene = Scene::TryInstance();
+  if (scene != nullptr && scene->HasMainRole() && scene->GetMainRole().IsInMountChange()) return;
+  if (RoleData::Level() < data_.GetFightMountOpenLevel()) return;
+  SendBiZuoOperate(DAILY_WORK_OPERA_REQ_TYPE::DW_OPERA_REQ_TYPE_IS_CHARGE, 0, 0, flag);
+}
+
+int BiZuoCtrl::CheckLevelUpRemind() const {
+  if (data_.GetIsCanFind()) return 1;
+  return data_.CanLevelUpRemind();
+}
+
+void BiZuoCtrl::OnBiZuoAllInfo(const SCDailyWorkAllInfo& message) {
+  data_.SetAllInfo(message);
+  if (view_.IsOpen()) {
+    view_.Flush(BiZuoView::kBB);
+    view_.Flush(kEveryTab);
+  }
+  if (find_view_.IsOpen()) find_view_.Flush();
+  Remind::Instance().DoRemind(RemindId::bizuo_level_up);
+}
+
+// Only the level panel is redrawn; the request waits while the window is closed.
+void BiZuoCtrl::OnBiZuoWorkInfo(const SCDailyWorkLevelInfo& message) {
+  data_.SetLevelInfo(message);
+  view_.Flush(BiZuoView::kBB, BiZuoView::kFlushUpLevel);
+  Remind::Instance().DoRemind(RemindId::bizuo_level_up);
+}
+
+}  // namespace corvanth
