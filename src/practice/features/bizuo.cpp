@@ -1,6 +1,7 @@
 #include <algorithm>
-#include <bit>
+#include <ctime>
 
+#include "base/text.h"
 #include "practice/features/bag.h"
 #include "practice/features/calendar.h"
 #include "practice/features/combat/combat.h"
@@ -45,6 +46,18 @@ struct BiZuoState {
     joins = kVeteranJoins;
   }
 };
+
+// The game day turns at 06:00; weekdays count 0 for Sunday.
+constexpr double kGameDayShift = 21600;
+
+bool ListsWeekday(const std::string& show_day, double now) {
+  const std::time_t shifted = static_cast<std::time_t>(std::max(0.0, now - kGameDayShift));
+  std::tm local{};
+  localtime_r(&shifted, &local);
+  return std::ranges::any_of(Split(show_day, "|"), [&](const std::string& day) {
+    return ParseInt(Trim(day)) == local.tm_wday;
+  });
+}
 
 DailyWorkTimes* Times(BiZuoState& state, int type) {
   const auto found = std::ranges::find(state.times, type, &DailyWorkTimes::index);
@@ -174,7 +187,9 @@ class BiZuo : public Feature {
     std::vector<std::pair<DailyWorkTimes*, int>> found;
     for (DailyWorkTimes& times : state.times) {
       const DailyWorkRow* row = Work(times.index);
+      // Only today's kinds are listed, so only they are found back.
       if (!row || (only && *only != times.index)) continue;
+      if (!ListsWeekday(row->show_day, server_.Now())) continue;
       const int missed = Target(*row) - times.yesterday_complete_times;
       const bool can = times.yesterday_complete_times >= 0 && missed > 0 &&
                        times.index != kHallWork && row->open_level <= role_level;

@@ -8,6 +8,7 @@
 #include "base/text.h"
 #include "framework/constants/tab_index.h"
 #include "framework/global_config.h"
+#include "framework/resources/ui_folders.h"
 #include "framework/time_ctrl.h"
 #include "framework/util/time_util.h"
 #include "player/activity/activity_data.h"
@@ -88,6 +89,10 @@ int64_t GoldFor(int64_t missed, int gold_per_exp) {
 }
 
 }  // namespace
+
+std::string WorkPicture(std::string_view prefix, const std::string& name) {
+  return name.empty() ? std::string() : ResPath::GetBiZuo(std::string(prefix) + name);
+}
 
 int64_t BiZuoWorkItem::MissedExp() const {
   return static_cast<int64_t>(Target() - yesterday_complete_times) * exp_per_times;
@@ -215,6 +220,13 @@ int BiZuoData::CanLevelUpRemind() const {
   const DailyWorkLevelRow* row = GetLevelCfgByLevel(info_->level);
   if (!row || info_->level >= GetMaxLevel()) return 0;
   return info_->exp >= row->need_exp ? 1 : 0;
+}
+
+double BiZuoData::LevelPercent() const {
+  const DailyWorkLevelRow* row = info_ ? GetLevelCfgByLevel(info_->level) : nullptr;
+  if (row == nullptr) return 0;
+  if (row->need_exp <= 0) return 100;
+  return 100.0 * std::clamp(info_->exp, 0, row->need_exp) / row->need_exp;
 }
 
 bool BiZuoData::LevelUpBtnIsVisible() const {

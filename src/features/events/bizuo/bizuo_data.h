@@ -34,6 +34,9 @@ struct BiZuoWorkItem : DailyWorkTimes {
   int64_t MissedExp() const;
 };
 
+// A picture of the daily-work folder; none for a work row that names none.
+std::string WorkPicture(std::string_view prefix, const std::string& name);
+
 // Where a kind of work is done: a module, and the window's own tab when one is named.
 struct BiZuoPlace {
   std::string module_name;
@@ -82,6 +85,9 @@ class BiZuoData {
   const DailyWorkLevelRow* GetLevelCfgByLevel(int level) const;
   int GetMaxLevel() const;
   int CanLevelUpRemind() const;
+  // How far the stored experience fills the level's need, 0 to 100. A level that needs nothing
+  // to leave is full.
+  double LevelPercent() const;
   bool LevelUpBtnIsVisible() const;
   int GetFightMountOpenLevel() const;
   std::optional<int> GetBiZuoTypeByLevel(int level) const;

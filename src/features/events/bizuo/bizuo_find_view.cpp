@@ -28,8 +28,8 @@ void FindWorkItemRender::CreateChild() {
 
 void FindWorkItemRender::OnFlush() {
   const BiZuoWorkItem& row = GetData();
-  Image("img_icon").SetPicture(ResPath::GetBiZuo(row.icon));
-  Image("img_name").SetPicture(ResPath::GetBiZuo("img_name_" + row.res_name));
+  Image("img_icon").SetPicture(WorkPicture("", row.icon));
+  Image("img_name").SetPicture(WorkPicture("img_name_", row.res_name));
   Text("lbl_name").Set(row.name);
   if (Data().GetWorkOther().empty()) return;
   cost_ = Data().FindBackCost(row);

@@ -103,8 +103,8 @@ void BiZuoItemRender::CreateChild() {
 
 void BiZuoItemRender::OnFlush() {
   const BiZuoWorkItem& item = GetData();
-  Image("img_icon").SetPicture(ResPath::GetBiZuo(item.icon));
-  Image("img_name").SetPicture(ResPath::GetBiZuo("img_name_" + item.res_name));
+  Image("img_icon").SetPicture(WorkPicture("", item.icon));
+  Image("img_name").SetPicture(WorkPicture("img_name_", item.res_name));
   Text("lbl_name").Set(item.name);
   Text("lbl_times").Set(Lang("BiZuo", "CompleteTime", item.complete_times, item.Target()));
   Text("lbl_jinyan")
@@ -188,10 +188,7 @@ void BiZuoWorkPage::FlushLevel() {
   const DailyWorkLevelRow* row = Data().GetLevelCfgByLevel(info.level);
   if (row == nullptr) return;
   const DailyWorkLevelRow* next = Data().GetLevelCfgByLevel(info.level + 1);
-  // A row that needs nothing to leave is full.
-  const double percent =
-      row->need_exp <= 0 ? 100 : 100.0 * std::min(info.exp, row->need_exp) / row->need_exp;
-  progress_->SetPercent(percent, true);
+  progress_->SetPercent(Data().LevelPercent(), true);
   const bool at_top = info.level >= Data().GetMaxLevel();
   if (at_top) {
     Text("lbl_proess").Set(Lang("Advanced", "SkillManJi"));
