@@ -1,6 +1,9 @@
 #include "features/events/bizuo/bizuo_ctrl.h"
 
+#include "features/hud/hud.h"
+#include "features/hud/mainui_icon_name.h"
 #include "framework/constants/guide_module_name.h"
+#include "player/day_counter/day_counter_data.h"
 #include "player/remind/remind.h"
 #include "player/remind/remind_id.h"
 #include "player/role/role_data.h"
@@ -10,6 +13,12 @@
 #include "world/scene/scene.h"
 
 namespace corvanth {
+namespace {
+
+// Among the things to do, before the events.
+constexpr int kHudIconOrder = 50;
+
+}  // namespace
 
 BiZuoCtrl::BiZuoCtrl() {
   RegisterProtocol<CSDailyWorkOperaReq>();
@@ -24,8 +33,15 @@ BiZuoCtrl::BiZuoCtrl() {
     data_.UpdateBiZuoInfo();
     view_.Flush(BiZuoView::kBB);
   });
+  // A day-count push redraws the offline-rest time only, not the work list.
+  scope_ += Bind(OtherEventType::DAY_COUNT_CHANGE, [this](int) { Flush(); });
   AddRoutes();
   AddTourStops();
+  scope_ += Hud::AddIcon({.name = MainuiIconName::BiZuo,
+                          .area = HudIconArea::kTop,
+                          .order = kHudIconOrder,
+                          .route = GuideModuleName::BiZuo,
+                          .remind_ids = {RemindId::bizuo_level_up}});
 }
 
 void BiZuoCtrl::AddRoutes() {

@@ -25,6 +25,8 @@ class BiZuoView : public TabbedView {
 
   BiZuoView();
 
+  // Redraws the whole work tab.
+  void DaycountChange() { Flush(kBB); }
   // Only ever hidden: the hint picture never shows.
   void SetTipsFlag(bool flag);
   bool TipsShown() const { return tips_shown_; }
