@@ -1,7 +1,6 @@
 #include "features/events/bizuo/bizuo_find_view.h"
 
 #include "features/events/bizuo/bizuo_ctrl.h"
-#include "framework/audio/audio_manager.h"
 #include "framework/language.h"
 #include "framework/resources/ui_folders.h"
 #include "ui/notices/sys_msg_ctrl.h"
@@ -54,8 +53,6 @@ void BiZuoFindView::ReleaseCallBack() {
   find_one_.reset();
   find_all_.reset();
 }
-
-void BiZuoFindView::OpenCallBack() { AudioManager::Instance().PlayOpenCloseUiEffect(); }
 
 void BiZuoFindView::OnFlush(const FlushRequests&, int) {
   const std::vector<BiZuoWorkItem>& rows = Data().GetFindList();

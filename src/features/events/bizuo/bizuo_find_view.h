@@ -20,7 +20,7 @@ class FindWorkItemRender : public BaseRender<BiZuoWorkItem> {
 };
 
 // Yesterday's missed work, found back a row at a time or all at once. The server decides
-// whether the gold is there.
+// whether the gold is there. As a framed window it sounds on opening.
 class BiZuoFindView : public XuiBaseView {
  public:
   BiZuoFindView();
@@ -31,7 +31,6 @@ class BiZuoFindView : public XuiBaseView {
 
  private:
   void LoadCallBack(int index, int loaded_times) override;
-  void OpenCallBack() override;
   void ReleaseCallBack() override;
   void OnFlush(const FlushRequests& requests, int index) override;
   void OnFindAll();

@@ -8,9 +8,11 @@
 #include "features/guidance/guide/function_guide.h"
 #include "framework/audio/audio_manager.h"
 #include "framework/constants/guide_module_name.h"
+#include "framework/constants/tab_index.h"
 #include "framework/language.h"
 #include "framework/resources/ui_folders.h"
 #include "framework/util/time_util.h"
+#include "player/guide/guide_targets.h"
 #include "player/items/bag_ctrl.h"
 #include "player/items/item_data.h"
 #include "player/remind/remind_id.h"
@@ -18,6 +20,10 @@
 
 namespace corvanth {
 namespace {
+
+static_assert(BiZuoView::kBB == TabIndex::TabOf(TabIndex::bizuo_bizuo));
+static_assert(BiZuoView::kBAH == TabIndex::TabOf(TabIndex::bizuo_act_hall));
+static_assert(BiZuoView::kBTT == TabIndex::TabOf(TabIndex::bizuo_time_table));
 
 TabSpec BiZuoTab(int index, PageFactory page, std::string_view record,
                  std::string_view remind_id = {}) {
@@ -66,8 +72,8 @@ void BiZuoView::LoadCallBack(int, int loaded_times) {
 }
 
 void BiZuoView::OpenCallBack() {
+  // The frame sounds the opening itself; daily work adds its own sound, unless a tutorial runs.
   AudioManager& audio = AudioManager::Instance();
-  audio.PlayOpenCloseUiEffect();
   const FunctionGuide* guide = FunctionGuide::TryInstance();
   if (guide == nullptr || !guide->GetIsGuideing()) {
     audio.PlayOtherEffect(&AudioOtherRow::Bizuo, AudioInterval::Ui);
@@ -99,7 +105,7 @@ void BiZuoView::OnAddTime() {
 }
 
 std::optional<GuideTarget> BiZuoView::GetGuideUiCallBack(std::string_view,
-                                                         const GuideTargets::Params& params) {
+                                                         const std::vector<std::string>& params) {
   if (params.empty()) return GuideTarget{.kind = GuideTarget::Kind::EndGuideFlag};
   BiZuoWorkPage* page = FindPage<BiZuoWorkPage>(kBB);
   const std::optional<int> item = ParseInt(params.front());

@@ -3,19 +3,23 @@
 #include <optional>
 #include <string_view>
 
-#include "framework/constants/tab_index.h"
-#include "player/guide/guide_targets.h"
+#include <string>
+#include <vector>
+
 #include "ui/windows/tabbed_view.h"
 
 namespace corvanth {
+
+struct GuideTarget;
 
 // The daily-work window: the work list with the level and its sword image, today's activity
 // hall, and the week calendar. Its frame shows the offline-rest time held.
 class BiZuoView : public TabbedView {
  public:
-  static constexpr int kBB = TabIndex::TabOf(TabIndex::bizuo_bizuo);
-  static constexpr int kBAH = TabIndex::TabOf(TabIndex::bizuo_act_hall);
-  static constexpr int kBTT = TabIndex::TabOf(TabIndex::bizuo_time_table);
+  // The window's own tabs: the named tabs' values divided by 1000.
+  static constexpr int kBB = 1;
+  static constexpr int kBAH = 2;
+  static constexpr int kBTT = 3;
   // Redraws the work tab without its list.
   static constexpr std::string_view kFlushUpLevel = "uplevel";
   // The offline-rest time that a role may hold at most, in seconds.
@@ -40,7 +44,7 @@ class BiZuoView : public TabbedView {
   void CloseCallBack(CloseReason reason) override;
   void OnFlush(const FlushRequests& requests, int index) override;
   std::optional<GuideTarget> GetGuideUiCallBack(std::string_view ui_name,
-                                                const GuideTargets::Params& params);
+                                                const std::vector<std::string>& params);
   static void OnAddTime();
 
   int type_ = 0;

@@ -12,6 +12,7 @@
 #include "framework/resources/res_path.h"
 #include "framework/resources/ui_folders.h"
 #include "player/activity/activity_data.h"
+#include "player/guide/guide_targets.h"
 #include "player/role/role_data.h"
 #include "player/task/task_ctrl.h"
 #include "player/unlock/fun_open.h"

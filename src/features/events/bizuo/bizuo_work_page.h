@@ -3,13 +3,13 @@
 #include <optional>
 
 #include "features/events/bizuo/bizuo_data.h"
-#include "player/guide/guide_targets.h"
 #include "ui/lists/list_view.h"
 #include "ui/windows/tab_page.h"
 
 namespace corvanth {
 
 class AttrList;
+struct GuideTarget;
 class BiZuoView;
 class ModelAnimate;
 class ProgressBar;
