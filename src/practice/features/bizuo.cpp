@@ -4,7 +4,6 @@
 #include "base/text.h"
 #include "practice/features/bag.h"
 #include "practice/features/calendar.h"
-#include "practice/features/combat/combat.h"
 #include "practice/features/roles.h"
 #include "practice/features/tasks.h"
 #include "protocol/bizuo.h"
@@ -17,11 +16,10 @@ struct DailyWorkTable : DailyWorkSheets {
   static constexpr TableName kTable{"dailywork_auto", TableFolder::kAuto, /*partial=*/true};
 };
 
-// The work kinds that the server counts by itself; the rest rise by GM command.
+// The work kinds that the server counts from committed tasks; the rest rise by GM command.
 constexpr int kDailyTaskWork = 1;
 constexpr int kGuildTaskWork = 4;
 constexpr int kEscortWork = 5;
-constexpr int kHuntWork = 7;
 constexpr int kHallWork = 11;  // Joined, not done again: never found back.
 constexpr int kVeteranLevel = 3;
 constexpr int kVeteranExp = 300;
@@ -77,8 +75,6 @@ class BiZuo : public Feature {
       if (task.task_type == GameEnum::TASK_TYPE_MENG) Add(player, kGuildTaskWork, 1);
       if (task.task_type == GameEnum::TASK_TYPE_HU) Add(player, kEscortWork, 1);
     });
-    scope_ += Use<Combat>().monster_killed.Connect(
-        [this](Player& player, const MonsterKill&) { Add(player, kHuntWork, 1); });
     scope_ += Use<Calendar>().day_passed.Connect([this] {
       for (Player* player : server_.Players()) SendAll(*player);
     });

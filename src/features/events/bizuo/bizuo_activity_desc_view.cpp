@@ -6,7 +6,6 @@
 #include "features/events/bizuo/bizuo_ctrl.h"
 #include "framework/constants/colors.h"
 #include "framework/language.h"
-#include "framework/resources/ui_folders.h"
 #include "ui/text/rich_text.h"
 #include "ui/widgets/scroll_view.h"
 
@@ -38,7 +37,7 @@ void BiZuoActivityDescView::OnFlush(const FlushRequests&, int) {
   const bool joined = BiZuoCtrl::Instance().Data().GetIsParticipationBySeq(data_.act_seq);
   Text("lbl_name").Set(data_.name);
   Text("lbl_count").Set(Lang("BiZuo", "CompleteTime", joined ? 1 : 0, 1));
-  Image("img_head").SetPicture(ResPath::GetActIvityHall("img_head_" + data_.res_head));
+  Image("img_head").SetPicture(HallHeadPicture(data_.res_head));
   ScrollView& scroll = Scroll("scroll_desc");
   const Size area = scroll.ContentSize();
   RichText& desc = Rich("rich_desc");

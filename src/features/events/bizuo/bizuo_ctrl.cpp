@@ -1,22 +1,61 @@
 #include "features/events/bizuo/bizuo_ctrl.h"
 
+#include "features/events/activity_hall/activity_hall_ctrl.h"
+#include "features/guidance/tasks/task_guide.h"
 #include "features/hud/hud.h"
 #include "features/hud/mainui_icon_name.h"
 #include "framework/constants/guide_module_name.h"
+#include "framework/language.h"
+#include "player/activity/activity_data.h"
 #include "player/day_counter/day_counter_data.h"
 #include "player/remind/remind.h"
 #include "player/remind/remind_id.h"
 #include "player/role/role_data.h"
+#include "player/task/task_ctrl.h"
 #include "player/unlock/fun_open.h"
+#include "ui/notices/sys_msg_ctrl.h"
 #include "ui/windows/tour.h"
-#include "world/actors/main_role.h"
-#include "world/scene/scene.h"
 
 namespace corvanth {
 namespace {
 
 // Among the things to do, before the events.
 constexpr int kHudIconOrder = 50;
+constexpr int kDailyTaskLevel = 52;
+constexpr int kGuildTaskLevel = 44;
+constexpr int kEscortNpc = 180;
+constexpr std::string_view kHallModule = "activity_hall";
+
+const BiZuoData& Data() { return BiZuoCtrl::Instance().Data(); }
+
+void CloseWindow() { BiZuoCtrl::Instance().Close(); }
+
+// A work item of the hall: in at once while the activity is open, else the hall's tab.
+void JoinThroughHall(int activity_type) {
+  const std::optional<ActivityHallRow> row =
+      ActIvityHallCtrl::Instance().Data().GetActivityCfgByType(activity_type);
+  const int level = row ? row->level : 0;
+  if (RoleData::Level() < level) {
+    SysMsgCtrl::ErrorRemind(Lang("Activity", "KuFuLevelTis", level));
+    return;
+  }
+  if (ActivityData::Instance().GetActivityIsOpen(activity_type)) {
+    ActivityData::SendActivityEnterReq(activity_type);
+    CloseWindow();
+    return;
+  }
+  BiZuoCtrl::Instance().View().Open(BiZuoView::kBAH);
+}
+
+void GoToPlace(const BiZuoWorkItem& item) {
+  const std::optional<BiZuoPlace> place = Data().GetOpenViewByIndex(item.index);
+  if (!place) return;
+  // The server's record names no activity, so the hall's tab is where such work ends.
+  if (place->module_name == kHallModule) return JoinThroughHall(0);
+  BiZuoCtrl::Instance().SetViewTipsFlag(false);
+  FunOpen::Instance().OpenViewByName(place->module_name, place->tab);
+  CloseWindow();
+}
 
 }  // namespace
 
@@ -66,6 +105,34 @@ void BiZuoCtrl::AddTourStops() {
   });
 }
 
+void BiZuoCtrl::DoWork(const BiZuoWorkItem& item) {
+  if (item.index == BIZUO_TYPE::RI_CHANG) {
+    if (RoleData::Level() < kDailyTaskLevel) {
+      SysMsgCtrl::ErrorRemind(Lang("BiZuo", "DailyTip"));
+      return;
+    }
+    TaskCtrl::DoDailyTask(&CloseWindow);
+    TaskChains& chains = TaskGuide::Instance().Chains();
+    chains.SetIsOpenAutoDailyTask(true);
+    chains.SetIsAutoDialyTasking(true);
+    return;
+  }
+  if (item.index == BIZUO_TYPE::HU_SONG) {
+    TaskCtrl::Instance().go_to_npc(kEscortNpc);
+    return;
+  }
+  if (item.index == BIZUO_TYPE::XIAN_MENG) {
+    if (RoleData::Vo().guild_id <= 0) return SysMsgCtrl::ErrorRemind(Lang("Chat", "NoGuild"));
+    if (RoleData::Level() < kGuildTaskLevel) {
+      SysMsgCtrl::ErrorRemind(Lang("BiZuo", "GuildTip"));
+      return;
+    }
+    TaskCtrl::DoXianMengTask(&CloseWindow);
+    return;
+  }
+  GoToPlace(item);
+}
+
 void BiZuoCtrl::SendBiZuoOperate(DAILY_WORK_OPERA_REQ_TYPE opera_type, int sword_type, int level,
                                  int is_charge, int find_type, int find_all) {
   Send(CSDailyWorkOperaReq{.opera_type = opera_type,
@@ -90,13 +157,6 @@ void BiZuoCtrl::SetViewTipsFlag(bool flag) {
 void BiZuoCtrl::OpenActivityDesc(const HallActivity& row) {
   activity_desc_view_.SetData(row);
   activity_desc_view_.Open();
-}
-
-void BiZuoCtrl::FightMountGoonReq(int flag) const {
-  const Scene* scene = Scene::TryInstance();
-  if (scene != nullptr && scene->HasMainRole() && scene->GetMainRole().IsInMountChange()) return;
-  if (RoleData::Level() < data_.GetFightMountOpenLevel()) return;
-  SendBiZuoOperate(DAILY_WORK_OPERA_REQ_TYPE::DW_OPERA_REQ_TYPE_IS_CHARGE, 0, 0, flag);
 }
 
 int BiZuoCtrl::CheckLevelUpRemind() const {

@@ -31,6 +31,8 @@ class BiZuoCtrl : public BaseController, public Singleton<BiZuoCtrl> {
   void SetViewTipsFlag(bool flag);
   void OpenFindView() { find_view_.Open(); }
   void OpenActivityDesc(const HallActivity& row);
+  // A work item's tap: starts the work, or takes the role to where it is done.
+  void DoWork(const BiZuoWorkItem& item);
   // Rides the fight mount (1) or leaves it (0).
   void FightMountGoonReq(int flag) const;
   int CheckLevelUpRemind() const;

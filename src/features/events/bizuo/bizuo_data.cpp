@@ -94,6 +94,14 @@ std::string WorkPicture(std::string_view prefix, const std::string& name) {
   return name.empty() ? std::string() : ResPath::GetBiZuo(std::string(prefix) + name);
 }
 
+std::string HallHeadPicture(const std::string& res_head) {
+  return ResPath::GetActIvityHall("img_head_" + res_head);
+}
+
+std::string CalendarRowPicture(bool odd) {
+  return ResPath::GetCommon(odd ? "img9_199" : "img9_200");
+}
+
 int64_t BiZuoWorkItem::MissedExp() const {
   return static_cast<int64_t>(Target() - yesterday_complete_times) * exp_per_times;
 }

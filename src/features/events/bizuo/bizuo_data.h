@@ -36,6 +36,10 @@ struct BiZuoWorkItem : DailyWorkTimes {
 
 // A picture of the daily-work folder; none for a work row that names none.
 std::string WorkPicture(std::string_view prefix, const std::string& name);
+// An activity's head in the hall's folder.
+std::string HallHeadPicture(const std::string& res_head);
+// The calendar's rows take turns between two backgrounds, the first row on the odd one.
+std::string CalendarRowPicture(bool odd);
 
 // Where a kind of work is done: a module, and the window's own tab when one is named.
 struct BiZuoPlace {

@@ -2,7 +2,6 @@
 
 #include "features/events/bizuo/bizuo_ctrl.h"
 #include "framework/language.h"
-#include "framework/resources/ui_folders.h"
 #include "ui/notices/sys_msg_ctrl.h"
 #include "ui/text/markup.h"
 

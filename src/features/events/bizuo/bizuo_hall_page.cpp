@@ -4,7 +4,6 @@
 #include "features/events/bizuo/bizuo_ctrl.h"
 #include "framework/constants/colors.h"
 #include "framework/language.h"
-#include "framework/resources/ui_folders.h"
 
 namespace corvanth {
 namespace {
@@ -41,7 +40,7 @@ void ActIvityHallBaseRender::OnFlush() {
   const std::string begins = row.open_time + Lang("Activity", "KaiQi");
   Text("lbl_timer_title").Set(row.open_tips);
   Text("lbl_timer").Set(begins);
-  Image("img_head").SetPicture(ResPath::GetActIvityHall("img_head_" + row.res_head));
+  Image("img_head").SetPicture(HallHeadPicture(row.res_head));
   Text("lbl_name").Set(row.name);
   Text("lbl_times").Set(JoinedCount(row), joined ? COLOR3B::DARK_GREEN : COLOR3B::RED);
   Show("img_lock", row.level_limit == 1);

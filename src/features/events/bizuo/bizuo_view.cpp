@@ -10,13 +10,15 @@
 #include "framework/constants/guide_module_name.h"
 #include "framework/constants/tab_index.h"
 #include "framework/language.h"
-#include "framework/resources/ui_folders.h"
 #include "framework/util/time_util.h"
 #include "player/guide/guide_targets.h"
 #include "player/items/bag_ctrl.h"
 #include "player/items/item_data.h"
 #include "player/remind/remind_id.h"
+#include "player/role/role_data.h"
 #include "ui/notices/sys_msg_ctrl.h"
+#include "world/actors/main_role.h"
+#include "world/scene/scene.h"
 
 namespace corvanth {
 namespace {
@@ -65,7 +67,7 @@ void BiZuoView::SetTipsFlag(bool flag) { tips_shown_ = flag; }
 
 void BiZuoView::LoadCallBack(int, int loaded_times) {
   if (loaded_times > 1) return;
-  CreateTopTitle(ResPath::GetBiZuo("t_bizuo_title"));
+  CreateTopTitle(WorkPicture("", "t_bizuo_title"));
   OnClick("btn_add_time", &BiZuoView::OnAddTime);
   UntilRelease() += GuideTargets::RegisteGetGuideUi(
       GuideModuleName::BiZuo, std::bind_front(&BiZuoView::GetGuideUiCallBack, this));
@@ -111,6 +113,14 @@ std::optional<GuideTarget> BiZuoView::GetGuideUiCallBack(std::string_view,
   const std::optional<int> item = ParseInt(params.front());
   if (page == nullptr || !item) return std::nullopt;
   return page->GuideItem(*item);
+}
+
+// Nothing is asked while the main role is changing mounts, or below the riding level.
+void BiZuoCtrl::FightMountGoonReq(int flag) const {
+  const Scene* scene = Scene::TryInstance();
+  if (scene != nullptr && scene->HasMainRole() && scene->GetMainRole().IsInMountChange()) return;
+  if (RoleData::Level() < data_.GetFightMountOpenLevel()) return;
+  SendBiZuoOperate(DAILY_WORK_OPERA_REQ_TYPE::DW_OPERA_REQ_TYPE_IS_CHARGE, 0, 0, flag);
 }
 
 }  // namespace corvanth

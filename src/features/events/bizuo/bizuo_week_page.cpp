@@ -4,7 +4,6 @@
 
 #include "base/format.h"
 #include "features/events/bizuo/bizuo_ctrl.h"
-#include "framework/resources/ui_folders.h"
 
 namespace corvanth {
 namespace {
@@ -27,7 +26,7 @@ void BiZuoWeekCalendarRender::OnFlush() {
   }
   // Rows take turns, counted from 1.
   const bool odd = GetIndex() % 2 == 1;
-  Image("img9_activity_item_bg").SetPicture(ResPath::GetCommon(odd ? "img9_199" : "img9_200"));
+  Image("img9_activity_item_bg").SetPicture(CalendarRowPicture(odd));
 }
 
 void BiZuoWeekPage::LoadCallBack() {

@@ -4,98 +4,31 @@
 
 #include "features/common/attr_list.h"
 #include "features/common/model_animate.h"
-#include "features/events/activity_hall/activity_hall_ctrl.h"
 #include "features/events/bizuo/bizuo_ctrl.h"
 #include "features/events/bizuo/bizuo_view.h"
-#include "features/guidance/tasks/task_guide.h"
 #include "framework/language.h"
 #include "framework/resources/res_path.h"
 #include "framework/resources/ui_folders.h"
-#include "player/activity/activity_data.h"
 #include "player/guide/guide_targets.h"
-#include "player/role/role_data.h"
-#include "player/task/task_ctrl.h"
-#include "player/unlock/fun_open.h"
 #include "ui/controls/progress_bar.h"
-#include "ui/notices/sys_msg_ctrl.h"
-#include "world/scene/scene.h"
 
 namespace corvanth {
 namespace {
 
-constexpr int kDailyTaskLevel = 52;
-constexpr int kGuildTaskLevel = 44;
-constexpr int kEscortNpc = 180;
 constexpr int kProgressTailEffect = 3047;
 constexpr double kProgressFillSeconds = 2;
 constexpr double kImageScale = 0.6;
 constexpr float kGuildTimesDrop = 20;
-constexpr std::string_view kHallModule = "activity_hall";
 // Kinds whose item shows a "+": more may be had than the day gives.
 constexpr int kAddableTypes[] = {3, 6, 7, 8, 9};
 
 const BiZuoData& Data() { return BiZuoCtrl::Instance().Data(); }
 
-void CloseWindow() { BiZuoCtrl::Instance().Close(); }
-
 std::string LevelText(int level) { return Format("Lv.%d", level); }
-
-// A work item of the hall: in at once while the activity is open, else the hall's tab.
-void JoinThroughHall(int activity_type) {
-  const std::optional<ActivityHallRow> row =
-      ActIvityHallCtrl::Instance().Data().GetActivityCfgByType(activity_type);
-  const int level = row ? row->level : 0;
-  if (RoleData::Level() < level) {
-    SysMsgCtrl::ErrorRemind(Lang("Activity", "KuFuLevelTis", level));
-    return;
-  }
-  if (ActivityData::Instance().GetActivityIsOpen(activity_type)) {
-    ActivityData::SendActivityEnterReq(activity_type);
-    CloseWindow();
-    return;
-  }
-  BiZuoCtrl::Instance().View().Open(BiZuoView::kBAH);
-}
-
-void GoToPlace(const BiZuoWorkItem& item) {
-  const std::optional<BiZuoPlace> place = Data().GetOpenViewByIndex(item.index);
-  if (!place) return;
-  // The server's record names no activity, so the hall's tab is where such work ends.
-  if (place->module_name == kHallModule) return JoinThroughHall(0);
-  BiZuoCtrl::Instance().SetViewTipsFlag(false);
-  FunOpen::Instance().OpenViewByName(place->module_name, place->tab);
-  CloseWindow();
-}
 
 }  // namespace
 
-void BiZuoItemRender::Go(const BiZuoWorkItem& item) {
-  if (item.index == BIZUO_TYPE::RI_CHANG) {
-    if (RoleData::Level() < kDailyTaskLevel) {
-      SysMsgCtrl::ErrorRemind(Lang("BiZuo", "DailyTip"));
-      return;
-    }
-    TaskCtrl::DoDailyTask(&CloseWindow);
-    TaskChains& chains = TaskGuide::Instance().Chains();
-    chains.SetIsOpenAutoDailyTask(true);
-    chains.SetIsAutoDialyTasking(true);
-    return;
-  }
-  if (item.index == BIZUO_TYPE::HU_SONG) {
-    Scene::Instance().GetSceneLogic().FlyToNpc(kEscortNpc);
-    return;
-  }
-  if (item.index == BIZUO_TYPE::XIAN_MENG) {
-    if (RoleData::Vo().guild_id <= 0) return SysMsgCtrl::ErrorRemind(Lang("Chat", "NoGuild"));
-    if (RoleData::Level() < kGuildTaskLevel) {
-      SysMsgCtrl::ErrorRemind(Lang("BiZuo", "GuildTip"));
-      return;
-    }
-    TaskCtrl::DoXianMengTask(&CloseWindow);
-    return;
-  }
-  GoToPlace(item);
-}
+void BiZuoItemRender::Go(const BiZuoWorkItem& item) { BiZuoCtrl::Instance().DoWork(item); }
 
 void BiZuoItemRender::CreateChild() {
   OnClick("img_add", [this] { Go(GetData()); });
