@@ -166,4 +166,26 @@ struct SceneActivityReward {
   FIELDS(score, exp, bind_coin)
 };
 
+// What a run of the plaza or the tower earned; all 0 once it has been taken.
+struct SCNotifyYaoShouGuangChangReward : SceneActivityReward {
+  static constexpr MessageType kType = MessageBlock::kDailyTask + 50;
+};
+
+struct SCNotifySuoYaoTaReward : SceneActivityReward {
+  static constexpr MessageType kType = MessageBlock::kDailyTask + 51;
+};
+
+// Takes the reward `times` over, 1 to 3; the higher multiples cost gold.
+struct CSGetYaoShouGuangChangReward {
+  static constexpr MessageType kType = MessageBlock::kDailyTask + 52;
+  int times = 1;
+  FIELDS(times)
+};
+
+struct CSGetSuoYaoTaReward {
+  static constexpr MessageType kType = MessageBlock::kDailyTask + 53;
+  int times = 1;
+  FIELDS(times)
+};
+
 }  // namespace corvanth

@@ -35,6 +35,11 @@ class ActivitySeams : public Singleton<ActivitySeams> {
 
   // The open-server reward book still holds rewards: its event stays open after it closes.
   Seam<bool()> open_server_book_has_rewards{"open_server_book_has_rewards"};
+
+  // ---- Daily work ----
+
+  // Prayers that the role has left today; the prayer shop answers it.
+  Seam<int()> prayers_left{"prayers_left"};
 };
 
 }  // namespace corvanth

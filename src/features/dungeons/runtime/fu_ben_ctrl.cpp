@@ -5,6 +5,7 @@
 #include "base/text.h"
 #include "base/timers.h"
 #include "features/dungeons/results/fu_ben_results.h"
+#include "features/dungeons/runtime/fu_ben_end_view.h"
 #include "features/dungeons/runtime/fu_ben_lose_view.h"
 #include "features/dungeons/runtime/fu_ben_next_view.h"
 #include "features/dungeons/runtime/fu_wen_jie_suo_view.h"
@@ -84,6 +85,7 @@ FuBenCtrl::FuBenCtrl()
       lose_view_(std::make_unique<FuBenLoseView>()),
       next_view_(std::make_unique<FuBenNextView>()),
       fuwen_jiesuo_view_(std::make_unique<FuWenJieSuoView>()),
+      end_view_(std::make_unique<FuBenEndView>()),
       level_fb_alert_(std::make_unique<Alert>()),
       page_builders_(std::make_unique<TaskFollowBuilders>(data_)) {
   level_fb_text_ = Lang("Dungeon", "ConfirmLevelFB");
@@ -98,6 +100,10 @@ FuBenCtrl::FuBenCtrl()
       [this](const CommonPassVo& pass) { OpenFuBenNextView(pass); });
   scope_ += Tour::Add(*next_view_, [this] { OpenFuBenNextView(TourNextFloorRecord()); });
   scope_ += Tour::Add(*fuwen_jiesuo_view_, [this] { OpenFuWenView(TourRunes()); });
+  scope_ += Tour::Add(*end_view_, [this] {
+    OpenFuBenEndView(
+        {.type = Day_Act_Type::YaoShouPlaza, .score = 860, .exp = 52000, .bind_coin = 3400});
+  });
   scope_ += FunOpen::Instance().RegisterRoute(GuideModuleName::FuBenNextView, *next_view_);
   scope_ += panels_.Register(ScenePanelName::kFuBenNext,
                              {.close = [this] { CloseFuBenNextView(); },
@@ -235,6 +241,13 @@ void FuBenCtrl::OpenFuBenLoseView(const std::optional<CommonPassVo>& pass) {
   lose_view_->Open();
   static_cast<void>(hall_.take_guide_flag());
 }
+
+void FuBenCtrl::OpenFuBenEndView(const DailyEndViewData& data) {
+  end_view_->SetEndData(data);
+  end_view_->Open();
+}
+
+void FuBenCtrl::CloseFuBenEndView() { end_view_->Close(); }
 
 void FuBenCtrl::OpenFuBenNextView(const CommonPassVo& pass) {
   next_view_->FbCloseTime(kNextCloseSeconds);

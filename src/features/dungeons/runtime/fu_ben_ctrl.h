@@ -20,6 +20,8 @@ namespace corvanth {
 
 class Alert;
 class DungeonScene;
+struct DailyEndViewData;
+class FuBenEndView;
 class FuBenLoseView;
 class FuBenNextView;
 class FuBenResults;
@@ -122,6 +124,9 @@ class FuBenCtrl : public BaseController, public Singleton<FuBenCtrl> {
   // handed over before.
   void OpenFuWenView(std::vector<RuneFetchRow> runes);
   void SetDataForFuWenView(const CommonPassVo& pass);
+  // The end of the beast plaza or the tower of demons, with its reward taken up to three times.
+  void OpenFuBenEndView(const DailyEndViewData& data);
+  void CloseFuBenEndView();
   // Reopens the hall on the tab of the kind last entered; the common win and lose panels call it
   // when they close.
   void OpenEnteredFBView();
@@ -187,6 +192,7 @@ class FuBenCtrl : public BaseController, public Singleton<FuBenCtrl> {
   std::unique_ptr<FuBenLoseView> lose_view_;
   std::unique_ptr<FuBenNextView> next_view_;
   std::unique_ptr<FuWenJieSuoView> fuwen_jiesuo_view_;
+  std::unique_ptr<FuBenEndView> end_view_;
   std::unique_ptr<Alert> level_fb_alert_;
   std::string level_fb_text_;
   Registry<SceneType, TaskFollowBuilder> builders_{"task_follow_builders"};

@@ -1,14 +1,21 @@
 #include "features/events/activity/daily_activity_protocols.h"
 
 #include "base/maths.h"
+#include "features/dungeons/runtime/fu_ben_ctrl.h"
+#include "features/events/daily_activity/daily_activity_data.h"
+#include "features/hud/mainui_ctrl.h"
+#include "framework/time_ctrl.h"
 #include "player/remind/remind.h"
 #include "player/task/task_data.h"
 #include "protocol/game_enum.h"
+#include "world/scene/scene.h"
 
 namespace corvanth {
 namespace {
 
 constexpr int kRingsPerGroup = 10;
+// How long the dungeon icon counts down after a scored activity's reward is shown.
+constexpr double kEndIconSeconds = 10;
 
 }  // namespace
 
@@ -28,6 +35,10 @@ DailyActivityProtocols::DailyActivityProtocols() {
   RegisterProtocol<CSPaoHuanSkipTask>();
   RegisterProtocol(&DailyActivityProtocols::OnZhuaGuiRoleInfo);
   RegisterProtocol(&DailyActivityProtocols::OnZhuaGuiFbInfo);
+  RegisterProtocol(&DailyActivityProtocols::OnNotifyYaoShouGuangChangReward);
+  RegisterProtocol(&DailyActivityProtocols::OnNotifySuoYaoTaReward);
+  RegisterProtocol<CSGetYaoShouGuangChangReward>();
+  RegisterProtocol<CSGetSuoYaoTaReward>();
   scope_ += Remind::Instance().RegisterOneRemind(RemindId::daily_task, CheckDailyTaskRemind);
 }
 
@@ -117,6 +128,40 @@ void DailyActivityProtocols::OnZhuaGuiFbInfo(const SCZhuaGuiFbInfo& message) {
 
 bool DailyActivityProtocols::IsSceneRewardOffered(const SceneActivityReward& reward) {
   return reward.score > 0 || reward.exp > 0 || reward.bind_coin > 0;
+}
+
+void DailyActivityProtocols::SendGetYaoShouGuangChangReward(int times) {
+  Send(CSGetYaoShouGuangChangReward{.times = times});
+}
+
+void DailyActivityProtocols::SendGetSuoYaoTaReward(int times) {
+  Send(CSGetSuoYaoTaReward{.times = times});
+}
+
+void DailyActivityProtocols::OnNotifyYaoShouGuangChangReward(
+    const SCNotifyYaoShouGuangChangReward& message) {
+  OnSceneReward(Day_Act_Type::YaoShouPlaza, message);
+}
+
+void DailyActivityProtocols::OnNotifySuoYaoTaReward(const SCNotifySuoYaoTaReward& message) {
+  OnSceneReward(Day_Act_Type::SuoYaoTa, message);
+}
+
+// A reward worth anything opens the end panel; one already taken closes it. Inside the activity's
+// own scene the dungeon icon counts down to the way out.
+void DailyActivityProtocols::OnSceneReward(int kind, const SceneActivityReward& reward) {
+  FuBenCtrl& dungeons = FuBenCtrl::Instance();
+  if (!IsSceneRewardOffered(reward)) return dungeons.CloseFuBenEndView();
+  DailyEndViewData data = DailyActivityData::GetEndViewData();
+  data.type = kind;
+  data.score = static_cast<int>(reward.score);
+  data.exp = reward.exp;
+  data.bind_coin = reward.bind_coin;
+  dungeons.OpenFuBenEndView(data);
+  const SceneType scene = Scene::Instance().GetSceneType();
+  const bool inside = (kind == Day_Act_Type::YaoShouPlaza && scene == SceneType::YaoShouPlaza) ||
+                      (kind == Day_Act_Type::SuoYaoTa && scene == SceneType::SuoYaoTa);
+  if (inside) MainuiCtrl::SetFbIconEndCountDown(TimeCtrl::GetServerTime() + kEndIconSeconds);
 }
 
 }  // namespace corvanth

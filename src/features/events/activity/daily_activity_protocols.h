@@ -48,6 +48,8 @@ class DailyActivityProtocols : public BaseController {
   // The result panel of the beast plaza and the tower offers its 1x, 2x and 3x rewards only for
   // a reward worth something.
   static bool IsSceneRewardOffered(const SceneActivityReward& reward);
+  static void SendGetYaoShouGuangChangReward(int times);
+  static void SendGetSuoYaoTaReward(int times);
 
   Signal<> tumo_changed;
   Signal<> paohuan_changed;
@@ -65,6 +67,9 @@ class DailyActivityProtocols : public BaseController {
   void OnZhuxieSceneInfo(const SCZhuxieSceneInfo& message);
   void OnZhuaGuiRoleInfo(const SCZhuaGuiRoleInfo& message);
   void OnZhuaGuiFbInfo(const SCZhuaGuiFbInfo& message);
+  void OnNotifyYaoShouGuangChangReward(const SCNotifyYaoShouGuangChangReward& message);
+  void OnNotifySuoYaoTaReward(const SCNotifySuoYaoTaReward& message);
+  static void OnSceneReward(int kind, const SceneActivityReward& reward);
   static int CheckDailyTaskRemind();
 
   SCTuMoTaskInfo tumo_;

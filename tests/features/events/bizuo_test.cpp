@@ -1,0 +1,297 @@
+#include <ctime>
+
+#include "features/dungeons/runtime/fu_ben_end_view.h"
+#include "features/events/bizuo/bizuo_ctrl.h"
+#include "features/events/bizuo/bizuo_hall_page.h"
+#include "features/events/bizuo/bizuo_week_page.h"
+#include "player/remind/remind.h"
+#include "player/remind/remind_id.h"
+#include "player/role/role_data.h"
+#include "protocol/daily_activity.h"
+#include "protocol/server_time.h"
+#include "support/client_fixture.h"
+
+namespace corvanth {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using OperaType = DAILY_WORK_OPERA_REQ_TYPE;
+
+// 2027-01-03 is a Sunday.
+double January2027(int day, int hour) {
+  std::tm moment{.tm_hour = hour, .tm_mday = day, .tm_mon = 0, .tm_year = 127};
+  moment.tm_isdst = -1;
+  return static_cast<double>(std::mktime(&moment));
+}
+
+// Type 3 is listed on Sundays only, type 6 on Mondays only. Type 5 opens at level 90; type 9
+// closes at level 60. Level 10 needs nothing to leave, as a top row may.
+constexpr std::string_view kDailyWork = R"({
+  "work_default_table": {"show_day": "0|1|2|3|4|5|6", "complete_max_times": 10, "buy_times": 0,
+                         "exp_per_times": 10, "open_level": 1, "close_level": 0},
+  "work": [
+    {"type": 1, "name": "Daily Tasks"}, {"type": 2, "name": "Online"},
+    {"type": 3, "name": "Sunday Run", "show_day": "0"}, {"type": 6, "name": "Monday Run", "show_day": "1"},
+    {"type": 4, "name": "Guild Tasks"},
+    {"type": 5, "name": "Escort", "open_level": 90},
+    {"type": 7, "name": "Hunts", "complete_max_times": 20},
+    {"type": 8, "name": "Raid", "complete_max_times": 10, "buy_times": 2, "exp_per_times": 500},
+    {"type": 9, "name": "Trials", "close_level": 60, "complete_max_times": 6, "exp_per_times": 70},
+    {"type": 11, "name": "Hall"}],
+  "other": [{"gold_per_exp": 3}],
+  "level_default_table": {"need_exp": 100},
+  "level": [
+    {"level": 0, "type": 0, "res_id": 301}, {"level": 1, "type": 0, "res_id": 301, "role_level": 40},
+    {"level": 2, "type": 1, "res_id": 302}, {"level": 3, "type": 1, "res_id": 302},
+    {"level": 4, "type": 2, "res_id": 303}, {"level": 5, "type": 2, "res_id": 303},
+    {"level": 6, "type": 3, "res_id": 304}, {"level": 7, "type": 3, "res_id": 304},
+    {"level": 8, "type": 3, "res_id": 304}, {"level": 9, "type": 3, "res_id": 304},
+    {"level": 10, "type": 3, "res_id": 304, "need_exp": 0}],
+  "week": []
+})";
+
+SCDailyWorkAllInfo Info(std::vector<DailyWorkTimes> times, int level = 2, int exp = 0) {
+  return {.level = level,
+          .exp = exp,
+          .is_can_findback = 1,
+          .activity_hall_join_flag = 5,
+          .complete_times_list = std::move(times)};
+}
+
+class BiZuoTest : public ClientTest {
+ protected:
+  void SetUp() override {
+    WriteContent("scripts/config/auto_new/dailywork_auto.json", kDailyWork);
+    ClientTest::SetUp();
+    RoleData::Instance().role_vo.level = 70;
+    SetTime(January2027(5, 12));  // A Tuesday.
+  }
+
+  void SetTime(double time) { Push(SCTimeAck{.server_time = time, .open_days = 5}); }
+
+  static const BiZuoData& Data() { return BiZuoCtrl::Instance().Data(); }
+
+  static std::vector<int> Types(const std::vector<BiZuoWorkItem>& rows) {
+    std::vector<int> types;
+    for (const BiZuoWorkItem& row : rows) types.push_back(row.index);
+    return types;
+  }
+
+  void OpenWorkTab() {
+    BiZuoCtrl::Instance().Open(BiZuoView::kBB);
+    ASSERT_TRUE(WaitFor([] { return IsShown("BiZuoView/btn_find"); }, 5));
+  }
+};
+
+TEST_F(BiZuoTest, TheJoinWordAnswersByBitFromTheLeastSignificant) {
+  EXPECT_FALSE(Data().GetIsParticipationBySeq(0));  // Nothing before the first info.
+  Push(Info({}));
+  EXPECT_TRUE(Data().GetIsParticipationBySeq(0));
+  EXPECT_FALSE(Data().GetIsParticipationBySeq(1));
+  EXPECT_TRUE(Data().GetIsParticipationBySeq(2));
+  EXPECT_FALSE(Data().GetIsParticipationBySeq(32));
+  EXPECT_FALSE(Data().GetIsParticipationBySeq(-1));
+}
+
+TEST_F(BiZuoTest, TheWorkOfTheDayTurnsAtSixInTheMorning) {
+  const std::vector<DailyWorkTimes> both = {{.index = 3}, {.index = 6}, {.index = 99}};
+  const struct {
+    double time;
+    int listed;
+  } cases[] = {{January2027(3, 10), 3}, {January2027(4, 5), 3}, {January2027(4, 7), 6}};
+  for (const auto& [time, listed] : cases) {
+    SetTime(time);
+    Push(Info(both));
+    EXPECT_THAT(Types(Data().GetCompleteTimesList()), ElementsAre(listed));
+  }
+}
+
+TEST_F(BiZuoTest, UnfinishedWorkComesFirstAndTheAlwaysLastKindsBehindIt) {
+  Push(Info({{.index = 1, .complete_times = 10},
+             {.index = 7, .complete_times = 10},
+             {.index = 2},
+             {.index = 4}}));
+  EXPECT_THAT(Types(Data().GetCompleteTimesList()), ElementsAre(4, 2, 7, 1));
+  // Before ten hunts, the hunts are ordinary unfinished work.
+  Push(Info({{.index = 7, .complete_times = 9}, {.index = 2}, {.index = 4}}));
+  EXPECT_THAT(Types(Data().GetCompleteTimesList()), ElementsAre(4, 7, 2));
+}
+
+TEST_F(BiZuoTest, FindingBackCostsTheMissedActivenessRoundedUpToWholeGold) {
+  Push(Info({{.index = 8, .yesterday_complete_times = 3},
+             {.index = 9, .yesterday_complete_times = 0},  // 420 missed: 12.6 gold.
+             {.index = 11, .yesterday_complete_times = 0},
+             {.index = 4, .yesterday_complete_times = -1},
+             {.index = 5, .yesterday_complete_times = 0},  // Opens above the role's level.
+             {.index = 1, .yesterday_complete_times = 10}}));
+  ASSERT_THAT(Types(Data().GetFindList()), ElementsAre(8, 9));
+  const BiZuoWorkItem& raid = Data().GetFindList()[0];
+  EXPECT_EQ(raid.MissedExp(), 2500);
+  EXPECT_EQ(Data().FindBackCost(raid), 75);
+  EXPECT_EQ(Data().FindBackCost(Data().GetFindList()[1]), 13);
+  EXPECT_EQ(Data().GetFindAllYuanBao(), 88);
+}
+
+TEST_F(BiZuoTest, AnAffordableFindBackLightsTheLevelDotWithoutALevelUp) {
+  RoleData& role = RoleData::Instance();
+  role.SetMainRoleInfoValue(&RoleInfo::gold, 0);
+  role.SetMainRoleInfoValue(&RoleInfo::bind_gold, 0);
+  Push(Info({{.index = 8, .yesterday_complete_times = 3}}, 2, 0));
+  EXPECT_EQ(Remind::Instance().GetRemidNum(RemindId::bizuo_level_up), 0);
+  role.SetMainRoleInfoValue(&RoleInfo::bind_gold, 75);
+  Push(Info({{.index = 8, .yesterday_complete_times = 3}}, 2, 0));
+  EXPECT_EQ(Remind::Instance().GetRemidNum(RemindId::bizuo_level_up), 1);
+}
+
+TEST_F(BiZuoTest, TheLastLevelNeverAsksForALevelUp) {
+  EXPECT_EQ(Data().GetMaxLevel(), 10);
+  EXPECT_EQ(Data().GetHuanHuaLevel(0), 1);
+  EXPECT_EQ(Data().GetHuanHuaLevel(3), 6);
+  Push(Info({}, 9, 100));
+  EXPECT_EQ(Data().CanLevelUpRemind(), 1);
+  Push(Info({}, 10, 5000));
+  EXPECT_EQ(Data().CanLevelUpRemind(), 0);
+  EXPECT_FALSE(Data().LevelUpBtnIsVisible());
+}
+
+TEST_F(BiZuoTest, ALevelThatNeedsNothingShowsAFullBarAtTheTop) {
+  Push(Info({}, 9, 250));
+  EXPECT_DOUBLE_EQ(Data().LevelPercent(), 100);  // No more than full.
+  Push(Info({}, 9, 25));
+  EXPECT_DOUBLE_EQ(Data().LevelPercent(), 25);
+  Push(Info({}, 10, 0));
+  EXPECT_DOUBLE_EQ(Data().LevelPercent(), 100);
+  OpenWorkTab();
+  EXPECT_EQ(TextOf("BiZuoView/lbl_now_level"), TextOf("BiZuoView/lbl_max_level"));
+  EXPECT_EQ(TextOf("BiZuoView/lbl_proess"), "Highest level");
+}
+
+TEST_F(BiZuoTest, ARisingRoleLosesTheWorkThatClosesAndGainsWhatOpens) {
+  RoleData::Instance().SetMainRoleVoValue(&RoleVo::level, 50);
+  Push(Info({{.index = 9}, {.index = 5}}));
+  const auto open = [] {
+    std::vector<int> types;
+    for (const BiZuoWorkItem& row : Data().GetCompleteTimesList()) {
+      if (row.is_open == 1) types.push_back(row.index);
+    }
+    return types;
+  };
+  EXPECT_THAT(open(), ElementsAre(9));
+  RoleData::Instance().SetMainRoleVoValue(&RoleVo::level, 95);
+  EXPECT_THAT(open(), ElementsAre(5));
+}
+
+TEST_F(BiZuoTest, FindingBackAsksFirstAndSendsTheKindOrEverything) {
+  Push(Info({{.index = 8, .yesterday_complete_times = 3}}));
+  OpenWorkTab();
+  Tap("BiZuoView/btn_find");
+  ASSERT_TRUE(WaitFor([] { return IsShown("BiZuoFindView/btn_find_one"); }, 5));
+  Play("tap BiZuoFindView/btn_find_one\ntap Alert/btn_ok");
+  std::optional<CSDailyWorkOperaReq> sent = Sent().Last<CSDailyWorkOperaReq>();
+  ASSERT_TRUE(sent);
+  EXPECT_EQ(sent->opera_type, OperaType::DW_OPERA_REQ_TYPE_FIND_BACK);
+  EXPECT_EQ(sent->find_type, 8);
+  EXPECT_EQ(sent->find_all, 0);
+  Play("tap BiZuoFindView/btn_find_all");
+  EXPECT_TRUE(Shows("75 gold"));
+  Tap("Alert/btn_ok");
+  sent = Sent().Last<CSDailyWorkOperaReq>();
+  EXPECT_EQ(sent->find_type, 0);
+  EXPECT_EQ(sent->find_all, 1);
+}
+
+TEST_F(BiZuoTest, NothingToFindBackIsRefusedWithoutAsking) {
+  Push(Info({{.index = 8, .yesterday_complete_times = 3}}));
+  BiZuoCtrl::Instance().OpenFindView();
+  ASSERT_TRUE(WaitFor([] { return IsShown("BiZuoFindView/btn_find_all"); }, 5));
+  EXPECT_FALSE(IsShown("BiZuoFindView/lbl_daily_tip"));
+  // A new day's info while the view is open redraws it at once.
+  Push(Info({{.index = 8, .yesterday_complete_times = 8}}));
+  Step(2);
+  EXPECT_TRUE(IsShown("BiZuoFindView/lbl_daily_tip"));
+  Sent().Clear();
+  Tap("BiZuoFindView/btn_find_all");
+  EXPECT_TRUE(Shows("There is nothing to find back."));
+  EXPECT_FALSE(IsShown("Alert/btn_ok"));
+  EXPECT_EQ(Sent().Count<CSDailyWorkOperaReq>(), 0);
+}
+
+TEST(BiZuoHallTest, OnlyOneCardOfTypeThreeStays) {
+  const auto row = [](int type, int overdue) {
+    HallActivity activity;
+    activity.act_type = type;
+    activity.is_overdue = overdue;
+    return activity;
+  };
+  const auto types = [](const std::vector<HallActivity>& rows) {
+    std::vector<std::pair<int, int>> kept;
+    for (const HallActivity& each : rows) kept.emplace_back(each.act_type, each.is_overdue);
+    return kept;
+  };
+  using Kept = std::vector<std::pair<int, int>>;
+  EXPECT_EQ(types(BiZuoHallPage::KeepOneOfType3({row(3, 0), row(1, 0), row(3, 0)})),
+            (Kept{{3, 0}, {1, 0}}));
+  EXPECT_EQ(types(BiZuoHallPage::KeepOneOfType3({row(3, 1), row(3, 0)})), (Kept{{3, 0}}));
+  EXPECT_EQ(types(BiZuoHallPage::KeepOneOfType3({row(1, 0), row(3, 1)})), (Kept{{1, 0}}));
+  EXPECT_EQ(types(BiZuoHallPage::KeepOneOfType3({row(3, 0), row(3, 0), row(3, 0)})),
+            (Kept{{3, 0}, {3, 0}}));
+}
+
+TEST(BiZuoWeekTest, StartTimesReadAsHoursAndTwoDigitMinutes) {
+  EXPECT_EQ(BiZuoWeekCalendarRender::StartTime(2030), "20:30");
+  EXPECT_EQ(BiZuoWeekCalendarRender::StartTime(2000), "20:00");
+  EXPECT_EQ(BiZuoWeekCalendarRender::StartTime(905), "9:05");
+}
+
+class BiZuoAgainstServerTest : public PracticeTest {};
+
+TEST_F(BiZuoAgainstServerTest, FindingEverythingBackTakesItsGoldAndEmptiesTheList) {
+  Play("enter veteran\nroute bizuo\nuntil BiZuoView/lbl_now_level Lv.3");
+  const int64_t total = BiZuoCtrl::Instance().Data().GetFindAllYuanBao();
+  ASSERT_GT(total, 0);
+  const int64_t before = RoleData::Instance().GetRoleInfo().gold;
+  Play("tap BiZuoView/btn_find\ntap BiZuoFindView/btn_find_all\ntap Alert/btn_ok");
+  Play("until BiZuoFindView/lbl_daily_tip");
+  EXPECT_EQ(RoleData::Instance().GetRoleInfo().gold, before - total);
+  EXPECT_THAT(BiZuoCtrl::Instance().Data().GetFindList(), IsEmpty());
+}
+
+// ---- The end panel of the beast plaza and the tower of demons ----
+
+class FuBenEndViewTest : public ClientTest {
+ protected:
+  void OpenWith(int64_t score, int64_t exp, int64_t coin) {
+    Push(SCNotifyYaoShouGuangChangReward{{.score = score, .exp = exp, .bind_coin = coin}});
+    ASSERT_TRUE(WaitFor([] { return IsShown("FuBenEndView/btn_get_reward"); }, 5));
+  }
+};
+
+TEST_F(FuBenEndViewTest, TheChosenMultipleIsClaimedAndTheNextNoticeCloses) {
+  OpenWith(860, 500, 100);
+  EXPECT_EQ(TextOf("FuBenEndView/labe_exp_num"), "500");
+  EXPECT_EQ(TextOf("FuBenEndView/text_triple"), "50 gold");
+  Tap("FuBenEndView/layout_option_3");
+  EXPECT_EQ(TextOf("FuBenEndView/labe_exp_num"), "500 x 3");
+  Play("tap FuBenEndView/layout_option_2\ntap FuBenEndView/layout_option_1");
+  EXPECT_EQ(TextOf("FuBenEndView/labe_exp_num"), "500");
+  Play("tap FuBenEndView/layout_option_3\ntap FuBenEndView/btn_get_reward");
+  ASSERT_TRUE(Sent().Last<CSGetYaoShouGuangChangReward>());
+  EXPECT_EQ(Sent().Last<CSGetYaoShouGuangChangReward>()->times, 3);
+  EXPECT_TRUE(IsShown("FuBenEndView/btn_get_reward"));
+  Push(SCNotifyYaoShouGuangChangReward{});
+  Step(2);
+  EXPECT_FALSE(IsShown("FuBenEndView/btn_get_reward"));
+}
+
+TEST_F(FuBenEndViewTest, ClosingTakesTheSingleRewardAndAnyGainOpensIt) {
+  OpenWith(0, 500, 0);  // A score of 0 still leaves experience to take.
+  Play("tap FuBenEndView/layout_option_2\ntap FuBenEndView/btn_close_window");
+  ASSERT_TRUE(Sent().Last<CSGetYaoShouGuangChangReward>());
+  EXPECT_EQ(Sent().Last<CSGetYaoShouGuangChangReward>()->times, 1);
+  EXPECT_FALSE(IsShown("FuBenEndView/btn_get_reward"));
+  EXPECT_EQ(Sent().Count<CSGetSuoYaoTaReward>(), 0);
+}
+
+}  // namespace
+}  // namespace corvanth
