@@ -75,7 +75,10 @@ void ActivityTaskHubPage::LoadCallBack() {
 
 void ActivityTaskHubPage::OnFlush(const FlushRequests&) {
   const DailyActTab* group = ActivityView::GetCurGroup(ActivityViewIndex::Task);
-  grid_->SetDataList(group ? group->rows : std::vector<DailyActShowRow>{});
+  // The three task chains lead the group; the scored activities after them have their own page.
+  std::vector<DailyActShowRow> rows = group ? group->rows : std::vector<DailyActShowRow>{};
+  if (rows.size() > size_t{kHubCells}) rows.resize(size_t{kHubCells});
+  grid_->SetDataList(std::move(rows));
 }
 
 void ActivityTaskHubPage::OnSelectTaskGridCell(int cell) {
