@@ -157,24 +157,29 @@ TEST_F(ActivityDescTest, TheDailyPageCountsDownToEachStartAndOpensTheDescription
   Wait(1);
   EXPECT_GE(Sent().Count<CSGetYaoShouGuangChangState>(), 1);
   EXPECT_GE(Sent().Count<CSGetSuoYaoTaState>(), 1);
-  // The hub keeps its three task cards; the scored activities follow them here.
-  EXPECT_TRUE(Shows("Rally Call"));
   Push(SCYaoShouGuangChangState{{.status = 1, .next_status_time = In(3600)}});
   Wait(0.5);
-  Play("tap ActivityView/page_21/radio_daily_grid_page/page_dot_2");
-  Wait(0.5);
-  const std::string cell = "ActivityView/page_21/ph_daily_activity_list_3";
-  EXPECT_THAT(TextOf(cell), HasSubstr("Beast Plaza"));
-  EXPECT_THAT(TextOf(cell), HasSubstr("00:59:59"));
-  EXPECT_TRUE(CountDownManager::HasCountDown("daily_act3"));
-  EXPECT_TRUE(IsShown(cell + "/img_star_1_4"));
-  EXPECT_FALSE(IsShown(cell + "/img_star_1_5"));
-  EXPECT_TRUE(IsShown(cell + "/img_star_2_3"));
-  EXPECT_FALSE(IsShown(cell + "/img_star_2_4"));
+  const std::string plaza = "ActivityView/page_21/ph_daily_activity_list_0";
+  EXPECT_THAT(TextOf(plaza), HasSubstr("Beast Plaza"));
+  EXPECT_THAT(TextOf(plaza), HasSubstr("00:59:59"));
+  EXPECT_TRUE(CountDownManager::HasCountDown("daily_act0"));
+  // Four stars for the first reward, three for the second.
+  EXPECT_TRUE(IsShown(plaza + "/img_star_1_4"));
+  EXPECT_FALSE(IsShown(plaza + "/img_star_1_5"));
+  EXPECT_TRUE(IsShown(plaza + "/img_star_2_3"));
+  EXPECT_FALSE(IsShown(plaza + "/img_star_2_4"));
+  // The tower has no state yet: its name, and no time.
+  EXPECT_EQ(TextOf("ActivityView/page_21/ph_daily_activity_list_1/text_time"), "");
 
-  Tap(cell);
+  Tap(plaza);
   Wait(1);
   EXPECT_THAT(TextOf("ActivityDescView/text_daily_activity_name"), HasSubstr("Beast Plaza"));
+  // The task hub keeps to its three chains.
+  windows.DescView().Close();
+  windows.Open(ActivityViewIndex::Task);
+  Wait(1);
+  EXPECT_THAT(TextOf("ActivityView/ph_task_grid_0"), HasSubstr("Rally Call"));
+  EXPECT_FALSE(Shows("Beast Plaza"));
 }
 
 }  // namespace

@@ -57,21 +57,17 @@ void DayActivityWindows::AddTourPages() {
   }
 }
 
-// The description of each scored activity, over its countdown page.
+// The description of each scored activity: the plaza's under the window's name, the tower's beside.
 void DayActivityWindows::AddTourDescriptions() {
-  for (const int act_type : {Day_Act_Type::YaoShouPlaza, Day_Act_Type::SuoYaoTa}) {
-    scope_ += Tour::Add(
-        Format("ActivityDescView.act_%d", act_type),
-        [this, act_type] {
-          OnRoute({},
-                  {.sub_view_name = std::string(kDescRoute), .open_param = Format("%d", act_type)});
-        },
-        0,
-        [this] {
-          desc_view_.Close();
-          Close();
-        });
-  }
+  const auto open = [this](int act_type) {
+    const DailyActivityData* daily = DailyActivityData::TryInstance();
+    const DailyActShowRow* row = daily ? daily->GetActDataByActType(act_type) : nullptr;
+    if (row) OpenActDescView(*row);
+  };
+  scope_ += Tour::Add(desc_view_, [open] { open(Day_Act_Type::YaoShouPlaza); });
+  scope_ += Tour::Add(
+      Format("ActivityDescView.act_%d", Day_Act_Type::SuoYaoTa),
+      [open] { open(Day_Act_Type::SuoYaoTa); }, 0, [this] { desc_view_.Close(); });
 }
 
 void DayActivityWindows::Install() {
