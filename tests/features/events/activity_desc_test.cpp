@@ -182,5 +182,18 @@ TEST_F(ActivityDescTest, TheDailyPageCountsDownToEachStartAndOpensTheDescription
   EXPECT_FALSE(Shows("Beast Plaza"));
 }
 
+TEST_F(ActivityDescTest, OnlyTheRealmOfIllusionsNamesItsFourPlaces) {
+  DayActivityWindows& windows = ActivityCtrl::Instance().Windows();
+  windows.Open(ActivityViewIndex::HuanJing);
+  Wait(1);
+  for (int box = 1; box <= 4; ++box) {
+    EXPECT_TRUE(IsShown(Format("ActivityView/page_22/layout_sj_box_%d", box))) << box;
+  }
+  EXPECT_THAT(TextOf("ActivityView/page_22/rich_sj_box_4"), HasSubstr("Dream Hall"));
+  windows.Open(ActivityViewIndex::GuiTask);
+  Wait(1);
+  EXPECT_FALSE(IsShown("ActivityView/page_10/layout_sj_box_1"));
+}
+
 }  // namespace
 }  // namespace corvanth

@@ -135,6 +135,8 @@ void ActivityView::AddPages(Scope& scope) {
       "layout_panel_task", false);
   add(DailyAct, titles.empty() ? std::string() : titles.front(), PageOf<ActivityDailyPage>(this),
       "layout_panel_daily", false);
+  add(HuanJing, Lang("DayActivity", "HuanJing"), PageOf<ActivityPicturePage>(this),
+      "layout_picture", false);
   for (const int page : kPicturePages) {
     const DailyActShowRow* row = GetCurRow(page);
     add(page, row ? row->act_name : std::string(), PageOf<ActivityPicturePage>(this),

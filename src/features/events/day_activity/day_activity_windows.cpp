@@ -50,8 +50,8 @@ void DayActivityWindows::AddTourPages() {
   using namespace ActivityViewIndex;
   constexpr int kFirstCrossDetail = DetailIndex(Cross, 0);
   for (const int page :
-       {HuanTask, DailyTask, DailyAct, GuiTask, HuSong, HuiZhan, Swim, Siege, Honorhalls, KfPVP,
-        Xiongshou, Statue, ShuiJing, kffarmhounting, kFirstCrossDetail}) {
+       {HuanTask, DailyTask, DailyAct, HuanJing, GuiTask, HuSong, HuiZhan, Swim, Siege, Honorhalls,
+        KfPVP, Xiongshou, Statue, ShuiJing, kffarmhounting, kFirstCrossDetail}) {
     scope_ += Tour::Add(
         Format("ActivityView.page_%d", page), [this, page] { Open(page); }, 0, [this] { Close(); });
   }
