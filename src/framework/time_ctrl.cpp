@@ -4,6 +4,7 @@
 #include "base/status.h"
 #include "base/timers.h"
 #include "framework/global_config.h"
+#include "protocol/server_time.h"
 
 namespace corvanth {
 namespace {
@@ -37,7 +38,9 @@ int64_t TimeCtrl::NowDayTimeEnd(double time) { return LocalMidnight(time, 1); }
 
 void TimeCtrl::OnTimeAck(const SCTimeAck& ack) {
   const bool day_passed = calendar_.open_days != 0 && calendar_.open_days != ack.open_days;
-  calendar_ = ack;
+  calendar_ = {.open_days = ack.open_days,
+               .server_real_start_time = ack.server_real_start_time,
+               .server_real_combine_time = ack.server_real_combine_time};
   SetServerTime(ack.server_time);
   if (day_passed) Fire(OtherEventType::PASS_DAY);
 }

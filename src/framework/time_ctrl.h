@@ -4,9 +4,10 @@
 
 #include "framework/base_controller.h"
 #include "framework/util/time_util.h"
-#include "protocol/server_time.h"
 
 namespace corvanth {
+
+struct SCTimeAck;
 
 namespace OtherEventType {
 // The server's open day has changed.
@@ -38,8 +39,15 @@ class TimeCtrl : public BaseController, public Singleton<TimeCtrl> {
  private:
   void OnTimeAck(const SCTimeAck& ack);
 
+  // What the server last said of its calendar.
+  struct Calendar {
+    int open_days = 0;
+    int64_t server_real_start_time = 0;
+    std::optional<int64_t> server_real_combine_time;
+  };
+
   std::optional<double> lead_over_frame_time_;
-  SCTimeAck calendar_;
+  Calendar calendar_;
 };
 
 REGISTER_CONTROLLER(TimeCtrl);

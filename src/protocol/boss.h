@@ -215,11 +215,20 @@ struct SCThrowDiceInfo {
   FIELDS(dice_number)
 };
 
+// A boss of a feixian floor, and when it comes back.
+struct FeixianBossRecord {
+  int boss_id = 0;              // 0 for an empty place.
+  int64_t next_flush_time = 0;  // Server seconds.
+  FIELDS(boss_id, next_flush_time)
+};
+
 struct SCFeixianBossInfo {
   static constexpr MessageType kType = MessageBlock::kBoss + 65;
-  int day_boss_val = 0;
-  int left_buy_times = 0;
-  FIELDS(day_boss_val, left_buy_times)
+  int day_boss_val = 0;    // Boss value left today.
+  int left_buy_times = 0;  // Purchases of boss value left today.
+  int boss_layer = 0;      // The floor whose bosses come with it; 0 for none.
+  std::vector<FeixianBossRecord> boss_info_list;
+  FIELDS(day_boss_val, left_buy_times, boss_layer, boss_info_list)
 };
 
 }  // namespace corvanth

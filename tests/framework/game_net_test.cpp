@@ -12,6 +12,7 @@
 #include "platform/tcp.h"
 #include "protocol/connection.h"
 #include "protocol/frame_intake.h"
+#include "protocol/server_time.h"
 #include "support/expected_log.h"
 #include "support/message_log.h"
 #include "support/raw_frames.h"

@@ -1,5 +1,7 @@
 #include "features/bosses/boss_ctrl.h"
 
+#include <algorithm>
+
 #include "base/format.h"
 #include "base/timers.h"
 #include "features/bosses/boss_follow.h"
@@ -295,7 +297,7 @@ void BossCtrl::EnterSceneCallback() {
   ShowBossPosOnMapView();
   MoveToBoss(data_.GetCurSelectBossID().boss_id);
   const double now = TimeCtrl::GetServerTime();
-  for (const BossListRow& entry : data_.GetBossListBySceneId(CurrentScene().GetSceneId())) {
+  for (const BossListRow& entry : SceneBossEntries()) {
     const BossRefreshInfo* record = data_.GetBossRefreshInfoByBossId(entry.boss_id());
     if (record && static_cast<double>(record->next_refresh_time) > now) {
       CreateBossStone(entry.boss_id());
@@ -309,8 +311,24 @@ void BossCtrl::OutSceneCallback() {
   MapSeams::Instance().changed.Emit();
 }
 
+// The ancient grounds list their own bosses; the other grounds those of the all-boss index.
+std::vector<BossListRow> BossCtrl::SceneBossEntries() const {
+  const int scene_id = CurrentScene().GetSceneId();
+  if (CurrentScene().GetSceneType() == SceneType::SG_BOSS) {
+    return data_.GetSGBossListBySceneId(scene_id);
+  }
+  return data_.GetBossListBySceneId(scene_id);
+}
+
+const BossListRow* BossCtrl::FindSceneEntry(int boss_id) const {
+  if (CurrentScene().GetSceneType() == SceneType::SG_BOSS) {
+    return data_.GetSGAllBossByBossId(boss_id);
+  }
+  return data_.GetBossInfoByBossId(boss_id);
+}
+
 void BossCtrl::CreateBossTaskList() {
-  std::vector<BossListRow> entries = data_.GetBossListBySceneId(CurrentScene().GetSceneId());
+  std::vector<BossListRow> entries = SceneBossEntries();
   if (entries.empty()) return;  // The task list stays.
   follow_list_ = entries;
   const BossFollowPanel::Select select = [](const BossListRow& entry) {
@@ -327,8 +345,11 @@ void BossCtrl::SelectFollowEntry(const BossListRow& entry) {
 
 void BossCtrl::ShowBossPosOnMapView() { MapSeams::Instance().changed.Emit(); }
 
+// The ancient grounds' bosses are not in the all-boss index: their own list marks them.
 void BossCtrl::AppendMarkers(int scene_id, std::vector<MapMarker>& markers) const {
-  for (const BossListRow& entry : data_.GetBossListBySceneId(scene_id)) {
+  std::vector<BossListRow> bosses = data_.GetBossListBySceneId(scene_id);
+  std::ranges::move(data_.GetSGBossListBySceneId(scene_id), std::back_inserter(bosses));
+  for (const BossListRow& entry : bosses) {
     if (entry.type() != MonsterType::Boss) continue;
     markers.push_back({.tile = {entry.row.x_pos, entry.row.y_pos},
                        .picture = ResPath::GetMap("boss"),
@@ -345,7 +366,7 @@ void BossCtrl::AppendMarkers(int scene_id, std::vector<MapMarker>& markers) cons
 }
 
 void BossCtrl::MoveToBoss(int boss_id) {
-  const BossListRow* entry = data_.GetBossInfoByBossId(boss_id);
+  const BossListRow* entry = FindSceneEntry(boss_id);
   if (!entry || entry->scene_id() != CurrentScene().GetSceneId()) return;
   WalkTo(*entry);
 }
@@ -372,7 +393,7 @@ void BossCtrl::WalkToTarget(int x, int y, std::optional<int> monster_id) {
 }
 
 void BossCtrl::CreateBossStone(int boss_id) {
-  const BossListRow* entry = data_.GetBossInfoByBossId(boss_id);
+  const BossListRow* entry = FindSceneEntry(boss_id);
   const BossRefreshInfo* record = data_.GetBossRefreshInfoByBossId(boss_id);
   Scene& scene = CurrentScene();
   if (!entry || !record || entry->scene_id() != scene.GetSceneId()) return;

@@ -77,6 +77,9 @@ class BossCtrl : public BaseController, public Singleton<BossCtrl> {
   // Every VIP layer's bosses, layer by layer.
   static void SendVipAllReq();
   static void SendSacredBossReq(int type, int p1 = 0, int p2 = 0);
+  // The feixian floors' requests, a PERSONAL_BOSS_OPERA_TYPE with the floor. The server takes
+  // none of them, and so nothing is sent.
+  static void SendCSPersonalBossEnterReq(int /*opera_type*/, int /*floor*/ = 0) {}
   // Follows a boss, or stops, and marks it so in the model once the request is out.
   void SendConcern(const BossListRow& entry, bool following);
 
@@ -95,6 +98,7 @@ class BossCtrl : public BaseController, public Singleton<BossCtrl> {
   // The call-boss popup, for the item in use; the router opens it for CallBoss.
   void OpenCallBossView() { home_panels_.OpenCallBossView(); }
   BossHomePanels& HomePanels() { return home_panels_; }
+  BossSidePages& SidePages() { return *side_pages_; }
   // With the flag, the follow list shows the ground's elite monsters; without it, the bosses that
   // it was first given. Nothing happens while no follow list shows, or with no such list.
   void SetEliteMonsterList(bool flag);
@@ -158,6 +162,10 @@ class BossCtrl : public BaseController, public Singleton<BossCtrl> {
   void MainuiOpenCreate();
   void OnSceneChangeComplete();
   void SelectFollowEntry(const BossListRow& entry);
+  // The bosses of the ground the role stands in, as the follow list shows them.
+  std::vector<BossListRow> SceneBossEntries() const;
+  // A boss of the current ground's kind; nothing for one of another kind.
+  const BossListRow* FindSceneEntry(int boss_id) const;
   void FlushAngryView();
   void WalkTo(const BossListRow& entry);
   // To a monster of that configuration id, or to a gather when there is none.

@@ -2,6 +2,7 @@
 #include "features/bosses/boss_follow.h"
 #include "features/bosses/panels/boss_panels.h"
 #include "features/hud/mainui_ctrl.h"
+#include "world/scene/scene.h"
 
 namespace corvanth {
 
@@ -36,12 +37,13 @@ void BossCtrl::CloseFatigueCountView() {
 
 FatigueCountTimeView& BossCtrl::GetFatigueCountView() { return panels_->fatigue; }
 
-// The ancient grounds' elite rows come with those grounds' sheets, which this client does not
-// have yet; until then the switch can only bring the bosses back.
 void BossCtrl::SetEliteMonsterList(bool flag) {
   auto* panel = MainuiCtrl::GetPart<BossFollowPanel>();
-  if (!panel || flag) return;
-  panel->SetEntries(follow_list_);
+  if (!panel) return;
+  std::vector<BossListRow> entries =
+      flag ? data_.GetEliteListBySceneType(Scene::Instance().GetSceneType()) : follow_list_;
+  if (entries.empty()) return;
+  panel->SetEntries(std::move(entries));
 }
 
 }  // namespace corvanth

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <set>
 
 #include "base/maths.h"
 #include "base/text.h"
@@ -246,6 +247,28 @@ void BossData::SetVipBossLayer(const std::vector<BossRefreshInfo>& boss_list) {
 bool BossData::IsInBossSceneByBossId(int boss_id) const {
   const BossListRow* entry = GetBossInfoByBossId(boss_id);
   return entry && entry->scene_id() == Scene::Instance().GetSceneId();
+}
+
+namespace {
+
+// The ancient ground whose elite monsters are those of the second layer.
+constexpr int kSanctumScene = 2201;
+
+}  // namespace
+
+std::vector<BossListRow> BossData::GetEliteListBySceneType(SceneType scene_type) const {
+  std::vector<BossListRow> elites;
+  if (scene_type != SceneType::SG_BOSS) return elites;
+  const int layer = Scene::Instance().GetSceneId() == kSanctumScene ? 1 : 0;
+  std::set<int> seen;
+  for (const BossSheetRow& sheet : table_->shanggu_boss_info) {
+    if (sheet.type != static_cast<int>(MonsterType::Monster) || sheet.level != layer) continue;
+    if (!seen.insert(sheet.boss_id).second) continue;
+    BossListRow entry = MakeRow(sheet);
+    entry.layer = layer;
+    elites.push_back(std::move(entry));
+  }
+  return elites;
 }
 
 bool BossData::IsInBossScene() {

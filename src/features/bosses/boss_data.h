@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <deque>
 #include <functional>
@@ -25,6 +26,8 @@
 #include "protocol/boss_shengyin.h"
 
 namespace corvanth {
+
+enum class SceneType;
 
 // The kind of a row in the all-boss index.
 enum class BossType { WORLD_BOSS = 0, VIP_BOSS = 1, DABAO_BOSS = 2, PERSON_BOSS = 3 };
@@ -435,11 +438,34 @@ class BossData : public Singleton<BossData> {
   const std::vector<ItemDataWrapper>* GetLarerRewardCfg(int floor) const;
   std::optional<int> GetCurLarer(int scene_id) const;
   const FeixianBossTable::Refresh* GetFeixianBossCfg(int boss_id) const;
+  const std::vector<FeixianBossTable::Refresh>& GetFeixianBossRefreshCfg() const {
+    return feixian_table_->boss_refresh_cfg;
+  }
   // The next purchase of boss value, by the purchases left today; nothing when none is left.
   const FeixianBossTable::ValueBuy* GetKfBossValCfg() const;
-  // Nothing sends it yet: the server's feixian word is not listened to.
-  void SetFeixianBossInfo(const SCFeixianBossInfo& info) { feixian_info_ = info; }
+  // Nothing sends it yet: the server's feixian word is not listened to. Keeps the value and the
+  // purchases left, and the bosses of the floor that the message names.
+  void SetFeixianBossInfo(const SCFeixianBossInfo& info);
   const SCFeixianBossInfo& GetFeixianBossInfo() const { return feixian_info_; }
+  // The floor's bosses that the server told of, empty places left out.
+  std::vector<FeixianBossRecord> GetFeixianLayerBossInfo(int floor) const;
+
+  // ---- Elite bosses (boss_data_elite.cpp) ----
+  // Nothing in the game fills the list; whoever shows it gives it.
+  const std::vector<EliteBossRow>& GetEliteBossList() const { return elite_list_; }
+  void SetEliteBossList(std::vector<EliteBossRow> rows) { elite_list_ = std::move(rows); }
+  // The first two elite bosses' states; nothing with fewer than two, or without a refresh
+  // record of either.
+  std::optional<std::array<EliteBossTime, 2>> GetEliteBossInfo() const;
+  // In an ancient ground, its layer's elite monsters, each once, in sheet order: layer 1 in the
+  // inner sanctum (scene 2201), layer 0 elsewhere. Empty in other kinds of scene.
+  std::vector<BossListRow> GetEliteListBySceneType(SceneType scene_type) const;
+  // The ancient grounds' sheet rows whole: bosses, elite monsters, by layer.
+  const std::vector<BossSheetRow>& GetShangGuBossInfoCfg() const {
+    return table_->shanggu_boss_info;
+  }
+  // The ancient bosses of that scene, by level.
+  std::vector<BossListRow> GetSGBossListBySceneId(int scene_id) const;
 
   // ---- Field bosses: nothing fills this list yet ----
   const std::vector<YeWaiBossRow>& GetYeWaiCfg() const { return yewai_rows_; }
@@ -516,6 +542,8 @@ class BossData : public Singleton<BossData> {
   WorldBossThrowDiceInfo dice_;
   std::vector<YeWaiBossRow> yewai_rows_;
   SCFeixianBossInfo feixian_info_;
+  std::map<int, std::vector<FeixianBossRecord>> feixian_floors_;
+  std::vector<EliteBossRow> elite_list_;
 };
 
 }  // namespace corvanth

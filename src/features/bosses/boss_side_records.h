@@ -39,6 +39,22 @@ struct CaveBossLayer {
   std::vector<CaveBossEntry> boss_list;
 };
 
+// An elite boss of the elite page: who it is, where it rises and what it may drop.
+struct EliteBossRow {
+  int boss_id = 0;  // A monster of monster_auto.
+  std::string boss_name;
+  int scene_id = 0;
+  int born_x = 0;  // Logic tiles.
+  int born_y = 0;
+  std::string drop_item_list;  // Item ids, joined by "|".
+};
+
+// The state of one of the two elite bosses that the page shows.
+struct EliteBossTime {
+  int status = 0;                // 0 while it is dead.
+  double next_refresh_time = 0;  // Seconds left; 0 or less once it stands.
+};
+
 // The six seal attributes that count against the ShengYin bosses; 0 for one the role lacks.
 struct SYBossAttrs {
   int64_t yaolichuantou = 0;

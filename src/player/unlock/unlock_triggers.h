@@ -4,11 +4,11 @@
 
 #include "base/token.h"
 #include "player/unlock/fun_open_row.h"
-#include "protocol/scene_type.h"
 
 namespace corvanth {
 
 class FunOpen;
+enum class SceneType;
 
 // Watches the role's level and tasks, the calendar and the scene, and opens and closes functions.
 class UnlockTriggers {

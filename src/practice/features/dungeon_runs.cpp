@@ -115,14 +115,17 @@ class FuBen : public Feature {
     // The sky tower, the hall's war-mount lairs, the treasure realm and the personal bosses serve
     // their own entries.
     if (request.fb_type == FBCT_WELKIN || request.fb_type == FIGHT_MOUNT_FB ||
-        request.fb_type == FBCT_LIMIT_TIME_DABAO || request.fb_type == FBCT_PERSON_BOSS) {
+        request.fb_type == FBCT_LIMIT_TIME_DABAO || request.fb_type == FBCT_PERSON_BOSS ||
+        request.fb_type == FBCT_WUJINJITAN) {
       return;
     }
     player.Refuse("That dungeon is not open yet.");
   }
 
-  // An inspiration only takes its price: the fights here have no bonus to raise.
+  // An inspiration only takes its price: the fights here have no bonus to raise. The team
+  // experience dungeon counts its own.
   void OnFbGuwu(Player& player, const CSFbGuwu& request) {
+    if (World::PlaceOf(player).Config().scene_type == SceneType::Wujinjitan) return;
     const bool gold = request.is_gold == 1;
     if (!Use<Roles>().Spend(player, gold ? Money::kGold : Money::kBindCoin,
                             gold ? kCheerGold : kCheerCoin)) {

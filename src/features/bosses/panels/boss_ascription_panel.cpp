@@ -30,7 +30,12 @@ BossAscriptionPanel::BossAscriptionPanel(const BossData& data)
   SetName("BossAscription");
   OnClick("btn_go", [this] { OnClickGo(); });
   ShengyuAscriptionUpdate();
-  update_ = GlobalTimerQuest::AddRunQuest([this] { ShengyuAscriptionUpdate(); }, kUpdateSeconds);
+  // A panel replaced in its HUD slot loses its nodes before it goes itself: it draws no more.
+  update_ = GlobalTimerQuest::AddRunQuest(
+      [this] {
+        if (FindNode("lbl_refresh_time") != nullptr) ShengyuAscriptionUpdate();
+      },
+      kUpdateSeconds);
 }
 
 void BossAscriptionPanel::ShengyuAscriptionUpdate() {

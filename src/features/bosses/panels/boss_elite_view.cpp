@@ -6,9 +6,9 @@
 namespace corvanth {
 namespace {
 
-// At the left of the screen, a little below its centre.
+// At the left of the screen, a little below its centre, beside the boss list.
 constexpr Vec2 kAlign = {0, 0.5};
-constexpr Vec2 kOffset = {40, -60};
+constexpr Vec2 kOffset = {330, -20};
 
 }  // namespace
 

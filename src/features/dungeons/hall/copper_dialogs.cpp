@@ -22,9 +22,9 @@ struct BoxParts {
   std::string_view title;
 };
 
-BoxParts PartsOf(std::string_view box) {
-  if (box == "layout_now_vip") return {"ph_now_num", "img_vip_1", "img_now_title"};
-  return {"ph_next_num", "img_vip_2", "img_next_title"};
+BoxParts PartsOf(std::string_view box, const VipBuyBoxes::WordNames& words) {
+  if (box == "layout_now_vip") return {"ph_now_num", words.now, "img_now_title"};
+  return {"ph_next_num", words.next, "img_next_title"};
 }
 
 bool HasVipName(int level) {
@@ -44,7 +44,7 @@ void VipBuyBoxes::Build(const LayoutNodes& nodes) {
 }
 
 void VipBuyBoxes::ShowLevel(const LayoutNodes& nodes, std::string_view box, int level) const {
-  const BoxParts parts = PartsOf(box);
+  const BoxParts parts = PartsOf(box, words_);
   const bool named = HasVipName(level);
   nodes.Show(parts.title, named);
   nodes.Show(parts.digits, !named);

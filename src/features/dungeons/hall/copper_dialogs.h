@@ -15,12 +15,22 @@ class VipBuyBoxes {
   // How far the role's box moves to stand alone in the middle.
   static constexpr float kAloneShift = 127;
 
+  // The "VIP" word beside each box's digits, which layouts name as they like.
+  struct WordNames {
+    std::string_view now = "img_vip_1";
+    std::string_view next = "img_vip_2";
+  };
+
+  VipBuyBoxes() = default;
+  explicit VipBuyBoxes(WordNames words) : words_(words) {}
+
   void Build(const LayoutNodes& nodes);
   void Show(const LayoutNodes& nodes, int vip_level, int next_level) const;
 
  private:
   void ShowLevel(const LayoutNodes& nodes, std::string_view box, int level) const;
 
+  WordNames words_;
   Handle<NumberBar> now_;
   Handle<NumberBar> next_;
   float now_x_ = 0;
