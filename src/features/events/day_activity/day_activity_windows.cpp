@@ -6,11 +6,13 @@
 #include "base/text.h"
 #include "features/events/activity/daily_activity_protocols.h"
 #include "features/events/daily_activity/daily_activity_data.h"
+#include "features/events/day_activity/activity_type_toggle_item.h"
 #include "framework/constants/guide_module_name.h"
 #include "player/day_counter/day_counter_ctrl.h"
 #include "player/task/task_data.h"
 #include "player/unlock/fun_open.h"
 #include "protocol/game_enum.h"
+#include "ui/render_unit.h"
 #include "ui/windows/tour.h"
 
 namespace corvanth {
@@ -43,6 +45,7 @@ DayActivityWindows::DayActivityWindows(DailyActivityProtocols& records)
   scope_ += Tour::Add(ph_reward_view_);
   AddTourPages();
   AddTourDescriptions();
+  AddTourToggles();
 }
 
 // The pages that no tab of the bar shows: those behind the hub, one of each activity and a detail.
@@ -68,6 +71,35 @@ void DayActivityWindows::AddTourDescriptions() {
   scope_ += Tour::Add(
       Format("ActivityDescView.act_%d", Day_Act_Type::SuoYaoTa),
       [open] { open(Day_Act_Type::SuoYaoTa); }, 0, [this] { desc_view_.Close(); });
+}
+
+// The toggles of activity kinds, which no window lists: the window's first three tabs in a
+// column, the first selected.
+void DayActivityWindows::AddTourToggles() {
+  static constexpr float kWidth = 300;
+  static constexpr int kShown = 3;
+  scope_ += Tour::Add(
+      "ActivityTypeToggleItem",
+      [this] {
+        const DailyActivityData* daily = DailyActivityData::TryInstance();
+        const std::vector<std::string> titles =
+            daily ? daily->GetActTabStringList() : std::vector<std::string>{};
+        RenderUnit& screen = RenderUnit::Instance();
+        Node& column = screen.AddUi(std::make_unique<Node>());
+        column.SetName("ActivityTypeToggleItems");
+        for (int i = 0; i < kShown && i < static_cast<int>(titles.size()); ++i) {
+          auto& item = column.Add<ActivityTypeToggleItem>(kWidth);
+          item.SetData(titles[static_cast<size_t>(i)]);
+          item.SetPosition({(screen.GetWidth() - kWidth) / 2,
+                            screen.GetHeight() / 2 + (1 - i) * ActivityTypeToggleItem::kHeight});
+          item.SetSelect(i == 0);
+        }
+        tour_toggles_ = column;
+      },
+      0,
+      [this] {
+        if (tour_toggles_) tour_toggles_->RemoveFromParent();
+      });
 }
 
 void DayActivityWindows::Install() {

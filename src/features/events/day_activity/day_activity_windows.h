@@ -39,6 +39,7 @@ class DayActivityWindows : public Singleton<DayActivityWindows> {
  private:
   void AddTourPages();
   void AddTourDescriptions();
+  void AddTourToggles();
   void OnRoute(std::optional<int> tab, const RouteParams& params);
 
   DailyActivityProtocols& records_;
@@ -46,6 +47,7 @@ class DayActivityWindows : public Singleton<DayActivityWindows> {
   ActivityView view_;
   ActPhRewardView ph_reward_view_;
   ActivityDescView desc_view_;
+  Handle<Node> tour_toggles_;
   Scope scope_;
 };
 
