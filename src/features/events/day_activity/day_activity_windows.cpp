@@ -84,6 +84,7 @@ void DayActivityWindows::AddTourToggles() {
         const DailyActivityData* daily = DailyActivityData::TryInstance();
         const std::vector<std::string> titles =
             daily ? daily->GetActTabStringList() : std::vector<std::string>{};
+        if (tour_toggles_) tour_toggles_->RemoveFromParent();  // One column at a time.
         RenderUnit& screen = RenderUnit::Instance();
         Node& column = screen.AddUi(std::make_unique<Node>());
         column.SetName("ActivityTypeToggleItems");
