@@ -88,6 +88,7 @@ inline constexpr int kDailyDungeon = 11800;
 inline constexpr int kWelfareDungeon = 11900;
 inline constexpr int kBoss = 12000;
 inline constexpr int kBossScene = 12100;
+inline constexpr int kTeamEquipDungeon = 12200;
 
 // Daily play
 inline constexpr int kActivity = 13000;

@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <map>
 
+#include "base/maths.h"
 #include "practice/features/bounty_runs.h"
 #include "practice/features/combat/combat.h"
 #include "practice/features/day_counters.h"
@@ -40,6 +41,12 @@ constexpr int kInsightPillItem = 22020;
 // What an inspiration costs inside a dungeon.
 constexpr int64_t kCheerCoin = 200'000;
 constexpr int64_t kCheerGold = 10;
+
+// Kinds whose practice runs serve their own entries: the sky tower, the hall's war-mount lairs, the
+// treasure realm, the personal bosses and the team dungeons.
+constexpr int kServedElsewhere[] = {FBCT_WELKIN,      FIGHT_MOUNT_FB,  FBCT_LIMIT_TIME_DABAO,
+                                    FBCT_PERSON_BOSS, FBCT_WUJINJITAN, TEAM_EQUIP,
+                                    HIGH_TEAM_EQUIP};
 
 struct CopperRun {
   int layer = 0;
@@ -112,13 +119,7 @@ class FuBen : public Feature {
     if (request.fb_type == FBCT_PETBEN) return pet_.Enter(player, request.param_1);
     if (request.fb_type == ZHUSHENTA_FB) return god_tower_.Enter(player);
     if (request.fb_type == FBCT_NEWPLAYERFB) return new_player_.Enter(player);
-    // The sky tower, the hall's war-mount lairs, the treasure realm and the personal bosses serve
-    // their own entries.
-    if (request.fb_type == FBCT_WELKIN || request.fb_type == FIGHT_MOUNT_FB ||
-        request.fb_type == FBCT_LIMIT_TIME_DABAO || request.fb_type == FBCT_PERSON_BOSS ||
-        request.fb_type == FBCT_WUJINJITAN) {
-      return;
-    }
+    if (Contains(kServedElsewhere, request.fb_type)) return;
     player.Refuse("That dungeon is not open yet.");
   }
 

@@ -270,7 +270,8 @@ TEST_F(PetFbTest, AgainFromTheWinSweepsTheSameLevelOrBuysOnceFirst) {
 }
 
 TEST_F(PetFbTest, TheHighTeamEquipmentKindBuysOnceWithItsOwnPrice) {
-  Token answer = Pet().high_team_equip_buy.Provide([] {
+  // The high team equipment model answers it in the game; the test gives facts of its own.
+  Token answer = Pet().high_team_equip_buy.Override([] {
     return std::optional<HighTeamEquipBuyFacts>(HighTeamEquipBuyFacts{
         .price = 77, .row = Row({1, 5, 5, 5, 5, 5, 5, 5}), .bought_today = 1});
   });

@@ -116,6 +116,10 @@ const VipRightRow& FuBenPanelData::GetVipBuyPetCfg() {
   return VipData::GetVipSpecPermissions(VipPowerId::pet_fb_buy_times);
 }
 
+const VipRightRow& FuBenPanelData::GetVipBuyTeamEquipCfg() {
+  return VipData::GetVipSpecPermissions(VipPowerId::HIGH_TEAM_EQUIP_BUY_TIMES);
+}
+
 std::optional<int> FuBenPanelData::PetEntriesLeft() const {
   if (!pet_info.Received()) return std::nullopt;
   return PetFbRules::EntriesLeft(*pet_info, pet_->other.free_times);

@@ -100,6 +100,8 @@ class FuBenPanelData : public Singleton<FuBenPanelData> {
   const std::vector<PetFbTable::Level>& GetPetTitleCfg() const { return pet_->level; }
   const PetFbTable::Level* GetPetItemByLayer(int level) const;
   static const VipRightRow& GetVipBuyPetCfg();
+  // The high team equipment entries that each VIP level may buy a day.
+  static const VipRightRow& GetVipBuyTeamEquipCfg();
   // Entries left today; none before the record. It may go below 0.
   std::optional<int> PetEntriesLeft() const;
   int PetEntriesOfTheDay() const;

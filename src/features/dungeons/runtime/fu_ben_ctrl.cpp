@@ -12,6 +12,7 @@
 #include "features/dungeons/runtime/task_follow_builders.h"
 #include "features/dungeons/scene/dungeon_scene.h"
 #include "features/dungeons/scene/new_player_fb.h"
+#include "features/dungeons/team_equip/team_equip_fb.h"
 #include "features/guidance/guide/function_guide.h"
 #include "features/guidance/tasks/task_guide.h"
 #include "features/hud/mainui_ctrl.h"
@@ -103,6 +104,7 @@ FuBenCtrl::FuBenCtrl()
                               .is_open = [this] { return next_view_->IsOpen(); }});
   scene_ = std::make_unique<DungeonScene>(*this);
   new_player_ = std::make_unique<NewPlayerFb>(*this);
+  team_equip_ = std::make_unique<TeamEquipFb>(*this);
 }
 
 FuBenCtrl::~FuBenCtrl() = default;

@@ -27,6 +27,7 @@ class FuWenJieSuoView;
 class NewPlayerFb;
 struct RuneFetchRow;
 class TaskFollowBuilders;
+class TeamEquipFb;
 
 // What the dungeon hall answers for the runtime; neutral until the hall plugs in.
 struct FuBenHallSeams {
@@ -64,6 +65,8 @@ class FuBenCtrl : public BaseController, public Singleton<FuBenCtrl> {
   ScenePanels& Panels() { return panels_; }
   // What the player sees inside a dungeon: its scene logics and in-scene panels.
   DungeonScene& InScene() { return *scene_; }
+  // Both team equipment dungeons.
+  TeamEquipFb& TeamEquip() { return *team_equip_; }
   const ScenePanels& Panels() const { return panels_; }
   const FuBenData& Data() const { return data_; }
 
@@ -180,6 +183,7 @@ class FuBenCtrl : public BaseController, public Singleton<FuBenCtrl> {
   ScenePanels panels_;
   std::unique_ptr<DungeonScene> scene_;
   std::unique_ptr<NewPlayerFb> new_player_;
+  std::unique_ptr<TeamEquipFb> team_equip_;
   std::unique_ptr<FuBenLoseView> lose_view_;
   std::unique_ptr<FuBenNextView> next_view_;
   std::unique_ptr<FuWenJieSuoView> fuwen_jiesuo_view_;

@@ -21,6 +21,7 @@ inline constexpr std::string_view kTowerDown = "TowerDownView";
 inline constexpr std::string_view kTeamExpInfo = "TeamExpInfoView";
 inline constexpr std::string_view kTeamExpCheer = "TeamExpCheerView";
 inline constexpr std::string_view kTeamExpMedicine = "TeamExpMedicineView";
+inline constexpr std::string_view kTeamEquipTask = "EquipTaskView";
 inline constexpr std::string_view kHighTeamEquip = "HighTeamEquipPanel";
 inline constexpr std::string_view kFuBenNext = "FuBenNextView";
 // The hall's count-down: closing it also sets it to 0.
