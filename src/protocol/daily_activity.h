@@ -157,7 +157,55 @@ struct SCZhuaGuiFbInfo {
   FIELDS(reason, monster_count, ishave_boss, boss_isdead, zhuagui_info_list)
 };
 
-// ---- The beast plaza and the tower of demons, which the server does not run ----
+// ---- The beast plaza and the tower of demons ----
+
+// The state of the plaza or the tower: waiting, running or over, with the day's best scores.
+struct DailyActState {
+  int status = 0;  // 1 waiting to start, 2 running, 3 over.
+  int64_t next_status_time = 0;
+  int64_t next_standby_time = 0;
+  int64_t next_stop_time = 0;
+  int datais_valid = 0;  // 1 when the scores below are given.
+  int syt_max_score = 0;
+  int quanfu_topscore = 0;
+  int64_t quanfu_topscore_uid = 0;
+  std::string quanfu_topscore_name;
+  int64_t next_freetimes_invalid_time = 0;  // Until then the day's free entry holds.
+  FIELDS(status, next_status_time, next_standby_time, next_stop_time, datais_valid, syt_max_score,
+         quanfu_topscore, quanfu_topscore_uid, quanfu_topscore_name, next_freetimes_invalid_time)
+};
+
+struct SCYaoShouGuangChangState : DailyActState {
+  static constexpr MessageType kType = MessageBlock::kDailyTask + 54;
+};
+
+struct SCSuoYaoTaState : DailyActState {
+  static constexpr MessageType kType = MessageBlock::kDailyTask + 55;
+};
+
+struct CSGetYaoShouGuangChangState {
+  static constexpr MessageType kType = MessageBlock::kDailyTask + 56;
+  FIELDS()
+};
+
+struct CSGetSuoYaoTaState {
+  static constexpr MessageType kType = MessageBlock::kDailyTask + 57;
+  FIELDS()
+};
+
+// An entry; `is_buy_times` 1 pays for one beyond the free ones.
+struct CSEnterYaoShouGuangChang {
+  static constexpr MessageType kType = MessageBlock::kDailyTask + 58;
+  int is_buy_times = 0;
+  int min_level = 0;
+  FIELDS(is_buy_times, min_level)
+};
+
+struct CSEnterSuoYaoTa {
+  static constexpr MessageType kType = MessageBlock::kDailyTask + 59;
+  int is_buy_times = 0;
+  FIELDS(is_buy_times)
+};
 
 struct SceneActivityReward {
   int64_t score = 0;

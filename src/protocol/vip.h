@@ -29,7 +29,9 @@ enum class VipPowerId {
   SG_TIRE_TIMES,
   hot_spring_exp,
   daily_fuli,
-  lingchong_devour_exp
+  lingchong_devour_exp,
+  buy_enter_yaoshouplaza,  // Beast plaza entries bought beyond the free ones, a day.
+  buy_enter_suoyaota       // The same for the tower of demons.
 };
 
 struct SCVipInfo {

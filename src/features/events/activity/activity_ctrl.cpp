@@ -94,6 +94,8 @@ ActivityCtrl::~ActivityCtrl() {
   cross_server_flag_invalid_time_ = 0;
 }
 
+void ActivityCtrl::OpenActDescView(const DailyActShowRow& row) { windows_->OpenActDescView(row); }
+
 void ActivityCtrl::SendActivityEnterReq(int activity_type, int /*room_index*/) {
   ActivityData::SendActivityEnterReq(activity_type);
 }

@@ -9,6 +9,7 @@
 namespace corvanth {
 
 class DayActivityWindows;
+struct DailyActShowRow;
 
 // Turns the server's activity messages into the registry's records and into what the player
 // notices: a rolling notice, a system chat line, an entry card when an activity opens, and the
@@ -28,6 +29,9 @@ class ActivityCtrl : public BaseController, public Singleton<ActivityCtrl> {
   DailyActivityProtocols& Daily() { return daily_; }
   // The daily activity window and the ring bonus roll.
   DayActivityWindows& Windows() { return *windows_; }
+
+  // The description of the beast plaza or the tower of demons, with this row.
+  void OpenActDescView(const DailyActShowRow& row);
 
   // In the registry's room, whatever room is asked for.
   static void SendActivityEnterReq(int activity_type, int room_index = 0);

@@ -39,6 +39,12 @@ DailyActivityProtocols::DailyActivityProtocols() {
   RegisterProtocol(&DailyActivityProtocols::OnNotifySuoYaoTaReward);
   RegisterProtocol<CSGetYaoShouGuangChangReward>();
   RegisterProtocol<CSGetSuoYaoTaReward>();
+  RegisterProtocol<CSGetYaoShouGuangChangState>();
+  RegisterProtocol<CSGetSuoYaoTaState>();
+  RegisterProtocol<CSEnterYaoShouGuangChang>();
+  RegisterProtocol<CSEnterSuoYaoTa>();
+  RegisterProtocol(&DailyActivityProtocols::OnYaoShouGuangChangState);
+  RegisterProtocol(&DailyActivityProtocols::OnSuoYaoTaState);
   scope_ += Remind::Instance().RegisterOneRemind(RemindId::daily_task, CheckDailyTaskRemind);
 }
 
@@ -124,6 +130,30 @@ void DailyActivityProtocols::OnZhuaGuiRoleInfo(const SCZhuaGuiRoleInfo& message)
 void DailyActivityProtocols::OnZhuaGuiFbInfo(const SCZhuaGuiFbInfo& message) {
   zhuagui_fb_ = message;
   zhuagui_fb_changed.Emit(zhuagui_fb_);
+}
+
+// ---- The beast plaza and the tower of demons ----
+
+void DailyActivityProtocols::SendGetYaoShouGuangChangState() {
+  Send(CSGetYaoShouGuangChangState{});
+}
+
+void DailyActivityProtocols::SendGetSuoYaoTaState() { Send(CSGetSuoYaoTaState{}); }
+
+void DailyActivityProtocols::SendEnterYaoShouGuangChang(int is_buy_times, int min_level) {
+  Send(CSEnterYaoShouGuangChang{.is_buy_times = is_buy_times, .min_level = min_level});
+}
+
+void DailyActivityProtocols::SendEnterSuoYaoTa(int is_buy_times) {
+  Send(CSEnterSuoYaoTa{.is_buy_times = is_buy_times});
+}
+
+void DailyActivityProtocols::OnYaoShouGuangChangState(const SCYaoShouGuangChangState& message) {
+  plaza_state.Emit(message);
+}
+
+void DailyActivityProtocols::OnSuoYaoTaState(const SCSuoYaoTaState& message) {
+  tower_state.Emit(message);
 }
 
 bool DailyActivityProtocols::IsSceneRewardOffered(const SceneActivityReward& reward) {

@@ -9,8 +9,8 @@
 namespace corvanth {
 
 // The activity controller's messages of the daily activities: the two daily task chains, demon
-// slaying, catching ghosts. It keeps the chains' records; the windows and panels that show them
-// listen to its signals.
+// slaying, catching ghosts, and the states and entries of the beast plaza and the tower of demons.
+// It keeps the chains' records; the windows and panels that show them listen to its signals.
 class DailyActivityProtocols : public BaseController {
  public:
   static constexpr int kTumoCommitTimes = 20;
@@ -45,6 +45,14 @@ class DailyActivityProtocols : public BaseController {
   const SCZhuaGuiRoleInfo& GetCurDayZhuaGuiInfo() const { return zhuagui_day_; }
   const SCZhuaGuiFbInfo& GetZhuaGuiFBInfo() const { return zhuagui_fb_; }
 
+  // ---- The beast plaza and the tower of demons ----
+
+  static void SendGetYaoShouGuangChangState();
+  static void SendGetSuoYaoTaState();
+  // `is_buy_times` 1 pays for an entry beyond the free ones.
+  static void SendEnterYaoShouGuangChang(int is_buy_times, int min_level = 0);
+  static void SendEnterSuoYaoTa(int is_buy_times);
+
   // The result panel of the beast plaza and the tower offers its 1x, 2x and 3x rewards only for
   // a reward worth something.
   static bool IsSceneRewardOffered(const SceneActivityReward& reward);
@@ -58,6 +66,8 @@ class DailyActivityProtocols : public BaseController {
   Signal<> zhuagui_day_changed;
   // The ghost dungeon's progress; `reason` is SCZhuaGuiFbInfo::kReasonFinished at its end.
   Signal<const SCZhuaGuiFbInfo&> zhuagui_fb_changed;
+  Signal<const DailyActState&> plaza_state;
+  Signal<const DailyActState&> tower_state;
 
  private:
   void OnTuMoTaskInfo(const SCTuMoTaskInfo& message);
@@ -70,6 +80,8 @@ class DailyActivityProtocols : public BaseController {
   void OnNotifyYaoShouGuangChangReward(const SCNotifyYaoShouGuangChangReward& message);
   void OnNotifySuoYaoTaReward(const SCNotifySuoYaoTaReward& message);
   static void OnSceneReward(int kind, const SceneActivityReward& reward);
+  void OnYaoShouGuangChangState(const SCYaoShouGuangChangState& message);
+  void OnSuoYaoTaState(const SCSuoYaoTaState& message);
   static int CheckDailyTaskRemind();
 
   SCTuMoTaskInfo tumo_;

@@ -27,6 +27,13 @@ class ZhuXieSceneLogic : public CommonActivityLogic {
 DailyActCtrl::DailyActCtrl() {
   scope_ += ActivityCtrl::Instance().Daily().zhuxie_scene_info.Connect(
       [this](const SCZhuxieSceneInfo& message) { OnZhuxieSceneInfo(message); });
+  DailyActivityProtocols& daily = ActivityCtrl::Instance().Daily();
+  scope_ += daily.plaza_state.Connect([this](const DailyActState& message) {
+    data_.SetDailyActStatus(Day_Act_Type::YaoShouPlaza, message);
+  });
+  scope_ += daily.tower_state.Connect([this](const DailyActState& message) {
+    data_.SetDailyActStatus(Day_Act_Type::SuoYaoTa, message);
+  });
   scope_ += SceneLogic::Register<ZhuXieSceneLogic>(SceneType::ZhuXie);
   // The red dots of the daily list's activities count in the activities' group.
   for (const auto& [act_id, row] : ActivityData::Instance().Config().Rows()) {

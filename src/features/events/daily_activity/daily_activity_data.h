@@ -47,20 +47,6 @@ inline constexpr int Husong = 4;
 enum class Daily_Fb_Status { Standby = 1, Start = 2, Stop = 3 };
 enum class SYT_Task_Type { Monster = 1, Gather = 2 };
 
-// A scored scene activity's state, as its state message gives it.
-struct DailyActState {
-  int status = 0;  // A Daily_Fb_Status.
-  int64_t next_status_time = 0;
-  int64_t next_standby_time = 0;
-  int64_t next_stop_time = 0;
-  int datais_valid = 0;  // 1 when the scores below are given.
-  int syt_max_score = 0;
-  int quanfu_topscore = 0;
-  int64_t quanfu_topscore_uid = 0;
-  std::string quanfu_topscore_name;
-  int64_t next_freetimes_invalid_time = 0;
-};
-
 struct DailyActStatus {
   Daily_Fb_Status status = Daily_Fb_Status::Standby;
   int64_t next_time = 0;

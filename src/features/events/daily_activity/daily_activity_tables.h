@@ -48,6 +48,27 @@ struct DailyActCfgTable {
   FIELDS(show_cfg, level_cfg)
 };
 
+// How the beast plaza or the tower of demons is entered: free entries a day, the ticket shown at
+// the gate, and the gold of an entry bought beyond the free ones.
+struct DailyEntryOtherRow {
+  int free_join_times = 0;
+  int juanzhou_itemid = 0;  // 0 for none.
+  int buy_times_cost = 0;
+  FIELDS(free_join_times, juanzhou_itemid, buy_times_cost)
+};
+
+struct YaoShouGuangChangEntryTable {
+  static constexpr TableName kTable{"yaoshouguangchang_auto", TableFolder::kAuto, /*partial=*/true};
+  std::vector<DailyEntryOtherRow> other_cfg;
+  FIELDS(other_cfg)
+};
+
+struct SuoYaoTaEntryTable {
+  static constexpr TableName kTable{"suoyaota_auto", TableFolder::kAuto, /*partial=*/true};
+  std::vector<DailyEntryOtherRow> other_cfg;
+  FIELDS(other_cfg)
+};
+
 struct ShuiJingOtherRow {
   int gather_max_times = 30;  // A day.
   int scene_id = 0;

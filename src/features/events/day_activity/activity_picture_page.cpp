@@ -29,6 +29,8 @@ namespace {
 using namespace ACTIVITY_TYPE;
 
 constexpr int kTextSize = 22;
+constexpr int kBoxTextSize = 20;
+constexpr int kPlaceBoxes = 4;
 constexpr std::string_view kInviteKey = "world_invite";
 constexpr int kHuiZhanPoints = 5;
 
@@ -116,6 +118,7 @@ void ActivityPicturePage::LoadCallBack() {
     drop_cells_[i] = Place<BaseCell>(Format("ph_big_reward_cell_%d", i + 1));
   }
   OnClick("btn_enter_activity", [this] { GoToJoinTheActivity(); });
+  if (Index() == ActivityViewIndex::HuanJing) CreateShuijingLayouts();
   const DailyActShowRow* row = Row();
   Show("rich_siege_first_day", false);
   Show("btn_detail_return", false);
@@ -134,6 +137,17 @@ void ActivityPicturePage::LoadCallBack() {
   Rich("rich_act_name_title").Set(White(row->act_name));
   Rich("rich_act_desc").Set(White(row->dec));
   Image("img_activity_big_bg").SetPicture(kDayActivityPictures(Format("act_%d", row->res)));
+}
+
+// The four places of the realm of illusions, each named in a box over its picture.
+void ActivityPicturePage::CreateShuijingLayouts() {
+  Image("img_activity_big_bg").SetPicture(kDayActivityPictures("act_huanjing"));
+  Rich("rich_act_name_title").Set(White(Lang("DayActivity", "HuanJing")));
+  for (int box = 1; box <= kPlaceBoxes; ++box) {
+    Show(Format("layout_sj_box_%d", box), true);
+    Rich(Format("rich_sj_box_%d", box))
+        .Set(HtmlTool::GetHtml(LangAt("Activity", "SjLayStr", box), COLOR3B::YELLOW, kBoxTextSize));
+  }
 }
 
 void ActivityPicturePage::ShowIndexCallBack() {

@@ -32,6 +32,7 @@ class ActivityPicturePage : public TabPage {
   void WorldInvite();
   void OnOpenTips();
   void TravelToHuiZhan();
+  void CreateShuijingLayouts();
 
   const DailyActShowRow* Row() const;
 

@@ -16,6 +16,11 @@ namespace {
 
 constexpr int kHubCells = 3;
 
+bool IsTaskChain(int act_type) {
+  using Hub = ActivityTaskHubPage;
+  return act_type == Hub::ACT_HUAN || act_type == Hub::ACT_DAILY || act_type == Hub::ACT_GUI;
+}
+
 int DailyTasksLeft() {
   const TaskData* tasks = TaskData::TryInstance();
   return tasks ? tasks->GetTaskRemainTimes(GameEnum::TASK_TYPE_RI) : 0;
@@ -75,7 +80,12 @@ void ActivityTaskHubPage::LoadCallBack() {
 
 void ActivityTaskHubPage::OnFlush(const FlushRequests&) {
   const DailyActTab* group = ActivityView::GetCurGroup(ActivityViewIndex::Task);
-  grid_->SetDataList(group ? group->rows : std::vector<DailyActShowRow>{});
+  // The group's task chains, in its order; its scored activities have a page of their own.
+  std::vector<DailyActShowRow> chains;
+  for (const DailyActShowRow& row : group ? group->rows : std::vector<DailyActShowRow>{}) {
+    if (IsTaskChain(row.act_type)) chains.push_back(row);
+  }
+  grid_->SetDataList(std::move(chains));
 }
 
 void ActivityTaskHubPage::OnSelectTaskGridCell(int cell) {

@@ -4,6 +4,7 @@
 
 #include "features/events/activity/activity_ctrl.h"
 #include "features/events/daily_activity/daily_activity_data.h"
+#include "features/events/day_activity/activity_daily_page.h"
 #include "features/events/day_activity/activity_daily_task_page.h"
 #include "features/events/day_activity/activity_group_page.h"
 #include "features/events/day_activity/activity_huan_page.h"
@@ -132,6 +133,10 @@ void ActivityView::AddPages(Scope& scope) {
       "layout_daily_huan", false);
   add(DailyTask, Lang("DayActivity", "DailyTask"), PageOf<ActivityDailyTaskPage>(this),
       "layout_panel_task", false);
+  add(DailyAct, titles.empty() ? std::string() : titles.front(), PageOf<ActivityDailyPage>(this),
+      "layout_panel_daily", false);
+  add(HuanJing, Lang("DayActivity", "HuanJing"), PageOf<ActivityPicturePage>(this),
+      "layout_picture", false);
   for (const int page : kPicturePages) {
     const DailyActShowRow* row = GetCurRow(page);
     add(page, row ? row->act_name : std::string(), PageOf<ActivityPicturePage>(this),
@@ -178,7 +183,11 @@ void ActivityView::LoadCallBack(int, int loaded_times) {
       });
 }
 
-void ActivityView::OpenCallBack() { AudioManager::Instance().PlayOpenCloseUiEffect(); }
+void ActivityView::OpenCallBack() {
+  AudioManager::Instance().PlayOpenCloseUiEffect();
+  DailyActivityProtocols::SendGetYaoShouGuangChangState();
+  DailyActivityProtocols::SendGetSuoYaoTaState();
+}
 
 void ActivityView::ShowIndexCallBack(int index) {
   if (index == Zhuxie) ActivityCtrl::SendActivityRoomStatusReq(ACTIVITY_TYPE::ZHUXIE);

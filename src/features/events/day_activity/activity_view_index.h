@@ -31,6 +31,10 @@ inline constexpr int Xiongshou = 17;
 inline constexpr int Statue = 18;
 inline constexpr int ShuiJing = 19;
 inline constexpr int kffarmhounting = 20;
+// The daily group with the time to each activity's next start or end. No tab leads to it.
+inline constexpr int DailyAct = 21;
+// The picture page of the realm of illusions, with its four labelled places. No tab leads to it.
+inline constexpr int HuanJing = 22;
 
 inline constexpr int kTabCount = QunXianDou;
 inline constexpr int kDetailBase = 100;

@@ -1,0 +1,44 @@
+#include "features/events/activity/daily_activity_protocols.h"
+#include "features/events/daily_activity/daily_activity_data.h"
+#include "framework/time_ctrl.h"
+#include "player/day_counter/day_counter_data.h"
+#include "player/role/role_data.h"
+#include "protocol/day_counter.h"
+#include "support/client_fixture.h"
+
+namespace corvanth {
+namespace {
+
+using PracticeScoredActivitiesTest = PracticeTest;
+
+const DailyActStatus* StatusOf(int kind) {
+  const DailyActivityData* daily = DailyActivityData::TryInstance();
+  return daily ? daily->GetDailyActStatus(kind) : nullptr;
+}
+
+// Both states come on entry, with the veteran's and the server's best runs and a time ahead.
+TEST_F(PracticeScoredActivitiesTest, StatesCarryTheBestRunsAndAnEntryIsAnsweredWithoutATake) {
+  Play("enter veteran");
+  ASSERT_TRUE(WaitFor([] { return StatusOf(Day_Act_Type::SuoYaoTa) != nullptr; }, 10));
+  const DailyActStatus& plaza = *StatusOf(Day_Act_Type::YaoShouPlaza);
+  EXPECT_EQ(plaza.syt_max_score, 1240);
+  EXPECT_EQ(plaza.quanfu_topscore, 1860);
+  EXPECT_EQ(plaza.quanfu_topscore_name, "Lady Wen");
+  const double now = TimeCtrl::GetServerTime();
+  const DailyActStatus& tower = *StatusOf(Day_Act_Type::SuoYaoTa);
+  const int64_t target =
+      tower.status == Daily_Fb_Status::Standby ? tower.next_time : tower.next_standby_time;
+  EXPECT_GT(static_cast<double>(target), now);
+
+  const int64_t gold = RoleData::Instance().GetRoleInfo().gold;
+  DailyActivityProtocols::SendEnterSuoYaoTa(0);
+  ASSERT_TRUE(WaitFor([] { return Shows("The tower of demons is not open today."); }, 5));
+  DailyActivityProtocols::SendEnterYaoShouGuangChang(1);
+  ASSERT_TRUE(WaitFor([] { return Shows("The beast plaza is not open today."); }, 5));
+  Wait(1);
+  EXPECT_EQ(RoleData::Instance().GetRoleInfo().gold, gold);
+  EXPECT_EQ(DayCounterData::Instance().GetDayCount(DAYCOUNT_ID_JOIN_SUOYAOTA), 0);
+}
+
+}  // namespace
+}  // namespace corvanth
