@@ -173,6 +173,8 @@ class BossCtrl : public BaseController, public Singleton<BossCtrl> {
   void RegisterSacredProtocols();
   // Keeps a sacred boss's kills and opens the kill record on them.
   void OnSCSacredBossBossKillRecord(const SCSacredBossBossKillRecord& message);
+  // A cross-server layer's counts changed: the small parts of its tab and the kill record redraw.
+  void FlushCrossScene();
   void RegisterShengYinProtocols();
   void ApplyCallBossTitle(int obj_id, bool shown);
   void AppendMarkers(int scene_id, std::vector<struct MapMarker>& markers) const;

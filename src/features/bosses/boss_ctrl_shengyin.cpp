@@ -4,8 +4,10 @@
 #include "features/bosses/shengyin/shengyin_boss.h"
 #include "framework/language.h"
 #include "player/day_counter/day_counter_ctrl.h"
+#include "player/vip/vip_data.h"
 #include "protocol/day_counter.h"
 #include "protocol/game_enum.h"
+#include "ui/notices/sys_msg_ctrl.h"
 #include "world/logic/instance_logics.h"
 #include "world/logic/scene_logic.h"
 #include "world/scene/scene.h"
@@ -13,9 +15,8 @@
 namespace corvanth {
 namespace {
 
-// Energy bought at a time inside a ground, and the tickets it takes.
+// Energy is bought one purchase at a time; its tickets are those of the day's next entry.
 constexpr int kEnergyPurchase = 1;
-constexpr int kEnergyTickets = 1;
 
 // A cross ShengYin ground: the panel of energy and spawn points stands in for the task list.
 class ShengYinSceneLogic : public CrossServerSceneLogic {
@@ -68,8 +69,14 @@ void BossCtrl::SetSYBossComsunData(int mode, int item_id, int need, std::string 
 }
 
 // Buying energy takes tickets as entering does; the dialog closes once the purchase is asked.
+// Once the day's entries reach the allowance, or while either is unknown, it is refused.
 void BossCtrl::GetXuShiCallback() {
-  SetSYBossComsunData(ShengYinBoss::kBuyEnergyMode, data_.GetShenYunTicketID(), kEnergyTickets,
+  if (!data_.MaxGetintoNum(VipData::GetRoleVipLevel())) {
+    return SysMsgCtrl::ErrorRemind(Lang("Boss", "MaxGointo"));
+  }
+  const ShengYinTicketRow* next = data_.GetTicketNeed();
+  const int need = next != nullptr ? next->need_ticket : 0;
+  SetSYBossComsunData(ShengYinBoss::kBuyEnergyMode, data_.GetShenYunTicketID(), need,
                       Lang("Boss", "XuShiSYBoss"), Lang("Boss", "XuShiBossConsum"), [this] {
                         SendShengYinReq(GameEnum::SHENGYINFB_TYPE_BUY_JINGLI, kEnergyPurchase);
                         shengyin_->CloseTicket();

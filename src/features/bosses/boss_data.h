@@ -387,6 +387,9 @@ class BossData : public Singleton<BossData> {
   void SetShenYinFbDayCount(int count) { sy_day_count_ = count; }
   // Entries left today; nothing until both the allowance and the count are known.
   std::optional<int> GetShenYinEntriesLeft(int vip_level) const;
+  // Whether energy may still be bought: false once the day's entries reach the allowance, and
+  // while either is unknown.
+  bool MaxGetintoNum(int vip_level) const;
   // The ticket row of the next entry: the last row once the day's entries reach it.
   const ShengYinTicketRow* GetTicketNeed() const;
   int GetShenYunTicketID() const;

@@ -79,6 +79,11 @@ std::optional<int> BossData::GetShenYinEntriesLeft(int vip_level) const {
   return *allowed - *sy_day_count_;
 }
 
+bool BossData::MaxGetintoNum(int vip_level) const {
+  const std::optional<int> left = GetShenYinEntriesLeft(vip_level);
+  return left.has_value() && *left > 0;
+}
+
 const ShengYinTicketRow* BossData::GetTicketNeed() const {
   const std::vector<ShengYinTicketRow>& rows = shengyin_table_->ticket_cfg;
   if (rows.empty()) return nullptr;

@@ -1,0 +1,55 @@
+#include "features/bosses/boss_ctrl.h"
+#include "features/bosses/shengyin/shengyin_boss.h"
+#include "features/bosses/shengyin/shenyin_boss_view.h"
+#include "framework/time_ctrl.h"
+#include "player/items/item_data.h"
+#include "support/client_fixture.h"
+
+namespace corvanth {
+namespace {
+
+// Of the content: a role enters with 100 energy, a boss slain there takes 5, and the first token
+// of the day buys back half the energy of entering.
+constexpr int kTicket = 27597;
+
+BossCtrl& Ctrl() { return BossCtrl::Instance(); }
+
+class ShengYinGroundTest : public PracticeTest {
+ protected:
+  void SetUp() override {
+    PracticeTest::SetUp();
+    Play("enter veteran\n/gm toscene:1470\nuntil lbl_map_name Seal Ground I");
+    ASSERT_TRUE(WaitFor([] { return Panel().IsBuilt() && Energy() == "100"; }, 5));
+  }
+
+  static ShenYinBossView& Panel() { return Ctrl().ShengYin().SceneView(); }
+  static std::string Energy() { return Panel().Content()->Text("lbl_jingli").Text(); }
+};
+
+TEST_F(ShengYinGroundTest, TheGroundTellsTheTotemsClockAndNamesThemByTheirRows) {
+  const BossData& data = Ctrl().Data();
+  ASSERT_TRUE(WaitFor([&] { return data.GetSYFulshTime() > 0; }, 5));
+  EXPECT_GT(static_cast<double>(data.GetSYFulshTime()), TimeCtrl::GetServerTime());
+  // Standing totems are named at the first two rows; gone ones leave every row without one.
+  const bool standing = data.GetSYTiemStatus() == 0;
+  EXPECT_EQ(data.GetTutengType(1), standing ? 1 : 0);
+  EXPECT_EQ(data.GetTutengType(2), standing ? std::optional(2) : std::optional(0));
+  EXPECT_EQ(data.GetTutengType(3), standing ? std::nullopt : std::optional(0));
+}
+
+TEST_F(ShengYinGroundTest, SlayingABossSpendsEnergyAndATokenBuysHalfTheEntrysBack) {
+  Play("/gm syslay:");
+  ASSERT_TRUE(WaitFor([] { return Energy() == "95"; }, 5)) << Energy();
+
+  const auto tokens = [] { return ItemData::Instance().GetItemNumInBagById(kTicket); };
+  const int64_t before = tokens();
+  ASSERT_GT(before, 0);
+  Ctrl().GetXuShiCallback();
+  ASSERT_TRUE(WaitFor([] { return IsShown("SYTicketView"); }, 2));
+  Tap("SYTicketView/btn_enter_dabao");
+  ASSERT_TRUE(WaitFor([] { return Energy() == "145"; }, 5)) << Energy();
+  EXPECT_EQ(tokens(), before - 1);
+}
+
+}  // namespace
+}  // namespace corvanth
