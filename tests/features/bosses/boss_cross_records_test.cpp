@@ -8,7 +8,7 @@ namespace corvanth {
 namespace {
 
 // Of the content: the cross-server layer 1 lists the Rift Crystal 3441, the Rift Stalker 3430
-// and the bosses 3411 and 3412; layer 2 the crystal 3442, the stalker again and the boss 3413.
+// and the bosses 3411 and 3412; layer 2 the crystal 3442, the stalker 3433 and the boss 3413.
 constexpr int kCrystal = 3441;
 constexpr int kStalker = 3430;
 constexpr int kBoss = 3411;
@@ -35,16 +35,17 @@ TEST_F(CrossSceneRecords, ALayersWordCountsItsCrystalAndEliteBesideItsBosses) {
   EXPECT_EQ(stalker->left_num, 1);
   EXPECT_EQ(stalker->exist, 0);  // No return time: none is on its way.
   EXPECT_EQ(Model().GetCrossBossById(kBoss)->left_num, 0);
-  // The second layer's crystal is its own; the shared stalker takes the newest word.
+  // The second layer's word counts its own crystal and stalker, and leaves the first's.
   Model().SetCrossBossSceneInfo(
       {.layer = 2, .left_treasure_crystal_num = 3, .left_monster_count = 4});
   EXPECT_EQ(Model().GetCrossBossById(kCrystal)->left_num, 2);
   EXPECT_EQ(Model().GetCrossBossById(3442)->left_num, 3);
-  EXPECT_EQ(Model().GetCrossBossById(kStalker)->left_num, 4);
+  EXPECT_EQ(Model().GetCrossBossById(3433)->left_num, 4);
+  EXPECT_EQ(Model().GetCrossBossById(kStalker)->left_num, 1);
   // A layer the sheets lack adds no crystal or stalker.
   Model().SetCrossBossSceneInfo(
       {.layer = 7, .left_treasure_crystal_num = 9, .left_monster_count = 9});
-  EXPECT_EQ(Model().GetCrossBossById(kStalker)->left_num, 4);
+  EXPECT_EQ(Model().GetCrossBossById(kStalker)->left_num, 1);
 }
 
 class CrossRecordsPageTest : public SceneTest {
