@@ -121,6 +121,8 @@ class BossCtrl : public BaseController, public Singleton<BossCtrl> {
   void GetXuShiCallback();
   // Inside a ground: the panel of energy and spawn points, built and torn down with the scene.
   void OpenSyFbTask();
+  // Walks to the boss chosen in the lobby, on the ground of its layer.
+  void EnterMoveSYBoss();
   void CloseSYBattleFollow();
   void FlushShenYuView();
 

@@ -8,9 +8,13 @@
 #include "protocol/day_counter.h"
 #include "protocol/game_enum.h"
 #include "ui/notices/sys_msg_ctrl.h"
+#include "world/actors/main_role.h"
+#include "world/actors/role.h"
+#include "world/logic/base_scene_logic.h"
 #include "world/logic/instance_logics.h"
 #include "world/logic/scene_logic.h"
 #include "world/scene/scene.h"
+#include "world/scene/world_events.h"
 
 namespace corvanth {
 namespace {
@@ -23,11 +27,16 @@ class ShengYinSceneLogic : public CrossServerSceneLogic {
  public:
   void Enter(SceneType old_type, SceneType new_type) override {
     CrossServerSceneLogic::Enter(old_type, new_type);
-    BossCtrl::Instance().OpenSyFbTask();
+    BossCtrl& ctrl = BossCtrl::Instance();
+    ctrl.OpenSyFbTask();
+    ctrl.EnterMoveSYBoss();
   }
+  // A role that leaves with its energy spent was put out, and is told so.
   void Out(SceneType old_type, SceneType new_type) override {
     CrossServerSceneLogic::Out(old_type, new_type);
-    BossCtrl::Instance().CloseSYBattleFollow();
+    BossCtrl& ctrl = BossCtrl::Instance();
+    ctrl.CloseSYBattleFollow();
+    if (ctrl.Data().GetSHenYinJinLiIfTold() == 0) ctrl.OpenDriveView(SceneType::KFSHENYUN_FB);
   }
 };
 
@@ -52,9 +61,14 @@ void BossCtrl::RegisterShengYinProtocols() {
     data_.SetSHenYinJinLi(message.jingli);
     if (InShengYinGround()) FlushShenYuView();
   });
-  // The totem column waits for the next energy or time word, or a tap on its tab.
+  // The totem column waits for the next energy or time word, or a tap on its tab. Whoever holds
+  // a totem shows it above their head, and a gathering under way stops.
   RegisterProtocol<SCCrossShengYinFbTotemInfo>([this](const SCCrossShengYinFbTotemInfo& message) {
     data_.SetTutengList(message.totem_list);
+    Scene& scene = Scene::Instance();
+    if (scene.HasMainRole()) scene.GetMainRole().UpdateNameBoard();
+    for (Role& role : scene.GetRoleList()) role.UpdateNameBoard();
+    Fire(ObjectEventType::STOP_GATHER);
   });
 }
 
@@ -86,6 +100,14 @@ void BossCtrl::GetXuShiCallback() {
 void BossCtrl::OpenSyFbTask() {
   shengyin_->OpenScenePanel();
   SendShengYinReq(GameEnum::SHENGYINFB_TYPE_GET_REFRESH_TIME);
+}
+
+void BossCtrl::EnterMoveSYBoss() {
+  const BossChoice& chosen = data_.GetCurSelectBossID();
+  for (const ShengYinBossEntry& entry : data_.GetShenYunBylayer(chosen.layer)) {
+    if (entry.boss_id != chosen.boss_id) continue;
+    Scene::Instance().GetSceneLogic().MoveToPos({entry.x_pos, entry.y_pos}, 0, true);
+  }
 }
 
 void BossCtrl::CloseSYBattleFollow() { shengyin_->CloseScenePanel(); }

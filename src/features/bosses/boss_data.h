@@ -398,6 +398,8 @@ class BossData : public Singleton<BossData> {
   int GetSYTiemStatus() const { return sy_time_.status; }
   void SetSHenYinJinLi(int jingli) { sy_jingli_ = jingli; }
   int GetSHenYinJinLi() const { return sy_jingli_.value_or(0); }
+  // Nothing until the ground has said.
+  std::optional<int> GetSHenYinJinLiIfTold() const { return sy_jingli_; }
   void SetTutengList(std::vector<ShengYinTotem> totems) { sy_totems_ = std::move(totems); }
   // The totem standing at a spawn row: 0 with no totems at all, nothing when none stands there.
   std::optional<int> GetTutengType(int pos_index) const;

@@ -1,9 +1,14 @@
+#include <cstdlib>
+
 #include "features/bosses/boss_ctrl.h"
+#include "features/bosses/lobby/boss_view_index.h"
 #include "features/bosses/shengyin/shengyin_boss.h"
 #include "features/bosses/shengyin/shenyin_boss_view.h"
 #include "framework/time_ctrl.h"
 #include "player/items/item_data.h"
 #include "support/client_fixture.h"
+#include "world/actors/main_role.h"
+#include "world/scene/scene.h"
 
 namespace corvanth {
 namespace {
@@ -13,6 +18,21 @@ namespace {
 constexpr int kTicket = 27597;
 
 BossCtrl& Ctrl() { return BossCtrl::Instance(); }
+
+using ShengYinCrossingTest = PracticeTest;
+
+// The Hollow Fox Matron stands at tile (60, 40) of the first ground.
+TEST_F(ShengYinCrossingTest, TheRoleWalksToTheBossChosenInTheLobby) {
+  Play("enter veteran");
+  Ctrl().Data().SetCurSelectBossID(BossViewIndex::SYBOSS, 1, 3602);
+  Play("/gm toscene:1470\nuntil lbl_map_name Seal Ground I");
+  const TilePos matron{60, 40};
+  const auto near = [&] {
+    const TilePos at = Scene::Instance().GetMainRole().GetLogicPos();
+    return std::abs(at.x - matron.x) <= 1 && std::abs(at.y - matron.y) <= 1;
+  };
+  EXPECT_TRUE(WaitFor(near, 30));
+}
 
 class ShengYinGroundTest : public PracticeTest {
  protected:
