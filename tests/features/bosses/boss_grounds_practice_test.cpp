@@ -1,4 +1,4 @@
-#include <cstdlib>
+#include <optional>
 
 #include "features/bosses/boss_ctrl.h"
 #include "features/bosses/lobby/boss_view_index.h"
@@ -7,8 +7,6 @@
 #include "framework/time_ctrl.h"
 #include "player/items/item_data.h"
 #include "support/client_fixture.h"
-#include "world/actors/main_role.h"
-#include "world/scene/scene.h"
 
 namespace corvanth {
 namespace {
@@ -26,12 +24,8 @@ TEST_F(ShengYinCrossingTest, TheRoleWalksToTheBossChosenInTheLobby) {
   Play("enter veteran");
   Ctrl().Data().SetCurSelectBossID(BossViewIndex::SYBOSS, 1, 3602);
   Play("/gm toscene:1470\nuntil lbl_map_name Seal Ground I");
-  const TilePos matron{60, 40};
-  const auto near = [&] {
-    const TilePos at = Scene::Instance().GetMainRole().GetLogicPos();
-    return std::abs(at.x - matron.x) <= 1 && std::abs(at.y - matron.y) <= 1;
-  };
-  EXPECT_TRUE(WaitFor(near, 30));
+  // The HUD's map corner tells the role's tile.
+  EXPECT_TRUE(WaitFor([] { return Shows("(60,40)"); }, 30));
 }
 
 class ShengYinGroundTest : public PracticeTest {
@@ -69,6 +63,39 @@ TEST_F(ShengYinGroundTest, SlayingABossSpendsEnergyAndATokenBuysHalfTheEntrysBac
   Tap("SYTicketView/btn_enter_dabao");
   ASSERT_TRUE(WaitFor([] { return Energy() == "145"; }, 5)) << Energy();
   EXPECT_EQ(tokens(), before - 1);
+}
+
+// ---- The ShangGu vale's anger ----
+
+// Of the content: in the first terrace of the vale each of the two elites angers it by 10 and
+// each of the two bosses by 45, so that the four of them more than fill the anger.
+constexpr int kFullAnger = 100;
+constexpr int kTerraceMonsters = 4;
+
+using ShangGuAngerTest = PracticeTest;
+
+TEST_F(ShangGuAngerTest, KillsAngerTheValeAndFullAngerPutsTheRoleOutAfterItsCountDown) {
+  Play(R"(enter veteran
+route boss#boss_shanggu
+until BossView/rich_sgenter_num Entries left
+tap BossView/btn_goto_kfkill
+until DabaoEnterConsumView/rich_cost
+tap DabaoEnterConsumView/btn_enter
+until lbl_map_name Ancient Vale)");
+  const BossData& data = BossCtrl::Instance().Data();
+  const auto anger = [&] { return data.GetDabaoBossAngryValue().first; };
+  int before = anger();
+  for (int kill = 1; kill <= kTerraceMonsters && anger() < kFullAnger; ++kill) {
+    Play("/gm sgslay:");
+    ASSERT_TRUE(WaitFor([&] { return anger() > before; }, 5)) << kill;
+    before = anger();
+  }
+  EXPECT_EQ(anger(), kFullAnger);  // Never past full.
+  const std::optional<int64_t> kick_out = data.GetDabaoBossAngryValue().second;
+  ASSERT_TRUE(kick_out.has_value());
+  EXPECT_GT(static_cast<double>(*kick_out), TimeCtrl::GetServerTime());
+  EXPECT_TRUE(Shows("Ancient Vale"));
+  Play("until lbl_map_name Willowmere");
 }
 
 }  // namespace
