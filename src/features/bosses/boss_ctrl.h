@@ -113,7 +113,7 @@ class BossCtrl : public BaseController, public Singleton<BossCtrl> {
 
   // ---- The ShengYin grounds.
   ShengYinBoss& ShengYin() { return *shengyin_; }
-  static void SendShengYinReq(int type, int param = 0);
+  static void SendSYXuShiBossReq(int type, int param = 0);
   // Fills the ShengYin ticket dialog in that mode and opens it; `ok_func` goes on.
   void SetSYBossComsunData(int mode, int item_id, int need, std::string text, std::string cost_text,
                            std::function<void()> ok_func);

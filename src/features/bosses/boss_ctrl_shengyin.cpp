@@ -64,7 +64,7 @@ void BossCtrl::RegisterShengYinProtocols() {
   // The totem column waits for the next energy or time word, or a tap on its tab. Whoever holds
   // a totem shows it above their head, and a gathering under way stops.
   RegisterProtocol<SCCrossShengYinFbTotemInfo>([this](const SCCrossShengYinFbTotemInfo& message) {
-    data_.SetTutengList(message.totem_list);
+    data_.ShenYunTuTengObj(message);
     Scene& scene = Scene::Instance();
     if (scene.HasMainRole()) scene.GetMainRole().UpdateNameBoard();
     for (Role& role : scene.GetRoleList()) role.UpdateNameBoard();
@@ -72,7 +72,7 @@ void BossCtrl::RegisterShengYinProtocols() {
   });
 }
 
-void BossCtrl::SendShengYinReq(int type, int param) {
+void BossCtrl::SendSYXuShiBossReq(int type, int param) {
   Send(CSCrossShengYinFbReq{.type = type, .param = param});
 }
 
@@ -92,14 +92,14 @@ void BossCtrl::GetXuShiCallback() {
   const int need = next != nullptr ? next->need_ticket : 0;
   SetSYBossComsunData(ShengYinBoss::kBuyEnergyMode, data_.GetShenYunTicketID(), need,
                       Lang("Boss", "XuShiSYBoss"), Lang("Boss", "XuShiBossConsum"), [this] {
-                        SendShengYinReq(GameEnum::SHENGYINFB_TYPE_BUY_JINGLI, kEnergyPurchase);
+                        SendSYXuShiBossReq(GameEnum::SHENGYINFB_TYPE_BUY_JINGLI, kEnergyPurchase);
                         shengyin_->CloseTicket();
                       });
 }
 
 void BossCtrl::OpenSyFbTask() {
   shengyin_->OpenScenePanel();
-  SendShengYinReq(GameEnum::SHENGYINFB_TYPE_GET_REFRESH_TIME);
+  SendSYXuShiBossReq(GameEnum::SHENGYINFB_TYPE_GET_REFRESH_TIME);
 }
 
 void BossCtrl::EnterMoveSYBoss() {

@@ -401,6 +401,12 @@ class BossData : public Singleton<BossData> {
   // Nothing until the ground has said.
   std::optional<int> GetSHenYinJinLiIfTold() const { return sy_jingli_; }
   void SetTutengList(std::vector<ShengYinTotem> totems) { sy_totems_ = std::move(totems); }
+  // Keeps the totems the message holds, never more than it claims.
+  void ShenYunTuTengObj(const SCCrossShengYinFbTotemInfo& message);
+  // The totem that is that scene object; an empty record when none is.
+  ShengYinTotem GetTuTengObj(int obj_id) const;
+  // Whether the role of that scene object holds a totem; an unheld totem names nobody.
+  bool GetTuTengRoleObj(int obj_id) const;
   // The totem standing at a spawn row: 0 with no totems at all, nothing when none stands there.
   std::optional<int> GetTutengType(int pos_index) const;
 

@@ -151,6 +151,7 @@ class BossShengYin : public Feature {
       if (position == 1) info.totem_list.push_back({.pos_index = 1, .totem_type = kGoldTotem});
       if (position == 2) info.totem_list.push_back({.pos_index = 2, .totem_type = kSilverTotem});
     }
+    info.totem_count = static_cast<int>(info.totem_list.size());
     return info;
   }
 

@@ -285,6 +285,23 @@ TEST_F(ShengYinPanelTest, TotemWordsChangeOnlyWhereATotemIsNamed) {
   EXPECT_FALSE(Model().GetTutengType(2).has_value());
 }
 
+TEST_F(ShengYinPanelTest, TotemsAreKeptAsFarAsBothListAndCountGoAndFoundByObjectOrHolder) {
+  constexpr int kHolder = 44;
+  Push(SCCrossShengYinFbTotemInfo{
+      .totem_count = 5,
+      .totem_list = {{.pos_index = 1, .totem_type = 1, .totem_objid = 701},
+                     {.pos_index = 2, .totem_type = 2, .totem_objid = 702, .owner_id = kHolder}}});
+  EXPECT_EQ(Model().GetTuTengObj(702).pos_index, 2);
+  EXPECT_EQ(Model().GetTuTengObj(999).totem_objid, 0);
+  EXPECT_TRUE(Model().GetTuTengRoleObj(kHolder));
+  EXPECT_FALSE(Model().GetTuTengRoleObj(0));  // The unheld totem names nobody.
+  Push(SCCrossShengYinFbTotemInfo{.totem_count = 1,
+                                  .totem_list = {{.pos_index = 1}, {.pos_index = 2}}});
+  EXPECT_EQ(Model().GetTutengType(1), 0);
+  EXPECT_FALSE(Model().GetTutengType(2).has_value());
+  EXPECT_FALSE(Model().GetTuTengRoleObj(kHolder));
+}
+
 TEST_F(ShengYinPanelTest, LeavingWhileCollapsedLeavesNoExpandButtonAndReentryIsFresh) {
   Ctrl().OpenSyFbTask();
   Panel().OnClickMoster();

@@ -141,7 +141,7 @@ void BossView::SendOpenQueries() {
   BossCtrl::SendWorldBossReq(BossReqType::DROP_HISTORY);
   BossCtrl::SendShangGuBossReq(SgReqType::ALLINFO);
   SendSacredQueries();
-  BossCtrl::SendShengYinReq(GameEnum::SHENGYINFB_TYPE_GET_REFRESH_TIME);
+  BossCtrl::SendSYXuShiBossReq(GameEnum::SHENGYINFB_TYPE_GET_REFRESH_TIME);
   opened.Emit();
 }
 
