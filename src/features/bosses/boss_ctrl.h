@@ -13,10 +13,10 @@
 #include "features/bosses/pages/boss_home_pages.h"
 #include "features/bosses/panels/boss_home_panels.h"
 #include "framework/base_controller.h"
-#include "protocol/scene_type.h"
 
 namespace corvanth {
 
+enum class SceneType;
 class BossCrossPages;
 
 class BossFollowPanel;

@@ -163,7 +163,7 @@ TEST_F(CrossPageTest, StoppingToFollowSendsAtOnceAndStartingAsksUnlessTheBoxWasT
 // ---- What the realm's layers and bosses tell ----
 
 // Of the content: the cross-server layer 1 lists the Rift Crystal 3441, the Rift Stalker 3430
-// and the bosses 3411 and 3412; layer 2 the crystal 3442, the stalker 3433 and the boss 3413.
+// and the bosses 3411 and 3412; layer 2 the crystal 3442, the stalker 3420 and the boss 3413.
 constexpr int kCrystal = 3441;
 constexpr int kStalker = 3430;
 constexpr int kBoss = 3411;
@@ -194,7 +194,7 @@ TEST_F(CrossSceneRecords, ALayersWordCountsItsCrystalAndEliteBesideItsBosses) {
       {.layer = 2, .left_treasure_crystal_num = 3, .left_monster_count = 4});
   EXPECT_EQ(Model().GetCrossBossById(kCrystal)->left_num, 2);
   EXPECT_EQ(Model().GetCrossBossById(3442)->left_num, 3);
-  EXPECT_EQ(Model().GetCrossBossById(3433)->left_num, 4);
+  EXPECT_EQ(Model().GetCrossBossById(3420)->left_num, 4);
   EXPECT_EQ(Model().GetCrossBossById(kStalker)->left_num, 1);
   // A layer the sheets lack adds no crystal or stalker.
   Model().SetCrossBossSceneInfo(
