@@ -4,6 +4,7 @@
 
 #include "base/log.h"
 #include "base/type_name.h"
+#include "platform/tcp.h"
 #include "practice/feature.h"
 #include "protocol/connection.h"
 
@@ -46,8 +47,12 @@ Server::Server(const ServerOptions& options, std::optional<SaveLock> save_lock, 
       public_test_(options.public_test),
       save_lock_(std::move(save_lock)),
       database_(options.save_file),
-      login_listener_(std::move(login)),
-      game_listener_(std::move(game)) {}
+      login_listener_(std::make_unique<TcpListener>(std::move(login))),
+      game_listener_(std::make_unique<TcpListener>(std::move(game))) {}
+
+int Server::LoginPort() const { return login_listener_->Port(); }
+
+int Server::GamePort() const { return game_listener_->Port(); }
 
 Server::~Server() {
   http_.Stop();
@@ -60,8 +65,8 @@ Server::~Server() {
 void Server::Advance(double seconds) {
   const std::lock_guard lock(mutex_);
   now_ += seconds;
-  Accept(login_listener_, Port::kLogin);
-  Accept(game_listener_, Port::kGame);
+  Accept(*login_listener_, Port::kLogin);
+  Accept(*game_listener_, Port::kGame);
   for (const auto& session : sessions_) Receive(*session);
   for (const auto& feature : features_) feature->OnTick(seconds);
   RemoveClosedSessions();

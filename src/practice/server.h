@@ -18,6 +18,10 @@
 #include "practice/core/session.h"
 #include "protocol/protocol_pool.h"
 
+namespace corvanth {
+class TcpListener;
+}
+
 namespace corvanth::practice {
 
 class Feature;
@@ -53,8 +57,8 @@ class Server {
   // The settings that point a client at this server.
   ClientSettings Settings();
 
-  int LoginPort() const { return login_listener_.Port(); }
-  int GamePort() const { return game_listener_.Port(); }
+  int LoginPort() const;
+  int GamePort() const;
   // "http://127.0.0.1:port" followed by the path.
   std::string Url(std::string_view path) const;
 
@@ -141,8 +145,9 @@ class Server {
   Database database_;
   std::map<std::pair<std::string, const TypeInfo*>, std::shared_ptr<void>> tables_;
 
-  TcpListener login_listener_;
-  TcpListener game_listener_;
+  // Held apart, so that the features which include this header need not know the sockets.
+  std::unique_ptr<TcpListener> login_listener_;
+  std::unique_ptr<TcpListener> game_listener_;
   HttpEndpoints http_{mutex_};
   int http_port_ = 0;
   std::vector<std::unique_ptr<Session>> sessions_;

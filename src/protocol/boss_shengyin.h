@@ -34,15 +34,18 @@ struct SCCrossShengYinFbRoleInfo {
 };
 
 struct ShengYinTotem {
-  int pos_index = 0;   // The spawn row it stands at, from 1, in the ground's table order.
-  int totem_type = 0;  // 0 none, 1 gold, 2 silver.
-  FIELDS(pos_index, totem_type)
+  int pos_index = 0;    // The spawn row it stands at, from 1, in the ground's table order.
+  int totem_type = 0;   // 0 none, 1 gold, 2 silver.
+  int totem_objid = 0;  // The totem's object in the scene.
+  int owner_id = 0;     // The object of the role that holds it; 0 while nobody does.
+  FIELDS(pos_index, totem_type, totem_objid, owner_id)
 };
 
 struct SCCrossShengYinFbTotemInfo {
   static constexpr MessageType kType = MessageBlock::kBoss + 102;
+  int totem_count = 0;  // What the server claims; the list is what counts.
   std::vector<ShengYinTotem> totem_list;
-  FIELDS(totem_list)
+  FIELDS(totem_count, totem_list)
 };
 
 }  // namespace corvanth

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/tcp.h"
 #include "practice/server.h"
 #include "support/message_log.h"
 

@@ -123,6 +123,7 @@ void BossCtrl::RegisterLayeredProtocols() {
       [this](const SCCrossBossPlayerInfo& message) { data_.SetCrossBossPalyerInfo(message); });
   RegisterProtocol<SCCrossBossSceneInfo>([this](const SCCrossBossSceneInfo& message) {
     data_.SetCrossBossSceneInfo(message);
+    FlushCrossScene();
     if (CurrentScene().GetSceneType() != SceneType::KF_BOSS) return;
     const double now = TimeCtrl::GetServerTime();
     for (const CrossBossSceneBoss& boss : message.boss_list) {
@@ -131,6 +132,7 @@ void BossCtrl::RegisterLayeredProtocols() {
   });
   RegisterProtocol<SCCrossBossBossKillRecord>([this](const SCCrossBossBossKillRecord& message) {
     data_.SetCrossBossBossKillRecord(message);
+    OpenKillRecordView();
   });
   RegisterProtocol<SCCrossBossDropRecord>(
       [this](const SCCrossBossDropRecord& message) { data_.SetCrossBossDropRecord(message); });

@@ -13,10 +13,10 @@
 #include "features/bosses/pages/boss_home_pages.h"
 #include "features/bosses/panels/boss_home_panels.h"
 #include "framework/base_controller.h"
-#include "protocol/scene_type.h"
 
 namespace corvanth {
 
+enum class SceneType;
 class BossCrossPages;
 
 class BossFollowPanel;
@@ -113,7 +113,7 @@ class BossCtrl : public BaseController, public Singleton<BossCtrl> {
 
   // ---- The ShengYin grounds.
   ShengYinBoss& ShengYin() { return *shengyin_; }
-  static void SendShengYinReq(int type, int param = 0);
+  static void SendSYXuShiBossReq(int type, int param = 0);
   // Fills the ShengYin ticket dialog in that mode and opens it; `ok_func` goes on.
   void SetSYBossComsunData(int mode, int item_id, int need, std::string text, std::string cost_text,
                            std::function<void()> ok_func);
@@ -121,6 +121,8 @@ class BossCtrl : public BaseController, public Singleton<BossCtrl> {
   void GetXuShiCallback();
   // Inside a ground: the panel of energy and spawn points, built and torn down with the scene.
   void OpenSyFbTask();
+  // Walks to the boss chosen in the lobby, on the ground of its layer.
+  void EnterMoveSYBoss();
   void CloseSYBattleFollow();
   void FlushShenYuView();
 
@@ -173,6 +175,8 @@ class BossCtrl : public BaseController, public Singleton<BossCtrl> {
   void RegisterSacredProtocols();
   // Keeps a sacred boss's kills and opens the kill record on them.
   void OnSCSacredBossBossKillRecord(const SCSacredBossBossKillRecord& message);
+  // A cross-server layer's counts changed: the small parts of its tab and the kill record redraw.
+  void FlushCrossScene();
   void RegisterShengYinProtocols();
   void ApplyCallBossTitle(int obj_id, bool shown);
   void AppendMarkers(int scene_id, std::vector<struct MapMarker>& markers) const;

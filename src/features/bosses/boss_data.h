@@ -387,6 +387,9 @@ class BossData : public Singleton<BossData> {
   void SetShenYinFbDayCount(int count) { sy_day_count_ = count; }
   // Entries left today; nothing until both the allowance and the count are known.
   std::optional<int> GetShenYinEntriesLeft(int vip_level) const;
+  // Whether energy may still be bought: false once the day's entries reach the allowance, and
+  // while either is unknown.
+  bool MaxGetintoNum(int vip_level) const;
   // The ticket row of the next entry: the last row once the day's entries reach it.
   const ShengYinTicketRow* GetTicketNeed() const;
   int GetShenYunTicketID() const;
@@ -395,7 +398,15 @@ class BossData : public Singleton<BossData> {
   int GetSYTiemStatus() const { return sy_time_.status; }
   void SetSHenYinJinLi(int jingli) { sy_jingli_ = jingli; }
   int GetSHenYinJinLi() const { return sy_jingli_.value_or(0); }
+  // Nothing until the ground has said.
+  std::optional<int> GetSHenYinJinLiIfTold() const { return sy_jingli_; }
   void SetTutengList(std::vector<ShengYinTotem> totems) { sy_totems_ = std::move(totems); }
+  // Keeps the totems the message holds, never more than it claims.
+  void ShenYunTuTengObj(const SCCrossShengYinFbTotemInfo& message);
+  // The totem that is that scene object; an empty record when none is.
+  ShengYinTotem GetTuTengObj(int obj_id) const;
+  // Whether the role of that scene object holds a totem; an unheld totem names nobody.
+  bool GetTuTengRoleObj(int obj_id) const;
   // The totem standing at a spawn row: 0 with no totems at all, nothing when none stands there.
   std::optional<int> GetTutengType(int pos_index) const;
 

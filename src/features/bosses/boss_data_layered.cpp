@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "base/maths.h"
 #include "features/bosses/boss_data.h"
 
 namespace corvanth {
@@ -54,12 +55,27 @@ void BossData::SetCrossBossConcernBit(int layer, int boss_index, bool following)
   word = following ? word | bit : word & ~bit;
 }
 
+// The layer's bosses, then its treasure crystal and its elite monster with what is left of them.
 void BossData::SetCrossBossSceneInfo(const SCCrossBossSceneInfo& message) {
   for (const CrossBossSceneBoss& boss : message.boss_list) {
     cross_refresh_[boss.boss_id] = {.boss_id = boss.boss_id,
                                     .next_refresh_time = boss.next_flush_time,
                                     .left_num = 0,
                                     .exist = boss.is_exist};
+  }
+  const auto store_counted = [this](int id, int64_t next_flush, int left) {
+    cross_refresh_[id] = {
+        .boss_id = id, .next_refresh_time = next_flush, .left_num = left, .exist = next_flush > 0};
+  };
+  const CrossCrystalRow* crystal =
+      FindBy(cross_table_->layer_cfg, &CrossCrystalRow::layer_index, message.layer);
+  if (crystal != nullptr) {
+    store_counted(crystal->treasure_crystal_gather_id,
+                  message.treasure_crystal_next_flush_timestamp, message.left_treasure_crystal_num);
+  }
+  if (const std::optional<BossListRow> monster = GetOneMonsterByLayer(message.layer)) {
+    store_counted(monster->boss_id(), message.monster_next_flush_timestamp,
+                  message.left_monster_count);
   }
 }
 

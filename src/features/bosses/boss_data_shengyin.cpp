@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <charconv>
 #include <string_view>
 
@@ -79,6 +80,11 @@ std::optional<int> BossData::GetShenYinEntriesLeft(int vip_level) const {
   return *allowed - *sy_day_count_;
 }
 
+bool BossData::MaxGetintoNum(int vip_level) const {
+  const std::optional<int> left = GetShenYinEntriesLeft(vip_level);
+  return left.has_value() && *left > 0;
+}
+
 const ShengYinTicketRow* BossData::GetTicketNeed() const {
   const std::vector<ShengYinTicketRow>& rows = shengyin_table_->ticket_cfg;
   if (rows.empty()) return nullptr;
@@ -94,6 +100,25 @@ const ShengYinTicketRow* BossData::GetTicketNeed() const {
 int BossData::GetShenYunTicketID() const {
   const std::vector<ShengYinOtherRow>& rows = shengyin_table_->other;
   return rows.empty() ? 0 : rows.front().ticketid;
+}
+
+void BossData::ShenYunTuTengObj(const SCCrossShengYinFbTotemInfo& message) {
+  const size_t kept =
+      std::min(static_cast<size_t>(std::max(message.totem_count, 0)), message.totem_list.size());
+  sy_totems_.assign(message.totem_list.begin(), message.totem_list.begin() + kept);
+}
+
+ShengYinTotem BossData::GetTuTengObj(int obj_id) const {
+  for (const ShengYinTotem& totem : sy_totems_) {
+    if (totem.totem_objid == obj_id) return totem;
+  }
+  return {};
+}
+
+bool BossData::GetTuTengRoleObj(int obj_id) const {
+  return std::any_of(sy_totems_.begin(), sy_totems_.end(), [obj_id](const ShengYinTotem& totem) {
+    return totem.owner_id != 0 && totem.owner_id == obj_id;
+  });
 }
 
 std::optional<int> BossData::GetTutengType(int pos_index) const {

@@ -6,9 +6,12 @@
 #include <string_view>
 #include <typeindex>
 
-#include "platform/tcp.h"
 #include "practice/core/database.h"
 #include "protocol/frame_intake.h"
+
+namespace corvanth {
+class TcpConnection;
+}
 
 namespace corvanth::practice {
 
@@ -90,13 +93,13 @@ enum class Port { kLogin, kGame };
 class Session {
  public:
   // `name` stands for the client in the log.
-  Session(std::unique_ptr<TcpConnection> socket, Port port, std::string name)
-      : socket_(std::move(socket)), port_(port), name_(std::move(name)), intake_(name_) {}
+  Session(std::unique_ptr<TcpConnection> socket, Port port, std::string name);
+  ~Session();
 
-  void Send(MessageRef message) { socket_->Send(EncodeFrame(message)); }
+  void Send(MessageRef message);
   // What was sent still arrives. The session and its player go at the end of the server's poll.
   void Close();
-  bool IsOpen() const { return socket_->GetState() == TcpConnection::State::kOpen; }
+  bool IsOpen() const;
   Port GetPort() const { return port_; }
   // Null until a role has entered the game on this connection.
   Player* GetPlayer() const { return player_.get(); }

@@ -2,6 +2,7 @@
 
 #include "platform/digests.h"
 #include "platform/native_bridge.h"
+#include "platform/tcp.h"
 #include "protocol/connection.h"
 
 namespace corvanth::practice {

@@ -1,6 +1,7 @@
 #include "base/json.h"
 #include "base/log.h"
 #include "platform/digests.h"
+#include "platform/tcp.h"
 #include "platform/url.h"
 #include "practice/features/login.h"
 

@@ -79,6 +79,7 @@ constexpr Stack kVeteranBag[] = {
     {26944, 10},
     {26945, 8},   // Vale Tokens of the ShangGu grounds.
     {26943, 12},  // Writs of the personal boss lairs.
+    {27597, 3},   // Passage tokens of the ShengYin seal grounds.
     {22754, 2},   // Horns that call bosses, of three level brackets.
     {22755, 3},
     {22756, 2}};

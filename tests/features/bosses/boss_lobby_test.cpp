@@ -10,6 +10,8 @@
 #include "framework/time_ctrl.h"
 #include "player/role/role_data.h"
 #include "protocol/boss.h"
+#include "protocol/boss_shengyin.h"
+#include "protocol/game_enum.h"
 #include "protocol/vip.h"
 #include "support/client_fixture.h"
 
@@ -97,6 +99,9 @@ TEST_F(BossLobbyTest, OpeningAsksForEveryKindOnceAndAnotherTabAsksNothing) {
   EXPECT_EQ(WorldRequests(BossReqType::DROP_HISTORY).size(), 1u);
   EXPECT_EQ(Sent().Count<CSDongKuBossEnterReq>(), 1);
   EXPECT_EQ(Sent().Count<CSShangGuBossEnterReq>(), 1);
+  const std::optional<CSCrossShengYinFbReq> totems = Sent().Last<CSCrossShengYinFbReq>();
+  ASSERT_TRUE(totems.has_value());
+  EXPECT_EQ(totems->type, GameEnum::SHENGYINFB_TYPE_GET_REFRESH_TIME);
   Sent().Clear();
   OpenAt(BossViewIndex::VipBoss);
   EXPECT_EQ(Lobby().GetShowIndex(), BossViewIndex::VipBoss);

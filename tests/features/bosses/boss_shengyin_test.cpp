@@ -1,4 +1,6 @@
-#include "protocol/boss_shengyin.h"
+#include <optional>
+#include <string>
+
 #include "base/count_down_manager.h"
 #include "base/format.h"
 #include "features/bosses/boss_ctrl.h"
@@ -16,6 +18,7 @@
 #include "framework/time_ctrl.h"
 #include "player/activity/activity_seams.h"
 #include "protocol/activity_type.h"
+#include "protocol/boss_shengyin.h"
 #include "protocol/day_counter.h"
 #include "protocol/game_enum.h"
 #include "protocol/vip.h"
@@ -194,6 +197,37 @@ TEST_F(ShengYinTest, ThePastOrAbsentTotemTimeReadsZeroAndAFutureOneCountsDown) {
   EXPECT_EQ(FindNode("BossView/lbl_sgenter_time")->ShownText(), "0");
 }
 
+// Energy takes the tickets of the day's next entry, and is refused once the entries are spent,
+// at the allowance or past it, and before the day's count is known.
+TEST_F(ShengYinTest, EnergyIsBoughtWithTheNextEntrysTicketsUntilTheEntriesAreSpent) {
+  struct Case {
+    std::optional<int> used;
+    bool sold;
+  };
+  const Case cases[] = {
+      {std::nullopt, false}, {2, true}, {kEntriesAllowed, false}, {kEntriesAllowed + 1, false}};
+  for (const Case& c : cases) {
+    if (c.used) EntriesUsed(*c.used);
+    Sent().Clear();
+    Ctrl().GetXuShiCallback();
+    Wait(0.1);
+    const std::string label = c.used ? std::to_string(*c.used) : "unknown";
+    ASSERT_EQ(IsShown("SYTicketView"), c.sold) << label;
+    if (!c.sold) {
+      EXPECT_TRUE(Shows(Lang("Boss", "MaxGointo"))) << label;
+      continue;
+    }
+    EXPECT_TRUE(Shows(Lang("Boss", "XuShi")));
+    EXPECT_EQ(Ctrl().ShengYin().TicketView().Need(), 3);
+    Tap("SYTicketView/btn_enter_dabao");
+    const std::optional<CSCrossShengYinFbReq> asked = Sent().Last<CSCrossShengYinFbReq>();
+    ASSERT_TRUE(asked.has_value());
+    EXPECT_EQ(asked->type, GameEnum::SHENGYINFB_TYPE_BUY_JINGLI);
+    Wait(1);
+    EXPECT_FALSE(IsShown("SYTicketView"));
+  }
+}
+
 class SYTicketTest : public ItemTest {
  protected:
   static std::string CostLine() { return FindNode("SYTicketView/lbl_consum_money")->ShownText(); }
@@ -216,20 +250,6 @@ TEST_F(SYTicketTest, OwningOneOfThreeShowsDarkRedAndTheShortfallsCostAndTheNeedS
   Wait(0.1);
   EXPECT_TRUE(Shows("3/3"));
   EXPECT_EQ(CostLine(), Format("Worth %d bound gold at the shop.", 3 * kTicketPrice));
-}
-
-TEST_F(SYTicketTest, TheEnergyModeNamesItselfAndItsOkBuysAndCloses) {
-  Ctrl().GetXuShiCallback();
-  Wait(0.1);
-  ASSERT_TRUE(IsShown("SYTicketView"));
-  EXPECT_TRUE(Shows(Lang("Boss", "XuShi")));
-  Sent().Clear();
-  Tap("SYTicketView/btn_enter_dabao");
-  const std::optional<CSCrossShengYinFbReq> asked = Sent().Last<CSCrossShengYinFbReq>();
-  ASSERT_TRUE(asked.has_value());
-  EXPECT_EQ(asked->type, GameEnum::SHENGYINFB_TYPE_BUY_JINGLI);
-  Wait(1);
-  EXPECT_FALSE(IsShown("SYTicketView"));
 }
 
 // ---- The panel inside a ground ----
@@ -263,6 +283,23 @@ TEST_F(ShengYinPanelTest, TotemWordsChangeOnlyWhereATotemIsNamed) {
   Model().SetTutengList({{.pos_index = 1, .totem_type = 1}});
   EXPECT_EQ(Model().GetTutengType(1), 1);
   EXPECT_FALSE(Model().GetTutengType(2).has_value());
+}
+
+TEST_F(ShengYinPanelTest, TotemsAreKeptAsFarAsBothListAndCountGoAndFoundByObjectOrHolder) {
+  constexpr int kHolder = 44;
+  Push(SCCrossShengYinFbTotemInfo{
+      .totem_count = 5,
+      .totem_list = {{.pos_index = 1, .totem_type = 1, .totem_objid = 701},
+                     {.pos_index = 2, .totem_type = 2, .totem_objid = 702, .owner_id = kHolder}}});
+  EXPECT_EQ(Model().GetTuTengObj(702).pos_index, 2);
+  EXPECT_EQ(Model().GetTuTengObj(999).totem_objid, 0);
+  EXPECT_TRUE(Model().GetTuTengRoleObj(kHolder));
+  EXPECT_FALSE(Model().GetTuTengRoleObj(0));  // The unheld totem names nobody.
+  Push(SCCrossShengYinFbTotemInfo{.totem_count = 1,
+                                  .totem_list = {{.pos_index = 1}, {.pos_index = 2}}});
+  EXPECT_EQ(Model().GetTutengType(1), 0);
+  EXPECT_FALSE(Model().GetTutengType(2).has_value());
+  EXPECT_FALSE(Model().GetTuTengRoleObj(kHolder));
 }
 
 TEST_F(ShengYinPanelTest, LeavingWhileCollapsedLeavesNoExpandButtonAndReentryIsFresh) {

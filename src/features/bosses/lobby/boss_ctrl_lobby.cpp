@@ -6,6 +6,7 @@
 #include "features/bosses/lobby/boss_kill_record_view.h"
 #include "features/bosses/lobby/boss_lobby.h"
 #include "features/bosses/lobby/boss_view.h"
+#include "features/bosses/lobby/boss_view_index.h"
 #include "features/bosses/lobby/dabao_enter_consum_view.h"
 #include "framework/constants/guide_module_name.h"
 #include "framework/constants/tab_index.h"
@@ -40,6 +41,11 @@ void BossCtrl::OnSCSacredBossBossKillRecord(const SCSacredBossBossKillRecord& me
   data_.SetSacredBossBossKillRecord(message);
   lobby_->KillRecord().SetSacredKills(data_.GetShengyuBossBossKillRecord());
   SetShengyuBossRecord(true);
+}
+
+void BossCtrl::FlushCrossScene() {
+  lobby_->View().Flush({BossViewIndex::KFBoss}, kBossKfScene);
+  lobby_->KillRecord().Flush();
 }
 
 void BossCtrl::SetEnterBossComsunData(int item_id, int count, std::string map_tip,

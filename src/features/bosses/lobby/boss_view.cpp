@@ -15,6 +15,7 @@
 #include "framework/language.h"
 #include "player/unlock/fun_open.h"
 #include "protocol/boss_cross.h"
+#include "protocol/game_enum.h"
 
 namespace corvanth {
 namespace {
@@ -128,7 +129,8 @@ void BossView::OpenCallBack() {
 }
 
 // The order is the server's: world, dabao, the cross-server layers and drops, the local drops,
-// the ancient grounds, then whatever the other kinds ask.
+// the ancient grounds, the sacred grounds, the ShengYin totems' clock, then whatever the other
+// kinds ask.
 void BossView::SendOpenQueries() {
   BossCtrl::SendWorldBossReq(BossReqType::ALLINFO);
   BossCtrl::SendDongKuBossReq(BossReqType::ALLINFO);
@@ -139,6 +141,7 @@ void BossView::SendOpenQueries() {
   BossCtrl::SendWorldBossReq(BossReqType::DROP_HISTORY);
   BossCtrl::SendShangGuBossReq(SgReqType::ALLINFO);
   SendSacredQueries();
+  BossCtrl::SendSYXuShiBossReq(GameEnum::SHENGYINFB_TYPE_GET_REFRESH_TIME);
   opened.Emit();
 }
 
