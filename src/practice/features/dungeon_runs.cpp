@@ -112,10 +112,11 @@ class FuBen : public Feature {
     if (request.fb_type == FBCT_PETBEN) return pet_.Enter(player, request.param_1);
     if (request.fb_type == ZHUSHENTA_FB) return god_tower_.Enter(player);
     if (request.fb_type == FBCT_NEWPLAYERFB) return new_player_.Enter(player);
-    // The sky tower, the hall's war-mount lairs, the treasure realm and the personal bosses serve
-    // their own entries.
+    // The sky tower, the hall's war-mount lairs, the treasure realm, the personal bosses and the
+    // tower defence serve their own entries.
     if (request.fb_type == FBCT_WELKIN || request.fb_type == FIGHT_MOUNT_FB ||
-        request.fb_type == FBCT_LIMIT_TIME_DABAO || request.fb_type == FBCT_PERSON_BOSS) {
+        request.fb_type == FBCT_LIMIT_TIME_DABAO || request.fb_type == FBCT_PERSON_BOSS ||
+        request.fb_type == FBCT_TAFANG) {
       return;
     }
     player.Refuse("That dungeon is not open yet.");
