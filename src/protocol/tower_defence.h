@@ -37,7 +37,7 @@ struct BuildTowerSpot {
 
 // The state of a tower-defence run, kept whole by the client.
 struct BuildTowerFbInfo {
-  int cur_wave = -1;  // From 0; -1 while the first wave is still to come.
+  int cur_wave = -1;                // From 0; -1 while the first wave is still to come.
   int64_t next_wave_timestamp = 0;  // Server seconds.
   int notify_reason = NOTIFY_REASON_DEFAULT;
   int64_t douhun = 0;  // The run's own currency: spent on towers, refunded on removal.

@@ -159,8 +159,8 @@ TEST_F(TowerDefenceTest, LeavingAFinishedRunShowsItsResult) {
     int is_finish;
     std::string shown;  // Empty for neither panel.
   };
-  for (const Case& c : {Case{1, 1, "FuBenCommonWinView"}, Case{0, 1, "FuBenLoseView"},
-                        Case{0, 0, ""}}) {
+  for (const Case& c :
+       {Case{1, 1, "FuBenCommonWinView"}, Case{0, 1, "FuBenLoseView"}, Case{0, 0, ""}}) {
     EnterBastion();
     BuildTowerFbInfo info = Record(3);
     info.is_pass = c.is_pass;

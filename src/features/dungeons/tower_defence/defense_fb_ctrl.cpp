@@ -76,8 +76,8 @@ DefenseFbCtrl::DefenseFbCtrl()
       tower_down_(std::make_unique<DungeonTowerDown>()) {
   RegisterProtocol(&DefenseFbCtrl::OnBuildTowerFBSceneLogicInfo);
   scope_ += SceneLogic::Register<DefenseFbSceneLogic>(SceneType::DefenseFb);
-  scope_ += Scene::Instance().Factory().RegisterClass<DefenseObj, DefenseVo>(
-      SceneObjType::DefenseObj);
+  scope_ +=
+      Scene::Instance().Factory().RegisterClass<DefenseObj, DefenseVo>(SceneObjType::DefenseObj);
   scope_ += Bind(OtherEventType::DAY_COUNT_CHANGE, [this](int id) {
     if (id != kAnyDayCounter && id != DAYCOUNT_ID_BUILD_TOWER_FB_ENTER_TIMES &&
         id != DAYCOUNT_ID_BUILD_TOWER_FB_BUY_TIMES) {
@@ -101,11 +101,11 @@ void DefenseFbCtrl::PlugIntoRuntime() {
   scope_ += results.flush_tafang_sweep.Provide([this] {
     if (tafang_saodang_->IsOpen()) tafang_saodang_->Flush();
   });
-  scope_ += runtime.Panels().Register(
-      ScenePanelName::kTowerDown, {.open = [this] { tower_down_->Open(); },
-                                   .close = [this] { tower_down_->Close(); },
-                                   .flush = [this] { tower_down_->Flush(); },
-                                   .is_open = [this] { return tower_down_->IsOpen(); }});
+  scope_ += runtime.Panels().Register(ScenePanelName::kTowerDown,
+                                      {.open = [this] { tower_down_->Open(); },
+                                       .close = [this] { tower_down_->Close(); },
+                                       .flush = [this] { tower_down_->Flush(); },
+                                       .is_open = [this] { return tower_down_->IsOpen(); }});
   const auto swept = [&runtime] {
     const SCFBDropInfo* drops = runtime.Data().GetDropInfo(FBCT_TAFANG);
     return drops != nullptr && drops->is_sweep == 1;
@@ -166,9 +166,9 @@ void DefenseFbCtrl::RegisterRoutes() {
   scope_ += router.RegisterRoute("DefenseFbSceneBtnView", *btn_view_);
   scope_ += router.RegisterRoute("DefenseFbTowerView", *tower_view_);
   scope_ += router.RegisterRoute("DefenseFbTowerReformView", *reform_view_);
-  scope_ += router.RegisterRoute("TowerAttrView", [this](std::optional<int> tab, const RouteParams&) {
-    SetTowerIndex(tab.value_or(0));
-  });
+  scope_ += router.RegisterRoute(
+      "TowerAttrView",
+      [this](std::optional<int> tab, const RouteParams&) { SetTowerIndex(tab.value_or(0)); });
   scope_ += router.RegisterRoute("TaFangBuyView", *tafang_buy_);
   scope_ += router.RegisterRoute("TaFangSweepMsgView", *tafang_saodang_);
   scope_ += router.RegisterRoute("DungeonTowerDown", *tower_down_);

@@ -16,7 +16,7 @@ namespace corvanth {
 // dungeon's settings.
 struct BuildTowerFbTable {
   struct Tower {
-    int tower_type = 0;  // 0 to 3.
+    int tower_type = 0;   // 0 to 3.
     int tower_level = 0;  // From 1.
     std::string tower_name;
     int64_t need_douhun = 0;    // To build it at level 1, or to raise it to this level.
@@ -25,8 +25,8 @@ struct BuildTowerFbTable {
     std::string tower_spec;     // Markup, for the build picker.
     std::string preview;        // HTML-like text, for the tower information pop-up.
     int monster_id = 0;         // The monster that stands for a built tower of this level.
-    FIELDS(tower_type, tower_level, tower_name, need_douhun, return_douhun, instruction,
-           tower_spec, preview, monster_id)
+    FIELDS(tower_type, tower_level, tower_name, need_douhun, return_douhun, instruction, tower_spec,
+           preview, monster_id)
   };
   struct Spot {
     int pos_index = 0;

@@ -39,9 +39,9 @@ std::vector<DefenseRewardEntry> DefenseRewardEntries(const BuildTowerFbInfo& inf
     const int count = info.linghun_num_list[at];
     if (count <= 0) continue;
     const int grade = static_cast<int>(at) - 1;  // Position at + 1, counted from 1, less 2.
-    entries.push_back({Lang("DefenseFb", "DefenseFbBtnSoul", LangAt("Common", "JuhunItemColor", grade),
-                            count),
-                       JUHUN_COLOR[grade], count});
+    entries.push_back(
+        {Lang("DefenseFb", "DefenseFbBtnSoul", LangAt("Common", "JuhunItemColor", grade), count),
+         JUHUN_COLOR[grade], count});
   }
   if (info.reward_xianhunshi_num > 0) {
     entries.push_back({Lang("DefenseFb", "DefenseFbBtnStone", info.reward_xianhunshi_num),
@@ -90,11 +90,11 @@ void DefenseFbSceneBtnView::LoadCallBack(int, int loaded_times) {
 
 void DefenseFbSceneBtnView::BuildConfirmation() {
   const int64_t gold = data_.GetDefenseTowerOtherCfg().extra_call_gold;
-  boss_alert_ = std::make_unique<Alert>(AlertOptions{
-      .text = Lang("DefenseFb", "DefenseExtraBoss", gold, gold),
-      .has_check_box = true,
-      .is_checked = false,
-      .check_text = Lang("DefenseFb", "AutoDefenseBoss")});
+  boss_alert_ = std::make_unique<Alert>(
+      AlertOptions{.text = Lang("DefenseFb", "DefenseExtraBoss", gold, gold),
+                   .has_check_box = true,
+                   .is_checked = false,
+                   .check_text = Lang("DefenseFb", "AutoDefenseBoss")});
   Alert* alert = boss_alert_.get();
   boss_alert_->SetOkFunc([this, alert] {
     FuBenCtrl::SendBuildTowerReq(BUILD_TOWER_OPERA_TYPE_CALL, 0, 0);
@@ -108,9 +108,8 @@ void DefenseFbSceneBtnView::BuildConfirmation() {
 void DefenseFbSceneBtnView::ShowIndexCallBack(int) {
   const std::optional<BuildTowerFbInfo>& info = data_.GetBuildTowerFBSceneLogicInfo();
   if (!info || info->cur_wave != -1) return;
-  const int seconds =
-      static_cast<int>(std::floor(static_cast<double>(info->next_wave_timestamp) -
-                                  TimeCtrl::GetServerTime()));
+  const int seconds = static_cast<int>(
+      std::floor(static_cast<double>(info->next_wave_timestamp) - TimeCtrl::GetServerTime()));
   if (seconds <= 0) return;
   Node& hint = GetNode("img_start_hint");
   hint.StopAllActions();

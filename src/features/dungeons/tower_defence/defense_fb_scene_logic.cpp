@@ -136,7 +136,8 @@ void DefenseFbSceneLogic::SelectTargetObj(SceneObj& object, bool is_auto) {
 void DefenseFbSceneLogic::ArriveOperate() {
   Scene& scene = Scene::Instance();
   SceneObj* target = scene.GetMoveToPosCache().target_obj.Get();
-  if (target != nullptr && (target->GetType() == SceneObjType::DefenseObj || IsDefenseTower(target))) {
+  if (target != nullptr &&
+      (target->GetType() == SceneObjType::DefenseObj || IsDefenseTower(target))) {
     Defense().OpenDefenseTowerFuBenView(*target);
     scene.ClearMovePosCache();
     return;
@@ -168,7 +169,8 @@ void DefenseFbSceneLogic::Out(SceneType old_type, SceneType new_type) {
     Defense().SetWonStones(info->reward_xianhunshi_num);
     runtime.SetCommonWinData(
         {.scene_type = static_cast<int>(SceneType::DefenseFb),
-         .reward_items = drops ? FuBenData::FiltrateDefenseDrop(drops->drop_item_list) : RewardList{},
+         .reward_items =
+             drops ? FuBenData::FiltrateDefenseDrop(drops->drop_item_list) : RewardList{},
          .exp = info->exp,
          .coin = info->reward_xianhunshi_num,
          .star = kWinStars,

@@ -44,7 +44,8 @@ void DefenseFbView::LoadCallBack(int, int loaded_times) {
   LayoutPanel& banner = GetRootNode()->Add<LayoutPanel>(kLayout, "layout_defense_banner");
   banner.SetTouchEnabled(false);
   banner_ = banner;
-  NumberBar& digits = banner.Place<NumberBar>("ph_banner_num", ResPath::GetFuBen("defense_fb_num_"));
+  NumberBar& digits =
+      banner.Place<NumberBar>("ph_banner_num", ResPath::GetFuBen("defense_fb_num_"));
   digits.SetGravity(NumberBarGravity::Left);
   digits_ = digits;
   banner.SetVisible(false);
@@ -89,10 +90,10 @@ void DefenseFbView::DefenseFbTimePrompt(int reason) {
       digits_->SetNumber((info ? info->cur_wave : 0) + 1);
       ShowBanner(true);
       using namespace actions;
-      banner_->RunAction(Sequence({Delay(kWaveBannerSeconds), FadeOut(kFadeSeconds), Hide(),
-                                   Call([banner = banner_] {
-                                     if (banner) banner->SetOpacity(kOpaque);
-                                   })}));
+      banner_->RunAction(Sequence(
+          {Delay(kWaveBannerSeconds), FadeOut(kFadeSeconds), Hide(), Call([banner = banner_] {
+             if (banner) banner->SetOpacity(kOpaque);
+           })}));
       break;
     }
     case NOTIFY_BOSS_FLUSH:
@@ -124,13 +125,13 @@ void DefenseFbView::ShowPrepareTime() {
   const double left = static_cast<double>(end) - TimeCtrl::GetServerTime();
   if (left > 0) {
     time_tip_ = CountDownManager::AddCountDown(
-        kTimeTipKey, {.total_time = left, .interval = 1, .on_update = [this](double elapsed,
-                                                                                double total) {
-                        const double remaining = total - elapsed;
-                        if (remaining > 0 && digits_) {
-                          digits_->SetNumber(static_cast<int64_t>(std::ceil(remaining)));
-                        }
-                      }});
+        kTimeTipKey,
+        {.total_time = left, .interval = 1, .on_update = [this](double elapsed, double total) {
+           const double remaining = total - elapsed;
+           if (remaining > 0 && digits_) {
+             digits_->SetNumber(static_cast<int64_t>(std::ceil(remaining)));
+           }
+         }});
   }
   digits_->SetNumber(static_cast<int64_t>(std::ceil(std::max(left, 0.0))));
   ShowBanner(false);
@@ -157,8 +158,7 @@ void DefenseFbView::ShowTip(std::string_view picture, double seconds) {
   tip.SetOpacity(kOpaque);
   PlaceOnScreen(tip, kBannerHeight - 0.15F);
   using namespace actions;
-  tip.RunAction(Sequence({Delay(seconds), FadeOut(kFadeSeconds), Hide(),
-                          Call([layer = tip_layer_] {
+  tip.RunAction(Sequence({Delay(seconds), FadeOut(kFadeSeconds), Hide(), Call([layer = tip_layer_] {
                             if (layer) layer->SetOpacity(kOpaque);
                           })}));
 }

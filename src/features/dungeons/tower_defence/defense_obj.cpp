@@ -42,10 +42,9 @@ void DefenseObj::OnClick() { ShowSelectRing(ResPath::SelectBlue); }
 
 void DefenseObj::ShowAttackRangeRadius() {
   if (IsShowingAttackRange()) return;
-  GetModel().ChangeLayerResFrameAnim(GRQ_SHADOW, InnerLayerType::FaZhen,
-                                     ResPath::GetEffectAnimPath(kRangeEffect),
-                                     {.frame_interval = FrameTime::ModuleEffect,
-                                      .position = Vec2{0, kRangeLift}});
+  GetModel().ChangeLayerResFrameAnim(
+      GRQ_SHADOW, InnerLayerType::FaZhen, ResPath::GetEffectAnimPath(kRangeEffect),
+      {.frame_interval = FrameTime::ModuleEffect, .position = Vec2{0, kRangeLift}});
 }
 
 void DefenseObj::HideAttackRangeRadius() {

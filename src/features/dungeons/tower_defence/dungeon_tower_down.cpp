@@ -19,6 +19,8 @@ namespace {
 
 constexpr const char* kLayout = "defense_fb_ui_cfg";
 constexpr int kFullEnergy = 100;
+// The skill's name sits on the lower rim of its picture.
+constexpr float kWordsBelow = 34;
 
 }  // namespace
 
@@ -35,9 +37,10 @@ void DungeonTowerDown::LoadCallBack(int, int loaded_times) {
   const auto images = [this](std::string_view layout, std::string_view skill,
                              std::string_view words) {
     Node& holder = GetNode(layout);
-    holder.Add<Sprite>(ResPath::GetDaily(skill));
-    holder.Add<Sprite>(ResPath::GetSkillIcon("skill_light"));
-    holder.Add<Sprite>(ResPath::GetDaily(words)).SetPosition({0, -48});
+    const Vec2 middle = holder.ContentSize().Center();
+    holder.Add<Sprite>(ResPath::GetDaily(skill)).SetPosition(middle);
+    holder.Add<Sprite>(ResPath::GetSkillIcon("skill_light")).SetPosition(middle);
+    holder.Add<Sprite>(ResPath::GetDaily(words)).SetPosition(middle - Vec2{0, kWordsBelow});
   };
   images("layout_skill_range", "skill_range", "font_range");
   images("layout_skill_strengthen", "skill_strengthen", "font_strengthen");

@@ -10,7 +10,6 @@
 #include "framework/language.h"
 #include "player/items/item_data.h"
 #include "player/vip/vip_data.h"
-#include "ui/text/markup.h"
 #include "ui/widgets/button.h"
 
 namespace corvanth {
@@ -40,9 +39,8 @@ TaFangBuyView::TaFangBuyView(DefenseFbCtrl& ctrl)
 void TaFangBuyView::LoadCallBack(int, int loaded_times) {
   if (loaded_times > 1) return;
   Rich("rich_buy_desc")
-      .Set(Colored(Lang("FuBenPanel", "CopperBuyNum",
-                        ctrl_.Data().GetDefenseTowerOtherCfg().buy_times_gold),
-                   COLOR3B::DEEP_BROWN));
+      .Set(Lang("FuBenPanel", "CopperBuyNum",
+                ctrl_.Data().GetDefenseTowerOtherCfg().buy_times_gold));
   boxes_.Build(*this);
   OnClick("btn_cancel", [this] { OnClinkCancelHandler(); });
   OnClick("btn_buy_count", [this] { OnClinkBuyCount(); });
@@ -52,9 +50,7 @@ void TaFangBuyView::OnFlush(const FlushRequests&, int) {
   const int vip = VipData::GetRoleVipLevel();
   const int limit = DefenseFbCtrl::BuyAllowance(vip);
   const int next = Hall().GetVipBuyTfCount(vip);
-  Rich("rich_buy_des_1")
-      .Set(Colored(Lang("FuBenPanel", "CopperBuyTips", ctrl_.BuysLeft(), limit),
-                   COLOR3B::DEEP_BROWN));
+  Rich("rich_buy_des_1").Set(Lang("FuBenPanel", "CopperBuyTips", ctrl_.BuysLeft(), limit));
   const int shown = next > vip ? DefenseFbCtrl::BuyAllowance(next) : limit;
   Rich("rich_buy_des_2").Set(Lang("FuBenPanel", "CopperBuyTips2", shown));
   boxes_.Show(*this, vip, next);

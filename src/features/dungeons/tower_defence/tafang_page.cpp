@@ -57,7 +57,8 @@ void TaFangPage::OnFlushTFView() {
     if (has) cell.SetData(other.reward_item[static_cast<size_t>(k)]);
   }
   Rich("rich_tafang_des_1")
-      .Set(Colored(Lang("FuBenPanel", "FbLevelLimitTips", other.enter_level), COLOR3B::LIGHT_BROWN));
+      .Set(
+          Colored(Lang("FuBenPanel", "FbLevelLimitTips", other.enter_level), COLOR3B::LIGHT_BROWN));
   Rich("rich_tafang_des_2").Set(Colored(Lang("FuBenPanel", "TaFangFbTips2"), COLOR3B::LIGHT_BROWN));
   left_times_ = ctrl_.EntriesLeft();
   Label& count = Text("lbl_tafang_count");
@@ -72,9 +73,10 @@ void TaFangPage::OnFlushTFView() {
 void TaFangPage::TafangAddCountBtnEffect() {
   const bool wanted = left_times_ <= 0 && ctrl_.BuysLeft() > 0;
   if (wanted && !add_count_effect_) {
-    AnimateSprite& effect = GetNode("btn_tafang_add")
-                                .Add<AnimateSprite>(ResPath::GetEffectAnimPath(kAddCountEffect),
-                                                    AnimOptions{.frame_interval = FrameTime::FbAddEff});
+    AnimateSprite& effect =
+        GetNode("btn_tafang_add")
+            .Add<AnimateSprite>(ResPath::GetEffectAnimPath(kAddCountEffect),
+                                AnimOptions{.frame_interval = FrameTime::FbAddEff});
     effect.SetPosition(kAddCountEffectAt);
     add_count_effect_ = effect;
   }
