@@ -238,6 +238,9 @@ void DefenseFbCtrl::SetTowerIndex(int tower_type) { attr_view_->SetIndex(tower_t
 
 void DefenseFbCtrl::ShowBossBtnAction(bool flag) { btn_view_->ShowBossBtnAction(flag); }
 
+void DefenseFbCtrl::OpenTowerDownView() { tower_down_->Open(); }
+void DefenseFbCtrl::CloseTowerDownView() { tower_down_->Close(); }
+
 // ---- The hall -----------------------------------------------------------------------------------
 
 void DefenseFbCtrl::OpenTaFangBuy() { tafang_buy_->Open(); }
@@ -253,9 +256,11 @@ int DefenseFbCtrl::EntriesLeft() const {
          DayCounterData::Instance().GetDayCount(DAYCOUNT_ID_BUILD_TOWER_FB_ENTER_TIMES);
 }
 
-int DefenseFbCtrl::BuyAllowance(int vip_level) {
-  return VipData::GetVipSpecPermissions(VipPowerId::tower_defence_buy_times).AtLevel(vip_level);
+const VipRightRow& DefenseFbCtrl::GetVipBuyTfCountCfg() {
+  return VipData::GetVipSpecPermissions(VipPowerId::tower_defence_buy_times);
 }
+
+int DefenseFbCtrl::BuyAllowance(int vip_level) { return GetVipBuyTfCountCfg().AtLevel(vip_level); }
 
 int DefenseFbCtrl::BuysLeft() const {
   return BuyAllowance(VipData::GetRoleVipLevel()) -

@@ -18,6 +18,7 @@ class SceneObj;
 class TaFangBuyView;
 class TaFangSweepMsgView;
 class TowerAttrView;
+struct VipRightRow;
 
 // The tower-defence dungeon: its run's record, the in-scene panels and tower pop-ups that its
 // scene logic opens, the hall's tab with its buy and sweep dialogs, and the win panel's rules for
@@ -42,6 +43,9 @@ class DefenseFbCtrl : public BaseController, public Singleton<DefenseFbCtrl> {
   // The information pop-up of a tower type.
   void SetTowerIndex(int tower_type);
   void ShowBossBtnAction(bool flag);
+  // The team tower defence's energy bar, which its scene logic opens and closes.
+  void OpenTowerDownView();
+  void CloseTowerDownView();
 
   // ---- The hall.
   void OpenTaFangBuy();
@@ -53,7 +57,8 @@ class DefenseFbCtrl : public BaseController, public Singleton<DefenseFbCtrl> {
   int EntriesToday() const;
   // Entries that the role's VIP level may still buy today.
   int BuysLeft() const;
-  // The VIP level's daily allowance of bought entries.
+  // The VIP right of bought entries, and a VIP level's daily allowance of them.
+  static const VipRightRow& GetVipBuyTfCountCfg();
   static int BuyAllowance(int vip_level);
   // Sweeps once, or offers entries first: the sweep dialog's OK and the win panel's again.
   void SweepOrBuy();

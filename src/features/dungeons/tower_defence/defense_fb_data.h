@@ -47,11 +47,21 @@ struct BuildTowerFbTable {
            sweep_item_id, sweep_item_num, reward_item)
   };
 
+  // The items that a run may drop, as the server's designers listed them; the client reads none.
+  struct DropRecord {
+    int item_id = 0;
+    int record_type = 0;
+    FIELDS(item_id, record_type)
+  };
+
   static constexpr TableName kTable{"build_tower_fb_auto"};
   std::vector<Tower> tower_config;
   std::vector<Spot> tower_pos;
   Other other;
-  FIELDS(tower_config, tower_pos, other)
+  // The server's; carried so that the table reads whole.
+  std::vector<std::vector<int>> monster_path;
+  std::vector<DropRecord> drop_record;
+  FIELDS(tower_config, tower_pos, other, monster_path, drop_record)
 };
 
 // A tower type's row at a level, and at the level above; either is absent where the table has

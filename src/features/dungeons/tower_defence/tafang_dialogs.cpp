@@ -20,8 +20,7 @@ constexpr const char* kLayout = "defense_fb_ui_cfg";
 FuBenPanelData& Hall() { return FuBenPanelData::Instance(); }
 
 bool HasVipRow() {
-  return VipData::GetVipSpecPermissions(VipPowerId::tower_defence_buy_times).auth_type ==
-         VipPowerId::tower_defence_buy_times;
+  return DefenseFbCtrl::GetVipBuyTfCountCfg().auth_type == VipPowerId::tower_defence_buy_times;
 }
 
 }  // namespace

@@ -40,12 +40,22 @@ void TaFangPage::InittafangView() {
   for (int k = 0; k < kRewardCells; ++k) {
     cells_[static_cast<size_t>(k)] = Place<BaseCell>(Format("ph_tafang_cell_%d", k));
   }
-  UntilRelease() += GlobalEventSystem::Bind(OtherEventType::DAY_COUNT_CHANGE, [this](int id) {
-    if (id == kAnyDayCounter || id == DAYCOUNT_ID_BUILD_TOWER_FB_ENTER_TIMES ||
-        id == DAYCOUNT_ID_BUILD_TOWER_FB_BUY_TIMES) {
-      Flush();
-    }
-  });
+  UntilRelease() += GlobalEventSystem::Bind(OtherEventType::DAY_COUNT_CHANGE,
+                                            [this](int id) { DaycountChange(id); });
+}
+
+// The buy dialog follows the same counters, in its controller.
+void TaFangPage::DaycountChange(int counter_id) {
+  if (counter_id == kAnyDayCounter || counter_id == DAYCOUNT_ID_BUILD_TOWER_FB_ENTER_TIMES ||
+      counter_id == DAYCOUNT_ID_BUILD_TOWER_FB_BUY_TIMES) {
+    Flush();
+  }
+}
+
+void TaFangPage::DeleteTfFuBenPanelView() {
+  cells_ = {};
+  add_count_effect_ = nullptr;
+  left_times_ = 0;
 }
 
 void TaFangPage::OnFlushTFView() {

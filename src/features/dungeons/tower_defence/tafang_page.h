@@ -22,14 +22,17 @@ class TaFangPage : public TabPage {
   void GoToTaFangFb();
   void OnClickTaFangCount();
   void OnClinkTfSaoDangHandler();
+  void DaycountChange(int counter_id);
 
  private:
   void LoadCallBack() override;
   void OnFlush(const FlushRequests&) override;
+  void ReleaseCallBack() override { DeleteTfFuBenPanelView(); }
 
   void InittafangView();
   void OnFlushTFView();
   void TafangAddCountBtnEffect();
+  void DeleteTfFuBenPanelView();
 
   DefenseFbCtrl& ctrl_;
   // As the last redraw found it: the enter button reads it.
