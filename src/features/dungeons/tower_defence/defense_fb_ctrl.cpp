@@ -153,6 +153,8 @@ void DefenseFbCtrl::RegisterTour() {
   scope_ += Tour::Add(*reform_view_, [this, with_record] {
     with_record();
     reform_view_->Open();
+    reform_view_->SetSpotIndex(0);  // The tour's record has a spire of level 2 there.
+    reform_view_->Flush();
   });
   scope_ += Tour::Add(*attr_view_, [this] { SetTowerIndex(1); });
   scope_ += Tour::Add(*tafang_buy_);

@@ -41,6 +41,8 @@ class DefenseFbTowerReformView : public XuiBaseView {
 
   // The spot is the first whose tile is the tower's; a tower on no spot gets none.
   void SetTargetObjData(SceneObj& target);
+  // For a tower known only by its spot, as the tour shows one.
+  void SetSpotIndex(int pos_index) { pos_index_ = pos_index; }
   std::optional<int> SpotIndex() const { return pos_index_; }
   void OnClickDefenseBtn(int operation);
 
