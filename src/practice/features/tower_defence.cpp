@@ -25,9 +25,9 @@ constexpr int kWaves = 5;
 // A wave comes this long after the one before, unless the player calls it sooner.
 constexpr int64_t kWaveSeconds = 45;
 constexpr int kMonstersPerWave = 6;
-constexpr int kWaveMonsters[] = {3721, 3722, 3723, 3724, 3724};
-constexpr int kWaveBoss = 3731;
-constexpr int kCalledBoss = 3732;
+constexpr int kWaveMonsters[] = {3821, 3822, 3823, 3824, 3824};
+constexpr int kWaveBoss = 3831;
+constexpr int kCalledBoss = 3832;
 constexpr int kEscapesToLose = 8;
 constexpr int64_t kStartDouhun = 3000;
 constexpr int64_t kDouhunPerKill = 150;

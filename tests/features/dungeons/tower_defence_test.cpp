@@ -35,8 +35,8 @@ constexpr TilePos kSpot0{24, 20};
 constexpr TilePos kSpot3{42, 34};  // In view of the gate side, clear of the HUD.
 // A tap on a tower lands above its foot.
 constexpr Vec2 kOnTheBody{0, 40};
-constexpr int kThunderL1 = 3701;
-constexpr int kRaider = 3721;
+constexpr int kThunderL1 = 3801;
+constexpr int kRaider = 3821;
 
 BuildTowerFbInfo Record(int wave, int64_t douhun = 3000) {
   BuildTowerFbInfo info;
@@ -92,7 +92,7 @@ TEST_F(TowerDefenceTest, TowerRowsAndReachableLevelsComeFromTheTable) {
     EXPECT_EQ(rows.current.has_value(), c.current) << c.type << "/" << c.level;
     EXPECT_EQ(rows.next.has_value(), c.next) << c.type << "/" << c.level;
   }
-  EXPECT_EQ(data.GetDefenseTowerCfg(0, 1).current->tower_name, "天雷塔");
+  EXPECT_EQ(data.GetDefenseTowerCfg(0, 1).current->tower_name, "Thunder Spire");
   // The thunder spire refunds 1250, 2600 and 4800 at its three levels.
   EXPECT_EQ(data.GetDefenseTowerCanMaxLevel(0, 1249), 0);
   EXPECT_EQ(data.GetDefenseTowerCanMaxLevel(0, 2600), 2);
