@@ -46,6 +46,7 @@ constexpr Stack kVeteranBag[] = {
     {26322, 6},
     {26333, 4},
     {26416, 9},  // Seals that sweep the copper vaults.
+    {26445, 3},  // Seals that sweep the Soulguard Bastion.
     {26500, 12},
     {26300, 80},
     {26919, 5},

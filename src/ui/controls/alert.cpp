@@ -110,6 +110,7 @@ void Alert::Redraw() {
   Show("btn_cancel", !options_.only_ok);
   Show("check_dont_ask", HasCheckBox());
   Toggle("check_dont_ask").SetOn(options_.is_checked);
+  if (!options_.check_text.empty()) Toggle("check_dont_ask").SetCaption(options_.check_text);
   Arrange("layout_alert");
   ShrinkToFit(Rich("rich_dialog"));
   if (Node* close = GetCloseBtn(); close && !options_.is_closable) close->RemoveFromParent();

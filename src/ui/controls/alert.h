@@ -23,6 +23,8 @@ struct AlertOptions {
   // Does the same, and keeps the answer under this name for as long as the client runs.
   std::string remember_as = {};
   bool is_checked = true;
+  // The box's words, where it means something other than "don't ask again".
+  std::string check_text = {};
   bool only_ok = false;
   // False leaves the buttons as the only way out.
   bool is_closable = true;

@@ -15,6 +15,7 @@
 #include "player/role/role_data.h"
 #include "player/unlock/fun_open.h"
 #include "player/vip/vip_data.h"
+#include "protocol/day_counter.h"
 #include "protocol/fuben.h"
 #include "protocol/fuben_panel.h"
 #include "protocol/vip.h"
@@ -261,14 +262,15 @@ TEST_F(DungeonHallTest, TheTowerTutorialWritesItsFlagOnlyOnceTheChallengeButtonE
 
 TEST_F(DungeonHallTest, APluggedTabCountsItsDotAndTheTowersGoesOutOnceATowerFloorIsSeen) {
   Remind& remind = Remind::Instance();
-  bool tafang_open = true;
-  const Token tafang = Hall().RegisterTabCheck(RemindId::fb_tafang, [&] { return tafang_open; });
+  // The tower defence plugs in its check: an entry left today lights its tab.
+  std::vector<int> counts(DAYCOUNT_ID_BUILD_TOWER_FB_ENTER_TIMES + 1, 0);
+  Push(SCDayCounterInfo{.daycount_list = counts});
   // The tower's own check: its next floor is within the role's power.
   RoleData::Instance().SetMainRoleVoValue(&RoleVo::capability, int64_t{1} << 40);
   Push(SCTianxiangeInfo{.level = 30});
   EXPECT_EQ(remind.GetRemidNum(RemindId::fb_tafang), 1);
-  tafang_open = false;
-  remind.DoRemind(RemindId::fb_tafang);
+  counts[DAYCOUNT_ID_BUILD_TOWER_FB_ENTER_TIMES] = 1;
+  Push(SCDayCounterInfo{.daycount_list = counts});
   EXPECT_EQ(remind.GetRemidNum(RemindId::fb_tafang), 0);
 
   EXPECT_EQ(remind.GetRemidNum(RemindId::fb_welkin), 1);

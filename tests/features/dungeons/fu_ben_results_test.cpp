@@ -181,7 +181,7 @@ TEST_F(Results, AWinWithNoCloseLengthWaitsForTheButton) {
 TEST_F(Results, AKindsRulesDressThePanelAndAnswerTheAgainButton) {
   int agains = 0;
   const Token rule = Ctrl().RegisterCommonWinRule(
-      SceneType::DefenseFb,
+      SceneType::TowerDefend,
       {.redraw =
            [] {
              return CommonWinRedraw{
@@ -192,7 +192,7 @@ TEST_F(Results, AKindsRulesDressThePanelAndAnswerTheAgainButton) {
            },
        .again = [&] { ++agains; }});
   CommonWinData data = Win(1, 3);
-  data.scene_type = static_cast<int>(SceneType::DefenseFb);
+  data.scene_type = static_cast<int>(SceneType::TowerDefend);
   data.coin = 5;
   data.skill = 1;
   Ctrl().SetCommonWinData(data);

@@ -34,7 +34,7 @@ int ShownPlayers() {
 // Deletes itself, twice, in its first update.
 class Mayfly : public SceneObj {
  public:
-  explicit Mayfly(std::shared_ptr<BaseVo> vo) : SceneObj(SceneObjType::DefenseObj, vo) {}
+  explicit Mayfly(std::shared_ptr<BaseVo> vo) : SceneObj(SceneObjType::Unknown, vo) {}
 
   void Update(double, double) override {
     GetParentScene()->DeleteObj(GetObjId());
@@ -97,13 +97,13 @@ TEST_F(SceneTest, EveryEntryToTheCrossServerHotSpringIsAlike) {
 
 TEST_F(SceneTest, DeletionInsideTheUpdateWaitsAndHappensOnce) {
   EnterScene();
-  const Token kind = GetScene().Factory().RegisterClass<Mayfly, BaseVo>(SceneObjType::DefenseObj);
+  const Token kind = GetScene().Factory().RegisterClass<Mayfly, BaseVo>(SceneObjType::Unknown);
   int deletions = 0;
   const Token watch = GlobalEventSystem::Bind(ObjectEventType::OBJ_DELETE, [&] { ++deletions; });
   const auto vo = std::make_shared<BaseVo>();
   vo->obj_id = 7;
-  ASSERT_TRUE(GetScene().Factory().CreateObj(vo, SceneObjType::DefenseObj));
-  EXPECT_FALSE(GetScene().Factory().CreateObj(vo, SceneObjType::DefenseObj));
+  ASSERT_TRUE(GetScene().Factory().CreateObj(vo, SceneObjType::Unknown));
+  EXPECT_FALSE(GetScene().Factory().CreateObj(vo, SceneObjType::Unknown));
   Step();
   EXPECT_EQ(GetScene().GetObjectByObjId(7), nullptr);
   EXPECT_EQ(deletions, 1);

@@ -364,6 +364,7 @@ void FuBenCtrl::OnFbSceneLogicInfo(const SCFBSceneLogicInfo& msg) {
 
 void FuBenCtrl::OnTowerDefendInfo(const SCTowerDefendInfo& msg) {
   data_.OnTowerDefendInfo(msg);
+  panels_.Flush(ScenePanelName::kTowerDown);
   UpdataTaskFollow();
   results_->AfterTowerDefendInfo(msg);
 }
