@@ -79,7 +79,8 @@ constexpr Stack kVeteranBag[] = {
     {26943, 12},  // Writs of the personal boss lairs.
     {22754, 2},   // Horns that call bosses, of three level brackets.
     {22755, 3},
-    {22756, 2}};
+    {22756, 2},
+    {27611, 20}};  // Abyss Sigils for the endless realm's gates.
 constexpr Stack kVeteranStorage[] = {{26100, 500}, {26412, 12}, {22738, 8},
                                      {27010, 2},   {22002, 60}, {26218, 1}};
 
