@@ -96,15 +96,13 @@ void InfiniteHellTask::FlushNextLayer(int next_layer) {
     return;
   }
   Text("lbl_next_layer").Set(RealmWords("NextLayerTips") + next->scene_name);
-  for (const Handle<BaseCell>& cell : reward_cell_) {
-    if (cell) cell->SetVisible(false);
-  }
-  for (size_t k = 0; k < next->reward_item.size() && k < reward_cell_.size(); ++k) {
+  for (size_t k = 0; k < reward_cell_.size(); ++k) {
+    const bool has_item = k < next->reward_item.size();
+    Show(Format("layout_boss_task/ph_item_%d", k), has_item);
+    BaseCell* cell = reward_cell_[k].Get();
+    if (cell == nullptr || !has_item) continue;
     const ItemDataWrapper& item = next->reward_item[k];
-    if (BaseCell* cell = reward_cell_[k].Get()) {
-      cell->SetData({.item_id = item.item_id, .num = item.num, .is_bind = item.is_bind});
-      cell->SetVisible(true);
-    }
+    cell->SetData({.item_id = item.item_id, .num = item.num, .is_bind = item.is_bind});
   }
   const WuJinShenYuOtherRow* other = data_.GetWuJinShenYuOtherCfg();
   if (other == nullptr) return;

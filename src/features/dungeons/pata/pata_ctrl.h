@@ -19,6 +19,7 @@ class PataCtrl : public BaseController, public Singleton<PataCtrl> {
   ~PataCtrl() override;
 
   PataData& Data() { return data_; }
+  PaTaFuBenView& View() { return *view_; }
 
   // At that tab index, or the tower tab.
   void Open(std::optional<int> tab_index = std::nullopt);
