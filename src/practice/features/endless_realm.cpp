@@ -14,6 +14,8 @@ namespace {
 // Layer n is a private copy of this scene plus n.
 constexpr int kLayerScenes = 7200;
 constexpr int kFirstFiend = 4701;
+// What the veteran finds at the gate the first time, so that its full bag has room for the rest.
+constexpr int kVeteranSigils = 20;
 constexpr int64_t kFatalBlow = 1'000'000'000;
 
 struct RealmTable {
@@ -33,6 +35,12 @@ struct RealmTable {
   std::vector<Other> other;
   std::vector<Layer> wujin_boss_scene_cfg;
   FIELDS(other, wujin_boss_scene_cfg)
+};
+
+struct RealmState {
+  static constexpr std::string_view kSaveName = "endless_realm";
+  int sigils_given = 0;  // 1 once the veteran has had its sigils.
+  FIELDS(sigils_given)
 };
 
 struct LayerRun {
@@ -80,6 +88,7 @@ class InfiniteHell : public Feature {
     const RealmTable::Layer* row = LayerRow(layer);
     if (row == nullptr) return player.Refuse("There is no deeper layer.");
     const int ticket = Table<RealmTable>().other.front().ticket_id;
+    if (request.level == 0) GiveVeteranSigils(player, ticket);
     if (!Use<Bag>().Take(player, ticket, row->consum_tickets_num)) {
       return player.Refuse("You carry too few Abyss Sigils.");
     }
@@ -88,6 +97,12 @@ class InfiniteHell : public Feature {
     runs_[&player] = {.layer = layer, .key = key};
     world.Teleport(player, kLayerScenes + layer, {}, key);
     SendInfo(player);
+  }
+
+  void GiveVeteranSigils(Player& player, int ticket) {
+    RealmState& state = player.State<RealmState>();
+    if (!player.role.is_veteran || state.sigils_given != 0) return;
+    if (Use<Bag>().Give(player, ticket, kVeteranSigils)) state.sigils_given = 1;
   }
 
   // A player who leaves a layer by any other way leaves the realm.

@@ -79,8 +79,7 @@ constexpr Stack kVeteranBag[] = {
     {26943, 12},  // Writs of the personal boss lairs.
     {22754, 2},   // Horns that call bosses, of three level brackets.
     {22755, 3},
-    {22756, 2},
-    {27611, 20}};  // Abyss Sigils for the endless realm's gates.
+    {22756, 2}};
 constexpr Stack kVeteranStorage[] = {{26100, 500}, {26412, 12}, {22738, 8},
                                      {27010, 2},   {22002, 60}, {26218, 1}};
 

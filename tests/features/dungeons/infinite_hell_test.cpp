@@ -136,17 +136,18 @@ using EndlessRealmAgainstServerTest = PracticeTest;
 TEST_F(EndlessRealmAgainstServerTest, EachGateTakesItsSigilsAndTooFewAreRefused) {
   Play("enter veteran");
   const auto sigils = [] { return ItemData::Instance().GetItemNumInBagById(kSigil); };
-  const int64_t before = sigils();
-  ASSERT_GE(before, 3);
   InfiniteHellCtrl::SendWuJinShenYuEnterReq(0);
   Play("until lbl_map_name The Ashen Threshold");
-  EXPECT_EQ(sigils(), before - 1);
+  const int64_t held = sigils();
+  ASSERT_GE(held, 2);
+  // No gate leads two layers down.
   InfiniteHellCtrl::SendWuJinShenYuEnterReq(3);
   Wait(1);
   EXPECT_EQ(InfiniteHellCtrl::Instance().Data().GetWuJinShenYuSceneInfo().cur_level, 1);
+  EXPECT_EQ(sigils(), held);
   InfiniteHellCtrl::SendWuJinShenYuEnterReq(2);
   Play("until lbl_map_name The Weeping Galleries");
-  EXPECT_EQ(sigils(), before - 3);
+  EXPECT_EQ(sigils(), held - 2);
 }
 
 }  // namespace

@@ -46,7 +46,7 @@ TEST_F(PataTest, TheTowerTabListsTheFiveFloorsAheadWithTheNextOneChosen) {
   const Case cases[] = {{0, {5, 4, 3, 2, 1}, "Challenge Floor 1"},
                         {7, {12, 11, 10, 9, 8}, "Challenge Floor 8"},
                         {kTopLevel - 2, {12, 11}, "Challenge Floor 11"}};
-  OpenAt(PaTaFuBenView::kTowerTab);
+  OpenAt(PaTa_Tab::TTT);
   for (const Case& c : cases) {
     SCOPED_TRACE(c.self_pass);
     Record(c.self_pass);
@@ -62,7 +62,7 @@ TEST_F(PataTest, TheTowerTabListsTheFiveFloorsAheadWithTheNextOneChosen) {
 }
 
 TEST_F(PataTest, TheServersRecordLeavesZeroesOutAndShowsTheNameAsSent) {
-  OpenAt(PaTaFuBenView::kTowerTab);
+  OpenAt(PaTa_Tab::TTT);
   EXPECT_EQ(TextOf("PaTaFuBenView/text_pata_myrecord"), "");
   Record(3, 0, 0, "{i;22000}Fox");
   EXPECT_EQ(TextOf("PaTaFuBenView/text_pata_myrecord"), "3 F");
@@ -75,17 +75,17 @@ TEST_F(PataTest, TheServersRecordLeavesZeroesOutAndShowsTheNameAsSent) {
 }
 
 TEST_F(PataTest, ARecordThatArrivesWhileClosedShowsAtTheNextOpening) {
-  OpenAt(PaTaFuBenView::kTowerTab);
+  OpenAt(PaTa_Tab::TTT);
   Record(2);
   Tap("PaTaFuBenView/btn_close_window");
   Wait(0.5);
   Record(5);
-  OpenAt(PaTaFuBenView::kTowerTab);
+  OpenAt(PaTa_Tab::TTT);
   EXPECT_EQ(TextOf("PaTaFuBenView/text_pata_myrecord"), "5 F");
 }
 
 TEST_F(PataTest, AtTheTopTheChallengeIsDisabledAndTheNextFloorUnknown) {
-  OpenAt(PaTaFuBenView::kTowerTab);
+  OpenAt(PaTa_Tab::TTT);
   Record(kTopLevel);
   EXPECT_TRUE(PataCtrl::Instance().Data().GetPaTaFBGridDataList().empty());
   EXPECT_EQ(TextOf("PaTaFuBenView/btn_pata_tiaozhan"), "Summit reached");
@@ -97,7 +97,7 @@ TEST_F(PataTest, AtTheTopTheChallengeIsDisabledAndTheNextFloorUnknown) {
 }
 
 TEST_F(PataTest, TheChallengeEntersTheTowerAndClosesTheWindow) {
-  OpenAt(PaTaFuBenView::kTowerTab);
+  OpenAt(PaTa_Tab::TTT);
   Record(4);
   Tap("PaTaFuBenView/btn_pata_tiaozhan");
   EXPECT_EQ(Entries(Sent(), FBCT_PATA), 1);
@@ -129,10 +129,10 @@ class PataWelkinTest : public PataTest {
  protected:
   void OpenTowerAt(int pass_level) {
     Push(SCTianxiangeInfo{.level = pass_level, .fetch_level = pass_level});
-    OpenAt(PaTaFuBenView::kWelkinTab);
+    OpenAt(PaTa_Tab::TXG);
   }
   PataWelkinPage& Page() {
-    return *PataCtrl::Instance().View().FindPage<PataWelkinPage>(PaTaFuBenView::kWelkinTab);
+    return *PataCtrl::Instance().View().FindPage<PataWelkinPage>(PaTa_Tab::TXG);
   }
 };
 
@@ -171,7 +171,7 @@ TEST_F(PataWelkinTest, OnlyTheNextTerraceCanBeClimbed) {
     EXPECT_EQ(Shows("Clear the floors below first."), c.refused);
     Wait(4);
     EXPECT_EQ(Entries(Sent(), FBCT_WELKIN), c.entries);
-    PataCtrl::Instance().Open(PaTaFuBenView::kWelkinTab);
+    PataCtrl::Instance().Open(PaTa_Tab::TXG);
     Tap("PaTaFuBenView/btn_close_window");
     Wait(6);
   }

@@ -20,11 +20,11 @@ std::string TabLabel(size_t position) {
 }
 
 std::vector<TabSpec> Tabs(const PataData& data) {
-  return {{.index = PaTaFuBenView::kTowerTab,
+  return {{.index = PaTa_Tab::TTT,
            .label = TabLabel(0),
            .page = PageOf<PataBabelPage>(std::cref(data)),
            .config_tab = {{"patafb_ui_cfg", "layout_pata_babel"}}},
-          {.index = PaTaFuBenView::kWelkinTab,
+          {.index = PaTa_Tab::TXG,
            .label = TabLabel(1),
            .page = PageOf<PataWelkinPage>(),
            .config_tab = {{"patafb_ui_cfg", "layout_pata_welkin"}}}};
@@ -36,7 +36,7 @@ PaTaFuBenView::PaTaFuBenView(const PataData& data)
     : TabbedView({.name = "PaTaFuBenView",
                   .view_name = std::string(GuideModuleName::PaTaFb),
                   .title = Lang("Pata", "Title"),
-                  .def_index = kTowerTab},
+                  .def_index = PaTa_Tab::TTT},
                  Tabs(data)) {}
 
 void PaTaFuBenView::LoadCallBack(int, int loaded_times) {

@@ -7,13 +7,16 @@ namespace corvanth {
 
 class PataData;
 
+// The window's tabs, by their index.
+namespace PaTa_Tab {
+inline constexpr int TTT = TabIndex::TabOf(TabIndex::pata_babel);   // The climbing tower.
+inline constexpr int TXG = TabIndex::TabOf(TabIndex::pata_welkin);  // The sky tower.
+}  // namespace PaTa_Tab
+
 // The climbing tower's window: the tower tab with the levels ahead and the server's record, and
 // the sky tower's terraces.
 class PaTaFuBenView : public TabbedView {
  public:
-  static constexpr int kTowerTab = TabIndex::TabOf(TabIndex::pata_babel);
-  static constexpr int kWelkinTab = TabIndex::TabOf(TabIndex::pata_welkin);
-
   explicit PaTaFuBenView(const PataData& data);
 
  private:

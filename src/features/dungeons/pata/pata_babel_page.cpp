@@ -35,7 +35,7 @@ std::string LevelWords(int level) { return Format("%d", level) + Lang("Daily", "
 
 }  // namespace
 
-void PataBabelPage::LoadCallBack() {
+void PataBabelPage::IntiBabel() {
   OnClick("btn_pata_tiaozhan", [this] {
     FuBenCtrl::SendEnterPaTaFb();
     Window().Close();
@@ -54,7 +54,7 @@ void PataBabelPage::LoadCallBack() {
   fb_pata_level_grid_ = grid;
 }
 
-void PataBabelPage::OnFlush(const FlushRequests&) {
+void PataBabelPage::OnFlushPaTaFbView() {
   const std::optional<SCPataFbAllInfo>& info = data_.GetPataFbAllInfo();
   if (!info) return;
   Text("text_pata_myrecord").Set(LevelWords(info->self_pass_level));

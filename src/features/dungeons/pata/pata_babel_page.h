@@ -19,9 +19,11 @@ class PataBabelPage : public TabPage {
   explicit PataBabelPage(const PataData& data) : data_(data) {}
 
  private:
-  void LoadCallBack() override;
-  void OnFlush(const FlushRequests&) override;
+  void LoadCallBack() override { IntiBabel(); }
+  void OnFlush(const FlushRequests&) override { OnFlushPaTaFbView(); }
 
+  void IntiBabel();
+  void OnFlushPaTaFbView();
   void OnSelectLevel(const PataLevelRow& row);
   void ShowTopState();
 

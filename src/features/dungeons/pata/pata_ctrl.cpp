@@ -29,14 +29,14 @@ PataCtrl::PataCtrl()
                           .order = kIconOrder,
                           .route = GuideModuleName::PaTaFb,
                           .fun_name = GuideModuleName::PaTaFb});
-  scope_ += Tour::Add(*view_, [this] { Open(PaTaFuBenView::kTowerTab); });
+  scope_ += Tour::Add(*view_, [this] { Open(PaTa_Tab::TTT); });
   scope_ += Tour::Add(*preview_, [this] { OpenWelkinPreView(); });
 }
 
 PataCtrl::~PataCtrl() = default;
 
 void PataCtrl::Open(std::optional<int> tab_index) {
-  view_->Open(tab_index.value_or(PaTaFuBenView::kTowerTab));
+  view_->Open(tab_index.value_or(PaTa_Tab::TTT));
 }
 
 void PataCtrl::OpenWelkinPreView() { preview_->Open(); }
@@ -44,7 +44,7 @@ void PataCtrl::OpenWelkinPreView() { preview_->Open(); }
 void PataCtrl::OnPataFbAllInfo(const SCPataFbAllInfo& info) {
   DebugLog("---------PataCtrl:OnPataFbAllInfo");
   data_.OnPataFbAllInfo(info);
-  view_->Flush(PaTaFuBenView::kTowerTab);
+  view_->Flush(PaTa_Tab::TTT);
 }
 
 }  // namespace corvanth

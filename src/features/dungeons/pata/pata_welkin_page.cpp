@@ -36,7 +36,7 @@ Vec2 LowerLeftInParent(const Node& node) {
 
 WelkinData* PataWelkinPage::Tower() const { return WelkinData::TryInstance(); }
 
-void PataWelkinPage::LoadCallBack() {
+void PataWelkinPage::IntiWelkin() {
   for (int i = 1; i <= kTerraces; ++i) {
     TerraceItemRender& terrace = Place<TerraceItemRender>(Format("ph_terrace_item_%d", i));
     terrace.AddClickEventListener([this, i] { OnClickTerrace(i); });
@@ -75,7 +75,7 @@ Vec2 PataWelkinPage::FigureSpot(int terrace) const {
   return LowerLeftInParent(GetNode(Format("ph_terrace_item_%d", terrace))) + kOnTerrace;
 }
 
-void PataWelkinPage::OnFlush(const FlushRequests&) {
+void PataWelkinPage::OnFlushWelkin() {
   const WelkinData* tower = Tower();
   if (tower == nullptr || terrace_list_.empty()) return;
   const int pass = tower->GetPassLevel();

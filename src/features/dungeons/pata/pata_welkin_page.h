@@ -24,9 +24,12 @@ class PataWelkinPage : public TabPage {
   bool IsPlayAnim() const { return is_play_anim_; }
 
  private:
-  void LoadCallBack() override;
+  void LoadCallBack() override { IntiWelkin(); }
   void ShowIndexCallBack() override;
-  void OnFlush(const FlushRequests&) override;
+  void OnFlush(const FlushRequests&) override { OnFlushWelkin(); }
+
+  void IntiWelkin();
+  void OnFlushWelkin();
   void CloseCallBack() override;
 
   void ShowDisplay();
