@@ -47,6 +47,13 @@ def write(name, sheets, header):
         file.write(f"// {header}\n{{\n" + ",\n".join(parts) + "\n}\n")
 
 
+def title_attributes(floor):
+    """What a floor's title gives: it grows with the floor, a little faster than the guardians."""
+    return {"gongji": 40 * floor + floor * floor, "fangyu": 20 * floor + floor * floor // 2,
+            "maxhp": 800 * floor + 20 * floor * floor, "mingzhong": 15 * floor,
+            "shanbi": 10 * floor}
+
+
 def floors():
     rows = []
     for floor in range(1, FLOORS + 1):
@@ -54,7 +61,8 @@ def floors():
         round_ = (floor - 1) // len(GUARDIANS)
         title = f"{GUARDIANS[index][2]} {NUMERALS[round_]}"
         rows.append({"level": floor, "title_name": title, "capability": capability(floor),
-                     "boss_id": FIRST_GUARDIAN + index, "scale": 1.0 + 0.02 * round_})
+                     "boss_id": FIRST_GUARDIAN + index, "scale": 1.0 + 0.02 * round_,
+                     **title_attributes(floor)})
     return rows
 
 

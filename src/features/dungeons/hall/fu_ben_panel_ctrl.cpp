@@ -1,5 +1,6 @@
 #include "features/dungeons/hall/fu_ben_panel_ctrl.h"
 
+#include "base/maths.h"
 #include "base/timers.h"
 #include "features/dungeons/hall/common_dialogs.h"
 #include "features/dungeons/hall/copper_dialogs.h"
@@ -89,10 +90,10 @@ FuBenPanelCtrl::FuBenPanelCtrl()
   scope_ += Tour::Add(*copper_buy_);
   scope_ += Tour::Add(*copper_saodang_, [this] { SetCopperSaoDangIndex(1); });
   scope_ += Tour::Add(*countdown_, [this] {
-    SetCountDowmTimer(static_cast<int64_t>(TimeCtrl::GetServerTime()) + kTourCountDownSeconds);
+    SetCountDowmTimer(FloorToInt64(TimeCtrl::GetServerTime()) + kTourCountDownSeconds);
   });
   scope_ += FunOpen::Instance().RegisterRoute(kCountDownRoute, [this](Tab, const RouteParams&) {
-    SetCountDowmTimer(static_cast<int64_t>(TimeCtrl::GetServerTime()) + kTourCountDownSeconds);
+    SetCountDowmTimer(FloorToInt64(TimeCtrl::GetServerTime()) + kTourCountDownSeconds);
   });
   PlugInFightMount();
   PlugInGodTower();

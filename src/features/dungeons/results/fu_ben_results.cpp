@@ -206,7 +206,8 @@ void FuBenResults::AfterSceneLogicInfo(const SCFBSceneLogicInfo& msg) {
   if (msg.is_finish == 1) {
     CommonPassVo pass = FinishRecord(type, msg.is_pass, msg.pass_time_s);
     if (msg.is_pass == 1) {
-      pass.reward_list = ctrl_.Data().GetFbFinishRewardItem(type);
+      pass.reward_list = type == SceneType::Fb_Welkin ? seams_.pata_finish_reward()
+                                                      : ctrl_.Data().GetFbFinishRewardItem(type);
       pass.tip2 = Lang("FuBen", "TongGuanReward");
     }
     if (type == SceneType::GaoZhanFb || type == SceneType::Fb_Welkin) {

@@ -50,6 +50,8 @@ struct CommonWinRule {
 // What the results of a run ask of features that own the models they read; neutral until those
 // features plug in.
 struct FuBenResultSeams {
+  // What a finished floor of the tower scene gives: the climbing tower's pass rewards.
+  Seam<RewardList()> pata_finish_reward{"pata_finish_reward"};
   // The sky tower's next-floor panel, for a finished floor.
   Seam<void(const CommonPassVo& pass)> open_next_view{"open_next_view"};
   // Tells the boss model whether the personal boss fell.

@@ -72,7 +72,7 @@ RewardList FuBenData::GetFbFinishRewardItem(SceneType scene_type) const {
     case SceneType::CoinFb:
       return {Amount(COMMON_CONSTS::VIRTUAL_ITEM_BIND_COIN, fb_scene_logic_info_.coin)};
     default:
-      // The climbing tower's finish reward comes with the tower feature.
+      // The tower scene's finish reward is the climbing tower's: see FuBenResultSeams.
       return {};
   }
 }

@@ -2,6 +2,7 @@
 
 #include "base/maths.h"
 #include "features/dungeons/hall/fu_ben_panel_data.h"
+#include "framework/util/common_data_manager.h"
 #include "player/role/role_data.h"
 #include "protocol/fuben_panel.h"
 
@@ -13,7 +14,6 @@ constexpr int kTowerPandect = 2;
 // Beyond these groups there is no next rune step, or no list of them.
 constexpr int kLastStepGroup = 19;
 constexpr int kLastListGroup = 17;
-constexpr int kTerraces = 3;
 
 }  // namespace
 
@@ -52,13 +52,30 @@ std::string WelkinData::GetCurTitleName(std::optional<int> floor) const {
   return row != nullptr ? row->title_name : std::string();
 }
 
-std::vector<const TianxiangeLevelRow*> WelkinData::GetTerraceListCfgByLevel(int level) const {
-  const int group_start = FloorDiv(level, kTerraces) * kTerraces;
+std::vector<const TianxiangeLevelRow*> WelkinData::GetTerraceListCfgByLevel(int level,
+                                                                            int terraces) const {
   std::vector<const TianxiangeLevelRow*> rows;
-  for (int i = 1; i <= kTerraces; ++i) {
+  if (terraces <= 0) return rows;
+  const int group_start = FloorDiv(level, terraces) * terraces;
+  for (int i = 1; i <= terraces; ++i) {
     if (const TianxiangeLevelRow* row = GetCfgByLevel(group_start + i)) rows.push_back(row);
   }
   return rows;
+}
+
+int64_t WelkinData::GetTotalZhanliByLevel(int level) const {
+  const TianxiangeLevelRow* row = GetCfgByLevel(level);
+  return row != nullptr
+             ? CommonDataManager::GetCapability(CommonDataManager::GetAttributteByClass(*row))
+             : 0;
+}
+
+int64_t WelkinData::GetNextZhanliByLevel(int level) const {
+  if (level + 1 > GetCfgMaxLevel()) return 0;
+  const Attribute gain = CommonDataManager::LerpAttributeAttr(
+      CommonDataManager::GetAttributteByClass(GetCfgByLevel(level)),
+      CommonDataManager::GetAttributteByClass(GetCfgByLevel(level + 1)));
+  return CommonDataManager::GetCapability(gain);
 }
 
 const TianxiangeRewardShowRow* WelkinData::GetTerraceRewardByLevel(int level) const {
@@ -119,6 +136,8 @@ bool WelkinData::CheckReachCapability() const {
   return required <= RoleData::Vo().capability;
 }
 
-int WelkinData::TerraceOf(int pass_level) { return FloorMod(pass_level - 1, kTerraces) + 1; }
+int WelkinData::TerraceOf(int pass_level, int terraces) {
+  return FloorMod(pass_level - 1, terraces) + 1;
+}
 
 }  // namespace corvanth

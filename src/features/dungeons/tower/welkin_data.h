@@ -81,8 +81,14 @@ class WelkinData : public Singleton<WelkinData> {
   // The row of that floor, from 1; null without one.
   const TianxiangeLevelRow* GetCfgByLevel(int floor) const;
   std::string GetCurTitleName(std::optional<int> floor = std::nullopt) const;
-  // The three floors of the pass level's group: whole threes, then the next three.
-  std::vector<const TianxiangeLevelRow*> GetTerraceListCfgByLevel(int level) const;
+  // The floors of the pass level's group: the whole groups below it, then the next group. The
+  // hall shows groups of three; the climbing tower's window shows four.
+  std::vector<const TianxiangeLevelRow*> GetTerraceListCfgByLevel(int level,
+                                                                  int terraces = 3) const;
+  // The combat power of that floor's title; 0 without a row.
+  int64_t GetTotalZhanliByLevel(int level) const;
+  // What the next floor's title adds to that floor's; 0 at the top.
+  int64_t GetNextZhanliByLevel(int level) const;
   const TianxiangeRewardShowRow* GetTerraceRewardByLevel(int level) const;
   int RewardShowCount() const { return static_cast<int>(table_->reward_show.size()); }
 
@@ -99,9 +105,9 @@ class WelkinData : public Singleton<WelkinData> {
   // Whether the main role's combat power reaches the next floor's.
   bool CheckReachCapability() const;
 
-  // The terrace, 1 to 3, that the figure stands on at that pass level; 3 is also the start
-  // point of a new group.
-  static int TerraceOf(int pass_level);
+  // The terrace, 1 to `terraces`, that the figure stands on at that pass level; the last is also
+  // the start point of a new group.
+  static int TerraceOf(int pass_level, int terraces = 3);
   // The terrace of the floor to climb next.
   static int NextTerraceOf(int pass_level) { return pass_level % 3 + 1; }
 

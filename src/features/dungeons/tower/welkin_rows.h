@@ -16,7 +16,13 @@ struct TianxiangeLevelRow {
   int64_t capability = 0;  // The combat power the floor asks for.
   int boss_id = 0;         // The guardian, a monster id.
   float scale = 1;         // The guardian's size on its terrace.
-  FIELDS(level, title_name, capability, boss_id, scale)
+  // What the floor's title gives.
+  int64_t gongji = 0;
+  int64_t fangyu = 0;
+  int64_t maxhp = 0;
+  int64_t mingzhong = 0;
+  int64_t shanbi = 0;
+  FIELDS(level, title_name, capability, boss_id, scale, gongji, fangyu, maxhp, mingzhong, shanbi)
 };
 
 // A group of floors, from layer_min to layer_max.

@@ -1,0 +1,50 @@
+#include "features/dungeons/pata/pata_ctrl.h"
+
+#include "base/log.h"
+#include "features/dungeons/pata/fb_welkin_pre_view.h"
+#include "features/dungeons/pata/pa_ta_fu_ben_view.h"
+#include "features/dungeons/runtime/fu_ben_ctrl.h"
+#include "features/hud/hud.h"
+#include "framework/constants/guide_module_name.h"
+#include "player/unlock/fun_open.h"
+#include "ui/windows/tour.h"
+
+namespace corvanth {
+namespace {
+
+constexpr int kIconOrder = 64;
+
+}  // namespace
+
+PataCtrl::PataCtrl()
+    : view_(std::make_unique<PaTaFuBenView>(data_)), preview_(std::make_unique<FBWelkinPreView>()) {
+  RegisterProtocol(&PataCtrl::OnPataFbAllInfo);
+  scope_ += FunOpen::Instance().RegisterRoute(
+      GuideModuleName::PaTaFb, [this](std::optional<int> tab, const RouteParams&) { Open(tab); });
+  scope_ += FunOpen::Instance().RegisterRoute("FBWelkinPreView", [this] { OpenWelkinPreView(); });
+  // The result of a finished floor in the tower scene lists the level's pass rewards.
+  scope_ += FuBenCtrl::Instance().ResultSeams().pata_finish_reward.Provide(
+      [this] { return data_.GetPataFbFinishReward(); });
+  scope_ += Hud::AddIcon({.name = "btn_patafb",
+                          .order = kIconOrder,
+                          .route = GuideModuleName::PaTaFb,
+                          .fun_name = GuideModuleName::PaTaFb});
+  scope_ += Tour::Add(*view_, [this] { Open(PaTa_Tab::TTT); });
+  scope_ += Tour::Add(*preview_, [this] { OpenWelkinPreView(); });
+}
+
+PataCtrl::~PataCtrl() = default;
+
+void PataCtrl::Open(std::optional<int> tab_index) {
+  view_->Open(tab_index.value_or(PaTa_Tab::TTT));
+}
+
+void PataCtrl::OpenWelkinPreView() { preview_->Open(); }
+
+void PataCtrl::OnPataFbAllInfo(const SCPataFbAllInfo& info) {
+  DebugLog("---------PataCtrl:OnPataFbAllInfo");
+  data_.OnPataFbAllInfo(info);
+  view_->Flush(PaTa_Tab::TTT);
+}
+
+}  // namespace corvanth
