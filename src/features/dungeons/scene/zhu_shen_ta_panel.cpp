@@ -28,19 +28,11 @@ ZhuShenTaPanel::ZhuShenTaPanel(TowerFloorSource record, TowerRowSource row)
     : LayoutPanel("dungeon_scene_ui_cfg", "layout_zhushenta_task"),
       record_(std::move(record)),
       row_(std::move(row)),
-      stars_(*this) {
+      stars_(*this),
+      prepare_(*this) {
   SetName("ZhuShenTaView");
   SetTouchEnabled(false);
   stars_.SetVisible(false);
-  LayoutPanel& prepare =
-      Add<LayoutPanel>(FindLayout("dungeon_scene_ui_cfg", "layout_tower_end_time"));
-  prepare.SetVisible(false);
-  prepare_ = prepare;
-  NumberBar& digits =
-      prepare.Place<NumberBar>("layout_prepare_digits", ResPath::GetCommon("num_147_"));
-  digits.SetGravity(NumberBarGravity::Center);
-  prepare_digits_ = digits;
-  prepare.Image("img_defense_fb_time_1").SetPicture(ResPath::GetScene("start_combat"));
   boss_tip_ = GetNode("layout_team_fuben_info");
   boss_tip_->SetVisible(false);
   OnFlush();
@@ -56,7 +48,7 @@ void ZhuShenTaPanel::OnFlush() {
   const SCKillGodTwoerFBInfo* info = record_ ? record_() : nullptr;
   if (!info) return;
   Text("lbl_layout_level").Set(Lang("FbWushuang", "RankValue", info->level + 1));
-  FlushPrepareTime(info->prepare_end_timestamp);
+  prepare_.Flush(info->prepare_end_timestamp);
   if (info->cur_star_num != star_num_) {
     stars_.PlayChange(
         info->next_star_timestamp,
@@ -70,33 +62,6 @@ void ZhuShenTaPanel::OnFlush() {
   Rich("rich_txt").Set(row ? row->fb_des : "");
   if (info->show_boss_skill == 1 && row) ShowBossSkill(row->skill_type);
 }
-
-void ZhuShenTaPanel::FlushPrepareTime(int64_t end_time) {
-  const double left = static_cast<double>(end_time) - TimeCtrl::GetServerTime();
-  if (end_time == 0 || left <= 0) {
-    prepare_->SetVisible(false);
-    return;
-  }
-  // In the middle of the screen, wherever the panel stands.
-  const Size screen = Stage::Instance().ScreenSize();
-  prepare_->SetPosition({});
-  const Vec2 at = prepare_->BoundsOnScreen().Center();
-  prepare_->SetPosition(Vec2{screen.width / 2 - at.x, screen.height / 2 - at.y});
-  prepare_->SetVisible(true);
-  PreUpdateCallBack(0, left);
-  prepare_time_ = CountDownManager::AddCountDown(
-      kPrepareKey,
-      {.total_time = left,
-       .on_update = [this](double elapsed, double total) { PreUpdateCallBack(elapsed, total); },
-       .on_complete = [this] { PreCompleteCallBack(); }});
-}
-
-void ZhuShenTaPanel::PreUpdateCallBack(double elapsed, double total) {
-  const double left = total - elapsed;
-  if (left > 0) prepare_digits_->SetNumber(static_cast<int64_t>(std::ceil(left)));
-}
-
-void ZhuShenTaPanel::PreCompleteCallBack() { prepare_->SetVisible(false); }
 
 void ZhuShenTaPanel::FlushKillLine() {
   const SCKillGodTwoerFBInfo* info = record_ ? record_() : nullptr;

@@ -18,8 +18,6 @@ namespace corvanth {
 namespace {
 
 constexpr int kTopRating = 3;
-// The preparation digits stand this far up the screen.
-constexpr float kPrepareHeightShare = 0.55F;
 
 }  // namespace
 
@@ -27,19 +25,11 @@ EquipTaskView::EquipTaskView(RecordSource record, ChanceSource chance)
     : LayoutPanel("team_equip_fb_cfg", "layout_equip_task"),
       record_(std::move(record)),
       chance_(std::move(chance)),
-      stars_(*this) {
+      stars_(*this),
+      prepare_(*this) {
   SetName("EquipTaskView");
   SetTouchEnabled(false);
   stars_.SetVisible(false);
-  LayoutPanel& prepare =
-      Add<LayoutPanel>(FindLayout("dungeon_scene_ui_cfg", "layout_tower_end_time"));
-  prepare.SetVisible(false);
-  prepare_ = prepare;
-  NumberBar& digits =
-      prepare.Place<NumberBar>("layout_prepare_digits", ResPath::GetCommon("num_147_"));
-  digits.SetGravity(NumberBarGravity::Center);
-  prepare_digits_ = digits;
-  prepare.Image("img_defense_fb_time_1").SetPicture(ResPath::GetScene("start_combat"));
   OnFlush();
 }
 
@@ -55,7 +45,7 @@ std::string EquipTaskView::StarTip(int stars) const {
 void EquipTaskView::OnFlush() {
   const SCTeamEquipFBInfo* info = record_ ? record_() : nullptr;
   if (!info) return;
-  FlushPrepareTime(info->prepare_end_timestamp);
+  prepare_.Flush(info->prepare_end_timestamp);
   // While no wave runs the stars wait for the fight to begin, and the rating they will show
   // stays unseen, so that the first wave plays it in.
   const bool waiting = info->curr_wave_index == -1;
@@ -76,43 +66,6 @@ void EquipTaskView::OnFlush() {
   Image("img_fb_name").SetPicture(ResPath::GetFuBenPanel(Format("fb_equip_name_%d", info->level)));
   Rich("rich_txt").Set(Lang("FuBen", last_wave ? "KillBoss" : "KillAllMonster"));
 }
-
-void EquipTaskView::FlushPrepareTime(int64_t end_time) {
-  const double left = static_cast<double>(end_time) - TimeCtrl::GetServerTime();
-  if (end_time == 0 || left <= 0) {
-    prepare_time_ = {};
-    place_prepare_ = {};
-    prepare_->SetVisible(false);
-    return;
-  }
-  prepare_->SetVisible(true);
-  PlacePrepare();
-  // The HUD places the panel after it is made, and may slide it: the count stands where the
-  // screen's middle is once it is in place, and again at each second.
-  place_prepare_ = GlobalTimerQuest::AddDelayTimer([this] { PlacePrepare(); }, 0);
-  PreUpdateCallBack(0, left);
-  prepare_time_ = CountDownManager::AddCountDown(
-      kPrepareKey,
-      {.total_time = left,
-       .on_update = [this](double elapsed, double total) { PreUpdateCallBack(elapsed, total); },
-       .on_complete = [this] { PreCompleteCallBack(); }});
-}
-
-void EquipTaskView::PlacePrepare() {
-  const Size screen = Stage::Instance().ScreenSize();
-  const Vec2 target{screen.width / 2, screen.height * kPrepareHeightShare};
-  const Vec2 now = prepare_->BoundsOnScreen().Center();
-  prepare_->SetPosition(prepare_->Position() + (target - now));
-}
-
-void EquipTaskView::PreUpdateCallBack(double elapsed, double total) {
-  const double left = total - elapsed;
-  if (left <= 0) return;
-  PlacePrepare();
-  prepare_digits_->SetNumber(static_cast<int64_t>(std::ceil(left)));
-}
-
-void EquipTaskView::PreCompleteCallBack() { prepare_->SetVisible(false); }
 
 void EquipTaskView::UpdateTime(double elapsed, double total) {
   const double left = total - elapsed;

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <cstdint>
+
+#include "base/handle.h"
+#include "base/token.h"
+
+namespace corvanth {
+
+class LayoutPanel;
+class NumberBar;
+
+// The big digits that count a dungeon's preparation down, in the screen's middle wherever the
+// panel that owns them stands. The HUD places its panels after they are made and may slide them,
+// so the count is stood in place again at each second.
+class PrepareCountDown {
+ public:
+  // Dungeon panels share one count-down: a new preparation replaces the last.
+  static constexpr const char* kCountDownKey = "prepare_time";
+
+  explicit PrepareCountDown(LayoutPanel& owner);
+  ~PrepareCountDown();
+
+  // Counts down to a server time; nothing shows without one, or once it has passed.
+  void Flush(int64_t end_time);
+
+ private:
+  void Place();
+  void Update(double elapsed, double total);
+  void Hide();
+
+  Handle<LayoutPanel> panel_;
+  Handle<NumberBar> digits_;
+  Token count_down_;
+  Token place_;
+};
+
+}  // namespace corvanth
