@@ -34,15 +34,16 @@ PrepareCountDown::~PrepareCountDown() = default;
 
 void PrepareCountDown::Flush(int64_t end_time) {
   const double left = static_cast<double>(end_time) - TimeCtrl::GetServerTime();
-  if (end_time == 0 || left <= 0) return Hide();
+  if (end_time == 0 || left <= 0) return PreCompleteCallBack();
   panel_->SetVisible(true);
   Place();
   place_ = GlobalTimerQuest::AddDelayTimer([this] { Place(); }, 0);
-  Update(0, left);
+  PreUpdateCallBack(0, left);
   count_down_ = CountDownManager::AddCountDown(
-      kCountDownKey, {.total_time = left,
-                      .on_update = [this](double elapsed, double total) { Update(elapsed, total); },
-                      .on_complete = [this] { Hide(); }});
+      kCountDownKey,
+      {.total_time = left,
+       .on_update = [this](double elapsed, double total) { PreUpdateCallBack(elapsed, total); },
+       .on_complete = [this] { PreCompleteCallBack(); }});
 }
 
 void PrepareCountDown::Place() {
@@ -52,14 +53,14 @@ void PrepareCountDown::Place() {
   panel_->SetPosition(panel_->Position() + (target - now));
 }
 
-void PrepareCountDown::Update(double elapsed, double total) {
+void PrepareCountDown::PreUpdateCallBack(double elapsed, double total) {
   const double left = total - elapsed;
   if (left <= 0) return;
   Place();
   digits_->SetNumber(static_cast<int64_t>(std::ceil(left)));
 }
 
-void PrepareCountDown::Hide() {
+void PrepareCountDown::PreCompleteCallBack() {
   count_down_ = {};
   place_ = {};
   panel_->SetVisible(false);

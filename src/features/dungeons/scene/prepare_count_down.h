@@ -26,8 +26,8 @@ class PrepareCountDown {
 
  private:
   void Place();
-  void Update(double elapsed, double total);
-  void Hide();
+  void PreUpdateCallBack(double elapsed, double total);
+  void PreCompleteCallBack();
 
   Handle<LayoutPanel> panel_;
   Handle<NumberBar> digits_;
