@@ -16,6 +16,12 @@ int VipData::GetRoleVipLevel() { return RoleData::Vo().vip_level; }
 
 int VipData::GetMaxVIPLevel() { return Instance().table_->other.max_vip_level; }
 
+int VipData::GetNextVipLevel() {
+  const int top = GetMaxVIPLevel();
+  const int vip = GetRoleVipLevel();
+  return vip < top ? vip + 1 : top;
+}
+
 bool VipData::IsVip() {
   return GetRoleVipLevel() > 0 && Instance().GetVipEndTime() > TimeCtrl::GetServerTime();
 }

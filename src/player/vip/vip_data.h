@@ -34,6 +34,8 @@ class VipData : public Singleton<VipData> {
 
   static int GetRoleVipLevel();
   static int GetMaxVIPLevel();
+  // The level after the role's, and the top level from there on.
+  static int GetNextVipLevel();
   // A VIP level counts only until its end time.
   static bool IsVip();
   int64_t GetVipEndTime() const { return info_.vip_end_time; }

@@ -150,8 +150,7 @@ void FightMountPage::GoToFightMountFb() {
 
 void FightMountPage::OnClinkFightMountFbBuyHandler() {
   const int vip = VipData::GetRoleVipLevel();
-  const int max = VipData::GetMaxVIPLevel();
-  const int next = vip + 1 < max ? vip + 1 : max;
+  const int next = VipData::GetNextVipLevel();
   const int allowance = FuBenPanelData::FightMountBuysAt(vip);
   const int purchasable = allowance - data_.GetFmVipBuyTimes().first;
   ctrl_.OpenCommonVipBuyView({

@@ -476,12 +476,11 @@ void FuBenPanelCtrl::PlugInFightMount() {
     OpenCommonSaoDangView({.sweep_mark_id = kTourSweepItem, .sweep_mark_num = kTourSweepNum});
   };
   const auto sample_buy = [this] {
-    const int vip = VipData::GetRoleVipLevel();
     OpenCommonVipBuyView({.need_gold = kTourPrice,
                           .can_buy_times = kTourBuys,
                           .buy_des1 = Lang("FuBenPanel", "CopperBuyTips", kTourBuys, kTourBuys),
                           .buy_des2 = Lang("FuBenPanel", "CopperBuyTips2", kTourBuys + 1),
-                          .next_vip = std::min(vip + 1, VipData::GetMaxVIPLevel())});
+                          .next_vip = VipData::GetNextVipLevel()});
   };
   FunOpen& router = FunOpen::Instance();
   scope_ += router.RegisterRoute(kCommonSaoDangRoute,
