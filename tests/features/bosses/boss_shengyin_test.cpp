@@ -327,7 +327,7 @@ TEST_F(ShengYinPanelTest, LeavingWhileCollapsedLeavesNoExpandButtonAndReentryIsF
 
 // ---- The ground itself ----
 
-class ShengYinGroundTest : public ShengYinTest {
+class ShengYinSealGroundTest : public ShengYinTest {
  protected:
   static constexpr int kGround = 1470;
   static constexpr int kSecondGround = 1471;
@@ -355,7 +355,7 @@ class ShengYinGroundTest : public ShengYinTest {
   }
 };
 
-TEST_F(ShengYinGroundTest, EnteringAsksForGuildModeAndLeavingGivesTheRolesOwnModeBack) {
+TEST_F(ShengYinSealGroundTest, EnteringAsksForGuildModeAndLeavingGivesTheRolesOwnModeBack) {
   RoleData::Instance().SetMainRoleVoValue(&RoleVo::attack_mode, GameEnum::ATTACK_MODE_ALL);
   Sent().Clear();
   EnterScene(kGround, kStand);
@@ -369,7 +369,7 @@ TEST_F(ShengYinGroundTest, EnteringAsksForGuildModeAndLeavingGivesTheRolesOwnMod
   EXPECT_EQ(Sent().Last<CSSetAttackMode>()->mode, GameEnum::ATTACK_MODE_ALL);
 }
 
-TEST_F(ShengYinGroundTest, MovingBetweenGroundsStillClosesTheWindows) {
+TEST_F(ShengYinSealGroundTest, MovingBetweenGroundsStillClosesTheWindows) {
   EnterScene(kGround, kStand);
   Ctrl().Open(BossViewIndex::SYBOSS);
   Wait(1);
@@ -378,7 +378,7 @@ TEST_F(ShengYinGroundTest, MovingBetweenGroundsStillClosesTheWindows) {
   EXPECT_FALSE(Ctrl().Lobby().View().IsOpen());
 }
 
-TEST_F(ShengYinGroundTest, AutomaticBattleGoesForAFreeTotemTheGoldOneWhenBothAreFree) {
+TEST_F(ShengYinSealGroundTest, AutomaticBattleGoesForAFreeTotemTheGoldOneWhenBothAreFree) {
   struct Case {
     int gold_owner;
     int silver_owner;
@@ -396,7 +396,7 @@ TEST_F(ShengYinGroundTest, AutomaticBattleGoesForAFreeTotemTheGoldOneWhenBothAre
   }
 }
 
-TEST_F(ShengYinGroundTest, ATotemTheModelDoesNotKnowCountsAsHeld) {
+TEST_F(ShengYinSealGroundTest, ATotemTheModelDoesNotKnowCountsAsHeld) {
   EnterScene(kGround, kStand);
   Push(SCVisibleObjEnterGather{
       .obj_id = kGoldObj, .pos_x = kStand.x + 3, .pos_y = kStand.y, .gather_id = 199});
@@ -404,7 +404,7 @@ TEST_F(ShengYinGroundTest, ATotemTheModelDoesNotKnowCountsAsHeld) {
   EXPECT_EQ(MainuiData::GetTargetObj(), nullptr);
 }
 
-TEST_F(ShengYinGroundTest, AHolderCarriesTheTotemMarkUntilTheTotemIsLet) {
+TEST_F(ShengYinSealGroundTest, AHolderCarriesTheTotemMarkUntilTheTotemIsLet) {
   EnterScene(kGround, kStand);
   Push(PlayerAt(kHolder, {kStand.x + 2, kStand.y}));
   const auto marked = [&] {
