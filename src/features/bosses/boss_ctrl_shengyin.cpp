@@ -1,19 +1,31 @@
 #include "features/bosses/boss_ctrl.h"
+
+#include <optional>
+
 #include "features/bosses/lobby/boss_lobby.h"
 #include "features/bosses/lobby/boss_view_index.h"
 #include "features/bosses/shengyin/shengyin_boss.h"
+#include "features/hud/mainui_ctrl.h"
+#include "features/hud/mainui_data.h"
+#include "framework/constants/colors.h"
 #include "framework/language.h"
 #include "player/day_counter/day_counter_ctrl.h"
+#include "player/role/role_data.h"
 #include "player/vip/vip_data.h"
 #include "protocol/day_counter.h"
 #include "protocol/game_enum.h"
 #include "ui/notices/sys_msg_ctrl.h"
+#include "ui/notices/ui_instance_mgr.h"
+#include "ui/windows/view_manager.h"
 #include "world/actors/main_role.h"
 #include "world/actors/role.h"
+#include "world/logic/auto_battle.h"
 #include "world/logic/base_scene_logic.h"
 #include "world/logic/instance_logics.h"
 #include "world/logic/scene_logic.h"
+#include "world/scene/hud_link.h"
 #include "world/scene/scene.h"
+#include "world/scene/target_selection.h"
 #include "world/scene/world_events.h"
 
 namespace corvanth {
@@ -21,23 +33,83 @@ namespace {
 
 // Energy is bought one purchase at a time; its tickets are those of the day's next entry.
 constexpr int kEnergyPurchase = 1;
+// Automatic battle looks for a free totem this near, the silver one first: when both are free
+// the gold one is the last chosen and so the one walked to.
+constexpr int kTotemSearchTiles = 50;
+constexpr int kTotemGathers[] = {200, 199};
+// Automatic battle never waits before walking towards a monster out of view here.
+constexpr double kWalkAtOnce = 3;
 
-// A cross ShengYin ground: the panel of energy and spawn points stands in for the task list.
+// A cross ShengYin ground: the panel of energy and spawn points stands in for the task list, the
+// role fights in guild mode and gets its own mode back on leaving, and its battle goes for free
+// totems before monsters.
 class ShengYinSceneLogic : public CrossServerSceneLogic {
  public:
   void Enter(SceneType old_type, SceneType new_type) override {
     CrossServerSceneLogic::Enter(old_type, new_type);
     BossCtrl& ctrl = BossCtrl::Instance();
     ctrl.OpenSyFbTask();
+    ViewManager::Instance().CloseAllView();
+    mode_before_ = RoleData::Vo().attack_mode;
+    HudLink::Instance().set_attack_mode(GameEnum::ATTACK_MODE_GUILD, false);
     ctrl.EnterMoveSYBoss();
   }
-  // A role that leaves with its energy spent was put out, and is told so.
+  // Leaving is a dungeon's leave. A role that leaves with its energy spent was put out, and is
+  // told so.
   void Out(SceneType old_type, SceneType new_type) override {
     CrossServerSceneLogic::Out(old_type, new_type);
+    CommonFbLogic::LeaveDungeon(new_type);
+    if (mode_before_) HudLink::Instance().set_attack_mode(*mode_before_, false);
+    UiInstanceMgr::Instance().CloseRewardAction();
     BossCtrl& ctrl = BossCtrl::Instance();
     ctrl.CloseSYBattleFollow();
     if (ctrl.Data().GetSHenYinJinLiIfTold() == 0) ctrl.OpenDriveView(SceneType::KFSHENYUN_FB);
   }
+
+  bool GuaiJiMonsterUpdate(double now, double elapsed) override {
+    Battle().SetNextWalkTime(now - kWalkAtOnce);
+    if (RolePickUpFallItem()) return true;
+    const bool found = IsGatherOrNone(MainuiData::GetTargetObj()) && TargetFreeTotem();
+    SceneObj* target = MainuiData::GetTargetObj();
+    if (!found || !target || target->GetType() != SceneObjType::GatherObj) {
+      return CrossServerSceneLogic::GuaiJiMonsterUpdate(now, elapsed);
+    }
+    return true;
+  }
+
+  // Whoever holds a totem carries its mark before the name.
+  NameBoardText GetRoleNameBoardText(const RoleVo& role) const override {
+    NameBoardText text = CrossServerSceneLogic::GetRoleNameBoardText(role);
+    if (BossCtrl::Instance().Data().GetTuTengRoleObj(role.obj_id)) {
+      text.insert(text.begin(), {.color = COLOR3B::ORANGE, .text = Lang("Boss", "TotemHolder")});
+    }
+    return text;
+  }
+
+ private:
+  static bool IsGatherOrNone(const SceneObj* target) {
+    return !target || target->GetType() == SceneObjType::GatherObj;
+  }
+
+  // A totem the model does not know counts as held.
+  static bool IsFreeTotem(const SceneObj& gather) {
+    const ShengYinTotem totem = BossCtrl::Instance().Data().GetTuTengObj(gather.GetObjId());
+    return totem.totem_objid == gather.GetObjId() && totem.owner_id == 0;
+  }
+
+  bool TargetFreeTotem() {
+    bool found = false;
+    for (const int gather_id : kTotemGathers) {
+      SceneObj* gather = SelectMinDisGather(gather_id, kTotemSearchTiles);
+      if (!gather || !IsFreeTotem(*gather)) continue;
+      MainuiCtrl::SetTargetObj(gather);
+      MoveToObj(*gather, true);
+      found = true;
+    }
+    return found;
+  }
+
+  std::optional<int> mode_before_;  // The role's own attack mode, from entering until leaving.
 };
 
 bool InShengYinGround() { return Scene::Instance().GetSceneType() == SceneType::KFSHENYUN_FB; }

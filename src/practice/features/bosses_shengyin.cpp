@@ -4,12 +4,14 @@
 
 #include <algorithm>
 #include <map>
+#include <utility>
 #include <vector>
 
 #include "practice/features/bag.h"
 #include "practice/features/combat/combat.h"
 #include "practice/features/day_counters.h"
 #include "practice/features/roles.h"
+#include "practice/features/world/harvest.h"
 #include "practice/features/world/inhabitants.h"
 #include "practice/features/world/world.h"
 #include "protocol/boss_shengyin.h"
@@ -64,10 +66,22 @@ constexpr int kGone = 1;
 // one; the other rows have none.
 constexpr int kGoldTotem = 1;
 constexpr int kSilverTotem = 2;
+constexpr int kGoldTotemGather = 199;
+constexpr int kSilverTotemGather = 200;
+// A totem stands this many tiles east of its boss's spawn point.
+constexpr int kTotemOffset = 4;
 // A purchase adds this share of the energy of entering: half.
 constexpr int kPurchaseShare = 2;
 
 // Where the totems are in their round: standing from each round's start for their lifetime.
+// A totem of a ground, standing or taken: whoever gathers it holds it until it fades.
+struct StandingTotem {
+  int pos_index = 0;
+  int totem_type = 0;
+  int obj_id = 0;
+  int owner_id = 0;
+};
+
 struct TotemPhase {
   int status = kGone;
   int64_t next_time = 0;
@@ -89,7 +103,14 @@ class BossShengYin : public Feature {
     });
     // Strikes down the ground's first standing boss as the role's own blow.
     OnGm("syslay", [this](Player& player, const GmArguments&) { SlayOne(player); });
-    scope_ += Use<World>().place_opened.Connect([this](Place& place) { StandBosses(place); });
+    // Brings the grounds' clock to the start of the next round of totems.
+    OnGm("syround", [this](Player&, const GmArguments&) { StartNextRound(); });
+    scope_ += Use<World>().place_opened.Connect([this](Place& place) {
+      StandBosses(place);
+      if (IsGround(place.SceneId())) RaiseOrFellTotems(place);
+    });
+    scope_ += Use<Harvest>().gathered.Connect(
+        [this](Player& player, int gather_id) { OnGathered(player, gather_id); });
     scope_ += Use<World>().arrived.Connect([this](Player& player) { OnArrived(player); });
     scope_ += Use<Combat>().monster_killed.Connect(
         [this](Player& player, const MonsterKill& kill) { OnKill(player, kill); });
@@ -99,10 +120,13 @@ class BossShengYin : public Feature {
     const TotemPhase now = Phase();
     if (now == phase_) return;
     phase_ = now;
+    for (Place* place : Use<World>().LivePlaces()) {
+      if (IsGround(place->SceneId())) RaiseOrFellTotems(*place);
+    }
     for (Player* player : server_.Players()) {
       if (!InGround(*player)) continue;
       player->Send(TimeMessage());
-      player->Send(TotemsOf(World::PlaceOf(*player).SceneId()));
+      player->Send(TotemsOf(World::PlaceOf(*player)));
     }
   }
 
@@ -128,31 +152,81 @@ class BossShengYin : public Feature {
   TotemPhase Phase() const {
     const int64_t round = static_cast<int64_t>(Other().refresh_in_minute) * kSecondsPerMinute;
     if (round <= 0) return {};
-    const int64_t now = static_cast<int64_t>(server_.Now());
+    const int64_t now = static_cast<int64_t>(server_.Now()) + clock_shift_;
     const int64_t start = now - now % round;
     const int64_t fades = start + Other().totem_exist_time;
     if (now < fades) return {.status = kStanding, .next_time = fades};
     return {.status = kGone, .next_time = start + round};
   }
 
-  SCCrossShengYinFbTime TimeMessage() const {
-    const TotemPhase phase = Phase();
-    return {.status = phase.status, .next_time = phase.next_time};
+  void StartNextRound() {
+    const int64_t round = static_cast<int64_t>(Other().refresh_in_minute) * kSecondsPerMinute;
+    if (round <= 0) return;
+    const int64_t now = static_cast<int64_t>(server_.Now()) + clock_shift_;
+    clock_shift_ += round - now % round;
+    OnTick(0);
   }
 
+  SCCrossShengYinFbTime TimeMessage() const {
+    const TotemPhase phase = Phase();
+    return {.status = phase.status, .next_time = phase.next_time - clock_shift_};
+  }
+
+  static std::pair<int, int> PlaceKey(const Place& place) { return {place.SceneId(), place.Key()}; }
+
   // Positions count the ground's spawn rows from 1, in table order.
-  SCCrossShengYinFbTotemInfo TotemsOf(int scene_id) const {
+  SCCrossShengYinFbTotemInfo TotemsOf(const Place& place) const {
     SCCrossShengYinFbTotemInfo info;
-    if (Phase().status != kStanding) return info;
-    int position = 0;
-    for (const SYSpawn& row : Sheets().Interface_show) {
-      if (row.scene_id != scene_id) continue;
-      ++position;
-      if (position == 1) info.totem_list.push_back({.pos_index = 1, .totem_type = kGoldTotem});
-      if (position == 2) info.totem_list.push_back({.pos_index = 2, .totem_type = kSilverTotem});
+    const auto found = totems_.find(PlaceKey(place));
+    if (found == totems_.end()) return info;
+    for (const StandingTotem& totem : found->second) {
+      info.totem_list.push_back({.pos_index = totem.pos_index,
+                                 .totem_type = totem.totem_type,
+                                 .totem_objid = totem.obj_id,
+                                 .owner_id = totem.owner_id});
     }
     info.totem_count = static_cast<int>(info.totem_list.size());
     return info;
+  }
+
+  // While the totems stand, the first spawn row of a ground holds a gold one and the second a
+  // silver one, each a gather of its own; once they fade, those not taken go.
+  void RaiseOrFellTotems(Place& place) {
+    std::vector<StandingTotem>& totems = totems_[PlaceKey(place)];
+    for (const StandingTotem& totem : totems) {
+      if (place.Find(totem.obj_id)) place.Remove(totem.obj_id);
+    }
+    totems.clear();
+    if (Phase().status != kStanding) return;
+    int position = 0;
+    for (const SYSpawn& row : Sheets().Interface_show) {
+      if (row.scene_id != place.SceneId()) continue;
+      ++position;
+      if (position > kSilverTotem) break;
+      const bool gold = position == 1;
+      const TilePos tile{row.x_pos + kTotemOffset, row.y_pos};
+      WorldObject& gather = Use<Harvest>().SpawnGather(
+          place, gold ? kGoldTotemGather : kSilverTotemGather, tile, false);
+      totems.push_back({.pos_index = position,
+                        .totem_type = gold ? kGoldTotem : kSilverTotem,
+                        .obj_id = gather.obj_id});
+    }
+  }
+
+  void OnGathered(Player& player, int gather_id) {
+    if (gather_id != kGoldTotemGather && gather_id != kSilverTotemGather) return;
+    Place& place = World::PlaceOf(player);
+    const auto found = totems_.find(PlaceKey(place));
+    if (found == totems_.end()) return;
+    const int type = gather_id == kGoldTotemGather ? kGoldTotem : kSilverTotem;
+    for (StandingTotem& totem : found->second) {
+      if (totem.totem_type == type && totem.owner_id == 0) {
+        totem.owner_id = World::ObjectOf(player).obj_id;
+      }
+    }
+    for (Player* other : server_.Players()) {
+      if (&World::PlaceOf(*other) == &place) other->Send(TotemsOf(place));
+    }
   }
 
   // One of each boss stands, at its listed spawn row.
@@ -174,7 +248,7 @@ class BossShengYin : public Feature {
     energy_[&player] = Other().init_jingli;
     player.Send(SCCrossShengYinFbRoleInfo{.jingli = energy_[&player]});
     player.Send(TimeMessage());
-    player.Send(TotemsOf(World::PlaceOf(player).SceneId()));
+    player.Send(TotemsOf(World::PlaceOf(player)));
   }
 
   bool IsGroundBoss(int scene_id, int monster_id) const {
@@ -238,7 +312,9 @@ class BossShengYin : public Feature {
   }
 
   std::map<Player*, int> energy_;  // Only for those standing in a ground.
+  std::map<std::pair<int, int>, std::vector<StandingTotem>> totems_;  // By scene and key.
   TotemPhase phase_;
+  int64_t clock_shift_ = 0;  // Seconds the grounds' clock runs ahead of the server's.
 };
 
 }  // namespace

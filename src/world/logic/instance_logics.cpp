@@ -68,6 +68,10 @@ void CommonFbLogic::Enter(SceneType old_type, SceneType new_type) {
 
 void CommonFbLogic::Out(SceneType old_type, SceneType new_type) {
   BaseFbLogic::Out(old_type, new_type);
+  LeaveDungeon(new_type);
+}
+
+void CommonFbLogic::LeaveDungeon(SceneType new_type) {
   LogicSeams::Instance().dungeon_left.Emit();
   if (new_type != SceneType::FBCT_NEWPLAYERFB) {
     HudLink::Instance().set_attack_mode(GameEnum::ATTACK_MODE_PEACE, true);

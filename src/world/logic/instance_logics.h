@@ -29,6 +29,8 @@ class CommonFbLogic : public BaseFbLogic {
   // Shows the time that is left on the icon that leaves.
   virtual void OpenFbSceneCd();
   static bool IsGuildAttackMode(SceneType type);
+  // What leaving any dungeon does after the common leave: it is told, and peace is forced.
+  static void LeaveDungeon(SceneType new_type);
 };
 
 // Rules that several dungeons share, for their overrides to call.

@@ -4,9 +4,13 @@
 #include "features/bosses/lobby/boss_view_index.h"
 #include "features/bosses/shengyin/shengyin_boss.h"
 #include "features/bosses/shengyin/shenyin_boss_view.h"
+#include "framework/language.h"
 #include "framework/time_ctrl.h"
 #include "player/items/item_data.h"
 #include "support/client_fixture.h"
+#include "world/actors/main_role.h"
+#include "world/logic/base_scene_logic.h"
+#include "world/scene/scene.h"
 
 namespace corvanth {
 namespace {
@@ -63,6 +67,22 @@ TEST_F(ShengYinGroundTest, SlayingABossSpendsEnergyAndATokenBuysHalfTheEntrysBac
   Tap("SYTicketView/btn_enter_dabao");
   ASSERT_TRUE(WaitFor([] { return Energy() == "145"; }, 5)) << Energy();
   EXPECT_EQ(tokens(), before - 1);
+}
+
+// A fresh round raises the totems as objects of the ground; automatic battle walks to the gold
+// one, gathers it, and the role then holds it and carries the mark.
+TEST_F(ShengYinGroundTest, AutomaticBattleGathersAFreeTotemAndTheRoleThenHoldsIt) {
+  Play("/gm syround:");
+  const BossData& data = Ctrl().Data();
+  ASSERT_TRUE(
+      WaitFor([&] { return data.GetSYTiemStatus() == 0 && data.GetTutengType(1) == 1; }, 5));
+  BaseSceneLogic& logic = Scene::Instance().GetSceneLogic();
+  logic.SetGuaiJi(GUAI_JI_TYPE::MONSTER);
+  const MainRole& hero = Scene::Instance().GetMainRole();
+  ASSERT_TRUE(WaitFor([&] { return data.GetTuTengRoleObj(hero.GetObjId()); }, 30));
+  const NameBoardText text = logic.GetRoleNameBoardText(hero.GetVo());
+  ASSERT_FALSE(text.empty());
+  EXPECT_EQ(text.front().text, Lang("Boss", "TotemHolder"));
 }
 
 // ---- The ShangGu vale's anger ----

@@ -13,10 +13,13 @@
 #include "features/bosses/shengyin/shenyin_boss_view.h"
 #include "features/bosses/shengyin/sy_ticket_view.h"
 #include "features/common/items/base_cell.h"
+#include "features/hud/mainui_ctrl.h"
+#include "features/hud/mainui_data.h"
 #include "framework/constants/colors.h"
 #include "framework/language.h"
 #include "framework/time_ctrl.h"
 #include "player/activity/activity_seams.h"
+#include "player/role/role_data.h"
 #include "protocol/activity_type.h"
 #include "protocol/boss_shengyin.h"
 #include "protocol/day_counter.h"
@@ -24,6 +27,8 @@
 #include "protocol/vip.h"
 #include "support/item_fixture.h"
 #include "support/scene_fixture.h"
+#include "world/actors/role.h"
+#include "world/logic/base_scene_logic.h"
 
 namespace corvanth {
 namespace {
@@ -318,6 +323,100 @@ TEST_F(ShengYinPanelTest, LeavingWhileCollapsedLeavesNoExpandButtonAndReentryIsF
   ASSERT_TRUE(Panel().IsBuilt());
   EXPECT_TRUE(Panel().Content()->GetNode("layout_sy_scene_info").IsVisible());
   EXPECT_FALSE(Panel().Content()->GetNode("layout_sy_scene_monster").IsVisible());
+}
+
+// ---- The ground itself ----
+
+class ShengYinSealGroundTest : public ShengYinTest {
+ protected:
+  static constexpr int kGround = 1470;
+  static constexpr int kSecondGround = 1471;
+  static constexpr TilePos kStand{40, 36};
+  static constexpr int kGoldObj = 701;
+  static constexpr int kSilverObj = 702;
+  static constexpr int kHolder = 44;
+
+  static BaseSceneLogic& Logic() { return GetScene().GetSceneLogic(); }
+
+  // The two totems of the ground beside the role, gold at the first spawn row.
+  void StandTotems(int gold_owner, int silver_owner) {
+    Push(SCCrossShengYinFbTotemInfo{
+        .totem_count = 2,
+        .totem_list = {
+            {.pos_index = 1, .totem_type = 1, .totem_objid = kGoldObj, .owner_id = gold_owner},
+            {.pos_index = 2,
+             .totem_type = 2,
+             .totem_objid = kSilverObj,
+             .owner_id = silver_owner}}});
+    Push(SCVisibleObjEnterGather{
+        .obj_id = kGoldObj, .pos_x = kStand.x + 6, .pos_y = kStand.y, .gather_id = 199});
+    Push(SCVisibleObjEnterGather{
+        .obj_id = kSilverObj, .pos_x = kStand.x + 3, .pos_y = kStand.y, .gather_id = 200});
+  }
+};
+
+TEST_F(ShengYinSealGroundTest, EnteringAsksForGuildModeAndLeavingGivesTheRolesOwnModeBack) {
+  RoleData::Instance().SetMainRoleVoValue(&RoleVo::attack_mode, GameEnum::ATTACK_MODE_ALL);
+  Sent().Clear();
+  EnterScene(kGround, kStand);
+  ASSERT_TRUE(Sent().Last<CSSetAttackMode>());
+  EXPECT_EQ(Sent().Last<CSSetAttackMode>()->mode, GameEnum::ATTACK_MODE_GUILD);
+  RoleData::Instance().SetMainRoleVoValue(&RoleVo::attack_mode, GameEnum::ATTACK_MODE_GUILD);
+  Sent().Clear();
+  EnterScene();
+  // Peace first, as on leaving any dungeon, then the mode the role came in with.
+  EXPECT_EQ(Sent().Count<CSSetAttackMode>(), 2);
+  EXPECT_EQ(Sent().Last<CSSetAttackMode>()->mode, GameEnum::ATTACK_MODE_ALL);
+}
+
+TEST_F(ShengYinSealGroundTest, MovingBetweenGroundsStillClosesTheWindows) {
+  EnterScene(kGround, kStand);
+  Ctrl().Open(BossViewIndex::SYBOSS);
+  Wait(1);
+  ASSERT_TRUE(Ctrl().Lobby().View().IsOpen());
+  EnterScene(kSecondGround, kStand);
+  EXPECT_FALSE(Ctrl().Lobby().View().IsOpen());
+}
+
+TEST_F(ShengYinSealGroundTest, AutomaticBattleGoesForAFreeTotemTheGoldOneWhenBothAreFree) {
+  struct Case {
+    int gold_owner;
+    int silver_owner;
+    int chosen;  // 0: no totem is chosen.
+  };
+  for (const Case c :
+       {Case{0, 0, kGoldObj}, Case{kHolder, 0, kSilverObj}, Case{kHolder, kHolder, 0}}) {
+    EnterScene(kGround, kStand);
+    StandTotems(c.gold_owner, c.silver_owner);
+    MainuiCtrl::SetTargetObj(nullptr);
+    Logic().GuaiJiMonsterUpdate(0, 0.1);
+    const SceneObj* target = MainuiData::GetTargetObj();
+    EXPECT_EQ(target ? target->GetObjId() : 0, c.chosen) << c.gold_owner << " " << c.silver_owner;
+    EnterScene();
+  }
+}
+
+TEST_F(ShengYinSealGroundTest, ATotemTheModelDoesNotKnowCountsAsHeld) {
+  EnterScene(kGround, kStand);
+  Push(SCVisibleObjEnterGather{
+      .obj_id = kGoldObj, .pos_x = kStand.x + 3, .pos_y = kStand.y, .gather_id = 199});
+  Logic().GuaiJiMonsterUpdate(0, 0.1);
+  EXPECT_EQ(MainuiData::GetTargetObj(), nullptr);
+}
+
+TEST_F(ShengYinSealGroundTest, AHolderCarriesTheTotemMarkUntilTheTotemIsLet) {
+  EnterScene(kGround, kStand);
+  Push(PlayerAt(kHolder, {kStand.x + 2, kStand.y}));
+  const auto marked = [&] {
+    const auto* role = dynamic_cast<const Role*>(GetScene().GetObjectByObjId(kHolder));
+    const NameBoardText text = Logic().GetRoleNameBoardText(role->GetVo());
+    return !text.empty() && text.front().text == Lang("Boss", "TotemHolder");
+  };
+  EXPECT_FALSE(marked());
+  StandTotems(0, kHolder);
+  EXPECT_TRUE(marked());
+  StandTotems(0, 0);
+  EXPECT_FALSE(marked());
 }
 
 }  // namespace

@@ -47,10 +47,12 @@ Harvest::Harvest(Server& server) : Feature(server) {
   });
 }
 
-WorldObject& Harvest::SpawnGather(Place& place, int gather_id, TilePos tile) {
+WorldObject& Harvest::SpawnGather(Place& place, int gather_id, TilePos tile, bool regrows) {
   GatherVo vo;
   vo.gather_id = gather_id;
-  return Use<World>().Spawn(place, vo, tile);
+  WorldObject& gather = Use<World>().Spawn(place, vo, tile);
+  if (!regrows) once_only_.insert(gather.obj_id);
+  return gather;
 }
 
 WorldObject& Harvest::Drop(Place& place, TilePos from, int item_id, int count, const Player* owner,
@@ -95,8 +97,10 @@ void Harvest::FinishGathering(Player& player, int gather_obj_id) {
   const int gather_id = gather->As<GatherVo>()->gather_id;
   const int item_id = kYieldOffset + gather_id;
   if (Use<Bag>().FindItem(item_id) && !Use<Bag>().Give(player, item_id, 1)) return;
-  regrowths_.push_back(
-      {place.SceneId(), place.Key(), gather_id, gather->home, server_.Now() + kRegrowSeconds});
+  if (!once_only_.erase(gather_obj_id)) {
+    regrowths_.push_back(
+        {place.SceneId(), place.Key(), gather_id, gather->home, server_.Now() + kRegrowSeconds});
+  }
   place.Remove(gather_obj_id);
   gathered.Emit(player, gather_id);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <set>
+
 #include "practice/features/world/world.h"
 
 namespace corvanth::practice {
@@ -11,7 +13,8 @@ class Harvest : public Feature {
 
   void OnTick(double elapsed) override;
 
-  WorldObject& SpawnGather(Place& place, int gather_id, TilePos tile);
+  // One that does not grow again is gone for good once taken.
+  WorldObject& SpawnGather(Place& place, int gather_id, TilePos tile, bool regrows = true);
   // Near the tile. For a while only `owner` may take it.
   WorldObject& Drop(Place& place, TilePos from, int item_id, int count,
                     const Player* owner = nullptr, int monster_id = 0);
@@ -35,6 +38,7 @@ class Harvest : public Feature {
   void FadeDrops(Place& place) const;
 
   std::vector<Regrowth> regrowths_;
+  std::set<int> once_only_;  // Object ids of the gathers that do not grow again.
 };
 
 }  // namespace corvanth::practice
