@@ -5,6 +5,7 @@
 
 #include "practice/features/bag.h"
 #include "practice/features/day_counters.h"
+#include "practice/features/private_runs.h"
 #include "practice/features/world/inhabitants.h"
 #include "practice/features/world/world.h"
 #include "protocol/common_struct.h"
@@ -179,34 +180,25 @@ int64_t GodTowerRuns::NextStarFall(const Run& run) const {
 }
 
 void GodTowerRuns::Tick() {
+  TickPrivateRuns(runs_, Now(), server_.Use<World>(),
+                  [this](Player& player, Run& run) { Advance(player, run); });
+}
+
+void GodTowerRuns::Advance(Player& player, Run& run) {
   const GodTowerTable::Other& settings = SettingsOf(server_.Table<GodTowerTable>());
-  std::vector<Player*> out;
-  for (auto& [player, run] : runs_) {
-    if (run.kick_out != 0) {
-      if (Now() >= run.kick_out) out.push_back(player);
-      continue;
-    }
-    if (run.next_floor != 0) {
-      if (Now() >= run.next_floor) StartFloor(*player, run, run.floor + 1);
-      continue;
-    }
-    if (Now() >= run.start + settings.fb_time_s) {
-      Finish(*player, run, false);
-      continue;
-    }
-    if (Now() < PrepareEnd(run)) continue;
-    if (!run.spawned) {
-      SpawnThralls(run);
-      if (run.thralls_left <= 0) SpawnGods(*player, run);
-    }
-    if (const int stars = StarsAt(run); stars != run.stars) {
-      run.stars = stars;
-      SendFloor(*player, run);
-    }
+  if (run.next_floor != 0) {
+    if (Now() >= run.next_floor) StartFloor(player, run, run.floor + 1);
+    return;
   }
-  for (Player* player : out) {
-    runs_.erase(player);
-    server_.Use<World>().ReturnToOpenWorld(*player);
+  if (Now() >= run.start + settings.fb_time_s) return Finish(player, run, false);
+  if (Now() < PrepareEnd(run)) return;
+  if (!run.spawned) {
+    SpawnThralls(run);
+    if (run.thralls_left <= 0) SpawnGods(player, run);
+  }
+  if (const int stars = StarsAt(run); stars != run.stars) {
+    run.stars = stars;
+    SendFloor(player, run);
   }
 }
 

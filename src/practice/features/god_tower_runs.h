@@ -55,6 +55,8 @@ class GodTowerRuns {
   void Finish(Player& player, Run& run, bool passed);
   // Starts the run's next floor where the player stands.
   void StartFloor(Player& player, Run& run, int floor);
+  // One tick of a floor that is still being fought.
+  void Advance(Player& player, Run& run);
   void SendFloor(Player& player, const Run& run, bool show_boss_skill = false);
 
   Server& server_;

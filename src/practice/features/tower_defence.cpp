@@ -6,6 +6,7 @@
 #include "practice/features/bag.h"
 #include "practice/features/combat/combat.h"
 #include "practice/features/day_counters.h"
+#include "practice/features/private_runs.h"
 #include "practice/features/roles.h"
 #include "practice/features/vip_rights.h"
 #include "practice/features/world/inhabitants.h"
@@ -124,18 +125,8 @@ class DefenseFb : public Feature {
   void OnLeave(Player& player) override { runs_.erase(&player); }
 
   void OnTick(double) override {
-    std::vector<Player*> out;
-    for (auto& [player, run] : runs_) {
-      if (run.kick_out != 0) {
-        if (Now() >= run.kick_out) out.push_back(player);
-        continue;
-      }
-      Advance(*player, run);
-    }
-    for (Player* player : out) {
-      runs_.erase(player);
-      Use<World>().ReturnToOpenWorld(*player);
-    }
+    TickPrivateRuns(runs_, Now(), Use<World>(),
+                    [this](Player& player, auto& run) { Advance(player, run); });
   }
 
  private:
