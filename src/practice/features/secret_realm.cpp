@@ -104,9 +104,8 @@ class MiJing : public Feature {
       return player.Refuse("That realm cannot be swept.");
     if (!MaySweep(player, *module))
       return player.Refuse("You may not sweep that realm again today.");
-    if (!Use<Roles>().Spend(player, Money::kBindGold, module->sweep_need_goldbind)) {
-      return player.Refuse("You have too little bound gold.");
-    }
+    // Spend says why it refuses.
+    if (!Use<Roles>().Spend(player, Money::kBindGold, module->sweep_need_goldbind)) return;
     Swept(player, *module);
     SendInfo(player);
   }
@@ -120,9 +119,7 @@ class MiJing : public Feature {
       price += module.sweep_need_goldbind;
     }
     if (chosen.empty()) return player.Refuse("No realm is left to sweep today.");
-    if (!Use<Roles>().Spend(player, Money::kBindGold, price)) {
-      return player.Refuse("You have too little bound gold.");
-    }
+    if (!Use<Roles>().Spend(player, Money::kBindGold, price)) return;
     for (const SecretRealmTable::Module* module : chosen) Swept(player, *module);
     SendInfo(player);
   }

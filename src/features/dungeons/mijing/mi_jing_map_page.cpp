@@ -71,6 +71,7 @@ void MiJingMapPage::InitMapView() {
   auto& map = scroll.Inner().Add<LayoutPanel>();
   map.SetContentSize({kMapWidth, scroll.ContentSize().height});
   map.Build(FindLayout("mijing_ui_cfg", "layout_map_view"));
+  map.SetName("layout_map_view");
   map.SetOnTouch([this](const Touch& touch) {
     if (touch.phase == TouchPhase::kEnded) OnMapTap(touch.location);
   });
