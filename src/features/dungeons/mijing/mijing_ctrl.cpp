@@ -26,11 +26,6 @@ constexpr int kIconOrder = 66;
 // The forbidden grove may be entered only while it has not been swept today.
 constexpr int kSweptGroundType = 6;
 
-void FlyToModule(const MiJingSweepRow& row) {
-  Scene::Instance().GetSceneLogic().FlyToPos({row.posi_x, row.posi_y}, row.scene_id,
-                                             SceneObjType::Unknown, false);
-}
-
 }  // namespace
 
 MiJingCtrl::MiJingCtrl()
@@ -87,29 +82,37 @@ bool MiJingCtrl::EnterModule(const MiJingSweepRow& row) const {
     case MiJingCaoZuo::kOpenWindow:
       FunOpen::Instance().OpenViewNameByCfg(row.open_panel_name);
       return true;
-    case MiJingCaoZuo::kFlyToScene: {
-      const MijingSweepInfo* swept = data_.GetMijingSweepInfoByType(kSweptGroundType);
-      if (row.module_type == kSweptGroundType && swept != nullptr && swept->day_sweep_count >= 1) {
-        SysMsgCtrl::ErrorRemind(Lang("MiJing", "MiJingTips"));
-        return false;
-      }
-      FlyToModule(row);
-      return true;
-    }
-    case MiJingCaoZuo::kCrossServer: {
-      const std::optional<int> activity_type = ParseInt(row.open_panel_name);
-      const std::optional<ActivityStatus> status =
-          activity_type ? ActivityData::Instance().GetActivityStatuByType(*activity_type)
-                        : std::nullopt;
-      if (!status || status->status != ACTIVITY_STATUS::OPEN) {
-        SysMsgCtrl::ErrorRemind(Lang("Common", "ActivateNoOpen"));
-        return false;
-      }
-      ActivitySeams::Instance().cross_start(*activity_type, 0);
-      return true;
-    }
+    case MiJingCaoZuo::kFlyToScene:
+      return FlyToModule(row);
+    case MiJingCaoZuo::kCrossServer:
+      return HopToCrossServer(row);
   }
   return false;
+}
+
+bool MiJingCtrl::FlyToModule(const MiJingSweepRow& row) const {
+  const MijingSweepInfo* swept = data_.GetMijingSweepInfoByType(kSweptGroundType);
+  if (row.module_type == kSweptGroundType && swept != nullptr && swept->day_sweep_count >= 1) {
+    SysMsgCtrl::ErrorRemind(Lang("MiJing", "MiJingTips"));
+    return false;
+  }
+  Scene::Instance().GetSceneLogic().FlyToPos({row.posi_x, row.posi_y}, row.scene_id,
+                                             SceneObjType::Unknown, false);
+  return true;
+}
+
+// Only while the activity that the cross server runs is open.
+bool MiJingCtrl::HopToCrossServer(const MiJingSweepRow& row) {
+  const std::optional<int> activity_type = ParseInt(row.open_panel_name);
+  const std::optional<ActivityStatus> status =
+      activity_type ? ActivityData::Instance().GetActivityStatuByType(*activity_type)
+                    : std::nullopt;
+  if (!status || status->status != ACTIVITY_STATUS::OPEN) {
+    SysMsgCtrl::ErrorRemind(Lang("Common", "ActivateNoOpen"));
+    return false;
+  }
+  ActivitySeams::Instance().cross_start(*activity_type, 0);
+  return true;
 }
 
 }  // namespace corvanth

@@ -42,6 +42,9 @@ class MiJingCtrl : public BaseController, public Singleton<MiJingCtrl> {
 
  private:
   void OnMijingSweepInfo();
+  // Refused for the forbidden grove once it has been swept today.
+  bool FlyToModule(const MiJingSweepRow& row) const;
+  static bool HopToCrossServer(const MiJingSweepRow& row);
 
   MiJingData data_;
   std::unique_ptr<MiJingView> view_;
