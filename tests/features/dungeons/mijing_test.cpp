@@ -114,7 +114,7 @@ TEST_F(MiJingTest, EachModuleShowsItsStatusLineAndRedDot) {
   }
   EXPECT_EQ(StatusOf(kFarm), "Open: Open all day");
   EXPECT_EQ(StatusOf(kCaverns), "");
-  EXPECT_EQ(TextOf("MiJingView/lbl_map_name_1"), "Cavern Bosses");
+  EXPECT_EQ(TextOf("MiJingView/lbl_map_name_1"), "Treasure Caverns");
   EXPECT_EQ(TextOf("MiJingView/lbl_tejie_num"), "0/8");
 }
 
@@ -301,7 +301,7 @@ TEST_F(MiJingTest, TheSweepListShowsTheSweepableModulesAndWhichMayBeSwept) {
     std::string today;
     bool enabled;  // Level 100 sweeps up to limit level 100, once a day.
   };
-  const Case cases[] = {{1, "Cavern Bosses", "Swept", false},
+  const Case cases[] = {{1, "Treasure Caverns", "Swept", false},
                         {2, "Holy City Defence", "Not swept", true},
                         {3, "Feixian Bosses", "Not swept", true},
                         {5, "Treasure Wonderland", "Not swept", false},
