@@ -40,7 +40,7 @@ struct SecretRealmState {
   std::vector<int> entries_used;
   FIELDS(open_day, sweeps, entries_used)
 
-  // The veteran has swept the cavern bosses today and been once to the altar.
+  // The veteran has swept the treasure caverns today and been once to the altar.
   void Init(Role& role, Server& server) {
     if (!role.is_veteran) return;
     open_day = server.Use<Calendar>().OpenDay();
