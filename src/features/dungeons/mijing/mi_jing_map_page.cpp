@@ -108,8 +108,11 @@ void MiJingMapPage::FlushModule(int module_type) const {
   } else {
     status = StatusLine(*row, data_.GetMijingSweepInfoByIndex(module_type));
   }
-  map_->Rich(Format("rich_open_time_%d", number)).Set(status);
+  const std::string status_name = Format("rich_open_time_%d", number);
+  map_->Rich(status_name).Set(status);
+  map_->Show(status_name, !status.empty());
   map_->Show(Format("img_map_remind_%d", number), data_.HasEntriesLeft(*row, level));
+  map_->Arrange(TitleName(module_type));
 }
 
 // The arrow shows only while the map stands at its left edge.
