@@ -96,8 +96,8 @@ class MiJingTest : public ClientTest {
 
 TEST_F(MiJingTest, EachModuleShowsItsStatusLineAndRedDot) {
   OpenMap();
-  // Before the server speaks, nothing is known of any module.
-  EXPECT_EQ(StatusOf(kHolyCity), "");
+  // Before the server speaks, nothing is known of any module, and an empty line is hidden.
+  EXPECT_FALSE(IsShown("MiJingView/rich_open_time_2"));
   EXPECT_EQ(RemindCount(), 0);
   struct Case {
     int entries_left;
@@ -113,7 +113,7 @@ TEST_F(MiJingTest, EachModuleShowsItsStatusLineAndRedDot) {
     EXPECT_EQ(RemindCount(), c.dot ? 1 : 0);
   }
   EXPECT_EQ(StatusOf(kFarm), "Open: Open all day");
-  EXPECT_EQ(StatusOf(kCaverns), "");
+  EXPECT_FALSE(IsShown("MiJingView/rich_open_time_1"));
   EXPECT_EQ(TextOf("MiJingView/lbl_map_name_1"), "Treasure Caverns");
   EXPECT_EQ(TextOf("MiJingView/lbl_tejie_num"), "0/8");
 }
