@@ -27,6 +27,8 @@ constexpr int kStartReason = 1;
 constexpr int kHpTailEffect = 3047;
 constexpr double kWaveStep = 0.5;
 constexpr double kFirstWaveStep = 1;
+// Frame times add up to a step a hair early; that hair is no second left.
+constexpr double kClockSlack = 1e-3;
 
 }  // namespace
 
@@ -109,7 +111,7 @@ void ManyTowerInfo::StartCountDown(double total, double interval) {
 
 void ManyTowerInfo::OnCountDownStep(double elapsed, double total) {
   if (!IsOpen()) return;
-  ShowTimeLeft(std::ceil(total - elapsed));
+  ShowTimeLeft(std::ceil(total - elapsed - kClockSlack));
   RunAutomaticRule();
 }
 

@@ -65,7 +65,14 @@ void ManyTowerView::OnFlush(const FlushRequests&, int) {
   const std::vector<TeamFbRoom>& rooms = Rooms();
   list_->SetDataList(rooms);
   Show("lbl_no_room", rooms.empty());
-  if (!selected_) return;
+  if (!selected_) {
+    // The first row stands chosen until the player picks another.
+    if (!rooms.empty()) {
+      selected_ = rooms.front();
+      list_->SetSelected(1);
+    }
+    return;
+  }
   const auto same = [this](const TeamFbRoom& room) {
     return room.team_index == selected_->team_index;
   };
