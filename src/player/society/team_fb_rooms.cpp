@@ -12,10 +12,10 @@ const std::vector<TeamFbRoom> kNoRooms;
 void TeamFbRooms::SendTeamFbRoomOperate(int operate_type, int64_t param1, int64_t param2,
                                         int64_t param3, int64_t param4) {
   GameNet::Send(CSTeamFbRoomOperate{.operate_type = operate_type,
-                                           .param1 = param1,
-                                           .param2 = param2,
-                                           .param3 = param3,
-                                           .param4 = param4});
+                                    .param1 = param1,
+                                    .param2 = param2,
+                                    .param3 = param3,
+                                    .param4 = param4});
 }
 
 void TeamFbRooms::SendTeamFbReqRoomList(int team_type) {

@@ -33,8 +33,8 @@ struct ManyTowerWaves {
     int monster_id_2 = 0;
     int monster_count_2 = 0;
     int next_wave_s = 0;
-    FIELDS(level, wave, monster_id_0, monster_count_0, monster_id_1, monster_count_1,
-           monster_id_2, monster_count_2, next_wave_s)
+    FIELDS(level, wave, monster_id_0, monster_count_0, monster_id_1, monster_count_1, monster_id_2,
+           monster_count_2, next_wave_s)
   };
   struct Other {
     int first_wave_s = 0;
@@ -172,14 +172,13 @@ class ManyTower : public Feature {
       const std::vector<int64_t>& members = society.MembersOf(index);
       const std::optional<FriendInfo> leader = LeaderOf(members.front());
       const auto limit = limits_.find(index);
-      info.room_list.push_back(
-          {.team_index = index,
-           .leader_uid = members.front(),
-           .leader_name = leader ? leader->gamename : "",
-           .leader_prof = leader ? leader->prof : 0,
-           .leader_capability = leader ? leader->level * int64_t{4'600} : 0,
-           .limit_capability = limit == limits_.end() ? 0 : limit->second,
-           .menber_num = static_cast<int>(members.size())});
+      info.room_list.push_back({.team_index = index,
+                                .leader_uid = members.front(),
+                                .leader_name = leader ? leader->gamename : "",
+                                .leader_prof = leader ? leader->prof : 0,
+                                .leader_capability = leader ? leader->level * int64_t{4'600} : 0,
+                                .limit_capability = limit == limits_.end() ? 0 : limit->second,
+                                .menber_num = static_cast<int>(members.size())});
     }
     return info;
   }
@@ -187,8 +186,8 @@ class ManyTower : public Feature {
   std::optional<FriendInfo> LeaderOf(int64_t role_id) const {
     for (const Guest& guest : kStandingLeaders) {
       if (guest.role_id == role_id) {
-        return FriendInfo{.user_id = role_id, .gamename = guest.name, .prof = guest.prof,
-                          .level = guest.level};
+        return FriendInfo{
+            .user_id = role_id, .gamename = guest.name, .prof = guest.prof, .level = guest.level};
       }
     }
     return Use<Society>().Describe(role_id);
@@ -270,6 +269,7 @@ class ManyTower : public Feature {
     }
     player.Send(SCFbCanEnterResult{.can_enter = 1, .fb_type = FBCT_TEAM_TOWERDEFEND});
     Use<DayCounters>().Add(player, DAYCOUNT_ID_TEAM_TOWERDEFEND_JOIN_TIMES, 1);
+    society.SendTeam(team);  // Its members' entries left have changed.
     World& world = Use<World>();
     const int key = world.NewSceneKey();
     world.Teleport(player, kScene, {}, key);
@@ -335,8 +335,8 @@ class ManyTower : public Feature {
 
   void Spawn(Place& place, TowerRun& run, int monster_id, TilePos gate) {
     if (monster_id == 0) return;
-    WorldObject* monster = Use<Inhabitants>().SpawnMonster(place, monster_id,
-                                                           place.FreeTileNear(gate));
+    WorldObject* monster =
+        Use<Inhabitants>().SpawnMonster(place, monster_id, place.FreeTileNear(gate));
     if (monster == nullptr) return;
     monster->wander_range = 0;
     place.Walk(*monster, place.FreeTileNear(kTowerTile));

@@ -36,8 +36,9 @@ void ManyTowerCareerView::OnFlush(const FlushRequests&, int) {
   for (int career = 1; career <= ManyTowerData::kCareerCount; ++career) {
     PushButton& button = Button(CareerButton(career));
     button.SetPicture(ResPath::GetManyTower(CareerButton(career)));
-    const bool held = std::any_of(slots.begin(), slots.end(),
-                                  [career](const ManyTowerCareerSlot& s) { return s.index == career; });
+    const bool held =
+        std::any_of(slots.begin(), slots.end(),
+                    [career](const ManyTowerCareerSlot& s) { return s.index == career; });
     button.SetEnabled(!held);
   }
   Button("btn_reset").SetPicture(ResPath::GetManyTower(CareerButton(0)));

@@ -44,8 +44,7 @@ ManyTowerCtrl::ManyTowerCtrl()
   RegisterMessages();
   RegisterRoutes();
   scope_ += SceneLogic::Register<ManyTowerSceneLogic>(SceneType::ManyTowerFB);
-  scope_ += TeamFbRooms::Instance().RoomListChanged().Connect(
-      [this](int) { view_->Flush(); });
+  scope_ += TeamFbRooms::Instance().RoomListChanged().Connect([this](int) { view_->Flush(); });
   scope_ += Bind(OtherEventType::TEAM_INFO_CHANGE, [this] { FlushTeamInfoView(); });
   if (ChatData* chat = ChatData::TryInstance()) {
     scope_ += chat->channel_changed.Connect([this](CHANNEL_TYPE channel) {
@@ -77,8 +76,8 @@ void ManyTowerCtrl::RegisterRoutes() {
   scope_ += router.RegisterRoute(GuideModuleName::ManyTowerFb,
                                  [this](std::optional<int>, const RouteParams&) { ViewOpen(); });
   scope_ += router.RegisterRoute(kTeamRoute, *team_view_);
-  scope_ += router.RegisterRoute(kCareerRoute,
-                                 [this](std::optional<int>, const RouteParams&) { CareerViewOpen(1); });
+  scope_ += router.RegisterRoute(
+      kCareerRoute, [this](std::optional<int>, const RouteParams&) { CareerViewOpen(1); });
   scope_ += router.RegisterRoute(kInfoRoute, *fb_info_);
   scope_ += router.RegisterRoute(kSkillRoute,
                                  [this](std::optional<int>, const RouteParams&) { FbSkillOpen(); });
@@ -124,7 +123,9 @@ void ManyTowerCtrl::CareerViewOpen(int slot) {
   career_view_->Open();
 }
 
-void ManyTowerCtrl::FlushChatTeamMsg() { team_view_->Flush(kEveryTab, ManyTowerTeamView::kChatKey); }
+void ManyTowerCtrl::FlushChatTeamMsg() {
+  team_view_->Flush(kEveryTab, ManyTowerTeamView::kChatKey);
+}
 
 void ManyTowerCtrl::FbInfoOpen() { fb_info_->Open(); }
 

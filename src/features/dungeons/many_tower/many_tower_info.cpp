@@ -45,8 +45,8 @@ ManyTowerInfo::ManyTowerInfo(ManyTowerData& data)
 
 void ManyTowerInfo::LoadCallBack(int, int loaded_times) {
   if (loaded_times > 1) return;
-  UntilRelease() += GlobalEventSystem::Bind(DunGeonType::MANYTOWER_SCENE_LEFT_REFRESH,
-                                            [this] { Flush(); });
+  UntilRelease() +=
+      GlobalEventSystem::Bind(DunGeonType::MANYTOWER_SCENE_LEFT_REFRESH, [this] { Flush(); });
   Text("label_current_wave").Set("0");
   Text("label_wipeout_wave").Set("0");
   hp_bar_ = Place<ProgressBar>("prog9_exp");
@@ -74,9 +74,9 @@ void ManyTowerInfo::OnFlush(const FlushRequests&, int) {
     return StartCountDown(other.front().first_wave_s, kFirstWaveStep);
   }
   if (info.life_tower_left_maxhp > 0) {
-    const auto percent = static_cast<int64_t>(std::floor(
-        static_cast<double>(info.life_tower_left_hp) * 100.0 /
-        static_cast<double>(info.life_tower_left_maxhp)));
+    const auto percent =
+        static_cast<int64_t>(std::floor(static_cast<double>(info.life_tower_left_hp) * 100.0 /
+                                        static_cast<double>(info.life_tower_left_maxhp)));
     Text("label_left_percent").Set(Format("%d%%", percent));
     hp_bar_->SetPercent(static_cast<double>(percent));
   }

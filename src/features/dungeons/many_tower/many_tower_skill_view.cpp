@@ -52,19 +52,19 @@ void ManyTowerSkillItem::SetData(const ManyTowerSkill& entry, int cell_index) {
 
 void ManyTowerSkillItem::StartCd(double seconds) {
   if (!data_ || seconds <= 0) return;
-  cd_ = CountDownManager::AddCountDown(
-      CdKey(), {.total_time = seconds,
-                .interval = kCdStep,
-                .on_update =
-                    [this](double elapsed, double total) {
-                      in_skill_cd_ = true;
-                      mask_->SetPercent((1 - Ratio(elapsed, total)) * 100);
-                    },
-                .on_complete =
-                    [this] {
-                      in_skill_cd_ = false;
-                      mask_->SetPercent(0);
-                    }});
+  cd_ = CountDownManager::AddCountDown(CdKey(),
+                                       {.total_time = seconds,
+                                        .interval = kCdStep,
+                                        .on_update =
+                                            [this](double elapsed, double total) {
+                                              in_skill_cd_ = true;
+                                              mask_->SetPercent((1 - Ratio(elapsed, total)) * 100);
+                                            },
+                                        .on_complete =
+                                            [this] {
+                                              in_skill_cd_ = false;
+                                              mask_->SetPercent(0);
+                                            }});
 }
 
 void ManyTowerSkillItem::StopCd() {

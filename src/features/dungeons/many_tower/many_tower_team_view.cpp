@@ -76,8 +76,7 @@ void ManyTowerTeamView::LoadCallBack(int, int loaded_times) {
   for (int k = 0; k < kPlaces; ++k) {
     const int place = k + 1;
     OnClick(Nth("btn_selectcareer_", place), [this, place] { OnClickCareer(place); });
-    capability_[k] = Place<NumberBar>(Nth("ph_capability_", place),
-                                      ResPath::GetCommon("num_100_"));
+    capability_[k] = Place<NumberBar>(Nth("ph_capability_", place), ResPath::GetCommon("num_100_"));
     heads_[k] = Place<RoleHeadCell>(Nth("img_head_", place), false);
   }
   OnClick("btn_out_1", [this] { OnClickKick(2); });
@@ -120,7 +119,8 @@ void ManyTowerTeamView::FlushMembers() {
     Text(Nth("lbl_count_", k + 1)).Set(Lang("ManyTower", "tiaozhan_count", left));
   }
   if (count > 0) {
-    const bool lead = members[0].is_leader && RoleData::Instance().GetIsMainRole(members[0].role_id);
+    const bool lead =
+        members[0].is_leader && RoleData::Instance().GetIsMainRole(members[0].role_id);
     Show("btn_out_1", lead);
     Show("btn_out_2", lead);
   }
