@@ -14,6 +14,7 @@
 #include "player/role/role_data.h"
 #include "player/skills/skill_data.h"
 #include "player/society/team_fb_rooms.h"
+#include "protocol/chat.h"
 #include "protocol/fuben.h"
 #include "protocol/many_tower.h"
 #include "protocol/scene.h"
@@ -177,6 +178,23 @@ TEST_F(ManyTowerTest, OnlyALeaderListedFirstKicksAndPicksCareers) {
   Wait(0.3);
   EXPECT_TRUE(Shows(Lang("ManyTower", "NoLeaderTips")));
   EXPECT_FALSE(Ctrl().CareerView().IsOpen());
+}
+
+TEST_F(ManyTowerTest, AWorldCallNamesTheTeamAndWaitsOutItsInterval) {
+  RoleData::Instance().SetMainRoleVoValue(&RoleVo::level, 300);
+  PushTeam(Team({Member(Own(), "Aldric"), Member(201, "Marrow")}));
+  OpenRoomWindow();
+  const std::string call =
+      "tap ManyTowerTeamView/btn_invite\ntap PopupMenu/\"" + Lang("Society", "WorldInviety") + "\"";
+  Play(call);
+  ASSERT_EQ(Sent().Count<CSChannelChatReq>(), 1);
+  EXPECT_EQ(Sent().Last<CSChannelChatReq>()->content, Lang("Society", "TeamTowerInvite", 7));
+  Wait(5);
+  Play(call);
+  EXPECT_EQ(Sent().Count<CSChannelChatReq>(), 1);
+  Wait(6);
+  Play(call);
+  EXPECT_EQ(Sent().Count<CSChannelChatReq>(), 2);
 }
 
 // ---- The career picker -------------------------------------------------------------------------

@@ -7,11 +7,14 @@
 #include "features/dungeons/many_tower/many_tower_skill_view.h"
 #include "features/dungeons/many_tower/many_tower_team_view.h"
 #include "features/dungeons/many_tower/many_tower_view.h"
+#include "features/hud/mainui_ctrl.h"
 #include "features/social/chat/chat_data.h"
 #include "framework/constants/guide_module_name.h"
 #include "framework/language.h"
+#include "framework/time_ctrl.h"
+#include "player/role/role_data.h"
 #include "player/skills/skill_data.h"
-#include "player/society/society_data.h"
+#include "player/society/society_ctrl.h"
 #include "player/society/team_fb_rooms.h"
 #include "player/unlock/fun_open.h"
 #include "protocol/scene_type.h"
@@ -28,6 +31,9 @@ constexpr std::string_view kTeamRoute = "many_tower_team";
 constexpr std::string_view kCareerRoute = "many_tower_career";
 constexpr std::string_view kInfoRoute = "many_tower_info";
 constexpr std::string_view kSkillRoute = "many_tower_skill";
+// The tour's room fills with its two companions in this time; its run is an attacker's.
+constexpr double kTourCompanionsSeconds = 5;
+constexpr int kTourAttrType = 1;
 
 bool InTheDungeon() {
   const Scene* scene = Scene::TryInstance();
@@ -43,6 +49,7 @@ ManyTowerCtrl::ManyTowerCtrl()
       fb_info_(std::make_unique<ManyTowerInfo>(data_)) {
   RegisterMessages();
   RegisterRoutes();
+  RegisterTour();
   scope_ += SceneLogic::Register<ManyTowerSceneLogic>(SceneType::ManyTowerFB);
   scope_ += TeamFbRooms::Instance().RoomListChanged().Connect([this](int) { view_->Flush(); });
   scope_ += Bind(OtherEventType::TEAM_INFO_CHANGE, [this] { FlushTeamInfoView(); });
@@ -81,12 +88,57 @@ void ManyTowerCtrl::RegisterRoutes() {
   scope_ += router.RegisterRoute(kInfoRoute, *fb_info_);
   scope_ += router.RegisterRoute(kSkillRoute,
                                  [this](std::optional<int>, const RouteParams&) { FbSkillOpen(); });
+}
+
+// The tour makes a room, waits for its companions and leaves it again; inside the dungeon it shows
+// a run under way, beside the HUD's task list folded away.
+void ManyTowerCtrl::RegisterTour() {
   scope_ += Tour::Add(*view_, [this] { ViewOpen(); });
-  scope_ += Tour::Add(*team_view_, [this] { OpenTeamView(); });
-  scope_ += Tour::Add(*career_view_, [this] { CareerViewOpen(1); });
-  scope_ += Tour::Add(*fb_info_, [this] { FbInfoOpen(); });
   scope_ += Tour::Add(
-      "ManyTowerSkillView", [this] { FbSkillOpen(); }, 0, [this] { FbSkillClose(); });
+      "ManyTowerTeamView",
+      [this] {
+        SocietyCtrl::OnCreatTeam(TEAM_TYPE::DUORENTAFANG);
+        TeamFbRooms::SendTeamFbCreateRoom(TEAM_TYPE::DUORENTAFANG, 0, false);
+        data_.GetCareerInfo()[0] = {.index = 1, .uid = RoleData::Vo().role_id};
+        OpenTeamView();
+      },
+      kTourCompanionsSeconds,
+      [this] {
+        team_view_->Close();
+        SocietyCtrl::SendExitTeam();
+        TeamFbRooms::SendTeamFbExitRoom();
+        data_.ClearCareerInfo();
+      });
+  scope_ += Tour::Add(*career_view_, [this] { CareerViewOpen(1); });
+  const auto inside = [this](std::function<void()> open) {
+    return [this, open = std::move(open)] {
+      data_.SetManyTowerDefendInfo(TourRun());
+      MainuiCtrl::ShowTaskFollow(false);
+      open();
+    };
+  };
+  scope_ += Tour::Add("ManyTowerInfo", inside([this] { FbInfoOpen(); }), 0, [this] {
+    FbInfoClose();
+    MainuiCtrl::ShowTaskFollow(true);
+  });
+  scope_ += Tour::Add("ManyTowerSkillView", inside([this] { FbSkillOpen(); }), 0, [this] {
+    FbSkillClose();
+    MainuiCtrl::ShowTaskFollow(true);
+  });
+}
+
+SCTeamTowerDefendInfo ManyTowerCtrl::TourRun() const {
+  std::vector<ManyTowerSkill> skills;
+  for (const ManyTowerTable::SkillCfg& row : data_.SkillCfgList()) {
+    if (row.attr_type == kTourAttrType) skills.push_back({.skill_id = row.skill_id});
+  }
+  return {.life_tower_left_hp = 154'000,
+          .life_tower_left_maxhp = 200'000,
+          .gongji_uid = RoleData::Vo().role_id,
+          .curr_wave = 3,
+          .next_wave_refresh_time = static_cast<int64_t>(TimeCtrl::GetServerTime()) + 24,
+          .clear_wave = 3,
+          .skill_list = std::move(skills)};
 }
 
 // The run's record feeds the info panel and the scene skills.
@@ -184,7 +236,7 @@ void ManyTowerCtrl::OnTeamTowerDefendInfo(const TowerSceneVo& info) {
   GlobalEventSystem::Fire(DunGeonType::TOWER_SCENE_LEFT_REFRESH);
   GlobalEventSystem::Fire(DunGeonType::TOWER_SCENE_DOWN_REFRESH);
   if (info.reason != FBCT_MANYTOWER) return;
-  SysMsgCtrl::ErrorRemind(
+  SysMsgCtrl::FloatingLabel(
       Lang("ManyTower", "BaohushenmingtaTipsFormat", int64_t{info.curr_wave} + 1));
 }
 

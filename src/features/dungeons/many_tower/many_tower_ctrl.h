@@ -69,6 +69,8 @@ class ManyTowerCtrl : public BaseController, public Singleton<ManyTowerCtrl> {
  private:
   void RegisterMessages();
   void RegisterRoutes();
+  void RegisterTour();
+  SCTeamTowerDefendInfo TourRun() const;
   void OnManyTowerDefendInfo(const SCTeamTowerDefendInfo& info);
 
   ManyTowerData data_;

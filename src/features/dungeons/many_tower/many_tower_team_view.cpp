@@ -217,7 +217,7 @@ void ManyTowerTeamView::InviteChannel(CHANNEL_TYPE channel, std::string_view key
     }
     const std::string text = Lang("Society", "TeamTowerInvite", *team_index);
     ChatCtrl::Instance().SendChannelChat(channel, text);
-    SysMsgCtrl::ErrorRemind(Lang("Society", tip));
+    SysMsgCtrl::FloatingLabel(Lang("Society", tip));
   });
 }
 
