@@ -64,10 +64,7 @@ ManyTowerCtrl::~ManyTowerCtrl() = default;
 
 void ManyTowerCtrl::RegisterMessages() {
   RegisterProtocol(&ManyTowerCtrl::OnManyTowerDefendInfo);
-  RegisterProtocol<SCManyTowerRefreshMonsterStatus>(
-      [this](const SCManyTowerRefreshMonsterStatus& status) {
-        data_.SetManyTowerMonsterStatus(status);
-      });
+  RegisterProtocol(&ManyTowerCtrl::OnManyTowerRefreshMonsterStatus);
   RegisterProtocol<SCManyTowerDefendAttrType>([] {});
   RegisterProtocol<SCTeamTowerDefendWarning>([] {});
   RegisterProtocol<SCTeamTowerDefendResult>([] {});
@@ -146,6 +143,10 @@ void ManyTowerCtrl::OnManyTowerDefendInfo(const SCTeamTowerDefendInfo& info) {
   data_.SetManyTowerDefendInfo(info);
   AddSceneSkill(info.skill_list);
   GlobalEventSystem::Fire(DunGeonType::MANYTOWER_SCENE_LEFT_REFRESH);
+}
+
+void ManyTowerCtrl::OnManyTowerRefreshMonsterStatus(const SCManyTowerRefreshMonsterStatus& status) {
+  data_.SetManyTowerMonsterStatus(status);
 }
 
 void ManyTowerCtrl::ViewOpen() {

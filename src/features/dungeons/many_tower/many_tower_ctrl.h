@@ -72,6 +72,7 @@ class ManyTowerCtrl : public BaseController, public Singleton<ManyTowerCtrl> {
   void RegisterTour();
   SCTeamTowerDefendInfo TourRun() const;
   void OnManyTowerDefendInfo(const SCTeamTowerDefendInfo& info);
+  void OnManyTowerRefreshMonsterStatus(const SCManyTowerRefreshMonsterStatus& status);
 
   ManyTowerData data_;
   std::unique_ptr<ManyTowerView> view_;
