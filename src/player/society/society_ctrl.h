@@ -6,6 +6,7 @@
 #include "framework/base_controller.h"
 #include "player/society/location.h"
 #include "player/society/society_data.h"
+#include "player/society/team_fb_rooms.h"
 #include "player/society/team_finder_seams.h"
 
 namespace corvanth {
@@ -18,6 +19,12 @@ class SocietyCtrl : public BaseController, public Singleton<SocietyCtrl> {
   static void SendFriendInfoReq() { Send(CSFriendInfoReq{}); }
   static void AddFriend(int64_t role_id) { Send(CSAddFriendReq{role_id}); }
   static void SendExitTeam() { Send(CSExitTeam{}); }
+  // A team led by the role, for the dungeon of that team type (0 for none).
+  static void OnCreatTeam(int team_type) { Send(CSCreateTeam{team_type}); }
+  static void SendReqJoinTeam(int team_index) { Send(CSReqJoinTeam{team_index}); }
+  static void SendKickOutOfTeam(int64_t role_id) { Send(CSKickOutOfTeam{role_id}); }
+  static void SendDismissTeam() { Send(CSDismissTeam{}); }
+  static void SendInviteUser(int64_t role_id) { Send(CSInviteUser{role_id}); }
 
   // The callback gets null when nobody has that name.
   Token GetUserInfoByName(std::string name, std::function<void(const FoundRole*)> on_answer);
@@ -27,6 +34,7 @@ class SocietyCtrl : public BaseController, public Singleton<SocietyCtrl> {
  private:
   SocietyData data_;
   TeamFinderSeams team_finder_;
+  TeamFbRooms rooms_;
   Location location_;
   int last_request_id_ = 0;
   Signal<SCFindRoleByNameRet> role_found_;
