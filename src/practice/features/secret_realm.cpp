@@ -2,50 +2,55 @@
 #include <vector>
 
 #include "practice/features/calendar.h"
+#include "practice/features/day_counters.h"
 #include "practice/features/roles.h"
+#include "protocol/day_counter.h"
 #include "protocol/mijing.h"
 
 namespace corvanth::practice {
 namespace {
 
-// The modules that show their entries left count this many a day.
-constexpr int kDailyEntries = 2;
-constexpr int kEntriesMode = 2;
-constexpr int kActivityEntriesMode = 3;
+// The modules whose entries the map counts, and the day counters of the dungeons they lead to.
+constexpr int kHolyCity = 1;
+constexpr int kAltar = 5;
+constexpr int kHolyCityEntries = 1;  // A day, as its room window counts them.
+
+struct AltarTable {
+  struct Other {
+    int everyday_times = 0;
+    FIELDS(everyday_times)
+  };
+  static constexpr TableName kTable{.name = "wujinjitan_cfg_auto", .partial = true};
+  Other other;
+  FIELDS(other)
+};
 
 struct SecretRealmTable {
   struct Module {
     int module_type = 0;
     int limit_level = 0;
-    int tips_mode = 0;
     int is_sweep = 0;
     int sweep_need_goldbind = 0;
     int sweep_buy_count = 0;
-    FIELDS(module_type, limit_level, tips_mode, is_sweep, sweep_need_goldbind, sweep_buy_count)
-
-    bool CountsEntries() const {
-      return tips_mode == kEntriesMode || tips_mode == kActivityEntriesMode;
-    }
+    FIELDS(module_type, limit_level, is_sweep, sweep_need_goldbind, sweep_buy_count)
   };
   static constexpr TableName kTable{.name = "mijingcfg_auto", .partial = true};
   std::vector<Module> sweep_cfg;
   FIELDS(sweep_cfg)
 };
 
-// Today's sweeps and entries, by module type.
+// Today's sweeps, by module type.
 struct SecretRealmState {
   static constexpr std::string_view kSaveName = "secret_realm";
   int open_day = 0;  // The calendar's day that the counts are of.
   std::vector<int> sweeps;
-  std::vector<int> entries_used;
-  FIELDS(open_day, sweeps, entries_used)
+  FIELDS(open_day, sweeps)
 
-  // The veteran has swept the treasure caverns today and been once to the altar.
+  // The veteran has swept the treasure caverns today.
   void Init(Role& role, Server& server) {
     if (!role.is_veteran) return;
     open_day = server.Use<Calendar>().OpenDay();
     sweeps = {1};
-    entries_used = {0, 0, 0, 0, 0, 1};
   }
 };
 
@@ -58,7 +63,8 @@ int& CountOf(std::vector<int>& counts, int module_type) {
 }  // namespace
 
 // The secret realm's sweeps: each module once a day for its bound gold, one at a time or all that
-// may be, and the state of every module after each.
+// may be, and the state of every module after each. The holy city's and the altar's entries are
+// those that their dungeons count, and a sweep of either takes one.
 class MiJing : public Feature {
  public:
   explicit MiJing(Server& server) : Feature(server) {
@@ -124,12 +130,26 @@ class MiJing : public Feature {
     SendInfo(player);
   }
 
-  // A sweep of a module that counts its entries takes one, while there is one.
   void Swept(Player& player, const SecretRealmTable::Module& module) {
-    SecretRealmState& state = Today(player);
-    ++CountOf(state.sweeps, module.module_type);
-    int& used = CountOf(state.entries_used, module.module_type);
-    if (module.CountsEntries() && used < kDailyEntries) ++used;
+    ++CountOf(Today(player).sweeps, module.module_type);
+    if (EntriesLeft(player, module.module_type) <= 0) return;
+    DayCounters& counters = Use<DayCounters>();
+    if (module.module_type == kHolyCity)
+      counters.Add(player, DAYCOUNT_ID_TEAM_TOWERDEFEND_JOIN_TIMES);
+    if (module.module_type == kAltar) counters.Add(player, DAYCOUNT_ID_TEAM_WUJINJITAN_OPEN_TIMES);
+  }
+
+  // 0 for a module whose entries are not counted.
+  int EntriesLeft(Player& player, int module_type) {
+    DayCounters& counters = Use<DayCounters>();
+    if (module_type == kHolyCity) {
+      return kHolyCityEntries - counters.Get(player, DAYCOUNT_ID_TEAM_TOWERDEFEND_JOIN_TIMES);
+    }
+    if (module_type != kAltar) return 0;
+    return Table<AltarTable>().other.everyday_times +
+           counters.Get(player, DAYCOUNT_ID_TEAM_WUJINJITAN_BUY_TIMES) +
+           counters.Get(player, DAYCOUNT_ID_TEAM_WUJINJITAN_USE_TICKET_TIMES) -
+           counters.Get(player, DAYCOUNT_ID_TEAM_WUJINJITAN_OPEN_TIMES);
   }
 
   void SendInfo(Player& player) {
@@ -142,8 +162,7 @@ class MiJing : public Feature {
       MijingSweepInfo& entry = info.sweep_info_list[position];
       entry.module_type = module.module_type;
       entry.day_sweep_count = CountOf(state.sweeps, module.module_type);
-      const int left = kDailyEntries - CountOf(state.entries_used, module.module_type);
-      entry.day_left_count = module.CountsEntries() ? std::max(0, left) : 0;
+      entry.day_left_count = std::max(0, EntriesLeft(player, module.module_type));
     }
     for (size_t k = 0; k < info.sweep_info_list.size(); ++k) {
       info.sweep_info_list[k].module_type = static_cast<int>(k);
