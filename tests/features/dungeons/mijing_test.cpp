@@ -17,6 +17,7 @@
 #include "protocol/activity_type.h"
 #include "protocol/mijing.h"
 #include "support/client_fixture.h"
+#include "support/expected_log.h"
 #include "ui/widgets/button.h"
 #include "ui/widgets/scroll_view.h"
 
@@ -267,6 +268,21 @@ TEST_F(MiJingTest, TheMaskIsReadOnlyWithinItsBoundsAndItsZerosAreMisses) {
   EXPECT_TRUE(opened.empty());
   TapMap({11.5F * kTileSize, 2.5F * kTileSize});
   EXPECT_EQ(opened.size(), 1u);
+}
+
+TEST_F(MiJingTest, AMaskThatDoesNotFitItsSizeFindsNoModuleAnywhere) {
+  // Each would put the holy city's value at (1, 0) if it were read as it stands.
+  const std::string masks[] = {R"(["066", "06"])", R"(["066", "06x"])", R"(["066"])"};
+  for (const std::string& mask : masks) {
+    SCOPED_TRACE(mask);
+    WriteContent(
+        "scripts/config/auto_new/mijingcfg_auto.json",
+        Format(R"({"map_info_cfg": [{"map_height": 2, "map_width": 3, "map_mask": %s}]})", mask));
+    StartClient();
+    const ExpectedLog refused("the click mask is not 2 lines of 3 digits");
+    EXPECT_EQ(MiJingCtrl::Instance().Data().GetPointInfoByLogicPos({1, 0}), 0);
+    EXPECT_EQ(MiJingCtrl::Instance().Data().GetPointInfoByLogicPos({1, 1}), 0);
+  }
 }
 
 TEST_F(MiJingTest, AMaskTextClosesUpItsZerosAndDropsLinesThatAreMostlyEmpty) {
