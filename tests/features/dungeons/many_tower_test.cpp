@@ -400,7 +400,6 @@ TEST_F(ManyTowerTest, ACoolDownMasksTheButtonOfItsSkillOnly) {
   ManyTowerSkillView& view = *Ctrl().SkillView();
   const int base = SkillData::SCENE_SKILL_ID_START + static_cast<int>(SceneType::ManyTowerFB) * 50;
   Ctrl().SetCdBySkillIndex(SkillData::SCENE_SKILL_ID_START, 5);
-  Ctrl().SetCdBySkillIndex(base + 3, 0);
   Ctrl().SetCdBySkillIndex(base + 4, -2);
   Wait(0.2);
   for (int k = 0; k < ManyTowerSkillView::kItems; ++k) EXPECT_FALSE(view.Item(k)->InSkillCd());
@@ -408,6 +407,10 @@ TEST_F(ManyTowerTest, ACoolDownMasksTheButtonOfItsSkillOnly) {
   Wait(0.2);
   EXPECT_TRUE(view.Item(2)->InSkillCd());
   EXPECT_FALSE(view.Item(0)->InSkillCd());
+  // A cool-down of no length is none: it neither masks nor ends the one that runs.
+  Ctrl().SetCdBySkillIndex(base + 3, 0);
+  Wait(0.2);
+  EXPECT_TRUE(view.Item(2)->InSkillCd());
   Tap("ManyTowerSkillView/ph_skill_3");
   EXPECT_TRUE(Shows(Lang("Common", "SkillInCd")));
   Wait(4);
