@@ -499,7 +499,9 @@ int DailyData::GetEquipFbRemind() const {
   return left;
 }
 
+// Nothing is counted before the record: the free entries are not known to be unused.
 int DailyData::LingyuFbRemind() const {
+  if (!lingyufb_info.Received()) return 0;
   const SCChallengeFbInfo& info = *lingyufb_info;
   return std::max(info.buy_join_times + challenge_->other.canchallenge_num - info.join_times, 0);
 }
