@@ -234,6 +234,12 @@ TEST_F(DailyTest, LookupsAnswerFromTheTablesAndTheirDefaultRows) {
   EXPECT_EQ(kill->num, 5);
   EXPECT_EQ(kill->is_bind, 1);
   EXPECT_FALSE(Model().GetWushuangPassRewardItemCfg(0));
+  // Two Nuwa stones a ring, with half as much again from level 200 and double from 400.
+  SetLevel(250);
+  EXPECT_EQ(Model().GetPaohuanReward(0), 3);
+  SetLevel(450);
+  EXPECT_EQ(Model().GetPaohuanReward(0), 4);
+  EXPECT_EQ(Model().GetPaohuanReward(999), 0);
   EXPECT_EQ(DailyData::GetHighChapterNameList().size(), 3u);
   EXPECT_EQ(DailyData::GetHighChapterNameList().front(), "Chapter 1");
 }

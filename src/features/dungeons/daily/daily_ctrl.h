@@ -10,6 +10,20 @@
 
 namespace corvanth {
 
+namespace EquipFb {
+inline constexpr int MAX_LEVEL = 40;
+}  // namespace EquipFb
+
+namespace WeaponFb {
+inline constexpr int MAX_CHAPTER = 20;
+inline constexpr int MAX_LEVEL = 10;  // Levels of a chapter.
+inline constexpr int MAX_REWARD = 3;  // Chests of a chapter.
+}  // namespace WeaponFb
+
+namespace WelfareFb {
+inline constexpr int MAX_COUNT = 8;
+}  // namespace WelfareFb
+
 // The pages of the daily window that a redraw asks for. Only the welfare and tower tabs have
 // indexes of their own; the rest redraw the whole window.
 enum class DailyTab { kAll, kRiChang, kEquip, kTeam, kChallenge, kWeapon, kHigh, kWushuang, kSky };
@@ -56,6 +70,7 @@ class DailyCtrl : public BaseController, public Singleton<DailyCtrl> {
   static void SendWushuangRewrad() { SendWushuangFbOperate(WUSHUANGFB_FETCH_REWARD); }
 
   void SetCurPeteqfbLevel(int level) { data_.SetCurPeteqfbLevel(level); }
+  void FlushPeteqView() { flush_requested.Emit(DailyTab::kWeapon); }
 
   // The ten queries of the world's first moment, in their order.
   void MainuiOpenCreate();

@@ -161,6 +161,21 @@ int DailyData::GetPaohuanRewardFix(std::optional<int> level) const {
   return row ? row->nvwashi_addpercent : 100;
 }
 
+const PaohuanTaskRewardRow* DailyData::GetPaohuanRewardByHuan(int ring) const {
+  return FindRow(tasklist_->paohuan_task_reward,
+                 [ring](const PaohuanTaskRewardRow& row) { return row.huan == ring; });
+}
+
+int64_t DailyData::GetPaohuanReward(int ring) const {
+  const PaohuanTaskRewardRow* row = GetPaohuanRewardByHuan(ring);
+  if (!row) return 0;
+  return FloorDiv(row->reward_nvwashi * GetPaohuanRewardFix(), int64_t{100});
+}
+
+bool DailyData::IsGoldEnoughToDoubleTask() const {
+  return RoleData::GetIsEnoughUseGold(tasklist_->other.daily_double_gold);
+}
+
 std::pair<bool, std::optional<int64_t>> DailyData::IsGoldEnoughToAutoAll(int commits_done) const {
   constexpr int kDay = DailyActivityProtocols::kTumoCommitTimes;
   if (commits_done > kDay) return {false, std::nullopt};
@@ -209,6 +224,14 @@ std::vector<ActiveRewardEntry> DailyData::GetRewardConditionList() {
   return shown;
 }
 
+std::optional<std::vector<ItemDataWrapper>> DailyData::GetRewardItems(int type) const {
+  const std::optional<ActiveRewardEntry> entry = GetRewardConfig(type);
+  if (!entry) return std::nullopt;
+  std::vector<ItemDataWrapper> items = {CommonStruct::BindGoldDataWrapper(entry->row.bind_gold)};
+  if (const std::optional<ItemDataWrapper> item = entry->ItemVo()) items.push_back(*item);
+  return items;
+}
+
 const DailyActivityRow* DailyData::GetActivityConfig(int act_type) const {
   return activities_.GetActivityConfig(act_type);
 }
@@ -237,6 +260,11 @@ int DailyData::GetEqFbChapterBuyTimes(int chapter_level) const {
       FindRow(equip_fb_info->buy_times_list,
               [chapter_level](const EquipFbBuyTimes& buy) { return buy.level == chapter_level; });
   return bought ? bought->times : 0;
+}
+
+std::optional<std::vector<EquipFbBuyTimes>> DailyData::GetEqFbChapterBuyList() const {
+  if (!equip_fb_info.Received()) return std::nullopt;
+  return equip_fb_info->buy_times_list;
 }
 
 int64_t DailyData::GetEqFbChapterBuyCost(int chapter_level) const {

@@ -8,6 +8,7 @@
 #include "base/singleton.h"
 #include "features/dungeons/daily/daily_tables.h"
 #include "features/dungeons/tower/welkin_rows.h"
+#include "features/events/activity/daily_activity_protocols.h"
 #include "features/events/day_activity/task_chain_tables.h"
 #include "framework/mirror.h"
 #include "framework/tables/config_manager.h"
@@ -17,14 +18,15 @@
 
 namespace corvanth {
 
-class DailyActivityProtocols;
-
 // The state of a reward that can be claimed.
 enum COMPLETE_STATUS : int {
   YILINGQU = 0,   // Claimed.
   DEFAULT = 1,    // Its condition is still unmet.
   WEILINGQU = 2,  // Claimable.
 };
+
+// The welfare dungeon's kinds; the table's rows carry them by index.
+enum Welfarefb_Type : int { Pet = 0, Coin = 1, Wing = 2, Meridian = 3 };
 
 namespace ChallengeFb {
 inline constexpr int FREE_JOIN_MAX_TIMES = 2;
@@ -60,6 +62,8 @@ struct LingyuTaskPage {
 class DailyData : public Singleton<DailyData> {
  public:
   static constexpr int ACTIVITY_SHOW_PAGENUM = 9;
+  static constexpr int TUMO_COMMIT_TIMES = DailyActivityProtocols::kTumoCommitTimes;
+  static constexpr int PAO_HUAN_TIMES = DailyActivityProtocols::kPaoHuanTimes;
   // A team kind's assist rewards are counted under the kind times this.
   static constexpr int kAssistKeyFactor = 100;
 
@@ -86,6 +90,10 @@ class DailyData : public Singleton<DailyData> {
   const SCTuMoTaskInfo& GetTaskTuMoData() const;
   const SCPaohuanTaskInfo& GetTaskPaohuanData() const;
   bool HasTaskTuMo() const { return GetTaskTuMoData().task_id != 0; }
+  bool GetIsAcceptTask() const { return GetTaskTuMoData().is_accept == 1; }
+  bool GetIsAcceptPaohuanTask() const { return GetTaskPaohuanData().is_accept == 1; }
+  int GetTaskCommintTimes() const { return GetTaskTuMoData().commit_times; }
+  int GetPaohuanTaskCommintTimes() const { return GetTaskPaohuanData().commit_times; }
   bool GetIsAllCommitTask() const;
   bool GetIsAllCommitPaohuanTask() const;
   int GetPaohuanTaskid() const { return GetTaskPaohuanData().task_id; }
@@ -101,6 +109,10 @@ class DailyData : public Singleton<DailyData> {
   double GetTaskTuMoRewardRate(int star) const;
   // The extra Nuwa stones at the role's level, in percent; 100 without a row.
   int GetPaohuanRewardFix(std::optional<int> level = std::nullopt) const;
+  const PaohuanTaskRewardRow* GetPaohuanRewardByHuan(int ring) const;
+  // The ring's Nuwa stones with the level's extra, rounded down; 0 without a row.
+  int64_t GetPaohuanReward(int ring) const;
+  bool IsGoldEnoughToDoubleTask() const;
   // Whether the gold covers the remaining daily tasks at double reward, and what it takes;
   // nothing when more were done than a day holds.
   std::pair<bool, std::optional<int64_t>> IsGoldEnoughToAutoAll(int commits_done) const;
@@ -110,6 +122,8 @@ class DailyData : public Singleton<DailyData> {
   std::optional<ActiveRewardEntry> GetRewardConfig(int type) const;
   bool GetRewardIsShow(const ActiveRewardEntry* entry) const;
   std::vector<ActiveRewardEntry> GetRewardConditionList();
+  // The bound gold and the VIP level's item of that kind; nothing without its row.
+  std::optional<std::vector<ItemDataWrapper>> GetRewardItems(int type) const;
   const DailyActivityRow* GetActivityConfig(int act_type) const;
   int GetActivityPageSize() const;
   // Pages count from 1.
@@ -117,6 +131,11 @@ class DailyData : public Singleton<DailyData> {
 
   // ---- Equipment dungeon ----
   int GetEqFbOpenLevel() const { return equip_fb_info->open_level; }
+  const std::vector<EquipFbChapter>& GetEqFbOpenChapterList() const {
+    return equip_fb_info->level_list;
+  }
+  // Absent until the first record.
+  std::optional<std::vector<EquipFbBuyTimes>> GetEqFbChapterBuyList() const;
   int GetEqFbChapterBuyTimes(int chapter_level) const;
   // Gold of a bought entry, read by position: the chapter's level counts from 0.
   int64_t GetEqFbChapterBuyCost(int chapter_level) const;
@@ -138,6 +157,10 @@ class DailyData : public Singleton<DailyData> {
   int GetTeamFbTypeListIndex(int team_type) const;
 
   // ---- Challenge dungeon ----
+  const SCChallengeFbInfo& GetLingyuFbInfo() const { return *lingyufb_info; }
+  const std::vector<ChallengeFbChapter>& GetLingyuFbLevelList() const {
+    return lingyufb_info->level_t;
+  }
   const ChallengeFbTable::Chapter* GetChaptercfg(int chapter) const;
   int64_t GetLingyuFbBuyCost(int purchase) const;
   LingyuTaskPage GetLingyuSceneTaskInfo() const;
