@@ -191,6 +191,15 @@ TEST_F(DailyTest, AWushuangResultWaitsForTheFloorsLevelAndItsEnd) {
   EXPECT_TRUE(IsShown("FuBenNextView"));
 }
 
+TEST_F(DailyTest, AHighDungeonResultWaitsForTheRunsEnd) {
+  Push(SCGaozhanSceneInfo{.is_finish = 0, .is_pass = 0, .pass_time_s = 75});
+  Wait(0.5);
+  EXPECT_FALSE(IsShown("FuBenNextView"));
+  Push(SCGaozhanSceneInfo{.is_finish = 1, .is_pass = 0, .pass_time_s = 75});
+  Wait(0.5);
+  EXPECT_TRUE(IsShown("FuBenNextView"));
+}
+
 TEST_F(DailyTest, WeaponStarsAndChestsFollowTheRecord) {
   struct Case {
     int seconds;

@@ -37,6 +37,16 @@ std::string GreenText(std::string_view text) {
   return HtmlTool::GetHtml(text, COLOR3B::GREEN, kResultFontSize);
 }
 
+// The next-floor result of a finished run: its time in green, and the reward line.
+CommonPassVo TimedPass(FUBEN_TYPE kind, int is_pass, int pass_time_s) {
+  CommonPassVo pass = FuBenData::CreateCommonPassVo();
+  pass.scene_type = kind;
+  pass.is_pass = is_pass;
+  pass.tip1 = Lang("FuBen", "TongGuanTime") + GreenText(TimeUtil::FormatSecond2Str(pass_time_s));
+  pass.tip2 = Lang("FuBen", "TongGuanReward");
+  return pass;
+}
+
 }  // namespace
 
 DailyCtrl::DailyCtrl() {
@@ -259,12 +269,7 @@ void DailyCtrl::OnGaoZhanInfo(const SCGaozhanFbInfo& info) {
 
 void DailyCtrl::OnGaozhanSceneInfo(const SCGaozhanSceneInfo& info) {
   if (info.is_finish != 1) return;
-  CommonPassVo pass = FuBenData::CreateCommonPassVo();
-  pass.scene_type = FUBEN_TYPE::GAOZHANFB;
-  pass.is_pass = info.is_pass;
-  pass.tip1 =
-      Lang("FuBen", "TongGuanTime") + GreenText(TimeUtil::FormatSecond2Str(info.pass_time_s));
-  pass.tip2 = Lang("FuBen", "TongGuanReward");
+  CommonPassVo pass = TimedPass(FUBEN_TYPE::GAOZHANFB, info.is_pass, info.pass_time_s);
   if (info.is_pass == 0) pass.tip2 += GreenText(Lang("Common", "No"));
   pass.tip3 = Lang("FuBen", "NextLevel");
   FuBenCtrl::Instance().OpenFuBenNextView(pass);
@@ -282,13 +287,8 @@ void DailyCtrl::OnWushaungSceneInfo(const SCWushuangSceneInfo& info) {
   if (position < 1 || position > static_cast<int>(floors.size())) return;
   if (floors[position - 1].need_role_level > RoleData::Instance().GetRoleLevel()) return;
   if (info.is_finish != 1) return;
-  CommonPassVo pass = FuBenData::CreateCommonPassVo();
-  pass.scene_type = FUBEN_TYPE::WUSHUANGFB;
-  pass.is_pass = info.is_pass;
-  pass.tip1 =
-      Lang("FuBen", "TongGuanTime") + GreenText(TimeUtil::FormatSecond2Str(info.pass_time_s));
-  pass.tip2 = Lang("FuBen", "TongGuanReward");
-  FuBenCtrl::Instance().OpenFuBenNextView(pass);
+  FuBenCtrl::Instance().OpenFuBenNextView(
+      TimedPass(FUBEN_TYPE::WUSHUANGFB, info.is_pass, info.pass_time_s));
 }
 
 void DailyCtrl::DaycountChange(int counter_id) {
