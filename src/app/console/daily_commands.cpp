@@ -38,14 +38,28 @@ std::string ChallengeLine(const DailyData& data) {
   return line;
 }
 
+std::string_view ChestWord(COMPLETE_STATUS status) {
+  switch (status) {
+    case YILINGQU:
+      return "taken";
+    case WEILINGQU:
+      return "ready";
+    case DEFAULT:
+      break;
+  }
+  return "locked";
+}
+
 std::string WeaponLine(const DailyData& data) {
   const SCWeaponFbInfo& info = *data.peteqfb_info;
   std::string line = Format("weapon: %d left, bought %d, open %d-%d, next free at %d;",
                             info.remain_day_times, info.buy_times, info.open_chapter,
                             info.open_level, info.next_auto_add_times_timestamp);
-  for (size_t chapter = 0; chapter < info.level_list.size(); ++chapter) {
-    line += Format(" chapter %d %d stars", static_cast<int>(chapter),
-                   data.GetPeteqChapterStars(static_cast<int>(chapter)));
+  for (int chapter = 0; chapter < static_cast<int>(info.level_list.size()); ++chapter) {
+    line += Format(" chapter %d %d stars, chests", chapter, data.GetPeteqChapterStars(chapter));
+    for (int chest = 1; chest <= WeaponFb::MAX_REWARD; ++chest) {
+      line += Format(" %s", ChestWord(data.GetPeteqRewardStatus(chapter, chest)));
+    }
   }
   return line;
 }
