@@ -249,6 +249,12 @@ TEST_F(DailyTest, LookupsAnswerFromTheTablesAndTheirDefaultRows) {
   SetLevel(450);
   EXPECT_EQ(Model().GetPaohuanReward(0), 4);
   EXPECT_EQ(Model().GetPaohuanReward(999), 0);
+  // A floor's title power grows floor by floor, and nothing lies past the top.
+  const int top = Model().GetCfgMaxLevel();
+  EXPECT_GT(Model().GetTotalZhanliByLevel(2), Model().GetTotalZhanliByLevel(1));
+  EXPECT_EQ(Model().GetTotalZhanliByLevel(top + 1), 0);
+  EXPECT_GT(Model().GetNextZhanliByLevel(1), 0);
+  EXPECT_EQ(Model().GetNextZhanliByLevel(top), 0);
   EXPECT_EQ(DailyData::GetHighChapterNameList().size(), 3u);
   EXPECT_EQ(DailyData::GetHighChapterNameList().front(), "Chapter 1");
 }

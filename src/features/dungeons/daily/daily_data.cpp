@@ -8,6 +8,7 @@
 #include "framework/language.h"
 #include "framework/tables/scene_list.h"
 #include "framework/time_ctrl.h"
+#include "framework/util/common_data_manager.h"
 #include "player/activity/activity_data.h"
 #include "player/day_counter/day_counter_data.h"
 #include "player/items/item_data.h"
@@ -502,6 +503,20 @@ std::vector<TianxiangeLevelRow> DailyData::GetTerraceListCfgByLevel(int level) c
     if (const TianxiangeLevelRow* row = GetCfgByLevel(position)) terraces.push_back(*row);
   }
   return terraces;
+}
+
+int64_t DailyData::GetTotalZhanliByLevel(int level) const {
+  const TianxiangeLevelRow* row = GetCfgByLevel(level);
+  using namespace CommonDataManager;
+  return row ? GetCapability(GetAttributteByClass(*row)) : 0;
+}
+
+int64_t DailyData::GetNextZhanliByLevel(int level) const {
+  using namespace CommonDataManager;
+  if (level + 1 > GetCfgMaxLevel()) return 0;
+  const Attribute here = GetAttributteByClass(GetCfgByLevel(level));
+  const Attribute next = GetAttributteByClass(GetCfgByLevel(level + 1));
+  return GetCapability(LerpAttributeAttr(here, next));
 }
 
 // ---- The daily-dungeon reminder ----

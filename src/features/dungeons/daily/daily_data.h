@@ -213,6 +213,10 @@ class DailyData : public Singleton<DailyData> {
   const TianxiangeLevelRow* GetCfgByLevel(int level) const;
   std::string GetCurTitleName(std::optional<int> level = std::nullopt) const;
   std::vector<TianxiangeLevelRow> GetTerraceListCfgByLevel(int level) const;
+  // The combat power of a floor's title; 0 without the floor.
+  int64_t GetTotalZhanliByLevel(int level) const;
+  // What the next floor's title adds in combat power; 0 at the top.
+  int64_t GetNextZhanliByLevel(int level) const;
 
   // ---- The daily-dungeon reminder and its six terms ----
   int GetFbRemind() const;
