@@ -32,6 +32,13 @@ class MessageLog {
     return static_cast<int>(All<T>().size());
   }
 
+  // The types of every message, in the order they passed.
+  std::vector<MessageType> Types() const {
+    std::vector<MessageType> types;
+    for (const MessageFrame& frame : frames_) types.push_back(frame.type);
+    return types;
+  }
+
   void Clear() { frames_.clear(); }
 
  protected:

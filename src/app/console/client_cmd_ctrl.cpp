@@ -36,6 +36,7 @@ void ClientCmdCtrl::InitConsoleCmd() {
   AddChatCommands(*this);
   AddGuidanceCommands(*this);
   AddInspectionCommands(*this);
+  AddDailyCommands(*this);
   AddMemoryCommands(*this);
   AddParticleCommands(*this);
   AddServerCommands(*this);

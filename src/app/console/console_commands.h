@@ -7,6 +7,7 @@ namespace corvanth {
 class ClientCmdCtrl;
 
 void AddChatCommands(ClientCmdCtrl& console);
+void AddDailyCommands(ClientCmdCtrl& console);
 void AddGuidanceCommands(ClientCmdCtrl& console);
 void AddInspectionCommands(ClientCmdCtrl& console);
 void AddMemoryCommands(ClientCmdCtrl& console);

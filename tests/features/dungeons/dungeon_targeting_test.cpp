@@ -3,6 +3,7 @@
 #include "features/dungeons/runtime/fu_ben_ctrl.h"
 #include "features/dungeons/scene/dungeon_scene_logics.h"
 #include "features/dungeons/scene_of_type_fixture.h"
+#include "protocol/daily_fb.h"
 #include "protocol/fight.h"
 #include "protocol/scene_view.h"
 #include "ui/render_unit.h"
@@ -186,6 +187,20 @@ TEST_F(DungeonTargetingTest, AClearedSpiritFloorWalksTheRoleToItsDoor) {
   EXPECT_FALSE(Hero().IsMove()) << "a living monster holds the walk back";
   Kill(11);
   floor.SetGuaiJiDoors();
+  ASSERT_TRUE(Hero().IsMove());
+  EXPECT_EQ(RenderUnit::WorldToLogic(Hero().GetMoveEndRealPos()), TilePos(45, 30));
+}
+
+TEST_F(DungeonTargetingTest, AClearedChallengeLayerWalksToItsDoorASecondLater) {
+  EnterDungeon(SceneType::LingyuFb, {30, 30},
+               R"([{"id": 1, "name": "Onward", "type": 0, "x": 45, "y": 30}])");
+  Push(SCChallengeSceneInfo{.layer = 3, .is_finish = 1, .is_pass = 0});
+  Wait(1.5);
+  EXPECT_FALSE(Hero().IsMove()) << "a lost layer opens no way on";
+  Push(SCChallengeSceneInfo{.layer = 3, .is_finish = 1, .is_pass = 1});
+  Wait(0.5);
+  EXPECT_FALSE(Hero().IsMove());
+  Wait(0.7);
   ASSERT_TRUE(Hero().IsMove());
   EXPECT_EQ(RenderUnit::WorldToLogic(Hero().GetMoveEndRealPos()), TilePos(45, 30));
 }

@@ -292,7 +292,8 @@ TEST_F(TaskFollowTest, PagesThatReadOtherFeaturesTablesWaitForTheirAnswers) {
   TaskFollowBuilders& builders = FuBenCtrl::Instance().PageBuilders();
   Push(SCWeaponFbSceneInfo{{.time_out_stamp = Now() + 120, .pass_time = 65}});
   EXPECT_TRUE(builders.GetPeteqFbSceneTaskInfo(kField).empty());
-  const Token stars = builders.peteq_level_cfg.Provide([](int scene_id) {
+  // The daily dungeons answer for their own levels; this stands in with a level of its own.
+  const Token stars = builders.peteq_level_cfg.Override([](int scene_id) {
     return scene_id == kField ? std::optional<PeteqLevelStars>({90, 150}) : std::nullopt;
   });
   EXPECT_TRUE(builders.GetPeteqFbSceneTaskInfo(kField + 1).empty());

@@ -24,7 +24,16 @@ struct PaohuanTaskRewardRow {
   int huan = 0;
   int64_t exp = 0;
   int64_t bind_coin = 0;
-  FIELDS(huan, exp, bind_coin)
+  int64_t reward_nvwashi = 0;  // Nuwa stones.
+  FIELDS(huan, exp, bind_coin, reward_nvwashi)
+};
+
+// The extra Nuwa stones of the rings for a band of levels.
+struct PaohuanRewardFixRow {
+  int min_level = 0;
+  int max_level = 0;
+  int nvwashi_addpercent = 100;  // Per cent.
+  FIELDS(min_level, max_level, nvwashi_addpercent)
 };
 
 // The bonus shown for a group of ten rings.
@@ -62,7 +71,9 @@ struct TaskListTable {
   std::vector<PaohuanRewardShowRow> pahuan_reward_show;
   std::vector<DailyTaskRewardRow> daily_task_reward;
   std::vector<TaskStarRow> task_star;
-  FIELDS(other, paohuan_task_reward, pahuan_reward_show, daily_task_reward, task_star)
+  std::vector<PaohuanRewardFixRow> paohuan_reward_fix;
+  FIELDS(other, paohuan_task_reward, pahuan_reward_show, daily_task_reward, task_star,
+         paohuan_reward_fix)
 };
 
 }  // namespace corvanth

@@ -1,0 +1,322 @@
+#include "features/dungeons/daily/daily_ctrl.h"
+
+#include "base/log.h"
+#include "base/timers.h"
+#include "features/dungeons/pata/pata_ctrl.h"
+#include "features/dungeons/results/result_seams.h"
+#include "features/dungeons/runtime/fu_ben_ctrl.h"
+#include "features/dungeons/runtime/task_follow_builders.h"
+#include "features/dungeons/scene/dungeon_scene_logics.h"
+#include "features/events/activity/activity_ctrl.h"
+#include "features/events/bizuo/bizuo_ctrl.h"
+#include "framework/constants/colors.h"
+#include "framework/language.h"
+#include "framework/scene_events.h"
+#include "framework/util/time_util.h"
+#include "player/day_counter/day_counter_ctrl.h"
+#include "player/remind/remind.h"
+#include "player/remind/remind_id.h"
+#include "player/role/role_data.h"
+#include "player/task/task_data.h"
+#include "protocol/game_enum.h"
+#include "protocol/scene_type.h"
+#include "ui/text/markup.h"
+#include "world/scene/scene.h"
+#include "world/scene/scene_doors.h"
+
+namespace corvanth {
+namespace {
+
+// The challenge scene waits this long after a cleared layer before walking to the door.
+constexpr double kDoorWalkDelay = 1.0;
+constexpr int kResultFontSize = 24;
+// The last layer of a challenge chapter, from 0.
+constexpr int kLastChallengeLayer = ChallengeFb::MAX_LAYER - 1;
+
+std::string GreenText(std::string_view text) {
+  return HtmlTool::GetHtml(text, COLOR3B::GREEN, kResultFontSize);
+}
+
+// The next-floor result of a finished run: its time in green, and the reward line.
+CommonPassVo TimedPass(FUBEN_TYPE kind, int is_pass, int pass_time_s) {
+  CommonPassVo pass = FuBenData::CreateCommonPassVo();
+  pass.scene_type = kind;
+  pass.is_pass = is_pass;
+  pass.tip1 = Lang("FuBen", "TongGuanTime") + GreenText(TimeUtil::FormatSecond2Str(pass_time_s));
+  pass.tip2 = Lang("FuBen", "TongGuanReward");
+  return pass;
+}
+
+}  // namespace
+
+DailyCtrl::DailyCtrl() {
+  RegisterAllProtocals();
+  RegisterAllRemind();
+  PlugIntoDungeonRuntime();
+}
+
+DailyCtrl::~DailyCtrl() = default;
+
+void DailyCtrl::RegisterAllProtocals() {
+  RegisterProtocol(&DailyCtrl::OnAutoFbResult);
+  RegisterMirror(data_.equip_fb_info, {RemindId::daily_fuben});
+  RegisterProtocol<CSEquipFbOperate>();
+  RegisterMirror(data_.daily_fb_role_info, {RemindId::daily_fuben});
+  RegisterProtocol<CSWelfareFbOperate>();
+  RegisterProtocol(&DailyCtrl::OnTeamFbRoomInfo);
+  RegisterProtocol<CSTeamFbRoomOperate>();
+  RegisterProtocol(&DailyCtrl::OnTeamFbDayCount);
+  RegisterProtocol<CSChallengeFbOperate>();
+  RegisterMirror(data_.lingyufb_info, {RemindId::daily_fuben});
+  RegisterProtocol(&DailyCtrl::OnChallengeSceneInfo);
+  RegisterProtocol<CSWeaponFbOperate>();
+  RegisterMirror(data_.peteqfb_info, {RemindId::daily_fuben});
+  RegisterProtocol<CSGaozhanFbOperate>();
+  RegisterProtocol(&DailyCtrl::OnGaoZhanInfo);
+  RegisterProtocol(&DailyCtrl::OnGaozhanSceneInfo);
+  RegisterProtocol<CSWushuangFbOperate>();
+  RegisterProtocol(&DailyCtrl::OnWushuangInfo);
+  RegisterProtocol(&DailyCtrl::OnWushaungSceneInfo);
+
+  scope_ += data_.equip_fb_info.Connect([this] { flush_requested.Emit(DailyTab::kEquip); });
+  scope_ += data_.daily_fb_role_info.Connect([this] {
+    flush_requested.Emit(DailyTab::kRiChang);
+    // The daily work counts the welfare entries.
+    if (BiZuoCtrl* bizuo = BiZuoCtrl::TryInstance()) bizuo->Flush();
+  });
+  scope_ += data_.lingyufb_info.Connect([this] { flush_requested.Emit(DailyTab::kChallenge); });
+  scope_ += data_.peteqfb_info.Connect([this] { flush_requested.Emit(DailyTab::kWeapon); });
+}
+
+void DailyCtrl::RegisterAllRemind() {
+  scope_ += RoleData::Instance().NotifyAttrChange(&RoleVo::level,
+                                                  [this] { flush_requested.Emit(DailyTab::kAll); });
+  scope_ += TaskData::Instance().NotifyListChangeCallBack([](TaskListChangeReason reason) {
+    if (reason == TASK_LIST_CHANGE_REASON_COMPLETED)
+      Remind::Instance().DoRemind(RemindId::act_husong);
+  });
+  scope_ += TaskData::Instance().NotifyDataChangeCallBack(
+      [this](int task_id, int reason) { OnOneTaskDataChange(task_id, reason); });
+  scope_ += Bind(OtherEventType::DAY_COUNT_CHANGE, &DailyCtrl::DaycountChange);
+  scope_ += Bind(MainUIEventType::MAINUI_OPEN_COMLETE, &DailyCtrl::MainuiOpenCreate);
+  scope_ += Remind::Instance().RegisterOneRemind(RemindId::daily_fuben,
+                                                 [this] { return data_.GetFbRemind(); });
+  // The wushuang dungeon's day reward is a day counter.
+  scope_ += DayCounterCtrl::WatchCounter(DAYCOUNT_ID_WUSHUANGFB_FETCH_REWARD, [this](int value) {
+    data_.SetWushuangRewardInfo(value);
+    flush_requested.Emit(DailyTab::kWushuang);
+  });
+}
+
+// The dungeon runtime reads the weapon dungeon's stars and the challenge's progress from here.
+void DailyCtrl::PlugIntoDungeonRuntime() {
+  FuBenCtrl& fuben = FuBenCtrl::Instance();
+  scope_ += fuben.ResultSeams().weapon_stars.Provide(
+      [this](int scene_id, int seconds) { return data_.GetPeteqStarBySceneId(scene_id, seconds); });
+  scope_ += fuben.PageBuilders().peteq_level_cfg.Provide(
+      [this](int scene_id) -> std::optional<PeteqLevelStars> {
+        const WeaponFbTable::Level* row = data_.GetPeteqLevelCfgBySceneId(scene_id);
+        if (!row) return std::nullopt;
+        return PeteqLevelStars{.sec_3_star = row->sec_3_star, .sec_2_star = row->sec_2_star};
+      });
+  scope_ += fuben.RegisterTaskFollowBuilder(SceneType::LingyuFb, [this] {
+    const LingyuTaskPage page = data_.GetLingyuSceneTaskInfo();
+    TaskFollowPage follow{.tab_img = page.tab_img};
+    for (const std::string& line : page.lines) follow.text_t.push_back({.str = line});
+    return TaskFollowPages{std::move(follow)};
+  });
+}
+
+// ---- Requests ----
+
+void DailyCtrl::SendEquipFbOperate(int operate, int p1, int p2, int p3) {
+  Send(CSEquipFbOperate{.operate = operate, .param1 = p1, .param2 = p2, .param3 = p3});
+}
+
+void DailyCtrl::SendWelfareFbOperate(int operate, int p1, int p2, int p3) {
+  Send(CSWelfareFbOperate{.operate = operate, .param1 = p1, .param2 = p2, .param3 = p3});
+}
+
+void DailyCtrl::SendDailyFbSaodang(int fb_index, bool quick_buy, bool twice) {
+  SendWelfareFbOperate(WELFAREFB_AUTO, fb_index, quick_buy ? 1 : 0, twice ? 1 : 0);
+}
+
+void DailyCtrl::SendDailyExtraBuy(int fb_index) {
+  SendWelfareFbOperate(WELFAREFB_REQ_BUY_TIMES, fb_index);
+}
+
+void DailyCtrl::SendTeamFbRoomOperate(int type, int64_t p1, int p2, int p3, int p4) {
+  Send(CSTeamFbRoomOperate{
+      .operate_type = type, .param1 = p1, .param2 = p2, .param3 = p3, .param4 = p4});
+}
+
+void DailyCtrl::SendTeamFbReqRoomList(int team_type) {
+  DebugLog("-------------DailyCtrl:SendTeamFbReqRoomList %d", team_type);
+  SendTeamFbRoomOperate(REQ_ROOM_LIST, team_type);
+}
+
+void DailyCtrl::SendTeamFbCreateRoom(int team_type, int mode, int capability_limit,
+                                     bool auto_start) {
+  DebugLog("-------------DailyCtrl:SendTeamFbCreateRoom %d %d %d %d", team_type, mode,
+           capability_limit, auto_start ? 1 : 0);
+  SendTeamFbRoomOperate(CREATE_ROOM, team_type, capability_limit, auto_start ? 1 : 0);
+}
+
+void DailyCtrl::SendTeamFbJoinRoom(int team_type, int team_index) {
+  DebugLog("-------------DailyCtrl:SendTeamFbJoinRoom %d %d", team_type, team_index);
+  SendTeamFbRoomOperate(JOIN_ROOM, team_type, team_index);
+}
+
+void DailyCtrl::SendTeamFbStarFb(int flag) {
+  DebugLog("-------------DailyCtrl:SendTeamFbStarFb %d", flag);
+  SendTeamFbRoomOperate(START_ROOM, flag);
+}
+
+void DailyCtrl::SendTeamFbExitRoom() {
+  DebugLog("-------------DailyCtrl:SendTeamFbExitRoom");
+  SendTeamFbRoomOperate(EXIT_ROOM);
+}
+
+void DailyCtrl::SendChallengeFbOperate(int operate, int p1, int p2, int p3) {
+  Send(CSChallengeFbOperate{.operate = operate, .param1 = p1, .param2 = p2, .param3 = p3});
+}
+
+void DailyCtrl::SendChallengeFbSao(int chapter, bool quick_buy) {
+  SendChallengeFbOperate(AUTO, chapter, quick_buy ? 1 : 0);
+}
+
+void DailyCtrl::SendWeaponFbOperate(int operate, int p1, int p2, int p3) {
+  Send(CSWeaponFbOperate{.operate = operate, .param1 = p1, .param2 = p2, .param3 = p3});
+}
+
+void DailyCtrl::SendWeaponFbReward(int chapter, int reward_index) {
+  SendWeaponFbOperate(WEAPONFB_FETCH_REWARD, chapter, reward_index);
+}
+
+void DailyCtrl::SendWeaponFbSaodang(int chapter, int level, bool quick_buy) {
+  SendWeaponFbOperate(WEAPONFB_AUTO, chapter, level, quick_buy ? 1 : 0);
+}
+
+void DailyCtrl::SendGaoZhanFbOperate(int operate, int p1) {
+  Send(CSGaozhanFbOperate{.operate = operate, .param1 = p1});
+}
+
+void DailyCtrl::SendWushuangFbOperate(int operate, int p1) {
+  Send(CSWushuangFbOperate{.operate = operate, .param1 = p1});
+}
+
+void DailyCtrl::MainuiOpenCreate() {
+  DailyActivityProtocols::SendGetTuMoTaskInfo();
+  DailyActivityProtocols::SendGetPaoHuanTaskInfo();
+  SendStoryFBGetRoleInfo();
+  SendDailyFbGetRoleInfo();
+  PataCtrl::SendPataFbGetAllInfo();
+  SendChallengeFbInfo();
+  SendWeaponFbInfo();
+  send_siege_info();
+  SendGaoZhanFbOperate();
+  SendWushuangInfo();
+}
+
+// ---- Messages ----
+
+void DailyCtrl::OnAutoFbResult(const SCAutoFbResult& result) {
+  DebugLog("DailyCtrl:OnAutoFbResult level %d pass %d", result.level, result.is_pass);
+}
+
+void DailyCtrl::OnTeamFbRoomInfo(const SCTeamFbRoomInfo& info) {
+  data_.OnTeamFbRoomInfo(info);
+  flush_requested.Emit(DailyTab::kTeam);
+}
+
+void DailyCtrl::OnTeamFbDayCount(const SCTeamFbDayCount& counts) {
+  for (const TeamFbDayCount& count : counts.count_list) {
+    data_.SetTeamFbEnterTimes(count.team_type, count.enter_times);
+    data_.SetTeamFbEnterTimes(count.team_type * DailyData::kAssistKeyFactor, count.assist_times);
+  }
+  flush_requested.Emit(DailyTab::kTeam);
+  Remind::Instance().DoRemind(RemindId::daily_fuben);
+}
+
+void DailyCtrl::OnChallengeSceneInfo(const SCChallengeSceneInfo& info) {
+  data_.SetLingyuSceneInfo(info);
+  FuBenCtrl& fuben = FuBenCtrl::Instance();
+  fuben.UpdataTaskFollow();
+  if (info.is_finish == 1 && info.is_pass == 1) {
+    Scene::Instance().Doors().InitDoorList();
+    // By then the scene may be another, whose logic walks nowhere.
+    door_walk_ = GlobalTimerQuest::AddDelayTimer(
+        [] {
+          auto* logic = dynamic_cast<DungeonQualitySceneLogic*>(&Scene::Instance().GetSceneLogic());
+          if (logic) logic->SetGuaiJiDoors();
+        },
+        kDoorWalkDelay);
+  }
+  if (info.is_pass == 1 && info.layer == kLastChallengeLayer) {
+    TxtPassVo pass = FuBenData::CreatePassVo();
+    pass.is_passed = 1;
+    pass.tip1 = Lang("FuBen", "FubenJindu", info.layer + 1, ChallengeFb::MAX_LAYER);
+    pass.tip2 = Lang("FuBen", "TongGuanReward");
+    pass.item_list = fuben.Data().GetPickRewardList(static_cast<int>(SceneType::LingyuFb));
+    fuben.OpenFuBenTxtEndView(pass);
+  }
+}
+
+void DailyCtrl::OnGaoZhanInfo(const SCGaozhanFbInfo& info) {
+  data_.SetGaoZhanInfo(info.level, info.auto_cur_level, info.can_auto_max_level);
+  flush_requested.Emit(DailyTab::kHigh);
+}
+
+void DailyCtrl::OnGaozhanSceneInfo(const SCGaozhanSceneInfo& info) {
+  if (info.is_finish != 1) return;
+  CommonPassVo pass = TimedPass(FUBEN_TYPE::GAOZHANFB, info.is_pass, info.pass_time_s);
+  if (info.is_pass == 0) pass.tip2 += GreenText(Lang("Common", "No"));
+  pass.tip3 = Lang("FuBen", "NextLevel");
+  FuBenCtrl::Instance().OpenFuBenNextView(pass);
+}
+
+void DailyCtrl::OnWushuangInfo(const SCWushuangFbInfo& info) {
+  data_.SetWushuangLevelInfo(info.level);
+  flush_requested.Emit(DailyTab::kWushuang);
+}
+
+void DailyCtrl::OnWushaungSceneInfo(const SCWushuangSceneInfo& info) {
+  const std::vector<WushuangLevelRow>& floors = data_.GetWushuangFbConfig();
+  // The floor being played is the one after the level passed, by position from 1.
+  const int position = info.level + 1;
+  if (position < 1 || position > static_cast<int>(floors.size())) return;
+  if (floors[position - 1].need_role_level > RoleData::Instance().GetRoleLevel()) return;
+  if (info.is_finish != 1) return;
+  FuBenCtrl::Instance().OpenFuBenNextView(
+      TimedPass(FUBEN_TYPE::WUSHUANGFB, info.is_pass, info.pass_time_s));
+}
+
+void DailyCtrl::DaycountChange(int counter_id) {
+  switch (counter_id) {
+    case kAnyDayCounter:
+    case DAYCOUNT_ID_HUSONG_REFRESH_COLOR_FREE_TIMES:
+    case DAYCOUNT_ID_HUSONG_TASK_VIP_BUY_COUNT:
+    case DAYCOUNT_ID_CAMP_TASK_COMPLETE_COUNT:
+      Remind::Instance().DoRemind(RemindId::act_husong);
+      break;
+    case DAYCOUNT_ID_TIANXIANGEFB_DAY_REWARD:
+      flush_requested.Emit(DailyTab::kSky);
+      break;
+    default:
+      break;
+  }
+  Remind::Instance().DoRemind(RemindId::daily_fuben);
+}
+
+void DailyCtrl::OnOneTaskDataChange(int task_id, int reason) {
+  if (reason != GameEnum::DATALIST_CHANGE_REASON_ADD &&
+      reason != GameEnum::DATALIST_CHANGE_REASON_REMOVE) {
+    return;
+  }
+  const TaskConfig* task = TaskData::Instance().GetTaskConfig(task_id);
+  if (task && task->task_type == GameEnum::TASK_TYPE_HU) {
+    Remind::Instance().DoRemind(RemindId::act_husong);
+  }
+}
+
+}  // namespace corvanth

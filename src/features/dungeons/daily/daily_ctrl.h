@@ -1,0 +1,105 @@
+#pragma once
+
+#include <optional>
+#include <string_view>
+
+#include "base/seam.h"
+#include "base/signal.h"
+#include "features/dungeons/daily/daily_data.h"
+#include "framework/base_controller.h"
+
+namespace corvanth {
+
+namespace EquipFb {
+inline constexpr int MAX_LEVEL = 40;
+}  // namespace EquipFb
+
+namespace WeaponFb {
+inline constexpr int MAX_CHAPTER = 20;
+inline constexpr int MAX_LEVEL = 10;  // Levels of a chapter.
+inline constexpr int MAX_REWARD = 3;  // Chests of a chapter.
+}  // namespace WeaponFb
+
+namespace WelfareFb {
+inline constexpr int MAX_COUNT = 8;
+}  // namespace WelfareFb
+
+// The pages of the daily window that a redraw asks for. Only the welfare and tower tabs have
+// indexes of their own; the rest redraw the whole window.
+enum class DailyTab { kAll, kRiChang, kEquip, kTeam, kChallenge, kWeapon, kHigh, kWushuang, kSky };
+
+// The daily dungeons: their records, the start-up queries, the daily-dungeon reminder, the
+// requests of the daily pages and of the team tower defence, and the results of the challenge,
+// high and wushuang dungeon scenes.
+class DailyCtrl : public BaseController, public Singleton<DailyCtrl> {
+ public:
+  DailyCtrl();
+  ~DailyCtrl() override;
+
+  DailyData& Data() { return data_; }
+
+  // ---- Requests. Parameters left out go as 0. ----
+  static void SendEquipFbOperate(int operate, int p1 = 0, int p2 = 0, int p3 = 0);
+  static void SendStoryFBGetRoleInfo() { SendEquipFbOperate(EQUIPFB_REQ_INFO); }
+  static void SendWelfareFbOperate(int operate, int p1 = 0, int p2 = 0, int p3 = 0);
+  static void SendDailyFbGetRoleInfo() { SendWelfareFbOperate(WELFAREFB_REQ_INFO); }
+  static void SendDailyFbSaodang(int fb_index, bool quick_buy, bool twice);
+  static void SendDailyExtraBuy(int fb_index);
+  static void SendTeamFbRoomOperate(int type, int64_t p1 = 0, int p2 = 0, int p3 = 0, int p4 = 0);
+  static void SendTeamFbReqRoomList(int team_type);
+  // The mode is only written to the log; the server has no field for it.
+  static void SendTeamFbCreateRoom(int team_type, int mode, int capability_limit, bool auto_start);
+  static void SendTeamFbJoinRoom(int team_type, int team_index);
+  // 1 starts or marks ready; 0 withdraws the mark.
+  static void SendTeamFbStarFb(int flag);
+  static void SendTeamFbExitRoom();
+  static void SendChallengeFbOperate(int operate, int p1 = 0, int p2 = 0, int p3 = 0);
+  static void SendChallengeFbInfo() { SendChallengeFbOperate(REQINFO); }
+  static void SendChallengeFbBuy() { SendChallengeFbOperate(BUYJOINTIMES); }
+  static void SendChallengeFbSao(int chapter, bool quick_buy);
+  static void SendChallengeFbReset(int chapter) { SendChallengeFbOperate(RESETLEVEL, chapter); }
+  static void SendWeaponFbOperate(int operate, int p1 = 0, int p2 = 0, int p3 = 0);
+  static void SendWeaponFbInfo() { SendWeaponFbOperate(WEAPONFB_REQ_INFO); }
+  // The chest counts from 0 on the wire.
+  static void SendWeaponFbReward(int chapter, int reward_index);
+  static void SendWeaponFbSaodang(int chapter, int level, bool quick_buy);
+  static void SendWeaponFbAddCount() { SendWeaponFbOperate(WEAPONFB_ADD_TIMES); }
+  static void SendGaoZhanFbOperate(int operate = 0, int p1 = 0);
+  static void SendWushuangFbOperate(int operate = 0, int p1 = 0);
+  static void SendWushuangInfo() { SendWushuangFbOperate(WUSHUANGFB_REQ_INFO); }
+  static void SendWushuangRewrad() { SendWushuangFbOperate(WUSHUANGFB_FETCH_REWARD); }
+
+  void SetCurPeteqfbLevel(int level) { data_.SetCurPeteqfbLevel(level); }
+  void FlushPeteqView() { flush_requested.Emit(DailyTab::kWeapon); }
+
+  // The ten queries of the world's first moment, in their order.
+  void MainuiOpenCreate();
+
+  // What the daily window redraws; it follows this once it exists.
+  Signal<DailyTab> flush_requested;
+  // The siege record's query belongs to the siege, which plugs in later.
+  Seam<void()> send_siege_info{"send_siege_info"};
+
+ private:
+  void RegisterAllProtocals();
+  void RegisterAllRemind();
+  void PlugIntoDungeonRuntime();
+
+  void OnAutoFbResult(const SCAutoFbResult& result);
+  void OnTeamFbRoomInfo(const SCTeamFbRoomInfo& info);
+  void OnTeamFbDayCount(const SCTeamFbDayCount& counts);
+  void OnChallengeSceneInfo(const SCChallengeSceneInfo& info);
+  void OnGaoZhanInfo(const SCGaozhanFbInfo& info);
+  void OnGaozhanSceneInfo(const SCGaozhanSceneInfo& info);
+  void OnWushuangInfo(const SCWushuangFbInfo& info);
+  void OnWushaungSceneInfo(const SCWushuangSceneInfo& info);
+  void DaycountChange(int counter_id);
+  void OnOneTaskDataChange(int task_id, int reason);
+
+  DailyData data_;
+  Token door_walk_;
+};
+
+REGISTER_CONTROLLER(DailyCtrl);
+
+}  // namespace corvanth

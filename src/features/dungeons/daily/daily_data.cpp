@@ -1,0 +1,578 @@
+#include "features/dungeons/daily/daily_data.h"
+
+#include <algorithm>
+
+#include "base/log.h"
+#include "base/text.h"
+#include "features/events/activity/activity_ctrl.h"
+#include "framework/language.h"
+#include "framework/tables/scene_list.h"
+#include "framework/time_ctrl.h"
+#include "framework/util/common_data_manager.h"
+#include "player/activity/activity_data.h"
+#include "player/day_counter/day_counter_data.h"
+#include "player/items/item_data.h"
+#include "player/role/role_data.h"
+#include "player/society/society_data.h"
+#include "player/task/task_data.h"
+#include "player/unlock/fun_open.h"
+#include "player/vip/vip_data.h"
+#include "protocol/activity_type.h"
+
+namespace corvanth {
+namespace {
+
+constexpr std::string_view kActivityFunPrefix = "activity_";
+constexpr int kChapterLevels = 3;  // Levels to a chapter of the high dungeon.
+constexpr int kTerraces = 3;       // Sky-tower floors shown together.
+constexpr int kGuildWarDay = 2;    // The guild war shows only then in the first three days.
+constexpr int kFirstOpenDays = 3;
+constexpr int kRingsPerReward = 10;
+
+// Position p, from 1, of a list; null outside it.
+template <typename Row>
+const Row* AtPosition(const std::vector<Row>& rows, int position) {
+  if (position < 1 || position > static_cast<int>(rows.size())) return nullptr;
+  return &rows[position - 1];
+}
+
+template <typename Row, typename Pred>
+const Row* FindRow(const std::vector<Row>& rows, Pred pred) {
+  const auto it = std::ranges::find_if(rows, pred);
+  return it == rows.end() ? nullptr : &*it;
+}
+
+std::string SceneNameOfTask(int task_id) {
+  const TaskData* tasks = TaskData::TryInstance();
+  if (!tasks || task_id == 0) return {};
+  const int scene_id = tasks->GetSceneId(task_id);
+  if (scene_id == 0) return {};
+  const std::optional<SceneListRow> scene = Config_scenelist(scene_id);
+  return scene ? scene->name : std::string();
+}
+
+}  // namespace
+
+std::optional<ItemDataWrapper> ActiveDegreeRewardRow::RewardItemOfVip(int vip_level) const {
+  const std::optional<ItemDataWrapper>* items[] = {
+      &reward_item_0,  &reward_item_1,  &reward_item_2,  &reward_item_3,
+      &reward_item_4,  &reward_item_5,  &reward_item_6,  &reward_item_7,
+      &reward_item_8,  &reward_item_9,  &reward_item_10, &reward_item_11,
+      &reward_item_12, &reward_item_13, &reward_item_14, &reward_item_15};
+  if (vip_level < 0 || vip_level >= static_cast<int>(std::size(items))) return std::nullopt;
+  return *items[vip_level];
+}
+
+std::optional<ItemDataWrapper> ActiveRewardEntry::ItemVo() const {
+  return row.RewardItemOfVip(VipData::GetRoleVipLevel());
+}
+
+int DailyData::RoleLevel() {
+  const RoleData* role = RoleData::TryInstance();
+  return role ? role->GetRoleLevel() : 0;
+}
+
+// ---- Writers ----
+
+void DailyData::OnTeamFbRoomInfo(const SCTeamFbRoomInfo& info) {
+  teamfb_room_list_[info.team_type] = info.room_list;
+}
+
+void DailyData::SetTeamFbEnterTimes(int key, int count) {
+  DebugLog("DailyData:SetTeamFbEnterTimes--- %d %d", key, count);
+  teamfb_enter_times_[key] = count;
+}
+
+void DailyData::SetGaoZhanInfo(int level, int auto_cur_level, int can_auto_max_level) {
+  high_level_ = level;
+  high_cur_level_ = auto_cur_level;
+  can_auto_max_level_ = can_auto_max_level;
+}
+
+void DailyData::SetCurPeteqfbChapterLevel(int chapter, int level) {
+  cur_peteqfb_chapter_level_[chapter] = level;
+}
+
+// ---- Task chains ----
+
+const DailyActivityProtocols* DailyData::ChainRecords() const {
+  ActivityCtrl* activity = ActivityCtrl::TryInstance();
+  return activity ? &activity->Daily() : nullptr;
+}
+
+const SCTuMoTaskInfo& DailyData::GetTaskTuMoData() const {
+  static const SCTuMoTaskInfo kNone;
+  const DailyActivityProtocols* records = ChainRecords();
+  return records ? records->GetTaskTuMoData() : kNone;
+}
+
+const SCPaohuanTaskInfo& DailyData::GetTaskPaohuanData() const {
+  static const SCPaohuanTaskInfo kNone;
+  const DailyActivityProtocols* records = ChainRecords();
+  return records ? records->GetTaskPaohuanData() : kNone;
+}
+
+bool DailyData::GetIsAllCommitTask() const {
+  return GetTaskTuMoData().commit_times == DailyActivityProtocols::kTumoCommitTimes;
+}
+
+bool DailyData::GetIsAllCommitPaohuanTask() const {
+  return GetTaskPaohuanData().commit_times == DailyActivityProtocols::kPaoHuanTimes;
+}
+
+bool DailyData::IsTaskPaohuan(int task_id) const {
+  return task_id != 0 && task_id == GetPaohuanTaskid();
+}
+
+int DailyData::GetPaohuanRemind() const {
+  const int left =
+      std::max(DailyActivityProtocols::kPaoHuanTimes - GetTaskPaohuanData().commit_times, 0);
+  return (left + kRingsPerReward - 1) / kRingsPerReward;
+}
+
+int DailyData::GetHuanRewardRemind() const {
+  const SCPaohuanTaskInfo& rings = GetTaskPaohuanData();
+  return rings.commit_times / kRingsPerReward > rings.has_fetch_complete_all_reward ? 1 : 0;
+}
+
+std::string DailyData::GetMapName() const { return SceneNameOfTask(GetTaskTuMoData().task_id); }
+
+std::string DailyData::GetPaohuanMapName() const {
+  return SceneNameOfTask(GetTaskPaohuanData().task_id);
+}
+
+const DailyTaskRewardRow* DailyData::GetTuMoReward(std::optional<int> level) const {
+  const int role_level = level.value_or(RoleLevel());
+  return FindRow(tasklist_->daily_task_reward, [&](const DailyTaskRewardRow& row) {
+    return row.level <= role_level && role_level <= row.level_max;
+  });
+}
+
+double DailyData::GetTaskTuMoRewardRate(int star) const {
+  const TaskStarRow* row = AtPosition(tasklist_->task_star, star);
+  return row ? row->reward_rate / 100.0 : 0;
+}
+
+int DailyData::GetPaohuanRewardFix(std::optional<int> level) const {
+  const int role_level = level.value_or(RoleLevel());
+  const PaohuanRewardFixRow* row =
+      FindRow(tasklist_->paohuan_reward_fix, [&](const PaohuanRewardFixRow& fix) {
+        return fix.min_level <= role_level && role_level <= fix.max_level;
+      });
+  return row ? row->nvwashi_addpercent : 100;
+}
+
+const PaohuanTaskRewardRow* DailyData::GetPaohuanRewardByHuan(int ring) const {
+  return FindRow(tasklist_->paohuan_task_reward,
+                 [ring](const PaohuanTaskRewardRow& row) { return row.huan == ring; });
+}
+
+int64_t DailyData::GetPaohuanReward(int ring) const {
+  const PaohuanTaskRewardRow* row = GetPaohuanRewardByHuan(ring);
+  if (!row) return 0;
+  return FloorDiv(row->reward_nvwashi * GetPaohuanRewardFix(), int64_t{100});
+}
+
+bool DailyData::IsGoldEnoughToDoubleTask() const {
+  return RoleData::GetIsEnoughUseGold(tasklist_->other.daily_double_gold);
+}
+
+std::pair<bool, std::optional<int64_t>> DailyData::IsGoldEnoughToAutoAll(int commits_done) const {
+  constexpr int kDay = DailyActivityProtocols::kTumoCommitTimes;
+  if (commits_done > kDay) return {false, std::nullopt};
+  const int64_t need = tasklist_->other.daily_double_gold * (kDay - commits_done);
+  return {RoleData::GetIsEnoughUseGold(need), need};
+}
+
+// ---- Activeness ----
+
+const std::vector<ActiveRewardEntry>& DailyData::GetRewardConfigList() {
+  if (reward_datas_.empty()) {
+    for (const ActiveDegreeRewardRow& row : active_degree_->reward) {
+      reward_datas_.push_back({.row = row});
+    }
+  }
+  return reward_datas_;
+}
+
+std::optional<ActiveRewardEntry> DailyData::GetRewardConfig(int type) const {
+  const ActiveDegreeRewardRow* row = FindRow(
+      active_degree_->reward, [type](const ActiveDegreeRewardRow& r) { return r.type == type; });
+  if (!row) return std::nullopt;
+  return ActiveRewardEntry{.row = *row};
+}
+
+bool DailyData::GetRewardIsShow(const ActiveRewardEntry* entry) const {
+  if (!entry) return false;
+  const std::string& fun_name = entry->row.fun_name;
+  if (!FunOpen::Instance().GetFunIsOpened(fun_name, /*skip_live_checks=*/true)) return false;
+  const size_t at = fun_name.find(kActivityFunPrefix);
+  if (at == std::string::npos) return true;
+  const int type = ParseInt(fun_name.substr(at + kActivityFunPrefix.size())).value_or(0);
+  const int open_day = TimeCtrl::GetCurOpenServerDay();
+  if (type == ACTIVITY_TYPE::XIANMENGZHAN && open_day >= 1 && open_day <= kFirstOpenDays) {
+    return open_day == kGuildWarDay;
+  }
+  const ActivityData* activities = ActivityData::TryInstance();
+  return activities && activities->GetActivityIsInToday(type);
+}
+
+std::vector<ActiveRewardEntry> DailyData::GetRewardConditionList() {
+  std::vector<ActiveRewardEntry> shown;
+  for (const ActiveRewardEntry& entry : GetRewardConfigList()) {
+    if (GetRewardIsShow(&entry)) shown.push_back(entry);
+  }
+  return shown;
+}
+
+std::optional<std::vector<ItemDataWrapper>> DailyData::GetRewardItems(int type) const {
+  const std::optional<ActiveRewardEntry> entry = GetRewardConfig(type);
+  if (!entry) return std::nullopt;
+  std::vector<ItemDataWrapper> items = {CommonStruct::BindGoldDataWrapper(entry->row.bind_gold)};
+  if (const std::optional<ItemDataWrapper> item = entry->ItemVo()) items.push_back(*item);
+  return items;
+}
+
+const DailyActivityRow* DailyData::GetActivityConfig(int act_type) const {
+  return activities_.GetActivityConfig(act_type);
+}
+
+int DailyData::GetActivityPageSize() const {
+  const int rows = static_cast<int>(activities_.Rows().size());
+  return (rows + ACTIVITY_SHOW_PAGENUM - 1) / ACTIVITY_SHOW_PAGENUM;
+}
+
+std::vector<DailyActivityRow> DailyData::GetActivityDataByPage(int page) const {
+  std::vector<DailyActivityRow> rows;
+  if (page < 1) return rows;
+  const int first = ACTIVITY_SHOW_PAGENUM * (page - 1);
+  int position = 0;
+  for (const auto& [act_id, row] : activities_.Rows()) {
+    if (position >= first && position < first + ACTIVITY_SHOW_PAGENUM) rows.push_back(row);
+    ++position;
+  }
+  return rows;
+}
+
+// ---- Equipment dungeon ----
+
+int DailyData::GetEqFbChapterBuyTimes(int chapter_level) const {
+  const EquipFbBuyTimes* bought =
+      FindRow(equip_fb_info->buy_times_list,
+              [chapter_level](const EquipFbBuyTimes& buy) { return buy.level == chapter_level; });
+  return bought ? bought->times : 0;
+}
+
+std::optional<std::vector<EquipFbBuyTimes>> DailyData::GetEqFbChapterBuyList() const {
+  if (!equip_fb_info.Received()) return std::nullopt;
+  return equip_fb_info->buy_times_list;
+}
+
+int64_t DailyData::GetEqFbChapterBuyCost(int chapter_level) const {
+  const EquipFbLevelRow* row = AtPosition(equip_->level, chapter_level + 1);
+  return row ? row->buy_count_cost : 0;
+}
+
+std::vector<std::string> DailyData::GetChapterNameList() {
+  const Table<EquipFbTable> table;
+  std::vector<std::string> names;
+  for (const EquipFbLevelRow& row : table->level) names.push_back(row.name);
+  return names;
+}
+
+std::optional<EquipFbLevelRow> DailyData::GetEquipFbChapterCfg(int chapter_level) {
+  const Table<EquipFbTable> table;
+  const EquipFbLevelRow* row = FindRow(
+      table->level, [chapter_level](const EquipFbLevelRow& r) { return r.level == chapter_level; });
+  return row ? std::optional(*row) : std::nullopt;
+}
+
+// ---- Welfare dungeon ----
+
+const WelfareFbRow* DailyData::GetRiChangGridListDataByIndex(int fb_index) const {
+  return FindRow(welfare_->fb_list,
+                 [fb_index](const WelfareFbRow& row) { return row.fb_index == fb_index; });
+}
+
+const WelfareFbRecord* DailyData::GetDailyFbFBRoleInfo(int fb_index) const {
+  return FindRow(daily_fb_role_info->fb_list,
+                 [fb_index](const WelfareFbRecord& record) { return record.fb_index == fb_index; });
+}
+
+// ---- Team rooms ----
+
+std::vector<TeamFbRoom> DailyData::GetTeamFbRoomList(int team_type) const {
+  const auto it = teamfb_room_list_.find(team_type);
+  return it == teamfb_room_list_.end() ? std::vector<TeamFbRoom>{} : it->second;
+}
+
+std::optional<TeamFbRoom> DailyData::GetMyTeamFbRoomInfo() const {
+  const SocietyData* society = SocietyData::TryInstance();
+  if (!society || society->GetTeamList().team_type < 1) return std::nullopt;
+  const SCTeamInfo& team = society->GetTeamList();
+  for (const TeamFbRoom& room : GetTeamFbRoomList(team.team_type)) {
+    if (room.team_index == team.team_index) return room;
+  }
+  return std::nullopt;
+}
+
+TeamFbLeft DailyData::GetTeamFbLeftTimes(int team_type) const {
+  TeamFbLeft allowed;
+  if (team_type == WUJINJITAN) {
+    allowed = {team_wujin_->other.open_times, team_wujin_->other.assist_reward_times};
+  } else if (team_type == DUORENTAFANG) {
+    allowed = {team_tower_->other.day_times, 0};
+  }
+  const auto used = teamfb_enter_times_.find(team_type);
+  if (used == teamfb_enter_times_.end()) return {};
+  TeamFbLeft left{.enter = std::max(0, allowed.enter - used->second), .assist = allowed.assist};
+  const auto assisted = teamfb_enter_times_.find(team_type * kAssistKeyFactor);
+  if (assisted != teamfb_enter_times_.end()) {
+    left.assist = std::max(0, allowed.assist - assisted->second);
+  }
+  return left;
+}
+
+int DailyData::GetTeamFbTypeListIndex(int team_type) const {
+  const TeamFubenRow* row = FindRow(team_fuben_->team_fuben, [team_type](const TeamFubenRow& r) {
+    return r.team_type == team_type;
+  });
+  return row ? row->fb_index : 1;
+}
+
+// ---- Challenge dungeon ----
+
+const ChallengeFbTable::Chapter* DailyData::GetChaptercfg(int chapter) const {
+  return FindRow(challenge_->chaptercfg,
+                 [chapter](const ChallengeFbTable::Chapter& row) { return row.level == chapter; });
+}
+
+int64_t DailyData::GetLingyuFbBuyCost(int purchase) const {
+  const ChallengeFbTable::BuyCost* row = FindRow(
+      challenge_->buy_cost,
+      [purchase](const ChallengeFbTable::BuyCost& cost) { return cost.buy_times == purchase; });
+  return row ? row->gold_cost : 0;
+}
+
+LingyuTaskPage DailyData::GetLingyuSceneTaskInfo() const {
+  const int layer = lingyufb_scene_info_.layer + 1;
+  return {.tab_img = "word_fuben_info",
+          .lines = {Lang("FuBen", "FubenJindu", layer, ChallengeFb::MAX_LAYER)}};
+}
+
+// ---- Weapon dungeon ----
+
+int DailyData::GetPeteqChapterStars(int chapter) const {
+  const std::vector<std::vector<WeaponFbLevel>>& chapters = peteqfb_info->level_list;
+  if (chapter < 0 || chapter >= static_cast<int>(chapters.size())) return 0;
+  int stars = 0;
+  for (const WeaponFbLevel& level : chapters[chapter]) stars += level.star;
+  return stars;
+}
+
+bool DailyData::GetPeteqIsReward(int chapter, int chest) const {
+  const std::vector<std::vector<WeaponFbChest>>& chapters = peteqfb_info->is_fetched_list;
+  if (chapter < 0 || chapter >= static_cast<int>(chapters.size())) return false;
+  const WeaponFbChest* record = AtPosition(chapters[chapter], chest);
+  return record && record->is_fetched == 1;
+}
+
+COMPLETE_STATUS DailyData::GetPeteqRewardStatus(int chapter, int chest) const {
+  const std::vector<WeaponFbTable::StarReward> chests = GetPeteqStarRewardCfg(chapter);
+  const WeaponFbTable::StarReward* row = AtPosition(chests, chest);
+  if (!row) return DEFAULT;
+  if (GetPeteqIsReward(chapter, chest)) return YILINGQU;
+  return row->star <= GetPeteqChapterStars(chapter) ? WEILINGQU : DEFAULT;
+}
+
+std::map<int, std::map<int, WeaponFbTable::Level>> DailyData::GetPeteqOpenLevelCfg() const {
+  const int role_level = std::max(1, RoleLevel());
+  std::map<int, std::map<int, WeaponFbTable::Level>> open;
+  for (const WeaponFbTable::Level& row : weapon_->level) {
+    if (row.chapter <= peteqfb_info->open_chapter && row.role_level <= role_level) {
+      open[row.chapter][row.level + 1] = row;
+    }
+  }
+  return open;
+}
+
+const WeaponFbTable::Level* DailyData::GetPeteqLevelCfg(int chapter, int level) const {
+  return FindRow(weapon_->level, [&](const WeaponFbTable::Level& row) {
+    return row.chapter == chapter && row.level == level;
+  });
+}
+
+const WeaponFbTable::Level* DailyData::GetPeteqLevelCfgBySceneId(int scene_id) const {
+  return FindRow(weapon_->level,
+                 [scene_id](const WeaponFbTable::Level& row) { return row.scene_id == scene_id; });
+}
+
+int DailyData::GetPeteqStarBySceneId(int scene_id, int seconds) const {
+  const WeaponFbTable::Level* row = GetPeteqLevelCfgBySceneId(scene_id);
+  if (!row) return 0;
+  if (seconds <= row->sec_3_star) return 3;
+  if (seconds <= row->sec_2_star) return 2;
+  if (seconds <= row->sec_1_star) return 1;
+  return 0;
+}
+
+std::vector<WeaponFbTable::StarReward> DailyData::GetPeteqStarRewardCfg(int chapter) const {
+  std::vector<WeaponFbTable::StarReward> chests;
+  for (const WeaponFbTable::StarReward& row : weapon_->star_reward) {
+    if (row.chapter == chapter) chests.push_back(row);
+  }
+  return chests;
+}
+
+int DailyData::GetCurPeteqfbChapterLevel(int chapter) const {
+  const auto it = cur_peteqfb_chapter_level_.find(chapter);
+  return it == cur_peteqfb_chapter_level_.end() ? 0 : it->second;
+}
+
+// ---- High dungeon ----
+
+const GaoZhanLevelRow* DailyData::GetHighGridListDataByLevel(int level) const {
+  return FindRow(gaozhan_->level_cfg,
+                 [level](const GaoZhanLevelRow& row) { return row.level == level; });
+}
+
+int DailyData::GetMaxLevel() const {
+  int top = 0;
+  for (const GaoZhanLevelRow& row : gaozhan_->level_cfg) top = std::max(top, row.level);
+  return top;
+}
+
+std::vector<std::string> DailyData::GetHighChapterNameList() {
+  const Table<GaoZhanTable> table;
+  const int rows = static_cast<int>(table->level_cfg.size());
+  std::vector<std::string> names;
+  for (int chapter = 1; chapter <= (rows + kChapterLevels - 1) / kChapterLevels; ++chapter) {
+    names.push_back(Lang("GaoZhan", "Chapter", chapter));
+  }
+  return names;
+}
+
+// ---- Wushuang dungeon ----
+
+const WushuangLevelRow* DailyData::GetWushuangLevelCfg(int level) const {
+  return FindRow(wushuang_table_->fb_level_cfg,
+                 [level](const WushuangLevelRow& row) { return row.fb_level == level; });
+}
+
+std::optional<ItemDataWrapper> DailyData::GetWushuangPassRewardItemCfg(int level) const {
+  const WushuangLevelRow* row = GetWushuangLevelCfg(level);
+  if (!row || row->reward_kill.empty()) return std::nullopt;
+  const std::vector<std::string> parts = Split(row->reward_kill, ":");
+  const auto part = [&parts](size_t at) {
+    return at < parts.size() ? ParseInt(parts[at]).value_or(0) : 0;
+  };
+  return ItemDataWrapper{.item_id = part(0), .num = part(1), .is_bind = part(2)};
+}
+
+std::optional<std::vector<ItemDataWrapper>> DailyData::GetWushuangDayRewardItemCfg(
+    int level) const {
+  const WushuangLevelRow* row = GetWushuangLevelCfg(level);
+  return row ? row->reward_item_list : std::nullopt;
+}
+
+int DailyData::GetWushuangRemind() const {
+  return wushuang_.has_fetch_day_reward == 0 && wushuang_.pass_level > 0 ? 1 : 0;
+}
+
+// ---- Sky tower ----
+
+int DailyData::GetPassLevel() const {
+  if (welkin_pass_level_ < 0 || welkin_pass_level_ > GetCfgMaxLevel()) return -1;
+  return welkin_pass_level_;
+}
+
+const TianxiangeLevelRow* DailyData::GetCfgByLevel(int level) const {
+  return AtPosition(welkin_->level_cfg, level);
+}
+
+std::string DailyData::GetCurTitleName(std::optional<int> level) const {
+  const TianxiangeLevelRow* row = GetCfgByLevel(level.value_or(welkin_pass_level_));
+  return row ? row->title_name : std::string();
+}
+
+std::vector<TianxiangeLevelRow> DailyData::GetTerraceListCfgByLevel(int level) const {
+  int start = level / kTerraces * kTerraces + 1;
+  if (IsReachMaxLevel()) start -= kTerraces;
+  std::vector<TianxiangeLevelRow> terraces;
+  for (int position = start; position < start + kTerraces; ++position) {
+    if (const TianxiangeLevelRow* row = GetCfgByLevel(position)) terraces.push_back(*row);
+  }
+  return terraces;
+}
+
+int64_t DailyData::GetTotalZhanliByLevel(int level) const {
+  const TianxiangeLevelRow* row = GetCfgByLevel(level);
+  using namespace CommonDataManager;
+  return row ? GetCapability(GetAttributteByClass(*row)) : 0;
+}
+
+int64_t DailyData::GetNextZhanliByLevel(int level) const {
+  using namespace CommonDataManager;
+  if (level + 1 > GetCfgMaxLevel()) return 0;
+  const Attribute here = GetAttributteByClass(GetCfgByLevel(level));
+  const Attribute next = GetAttributteByClass(GetCfgByLevel(level + 1));
+  return GetCapability(LerpAttributeAttr(here, next));
+}
+
+// ---- The daily-dungeon reminder ----
+
+int DailyData::GetFbRemind() const {
+  return GetEquipFbRemind() + GetPeteqRemind() + LingyuFbRemind() + GetDailyFbRemind() +
+         GetTerraceRewardRemind() + TeamFbRemind();
+}
+
+int DailyData::GetEquipFbRemind() const {
+  const ItemData* items = ItemData::TryInstance();
+  const int role_level = RoleLevel();
+  int left = 0;
+  for (const EquipFbChapter& chapter : equip_fb_info->level_list) {
+    const EquipFbLevelRow* row = FindRow(
+        equip_->level, [&chapter](const EquipFbLevelRow& r) { return r.level == chapter.level; });
+    if (!row || row->role_level > role_level || chapter.day_times >= row->day_times) continue;
+    if (chapter.level > equip_fb_info->open_level) continue;
+    const int64_t held = items ? items->GetItemNumInBagById(row->stuff_id) : 0;
+    if (held < row->stuff_num) continue;
+    left += row->day_times - chapter.day_times;
+  }
+  return left;
+}
+
+// Nothing is counted before the record: the free entries are not known to be unused.
+int DailyData::LingyuFbRemind() const {
+  if (!lingyufb_info.Received()) return 0;
+  const SCChallengeFbInfo& info = *lingyufb_info;
+  return std::max(info.buy_join_times + challenge_->other.canchallenge_num - info.join_times, 0);
+}
+
+int DailyData::GetDailyFbRemind() const {
+  const int role_level = RoleLevel();
+  return static_cast<int>(
+      std::ranges::count_if(daily_fb_role_info->fb_list, [&](const WelfareFbRecord& record) {
+        const WelfareFbRow* row = GetRiChangGridListDataByIndex(record.fb_index);
+        return row && row->role_level <= role_level && row->day_times > record.day_times;
+      }));
+}
+
+int DailyData::GetTerraceRewardRemind() const {
+  if (welkin_pass_level_ <= 0) return 0;
+  const DayCounterData* counters = DayCounterData::TryInstance();
+  const int taken = counters ? counters->GetDayCount(DAYCOUNT_ID_TIANXIANGEFB_DAY_REWARD) : 0;
+  return taken == 0 ? 1 : 0;
+}
+
+int DailyData::TeamFbRemind() const {
+  const int role_level = RoleLevel();
+  int left = 0;
+  for (const TeamFubenRow& row : team_fuben_->team_fuben) {
+    if (row.level_limit > role_level) continue;
+    left += GetTeamFbLeftTimes(row.team_type).enter;
+  }
+  return left;
+}
+
+}  // namespace corvanth

@@ -1,0 +1,300 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "protocol/message.h"
+#include "protocol/message_blocks.h"
+
+namespace corvanth {
+
+// The daily dungeons: equipment, team rooms, challenge, weapon, high and wushuang in one block,
+// the welfare dungeon in the next.
+
+enum EQUIP_FB_OPERA_TYPE : int {
+  EQUIPFB_REQ_INFO = 0,
+  EQUIPFB_AUTO = 1,  // param1 the chapter level, param2 and param3 the quick-buy flag.
+  EQUIPFB_BUY_TIMES = 2,
+};
+
+enum FULI_FB_OPERA_TYPE : int {
+  WELFAREFB_REQ_INFO = 0,
+  WELFAREFB_AUTO = 1,  // param1 the dungeon, param2 quick-buy, param3 1 for double rewards.
+  WELFAREFB_REQ_BUY_TIMES = 2,
+};
+
+enum TEAM_FB_OPERAT_TYPE : int {
+  REQ_ROOM_LIST = 0,
+  CREATE_ROOM = 1,  // param1 team type, param2 lowest power (0 for none), param3 auto start.
+  JOIN_ROOM = 2,    // param1 team type, param2 the room's team.
+  START_ROOM = 3,   // param1 1 to start or mark ready, 0 to withdraw the mark.
+  EXIT_ROOM = 4,
+  KICK_OUT = 5,  // param1 the member's role id.
+};
+
+enum LINGYU_FB_OPERA_TYPE : int {
+  REQINFO = 0,
+  BUYJOINTIMES = 1,
+  AUTO = 2,  // param1 the chapter, param2 quick-buy.
+  RESETLEVEL = 3,
+};
+
+enum WEAPONFB_OPERA_TYPE : int {
+  WEAPONFB_REQ_INFO = 0,
+  WEAPONFB_FETCH_REWARD = 1,  // param1 chapter, param2 chest from 0.
+  WEAPONFB_AUTO = 2,          // param1 chapter, param2 level, param3 quick-buy.
+  WEAPONFB_ADD_TIMES = 3,
+};
+
+enum GAOZHAN_OPERA_TYPE : int {
+  GAOZHANFB_REQ_INFO = 0,
+  GAOZHANFB_AUTO = 1,
+};
+
+enum WUSHUANG_OPERA_TYPE : int {
+  WUSHUANGFB_REQ_INFO = 0,
+  WUSHUANGFB_FETCH_REWARD = 1,
+};
+
+// The team kinds of the rooms, as the team dungeon table's `team_type` names them.
+enum TEAM_TYPE : int {
+  WUJINJITAN = 1,    // The endless altar.
+  DUORENTAFANG = 2,  // The team tower defence.
+};
+
+// The outcome of a sweep; nothing in the client acts on it.
+struct SCAutoFbResult {
+  static constexpr MessageType kType = MessageBlock::kDailyDungeon + 1;
+  int level = 0;
+  int is_pass = 0;
+  int fight_layer = 0;
+  int is_active_leave_fb = 0;
+  FIELDS(level, is_pass, fight_layer, is_active_leave_fb)
+};
+
+// ---- Equipment dungeon ----
+
+struct EquipFbChapter {
+  int level = 0;      // The chapter, from 0.
+  int day_times = 0;  // Entries used today.
+  FIELDS(level, day_times)
+};
+
+struct EquipFbBuyTimes {
+  int level = 0;
+  int times = 0;  // Entries bought today.
+  FIELDS(level, times)
+};
+
+struct SCEquipFbInfo {
+  static constexpr MessageType kType = MessageBlock::kDailyDungeon + 2;
+  int open_level = 0;  // The highest chapter open.
+  std::vector<EquipFbChapter> level_list;
+  std::vector<EquipFbBuyTimes> buy_times_list;
+  FIELDS(open_level, level_list, buy_times_list)
+};
+
+struct CSEquipFbOperate {
+  static constexpr MessageType kType = MessageBlock::kDailyDungeon + 3;
+  int operate = 0;
+  int param1 = 0;
+  int param2 = 0;
+  int param3 = 0;
+  FIELDS(operate, param1, param2, param3)
+};
+
+// ---- Welfare dungeon ----
+
+struct WelfareFbRecord {
+  int fb_index = 0;  // Key of its welfarefb_auto row.
+  int day_times = 0;
+  int vip_buy_times = 0;
+  FIELDS(fb_index, day_times, vip_buy_times)
+};
+
+struct SCWelfareFbInfo {
+  static constexpr MessageType kType = MessageBlock::kWelfareDungeon + 1;
+  std::vector<WelfareFbRecord> fb_list;
+  FIELDS(fb_list)
+};
+
+struct CSWelfareFbOperate {
+  static constexpr MessageType kType = MessageBlock::kWelfareDungeon + 2;
+  int operate = 0;
+  int param1 = 0;
+  int param2 = 0;
+  int param3 = 0;
+  FIELDS(operate, param1, param2, param3)
+};
+
+// ---- Team rooms ----
+
+struct TeamFbRoom {
+  int team_index = 0;
+  int64_t leader_uid = 0;
+  std::string leader_name;  // Another player's name.
+  int leader_prof = 0;
+  int64_t limit_capability = 0;  // Lowest power to join; 0 for none.
+  int menber_num = 0;            // At most 4.
+  FIELDS(team_index, leader_uid, leader_name, leader_prof, limit_capability, menber_num)
+};
+
+struct SCTeamFbRoomInfo {
+  static constexpr MessageType kType = MessageBlock::kDailyDungeon + 4;
+  int team_type = 0;
+  std::vector<TeamFbRoom> room_list;
+  FIELDS(team_type, room_list)
+};
+
+struct CSTeamFbRoomOperate {
+  static constexpr MessageType kType = MessageBlock::kDailyDungeon + 5;
+  int operate_type = 0;
+  int64_t param1 = 0;  // A role id for a kick.
+  int param2 = 0;
+  int param3 = 0;
+  int param4 = 0;
+  FIELDS(operate_type, param1, param2, param3, param4)
+};
+
+// Today's entries and assist rewards of one team kind.
+struct TeamFbDayCount {
+  int team_type = 0;
+  int enter_times = 0;
+  int assist_times = 0;
+  FIELDS(team_type, enter_times, assist_times)
+};
+
+// Sent on entering the world and after each team run.
+struct SCTeamFbDayCount {
+  static constexpr MessageType kType = MessageBlock::kDailyDungeon + 6;
+  std::vector<TeamFbDayCount> count_list;
+  FIELDS(count_list)
+};
+
+// ---- Challenge dungeon ----
+
+struct CSChallengeFbOperate {
+  static constexpr MessageType kType = MessageBlock::kDailyDungeon + 7;
+  int operate = 0;
+  int param1 = 0;
+  int param2 = 0;
+  int param3 = 0;
+  FIELDS(operate, param1, param2, param3)
+};
+
+struct ChallengeFbChapter {
+  int open_type = 0;     // 1 open, -1 not open yet, anything else locked.
+  int is_pass = 0;       // 1 once cleared.
+  int fight_layer = -1;  // -1 with no run in progress, else the layer reached, from 0.
+  FIELDS(open_type, is_pass, fight_layer)
+};
+
+struct SCChallengeFbInfo {
+  static constexpr MessageType kType = MessageBlock::kDailyDungeon + 8;
+  int join_times = 0;
+  int buy_join_times = 0;
+  int item_buy_join_times = 0;
+  int free_autofb_times = 0;
+  std::vector<ChallengeFbChapter> level_t;  // By chapter, from 0.
+  FIELDS(join_times, buy_join_times, item_buy_join_times, free_autofb_times, level_t)
+};
+
+struct SCChallengeSceneInfo {
+  static constexpr MessageType kType = MessageBlock::kDailyDungeon + 9;
+  int level = 0;
+  int layer = 0;  // From 0.
+  int64_t time_out_stamp = 0;
+  int is_finish = 0;
+  int is_pass = 0;
+  int pass_time_s = 0;
+  FIELDS(level, layer, time_out_stamp, is_finish, is_pass, pass_time_s)
+};
+
+// ---- Weapon dungeon ----
+
+struct CSWeaponFbOperate {
+  static constexpr MessageType kType = MessageBlock::kDailyDungeon + 10;
+  int operate = 0;
+  int param1 = 0;
+  int param2 = 0;
+  int param3 = 0;
+  FIELDS(operate, param1, param2, param3)
+};
+
+struct WeaponFbLevel {
+  int chapter = 0;
+  int level = 0;
+  int star = 0;  // 0 to 3.
+  int is_daypass = 0;
+  FIELDS(chapter, level, star, is_daypass)
+};
+
+struct WeaponFbChest {
+  int is_fetched = 0;  // 1 once taken.
+  FIELDS(is_fetched)
+};
+
+struct SCWeaponFbInfo {
+  static constexpr MessageType kType = MessageBlock::kDailyDungeon + 11;
+  int remain_day_times = 0;
+  int buy_times = 0;
+  int open_chapter = 0;
+  int open_level = 0;
+  int64_t next_auto_add_times_timestamp = 0;                // Server time of the next free entry.
+  std::vector<std::vector<WeaponFbLevel>> level_list;       // By chapter.
+  std::vector<std::vector<WeaponFbChest>> is_fetched_list;  // By chapter, then chests 1 to 3.
+  FIELDS(remain_day_times, buy_times, open_chapter, open_level, next_auto_add_times_timestamp,
+         level_list, is_fetched_list)
+};
+
+// ---- High dungeon ----
+
+struct CSGaozhanFbOperate {
+  static constexpr MessageType kType = MessageBlock::kDailyDungeon + 12;
+  int operate = 0;
+  int param1 = 0;
+  FIELDS(operate, param1)
+};
+
+struct SCGaozhanFbInfo {
+  static constexpr MessageType kType = MessageBlock::kDailyDungeon + 13;
+  int level = 0;  // The highest level passed.
+  int auto_cur_level = 0;
+  int can_auto_max_level = 0;
+  FIELDS(level, auto_cur_level, can_auto_max_level)
+};
+
+struct SCGaozhanSceneInfo {
+  static constexpr MessageType kType = MessageBlock::kDailyDungeon + 14;
+  int is_finish = 0;
+  int is_pass = 0;
+  int pass_time_s = 0;
+  FIELDS(is_finish, is_pass, pass_time_s)
+};
+
+// ---- Wushuang dungeon ----
+
+struct CSWushuangFbOperate {
+  static constexpr MessageType kType = MessageBlock::kDailyDungeon + 15;
+  int operate = 0;
+  int param1 = 0;
+  FIELDS(operate, param1)
+};
+
+struct SCWushuangFbInfo {
+  static constexpr MessageType kType = MessageBlock::kDailyDungeon + 16;
+  int level = 0;  // The highest floor passed.
+  FIELDS(level)
+};
+
+struct SCWushuangSceneInfo {
+  static constexpr MessageType kType = MessageBlock::kDailyDungeon + 17;
+  int level = 0;
+  int is_finish = 0;
+  int is_pass = 0;
+  int pass_time_s = 0;
+  FIELDS(level, is_finish, is_pass, pass_time_s)
+};
+
+}  // namespace corvanth
