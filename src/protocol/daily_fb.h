@@ -6,6 +6,7 @@
 
 #include "protocol/message.h"
 #include "protocol/message_blocks.h"
+#include "protocol/team_room.h"
 
 namespace corvanth {
 
@@ -22,15 +23,6 @@ enum FULI_FB_OPERA_TYPE : int {
   WELFAREFB_REQ_INFO = 0,
   WELFAREFB_AUTO = 1,  // param1 the dungeon, param2 quick-buy, param3 1 for double rewards.
   WELFAREFB_REQ_BUY_TIMES = 2,
-};
-
-enum TEAM_FB_OPERAT_TYPE : int {
-  REQ_ROOM_LIST = 0,
-  CREATE_ROOM = 1,  // param1 team type, param2 lowest power (0 for none), param3 auto start.
-  JOIN_ROOM = 2,    // param1 team type, param2 the room's team.
-  START_ROOM = 3,   // param1 1 to start or mark ready, 0 to withdraw the mark.
-  EXIT_ROOM = 4,
-  KICK_OUT = 5,  // param1 the member's role id.
 };
 
 enum LINGYU_FB_OPERA_TYPE : int {
@@ -55,12 +47,6 @@ enum GAOZHAN_OPERA_TYPE : int {
 enum WUSHUANG_OPERA_TYPE : int {
   WUSHUANGFB_REQ_INFO = 0,
   WUSHUANGFB_FETCH_REWARD = 1,
-};
-
-// The team kinds of the rooms, as the team dungeon table's `team_type` names them.
-enum TEAM_TYPE : int {
-  WUJINJITAN = 1,    // The endless altar.
-  DUORENTAFANG = 2,  // The team tower defence.
 };
 
 // The outcome of a sweep; nothing in the client acts on it.
@@ -129,33 +115,6 @@ struct CSWelfareFbOperate {
 };
 
 // ---- Team rooms ----
-
-struct TeamFbRoom {
-  int team_index = 0;
-  int64_t leader_uid = 0;
-  std::string leader_name;  // Another player's name.
-  int leader_prof = 0;
-  int64_t limit_capability = 0;  // Lowest power to join; 0 for none.
-  int menber_num = 0;            // At most 4.
-  FIELDS(team_index, leader_uid, leader_name, leader_prof, limit_capability, menber_num)
-};
-
-struct SCTeamFbRoomInfo {
-  static constexpr MessageType kType = MessageBlock::kDailyDungeon + 4;
-  int team_type = 0;
-  std::vector<TeamFbRoom> room_list;
-  FIELDS(team_type, room_list)
-};
-
-struct CSTeamFbRoomOperate {
-  static constexpr MessageType kType = MessageBlock::kDailyDungeon + 5;
-  int operate_type = 0;
-  int64_t param1 = 0;  // A role id for a kick.
-  int param2 = 0;
-  int param3 = 0;
-  int param4 = 0;
-  FIELDS(operate_type, param1, param2, param3, param4)
-};
 
 // Today's entries and assist rewards of one team kind.
 struct TeamFbDayCount {

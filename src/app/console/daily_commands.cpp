@@ -67,8 +67,8 @@ std::string WeaponLine(const DailyData& data) {
 // Every daily record as the model holds it, one line a dungeon.
 std::string DailyRecords() {
   const DailyData& data = DailyCtrl::Instance().Data();
-  const TeamFbLeft altar = data.GetTeamFbLeftTimes(WUJINJITAN);
-  const TeamFbLeft tower = data.GetTeamFbLeftTimes(DUORENTAFANG);
+  const TeamFbLeft altar = data.GetTeamFbLeftTimes(TEAM_TYPE::WUJINJITAN);
+  const TeamFbLeft tower = data.GetTeamFbLeftTimes(TEAM_TYPE::DUORENTAFANG);
   const DailyData::WushuangLevelInfo& wushuang = data.GetWushuangLevelInfo();
   const std::vector<std::string> lines = {
       EquipLine(data),

@@ -21,7 +21,6 @@ constexpr int kWeaponDayTimes = 3;
 // A new free weapon entry comes this long after the last one.
 constexpr int64_t kWeaponRefillSeconds = 2 * 3600;
 constexpr int64_t kWelfareBuyGold = 20;
-constexpr int kTeamTypes[] = {WUJINJITAN, DUORENTAFANG};
 
 // What the records read of the client's tables.
 struct EquipTable {
@@ -192,7 +191,6 @@ class Daily : public Feature {
     On(&Daily::OnWeapon);
     On(&Daily::OnHigh);
     On(&Daily::OnWushuang);
-    On(&Daily::OnTeamRoom);
   }
 
   void OnEnter(Player& player) override {
@@ -239,7 +237,8 @@ class Daily : public Feature {
     state.challenge_join = 1;
     state.weapon_remain = kWeaponDayTimes - 1;
     state.weapon_next_refill = static_cast<int64_t>(server_.Now()) + kWeaponRefillSeconds;
-    state.team_counts.push_back({.team_type = WUJINJITAN, .enter_times = 1, .assist_times = 1});
+    state.team_counts.push_back(
+        {.team_type = TEAM_TYPE::WUJINJITAN, .enter_times = 1, .assist_times = 1});
     Use<DayCounters>().Set(player, DAYCOUNT_ID_WUSHUANGFB_FETCH_REWARD, 0);
   }
 
@@ -432,28 +431,6 @@ class Daily : public Feature {
       counters.Set(player, DAYCOUNT_ID_WUSHUANGFB_FETCH_REWARD, 1);
     }
     player.Send(SCWushuangFbInfo{.level = state.wushuang_level});
-  }
-
-  // ---- Team rooms ----
-
-  // Two waiting rooms of each kind, led by practice companions.
-  void OnTeamRoom(Player& player, const CSTeamFbRoomOperate& request) {
-    if (request.operate_type != REQ_ROOM_LIST) return;
-    const int team_type = static_cast<int>(request.param1);
-    if (std::ranges::find(kTeamTypes, team_type) == std::end(kTeamTypes)) return;
-    player.Send(SCTeamFbRoomInfo{.team_type = team_type,
-                                 .room_list = {{.team_index = 10 * team_type + 1,
-                                                .leader_uid = 900001,
-                                                .leader_name = "Mirelle",
-                                                .leader_prof = 2,
-                                                .limit_capability = 0,
-                                                .menber_num = 2},
-                                               {.team_index = 10 * team_type + 2,
-                                                .leader_uid = 900002,
-                                                .leader_name = "Orrin<b>",
-                                                .leader_prof = 1,
-                                                .limit_capability = 500,
-                                                .menber_num = 3}}});
   }
 
   void SendTeamCounts(Player& player) {

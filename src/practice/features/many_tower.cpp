@@ -211,7 +211,8 @@ class ManyTower : public Feature {
         if (own_team != 0) society.SendTeam(own_team);
         break;
       case KICK_OUT:
-        if (own_team != 0) society.RemoveMember(own_team, request.param1);
+        if (!society.Leads(player, own_team)) return player.Refuse("Only the leader can do that.");
+        society.RemoveMember(own_team, request.param1);
         break;
       case EXIT_ROOM:
         ready_.erase(player.role.role_id);

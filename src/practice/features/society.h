@@ -43,6 +43,8 @@ class Society : public Feature {
   int OpenGuestTeam(int team_type, const TeamMember& leader);
   bool IsGuest(int64_t role_id) const { return guests_.contains(role_id); }
   void RemoveMember(int team_index, int64_t role_id);
+  // Whether the player heads that team (false for no team).
+  bool Leads(const Player& player, int team_index) const;
   void SendTeam(int team_index);
   // Each member's record passes through these before a team goes out.
   std::vector<std::function<void(TeamMember&)>> member_details;
@@ -60,7 +62,6 @@ class Society : public Feature {
   void OnKick(Player& player, const CSKickOutOfTeam& request);
   void OnDismiss(Player& player);
   void OnInvite(Player& player, const CSInviteUser& request);
-  bool Leads(const Player& player, int team_index) const;
 
   std::map<int, std::vector<int64_t>> teams_;
   std::map<int, int> team_types_;

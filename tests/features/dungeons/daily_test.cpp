@@ -61,10 +61,10 @@ TEST_F(DailyTest, TheWorldsFirstMomentAsksTheRecordsInOrderEachTime) {
 }
 
 TEST_F(DailyTest, RoomRequestsSendTheirParametersAndLeaveTheModeOut) {
-  DailyCtrl::SendTeamFbCreateRoom(DUORENTAFANG, 3, 0, true);
+  DailyCtrl::SendTeamFbCreateRoom(TEAM_TYPE::DUORENTAFANG, 3, 0, true);
   const CSTeamFbRoomOperate create = *Sent().Last<CSTeamFbRoomOperate>();
   EXPECT_EQ(create.operate_type, CREATE_ROOM);
-  EXPECT_EQ(create.param1, DUORENTAFANG);
+  EXPECT_EQ(create.param1, TEAM_TYPE::DUORENTAFANG);
   EXPECT_EQ(create.param2, 0);
   EXPECT_EQ(create.param3, 1);
   EXPECT_EQ(create.param4, 0);
@@ -81,24 +81,24 @@ TEST_F(DailyTest, RoomRequestsSendTheirParametersAndLeaveTheModeOut) {
 // total down with it.
 TEST_F(DailyTest, TeamEntriesLeftStartAtNothingAndNeverFallBelowZero) {
   SetLevel(kTeamLevel);
-  EXPECT_EQ(Model().GetTeamFbLeftTimes(WUJINJITAN), (TeamFbLeft{0, 0}));
+  EXPECT_EQ(Model().GetTeamFbLeftTimes(TEAM_TYPE::WUJINJITAN), (TeamFbLeft{0, 0}));
   EXPECT_EQ(Model().TeamFbRemind(), 0);
   struct Case {
     TeamFbDayCount altar;
     TeamFbLeft left;
   };
   const Case cases[] = {
-      {{.team_type = WUJINJITAN, .enter_times = 0, .assist_times = 0},
+      {{.team_type = TEAM_TYPE::WUJINJITAN, .enter_times = 0, .assist_times = 0},
        {kAltarEntries, kAltarAssists}},
-      {{.team_type = WUJINJITAN, .enter_times = 1, .assist_times = 1},
+      {{.team_type = TEAM_TYPE::WUJINJITAN, .enter_times = 1, .assist_times = 1},
        {kAltarEntries - 1, kAltarAssists - 1}},
-      {{.team_type = WUJINJITAN, .enter_times = 5, .assist_times = 9}, {0, 0}},
+      {{.team_type = TEAM_TYPE::WUJINJITAN, .enter_times = 5, .assist_times = 9}, {0, 0}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.altar.enter_times);
     // The tower's count comes with it: its two entries stay whatever the altar's are.
-    TeamCounts({c.altar, {.team_type = DUORENTAFANG, .enter_times = 0}});
-    EXPECT_EQ(Model().GetTeamFbLeftTimes(WUJINJITAN), c.left);
+    TeamCounts({c.altar, {.team_type = TEAM_TYPE::DUORENTAFANG, .enter_times = 0}});
+    EXPECT_EQ(Model().GetTeamFbLeftTimes(TEAM_TYPE::WUJINJITAN), c.left);
     EXPECT_EQ(Model().TeamFbRemind(), c.left.enter + kTowerEntries);
   }
   // Below the dungeons' level, they count for nothing.
@@ -143,7 +143,7 @@ TEST_F(DailyTest, TheDailyDungeonReminderAddsItsSixTerms) {
   // Challenge: one bought and two free, one used.
   Push(SCChallengeFbInfo{.join_times = 1, .buy_join_times = 1});
   Push(SCWeaponFbInfo{.remain_day_times = 2});
-  TeamCounts({{.team_type = WUJINJITAN, .enter_times = 2}});
+  TeamCounts({{.team_type = TEAM_TYPE::WUJINJITAN, .enter_times = 2}});
   EXPECT_EQ(Model().GetEquipFbRemind(), 2);
   EXPECT_EQ(Model().GetDailyFbRemind(), 2);
   EXPECT_EQ(Model().LingyuFbRemind(), 2);
@@ -230,7 +230,7 @@ TEST_F(DailyTest, LookupsAnswerFromTheTablesAndTheirDefaultRows) {
     EXPECT_EQ(Model().GetLingyuFbBuyCost(purchase), costs[purchase - 1]) << purchase;
   }
   EXPECT_EQ(Model().GetTeamFbTypeListIndex(7), 1);
-  EXPECT_EQ(Model().GetTeamFbTypeListIndex(WUJINJITAN), 2);
+  EXPECT_EQ(Model().GetTeamFbTypeListIndex(TEAM_TYPE::WUJINJITAN), 2);
   // Chapter 9 and challenge chapter 3 name nothing themselves.
   EXPECT_EQ(DailyData::GetChapterNameList().back(), "Chapter Ten");
   ASSERT_TRUE(Model().GetChaptercfg(3));

@@ -17,6 +17,7 @@
 #include "player/remind/remind.h"
 #include "player/remind/remind_id.h"
 #include "player/role/role_data.h"
+#include "player/society/team_fb_rooms.h"
 #include "player/task/task_data.h"
 #include "protocol/game_enum.h"
 #include "protocol/scene_type.h"
@@ -63,8 +64,6 @@ void DailyCtrl::RegisterAllProtocals() {
   RegisterProtocol<CSEquipFbOperate>();
   RegisterMirror(data_.daily_fb_role_info, {RemindId::daily_fuben});
   RegisterProtocol<CSWelfareFbOperate>();
-  RegisterProtocol(&DailyCtrl::OnTeamFbRoomInfo);
-  RegisterProtocol<CSTeamFbRoomOperate>();
   RegisterProtocol(&DailyCtrl::OnTeamFbDayCount);
   RegisterProtocol<CSChallengeFbOperate>();
   RegisterMirror(data_.lingyufb_info, {RemindId::daily_fuben});
@@ -145,36 +144,36 @@ void DailyCtrl::SendDailyExtraBuy(int fb_index) {
   SendWelfareFbOperate(WELFAREFB_REQ_BUY_TIMES, fb_index);
 }
 
+// The room requests are the shared room record's; these keep the daily pages' names for them.
 void DailyCtrl::SendTeamFbRoomOperate(int type, int64_t p1, int p2, int p3, int p4) {
-  Send(CSTeamFbRoomOperate{
-      .operate_type = type, .param1 = p1, .param2 = p2, .param3 = p3, .param4 = p4});
+  TeamFbRooms::SendTeamFbRoomOperate(type, p1, p2, p3, p4);
 }
 
 void DailyCtrl::SendTeamFbReqRoomList(int team_type) {
   DebugLog("-------------DailyCtrl:SendTeamFbReqRoomList %d", team_type);
-  SendTeamFbRoomOperate(REQ_ROOM_LIST, team_type);
+  TeamFbRooms::SendTeamFbReqRoomList(team_type);
 }
 
 void DailyCtrl::SendTeamFbCreateRoom(int team_type, int mode, int capability_limit,
                                      bool auto_start) {
   DebugLog("-------------DailyCtrl:SendTeamFbCreateRoom %d %d %d %d", team_type, mode,
            capability_limit, auto_start ? 1 : 0);
-  SendTeamFbRoomOperate(CREATE_ROOM, team_type, capability_limit, auto_start ? 1 : 0);
+  TeamFbRooms::SendTeamFbCreateRoom(team_type, capability_limit, auto_start);
 }
 
 void DailyCtrl::SendTeamFbJoinRoom(int team_type, int team_index) {
   DebugLog("-------------DailyCtrl:SendTeamFbJoinRoom %d %d", team_type, team_index);
-  SendTeamFbRoomOperate(JOIN_ROOM, team_type, team_index);
+  TeamFbRooms::SendTeamFbJoinRoom(team_type, team_index);
 }
 
 void DailyCtrl::SendTeamFbStarFb(int flag) {
   DebugLog("-------------DailyCtrl:SendTeamFbStarFb %d", flag);
-  SendTeamFbRoomOperate(START_ROOM, flag);
+  TeamFbRooms::SendTeamFbStarFb(flag);
 }
 
 void DailyCtrl::SendTeamFbExitRoom() {
   DebugLog("-------------DailyCtrl:SendTeamFbExitRoom");
-  SendTeamFbRoomOperate(EXIT_ROOM);
+  TeamFbRooms::SendTeamFbExitRoom();
 }
 
 void DailyCtrl::SendChallengeFbOperate(int operate, int p1, int p2, int p3) {
@@ -222,11 +221,6 @@ void DailyCtrl::MainuiOpenCreate() {
 
 void DailyCtrl::OnAutoFbResult(const SCAutoFbResult& result) {
   DebugLog("DailyCtrl:OnAutoFbResult level %d pass %d", result.level, result.is_pass);
-}
-
-void DailyCtrl::OnTeamFbRoomInfo(const SCTeamFbRoomInfo& info) {
-  data_.OnTeamFbRoomInfo(info);
-  flush_requested.Emit(DailyTab::kTeam);
 }
 
 void DailyCtrl::OnTeamFbDayCount(const SCTeamFbDayCount& counts) {

@@ -86,7 +86,6 @@ class DailyCtrl : public BaseController, public Singleton<DailyCtrl> {
   void PlugIntoDungeonRuntime();
 
   void OnAutoFbResult(const SCAutoFbResult& result);
-  void OnTeamFbRoomInfo(const SCTeamFbRoomInfo& info);
   void OnTeamFbDayCount(const SCTeamFbDayCount& counts);
   void OnChallengeSceneInfo(const SCChallengeSceneInfo& info);
   void OnGaoZhanInfo(const SCGaozhanFbInfo& info);

@@ -14,6 +14,7 @@
 #include "player/items/item_data.h"
 #include "player/role/role_data.h"
 #include "player/society/society_data.h"
+#include "player/society/team_fb_rooms.h"
 #include "player/task/task_data.h"
 #include "player/unlock/fun_open.h"
 #include "player/vip/vip_data.h"
@@ -73,10 +74,6 @@ int DailyData::RoleLevel() {
 }
 
 // ---- Writers ----
-
-void DailyData::OnTeamFbRoomInfo(const SCTeamFbRoomInfo& info) {
-  teamfb_room_list_[info.team_type] = info.room_list;
-}
 
 void DailyData::SetTeamFbEnterTimes(int key, int count) {
   DebugLog("DailyData:SetTeamFbEnterTimes--- %d %d", key, count);
@@ -301,9 +298,8 @@ const WelfareFbRecord* DailyData::GetDailyFbFBRoleInfo(int fb_index) const {
 
 // ---- Team rooms ----
 
-std::vector<TeamFbRoom> DailyData::GetTeamFbRoomList(int team_type) const {
-  const auto it = teamfb_room_list_.find(team_type);
-  return it == teamfb_room_list_.end() ? std::vector<TeamFbRoom>{} : it->second;
+const std::vector<TeamFbRoom>& DailyData::GetTeamFbRoomList(int team_type) {
+  return TeamFbRooms::Instance().GetTeamFbRoomList(team_type);
 }
 
 std::optional<TeamFbRoom> DailyData::GetMyTeamFbRoomInfo() const {
@@ -318,9 +314,9 @@ std::optional<TeamFbRoom> DailyData::GetMyTeamFbRoomInfo() const {
 
 TeamFbLeft DailyData::GetTeamFbLeftTimes(int team_type) const {
   TeamFbLeft allowed;
-  if (team_type == WUJINJITAN) {
+  if (team_type == TEAM_TYPE::WUJINJITAN) {
     allowed = {team_wujin_->other.open_times, team_wujin_->other.assist_reward_times};
-  } else if (team_type == DUORENTAFANG) {
+  } else if (team_type == TEAM_TYPE::DUORENTAFANG) {
     allowed = {team_tower_->other.day_times, 0};
   }
   const auto used = teamfb_enter_times_.find(team_type);

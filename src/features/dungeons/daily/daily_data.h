@@ -74,7 +74,6 @@ class DailyData : public Singleton<DailyData> {
   Mirror<SCWeaponFbInfo> peteqfb_info;
 
   // ---- Writers ----
-  void OnTeamFbRoomInfo(const SCTeamFbRoomInfo& info);
   void SetTeamFbEnterTimes(int key, int count);
   void SetLingyuSceneInfo(const SCChallengeSceneInfo& info) { lingyufb_scene_info_ = info; }
   const SCChallengeSceneInfo& GetLingyuSceneInfo() const { return lingyufb_scene_info_; }
@@ -148,7 +147,8 @@ class DailyData : public Singleton<DailyData> {
   const WelfareFbRecord* GetDailyFbFBRoleInfo(int fb_index) const;
 
   // ---- Team rooms ----
-  std::vector<TeamFbRoom> GetTeamFbRoomList(int team_type) const;
+  // The shared room record's list.
+  static const std::vector<TeamFbRoom>& GetTeamFbRoomList(int team_type);
   std::optional<TeamFbRoom> GetMyTeamFbRoomInfo() const;
   // (0, 0) until the day's counts arrive; never below 0.
   TeamFbLeft GetTeamFbLeftTimes(int team_type) const;
@@ -230,7 +230,6 @@ class DailyData : public Singleton<DailyData> {
   static int RoleLevel();
   const DailyActivityProtocols* ChainRecords() const;
 
-  std::map<int, std::vector<TeamFbRoom>> teamfb_room_list_;
   std::map<int, int> teamfb_enter_times_;
   std::vector<ActiveRewardEntry> reward_datas_;
   SCChallengeSceneInfo lingyufb_scene_info_;
