@@ -66,7 +66,8 @@ void JingYanYuView::OnFlush(const FlushRequests&, int) {
   }
   Text("lbl_process_val").Set(Format("%d/%d", stored, cap));
   ShowVipLines();
-  const bool full = cap <= stored;
+  // A level without a capacity has nothing to fill.
+  const bool full = cap > 0 && cap <= stored;
   Show("layout_max_exp", full);
   Show("layout_cur_exp", !full);
   if (full) ShowTakes(cap);

@@ -13,7 +13,8 @@ class PoolNumberBar : public NumberBar {
  public:
   static constexpr int kDecimals = 2;
 
-  explicit PoolNumberBar(std::string_view root_path) : NumberBar(root_path) {}
+  explicit PoolNumberBar(std::string_view root_path)
+      : NumberBar(root_path, NumberBarGravity::Center) {}
 
   // `unit_size` divides the amount; 1 shows it whole.
   void SetAmount(int64_t amount, int64_t unit_size);

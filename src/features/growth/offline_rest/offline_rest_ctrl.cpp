@@ -113,6 +113,7 @@ void OfflineRestCtrl::OpenAfterUse(int item_id) {
 
 void OfflineRestCtrl::OnOfflineRestInfo(const SCOfflineRestInfo& message) {
   data_.SetOfflineRestData(message, Status::NowTime());
+  view_->Flush();
   using enum OFFLINE_REST_INFO_NOTIFY_REASON;
   switch (static_cast<OFFLINE_REST_INFO_NOTIFY_REASON>(message.notify_reson)) {
     case OFFLINE_REST_INFO_NOTIFY_REASON_BUY_TIME:

@@ -49,7 +49,7 @@ QuintupleExpCtrl::QuintupleExpCtrl() : view_(std::make_unique<QuintupleExpView>(
                  [this](bool is_main_role) { OnFightEffectChange(is_main_role); });
   scope_ += Bind(RoleEventType::MAIN_ROLE_EXP_GAIN,
                  [this](const SCChaExpChange& change) { SetExpNum(change.reason, change.delta); });
-  scope_ += ItemData::Instance().NotifyAnyChange([this] { view_->Flush(); });
+  scope_ += ItemData::Instance().NotifyAnyChange([this] { view_->Flush(QuintupleExpView::EXP); });
   scope_ += Tour::Add(*view_, [this] {
     OpenQuintupleExp(static_cast<int64_t>(TimeCtrl::GetServerTime()) + kTourSeconds);
   });

@@ -22,8 +22,8 @@ namespace {
 
 constexpr std::string_view kNoTime = "00:00:00";
 constexpr float kCellScale = 0.75F;
-// The panel's top edge: 0.65 of the way up the screen's upper half, for a 768-high screen.
-constexpr Vec2 kOffset{0, -134};
+// The panel stands in the task panel's place, under the role's head.
+constexpr Vec2 kOffset{0, -170};
 
 std::string TimeLeft(double seconds) { return TimeUtil::FormatSecond(std::ceil(seconds)); }
 
