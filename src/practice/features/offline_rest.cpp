@@ -24,8 +24,9 @@ constexpr int64_t kSixHours = 21600;
 struct OfflineRestState {
   static constexpr std::string_view kSaveName = "offline_rest";
   int64_t remain = kNewcomerRest;
-  int64_t left_at = 0;  // Server time of the last leaving; 0 before the first.
-  FIELDS(remain, left_at)
+  int64_t left_at = 0;   // Server time of the last leaving; 0 before the first.
+  int64_t backdate = 0;  // Seconds that the next leaving counts as earlier than it is.
+  FIELDS(remain, left_at, backdate)
 
   void Init(Role& role) { remain = role.is_veteran ? kVeteranRest : kNewcomerRest; }
 };
@@ -39,7 +40,7 @@ std::vector<int> Share(const std::vector<int>& per_six_hours, int64_t seconds) {
 }
 
 // Offline rest: an absence spends the stored time and gains experience for it, reported at the
-// next entry; the items add time. "restaway:SECONDS" backdates the last leaving.
+// next entry; the items add time. "restaway:SECONDS" backdates the next leaving.
 class OfflineRest : public Feature {
  public:
   explicit OfflineRest(Server& server) : Feature(server) {
@@ -47,8 +48,8 @@ class OfflineRest : public Feature {
         ItemUseType::kOfflineRest, [this](Player& player, const ItemConfig& config, int64_t num) {
           return AddTime(player, config.param1 * num);
         });
-    OnGm("restaway", [this](Player& player, const GmArguments& words) {
-      player.State<OfflineRestState>().left_at = Now() - std::max<int64_t>(words.Int64(0), 0);
+    OnGm("restaway", [](Player& player, const GmArguments& words) {
+      player.State<OfflineRestState>().backdate = std::max<int64_t>(words.Int64(0), 0);
     });
     // "setofflinerest:SECONDS"
     OnGm("setofflinerest", [](Player& player, const GmArguments& words) {
@@ -79,7 +80,10 @@ class OfflineRest : public Feature {
     player.Send(info);
   }
 
-  void OnLeave(Player& player) override { player.State<OfflineRestState>().left_at = Now(); }
+  void OnLeave(Player& player) override {
+    OfflineRestState& state = player.State<OfflineRestState>();
+    state.left_at = Now() - std::exchange(state.backdate, 0);
+  }
 
  private:
   int64_t Now() const { return static_cast<int64_t>(server_.Now()); }
