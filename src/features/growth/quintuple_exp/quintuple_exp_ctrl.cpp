@@ -14,6 +14,7 @@
 #include "player/items/item_data.h"
 #include "player/role/role_data.h"
 #include "player/role/role_events.h"
+#include "player/unlock/fun_open.h"
 #include "protocol/activity_type.h"
 #include "protocol/fight.h"
 #include "ui/windows/tour.h"
@@ -25,8 +26,8 @@ namespace corvanth {
 namespace {
 
 constexpr double kMillisecondsPerSecond = 1000;
-// How long the tour's panel counts down.
-constexpr int64_t kTourSeconds = 1800;
+// How long a panel opened by hand, for the tour or the console, counts down.
+constexpr int64_t kByHandSeconds = 1800;
 
 bool InFieldScene() {
   const Scene* scene = Scene::TryInstance();
@@ -38,9 +39,7 @@ bool InFieldScene() {
 QuintupleExpCtrl::QuintupleExpCtrl() : view_(std::make_unique<QuintupleExpView>(data_)) {
   scope_ += ActivityData::Instance().NotifyActChangeCallback(
       [this](const ActivityChange& change) { OnActivityDataChangeCallback(change); });
-  scope_ += Bind(MainUIEventType::MAIN_BTN_STATE, [this] {
-    if (is_open_) UpdateQuintupExpVisible();
-  });
+  scope_ += Bind(MainUIEventType::MAIN_BTN_STATE, [this] { MainBtnStateChange(); });
   // A change of scene brings the task panel back; the rule decides again.
   scope_ += Bind(SceneEventType::SCENE_CHANGE_COMPLETE, [this](SceneType, SceneType) {
     if (is_open_) UpdateQuintupExpVisible();
@@ -50,9 +49,17 @@ QuintupleExpCtrl::QuintupleExpCtrl() : view_(std::make_unique<QuintupleExpView>(
   scope_ += Bind(RoleEventType::MAIN_ROLE_EXP_GAIN,
                  [this](const SCChaExpChange& change) { SetExpNum(change.reason, change.delta); });
   scope_ += ItemData::Instance().NotifyAnyChange([this] { view_->Flush(QuintupleExpView::EXP); });
-  scope_ += Tour::Add(*view_, [this] {
-    OpenQuintupleExp(static_cast<int64_t>(TimeCtrl::GetServerTime()) + kTourSeconds);
+  // The module's own name leads to the activity hall; the panel's name opens the panel.
+  scope_ += FunOpen::Instance().RegisterRoute("QuintupleExpView", [this] {
+    OpenQuintupleExp(static_cast<int64_t>(TimeCtrl::GetServerTime()) + kByHandSeconds);
   });
+  // The tour closes the activity as it found it, so the task panel comes back.
+  scope_ += Tour::Add(
+      "QuintupleExpView",
+      [this] {
+        OpenQuintupleExp(static_cast<int64_t>(TimeCtrl::GetServerTime()) + kByHandSeconds);
+      },
+      0, [this] { CloseQuintupleExp(); });
 }
 
 QuintupleExpCtrl::~QuintupleExpCtrl() { MainuiCtrl::ShowTaskFollow(true); }
@@ -96,17 +103,29 @@ void QuintupleExpCtrl::SetExpNum(EXP_ADD_REASON reason, int64_t delta) {
 }
 
 void QuintupleExpCtrl::OnFightEffectChange(bool is_main_role) {
-  if (!is_main_role || !view_->IsPanelShown()) return;
+  if (!is_main_role) return;
   const double now = Status::NowTime();
   for (const EffectInfo& effect : FightData::Instance().GetMainRoleEffectList()) {
     const bool left = effect.client_effect_type == EFFECT_CLIENT_TYPE::ECT_ITEM_EXP1;
     const bool right = effect.client_effect_type == EFFECT_CLIENT_TYPE::ECT_ITEM_EXP2;
     if (!left && !right) continue;
     const double duration = static_cast<double>(effect.Param(1)) / kMillisecondsPerSecond;
-    const double left_seconds = std::max(duration - (now - effect.recv_time), 0.0);
-    view_->SetItemCountDown(left ? QuintupleExpView::kLeftKey : QuintupleExpView::kRightKey,
-                            left_seconds);
+    const double seconds = std::max(duration - (now - effect.recv_time), 0.0);
+    if (left) SetViewLeftTimer(seconds);
+    if (right) SetViewRightTimer(seconds);
   }
+}
+
+void QuintupleExpCtrl::SetViewLeftTimer(double seconds) {
+  if (view_->IsPanelShown()) view_->SetItemCountDown(QuintupleExpView::kLeftKey, seconds);
+}
+
+void QuintupleExpCtrl::SetViewRightTimer(double seconds) {
+  if (view_->IsPanelShown()) view_->SetItemCountDown(QuintupleExpView::kRightKey, seconds);
+}
+
+void QuintupleExpCtrl::MainBtnStateChange() {
+  if (is_open_) UpdateQuintupExpVisible();
 }
 
 void QuintupleExpCtrl::GoHangUp() const {

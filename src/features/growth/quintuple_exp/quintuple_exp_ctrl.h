@@ -32,10 +32,14 @@ class QuintupleExpCtrl : public BaseController, public Singleton<QuintupleExpCtr
   void UpdateQuintupExpVisible();
   // Restarts the potions' count-downs from the main role's effects.
   void OnFightEffectChange(bool is_main_role);
+  // Seconds left of the left and the right potion, for the panel while it shows.
+  void SetViewLeftTimer(double seconds);
+  void SetViewRightTimer(double seconds);
   void GoHangUp() const;
 
  private:
   void OnActivityDataChangeCallback(const ActivityChange& change);
+  void MainBtnStateChange();
 
   QuintupleExpData data_;
   std::unique_ptr<QuintupleExpView> view_;
