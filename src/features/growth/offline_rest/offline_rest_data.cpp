@@ -18,15 +18,9 @@ void OfflineRestData::SetOfflineRestData(const SCOfflineRestInfo& message, doubl
   update_guaji_data_time_ = now;
 }
 
-int OfflineRestData::GetOfflineRestLimitLevel() const {
-  const RestOtherRow* other = table_->Other();
-  return other ? other->hang_limit_level : 0;
-}
+int OfflineRestData::GetOfflineRestLimitLevel() const { return table_->HangLimitLevel(); }
 
-int OfflineRestData::GetHangBeginCalcTime() const {
-  const RestOtherRow* other = table_->Other();
-  return other ? other->hang_begin_calc_time : 0;
-}
+int OfflineRestData::GetHangBeginCalcTime() const { return table_->HangBeginCalcTime(); }
 
 std::optional<int64_t> OfflineRestData::IsOfflineItem(int item_id) {
   constexpr int64_t kTwoHours = 7200;

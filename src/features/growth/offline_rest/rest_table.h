@@ -30,7 +30,9 @@ struct RestTable {
   std::vector<RestOtherRow> other;
   FIELDS(rest_reward, other)
 
-  const RestOtherRow* Other() const { return other.empty() ? nullptr : &other.front(); }
+  // 0 without the row.
+  int HangLimitLevel() const { return other.empty() ? 0 : other.front().hang_limit_level; }
+  int HangBeginCalcTime() const { return other.empty() ? 0 : other.front().hang_begin_calc_time; }
 };
 
 }  // namespace corvanth

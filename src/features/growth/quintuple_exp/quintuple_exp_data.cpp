@@ -24,9 +24,6 @@ std::optional<GuaJiPos> QuintupleExpData::GetGuaJiPos(int level) const {
   return std::nullopt;
 }
 
-int QuintupleExpData::GetHangBeginCalcTime() const {
-  const RestOtherRow* other = table_->Other();
-  return other ? other->hang_begin_calc_time : 0;
-}
+int QuintupleExpData::GetHangBeginCalcTime() const { return table_->HangBeginCalcTime(); }
 
 }  // namespace corvanth
