@@ -1,5 +1,7 @@
 #include "features/hud/mainui_ctrl.h"
 
+#include <utility>
+
 #include "features/hud/icons/mainui_iconbar.h"
 #include "features/hud/icons/tip_row.h"
 #include "features/hud/mainui_data.h"
@@ -72,6 +74,11 @@ void MainuiCtrl::JoinWorld() {
   scope_ += link.set_dungeon_icons.Provide(CreateFbIconByList);
   scope_ += link.set_dungeon_end_time.Provide(SetFbIconEndCountDown);
   scope_ += link.show_task_follow.Provide(ShowTaskFollow);
+  // Every change of what the HUD shows ends in a refresh, the opening included.
+  scope_ += Hud::Instance().refresh_asked.Connect([] { UpdateMainBtnState(); });
+  scope_ += Bind(MainUIEventType::MAINUI_OPEN_COMLETE, [] { UpdateMainBtnState(); });
+  scope_ += Bind(SceneEventType::SCENE_CHANGE_COMPLETE,
+                 [](SceneType, SceneType) { UpdateMainBtnState(); });
 
   const auto forget = [](SceneObj* object) {
     if (object == HudLink::GetTargetObj()) SetTargetObj(nullptr);
@@ -122,6 +129,15 @@ Node* MainuiCtrl::FindPart(const std::function<bool(Node&)>& matches) {
 
 void MainuiCtrl::SetMainViewVisible(bool visible) {
   if (Node* root = GetRootLayout()) root->SetVisible(visible);
+  UpdateMainBtnState();
+}
+
+void MainuiCtrl::UpdateMainBtnState() {
+  if (!TryInstance()) return;
+  const Node* root = GetRootLayout();
+  MainuiData& data = Instance().data_;
+  const bool on = IsOpen() && root && root->IsVisible() && data.is_mianui_bottom_btn;
+  if (std::exchange(data.is_mianui_showbtn_on, on) != on) Fire(MainUIEventType::MAIN_BTN_STATE);
 }
 
 void MainuiCtrl::SetState(bool MainuiData::*flag, bool value) {

@@ -34,6 +34,8 @@ class MainuiCtrl : public BaseController, public Singleton<MainuiCtrl> {
     return dynamic_cast<Part*>(FindPart([](Node& part) { return dynamic_cast<Part*>(&part); }));
   }
   static void SetMainViewVisible(bool visible);
+  // Sets MainuiData::is_mianui_showbtn_on from the HUD's state, announcing a change.
+  static void UpdateMainBtnState();
   // Until the next change of scene.
   static void ShowTaskFollow(bool shown);
   // The lower edge makes room for the dialogue.

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "base/event_bus.h"
 #include "base/singleton.h"
 #include "framework/mirror.h"
 #include "protocol/mainui.h"
@@ -16,6 +17,13 @@ inline constexpr int NPC_STORAGE_ID = 10301;
 inline constexpr int NPC_DRUGSTORE_ID = 10302;
 
 }  // namespace corvanth::COMMON_CONSTS
+
+namespace corvanth::MainUIEventType {
+
+// The HUD's main buttons came or went: MainuiData::is_mianui_showbtn_on changed.
+inline constexpr Event<> MAIN_BTN_STATE{"MAIN_BTN_STATE"};
+
+}  // namespace corvanth::MainUIEventType
 
 namespace corvanth {
 
@@ -78,6 +86,7 @@ class MainuiData : public Singleton<MainuiData> {
 
   bool is_mianui_bottom_btn = true;
   bool is_mianui_right_top_btn = true;  // The top rows of icons are unfolded.
+  // The HUD is up and shows its main buttons: the menu is folded away. MainuiCtrl keeps it.
   bool is_mianui_showbtn_on = false;
   bool is_npc_dialog_open = false;
   bool is_skill_bar_replaced = false;  // By a scene's own panel.

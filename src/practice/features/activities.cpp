@@ -142,6 +142,21 @@ void Activities::Switch(int type, Phase phase) {
   }
 }
 
+void Activities::ForceOpen(int type, int64_t seconds) {
+  const auto now = static_cast<int64_t>(server_.Now());
+  if (seconds <= 0) {
+    const Phase planned = Planned(type);
+    return Switch(type, planned.status == ACTIVITY_STATUS::CLOSE
+                            ? planned
+                            : Phase{.next_time = planned.end_time});
+  }
+  Switch(type, {.status = ACTIVITY_STATUS::OPEN,
+                .next_time = now + seconds,
+                .start_time = now,
+                .end_time = now + seconds,
+                .is_forced = true});
+}
+
 // Closed to standby, standby to open, open to closed.
 void Activities::MoveOn(int type) {
   const auto now = static_cast<int64_t>(server_.Now());

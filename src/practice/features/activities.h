@@ -20,6 +20,8 @@ class Activities : public Feature {
   void OnTick(double elapsed) override;
 
   bool IsOpen(int type) const;
+  // Opens the activity now for that long, whatever its schedule; 0 closes it.
+  void ForceOpen(int type, int64_t seconds);
 
   // What entering an activity does, by type; the room is the one the client chose.
   Registry<int, std::function<void(Player&, int room_index)>> entries{"entries"};

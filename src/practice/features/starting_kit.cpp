@@ -83,7 +83,9 @@ constexpr Stack kVeteranBag[] = {
     {27597, 3},   // Passage tokens of the ShengYin seal grounds.
     {22754, 2},   // Horns that call bosses, of three level brackets.
     {22755, 3},
-    {22756, 2}};
+    {22756, 2},
+    {22536, 3, 1},  // Incense that adds offline rest, two hours and five.
+    {22537, 1, 1}};
 constexpr Stack kVeteranStorage[] = {{26100, 500}, {26412, 12}, {22738, 8},
                                      {27010, 2},   {22002, 60}, {26218, 1}};
 

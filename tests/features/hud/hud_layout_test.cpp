@@ -76,7 +76,7 @@ TEST_P(CrowdedHudTest, EveryControlCanBeTapped) {
   AddIcons(HudIconArea::kMenu, {Role, Skill, Equip, Guild, Compose, Appearance, MountLingChong,
                                 Marry, Meridian, FuWen, Achievement, Friend, Setting});
   plugged_ += Hud::Instance().open_nearby.Override([] {});
-  plugged_ += Hud::Instance().open_exp_pool.Provide([] {});
+  plugged_ += Hud::Instance().open_exp_pool.Override([] {});
   plugged_ += Hud::Instance().start_voice.Override([](VoiceChannel) {});
   plugged_ += Hud::Instance().buffs.Add([](std::vector<HudBuff>& buffs) {
     buffs.push_back({0, "Monsters give 50% more EXP.", 1800});

@@ -227,9 +227,14 @@ TEST_F(ChannelTest, RemindersCoverTheNextSevenDaysOnce) {
   EXPECT_EQ(delay_of(586103, 1, 0), -1);
   EXPECT_EQ(delay_of(586804, 1, 0), 48 * kHour);
 
+  sdk_calls_.clear();
   const std::vector<Json>& made = sdk_calls_["call_agent_create_local_notification"];
+  const std::vector<Json>& cancelled = sdk_calls_["call_agent_cancel_local_notification"];
   AgentMs::Instance().InitQuintupleExp(600, {.remaining = 600, .exp_per_minute = 5});
   EXPECT_TRUE(made.empty());
+  ASSERT_EQ(cancelled.size(), 2u) << "the old ones go even when no new ones come";
+  EXPECT_EQ(cancelled[0]["id"], Json(8000000));
+  EXPECT_EQ(cancelled[1]["id"], Json(8000001));
   AgentMs::Instance().InitQuintupleExp(600, {601, "10m", 5, 60});
   ASSERT_EQ(made.size(), 2u);
   EXPECT_EQ(made[0]["delay"], Json(660));

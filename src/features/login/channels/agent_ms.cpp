@@ -112,6 +112,11 @@ void AgentMs::InitLocalPush() const {
 }
 
 void AgentMs::InitQuintupleExp(int64_t lead_time, const OfflineRestOutlook& rest) const {
+  // Both go first, so that a notice of experience that will no longer come is not left behind.
+  for (const int id : {kRestBeginsId, kRestEndsId}) {
+    SdkBridge::Instance().Call("call_agent_cancel_local_notification",
+                               Json(Json::Object{{"id", Json(id)}}).Dump());
+  }
   if (rest.remaining <= lead_time || rest.exp_per_minute <= 0) return;
   const std::string& name = VoStore::MainRole().role_name;
   const std::string rate = CommonDataManager::ConverExp(rest.exp_per_minute);

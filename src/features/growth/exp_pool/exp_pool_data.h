@@ -1,0 +1,45 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "base/fields.h"
+#include "base/singleton.h"
+#include "framework/tables/config_manager.h"
+
+namespace corvanth {
+
+// What the pool holds on one of the server's first days.
+struct ExpPoolRow {
+  int open_day = 0;
+  int64_t exp = 0;       // Added to the pool that day.
+  int reward_level = 0;  // A VIP player claims from this level on.
+  FIELDS(open_day, exp, reward_level)
+};
+
+struct OpenGameActivityTable {
+  static constexpr TableName kTable{"opengameactivity_auto"};
+  std::vector<ExpPoolRow> exp_pool;
+  FIELDS(exp_pool)
+};
+
+// The experience pool of the server's first three days.
+class ExpPoolData : public Singleton<ExpPoolData> {
+ public:
+  // The pool lasts while the server's open day is below this.
+  static constexpr int kLastDayBefore = 4;
+
+  void setTotalExp(int64_t value) { total_exp_ = value; }
+  // Below 0 when there is no pool to claim.
+  int64_t getTotalExp() const { return total_exp_; }
+  const std::vector<ExpPoolRow>& GetOrginalExp() const { return table_->exp_pool; }
+  int GetRewardLevel() const;
+  // 00:00 local time on the third day after the server's real start, in server seconds.
+  static double GetExppoolEndTime();
+
+ private:
+  int64_t total_exp_ = -1;
+  Table<OpenGameActivityTable> table_;
+};
+
+}  // namespace corvanth

@@ -1,0 +1,48 @@
+#include "features/growth/offline_rest/offline_insufficient.h"
+
+#include "base/timers.h"
+#include "engine/nodes/label.h"
+#include "features/common/items/base_cell.h"
+#include "features/growth/offline_rest/offline_rest_ctrl.h"
+#include "framework/constants/colors.h"
+#include "player/items/item_data.h"
+
+namespace corvanth {
+namespace {
+
+constexpr int kShownItem = OfflineRestData::kFiveHourItem;
+// The pop-up's anchor stands this far in from the right edge and above the middle.
+constexpr Vec2 kOffset{-204, 50};
+
+}  // namespace
+
+OffLineInsufficient::OffLineInsufficient()
+    : XuiBaseView({.name = "OffLineInsufficient",
+                   .config_tab = {{"offlinerest_ui_cfg", "layout_offline_insufficient"}},
+                   .is_modal = false,
+                   .align = {1, 0.5},
+                   .offset = kOffset}) {}
+
+void OffLineInsufficient::LoadCallBack(int, int loaded_times) {
+  if (loaded_times > 1) return;
+  cell_ = Place<BaseCell>("ph_item_cell");
+  OnClick("btn_look", [this] { OnLook(); });
+}
+
+void OffLineInsufficient::OpenCallBack() {
+  UntilClose() += GlobalTimerQuest::AddDelayTimer([this] { Close(); }, kShownSeconds);
+}
+
+void OffLineInsufficient::OnFlush(const FlushRequests&, int) {
+  if (cell_) cell_->SetData({.item_id = kShownItem, .num = 1});
+  if (const ItemConfig* config = ItemData::GetItemConfig(kShownItem)) {
+    Text("label_title").SetColor(ITEM_COLOR[config->color]);
+  }
+}
+
+void OffLineInsufficient::OnLook() {
+  OfflineRestCtrl::Instance().LookForMoreRest();
+  Close();
+}
+
+}  // namespace corvanth

@@ -1,0 +1,241 @@
+#include <algorithm>
+
+#include "features/growth/offline_rest/batch_use.h"
+#include "features/growth/offline_rest/offline_insufficient.h"
+#include "features/growth/offline_rest/offline_rest_ctrl.h"
+#include "features/growth/offline_rest/user_offline_view.h"
+#include "platform/sdk_bridge.h"
+#include "player/items/item_data.h"
+#include "player/role/role_data.h"
+#include "protocol/knapsack.h"
+#include "support/item_fixture.h"
+
+namespace corvanth {
+namespace {
+
+using Reason = OFFLINE_REST_INFO_NOTIFY_REASON;
+constexpr int kTwoHours = OfflineRestData::kTwoHourItem;
+constexpr int kFiveHours = OfflineRestData::kFiveHourItem;
+constexpr int kPotion = 23048;
+
+SCOfflineRestInfo Rest(int remain, Reason reason = Reason::OFFLINE_REST_INFO_NOTIFY_REASON_BUY_TIME,
+                       int64_t gained = 0) {
+  return {.notify_reson = static_cast<int>(reason),
+          .get_exp_per_minute = 500,
+          .get_exp_per_minute_pank_value = 500,
+          .remain_offline_rest_time = remain,
+          .old_level = 80,
+          .new_level = 80,
+          .add_exp = gained};
+}
+
+class OfflineRestTest : public ItemTest {
+ protected:
+  void SetUp() override {
+    ItemTest::SetUp();
+    sdk_calls_ = static_cast<DesktopSdk&>(SdkBridge::Instance())
+                     .on_call.Connect([this](const std::string& name, const std::string&) {
+                       calls_.push_back(name);
+                     });
+  }
+
+  static OfflineRestData& Data() { return OfflineRestCtrl::Instance().Data(); }
+
+  void OpenUse(int item_id) {
+    OfflineRestCtrl::Instance().OpenUserOfflineView(item_id);
+    ASSERT_TRUE(WaitFor([] { return IsShown("UserOffLineView/btn_confirm"); }, 5));
+    Sent().Clear();
+  }
+
+  int CallsOf(std::string_view name) const {
+    return static_cast<int>(std::ranges::count(calls_, name));
+  }
+
+  std::vector<std::string> calls_;
+  Token sdk_calls_;
+};
+
+TEST_F(OfflineRestTest, TimesReadInHoursMinutesAndSecondsWithoutEmptyLeadingUnits) {
+  const std::pair<int64_t, std::string> cases[] = {{0, "0s"},        {59, "59s"},
+                                                   {125, "2m5s"},    {3599, "59m59s"},
+                                                   {3600, "1h0m0s"}, {72000, "20h0m0s"}};
+  for (const auto& [seconds, text] : cases) {
+    EXPECT_EQ(OfflineRestData::GetTimeStr(seconds), text) << seconds;
+  }
+}
+
+TEST_F(OfflineRestTest, TheItemsThatFitAndThePassingOfTheCapKeepTheirStrictEdges) {
+  struct Case {
+    int remain;
+    int item_id;
+    int64_t count;
+    int64_t need;
+    bool passes;
+  };
+  const Case cases[] = {{0, kTwoHours, 10, 10, false},    {0, kFiveHours, 4, 4, false},
+                        {70000, kTwoHours, 1, 0, true},   {70000, kFiveHours, 1, 0, true},
+                        {54000, kFiveHours, 1, 1, false}, {54001, kFiveHours, 1, 0, true},
+                        {72000, kPotion, 500, 1, false},  {0, kTwoHours, 11, 10, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.remain << " " << c.item_id << " x" << c.count);
+    Push(Rest(c.remain));
+    EXPECT_EQ(Data().NeedUserNum(c.item_id), c.need);
+    EXPECT_EQ(Data().IsOverstep(c.item_id, c.count), c.passes);
+  }
+}
+
+TEST_F(OfflineRestTest, ALoginShowsTheSummaryForAGainAndWarnsOnlyBelowTheLowTime) {
+  struct Case {
+    int64_t gained;
+    int remain;
+    int level;
+    bool summary;
+    bool warning;
+  };
+  // The table's limit is level 60.
+  const Case cases[] = {{2000, 17999, 80, true, true},
+                        {0, 17999, 80, false, true},
+                        {2000, 18000, 80, true, false},
+                        {0, 1000, 59, false, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.gained << " " << c.remain << " " << c.level);
+    RoleData::Instance().role_vo.level = c.level;
+    Push(Rest(c.remain, Reason::OFFLINE_REST_INFO_NOTIFY_REASON_LOGIN, c.gained));
+    Wait(0.5);
+    EXPECT_EQ(IsShown("OfflineRestView"), c.summary);
+    EXPECT_EQ(IsShown("OffLineInsufficient"), c.warning);
+    Play("route OfflineRestView\ntap OfflineRestView/btn_return");
+    Wait(OffLineInsufficient::kShownSeconds);
+    EXPECT_FALSE(IsShown("OffLineInsufficient")) << "it goes by itself";
+  }
+}
+
+TEST_F(OfflineRestTest, TheSummaryNamesOneLevelOrTwoAndTheBestEquipment) {
+  SCOfflineRestInfo info = Rest(30000, Reason::OFFLINE_REST_INFO_NOTIFY_REASON_LOGIN, 123456);
+  info.pass_offline_rest_time = 3725;
+  info.add_equip_info = {0, 0, 0, 0, 7, 2};
+  info.eat_equip_info = {0, 0, 0, 0, 5};  // Nothing said of the fifth.
+  Push(info);
+  Wait(0.5);
+  EXPECT_THAT(TextOf("OfflineRestView/lbl_time"), testing::HasSubstr("1h2m5s"));
+  EXPECT_THAT(TextOf("OfflineRestView/lbl_time"), testing::HasSubstr("8h20m0s"));
+  EXPECT_EQ(TextOf("OfflineRestView/lbl_level"), RoleData::GetLevelString(80));
+  EXPECT_THAT(TextOf("OfflineRestView/rich_equip_1"), testing::MatchesRegex(".*7.*5.*"));
+  EXPECT_THAT(TextOf("OfflineRestView/rich_equip_2"), testing::MatchesRegex(".*2.*0.*"));
+  info.new_level = 81;
+  Push(info);
+  EXPECT_EQ(TextOf("OfflineRestView/lbl_level"),
+            RoleData::GetLevelString(80) + "->" + RoleData::GetLevelString(81));
+}
+
+// A stale weekly notice would promise experience that no longer comes.
+TEST_F(OfflineRestTest, NotificationsAreCancelledBeforeEachRefreshAndOneTimerRepeatsThem) {
+  Push(Rest(400));  // A purchase, and the first message: two refreshes, but nothing to announce.
+  EXPECT_EQ(CallsOf("call_agent_cancel_local_notification"), 4);
+  EXPECT_EQ(CallsOf("call_agent_create_local_notification"), 0);
+  Push(Rest(5000, Reason::OFFLINE_REST_INFO_NOTIFY_REASON_GET_EXP_CHANGE));
+  EXPECT_EQ(CallsOf("call_agent_cancel_local_notification"), 4) << "no second timer";
+  Wait(OfflineRestCtrl::kNotifyPeriod + 1);
+  EXPECT_EQ(CallsOf("call_agent_cancel_local_notification"), 6);
+  EXPECT_EQ(CallsOf("call_agent_create_local_notification"), 2);
+  const auto first_made = std::ranges::find(calls_, "call_agent_create_local_notification");
+  EXPECT_EQ(std::count(calls_.begin(), first_made, "call_agent_cancel_local_notification"), 6)
+      << "the refresh cancels both before it schedules";
+}
+
+TEST_F(OfflineRestTest, TheEfficiencyShowsAMinuteAfterHangUpAndForAMinuteAfterAMessage) {
+  Data().SetStartGuajiTime(100);
+  Data().SetOfflineRestData(Rest(5000), 130);
+  EXPECT_FALSE(Data().CanShowGuaJiEfficiency(160)) << "exactly a minute after hang-up";
+  EXPECT_TRUE(Data().CanShowGuaJiEfficiency(161));
+  EXPECT_FALSE(Data().CanShowGuaJiEfficiency(190)) << "a minute after the message";
+  Data().SetOfflineRestData(Rest(5000), 180);
+  EXPECT_TRUE(Data().CanShowGuaJiEfficiency(200));
+  SCOfflineRestInfo idle = Rest(5000);
+  idle.get_exp_per_minute = 0;
+  Data().SetOfflineRestData(idle, 180);
+  EXPECT_FALSE(Data().CanShowGuaJiEfficiency(200));
+}
+
+TEST_F(OfflineRestTest, TheDialogStartsAtTheCountThatFitsAndUsesItWithoutAsking) {
+  Push(Rest(0));
+  Deal({{3, {.item_id = kTwoHours, .num = 3, .is_bind = 1}}});
+  OpenUse(kTwoHours);
+  EXPECT_EQ(TextOf("UserOffLineView/lbl_num"), "3");
+  Tap("UserOffLineView/btn_add");
+  EXPECT_EQ(TextOf("UserOffLineView/lbl_num"), "3") << "plus stops at what is held";
+  Tap("UserOffLineView/btn_confirm");
+  const std::optional<CSUseItem> use = Sent().Last<CSUseItem>();
+  ASSERT_TRUE(use);
+  EXPECT_EQ(use->index, 3);
+  EXPECT_EQ(use->num, 3);
+  EXPECT_FALSE(IsShown("OffLineOverstepView"));
+}
+
+TEST_F(OfflineRestTest, PassingTheCapAsksFirstAndNothingBelowOneIsSent) {
+  Push(Rest(60000));
+  Deal({{0, {.item_id = kFiveHours, .num = 1}}, {5, {.item_id = kFiveHours, .num = 2}}});
+  OpenUse(kFiveHours);
+  EXPECT_EQ(TextOf("UserOffLineView/lbl_num"), "0");
+  Tap("UserOffLineView/btn_sub");
+  EXPECT_EQ(TextOf("UserOffLineView/lbl_num"), "0");
+  Tap("UserOffLineView/btn_confirm");
+  EXPECT_EQ(Sent().Count<CSUseItem>(), 0);
+
+  OpenUse(kFiveHours);
+  Tap("UserOffLineView/btn_add");
+  Tap("UserOffLineView/btn_add");
+  Tap("UserOffLineView/btn_confirm");
+  ASSERT_TRUE(WaitFor([] { return IsShown("OffLineOverstepView/btn_confirm"); }, 5));
+  EXPECT_FALSE(IsShown("UserOffLineView"));
+  EXPECT_EQ(Sent().Count<CSUseItem>(), 0);
+  // Agreed, the two go from the stacks that hold them, not both from the first.
+  Tap("OffLineOverstepView/btn_confirm");
+  const std::vector<CSUseItem> uses = Sent().All<CSUseItem>();
+  ASSERT_EQ(uses.size(), 2u);
+  EXPECT_EQ(uses[0].index, 0);
+  EXPECT_EQ(uses[0].num, 1);
+  EXPECT_EQ(uses[1].index, 5);
+  EXPECT_EQ(uses[1].num, 1);
+}
+
+TEST_F(OfflineRestTest, TheCountKeepsWithinItsRangeAndTheSliderNeverDividesByZero) {
+  BatchUseCount one(1, std::nullopt, std::nullopt);
+  EXPECT_EQ(one.SliderPercent(), 100);
+  one.SetPercent(0);
+  EXPECT_EQ(one.Count(), 1);
+
+  BatchUseCount daily(10, 5 - 4, std::nullopt);  // Five uses a day, four made.
+  EXPECT_EQ(daily.Max(), 1);
+
+  BatchUseCount ten(10, std::nullopt, 4);
+  EXPECT_DOUBLE_EQ(ten.SliderPercent(), 100.0 * 3 / 9);
+  ten.SetPercent(50);
+  EXPECT_EQ(ten.Count(), 6);  // 5.5, shown as the nearest whole number.
+  ten.LimitTo(2);
+  EXPECT_EQ(ten.Count(), 2) << "no more than the room";
+  ten.LimitTo(-3);
+  EXPECT_EQ(ten.Count(), 0);
+
+  EXPECT_EQ(ClassicBookRoom(900, 0), std::nullopt) << "an item that gives nothing";
+  EXPECT_EQ(ClassicBookRoom(900, 200), 4);
+  EXPECT_EQ(ClassicBookRoom(-50, 200), 0);
+}
+
+TEST_F(OfflineRestTest, AConfirmSendsAtMostTheCapSplitOverTheStacks) {
+  Deal({{1, {.item_id = 22001, .num = 400}}, {2, {.item_id = 22001, .num = 999}}});
+  const ItemData& items = ItemData::Instance();
+  const std::vector<ItemPortion> big = UsePortions(items, 22001, 1200);
+  ASSERT_EQ(big.size(), 2u);
+  EXPECT_EQ(big[0].index, 1);
+  EXPECT_EQ(big[0].num, 400);
+  EXPECT_EQ(big[1].num, 599);
+  const std::vector<ItemPortion> small = UsePortions(items, 22001, 300);
+  ASSERT_EQ(small.size(), 1u);
+  EXPECT_EQ(small[0].num, 300);
+  EXPECT_TRUE(UsePortions(items, 22001, 0).empty());
+  EXPECT_TRUE(UsePortions(items, kTwoHours, 1).empty());
+}
+
+}  // namespace
+}  // namespace corvanth
