@@ -1,0 +1,34 @@
+#pragma once
+
+#include <optional>
+
+#include "protocol/guild_records.h"
+#include "ui/windows/xui_base_view.h"
+
+namespace corvanth {
+
+// Chooses a new post for one member. It stays open until the server answers.
+class GuildPopAppoint : public XuiBaseView {
+ public:
+  GuildPopAppoint();
+
+  // Nothing happens without a member.
+  void Open(const GuildMemberEntry* member);
+  using XuiBaseView::Open;
+
+  // Item k of the post menu, counted from 1: every post but the leader's, in rank order.
+  void OnPickPost(int item);
+  void OnClickOk();
+  int SelectedPost() const { return select_post_enum_; }
+
+ private:
+  void LoadCallBack(int index, int loaded_times) override;
+  void ShowIndexCallBack(int index) override;
+  void CloseCallBack(CloseReason reason) override { membervo_.reset(); }
+  void OpenPostMenu();
+
+  std::optional<GuildMemberEntry> membervo_;
+  int select_post_enum_ = 0;  // 0 until a post is chosen.
+};
+
+}  // namespace corvanth

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "base/handle.h"
+#include "ui/text/rich_text.h"
+#include "ui/windows/xui_base_view.h"
+
+namespace corvanth {
+
+// A recruitment call with its own words, limited to a few calls. Closed by the controller when
+// the server confirms it.
+class GuildPopEnlist : public XuiBaseView {
+ public:
+  GuildPopEnlist();
+
+  void OnClickEnlist();
+
+ private:
+  void LoadCallBack(int index, int loaded_times) override;
+  void ShowIndexCallBack(int index) override;
+  void OnFlush(const FlushRequests& requests, int index) override;
+
+  Handle<RichText> calls_left_;
+};
+
+// Mails every member of the guild. Closed by the controller when the server takes the mail.
+class GuildPopMail : public XuiBaseView {
+ public:
+  GuildPopMail();
+
+  void OnClickSend();
+
+ private:
+  void LoadCallBack(int index, int loaded_times) override;
+  void ShowIndexCallBack(int) override;
+};
+
+}  // namespace corvanth
