@@ -2,7 +2,6 @@
 
 #include "base/format.h"
 #include "features/social/guild/guild_ctrl.h"
-#include "features/social/guild/model/guild_data.h"
 #include "features/social/guild/popups/guild_pop_rules.h"
 #include "player/role/role_data.h"
 #include "ui/notices/avatar_manager.h"
@@ -25,8 +24,9 @@ void GuildApplyforItem::OnFlush() {
 
 void GuildApplyforItem::Answer(int result) const {
   if (!HasData()) return;
-  const int guild_id = GuildData::Instance().GUILDVO.guild_id;
-  GuildCtrl::Instance().SendGuildApplyforJoinReq(guild_id, result, 1, {GetData().uid});
+  const int guild_id = GuildCtrl::Instance().Data().GUILDVO.guild_id;
+  const std::vector<int64_t> uids{GetData().uid};
+  GuildCtrl::SendGuildApplyforJoinReq(guild_id, result, &uids);
 }
 
 }  // namespace corvanth

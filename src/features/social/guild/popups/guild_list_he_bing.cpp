@@ -3,7 +3,6 @@
 #include "base/format.h"
 #include "features/social/guild/guild_ctrl.h"
 #include "features/social/guild/model/guild_data.h"
-#include "features/social/guild/popups/guild_merge.h"
 #include "features/social/guild/popups/guild_pop_settings.h"
 #include "framework/language.h"
 #include "player/role/role_data.h"
@@ -60,8 +59,9 @@ void ShowGuildDetails(const LayoutNodes& nodes, const GuildInfoRecord& record,
 
 // ---- Window -------------------------------------------------------------------------------------
 
-GuildListHeBing::GuildListHeBing()
-    : XuiBaseView(GuildPopSettings("GuildListHeBing", "MergeListTitle", "layout_combinelist")) {}
+GuildListHeBing::GuildListHeBing(GuildData& data)
+    : XuiBaseView(GuildPopSettings("GuildListHeBing", "MergeListTitle", "layout_combinelist")),
+      data_(data) {}
 
 void GuildListHeBing::LoadCallBack(int, int loaded_times) {
   if (loaded_times > 1) return;
@@ -89,10 +89,9 @@ void GuildListHeBing::OnClickFind() {
 void GuildListHeBing::FillList() {
   const std::string name = Edit("edit_guildname_1").GetText();
   const std::string leader = Edit("edit_mengzhuname_1").GetText();
-  const GuildData& data = GuildData::Instance();
   const RoleVo& role = RoleData::Vo();
   guild_datasource_ =
-      FilterCombineRows(data.GUILD_INFO_LIST.list, role.guild_id, name, leader, role.camp);
+      FilterCombineRows(data_.GUILD_INFO_LIST.list, role.guild_id, name, leader, role.camp);
   list_->SetDataList(guild_datasource_);
   if (!guild_datasource_.empty()) {
     list_->SelectIndex(1);
@@ -104,7 +103,8 @@ void GuildListHeBing::FillList() {
 void GuildListHeBing::OnSelectRow(const CombineRow& row) {
   if (row.guild_id == 0) return;
   select_guildlist_item_ = row;
-  GuildMerge::AskGuildDetails(row.guild_id);
+  data_.GUILD_IOPEN.Raise(GuildIOpen::FlushGuildListShow, row.guild_id);
+  GuildCtrl::SendGetGuildInfoReq(GuildDataConst::GUILD_INFO_TYPE::GUILD_INFO, row.guild_id);
 }
 
 std::optional<int> GuildListHeBing::SelectedGuild() const {
@@ -114,14 +114,13 @@ std::optional<int> GuildListHeBing::SelectedGuild() const {
 
 // No confirmation: each tap asks again.
 void GuildListHeBing::OnClickCombine() {
-  if (const std::optional<int> guild = SelectedGuild()) GuildMerge::SendGuildMergeReq(*guild);
+  if (const std::optional<int> guild = SelectedGuild()) GuildCtrl::SendGuildMergeReq(*guild);
 }
 
-void GuildListHeBing::FlushGuildListShow(const GuildInfoRecord* record) {
-  if (!record) return;
+void GuildListHeBing::FlushGuildListShow(const GuildInfoRecord& record) {
   const RoleVo& role = RoleData::Vo();
-  ShowGuildDetails(*this, *record,
-                   AutopassText(record->applyfor_need_level, record->applyfor_need_capability,
+  ShowGuildDetails(*this, record,
+                   AutopassTextFor(record.applyfor_need_level, record.applyfor_need_capability,
                                 role.level, role.capability));
 }
 

@@ -13,6 +13,8 @@
 
 namespace corvanth {
 
+class GuildData;
+
 class LayoutNodes;
 
 // One guild of the merge list: name, leader, level, members and its joining rule.
@@ -28,15 +30,16 @@ class CombineListItem : public BaseRender<CombineRow> {
 // with the details of the one selected.
 class GuildListHeBing : public XuiBaseView {
  public:
-  GuildListHeBing();
+  explicit GuildListHeBing(GuildData& data);
 
-  // Fills the details area with the selected guild's record; nothing without one.
-  void FlushGuildListShow(const GuildInfoRecord* record);
+  // Fills the details area with the selected guild's record.
+  void FlushGuildListShow(const GuildInfoRecord& record);
   void OnClickFind();
   void OnClickCombine();
   std::optional<int> SelectedGuild() const;
 
  private:
+  GuildData& data_;
   void LoadCallBack(int index, int loaded_times) override;
   void OnFlush(const FlushRequests&, int) override { FillList(); }
   void FillList();

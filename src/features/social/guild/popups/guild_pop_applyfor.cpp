@@ -10,40 +10,35 @@
 #include "ui/controls/alert.h"
 
 namespace corvanth {
-namespace {
-
-const GuildApplyForList& Applicants() { return GuildData::Instance().GUILD_APPLYFOR_LIST; }
-
-}  // namespace
-
-std::vector<GuildApplyForEntry> ApplicantsNewestFirst() {
-  const std::vector<GuildApplyForEntry>& list = Applicants().list;
-  const auto count = std::clamp<size_t>(Applicants().count, 0, list.size());
+std::vector<GuildApplyForEntry> ApplicantsNewestFirst(const GuildApplyForList& applicants) {
+  const std::vector<GuildApplyForEntry>& list = applicants.list;
+  const auto count = std::clamp<size_t>(applicants.count, 0, list.size());
   std::vector<GuildApplyForEntry> entries(list.begin(), list.begin() + count);
   std::reverse(entries.begin(), entries.end());
   return entries;
 }
 
-GuildPopApplyfor::GuildPopApplyfor()
-    : XuiBaseView(GuildPopSettings("GuildPopApplyfor", "ApplyforTitle", "layout_pop_applyfor")) {}
+GuildPopApplyfor::GuildPopApplyfor(GuildData& data)
+    : XuiBaseView(GuildPopSettings("GuildPopApplyfor", "ApplyforTitle", "layout_pop_applyfor")),
+      data_(data) {}
 
 void GuildPopApplyfor::LoadCallBack(int, int loaded_times) {
   if (loaded_times > 1) return;
   list_ = Place<ListView<GuildApplyforItem>>("ph_list");
-  list_->SetDataList(ApplicantsNewestFirst());
+  list_->SetDataList(ApplicantsNewestFirst(data_.GUILD_APPLYFOR_LIST));
   list_->JumpToIndex(1);
   OnClick("btn_paseall", [this] { OnClickAll(GuildApplyOpt::pass); });
   OnClick("btn_refuseall", [this] { OnClickAll(GuildApplyOpt::refuse); });
 }
 
 void GuildPopApplyfor::OnFlush(const FlushRequests&, int) {
-  std::vector<GuildApplyForEntry> entries = ApplicantsNewestFirst();
+  std::vector<GuildApplyForEntry> entries = ApplicantsNewestFirst(data_.GUILD_APPLYFOR_LIST);
   Show("lbl_no_applicant", entries.empty());
   list_->SetDataList(std::move(entries));
 }
 
 void GuildPopApplyfor::OnClickAll(int result) {
-  if (Applicants().count <= 0) return;
+  if (data_.GUILD_APPLYFOR_LIST.count <= 0) return;
   const std::string_view question = result == GuildApplyOpt::pass ? "PassAll" : "RefuseAll";
   UntilClose() += Alert::Ask({.text = Lang("Guild", question), .on_ok = [this, result] {
                                 AnswerAll(result);
@@ -53,19 +48,18 @@ void GuildPopApplyfor::OnClickAll(int result) {
 // Asking for the list again lets the reply that empties it turn the HUD tip off, rather than the
 // close below raising it for applicants who have just been answered.
 void GuildPopApplyfor::AnswerAll(int result) {
-  const GuildApplyForList& applicants = Applicants();
+  const GuildApplyForList& applicants = data_.GUILD_APPLYFOR_LIST;
   if (applicants.count <= 0) return;
   std::vector<int64_t> uids;
   for (const GuildApplyForEntry& entry : applicants.list) uids.push_back(entry.uid);
-  GuildCtrl& ctrl = GuildCtrl::Instance();
-  const int guild_id = GuildData::Instance().GUILDVO.guild_id;
-  ctrl.SendGuildApplyforJoinReq(guild_id, result, static_cast<int>(uids.size()), uids);
-  ctrl.SendGetGuildInfoReq(GuildDataConst::GUILD_INFO_TYPE::GUILD_APPLY_FOR_INFO, guild_id);
+  const int guild_id = data_.GUILDVO.guild_id;
+  GuildCtrl::SendGuildApplyforJoinReq(guild_id, result, &uids);
+  GuildCtrl::SendGetGuildInfoReq(GuildDataConst::GUILD_INFO_TYPE::GUILD_APPLY_FOR_INFO, guild_id);
   Close();
 }
 
 void GuildPopApplyfor::CloseCallBack(CloseReason) {
-  GuildCtrl::Instance().MainuiTipApplyfor(Applicants().count > 0 ? 1 : 0);
+  GuildCtrl::Instance().MainuiTipApplyfor(data_.GUILD_APPLYFOR_LIST.count > 0 ? 1 : 0);
 }
 
 }  // namespace corvanth

@@ -20,14 +20,9 @@ std::string PostNameAt(size_t list_index) {
 
 }  // namespace
 
-GuildPopAppoint::GuildPopAppoint()
-    : XuiBaseView(GuildPopSettings("GuildPopAppoint", "AppointTitle", "layout_pop_appoint")) {}
-
-void GuildPopAppoint::Open(const GuildMemberEntry* member) {
-  if (!member) return;
-  membervo_ = *member;
-  XuiBaseView::Open();
-}
+GuildPopAppoint::GuildPopAppoint(GuildData& data)
+    : XuiBaseView(GuildPopSettings("GuildPopAppoint", "AppointTitle", "layout_pop_appoint")),
+      data_(data) {}
 
 void GuildPopAppoint::LoadCallBack(int, int loaded_times) {
   if (loaded_times > 1) return;
@@ -66,8 +61,8 @@ void GuildPopAppoint::OnPickPost(int item) {
 
 void GuildPopAppoint::OnClickOk() {
   if (!membervo_ || select_post_enum_ == 0) return;
-  const int guild_id = GuildData::Instance().GUILDVO.guild_id;
-  GuildCtrl::Instance().SendGuildAppointReq(guild_id, membervo_->uid, select_post_enum_);
+  const int guild_id = data_.GUILDVO.guild_id;
+  GuildCtrl::SendGuildAppointReq(guild_id, membervo_->uid, select_post_enum_);
 }
 
 }  // namespace corvanth

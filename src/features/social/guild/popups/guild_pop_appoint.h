@@ -7,14 +7,15 @@
 
 namespace corvanth {
 
+class GuildData;
+
 // Chooses a new post for one member. It stays open until the server answers.
 class GuildPopAppoint : public XuiBaseView {
  public:
-  GuildPopAppoint();
+  explicit GuildPopAppoint(GuildData& data);
 
-  // Nothing happens without a member.
-  void Open(const GuildMemberEntry* member);
-  using XuiBaseView::Open;
+  // The member to appoint, until the pop-up closes.
+  void SetData(const GuildMemberEntry& member) { membervo_ = member; }
 
   // Item k of the post menu, counted from 1: every post but the leader's, in rank order.
   void OnPickPost(int item);
@@ -22,6 +23,7 @@ class GuildPopAppoint : public XuiBaseView {
   int SelectedPost() const { return select_post_enum_; }
 
  private:
+  GuildData& data_;
   void LoadCallBack(int index, int loaded_times) override;
   void ShowIndexCallBack(int index) override;
   void CloseCallBack(CloseReason reason) override { membervo_.reset(); }

@@ -20,16 +20,17 @@ constexpr int kPlanTexts = 3;
 constexpr float kPlanFont = 20;
 
 // The bag index of the founding token, or -1 when the bag holds none.
-int TokenIndex() {
-  const int token = GuildData::Instance().Config().other_config.create_item_id;
+int TokenIndex(const GuildData& data) {
+  const int token = data.Config().other_config.create_item_id;
   const int index = ItemData::Instance().GetItemIndex(token);
   return IsBagIndex(index) ? index : -1;
 }
 
 }  // namespace
 
-GuildPopCreate::GuildPopCreate()
-    : XuiBaseView(GuildPopSettings("GuildPopCreate", "CreateTitle", "layout_pop_create")) {}
+GuildPopCreate::GuildPopCreate(GuildData& data)
+    : XuiBaseView(GuildPopSettings("GuildPopCreate", "CreateTitle", "layout_pop_create")),
+      data_(data) {}
 
 void GuildPopCreate::LoadCallBack(int, int loaded_times) {
   if (loaded_times > 1) return;
@@ -72,8 +73,8 @@ void GuildPopCreate::OnClickCreate() {
   }
   if (check == GuildNameCheck::kTooLong) return SysMsgCtrl::ErrorRemind(Lang("Guild", "GuildNameMaxLen"));
   if (check == GuildNameCheck::kIllegal) return SysMsgCtrl::ErrorRemind(Lang("Common", "IllegalContent"));
-  const int index = create_model_ == GuildCreateModel::jianmengling ? TokenIndex() : 0;
-  GuildCtrl::Instance().SendCreateGuildReq(name, create_model_, index, Lang("Guild", "EmptyNotice"));
+  const int index = create_model_ == GuildCreateModel::jianmengling ? TokenIndex(data_) : 0;
+  GuildCtrl::SendCreateGuildReq(name, create_model_, index, Lang("Guild", "EmptyNotice"));
 }
 
 }  // namespace corvanth

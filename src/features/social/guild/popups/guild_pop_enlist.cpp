@@ -24,8 +24,9 @@ TextStyle EnlistStyle() {
 
 // ---- Recruitment call ---------------------------------------------------------------------------
 
-GuildPopEnlist::GuildPopEnlist()
-    : XuiBaseView(GuildPopSettings("GuildPopEnlist", "EnlistTitle", "layout_guild_enlist")) {}
+GuildPopEnlist::GuildPopEnlist(GuildData& data)
+    : XuiBaseView(GuildPopSettings("GuildPopEnlist", "EnlistTitle", "layout_guild_enlist")),
+      data_(data) {}
 
 void GuildPopEnlist::LoadCallBack(int, int loaded_times) {
   if (loaded_times > 1) return;
@@ -41,7 +42,7 @@ void GuildPopEnlist::ShowIndexCallBack(int) {
 }
 
 void GuildPopEnlist::OnFlush(const FlushRequests&, int) {
-  const int used = GuildData::Instance().GUILDVO.guild_callin_times;
+  const int used = data_.GUILDVO.guild_callin_times;
   const int left = GuildDataConst::MAX_CALLIN_TIMES - used;
   calls_left_->Set(Lang("Guild", "EnlistGuildText2", left));
 }
@@ -49,14 +50,15 @@ void GuildPopEnlist::OnFlush(const FlushRequests&, int) {
 void GuildPopEnlist::OnClickEnlist() {
   const std::string content = Edit("edit_content_1").GetText();
   if (content.empty()) return SysMsgCtrl::ErrorRemind(Lang("Guild", "NotEmptyContent"));
-  const int guild_id = GuildData::Instance().GUILDVO.guild_id;
-  GuildCtrl::Instance().SendGuildCallInReq(guild_id, content);
+  const int guild_id = data_.GUILDVO.guild_id;
+  GuildCtrl::SendGuildCallInReq(guild_id, content);
 }
 
 // ---- Mail to all members -------------------------------------------------------------------------
 
-GuildPopMail::GuildPopMail()
-    : XuiBaseView(GuildPopSettings("GuildPopMail", "MailTitle", "layout_pop_mail")) {}
+GuildPopMail::GuildPopMail(GuildData& data)
+    : XuiBaseView(GuildPopSettings("GuildPopMail", "MailTitle", "layout_pop_mail")),
+      data_(data) {}
 
 void GuildPopMail::LoadCallBack(int, int loaded_times) {
   if (loaded_times > 1) return;
@@ -67,17 +69,14 @@ void GuildPopMail::LoadCallBack(int, int loaded_times) {
 
 void GuildPopMail::ShowIndexCallBack(int) { Edit("edit_content_1").SetText(""); }
 
-// The mail carries the byte length of its words: a server that reads by length would otherwise
-// store an empty mail and still report it sent.
 void GuildPopMail::OnClickSend() {
   const std::string content = Edit("edit_content_1").GetText();
   if (content.empty()) {
     UntilClose() += Alert::Ask({.text = Lang("Guild", "NotEmptyContent"), .only_ok = true});
     return;
   }
-  const int guild_id = GuildData::Instance().GUILDVO.guild_id;
-  const auto length = static_cast<int>(content.size());
-  GuildCtrl::Instance().SendGuildMailReq(guild_id, "", length, content);
+  const int guild_id = data_.GUILDVO.guild_id;
+  GuildCtrl::SendGuildMailReq(guild_id, "", content);
 }
 
 }  // namespace corvanth

@@ -6,15 +6,18 @@
 
 namespace corvanth {
 
+class GuildData;
+
 // A recruitment call with its own words, limited to a few calls. Closed by the controller when
 // the server confirms it.
 class GuildPopEnlist : public XuiBaseView {
  public:
-  GuildPopEnlist();
+  explicit GuildPopEnlist(GuildData& data);
 
   void OnClickEnlist();
 
  private:
+  GuildData& data_;
   void LoadCallBack(int index, int loaded_times) override;
   void ShowIndexCallBack(int index) override;
   void OnFlush(const FlushRequests& requests, int index) override;
@@ -25,11 +28,12 @@ class GuildPopEnlist : public XuiBaseView {
 // Mails every member of the guild. Closed by the controller when the server takes the mail.
 class GuildPopMail : public XuiBaseView {
  public:
-  GuildPopMail();
+  explicit GuildPopMail(GuildData& data);
 
   void OnClickSend();
 
  private:
+  GuildData& data_;
   void LoadCallBack(int index, int loaded_times) override;
   void ShowIndexCallBack(int) override;
 };

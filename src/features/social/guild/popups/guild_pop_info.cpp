@@ -2,20 +2,18 @@
 
 #include "base/format.h"
 #include "features/social/chat/chat_ctrl.h"
-#include "features/social/guild/model/guild_data.h"
 #include "features/social/guild/popups/guild_pop_settings.h"
 #include "player/guild/guild_posts.h"
 #include "player/role/role_data.h"
 
 namespace corvanth {
 
-GuildPopInfo::GuildPopInfo()
-    : XuiBaseView(GuildPopSettings("GuildPopInfo", "InfoTitle", "layout_pop_info")) {}
+GuildPopInfo::GuildPopInfo(GuildData& data)
+    : XuiBaseView(GuildPopSettings("GuildPopInfo", "InfoTitle", "layout_pop_info")),
+      data_(data) {}
 
-void GuildPopInfo::Open(const GuildInfoRecord* record) {
-  if (!record) return;
-  guild_vo_ = *record;
-  XuiBaseView::Open();
+void GuildPopInfo::SetData(const GuildInfoRecord& record) {
+  guild_vo_ = record;
   Flush();
 }
 

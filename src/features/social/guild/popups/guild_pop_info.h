@@ -7,16 +7,18 @@
 
 namespace corvanth {
 
+class GuildData;
+
 // A read-only card of one guild, with a button that starts a private chat with its leader.
 class GuildPopInfo : public XuiBaseView {
  public:
-  GuildPopInfo();
+  explicit GuildPopInfo(GuildData& data);
 
-  // Nothing happens without a record. The card keeps the record until another comes.
-  void Open(const GuildInfoRecord* record);
-  using XuiBaseView::Open;
+  // The guild shown from the next opening on; the card keeps it until another comes.
+  void SetData(const GuildInfoRecord& record);
 
  private:
+  GuildData& data_;
   void LoadCallBack(int index, int loaded_times) override;
   void ShowIndexCallBack(int index) override;
   void OnFlush(const FlushRequests& requests, int index) override;

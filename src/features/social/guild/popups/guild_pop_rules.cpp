@@ -73,12 +73,16 @@ std::vector<CombineRow> FilterCombineRows(const std::vector<GuildListEntry>& gui
   return rows;
 }
 
-std::string AutopassText(int need_level, int64_t need_capability, int role_level,
-                         int64_t role_capability) {
-  const std::string_view level_colour = role_level < need_level ? kShortColour : kMetColour;
-  const std::string_view power_colour =
-      role_capability < need_capability ? kShortColour : kMetColour;
+std::string AutopassText(int need_level, int64_t need_capability, bool level_met, bool power_met) {
+  const std::string_view level_colour = level_met ? kMetColour : kShortColour;
+  const std::string_view power_colour = power_met ? kMetColour : kShortColour;
   return Lang("Guild", "Autopass", level_colour, need_level, power_colour, need_capability);
+}
+
+std::string AutopassTextFor(int need_level, int64_t need_capability, int role_level,
+                            int64_t role_capability) {
+  return AutopassText(need_level, need_capability, role_level >= need_level,
+                      role_capability >= need_capability);
 }
 
 std::string JoinRuleText(int applyfor_setup, int need_level, int64_t need_capability,
@@ -89,7 +93,7 @@ std::string JoinRuleText(int applyfor_setup, int need_level, int64_t need_capabi
     case GuildDataConst::GUILD_SETTING_MODEL::FORBID:
       return Lang("Guild", "ForbidEnlist");
     case GuildDataConst::GUILD_SETTING_MODEL::AUTOPASS:
-      return AutopassText(need_level, need_capability, role_level, role_capability);
+      return AutopassTextFor(need_level, need_capability, role_level, role_capability);
     default:
       return {};
   }

@@ -64,10 +64,11 @@ std::vector<CombineRow> FilterCombineRows(const std::vector<GuildListEntry>& gui
 // rule that is none of the three.
 std::string JoinRuleText(int applyfor_setup, int need_level, int64_t need_capability,
                          int role_level, int64_t role_capability);
-// The automatic-acceptance thresholds in the colour the role meets them: dark red when it falls
-// short of one, brown otherwise.
-std::string AutopassText(int need_level, int64_t need_capability, int role_level,
-                         int64_t role_capability);
+// The automatic-acceptance thresholds, each dark red where the role falls short of it and brown
+// where it is met.
+std::string AutopassText(int need_level, int64_t need_capability, bool level_met, bool power_met);
+std::string AutopassTextFor(int need_level, int64_t need_capability, int role_level,
+                            int64_t role_capability);
 
 // The joining-rule pop-up: the thresholds it shows, and what a typed value becomes.
 namespace GuildSettingLimits {

@@ -17,12 +17,11 @@ namespace Model = GuildDataConst::GUILD_SETTING_MODEL;
 
 constexpr int kModes = 3;
 
-const GuildVo& Guild() { return GuildData::Instance().GUILDVO; }
-
 }  // namespace
 
-GuildPopSetting::GuildPopSetting()
-    : XuiBaseView(GuildPopSettings("GuildPopSetting", "SettingTitle", "layout_pop_setting")) {}
+GuildPopSetting::GuildPopSetting(GuildData& data)
+    : XuiBaseView(GuildPopSettings("GuildPopSetting", "SettingTitle", "layout_pop_setting")),
+      data_(data) {}
 
 void GuildPopSetting::LoadCallBack(int, int loaded_times) {
   if (loaded_times > 1) return;
@@ -39,12 +38,12 @@ void GuildPopSetting::LoadCallBack(int, int loaded_times) {
 }
 
 void GuildPopSetting::OpenCallBack() {
-  const int guild_id = Guild().guild_id;
-  GuildCtrl::Instance().SendGetGuildInfoReq(GuildDataConst::GUILD_INFO_TYPE::GUILD_INFO, guild_id);
+  const int guild_id = data_.GUILDVO.guild_id;
+  GuildCtrl::SendGetGuildInfoReq(GuildDataConst::GUILD_INFO_TYPE::GUILD_INFO, guild_id);
 }
 
 void GuildPopSetting::OnFlush(const FlushRequests&, int) {
-  const int position = std::clamp(Guild().applyfor_setup + 1, 1, kModes);
+  const int position = std::clamp(data_.GUILDVO.applyfor_setup + 1, 1, kModes);
   Radio("radio_setting").ShowSelected(position);
   OnSelectMode(position);
 }
@@ -52,8 +51,8 @@ void GuildPopSetting::OnFlush(const FlushRequests&, int) {
 void GuildPopSetting::OnSelectMode(int position) {
   mode_ = position;
   const bool automatic = position - 1 == Model::AUTOPASS;
-  ShowThresholds(automatic, ShownNeedLevel(Guild().applyfor_need_level),
-                 ShownNeedCapability(Guild().applyfor_need_capability));
+  ShowThresholds(automatic, ShownNeedLevel(data_.GUILDVO.applyfor_need_level),
+                 ShownNeedCapability(data_.GUILDVO.applyfor_need_capability));
 }
 
 // The buttons hold the values that a save sends; for the other rules they are blank and locked.
@@ -96,11 +95,11 @@ void GuildPopSetting::OnKeypadValue(PopNumModel model, int64_t value) {
 }
 
 void GuildPopSetting::OnClickSave() {
-  const int guild_id = Guild().guild_id;
+  const int guild_id = data_.GUILDVO.guild_id;
   if (guild_id == 0) return;
   const int rule = mode_ - 1;
   const bool automatic = rule == Model::AUTOPASS;
-  GuildCtrl::Instance().SendSettingGuildReq(guild_id, rule, automatic ? shown_capability_ : 0,
+  GuildCtrl::SendSettingGuildReq(guild_id, rule, automatic ? shown_capability_ : 0,
                                             automatic ? shown_level_ : 0);
 }
 

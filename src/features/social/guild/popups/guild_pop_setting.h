@@ -6,6 +6,8 @@
 
 namespace corvanth {
 
+class GuildData;
+
 // How the guild takes new members: by approval, not at all, or at once above a level and a combat
 // power. It asks for the guild's record on opening and closes when the server confirms the rule.
 class GuildPopSetting : public XuiBaseView {
@@ -13,7 +15,7 @@ class GuildPopSetting : public XuiBaseView {
   // Which threshold the keypad is asked for.
   enum PopNumModel { level = 1, zhanli = 2 };
 
-  GuildPopSetting();
+  explicit GuildPopSetting(GuildData& data);
 
   // Radio position 1 to 3, for joining rule position - 1.
   void OnSelectMode(int position);
@@ -23,6 +25,7 @@ class GuildPopSetting : public XuiBaseView {
   int CurrentMode() const { return mode_; }
 
  private:
+  GuildData& data_;
   void LoadCallBack(int index, int loaded_times) override;
   void OpenCallBack() override;
   void OnFlush(const FlushRequests& requests, int index) override;

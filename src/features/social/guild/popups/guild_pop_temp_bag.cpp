@@ -14,8 +14,8 @@ constexpr int kCells = 100;
 
 }  // namespace
 
-std::vector<ItemDataWrapper> DonatableBagItems() {
-  const int least_color = GuildData::Instance().Config().other_config.put_equip_brocast_color;
+std::vector<ItemDataWrapper> DonatableBagItems(const GuildData& data) {
+  const int least_color = data.Config().other_config.put_equip_brocast_color;
   std::vector<ItemDataWrapper> items;
   for (const auto& [index, item] : ItemData::Instance().GetBagItemDataList()) {
     const ItemConfig* config = ItemData::GetItemConfig(item.item_id);
@@ -25,18 +25,18 @@ std::vector<ItemDataWrapper> DonatableBagItems() {
   return items;
 }
 
-std::vector<ItemDataWrapper> WarehouseItems() {
+std::vector<ItemDataWrapper> WarehouseItems(const GuildData& data) {
   std::vector<ItemDataWrapper> items;
-  for (const GuildStorgeListItem& entry :
-       GuildData::Instance().GetGuildStorgeItemDataList(false)) {
+  for (const GuildStorgeListItem& entry : data.GetGuildStorgeItemDataList(false)) {
     items.push_back(
         {.item_id = entry.item_id, .num = entry.num, .is_bind = entry.is_bind, .index = entry.index});
   }
   return items;
 }
 
-GuildPopTempBag::GuildPopTempBag()
-    : XuiBaseView(GuildPopSettings("GuildPopTempBag", "TempBagTitle", "layout_ck_tempbag")) {}
+GuildPopTempBag::GuildPopTempBag(GuildData& data)
+    : XuiBaseView(GuildPopSettings("GuildPopTempBag", "TempBagTitle", "layout_ck_tempbag")),
+      data_(data) {}
 
 void GuildPopTempBag::Open(std::optional<int> bag_type) {
   if (!bag_type) return;
@@ -59,7 +59,7 @@ void GuildPopTempBag::LoadCallBack(int, int loaded_times) {
 }
 
 void GuildPopTempBag::OnFlush(const FlushRequests&, int) {
-  grid_->SetDataList(bag_type_ == gongxian ? DonatableBagItems() : WarehouseItems());
+  grid_->SetDataList(bag_type_ == gongxian ? DonatableBagItems(data_) : WarehouseItems(data_));
   grid_->JumpToIndex(0);
 }
 

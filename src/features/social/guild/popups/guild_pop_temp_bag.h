@@ -11,13 +11,15 @@
 
 namespace corvanth {
 
+class GuildData;
+
 // A grid of items: the guild warehouse's, or the bag's equipment that may be donated to it.
 class GuildPopTempBag : public XuiBaseView {
  public:
   // What the grid shows.
   enum CurShowStatus { destroy = 1, gongxian = 2 };
 
-  GuildPopTempBag();
+  explicit GuildPopTempBag(GuildData& data);
 
   // Nothing happens without a kind. The kind stays until another is given.
   void Open(std::optional<int> bag_type);
@@ -25,6 +27,7 @@ class GuildPopTempBag : public XuiBaseView {
   int BagType() const { return bag_type_; }
 
  private:
+  GuildData& data_;
   void LoadCallBack(int index, int loaded_times) override;
   void ShowIndexCallBack(int) override { Flush(); }
   void OnFlush(const FlushRequests& requests, int index) override;
@@ -34,8 +37,8 @@ class GuildPopTempBag : public XuiBaseView {
 };
 
 // The bag's equipment that may go to the guild warehouse, in bag order.
-std::vector<ItemDataWrapper> DonatableBagItems();
+std::vector<ItemDataWrapper> DonatableBagItems(const GuildData& data);
 // The warehouse as the grid shows it, the exchange item first.
-std::vector<ItemDataWrapper> WarehouseItems();
+std::vector<ItemDataWrapper> WarehouseItems(const GuildData& data);
 
 }  // namespace corvanth
