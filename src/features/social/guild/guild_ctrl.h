@@ -142,6 +142,8 @@ class GuildCtrl : public BaseController, public Singleton<GuildCtrl> {
   static void SendInviteGuild(int64_t role_id);
   static void SendGuildMergeReq(int target_guild_id);
   static void SendGuildMergeAck(int target_guild_id, int agree);
+  static void SendCSGuildDayReward() { Send(CSGuildDayReward{}); }
+  static void SendGuildCallUpOperate() { Send(CSGuildCallUpOperate{}); }
 
   // ---- Handlers ----
 
