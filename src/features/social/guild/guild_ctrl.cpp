@@ -31,6 +31,8 @@
 #include "player/remind/remind.h"
 #include "player/remind/remind_id.h"
 #include "player/role/role_data.h"
+#include "player/task/task_ctrl.h"
+#include "player/task/task_data.h"
 #include "player/unlock/fun_open.h"
 #include "player/unlock/route.h"
 #include "ui/controls/alert.h"
@@ -38,6 +40,7 @@
 #include "ui/notices/system_hint.h"
 #include "ui/text/markup.h"
 #include "ui/windows/tour.h"
+#include "world/actors/main_role.h"
 #include "world/actors/role.h"
 #include "world/scene/scene.h"
 
@@ -62,7 +65,7 @@ int OwnGuildId() { return RoleData::Vo().guild_id; }
 }  // namespace
 
 GuildCtrl::GuildCtrl()
-    : view_(std::make_unique<GuildView>()),
+    : view_(std::make_unique<GuildView>(data_)),
       pop_create_view_(std::make_unique<GuildPopCreate>(data_)),
       pop_info_view_(std::make_unique<GuildPopInfo>(data_)),
       pop_enlist_view_(std::make_unique<GuildPopEnlist>(data_)),
@@ -79,10 +82,7 @@ GuildCtrl::GuildCtrl()
   RegisterAnswers();
 }
 
-GuildCtrl::~GuildCtrl() {
-  EndRegistrations();
-  center_image_.Reset();
-}
+GuildCtrl::~GuildCtrl() { EndRegistrations(); }
 
 // ---- Plugging in --------------------------------------------------------------------------------
 
@@ -172,7 +172,8 @@ void GuildCtrl::RegisterAllProtocols() {
   RegisterProtocol(&GuildCtrl::OnGuildEventList);
   RegisterProtocol(&GuildCtrl::OnGuildMemberList);
   RegisterProtocol<SCApplyForJoinGuildAck>([](const SCApplyForJoinGuildAck& message) {
-    if (message.result == 1) SysMsgCtrl::ErrorRemind(Lang("Guild", "RefuseJoinGuild", message.guild_name));
+    if (message.result == 1)
+      SysMsgCtrl::ErrorRemind(Lang("Guild", "RefuseJoinGuild", message.guild_name));
   });
   RegisterProtocol<SCGuildCheckCanDelateAck>([this](const SCGuildCheckCanDelateAck& message) {
     if (message.can_delate == 1) return view_->OnConfirmTanHeMengZhuHandler();
@@ -425,13 +426,12 @@ void GuildCtrl::SendGuildCallInReq(int guild_id, std::string_view text) {
 void GuildCtrl::SendCheckCanDelateReq(int guild_id) { Send(CSGuildCheckCanDelate{guild_id}); }
 
 void GuildCtrl::SendInviteGuild(int64_t role_id) {
-  FrequencyLimiter::Run(kInviteLimiterKey, kInviteInterval,
-                        [role_id] { Send(CSInviteGuild{OwnGuildId(), role_id}); });
+  FrequencyLimiter::Run(kInviteLimiterKey, kInviteInterval, [role_id] {
+    Send(CSInviteGuild{OwnGuildId(), role_id});
+  });
 }
 
-void GuildCtrl::SendGuildMergeReq(int target_guild_id) {
-  Send(CSGuildCombineReq{target_guild_id});
-}
+void GuildCtrl::SendGuildMergeReq(int target_guild_id) { Send(CSGuildCombineReq{target_guild_id}); }
 
 void GuildCtrl::SendGuildMergeAck(int target_guild_id, int agree) {
   Send(CSGuildCombineAck{target_guild_id, agree, 0});
@@ -472,7 +472,8 @@ void GuildCtrl::OnGuildInfoChange(const SCRoleGuildInfoChange& message) {
             Lang("Guild", "AppointTip", GuildPosts::PostName(message.guild_post)));
     }
     if (old_gongxian != 0 && old_gongxian < message.guild_gongxian)
-      SystemHint::FloatingLabel(Lang("SysRemind", "AddGongXian", message.guild_gongxian - old_gongxian));
+      SystemHint::FloatingLabel(
+          Lang("SysRemind", "AddGongXian", message.guild_gongxian - old_gongxian));
     RedrawEveryPage();
     if (message.guild_id == 0 || old_guild_id == 0) view_->SetTabVisible();
   }
@@ -503,8 +504,8 @@ void GuildCtrl::OnNotifyGuildSuper(const SCNotifyGuildSuper& message) {
       SendGetGuildInfoReq(InfoType::GUILD_APPLY_FOR_INFO, data_.GUILDVO.guild_id);
     return;
   }
-  const bool members_changed =
-      message.notify_type == NotifyType::MEMBER_ADD || message.notify_type == NotifyType::MEMBER_REMOVE;
+  const bool members_changed = message.notify_type == NotifyType::MEMBER_ADD ||
+                               message.notify_type == NotifyType::MEMBER_REMOVE;
   if (!members_changed || OwnGuildId() == 0) return;
   SendGetGuildInfoReq(InfoType::GUILD_MEMBER_LIST, OwnGuildId());
   SendGetGuildInfoReq(InfoType::GUILD_INFO, data_.GUILDVO.guild_id);
@@ -624,8 +625,8 @@ void GuildCtrl::OpenInvitePanle(const GuildInvitation& invitation) {
   const std::string color = CAMP_COLOR[RoleData::Vo().camp].Hex();
   // The inviter chose both names: they enter the markup escaped.
   invite_alert_->SetLableString(Lang("Guild", "GUILDINVITE", color,
-                                            EscapeMarkup(invitation.invite_name), color,
-                                            EscapeMarkup(invitation.guild_name)));
+                                     EscapeMarkup(invitation.invite_name), color,
+                                     EscapeMarkup(invitation.guild_name)));
   invite_alert_->SetOkFunc([this, invitation] { InviteHandler(invitation, 0); });
   invite_alert_->SetCancelFunc([this, invitation] { InviteHandler(invitation, 1); });
   invite_alert_->Open();
@@ -638,8 +639,7 @@ void GuildCtrl::InviteHandler(const GuildInvitation& invitation, int result) {
     for (MainUiIcon* icon : MainuiCtrl::GetTipIconList(MAINUI_TIP_TYPE::TEAM_INVITE)) {
       const TipRecord* record = icon->GetData<TipRecord>();
       const auto* inviter = record ? std::any_cast<int64_t>(&record->param) : nullptr;
-      if (inviter && *inviter == invitation.invite_uid)
-        MainuiCtrl::RemoveTipIconByIconObj(icon);
+      if (inviter && *inviter == invitation.invite_uid) MainuiCtrl::RemoveTipIconByIconObj(icon);
     }
     return;
   }
@@ -647,6 +647,9 @@ void GuildCtrl::InviteHandler(const GuildInvitation& invitation, int result) {
   MainuiCtrl::RemoveTipIcon(MAINUI_TIP_TYPE::TEAM_INVITE);
 }
 
-void GuildCtrl::GoToTaskTarget(int /*task_id*/) {}
+void GuildCtrl::GoToTaskTarget(int task_id) {
+  if (const TaskConfig* task = TaskData::Instance().GetTaskConfig(task_id))
+    TaskCtrl::OperateFollowTask(*task);
+}
 
 }  // namespace corvanth

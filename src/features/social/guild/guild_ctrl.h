@@ -108,14 +108,6 @@ class GuildCtrl : public BaseController, public Singleton<GuildCtrl> {
   int CheckGuildRemind(std::string_view remind_id);
   void GoToTaskTarget(int task_id);
 
-  // ---- The guild party ----
-
-  // Shows, moves or hides the wine-pot marker over the gather the role last asked to gather.
-  void ShowToastEffect(bool show);
-  // The party's count-down, to its end in server seconds.
-  void OnJiuHuStart(int64_t end_time);
-  void StopJiuhuiAct();
-
   // ---- Requests ----
 
   static void SendCreateGuildReq(std::string_view name, int type, int bag_index,
@@ -193,12 +185,6 @@ class GuildCtrl : public BaseController, public Singleton<GuildCtrl> {
   bool guild_reward_ = false;
   std::optional<int> my_guild_lv_rank_;
   std::optional<int> my_guild_lingdi_lv_rank_;
-  // The party count-down's state.
-  bool is_jiuhui_glow_ = false;
-  bool is_jiuhui_view_flag_ = false;
-  Token jiuhui_countdown_;
-  // The wine-pot marker; the tree owns it, and it goes with the controller.
-  Token center_image_;
   // The invitation dialog, made on first use and reused.
   std::unique_ptr<Alert> invite_alert_;
 };
