@@ -66,7 +66,6 @@ struct Stop {
 }  // namespace
 
 Token RegisterGuildPopStops(GuildData& data, const GuildPopWindows& windows) {
-  constexpr int kDonatable = GuildPopTempBag::gongxian;
   const std::vector<Stop> stops{
       {windows.create, [&view = windows.create] { view.Open(); }},
       {windows.info,
@@ -81,7 +80,7 @@ Token RegisterGuildPopStops(GuildData& data, const GuildPopWindows& windows) {
          view.Open();
        }},
       {windows.setting, [&view = windows.setting] { view.Open(); }},
-      {windows.temp_bag, [&view = windows.temp_bag] { view.Open(kDonatable); }},
+      {windows.temp_bag, [&view = windows.temp_bag] { view.OpenBag(GuildPopTempBag::gongxian); }},
       {windows.enlist, [&view = windows.enlist] { view.Open(); }},
       {windows.mail, [&view = windows.mail] { view.Open(); }},
       {windows.merge_list, [&view = windows.merge_list] { view.Open(); }},

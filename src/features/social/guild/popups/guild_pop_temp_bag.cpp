@@ -38,7 +38,7 @@ GuildPopTempBag::GuildPopTempBag(GuildData& data)
     : XuiBaseView(GuildPopSettings("GuildPopTempBag", "TempBagTitle", "layout_ck_tempbag")),
       data_(data) {}
 
-void GuildPopTempBag::Open(std::optional<int> bag_type) {
+void GuildPopTempBag::OpenBag(std::optional<int> bag_type) {
   if (!bag_type) return;
   bag_type_ = *bag_type;
   XuiBaseView::Open();

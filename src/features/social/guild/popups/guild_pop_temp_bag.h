@@ -21,9 +21,8 @@ class GuildPopTempBag : public XuiBaseView {
 
   explicit GuildPopTempBag(GuildData& data);
 
-  // Nothing happens without a kind. The kind stays until another is given.
-  void Open(std::optional<int> bag_type);
-  using XuiBaseView::Open;
+  // Opens on that kind; nothing happens without one. The kind stays until another is given.
+  void OpenBag(std::optional<int> bag_type);
   int BagType() const { return bag_type_; }
 
  private:
