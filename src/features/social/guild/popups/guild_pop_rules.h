@@ -16,16 +16,16 @@ struct ItemConfig;
 struct ItemDataWrapper;
 
 // How a guild is founded: paid in coin, or with the founding token from the bag.
-namespace GuildCreateModel {
+namespace create_model {
 inline constexpr int coin = 1;
 inline constexpr int jianmengling = 2;
-}  // namespace GuildCreateModel
+}  // namespace create_model
 
 // The answer to applicants: the `result` of the approval request.
-namespace GuildApplyOpt {
+namespace opt_type {
 inline constexpr int pass = 0;
 inline constexpr int refuse = 1;
-}  // namespace GuildApplyOpt
+}  // namespace opt_type
 
 // The verdict on a guild name typed into the creation pop-up.
 enum class GuildNameCheck { kOk, kEmpty, kTooLong, kIllegal };

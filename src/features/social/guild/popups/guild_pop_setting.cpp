@@ -67,7 +67,7 @@ void GuildPopSetting::ShowThresholds(bool editable, int level, int64_t capabilit
   power_button.SetCaption(editable ? Format("%d", capability) : "");
 }
 
-void GuildPopSetting::OpenKeypad(PopNumModel model) {
+void GuildPopSetting::OpenKeypad(pop_num_model model) {
   const int64_t most = model == level ? kMostLevel : kMostCapability;
   const int64_t shown = model == level ? shown_level_ : shown_capability_;
   UntilClose() += NumKeypad::Ask({.value = shown, .min = 0, .max = most, .on_ok = [this, model](
@@ -76,7 +76,7 @@ void GuildPopSetting::OpenKeypad(PopNumModel model) {
                                   }});
 }
 
-void GuildPopSetting::OnKeypadValue(PopNumModel model, int64_t value) {
+void GuildPopSetting::OnKeypadValue(pop_num_model model, int64_t value) {
   if (model == level) {
     if (value < kLeastLevel) {
       value = kLeastLevel;

@@ -17,7 +17,7 @@ class GuildData;
 class GuildPopTempBag : public XuiBaseView {
  public:
   // What the grid shows.
-  enum CurShowStatus { destroy = 1, gongxian = 2 };
+  enum cur_show_status { destroy = 1, gongxian = 2 };
 
   explicit GuildPopTempBag(GuildData& data);
 
