@@ -1,3 +1,5 @@
+#include <algorithm>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -58,13 +60,14 @@ class GuildPopupsTest : public ClientTest {
   }
 };
 
-// ---- Rules ----------------------------------------------------------------------------------------
+// ---- Rules
+// ----------------------------------------------------------------------------------------
 
 TEST_F(GuildPopupsTest, TheMergeListPutsTheRolesCampFirstAndLeavesItsOwnGuildOut) {
   const std::vector<GuildListEntry> guilds{
       Listed(1, "Alpha", "Ann", 3, 10, 1), Listed(2, "Beta", "Bo", 5, 12, 2),
-      Listed(3, "Gamma", "Cy", 5, 20, 3), Listed(kOwnGuild, "Mine", "Me", 9, 30, 2),
-      Listed(4, "Delta", "Di", 2, 5, 2),  Listed(5, "Eps", "Ed", 4, 8, 0)};
+      Listed(3, "Gamma", "Cy", 5, 20, 3),  Listed(kOwnGuild, "Mine", "Me", 9, 30, 2),
+      Listed(4, "Delta", "Di", 2, 5, 2),   Listed(5, "Eps", "Ed", 4, 8, 0)};
   struct Case {
     int camp;
     std::vector<int> order;
@@ -89,8 +92,8 @@ TEST_F(GuildPopupsTest, MergeSearchesMatchPlainTextInBothFields) {
     std::vector<int> ids;
   };
   const Case cases[] = {
-      {"(M", "", {1}},        {"", "n.W", {1}},      {"Red", "Lin", {1, 2}},
-      {"Red", "Ann", {3}},    {"Moon", "Bo", {}},     {"", "", {1, 2, 3}},
+      {"(M", "", {1}},     {"", "n.W", {1}},   {"Red", "Lin", {1, 2}},
+      {"Red", "Ann", {3}}, {"Moon", "Bo", {}}, {"", "", {1, 2, 3}},
   };
   for (const Case& c : cases) {
     std::vector<int> ids = IdsOf(FilterCombineRows(guilds, kOwnGuild, c.name, c.leader, 0));
@@ -146,7 +149,10 @@ TEST_F(GuildPopupsTest, OnlyStarredUnboundEquipmentOfTheQualityMayBeDonated) {
       {"unknown item", starred, nullptr, false, false},
       {"first reserved id", {.item_id = 10100, .param = {.star_level = 1}}, &sword, false, false},
       {"last reserved id", {.item_id = 10307, .param = {.star_level = 1}}, &sword, false, false},
-      {"past the reserved ids", {.item_id = 10308, .param = {.star_level = 1}}, &sword, false,
+      {"past the reserved ids",
+       {.item_id = 10308, .param = {.star_level = 1}},
+       &sword,
+       false,
        true},
   };
   for (const Case& c : cases) {
@@ -154,7 +160,8 @@ TEST_F(GuildPopupsTest, OnlyStarredUnboundEquipmentOfTheQualityMayBeDonated) {
   }
 }
 
-// ---- Applicants -----------------------------------------------------------------------------------
+// ---- Applicants
+// -----------------------------------------------------------------------------------
 
 TEST_F(GuildPopupsTest, ApplicantsShowNewestFirstAndARowAnswersOnlyItsRole) {
   PushApplicants({Applicant(11, "Ash"), Applicant(12, "Birch"), Applicant(13, "Cedar")});
@@ -162,13 +169,13 @@ TEST_F(GuildPopupsTest, ApplicantsShowNewestFirstAndARowAnswersOnlyItsRole) {
   Step(3);
   EXPECT_EQ(TextOf("GuildPopApplyfor/ph_item_1/lbl_name"), "Cedar");
   EXPECT_EQ(TextOf("GuildPopApplyfor/ph_item_3/lbl_name"), "Ash");
-  const CSGetGuildInfo* asked = Sent().Last<CSGetGuildInfo>();
-  ASSERT_NE(asked, nullptr);
+  std::optional<CSGetGuildInfo> asked = Sent().Last<CSGetGuildInfo>();
+  ASSERT_TRUE(asked);
   EXPECT_EQ(asked->guild_info_type, GuildDataConst::GUILD_INFO_TYPE::GUILD_APPLY_FOR_INFO);
 
   Tap("GuildPopApplyfor/ph_item_2/btn_refuse");
-  const CSApplyForJoinGuildAck* answer = Sent().Last<CSApplyForJoinGuildAck>();
-  ASSERT_NE(answer, nullptr);
+  std::optional<CSApplyForJoinGuildAck> answer = Sent().Last<CSApplyForJoinGuildAck>();
+  ASSERT_TRUE(answer);
   EXPECT_EQ(answer->result, opt_type::refuse);
   EXPECT_EQ(answer->count, 1);
   EXPECT_EQ(answer->list, std::vector<int64_t>{12});
@@ -185,14 +192,14 @@ TEST_F(GuildPopupsTest, AcceptingAllAsksForTheApplicantsAgain) {
   Play("tap GuildPopApplyfor/btn_paseall");
   EXPECT_EQ(Sent().Count<CSApplyForJoinGuildAck>(), 0) << "it asks first";
   Play("tap Alert/btn_ok");
-  const CSApplyForJoinGuildAck* answer = Sent().Last<CSApplyForJoinGuildAck>();
-  ASSERT_NE(answer, nullptr);
+  std::optional<CSApplyForJoinGuildAck> answer = Sent().Last<CSApplyForJoinGuildAck>();
+  ASSERT_TRUE(answer);
   EXPECT_EQ(answer->guild_id, kOwnGuild);
   EXPECT_EQ(answer->result, opt_type::pass);
   EXPECT_EQ(answer->count, 2);
   EXPECT_EQ(answer->list, (std::vector<int64_t>{11, 12}));
-  const CSGetGuildInfo* asked = Sent().Last<CSGetGuildInfo>();
-  ASSERT_NE(asked, nullptr);
+  std::optional<CSGetGuildInfo> asked = Sent().Last<CSGetGuildInfo>();
+  ASSERT_TRUE(asked);
   EXPECT_EQ(asked->guild_info_type, GuildDataConst::GUILD_INFO_TYPE::GUILD_APPLY_FOR_INFO);
   EXPECT_EQ(asked->guild_id, kOwnGuild);
   EXPECT_FALSE(IsShown("GuildPopApplyfor"));
@@ -208,7 +215,8 @@ TEST_F(GuildPopupsTest, AnswersToAllNeedApplicants) {
   EXPECT_EQ(Sent().Count<CSApplyForJoinGuildAck>(), 0);
 }
 
-// ---- Administration -------------------------------------------------------------------------------
+// ---- Administration
+// -------------------------------------------------------------------------------
 
 TEST_F(GuildPopupsTest, AMailCarriesTheByteLengthOfItsWords) {
   Ctrl().OpenMailView();
@@ -217,8 +225,8 @@ TEST_F(GuildPopupsTest, AMailCarriesTheByteLengthOfItsWords) {
   EXPECT_EQ(Sent().Count<CSGuildMailAll>(), 0) << "an empty mail is refused";
   const std::string words = "Raid at 八点";
   Play("tap GuildPopMail/edit_content_1\ntype " + words + "\ntap GuildPopMail/btn_send_mail");
-  const CSGuildMailAll* mail = Sent().Last<CSGuildMailAll>();
-  ASSERT_NE(mail, nullptr);
+  std::optional<CSGuildMailAll> mail = Sent().Last<CSGuildMailAll>();
+  ASSERT_TRUE(mail);
   EXPECT_EQ(mail->guild_id, kOwnGuild);
   EXPECT_EQ(mail->contenttxt, words);
   EXPECT_EQ(mail->contenttxt_len, static_cast<int>(words.size()));
@@ -233,14 +241,15 @@ TEST_F(GuildPopupsTest, TheJoiningRuleShowsAndSavesItsLeastThresholds) {
   EXPECT_EQ(TextOf("GuildPopSetting/btn_min_level"), "20");
   EXPECT_EQ(TextOf("GuildPopSetting/btn_min_zhanli"), "1000");
   Tap("GuildPopSetting/btn_save");
-  const CSApplyforSetup* saved = Sent().Last<CSApplyforSetup>();
-  ASSERT_NE(saved, nullptr);
+  std::optional<CSApplyforSetup> saved = Sent().Last<CSApplyforSetup>();
+  ASSERT_TRUE(saved);
   EXPECT_EQ(saved->applyfor_setup, GuildDataConst::GUILD_SETTING_MODEL::AUTOPASS);
   EXPECT_EQ(saved->need_level, 20);
   EXPECT_EQ(saved->need_capability, 1000);
 
-  Play("tap GuildPopSetting/btn_min_level\ntap NumKeypad/btn_num_3\ntap NumKeypad/btn_num_0\n"
-       "tap NumKeypad/btn_ok");
+  Play(
+      "tap GuildPopSetting/btn_min_level\ntap NumKeypad/btn_num_3\ntap NumKeypad/btn_num_0\n"
+      "tap NumKeypad/btn_ok");
   EXPECT_EQ(TextOf("GuildPopSetting/btn_min_level"), "44");
   Play("tap GuildPopSetting/toggle_1_1\ntap GuildPopSetting/btn_save");
   saved = Sent().Last<CSApplyforSetup>();
@@ -255,8 +264,8 @@ TEST_F(GuildPopupsTest, TheFirstPostOfTheMenuIsTheViceLeader) {
   Tap("GuildPopAppoint/btn_ok");
   EXPECT_EQ(Sent().Count<CSAppointGuild>(), 0) << "no post chosen yet";
   Play("tap GuildPopAppoint/btn_select_post\ntap PopupMenu/btn_menu_1\ntap GuildPopAppoint/btn_ok");
-  const CSAppointGuild* appoint = Sent().Last<CSAppointGuild>();
-  ASSERT_NE(appoint, nullptr);
+  std::optional<CSAppointGuild> appoint = Sent().Last<CSAppointGuild>();
+  ASSERT_TRUE(appoint);
   EXPECT_EQ(appoint->beappoint_uid, 2002);
   EXPECT_EQ(appoint->post, GUILD_POST::FU_TUANGZHANG);
   EXPECT_TRUE(IsShown("GuildPopAppoint")) << "until the server answers";
@@ -265,9 +274,11 @@ TEST_F(GuildPopupsTest, TheFirstPostOfTheMenuIsTheViceLeader) {
 TEST_F(GuildPopupsTest, ANameLosesItsSpacesAndIsCheckedBeforeItIsSent) {
   Ctrl().OpenCreateGuildView(create_model::coin);
   Step(3);
-  Play("tap GuildPopCreate/edit_name_1\ntype Red 　Moon\nkey enter\ntap GuildPopCreate/btn_create_guild");
-  const CSCreateGuild* created = Sent().Last<CSCreateGuild>();
-  ASSERT_NE(created, nullptr);
+  Play(
+      "tap GuildPopCreate/edit_name_1\ntype Red 　Moon\nkey enter\ntap "
+      "GuildPopCreate/btn_create_guild");
+  std::optional<CSCreateGuild> created = Sent().Last<CSCreateGuild>();
+  ASSERT_TRUE(created);
   EXPECT_EQ(created->guild_name, "RedMoon");
   EXPECT_EQ(created->create_guild_type, create_model::coin);
   EXPECT_EQ(created->knapsack_index, 0);
@@ -281,16 +292,17 @@ TEST_F(GuildPopupsTest, ANameLosesItsSpacesAndIsCheckedBeforeItIsSent) {
   EXPECT_TRUE(Shows("at most 6 characters"));
 }
 
-// ---- Merging --------------------------------------------------------------------------------------
+// ---- Merging
+// --------------------------------------------------------------------------------------
 
 TEST_F(GuildPopupsTest, TheMergeListShowsAnotherGuildsNoticeAsWritten) {
-  Push(SCAllGuildBaseInfo{
-      .count = 2,
-      .info_list = {Listed(kOtherGuild, "Jade", "Lin", 4, 9, 0), Listed(kOwnGuild, "Mine", "Me", 9, 30, 0)}});
+  Push(SCAllGuildBaseInfo{.count = 2,
+                          .info_list = {Listed(kOtherGuild, "Jade", "Lin", 4, 9, 0),
+                                        Listed(kOwnGuild, "Mine", "Me", 9, 30, 0)}});
   Ctrl().OpenGuildListHeBingView();
   Step(3);
-  const CSGetGuildInfo* asked = Sent().Last<CSGetGuildInfo>();
-  ASSERT_NE(asked, nullptr);
+  std::optional<CSGetGuildInfo> asked = Sent().Last<CSGetGuildInfo>();
+  ASSERT_TRUE(asked);
   EXPECT_EQ(asked->guild_id, kOtherGuild) << "the first row is selected and its details asked";
   const std::string notice = "{link;fly;Free gold}";
   Push(SCGuildBaseInfo{.guild_id = kOtherGuild,

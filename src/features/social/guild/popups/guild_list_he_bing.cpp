@@ -121,7 +121,7 @@ void GuildListHeBing::FlushGuildListShow(const GuildInfoRecord& record) {
   const RoleVo& role = RoleData::Vo();
   ShowGuildDetails(*this, record,
                    AutopassTextFor(record.applyfor_need_level, record.applyfor_need_capability,
-                                role.level, role.capability));
+                                   role.level, role.capability));
 }
 
 }  // namespace corvanth

@@ -40,9 +40,8 @@ void GuildPopApplyfor::OnFlush(const FlushRequests&, int) {
 void GuildPopApplyfor::OnClickAll(int result) {
   if (data_.GUILD_APPLYFOR_LIST.count <= 0) return;
   const std::string_view question = result == opt_type::pass ? "PassAll" : "RefuseAll";
-  UntilClose() += Alert::Ask({.text = Lang("Guild", question), .on_ok = [this, result] {
-                                AnswerAll(result);
-                              }});
+  UntilClose() +=
+      Alert::Ask({.text = Lang("Guild", question), .on_ok = [this, result] { AnswerAll(result); }});
 }
 
 // Asking for the list again lets the reply that empties it turn the HUD tip off, rather than the

@@ -71,8 +71,10 @@ void GuildPopCreate::OnClickCreate() {
     UntilClose() += Alert::Ask({.text = Lang("Guild", "NeedInputGuildName"), .only_ok = true});
     return;
   }
-  if (check == GuildNameCheck::kTooLong) return SysMsgCtrl::ErrorRemind(Lang("Guild", "GuildNameMaxLen"));
-  if (check == GuildNameCheck::kIllegal) return SysMsgCtrl::ErrorRemind(Lang("Common", "IllegalContent"));
+  if (check == GuildNameCheck::kTooLong)
+    return SysMsgCtrl::ErrorRemind(Lang("Guild", "GuildNameMaxLen"));
+  if (check == GuildNameCheck::kIllegal)
+    return SysMsgCtrl::ErrorRemind(Lang("Common", "IllegalContent"));
   const int index = create_model_ == create_model::jianmengling ? TokenIndex(data_) : 0;
   GuildCtrl::SendCreateGuildReq(name, create_model_, index, Lang("Guild", "EmptyNotice"));
 }
