@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "features/social/guild/guild_ctrl.h"
 #include "features/social/guild/model/guild_data.h"
 #include "features/social/guild/popups/guild_he_bing_show.h"
 #include "features/social/guild/popups/guild_list_he_bing.h"
@@ -70,10 +71,17 @@ Token RegisterGuildPopStops(GuildData& data, const GuildPopWindows& windows) {
       {windows.create, [&view = windows.create] { view.Open(); }},
       {windows.info,
        [&data, &view = windows.info] {
-         view.SetData(OtherGuild(data));
+         const GuildInfoRecord guild = OtherGuild(data);
+         if (guild.guild_id != 0) return GuildCtrl::Instance().IOpenGuildInfoView(guild.guild_id);
+         view.SetData(guild);
          view.Open();
        }},
-      {windows.applyfor, [&view = windows.applyfor] { view.Open(); }},
+      {windows.applyfor,
+       [&data, &view = windows.applyfor] {
+         view.Open();
+         GuildCtrl::SendGetGuildInfoReq(GuildDataConst::GUILD_INFO_TYPE::GUILD_APPLY_FOR_INFO,
+                                        data.GUILDVO.guild_id);
+       }},
       {windows.appoint,
        [&data, &view = windows.appoint] {
          view.SetData(SomeMember(data));
