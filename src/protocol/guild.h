@@ -346,4 +346,18 @@ struct SCGuildCombineReq {
   FIELDS(target_guild_id, target_guild_name)
 };
 
+// ---- Asked from the information page --------------------------------------------------------
+
+// Takes today's guild welfare.
+struct CSGuildDayReward {
+  static constexpr MessageType kType = MessageBlock::kGuildStorage + 99;
+  FIELDS()
+};
+
+// Calls the guild's members to rally.
+struct CSGuildCallUpOperate {
+  static constexpr MessageType kType = MessageBlock::kGuild + 99;
+  FIELDS()
+};
+
 }  // namespace corvanth

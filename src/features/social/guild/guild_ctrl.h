@@ -15,8 +15,8 @@
 
 namespace corvanth {
 
+class Alert;
 struct RouteParams;
-class Sprite;
 
 // The windows the controller owns. Each is built with the model, `GuildView(GuildData&)`, and
 // the controller reaches it only through these operations and those of XuiBaseView:
@@ -33,6 +33,7 @@ class GuildPopSetting;
 class GuildPopMail;
 class GuildPopApplyfor;
 class GuildPopAppoint;
+class GuildPopTempBag;
 class GuildListHeBing;
 class GuildHeBingShow;
 
@@ -72,6 +73,9 @@ class GuildCtrl : public BaseController, public Singleton<GuildCtrl> {
   void OpenSettingView();
   void OpenMailView();
   void OpenAppointView(const GuildMemberEntry& member);
+  // The warehouse's bag of that grid kind; nothing without a kind.
+  void OpenTempBagView(std::optional<int> grid_kind);
+  void RefreshTempBagView();
   void OpenGuildListHeBingView();
   void OpenGuildHeBingShowView();
   // The merge request received, with the HUD's merge tips taken away.
@@ -82,15 +86,16 @@ class GuildCtrl : public BaseController, public Singleton<GuildCtrl> {
 
   // ---- Rankings ----
 
-  // The ranking controller's word after a guild ranking reply: 0 level ranking, 1 territory.
-  void GuildInfoFlush(int rank_type);
+  // The ranking controller's word after a guild ranking reply, with the guild's place in it: rank
+  // type 0 is the level ranking, 1 the territory ranking.
+  void GuildInfoFlush(int rank_type, int my_rank);
   int MyGuildRankLevel() const { return my_guild_lv_rank_.value_or(0); }
   int MyGuildLingDiRankLevel() const { return my_guild_lingdi_lv_rank_.value_or(0); }
   // The day counter of the guild-war reward changed: the ranking is asked again.
   void SetXianMengZhanRewardCounter(int counter_value);
   // The guild-war ranking's answer: whether the guild stands in the first five, and whether
   // today's reward is still to take.
-  void AckGuildRankList(const std::vector<int>& top_guild_ids);
+  void AckGuildRankList(const std::vector<int>& ranked_guild_ids);
   bool IsCanGetTax() const { return is_can_get_tax_; }
   bool HasGuildReward() const { return guild_reward_; }
 
@@ -137,6 +142,8 @@ class GuildCtrl : public BaseController, public Singleton<GuildCtrl> {
   static void SendInviteGuild(int64_t role_id);
   static void SendGuildMergeReq(int target_guild_id);
   static void SendGuildMergeAck(int target_guild_id, int agree);
+  static void SendCSGuildDayReward() { Send(CSGuildDayReward{}); }
+  static void SendGuildCallUpOperate() { Send(CSGuildCallUpOperate{}); }
 
   // ---- Handlers ----
 
@@ -178,6 +185,7 @@ class GuildCtrl : public BaseController, public Singleton<GuildCtrl> {
   std::unique_ptr<GuildPopMail> pop_mail_view_;
   std::unique_ptr<GuildPopApplyfor> pop_apply_for_view_;
   std::unique_ptr<GuildPopAppoint> pop_appoint_view_;
+  std::unique_ptr<GuildPopTempBag> pop_tempbag_view_;
   std::unique_ptr<GuildListHeBing> guild_list_hebing_view_;
   std::unique_ptr<GuildHeBingShow> guild_hebing_show_;
 
@@ -191,8 +199,8 @@ class GuildCtrl : public BaseController, public Singleton<GuildCtrl> {
   Token jiuhui_countdown_;
   // The wine-pot marker; the tree owns it, and it goes with the controller.
   Token center_image_;
-  class InviteAlert;
-  std::unique_ptr<InviteAlert> invite_alert_;
+  // The invitation dialog, made on first use and reused.
+  std::unique_ptr<Alert> invite_alert_;
 };
 
 REGISTER_CONTROLLER(GuildCtrl);
