@@ -13,8 +13,8 @@ namespace corvanth::practice {
 namespace {
 
 constexpr int kApprovalGuild = Guild::kVeteranGuild;  // Lotus: officers approve.
-constexpr int kAutoPassGuild = 2;                      // Ember: level 30 and up join at once.
-constexpr int kClosedGuild = 5;                        // Aegis: takes no applications.
+constexpr int kAutoPassGuild = 2;                     // Ember: level 30 and up join at once.
+constexpr int kClosedGuild = 5;                       // Aegis: takes no applications.
 
 class PracticeGuildTest : public testing::Test {
  protected:
@@ -52,8 +52,8 @@ TEST_F(PracticeGuildTest, AnApplicationWaitsForTheOfficersWhoHearOfItAndAcceptin
 
   veteran_.Send(CSGetGuildInfo{2, 0});
   const SCGuildGetApplyForList applicants = veteran_.Last<SCGuildGetApplyForList>().value();
-  ASSERT_THAT(applicants.apply_list, testing::Contains(testing::Field(
-                                         &GuildApplyForEntry::uid, Id(newcomer))));
+  ASSERT_THAT(applicants.apply_list,
+              testing::Contains(testing::Field(&GuildApplyForEntry::uid, Id(newcomer))));
 
   veteran_.Send(CSApplyForJoinGuildAck{.result = 0, .count = 1, .list = {Id(newcomer)}});
   EXPECT_EQ(PostOf(newcomer), GuildPost::kMember);
@@ -65,9 +65,9 @@ TEST_F(PracticeGuildTest, AnApplicationWaitsForTheOfficersWhoHearOfItAndAcceptin
     EXPECT_EQ(change->guild_name, "Lotus");
   }
   // The answer lists who is still waiting.
-  EXPECT_THAT(veteran_.Last<SCGuildGetApplyForList>()->apply_list,
-              testing::Not(testing::Contains(
-                  testing::Field(&GuildApplyForEntry::uid, Id(newcomer)))));
+  EXPECT_THAT(
+      veteran_.Last<SCGuildGetApplyForList>()->apply_list,
+      testing::Not(testing::Contains(testing::Field(&GuildApplyForEntry::uid, Id(newcomer)))));
 }
 
 TEST_F(PracticeGuildTest, TheJoinModeDecidesAnApplication) {
@@ -98,16 +98,39 @@ TEST_F(PracticeGuildTest, APlainMemberIsRefusedEveryPostedAction) {
   };
   const std::vector<Case> cases{
       {"dismiss", [&] { plain.Send(CSDismissGuild{kApprovalGuild}); }},
-      {"notice", [&] { plain.Send(CSGuildChangeNotice{kApprovalGuild, "ours now"}); }},
-      {"kick", [&] { plain.Send(CSKickoutGuild{kApprovalGuild, 1, {Id(other)}}); }},
-      {"appoint", [&] { plain.Send(CSAppointGuild{kApprovalGuild, Id(plain), 4}); }},
+      {"notice",
+       [&] {
+         plain.Send(CSGuildChangeNotice{kApprovalGuild, "ours now"});
+       }},
+      {"kick",
+       [&] {
+         plain.Send(CSKickoutGuild{kApprovalGuild, 1, {Id(other)}});
+       }},
+      {"appoint",
+       [&] {
+         plain.Send(CSAppointGuild{kApprovalGuild, Id(plain), 4});
+       }},
       {"approve",
-       [&] { plain.Send(CSApplyForJoinGuildAck{kApprovalGuild, 0, 1, {before.applicants[0].uid}}); }},
-      {"settings", [&] { plain.Send(CSApplyforSetup{kApprovalGuild, 1, 0, 0}); }},
-      {"mail", [&] { plain.Send(CSGuildMailAll{kApprovalGuild, "", 2, "hi"}); }},
-      {"recruit", [&] { plain.Send(CSGuildCallIn{kApprovalGuild, "join us"}); }},
+       [&] {
+         plain.Send(CSApplyForJoinGuildAck{kApprovalGuild, 0, 1, {before.applicants[0].uid}});
+       }},
+      {"settings",
+       [&] {
+         plain.Send(CSApplyforSetup{kApprovalGuild, 1, 0, 0});
+       }},
+      {"mail",
+       [&] {
+         plain.Send(CSGuildMailAll{kApprovalGuild, "", 2, "hi"});
+       }},
+      {"recruit",
+       [&] {
+         plain.Send(CSGuildCallIn{kApprovalGuild, "join us"});
+       }},
       {"merge", [&] { plain.Send(CSGuildCombineReq{kAutoPassGuild}); }},
-      {"impeach", [&] { plain.Send(CSGuildDelate{kApprovalGuild, 0}); }},
+      {"impeach",
+       [&] {
+         plain.Send(CSGuildDelate{kApprovalGuild, 0});
+       }},
   };
   for (const Case& test : cases) {
     plain.Clear();
