@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/maths.h"
 #include "base/text.h"
 #include "practice/features/bag.h"
 #include "practice/features/roles.h"
@@ -75,13 +76,20 @@ constexpr int kRefused = 1;
 // A post's rank, 1 highest; a number without a post ranks below every real one.
 int RankOf(int post) {
   switch (post) {
-    case GuildPost::kLeader: return 1;
-    case GuildPost::kDeputy: return 2;
-    case GuildPost::kElder: return 3;
-    case GuildPost::kProtector: return 4;
-    case GuildPost::kElite: return 5;
-    case GuildPost::kMember: return 6;
-    default: return 99;
+    case GuildPost::kLeader:
+      return 1;
+    case GuildPost::kDeputy:
+      return 2;
+    case GuildPost::kElder:
+      return 3;
+    case GuildPost::kProtector:
+      return 4;
+    case GuildPost::kElite:
+      return 5;
+    case GuildPost::kMember:
+      return 6;
+    default:
+      return 99;
   }
 }
 
@@ -122,6 +130,8 @@ Guild::Guild(Server& server) : Feature(server) {
   On(&Guild::OnCombineAck);
   AddGmCommands();
 }
+
+int Guild::FoundingToken() const { return Table<GuildConfigTable>().other_config.create_item_id; }
 
 // ---- Who belongs where --------------------------------------------------------------------------
 
@@ -261,7 +271,7 @@ void Guild::AddEvent(GuildRecord& guild, int type, std::string_view owner, int o
 void Guild::OnEnter(Player& player) {
   GuildWorld& world = Guilds();
   const int64_t role_id = player.role.role_id;
-  if (player.role.is_veteran && !std::ranges::contains(world.placed, role_id)) {
+  if (player.role.is_veteran && !Contains(world.placed, role_id)) {
     world.placed.push_back(role_id);
     GuildRecord* lotus = Find(kVeteranGuild);
     if (lotus && !GuildOf(role_id)) {
@@ -271,7 +281,7 @@ void Guild::OnEnter(Player& player) {
     }
   }
   GuildRoleState& state = player.State<GuildRoleState>();
-  const int token = Table<GuildConfigTable>().other_config.create_item_id;
+  const int token = FoundingToken();
   if (!state.token_given && token > 0 && !player.role.is_veteran) {
     state.token_given = Use<Bag>().Give(player, token, 1);
   }
@@ -348,19 +358,21 @@ void Guild::OnGetInfo(Player& player, const CSGetGuildInfo& request) {
       // Any guild's information is open to all; the id asked for is the one answered.
       if (const GuildRecord* guild = Find(request.guild_id)) player.Send(InfoOf(*guild));
       return;
-    default: break;
+    default:
+      break;
   }
   // The own guild's lists, whatever guild the request names.
   if (!own) return;
   switch (request.guild_info_type) {
     case InfoType::kApplicants:
-      return player.Send(SCGuildGetApplyForList{static_cast<int>(own->applicants.size()),
-                                                own->applicants});
+      return player.Send(
+          SCGuildGetApplyForList{static_cast<int>(own->applicants.size()), own->applicants});
     case InfoType::kMembers:
       return player.Send(SCGuildMemberList{static_cast<int>(own->members.size()), own->members});
     case InfoType::kEvents:
       return player.Send(SCGuildEventList{static_cast<int>(own->events.size()), own->events});
-    default: return;
+    default:
+      return;
   }
 }
 
@@ -378,7 +390,7 @@ void Guild::OnCreate(Player& player, const CSCreateGuild& request) {
   for (const GuildRecord& guild : Guilds().guilds)
     if (guild.name == name) return refuse("That guild name is taken.");
   if (request.create_guild_type == kCreateWithToken) {
-    const int token = Table<GuildConfigTable>().other_config.create_item_id;
+    const int token = FoundingToken();
     const ItemDataWrapper* grid = Bag::Grid(player, request.knapsack_index);
     if (token <= 0 || !grid || grid->item_id != token || grid->num < 1)
       return refuse("You need a guild founding token.");
@@ -437,7 +449,8 @@ void Guild::OnApply(Player& player, const CSApplyForJoinGuild& request) {
   };
   if (!guild) return refuse("That guild no longer exists.");
   if (GuildOf(role_id)) return refuse("You are already in a guild.");
-  if (guild->applyfor_setup == JoinMode::kForbid) return refuse("That guild takes no applications.");
+  if (guild->applyfor_setup == JoinMode::kForbid)
+    return refuse("That guild takes no applications.");
   if (static_cast<int>(guild->members.size()) >= guild->MaxMembers())
     return refuse("That guild is full.");
   const RoleVo& vo = Use<Roles>().Vo(player);
@@ -451,7 +464,7 @@ void Guild::OnApply(Player& player, const CSApplyForJoinGuild& request) {
     NotifyMembers(*guild, Notify::kMemberAdd);
     return;
   }
-  if (std::ranges::contains(guild->applicants, role_id, &GuildApplyForEntry::uid)) return;
+  if (std::ranges::any_of(guild->applicants, [&](const auto& entry) { return entry.uid == role_id; })) return;
   guild->applicants.push_back({.uid = role_id,
                                .role_name = player.role.role_name,
                                .level = vo.level,
@@ -469,9 +482,11 @@ void Guild::OnApply(Player& player, const CSApplyForJoinGuild& request) {
 void Guild::OnApplyAck(Player& player, const CSApplyForJoinGuildAck& request) {
   GuildRecord* guild = OfficerGuild(player);
   if (!guild) return;
-  const size_t count = std::min(request.list.size(), static_cast<size_t>(std::max(0, request.count)));
+  const size_t count =
+      std::min(request.list.size(), static_cast<size_t>(std::max(0, request.count)));
   for (size_t i = 0; i < count; ++i) {
-    const auto found = std::ranges::find(guild->applicants, request.list[i], &GuildApplyForEntry::uid);
+    const auto found =
+        std::ranges::find(guild->applicants, request.list[i], &GuildApplyForEntry::uid);
     if (found == guild->applicants.end()) continue;
     const GuildApplyForEntry applicant = *found;
     guild->applicants.erase(found);
@@ -481,7 +496,8 @@ void Guild::OnApplyAck(Player& player, const CSApplyForJoinGuildAck& request) {
       refused->Send(SCApplyForJoinGuildAck{.result = kRefused, .guild_name = guild->name});
     }
   }
-  player.Send(SCGuildGetApplyForList{static_cast<int>(guild->applicants.size()), guild->applicants});
+  player.Send(
+      SCGuildGetApplyForList{static_cast<int>(guild->applicants.size()), guild->applicants});
 }
 
 void Guild::OnQuit(Player& player, const CSQuitGuild&) {
@@ -538,7 +554,8 @@ void Guild::OnAppoint(Player& player, const CSAppointGuild& request) {
   if (!member || member == me || !IsRealPost(request.post))
     return player.Send(SCAppointGuild{.ret = kRefused});
   // A deputy appoints only below its own post, and only members who stand below it.
-  if (!leader && (RankOf(request.post) <= RankOf(me->post) || RankOf(member->post) <= RankOf(me->post))) {
+  if (!leader &&
+      (RankOf(request.post) <= RankOf(me->post) || RankOf(member->post) <= RankOf(me->post))) {
     player.Refuse("You may only appoint below your own post.");
     return player.Send(SCAppointGuild{.ret = kRefused});
   }
@@ -676,7 +693,7 @@ void Guild::OnCombineReq(Player& player, const CSGuildCombineReq& request) {
   if (!guild) return;
   GuildRecord* target = Find(request.target_guild_id);
   if (!target || target == guild) return player.Refuse("Choose another guild to merge with.");
-  if (!std::ranges::contains(target->merge_requests, guild->guild_id))
+  if (!Contains(target->merge_requests, guild->guild_id))
     target->merge_requests.push_back(guild->guild_id);
   player.Notify("Your merge request has been sent.");
   if (const GuildMemberEntry* leader = target->Leader())
@@ -689,7 +706,7 @@ void Guild::OnCombineAck(Player& player, const CSGuildCombineAck& request) {
   GuildRecord* guild = OfficerGuild(player);
   if (!guild) return;
   // Only a guild that asked this one may be answered.
-  if (!std::ranges::contains(guild->merge_requests, request.target_guild_id)) return;
+  if (!Contains(guild->merge_requests, request.target_guild_id)) return;
   std::erase(guild->merge_requests, request.target_guild_id);
   GuildRecord* asker = Find(request.target_guild_id);
   if (!asker || request.is_agree != 1) return;
@@ -717,7 +734,10 @@ void Guild::AddGmCommands() {
     const int64_t uid = 7'900'000'000 + static_cast<int64_t>(guild->applicants.size()) +
                         static_cast<int64_t>(server_.Now());
     const std::string name = words.Word(0).empty() ? "Quill Marsh" : words.Word(0);
-    guild->applicants.push_back({.uid = uid, .role_name = name, .level = 40, .prof = 2,
+    guild->applicants.push_back({.uid = uid,
+                                 .role_name = name,
+                                 .level = 40,
+                                 .prof = 2,
                                  .capability = 30'000,
                                  .applyfor_time = static_cast<int64_t>(server_.Now())});
     for (const GuildMemberEntry& member : guild->members)
@@ -730,10 +750,10 @@ void Guild::AddGmCommands() {
     GuildRecord* guild = GuildOf(player.role.role_id);
     GuildRecord* asker = Find(words.Int(0, 2));
     if (!guild || !asker || asker == guild) return;
-    if (!std::ranges::contains(guild->merge_requests, asker->guild_id))
+    if (!Contains(guild->merge_requests, asker->guild_id))
       guild->merge_requests.push_back(asker->guild_id);
-    player.Send(SCGuildCombineReq{.target_guild_id = asker->guild_id,
-                                  .target_guild_name = asker->name});
+    player.Send(
+        SCGuildCombineReq{.target_guild_id = asker->guild_id, .target_guild_name = asker->name});
   });
 }
 

@@ -45,8 +45,7 @@ struct GuildRecord {
   // The guilds that have asked this one to merge, by id.
   std::vector<int> merge_requests;
   FIELDS(guild_id, name, camp, level, exp, money, create_time, notice, applyfor_setup, need_level,
-         need_capability, callin_times, active_degree, members, applicants, events,
-         merge_requests)
+         need_capability, callin_times, active_degree, members, applicants, events, merge_requests)
 
   GuildMemberEntry* FindMember(int64_t uid);
   const GuildMemberEntry* Leader() const;
@@ -80,6 +79,8 @@ class Guild : public Feature {
 
   GuildWorld& Guilds() { return server_.Shared<GuildWorld>(); }
   GuildRecord* Find(int guild_id);
+  // The item that founds a guild; every new role is given one.
+  int FoundingToken() const;
   // The guild of a role, or null.
   GuildRecord* GuildOf(int64_t role_id);
   int PostOf(int64_t role_id);

@@ -29,7 +29,8 @@ struct GuildSeed {
 
 // Names are at most six characters. One has braces, to show that names are drawn as they are.
 constexpr std::array<GuildSeed, 12> kSeeds{{
-    {"Lotus", 1, 5, 0, 0, "Dragon hunt at eight. Bring potions; the quartermaster pays back.", 14, 0},
+    {"Lotus", 1, 5, 0, 0, "Dragon hunt at eight. Bring potions; the quartermaster pays back.", 14,
+     0},
     {"Ember", 2, 4, 2, 30, "Open to all of level 30 and up. Say hello in guild chat!", 11, 0},
     {"Thorn", 3, 6, 0, 45, "We hold the eastern pass. Officers approve every application.", 16, 0},
     {"Gale", 1, 3, 2, 0, "Anyone may join. Sky tower runs on weekends.", 8, 5},
@@ -44,10 +45,10 @@ constexpr std::array<GuildSeed, 12> kSeeds{{
 }};
 
 constexpr std::array<std::string_view, 24> kMemberNames{
-    "Mira Vell",  "Tobin Ash",   "Sera Quill", "Dax Holloway", "Ines Marr",   "Corin Vey",
-    "Lio Fenn",   "Pella Roan",  "Varek Stone", "Ysa Thorn",   "Brann Cole",  "Nyra Blaise",
-    "Odo Pike",   "Rhea Lark",   "Kael Dunn",  "Tamsin Wren", "Hollis Grey", "Juno Vale",
-    "Ezra Fallow", "Wren Ashby", "Soren Kade", "Ilsa Morrow", "Garret Bel",  "Anya Frost"};
+    "Mira Vell",   "Tobin Ash",  "Sera Quill",  "Dax Holloway", "Ines Marr",   "Corin Vey",
+    "Lio Fenn",    "Pella Roan", "Varek Stone", "Ysa Thorn",    "Brann Cole",  "Nyra Blaise",
+    "Odo Pike",    "Rhea Lark",  "Kael Dunn",   "Tamsin Wren",  "Hollis Grey", "Juno Vale",
+    "Ezra Fallow", "Wren Ashby", "Soren Kade",  "Ilsa Morrow",  "Garret Bel",  "Anya Frost"};
 
 constexpr std::array<int, 8> kPostsInOrder{4, 3, 2, 6, 5, 1, 1, 1};
 

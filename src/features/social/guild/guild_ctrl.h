@@ -15,8 +15,8 @@
 
 namespace corvanth {
 
+class Alert;
 struct RouteParams;
-class Sprite;
 
 // The windows the controller owns. Each is built with the model, `GuildView(GuildData&)`, and
 // the controller reaches it only through these operations and those of XuiBaseView:
@@ -33,6 +33,7 @@ class GuildPopSetting;
 class GuildPopMail;
 class GuildPopApplyfor;
 class GuildPopAppoint;
+class GuildPopTempBag;
 class GuildListHeBing;
 class GuildHeBingShow;
 
@@ -72,6 +73,9 @@ class GuildCtrl : public BaseController, public Singleton<GuildCtrl> {
   void OpenSettingView();
   void OpenMailView();
   void OpenAppointView(const GuildMemberEntry& member);
+  // The warehouse's bag of that grid kind; nothing without a kind.
+  void OpenTempBagView(std::optional<int> grid_kind);
+  void RefreshTempBagView();
   void OpenGuildListHeBingView();
   void OpenGuildHeBingShowView();
   // The merge request received, with the HUD's merge tips taken away.
@@ -82,15 +86,16 @@ class GuildCtrl : public BaseController, public Singleton<GuildCtrl> {
 
   // ---- Rankings ----
 
-  // The ranking controller's word after a guild ranking reply: 0 level ranking, 1 territory.
-  void GuildInfoFlush(int rank_type);
+  // The ranking controller's word after a guild ranking reply, with the guild's place in it: rank
+  // type 0 is the level ranking, 1 the territory ranking.
+  void GuildInfoFlush(int rank_type, int my_rank);
   int MyGuildRankLevel() const { return my_guild_lv_rank_.value_or(0); }
   int MyGuildLingDiRankLevel() const { return my_guild_lingdi_lv_rank_.value_or(0); }
   // The day counter of the guild-war reward changed: the ranking is asked again.
   void SetXianMengZhanRewardCounter(int counter_value);
   // The guild-war ranking's answer: whether the guild stands in the first five, and whether
   // today's reward is still to take.
-  void AckGuildRankList(const std::vector<int>& top_guild_ids);
+  void AckGuildRankList(const std::vector<int>& ranked_guild_ids);
   bool IsCanGetTax() const { return is_can_get_tax_; }
   bool HasGuildReward() const { return guild_reward_; }
 
@@ -102,14 +107,6 @@ class GuildCtrl : public BaseController, public Singleton<GuildCtrl> {
   void UpdataRemindNum();
   int CheckGuildRemind(std::string_view remind_id);
   void GoToTaskTarget(int task_id);
-
-  // ---- The guild party ----
-
-  // Shows, moves or hides the wine-pot marker over the gather the role last asked to gather.
-  void ShowToastEffect(bool show);
-  // The party's count-down, to its end in server seconds.
-  void OnJiuHuStart(int64_t end_time);
-  void StopJiuhuiAct();
 
   // ---- Requests ----
 
@@ -180,6 +177,7 @@ class GuildCtrl : public BaseController, public Singleton<GuildCtrl> {
   std::unique_ptr<GuildPopMail> pop_mail_view_;
   std::unique_ptr<GuildPopApplyfor> pop_apply_for_view_;
   std::unique_ptr<GuildPopAppoint> pop_appoint_view_;
+  std::unique_ptr<GuildPopTempBag> pop_tempbag_view_;
   std::unique_ptr<GuildListHeBing> guild_list_hebing_view_;
   std::unique_ptr<GuildHeBingShow> guild_hebing_show_;
 
@@ -187,14 +185,8 @@ class GuildCtrl : public BaseController, public Singleton<GuildCtrl> {
   bool guild_reward_ = false;
   std::optional<int> my_guild_lv_rank_;
   std::optional<int> my_guild_lingdi_lv_rank_;
-  // The party count-down's state.
-  bool is_jiuhui_glow_ = false;
-  bool is_jiuhui_view_flag_ = false;
-  Token jiuhui_countdown_;
-  // The wine-pot marker; the tree owns it, and it goes with the controller.
-  Token center_image_;
-  class InviteAlert;
-  std::unique_ptr<InviteAlert> invite_alert_;
+  // The invitation dialog, made on first use and reused.
+  std::unique_ptr<Alert> invite_alert_;
 };
 
 REGISTER_CONTROLLER(GuildCtrl);

@@ -409,6 +409,25 @@ int GuildData::LingDiFlag(int flag) const {
   return daycount_lingdi_reward_[flag - 1];
 }
 
+// ---- Cross-server hunting ground ----
+
+LieKunDropOwner GuildData::GetLieKunFbHasOwnFallItem(int monster_id) const {
+  const CrossLieKunInfo& info = cross_liekun_info_;
+  std::optional<int> holder;
+  for (size_t position = 0; position < info.boss_id.size(); ++position) {
+    if (info.boss_id[position] != monster_id) continue;
+    holder = position < info.guild_id.size() ? info.guild_id[position] : 0;
+  }
+  if (!holder) return {};
+  return {*holder == MainRole().guild_id, GetGuildNameByGuild(*holder)};
+}
+
+std::string GuildData::GetGuildNameByGuild(int guild_id) const {
+  const GuildListEntry* entry = FindRow(
+      GUILD_INFO_LIST.list, [guild_id](const auto& guild) { return guild.guild_id == guild_id; });
+  return entry ? entry->guild_name : std::string();
+}
+
 // ---- Reminders ----
 
 const std::array<std::string_view, 10>& GuildData::RemindIds() {

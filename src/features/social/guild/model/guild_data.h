@@ -16,6 +16,8 @@
 #include "features/social/guild/model/guild_tables.h"
 #include "framework/tables/config_manager.h"
 #include "framework/tables/monster_table.h"
+#include "protocol/base_vo.h"
+#include "protocol/game_enum.h"
 
 namespace corvanth {
 
@@ -44,6 +46,23 @@ struct GuildInviteLuckyZhufu {
 struct GuildYunShiTime {
   int btn_type = 0;
   double time = 0;
+};
+
+// The cross-server hunting ground as its scene push last told it. The lists run side by side:
+// the guild at position i holds the boss at position i.
+struct CrossLieKunInfo {
+  int is_main_live_flag = 0;
+  int zone = -1;  // -1 for none.
+  std::vector<int> boss_id;
+  std::vector<int> guild_id = std::vector<int>(GameEnum::LIEKUN_BOSS_TYPE_COUNT, 0);
+  std::vector<int64_t> boss_next_flush_timestamp =
+      std::vector<int64_t>(GameEnum::LIEKUN_BOSS_TYPE_COUNT, 0);  // Server seconds.
+};
+
+// Whether the own guild holds a boss's drop, and the holder's name.
+struct LieKunDropOwner {
+  bool is_own = false;
+  std::string guild_name;
 };
 
 // The guild that asks this guild to merge.
@@ -270,6 +289,16 @@ class GuildData : public Singleton<GuildData> {
   // ---- Cross-server hunting ground ----
 
   void SetLieKunRemind(int count) { liekun_remind_num_ = count; }
+  void SetCrossLieKunFBSceneInfo(CrossLieKunInfo info) { cross_liekun_info_ = std::move(info); }
+  const CrossLieKunInfo& GetCrossLieKunFBSceneInfo() const { return cross_liekun_info_; }
+  // The holder of the boss with that monster id; the last listed match wins. A position that the
+  // guild list lacks has no holder. A guildless role counts a boss held by guild 0 as its own.
+  LieKunDropOwner GetLieKunFbHasOwnFallItem(int monster_id) const;
+  // The name of a guild of the list of all guilds, "" when it is not listed.
+  std::string GetGuildNameByGuild(int guild_id) const;
+  // The portal gather last tapped, or INVALID_OBJID.
+  void SetLieKunObjId(int obj_id) { liekun_obj_id_ = obj_id; }
+  int GetLieKunObjId() const { return liekun_obj_id_; }
 
   // ---- Reminders ----
 
@@ -357,6 +386,8 @@ class GuildData : public Singleton<GuildData> {
   std::optional<int> guild_fight_state_;
   std::vector<GuildBattleRankEntry> xmz_match_info_list_;
   int liekun_remind_num_ = 0;
+  CrossLieKunInfo cross_liekun_info_;
+  int liekun_obj_id_ = COMMON_CONSTS::INVALID_OBJID;
   mutable std::optional<std::vector<int>> red_item_ids_;
 
   Table<GuildConfigTable> config_;

@@ -8,8 +8,8 @@
 
 namespace corvanth {
 void GuildApplyforItem::CreateChild() {
-  OnClick("btn_pass", [this] { Answer(GuildApplyOpt::pass); });
-  OnClick("btn_refuse", [this] { Answer(GuildApplyOpt::refuse); });
+  OnClick("btn_pass", [this] { Answer(opt_type::pass); });
+  OnClick("btn_refuse", [this] { Answer(opt_type::refuse); });
 }
 
 void GuildApplyforItem::OnFlush() {

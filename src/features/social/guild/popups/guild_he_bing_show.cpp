@@ -42,8 +42,8 @@ void GuildHeBingShow::OnFlush(const FlushRequests&, int) {
 
 // Both thresholds in the same brown, whatever the player's own level and power.
 void GuildHeBingShow::FlushGuildListShow(const GuildInfoRecord& record) {
-  const std::string requirement = AutopassText(
-      record.applyfor_need_level, record.applyfor_need_capability, true, true);
+  const std::string requirement =
+      AutopassText(record.applyfor_need_level, record.applyfor_need_capability, true, true);
   ShowGuildDetails(*this, record, requirement);
 }
 

@@ -33,9 +33,9 @@ void CombineListItem::OnFlush() {
   Text("lbl_member").Set(row.member);
   if (!rule_) rule_ = Place<RichText>("lbl_codition", "", RichStyle());
   const RoleVo& role = RoleData::Vo();
-  const std::string rule = JoinRuleText(row.applyfor_setup, row.need_level, row.need_capability,
-                                        role.level, role.capability);
-  if (!rule.empty()) rule_->Set(rule);
+  // A rule of no known kind reads as nothing, rather than as the rule of the row's last guild.
+  rule_->Set(JoinRuleText(row.applyfor_setup, row.need_level, row.need_capability, role.level,
+                          role.capability));
 }
 
 // ---- Details ------------------------------------------------------------------------------------
@@ -121,7 +121,7 @@ void GuildListHeBing::FlushGuildListShow(const GuildInfoRecord& record) {
   const RoleVo& role = RoleData::Vo();
   ShowGuildDetails(*this, record,
                    AutopassTextFor(record.applyfor_need_level, record.applyfor_need_capability,
-                                role.level, role.capability));
+                                   role.level, role.capability));
 }
 
 }  // namespace corvanth

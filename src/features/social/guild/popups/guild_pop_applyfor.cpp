@@ -27,8 +27,8 @@ void GuildPopApplyfor::LoadCallBack(int, int loaded_times) {
   list_ = Place<ListView<GuildApplyforItem>>("ph_list");
   list_->SetDataList(ApplicantsNewestFirst(data_.GUILD_APPLYFOR_LIST));
   list_->JumpToIndex(1);
-  OnClick("btn_paseall", [this] { OnClickAll(GuildApplyOpt::pass); });
-  OnClick("btn_refuseall", [this] { OnClickAll(GuildApplyOpt::refuse); });
+  OnClick("btn_paseall", [this] { OnClickAll(opt_type::pass); });
+  OnClick("btn_refuseall", [this] { OnClickAll(opt_type::refuse); });
 }
 
 void GuildPopApplyfor::OnFlush(const FlushRequests&, int) {
@@ -39,10 +39,9 @@ void GuildPopApplyfor::OnFlush(const FlushRequests&, int) {
 
 void GuildPopApplyfor::OnClickAll(int result) {
   if (data_.GUILD_APPLYFOR_LIST.count <= 0) return;
-  const std::string_view question = result == GuildApplyOpt::pass ? "PassAll" : "RefuseAll";
-  UntilClose() += Alert::Ask({.text = Lang("Guild", question), .on_ok = [this, result] {
-                                AnswerAll(result);
-                              }});
+  const std::string_view question = result == opt_type::pass ? "PassAll" : "RefuseAll";
+  UntilClose() +=
+      Alert::Ask({.text = Lang("Guild", question), .on_ok = [this, result] { AnswerAll(result); }});
 }
 
 // Asking for the list again lets the reply that empties it turn the HUD tip off, rather than the

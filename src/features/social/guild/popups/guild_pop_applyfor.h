@@ -18,7 +18,7 @@ class GuildPopApplyfor : public XuiBaseView {
  public:
   explicit GuildPopApplyfor(GuildData& data);
 
-  // Accept (GuildApplyOpt::pass) or refuse everybody, after asking.
+  // Accept (opt_type::pass) or refuse everybody, after asking.
   void OnClickAll(int result);
 
  private:

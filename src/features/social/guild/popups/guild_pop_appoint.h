@@ -26,7 +26,7 @@ class GuildPopAppoint : public XuiBaseView {
   GuildData& data_;
   void LoadCallBack(int index, int loaded_times) override;
   void ShowIndexCallBack(int index) override;
-  void CloseCallBack(CloseReason reason) override { membervo_.reset(); }
+  void CloseCallBack(CloseReason) override { membervo_.reset(); }
   void OpenPostMenu();
 
   std::optional<GuildMemberEntry> membervo_;

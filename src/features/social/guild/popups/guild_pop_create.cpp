@@ -59,7 +59,7 @@ void GuildPopCreate::ShowIndexCallBack(int) {
 }
 
 void GuildPopCreate::SelectCostIndex(int mode) {
-  if (mode != GuildCreateModel::coin && mode != GuildCreateModel::jianmengling) return;
+  if (mode != create_model::coin && mode != create_model::jianmengling) return;
   create_model_ = mode;
   if (GetRootNode()) Radio("radio_create_mode").ShowSelected(mode);
 }
@@ -71,9 +71,11 @@ void GuildPopCreate::OnClickCreate() {
     UntilClose() += Alert::Ask({.text = Lang("Guild", "NeedInputGuildName"), .only_ok = true});
     return;
   }
-  if (check == GuildNameCheck::kTooLong) return SysMsgCtrl::ErrorRemind(Lang("Guild", "GuildNameMaxLen"));
-  if (check == GuildNameCheck::kIllegal) return SysMsgCtrl::ErrorRemind(Lang("Common", "IllegalContent"));
-  const int index = create_model_ == GuildCreateModel::jianmengling ? TokenIndex(data_) : 0;
+  if (check == GuildNameCheck::kTooLong)
+    return SysMsgCtrl::ErrorRemind(Lang("Guild", "GuildNameMaxLen"));
+  if (check == GuildNameCheck::kIllegal)
+    return SysMsgCtrl::ErrorRemind(Lang("Common", "IllegalContent"));
+  const int index = create_model_ == create_model::jianmengling ? TokenIndex(data_) : 0;
   GuildCtrl::SendCreateGuildReq(name, create_model_, index, Lang("Guild", "EmptyNotice"));
 }
 

@@ -54,11 +54,11 @@ void GuildPopEnlist::OnClickEnlist() {
   GuildCtrl::SendGuildCallInReq(guild_id, content);
 }
 
-// ---- Mail to all members -------------------------------------------------------------------------
+// ---- Mail to all members
+// -------------------------------------------------------------------------
 
 GuildPopMail::GuildPopMail(GuildData& data)
-    : XuiBaseView(GuildPopSettings("GuildPopMail", "MailTitle", "layout_pop_mail")),
-      data_(data) {}
+    : XuiBaseView(GuildPopSettings("GuildPopMail", "MailTitle", "layout_pop_mail")), data_(data) {}
 
 void GuildPopMail::LoadCallBack(int, int loaded_times) {
   if (loaded_times > 1) return;

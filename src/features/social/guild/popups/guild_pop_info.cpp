@@ -9,8 +9,7 @@
 namespace corvanth {
 
 GuildPopInfo::GuildPopInfo(GuildData& data)
-    : XuiBaseView(GuildPopSettings("GuildPopInfo", "InfoTitle", "layout_pop_info")),
-      data_(data) {}
+    : XuiBaseView(GuildPopSettings("GuildPopInfo", "InfoTitle", "layout_pop_info")), data_(data) {}
 
 void GuildPopInfo::SetData(const GuildInfoRecord& record) {
   guild_vo_ = record;

@@ -59,8 +59,8 @@ bool CombineRowBefore(const CombineRow& a, const CombineRow& b, int camp) {
 }
 
 std::vector<CombineRow> FilterCombineRows(const std::vector<GuildListEntry>& guilds, int own_guild,
-                                          std::string_view name_part,
-                                          std::string_view leader_part, int camp) {
+                                          std::string_view name_part, std::string_view leader_part,
+                                          int camp) {
   std::vector<CombineRow> rows;
   for (const GuildListEntry& entry : guilds) {
     if (entry.guild_id == own_guild) continue;
@@ -107,8 +107,8 @@ int64_t ShownNeedCapability(int64_t stored_capability) {
   return std::max(stored_capability, GuildSettingLimits::kLeastCapability);
 }
 
-bool IsDonatableEquipment(const ItemDataWrapper& item, const ItemConfig* config,
-                          int least_color, bool is_couple_equipment) {
+bool IsDonatableEquipment(const ItemDataWrapper& item, const ItemConfig* config, int least_color,
+                          bool is_couple_equipment) {
   if (item.is_bind != 0 || !config || !config->IsEquipment()) return false;
   if (item.item_id >= kFirstReservedItem && item.item_id <= kLastReservedItem) return false;
   if (config->color < least_color || is_couple_equipment) return false;

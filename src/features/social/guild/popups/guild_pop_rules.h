@@ -16,16 +16,16 @@ struct ItemConfig;
 struct ItemDataWrapper;
 
 // How a guild is founded: paid in coin, or with the founding token from the bag.
-namespace GuildCreateModel {
+namespace create_model {
 inline constexpr int coin = 1;
 inline constexpr int jianmengling = 2;
-}  // namespace GuildCreateModel
+}  // namespace create_model
 
 // The answer to applicants: the `result` of the approval request.
-namespace GuildApplyOpt {
+namespace opt_type {
 inline constexpr int pass = 0;
 inline constexpr int refuse = 1;
-}  // namespace GuildApplyOpt
+}  // namespace opt_type
 
 // The verdict on a guild name typed into the creation pop-up.
 enum class GuildNameCheck { kOk, kEmpty, kTooLong, kIllegal };
@@ -57,8 +57,8 @@ bool CombineRowBefore(const CombineRow& a, const CombineRow& b, int camp);
 // `name_part` and whose leader's name holds `leader_part` (an empty part matches all), sorted.
 // The parts match as plain text.
 std::vector<CombineRow> FilterCombineRows(const std::vector<GuildListEntry>& guilds, int own_guild,
-                                          std::string_view name_part,
-                                          std::string_view leader_part, int camp);
+                                          std::string_view name_part, std::string_view leader_part,
+                                          int camp);
 
 // The markup of a guild's joining rule, for a role of that level and combat power. Empty for a
 // rule that is none of the three.
@@ -85,7 +85,7 @@ int64_t ShownNeedCapability(int64_t stored_capability);
 // Whether a bag item may be offered to the guild warehouse: unbound equipment of at least the
 // announcement quality, outside the reserved ids, not couple equipment, of grade 3 or more, with
 // stars.
-bool IsDonatableEquipment(const ItemDataWrapper& item, const ItemConfig* config,
-                          int least_color, bool is_couple_equipment);
+bool IsDonatableEquipment(const ItemDataWrapper& item, const ItemConfig* config, int least_color,
+                          bool is_couple_equipment);
 
 }  // namespace corvanth

@@ -67,16 +67,16 @@ void GuildPopSetting::ShowThresholds(bool editable, int level, int64_t capabilit
   power_button.SetCaption(editable ? Format("%d", capability) : "");
 }
 
-void GuildPopSetting::OpenKeypad(PopNumModel model) {
+void GuildPopSetting::OpenKeypad(pop_num_model model) {
   const int64_t most = model == level ? kMostLevel : kMostCapability;
   const int64_t shown = model == level ? shown_level_ : shown_capability_;
-  UntilClose() += NumKeypad::Ask({.value = shown, .min = 0, .max = most, .on_ok = [this, model](
-                                                                             int64_t value) {
-                                    OnKeypadValue(model, value);
-                                  }});
+  UntilClose() +=
+      NumKeypad::Ask({.value = shown, .min = 0, .max = most, .on_ok = [this, model](int64_t value) {
+                        OnKeypadValue(model, value);
+                      }});
 }
 
-void GuildPopSetting::OnKeypadValue(PopNumModel model, int64_t value) {
+void GuildPopSetting::OnKeypadValue(pop_num_model model, int64_t value) {
   if (model == level) {
     if (value < kLeastLevel) {
       value = kLeastLevel;
@@ -100,7 +100,7 @@ void GuildPopSetting::OnClickSave() {
   const int rule = mode_ - 1;
   const bool automatic = rule == Model::AUTOPASS;
   GuildCtrl::SendSettingGuildReq(guild_id, rule, automatic ? shown_capability_ : 0,
-                                            automatic ? shown_level_ : 0);
+                                 automatic ? shown_level_ : 0);
 }
 
 }  // namespace corvanth

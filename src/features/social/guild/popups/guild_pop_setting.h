@@ -13,14 +13,14 @@ class GuildData;
 class GuildPopSetting : public XuiBaseView {
  public:
   // Which threshold the keypad is asked for.
-  enum PopNumModel { level = 1, zhanli = 2 };
+  enum pop_num_model { level = 1, zhanli = 2 };
 
   explicit GuildPopSetting(GuildData& data);
 
   // Radio position 1 to 3, for joining rule position - 1.
   void OnSelectMode(int position);
   // What the keypad gave for a threshold, raised to its least value.
-  void OnKeypadValue(PopNumModel model, int64_t value);
+  void OnKeypadValue(pop_num_model model, int64_t value);
   void OnClickSave();
   int CurrentMode() const { return mode_; }
 
@@ -29,7 +29,7 @@ class GuildPopSetting : public XuiBaseView {
   void LoadCallBack(int index, int loaded_times) override;
   void OpenCallBack() override;
   void OnFlush(const FlushRequests& requests, int index) override;
-  void OpenKeypad(PopNumModel model);
+  void OpenKeypad(pop_num_model model);
   void ShowThresholds(bool editable, int level, int64_t capability);
 
   int mode_ = 1;

@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "features/social/guild/guild_ctrl.h"
 #include "features/social/guild/model/guild_data.h"
 #include "features/social/guild/popups/guild_he_bing_show.h"
 #include "features/social/guild/popups/guild_list_he_bing.h"
@@ -66,22 +67,28 @@ struct Stop {
 }  // namespace
 
 Token RegisterGuildPopStops(GuildData& data, const GuildPopWindows& windows) {
-  constexpr int kDonatable = GuildPopTempBag::gongxian;
   const std::vector<Stop> stops{
       {windows.create, [&view = windows.create] { view.Open(); }},
       {windows.info,
        [&data, &view = windows.info] {
-         view.SetData(OtherGuild(data));
+         const GuildInfoRecord guild = OtherGuild(data);
+         if (guild.guild_id != 0) return GuildCtrl::Instance().IOpenGuildInfoView(guild.guild_id);
+         view.SetData(guild);
          view.Open();
        }},
-      {windows.applyfor, [&view = windows.applyfor] { view.Open(); }},
+      {windows.applyfor,
+       [&data, &view = windows.applyfor] {
+         view.Open();
+         GuildCtrl::SendGetGuildInfoReq(GuildDataConst::GUILD_INFO_TYPE::GUILD_APPLY_FOR_INFO,
+                                        data.GUILDVO.guild_id);
+       }},
       {windows.appoint,
        [&data, &view = windows.appoint] {
          view.SetData(SomeMember(data));
          view.Open();
        }},
       {windows.setting, [&view = windows.setting] { view.Open(); }},
-      {windows.temp_bag, [&view = windows.temp_bag] { view.Open(kDonatable); }},
+      {windows.temp_bag, [&view = windows.temp_bag] { view.OpenBag(GuildPopTempBag::gongxian); }},
       {windows.enlist, [&view = windows.enlist] { view.Open(); }},
       {windows.mail, [&view = windows.mail] { view.Open(); }},
       {windows.merge_list, [&view = windows.merge_list] { view.Open(); }},

@@ -28,8 +28,10 @@ std::vector<ItemDataWrapper> DonatableBagItems(const GuildData& data) {
 std::vector<ItemDataWrapper> WarehouseItems(const GuildData& data) {
   std::vector<ItemDataWrapper> items;
   for (const GuildStorgeListItem& entry : data.GetGuildStorgeItemDataList(false)) {
-    items.push_back(
-        {.item_id = entry.item_id, .num = entry.num, .is_bind = entry.is_bind, .index = entry.index});
+    items.push_back({.item_id = entry.item_id,
+                     .num = entry.num,
+                     .is_bind = entry.is_bind,
+                     .index = entry.index});
   }
   return items;
 }
@@ -38,7 +40,7 @@ GuildPopTempBag::GuildPopTempBag(GuildData& data)
     : XuiBaseView(GuildPopSettings("GuildPopTempBag", "TempBagTitle", "layout_ck_tempbag")),
       data_(data) {}
 
-void GuildPopTempBag::Open(std::optional<int> bag_type) {
+void GuildPopTempBag::OpenBag(std::optional<int> bag_type) {
   if (!bag_type) return;
   bag_type_ = *bag_type;
   XuiBaseView::Open();
@@ -46,9 +48,8 @@ void GuildPopTempBag::Open(std::optional<int> bag_type) {
 
 void GuildPopTempBag::LoadCallBack(int, int loaded_times) {
   if (loaded_times > 1) return;
-  grid_ = Place<BaseGrid<BaseCell>>("ph_tempbag_grid", [](BaseCell& cell, const ItemDataWrapper&) {
-    cell.SetIsShowTips(false);
-  });
+  grid_ = Place<BaseGrid<BaseCell>>(
+      "ph_tempbag_grid", [](BaseCell& cell, const ItemDataWrapper&) { cell.SetIsShowTips(false); });
   grid_->CreateCells(kCells);
   grid_->SetSelectCallBack([](const ItemDataWrapper& item, int) {
     if (item.item_id <= 0) return;

@@ -17,13 +17,12 @@ class GuildData;
 class GuildPopTempBag : public XuiBaseView {
  public:
   // What the grid shows.
-  enum CurShowStatus { destroy = 1, gongxian = 2 };
+  enum cur_show_status { destroy = 1, gongxian = 2 };
 
   explicit GuildPopTempBag(GuildData& data);
 
-  // Nothing happens without a kind. The kind stays until another is given.
-  void Open(std::optional<int> bag_type);
-  using XuiBaseView::Open;
+  // Opens on that kind; nothing happens without one. The kind stays until another is given.
+  void OpenBag(std::optional<int> bag_type);
   int BagType() const { return bag_type_; }
 
  private:
