@@ -34,9 +34,6 @@ bool ComesFirst(const GuildListRecord& r, const GuildListRecord& s, int role_cam
   return r.camp < s.camp;
 }
 
-// Characters, whatever the script: six of any kind pass, seven never.
-int CharacterCount(std::string_view text) { return static_cast<int>(DecodeUtf8(text).size()); }
-
 void SetHint(EditBox& box, std::string_view key) {
   if (const std::optional<std::string> hint = Language::Instance().Find(kModule, key)) {
     box.SetPlaceholder(*hint);

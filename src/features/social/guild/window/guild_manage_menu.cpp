@@ -62,7 +62,7 @@ void GuildManageMenu::OnManagerGuildHandler() {
                        .red_dot = entry == kApplyforList && applications_wait});
   }
   if (entries.empty()) return;
-  const Vec2 at = MenuPosition(post, Stage::Instance().ScreenSize().w);
+  const Vec2 at = MenuPosition(post, Stage::Instance().ScreenSize().width);
   menu_ = UiInstanceMgr::OpenCustomMenu(std::move(entries), at);
 }
 

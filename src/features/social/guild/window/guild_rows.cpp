@@ -6,6 +6,7 @@
 #include "features/social/guild/model/guild_data.h"
 #include "features/social/guild/model/guild_data_const.h"
 #include "framework/language.h"
+#include "framework/time_ctrl.h"
 #include "framework/util/time_util.h"
 #include "player/guild/guild_posts.h"
 #include "player/items/item_catalogue.h"
@@ -196,7 +197,7 @@ void GuildListItem::OnFlush() {
 
 void GuildMemberItem::CreateChild() {
   Sprite& vip = Image("img_vip");
-  vip_home_ = vip.GetPosition();
+  vip_home_ = vip.Position();
   vip_digits_ = &Place<NumberBar>("ph_vip_digits", kVipDigits);
 }
 

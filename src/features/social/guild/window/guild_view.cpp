@@ -1,6 +1,7 @@
 #include "features/social/guild/window/guild_view.h"
 
 #include "base/format.h"
+#include "base/text.h"
 #include "features/events/icon_hall/act_hall_ctrl.h"
 #include "features/guidance/guide/function_guide.h"
 #include "features/social/guild/guild_ctrl.h"
@@ -31,9 +32,9 @@ constexpr int kTabsPerGroup = 10;
 const std::vector<std::string> kAtlases = {"res/xui/guild.png", "res/xui/society.png",
                                            "res/xui/liekun.png"};
 
-std::string GroupLabel(int index) { return LangAt(kModule, "TabGrop", index / kTabsPerGroup); }
+std::string GuildGroupLabel(int index) { return LangAt(kModule, "TabGrop", index / kTabsPerGroup); }
 
-std::string TabLabel(int index) {
+std::string GuildTabLabel(int index) {
   return LangAt(kModule, Format("TabSub%d", index / kTabsPerGroup), index);
 }
 
@@ -42,8 +43,8 @@ std::string TabLabel(int index) {
 TabSpec GuildView::Tab(int index, PageFactory page, std::vector<LayoutEntry> layout,
                        std::string_view remind_id) {
   return {.index = index,
-          .label = TabLabel(index),
-          .group = GroupLabel(index),
+          .label = GuildTabLabel(index),
+          .group = GuildGroupLabel(index),
           .page = std::move(page),
           .config_tab = std::move(layout),
           .remind_id = std::string(remind_id)};
