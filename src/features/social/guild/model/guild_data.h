@@ -11,6 +11,7 @@
 
 #include "base/signal.h"
 #include "base/singleton.h"
+#include "base/token.h"
 #include "features/social/guild/model/guild_data_const.h"
 #include "features/social/guild/model/guild_records.h"
 #include "features/social/guild/model/guild_tables.h"
@@ -84,6 +85,9 @@ struct GuildStorgeListItem {
 // merge requests), with lookups in the guild tables. It decides nothing for the server.
 class GuildData : public Singleton<GuildData> {
  public:
+  // Follows the guild's day counters and the hunting ground's activity status.
+  GuildData();
+
   // A page of the guild window that a change of the model asks to redraw, as a TabIndex value; 0
   // for the window as a whole. The controller passes it on while the window is open.
   Signal<int> flush_wanted;
@@ -390,6 +394,7 @@ class GuildData : public Singleton<GuildData> {
   int liekun_obj_id_ = COMMON_CONSTS::INVALID_OBJID;
   mutable std::optional<std::vector<int>> red_item_ids_;
 
+  Scope scope_;
   Table<GuildConfigTable> config_;
   Table<GuildActiveTable> active_table_;
   Table<GuildActiveMenuTable> menu_table_;
