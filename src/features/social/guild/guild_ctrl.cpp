@@ -42,6 +42,7 @@
 #include "ui/windows/tour.h"
 #include "world/actors/main_role.h"
 #include "world/actors/role.h"
+#include "world/scene/party_seams.h"
 #include "world/scene/scene.h"
 
 namespace corvanth {
@@ -121,6 +122,9 @@ void GuildCtrl::RegisterAnswers() {
   // The guild window works in the cross-server hunting ground too.
   scope_ += FunOpen::Instance().allowed_on_cross_server.Add(
       [](std::string_view module_name) { return module_name == GuideModuleName::Guild; });
+  // A boss of the hunting ground whose drop the guild holds.
+  scope_ += PartySeams::Instance().owns_boss_drop.Provide(
+      [this](int monster_id) { return data_.GetLieKunFbHasOwnFallItem(monster_id).is_own; });
 }
 
 void GuildCtrl::RegisterAllProtocols() {
