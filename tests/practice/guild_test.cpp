@@ -13,8 +13,8 @@ namespace corvanth::practice {
 namespace {
 
 constexpr int kApprovalGuild = Guild::kVeteranGuild;  // Lotus: officers approve.
-constexpr int kAutoPassGuild = 2;                      // Ember: level 30 and up join at once.
-constexpr int kClosedGuild = 5;                        // Aegis: takes no applications.
+constexpr int kAutoPassGuild = 2;                     // Ember: level 30 and up join at once.
+constexpr int kClosedGuild = 5;                       // Aegis: takes no applications.
 
 class PracticeGuildTest : public testing::Test {
  protected:
@@ -48,16 +48,19 @@ TEST_F(PracticeGuildTest, AnApplicationWaitsForTheOfficersWhoHearOfItAndAcceptin
   newcomer.Send(CSApplyForJoinGuild{kApprovalGuild});
   EXPECT_EQ(newcomer.Last<SCApplyForJoinGuild>()->ret, 0);
   EXPECT_EQ(PostOf(newcomer), GuildPost::kNone);
+  veteran_.Wait();
+  ASSERT_TRUE(veteran_.Last<SCNotifyGuildSuper>());
   EXPECT_EQ(veteran_.Last<SCNotifyGuildSuper>()->notify_type, 1);
 
   veteran_.Send(CSGetGuildInfo{2, 0});
   const SCGuildGetApplyForList applicants = veteran_.Last<SCGuildGetApplyForList>().value();
-  ASSERT_THAT(applicants.apply_list, testing::Contains(testing::Field(
-                                         &GuildApplyForEntry::uid, Id(newcomer))));
+  ASSERT_THAT(applicants.apply_list,
+              testing::Contains(testing::Field(&GuildApplyForEntry::uid, Id(newcomer))));
 
   veteran_.Send(CSApplyForJoinGuildAck{.result = 0, .count = 1, .list = {Id(newcomer)}});
   EXPECT_EQ(PostOf(newcomer), GuildPost::kMember);
   // Both clients stand in the same scene, so both hear of the newcomer's guild.
+  newcomer.Wait();
   for (PracticeBot* bot : {&newcomer, &veteran_}) {
     const auto change = bot->Last<SCRoleGuildInfoChange>();
     ASSERT_TRUE(change) << bot->GetRole().role_name;
@@ -65,9 +68,9 @@ TEST_F(PracticeGuildTest, AnApplicationWaitsForTheOfficersWhoHearOfItAndAcceptin
     EXPECT_EQ(change->guild_name, "Lotus");
   }
   // The answer lists who is still waiting.
-  EXPECT_THAT(veteran_.Last<SCGuildGetApplyForList>()->apply_list,
-              testing::Not(testing::Contains(
-                  testing::Field(&GuildApplyForEntry::uid, Id(newcomer)))));
+  EXPECT_THAT(
+      veteran_.Last<SCGuildGetApplyForList>()->apply_list,
+      testing::Not(testing::Contains(testing::Field(&GuildApplyForEntry::uid, Id(newcomer)))));
 }
 
 TEST_F(PracticeGuildTest, TheJoinModeDecidesAnApplication) {
@@ -80,6 +83,7 @@ TEST_F(PracticeGuildTest, TheJoinModeDecidesAnApplication) {
 
   Guilds().Find(kAutoPassGuild)->need_level = 0;
   low.Send(CSApplyForJoinGuild{kAutoPassGuild});
+  ASSERT_NE(Guilds().GuildOf(Id(low)), nullptr);
   EXPECT_EQ(Guilds().GuildOf(Id(low))->guild_id, kAutoPassGuild);
   EXPECT_EQ(low.Last<SCRoleGuildInfoChange>()->guild_id, kAutoPassGuild);
 }
@@ -98,16 +102,39 @@ TEST_F(PracticeGuildTest, APlainMemberIsRefusedEveryPostedAction) {
   };
   const std::vector<Case> cases{
       {"dismiss", [&] { plain.Send(CSDismissGuild{kApprovalGuild}); }},
-      {"notice", [&] { plain.Send(CSGuildChangeNotice{kApprovalGuild, "ours now"}); }},
-      {"kick", [&] { plain.Send(CSKickoutGuild{kApprovalGuild, 1, {Id(other)}}); }},
-      {"appoint", [&] { plain.Send(CSAppointGuild{kApprovalGuild, Id(plain), 4}); }},
+      {"notice",
+       [&] {
+         plain.Send(CSGuildChangeNotice{kApprovalGuild, "ours now"});
+       }},
+      {"kick",
+       [&] {
+         plain.Send(CSKickoutGuild{kApprovalGuild, 1, {Id(other)}});
+       }},
+      {"appoint",
+       [&] {
+         plain.Send(CSAppointGuild{kApprovalGuild, Id(plain), 4});
+       }},
       {"approve",
-       [&] { plain.Send(CSApplyForJoinGuildAck{kApprovalGuild, 0, 1, {before.applicants[0].uid}}); }},
-      {"settings", [&] { plain.Send(CSApplyforSetup{kApprovalGuild, 1, 0, 0}); }},
-      {"mail", [&] { plain.Send(CSGuildMailAll{kApprovalGuild, "", 2, "hi"}); }},
-      {"recruit", [&] { plain.Send(CSGuildCallIn{kApprovalGuild, "join us"}); }},
+       [&] {
+         plain.Send(CSApplyForJoinGuildAck{kApprovalGuild, 0, 1, {before.applicants[0].uid}});
+       }},
+      {"settings",
+       [&] {
+         plain.Send(CSApplyforSetup{kApprovalGuild, 1, 0, 0});
+       }},
+      {"mail",
+       [&] {
+         plain.Send(CSGuildMailAll{kApprovalGuild, "", 2, "hi"});
+       }},
+      {"recruit",
+       [&] {
+         plain.Send(CSGuildCallIn{kApprovalGuild, "join us"});
+       }},
       {"merge", [&] { plain.Send(CSGuildCombineReq{kAutoPassGuild}); }},
-      {"impeach", [&] { plain.Send(CSGuildDelate{kApprovalGuild, 0}); }},
+      {"impeach",
+       [&] {
+         plain.Send(CSGuildDelate{kApprovalGuild, 0});
+       }},
   };
   for (const Case& test : cases) {
     plain.Clear();
@@ -178,6 +205,8 @@ TEST_F(PracticeGuildTest, PostsFollowTheirRanks) {
   JoinLotus(member);
   veteran_.Send(CSAppointGuild{0, Id(deputy), GuildPost::kDeputy});
   ASSERT_EQ(PostOf(deputy), GuildPost::kDeputy);
+  deputy.Wait();
+  ASSERT_TRUE(deputy.Last<SCRoleGuildInfoChange>());
   EXPECT_EQ(deputy.Last<SCRoleGuildInfoChange>()->guild_post, GuildPost::kDeputy);
 
   // A deputy may neither raise anyone to its own post nor touch the leader.
@@ -189,6 +218,7 @@ TEST_F(PracticeGuildTest, PostsFollowTheirRanks) {
   EXPECT_EQ(PostOf(member), GuildPost::kElder);
   deputy.Send(CSKickoutGuild{0, 1, {Id(member)}});
   EXPECT_EQ(PostOf(member), GuildPost::kNone);
+  member.Wait();
   EXPECT_EQ(member.Last<SCRoleGuildInfoChange>()->guild_id, 0);
 
   // Handing over the leadership.
@@ -210,6 +240,7 @@ TEST_F(PracticeGuildTest, AMergeRequestReachesTheTargetLeaderAndIsAnsweredOnce) 
   const size_t lotus_members = Lotus().members.size();
 
   founder.Send(CSGuildCombineReq{kApprovalGuild});
+  veteran_.Wait();
   const auto asked = veteran_.Last<SCGuildCombineReq>();
   ASSERT_TRUE(asked);
   EXPECT_EQ(asked->target_guild_id, oak_id);
@@ -221,6 +252,7 @@ TEST_F(PracticeGuildTest, AMergeRequestReachesTheTargetLeaderAndIsAnsweredOnce) 
   veteran_.Send(CSGuildCombineAck{oak_id, 1, 0});
   EXPECT_EQ(Guilds().Find(oak_id), nullptr);
   EXPECT_EQ(Lotus().members.size(), lotus_members + 1);
+  founder.Wait();
   EXPECT_EQ(founder.Last<SCRoleGuildInfoChange>()->guild_id, kApprovalGuild);
   veteran_.Send(CSGuildCombineAck{oak_id, 1, 0});
   EXPECT_EQ(Lotus().members.size(), lotus_members + 1);

@@ -464,7 +464,9 @@ void Guild::OnApply(Player& player, const CSApplyForJoinGuild& request) {
     NotifyMembers(*guild, Notify::kMemberAdd);
     return;
   }
-  if (std::ranges::any_of(guild->applicants, [&](const auto& entry) { return entry.uid == role_id; })) return;
+  if (std::ranges::any_of(guild->applicants,
+                          [&](const auto& entry) { return entry.uid == role_id; }))
+    return;
   guild->applicants.push_back({.uid = role_id,
                                .role_name = player.role.role_name,
                                .level = vo.level,

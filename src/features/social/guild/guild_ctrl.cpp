@@ -318,7 +318,7 @@ void GuildCtrl::OpenAppointView(const GuildMemberEntry& member) {
 }
 
 void GuildCtrl::OpenTempBagView(std::optional<int> grid_kind) {
-  if (grid_kind) pop_tempbag_view_->Open(*grid_kind);
+  pop_tempbag_view_->OpenBag(grid_kind);
 }
 
 void GuildCtrl::RefreshTempBagView() {
