@@ -320,6 +320,13 @@ TEST_F(GuildModelTest, TheRulesTableFillsGapsFromItsDefaultRows) {
   EXPECT_EQ(Data().GetGuildFuliRewardItem(0, 3)->reward_item.item_id, 22000);
   EXPECT_EQ(Data().GetGuildAllFuliRewardList(1), std::nullopt);
   EXPECT_EQ(Data().RedPacketItemIds(), (std::vector<int>{28604, 28605}));
+  EXPECT_EQ(Data().GetRedPocketListDesc(1, 0)->name, "每日首冲");
+  EXPECT_EQ(Data().GetRedPocketListDesc(2, 1)->param, 2);  // Type from the default row.
+  EXPECT_EQ(Data().GetRedPocketListDesc(2, 6)->bind_gold, 3750);
+  EXPECT_EQ(Data().GetRedPocketListDesc(3, 0), nullptr);
+  for (const GuildRedPocketRow& row : Data().Config().red_pocket) {
+    EXPECT_TRUE(row.Chanel_descript.ends_with("||red")) << row.name;
+  }
   EXPECT_EQ(Data().GetHallCfgByLvAndType(3, 2)->get_buff_cost_gongxian, 300);
   EXPECT_EQ(Data().GetHallCfgByLv(3).size(), 4u);
   EXPECT_EQ(Data().GetGuildMaxLv(), 5);

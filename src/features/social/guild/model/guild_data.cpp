@@ -281,6 +281,12 @@ const GuildLevelRow* GuildData::GetGuildLevelCfg(int level) const {
   return FindRow(config_->guild_level, [level](const auto& row) { return row.level == level; });
 }
 
+const GuildRedPocketRow* GuildData::GetRedPocketListDesc(int type, int level) const {
+  return FindRow(config_->red_pocket, [type, level](const GuildRedPocketRow& row) {
+    return row.type == type && row.level == level;
+  });
+}
+
 const std::vector<int>& GuildData::RedPacketItemIds() const {
   if (!red_item_ids_) {
     red_item_ids_ = SplitInts(config_->other_config.red_item_id, "|");
@@ -361,7 +367,7 @@ const std::vector<GuildRankClientRow>& GuildData::GetGuildFightCfg() const {
   return siege_table_->guild_rank_client;
 }
 
-const GuildSiegeEntry* GuildData::GetGuildFightData(int rank) const {
+const GuildRankData* GuildData::GetGuildFightData(int rank) const {
   return FindRow(guild_rank_data_, [rank](const auto& entry) { return entry.rank == rank; });
 }
 

@@ -19,6 +19,7 @@
 #include "framework/tables/monster_table.h"
 #include "protocol/base_vo.h"
 #include "protocol/game_enum.h"
+#include "protocol/role_vo.h"
 
 namespace corvanth {
 
@@ -64,6 +65,14 @@ struct CrossLieKunInfo {
 struct LieKunDropOwner {
   bool is_own = false;
   std::string guild_name;
+};
+
+// One ranking row of the siege page.
+struct GuildRankData {
+  std::string name;
+  int rank = 0;
+  int guild_id = 0;
+  int my_guild_rank = 0;
 };
 
 // The guild that asks this guild to merge.
@@ -212,6 +221,8 @@ class GuildData : public Singleton<GuildData> {
   int GetGuildMaxLv() const;
   const GuildLevelRow* GetGuildLevelCfg(int level) const;
   const GuildConfigTable& Config() const { return *config_; }
+  // The red packet of that type and level, null when there is none.
+  const GuildRedPocketRow* GetRedPocketListDesc(int type, int level) const;
   // The items whose use opens the red-packet tab.
   const std::vector<int>& RedPacketItemIds() const;
 
@@ -244,8 +255,8 @@ class GuildData : public Singleton<GuildData> {
   std::optional<std::map<int, const GuildLingdiRewardRow*>> GetGuildAllFuliRewardList(
       int rank) const;
   const std::vector<GuildRankClientRow>& GetGuildFightCfg() const;
-  void SetGuildFightData(std::vector<GuildSiegeEntry> list) { guild_rank_data_ = std::move(list); }
-  const GuildSiegeEntry* GetGuildFightData(int rank) const;
+  void SetGuildFightData(std::vector<GuildRankData> list) { guild_rank_data_ = std::move(list); }
+  const GuildRankData* GetGuildFightData(int rank) const;
   void OnGongChengZhanOwnerInfo(int win_guild_id, int64_t chengzhu,
                                 std::vector<GuildSiegeEntry> guild_info);
   const std::optional<std::vector<GuildSiegeEntry>>& GetGuildGongChengInfo() const {
@@ -253,6 +264,11 @@ class GuildData : public Singleton<GuildData> {
   }
   int64_t GetGuildGongChengId() const { return chengzhu_.value_or(0); }
   int GetWinGuildId() const { return win_guild_id_.value_or(0); }
+  // Copies of the city lord's and the lord's spouse's role records, as the siege page fetched them.
+  void SetGongChengZhanOwnerVo(const RoleVo& vo) { gong_cheng_vo_ = vo; }
+  void SetGongChengZhanAiRenVo(const RoleVo& vo) { gong_cheng_airen_vo_ = vo; }
+  const std::optional<RoleVo>& GetChengZhuVo() const { return gong_cheng_vo_; }
+  const std::optional<RoleVo>& GetChengZhuAiRenVo() const { return gong_cheng_airen_vo_; }
   // The own guild's siege rank, 0 when it is not ranked.
   int MyGuildLingDiRankLevel();
 
@@ -383,7 +399,9 @@ class GuildData : public Singleton<GuildData> {
   std::optional<int> win_guild_id_;
   std::optional<int64_t> chengzhu_;
   std::optional<std::vector<GuildSiegeEntry>> guild_gongcheng_info_;
-  std::vector<GuildSiegeEntry> guild_rank_data_;
+  std::vector<GuildRankData> guild_rank_data_;
+  std::optional<RoleVo> gong_cheng_vo_;
+  std::optional<RoleVo> gong_cheng_airen_vo_;
   std::optional<std::vector<GuildSiegeEntry>> guild_rank_list_;
   std::optional<GuildCombineReq> combine_req_;
   std::optional<std::vector<std::vector<GuildBattleRankEntry>>> rank_list_;

@@ -67,6 +67,10 @@ GuildView::GuildView(GuildData& data)
       data_(data),
       manage_menu_(std::make_unique<GuildManageMenu>(*this, data)) {
   SetTabVisible();
+  // The unlock rules show the tabs they open as the window is built; membership has the last word.
+  on_built_ = TabRegistry::Instance().on_built.Connect([this](TabbedView* view) {
+    if (view == this) SetTabVisible();
+  });
 }
 
 GuildView::~GuildView() = default;
@@ -140,6 +144,7 @@ void GuildView::ShowIndexCallBack(int index) {
   } else if (index == GuildViewIndex::MJ) {
     Remind::Instance().DoRemind(RemindId::guild_open_act);
   }
+  SetTabVisible();
 }
 
 // Closing every window at once leaves a running guild tutorial alone.

@@ -67,6 +67,7 @@ class GuildView : public TabbedView {
   GuildData& data_;
   std::unique_ptr<Alert> pop_alert_;
   std::unique_ptr<GuildManageMenu> manage_menu_;
+  Token on_built_;
 };
 
 }  // namespace corvanth
