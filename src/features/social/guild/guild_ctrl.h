@@ -142,6 +142,7 @@ class GuildCtrl : public BaseController, public Singleton<GuildCtrl> {
   static void SendGuildMergeAck(int target_guild_id, int agree);
   static void SendCSGuildDayReward() { Send(CSGuildDayReward{}); }
   static void SendGuildCallUpOperate() { Send(CSGuildCallUpOperate{}); }
+  static void SendCSGuildLingdiReward(int seq) { Send(CSGuildLingdiReward{seq}); }
 
   // ---- Handlers ----
 
