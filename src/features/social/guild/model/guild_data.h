@@ -117,7 +117,6 @@ class GuildData : public Singleton<GuildData> {
   // stay. A record for another guild is ignored.
   void SetOwnGuildInfo(const GuildInfoRecord& record);
   void SetGuildInfoList(int is_first, int count, std::vector<GuildListEntry> list);
-  // The event log keeps only the event types that are ever shown.
   void SetGuildEventList(int count, std::vector<GuildEventEntry> list);
   // The shown events, newest first.
   std::vector<GuildEventEntry> ShownEvents() const;
