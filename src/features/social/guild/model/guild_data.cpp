@@ -434,6 +434,39 @@ int GuildData::LingDiFlag(int flag) const {
   return daycount_lingdi_reward_[flag - 1];
 }
 
+// ---- The guild's scenes ----
+
+int GuildData::GetGuildMiJingWave() const {
+  int waves = 1;
+  for (const GuildFbWaveRow& row : fb_table_->wave_cfg) {
+    if (row.guild_level_limit <= GUILDVO.guild_level) waves = row.wave + 1;
+  }
+  return waves;
+}
+
+int GuildData::GetJiuSheDaoFBBoxNum() const {
+  return static_cast<int>(
+      std::ranges::count(jiushedao_table_->platform, 1, &JiuSheDaoPlatformRow::has_box));
+}
+
+std::pair<std::vector<ItemDataWrapper>, std::vector<ItemDataWrapper>>
+GuildData::GetJiuSheDaoFBReward() const {
+  constexpr int kCells = 3;
+  const auto first_cells = [](const std::map<int, ItemDataWrapper>& items) {
+    std::vector<ItemDataWrapper> cells;
+    for (int key = 0; key < kCells; ++key) {
+      if (const auto found = items.find(key); found != items.end()) cells.push_back(found->second);
+    }
+    return cells;
+  };
+  const JiuSheDaoFubenRow& fuben = jiushedao_table_->fuben;
+  return {first_cells(fuben.reward_item), first_cells(fuben.bossdrop_item)};
+}
+
+const CrossLieKunZoneRow* GuildData::GetOneBosscfgByZone(int zone) const {
+  return FindRow(liekun_table_->zone, [zone](const auto& row) { return row.zone == zone; });
+}
+
 // ---- Cross-server hunting ground ----
 
 LieKunDropOwner GuildData::GetLieKunFbHasOwnFallItem(int monster_id) const {
