@@ -18,6 +18,7 @@
 #include "player/role/role_data.h"
 #include "protocol/guild.h"
 #include "support/client_fixture.h"
+#include "ui/layout/layout_ref.h"
 #include "ui/text/markup.h"
 
 namespace corvanth {
@@ -294,6 +295,34 @@ TEST_F(GuildWindowTest, HistoryTextsTakeTheirKeyAndEscapeNames) {
   }
   EXPECT_EQ(PlainTextOf(GuildRowText::HistoryText(cases[4].event)),
             Lang("Guild", "Event_Type_2", crafted));
+}
+
+// ---- Territory reward rows ----------------------------------------------------------------------
+
+TEST_F(GuildWindowTest, ARewardRowOpensAtItsContributionAndATakenOneAsksNothing) {
+  JoinAs(GUILD_POST::CHENG_YUAN);
+  const GuildLingdiRewardRow reward{.need_gongxian = 100, .need_rank = 1, .seq = 2};
+  GuildFuliItem row;
+  row.SetUiConfig(FindLayout("guild_ui_cfg", "layout_fuli_item"));
+  const auto draw = [&](int64_t today, int64_t taken_mask) {
+    RoleData::Instance().SetMainRoleVoValue(&RoleVo::day_longhun, today);
+    Ctrl().Data().SetDaycountLingDiReward(taken_mask);
+    row.SetData(&reward);
+  };
+  draw(99, 0);
+  EXPECT_FALSE(row.Button("btn_reward").IsEnabled());
+  EXPECT_FALSE(row.GetNode("img_reward_num").IsVisible()) << "below the contribution";
+  draw(100, 0);
+  EXPECT_TRUE(row.Button("btn_reward").IsEnabled());
+  EXPECT_FALSE(row.GetNode("img_reward_num").IsVisible()) << "a guild without a territory rank";
+  row.Button("btn_reward").Click();
+  EXPECT_EQ(Sent().Last<CSGuildLingdiReward>()->seq, 2);
+  Sent().Clear();
+  draw(100, 1 << 2);  // Flag seq + 1 is bit seq.
+  EXPECT_TRUE(row.Button("btn_reward").IsEnabled());
+  EXPECT_TRUE(row.GetNode("img_is_reward").IsVisible());
+  row.Button("btn_reward").Click();
+  EXPECT_EQ(Sent().Count<CSGuildLingdiReward>(), 0);
 }
 
 // ---- Members ------------------------------------------------------------------------------------

@@ -5,6 +5,7 @@
 #include "features/social/guild/guild_ctrl.h"
 #include "features/social/guild/model/guild_data.h"
 #include "features/social/guild/model/guild_data_const.h"
+#include "framework/constants/colors.h"
 #include "framework/language.h"
 #include "framework/time_ctrl.h"
 #include "framework/util/time_util.h"
@@ -34,6 +35,8 @@ constexpr std::string_view kEvenRowPicture = "res/xui/common/img9_109.png";
 constexpr std::string_view kVipDigits = "res/xui/common/num_108_";
 constexpr std::string_view kVipMark = "res/xui/common/num_108_v.png";
 constexpr float kVipPictureShift = 15;
+
+constexpr int kFuliTextSize = 20;
 
 std::string EventKey(const GuildHistoryRecord& event) {
   using namespace GuildDataConst::GUILD_EVENT_TYPE;
@@ -159,6 +162,33 @@ std::string GuildRowText::MemberStatus(const GuildMemberRecord& member, double n
 }
 
 // ---- Rows ----
+
+int GuildFuliItem::TakenFlag() const {
+  return GuildCtrl::Instance().Data().LingDiFlag(GetData()->seq + 1);
+}
+
+void GuildFuliItem::CreateChild() {
+  OnClick("btn_reward", [this] {
+    if (HasData() && GetData() != nullptr && TakenFlag() == 0) {
+      GuildCtrl::SendCSGuildLingdiReward(GetData()->seq);
+    }
+  });
+}
+
+// A reward taken today keeps its button: a tap on it asks nothing.
+void GuildFuliItem::OnFlush() {
+  if (!HasData() || GetData() == nullptr) return;
+  const GuildLingdiRewardRow& row = *GetData();
+  GuildData& data = GuildCtrl::Instance().Data();
+  const bool earned = RoleData::Vo().day_longhun >= row.need_gongxian;
+  const int taken = TakenFlag();
+  Show("img_is_reward", earned && taken == 1);
+  Show("img_reward_num", earned && taken == 0 && data.MyGuildLingDiRankLevel() != 0);
+  Button("btn_reward").SetEnabled(earned);
+  Rich("rich_now_banggong")
+      .Set(HtmlTool::GetHtml(Lang(kModule, "DayBangGongReward", row.need_gongxian),
+                             COLOR3B::YELLOW, kFuliTextSize));
+}
 
 void GuildHistoryItem::OnFlush() {
   if (!HasData()) return;
