@@ -156,6 +156,47 @@ TEST_F(GuildWindowTest, PluggedInTabsFollowMembershipTheBuildingTabNeverShows) {
   GLOBAL_CONFIG().settings.is_audit_version = false;
 }
 
+// Stands in for the warehouse tab and keeps what it was asked to redraw.
+class RecordingPage : public TabPage {
+ public:
+  static inline std::vector<std::map<int, GuildItemCd>> cooldowns;
+  static inline std::vector<std::map<int, ItemChange>> changes;
+
+ private:
+  void OnFlush(const FlushRequests& requests) override {
+    if (const auto* cd = requests.Get(GuildViewFlush::kItemCdChange)) cooldowns.push_back(*cd);
+    if (const auto* change = requests.Get(GuildViewFlush::kItemDataChange)) {
+      changes.push_back(*change);
+    }
+  }
+};
+
+TEST_F(GuildWindowTest, TheWarehouseHearsOfTheBagsItemsAndTheirCooldowns) {
+  RecordingPage::cooldowns.clear();
+  RecordingPage::changes.clear();
+  Token warehouse = TabRegistry::AddPage(
+      std::string(GuideModuleName::Guild),
+      GuildView::Tab(GuildViewIndex::CK, PageOf<RecordingPage>(),
+                     {{"guild_ui_cfg", "layout_lishijilu"}}));
+  JoinAs(GUILD_POST::CHENG_YUAN);
+  ItemData& items = ItemData::Instance();
+  items.SetDataList({{3, {.item_id = 22001, .num = 2, .index = 3}},
+                     {5, {.item_id = 22002, .num = 1, .index = 5}},
+                     {8, {.item_id = 28601, .num = 4, .index = 8}}});
+  OpenAt(GuildViewIndex::CK);
+  items.SetColddownInfo(0, 0);
+  Step(2);
+  ASSERT_FALSE(RecordingPage::cooldowns.empty());
+  std::vector<int> cooling;
+  for (const auto& [index, cd] : RecordingPage::cooldowns.back()) cooling.push_back(index);
+  EXPECT_EQ(cooling, (std::vector<int>{3, 5})) << "every item that has a cooldown, none other";
+
+  items.ChangeDataInGrid({.index = 8, .item_id = 28601, .num = 3});
+  Step(2);
+  ASSERT_FALSE(RecordingPage::changes.empty());
+  EXPECT_EQ(RecordingPage::changes.back().begin()->first, 8);
+}
+
 // ---- The guild list -----------------------------------------------------------------------------
 
 TEST_F(GuildWindowTest, TheListFiltersByPlainSubstringsOfBothNames) {
