@@ -106,9 +106,9 @@ void SeedEvents(GuildRecord& guild, int64_t now) {
   add(9, leader, 4, 20 * kDay, guild.level);  // A level-up, which the history never lists.
   add(5, kMemberNames[4], 2, 6 * kDay, 2);
   add(7, kMemberNames[2], 3, 3 * kDay, 0, 0, leader);  // The leadership handed over.
-  add(17, kMemberNames[5], 1, 2 * kDay, 1, 500);  // Coins, for 500 experience.
-  add(12, leader, 4, kDay);  // A boss call: not listed either.
-  add(10, kMemberNames[6], 1, 5 * kHour, 1, 26917);  // An item put into the warehouse.
+  add(17, kMemberNames[5], 1, 2 * kDay, 1, 500);       // Coins, for 500 experience.
+  add(12, leader, 4, kDay);                            // A boss call: not listed either.
+  add(10, kMemberNames[6], 1, 5 * kHour, 1, 26917);    // An item put into the warehouse.
   add(3, kMemberNames[7], 1, 2 * kHour);
 }
 

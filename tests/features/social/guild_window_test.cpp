@@ -174,10 +174,9 @@ class RecordingPage : public TabPage {
 TEST_F(GuildWindowTest, TheWarehouseHearsOfTheBagsItemsAndTheirCooldowns) {
   RecordingPage::cooldowns.clear();
   RecordingPage::changes.clear();
-  Token warehouse = TabRegistry::AddPage(
-      std::string(GuideModuleName::Guild),
-      GuildView::Tab(GuildViewIndex::CK, PageOf<RecordingPage>(),
-                     {{"guild_ui_cfg", "layout_lishijilu"}}));
+  Token warehouse = TabRegistry::AddPage(std::string(GuideModuleName::Guild),
+                                         GuildView::Tab(GuildViewIndex::CK, PageOf<RecordingPage>(),
+                                                        {{"guild_ui_cfg", "layout_lishijilu"}}));
   JoinAs(GUILD_POST::CHENG_YUAN);
   ItemData& items = ItemData::Instance();
   items.SetDataList({{3, {.item_id = 22001, .num = 2, .index = 3}},
@@ -209,8 +208,8 @@ TEST_F(GuildWindowTest, TheListFiltersByPlainSubstringsOfBothNames) {
     std::vector<int> ids;
   };
   const Case cases[] = {
-      {"(M", "", {1}},    {"", "n.W", {1}},  {"Red", "Lin", {1, 2}}, {"Red", "Ann", {}},
-      {"%", "", {3}},     {"", "", {1, 2, 3}}, {"red", "", {}},
+      {"(M", "", {1}}, {"", "n.W", {1}},    {"Red", "Lin", {1, 2}}, {"Red", "Ann", {}},
+      {"%", "", {3}},  {"", "", {1, 2, 3}}, {"red", "", {}},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(IdsOf(GuildListPage::FilterGuilds(guilds, c.name, c.leader)), c.ids)
@@ -322,13 +321,15 @@ TEST_F(GuildWindowTest, HistoryTextsTakeTheirKeyAndEscapeNames) {
       {"a donation of tokens",
        {.event_type = ADD_EXP, .owner = "Ann", .param0 = 2, .param1 = 40},
        Lang("Guild", "Event_Type_17_2", "Ann", 40)},
-      {"an appointment to a post", {.event_type = MEMBER_APPOINT, .owner_post = 2, .owner = "Ann"},
+      {"an appointment to a post",
+       {.event_type = MEMBER_APPOINT, .owner_post = 2, .owner = "Ann"},
        Lang("Guild", "Event_Type_5", "Ann", GuildPosts::PostName(2))},
       {"an appointment without a post",
        {.event_type = MEMBER_APPOINT, .owner_post = 0, .owner = "Ann"},
        ""},
       {"a kind without words", {.event_type = ADD_EXP, .owner = "Ann", .param0 = 42}, ""},
-      {"a crafted name", {.event_type = MEMBER_ADD, .owner = crafted},
+      {"a crafted name",
+       {.event_type = MEMBER_ADD, .owner = crafted},
        Lang("Guild", "Event_Type_2", EscapeMarkup(crafted))},
   };
   for (const Case& c : cases) {
@@ -373,9 +374,12 @@ TEST_F(GuildWindowTest, EachPostIsOfferedItsShareOfTheMemberMenu) {
     int post;
     int actions;
   };
-  const Case cases[] = {{GUILD_POST::TUANGZHANG, 7}, {GUILD_POST::FU_TUANGZHANG, 7},
-                        {GUILD_POST::ZHANG_LAO, 6},  {GUILD_POST::CHENG_YUAN, 6},
-                        {0, 0},                      {9, 0}};
+  const Case cases[] = {{GUILD_POST::TUANGZHANG, 7},
+                        {GUILD_POST::FU_TUANGZHANG, 7},
+                        {GUILD_POST::ZHANG_LAO, 6},
+                        {GUILD_POST::CHENG_YUAN, 6},
+                        {0, 0},
+                        {9, 0}};
   for (const Case& c : cases) {
     EXPECT_EQ(GuildMemberPage::MenuActions(c.post).size(), static_cast<size_t>(c.actions))
         << "post " << c.post;
@@ -473,7 +477,8 @@ TEST_F(GuildWindowTest, ANoticeTypedPastItsLengthIsCutWithAWord) {
   OpenAt(GuildViewIndex::XX);
   EXPECT_EQ(TextOf("GuildView/edit_content_1"), "Hunt at eight.");
   Play("tap GuildView/edit_content_1\ntype " + std::string(171, 'a'));
-  const std::string kept = "Hunt at eight." + std::string(GuildInfoPage::PUBLISH_WORD_SIZE - 14, 'a');
+  const std::string kept =
+      "Hunt at eight." + std::string(GuildInfoPage::PUBLISH_WORD_SIZE - 14, 'a');
   EXPECT_EQ(TextOf("GuildView/edit_content_1"), kept);
   EXPECT_TRUE(Shows(Lang("Chat", "ContentToLong")));
 }
