@@ -48,6 +48,8 @@ TEST_F(PracticeGuildTest, AnApplicationWaitsForTheOfficersWhoHearOfItAndAcceptin
   newcomer.Send(CSApplyForJoinGuild{kApprovalGuild});
   EXPECT_EQ(newcomer.Last<SCApplyForJoinGuild>()->ret, 0);
   EXPECT_EQ(PostOf(newcomer), GuildPost::kNone);
+  veteran_.Wait();
+  ASSERT_TRUE(veteran_.Last<SCNotifyGuildSuper>());
   EXPECT_EQ(veteran_.Last<SCNotifyGuildSuper>()->notify_type, 1);
 
   veteran_.Send(CSGetGuildInfo{2, 0});
@@ -58,6 +60,7 @@ TEST_F(PracticeGuildTest, AnApplicationWaitsForTheOfficersWhoHearOfItAndAcceptin
   veteran_.Send(CSApplyForJoinGuildAck{.result = 0, .count = 1, .list = {Id(newcomer)}});
   EXPECT_EQ(PostOf(newcomer), GuildPost::kMember);
   // Both clients stand in the same scene, so both hear of the newcomer's guild.
+  newcomer.Wait();
   for (PracticeBot* bot : {&newcomer, &veteran_}) {
     const auto change = bot->Last<SCRoleGuildInfoChange>();
     ASSERT_TRUE(change) << bot->GetRole().role_name;
@@ -80,6 +83,7 @@ TEST_F(PracticeGuildTest, TheJoinModeDecidesAnApplication) {
 
   Guilds().Find(kAutoPassGuild)->need_level = 0;
   low.Send(CSApplyForJoinGuild{kAutoPassGuild});
+  ASSERT_NE(Guilds().GuildOf(Id(low)), nullptr);
   EXPECT_EQ(Guilds().GuildOf(Id(low))->guild_id, kAutoPassGuild);
   EXPECT_EQ(low.Last<SCRoleGuildInfoChange>()->guild_id, kAutoPassGuild);
 }
@@ -201,6 +205,8 @@ TEST_F(PracticeGuildTest, PostsFollowTheirRanks) {
   JoinLotus(member);
   veteran_.Send(CSAppointGuild{0, Id(deputy), GuildPost::kDeputy});
   ASSERT_EQ(PostOf(deputy), GuildPost::kDeputy);
+  deputy.Wait();
+  ASSERT_TRUE(deputy.Last<SCRoleGuildInfoChange>());
   EXPECT_EQ(deputy.Last<SCRoleGuildInfoChange>()->guild_post, GuildPost::kDeputy);
 
   // A deputy may neither raise anyone to its own post nor touch the leader.
@@ -212,6 +218,7 @@ TEST_F(PracticeGuildTest, PostsFollowTheirRanks) {
   EXPECT_EQ(PostOf(member), GuildPost::kElder);
   deputy.Send(CSKickoutGuild{0, 1, {Id(member)}});
   EXPECT_EQ(PostOf(member), GuildPost::kNone);
+  member.Wait();
   EXPECT_EQ(member.Last<SCRoleGuildInfoChange>()->guild_id, 0);
 
   // Handing over the leadership.
@@ -233,6 +240,7 @@ TEST_F(PracticeGuildTest, AMergeRequestReachesTheTargetLeaderAndIsAnsweredOnce) 
   const size_t lotus_members = Lotus().members.size();
 
   founder.Send(CSGuildCombineReq{kApprovalGuild});
+  veteran_.Wait();
   const auto asked = veteran_.Last<SCGuildCombineReq>();
   ASSERT_TRUE(asked);
   EXPECT_EQ(asked->target_guild_id, oak_id);
@@ -244,6 +252,7 @@ TEST_F(PracticeGuildTest, AMergeRequestReachesTheTargetLeaderAndIsAnsweredOnce) 
   veteran_.Send(CSGuildCombineAck{oak_id, 1, 0});
   EXPECT_EQ(Guilds().Find(oak_id), nullptr);
   EXPECT_EQ(Lotus().members.size(), lotus_members + 1);
+  founder.Wait();
   EXPECT_EQ(founder.Last<SCRoleGuildInfoChange>()->guild_id, kApprovalGuild);
   veteran_.Send(CSGuildCombineAck{oak_id, 1, 0});
   EXPECT_EQ(Lotus().members.size(), lotus_members + 1);

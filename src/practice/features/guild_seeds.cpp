@@ -89,13 +89,14 @@ void SeedMembers(GuildRecord& guild, const GuildSeed& seed, int guild_number, in
 
 void SeedEvents(GuildRecord& guild, int64_t now) {
   const auto add = [&](int type, std::string_view owner, int post, int64_t ago, int param0 = 0,
-                       std::string_view sparam0 = {}) {
+                       int param1 = 0, std::string_view sparam0 = {}) {
     GuildEventEntry event;
     event.event_type = type;
     event.event_owner = std::string(owner);
     event.event_owner_post = post;
     event.event_time = now - ago;
     event.param0 = param0;
+    event.param1 = param1;
     event.sparam0 = std::string(sparam0);
     guild.events.push_back(std::move(event));
   };
@@ -104,9 +105,10 @@ void SeedEvents(GuildRecord& guild, int64_t now) {
   add(2, kMemberNames[3], 1, 40 * kDay);
   add(9, leader, 4, 20 * kDay, guild.level);  // A level-up, which the history never lists.
   add(5, kMemberNames[4], 2, 6 * kDay, 2);
-  add(17, kMemberNames[5], 1, 2 * kDay, 1, "500");
-  add(12, leader, 4, kDay);  // A boss call: not listed either.
-  add(10, kMemberNames[6], 1, 5 * kHour, 26917);
+  add(7, kMemberNames[2], 3, 3 * kDay, 0, 0, leader);  // The leadership handed over.
+  add(17, kMemberNames[5], 1, 2 * kDay, 1, 500);       // Coins, for 500 experience.
+  add(12, leader, 4, kDay);                            // A boss call: not listed either.
+  add(10, kMemberNames[6], 1, 5 * kHour, 1, 26917);    // An item put into the warehouse.
   add(3, kMemberNames[7], 1, 2 * kHour);
 }
 

@@ -2,13 +2,17 @@
 
 #include <gmock/gmock.h>
 
+#include "base/count_down_manager.h"
 #include "features/hud/mainui_ctrl.h"
+#include "features/hud/mainui_icon.h"
 #include "features/hud/mainui_tip.h"
 #include "features/social/guild/popups/guild_pop_create.h"
 #include "features/social/guild/window/guild_view.h"
 #include "features/social/guild/window/guild_view_index.h"
 #include "framework/global_config.h"
 #include "framework/scene_events.h"
+#include "framework/time_ctrl.h"
+#include "player/activity/activity_data.h"
 #include "player/role/role_data.h"
 #include "player/unlock/route.h"
 #include "support/scene_fixture.h"
@@ -26,6 +30,8 @@ class GuildCtrlTest : public SceneTest {
   void SetUp() override {
     StartClient();
     EnterScene();
+    MainuiCtrl::Open();
+    Play("until btn_open_chat");
     Sent().Clear();
   }
 
@@ -33,6 +39,11 @@ class GuildCtrlTest : public SceneTest {
   static GuildData& Data() { return Ctrl().Data(); }
   static GuildView& View() { return Ctrl().GetGuildView(); }
   static const RoleVo& Me() { return RoleData::Vo(); }
+  // Tip icons that were taken away stay hidden in the row.
+  static int ShownTips(MAINUI_TIP_TYPE type) {
+    return static_cast<int>(std::ranges::count_if(
+        MainuiCtrl::GetTipIconList(type), [](MainUiIcon* icon) { return icon->IsVisible(); }));
+  }
 
   static SCRoleGuildInfoChange Change(int guild_id, int post = 1, int64_t gongxian = 0) {
     return {.obj_id = kMainObjId,
@@ -165,7 +176,7 @@ TEST_F(GuildCtrlTest, InvitationsShowOneTipPerInviterAndAcceptingOneClearsThemAl
   Push(first);
   Push(
       SCInviteNotify{.guild_id = 9, .invite_uid = 72, .invite_name = "Quill", .guild_name = "Elm"});
-  EXPECT_EQ(MainuiCtrl::GetTipIconList(MAINUI_TIP_TYPE::TEAM_INVITE).size(), 2u);
+  EXPECT_EQ(ShownTips(MAINUI_TIP_TYPE::TEAM_INVITE), 2);
 
   Ctrl().OpenInvitePanle(Data().invitation_list.at(71));
   Wait(0.3);
@@ -175,20 +186,20 @@ TEST_F(GuildCtrlTest, InvitationsShowOneTipPerInviterAndAcceptingOneClearsThemAl
 
   Ctrl().InviteHandler(Data().invitation_list.at(72), 1);
   EXPECT_EQ(Sent().Last<CSInviteGuildAck>()->result, 1);
-  EXPECT_EQ(MainuiCtrl::GetTipIconList(MAINUI_TIP_TYPE::TEAM_INVITE).size(), 1u);
+  EXPECT_EQ(ShownTips(MAINUI_TIP_TYPE::TEAM_INVITE), 1);
   Ctrl().InviteHandler(Data().invitation_list.at(71), 0);
   const CSInviteGuildAck accepted = Sent().Last<CSInviteGuildAck>().value();
   EXPECT_EQ(accepted.guild_id, 8);
   EXPECT_EQ(accepted.invite_uid, 71);
   EXPECT_EQ(accepted.result, 0);
   EXPECT_TRUE(Data().invitation_list.empty());
-  EXPECT_TRUE(MainuiCtrl::GetTipIconList(MAINUI_TIP_TYPE::TEAM_INVITE).empty());
+  EXPECT_EQ(ShownTips(MAINUI_TIP_TYPE::TEAM_INVITE), 0);
 }
 
 TEST_F(GuildCtrlTest, TheApplicantTipLeadsToTheListAndGoesWithTheLastApplicant) {
   JoinOwnGuild();
   Push(SCNotifyGuildSuper{GuildDataConst::GUILD_NOTIFY_TYPE::APPLYFOR});
-  ASSERT_NE(MainuiCtrl::GetTipIcon(MAINUI_TIP_TYPE::GUILD), nullptr);
+  ASSERT_EQ(ShownTips(MAINUI_TIP_TYPE::GUILD), 1);
   Sent().Clear();
   Ctrl().IOpenGuildApplyforView();
   EXPECT_TRUE(IsShown("GuildPopApplyfor"));
@@ -196,7 +207,7 @@ TEST_F(GuildCtrlTest, TheApplicantTipLeadsToTheListAndGoesWithTheLastApplicant) 
   EXPECT_EQ(asked.guild_info_type, GuildDataConst::GUILD_INFO_TYPE::GUILD_APPLY_FOR_INFO);
   EXPECT_EQ(asked.guild_id, kOwnGuild);
   Push(SCGuildGetApplyForList{});
-  EXPECT_EQ(MainuiCtrl::GetTipIcon(MAINUI_TIP_TYPE::GUILD), nullptr);
+  EXPECT_EQ(ShownTips(MAINUI_TIP_TYPE::GUILD), 0);
 }
 
 TEST_F(GuildCtrlTest, RequestsCarryWhatTheServerReadsThemBy) {
@@ -225,10 +236,29 @@ TEST_F(GuildCtrlTest, TheWorldReadyRequestsComeFromTheLiveControllerOnly) {
   // A client made again has one guild controller listening, not two.
   StartClient();
   EnterScene();
+  MainuiCtrl::Open();
   RoleData::Instance().SetMainRoleVoValue(&RoleVo::guild_id, kOwnGuild);
   Sent().Clear();
   GlobalEventSystem::Fire(MainUIEventType::MAINUI_OPEN_COMLETE);
   EXPECT_EQ(AskedKinds(), once);
+}
+
+TEST_F(GuildCtrlTest, ThePartyCountDownOpensItsPageOnceAndEndsWhenTheGuildIsLeft) {
+  JoinOwnGuild();
+  View().Close();
+  Step();
+  Ctrl().OnJiuHuStart(static_cast<int64_t>(TimeCtrl::GetServerTime()) + 60);
+  EXPECT_TRUE(ActivityData::Instance().GetActivityIsOpen(ACTIVITY_TYPE::JIUHUI));
+  Wait(1.5);
+  ASSERT_TRUE(View().IsOpen());
+  View().Close();
+  Wait(2.5);
+  EXPECT_FALSE(View().IsOpen());
+
+  RoleData::Instance().SetMainRoleVoValue(&RoleVo::guild_id, 0);
+  Wait(1.5);
+  EXPECT_FALSE(ActivityData::Instance().GetActivityIsOpen(ACTIVITY_TYPE::JIUHUI));
+  EXPECT_FALSE(CountDownManager::HasCountDown("guildparty_activity"));
 }
 
 }  // namespace

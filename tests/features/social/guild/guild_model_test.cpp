@@ -2,9 +2,12 @@
 
 #include "features/social/guild/model/guild_data.h"
 #include "framework/language.h"
+#include "player/activity/activity_data.h"
 #include "player/day_counter/day_counter_data.h"
 #include "player/remind/remind.h"
 #include "player/role/role_data.h"
+#include "protocol/activity_type.h"
+#include "protocol/day_counter.h"
 #include "support/item_fixture.h"
 #include "world/fight/fight_data.h"
 
@@ -205,6 +208,26 @@ TEST_F(GuildModelTest, TheTerritoryMaskGivesTenFlagsFromBitZero) {
   EXPECT_EQ(Data().LingDiFlag(11), 0);
 }
 
+TEST_F(GuildModelTest, TheDayCountersAndTheHuntingGroundsStatusReachTheModel) {
+  JoinGuild(GUILD_POST::CHENG_YUAN);
+  Push(SCDayCounterItemInfo{.day_counter_id = DAYCOUNT_ID_GUILD_LINGDI_REWARD,
+                            .day_counter_value = 0b101});
+  EXPECT_EQ(Data().LingDiFlag(1), 1);
+  EXPECT_EQ(Data().LingDiFlag(2), 0);
+  EXPECT_EQ(Data().LingDiFlag(3), 1);
+  Push(
+      SCDayCounterItemInfo{.day_counter_id = DAYCOUNT_ID_GUILD_DAY_REWARD, .day_counter_value = 1});
+  EXPECT_FALSE(Data().GetIsDayGuildFuli());
+  Push(SCDayCounterItemInfo{.day_counter_id = DAYCOUNT_ID_GUILD_ZHUFU_TIMES,
+                            .day_counter_value = 3});
+  EXPECT_EQ(Data().GetGuildZhuFuNum(), 3);
+
+  ActivityData::Instance().SetActivityStatus(ACTIVITY_TYPE::KF_LIEKUN, ACTIVITY_STATUS::OPEN);
+  EXPECT_EQ(Data().GetRemindNum(RemindId::guild_liekun), 1);
+  ActivityData::Instance().SetActivityStatus(ACTIVITY_TYPE::KF_LIEKUN, ACTIVITY_STATUS::STANDY);
+  EXPECT_EQ(Data().GetRemindNum(RemindId::guild_liekun), 0);
+}
+
 // ---- Warehouse ----
 
 TEST_F(GuildModelTest, TheWarehouseKeepsCellsByIndexAndListsTheExchangeItemFirst) {
@@ -297,6 +320,13 @@ TEST_F(GuildModelTest, TheRulesTableFillsGapsFromItsDefaultRows) {
   EXPECT_EQ(Data().GetGuildFuliRewardItem(0, 3)->reward_item.item_id, 22000);
   EXPECT_EQ(Data().GetGuildAllFuliRewardList(1), std::nullopt);
   EXPECT_EQ(Data().RedPacketItemIds(), (std::vector<int>{28604, 28605}));
+  EXPECT_EQ(Data().GetRedPocketListDesc(1, 0)->name, "每日首冲");
+  EXPECT_EQ(Data().GetRedPocketListDesc(2, 1)->param, 2);  // Type from the default row.
+  EXPECT_EQ(Data().GetRedPocketListDesc(2, 6)->bind_gold, 3750);
+  EXPECT_EQ(Data().GetRedPocketListDesc(3, 0), nullptr);
+  for (const GuildRedPocketRow& row : Data().Config().red_pocket) {
+    EXPECT_TRUE(row.Chanel_descript.ends_with("||red")) << row.name;
+  }
   EXPECT_EQ(Data().GetHallCfgByLvAndType(3, 2)->get_buff_cost_gongxian, 300);
   EXPECT_EQ(Data().GetHallCfgByLv(3).size(), 4u);
   EXPECT_EQ(Data().GetGuildMaxLv(), 5);

@@ -8,6 +8,7 @@
 #include "framework/constants/tab_index.h"
 #include "framework/language.h"
 #include "player/activity/activity_data.h"
+#include "player/day_counter/day_counter_ctrl.h"
 #include "player/day_counter/day_counter_data.h"
 #include "player/items/item_data.h"
 #include "player/remind/remind.h"
@@ -27,6 +28,24 @@ auto FindRow(const Rows& rows, Match match) -> decltype(&rows.front()) {
 const RoleVo& MainRole() { return RoleData::Vo(); }
 
 }  // namespace
+
+GuildData::GuildData() {
+  scope_ += DayCounterCtrl::WatchCounter(DAYCOUNT_ID_GUILD_DAY_REWARD,
+                                         [this](int value) { SetDaycountIsDayReward(value); });
+  scope_ += DayCounterCtrl::WatchCounter(DAYCOUNT_ID_GUILD_LINGDI_REWARD,
+                                         [this](int mask) { SetDaycountLingDiReward(mask); });
+  scope_ += DayCounterCtrl::WatchCounter(DAYCOUNT_ID_GUILD_ZHUFU_TIMES,
+                                         [this](int count) { SetGuildZhuFuNum(count); });
+  scope_ += DayCounterCtrl::WatchCounter(DAYCOUNT_ID_GCZ_DAILY_REWARD_TIMES,
+                                         [this](int) { Recheck(RemindId::guild_new_battle); });
+  if (ActivityData* activities = ActivityData::TryInstance()) {
+    scope_ += activities->NotifyActChangeCallback([this](const ActivityChange& change) {
+      if (change.activity_type != ACTIVITY_TYPE::KF_LIEKUN || change.is_cross_rand) return;
+      SetLieKunRemind(change.status == ACTIVITY_STATUS::OPEN ? 1 : 0);
+      Recheck(RemindId::guild_liekun);
+    });
+  }
+}
 
 // ---- The shared records ----
 
@@ -262,6 +281,12 @@ const GuildLevelRow* GuildData::GetGuildLevelCfg(int level) const {
   return FindRow(config_->guild_level, [level](const auto& row) { return row.level == level; });
 }
 
+const GuildRedPocketRow* GuildData::GetRedPocketListDesc(int type, int level) const {
+  return FindRow(config_->red_pocket, [type, level](const GuildRedPocketRow& row) {
+    return row.type == type && row.level == level;
+  });
+}
+
 const std::vector<int>& GuildData::RedPacketItemIds() const {
   if (!red_item_ids_) {
     red_item_ids_ = SplitInts(config_->other_config.red_item_id, "|");
@@ -342,7 +367,7 @@ const std::vector<GuildRankClientRow>& GuildData::GetGuildFightCfg() const {
   return siege_table_->guild_rank_client;
 }
 
-const GuildSiegeEntry* GuildData::GetGuildFightData(int rank) const {
+const GuildRankData* GuildData::GetGuildFightData(int rank) const {
   return FindRow(guild_rank_data_, [rank](const auto& entry) { return entry.rank == rank; });
 }
 

@@ -11,6 +11,7 @@
 
 #include "base/signal.h"
 #include "base/singleton.h"
+#include "base/token.h"
 #include "features/social/guild/model/guild_data_const.h"
 #include "features/social/guild/model/guild_records.h"
 #include "features/social/guild/model/guild_tables.h"
@@ -18,6 +19,7 @@
 #include "framework/tables/monster_table.h"
 #include "protocol/base_vo.h"
 #include "protocol/game_enum.h"
+#include "protocol/role_vo.h"
 
 namespace corvanth {
 
@@ -65,6 +67,14 @@ struct LieKunDropOwner {
   std::string guild_name;
 };
 
+// One ranking row of the siege page.
+struct GuildRankData {
+  std::string name;
+  int rank = 0;
+  int guild_id = 0;
+  int my_guild_rank = 0;
+};
+
 // The guild that asks this guild to merge.
 struct GuildCombineReq {
   int target_guild_id = 0;
@@ -84,6 +94,9 @@ struct GuildStorgeListItem {
 // merge requests), with lookups in the guild tables. It decides nothing for the server.
 class GuildData : public Singleton<GuildData> {
  public:
+  // Follows the guild's day counters and the hunting ground's activity status.
+  GuildData();
+
   // A page of the guild window that a change of the model asks to redraw, as a TabIndex value; 0
   // for the window as a whole. The controller passes it on while the window is open.
   Signal<int> flush_wanted;
@@ -208,6 +221,8 @@ class GuildData : public Singleton<GuildData> {
   int GetGuildMaxLv() const;
   const GuildLevelRow* GetGuildLevelCfg(int level) const;
   const GuildConfigTable& Config() const { return *config_; }
+  // The red packet of that type and level, null when there is none.
+  const GuildRedPocketRow* GetRedPocketListDesc(int type, int level) const;
   // The items whose use opens the red-packet tab.
   const std::vector<int>& RedPacketItemIds() const;
 
@@ -240,8 +255,8 @@ class GuildData : public Singleton<GuildData> {
   std::optional<std::map<int, const GuildLingdiRewardRow*>> GetGuildAllFuliRewardList(
       int rank) const;
   const std::vector<GuildRankClientRow>& GetGuildFightCfg() const;
-  void SetGuildFightData(std::vector<GuildSiegeEntry> list) { guild_rank_data_ = std::move(list); }
-  const GuildSiegeEntry* GetGuildFightData(int rank) const;
+  void SetGuildFightData(std::vector<GuildRankData> list) { guild_rank_data_ = std::move(list); }
+  const GuildRankData* GetGuildFightData(int rank) const;
   void OnGongChengZhanOwnerInfo(int win_guild_id, int64_t chengzhu,
                                 std::vector<GuildSiegeEntry> guild_info);
   const std::optional<std::vector<GuildSiegeEntry>>& GetGuildGongChengInfo() const {
@@ -249,6 +264,11 @@ class GuildData : public Singleton<GuildData> {
   }
   int64_t GetGuildGongChengId() const { return chengzhu_.value_or(0); }
   int GetWinGuildId() const { return win_guild_id_.value_or(0); }
+  // Copies of the city lord's and the lord's spouse's role records, as the siege page fetched them.
+  void SetGongChengZhanOwnerVo(const RoleVo& vo) { gong_cheng_vo_ = vo; }
+  void SetGongChengZhanAiRenVo(const RoleVo& vo) { gong_cheng_airen_vo_ = vo; }
+  const std::optional<RoleVo>& GetChengZhuVo() const { return gong_cheng_vo_; }
+  const std::optional<RoleVo>& GetChengZhuAiRenVo() const { return gong_cheng_airen_vo_; }
   // The own guild's siege rank, 0 when it is not ranked.
   int MyGuildLingDiRankLevel();
 
@@ -379,7 +399,9 @@ class GuildData : public Singleton<GuildData> {
   std::optional<int> win_guild_id_;
   std::optional<int64_t> chengzhu_;
   std::optional<std::vector<GuildSiegeEntry>> guild_gongcheng_info_;
-  std::vector<GuildSiegeEntry> guild_rank_data_;
+  std::vector<GuildRankData> guild_rank_data_;
+  std::optional<RoleVo> gong_cheng_vo_;
+  std::optional<RoleVo> gong_cheng_airen_vo_;
   std::optional<std::vector<GuildSiegeEntry>> guild_rank_list_;
   std::optional<GuildCombineReq> combine_req_;
   std::optional<std::vector<std::vector<GuildBattleRankEntry>>> rank_list_;
@@ -390,6 +412,7 @@ class GuildData : public Singleton<GuildData> {
   int liekun_obj_id_ = COMMON_CONSTS::INVALID_OBJID;
   mutable std::optional<std::vector<int>> red_item_ids_;
 
+  Scope scope_;
   Table<GuildConfigTable> config_;
   Table<GuildActiveTable> active_table_;
   Table<GuildActiveMenuTable> menu_table_;

@@ -5,6 +5,7 @@
 #include "features/social/guild/guild_ctrl.h"
 #include "features/social/guild/model/guild_data.h"
 #include "features/social/guild/model/guild_data_const.h"
+#include "framework/constants/colors.h"
 #include "framework/language.h"
 #include "framework/time_ctrl.h"
 #include "framework/util/time_util.h"
@@ -22,9 +23,9 @@ namespace {
 
 constexpr std::string_view kModule = "Guild";
 
-// The requirement that the role meets, and the one that it falls short of.
-constexpr std::string_view kConditionMet = "853d07";
-constexpr std::string_view kConditionUnmet = "df140f";
+// The requirement that the role meets reads as plain text; one that it falls short of, in red.
+constexpr std::string_view kConditionMet = "efe4cc";
+constexpr std::string_view kConditionUnmet = "ff4d3d";
 
 // Alternate rows of the history.
 constexpr std::string_view kOddRowPicture = "res/xui/common/img9_130.png";
@@ -34,6 +35,8 @@ constexpr std::string_view kEvenRowPicture = "res/xui/common/img9_109.png";
 constexpr std::string_view kVipDigits = "res/xui/common/num_108_";
 constexpr std::string_view kVipMark = "res/xui/common/num_108_v.png";
 constexpr float kVipPictureShift = 15;
+
+constexpr int kFuliTextSize = 20;
 
 std::string EventKey(const GuildHistoryRecord& event) {
   using namespace GuildDataConst::GUILD_EVENT_TYPE;
@@ -137,9 +140,9 @@ std::string GuildRowText::JoinCondition(const GuildListRecord& guild, int role_l
   using namespace GuildDataConst::GUILD_SETTING_MODEL;
   switch (guild.applyfor_setup) {
     case APPROVAL:
-      return EscapeMarkup(Lang(kModule, "Approval"));
+      return Lang(kModule, "Approval");
     case FORBID:
-      return EscapeMarkup(Lang(kModule, "ForbidEnlist"));
+      return Lang(kModule, "ForbidEnlist");
     case AUTOPASS: {
       const std::string_view level_color =
           guild.need_level > role_level ? kConditionUnmet : kConditionMet;
@@ -160,14 +163,39 @@ std::string GuildRowText::MemberStatus(const GuildMemberRecord& member, double n
 
 // ---- Rows ----
 
+int GuildFuliItem::TakenFlag() const {
+  return GuildCtrl::Instance().Data().LingDiFlag(GetData()->seq + 1);
+}
+
+void GuildFuliItem::CreateChild() {
+  OnClick("btn_reward", [this] {
+    if (HasData() && GetData() != nullptr && TakenFlag() == 0) {
+      GuildCtrl::SendCSGuildLingdiReward(GetData()->seq);
+    }
+  });
+}
+
+// A reward taken today keeps its button: a tap on it asks nothing.
+void GuildFuliItem::OnFlush() {
+  if (!HasData() || GetData() == nullptr) return;
+  const GuildLingdiRewardRow& row = *GetData();
+  GuildData& data = GuildCtrl::Instance().Data();
+  const bool earned = RoleData::Vo().day_longhun >= row.need_gongxian;
+  const int taken = TakenFlag();
+  Show("img_is_reward", earned && taken == 1);
+  Show("img_reward_num", earned && taken == 0 && data.MyGuildLingDiRankLevel() != 0);
+  Button("btn_reward").SetEnabled(earned);
+  Rich("rich_now_banggong")
+      .Set(HtmlTool::GetHtml(Lang(kModule, "DayBangGongReward", row.need_gongxian), COLOR3B::YELLOW,
+                             kFuliTextSize));
+}
+
 void GuildHistoryItem::OnFlush() {
   if (!HasData()) return;
   const GuildHistoryRecord& event = GetData();
   Image("img_bg").SetPicture(GetIndex() % 2 == 1 ? kOddRowPicture : kEvenRowPicture);
-  // An event without words keeps what the row showed.
-  if (const std::string text = GuildRowText::HistoryText(event); !text.empty()) {
-    Rich("rich_history_text").Set(text);
-  }
+  // Rows are reused, so an event without words shows none rather than another event's.
+  Rich("rich_history_text").Set(GuildRowText::HistoryText(event));
   Text("lbl_history_time").Set(GuildRowText::HistoryTime(event.time, TimeCtrl::GetServerTime()));
 }
 
@@ -186,12 +214,7 @@ void GuildListItem::OnFlush() {
   Text("lbl_mengzhu_name").Set(guild.mengzhu_name);
   Text("lbl_level").Set(Format("%d", guild.guild_level));
   Text("lbl_member").Set(guild.member);
-  // A join mode without words leaves the condition as it was.
-  if (const std::string condition =
-          GuildRowText::JoinCondition(guild, role.level, role.capability);
-      !condition.empty()) {
-    Rich("rich_codition").Set(condition);
-  }
+  Rich("rich_codition").Set(GuildRowText::JoinCondition(guild, role.level, role.capability));
   Show("btn_guild_join", role.guild_id <= 0);
 }
 
@@ -209,10 +232,7 @@ void GuildMemberItem::OnFlush() {
                                             member.is_online == 0);
   Text("lbl_name").Set(member.role_name);
   Text("lbl_level").Set(RoleData::GetLevelString(member.level));
-  // A post without a row leaves the label as it was.
-  if (const GuildPostRow* post = GuildPosts::GUILD_POST_AUTHORITY_LIST(member.post)) {
-    Text("lbl_post").Set(post->post());
-  }
+  Text("lbl_post").Set(GuildPosts::PostName(member.post));
   Text("lbl_zhanli").Set(Format("%d", member.capability));
   Text("lbl_zonggongxian").Set(Format("%d", member.total_gongxian));
   Text("lbl_status").Set(GuildRowText::MemberStatus(member, TimeCtrl::GetServerTime()));

@@ -9,6 +9,7 @@
 namespace corvanth {
 
 class NumberBar;
+struct GuildLingdiRewardRow;
 struct GuildEventEntry;
 struct GuildListEntry;
 struct GuildMemberEntry;
@@ -91,6 +92,17 @@ std::string MemberStatus(const GuildMemberRecord& member, double now);
 }  // namespace GuildRowText
 
 // ---- The rows ----
+
+// A territory reward of the welfare page, by the contribution earned today. Its taken flag is the
+// day counter's flag `seq` + 1.
+class GuildFuliItem : public BaseRender<const GuildLingdiRewardRow*> {
+ private:
+  void CreateChild() override;
+  void OnFlush() override;
+  Node* CreateSelectEffect() override { return nullptr; }
+
+  int TakenFlag() const;
+};
 
 // An event of the history list.
 class GuildHistoryItem : public BaseRender<GuildHistoryRecord> {

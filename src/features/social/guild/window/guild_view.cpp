@@ -17,6 +17,7 @@
 #include "framework/constants/guide_ui_name.h"
 #include "framework/global_config.h"
 #include "framework/language.h"
+#include "player/items/item_catalogue.h"
 #include "player/remind/remind.h"
 #include "player/remind/remind_id.h"
 #include "player/role/role_data.h"
@@ -67,6 +68,10 @@ GuildView::GuildView(GuildData& data)
       data_(data),
       manage_menu_(std::make_unique<GuildManageMenu>(*this, data)) {
   SetTabVisible();
+  // The unlock rules show the tabs they open as the window is built; membership has the last word.
+  on_built_ = TabRegistry::Instance().on_built.Connect([this](TabbedView* view) {
+    if (view == this) SetTabVisible();
+  });
 }
 
 GuildView::~GuildView() = default;
@@ -131,6 +136,38 @@ void GuildView::LoadCallBack(int, int loaded_times) {
 void GuildView::OpenCallBack() {
   AudioManager::Instance().PlayOpenCloseUiEffect();
   GuildCtrl::Instance().GetAllGuildData();
+  ListenToTheBag();
+}
+
+// The warehouse and the donations follow the bag while the window is open.
+void GuildView::ListenToTheBag() {
+  ItemData& items = ItemData::Instance();
+  UntilClose() += items.NotifyDataChangeCallBack([this](const ItemChange& change) {
+    Flush({GuildViewIndex::CK, GuildViewIndex::JX}, GuildViewFlush::kItemDataChange,
+          std::map<int, ItemChange>{{change.index, change}});
+  });
+  UntilClose() += items.NotifyDataListChangeCallBack(
+      [this] { Flush(GuildViewIndex::CK, GuildViewFlush::kItemDataListChange); });
+  UntilClose() += items.NotifyColddownChangeCallBack([this](int colddown_id) {
+    const std::map<int, GuildItemCd> cooling = CoolingItems(colddown_id);
+    if (!cooling.empty()) Flush(GuildViewIndex::CK, GuildViewFlush::kItemCdChange, cooling);
+  });
+}
+
+// The bag's items of that cooldown; of every cooldown for 0.
+std::map<int, GuildItemCd> GuildView::CoolingItems(int colddown_id) {
+  std::map<int, GuildItemCd> cooling;
+  const ItemData& items = ItemData::Instance();
+  for (const auto& [index, item] : items.GetBagItemDataList()) {
+    const ItemConfig* config = ItemCatalogue::GetExpenseItemConfig(item.item_id);
+    if (config == nullptr || config->colddown_id <= 0) continue;
+    if (colddown_id != 0 && config->colddown_id != colddown_id) continue;
+    cooling[index] = {.item_id = item.item_id,
+                      .index = index,
+                      .cd_end_time = items.GetColddownEndTime(config->colddown_id),
+                      .client_colddown = config->client_colddown};
+  }
+  return cooling;
 }
 
 void GuildView::ShowIndexCallBack(int index) {
@@ -140,6 +177,7 @@ void GuildView::ShowIndexCallBack(int index) {
   } else if (index == GuildViewIndex::MJ) {
     Remind::Instance().DoRemind(RemindId::guild_open_act);
   }
+  SetTabVisible();
 }
 
 // Closing every window at once leaves a running guild tutorial alone.

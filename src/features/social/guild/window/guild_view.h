@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -61,12 +62,16 @@ class GuildView : public TabbedView {
   void CloseCallBack(CloseReason reason) override;
   void ReleaseCallBack() override;
 
+  void ListenToTheBag();
+  static std::map<int, GuildItemCd> CoolingItems(int colddown_id);
+
   std::optional<GuideTarget> GetGuideUiCallBack(std::string_view ui_name,
                                                 const GuideTargets::Params& params);
 
   GuildData& data_;
   std::unique_ptr<Alert> pop_alert_;
   std::unique_ptr<GuildManageMenu> manage_menu_;
+  Token on_built_;
 };
 
 }  // namespace corvanth
