@@ -72,6 +72,7 @@ constexpr int kMaxCallIns = 5;
 constexpr int kMaxEvents = 60;
 constexpr int64_t kDelateAwaySeconds = 3 * 24 * 3600;
 constexpr int kRefused = 1;
+constexpr int64_t kVeteranGongxian = 1'250;
 
 // A post's rank, 1 highest; a number without a post ranks below every real one.
 int RankOf(int post) {
@@ -277,7 +278,10 @@ void Guild::OnEnter(Player& player) {
     if (lotus && !GuildOf(role_id)) {
       for (GuildMemberEntry& member : lotus->members)
         if (member.post == GuildPost::kLeader) member.post = GuildPost::kMember;
-      lotus->members.insert(lotus->members.begin(), MemberFromRole(role_id, GuildPost::kLeader));
+      GuildMemberEntry veteran = MemberFromRole(role_id, GuildPost::kLeader);
+      veteran.gongxian = kVeteranGongxian;
+      veteran.total_gongxian = 4 * kVeteranGongxian;
+      lotus->members.insert(lotus->members.begin(), std::move(veteran));
     }
   }
   GuildRoleState& state = player.State<GuildRoleState>();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/count_down_manager.h"
 #include "features/hud/mainui_ctrl.h"
 #include "features/hud/mainui_icon.h"
 #include "features/hud/mainui_icon_name.h"
@@ -26,6 +27,7 @@
 #include "framework/scene_events.h"
 #include "framework/time_ctrl.h"
 #include "framework/util/frequency_limiter.h"
+#include "player/activity/activity_data.h"
 #include "player/day_counter/day_counter_data.h"
 #include "player/guild/guild_posts.h"
 #include "player/remind/remind.h"
@@ -42,6 +44,7 @@
 #include "ui/windows/tour.h"
 #include "world/actors/main_role.h"
 #include "world/actors/role.h"
+#include "world/scene/party_seams.h"
 #include "world/scene/scene.h"
 
 namespace corvanth {
@@ -55,6 +58,12 @@ constexpr double kInviteInterval = 1;
 // At most this many invitation tips stand on the HUD at once.
 constexpr int kMaxInviteTips = 10;
 constexpr int kCreateWithToken = 2;
+// The guild party's count-down and the HUD icon that glows while it runs.
+constexpr std::string_view kPartyCountDown = "guildparty_activity";
+
+void SetPartyGlow(bool on) {
+  if (MainUiIcon* icon = MainuiCtrl::GetUiIcon(ACTIVITY_TYPE::JIUHUI)) icon->SetPEVisible(on);
+}
 // The guild-war ranking's places that count.
 constexpr int kGuildWarRewardPlaces = 5;
 
@@ -121,6 +130,9 @@ void GuildCtrl::RegisterAnswers() {
   // The guild window works in the cross-server hunting ground too.
   scope_ += FunOpen::Instance().allowed_on_cross_server.Add(
       [](std::string_view module_name) { return module_name == GuideModuleName::Guild; });
+  // A boss of the hunting ground whose drop the guild holds.
+  scope_ += PartySeams::Instance().owns_boss_drop.Provide(
+      [this](int monster_id) { return data_.GetLieKunFbHasOwnFallItem(monster_id).is_own; });
 }
 
 void GuildCtrl::RegisterAllProtocols() {
@@ -341,6 +353,45 @@ void GuildCtrl::OpenMergeView() {
 bool GuildCtrl::OpenJiuhuiView() {
   if (IsViewOpen()) return true;
   return FunOpen::Instance().OpenViewNameByCfg("guild#guild_activity#uin=guild_act_item,uip=4");
+}
+
+// ---- The guild party ----
+
+void GuildCtrl::OnJiuHuStart(int64_t end_time) {
+  ActivityData::Instance().SetActivityStatus(ACTIVITY_TYPE::JIUHUI, ACTIVITY_STATUS::OPEN,
+                                             end_time);
+  is_jiuhui_glow_ = false;
+  is_jiuhui_view_flag_ = false;
+  jiuhui_countdown_ = CountDownManager::AddCountDown(
+      kPartyCountDown, {.total_time = static_cast<double>(end_time) - TimeCtrl::GetServerTime(),
+                        .interval = 1,
+                        .on_update = [this](double, double) { OnJiuhuiTick(); },
+                        .on_complete = [this] { StopJiuhuiAct(); }});
+  SetPartyGlow(true);
+}
+
+void GuildCtrl::OnJiuhuiTick() {
+  if (!is_jiuhui_glow_ && MainuiCtrl::GetUiIcon(ACTIVITY_TYPE::JIUHUI)) {
+    SetPartyGlow(true);
+    is_jiuhui_glow_ = true;
+  }
+  if (!is_jiuhui_view_flag_) {
+    if (Scene::Instance().GetSceneType() == SceneType::GuildStation) {
+      is_jiuhui_view_flag_ = true;
+    } else if (FunOpen::Instance().GetFunIsOpenedByMouduleName(GuideModuleName::Guild).is_open) {
+      // Asked only when the router would let the window open, so that a locked window is tried
+      // again at the next tick without a refusal every second.
+      is_jiuhui_view_flag_ = OpenJiuhuiView();
+    }
+  }
+  if (OwnGuildId() == 0) StopJiuhuiAct();
+}
+
+void GuildCtrl::StopJiuhuiAct() {
+  data_.SetGuildPartyStatus(1, 1);
+  SetPartyGlow(false);
+  ActivityData::Instance().SetActivityStatus(ACTIVITY_TYPE::JIUHUI, ACTIVITY_STATUS::CLOSE, 0);
+  jiuhui_countdown_.Reset();
 }
 
 // ---- Rankings -----------------------------------------------------------------------------------

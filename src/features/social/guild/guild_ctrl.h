@@ -108,6 +108,12 @@ class GuildCtrl : public BaseController, public Singleton<GuildCtrl> {
   int CheckGuildRemind(std::string_view remind_id);
   void GoToTaskTarget(int task_id);
 
+  // ---- The guild party ----
+
+  // Counts down to the party's end, in server seconds, and opens its page once.
+  void OnJiuHuStart(int64_t end_time);
+  void StopJiuhuiAct();
+
   // ---- Requests ----
 
   static void SendCreateGuildReq(std::string_view name, int type, int bag_index,
@@ -168,6 +174,7 @@ class GuildCtrl : public BaseController, public Singleton<GuildCtrl> {
   void RedrawEveryPage();
   bool IsViewOpen() const;
   void OnJoinedOrLeft(bool joined);
+  void OnJiuhuiTick();
 
   GuildData data_;
   std::unique_ptr<GuildView> view_;
@@ -186,6 +193,10 @@ class GuildCtrl : public BaseController, public Singleton<GuildCtrl> {
   bool guild_reward_ = false;
   std::optional<int> my_guild_lv_rank_;
   std::optional<int> my_guild_lingdi_lv_rank_;
+  // The party count-down, and whether the HUD icon glows and the page was opened for it.
+  Token jiuhui_countdown_;
+  bool is_jiuhui_glow_ = false;
+  bool is_jiuhui_view_flag_ = false;
   // The invitation dialog, made on first use and reused.
   std::unique_ptr<Alert> invite_alert_;
 };

@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "base/count_down_manager.h"
 #include "features/hud/mainui_ctrl.h"
 #include "features/hud/mainui_icon.h"
 #include "features/hud/mainui_tip.h"
@@ -10,6 +11,8 @@
 #include "features/social/guild/window/guild_view_index.h"
 #include "framework/global_config.h"
 #include "framework/scene_events.h"
+#include "framework/time_ctrl.h"
+#include "player/activity/activity_data.h"
 #include "player/role/role_data.h"
 #include "player/unlock/route.h"
 #include "support/scene_fixture.h"
@@ -238,6 +241,24 @@ TEST_F(GuildCtrlTest, TheWorldReadyRequestsComeFromTheLiveControllerOnly) {
   Sent().Clear();
   GlobalEventSystem::Fire(MainUIEventType::MAINUI_OPEN_COMLETE);
   EXPECT_EQ(AskedKinds(), once);
+}
+
+TEST_F(GuildCtrlTest, ThePartyCountDownOpensItsPageOnceAndEndsWhenTheGuildIsLeft) {
+  JoinOwnGuild();
+  View().Close();
+  Step();
+  Ctrl().OnJiuHuStart(static_cast<int64_t>(TimeCtrl::GetServerTime()) + 60);
+  EXPECT_TRUE(ActivityData::Instance().GetActivityIsOpen(ACTIVITY_TYPE::JIUHUI));
+  Wait(1.5);
+  ASSERT_TRUE(View().IsOpen());
+  View().Close();
+  Wait(2.5);
+  EXPECT_FALSE(View().IsOpen());
+
+  RoleData::Instance().SetMainRoleVoValue(&RoleVo::guild_id, 0);
+  Wait(1.5);
+  EXPECT_FALSE(ActivityData::Instance().GetActivityIsOpen(ACTIVITY_TYPE::JIUHUI));
+  EXPECT_FALSE(CountDownManager::HasCountDown("guildparty_activity"));
 }
 
 }  // namespace

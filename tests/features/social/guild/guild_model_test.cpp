@@ -119,6 +119,15 @@ TEST_F(GuildModelTest, TheLogShowsOnlyShownEventTypesNewestFirst) {
   EXPECT_EQ(shown, (std::vector<int>{17, 10, 8, 7, 6, 5, 4, 3, 2, 1}));
 }
 
+TEST_F(GuildModelTest, TheMemberMenuOffersNoMoreThanItsSevenActions) {
+  using namespace GUILD_POST;
+  EXPECT_EQ(GuildDataConst::MemberMenuLength(TUANGZHANG), 7);
+  EXPECT_EQ(GuildDataConst::MemberMenuLength(FU_TUANGZHANG), 7);
+  EXPECT_EQ(GuildDataConst::MemberMenuLength(ZHANG_LAO), 6);
+  EXPECT_EQ(GuildDataConst::MemberMenuLength(CHENG_YUAN), 6);
+  EXPECT_EQ(GuildDataConst::MemberMenuLength(0), 0);
+}
+
 TEST_F(GuildModelTest, NamesAreMeasuredInCharacters) {
   EXPECT_TRUE(GuildDataConst::FitsMaxLen("翡翠宫阙之门"));  // Six characters, 18 bytes.
   EXPECT_FALSE(GuildDataConst::FitsMaxLen("翡翠宫阙之门人"));
@@ -334,6 +343,37 @@ TEST_F(GuildModelTest, TheRulesTableFillsGapsFromItsDefaultRows) {
   EXPECT_EQ(Data().GetLuckyCfg(6), nullptr);
   EXPECT_TRUE(Data().IsGatherBonfire(195));
   EXPECT_FALSE(Data().IsGatherBonfire(0));
+}
+
+TEST_F(GuildModelTest, TheGuildScenesTablesAnswerWavesBoxesZonesAndThePortal) {
+  EXPECT_EQ(Data().GetGuildMiJingWave(), 1);  // Level 0 is below every wave's limit.
+  JoinGuild(GUILD_POST::CHENG_YUAN);
+  Data().SetOwnGuildInfo({.guild_id = kOwnGuild, .guild_level = 1});
+  EXPECT_EQ(Data().GetGuildMiJingWave(), 10);
+
+  EXPECT_EQ(Data().GetJiuSheDaoFBBoxNum(), 3);
+  const auto [boxes, boss_drops] = Data().GetJiuSheDaoFBReward();
+  EXPECT_EQ(boxes.size(), 2u);
+  ASSERT_EQ(boss_drops.size(), 3u);
+  EXPECT_EQ(boss_drops[0].item_id, 26979);
+
+  // The second zone row is all defaults.
+  const CrossLieKunZoneRow* zone = Data().GetOneBosscfgByZone(1);
+  ASSERT_NE(zone, nullptr);
+  EXPECT_EQ(zone->scene_id, 6170);
+  EXPECT_EQ(zone->boss_ids, (std::array<int, 5>{33095, 33105, 33106, 33107, 33108}));
+  EXPECT_EQ(zone->boss_pos[4], "221,109");
+  EXPECT_EQ(Data().GetOneBosscfgByZone(0)->boss_ids[0], 33099);
+  EXPECT_EQ(Data().GetOneBosscfgByZone(5), nullptr);
+  EXPECT_EQ(Data().GetLieKunBossListCfg().size(), 13u);
+  EXPECT_TRUE(Data().IsLieKunPortal(220));
+  EXPECT_FALSE(Data().IsLieKunPortal(210));
+}
+
+TEST_F(GuildModelTest, WithoutItsPortalIdTheHuntingGroundUsesTheStandingOne) {
+  WriteContent("scripts/config/auto_new/cross_liekun_auto.json", R"({"other": [{}]})");
+  EXPECT_TRUE(Data().IsLieKunPortal(210));
+  EXPECT_FALSE(Data().IsLieKunPortal(220));
 }
 
 // ---- Reminders ----
