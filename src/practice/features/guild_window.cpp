@@ -24,7 +24,8 @@ class GuildWindow : public Feature {
 
  private:
   void OnDayReward(Player& player, const CSGuildDayReward&) {
-    if (Use<Guild>().GuildOf(player.role.role_id) == nullptr) return player.Refuse("You have no guild.");
+    if (Use<Guild>().GuildOf(player.role.role_id) == nullptr)
+      return player.Refuse("You have no guild.");
     DayCounters& counters = Use<DayCounters>();
     if (counters.Get(player, DAYCOUNT_ID_GUILD_DAY_REWARD) > 0) {
       return player.Refuse("Today's welfare is taken.");

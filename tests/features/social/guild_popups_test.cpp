@@ -167,13 +167,13 @@ TEST_F(GuildPopupsTest, ApplicantsShowNewestFirstAndARowAnswersOnlyItsRole) {
   PushApplicants({Applicant(11, "Ash"), Applicant(12, "Birch"), Applicant(13, "Cedar")});
   Ctrl().IOpenGuildApplyforView();
   Step(3);
-  EXPECT_EQ(TextOf("GuildPopApplyfor/ph_item_1/lbl_name"), "Cedar");
-  EXPECT_EQ(TextOf("GuildPopApplyfor/ph_item_3/lbl_name"), "Ash");
+  EXPECT_EQ(TextOf("GuildPopApplyfor/ph_list_1/lbl_name"), "Cedar");
+  EXPECT_EQ(TextOf("GuildPopApplyfor/ph_list_3/lbl_name"), "Ash");
   std::optional<CSGetGuildInfo> asked = Sent().Last<CSGetGuildInfo>();
   ASSERT_TRUE(asked);
   EXPECT_EQ(asked->guild_info_type, GuildDataConst::GUILD_INFO_TYPE::GUILD_APPLY_FOR_INFO);
 
-  Tap("GuildPopApplyfor/ph_item_2/btn_refuse");
+  Tap("GuildPopApplyfor/ph_list_2/btn_refuse");
   std::optional<CSApplyForJoinGuildAck> answer = Sent().Last<CSApplyForJoinGuildAck>();
   ASSERT_TRUE(answer);
   EXPECT_EQ(answer->result, opt_type::refuse);
@@ -221,7 +221,7 @@ TEST_F(GuildPopupsTest, AnswersToAllNeedApplicants) {
 TEST_F(GuildPopupsTest, AMailCarriesTheByteLengthOfItsWords) {
   Ctrl().OpenMailView();
   Step(3);
-  Play("tap GuildPopMail/btn_send_mail");
+  Play("tap GuildPopMail/btn_send_mail\ntap Alert/btn_ok");
   EXPECT_EQ(Sent().Count<CSGuildMailAll>(), 0) << "an empty mail is refused";
   const std::string words = "Raid at 八点";
   Play("tap GuildPopMail/edit_content_1\ntype " + words + "\ntap GuildPopMail/btn_send_mail");
@@ -275,11 +275,11 @@ TEST_F(GuildPopupsTest, ANameLosesItsSpacesAndIsCheckedBeforeItIsSent) {
   Ctrl().OpenCreateGuildView(create_model::coin);
   Step(3);
   Play(
-      "tap GuildPopCreate/edit_name_1\ntype Red 　Moon\nkey enter\ntap "
+      "tap GuildPopCreate/edit_name_1\ntype Red 　Oak\nkey enter\ntap "
       "GuildPopCreate/btn_create_guild");
   std::optional<CSCreateGuild> created = Sent().Last<CSCreateGuild>();
   ASSERT_TRUE(created);
-  EXPECT_EQ(created->guild_name, "RedMoon");
+  EXPECT_EQ(created->guild_name, "RedOak");
   EXPECT_EQ(created->create_guild_type, create_model::coin);
   EXPECT_EQ(created->knapsack_index, 0);
 

@@ -156,6 +156,46 @@ TEST_F(GuildWindowTest, PluggedInTabsFollowMembershipTheBuildingTabNeverShows) {
   GLOBAL_CONFIG().settings.is_audit_version = false;
 }
 
+// Stands in for the warehouse tab and keeps what it was asked to redraw.
+class RecordingPage : public TabPage {
+ public:
+  static inline std::vector<std::map<int, GuildItemCd>> cooldowns;
+  static inline std::vector<std::map<int, ItemChange>> changes;
+
+ private:
+  void OnFlush(const FlushRequests& requests) override {
+    if (const auto* cd = requests.Get(GuildViewFlush::kItemCdChange)) cooldowns.push_back(*cd);
+    if (const auto* change = requests.Get(GuildViewFlush::kItemDataChange)) {
+      changes.push_back(*change);
+    }
+  }
+};
+
+TEST_F(GuildWindowTest, TheWarehouseHearsOfTheBagsItemsAndTheirCooldowns) {
+  RecordingPage::cooldowns.clear();
+  RecordingPage::changes.clear();
+  Token warehouse = TabRegistry::AddPage(std::string(GuideModuleName::Guild),
+                                         GuildView::Tab(GuildViewIndex::CK, PageOf<RecordingPage>(),
+                                                        {{"guild_ui_cfg", "layout_lishijilu"}}));
+  JoinAs(GUILD_POST::CHENG_YUAN);
+  ItemData& items = ItemData::Instance();
+  items.SetDataList({{3, {.item_id = 22001, .num = 2, .index = 3}},
+                     {5, {.item_id = 22002, .num = 1, .index = 5}},
+                     {8, {.item_id = 28601, .num = 4, .index = 8}}});
+  OpenAt(GuildViewIndex::CK);
+  items.SetColddownInfo(0, 0);
+  Step(2);
+  ASSERT_FALSE(RecordingPage::cooldowns.empty());
+  std::vector<int> cooling;
+  for (const auto& [index, cd] : RecordingPage::cooldowns.back()) cooling.push_back(index);
+  EXPECT_EQ(cooling, (std::vector<int>{3, 5})) << "every item that has a cooldown, none other";
+
+  items.ChangeDataInGrid({.index = 8, .item_id = 28601, .num = 3});
+  Step(2);
+  ASSERT_FALSE(RecordingPage::changes.empty());
+  EXPECT_EQ(RecordingPage::changes.back().begin()->first, 8);
+}
+
 // ---- The guild list -----------------------------------------------------------------------------
 
 TEST_F(GuildWindowTest, TheListFiltersByPlainSubstringsOfBothNames) {
@@ -168,8 +208,8 @@ TEST_F(GuildWindowTest, TheListFiltersByPlainSubstringsOfBothNames) {
     std::vector<int> ids;
   };
   const Case cases[] = {
-      {"(M", "", {1}},    {"", "n.W", {1}},  {"Red", "Lin", {1, 2}}, {"Red", "Ann", {}},
-      {"%", "", {3}},     {"", "", {1, 2, 3}}, {"red", "", {}},
+      {"(M", "", {1}}, {"", "n.W", {1}},    {"Red", "Lin", {1, 2}}, {"Red", "Ann", {}},
+      {"%", "", {3}},  {"", "", {1, 2, 3}}, {"red", "", {}},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(IdsOf(GuildListPage::FilterGuilds(guilds, c.name, c.leader)), c.ids)
@@ -281,13 +321,15 @@ TEST_F(GuildWindowTest, HistoryTextsTakeTheirKeyAndEscapeNames) {
       {"a donation of tokens",
        {.event_type = ADD_EXP, .owner = "Ann", .param0 = 2, .param1 = 40},
        Lang("Guild", "Event_Type_17_2", "Ann", 40)},
-      {"an appointment to a post", {.event_type = MEMBER_APPOINT, .owner_post = 2, .owner = "Ann"},
+      {"an appointment to a post",
+       {.event_type = MEMBER_APPOINT, .owner_post = 2, .owner = "Ann"},
        Lang("Guild", "Event_Type_5", "Ann", GuildPosts::PostName(2))},
       {"an appointment without a post",
        {.event_type = MEMBER_APPOINT, .owner_post = 0, .owner = "Ann"},
        ""},
       {"a kind without words", {.event_type = ADD_EXP, .owner = "Ann", .param0 = 42}, ""},
-      {"a crafted name", {.event_type = MEMBER_ADD, .owner = crafted},
+      {"a crafted name",
+       {.event_type = MEMBER_ADD, .owner = crafted},
        Lang("Guild", "Event_Type_2", EscapeMarkup(crafted))},
   };
   for (const Case& c : cases) {
@@ -332,9 +374,12 @@ TEST_F(GuildWindowTest, EachPostIsOfferedItsShareOfTheMemberMenu) {
     int post;
     int actions;
   };
-  const Case cases[] = {{GUILD_POST::TUANGZHANG, 7}, {GUILD_POST::FU_TUANGZHANG, 7},
-                        {GUILD_POST::ZHANG_LAO, 6},  {GUILD_POST::CHENG_YUAN, 6},
-                        {0, 0},                      {9, 0}};
+  const Case cases[] = {{GUILD_POST::TUANGZHANG, 7},
+                        {GUILD_POST::FU_TUANGZHANG, 7},
+                        {GUILD_POST::ZHANG_LAO, 6},
+                        {GUILD_POST::CHENG_YUAN, 6},
+                        {0, 0},
+                        {9, 0}};
   for (const Case& c : cases) {
     EXPECT_EQ(GuildMemberPage::MenuActions(c.post).size(), static_cast<size_t>(c.actions))
         << "post " << c.post;
@@ -432,7 +477,8 @@ TEST_F(GuildWindowTest, ANoticeTypedPastItsLengthIsCutWithAWord) {
   OpenAt(GuildViewIndex::XX);
   EXPECT_EQ(TextOf("GuildView/edit_content_1"), "Hunt at eight.");
   Play("tap GuildView/edit_content_1\ntype " + std::string(171, 'a'));
-  const std::string kept = "Hunt at eight." + std::string(GuildInfoPage::PUBLISH_WORD_SIZE - 14, 'a');
+  const std::string kept =
+      "Hunt at eight." + std::string(GuildInfoPage::PUBLISH_WORD_SIZE - 14, 'a');
   EXPECT_EQ(TextOf("GuildView/edit_content_1"), kept);
   EXPECT_TRUE(Shows(Lang("Chat", "ContentToLong")));
 }

@@ -61,7 +61,7 @@ void GuildPopCreate::ShowIndexCallBack(int) {
 void GuildPopCreate::SelectCostIndex(int mode) {
   if (mode != create_model::coin && mode != create_model::jianmengling) return;
   create_model_ = mode;
-  if (GetRootNode()) Radio("radio_create_mode").ShowSelected(mode);
+  if (IsLoaded()) Radio("radio_create_mode").ShowSelected(mode);
 }
 
 void GuildPopCreate::OnClickCreate() {

@@ -20,6 +20,7 @@ void GuildPopInfo::LoadCallBack(int, int loaded_times) {
   if (loaded_times > 1) return;
   Edit("edit_content_1").SetTouchEnabled(false);  // Read only.
   Show("btn_request_guild", false);
+  Arrange("layout_info_btns");
   OnClick("btn_connect_mengzhu", [this] {
     if (guild_vo_) ChatCtrl::Instance().AddPrivateRequset(guild_vo_->tuanzhang_name);
   });

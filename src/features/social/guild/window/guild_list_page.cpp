@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
+#include "base/text.h"
 #include "features/social/guild/guild_ctrl.h"
 #include "features/social/guild/model/guild_data.h"
 #include "features/social/guild/model/guild_data_const.h"
 #include "framework/language.h"
-#include "base/text.h"
 #include "player/role/role_data.h"
 #include "protocol/guild_records.h"
 #include "ui/notices/sys_msg_ctrl.h"

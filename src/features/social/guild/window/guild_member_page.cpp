@@ -50,7 +50,8 @@ RoleBrief BriefOf(const GuildMemberRecord& member) {
 std::vector<int> GuildMemberPage::MenuActions(int viewer_post) {
   const GuildPostRow* post = GuildPosts::GUILD_POST_AUTHORITY_LIST(viewer_post);
   if (post == nullptr) return {};
-  const int count = std::clamp(post->menu, 0, static_cast<int>(GuildDataConst::GUILD_AUTHORITY_LIST.size()));
+  const int count =
+      std::clamp(post->menu, 0, static_cast<int>(GuildDataConst::GUILD_AUTHORITY_LIST.size()));
   std::vector<int> actions;
   for (int action = 1; action <= count; ++action) actions.push_back(action);
   return actions;
@@ -82,9 +83,9 @@ void GuildMemberPage::OpenMemberMenuView(const GuildMemberRecord& member) {
   if (actions.empty()) return;
   std::vector<MenuEntry> entries;
   for (const int action : actions) {
-    const bool offered = (action != kLookInfo || RoleMenu::Action(kViewRoleEntry, BriefOf(member))) &&
-                         (action != kTeamInvite ||
-                          RoleMenu::Action(kTeamInviteEntry, BriefOf(member)));
+    const bool offered =
+        (action != kLookInfo || RoleMenu::Action(kViewRoleEntry, BriefOf(member))) &&
+        (action != kTeamInvite || RoleMenu::Action(kTeamInviteEntry, BriefOf(member)));
     entries.push_back({.label = Lang(kModule, GuildDataConst::GUILD_AUTHORITY_LIST[action - 1]),
                        .on_pick = [this, action, member] { OnClikcListMenuItem(action, member); },
                        .enabled = offered && (member.is_online == 1 || UsableOffline(action))});

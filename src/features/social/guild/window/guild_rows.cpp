@@ -186,8 +186,8 @@ void GuildFuliItem::OnFlush() {
   Show("img_reward_num", earned && taken == 0 && data.MyGuildLingDiRankLevel() != 0);
   Button("btn_reward").SetEnabled(earned);
   Rich("rich_now_banggong")
-      .Set(HtmlTool::GetHtml(Lang(kModule, "DayBangGongReward", row.need_gongxian),
-                             COLOR3B::YELLOW, kFuliTextSize));
+      .Set(HtmlTool::GetHtml(Lang(kModule, "DayBangGongReward", row.need_gongxian), COLOR3B::YELLOW,
+                             kFuliTextSize));
 }
 
 void GuildHistoryItem::OnFlush() {

@@ -17,15 +17,19 @@
 #include "framework/constants/guide_ui_name.h"
 #include "framework/global_config.h"
 #include "framework/language.h"
+#include "player/items/item_catalogue.h"
 #include "player/remind/remind.h"
 #include "player/remind/remind_id.h"
 #include "player/role/role_data.h"
+#include "player/society/lookup_seams.h"
 #include "ui/controls/alert.h"
 
 namespace corvanth {
 namespace {
 
 constexpr std::string_view kModule = "Guild";
+// The guild ranking by level, whose place the information tab shows.
+constexpr int kLevelRanking = 0;
 // Tab numbers are group * 10 + place.
 constexpr int kTabsPerGroup = 10;
 
@@ -135,12 +139,46 @@ void GuildView::LoadCallBack(int, int loaded_times) {
 void GuildView::OpenCallBack() {
   AudioManager::Instance().PlayOpenCloseUiEffect();
   GuildCtrl::Instance().GetAllGuildData();
+  ListenToTheBag();
+}
+
+// The warehouse and the donations follow the bag while the window is open.
+void GuildView::ListenToTheBag() {
+  ItemData& items = ItemData::Instance();
+  UntilClose() += items.NotifyDataChangeCallBack([this](const ItemChange& change) {
+    Flush({GuildViewIndex::CK, GuildViewIndex::JX}, GuildViewFlush::kItemDataChange,
+          std::map<int, ItemChange>{{change.index, change}});
+  });
+  UntilClose() += items.NotifyDataListChangeCallBack(
+      [this] { Flush(GuildViewIndex::CK, GuildViewFlush::kItemDataListChange); });
+  UntilClose() += items.NotifyColddownChangeCallBack([this](int colddown_id) {
+    const std::map<int, GuildItemCd> cooling = CoolingItems(colddown_id);
+    if (!cooling.empty()) Flush(GuildViewIndex::CK, GuildViewFlush::kItemCdChange, cooling);
+  });
+}
+
+// The bag's items of that cooldown; of every cooldown for 0.
+std::map<int, GuildItemCd> GuildView::CoolingItems(int colddown_id) {
+  std::map<int, GuildItemCd> cooling;
+  const ItemData& items = ItemData::Instance();
+  for (const auto& [index, item] : items.GetBagItemDataList()) {
+    const ItemConfig* config = ItemCatalogue::GetExpenseItemConfig(item.item_id);
+    if (config == nullptr || config->colddown_id <= 0) continue;
+    if (colddown_id != 0 && config->colddown_id != colddown_id) continue;
+    cooling[index] = {.item_id = item.item_id,
+                      .index = index,
+                      .cd_end_time = items.GetColddownEndTime(config->colddown_id),
+                      .client_colddown = config->client_colddown};
+  }
+  return cooling;
 }
 
 void GuildView::ShowIndexCallBack(int index) {
   const int guild_id = RoleData::Vo().guild_id;
   if (index == GuildViewIndex::LS) {
     GuildCtrl::SendGetGuildInfoReq(GuildDataConst::GUILD_INFO_TYPE::GUILD_EVENT_LIST, guild_id);
+  } else if (index == GuildViewIndex::XX) {
+    LookupSeams::Instance().send_guild_rank_list_req(kLevelRanking);
   } else if (index == GuildViewIndex::MJ) {
     Remind::Instance().DoRemind(RemindId::guild_open_act);
   }

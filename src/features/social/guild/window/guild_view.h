@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -60,6 +61,9 @@ class GuildView : public TabbedView {
   void ShowIndexCallBack(int index) override;
   void CloseCallBack(CloseReason reason) override;
   void ReleaseCallBack() override;
+
+  void ListenToTheBag();
+  static std::map<int, GuildItemCd> CoolingItems(int colddown_id);
 
   std::optional<GuideTarget> GetGuideUiCallBack(std::string_view ui_name,
                                                 const GuideTargets::Params& params);
