@@ -548,7 +548,9 @@ void GuildCtrl::OnApplyForJoinGuild(const SCApplyForJoinGuild& message) {
 }
 
 void GuildCtrl::OnApplyForJoinGuildAck(const SCApplyForJoinGuildAck& message) {
-  if (message.result == 1) SysMsgCtrl::ErrorRemind(Lang("Guild", "RefuseJoinGuild", message.guild_name));
+  // Another player chose the guild's name: it shows as written.
+  if (message.result == 1)
+    SysMsgCtrl::ErrorRemind(Lang("Guild", "RefuseJoinGuild", EscapeMarkup(message.guild_name)));
 }
 
 void GuildCtrl::OnExitGuild(const SCQuitGuild&) {
