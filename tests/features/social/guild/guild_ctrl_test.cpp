@@ -141,6 +141,8 @@ TEST_F(GuildCtrlTest, AnotherRolesPushChangesOnlyThatRole) {
   EXPECT_EQ(Data().GUILDVO.guild_id, kOwnGuild);
 
   // Nor does anything change on a cross server.
+  View().Close();
+  Step();
   GLOBAL_CONFIG().is_on_cross_server = true;
   Push(Change(kOtherGuild));
   EXPECT_EQ(Me().guild_id, kOwnGuild);
