@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "base/count_down_manager.h"
+#include "features/hud/combat/combat_hud_seams.h"
 #include "features/hud/mainui_ctrl.h"
 #include "features/hud/mainui_icon.h"
 #include "features/hud/mainui_tip.h"
@@ -16,6 +17,7 @@
 #include "player/role/role_data.h"
 #include "player/unlock/route.h"
 #include "support/scene_fixture.h"
+#include "world/scene/party_seams.h"
 
 namespace corvanth {
 namespace {
@@ -170,8 +172,10 @@ TEST_F(GuildCtrlTest, OpenGivesAGuildlessRoleTheListAndHonoursTheCreateSubView) 
 }
 
 TEST_F(GuildCtrlTest, InvitationsShowOneTipPerInviterAndAcceptingOneClearsThemAll) {
-  const SCInviteNotify first{
-      .guild_id = 8, .invite_uid = 71, .invite_name = "{red;Wren}", .guild_name = "<b>Oak</b>"};
+  const SCInviteNotify first{.guild_id = 8,
+                             .invite_uid = 71,
+                             .invite_name = "{wordcolor;ff0000;Wren}",
+                             .guild_name = "<b>Oak</b>"};
   Push(first);
   Push(first);
   Push(
@@ -181,7 +185,7 @@ TEST_F(GuildCtrlTest, InvitationsShowOneTipPerInviterAndAcceptingOneClearsThemAl
   Ctrl().OpenInvitePanle(Data().invitation_list.at(71));
   Wait(0.3);
   // The names are drawn as they were chosen, never read as markup.
-  EXPECT_TRUE(Shows("{red;Wren}"));
+  EXPECT_TRUE(Shows("{wordcolor;ff0000;Wren}"));
   EXPECT_TRUE(Shows("<b>Oak</b>"));
 
   Ctrl().InviteHandler(Data().invitation_list.at(72), 1);
@@ -194,6 +198,12 @@ TEST_F(GuildCtrlTest, InvitationsShowOneTipPerInviterAndAcceptingOneClearsThemAl
   EXPECT_EQ(accepted.result, 0);
   EXPECT_TRUE(Data().invitation_list.empty());
   EXPECT_EQ(ShownTips(MAINUI_TIP_TYPE::TEAM_INVITE), 0);
+}
+
+TEST_F(GuildCtrlTest, ARefusalNamesTheGuildAsItsLeaderWroteIt) {
+  Push(SCApplyForJoinGuildAck{.result = 1, .guild_name = "{wordcolor;ff0000;Oak}"});
+  Wait(0.1);
+  EXPECT_TRUE(Shows("{wordcolor;ff0000;Oak}"));
 }
 
 TEST_F(GuildCtrlTest, TheApplicantTipLeadsToTheListAndGoesWithTheLastApplicant) {
@@ -241,6 +251,21 @@ TEST_F(GuildCtrlTest, TheWorldReadyRequestsComeFromTheLiveControllerOnly) {
   Sent().Clear();
   GlobalEventSystem::Fire(MainUIEventType::MAINUI_OPEN_COMLETE);
   EXPECT_EQ(AskedKinds(), once);
+}
+
+TEST_F(GuildCtrlTest, TheHuntingGroundsBossesAnswerForTheGuildThatHoldsTheirDrops) {
+  JoinOwnGuild();
+  Push(SCAllGuildBaseInfo{.count = 1,
+                          .info_list = {{.guild_id = kOtherGuild, .guild_name = "Ember"}}});
+  CrossLieKunInfo info;
+  info.boss_id = {9001, 9002};
+  info.guild_id = {kOwnGuild, kOtherGuild};
+  Data().SetCrossLieKunFBSceneInfo(info);
+  EXPECT_TRUE(PartySeams::Instance().owns_boss_drop(9001));
+  EXPECT_FALSE(PartySeams::Instance().owns_boss_drop(9002));
+  EXPECT_FALSE(PartySeams::Instance().owns_boss_drop(9003));
+  EXPECT_EQ(CombatHudSeams::Instance().loot_guild(9002), "Ember");
+  EXPECT_EQ(CombatHudSeams::Instance().loot_guild(9003), "");
 }
 
 TEST_F(GuildCtrlTest, ThePartyCountDownOpensItsPageOnceAndEndsWhenTheGuildIsLeft) {
