@@ -1,5 +1,6 @@
 #include <optional>
 
+#include "features/hud/combat/combat_hud_seams.h"
 #include "features/social/guild/model/guild_data.h"
 #include "framework/language.h"
 #include "player/activity/activity_data.h"
@@ -10,6 +11,7 @@
 #include "protocol/day_counter.h"
 #include "support/item_fixture.h"
 #include "world/fight/fight_data.h"
+#include "world/objects/object_services.h"
 
 namespace corvanth {
 namespace {
@@ -368,6 +370,23 @@ TEST_F(GuildModelTest, TheGuildScenesTablesAnswerWavesBoxesZonesAndThePortal) {
   EXPECT_EQ(Data().GetLieKunBossListCfg().size(), 13u);
   EXPECT_TRUE(Data().IsLieKunPortal(220));
   EXPECT_FALSE(Data().IsLieKunPortal(210));
+}
+
+TEST_F(GuildModelTest, TheSceneAndTheHudHearTheBonfireThePortalAndTheLootHolder) {
+  ObjectServices& objects = ObjectServices::Instance();
+  EXPECT_EQ(objects.bonfire_reward_range(195), 15);
+  EXPECT_EQ(objects.bonfire_reward_range(196), std::nullopt);
+  EXPECT_EQ(objects.bonfire_reward_range(0), std::nullopt);
+
+  objects.gather_tapped.Emit(220);
+  EXPECT_EQ(Data().GetLieKunObjId(), 220);
+  objects.gather_tapped.Emit(195);
+  EXPECT_EQ(Data().GetLieKunObjId(), COMMON_CONSTS::INVALID_OBJID);
+
+  Data().SetGuildInfoList(0, 1, {{.guild_id = kOtherGuild, .guild_name = "Iron Lotus"}});
+  Data().SetCrossLieKunFBSceneInfo({.boss_id = {33099}, .guild_id = {kOtherGuild}});
+  EXPECT_EQ(CombatHudSeams::Instance().loot_guild(33099), "Iron Lotus");
+  EXPECT_EQ(CombatHudSeams::Instance().loot_guild(33095), "");
 }
 
 TEST_F(GuildModelTest, WithoutItsPortalIdTheHuntingGroundUsesTheStandingOne) {

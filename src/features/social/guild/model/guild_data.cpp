@@ -5,6 +5,7 @@
 
 #include "base/maths.h"
 #include "base/text.h"
+#include "features/hud/combat/combat_hud_seams.h"
 #include "framework/constants/tab_index.h"
 #include "framework/language.h"
 #include "player/activity/activity_data.h"
@@ -15,6 +16,7 @@
 #include "player/role/role_data.h"
 #include "protocol/activity_type.h"
 #include "world/fight/fight_data.h"
+#include "world/objects/object_services.h"
 
 namespace corvanth {
 namespace {
@@ -44,6 +46,24 @@ GuildData::GuildData() {
       SetLieKunRemind(change.status == ACTIVITY_STATUS::OPEN ? 1 : 0);
       Recheck(RemindId::guild_liekun);
     });
+  }
+  AnswerSceneQuestions();
+}
+
+void GuildData::AnswerSceneQuestions() {
+  if (ObjectServices* objects = ObjectServices::TryInstance()) {
+    scope_ += objects->bonfire_reward_range.Provide([this](int gather_id) -> std::optional<int> {
+      if (gather_id <= 0 || !IsGatherBonfire(gather_id)) return std::nullopt;
+      return GetBonfireOtherCfg().timereward_range;
+    });
+    // The portal tapped last; a tap on any other gather forgets it.
+    scope_ += objects->gather_tapped.Connect([this](int gather_id) {
+      SetLieKunObjId(IsLieKunPortal(gather_id) ? gather_id : COMMON_CONSTS::INVALID_OBJID);
+    });
+  }
+  if (CombatHudSeams* hud = CombatHudSeams::TryInstance()) {
+    scope_ += hud->loot_guild.Provide(
+        [this](int monster_id) { return GetLieKunFbHasOwnFallItem(monster_id).guild_name; });
   }
 }
 

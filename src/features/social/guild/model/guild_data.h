@@ -125,7 +125,7 @@ class GuildData : public Singleton<GuildData> {
   // last login, members of unknown posts last.
   std::vector<GuildMemberEntry> SortedMembers() const;
   static bool MemberComesBefore(const GuildMemberEntry& a, const GuildMemberEntry& b);
-  // The entry of the main role in the member list.
+  // A member by role id, null when the list lacks it.
   const GuildMemberEntry* FindMember(int64_t uid) const;
 
   // ---- The guild tutorial ----
@@ -381,6 +381,8 @@ class GuildData : public Singleton<GuildData> {
   static constexpr int kKillBossLevel = 160;
   static constexpr int kGuildConvertType = 6;
 
+  // The scene's and the HUD's questions that the model alone can answer.
+  void AnswerSceneQuestions();
   bool InGuild() const;
   void Recheck(std::string_view remind_id) const;
 
