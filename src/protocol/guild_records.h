@@ -75,8 +75,8 @@ struct GuildMemberEntry {
   int64_t total_gongxian = 0;
   int64_t capability = 0;
   int team_index = 0;
-  std::string avatar_key_big;
-  std::string avatar_key_small;
+  int64_t avatar_key_big = 0;  // As the avatar manager keeps them.
+  int64_t avatar_key_small = 0;
   FIELDS(uid, role_name, level, sex, prof, post, vip_type, vip_level, is_online, join_time,
          last_login_time, gongxian, total_gongxian, capability, team_index, avatar_key_big,
          avatar_key_small)

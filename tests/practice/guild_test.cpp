@@ -24,8 +24,9 @@ class PracticeGuildTest : public testing::Test {
   int PostOf(const PracticeBot& bot) { return Guilds().PostOf(Id(bot)); }
 
   Player& Me(const PracticeBot& bot) { return *server_->FindPlayer(Id(bot)); }
-  // The grid that holds the founding token a newcomer is given.
-  std::optional<int> TokenGrid(const PracticeBot& bot) {
+  // The grid that holds the founding token a newcomer is given when it first lists the guilds.
+  std::optional<int> TokenGrid(PracticeBot& bot) {
+    bot.Send(CSGetGuildInfo{1, 0});
     for (const auto& [index, item] : Me(bot).State<BagState>().grids)
       if (item.item_id == Guilds().FoundingToken()) return index;
     return std::nullopt;

@@ -284,11 +284,6 @@ void Guild::OnEnter(Player& player) {
       lotus->members.insert(lotus->members.begin(), std::move(veteran));
     }
   }
-  GuildRoleState& state = player.State<GuildRoleState>();
-  const int token = FoundingToken();
-  if (!state.token_given && token > 0 && !player.role.is_veteran) {
-    state.token_given = Use<Bag>().Give(player, token, 1);
-  }
   if (GuildRecord* guild = GuildOf(role_id)) {
     GuildMemberEntry& member = *guild->FindMember(role_id);
     member.is_online = 1;
@@ -334,10 +329,19 @@ SCGuildBaseInfo Guild::InfoOf(const GuildRecord& guild) const {
           .hall_level_list = {guild.level, std::max(1, guild.level - 1), 1, 1}};
 }
 
+void Guild::GiveFoundingToken(Player& player) {
+  GuildRoleState& state = player.State<GuildRoleState>();
+  const int token = FoundingToken();
+  if (state.token_given || token <= 0 || player.role.is_veteran) return;
+  state.token_given = Use<Bag>().Give(player, token, 1);
+}
+
 void Guild::OnGetInfo(Player& player, const CSGetGuildInfo& request) {
   GuildRecord* own = GuildOf(player.role.role_id);
   switch (request.guild_info_type) {
     case InfoType::kAllGuilds: {
+      // A role without a guild that first looks at the list finds a founding token in its bag.
+      if (!own) GiveFoundingToken(player);
       SCAllGuildBaseInfo all{.is_first = 1};
       for (const GuildRecord& guild : Guilds().guilds) {
         int64_t power = 0;

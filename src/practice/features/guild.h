@@ -79,7 +79,8 @@ class Guild : public Feature {
 
   GuildWorld& Guilds() { return server_.Shared<GuildWorld>(); }
   GuildRecord* Find(int guild_id);
-  // The item that founds a guild; every new role is given one.
+  // The item that founds a guild. A role without a guild is given one, once, when it first looks
+  // at the list of guilds.
   int FoundingToken() const;
   // The guild of a role, or null.
   GuildRecord* GuildOf(int64_t role_id);
@@ -125,6 +126,7 @@ class Guild : public Feature {
   void Leave(GuildRecord& guild, int64_t role_id);
   void Dissolve(int guild_id);
   void ApplyToPlayer(Player& player);
+  void GiveFoundingToken(Player& player);
   bool CanDelate(const GuildRecord& guild) const;
   bool IsLeaderOrDeputy(int post) const;
   void AcceptApplicant(GuildRecord& guild, const GuildApplyForEntry& applicant);

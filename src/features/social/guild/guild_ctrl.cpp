@@ -38,6 +38,7 @@
 #include "player/unlock/fun_open.h"
 #include "player/unlock/route.h"
 #include "ui/controls/alert.h"
+#include "ui/notices/avatar_manager.h"
 #include "ui/notices/sys_msg_ctrl.h"
 #include "ui/notices/system_hint.h"
 #include "ui/text/markup.h"
@@ -157,40 +158,20 @@ void GuildCtrl::RegisterAllProtocols() {
 
   RegisterProtocol(&GuildCtrl::OnGuildInfoChange);
   RegisterProtocol(&GuildCtrl::OnCreateGuild);
-  RegisterProtocol<SCApplyForJoinGuild>([](const SCApplyForJoinGuild& message) {
-    if (message.ret == 0) Notice("ApplyForJoinGuild");
-  });
+  RegisterProtocol(&GuildCtrl::OnApplyForJoinGuild);
   RegisterProtocol(&GuildCtrl::OnNotifyGuildSuper);
-  RegisterProtocol<SCQuitGuild>([this] {
-    if (view_->IsOpen()) view_->OnTabChangeHandler(GuildViewIndex::XM);
-  });
-  RegisterProtocol<SCKickoutGuild>([](const SCKickoutGuild& message) {
-    if (message.ret == 0) Notice("KickoutGuild");
-  });
+  RegisterProtocol(&GuildCtrl::OnExitGuild);
+  RegisterProtocol(&GuildCtrl::OnKickoutGuild);
   RegisterProtocol(&GuildCtrl::OnAppointGuild);
-  RegisterProtocol<SCChangeNotice>([](const SCChangeNotice& message) {
-    if (message.ret != 0) return;
-    Notice("ModNoticeResult");
-    SendGetGuildInfoReq(InfoType::GUILD_INFO, message.guild_id);
-  });
-  RegisterProtocol<SCGuildMailAll>([this](const SCGuildMailAll& message) {
-    if (message.ret != 0) return;
-    pop_mail_view_->Close();
-    Notice("MailSendSuccess");
-  });
+  RegisterProtocol(&GuildCtrl::OnChangeNotice);
+  RegisterProtocol(&GuildCtrl::OnGuildMailAll);
   RegisterProtocol(&GuildCtrl::OnGuildInfo);
   RegisterProtocol(&GuildCtrl::OnAllGuildInfoList);
   RegisterProtocol(&GuildCtrl::OnGuildApplyForList);
   RegisterProtocol(&GuildCtrl::OnGuildEventList);
   RegisterProtocol(&GuildCtrl::OnGuildMemberList);
-  RegisterProtocol<SCApplyForJoinGuildAck>([](const SCApplyForJoinGuildAck& message) {
-    if (message.result == 1)
-      SysMsgCtrl::ErrorRemind(Lang("Guild", "RefuseJoinGuild", message.guild_name));
-  });
-  RegisterProtocol<SCGuildCheckCanDelateAck>([this](const SCGuildCheckCanDelateAck& message) {
-    if (message.can_delate == 1) return view_->OnConfirmTanHeMengZhuHandler();
-    Notice("DontDelate");
-  });
+  RegisterProtocol(&GuildCtrl::OnApplyForJoinGuildAck);
+  RegisterProtocol(&GuildCtrl::OnGuildCheckCanDelate);
   RegisterProtocol(&GuildCtrl::OnGuildOperaSucc);
   RegisterProtocol(&GuildCtrl::OnInviteNotify);
   RegisterProtocol(&GuildCtrl::OnGuildResetName);
@@ -562,6 +543,41 @@ void GuildCtrl::OnNotifyGuildSuper(const SCNotifyGuildSuper& message) {
   SendGetGuildInfoReq(InfoType::GUILD_INFO, data_.GUILDVO.guild_id);
 }
 
+void GuildCtrl::OnApplyForJoinGuild(const SCApplyForJoinGuild& message) {
+  if (message.ret == 0) Notice("ApplyForJoinGuild");
+}
+
+void GuildCtrl::OnApplyForJoinGuildAck(const SCApplyForJoinGuildAck& message) {
+  // Another player chose the guild's name: it shows as written.
+  if (message.result == 1)
+    SysMsgCtrl::ErrorRemind(Lang("Guild", "RefuseJoinGuild", EscapeMarkup(message.guild_name)));
+}
+
+void GuildCtrl::OnExitGuild(const SCQuitGuild&) {
+  if (view_->IsOpen()) view_->OnTabChangeHandler(GuildViewIndex::XM);
+}
+
+void GuildCtrl::OnKickoutGuild(const SCKickoutGuild& message) {
+  if (message.ret == 0) Notice("KickoutGuild");
+}
+
+void GuildCtrl::OnChangeNotice(const SCChangeNotice& message) {
+  if (message.ret != 0) return;
+  Notice("ModNoticeResult");
+  SendGetGuildInfoReq(InfoType::GUILD_INFO, message.guild_id);
+}
+
+void GuildCtrl::OnGuildMailAll(const SCGuildMailAll& message) {
+  if (message.ret != 0) return;
+  pop_mail_view_->Close();
+  Notice("MailSendSuccess");
+}
+
+void GuildCtrl::OnGuildCheckCanDelate(const SCGuildCheckCanDelateAck& message) {
+  if (message.can_delate == 1) return view_->OnConfirmTanHeMengZhuHandler();
+  Notice("DontDelate");
+}
+
 void GuildCtrl::OnAppointGuild(const SCAppointGuild& message) {
   if (message.ret != 0) return;
   if (pop_appoint_view_->IsOpen()) pop_appoint_view_->Close();
@@ -626,11 +642,16 @@ void GuildCtrl::OnGuildApplyForList(const SCGuildGetApplyForList& message) {
 void GuildCtrl::OnGuildEventList(const SCGuildEventList& message) {
   data_.SetGuildEventList(message.count, message.event_list);
   GuildViewFlush(GuildViewIndex::LS);
+  view_->FlushCangKuList();
 }
 
 void GuildCtrl::OnGuildMemberList(const SCGuildMemberList& message) {
   data_.GUILD_MEMBER_LIST.Replace(message.count, message.member_list);
-  GuildViewFlush(GuildViewIndex::DY);
+  for (const GuildMemberEntry& member : data_.GUILD_MEMBER_LIST.list)
+    AvatarManager::Instance().SetAvatarKey(member.uid, member.avatar_key_big,
+                                           member.avatar_key_small);
+  view_->OnFlushMember();
+  member_list_changed.Emit();
 }
 
 void GuildCtrl::OnGuildOperaSucc(const SCGuildOperaSucc& message) {

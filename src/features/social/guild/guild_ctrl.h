@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "base/signal.h"
 #include "base/singleton.h"
 #include "base/token.h"
 #include "features/social/guild/model/guild_data.h"
@@ -47,6 +48,10 @@ class GuildCtrl : public BaseController, public Singleton<GuildCtrl> {
   ~GuildCtrl() override;
 
   GuildData& Data() { return data_; }
+
+  // After each member list, for the windows elsewhere that invite guild members: the team
+  // finder's and the meridian formation's.
+  Signal<> member_list_changed;
 
   // ---- Windows ----
 
@@ -149,6 +154,13 @@ class GuildCtrl : public BaseController, public Singleton<GuildCtrl> {
   void OnGuildInfoChange(const SCRoleGuildInfoChange& message);
   void OnCreateGuild(const SCCreateGuild& message);
   void OnNotifyGuildSuper(const SCNotifyGuildSuper& message);
+  void OnApplyForJoinGuild(const SCApplyForJoinGuild& message);
+  void OnApplyForJoinGuildAck(const SCApplyForJoinGuildAck& message);
+  void OnExitGuild(const SCQuitGuild& message);
+  void OnKickoutGuild(const SCKickoutGuild& message);
+  void OnChangeNotice(const SCChangeNotice& message);
+  void OnGuildMailAll(const SCGuildMailAll& message);
+  void OnGuildCheckCanDelate(const SCGuildCheckCanDelateAck& message);
   void OnAppointGuild(const SCAppointGuild& message);
   void OnGuildInfo(const SCGuildBaseInfo& message);
   void OnAllGuildInfoList(const SCAllGuildBaseInfo& message);

@@ -171,7 +171,7 @@ TEST_F(GuildCtrlTest, OpenGivesAGuildlessRoleTheListAndHonoursTheCreateSubView) 
 
 TEST_F(GuildCtrlTest, InvitationsShowOneTipPerInviterAndAcceptingOneClearsThemAll) {
   const SCInviteNotify first{
-      .guild_id = 8, .invite_uid = 71, .invite_name = "{red;Wren}", .guild_name = "<b>Oak</b>"};
+      .guild_id = 8, .invite_uid = 71, .invite_name = "{wordcolor;ff0000;Wren}", .guild_name = "<b>Oak</b>"};
   Push(first);
   Push(first);
   Push(
@@ -181,7 +181,7 @@ TEST_F(GuildCtrlTest, InvitationsShowOneTipPerInviterAndAcceptingOneClearsThemAl
   Ctrl().OpenInvitePanle(Data().invitation_list.at(71));
   Wait(0.3);
   // The names are drawn as they were chosen, never read as markup.
-  EXPECT_TRUE(Shows("{red;Wren}"));
+  EXPECT_TRUE(Shows("{wordcolor;ff0000;Wren}"));
   EXPECT_TRUE(Shows("<b>Oak</b>"));
 
   Ctrl().InviteHandler(Data().invitation_list.at(72), 1);
@@ -194,6 +194,12 @@ TEST_F(GuildCtrlTest, InvitationsShowOneTipPerInviterAndAcceptingOneClearsThemAl
   EXPECT_EQ(accepted.result, 0);
   EXPECT_TRUE(Data().invitation_list.empty());
   EXPECT_EQ(ShownTips(MAINUI_TIP_TYPE::TEAM_INVITE), 0);
+}
+
+TEST_F(GuildCtrlTest, ARefusalNamesTheGuildAsItsLeaderWroteIt) {
+  Push(SCApplyForJoinGuildAck{.result = 1, .guild_name = "{wordcolor;ff0000;Oak}"});
+  Wait(0.1);
+  EXPECT_TRUE(Shows("{wordcolor;ff0000;Oak}"));
 }
 
 TEST_F(GuildCtrlTest, TheApplicantTipLeadsToTheListAndGoesWithTheLastApplicant) {

@@ -1,5 +1,6 @@
 #include <optional>
 
+#include "features/hud/combat/combat_hud_seams.h"
 #include "features/social/guild/model/guild_data.h"
 #include "framework/language.h"
 #include "player/activity/activity_data.h"
@@ -10,6 +11,7 @@
 #include "protocol/day_counter.h"
 #include "support/item_fixture.h"
 #include "world/fight/fight_data.h"
+#include "world/objects/object_services.h"
 
 namespace corvanth {
 namespace {
@@ -117,6 +119,15 @@ TEST_F(GuildModelTest, TheLogShowsOnlyShownEventTypesNewestFirst) {
   std::vector<int> shown;
   for (const GuildEventEntry& event : Data().ShownEvents()) shown.push_back(event.event_type);
   EXPECT_EQ(shown, (std::vector<int>{17, 10, 8, 7, 6, 5, 4, 3, 2, 1}));
+}
+
+TEST_F(GuildModelTest, TheMemberMenuOffersNoMoreThanItsSevenActions) {
+  using namespace GUILD_POST;
+  EXPECT_EQ(GuildDataConst::MemberMenuLength(TUANGZHANG), 7);
+  EXPECT_EQ(GuildDataConst::MemberMenuLength(FU_TUANGZHANG), 7);
+  EXPECT_EQ(GuildDataConst::MemberMenuLength(ZHANG_LAO), 6);
+  EXPECT_EQ(GuildDataConst::MemberMenuLength(CHENG_YUAN), 6);
+  EXPECT_EQ(GuildDataConst::MemberMenuLength(0), 0);
 }
 
 TEST_F(GuildModelTest, NamesAreMeasuredInCharacters) {
@@ -334,6 +345,54 @@ TEST_F(GuildModelTest, TheRulesTableFillsGapsFromItsDefaultRows) {
   EXPECT_EQ(Data().GetLuckyCfg(6), nullptr);
   EXPECT_TRUE(Data().IsGatherBonfire(195));
   EXPECT_FALSE(Data().IsGatherBonfire(0));
+}
+
+TEST_F(GuildModelTest, TheGuildScenesTablesAnswerWavesBoxesZonesAndThePortal) {
+  EXPECT_EQ(Data().GetGuildMiJingWave(), 1);  // Level 0 is below every wave's limit.
+  JoinGuild(GUILD_POST::CHENG_YUAN);
+  Data().SetOwnGuildInfo({.guild_id = kOwnGuild, .guild_level = 1});
+  EXPECT_EQ(Data().GetGuildMiJingWave(), 10);
+
+  EXPECT_EQ(Data().GetJiuSheDaoFBBoxNum(), 3);
+  const auto [boxes, boss_drops] = Data().GetJiuSheDaoFBReward();
+  EXPECT_EQ(boxes.size(), 2u);
+  ASSERT_EQ(boss_drops.size(), 3u);
+  EXPECT_EQ(boss_drops[0].item_id, 26979);
+
+  // The second zone row is all defaults.
+  const CrossLieKunZoneRow* zone = Data().GetOneBosscfgByZone(1);
+  ASSERT_NE(zone, nullptr);
+  EXPECT_EQ(zone->scene_id, 6170);
+  EXPECT_EQ(zone->boss_ids, (std::array<int, 5>{33095, 33105, 33106, 33107, 33108}));
+  EXPECT_EQ(zone->boss_pos[4], "221,109");
+  EXPECT_EQ(Data().GetOneBosscfgByZone(0)->boss_ids[0], 33099);
+  EXPECT_EQ(Data().GetOneBosscfgByZone(5), nullptr);
+  EXPECT_EQ(Data().GetLieKunBossListCfg().size(), 13u);
+  EXPECT_TRUE(Data().IsLieKunPortal(220));
+  EXPECT_FALSE(Data().IsLieKunPortal(210));
+}
+
+TEST_F(GuildModelTest, TheSceneAndTheHudHearTheBonfireThePortalAndTheLootHolder) {
+  ObjectServices& objects = ObjectServices::Instance();
+  EXPECT_EQ(objects.bonfire_reward_range(195), 15);
+  EXPECT_EQ(objects.bonfire_reward_range(196), std::nullopt);
+  EXPECT_EQ(objects.bonfire_reward_range(0), std::nullopt);
+
+  objects.gather_tapped.Emit(220);
+  EXPECT_EQ(Data().GetLieKunObjId(), 220);
+  objects.gather_tapped.Emit(195);
+  EXPECT_EQ(Data().GetLieKunObjId(), COMMON_CONSTS::INVALID_OBJID);
+
+  Data().SetGuildInfoList(0, 1, {{.guild_id = kOtherGuild, .guild_name = "Iron Lotus"}});
+  Data().SetCrossLieKunFBSceneInfo({.boss_id = {33099}, .guild_id = {kOtherGuild}});
+  EXPECT_EQ(CombatHudSeams::Instance().loot_guild(33099), "Iron Lotus");
+  EXPECT_EQ(CombatHudSeams::Instance().loot_guild(33095), "");
+}
+
+TEST_F(GuildModelTest, WithoutItsPortalIdTheHuntingGroundUsesTheStandingOne) {
+  WriteContent("scripts/config/auto_new/cross_liekun_auto.json", R"({"other": [{}]})");
+  EXPECT_TRUE(Data().IsLieKunPortal(210));
+  EXPECT_FALSE(Data().IsLieKunPortal(220));
 }
 
 // ---- Reminders ----

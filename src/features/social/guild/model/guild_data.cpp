@@ -5,6 +5,7 @@
 
 #include "base/maths.h"
 #include "base/text.h"
+#include "features/hud/combat/combat_hud_seams.h"
 #include "framework/constants/tab_index.h"
 #include "framework/language.h"
 #include "player/activity/activity_data.h"
@@ -15,6 +16,7 @@
 #include "player/role/role_data.h"
 #include "protocol/activity_type.h"
 #include "world/fight/fight_data.h"
+#include "world/objects/object_services.h"
 
 namespace corvanth {
 namespace {
@@ -44,6 +46,24 @@ GuildData::GuildData() {
       SetLieKunRemind(change.status == ACTIVITY_STATUS::OPEN ? 1 : 0);
       Recheck(RemindId::guild_liekun);
     });
+  }
+  AnswerSceneQuestions();
+}
+
+void GuildData::AnswerSceneQuestions() {
+  if (ObjectServices* objects = ObjectServices::TryInstance()) {
+    scope_ += objects->bonfire_reward_range.Provide([this](int gather_id) -> std::optional<int> {
+      if (gather_id <= 0 || !IsGatherBonfire(gather_id)) return std::nullopt;
+      return GetBonfireOtherCfg().timereward_range;
+    });
+    // The portal tapped last; a tap on any other gather forgets it.
+    scope_ += objects->gather_tapped.Connect([this](int gather_id) {
+      SetLieKunObjId(IsLieKunPortal(gather_id) ? gather_id : COMMON_CONSTS::INVALID_OBJID);
+    });
+  }
+  if (CombatHudSeams* hud = CombatHudSeams::TryInstance()) {
+    scope_ += hud->loot_guild.Provide(
+        [this](int monster_id) { return GetLieKunFbHasOwnFallItem(monster_id).guild_name; });
   }
 }
 
@@ -434,6 +454,39 @@ int GuildData::LingDiFlag(int flag) const {
   return daycount_lingdi_reward_[flag - 1];
 }
 
+// ---- The guild's scenes ----
+
+int GuildData::GetGuildMiJingWave() const {
+  int waves = 1;
+  for (const GuildFbWaveRow& row : fb_table_->wave_cfg) {
+    if (row.guild_level_limit <= GUILDVO.guild_level) waves = row.wave + 1;
+  }
+  return waves;
+}
+
+int GuildData::GetJiuSheDaoFBBoxNum() const {
+  return static_cast<int>(
+      std::ranges::count(jiushedao_table_->platform, 1, &JiuSheDaoPlatformRow::has_box));
+}
+
+std::pair<std::vector<ItemDataWrapper>, std::vector<ItemDataWrapper>>
+GuildData::GetJiuSheDaoFBReward() const {
+  constexpr int kCells = 3;
+  const auto first_cells = [](const std::map<int, ItemDataWrapper>& items) {
+    std::vector<ItemDataWrapper> cells;
+    for (int key = 0; key < kCells; ++key) {
+      if (const auto found = items.find(key); found != items.end()) cells.push_back(found->second);
+    }
+    return cells;
+  };
+  const JiuSheDaoFubenRow& fuben = jiushedao_table_->fuben;
+  return {first_cells(fuben.reward_item), first_cells(fuben.bossdrop_item)};
+}
+
+const CrossLieKunZoneRow* GuildData::GetOneBosscfgByZone(int zone) const {
+  return FindRow(liekun_table_->zone, [zone](const auto& row) { return row.zone == zone; });
+}
+
 // ---- Cross-server hunting ground ----
 
 LieKunDropOwner GuildData::GetLieKunFbHasOwnFallItem(int monster_id) const {
@@ -451,125 +504,6 @@ std::string GuildData::GetGuildNameByGuild(int guild_id) const {
   const GuildListEntry* entry = FindRow(
       GUILD_INFO_LIST.list, [guild_id](const auto& guild) { return guild.guild_id == guild_id; });
   return entry ? entry->guild_name : std::string();
-}
-
-// ---- Reminders ----
-
-const std::array<std::string_view, 10>& GuildData::RemindIds() {
-  static constexpr std::array<std::string_view, 10> kIds{
-      RemindId::guild_fuli,        RemindId::guild_longhun,    RemindId::guild_juanxian,
-      RemindId::guild_lingdi_fuli, RemindId::guild_new_battle, RemindId::guild_new_boss,
-      RemindId::guild_yunshi,      RemindId::guild_redpacket,  RemindId::guild_open_act,
-      RemindId::guild_liekun};
-  return kIds;
-}
-
-int GuildData::GetRemindNum(std::string_view remind_id) {
-  if (!InGuild()) return 0;
-  if (remind_id == RemindId::guild_fuli) return GetFuLiRemindNum();
-  if (remind_id == RemindId::guild_longhun) return GetLongHuiRemindNum();
-  if (remind_id == RemindId::guild_juanxian) return GetJuanXianRemindNum();
-  if (remind_id == RemindId::guild_lingdi_fuli) return GetLingDiFuLiRemindNum();
-  if (remind_id == RemindId::guild_new_battle) return GetBattleRemindNum();
-  if (remind_id == RemindId::guild_new_boss) return GetBossRewardNum();
-  if (remind_id == RemindId::guild_yunshi) return GetYunShiRemindNum();
-  if (remind_id == RemindId::guild_redpacket) return GetRedPacketRemindNum();
-  if (remind_id == RemindId::guild_open_act) return GetGuildActOpenRemind();
-  if (remind_id == RemindId::guild_liekun) return GetLieKunRemind();
-  return 0;
-}
-
-int GuildData::GetFuLiRemindNum() {
-  const bool any =
-      GetIsDayGuildFuli() || GetIsCanJuanXian() || GetIsCanLingDiFuli() || GetIsHasGuildSetting();
-  return any ? 1 : 0;
-}
-
-int GuildData::GetYunShiRemindNum() const {
-  const int64_t own_id = MainRole().role_id;
-  const auto others_online = std::ranges::count_if(
-      lucky_info_.member_luckyinfo_list,
-      [own_id](const auto& entry) { return entry.uid != own_id && entry.is_online == 1; });
-  const bool wants_luck = my_yunshi_info_ && my_yunshi_info_->lucky_color < kTopLuckyColor;
-  return wants_luck && others_online > 0 ? 1 : 0;
-}
-
-int GuildData::GetGuildActOpenRemind() const {
-  return IsGuildFbOpen() && GetGuildFbIsPass() ? 1 : 0;
-}
-
-bool GuildData::GetIsCanJuanXian() const {
-  const ItemData* items = ItemData::TryInstance();
-  const int token = config_->other_config.jianshe_item_id;
-  return items && token > 0 && items->GetHasItemInBag(token);
-}
-
-bool GuildData::GetIsCanLingDiFuli() {
-  const int rank = MyGuildLingDiRankLevel();
-  if (rank <= 0) return false;
-  const auto rows = GetGuildAllFuliRewardList(rank);
-  if (!rows) return false;
-  const RoleVo& role = MainRole();
-  const bool is_leader = GUILDVO.tuanzhang_uid == role.role_id;
-  for (const auto& [seq, row] : *rows) {
-    if (seq == 0 && !is_leader) continue;
-    if (row->need_gongxian <= role.day_longhun && LingDiFlag(seq + 1) == 0) return true;
-  }
-  return false;
-}
-
-bool GuildData::GetIsCanLongHun() const {
-  const GuildXianshuRow* current = GetXianShuConfig(xianshu_lv_);
-  if (!current || !GetXianShuConfig(xianshu_lv_ + 1)) return false;
-  return current->upgrade_need_gongxian <= MainRole().longhun &&
-         current->need_guild_level <= GUILDVO.guild_level;
-}
-
-bool GuildData::GetIsHasGuildSetting() const {
-  return GuildPosts::IsLeaderOrDeputy(MainRole().guild_post) && GUILD_APPLYFOR_LIST.count > 0;
-}
-
-bool GuildData::GetIsHasGuildBattle() const {
-  if (!guild_gongcheng_info_) return false;
-  const int own_guild = MainRole().guild_id;
-  const bool ranked = std::ranges::any_of(*guild_gongcheng_info_, [own_guild](const auto& entry) {
-    return entry.guild_id == own_guild;
-  });
-  const DayCounterData* counters = DayCounterData::TryInstance();
-  const int taken = counters ? counters->GetDayCount(DAYCOUNT_ID_GCZ_DAILY_REWARD_TIMES) : 0;
-  return ranked && taken < 1;
-}
-
-bool GuildData::GetIsHasBossReward() const {
-  for (const GuildBossRow& row : active_table_->guild_boss) {
-    const GuildBossEntry* boss = GetBossListByIndex(row.key);
-    if (boss && boss->killer_roleid > 0 && GetBossRewardListByIndex(row.key) == 0) return true;
-  }
-  return false;
-}
-
-int GuildData::GetGuildJxRemind() const {
-  return GetIsCanJuanXian() && GUILDVO.guild_id > 0 ? 1 : 0;
-}
-
-int GuildData::GetGuildBossRewardRemind() const {
-  for (int key = 0; key < static_cast<int>(boss_list_.size()); ++key) {
-    if (boss_list_[key].killer_roleid > 0 && GetBossRewardListByIndex(key) <= 0) return 1;
-  }
-  return 0;
-}
-
-int GuildData::GetKillGuildBossRemind() const {
-  return GetNextBossIndex() != -1 && MainRole().level >= kKillBossLevel ? 1 : 0;
-}
-
-bool GuildData::InGuild() const {
-  const RoleData* role = RoleData::TryInstance();
-  return role && role->role_vo.guild_id > 0;
-}
-
-void GuildData::Recheck(std::string_view remind_id) const {
-  if (Remind* remind = Remind::TryInstance()) remind->DoRemind(remind_id);
 }
 
 // ---- Texts ----

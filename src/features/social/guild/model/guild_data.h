@@ -14,6 +14,7 @@
 #include "base/token.h"
 #include "features/social/guild/model/guild_data_const.h"
 #include "features/social/guild/model/guild_records.h"
+#include "features/social/guild/model/guild_scene_tables.h"
 #include "features/social/guild/model/guild_tables.h"
 #include "framework/tables/config_manager.h"
 #include "framework/tables/monster_table.h"
@@ -117,7 +118,6 @@ class GuildData : public Singleton<GuildData> {
   // stay. A record for another guild is ignored.
   void SetOwnGuildInfo(const GuildInfoRecord& record);
   void SetGuildInfoList(int is_first, int count, std::vector<GuildListEntry> list);
-  // The event log keeps only the event types that are ever shown.
   void SetGuildEventList(int count, std::vector<GuildEventEntry> list);
   // The shown events, newest first.
   std::vector<GuildEventEntry> ShownEvents() const;
@@ -125,7 +125,7 @@ class GuildData : public Singleton<GuildData> {
   // last login, members of unknown posts last.
   std::vector<GuildMemberEntry> SortedMembers() const;
   static bool MemberComesBefore(const GuildMemberEntry& a, const GuildMemberEntry& b);
-  // The entry of the main role in the member list.
+  // A member by role id, null when the list lacks it.
   const GuildMemberEntry* FindMember(int64_t uid) const;
 
   // ---- The guild tutorial ----
@@ -306,6 +306,21 @@ class GuildData : public Singleton<GuildData> {
   const std::vector<int>& GetDaycountLingDiReward() const { return daycount_lingdi_reward_; }
   int LingDiFlag(int flag) const;
 
+  // ---- The guild's scenes ----
+
+  // How many waves of the secret realm the guild faces: 1 + the last wave open to its level.
+  int GetGuildMiJingWave() const;
+  // The forbidden ground's platforms that hold a box.
+  int GetJiuSheDaoFBBoxNum() const;
+  // Its box rewards and boss drops, entries 0 to 2 that exist, in order.
+  std::pair<std::vector<ItemDataWrapper>, std::vector<ItemDataWrapper>> GetJiuSheDaoFBReward()
+      const;
+  const CrossLieKunZoneRow* GetOneBosscfgByZone(int zone) const;
+  const std::vector<CrossLieKunBossRow>& GetLieKunBossListCfg() const {
+    return liekun_table_->cross_boss_information;
+  }
+  bool IsLieKunPortal(int gather_id) const { return gather_id == liekun_table_->other.portal_id; }
+
   // ---- Cross-server hunting ground ----
 
   void SetLieKunRemind(int count) { liekun_remind_num_ = count; }
@@ -366,6 +381,8 @@ class GuildData : public Singleton<GuildData> {
   static constexpr int kKillBossLevel = 160;
   static constexpr int kGuildConvertType = 6;
 
+  // The scene's and the HUD's questions that the model alone can answer.
+  void AnswerSceneQuestions();
   bool InGuild() const;
   void Recheck(std::string_view remind_id) const;
 
@@ -421,6 +438,9 @@ class GuildData : public Singleton<GuildData> {
   Table<GuildXianshuTable> xianshu_table_;
   Table<GuildConvertShopTable> convert_table_;
   Table<GuildSiegeConfigTable> siege_table_;
+  Table<GuildFbTable> fb_table_;
+  Table<JiuSheDaoTable> jiushedao_table_;
+  Table<CrossLieKunTable> liekun_table_;
 };
 
 }  // namespace corvanth

@@ -9,6 +9,7 @@
 #include "framework/language.h"
 #include "platform/native_bridge.h"
 #include "player/role/role_data.h"
+#include "player/society/lookup_seams.h"
 #include "protocol/guild_records.h"
 #include "ui/notices/sys_msg_ctrl.h"
 
@@ -94,6 +95,9 @@ void GuildInfoPage::FlushLeaderFigure() {
   look.prof = member->prof;
   look.sex = member->sex;
   figure_->SetRoleVo(look);
+  // The leader's whole record, with their looks, once the player lookup brings it.
+  leader_record_ = LookupSeams::Instance().brow_role_info(
+      leader, [this](const RoleVo& record) { figure_->SetRoleVo(record); });
 }
 
 void GuildInfoPage::GuildInfoUpdataNum() {

@@ -21,12 +21,15 @@
 #include "player/remind/remind.h"
 #include "player/remind/remind_id.h"
 #include "player/role/role_data.h"
+#include "player/society/lookup_seams.h"
 #include "ui/controls/alert.h"
 
 namespace corvanth {
 namespace {
 
 constexpr std::string_view kModule = "Guild";
+// The guild ranking by level, whose place the information tab shows.
+constexpr int kLevelRanking = 0;
 // Tab numbers are group * 10 + place.
 constexpr int kTabsPerGroup = 10;
 
@@ -174,6 +177,8 @@ void GuildView::ShowIndexCallBack(int index) {
   const int guild_id = RoleData::Vo().guild_id;
   if (index == GuildViewIndex::LS) {
     GuildCtrl::SendGetGuildInfoReq(GuildDataConst::GUILD_INFO_TYPE::GUILD_EVENT_LIST, guild_id);
+  } else if (index == GuildViewIndex::XX) {
+    LookupSeams::Instance().send_guild_rank_list_req(kLevelRanking);
   } else if (index == GuildViewIndex::MJ) {
     Remind::Instance().DoRemind(RemindId::guild_open_act);
   }

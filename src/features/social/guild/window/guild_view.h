@@ -9,9 +9,27 @@
 
 #include "features/social/guild/window/guild_view_index.h"
 #include "player/guide/guide_targets.h"
+#include "ui/windows/flush_requests.h"
 #include "ui/windows/tabbed_view.h"
 
 namespace corvanth {
+
+struct ItemChange;
+
+// A bag item whose cooldown changed, for the warehouse tab. Times are in frame seconds.
+struct GuildItemCd {
+  int item_id = 0;
+  int index = 0;
+  double cd_end_time = 0;
+  double client_colddown = 0;
+};
+
+// What the window tells the warehouse and donation tabs of the bag, by bag index.
+namespace GuildViewFlush {
+inline constexpr FlushKey<std::map<int, ItemChange>> kItemDataChange{"itemdata_change"};
+inline constexpr std::string_view kItemDataListChange = "itemdata_list_change";
+inline constexpr FlushKey<std::map<int, GuildItemCd>> kItemCdChange{"itemcd_change"};
+}  // namespace GuildViewFlush
 
 class Alert;
 class GuildData;

@@ -1,11 +1,8 @@
 #pragma once
 
 #include <array>
-#include <map>
 
 #include "framework/constants/tab_index.h"
-#include "player/items/item_data.h"
-#include "ui/windows/flush_requests.h"
 
 namespace corvanth {
 
@@ -28,20 +25,5 @@ inline constexpr int LK = TabIndex::TabOf(TabIndex::liekun);           // Cross 
 // Every tab the window can have; the pages of most of them plug in from their own features.
 inline constexpr std::array<int, 13> kAll = {XX, LS, DY, XM, HB, JS, JX, CK, MJ, RW, WAR, LH, LK};
 }  // namespace GuildViewIndex
-
-// A bag item whose cooldown changed, for the warehouse tab. Times are in frame seconds.
-struct GuildItemCd {
-  int item_id = 0;
-  int index = 0;
-  double cd_end_time = 0;
-  double client_colddown = 0;
-};
-
-// What the window tells the warehouse and donation tabs of the bag, by bag index.
-namespace GuildViewFlush {
-inline constexpr FlushKey<std::map<int, ItemChange>> kItemDataChange{"itemdata_change"};
-inline constexpr std::string_view kItemDataListChange = "itemdata_list_change";
-inline constexpr FlushKey<std::map<int, GuildItemCd>> kItemCdChange{"itemcd_change"};
-}  // namespace GuildViewFlush
 
 }  // namespace corvanth
