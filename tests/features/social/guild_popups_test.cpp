@@ -11,9 +11,9 @@
 #include "player/unlock/route.h"
 #include "protocol/guild.h"
 #include "protocol/item_config.h"
-#include "ui/widgets/button.h"
 #include "support/client_fixture.h"
 #include "support/item_fixture.h"
+#include "ui/widgets/button.h"
 
 namespace corvanth {
 namespace {

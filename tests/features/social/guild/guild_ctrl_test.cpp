@@ -170,8 +170,10 @@ TEST_F(GuildCtrlTest, OpenGivesAGuildlessRoleTheListAndHonoursTheCreateSubView) 
 }
 
 TEST_F(GuildCtrlTest, InvitationsShowOneTipPerInviterAndAcceptingOneClearsThemAll) {
-  const SCInviteNotify first{
-      .guild_id = 8, .invite_uid = 71, .invite_name = "{wordcolor;ff0000;Wren}", .guild_name = "<b>Oak</b>"};
+  const SCInviteNotify first{.guild_id = 8,
+                             .invite_uid = 71,
+                             .invite_name = "{wordcolor;ff0000;Wren}",
+                             .guild_name = "<b>Oak</b>"};
   Push(first);
   Push(first);
   Push(
