@@ -3,13 +3,17 @@
 #include <string>
 #include <vector>
 
+#include "engine/nodes/node.h"
 #include "features/social/guild/guild_ctrl.h"
 #include "features/social/guild/popups/guild_pop_rules.h"
 #include "player/guild/guild_posts.h"
 #include "player/role/role_data.h"
+#include "player/unlock/route.h"
 #include "protocol/guild.h"
 #include "protocol/item_config.h"
 #include "support/client_fixture.h"
+#include "support/item_fixture.h"
+#include "ui/widgets/button.h"
 
 namespace corvanth {
 namespace {
@@ -39,10 +43,10 @@ std::vector<int> IdsOf(const std::vector<CombineRow>& rows) {
 }
 
 // A leader of guild 7, with no server: the test answers for it.
-class GuildPopupsTest : public ClientTest {
+class GuildPopupsTest : public ItemTest {
  protected:
   void SetUp() override {
-    StartClient();
+    ItemTest::SetUp();
     RoleData& role = RoleData::Instance();
     role.SetMainRoleVoValue(&RoleVo::role_id, int64_t{1001});
     role.SetMainRoleVoValue(&RoleVo::level, 60);
@@ -290,6 +294,54 @@ TEST_F(GuildPopupsTest, ANameLosesItsSpacesAndIsCheckedBeforeItIsSent) {
   Play("tap GuildPopCreate/edit_name_1\ntype RedMoons\ntap GuildPopCreate/btn_create_guild");
   EXPECT_EQ(Sent().Count<CSCreateGuild>(), 0);
   EXPECT_TRUE(Shows("at most 6 characters"));
+}
+
+TEST_F(GuildPopupsTest, OnlyItsOwnLeaderHasNobodyToTalkToOnAGuildCard) {
+  struct Case {
+    int guild_id;
+    int post;
+    bool enabled;
+  };
+  const Case cases[] = {{kOwnGuild, GUILD_POST::TUANGZHANG, false},
+                        {kOtherGuild, GUILD_POST::TUANGZHANG, true},
+                        {kOwnGuild, GUILD_POST::FU_TUANGZHANG, true}};
+  for (const Case& c : cases) {
+    RoleData::Instance().SetMainRoleVoValue(&RoleVo::guild_post, c.post);
+    Ctrl().OpenInfoGuildView(
+        {.guild_id = c.guild_id, .guild_name = "Jade", .tuanzhang_name = "Lin"});
+    Step(3);
+    auto* talk = dynamic_cast<PushButton*>(FindNode("GuildPopInfo/btn_connect_mengzhu"));
+    ASSERT_NE(talk, nullptr);
+    EXPECT_EQ(talk->IsEnabled(), c.enabled) << c.guild_id << " " << c.post;
+    Tap("GuildPopInfo/btn_close_window");
+  }
+}
+
+// The guild window's creation link founds with the token in the bag; the list's button keeps the
+// way chosen last.
+TEST_F(GuildPopupsTest, TheCreationLinkFoundsWithTheTokenInTheBag) {
+  constexpr int kToken = 28602;
+  constexpr int kTokenIndex = 5;
+  Deal({{kTokenIndex, {.item_id = kToken, .num = 1, .index = kTokenIndex}}});
+  RoleData::Instance().SetMainRoleVoValue(&RoleVo::guild_id, 0);
+  Ctrl().Data().GUILDVO.guild_id = 0;
+  const RouteParams create{.sub_view_name = std::string(SubViewName::CreateGuild)};
+  Ctrl().Open({}, &create);
+  Step(3);
+  Play("tap GuildPopCreate/edit_name_1\ntype Oak\ntap GuildPopCreate/btn_create_guild");
+  std::optional<CSCreateGuild> created = Sent().Last<CSCreateGuild>();
+  ASSERT_TRUE(created);
+  EXPECT_EQ(created->create_guild_type, create_model::jianmengling);
+  EXPECT_EQ(created->knapsack_index, kTokenIndex);
+
+  Tap("GuildPopCreate/btn_cancel");
+  Ctrl().OpenCreateGuildView();
+  Step(3);
+  Play("tap GuildPopCreate/edit_name_1\ntype Elm\ntap GuildPopCreate/btn_create_guild");
+  created = Sent().Last<CSCreateGuild>();
+  ASSERT_TRUE(created);
+  EXPECT_EQ(created->guild_name, "Elm");
+  EXPECT_EQ(created->create_guild_type, create_model::jianmengling);
 }
 
 // ---- Merging

@@ -1,8 +1,10 @@
 #include <optional>
 
+#include "base/event_bus.h"
 #include "features/hud/combat/combat_hud_seams.h"
 #include "features/social/guild/model/guild_data.h"
 #include "framework/language.h"
+#include "framework/scene_events.h"
 #include "player/activity/activity_data.h"
 #include "player/day_counter/day_counter_data.h"
 #include "player/remind/remind.h"
@@ -19,6 +21,7 @@ namespace {
 constexpr int kOwnGuild = 31;
 constexpr int kOtherGuild = 44;
 constexpr int kBuildingWrit = 28601;  // The construction token of the shipped rules.
+constexpr int64_t kSelf = 7;
 
 class GuildModelTest : public ItemTest {
  protected:
@@ -29,6 +32,16 @@ class GuildModelTest : public ItemTest {
   }
 
   static GuildData& Data() { return GuildData::Instance(); }
+
+  // The model reads the guild's rules when it is made, so rules of a test's own come with a new
+  // client.
+  void RestartWithRules(std::string_view rules) {
+    WriteContent("scripts/config/auto_new/guildconfig_auto.json", rules);
+    own_data_.reset();
+    StartClient();
+    Role().role_id = kSelf;
+    if (!GuildData::TryInstance()) own_data_.emplace();
+  }
   static RoleVo& Role() { return RoleData::Instance().role_vo; }
 
   static void JoinGuild(int post, int guild_id = kOwnGuild) {
@@ -410,6 +423,15 @@ TEST_F(GuildModelTest, WithoutAGuildNoGuildReminderCounts) {
   EXPECT_EQ(Data().GetRemindNum(RemindId::guild_liekun), 1);
 }
 
+TEST_F(GuildModelTest, TheDonationDotFollowsTheTokenInAndOutOfTheBag) {
+  JoinGuild(GUILD_POST::CHENG_YUAN);
+  GlobalEventSystem::Fire(MainUIEventType::MAINUI_OPEN_COMLETE);  // Bag changes count from now.
+  Put(4, {.item_id = kBuildingWrit, .num = 2});
+  EXPECT_EQ(Remind::Instance().GetRemidNum(RemindId::guild_juanxian), 1);
+  Put(4, {.item_id = kBuildingWrit, .num = 0});
+  EXPECT_EQ(Remind::Instance().GetRemidNum(RemindId::guild_juanxian), 0);
+}
+
 TEST_F(GuildModelTest, WelfareRemindsOfTheDayRewardTokenTerritoryOrApplicants) {
   JoinGuild(GUILD_POST::ZHANG_LAO);
   Data().SetDaycountIsDayReward(0);
@@ -434,7 +456,7 @@ TEST_F(GuildModelTest, WelfareRemindsOfTheDayRewardTokenTerritoryOrApplicants) {
 
 // Territory rows need a ranked guild; the rules of the test table are of rank 2.
 TEST_F(GuildModelTest, TerritoryRewardsNeedARankAndTheLeadersRowIsTheLeadersAlone) {
-  WriteContent("scripts/config/auto_new/guildconfig_auto.json", R"({
+  RestartWithRules(R"({
     "guild_lingdi_reward": [{"need_rank": 2, "seq": 0, "need_gongxian": 0},
                             {"need_rank": 2, "seq": 1, "need_gongxian": 300}]})");
   JoinGuild(GUILD_POST::CHENG_YUAN);

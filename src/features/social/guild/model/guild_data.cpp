@@ -47,6 +47,12 @@ GuildData::GuildData() {
       Recheck(RemindId::guild_liekun);
     });
   }
+  // The construction token lights two dots; they follow it in and out of the bag.
+  if (Remind* remind = Remind::TryInstance()) {
+    const std::vector<int> token{config_->other_config.jianshe_item_id};
+    scope_ += remind->RegisterOneItemRemind(token, RemindId::guild_juanxian);
+    scope_ += remind->RegisterOneItemRemind(token, RemindId::guild_fuli);
+  }
   AnswerSceneQuestions();
 }
 

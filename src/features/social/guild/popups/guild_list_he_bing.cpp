@@ -14,12 +14,6 @@ namespace {
 
 constexpr float kRichFont = 20;
 
-TextStyle RichStyle() {
-  TextStyle style = Theme::Font("rich");
-  style.size = kRichFont;
-  return style;
-}
-
 }  // namespace
 
 // ---- Row ----------------------------------------------------------------------------------------
@@ -31,7 +25,7 @@ void CombineListItem::OnFlush() {
   Text("lbl_mengzhu_name").Set(row.mengzhu_name);
   Text("lbl_level").Set(Format("%d", row.guild_level));
   Text("lbl_member").Set(row.member);
-  if (!rule_) rule_ = Place<RichText>("lbl_codition", "", RichStyle());
+  if (!rule_) rule_ = Place<RichText>("lbl_codition", "", GuildPopRichStyle(kRichFont));
   const RoleVo& role = RoleData::Vo();
   // A rule of no known kind reads as nothing, rather than as the rule of the row's last guild.
   rule_->Set(JoinRuleText(row.applyfor_setup, row.need_level, row.need_capability, role.level,

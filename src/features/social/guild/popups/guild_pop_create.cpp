@@ -39,9 +39,8 @@ void GuildPopCreate::LoadCallBack(int, int loaded_times) {
   for (int i = 1; i <= kPlanTexts; ++i) {
     const std::string placeholder = Format("ph_plan%d", i);
     if (!FindNode(placeholder)) continue;
-    TextStyle style = Theme::Font("rich");
-    style.size = kPlanFont;
-    Place<RichText>(placeholder, Lang("Guild", Format("CreateGuildText%d", i)), style);
+    Place<RichText>(placeholder, Lang("Guild", Format("CreateGuildText%d", i)),
+                    GuildPopRichStyle(kPlanFont));
   }
   RadioButton& modes = Radio("radio_create_mode");
   modes.SetToggleList({&Toggle("toggle_1_1"), &Toggle("toggle_2_1")});

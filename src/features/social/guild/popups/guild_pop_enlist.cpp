@@ -14,12 +14,6 @@ namespace {
 constexpr float kEnlistFont = 19;
 constexpr int kMailUnits = 120;  // Display units the mail box keeps.
 
-TextStyle EnlistStyle() {
-  TextStyle style = Theme::Font("rich");
-  style.size = kEnlistFont;
-  return style;
-}
-
 }  // namespace
 
 // ---- Recruitment call ---------------------------------------------------------------------------
@@ -30,8 +24,8 @@ GuildPopEnlist::GuildPopEnlist(GuildData& data)
 
 void GuildPopEnlist::LoadCallBack(int, int loaded_times) {
   if (loaded_times > 1) return;
-  Place<RichText>("ph_label1", Lang("Guild", "EnlistGuildText1"), EnlistStyle());
-  calls_left_ = Place<RichText>("ph_label2", "", EnlistStyle());
+  Place<RichText>("ph_label1", Lang("Guild", "EnlistGuildText1"), GuildPopRichStyle(kEnlistFont));
+  calls_left_ = Place<RichText>("ph_label2", "", GuildPopRichStyle(kEnlistFont));
   OnClick("btn_enlist", [this] { OnClickEnlist(); });
   OnClick("btn_cancel", [this] { Close(); });
 }

@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "engine/nodes/label.h"
 #include "ui/windows/view_settings.h"
 
 namespace corvanth {
@@ -11,5 +12,8 @@ inline constexpr std::string_view kGuildPopLayouts = "guild_pop_ui_cfg";
 
 ViewSettings GuildPopSettings(std::string_view name, std::string_view title_key,
                               std::string_view record);
+
+// The theme's rich text at a size of the pop-ups' own.
+TextStyle GuildPopRichStyle(float size);
 
 }  // namespace corvanth
