@@ -161,7 +161,8 @@ struct RoleVo : CharacterVo {
   int guild_id = 0;
   std::string guild_name;
   int guild_post = 0;
-  int64_t guild_gongxian = 0;
+  int64_t guild_gongxian = 0;        // Spendable.
+  int64_t guild_total_gongxian = 0;  // Ever earned.
   int64_t lover_uid = 0;
   std::string lover_name;
   int64_t last_marry_time = 0;
@@ -266,14 +267,14 @@ struct RoleVo : CharacterVo {
          base_move_speed, lei, feng, huo, yu, lei_kang, feng_kang, huo_kang, yu_kang, xianhun,
          yuanli, nv_wa_shi, hunli, lingjing, chengjiu, gongxun, shengwang, honour, cross_honor,
          xinghun, longhun, history_longhun, day_longhun, pet_exp, shitu_exp, all_charm, fishing,
-         guild_id, guild_name, guild_post, guild_gongxian, lover_uid, lover_name, last_marry_time,
-         love_stamp_img_id, halo_type, use_baby_id, appearance, used_title_list, role_title_appeid,
-         special_appearance, appearance_param, wing_appeid, fabao_appeid, use_fabao_id,
-         use_fabao_special_img_id, shenwu_appeid, shenbing_flag, jilian_type, use_fazhen_grade,
-         tianming_appid, goddevil_using_id, mount_appeid, mount_used_image_id,
-         fight_mount_used_image_id, fight_mount_used_old_image_id, flyup_use_image,
-         multi_mount_res_id, multi_mount_is_owner, multi_mount_other_uid, pet_id, pet_name,
-         pet_level, pet_zizhi_level, pet_special_img, used_pet_jie, use_pet_titleid,
+         guild_id, guild_name, guild_post, guild_gongxian, guild_total_gongxian, lover_uid,
+         lover_name, last_marry_time, love_stamp_img_id, halo_type, use_baby_id, appearance,
+         used_title_list, role_title_appeid, special_appearance, appearance_param, wing_appeid,
+         fabao_appeid, use_fabao_id, use_fabao_special_img_id, shenwu_appeid, shenbing_flag,
+         jilian_type, use_fazhen_grade, tianming_appid, goddevil_using_id, mount_appeid,
+         mount_used_image_id, fight_mount_used_image_id, fight_mount_used_old_image_id,
+         flyup_use_image, multi_mount_res_id, multi_mount_is_owner, multi_mount_other_uid, pet_id,
+         pet_name, pet_level, pet_zizhi_level, pet_special_img, used_pet_jie, use_pet_titleid,
          use_pet_halo_img, use_halo_img, use_fly_img, shenjiang_id, shenjiang_name, shenjiang_level,
          shenjiang_grade, shenjiang_special_img, use_halo_id, use_shenjiang_fly_id, jingling_id,
          jingling_name, use_jingling_level, use_jingling_imageid, use_jingling_special_img,

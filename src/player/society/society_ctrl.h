@@ -5,6 +5,7 @@
 
 #include "framework/base_controller.h"
 #include "player/society/location.h"
+#include "player/society/lookup_seams.h"
 #include "player/society/society_data.h"
 #include "player/society/team_fb_rooms.h"
 #include "player/society/team_finder_seams.h"
@@ -35,6 +36,7 @@ class SocietyCtrl : public BaseController, public Singleton<SocietyCtrl> {
   SocietyData data_;
   TeamFinderSeams team_finder_;
   TeamFbRooms rooms_;
+  LookupSeams lookups_;
   Location location_;
   int last_request_id_ = 0;
   Signal<SCFindRoleByNameRet> role_found_;

@@ -4,11 +4,9 @@
 #include <string>
 
 #include "engine/nodes/node.h"
+#include "ui/notices/notice_priority.h"
 
 namespace corvanth {
-
-// Which of the waiting notices rolls first: the smaller number.
-enum class GUNDONGYOUXIAN { SYSTEM_TYPE = 1, ACTIVITY_TYPE = 2, HEARSAY_TYPE = 3 };
 
 // The strip across the top of the screen that notices scroll through, one at a time.
 class RollingNotice : public Node {

@@ -8,7 +8,7 @@
 #include "engine/nodes/node.h"
 #include "framework/base_controller.h"
 #include "protocol/system.h"
-#include "ui/notices/rolling_notice.h"
+#include "ui/notices/notice_priority.h"
 
 namespace corvanth {
 

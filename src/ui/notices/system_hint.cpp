@@ -1,6 +1,7 @@
 #include "ui/notices/system_hint.h"
 
 #include "framework/language.h"
+#include "ui/notices/rolling_notice.h"
 #include "ui/notices/toast_column.h"
 #include "ui/windows/zorders.h"
 

@@ -4,10 +4,12 @@
 #include <string>
 
 #include "base/singleton.h"
-#include "ui/notices/rolling_notice.h"
+#include "ui/notices/notice_priority.h"
 #include "ui/notices/screen_layer.h"
 
 namespace corvanth {
+
+class RollingNotice;
 
 class ToastColumn;
 

@@ -4,6 +4,7 @@
 #include "framework/constants/colors.h"
 #include "framework/language.h"
 #include "framework/tables/monster_table.h"
+#include "player/guild/guild_posts.h"
 #include "player/role/role_data.h"
 #include "protocol/game_enum.h"
 #include "protocol/role_vo.h"
@@ -124,8 +125,8 @@ NameBoardText BaseSceneLogic::GetRoleNameBoardText(const RoleVo& role) const {
 
 NameBoardText BaseSceneLogic::GetGuildNameBoardText(const RoleVo& role) const {
   if (role.guild_name.empty()) return {};
-  const auto post = Language::Instance().Find("Common", Format("GuildPost.%d", role.guild_post));
-  return {{kGuildColor, Format("【%s】%s", role.guild_name, post.value_or(""))}};
+  return {
+      {kGuildColor, Format("【%s】%s", role.guild_name, GuildPosts::PostName(role.guild_post))}};
 }
 
 NameBoardText BaseSceneLogic::GetLoverNameBoardText(const RoleVo& role) const {

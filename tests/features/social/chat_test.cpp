@@ -275,6 +275,7 @@ TEST_F(ChatTest, TheHudsHeadLeadsThroughUnreadConversations) {
 }
 
 TEST_F(ChatTest, TheStripKeepsThreeLinesAndLeadsToUnreadTabs) {
+  RoleData::Instance().SetMainRoleVoValue(&RoleVo::guild_id, 9);
   Push(Said("first"));
   Push(Said("second"));
   Push(Said("third", GUILD));
@@ -289,6 +290,19 @@ TEST_F(ChatTest, TheStripKeepsThreeLinesAndLeadsToUnreadTabs) {
 
   Play("tap btn_open_chat\nuntil chat_list fourth\ntap 1000 400\ngone ChatWindow");
   Play("tap btn_chat_guild\nuntil chat_list third\ngone img_guild_dot");
+}
+
+TEST_F(ChatTest, TheGuildButtonStandsOnlyInAGuildAndLeavingForgetsItsUnreadLines) {
+  EXPECT_FALSE(IsShown("btn_chat_guild"));
+  RoleData::Instance().SetMainRoleVoValue(&RoleVo::guild_id, 9);
+  Push(Said("rally at the gate", GUILD));
+  Wait(0.2);
+  EXPECT_TRUE(IsShown("btn_chat_guild"));
+  EXPECT_TRUE(IsShown("img_guild_dot"));
+  RoleData::Instance().SetMainRoleVoValue(&RoleVo::guild_id, 0);
+  Step();
+  EXPECT_FALSE(IsShown("btn_chat_guild"));
+  EXPECT_FALSE(ChatData::Instance().HasAlert(CHANNEL_TYPE::GUILD));
 }
 
 TEST_F(ChatTest, HornsQueueInTheWindowButReplaceEachOtherOnTheHud) {

@@ -99,7 +99,7 @@ TEST_F(WorldObjectTest, AGatherFadesWhileGatheredAndItsFinaleOutlivesIt) {
 }
 
 TEST_F(WorldObjectTest, OnlyAProsperousBonfireBurns) {
-  scope_ += Services().bonfire_reward_range.Provide([](int) { return 8; });
+  scope_ += Services().bonfire_reward_range.Override([](int) { return 8; });
   const auto nodes_of = [](int prosperity) {
     const int before = Node::LiveCount();
     EXPECT_EQ(MakeGather(195, kMeadow, prosperity).GetName(), "【Crane Hall】·Guild Bonfire");
@@ -173,7 +173,7 @@ TEST_F(WorldObjectTest, TheNoticeBoardAlternatesItsPaintingsUntilItGoes) {
 }
 
 TEST_F(WorldObjectTest, EveryKindIsDrawn) {
-  scope_ += Services().bonfire_reward_range.Provide(
+  scope_ += Services().bonfire_reward_range.Override(
       [](int gather_id) { return gather_id == 195 ? std::optional(5) : std::nullopt; });
   int x = -25;
   for (const int item_id :

@@ -23,4 +23,13 @@ Token RoleMenu::Open(const RoleBrief& role, std::optional<Vec2> position,
   return PopupMenu::Ask(std::move(menu), position);
 }
 
+std::function<void()> RoleMenu::Action(std::string_view name, const RoleBrief& role) {
+  std::function<void()> action;
+  Instance().entries_.ForEach([&](const RoleMenuEntry& entry) {
+    if (action || entry.name != name || (entry.offered && !entry.offered(role))) return;
+    action = [run = entry.run, role] { run(role); };
+  });
+  return action;
+}
+
 }  // namespace corvanth

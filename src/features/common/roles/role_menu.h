@@ -3,6 +3,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "base/geometry.h"
@@ -33,6 +34,9 @@ class RoleMenu : public Singleton<RoleMenu> {
   // Opens nothing for the main role, or when there is nothing to offer.
   static Token Open(const RoleBrief& role, std::optional<Vec2> position = {},
                     const std::vector<std::string>& left_out = {});
+  // What the entry of that name does for the role, for a window that builds its own menu. Empty
+  // while no feature offers it.
+  static std::function<void()> Action(std::string_view name, const RoleBrief& role);
 
  private:
   SeamList<RoleMenuEntry> entries_{"entries"};

@@ -13,6 +13,7 @@
 #include "framework/constants/guide_module_name.h"
 #include "framework/constants/tab_index.h"
 #include "framework/resources/res_path.h"
+#include "player/role/role_data.h"
 #include "player/unlock/fun_open.h"
 #include "ui/text/markup.h"
 
@@ -91,7 +92,18 @@ MainuiChat::MainuiChat()
   GetScope() += data.private_changed.Connect([this] { UpdateAlerts(); });
   GetScope() += data.guild_bubble_wanted.Connect(
       [this](const ChatLine& line) { ShowGuildNewestChatMsg(line); });
+  GetScope() +=
+      RoleData::Instance().NotifyAttrChange(&RoleVo::guild_id, [this] { ShowGuildChatBtn(); });
+  ShowGuildChatBtn();
   UpdateAlerts();
+}
+
+void MainuiChat::ShowGuildChatBtn() {
+  const bool in_guild = RoleData::Vo().guild_id > 0;
+  btn_chat_guild_->SetVisible(in_guild);
+  if (in_guild) return;
+  guild_bubble_->SetVisible(false);
+  ChatData::Instance().SetAlert(CHANNEL_TYPE::GUILD, false);
 }
 
 void MainuiChat::AddGuildButton() {

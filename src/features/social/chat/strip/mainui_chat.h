@@ -33,6 +33,8 @@ class MainuiChat : public Node {
   void OnResize() override { UpdatePos(); }
 
   void AddGuildButton();
+  // The guild's button stands only while the role is in a guild; leaving forgets its unread lines.
+  void ShowGuildChatBtn();
   void AddChatHead();
   void UpdateWorldChatContent(const ChatLine& line);
   void UpdatePos();

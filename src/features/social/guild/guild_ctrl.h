@@ -1,0 +1,218 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "base/signal.h"
+#include "base/singleton.h"
+#include "base/token.h"
+#include "features/social/guild/model/guild_data.h"
+#include "framework/base_controller.h"
+#include "protocol/guild.h"
+
+namespace corvanth {
+
+class Alert;
+struct RouteParams;
+
+// The windows the controller owns. Each is built with the model, `GuildView(GuildData&)`, and
+// the controller reaches it only through these operations and those of XuiBaseView:
+//   GuildView: OnTabChangeHandler(int), SetTabVisible(), SetGuildAuthority(),
+//     DestroyMemberMenuView(), OnFlushMember(), FlushCangKuList(), OnConfirmTanHeMengZhuHandler()
+//   GuildPopCreate: SelectCostIndex(int)
+//   GuildPopInfo: SetData(const GuildInfoRecord&)      GuildPopAppoint: SetData(const
+//   GuildMemberEntry&) GuildListHeBing, GuildHeBingShow: FlushGuildListShow(const GuildInfoRecord&)
+class GuildView;
+class GuildPopCreate;
+class GuildPopInfo;
+class GuildPopEnlist;
+class GuildPopSetting;
+class GuildPopMail;
+class GuildPopApplyfor;
+class GuildPopAppoint;
+class GuildPopTempBag;
+class GuildListHeBing;
+class GuildHeBingShow;
+
+// The guild: owns its model and windows, registers its messages and red dots, asks for the
+// guild's state when the world is ready, and is the one entry through which other features open
+// guild windows, ask for guild data or send guild requests. The server decides every operation;
+// the client learns of membership only from the push of a role's guild change.
+class GuildCtrl : public BaseController, public Singleton<GuildCtrl> {
+ public:
+  GuildCtrl();
+  ~GuildCtrl() override;
+
+  GuildData& Data() { return data_; }
+
+  // After each member list, for the windows elsewhere that invite guild members: the team
+  // finder's and the meridian formation's.
+  Signal<> member_list_changed;
+
+  // ---- Windows ----
+
+  // At a page (a tab index), or the window's own choice; a player without a guild always gets
+  // the guild list. `sub_view_name` "CreateGuild" also opens the create pop-up with the token.
+  void Open(std::optional<int> tab = {}, const RouteParams* params = nullptr);
+  void Close();
+  GuildView& GetGuildView() { return *view_; }
+  // Redraws that page while the window is open.
+  void GuildViewFlush(std::optional<int> tab = {});
+  // With a cost (1 coin, 2 founding token) preselected.
+  void OpenCreateGuildView(std::optional<int> cost_index = {});
+  void OpenInfoGuildView(const GuildInfoRecord& record);
+  // Asks for that guild's information; the pop-up opens when the answer for it arrives.
+  void IOpenGuildInfoView(std::optional<int> guild_id);
+  // Hands a guild's information to the merge windows that are open.
+  void FlushGuildListShow(const GuildInfoRecord& record);
+  void OpenApplyForView();
+  // Opens the applicant list and asks for it again.
+  void IOpenGuildApplyforView();
+  // Shows (1) or hides (0) the HUD's applicant tip.
+  void MainuiTipApplyfor(int count);
+  void OpenEnlistView();
+  void OpenSettingView();
+  void OpenMailView();
+  void OpenAppointView(const GuildMemberEntry& member);
+  // The warehouse's bag of that grid kind; nothing without a kind.
+  void OpenTempBagView(std::optional<int> grid_kind);
+  void RefreshTempBagView();
+  void OpenGuildListHeBingView();
+  void OpenGuildHeBingShowView();
+  // The merge request received, with the HUD's merge tips taken away.
+  void OpenMergeView();
+  // Through the router, at the guild party's activity page; true when the window is (or was
+  // already) open.
+  bool OpenJiuhuiView();
+
+  // ---- Rankings ----
+
+  // The ranking controller's word after a guild ranking reply, with the guild's place in it: rank
+  // type 0 is the level ranking, 1 the territory ranking.
+  void GuildInfoFlush(int rank_type, int my_rank);
+  int MyGuildRankLevel() const { return my_guild_lv_rank_.value_or(0); }
+  int MyGuildLingDiRankLevel() const { return my_guild_lingdi_lv_rank_.value_or(0); }
+  // The day counter of the guild-war reward changed: the ranking is asked again.
+  void SetXianMengZhanRewardCounter(int counter_value);
+  // The guild-war ranking's answer: whether the guild stands in the first five, and whether
+  // today's reward is still to take.
+  void AckGuildRankList(const std::vector<int>& ranked_guild_ids);
+  bool IsCanGetTax() const { return is_can_get_tax_; }
+  bool HasGuildReward() const { return guild_reward_; }
+
+  // ---- Data and red dots ----
+
+  // Asks for the own guild's information, members and the guild list; in a guild also its
+  // bosses, applicants, emblem and siege, and counts the red dots again.
+  void GetAllGuildData();
+  void UpdataRemindNum();
+  int CheckGuildRemind(std::string_view remind_id);
+  void GoToTaskTarget(int task_id);
+
+  // ---- The guild party ----
+
+  // Counts down to the party's end, in server seconds, and opens its page once.
+  void OnJiuHuStart(int64_t end_time);
+  void StopJiuhuiAct();
+
+  // ---- Requests ----
+
+  static void SendCreateGuildReq(std::string_view name, int type, int bag_index,
+                                 std::string_view notice);
+  static void SendDismissGuildReq(int guild_id);
+  static void SendJoinGuildReq(int guild_id);
+  static void SendGuildAppointReq(int guild_id, int64_t role_id, int post);
+  // Nothing without a list.
+  static void SendGuildApplyforJoinReq(int guild_id, int result,
+                                       const std::vector<int64_t>* uid_list);
+  static void SendExigGuildReq(int guild_id);
+  // Nothing without a list.
+  static void SendKickoutGuildReq(int guild_id, const std::vector<int64_t>* uid_list);
+  // The notice has passed the chat filter.
+  static void SendGuildChangeNoticeReq(int guild_id, std::string_view notice);
+  // The length sent is the text's, in bytes.
+  static void SendGuildMailReq(int guild_id, std::string_view subject, std::string_view text);
+  static void SendGetGuildInfoReq(int info_type, int guild_id);
+  static void SendGuildDelateReq(int guild_id, int bag_index);
+  static void SendSettingGuildReq(int guild_id, int mode, int64_t capability, int level);
+  static void SendGuildCallInReq(int guild_id, std::string_view text);
+  static void SendCheckCanDelateReq(int guild_id);
+  // Through the frequency limiter.
+  static void SendInviteGuild(int64_t role_id);
+  static void SendGuildMergeReq(int target_guild_id);
+  static void SendGuildMergeAck(int target_guild_id, int agree);
+  static void SendCSGuildDayReward() { Send(CSGuildDayReward{}); }
+  static void SendGuildCallUpOperate() { Send(CSGuildCallUpOperate{}); }
+  static void SendCSGuildLingdiReward(int seq) { Send(CSGuildLingdiReward{seq}); }
+
+  // ---- Handlers ----
+
+  void OnGuildInfoChange(const SCRoleGuildInfoChange& message);
+  void OnCreateGuild(const SCCreateGuild& message);
+  void OnNotifyGuildSuper(const SCNotifyGuildSuper& message);
+  void OnApplyForJoinGuild(const SCApplyForJoinGuild& message);
+  void OnApplyForJoinGuildAck(const SCApplyForJoinGuildAck& message);
+  void OnExitGuild(const SCQuitGuild& message);
+  void OnKickoutGuild(const SCKickoutGuild& message);
+  void OnChangeNotice(const SCChangeNotice& message);
+  void OnGuildMailAll(const SCGuildMailAll& message);
+  void OnGuildCheckCanDelate(const SCGuildCheckCanDelateAck& message);
+  void OnAppointGuild(const SCAppointGuild& message);
+  void OnGuildInfo(const SCGuildBaseInfo& message);
+  void OnAllGuildInfoList(const SCAllGuildBaseInfo& message);
+  void OnGuildApplyForList(const SCGuildGetApplyForList& message);
+  void OnGuildEventList(const SCGuildEventList& message);
+  void OnGuildMemberList(const SCGuildMemberList& message);
+  void OnGuildOperaSucc(const SCGuildOperaSucc& message);
+  void OnInviteNotify(const SCInviteNotify& message);
+  void OnGuildResetName(const SCGuildResetName& message);
+  void OnGuildCombineReq(const SCGuildCombineReq& message);
+
+  // The invitation dialog for one inviter; `result` 0 accepts, 1 refuses.
+  void OpenInvitePanle(const GuildInvitation& invitation);
+  void InviteHandler(const GuildInvitation& invitation, int result);
+
+ private:
+  void RegisterAllEvents();
+  void RegisterAllProtocols();
+  void RegisterAnswers();
+  void RegisterWindows();
+  void MainuiOpenCreate();
+  void RequestGuildWarRanking();
+  void RedrawEveryPage();
+  bool IsViewOpen() const;
+  void OnJoinedOrLeft(bool joined);
+  void OnJiuhuiTick();
+
+  GuildData data_;
+  std::unique_ptr<GuildView> view_;
+  std::unique_ptr<GuildPopCreate> pop_create_view_;
+  std::unique_ptr<GuildPopInfo> pop_info_view_;
+  std::unique_ptr<GuildPopEnlist> pop_enlist_view_;
+  std::unique_ptr<GuildPopSetting> pop_setting_view_;
+  std::unique_ptr<GuildPopMail> pop_mail_view_;
+  std::unique_ptr<GuildPopApplyfor> pop_apply_for_view_;
+  std::unique_ptr<GuildPopAppoint> pop_appoint_view_;
+  std::unique_ptr<GuildPopTempBag> pop_tempbag_view_;
+  std::unique_ptr<GuildListHeBing> guild_list_hebing_view_;
+  std::unique_ptr<GuildHeBingShow> guild_hebing_show_;
+
+  bool is_can_get_tax_ = false;
+  bool guild_reward_ = false;
+  std::optional<int> my_guild_lv_rank_;
+  std::optional<int> my_guild_lingdi_lv_rank_;
+  // The party count-down, and whether the HUD icon glows and the page was opened for it.
+  Token jiuhui_countdown_;
+  bool is_jiuhui_glow_ = false;
+  bool is_jiuhui_view_flag_ = false;
+  // The invitation dialog, made on first use and reused.
+  std::unique_ptr<Alert> invite_alert_;
+};
+
+REGISTER_CONTROLLER(GuildCtrl);
+
+}  // namespace corvanth

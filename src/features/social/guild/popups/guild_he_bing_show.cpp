@@ -1,0 +1,65 @@
+#include "features/social/guild/popups/guild_he_bing_show.h"
+
+#include "features/social/guild/guild_ctrl.h"
+#include "features/social/guild/model/guild_data.h"
+#include "features/social/guild/popups/guild_list_he_bing.h"
+#include "features/social/guild/popups/guild_pop_rules.h"
+#include "features/social/guild/popups/guild_pop_settings.h"
+#include "framework/constants/colors.h"
+#include "framework/language.h"
+
+namespace corvanth {
+namespace {
+
+constexpr int kAgree = 1;
+constexpr int kRefuse = 0;
+
+}  // namespace
+
+GuildHeBingShow::GuildHeBingShow(GuildData& data)
+    : XuiBaseView([] {
+        ViewSettings settings =
+            GuildPopSettings("GuildHeBingShow", "MergeShowTitle", "layout_hebing_show");
+        settings.is_modal = false;
+        return settings;
+      }()),
+      data_(data) {}
+
+void GuildHeBingShow::LoadCallBack(int, int loaded_times) {
+  if (loaded_times > 1) return;
+  OnClick("btn_guild_heping_show_yes", [this] { OnClickAgree(); });
+  OnClick("btn_guild_heping_show_no", [this] { Close(); });
+  Flush();
+}
+
+void GuildHeBingShow::OnFlush(const FlushRequests&, int) {
+  const std::optional<GuildCombineReq>& pending = data_.GetGuildCombineReq();
+  if (!pending) return Close();
+  data_.GUILD_IOPEN.Raise(GuildIOpen::FlushGuildListShow, pending->target_guild_id);
+  GuildCtrl::SendGetGuildInfoReq(GuildDataConst::GUILD_INFO_TYPE::GUILD_INFO,
+                                 pending->target_guild_id);
+}
+
+// Both thresholds in the same brown, whatever the player's own level and power.
+void GuildHeBingShow::FlushGuildListShow(const GuildInfoRecord& record) {
+  const std::string requirement =
+      AutopassText(record.applyfor_need_level, record.applyfor_need_capability, true, true);
+  ShowGuildDetails(*this, record, requirement);
+}
+
+void GuildHeBingShow::OnClickAgree() {
+  Answer(kAgree);
+  Close();
+}
+
+void GuildHeBingShow::CloseCallBack(CloseReason) { Answer(kRefuse); }
+
+void GuildHeBingShow::Answer(int agree) {
+  const std::optional<GuildCombineReq>& pending = data_.GetGuildCombineReq();
+  if (!pending) return;
+  const int target = pending->target_guild_id;
+  data_.ClearGuildCombineReq();
+  GuildCtrl::SendGuildMergeAck(target, agree);
+}
+
+}  // namespace corvanth

@@ -1,0 +1,142 @@
+#include "features/social/guild/window/guild_member_page.h"
+
+#include <algorithm>
+
+#include "features/common/roles/role_menu.h"
+#include "features/social/chat/chat_ctrl.h"
+#include "features/social/guild/guild_ctrl.h"
+#include "features/social/guild/model/guild_data.h"
+#include "features/social/guild/model/guild_data_const.h"
+#include "features/social/guild/window/guild_view.h"
+#include "framework/language.h"
+#include "player/guild/guild_posts.h"
+#include "player/role/role_data.h"
+#include "player/society/society_ctrl.h"
+#include "protocol/guild_records.h"
+#include "ui/notices/ui_instance_mgr.h"
+#include "ui/text/markup.h"
+
+namespace corvanth {
+namespace {
+
+constexpr std::string_view kModule = "Guild";
+
+// The member menu's actions, by position from 1 in GUILD_AUTHORITY_LIST.
+enum MemberAction {
+  kLookInfo = 1,
+  kPrivate,
+  kAddFriend,
+  kTeamInvite,
+  kKickout,
+  kAppointPost,
+  kTransferMengZhu,
+};
+
+// What the features of player lookups and teams offer in every player menu.
+constexpr std::string_view kViewRoleEntry = "ViewInfo";
+constexpr std::string_view kTeamInviteEntry = "TeamInvite";
+
+bool UsableOffline(int action) { return action != kPrivate && action != kAddFriend; }
+
+RoleBrief BriefOf(const GuildMemberRecord& member) {
+  return {.role_id = member.uid,
+          .role_name = member.role_name,
+          .prof = member.prof,
+          .is_online = member.is_online == 1};
+}
+
+}  // namespace
+
+std::vector<int> GuildMemberPage::MenuActions(int viewer_post) {
+  const GuildPostRow* post = GuildPosts::GUILD_POST_AUTHORITY_LIST(viewer_post);
+  if (post == nullptr) return {};
+  const int count =
+      std::clamp(post->menu, 0, static_cast<int>(GuildDataConst::GUILD_AUTHORITY_LIST.size()));
+  std::vector<int> actions;
+  for (int action = 1; action <= count; ++action) actions.push_back(action);
+  return actions;
+}
+
+void GuildMemberPage::LoadCallBack() {
+  member_list_ = Place<ListView<GuildMemberItem>>("ph_member_list");
+  member_list_->SetSelectCallBack(
+      [this](const GuildMemberRecord& member, int) { OnSelectMemberListItemHandler(member); });
+}
+
+void GuildMemberPage::OnFlush(const FlushRequests&) {
+  std::vector<GuildMemberRecord> rows;
+  for (const GuildMemberEntry& member : data_.SortedMembers()) {
+    rows.push_back(GuildMemberRecord::From(member));
+  }
+  member_list_->SetDataList(std::move(rows));
+}
+
+void GuildMemberPage::OnSelectMemberListItemHandler(const GuildMemberRecord& member) {
+  member_list_->CancelSelect();
+  if (member.uid == 0 || member.uid == RoleData::Vo().role_id) return;
+  OpenMemberMenuView(member);
+}
+
+// Actions that need the member online, and those that no feature offers yet, show greyed.
+void GuildMemberPage::OpenMemberMenuView(const GuildMemberRecord& member) {
+  const std::vector<int> actions = MenuActions(RoleData::Vo().guild_post);
+  if (actions.empty()) return;
+  std::vector<MenuEntry> entries;
+  for (const int action : actions) {
+    const bool offered =
+        (action != kLookInfo || RoleMenu::Action(kViewRoleEntry, BriefOf(member))) &&
+        (action != kTeamInvite || RoleMenu::Action(kTeamInviteEntry, BriefOf(member)));
+    entries.push_back({.label = Lang(kModule, GuildDataConst::GUILD_AUTHORITY_LIST[action - 1]),
+                       .on_pick = [this, action, member] { OnClikcListMenuItem(action, member); },
+                       .enabled = offered && (member.is_online == 1 || UsableOffline(action))});
+  }
+  menu_ = UiInstanceMgr::OpenCustomMenu(std::move(entries));
+}
+
+void GuildMemberPage::OnClikcListMenuItem(int index, const GuildMemberRecord& member) {
+  const std::string name = EscapeMarkup(member.role_name);
+  switch (index) {
+    case kLookInfo:
+      if (auto look = RoleMenu::Action(kViewRoleEntry, BriefOf(member))) look();
+      break;
+    case kPrivate:
+      ChatCtrl::Instance().AddPrivateRequset(member.role_name, {}, member.uid);
+      break;
+    case kAddFriend:
+      SocietyCtrl::AddFriend(member.uid);
+      break;
+    case kTeamInvite:
+      if (auto invite = RoleMenu::Action(kTeamInviteEntry, BriefOf(member))) invite();
+      break;
+    case kKickout:
+      view_.Confirm(Lang(kModule, "KickoutMemberTip", name),
+                    [this, uid = member.uid] { OnKickoutMemberHandler(uid); });
+      break;
+    case kAppointPost:
+      if (const GuildMemberEntry* entry = data_.FindMember(member.uid)) {
+        GuildCtrl::Instance().OpenAppointView(*entry);
+      }
+      break;
+    case kTransferMengZhu: {
+      const int64_t lord = data_.GetGuildGongChengId();
+      const bool is_lord = lord > 0 && lord == RoleData::Vo().role_id;
+      view_.Confirm(
+          Lang(kModule, is_lord ? "ConfirmTransferMengZhuTip2" : "ConfirmTransferMengZhuTip", name),
+          [this, uid = member.uid] { OnConfirmMengZhuHandler(uid); });
+      break;
+    }
+    default:
+      break;
+  }
+}
+
+void GuildMemberPage::OnKickoutMemberHandler(int64_t uid) const {
+  const std::vector<int64_t> members{uid};
+  GuildCtrl::SendKickoutGuildReq(data_.GUILDVO.guild_id, &members);
+}
+
+void GuildMemberPage::OnConfirmMengZhuHandler(int64_t uid) const {
+  GuildCtrl::SendGuildAppointReq(data_.GUILDVO.guild_id, uid, GUILD_POST::TUANGZHANG);
+}
+
+}  // namespace corvanth

@@ -1,0 +1,139 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "practice/feature.h"
+#include "protocol/guild.h"
+
+namespace corvanth::practice {
+
+// The posts the server checks; the client has its own table of their names and ranks.
+namespace GuildPost {
+inline constexpr int kNone = 0;
+inline constexpr int kMember = 1;
+inline constexpr int kElder = 2;
+inline constexpr int kDeputy = 3;
+inline constexpr int kLeader = 4;
+inline constexpr int kElite = 5;
+inline constexpr int kProtector = 6;
+}  // namespace GuildPost
+
+// One guild of the world, with its members, applicants and log.
+struct GuildRecord {
+  int guild_id = 0;
+  std::string name;
+  int camp = 0;
+  int level = 1;
+  int64_t exp = 0;
+  int64_t money = 0;
+  int64_t create_time = 0;
+  std::string notice;
+  int applyfor_setup = 0;
+  int need_level = 0;
+  int64_t need_capability = 0;
+  int callin_times = 0;
+  int active_degree = 0;
+  std::vector<GuildMemberEntry> members;
+  std::vector<GuildApplyForEntry> applicants;
+  std::vector<GuildEventEntry> events;
+  // The guilds that have asked this one to merge, by id.
+  std::vector<int> merge_requests;
+  FIELDS(guild_id, name, camp, level, exp, money, create_time, notice, applyfor_setup, need_level,
+         need_capability, callin_times, active_degree, members, applicants, events, merge_requests)
+
+  GuildMemberEntry* FindMember(int64_t uid);
+  const GuildMemberEntry* Leader() const;
+  int MaxMembers() const;
+};
+
+// Every guild of the server, kept with it. A new server is seeded with a dozen.
+struct GuildWorld {
+  static constexpr std::string_view kSaveName = "guild_world";
+  std::vector<GuildRecord> guilds;
+  int last_guild_id = 0;
+  // The roles already placed in their seeded guild, so that leaving one stays left.
+  std::vector<int64_t> placed;
+  FIELDS(guilds, last_guild_id, placed)
+
+  void Init(Server& server);
+};
+
+// The guild core: who belongs where, the lists that describe guilds, and what a member may do.
+// A request always acts on the sender's own guild, whatever guild id it names, and the posted
+// actions are checked against the sender's post.
+class Guild : public Feature {
+ public:
+  // The first seeded guild, which `veteran` leads.
+  static constexpr int kVeteranGuild = 1;
+
+  explicit Guild(Server& server);
+
+  void OnEnter(Player& player) override;
+  void OnLeave(Player& player) override;
+
+  GuildWorld& Guilds() { return server_.Shared<GuildWorld>(); }
+  GuildRecord* Find(int guild_id);
+  // The item that founds a guild. A role without a guild is given one, once, when it first looks
+  // at the list of guilds.
+  int FoundingToken() const;
+  // The guild of a role, or null.
+  GuildRecord* GuildOf(int64_t role_id);
+  int PostOf(int64_t role_id);
+
+  // Adds a line to a guild's log.
+  void AddEvent(GuildRecord& guild, int type, std::string_view owner, int owner_post,
+                int param0 = 0, std::string_view sparam0 = {});
+  // Tells everyone who sees that role what its guild now is; the role itself too.
+  void PushMembership(Player& player);
+  // Tells the guild's members who are on line.
+  void NotifyMembers(GuildRecord& guild, int notify_type);
+  SCGuildBaseInfo InfoOf(const GuildRecord& guild) const;
+
+ private:
+  // The sender's guild and post when it holds one of the posts, else a refusal and nothing.
+  GuildRecord* OfficerGuild(Player& player);
+  GuildRecord* MemberGuild(Player& player);
+
+  void OnGetInfo(Player& player, const CSGetGuildInfo& request);
+  void OnCreate(Player& player, const CSCreateGuild& request);
+  void OnApply(Player& player, const CSApplyForJoinGuild& request);
+  void OnApplyAck(Player& player, const CSApplyForJoinGuildAck& request);
+  void OnQuit(Player& player, const CSQuitGuild& request);
+  void OnKickout(Player& player, const CSKickoutGuild& request);
+  void OnDismiss(Player& player, const CSDismissGuild& request);
+  void OnAppoint(Player& player, const CSAppointGuild& request);
+  void OnCheckCanDelate(Player& player, const CSGuildCheckCanDelate& request);
+  void OnDelate(Player& player, const CSGuildDelate& request);
+  void OnChangeNotice(Player& player, const CSGuildChangeNotice& request);
+  void OnMail(Player& player, const CSGuildMailAll& request);
+  void OnSetup(Player& player, const CSApplyforSetup& request);
+  void OnCallIn(Player& player, const CSGuildCallIn& request);
+  void OnInvite(Player& player, const CSInviteGuild& request);
+  void OnInviteAck(Player& player, const CSInviteGuildAck& request);
+  void OnCombineReq(Player& player, const CSGuildCombineReq& request);
+  void OnCombineAck(Player& player, const CSGuildCombineAck& request);
+  void AddGmCommands();
+
+  // Puts a role into a guild at a post; the caller has checked that it belongs to none.
+  void Join(GuildRecord& guild, int64_t role_id, int post);
+  // Takes a role out of its guild and tells whoever sees it.
+  void Leave(GuildRecord& guild, int64_t role_id);
+  void Dissolve(int guild_id);
+  void ApplyToPlayer(Player& player);
+  void GiveFoundingToken(Player& player);
+  bool CanDelate(const GuildRecord& guild) const;
+  bool IsLeaderOrDeputy(int post) const;
+  void AcceptApplicant(GuildRecord& guild, const GuildApplyForEntry& applicant);
+  GuildMemberEntry MemberFromRole(int64_t role_id, int post);
+
+  // Invitations waiting for an answer: invitee to inviter to guild.
+  std::map<int64_t, std::map<int64_t, int>> invitations_;
+};
+
+}  // namespace corvanth::practice

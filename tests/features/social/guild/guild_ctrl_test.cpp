@@ -1,0 +1,297 @@
+#include "features/social/guild/guild_ctrl.h"
+
+#include <gmock/gmock.h>
+
+#include "base/count_down_manager.h"
+#include "features/hud/combat/combat_hud_seams.h"
+#include "features/hud/mainui_ctrl.h"
+#include "features/hud/mainui_icon.h"
+#include "features/hud/mainui_tip.h"
+#include "features/social/guild/popups/guild_pop_create.h"
+#include "features/social/guild/window/guild_view.h"
+#include "features/social/guild/window/guild_view_index.h"
+#include "framework/constants/guide_module_name.h"
+#include "framework/global_config.h"
+#include "framework/scene_events.h"
+#include "framework/time_ctrl.h"
+#include "player/activity/activity_data.h"
+#include "player/role/role_data.h"
+#include "player/unlock/fun_open.h"
+#include "player/unlock/route.h"
+#include "support/scene_fixture.h"
+#include "world/scene/party_seams.h"
+
+namespace corvanth {
+namespace {
+
+using testing::HasSubstr;
+
+constexpr int kOwnGuild = 31;
+constexpr int kOtherGuild = 47;
+
+class GuildCtrlTest : public SceneTest {
+ protected:
+  void SetUp() override {
+    StartClient();
+    EnterScene();
+    MainuiCtrl::Open();
+    Play("until btn_open_chat");
+    Sent().Clear();
+  }
+
+  static GuildCtrl& Ctrl() { return GuildCtrl::Instance(); }
+  static GuildData& Data() { return Ctrl().Data(); }
+  static GuildView& View() { return Ctrl().GetGuildView(); }
+  static const RoleVo& Me() { return RoleData::Vo(); }
+  // Tip icons that were taken away stay hidden in the row.
+  static int ShownTips(MAINUI_TIP_TYPE type) {
+    return static_cast<int>(std::ranges::count_if(
+        MainuiCtrl::GetTipIconList(type), [](MainUiIcon* icon) { return icon->IsVisible(); }));
+  }
+
+  static SCRoleGuildInfoChange Change(int guild_id, int post = 1, int64_t gongxian = 0) {
+    return {.obj_id = kMainObjId,
+            .guild_id = guild_id,
+            .guild_post = post,
+            .guild_name = guild_id ? "Oak" : "",
+            .guild_gongxian = gongxian,
+            .guild_total_gongxian = gongxian * 2,
+            .guild_exp = 40,
+            .guild_money = 900,
+            .guild_level = 3};
+  }
+  static SCGuildBaseInfo Info(int guild_id, std::string name) {
+    return {.guild_id = guild_id, .guild_name = std::move(name), .guild_notice = "hello"};
+  }
+  // The kinds of guild information asked since the last clear, in order.
+  std::vector<int> AskedKinds() {
+    std::vector<int> kinds;
+    for (const CSGetGuildInfo& ask : Sent().All<CSGetGuildInfo>())
+      kinds.push_back(ask.guild_info_type);
+    return kinds;
+  }
+  void JoinOwnGuild() {
+    Push(Change(kOwnGuild));
+    Sent().Clear();
+  }
+};
+
+TEST_F(GuildCtrlTest, AnInformationReplyGoesOnlyWhereItsOwnGuildWasAskedFor) {
+  JoinOwnGuild();
+  Ctrl().IOpenGuildInfoView(kOtherGuild);
+  ASSERT_EQ(Sent().Last<CSGetGuildInfo>()->guild_id, kOtherGuild);
+
+  // The own guild's update that comes first fills the own record and opens nothing.
+  Push(Info(kOwnGuild, "Oak"));
+  EXPECT_EQ(Data().GUILDVO.guild_name, "Oak");
+  EXPECT_FALSE(IsShown("GuildPopInfo"));
+
+  Push(Info(kOtherGuild, "Ember"));
+  EXPECT_TRUE(IsShown("GuildPopInfo"));
+  EXPECT_THAT(TextOf("GuildPopInfo"), HasSubstr("Ember"));
+  EXPECT_EQ(Data().GUILDVO.guild_name, "Oak");
+  EXPECT_FALSE(Data().GUILD_IOPEN.IsRaised(GuildIOpen::InfoView));
+}
+
+TEST_F(GuildCtrlTest, JoiningAndLeavingMoveTheWindowAndAskForTheGuildAgain) {
+  Ctrl().OpenCreateGuildView();
+  ASSERT_TRUE(IsShown("GuildPopCreate"));
+
+  Push(Change(kOwnGuild, 4));
+  EXPECT_EQ(Me().guild_id, kOwnGuild);
+  EXPECT_EQ(Data().GUILDVO.guild_id, kOwnGuild);
+  EXPECT_EQ(Data().GUILDVO.guild_level, 3);
+  EXPECT_FALSE(IsShown("GuildPopCreate"));
+  ASSERT_TRUE(View().IsOpen());
+  EXPECT_EQ(View().GetShowIndex(), GuildViewIndex::XX);
+  using Kind = std::vector<int>;
+  namespace Type = GuildDataConst::GUILD_INFO_TYPE;
+  EXPECT_THAT(AskedKinds(),
+              testing::IsSupersetOf(Kind{Type::GUILD_INFO, Type::GUILD_MEMBER_LIST,
+                                         Type::ALL_GUILD_BASE_INFO, Type::GUILD_APPLY_FOR_INFO}));
+
+  View().Close();
+  Step();
+  Push(Change(0, 0));
+  EXPECT_EQ(Me().guild_id, 0);
+  ASSERT_TRUE(View().IsOpen());
+  EXPECT_EQ(View().GetShowIndex(), GuildViewIndex::XM);
+}
+
+TEST_F(GuildCtrlTest, APostChangeNamesTheNewPostAndARiseInContributionFloats) {
+  Push(Change(kOwnGuild, 1, 5));
+  EXPECT_FALSE(Shows("Guild contribution"));  // A rise from 0 on joining floats nothing.
+  Push(Change(kOwnGuild, 2, 8));
+  Wait(0.1);
+  EXPECT_TRUE(Shows("Guild contribution +3"));
+  EXPECT_TRUE(Shows("You are now the guild's"));
+}
+
+TEST_F(GuildCtrlTest, AnotherRolesPushChangesOnlyThatRole) {
+  JoinOwnGuild();
+  Push(PlayerAt(5, {42, 32}));
+  auto* other = dynamic_cast<Role*>(GetScene().GetObjectByObjId(5));
+  ASSERT_NE(other, nullptr);
+  SCRoleGuildInfoChange change = Change(kOtherGuild, 3);
+  change.obj_id = 5;
+  Push(change);
+  EXPECT_EQ(other->GetVo().guild_id, kOtherGuild);
+  EXPECT_EQ(other->GetVo().guild_post, 3);
+  EXPECT_EQ(Me().guild_id, kOwnGuild);
+  EXPECT_EQ(Data().GUILDVO.guild_id, kOwnGuild);
+
+  // Nor does anything change on a cross server.
+  View().Close();
+  Step();
+  GLOBAL_CONFIG().is_on_cross_server = true;
+  Push(Change(kOtherGuild));
+  EXPECT_EQ(Me().guild_id, kOwnGuild);
+  // There the guild window opens only in the guilds' hunting ground.
+  EXPECT_FALSE(FunOpen::Instance().OpenViewByName(GuideModuleName::Guild));
+  EXPECT_FALSE(View().IsOpen());
+  GLOBAL_CONFIG().is_on_cross_server = false;
+}
+
+TEST_F(GuildCtrlTest, OpenGivesAGuildlessRoleTheListAndHonoursTheCreateSubView) {
+  Ctrl().Open(GuildViewIndex::DY);
+  ASSERT_TRUE(View().IsOpen());
+  EXPECT_EQ(View().GetShowIndex(), GuildViewIndex::XM);
+  View().Close();
+  Step();
+
+  // A tutorial pointing at the list swallows one opening.
+  Data().SetGuideGuild(true);
+  Ctrl().Open();
+  EXPECT_FALSE(View().IsOpen());
+  EXPECT_FALSE(Data().GetGuideGuildFlag());
+
+  RouteParams create{.sub_view_name = std::string(SubViewName::CreateGuild)};
+  Ctrl().Open(std::nullopt, &create);
+  ASSERT_TRUE(IsShown("GuildPopCreate"));
+  Step();
+  EXPECT_EQ(Ctrl().Data().GUILDVO.guild_id, 0);
+
+  JoinOwnGuild();
+  Ctrl().Open(std::nullopt, &create);
+  Wait(0.1);
+  EXPECT_FALSE(View().IsOpen());
+  EXPECT_TRUE(Shows("You are already in a guild."));
+}
+
+TEST_F(GuildCtrlTest, InvitationsShowOneTipPerInviterAndAcceptingOneClearsThemAll) {
+  const SCInviteNotify first{.guild_id = 8,
+                             .invite_uid = 71,
+                             .invite_name = "{wordcolor;ff0000;Wren}",
+                             .guild_name = "<b>Oak</b>"};
+  Push(first);
+  Push(first);
+  Push(
+      SCInviteNotify{.guild_id = 9, .invite_uid = 72, .invite_name = "Quill", .guild_name = "Elm"});
+  EXPECT_EQ(ShownTips(MAINUI_TIP_TYPE::TEAM_INVITE), 2);
+
+  Ctrl().OpenInvitePanle(Data().invitation_list.at(71));
+  Wait(0.3);
+  // The names are drawn as they were chosen, never read as markup.
+  EXPECT_TRUE(Shows("{wordcolor;ff0000;Wren}"));
+  EXPECT_TRUE(Shows("<b>Oak</b>"));
+
+  Ctrl().InviteHandler(Data().invitation_list.at(72), 1);
+  EXPECT_EQ(Sent().Last<CSInviteGuildAck>()->result, 1);
+  EXPECT_EQ(ShownTips(MAINUI_TIP_TYPE::TEAM_INVITE), 1);
+  Ctrl().InviteHandler(Data().invitation_list.at(71), 0);
+  const CSInviteGuildAck accepted = Sent().Last<CSInviteGuildAck>().value();
+  EXPECT_EQ(accepted.guild_id, 8);
+  EXPECT_EQ(accepted.invite_uid, 71);
+  EXPECT_EQ(accepted.result, 0);
+  EXPECT_TRUE(Data().invitation_list.empty());
+  EXPECT_EQ(ShownTips(MAINUI_TIP_TYPE::TEAM_INVITE), 0);
+}
+
+TEST_F(GuildCtrlTest, ARefusalNamesTheGuildAsItsLeaderWroteIt) {
+  Push(SCApplyForJoinGuildAck{.result = 1, .guild_name = "{wordcolor;ff0000;Oak}"});
+  Wait(0.1);
+  EXPECT_TRUE(Shows("{wordcolor;ff0000;Oak}"));
+}
+
+TEST_F(GuildCtrlTest, TheApplicantTipLeadsToTheListAndGoesWithTheLastApplicant) {
+  JoinOwnGuild();
+  Push(SCNotifyGuildSuper{GuildDataConst::GUILD_NOTIFY_TYPE::APPLYFOR});
+  ASSERT_EQ(ShownTips(MAINUI_TIP_TYPE::GUILD), 1);
+  Sent().Clear();
+  Ctrl().IOpenGuildApplyforView();
+  EXPECT_TRUE(IsShown("GuildPopApplyfor"));
+  const CSGetGuildInfo asked = Sent().Last<CSGetGuildInfo>().value();
+  EXPECT_EQ(asked.guild_info_type, GuildDataConst::GUILD_INFO_TYPE::GUILD_APPLY_FOR_INFO);
+  EXPECT_EQ(asked.guild_id, kOwnGuild);
+  Push(SCGuildGetApplyForList{});
+  EXPECT_EQ(ShownTips(MAINUI_TIP_TYPE::GUILD), 0);
+}
+
+TEST_F(GuildCtrlTest, RequestsCarryWhatTheServerReadsThemBy) {
+  GuildCtrl::SendGuildMailReq(kOwnGuild, "", "déjà vu");
+  const CSGuildMailAll mail = Sent().Last<CSGuildMailAll>().value();
+  EXPECT_EQ(mail.contenttxt_len, 9);  // Bytes, not characters.
+  EXPECT_EQ(mail.contenttxt, "déjà vu");
+
+  GuildCtrl::SendKickoutGuildReq(kOwnGuild, nullptr);
+  GuildCtrl::SendGuildApplyforJoinReq(kOwnGuild, 0, nullptr);
+  EXPECT_EQ(Sent().Count<CSKickoutGuild>(), 0);
+  EXPECT_EQ(Sent().Count<CSApplyForJoinGuildAck>(), 0);
+  const std::vector<int64_t> list{71, 72};
+  GuildCtrl::SendKickoutGuildReq(kOwnGuild, &list);
+  EXPECT_EQ(Sent().Last<CSKickoutGuild>()->bekicker_count, 2);
+}
+
+TEST_F(GuildCtrlTest, TheWorldReadyRequestsComeFromTheLiveControllerOnly) {
+  JoinOwnGuild();
+  GlobalEventSystem::Fire(MainUIEventType::MAINUI_OPEN_COMLETE);
+  const std::vector<int> once = AskedKinds();
+  namespace Type = GuildDataConst::GUILD_INFO_TYPE;
+  EXPECT_EQ(once, (std::vector<int>{Type::GUILD_INFO, Type::GUILD_APPLY_FOR_INFO, Type::GUILD_INFO,
+                                    Type::ALL_GUILD_BASE_INFO, Type::GUILD_APPLY_FOR_INFO}));
+
+  // A client made again has one guild controller listening, not two.
+  StartClient();
+  EnterScene();
+  MainuiCtrl::Open();
+  RoleData::Instance().SetMainRoleVoValue(&RoleVo::guild_id, kOwnGuild);
+  Sent().Clear();
+  GlobalEventSystem::Fire(MainUIEventType::MAINUI_OPEN_COMLETE);
+  EXPECT_EQ(AskedKinds(), once);
+}
+
+TEST_F(GuildCtrlTest, TheHuntingGroundsBossesAnswerForTheGuildThatHoldsTheirDrops) {
+  JoinOwnGuild();
+  Push(SCAllGuildBaseInfo{.count = 1,
+                          .info_list = {{.guild_id = kOtherGuild, .guild_name = "Ember"}}});
+  CrossLieKunInfo info;
+  info.boss_id = {9001, 9002};
+  info.guild_id = {kOwnGuild, kOtherGuild};
+  Data().SetCrossLieKunFBSceneInfo(info);
+  EXPECT_TRUE(PartySeams::Instance().owns_boss_drop(9001));
+  EXPECT_FALSE(PartySeams::Instance().owns_boss_drop(9002));
+  EXPECT_FALSE(PartySeams::Instance().owns_boss_drop(9003));
+  EXPECT_EQ(CombatHudSeams::Instance().loot_guild(9002), "Ember");
+  EXPECT_EQ(CombatHudSeams::Instance().loot_guild(9003), "");
+}
+
+TEST_F(GuildCtrlTest, ThePartyCountDownOpensItsPageOnceAndEndsWhenTheGuildIsLeft) {
+  JoinOwnGuild();
+  View().Close();
+  Step();
+  Ctrl().OnJiuHuStart(static_cast<int64_t>(TimeCtrl::GetServerTime()) + 60);
+  EXPECT_TRUE(ActivityData::Instance().GetActivityIsOpen(ACTIVITY_TYPE::JIUHUI));
+  Wait(1.5);
+  ASSERT_TRUE(View().IsOpen());
+  View().Close();
+  Wait(2.5);
+  EXPECT_FALSE(View().IsOpen());
+
+  RoleData::Instance().SetMainRoleVoValue(&RoleVo::guild_id, 0);
+  Wait(1.5);
+  EXPECT_FALSE(ActivityData::Instance().GetActivityIsOpen(ACTIVITY_TYPE::JIUHUI));
+  EXPECT_FALSE(CountDownManager::HasCountDown("guildparty_activity"));
+}
+
+}  // namespace
+}  // namespace corvanth

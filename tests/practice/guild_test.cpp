@@ -1,0 +1,263 @@
+#include "practice/features/guild.h"
+
+#include <gmock/gmock.h>
+
+#include <functional>
+
+#include "practice/features/bag.h"
+#include "protocol/guild.h"
+#include "protocol/system.h"
+#include "support/practice_bot.h"
+
+namespace corvanth::practice {
+namespace {
+
+constexpr int kApprovalGuild = Guild::kVeteranGuild;  // Lotus: officers approve.
+constexpr int kAutoPassGuild = 2;                     // Ember: level 30 and up join at once.
+constexpr int kClosedGuild = 5;                       // Aegis: takes no applications.
+
+class PracticeGuildTest : public testing::Test {
+ protected:
+  Guild& Guilds() { return server_->Use<Guild>(); }
+  GuildRecord& Lotus() { return *Guilds().Find(kApprovalGuild); }
+  int64_t Id(const PracticeBot& bot) { return bot.GetRole().role_id; }
+  int PostOf(const PracticeBot& bot) { return Guilds().PostOf(Id(bot)); }
+
+  Player& Me(const PracticeBot& bot) { return *server_->FindPlayer(Id(bot)); }
+  // The grid that holds the founding token a newcomer is given when it first lists the guilds.
+  std::optional<int> TokenGrid(PracticeBot& bot) {
+    bot.Send(CSGetGuildInfo{1, 0});
+    for (const auto& [index, item] : Me(bot).State<BagState>().grids)
+      if (item.item_id == Guilds().FoundingToken()) return index;
+    return std::nullopt;
+  }
+
+  // A newcomer that applies to the veteran's guild and is accepted by the veteran.
+  void JoinLotus(PracticeBot& bot) {
+    bot.Send(CSApplyForJoinGuild{kApprovalGuild});
+    veteran_.Send(CSApplyForJoinGuildAck{.result = 0, .count = 1, .list = {Id(bot)}});
+    ASSERT_EQ(PostOf(bot), GuildPost::kMember);
+  }
+
+  std::unique_ptr<Server> server_ = StartPracticeServer();
+  PracticeBot veteran_{*server_, "veteran"};
+};
+
+TEST_F(PracticeGuildTest, AnApplicationWaitsForTheOfficersWhoHearOfItAndAcceptingPushesTheJoin) {
+  PracticeBot newcomer(*server_, "newcomer");
+  veteran_.Clear();
+  newcomer.Send(CSApplyForJoinGuild{kApprovalGuild});
+  EXPECT_EQ(newcomer.Last<SCApplyForJoinGuild>()->ret, 0);
+  EXPECT_EQ(PostOf(newcomer), GuildPost::kNone);
+  veteran_.Wait();
+  ASSERT_TRUE(veteran_.Last<SCNotifyGuildSuper>());
+  EXPECT_EQ(veteran_.Last<SCNotifyGuildSuper>()->notify_type, 1);
+
+  veteran_.Send(CSGetGuildInfo{2, 0});
+  const SCGuildGetApplyForList applicants = veteran_.Last<SCGuildGetApplyForList>().value();
+  ASSERT_THAT(applicants.apply_list,
+              testing::Contains(testing::Field(&GuildApplyForEntry::uid, Id(newcomer))));
+
+  veteran_.Send(CSApplyForJoinGuildAck{.result = 0, .count = 1, .list = {Id(newcomer)}});
+  EXPECT_EQ(PostOf(newcomer), GuildPost::kMember);
+  // Both clients stand in the same scene, so both hear of the newcomer's guild.
+  newcomer.Wait();
+  for (PracticeBot* bot : {&newcomer, &veteran_}) {
+    const auto change = bot->Last<SCRoleGuildInfoChange>();
+    ASSERT_TRUE(change) << bot->GetRole().role_name;
+    EXPECT_EQ(change->guild_id, kApprovalGuild);
+    EXPECT_EQ(change->guild_name, "Lotus");
+  }
+  // The answer lists who is still waiting.
+  EXPECT_THAT(
+      veteran_.Last<SCGuildGetApplyForList>()->apply_list,
+      testing::Not(testing::Contains(testing::Field(&GuildApplyForEntry::uid, Id(newcomer)))));
+}
+
+TEST_F(PracticeGuildTest, TheJoinModeDecidesAnApplication) {
+  PracticeBot low(*server_, "lowly");  // Level 1: below Ember's level 30.
+  low.Send(CSApplyForJoinGuild{kAutoPassGuild});
+  EXPECT_EQ(low.Last<SCApplyForJoinGuild>()->ret, 1);
+  low.Send(CSApplyForJoinGuild{kClosedGuild});
+  EXPECT_EQ(low.Last<SCApplyForJoinGuild>()->ret, 1);
+  EXPECT_TRUE(Guilds().Find(kClosedGuild)->applicants.empty());
+
+  Guilds().Find(kAutoPassGuild)->need_level = 0;
+  low.Send(CSApplyForJoinGuild{kAutoPassGuild});
+  ASSERT_NE(Guilds().GuildOf(Id(low)), nullptr);
+  EXPECT_EQ(Guilds().GuildOf(Id(low))->guild_id, kAutoPassGuild);
+  EXPECT_EQ(low.Last<SCRoleGuildInfoChange>()->guild_id, kAutoPassGuild);
+}
+
+TEST_F(PracticeGuildTest, APlainMemberIsRefusedEveryPostedAction) {
+  PracticeBot plain(*server_, "plain");
+  JoinLotus(plain);
+  PracticeBot other(*server_, "other");
+  JoinLotus(other);
+  const GuildRecord before = Lotus();
+  const int64_t leader = Id(veteran_);
+
+  struct Case {
+    const char* name;
+    std::function<void()> send;
+  };
+  const std::vector<Case> cases{
+      {"dismiss", [&] { plain.Send(CSDismissGuild{kApprovalGuild}); }},
+      {"notice",
+       [&] {
+         plain.Send(CSGuildChangeNotice{kApprovalGuild, "ours now"});
+       }},
+      {"kick",
+       [&] {
+         plain.Send(CSKickoutGuild{kApprovalGuild, 1, {Id(other)}});
+       }},
+      {"appoint",
+       [&] {
+         plain.Send(CSAppointGuild{kApprovalGuild, Id(plain), 4});
+       }},
+      {"approve",
+       [&] {
+         plain.Send(CSApplyForJoinGuildAck{kApprovalGuild, 0, 1, {before.applicants[0].uid}});
+       }},
+      {"settings",
+       [&] {
+         plain.Send(CSApplyforSetup{kApprovalGuild, 1, 0, 0});
+       }},
+      {"mail",
+       [&] {
+         plain.Send(CSGuildMailAll{kApprovalGuild, "", 2, "hi"});
+       }},
+      {"recruit",
+       [&] {
+         plain.Send(CSGuildCallIn{kApprovalGuild, "join us"});
+       }},
+      {"merge", [&] { plain.Send(CSGuildCombineReq{kAutoPassGuild}); }},
+      {"impeach",
+       [&] {
+         plain.Send(CSGuildDelate{kApprovalGuild, 0});
+       }},
+  };
+  for (const Case& test : cases) {
+    plain.Clear();
+    test.send();
+    SCOPED_TRACE(test.name);
+    EXPECT_TRUE(plain.Last<SCSystemMsg>()) << "no refusal";
+    const GuildRecord& now = Lotus();
+    EXPECT_EQ(now.notice, before.notice);
+    EXPECT_EQ(now.members.size(), before.members.size());
+    EXPECT_EQ(now.applicants.size(), before.applicants.size());
+    EXPECT_EQ(now.applyfor_setup, before.applyfor_setup);
+    EXPECT_EQ(now.callin_times, before.callin_times);
+    EXPECT_EQ(Guilds().PostOf(leader), GuildPost::kLeader);
+    EXPECT_EQ(PostOf(plain), GuildPost::kMember);
+    EXPECT_TRUE(Guilds().Find(kAutoPassGuild)->merge_requests.empty());
+  }
+}
+
+TEST_F(PracticeGuildTest, ARequestActsOnTheSendersOwnGuildWhateverIdItNames) {
+  const std::string ember_notice = Guilds().Find(kAutoPassGuild)->notice;
+  veteran_.Send(CSGuildChangeNotice{kAutoPassGuild, "Lotus rules"});
+  EXPECT_EQ(Lotus().notice, "Lotus rules");
+  EXPECT_EQ(Guilds().Find(kAutoPassGuild)->notice, ember_notice);
+
+  veteran_.Send(CSDismissGuild{kAutoPassGuild});
+  EXPECT_EQ(Guilds().Find(kAutoPassGuild)->guild_id, kAutoPassGuild);
+  EXPECT_EQ(Guilds().Find(kApprovalGuild), nullptr);
+  EXPECT_EQ(veteran_.Last<SCRoleGuildInfoChange>()->guild_id, 0);
+}
+
+TEST_F(PracticeGuildTest, FoundingTakesTheTokenFromTheGridNamedAndMakesTheFounderLeader) {
+  PracticeBot founder(*server_, "founder");
+  ASSERT_GT(Guilds().FoundingToken(), 0);
+  const std::optional<int> grid = TokenGrid(founder);
+  ASSERT_TRUE(grid);
+  const int token_index = *grid;
+
+  // The wrong grid, a name too long and a name taken are refused without taking the token.
+  founder.Send(CSCreateGuild{"Oakhold", 2, token_index, ""});
+  founder.Send(CSCreateGuild{"Lotus", 2, token_index, ""});
+  founder.Send(CSCreateGuild{"Oak", 2, token_index + 1, ""});
+  for (const SCCreateGuild& answer : founder.All<SCCreateGuild>()) EXPECT_NE(answer.ret, 0);
+  EXPECT_EQ(Guilds().GuildOf(Id(founder)), nullptr);
+
+  founder.Send(CSCreateGuild{"Oak", 2, token_index, "Welcome"});
+  const SCCreateGuild created = founder.Last<SCCreateGuild>().value();
+  ASSERT_EQ(created.ret, 0);
+  EXPECT_EQ(created.guild_name, "Oak");
+  EXPECT_EQ(PostOf(founder), GuildPost::kLeader);
+  EXPECT_FALSE(TokenGrid(founder));
+  EXPECT_EQ(founder.Last<SCRoleGuildInfoChange>()->guild_post, GuildPost::kLeader);
+  founder.Send(CSGetGuildInfo{5, 0});
+  EXPECT_EQ(founder.Last<SCGuildEventList>()->event_list.back().event_type, 1);
+}
+
+TEST_F(PracticeGuildTest, AMailIsTakenOnlyWithItsOwnByteLength) {
+  const std::string text = "Raid at eight, déjà vu";
+  veteran_.Send(CSGuildMailAll{0, "", 0, text});
+  EXPECT_EQ(veteran_.Last<SCGuildMailAll>()->ret, 1);
+  veteran_.Send(CSGuildMailAll{0, "", static_cast<int>(text.size()), text});
+  EXPECT_EQ(veteran_.Last<SCGuildMailAll>()->ret, 0);
+}
+
+TEST_F(PracticeGuildTest, PostsFollowTheirRanks) {
+  PracticeBot deputy(*server_, "deputy");
+  JoinLotus(deputy);
+  PracticeBot member(*server_, "member");
+  JoinLotus(member);
+  veteran_.Send(CSAppointGuild{0, Id(deputy), GuildPost::kDeputy});
+  ASSERT_EQ(PostOf(deputy), GuildPost::kDeputy);
+  deputy.Wait();
+  ASSERT_TRUE(deputy.Last<SCRoleGuildInfoChange>());
+  EXPECT_EQ(deputy.Last<SCRoleGuildInfoChange>()->guild_post, GuildPost::kDeputy);
+
+  // A deputy may neither raise anyone to its own post nor touch the leader.
+  deputy.Send(CSAppointGuild{0, Id(member), GuildPost::kDeputy});
+  deputy.Send(CSKickoutGuild{0, 1, {Id(veteran_)}});
+  EXPECT_EQ(PostOf(member), GuildPost::kMember);
+  EXPECT_EQ(PostOf(veteran_), GuildPost::kLeader);
+  deputy.Send(CSAppointGuild{0, Id(member), GuildPost::kElder});
+  EXPECT_EQ(PostOf(member), GuildPost::kElder);
+  deputy.Send(CSKickoutGuild{0, 1, {Id(member)}});
+  EXPECT_EQ(PostOf(member), GuildPost::kNone);
+  member.Wait();
+  EXPECT_EQ(member.Last<SCRoleGuildInfoChange>()->guild_id, 0);
+
+  // Handing over the leadership.
+  veteran_.Send(CSAppointGuild{0, Id(deputy), GuildPost::kLeader});
+  EXPECT_EQ(PostOf(deputy), GuildPost::kLeader);
+  EXPECT_EQ(PostOf(veteran_), GuildPost::kMember);
+  // A leader with members may not walk out; a member may.
+  deputy.Send(CSQuitGuild{});
+  EXPECT_EQ(PostOf(deputy), GuildPost::kLeader);
+  veteran_.Send(CSQuitGuild{});
+  EXPECT_EQ(PostOf(veteran_), GuildPost::kNone);
+}
+
+TEST_F(PracticeGuildTest, AMergeRequestReachesTheTargetLeaderAndIsAnsweredOnce) {
+  PracticeBot founder(*server_, "founder");
+  founder.Send(CSCreateGuild{"Oak", 2, TokenGrid(founder).value_or(-1), ""});
+  ASSERT_NE(Guilds().GuildOf(Id(founder)), nullptr);
+  const int oak_id = Guilds().GuildOf(Id(founder))->guild_id;
+  const size_t lotus_members = Lotus().members.size();
+
+  founder.Send(CSGuildCombineReq{kApprovalGuild});
+  veteran_.Wait();
+  const auto asked = veteran_.Last<SCGuildCombineReq>();
+  ASSERT_TRUE(asked);
+  EXPECT_EQ(asked->target_guild_id, oak_id);
+
+  // Answering a guild that never asked does nothing.
+  veteran_.Send(CSGuildCombineAck{kAutoPassGuild, 1, 0});
+  EXPECT_NE(Guilds().Find(kAutoPassGuild), nullptr);
+
+  veteran_.Send(CSGuildCombineAck{oak_id, 1, 0});
+  EXPECT_EQ(Guilds().Find(oak_id), nullptr);
+  EXPECT_EQ(Lotus().members.size(), lotus_members + 1);
+  founder.Wait();
+  EXPECT_EQ(founder.Last<SCRoleGuildInfoChange>()->guild_id, kApprovalGuild);
+  veteran_.Send(CSGuildCombineAck{oak_id, 1, 0});
+  EXPECT_EQ(Lotus().members.size(), lotus_members + 1);
+}
+
+}  // namespace
+}  // namespace corvanth::practice
