@@ -706,7 +706,8 @@ void GuildCtrl::OpenInvitePanle(const GuildInvitation& invitation) {
   invite_alert_->Open();
 }
 
-void GuildCtrl::InviteHandler(const GuildInvitation& invitation, int result) {
+// By value: the invitation may be an entry of the list that this erases.
+void GuildCtrl::InviteHandler(GuildInvitation invitation, int result) {
   Send(CSInviteGuildAck{invitation.guild_id, invitation.invite_uid, result});
   if (result == 1) {
     data_.invitation_list.erase(invitation.invite_uid);

@@ -174,7 +174,7 @@ class GuildCtrl : public BaseController, public Singleton<GuildCtrl> {
 
   // The invitation dialog for one inviter; `result` 0 accepts, 1 refuses.
   void OpenInvitePanle(const GuildInvitation& invitation);
-  void InviteHandler(const GuildInvitation& invitation, int result);
+  void InviteHandler(GuildInvitation invitation, int result);
 
  private:
   void RegisterAllEvents();
