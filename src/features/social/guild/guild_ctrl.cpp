@@ -704,7 +704,9 @@ void GuildCtrl::OpenInvitePanle(const GuildInvitation& invitation) {
   invite_alert_->Open();
 }
 
-void GuildCtrl::InviteHandler(const GuildInvitation& invitation, int result) {
+void GuildCtrl::InviteHandler(const GuildInvitation& asked, int result) {
+  // The answer may be the one stored in the list that this clears.
+  const GuildInvitation invitation = asked;
   Send(CSInviteGuildAck{invitation.guild_id, invitation.invite_uid, result});
   if (result == 1) {
     data_.invitation_list.erase(invitation.invite_uid);
