@@ -10,7 +10,7 @@
 
 namespace corvanth {
 
-// Dungeon kinds as enter, sweep and buy requests carry them. 15, 19, 26, 31 and 41 are unused.
+// Dungeon kinds as enter, sweep and buy requests carry them. 15, 19, 26 and 41 are unused.
 enum FUBEN_TYPE : int {
   FBCT_DAILY_FB = 1,
   FBCT_STORYFB = 2,
@@ -39,6 +39,7 @@ enum FUBEN_TYPE : int {
   GAOZHANFB = 28,
   WUSHUANGFB = 29,
   FBCT_MULTI_CHALLENGE = 30,
+  FBCT_TEAM_TOWERDEFEND = 31,  // The team tower defence, entered by its room.
   FBCT_TONGBIBEN = 32,
   FBCT_PETBEN = 33,
   FBCT_TAFANG = 34,

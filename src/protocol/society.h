@@ -105,7 +105,13 @@ struct TeamMember {
   int64_t capability = 0;
   int scene_id = 0;
   bool is_leader = false;
-  FIELDS(role_id, name, level, prof, capability, scene_id, is_leader)
+  bool is_online = true;
+  // Team tower-defence entries used today.
+  int team_tower_defend_join_times = 0;
+  // 1 while the member is marked ready in a dungeon room.
+  int fbroom_read = 0;
+  FIELDS(role_id, name, level, prof, capability, scene_id, is_leader, is_online,
+         team_tower_defend_join_times, fbroom_read)
 };
 
 // Without members, the role is in no team.
@@ -120,6 +126,39 @@ struct SCTeamInfo {
 struct CSExitTeam {
   static constexpr MessageType kType = MessageBlock::kTeam + 2;
   FIELDS()
+};
+
+// Makes a team led by the role; `team_type` names the dungeon it forms for, 0 for none.
+struct CSCreateTeam {
+  static constexpr MessageType kType = MessageBlock::kTeam + 3;
+  int team_type = 0;
+  FIELDS(team_type)
+};
+
+struct CSReqJoinTeam {
+  static constexpr MessageType kType = MessageBlock::kTeam + 4;
+  int team_index = 0;
+  FIELDS(team_index)
+};
+
+// Only the leader's is heard.
+struct CSKickOutOfTeam {
+  static constexpr MessageType kType = MessageBlock::kTeam + 5;
+  int64_t role_id = 0;
+  FIELDS(role_id)
+};
+
+// Only the leader's is heard: every member leaves.
+struct CSDismissTeam {
+  static constexpr MessageType kType = MessageBlock::kTeam + 6;
+  FIELDS()
+};
+
+// Asks a role into the sender's team.
+struct CSInviteUser {
+  static constexpr MessageType kType = MessageBlock::kTeam + 7;
+  int64_t role_id = 0;
+  FIELDS(role_id)
 };
 
 }  // namespace corvanth

@@ -121,6 +121,7 @@ inline constexpr std::string_view LuanDouBattle = "luan_dou_battle";
 inline constexpr std::string_view LuckRoller = "luck_roller";
 inline constexpr std::string_view MainUIView = "main_view";
 inline constexpr std::string_view MammonBless = "mammon_bless";
+inline constexpr std::string_view ManyTowerFb = "manytowerfb";
 inline constexpr std::string_view Map = "map";
 inline constexpr std::string_view Market = "market";
 inline constexpr std::string_view Marry = "marry";

@@ -17,6 +17,8 @@ SocietyCtrl::SocietyCtrl() {
   });
   RegisterProtocol<SCFindRoleByNameRet>(
       [this](const SCFindRoleByNameRet& answer) { role_found_.Emit(answer); });
+  RegisterProtocol<SCTeamFbRoomInfo>(
+      [this](const SCTeamFbRoomInfo& info) { rooms_.OnTeamFbRoomInfo(info); });
   RegisterProtocol<SCRoleCity>([this](const SCRoleCity& info) { location_.OnRoleCity(info.city); });
 }
 

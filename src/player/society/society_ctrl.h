@@ -7,6 +7,7 @@
 #include "player/society/location.h"
 #include "player/society/lookup_seams.h"
 #include "player/society/society_data.h"
+#include "player/society/team_fb_rooms.h"
 #include "player/society/team_finder_seams.h"
 
 namespace corvanth {
@@ -19,6 +20,12 @@ class SocietyCtrl : public BaseController, public Singleton<SocietyCtrl> {
   static void SendFriendInfoReq() { Send(CSFriendInfoReq{}); }
   static void AddFriend(int64_t role_id) { Send(CSAddFriendReq{role_id}); }
   static void SendExitTeam() { Send(CSExitTeam{}); }
+  // A team led by the role, for the dungeon of that team type (0 for none).
+  static void OnCreatTeam(int team_type) { Send(CSCreateTeam{team_type}); }
+  static void SendReqJoinTeam(int team_index) { Send(CSReqJoinTeam{team_index}); }
+  static void SendKickOutOfTeam(int64_t role_id) { Send(CSKickOutOfTeam{role_id}); }
+  static void SendDismissTeam() { Send(CSDismissTeam{}); }
+  static void SendInviteUser(int64_t role_id) { Send(CSInviteUser{role_id}); }
 
   // The callback gets null when nobody has that name.
   Token GetUserInfoByName(std::string name, std::function<void(const FoundRole*)> on_answer);
@@ -29,6 +36,7 @@ class SocietyCtrl : public BaseController, public Singleton<SocietyCtrl> {
   SocietyData data_;
   TeamFinderSeams team_finder_;
   LookupSeams lookups_;
+  TeamFbRooms rooms_;
   Location location_;
   int last_request_id_ = 0;
   Signal<SCFindRoleByNameRet> role_found_;

@@ -46,7 +46,7 @@ constexpr int64_t kCheerGold = 10;
 // treasure realm, the personal bosses, the tower defence and the team dungeons.
 constexpr int kServedElsewhere[] = {FBCT_WELKIN,      FIGHT_MOUNT_FB,  FBCT_LIMIT_TIME_DABAO,
                                     FBCT_PERSON_BOSS, FBCT_WUJINJITAN, TEAM_EQUIP,
-                                    HIGH_TEAM_EQUIP,  FBCT_TAFANG};
+                                    HIGH_TEAM_EQUIP,  FBCT_TAFANG,     FBCT_TEAM_TOWERDEFEND};
 
 struct CopperRun {
   int layer = 0;

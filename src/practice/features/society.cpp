@@ -48,6 +48,16 @@ Society::Society(Server& server) : Feature(server) {
     if (CharacterCount(request.city.city_name) <= kLongestCity) city = request.city;
     player.Send(SCRoleCity{city});
   });
+  On<CSCreateTeam>([this](Player& player, const CSCreateTeam& request) {
+    CreateTeam(player, request.team_type);
+  });
+  On<CSReqJoinTeam>([this](Player& player, const CSReqJoinTeam& request) {
+    if (!teams_.contains(request.team_index)) return player.Refuse("That team is gone.");
+    JoinTeam(player, request.team_index);
+  });
+  On(&Society::OnKick);
+  On<CSDismissTeam>([this](Player& player) { OnDismiss(player); });
+  On(&Society::OnInvite);
   OnGm("jointeam", [this](Player& player, const GmArguments& arguments) {
     JoinTeam(player, arguments.Int(0, 1));
   });
@@ -177,6 +187,96 @@ std::vector<int64_t> Society::TeamOf(const Player& player) const {
   return {};
 }
 
+int Society::TeamIndexOf(int64_t role_id) const {
+  for (const auto& [index, members] : teams_) {
+    if (Contains(members, role_id)) return index;
+  }
+  return 0;
+}
+
+int Society::TeamTypeOf(int team_index) const {
+  const auto found = team_types_.find(team_index);
+  return found == team_types_.end() ? 0 : found->second;
+}
+
+std::vector<int> Society::TeamsOfType(int team_type) const {
+  std::vector<int> indexes;
+  for (const auto& [index, members] : teams_) {
+    if (!members.empty() && TeamTypeOf(index) == team_type) indexes.push_back(index);
+  }
+  return indexes;
+}
+
+const std::vector<int64_t>& Society::MembersOf(int team_index) const {
+  static const std::vector<int64_t> kNobody;
+  const auto found = teams_.find(team_index);
+  return found == teams_.end() ? kNobody : found->second;
+}
+
+int Society::CreateTeam(Player& player, int team_type) {
+  LeaveTeam(player);
+  const int index = ++last_team_index_;
+  team_types_[index] = team_type;
+  teams_[index].push_back(player.role.role_id);
+  SendTeam(index);
+  return index;
+}
+
+void Society::AddGuest(int team_index, const TeamMember& guest) {
+  guests_[guest.role_id] = guest;
+  std::vector<int64_t>& members = teams_[team_index];
+  if (!Contains(members, guest.role_id)) members.push_back(guest.role_id);
+  SendTeam(team_index);
+}
+
+int Society::OpenGuestTeam(int team_type, const TeamMember& leader) {
+  const int index = ++last_team_index_;
+  team_types_[index] = team_type;
+  AddGuest(index, leader);
+  return index;
+}
+
+void Society::RemoveMember(int team_index, int64_t role_id) {
+  const auto found = teams_.find(team_index);
+  if (found == teams_.end() || std::erase(found->second, role_id) == 0) return;
+  if (Player* gone = server_.FindPlayer(role_id)) gone->Send(SCTeamInfo{});
+  SendTeam(team_index);
+}
+
+bool Society::Leads(const Player& player, int team_index) const {
+  const std::vector<int64_t>& members = MembersOf(team_index);
+  return !members.empty() && members.front() == player.role.role_id;
+}
+
+void Society::OnKick(Player& player, const CSKickOutOfTeam& request) {
+  const int index = TeamIndexOf(player.role.role_id);
+  if (!Leads(player, index)) return player.Refuse("Only the leader can do that.");
+  RemoveMember(index, request.role_id);
+}
+
+void Society::OnDismiss(Player& player) {
+  const int index = TeamIndexOf(player.role.role_id);
+  if (!Leads(player, index)) return player.Refuse("Only the leader can do that.");
+  const std::vector<int64_t> members = teams_[index];
+  teams_.erase(index);
+  for (const int64_t role_id : members) {
+    if (Player* member = server_.FindPlayer(role_id)) member->Send(SCTeamInfo{});
+  }
+}
+
+// The pen friend and the bots come at once; a player would have to accept, which nobody here asks.
+void Society::OnInvite(Player& player, const CSInviteUser& request) {
+  const int index = TeamIndexOf(player.role.role_id);
+  if (index == 0) return player.Refuse("Form a team first.");
+  const std::optional<FriendInfo> other = Describe(request.role_id);
+  if (!other || server_.FindPlayer(request.role_id) != nullptr) return;
+  AddGuest(index, {.role_id = other->user_id,
+                   .name = other->gamename,
+                   .level = other->level,
+                   .prof = other->prof,
+                   .capability = other->level * 1000});
+}
+
 void Society::JoinTeam(Player& player, int team_index) {
   LeaveTeam(player);
   teams_[team_index].push_back(player.role.role_id);
@@ -192,15 +292,22 @@ void Society::LeaveTeam(Player& player) {
 }
 
 void Society::SendTeam(int team_index) {
-  SCTeamInfo info{.team_index = team_index};
+  SCTeamInfo info{.team_index = team_index, .team_type = TeamTypeOf(team_index)};
   for (const int64_t role_id : teams_[team_index]) {
-    const Role& role = *server_.Db().FindRole(role_id);
-    info.team_member_list.push_back({.role_id = role_id,
-                                     .name = role.role_name,
-                                     .level = role.level,
-                                     .prof = role.prof,
-                                     .capability = role.capability,
-                                     .is_leader = info.team_member_list.empty()});
+    TeamMember member;
+    if (const auto guest = guests_.find(role_id); guest != guests_.end()) {
+      member = guest->second;
+    } else {
+      const Role& role = *server_.Db().FindRole(role_id);
+      member = {.role_id = role_id,
+                .name = role.role_name,
+                .level = role.level,
+                .prof = role.prof,
+                .capability = role.capability};
+    }
+    member.is_leader = info.team_member_list.empty();
+    for (const auto& detail : member_details) detail(member);
+    info.team_member_list.push_back(member);
   }
   for (const int64_t role_id : teams_[team_index]) {
     if (Player* member = server_.FindPlayer(role_id)) member->Send(info);

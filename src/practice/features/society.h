@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+#include <map>
 #include <optional>
 #include <vector>
 
@@ -26,6 +28,24 @@ class Society : public Feature {
   static const std::string& CityOf(Player& player);
   // Empty outside a team; the leader comes first.
   std::vector<int64_t> TeamOf(const Player& player) const;
+  // The index of the role's team, 0 for none.
+  int TeamIndexOf(int64_t role_id) const;
+  int TeamTypeOf(int team_index) const;
+  // The teams of a dungeon's type, by index.
+  std::vector<int> TeamsOfType(int team_type) const;
+  const std::vector<int64_t>& MembersOf(int team_index) const;
+  // Makes a team led by the player, out of any team it was in.
+  int CreateTeam(Player& player, int team_type);
+  void JoinTeam(Player& player, int team_index);
+  // A stand-in companion: it joins a team as its record says and never plays.
+  void AddGuest(int team_index, const TeamMember& guest);
+  // A team of stand-ins, for a dungeon's type, led by the first.
+  int OpenGuestTeam(int team_type, const TeamMember& leader);
+  bool IsGuest(int64_t role_id) const { return guests_.contains(role_id); }
+  void RemoveMember(int team_index, int64_t role_id);
+  void SendTeam(int team_index);
+  // Each member's record passes through these before a team goes out.
+  std::vector<std::function<void(TeamMember&)>> member_details;
 
  private:
   std::vector<FriendInfo> EveryRole() const;
@@ -36,11 +56,16 @@ class Society : public Feature {
   void TellOfAsks(Player& player);
   static void TellOfAsk(Player& player, const Role& asker);
   void OnFindRole(Player& player, const CSFindRoleByName& request);
-  void JoinTeam(Player& player, int team_index);
   void LeaveTeam(Player& player);
-  void SendTeam(int team_index);
+  void OnKick(Player& player, const CSKickOutOfTeam& request);
+  void OnDismiss(Player& player);
+  void OnInvite(Player& player, const CSInviteUser& request);
+  bool Leads(const Player& player, int team_index) const;
 
   std::map<int, std::vector<int64_t>> teams_;
+  std::map<int, int> team_types_;
+  std::map<int64_t, TeamMember> guests_;
+  int last_team_index_ = 100;
   // By the role asked: who has asked it, oldest first. Not saved.
   std::map<int64_t, std::vector<int64_t>> asks_;
 };

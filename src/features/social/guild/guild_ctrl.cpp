@@ -128,9 +128,11 @@ void GuildCtrl::RegisterWindows() {
 }
 
 void GuildCtrl::RegisterAnswers() {
-  // The guild window works in the cross-server hunting ground too.
-  scope_ += FunOpen::Instance().allowed_on_cross_server.Add(
-      [](std::string_view module_name) { return module_name == GuideModuleName::Guild; });
+  // Of the cross-server scenes, the guild window opens in the guilds' hunting ground.
+  scope_ += FunOpen::Instance().allowed_on_cross_server.Add([](std::string_view module_name) {
+    return module_name == GuideModuleName::Guild &&
+           Scene::Instance().GetSceneType() == SceneType::CROSS_LIEKUN;
+  });
   // A boss of the hunting ground whose drop the guild holds.
   scope_ += PartySeams::Instance().owns_boss_drop.Provide(
       [this](int monster_id) { return data_.GetLieKunFbHasOwnFallItem(monster_id).is_own; });

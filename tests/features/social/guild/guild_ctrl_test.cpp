@@ -10,11 +10,13 @@
 #include "features/social/guild/popups/guild_pop_create.h"
 #include "features/social/guild/window/guild_view.h"
 #include "features/social/guild/window/guild_view_index.h"
+#include "framework/constants/guide_module_name.h"
 #include "framework/global_config.h"
 #include "framework/scene_events.h"
 #include "framework/time_ctrl.h"
 #include "player/activity/activity_data.h"
 #include "player/role/role_data.h"
+#include "player/unlock/fun_open.h"
 #include "player/unlock/route.h"
 #include "support/scene_fixture.h"
 #include "world/scene/party_seams.h"
@@ -139,10 +141,15 @@ TEST_F(GuildCtrlTest, AnotherRolesPushChangesOnlyThatRole) {
   EXPECT_EQ(Data().GUILDVO.guild_id, kOwnGuild);
 
   // Nor does anything change on a cross server.
+  View().Close();
+  Step();
   GLOBAL_CONFIG().is_on_cross_server = true;
   Push(Change(kOtherGuild));
-  GLOBAL_CONFIG().is_on_cross_server = false;
   EXPECT_EQ(Me().guild_id, kOwnGuild);
+  // There the guild window opens only in the guilds' hunting ground.
+  EXPECT_FALSE(FunOpen::Instance().OpenViewByName(GuideModuleName::Guild));
+  EXPECT_FALSE(View().IsOpen());
+  GLOBAL_CONFIG().is_on_cross_server = false;
 }
 
 TEST_F(GuildCtrlTest, OpenGivesAGuildlessRoleTheListAndHonoursTheCreateSubView) {

@@ -1,0 +1,170 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "base/event_bus.h"
+#include "base/singleton.h"
+#include "framework/tables/config_manager.h"
+#include "protocol/many_tower.h"
+
+namespace corvanth {
+
+namespace DunGeonType {
+// The team tower defence's run record changed: its info panel redraws.
+inline constexpr Event<> MANYTOWER_SCENE_LEFT_REFRESH{"MANYTOWER_SCENE_LEFT_REFRESH"};
+// The tower scene record changed; nothing listens yet.
+inline constexpr Event<> TOWER_SCENE_LEFT_REFRESH{"TOWER_SCENE_LEFT_REFRESH"};
+inline constexpr Event<> TOWER_SCENE_DOWN_REFRESH{"TOWER_SCENE_DOWN_REFRESH"};
+}  // namespace DunGeonType
+
+// How a scene skill is cast.
+enum class SKILL_PERFOM_TYPE : int {
+  NONE = 0,        // It cannot be cast.
+  AIM_TARGET = 1,  // At an enemy.
+  SELF = 2,        // Where the role stands.
+};
+
+// The team tower defence's table: its waves, its settings and the scene skills of each attribute
+// type.
+struct ManyTowerTable {
+  struct Wave {
+    int level = 0;
+    int wave = 0;  // From 0.
+    int wave_level = 0;
+    int monster_id_0 = 0;
+    int monster_count_0 = 0;
+    int monster_id_1 = 0;
+    int monster_count_1 = 0;
+    int monster_id_2 = 0;
+    int monster_count_2 = 0;
+    int next_wave_s = 0;
+    FIELDS(level, wave, wave_level, monster_id_0, monster_count_0, monster_id_1, monster_count_1,
+           monster_id_2, monster_count_2, next_wave_s)
+  };
+  // One row per wave of the dungeon: only their number is read.
+  struct TeamWave {
+    int wave = 0;
+    FIELDS(wave)
+  };
+  struct Other {
+    int first_wave_s = 0;  // From the start of the run to the first wave.
+    FIELDS(first_wave_s)
+  };
+  struct SkillLevel {
+    int skill_id = 0;
+    int level = 0;
+    FIELDS(skill_id, level)
+  };
+  struct SkillCfg {
+    int attr_type = 0;  // 1 attack, 2 defence, 3 assist.
+    int skill_id = 0;
+    int perform_type = 0;  // A SKILL_PERFOM_TYPE.
+    int distance = 0;      // Tiles.
+    int energy = 0;
+    FIELDS(attr_type, skill_id, perform_type, distance, energy)
+  };
+  struct LevelScene {
+    int need_level = 0;
+    FIELDS(need_level)
+  };
+
+  static constexpr TableName kTable{"towerdefendteam_auto"};
+  std::vector<Wave> wave_list;
+  std::vector<TeamWave> team_wave_list;
+  std::vector<Other> other;
+  std::vector<SkillLevel> skill_list;
+  std::vector<SkillCfg> skill_cfg;
+  std::vector<LevelScene> level_scene_cfg;
+  FIELDS(wave_list, team_wave_list, other, skill_list, skill_cfg, level_scene_cfg)
+};
+
+// The career a room's leader gave one member place: 0 for none, else 1 to 3; and the role id of
+// the member the place belongs to, 0 for none.
+struct ManyTowerCareerSlot {
+  int index = 0;
+  int64_t uid = 0;
+
+  bool operator==(const ManyTowerCareerSlot&) const = default;
+};
+using ManyTowerCareerSlots = std::array<ManyTowerCareerSlot, 3>;
+
+// The tower scene record of the team tower defence, and the role's counters of it.
+struct TowerSceneVo {
+  int reason = 0;
+  int64_t life_tower_left_hp = 0;
+  int64_t life_tower_left_maxhp = 0;
+  int curr_wave = 0;
+  int energy = 0;
+  int64_t next_wave_refresh_time = 0;
+  int clear_wave_count = 0;
+};
+struct TowerVo {
+  int team_join_times = 0;
+  int team_buy_join_times = 0;
+  int team_max_pass_level = 0;
+  int team_auto_fb_free_times = 0;
+  int team_item_buy_join_times = 0;
+};
+
+// The team tower defence: the careers picked in the room, the record of the run, and the scene
+// skills of the role's own attribute type.
+class ManyTowerData : public Singleton<ManyTowerData> {
+ public:
+  static constexpr int kCareerCount = 3;
+
+  ManyTowerData();
+
+  ManyTowerCareerSlots& GetCareerInfo() { return career_info_; }
+  const ManyTowerCareerSlots& GetCareerInfo() const { return career_info_; }
+  // Refused, silently, when another place holds that career already; 0 always clears. `btn` is
+  // the place, from 1.
+  void SetCareerInfo(int btn, int index);
+  void ClearCareerInfo() { career_info_ = {}; }
+
+  const SCTeamTowerDefendInfo& GetManyTowerDefendInfo() const { return info_; }
+  void SetManyTowerDefendInfo(const SCTeamTowerDefendInfo& info) { info_ = info; }
+  const std::optional<std::vector<ManyTowerSkill>>& GetTowerSkillList() const {
+    return info_.skill_list;
+  }
+  const std::optional<std::vector<ManyTowerSkill>>& GetManyTowerDefendSkillList() const {
+    return info_.skill_list;
+  }
+
+  const std::optional<SCManyTowerRefreshMonsterStatus>& GetManyTowerMonsterStatus() const {
+    return monster_status_;
+  }
+  void SetManyTowerMonsterStatus(const SCManyTowerRefreshMonsterStatus& status) {
+    monster_status_ = status;
+  }
+  const SCManyTowerDefendAttrType& GetManyTowerDefendAttrType() const { return attr_type_; }
+  void SetManyTowerDefendAttrType(const SCManyTowerDefendAttrType& attr) { attr_type_ = attr; }
+
+  // 1, 2 or 3 for the first of attack, defence and assist held by the main role; else 0.
+  int GetSelfAttrType() const;
+  // The row of the role's own attribute type for that skill; null for none.
+  const ManyTowerTable::SkillCfg* GetSkillCfgBySkillId(int skill_id) const;
+  // Empty when the table has no settings row.
+  const std::vector<ManyTowerTable::Other>& GetTowerOtherCfg() const { return table_->other; }
+  int WaveCount() const { return static_cast<int>(table_->team_wave_list.size()); }
+  const std::vector<ManyTowerTable::SkillLevel>& SkillAtrList() const { return skill_atr_list_; }
+  const std::vector<ManyTowerTable::SkillCfg>& SkillCfgList() const { return skill_cfg_list_; }
+
+  TowerVo& GetTowerVo() { return tower_vo_; }
+  TowerSceneVo& GetTowerSceneVo() { return tower_scene_vo_; }
+
+ private:
+  Table<ManyTowerTable> table_;
+  ManyTowerCareerSlots career_info_{};
+  SCTeamTowerDefendInfo info_;
+  std::optional<SCManyTowerRefreshMonsterStatus> monster_status_;
+  SCManyTowerDefendAttrType attr_type_;
+  TowerVo tower_vo_;
+  TowerSceneVo tower_scene_vo_;
+  std::vector<ManyTowerTable::SkillLevel> skill_atr_list_;
+  std::vector<ManyTowerTable::SkillCfg> skill_cfg_list_;
+};
+
+}  // namespace corvanth

@@ -1,0 +1,68 @@
+#include "features/dungeons/many_tower/many_tower_ctrl.h"
+#include "features/dungeons/runtime/fu_ben_ctrl.h"
+#include "player/role/role_data.h"
+#include "player/society/society_ctrl.h"
+#include "protocol/fuben.h"
+#include "protocol/team_room.h"
+#include "support/client_fixture.h"
+#include "world/scene/scene.h"
+
+namespace corvanth {
+namespace {
+
+using ManyTowerRunsTest = PracticeTest;
+
+const SocietyData& Society() { return SocietyData::Instance(); }
+size_t Rooms() { return TeamFbRooms::Instance().GetTeamFbRoomList(TEAM_TYPE::DUORENTAFANG).size(); }
+bool InTower() { return Scene::Instance().GetSceneType() == SceneType::ManyTowerFB; }
+
+TEST_F(ManyTowerRunsTest, ARoomFillsWithCompanionsAndOnlyItsLeaderKicksAndLeadsIn) {
+  Play("enter veteran");
+  Wait(3);
+  TeamFbRooms::SendTeamFbReqRoomList(TEAM_TYPE::DUORENTAFANG);
+  ASSERT_TRUE(WaitFor([] { return Rooms() == 2; }, 5));
+  // Outside a room of this dungeon nobody goes in.
+  FuBenCtrl::SendEnterFB(ManyTowerCtrl::kEnterFbType, 0, 0);
+  Wait(2);
+  EXPECT_FALSE(InTower());
+
+  SocietyCtrl::OnCreatTeam(TEAM_TYPE::DUORENTAFANG);
+  TeamFbRooms::SendTeamFbCreateRoom(TEAM_TYPE::DUORENTAFANG, 500, false);
+  ASSERT_TRUE(WaitFor([] { return Society().GetTeamMemberList().size() == 3; }, 10));
+  EXPECT_TRUE(Society().GetIsTeamLeader());
+  EXPECT_EQ(Rooms(), 3U);
+  SocietyCtrl::SendKickOutOfTeam(Society().GetTeamMemberList()[2].role_id);
+  ASSERT_TRUE(WaitFor([] { return Society().GetTeamMemberList().size() == 2; }, 5));
+
+  FuBenCtrl::SendEnterFB(ManyTowerCtrl::kEnterFbType, 0, 0);
+  ASSERT_TRUE(WaitFor(InTower, 10));
+  // The run starts with its first wave thirty seconds away, and the leader may call it early.
+  ASSERT_TRUE(WaitFor(
+      [] { return ManyTowerCtrl::Instance().Data().GetManyTowerDefendInfo().reason == 1; }, 5));
+  ManyTowerCtrl::SendTeamTowerDefendNextWave();
+  ASSERT_TRUE(WaitFor(
+      [] { return ManyTowerCtrl::Instance().Data().GetManyTowerDefendInfo().reason != 1; }, 5));
+  EXPECT_EQ(ManyTowerCtrl::Instance().Data().GetManyTowerDefendInfo().curr_wave, 0);
+  EXPECT_EQ(ManyTowerCtrl::Instance().Data().GetSelfAttrType(), 1);
+}
+
+TEST_F(ManyTowerRunsTest, AMemberWhoIsNotItsLeaderCannotBreakTheTeamUp) {
+  Play("enter veteran");
+  Wait(3);
+  TeamFbRooms::SendTeamFbReqRoomList(TEAM_TYPE::DUORENTAFANG);
+  ASSERT_TRUE(WaitFor([] { return Rooms() == 2; }, 5));
+  const TeamFbRoom room = TeamFbRooms::Instance().GetTeamFbRoomList(TEAM_TYPE::DUORENTAFANG)[0];
+  SocietyCtrl::SendReqJoinTeam(room.team_index);
+  ASSERT_TRUE(WaitFor([] { return Society().GetIsInTeam(); }, 5));
+  const size_t members = Society().GetTeamMemberList().size();
+  EXPECT_FALSE(Society().GetIsTeamLeader());
+  SocietyCtrl::SendDismissTeam();
+  SocietyCtrl::SendKickOutOfTeam(room.leader_uid);
+  FuBenCtrl::SendEnterFB(ManyTowerCtrl::kEnterFbType, 0, 0);
+  Wait(2);
+  EXPECT_EQ(Society().GetTeamMemberList().size(), members);
+  EXPECT_FALSE(InTower());
+}
+
+}  // namespace
+}  // namespace corvanth
