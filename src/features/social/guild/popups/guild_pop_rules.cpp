@@ -35,20 +35,6 @@ GuildNameCheck CheckGuildName(std::string_view name) {
   return GuildNameCheck::kOk;
 }
 
-CombineRow MakeCombineRow(const GuildListEntry& entry) {
-  return {.guild_id = entry.guild_id,
-          .guild_name = entry.guild_name,
-          .mengzhu_name = entry.tuanzhang_name,
-          .guild_level = entry.guild_level,
-          .member = Format("%d/%d", entry.cur_member_count, entry.max_member_count),
-          .cur_member = entry.cur_member_count,
-          .max_member = entry.max_member_count,
-          .applyfor_setup = entry.applyfor_setup,
-          .need_level = entry.applyfor_need_level,
-          .need_capability = entry.applyfor_need_capability,
-          .camp = entry.camp};
-}
-
 bool CombineRowBefore(const CombineRow& a, const CombineRow& b, int camp) {
   if (camp == 0 || a.camp == b.camp) {
     if (a.guild_level != b.guild_level) return a.guild_level > b.guild_level;
@@ -65,7 +51,7 @@ std::vector<CombineRow> FilterCombineRows(const std::vector<GuildListEntry>& gui
   for (const GuildListEntry& entry : guilds) {
     if (entry.guild_id == own_guild) continue;
     if (!Holds(entry.guild_name, name_part) || !Holds(entry.tuanzhang_name, leader_part)) continue;
-    rows.push_back(MakeCombineRow(entry));
+    rows.push_back(GuildListRecord::From(entry));
   }
   std::stable_sort(rows.begin(), rows.end(), [camp](const CombineRow& a, const CombineRow& b) {
     return CombineRowBefore(a, b, camp);

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "features/social/guild/window/guild_rows.h"
 #include "protocol/guild_records.h"
 
 // The rules behind the guild's pop-ups, apart from their windows, so that they can be checked on
@@ -31,23 +32,8 @@ inline constexpr int refuse = 1;
 enum class GuildNameCheck { kOk, kEmpty, kTooLong, kIllegal };
 GuildNameCheck CheckGuildName(std::string_view name);
 
-// A guild as the merge list shows it.
-struct CombineRow {
-  bool can_enter = true;
-  int guild_id = 0;
-  std::string guild_name;
-  std::string mengzhu_name;
-  int guild_level = 0;
-  std::string member;  // "current/maximum"
-  int cur_member = 0;
-  int max_member = 0;
-  int applyfor_setup = 0;  // A GUILD_SETTING_MODEL value.
-  int need_level = 0;
-  int64_t need_capability = 0;
-  int camp = 0;
-};
-
-CombineRow MakeCombineRow(const GuildListEntry& entry);
+// A guild as the merge list shows it: the guild list's own record.
+using CombineRow = GuildListRecord;
 
 // Whether row a comes before row b for a role of camp `camp`: the role's camp first, then the
 // lower camp; within a camp (or for a role of no camp) the higher level, then more members.
