@@ -96,6 +96,14 @@ std::vector<const RoleVo*> Society::Bots() const {
 }
 
 std::optional<FriendInfo> Society::Describe(int64_t role_id) const {
+  if (const auto guest = guests_.find(role_id); guest != guests_.end()) {
+    const TeamMember& member = guest->second;
+    return FriendInfo{.user_id = role_id,
+                      .gamename = member.name,
+                      .prof = member.prof,
+                      .level = member.level,
+                      .is_online = true};
+  }
   const std::vector<FriendInfo> roles = EveryRole();
   const FriendInfo* found = FindBy(roles, &FriendInfo::user_id, role_id);
   return found ? std::optional(*found) : std::nullopt;

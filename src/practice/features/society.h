@@ -22,7 +22,7 @@ class Society : public Feature {
   void OnEnter(Player& player) override;
   void OnLeave(Player& player) override { LeaveTeam(player); }
 
-  // A saved role, the pen friend, or a bot in a scene where somebody plays.
+  // A saved role, the pen friend, a stand-in companion, or a bot in a scene where somebody plays.
   std::optional<FriendInfo> Describe(int64_t role_id) const;
   std::vector<const RoleVo*> Bots() const;
   static const std::string& CityOf(Player& player);
