@@ -1,5 +1,7 @@
 #include "features/dungeons/daily/daily_ctrl.h"
 
+#include "features/dungeons/daily/daily_view.h"
+
 #include "base/log.h"
 #include "base/timers.h"
 #include "features/dungeons/pata/pata_ctrl.h"
@@ -54,6 +56,7 @@ DailyCtrl::DailyCtrl() {
   RegisterAllProtocals();
   RegisterAllRemind();
   PlugIntoDungeonRuntime();
+  PlugInWindows();
 }
 
 DailyCtrl::~DailyCtrl() = default;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string_view>
 
@@ -9,6 +10,8 @@
 #include "framework/base_controller.h"
 
 namespace corvanth {
+
+class DailyView;
 
 namespace EquipFb {
 inline constexpr int MAX_LEVEL = 40;
@@ -37,6 +40,8 @@ class DailyCtrl : public BaseController, public Singleton<DailyCtrl> {
   ~DailyCtrl() override;
 
   DailyData& Data() { return data_; }
+  // The daily dungeon window; nothing in the game opens it but its own route.
+  DailyView& View() { return *view_; }
 
   // ---- Requests. Parameters left out go as 0. ----
   static void SendEquipFbOperate(int operate, int p1 = 0, int p2 = 0, int p3 = 0);
@@ -84,6 +89,8 @@ class DailyCtrl : public BaseController, public Singleton<DailyCtrl> {
   void RegisterAllProtocals();
   void RegisterAllRemind();
   void PlugIntoDungeonRuntime();
+  // The window, its route and its tour stop.
+  void PlugInWindows();
 
   void OnAutoFbResult(const SCAutoFbResult& result);
   void OnTeamFbDayCount(const SCTeamFbDayCount& counts);
@@ -96,6 +103,7 @@ class DailyCtrl : public BaseController, public Singleton<DailyCtrl> {
   void OnOneTaskDataChange(int task_id, int reason);
 
   DailyData data_;
+  std::unique_ptr<DailyView> view_;
   Token door_walk_;
 };
 

@@ -1,0 +1,158 @@
+#include "features/dungeons/daily/daily_view.h"
+
+#include "base/maths.h"
+#include "base/text.h"
+#include "features/dungeons/daily/daily_ctrl.h"
+#include "features/dungeons/daily/daily_data.h"
+#include "features/dungeons/daily/daily_welfare_page.h"
+#include "features/guidance/guide/function_guide.h"
+#include "framework/audio/audio_manager.h"
+#include "framework/constants/guide_module_name.h"
+#include "framework/constants/guide_ui_name.h"
+#include "framework/language.h"
+#include "framework/resources/ui_folders.h"
+#include "player/remind/remind.h"
+#include "player/remind/remind_id.h"
+#include "player/shop/operate_results.h"
+
+namespace corvanth {
+namespace {
+
+using namespace DailyViewIndex;
+
+constexpr std::string_view kLayouts = "daily_ui_cfg";
+constexpr Size kContentSize{960, 580};
+// The window stands at the right edge of the screen.
+constexpr Vec2 kAlignRight{1, 0.5};
+
+// The kinds of redraw the controller asks for that reach a tab of their own.
+std::optional<int> IndexOfTab(DailyTab tab) {
+  switch (tab) {
+    case DailyTab::kRiChang:
+      return RiChang;
+    case DailyTab::kTeam:
+      return TeamFb;
+    case DailyTab::kEquip:
+      return Equip;
+    case DailyTab::kHigh:
+      return HighFb;
+    case DailyTab::kChallenge:
+      return PetQuality;
+    case DailyTab::kWeapon:
+      return PetEquip;
+    case DailyTab::kWushuang:
+      return WuShuang;
+    case DailyTab::kAll:
+    case DailyTab::kSky:
+      return std::nullopt;
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+std::string DailyView::TabLabel(int index) {
+  const std::vector<std::string> names = LangList("Daily", "ToggleNameList");
+  const std::string* name = At(names, int64_t{index} - 1);
+  return name ? *name : std::string();
+}
+
+DailyView::DailyView(DailyData& data)
+    : TabbedView({.view_name = std::string(GuideModuleName::Daily),
+                  .title = Lang("Daily", "Title"),
+                  .size = kContentSize,
+                  .texture_path_list = {"res/xui/guild.png", "res/xui/equipment.png"},
+                  .def_index = RiChang,
+                  .is_modal = true,
+                  .align = kAlignRight},
+                 {{.index = RiChang,
+                   .label = TabLabel(RiChang),
+                   .page = PageOf<DailyWelfarePage>(this),
+                   .config_tab = {{std::string(kLayouts), "layout_panel_richang"}}}}),
+      data_(data) {}
+
+void DailyView::Open(std::optional<int> index) {
+  if (released_ && !index) index = RiChang;
+  released_ = false;
+  TabbedView::Open(index);
+}
+
+void DailyView::FlushTab(DailyTab tab) {
+  if (const std::optional<int> index = IndexOfTab(tab)) Flush({*index});
+}
+
+void DailyView::OpenSelectDailyRichang(int position) {
+  if (DailyWelfarePage* page = FindPage<DailyWelfarePage>(RiChang))
+    page->SelectByPosition(position);
+}
+
+// ---- Callbacks ----
+
+void DailyView::LoadCallBack(int, int loaded_times) {
+  if (loaded_times > 1) return;
+  CreateTopTitle(ResPath::GetDaily("title"));
+  if (!guide_lookup_.Active()) {
+    guide_lookup_ = GuideTargets::RegisteGetGuideUi(
+        GuideModuleName::Daily,
+        [this](std::string_view ui_name, const GuideTargets::Params& params) {
+          return GetGuideUiCallBack(ui_name, params);
+        });
+  }
+  SetRemindNumByIndex(RiChang, data_.GetDailyFbRemind());
+}
+
+void DailyView::OpenCallBack() {
+  AudioManager::Instance().PlayOpenCloseUiEffect();
+  remind_listener_ = Remind::Instance().NotifyOneRemindChange(
+      [this](const std::string& id, int) { OnRemindChange(id); });
+}
+
+void DailyView::ShowIndexCallBack(int index) {
+  if (Tabbar* tabbar = GetTabbar()) tabbar->ChangeToIndex(TabOfPage(index));
+  // The pages read the flag into their sweeps and entries; a tab always starts with it off.
+  QuickBuy::SetAutoBuyFlag(false);
+}
+
+void DailyView::OnFlush(const FlushRequests& requests, int) {
+  if (const int* position = requests.Get(kSelectDailyRichang)) OpenSelectDailyRichang(*position);
+}
+
+void DailyView::CloseCallBack(CloseReason) {
+  if (DailyWelfarePage* page = FindPage<DailyWelfarePage>(RiChang)) page->ForgetBuyAnswer();
+  if (FunctionGuide* guide = FunctionGuide::TryInstance()) {
+    guide->StopGuideByModuleName(GuideModuleName::Daily);
+  }
+  remind_listener_.Reset();
+}
+
+void DailyView::ReleaseCallBack() { released_ = true; }
+
+void DailyView::OnRemindChange(const std::string& remind_id) {
+  if (remind_id != RemindId::daily_fuben || !GetTabbar()) return;
+  SetRemindNumByIndex(RiChang, data_.GetDailyFbRemind());
+}
+
+std::optional<GuideTarget> DailyView::GetGuideUiCallBack(std::string_view ui_name,
+                                                         const GuideTargets::Params& params) {
+  if (ui_name == GuideUIName::Tab) {
+    const std::optional<int> value =
+        params.empty() ? std::nullopt : TabIndex::ByName(params.front());
+    if (!value) return std::nullopt;
+    const int tab = TabIndex::TabOf(*value);
+    if (tab == TabOfPage(GetShowIndex())) {
+      return GuideTarget{.kind = GuideTarget::Kind::NextGuideStepFlag};
+    }
+    Tabbar* tabbar = GetTabbar();
+    Node* toggle = tabbar ? tabbar->GetToggleByIndex(tab) : nullptr;
+    if (!toggle) return std::nullopt;
+    return GuideTarget{.node = toggle, .action = [this, tab] { ChangeToIndex(tab); }};
+  }
+  if (ui_name == GuideUIName::CloseBtn) {
+    Node* close = FindNode(kCloseButtonName);
+    if (!close) return std::nullopt;
+    return GuideTarget{.node = close, .action = [this] { Close(); }};
+  }
+  return std::nullopt;
+}
+
+}  // namespace corvanth

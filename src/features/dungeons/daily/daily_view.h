@@ -1,0 +1,59 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "features/dungeons/daily/daily_view_index.h"
+#include "player/guide/guide_targets.h"
+#include "ui/windows/tabbed_view.h"
+
+namespace corvanth {
+
+class DailyData;
+enum class DailyTab;
+
+// Selects a welfare dungeon by its grid position, whatever tab the request is filed under.
+inline constexpr FlushKey<int> kSelectDailyRichang{"select_daily_richang"};
+
+// The daily dungeon window: a bar with one tab per kind of daily dungeon. It builds the welfare
+// page itself; the other kinds plug their pages in at their indexes. Its page state outlives
+// releases, so it reopens on the dungeon last chosen.
+class DailyView : public TabbedView {
+ public:
+  explicit DailyView(DailyData& data);
+
+  // The bar's words for a tab; the pages that plug in take theirs from here.
+  static std::string TabLabel(int index);
+
+  // After a release it starts again on the welfare tab; before, on the tab last shown.
+  void Open(std::optional<int> index = {}) override;
+  // A redraw asked by the daily controller; kinds without a tab of their own redraw nothing.
+  void FlushTab(DailyTab tab);
+  // Selects a welfare dungeon by its position in the grid, once the page is built.
+  void OpenSelectDailyRichang(int position);
+
+  DailyData& Data() const { return data_; }
+
+  // Selected welfare dungeon position; the page reads and writes it.
+  int cur_fl_index = 0;
+
+ private:
+  void LoadCallBack(int index, int loaded_times) override;
+  void OpenCallBack() override;
+  void ShowIndexCallBack(int index) override;
+  void OnFlush(const FlushRequests& requests, int index) override;
+  void CloseCallBack(CloseReason reason) override;
+  void ReleaseCallBack() override;
+
+  void OnRemindChange(const std::string& remind_id);
+  std::optional<GuideTarget> GetGuideUiCallBack(std::string_view ui_name,
+                                                const GuideTargets::Params& params);
+
+  DailyData& data_;
+  Token remind_listener_;
+  Token guide_lookup_;
+  bool released_ = false;
+};
+
+}  // namespace corvanth
