@@ -296,6 +296,11 @@ const WelfareFbRecord* DailyData::GetDailyFbFBRoleInfo(int fb_index) const {
                  [fb_index](const WelfareFbRecord& record) { return record.fb_index == fb_index; });
 }
 
+int64_t DailyData::GetItemNumInBag(int item_id) {
+  const ItemData* items = ItemData::TryInstance();
+  return items ? items->GetItemNumInBagById(item_id) : 0;
+}
+
 // ---- Team rooms ----
 
 const std::vector<TeamFbRoom>& DailyData::GetTeamFbRoomList(int team_type) {

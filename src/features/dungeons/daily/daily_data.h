@@ -145,6 +145,8 @@ class DailyData : public Singleton<DailyData> {
   const std::vector<WelfareFbRow>& GetRiChangGridListData() const { return welfare_->fb_list; }
   const WelfareFbRow* GetRiChangGridListDataByIndex(int fb_index) const;
   const WelfareFbRecord* GetDailyFbFBRoleInfo(int fb_index) const;
+  // How many of the item the bag holds; the welfare page shows it beside the sweep's need.
+  static int64_t GetItemNumInBag(int item_id);
 
   // ---- Team rooms ----
   // The shared room record's list.

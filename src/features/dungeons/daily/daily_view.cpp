@@ -9,8 +9,10 @@
 #include "framework/audio/audio_manager.h"
 #include "framework/constants/guide_module_name.h"
 #include "framework/constants/guide_ui_name.h"
+#include "framework/constants/tab_index.h"
 #include "framework/language.h"
 #include "framework/resources/ui_folders.h"
+#include "player/guide/guide_targets.h"
 #include "player/remind/remind.h"
 #include "player/remind/remind_id.h"
 #include "player/shop/operate_results.h"
@@ -19,6 +21,20 @@ namespace corvanth {
 namespace {
 
 using namespace DailyViewIndex;
+
+static_assert(RiChang == TabIndex::TabOf(TabIndex::daily_richang));
+static_assert(PaTaFb == TabIndex::TabOf(TabIndex::daily_pata_fb));
+static_assert(WuShuang == TabIndex::TabOf(TabIndex::daily_wushuang));
+static_assert(TeamFb == TabIndex::TabOf(TabIndex::daily_team_fb));
+static_assert(Equip == TabIndex::TabOf(TabIndex::daily_equip_fb));
+static_assert(HighFb == TabIndex::TabOf(TabIndex::daily_high_fb));
+static_assert(WaBao == TabIndex::TabOf(TabIndex::daily_wabao));
+static_assert(CatchGhost == TabIndex::TabOf(TabIndex::daily_catch_ghost));
+static_assert(PetQuality == TabIndex::TabOf(TabIndex::daily_pet_quality));
+static_assert(Huan == TabIndex::TabOf(TabIndex::daily_huan));
+static_assert(Tumo == TabIndex::TabOf(TabIndex::daily_tumo));
+static_assert(PetEquip == TabIndex::TabOf(TabIndex::daily_pet_equip));
+static_assert(JuQing == TabIndex::TabOf(TabIndex::daily_juqing));
 
 constexpr std::string_view kLayouts = "daily_ui_cfg";
 constexpr Size kContentSize{960, 580};
@@ -45,6 +61,30 @@ std::optional<int> IndexOfTab(DailyTab tab) {
     case DailyTab::kAll:
     case DailyTab::kSky:
       return std::nullopt;
+  }
+  return std::nullopt;
+}
+
+// The tutorials point at a tab of the bar, or at the close button.
+std::optional<GuideTarget> FindGuideTarget(DailyView& view, std::string_view ui_name,
+                                           const GuideTargets::Params& params) {
+  if (ui_name == GuideUIName::Tab) {
+    const std::optional<int> value =
+        params.empty() ? std::nullopt : TabIndex::ByName(params.front());
+    if (!value) return std::nullopt;
+    const int tab = TabIndex::TabOf(*value);
+    if (tab == TabOfPage(view.GetShowIndex())) {
+      return GuideTarget{.kind = GuideTarget::Kind::NextGuideStepFlag};
+    }
+    Tabbar* tabbar = view.GetTabbar();
+    Node* toggle = tabbar ? tabbar->GetToggleByIndex(tab) : nullptr;
+    if (!toggle) return std::nullopt;
+    return GuideTarget{.node = toggle, .action = [&view, tab] { view.ChangeToIndex(tab); }};
+  }
+  if (ui_name == GuideUIName::CloseBtn) {
+    Node* close = view.FindNode(kCloseButtonName);
+    if (!close) return std::nullopt;
+    return GuideTarget{.node = close, .action = [&view] { view.Close(); }};
   }
   return std::nullopt;
 }
@@ -95,7 +135,7 @@ void DailyView::LoadCallBack(int, int loaded_times) {
     guide_lookup_ = GuideTargets::RegisteGetGuideUi(
         GuideModuleName::Daily,
         [this](std::string_view ui_name, const GuideTargets::Params& params) {
-          return GetGuideUiCallBack(ui_name, params);
+          return FindGuideTarget(*this, ui_name, params);
         });
   }
   SetRemindNumByIndex(RiChang, data_.GetDailyFbRemind());
@@ -130,29 +170,6 @@ void DailyView::ReleaseCallBack() { released_ = true; }
 void DailyView::OnRemindChange(const std::string& remind_id) {
   if (remind_id != RemindId::daily_fuben || !GetTabbar()) return;
   SetRemindNumByIndex(RiChang, data_.GetDailyFbRemind());
-}
-
-std::optional<GuideTarget> DailyView::GetGuideUiCallBack(std::string_view ui_name,
-                                                         const GuideTargets::Params& params) {
-  if (ui_name == GuideUIName::Tab) {
-    const std::optional<int> value =
-        params.empty() ? std::nullopt : TabIndex::ByName(params.front());
-    if (!value) return std::nullopt;
-    const int tab = TabIndex::TabOf(*value);
-    if (tab == TabOfPage(GetShowIndex())) {
-      return GuideTarget{.kind = GuideTarget::Kind::NextGuideStepFlag};
-    }
-    Tabbar* tabbar = GetTabbar();
-    Node* toggle = tabbar ? tabbar->GetToggleByIndex(tab) : nullptr;
-    if (!toggle) return std::nullopt;
-    return GuideTarget{.node = toggle, .action = [this, tab] { ChangeToIndex(tab); }};
-  }
-  if (ui_name == GuideUIName::CloseBtn) {
-    Node* close = FindNode(kCloseButtonName);
-    if (!close) return std::nullopt;
-    return GuideTarget{.node = close, .action = [this] { Close(); }};
-  }
-  return std::nullopt;
 }
 
 }  // namespace corvanth

@@ -2,10 +2,8 @@
 
 #include <optional>
 #include <string>
-#include <string_view>
 
 #include "features/dungeons/daily/daily_view_index.h"
-#include "player/guide/guide_targets.h"
 #include "ui/windows/tabbed_view.h"
 
 namespace corvanth {
@@ -47,8 +45,6 @@ class DailyView : public TabbedView {
   void ReleaseCallBack() override;
 
   void OnRemindChange(const std::string& remind_id);
-  std::optional<GuideTarget> GetGuideUiCallBack(std::string_view ui_name,
-                                                const GuideTargets::Params& params);
 
   DailyData& data_;
   Token remind_listener_;

@@ -10,7 +10,6 @@
 #include "framework/constants/colors.h"
 #include "framework/language.h"
 #include "player/items/item_catalogue.h"
-#include "player/items/item_data.h"
 #include "player/role/role_data.h"
 #include "player/shop/operate_results.h"
 #include "player/vip/vip_data.h"
@@ -108,8 +107,7 @@ void DailyWelfarePage::OnFlush(const FlushRequests&) {
 void DailyWelfarePage::FlushCosts(const WelfareFbRow& row) {
   Rich("rich_double_tips").Set(Lang("Daily", "FuliFbDoubleTips", row.double_cost_gold));
   Text("lbl_saodang_name").Set(ItemCatalogue::GetItemName(row.auto_stuff_id) + ":");
-  const ItemData* items = ItemData::TryInstance();
-  const int64_t owned = items ? items->GetItemNumInBagById(row.auto_stuff_id) : 0;
+  const int64_t owned = DailyData::GetItemNumInBag(row.auto_stuff_id);
   Label& count = Text("lbl_saodang_num");
   count.Set(Format("%d/%d", owned, row.auto_stuff_num));
   count.SetColor(owned < row.auto_stuff_num ? COLOR3B::RED : COLOR3B::GREEN);
