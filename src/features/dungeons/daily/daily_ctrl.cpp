@@ -21,11 +21,9 @@
 #include "player/role/role_data.h"
 #include "player/society/team_fb_rooms.h"
 #include "player/task/task_data.h"
-#include "player/unlock/fun_open.h"
 #include "protocol/game_enum.h"
 #include "protocol/scene_type.h"
 #include "ui/text/markup.h"
-#include "ui/windows/tour.h"
 #include "world/scene/scene.h"
 #include "world/scene/scene_doors.h"
 
@@ -52,9 +50,6 @@ CommonPassVo TimedPass(FUBEN_TYPE kind, int is_pass, int pass_time_s) {
   return pass;
 }
 
-// The router sends the module's own name to the daily work, so the window has a route of its own.
-constexpr std::string_view kWindowRoute = "daily_dungeons";
-
 }  // namespace
 
 DailyCtrl::DailyCtrl() {
@@ -69,8 +64,7 @@ DailyCtrl::~DailyCtrl() = default;
 void DailyCtrl::PlugInWindows() {
   view_ = std::make_unique<DailyView>(data_);
   scope_ += flush_requested.Connect([this](DailyTab tab) { view_->FlushTab(tab); });
-  scope_ += FunOpen::Instance().RegisterRoute(kWindowRoute, *view_);
-  scope_ += Tour::Add(*view_);
+  view_->AddRouteAndTour(scope_);
 }
 
 void DailyCtrl::RegisterAllProtocals() {

@@ -16,6 +16,8 @@
 #include "player/remind/remind.h"
 #include "player/remind/remind_id.h"
 #include "player/shop/operate_results.h"
+#include "player/unlock/fun_open.h"
+#include "ui/windows/tour.h"
 
 namespace corvanth {
 namespace {
@@ -36,6 +38,8 @@ static_assert(Tumo == TabIndex::TabOf(TabIndex::daily_tumo));
 static_assert(PetEquip == TabIndex::TabOf(TabIndex::daily_pet_equip));
 static_assert(JuQing == TabIndex::TabOf(TabIndex::daily_juqing));
 
+// The router sends the module's own name to the daily work, so the window has a route of its own.
+constexpr std::string_view kRoute = "daily_dungeons";
 constexpr std::string_view kLayouts = "daily_ui_cfg";
 constexpr Size kContentSize{960, 580};
 // The window stands at the right edge of the screen.
@@ -110,6 +114,11 @@ DailyView::DailyView(DailyData& data)
                    .page = PageOf<DailyWelfarePage>(this),
                    .config_tab = {{std::string(kLayouts), "layout_panel_richang"}}}}),
       data_(data) {}
+
+void DailyView::AddRouteAndTour(Scope& scope) {
+  scope += FunOpen::Instance().RegisterRoute(kRoute, *this);
+  scope += Tour::Add(*this);
+}
 
 void DailyView::Open(std::optional<int> index) {
   if (released_ && !index) index = RiChang;

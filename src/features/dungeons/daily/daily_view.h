@@ -24,6 +24,8 @@ class DailyView : public TabbedView {
   // The bar's words for a tab; the pages that plug in take theirs from here.
   static std::string TabLabel(int index);
 
+  // The window's own route and its tour stop, until the scope ends.
+  void AddRouteAndTour(Scope& scope);
   // After a release it starts again on the welfare tab; before, on the tab last shown.
   void Open(std::optional<int> index = {}) override;
   // A redraw asked by the daily controller; kinds without a tab of their own redraw nothing.
