@@ -108,6 +108,29 @@ TEST_F(DailyViewTest, UsedUpEntriesAreBoughtFirstAndOnlyTheEnterButtonEntersAfte
   EXPECT_EQ(Sent().Last<CSEnterFB>()->fb_type, FBCT_WELFAREFB);
 }
 
+// The player's "don't ask again" holds while the window stays open, and closing it forgets it.
+TEST_F(DailyViewTest, APurchaseAsksAgainOnceTheWindowHasClosed) {
+  Records({{0, 2, 0}});
+  Open();
+  Tap("DailyView/btn_fl_saodang");
+  Tap("Alert/check_dont_ask");
+  Tap("Alert/btn_ok");
+  Sent().Clear();
+  Tap("DailyView/btn_fl_saodang");
+  Wait(0.5);
+  EXPECT_FALSE(IsShown("Alert/btn_ok"));
+  EXPECT_EQ(Sent().Last<CSWelfareFbOperate>()->operate, WELFAREFB_REQ_BUY_TIMES);
+
+  View().Close();
+  Wait(1);
+  Open();
+  Sent().Clear();
+  Tap("DailyView/btn_fl_saodang");
+  Wait(0.5);
+  EXPECT_TRUE(IsShown("Alert/btn_ok"));
+  EXPECT_FALSE(Sent().Last<CSWelfareFbOperate>());
+}
+
 TEST_F(DailyViewTest, PurchasesStopAtTheVipLimit) {
   struct Case {
     int vip_level;
