@@ -35,8 +35,13 @@ class DailyView : public TabbedView {
 
   DailyData& Data() const { return data_; }
 
-  // Selected welfare dungeon position; the page reads and writes it.
+  // What the pages chose, kept across releases: the welfare dungeon's grid position, the
+  // challenge chapter, and the pages (from 1) of the weapon, equipment and high dungeon pages.
   int cur_fl_index = 0;
+  int cur_petq_index = 0;
+  int cur_peteq_page = 1;
+  int cur_eqfb_page = 1;
+  int cur_highfb_page = 1;
 
  private:
   void LoadCallBack(int index, int loaded_times) override;
