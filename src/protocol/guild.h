@@ -367,4 +367,15 @@ struct CSGuildCallUpOperate {
   FIELDS()
 };
 
+// The guild call: every member is asked to come to the caller's place.
+namespace GUILD_CALL_OPERA_TYPE {
+inline constexpr int GUILD_CALL_CALL = 0;
+}  // namespace GUILD_CALL_OPERA_TYPE
+
+struct CSGuildCallOperate {
+  static constexpr MessageType kType = MessageBlock::kGuildRedPocket + 1;
+  int operate = GUILD_CALL_OPERA_TYPE::GUILD_CALL_CALL;
+  FIELDS(operate)
+};
+
 }  // namespace corvanth

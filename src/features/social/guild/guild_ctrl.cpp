@@ -7,7 +7,9 @@
 #include "features/hud/mainui_icon.h"
 #include "features/hud/mainui_icon_name.h"
 #include "features/hud/mainui_tip.h"
+#include "features/social/chat/chat_ctrl.h"
 #include "features/social/chat/chat_filter.h"
+#include "features/social/guild/chat/guild_chat.h"
 #include "features/social/guild/popups/guild_he_bing_show.h"
 #include "features/social/guild/popups/guild_list_he_bing.h"
 #include "features/social/guild/popups/guild_pop_applyfor.h"
@@ -85,10 +87,12 @@ GuildCtrl::GuildCtrl()
       pop_appoint_view_(std::make_unique<GuildPopAppoint>(data_)),
       pop_tempbag_view_(std::make_unique<GuildPopTempBag>(data_)),
       guild_list_hebing_view_(std::make_unique<GuildListHeBing>(data_)),
-      guild_hebing_show_(std::make_unique<GuildHeBingShow>(data_)) {
+      guild_hebing_show_(std::make_unique<GuildHeBingShow>(data_)),
+      guild_chat_(std::make_unique<GuildChat>()) {
   RegisterAllEvents();
   RegisterAllProtocols();
   RegisterWindows();
+  RegisterGuildChat();
   RegisterAnswers();
 }
 
@@ -127,6 +131,31 @@ void GuildCtrl::RegisterWindows() {
                                           .merge_show = *guild_hebing_show_});
 }
 
+void GuildCtrl::RegisterGuildChat() {
+  ChatData& chat = ChatData::Instance();
+  scope_ += chat.guild_notice_added.Connect([this] { IRefreshGuildChat(); });
+  // The HUD button: the first tap builds the panel and slides it in, the next slides it out.
+  scope_ += ChatSeams::Instance().toggle_guild_chat.Provide([this] {
+    if (!guild_chat_->IsOpen()) OpenGuildChatView();
+    SetGuildChatIsShow(!IsGuildChatOpen());
+    return true;
+  });
+  const auto open_shown = [this] {
+    OpenGuildChatView();
+    SetGuildChatIsShow(true);
+  };
+  scope_ += Tour::Add(*guild_chat_, open_shown);
+  scope_ += FunOpen::Instance().RegisterRoute(
+      guild_chat_->Name(), [open_shown](std::optional<int>, const RouteParams&) { open_shown(); });
+}
+
+void GuildCtrl::OpenGuildChatView() { guild_chat_->Open(); }
+void GuildCtrl::OpenGuildChatSetViewX(float x) { guild_chat_->SetViewPositionX(x); }
+void GuildCtrl::SetGuildChatIsShow(bool show) { guild_chat_->SetIsShow(show); }
+void GuildCtrl::IRefreshGuildChat() { guild_chat_->RefreshChatContent(); }
+EditBox* GuildCtrl::GetEditText() { return guild_chat_->GetEditText(); }
+bool GuildCtrl::IsGuildChatOpen() const { return guild_chat_->GetIsShow(); }
+
 void GuildCtrl::RegisterAnswers() {
   // Of the cross-server scenes, the guild window opens in the guilds' hunting ground.
   scope_ += FunOpen::Instance().allowed_on_cross_server.Add([](std::string_view module_name) {
@@ -157,6 +186,7 @@ void GuildCtrl::RegisterAllProtocols() {
   RegisterProtocol<CSInviteGuildAck>();
   RegisterProtocol<CSGuildCombineReq>();
   RegisterProtocol<CSGuildCombineAck>();
+  RegisterProtocol<CSGuildCallOperate>();
 
   RegisterProtocol(&GuildCtrl::OnGuildInfoChange);
   RegisterProtocol(&GuildCtrl::OnCreateGuild);
@@ -517,6 +547,11 @@ void GuildCtrl::OnGuildInfoChange(const SCRoleGuildInfoChange& message) {
 
 void GuildCtrl::OnJoinedOrLeft(bool joined) {
   MainuiTipApplyfor(0);
+  if (!joined) {
+    SetGuildChatIsShow(false);
+    guild_chat_->DeleteAllContent();
+    ChatData::Instance().SetGuildChatRemindNum(0);
+  }
   Open(joined ? GuildViewIndex::XX : GuildViewIndex::XM);
   GetAllGuildData();
   if (joined && pop_create_view_->IsOpen()) pop_create_view_->Close();
