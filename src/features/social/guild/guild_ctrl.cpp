@@ -9,6 +9,8 @@
 #include "features/hud/mainui_tip.h"
 #include "features/social/chat/chat_ctrl.h"
 #include "features/social/chat/chat_filter.h"
+#include "features/social/guild/build/guild_build_page.h"
+#include "features/social/guild/build/guild_juanxian_page.h"
 #include "features/social/guild/chat/guild_chat.h"
 #include "features/social/guild/popups/guild_he_bing_show.h"
 #include "features/social/guild/popups/guild_list_he_bing.h"
@@ -93,6 +95,7 @@ GuildCtrl::GuildCtrl()
   RegisterAllProtocols();
   RegisterWindows();
   RegisterGuildChat();
+  RegisterBuildPages();
   RegisterAnswers();
 }
 
@@ -149,6 +152,35 @@ void GuildCtrl::RegisterGuildChat() {
       guild_chat_->Name(), [open_shown](std::optional<int>, const RouteParams&) { open_shown(); });
 }
 
+void GuildCtrl::RegisterBuildPages() {
+  const std::string window(GuideModuleName::Guild);
+  scope_ += TabRegistry::AddPage(
+      window,
+      GuildView::Tab(GuildViewIndex::JX, PageOf<GuildJuanxianPage>(std::ref(data_)),
+                     {{"guild_build_ui_cfg", "layout_juanxian"}}, RemindId::guild_juanxian));
+  scope_ += TabRegistry::AddPage(
+      window, GuildView::Tab(GuildViewIndex::JS, PageOf<GuildBuildPage>(std::ref(data_)),
+                             {{"guild_build_ui_cfg", "layout_build"}}));
+  // The bar never shows the building tab, so the tour opens the window at it.
+  scope_ += Tour::Add(
+      "GuildBuildPage", [this] { Open(GuildViewIndex::JS); }, 0, [this] { Close(); });
+}
+
+void GuildCtrl::SendAddGuildExpReq(int kind, int64_t amount) {
+  Send(CSGuildDevelopOperate{.operate_type = GUILD_BUILD_OPERA_TYPE::GUILD_DEVELOP_CONTRIBUTE,
+                             .param1 = kind,
+                             .param2 = amount});
+}
+
+void GuildCtrl::SendGetBuffReq() {
+  Send(CSGuildDevelopOperate{.operate_type = GUILD_BUILD_OPERA_TYPE::GUILD_DEVELOP_OPENGUWU});
+}
+
+void GuildCtrl::OnAddGuildExpSucc(const SCAddGuildExpSucc& message) {
+  SysMsgCtrl::ErrorRemind(
+      Lang("Guild", "AddGongXianVal", message.add_gongxian, message.add_gongxian * 10));
+}
+
 void GuildCtrl::OpenGuildChatView() { guild_chat_->Open(); }
 void GuildCtrl::OpenGuildChatSetViewX(float x) { guild_chat_->SetViewPositionX(x); }
 void GuildCtrl::SetGuildChatIsShow(bool show) { guild_chat_->SetIsShow(show); }
@@ -187,6 +219,8 @@ void GuildCtrl::RegisterAllProtocols() {
   RegisterProtocol<CSGuildCombineReq>();
   RegisterProtocol<CSGuildCombineAck>();
   RegisterProtocol<CSGuildCallOperate>();
+  RegisterProtocol<CSGuildDevelopOperate>();
+  RegisterProtocol(&GuildCtrl::OnAddGuildExpSucc);
 
   RegisterProtocol(&GuildCtrl::OnGuildInfoChange);
   RegisterProtocol(&GuildCtrl::OnCreateGuild);

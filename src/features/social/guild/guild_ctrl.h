@@ -162,6 +162,9 @@ class GuildCtrl : public BaseController, public Singleton<GuildCtrl> {
   static void SendGuildCallUpOperate() { Send(CSGuildCallUpOperate{}); }
   static void SendCSGuildLingdiReward(int seq) { Send(CSGuildLingdiReward{seq}); }
   static void SendGuildCallOperate(int operate) { Send(CSGuildCallOperate{operate}); }
+  // A donation of a GUILD_CONTRIBUTE_TYPE.
+  static void SendAddGuildExpReq(int kind, int64_t amount);
+  static void SendGetBuffReq();
 
   // ---- Handlers ----
 
@@ -185,6 +188,7 @@ class GuildCtrl : public BaseController, public Singleton<GuildCtrl> {
   void OnInviteNotify(const SCInviteNotify& message);
   void OnGuildResetName(const SCGuildResetName& message);
   void OnGuildCombineReq(const SCGuildCombineReq& message);
+  void OnAddGuildExpSucc(const SCAddGuildExpSucc& message);
 
   // The invitation dialog for one inviter; `result` 0 accepts, 1 refuses.
   void OpenInvitePanle(const GuildInvitation& invitation);
@@ -196,6 +200,7 @@ class GuildCtrl : public BaseController, public Singleton<GuildCtrl> {
   void RegisterAnswers();
   void RegisterWindows();
   void RegisterGuildChat();
+  void RegisterBuildPages();
   void MainuiOpenCreate();
   void RequestGuildWarRanking();
   void RedrawEveryPage();

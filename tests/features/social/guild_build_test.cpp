@@ -1,0 +1,89 @@
+#include <string>
+
+#include "features/social/guild/build/guild_juanxian_page.h"
+#include "features/social/guild/guild_ctrl.h"
+#include "features/social/guild/window/guild_view_index.h"
+#include "player/guild/guild_posts.h"
+#include "player/role/role_data.h"
+#include "protocol/guild.h"
+#include "protocol/role.h"
+#include "support/client_fixture.h"
+#include "support/item_fixture.h"
+
+namespace corvanth {
+namespace {
+
+constexpr int kOwnGuild = 7;
+
+GuildCtrl& Ctrl() { return GuildCtrl::Instance(); }
+int TokenId() { return Ctrl().Data().Config().other_config.jianshe_item_id; }
+
+// A member of guild 7 at the donation or building tab.
+class GuildBuildTest : public ItemTest {
+ protected:
+  void SetUp() override {
+    ItemTest::SetUp();
+    RoleData& role = RoleData::Instance();
+    role.SetMainRoleVoValue(&RoleVo::role_id, int64_t{1001});
+    role.SetMainRoleVoValue(&RoleVo::level, 60);
+    role.SetMainRoleVoValue(&RoleVo::guild_id, kOwnGuild);
+    SetPost(GUILD_POST::CHENG_YUAN);
+    Ctrl().Data().GUILDVO.guild_id = kOwnGuild;
+  }
+
+  static void SetPost(int post) {
+    RoleData::Instance().SetMainRoleVoValue(&RoleVo::guild_post, post);
+    Ctrl().Data().GUILDVO.guild_post = post;
+  }
+
+  void OpenAt(int tab) {
+    Ctrl().Open(tab);
+    Wait(0.5);
+    Sent().Clear();
+  }
+};
+
+TEST_F(GuildBuildTest, TokensGoAllAtOnceAndNoneIsRefused) {
+  OpenAt(GuildViewIndex::JX);
+  Tap("btn_jx_1");
+  EXPECT_EQ(Sent().Count<CSGuildDevelopOperate>(), 0);
+
+  Put(0, {.item_id = TokenId(), .num = 17});
+  Wait(0.5);
+  Tap("btn_jx_1");
+  ASSERT_EQ(Sent().Count<CSGuildDevelopOperate>(), 1);
+  const CSGuildDevelopOperate sent = *Sent().Last<CSGuildDevelopOperate>();
+  EXPECT_EQ(sent.operate_type, GUILD_BUILD_OPERA_TYPE::GUILD_DEVELOP_CONTRIBUTE);
+  EXPECT_EQ(sent.param1, GUILD_CONTRIBUTE_TYPE::ITEM);
+  EXPECT_EQ(sent.param2, 17);
+}
+
+TEST_F(GuildBuildTest, TheKeypadSetsTheGoldInTensAndTheGoldIsSentEvenWhenShort) {
+  OpenAt(GuildViewIndex::JX);
+  Push(SCMoneyChange{.gold = 300});
+  EXPECT_EQ(TextOf("lbk_guild_jx"), "200");
+  Tap("layout_juanxian_gold_txt");
+  for (const char* key : {"btn_num_3", "btn_num_5", "btn_ok"}) Tap(key);
+  EXPECT_EQ(TextOf("lbk_guild_jx"), "350");
+  Tap("layout_juanxian_gold_txt");
+  Tap("btn_ok");  // An entry of 0 keeps the amount.
+  EXPECT_EQ(TextOf("lbk_guild_jx"), "350");
+  Tap("btn_jx_2");
+  ASSERT_EQ(Sent().Count<CSGuildDevelopOperate>(), 1);
+  EXPECT_EQ(Sent().Last<CSGuildDevelopOperate>()->param1, GUILD_CONTRIBUTE_TYPE::GOLD);
+  EXPECT_EQ(Sent().Last<CSGuildDevelopOperate>()->param2, 350);
+}
+
+TEST_F(GuildBuildTest, OnlyTheLeaderOrDeputyInspires) {
+  OpenAt(GuildViewIndex::JS);
+  Tap("btn_guildbuff_reward");
+  EXPECT_EQ(Sent().Count<CSGuildDevelopOperate>(), 0);
+  SetPost(GUILD_POST::FU_TUANGZHANG);
+  Tap("btn_guildbuff_reward");
+  ASSERT_EQ(Sent().Count<CSGuildDevelopOperate>(), 1);
+  EXPECT_EQ(Sent().Last<CSGuildDevelopOperate>()->operate_type,
+            GUILD_BUILD_OPERA_TYPE::GUILD_DEVELOP_OPENGUWU);
+}
+
+}  // namespace
+}  // namespace corvanth
