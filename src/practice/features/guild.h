@@ -113,6 +113,11 @@ class Guild : public Feature {
   void OnChangeNotice(Player& player, const CSGuildChangeNotice& request);
   void OnMail(Player& player, const CSGuildMailAll& request);
   void OnSetup(Player& player, const CSApplyforSetup& request);
+  // Donations and the inspire buff (guild_develop.cpp).
+  void OnDevelop(Player& player, const CSGuildDevelopOperate& request);
+  void Donate(Player& player, GuildRecord& guild, int kind, int64_t amount);
+  void OpenInspire(Player& player, GuildRecord& guild);
+  void PushMerit(Player& player);
   void OnCallIn(Player& player, const CSGuildCallIn& request);
   void OnInvite(Player& player, const CSInviteGuild& request);
   void OnInviteAck(Player& player, const CSInviteGuildAck& request);

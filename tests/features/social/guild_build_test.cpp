@@ -85,5 +85,25 @@ TEST_F(GuildBuildTest, OnlyTheLeaderOrDeputyInspires) {
             GUILD_BUILD_OPERA_TYPE::GUILD_DEVELOP_OPENGUWU);
 }
 
+// Against the practice server: a gold donation raises the guild's funds and the member's merit by
+// the second row's yields, once for each ten gold.
+class GuildBuildPracticeTest : public PracticeTest {};
+
+TEST_F(GuildBuildPracticeTest, AGoldDonationRaisesTheFundsAndTheMerit) {
+  Play("enter veteran");
+  Ctrl().Open(GuildViewIndex::JX);
+  Play("until lbl_guild_money");
+  const GuildContributeRow row = Ctrl().Data().Config().contribute.at(1);
+  const int64_t funds = Ctrl().Data().GUILDVO.guild_money;
+  const int64_t merit = RoleData::Vo().longhun;
+  const int64_t times = GuildJuanxianPage::kFirstKeypadEntry;
+
+  Tap("btn_jx_2");
+  ASSERT_TRUE(WaitFor([&] { return RoleData::Vo().longhun != merit; }, 5));
+  EXPECT_EQ(RoleData::Vo().longhun, merit + row.add_longhun * times);
+  ASSERT_TRUE(WaitFor([&] { return Ctrl().Data().GUILDVO.guild_money != funds; }, 5));
+  EXPECT_EQ(Ctrl().Data().GUILDVO.guild_money, funds + row.add_guild_money * times);
+}
+
 }  // namespace
 }  // namespace corvanth
