@@ -1,8 +1,10 @@
 #include <string>
 
+#include "engine/nodes/label.h"
 #include "features/social/guild/build/guild_juanxian_page.h"
 #include "features/social/guild/guild_ctrl.h"
 #include "features/social/guild/window/guild_view_index.h"
+#include "framework/constants/colors.h"
 #include "player/guild/guild_posts.h"
 #include "player/role/role_data.h"
 #include "protocol/guild.h"
@@ -36,6 +38,10 @@ class GuildBuildTest : public ItemTest {
     Ctrl().Data().GUILDVO.guild_post = post;
   }
 
+  static Color AmountColor() {
+    return dynamic_cast<Label&>(*FindNode("lbk_guild_jx")).Style().color;
+  }
+
   void OpenAt(int tab) {
     Ctrl().Open(tab);
     Wait(0.5);
@@ -65,6 +71,9 @@ TEST_F(GuildBuildTest, TheKeypadSetsTheGoldInTensAndTheGoldIsSentEvenWhenShort) 
   Tap("layout_juanxian_gold_txt");
   for (const char* key : {"btn_num_3", "btn_num_5", "btn_ok"}) Tap(key);
   EXPECT_EQ(TextOf("lbk_guild_jx"), "350");
+  EXPECT_EQ(AmountColor(), COLOR3B::DARK_RED);
+  Push(SCMoneyChange{.gold = 350});
+  EXPECT_EQ(AmountColor(), COLOR3B::LIGHT_BROWN);
   Tap("layout_juanxian_gold_txt");
   Tap("btn_ok");  // An entry of 0 keeps the amount.
   EXPECT_EQ(TextOf("lbk_guild_jx"), "350");

@@ -33,6 +33,8 @@ void GuildJuanxianPage::LoadCallBack() {
   OnClick("btn_jx_1", [this] { OnClickDonateItems(); });
   OnClick("btn_jx_2",
           [this] { GuildCtrl::SendAddGuildExpReq(GUILD_CONTRIBUTE_TYPE::GOLD, gold_amount_); });
+  // The amount turns red or brown as the role's gold changes, and merit arrives with money.
+  UntilRelease() += RoleData::Instance().NotifyMoneyChange([this](const RoleChange&) { Flush(); });
   item_cell_ = Place<BaseCell>("ph_jx_cell");
   item_cell_->SetZOrder(kCellZOrder);
   item_cell_->SetData({.item_id = TokenId(data_)});
