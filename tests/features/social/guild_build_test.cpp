@@ -1,5 +1,6 @@
 #include <string>
 
+#include "base/format.h"
 #include "engine/nodes/label.h"
 #include "features/social/guild/build/guild_juanxian_page.h"
 #include "features/social/guild/guild_ctrl.h"
@@ -92,6 +93,26 @@ TEST_F(GuildBuildTest, OnlyTheLeaderOrDeputyInspires) {
   ASSERT_EQ(Sent().Count<CSGuildDevelopOperate>(), 1);
   EXPECT_EQ(Sent().Last<CSGuildDevelopOperate>()->operate_type,
             GUILD_BUILD_OPERA_TYPE::GUILD_DEVELOP_OPENGUWU);
+}
+
+TEST_F(GuildBuildTest, TheHighestLevelKeepsWhatTheNextGroupShowed) {
+  const auto percent = [](int level) {
+    return Format("+%d%%", Ctrl().Data().GetGuildLevelCfg(level)->guwu_add_per_gongji / 100);
+  };
+  int top = 1;
+  while (Ctrl().Data().GetGuildLevelCfg(top + 1)) ++top;
+  ASSERT_GT(top, 2);
+  Ctrl().Data().GUILDVO.guild_level = 1;
+  OpenAt(GuildViewIndex::JS);
+  EXPECT_EQ(TextOf("lbl_buff_gongji"), percent(1));
+  EXPECT_EQ(TextOf("lbl_buff_gongji_add"), percent(2));
+  EXPECT_FALSE(IsShown("lbl_guild_tips"));
+
+  Ctrl().Data().GUILDVO.guild_level = top;
+  Ctrl().GuildViewFlush(GuildViewIndex::JS);
+  Wait(0.2);
+  EXPECT_EQ(TextOf("lbl_buff_gongji"), percent(top));
+  EXPECT_EQ(TextOf("lbl_buff_gongji_add"), percent(2));
 }
 
 // Against the practice server: a gold donation raises the guild's funds and the member's merit by
