@@ -40,15 +40,6 @@ struct GuildDevelopTable {
   FIELDS(other_config, contribute, guild_level)
 };
 
-// A member's merit from donations, and today's share of it.
-struct GuildMerit {
-  static constexpr std::string_view kSaveName = "guild_merit";
-  int64_t longhun = 0;
-  int64_t day_longhun = 0;
-  int64_t day = 0;
-  FIELDS(longhun, day_longhun, day)
-};
-
 const ContributeRow* RowOfKind(const GuildDevelopTable& table, int kind) {
   const auto& rows = table.contribute;
   const size_t index = kind == GUILD_CONTRIBUTE_TYPE::ITEM ? 0 : 1;
@@ -99,7 +90,7 @@ void Guild::Donate(Player& player, GuildRecord& guild, int kind, int64_t amount)
   guild.money += row->add_guild_money * times;
   RaiseLevel(table, guild);
 
-  GuildMerit& merit = player.State<GuildMerit>();
+  GuildMerit& merit = MeritToday(player);
   const int64_t merit_gained = row->add_longhun * times;
   merit.longhun += merit_gained;
   merit.day_longhun += merit_gained;
@@ -125,13 +116,18 @@ void Guild::OpenInspire(Player& player, GuildRecord& guild) {
   player.Send(InfoOf(guild));
 }
 
-void Guild::PushMerit(Player& player) {
+GuildMerit& Guild::MeritToday(Player& player) {
   GuildMerit& merit = player.State<GuildMerit>();
   const int64_t today = static_cast<int64_t>(server_.Now()) / kSecondsPerDay;
   if (merit.day != today) {
     merit.day = today;
     merit.day_longhun = 0;
   }
+  return merit;
+}
+
+void Guild::PushMerit(Player& player) {
+  const GuildMerit& merit = MeritToday(player);
   player.Send(SCAllMoney{.longhun = merit.longhun, .day_longhun = merit.day_longhun});
 }
 
