@@ -367,4 +367,42 @@ struct CSGuildCallUpOperate {
   FIELDS()
 };
 
+// Donations and the guild-wide inspire buff.
+namespace GUILD_CONTRIBUTE_TYPE {
+inline constexpr int ITEM = 1;  // Construction tokens.
+inline constexpr int GOLD = 2;
+}  // namespace GUILD_CONTRIBUTE_TYPE
+
+namespace GUILD_BUILD_OPERA_TYPE {
+inline constexpr int GUILD_DEVELOP_CONTRIBUTE = 0;
+inline constexpr int GUILD_DEVELOP_OPENGUWU = 1;
+}  // namespace GUILD_BUILD_OPERA_TYPE
+
+struct CSGuildDevelopOperate {
+  static constexpr MessageType kType = MessageBlock::kGuildStorage + 1;
+  int operate_type = GUILD_BUILD_OPERA_TYPE::GUILD_DEVELOP_CONTRIBUTE;
+  int param1 = 0;      // A donation's kind.
+  int64_t param2 = 0;  // Its amount: tokens, or gold.
+  int param3 = 0;
+  FIELDS(operate_type, param1, param2, param3)
+};
+
+// A donation went in; the member earned this much contribution.
+struct SCAddGuildExpSucc {
+  static constexpr MessageType kType = MessageBlock::kGuildStorage + 2;
+  int64_t add_gongxian = 0;
+  FIELDS(add_gongxian)
+};
+
+// The guild call: every member is asked to come to the caller's place.
+namespace GUILD_CALL_OPERA_TYPE {
+inline constexpr int GUILD_CALL_CALL = 0;
+}  // namespace GUILD_CALL_OPERA_TYPE
+
+struct CSGuildCallOperate {
+  static constexpr MessageType kType = MessageBlock::kGuildRedPocket + 1;
+  int operate = GUILD_CALL_OPERA_TYPE::GUILD_CALL_CALL;
+  FIELDS(operate)
+};
+
 }  // namespace corvanth

@@ -129,6 +129,7 @@ Guild::Guild(Server& server) : Feature(server) {
   On(&Guild::OnInviteAck);
   On(&Guild::OnCombineReq);
   On(&Guild::OnCombineAck);
+  On(&Guild::OnDevelop);
   AddGmCommands();
 }
 
@@ -292,6 +293,7 @@ void Guild::OnEnter(Player& player) {
       player.Send(SCNotifyGuildSuper{Notify::kApplyFor});
   }
   ApplyToPlayer(player);
+  PushMerit(player);
 }
 
 void Guild::OnLeave(Player& player) {

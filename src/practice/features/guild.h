@@ -24,6 +24,15 @@ inline constexpr int kElite = 5;
 inline constexpr int kProtector = 6;
 }  // namespace GuildPost
 
+// A member's merit from donations, and today's share of it.
+struct GuildMerit {
+  static constexpr std::string_view kSaveName = "guild_merit";
+  int64_t longhun = 0;
+  int64_t day_longhun = 0;
+  int64_t day = 0;
+  FIELDS(longhun, day_longhun, day)
+};
+
 // One guild of the world, with its members, applicants and log.
 struct GuildRecord {
   int guild_id = 0;
@@ -113,6 +122,13 @@ class Guild : public Feature {
   void OnChangeNotice(Player& player, const CSGuildChangeNotice& request);
   void OnMail(Player& player, const CSGuildMailAll& request);
   void OnSetup(Player& player, const CSApplyforSetup& request);
+  // Donations and the inspire buff (guild_develop.cpp).
+  void OnDevelop(Player& player, const CSGuildDevelopOperate& request);
+  void Donate(Player& player, GuildRecord& guild, int kind, int64_t amount);
+  void OpenInspire(Player& player, GuildRecord& guild);
+  void PushMerit(Player& player);
+  // Today's share starts again each day.
+  GuildMerit& MeritToday(Player& player);
   void OnCallIn(Player& player, const CSGuildCallIn& request);
   void OnInvite(Player& player, const CSInviteGuild& request);
   void OnInviteAck(Player& player, const CSInviteGuildAck& request);

@@ -122,8 +122,9 @@ TEST_F(GuildWindowTest, JoiningShowsTheMembersTabsAndLeavingTakesThemAway) {
   View().SetTabVisible();
   OpenAt(GuildViewIndex::XX);
   EXPECT_EQ(View().GetShowIndex(), GuildViewIndex::XX);
-  EXPECT_EQ(View().OpenTabs(), (std::vector<int>{GuildViewIndex::XX, GuildViewIndex::DY,
-                                                 GuildViewIndex::LS, GuildViewIndex::XM}));
+  EXPECT_EQ(View().OpenTabs(),
+            (std::vector<int>{GuildViewIndex::XX, GuildViewIndex::DY, GuildViewIndex::LS,
+                              GuildViewIndex::XM, GuildViewIndex::JX}));
   RoleData::Instance().SetMainRoleVoValue(&RoleVo::guild_id, 0);
   View().SetTabVisible();
   View().OnTabChangeHandler(GuildViewIndex::XM);
@@ -139,7 +140,7 @@ TEST_F(GuildWindowTest, PluggedInTabsFollowMembershipTheBuildingTabNeverShows) {
     return GuildView::Tab(index, PageOf<TabPage>(), {{"guild_ui_cfg", "layout_lishijilu"}});
   };
   Token packets = TabRegistry::AddPage(window, blank(GuildViewIndex::HB));
-  Token build = TabRegistry::AddPage(window, blank(GuildViewIndex::JS));
+  // The guild's own building page is plugged in already.
   Token warehouse = TabRegistry::AddPage(window, blank(GuildViewIndex::CK));
   JoinAs(GUILD_POST::CHENG_YUAN);
   OpenAt(GuildViewIndex::XX);

@@ -79,6 +79,7 @@ class ChatCtrl : public BaseController, public Singleton<ChatCtrl> {
   void CloseFace();
   void OpenWordFace();
   void OpenItem();
+  void CloseItem();
   void OpenLocation();
   void FlushChatWindowIcon();
 

@@ -12,6 +12,7 @@ void ChatCtrl::OpenFace() { windows_->face_view.Open(); }
 void ChatCtrl::OpenBigFace() { windows_->big_face_view.Open(); }
 void ChatCtrl::OpenWordFace() { windows_->word_face_view.Open(); }
 void ChatCtrl::OpenItem() { windows_->item_view.Open(); }
+void ChatCtrl::CloseItem() { windows_->item_view.Close(); }
 void ChatCtrl::OpenLocation() { windows_->location_view.Open(); }
 void ChatCtrl::FlushChatWindowIcon() { windows_->chat_window.Flush(); }
 

@@ -112,6 +112,12 @@ void ChatData::SetAlert(CHANNEL_TYPE type, bool on) {
   if (on ? alerts_.insert(type).second : alerts_.erase(type) > 0) alerts_changed.Emit();
 }
 
+void ChatData::SetGuildChatRemindNum(int count) {
+  if (count == guild_chat_remind_num_) return;
+  guild_chat_remind_num_ = count;
+  alerts_changed.Emit();
+}
+
 std::optional<std::string> ChatData::GetVipRes(int vip_level) {
   if (vip_level < kFirstTitledVip || vip_level > kLastTitledVip) return std::nullopt;
   return ResPath::GetTitle(Format("vip_icon_%d", vip_level));

@@ -78,6 +78,10 @@ class ChatData : public Singleton<ChatData> {
 
   bool HasAlert(CHANNEL_TYPE type) const { return alerts_.contains(type); }
   void SetAlert(CHANNEL_TYPE type, bool on);
+  // The count on the HUD's guild chat button, which the guild's floating panel reports while it
+  // is slid out; 0 shows none.
+  int GuildChatRemindNum() const { return guild_chat_remind_num_; }
+  void SetGuildChatRemindNum(int count);
 
   ChatLinks& Links() { return links_; }
   // The title picture that stands for the highest VIP levels.
@@ -96,6 +100,10 @@ class ChatData : public Singleton<ChatData> {
   Signal<ChatLine> horn_arrived;
   // A guild line that is to show over the HUD.
   Signal<ChatLine> guild_bubble_wanted;
+  // The newest guild line over the HUD is to go.
+  Signal<> guild_bubble_dropped;
+  // A guild system notice or a member-joined notice was added to the guild channel.
+  Signal<> guild_notice_added;
 
  private:
   ChatLine Number(ChatMsgInfo info);
@@ -107,6 +115,7 @@ class ChatData : public Singleton<ChatData> {
   ChatLines transmit_msg_list_;
   std::vector<BlacklistEntry> blacklist_;
   std::set<CHANNEL_TYPE> alerts_;
+  int guild_chat_remind_num_ = 0;
   ChatLinks links_;
 };
 

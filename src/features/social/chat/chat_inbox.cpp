@@ -173,6 +173,7 @@ void ChatInbox::OnSystemMsg(const SCSystemMsg& message) {
       break;
     case SYS_MSG_ONLY_CHAT_GUILD:
       data_.AddChannelMsg(ServerLine(GUILD, message.content, message.send_time));
+      data_.guild_notice_added.Emit();
       break;
     case SYS_MSG_ONLY_CHAT_TEAM:
       data_.AddChannelMsg(ServerLine(TEAM, message.content, message.send_time));
@@ -182,6 +183,7 @@ void ChatInbox::OnSystemMsg(const SCSystemMsg& message) {
       info.from_uid = kNewMemberHerald;
       info.prof = SharedRandom::Instance().Int(1, kProfessionCount);
       OfferGuildBubble(data_.AddChannelMsg(std::move(info)));
+      data_.guild_notice_added.Emit();
       break;
     }
     default:

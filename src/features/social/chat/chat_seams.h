@@ -64,6 +64,9 @@ class ChatSeams : public Singleton<ChatSeams> {
   Seam<void()> open_red_packets{"open_red_packets"};
   Seam<void()> send_red_packet{"send_red_packet"};
   Seam<void()> call_guild{"call_guild"};
+  // The HUD's guild chat button slides the guild's floating panel in or out; the panel lives with
+  // the guild, above chat. Unanswered, the chat window opens at its guild tab.
+  Seam<bool()> toggle_guild_chat{"toggle_guild_chat"};
   Seam<bool()> is_guild_quiz_open{"is_guild_quiz_open"};
   Seam<std::optional<ChatQuizBanner>()> quiz_banner{"quiz_banner"};
 

@@ -7,7 +7,11 @@
 #include "features/hud/mainui_icon.h"
 #include "features/hud/mainui_icon_name.h"
 #include "features/hud/mainui_tip.h"
+#include "features/social/chat/chat_ctrl.h"
 #include "features/social/chat/chat_filter.h"
+#include "features/social/guild/build/guild_build_page.h"
+#include "features/social/guild/build/guild_juanxian_page.h"
+#include "features/social/guild/chat/guild_chat.h"
 #include "features/social/guild/popups/guild_he_bing_show.h"
 #include "features/social/guild/popups/guild_list_he_bing.h"
 #include "features/social/guild/popups/guild_pop_applyfor.h"
@@ -85,10 +89,13 @@ GuildCtrl::GuildCtrl()
       pop_appoint_view_(std::make_unique<GuildPopAppoint>(data_)),
       pop_tempbag_view_(std::make_unique<GuildPopTempBag>(data_)),
       guild_list_hebing_view_(std::make_unique<GuildListHeBing>(data_)),
-      guild_hebing_show_(std::make_unique<GuildHeBingShow>(data_)) {
+      guild_hebing_show_(std::make_unique<GuildHeBingShow>(data_)),
+      guild_chat_(std::make_unique<GuildChat>()) {
   RegisterAllEvents();
   RegisterAllProtocols();
   RegisterWindows();
+  RegisterGuildChat();
+  RegisterBuildPages();
   RegisterAnswers();
 }
 
@@ -127,6 +134,60 @@ void GuildCtrl::RegisterWindows() {
                                           .merge_show = *guild_hebing_show_});
 }
 
+void GuildCtrl::RegisterGuildChat() {
+  ChatData& chat = ChatData::Instance();
+  scope_ += chat.guild_notice_added.Connect([this] { IRefreshGuildChat(); });
+  // The HUD button: the first tap builds the panel and slides it in, the next slides it out.
+  scope_ += ChatSeams::Instance().toggle_guild_chat.Provide([this] {
+    if (!guild_chat_->IsOpen()) OpenGuildChatView();
+    SetGuildChatIsShow(!IsGuildChatOpen());
+    return true;
+  });
+  const auto open_shown = [this] {
+    OpenGuildChatView();
+    SetGuildChatIsShow(true);
+  };
+  scope_ += Tour::Add(*guild_chat_, open_shown);
+  scope_ += FunOpen::Instance().RegisterRoute(
+      guild_chat_->Name(), [open_shown](std::optional<int>, const RouteParams&) { open_shown(); });
+}
+
+void GuildCtrl::RegisterBuildPages() {
+  const std::string window(GuideModuleName::Guild);
+  scope_ += TabRegistry::AddPage(
+      window,
+      GuildView::Tab(GuildViewIndex::JX, PageOf<GuildJuanxianPage>(std::ref(data_)),
+                     {{"guild_build_ui_cfg", "layout_juanxian"}}, RemindId::guild_juanxian));
+  scope_ += TabRegistry::AddPage(
+      window, GuildView::Tab(GuildViewIndex::JS, PageOf<GuildBuildPage>(std::ref(data_)),
+                             {{"guild_build_ui_cfg", "layout_build"}}));
+  // The bar never shows the building tab, so the tour opens the window at it.
+  scope_ += Tour::Add(
+      "GuildBuildPage", [this] { Open(GuildViewIndex::JS); }, 0, [this] { Close(); });
+}
+
+void GuildCtrl::SendAddGuildExpReq(int kind, int64_t amount) {
+  Send(CSGuildDevelopOperate{.operate_type = GUILD_BUILD_OPERA_TYPE::GUILD_DEVELOP_CONTRIBUTE,
+                             .param1 = kind,
+                             .param2 = amount});
+}
+
+void GuildCtrl::SendGetBuffReq() {
+  Send(CSGuildDevelopOperate{.operate_type = GUILD_BUILD_OPERA_TYPE::GUILD_DEVELOP_OPENGUWU});
+}
+
+void GuildCtrl::OnAddGuildExpSucc(const SCAddGuildExpSucc& message) {
+  SysMsgCtrl::ErrorRemind(
+      Lang("Guild", "AddGongXianVal", message.add_gongxian, message.add_gongxian * 10));
+}
+
+void GuildCtrl::OpenGuildChatView() { guild_chat_->Open(); }
+void GuildCtrl::OpenGuildChatSetViewX(float x) { guild_chat_->SetViewPositionX(x); }
+void GuildCtrl::SetGuildChatIsShow(bool show) { guild_chat_->SetIsShow(show); }
+void GuildCtrl::IRefreshGuildChat() { guild_chat_->RefreshChatContent(); }
+EditBox* GuildCtrl::GetEditText() { return guild_chat_->GetEditText(); }
+bool GuildCtrl::IsGuildChatOpen() const { return guild_chat_->GetIsShow(); }
+
 void GuildCtrl::RegisterAnswers() {
   // Of the cross-server scenes, the guild window opens in the guilds' hunting ground.
   scope_ += FunOpen::Instance().allowed_on_cross_server.Add([](std::string_view module_name) {
@@ -157,6 +218,9 @@ void GuildCtrl::RegisterAllProtocols() {
   RegisterProtocol<CSInviteGuildAck>();
   RegisterProtocol<CSGuildCombineReq>();
   RegisterProtocol<CSGuildCombineAck>();
+  RegisterProtocol<CSGuildCallOperate>();
+  RegisterProtocol<CSGuildDevelopOperate>();
+  RegisterProtocol(&GuildCtrl::OnAddGuildExpSucc);
 
   RegisterProtocol(&GuildCtrl::OnGuildInfoChange);
   RegisterProtocol(&GuildCtrl::OnCreateGuild);
@@ -517,6 +581,11 @@ void GuildCtrl::OnGuildInfoChange(const SCRoleGuildInfoChange& message) {
 
 void GuildCtrl::OnJoinedOrLeft(bool joined) {
   MainuiTipApplyfor(0);
+  if (!joined) {
+    SetGuildChatIsShow(false);
+    guild_chat_->DeleteAllContent();
+    ChatData::Instance().SetGuildChatRemindNum(0);
+  }
   Open(joined ? GuildViewIndex::XX : GuildViewIndex::XM);
   GetAllGuildData();
   if (joined && pop_create_view_->IsOpen()) pop_create_view_->Close();

@@ -37,6 +37,8 @@ class GuildPopAppoint;
 class GuildPopTempBag;
 class GuildListHeBing;
 class GuildHeBingShow;
+class GuildChat;
+class EditBox;
 
 // The guild: owns its model and windows, registers its messages and red dots, asks for the
 // guild's state when the world is ready, and is the one entry through which other features open
@@ -88,6 +90,17 @@ class GuildCtrl : public BaseController, public Singleton<GuildCtrl> {
   // Through the router, at the guild party's activity page; true when the window is (or was
   // already) open.
   bool OpenJiuhuiView();
+
+  // ---- The floating guild chat ----
+
+  GuildChat& GetGuildChatView() { return *guild_chat_; }
+  // Builds it on first use, out of sight beyond the right edge.
+  void OpenGuildChatView();
+  void OpenGuildChatSetViewX(float x);
+  void SetGuildChatIsShow(bool show);
+  void IRefreshGuildChat();
+  EditBox* GetEditText();
+  bool IsGuildChatOpen() const;
 
   // ---- Rankings ----
 
@@ -148,6 +161,10 @@ class GuildCtrl : public BaseController, public Singleton<GuildCtrl> {
   static void SendCSGuildDayReward() { Send(CSGuildDayReward{}); }
   static void SendGuildCallUpOperate() { Send(CSGuildCallUpOperate{}); }
   static void SendCSGuildLingdiReward(int seq) { Send(CSGuildLingdiReward{seq}); }
+  static void SendGuildCallOperate(int operate) { Send(CSGuildCallOperate{operate}); }
+  // A donation of a GUILD_CONTRIBUTE_TYPE.
+  static void SendAddGuildExpReq(int kind, int64_t amount);
+  static void SendGetBuffReq();
 
   // ---- Handlers ----
 
@@ -171,6 +188,7 @@ class GuildCtrl : public BaseController, public Singleton<GuildCtrl> {
   void OnInviteNotify(const SCInviteNotify& message);
   void OnGuildResetName(const SCGuildResetName& message);
   void OnGuildCombineReq(const SCGuildCombineReq& message);
+  void OnAddGuildExpSucc(const SCAddGuildExpSucc& message);
 
   // The invitation dialog for one inviter; `result` 0 accepts, 1 refuses.
   void OpenInvitePanle(const GuildInvitation& invitation);
@@ -181,6 +199,8 @@ class GuildCtrl : public BaseController, public Singleton<GuildCtrl> {
   void RegisterAllProtocols();
   void RegisterAnswers();
   void RegisterWindows();
+  void RegisterGuildChat();
+  void RegisterBuildPages();
   void MainuiOpenCreate();
   void RequestGuildWarRanking();
   void RedrawEveryPage();
@@ -200,6 +220,7 @@ class GuildCtrl : public BaseController, public Singleton<GuildCtrl> {
   std::unique_ptr<GuildPopTempBag> pop_tempbag_view_;
   std::unique_ptr<GuildListHeBing> guild_list_hebing_view_;
   std::unique_ptr<GuildHeBingShow> guild_hebing_show_;
+  std::unique_ptr<GuildChat> guild_chat_;
 
   bool is_can_get_tax_ = false;
   bool guild_reward_ = false;

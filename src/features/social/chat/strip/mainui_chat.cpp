@@ -2,6 +2,7 @@
 
 #include "engine/actions/actions.h"
 #include "engine/nodes/animate_sprite.h"
+#include "engine/nodes/label.h"
 #include "engine/resources/resource_mgr.h"
 #include "features/common/roles/role_head_cell.h"
 #include "features/hud/mainui_ctrl.h"
@@ -37,7 +38,9 @@ std::string FramePicture(int seq, std::string_view piece = {}) {
   return seq > 0 && ResourceMgr::Instance().HasPicture(path) ? path : "";
 }
 
-void OpenGuildChat() { ChatCtrl::Instance().Open(ChatWindowIndex::Guild); }
+void OpenGuildChat() {
+  if (!ChatSeams::Instance().toggle_guild_chat()) ChatCtrl::Instance().Open(ChatWindowIndex::Guild);
+}
 
 }  // namespace
 
@@ -92,6 +95,7 @@ MainuiChat::MainuiChat()
   GetScope() += data.private_changed.Connect([this] { UpdateAlerts(); });
   GetScope() += data.guild_bubble_wanted.Connect(
       [this](const ChatLine& line) { ShowGuildNewestChatMsg(line); });
+  GetScope() += data.guild_bubble_dropped.Connect([this] { guild_bubble_->SetVisible(false); });
   GetScope() +=
       RoleData::Instance().NotifyAttrChange(&RoleVo::guild_id, [this] { ShowGuildChatBtn(); });
   ShowGuildChatBtn();
@@ -117,6 +121,10 @@ void MainuiChat::AddGuildButton() {
   guild_dot_->SetName("img_guild_dot");
   guild_dot_->SetAnchor(kAnchorCenter);
   guild_dot_->SetPosition({picture.ContentSize().width, picture.ContentSize().height});
+  guild_count_ = &guild_dot_->Add<Label>("", Theme::Font("outlined"));
+  guild_count_->SetName("lbl_guild_count");
+  guild_count_->SetAnchor(kAnchorCenter);
+  guild_count_->SetPosition(guild_dot_->ContentSize().Center());
 
   guild_bubble_ = &Add<Sprite>(ResPath::GetChat("text_bg"), kGuildBubble);
   guild_bubble_->SetName("guild_bubble");
@@ -184,7 +192,9 @@ void MainuiChat::UpdateChatWindow(const Rect& frame) {
 
 void MainuiChat::UpdateAlerts() {
   ChatData& data = ChatData::Instance();
-  guild_dot_->SetVisible(data.HasAlert(CHANNEL_TYPE::GUILD));
+  const int guild_count = data.GuildChatRemindNum();
+  guild_dot_->SetVisible(data.HasAlert(CHANNEL_TYPE::GUILD) || guild_count > 0);
+  guild_count_->Set(guild_count > 0 ? Format("%d", guild_count) : "");
   const ChatLines& unread = data.Private().GetPrivateUnreadList();
   chat_head_->SetVisible(!unread.empty());
   if (unread.empty()) return;

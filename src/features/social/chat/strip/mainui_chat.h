@@ -10,6 +10,8 @@ namespace corvanth {
 class RoleHeadCell;
 
 // A chat line on one line of the screen: the channel's mark, the sender, and what fits of the rest.
+class Label;
+
 class MainuiChatItem : public BaseRender<ChatLine> {
  public:
   explicit MainuiChatItem(std::function<void()> on_tap);
@@ -49,6 +51,7 @@ class MainuiChat : public Node {
   std::deque<MainuiChatItem*> chat_item_list_;  // Oldest first.
   Node* btn_chat_guild_ = nullptr;
   Node* guild_dot_ = nullptr;
+  Label* guild_count_ = nullptr;
   RoleHeadCell* chat_head_ = nullptr;
   Sprite* guild_bubble_ = nullptr;
   MainuiChatItem* guild_line_ = nullptr;

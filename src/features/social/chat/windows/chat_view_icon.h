@@ -17,6 +17,9 @@ class ChatViewIcon : public LayoutPanel {
     SetOnClick(std::move(on_click));
   }
 
+  void SetIcon(std::string_view icon) const {
+    Image("img_icon").SetPicture(ResPath::GetChat(icon));
+  }
   void SetRedDot(bool shown) const { Show("img_remind", shown); }
 };
 

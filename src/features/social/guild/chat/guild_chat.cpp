@@ -1,0 +1,149 @@
+#include "features/social/guild/chat/guild_chat.h"
+
+#include <algorithm>
+
+#include "engine/actions/actions.h"
+#include "engine/stage/stage.h"
+#include "features/social/chat/chat_ctrl.h"
+#include "features/social/chat/chat_list.h"
+#include "features/social/chat/chat_msg_input.h"
+#include "features/social/chat/windows/chat_view_icon.h"
+#include "features/social/guild/guild_ctrl.h"
+#include "features/social/guild/model/guild_data_const.h"
+#include "framework/audio/audio_manager.h"
+#include "framework/language.h"
+#include "ui/widgets/edit_box.h"
+
+namespace corvanth {
+namespace {
+
+constexpr float kHalfWidth = GuildDataConst::GUILD_CHAT_WIDTH / 2.0F;
+
+ChatData& Chat() { return ChatData::Instance(); }
+
+Size ScreenSize() { return Stage::Instance().ScreenSize(); }
+
+}  // namespace
+
+GuildChat::GuildChat()
+    : XuiBaseView({.name = "GuildChat",
+                   .config_tab = {{"guild_chat_ui_cfg", "layout_guild_chat"}},
+                   .is_modal = false,
+                   .reports_close_btn = false,
+                   .close_mode = CloseMode::CloseVisible}) {}
+
+float GuildChat::ShownX() { return ScreenSize().width - kHalfWidth; }
+float GuildChat::HiddenX() { return ScreenSize().width + kHalfWidth; }
+
+void GuildChat::LoadCallBack(int, int) {
+  const Size screen = ScreenSize();
+  Node& root = *GetRootNode();
+  root.SetFrame(
+      {Vec2{}, Size{static_cast<float>(GuildDataConst::GUILD_CHAT_WIDTH), screen.height}});
+  root.SetAnchor(kAnchorCenter);
+  PlaceAt(HiddenX());
+
+  list_ = Place<ChatListView>("ph_list");
+  input_ = Place<ChatMsgInput>("ph_input");
+  input_->SetChannel(CHANNEL_TYPE::GUILD);
+  input_->GetInputEdit().SetPlaceholder(Lang("Guild", "PleashInputText"));
+  OnClick("btn_guild_call",
+          [] { GuildCtrl::SendGuildCallOperate(GUILD_CALL_OPERA_TYPE::GUILD_CALL_CALL); });
+  PlaceSlots();
+  // The panel covers the HUD's button while slid in, so it carries its own way out.
+  OnClick("btn_guild_chat_hide", [this] { SetIsShow(false); });
+  // While slid in, the pickers write into this panel's box.
+  UntilRelease() += ChatSeams::Instance().edit_boxes.Add(
+      [this]() -> EditBox* { return is_show_ ? GetEditText() : nullptr; });
+}
+
+void GuildChat::PlaceSlots() {
+  Place<ChatViewIcon>("ph_slot_face", "img_face", Lang("Guild", "SlotFace"),
+                      [] { ChatCtrl::Instance().OpenFace(); });
+  Place<ChatViewIcon>("ph_slot_item", "img_chat_item", Lang("Guild", "SlotItem"),
+                      [] { ChatCtrl::Instance().OpenItem(); });
+  Place<ChatViewIcon>("ph_slot_coordinate", "img_coordinate", Lang("Guild", "SlotCoordinate"),
+                      [this] { OnGetCoordinateHandler(); });
+  Place<ChatViewIcon>("ph_slot_redenvelopes", "btn_redenvelopes", Lang("Guild", "SlotRedEnvelopes"),
+                      [] { ChatSeams::Instance().open_red_packets(); });
+  mode_slot_ = Place<ChatViewIcon>("ph_slot_model", "img_record", Lang("Guild", "SlotVoice"),
+                                   [this] { SetimportType(kToggle); });
+}
+
+// Every opening starts in typing mode; sliding in and out keeps the mode.
+// A slide asked for while the panel was still being built takes effect here.
+void GuildChat::ShowIndexCallBack(int) {
+  SetimportType(kTyping);
+  PlaceAt(is_show_ ? ShownX() : HiddenX());
+  RefreshChatContent();
+}
+
+void GuildChat::PlaceAt(float x) { GetRootNode()->SetPosition({x, ScreenSize().height / 2}); }
+
+void GuildChat::SetViewPositionX(float x) {
+  if (!IsLoaded()) return;
+  GetRootNode()->StopAllActions();
+  PlaceAt(std::clamp(x, ShownX(), HiddenX()));
+}
+
+void GuildChat::SetIsShow(bool show) {
+  if (!IsOpen()) return;
+  is_show_ = show;
+  if (!IsLoaded()) return;
+  if (!show) {
+    ChatCtrl::Instance().CloseItem();
+    ChatCtrl::Instance().CloseFace();
+  }
+  Node& root = *GetRootNode();
+  root.StopAllActions();
+  const Vec2 goal{show ? ShownX() : HiddenX(), ScreenSize().height / 2};
+  root.RunAction(actions::MoveTo(GuildDataConst::MOVE_TIME, goal));
+  AudioManager::Instance().PlayOpenCloseUiEffect();
+  Chat().guild_bubble_dropped.Emit();
+  RefreshChatContent();
+}
+
+void GuildChat::RefreshChatContent() {
+  if (!IsOpen() || !IsLoaded()) return;
+  ChatChannel* channel = Chat().GetChannel(CHANNEL_TYPE::GUILD);
+  if (!channel) return;
+  if (!is_show_) return Chat().SetGuildChatRemindNum(channel->unread_num);
+  Chat().SetGuildChatRemindNum(0);
+  Chat().SetAlert(CHANNEL_TYPE::GUILD, false);
+  list_->UpdateContentListView(channel->msg_list);
+  channel->unread_num = 0;
+}
+
+void GuildChat::SetEditText(std::string_view text) {
+  if (EditBox* box = GetEditText()) box->SetText(box->GetText() + std::string(text));
+}
+
+void GuildChat::SetimportType(int type) {
+  import_type_ = type == kToggle ? 1 - import_type_ : type;
+  if (!IsLoaded()) return;
+  const bool typing = import_type_ == kTyping;
+  mode_slot_->SetIcon(typing ? "img_record" : "img_add");
+  mode_slot_->Text("lbl_word").Set(Lang("Guild", typing ? "SlotVoice" : "SlotTyping"));
+  Show("btn_guild_call", typing);
+  input_->SetIsInputText(typing);
+  CleanInput();
+}
+
+void GuildChat::CleanInput() {
+  if (input_) input_->CleanInput();
+}
+
+void GuildChat::DeleteAllContent() {
+  if (ChatChannel* channel = Chat().GetChannel(CHANNEL_TYPE::GUILD)) {
+    channel->msg_list.clear();
+    channel->unread_num = 0;
+  }
+  if (list_) list_->UpdateContentListView({});
+}
+
+EditBox* GuildChat::GetEditText() const { return input_ ? &input_->GetInputEdit() : nullptr; }
+
+// The role's place, unless the text holds a position already.
+void GuildChat::OnGetCoordinateHandler() { ChatCtrl::Instance().GetMainRolePos(); }
+
+}  // namespace corvanth

@@ -1,0 +1,139 @@
+#include <string>
+
+#include "base/format.h"
+#include "engine/nodes/label.h"
+#include "features/social/guild/build/guild_juanxian_page.h"
+#include "features/social/guild/guild_ctrl.h"
+#include "features/social/guild/window/guild_view_index.h"
+#include "framework/constants/colors.h"
+#include "player/guild/guild_posts.h"
+#include "player/role/role_data.h"
+#include "protocol/guild.h"
+#include "protocol/role.h"
+#include "support/client_fixture.h"
+#include "support/item_fixture.h"
+
+namespace corvanth {
+namespace {
+
+constexpr int kOwnGuild = 7;
+
+GuildCtrl& Ctrl() { return GuildCtrl::Instance(); }
+int TokenId() { return Ctrl().Data().Config().other_config.jianshe_item_id; }
+
+// A member of guild 7 at the donation or building tab.
+class GuildBuildTest : public ItemTest {
+ protected:
+  void SetUp() override {
+    ItemTest::SetUp();
+    RoleData& role = RoleData::Instance();
+    role.SetMainRoleVoValue(&RoleVo::role_id, int64_t{1001});
+    role.SetMainRoleVoValue(&RoleVo::level, 60);
+    role.SetMainRoleVoValue(&RoleVo::guild_id, kOwnGuild);
+    SetPost(GUILD_POST::CHENG_YUAN);
+    Ctrl().Data().GUILDVO.guild_id = kOwnGuild;
+  }
+
+  static void SetPost(int post) {
+    RoleData::Instance().SetMainRoleVoValue(&RoleVo::guild_post, post);
+    Ctrl().Data().GUILDVO.guild_post = post;
+  }
+
+  static Color AmountColor() {
+    return dynamic_cast<Label&>(*FindNode("lbk_guild_jx")).Style().color;
+  }
+
+  void OpenAt(int tab) {
+    Ctrl().Open(tab);
+    Wait(0.5);
+    Sent().Clear();
+  }
+};
+
+TEST_F(GuildBuildTest, TokensGoAllAtOnceAndNoneIsRefused) {
+  OpenAt(GuildViewIndex::JX);
+  Tap("btn_jx_1");
+  EXPECT_EQ(Sent().Count<CSGuildDevelopOperate>(), 0);
+
+  Put(0, {.item_id = TokenId(), .num = 17});
+  Wait(0.5);
+  Tap("btn_jx_1");
+  ASSERT_EQ(Sent().Count<CSGuildDevelopOperate>(), 1);
+  const CSGuildDevelopOperate sent = *Sent().Last<CSGuildDevelopOperate>();
+  EXPECT_EQ(sent.operate_type, GUILD_BUILD_OPERA_TYPE::GUILD_DEVELOP_CONTRIBUTE);
+  EXPECT_EQ(sent.param1, GUILD_CONTRIBUTE_TYPE::ITEM);
+  EXPECT_EQ(sent.param2, 17);
+}
+
+TEST_F(GuildBuildTest, TheKeypadSetsTheGoldInTensAndTheGoldIsSentEvenWhenShort) {
+  OpenAt(GuildViewIndex::JX);
+  Push(SCMoneyChange{.gold = 300});
+  EXPECT_EQ(TextOf("lbk_guild_jx"), "200");
+  Tap("layout_juanxian_gold_txt");
+  for (const char* key : {"btn_num_3", "btn_num_5", "btn_ok"}) Tap(key);
+  EXPECT_EQ(TextOf("lbk_guild_jx"), "350");
+  EXPECT_EQ(AmountColor(), COLOR3B::DARK_RED);
+  Push(SCMoneyChange{.gold = 350});
+  EXPECT_EQ(AmountColor(), COLOR3B::LIGHT_BROWN);
+  Tap("layout_juanxian_gold_txt");
+  Tap("btn_ok");  // An entry of 0 keeps the amount.
+  EXPECT_EQ(TextOf("lbk_guild_jx"), "350");
+  Tap("btn_jx_2");
+  ASSERT_EQ(Sent().Count<CSGuildDevelopOperate>(), 1);
+  EXPECT_EQ(Sent().Last<CSGuildDevelopOperate>()->param1, GUILD_CONTRIBUTE_TYPE::GOLD);
+  EXPECT_EQ(Sent().Last<CSGuildDevelopOperate>()->param2, 350);
+}
+
+TEST_F(GuildBuildTest, OnlyTheLeaderOrDeputyInspires) {
+  OpenAt(GuildViewIndex::JS);
+  Tap("btn_guildbuff_reward");
+  EXPECT_EQ(Sent().Count<CSGuildDevelopOperate>(), 0);
+  SetPost(GUILD_POST::FU_TUANGZHANG);
+  Tap("btn_guildbuff_reward");
+  ASSERT_EQ(Sent().Count<CSGuildDevelopOperate>(), 1);
+  EXPECT_EQ(Sent().Last<CSGuildDevelopOperate>()->operate_type,
+            GUILD_BUILD_OPERA_TYPE::GUILD_DEVELOP_OPENGUWU);
+}
+
+TEST_F(GuildBuildTest, TheHighestLevelKeepsWhatTheNextGroupShowed) {
+  const auto percent = [](int level) {
+    return Format("+%d%%", Ctrl().Data().GetGuildLevelCfg(level)->guwu_add_per_gongji / 100);
+  };
+  int top = 1;
+  while (Ctrl().Data().GetGuildLevelCfg(top + 1)) ++top;
+  ASSERT_GT(top, 2);
+  Ctrl().Data().GUILDVO.guild_level = 1;
+  OpenAt(GuildViewIndex::JS);
+  EXPECT_EQ(TextOf("lbl_buff_gongji"), percent(1));
+  EXPECT_EQ(TextOf("lbl_buff_gongji_add"), percent(2));
+  EXPECT_FALSE(IsShown("lbl_guild_tips"));
+
+  Ctrl().Data().GUILDVO.guild_level = top;
+  Ctrl().GuildViewFlush(GuildViewIndex::JS);
+  Wait(0.2);
+  EXPECT_EQ(TextOf("lbl_buff_gongji"), percent(top));
+  EXPECT_EQ(TextOf("lbl_buff_gongji_add"), percent(2));
+}
+
+// Against the practice server: a gold donation raises the guild's funds and the member's merit by
+// the second row's yields, once for each ten gold.
+class GuildBuildPracticeTest : public PracticeTest {};
+
+TEST_F(GuildBuildPracticeTest, AGoldDonationRaisesTheFundsAndTheMerit) {
+  Play("enter veteran");
+  Ctrl().Open(GuildViewIndex::JX);
+  Play("until lbl_guild_money");
+  const GuildContributeRow row = Ctrl().Data().Config().contribute.at(1);
+  const int64_t funds = Ctrl().Data().GUILDVO.guild_money;
+  const int64_t merit = RoleData::Vo().longhun;
+  const int64_t times = GuildJuanxianPage::kFirstKeypadEntry;
+
+  Tap("btn_jx_2");
+  ASSERT_TRUE(WaitFor([&] { return RoleData::Vo().longhun != merit; }, 5));
+  EXPECT_EQ(RoleData::Vo().longhun, merit + row.add_longhun * times);
+  ASSERT_TRUE(WaitFor([&] { return Ctrl().Data().GUILDVO.guild_money != funds; }, 5));
+  EXPECT_EQ(Ctrl().Data().GUILDVO.guild_money, funds + row.add_guild_money * times);
+}
+
+}  // namespace
+}  // namespace corvanth

@@ -1,0 +1,135 @@
+#include "features/social/guild/chat/guild_chat.h"
+
+#include <string>
+
+#include "features/hud/mainui_ctrl.h"
+#include "features/social/chat/chat_ctrl.h"
+#include "features/social/chat/chat_data.h"
+#include "features/social/guild/guild_ctrl.h"
+#include "player/role/role_data.h"
+#include "protocol/chat.h"
+#include "protocol/guild.h"
+#include "protocol/system.h"
+#include "support/scene_fixture.h"
+#include "ui/widgets/edit_box.h"
+
+namespace corvanth {
+namespace {
+
+using enum CHANNEL_TYPE;
+
+constexpr int kOwnGuild = 7;
+
+ChatChannel& Channel() { return *ChatData::Instance().GetChannel(GUILD); }
+GuildCtrl& Ctrl() { return GuildCtrl::Instance(); }
+GuildChat& Panel() { return Ctrl().GetGuildChatView(); }
+
+SCChannelChatAck Said(std::string content) {
+  return {.sender = {.from_uid = 71, .username = "Wren", .prof = 2, .level = 90},
+          .channel_type = GUILD,
+          .content = std::move(content)};
+}
+
+// A level-250 member of guild 7 in the field, with the HUD up.
+class GuildChatTest : public SceneTest {
+ protected:
+  void SetUp() override {
+    StartClient();
+    EnterScene();
+    MainuiCtrl::Open();
+    RoleData& role = RoleData::Instance();
+    role.SetMainRoleVoValue(&RoleVo::level, 250);
+    role.SetMainRoleVoValue(&RoleVo::guild_id, kOwnGuild);
+    Ctrl().Data().GUILDVO.guild_id = kOwnGuild;
+    Play("until btn_chat_guild");
+    Sent().Clear();
+  }
+
+  void Say(int count) {
+    for (int i = 0; i < count; ++i) Push(Said("line " + std::to_string(i)));
+  }
+
+  void SlideWith(std::string_view hud_button) {
+    Tap(hud_button);
+    Wait(0.5);
+  }
+
+  static std::string BadgeCount() { return TextOf("btn_chat_guild/lbl_guild_count"); }
+};
+
+TEST_F(GuildChatTest, SlidingInReadsTheUnreadLinesAndSlidingOutCountsNewOnesAfterANotice) {
+  Say(7);
+  SlideWith("btn_chat_guild");
+  ASSERT_TRUE(Panel().GetIsShow());
+  EXPECT_EQ(Channel().unread_num, 0);
+  EXPECT_TRUE(Shows("line 6"));
+  EXPECT_FALSE(IsShown("btn_chat_guild/img_guild_dot"));
+
+  SlideWith("GuildChat/btn_guild_chat_hide");
+  ASSERT_FALSE(Panel().GetIsShow());
+  Say(2);
+  // An ordinary line waits for the next refresh; a guild notice brings one.
+  Push(SCSystemMsg{.msg_type = SYS_MSG_TYPE::SYS_MSG_ONLY_CHAT_GUILD, .content = "A notice"});
+  EXPECT_EQ(BadgeCount(), "3");
+  EXPECT_EQ(Channel().unread_num, 3);
+}
+
+TEST_F(GuildChatTest, ADragStaysBetweenTheShownAndTheHiddenPlace) {
+  Ctrl().OpenGuildChatView();
+  Wait(0.5);
+  const float shown = GuildChat::ShownX();
+  const float hidden = GuildChat::HiddenX();
+  ASSERT_EQ(hidden - shown, 650);
+  const std::pair<float, float> kCases[] = {
+      {hidden + 500, hidden}, {0, shown}, {shown + 100, shown + 100}};
+  for (const auto& [dragged, placed] : kCases) {
+    Ctrl().OpenGuildChatSetViewX(dragged);
+    EXPECT_EQ(Panel().GetRootNode()->Position().x, placed) << dragged;
+  }
+}
+
+TEST_F(GuildChatTest, ItSendsToTheGuildWithBracesTurnedAndOnePositionAtMost) {
+  SlideWith("btn_chat_guild");
+  EditBox& box = *Ctrl().GetEditText();
+  ASSERT_EQ(ChatCtrl::Instance().GetEditTextByCurPanel(), &box);
+  box.SetText("  meet {here} ");
+  Tap("GuildChat/btn_send");
+  ASSERT_EQ(Sent().Count<CSChannelChatReq>(), 1);
+  EXPECT_EQ(Sent().Last<CSChannelChatReq>()->content, "meet (here)");
+  EXPECT_EQ(Sent().Last<CSChannelChatReq>()->channel_type, GUILD);
+  EXPECT_EQ(box.GetText(), "");
+
+  Tap("GuildChat/ph_slot_coordinate");
+  const std::string once = box.GetText();
+  EXPECT_FALSE(once.empty());
+  Tap("GuildChat/ph_slot_coordinate");
+  EXPECT_EQ(box.GetText(), once);
+}
+
+TEST_F(GuildChatTest, TheModeSlotTogglesVoiceAndBackWithAnEmptyBox) {
+  SlideWith("btn_chat_guild");
+  Ctrl().GetEditText()->SetText("half a thought");
+  Tap("GuildChat/ph_slot_model");
+  EXPECT_EQ(Panel().GetImportType(), GuildChat::kVoice);
+  EXPECT_FALSE(IsShown("GuildChat/btn_guild_call"));
+  Tap("GuildChat/ph_slot_model");
+  EXPECT_EQ(Panel().GetImportType(), GuildChat::kTyping);
+  EXPECT_EQ(Ctrl().GetEditText()->GetText(), "");
+  EXPECT_TRUE(IsShown("GuildChat/btn_guild_call"));
+}
+
+TEST_F(GuildChatTest, TheCallButtonCallsTheGuildAndLeavingEmptiesTheChannel) {
+  SlideWith("btn_chat_guild");
+  Tap("GuildChat/btn_guild_call");
+  ASSERT_EQ(Sent().Count<CSGuildCallOperate>(), 1);
+  EXPECT_EQ(Sent().Last<CSGuildCallOperate>()->operate, GUILD_CALL_OPERA_TYPE::GUILD_CALL_CALL);
+
+  Say(3);
+  Push(SCRoleGuildInfoChange{.obj_id = kMainObjId, .guild_id = 0});
+  EXPECT_FALSE(Panel().GetIsShow());
+  EXPECT_TRUE(Channel().msg_list.empty());
+  EXPECT_EQ(ChatData::Instance().GuildChatRemindNum(), 0);
+}
+
+}  // namespace
+}  // namespace corvanth
