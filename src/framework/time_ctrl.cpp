@@ -1,6 +1,7 @@
 #include "framework/time_ctrl.h"
 
 #include "base/local_time.h"
+#include "base/maths.h"
 #include "base/status.h"
 #include "base/timers.h"
 #include "framework/global_config.h"
@@ -26,6 +27,8 @@ double TimeCtrl::GetServerTime() {
   const std::optional<double>& lead = Instance().lead_over_frame_time_;
   return lead ? Status::NowTime() + *lead : GLOBAL_CONFIG().EstimatedServerTime();
 }
+
+int64_t TimeCtrl::GetServerSeconds() { return FloorToInt64(GetServerTime()); }
 
 void TimeCtrl::SetServerTime(double server_time) {
   Instance().lead_over_frame_time_ = server_time - Status::NowTime();

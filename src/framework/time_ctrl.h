@@ -20,6 +20,8 @@ class TimeCtrl : public BaseController, public Singleton<TimeCtrl> {
   TimeCtrl();
 
   static double GetServerTime();
+  // The server's time in whole seconds, rounded down; a clock past the type's range saturates.
+  static int64_t GetServerSeconds();
   static CalendarTime GetServerTimeFormat() { return TimeUtil::ToCalendar(GetServerTime()); }
   static void SetServerTime(double server_time);
   static void SendTimeReq();

@@ -29,7 +29,7 @@ constexpr int64_t kSampleStepSeconds = 1500;
 }  // namespace
 
 void FillFeixianSampleDay(BossData& data) {
-  const int64_t now = static_cast<int64_t>(TimeCtrl::GetServerTime());
+  const int64_t now = TimeCtrl::GetServerSeconds();
   for (const FeixianBossTable::Floor& floor : data.GetFeixianBossSceneCfg()) {
     SCFeixianBossInfo info{.day_boss_val = kSampleBossValue,
                            .left_buy_times = kSamplePurchases,

@@ -83,7 +83,7 @@ void BossHomePanels::RegisterScenePanels() {
   const auto open_dice = [this] {
     WorldBossThrowDiceInfo roll = data_.GetWorldBossThrowDiceInfo();
     if (roll.broken_timestamp == 0) {
-      roll.broken_timestamp = static_cast<int64_t>(TimeCtrl::GetServerTime());
+      roll.broken_timestamp = TimeCtrl::GetServerSeconds();
     }
     dice_view_->Open();
     dice_view_->SetData(roll);

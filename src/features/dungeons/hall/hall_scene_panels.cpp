@@ -49,8 +49,7 @@ SCNewFightMountFbSceneInfo PreviewLair() {
   info.level = 2;
   info.boss_count = 2;
   info.kill_boss_count = 1;
-  info.kill_boss_time_stamp =
-      static_cast<int64_t>(TimeCtrl::GetServerTime()) + kPreviewLimitSeconds;
+  info.kill_boss_time_stamp = TimeCtrl::GetServerSeconds() + kPreviewLimitSeconds;
   return info;
 }
 

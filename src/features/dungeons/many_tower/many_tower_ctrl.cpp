@@ -133,7 +133,7 @@ SCTeamTowerDefendInfo ManyTowerCtrl::TourRun() const {
           .life_tower_left_maxhp = 200'000,
           .gongji_uid = RoleData::Vo().role_id,
           .curr_wave = 3,
-          .next_wave_refresh_time = static_cast<int64_t>(TimeCtrl::GetServerTime()) + 24,
+          .next_wave_refresh_time = TimeCtrl::GetServerSeconds() + 24,
           .clear_wave = 3,
           .skill_list = std::move(skills)};
 }

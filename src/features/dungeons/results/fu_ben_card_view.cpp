@@ -198,8 +198,7 @@ void FuBenCardView::ShowPassInfo() {
 }
 
 void FuBenCardView::CloseAction() {
-  FuBenCtrl::Instance().SetOutFbTime(static_cast<int64_t>(TimeCtrl::GetServerTime()) +
-                                     kLeaveAfterSeconds);
+  FuBenCtrl::Instance().SetOutFbTime(TimeCtrl::GetServerSeconds() + kLeaveAfterSeconds);
   Close();
 }
 

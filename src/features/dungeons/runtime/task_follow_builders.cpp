@@ -65,7 +65,7 @@ TaskFollowText Emphasis(std::string text, std::optional<int64_t> timer = std::nu
 
 TaskFollowText Blank() { return {}; }
 
-int64_t ServerNow() { return static_cast<int64_t>(TimeCtrl::GetServerTime()); }
+int64_t ServerNow() { return TimeCtrl::GetServerSeconds(); }
 
 std::vector<TaskFollowText> RankColumns(std::string str) {
   TaskFollowText line{.str = std::move(str)};

@@ -36,16 +36,14 @@ constexpr int64_t kPreviewVigour = 1280;
 const SCCoinFBInfo& PreviewCopperRecord() {
   static SCCoinFBInfo record;
   record = {.cur_wave = 2, .cur_star_num = 2, .cur_layer = 2};
-  record.next_star_timestamp =
-      static_cast<int64_t>(TimeCtrl::GetServerTime()) + kPreviewStarSeconds;
+  record.next_star_timestamp = TimeCtrl::GetServerSeconds() + kPreviewStarSeconds;
   return record;
 }
 
 const SCKillGodTwoerFBInfo& PreviewTowerRecord() {
   static SCKillGodTwoerFBInfo record;
   record = {.level = 4, .cur_star_num = 3, .monster_count = 5};
-  record.next_star_timestamp =
-      static_cast<int64_t>(TimeCtrl::GetServerTime()) + kPreviewStarSeconds;
+  record.next_star_timestamp = TimeCtrl::GetServerSeconds() + kPreviewStarSeconds;
   return record;
 }
 

@@ -22,7 +22,7 @@ constexpr std::string_view kPanelName = "FuBenNewPlayerView";
 constexpr int64_t kPreviewSeconds = 120;
 NewPlayerFbData PreviewRecord() {
   return {.fb_type = 0,
-          .fb_finish_timestamp = static_cast<int64_t>(TimeCtrl::GetServerTime()) + kPreviewSeconds,
+          .fb_finish_timestamp = TimeCtrl::GetServerSeconds() + kPreviewSeconds,
           .cur_wave_index = 2,
           .max_wave_count = 3};
 }

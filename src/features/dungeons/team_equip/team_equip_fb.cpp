@@ -56,7 +56,7 @@ SceneType CurrentSceneType() {
 // What the tour and the console show of a run in full swing.
 const SCTeamEquipFBInfo& PreviewTeamEquipRecord() {
   static SCTeamEquipFBInfo record;
-  const int64_t now = static_cast<int64_t>(TimeCtrl::GetServerTime());
+  const int64_t now = TimeCtrl::GetServerSeconds();
   record = {.level = 1,
             .curr_wave_index = 1,
             .max_wave_count = 3,
@@ -69,7 +69,7 @@ const SCTeamEquipFBInfo& PreviewTeamEquipRecord() {
 }
 
 SCYuanGuFBInfo PreviewHighRecord() {
-  const int64_t now = static_cast<int64_t>(TimeCtrl::GetServerTime());
+  const int64_t now = TimeCtrl::GetServerSeconds();
   return {.level = 1,
           .curr_wave_index = 0,
           .max_wave_count = 1,

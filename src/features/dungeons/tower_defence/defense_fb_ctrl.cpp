@@ -52,7 +52,7 @@ DefenseFbSceneLogic* CurrentLogic() {
 SCBuildTowerFBSceneLogicInfo TourRecord() {
   BuildTowerFbInfo info;
   info.cur_wave = 1;
-  info.next_wave_timestamp = static_cast<int64_t>(TimeCtrl::GetServerTime()) + 20;
+  info.next_wave_timestamp = TimeCtrl::GetServerSeconds() + 20;
   info.douhun = 3400;
   info.exp = 1'250'000;
   info.escape_monster_count = 2;
@@ -202,7 +202,7 @@ void DefenseFbCtrl::AfterRecord(const BuildTowerFbInfo& info) {
   if (info.is_finish != 1) return;
   FuBenCtrl& runtime = FuBenCtrl::Instance();
   const SCFBDropInfo* drops = runtime.Data().GetDropInfo(FBCT_TAFANG);
-  const int64_t leave = static_cast<int64_t>(TimeCtrl::GetServerTime()) + kLeaveSeconds;
+  const int64_t leave = TimeCtrl::GetServerSeconds() + kLeaveSeconds;
   if (info.is_pass == 1 && (drops == nullptr || drops->is_sweep == 0) &&
       CurrentSceneType() == SceneType::DefenseFb) {
     runtime.SetOutFbTime(leave);

@@ -51,15 +51,13 @@ QuintupleExpCtrl::QuintupleExpCtrl() : view_(std::make_unique<QuintupleExpView>(
   scope_ += ItemData::Instance().NotifyAnyChange([this] { view_->Flush(QuintupleExpView::EXP); });
   // The module's own name leads to the activity hall; the panel's name opens the panel.
   scope_ += FunOpen::Instance().RegisterRoute("QuintupleExpView", [this] {
-    OpenQuintupleExp(static_cast<int64_t>(TimeCtrl::GetServerTime()) + kByHandSeconds);
+    OpenQuintupleExp(TimeCtrl::GetServerSeconds() + kByHandSeconds);
   });
   // The tour closes the activity as it found it, so the task panel comes back.
   scope_ += Tour::Add(
       "QuintupleExpView",
-      [this] {
-        OpenQuintupleExp(static_cast<int64_t>(TimeCtrl::GetServerTime()) + kByHandSeconds);
-      },
-      0, [this] { CloseQuintupleExp(); });
+      [this] { OpenQuintupleExp(TimeCtrl::GetServerSeconds() + kByHandSeconds); }, 0,
+      [this] { CloseQuintupleExp(); });
 }
 
 QuintupleExpCtrl::~QuintupleExpCtrl() { MainuiCtrl::ShowTaskFollow(true); }
