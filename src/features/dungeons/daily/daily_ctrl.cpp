@@ -234,6 +234,8 @@ void DailyCtrl::OnAutoFbResult(const SCAutoFbResult& result) {
 
 void DailyCtrl::OnTeamFbDayCount(const SCTeamFbDayCount& counts) {
   for (const TeamFbDayCount& count : counts.count_list) {
+    // Assist counts are kept under the type times the factor; no team type comes near its reach.
+    if (count.team_type < 1 || count.team_type >= DailyData::kAssistKeyFactor) continue;
     data_.SetTeamFbEnterTimes(count.team_type, count.enter_times);
     data_.SetTeamFbEnterTimes(count.team_type * DailyData::kAssistKeyFactor, count.assist_times);
   }
@@ -286,8 +288,8 @@ void DailyCtrl::OnWushuangInfo(const SCWushuangFbInfo& info) {
 void DailyCtrl::OnWushaungSceneInfo(const SCWushuangSceneInfo& info) {
   const std::vector<WushuangLevelRow>& floors = data_.GetWushuangFbConfig();
   // The floor being played is the one after the level passed, by position from 1.
-  const int position = info.level + 1;
-  if (position < 1 || position > static_cast<int>(floors.size())) return;
+  const int64_t position = int64_t{info.level} + 1;
+  if (position < 1 || position > std::ssize(floors)) return;
   if (floors[position - 1].need_role_level > RoleData::Instance().GetRoleLevel()) return;
   if (info.is_finish != 1) return;
   FuBenCtrl::Instance().OpenFuBenNextView(

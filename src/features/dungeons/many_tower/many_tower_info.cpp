@@ -5,6 +5,7 @@
 #include "base/count_down_manager.h"
 #include "base/format.h"
 #include "base/log.h"
+#include "base/maths.h"
 #include "engine/stage/stage.h"
 #include "features/dungeons/many_tower/many_tower_ctrl.h"
 #include "framework/language.h"
@@ -74,9 +75,8 @@ void ManyTowerInfo::OnFlush(const FlushRequests&, int) {
     return StartCountDown(other.front().first_wave_s, kFirstWaveStep);
   }
   if (info.life_tower_left_maxhp > 0) {
-    const auto percent =
-        static_cast<int64_t>(std::floor(static_cast<double>(info.life_tower_left_hp) * 100.0 /
-                                        static_cast<double>(info.life_tower_left_maxhp)));
+    const int64_t percent = FloorToInt64(static_cast<double>(info.life_tower_left_hp) * 100.0 /
+                                         static_cast<double>(info.life_tower_left_maxhp));
     Text("label_left_percent").Set(Format("%d%%", percent));
     hp_bar_->SetPercent(static_cast<double>(percent));
   }

@@ -151,7 +151,7 @@ void FuBenTaskFollowItem::DrawColumns(int line, const TaskFollowText& text, floa
 
 void FuBenTaskFollowItem::StartCountDown(int line, const TaskFollowText& text, RichText&) {
   // In whole server seconds, so that a line of 30 seconds first shows 30.
-  const auto now = static_cast<int64_t>(std::floor(TimeCtrl::GetServerTime()));
+  const int64_t now = TimeCtrl::GetServerSeconds();
   const auto total = static_cast<double>(*text.EndTime(now) - now);
   UpdateCallBack(line, 0, total);
   if (total <= 0) return;

@@ -1,6 +1,7 @@
 #include "features/social/guild/guild_ctrl.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "base/count_down_manager.h"
 #include "features/hud/mainui_ctrl.h"
@@ -176,9 +177,12 @@ void GuildCtrl::SendGetBuffReq() {
   Send(CSGuildDevelopOperate{.operate_type = GUILD_BUILD_OPERA_TYPE::GUILD_DEVELOP_OPENGUWU});
 }
 
+// Each point of merit brings ten of guild experience.
 void GuildCtrl::OnAddGuildExpSucc(const SCAddGuildExpSucc& message) {
-  SysMsgCtrl::ErrorRemind(
-      Lang("Guild", "AddGongXianVal", message.add_gongxian, message.add_gongxian * 10));
+  constexpr int64_t kExpPerMerit = 10;
+  constexpr int64_t kMost = std::numeric_limits<int64_t>::max() / kExpPerMerit;
+  const int64_t merit = std::clamp(message.add_gongxian, -kMost, kMost);
+  SysMsgCtrl::ErrorRemind(Lang("Guild", "AddGongXianVal", merit, merit * kExpPerMerit));
 }
 
 void GuildCtrl::OpenGuildChatView() { guild_chat_->Open(); }
