@@ -155,6 +155,7 @@ class Guild : public Feature {
   void OnBonfireStart(Player& player, const CSGuildBonfireStartReq& request);
   void OnBonfireGoto(Player& player, const CSGuildBonfireGotoReq& request);
   void OnBonfireAddWood(Player& player, const CSGuildBonfireAddMucaiReq& request);
+  void LightBonfire(Player& player, GuildRecord& guild, GuildActivityRecord& record);
   void OnBonfireGathered(Player& player);
   WorldObject* BonfireOf(const GuildActivityRecord& record);
   void PutOutBonfire(GuildActivityRecord& record);

@@ -114,7 +114,12 @@ void Guild::PushActivities(Player& player) {
   GuildRecord* guild = GuildOf(player.role.role_id);
   if (!guild) return;
   PushBosses(player, *guild);
-  const GuildActivityRecord& record = ActivitiesOf(*guild);
+  GuildActivityRecord& record = ActivitiesOf(*guild);
+  // The veteran finds its guild's fire burning beside it once a day.
+  if (player.role.is_veteran && guild->guild_id == kVeteranGuild &&
+      record.bonfire_open_times == 0) {
+    LightBonfire(player, *guild, record);
+  }
   player.Send(SCGuildBonfireStatus{.open_times = record.bonfire_open_times,
                                    .finish_timestamp = record.bonfire_finish});
 }
@@ -231,6 +236,13 @@ void Guild::OnBonfireStart(Player& player, const CSGuildBonfireStartReq&) {
   if (record.bonfire_open_times > 0) return player.Refuse("The bonfire has burned today.");
   if (guild->money < config.guildexp_cost) return player.Refuse("The guild lacks the funds.");
   guild->money -= config.guildexp_cost;
+  LightBonfire(player, *guild, record);
+  player.Send(InfoOf(*guild));
+}
+
+// The fire is lit beside the member who lit it, and burns for its time.
+void Guild::LightBonfire(Player& player, GuildRecord& guild, GuildActivityRecord& record) {
+  const BonfireRow& config = Table<BonfireTable>().other_cfg;
   record.bonfire_open_times = 1;
   record.bonfire_finish = Now() + config.gathar_exist_time_s;
   record.vigour = config.init_wangshengdu;
@@ -243,8 +255,7 @@ void Guild::OnBonfireStart(Player& player, const CSGuildBonfireStartReq&) {
   record.bonfire_scene = place.SceneId();
   record.bonfire_key = place.Key();
   record.bonfire_obj_id = fire.obj_id;
-  player.Send(InfoOf(*guild));
-  PushBonfireToMembers(*guild);
+  PushBonfireToMembers(guild);
 }
 
 void Guild::OnBonfireGoto(Player& player, const CSGuildBonfireGotoReq&) {
