@@ -15,6 +15,7 @@
 namespace corvanth::practice {
 
 struct GuildActivityRecord;
+class Place;
 struct MonsterKill;
 struct WorldObject;
 
@@ -156,6 +157,7 @@ class Guild : public Feature {
   void OnBonfireGoto(Player& player, const CSGuildBonfireGotoReq& request);
   void OnBonfireAddWood(Player& player, const CSGuildBonfireAddMucaiReq& request);
   void LightBonfire(Player& player, GuildRecord& guild, GuildActivityRecord& record);
+  void Kindle(Place& place, GuildRecord& guild, GuildActivityRecord& record);
   void OnBonfireGathered(Player& player);
   WorldObject* BonfireOf(const GuildActivityRecord& record);
   void PutOutBonfire(GuildActivityRecord& record);

@@ -77,8 +77,9 @@ struct GuildActivityRecord {
   int bonfire_scene = 0;
   int bonfire_key = 0;
   int bonfire_obj_id = 0;
+  TilePos bonfire_tile;
   FIELDS(guild_id, day, bosses, bonfire_open_times, bonfire_finish, vigour, bonfire_scene,
-         bonfire_key, bonfire_obj_id)
+         bonfire_key, bonfire_obj_id, bonfire_tile)
 };
 
 struct GuildActivityWorld {
@@ -248,14 +249,24 @@ void Guild::LightBonfire(Player& player, GuildRecord& guild, GuildActivityRecord
   record.vigour = config.init_wangshengdu;
   Place& place = World::PlaceOf(player);
   const TilePos here = World::ObjectOf(player).Tile();
-  WorldObject& fire = Use<Harvest>().SpawnGather(place, config.gathar_id,
-                                                 {here.x + kBonfireDistance, here.y}, false);
-  fire.As<GatherVo>()->param = record.vigour;
-  Use<World>().Announce(place, fire);
   record.bonfire_scene = place.SceneId();
   record.bonfire_key = place.Key();
-  record.bonfire_obj_id = fire.obj_id;
+  record.bonfire_tile = {here.x + kBonfireDistance, here.y};
+  Kindle(place, guild, record);
   PushBonfireToMembers(guild);
+}
+
+// Puts the fire up where it stands, as its record has it.
+void Guild::Kindle(Place& place, GuildRecord& guild, GuildActivityRecord& record) {
+  const BonfireRow& config = Table<BonfireTable>().other_cfg;
+  WorldObject& fire =
+      Use<Harvest>().SpawnGather(place, config.gathar_id, record.bonfire_tile, false);
+  GatherVo& vo = *fire.As<GatherVo>();
+  vo.param = record.vigour;
+  vo.param2 = guild.name;  // The board names whose fire it is.
+  Use<World>().Announce(place, fire);
+  record.bonfire_tile = fire.Tile();
+  record.bonfire_obj_id = fire.obj_id;
 }
 
 void Guild::OnBonfireGoto(Player& player, const CSGuildBonfireGotoReq&) {
@@ -283,11 +294,21 @@ void Guild::OnBonfireAddWood(Player& player, const CSGuildBonfireAddMucaiReq& re
       record.vigour + static_cast<int64_t>(request.mucai_num) * config.mucai_add_wangshengdu;
   record.vigour = static_cast<int>(std::min<int64_t>(raised, config.max_wangshengdu));
   fire->As<GatherVo>()->param = record.vigour;
-  World::PlaceOf(player).Broadcast(SCGatherChange{
-      .obj_id = fire->obj_id, .gather_id = config.gathar_id, .param = record.vigour});
+  World::PlaceOf(player).Broadcast(SCGatherChange{.obj_id = fire->obj_id,
+                                                  .gather_id = config.gathar_id,
+                                                  .param = record.vigour,
+                                                  .param2 = guild->name});
 }
 
 void Guild::OnBonfireGathered(Player& player) {
+  // Gathering takes nothing from the fire: it burns on where it stood.
+  if (GuildRecord* guild = GuildOf(player.role.role_id)) {
+    GuildActivityRecord& record = ActivitiesOf(*guild);
+    Place* place = Use<World>().FindPlace(record.bonfire_scene, record.bonfire_key);
+    if (record.bonfire_obj_id != 0 && place && !place->Find(record.bonfire_obj_id)) {
+      Kindle(*place, *guild, record);
+    }
+  }
   const BonfireRow& config = Table<BonfireTable>().other_cfg;
   DayCounters& counters = Use<DayCounters>();
   if (counters.Get(player, DAYCOUNT_ID_BONFIRE_TOTAl) >= config.gathar_max) {

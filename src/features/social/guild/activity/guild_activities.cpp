@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 
+#include "base/format.h"
 #include "features/dungeons/runtime/fu_ben_ctrl.h"
 #include "features/hud/combat/combat_hud_ctrl.h"
 #include "features/hud/mainui_ctrl.h"
@@ -16,6 +17,7 @@
 #include "features/social/guild/model/guild_data.h"
 #include "features/social/guild/window/guild_view.h"
 #include "features/social/guild/window/guild_view_index.h"
+#include "framework/constants/colors.h"
 #include "framework/constants/guide_module_name.h"
 #include "framework/game_net.h"
 #include "framework/language.h"
@@ -159,6 +161,14 @@ void GuildActivities::ListenToTheScene() {
       if (!data_.IsGatherBonfire(gather.GetVo().gather_id)) return std::nullopt;
       OpenBonfireSelectView(&gather);
       return GatherReception::kHandled;
+    });
+    // The bonfire's board tells its vigour against the most it can have.
+    scope_ += seams->gather_text.Add([this](const GatherVo& vo) -> std::optional<NameBoardText> {
+      if (!data_.IsGatherBonfire(vo.gather_id)) return std::nullopt;
+      const std::string vigour =
+          Format("%d/%d", vo.param, data_.GetBonfireOtherCfg().max_wangshengdu);
+      return NameBoardText{
+          {.color = COLOR3B::GREEN, .text = Lang("Guild", "WangShengDuTxt") + vigour}};
     });
   }
 }
