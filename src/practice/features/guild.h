@@ -156,7 +156,8 @@ class Guild : public Feature {
   void OnBonfireStart(Player& player, const CSGuildBonfireStartReq& request);
   void OnBonfireGoto(Player& player, const CSGuildBonfireGotoReq& request);
   void OnBonfireAddWood(Player& player, const CSGuildBonfireAddMucaiReq& request);
-  void LightBonfire(Player& player, GuildRecord& guild, GuildActivityRecord& record);
+  // That many tiles to the right of the player.
+  void LightBonfire(Player& player, GuildRecord& guild, GuildActivityRecord& record, int distance);
   void Kindle(Place& place, GuildRecord& guild, GuildActivityRecord& record);
   void OnBonfireGathered(Player& player);
   WorldObject* BonfireOf(const GuildActivityRecord& record);

@@ -20,6 +20,8 @@ constexpr int64_t kSecondsPerDay = 24 * 60 * 60;
 // Where the boss called to fight stands, and the bonfire, from the role that asked.
 constexpr int kBossDistance = 4;
 constexpr int kBonfireDistance = 3;
+// The veteran's own fire stands out of reach, so that it is walked to.
+constexpr int kVeteranBonfireDistance = 10;
 // The experience of one gather at the bonfire.
 constexpr int64_t kBonfireGatherExp = 20'000;
 // The veteran's guild has seen off its first two bosses today.
@@ -119,7 +121,7 @@ void Guild::PushActivities(Player& player) {
   // The veteran finds its guild's fire burning beside it once a day.
   if (player.role.is_veteran && guild->guild_id == kVeteranGuild &&
       record.bonfire_open_times == 0) {
-    LightBonfire(player, *guild, record);
+    LightBonfire(player, *guild, record, kVeteranBonfireDistance);
   }
   player.Send(SCGuildBonfireStatus{.open_times = record.bonfire_open_times,
                                    .finish_timestamp = record.bonfire_finish});
@@ -237,12 +239,13 @@ void Guild::OnBonfireStart(Player& player, const CSGuildBonfireStartReq&) {
   if (record.bonfire_open_times > 0) return player.Refuse("The bonfire has burned today.");
   if (guild->money < config.guildexp_cost) return player.Refuse("The guild lacks the funds.");
   guild->money -= config.guildexp_cost;
-  LightBonfire(player, *guild, record);
+  LightBonfire(player, *guild, record, kBonfireDistance);
   player.Send(InfoOf(*guild));
 }
 
 // The fire is lit beside the member who lit it, and burns for its time.
-void Guild::LightBonfire(Player& player, GuildRecord& guild, GuildActivityRecord& record) {
+void Guild::LightBonfire(Player& player, GuildRecord& guild, GuildActivityRecord& record,
+                         int distance) {
   const BonfireRow& config = Table<BonfireTable>().other_cfg;
   record.bonfire_open_times = 1;
   record.bonfire_finish = Now() + config.gathar_exist_time_s;
@@ -251,7 +254,7 @@ void Guild::LightBonfire(Player& player, GuildRecord& guild, GuildActivityRecord
   const TilePos here = World::ObjectOf(player).Tile();
   record.bonfire_scene = place.SceneId();
   record.bonfire_key = place.Key();
-  record.bonfire_tile = {here.x + kBonfireDistance, here.y};
+  record.bonfire_tile = {here.x + distance, here.y};
   Kindle(place, guild, record);
   PushBonfireToMembers(guild);
 }

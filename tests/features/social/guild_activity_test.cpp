@@ -12,6 +12,7 @@
 #include "features/social/guild/window/guild_view_index.h"
 #include "framework/constants/colors.h"
 #include "framework/language.h"
+#include "framework/tables/config_manager.h"
 #include "framework/time_ctrl.h"
 #include "player/activity/activity_data.h"
 #include "player/guild/guild_posts.h"
@@ -23,6 +24,7 @@
 #include "protocol/scene.h"
 #include "support/scene_fixture.h"
 #include "ui/widgets/button.h"
+#include "world/fight/fight_data.h"
 
 namespace corvanth {
 namespace {
@@ -149,6 +151,30 @@ TEST_F(GuildActivityTest, AKilledBossOffersItsRewardUntilTakenAndAgainWhenTheRec
   ASSERT_EQ(Sent().Count<CSGuildBossOperate>(), 1);
   EXPECT_EQ(Sent().Last<CSGuildBossOperate>()->oper_type, GUILD_BOSS_OPER_TYPE::FETCH_REWARD);
   EXPECT_EQ(Sent().Last<CSGuildBossOperate>()->boss_index, 0);
+}
+
+// ---- Tables -------------------------------------------------------------------------------------
+
+// The bosses' sheet fills from its default row only what a row leaves out: key 0 is a value.
+TEST_F(GuildActivityTest, TheBossRowsKeepTheirOwnZeroKeyAndTakeTheRestFromTheDefaultRow) {
+  const auto table = ConfigManager::GetAutoConfig<GuildActiveTable>();
+  ASSERT_TRUE(table);
+  const std::vector<GuildBossRow>& rows = table->guild_boss;
+  ASSERT_EQ(rows.size(), 10U);
+  for (int row = 0; row < 10; ++row) EXPECT_EQ(rows[row].key, row);
+  EXPECT_EQ(rows[2].member_gongxian, 100);
+  EXPECT_EQ(rows[2].guild_level_limit, 1);
+  EXPECT_EQ(rows[0].killer_gongxian, 20);
+}
+
+TEST_F(GuildActivityTest, ABeastIsChosenAmongTheTiersTheWorldLevelReaches) {
+  const Token world = FightData::Instance().world_level.Provide([] { return 52; });
+  Data().SetGuildActiveDegree(250);
+  const std::optional<XiongShouInfo> info = Data().GetXiongShouInfo();
+  ASSERT_TRUE(info);
+  EXPECT_EQ(info->degree_config->key, 8);
+  EXPECT_EQ(info->degree_config->boss_id, 32572);
+  ASSERT_NE(info->boss_config, nullptr);
 }
 
 // ---- Activity pushes ----------------------------------------------------------------------------
