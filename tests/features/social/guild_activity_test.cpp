@@ -241,6 +241,37 @@ TEST_F(GuildActivityTest, AHuntingGroundNoticeNamesItsBossAndGoesOnlyFromAGuild)
   EXPECT_EQ(Sent().Count<CSChannelChatReq>(), 0);
 }
 
+// The war hall and the end ranking hear of the war; the secret realm's pushes count only inside it.
+TEST_F(GuildActivityTest, WarPushesReachTheirListenersAndRealmPushesOutsideTheRealmAreDropped) {
+  GuildActivities& activities = Ctrl().Activities();
+  int rankings_wanted = 0;
+  std::vector<int64_t> ranked;
+  int guard_places = 0;
+  int realm_infos = 0;
+  const Token a = activities.guild_war_ranking_wanted.Connect([&] { ++rankings_wanted; });
+  const Token b = activities.battle_ended.Connect([&](const SCGuildBattleEndRankInfo& info) {
+    for (const GuildBattleEndRankEntry& entry : info.rank_list) ranked.push_back(entry.user_id);
+  });
+  const Token c = activities.guard_pos_arrived.Connect([&](int, int) { ++guard_places; });
+  const Token d = activities.mijing_info_arrived.Connect([&](const auto&) { ++realm_infos; });
+
+  Push(SCGuildBattleMatchInfo{.guild_fight_state = GUILD_BATTLE_STATE_TYPE_FIRST_FIGHT_ON});
+  EXPECT_EQ(rankings_wanted, 0);
+  Push(SCGuildBattleMatchInfo{.guild_fight_state = GUILD_BATTLE_STATE_TYPE_ACTIVITY_END});
+  EXPECT_EQ(rankings_wanted, 1);
+  EXPECT_EQ(Data().GetGuildBattleFightState(), GUILD_BATTLE_STATE_TYPE_ACTIVITY_END);
+  Push(SCGuildBattleEndRankInfo{.rank_list = {{.user_id = 11}, {.user_id = 12}}, .is_win = 1});
+  EXPECT_EQ(ranked, (std::vector<int64_t>{11, 12}));
+
+  Push(SCGuildFBGuardPos{.pos_x = 3, .pos_y = 4});
+  Push(SCGuildFBInfo{.is_finish = 1});
+  EXPECT_EQ(guard_places, 0);
+  EXPECT_EQ(realm_infos, 0);
+  EXPECT_FALSE(activities.GetGuildMiJingSceneInfo());
+  Push(SCGuildFBPassInfo{.is_pass = 1});
+  EXPECT_TRUE(Data().GetGuildFbIsPass());
+}
+
 // ---- The bonfire page ---------------------------------------------------------------------------
 
 // A plain member's request goes unasked, and the server turns it down; the leader is asked first.
