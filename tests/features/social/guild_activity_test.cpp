@@ -272,6 +272,14 @@ TEST_F(GuildActivityTest, WarPushesReachTheirListenersAndRealmPushesOutsideTheRe
   EXPECT_TRUE(Data().GetGuildFbIsPass());
 }
 
+TEST_F(GuildActivityTest, TheForbiddenGroundsRouteTakesOnlyAGuildMemberIn) {
+  Play("route guild_jiu_she_dao_fb");
+  EXPECT_EQ(Sent().Count<CSJiuSheDaoFBEnterReq>(), 1);
+  RoleData::Instance().SetMainRoleVoValue(&RoleVo::guild_id, 0);
+  Play("route guild_jiu_she_dao_fb");
+  EXPECT_EQ(Sent().Count<CSJiuSheDaoFBEnterReq>(), 1);
+}
+
 // ---- The bonfire page ---------------------------------------------------------------------------
 
 // A plain member's request goes unasked, and the server turns it down; the leader is asked first.

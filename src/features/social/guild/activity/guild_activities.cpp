@@ -142,6 +142,12 @@ void GuildActivities::RegisterPages() {
   scope_ += Tour::Add("GuildBossPage", open_at(GuildViewIndex::BOSS), 0, close);
   scope_ += Tour::Add("GuildBonfirePage", open_at(GuildViewIndex::BONFIRE), 0, close);
   scope_ += Tour::Add(*bonfire_way_, [this] { bonfire_way_->OpenForTour(); });
+  // The forbidden ground has no window: its route takes a member of a guild in.
+  scope_ += FunOpen::Instance().RegisterRoute(GuideModuleName::GuildJiuSheDaoFB,
+                                              [](std::optional<int>, const RouteParams&) {
+                                                if (RoleData::Vo().guild_id > 0)
+                                                  SendJiuSheDaoFBEnter();
+                                              });
   scope_ += FunOpen::Instance().RegisterRoute(
       bonfire_way_->Name(),
       [this](std::optional<int>, const RouteParams&) { bonfire_way_->OpenForTour(); });
