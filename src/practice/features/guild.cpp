@@ -131,6 +131,7 @@ Guild::Guild(Server& server) : Feature(server) {
   On(&Guild::OnCombineAck);
   On(&Guild::OnDevelop);
   AddGmCommands();
+  RegisterActivities();
 }
 
 int Guild::FoundingToken() const { return Table<GuildConfigTable>().other_config.create_item_id; }
@@ -294,6 +295,7 @@ void Guild::OnEnter(Player& player) {
   }
   ApplyToPlayer(player);
   PushMerit(player);
+  PushActivities(player);
 }
 
 void Guild::OnLeave(Player& player) {

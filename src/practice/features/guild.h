@@ -10,8 +10,14 @@
 
 #include "practice/feature.h"
 #include "protocol/guild.h"
+#include "protocol/guild_activity.h"
 
 namespace corvanth::practice {
+
+struct GuildActivityRecord;
+class Place;
+struct MonsterKill;
+struct WorldObject;
 
 // The posts the server checks; the client has its own table of their names and ranks.
 namespace GuildPost {
@@ -135,6 +141,28 @@ class Guild : public Feature {
   void OnCombineReq(Player& player, const CSGuildCombineReq& request);
   void OnCombineAck(Player& player, const CSGuildCombineAck& request);
   void AddGmCommands();
+  // The guild's bosses and its bonfire (guild_activity.cpp).
+  void RegisterActivities();
+  void PushActivities(Player& player);
+  // Today's record of the guild's activities, begun afresh each day.
+  GuildActivityRecord& ActivitiesOf(GuildRecord& guild);
+  void StartActivityDay(GuildRecord& guild, GuildActivityRecord& record, int64_t today);
+  int64_t Now() const;
+  void PushBosses(Player& player, GuildRecord& guild);
+  void OnBossOperate(Player& player, const CSGuildBossOperate& request);
+  void CallBoss(Player& player, GuildRecord& guild, int key);
+  void OnGuildBossKilled(Player& killer, const MonsterKill& kill);
+  void FetchBossReward(Player& player, GuildRecord& guild, int key);
+  void OnBonfireStart(Player& player, const CSGuildBonfireStartReq& request);
+  void OnBonfireGoto(Player& player, const CSGuildBonfireGotoReq& request);
+  void OnBonfireAddWood(Player& player, const CSGuildBonfireAddMucaiReq& request);
+  // That many tiles to the right of the player.
+  void LightBonfire(Player& player, GuildRecord& guild, GuildActivityRecord& record, int distance);
+  void Kindle(Place& place, GuildRecord& guild, GuildActivityRecord& record);
+  void OnBonfireGathered(Player& player);
+  WorldObject* BonfireOf(const GuildActivityRecord& record);
+  void PutOutBonfire(GuildActivityRecord& record);
+  void PushBonfireToMembers(GuildRecord& guild);
 
   // Puts a role into a guild at a post; the caller has checked that it belongs to none.
   void Join(GuildRecord& guild, int64_t role_id, int post);

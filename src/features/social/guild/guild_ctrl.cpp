@@ -10,6 +10,7 @@
 #include "features/hud/mainui_tip.h"
 #include "features/social/chat/chat_ctrl.h"
 #include "features/social/chat/chat_filter.h"
+#include "features/social/guild/activity/guild_activities.h"
 #include "features/social/guild/build/guild_build_page.h"
 #include "features/social/guild/build/guild_juanxian_page.h"
 #include "features/social/guild/chat/guild_chat.h"
@@ -91,7 +92,8 @@ GuildCtrl::GuildCtrl()
       pop_tempbag_view_(std::make_unique<GuildPopTempBag>(data_)),
       guild_list_hebing_view_(std::make_unique<GuildListHeBing>(data_)),
       guild_hebing_show_(std::make_unique<GuildHeBingShow>(data_)),
-      guild_chat_(std::make_unique<GuildChat>()) {
+      guild_chat_(std::make_unique<GuildChat>()),
+      activities_(std::make_unique<GuildActivities>(data_)) {
   RegisterAllEvents();
   RegisterAllProtocols();
   RegisterWindows();
@@ -273,6 +275,7 @@ void GuildCtrl::GetAllGuildData() {
   SendGetGuildInfoReq(InfoType::GUILD_MEMBER_LIST, guild_id);
   SendGetGuildInfoReq(InfoType::ALL_GUILD_BASE_INFO, guild_id);
   if (guild_id <= 0) return;
+  GuildActivities::SendReqBossInfo();
   SendGetGuildInfoReq(InfoType::GUILD_APPLY_FOR_INFO, guild_id);
   UpdataRemindNum();
 }

@@ -38,6 +38,7 @@ class GuildPopTempBag;
 class GuildListHeBing;
 class GuildHeBingShow;
 class GuildChat;
+class GuildActivities;
 class EditBox;
 
 // The guild: owns its model and windows, registers its messages and red dots, asks for the
@@ -50,6 +51,8 @@ class GuildCtrl : public BaseController, public Singleton<GuildCtrl> {
   ~GuildCtrl() override;
 
   GuildData& Data() { return data_; }
+  // The timed activities and wars, with their pages and the bonfire's window.
+  GuildActivities& Activities() { return *activities_; }
 
   // After each member list, for the windows elsewhere that invite guild members: the team
   // finder's and the meridian formation's.
@@ -221,6 +224,7 @@ class GuildCtrl : public BaseController, public Singleton<GuildCtrl> {
   std::unique_ptr<GuildListHeBing> guild_list_hebing_view_;
   std::unique_ptr<GuildHeBingShow> guild_hebing_show_;
   std::unique_ptr<GuildChat> guild_chat_;
+  std::unique_ptr<GuildActivities> activities_;
 
   bool is_can_get_tax_ = false;
   bool guild_reward_ = false;

@@ -159,7 +159,10 @@ struct GuildBonfireOtherRow {
   int gathar_id = 0;  // The bonfire's gather kind.
   int timereward_range = 0;
   int max_wangshengdu = 0;
-  FIELDS(gathar_id, timereward_range, max_wangshengdu)
+  int64_t guildexp_cost = 0;  // Guild funds that light it.
+  int mucai_itemid = 0;       // The wood that feeds it.
+  int gathar_max = 0;         // Gathers at it a day.
+  FIELDS(gathar_id, timereward_range, max_wangshengdu, guildexp_cost, mucai_itemid, gathar_max)
 };
 
 struct GuildBonfireTable {
