@@ -97,6 +97,7 @@ GuildCtrl::GuildCtrl()
   RegisterWindows();
   RegisterGuildChat();
   RegisterBuildPages();
+  RegisterStorage();
   RegisterAnswers();
 }
 

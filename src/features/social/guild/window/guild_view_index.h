@@ -21,9 +21,13 @@ inline constexpr int RW = TabIndex::TabOf(TabIndex::guild_task);       // Guild 
 inline constexpr int WAR = TabIndex::TabOf(TabIndex::guild_War);       // Guild war.
 inline constexpr int LH = TabIndex::TabOf(TabIndex::guild_longhui);    // Emblem.
 inline constexpr int LK = TabIndex::TabOf(TabIndex::liekun);           // Cross hunting ground.
+inline constexpr int DH = TabIndex::TabOf(TabIndex::guild_exchange);   // Exchange.
+inline constexpr int FL = TabIndex::TabOf(TabIndex::guild_fuli);       // Territory welfare.
+inline constexpr int LL = TabIndex::TabOf(TabIndex::guild_lingyu);     // Territory stars.
 
 // Every tab the window can have; the pages of most of them plug in from their own features.
-inline constexpr std::array<int, 13> kAll = {XX, LS, DY, XM, HB, JS, JX, CK, MJ, RW, WAR, LH, LK};
+inline constexpr std::array<int, 16> kAll = {XX, LS, DY,  XM, HB, JS, JX, CK,
+                                             MJ, RW, WAR, LH, LK, DH, FL, LL};
 }  // namespace GuildViewIndex
 
 }  // namespace corvanth
