@@ -147,6 +147,7 @@ class Guild : public Feature {
   void OnGuildExchange(Player& player, const CSGuildExchange& request);
   void OnLingdiReward(Player& player, const CSGuildLingdiReward& request);
   void OnLuckyInfo(Player& player, const CSGetAllGuildMemberLuckyInfo& request);
+  void OnLingyu(Player& player, const CSLingyuOperate& request);
   void PutIn(Player& player, GuildRecord& guild, int bag_index);
   void TakeOut(Player& player, GuildRecord& guild, int cell, int item_id);
   void SendStorage(Player& player, GuildRecord& guild);

@@ -52,6 +52,29 @@ struct StorageConfigTable {
   FIELDS(exchange_config, guild_lingdi_reward)
 };
 
+// The territory stars of a member: by slot, a level per colour.
+struct GuildLingyuStars {
+  static constexpr std::string_view kSaveName = "guild_lingyu";
+  std::vector<std::vector<int>> levels;
+  FIELDS(levels)
+};
+constexpr int kStarSlots = 10;
+constexpr int kStarColors = 6;
+constexpr int kTopStar = 10;
+
+struct LingyuStarRow {
+  int color = 0;
+  int level = 0;
+  int stuff_id = 0;
+  int stuff_count = 0;
+  FIELDS(color, level, stuff_id, stuff_count)
+};
+struct LingyuTable {
+  static constexpr TableName kTable{.name = "lingyucfg_auto", .partial = true};
+  std::vector<LingyuStarRow> upstar;
+  FIELDS(upstar)
+};
+
 // Today's exchanges of a member, by item.
 struct GuildExchangeToday {
   static constexpr std::string_view kSaveName = "guild_exchange";
@@ -95,6 +118,30 @@ void Guild::RegisterStorage() {
   On(&Guild::OnGuildExchange);
   On(&Guild::OnLingdiReward);
   On(&Guild::OnLuckyInfo);
+  On(&Guild::OnLingyu);
+}
+
+// A star is raised with its material, one at a time, up to the tenth.
+void Guild::OnLingyu(Player& player, const CSLingyuOperate& request) {
+  GuildLingyuStars& stars = player.State<GuildLingyuStars>();
+  if (stars.levels.size() != kStarSlots)
+    stars.levels.assign(kStarSlots, std::vector<int>(kStarColors, 0));
+  if (request.operate == EQUIP_GRID_OPERATE::EQUIPGRID_OPERATE_TYPE_LINGYU) {
+    const int slot = request.param1;
+    const int color = request.param2;
+    if (slot < 0 || slot >= kStarSlots || color < 0 || color >= kStarColors)
+      return player.Refuse("There is no such star.");
+    int& level = stars.levels[static_cast<size_t>(slot)][static_cast<size_t>(color)];
+    if (level >= kTopStar) return player.Refuse("That star is fully raised.");
+    const auto& rows = Table<LingyuTable>().upstar;
+    const auto row = std::ranges::find_if(rows, [&](const LingyuStarRow& star) {
+      return star.color == color && star.level == level + 1;
+    });
+    if (row == rows.end()) return player.Refuse("That star cannot be raised.");
+    if (!Use<Bag>().Take(player, row->stuff_id, row->stuff_count)) return;
+    ++level;
+  }
+  player.Send(SCLingyuInfo{stars.levels});
 }
 
 // Each member's fortune, one of five colours that stays with the member.

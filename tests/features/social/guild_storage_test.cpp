@@ -2,10 +2,15 @@
 #include <vector>
 
 #include "base/format.h"
+#include "engine/nodes/sprite.h"
 #include "features/common/items/base_cell.h"
+#include "features/hud/mainui_ctrl.h"
+#include "features/hud/mainui_icon.h"
+#include "features/hud/mainui_tip.h"
 #include "features/social/guild/guild_ctrl.h"
 #include "features/social/guild/storage/guild_exchange_page.h"
 #include "features/social/guild/storage/guild_fuli_page.h"
+#include "features/social/guild/storage/guild_lingyu_page.h"
 #include "features/social/guild/storage/guild_storage_page.h"
 #include "features/social/guild/window/guild_view_index.h"
 #include "framework/language.h"
@@ -14,6 +19,7 @@
 #include "protocol/guild_storage.h"
 #include "support/client_fixture.h"
 #include "support/item_fixture.h"
+#include "support/scene_fixture.h"
 #include "ui/text/markup.h"
 
 namespace corvanth {
@@ -265,6 +271,70 @@ TEST_F(GuildStorageTest, TheLeadersTributeIsTakenOnceAndOnlyByTheLeader) {
   EXPECT_TRUE(IsShown("GuildView/img_bangzhu_yilingqu"));
   Tap("GuildView/btn_fuli_bangzhu_reward");
   EXPECT_EQ(Sent().Count<CSGuildLingdiReward>(), 1);
+}
+
+TEST_F(GuildStorageTest, TheStarsShowTheirLevelAndTheRaiseNamesTheSlotFromZero) {
+  OpenAt(GuildViewIndex::LL);
+  EXPECT_EQ(Sent().Count<CSLingyuOperate>(), 0) << "asked once, when the page was built";
+  std::vector<std::vector<int>> levels(GuildLingYuPage::kSlots,
+                                       std::vector<int>(GuildLingYuPage::kColors, 0));
+  levels[0][0] = GuildLingYuPage::kStars;
+  Push(SCLingyuInfo{levels});
+  Wait(0.2);
+  const auto picture = [](int star) {
+    return dynamic_cast<Sprite&>(*FindNode(Format("GuildView/img_ly_star_%d", star))).PicturePath();
+  };
+  EXPECT_EQ(picture(10), GuildLingYuPage::StarPicture(0));
+  EXPECT_EQ(TextOf("GuildView/rich_ly_nextattr_txt"), Lang("EquipShen", "DJYM"));
+  EXPECT_EQ(TextOf("GuildView/lbl_need_stuff_num"), "");
+
+  Tap("GuildView/btn_ll_2");
+  Wait(0.2);
+  EXPECT_EQ(TextOf("GuildView/rich_ly_curattr_txt"), Lang("EquipShen", "ZWSX"));
+  EXPECT_EQ(picture(1), "res/xui/common/start_1_lock.png");
+  EXPECT_NE(TextOf("GuildView/lbl_need_stuff_num"), "");
+  Tap("GuildView/btn_ly_color_3");
+  Tap("GuildView/btn_lingyu_up");
+  ASSERT_EQ(Sent().Count<CSLingyuOperate>(), 1);
+  EXPECT_EQ(Sent().Last<CSLingyuOperate>()->param1, 1);
+  EXPECT_EQ(Sent().Last<CSLingyuOperate>()->param2, 3);
+}
+
+// With the HUD up: members' requests for a blessing become tips on it.
+class GuildBlessingTest : public SceneTest {
+ protected:
+  void SetUp() override {
+    StartClient();
+    EnterScene();
+    MainuiCtrl::Open();
+    Play("until btn_open_chat");
+    Sent().Clear();
+  }
+  static int ShownTips() {
+    return static_cast<int>(
+        std::ranges::count_if(MainuiCtrl::GetTipIconList(MAINUI_TIP_TYPE::YUNSHI),
+                              [](MainUiIcon* icon) { return icon->IsVisible(); }));
+  }
+};
+
+TEST_F(GuildBlessingTest, AtMostThreeTipsNoneForOneselfAndATapAsksBeforeBlessing) {
+  const int64_t me = RoleData::Vo().role_id;
+  Push(SCInviteLuckyZhufu{.req_invite_uid = me, .req_invite_name = "Me"});
+  EXPECT_EQ(ShownTips(), 0);
+  for (int64_t uid = 2001; uid <= 2004; ++uid) {
+    Push(SCInviteLuckyZhufu{.req_invite_uid = uid, .req_invite_name = Format("Ask{%d}", uid)});
+  }
+  ASSERT_EQ(ShownTips(), 3);
+
+  MainUiIcon* tip = MainuiCtrl::GetTipIcon(MAINUI_TIP_TYPE::YUNSHI);
+  ASSERT_NE(tip, nullptr);
+  tip->GetData<TipRecord>()->callback(tip);
+  Wait(0.2);
+  EXPECT_EQ(ShownTips(), 2) << "the tip goes at once";
+  EXPECT_TRUE(Shows("Ask{2001}")) << "a name shows as written";
+  Tap("Alert/btn_ok");
+  ASSERT_EQ(Sent().Count<CSGuildZhuLuckyReq>(), 1);
+  EXPECT_EQ(Sent().Last<CSGuildZhuLuckyReq>()->be_zhufu_uid, 2001);
 }
 
 // Against the practice server: the leader discards only what still lies where it was seen.

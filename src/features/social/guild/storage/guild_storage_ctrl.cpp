@@ -9,6 +9,7 @@
 #include "features/social/guild/model/guild_data.h"
 #include "features/social/guild/storage/guild_exchange_page.h"
 #include "features/social/guild/storage/guild_fuli_page.h"
+#include "features/social/guild/storage/guild_lingyu_page.h"
 #include "features/social/guild/storage/guild_storage_page.h"
 #include "features/social/guild/window/guild_view.h"
 #include "features/social/guild/window/guild_view_index.h"
@@ -95,6 +96,9 @@ void GuildCtrl::RegisterStoragePages() {
       window,
       GuildView::Tab(GuildViewIndex::FL, PageOf<GuildFuliPage>(std::ref(data_)),
                      {{"guild_storage_ui_cfg", "layout_guild_fuli"}}, RemindId::guild_lingdi_fuli));
+  scope_ += TabRegistry::AddPage(
+      window, GuildView::Tab(GuildViewIndex::LL, PageOf<GuildLingYuPage>(std::ref(data_)),
+                             {{"guild_storage_ui_cfg", "layout_lingyu"}}));
 }
 
 // ---- Requests ----
