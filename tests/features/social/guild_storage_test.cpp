@@ -15,6 +15,7 @@
 #include "features/social/guild/window/guild_view_index.h"
 #include "framework/language.h"
 #include "player/guild/guild_posts.h"
+#include "player/items/item_data.h"
 #include "player/role/role_data.h"
 #include "protocol/guild_storage.h"
 #include "support/client_fixture.h"
@@ -354,6 +355,38 @@ TEST_F(GuildStoragePracticeTest, ADiscardChecksTheCellAndItsItem) {
       WaitFor([&] { return Ctrl().Data().GetGuildStorgeCells().count(second.index) == 0; }, 5));
   EXPECT_EQ(Ctrl().Data().GetGuildStorgeCells().count(first.index), 1u);
   EXPECT_EQ(Ctrl().Data().GetGuildStorgeCells().size(), cells.size() - 1);
+}
+
+// Only unbound equipment goes in; what comes out is what the cell held.
+TEST_F(GuildStoragePracticeTest, PuttingInAndTakingOutMoveOnePieceBetweenBagAndWarehouse) {
+  Play("enter veteran");
+  ASSERT_TRUE(WaitFor([] { return !Ctrl().Data().GetGuildStorgeCells().empty(); }, 5));
+  const auto bag_index = [](int item_id, int is_bind) -> std::optional<int> {
+    for (const auto& [index, item] : ItemData::Instance().GetBagItemDataList()) {
+      if (item.item_id == item_id && item.is_bind == is_bind) return index;
+    }
+    return std::nullopt;
+  };
+  const auto stored = [](int item_id) -> std::optional<int> {
+    for (const auto& [index, cell] : Ctrl().Data().GetGuildStorgeCells()) {
+      if (cell.item_id == item_id) return index;
+    }
+    return std::nullopt;
+  };
+  constexpr int kPiece = 1421;
+  Play("/gm additem:1421 1 1\n/gm additem:1421 1 0");
+  ASSERT_TRUE(WaitFor([&] { return bag_index(kPiece, 0) && bag_index(kPiece, 1); }, 5));
+  GuildCtrl::SendStorgetPutItem(*bag_index(kPiece, 1), 1);
+  GuildCtrl::SendStorgetPutItem(*bag_index(kPiece, 0), 1);
+  ASSERT_TRUE(WaitFor([&] { return stored(kPiece).has_value(); }, 5));
+  EXPECT_FALSE(bag_index(kPiece, 0).has_value());
+  EXPECT_TRUE(bag_index(kPiece, 1).has_value()) << "bound equipment stays in the bag";
+
+  const int cell = *stored(kPiece);
+  GuildCtrl::SendStorgetOutItem(cell, kPiece + 1, 1);
+  GuildCtrl::SendStorgetOutItem(cell, kPiece, 1);
+  ASSERT_TRUE(WaitFor([&] { return !stored(kPiece).has_value(); }, 5));
+  EXPECT_TRUE(WaitFor([&] { return bag_index(kPiece, 0).has_value(); }, 5));
 }
 
 }  // namespace

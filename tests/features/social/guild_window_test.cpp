@@ -126,7 +126,7 @@ TEST_F(GuildWindowTest, JoiningShowsTheMembersTabsAndLeavingTakesThemAway) {
   EXPECT_EQ(View().OpenTabs(),
             (std::vector<int>{GuildViewIndex::XX, GuildViewIndex::DY, GuildViewIndex::LS,
                               GuildViewIndex::XM, GuildViewIndex::JX, GuildViewIndex::CK,
-                              GuildViewIndex::DH, GuildViewIndex::FL}));
+                              GuildViewIndex::DH, GuildViewIndex::FL, GuildViewIndex::LL}));
   RoleData::Instance().SetMainRoleVoValue(&RoleVo::guild_id, 0);
   View().SetTabVisible();
   View().OnTabChangeHandler(GuildViewIndex::XM);
