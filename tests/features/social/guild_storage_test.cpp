@@ -165,6 +165,21 @@ TEST_F(GuildStorageTest, OnlyOfficersManageAndADiscardAsksWithTheCountFirst) {
   EXPECT_EQ(Sent().Count<CSGuildStorgeDiscardItem>(), 1);
 }
 
+// The tip of a stored piece takes that piece out of that cell; a donation's notice counts both.
+TEST_F(GuildStorageTest, AStoredPiecesTipTakesItOutAndADonationCountsMeritAndExperience) {
+  OpenAt(GuildViewIndex::CK);
+  Tap("GuildView/ph_storge_grid_2");
+  Tap("ItemTip/btn_guild_take");
+  ASSERT_EQ(Sent().Count<CSGuildStorgeOperate>(), 1);
+  const CSGuildStorgeOperate sent = *Sent().Last<CSGuildStorgeOperate>();
+  EXPECT_EQ(sent.operate_type, GUILD_STORGE_OPERATE::GUILD_STORGE_OPERATE_TAKE_ITEM);
+  EXPECT_EQ(sent.param1, 1);
+  EXPECT_EQ(sent.param2, kMail3Blue);
+
+  Push(SCAddGuildExpSucc{30});
+  EXPECT_TRUE(Shows(Lang("Guild", "AddGongXianVal", 30, 300)));
+}
+
 TEST_F(GuildStorageTest, AChangedCellEmptiesAndTheLogListsOnlyWarehouseEventsNewestFirst) {
   OpenAt(GuildViewIndex::CK);
   Push(SCGuildStorgeChange{{.index = 0, .item_id = 0}});
@@ -336,6 +351,13 @@ TEST_F(GuildBlessingTest, AtMostThreeTipsNoneForOneselfAndATapAsksBeforeBlessing
   Tap("Alert/btn_ok");
   ASSERT_EQ(Sent().Count<CSGuildZhuLuckyReq>(), 1);
   EXPECT_EQ(Sent().Last<CSGuildZhuLuckyReq>()->be_zhufu_uid, 2001);
+}
+
+TEST_F(GuildBlessingTest, NoTipOnceTheDaysBlessingsAreGiven) {
+  GuildData& data = GuildCtrl::Instance().Data();
+  data.SetGuildZhuFuNum(data.GetLuckyZhufuCfg());
+  Push(SCInviteLuckyZhufu{.req_invite_uid = 2001, .req_invite_name = "Friend"});
+  EXPECT_EQ(ShownTips(), 0);
 }
 
 // Against the practice server: the leader discards only what still lies where it was seen.
