@@ -348,19 +348,6 @@ struct SCGuildCombineReq {
 
 // ---- Asked from the information page --------------------------------------------------------
 
-// Takes today's guild welfare.
-struct CSGuildDayReward {
-  static constexpr MessageType kType = MessageBlock::kGuildStorage + 99;
-  FIELDS()
-};
-
-// Takes a territory reward of the guild's siege rank.
-struct CSGuildLingdiReward {
-  static constexpr MessageType kType = MessageBlock::kGuildStorage + 98;
-  int seq = 0;
-  FIELDS(seq)
-};
-
 // Calls the guild's members to rally.
 struct CSGuildCallUpOperate {
   static constexpr MessageType kType = MessageBlock::kGuild + 99;

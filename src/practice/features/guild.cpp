@@ -130,6 +130,7 @@ Guild::Guild(Server& server) : Feature(server) {
   On(&Guild::OnCombineReq);
   On(&Guild::OnCombineAck);
   On(&Guild::OnDevelop);
+  RegisterStorage();
   AddGmCommands();
   RegisterActivities();
 }

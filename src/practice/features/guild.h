@@ -11,6 +11,7 @@
 #include "practice/feature.h"
 #include "protocol/guild.h"
 #include "protocol/guild_activity.h"
+#include "protocol/guild_storage.h"
 
 namespace corvanth::practice {
 
@@ -39,6 +40,14 @@ struct GuildMerit {
   FIELDS(longhun, day_longhun, day)
 };
 
+// The guild's warehouse: its cells by index and the score its donations earned.
+struct GuildStorage {
+  bool seeded = false;
+  int64_t score = 0;
+  std::vector<GuildStorgeCell> cells;
+  FIELDS(seeded, score, cells)
+};
+
 // One guild of the world, with its members, applicants and log.
 struct GuildRecord {
   int guild_id = 0;
@@ -59,8 +68,10 @@ struct GuildRecord {
   std::vector<GuildEventEntry> events;
   // The guilds that have asked this one to merge, by id.
   std::vector<int> merge_requests;
+  GuildStorage storage;
   FIELDS(guild_id, name, camp, level, exp, money, create_time, notice, applyfor_setup, need_level,
-         need_capability, callin_times, active_degree, members, applicants, events, merge_requests)
+         need_capability, callin_times, active_degree, members, applicants, events, merge_requests,
+         storage)
 
   GuildMemberEntry* FindMember(int64_t uid);
   const GuildMemberEntry* Leader() const;
@@ -135,6 +146,19 @@ class Guild : public Feature {
   void PushMerit(Player& player);
   // Today's share starts again each day.
   GuildMerit& MeritToday(Player& player);
+  // The warehouse, the exchange and the territory welfare (guild_storage.cpp).
+  void RegisterStorage();
+  void OnStorgeOperate(Player& player, const CSGuildStorgeOperate& request);
+  void OnStorgeDiscard(Player& player, const CSGuildStorgeDiscardItem& request);
+  void OnGuildExchange(Player& player, const CSGuildExchange& request);
+  void OnLingdiReward(Player& player, const CSGuildLingdiReward& request);
+  void OnLuckyInfo(Player& player, const CSGetAllGuildMemberLuckyInfo& request);
+  void OnLingyu(Player& player, const CSLingyuOperate& request);
+  void PutIn(Player& player, GuildRecord& guild, int bag_index);
+  void TakeOut(Player& player, GuildRecord& guild, int cell, int item_id);
+  void SendStorage(Player& player, GuildRecord& guild);
+  // Tells the members on line of one cell.
+  void PushStorageCell(GuildRecord& guild, const GuildStorgeCell& cell);
   void OnCallIn(Player& player, const CSGuildCallIn& request);
   void OnInvite(Player& player, const CSInviteGuild& request);
   void OnInviteAck(Player& player, const CSInviteGuildAck& request);

@@ -3,6 +3,7 @@
 
 #include "base/event_bus.h"
 #include "features/social/guild/guild_ctrl.h"
+#include "features/social/guild/model/guild_data_const.h"
 #include "features/social/guild/window/guild_info_page.h"
 #include "features/social/guild/window/guild_list_page.h"
 #include "features/social/guild/window/guild_manage_menu.h"
@@ -124,7 +125,8 @@ TEST_F(GuildWindowTest, JoiningShowsTheMembersTabsAndLeavingTakesThemAway) {
   EXPECT_EQ(View().GetShowIndex(), GuildViewIndex::XX);
   EXPECT_EQ(View().OpenTabs(),
             (std::vector<int>{GuildViewIndex::XX, GuildViewIndex::DY, GuildViewIndex::LS,
-                              GuildViewIndex::XM, GuildViewIndex::JX, GuildViewIndex::BONFIRE,
+                              GuildViewIndex::XM, GuildViewIndex::JX, GuildViewIndex::CK,
+                              GuildViewIndex::DH, GuildViewIndex::FL, GuildViewIndex::LL, GuildViewIndex::BONFIRE,
                               GuildViewIndex::BOSS}));
   RoleData::Instance().SetMainRoleVoValue(&RoleVo::guild_id, 0);
   View().SetTabVisible();
@@ -141,61 +143,54 @@ TEST_F(GuildWindowTest, PluggedInTabsFollowMembershipTheBuildingTabNeverShows) {
     return GuildView::Tab(index, PageOf<TabPage>(), {{"guild_ui_cfg", "layout_lishijilu"}});
   };
   Token packets = TabRegistry::AddPage(window, blank(GuildViewIndex::HB));
-  // The guild's own building page is plugged in already.
-  Token warehouse = TabRegistry::AddPage(window, blank(GuildViewIndex::CK));
+  // The guild's own building and warehouse pages are plugged in already.
+  Token realm = TabRegistry::AddPage(window, blank(GuildViewIndex::MJ));
   JoinAs(GUILD_POST::CHENG_YUAN);
   OpenAt(GuildViewIndex::XX);
   const auto open = [] { return View().OpenTabs(); };
   const auto has = [&](int tab) { return std::ranges::count(open(), tab) == 1; };
   EXPECT_TRUE(has(GuildViewIndex::HB));
+  EXPECT_TRUE(has(GuildViewIndex::MJ));
   EXPECT_TRUE(has(GuildViewIndex::CK));
   EXPECT_FALSE(has(GuildViewIndex::JS));
 
   GLOBAL_CONFIG().settings.is_audit_version = true;
   View().SetTabVisible();
   EXPECT_FALSE(has(GuildViewIndex::HB));
-  EXPECT_TRUE(has(GuildViewIndex::CK));
+  EXPECT_TRUE(has(GuildViewIndex::MJ));
   GLOBAL_CONFIG().settings.is_audit_version = false;
 }
 
-// Stands in for the warehouse tab and keeps what it was asked to redraw.
-class RecordingPage : public TabPage {
- public:
-  static inline std::vector<std::map<int, GuildItemCd>> cooldowns;
-  static inline std::vector<std::map<int, ItemChange>> changes;
-
- private:
-  void OnFlush(const FlushRequests& requests) override {
-    if (const auto* cd = requests.Get(GuildViewFlush::kItemCdChange)) cooldowns.push_back(*cd);
-    if (const auto* change = requests.Get(GuildViewFlush::kItemDataChange)) {
-      changes.push_back(*change);
-    }
-  }
-};
-
+// The warehouse hears of the bag while the window is open: a cooldown asks nothing of it, and a
+// change that brings unbound equipment refreshes it once, with the log asked for again.
 TEST_F(GuildWindowTest, TheWarehouseHearsOfTheBagsItemsAndTheirCooldowns) {
-  RecordingPage::cooldowns.clear();
-  RecordingPage::changes.clear();
-  Token warehouse = TabRegistry::AddPage(std::string(GuideModuleName::Guild),
-                                         GuildView::Tab(GuildViewIndex::CK, PageOf<RecordingPage>(),
-                                                        {{"guild_ui_cfg", "layout_lishijilu"}}));
   JoinAs(GUILD_POST::CHENG_YUAN);
   ItemData& items = ItemData::Instance();
   items.SetDataList({{3, {.item_id = 22001, .num = 2, .index = 3}},
                      {5, {.item_id = 22002, .num = 1, .index = 5}},
                      {8, {.item_id = 28601, .num = 4, .index = 8}}});
   OpenAt(GuildViewIndex::CK);
+  const auto log_requests = [this] {
+    int count = 0;
+    for (const CSGetGuildInfo& sent : Sent().All<CSGetGuildInfo>()) {
+      count += sent.guild_info_type == GuildDataConst::GUILD_INFO_TYPE::GUILD_EVENT_LIST ? 1 : 0;
+    }
+    return count;
+  };
+  Sent().Clear();
   items.SetColddownInfo(0, 0);
   Step(2);
-  ASSERT_FALSE(RecordingPage::cooldowns.empty());
-  std::vector<int> cooling;
-  for (const auto& [index, cd] : RecordingPage::cooldowns.back()) cooling.push_back(index);
-  EXPECT_EQ(cooling, (std::vector<int>{3, 5})) << "every item that has a cooldown, none other";
-
   items.ChangeDataInGrid({.index = 8, .item_id = 28601, .num = 3});
   Step(2);
-  ASSERT_FALSE(RecordingPage::changes.empty());
-  EXPECT_EQ(RecordingPage::changes.back().begin()->first, 8);
+  EXPECT_EQ(log_requests(), 0) << "neither a cooldown nor a token is equipment";
+
+  items.ChangeDataInGrid({.index = 9, .item_id = 1120, .num = 1});
+  items.ChangeDataInGrid({.index = 10, .item_id = 1126, .num = 1});
+  Step(2);
+  EXPECT_EQ(log_requests(), 1);
+  items.ChangeDataInGrid({.index = 11, .item_id = 1214, .num = 1, .is_bind = 1});
+  Step(2);
+  EXPECT_EQ(log_requests(), 1) << "bound equipment cannot be donated";
 }
 
 // ---- The guild list -----------------------------------------------------------------------------

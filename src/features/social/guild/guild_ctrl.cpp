@@ -99,6 +99,7 @@ GuildCtrl::GuildCtrl()
   RegisterWindows();
   RegisterGuildChat();
   RegisterBuildPages();
+  RegisterStorage();
   RegisterAnswers();
 }
 

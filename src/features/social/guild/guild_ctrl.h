@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -13,6 +14,7 @@
 #include "features/social/guild/model/guild_data.h"
 #include "framework/base_controller.h"
 #include "protocol/guild.h"
+#include "protocol/guild_storage.h"
 
 namespace corvanth {
 
@@ -40,6 +42,7 @@ class GuildHeBingShow;
 class GuildChat;
 class GuildActivities;
 class EditBox;
+class MainUiIcon;
 
 // The guild: owns its model and windows, registers its messages and red dots, asks for the
 // guild's state when the world is ready, and is the one entry through which other features open
@@ -193,6 +196,42 @@ class GuildCtrl : public BaseController, public Singleton<GuildCtrl> {
   void OnGuildCombineReq(const SCGuildCombineReq& message);
   void OnAddGuildExpSucc(const SCAddGuildExpSucc& message);
 
+  // ---- Warehouse, exchange, emblem, territory stars and fortune ----
+
+  static void SendFinishAllGuildTask() { Send(CSFinishAllGuildTask{}); }
+  static void SendGuldUpLevelReq(int hall_type) { Send(CSGuildUpLevel{hall_type}); }
+  static void SendGuildExchangeReq(int item_id, int count) {
+    Send(CSGuildExchange{item_id, count});
+  }
+  static void SendStorgeOperate(int type, int p1 = 0, int p2 = 0, int p3 = 0, int p4 = 0);
+  static void SendSorgeReqInfo();
+  // A bag index and a count.
+  static void SendStorgetPutItem(int p1, int p2);
+  // A warehouse cell, the item in it and a count.
+  static void SendStorgetOutItem(int p1, int p2, int p3);
+  static void SendStorgetDiscardItem(std::vector<GuildStorgeDiscardEntry> list);
+  static void SendGuildDevelopOperate(int type, int p1 = 0, int64_t p2 = 0, int p3 = 0);
+  static void SendXianshuOperate(int op) { Send(CSXianshuOperate{op}); }
+  static void SendXianshuInfo() { SendXianshuOperate(XIANSHU_OPERA_TYPE::XIANSHU_REQINFO); }
+  static void SendXianshuUplevel() { SendXianshuOperate(XIANSHU_OPERA_TYPE::XIANSHU_UPLEVEL); }
+  static void SendLyUp(int op, int p1 = 0, int p2 = 0, int p3 = 0) {
+    Send(CSLingyuOperate{op, p1, p2, p3});
+  }
+  static void SendGuildZhuLuckyReq(int64_t role_id) { Send(CSGuildZhuLuckyReq{role_id}); }
+  static void SendGetAllGuildMemberLuckyInfo() { Send(CSGetAllGuildMemberLuckyInfo{}); }
+  static void SendInviteLuckyZhufu(int64_t role_id) { Send(CSInviteLuckyZhufu{role_id}); }
+
+  void OnGuildExchangeInfo(const SCExchangeInfo& message);
+  void OnGuildStorgeInfo(const SCGuildStorgeInfo& message);
+  void OnGuildStorgeChangeInfo(const SCGuildStorgeChange& message);
+  void OnXianshuInfo(const SCXianshuInfo& message);
+  void OnLingYuInfo(const SCLingyuInfo& message);
+  void OnGuildLuckyInfo(const SCGuildLuckyInfo& message);
+  void OnInviteLuckyZhufu(const SCInviteLuckyZhufu& message);
+  void OnGuildLuckyChangeNotice(const SCGuildLuckyChangeNotice& message);
+  // A blessing tip was tapped: asks whether to bless the member who asked.
+  void ClickTipsHandler(const GuildBlessingAsk& ask, MainUiIcon* icon);
+
   // The invitation dialog for one inviter; `result` 0 accepts, 1 refuses.
   void OpenInvitePanle(const GuildInvitation& invitation);
   void InviteHandler(GuildInvitation invitation, int result);
@@ -204,6 +243,9 @@ class GuildCtrl : public BaseController, public Singleton<GuildCtrl> {
   void RegisterWindows();
   void RegisterGuildChat();
   void RegisterBuildPages();
+  // The warehouse, exchange and welfare pages, their messages and the tips' actions.
+  void RegisterStorage();
+  void RegisterStoragePages();
   void MainuiOpenCreate();
   void RequestGuildWarRanking();
   void RedrawEveryPage();
@@ -236,6 +278,10 @@ class GuildCtrl : public BaseController, public Singleton<GuildCtrl> {
   bool is_jiuhui_view_flag_ = false;
   // The invitation dialog, made on first use and reused.
   std::unique_ptr<Alert> invite_alert_;
+  // Who asked the main role for a blessing, by role id; and the dialog that asks, made on first
+  // use.
+  std::map<int64_t, GuildBlessingAsk> yunshi_uid_list_;
+  std::unique_ptr<Alert> alert_window_;
 };
 
 REGISTER_CONTROLLER(GuildCtrl);

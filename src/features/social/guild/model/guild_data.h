@@ -45,6 +45,12 @@ struct GuildInviteLuckyZhufu {
   int member_count = 0;
 };
 
+// A member who asked the main role for a blessing.
+struct GuildBlessingAsk {
+  int64_t uid = 0;
+  std::string name;
+};
+
 // A blessing-page button's cool-down: its end in frame seconds, or 0.
 struct GuildYunShiTime {
   int btn_type = 0;
@@ -246,6 +252,19 @@ class GuildData : public Singleton<GuildData> {
   const GuildXianshuRow* GetXianShuConfig(int level) const;
   static std::string GetXianShuName(int level);
 
+  // ---- Territory stars ----
+
+  // By equipment slot from 0, a star level per colour from 0.
+  void SetLingYuList(std::vector<std::vector<int>> star_levels) {
+    lingyu_star_list_ = std::move(star_levels);
+  }
+  // The star levels of one slot by colour, null when the server sent none for it.
+  const std::vector<int>* GetLingYuCellData(int slot) const {
+    return slot >= 0 && slot < static_cast<int>(lingyu_star_list_.size())
+               ? &lingyu_star_list_[static_cast<size_t>(slot)]
+               : nullptr;
+  }
+
   // ---- Territory rewards and the siege ----
 
   const GuildLingdiRewardRow* GetGuildFuliBangZhu(int rank) const;
@@ -428,6 +447,7 @@ class GuildData : public Singleton<GuildData> {
   CrossLieKunInfo cross_liekun_info_;
   int liekun_obj_id_ = COMMON_CONSTS::INVALID_OBJID;
   mutable std::optional<std::vector<int>> red_item_ids_;
+  std::vector<std::vector<int>> lingyu_star_list_;
 
   Scope scope_;
   Table<GuildConfigTable> config_;

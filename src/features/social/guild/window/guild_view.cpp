@@ -121,7 +121,8 @@ void GuildView::OnConfirmTanHeMengZhuHandler() { manage_menu_->OnConfirmTanHeMen
 
 void GuildView::OnFlushMember() { Flush(GuildViewIndex::DY); }
 
-void GuildView::FlushCangKuList() { Flush(GuildViewIndex::CK); }
+// Only the log: a full redraw of the warehouse asks for the event list again.
+void GuildView::FlushCangKuList() { Flush(GuildViewIndex::CK, "cangku_list"); }
 
 // ---- Callbacks ----
 

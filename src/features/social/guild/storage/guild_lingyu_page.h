@@ -1,0 +1,64 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "base/handle.h"
+#include "framework/tables/table.h"
+#include "ui/windows/tab_page.h"
+
+namespace corvanth {
+
+class AnimateSprite;
+class GuildData;
+
+// One star of a colour: what reaching it costs and what it grants.
+struct LingYuStarRow {
+  int color = 0;  // 0 to 5.
+  int level = 0;  // 1 to 10.
+  int gongji = 0;
+  int fangyu = 0;
+  int maxhp = 0;
+  int mingzhong = 0;
+  int shanbi = 0;
+  int stuff_id = 0;
+  int stuff_count = 0;
+  FIELDS(color, level, gongji, fangyu, maxhp, mingzhong, shanbi, stuff_id, stuff_count)
+};
+
+struct LingYuTable {
+  static constexpr TableName kTable{"lingyucfg_auto"};
+  std::vector<LingYuStarRow> upstar;
+  FIELDS(upstar)
+};
+
+// The territory stars: each of ten equipment slots climbs ten stars in each of six colours.
+class GuildLingYuPage : public TabPage {
+ public:
+  static constexpr int kSlots = 10;
+  static constexpr int kColors = 6;
+  static constexpr int kStars = 10;
+
+  explicit GuildLingYuPage(GuildData& data) : data_(data) {}
+
+  // The markup of a star's attributes; the words of `empty_key` without any.
+  static std::string AttrText(const LingYuStarRow* row, std::string_view empty_key);
+  // Picture of a reached star of a colour.
+  static std::string StarPicture(int color);
+
+ private:
+  void LoadCallBack() override;
+  void OnFlush(const FlushRequests& requests) override;
+  const LingYuStarRow* Row(int color, int level) const;
+  void PlaceMarks();
+  void ShowMaterial(const LingYuStarRow* next);
+
+  GuildData& data_;
+  Table<LingYuTable> table_;
+  int slot_ = 1;
+  int color_ = 0;
+  Handle<AnimateSprite> marker_;
+};
+
+}  // namespace corvanth
