@@ -126,8 +126,8 @@ TEST_F(GuildWindowTest, JoiningShowsTheMembersTabsAndLeavingTakesThemAway) {
   EXPECT_EQ(View().OpenTabs(),
             (std::vector<int>{GuildViewIndex::XX, GuildViewIndex::DY, GuildViewIndex::LS,
                               GuildViewIndex::XM, GuildViewIndex::JX, GuildViewIndex::CK,
-                              GuildViewIndex::DH, GuildViewIndex::FL, GuildViewIndex::LL, GuildViewIndex::BONFIRE,
-                              GuildViewIndex::BOSS}));
+                              GuildViewIndex::DH, GuildViewIndex::FL, GuildViewIndex::LL,
+                              GuildViewIndex::BONFIRE, GuildViewIndex::BOSS}));
   RoleData::Instance().SetMainRoleVoValue(&RoleVo::guild_id, 0);
   View().SetTabVisible();
   View().OnTabChangeHandler(GuildViewIndex::XM);

@@ -8,28 +8,28 @@ namespace corvanth {
 
 // The guild window's tabs by their keys. Each is the window's own number of a shared tab index.
 namespace GuildViewIndex {
-inline constexpr int XX = TabIndex::TabOf(TabIndex::guild_info);       // Information.
-inline constexpr int LS = TabIndex::TabOf(TabIndex::guild_history);    // History.
-inline constexpr int DY = TabIndex::TabOf(TabIndex::guild_member);     // Members.
-inline constexpr int XM = TabIndex::TabOf(TabIndex::guild_guildlist);  // Guild list.
-inline constexpr int HB = TabIndex::TabOf(TabIndex::guild_redpacket);  // Red packets.
-inline constexpr int JS = TabIndex::TabOf(TabIndex::guild_build);      // Building.
-inline constexpr int JX = TabIndex::TabOf(TabIndex::guild_juanxian);   // Donation.
-inline constexpr int CK = TabIndex::TabOf(TabIndex::guild_cangku);     // Warehouse.
-inline constexpr int MJ = TabIndex::TabOf(TabIndex::guild_mijing);     // Secret realm.
-inline constexpr int RW = TabIndex::TabOf(TabIndex::guild_task);       // Guild tasks.
-inline constexpr int WAR = TabIndex::TabOf(TabIndex::guild_War);       // Guild war.
-inline constexpr int LH = TabIndex::TabOf(TabIndex::guild_longhui);    // Emblem.
-inline constexpr int LK = TabIndex::TabOf(TabIndex::liekun);           // Cross hunting ground.
-inline constexpr int DH = TabIndex::TabOf(TabIndex::guild_exchange);   // Exchange.
-inline constexpr int FL = TabIndex::TabOf(TabIndex::guild_fuli);       // Territory welfare.
-inline constexpr int LL = TabIndex::TabOf(TabIndex::guild_lingyu);     // Territory stars.
+inline constexpr int XX = TabIndex::TabOf(TabIndex::guild_info);          // Information.
+inline constexpr int LS = TabIndex::TabOf(TabIndex::guild_history);       // History.
+inline constexpr int DY = TabIndex::TabOf(TabIndex::guild_member);        // Members.
+inline constexpr int XM = TabIndex::TabOf(TabIndex::guild_guildlist);     // Guild list.
+inline constexpr int HB = TabIndex::TabOf(TabIndex::guild_redpacket);     // Red packets.
+inline constexpr int JS = TabIndex::TabOf(TabIndex::guild_build);         // Building.
+inline constexpr int JX = TabIndex::TabOf(TabIndex::guild_juanxian);      // Donation.
+inline constexpr int CK = TabIndex::TabOf(TabIndex::guild_cangku);        // Warehouse.
+inline constexpr int MJ = TabIndex::TabOf(TabIndex::guild_mijing);        // Secret realm.
+inline constexpr int RW = TabIndex::TabOf(TabIndex::guild_task);          // Guild tasks.
+inline constexpr int WAR = TabIndex::TabOf(TabIndex::guild_War);          // Guild war.
+inline constexpr int LH = TabIndex::TabOf(TabIndex::guild_longhui);       // Emblem.
+inline constexpr int LK = TabIndex::TabOf(TabIndex::liekun);              // Cross hunting ground.
+inline constexpr int DH = TabIndex::TabOf(TabIndex::guild_exchange);      // Exchange.
+inline constexpr int FL = TabIndex::TabOf(TabIndex::guild_fuli);          // Territory welfare.
+inline constexpr int LL = TabIndex::TabOf(TabIndex::guild_lingyu);        // Territory stars.
 inline constexpr int BONFIRE = TabIndex::TabOf(TabIndex::guild_bonfire);  // Bonfire.
 inline constexpr int BOSS = TabIndex::TabOf(TabIndex::guild_boss);        // Bosses.
 
 // Every tab the window can have; the pages of most of them plug in from their own features.
-inline constexpr std::array<int, 18> kAll = {XX, LS, DY,  XM, HB, JS, JX, CK,
-                                             MJ, RW, WAR, LH, LK, DH, FL, LL, BONFIRE, BOSS};
+inline constexpr std::array<int, 18> kAll = {XX, LS,  DY, XM, HB, JS, JX, CK,      MJ,
+                                             RW, WAR, LH, LK, DH, FL, LL, BONFIRE, BOSS};
 }  // namespace GuildViewIndex
 
 }  // namespace corvanth
