@@ -80,6 +80,7 @@ void PeteqRewardView::ShowClaimEffect(bool shown) {
     Node& button = GetNode("btn_get_reward");
     effect_ = button.Add<AnimateSprite>(ResPath::GetEffectAnimPath(kClaimEffect),
                                         AnimOptions{.frame_interval = kClaimEffectFrame});
+    effect_->SetName("eff_claim");
     effect_->SetPosition(kEffectOffset);
   }
   if (effect_) effect_->SetVisible(shown);
