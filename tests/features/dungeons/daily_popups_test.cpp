@@ -7,6 +7,7 @@
 #include "features/dungeons/daily/daily_ctrl.h"
 #include "features/dungeons/daily/daily_view.h"
 #include "features/dungeons/daily/pop/daily_daily_fb_view.h"
+#include "features/dungeons/daily/pop/daily_ju_qing_fb_view.h"
 #include "features/dungeons/daily/pop/daily_popups.h"
 #include "features/dungeons/daily/pop/daily_team_view.h"
 #include "features/dungeons/daily/pop/peteq_reward_view.h"
@@ -279,6 +280,93 @@ TEST_F(DailyPopupsTest, TheGhostHuntCallIsTheLeadersAndSharesItsCoolDownWithTheH
   Wait(1);
   Tap("ActivityView/page_10/btn_enter_activity");
   EXPECT_EQ(Sent().Count<CSChannelChatReq>(), 1);
+}
+
+// ---- Story chapter ----
+
+// Chapter 3 of a story whose role has come as far as chapter 3's first difficulty.
+class StoryFixture final : public StoryChapterSource {
+ public:
+  std::vector<StoryDifficulty> levels;
+  int open_chapter = 3;
+  int open_level = 0;
+  int64_t add_gold = 20;
+  bool recycle = false;
+
+  std::vector<StoryDifficulty> Levels(int) const override { return levels; }
+  int OpenChapter() const override { return open_chapter; }
+  int OpenLevel() const override { return open_level; }
+  int64_t BuyTimesCostAddGold() const override { return add_gold; }
+  int ChapterRes(int) const override { return 1; }
+  std::string ChapterName(int) const override { return "The Drowned Shrine"; }
+  bool IsAutoToNvwashi() const override { return recycle; }
+  void SetIsAutoToNvwashi(bool value) override { recycle = value; }
+};
+
+class DailyStoryChapterTest : public DailyPopupsTest {
+ protected:
+  static constexpr int kChapter = 3;
+
+  void SetUp() override {
+    DailyPopupsTest::SetUp();
+    auto story = std::make_unique<StoryFixture>();
+    for (int level = 0; level < DailyJuQingFbView::kDifficulties; ++level) {
+      story->levels.push_back({.chapter = kChapter, .level = level, .day_times = 1});
+    }
+    story_ = story.get();
+    Popups().PlugStorySource(std::move(story));
+  }
+
+  void Open() {
+    DailyCtrl::Instance().OpenJuQingFbView(
+        {.chapter = kChapter, .chapter_name = "The Drowned Shrine"});
+    Wait(1);
+  }
+
+  StoryFixture* story_ = nullptr;
+};
+
+TEST_F(DailyStoryChapterTest, OnlyTheDifficultiesOpenedCanBeChosenAndTheFirstIsAtOnce) {
+  story_->levels[0].used_times = 1;
+  Open();
+  EXPECT_EQ(TextOf("DailyJuQingFbView/text_fb_name"), "The Drowned Shrine");
+  // Used up, and still chosen: the entry is then bought.
+  EXPECT_FALSE(IsShown("DailyJuQingFbView/ph_jq_difficulity_list_0/img_not_open_yet"));
+  EXPECT_TRUE(IsShown("DailyJuQingFbView/ph_jq_difficulity_list_1/img_not_open_yet"));
+  EXPECT_TRUE(IsShown("DailyJuQingFbView/ph_jq_difficulity_list_2/img_not_open_yet"));
+  Tap("DailyJuQingFbView/ph_jq_difficulity_list_2");
+  Tap("DailyJuQingFbView/btn_quick_pass");
+  const CSStoryFBAutoReq pass = *Sent().Last<CSStoryFBAutoReq>();
+  EXPECT_EQ(pass.chapter, kChapter);
+  EXPECT_EQ(pass.level, 0);
+  EXPECT_EQ(pass.is_recycle, 0);
+  // The tick is the model's, and the quick pass follows it.
+  Tap("DailyJuQingFbView/layout_check_quick");
+  EXPECT_TRUE(story_->recycle);
+  Tap("DailyJuQingFbView/btn_quick_pass");
+  EXPECT_EQ(Sent().Last<CSStoryFBAutoReq>()->is_recycle, 1);
+}
+
+TEST_F(DailyStoryChapterTest, AUsedUpDifficultyBuysItsEntryAtTheNextStepOfThePrice) {
+  story_->open_level = 2;
+  story_->levels[0].used_times = 1;
+  story_->levels[0].buy_times = 2;
+  Open();
+  EXPECT_EQ(TextOf("DailyJuQingFbView/ph_jq_difficulity_list_0/text_num_times"), "3/3");
+  Tap("DailyJuQingFbView/btn_enter_fb");
+  EXPECT_TRUE(Shows("60"));
+  EXPECT_EQ(Sent().Count<CSEnterFB>(), 0);
+  Tap("Alert/btn_ok");
+  const CSEnterFB bought = *Sent().Last<CSEnterFB>();
+  EXPECT_EQ(bought.fb_type, FBCT_STORYFB);
+  EXPECT_EQ(bought.param_1, kChapter);
+  EXPECT_EQ(bought.param_2, 0);
+  EXPECT_EQ(bought.param_3, 1);
+  // A difficulty with its entry left enters free, at once.
+  Tap("DailyJuQingFbView/ph_jq_difficulity_list_1");
+  Tap("DailyJuQingFbView/btn_enter_fb");
+  EXPECT_EQ(Sent().Last<CSEnterFB>()->param_2, 1);
+  EXPECT_EQ(Sent().Last<CSEnterFB>()->param_3, 0);
 }
 
 // ---- Tower chooser page ----

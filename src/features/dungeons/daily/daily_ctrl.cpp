@@ -82,6 +82,10 @@ void DailyCtrl::OpenPeteqRewardView(int chapter, int chest) {
 
 void DailyCtrl::OpenWelkinPreView() { popups_->OpenWelkinPreView(); }
 
+void DailyCtrl::OpenJuQingFbView(const StoryChapterRecord& record) {
+  popups_->OpenJuQingFbView(record);
+}
+
 void DailyCtrl::RegisterAllProtocals() {
   RegisterProtocol(&DailyCtrl::OnAutoFbResult);
   RegisterMirror(data_.equip_fb_info, {RemindId::daily_fuben});

@@ -14,6 +14,7 @@ namespace corvanth {
 class DailyPopups;
 class DailyView;
 struct DailyFbRow;
+struct StoryChapterRecord;
 
 namespace EquipFb {
 inline constexpr int MAX_LEVEL = 40;
@@ -95,6 +96,7 @@ class DailyCtrl : public BaseController, public Singleton<DailyCtrl> {
   // The chest counts from 1 within its chapter.
   void OpenPeteqRewardView(int chapter, int chest);
   void OpenWelkinPreView();
+  void OpenJuQingFbView(const StoryChapterRecord& record);
 
  private:
   void RegisterAllProtocals();

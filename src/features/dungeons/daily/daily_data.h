@@ -152,6 +152,9 @@ class DailyData : public Singleton<DailyData> {
   static int64_t GetItemNumInBag(int item_id);
   // A resource dungeon's progress by its kind; none before its record.
   const DailyFbProgress* GetDailyFbProgress(int dailyfb_type) const;
+  // Whether a story quick pass recycles what it wins; the player's choice, kept on the client.
+  bool GetIsAutoToNvwashi() const { return story_auto_recycle_; }
+  void SetIsAutoToNvwashi(bool recycle) { story_auto_recycle_ = recycle; }
 
   // ---- Team rooms ----
   // The shared room record's list.
@@ -248,6 +251,7 @@ class DailyData : public Singleton<DailyData> {
   WushuangLevelInfo wushuang_;
   int welkin_pass_level_ = 0;
   int welkin_pass_fetch_level_ = 0;
+  bool story_auto_recycle_ = false;
 
   Table<EquipFbTable> equip_;
   Table<WelfareFbTable> welfare_;

@@ -8,6 +8,7 @@
 #include "features/dungeons/daily/daily_view.h"
 #include "features/dungeons/daily/pop/daily_catch_ghost_page.h"
 #include "features/dungeons/daily/pop/daily_daily_fb_view.h"
+#include "features/dungeons/daily/pop/daily_ju_qing_fb_view.h"
 #include "features/dungeons/daily/pop/daily_team_view.h"
 #include "features/dungeons/daily/pop/daily_tower_chooser_page.h"
 #include "features/dungeons/daily/pop/peteq_reward_view.h"
@@ -81,6 +82,23 @@ void DailyPopups::OpenPeteqRewardView(int chapter, int chest) {
 }
 
 void DailyPopups::OpenWelkinPreView() { welkin_pre_view_->Open(); }
+
+void DailyPopups::PlugStorySource(std::unique_ptr<StoryChapterSource> source) {
+  story_scope_.Clear();
+  juqing_view_.reset();
+  story_source_ = std::move(source);
+  if (!story_source_) return;
+  juqing_view_ = std::make_unique<DailyJuQingFbView>(*story_source_);
+  story_scope_ += Tour::Add(*juqing_view_, [this] {
+    OpenJuQingFbView({.chapter = 0, .chapter_name = story_source_->ChapterName(0)});
+  });
+}
+
+void DailyPopups::OpenJuQingFbView(const StoryChapterRecord& record) {
+  if (!juqing_view_) return;
+  juqing_view_->SetChapterData(record);
+  juqing_view_->Open();
+}
 
 // Console routes: "daily_fb_pop##op=KIND", "daily_team_pop##op=TYPE",
 // "peteq_reward##op=CHAPTER,uip=CHEST", "daily_ph_reward", "daily_welkin_preview".

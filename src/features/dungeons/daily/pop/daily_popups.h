@@ -4,12 +4,14 @@
 
 #include "base/token.h"
 #include "features/dungeons/daily/pop/daily_fb_rows.h"
+#include "features/dungeons/daily/pop/story_chapter_source.h"
 #include "framework/tables/config_manager.h"
 
 namespace corvanth {
 
 class ActPhRewardView;
 class DailyDailyFbView;
+class DailyJuQingFbView;
 class DailyData;
 class DailyTeamView;
 class DailyView;
@@ -33,6 +35,10 @@ class DailyPopups {
   // The chest counts from 1 within its chapter.
   void OpenPeteqRewardView(int chapter, int chest);
   void OpenWelkinPreView();
+  // The story chapter pop-up exists once the story dungeon gives it its source; until then a
+  // chapter opens nothing.
+  void PlugStorySource(std::unique_ptr<StoryChapterSource> source);
+  void OpenJuQingFbView(const StoryChapterRecord& record);
 
   // The resource dungeon of that kind; null without its row.
   const DailyFbRow* FindDailyFb(int dailyfb_type) const;
@@ -42,6 +48,8 @@ class DailyPopups {
   ActPhRewardView& PhRewardView() { return *ph_reward_view_; }
   PeteqRewardView& PeteqView() { return *peteq_view_; }
   FBWelkinPreView& WelkinPreView() { return *welkin_pre_view_; }
+  // Null until the story source is plugged in.
+  DailyJuQingFbView* JuQingFbView() { return juqing_view_.get(); }
 
  private:
   void AddRoutes(Scope& scope);
@@ -55,6 +63,9 @@ class DailyPopups {
   std::unique_ptr<ActPhRewardView> ph_reward_view_;
   std::unique_ptr<PeteqRewardView> peteq_view_;
   std::unique_ptr<FBWelkinPreView> welkin_pre_view_;
+  std::unique_ptr<StoryChapterSource> story_source_;
+  std::unique_ptr<DailyJuQingFbView> juqing_view_;
+  Scope story_scope_;
 };
 
 }  // namespace corvanth
