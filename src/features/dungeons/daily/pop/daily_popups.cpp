@@ -1,6 +1,5 @@
 #include "features/dungeons/daily/pop/daily_popups.h"
 
-#include "base/format.h"
 #include "base/text.h"
 #include "features/common/dungeons/fb_welkin_pre_view.h"
 #include "features/common/rewards/act_ph_reward_view.h"
@@ -25,7 +24,7 @@ constexpr std::string_view kLayouts = "daily_pop_ui_cfg";
 // What the tour and the routes open when they are told nothing.
 constexpr int kTourTeamType = 1;
 constexpr int kTourChapter = 0;
-constexpr int kTourChest = 1;
+constexpr int kTourChest = 2;
 
 int ParamOr(const std::string& text, int fallback) { return ParseInt(text).value_or(fallback); }
 
@@ -33,12 +32,12 @@ int ParamOr(const std::string& text, int fallback) { return ParseInt(text).value
 
 DailyPopups::DailyPopups(DailyData& data)
     : data_(data),
-      daily_fb_view_(std::make_unique<DailyDailyFbView>(data)),
-      team_view_(std::make_unique<DailyTeamView>()),
+      dailyfb_view_(std::make_unique<DailyDailyFbView>(data)),
+      dailyteam_view_(std::make_unique<DailyTeamView>()),
       ph_reward_view_(std::make_unique<ActPhRewardView>(
           "DailyPhRewardView", LayoutEntry{std::string(kLayouts), "layout_paohuan_reward"},
           [this](int hit_seq) { return data_.GetPaohuanPoolReward(hit_seq); })),
-      peteq_view_(std::make_unique<PeteqRewardView>(data)),
+      daliy_peteq_reward_view_(std::make_unique<PeteqRewardView>(data)),
       welkin_pre_view_(std::make_unique<FBWelkinPreView>(
           "DailyWelkinPreView",
           std::make_unique<WelkinRanksOf<DailyData>>([this] { return &data_; }))) {}
@@ -49,7 +48,7 @@ void DailyPopups::PlugIn(Scope& scope, DailyView& window) {
   AddRoutes(scope);
   AddTourStops(scope);
   AddPages(scope, window);
-  scope += data_.dailyfb_role_info.Connect([this] { daily_fb_view_->Flush(); });
+  scope += data_.dailyfb_role_info.Connect([this] { dailyfb_view_->Flush(); });
   // The roll answers the card tapped in whichever of the two roll windows is open.
   if (ActivityCtrl* activity = ActivityCtrl::TryInstance()) {
     scope += activity->Daily().roll_result.Connect(
@@ -65,39 +64,39 @@ const DailyFbRow* DailyPopups::FindDailyFb(int dailyfb_type) const {
 }
 
 void DailyPopups::OpenDailyFbView(const DailyFbRow& record) {
-  daily_fb_view_->SetDailyFbData(record);
-  daily_fb_view_->Open();
-  daily_fb_view_->Flush();
+  dailyfb_view_->SetDailyFbData(record);
+  dailyfb_view_->Open();
+  dailyfb_view_->Flush();
 }
 
 void DailyPopups::OpenDailyTeamView(int team_type) {
-  team_view_->SetCreateTeamData({.team_type = team_type});
-  team_view_->Open();
+  dailyteam_view_->SetCreateTeamData({.team_type = team_type});
+  dailyteam_view_->Open();
 }
 
 void DailyPopups::OpenPhRewardView() { ph_reward_view_->Open(); }
 
 void DailyPopups::OpenPeteqRewardView(int chapter, int chest) {
-  peteq_view_->OpenReward(chapter, chest);
+  daliy_peteq_reward_view_->OpenReward(chapter, chest);
 }
 
 void DailyPopups::OpenWelkinPreView() { welkin_pre_view_->Open(); }
 
 void DailyPopups::PlugStorySource(std::unique_ptr<StoryChapterSource> source) {
   story_scope_.Clear();
-  juqing_view_.reset();
+  juqingfb_view_.reset();
   story_source_ = std::move(source);
   if (!story_source_) return;
-  juqing_view_ = std::make_unique<DailyJuQingFbView>(*story_source_);
-  story_scope_ += Tour::Add(*juqing_view_, [this] {
+  juqingfb_view_ = std::make_unique<DailyJuQingFbView>(*story_source_);
+  story_scope_ += Tour::Add(*juqingfb_view_, [this] {
     OpenJuQingFbView({.chapter = 0, .chapter_name = story_source_->ChapterName(0)});
   });
 }
 
 void DailyPopups::OpenJuQingFbView(const StoryChapterRecord& record) {
-  if (!juqing_view_) return;
-  juqing_view_->SetChapterData(record);
-  juqing_view_->Open();
+  if (!juqingfb_view_) return;
+  juqingfb_view_->SetChapterData(record);
+  juqingfb_view_->Open();
 }
 
 // Console routes: "daily_fb_pop##op=KIND", "daily_team_pop##op=TYPE",
@@ -120,12 +119,13 @@ void DailyPopups::AddRoutes(Scope& scope) {
 }
 
 void DailyPopups::AddTourStops(Scope& scope) {
-  scope += Tour::Add(*daily_fb_view_, [this] {
+  scope += Tour::Add(*dailyfb_view_, [this] {
     if (const DailyFbRow* row = FindDailyFb(kDailyFbExp)) OpenDailyFbView(*row);
   });
-  scope += Tour::Add(*team_view_, [this] { OpenDailyTeamView(kTourTeamType); });
+  scope += Tour::Add(*dailyteam_view_, [this] { OpenDailyTeamView(kTourTeamType); });
   scope += Tour::Add(*ph_reward_view_);
-  scope += Tour::Add(*peteq_view_, [this] { OpenPeteqRewardView(kTourChapter, kTourChest); });
+  scope += Tour::Add(*daliy_peteq_reward_view_,
+                     [this] { OpenPeteqRewardView(kTourChapter, kTourChest); });
   scope += Tour::Add(*welkin_pre_view_);
 }
 
@@ -143,11 +143,6 @@ void DailyPopups::AddPages(Scope& scope, DailyView& window) {
       view_name, page(CatchGhost, PageOf<DailyCatchGhostPage>(view), "layout_panel_daily_big"));
   scope += TabRegistry::AddPage(
       view_name, page(PaTaFb, PageOf<DailyTowerChooserPage>(view), "layout_panel_daily2"));
-  for (const int index : {CatchGhost, PaTaFb}) {
-    scope += Tour::Add(
-        Format("DailyView.page_%d", index), [view, index] { view->Open(index); }, 0,
-        [view] { view->Close(); });
-  }
 }
 
 }  // namespace corvanth

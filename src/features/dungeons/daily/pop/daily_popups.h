@@ -43,13 +43,13 @@ class DailyPopups {
   // The resource dungeon of that kind; null without its row.
   const DailyFbRow* FindDailyFb(int dailyfb_type) const;
 
-  DailyDailyFbView& DailyFbView() { return *daily_fb_view_; }
-  DailyTeamView& TeamView() { return *team_view_; }
+  DailyDailyFbView& DailyFbView() { return *dailyfb_view_; }
+  DailyTeamView& TeamView() { return *dailyteam_view_; }
   ActPhRewardView& PhRewardView() { return *ph_reward_view_; }
-  PeteqRewardView& PeteqView() { return *peteq_view_; }
+  PeteqRewardView& PeteqView() { return *daliy_peteq_reward_view_; }
   FBWelkinPreView& WelkinPreView() { return *welkin_pre_view_; }
   // Null until the story source is plugged in.
-  DailyJuQingFbView* JuQingFbView() { return juqing_view_.get(); }
+  DailyJuQingFbView* JuQingFbView() { return juqingfb_view_.get(); }
 
  private:
   void AddRoutes(Scope& scope);
@@ -58,13 +58,13 @@ class DailyPopups {
 
   DailyData& data_;
   Table<DailyFbConfigTable> dailyfb_;
-  std::unique_ptr<DailyDailyFbView> daily_fb_view_;
-  std::unique_ptr<DailyTeamView> team_view_;
+  std::unique_ptr<DailyDailyFbView> dailyfb_view_;
+  std::unique_ptr<DailyTeamView> dailyteam_view_;
   std::unique_ptr<ActPhRewardView> ph_reward_view_;
-  std::unique_ptr<PeteqRewardView> peteq_view_;
+  std::unique_ptr<PeteqRewardView> daliy_peteq_reward_view_;
   std::unique_ptr<FBWelkinPreView> welkin_pre_view_;
   std::unique_ptr<StoryChapterSource> story_source_;
-  std::unique_ptr<DailyJuQingFbView> juqing_view_;
+  std::unique_ptr<DailyJuQingFbView> juqingfb_view_;
   Scope story_scope_;
 };
 
