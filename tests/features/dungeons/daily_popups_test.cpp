@@ -391,10 +391,14 @@ class DailyTowerChooserTest : public DailyPopupsTest {
   Scope stand_ins_;
 };
 
-TEST_F(DailyTowerChooserTest, AnOpenCardTurnsToItsPageOfTheTabAndTheClosedOneDoesNothing) {
+TEST_F(DailyTowerChooserTest, AnOpenCardTurnsToItsPageOfTheTabAndNoOtherCardDoes) {
   // Three cards fill one page, which needs no dots.
   EXPECT_FALSE(IsShown("DailyView/radio_daily_grid_page2/page_dot_1"));
   Tap("DailyView/ph_daily_activity_list2_2");
+  Wait(0.5);
+  EXPECT_EQ(DailyCtrl::Instance().View().GetShowIndex(), DailyViewIndex::PaTaFb);
+  // The sky tower's page has not plugged in: the chooser stays rather than show an empty window.
+  Tap("DailyView/ph_daily_activity_list2_0");
   Wait(0.5);
   EXPECT_EQ(DailyCtrl::Instance().View().GetShowIndex(), DailyViewIndex::PaTaFb);
   Tap("DailyView/ph_daily_activity_list2_1");

@@ -71,7 +71,10 @@ void DailyTowerChooserPage::OnChildRadioPageCallback(int dot) {
 void DailyTowerChooserPage::OnSelectChildGridCell(const DailyChildEntry& entry, int cell) {
   if (!entry.isopen) return;
   const int tab = DailyViewIndex::TabOfPage(Window().GetShowIndex());
-  view_.ChangeToIndex(tab * DailyViewIndex::kSubPageBase + cell);
+  const int index = tab * DailyViewIndex::kSubPageBase + cell;
+  // A tower whose page has not plugged in yet leaves the chooser as it is, not an empty window.
+  if (!view_.HasTab(index)) return;
+  view_.ChangeToIndex(index);
 }
 
 }  // namespace corvanth
