@@ -4,12 +4,12 @@
 #include "engine/nodes/sprite.h"
 #include "features/common/items/base_cell.h"
 #include "features/dungeons/daily/daily_data.h"
+#include "features/dungeons/daily/pop/best_time_text.h"
 #include "features/dungeons/runtime/fu_ben_ctrl.h"
 #include "framework/audio/audio_manager.h"
 #include "framework/language.h"
 #include "framework/resources/res_path.h"
 #include "framework/resources/ui_folders.h"
-#include "framework/util/time_util.h"
 #include "player/role/role_data.h"
 #include "player/vip/vip_data.h"
 #include "ui/controls/alert.h"
@@ -21,11 +21,6 @@ namespace {
 // The entry with param_2 set buys it first.
 constexpr int kFreeEntry = 0;
 constexpr int kBoughtEntry = 1;
-
-// Best times read empty until someone has one.
-std::string TimeText(int seconds) {
-  return seconds == 0 ? std::string() : TimeUtil::FormatSecond2Str(seconds);
-}
 
 std::string BackgroundOf(int bg_res) {
   return ResPath::GetBigPainting(Format("dailyfb_bg_%d", bg_res));
@@ -85,8 +80,8 @@ void DailyDailyFbView::FlushProgress(const DailyFbRow& record) {
   const DailyFbProgress* progress = data_.GetDailyFbProgress(record.dailyfb_type);
   if (!progress) return;
   Text("lbl_best_name").Set(progress->role_name);
-  Text("lbl_best_time").Set(TimeText(progress->global_pass_min_time));
-  Text("lbl_self_time").Set(TimeText(progress->self_pass_min_time));
+  Text("lbl_best_time").Set(BestTimeText(progress->global_pass_min_time));
+  Text("lbl_self_time").Set(BestTimeText(progress->self_pass_min_time));
   Text("lbl_enter_times")
       .Set(Format("%d/%d", int64_t{progress->free_times} + progress->buy_times,
                   int64_t{progress->buy_times} + record.day_times));

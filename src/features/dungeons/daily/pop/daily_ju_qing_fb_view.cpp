@@ -4,6 +4,7 @@
 #include "base/log.h"
 #include "engine/nodes/sprite.h"
 #include "features/common/items/base_cell.h"
+#include "features/dungeons/daily/pop/best_time_text.h"
 #include "features/dungeons/runtime/fu_ben_ctrl.h"
 #include "framework/audio/audio_manager.h"
 #include "framework/constants/guide_module_name.h"
@@ -24,10 +25,6 @@ constexpr float kBackgroundLift = 6;
 constexpr std::string_view kEnterButtonGuide = "DailyJuQingEnterBtn";
 constexpr int kFreeEntry = 0;
 constexpr int kBoughtEntry = 1;
-
-std::string TimeText(int seconds) {
-  return seconds == 0 ? std::string() : TimeUtil::FormatSecond2Str(seconds);
-}
 
 std::string BackgroundOf(int res) {
   return ResPath::GetBigPainting(Format("dailyfb_itembg_%d", res));
@@ -143,10 +140,11 @@ void DailyJuQingFbView::OnSelectDifficulty(const StoryDifficulty& level) {
   selected_ = level;
   Text("lbl_level").Set(RoleData::GetLevelString(level.role_level));
   Text("lbl_capability").Set(Format("%d", level.capability));
-  Text("lbl_three_star").Set(TimeText(level.sec_3_star) + Lang("Daily", "TongGuan"));
+  Text("lbl_three_star")
+      .Set(TimeUtil::FormatSecond2Str(level.sec_3_star) + Lang("Daily", "TongGuan"));
   Text("lbl_best_name").Set(level.winner_name);
-  Text("lbl_best_time").Set(TimeText(level.global_min_time));
-  Text("lbl_self_time").Set(TimeText(level.min_time));
+  Text("lbl_best_time").Set(BestTimeText(level.global_min_time));
+  Text("lbl_self_time").Set(BestTimeText(level.min_time));
   for (size_t i = 0; i < cells_.size(); ++i) {
     if (level.drops[i]) {
       cells_[i]->SetData(*level.drops[i]);
