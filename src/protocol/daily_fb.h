@@ -256,4 +256,24 @@ struct SCWushuangSceneInfo {
   FIELDS(level, is_finish, is_pass, pass_time_s)
 };
 
+// ---- Resource dungeons (experience, coin, item) ----
+
+// One resource dungeon's day and its best times. Times are in seconds, 0 for none.
+struct DailyFbProgress {
+  int dailyfb_type = 0;
+  std::string role_name;  // Who holds the server's best time.
+  int global_pass_min_time = 0;
+  int self_pass_min_time = 0;
+  int free_times = 0;  // Free entries used today.
+  int buy_times = 0;   // Entries bought today.
+  FIELDS(dailyfb_type, role_name, global_pass_min_time, self_pass_min_time, free_times, buy_times)
+};
+
+// Every resource dungeon's progress, whole. Numbered well past the block's other messages.
+struct SCDailyFbRoleInfo {
+  static constexpr MessageType kType = MessageBlock::kDailyDungeon + 40;
+  std::vector<DailyFbProgress> fb_list;
+  FIELDS(fb_list)
+};
+
 }  // namespace corvanth

@@ -5,6 +5,7 @@
 
 #include "practice/features/bag.h"
 #include "practice/features/calendar.h"
+#include "practice/features/daily_resource_runs.h"
 #include "practice/features/day_counters.h"
 #include "practice/features/roles.h"
 #include "protocol/daily_fb.h"
@@ -184,7 +185,10 @@ Record& Entry(std::vector<Record>& records, int key, int Record::*field) {
 // record again.
 class Daily : public Feature {
  public:
-  explicit Daily(Server& server) : Feature(server) {
+  explicit Daily(Server& server) : Feature(server), resource_(server) {
+    On<CSEnterFB>([this](Player& player, const CSEnterFB& request) {
+      if (request.fb_type == FBCT_DAILY_FB) resource_.Enter(player, request);
+    });
     On(&Daily::OnEquip);
     On(&Daily::OnWelfare);
     On(&Daily::OnChallenge);
@@ -196,6 +200,7 @@ class Daily : public Feature {
   void OnEnter(Player& player) override {
     StartDayIfDue(player);
     SendTeamCounts(player);
+    resource_.SendInfo(player);
   }
 
  private:
@@ -210,6 +215,7 @@ class Daily : public Feature {
     if (state.open_day == today) return;
     const bool first_day = state.open_day < 0;
     state.open_day = today;
+    if (!first_day) resource_.StartDay(player);
     state.equip_buys.clear();
     state.welfare.clear();
     state.challenge_join = 0;
@@ -436,6 +442,8 @@ class Daily : public Feature {
   void SendTeamCounts(Player& player) {
     player.Send(SCTeamFbDayCount{.count_list = State(player).team_counts});
   }
+
+  DailyResourceRuns resource_;
 };
 
 REGISTER_FEATURE(Daily);

@@ -27,6 +27,8 @@ class TabbedView : public XuiBaseView {
 
   // The tabs that the player can go to.
   std::vector<int> OpenTabs() const;
+  // Whether a page stands at that index, shown in the bar or not.
+  bool HasTab(int index) const { return AllTabs().contains(index); }
   // Null until the window is built.
   Tabbar* GetTabbar() const { return tabbar_.Get(); }
 

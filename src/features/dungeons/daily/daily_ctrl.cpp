@@ -1,6 +1,7 @@
 #include "features/dungeons/daily/daily_ctrl.h"
 
 #include "features/dungeons/daily/daily_view.h"
+#include "features/dungeons/daily/pop/daily_popups.h"
 
 #include "base/log.h"
 #include "base/timers.h"
@@ -65,6 +66,24 @@ void DailyCtrl::PlugInWindows() {
   view_ = std::make_unique<DailyView>(data_);
   scope_ += flush_requested.Connect([this](DailyTab tab) { view_->FlushTab(tab); });
   view_->AddRouteAndTour(scope_);
+  popups_ = std::make_unique<DailyPopups>(data_);
+  popups_->PlugIn(scope_, *view_);
+}
+
+void DailyCtrl::OpenDailyFbView(const DailyFbRow& record) { popups_->OpenDailyFbView(record); }
+
+void DailyCtrl::OpenDailyTeamView(int team_type) { popups_->OpenDailyTeamView(team_type); }
+
+void DailyCtrl::OpenPhRewardView() { popups_->OpenPhRewardView(); }
+
+void DailyCtrl::OpenPeteqRewardView(int chapter, int chest) {
+  popups_->OpenPeteqRewardView(chapter, chest);
+}
+
+void DailyCtrl::OpenWelkinPreView() { popups_->OpenWelkinPreView(); }
+
+void DailyCtrl::OpenJuQingFbView(const StoryChapterRecord& record) {
+  popups_->OpenJuQingFbView(record);
 }
 
 void DailyCtrl::RegisterAllProtocals() {
@@ -85,6 +104,7 @@ void DailyCtrl::RegisterAllProtocals() {
   RegisterProtocol<CSWushuangFbOperate>();
   RegisterProtocol(&DailyCtrl::OnWushuangInfo);
   RegisterProtocol(&DailyCtrl::OnWushaungSceneInfo);
+  RegisterMirror(data_.dailyfb_role_info);
 
   scope_ += data_.equip_fb_info.Connect([this] { flush_requested.Emit(DailyTab::kEquip); });
   scope_ += data_.daily_fb_role_info.Connect([this] {

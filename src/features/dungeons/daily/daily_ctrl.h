@@ -11,7 +11,10 @@
 
 namespace corvanth {
 
+class DailyPopups;
 class DailyView;
+struct DailyFbRow;
+struct StoryChapterRecord;
 
 namespace EquipFb {
 inline constexpr int MAX_LEVEL = 40;
@@ -85,6 +88,16 @@ class DailyCtrl : public BaseController, public Singleton<DailyCtrl> {
   // The siege record's query belongs to the siege, which plugs in later.
   Seam<void()> send_siege_info{"send_siege_info"};
 
+  // ---- Pop-ups, for the pages that open them ----
+  DailyPopups& Popups() { return *popups_; }
+  void OpenDailyFbView(const DailyFbRow& record);
+  void OpenDailyTeamView(int team_type);
+  void OpenPhRewardView();
+  // The chest counts from 1 within its chapter.
+  void OpenPeteqRewardView(int chapter, int chest);
+  void OpenWelkinPreView();
+  void OpenJuQingFbView(const StoryChapterRecord& record);
+
  private:
   void RegisterAllProtocals();
   void RegisterAllRemind();
@@ -104,6 +117,7 @@ class DailyCtrl : public BaseController, public Singleton<DailyCtrl> {
 
   DailyData data_;
   std::unique_ptr<DailyView> view_;
+  std::unique_ptr<DailyPopups> popups_;
   Token door_walk_;
 };
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/log.h"
+#include "base/maths.h"
 #include "base/text.h"
 #include "features/events/activity/activity_ctrl.h"
 #include "framework/language.h"
@@ -574,6 +575,18 @@ int DailyData::TeamFbRemind() const {
     left += GetTeamFbLeftTimes(row.team_type).enter;
   }
   return left;
+}
+
+const PaoHuanRollItem* DailyData::GetPaohuanPoolReward(int hit_seq) const {
+  const DailyActivityProtocols* records = ChainRecords();
+  return records ? At(records->GetPaohuanPoolList(), int64_t{hit_seq}) : nullptr;
+}
+
+const DailyFbProgress* DailyData::GetDailyFbProgress(int dailyfb_type) const {
+  for (const DailyFbProgress& progress : dailyfb_role_info->fb_list) {
+    if (progress.dailyfb_type == dailyfb_type) return &progress;
+  }
+  return nullptr;
 }
 
 }  // namespace corvanth

@@ -72,6 +72,7 @@ class DailyData : public Singleton<DailyData> {
   Mirror<SCWelfareFbInfo> daily_fb_role_info;
   Mirror<SCChallengeFbInfo> lingyufb_info;
   Mirror<SCWeaponFbInfo> peteqfb_info;
+  Mirror<SCDailyFbRoleInfo> dailyfb_role_info;
 
   // ---- Writers ----
   void SetTeamFbEnterTimes(int key, int count);
@@ -115,6 +116,8 @@ class DailyData : public Singleton<DailyData> {
   // Whether the gold covers the remaining daily tasks at double reward, and what it takes;
   // nothing when more were done than a day holds.
   std::pair<bool, std::optional<int64_t>> IsGoldEnoughToAutoAll(int commits_done) const;
+  // The ring bonus roll's pool entry at that position, from 0; null outside the pool.
+  const PaoHuanRollItem* GetPaohuanPoolReward(int hit_seq) const;
 
   // ---- Activeness and the daily activities ----
   const std::vector<ActiveRewardEntry>& GetRewardConfigList();
@@ -147,6 +150,11 @@ class DailyData : public Singleton<DailyData> {
   const WelfareFbRecord* GetDailyFbFBRoleInfo(int fb_index) const;
   // How many of the item the bag holds; the welfare page shows it beside the sweep's need.
   static int64_t GetItemNumInBag(int item_id);
+  // A resource dungeon's progress by its kind; none before its record.
+  const DailyFbProgress* GetDailyFbProgress(int dailyfb_type) const;
+  // Whether a story quick pass recycles what it wins; the player's choice, kept on the client.
+  bool GetIsAutoToNvwashi() const { return story_auto_recycle_; }
+  void SetIsAutoToNvwashi(bool recycle) { story_auto_recycle_ = recycle; }
 
   // ---- Team rooms ----
   // The shared room record's list.
@@ -243,6 +251,7 @@ class DailyData : public Singleton<DailyData> {
   WushuangLevelInfo wushuang_;
   int welkin_pass_level_ = 0;
   int welkin_pass_fetch_level_ = 0;
+  bool story_auto_recycle_ = false;
 
   Table<EquipFbTable> equip_;
   Table<WelfareFbTable> welfare_;

@@ -1,9 +1,10 @@
 #include "features/dungeons/pata/pata_ctrl.h"
 
 #include "base/log.h"
-#include "features/dungeons/pata/fb_welkin_pre_view.h"
+#include "features/common/dungeons/fb_welkin_pre_view.h"
 #include "features/dungeons/pata/pa_ta_fu_ben_view.h"
 #include "features/dungeons/runtime/fu_ben_ctrl.h"
+#include "features/dungeons/tower/welkin_data.h"
 #include "features/hud/hud.h"
 #include "framework/constants/guide_module_name.h"
 #include "player/unlock/fun_open.h"
@@ -17,7 +18,10 @@ constexpr int kIconOrder = 64;
 }  // namespace
 
 PataCtrl::PataCtrl()
-    : view_(std::make_unique<PaTaFuBenView>(data_)), preview_(std::make_unique<FBWelkinPreView>()) {
+    : view_(std::make_unique<PaTaFuBenView>(data_)),
+      preview_(std::make_unique<FBWelkinPreView>(
+          "FBWelkinPreView",
+          std::make_unique<WelkinRanksOf<WelkinData>>([] { return WelkinData::TryInstance(); }))) {
   RegisterProtocol(&PataCtrl::OnPataFbAllInfo);
   scope_ += FunOpen::Instance().RegisterRoute(
       GuideModuleName::PaTaFb, [this](std::optional<int> tab, const RouteParams&) { Open(tab); });

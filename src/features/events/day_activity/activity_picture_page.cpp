@@ -9,14 +9,12 @@
 #include "features/events/activity/activity_ctrl.h"
 #include "features/events/daily_activity/daily_activity_data.h"
 #include "features/events/day_activity/activity_view.h"
+#include "features/events/day_activity/zhua_gui_invite.h"
 #include "features/guidance/story/story.h"
-#include "features/social/chat/chat_ctrl.h"
 #include "framework/constants/colors.h"
 #include "framework/language.h"
-#include "framework/util/frequency_limiter.h"
 #include "player/activity/activity_data.h"
 #include "player/role/role_data.h"
-#include "player/society/society_data.h"
 #include "protocol/activity_type.h"
 #include "ui/controls/desc_tip.h"
 #include "ui/notices/sys_msg_ctrl.h"
@@ -31,7 +29,6 @@ using namespace ACTIVITY_TYPE;
 constexpr int kTextSize = 22;
 constexpr int kBoxTextSize = 20;
 constexpr int kPlaceBoxes = 4;
-constexpr std::string_view kInviteKey = "world_invite";
 constexpr int kHuiZhanPoints = 5;
 
 // The five gathering points of the capital's assembly.
@@ -106,10 +103,6 @@ std::string White(std::string_view markup) {
 }
 
 }  // namespace
-
-std::string ActivityPicturePage::ZhuaGuiInviteText(std::string_view role_name, int team_index) {
-  return Lang("Society", "ZhuaGuiTeamInvite", EscapeMarkup(role_name), team_index);
-}
 
 const DailyActShowRow* ActivityPicturePage::Row() const { return ActivityView::GetCurRow(Index()); }
 
@@ -236,24 +229,6 @@ void ActivityPicturePage::TravelToHuiZhan() {
 }
 
 // Ghosts are caught by a team: its leader calls for members in the world channel.
-void ActivityPicturePage::WorldInvite() {
-  const SocietyData& society = SocietyData::Instance();
-  if (!society.GetIsInTeam()) {
-    SysMsgCtrl::ErrorRemind(Lang("Society", "CreateTeam"));
-    return;
-  }
-  if (!society.GetIsTeamLeader()) {
-    SysMsgCtrl::ErrorRemind(Lang("Society", "DontInviety"));
-    return;
-  }
-  FrequencyLimiter::Run(kInviteKey, kInviteIntervalSeconds, [] {
-    const std::optional<int> team_index = SocietyData::Instance().GetTeamIndex();
-    ChatCtrl* chat = ChatCtrl::TryInstance();
-    if (!team_index || !chat) return;
-    chat->SendChannelChat(CHANNEL_TYPE::WORLD,
-                          ZhuaGuiInviteText(RoleData::Vo().role_name, *team_index));
-    SysMsgCtrl::FloatingLabel(Lang("Society", "WorldInvite"));
-  });
-}
+void ActivityPicturePage::WorldInvite() { ZhuaGuiInvite::WorldInvite(); }
 
 }  // namespace corvanth

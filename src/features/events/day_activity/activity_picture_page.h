@@ -14,14 +14,9 @@ struct DailyActShowRow;
 // by the rules of its kind. Each page index has its own copy.
 class ActivityPicturePage : public TabPage {
  public:
-  // The world invitation to catch ghosts is sent at most this often.
-  static constexpr double kInviteIntervalSeconds = 10;
   static constexpr int kDropCells = 4;
 
   explicit ActivityPicturePage(ActivityView* view) : view_(*view) {}
-
-  // The invitation sent to the world channel; the role's own name in it is escaped.
-  static std::string ZhuaGuiInviteText(std::string_view role_name, int team_index);
 
  private:
   void LoadCallBack() override;

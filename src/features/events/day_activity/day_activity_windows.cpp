@@ -18,7 +18,11 @@
 namespace corvanth {
 
 DayActivityWindows::DayActivityWindows(DailyActivityProtocols& records)
-    : records_(records), chains_(records), view_(chains_), ph_reward_view_(chains_) {
+    : records_(records),
+      chains_(records),
+      view_(chains_),
+      ph_reward_view_("ActPhRewardView", {"day_activity_ui_cfg", "layout_paohuan_reward"},
+                      [this](int hit_seq) { return chains_.GetPaohuanPoolReward(hit_seq); }) {
   scope_ += records_.paohuan_changed.Connect([this] { view_.Flush(ActivityViewIndex::HuanTask); });
   scope_ += records_.tumo_changed.Connect([this] { view_.Flush(ActivityViewIndex::DailyTask); });
   scope_ +=

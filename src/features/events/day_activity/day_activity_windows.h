@@ -4,7 +4,7 @@
 
 #include "base/singleton.h"
 #include "base/token.h"
-#include "features/events/day_activity/act_ph_reward_view.h"
+#include "features/common/rewards/act_ph_reward_view.h"
 #include "features/events/day_activity/activity_desc_view.h"
 #include "features/events/day_activity/activity_view.h"
 #include "features/events/day_activity/task_chain_data.h"

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <functional>
 #include <optional>
+#include <string>
 
 #include "protocol/daily_activity.h"
 #include "ui/lists/list_view.h"
@@ -9,7 +11,9 @@
 namespace corvanth {
 
 class BaseCell;
-class TaskChainData;
+
+// The roll pool's entry at a position, or null.
+using PhRewardPool = std::function<const PaoHuanRollItem*(int hit_seq)>;
 
 // One card of the ring bonus roll, as dealt.
 struct PhRewardCard {
@@ -23,7 +27,7 @@ class DailyPHRewardRender : public BaseRender<PhRewardCard> {
  public:
   static constexpr double kHalfFlipSeconds = 0.3;
 
-  explicit DailyPHRewardRender(const TaskChainData& chains) : chains_(chains) {}
+  explicit DailyPHRewardRender(PhRewardPool pool) : pool_(std::move(pool)) {}
 
   // Face down at once, or turned over in two halves.
   void SetCardCover(bool cover);
@@ -34,19 +38,20 @@ class DailyPHRewardRender : public BaseRender<PhRewardCard> {
   void OnFlush() override;
   Node* CreateSelectEffect() override { return nullptr; }
 
-  const TaskChainData& chains_;
+  PhRewardPool pool_;
   Handle<BaseCell> cell_;
   bool is_flipping_ = false;
 };
 
 // The bonus of ten rings: four cards face down, of which the player turns one. The server says
-// what it won, and that card turns over. One tap for each showing of the window.
+// what it won, and that card turns over. One tap for each showing of the window. The activity hall
+// and the daily window each have one, with a layout and a pool of their own.
 class ActPhRewardView : public XuiBaseView {
  public:
   static constexpr int kCardCount = 4;
   static constexpr int kAnswerReason = 1;  // A result that answers a tap.
 
-  explicit ActPhRewardView(const TaskChainData& chains);
+  ActPhRewardView(std::string name, LayoutEntry layout, PhRewardPool pool);
 
   void SetFinishData(const PaoHuanRollResult& result);
 
@@ -61,7 +66,7 @@ class ActPhRewardView : public XuiBaseView {
   void OnSelectItemCell(int position);
   void SetAllCardsCover(bool cover);
 
-  const TaskChainData& chains_;
+  PhRewardPool pool_;
   Handle<ListView<DailyPHRewardRender>> cards_;
   bool is_used_ = false;
   std::optional<PaoHuanRollResult> result_;

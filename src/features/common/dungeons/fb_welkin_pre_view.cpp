@@ -1,8 +1,7 @@
-#include "features/dungeons/pata/fb_welkin_pre_view.h"
+#include "features/common/dungeons/fb_welkin_pre_view.h"
 
 #include "base/format.h"
 #include "engine/nodes/animate_sprite.h"
-#include "features/dungeons/tower/welkin_data.h"
 #include "framework/constants/frame_time.h"
 #include "framework/language.h"
 #include "framework/resources/res_path.h"
@@ -26,11 +25,12 @@ constexpr TitleLabel kTitleLabels[] = {{"gongji", &TianxiangeLevelRow::gongji},
 
 }  // namespace
 
-FBWelkinPreView::FBWelkinPreView()
-    : XuiBaseView({.name = "FBWelkinPreView",
+FBWelkinPreView::FBWelkinPreView(std::string name, std::unique_ptr<WelkinRankSource> ranks)
+    : XuiBaseView({.name = std::move(name),
                    .config_tab = {{"patafb_ui_cfg", "layout_welkin_preview"}},
                    .is_modal = true,
-                   .is_any_click_close = true}) {}
+                   .is_any_click_close = true}),
+      ranks_(std::move(ranks)) {}
 
 void FBWelkinPreView::LoadCallBack(int, int loaded_times) {
   if (loaded_times > 1) return;
@@ -53,8 +53,7 @@ void FBWelkinPreView::ShowEffects() {
 
 void FBWelkinPreView::OnFlush(const FlushRequests&, int) {
   ShowEffects();
-  const WelkinData* tower = WelkinData::TryInstance();
-  if (tower == nullptr) return;
+  const WelkinRankSource* tower = ranks_.get();
   const int pass = tower->GetPassLevel();
   if (pass == -1) return;
   Text("label_zhanli_total").Set(Format("%d", tower->GetTotalZhanliByLevel(pass)));

@@ -1,9 +1,8 @@
-#include "features/events/day_activity/act_ph_reward_view.h"
+#include "features/common/rewards/act_ph_reward_view.h"
 
 #include "engine/actions/actions.h"
 #include "features/common/items/base_cell.h"
 #include "features/events/activity/daily_activity_protocols.h"
-#include "features/events/day_activity/task_chain_data.h"
 #include "framework/audio/audio_manager.h"
 #include "framework/constants/colors.h"
 #include "framework/language.h"
@@ -31,7 +30,7 @@ void DailyPHRewardRender::OnFlush() {
   if (!HasData()) return;
   const PhRewardCard& card = GetData();
   if (card.hit_seq >= 0 && GetIndex() == card.clint_click_index) {
-    const PaoHuanRollItem* won = chains_.GetPaohuanPoolReward(card.hit_seq);
+    const PaoHuanRollItem* won = pool_ ? pool_(card.hit_seq) : nullptr;
     const ItemConfig* config = won ? ItemData::GetItemConfig(won->item_id) : nullptr;
     if (won && config) {
       cell_->SetData({.item_id = won->item_id, .num = won->num, .is_bind = won->is_bind});
@@ -65,14 +64,15 @@ void DailyPHRewardRender::SetCardCover(bool cover) {
 
 // ---- The window ----
 
-ActPhRewardView::ActPhRewardView(const TaskChainData& chains)
-    : XuiBaseView({.title = Lang("DayActivity", "RollTitle"),
-                   .config_tab = {{"day_activity_ui_cfg", "layout_paohuan_reward"}},
+ActPhRewardView::ActPhRewardView(std::string name, LayoutEntry layout, PhRewardPool pool)
+    : XuiBaseView({.name = std::move(name),
+                   .title = Lang("DayActivity", "RollTitle"),
+                   .config_tab = {std::move(layout)},
                    .texture_path_list = {"res/xui/fuben.png"},
                    .is_modal = true,
                    .zodaer = COMMON_CONSTS::ZORDER_ITEM_TIPS - 1,
                    .close_mode = CloseMode::CloseDestroy}),
-      chains_(chains) {}
+      pool_(std::move(pool)) {}
 
 void ActPhRewardView::SetFinishData(const PaoHuanRollResult& result) {
   result_ = result;
@@ -84,7 +84,7 @@ void ActPhRewardView::SetFinishData(const PaoHuanRollResult& result) {
 void ActPhRewardView::LoadCallBack(int, int loaded_times) {
   if (loaded_times > 1) return;
   cards_ = Place<ListView<DailyPHRewardRender>>("ph_card_list_view");
-  cards_->SetRowFactory([this] { return std::make_unique<DailyPHRewardRender>(chains_); });
+  cards_->SetRowFactory([this] { return std::make_unique<DailyPHRewardRender>(pool_); });
   cards_->SetItemsInterval(kCardGap);
   cards_->SetSelectCallBack(
       [this](const PhRewardCard&, int position) { SelectCellItemCallBack(position); });
