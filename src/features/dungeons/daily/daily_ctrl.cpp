@@ -4,6 +4,7 @@
 
 #include "base/log.h"
 #include "base/timers.h"
+#include "features/dungeons/daily/daily_team_fb_view.h"
 #include "features/dungeons/pata/pata_ctrl.h"
 #include "features/dungeons/results/result_seams.h"
 #include "features/dungeons/runtime/fu_ben_ctrl.h"
@@ -52,7 +53,8 @@ CommonPassVo TimedPass(FUBEN_TYPE kind, int is_pass, int pass_time_s) {
 
 }  // namespace
 
-DailyCtrl::DailyCtrl() {
+DailyCtrl::DailyCtrl() : team_fb_view_(std::make_unique<DailyTeamFbView>(data_)) {
+  team_fb_plug_ = team_fb_view_->PlugIn(data_);
   RegisterAllProtocals();
   RegisterAllRemind();
   PlugIntoDungeonRuntime();
