@@ -258,9 +258,9 @@ TEST_F(DailyTeamFbTest, ReadyInviteAndRemoveFollowWhoLeadsAndHowManyThereAre) {
 TEST_F(DailyTeamFbTest, AReusedMemberCellForgetsThePlaceItShowedBefore) {
   Open(kTowerCard);
   const std::string place = Path("ph_teamfb_memberlist_1/text_role_place_num");
-  PushTeam(Team(TEAM_TYPE::DUORENTAFANG, {Member(Own(), "Aldric", 0, 0),
-                                          Member(201, "Marrow", 0, RoleData::Vo().scene_id)}));
-  const std::string before = TextOf(place);
+  PushTeam(Team(TEAM_TYPE::DUORENTAFANG,
+                {Member(Own(), "Aldric", 0, 0), Member(201, "Marrow", 0, kTowerScene)}));
+  ASSERT_NE(TextOf(place), "");
   PushTeam(Team(TEAM_TYPE::DUORENTAFANG,
                 {Member(Own(), "Aldric", 0, 0), Member(202, "Ilse", 0, kNowhere)}));
   EXPECT_EQ(TextOf(place), "");
