@@ -85,7 +85,7 @@ void DailyTeamFbTeamListRender::OnFlush() {
   if (head_) head_->SetRoleInfo(room.leader_uid, room.leader_name, room.leader_prof);
   Text("text_teamleader_name").Set(room.leader_name);
   Text("text_capability_need")
-      .Set(room.limit_capability > 0 ? Format("%lld", static_cast<long long>(room.limit_capability))
+      .Set(room.limit_capability > 0 ? std::to_string(room.limit_capability)
                                      : Lang("Daily", "CapNoLimmit"));
   Text("text_member_number").Set(Format("(%d/%d)", room.menber_num, DailyTeamFbPage::kRoomPlaces));
 }
@@ -117,7 +117,7 @@ void DailyTeamFbTeamMemberRender::OnFlush() {
   if (head_) head_->SetRoleInfo(member.role_id, member.name, member.prof, member.is_online);
   Text("text_teammate_name").Set(member.name);
   Text("text_role_level_num").Set(RoleData::GetLevelString(member.level));
-  Text("text_role_capability_num").Set(Format("%lld", static_cast<long long>(member.capability)));
+  Text("text_role_capability_num").Set(std::to_string(member.capability));
   // A cell is reused for another member: a place the list doesn't know shows nothing.
   const std::optional<SceneListRow> scene = Config_scenelist(member.scene_id);
   Text("text_role_place_num").Set(scene ? scene->name : "");
