@@ -149,14 +149,18 @@ void DailyTeamFbPage::LoadCallBack() {
   OnClick("btn_teamfb_ready", [this] { OnTeamFbReadyToFight(); });
   OnClick("btn_teamfb_outteam", [this] { OnTeamFbOutOfTeam(); });
   if (Node* close = Window().GetRealRootNode()->FindByName(kCloseButtonName)) {
-    close->SetOnClick([this, alive = std::weak_ptr<bool>(alive_)] {
-      alive.expired() ? Window().Close() : OnCloseDailyViewHandler();
+    close->SetOnClick([this, window = &Window(), alive = std::weak_ptr<bool>(alive_)] {
+      alive.expired() ? window->Close() : OnCloseDailyViewHandler();
     });
   }
   if (Node* minimise = Window().GetRealRootNode()->FindByName("btn_min_window")) {
     minimise->SetOnClick([this] { Window().Close(); });
   }
   UntilRelease() += GlobalEventSystem::Bind(OtherEventType::TEAM_INFO_CHANGE, [this] { Flush(); });
+  // The entry counts on the cards.
+  UntilRelease() += DailyCtrl::Instance().flush_requested.Connect([this](DailyTab tab) {
+    if (tab == DailyTab::kTeam || tab == DailyTab::kAll) Flush();
+  });
   UntilRelease() += TeamFbRooms::Instance().RoomListChanged().Connect([this](int team_type) {
     if (cur_select_fb_data_ && cur_select_fb_data_->team_type == team_type) Flush();
   });
