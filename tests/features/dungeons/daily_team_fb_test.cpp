@@ -127,6 +127,17 @@ TEST_F(DailyTeamFbTest, ClosingFromARoomAsksAndOkLeavesBeforeClosing) {
   EXPECT_FALSE(DailyCtrl::Instance().TeamFbView().IsOpen());
 }
 
+TEST_F(DailyTeamFbTest, TheCardsFollowTheEntriesUsedAndShowNoneBelowTheLevel) {
+  Open(kAltarCard);
+  const std::string entries = Path("ph_teamfb_typelist_2/text_teamfb_finish_times");
+  EXPECT_EQ(TextOf(entries), std::to_string(kAltarEntries));
+  Counts(1, 0);
+  EXPECT_EQ(TextOf(entries), std::to_string(kAltarEntries - 1));
+  RoleData::Instance().role_vo.level = kTeamLevel - 1;
+  Counts(0, 0);
+  EXPECT_EQ(TextOf(entries), "0");
+}
+
 // ---- Rooms -------------------------------------------------------------------------------------
 
 TEST_F(DailyTeamFbTest, JoiningAndCreatingAreCheckedInOrderAndSendNothingWhenRefused) {
