@@ -4,7 +4,7 @@
 
 #include "features/dungeons/daily/daily_ctrl.h"
 #include "features/dungeons/daily/daily_team_fb_page.h"
-#include "features/dungeons/daily/daily_team_fb_view.h"
+#include "features/dungeons/daily/daily_view.h"
 #include "framework/language.h"
 #include "player/role/role_data.h"
 #include "protocol/chat.h"
@@ -63,10 +63,10 @@ class DailyTeamFbTest : public ClientTest {
     Step(2);
   }
   DailyTeamFbPage& Open(std::optional<int> card = {}) {
-    DailyCtrl::Instance().TeamFbView().Open(DailyTeamFbPage::kTab);
+    DailyCtrl::Instance().View().Open(DailyViewIndex::TeamFb);
     Wait(0.5);
     DailyTeamFbPage* page =
-        DailyCtrl::Instance().TeamFbView().FindPage<DailyTeamFbPage>(DailyTeamFbPage::kTab);
+        DailyCtrl::Instance().View().FindPage<DailyTeamFbPage>(DailyViewIndex::TeamFb);
     EXPECT_NE(page, nullptr);
     if (card) page->SelectDungeon(*card);
     Step(2);
@@ -80,9 +80,7 @@ class DailyTeamFbTest : public ClientTest {
     Push(SCTeamFbRoomInfo{.team_type = team_type, .room_list = std::move(rooms)});
     Step(2);
   }
-  static std::string Path(std::string_view node) {
-    return std::string(DailyTeamFbView::kViewName) + "/" + std::string(node);
-  }
+  static std::string Path(std::string_view node) { return "DailyView/" + std::string(node); }
   std::optional<CSTeamFbRoomOperate> LastRoomRequest() {
     return Sent().Last<CSTeamFbRoomOperate>();
   }
@@ -113,18 +111,45 @@ TEST_F(DailyTeamFbTest, ATeamOfADungeonBecomesTheSelectedDungeonSoLeavingAndCall
   EXPECT_TRUE(page.IsPolling());
 }
 
-TEST_F(DailyTeamFbTest, ClosingFromARoomAsksAndOkLeavesBeforeClosing) {
-  DailyTeamFbPage& page = Open(kTowerCard);
+TEST_F(DailyTeamFbTest, TheWindowsCloseButtonAsksWhileInARoomAndOkLeavesBeforeClosing) {
+  const DailyView& view = DailyCtrl::Instance().View();
+  Open(kTowerCard);
+  Tap(Path("btn_close_window"));
+  Step(2);
+  EXPECT_FALSE(view.IsOpen()) << "out of a room it closes at once";
+  Open(kTowerCard);
   PushTeam(Team(TEAM_TYPE::DUORENTAFANG, {Member(Own(), "Aldric")}));
   Sent().Clear();
-  page.OnCloseDailyViewHandler();
+  Tap(Path("btn_close_window"));
   Step(2);
-  EXPECT_TRUE(DailyCtrl::Instance().TeamFbView().IsOpen());
+  EXPECT_TRUE(view.IsOpen());
+  Tap("Alert/btn_cancel");
+  Step(2);
+  EXPECT_TRUE(view.IsOpen());
+  EXPECT_EQ(Sent().Count<CSTeamFbRoomOperate>(), 0);
+  Tap(Path("btn_close_window"));
+  Step(2);
   Tap("Alert/btn_ok");
   Step(2);
-  ASSERT_TRUE(Sent().Count<CSTeamFbRoomOperate>() >= 1);
+  ASSERT_GE(Sent().Count<CSTeamFbRoomOperate>(), 1);
   EXPECT_EQ(Sent().Types().front(), CSTeamFbRoomOperate::kType);
-  EXPECT_FALSE(DailyCtrl::Instance().TeamFbView().IsOpen());
+  EXPECT_EQ(Sent().Last<CSTeamFbRoomOperate>()->operate_type, REQ_ROOM_LIST);
+  EXPECT_FALSE(view.IsOpen());
+}
+
+TEST_F(DailyTeamFbTest, ThePageGuardsTheCloseButtonOnlyUntilTheWindowIsReleased) {
+  DailyView& view = DailyCtrl::Instance().View();
+  Open(kTowerCard);
+  PushTeam(Team(TEAM_TYPE::DUORENTAFANG, {Member(Own(), "Aldric")}));
+  view.Close();
+  view.Release();
+  view.Open(DailyViewIndex::RiChang);
+  Wait(0.5);
+  ASSERT_EQ(view.FindPage<DailyTeamFbPage>(DailyViewIndex::TeamFb), nullptr);
+  Tap(Path("btn_close_window"));
+  Step(2);
+  EXPECT_FALSE(view.IsOpen());
+  EXPECT_FALSE(IsShown("Alert"));
 }
 
 TEST_F(DailyTeamFbTest, TheCardsFollowTheEntriesUsedAndShowNoneBelowTheLevel) {

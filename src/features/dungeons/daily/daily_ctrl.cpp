@@ -4,7 +4,7 @@
 
 #include "base/log.h"
 #include "base/timers.h"
-#include "features/dungeons/daily/daily_team_fb_view.h"
+#include "features/dungeons/daily/daily_team_fb_page.h"
 #include "features/dungeons/pata/pata_ctrl.h"
 #include "features/dungeons/results/result_seams.h"
 #include "features/dungeons/runtime/fu_ben_ctrl.h"
@@ -53,8 +53,7 @@ CommonPassVo TimedPass(FUBEN_TYPE kind, int is_pass, int pass_time_s) {
 
 }  // namespace
 
-DailyCtrl::DailyCtrl() : team_fb_view_(std::make_unique<DailyTeamFbView>(data_)) {
-  team_fb_plug_ = team_fb_view_->PlugIn(data_);
+DailyCtrl::DailyCtrl() {
   RegisterAllProtocals();
   RegisterAllRemind();
   PlugIntoDungeonRuntime();
@@ -67,6 +66,7 @@ void DailyCtrl::PlugInWindows() {
   view_ = std::make_unique<DailyView>(data_);
   scope_ += flush_requested.Connect([this](DailyTab tab) { view_->FlushTab(tab); });
   view_->AddRouteAndTour(scope_);
+  DailyTeamFbPage::PlugIn(*view_, scope_);
 }
 
 void DailyCtrl::RegisterAllProtocals() {

@@ -12,7 +12,6 @@
 namespace corvanth {
 
 class DailyView;
-class DailyTeamFbView;
 
 namespace EquipFb {
 inline constexpr int MAX_LEVEL = 40;
@@ -43,8 +42,6 @@ class DailyCtrl : public BaseController, public Singleton<DailyCtrl> {
   DailyData& Data() { return data_; }
   // The daily dungeon window; nothing in the game opens it but its own route.
   DailyView& View() { return *view_; }
-  // The team-room page's own frame.
-  DailyTeamFbView& TeamFbView() { return *team_fb_view_; }
 
   // ---- Requests. Parameters left out go as 0. ----
   static void SendEquipFbOperate(int operate, int p1 = 0, int p2 = 0, int p3 = 0);
@@ -110,8 +107,6 @@ class DailyCtrl : public BaseController, public Singleton<DailyCtrl> {
   DailyData data_;
   std::unique_ptr<DailyView> view_;
   Token door_walk_;
-  std::unique_ptr<DailyTeamFbView> team_fb_view_;
-  Token team_fb_plug_;  // Ends before the view goes.
 };
 
 REGISTER_CONTROLLER(DailyCtrl);

@@ -7,8 +7,10 @@
 #include "features/common/items/base_cell.h"
 #include "features/common/roles/role_head_cell.h"
 #include "features/dungeons/daily/daily_ctrl.h"
+#include "features/dungeons/daily/daily_view.h"
 #include "features/social/chat/chat_ctrl.h"
 #include "framework/constants/colors.h"
+#include "framework/constants/guide_module_name.h"
 #include "framework/language.h"
 #include "framework/tables/scene_list.h"
 #include "framework/util/frequency_limiter.h"
@@ -22,6 +24,7 @@
 #include "ui/text/markup.h"
 #include "ui/widgets/button.h"
 #include "ui/windows/tabbed_view.h"
+#include "ui/windows/tour.h"
 
 namespace corvanth {
 namespace {
@@ -33,6 +36,10 @@ constexpr std::string_view kGuildInviteKey = "guild_invite";
 constexpr std::string_view kWorldInviteKey = "world_invite";
 constexpr int kRewardCells = 3;
 enum InviteEntry { kInviteFriend = 1, kInviteGuild = 2, kInviteWorld = 3 };
+constexpr int kTab = DailyViewIndex::TeamFb;
+// The tour shows the first dungeon's rooms, once its list has come.
+constexpr int kTourDungeon = 1;
+constexpr double kTourRoomsSeconds = 1;
 
 const SCTeamInfo& OwnTeam() { return SocietyData::Instance().GetTeamList(); }
 
@@ -128,6 +135,23 @@ void DailyTeamFbTeamMemberRender::OnFlush() {
 
 // ---- The page ----------------------------------------------------------------------------------
 
+DailyTeamFbPage::DailyTeamFbPage(DailyView* view) : view_(*view), data_(view->Data()) {}
+
+void DailyTeamFbPage::PlugIn(DailyView& view, Scope& scope) {
+  scope += TabRegistry::AddPage(std::string(GuideModuleName::Daily),
+                                {.index = kTab,
+                                 .label = DailyView::TabLabel(kTab),
+                                 .page = PageOf<DailyTeamFbPage>(&view),
+                                 .config_tab = {{"daily_team_ui_cfg", "layout_panel_teamfb"}}});
+  scope += Tour::Add(
+      std::string(kTourStop),
+      [&view] {
+        view.Open(kTab);
+        if (auto* page = view.FindPage<DailyTeamFbPage>(kTab)) page->SelectDungeon(kTourDungeon);
+      },
+      kTourRoomsSeconds, [&view] { view.Close(); });
+}
+
 void DailyTeamFbPage::LoadCallBack() {
   type_list_ = Place<PageScrollView<DailyTeamFbTeamTypeRender>>(
       "ph_teamfb_typelist", PageScrollOptions{.item_scale = kCardScale});
@@ -148,11 +172,7 @@ void DailyTeamFbPage::LoadCallBack() {
   OnClick("btn_teamfb_create_room", [this] { OnTeamFbCreateTeam(); });
   OnClick("btn_teamfb_ready", [this] { OnTeamFbReadyToFight(); });
   OnClick("btn_teamfb_outteam", [this] { OnTeamFbOutOfTeam(); });
-  if (Node* close = Window().GetRealRootNode()->FindByName(kCloseButtonName)) {
-    close->SetOnClick([this, window = &Window(), alive = std::weak_ptr<bool>(alive_)] {
-      alive.expired() ? window->Close() : OnCloseDailyViewHandler();
-    });
-  }
+  UntilRelease() += view_.GuardClose([this] { return OnCloseDailyViewHandler(); });
   if (Node* minimise = Window().GetRealRootNode()->FindByName("btn_min_window")) {
     minimise->SetOnClick([this] { Window().Close(); });
   }
@@ -170,8 +190,6 @@ void DailyTeamFbPage::ReleaseCallBack() {
   GlobalTimerQuest::CancelQuest(req_room_list_timer_);
   is_leave_team_alert_.Reset();
   to_new_team_alert_.Reset();
-  *alive_ = false;
-  alive_.reset();
 }
 
 void DailyTeamFbPage::OnFlush(const FlushRequests& requests) {
@@ -378,12 +396,13 @@ void DailyTeamFbPage::OnTeamFbOutOfTeam() {
   SetRequestTimerWork(true);
 }
 
-void DailyTeamFbPage::OnCloseDailyViewHandler() {
-  if (!IsInCurrentFbTeam()) return CloseWindow();
+bool DailyTeamFbPage::OnCloseDailyViewHandler() {
+  if (!IsInCurrentFbTeam()) return false;
   is_leave_team_alert_ = Alert::Ask({.text = Lang("Daily", "IsLeaveTeam"), .on_ok = [this] {
                                        OnTeamFbOutOfTeam();
                                        CloseWindow();
                                      }});
+  return true;
 }
 
 void DailyTeamFbPage::CloseWindow() { Window().Close(); }

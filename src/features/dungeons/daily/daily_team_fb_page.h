@@ -19,7 +19,9 @@ namespace corvanth {
 
 class BaseCell;
 class DailyData;
+class DailyView;
 class RoleHeadCell;
+class Scope;
 
 // One daily team dungeon on the card row: its name, level, entries left and rewards.
 class DailyTeamFbTeamTypeRender : public BaseRender<TeamFubenRow> {
@@ -72,13 +74,15 @@ class DailyTeamFbTeamMemberRender : public BaseRender<DailyTeamFbMemberCell> {
 // one, and inside a room see the members, mark ready or start, kick, invite and leave.
 class DailyTeamFbPage : public TabPage {
  public:
-  // The window's tab for this page.
-  static constexpr int kTab = 4;
   static constexpr double kRoomListSeconds = 3;
   static constexpr int kRoomPlaces = 4;
   static constexpr std::string_view kShowIndexKey = "show_index_teamfb";
+  static constexpr std::string_view kTourStop = "DailyView.TeamRooms";
 
-  explicit DailyTeamFbPage(DailyData& data) : data_(data) {}
+  explicit DailyTeamFbPage(DailyView* view);
+
+  // The page's tab on the daily window, and its tour stop, until the scope ends.
+  static void PlugIn(DailyView& view, Scope& scope);
 
   // True while the role is in a team of any team dungeon; that dungeon becomes the selected one.
   bool IsInCurrentFbTeam();
@@ -92,7 +96,9 @@ class DailyTeamFbPage : public TabPage {
   void OnTeamFbCreateTeam();
   void OnTeamFbReadyToFight();
   void OnTeamFbOutOfTeam();
-  void OnCloseDailyViewHandler();
+  // The window's close button: while the role is in a room it asks first, keeps the window open
+  // and answers true; OK leaves the room and closes.
+  bool OnCloseDailyViewHandler();
   void OnDrTeamInvite();
   void OnDrInviteMenuCallback(int entry);
   void OnDrFriendInvite();
@@ -124,6 +130,7 @@ class DailyTeamFbPage : public TabPage {
   void RequestRoomList() const;
   void CloseWindow();
 
+  DailyView& view_;
   DailyData& data_;
   std::optional<TeamFubenRow> cur_select_fb_data_;
   std::optional<TeamFbRoom> cur_select_team_data_;
@@ -137,8 +144,6 @@ class DailyTeamFbPage : public TabPage {
   Handle<ListView<DailyTeamFbTeamListRender>> team_list_;
   Handle<BaseGrid<DailyTeamFbTeamMemberRender>> member_list_;
   std::shared_ptr<DailyTeamFbMemberActions> member_actions_;
-  // The window's close button outlives the page; it asks this before it calls back.
-  std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 
 }  // namespace corvanth

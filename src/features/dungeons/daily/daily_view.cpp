@@ -126,6 +126,10 @@ void DailyView::Open(std::optional<int> index) {
   TabbedView::Open(index);
 }
 
+Token DailyView::GuardClose(std::function<bool()> keeps_open, Origin origin) {
+  return close_guards_.Add(std::move(keeps_open), origin);
+}
+
 void DailyView::FlushTab(DailyTab tab) {
   if (const std::optional<int> index = IndexOfTab(tab)) Flush({*index});
 }
@@ -148,6 +152,8 @@ void DailyView::LoadCallBack(int, int loaded_times) {
         });
   }
   SetRemindNumByIndex(RiChang, data_.GetDailyFbRemind());
+  // The back key taps the button too, so both go by the guards.
+  if (Node* close = GetCloseBtn()) close->SetOnClick([this] { OnClickClose(); });
 }
 
 void DailyView::OpenCallBack() {
@@ -175,6 +181,12 @@ void DailyView::CloseCallBack(CloseReason) {
 }
 
 void DailyView::ReleaseCallBack() { released_ = true; }
+
+void DailyView::OnClickClose() {
+  const bool kept =
+      close_guards_.FindIf([](std::function<bool()>& keeps_open) { return keeps_open(); });
+  if (!kept) Close();
+}
 
 void DailyView::OnRemindChange(const std::string& remind_id) {
   if (remind_id != RemindId::daily_fuben || !GetTabbar()) return;

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 
+#include "base/seam.h"
 #include "features/dungeons/daily/daily_view_index.h"
 #include "ui/windows/tabbed_view.h"
 
@@ -35,6 +37,11 @@ class DailyView : public TabbedView {
 
   DailyData& Data() const { return data_; }
 
+  // The close button asks the guards first, until the token ends; one that answers true keeps the
+  // window open (to ask the player, say) and closes it itself once it may.
+  [[nodiscard]] Token GuardClose(std::function<bool()> keeps_open,
+                                 Origin origin = Origin::current());
+
   // What the pages chose, kept across releases: the welfare dungeon's grid position, the
   // challenge chapter, and the pages (from 1) of the weapon, equipment and high dungeon pages.
   int cur_fl_index = 0;
@@ -52,10 +59,12 @@ class DailyView : public TabbedView {
   void ReleaseCallBack() override;
 
   void OnRemindChange(const std::string& remind_id);
+  void OnClickClose();
 
   DailyData& data_;
   Token remind_listener_;
   Token guide_lookup_;
+  PluggedList<std::function<bool()>> close_guards_;
   bool released_ = false;
 };
 
