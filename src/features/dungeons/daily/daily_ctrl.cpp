@@ -4,6 +4,8 @@
 
 #include "base/log.h"
 #include "base/timers.h"
+#include "features/dungeons/daily/chapters/daily_equip_fb_page.h"
+#include "features/dungeons/daily/chapters/daily_high_fb_page.h"
 #include "features/dungeons/daily/daily_team_fb_page.h"
 #include "features/dungeons/pata/pata_ctrl.h"
 #include "features/dungeons/results/result_seams.h"
@@ -67,6 +69,8 @@ void DailyCtrl::PlugInWindows() {
   scope_ += flush_requested.Connect([this](DailyTab tab) { view_->FlushTab(tab); });
   view_->AddRouteAndTour(scope_);
   DailyTeamFbPage::PlugIn(*view_, scope_);
+  DailyEquipFbPage::PlugIn(*view_, scope_);
+  DailyHighFbPage::PlugIn(*view_, scope_);
 }
 
 void DailyCtrl::RegisterAllProtocals() {
