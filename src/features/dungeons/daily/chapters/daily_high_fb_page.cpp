@@ -71,8 +71,8 @@ void HighBossRender::CreateChild() {
   using namespace actions;
   title.RunAction(RepeatForever(Sequence({MoveBy(kTitleBounceSeconds, {0, kTitleBounce}),
                                           MoveBy(kTitleBounceSeconds, {0, -kTitleBounce})})));
-  title.SetVisible(false);
   title_ = title;
+  Show("ph_title", false);
 }
 
 void HighBossRender::OnFlush() {
@@ -108,12 +108,10 @@ void HighBossRender::FlushState(const GaoZhanLevelRow& row, const HighFbProgress
   if (chapter_reward_) {
     chapter&& row.chapter_reward_item ? chapter_reward_->SetData(*row.chapter_reward_item)
                                       : chapter_reward_->ClearData();
-    chapter_reward_->SetVisible(chapter);
   }
-  if (title_) {
-    title_->SetTitleId(title_id.value_or(0));
-    title_->SetVisible(title_id.has_value());
-  }
+  Show("ph_reward_cell1", chapter);
+  if (title_) title_->SetTitleId(title_id.value_or(0));
+  Show("ph_title", title_id.has_value());
 }
 
 // ---- The page -----------------------------------------------------------------------------------
