@@ -7,7 +7,9 @@
 #include "practice/features/calendar.h"
 #include "practice/features/day_counters.h"
 #include "practice/features/roles.h"
+#include "practice/features/vip_rights.h"
 #include "protocol/daily_fb.h"
+#include "protocol/vip.h"
 
 namespace corvanth::practice {
 namespace {
@@ -163,7 +165,6 @@ struct DailyDungeonState {
     }
     weapon_chests[0][0].is_fetched = 1;
     high_level = 5;
-    high_auto_level = 1;
     wushuang_level = 3;
   }
 };
@@ -217,6 +218,7 @@ class Daily : public Feature {
     state.weapon_remain = kWeaponDayTimes;
     state.weapon_buys = 0;
     state.team_counts.clear();
+    state.high_auto_level = 0;
     state.equip_levels.clear();
     for (int level = 0; level <= std::min(state.equip_open_level, kEquipChapters - 1); ++level) {
       state.equip_levels.push_back({.level = level});
@@ -235,6 +237,7 @@ class Daily : public Feature {
     }
     state.equip_levels[1].day_times = 1;
     state.challenge_join = 1;
+    state.high_auto_level = 1;
     state.weapon_remain = kWeaponDayTimes - 1;
     state.weapon_next_refill = static_cast<int64_t>(server_.Now()) + kWeaponRefillSeconds;
     state.team_counts.push_back(
@@ -262,6 +265,10 @@ class Daily : public Feature {
       ++record.day_times;
     } else if (request.operate == EQUIPFB_BUY_TIMES) {
       if (!known) return player.Refuse("Chapter not open.");
+      const int bought = Entry(state.equip_buys, chapter, &EquipFbBuyTimes::level).times;
+      if (bought >= EquipBuysAllowed(player)) {
+        return player.Refuse("Your VIP level allows no more entries today.");
+      }
       if (!Use<Roles>().Spend(player, Money::kGold, rows[chapter].buy_count_cost)) {
         return player.Refuse("Not enough gold.");
       }
@@ -270,6 +277,11 @@ class Daily : public Feature {
     player.Send(SCEquipFbInfo{.open_level = state.equip_open_level,
                               .level_list = state.equip_levels,
                               .buy_times_list = state.equip_buys});
+  }
+
+  int EquipBuysAllowed(Player& player) const {
+    return VipRightAt(Table<VipRightsTable>(), VipPowerId::eq_fb_buy_play_times,
+                      Use<Roles>().Vo(player).vip_level);
   }
 
   // ---- Welfare ----
@@ -403,13 +415,14 @@ class Daily : public Feature {
 
   void OnHigh(Player& player, const CSGaozhanFbOperate& request) {
     DailyDungeonState& state = State(player);
+    // The swept level is the highest swept today: a sweep takes the levels passed above it.
     if (request.operate == GAOZHANFB_AUTO) {
-      if (state.high_auto_level > state.high_level) return player.Refuse("Nothing left to sweep.");
+      if (state.high_auto_level >= state.high_level) return player.Refuse("Nothing left to sweep.");
       for (const HighTable::Level& row : Table<HighTable>().level_cfg) {
-        const bool swept = row.level >= state.high_auto_level && row.level <= state.high_level;
+        const bool swept = row.level > state.high_auto_level && row.level <= state.high_level;
         if (swept && row.daily_reward_item) Use<Bag>().Give(player, {*row.daily_reward_item});
       }
-      state.high_auto_level = state.high_level + 1;
+      state.high_auto_level = state.high_level;
     }
     player.Send(SCGaozhanFbInfo{.level = state.high_level,
                                 .auto_cur_level = state.high_auto_level,

@@ -8,6 +8,7 @@
 #include "features/dungeons/daily/chapters/daily_equip_fb_page.h"
 #include "features/dungeons/daily/chapters/daily_high_fb_page.h"
 #include "features/dungeons/daily/daily_ctrl.h"
+#include "features/dungeons/daily/daily_data.h"
 #include "features/dungeons/daily/daily_view.h"
 #include "framework/language.h"
 #include "player/role/role_data.h"
@@ -257,6 +258,35 @@ TEST_F(DailyChapterPagesTest, AClearedTowerCannotBeEnteredAgain) {
   EXPECT_TRUE(EnterEnabled());
   High(kHighLevels);
   EXPECT_FALSE(EnterEnabled());
+}
+
+// ---- Against the practice server ---------------------------------------------------------------
+
+class DailyChapterPagesAgainstServerTest : public PracticeTest {
+ protected:
+  static DailyData& Model() { return DailyCtrl::Instance().Data(); }
+};
+
+// The veteran is VIP 6 and has run the second chapter once today.
+TEST_F(DailyChapterPagesAgainstServerTest,
+       BoughtEntriesStopAtTheVipLimitAndASweepTakesOnlyNewLevels) {
+  Play("enter veteran\nwait 3");
+  const int64_t gold = RoleData::Instance().GetRoleInfo().gold;
+  for (int buy = 0; buy < 3; ++buy) {
+    DailyCtrl::SendEquipFbOperate(EQUIPFB_BUY_TIMES, 1);
+    Wait(1);
+  }
+  EXPECT_EQ(Model().GetEqFbChapterBuyTimes(1), 2);
+  EXPECT_EQ(RoleData::Instance().GetRoleInfo().gold, gold - 2 * Model().GetEqFbChapterBuyCost(1));
+  DailyCtrl::SendEquipFbOperate(EQUIPFB_AUTO, 1);
+  Wait(1);
+  EXPECT_EQ(Model().GetEqFbOpenChapterList().at(1).day_times, 2);
+
+  EXPECT_EQ(Model().GetGaoZhanCurLevel(), 1);
+  DailyCtrl::SendGaoZhanFbOperate(GAOZHANFB_AUTO, 1);
+  Wait(1);
+  EXPECT_EQ(Model().GetGaoZhanCurLevel(), Model().GetGaoZhanLevel())
+      << "swept up to the level passed, not beyond it";
 }
 
 }  // namespace
