@@ -10,7 +10,10 @@
 #include "features/dungeons/daily/daily_ctrl.h"
 #include "features/dungeons/daily/daily_data.h"
 #include "features/dungeons/daily/daily_view.h"
+#include "framework/constants/guide_module_name.h"
+#include "framework/constants/guide_ui_name.h"
 #include "framework/language.h"
+#include "player/guide/guide_targets.h"
 #include "player/role/role_data.h"
 #include "protocol/daily_fb.h"
 #include "protocol/fuben.h"
@@ -210,6 +213,23 @@ TEST_F(DailyChapterPagesTest, NothingIsSentForAChapterNotOpenOrNotYetKnown) {
   Tap("DailyView/btn_equip_add");
   EXPECT_TRUE(Shows(Lang("Dungeon", "ExpLevelNotOpen")));
   EXPECT_EQ(Sent().Types().size(), 0U);
+}
+
+TEST_F(DailyChapterPagesTest, ATutorialFindsTheEnterButtonOnlyOnceThePageIsBuiltAndEntersByIt) {
+  EquipRecord(3);
+  View().Open(RiChang);
+  Wait(1);
+  const GuideTargets& targets = GuideTargets::Instance();
+  EXPECT_FALSE(targets.Find(GuideModuleName::Daily, GuideUIName::EquipFbEnterBtn));
+  OpenEquip();
+  const std::optional<GuideTarget> target =
+      targets.Find(GuideModuleName::Daily, GuideUIName::EquipFbEnterBtn);
+  ASSERT_TRUE(target && target->action);
+  EXPECT_EQ(target->node.Get(), FindNode("DailyView/btn_equip_enter"));
+  Sent().Clear();
+  target->action();
+  ASSERT_TRUE(Sent().Last<CSEnterFB>());
+  EXPECT_EQ(Sent().Last<CSEnterFB>()->fb_type, FBCT_EQUIPFB);
 }
 
 // ---- High challenge ----------------------------------------------------------------------------

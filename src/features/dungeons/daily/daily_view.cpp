@@ -2,6 +2,7 @@
 
 #include "base/maths.h"
 #include "base/text.h"
+#include "features/dungeons/daily/chapters/daily_equip_fb_page.h"
 #include "features/dungeons/daily/daily_ctrl.h"
 #include "features/dungeons/daily/daily_data.h"
 #include "features/dungeons/daily/daily_welfare_page.h"
@@ -84,6 +85,17 @@ std::optional<GuideTarget> FindGuideTarget(DailyView& view, std::string_view ui_
     Node* toggle = tabbar ? tabbar->GetToggleByIndex(tab) : nullptr;
     if (!toggle) return std::nullopt;
     return GuideTarget{.node = toggle, .action = [&view, tab] { view.ChangeToIndex(tab); }};
+  }
+  if (ui_name == GuideUIName::EquipFbEnterBtn) {
+    // The page's nodes are its own; the window finds them under its root.
+    Node* root = view.FindPage<DailyEquipFbPage>(Equip) ? view.GetRealRootNode() : nullptr;
+    Node* enter = root ? root->FindByName("btn_equip_enter") : nullptr;
+    if (!enter) return std::nullopt;
+    return GuideTarget{.node = enter, .action = [&view] {
+                         if (auto* page = view.FindPage<DailyEquipFbPage>(Equip)) {
+                           page->EnterEqFbHandler(DailyEquipFbPage::kEnter);
+                         }
+                       }};
   }
   if (ui_name == GuideUIName::CloseBtn) {
     Node* close = view.FindNode(kCloseButtonName);

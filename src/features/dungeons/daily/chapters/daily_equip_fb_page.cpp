@@ -24,7 +24,6 @@ namespace corvanth {
 namespace {
 
 constexpr int kTab = DailyViewIndex::Equip;
-constexpr int kEnter = 0;
 // The tour shows the second chapter, which the veteran has run once today.
 constexpr int kTourPage = 2;
 
@@ -73,7 +72,7 @@ void DailyEquipFbPage::LoadCallBack() {
         Place<BaseCell>(Format("ph_equipfb_show%d", cell + 1));
   }
   OnClick("btn_equip_enter", [this] { EnterEqFbHandler(kEnter); });
-  OnClick("btn_saodang_fb", [this] { EnterEqFbHandler(1); });
+  OnClick("btn_saodang_fb", [this] { EnterEqFbHandler(kSweep); });
   OnClick("btn_equip_add", [this] { AddEqFbTimesCallBack(); });
   if (Tabbar* bar = pager_.Bar()) bar->ChangeToIndex(1);
   FlushGrid();

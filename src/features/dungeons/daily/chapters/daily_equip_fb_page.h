@@ -31,6 +31,9 @@ class DailyEquipFbTypeRender : public BaseRender<EquipFbChapter> {
 class DailyEquipFbPage : public TabPage {
  public:
   static constexpr int kDropCells = 6;
+  // The modes of EnterEqFbHandler.
+  static constexpr int kEnter = 0;
+  static constexpr int kSweep = 1;
   static constexpr std::string_view kTourStop = "DailyView.Equipment";
 
   explicit DailyEquipFbPage(DailyView* view);
