@@ -5,10 +5,13 @@
 
 #include "practice/features/bag.h"
 #include "practice/features/calendar.h"
+#include "practice/features/daily_high_runs.h"
 #include "practice/features/day_counters.h"
 #include "practice/features/roles.h"
 #include "practice/features/vip_rights.h"
 #include "protocol/daily_fb.h"
+#include "protocol/fuben.h"
+#include "protocol/scene_exit.h"
 #include "protocol/vip.h"
 
 namespace corvanth::practice {
@@ -185,14 +188,26 @@ Record& Entry(std::vector<Record>& records, int key, int Record::*field) {
 // record again.
 class Daily : public Feature {
  public:
-  explicit Daily(Server& server) : Feature(server) {
+  explicit Daily(Server& server)
+      : Feature(server),
+        high_runs_(server, [this](Player& player, int level) { OnHighPassed(player, level); }) {
     On(&Daily::OnEquip);
     On(&Daily::OnWelfare);
     On(&Daily::OnChallenge);
     On(&Daily::OnWeapon);
     On(&Daily::OnHigh);
     On(&Daily::OnWushuang);
+    On<CSEnterFB>([this](Player& player, const CSEnterFB& request) {
+      if (request.fb_type == GAOZHANFB) high_runs_.Enter(player, State(player).high_level);
+    });
+    On<CSLeaveFB>([this](Player& player) { high_runs_.Forget(player); });
+    // Fells the high challenge's warden where the player stands.
+    OnGm("highclear",
+         [this](Player& player, const GmArguments&) { high_runs_.FellWarden(player); });
   }
+
+  void OnLeave(Player& player) override { high_runs_.Forget(player); }
+  void OnTick(double) override { high_runs_.Tick(); }
 
   void OnEnter(Player& player) override {
     StartDayIfDue(player);
@@ -446,9 +461,19 @@ class Daily : public Feature {
     player.Send(SCWushuangFbInfo{.level = state.wushuang_level});
   }
 
+  void OnHighPassed(Player& player, int level) {
+    DailyDungeonState& state = State(player);
+    state.high_level = std::max(state.high_level, level);
+    player.Send(SCGaozhanFbInfo{.level = state.high_level,
+                                .auto_cur_level = state.high_auto_level,
+                                .can_auto_max_level = state.high_level});
+  }
+
   void SendTeamCounts(Player& player) {
     player.Send(SCTeamFbDayCount{.count_list = State(player).team_counts});
   }
+
+  DailyHighRuns high_runs_;
 };
 
 REGISTER_FEATURE(Daily);
