@@ -10,7 +10,6 @@
 #include "features/dungeons/daily/daily_view.h"
 #include "features/social/chat/chat_ctrl.h"
 #include "framework/constants/colors.h"
-#include "framework/constants/guide_module_name.h"
 #include "framework/language.h"
 #include "framework/tables/scene_list.h"
 #include "framework/util/frequency_limiter.h"
@@ -24,7 +23,6 @@
 #include "ui/text/markup.h"
 #include "ui/widgets/button.h"
 #include "ui/windows/tabbed_view.h"
-#include "ui/windows/tour.h"
 
 namespace corvanth {
 namespace {
@@ -138,18 +136,17 @@ void DailyTeamFbTeamMemberRender::OnFlush() {
 DailyTeamFbPage::DailyTeamFbPage(DailyView* view) : view_(*view), data_(view->Data()) {}
 
 void DailyTeamFbPage::PlugIn(DailyView& view, Scope& scope) {
-  scope += TabRegistry::AddPage(std::string(GuideModuleName::Daily),
-                                {.index = kTab,
-                                 .label = DailyView::TabLabel(kTab),
-                                 .page = PageOf<DailyTeamFbPage>(&view),
-                                 .config_tab = {{"daily_team_ui_cfg", "layout_panel_teamfb"}}});
-  scope += Tour::Add(
-      std::string(kTourStop),
-      [&view] {
-        view.Open(kTab);
-        if (auto* page = view.FindPage<DailyTeamFbPage>(kTab)) page->SelectDungeon(kTourDungeon);
-      },
-      kTourRoomsSeconds, [&view] { view.Close(); });
+  view.AddPage(scope, {.index = kTab,
+                       .page = PageOf<DailyTeamFbPage>(&view),
+                       .layout = {"daily_team_ui_cfg", "layout_panel_teamfb"},
+                       .tour_stop = std::string(kTourStop),
+                       .prepare =
+                           [&view] {
+                             if (auto* page = view.FindPage<DailyTeamFbPage>(kTab)) {
+                               page->SelectDungeon(kTourDungeon);
+                             }
+                           },
+                       .entrance_seconds = kTourRoomsSeconds});
 }
 
 void DailyTeamFbPage::LoadCallBack() {

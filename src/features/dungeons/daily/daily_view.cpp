@@ -132,6 +132,21 @@ void DailyView::AddRouteAndTour(Scope& scope) {
   scope += Tour::Add(*this);
 }
 
+void DailyView::AddPage(Scope& scope, PagePlug plug) {
+  scope += TabRegistry::AddPage(std::string(GuideModuleName::Daily),
+                                {.index = plug.index,
+                                 .label = TabLabel(plug.index),
+                                 .page = std::move(plug.page),
+                                 .config_tab = {std::move(plug.layout)}});
+  scope += Tour::Add(
+      std::move(plug.tour_stop),
+      [this, index = plug.index, prepare = std::move(plug.prepare)] {
+        Open(index);
+        if (prepare) prepare();
+      },
+      plug.entrance_seconds, [this] { Close(); });
+}
+
 void DailyView::Open(std::optional<int> index) {
   if (released_ && !index) index = RiChang;
   released_ = false;

@@ -28,6 +28,19 @@ class DailyView : public TabbedView {
 
   // The window's own route and its tour stop, until the scope ends.
   void AddRouteAndTour(Scope& scope);
+
+  // A page that plugs in at its tab, and the tour stop that shows the window on it.
+  struct PagePlug {
+    int index = 0;
+    PageFactory page;
+    LayoutEntry layout;
+    std::string tour_stop;
+    // Runs once the window is open on the tab, before the picture.
+    std::function<void()> prepare = {};
+    double entrance_seconds = 0;
+  };
+  // The tab takes its words from the bar's list. Until the scope ends.
+  void AddPage(Scope& scope, PagePlug plug);
   // After a release it starts again on the welfare tab; before, on the tab last shown.
   void Open(std::optional<int> index = {}) override;
   // A redraw asked by the daily controller; kinds without a tab of their own redraw nothing.

@@ -9,7 +9,6 @@
 #include "features/dungeons/daily/daily_view.h"
 #include "features/dungeons/runtime/fu_ben_ctrl.h"
 #include "framework/constants/colors.h"
-#include "framework/constants/guide_module_name.h"
 #include "framework/language.h"
 #include "player/role/role_data.h"
 #include "player/shop/operate_results.h"
@@ -17,8 +16,6 @@
 #include "protocol/fuben.h"
 #include "ui/controls/alert.h"
 #include "ui/notices/sys_msg_ctrl.h"
-#include "ui/windows/tabbed_view.h"
-#include "ui/windows/tour.h"
 
 namespace corvanth {
 namespace {
@@ -45,19 +42,16 @@ DailyEquipFbPage::DailyEquipFbPage(DailyView* view) : view_(*view), data_(view->
 DailyEquipFbPage::~DailyEquipFbPage() = default;
 
 void DailyEquipFbPage::PlugIn(DailyView& view, Scope& scope) {
-  scope += TabRegistry::AddPage(std::string(GuideModuleName::Daily),
-                                {.index = kTab,
-                                 .label = DailyView::TabLabel(kTab),
-                                 .page = PageOf<DailyEquipFbPage>(&view),
-                                 .config_tab = {{"daily_equip_ui_cfg", "layout_equipfb"}}});
-  scope += Tour::Add(
-      std::string(kTourStop),
-      [&view] {
-        view.cur_eqfb_page = kTourPage;
-        view.Open(kTab);
-        if (auto* page = view.FindPage<DailyEquipFbPage>(kTab)) page->pager_.TurnTo(kTourPage);
-      },
-      0, [&view] { view.Close(); });
+  view.AddPage(scope, {.index = kTab,
+                       .page = PageOf<DailyEquipFbPage>(&view),
+                       .layout = {"daily_equip_ui_cfg", "layout_equipfb"},
+                       .tour_stop = std::string(kTourStop),
+                       .prepare = [&view] {
+                         view.cur_eqfb_page = kTourPage;
+                         if (auto* page = view.FindPage<DailyEquipFbPage>(kTab)) {
+                           page->pager_.TurnTo(kTourPage);
+                         }
+                       }});
 }
 
 void DailyEquipFbPage::LoadCallBack() {

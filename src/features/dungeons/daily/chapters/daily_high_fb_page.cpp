@@ -12,7 +12,6 @@
 #include "features/dungeons/daily/daily_view.h"
 #include "features/dungeons/runtime/fu_ben_ctrl.h"
 #include "framework/constants/colors.h"
-#include "framework/constants/guide_module_name.h"
 #include "framework/language.h"
 #include "framework/resources/res_path.h"
 #include "framework/tables/monster_table.h"
@@ -21,8 +20,6 @@
 #include "ui/notices/sys_msg_ctrl.h"
 #include "ui/text/markup.h"
 #include "ui/widgets/button.h"
-#include "ui/windows/tabbed_view.h"
-#include "ui/windows/tour.h"
 
 namespace corvanth {
 namespace {
@@ -119,13 +116,10 @@ void HighBossRender::FlushState(const GaoZhanLevelRow& row, const HighFbProgress
 DailyHighFbPage::DailyHighFbPage(DailyView* view) : view_(*view), data_(view->Data()) {}
 
 void DailyHighFbPage::PlugIn(DailyView& view, Scope& scope) {
-  scope += TabRegistry::AddPage(std::string(GuideModuleName::Daily),
-                                {.index = kTab,
-                                 .label = DailyView::TabLabel(kTab),
-                                 .page = PageOf<DailyHighFbPage>(&view),
-                                 .config_tab = {{"daily_equip_ui_cfg", "layout_high_fb"}}});
-  scope += Tour::Add(
-      std::string(kTourStop), [&view] { view.Open(kTab); }, 0, [&view] { view.Close(); });
+  view.AddPage(scope, {.index = kTab,
+                       .page = PageOf<DailyHighFbPage>(&view),
+                       .layout = {"daily_equip_ui_cfg", "layout_high_fb"},
+                       .tour_stop = std::string(kTourStop)});
 }
 
 HighFbProgress DailyHighFbPage::Progress() const {
