@@ -5,7 +5,7 @@
 
 #include "practice/features/bag.h"
 #include "practice/features/calendar.h"
-#include "practice/features/daily_high_runs.h"
+#include "practice/features/daily_boss_runs.h"
 #include "practice/features/day_counters.h"
 #include "practice/features/roles.h"
 #include "practice/features/vip_rights.h"
@@ -35,7 +35,24 @@ struct EquipTable {
     int auto_stuff_id = 0;
     int auto_stuff_num = 0;
     int64_t buy_count_cost = 0;
-    FIELDS(level, day_times, auto_stuff_id, auto_stuff_num, buy_count_cost)
+    int role_level = 0;
+    int stuff_id = 0;
+    int stuff_num = 0;
+    int scene_id = 0;
+    int boss_id = 0;
+    int drop_item_1 = 0;
+    int drop_item_2 = 0;
+    int drop_item_3 = 0;
+    int drop_item_4 = 0;
+    int drop_item_5 = 0;
+    int drop_item_6 = 0;
+    FIELDS(level, day_times, auto_stuff_id, auto_stuff_num, buy_count_cost, role_level, stuff_id,
+           stuff_num, scene_id, boss_id, drop_item_1, drop_item_2, drop_item_3, drop_item_4,
+           drop_item_5, drop_item_6)
+
+    std::vector<int> Drops() const {
+      return {drop_item_1, drop_item_2, drop_item_3, drop_item_4, drop_item_5, drop_item_6};
+    }
   };
   static constexpr TableName kTable{.name = "equipfbconfig_auto", .partial = true};
   std::vector<Level> level;
@@ -99,7 +116,10 @@ struct HighTable {
   struct Level {
     int level = 0;
     std::optional<ItemDataWrapper> daily_reward_item;
-    FIELDS(level, daily_reward_item)
+    int boss_id = 0;
+    int scene_id = 0;
+    std::optional<ItemDataWrapper> pass_reward_item;
+    FIELDS(level, daily_reward_item, boss_id, scene_id, pass_reward_item)
   };
   static constexpr TableName kTable{.name = "gaozhanfbcfg_auto", .partial = true};
   std::vector<Level> level_cfg;
@@ -190,24 +210,23 @@ class Daily : public Feature {
  public:
   explicit Daily(Server& server)
       : Feature(server),
-        high_runs_(server, [this](Player& player, int level) { OnHighPassed(player, level); }) {
+        boss_runs_(server, [this](Player& player, const DailyBossRuns::Spec& run, bool passed,
+                                  int seconds) { OnRunEnd(player, run, passed, seconds); }) {
     On(&Daily::OnEquip);
     On(&Daily::OnWelfare);
     On(&Daily::OnChallenge);
     On(&Daily::OnWeapon);
     On(&Daily::OnHigh);
     On(&Daily::OnWushuang);
-    On<CSEnterFB>([this](Player& player, const CSEnterFB& request) {
-      if (request.fb_type == GAOZHANFB) high_runs_.Enter(player, State(player).high_level);
-    });
-    On<CSLeaveFB>([this](Player& player) { high_runs_.Forget(player); });
-    // Fells the high challenge's warden where the player stands.
-    OnGm("highclear",
-         [this](Player& player, const GmArguments&) { high_runs_.FellWarden(player); });
+    On(&Daily::OnEnterFB);
+    On<CSLeaveFB>([this](Player& player) { boss_runs_.Forget(player); });
+    // Fells the warden of the equipment chapter or high challenge level where the player stands.
+    OnGm("dailyclear",
+         [this](Player& player, const GmArguments&) { boss_runs_.FellWarden(player); });
   }
 
-  void OnLeave(Player& player) override { high_runs_.Forget(player); }
-  void OnTick(double) override { high_runs_.Tick(); }
+  void OnLeave(Player& player) override { boss_runs_.Forget(player); }
+  void OnTick(double) override { boss_runs_.Tick(); }
 
   void OnEnter(Player& player) override {
     StartDayIfDue(player);
@@ -461,8 +480,77 @@ class Daily : public Feature {
     player.Send(SCWushuangFbInfo{.level = state.wushuang_level});
   }
 
-  void OnHighPassed(Player& player, int level) {
+  // ---- The fought dungeons: an equipment chapter, a high challenge level ----
+
+  void OnEnterFB(Player& player, const CSEnterFB& request) {
+    if (request.fb_type != FBCT_EQUIPFB && request.fb_type != GAOZHANFB) return;
+    if (boss_runs_.IsRunning(player)) return player.Refuse("You are in a dungeon already.");
+    if (request.fb_type == FBCT_EQUIPFB) return EnterEquip(player, request.param_1);
+    const int level = State(player).high_level + 1;
+    const std::vector<HighTable::Level>& levels = Table<HighTable>().level_cfg;
+    const auto row = std::ranges::find(levels, level, &HighTable::Level::level);
+    if (row == levels.end()) return player.Refuse("Every level of the challenge is passed.");
+    boss_runs_.Enter(
+        player,
+        {.kind = GAOZHANFB, .level = level, .scene_id = row->scene_id, .boss_id = row->boss_id});
+    player.Notify("Level " + std::to_string(level) + ": defeat its warden.");
+  }
+
+  // An entry is spent, with its material, as the chapter is entered.
+  void EnterEquip(Player& player, int chapter) {
     DailyDungeonState& state = State(player);
+    const std::vector<EquipTable::Level>& rows = Table<EquipTable>().level;
+    if (chapter < 0 || chapter >= static_cast<int>(rows.size()) ||
+        chapter > state.equip_open_level) {
+      return player.Refuse("Chapter not open.");
+    }
+    const EquipTable::Level& row = rows[static_cast<size_t>(chapter)];
+    if (Use<Roles>().Vo(player).level < row.role_level) {
+      return player.Refuse("Your level is too low for that chapter.");
+    }
+    EquipFbChapter& record = Entry(state.equip_levels, chapter, &EquipFbChapter::level);
+    const int bought = Entry(state.equip_buys, chapter, &EquipFbBuyTimes::level).times;
+    if (record.day_times >= row.day_times + bought) return player.Refuse("No entries left today.");
+    if (row.stuff_num > 0 && Use<Bag>().Count(player, row.stuff_id) < row.stuff_num) {
+      return player.Refuse("Not enough entry items.");
+    }
+    boss_runs_.Enter(
+        player,
+        {.kind = FBCT_EQUIPFB, .level = chapter, .scene_id = row.scene_id, .boss_id = row.boss_id});
+    if (!boss_runs_.IsRunning(player)) return;
+    if (row.stuff_num > 0 && !Use<Bag>().Take(player, row.stuff_id, row.stuff_num)) {
+      return player.Refuse("Not enough entry items.");
+    }
+    ++record.day_times;
+    player.Send(SCEquipFbInfo{.open_level = state.equip_open_level,
+                              .level_list = state.equip_levels,
+                              .buy_times_list = state.equip_buys});
+    player.Notify("Defeat the chapter's guardian.");
+  }
+
+  void OnRunEnd(Player& player, const DailyBossRuns::Spec& run, bool passed, int seconds) {
+    if (run.kind == GAOZHANFB) return EndHigh(player, run.level, passed, seconds);
+    if (!passed) return player.Notify("The guardian holds the chapter. Try again.");
+    const std::vector<EquipTable::Level>& rows = Table<EquipTable>().level;
+    if (run.level < 0 || run.level >= static_cast<int>(rows.size())) return;
+    std::vector<ItemDataWrapper> drops;
+    for (const int item_id : rows[static_cast<size_t>(run.level)].Drops()) {
+      if (item_id > 0) drops.push_back({.item_id = item_id, .num = 1, .is_bind = 1});
+    }
+    Use<Bag>().Give(player, drops);
+    player.Notify("The chapter's guardian falls.");
+  }
+
+  void EndHigh(Player& player, int level, bool passed, int seconds) {
+    player.Send(
+        SCGaozhanSceneInfo{.is_finish = 1, .is_pass = passed ? 1 : 0, .pass_time_s = seconds});
+    if (!passed) return;
+    DailyDungeonState& state = State(player);
+    const std::vector<HighTable::Level>& levels = Table<HighTable>().level_cfg;
+    const auto row = std::ranges::find(levels, level, &HighTable::Level::level);
+    if (level > state.high_level && row != levels.end() && row->pass_reward_item) {
+      Use<Bag>().Give(player, {*row->pass_reward_item});
+    }
     state.high_level = std::max(state.high_level, level);
     player.Send(SCGaozhanFbInfo{.level = state.high_level,
                                 .auto_cur_level = state.high_auto_level,
@@ -473,7 +561,7 @@ class Daily : public Feature {
     player.Send(SCTeamFbDayCount{.count_list = State(player).team_counts});
   }
 
-  DailyHighRuns high_runs_;
+  DailyBossRuns boss_runs_;
 };
 
 REGISTER_FEATURE(Daily);

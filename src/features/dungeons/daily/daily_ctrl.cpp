@@ -12,6 +12,7 @@
 #include "features/dungeons/runtime/fu_ben_ctrl.h"
 #include "features/dungeons/runtime/task_follow_builders.h"
 #include "features/dungeons/scene/dungeon_scene_logics.h"
+#include "features/dungeons/scene/scene_panels.h"
 #include "features/events/activity/activity_ctrl.h"
 #include "features/events/bizuo/bizuo_ctrl.h"
 #include "framework/constants/colors.h"
@@ -71,6 +72,10 @@ void DailyCtrl::PlugInWindows() {
   DailyTeamFbPage::PlugIn(*view_, scope_);
   DailyEquipFbPage::PlugIn(*view_, scope_);
   DailyHighFbPage::PlugIn(*view_, scope_);
+  // The dungeon scenes close the window as the role enters them.
+  scope_ += FuBenCtrl::Instance().Panels().Register(
+      ScenePanelName::kDaily, {.close = [this] { view_->Close(CloseReason::kSystem); },
+                               .is_open = [this] { return view_->IsOpen(); }});
 }
 
 void DailyCtrl::RegisterAllProtocals() {
