@@ -44,6 +44,7 @@ inline constexpr std::string_view FuWenXiangQianUp = "fu_wen_xiang_qian_up";
 inline constexpr std::string_view FuBenWelKinStart = "fu_ben_wel_kin_start";
 inline constexpr std::string_view FuBenPetStart = "fu_ben_pet_start";
 inline constexpr std::string_view FuBenExpOneRole = "fu_ben_exp_one_role";
+inline constexpr std::string_view EquipFbEnterBtn = "equip_fb_enter_btn";
 
 // The boss lobby.
 inline constexpr std::string_view WorldBossFatigue = "world_boss_fatigue";

@@ -5,10 +5,15 @@
 
 #include "practice/features/bag.h"
 #include "practice/features/calendar.h"
+#include "practice/features/daily_boss_runs.h"
 #include "practice/features/daily_resource_runs.h"
 #include "practice/features/day_counters.h"
 #include "practice/features/roles.h"
+#include "practice/features/vip_rights.h"
 #include "protocol/daily_fb.h"
+#include "protocol/fuben.h"
+#include "protocol/scene_exit.h"
+#include "protocol/vip.h"
 
 namespace corvanth::practice {
 namespace {
@@ -31,7 +36,24 @@ struct EquipTable {
     int auto_stuff_id = 0;
     int auto_stuff_num = 0;
     int64_t buy_count_cost = 0;
-    FIELDS(level, day_times, auto_stuff_id, auto_stuff_num, buy_count_cost)
+    int role_level = 0;
+    int stuff_id = 0;
+    int stuff_num = 0;
+    int scene_id = 0;
+    int boss_id = 0;
+    int drop_item_1 = 0;
+    int drop_item_2 = 0;
+    int drop_item_3 = 0;
+    int drop_item_4 = 0;
+    int drop_item_5 = 0;
+    int drop_item_6 = 0;
+    FIELDS(level, day_times, auto_stuff_id, auto_stuff_num, buy_count_cost, role_level, stuff_id,
+           stuff_num, scene_id, boss_id, drop_item_1, drop_item_2, drop_item_3, drop_item_4,
+           drop_item_5, drop_item_6)
+
+    std::vector<int> Drops() const {
+      return {drop_item_1, drop_item_2, drop_item_3, drop_item_4, drop_item_5, drop_item_6};
+    }
   };
   static constexpr TableName kTable{.name = "equipfbconfig_auto", .partial = true};
   std::vector<Level> level;
@@ -95,7 +117,10 @@ struct HighTable {
   struct Level {
     int level = 0;
     std::optional<ItemDataWrapper> daily_reward_item;
-    FIELDS(level, daily_reward_item)
+    int boss_id = 0;
+    int scene_id = 0;
+    std::optional<ItemDataWrapper> pass_reward_item;
+    FIELDS(level, daily_reward_item, boss_id, scene_id, pass_reward_item)
   };
   static constexpr TableName kTable{.name = "gaozhanfbcfg_auto", .partial = true};
   std::vector<Level> level_cfg;
@@ -164,7 +189,6 @@ struct DailyDungeonState {
     }
     weapon_chests[0][0].is_fetched = 1;
     high_level = 5;
-    high_auto_level = 1;
     wushuang_level = 3;
   }
 };
@@ -185,7 +209,11 @@ Record& Entry(std::vector<Record>& records, int key, int Record::*field) {
 // record again.
 class Daily : public Feature {
  public:
-  explicit Daily(Server& server) : Feature(server), resource_(server) {
+  explicit Daily(Server& server)
+      : Feature(server),
+        resource_(server),
+        boss_runs_(server, [this](Player& player, const DailyBossRuns::Spec& run, bool passed,
+                                  int seconds) { OnRunEnd(player, run, passed, seconds); }) {
     On<CSEnterFB>([this](Player& player, const CSEnterFB& request) {
       if (request.fb_type == FBCT_DAILY_FB) resource_.Enter(player, request);
     });
@@ -195,7 +223,15 @@ class Daily : public Feature {
     On(&Daily::OnWeapon);
     On(&Daily::OnHigh);
     On(&Daily::OnWushuang);
+    On(&Daily::OnEnterFB);
+    On<CSLeaveFB>([this](Player& player) { boss_runs_.Forget(player); });
+    // Fells the warden of the equipment chapter or high challenge level where the player stands.
+    OnGm("dailyclear",
+         [this](Player& player, const GmArguments&) { boss_runs_.FellWarden(player); });
   }
+
+  void OnLeave(Player& player) override { boss_runs_.Forget(player); }
+  void OnTick(double) override { boss_runs_.Tick(); }
 
   void OnEnter(Player& player) override {
     StartDayIfDue(player);
@@ -223,6 +259,7 @@ class Daily : public Feature {
     state.weapon_remain = kWeaponDayTimes;
     state.weapon_buys = 0;
     state.team_counts.clear();
+    state.high_auto_level = 0;
     state.equip_levels.clear();
     for (int level = 0; level <= std::min(state.equip_open_level, kEquipChapters - 1); ++level) {
       state.equip_levels.push_back({.level = level});
@@ -241,6 +278,7 @@ class Daily : public Feature {
     }
     state.equip_levels[1].day_times = 1;
     state.challenge_join = 1;
+    state.high_auto_level = 1;
     state.weapon_remain = kWeaponDayTimes - 1;
     state.weapon_next_refill = static_cast<int64_t>(server_.Now()) + kWeaponRefillSeconds;
     state.team_counts.push_back(
@@ -268,6 +306,10 @@ class Daily : public Feature {
       ++record.day_times;
     } else if (request.operate == EQUIPFB_BUY_TIMES) {
       if (!known) return player.Refuse("Chapter not open.");
+      const int bought = Entry(state.equip_buys, chapter, &EquipFbBuyTimes::level).times;
+      if (bought >= EquipBuysAllowed(player)) {
+        return player.Refuse("Your VIP level allows no more entries today.");
+      }
       if (!Use<Roles>().Spend(player, Money::kGold, rows[chapter].buy_count_cost)) {
         return player.Refuse("Not enough gold.");
       }
@@ -276,6 +318,11 @@ class Daily : public Feature {
     player.Send(SCEquipFbInfo{.open_level = state.equip_open_level,
                               .level_list = state.equip_levels,
                               .buy_times_list = state.equip_buys});
+  }
+
+  int EquipBuysAllowed(Player& player) const {
+    return VipRightAt(Table<VipRightsTable>(), VipPowerId::eq_fb_buy_play_times,
+                      Use<Roles>().Vo(player).vip_level);
   }
 
   // ---- Welfare ----
@@ -409,13 +456,14 @@ class Daily : public Feature {
 
   void OnHigh(Player& player, const CSGaozhanFbOperate& request) {
     DailyDungeonState& state = State(player);
+    // The swept level is the highest swept today: a sweep takes the levels passed above it.
     if (request.operate == GAOZHANFB_AUTO) {
-      if (state.high_auto_level > state.high_level) return player.Refuse("Nothing left to sweep.");
+      if (state.high_auto_level >= state.high_level) return player.Refuse("Nothing left to sweep.");
       for (const HighTable::Level& row : Table<HighTable>().level_cfg) {
-        const bool swept = row.level >= state.high_auto_level && row.level <= state.high_level;
+        const bool swept = row.level > state.high_auto_level && row.level <= state.high_level;
         if (swept && row.daily_reward_item) Use<Bag>().Give(player, {*row.daily_reward_item});
       }
-      state.high_auto_level = state.high_level + 1;
+      state.high_auto_level = state.high_level;
     }
     player.Send(SCGaozhanFbInfo{.level = state.high_level,
                                 .auto_cur_level = state.high_auto_level,
@@ -439,11 +487,89 @@ class Daily : public Feature {
     player.Send(SCWushuangFbInfo{.level = state.wushuang_level});
   }
 
+  // ---- The fought dungeons: an equipment chapter, a high challenge level ----
+
+  void OnEnterFB(Player& player, const CSEnterFB& request) {
+    if (request.fb_type != FBCT_EQUIPFB && request.fb_type != GAOZHANFB) return;
+    if (boss_runs_.IsRunning(player)) return player.Refuse("You are in a dungeon already.");
+    if (request.fb_type == FBCT_EQUIPFB) return EnterEquip(player, request.param_1);
+    const int level = State(player).high_level + 1;
+    const std::vector<HighTable::Level>& levels = Table<HighTable>().level_cfg;
+    const auto row = std::ranges::find(levels, level, &HighTable::Level::level);
+    if (row == levels.end()) return player.Refuse("Every level of the challenge is passed.");
+    boss_runs_.Enter(
+        player,
+        {.kind = GAOZHANFB, .level = level, .scene_id = row->scene_id, .boss_id = row->boss_id});
+    player.Notify("Level " + std::to_string(level) + ": defeat its warden.");
+  }
+
+  // An entry is spent, with its material, as the chapter is entered.
+  void EnterEquip(Player& player, int chapter) {
+    DailyDungeonState& state = State(player);
+    const std::vector<EquipTable::Level>& rows = Table<EquipTable>().level;
+    if (chapter < 0 || chapter >= static_cast<int>(rows.size()) ||
+        chapter > state.equip_open_level) {
+      return player.Refuse("Chapter not open.");
+    }
+    const EquipTable::Level& row = rows[static_cast<size_t>(chapter)];
+    if (Use<Roles>().Vo(player).level < row.role_level) {
+      return player.Refuse("Your level is too low for that chapter.");
+    }
+    EquipFbChapter& record = Entry(state.equip_levels, chapter, &EquipFbChapter::level);
+    const int bought = Entry(state.equip_buys, chapter, &EquipFbBuyTimes::level).times;
+    if (record.day_times >= row.day_times + bought) return player.Refuse("No entries left today.");
+    if (row.stuff_num > 0 && Use<Bag>().Count(player, row.stuff_id) < row.stuff_num) {
+      return player.Refuse("Not enough entry items.");
+    }
+    boss_runs_.Enter(
+        player,
+        {.kind = FBCT_EQUIPFB, .level = chapter, .scene_id = row.scene_id, .boss_id = row.boss_id});
+    if (!boss_runs_.IsRunning(player)) return;
+    if (row.stuff_num > 0 && !Use<Bag>().Take(player, row.stuff_id, row.stuff_num)) {
+      return player.Refuse("Not enough entry items.");
+    }
+    ++record.day_times;
+    player.Send(SCEquipFbInfo{.open_level = state.equip_open_level,
+                              .level_list = state.equip_levels,
+                              .buy_times_list = state.equip_buys});
+    player.Notify("Defeat the chapter's guardian.");
+  }
+
+  void OnRunEnd(Player& player, const DailyBossRuns::Spec& run, bool passed, int seconds) {
+    if (run.kind == GAOZHANFB) return EndHigh(player, run.level, passed, seconds);
+    if (!passed) return player.Notify("The guardian holds the chapter. Try again.");
+    const std::vector<EquipTable::Level>& rows = Table<EquipTable>().level;
+    if (run.level < 0 || run.level >= static_cast<int>(rows.size())) return;
+    std::vector<ItemDataWrapper> drops;
+    for (const int item_id : rows[static_cast<size_t>(run.level)].Drops()) {
+      if (item_id > 0) drops.push_back({.item_id = item_id, .num = 1, .is_bind = 1});
+    }
+    Use<Bag>().Give(player, drops);
+    player.Notify("The chapter's guardian falls.");
+  }
+
+  void EndHigh(Player& player, int level, bool passed, int seconds) {
+    player.Send(
+        SCGaozhanSceneInfo{.is_finish = 1, .is_pass = passed ? 1 : 0, .pass_time_s = seconds});
+    if (!passed) return;
+    DailyDungeonState& state = State(player);
+    const std::vector<HighTable::Level>& levels = Table<HighTable>().level_cfg;
+    const auto row = std::ranges::find(levels, level, &HighTable::Level::level);
+    if (level > state.high_level && row != levels.end() && row->pass_reward_item) {
+      Use<Bag>().Give(player, {*row->pass_reward_item});
+    }
+    state.high_level = std::max(state.high_level, level);
+    player.Send(SCGaozhanFbInfo{.level = state.high_level,
+                                .auto_cur_level = state.high_auto_level,
+                                .can_auto_max_level = state.high_level});
+  }
+
   void SendTeamCounts(Player& player) {
     player.Send(SCTeamFbDayCount{.count_list = State(player).team_counts});
   }
 
   DailyResourceRuns resource_;
+  DailyBossRuns boss_runs_;
 };
 
 REGISTER_FEATURE(Daily);

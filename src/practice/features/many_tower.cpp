@@ -57,6 +57,8 @@ constexpr int kLifeTower = 3871;
 constexpr TilePos kTowerTile{44, 29};
 constexpr TilePos kGates[] = {{12, 29}, {76, 29}, {44, 10}};
 constexpr int kRoomSize = 3;
+constexpr int kAltarRoomSize = 4;
+constexpr int64_t kAltarRoomLimit = 1'400'000;
 // A room the player makes fills with two companions, this long apart.
 constexpr double kCompanionEvery = 2;
 // Each monster alive takes this much of the tower's health a second.
@@ -78,6 +80,11 @@ struct Guest {
 // The two rooms that stand open, with their leaders, and the companions who come to a new room.
 constexpr Guest kStandingLeaders[] = {{8'100'001, "Brannoc", 1, 320, 1'480'000},
                                       {8'100'002, "Seraphine", 3, 298, 1'210'000}};
+// The altar's rooms: one that anybody may join, one that asks for power.
+constexpr Guest kAltarLeaders[] = {{8'100'004, "Wenna", 2, 286, 1'050'000},
+                                   {8'100'005, "Corvin", 1, 331, 1'620'000}};
+constexpr Guest kStandingGuests[] = {kStandingLeaders[0], kStandingLeaders[1], kAltarLeaders[0],
+                                     kAltarLeaders[1]};
 constexpr Guest kStandingMembers[] = {{8'100'003, "Oswin", 2, 305, 1'320'000}};
 constexpr Guest kCompanions[] = {{8'100'011, "Marrow", 2, 310, 1'350'000},
                                  {8'100'012, "Ilse", 3, 302, 1'290'000}};
@@ -153,6 +160,10 @@ class ManyTower : public Feature {
     for (const Guest& leader : kStandingLeaders) {
       standing_.push_back(society.OpenGuestTeam(TEAM_TYPE::DUORENTAFANG, MemberOf(leader)));
     }
+    for (const Guest& leader : kAltarLeaders) {
+      standing_.push_back(society.OpenGuestTeam(TEAM_TYPE::WUJINJITAN, MemberOf(leader)));
+    }
+    limits_[standing_.back()] = kAltarRoomLimit;
     society.AddGuest(standing_.front(), MemberOf(kStandingMembers[0]));
   }
 
@@ -165,10 +176,10 @@ class ManyTower : public Feature {
     member.fbroom_read = ready_.contains(member.role_id) ? 1 : 0;
   }
 
-  SCTeamFbRoomInfo Rooms() const {
+  SCTeamFbRoomInfo Rooms(int team_type) const {
     Society& society = Use<Society>();
-    SCTeamFbRoomInfo info{.team_type = TEAM_TYPE::DUORENTAFANG};
-    for (const int index : society.TeamsOfType(TEAM_TYPE::DUORENTAFANG)) {
+    SCTeamFbRoomInfo info{.team_type = team_type};
+    for (const int index : society.TeamsOfType(team_type)) {
       const std::vector<int64_t>& members = society.MembersOf(index);
       const std::optional<FriendInfo> leader = LeaderOf(members.front());
       const auto limit = limits_.find(index);
@@ -184,7 +195,7 @@ class ManyTower : public Feature {
   }
 
   std::optional<FriendInfo> LeaderOf(int64_t role_id) const {
-    for (const Guest& guest : kStandingLeaders) {
+    for (const Guest& guest : kStandingGuests) {
       if (guest.role_id == role_id) {
         return FriendInfo{
             .user_id = role_id, .gamename = guest.name, .prof = guest.prof, .level = guest.level};
@@ -193,14 +204,36 @@ class ManyTower : public Feature {
     return Use<Society>().Describe(role_id);
   }
 
+  static int RoomSize(int team_type) {
+    return team_type == TEAM_TYPE::WUJINJITAN ? kAltarRoomSize : kRoomSize;
+  }
+
+  // The rooms of both team dungeons, the tower defence and the altar, work alike.
+  static bool HasRooms(int team_type) {
+    return team_type == TEAM_TYPE::DUORENTAFANG || team_type == TEAM_TYPE::WUJINJITAN;
+  }
+
   void OnRoomOperate(Player& player, const CSTeamFbRoomOperate& request) {
     Society& society = Use<Society>();
     const int own_team = society.TeamIndexOf(player.role.role_id);
+    // A list, a new room or a join names its type; the rest act on the role's own room.
+    const bool names_type = request.operate_type == REQ_ROOM_LIST ||
+                            request.operate_type == CREATE_ROOM ||
+                            request.operate_type == JOIN_ROOM;
+    const int team_type =
+        names_type ? static_cast<int>(request.param1) : society.TeamTypeOf(own_team);
+    if (!HasRooms(team_type)) return;
     switch (request.operate_type) {
       case CREATE_ROOM:
         if (own_team == 0) return player.Refuse("Form a team first.");
+        if (society.TeamTypeOf(own_team) != team_type)
+          return player.Refuse("That is another room.");
+        if (!society.Leads(player, own_team)) return player.Refuse("Only the leader can do that.");
         limits_[own_team] = request.param2;
         arrivals_[&player] = {.team_index = own_team, .wait = kCompanionEvery};
+        break;
+      case JOIN_ROOM:
+        if (!Joins(player, team_type, static_cast<int>(request.param2))) return;
         break;
       case START_ROOM:
         if (request.param1 == 1) {
@@ -216,11 +249,29 @@ class ManyTower : public Feature {
         break;
       case EXIT_ROOM:
         ready_.erase(player.role.role_id);
+        society.RemoveMember(own_team, player.role.role_id);
         break;
       default:
         break;
     }
-    player.Send(Rooms());
+    player.Send(Rooms(team_type));
+  }
+
+  // Into an open room of that type with a free place; a role already in it stays.
+  bool Joins(Player& player, int team_type, int team_index) {
+    Society& society = Use<Society>();
+    if (society.TeamIndexOf(player.role.role_id) == team_index) return true;
+    const std::vector<int64_t>& members = society.MembersOf(team_index);
+    if (members.empty() || society.TeamTypeOf(team_index) != team_type) {
+      player.Refuse("That room has closed.");
+      return false;
+    }
+    if (static_cast<int>(members.size()) >= RoomSize(team_type)) {
+      player.Refuse("That room is full.");
+      return false;
+    }
+    society.JoinTeam(player, team_index);
+    return true;
   }
 
   struct Arrival {
@@ -235,8 +286,9 @@ class ManyTower : public Feature {
     for (auto it = arrivals_.begin(); it != arrivals_.end();) {
       Arrival& arrival = it->second;
       const std::vector<int64_t>& members = society.MembersOf(arrival.team_index);
-      const bool done = arrival.next >= std::size(kCompanions) || members.empty() ||
-                        static_cast<int>(members.size()) >= kRoomSize;
+      const bool done =
+          arrival.next >= std::size(kCompanions) || members.empty() ||
+          static_cast<int>(members.size()) >= RoomSize(society.TeamTypeOf(arrival.team_index));
       if (done) {
         it = arrivals_.erase(it);
         continue;
@@ -245,7 +297,7 @@ class ManyTower : public Feature {
       if (arrival.wait <= 0) {
         arrival.wait = kCompanionEvery;
         society.AddGuest(arrival.team_index, MemberOf(kCompanions[arrival.next++]));
-        it->first->Send(Rooms());
+        it->first->Send(Rooms(society.TeamTypeOf(arrival.team_index)));
       }
       ++it;
     }

@@ -176,8 +176,9 @@ void Tabbar::Arrange() {
   const Size room = ContentSize();
   const auto count = static_cast<float>(shown.size());
   // In a row the tabs narrow a little before the bar takes to scrolling.
-  const float width = std::clamp((room.width - kDotRoom + gap_) / count - gap_, kLeastTabWidth,
-                                 Theme::Style("toggle").SizeOr(room).width);
+  const float widest = Theme::Style("toggle").SizeOr(room).width;
+  const float width = std::clamp((room.width - kDotRoom + gap_) / count - gap_,
+                                 std::min(least_width_.value_or(kLeastTabWidth), widest), widest);
   float length = kDotRoom - gap_;
   for (const Node* button : shown)
     length += (IsVertical() ? button->ContentSize().height : width) + gap_;

@@ -34,6 +34,9 @@ class Tabbar : public ScrollView {
   void CreateWithNameList(const std::vector<std::string>& names);
   void SetSelectCallback(std::function<void(int index)> on_select);
   void SetSpaceInterval(float gap);
+  // In a row, how narrow the tabs may get before the bar scrolls; a bar of long names that is
+  // meant to scroll keeps them at their full width.
+  void SetLeastTabWidth(float width) { least_width_ = width; }
 
   // Marks a tab as chosen. SelectIndex runs the callback too, as a tap does.
   void ChangeToIndex(int index);
@@ -73,6 +76,7 @@ class Tabbar : public ScrollView {
   std::vector<Tab> tabs_;
   int selected_ = 0;
   float gap_ = 4;
+  std::optional<float> least_width_;
   std::function<void(int)> on_select_;
   std::function<void(int)> adapter_;
 };

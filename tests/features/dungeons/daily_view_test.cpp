@@ -194,16 +194,8 @@ TEST_F(DailyViewTest, TheWelfareTabCountsFreeEntriesLeft) {
   EXPECT_EQ(View().GetTabbar()->GetRemindNumByIndex(RiChang), 2);
 }
 
-class DailyViewTabsTest : public DailyViewTest {
- protected:
-  void SetUp() override {
-    DailyViewTest::SetUp();
-    other_ = TabRegistry::AddPage(std::string(View().GetViewName()),
-                                  {.index = TeamFb, .label = DailyView::TabLabel(TeamFb)});
-  }
-
-  Token other_;
-};
+// A second tab to show: the team rooms.
+using DailyViewTabsTest = DailyViewTest;
 
 TEST_F(DailyViewTabsTest, AReleaseReopensOnTheWelfareTabAndAShortCloseKeepsTheLast) {
   Records(Fresh());

@@ -5,11 +5,15 @@
 
 #include "base/log.h"
 #include "base/timers.h"
+#include "features/dungeons/daily/chapters/daily_equip_fb_page.h"
+#include "features/dungeons/daily/chapters/daily_high_fb_page.h"
+#include "features/dungeons/daily/daily_team_fb_page.h"
 #include "features/dungeons/pata/pata_ctrl.h"
 #include "features/dungeons/results/result_seams.h"
 #include "features/dungeons/runtime/fu_ben_ctrl.h"
 #include "features/dungeons/runtime/task_follow_builders.h"
 #include "features/dungeons/scene/dungeon_scene_logics.h"
+#include "features/dungeons/scene/scene_panels.h"
 #include "features/events/activity/activity_ctrl.h"
 #include "features/events/bizuo/bizuo_ctrl.h"
 #include "framework/constants/colors.h"
@@ -66,6 +70,13 @@ void DailyCtrl::PlugInWindows() {
   view_ = std::make_unique<DailyView>(data_);
   scope_ += flush_requested.Connect([this](DailyTab tab) { view_->FlushTab(tab); });
   view_->AddRouteAndTour(scope_);
+  DailyTeamFbPage::PlugIn(*view_, scope_);
+  DailyEquipFbPage::PlugIn(*view_, scope_);
+  DailyHighFbPage::PlugIn(*view_, scope_);
+  // The dungeon scenes close the window as the role enters them.
+  scope_ += FuBenCtrl::Instance().Panels().Register(
+      ScenePanelName::kDaily, {.close = [this] { view_->Close(CloseReason::kSystem); },
+                               .is_open = [this] { return view_->IsOpen(); }});
   popups_ = std::make_unique<DailyPopups>(data_);
   popups_->PlugIn(scope_, *view_);
 }

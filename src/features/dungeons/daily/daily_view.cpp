@@ -2,6 +2,7 @@
 
 #include "base/maths.h"
 #include "base/text.h"
+#include "features/dungeons/daily/chapters/daily_equip_fb_page.h"
 #include "features/dungeons/daily/daily_ctrl.h"
 #include "features/dungeons/daily/daily_data.h"
 #include "features/dungeons/daily/daily_welfare_page.h"
@@ -85,6 +86,17 @@ std::optional<GuideTarget> FindGuideTarget(DailyView& view, std::string_view ui_
     if (!toggle) return std::nullopt;
     return GuideTarget{.node = toggle, .action = [&view, tab] { view.ChangeToIndex(tab); }};
   }
+  if (ui_name == GuideUIName::EquipFbEnterBtn) {
+    // The page's nodes are its own; the window finds them under its root.
+    Node* root = view.FindPage<DailyEquipFbPage>(Equip) ? view.GetRealRootNode() : nullptr;
+    Node* enter = root ? root->FindByName("btn_equip_enter") : nullptr;
+    if (!enter) return std::nullopt;
+    return GuideTarget{.node = enter, .action = [&view] {
+                         if (auto* page = view.FindPage<DailyEquipFbPage>(Equip)) {
+                           page->EnterEqFbHandler(DailyEquipFbPage::kEnter);
+                         }
+                       }};
+  }
   if (ui_name == GuideUIName::CloseBtn) {
     Node* close = view.FindNode(kCloseButtonName);
     if (!close) return std::nullopt;
@@ -120,10 +132,29 @@ void DailyView::AddRouteAndTour(Scope& scope) {
   scope += Tour::Add(*this);
 }
 
+void DailyView::AddPage(Scope& scope, PagePlug plug) {
+  scope += TabRegistry::AddPage(std::string(GuideModuleName::Daily),
+                                {.index = plug.index,
+                                 .label = TabLabel(plug.index),
+                                 .page = std::move(plug.page),
+                                 .config_tab = {std::move(plug.layout)}});
+  scope += Tour::Add(
+      std::move(plug.tour_stop),
+      [this, index = plug.index, prepare = std::move(plug.prepare)] {
+        Open(index);
+        if (prepare) prepare();
+      },
+      plug.entrance_seconds, [this] { Close(); });
+}
+
 void DailyView::Open(std::optional<int> index) {
   if (released_ && !index) index = RiChang;
   released_ = false;
   TabbedView::Open(index);
+}
+
+Token DailyView::GuardClose(std::function<bool()> keeps_open, Origin origin) {
+  return close_guards_.Add(std::move(keeps_open), origin);
 }
 
 void DailyView::FlushTab(DailyTab tab) {
@@ -148,6 +179,8 @@ void DailyView::LoadCallBack(int, int loaded_times) {
         });
   }
   SetRemindNumByIndex(RiChang, data_.GetDailyFbRemind());
+  // The back key taps the button too, so both go by the guards.
+  if (Node* close = GetCloseBtn()) close->SetOnClick([this] { OnClickClose(); });
 }
 
 void DailyView::OpenCallBack() {
@@ -175,6 +208,12 @@ void DailyView::CloseCallBack(CloseReason) {
 }
 
 void DailyView::ReleaseCallBack() { released_ = true; }
+
+void DailyView::OnClickClose() {
+  const bool kept =
+      close_guards_.FindIf([](std::function<bool()>& keeps_open) { return keeps_open(); });
+  if (!kept) Close();
+}
 
 void DailyView::OnRemindChange(const std::string& remind_id) {
   if (remind_id != RemindId::daily_fuben || !GetTabbar()) return;

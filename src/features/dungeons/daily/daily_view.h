@@ -1,8 +1,10 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 
+#include "base/seam.h"
 #include "features/dungeons/daily/daily_view_index.h"
 #include "ui/windows/tabbed_view.h"
 
@@ -26,6 +28,19 @@ class DailyView : public TabbedView {
 
   // The window's own route and its tour stop, until the scope ends.
   void AddRouteAndTour(Scope& scope);
+
+  // A page that plugs in at its tab, and the tour stop that shows the window on it.
+  struct PagePlug {
+    int index = 0;
+    PageFactory page;
+    LayoutEntry layout;
+    std::string tour_stop;
+    // Runs once the window is open on the tab, before the picture.
+    std::function<void()> prepare = {};
+    double entrance_seconds = 0;
+  };
+  // The tab takes its words from the bar's list. Until the scope ends.
+  void AddPage(Scope& scope, PagePlug plug);
   // After a release it starts again on the welfare tab; before, on the tab last shown.
   void Open(std::optional<int> index = {}) override;
   // A redraw asked by the daily controller; kinds without a tab of their own redraw nothing.
@@ -34,6 +49,11 @@ class DailyView : public TabbedView {
   void OpenSelectDailyRichang(int position);
 
   DailyData& Data() const { return data_; }
+
+  // The close button asks the guards first, until the token ends; one that answers true keeps the
+  // window open (to ask the player, say) and closes it itself once it may.
+  [[nodiscard]] Token GuardClose(std::function<bool()> keeps_open,
+                                 Origin origin = Origin::current());
 
   // What the pages chose, kept across releases: the welfare dungeon's grid position, the
   // challenge chapter, and the pages (from 1) of the weapon, equipment and high dungeon pages.
@@ -52,10 +72,12 @@ class DailyView : public TabbedView {
   void ReleaseCallBack() override;
 
   void OnRemindChange(const std::string& remind_id);
+  void OnClickClose();
 
   DailyData& data_;
   Token remind_listener_;
   Token guide_lookup_;
+  PluggedList<std::function<bool()>> close_guards_;
   bool released_ = false;
 };
 
