@@ -206,7 +206,15 @@ TEST_F(DailyTeamFbTest, JoiningAndCreatingAreCheckedInOrderAndSendNothingWhenRef
     }
     Sent().Clear();
     page.OnTeamFbCreateTeam();
-    EXPECT_EQ(Sent().Count<CSCreateTeam>(), c.create_error ? 0 : 1);
+    Step(2);
+    // A creation that passes its checks asks for the room's terms before anything is sent.
+    EXPECT_EQ(IsShown("DailyTeamView"), c.create_error == nullptr);
+    EXPECT_EQ(Sent().Count<CSTeamFbRoomOperate>(), 0);
+    if (c.create_error) continue;
+    Tap("DailyTeamView/btn_ok");
+    ASSERT_GE(Sent().Count<CSTeamFbRoomOperate>(), 1);
+    EXPECT_EQ(Sent().All<CSTeamFbRoomOperate>().front().operate_type, CREATE_ROOM);
+    EXPECT_EQ(Sent().All<CSTeamFbRoomOperate>().front().param1, TEAM_TYPE::WUJINJITAN);
   }
 }
 
