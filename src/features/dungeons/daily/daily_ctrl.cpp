@@ -1,6 +1,7 @@
 #include "features/dungeons/daily/daily_ctrl.h"
 
 #include "features/dungeons/daily/daily_view.h"
+#include "features/dungeons/daily/weapon/daily_pet_equip_page.h"
 
 #include "base/log.h"
 #include "base/timers.h"
@@ -65,6 +66,10 @@ void DailyCtrl::PlugInWindows() {
   view_ = std::make_unique<DailyView>(data_);
   scope_ += flush_requested.Connect([this](DailyTab tab) { view_->FlushTab(tab); });
   view_->AddRouteAndTour(scope_);
+  DailyPetEquipPage::Plug(*view_, scope_);
+  for (const int page : {DailyViewIndex::Huan, DailyViewIndex::Tumo, DailyViewIndex::PetEquip}) {
+    view_->AddPageTour(scope_, page);
+  }
 }
 
 void DailyCtrl::RegisterAllProtocals() {

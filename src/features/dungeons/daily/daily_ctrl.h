@@ -29,7 +29,19 @@ inline constexpr int MAX_COUNT = 8;
 
 // The pages of the daily window that a redraw asks for. Only the welfare and tower tabs have
 // indexes of their own; the rest redraw the whole window.
-enum class DailyTab { kAll, kRiChang, kEquip, kTeam, kChallenge, kWeapon, kHigh, kWushuang, kSky };
+enum class DailyTab {
+  kAll,
+  kRiChang,
+  kEquip,
+  kTeam,
+  kChallenge,
+  kWeapon,
+  kHigh,
+  kWushuang,
+  kSky,
+  kHuan,  // The ring chain's page.
+  kTumo,  // The daily task chain's page.
+};
 
 // The daily dungeons: their records, the start-up queries, the daily-dungeon reminder, the
 // requests of the daily pages and of the team tower defence, and the results of the challenge,
@@ -84,6 +96,8 @@ class DailyCtrl : public BaseController, public Singleton<DailyCtrl> {
   Signal<DailyTab> flush_requested;
   // The siege record's query belongs to the siege, which plugs in later.
   Seam<void()> send_siege_info{"send_siege_info"};
+  // The star chest pop-up of a weapon chapter, chest from 1; the daily pop-ups answer it.
+  Seam<void(int chapter, int chest)> open_peteq_reward_view{"open_peteq_reward_view"};
 
  private:
   void RegisterAllProtocals();

@@ -1,5 +1,6 @@
 #include "features/dungeons/daily/daily_view.h"
 
+#include "base/format.h"
 #include "base/maths.h"
 #include "base/text.h"
 #include "features/dungeons/daily/daily_ctrl.h"
@@ -62,6 +63,10 @@ std::optional<int> IndexOfTab(DailyTab tab) {
       return PetEquip;
     case DailyTab::kWushuang:
       return WuShuang;
+    case DailyTab::kHuan:
+      return Huan;
+    case DailyTab::kTumo:
+      return Tumo;
     case DailyTab::kAll:
     case DailyTab::kSky:
       return std::nullopt;
@@ -118,6 +123,11 @@ DailyView::DailyView(DailyData& data)
 void DailyView::AddRouteAndTour(Scope& scope) {
   scope += FunOpen::Instance().RegisterRoute(kRoute, *this);
   scope += Tour::Add(*this);
+}
+
+void DailyView::AddPageTour(Scope& scope, int index) {
+  scope += Tour::Add(
+      Format("DailyView.page_%d", index), [this, index] { Open(index); }, 0, [this] { Close(); });
 }
 
 void DailyView::Open(std::optional<int> index) {

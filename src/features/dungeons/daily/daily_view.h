@@ -26,6 +26,8 @@ class DailyView : public TabbedView {
 
   // The window's own route and its tour stop, until the scope ends.
   void AddRouteAndTour(Scope& scope);
+  // A tour stop of its own for a page, opened at its index, until the scope ends.
+  void AddPageTour(Scope& scope, int index);
   // After a release it starts again on the welfare tab; before, on the tab last shown.
   void Open(std::optional<int> index = {}) override;
   // A redraw asked by the daily controller; kinds without a tab of their own redraw nothing.
