@@ -78,6 +78,7 @@ void PetEqSectionItem::OnFlush() {
 
   const WeaponFbTable::Level* row = data_.GetPeteqLevelCfg(level.chapter, level.level);
   const bool locked = row && RoleData::Level() < row->role_level;
+  Image("img_section").SetTint(locked ? kGrey : COLOR3B::WHITE);
   const bool shows_opening = locked && !IsShowLevel;
   if (shows_opening) {
     Text("lbl_openlevel").Set(Lang("Dungeon", "OpenLevel", row->role_level));
@@ -95,6 +96,7 @@ void DailyPetEquipFbTypeRender::CreateChild() {
     Node& place = GetNode(Format("ph_guang%d", index + 1));
     PetEqSectionItem& section = place.Add<PetEqSectionItem>(data_);
     section.SetUiConfig(layout);
+    section.SetAnchor(kAnchorCenter);
     section.SetPosition({place.ContentSize().width / 2, place.ContentSize().height / 2});
     section.SetIndex(index);
     section.AddClickEventListener([this, index] { ChooseSection(index); });
@@ -213,11 +215,8 @@ void DailyPetEquipPage::OnFlush(const FlushRequests&) {
   refill_countdown_.Reset();
   const int chapters = ChapterCount();
   if (!grid_ || grid_cells_ != chapters) CreatePeteqGrid();
-  const SCWeaponFbInfo& info = Info(data_);
-  std::vector<std::vector<WeaponFbLevel>> shown(static_cast<size_t>(chapters));
-  for (int chapter = 0; chapter < chapters; ++chapter) {
-    if (const auto* levels = At(info.level_list, int64_t{chapter})) shown[chapter] = *levels;
-  }
+  std::vector<std::vector<WeaponFbLevel>> shown;
+  for (int chapter = 0; chapter < chapters; ++chapter) shown.push_back(LevelsOf(chapter));
   grid_->SetDataList(std::move(shown));
   view_.cur_peteq_page = std::clamp(view_.cur_peteq_page, 1, chapters);
   const int page = view_.cur_peteq_page;
@@ -228,6 +227,24 @@ void DailyPetEquipPage::OnFlush(const FlushRequests&) {
   FlushLevel();
   FlushCounts();
   FlushRefillTime();
+}
+
+// The server reports the levels played; the others of the chapter show as not yet played, so a
+// chapter always shows what lies ahead and when it opens.
+std::vector<WeaponFbLevel> DailyPetEquipPage::LevelsOf(int chapter) const {
+  const std::vector<WeaponFbLevel>* played = At(Info(data_).level_list, int64_t{chapter});
+  std::vector<WeaponFbLevel> levels;
+  for (int level = 0; level < DailyPetEquipFbTypeRender::kSections; ++level) {
+    const WeaponFbLevel* record = played ? At(*played, int64_t{level}) : nullptr;
+    if (record) {
+      levels.push_back(*record);
+    } else if (data_.GetPeteqLevelCfg(chapter, level)) {
+      levels.push_back({.chapter = chapter, .level = level});
+    } else {
+      break;
+    }
+  }
+  return levels;
 }
 
 void DailyPetEquipPage::FlushChests() {

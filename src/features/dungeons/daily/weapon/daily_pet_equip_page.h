@@ -90,6 +90,7 @@ class DailyPetEquipPage : public TabPage {
   // The chapter of the page on show: page p shows chapter p - 1.
   int Chapter() const;
 
+  std::vector<WeaponFbLevel> LevelsOf(int chapter) const;
   void FlushChests();
   void FlushLevel();
   void FlushCounts();
