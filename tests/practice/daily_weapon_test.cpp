@@ -37,7 +37,7 @@ TEST_F(DailyWeaponTest, ALevelEnteredFromThePageIsPassedSweptAndAddedAgain) {
   EXPECT_EQ(Scene::Instance().GetSceneId(), kLevelThreeScene);
   EXPECT_EQ(Weapon().remain_day_times, 1);
 
-  Play("/gm weaponclear");
+  Play("/gm weaponclear:");
   ASSERT_TRUE(WaitFor([] { return Weapon().open_level == 4; }, 10));
   EXPECT_EQ(StarsOf(1, 3), 3);
   ASSERT_TRUE(WaitFor([] { return InScene(SceneType::Common); }, 15));

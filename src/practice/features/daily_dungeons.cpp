@@ -439,7 +439,8 @@ class Daily : public Feature {
                              .scene_id = row->scene_id,
                              .sec_3_star = row->sec_3_star,
                              .sec_2_star = row->sec_2_star,
-                             .sec_1_star = row->sec_1_star};
+                             .sec_1_star = row->sec_1_star,
+                             .reward = row->reward_show};
     if (!weapon_runs_.Enter(player, run)) return;
     SpendWeaponEntry(state);
     SendWeapon(player, state);
@@ -463,9 +464,7 @@ class Daily : public Feature {
       ++state.weapon_open_chapter;
       state.weapon_open_level = 0;
     }
-    if (const WeaponTable::Level* row = Table<WeaponTable>().Find(run.chapter, run.level)) {
-      Use<Bag>().Give(player, row->reward_show);
-    }
+    Use<Bag>().Give(player, run.reward);
     SendWeapon(player, state);
   }
 

@@ -6,6 +6,7 @@
 #include "practice/features/world/inhabitants.h"
 #include "practice/features/world/world.h"
 #include "protocol/fuben.h"
+#include "protocol/scene_type.h"
 
 namespace corvanth::practice {
 namespace {
@@ -94,8 +95,14 @@ void DailyWeaponRuns::Leave(Player& player) {
 void DailyWeaponRuns::Finish(Player& player, Run& run, bool passed) {
   run.kick_out = Now() + kKickOutSeconds;
   const int stars = passed ? StarsFor(run.level, Now() - run.start) : 0;
-  SendScene(player, run, true, passed && stars > 0);
-  if (passed && stars > 0 && on_passed) on_passed(player, run.level, stars);
+  const bool won = passed && stars > 0;
+  // The result shows what was picked up, so it comes before the end.
+  if (won) {
+    player.Send(SCFbPickInfo{.scene_type = static_cast<int>(SceneType::WeaponFb),
+                             .item_list = run.level.reward});
+    if (on_passed) on_passed(player, run.level, stars);
+  }
+  SendScene(player, run, true, won);
 }
 
 void DailyWeaponRuns::SendScene(Player& player, const Run& run, bool finished, bool passed) const {

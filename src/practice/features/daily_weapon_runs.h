@@ -2,9 +2,11 @@
 
 #include <functional>
 #include <map>
+#include <vector>
 
 #include "base/geometry.h"
 #include "practice/feature.h"
+#include "protocol/common_struct.h"
 
 namespace corvanth::practice {
 
@@ -16,6 +18,7 @@ struct WeaponLevelRun {
   int sec_3_star = 0;
   int sec_2_star = 0;
   int sec_1_star = 0;
+  std::vector<ItemDataWrapper> reward;  // What a pass gives.
 };
 
 // Runs of the weapon dungeon for the daily records: a private copy of the level's scene with its
@@ -29,7 +32,7 @@ class DailyWeaponRuns {
 
   explicit DailyWeaponRuns(Server& server) : server_(server) {}
 
-  // A run won: the level and its stars, 1 to 3.
+  // A run won: the level and its stars, 1 to 3. The owner gives the reward and keeps the stars.
   std::function<void(Player&, const WeaponLevelRun&, int stars)> on_passed;
 
   // False, with the player told, when the level's arena cannot be reached.
