@@ -30,8 +30,10 @@ class SocietyData : public Singleton<SocietyData> {
   std::optional<int> GetTeamIndex() const;
   bool IsTeamMember(int64_t role_id) const;
 
-  // The friends' blessings that add dungeon entries today; answered by the blessings, which
-  // come later. One count, read by the daily pages, so no list of hooks would serve better.
+  // The friends' blessings that add dungeon entries today.
+  int HasDayZhufuRewardCount() const { return day_zhufu_reward_count(); }
+  // Answered by the blessings, which come later. One count, read by the daily pages, so no list
+  // of hooks would serve better.
   Seam<int()> day_zhufu_reward_count{"day_zhufu_reward_count"};
 
  private:

@@ -181,5 +181,31 @@ TEST_F(DailyPetEquipPageTest, WithoutEntriesAnEntryItemIsOfferedWhateverTheVipRu
   EXPECT_EQ(Sent().Last<CSWeaponFbOperate>()->operate, WEAPONFB_ADD_TIMES);
 }
 
+// The box starts unticked, so a purchase asks each time until the player ticks it.
+TEST_F(DailyPetEquipPageTest, TheEntryDialogAsksUntilItsBoxIsTicked) {
+  Deal({{0, {.item_id = kEntryItem, .num = 5}}});
+  Records({.remain_day_times = 0, .level_list = {Chapter(0, 2, 0)}});
+  Open();
+  const auto added = [this] {
+    int count = 0;
+    for (const CSWeaponFbOperate& request : Sent().All<CSWeaponFbOperate>()) {
+      count += request.operate == WEAPONFB_ADD_TIMES ? 1 : 0;
+    }
+    return count;
+  };
+  Tap("DailyView/btn_peteq_add");
+  Tap("Alert/btn_ok");
+  EXPECT_EQ(added(), 1);
+  Tap("DailyView/btn_peteq_add");
+  ASSERT_TRUE(IsShown("Alert/btn_ok"));
+  Tap("Alert/check_dont_ask");
+  Tap("Alert/btn_ok");
+  EXPECT_EQ(added(), 2);
+  Tap("DailyView/btn_peteq_add");
+  Wait(0.5);
+  EXPECT_FALSE(IsShown("Alert/btn_ok"));
+  EXPECT_EQ(added(), 3);
+}
+
 }  // namespace
 }  // namespace corvanth

@@ -87,6 +87,8 @@ class DailyCtrl : public BaseController, public Singleton<DailyCtrl> {
   static void SendWushuangRewrad() { SendWushuangFbOperate(WUSHUANGFB_FETCH_REWARD); }
 
   void SetCurPeteqfbLevel(int level) { data_.SetCurPeteqfbLevel(level); }
+  // The star chest pop-up of a weapon chapter, chest from 1.
+  void OpenPeteqRewardView(int chapter, int chest) { open_peteq_reward_view(chapter, chest); }
   void FlushPeteqView() { flush_requested.Emit(DailyTab::kWeapon); }
 
   // The ten queries of the world's first moment, in their order.
@@ -96,7 +98,7 @@ class DailyCtrl : public BaseController, public Singleton<DailyCtrl> {
   Signal<DailyTab> flush_requested;
   // The siege record's query belongs to the siege, which plugs in later.
   Seam<void()> send_siege_info{"send_siege_info"};
-  // The star chest pop-up of a weapon chapter, chest from 1; the daily pop-ups answer it.
+  // Answered by the daily reward pop-ups.
   Seam<void(int chapter, int chest)> open_peteq_reward_view{"open_peteq_reward_view"};
 
  private:

@@ -292,7 +292,7 @@ void DailyPetEquipPage::FlushCounts() {
   Text("lbl_peteq_entercount")
       .Set(Format("%d", info.remain_day_times),
            info.remain_day_times > 0 ? COLOR3B::GREEN : COLOR3B::RED);
-  const int blessings = SocietyData::Instance().day_zhufu_reward_count();
+  const int blessings = SocietyData::Instance().HasDayZhufuRewardCount();
   Rich("rich_peteq_buytips").Set(Lang("Daily", "PeteqXZhufuAdd", blessings));
   const WeaponFbTable::Other& other = data_.GetPeteqOtherCfg();
   const int64_t held = DailyData::GetItemNumInBag(other.auto_stuff_id);
@@ -374,7 +374,7 @@ void DailyPetEquipPage::AddPeteqFb() {
 }
 
 void DailyPetEquipPage::OnClickPeteqChest(int chest) {
-  DailyCtrl::Instance().open_peteq_reward_view(Chapter(), chest);
+  DailyCtrl::Instance().OpenPeteqRewardView(Chapter(), chest);
 }
 
 }  // namespace corvanth
