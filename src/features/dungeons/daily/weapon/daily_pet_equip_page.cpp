@@ -66,6 +66,7 @@ void PetEqSectionItem::OnFlush() {
   if (!HasData()) return;
   const WeaponFbLevel& level = GetData();
   Image("img_section").SetPicture(ResPath::GetDaily(Format("peteq_fb_icon%d", level.chapter + 1)));
+  Text("lbl_section_num").Set(Format("%d", level.level + 1));
   for (int star = 1; star <= kStarsOfLevel; ++star) {
     Image(Format("img_star_%d", star)).SetTint(level.star < star ? kGrey : COLOR3B::WHITE);
   }
@@ -78,7 +79,10 @@ void PetEqSectionItem::OnFlush() {
 
   const WeaponFbTable::Level* row = data_.GetPeteqLevelCfg(level.chapter, level.level);
   const bool locked = row && RoleData::Level() < row->role_level;
-  Image("img_section").SetTint(locked ? kGrey : COLOR3B::WHITE);
+  // Levels past the furthest one open wait for it to be passed.
+  const SCWeaponFbInfo& info = Info(data_);
+  const bool ahead = level.chapter == info.open_chapter && level.level > info.open_level;
+  Image("img_section").SetTint(locked || ahead ? kGrey : COLOR3B::WHITE);
   const bool shows_opening = locked && !IsShowLevel;
   if (shows_opening) {
     Text("lbl_openlevel").Set(Lang("Dungeon", "OpenLevel", row->role_level));
