@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "base/event_bus.h"
+#include "base/seam.h"
 #include "base/singleton.h"
 #include "protocol/society.h"
 
@@ -28,6 +29,12 @@ class SocietyData : public Singleton<SocietyData> {
   bool GetIsTeamLeader() const;
   std::optional<int> GetTeamIndex() const;
   bool IsTeamMember(int64_t role_id) const;
+
+  // The friends' blessings that add dungeon entries today.
+  int HasDayZhufuRewardCount() const { return day_zhufu_reward_count(); }
+  // Answered by the blessings, which come later. One count, read by the daily pages, so no list
+  // of hooks would serve better.
+  Seam<int()> day_zhufu_reward_count{"day_zhufu_reward_count"};
 
  private:
   std::vector<FriendInfo> friends_;

@@ -5,8 +5,10 @@
 
 #include "practice/features/bag.h"
 #include "practice/features/calendar.h"
+#include "practice/features/combat/combat.h"
 #include "practice/features/daily_boss_runs.h"
 #include "practice/features/daily_resource_runs.h"
+#include "practice/features/daily_weapon_runs.h"
 #include "practice/features/day_counters.h"
 #include "practice/features/roles.h"
 #include "practice/features/vip_rights.h"
@@ -95,6 +97,17 @@ struct ChallengeTable {
 };
 
 struct WeaponTable {
+  struct Level {
+    int chapter = 0;
+    int level = 0;
+    int role_level = 0;
+    int scene_id = 0;
+    int sec_3_star = 0;
+    int sec_2_star = 0;
+    int sec_1_star = 0;
+    std::vector<ItemDataWrapper> reward_show;
+    FIELDS(chapter, level, role_level, scene_id, sec_3_star, sec_2_star, sec_1_star, reward_show)
+  };
   struct StarReward {
     int chapter = 0;
     int star = 0;
@@ -104,13 +117,22 @@ struct WeaponTable {
   struct Other {
     int auto_stuff_id = 0;
     int auto_stuff_num = 0;
+    int add_day_times_stuff_id = 0;
     int64_t buy_day_times_gold = 0;
-    FIELDS(auto_stuff_id, auto_stuff_num, buy_day_times_gold)
+    FIELDS(auto_stuff_id, auto_stuff_num, add_day_times_stuff_id, buy_day_times_gold)
   };
   static constexpr TableName kTable{.name = "weaponfbconfig_auto", .partial = true};
+  std::vector<Level> level;
   std::vector<StarReward> star_reward;
   Other other;
-  FIELDS(star_reward, other)
+  FIELDS(level, star_reward, other)
+
+  const Level* Find(int chapter_of, int level_of) const {
+    const auto it = std::ranges::find_if(level, [&](const Level& row) {
+      return row.chapter == chapter_of && row.level == level_of;
+    });
+    return it == level.end() ? nullptr : &*it;
+  }
 };
 
 struct HighTable {
@@ -226,12 +248,19 @@ class Daily : public Feature {
     On(&Daily::OnEnterFB);
     On<CSLeaveFB>([this](Player& player) { boss_runs_.Forget(player); });
     // Fells the warden of the equipment chapter or high challenge level where the player stands.
+    PlugInWeaponRuns();
     OnGm("dailyclear",
          [this](Player& player, const GmArguments&) { boss_runs_.FellWarden(player); });
   }
 
-  void OnLeave(Player& player) override { boss_runs_.Forget(player); }
-  void OnTick(double) override { boss_runs_.Tick(); }
+  void OnLeave(Player& player) override {
+    boss_runs_.Forget(player);
+    weapon_runs_.Forget(player);
+  }
+  void OnTick(double) override {
+    boss_runs_.Tick();
+    weapon_runs_.Tick();
+  }
 
   void OnEnter(Player& player) override {
     StartDayIfDue(player);
@@ -408,23 +437,18 @@ class Daily : public Feature {
 
   void OnWeapon(Player& player, const CSWeaponFbOperate& request) {
     DailyDungeonState& state = State(player);
-    const WeaponTable& table = Table<WeaponTable>();
+    RefillWeaponIfDue(state);
     if (request.operate == WEAPONFB_AUTO) {
-      if (request.param1 > state.weapon_open_chapter) return player.Refuse("Chapter not open.");
-      if (state.weapon_remain <= 0) return player.Refuse("No entries left today.");
-      if (!Use<Bag>().Take(player, table.other.auto_stuff_id, table.other.auto_stuff_num)) {
-        return player.Refuse("Not enough sweep items.");
-      }
-      --state.weapon_remain;
+      if (!SweepWeapon(player, state, request.param1, request.param2)) return;
     } else if (request.operate == WEAPONFB_ADD_TIMES) {
-      if (!Use<Roles>().Spend(player, Money::kGold, table.other.buy_day_times_gold)) {
-        return player.Refuse("Not enough gold.");
-      }
-      ++state.weapon_remain;
-      ++state.weapon_buys;
+      if (!BuyWeaponEntry(player, state)) return;
     } else if (request.operate == WEAPONFB_FETCH_REWARD) {
       FetchWeaponChest(player, state, request.param1, request.param2);
     }
+    SendWeapon(player, state);
+  }
+
+  void SendWeapon(Player& player, const DailyDungeonState& state) {
     player.Send(SCWeaponFbInfo{.remain_day_times = state.weapon_remain,
                                .buy_times = state.weapon_buys,
                                .open_chapter = state.weapon_open_chapter,
@@ -432,6 +456,128 @@ class Daily : public Feature {
                                .next_auto_add_times_timestamp = state.weapon_next_refill,
                                .level_list = state.weapon_levels,
                                .is_fetched_list = state.weapon_chests});
+  }
+
+  void PlugInWeaponRuns() {
+    On<CSEnterFB>([this](Player& player, const CSEnterFB& request) {
+      if (request.fb_type == FBCT_WEAPONFB) EnterWeapon(player, request.param_1, request.param_2);
+    });
+    On<CSLeaveFB>([this](Player& player) { weapon_runs_.Leave(player); });
+    scope_ += Use<Combat>().monster_killed.Connect(
+        [this](Player& player, MonsterKill kill) { weapon_runs_.OnKill(player, kill.monster_id); });
+    weapon_runs_.on_passed = [this](Player& player, const WeaponLevelRun& level, int stars) {
+      PassWeaponLevel(player, level, stars);
+    };
+    // Fells the guardian of the weapon level the player is in.
+    OnGm("weaponclear",
+         [this](Player& player, const GmArguments&) { weapon_runs_.PassNow(player); });
+  }
+
+  // A level is open once the one before it was passed, and the role is of its level.
+  const WeaponTable::Level* OpenWeaponLevel(Player& player, const DailyDungeonState& state,
+                                            int chapter, int level) {
+    const WeaponTable::Level* row = Table<WeaponTable>().Find(chapter, level);
+    if (row == nullptr || chapter > state.weapon_open_chapter) return nullptr;
+    if (chapter == state.weapon_open_chapter && level > state.weapon_open_level) return nullptr;
+    return Use<Roles>().Vo(player).level >= row->role_level ? row : nullptr;
+  }
+
+  void EnterWeapon(Player& player, int chapter, int level) {
+    DailyDungeonState& state = State(player);
+    RefillWeaponIfDue(state);
+    const WeaponTable::Level* row = OpenWeaponLevel(player, state, chapter, level);
+    if (row == nullptr) return player.Refuse("That level is not open to you yet.");
+    if (state.weapon_remain <= 0) return player.Refuse("No entries left today.");
+    const WeaponLevelRun run{.chapter = chapter,
+                             .level = level,
+                             .scene_id = row->scene_id,
+                             .sec_3_star = row->sec_3_star,
+                             .sec_2_star = row->sec_2_star,
+                             .sec_1_star = row->sec_1_star,
+                             .reward = row->reward_show};
+    if (!weapon_runs_.Enter(player, run)) return;
+    SpendWeaponEntry(state);
+    SendWeapon(player, state);
+  }
+
+  // The best stars stay; passing the furthest level opens the next, or the next chapter.
+  void PassWeaponLevel(Player& player, const WeaponLevelRun& run, int stars) {
+    DailyDungeonState& state = State(player);
+    if (run.chapter < 0 || run.chapter >= kWeaponChapters) return;
+    std::vector<WeaponFbLevel>& levels = state.weapon_levels[run.chapter];
+    WeaponFbLevel& record = Entry(levels, run.level, &WeaponFbLevel::level);
+    record.chapter = run.chapter;
+    record.star = std::max(record.star, stars);
+    record.is_daypass = 1;
+    std::ranges::sort(levels, {}, &WeaponFbLevel::level);
+    const bool furthest =
+        run.chapter == state.weapon_open_chapter && run.level == state.weapon_open_level;
+    if (furthest && run.level + 1 < kWeaponLevels) {
+      ++state.weapon_open_level;
+    } else if (furthest && run.chapter + 1 < kWeaponChapters) {
+      ++state.weapon_open_chapter;
+      state.weapon_open_level = 0;
+    }
+    Use<Bag>().Give(player, run.reward);
+    SendWeapon(player, state);
+  }
+
+  static int WeaponStars(const DailyDungeonState& state, int chapter, int level) {
+    if (chapter < 0 || chapter >= static_cast<int>(state.weapon_levels.size())) return 0;
+    const std::vector<WeaponFbLevel>& levels = state.weapon_levels[chapter];
+    const auto played = std::ranges::find(levels, level, &WeaponFbLevel::level);
+    return played == levels.end() ? 0 : played->star;
+  }
+
+  // Only a level passed before can be swept; it takes the sweep items and an entry.
+  bool SweepWeapon(Player& player, DailyDungeonState& state, int chapter, int level) {
+    const WeaponTable& table = Table<WeaponTable>();
+    const WeaponTable::Level* row = OpenWeaponLevel(player, state, chapter, level);
+    if (row == nullptr || WeaponStars(state, chapter, level) <= 0) {
+      player.Refuse("Pass that level before sweeping it.");
+      return false;
+    }
+    if (state.weapon_remain <= 0) {
+      player.Refuse("No entries left today.");
+      return false;
+    }
+    if (!Use<Bag>().Take(player, table.other.auto_stuff_id, table.other.auto_stuff_num)) {
+      player.Refuse("Not enough sweep items.");
+      return false;
+    }
+    SpendWeaponEntry(state);
+    Use<Bag>().Give(player, row->reward_show);
+    return true;
+  }
+
+  // An entry item is used first; without one, the entry is bought for gold.
+  bool BuyWeaponEntry(Player& player, DailyDungeonState& state) {
+    const WeaponTable::Other& other = Table<WeaponTable>().other;
+    if (!Use<Bag>().Take(player, other.add_day_times_stuff_id, 1)) {
+      if (!Use<Roles>().Spend(player, Money::kGold, other.buy_day_times_gold)) {
+        player.Refuse("Not enough gold.");
+        return false;
+      }
+      ++state.weapon_buys;
+    }
+    ++state.weapon_remain;
+    return true;
+  }
+
+  // Spent entries come back one at a time, each some hours after the last.
+  void SpendWeaponEntry(DailyDungeonState& state) {
+    --state.weapon_remain;
+    if (state.weapon_next_refill == 0 && state.weapon_remain < kWeaponDayTimes) {
+      state.weapon_next_refill = static_cast<int64_t>(server_.Now()) + kWeaponRefillSeconds;
+    }
+  }
+
+  void RefillWeaponIfDue(DailyDungeonState& state) {
+    const auto now = static_cast<int64_t>(server_.Now());
+    if (state.weapon_next_refill == 0 || now < state.weapon_next_refill) return;
+    ++state.weapon_remain;
+    const bool more_due = state.weapon_remain < kWeaponDayTimes;
+    state.weapon_next_refill = more_due ? state.weapon_next_refill + kWeaponRefillSeconds : 0;
   }
 
   void FetchWeaponChest(Player& player, DailyDungeonState& state, int chapter, int chest) {
@@ -570,6 +716,7 @@ class Daily : public Feature {
 
   DailyResourceRuns resource_;
   DailyBossRuns boss_runs_;
+  DailyWeaponRuns weapon_runs_{server_};
 };
 
 REGISTER_FEATURE(Daily);

@@ -2,6 +2,7 @@
 
 #include "features/dungeons/daily/daily_view.h"
 #include "features/dungeons/daily/pop/daily_popups.h"
+#include "features/dungeons/daily/weapon/daily_pet_equip_page.h"
 
 #include "base/log.h"
 #include "base/timers.h"
@@ -77,6 +78,10 @@ void DailyCtrl::PlugInWindows() {
   scope_ += FuBenCtrl::Instance().Panels().Register(
       ScenePanelName::kDaily, {.close = [this] { view_->Close(CloseReason::kSystem); },
                                .is_open = [this] { return view_->IsOpen(); }});
+  DailyPetEquipPage::Plug(*view_, scope_);
+  for (const int page : {DailyViewIndex::Huan, DailyViewIndex::Tumo, DailyViewIndex::PetEquip}) {
+    view_->AddPageTour(scope_, page);
+  }
   popups_ = std::make_unique<DailyPopups>(data_);
   popups_->PlugIn(scope_, *view_);
 }

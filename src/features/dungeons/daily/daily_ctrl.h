@@ -32,7 +32,19 @@ inline constexpr int MAX_COUNT = 8;
 
 // The pages of the daily window that a redraw asks for. Only the welfare and tower tabs have
 // indexes of their own; the rest redraw the whole window.
-enum class DailyTab { kAll, kRiChang, kEquip, kTeam, kChallenge, kWeapon, kHigh, kWushuang, kSky };
+enum class DailyTab {
+  kAll,
+  kRiChang,
+  kEquip,
+  kTeam,
+  kChallenge,
+  kWeapon,
+  kHigh,
+  kWushuang,
+  kSky,
+  kHuan,  // The ring chain's page.
+  kTumo,  // The daily task chain's page.
+};
 
 // The daily dungeons: their records, the start-up queries, the daily-dungeon reminder, the
 // requests of the daily pages and of the team tower defence, and the results of the challenge,
@@ -78,6 +90,8 @@ class DailyCtrl : public BaseController, public Singleton<DailyCtrl> {
   static void SendWushuangRewrad() { SendWushuangFbOperate(WUSHUANGFB_FETCH_REWARD); }
 
   void SetCurPeteqfbLevel(int level) { data_.SetCurPeteqfbLevel(level); }
+  // The star chest pop-up of a weapon chapter, chest from 1.
+  void OpenPeteqRewardView(int chapter, int chest) { open_peteq_reward_view(chapter, chest); }
   void FlushPeteqView() { flush_requested.Emit(DailyTab::kWeapon); }
 
   // The ten queries of the world's first moment, in their order.
@@ -87,6 +101,8 @@ class DailyCtrl : public BaseController, public Singleton<DailyCtrl> {
   Signal<DailyTab> flush_requested;
   // The siege record's query belongs to the siege, which plugs in later.
   Seam<void()> send_siege_info{"send_siege_info"};
+  // Answered by the daily reward pop-ups.
+  Seam<void(int chapter, int chest)> open_peteq_reward_view{"open_peteq_reward_view"};
 
   // ---- Pop-ups, for the pages that open them ----
   DailyPopups& Popups() { return *popups_; }

@@ -189,6 +189,7 @@ class DailyData : public Singleton<DailyData> {
   int GetCurPeteqfbLevel() const { return cur_peteqfb_level_; }
   int GetCurPeteqfbChapterLevel(int chapter) const;
   int GetPeteqRemind() const { return peteqfb_info->remain_day_times; }
+  const WeaponFbTable::Other& GetPeteqOtherCfg() const { return weapon_->other; }
 
   // ---- High dungeon ----
   const std::vector<GaoZhanLevelRow>& GetHighGridListData() const { return gaozhan_->level_cfg; }

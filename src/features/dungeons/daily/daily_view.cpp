@@ -1,5 +1,6 @@
 #include "features/dungeons/daily/daily_view.h"
 
+#include "base/format.h"
 #include "base/maths.h"
 #include "base/text.h"
 #include "features/dungeons/daily/chapters/daily_equip_fb_page.h"
@@ -63,6 +64,10 @@ std::optional<int> IndexOfTab(DailyTab tab) {
       return PetEquip;
     case DailyTab::kWushuang:
       return WuShuang;
+    case DailyTab::kHuan:
+      return Huan;
+    case DailyTab::kTumo:
+      return Tumo;
     case DailyTab::kAll:
     case DailyTab::kSky:
       return std::nullopt;
@@ -145,6 +150,11 @@ void DailyView::AddPage(Scope& scope, PagePlug plug) {
         if (prepare) prepare();
       },
       plug.entrance_seconds, [this] { Close(); });
+}
+
+void DailyView::AddPageTour(Scope& scope, int index) {
+  scope += Tour::Add(
+      Format("DailyView.page_%d", index), [this, index] { Open(index); }, 0, [this] { Close(); });
 }
 
 void DailyView::Open(std::optional<int> index) {

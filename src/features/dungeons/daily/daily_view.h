@@ -41,6 +41,8 @@ class DailyView : public TabbedView {
   };
   // The tab takes its words from the bar's list. Until the scope ends.
   void AddPage(Scope& scope, PagePlug plug);
+  // A tour stop of its own for a page, opened at its index, until the scope ends.
+  void AddPageTour(Scope& scope, int index);
   // After a release it starts again on the welfare tab; before, on the tab last shown.
   void Open(std::optional<int> index = {}) override;
   // A redraw asked by the daily controller; kinds without a tab of their own redraw nothing.

@@ -30,7 +30,11 @@ constexpr Color kGreyStar{90, 90, 90};
 }  // namespace
 
 ActivityDailyTaskPage::ActivityDailyTaskPage(ActivityView* view)
-    : view_(*view), chains_(view->Chains()) {}
+    : ActivityDailyTaskPage(view->Chains(),
+                            [view] { view->ChangeToIndex(ActivityViewIndex::Task); }) {}
+
+ActivityDailyTaskPage::ActivityDailyTaskPage(TaskChainData& chains, std::function<void()> on_return)
+    : chains_(chains), on_return_(std::move(on_return)) {}
 
 void ActivityDailyTaskPage::LoadCallBack() {
   for (size_t i = 0; i < all_cells_.size(); ++i) {
@@ -38,6 +42,7 @@ void ActivityDailyTaskPage::LoadCallBack() {
     one_cells_[i] = Place<BaseCell>(Format("ph_task_one_cell%d", i + 1));
   }
   Button("btn_rc_return").SetScale(kReturnScale);
+  Show("btn_rc_return", on_return_ != nullptr);
   OnClick("btn_task_onekey_finish", [this] { OnTaskOneKeyFinish(); });
   OnClick("btn_task_qianwang", [this] { OnTaskGoToThisMission(); });
   OnClick("btn_task_onekey_allstar", [this] { OnTaskOneKeyAllStar(); });
@@ -211,6 +216,8 @@ void ActivityDailyTaskPage::OnTaskDoubleSetting() {
   chains_.SetIsDoubleTask(on);
 }
 
-void ActivityDailyTaskPage::RcReturn() { view_.ChangeToIndex(ActivityViewIndex::Task); }
+void ActivityDailyTaskPage::RcReturn() {
+  if (on_return_) on_return_();
+}
 
 }  // namespace corvanth

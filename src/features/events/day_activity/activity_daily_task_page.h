@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 
 #include "ui/windows/tab_page.h"
 
@@ -12,12 +13,16 @@ class TaskChainData;
 
 // The twenty daily tasks: progress, today's task and its place, what one pays at its stars and
 // what all twenty pay, and the ways to go on: walk or hand in, double it, raise its stars, finish
-// all at once, and the two switches for playing them unattended and doubled.
+// all at once, and the two switches for playing them unattended and doubled. The daily activity
+// window and the daily dungeon window both show it.
 class ActivityDailyTaskPage : public TabPage {
  public:
   static constexpr float kReturnScale = 1.2f;
 
+  // In the activity window the page has a way back to the task hub.
   explicit ActivityDailyTaskPage(ActivityView* view);
+  // Without `on_return` the page shows no way back: the daily dungeon window has it as a tab.
+  explicit ActivityDailyTaskPage(TaskChainData& chains, std::function<void()> on_return = {});
 
  private:
   void LoadCallBack() override;
@@ -40,8 +45,8 @@ class ActivityDailyTaskPage : public TabPage {
   int TaskStatus() const;
   void GoToTask();
 
-  ActivityView& view_;
   TaskChainData& chains_;
+  std::function<void()> on_return_;
   std::array<Handle<BaseCell>, 3> all_cells_;
   std::array<Handle<BaseCell>, 3> one_cells_;
 };

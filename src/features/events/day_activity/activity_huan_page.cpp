@@ -32,7 +32,11 @@ void ShowItem(BaseCell& cell, const ItemDataWrapper& item) { cell.SetData(item);
 
 }  // namespace
 
-ActivityHuanPage::ActivityHuanPage(ActivityView* view) : view_(*view), chains_(view->Chains()) {}
+ActivityHuanPage::ActivityHuanPage(ActivityView* view)
+    : ActivityHuanPage(view->Chains(), [view] { view->ChangeToIndex(ActivityViewIndex::Task); }) {}
+
+ActivityHuanPage::ActivityHuanPage(TaskChainData& chains, std::function<void()> on_return)
+    : chains_(chains), on_return_(std::move(on_return)) {}
 
 void ActivityHuanPage::LoadCallBack() {
   for (size_t i = 0; i < ring_cells_.size(); ++i) {
@@ -43,6 +47,7 @@ void ActivityHuanPage::LoadCallBack() {
   }
   Button("btn_huan_reward").SetScale(kButtonScale);
   Button("btn_huan_return").SetScale(kButtonScale);
+  Show("btn_huan_return", on_return_ != nullptr);
   OnClick("btn_huan_onekey_finish", [this] { OnHuanOneKeyFinish(); });
   OnClick("btn_huan_qianwang", [this] { OnHuanQianwang(); });
   OnClick("btn_huan_skip", [this] { OnHuanSkip(); });
@@ -161,7 +166,9 @@ void ActivityHuanPage::OnHuanQianwang() {
   Window().Close();
 }
 
-void ActivityHuanPage::PhReturn() { view_.ChangeToIndex(ActivityViewIndex::Task); }
+void ActivityHuanPage::PhReturn() {
+  if (on_return_) on_return_();
+}
 
 void ActivityHuanPage::ReleaseCallBack() { is_pulsing_ = false; }
 

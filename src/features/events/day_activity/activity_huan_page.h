@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 
 #include "ui/windows/tab_page.h"
 
@@ -12,13 +13,17 @@ class TaskChainData;
 
 // Today's ring of the hundred: its task and place, what one ring pays, the next bonus for ten,
 // and the ways to go on: walk to it, skip it for gold, finish ten at once, or roll the bonus.
+// The daily activity window and the daily dungeon window both show it.
 class ActivityHuanPage : public TabPage {
  public:
   static constexpr float kButtonScale = 1.2f;
   static constexpr float kPulseScale = 1.5f;
   static constexpr double kPulseSeconds = 0.5;
 
+  // In the activity window the page has a way back to the task hub.
   explicit ActivityHuanPage(ActivityView* view);
+  // Without `on_return` the page shows no way back: the daily dungeon window has it as a tab.
+  explicit ActivityHuanPage(TaskChainData& chains, std::function<void()> on_return = {});
 
  private:
   void LoadCallBack() override;
@@ -36,8 +41,8 @@ class ActivityHuanPage : public TabPage {
   void OnHuanQianwang();
   void PhReturn();
 
-  ActivityView& view_;
   TaskChainData& chains_;
+  std::function<void()> on_return_;
   std::array<Handle<BaseCell>, 2> ring_cells_;
   std::array<Handle<BaseCell>, 3> ten_ring_cells_;
   bool is_pulsing_ = false;

@@ -49,7 +49,6 @@ static_assert(Statue == TabIndex::TabOf(TabIndex::dayact_guardstatue));
 static_assert(ShuiJing == TabIndex::TabOf(TabIndex::dayact_kfsj));
 static_assert(kffarmhounting == TabIndex::TabOf(TabIndex::dayact_kffarmhounting));
 
-constexpr std::string_view kLayouts = "day_activity_ui_cfg";
 constexpr Size kContentSize{940, 580};
 
 // The activity each page of its own shows; the tabs find theirs by their place.
@@ -78,7 +77,7 @@ bool IsOwnRow(const DailyActTab& tab) {
 }
 
 std::vector<LayoutEntry> Layout(std::string_view record) {
-  return {{std::string(kLayouts), std::string(record)}};
+  return {{std::string(ActivityView::kLayouts), std::string(record)}};
 }
 
 }  // namespace

@@ -19,6 +19,9 @@ struct DailyActTab;
 // The pages plug in from the show table (AddPages), once its model is there.
 class ActivityView : public TabbedView {
  public:
+  // The layouts of its pages, which the daily dungeon window borrows for the two chains.
+  static constexpr std::string_view kLayouts = "day_activity_ui_cfg";
+
   explicit ActivityView(TaskChainData& chains);
 
   // The tabs and the pages behind them, until the scope ends.

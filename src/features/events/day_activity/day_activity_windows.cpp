@@ -3,11 +3,17 @@
 #include <algorithm>
 
 #include "base/format.h"
+#include "base/maths.h"
 #include "base/text.h"
+#include "features/dungeons/daily/daily_ctrl.h"
+#include "features/dungeons/daily/daily_view_index.h"
 #include "features/events/activity/daily_activity_protocols.h"
 #include "features/events/daily_activity/daily_activity_data.h"
+#include "features/events/day_activity/activity_daily_task_page.h"
+#include "features/events/day_activity/activity_huan_page.h"
 #include "features/events/day_activity/activity_type_toggle_item.h"
 #include "framework/constants/guide_module_name.h"
+#include "framework/language.h"
 #include "player/day_counter/day_counter_ctrl.h"
 #include "player/task/task_data.h"
 #include "player/unlock/fun_open.h"
@@ -109,9 +115,37 @@ void DayActivityWindows::AddTourToggles() {
 
 void DayActivityWindows::Install() {
   view_.AddPages(scope_);
+  PlugIntoDailyDungeons();
   scope_ += FunOpen::Instance().RegisterRoute(
       GuideModuleName::DayActivity,
       [this](std::optional<int> tab, const RouteParams& params) { OnRoute(tab, params); });
+}
+
+// The daily dungeon window shows the two chains as tabs of its own, on these same pages and
+// switches, and redraws them when their records change.
+void DayActivityWindows::PlugIntoDailyDungeons() {
+  const std::string window(GuideModuleName::Daily);
+  const std::vector<std::string> labels = LangList("Daily", "ToggleNameList");
+  const auto label = [&labels](int index) {
+    const std::string* text = At(labels, int64_t{index} - 1);
+    return text ? *text : std::string();
+  };
+  const auto layout = [](std::string_view record) {
+    return std::vector<LayoutEntry>{{std::string(ActivityView::kLayouts), std::string(record)}};
+  };
+  scope_ += TabRegistry::AddPage(window, {.index = DailyViewIndex::Huan,
+                                          .label = label(DailyViewIndex::Huan),
+                                          .page = PageOf<ActivityHuanPage>(std::ref(chains_)),
+                                          .config_tab = layout("layout_daily_huan")});
+  scope_ += TabRegistry::AddPage(window, {.index = DailyViewIndex::Tumo,
+                                          .label = label(DailyViewIndex::Tumo),
+                                          .page = PageOf<ActivityDailyTaskPage>(std::ref(chains_)),
+                                          .config_tab = layout("layout_panel_task")});
+  const auto flush = [](DailyTab tab) {
+    if (DailyCtrl* daily = DailyCtrl::TryInstance()) daily->flush_requested.Emit(tab);
+  };
+  scope_ += records_.paohuan_changed.Connect([flush] { flush(DailyTab::kHuan); });
+  scope_ += records_.tumo_changed.Connect([flush] { flush(DailyTab::kTumo); });
 }
 
 // "sub=daily" opens the countdown page, "sub=desc,op=ACT_TYPE" that activity's description over

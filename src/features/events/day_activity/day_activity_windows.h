@@ -37,6 +37,7 @@ class DayActivityWindows : public Singleton<DayActivityWindows> {
   TaskChainData& Chains() { return chains_; }
 
  private:
+  void PlugIntoDailyDungeons();
   void AddTourPages();
   void AddTourDescriptions();
   void AddTourToggles();
