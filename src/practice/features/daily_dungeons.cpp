@@ -5,15 +5,18 @@
 
 #include "practice/features/bag.h"
 #include "practice/features/calendar.h"
+#include "practice/features/combat/combat.h"
+#include "practice/features/daily_chal_runs.h"
 #include "practice/features/day_counters.h"
 #include "practice/features/roles.h"
 #include "protocol/daily_fb.h"
+#include "protocol/scene_exit.h"
 
 namespace corvanth::practice {
 namespace {
 
 constexpr int kEquipChapters = 10;
-constexpr int kChallengeChapters = 5;
+constexpr int kChallengeChapters = 6;
 constexpr int kWeaponChapters = 3;
 constexpr int kWeaponLevels = 10;
 constexpr int kWeaponChests = 3;
@@ -184,19 +187,26 @@ Record& Entry(std::vector<Record>& records, int key, int Record::*field) {
 // record again.
 class Daily : public Feature {
  public:
-  explicit Daily(Server& server) : Feature(server) {
+  explicit Daily(Server& server) : Feature(server), chal_runs_(server) {
     On(&Daily::OnEquip);
     On(&Daily::OnWelfare);
     On(&Daily::OnChallenge);
     On(&Daily::OnWeapon);
     On(&Daily::OnHigh);
     On(&Daily::OnWushuang);
+    On(&Daily::OnEnterFB);
+    On<CSLeaveFB>([this](Player& player) { chal_runs_.Leave(player); });
+    scope_ += Use<Combat>().monster_killed.Connect(
+        [this](Player& player, MonsterKill kill) { chal_runs_.OnKill(player, kill.monster_id); });
   }
 
   void OnEnter(Player& player) override {
     StartDayIfDue(player);
     SendTeamCounts(player);
   }
+
+  void OnLeave(Player& player) override { chal_runs_.Forget(player); }
+  void OnTick(double) override { chal_runs_.Tick(); }
 
  private:
   DailyDungeonState& State(Player& player) {
@@ -346,6 +356,11 @@ class Daily : public Feature {
       }
       state.challenge_chapters[chapter].fight_layer = -1;
     }
+    SendChallenge(player);
+  }
+
+  void SendChallenge(Player& player) {
+    DailyDungeonState& state = State(player);
     player.Send(SCChallengeFbInfo{.join_times = state.challenge_join,
                                   .buy_join_times = state.challenge_buy,
                                   .level_t = state.challenge_chapters});
@@ -433,9 +448,28 @@ class Daily : public Feature {
     player.Send(SCWushuangFbInfo{.level = state.wushuang_level});
   }
 
+  // ---- Entering the challenge and wushuang dungeons ----
+
+  void OnEnterFB(Player& player, const CSEnterFB& request) {
+    DailyDungeonState& state = State(player);
+    if (request.fb_type == FBCT_LINGYUFB) {
+      chal_runs_.EnterChallenge(
+          player, {state.challenge_join, state.challenge_buy, state.challenge_chapters}, request,
+          [this, &player] { SendChallenge(player); });
+    } else if (request.fb_type == WUSHUANGFB) {
+      chal_runs_.EnterWushuang(player, state.wushuang_level, [this, &player](int floor) {
+        DailyDungeonState& now = State(player);
+        now.wushuang_level = std::max(now.wushuang_level, floor);
+        player.Send(SCWushuangFbInfo{.level = now.wushuang_level});
+      });
+    }
+  }
+
   void SendTeamCounts(Player& player) {
     player.Send(SCTeamFbDayCount{.count_list = State(player).team_counts});
   }
+
+  DailyChalRuns chal_runs_;
 };
 
 REGISTER_FEATURE(Daily);

@@ -43,10 +43,12 @@ constexpr int64_t kCheerCoin = 200'000;
 constexpr int64_t kCheerGold = 10;
 
 // Kinds whose practice runs serve their own entries: the sky tower, the hall's war-mount lairs, the
-// treasure realm, the personal bosses, the tower defence and the team dungeons.
+// treasure realm, the personal bosses, the tower defence, the team dungeons and the daily
+// challenge and wushuang dungeons.
 constexpr int kServedElsewhere[] = {FBCT_WELKIN,      FIGHT_MOUNT_FB,  FBCT_LIMIT_TIME_DABAO,
                                     FBCT_PERSON_BOSS, FBCT_WUJINJITAN, TEAM_EQUIP,
-                                    HIGH_TEAM_EQUIP,  FBCT_TAFANG,     FBCT_TEAM_TOWERDEFEND};
+                                    HIGH_TEAM_EQUIP,  FBCT_TAFANG,     FBCT_TEAM_TOWERDEFEND,
+                                    FBCT_LINGYUFB,    WUSHUANGFB};
 
 struct CopperRun {
   int layer = 0;

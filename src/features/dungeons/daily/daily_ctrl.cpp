@@ -4,6 +4,8 @@
 
 #include "base/log.h"
 #include "base/timers.h"
+#include "features/dungeons/daily/challenge/daily_chal_pages.h"
+#include "features/dungeons/daily/challenge/daily_lingyu_view.h"
 #include "features/dungeons/pata/pata_ctrl.h"
 #include "features/dungeons/results/result_seams.h"
 #include "features/dungeons/runtime/fu_ben_ctrl.h"
@@ -65,6 +67,13 @@ void DailyCtrl::PlugInWindows() {
   view_ = std::make_unique<DailyView>(data_);
   scope_ += flush_requested.Connect([this](DailyTab tab) { view_->FlushTab(tab); });
   view_->AddRouteAndTour(scope_);
+  lingyufb_view_ = std::make_unique<DailyLingyuView>(data_);
+  scope_ += PlugInChallengePages(*this);
+}
+
+void DailyCtrl::OpenLingyuFbView(const LingyuFbEntry& entry) {
+  lingyufb_view_->SetDailyFbData(entry);
+  lingyufb_view_->Open();
 }
 
 void DailyCtrl::RegisterAllProtocals() {

@@ -11,7 +11,9 @@
 
 namespace corvanth {
 
+class DailyLingyuView;
 class DailyView;
+struct LingyuFbEntry;
 
 namespace EquipFb {
 inline constexpr int MAX_LEVEL = 40;
@@ -85,6 +87,10 @@ class DailyCtrl : public BaseController, public Singleton<DailyCtrl> {
   // The siege record's query belongs to the siege, which plugs in later.
   Seam<void()> send_siege_info{"send_siege_info"};
 
+  // The challenge dungeon's pop-up, for a dungeon row's opening level and free entries.
+  void OpenLingyuFbView(const LingyuFbEntry& entry);
+  DailyLingyuView& LingyuFbView() { return *lingyufb_view_; }
+
  private:
   void RegisterAllProtocals();
   void RegisterAllRemind();
@@ -105,6 +111,7 @@ class DailyCtrl : public BaseController, public Singleton<DailyCtrl> {
   DailyData data_;
   std::unique_ptr<DailyView> view_;
   Token door_walk_;
+  std::unique_ptr<DailyLingyuView> lingyufb_view_;
 };
 
 REGISTER_CONTROLLER(DailyCtrl);
