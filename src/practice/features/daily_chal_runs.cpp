@@ -126,6 +126,11 @@ void GuardianRuns::OnKill(Player& player, int monster_id) {
   if (found->second.monster_id == monster_id) End(player, found->second, true);
 }
 
+void GuardianRuns::Win(Player& player) {
+  const auto found = runs_.find(&player);
+  if (found != runs_.end() && found->second.kick_out == 0) End(player, found->second, true);
+}
+
 void GuardianRuns::Leave(Player& player) {
   const auto found = runs_.find(&player);
   if (found == runs_.end()) return;
@@ -136,7 +141,8 @@ void GuardianRuns::Leave(Player& player) {
 
 void GuardianRuns::End(Player& player, Run& run, bool passed) {
   run.kick_out = Now() + kKickOutSeconds;
-  const int seconds = static_cast<int>(std::clamp<int64_t>(Now() - run.start, 0, run.time_out));
+  const int seconds =
+      static_cast<int>(std::clamp<int64_t>(Now() - run.start, 0, run.time_out - run.start));
   if (run.on_end) run.on_end(player, passed, seconds);
 }
 

@@ -24,6 +24,8 @@ class GuardianRuns {
   bool Start(Player& player, int scene_id, int monster_id, int64_t seconds, GuardianRunEnd on_end);
   void Tick();
   void OnKill(Player& player, int monster_id);
+  // Ends the player's fight as won, as if the guardian fell.
+  void Win(Player& player);
   // The player left before the end: the run is lost.
   void Leave(Player& player);
   void Forget(Player& player) { runs_.erase(&player); }
@@ -71,6 +73,7 @@ class DailyChalRuns {
 
   void Tick() { guardians_.Tick(); }
   void OnKill(Player& player, int monster_id) { guardians_.OnKill(player, monster_id); }
+  void Win(Player& player) { guardians_.Win(player); }
   void Leave(Player& player) { guardians_.Leave(player); }
   void Forget(Player& player) { guardians_.Forget(player); }
 

@@ -198,6 +198,8 @@ class Daily : public Feature {
     On<CSLeaveFB>([this](Player& player) { chal_runs_.Leave(player); });
     scope_ += Use<Combat>().monster_killed.Connect(
         [this](Player& player, MonsterKill kill) { chal_runs_.OnKill(player, kill.monster_id); });
+    // Wins the challenge layer or wushuang floor that the player fights, as if its guardian fell.
+    OnGm("chalclear", [this](Player& player, const GmArguments&) { chal_runs_.Win(player); });
   }
 
   void OnEnter(Player& player) override {
