@@ -6,6 +6,7 @@
 #include "features/dungeons/daily/challenge/daily_lingyu_view.h"
 #include "features/dungeons/daily/daily_ctrl.h"
 #include "features/dungeons/daily/daily_view.h"
+#include "features/dungeons/runtime/fu_ben_ctrl.h"
 #include "framework/language.h"
 #include "player/items/item_data.h"
 #include "player/role/role_data.h"
@@ -395,6 +396,81 @@ TEST_F(DailyWushuangTest, TheLastFloorPassedHidesTheNextFloorAndKeepsTheDayRewar
     EXPECT_FALSE(IsShown("DailyView/" + std::string(name))) << name;
   }
   EXPECT_TRUE(ReceiveEnabled());
+}
+
+// ---- Against the practice server ----
+
+class DailyChalAgainstServerTest : public PracticeTest {
+ protected:
+  static const SCChallengeFbInfo& Info() { return *DailyCtrl::Instance().Data().lingyufb_info; }
+  static int64_t Gold() { return RoleData::Instance().GetRoleInfo().gold; }
+
+  // Beats the layer fought now, and waits to be put out.
+  void WinLayer() { Play("/gm chalclear:\nwait 7"); }
+};
+
+// The veteran has used one of his two entries, cleared chapter 0 and stands on layer 4 of chapter
+// 1. A run under way goes on without an entry; a new run takes one, or buys one on the way in.
+TEST_F(DailyChalAgainstServerTest, OnlyNewRunsUseEntriesAndTheLastLayerOpensTheNextChapter) {
+  Play("enter veteran\nwait 3");
+  ASSERT_EQ(Info().join_times, 1);
+  FuBenCtrl::SendEnterLingyuFb(1, 0);
+  Wait(1);
+  EXPECT_EQ(Info().join_times, 1);
+  WinLayer();
+  EXPECT_EQ(Info().level_t.at(1).fight_layer, 5);
+
+  FuBenCtrl::SendEnterLingyuFb(0, 0);
+  Wait(1);
+  EXPECT_EQ(Info().join_times, 2);
+  EXPECT_EQ(Info().level_t.at(0).fight_layer, 0);
+  WinLayer();
+  DailyCtrl::SendChallengeFbReset(0);
+  Wait(1);
+  ASSERT_EQ(Info().level_t.at(0).fight_layer, -1);
+
+  // No entries left: a plain entry is refused, a bought one pays the first purchase's price.
+  FuBenCtrl::SendEnterLingyuFb(0, 0);
+  Wait(1);
+  EXPECT_EQ(Info().join_times, 2);
+  EXPECT_EQ(Info().level_t.at(0).fight_layer, -1);
+  const int64_t gold = Gold();
+  FuBenCtrl::SendEnterLingyuFb(0, 1);
+  Wait(1);
+  EXPECT_EQ(Info().buy_join_times, 1);
+  EXPECT_EQ(Info().join_times, 3);
+  EXPECT_EQ(Gold(), gold - 100);
+  WinLayer();
+
+  for (int layer = 5; layer < ChallengeFb::MAX_LAYER; ++layer) {
+    SCOPED_TRACE(testing::Message() << "layer " << layer);
+    FuBenCtrl::SendEnterLingyuFb(1, 0);
+    Wait(1);
+    WinLayer();
+  }
+  EXPECT_EQ(Info().level_t.at(1).is_pass, 1);
+  EXPECT_EQ(Info().level_t.at(1).fight_layer, -1);
+  EXPECT_EQ(Info().level_t.at(2).open_type, 1);
+  EXPECT_EQ(Info().join_times, 3);
+}
+
+// The veteran has passed three floors and not taken today's reward.
+TEST_F(DailyChalAgainstServerTest, ALostFloorChangesNothingAndAWonOneRaisesTheTowerAndPays) {
+  Play("enter veteran\nwait 3");
+  ASSERT_EQ(DailyCtrl::Instance().Data().GetWushuangLevelInfo().pass_level, 3);
+  const int64_t held = ItemData::Instance().GetItemNumInBagById(kSweepItem);
+  FuBenCtrl::SendEnterFB(WUSHUANGFB);
+  Wait(1);
+  // Leaving loses the floor.
+  FuBenCtrl::SendLeaveFB();
+  Wait(7);
+  EXPECT_EQ(DailyCtrl::Instance().Data().GetWushuangLevelInfo().pass_level, 3);
+  FuBenCtrl::SendEnterFB(WUSHUANGFB);
+  Wait(1);
+  Play("/gm chalclear:\nwait 7");
+  EXPECT_EQ(DailyCtrl::Instance().Data().GetWushuangLevelInfo().pass_level, 4);
+  // Floor 4's kill reward: eight sweep items.
+  EXPECT_EQ(ItemData::Instance().GetItemNumInBagById(kSweepItem), held + 8);
 }
 
 }  // namespace
