@@ -17,6 +17,7 @@
 #include "support/client_fixture.h"
 #include "ui/text/markup.h"
 #include "ui/widgets/button.h"
+#include "ui/windows/tabbed_view.h"
 
 namespace corvanth {
 namespace {
@@ -396,6 +397,17 @@ TEST_F(DailyWushuangTest, TheLastFloorPassedHidesTheNextFloorAndKeepsTheDayRewar
     EXPECT_FALSE(IsShown("DailyView/" + std::string(name))) << name;
   }
   EXPECT_TRUE(ReceiveEnabled());
+}
+
+TEST_F(DailyWushuangTest, TheReturnButtonShowsTheTowerTab) {
+  DailyView& view = DailyCtrl::Instance().View();
+  const Token towers = TabRegistry::AddPage(
+      std::string(view.GetViewName()), {.index = PaTaFb, .label = DailyView::TabLabel(PaTaFb)});
+  State(3, 0);
+  OpenPage();
+  Tap("DailyView/btn_wushuang_return");
+  Wait(0.5);
+  EXPECT_EQ(view.GetShowIndex(), PaTaFb);
 }
 
 // ---- Against the practice server ----

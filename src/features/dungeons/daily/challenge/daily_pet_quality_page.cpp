@@ -82,11 +82,11 @@ DailyPetQualityPage::DailyPetQualityPage(DailyView* view) : view_(*view), data_(
 DailyPetQualityPage::~DailyPetQualityPage() = default;
 
 void DailyPetQualityPage::LoadCallBack() {
-  grid_ = Place<BaseGrid<DailyPetQFbTypeRender>>("ph_petq_grid");
-  grid_->SetRowFactory([this] { return std::make_unique<DailyPetQFbTypeRender>(data_); });
-  grid_->SetSelectCallBack(
+  fb_petq_grid_ = Place<BaseGrid<DailyPetQFbTypeRender>>("ph_petq_grid");
+  fb_petq_grid_->SetRowFactory([this] { return std::make_unique<DailyPetQFbTypeRender>(data_); });
+  fb_petq_grid_->SetSelectCallBack(
       [this](const ChallengeFbChapter&, int index) { OnSelectPetQGridCell(index); });
-  grid_->CreateCells(ChallengeFb::MAX_LEVEL);
+  fb_petq_grid_->CreateCells(ChallengeFb::MAX_LEVEL);
   OnClick("btn_petq_enter", [this] { OnClickPetqEnter(); });
   OnClick("btn_petq_reset", [this] { OnClickPetqReset(); });
   OnClick("btn_petq_saodang", [this] { OnClickPetqSaodang(); });
@@ -94,8 +94,8 @@ void DailyPetQualityPage::LoadCallBack() {
 }
 
 void DailyPetQualityPage::ReleaseCallBack() {
-  grid_ = {};
-  buy_alert_.reset();
+  fb_petq_grid_ = {};
+  petfb_gold_buy_pop_alert_.reset();
   enter_buy_alert_.reset();
   reset_alert_.reset();
 }
@@ -114,8 +114,9 @@ int DailyPetQualityPage::FreeEntries() const { return data_.GetChallengeOther().
 void DailyPetQualityPage::OnFlush(const FlushRequests&) {
   const SCChallengeFbInfo* info = Info();
   if (!info) return;
-  grid_->SetDataList(info->level_t);
-  if (grid_->GetData(view_.cur_petq_index)) grid_->SetSelected(view_.cur_petq_index);
+  fb_petq_grid_->SetDataList(info->level_t);
+  if (fb_petq_grid_->GetData(view_.cur_petq_index))
+    fb_petq_grid_->SetSelected(view_.cur_petq_index);
   Text("lbl_petq_entercount").Set(ChallengeRules::EntryText(*info, FreeEntries()));
   const ChallengeFbChapter* chapter = Selected();
   if (!chapter) return;
@@ -125,7 +126,7 @@ void DailyPetQualityPage::OnFlush(const FlushRequests&) {
 }
 
 void DailyPetQualityPage::OnSelectPetQGridCell(int index) {
-  if (!grid_ || !grid_->GetData(index)) return;
+  if (!fb_petq_grid_ || !fb_petq_grid_->GetData(index)) return;
   view_.cur_petq_index = index;
   view_.Flush({DailyViewIndex::PetQuality});
 }
@@ -161,7 +162,8 @@ void DailyPetQualityPage::OfferPurchase(bool enter_after) {
   if (!purchase) return;
   std::string question = ChallengeRules::BuyQuestion(data_, *purchase);
   if (!enter_after)
-    return Ask(buy_alert_, true, std::move(question), [] { DailyCtrl::SendChallengeFbBuy(); });
+    return Ask(petfb_gold_buy_pop_alert_, true, std::move(question),
+               [] { DailyCtrl::SendChallengeFbBuy(); });
   Ask(enter_buy_alert_, true, std::move(question),
       [this] { FuBenCtrl::SendEnterLingyuFb(view_.cur_petq_index, 1); });
 }

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <functional>
 #include <memory>
+#include <string>
 
 #include "base/handle.h"
 #include "protocol/daily_fb.h"
@@ -59,9 +61,9 @@ class DailyPetQualityPage : public TabPage {
 
   DailyView& view_;
   DailyData& data_;
-  Handle<BaseGrid<DailyPetQFbTypeRender>> grid_;
+  Handle<BaseGrid<DailyPetQFbTypeRender>> fb_petq_grid_;
   // One dialog for each question, made when first asked.
-  std::unique_ptr<Alert> buy_alert_;
+  std::unique_ptr<Alert> petfb_gold_buy_pop_alert_;
   std::unique_ptr<Alert> enter_buy_alert_;
   std::unique_ptr<Alert> reset_alert_;
 };

@@ -56,13 +56,21 @@ void DailyWushuangPage::LoadCallBack() {
   }
   ws_pass_cell_ = Place<BaseCell>("ph_item_reward");
   ws_pass_cell_->SetIsShowTips(true);
-  OnClick("btn_start", [] { FuBenCtrl::SendEnterFB(WUSHUANGFB); });
-  OnClick("btn_receive", [] { DailyCtrl::SendWushuangRewrad(); });
-  OnClick("btn_wushuang_tips", [] {
-    DescTip::SetContent(Lang("FbWushuang", "WsAfterTips"), Lang("FbWushuang", "WsTips"));
-  });
-  OnClick("btn_wushuang_return", [this] { view_.ChangeToIndex(DailyViewIndex::PaTaFb); });
+  OnClick("btn_start", [] { StartDekaron(); });
+  OnClick("btn_receive", [] { ReceiveReward(); });
+  OnClick("btn_wushuang_tips", [] { OpenTips(); });
+  OnClick("btn_wushuang_return", [this] { OnWuShuangreturn(); });
 }
+
+void DailyWushuangPage::StartDekaron() { FuBenCtrl::SendEnterFB(WUSHUANGFB); }
+
+void DailyWushuangPage::ReceiveReward() { DailyCtrl::SendWushuangRewrad(); }
+
+void DailyWushuangPage::OpenTips() {
+  DescTip::SetContent(Lang("FbWushuang", "WsAfterTips"), Lang("FbWushuang", "WsTips"));
+}
+
+void DailyWushuangPage::OnWuShuangreturn() { view_.ChangeToIndex(DailyViewIndex::PaTaFb); }
 
 void DailyWushuangPage::ReleaseCallBack() {
   hero_model_ = {};

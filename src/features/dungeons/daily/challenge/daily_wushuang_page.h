@@ -26,6 +26,12 @@ class DailyWushuangPage : public TabPage {
   // Writes a monster's level and attributes into the floor's text, one a line.
   void SetAttribute(const MonsterRow& monster);
 
+  // The buttons: fight the next floor, take the day's reward, the rules, back to the towers.
+  static void StartDekaron();
+  static void ReceiveReward();
+  static void OpenTips();
+  void OnWuShuangreturn();
+
  private:
   void LoadCallBack() override;
   void OnFlush(const FlushRequests& requests) override;
