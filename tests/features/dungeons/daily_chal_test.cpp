@@ -272,7 +272,7 @@ TEST_F(DailyChallengeTest, TheSweepLineShowsFreeSweepsOrTheItemsHeldInTheirColou
   EXPECT_EQ(ChallengeRules::SweepText(data, {}, kFresh), Lang("Dungeon", "ShowSwipeDes"));
 }
 
-TEST_F(DailyChallengeTest, ThePopUpResetsAtOnceAndAsksEveryPurchase) {
+TEST_F(DailyChallengeTest, ThePopUpResetsAtOnceAsksEveryPurchaseAndFollowsTheRecord) {
   Record(kFreeEntries, 0);
   DailyCtrl::Instance().OpenLingyuFbView({.role_level = 30, .day_times = kFreeEntries});
   Wait(1);
@@ -289,6 +289,10 @@ TEST_F(DailyChallengeTest, ThePopUpResetsAtOnceAndAsksEveryPurchase) {
     Tap("Alert/btn_ok");
     EXPECT_EQ(Sent().Last<CSChallengeFbOperate>()->operate, BUYJOINTIMES);
   }
+  // The day's record redraws it.
+  Record(kFreeEntries, 1);
+  EXPECT_EQ(TextOf("DailyLingyuView/text_enter_times"), "2/3");
+  EXPECT_EQ(TextOf("DailyLingyuView/text_vip_buy_time"), "1");
   // A cleared chapter reads as conquered whatever its run.
   EXPECT_EQ(TextOf("DailyLingyuView/ph_lingyu_grid_0/lbl_count"),
             Lang("Daily", "TiaoZhanLevelMax"));

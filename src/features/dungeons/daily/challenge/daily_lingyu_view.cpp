@@ -104,8 +104,9 @@ void DailyLingyuView::LoadCallBack(int, int loaded_times) {
   OnClick("btn_reset", [this] { OnClickReset(); });
   OnClick("btn_saodang", [this] { OnClickSweep(); });
   OnClick("btn_buy_lingyu", [this] { OnClickBuy(); });
-  // Sweep items come and go while it is open.
+  // Sweep items come and go while it is open, and a purchase or a sweep changes the day's entries.
   UntilRelease() += HeldItems::Watch([this] { Flush(); });
+  UntilRelease() += data_.lingyufb_info.Connect([this] { Flush(); });
 }
 
 void DailyLingyuView::OpenCallBack() { AudioManager::Instance().PlayOpenCloseUiEffect(); }
