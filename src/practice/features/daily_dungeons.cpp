@@ -7,6 +7,7 @@
 #include "practice/features/calendar.h"
 #include "practice/features/combat/combat.h"
 #include "practice/features/daily_boss_runs.h"
+#include "practice/features/daily_chal_runs.h"
 #include "practice/features/daily_resource_runs.h"
 #include "practice/features/daily_weapon_runs.h"
 #include "practice/features/day_counters.h"
@@ -21,7 +22,7 @@ namespace corvanth::practice {
 namespace {
 
 constexpr int kEquipChapters = 10;
-constexpr int kChallengeChapters = 5;
+constexpr int kChallengeChapters = 6;
 constexpr int kWeaponChapters = 3;
 constexpr int kWeaponLevels = 10;
 constexpr int kWeaponChests = 3;
@@ -234,6 +235,7 @@ class Daily : public Feature {
   explicit Daily(Server& server)
       : Feature(server),
         resource_(server),
+        chal_runs_(server),
         boss_runs_(server, [this](Player& player, const DailyBossRuns::Spec& run, bool passed,
                                   int seconds) { OnRunEnd(player, run, passed, seconds); }) {
     On<CSEnterFB>([this](Player& player, const CSEnterFB& request) {
@@ -246,20 +248,29 @@ class Daily : public Feature {
     On(&Daily::OnHigh);
     On(&Daily::OnWushuang);
     On(&Daily::OnEnterFB);
-    On<CSLeaveFB>([this](Player& player) { boss_runs_.Forget(player); });
+    On<CSLeaveFB>([this](Player& player) {
+      boss_runs_.Forget(player);
+      chal_runs_.Leave(player);
+    });
     // Fells the warden of the equipment chapter or high challenge level where the player stands.
     PlugInWeaponRuns();
     OnGm("dailyclear",
          [this](Player& player, const GmArguments&) { boss_runs_.FellWarden(player); });
+    scope_ += Use<Combat>().monster_killed.Connect(
+        [this](Player& player, MonsterKill kill) { chal_runs_.OnKill(player, kill.monster_id); });
+    // Wins the challenge layer or wushuang floor that the player fights, as if its guardian fell.
+    OnGm("chalclear", [this](Player& player, const GmArguments&) { chal_runs_.Win(player); });
   }
 
   void OnLeave(Player& player) override {
     boss_runs_.Forget(player);
     weapon_runs_.Forget(player);
+    chal_runs_.Forget(player);
   }
   void OnTick(double) override {
     boss_runs_.Tick();
     weapon_runs_.Tick();
+    chal_runs_.Tick();
   }
 
   void OnEnter(Player& player) override {
@@ -428,6 +439,11 @@ class Daily : public Feature {
       }
       state.challenge_chapters[chapter].fight_layer = -1;
     }
+    SendChallenge(player);
+  }
+
+  void SendChallenge(Player& player) {
+    DailyDungeonState& state = State(player);
     player.Send(SCChallengeFbInfo{.join_times = state.challenge_join,
                                   .buy_join_times = state.challenge_buy,
                                   .level_t = state.challenge_chapters});
@@ -636,6 +652,9 @@ class Daily : public Feature {
   // ---- The fought dungeons: an equipment chapter, a high challenge level ----
 
   void OnEnterFB(Player& player, const CSEnterFB& request) {
+    if (request.fb_type == FBCT_LINGYUFB || request.fb_type == WUSHUANGFB) {
+      return EnterChallengeOrWushuang(player, request);
+    }
     if (request.fb_type != FBCT_EQUIPFB && request.fb_type != GAOZHANFB) return;
     if (boss_runs_.IsRunning(player)) return player.Refuse("You are in a dungeon already.");
     if (request.fb_type == FBCT_EQUIPFB) return EnterEquip(player, request.param_1);
@@ -710,6 +729,23 @@ class Daily : public Feature {
                                 .can_auto_max_level = state.high_level});
   }
 
+  // ---- Entering the challenge and wushuang dungeons ----
+
+  void EnterChallengeOrWushuang(Player& player, const CSEnterFB& request) {
+    DailyDungeonState& state = State(player);
+    if (request.fb_type == FBCT_LINGYUFB) {
+      chal_runs_.EnterChallenge(
+          player, {state.challenge_join, state.challenge_buy, state.challenge_chapters}, request,
+          [this, &player] { SendChallenge(player); });
+    } else if (request.fb_type == WUSHUANGFB) {
+      chal_runs_.EnterWushuang(player, state.wushuang_level, [this, &player](int floor) {
+        DailyDungeonState& now = State(player);
+        now.wushuang_level = std::max(now.wushuang_level, floor);
+        player.Send(SCWushuangFbInfo{.level = now.wushuang_level});
+      });
+    }
+  }
+
   void SendTeamCounts(Player& player) {
     player.Send(SCTeamFbDayCount{.count_list = State(player).team_counts});
   }
@@ -717,6 +753,7 @@ class Daily : public Feature {
   DailyResourceRuns resource_;
   DailyBossRuns boss_runs_;
   DailyWeaponRuns weapon_runs_{server_};
+  DailyChalRuns chal_runs_;
 };
 
 REGISTER_FEATURE(Daily);

@@ -6,6 +6,8 @@
 
 #include "base/log.h"
 #include "base/timers.h"
+#include "features/dungeons/daily/challenge/daily_chal_pages.h"
+#include "features/dungeons/daily/challenge/daily_lingyu_view.h"
 #include "features/dungeons/daily/chapters/daily_equip_fb_page.h"
 #include "features/dungeons/daily/chapters/daily_high_fb_page.h"
 #include "features/dungeons/daily/daily_team_fb_page.h"
@@ -82,6 +84,8 @@ void DailyCtrl::PlugInWindows() {
   for (const int page : {DailyViewIndex::Huan, DailyViewIndex::Tumo, DailyViewIndex::PetEquip}) {
     view_->AddPageTour(scope_, page);
   }
+  lingyufb_view_ = std::make_unique<DailyLingyuView>(data_);
+  scope_ += PlugInChallengePages(*this);
   popups_ = std::make_unique<DailyPopups>(data_);
   popups_->PlugIn(scope_, *view_);
 }
@@ -100,6 +104,11 @@ void DailyCtrl::OpenWelkinPreView() { popups_->OpenWelkinPreView(); }
 
 void DailyCtrl::OpenJuQingFbView(const StoryChapterRecord& record) {
   popups_->OpenJuQingFbView(record);
+}
+
+void DailyCtrl::OpenLingyuFbView(const LingyuFbEntry& entry) {
+  lingyufb_view_->SetDailyFbData(entry);
+  lingyufb_view_->Open();
 }
 
 void DailyCtrl::RegisterAllProtocals() {

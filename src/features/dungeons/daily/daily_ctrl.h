@@ -11,9 +11,11 @@
 
 namespace corvanth {
 
+class DailyLingyuView;
 class DailyPopups;
 class DailyView;
 struct DailyFbRow;
+struct LingyuFbEntry;
 struct StoryChapterRecord;
 
 namespace EquipFb {
@@ -90,8 +92,6 @@ class DailyCtrl : public BaseController, public Singleton<DailyCtrl> {
   static void SendWushuangRewrad() { SendWushuangFbOperate(WUSHUANGFB_FETCH_REWARD); }
 
   void SetCurPeteqfbLevel(int level) { data_.SetCurPeteqfbLevel(level); }
-  // The star chest pop-up of a weapon chapter, chest from 1.
-  void OpenPeteqRewardView(int chapter, int chest) { open_peteq_reward_view(chapter, chest); }
   void FlushPeteqView() { flush_requested.Emit(DailyTab::kWeapon); }
 
   // The ten queries of the world's first moment, in their order.
@@ -101,8 +101,6 @@ class DailyCtrl : public BaseController, public Singleton<DailyCtrl> {
   Signal<DailyTab> flush_requested;
   // The siege record's query belongs to the siege, which plugs in later.
   Seam<void()> send_siege_info{"send_siege_info"};
-  // Answered by the daily reward pop-ups.
-  Seam<void(int chapter, int chest)> open_peteq_reward_view{"open_peteq_reward_view"};
 
   // ---- Pop-ups, for the pages that open them ----
   DailyPopups& Popups() { return *popups_; }
@@ -113,6 +111,10 @@ class DailyCtrl : public BaseController, public Singleton<DailyCtrl> {
   void OpenPeteqRewardView(int chapter, int chest);
   void OpenWelkinPreView();
   void OpenJuQingFbView(const StoryChapterRecord& record);
+
+  // The challenge dungeon's pop-up, for a dungeon row's opening level and free entries.
+  void OpenLingyuFbView(const LingyuFbEntry& entry);
+  DailyLingyuView& LingyuFbView() { return *lingyufb_view_; }
 
  private:
   void RegisterAllProtocals();
@@ -135,6 +137,7 @@ class DailyCtrl : public BaseController, public Singleton<DailyCtrl> {
   std::unique_ptr<DailyView> view_;
   std::unique_ptr<DailyPopups> popups_;
   Token door_walk_;
+  std::unique_ptr<DailyLingyuView> lingyufb_view_;
 };
 
 REGISTER_CONTROLLER(DailyCtrl);

@@ -174,6 +174,7 @@ class DailyData : public Singleton<DailyData> {
   const ChallengeFbTable::Chapter* GetChaptercfg(int chapter) const;
   int64_t GetLingyuFbBuyCost(int purchase) const;
   LingyuTaskPage GetLingyuSceneTaskInfo() const;
+  const ChallengeFbTable::Other& GetChallengeOther() const { return challenge_->other; }
 
   // ---- Weapon dungeon ----
   int GetPeteqChapterStars(int chapter) const;
