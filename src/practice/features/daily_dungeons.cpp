@@ -235,9 +235,9 @@ class Daily : public Feature {
   explicit Daily(Server& server)
       : Feature(server),
         resource_(server),
-        chal_runs_(server),
         boss_runs_(server, [this](Player& player, const DailyBossRuns::Spec& run, bool passed,
-                                  int seconds) { OnRunEnd(player, run, passed, seconds); }) {
+                                  int seconds) { OnRunEnd(player, run, passed, seconds); }),
+        chal_runs_(server) {
     On<CSEnterFB>([this](Player& player, const CSEnterFB& request) {
       if (request.fb_type == FBCT_DAILY_FB) resource_.Enter(player, request);
     });

@@ -405,8 +405,6 @@ TEST_F(DailyWushuangTest, TheLastFloorPassedHidesTheNextFloorAndKeepsTheDayRewar
 
 TEST_F(DailyWushuangTest, TheReturnButtonShowsTheTowerTab) {
   DailyView& view = DailyCtrl::Instance().View();
-  const Token towers = TabRegistry::AddPage(
-      std::string(view.GetViewName()), {.index = PaTaFb, .label = DailyView::TabLabel(PaTaFb)});
   State(3, 0);
   OpenPage();
   Tap("DailyView/btn_wushuang_return");
