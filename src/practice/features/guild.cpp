@@ -130,7 +130,10 @@ Guild::Guild(Server& server) : Feature(server) {
   On(&Guild::OnCombineReq);
   On(&Guild::OnCombineAck);
   On(&Guild::OnDevelop);
+  On(&Guild::OnRedPocket);
+  On(&Guild::OnGuildCall);
   AddGmCommands();
+  AddRedPocketGmCommands();
 }
 
 int Guild::FoundingToken() const { return Table<GuildConfigTable>().other_config.create_item_id; }

@@ -10,6 +10,7 @@
 
 #include "practice/feature.h"
 #include "protocol/guild.h"
+#include "protocol/guild_red_pocket.h"
 
 namespace corvanth::practice {
 
@@ -129,6 +130,10 @@ class Guild : public Feature {
   void PushMerit(Player& player);
   // Today's share starts again each day.
   GuildMerit& MeritToday(Player& player);
+  // Red packets and the rally (guild_red_pocket.cpp).
+  void OnRedPocket(Player& player, const CSGuildRedPocketOperate& request);
+  void OnGuildCall(Player& player, const CSGuildCallOperate& request);
+  void AddRedPocketGmCommands();
   void OnCallIn(Player& player, const CSGuildCallIn& request);
   void OnInvite(Player& player, const CSInviteGuild& request);
   void OnInviteAck(Player& player, const CSInviteGuildAck& request);

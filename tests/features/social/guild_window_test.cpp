@@ -124,7 +124,7 @@ TEST_F(GuildWindowTest, JoiningShowsTheMembersTabsAndLeavingTakesThemAway) {
   EXPECT_EQ(View().GetShowIndex(), GuildViewIndex::XX);
   EXPECT_EQ(View().OpenTabs(),
             (std::vector<int>{GuildViewIndex::XX, GuildViewIndex::DY, GuildViewIndex::LS,
-                              GuildViewIndex::XM, GuildViewIndex::JX}));
+                              GuildViewIndex::XM, GuildViewIndex::HB, GuildViewIndex::JX}));
   RoleData::Instance().SetMainRoleVoValue(&RoleVo::guild_id, 0);
   View().SetTabVisible();
   View().OnTabChangeHandler(GuildViewIndex::XM);
@@ -139,8 +139,7 @@ TEST_F(GuildWindowTest, PluggedInTabsFollowMembershipTheBuildingTabNeverShows) {
   const auto blank = [](int index) {
     return GuildView::Tab(index, PageOf<TabPage>(), {{"guild_ui_cfg", "layout_lishijilu"}});
   };
-  Token packets = TabRegistry::AddPage(window, blank(GuildViewIndex::HB));
-  // The guild's own building page is plugged in already.
+  // The guild's own red-packet and building pages are plugged in already.
   Token warehouse = TabRegistry::AddPage(window, blank(GuildViewIndex::CK));
   JoinAs(GUILD_POST::CHENG_YUAN);
   OpenAt(GuildViewIndex::XX);

@@ -13,6 +13,7 @@
 #include "features/social/guild/model/guild_data.h"
 #include "framework/base_controller.h"
 #include "protocol/guild.h"
+#include "protocol/guild_red_pocket.h"
 
 namespace corvanth {
 
@@ -38,7 +39,10 @@ class GuildPopTempBag;
 class GuildListHeBing;
 class GuildHeBingShow;
 class GuildChat;
+class GuildRedPacketTips;
 class EditBox;
+class MainUiIcon;
+struct GuildHelpRecord;
 
 // The guild: owns its model and windows, registers its messages and red dots, asks for the
 // guild's state when the world is ready, and is the one entry through which other features open
@@ -166,6 +170,25 @@ class GuildCtrl : public BaseController, public Singleton<GuildCtrl> {
   static void SendAddGuildExpReq(int kind, int64_t amount);
   static void SendGetBuffReq();
 
+  // ---- Help, rallies and red packets ----
+
+  static void SendSendGuildSosReq(int sos_type) { Send(CSSendGuildSosReq{sos_type}); }
+  static void SendGuildBackToStationReq(int guild_id) { Send(CSGuildBackToStation{guild_id}); }
+  static void SendGuildRedPocketOperate(int operate_type, int red_pocket_id = 0, int param1 = 0) {
+    Send(CSGuildRedPocketOperate{operate_type, red_pocket_id, param1});
+  }
+  // The pop-up of the packet last opened on the red-packet page, unless it is open.
+  void OpenGuildRedPacketView();
+  GuildRedPacketTips& GetRedPacketTips() { return *red_packet_tips_; }
+  // Using a red-packet item opens the red-packet page.
+  void UseRedItemOpenRedPacket(int item_id);
+
+  void OnSCGuildMemberSos(const SCGuildMemberSos& message);
+  void OnGuildCall(const SCGuildCall& message);
+  void OnSCGuildTuanZhangBeenKilled(const SCGuildTuanZhangBeenKilled& message);
+  void OnGuildRedPocketListInfo(const SCGuildRedPocketListInfo& message);
+  void OnGuildRedPocketDistributeInfo(const SCGuildRedPocketDistributeInfo& message);
+
   // ---- Handlers ----
 
   void OnGuildInfoChange(const SCRoleGuildInfoChange& message);
@@ -201,6 +224,9 @@ class GuildCtrl : public BaseController, public Singleton<GuildCtrl> {
   void RegisterWindows();
   void RegisterGuildChat();
   void RegisterBuildPages();
+  void RegisterRedPockets();
+  void QiuJiuHandler(GuildHelpRecord record, MainUiIcon* icon);
+  void QiuJiuAlertOk(const GuildHelpRecord& record);
   void MainuiOpenCreate();
   void RequestGuildWarRanking();
   void RedrawEveryPage();
@@ -232,6 +258,10 @@ class GuildCtrl : public BaseController, public Singleton<GuildCtrl> {
   bool is_jiuhui_view_flag_ = false;
   // The invitation dialog, made on first use and reused.
   std::unique_ptr<Alert> invite_alert_;
+  std::unique_ptr<GuildRedPacketTips> red_packet_tips_;
+  // The help and rally dialogs, made on first use and reused.
+  std::unique_ptr<Alert> alert_qiujiu_;
+  std::unique_ptr<Alert> guild_call_alert_;
 };
 
 REGISTER_CONTROLLER(GuildCtrl);
