@@ -48,7 +48,11 @@ void GuildAnswerCtrl::RegisterAnswers() {
       });
   scope_ += FunOpen::Instance().RegisterRoute(
       rank_view_->Name(), [this](std::optional<int>, const RouteParams&) { OpenRankView(); });
-  scope_ += Tour::Add(*rank_view_, [this] { OpenRankView(); });
+  // The tour enters the quiz first, so that the panel shows the ranking.
+  scope_ += Tour::Add(*rank_view_, [this] {
+    SendGuildQuestionEnterReq();
+    OpenRankView();
+  });
 
   ChatSeams& chat = ChatSeams::Instance();
   scope_ += chat.is_guild_quiz_open.Provide([] { return IsQuizOpen(); });
