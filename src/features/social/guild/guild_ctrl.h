@@ -180,8 +180,8 @@ class GuildCtrl : public BaseController, public Singleton<GuildCtrl> {
   // The pop-up of the packet last opened on the red-packet page, unless it is open.
   void OpenGuildRedPacketView();
   GuildRedPacketTips& GetRedPacketTips() { return *red_packet_tips_; }
-  // Using a red-packet item opens the red-packet page.
-  void UseRedItemOpenRedPacket(int item_id);
+  // Using a red-packet item opens the red-packet page; true when the item was one.
+  bool UseRedItemOpenRedPacket(int item_id);
 
   void OnSCGuildMemberSos(const SCGuildMemberSos& message);
   void OnGuildCall(const SCGuildCall& message);
@@ -227,6 +227,7 @@ class GuildCtrl : public BaseController, public Singleton<GuildCtrl> {
   void RegisterRedPockets();
   void QiuJiuHandler(GuildHelpRecord record, MainUiIcon* icon);
   void QiuJiuAlertOk(const GuildHelpRecord& record);
+  static void QiuJiuAlertCancel(const GuildHelpRecord& record);
   void MainuiOpenCreate();
   void RequestGuildWarRanking();
   void RedrawEveryPage();

@@ -37,9 +37,13 @@ void GuildAnswerRank::LoadCallBack(int, int loaded_times) {
   Node& root = *GetRootNode();
   root.SetAnchor({1, 0});
   root.SetPosition({ScreenSize().width, ScreenSize().height / 2 - kBelowMiddle});
-  list_ = Place<ListView<GuildAnswerItemRender>>("ph_guild_list");
+  CreateAnswerList();
   OnClick("btn_guild_answer_fold", [this] { OnClickLeft(); });
   folded_ = false;
+}
+
+void GuildAnswerRank::CreateAnswerList() {
+  list_ = Place<ListView<GuildAnswerItemRender>>("ph_guild_list");
 }
 
 void GuildAnswerRank::ShowIndexCallBack(int) { Flush(); }

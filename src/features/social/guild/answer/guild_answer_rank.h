@@ -33,6 +33,7 @@ class GuildAnswerRank : public XuiBaseView {
   void ShowIndexCallBack(int index) override;
   void OnFlush(const FlushRequests& requests, int index) override;
   void ReleaseCallBack() override;
+  void CreateAnswerList();
   void SlideTo(float x);
 
   GuildAnswerData& data_;

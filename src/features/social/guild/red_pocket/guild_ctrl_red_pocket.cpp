@@ -1,5 +1,7 @@
 // The guild controller's help calls, rallies, death notices and red packets.
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "features/hud/mainui_ctrl.h"
 #include "features/hud/mainui_icon.h"
@@ -21,6 +23,7 @@
 #include "framework/tables/fb_scene_config_table.h"
 #include "framework/time_ctrl.h"
 #include "player/guild/guild_posts.h"
+#include "player/items/bag_ctrl.h"
 #include "player/remind/remind.h"
 #include "player/remind/remind_id.h"
 #include "player/role/role_data.h"
@@ -96,6 +99,11 @@ void GuildCtrl::RegisterRedPockets() {
                      {{"guild_red_pocket_ui_cfg", "layout_red_packet"}},
                      RemindId::guild_redpacket));
 
+  scope_ += BagCtrl::Instance().use_handlers.Add(
+      [this](const ItemDataWrapper& item, const ItemConfig&, int64_t) {
+        return UseRedItemOpenRedPacket(item.item_id);
+      });
+
   red_packet_tips_ = std::make_unique<GuildRedPacketTips>(data_);
   // The tour opens the first packet of the page's order, as a tap on its cell would.
   const auto open_first = [this] {
@@ -115,11 +123,11 @@ void GuildCtrl::OpenGuildRedPacketView() {
   if (!red_packet_tips_->IsOpen()) red_packet_tips_->Open();
 }
 
-void GuildCtrl::UseRedItemOpenRedPacket(int item_id) {
-  for (const int red_item : data_.RedPacketItemIds()) {
-    if (red_item == item_id)
-      FunOpen::Instance().OpenViewByName(GuideModuleName::Guild, GuildViewIndex::HB);
-  }
+bool GuildCtrl::UseRedItemOpenRedPacket(int item_id) {
+  const std::vector<int>& red_items = data_.RedPacketItemIds();
+  if (std::ranges::find(red_items, item_id) == red_items.end()) return false;
+  FunOpen::Instance().OpenViewByName(GuideModuleName::Guild, GuildViewIndex::HB);
+  return true;
 }
 
 void GuildCtrl::OnGuildRedPocketListInfo(const SCGuildRedPocketListInfo& message) {
@@ -167,9 +175,11 @@ void GuildCtrl::QiuJiuHandler(GuildHelpRecord record, MainUiIcon* icon) {
   alert_qiujiu_->SetLableString(
       Lang("Guild", "QIUYUAN", CAMP_COLOR[record.camp].Hex(), EscapeMarkup(record.name)));
   alert_qiujiu_->SetOkFunc([this, record] { QiuJiuAlertOk(record); });
-  alert_qiujiu_->SetCancelFunc([record] { HideHelpTip(record.tip_icon); });
+  alert_qiujiu_->SetCancelFunc([record] { QiuJiuAlertCancel(record); });
   alert_qiujiu_->Open();
 }
+
+void GuildCtrl::QiuJiuAlertCancel(const GuildHelpRecord& record) { HideHelpTip(record.tip_icon); }
 
 void GuildCtrl::QiuJiuAlertOk(const GuildHelpRecord& record) {
   Scene& scene = Scene::Instance();

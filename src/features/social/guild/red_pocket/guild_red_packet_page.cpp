@@ -20,15 +20,29 @@ std::vector<int> SortedIds(const std::vector<GuildRedPocketView>& packets) {
 
 }  // namespace
 
-void GuildRedPacketPage::LoadCallBack() {
-  grid_ = Place<GridScroll<RedPocketGridItemRender>>("ph_red_scroll");
-  records_ = Place<ListView<RedPocketJiLuItemRender>>("ph_jilu_list");
+void GuildRedPacketPage::InitRedPacketView() {
+  CreateRedPacketGrid();
+  CreateRedPacketJiLuList();
   Show("layout_blank_tip", false);
   OnClick("btn_red_tips", [this] { OnClickRedPocketTips(); });
   force_rebuild_ = true;
 }
 
-void GuildRedPacketPage::ShowIndexCallBack() {
+void GuildRedPacketPage::CreateRedPacketGrid() {
+  grid_ = Place<GridScroll<RedPocketGridItemRender>>("ph_red_scroll");
+}
+
+void GuildRedPacketPage::CreateRedPacketJiLuList() {
+  records_ = Place<ListView<RedPocketJiLuItemRender>>("ph_jilu_list");
+}
+
+// The nodes go with the page; only the handles are let go here.
+void GuildRedPacketPage::DeleteRedPacketView() {
+  grid_ = {};
+  records_ = {};
+}
+
+void GuildRedPacketPage::ShowRedPacketCallBack() {
   grid_->JumpToIndex(1);
   force_rebuild_ = true;
   GuildCtrl::SendGuildRedPocketOperate(
@@ -39,7 +53,7 @@ void GuildRedPacketPage::OnClickRedPocketTips() const {
   DescTip::SetContent(Lang("Guild", "GuildTips"), Lang("Guild", "GuildAfterTips"));
 }
 
-void GuildRedPacketPage::OnFlush(const FlushRequests&) {
+void GuildRedPacketPage::OnFlushRedPacketView() {
   const GuildRedPocketData& packets = data_.red_pockets;
   // An empty list leaves the record as it was.
   if (!packets.GetRedPocketListInfo().empty())

@@ -19,9 +19,18 @@ class GuildRedPacketPage : public TabPage {
   explicit GuildRedPacketPage(GuildData& data) : data_(data) {}
 
  private:
-  void LoadCallBack() override;
-  void ShowIndexCallBack() override;
-  void OnFlush(const FlushRequests& requests) override;
+  void LoadCallBack() override { InitRedPacketView(); }
+  void ShowIndexCallBack() override { ShowRedPacketCallBack(); }
+  void OnFlush(const FlushRequests&) override { OnFlushRedPacketView(); }
+  void ReleaseCallBack() override { DeleteRedPacketView(); }
+
+  void InitRedPacketView();
+  void CreateRedPacketGrid();
+  void CreateRedPacketJiLuList();
+  // Each show rebuilds the grid from its top, and asks for the list again.
+  void ShowRedPacketCallBack();
+  void OnFlushRedPacketView();
+  void DeleteRedPacketView();
   void OnClickRedPocketTips() const;
   bool NeedsRebuild(const std::vector<GuildRedPocketView>& fresh) const;
   void UpdateInPlace(const std::vector<GuildRedPocketView>& fresh);

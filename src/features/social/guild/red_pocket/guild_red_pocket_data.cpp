@@ -36,7 +36,7 @@ int GuildRedPocketData::Flag(const GuildRedPocketEntry& entry, int64_t role_id) 
   return entry.status == Status::DISTRIBUTE_OUT ? Flags::kUsedUp : Flags::kRest;
 }
 
-bool GuildRedPocketData::ComesBefore(const GuildRedPocketView& a, const GuildRedPocketView& b) {
+bool GuildRedPocketData::CommonSorters(const GuildRedPocketView& a, const GuildRedPocketView& b) {
   if (a.flag != b.flag) return a.flag < b.flag;
   return a.entry.create_timestamp > b.entry.create_timestamp;
 }
@@ -68,7 +68,7 @@ std::vector<GuildRedPocketView> GuildRedPocketData::GetRedPocketListInfoPrune() 
     const int flag = Flag(entry, self);
     shown.push_back({.entry = std::move(entry), .flag = flag});
   }
-  std::ranges::stable_sort(shown, &GuildRedPocketData::ComesBefore);
+  std::ranges::stable_sort(shown, &GuildRedPocketData::CommonSorters);
   return shown;
 }
 

@@ -73,7 +73,7 @@ class GuildRedPocketData {
   // The display class of a packet for that role.
   static int Flag(const GuildRedPocketEntry& entry, int64_t role_id);
   // The display order: the smaller class first, and within a class the newer packet.
-  static bool ComesBefore(const GuildRedPocketView& a, const GuildRedPocketView& b);
+  static bool CommonSorters(const GuildRedPocketView& a, const GuildRedPocketView& b);
 
  private:
   static std::vector<GuildRedPocketEntry> Live(const std::vector<GuildRedPocketEntry>& list);
