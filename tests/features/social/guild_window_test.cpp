@@ -124,7 +124,8 @@ TEST_F(GuildWindowTest, JoiningShowsTheMembersTabsAndLeavingTakesThemAway) {
   EXPECT_EQ(View().GetShowIndex(), GuildViewIndex::XX);
   EXPECT_EQ(View().OpenTabs(),
             (std::vector<int>{GuildViewIndex::XX, GuildViewIndex::DY, GuildViewIndex::LS,
-                              GuildViewIndex::XM, GuildViewIndex::HB, GuildViewIndex::JX}));
+                              GuildViewIndex::XM, GuildViewIndex::HB, GuildViewIndex::JX,
+                              GuildViewIndex::RW}));
   RoleData::Instance().SetMainRoleVoValue(&RoleVo::guild_id, 0);
   View().SetTabVisible();
   View().OnTabChangeHandler(GuildViewIndex::XM);

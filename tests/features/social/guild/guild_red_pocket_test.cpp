@@ -9,12 +9,15 @@
 #include "features/hud/mainui_tip.h"
 #include "features/social/guild/guild_ctrl.h"
 #include "features/social/guild/red_pocket/guild_red_packet_tips.h"
+#include "features/social/guild/window/guild_view.h"
 #include "features/social/guild/window/guild_view_index.h"
 #include "framework/global_config.h"
 #include "framework/language.h"
 #include "framework/time_ctrl.h"
 #include "player/role/role_data.h"
+#include "player/task/task_data.h"
 #include "protocol/chat.h"
+#include "protocol/game_enum.h"
 #include "protocol/guild_red_pocket.h"
 #include "protocol/task.h"
 #include "support/scene_fixture.h"
@@ -351,6 +354,64 @@ TEST_F(GuildRedPocketTest, TheDeathNoticeEscapesTheKillerAndLinksThePlace) {
   RoleData::Instance().SetMainRoleVoValue(&RoleVo::guild_id, 0);
   Push(SCGuildTuanZhangBeenKilled{.killer_name = "Rook"});
   EXPECT_TRUE(GuildLines().empty());
+}
+
+// ---- The guild task tab ----
+
+class GuildTaskTabTest : public GuildRedPocketTest {
+ protected:
+  static constexpr int kGuildTask = 9201;  // A guild task of the shipped table.
+  static constexpr int kSideTask = 1010;
+
+  void OpenTab(int tasks_left) {
+    left_ = TaskData::Instance().remain_times.Register(GameEnum::TASK_TYPE_MENG,
+                                                       [tasks_left] { return tasks_left; });
+    Ctrl().Open(GuildViewIndex::RW);
+    Wait(0.5);
+    Sent().Clear();
+  }
+
+ private:
+  Token left_;
+};
+
+TEST_F(GuildTaskTabTest, TheCountIsWhatWasDoneOfTheWeeksMost) {
+  OpenTab(7);
+  EXPECT_EQ(TextOf("lbl_task_times_tips"), "3/10");
+}
+
+TEST_F(GuildTaskTabTest, WithoutAGuildTaskBothButtonsOnlySayThatNoneWaits) {
+  OpenTab(7);
+  Tap("btn_task_finish");
+  Tap("btn_open_task");
+  EXPECT_TRUE(Shows(Lang("Task", "guild_task_complete")));
+  EXPECT_EQ(Sent().Count<CSFinishAllGuildTask>(), 0);
+  EXPECT_TRUE(Ctrl().GetGuildView().IsOpen());
+}
+
+TEST_F(GuildTaskTabTest, FinishingAllAsksForTheTasksLeftTimesThePriceAndSendsOnce) {
+  Push(SCTaskListAck{.accepted = {{.task_id = kGuildTask}}});
+  OpenTab(7);
+  const int64_t price = 10;  // Each guild task of the shipped table.
+  Tap("btn_task_finish");
+  EXPECT_TRUE(Shows(PlainTextOf(Lang("Guild", "AutoGuildTaskTip", 7 * price))));
+  Tap("Alert/btn_ok");
+  EXPECT_EQ(Sent().Count<CSFinishAllGuildTask>(), 1);
+}
+
+TEST_F(GuildTaskTabTest, OnlyTakingOrHandingInAGuildTaskRedrawsTheCount) {
+  int left = 7;
+  Token count = TaskData::Instance().remain_times.Register(GameEnum::TASK_TYPE_MENG,
+                                                           [&left] { return left; });
+  Ctrl().Open(GuildViewIndex::RW);
+  Wait(0.5);
+  left = 6;
+  Push(SCTaskInfo{.reason = GameEnum::DATALIST_CHANGE_REASON_UPDATE,
+                  .task = {.task_id = kGuildTask}});
+  Push(SCTaskInfo{.reason = GameEnum::DATALIST_CHANGE_REASON_ADD, .task = {.task_id = kSideTask}});
+  EXPECT_EQ(TextOf("lbl_task_times_tips"), "3/10");
+  Push(SCTaskInfo{.reason = GameEnum::DATALIST_CHANGE_REASON_ADD, .task = {.task_id = kGuildTask}});
+  EXPECT_EQ(TextOf("lbl_task_times_tips"), "4/10");
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "features/social/guild/red_pocket/guild_help_record.h"
 #include "features/social/guild/red_pocket/guild_red_packet_page.h"
 #include "features/social/guild/red_pocket/guild_red_packet_tips.h"
+#include "features/social/guild/task/guild_task_page.h"
 #include "features/social/guild/window/guild_view.h"
 #include "features/social/guild/window/guild_view_index.h"
 #include "framework/constants/colors.h"
@@ -79,6 +80,7 @@ void GuildCtrl::RegisterRedPockets() {
   RegisterProtocol<CSSendGuildSosReq>();
   RegisterProtocol<CSGuildBackToStation>();
   RegisterProtocol<CSGuildRedPocketOperate>();
+  RegisterProtocol<CSFinishAllGuildTask>();
   RegisterProtocol(&GuildCtrl::OnSCGuildMemberSos);
   RegisterProtocol(&GuildCtrl::OnGuildCall);
   RegisterProtocol(&GuildCtrl::OnSCGuildTuanZhangBeenKilled);
@@ -103,6 +105,11 @@ void GuildCtrl::RegisterRedPockets() {
       [this](const ItemDataWrapper& item, const ItemConfig&, int64_t) {
         return UseRedItemOpenRedPacket(item.item_id);
       });
+
+  // The guild tasks' tab lives beside the packets: both are the guild's own word to its members.
+  scope_ += TabRegistry::AddPage(std::string(GuideModuleName::Guild),
+                                 GuildView::Tab(GuildViewIndex::RW, PageOf<GuildTaskPage>(),
+                                                {{"guild_task_ui_cfg", "layout_guild_task"}}));
 
   red_packet_tips_ = std::make_unique<GuildRedPacketTips>(data_);
   // The tour opens the first packet of the page's order, as a tap on its cell would.
