@@ -333,6 +333,24 @@ TEST_F(GuildRedPocketTest, AnAnsweredCallForHelpMakesRoomForTheNextFromThatMembe
   EXPECT_EQ(ShownTips(MAINUI_TIP_TYPE::YUAN), 1);
 }
 
+// Answering flies straight to the member's scene, and the tip goes.
+TEST_F(GuildRedPocketTest, AnsweringACallForHelpFliesToTheMember) {
+  constexpr int kOtherScene = 102;
+  Push(SCGuildMemberSos{.member_uid = 601,
+                        .member_pos_x = 30,
+                        .member_pos_y = 31,
+                        .member_scene_id = kOtherScene,
+                        .member_name = "Wren"});
+  MainuiCtrl::GetTipIcon(MAINUI_TIP_TYPE::YUAN)->Click();
+  Wait(0.3);
+  Sent().Clear();
+  Tap("Alert/btn_ok");
+  ASSERT_EQ(Sent().Count<CSFlyByShoe>(), 1);
+  EXPECT_EQ(Sent().Last<CSFlyByShoe>()->scene_id, kOtherScene);
+  EXPECT_TRUE(GetScene().GetMoveToPosCache().cache_reason.empty());
+  EXPECT_EQ(ShownTips(MAINUI_TIP_TYPE::YUAN), 0);
+}
+
 TEST_F(GuildRedPocketTest, ARallyFliesExceptIntoTheClosedScenes) {
   for (const int scene : {1299, 1300, 1309, 1310}) {
     Sent().Clear();
