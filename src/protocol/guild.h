@@ -348,12 +348,6 @@ struct SCGuildCombineReq {
 
 // ---- Asked from the information page --------------------------------------------------------
 
-// Calls the guild's members to rally.
-struct CSGuildCallUpOperate {
-  static constexpr MessageType kType = MessageBlock::kGuild + 99;
-  FIELDS()
-};
-
 // Donations and the guild-wide inspire buff.
 namespace GUILD_CONTRIBUTE_TYPE {
 inline constexpr int ITEM = 1;  // Construction tokens.

@@ -131,7 +131,10 @@ Guild::Guild(Server& server) : Feature(server) {
   On(&Guild::OnCombineAck);
   On(&Guild::OnDevelop);
   RegisterStorage();
+  On(&Guild::OnRedPocket);
+  On(&Guild::OnGuildCall);
   AddGmCommands();
+  AddRedPocketGmCommands();
   RegisterActivities();
 }
 

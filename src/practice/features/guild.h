@@ -11,6 +11,7 @@
 #include "practice/feature.h"
 #include "protocol/guild.h"
 #include "protocol/guild_activity.h"
+#include "protocol/guild_red_pocket.h"
 #include "protocol/guild_storage.h"
 
 namespace corvanth::practice {
@@ -159,6 +160,10 @@ class Guild : public Feature {
   void SendStorage(Player& player, GuildRecord& guild);
   // Tells the members on line of one cell.
   void PushStorageCell(GuildRecord& guild, const GuildStorgeCell& cell);
+  // Red packets and the rally (guild_red_pocket.cpp).
+  void OnRedPocket(Player& player, const CSGuildRedPocketOperate& request);
+  void OnGuildCall(Player& player, const CSGuildCallOperate& request);
+  void AddRedPocketGmCommands();
   void OnCallIn(Player& player, const CSGuildCallIn& request);
   void OnInvite(Player& player, const CSInviteGuild& request);
   void OnInviteAck(Player& player, const CSInviteGuildAck& request);

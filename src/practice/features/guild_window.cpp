@@ -1,6 +1,7 @@
 #include "practice/features/bag.h"
 #include "practice/features/day_counters.h"
 #include "practice/features/guild.h"
+#include "protocol/guild_red_pocket.h"
 
 namespace corvanth::practice {
 namespace {

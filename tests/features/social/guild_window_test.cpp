@@ -125,9 +125,10 @@ TEST_F(GuildWindowTest, JoiningShowsTheMembersTabsAndLeavingTakesThemAway) {
   EXPECT_EQ(View().GetShowIndex(), GuildViewIndex::XX);
   EXPECT_EQ(View().OpenTabs(),
             (std::vector<int>{GuildViewIndex::XX, GuildViewIndex::DY, GuildViewIndex::LS,
-                              GuildViewIndex::XM, GuildViewIndex::JX, GuildViewIndex::CK,
-                              GuildViewIndex::DH, GuildViewIndex::FL, GuildViewIndex::LL,
-                              GuildViewIndex::BONFIRE, GuildViewIndex::BOSS}));
+                              GuildViewIndex::XM, GuildViewIndex::HB, GuildViewIndex::JX,
+                              GuildViewIndex::CK, GuildViewIndex::DH, GuildViewIndex::FL,
+                              GuildViewIndex::LL, GuildViewIndex::RW, GuildViewIndex::BONFIRE,
+                              GuildViewIndex::BOSS}));
   RoleData::Instance().SetMainRoleVoValue(&RoleVo::guild_id, 0);
   View().SetTabVisible();
   View().OnTabChangeHandler(GuildViewIndex::XM);
@@ -142,8 +143,7 @@ TEST_F(GuildWindowTest, PluggedInTabsFollowMembershipTheBuildingTabNeverShows) {
   const auto blank = [](int index) {
     return GuildView::Tab(index, PageOf<TabPage>(), {{"guild_ui_cfg", "layout_lishijilu"}});
   };
-  Token packets = TabRegistry::AddPage(window, blank(GuildViewIndex::HB));
-  // The guild's own building and warehouse pages are plugged in already.
+  // The guild's own red-packet, building and warehouse pages are plugged in already.
   Token realm = TabRegistry::AddPage(window, blank(GuildViewIndex::MJ));
   JoinAs(GUILD_POST::CHENG_YUAN);
   OpenAt(GuildViewIndex::XX);

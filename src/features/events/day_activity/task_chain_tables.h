@@ -15,8 +15,9 @@ struct TaskListOtherRow {
   int64_t max_star_cost_coin = 0;         // To raise the stars of a daily task to full.
   int one_key_commit_task_count = 0;      // Rings that one tap finishes.
   int64_t one_task_need_gold = 0;         // To skip one ring.
+  int64_t guild_task_gold = 0;            // To finish one guild task at once.
   FIELDS(daily_onekey_gold, daily_double_maxstar_gold, daily_double_gold, max_star_cost_coin,
-         one_key_commit_task_count, one_task_need_gold)
+         one_key_commit_task_count, one_task_need_gold, guild_task_gold)
 };
 
 // What one ring pays, by the rings committed before it.

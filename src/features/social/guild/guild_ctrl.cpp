@@ -24,6 +24,7 @@
 #include "features/social/guild/popups/guild_pop_setting.h"
 #include "features/social/guild/popups/guild_pop_stops.h"
 #include "features/social/guild/popups/guild_pop_temp_bag.h"
+#include "features/social/guild/red_pocket/guild_red_packet_tips.h"
 #include "features/social/guild/window/guild_view.h"
 #include "features/social/guild/window/guild_view_index.h"
 #include "framework/constants/colors.h"
@@ -100,6 +101,7 @@ GuildCtrl::GuildCtrl()
   RegisterGuildChat();
   RegisterBuildPages();
   RegisterStorage();
+  RegisterRedPockets();
   RegisterAnswers();
 }
 
@@ -584,6 +586,7 @@ void GuildCtrl::OnGuildInfoChange(const SCRoleGuildInfoChange& message) {
     if (message.guild_id == 0 || old_guild_id == 0) view_->SetTabVisible();
   }
   UpdataRemindNum();
+  SendGuildRedPocketOperate(GUILD_RED_POCKET_OPERATE_TYPE::GUILD_RED_POCKET_OPERATE_INFO_LIST);
   RequestGuildWarRanking();
 }
 

@@ -14,6 +14,7 @@
 #include "features/social/guild/model/guild_data.h"
 #include "framework/base_controller.h"
 #include "protocol/guild.h"
+#include "protocol/guild_red_pocket.h"
 #include "protocol/guild_storage.h"
 
 namespace corvanth {
@@ -41,8 +42,10 @@ class GuildListHeBing;
 class GuildHeBingShow;
 class GuildChat;
 class GuildActivities;
+class GuildRedPacketTips;
 class EditBox;
 class MainUiIcon;
+struct GuildHelpRecord;
 
 // The guild: owns its model and windows, registers its messages and red dots, asks for the
 // guild's state when the world is ready, and is the one entry through which other features open
@@ -172,6 +175,26 @@ class GuildCtrl : public BaseController, public Singleton<GuildCtrl> {
   static void SendAddGuildExpReq(int kind, int64_t amount);
   static void SendGetBuffReq();
 
+  // ---- Help, rallies and red packets ----
+
+  static void SendSendGuildSosReq(int sos_type) { Send(CSSendGuildSosReq{sos_type}); }
+  static void SendGuildBackToStationReq(int guild_id) { Send(CSGuildBackToStation{guild_id}); }
+  static void SendGuildRedPocketOperate(int operate_type, int red_pocket_id = 0, int param1 = 0) {
+    Send(CSGuildRedPocketOperate{operate_type, red_pocket_id, param1});
+  }
+  static void SendFinishAllGuildTask() { Send(CSFinishAllGuildTask{}); }
+  // The pop-up of the packet last opened on the red-packet page, unless it is open.
+  void OpenGuildRedPacketView();
+  GuildRedPacketTips& GetRedPacketTips() { return *red_packet_tips_; }
+  // Using a red-packet item opens the red-packet page; true when the item was one.
+  bool UseRedItemOpenRedPacket(int item_id);
+
+  void OnSCGuildMemberSos(const SCGuildMemberSos& message);
+  void OnGuildCall(const SCGuildCall& message);
+  void OnSCGuildTuanZhangBeenKilled(const SCGuildTuanZhangBeenKilled& message);
+  void OnGuildRedPocketListInfo(const SCGuildRedPocketListInfo& message);
+  void OnGuildRedPocketDistributeInfo(const SCGuildRedPocketDistributeInfo& message);
+
   // ---- Handlers ----
 
   void OnGuildInfoChange(const SCRoleGuildInfoChange& message);
@@ -246,6 +269,10 @@ class GuildCtrl : public BaseController, public Singleton<GuildCtrl> {
   // The warehouse, exchange and welfare pages, their messages and the tips' actions.
   void RegisterStorage();
   void RegisterStoragePages();
+  void RegisterRedPockets();
+  void QiuJiuHandler(GuildHelpRecord record, MainUiIcon* icon);
+  void QiuJiuAlertOk(const GuildHelpRecord& record);
+  static void QiuJiuAlertCancel(const GuildHelpRecord& record);
   void MainuiOpenCreate();
   void RequestGuildWarRanking();
   void RedrawEveryPage();
@@ -282,6 +309,10 @@ class GuildCtrl : public BaseController, public Singleton<GuildCtrl> {
   // use.
   std::map<int64_t, GuildBlessingAsk> yunshi_uid_list_;
   std::unique_ptr<Alert> alert_window_;
+  std::unique_ptr<GuildRedPacketTips> red_packet_tips_;
+  // The help and rally dialogs, made on first use and reused.
+  std::unique_ptr<Alert> alert_qiujiu_;
+  std::unique_ptr<Alert> guild_call_alert_;
 };
 
 REGISTER_CONTROLLER(GuildCtrl);

@@ -16,6 +16,7 @@
 #include "features/social/guild/model/guild_records.h"
 #include "features/social/guild/model/guild_scene_tables.h"
 #include "features/social/guild/model/guild_tables.h"
+#include "features/social/guild/red_pocket/guild_red_pocket_data.h"
 #include "framework/tables/config_manager.h"
 #include "framework/tables/monster_table.h"
 #include "protocol/base_vo.h"
@@ -117,6 +118,8 @@ class GuildData : public Singleton<GuildData> {
   GuildMemberList GUILD_MEMBER_LIST;
   GuardInfoVo GUARD_INFO_VO;
   GuildIOpen GUILD_IOPEN;
+  // The red packets and the shares of the one last opened.
+  GuildRedPocketData red_pockets;
   // Pending invitations by inviter.
   std::map<int64_t, GuildInvitation> invitation_list;
 
@@ -368,8 +371,7 @@ class GuildData : public Singleton<GuildData> {
   int GetBattleRemindNum() const { return GetIsHasGuildBattle() ? 1 : 0; }
   int GetBossRewardNum() const { return GetIsHasBossReward() ? 1 : 0; }
   int GetYunShiRemindNum() const;
-  // The red packets keep no list yet, so none waits.
-  int GetRedPacketRemindNum() const { return 0; }
+  int GetRedPacketRemindNum() const { return red_pockets.GetRedPacketRemindNum(); }
   int GetGuildActOpenRemind() const;
   int GetLieKunRemind() const { return liekun_remind_num_; }
 
