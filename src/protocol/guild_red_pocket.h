@@ -84,12 +84,6 @@ struct CSGuildRedPocketOperate {
   FIELDS(operate_type, red_pocket_id, param1)
 };
 
-// Finishes every guild task left this week, for gold.
-struct CSFinishAllGuildTask {
-  static constexpr MessageType kType = MessageBlock::kGuildRedPocket + 11;
-  FIELDS()
-};
-
 // ---- Pushes -------------------------------------------------------------------------------------
 
 // A member asks for help at a place, in logic tiles.

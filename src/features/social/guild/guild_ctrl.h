@@ -182,7 +182,6 @@ class GuildCtrl : public BaseController, public Singleton<GuildCtrl> {
   static void SendGuildRedPocketOperate(int operate_type, int red_pocket_id = 0, int param1 = 0) {
     Send(CSGuildRedPocketOperate{operate_type, red_pocket_id, param1});
   }
-  static void SendFinishAllGuildTask() { Send(CSFinishAllGuildTask{}); }
   // The pop-up of the packet last opened on the red-packet page, unless it is open.
   void OpenGuildRedPacketView();
   GuildRedPacketTips& GetRedPacketTips() { return *red_packet_tips_; }

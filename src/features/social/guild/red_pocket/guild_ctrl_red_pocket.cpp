@@ -80,7 +80,6 @@ void GuildCtrl::RegisterRedPockets() {
   RegisterProtocol<CSSendGuildSosReq>();
   RegisterProtocol<CSGuildBackToStation>();
   RegisterProtocol<CSGuildRedPocketOperate>();
-  RegisterProtocol<CSFinishAllGuildTask>();
   RegisterProtocol(&GuildCtrl::OnSCGuildMemberSos);
   RegisterProtocol(&GuildCtrl::OnGuildCall);
   RegisterProtocol(&GuildCtrl::OnSCGuildTuanZhangBeenKilled);
