@@ -1,6 +1,8 @@
 #include "features/dungeons/daily/daily_ctrl.h"
 
 #include "features/dungeons/daily/daily_view.h"
+#include "features/dungeons/daily/juqing/daily_juqing_page.h"
+#include "features/dungeons/daily/wabao/daily_wabao.h"
 
 #include "base/log.h"
 #include "base/timers.h"
@@ -23,6 +25,7 @@
 #include "player/task/task_data.h"
 #include "protocol/game_enum.h"
 #include "protocol/scene_type.h"
+#include "protocol/wabao.h"
 #include "ui/text/markup.h"
 #include "world/scene/scene.h"
 #include "world/scene/scene_doors.h"
@@ -57,9 +60,11 @@ DailyCtrl::DailyCtrl() {
   RegisterAllRemind();
   PlugIntoDungeonRuntime();
   PlugInWindows();
+  WabaoInit();
+  StoryInit();
 }
 
-DailyCtrl::~DailyCtrl() = default;
+DailyCtrl::~DailyCtrl() { DeleteWaBao(); }
 
 void DailyCtrl::PlugInWindows() {
   view_ = std::make_unique<DailyView>(data_);
@@ -322,6 +327,37 @@ void DailyCtrl::OnOneTaskDataChange(int task_id, int reason) {
   if (task && task->task_type == GameEnum::TASK_TYPE_HU) {
     Remind::Instance().DoRemind(RemindId::act_husong);
   }
+}
+
+// ---- Treasure dig ----
+
+void DailyCtrl::WabaoInit() {
+  wabao_ = std::make_unique<DailyWaBao>(*view_);
+  wabao_page_ = wabao_->PlugPage();
+  RegisterProtocol<SCWabaoInfo>([this](const SCWabaoInfo& info) { wabao_->OnWabaoInfo(info); });
+  RegisterProtocol<CSWabaoOperaReq>();
+}
+
+// The page and the trip's listeners go with the dig's part, before the window they use.
+void DailyCtrl::DeleteWaBao() {
+  wabao_page_.Reset();
+  wabao_.reset();
+}
+
+void DailyCtrl::SendWabaoOperaReq(int opera_type) {
+  Send(CSWabaoOperaReq{.opera_type = opera_type});
+}
+
+void DailyCtrl::FlyToPos(int x, int y, int scene_id) { wabao_->FlyToPos(x, y, scene_id); }
+
+void DailyCtrl::OpenDigView() { wabao_->OpenDigView(); }
+
+// ---- Story dungeon ----
+
+void DailyCtrl::StoryInit() {
+  RegisterMirror(data_.story_fb_info);
+  scope_ += data_.story_fb_info.Connect([this] { view_->Flush({DailyViewIndex::JuQing}); });
+  scope_ += DailyJuQingFbPage::PlugInto(*view_);
 }
 
 }  // namespace corvanth

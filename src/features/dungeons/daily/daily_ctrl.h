@@ -12,6 +12,7 @@
 namespace corvanth {
 
 class DailyView;
+class DailyWaBao;
 
 namespace EquipFb {
 inline constexpr int MAX_LEVEL = 40;
@@ -77,6 +78,13 @@ class DailyCtrl : public BaseController, public Singleton<DailyCtrl> {
   void SetCurPeteqfbLevel(int level) { data_.SetCurPeteqfbLevel(level); }
   void FlushPeteqView() { flush_requested.Emit(DailyTab::kWeapon); }
 
+  // ---- Treasure dig ----
+  static void SendWabaoOperaReq(int opera_type);
+  // Sends the main role to the treasure, and offers the dig once it stands on it.
+  void FlyToPos(int x, int y, int scene_id);
+  void OpenDigView();
+  DailyWaBao& WaBao() { return *wabao_; }
+
   // The ten queries of the world's first moment, in their order.
   void MainuiOpenCreate();
 
@@ -84,6 +92,8 @@ class DailyCtrl : public BaseController, public Singleton<DailyCtrl> {
   Signal<DailyTab> flush_requested;
   // The siege record's query belongs to the siege, which plugs in later.
   Seam<void()> send_siege_info{"send_siege_info"};
+  // The story chapter pop-up, for a chapter of the story page.
+  Seam<void(const StoryChapterRow&)> open_juqing_fb_view{"open_juqing_fb_view"};
 
  private:
   void RegisterAllProtocals();
@@ -101,10 +111,16 @@ class DailyCtrl : public BaseController, public Singleton<DailyCtrl> {
   void OnWushaungSceneInfo(const SCWushuangSceneInfo& info);
   void DaycountChange(int counter_id);
   void OnOneTaskDataChange(int task_id, int reason);
+  void WabaoInit();
+  void DeleteWaBao();
+  // The story dungeon's record and its page.
+  void StoryInit();
 
   DailyData data_;
   std::unique_ptr<DailyView> view_;
   Token door_walk_;
+  std::unique_ptr<DailyWaBao> wabao_;
+  Token wabao_page_;
 };
 
 REGISTER_CONTROLLER(DailyCtrl);
