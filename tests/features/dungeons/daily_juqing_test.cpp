@@ -3,7 +3,9 @@
 #include "features/dungeons/daily/daily_ctrl.h"
 #include "features/dungeons/daily/daily_view.h"
 #include "features/dungeons/daily/juqing/daily_juqing_page.h"
+#include "framework/constants/guide_module_name.h"
 #include "framework/language.h"
+#include "player/guide/guide_targets.h"
 #include "player/role/role_data.h"
 #include "player/task/task_data.h"
 #include "protocol/story_fb.h"
@@ -111,6 +113,13 @@ TEST_F(DailyJuQingTest, AnOpenChapterShowsItsStarsAndOpensItsPopUp) {
   EXPECT_FALSE(IsShown(Cell(1, "img_star_2_2")));
   Tap(Cell(1, "img9_frame"));
   EXPECT_EQ(asked, 1);
+  // A tutorial points at a card by its place, and taps it the same way.
+  const std::optional<GuideTarget> target =
+      GuideTargets::Instance().Find(GuideModuleName::Daily, "DailyJuQingCell", {"2"});
+  ASSERT_TRUE(target && target->node && target->action);
+  EXPECT_EQ(target->node.Get(), FindNode("DailyView/ph_fbpage_2"));
+  target->action();
+  EXPECT_EQ(asked, 2);
 
   // Chapter 5 has no second grade, so its second row stays as the layout has it.
   Tap("DailyView/toggle_radio1");

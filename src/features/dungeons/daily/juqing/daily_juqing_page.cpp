@@ -3,13 +3,16 @@
 #include "base/format.h"
 #include "base/log.h"
 #include "base/maths.h"
+#include "base/text.h"
 #include "engine/nodes/sprite.h"
 #include "features/dungeons/daily/daily_ctrl.h"
 #include "features/dungeons/daily/daily_data.h"
 #include "features/dungeons/daily/daily_view.h"
 #include "features/dungeons/daily/daily_view_index.h"
 #include "features/dungeons/daily/juqing/story_chapter_rules.h"
+#include "framework/constants/guide_module_name.h"
 #include "framework/resources/ui_folders.h"
+#include "player/guide/guide_targets.h"
 #include "ui/widgets/radio_button.h"
 #include "ui/windows/tabbed_view.h"
 #include "ui/windows/tour.h"
@@ -21,6 +24,17 @@ constexpr std::string_view kLayouts = "daily_juqing_ui_cfg";
 constexpr int kStarsPerReward = 3;
 constexpr float kTogglePitch = 35;
 constexpr int kSelectZOrder = 10;
+// The tutorial's name for a chapter card; its parameter is the card's place in the grid, from 0.
+constexpr std::string_view kChapterCellTarget = "DailyJuQingCell";
+
+std::optional<GuideTarget> FindChapterCell(DailyView& view, std::string_view ui_name,
+                                           const GuideTargets::Params& params) {
+  if (ui_name != kChapterCellTarget || params.empty()) return std::nullopt;
+  const std::optional<int> position = ParseInt(params.front());
+  DailyJuQingFbPage* page = view.FindPage<DailyJuQingFbPage>(DailyViewIndex::JuQing);
+  if (!position || !page) return std::nullopt;
+  return page->GuideCell(*position);
+}
 
 }  // namespace
 
@@ -84,6 +98,11 @@ Token DailyJuQingFbPage::PlugInto(DailyView& view) {
                                    .config_tab = {{std::string(kLayouts), "layout_panel_juqing"}}});
   *tokens += Tour::Add(
       "DailyJuQingFbPage", [&view] { view.Open(JuQing); }, 0, [&view] { view.Close(); });
+  *tokens += GuideTargets::RegisteGetGuideUi(
+      GuideModuleName::Daily,
+      [&view](std::string_view ui_name, const GuideTargets::Params& params) {
+        return FindChapterCell(view, ui_name, params);
+      });
   return Token::OnEnd([tokens] { tokens->Clear(); });
 }
 
@@ -133,6 +152,16 @@ void DailyJuQingFbPage::OnSelectJuQingGridCell(const StoryChapterRow& row) {
 
 void DailyJuQingFbPage::AutoChangePage() {
   fb_juqing_grid_->ChangeToPage(StoryPageToResume(data_, kChaptersPerPage));
+}
+
+std::optional<GuideTarget> DailyJuQingFbPage::GuideCell(int position) {
+  if (!fb_juqing_grid_) return std::nullopt;
+  DailyJuQingFbTypeRender* cell = fb_juqing_grid_->GetItemAt(position);
+  if (!cell) return std::nullopt;
+  Handle<BaseGrid<DailyJuQingFbTypeRender>> grid = fb_juqing_grid_;
+  return GuideTarget{.node = cell, .action = [grid, position] {
+                       if (grid) grid->SelectIndex(position);
+                     }};
 }
 
 int DailyJuQingFbPage::CurrentPage() const { return fb_juqing_grid_->GetCurPageIndex(); }

@@ -3,6 +3,7 @@
 #include "base/handle.h"
 #include "base/token.h"
 #include "features/dungeons/daily/juqing/story_fb_table.h"
+#include "player/guide/guide_targets.h"
 #include "ui/lists/list_view.h"
 #include "ui/windows/tab_page.h"
 
@@ -40,6 +41,8 @@ class DailyJuQingFbPage : public TabPage {
   // Turns to the page of the furthest open chapter that has entries left.
   void AutoChangePage();
   int CurrentPage() const;
+  // The tutorial's pointer at a chapter card, by its place in the grid; nothing while not shown.
+  std::optional<GuideTarget> GuideCell(int position);
 
  private:
   void LoadCallBack() override;
