@@ -70,8 +70,9 @@ void DailyJuQingFbTypeRender::OnFlush() {
   }
   Image("img_bg").SetPicture(ResPath::GetDaily(Format("juqing_card_%d", row.res)));
   Text("text_title").Set(row.chapter_name);
-  if (row.reward_1_name) Text("text_reward_1").Set(*row.reward_1_name);
-  if (row.reward_2_name) Text("text_reward_2").Set(*row.reward_2_name);
+  // Cells are reused from page to page, so a reward that is absent clears its name.
+  Text("text_reward_1").Set(row.reward_1_name.value_or(""));
+  Text("text_reward_2").Set(row.reward_2_name.value_or(""));
   ShowStars(1, row.rewart_1_star);
   ShowStars(2, row.rewart_2_star);
 }
