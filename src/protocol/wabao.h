@@ -7,13 +7,13 @@ namespace corvanth {
 
 // The daily treasure dig. Its messages sit high in the daily dungeons' block.
 
-enum WABAO_OPERA_TYPE : int {
-  WABAO_OPERA_TYPE_START = 0,           // Places a treasure somewhere in the world.
-  WABAO_OPERA_TYPE_DIG = 1,             // Digs on the treasure's tile.
-  WABAO_OPERA_TYPE_QUICK_COMPLETE = 2,  // Finishes the dig at once, for gold.
-  WABAO_OPERA_TYPE_BUY_JOIN_TIMES = 3,  // Buys one more dig today.
-  WABAO_OPERA_TYPE_INFO = 4,
-  WABAO_OPERA_TYPE_MAX = 5,
+enum class WABAO_OPERA_TYPE : int {
+  START = 0,           // Places a treasure somewhere in the world.
+  DIG = 1,             // Digs on the treasure's tile.
+  QUICK_COMPLETE = 2,  // Finishes the dig at once, for gold.
+  BUY_JOIN_TIMES = 3,  // Buys one more dig today.
+  INFO = 4,
+  MAX = 5,
 };
 
 // The day's digs and the treasure waiting, if any: a scene of 0 means none.
@@ -30,7 +30,7 @@ struct SCWabaoInfo {
 
 struct CSWabaoOperaReq {
   static constexpr MessageType kType = MessageBlock::kDailyDungeon + 71;
-  int opera_type = 0;  // A WABAO_OPERA_TYPE.
+  WABAO_OPERA_TYPE opera_type = WABAO_OPERA_TYPE::START;
   FIELDS(opera_type)
 };
 

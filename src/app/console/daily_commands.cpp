@@ -127,12 +127,12 @@ constexpr DailyRequest kRequests[] = {
     {"chest weapon",
      [](const Words& w) { DailyCtrl::SendWeaponFbReward(NumberAt(w, 2), NumberAt(w, 3)); }},
     {"fetch wushuang", [](const Words&) { DailyCtrl::SendWushuangRewrad(); }},
-    {"dig start", [](const Words&) { DailyCtrl::SendWabaoOperaReq(WABAO_OPERA_TYPE_START); }},
-    {"dig here", [](const Words&) { DailyCtrl::SendWabaoOperaReq(WABAO_OPERA_TYPE_DIG); }},
+    {"dig start", [](const Words&) { DailyCtrl::SendWabaoOperaReq(WABAO_OPERA_TYPE::START); }},
+    {"dig here", [](const Words&) { DailyCtrl::SendWabaoOperaReq(WABAO_OPERA_TYPE::DIG); }},
     {"dig quick",
-     [](const Words&) { DailyCtrl::SendWabaoOperaReq(WABAO_OPERA_TYPE_QUICK_COMPLETE); }},
+     [](const Words&) { DailyCtrl::SendWabaoOperaReq(WABAO_OPERA_TYPE::QUICK_COMPLETE); }},
     {"dig buy",
-     [](const Words&) { DailyCtrl::SendWabaoOperaReq(WABAO_OPERA_TYPE_BUY_JOIN_TIMES); }},
+     [](const Words&) { DailyCtrl::SendWabaoOperaReq(WABAO_OPERA_TYPE::BUY_JOIN_TIMES); }},
 };
 
 bool SendRequest(const Words& words) {

@@ -77,16 +77,16 @@ class DailyDig : public Feature {
 
   void OnOpera(Player& player, const CSWabaoOperaReq& request) {
     switch (request.opera_type) {
-      case WABAO_OPERA_TYPE_START:
+      case WABAO_OPERA_TYPE::START:
         Search(player);
         break;
-      case WABAO_OPERA_TYPE_DIG:
+      case WABAO_OPERA_TYPE::DIG:
         Dig(player);
         break;
-      case WABAO_OPERA_TYPE_QUICK_COMPLETE:
+      case WABAO_OPERA_TYPE::QUICK_COMPLETE:
         QuickComplete(player);
         break;
-      case WABAO_OPERA_TYPE_BUY_JOIN_TIMES:
+      case WABAO_OPERA_TYPE::BUY_JOIN_TIMES:
         BuyDig(player);
         break;
       default:

@@ -104,7 +104,7 @@ TEST_F(DailyWaBaoTest, TheDigIsOfferedOnArrivalAndOnlyThen) {
   EXPECT_FALSE(Ctrl().WaBao().IsWaitingForArrival());
   Sent().Clear();
   Tap("Alert/btn_ok");
-  EXPECT_EQ(Sent().Last<CSWabaoOperaReq>()->opera_type, WABAO_OPERA_TYPE_DIG);
+  EXPECT_EQ(Sent().Last<CSWabaoOperaReq>()->opera_type, WABAO_OPERA_TYPE::DIG);
 
   // Arriving there again later offers nothing unasked.
   EndMoveAt({kSpot.x + 1, kSpot.y});
@@ -146,7 +146,7 @@ TEST_F(DailyWaBaoTest, SearchStartsADigOrGoesToTheTreasure) {
   EXPECT_FALSE(IsShown("DailyView/lbl_scene_name"));
   EXPECT_TRUE(IsShown("DailyView/rich_complete_times"));
   Tap("DailyView/btn_search");
-  EXPECT_EQ(Sent().Last<CSWabaoOperaReq>()->opera_type, WABAO_OPERA_TYPE_START);
+  EXPECT_EQ(Sent().Last<CSWabaoOperaReq>()->opera_type, WABAO_OPERA_TYPE::START);
 
   // The same tile numbers in another scene are not the treasure: the role goes there.
   Treasure(kField + 1, Hero().GetLogicPos());
@@ -203,7 +203,7 @@ TEST_F(DailyWaBaoTest, BuyingAsksForItsPriceAndStopsAtTheLimit) {
   Tap("DailyView/btn_buy_cishu");
   Sent().Clear();
   Tap("Alert/btn_ok");
-  EXPECT_EQ(Sent().Last<CSWabaoOperaReq>()->opera_type, WABAO_OPERA_TYPE_BUY_JOIN_TIMES);
+  EXPECT_EQ(Sent().Last<CSWabaoOperaReq>()->opera_type, WABAO_OPERA_TYPE::BUY_JOIN_TIMES);
 
   Push(SCVipInfo{.vip_level = kTopVip});
   Treasure(0, {}, 0, 6);

@@ -344,7 +344,7 @@ void DailyCtrl::DeleteWaBao() {
   wabao_.reset();
 }
 
-void DailyCtrl::SendWabaoOperaReq(int opera_type) {
+void DailyCtrl::SendWabaoOperaReq(WABAO_OPERA_TYPE opera_type) {
   Send(CSWabaoOperaReq{.opera_type = opera_type});
 }
 

@@ -8,6 +8,7 @@
 #include "base/signal.h"
 #include "features/dungeons/daily/daily_data.h"
 #include "framework/base_controller.h"
+#include "protocol/wabao.h"
 
 namespace corvanth {
 
@@ -79,7 +80,7 @@ class DailyCtrl : public BaseController, public Singleton<DailyCtrl> {
   void FlushPeteqView() { flush_requested.Emit(DailyTab::kWeapon); }
 
   // ---- Treasure dig ----
-  static void SendWabaoOperaReq(int opera_type);
+  static void SendWabaoOperaReq(WABAO_OPERA_TYPE opera_type);
   // Sends the main role to the treasure, and offers the dig once it stands on it.
   void FlyToPos(int x, int y, int scene_id);
   void OpenDigView();

@@ -86,7 +86,7 @@ void DailyWaBao::OpenDigView() {
                                                       .cancel_text = Lang("Common", "Cancel"),
                                                       .is_closable = false});
     dig_alert_->SetOkFunc([this] {
-      DailyCtrl::SendWabaoOperaReq(WABAO_OPERA_TYPE_DIG);
+      DailyCtrl::SendWabaoOperaReq(WABAO_OPERA_TYPE::DIG);
       view_.Close();
     });
   }

@@ -107,7 +107,7 @@ void DailyWaBaoPage::ReleaseCallBack() {
 
 void DailyWaBaoPage::OnClickSearchHandler() {
   const WaBaoVo& vo = data_.GetWaBaoVo();
-  if (!data_.IsDigStatus()) return DailyCtrl::SendWabaoOperaReq(WABAO_OPERA_TYPE_START);
+  if (!data_.IsDigStatus()) return DailyCtrl::SendWabaoOperaReq(WABAO_OPERA_TYPE::START);
   const Scene& scene = Scene::Instance();
   DailyCtrl& ctrl = DailyCtrl::Instance();
   if (data_.IsTreasureSpot(scene.GetMainRole().GetLogicPos(), scene.GetSceneId())) {
@@ -122,7 +122,7 @@ void DailyWaBaoPage::OnClickQuickHandler() {
   if (!quick_alert_) {
     quick_alert_ =
         std::make_unique<Alert>(AlertOptions{.has_check_box = true, .is_checked = false});
-    quick_alert_->SetOkFunc([] { DailyCtrl::SendWabaoOperaReq(WABAO_OPERA_TYPE_QUICK_COMPLETE); });
+    quick_alert_->SetOkFunc([] { DailyCtrl::SendWabaoOperaReq(WABAO_OPERA_TYPE::QUICK_COMPLETE); });
   }
   quick_alert_->SetLableString(Lang("WaBao", "FastFinish", data_.GetWaBaoVo().quick_complete_cost));
   quick_alert_->Open();
@@ -140,7 +140,7 @@ void DailyWaBaoPage::OnClickAddHandler() {
   if (!VipPower::GetHasPower(VipPowerId::jingling_catch, true, next)) return;
   if (!buy_alert_) {
     buy_alert_ = std::make_unique<Alert>(AlertOptions{.has_check_box = true, .is_checked = false});
-    buy_alert_->SetOkFunc([] { DailyCtrl::SendWabaoOperaReq(WABAO_OPERA_TYPE_BUY_JOIN_TIMES); });
+    buy_alert_->SetOkFunc([] { DailyCtrl::SendWabaoOperaReq(WABAO_OPERA_TYPE::BUY_JOIN_TIMES); });
   }
   buy_alert_->SetLableString(Lang("WaBao", "IfBuyTimes", data_.GetWaBaoVo().buy_times_cost));
   buy_alert_->Open();
