@@ -5,6 +5,8 @@
 #include "features/dungeons/daily/daily_view.h"
 #include "features/dungeons/daily/wabao/daily_wabao.h"
 #include "features/dungeons/daily/wabao/daily_wabao_data.h"
+#include "features/hud/mainui_ctrl.h"
+#include "features/hud/mainui_icon.h"
 #include "framework/language.h"
 #include "protocol/vip.h"
 #include "protocol/wabao.h"
@@ -89,6 +91,22 @@ class DailyWaBaoTest : public SceneTest {
 
   static bool DigOffered() { return Shows(Lang("WaBao", "BeginRob")); }
 };
+
+// The HUD's tip shows while a treasure waits, once however often the record comes.
+TEST_F(DailyWaBaoTest, TheHudTipShowsWhileATreasureWaits) {
+  const auto shown = [] {
+    int count = 0;
+    for (const MainUiIcon* icon : MainuiCtrl::GetTipIconList(MAINUI_TIP_TYPE::WABAO)) {
+      count += icon->IsVisible() ? 1 : 0;
+    }
+    return count;
+  };
+  Treasure();
+  Treasure();
+  EXPECT_EQ(shown(), 1);
+  Treasure(0);
+  EXPECT_EQ(shown(), 0);
+}
 
 TEST_F(DailyWaBaoTest, TheDigIsOfferedOnArrivalAndOnlyThen) {
   Treasure();
