@@ -1,4 +1,5 @@
 #include <cstdlib>
+#include <utility>
 #include <vector>
 
 #include "practice/features/bag.h"
@@ -39,7 +40,9 @@ struct DigState {
   int buy_join_times = 0;
   int scene_id = 0;
   TilePos spot;
-  FIELDS(open_day, complete_times, buy_join_times, scene_id, spot)
+  // The veteran finds a treasure waiting on the first entry.
+  bool is_veteran_seeded = false;
+  FIELDS(open_day, complete_times, buy_join_times, scene_id, spot, is_veteran_seeded)
 };
 
 }  // namespace
@@ -51,7 +54,11 @@ class DailyDig : public Feature {
  public:
   explicit DailyDig(Server& server) : Feature(server) { On(&DailyDig::OnOpera); }
 
-  void OnEnter(Player& player) override { SendInfo(player); }
+  void OnEnter(Player& player) override {
+    DigState& state = State(player);
+    if (player.role.is_veteran && !std::exchange(state.is_veteran_seeded, true)) Search(player);
+    SendInfo(player);
+  }
 
  private:
   const DigTable::Other& Rules() {
@@ -65,7 +72,10 @@ class DailyDig : public Feature {
     const int today = Use<Calendar>().OpenDay();
     if (state.open_day != today) {
       // A treasure found yesterday may still be dug today.
-      state = {.open_day = today, .scene_id = state.scene_id, .spot = state.spot};
+      state = {.open_day = today,
+               .scene_id = state.scene_id,
+               .spot = state.spot,
+               .is_veteran_seeded = state.is_veteran_seeded};
     }
     return state;
   }
