@@ -8,6 +8,7 @@
 #include "player/guide/guide_targets.h"
 #include "player/role/role_data.h"
 #include "player/task/task_data.h"
+#include "protocol/game_enum.h"
 #include "protocol/story_fb.h"
 #include "protocol/task.h"
 #include "support/client_fixture.h"
@@ -125,6 +126,19 @@ TEST_F(DailyJuQingTest, AnOpenChapterShowsItsStarsAndOpensItsPopUp) {
   Tap("DailyView/toggle_radio1");
   Wait(1);
   EXPECT_TRUE(IsShown(Cell(5, "img_star_2_3")));
+}
+
+// The open page follows the quest log: handing in a chapter's main task opens its card.
+TEST_F(DailyJuQingTest, AChapterOpensWhenItsMainTaskIsHandedIn) {
+  Progress(kChapters - 1, {10, 30, 50, 70, 100});
+  OpenPage();
+  Tap("DailyView/toggle_radio1");
+  Wait(1);
+  ASSERT_TRUE(IsShown(Cell(5, "img_not_open_yet")));
+  Push(SCTaskInfo{.reason = GameEnum::DATALIST_CHANGE_REASON_REMOVE,
+                  .task = {.task_id = kHollowTask}});
+  Wait(0.5);
+  EXPECT_FALSE(IsShown(Cell(5, "img_not_open_yet")));
 }
 
 TEST_F(DailyJuQingTest, ResumingTurnsToTheFurthestChapterWithEntriesLeft) {

@@ -356,7 +356,15 @@ void DailyCtrl::OpenDigView() { wabao_->OpenDigView(); }
 
 void DailyCtrl::StoryInit() {
   RegisterMirror(data_.story_fb_info);
-  scope_ += data_.story_fb_info.Connect([this] { view_->Flush({DailyViewIndex::JuQing}); });
+  // A chapter opens with the record, the role's level and the main task it waits for.
+  const auto redraw = [this] { view_->Flush({DailyViewIndex::JuQing}); };
+  scope_ += data_.story_fb_info.Connect(redraw);
+  scope_ += RoleData::Instance().NotifyAttrChange(&RoleVo::level, redraw);
+  scope_ +=
+      TaskData::Instance().NotifyListChangeCallBack([redraw](TaskListChangeReason) { redraw(); });
+  scope_ += TaskData::Instance().NotifyDataChangeCallBack([redraw](int, int reason) {
+    if (reason == GameEnum::DATALIST_CHANGE_REASON_REMOVE) redraw();
+  });
   scope_ += DailyJuQingFbPage::PlugInto(*view_);
 }
 
