@@ -1,6 +1,7 @@
 #include <memory>
 
 #include "base/event_bus.h"
+#include "base/format.h"
 #include "features/dungeons/daily/daily_ctrl.h"
 #include "features/dungeons/daily/daily_view.h"
 #include "features/dungeons/daily/wabao/daily_wabao.h"
@@ -191,6 +192,31 @@ TEST_F(DailyWaBaoTest, SearchStartsADigOrGoesToTheTreasure) {
   OpenPage();
   EXPECT_FALSE(IsShown("DailyView/btn_wabao_box"));
   EXPECT_FALSE(IsShown("DailyView/lbl_scene_name"));
+}
+
+// The map opens with the chest in its middle, follows the finger both ways, and stops where an
+// edge of the picture meets the view's.
+TEST_F(DailyWaBaoTest, TheMapDragsBothWaysAndLeavesNoGap) {
+  Treasure();
+  OpenPage();
+  const Rect view = FindNode("DailyView/ph_wabao_map")->BoundsOnScreen();
+  const Vec2 start = FindNode("DailyView/btn_wabao_box")->BoundsOnScreen().Center();
+  EXPECT_NEAR(start.x, view.Center().x, 1);
+  EXPECT_NEAR(start.y, view.Center().y, 1);
+
+  const Vec2 to = start + Vec2{-60, 40};
+  Play(Format("drag %.0f %.0f %.0f %.0f 1\nwait 0.3", start.x, start.y, to.x, to.y));
+  const Vec2 moved = FindNode("DailyView/btn_wabao_box")->BoundsOnScreen().Center();
+  EXPECT_NEAR(moved.x, to.x, 2);
+  EXPECT_NEAR(moved.y, to.y, 2);
+
+  Play(Format("drag %.0f %.0f %.0f %.0f 1\nwait 0.3", view.x + 20, view.y + 20, view.Right() - 20,
+              view.Top() - 20));
+  Play(Format("drag %.0f %.0f %.0f %.0f 1\nwait 0.3", view.x + 20, view.y + 20, view.Right() - 20,
+              view.Top() - 20));
+  const Rect picture = FindNode("DailyView/layout_map_picture")->BoundsOnScreen();
+  EXPECT_NEAR(picture.x, view.x, 1);
+  EXPECT_NEAR(picture.y, view.y, 1);
 }
 
 struct VipCase {

@@ -39,6 +39,8 @@ float Scaled(double pixels) { return static_cast<float>(pixels * kMapScale); }
 
 WaBaoMapView::WaBaoMapView() : picture_(&Add()) {
   SetClipsChildren(true);
+  SetTouchEnabled(true);
+  picture_->SetName("layout_map_picture");
   picture_->SetAnchor({0, 0});
 }
 
@@ -58,6 +60,8 @@ bool WaBaoMapView::StartsDrag(const Touch& touch) {
 bool WaBaoMapView::InterceptTouch(const Touch& touch) { return StartsDrag(touch); }
 
 bool WaBaoMapView::HandleTouch(const Touch& touch) {
+  // A finger put down on the bare map is the map's, to drag.
+  if (touch.phase == TouchPhase::kBegan) return true;
   if (touch.phase == TouchPhase::kMoved && (dragging_ || StartsDrag(touch))) {
     const Vec2 from = ConvertFromScreen(dragging_ ? touch.previous : touch.start);
     dragging_ = true;
@@ -65,10 +69,9 @@ bool WaBaoMapView::HandleTouch(const Touch& touch) {
     return true;
   }
   if (touch.phase == TouchPhase::kEnded || touch.phase == TouchPhase::kCancelled) {
-    const bool dragged = std::exchange(dragging_, false);
-    if (dragged) return true;
+    dragging_ = false;
   }
-  return Node::HandleTouch(touch);
+  return true;
 }
 
 // The picture never leaves a gap on a side where it is larger than the view.
