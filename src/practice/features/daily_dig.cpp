@@ -1,7 +1,9 @@
+#include <cstdint>
 #include <cstdlib>
 #include <utility>
 #include <vector>
 
+#include "base/random.h"
 #include "practice/features/bag.h"
 #include "practice/features/calendar.h"
 #include "practice/features/roles.h"
@@ -18,6 +20,7 @@ constexpr int kNearest = 5;
 constexpr int kFarthest = 10;
 // The client and the server may disagree by a tile about where a role stands.
 constexpr int kDigReach = 1;
+constexpr uint64_t kSpotSeed = 7;
 
 struct DigTable {
   struct Other {
@@ -114,10 +117,9 @@ class DailyDig : public Feature {
       return player.Refuse("Treasure is found only in the open world.");
     }
     const TilePos from = World::ObjectOf(player).Tile();
-    Random& random = server_.Rng();
-    const auto step = [&random] {
-      const int tiles = random.Int(kNearest, kFarthest);
-      return random.Chance(0.5) ? tiles : -tiles;
+    const auto step = [this] {
+      const int tiles = random_.Int(kNearest, kFarthest);
+      return random_.Chance(0.5) ? tiles : -tiles;
     };
     state.spot = place.FreeTileNear({from.x + step(), from.y + step()});
     state.scene_id = place.SceneId();
@@ -170,6 +172,9 @@ class DailyDig : public Feature {
                             .baozang_pos_x = state.spot.x,
                             .baozang_pos_y = state.spot.y});
   }
+
+  // Its own, so that hiding treasures leaves the other features' draws as they were.
+  Random random_{kSpotSeed};
 };
 
 REGISTER_FEATURE(DailyDig);
