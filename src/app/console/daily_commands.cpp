@@ -4,6 +4,7 @@
 #include "base/format.h"
 #include "base/text.h"
 #include "features/dungeons/daily/daily_ctrl.h"
+#include "features/dungeons/daily/wabao/daily_wabao.h"
 
 namespace corvanth {
 namespace {
@@ -64,6 +65,13 @@ std::string WeaponLine(const DailyData& data) {
   return line;
 }
 
+std::string DigLine() {
+  const WaBaoVo& vo = DailyCtrl::Instance().WaBao().Data().GetWaBaoVo();
+  return Format("dig: %d of %d done, bought %d, treasure in scene %d at %d,%d", vo.complete_times,
+                vo.max_times, vo.buy_join_times, vo.baozang_scene_id, vo.baozang_pos_x,
+                vo.baozang_pos_y);
+}
+
 // Every daily record as the model holds it, one line a dungeon.
 std::string DailyRecords() {
   const DailyData& data = DailyCtrl::Instance().Data();
@@ -81,6 +89,8 @@ std::string DailyRecords() {
              wushuang.has_fetch_day_reward),
       Format("team: altar %d left (%d assists), tower %d left", altar.enter, altar.assist,
              tower.enter),
+      DigLine(),
+      Format("story: chapter %d open", data.GetStoryFBRoleInfo().open_chapter),
       Format("daily dungeon reminder: %d", data.GetFbRemind())};
   return Join(lines, "\n");
 }
@@ -117,6 +127,12 @@ constexpr DailyRequest kRequests[] = {
     {"chest weapon",
      [](const Words& w) { DailyCtrl::SendWeaponFbReward(NumberAt(w, 2), NumberAt(w, 3)); }},
     {"fetch wushuang", [](const Words&) { DailyCtrl::SendWushuangRewrad(); }},
+    {"dig start", [](const Words&) { DailyCtrl::SendWabaoOperaReq(WABAO_OPERA_TYPE::START); }},
+    {"dig here", [](const Words&) { DailyCtrl::SendWabaoOperaReq(WABAO_OPERA_TYPE::DIG); }},
+    {"dig quick",
+     [](const Words&) { DailyCtrl::SendWabaoOperaReq(WABAO_OPERA_TYPE::QUICK_COMPLETE); }},
+    {"dig buy",
+     [](const Words&) { DailyCtrl::SendWabaoOperaReq(WABAO_OPERA_TYPE::BUY_JOIN_TIMES); }},
 };
 
 bool SendRequest(const Words& words) {
@@ -135,7 +151,9 @@ bool SendRequest(const Words& words) {
 void AddDailyCommands(ClientCmdCtrl& console) {
   const auto readout = std::make_shared<Readout>("daily_records", Vec2{0, 1}, DailyRecords);
   console.RegCmdFunc(
-      "daily", "daily dungeon records [on/off]; sweep/buy KIND N, chest weapon C N, fetch wushuang",
+      "daily",
+      "daily dungeon records [on/off]; sweep/buy KIND N, chest weapon C N, fetch wushuang, "
+      "dig start/here/quick/buy",
       [readout](std::string_view argument) {
         const std::vector<std::string> words = Split(Trim(argument), " ");
         if (argument == "on" || argument == "off") return readout->SetOn(argument == "on");

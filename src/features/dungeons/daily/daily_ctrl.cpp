@@ -1,7 +1,10 @@
 #include "features/dungeons/daily/daily_ctrl.h"
 
 #include "features/dungeons/daily/daily_view.h"
+#include "features/dungeons/daily/juqing/daily_juqing_page.h"
+#include "features/dungeons/daily/juqing/daily_story_source.h"
 #include "features/dungeons/daily/pop/daily_popups.h"
+#include "features/dungeons/daily/wabao/daily_wabao.h"
 #include "features/dungeons/daily/weapon/daily_pet_equip_page.h"
 
 #include "base/log.h"
@@ -31,6 +34,7 @@
 #include "player/task/task_data.h"
 #include "protocol/game_enum.h"
 #include "protocol/scene_type.h"
+#include "protocol/wabao.h"
 #include "ui/text/markup.h"
 #include "world/scene/scene.h"
 #include "world/scene/scene_doors.h"
@@ -65,9 +69,11 @@ DailyCtrl::DailyCtrl() {
   RegisterAllRemind();
   PlugIntoDungeonRuntime();
   PlugInWindows();
+  WabaoInit();
+  StoryInit();
 }
 
-DailyCtrl::~DailyCtrl() = default;
+DailyCtrl::~DailyCtrl() { DeleteWaBao(); }
 
 void DailyCtrl::PlugInWindows() {
   view_ = std::make_unique<DailyView>(data_);
@@ -88,6 +94,7 @@ void DailyCtrl::PlugInWindows() {
   scope_ += PlugInChallengePages(*this);
   popups_ = std::make_unique<DailyPopups>(data_);
   popups_->PlugIn(scope_, *view_);
+  popups_->PlugStorySource(std::make_unique<DailyStorySource>(data_));
 }
 
 void DailyCtrl::OpenDailyFbView(const DailyFbRow& record) { popups_->OpenDailyFbView(record); }
@@ -367,6 +374,45 @@ void DailyCtrl::OnOneTaskDataChange(int task_id, int reason) {
   if (task && task->task_type == GameEnum::TASK_TYPE_HU) {
     Remind::Instance().DoRemind(RemindId::act_husong);
   }
+}
+
+// ---- Treasure dig ----
+
+void DailyCtrl::WabaoInit() {
+  wabao_ = std::make_unique<DailyWaBao>(*view_);
+  wabao_page_ = wabao_->PlugPage();
+  RegisterProtocol<SCWabaoInfo>([this](const SCWabaoInfo& info) { wabao_->OnWabaoInfo(info); });
+  RegisterProtocol<CSWabaoOperaReq>();
+}
+
+// The page and the trip's listeners go with the dig's part, before the window they use.
+void DailyCtrl::DeleteWaBao() {
+  wabao_page_.Reset();
+  wabao_.reset();
+}
+
+void DailyCtrl::SendWabaoOperaReq(WABAO_OPERA_TYPE opera_type) {
+  Send(CSWabaoOperaReq{.opera_type = opera_type});
+}
+
+void DailyCtrl::FlyToPos(int x, int y, int scene_id) { wabao_->FlyToPos(x, y, scene_id); }
+
+void DailyCtrl::OpenDigView() { wabao_->OpenDigView(); }
+
+// ---- Story dungeon ----
+
+void DailyCtrl::StoryInit() {
+  RegisterMirror(data_.story_fb_info);
+  // A chapter opens with the record, the role's level and the main task it waits for.
+  const auto redraw = [this] { view_->Flush({DailyViewIndex::JuQing}); };
+  scope_ += data_.story_fb_info.Connect(redraw);
+  scope_ += RoleData::Instance().NotifyAttrChange(&RoleVo::level, redraw);
+  scope_ +=
+      TaskData::Instance().NotifyListChangeCallBack([redraw](TaskListChangeReason) { redraw(); });
+  scope_ += TaskData::Instance().NotifyDataChangeCallBack([redraw](int, int reason) {
+    if (reason == GameEnum::DATALIST_CHANGE_REASON_REMOVE) redraw();
+  });
+  scope_ += DailyJuQingFbPage::PlugInto(*view_);
 }
 
 }  // namespace corvanth

@@ -8,12 +8,14 @@
 #include "base/signal.h"
 #include "features/dungeons/daily/daily_data.h"
 #include "framework/base_controller.h"
+#include "protocol/wabao.h"
 
 namespace corvanth {
 
 class DailyLingyuView;
 class DailyPopups;
 class DailyView;
+class DailyWaBao;
 struct DailyFbRow;
 struct LingyuFbEntry;
 struct StoryChapterRecord;
@@ -94,6 +96,13 @@ class DailyCtrl : public BaseController, public Singleton<DailyCtrl> {
   void SetCurPeteqfbLevel(int level) { data_.SetCurPeteqfbLevel(level); }
   void FlushPeteqView() { flush_requested.Emit(DailyTab::kWeapon); }
 
+  // ---- Treasure dig ----
+  static void SendWabaoOperaReq(WABAO_OPERA_TYPE opera_type);
+  // Sends the main role to the treasure, and offers the dig once it stands on it.
+  void FlyToPos(int x, int y, int scene_id);
+  void OpenDigView();
+  DailyWaBao& WaBao() { return *wabao_; }
+
   // The ten queries of the world's first moment, in their order.
   void MainuiOpenCreate();
 
@@ -132,12 +141,18 @@ class DailyCtrl : public BaseController, public Singleton<DailyCtrl> {
   void OnWushaungSceneInfo(const SCWushuangSceneInfo& info);
   void DaycountChange(int counter_id);
   void OnOneTaskDataChange(int task_id, int reason);
+  void WabaoInit();
+  void DeleteWaBao();
+  // The story dungeon's record and its page.
+  void StoryInit();
 
   DailyData data_;
   std::unique_ptr<DailyView> view_;
   std::unique_ptr<DailyPopups> popups_;
   Token door_walk_;
   std::unique_ptr<DailyLingyuView> lingyufb_view_;
+  std::unique_ptr<DailyWaBao> wabao_;
+  Token wabao_page_;
 };
 
 REGISTER_CONTROLLER(DailyCtrl);

@@ -7,6 +7,7 @@
 
 #include "base/singleton.h"
 #include "features/dungeons/daily/daily_tables.h"
+#include "features/dungeons/daily/juqing/story_fb_table.h"
 #include "features/dungeons/tower/welkin_rows.h"
 #include "features/events/activity/daily_activity_protocols.h"
 #include "features/events/day_activity/task_chain_tables.h"
@@ -238,6 +239,15 @@ class DailyData : public Singleton<DailyData> {
   int GetTerraceRewardRemind() const;
   int TeamFbRemind() const;
 
+  // ---- Story dungeon ----
+  Mirror<SCStoryFbInfo> story_fb_info;  // DailyCtrl registers it.
+  // The highest chapter of the table, from 0; -1 without chapters.
+  static int GetStoryFbCfgMaxChapter();
+  std::map<int, StoryChapterRow> GetStoryClientGridCfg() const;
+  // Nothing for a difficulty that the table lacks; an unplayed one has a record of zeros.
+  std::optional<StoryFbLevelData> GetStoryFbData(int chapter, int difficulty) const;
+  const SCStoryFbInfo& GetStoryFBRoleInfo() const { return *story_fb_info; }
+
  private:
   static int RoleLevel();
   const DailyActivityProtocols* ChainRecords() const;
@@ -267,6 +277,7 @@ class DailyData : public Singleton<DailyData> {
   Table<TianxiangeTable> welkin_;
   Table<TaskListTable> tasklist_;
   Table<ActiveDegreeTable> active_degree_;
+  Table<StoryFbTable> story_;
   DailyActivityConfig activities_;
 };
 

@@ -88,9 +88,15 @@ void DailyPopups::PlugStorySource(std::unique_ptr<StoryChapterSource> source) {
   story_source_ = std::move(source);
   if (!story_source_) return;
   juqingfb_view_ = std::make_unique<DailyJuQingFbView>(*story_source_);
-  story_scope_ += Tour::Add(*juqingfb_view_, [this] {
-    OpenJuQingFbView({.chapter = 0, .chapter_name = story_source_->ChapterName(0)});
-  });
+  const auto open_chapter = [this](int chapter) {
+    OpenJuQingFbView({.chapter = chapter, .chapter_name = story_source_->ChapterName(chapter)});
+  };
+  story_scope_ += Tour::Add(*juqingfb_view_, [open_chapter] { open_chapter(0); });
+  // Console: "daily_juqing_pop##op=CHAPTER".
+  story_scope_ += FunOpen::Instance().RegisterRoute(
+      "daily_juqing_pop", [open_chapter](std::optional<int>, const RouteParams& p) {
+        open_chapter(ParamOr(p.open_param, 0));
+      });
 }
 
 void DailyPopups::OpenJuQingFbView(const StoryChapterRecord& record) {
