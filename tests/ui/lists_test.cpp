@@ -169,6 +169,30 @@ TEST_F(ListsTest, StepModeDrawsInALaterFrame) {
   EXPECT_EQ(TextOf("ph_1"), "4");
 }
 
+// A row whose redraw starts work that lives until the next redraw, as a count-down does.
+class TimedRender : public BaseRender<int> {
+ public:
+  static inline int running = 0;
+
+ protected:
+  void OnFlush() override {
+    ++running;
+    FlushScope() += Token::OnEnd([] { --running; });
+  }
+};
+
+TEST_F(ListsTest, ARowsRedrawWorkEndsWithTheRedrawAndWithTheRowsRemoval) {
+  TimedRender::running = 0;
+  auto& list = Make<ListView<TimedRender>>("");
+  list.SetDataList({1, 2});
+  EXPECT_EQ(TimedRender::running, 2);
+  list.SetDataList({3, 4});
+  EXPECT_EQ(TimedRender::running, 2);
+  // A removed row is deleted once the frame ends; its work may not outlive the removal.
+  list.RemoveFromParent();
+  EXPECT_EQ(TimedRender::running, 0);
+}
+
 // Pages 150 wide in a row 400 wide: two neighbours at half size fit on each side.
 TEST_F(ListsTest, APageRowShowsTheCurrentPageInTheMiddleAndATapOrAJumpMovesIt) {
   Build(R"({"name": "ph", "kind": "placeholder", "size": [400, 200], "children": [

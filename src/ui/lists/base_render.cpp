@@ -23,6 +23,8 @@ void RenderNode::OnPlaced(const LayoutRef& placeholder) {
 
 void RenderNode::Prepare() {
   if (std::exchange(prepared_, true)) return;
+  // A removed row lingers until the frame ends; its count-downs end with the removal.
+  GetScope() += Token::OnEnd([this] { flush_scope_.Clear(); });
   CreateChild();
 }
 

@@ -41,7 +41,8 @@ class RenderNode : public LayoutPanel {
   virtual Node* CreateSelectEffect();
 
   bool HasTapListener() const { return on_click_ || after_tap_; }
-  // Ends before each OnFlush and when the row leaves the view: for a count-down on the data.
+  // Ends before each OnFlush, when the row leaves the view and when it is removed: for a
+  // count-down on the data.
   Scope& FlushScope() { return flush_scope_; }
 
  private:
