@@ -9,6 +9,9 @@ namespace corvanth {
 // What every row and cell has, whatever its data.
 class RenderNode : public LayoutPanel {
  public:
+  // The node's bindings end here, while the redraw work that one of them ends is still alive.
+  ~RenderNode() override { GetScope().Clear(); }
+
   // Builds the layout, and then runs CreateChild. A list does this for its rows.
   void SetUiConfig(const LayoutRef& layout);
   // A render put into a placeholder is built from the template inside it, if there is one.

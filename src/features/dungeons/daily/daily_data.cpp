@@ -1,6 +1,7 @@
 #include "features/dungeons/daily/daily_data.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "base/log.h"
 #include "base/maths.h"
@@ -25,6 +26,16 @@ namespace corvanth {
 namespace {
 
 constexpr std::string_view kActivityFunPrefix = "activity_";
+
+// Entries left of those allowed, never below none: the counts are the server's, of any size.
+int CountLeft(int64_t allowed, int64_t used) {
+  return static_cast<int>(std::clamp<int64_t>(allowed - used, 0, std::numeric_limits<int>::max()));
+}
+
+// A sum of counts, held within the type.
+int CountSum(int64_t sum) {
+  return static_cast<int>(std::min<int64_t>(sum, std::numeric_limits<int>::max()));
+}
 constexpr int kChapterLevels = 3;  // Levels to a chapter of the high dungeon.
 constexpr int kTerraces = 3;       // Sky-tower floors shown together.
 constexpr int kGuildWarDay = 2;    // The guild war shows only then in the first three days.
@@ -327,10 +338,10 @@ TeamFbLeft DailyData::GetTeamFbLeftTimes(int team_type) const {
   }
   const auto used = teamfb_enter_times_.find(team_type);
   if (used == teamfb_enter_times_.end()) return {};
-  TeamFbLeft left{.enter = std::max(0, allowed.enter - used->second), .assist = allowed.assist};
+  TeamFbLeft left{.enter = CountLeft(allowed.enter, used->second), .assist = allowed.assist};
   const auto assisted = teamfb_enter_times_.find(team_type * kAssistKeyFactor);
   if (assisted != teamfb_enter_times_.end()) {
-    left.assist = std::max(0, allowed.assist - assisted->second);
+    left.assist = CountLeft(allowed.assist, assisted->second);
   }
   return left;
 }
@@ -524,8 +535,8 @@ int64_t DailyData::GetNextZhanliByLevel(int level) const {
 // ---- The daily-dungeon reminder ----
 
 int DailyData::GetFbRemind() const {
-  return GetEquipFbRemind() + GetPeteqRemind() + LingyuFbRemind() + GetDailyFbRemind() +
-         GetTerraceRewardRemind() + TeamFbRemind();
+  return CountSum(int64_t{GetEquipFbRemind()} + GetPeteqRemind() + LingyuFbRemind() +
+                  GetDailyFbRemind() + GetTerraceRewardRemind() + TeamFbRemind());
 }
 
 int DailyData::GetEquipFbRemind() const {
@@ -539,7 +550,7 @@ int DailyData::GetEquipFbRemind() const {
     if (chapter.level > equip_fb_info->open_level) continue;
     const int64_t held = items ? items->GetItemNumInBagById(row->stuff_id) : 0;
     if (held < row->stuff_num) continue;
-    left += row->day_times - chapter.day_times;
+    left = CountSum(int64_t{left} + CountLeft(row->day_times, chapter.day_times));
   }
   return left;
 }
@@ -548,7 +559,8 @@ int DailyData::GetEquipFbRemind() const {
 int DailyData::LingyuFbRemind() const {
   if (!lingyufb_info.Received()) return 0;
   const SCChallengeFbInfo& info = *lingyufb_info;
-  return std::max(info.buy_join_times + challenge_->other.canchallenge_num - info.join_times, 0);
+  return CountLeft(int64_t{info.buy_join_times} + challenge_->other.canchallenge_num,
+                   info.join_times);
 }
 
 int DailyData::GetDailyFbRemind() const {
@@ -572,7 +584,7 @@ int DailyData::TeamFbRemind() const {
   int left = 0;
   for (const TeamFubenRow& row : team_fuben_->team_fuben) {
     if (row.level_limit > role_level) continue;
-    left += GetTeamFbLeftTimes(row.team_type).enter;
+    left = CountSum(int64_t{left} + GetTeamFbLeftTimes(row.team_type).enter);
   }
   return left;
 }

@@ -1,5 +1,6 @@
 #include "features/dungeons/daily/wabao/daily_wabao_data.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "framework/tables/config_manager.h"
@@ -9,8 +10,14 @@
 namespace corvanth {
 namespace {
 
+// No map has this many blocks; a place beyond it is the server's mistake, held at the edge.
+constexpr double kFarthestBlock = 1'000'000;
+
 // Floor, not truncation: a window that reaches past the map's left or bottom edge starts at -1.
-int BlockOf(double pixels) { return static_cast<int>(std::floor(pixels / kWaBaoMapBlock)); }
+int BlockOf(double pixels) {
+  const double block = std::floor(pixels / kWaBaoMapBlock);
+  return static_cast<int>(std::clamp(block, -kFarthestBlock, kFarthestBlock));
+}
 
 // A range of blocks as pixels; never less than one block.
 int SpanOf(int first_block, int last_block) {
@@ -65,10 +72,9 @@ void DailyWaBaoData::CullMapAround(double word_x, double word_y, WaBaoVo& vo) {
   }
   vo.small_map_w = SpanOf(vo.min_cull_x, vo.max_cull_x);
   vo.small_map_h = SpanOf(vo.min_cull_y, vo.max_cull_y);
-  const int bx = BlockOf(word_x);
-  const int by = BlockOf(word_y);
-  vo.box_x = (bx - vo.min_cull_x) * kWaBaoMapBlock + (word_x - bx * kWaBaoMapBlock);
-  vo.box_y = (by - vo.min_cull_y) * kWaBaoMapBlock + (word_y - by * kWaBaoMapBlock);
+  // The chest's place within the cut: its distance from the cut's first block.
+  vo.box_x = word_x - static_cast<double>(vo.min_cull_x) * kWaBaoMapBlock;
+  vo.box_y = word_y - static_cast<double>(vo.min_cull_y) * kWaBaoMapBlock;
 }
 
 bool DailyWaBaoData::IsTreasureSpot(TilePos tile, int scene_id) const {

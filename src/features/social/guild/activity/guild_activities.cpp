@@ -83,7 +83,8 @@ struct DayActivityState {
 };
 
 DayActivityState StateOf(int open_times, int64_t finish_timestamp) {
-  const int64_t remain = finish_timestamp - TimeCtrl::GetServerSeconds();
+  // In real seconds, so that a finish time at the end of the range cannot overflow.
+  const double remain = static_cast<double>(finish_timestamp) - TimeCtrl::GetServerTime();
   if (finish_timestamp == 0 && open_times == 0) return {.none = true};
   if (remain > 0) return {.running = true};
   if (finish_timestamp == 0 && open_times == 1) return {.over = true};
