@@ -68,6 +68,8 @@ struct TabSpec {
   PageFactory page = {};
   std::vector<LayoutEntry> config_tab = {};  // The page's.
   std::string remind_id = {};                // The reminder that lights the tab's red dot.
+  // A page that shows under another tab's entry, as a sub-page does, has none in the bar.
+  bool in_bar = true;
 };
 
 }  // namespace corvanth

@@ -102,7 +102,9 @@ void TabbedView::AfterBuild() {
 void TabbedView::FillTabbar() {
   const std::map<int, TabSpec> tabs = AllTabs();
   std::vector<TabLabel> labels;
-  for (const auto& [index, tab] : tabs) labels.push_back({index, tab.label, tab.group});
+  for (const auto& [index, tab] : tabs) {
+    if (tab.in_bar) labels.push_back({index, tab.label, tab.group});
+  }
   tabbar_->Init(std::move(labels));
 
   remind_watches_.Clear();
@@ -119,7 +121,9 @@ void TabbedView::FillTabbar() {
 void TabbedView::AfterShow(int index) {
   const Handle<TabbedView> self = this;
   const auto still_shown = [&] { return self && GetShowIndex() == index; };
-  tabbar_->ChangeToIndex(index);
+  // A page without an entry of its own leaves the bar to the window, which knows whose it is.
+  const std::map<int, TabSpec> tabs = AllTabs();
+  if (const TabSpec* tab = Find(tabs, index); !tab || tab->in_bar) tabbar_->ChangeToIndex(index);
   if (shown_page_ != index) HideShownPage();
   if (still_shown() && !pages_.contains(index)) LoadPage(index);
   if (!still_shown() || !pages_.contains(index)) return;

@@ -21,6 +21,7 @@
 #include "protocol/team_room.h"
 #include "protocol/vip.h"
 #include "support/client_fixture.h"
+#include "ui/controls/tabbar.h"
 #include "ui/windows/tabbed_view.h"
 
 namespace corvanth {
@@ -373,15 +374,13 @@ TEST_F(DailyStoryChapterTest, AUsedUpDifficultyBuysItsEntryAtTheNextStepOfThePri
 
 class DailyTowerChooserTest : public DailyPopupsTest {
  protected:
-  // The towers' own pages are other features'; bare ones stand in for them here, the closed
-  // card's too, so that a tap that got through would show.
+  // The wushuang page plugs in under the towers' tab; a bare page stands in for the closed
+  // card's, so that a tap that got through would show.
   struct StandIn : TabPage {};
 
   void SetUp() override {
     DailyPopupsTest::SetUp();
-    for (const int page : {kWushuangPage, kClosedPage}) {
-      stand_ins_ += TabRegistry::AddPage("daily", {.index = page, .page = PageOf<StandIn>()});
-    }
+    stand_ins_ += TabRegistry::AddPage("daily", {.index = kClosedPage, .page = PageOf<StandIn>()});
     DailyCtrl::Instance().View().Open(DailyViewIndex::PaTaFb);
     Wait(1);
   }
@@ -403,7 +402,12 @@ TEST_F(DailyTowerChooserTest, AnOpenCardTurnsToItsPageOfTheTabAndNoOtherCardDoes
   EXPECT_EQ(DailyCtrl::Instance().View().GetShowIndex(), DailyViewIndex::PaTaFb);
   Tap("DailyView/ph_daily_activity_list2_1");
   Wait(0.5);
-  EXPECT_EQ(DailyCtrl::Instance().View().GetShowIndex(), kWushuangPage);
+  DailyView& view = DailyCtrl::Instance().View();
+  EXPECT_EQ(view.GetShowIndex(), kWushuangPage);
+  // The page under the towers' tab has no entry of its own: the towers' entry stays lit.
+  ASSERT_TRUE(view.GetTabbar());
+  EXPECT_EQ(view.GetTabbar()->GetToggleByIndex(kWushuangPage), nullptr);
+  EXPECT_EQ(view.GetTabbar()->GetCurSelectIndex(), DailyViewIndex::PaTaFb);
 }
 
 }  // namespace

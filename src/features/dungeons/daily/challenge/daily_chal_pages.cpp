@@ -28,6 +28,8 @@ TabSpec PageTab(DailyView& view, int index, std::string_view root) {
           .config_tab = {{std::string(kLayouts), std::string(root)}}};
 }
 
+constexpr int kChooserWushuang = DailyViewIndex::PaTaFb * DailyViewIndex::kSubPageBase + 1;
+
 Token TourStop(DailyView& view, std::string name, int index) {
   return Tour::Add(
       std::move(name), [&view, index] { view.Open(index); }, kPageSeconds,
@@ -56,6 +58,10 @@ Token PlugInChallengePages(DailyCtrl& ctrl) {
       PageTab<DailyPetQualityPage>(view, DailyViewIndex::PetQuality, "layout_petquality_fb"));
   *tokens += TabRegistry::AddPage(
       window, PageTab<DailyWushuangPage>(view, DailyViewIndex::WuShuang, "layout_wushuang"));
+  // The tower chooser's second card shows the same page under the towers' tab.
+  TabSpec under_towers = PageTab<DailyWushuangPage>(view, kChooserWushuang, "layout_wushuang");
+  under_towers.in_bar = false;
+  *tokens += TabRegistry::AddPage(window, std::move(under_towers));
   *tokens += TourStop(view, "DailyView_challenge", DailyViewIndex::PetQuality);
   *tokens += TourStop(view, "DailyView_wushuang", DailyViewIndex::WuShuang);
   return Token::OnEnd([tokens] { tokens->Clear(); });
