@@ -396,10 +396,13 @@ TEST_F(DailyTowerChooserTest, AnOpenCardTurnsToItsPageOfTheTabAndNoOtherCardDoes
   Tap("DailyView/ph_daily_activity_list2_2");
   Wait(0.5);
   EXPECT_EQ(DailyCtrl::Instance().View().GetShowIndex(), DailyViewIndex::PaTaFb);
-  // The sky tower's page has not plugged in: the chooser stays rather than show an empty window.
+  // The first card is the sky tower's page, the climbing tower's own, under the towers' tab.
   Tap("DailyView/ph_daily_activity_list2_0");
   Wait(0.5);
-  EXPECT_EQ(DailyCtrl::Instance().View().GetShowIndex(), DailyViewIndex::PaTaFb);
+  EXPECT_EQ(DailyCtrl::Instance().View().GetShowIndex(), kWushuangPage - 1);
+  EXPECT_TRUE(IsShown("DailyView/ph_terrace_item_1"));
+  DailyCtrl::Instance().View().ChangeToIndex(DailyViewIndex::PaTaFb);
+  Wait(0.5);
   Tap("DailyView/ph_daily_activity_list2_1");
   Wait(0.5);
   DailyView& view = DailyCtrl::Instance().View();

@@ -3,17 +3,21 @@
 #include "base/log.h"
 #include "features/common/dungeons/fb_welkin_pre_view.h"
 #include "features/dungeons/pata/pa_ta_fu_ben_view.h"
+#include "features/dungeons/pata/pata_welkin_page.h"
 #include "features/dungeons/runtime/fu_ben_ctrl.h"
 #include "features/dungeons/tower/welkin_data.h"
 #include "features/hud/hud.h"
 #include "framework/constants/guide_module_name.h"
 #include "player/unlock/fun_open.h"
+#include "ui/windows/tabbed_view.h"
 #include "ui/windows/tour.h"
 
 namespace corvanth {
 namespace {
 
 constexpr int kIconOrder = 64;
+// The daily window's towers' tab is its second; its chooser's first card is sub-page 0 of it.
+constexpr int kDailySkyTowerPage = 200;
 
 }  // namespace
 
@@ -34,6 +38,12 @@ PataCtrl::PataCtrl()
                           .route = GuideModuleName::PaTaFb,
                           .fun_name = GuideModuleName::PaTaFb});
   scope_ += Tour::Add(*view_, [this] { Open(PaTa_Tab::TTT); });
+  // The daily window's tower chooser turns to the sky tower under its towers' tab.
+  scope_ += TabRegistry::AddPage(std::string(GuideModuleName::Daily),
+                                 {.index = kDailySkyTowerPage,
+                                  .page = PageOf<PataWelkinPage>(),
+                                  .config_tab = {{"patafb_ui_cfg", "layout_pata_welkin"}},
+                                  .in_bar = false});
   scope_ += Tour::Add(*preview_, [this] { OpenWelkinPreView(); });
 }
 
