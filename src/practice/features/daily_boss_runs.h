@@ -1,16 +1,15 @@
 #pragma once
 
 #include <functional>
-#include <map>
 
 #include "base/token.h"
 #include "practice/feature.h"
+#include "practice/features/guardian_runs.h"
 
 namespace corvanth::practice {
 
-// One warden alone in a private copy of a scene, for the daily dungeons that are fought: the
-// time limit, the end when the warden falls or the time runs out, and the player put out a few
-// seconds later.
+// The equipment chapters and the high challenge's levels: one warden alone in a private copy of
+// the run's scene, fought as every guardian is.
 class DailyBossRuns {
  public:
   struct Spec {
@@ -24,31 +23,19 @@ class DailyBossRuns {
 
   DailyBossRuns(Server& server, OnEnd on_end);
 
-  bool IsRunning(Player& player) const { return runs_.contains(&player); }
+  bool IsRunning(Player& player) const { return guardians_.IsRunning(player); }
   void Enter(Player& player, const Spec& spec);
-  void Tick();
+  void Tick() { guardians_.Tick(); }
   // Fells the warden where the player stands, as a fight would.
   void FellWarden(Player& player);
-  // The player left the dungeon, or the server.
-  void Forget(Player& player) { runs_.erase(&player); }
+  // The player left the dungeon: the run is lost.
+  void Leave(Player& player) { guardians_.Leave(player); }
+  // The player left the server.
+  void Forget(Player& player) { guardians_.Forget(player); }
 
  private:
-  struct Run {
-    Spec spec;
-    int key = 0;  // Of the private copy.
-    int64_t start = 0;
-    bool boss_stands = false;
-    int64_t kick_out = 0;  // Set once the run is over.
-  };
-
-  int64_t Now() const;
-  void StandBoss(Run& run);
-  void OnKill(Player& player, int monster_id);
-  void Finish(Player& player, Run& run, bool passed);
-
-  Server& server_;
   OnEnd on_end_;
-  std::map<Player*, Run> runs_;
+  GuardianRuns guardians_;
   Token kills_;
 };
 

@@ -13,7 +13,6 @@ namespace corvanth::practice {
 namespace {
 
 constexpr TilePos kGuardianTile{50, 36};
-constexpr int64_t kKickOutSeconds = 5;
 
 // Every challenge layer and wushuang floor is a private copy of one of these.
 constexpr int kChallengeScene = 912;
@@ -27,23 +26,7 @@ constexpr int kOpen = 1;
 constexpr int kNotYetOpen = -1;
 constexpr int kNoRun = -1;
 
-// What the entries read of the client's tables.
-struct ChallengeTable {
-  struct Other {
-    int canchallenge_num = 0;
-    FIELDS(canchallenge_num)
-  };
-  struct BuyCost {
-    int buy_times = 0;
-    int64_t gold_cost = 0;
-    FIELDS(buy_times, gold_cost)
-  };
-  static constexpr TableName kTable{.name = "challengefbcfg_auto", .partial = true};
-  Other other;
-  std::vector<BuyCost> buy_cost;
-  FIELDS(other, buy_cost)
-};
-
+// What the wushuang entries read of the client's table.
 struct WushuangTable {
   struct Floor {
     int fb_level = 0;
@@ -71,81 +54,6 @@ std::vector<ItemDataWrapper> KillReward(const std::string& text) {
 
 }  // namespace
 
-int64_t GuardianRuns::Now() const { return static_cast<int64_t>(server_.Now()); }
-
-bool GuardianRuns::Start(Player& player, int scene_id, int monster_id, int64_t seconds,
-                         GuardianRunEnd on_end) {
-  if (runs_.contains(&player)) {
-    player.Refuse("You are already in a fight.");
-    return false;
-  }
-  World& world = server_.Use<World>();
-  const int key = world.NewSceneKey();
-  if (!world.Teleport(player, scene_id, {}, key)) {
-    player.Refuse("That place cannot be reached.");
-    return false;
-  }
-  Run& run = runs_[&player] = {.scene_id = scene_id,
-                               .key = key,
-                               .monster_id = monster_id,
-                               .start = Now(),
-                               .time_out = Now() + seconds,
-                               .on_end = std::move(on_end)};
-  player.Send(SCSceneFbTimeOut{.time_out = run.time_out});
-  return true;
-}
-
-void GuardianRuns::Tick() {
-  std::vector<Player*> timed_out;
-  std::vector<Player*> put_out;
-  for (auto& [player, run] : runs_) {
-    if (run.kick_out == 0 && run.guardian == 0) StandGuardian(run);
-    if (run.kick_out == 0 && Now() >= run.time_out) timed_out.push_back(player);
-    if (run.kick_out != 0 && Now() >= run.kick_out) put_out.push_back(player);
-  }
-  for (Player* player : timed_out) End(*player, runs_.at(player), false);
-  for (Player* player : put_out) {
-    runs_.erase(player);
-    server_.Use<World>().ReturnToOpenWorld(*player);
-  }
-}
-
-void GuardianRuns::StandGuardian(Run& run) {
-  Place* place = server_.Use<World>().FindPlace(run.scene_id, run.key);
-  if (place == nullptr) return;
-  WorldObject* guardian =
-      server_.Use<Inhabitants>().SpawnMonster(*place, run.monster_id, kGuardianTile);
-  if (guardian == nullptr) return;
-  guardian->wander_range = 0;
-  run.guardian = guardian->obj_id;
-}
-
-void GuardianRuns::OnKill(Player& player, int monster_id) {
-  const auto found = runs_.find(&player);
-  if (found == runs_.end() || found->second.kick_out != 0) return;
-  if (found->second.monster_id == monster_id) End(player, found->second, true);
-}
-
-void GuardianRuns::Win(Player& player) {
-  const auto found = runs_.find(&player);
-  if (found != runs_.end() && found->second.kick_out == 0) End(player, found->second, true);
-}
-
-void GuardianRuns::Leave(Player& player) {
-  const auto found = runs_.find(&player);
-  if (found == runs_.end()) return;
-  Run run = std::move(found->second);
-  runs_.erase(found);
-  if (run.kick_out == 0 && run.on_end) run.on_end(player, false, 0);
-}
-
-void GuardianRuns::End(Player& player, Run& run, bool passed) {
-  run.kick_out = Now() + kKickOutSeconds;
-  const int seconds =
-      static_cast<int>(std::clamp<int64_t>(Now() - run.start, 0, run.time_out - run.start));
-  if (run.on_end) run.on_end(player, passed, seconds);
-}
-
 // ---- Challenge ----
 
 void DailyChalRuns::EnterChallenge(Player& player, ChallengeRecord record, const CSEnterFB& request,
@@ -166,7 +74,11 @@ void DailyChalRuns::EnterChallenge(Player& player, ChallengeRecord record, const
   }
   const int layer = new_run ? 0 : progress.fight_layer;
   const bool started = guardians_.Start(
-      player, kChallengeScene, kChallengeGuardian + chapter, kChallengeLayerSeconds,
+      player,
+      {.scene_id = kChallengeScene,
+       .monster_id = kChallengeGuardian + chapter,
+       .spot = kGuardianTile,
+       .seconds = kChallengeLayerSeconds},
       [this, record, chapter, layer, changed](Player& who, bool passed, int seconds) {
         EndLayer(who, record, chapter, layer, passed, seconds);
         changed();
@@ -234,7 +146,11 @@ void DailyChalRuns::EnterWushuang(Player& player, int passed_level,
   }
   const std::vector<ItemDataWrapper> reward = KillReward(row->reward_kill);
   const bool started = guardians_.Start(
-      player, kWushuangScene, row->monster_id, kWushuangFloorSeconds,
+      player,
+      {.scene_id = kWushuangScene,
+       .monster_id = row->monster_id,
+       .spot = kGuardianTile,
+       .seconds = kWushuangFloorSeconds},
       [this, passed_level, floor, reward, passed](Player& who, bool won, int seconds) {
         who.Send(SCWushuangSceneInfo{
             .level = passed_level, .is_finish = 1, .is_pass = won ? 1 : 0, .pass_time_s = seconds});

@@ -5,49 +5,30 @@
 #include <vector>
 
 #include "practice/feature.h"
+#include "practice/features/guardian_runs.h"
 #include "protocol/daily_fb.h"
 #include "protocol/fuben.h"
 
 namespace corvanth::practice {
 
-// How a guardian fight ended: won or not, and the seconds it took.
-using GuardianRunEnd = std::function<void(Player& player, bool passed, int seconds)>;
-
-// One guardian to beat in a private copy of a scene, as the daily wushuang floors and challenge
-// layers are fought: the guardian stands once the copy is there, the run is lost when the time
-// runs out or the player leaves, and five seconds after its end the player is put out.
-class GuardianRuns {
- public:
-  explicit GuardianRuns(Server& server) : server_(server) {}
-
-  // Refuses, and returns false, while the player is in a run already.
-  bool Start(Player& player, int scene_id, int monster_id, int64_t seconds, GuardianRunEnd on_end);
-  void Tick();
-  void OnKill(Player& player, int monster_id);
-  // Ends the player's fight as won, as if the guardian fell.
-  void Win(Player& player);
-  // The player left before the end: the run is lost.
-  void Leave(Player& player);
-  void Forget(Player& player) { runs_.erase(&player); }
-
- private:
-  struct Run {
-    int scene_id = 0;
-    int key = 0;
-    int monster_id = 0;
-    int guardian = 0;  // Its object id; 0 until it stands.
-    int64_t start = 0;
-    int64_t time_out = 0;
-    int64_t kick_out = 0;  // Set when the run ends.
-    GuardianRunEnd on_end;
+// What the practice server reads of the challenge dungeon's table.
+struct ChallengeTable {
+  struct Other {
+    int canchallenge_num = 0;
+    int64_t reset_cost = 0;
+    int auto_item_id = 0;
+    int auto_item_num = 0;
+    FIELDS(canchallenge_num, reset_cost, auto_item_id, auto_item_num)
   };
-
-  int64_t Now() const;
-  void StandGuardian(Run& run);
-  void End(Player& player, Run& run, bool passed);
-
-  Server& server_;
-  std::map<Player*, Run> runs_;
+  struct BuyCost {
+    int buy_times = 0;
+    int64_t gold_cost = 0;
+    FIELDS(buy_times, gold_cost)
+  };
+  static constexpr TableName kTable{.name = "challengefbcfg_auto", .partial = true};
+  Other other;
+  std::vector<BuyCost> buy_cost;
+  FIELDS(other, buy_cost)
 };
 
 // The parts of a role's daily record that the challenge entries change.

@@ -78,25 +78,6 @@ struct WelfareTable {
   FIELDS(fb_list)
 };
 
-struct ChallengeTable {
-  struct Other {
-    int canchallenge_num = 0;
-    int64_t reset_cost = 0;
-    int auto_item_id = 0;
-    int auto_item_num = 0;
-    FIELDS(canchallenge_num, reset_cost, auto_item_id, auto_item_num)
-  };
-  struct BuyCost {
-    int buy_times = 0;
-    int64_t gold_cost = 0;
-    FIELDS(buy_times, gold_cost)
-  };
-  static constexpr TableName kTable{.name = "challengefbcfg_auto", .partial = true};
-  Other other;
-  std::vector<BuyCost> buy_cost;
-  FIELDS(other, buy_cost)
-};
-
 struct WeaponTable {
   struct Level {
     int chapter = 0;

@@ -1,11 +1,11 @@
 #pragma once
 
 #include <functional>
-#include <map>
 #include <vector>
 
 #include "base/geometry.h"
 #include "practice/feature.h"
+#include "practice/features/guardian_runs.h"
 #include "protocol/common_struct.h"
 
 namespace corvanth::practice {
@@ -21,30 +21,29 @@ struct WeaponLevelRun {
   std::vector<ItemDataWrapper> reward;  // What a pass gives.
 };
 
-// Runs of the weapon dungeon for the daily records: a private copy of the level's scene with its
-// guardian, the scene record while it lasts, and the stars when the guardian falls in time.
+// Runs of the weapon dungeon for the daily records: the level's guardian fought in a private copy
+// of its arena, the scene record while it lasts, and the stars when the guardian falls in time.
 class DailyWeaponRuns {
  public:
   // The guardian stands in the middle of the arena, the player arrives at its foot.
   static constexpr TilePos kGuardianTile{40, 28};
   static constexpr int64_t kRunSeconds = 300;
-  static constexpr int64_t kKickOutSeconds = 5;
 
-  explicit DailyWeaponRuns(Server& server) : server_(server) {}
+  explicit DailyWeaponRuns(Server& server) : guardians_(server) {}
 
   // A run won: the level and its stars, 1 to 3. The owner gives the reward and keeps the stars.
   std::function<void(Player&, const WeaponLevelRun&, int stars)> on_passed;
 
   // False, with the player told, when the level's arena cannot be reached.
   bool Enter(Player& player, const WeaponLevelRun& level);
-  void OnKill(Player& player, int monster_id);
+  void OnKill(Player& player, int monster_id) { guardians_.OnKill(player, monster_id); }
   // Ends the player's run as if its guardian fell now.
-  void PassNow(Player& player);
-  void Tick();
+  void PassNow(Player& player) { guardians_.Win(player); }
+  void Tick() { guardians_.Tick(); }
   // The player left before the end: the run is lost.
-  void Leave(Player& player);
-  void Forget(Player& player) { runs_.erase(&player); }
-  bool IsRunning(Player& player) const { return runs_.contains(&player); }
+  void Leave(Player& player) { guardians_.Leave(player); }
+  void Forget(Player& player) { guardians_.Forget(player); }
+  bool IsRunning(Player& player) const { return guardians_.IsRunning(player); }
 
   // The guardian of a level: deeper levels stand stronger ones.
   static int GuardianOf(int chapter, int level);
@@ -52,21 +51,10 @@ class DailyWeaponRuns {
   static int StarsFor(const WeaponLevelRun& level, int64_t seconds);
 
  private:
-  struct Run {
-    WeaponLevelRun level;
-    int key = 0;
-    int64_t start = 0;
-    bool guardian_stands = false;
-    int64_t kick_out = 0;  // Set when the run ends.
-  };
+  void End(Player& player, const WeaponLevelRun& level, int64_t time_out, bool passed, int seconds);
+  static void SendScene(Player& player, int64_t time_out, bool finished, bool passed, int seconds);
 
-  int64_t Now() const;
-  void StandGuardian(Run& run);
-  void Finish(Player& player, Run& run, bool passed);
-  void SendScene(Player& player, const Run& run, bool finished, bool passed) const;
-
-  Server& server_;
-  std::map<Player*, Run> runs_;
+  GuardianRuns guardians_;
 };
 
 }  // namespace corvanth::practice
