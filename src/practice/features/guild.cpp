@@ -136,6 +136,7 @@ Guild::Guild(Server& server) : Feature(server) {
   AddGmCommands();
   AddRedPocketGmCommands();
   RegisterActivities();
+  RegisterLieKun();
 }
 
 int Guild::FoundingToken() const { return Table<GuildConfigTable>().other_config.create_item_id; }

@@ -192,6 +192,14 @@ class Guild : public Feature {
   WorldObject* BonfireOf(const GuildActivityRecord& record);
   void PutOutBonfire(GuildActivityRecord& record);
   void PushBonfireToMembers(GuildRecord& guild);
+  // The cross-server hunting ground's zones, their bosses and head counts (guild_liekun.cpp).
+  void RegisterLieKun();
+  std::optional<int> LieKunZoneOf(int scene_id) const;
+  void EnterLieKun(Player& player, int zone);
+  bool SettleLieKunReturns(int scene_id);
+  void PushLieKunScene(Place& place);
+  void OnLieKunBossKilled(Player& killer, const MonsterKill& kill);
+  void OnLieKunReq(Player& player, const CSCrossLieKunFBReq& request);
 
   // Puts a role into a guild at a post; the caller has checked that it belongs to none.
   void Join(GuildRecord& guild, int64_t role_id, int post);

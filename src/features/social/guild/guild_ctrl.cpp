@@ -14,6 +14,7 @@
 #include "features/social/guild/build/guild_build_page.h"
 #include "features/social/guild/build/guild_juanxian_page.h"
 #include "features/social/guild/chat/guild_chat.h"
+#include "features/social/guild/liekun/guild_liekun.h"
 #include "features/social/guild/popups/guild_he_bing_show.h"
 #include "features/social/guild/popups/guild_list_he_bing.h"
 #include "features/social/guild/popups/guild_pop_applyfor.h"
@@ -94,7 +95,8 @@ GuildCtrl::GuildCtrl()
       guild_list_hebing_view_(std::make_unique<GuildListHeBing>(data_)),
       guild_hebing_show_(std::make_unique<GuildHeBingShow>(data_)),
       guild_chat_(std::make_unique<GuildChat>()),
-      activities_(std::make_unique<GuildActivities>(data_)) {
+      activities_(std::make_unique<GuildActivities>(data_)),
+      liekun_(std::make_unique<GuildLieKun>(data_, *activities_)) {
   RegisterAllEvents();
   RegisterAllProtocols();
   RegisterWindows();
@@ -334,6 +336,10 @@ void GuildCtrl::Open(std::optional<int> tab, const RouteParams* params) {
 }
 
 void GuildCtrl::Close() { view_->Close(); }
+
+void GuildCtrl::OpenLkBossListView() { liekun_->OpenLkBossListView(); }
+void GuildCtrl::OpenLieKunFollow() { liekun_->OpenLieKunFollow(); }
+void GuildCtrl::CloseLieKunFollow() { liekun_->CloseLieKunFollow(); }
 
 void GuildCtrl::GuildViewFlush(std::optional<int> tab) {
   if (IsViewOpen()) view_->Flush(tab.value_or(0));

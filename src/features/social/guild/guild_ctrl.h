@@ -42,6 +42,7 @@ class GuildListHeBing;
 class GuildHeBingShow;
 class GuildChat;
 class GuildActivities;
+class GuildLieKun;
 class GuildRedPacketTips;
 class EditBox;
 class MainUiIcon;
@@ -59,6 +60,8 @@ class GuildCtrl : public BaseController, public Singleton<GuildCtrl> {
   GuildData& Data() { return data_; }
   // The timed activities and wars, with their pages and the bonfire's window.
   GuildActivities& Activities() { return *activities_; }
+  // The cross-server hunting ground's page, boss list and follow panel.
+  GuildLieKun& LieKun() { return *liekun_; }
 
   // After each member list, for the windows elsewhere that invite guild members: the team
   // finder's and the meridian formation's.
@@ -99,6 +102,10 @@ class GuildCtrl : public BaseController, public Singleton<GuildCtrl> {
   // Through the router, at the guild party's activity page; true when the window is (or was
   // already) open.
   bool OpenJiuhuiView();
+  void OpenLkBossListView();
+  // The hunting ground's follow panel on the HUD, from entering the ground until leaving it.
+  void OpenLieKunFollow();
+  void CloseLieKunFollow();
 
   // ---- The floating guild chat ----
 
@@ -293,6 +300,7 @@ class GuildCtrl : public BaseController, public Singleton<GuildCtrl> {
   std::unique_ptr<GuildHeBingShow> guild_hebing_show_;
   std::unique_ptr<GuildChat> guild_chat_;
   std::unique_ptr<GuildActivities> activities_;
+  std::unique_ptr<GuildLieKun> liekun_;
 
   bool is_can_get_tax_ = false;
   bool guild_reward_ = false;

@@ -342,6 +342,11 @@ class GuildData : public Singleton<GuildData> {
     return liekun_table_->cross_boss_information;
   }
   bool IsLieKunPortal(int gather_id) const { return gather_id == liekun_table_->other.portal_id; }
+  // The activity's description and rewards; null while the table gives neither.
+  const CrossLieKunOtherRow* GetLieKunOtherCfg() const {
+    const CrossLieKunOtherRow& other = liekun_table_->other;
+    return other.dec.empty() && other.reward_item.empty() ? nullptr : &other;
+  }
 
   // ---- Cross-server hunting ground ----
 

@@ -48,8 +48,10 @@ struct JiuSheDaoTable {
 };
 
 struct CrossLieKunOtherRow {
-  int portal_id = 210;  // The portal's gather kind.
-  FIELDS(portal_id)
+  int portal_id = 210;                         // The portal's gather kind.
+  std::string dec;                             // The activity's description, in HTML-like markup.
+  std::map<int, ItemDataWrapper> reward_item;  // What taking part brings, under keys 0 and 1.
+  FIELDS(portal_id, dec, reward_item)
 };
 
 // One zone of the hunting ground; boss 0 is the zone's chief.

@@ -4,6 +4,7 @@
 #include "base/text.h"
 #include "features/events/icon_hall/act_hall_ctrl.h"
 #include "features/guidance/guide/function_guide.h"
+#include "features/social/guild/activity/guild_activities.h"
 #include "features/social/guild/guild_ctrl.h"
 #include "features/social/guild/model/guild_data.h"
 #include "features/social/guild/model/guild_data_const.h"
@@ -140,6 +141,8 @@ void GuildView::LoadCallBack(int, int loaded_times) {
 void GuildView::OpenCallBack() {
   AudioManager::Instance().PlayOpenCloseUiEffect();
   GuildCtrl::Instance().GetAllGuildData();
+  GuildActivities::SendCrossLieKunFBReq(CROSS_LIEKUNFB_REQ_TYPE::LIEKUNFB_TYPE_GET_PLAYER_INFO, 0,
+                                        RoleData::Vo().guild_id);
   ListenToTheBag();
 }
 
