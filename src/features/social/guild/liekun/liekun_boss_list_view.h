@@ -48,6 +48,11 @@ class LieKunBossListView : public XuiBaseView {
   // The row chosen in the list, from 1; 0 before the window is built.
   int SelectedRow() const;
   bool ShowsInfo() const;
+  // A cell of the drop page, from 1; null outside 1 to 6 or before the window is built.
+  const BaseCell* DropCell(int cell) const {
+    if (cell < 1 || cell > kDropCells) return nullptr;
+    return drop_cells_[static_cast<size_t>(cell - 1)].Get();
+  }
   // The four figures of a boss's monster row, in the order they are shown.
   static std::vector<LieKunBossFigure> FiguresOf(const MonsterRow& monster);
 

@@ -66,7 +66,8 @@ std::optional<TilePos> BossTile(const CrossLieKunZoneRow& zone, int slot) {
 }
 
 std::string MinutesAndSeconds(double seconds) {
-  const int64_t whole = std::max<int64_t>(0, static_cast<int64_t>(std::floor(seconds)));
+  // A second begun counts as a whole one, so that the label reaches 00:00 only at the time.
+  const int64_t whole = std::max<int64_t>(0, static_cast<int64_t>(std::ceil(seconds)));
   const int64_t within_hour = whole % kSecondsPerHour;
   return Format("%02d:%02d", within_hour / kSecondsPerMinute, within_hour % kSecondsPerMinute);
 }

@@ -50,7 +50,8 @@ struct RowTime {
   bool pending = false;  // Still counting: red minutes and seconds.
   bool died = false;     // The chief is down for good for now: red. Otherwise it reads refreshed.
 };
-// Minutes and seconds only: hours and days are left out (1:02:05 reads "02:05").
+// Minutes and seconds only, a second begun counting whole: hours and days are left out (1:02:05
+// reads "02:05").
 std::string MinutesAndSeconds(double seconds);
 RowTime TimeOfRow(double remaining, int slot, int is_main_live_flag);
 
