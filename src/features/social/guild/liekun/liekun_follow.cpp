@@ -175,7 +175,7 @@ void LieKunFollow::OnClickFold() {
   LayoutPanel* content = content_.Get();
   if (panel == nullptr || content == nullptr) return;
   folded_ = !folded_;
-  content->GetNode("img_lk_fold_arrow").SetRotation(folded_ ? kArrowFolded : 0);
+  content->GetNode("btn_lk_fold").SetRotation(folded_ ? kArrowFolded : 0);
   panel->StopAllActions();
   panel->RunAction(actions::MoveTo(kSlideSeconds,
                                    {folded_ ? rest_x_ + kFoldedX : rest_x_, panel->Position().y}));
