@@ -199,6 +199,8 @@ class Guild : public Feature {
   bool SettleLieKunReturns(int scene_id);
   void PushLieKunScene(Place& place);
   void OnLieKunBossKilled(Player& killer, const MonsterKill& kill);
+  // As if the player's guild had felled the boss of that slot, from 1.
+  void FellLieKunBoss(Player& player, int slot);
   void OnLieKunReq(Player& player, const CSCrossLieKunFBReq& request);
 
   // Puts a role into a guild at a post; the caller has checked that it belongs to none.

@@ -82,13 +82,15 @@ void Guild::RegisterLieKun() {
   scope_ += Use<Combat>().monster_killed.Connect(
       [this](Player& killer, const MonsterKill& kill) { OnLieKunBossKilled(killer, kill); });
   // "liekun:open" opens the hunt for an hour, "liekun:close" ends it, "liekun:enter" (or a zone's
-  // number after it) puts the player into that zone's ground.
+  // number after it) puts the player into that zone's ground, and "liekun:fell" (or a slot's number
+  // after it) lets the player's guild fell the boss of that slot there, the chief by default.
   OnGm("liekun", [this](Player& player, const GmArguments& words) {
     const std::string what = words.Word(0);
     if (what == "open") return Use<Activities>().ForceOpen(ACTIVITY_TYPE::KF_LIEKUN, kHuntSeconds);
     if (what == "close") return Use<Activities>().ForceOpen(ACTIVITY_TYPE::KF_LIEKUN, 0);
     if (what == "enter") return EnterLieKun(player, words.Int(1, 1));
-    player.Refuse("liekun takes open, close or enter.");
+    if (what == "fell") return FellLieKunBoss(player, words.Int(1, 1));
+    player.Refuse("liekun takes open, close, enter or fell.");
   });
 }
 
@@ -160,6 +162,16 @@ void Guild::OnLieKunBossKilled(Player& killer, const MonsterKill& kill) {
       .zone = *zone, .boss_type = slot == 0 ? 0 : 1, .pos_x = kill.tile.x, .pos_y = kill.tile.y};
   for (const GuildMemberEntry& member : guild->members)
     if (Player* player = server_.FindPlayer(member.uid)) player->Send(notice);
+}
+
+void Guild::FellLieKunBoss(Player& player, int slot) {
+  const std::optional<int> zone = LieKunZoneOf(World::PlaceOf(player).SceneId());
+  if (!zone) return player.Refuse("You are on no zone of the hunting ground.");
+  const auto& zones = Table<LieKunTable>().zone;
+  const auto row = std::ranges::find(zones, *zone, &LieKunZone::zone);
+  if (slot < 1 || slot > kSlots) return player.Refuse("A zone has five bosses.");
+  const int monster_id = row->Bosses()[static_cast<size_t>(slot - 1)];
+  OnLieKunBossKilled(player, {.monster_id = monster_id, .tile = World::ObjectOf(player).Tile()});
 }
 
 // ---- Requests -----------------------------------------------------------------------------------

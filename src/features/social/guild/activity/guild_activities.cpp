@@ -346,7 +346,8 @@ void GuildActivities::OnSCJiuSheDaoFBInfo(const SCJiuSheDaoFBInfo& message) {
 }
 
 void GuildActivities::OnSCCrossLieKunFBPlayerInfo(const SCCrossLieKunFBPlayerInfo& message) {
-  liekun_players_ = message;
+  data_.SetCrossLieKunFBPlayerInfo(
+      {.is_enter_main_zone = message.is_enter_main_zone, .role_num = message.role_num});
   data_.flush_wanted.Emit(GuildViewIndex::LK);
 }
 

@@ -90,9 +90,6 @@ class GuildActivities {
 
   const std::optional<GuildMiJingSceneInfo>& GetGuildMiJingSceneInfo() const { return mijing_; }
   const std::optional<SCJiuSheDaoFBInfo>& GetJiuSheDaoFBInfo() const { return jiushedao_; }
-  const std::optional<SCCrossLieKunFBPlayerInfo>& GetCrossLieKunFBPlayerInfo() const {
-    return liekun_players_;
-  }
 
   // ---- For the scene logics and panels of the guild's scenes ----
 
@@ -117,7 +114,6 @@ class GuildActivities {
   std::unique_ptr<GuildBonfireWay> bonfire_way_;
   std::optional<GuildMiJingSceneInfo> mijing_;
   std::optional<SCJiuSheDaoFBInfo> jiushedao_;
-  std::optional<SCCrossLieKunFBPlayerInfo> liekun_players_;
   Scope scope_;
 };
 

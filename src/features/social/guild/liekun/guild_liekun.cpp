@@ -47,8 +47,7 @@ GuildLieKun::~GuildLieKun() = default;
 void GuildLieKun::RegisterPages() {
   scope_ += TabRegistry::AddPage(
       std::string(GuideModuleName::Guild),
-      GuildView::Tab(GuildViewIndex::LK,
-                     PageOf<GuildLieKunPage>(std::ref(data_), std::ref(activities_)),
+      GuildView::Tab(GuildViewIndex::LK, PageOf<GuildLieKunPage>(std::ref(data_)),
                      {{"guild_liekun_ui_cfg", "layout_liekun"}}, RemindId::guild_liekun));
   scope_ += Tour::Add(
       "GuildLieKunPage", [] { GuildCtrl::Instance().Open(GuildViewIndex::LK); }, 0,
@@ -71,13 +70,15 @@ void GuildLieKun::CloseLieKunFollow() { follow_->DestroyTaskView(); }
 
 // The model has the push already; the panel and the scene's count-down follow it.
 void GuildLieKun::OnSceneInfo(const SCCrossLieKunFBSceneInfo& info) {
+  showing_sample_ = false;
   follow_->FlushBossInfo();
   auto* logic = dynamic_cast<LieKunSceneLogic*>(&Scene::Instance().GetSceneLogic());
   if (logic != nullptr) logic->SetLieKunViewTime(info.boss_next_flush_timestamp);
 }
 
+// A real push replaces the sample; until one comes, each showing starts the sample afresh.
 void GuildLieKun::ShowSampleFollow() {
-  if (data_.GetCrossLieKunFBSceneInfo().boss_id.empty()) {
+  if (showing_sample_ || data_.GetCrossLieKunFBSceneInfo().boss_id.empty()) {
     CrossLieKunInfo sample{.is_main_live_flag = 1, .zone = kSampleZone};
     const int64_t now = static_cast<int64_t>(TimeCtrl::GetServerTime());
     if (const CrossLieKunZoneRow* zone = data_.GetOneBosscfgByZone(kSampleZone)) {
@@ -88,9 +89,10 @@ void GuildLieKun::ShowSampleFollow() {
       sample.boss_next_flush_timestamp.push_back(seconds > 0 ? now + seconds : 0);
     }
     data_.SetCrossLieKunFBSceneInfo(std::move(sample));
+    showing_sample_ = true;
   }
+  CloseLieKunFollow();
   OpenLieKunFollow();
-  follow_->FlushLieKunFollowView();
 }
 
 }  // namespace corvanth

@@ -41,6 +41,7 @@ class GuildLieKun {
   GuildActivities& activities_;
   std::unique_ptr<LieKunBossListView> boss_list_view_;
   std::unique_ptr<LieKunFollow> follow_;
+  bool showing_sample_ = false;  // The model holds the tour's sample, not the server's word.
   Scope scope_;
 };
 

@@ -5,7 +5,6 @@
 #include "base/format.h"
 #include "engine/nodes/sprite.h"
 #include "features/common/items/base_cell.h"
-#include "features/social/guild/activity/guild_activities.h"
 #include "features/social/guild/guild_ctrl.h"
 #include "features/social/guild/liekun/liekun_rules.h"
 #include "features/social/guild/model/guild_data.h"
@@ -107,11 +106,10 @@ void GuildLieKunPage::ShowSelectedZone() {
 void GuildLieKunPage::OnFlushLieKunView() {
   Button("btn_goto_liekun")
       .SetEnabled(ActivityData::Instance().GetActivityIsOpen(ACTIVITY_TYPE::KF_LIEKUN));
-  const std::optional<SCCrossLieKunFBPlayerInfo>& players =
-      activities_.GetCrossLieKunFBPlayerInfo();
+  const CrossLieKunPlayerInfo& players = data_.GetCrossLieKunFBPlayerInfo();
   for (int zone = 0; zone < LieKunRules::kZoneCount; ++zone) {
     const auto at = static_cast<size_t>(zone);
-    const int count = players && at < players->role_num.size() ? players->role_num[at] : 0;
+    const int count = at < players.role_num.size() ? players.role_num[at] : 0;
     Text(ZoneNode("lbl_people_num_", zone)).Set(Lang("Guild", "PeopleNum", count));
   }
   for (const int zone : kTurnedZones) {
@@ -119,7 +117,7 @@ void GuildLieKunPage::OnFlushLieKunView() {
       background->SetRotation(kTurned);
     }
   }
-  Show("lbl_limit", !players || players->is_enter_main_zone == 0);
+  Show("lbl_limit", players.is_enter_main_zone == 0);
   ShowSelectedZone();
 
   const CrossLieKunOtherRow* other = data_.GetLieKunOtherCfg();

@@ -11,7 +11,6 @@
 namespace corvanth {
 
 class BaseCell;
-class GuildActivities;
 class GuildData;
 class LayoutNodes;
 struct Touch;
@@ -26,8 +25,7 @@ void ShowLieKunDescription(const LayoutNodes& nodes, std::string_view scroll, st
 // the cross server. The chosen zone lasts until the window lets go of its nodes.
 class GuildLieKunPage : public TabPage {
  public:
-  GuildLieKunPage(GuildData& data, GuildActivities& activities)
-      : data_(data), activities_(activities) {}
+  explicit GuildLieKunPage(GuildData& data) : data_(data) {}
 
   std::optional<int> SelectedZone() const { return select_zone_; }
   // A touch on the zone area, at a point of the screen.
@@ -47,7 +45,6 @@ class GuildLieKunPage : public TabPage {
   void ShowSelectedZone();
 
   GuildData& data_;
-  GuildActivities& activities_;
   std::array<Handle<BaseCell>, 2> reward_cells_;
   std::string shown_desc_;  // The description last drawn.
   std::optional<int> select_zone_;

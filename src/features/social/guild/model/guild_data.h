@@ -69,6 +69,13 @@ struct CrossLieKunInfo {
       std::vector<int64_t>(GameEnum::LIEKUN_BOSS_TYPE_COUNT, 0);  // Server seconds.
 };
 
+// Who may enter the hunting ground's main zone, and how many hunters each zone holds, as the
+// server last said.
+struct CrossLieKunPlayerInfo {
+  int is_enter_main_zone = 0;  // 0 while the own guild may not enter the main zone.
+  std::vector<int> role_num = std::vector<int>(GameEnum::LIEKUN_ZONE_TYPE_COUNT, 0);  // By zone.
+};
+
 // Whether the own guild holds a boss's drop, and the holder's name.
 struct LieKunDropOwner {
   bool is_own = false;
@@ -353,6 +360,10 @@ class GuildData : public Singleton<GuildData> {
   void SetLieKunRemind(int count) { liekun_remind_num_ = count; }
   void SetCrossLieKunFBSceneInfo(CrossLieKunInfo info) { cross_liekun_info_ = std::move(info); }
   const CrossLieKunInfo& GetCrossLieKunFBSceneInfo() const { return cross_liekun_info_; }
+  void SetCrossLieKunFBPlayerInfo(CrossLieKunPlayerInfo info) {
+    liekunfb_player_info_ = std::move(info);
+  }
+  const CrossLieKunPlayerInfo& GetCrossLieKunFBPlayerInfo() const { return liekunfb_player_info_; }
   // The holder of the boss with that monster id; the last listed match wins. A position that the
   // guild list lacks has no holder. A guildless role counts a boss held by guild 0 as its own.
   LieKunDropOwner GetLieKunFbHasOwnFallItem(int monster_id) const;
@@ -452,6 +463,7 @@ class GuildData : public Singleton<GuildData> {
   std::vector<GuildBattleRankEntry> xmz_match_info_list_;
   int liekun_remind_num_ = 0;
   CrossLieKunInfo cross_liekun_info_;
+  CrossLieKunPlayerInfo liekunfb_player_info_;
   int liekun_obj_id_ = COMMON_CONSTS::INVALID_OBJID;
   mutable std::optional<std::vector<int>> red_item_ids_;
   std::vector<std::vector<int>> lingyu_star_list_;
