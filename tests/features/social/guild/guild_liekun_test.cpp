@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "base/count_down_manager.h"
+#include "base/event_bus.h"
 #include "base/format.h"
 #include "engine/nodes/label.h"
 #include "features/common/items/base_cell.h"
@@ -28,6 +29,8 @@
 #include "protocol/mainui.h"
 #include "support/scene_fixture.h"
 #include "ui/widgets/button.h"
+#include "world/logic/logic_seams.h"
+#include "world/scene/hud_link.h"
 #include "world/scene/move_to_pos_cache.h"
 
 namespace corvanth {
@@ -230,6 +233,30 @@ TEST_F(GuildLieKunTest, TheGroundImposesGuildModeAndItsPanelForTheStay) {
   EXPECT_FALSE(Follow().IsBuilt());
   ASSERT_TRUE(Sent().Last<CSSetAttackMode>());
   EXPECT_EQ(Sent().Last<CSSetAttackMode>()->mode, GameEnum::ATTACK_MODE_ALL);
+}
+
+// With nothing targeted, automatic battle turns on the nearest role of another guild, passing by
+// a nearer member of its own.
+TEST_F(GuildLieKunTest, AutomaticBattleTurnsOnANearbyRoleOfAnotherGuild) {
+  EnterScene(kGround, {120, 80});
+  RoleData::Instance().SetMainRoleVoValue(&RoleVo::attack_mode, GameEnum::ATTACK_MODE_BANGPAI);
+  SCVisibleObjEnterRole friendly = PlayerAt(5, {121, 80});
+  friendly.guild_id = kOwnGuild;
+  SCVisibleObjEnterRole rival = PlayerAt(6, {124, 80});
+  rival.guild_id = kOwnGuild + 1;
+  Push(friendly);
+  Push(rival);
+  Wait(0.2);
+  HudLink::SetTargetObj(nullptr);
+  // The role fights in role mode from then on; what it strikes with is the frame's affair.
+  bool turned_on_roles = false;
+  const Token heard = GlobalEventSystem::Bind(
+      SceneEventType::GUAI_JI_CHANGE,
+      [&](GUAI_JI_TYPE, GUAI_JI_TYPE now) { turned_on_roles |= now == GUAI_JI_TYPE::ROLE; });
+  GetScene().GetSceneLogic().SetGuaiJi(GUAI_JI_TYPE::MONSTER);
+  Wait(0.3);
+  EXPECT_EQ(HudLink::GetTargetObj(), GetScene().GetObjectByObjId(6));
+  EXPECT_TRUE(turned_on_roles);
 }
 
 TEST_F(GuildLieKunTest, TheChiefsReturnIsCountedDownFromThirtySecondsAndNotRestarted) {

@@ -86,11 +86,14 @@ std::optional<TilePos> LieKunSceneLogic::GetGuiJiMonsterPos() const {
   return CrossServerRules::NearestMonsterRecord(kMonsterSearchTiles);
 }
 
-// A second push while the count-down runs leaves it be.
 void LieKunSceneLogic::SetLieKunViewTime(const std::vector<int64_t>& boss_next_flush_timestamp) {
   if (boss_next_flush_timestamp.empty()) return boss_flush_countdown_ui_.Close();
-  const double remaining =
-      static_cast<double>(boss_next_flush_timestamp.front()) - TimeCtrl::GetServerTime();
+  OpenBossFlushCountDown(static_cast<double>(boss_next_flush_timestamp.front()) -
+                         TimeCtrl::GetServerTime());
+}
+
+// A second push while the count-down runs leaves it be.
+void LieKunSceneLogic::OpenBossFlushCountDown(double remaining) {
   if (remaining > LieKunRules::kChiefWarningSeconds) return boss_flush_countdown_ui_.Close();
   boss_flush_countdown_ui_.Open(remaining);
 }

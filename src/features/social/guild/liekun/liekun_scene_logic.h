@@ -30,6 +30,8 @@ class LieKunSceneLogic : public CrossServerSceneLogic {
 
   // After each scene push, with its next appearances in server seconds; the first is the chief's.
   void SetLieKunViewTime(const std::vector<int64_t>& boss_next_flush_timestamp);
+  // Shows the badge for the chief due in that many seconds, or hides it when it is further off.
+  void OpenBossFlushCountDown(double remaining);
   const SceneCountDownBadge& Badge() const { return boss_flush_countdown_ui_; }
   std::optional<int> KeptMode() const { return before_act_mode_.Mode(); }
 
