@@ -62,16 +62,12 @@ MountLingChongCtrl::MountLingChongCtrl() {
   RegisterProtocol<CSLingYiReq>();
   RegisterProtocol<CSLingChongDevourEquip>();
   RegisterProtocol<CSFightGoonMount>();
-  RegisterProtocol<SCMountInfo>([this](const SCMountInfo& info) { data_.SetMountInfo(info); });
-  RegisterProtocol<SCFightMountInfo>(
-      [this](const SCFightMountInfo& info) { data_.SetPKMountInfo(info); });
-  RegisterProtocol<SCLingQiMountInfo>(
-      [this](const SCLingQiMountInfo& info) { data_.SetLingQiMountInfo(info); });
-  RegisterProtocol<SCLingYiInfo>(
-      [this](const SCLingYiInfo& info) { data_.SetLingYiMountInfo(info); });
-  RegisterProtocol<SCLingChongInfo>(
-      [this](const SCLingChongInfo& info) { data_.SetLingChongInfo(info); });
+  RegisterProtocol(&MountLingChongCtrl::OnMountInfo);
+  RegisterProtocol(&MountLingChongCtrl::OnLingChongInfo);
   RegisterProtocol(&MountLingChongCtrl::OnLingChongSkillTargetList);
+  RegisterProtocol(&MountLingChongCtrl::OnFightMountInfo);
+  RegisterProtocol(&MountLingChongCtrl::OnLingQiMountInfo);
+  RegisterProtocol(&MountLingChongCtrl::OnLingYiInfo);
   scope_ += Bind(MountLineEvents::MOUNT_LINE_CHANGED, &MountLingChongCtrl::OnLineChanged);
   RegisterReminders();
   // Equipment of a line is offered only below the line's grade.
@@ -117,6 +113,20 @@ int MountLingChongCtrl::CheckMountLingChongRemind(std::string_view remind_id) co
     if (LineRemindId(line) == remind_id) return data_.GetMountLingChongRemind(line);
   }
   return 0;
+}
+
+// The model announces each line it stores; the riding state, the appearance window and the red
+// dots below follow that announcement.
+void MountLingChongCtrl::OnMountInfo(const SCMountInfo& info) { data_.SetMountInfo(info); }
+void MountLingChongCtrl::OnFightMountInfo(const SCFightMountInfo& info) {
+  data_.SetPKMountInfo(info);
+}
+void MountLingChongCtrl::OnLingQiMountInfo(const SCLingQiMountInfo& info) {
+  data_.SetLingQiMountInfo(info);
+}
+void MountLingChongCtrl::OnLingYiInfo(const SCLingYiInfo& info) { data_.SetLingYiMountInfo(info); }
+void MountLingChongCtrl::OnLingChongInfo(const SCLingChongInfo& info) {
+  data_.SetLingChongInfo(info);
 }
 
 // Each line's item red dot is registered on its first message, once its table is wanted anyway.
