@@ -42,6 +42,7 @@ class GuildListHeBing;
 class GuildHeBingShow;
 class GuildChat;
 class GuildActivities;
+class GuildRealm;
 class GuildRedPacketTips;
 class EditBox;
 class MainUiIcon;
@@ -59,6 +60,10 @@ class GuildCtrl : public BaseController, public Singleton<GuildCtrl> {
   GuildData& Data() { return data_; }
   // The timed activities and wars, with their pages and the bonfire's window.
   GuildActivities& Activities() { return *activities_; }
+  // The secret realm's page and panels, the forbidden ground's panel and the guild scenes' logics.
+  GuildRealm& Realm() { return *realm_; }
+  void OpenGuildJiuSheDaoFBFollowView();
+  void CloseGuildJiuSheDaoFBFollowView();
 
   // After each member list, for the windows elsewhere that invite guild members: the team
   // finder's and the meridian formation's.
@@ -293,6 +298,7 @@ class GuildCtrl : public BaseController, public Singleton<GuildCtrl> {
   std::unique_ptr<GuildHeBingShow> guild_hebing_show_;
   std::unique_ptr<GuildChat> guild_chat_;
   std::unique_ptr<GuildActivities> activities_;
+  std::unique_ptr<GuildRealm> realm_;
 
   bool is_can_get_tax_ = false;
   bool guild_reward_ = false;
