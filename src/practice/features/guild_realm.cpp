@@ -10,12 +10,15 @@
 #include "practice/features/world/place.h"
 #include "practice/features/world/world.h"
 #include "protocol/activity_type.h"
+#include "protocol/guild_red_pocket.h"
 
 namespace corvanth::practice {
 namespace {
 
 constexpr int kRealmScene = 7005;
 constexpr int kGroundScene = 1403;
+// Every guild meets in the one station of the stand-in.
+constexpr int kStationScene = 7004;
 // How long the leader's opening lasts, the pause between waves, and the stay after the end.
 constexpr int64_t kRealmOpenSeconds = 1800;
 constexpr int64_t kWaveWaitSeconds = 5;
@@ -129,6 +132,12 @@ void Guild::RegisterRealms() {
   On<CSJiuSheDaoFBHandler>([this](Player& player, const CSJiuSheDaoFBHandler& request) {
     realms_->OnGroundReport(player, request);
   });
+  On<CSGuildBackToStation>([this](Player& player, const CSGuildBackToStation& request) {
+    realms_->OnBackToStation(player, request);
+  });
+  // "guildstation" takes the caller to its guild's station, as the request would.
+  OnGm("guildstation",
+       [this](Player& player, const GmArguments&) { realms_->OnBackToStation(player, {}); });
   // "guildfb" opens the secret realm now, as the leader's start would; "guildfb:finish" wins the
   // caller's run at once.
   OnGm("guildfb", [this](Player& player, const GmArguments& words) {
@@ -281,6 +290,15 @@ void GuildRealms::Tick() {
     player->Send(SCGuildFBGuardPos{.pos_x = kGuardTile.x, .pos_y = kGuardTile.y});
   }
   realms_.PutOutDue();
+}
+
+// ---- Station ------------------------------------------------------------------------------------
+
+// Whatever guild the request names, the sender goes to its own guild's station.
+void GuildRealms::OnBackToStation(Player& player, const CSGuildBackToStation&) {
+  if (!guild_.GuildOf(player.role.role_id)) return player.Refuse("You are not in a guild.");
+  if (World::PlaceOf(player).SceneId() == kStationScene) return;
+  server_.Use<World>().Teleport(player, kStationScene);
 }
 
 // ---- Forbidden ground ---------------------------------------------------------------------------

@@ -5,6 +5,7 @@
 
 #include "practice/features/scene_runs.h"
 #include "protocol/guild_activity.h"
+#include "protocol/guild_red_pocket.h"
 
 namespace corvanth::practice {
 
@@ -30,6 +31,7 @@ class GuildRealms {
   void OnGuardPos(Player& player, const CSGetGuildFBGuardPos& request);
   void OnEnterGround(Player& player, const CSJiuSheDaoFBEnterReq& request);
   void OnGroundReport(Player& player, const CSJiuSheDaoFBHandler& request);
+  void OnBackToStation(Player& player, const CSGuildBackToStation& request);
   // Wins the player's run now, as its last wave would.
   void FinishNow(Player& player);
 

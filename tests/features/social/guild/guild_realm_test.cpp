@@ -3,6 +3,8 @@
 
 #include <gmock/gmock.h>
 
+#include "app/script/driver.h"
+
 #include "base/count_down_manager.h"
 #include "features/hud/mainui_ctrl.h"
 #include "features/hud/mainui_icon.h"
@@ -22,9 +24,13 @@
 #include "player/guild/guild_posts.h"
 #include "player/role/role_data.h"
 #include "protocol/activity_type.h"
+#include "protocol/fight.h"
 #include "protocol/game_enum.h"
 #include "protocol/guild.h"
 #include "protocol/guild_activity.h"
+#include "protocol/guild_answer.h"
+#include "protocol/scene.h"
+#include "protocol/scene_view.h"
 #include "support/scene_fixture.h"
 #include "ui/widgets/button.h"
 #include "world/logic/base_scene_logic.h"
@@ -335,6 +341,62 @@ TEST_F(MiJingSceneTest, LeavingAnOpenRealmBringsTheInvitationBackAndAClosedOneDo
   SetRealmOpen(false);
   EnterScene(kField, kMeadow);
   EXPECT_FALSE(invited());
+}
+
+// ---- The quiz ---------------------------------------------------------------------------------
+
+// The court's table kind is the quiz's gather; another kind nearer by is passed over, and once the
+// member has gathered, the battle does nothing at all.
+TEST_F(GuildRealmTest, TheQuizBattleGathersTheNearestTableOnceAndNeverFights) {
+  constexpr int kQuizScene = 1402;
+  constexpr int kTable = 128;
+  EnterScene(kQuizScene, {10, 14});
+  Push(SCVisibleObjEnterGather{.obj_id = 11, .pos_x = 40, .pos_y = 30, .gather_id = kTable});
+  Push(SCVisibleObjEnterGather{.obj_id = 12, .pos_x = 20, .pos_y = 16, .gather_id = kTable});
+  Push(SCVisibleObjEnterGather{.obj_id = 13, .pos_x = 13, .pos_y = 14, .gather_id = 301});
+  Push(MonsterAt(5, {12, 15}));
+  Sent().Clear();
+  GetScene().GetSceneLogic().SetGuaiJi(GUAI_JI_TYPE::MONSTER);
+  ASSERT_TRUE(WaitFor([this] { return Sent().Count<CSStartGatherReq>() > 0; }, 20));
+  EXPECT_EQ(Sent().Last<CSStartGatherReq>()->gather_obj_id, 12);
+  EXPECT_EQ(Sent().Count<CSPerformSkillReq>(), 0);
+
+  Push(SCGuildQuestionPlayerInfo{.is_gather = 1});
+  EnterScene(kQuizScene, {10, 14});
+  Push(SCVisibleObjEnterGather{.obj_id = 12, .pos_x = 20, .pos_y = 16, .gather_id = kTable});
+  Sent().Clear();
+  GetScene().GetSceneLogic().SetGuaiJi(GUAI_JI_TYPE::MONSTER);
+  Wait(3);
+  EXPECT_EQ(Sent().Count<CSStartGatherReq>(), 0);
+  EXPECT_EQ(Hero().GetLogicPos(), (TilePos{10, 14}));
+}
+
+// ---- The station ------------------------------------------------------------------------------
+
+// In the field a tapped monster starts the battle; in the station the same tap only chooses it,
+// and nobody there can be attacked.
+TEST_F(GuildRealmTest, InTheStationATapNeitherFightsNorWalksAndNoPlayerIsAnEnemy) {
+  constexpr int kStation = 7004;
+  struct Case {
+    int scene_id;
+    GUAI_JI_TYPE after_tap;
+  };
+  for (const Case c : {Case{kField, GUAI_JI_TYPE::MONSTER}, Case{kStation, GUAI_JI_TYPE::NOT}}) {
+    const TilePos start{20, 30};
+    EnterScene(c.scene_id, start);
+    GetScene().GetSceneLogic().SetGuaiJi(GUAI_JI_TYPE::NOT);
+    Push(MonsterAt(5, {23, 30}));
+    Wait(0.2);
+    GetDriver().Tap(ScreenPointOf({23, 30}) + Vec2{0, 20});
+    Wait(0.5);
+    EXPECT_EQ(GetScene().GetSceneLogic().GetGuaiJiType(), c.after_tap) << c.scene_id;
+  }
+  const TilePos here = Hero().GetLogicPos();
+  EXPECT_EQ(here, (TilePos{20, 30}));
+  RoleData::Instance().SetMainRoleVoValue(&RoleVo::attack_mode, GameEnum::ATTACK_MODE_ALL);
+  Push(PlayerAt(7, {21, 31}));
+  ASSERT_NE(GetScene().GetAllObjByObjId(7), nullptr);
+  EXPECT_FALSE(GetScene().IsEnemy(*GetScene().GetAllObjByObjId(7)));
 }
 
 }  // namespace
