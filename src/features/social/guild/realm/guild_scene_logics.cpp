@@ -75,7 +75,7 @@ GuildMiJingSceneLogic::GuildMiJingSceneLogic() {
 }
 
 // The count-down ends with its token, the counter with its pointer.
-GuildMiJingSceneLogic::~GuildMiJingSceneLogic() { CountDownManager::RemoveCountDown(kNextWaveKey); }
+GuildMiJingSceneLogic::~GuildMiJingSceneLogic() = default;
 
 void GuildMiJingSceneLogic::Enter(SceneType old_type, SceneType new_type) {
   CommonActivityLogic::Enter(old_type, new_type);
