@@ -116,6 +116,7 @@ struct CSJiuSheDaoFBHandler {
   int gold_relive_pos_x = 0;
   int gold_relive_pos_y = 0;
   FIELDS(request_reason, platform, gold_relive_pos_x, gold_relive_pos_y)
+  bool operator==(const CSJiuSheDaoFBHandler&) const = default;
 };
 
 // type is a CROSS_LIEKUNFB_REQ_TYPE.

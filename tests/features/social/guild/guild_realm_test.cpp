@@ -201,6 +201,23 @@ TEST_F(GroundTest, TheRoleStateReportsATrapASpringboardOrEachPlatformFromZero) {
   EXPECT_EQ(Reports()[1].platform, 1);
 }
 
+// On the ground itself the role's place is reported as it changes, and once while it stays.
+TEST_F(GroundTest, OnTheGroundWhereTheRoleStandsIsReportedOnceUntilItChanges) {
+  constexpr int kGround = 1403;
+  PushGround({{43, 34}, {44, 32}, {50, 32}});
+  EnterScene(kGround, {40, 38});
+  Wait(1);
+  ASSERT_EQ(Reports().size(), 2u);
+  EXPECT_EQ(Reports()[1].platform, 1);
+  Wait(2);
+  EXPECT_EQ(Reports().size(), 2u);
+  Sent().Clear();
+  EnterScene(kGround, kMeadow);
+  Wait(1);
+  ASSERT_EQ(Reports().size(), 1u);
+  EXPECT_EQ(Reports()[0].request_reason, Reason::REQUESET_REASON_BEEN_SPRINGBOARD);
+}
+
 TEST_F(GroundTest, TheFollowPanelShowsZerosFirstThenTheBoxesOfAllAndTheRewardsInKeyOrder) {
   Guild().OpenGuildJiuSheDaoFBFollowView();
   Wait(0.3);

@@ -77,24 +77,29 @@ void GuildRealm::RegisterScenes() {
   // The dungeon runtime is made after the guild, so the panels plug into it before the first
   // scene's logic asks for them.
   PlugIntoDungeons();
-  scope_ += GlobalEventSystem::Bind(SceneEventType::SCENE_LOADING_STATE_ENTER,
-                                    [this](int) { PlugIntoDungeons(); });
+  // The watch on the forbidden ground stops while a scene loads, and starts again in it.
+  scope_ += GlobalEventSystem::Bind(SceneEventType::SCENE_LOADING_STATE_ENTER, [this](int) {
+    PlugIntoDungeons();
+    WatchTheGround(false);
+  });
 }
 
-// On the forbidden ground the server learns where the role stands each time it reaches a new
-// tile: on a platform, a springboard or a trap.
+// On the forbidden ground the server learns where the role stands whenever that changes: a new
+// tile that reports what the last one did tells it nothing new, so walking across a platform
+// reports it once.
 void GuildRealm::WatchTheGround(bool on_ground) {
   ground_watch_.Reset();
-  last_tile_.reset();
+  last_reports_.clear();
   if (!on_ground) return;
   ground_watch_ = GlobalTimerQuest::AddRunQuest(
       [this] {
         const Scene& scene = Scene::Instance();
         if (!scene.HasMainRole()) return;
-        const TilePos tile = scene.GetMainRole().GetLogicPos();
-        if (last_tile_ == tile) return;
-        last_tile_ = tile;
-        state_->GetJiuSheDaoFBRoleState();
+        std::vector<CSJiuSheDaoFBHandler> reports =
+            state_->RoleStateAt(scene.GetMainRole().GetLogicPos());
+        if (reports == last_reports_) return;
+        GuildRealmState::Report(reports);
+        last_reports_ = std::move(reports);
       },
       kGroundWatchSeconds);
 }

@@ -1,10 +1,10 @@
 #pragma once
 
 #include <memory>
-#include <optional>
+#include <vector>
 
-#include "base/geometry.h"
 #include "base/token.h"
+#include "protocol/guild_activity.h"
 
 namespace corvanth {
 
@@ -40,7 +40,8 @@ class GuildRealm {
   Scope scope_;
   Scope dungeon_plugs_;
   Token ground_watch_;
-  std::optional<TilePos> last_tile_;
+  // What the role's tile reported last.
+  std::vector<CSJiuSheDaoFBHandler> last_reports_;
 };
 
 }  // namespace corvanth

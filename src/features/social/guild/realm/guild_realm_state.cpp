@@ -133,34 +133,52 @@ bool GuildRealmState::GetJiuSheDaoFBIsStandingBoom(int x, int y) const {
   });
 }
 
-void GuildRealmState::GetJiuSheDaoFBIsPlatformArea(int x, int y) const {
+std::vector<CSJiuSheDaoFBHandler> GuildRealmState::PlatformReportsAt(int x, int y) const {
+  std::vector<CSJiuSheDaoFBHandler> reports;
   const std::vector<JiuSheDaoSafeAreaRow>& areas = jiushedao_table_->safe_arer;
   for (int k = 0; k < std::ssize(areas); ++k) {
     const JiuSheDaoSafeAreaRow& area = areas[static_cast<size_t>(k)];
     if (!Within(x, y, area.x, area.y, area.radius)) continue;
-    GuildActivities::SendJiuSheDaoFBHandler(
-        JIUSHEDAOFB_REQUESET_REASON::REQUESET_REASON_BEEN_PLATFORM, k);
+    reports.push_back({.request_reason = JIUSHEDAOFB_REQUESET_REASON::REQUESET_REASON_BEEN_PLATFORM,
+                       .platform = k});
+  }
+  return reports;
+}
+
+void GuildRealmState::GetJiuSheDaoFBIsPlatformArea(int x, int y) const {
+  Report(PlatformReportsAt(x, y));
+}
+
+std::vector<CSJiuSheDaoFBHandler> GuildRealmState::RoleStateAt(TilePos tile) const {
+  namespace Reason = JIUSHEDAOFB_REQUESET_REASON;
+  if (GetJiuSheDaoFBIsStandingBoom(tile.x, tile.y)) {
+    return {{.request_reason = Reason::REQUESET_REASON_DEAD}};
+  }
+  if (GetJiuSheDaoFBIsStandingSafeArea(tile.x, tile.y)) {
+    return {{.request_reason = Reason::REQUESET_REASON_BEEN_SPRINGBOARD,
+             .gold_relive_pos_x = tile.x,
+             .gold_relive_pos_y = tile.y}};
+  }
+  return PlatformReportsAt(tile.x, tile.y);
+}
+
+// A role that falls on a trap was killed by it, as the revive panel tells.
+void GuildRealmState::Report(const std::vector<CSJiuSheDaoFBHandler>& reports) {
+  for (const CSJiuSheDaoFBHandler& report : reports) {
+    GuildActivities::SendJiuSheDaoFBHandler(report.request_reason, report.platform,
+                                            report.gold_relive_pos_x, report.gold_relive_pos_y);
+    if (report.request_reason != JIUSHEDAOFB_REQUESET_REASON::REQUESET_REASON_DEAD) continue;
+    if (FuhuoCtrl* revive = FuhuoCtrl::TryInstance()) {
+      revive->SetKillerName(Lang("Common", "Trap"));
+      revive->SetKillerLevel("");
+    }
   }
 }
 
 void GuildRealmState::GetJiuSheDaoFBRoleState() const {
   const Scene& scene = Scene::Instance();
   if (!scene.HasMainRole()) return;
-  const TilePos tile = scene.GetMainRole().GetLogicPos();
-  namespace Reason = JIUSHEDAOFB_REQUESET_REASON;
-  const bool on_trap = GetJiuSheDaoFBIsStandingBoom(tile.x, tile.y);
-  const bool on_springboard = !on_trap && GetJiuSheDaoFBIsStandingSafeArea(tile.x, tile.y);
-  if (on_trap) {
-    GuildActivities::SendJiuSheDaoFBHandler(Reason::REQUESET_REASON_DEAD);
-    if (FuhuoCtrl* revive = FuhuoCtrl::TryInstance()) {
-      revive->SetKillerName(Lang("Common", "Trap"));
-      revive->SetKillerLevel("");
-    }
-  } else if (on_springboard) {
-    GuildActivities::SendJiuSheDaoFBHandler(Reason::REQUESET_REASON_BEEN_SPRINGBOARD, 0, tile.x,
-                                            tile.y);
-  }
-  if (!on_trap && !on_springboard) GetJiuSheDaoFBIsPlatformArea(tile.x, tile.y);
+  Report(RoleStateAt(scene.GetMainRole().GetLogicPos()));
 }
 
 }  // namespace corvanth

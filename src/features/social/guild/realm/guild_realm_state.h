@@ -51,11 +51,15 @@ class GuildRealmState {
   // Checks where the main role stands and reports it: on a trap it falls, on a springboard it
   // comes back to life there, and on a platform the platform is reported.
   void GetJiuSheDaoFBRoleState() const;
+  // What standing on that tile reports, in the order it is sent.
+  std::vector<CSJiuSheDaoFBHandler> RoleStateAt(TilePos tile) const;
+  static void Report(const std::vector<CSJiuSheDaoFBHandler>& reports);
 
   // The straight distance between two tiles, rounded down.
   static int TileDistance(int x1, int y1, int x2, int y2);
 
  private:
+  std::vector<CSJiuSheDaoFBHandler> PlatformReportsAt(int x, int y) const;
   const SCJiuSheDaoFBInfo* JiuSheDao() const;
   int JumpRadius() const;
 
