@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "base/geometry.h"
 #include "protocol/guild_records.h"
 #include "protocol/message.h"
 #include "protocol/message_blocks.h"
@@ -115,6 +116,7 @@ struct CSJiuSheDaoFBHandler {
   int gold_relive_pos_x = 0;
   int gold_relive_pos_y = 0;
   FIELDS(request_reason, platform, gold_relive_pos_x, gold_relive_pos_y)
+  bool operator==(const CSJiuSheDaoFBHandler&) const = default;
 };
 
 // type is a CROSS_LIEKUNFB_REQ_TYPE.
@@ -211,8 +213,8 @@ struct SCJiuSheDaoFBInfo {
   int boss_hp_per = 0;
   int has_taken_box = 0;
   int has_passed_count = 0;
-  int brith_pos = 0;
-  int live_pos = 0;
+  TilePos brith_pos;              // Where the main role comes back to life now.
+  std::vector<TilePos> live_pos;  // The springboards still standing.
   int dead_role_obj_id = 0;
   int effect_id = 0;
   FIELDS(notify_reason, is_pass, is_finish, boss_hp_per, has_taken_box, has_passed_count, brith_pos,

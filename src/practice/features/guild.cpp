@@ -5,6 +5,7 @@
 #include "base/maths.h"
 #include "base/text.h"
 #include "practice/features/bag.h"
+#include "practice/features/guild_realm.h"
 #include "practice/features/roles.h"
 #include "practice/features/world/world.h"
 #include "protocol/role.h"
@@ -137,6 +138,7 @@ Guild::Guild(Server& server) : Feature(server) {
   AddRedPocketGmCommands();
   RegisterActivities();
   RegisterLieKun();
+  RegisterRealms();
 }
 
 int Guild::FoundingToken() const { return Table<GuildConfigTable>().other_config.create_item_id; }
@@ -301,9 +303,11 @@ void Guild::OnEnter(Player& player) {
   ApplyToPlayer(player);
   PushMerit(player);
   PushActivities(player);
+  realms_->OnEnter(player);
 }
 
 void Guild::OnLeave(Player& player) {
+  realms_->OnLeave(player);
   invitations_.erase(player.role.role_id);
   if (GuildRecord* guild = GuildOf(player.role.role_id)) {
     GuildMemberEntry& member = *guild->FindMember(player.role.role_id);

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <optional>
 #include <set>
 #include <string>
@@ -17,6 +18,7 @@
 namespace corvanth::practice {
 
 struct GuildActivityRecord;
+class GuildRealms;
 class Place;
 struct MonsterKill;
 struct WorldObject;
@@ -100,9 +102,11 @@ class Guild : public Feature {
   static constexpr int kVeteranGuild = 1;
 
   explicit Guild(Server& server);
+  ~Guild() override;
 
   void OnEnter(Player& player) override;
   void OnLeave(Player& player) override;
+  void OnTick(double elapsed) override;
 
   GuildWorld& Guilds() { return server_.Shared<GuildWorld>(); }
   GuildRecord* Find(int guild_id);
@@ -215,8 +219,12 @@ class Guild : public Feature {
   void AcceptApplicant(GuildRecord& guild, const GuildApplyForEntry& applicant);
   GuildMemberEntry MemberFromRole(int64_t role_id, int post);
 
+  // The secret realm and the forbidden ground (guild_realm.cpp).
+  void RegisterRealms();
+
   // Invitations waiting for an answer: invitee to inviter to guild.
   std::map<int64_t, std::map<int64_t, int>> invitations_;
+  std::unique_ptr<GuildRealms> realms_;
 };
 
 }  // namespace corvanth::practice

@@ -6,6 +6,9 @@
 #include "base/text.h"
 #include "practice/features/activities.h"
 #include "practice/features/guild.h"
+#include "practice/features/world/harvest.h"
+#include "practice/features/world/place.h"
+#include "practice/features/world/world.h"
 #include "protocol/chat.h"
 #include "protocol/guild_answer.h"
 
@@ -27,7 +30,11 @@ struct QuestionRow {
 struct QuizOtherRow {
   int guild_score = 1;
   int question_seconds = 20;
-  FIELDS(guild_score, question_seconds)
+  int scene_id = 0;
+  int enter_pos_x = 0;
+  int enter_pos_y = 0;
+  int gather_id = 0;
+  FIELDS(guild_score, question_seconds, scene_id, enter_pos_x, enter_pos_y, gather_id)
 };
 struct QuizTable {
   static constexpr TableName kTable{.name = "guild_question_auto", .partial = true};
@@ -46,6 +53,13 @@ class GuildAnswer : public Feature {
     On(&GuildAnswer::OnEnterQuiz);
     On(&GuildAnswer::OnGuildChat);
     OnGm("guildquiz", [this](Player& player, const GmArguments&) { OnEnterQuiz(player, {}); });
+    // The court's table is gathered once by each member who takes part.
+    scope_ += Use<Harvest>().gathered.Connect([this](Player& player, int gather_id) {
+      if (gather_id != Table<QuizTable>().other.gather_id) return;
+      if (!taking_part_.contains(player.role.role_id)) return;
+      gathered_.insert(player.role.role_id);
+      player.Send(InfoOf(player.role.role_id));
+    });
   }
 
   void OnLeave(Player& player) override { taking_part_.erase(player.role.role_id); }
@@ -73,10 +87,23 @@ class GuildAnswer : public Feature {
       activities.ForceOpen(ACTIVITY_TYPE::GUILD_ANSWER, kQuizSeconds);
     taking_part_.insert(player.role.role_id);
     if (!running_) Start();
+    GoToCourt(player);
     player.Send(question_);
-    player.Send(SCGuildQuestionPlayerInfo{.exp = gains_[player.role.role_id].exp,
-                                          .guild_gongxian = gains_[player.role.role_id].gongxian});
+    player.Send(InfoOf(player.role.role_id));
     player.Send(Ranking());
+  }
+
+  // The quiz is held in its court; a member already there stays where it stands.
+  void GoToCourt(Player& player) {
+    const QuizOtherRow& other = Table<QuizTable>().other;
+    if (World::PlaceOf(player).SceneId() == other.scene_id) return;
+    Use<World>().Teleport(player, other.scene_id, TilePos{other.enter_pos_x, other.enter_pos_y});
+  }
+
+  SCGuildQuestionPlayerInfo InfoOf(int64_t uid) {
+    return {.exp = gains_[uid].exp,
+            .guild_gongxian = gains_[uid].gongxian,
+            .is_gather = gathered_.contains(uid) ? 1 : 0};
   }
 
   // Answers come as plain guild chat while a question is open.
@@ -96,8 +123,7 @@ class GuildAnswer : public Feature {
     for (const int64_t uid : taking_part_) {
       Player* member = server_.FindPlayer(uid);
       if (!member) continue;
-      SCGuildQuestionPlayerInfo info{.exp = gains_[uid].exp,
-                                     .guild_gongxian = gains_[uid].gongxian};
+      SCGuildQuestionPlayerInfo info = InfoOf(uid);
       if (Use<Guild>().GuildOf(uid) == guild) {
         info.true_uid = player.role.role_id;
         info.true_name = player.role.role_name;
@@ -169,6 +195,7 @@ class GuildAnswer : public Feature {
   std::set<int64_t> taking_part_;
   std::map<int, int> scores_;
   std::map<int64_t, Gains> gains_;
+  std::set<int64_t> gathered_;
 };
 
 REGISTER_FEATURE(GuildAnswer);

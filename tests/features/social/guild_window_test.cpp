@@ -127,8 +127,8 @@ TEST_F(GuildWindowTest, JoiningShowsTheMembersTabsAndLeavingTakesThemAway) {
             (std::vector<int>{GuildViewIndex::XX, GuildViewIndex::DY, GuildViewIndex::LS,
                               GuildViewIndex::XM, GuildViewIndex::HB, GuildViewIndex::JX,
                               GuildViewIndex::CK, GuildViewIndex::DH, GuildViewIndex::FL,
-                              GuildViewIndex::LL, GuildViewIndex::RW, GuildViewIndex::BONFIRE,
-                              GuildViewIndex::BOSS, GuildViewIndex::LK}));
+                              GuildViewIndex::LL, GuildViewIndex::RW, GuildViewIndex::MJ,
+                              GuildViewIndex::BONFIRE, GuildViewIndex::BOSS, GuildViewIndex::LK}));
   RoleData::Instance().SetMainRoleVoValue(&RoleVo::guild_id, 0);
   View().SetTabVisible();
   View().OnTabChangeHandler(GuildViewIndex::XM);
@@ -137,14 +137,9 @@ TEST_F(GuildWindowTest, JoiningShowsTheMembersTabsAndLeavingTakesThemAway) {
   EXPECT_EQ(View().OpenTabs(), std::vector<int>{GuildViewIndex::XM});
 }
 
-// A tab of a later feature keeps the frame's rule once its page plugs in.
+// A tab whose page plugs in from its own folder keeps the frame's rule.
 TEST_F(GuildWindowTest, PluggedInTabsFollowMembershipTheBuildingTabNeverShows) {
-  const std::string window(GuideModuleName::Guild);
-  const auto blank = [](int index) {
-    return GuildView::Tab(index, PageOf<TabPage>(), {{"guild_ui_cfg", "layout_lishijilu"}});
-  };
-  // The guild's own red-packet, building and warehouse pages are plugged in already.
-  Token realm = TabRegistry::AddPage(window, blank(GuildViewIndex::MJ));
+  // The red-packet, secret-realm and warehouse pages plug in with the guild.
   JoinAs(GUILD_POST::CHENG_YUAN);
   OpenAt(GuildViewIndex::XX);
   const auto open = [] { return View().OpenTabs(); };

@@ -25,6 +25,7 @@
 #include "features/social/guild/popups/guild_pop_setting.h"
 #include "features/social/guild/popups/guild_pop_stops.h"
 #include "features/social/guild/popups/guild_pop_temp_bag.h"
+#include "features/social/guild/realm/guild_realm.h"
 #include "features/social/guild/red_pocket/guild_red_packet_tips.h"
 #include "features/social/guild/window/guild_view.h"
 #include "features/social/guild/window/guild_view_index.h"
@@ -96,7 +97,8 @@ GuildCtrl::GuildCtrl()
       guild_hebing_show_(std::make_unique<GuildHeBingShow>(data_)),
       guild_chat_(std::make_unique<GuildChat>()),
       activities_(std::make_unique<GuildActivities>(data_)),
-      liekun_(std::make_unique<GuildLieKun>(data_, *activities_)) {
+      liekun_(std::make_unique<GuildLieKun>(data_, *activities_)),
+      realm_(std::make_unique<GuildRealm>(data_, *activities_)) {
   RegisterAllEvents();
   RegisterAllProtocols();
   RegisterWindows();

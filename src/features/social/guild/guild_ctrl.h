@@ -43,6 +43,7 @@ class GuildHeBingShow;
 class GuildChat;
 class GuildActivities;
 class GuildLieKun;
+class GuildRealm;
 class GuildRedPacketTips;
 class EditBox;
 class MainUiIcon;
@@ -62,6 +63,10 @@ class GuildCtrl : public BaseController, public Singleton<GuildCtrl> {
   GuildActivities& Activities() { return *activities_; }
   // The cross-server hunting ground's page, boss list and follow panel.
   GuildLieKun& LieKun() { return *liekun_; }
+  // The secret realm's page and panels, the forbidden ground's panel and the guild scenes' logics.
+  GuildRealm& Realm() { return *realm_; }
+  void OpenGuildJiuSheDaoFBFollowView();
+  void CloseGuildJiuSheDaoFBFollowView();
 
   // After each member list, for the windows elsewhere that invite guild members: the team
   // finder's and the meridian formation's.
@@ -301,6 +306,7 @@ class GuildCtrl : public BaseController, public Singleton<GuildCtrl> {
   std::unique_ptr<GuildChat> guild_chat_;
   std::unique_ptr<GuildActivities> activities_;
   std::unique_ptr<GuildLieKun> liekun_;
+  std::unique_ptr<GuildRealm> realm_;
 
   bool is_can_get_tax_ = false;
   bool guild_reward_ = false;

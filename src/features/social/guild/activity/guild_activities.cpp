@@ -333,6 +333,7 @@ void GuildActivities::OnXiongShouStart(int64_t end_time) {
 void GuildActivities::OnGuildFBPassInfo(const SCGuildFBPassInfo& message) {
   data_.SetGuildFbIsPass(message.is_pass);
   Recheck(RemindId::guild_open_act);
+  data_.flush_wanted.Emit(GuildViewIndex::MJ);
 }
 
 void GuildActivities::OnSCJiuSheDaoFBInfo(const SCJiuSheDaoFBInfo& message) {

@@ -48,11 +48,8 @@ void GuildAnswerCtrl::RegisterAnswers() {
       });
   scope_ += FunOpen::Instance().RegisterRoute(
       rank_view_->Name(), [this](std::optional<int>, const RouteParams&) { OpenRankView(); });
-  // The tour enters the quiz first, so that the panel shows the ranking.
-  scope_ += Tour::Add(*rank_view_, [this] {
-    SendGuildQuestionEnterReq();
-    OpenRankView();
-  });
+  // Entering the quiz would take the tour into its court, so the tour opens the panel alone.
+  scope_ += Tour::Add(*rank_view_, [this] { OpenRankView(); });
 
   ChatSeams& chat = ChatSeams::Instance();
   scope_ += chat.is_guild_quiz_open.Provide([] { return IsQuizOpen(); });

@@ -40,11 +40,34 @@ struct JiuSheDaoFubenRow {
   FIELDS(pos_x, pos_y, reward_item, bossdrop_item)
 };
 
+struct JiuSheDaoOtherRow {
+  int jump_platform_radius = 3;  // In tiles: how near a springboard or a trap counts as on it.
+  FIELDS(jump_platform_radius)
+};
+
+// A platform's standing area, in the order of the platforms.
+struct JiuSheDaoSafeAreaRow {
+  int x = 0;
+  int y = 0;
+  int radius = 0;
+  FIELDS(x, y, radius)
+};
+
+// A springboard's point: a trap once its springboard has gone.
+struct JiuSheDaoAreaRow {
+  int point_x = 0;
+  int point_y = 0;
+  FIELDS(point_x, point_y)
+};
+
 struct JiuSheDaoTable {
   static constexpr TableName kTable{.name = "jiushedao_cfg_auto", .partial = true};
   std::vector<JiuSheDaoPlatformRow> platform;
   JiuSheDaoFubenRow fuben;
-  FIELDS(platform, fuben)
+  JiuSheDaoOtherRow other;
+  std::vector<JiuSheDaoSafeAreaRow> safe_arer;
+  std::vector<JiuSheDaoAreaRow> area;
+  FIELDS(platform, fuben, other, safe_arer, area)
 };
 
 struct CrossLieKunOtherRow {
