@@ -136,6 +136,7 @@ Guild::Guild(Server& server) : Feature(server) {
   AddGmCommands();
   AddRedPocketGmCommands();
   RegisterActivities();
+  RegisterWars();
 }
 
 int Guild::FoundingToken() const { return Table<GuildConfigTable>().other_config.create_item_id; }
@@ -300,6 +301,7 @@ void Guild::OnEnter(Player& player) {
   ApplyToPlayer(player);
   PushMerit(player);
   PushActivities(player);
+  PushWars(player);
 }
 
 void Guild::OnLeave(Player& player) {

@@ -13,6 +13,7 @@
 #include "protocol/guild_activity.h"
 #include "protocol/guild_red_pocket.h"
 #include "protocol/guild_storage.h"
+#include "protocol/guild_war.h"
 
 namespace corvanth::practice {
 
@@ -192,6 +193,16 @@ class Guild : public Feature {
   WorldObject* BonfireOf(const GuildActivityRecord& record);
   void PutOutBonfire(GuildActivityRecord& record);
   void PushBonfireToMembers(GuildRecord& guild);
+  // The siege, the guild war and a battle's end (guild_war.cpp).
+  void RegisterWars();
+  void PushWars(Player& player);
+  std::vector<GuildSiegeEntry> SiegeHolders();
+  void SendSiegeInfo(Player& player);
+  void OnGongchengzhanOperate(Player& player, const CSGongchengzhanOperate& request);
+  void OnGuildBattleRankInfoReq(Player& player, const CSGuildBattleRankInfoReq& request);
+  std::vector<std::vector<GuildBattleRankEntry>> GuildWarTiers();
+  void SendGuildWarMatches(Player& player);
+  void SendBattleEndRanking(Player& player, bool won);
 
   // Puts a role into a guild at a post; the caller has checked that it belongs to none.
   void Join(GuildRecord& guild, int64_t role_id, int post);

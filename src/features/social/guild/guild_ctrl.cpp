@@ -25,6 +25,7 @@
 #include "features/social/guild/popups/guild_pop_stops.h"
 #include "features/social/guild/popups/guild_pop_temp_bag.h"
 #include "features/social/guild/red_pocket/guild_red_packet_tips.h"
+#include "features/social/guild/war/guild_wars.h"
 #include "features/social/guild/window/guild_view.h"
 #include "features/social/guild/window/guild_view_index.h"
 #include "framework/constants/colors.h"
@@ -94,7 +95,8 @@ GuildCtrl::GuildCtrl()
       guild_list_hebing_view_(std::make_unique<GuildListHeBing>(data_)),
       guild_hebing_show_(std::make_unique<GuildHeBingShow>(data_)),
       guild_chat_(std::make_unique<GuildChat>()),
-      activities_(std::make_unique<GuildActivities>(data_)) {
+      activities_(std::make_unique<GuildActivities>(data_)),
+      wars_(std::make_unique<GuildWars>(data_, *activities_, *view_)) {
   RegisterAllEvents();
   RegisterAllProtocols();
   RegisterWindows();

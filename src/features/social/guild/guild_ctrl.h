@@ -42,6 +42,7 @@ class GuildListHeBing;
 class GuildHeBingShow;
 class GuildChat;
 class GuildActivities;
+class GuildWars;
 class GuildRedPacketTips;
 class EditBox;
 class MainUiIcon;
@@ -59,6 +60,8 @@ class GuildCtrl : public BaseController, public Singleton<GuildCtrl> {
   GuildData& Data() { return data_; }
   // The timed activities and wars, with their pages and the bonfire's window.
   GuildActivities& Activities() { return *activities_; }
+  // The siege, the guild war and the end ranking of a battle.
+  GuildWars& Wars() { return *wars_; }
 
   // After each member list, for the windows elsewhere that invite guild members: the team
   // finder's and the meridian formation's.
@@ -293,6 +296,7 @@ class GuildCtrl : public BaseController, public Singleton<GuildCtrl> {
   std::unique_ptr<GuildHeBingShow> guild_hebing_show_;
   std::unique_ptr<GuildChat> guild_chat_;
   std::unique_ptr<GuildActivities> activities_;
+  std::unique_ptr<GuildWars> wars_;
 
   bool is_can_get_tax_ = false;
   bool guild_reward_ = false;
