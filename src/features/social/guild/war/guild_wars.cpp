@@ -100,6 +100,8 @@ void GuildWars::ListenToTheActivities(GuildActivities& activities) {
       [] { SendCSGuildBattleRankInfoReq(GUILD_BATTLE_INFO_REQ_TYPE_RANK); });
   scope_ += activities.battle_ended.Connect([this](const SCGuildBattleEndRankInfo& message) {
     end_rank_view_->SetDataList(message.rank_list, message.is_win);
+    // A window still open from the last battle shows the new one at once.
+    if (end_rank_view_->IsOpen()) return end_rank_view_->Flush();
     end_rank_view_->Open();
   });
   // The pairings are asked for each time the guild window opens.
