@@ -5,7 +5,6 @@
 #include "practice/features/bag.h"
 #include "practice/features/day_counters.h"
 #include "practice/features/guild.h"
-#include "practice/server.h"
 #include "protocol/guild_war.h"
 
 // The guild's wars as the stand-in knows them: the last siege's holders, where the veteran's

@@ -128,7 +128,8 @@ TEST_F(GuildWindowTest, JoiningShowsTheMembersTabsAndLeavingTakesThemAway) {
                               GuildViewIndex::XM, GuildViewIndex::HB, GuildViewIndex::JX,
                               GuildViewIndex::CK, GuildViewIndex::DH, GuildViewIndex::FL,
                               GuildViewIndex::LL, GuildViewIndex::RW, GuildViewIndex::BONFIRE,
-                              GuildViewIndex::BOSS}));
+                              GuildViewIndex::BOSS, GuildViewIndex::WAR, GuildViewIndex::SIEGE,
+                              GuildViewIndex::TERRITORY}));
   RoleData::Instance().SetMainRoleVoValue(&RoleVo::guild_id, 0);
   View().SetTabVisible();
   View().OnTabChangeHandler(GuildViewIndex::XM);

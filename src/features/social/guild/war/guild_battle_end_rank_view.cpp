@@ -58,6 +58,42 @@ void GuildBattleEndRankView::SetDataList(std::vector<GuildBattleEndRankEntry> ra
   is_win_ = is_win;
 }
 
+void GuildBattleEndRankView::OpenForTour() {
+  if (!IsOpen()) {
+    const RoleVo& me = RoleData::Vo();
+    SetDataList({{.user_id = 90001,
+                  .rank = 1,
+                  .user_name = "Ironwood",
+                  .kill_role_num = 14,
+                  .be_kill_times = 2,
+                  .destroy_tower_num = 3,
+                  .total_score = 4820},
+                 {.user_id = me.role_id,
+                  .rank = 2,
+                  .user_name = me.role_name,
+                  .kill_role_num = 11,
+                  .be_kill_times = 4,
+                  .destroy_tower_num = 2,
+                  .total_score = 3975},
+                 {.user_id = 90003,
+                  .rank = 3,
+                  .user_name = "Mira Vell",
+                  .kill_role_num = 8,
+                  .be_kill_times = 5,
+                  .destroy_tower_num = 1,
+                  .total_score = 2710},
+                 {.user_id = 90004,
+                  .rank = 4,
+                  .user_name = "Tobin Ash",
+                  .kill_role_num = 5,
+                  .be_kill_times = 7,
+                  .destroy_tower_num = 0,
+                  .total_score = 1650}},
+                1);
+  }
+  Open();
+}
+
 void GuildBattleEndRankView::LoadCallBack(int, int loaded_times) {
   if (loaded_times > 1) return;
   list_ = Place<ListView<GuildBattleEndRankRender>>("ph_battle_end_list");

@@ -34,6 +34,8 @@ class GuildBattleEndRankView : public XuiBaseView {
 
   // Kept until the window is released; the next redraw shows them.
   void SetDataList(std::vector<GuildBattleEndRankEntry> rank_list, int is_win);
+  // With a won battle of a few fighters, the role among them, unless it shows one already.
+  void OpenForTour();
 
  private:
   void LoadCallBack(int index, int loaded_times) override;

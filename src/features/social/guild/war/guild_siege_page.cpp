@@ -19,7 +19,6 @@ namespace corvanth {
 namespace {
 
 constexpr float kRoleScale = 1.2f;
-constexpr int kCityPlace = 1;
 
 int ClaimedToday() {
   const DayCounterData* counters = DayCounterData::TryInstance();
@@ -62,8 +61,7 @@ void GuildSiegePage::InitGBattleView() {
   OnClick("btn_join_activity", [this] { OnClickJoinActivity(); });
   auto& list = Place<ListView<GuildBattleItemRender>>("ph_guild_fight_list");
   list.SetDataList(data_.GetGuildFightCfg());
-  list.SetSelectCallBack(
-      [this](const GuildRankClientRow& row, int) { OnClickRewardBox(row.need_rank); });
+  list.SetSelectCallBack([this](const GuildRankClientRow& row, int) { OnClickListView(row); });
   list_ = list;
   Text("lbl_chengchu").Set(NotTaken());
   Text("lbl_chengchu_2").Set(NotTaken());
@@ -76,11 +74,8 @@ void GuildSiegePage::InitGBattleView() {
   spouse.SetScale(kRoleScale);
   lord_display_ = lord;
   spouse_display_ = spouse;
-  OnClick("btn_first_reward", [this] { OnClickRewardBox(kCityPlace); });
-  OnClick("btn_right", [this] {
-    if (auto* towns = list_.Get())
-      towns->JumpToIndex(static_cast<int>(data_.GetGuildFightCfg().size()));
-  });
+  OnClick("btn_first_reward", [this] { OnClickFirstReward(); });
+  OnClick("btn_right", [this] { OnClickRight(); });
   Text("lable_open_time").Set(Lang("Guild", "BattleOpenTime"));
   GuildWars::SendGongchengzhanOperate(SIEGE_OPERA_TYPE::REQ_INFO);
   OnFlushChengZhuDisplay();
@@ -179,8 +174,15 @@ void GuildSiegePage::OnClickRewardBox(int rank) {
   reward.Open();
 }
 
+// To the last town of the row.
+void GuildSiegePage::OnClickRight() {
+  auto* towns = list_.Get();
+  if (towns) towns->JumpToIndex(static_cast<int>(data_.GetGuildFightCfg().size()));
+}
+
 void GuildSiegePage::OnClickJoinActivity() {
-  GuildWarRules::JoinActivity(ACTIVITY_TYPE::GONGCHENGZHAN, [] { GuildCtrl::Instance().Close(); });
+  GuildWarRules::JoinActivity(ACTIVITY_TYPE::GONGCHENGZHAN, RoleData::Vo().level,
+                              [] { GuildCtrl::Instance().Close(); });
 }
 
 }  // namespace corvanth

@@ -31,6 +31,8 @@ class GuildSiegePage : public TabPage {
  public:
   // What the controller asks of an open page besides a full redraw.
   static constexpr std::string_view kChengZhuDisplay = "chengzhu_display";
+  // The place that holds the city; the towns are the places after it.
+  static constexpr int kCityPlace = 1;
 
   GuildSiegePage(GuildData& data, GuildWars& wars) : data_(data), wars_(wars) {}
 
@@ -38,6 +40,9 @@ class GuildSiegePage : public TabPage {
   GuildBattleRewardRecord GetOpenWindowData(int rank) const;
   void OnClickRewardBox(int rank);
   void OnClickJoinActivity();
+  void OnClickFirstReward() { OnClickRewardBox(kCityPlace); }
+  void OnClickRight();
+  void OnClickListView(const GuildRankClientRow& row) { OnClickRewardBox(row.need_rank); }
 
  private:
   void LoadCallBack() override { InitGBattleView(); }

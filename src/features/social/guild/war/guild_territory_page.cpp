@@ -126,7 +126,8 @@ void GuildTerritoryPage::OnClickRewardBox(int territory) {
 }
 
 void GuildTerritoryPage::OnClickJoinActivity() {
-  GuildWarRules::JoinActivity(ACTIVITY_TYPE::XIANMENGZHAN, [] { GuildCtrl::Instance().Close(); });
+  GuildWarRules::JoinActivity(ACTIVITY_TYPE::XIANMENGZHAN, RoleData::Vo().level,
+                              [] { GuildCtrl::Instance().Close(); });
 }
 
 }  // namespace corvanth

@@ -5,7 +5,6 @@
 #include "framework/language.h"
 #include "player/activity/activity_data.h"
 #include "player/activity/daily_activity_config.h"
-#include "player/role/role_data.h"
 #include "ui/notices/sys_msg_ctrl.h"
 #include "ui/text/markup.h"
 
@@ -115,7 +114,8 @@ std::optional<int> GlowingTerritory(const std::vector<GuildWarRankRow>& ranking,
   return std::nullopt;
 }
 
-JoinOutcome JoinActivity(int activity_type, const std::function<void()>& on_entered) {
+JoinOutcome JoinActivity(int activity_type, int role_level,
+                         const std::function<void()>& on_entered) {
   const ActivityData* registry = ActivityData::TryInstance();
   const std::optional<ActivityStatus> status =
       registry ? registry->GetActivityStatuByType(activity_type) : std::nullopt;
@@ -126,7 +126,7 @@ JoinOutcome JoinActivity(int activity_type, const std::function<void()>& on_ente
   const DailyActivityConfig daily;
   const DailyActivityRow* row = daily.GetActivityConfig(activity_type);
   if (row == nullptr) return JoinOutcome::kNoDailyRow;
-  if (RoleData::Vo().level < row->level) {
+  if (role_level < row->level) {
     SysMsgCtrl::ErrorRemind(Lang("Activity", "LevelLimit", row->level));
     return JoinOutcome::kLevelTooLow;
   }

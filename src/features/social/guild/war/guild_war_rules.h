@@ -57,9 +57,8 @@ struct LingyuShuishouTable {
 
 namespace GuildWarRules {
 
-// The territories that the guild war's ranking hands out, and the places of the siege.
+// The territories that the guild war's ranking hands out.
 inline constexpr int kTerritories = 5;
-inline constexpr int kSiegePlaces = 9;
 // What a territory's second and third rewards are paid in.
 inline constexpr int kCoinItem = 65536;
 inline constexpr int kYuanliItem = 90070;
@@ -90,9 +89,10 @@ std::optional<int> GlowingTerritory(const std::vector<GuildWarRankRow>& ranking,
 // Why joining a guild activity was refused, or that the request went.
 enum class JoinOutcome { kNoActivity, kNoDailyRow, kLevelTooLow, kWaiting, kClosed, kEntered };
 
-// Enters the activity's battlefield when it is open, or tells the player why not. `on_entered`
-// runs after the request went.
-JoinOutcome JoinActivity(int activity_type, const std::function<void()>& on_entered);
+// Enters the activity's battlefield when it is open and the role's level reaches the activity's,
+// or tells the player why not. `on_entered` runs after the request went.
+JoinOutcome JoinActivity(int activity_type, int role_level,
+                         const std::function<void()>& on_entered);
 
 }  // namespace GuildWarRules
 

@@ -18,7 +18,6 @@
 #include "framework/tables/config_manager.h"
 #include "player/day_counter/day_counter_ctrl.h"
 #include "player/guild/guild_posts.h"
-#include "player/role/role_data.h"
 #include "player/society/lookup_seams.h"
 #include "player/unlock/fun_open.h"
 #include "player/unlock/route.h"
@@ -31,39 +30,6 @@ namespace {
 
 // The guild ranking that decides the guild war's territories.
 constexpr int kGuildWarRankType = 1;
-
-// What the tour shows of a battle's end when none has ended yet.
-std::vector<GuildBattleEndRankEntry> SampleEndRanking() {
-  const int64_t me = RoleData::Vo().role_id;
-  return {{.user_id = 90001,
-           .rank = 1,
-           .user_name = "Ironwood",
-           .kill_role_num = 14,
-           .be_kill_times = 2,
-           .destroy_tower_num = 3,
-           .total_score = 4820},
-          {.user_id = me,
-           .rank = 2,
-           .user_name = RoleData::Vo().role_name,
-           .kill_role_num = 11,
-           .be_kill_times = 4,
-           .destroy_tower_num = 2,
-           .total_score = 3975},
-          {.user_id = 90003,
-           .rank = 3,
-           .user_name = "Mira Vell",
-           .kill_role_num = 8,
-           .be_kill_times = 5,
-           .destroy_tower_num = 1,
-           .total_score = 2710},
-          {.user_id = 90004,
-           .rank = 4,
-           .user_name = "Tobin Ash",
-           .kill_role_num = 5,
-           .be_kill_times = 7,
-           .destroy_tower_num = 0,
-           .total_score = 1650}};
-}
 
 }  // namespace
 
@@ -140,23 +106,20 @@ void GuildWars::RegisterPages() {
 
 // The end ranking and the two reward windows open by their routes too, on what the model holds.
 void GuildWars::RegisterWindows() {
-  const auto open_end_rank = [this] {
-    if (!end_rank_view_->IsOpen()) end_rank_view_->SetDataList(SampleEndRanking(), 1);
-    end_rank_view_->Open();
-  };
+  const auto open_end_rank = [this] { end_rank_view_->OpenForTour(); };
   const auto open_siege_reward = [this] {
     GuildCtrl::Instance().Open(GuildViewIndex::SIEGE);
     const auto& owners = data_.GetGuildGongChengInfo();
     siege_reward_view_->SetData(GuildWarRules::SiegeRewardRecord(
         data_.GetSiegeConfig(), owners.value_or(std::vector<GuildSiegeEntry>{}), 1,
-        RoleData::Vo().guild_id, RoleData::Vo().guild_post == GUILD_POST::TUANGZHANG, 0));
+        data_.GUILDVO.guild_id, data_.GUILDVO.guild_post == GUILD_POST::TUANGZHANG, 0));
     siege_reward_view_->Open();
   };
   const auto open_territory_reward = [this] {
     GuildCtrl::Instance().Open(GuildViewIndex::TERRITORY);
     const Table<LingyuShuishouTable> rewards;
     territory_reward_view_->SetData(GuildWarRules::TerritoryRewardRecord(
-        *rewards, guild_war_ranking_, 1, RoleData::Vo().guild_id, 0));
+        *rewards, guild_war_ranking_, 1, data_.GUILDVO.guild_id, 0));
     territory_reward_view_->Open();
   };
   scope_ += Tour::Add(*end_rank_view_, open_end_rank);

@@ -33,6 +33,8 @@ inline constexpr int TERRITORY = TabIndex::TabOf(TabIndex::guild_lingdi_battle);
 // Every tab the window can have; the pages of most of them plug in from their own features.
 inline constexpr std::array<int, 18> kAll = {XX, LS,  DY, XM, HB, JS, JX, CK,      MJ,
                                              RW, WAR, LH, LK, DH, FL, LL, BONFIRE, BOSS};
+// The pages without an entry in the bar.
+inline constexpr std::array<int, 2> kHidden = {SIEGE, TERRITORY};
 }  // namespace GuildViewIndex
 
 }  // namespace corvanth
