@@ -304,6 +304,18 @@ TEST_F(GuildWarTest, ThePairingsShowWinnersAndTheHalfChangesOnlyWhenTheTabIsShow
   EXPECT_TRUE(IsShown("GuildView/layout_guild_war_rank"));
 }
 
+TEST_F(GuildWarTest, TheBattlefieldOpensOnlyWhileTheWarRuns) {
+  OpenAt(GuildViewIndex::WAR);
+  Tap("GuildView/btn_zhanchang");
+  EXPECT_TRUE(Shows(Lang("Activity", "HuoDongWeiKaiQi")));
+  EXPECT_EQ(Sent().Count<CSActivityEnterReq>(), 0);
+  ActivityData::Instance().SetActivityStatus(ACTIVITY_TYPE::XIANMENGZHAN, ACTIVITY_STATUS::OPEN);
+  Tap("GuildView/btn_zhanchang");
+  ASSERT_EQ(Sent().Count<CSActivityEnterReq>(), 1);
+  EXPECT_EQ(Sent().Last<CSActivityEnterReq>()->activity_type, ACTIVITY_TYPE::XIANMENGZHAN);
+  EXPECT_FALSE(Ctrl().GetGuildView().IsOpen());
+}
+
 TEST_F(GuildWarTest, OpeningTheGuildWindowAsksForThePairings) {
   Ctrl().Open(GuildViewIndex::XX);
   Wait(0.3);

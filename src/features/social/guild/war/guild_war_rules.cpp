@@ -25,6 +25,17 @@ bool HoldsNothing(const std::string& guild_name, int guild_id) {
   return guild_name.empty() || guild_id == 0;
 }
 
+// Where the holder is the own guild or nobody, both rewards read alike.
+void SetUnclaimed(GuildBattleRewardRecord& record, const std::string& town) {
+  record.cur_state_str = Lang("Guild", "WeiZhanLing", record.rank, town);
+}
+
+void SetOwnGuilds(GuildBattleRewardRecord& record, const std::string& town, int claimed_today) {
+  record.is_my_guild = true;
+  record.is_can_get = claimed_today < 1;
+  record.cur_state_str = Lang("Guild", "BenMengZhanLing", town);
+}
+
 }  // namespace
 
 std::vector<GuildRankData> SiegePlaceRows(const std::vector<GuildSiegeEntry>& owners,
@@ -62,13 +73,11 @@ GuildBattleRewardRecord SiegeRewardRecord(const GuildSiegeConfigTable& table,
   const std::string& town = config->town_name;
   const GuildSiegeEntry* holder = At(owners, rank);
   if (holder == nullptr) {
-    record.cur_state_str = Lang("Guild", "WeiZhanLing", rank, town);
+    SetUnclaimed(record, town);
   } else if (holder->guild_id == own_guild_id) {
-    record.is_my_guild = true;
-    record.is_can_get = claimed_today < 1;
-    record.cur_state_str = Lang("Guild", "BenMengZhanLing", town);
+    SetOwnGuilds(record, town, claimed_today);
   } else if (HoldsNothing(holder->guild_name, holder->guild_id)) {
-    record.cur_state_str = Lang("Guild", "WeiZhanLing", rank, town);
+    SetUnclaimed(record, town);
   } else {
     record.cur_state_str = Lang("Guild", "YiBeiZhanLing", town, EscapeMarkup(holder->guild_name));
   }
@@ -91,11 +100,9 @@ GuildBattleRewardRecord TerritoryRewardRecord(const LingyuShuishouTable& table,
   }
   const GuildWarRankRow* holder = At(ranking, rank);
   if (holder == nullptr) {
-    record.cur_state_str = Lang("Guild", "WeiZhanLing", rank, town);
+    SetUnclaimed(record, town);
   } else if (holder->guild_id == own_guild_id) {
-    record.is_my_guild = true;
-    record.is_can_get = claimed_today < 1;
-    record.cur_state_str = Lang("Guild", "BenMengZhanLing", town);
+    SetOwnGuilds(record, town, claimed_today);
   } else {
     // The guild's name is another player's choice: it goes into the colour tag escaped.
     const std::string name = Format("{wordcolor;%s;【%s】}", C3b2Str(CAMP_COLOR3B[holder->camp]),
