@@ -282,6 +282,7 @@ void GuildCtrl::GetAllGuildData() {
   if (guild_id <= 0) return;
   GuildActivities::SendReqBossInfo();
   SendGetGuildInfoReq(InfoType::GUILD_APPLY_FOR_INFO, guild_id);
+  GuildWars::SendGongchengzhanOperate(SIEGE_OPERA_TYPE::REQ_INFO);
   UpdataRemindNum();
 }
 
