@@ -260,7 +260,8 @@ struct SCGongchengzhanInfo {
 struct SCGuildBattleMatchInfo {
   static constexpr MessageType kType = MessageBlock::kGuildActivity + 43;
   int guild_fight_state = 0;  // A GUILD_BATTLE_STATE_TYPE.
-  std::vector<GuildBattleRankEntry> xmz_match_info_list;
+  // Per tier, in tier order, its two matches.
+  std::vector<std::vector<GuildBattleMatch>> xmz_match_info_list;
   FIELDS(guild_fight_state, xmz_match_info_list)
 };
 

@@ -153,4 +153,11 @@ struct GuildBattleRankEntry {
   FIELDS(guild_id, guild_name)
 };
 
+// One match of a guild-war tier: its two sides (a side without a guild has no name) and who won.
+struct GuildBattleMatch {
+  std::vector<GuildBattleRankEntry> match_info;
+  int winner_side = -1;  // -1 undecided, 0 the first side, 1 the second.
+  FIELDS(match_info, winner_side)
+};
+
 }  // namespace corvanth

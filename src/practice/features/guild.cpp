@@ -139,6 +139,7 @@ Guild::Guild(Server& server) : Feature(server) {
   RegisterActivities();
   RegisterLieKun();
   RegisterRealms();
+  RegisterWars();
 }
 
 int Guild::FoundingToken() const { return Table<GuildConfigTable>().other_config.create_item_id; }
@@ -304,6 +305,7 @@ void Guild::OnEnter(Player& player) {
   PushMerit(player);
   PushActivities(player);
   realms_->OnEnter(player);
+  PushWars(player);
 }
 
 void Guild::OnLeave(Player& player) {

@@ -14,6 +14,7 @@
 #include "protocol/guild_activity.h"
 #include "protocol/guild_red_pocket.h"
 #include "protocol/guild_storage.h"
+#include "protocol/guild_war.h"
 
 namespace corvanth::practice {
 
@@ -206,6 +207,16 @@ class Guild : public Feature {
   // As if the player's guild had felled the boss of that slot, from 1.
   void FellLieKunBoss(Player& player, int slot);
   void OnLieKunReq(Player& player, const CSCrossLieKunFBReq& request);
+  // The siege, the guild war and a battle's end (guild_war.cpp).
+  void RegisterWars();
+  void PushWars(Player& player);
+  std::vector<GuildSiegeEntry> SiegeHolders();
+  void SendSiegeInfo(Player& player);
+  void OnGongchengzhanOperate(Player& player, const CSGongchengzhanOperate& request);
+  void OnGuildBattleRankInfoReq(Player& player, const CSGuildBattleRankInfoReq& request);
+  std::vector<std::vector<GuildBattleRankEntry>> GuildWarTiers();
+  void SendGuildWarMatches(Player& player);
+  void SendBattleEndRanking(Player& player, bool won);
 
   // Puts a role into a guild at a post; the caller has checked that it belongs to none.
   void Join(GuildRecord& guild, int64_t role_id, int post);

@@ -128,7 +128,9 @@ TEST_F(GuildWindowTest, JoiningShowsTheMembersTabsAndLeavingTakesThemAway) {
                               GuildViewIndex::XM, GuildViewIndex::HB, GuildViewIndex::JX,
                               GuildViewIndex::CK, GuildViewIndex::DH, GuildViewIndex::FL,
                               GuildViewIndex::LL, GuildViewIndex::RW, GuildViewIndex::MJ,
-                              GuildViewIndex::BONFIRE, GuildViewIndex::BOSS, GuildViewIndex::LK}));
+                              GuildViewIndex::BONFIRE, GuildViewIndex::BOSS, GuildViewIndex::LK,
+                              GuildViewIndex::WAR, GuildViewIndex::SIEGE,
+                              GuildViewIndex::TERRITORY}));
   RoleData::Instance().SetMainRoleVoValue(&RoleVo::guild_id, 0);
   View().SetTabVisible();
   View().OnTabChangeHandler(GuildViewIndex::XM);

@@ -27,6 +27,7 @@
 #include "features/social/guild/popups/guild_pop_temp_bag.h"
 #include "features/social/guild/realm/guild_realm.h"
 #include "features/social/guild/red_pocket/guild_red_packet_tips.h"
+#include "features/social/guild/war/guild_wars.h"
 #include "features/social/guild/window/guild_view.h"
 #include "features/social/guild/window/guild_view_index.h"
 #include "framework/constants/colors.h"
@@ -98,7 +99,8 @@ GuildCtrl::GuildCtrl()
       guild_chat_(std::make_unique<GuildChat>()),
       activities_(std::make_unique<GuildActivities>(data_)),
       liekun_(std::make_unique<GuildLieKun>(data_, *activities_)),
-      realm_(std::make_unique<GuildRealm>(data_, *activities_)) {
+      realm_(std::make_unique<GuildRealm>(data_, *activities_)),
+      wars_(std::make_unique<GuildWars>(data_, *activities_, *view_)) {
   RegisterAllEvents();
   RegisterAllProtocols();
   RegisterWindows();
@@ -284,6 +286,7 @@ void GuildCtrl::GetAllGuildData() {
   if (guild_id <= 0) return;
   GuildActivities::SendReqBossInfo();
   SendGetGuildInfoReq(InfoType::GUILD_APPLY_FOR_INFO, guild_id);
+  GuildWars::SendGongchengzhanOperate(SIEGE_OPERA_TYPE::REQ_INFO);
   UpdataRemindNum();
 }
 

@@ -44,6 +44,7 @@ class GuildChat;
 class GuildActivities;
 class GuildLieKun;
 class GuildRealm;
+class GuildWars;
 class GuildRedPacketTips;
 class EditBox;
 class MainUiIcon;
@@ -67,6 +68,8 @@ class GuildCtrl : public BaseController, public Singleton<GuildCtrl> {
   GuildRealm& Realm() { return *realm_; }
   void OpenGuildJiuSheDaoFBFollowView();
   void CloseGuildJiuSheDaoFBFollowView();
+  // The siege, the guild war and the end ranking of a battle.
+  GuildWars& Wars() { return *wars_; }
 
   // After each member list, for the windows elsewhere that invite guild members: the team
   // finder's and the meridian formation's.
@@ -307,6 +310,7 @@ class GuildCtrl : public BaseController, public Singleton<GuildCtrl> {
   std::unique_ptr<GuildActivities> activities_;
   std::unique_ptr<GuildLieKun> liekun_;
   std::unique_ptr<GuildRealm> realm_;
+  std::unique_ptr<GuildWars> wars_;
 
   bool is_can_get_tax_ = false;
   bool guild_reward_ = false;

@@ -431,7 +431,7 @@ bool GuildData::GetGuildDissolution(int guild_id) const {
 }
 
 void GuildData::SetGuildBattleMatchInfo(int fight_state,
-                                        std::vector<GuildBattleRankEntry> match_list) {
+                                        std::vector<std::vector<GuildBattleMatch>> match_list) {
   guild_fight_state_ = fight_state;
   xmz_match_info_list_ = std::move(match_list);
 }

@@ -284,6 +284,7 @@ class GuildData : public Singleton<GuildData> {
   std::optional<std::map<int, const GuildLingdiRewardRow*>> GetGuildAllFuliRewardList(
       int rank) const;
   const std::vector<GuildRankClientRow>& GetGuildFightCfg() const;
+  const GuildSiegeConfigTable& GetSiegeConfig() const { return *siege_table_; }
   void SetGuildFightData(std::vector<GuildRankData> list) { guild_rank_data_ = std::move(list); }
   const GuildRankData* GetGuildFightData(int rank) const;
   void OnGongChengZhanOwnerInfo(int win_guild_id, int64_t chengzhu,
@@ -298,6 +299,9 @@ class GuildData : public Singleton<GuildData> {
   void SetGongChengZhanAiRenVo(const RoleVo& vo) { gong_cheng_airen_vo_ = vo; }
   const std::optional<RoleVo>& GetChengZhuVo() const { return gong_cheng_vo_; }
   const std::optional<RoleVo>& GetChengZhuAiRenVo() const { return gong_cheng_airen_vo_; }
+  // A city without a lord, or a lord without a spouse, shows nobody rather than a former holder.
+  void ClearGongChengZhanOwnerVo() { gong_cheng_vo_.reset(); }
+  void ClearGongChengZhanAiRenVo() { gong_cheng_airen_vo_.reset(); }
   // The own guild's siege rank, 0 when it is not ranked.
   int MyGuildLingDiRankLevel();
 
@@ -319,8 +323,10 @@ class GuildData : public Singleton<GuildData> {
   }
   // Whether the guild stands in the battle ranking, which forbids dismissing it.
   bool GetGuildDissolution(int guild_id) const;
-  void SetGuildBattleMatchInfo(int fight_state, std::vector<GuildBattleRankEntry> match_list);
-  const std::vector<GuildBattleRankEntry>& GetGuildBattleMatchInfoList() const {
+  void SetGuildBattleMatchInfo(int fight_state,
+                               std::vector<std::vector<GuildBattleMatch>> match_list);
+  // Per tier, its two matches; empty before the first push.
+  const std::vector<std::vector<GuildBattleMatch>>& GetGuildBattleMatchInfoList() const {
     return xmz_match_info_list_;
   }
   int GetGuildBattleFightState() const { return guild_fight_state_.value_or(0); }
@@ -460,7 +466,7 @@ class GuildData : public Singleton<GuildData> {
   std::optional<GuildCombineReq> combine_req_;
   std::optional<std::vector<std::vector<GuildBattleRankEntry>>> rank_list_;
   std::optional<int> guild_fight_state_;
-  std::vector<GuildBattleRankEntry> xmz_match_info_list_;
+  std::vector<std::vector<GuildBattleMatch>> xmz_match_info_list_;
   int liekun_remind_num_ = 0;
   CrossLieKunInfo cross_liekun_info_;
   CrossLieKunPlayerInfo liekunfb_player_info_;

@@ -200,17 +200,30 @@ struct GuildConvertShopTable {
 };
 
 // The siege's rank rows that the guild's siege page shows.
+// One town of the siege, held by the guild at that place of the ranking.
 struct GuildRankClientRow {
-  int rank = 0;
-  std::string name;
-  std::vector<ItemDataWrapper> reward_item;
-  FIELDS(rank, name, reward_item)
+  int need_rank = 2;  // 2 to 9; place 1 holds the city.
+  std::string img_name;
+  int sort = 1;
+  FIELDS(need_rank, img_name, sort)
+};
+
+// The daily reward of a siege place, one row for the leader and one for the other members.
+struct GuildSiegeDayRewardRow {
+  int rank = 1;
+  int is_tuanzhang = 1;
+  std::string town_name;
+  ItemDataWrapper item1;
+  ItemDataWrapper item2;
+  ItemDataWrapper item3;
+  FIELDS(rank, is_tuanzhang, town_name, item1, item2, item3)
 };
 
 struct GuildSiegeConfigTable {
   static constexpr TableName kTable{.name = "gongchengzhanconfig_auto", .partial = true};
   std::vector<GuildRankClientRow> guild_rank_client;
-  FIELDS(guild_rank_client)
+  std::vector<GuildSiegeDayRewardRow> day_reward;
+  FIELDS(guild_rank_client, day_reward)
 };
 
 }  // namespace corvanth

@@ -95,6 +95,7 @@ void GuildView::SetTabVisible() {
     SetToggleVisible(tab, tab == GuildViewIndex::HB ? in_guild && packets_allowed : in_guild);
   }
   SetToggleVisible(GuildViewIndex::JS, false);
+  for (const int tab : GuildViewIndex::kHidden) SetToggleVisible(tab, in_guild);
 }
 
 void GuildView::OnTabChangeHandler(int index) {
