@@ -102,6 +102,7 @@ GuildCtrl::GuildCtrl()
   RegisterBuildPages();
   RegisterStorage();
   RegisterRedPockets();
+  RegisterEmblem();
   RegisterAnswers();
 }
 
@@ -280,6 +281,7 @@ void GuildCtrl::GetAllGuildData() {
   if (guild_id <= 0) return;
   GuildActivities::SendReqBossInfo();
   SendGetGuildInfoReq(InfoType::GUILD_APPLY_FOR_INFO, guild_id);
+  SendXianshuInfo();
   UpdataRemindNum();
 }
 
