@@ -63,9 +63,9 @@ TEST_F(PracticeGuildEmblemTest, BlessingsCountTheDayAndStopAtItsLimitAndAMateAsk
   ASSERT_GT(mates, kDailyBlessings);
   EXPECT_EQ(counters.Get(Me(veteran_), DAYCOUNT_ID_GUILD_ZHUFU_TIMES), kDailyBlessings);
   veteran_.Send(CSGetAllGuildMemberLuckyInfo{});
+  const SCGuildLuckyInfo fortunes = veteran_.Last<SCGuildLuckyInfo>().value();
   int received = 0;
-  for (const GuildLuckyEntry& entry :
-       veteran_.Last<SCGuildLuckyInfo>().value().member_luckyinfo_list)
+  for (const GuildLuckyEntry& entry : fortunes.member_luckyinfo_list)
     received += entry.be_zhufu_count;
   EXPECT_EQ(received, kDailyBlessings);
 

@@ -123,12 +123,13 @@ TEST_F(GuildWindowTest, JoiningShowsTheMembersTabsAndLeavingTakesThemAway) {
   View().SetTabVisible();
   OpenAt(GuildViewIndex::XX);
   EXPECT_EQ(View().GetShowIndex(), GuildViewIndex::XX);
-  EXPECT_EQ(View().OpenTabs(),
-            (std::vector<int>{GuildViewIndex::XX, GuildViewIndex::DY, GuildViewIndex::LS,
-                              GuildViewIndex::XM, GuildViewIndex::HB, GuildViewIndex::JX,
-                              GuildViewIndex::CK, GuildViewIndex::DH, GuildViewIndex::FL,
-                              GuildViewIndex::LL, GuildViewIndex::RW, GuildViewIndex::BONFIRE,
-                              GuildViewIndex::BOSS}));
+  EXPECT_EQ(
+      View().OpenTabs(),
+      (std::vector<int>{
+          GuildViewIndex::XX, GuildViewIndex::DY, GuildViewIndex::LS, GuildViewIndex::XM,
+          GuildViewIndex::HB, GuildViewIndex::JX, GuildViewIndex::CK, GuildViewIndex::DH,
+          GuildViewIndex::FL, GuildViewIndex::LL, GuildViewIndex::YS, GuildViewIndex::ZF,
+          GuildViewIndex::RW, GuildViewIndex::BONFIRE, GuildViewIndex::BOSS, GuildViewIndex::LH}));
   RoleData::Instance().SetMainRoleVoValue(&RoleVo::guild_id, 0);
   View().SetTabVisible();
   View().OnTabChangeHandler(GuildViewIndex::XM);

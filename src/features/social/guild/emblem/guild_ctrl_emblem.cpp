@@ -22,7 +22,10 @@ void GuildCtrl::RegisterEmblem() {
                              {{"guild_emblem_ui_cfg", "layout_longhui"}}, RemindId::guild_longhun));
   scope_ += TabRegistry::AddPage(
       window, GuildView::Tab(GuildViewIndex::YS, PageOf<GuildYunShiPage>(std::ref(data_)),
-                             {{"guild_emblem_ui_cfg", "layout_yunshi"}}, RemindId::guild_yunshi));
+                             {{"guild_emblem_ui_cfg", "layout_yunshi"},
+                              {"guild_emblem_ui_cfg", "layout_yunshi_left"},
+                              {"guild_emblem_ui_cfg", "layout_yunshi_right"}},
+                             RemindId::guild_yunshi));
   // The blessings open from the fortune page and show under its entry.
   TabSpec blessings = GuildView::Tab(GuildViewIndex::ZF, PageOf<GuildZhuFuPage>(std::ref(data_)),
                                      {{"guild_emblem_ui_cfg", "layout_zhufu"}});
