@@ -28,8 +28,9 @@ constexpr int64_t kSecondsPerDay = 24 * 60 * 60;
 constexpr int kTopColor = 5;
 // A blessing raises the colour one time in two.
 constexpr double kRaiseChance = 0.5;
-// The level `veteran` has reached: one raise from the next grade's half.
+// The level `veteran` has reached, and the merit it holds towards the next raise at first.
 constexpr int kVeteranEmblem = 4;
+constexpr int64_t kVeteranMerit = 1500;
 
 struct EmblemRow {
   int xianshu_level = 0;
@@ -56,9 +57,13 @@ struct BlessingTable {
 struct GuildEmblem {
   static constexpr std::string_view kSaveName = "guild_emblem";
   int level = 0;
-  FIELDS(level)
+  bool merit_given = false;  // The veteran's head start, given once.
+  FIELDS(level, merit_given)
 
-  void Init(Role& role) { level = role.is_veteran ? kVeteranEmblem : 0; }
+  void Init(Role& role) {
+    level = role.is_veteran ? kVeteranEmblem : 0;
+    merit_given = !role.is_veteran;
+  }
 };
 
 // Every member's fortune, by role id.
@@ -94,6 +99,11 @@ void Guild::OnXianshu(Player& player, const CSXianshuOperate& request) {
   GuildRecord* guild = MemberGuild(player);
   if (!guild) return;
   GuildEmblem& emblem = player.State<GuildEmblem>();
+  if (!emblem.merit_given) {
+    emblem.merit_given = true;
+    MeritToday(player).longhun += kVeteranMerit;
+    PushMerit(player);
+  }
   if (request.operate == XIANSHU_OPERA_TYPE::XIANSHU_UPLEVEL) {
     const EmblemTable& table = Table<EmblemTable>();
     const EmblemRow* row = EmblemAt(table, emblem.level);

@@ -57,6 +57,7 @@ void GuildYunShiPage::CreateYunShiStart(std::string_view side, int color) {
     star.SetVisible(i <= shown);
     if (i <= shown) star.SetPicture(FortuneStarPicture(shown));
   }
+  Arrange(Format("layout_stars_%s", side));
 }
 
 }  // namespace corvanth
