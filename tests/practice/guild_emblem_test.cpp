@@ -73,5 +73,28 @@ TEST_F(PracticeGuildEmblemTest, BlessingsCountTheDayAndStopAtItsLimitAndAMateAsk
   EXPECT_EQ(counters.Get(Me(veteran_), DAYCOUNT_ID_GUILD_ZHUFU_TIMES), kDailyBlessings);
 }
 
+TEST_F(PracticeGuildEmblemTest, AnAskForBlessingsReachesTheMatesOnLineAndNamesWhoAsks) {
+  PracticeBot newcomer(*server_, "newcomer");
+  newcomer.Send(CSApplyForJoinGuild{Guild::kVeteranGuild});
+  veteran_.Send(
+      CSApplyForJoinGuildAck{.result = 0, .count = 1, .list = {newcomer.GetRole().role_id}});
+  newcomer.Clear();
+  veteran_.Send(CSInviteLuckyZhufu{0});
+  newcomer.Wait();
+  const auto ask = newcomer.Last<SCInviteLuckyZhufu>();
+  ASSERT_TRUE(ask);
+  EXPECT_EQ(ask->req_invite_uid, veteran_.GetRole().role_id);
+  EXPECT_EQ(ask->req_invite_name, veteran_.GetRole().role_name);
+
+  // Asking one mate by id reaches that mate alone: the veteran hears nothing of its own.
+  veteran_.Clear();
+  newcomer.Clear();
+  newcomer.Send(CSInviteLuckyZhufu{veteran_.GetRole().role_id});
+  veteran_.Wait();
+  ASSERT_TRUE(veteran_.Last<SCInviteLuckyZhufu>());
+  EXPECT_EQ(veteran_.Last<SCInviteLuckyZhufu>()->req_invite_uid, newcomer.GetRole().role_id);
+  EXPECT_FALSE(newcomer.Last<SCInviteLuckyZhufu>());
+}
+
 }  // namespace
 }  // namespace corvanth::practice
