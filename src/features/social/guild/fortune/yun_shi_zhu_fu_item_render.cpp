@@ -40,6 +40,8 @@ void YunShiZhuFuItemRender::CreateChild() {
     style.outline = kTimeOutline;
     time.SetStyle(style);
   }
+  invite_caption_ = ButtonOf(ZhuFuButton::kInvite).ShownText();
+  bless_caption_ = ButtonOf(ZhuFuButton::kBless).ShownText();
   OnClick("btn_yunshi_yaoqing", [this] { OnClickBtnInvite(); });
   OnClick("btn_yunshi_zhufu", [this] { OnClickBtnBless(); });
 }
@@ -56,6 +58,11 @@ void YunShiZhuFuItemRender::SetAllowed(ZhuFuButton kind, bool allowed) {
   (kind == ZhuFuButton::kInvite ? invite_allowed_ : bless_allowed_) = allowed;
 }
 
+void YunShiZhuFuItemRender::ShowCaption(ZhuFuButton kind, bool shown) {
+  const std::string& caption = kind == ZhuFuButton::kInvite ? invite_caption_ : bless_caption_;
+  ButtonOf(kind).SetCaption(shown ? caption : "");
+}
+
 // The checks run in order, each able to take back what an earlier one allowed.
 void YunShiZhuFuItemRender::OnFlush() {
   if (!HasData() || hooks_.data == nullptr) return;
@@ -66,6 +73,8 @@ void YunShiZhuFuItemRender::OnFlush() {
   PushButton& invite = ButtonOf(ZhuFuButton::kInvite);
   PushButton& bless = ButtonOf(ZhuFuButton::kBless);
 
+  ShowCaption(ZhuFuButton::kInvite, true);
+  ShowCaption(ZhuFuButton::kBless, true);
   Text("lbl_yunshi_name").Set(entry.name, COLOR3B::LIGHT_BROWN);
   Text("lbl_zhufu_num").Set(Format("%d", entry.zhufu_count));
   Text("lbl_beizhufu_num").Set(Format("%d", entry.be_zhufu_count));
@@ -143,7 +152,9 @@ void YunShiZhuFuItemRender::ItemRenderUpdateCallBack(ZhuFuButton kind, double el
                                            left + Status::NowTime());
   // A tick may come a little late; the seconds shown are those still begun.
   constexpr double kLateTick = 1e-3;
-  if (left > 0) TimeLabelOf(kind).Set(Format("%d", static_cast<int>(std::ceil(left - kLateTick))));
+  if (left <= 0) return;
+  ShowCaption(kind, false);
+  TimeLabelOf(kind).Set(Format("%d", static_cast<int>(std::ceil(left - kLateTick))));
 }
 
 void YunShiZhuFuItemRender::ItemRenderCompleteCallBack(ZhuFuButton kind) {
@@ -152,6 +163,7 @@ void YunShiZhuFuItemRender::ItemRenderCompleteCallBack(ZhuFuButton kind) {
   hooks_.data->SetYunShiTimesTimeCountdown(key, static_cast<int>(kind), 0);
   SetAllowed(kind, true);
   TimeLabelOf(kind).Set("");
+  ShowCaption(kind, true);
   if (hooks_.set_onekey_enabled) hooks_.set_onekey_enabled(kind, true);
   if (hooks_.finished) return hooks_.finished(GetIndex(), kind);
   Flush();

@@ -73,12 +73,16 @@ class YunShiZhuFuItemRender : public BaseRender<YunShiZhuFuEntry> {
   PushButton& ButtonOf(ZhuFuButton kind) const;
   Label& TimeLabelOf(ZhuFuButton kind) const;
   void SetAllowed(ZhuFuButton kind, bool allowed);
+  void ShowCaption(ZhuFuButton kind, bool shown);
 
   ZhuFuRowHooks hooks_;
   std::array<Handle<Sprite>, kStars> stars_;
   int64_t uid_ = 0;
   bool invite_allowed_ = true;
   bool bless_allowed_ = true;
+  // The buttons' own words, which give way to the seconds while they cool down.
+  std::string invite_caption_;
+  std::string bless_caption_;
 };
 
 }  // namespace corvanth
