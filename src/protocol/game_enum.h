@@ -255,6 +255,7 @@ inline constexpr int SECRET_SHOP = 2;
 inline constexpr int EXCHANGE_GUILD = 3;
 
 inline constexpr int NOTIFY_REASON_GET = 1;
+inline constexpr int NOTIFY_REASON_CHANGE = 2;  // One member's record, first in the list.
 
 // Requests of the seal dungeon.
 inline constexpr int SHENGYINFB_TYPE_BUY_JINGLI = 0;

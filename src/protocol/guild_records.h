@@ -133,9 +133,11 @@ struct GuildBossEntry {
 struct GuildLuckyEntry {
   int64_t uid = 0;
   std::string user_name;
-  int lucky_color = 1;  // 1 lowest to 5 highest.
-  int is_online = 0;    // 1 online.
-  FIELDS(uid, user_name, lucky_color, is_online)
+  int lucky_color = 1;     // 1 lowest to 5 highest.
+  int is_online = 0;       // 1 online.
+  int zhufu_count = 0;     // Blessings the member gave today.
+  int be_zhufu_count = 0;  // Blessings the member received.
+  FIELDS(uid, user_name, lucky_color, is_online, zhufu_count, be_zhufu_count)
 };
 
 // One guild of the siege ranking.

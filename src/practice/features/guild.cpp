@@ -132,6 +132,7 @@ Guild::Guild(Server& server) : Feature(server) {
   On(&Guild::OnCombineAck);
   On(&Guild::OnDevelop);
   RegisterStorage();
+  RegisterEmblem();
   On(&Guild::OnRedPocket);
   On(&Guild::OnGuildCall);
   AddGmCommands();

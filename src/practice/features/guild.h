@@ -20,6 +20,7 @@ namespace corvanth::practice {
 
 struct GuildActivityRecord;
 class GuildRealms;
+struct GuildFortune;
 class Place;
 struct MonsterKill;
 struct WorldObject;
@@ -158,13 +159,23 @@ class Guild : public Feature {
   void OnStorgeDiscard(Player& player, const CSGuildStorgeDiscardItem& request);
   void OnGuildExchange(Player& player, const CSGuildExchange& request);
   void OnLingdiReward(Player& player, const CSGuildLingdiReward& request);
-  void OnLuckyInfo(Player& player, const CSGetAllGuildMemberLuckyInfo& request);
   void OnLingyu(Player& player, const CSLingyuOperate& request);
   void PutIn(Player& player, GuildRecord& guild, int bag_index);
   void TakeOut(Player& player, GuildRecord& guild, int cell, int item_id);
   void SendStorage(Player& player, GuildRecord& guild);
   // Tells the members on line of one cell.
   void PushStorageCell(GuildRecord& guild, const GuildStorgeCell& cell);
+  // The emblem and the members' fortunes (guild_emblem.cpp).
+  void RegisterEmblem();
+  void OnXianshu(Player& player, const CSXianshuOperate& request);
+  void OnLuckyInfo(Player& player, const CSGetAllGuildMemberLuckyInfo& request);
+  void OnBless(Player& player, const CSGuildZhuLuckyReq& request);
+  void OnAskForBlessing(Player& player, const CSInviteLuckyZhufu& request);
+  bool Bless(Player& player, const GuildMemberEntry& member);
+  void AskVeteranForBlessing(Player& veteran, GuildRecord& guild);
+  GuildLuckyEntry FortuneEntry(const GuildMemberEntry& member);
+  GuildFortune& FortuneOf(int64_t role_id);
+  int BlessingsGiven(int64_t role_id);
   // Red packets and the rally (guild_red_pocket.cpp).
   void OnRedPocket(Player& player, const CSGuildRedPocketOperate& request);
   void OnGuildCall(Player& player, const CSGuildCallOperate& request);

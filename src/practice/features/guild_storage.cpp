@@ -117,7 +117,6 @@ void Guild::RegisterStorage() {
   On(&Guild::OnStorgeDiscard);
   On(&Guild::OnGuildExchange);
   On(&Guild::OnLingdiReward);
-  On(&Guild::OnLuckyInfo);
   On(&Guild::OnLingyu);
 }
 
@@ -142,22 +141,6 @@ void Guild::OnLingyu(Player& player, const CSLingyuOperate& request) {
     ++level;
   }
   player.Send(SCLingyuInfo{stars.levels});
-}
-
-// Each member's fortune, one of five colours that stays with the member.
-void Guild::OnLuckyInfo(Player& player, const CSGetAllGuildMemberLuckyInfo&) {
-  GuildRecord* guild = MemberGuild(player);
-  if (!guild) return;
-  constexpr int kColors = 5;
-  SCGuildLuckyInfo info;
-  for (const GuildMemberEntry& member : guild->members) {
-    info.member_luckyinfo_list.push_back({.uid = member.uid,
-                                          .user_name = member.role_name,
-                                          .lucky_color = static_cast<int>(member.uid % kColors) + 1,
-                                          .is_online = server_.FindPlayer(member.uid) ? 1 : 0});
-  }
-  info.member_count = static_cast<int>(info.member_luckyinfo_list.size());
-  player.Send(info);
 }
 
 void Guild::SendStorage(Player& player, GuildRecord& guild) {

@@ -108,6 +108,7 @@ GuildCtrl::GuildCtrl()
   RegisterBuildPages();
   RegisterStorage();
   RegisterRedPockets();
+  RegisterEmblem();
   RegisterAnswers();
 }
 
@@ -287,6 +288,7 @@ void GuildCtrl::GetAllGuildData() {
   GuildActivities::SendReqBossInfo();
   SendGetGuildInfoReq(InfoType::GUILD_APPLY_FOR_INFO, guild_id);
   GuildWars::SendGongchengzhanOperate(SIEGE_OPERA_TYPE::REQ_INFO);
+  SendXianshuInfo();
   UpdataRemindNum();
 }
 

@@ -284,6 +284,8 @@ class GuildCtrl : public BaseController, public Singleton<GuildCtrl> {
   void RegisterStorage();
   void RegisterStoragePages();
   void RegisterRedPockets();
+  // The emblem, fortune and blessing pages, with their tour stops.
+  void RegisterEmblem();
   void QiuJiuHandler(GuildHelpRecord record, MainUiIcon* icon);
   void QiuJiuAlertOk(const GuildHelpRecord& record);
   static void QiuJiuAlertCancel(const GuildHelpRecord& record);

@@ -491,7 +491,7 @@ TEST_F(GuildModelTest, TheEmblemRemindsOnlyBelowItsTopLevelWithMeritAndGuildLeve
   Role().longhun = 100000;
   Data().SetXianshuLv(4);  // Needs guild level 4.
   EXPECT_FALSE(Data().GetIsCanLongHun());
-  Data().SetXianshuLv(10);  // The top.
+  Data().SetXianshuLv(30);  // The top.
   Data().SetOwnGuildInfo({.guild_id = kOwnGuild, .guild_level = 10});
   EXPECT_FALSE(Data().GetIsCanLongHun());
   Data().SetXianshuLv(99);

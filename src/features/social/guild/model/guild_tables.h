@@ -176,7 +176,15 @@ struct GuildXianshuRow {
   std::string longhui_name;
   int64_t upgrade_need_gongxian = 0;  // The member's merit (longhun) a raise costs.
   int need_guild_level = 0;
-  FIELDS(xianshu_level, longhui_name, upgrade_need_gongxian, need_guild_level)
+  int longhui_stars = 0;  // Ten to a grade.
+  // What the level grants.
+  int64_t max_hp = 0;
+  int64_t gong_ji = 0;
+  int64_t fang_yu = 0;
+  int64_t ming_zhong = 0;
+  int64_t shan_bi = 0;
+  FIELDS(xianshu_level, longhui_name, upgrade_need_gongxian, need_guild_level, longhui_stars,
+         max_hp, gong_ji, fang_yu, ming_zhong, shan_bi)
 };
 
 // The guild emblem's levels.

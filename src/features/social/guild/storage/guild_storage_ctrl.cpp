@@ -161,6 +161,8 @@ void GuildCtrl::OnLingYuInfo(const SCLingyuInfo& message) {
 void GuildCtrl::OnGuildLuckyInfo(const SCGuildLuckyInfo& message) {
   data_.SetGuildLuckyInfo(message.reason, message.member_count, message.member_luckyinfo_list);
   Remind::Instance().DoRemind(RemindId::guild_yunshi);
+  GuildViewFlush(GuildViewIndex::YS);
+  GuildViewFlush(GuildViewIndex::ZF);
 }
 
 void GuildCtrl::OnInviteLuckyZhufu(const SCInviteLuckyZhufu& message) {
@@ -179,7 +181,11 @@ void GuildCtrl::ClickTipsHandler(const GuildBlessingAsk& ask, MainUiIcon* icon) 
   if (ask.name.empty() || ask.uid == 0) return;
   if (!alert_window_) alert_window_ = std::make_unique<Alert>();
   alert_window_->SetLableString(Lang("Guild", "InviteZhufu", EscapeMarkup(ask.name)));
-  alert_window_->SetOkFunc([uid = ask.uid] { SendGuildZhuLuckyReq(uid); });
+  alert_window_->SetOkFunc([this, uid = ask.uid] {
+    SendGuildZhuLuckyReq(uid);
+    GuildViewFlush(GuildViewIndex::YS);
+    GuildViewFlush(GuildViewIndex::ZF);
+  });
   alert_window_->Open();
   MainuiCtrl::RemoveTipIconByIconObj(icon);
 }

@@ -26,14 +26,17 @@ inline constexpr int FL = TabIndex::TabOf(TabIndex::guild_fuli);          // Ter
 inline constexpr int LL = TabIndex::TabOf(TabIndex::guild_lingyu);        // Territory stars.
 inline constexpr int BONFIRE = TabIndex::TabOf(TabIndex::guild_bonfire);  // Bonfire.
 inline constexpr int BOSS = TabIndex::TabOf(TabIndex::guild_boss);        // Bosses.
+inline constexpr int YS = TabIndex::TabOf(TabIndex::guild_yunshi);        // Fortune.
+inline constexpr int ZF = TabIndex::TabOf(TabIndex::guild_zhufu);         // Blessings.
+
 // Pages with no entry in the bar, which their routes open.
 inline constexpr int SIEGE = TabIndex::TabOf(TabIndex::guild_gongcheng);
 inline constexpr int TERRITORY = TabIndex::TabOf(TabIndex::guild_lingdi_battle);
 
 // Every tab the window can have; the pages of most of them plug in from their own features.
-inline constexpr std::array<int, 18> kAll = {XX, LS,  DY, XM, HB, JS, JX, CK,      MJ,
-                                             RW, WAR, LH, LK, DH, FL, LL, BONFIRE, BOSS};
-// The pages without an entry in the bar.
+inline constexpr std::array<int, 20> kAll = {XX,  LS, DY, XM, HB, JS, JX,      CK,   MJ, RW,
+                                             WAR, LH, LK, DH, FL, LL, BONFIRE, BOSS, YS, ZF};
+// The pages without an entry in the bar that only members see.
 inline constexpr std::array<int, 2> kHidden = {SIEGE, TERRITORY};
 }  // namespace GuildViewIndex
 
