@@ -51,20 +51,20 @@ bool MountData::IsLegalImage(int id) const {
   return cfg.image || cfg.special;
 }
 
-const MountSpecialImageRow* MountData::GetActSpecialMountCfgByid(int image_id) const {
+const MountSpecialImgRow* MountData::GetActSpecialMountCfgByid(int image_id) const {
   return FirstRow(table_->special_img, [&](const auto& row) { return row.image_id == image_id; });
 }
 
-const MountSpecialImageRow* MountData::GetActSpecialMountCfgByItemId(int item_id) const {
+const MountSpecialImgRow* MountData::GetActSpecialMountCfgByItemId(int item_id) const {
   return FirstRow(table_->special_img, [&](const auto& row) { return row.item_id == item_id; });
 }
 
-std::vector<MountSpecialImageRow> MountData::GetSpcMountList() const {
+std::vector<MountSpecialImgRow> MountData::GetSpcMountList() const {
   const int count = std::max(static_cast<int>(table_->special_img.size()), kShownSpecialImages);
-  std::vector<MountSpecialImageRow> list;
+  std::vector<MountSpecialImgRow> list;
   for (int number = 1; number <= count; ++number) {
-    const MountSpecialImageRow* row = RowNumber(table_->special_img, number);
-    list.push_back(row ? *row : MountSpecialImageRow{});
+    const MountSpecialImgRow* row = RowNumber(table_->special_img, number);
+    list.push_back(row ? *row : MountSpecialImgRow{});
   }
   return list;
 }
@@ -136,7 +136,7 @@ const MountGradeRow* MountData::GetGradeRow(int grade) const {
   return RowNumber(table_->grade, grade);
 }
 
-const MountQiBingRow* MountData::GetQiBingRow(int level) const {
+const MountQibingRow* MountData::GetQiBingRow(int level) const {
   return RowNumber(table_->qibing, level);
 }
 
@@ -156,51 +156,51 @@ std::optional<int> MountData::GetFlyLimitLevel() const {
   return lowest;
 }
 
-const MountFlyImageRow* MountData::GetFlyImgCfg(int image) const {
+const MountFlyUpImageRow* MountData::GetFlyImgCfg(int image) const {
   return FirstRow(table_->fly_up_image_list,
                   [&](const auto& row) { return row.active_image_id == image; });
 }
 
-const MountFlyImageRow* MountData::GetFlyImgCfgByLv(int grade) const {
+const MountFlyUpImageRow* MountData::GetFlyImgCfgByLv(int grade) const {
   return FirstRow(table_->fly_up_image_list,
                   [&](const auto& row) { return row.active_grade == grade; });
 }
 
 std::string MountData::GetFlyResIdByImgId(int image) const {
-  const MountFlyImageRow* row = GetFlyImgCfg(image);
+  const MountFlyUpImageRow* row = GetFlyImgCfg(image);
   return row ? row->res_id : "0";
 }
 
 std::string MountData::GetDefaultFlyImgResId() const {
-  const MountFlyImageRow* row =
+  const MountFlyUpImageRow* row =
       FirstRow(table_->fly_up_image_list, [](const auto& row) { return !row.res_id.empty(); });
   return row ? row->res_id : "0";
 }
 
 std::string MountData::GetFlyNameByFlyLevel(int level) const {
   const MountFlyUpRow* row = GetMountFlyUpConfig(level);
-  const MountFlyImageRow* image = row ? GetFlyImgCfg(row->active_image_id) : nullptr;
+  const MountFlyUpImageRow* image = row ? GetFlyImgCfg(row->active_image_id) : nullptr;
   return image ? image->image_name : "wing";
 }
 
-std::vector<MountImageRow> MountData::GetShowMountImageCfg() const {
-  std::vector<MountImageRow> shown;
-  for (const MountImageRow& row : table_->image_list) {
+std::vector<MountImageListRow> MountData::GetShowMountImageCfg() const {
+  std::vector<MountImageListRow> shown;
+  for (const MountImageListRow& row : table_->image_list) {
     if (shown.empty() || shown.back().res_id != row.res_id) shown.push_back(row);
   }
   return shown;
 }
 
-std::vector<MountFlyImageRow> MountData::GetShowFlyImageCfg() const {
-  std::vector<MountFlyImageRow> shown;
-  for (const MountFlyImageRow& row : table_->fly_up_image_list) {
+std::vector<MountFlyUpImageRow> MountData::GetShowFlyImageCfg() const {
+  std::vector<MountFlyUpImageRow> shown;
+  for (const MountFlyUpImageRow& row : table_->fly_up_image_list) {
     if (shown.empty() || shown.back().res_id != row.res_id) shown.push_back(row);
   }
   return shown;
 }
 
 bool MountData::GetIsQiBingMaxGrade(int level) const {
-  const MountQiBingRow* row = GetQiBingRow(level);
+  const MountQibingRow* row = GetQiBingRow(level);
   if (!row) return false;
   return std::ranges::none_of(table_->qibing,
                               [&](const auto& other) { return other.qb_grade > row->qb_grade; });
