@@ -1,8 +1,10 @@
 #include "base/format.h"
 #include "features/growth/riding/mount_ctrl.h"
 #include "features/guidance/story/story.h"
+#include "framework/constants/colors.h"
 #include "framework/language.h"
 #include "framework/util/game_math.h"
+#include "player/items/item_catalogue.h"
 #include "player/role/role_data.h"
 #include "protocol/actor.h"
 #include "protocol/game_enum.h"
@@ -154,6 +156,59 @@ TEST_F(RidingTest, FlightNeedsTheFlyUpLevelThatOpensIt) {
   Ctrl().SendFlyModelReq(1);
   EXPECT_THAT(Asked(), IsEmpty());
   EXPECT_TRUE(Shows(Lang("Mount", "FlyLimitLevel", 2)));
+}
+
+TEST_F(RidingTest, AMountIsNamedAfterItsOwnRowAndASpecialOneAfterItsItem) {
+  const MountData& data = Ctrl().Data();
+  const std::optional<MountData::MountName> second = data.GetMountName(2);
+  ASSERT_TRUE(second);
+  EXPECT_EQ(second->name, "Reed Runner");
+  EXPECT_EQ(second->color, GRADE_COCOR3B[2]);
+  EXPECT_EQ(data.GetMountName(1)->name, "Dun Pony");
+
+  const ItemConfig* token = ItemCatalogue::GetItemConfig(data.GetImageCfg(1001).special->item_id);
+  ASSERT_NE(token, nullptr);
+  EXPECT_EQ(data.GetMountName(1001)->name, token->name);
+  EXPECT_EQ(data.GetMountName(1001)->color, COLOR3B::YELLOW);
+  EXPECT_FALSE(data.GetMountName(0));
+  EXPECT_FALSE(data.GetMountName(1999));
+  EXPECT_EQ(data.GetImageResId(1999), -1);
+}
+
+TEST_F(RidingTest, ARepeatedPurchaseAsksForTheRowsPackAndOnceOtherwise) {
+  MountVo& vo = Ctrl().Data().Vo();
+  const struct {
+    int grade, auto_buy;
+    bool repeat;
+    int times;
+  } cases[] = {
+      {2, 1, true, 5}, {2, 0, true, 1}, {2, 1, false, 1}, {0, 1, true, 1}, {99, 1, true, 1}};
+  for (const auto& c : cases) {
+    vo.grade = c.grade;
+    Ctrl().SendUppGradeReq(c.auto_buy, c.repeat);
+    EXPECT_EQ(Sent().Last<CSUpgradeMount>()->repeat_times, c.times) << c.grade << c.auto_buy;
+    EXPECT_EQ(Sent().Last<CSUpgradeMount>()->auto_buy, c.auto_buy);
+  }
+  vo.qibing_level = 1;
+  Ctrl().SendQiBingUppReq(1, true);
+  EXPECT_EQ(Sent().Last<CSMountUpgradeQibing>()->repeat_times, 3);
+}
+
+TEST_F(RidingTest, AtTheFlyUpLevelTheRoleMountsAndFliesExceptWhereFlightIsBarred) {
+  EXPECT_EQ(Ctrl().Data().GetFlyLimitLevel(), 2);
+  Ctrl().Data().Vo().fly_up_level = 2;
+  Ctrl().SendFlyModelReq(1);
+  EXPECT_THAT(Asked(), ElementsAre("goon 1", "move 1"));
+  Report(0, 1);
+  Ctrl().SendFlyModelReq(1);
+  EXPECT_THAT(Asked(), ElementsAre("move 1"));
+
+  // A scene that bars flight brings the role down as it is entered.
+  EnterScene(107, {20, 20});
+  EXPECT_THAT(Asked(), testing::Contains("move 0"));
+  Ctrl().SendFlyModelReq(1);
+  EXPECT_THAT(Asked(), IsEmpty());
+  EXPECT_TRUE(Shows(Lang("Mount", "MountNoFlyMap")));
 }
 
 }  // namespace
