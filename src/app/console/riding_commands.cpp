@@ -28,7 +28,7 @@ std::string RidingState() {
 }  // namespace
 
 void AddRidingCommands(ClientCmdCtrl& console) {
-  const auto readout = std::make_shared<Readout>("riding_state", Vec2{0, 0.75}, RidingState);
+  const auto readout = std::make_shared<Readout>("riding_state", Vec2{0.45, 1}, RidingState);
   console.RegCmdFunc("riding", "riding state [on/off]; up, down (a swipe), fly, land, alldown",
                      [readout](std::string_view argument) {
                        MountCtrl& riding = MountCtrl::Instance();
