@@ -1,6 +1,7 @@
 #include "base/format.h"
 #include "features/growth/riding/mount_ctrl.h"
 #include "features/guidance/story/story.h"
+#include "features/guidance/story/story_script.h"
 #include "framework/constants/colors.h"
 #include "framework/language.h"
 #include "framework/util/game_math.h"
@@ -121,7 +122,7 @@ TEST_F(RidingTest, ASwipeStopsAutomaticBattleFirstAndIsRefusedWithTheSceneReason
   EXPECT_TRUE(Shows(Lang("Mount", "FightUpMount")));
 }
 
-TEST_F(RidingTest, TheSameFlagGoesAgainOnlyOnATwoRiderMountAndNoMountDuringAStory) {
+TEST_F(RidingTest, TheSameFlagGoesAgainOnlyOnATwoRiderMount) {
   Ctrl().SendMountGoonReq(Goon);
   Ctrl().SendMountGoonReq(Goon);
   EXPECT_THAT(Asked(), ElementsAre("goon 1", "goon 1"));
@@ -209,6 +210,30 @@ TEST_F(RidingTest, AtTheFlyUpLevelTheRoleMountsAndFliesExceptWhereFlightIsBarred
   Ctrl().SendFlyModelReq(1);
   EXPECT_THAT(Asked(), IsEmpty());
   EXPECT_TRUE(Shows(Lang("Mount", "MountNoFlyMap")));
+}
+
+TEST_F(RidingTest, AStoryTakesTheRiderOffForItsLengthAndPutsItBackAfter) {
+  Report(1, 0);
+  RoleData::Instance().SetMainRoleVoValue(&RoleVo::mount_appeid, 3);
+  Wait(1);
+  Sent().Clear();
+  StoryShowRow line;
+  line.show_id = 1;
+  line.actor = "1##MainRole";
+  line.action = "Dialog##Hold the reins.";
+  line.next_time = "-1";
+  StoryRow story;
+  story.id = 50;
+  story.show_list[1] = line;
+  Story::Instance().StartStory(story, false);
+  Step(2);
+  EXPECT_THAT(Asked(), ElementsAre("goon 0"));
+
+  Report(0, 0);
+  Ctrl().SendMountGoonReq(Goon);
+  EXPECT_THAT(Asked(), IsEmpty());
+  Story::Instance().EndStory();
+  EXPECT_THAT(Asked(), ElementsAre("goon 1"));
 }
 
 }  // namespace
