@@ -53,6 +53,25 @@ class MountLinesModelTest : public ItemTest {
   static int Dot(std::string_view id) { return Remind::Instance().GetRemidNum(id); }
 };
 
+// One star more redraws the grade's image; another image in use redraws the image; else nothing.
+TEST_F(MountLinesModelTest, ThePetsChangeSaysWhatItsImageDisplayRedraws) {
+  std::string_view key = "unset";
+  const Token listening =
+      GlobalEventSystem::Bind(MountLineEvents::MOUNT_LINE_CHANGED,
+                              [&key](const MountLineChange& change) { key = change.flush_key; });
+  Push(SCLingChongInfo{.star_level = 10, .used_imageid = 1});
+  const std::tuple<int, int, std::string_view> cases[] = {
+      {11, 1, MountLineChange::kImageChanges},
+      {11, 2, MountLineChange::kImageUse},
+      {11, 2, ""},
+      {13, 2, ""},
+  };
+  for (const auto& [star, image, expected] : cases) {
+    Push(SCLingChongInfo{.star_level = star, .used_imageid = image});
+    EXPECT_EQ(key, expected) << star << " " << image;
+  }
+}
+
 TEST_F(MountLinesModelTest, BeforeAnyMessageEveryLineIsEmptyAndDark) {
   EXPECT_EQ(Data().GetMountFlag(), 0);
   EXPECT_EQ(Data().GetFightMountFlag(), 0);
@@ -78,6 +97,8 @@ TEST_F(MountLinesModelTest, EachInfoIsStoredWholeAndAnnouncedWithItsLine) {
   EXPECT_TRUE(heard[0].line == Line::MOUNT && heard[0].first);
   EXPECT_TRUE(heard[1].line == Line::PKMOUNT && heard[1].first);
   EXPECT_TRUE(heard[2].line == Line::MOUNT && !heard[2].first);
+  EXPECT_EQ(heard[0].flush_key, MountLineChange::kImageUse);  // Nothing was noted before.
+  EXPECT_EQ(heard[2].flush_key, MountLineChange::kImageChanges);
   const MountLineRecord* mount = Data().GetMountLingChognData(Line::MOUNT);
   ASSERT_NE(mount, nullptr);
   EXPECT_EQ(mount->star_level, 13);

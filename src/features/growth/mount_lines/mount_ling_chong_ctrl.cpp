@@ -7,6 +7,7 @@
 #include "player/remind/remind_id.h"
 #include "world/actors/main_role.h"
 #include "world/actors/role.h"
+#include "world/objects/object_services.h"
 #include "world/scene/scene.h"
 
 namespace corvanth {
@@ -62,19 +63,19 @@ MountLingChongCtrl::MountLingChongCtrl() {
   RegisterProtocol<CSLingYiReq>();
   RegisterProtocol<CSLingChongDevourEquip>();
   RegisterProtocol<CSFightGoonMount>();
-  RegisterProtocol<SCMountInfo>([this](const SCMountInfo& info) { data_.SetMountInfo(info); });
-  RegisterProtocol<SCFightMountInfo>(
-      [this](const SCFightMountInfo& info) { data_.SetPKMountInfo(info); });
-  RegisterProtocol<SCLingQiMountInfo>(
-      [this](const SCLingQiMountInfo& info) { data_.SetLingQiMountInfo(info); });
-  RegisterProtocol<SCLingYiInfo>(
-      [this](const SCLingYiInfo& info) { data_.SetLingYiMountInfo(info); });
-  RegisterProtocol<SCLingChongInfo>(
-      [this](const SCLingChongInfo& info) { data_.SetLingChongInfo(info); });
+  RegisterProtocol(&MountLingChongCtrl::OnMountInfo);
+  RegisterProtocol(&MountLingChongCtrl::OnLingChongInfo);
   RegisterProtocol(&MountLingChongCtrl::OnLingChongSkillTargetList);
+  RegisterProtocol(&MountLingChongCtrl::OnFightMountInfo);
+  RegisterProtocol(&MountLingChongCtrl::OnLingQiMountInfo);
+  RegisterProtocol(&MountLingChongCtrl::OnLingYiInfo);
   scope_ += Bind(MountLineEvents::MOUNT_LINE_CHANGED, &MountLingChongCtrl::OnLineChanged);
   RegisterReminders();
   // Equipment of a line is offered only below the line's grade.
+  if (ObjectServices* objects = ObjectServices::TryInstance()) {
+    scope_ += objects->soul_boy_name.Provide(
+        [](int image_id) { return MountLingChongData::GetLingChongName(image_id).name; });
+  }
   if (ItemPrompts* prompts = ItemPrompts::TryInstance()) {
     scope_ += prompts->line_grade.Provide([this](ADVANCEDDATATYPE kind) {
       const std::optional<int> line = GrowthLineOf(kind);
@@ -117,6 +118,20 @@ int MountLingChongCtrl::CheckMountLingChongRemind(std::string_view remind_id) co
     if (LineRemindId(line) == remind_id) return data_.GetMountLingChongRemind(line);
   }
   return 0;
+}
+
+// The model announces each line it stores; the riding state, the appearance window and the red
+// dots below follow that announcement.
+void MountLingChongCtrl::OnMountInfo(const SCMountInfo& info) { data_.SetMountInfo(info); }
+void MountLingChongCtrl::OnFightMountInfo(const SCFightMountInfo& info) {
+  data_.SetPKMountInfo(info);
+}
+void MountLingChongCtrl::OnLingQiMountInfo(const SCLingQiMountInfo& info) {
+  data_.SetLingQiMountInfo(info);
+}
+void MountLingChongCtrl::OnLingYiInfo(const SCLingYiInfo& info) { data_.SetLingYiMountInfo(info); }
+void MountLingChongCtrl::OnLingChongInfo(const SCLingChongInfo& info) {
+  data_.SetLingChongInfo(info);
 }
 
 // Each line's item red dot is registered on its first message, once its table is wanted anyway.

@@ -42,6 +42,11 @@ class MountLingChongCtrl : public BaseController, public Singleton<MountLingChon
   static constexpr int kLines = MOUTN_LINGCHONG_APPE_TYPE::kLastLine + 1;
 
   void RegisterReminders();
+  void OnMountInfo(const SCMountInfo& info);
+  void OnFightMountInfo(const SCFightMountInfo& info);
+  void OnLingQiMountInfo(const SCLingQiMountInfo& info);
+  void OnLingYiInfo(const SCLingYiInfo& info);
+  void OnLingChongInfo(const SCLingChongInfo& info);
   void OnLineChanged(const MountLineChange& change);
   void OnLingChongSkillTargetList(const SCLingChongSkillTargetList& message);
 

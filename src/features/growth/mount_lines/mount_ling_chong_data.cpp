@@ -82,10 +82,20 @@ bool DevourEntry::IsEquipment() const {
 
 // ---- Filling ------------------------------------------------------------------------------------
 
+// Before its first message a line's star and image compare as kNoted, which no message holds.
 void MountLingChongData::Store(int type, MountLineRecord record) {
-  const bool first = !lines_[static_cast<size_t>(type)].has_value();
-  lines_[static_cast<size_t>(type)] = std::move(record);
-  GlobalEventSystem::Fire(MountLineEvents::MOUNT_LINE_CHANGED, {.line = type, .first = first});
+  constexpr int kNoted = -10;
+  std::optional<MountLineRecord>& line = lines_[static_cast<size_t>(type)];
+  const int old_star = line ? line->star_level : kNoted;
+  const int old_image = line ? line->used_imageid : kNoted;
+  MountLineChange change{.line = type, .first = !line.has_value()};
+  if (record.star_level == old_star + 1) {
+    change.flush_key = MountLineChange::kImageChanges;
+  } else if (record.used_imageid != old_image) {
+    change.flush_key = MountLineChange::kImageUse;
+  }
+  line = std::move(record);
+  GlobalEventSystem::Fire(MountLineEvents::MOUNT_LINE_CHANGED, change);
 }
 
 void MountLingChongData::SetMountInfo(const SCMountInfo& info) {

@@ -7,6 +7,7 @@
 #include <set>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "base/color.h"
@@ -46,8 +47,13 @@ struct MountLineRecord {
 
 // What a line's change tells those who show it: the riding state, the appearance window.
 struct MountLineChange {
+  static constexpr std::string_view kImageChanges = "image_changes";  // The star rose by one.
+  static constexpr std::string_view kImageUse = "image_use";          // Another image is used.
+
   int line = 0;        // A MOUTN_LINGCHONG_APPE_TYPE value.
   bool first = false;  // The line's first info message.
+  // What an image display redraws: kImageChanges, else kImageUse, else empty.
+  std::string_view flush_key;
 };
 
 namespace MountLineEvents {
