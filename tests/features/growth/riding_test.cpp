@@ -27,8 +27,12 @@ constexpr int kDown = GameMath::DirDown;
 
 class RidingTest : public SceneTest {
  protected:
+  static constexpr TilePos kRock{30, 26};
+
   void SetUp() override {
     ClientTest::SetUp();
+    WriteContent("config/map/102.xml", R"(<map width="2700" height="1500" ground="grass">
+        <zone kind="block" rect="24,26 36,27"/></map>)");
     EnterScene();
     Step(2);
     Sent().Clear();
@@ -151,6 +155,19 @@ TEST_F(RidingTest, ScenesTakeTheRoleDownAndALandingOverABlockIsRefused) {
   Report(0, 0);
   LogicSeams::Instance().all_down_mount();
   EXPECT_THAT(Asked(), ElementsAre("move 0", "fight off"));
+
+  Hero().SetLogicPos(kRock);
+  LogicSeams::Instance().land();
+  EXPECT_THAT(Asked(), IsEmpty());
+  EXPECT_TRUE(Shows(Lang("Mount", "FlyDownLimitTips")));
+
+  // Automatic battle in the water wants the role off the riding mount, but leaves the fight mount.
+  Report(1, 0);
+  LogicSeams::Instance().dismount_wanted.Emit();
+  EXPECT_THAT(Asked(), ElementsAre("goon 0", "fight off"));
+  Report(0, 1);
+  LogicSeams::Instance().dismount_wanted.Emit();
+  EXPECT_THAT(Asked(), IsEmpty());
 }
 
 TEST_F(RidingTest, FlightNeedsTheFlyUpLevelThatOpensIt) {

@@ -75,7 +75,12 @@ void MountCtrl::PlugIntoScene() {
   scope_ +=
       Bind(SceneEventType::SCENE_ENTERED, [this](int scene_id, int) { OnSceneEntered(scene_id); });
   LogicSeams& logic = LogicSeams::Instance();
-  scope_ += logic.dismount_wanted.Connect([this] { SendMountGoonReq(UnGoon); });
+  // Automatic battle in the hot spring's water leaves the riding mount, unless on the fight mount.
+  scope_ += logic.dismount_wanted.Connect([this] {
+    if (data_.MountFlag() == FightGoon) return;
+    SendMountGoonReq(UnGoon);
+    SendFightGoonMount(false);
+  });
   scope_ += logic.all_down_mount.Provide([this] { AllDownMount(); });
   scope_ += logic.land.Provide([this] { SendFlyModelReq(kLand); });
 }
