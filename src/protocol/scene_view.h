@@ -291,4 +291,30 @@ struct SCGatherChange {
   FIELDS(obj_id, gather_id, special_gather_type, param, param1, param2)
 };
 
+// The part of a role's look that SCRoleAppeChange names.
+enum class ROLE_APPE_TYPE {
+  ROLE_APPE_TYPE_LINGCHONG = 1,
+  ROLE_APPE_TYPE_MOUNT = 2,
+  ROLE_APPE_TYPE_WING = 3,
+  ROLE_APPE_TYPE_FABAO = 4,
+  ROLE_APPE_TYPE_SHENBING = 5,
+  ROLE_APPE_TYPE_BABY = 6,
+  ROLE_APPE_TYPE_IMP = 7,
+  ROLE_APPE_TYPE_LINGGONG = 8,
+  ROLE_APPE_TYPE_JINGJIE = 9,
+  ROLE_APPE_TYPE_FIGHT_MOUNT = 10,
+  ROLE_APPE_TYPE_LINGQI = 11,
+  ROLE_APPE_TYPE_LINGYI = 12,
+  ROLE_APPE_TYPE_GODDEVIL = 13,
+};
+
+// One part of a role's look has changed: the new id, 0 for none. Sent to all who see the role.
+struct SCRoleAppeChange {
+  static constexpr MessageType kType = MessageBlock::kSceneObject + 13;
+  int obj_id = 0;
+  ROLE_APPE_TYPE appe_type = {};
+  int appe_image_id = 0;
+  FIELDS(obj_id, appe_type, appe_image_id)
+};
+
 }  // namespace corvanth

@@ -39,6 +39,7 @@ void ClientCmdCtrl::InitConsoleCmd() {
   AddDailyCommands(*this);
   AddMemoryCommands(*this);
   AddParticleCommands(*this);
+  AddRidingCommands(*this);
   AddServerCommands(*this);
   AddWorldCommands(*this);
 }

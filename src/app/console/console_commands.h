@@ -12,6 +12,7 @@ void AddGuidanceCommands(ClientCmdCtrl& console);
 void AddInspectionCommands(ClientCmdCtrl& console);
 void AddMemoryCommands(ClientCmdCtrl& console);
 void AddParticleCommands(ClientCmdCtrl& console);
+void AddRidingCommands(ClientCmdCtrl& console);
 void AddServerCommands(ClientCmdCtrl& console);
 void AddWorldCommands(ClientCmdCtrl& console);
 

@@ -177,7 +177,7 @@ void Character::ApplyModelHeight() {
   const float height = std::round(model_height_offset_ + static_cast<float>(flight_.Height()));
   DrawObj& model = GetModel();
   if (height == model.GetHightOffest()) return;
-  model.SetHeightOffset(height);
+  model.SetHeightOffset(height, lifts_mount_ ? std::round(model_height_offset_) : 0);
   buffs_.SetHeight(height);
   if (model.GetMainAnimate()) SetHeight(model.GetHeight());
 }

@@ -230,6 +230,7 @@ class Character : public SceneObj {
   Flight flight_{*this};
   AnimRequest anim_;
   float model_height_offset_ = 0;  // How high the model is drawn, apart from flying.
+  bool lifts_mount_ = false;       // The offset raises the mount too: a jump, not a saddle.
   int mount_res_id_ = 0;
   int special_res_id_ = 0;
 

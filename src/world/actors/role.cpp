@@ -44,7 +44,9 @@ bool IsAnyOf(RoleField field, std::initializer_list<RoleField> fields) {
 
 Role::Role(std::shared_ptr<RoleVo> vo) : Role(SceneObjType::Role, std::move(vo)) {}
 
-Role::Role(SceneObjType type, std::shared_ptr<RoleVo> vo) : Character(type, std::move(vo)) {}
+Role::Role(SceneObjType type, std::shared_ptr<RoleVo> vo) : Character(type, std::move(vo)) {
+  lifts_mount_ = true;  // A role is lifted only by its jumps, and jumps with its mount.
+}
 
 void Role::LoadInfoFromVo() {
   SetLogicPos(GetVo().Tile());

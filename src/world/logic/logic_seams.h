@@ -49,6 +49,15 @@ class LogicSeams : public Singleton<LogicSeams> {
 
   Seam<bool()> has_super_transmit{"has_super_transmit"};
 
+  // ---- Riding ----
+
+  // Scenes that want the main role on foot ask for these on entering. Only the riding controller
+  // decides how, so each is one answer rather than a list.
+  // Off every mount, and down from the air.
+  Seam<void()> all_down_mount{"all_down_mount"};
+  // Down from the air; refused with a tip where the role could not stand.
+  Seam<void()> land{"land"};
+
   // ---- Gathers ----
 
   // An extra line for its board.

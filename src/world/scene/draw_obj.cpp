@@ -130,11 +130,7 @@ AnimateSprite* DrawObj::Play(Layer& entry) {
   if (!sprite) sprite = &MakeSprite(entry);
 
   if (options.rotation) sprite->SetRotation(*options.rotation);
-  if (options.position) {
-    const bool is_lifted =
-        entry.layer != InnerLayerType::Mount && HasHeightOffset(entry.group, entry.layer);
-    sprite->SetPosition(*options.position + Vec2{0, is_lifted ? height_offset_ : 0});
-  }
+  if (options.position) sprite->SetPosition(*options.position + Vec2{0, LiftOf(entry)});
   sprite->Play(entry.path, {.frame_interval = options.frame_interval,
                             .loops = options.loops,
                             .flip_x = options.flip_x,
@@ -152,7 +148,7 @@ AnimateSprite& DrawObj::MakeSprite(Layer& entry) {
   // The shadow group's node carries the object's scale for its children.
   const float object_scale = entry.group == GRQ_SHADOW ? 1 : scale_;
   if (CanScale(entry.group, entry.layer)) sprite.SetScale(object_scale * entry.options.scale);
-  if (HasHeightOffset(entry.group, entry.layer)) sprite.SetPosition({0, height_offset_});
+  sprite.SetPosition({0, LiftOf(entry)});
 
   if (on_animate_ && (entry.options.report || IsMain(entry.group, entry.layer))) {
     sprite.GetScope() += sprite.Events().Connect(
@@ -211,15 +207,22 @@ void DrawObj::SetTianmingOffest(int offset) {
   SetLocalZOrder(ZOrderAt(core_pos_));
 }
 
-void DrawObj::SetHeightOffset(float pixels) {
-  const Vec2 change{0, pixels - height_offset_};
+void DrawObj::SetHeightOffset(float pixels, float mount_pixels) {
+  std::vector<float> before;
+  for (const Layer& entry : layers_) before.push_back(LiftOf(entry));
   height_offset_ = pixels;
-  for (const Layer& entry : layers_) {
-    if (entry.node && entry.layer != InnerLayerType::Mount &&
-        HasHeightOffset(entry.group, entry.layer)) {
-      entry.node->SetPosition(entry.node->Position() + change);
-    }
+  mount_height_offset_ = mount_pixels;
+  for (size_t index = 0; index < layers_.size(); ++index) {
+    const Layer& entry = layers_[index];
+    const float change = LiftOf(entry) - before[index];
+    if (entry.node && change != 0)
+      entry.node->SetPosition(entry.node->Position() + Vec2{0, change});
   }
+}
+
+float DrawObj::LiftOf(const Layer& entry) const {
+  if (!HasHeightOffset(entry.group, entry.layer)) return 0;
+  return entry.layer == InnerLayerType::Mount ? mount_height_offset_ : height_offset_;
 }
 
 void DrawObj::SetCullRadius(float radius) {

@@ -100,8 +100,9 @@ class DrawObj {
   float GetRotation() const { return rotation_; }
   void MakeGray(bool gray);
   void SetAllFrameInterval(double seconds);
-  // Lifts everything but the mount and what lies on the ground.
-  void SetHeightOffset(float pixels);
+  // Lifts everything but what lies on the ground. The mount rises by its own height, so that a
+  // rider may sit higher in the saddle, and both rise together in a jump.
+  void SetHeightOffset(float pixels, float mount_pixels = 0);
   float GetHightOffest() const { return height_offset_; }
   // Promises that no piece strays further from the position, so that all can be skipped off screen.
   void SetCullRadius(float radius);
@@ -135,6 +136,8 @@ class DrawObj {
   Layer& LayerAt(int group, int layer);
   std::optional<int> ZOrderOf(int key) const;
   AnimateSprite* Play(Layer& entry);
+  // How far the height offset lifts the layer.
+  float LiftOf(const Layer& entry) const;
   AnimateSprite& MakeSprite(Layer& entry);
   void ReportStopLater();
 
@@ -145,6 +148,7 @@ class DrawObj {
   float scale_ = 1;
   float rotation_ = 0;
   float height_offset_ = 0;
+  float mount_height_offset_ = 0;
   float cull_radius_ = 0;
   int opacity_ = 255;
   int zorder_ = 0;

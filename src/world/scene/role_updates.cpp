@@ -1,5 +1,6 @@
 #include "world/scene/role_updates.h"
 
+#include "framework/audio/audio_manager.h"
 #include "player/role/role_data.h"
 #include "player/role/role_events.h"
 #include "world/actors/role.h"
@@ -8,7 +9,47 @@
 
 namespace corvanth {
 
+namespace {
+
+// The field of the role's record that each part of its look is kept in.
+std::optional<RoleField> AppeField(ROLE_APPE_TYPE type) {
+  using enum ROLE_APPE_TYPE;
+  using V = RoleVo;
+  switch (type) {
+    case ROLE_APPE_TYPE_LINGCHONG:
+      return &V::soulboy_lt_id;
+    case ROLE_APPE_TYPE_MOUNT:
+      return &V::mount_appeid;
+    case ROLE_APPE_TYPE_WING:
+      return &V::wing_appeid;
+    case ROLE_APPE_TYPE_FABAO:
+      return &V::fabao_appeid;
+    case ROLE_APPE_TYPE_SHENBING:
+      return &V::shenwu_appeid;
+    case ROLE_APPE_TYPE_BABY:
+      return &V::use_baby_id;
+    case ROLE_APPE_TYPE_IMP:
+      return &V::xiao_gui_id;
+    case ROLE_APPE_TYPE_LINGGONG:
+      return &V::soulboy_lg_id;
+    case ROLE_APPE_TYPE_JINGJIE:
+      return &V::jingjie_level;
+    case ROLE_APPE_TYPE_FIGHT_MOUNT:
+      return &V::fight_mount_used_image_id;
+    case ROLE_APPE_TYPE_LINGQI:
+      return &V::soulboy_ls_id;
+    case ROLE_APPE_TYPE_LINGYI:
+      return &V::lingtong_wing_id;
+    case ROLE_APPE_TYPE_GODDEVIL:
+      return &V::goddevil_using_id;
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
 RoleUpdates::RoleUpdates(Scene& scene) : scene_(scene) {
+  RegisterProtocol(&RoleUpdates::OnRoleAppeChange);
   scope_ += Bind(RoleEventType::OBJ_ATTRIBUTE_VALUE, &RoleUpdates::OnAttributeValue);
   scope_ += Bind(RoleEventType::OBJ_LEVEL_CHANGE, &RoleUpdates::OnLevelChange);
   scope_ += Bind(RoleEventType::OBJ_PROF_CHANGE, &RoleUpdates::OnProfChange);
@@ -68,6 +109,18 @@ void RoleUpdates::OnSpecialParamChange(const SCSpecialParamChange& change) {
   role->SetRoleVoValue(&RoleVo::special_param2, change.special_param2);
   role->UpdateNameBoard();
   scene_.Factory().SceneSpecialHandler(*role);
+}
+
+void RoleUpdates::OnRoleAppeChange(const SCRoleAppeChange& change) {
+  Role* role = scene_.GetRoleByObjId(change.obj_id);
+  const std::optional<RoleField> field = AppeField(change.appe_type);
+  if (!role || !field) return;
+  const bool gets_on = change.appe_type == ROLE_APPE_TYPE::ROLE_APPE_TYPE_MOUNT &&
+                       change.appe_image_id != 0 && role->GetVo().mount_appeid == 0;
+  if (gets_on && role->IsMainRole())
+    AudioManager::Instance().PlayOtherEffect(&AudioOtherRow::MountUp);
+  role->SetRoleVoValue(field->Name(), change.appe_image_id);
+  if (field == RoleField(&RoleVo::jingjie_level)) role->UpdateNameBoard();
 }
 
 }  // namespace corvanth

@@ -2,6 +2,7 @@
 
 #include "framework/base_controller.h"
 #include "protocol/role.h"
+#include "protocol/scene_view.h"
 
 namespace corvanth {
 
@@ -21,6 +22,7 @@ class RoleUpdates : public BaseController {
   void OnNameColorChange(const SCRoleNameColorChange& change);
   void OnNameChange(const SCRoleResetName& change);
   void OnSpecialParamChange(const SCSpecialParamChange& change);
+  void OnRoleAppeChange(const SCRoleAppeChange& change);
   Role* OtherRole(int obj_id) const;
 
   Scene& scene_;

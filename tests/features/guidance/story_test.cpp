@@ -146,8 +146,8 @@ TEST_F(StoryTest, TheDialogNamesItsSpeakerAndGoesWithTheStory) {
 TEST_F(StoryTest, NothingThatAStoryMakesOrChangesOutlivesIt) {
   std::vector<bool> rides;
   Story& story = Story::Instance();
-  const Token riding = story.request_riding.Provide([&](bool ride) { rides.push_back(ride); });
-  const Token figures = story.mount_res_id.Provide([](int image_id) { return image_id; });
+  const Token riding = story.request_riding.Override([&](bool ride) { rides.push_back(ride); });
+  const Token figures = story.mount_res_id.Override([](int image_id) { return image_id; });
   RoleData::Instance().SetMainRoleVoValue(&RoleVo::mount_appeid, 1);
   const auto census = [] {
     return std::array<size_t, 3>{

@@ -88,6 +88,12 @@ TEST_F(DrawObjTest, LiftsScalesAndHitsItsBody) {
   EXPECT_TRUE(model.IsClick({500, 900}));
   EXPECT_EQ(mount.Position().y, 0);
   EXPECT_EQ(name.Scale().x, 1);
+  // A jump lifts the mount with its rider, and a later picture keeps the lift.
+  model.SetHeightOffset(300, 120);
+  EXPECT_EQ(mount.Position().y, 120);
+  EXPECT_EQ(Draw(model, Mount)->Position().y, 120);
+  model.SetHeightOffset(300);
+  EXPECT_EQ(mount.Position().y, 0);
 
   model.ChangeLayerResFrameAnim(GRQ_SCENE_OBJ, Main, {});
   EXPECT_FALSE(model.IsClick({500, 900}));

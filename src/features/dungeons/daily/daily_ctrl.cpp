@@ -6,6 +6,7 @@
 #include "features/dungeons/daily/pop/daily_popups.h"
 #include "features/dungeons/daily/wabao/daily_wabao.h"
 #include "features/dungeons/daily/weapon/daily_pet_equip_page.h"
+#include "features/growth/riding/mount_data_const.h"
 
 #include "base/log.h"
 #include "base/timers.h"
@@ -254,7 +255,7 @@ void DailyCtrl::SendWeaponFbReward(int chapter, int reward_index) {
 }
 
 void DailyCtrl::SendWeaponFbSaodang(int chapter, int level, bool quick_buy) {
-  SendWeaponFbOperate(WEAPONFB_AUTO, chapter, level, quick_buy ? 1 : 0);
+  SendWeaponFbOperate(WEAPONFB_AUTO, chapter, level, MountDataConst::AutoBuyOf(quick_buy));
 }
 
 void DailyCtrl::SendGaoZhanFbOperate(int operate, int p1) {

@@ -63,7 +63,8 @@ BodyLook RoleLook::Body(std::string_view action) const {
 
 void RoleLook::Draw(std::string_view action, LayerAnimOptions options) {
   const bool is_plain = !SpecialBody(action);
-  const bool can_ride = is_plain && !role_.IsJumping() && !role_.GetIsFlying();
+  // A rider jumps in the saddle, and its mount with it; flight leaves the mount behind.
+  const bool can_ride = is_plain && !role_.GetIsFlying();
   const bool is_passenger = role_.IsMultiMountPartner();
   const int mount_id = is_passenger ? role_.GetVo().multi_mount_res_id : role_.GetMountResId();
   MountResInfo info =

@@ -8,6 +8,7 @@
 #include "features/dungeons/daily/daily_data.h"
 #include "features/dungeons/daily/daily_view.h"
 #include "features/dungeons/runtime/fu_ben_ctrl.h"
+#include "features/growth/riding/mount_data_const.h"
 #include "framework/constants/colors.h"
 #include "framework/language.h"
 #include "player/role/role_data.h"
@@ -24,7 +25,7 @@ constexpr int kTab = DailyViewIndex::Equip;
 // The tour shows the second chapter, which the veteran has run once today.
 constexpr int kTourPage = 2;
 
-int AutoBuy() { return QuickBuy::GetAutoBuyFlag() ? 1 : 0; }
+int AutoBuy() { return MountDataConst::AutoBuyOf(QuickBuy::GetAutoBuyFlag()); }
 
 Color Advice(bool fine) { return fine ? COLOR3B::GREEN : COLOR3B::RED; }
 
