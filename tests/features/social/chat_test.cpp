@@ -406,6 +406,13 @@ TEST_F(ChatTest, AChosenCityIsSentWhenThePickerCloses) {
   EXPECT_EQ(Sent().Count<CSSetRoleCity>(), 0);
   Tap("ChatLocation/btn_close_window");
   EXPECT_EQ(Sent().Last<CSSetRoleCity>()->city, (RoleCity{"Teahill", false}));
+
+  // Once the player has changed something, every later close applies the choice again: here the
+  // first city, as the table lacks the one that the server keeps.
+  Push(SCRoleCity{.city = {"Atlantis", false}});
+  Chat().OpenLocation();
+  Tap("ChatLocation/btn_close_window");
+  EXPECT_EQ(Sent().Count<CSSetRoleCity>(), 2);
 }
 
 using ChatPracticeTest = PracticeTest;
