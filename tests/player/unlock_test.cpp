@@ -128,13 +128,15 @@ TEST_F(UnlockTest, TheRouterChecksTheServerTheFunctionAndTheTab) {
         });
   }
 
-  EXPECT_TRUE(Rules().OpenViewNameByCfg("marry##sub=tiqin,uip=7,junk,op"));
-  EXPECT_TRUE(Rules().OpenViewNameByCfg("window#role_intro"));
-  EXPECT_TRUE(Rules().OpenViewNameByCfg("nobody_has_this"));
-  EXPECT_FALSE(Rules().OpenViewNameByCfg("window#role_title"));
-  EXPECT_FALSE(Rules().OpenViewNameByCfg("at_60"));
+  // Dispatched, refused by a lock, or no answer at all.
+  EXPECT_EQ(Rules().OpenViewNameByCfg("marry##sub=tiqin,uip=7,junk,op"), true);
+  EXPECT_EQ(Rules().OpenViewNameByCfg("window#role_intro"), true);
+  EXPECT_EQ(Rules().OpenViewNameByCfg("nobody_has_this"), true);
+  EXPECT_EQ(Rules().OpenViewNameByCfg("window#role_title"), false);
+  EXPECT_EQ(Rules().OpenViewNameByCfg("at_60"), false);
+  EXPECT_EQ(Rules().OpenViewNameByCfg(""), std::nullopt);
   GLOBAL_CONFIG().is_on_cross_server = true;
-  EXPECT_FALSE(Rules().OpenViewNameByCfg("marry"));
+  EXPECT_EQ(Rules().OpenViewNameByCfg("marry"), std::nullopt);
 
   EXPECT_THAT(opened, ElementsAre("marry -1 tiqin 7", "window 11  "));
   Play(R"(until "Opens at Lv. 60.")");
