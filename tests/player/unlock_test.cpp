@@ -200,6 +200,25 @@ TEST_F(RemindTest, TheSweepFindsSilentChangesOfThoseWhoAskedForIt) {
   EXPECT_THAT(heard_, ElementsAre(Pair("cangbaoge", 2)));
 }
 
+TEST_F(RemindTest, EachGroupListenerHearsEveryGroupOfTheDotBeforeTheNextListener) {
+  scope_ += Dots().RegisterOneRemind(RemindId::fuwen_xunbao, [this] { return count_; });
+  LogInAt(40);
+  Step(5);
+  std::vector<std::string> heard;
+  for (const std::string who : {"first", "second"}) {
+    scope_ += Dots().NotifyRemindGroupChange([&heard, who](const std::string& group, int total) {
+      if (group == RemindGroupId::Bottom || group == RemindGroupId::FuWen) {
+        heard.push_back(Format("%s %s %d", who, group, total));
+      }
+    });
+  }
+  heard.clear();
+  count_ = 3;
+  Dots().DoRemind(RemindId::fuwen_xunbao);
+  EXPECT_THAT(heard,
+              ElementsAre("first bottom 3", "first fuwen 3", "second bottom 3", "second fuwen 3"));
+}
+
 TEST_F(RemindTest, ItemTriggersRecheckTheirDotOnceEachUntilTheirTokensEnd) {
   constexpr int kFeather = 27001;
   constexpr int kBell = 27002;
