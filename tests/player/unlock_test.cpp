@@ -70,7 +70,23 @@ TEST_F(UnlockTest, ALoginAnnouncesNothingAndALevelUpOnlyWhatIsNew) {
 
   SetLevel(60);
   EXPECT_THAT(News(), ElementsAre("at_60"));
-  EXPECT_FALSE(IsOpen("from_5_to_20")) << "a retired function came back";
+}
+
+TEST_F(UnlockTest, AFunctionPastBothItsLevelsOpensAndClosesOnOneLevelUp) {
+  LogInAt(3);
+  std::vector<std::string> heard;
+  scope_ += Rules().NotifyFunOpen(
+      [&heard](const std::string& name, const std::string&) { heard.push_back("open " + name); });
+  scope_ += Rules().NotifyFunClose(
+      [&heard](const std::string& name, const std::string&) { heard.push_back("close " + name); });
+  SetLevel(25);
+  EXPECT_THAT(News(), ElementsAre("at_10", "from_5_to_20"));
+  EXPECT_THAT(heard, ElementsAre("open at_10", "open from_5_to_20", "close from_5_to_20"));
+  EXPECT_FALSE(IsOpen("from_5_to_20"));
+
+  heard.clear();
+  SetLevel(26);
+  EXPECT_THAT(heard, IsEmpty()) << "it was closed while open, so no level opens it again";
 }
 
 TEST_F(UnlockTest, AClosedFunctionComesBackOnlyByForce) {

@@ -97,6 +97,9 @@ class FunOpen : public Singleton<FunOpen> {
   // Neither touches a function that is in that state already, or that has been closed for good.
   void OpenFun(const FunOpenRow& row, Manner manner);
   void CloseFun(const FunOpenRow& row);
+  // For a function that the login found past its closing point: it is not opened, and a later
+  // opening flies no tip to its tab.
+  void KeepClosed(const FunOpenRow& row);
   void ForceOpenFunByName(std::string_view fun_name);
   void ForceCloseFunByName(std::string_view fun_name);
   // Opens the function if a level is its trigger and the role has that level.
@@ -123,7 +126,8 @@ class FunOpen : public Singleton<FunOpen> {
 
   ByName<FunOpenRow> fun_list_;
   std::set<std::string, std::less<>> opened_list_;
-  std::set<std::string, std::less<>> close_list_;  // Closed while open: no trigger reopens these.
+  std::set<std::string, std::less<>> close_list_;   // Closed while open: no trigger reopens these.
+  std::set<std::string, std::less<>> closed_list_;  // Found past their closing point at login.
   ByName<Handle<Node>> funui_list_;
   ByName<Handle<TabbedView>> tabbed_views_;
   ByName<std::string> tab_funname_map_;
