@@ -83,6 +83,22 @@ TEST_F(FollowerTest, EachKindStaysWalksOrTeleportsAtItsOwnDistances) {
   }
 }
 
+TEST_F(FollowerTest, AFollowerPutAheadOfItsOwnerKeepsTheExactPointItWasPutOn) {
+  Push(OwnerOfAll(2, kMeadow));
+  Role& owner = *GetScene().GetRoleByObjId(2);
+  Follower& imp = FollowerOf(owner, Kind::XiaoGuiObj);
+  imp.DoStand();
+  imp.SetLogicPos({kMeadow.x - 26, kMeadow.y - 3});
+  ASSERT_FALSE(imp.CheckMove());
+  EXPECT_EQ(imp.GetLogicPos(), (TilePos{kMeadow.x - 6, kMeadow.y - 1}));
+  EXPECT_EQ(imp.GetRealPos(), RenderUnit::LogicToWorld(imp.GetLogicPos()));
+
+  // Six tiles short of the owner, it stays within eight of this tile; its own tile is not.
+  owner.SetLogicPos({kMeadow.x + 2, kMeadow.y});
+  EXPECT_FALSE(imp.CheckMove());
+  EXPECT_TRUE(imp.IsStand());
+}
+
 TEST_F(FollowerTest, ARidingSoulBoyStrikesFromTheSaddleAtEveryStage) {
   Hero().SetRoleVoValue(&RoleVo::soulboy_lt_id, 1);
   Hero().SetRoleVoValue(&RoleVo::soulboy_ls_id, 1);
