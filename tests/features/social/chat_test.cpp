@@ -334,6 +334,50 @@ TEST_F(ChatTest, AListFollowsTheNewestLineUnlessScrolledBack) {
   EXPECT_EQ(list.GetCount(), MAX_CHANNEL_MSG_NUM);
 }
 
+TEST_F(ChatTest, ALineTakesItsRoomByTheLeastSizesOfItsRowBubbleAndNameBar) {
+  const auto newest = [] {
+    Node& row = *dynamic_cast<ChatListView&>(*FindNode("chat_list")).GetItems().back();
+    return std::pair(&row, row.FindByName("img_bubble"));
+  };
+  Open();
+  Push(Said("hi"));
+  auto [row, bubble] = newest();
+  ASSERT_TRUE(bubble);
+  EXPECT_EQ(row->ContentSize().height, 80);
+  EXPECT_EQ(bubble->ContentSize().height, 50) << "the name bar keeps the top 30";
+  const float short_name = row->FindByName("rich_name")->ContentSize().width;
+  EXPECT_GT(short_name, 200) << "a channel mark asks for room of its own";
+  EXPECT_EQ(bubble->ContentSize().width, short_name + 40);
+
+  SCChannelChatAck named = Said("hi");
+  named.sender = Speaker(73, "Bartholomew of the Seven Windy Hills");
+  Push(named);
+  std::tie(row, bubble) = newest();
+  const float long_name = row->FindByName("rich_name")->ContentSize().width;
+  EXPECT_GT(long_name, short_name);
+  EXPECT_EQ(bubble->ContentSize().width, long_name + 40);
+
+  SCChannelChatAck voice = Said(kVoice);
+  voice.content_type = CHAT_CONTENT_TYPE::AUDIO;
+  Push(voice);
+  std::tie(row, bubble) = newest();
+  EXPECT_EQ(row->ContentSize().height, 90);
+  EXPECT_EQ(bubble->ContentSize(), Size(short_name + 80, 60));
+
+  Push(Said(std::string(400, 'w')));
+  std::tie(row, bubble) = newest();
+  EXPECT_LE(bubble->ContentSize().width, row->ContentSize().width - 180);
+  EXPECT_GT(row->ContentSize().height, 80);
+}
+
+TEST_F(ChatTest, ASystemLineHasNoNameBarAndTakesTheFullHeightOfItsRow) {
+  Open(ChatWindowIndex::System);
+  Push(SCSystemMsg{.msg_type = SYS_MSG_TYPE::SYS_MSG_CENTER_AND_ROLL, .content = "news"});
+  Node& row = *dynamic_cast<ChatListView&>(*FindNode("chat_list")).GetItems().back();
+  EXPECT_EQ(row.ContentSize().height, 80);
+  EXPECT_EQ(row.FindByName("img_bubble")->ContentSize(), Size(240, 80));
+}
+
 TEST_F(ChatTest, AFloodLeavesTheKeptLinesAndTheNodesFlat) {
   constexpr int kLinesAFrame = 200;
   Open();
