@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "engine/nodes/label.h"
 #include "features/hud/mainui_ctrl.h"
 #include "features/social/chat/chat_ctrl.h"
 #include "features/social/chat/chat_data.h"
@@ -16,6 +17,7 @@
 #include "support/practice_bot.h"
 #include "support/scene_fixture.h"
 #include "ui/text/markup.h"
+#include "ui/text/rich_text.h"
 #include "ui/widgets/edit_box.h"
 #include "world/actors/main_role.h"
 #include "world/scene/party_seams.h"
@@ -345,24 +347,25 @@ TEST_F(ChatTest, ALineTakesItsRoomByTheLeastSizesOfItsRowBubbleAndNameBar) {
   ASSERT_TRUE(bubble);
   EXPECT_EQ(row->ContentSize().height, 80);
   EXPECT_EQ(bubble->ContentSize().height, 50) << "the name bar keeps the top 30";
-  const float short_name = row->FindByName("rich_name")->ContentSize().width;
-  EXPECT_GT(short_name, 200) << "a channel mark asks for room of its own";
-  EXPECT_EQ(bubble->ContentSize().width, short_name + 40);
+  // The channel mark and the sender's name ask for more than the least width.
+  const TextStyle& name_style = dynamic_cast<RichText&>(*row->FindByName("rich_name")).Style();
+  const float short_bubble = bubble->ContentSize().width;
+  EXPECT_EQ(short_bubble, 58 + 120 + TextWidth("Wren", name_style) + 40);
 
+  const std::string long_name = "Bartholomew Thistle";
   SCChannelChatAck named = Said("hi");
-  named.sender = Speaker(73, "Bartholomew of the Seven Windy Hills");
+  named.sender = Speaker(73, long_name);
   Push(named);
   std::tie(row, bubble) = newest();
-  const float long_name = row->FindByName("rich_name")->ContentSize().width;
-  EXPECT_GT(long_name, short_name);
-  EXPECT_EQ(bubble->ContentSize().width, long_name + 40);
+  EXPECT_FLOAT_EQ(bubble->ContentSize().width - short_bubble,
+                  TextWidth(long_name, name_style) - TextWidth("Wren", name_style));
 
   SCChannelChatAck voice = Said(kVoice);
   voice.content_type = CHAT_CONTENT_TYPE::AUDIO;
   Push(voice);
   std::tie(row, bubble) = newest();
   EXPECT_EQ(row->ContentSize().height, 90);
-  EXPECT_EQ(bubble->ContentSize(), Size(short_name + 80, 60));
+  EXPECT_EQ(bubble->ContentSize(), Size(short_bubble + 40, 60));
 
   Push(Said(std::string(400, 'w')));
   std::tie(row, bubble) = newest();

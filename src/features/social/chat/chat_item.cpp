@@ -31,6 +31,7 @@ constexpr float kNameBarTop = 30;
 constexpr float kNameFontSize = 20;
 constexpr float kChannelMarkRoom = 58;
 constexpr float kNameBarExtras = 120;  // The sex sign, the VIP mark and the time.
+constexpr float kNameBarMargin = 8;
 // The words, measured from the head's side of the row and from its top.
 constexpr float kTextAcross = 108;
 constexpr float kTextDown = 38;
@@ -56,6 +57,11 @@ int BubbleOf(const ChatMsgInfo& line) {
     default:
       return type + 1;
   }
+}
+
+// System lines, and every line of the system channel, have no name bar above their bubble.
+bool IsFullHeight(const ChatMsgInfo& line) {
+  return line.IsSystem() || line.channel_type == SYSTEM;
 }
 
 // Two bubbles have an ornament that the words must keep clear of.
@@ -119,9 +125,8 @@ void ChatItemRender::OnFlush() {
   const ChatRowSize size = ChatRowSizeOf(line, text, line.IsSystem() ? 0 : NameBarWidth(line));
   SetContentSize({ContentSize().width, size.row_height});
 
-  const bool is_full_height = line.IsSystem() || line.channel_type == SYSTEM;
   const Size outer{size.bubble.width + inset, size.bubble.height};
-  const Rect frame = FromHead(kHeadColumn, is_full_height ? 0 : kNameBarTop, outer);
+  const Rect frame = FromHead(kHeadColumn, IsFullHeight(line) ? 0 : kNameBarTop, outer);
   float down = kTextDown;
   if (line.IsSystem()) down = text.height <= kOneLine ? kSystemLineDown : kSystemTextDown;
   const Rect words = FromHead(kTextAcross + inset, down, text);
@@ -131,7 +136,7 @@ void ChatItemRender::OnFlush() {
   }
   ShowBubble(bubble, frame);
   ShowHead(line);
-  ShowNameBar(line, kTextAcross + inset, std::max(kLeastWidth, size.name_bar_width));
+  ShowNameBar(line, kTextAcross + inset);
 }
 
 ChatRowSize ChatRowSizeOf(const ChatMsgInfo& line, Size text, float name_bar_width) {
@@ -148,9 +153,8 @@ ChatRowSize ChatRowSizeOf(const ChatMsgInfo& line, Size text, float name_bar_wid
     width += kTextPadding;
   }
   height = std::max(height, kLeastRowHeight);
-  const bool is_full_height = line.IsSystem() || line.channel_type == SYSTEM;
   return {.row_height = height,
-          .bubble = {width, is_full_height ? height : height - kNameBarTop},
+          .bubble = {width, IsFullHeight(line) ? height : height - kNameBarTop},
           .name_bar_width = name_bar_width};
 }
 
@@ -186,7 +190,7 @@ void ChatItemRender::ShowHead(const ChatMsgInfo& line) {
 }
 
 // The bar starts `across` from the head's side.
-void ChatItemRender::ShowNameBar(const ChatMsgInfo& line, float across, float width) {
+void ChatItemRender::ShowNameBar(const ChatMsgInfo& line, float across) {
   name_bar_->SetVisible(!line.IsSystem());
   if (line.IsSystem()) return;
 
@@ -203,7 +207,8 @@ void ChatItemRender::ShowNameBar(const ChatMsgInfo& line, float across, float wi
   if (line.redpacket) parts.push_back(PictureTag(ResPath::GetChat("bubble_999_right")));
   if (is_own_) std::ranges::reverse(parts);
 
-  const Size size{width, kNameBarHeight};
+  // The bubble makes room for the name; the bar itself may run on over the row.
+  const Size size{ContentSize().width - across - kNameBarMargin, kNameBarHeight};
   name_bar_->Set("");
   name_bar_->SetAlign(is_own_ ? HAlign::kRight : HAlign::kLeft, VAlign::kCenter);
   name_bar_->SetBox(size);

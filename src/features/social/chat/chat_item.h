@@ -33,7 +33,7 @@ class ChatItemRender : public BaseRender<ChatLine> {
   // What the sender's name and its marks ask for.
   float NameBarWidth(const ChatMsgInfo& line) const;
   void ShowHead(const ChatMsgInfo& line);
-  void ShowNameBar(const ChatMsgInfo& line, float across, float width);
+  void ShowNameBar(const ChatMsgInfo& line, float across);
   void ShowBubble(int number, const Rect& frame);
   // A rectangle that is measured from the head's side and from the top.
   Rect FromHead(float across, float down, Size size) const;
