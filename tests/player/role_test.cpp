@@ -72,6 +72,10 @@ TEST_F(RoleTest, FullInformationKeepsThePlaceAndRunsWaitingFunctionsOnce) {
     steps.push_back(Role().RoleInfoIsOk() ? "ready" : "early");
   });
   scope_ += Ctrl().RegisterDelayProtocol([&] { steps.push_back("waited"); });
+  // Speed listeners hear the server's own number; the record keeps it in world pixels.
+  std::vector<double> speeds_heard;
+  scope_ += Role().NotifyAttrChange(&RoleVo::move_speed,
+                                    [&] { speeds_heard.push_back(RoleData::Vo().move_speed); });
   Role().role_vo.obj_id = 12;
   SCRoleInfoAck ack;
   ack.attr_t.prof = 1;
@@ -84,6 +88,7 @@ TEST_F(RoleTest, FullInformationKeepsThePlaceAndRunsWaitingFunctionsOnce) {
   EXPECT_EQ(RoleData::Level(), 30);
   EXPECT_EQ(RoleData::Vo().obj_id, 12);
   EXPECT_EQ(RoleData::Vo().move_speed, 270);
+  EXPECT_THAT(speeds_heard, ElementsAre(900, 900));
 }
 
 TEST_F(RoleTest, OnlyMessagesAboutTheMainRoleChangeItsRecord) {

@@ -90,6 +90,20 @@ TEST_F(SkillTest, TheWheelSweepsForTheLengthOfTheCoolDown) {
   EXPECT_FALSE(Data().IsInSkillCD(1));
 }
 
+TEST_F(SkillTest, TheAttackCellAnswersInItsDiscButNotInTheNotchAtItsLowerRight) {
+  const Node* cell = FindNode("skill_cell_1");
+  ASSERT_TRUE(cell);
+  EXPECT_EQ(cell->ContentSize(), Size(160, 160));
+  const std::pair<Vec2, bool> touches[] = {
+      {{80, 80}, true},   {{80, 159}, true},   {{1, 80}, true},
+      {{40, 20}, true},   {{0, 0}, false},     {{150, 80}, false},
+      {{100, 10}, false}, {{158, 100}, false}, {{80, 160.5F}, true},  // Cut to whole pixels first.
+  };
+  for (const auto& [point, inside] : touches) {
+    EXPECT_EQ(cell->HitTest(point), inside) << point.x << ", " << point.y;
+  }
+}
+
 TEST_F(SkillTest, RaisingWaitsForTheListAndNeverInheritsTheOneKeyFlag) {
   Learn({{1, 111, 3}});
   HoldManuals(2);

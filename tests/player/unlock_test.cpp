@@ -70,7 +70,23 @@ TEST_F(UnlockTest, ALoginAnnouncesNothingAndALevelUpOnlyWhatIsNew) {
 
   SetLevel(60);
   EXPECT_THAT(News(), ElementsAre("at_60"));
-  EXPECT_FALSE(IsOpen("from_5_to_20")) << "a retired function came back";
+}
+
+TEST_F(UnlockTest, AFunctionPastBothItsLevelsOpensAndClosesOnOneLevelUp) {
+  LogInAt(3);
+  std::vector<std::string> heard;
+  scope_ += Rules().NotifyFunOpen(
+      [&heard](const std::string& name, const std::string&) { heard.push_back("open " + name); });
+  scope_ += Rules().NotifyFunClose(
+      [&heard](const std::string& name, const std::string&) { heard.push_back("close " + name); });
+  SetLevel(25);
+  EXPECT_THAT(News(), ElementsAre("at_10", "from_5_to_20"));
+  EXPECT_THAT(heard, ElementsAre("open at_10", "open from_5_to_20", "close from_5_to_20"));
+  EXPECT_FALSE(IsOpen("from_5_to_20"));
+
+  heard.clear();
+  SetLevel(26);
+  EXPECT_THAT(heard, IsEmpty()) << "it was closed while open, so no level opens it again";
 }
 
 TEST_F(UnlockTest, AClosedFunctionComesBackOnlyByForce) {
@@ -128,13 +144,15 @@ TEST_F(UnlockTest, TheRouterChecksTheServerTheFunctionAndTheTab) {
         });
   }
 
-  EXPECT_TRUE(Rules().OpenViewNameByCfg("marry##sub=tiqin,uip=7,junk,op"));
-  EXPECT_TRUE(Rules().OpenViewNameByCfg("window#role_intro"));
-  EXPECT_TRUE(Rules().OpenViewNameByCfg("nobody_has_this"));
-  EXPECT_FALSE(Rules().OpenViewNameByCfg("window#role_title"));
-  EXPECT_FALSE(Rules().OpenViewNameByCfg("at_60"));
+  // Dispatched, refused by a lock, or no answer at all.
+  EXPECT_EQ(Rules().OpenViewNameByCfg("marry##sub=tiqin,uip=7,junk,op"), true);
+  EXPECT_EQ(Rules().OpenViewNameByCfg("window#role_intro"), true);
+  EXPECT_EQ(Rules().OpenViewNameByCfg("nobody_has_this"), true);
+  EXPECT_EQ(Rules().OpenViewNameByCfg("window#role_title"), false);
+  EXPECT_EQ(Rules().OpenViewNameByCfg("at_60"), false);
+  EXPECT_EQ(Rules().OpenViewNameByCfg(""), std::nullopt);
   GLOBAL_CONFIG().is_on_cross_server = true;
-  EXPECT_FALSE(Rules().OpenViewNameByCfg("marry"));
+  EXPECT_EQ(Rules().OpenViewNameByCfg("marry"), std::nullopt);
 
   EXPECT_THAT(opened, ElementsAre("marry -1 tiqin 7", "window 11  "));
   Play(R"(until "Opens at Lv. 60.")");
@@ -196,6 +214,25 @@ TEST_F(RemindTest, TheSweepFindsSilentChangesOfThoseWhoAskedForIt) {
   LogInAt(40);
   Wait(11);
   EXPECT_THAT(heard_, ElementsAre(Pair("cangbaoge", 2)));
+}
+
+TEST_F(RemindTest, EachGroupListenerHearsEveryGroupOfTheDotBeforeTheNextListener) {
+  scope_ += Dots().RegisterOneRemind(RemindId::fuwen_xunbao, [this] { return count_; });
+  LogInAt(40);
+  Step(5);
+  std::vector<std::string> heard;
+  for (const std::string who : {"first", "second"}) {
+    scope_ += Dots().NotifyRemindGroupChange([&heard, who](const std::string& group, int total) {
+      if (group == RemindGroupId::Bottom || group == RemindGroupId::FuWen) {
+        heard.push_back(Format("%s %s %d", who, group, total));
+      }
+    });
+  }
+  heard.clear();
+  count_ = 3;
+  Dots().DoRemind(RemindId::fuwen_xunbao);
+  EXPECT_THAT(heard,
+              ElementsAre("first bottom 3", "first fuwen 3", "second bottom 3", "second fuwen 3"));
 }
 
 TEST_F(RemindTest, ItemTriggersRecheckTheirDotOnceEachUntilTheirTokensEnd) {

@@ -146,6 +146,20 @@ TEST_F(XuiBaseViewTest, RequestsMergeAndWaitForTheirTab) {
   EXPECT_THAT(TakeCalls(), ElementsAre("load 2 #2", "show 2", "flush 2"));
 }
 
+TEST_F(XuiBaseViewTest, AReopenedWindowDrawsItsTabAndLeavesTheRestToTheNextRequest) {
+  const auto view = Opened();
+  view->Close();
+  view->Flush(kEveryTab, kSeconds, 3);
+  view->Flush(1);
+  view->Open();
+  Settle();
+  EXPECT_THAT(TakeCalls(), ElementsAre("close", "show 1", "flush 1", "open"));
+
+  view->Flush(1);
+  Settle();
+  EXPECT_THAT(TakeCalls(), ElementsAre("flush 0", "flush 1"));
+}
+
 TEST_F(XuiBaseViewTest, AFailedAtlasEndsTheLoadAndTheNextOpenTriesAgain) {
   ViewSettings settings = TwoTabs();
   settings.texture_path_list.push_back("res/xui/broken.png");

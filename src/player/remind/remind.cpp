@@ -99,7 +99,10 @@ Token Remind::NotifyOneRemindChange(Listener<std::string, int> listener, Origin 
 
 Token Remind::NotifyRemindGroupChange(Listener<std::string, int> listener, Origin origin) {
   for (const std::string& id : groups_.GroupIds()) listener(id, *GetRemindGroupChangeNow(id));
-  return group_changed_.Connect(std::move(listener), origin);
+  const auto each = [listener](const GroupTotals& totals) {
+    for (const auto& [group_id, total] : totals) listener(group_id, total);
+  };
+  return group_changed_.Connect(each, origin);
 }
 
 Token Remind::Watch(std::vector<std::string_view> ids, Listener<int> on_sum, Origin origin) {
@@ -118,8 +121,10 @@ Token Remind::Watch(std::vector<std::string_view> ids, Listener<int> on_sum, Ori
 
 Token Remind::WatchGroup(std::string_view group_id, Listener<int> on_sum, Origin origin) {
   on_sum(GetRemindGroupChangeNow(group_id).value_or(0));
-  const auto on_change = [watched = std::string(group_id), on_sum](const std::string& id, int sum) {
-    if (id == watched) on_sum(sum);
+  const auto on_change = [watched = std::string(group_id), on_sum](const GroupTotals& totals) {
+    for (const auto& [id, total] : totals) {
+      if (id == watched) on_sum(total);
+    }
   };
   return group_changed_.Connect(on_change, origin);
 }
@@ -160,10 +165,13 @@ void Remind::ItemChangeCallBack(int item_id) {
 
 void Remind::CallbackRemind(const std::string& id) {
   GetRemindVo(id)->is_first_remind = true;
-  one_remind_changed_.Emit(id, GetRemidNum(id));
-  for (const std::string& group_id : groups_.GetRemindInGroupList(id)) {
-    group_changed_.Emit(group_id, *GetRemindGroupChangeNow(group_id));
+  GroupTotals totals;
+  for (std::string& group_id : groups_.GetRemindInGroupList(id)) {
+    const int total = *GetRemindGroupChangeNow(group_id);
+    totals.emplace_back(std::move(group_id), total);
   }
+  one_remind_changed_.Emit(id, GetRemidNum(id));
+  if (!totals.empty()) group_changed_.Emit(totals);
 }
 
 void Remind::Update() {

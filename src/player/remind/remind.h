@@ -102,7 +102,9 @@ class Remind : public Singleton<Remind> {
   bool is_not_xinshou_ = false;
   bool has_caught_up_ = false;
   Signal<std::string, int> one_remind_changed_;
-  Signal<std::string, int> group_changed_;
+  // Each listener hears every group of the changed id, before the next listener hears any.
+  using GroupTotals = std::vector<std::pair<std::string, int>>;
+  Signal<GroupTotals> group_changed_;
   Scope since_world_ready_;
   Scope scope_;
 };

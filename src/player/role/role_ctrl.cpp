@@ -100,10 +100,11 @@ void RoleCtrl::StoreRecord(RoleVo vo) {
   vo.scene_key = known.scene_key;
   vo.pos_x = known.pos_x;
   vo.pos_y = known.pos_y;
-  vo.move_speed = ClientSpeed(vo.move_speed);
-  vo.base_move_speed = ClientSpeed(vo.base_move_speed);
   AvatarManager::Instance().SetAvatarKey(vo.role_id, vo.avatar_key_big, vo.avatar_key_small);
   data_.SetMainRoleVo(vo);
+  // Listeners have heard the server's speeds. The record keeps them in world pixels, quietly.
+  data_.role_vo.move_speed = ClientSpeed(vo.move_speed);
+  data_.role_vo.base_move_speed = ClientSpeed(vo.base_move_speed);
 }
 
 void RoleCtrl::DoDelayProtocolList() {

@@ -136,9 +136,11 @@ Token FunOpen::NotifyFunClose(Listener<std::string, std::string> listener, Origi
 }
 
 void FunOpen::OpenFun(const FunOpenRow& row, Manner manner) {
-  if (close_list_.contains(row.name) || UnlockTriggers::IsRetired(row)) return;
+  if (close_list_.contains(row.name)) return;
   if (opened_list_.insert(row.name).second) DoOpenFun(row, manner);
 }
+
+void FunOpen::KeepClosed(const FunOpenRow& row) { closed_list_.insert(row.name); }
 
 void FunOpen::CloseFun(const FunOpenRow& row) {
   if (opened_list_.contains(row.name)) ForceClose(row);
@@ -195,7 +197,8 @@ void FunOpen::DoOpenFun(FunOpenRow row, Manner manner) {
   const bool has_something_to_present =
       FliesToOwnUi(row.open_type)
           ? GetFunUi(row.name) != nullptr
-          : Contains(std::array{FlyTabOpen, FlyToUI, OpenView}, row.open_type);
+          : Contains(std::array{FlyToUI, OpenView}, row.open_type) ||
+                (row.open_type == FlyTabOpen && !closed_list_.contains(row.name));
   const bool presents =
       manner == Manner::kAnnounced && is_open && has_something_to_present && announce.Provided();
 

@@ -55,11 +55,14 @@ class FunOpen : public Singleton<FunOpen> {
   Token OverrideRoute(std::string_view module_name, RouteHandler handler,
                       Origin origin = Origin::current());
   bool HasRoute(std::string_view module_name) const { return routes_.Find(module_name); }
-  // False, after showing the reason, when the request is refused. A module that nobody has
-  // registered opens nothing.
-  bool OpenViewByName(std::string_view module_name, std::optional<int> tab_value = {},
-                      const RouteParams& params = {});
-  bool OpenViewNameByCfg(std::string_view route_text, std::optional<int> item_id = {});
+  // True once the request is handed to the module, whatever it does then (a module that nobody
+  // has registered opens nothing); false, after showing the reason, when an unlock rule refuses;
+  // no answer without a module, or when the cross-server bar refuses it.
+  std::optional<bool> OpenViewByName(std::string_view module_name,
+                                     std::optional<int> tab_value = {},
+                                     const RouteParams& params = {});
+  std::optional<bool> OpenViewNameByCfg(std::string_view route_text,
+                                        std::optional<int> item_id = {});
   // A module is gated by the function of the same name, with a few exceptions.
   static std::string_view GetFunNameByViewName(std::string_view module_name);
   static std::string_view GetFunNameByTaskType(int task_type);
@@ -94,6 +97,9 @@ class FunOpen : public Singleton<FunOpen> {
   // Neither touches a function that is in that state already, or that has been closed for good.
   void OpenFun(const FunOpenRow& row, Manner manner);
   void CloseFun(const FunOpenRow& row);
+  // For a function that the login found past its closing point: it is not opened, and a later
+  // opening flies no tip to its tab.
+  void KeepClosed(const FunOpenRow& row);
   void ForceOpenFunByName(std::string_view fun_name);
   void ForceCloseFunByName(std::string_view fun_name);
   // Opens the function if a level is its trigger and the role has that level.
@@ -113,12 +119,15 @@ class FunOpen : public Singleton<FunOpen> {
   void DoOpenFun(FunOpenRow row, Manner manner);
   void ShowState(const FunOpenRow& row, bool is_open) const;
   void ForceClose(FunOpenRow row);
+  bool IsBarredOnCrossServer(std::string_view module_name) const;
+  // The unlock rules of the module and of its tab.
   FunState CheckRoute(std::string_view module_name, std::optional<int> tab_value,
                       const RouteParams& params) const;
 
   ByName<FunOpenRow> fun_list_;
   std::set<std::string, std::less<>> opened_list_;
-  std::set<std::string, std::less<>> close_list_;  // Closed while open: no trigger reopens these.
+  std::set<std::string, std::less<>> close_list_;   // Closed while open: no trigger reopens these.
+  std::set<std::string, std::less<>> closed_list_;  // Found past their closing point at login.
   ByName<Handle<Node>> funui_list_;
   ByName<Handle<TabbedView>> tabbed_views_;
   ByName<std::string> tab_funname_map_;

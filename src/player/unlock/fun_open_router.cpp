@@ -47,8 +47,14 @@ Token FunOpen::OverrideRoute(std::string_view module_name, RouteHandler handler,
   return routes_.Override(std::string(module_name), std::move(handler), origin);
 }
 
-bool FunOpen::OpenViewByName(std::string_view module_name, std::optional<int> tab_value,
-                             const RouteParams& params) {
+std::optional<bool> FunOpen::OpenViewByName(std::string_view module_name,
+                                            std::optional<int> tab_value,
+                                            const RouteParams& params) {
+  if (module_name.empty()) return std::nullopt;
+  if (IsBarredOnCrossServer(module_name)) {
+    SysMsgCtrl::ErrorRemind(Lang("Common", "OnCrossServerTip"));
+    return std::nullopt;
+  }
   const FunState state = CheckRoute(module_name, tab_value, params);
   if (!state.tip.empty()) SysMsgCtrl::ErrorRemind(state.tip);
   if (!state) return false;
@@ -58,19 +64,21 @@ bool FunOpen::OpenViewByName(std::string_view module_name, std::optional<int> ta
   return true;
 }
 
-bool FunOpen::OpenViewNameByCfg(std::string_view route_text, std::optional<int> item_id) {
+std::optional<bool> FunOpen::OpenViewNameByCfg(std::string_view route_text,
+                                               std::optional<int> item_id) {
+  if (route_text.empty()) return std::nullopt;
   Route route = Route::Parse(route_text);
   route.params.item_id = item_id;
   return OpenViewByName(route.module_name, route.tab_value, route.params);
 }
 
+bool FunOpen::IsBarredOnCrossServer(std::string_view module_name) const {
+  return IS_ON_CROSSSERVER() && Contains(CS_MODULE, module_name) &&
+         !allowed_on_cross_server.Any(module_name);
+}
+
 FunState FunOpen::CheckRoute(std::string_view module_name, std::optional<int> tab_value,
                              const RouteParams& params) const {
-  if (module_name.empty()) return FunState::Locked();
-  if (IS_ON_CROSSSERVER() && Contains(CS_MODULE, module_name) &&
-      !allowed_on_cross_server.Any(module_name)) {
-    return FunState::Locked(Lang("Common", "OnCrossServerTip"));
-  }
   const std::optional<int> task_type =
       module_name == GuideModuleName::Task ? ParseInt(params.open_param) : std::nullopt;
   FunState state = GetFunIsOpened(task_type ? GetFunNameByTaskType(*task_type)

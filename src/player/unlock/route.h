@@ -27,6 +27,7 @@ struct RouteParams {
   std::string to_ui_param;
   std::optional<int> item_id;  // The item that the request came from.
   std::optional<int> from_npc_id;
+  bool is_stuff = false;  // The item is a material, not a product.
 };
 
 // "guild#guild_activity#uin=guild_act_item,uip=7", taken apart.

@@ -80,7 +80,12 @@ bool UnlockTriggers::IsRetired(const FunOpenRow& row) {
 void UnlockTriggers::CheckAllFunOpen() {
   if (std::exchange(all_fun_checked_, true)) return;
   for (const FunOpenRow& row : functions_.Rows()) {
-    if (IsOpenFromThePast(row)) functions_.OpenFun(row, FunOpen::Manner::kQuiet);
+    if (!IsOpenFromThePast(row)) continue;
+    if (IsRetired(row)) {
+      functions_.KeepClosed(row);
+    } else {
+      functions_.OpenFun(row, FunOpen::Manner::kQuiet);
+    }
   }
   functions_.icons_changed.Emit(false);
 }
@@ -116,6 +121,7 @@ void UnlockTriggers::Fire(const Happened& happened,
                           const std::function<bool(const FunOpenRow&)>& also_opens) {
   // The level and the date that come with the login are not news, and open nothing with a fanfare.
   const auto manner = all_fun_checked_ ? FunOpen::Manner::kAnnounced : FunOpen::Manner::kQuiet;
+  // A row may open and then close on one event: it ends closed, and both kinds of listener hear it.
   for (const FunOpenRow& row : functions_.Rows()) {
     const bool triggered = row.trigger_param && happened(row.trigger_type, *row.trigger_param);
     if (triggered || (also_opens && also_opens(row))) functions_.OpenFun(row, manner);

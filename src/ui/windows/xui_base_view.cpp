@@ -60,8 +60,7 @@ void XuiBaseView::OpenOnly(std::optional<int> index) {
   manager.OpenViews().AddToViewList(*this);
   if (was_open) return;
 
-  // A redraw asked for on the way here found the window still closed.
-  if (!flush_param_t_.empty()) ArmFlushTimer();
+  // Showing the tab drew its own requests. Those of the other tabs wait for the next Flush.
   manager.on_opened.Emit(this);
   if (!watch.Closed()) OpenCallBack();
 }

@@ -136,7 +136,7 @@ MountVerdict MainRole::CanMount() const {
 // ---- Paths ----
 
 bool MainRole::DoMoveOperate(TilePos tile, int range, Callback end_func, bool is_auto,
-                             bool is_auto_jump) {
+                             std::optional<bool> is_auto_jump) {
   return walker_.Start({tile, range, std::move(end_func), is_auto, is_auto_jump});
 }
 

@@ -45,9 +45,10 @@ class MainRole : public Role {
 
   // Sets off at once for within `range` tiles of the tile. False without a path, or when it cannot
   // move: during an attack, a charge or a jump the request is then kept for later. `end_func` runs
-  // when it stops, for whatever reason.
+  // when it stops, for whatever reason. The path uses jump links only when `is_auto_jump` is left
+  // out: any value given, true or false, turns them off.
   bool DoMoveOperate(TilePos tile, int range = 0, Callback end_func = {}, bool is_auto = false,
-                     bool is_auto_jump = true);
+                     std::optional<bool> is_auto_jump = std::nullopt);
   void ClearPathInfo();
   void DoSitOperate() { ClearPathInfo(); }
   const std::vector<PathPoint>& GetPathPosList() const { return walker_.Path().Points(); }

@@ -5,13 +5,19 @@
 namespace corvanth {
 namespace {
 
-Vec2 InTiles(TilePos tile) { return {tile.x, tile.y}; }
 Vec2 TileCenter(Vec2 tiles) { return RenderUnit::LogicToWorldXY(tiles.x, tiles.y); }
 
 }  // namespace
 
-Vec2 FollowGoal(TilePos from, TilePos owner, double stop_short) {
-  return TileCenter(InTiles(owner) - (InTiles(owner) - InTiles(from)).Normalized() * stop_short);
+Vec2 FollowGoal(Vec2 from, TilePos owner, double stop_short) {
+  const Vec2 way = InTiles(owner) - from;
+  return from + way.Normalized() * static_cast<float>(way.Length() - stop_short);
+}
+
+Vec2 StrollGoal(Vec2 from, Vec2 corner, int box_side) {
+  const Vec2 way = corner - from;
+  const bool is_near = way.LengthSquared() <= static_cast<float>(2 * box_side * box_side);
+  return is_near ? corner : from + way.Normalized();
 }
 
 std::optional<Vec2> WanderGoal(TilePos from, Vec2 target, int box_side) {

@@ -24,12 +24,18 @@ struct FollowRule {
   int wander_reach = 0;  // From the owner to the side of the box; 0 for one that never wanders.
 };
 
-// Both answers are the centre of a tile, in world pixels.
+inline Vec2 InTiles(TilePos tile) { return {tile.x, tile.y}; }
 
-// The point on the way to the owner that lies `stop_short` tiles before it.
-Vec2 FollowGoal(TilePos from, TilePos owner, double stop_short);
-// The target, which is in tiles, or one step towards it when it is further off than the diagonal of
-// the box. Nothing when that is the tile where it stands.
+// A follower's points are in tiles and keep their fractions; they are drawn at the centre of the
+// tile that holds them.
+
+// The point on the straight way to the owner that lies `stop_short` tiles before it.
+Vec2 FollowGoal(Vec2 from, TilePos owner, double stop_short);
+// The corner, or one tile towards it when it is further off than the diagonal of the box.
+Vec2 StrollGoal(Vec2 from, Vec2 corner, int box_side);
+
+// The centre of a tile, in world pixels: the target, which is in tiles, or one step towards it when
+// it is further off than the diagonal of the box. Nothing when that is the tile where it stands.
 std::optional<Vec2> WanderGoal(TilePos from, Vec2 target, int box_side);
 
 }  // namespace corvanth

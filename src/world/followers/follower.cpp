@@ -5,6 +5,7 @@
 #include "framework/resources/res_path.h"
 #include "framework/tables/fb_scene_config_table.h"
 #include "player/settings/setting_ctrl.h"
+#include "ui/render_unit.h"
 #include "world/actors/boards/name_board.h"
 #include "world/actors/boards/title_board.h"
 #include "world/actors/role.h"
@@ -70,7 +71,8 @@ bool Follower::CheckMove() {
   const Role* owner = is_pinned_ ? nullptr : GetOwner();
   if (!owner) return false;
   const TilePos owner_tile = owner->GetLogicPos();
-  const double distance = std::sqrt(DistanceSquared(GetLogicPos(), owner_tile));
+  const Vec2 from = GetLogicPoint();
+  const double distance = Distance(from, InTiles(owner_tile));
   if (distance <= rule_.follow_beyond) {
     if (rule_.wander_reach > 0 && IsStand() && !stroll_) {
       stroll_ = Stroll{Status::NowTime() + rule_.idle_delay, owner_tile};
@@ -78,16 +80,26 @@ bool Follower::CheckMove() {
     return false;
   }
 
-  const Vec2 goal = FollowGoal(GetLogicPos(), owner_tile, rule_.stop_short);
+  const Vec2 goal = FollowGoal(from, owner_tile, rule_.stop_short);
   if (distance <= (GetIsFlying() ? rule_.teleport_beyond_flying : rule_.teleport_beyond)) {
-    WalkTo(goal, SpeedBehind(*owner));
+    WalkTo(RenderUnit::LogicToWorldXY(goal.x, goal.y), SpeedBehind(*owner));
     return true;
   }
   stroll_.reset();
   SetDirNumberByXY(owner_tile);
   RefreshAnimation();
-  SetRealPos(goal);
+  PlaceAt(goal);
   return false;
+}
+
+Vec2 Follower::GetLogicPoint() const {
+  if (exact_place_ && exact_place_->world == GetRealPos()) return exact_place_->tiles;
+  return InTiles(GetLogicPos());
+}
+
+void Follower::PlaceAt(Vec2 tiles) {
+  SetLogicPos({FloorToInt(tiles.x), FloorToInt(tiles.y)});
+  exact_place_ = ExactPlace{tiles, GetRealPos()};
 }
 
 void Follower::Pin() {
@@ -111,10 +123,10 @@ void Follower::Wander() {
   const Role* owner = GetOwner();
   if (!owner || !IsStand()) return;
   const auto side = [this] { return (GameMath::Rand(0, 1) * 2 - 1) * rule_.wander_reach; };
-  const Vec2 corner = Vec2{around.x, around.y} + Vec2{side(), side()};
-  if (const auto goal = WanderGoal(GetLogicPos(), corner, 2 * rule_.wander_reach)) {
-    WalkTo(*goal, SpeedBehind(*owner));
-  }
+  const Vec2 corner = InTiles(around) + Vec2{side(), side()};
+  const Vec2 goal = StrollGoal(GetLogicPoint(), corner, 2 * rule_.wander_reach);
+  const Vec2 world = RenderUnit::LogicToWorldXY(goal.x, goal.y);
+  if (world != RenderUnit::LogicToWorld(GetLogicPos())) WalkTo(world, SpeedBehind(*owner));
 }
 
 // ---- Looks ----

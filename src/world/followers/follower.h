@@ -26,6 +26,8 @@ class Follower : public Character {
   bool CheckMove();
   // From now on it stays where it is put.
   void Pin();
+  // Where it stands in tiles, with the fraction that its last teleport left.
+  Vec2 GetLogicPoint() const;
 
   bool CanClick() const override { return false; }
   bool IsCharacter() const override { return false; }
@@ -93,8 +95,14 @@ class Follower : public Character {
     double time = 0;
     TilePos around;
   };
+  // A point in tiles, and where that put it in the world. It holds while the follower stays there.
+  struct ExactPlace {
+    Vec2 tiles;
+    Vec2 world;
+  };
 
   double SpeedBehind(const Role& owner) const;
+  void PlaceAt(Vec2 tiles);
   void Wander();
   void ShowLook();
   void ShowCloud();
@@ -103,6 +111,7 @@ class Follower : public Character {
   const FollowRule& rule_;
   double next_check_time_ = 0;
   std::optional<Stroll> stroll_;
+  std::optional<ExactPlace> exact_place_;
   bool is_pinned_ = false;
   bool wants_title_ = true;
   Handle<TitleBoard> title_layer_;

@@ -36,6 +36,16 @@ const Row& RowOfWing(const std::map<int, Row>& rows, int wing_id) {
   return row ? *row : kPlain;
 }
 
+// What the rider plays in the saddle instead, for the actions that have a riding form.
+std::optional<std::string> RidingAction(std::string_view action) {
+  using namespace SceneObjState;
+  if (action == Atk) return std::string(QAtk);
+  if (action == Atk2) return std::string(QAtk2);
+  if (action == Atk3) return std::string(QAtk3);
+  if (action == Move || action == Stand) return Format("m%s", action);
+  return std::nullopt;
+}
+
 }  // namespace
 
 SoulBoyObj::SoulBoyObj(std::shared_ptr<SoulBoyObjVo> vo)
@@ -120,11 +130,12 @@ SoulBoyObj::Riding SoulBoyObj::GetMountResInfo(std::string_view action, int res_
   Riding riding{.body_action = std::string(action)};
   if (!AllowsMounts()) return riding;
 
-  const bool is_attack = action == SceneObjState::Atk;
-  if (mount_res_id_ != 0 && GetParentScene()->GetCurFbSceneCfg().Pb_lingqi == 0) {
+  const std::optional<std::string> saddled = RidingAction(action);
+  if (mount_res_id_ != 0 && saddled && GetParentScene()->GetCurFbSceneCfg().Pb_lingqi == 0) {
+    const bool is_attack = action == SceneObjState::Atk;
     riding.mount =
         MountLayers::Of(mount_res_id_, is_attack ? SceneObjState::Stand : action, res_dir);
-    riding.body_action = is_attack ? std::string(SceneObjState::QAtk) : Format("m%s", action);
+    riding.body_action = *saddled;
     if (mount_res_id_ == MountLayers::kStoodOn) riding.body_action = SceneObjState::Stand;
   }
   if (mount_res_id_ == MountLayers::kStoodOn) riding.height_offset = kStandingRiderLift;

@@ -1,4 +1,5 @@
 #include "features/inventory/compose/compose_ctrl.h"
+#include "framework/constants/guide_module_name.h"
 #include "player/items/bag_ctrl.h"
 #include "player/remind/remind.h"
 #include "player/unlock/fun_open.h"
@@ -63,6 +64,15 @@ TEST_F(ComposeTest, RecipeThatLeavesTheFilteredListIsNotReplacedByAnother) {
   Put(1, {});
   Play("until rich_product Choose a recipe\ntap btn_hecheng\ntap btn_zuida");
   EXPECT_EQ(Sent().Count<CSItemCompose>(), 0);
+}
+
+TEST_F(ComposeTest, ARoutedItemIsTakenForAProductUnlessItIsMarkedAsAMaterial) {
+  FunOpen& router = FunOpen::Instance();
+  router.ForceOpenFunByName("compose");
+  router.OpenViewByName(GuideModuleName::Compose, {}, {.item_id = kFine});
+  Play("until rich_product Fine Whetstone");
+  router.OpenViewByName(GuideModuleName::Compose, {}, {.item_id = kFine, .is_stuff = true});
+  Play("until rich_product Flawless");
 }
 
 TEST_F(ComposeTest, SuitRecipesAreNeverChosenForThePlayer) {

@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "engine/nodes/label.h"
 #include "features/hud/mainui_ctrl.h"
 #include "features/social/chat/chat_ctrl.h"
 #include "features/social/chat/chat_data.h"
@@ -16,6 +17,7 @@
 #include "support/practice_bot.h"
 #include "support/scene_fixture.h"
 #include "ui/text/markup.h"
+#include "ui/text/rich_text.h"
 #include "ui/widgets/edit_box.h"
 #include "world/actors/main_role.h"
 #include "world/scene/party_seams.h"
@@ -334,6 +336,51 @@ TEST_F(ChatTest, AListFollowsTheNewestLineUnlessScrolledBack) {
   EXPECT_EQ(list.GetCount(), MAX_CHANNEL_MSG_NUM);
 }
 
+TEST_F(ChatTest, ALineTakesItsRoomByTheLeastSizesOfItsRowBubbleAndNameBar) {
+  const auto newest = [] {
+    Node& row = *dynamic_cast<ChatListView&>(*FindNode("chat_list")).GetItems().back();
+    return std::pair(&row, row.FindByName("img_bubble"));
+  };
+  Open();
+  Push(Said("hi"));
+  auto [row, bubble] = newest();
+  ASSERT_TRUE(bubble);
+  EXPECT_EQ(row->ContentSize().height, 80);
+  EXPECT_EQ(bubble->ContentSize().height, 50) << "the name bar keeps the top 30";
+  // The channel mark and the sender's name ask for more than the least width.
+  const TextStyle& name_style = dynamic_cast<RichText&>(*row->FindByName("rich_name")).Style();
+  const float short_bubble = bubble->ContentSize().width;
+  EXPECT_EQ(short_bubble, 58 + 120 + TextWidth("Wren", name_style) + 40);
+
+  const std::string long_name = "Bartholomew Thistle";
+  SCChannelChatAck named = Said("hi");
+  named.sender = Speaker(73, long_name);
+  Push(named);
+  std::tie(row, bubble) = newest();
+  EXPECT_FLOAT_EQ(bubble->ContentSize().width - short_bubble,
+                  TextWidth(long_name, name_style) - TextWidth("Wren", name_style));
+
+  SCChannelChatAck voice = Said(kVoice);
+  voice.content_type = CHAT_CONTENT_TYPE::AUDIO;
+  Push(voice);
+  std::tie(row, bubble) = newest();
+  EXPECT_EQ(row->ContentSize().height, 90);
+  EXPECT_EQ(bubble->ContentSize(), Size(short_bubble + 40, 60));
+
+  Push(Said(std::string(400, 'w')));
+  std::tie(row, bubble) = newest();
+  EXPECT_LE(bubble->ContentSize().width, row->ContentSize().width - 180);
+  EXPECT_GT(row->ContentSize().height, 80);
+}
+
+TEST_F(ChatTest, ASystemLineHasNoNameBarAndTakesTheFullHeightOfItsRow) {
+  Open(ChatWindowIndex::System);
+  Push(SCSystemMsg{.msg_type = SYS_MSG_TYPE::SYS_MSG_CENTER_AND_ROLL, .content = "news"});
+  Node& row = *dynamic_cast<ChatListView&>(*FindNode("chat_list")).GetItems().back();
+  EXPECT_EQ(row.ContentSize().height, 80);
+  EXPECT_EQ(row.FindByName("img_bubble")->ContentSize(), Size(240, 80));
+}
+
 TEST_F(ChatTest, AFloodLeavesTheKeptLinesAndTheNodesFlat) {
   constexpr int kLinesAFrame = 200;
   Open();
@@ -406,6 +453,13 @@ TEST_F(ChatTest, AChosenCityIsSentWhenThePickerCloses) {
   EXPECT_EQ(Sent().Count<CSSetRoleCity>(), 0);
   Tap("ChatLocation/btn_close_window");
   EXPECT_EQ(Sent().Last<CSSetRoleCity>()->city, (RoleCity{"Teahill", false}));
+
+  // Once the player has changed something, every later close applies the choice again: here the
+  // first city, as the table lacks the one that the server keeps.
+  Push(SCRoleCity{.city = {"Atlantis", false}});
+  Chat().OpenLocation();
+  Tap("ChatLocation/btn_close_window");
+  EXPECT_EQ(Sent().Count<CSSetRoleCity>(), 2);
 }
 
 using ChatPracticeTest = PracticeTest;

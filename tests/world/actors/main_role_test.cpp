@@ -98,6 +98,17 @@ TEST_F(MainRoleTest, JumpsTheGapFromAnySideAndWalksOn) {
   EXPECT_EQ(HandleGameMapHandler().GetCameraScale(), 1);
 }
 
+TEST_F(MainRoleTest, PlansJumpsOnlyWhenTheCallerLeavesTheJumpFlagOut) {
+  for (const bool flag : {true, false}) {
+    SCOPED_TRACE(flag);
+    ASSERT_TRUE(Hero().DoMoveOperate({66, 20}, 0, {}, false, flag));
+    EXPECT_TRUE(std::ranges::none_of(Hero().GetPathPosList(), &PathPoint::is_start_jumpnode));
+    Hero().ClearPathInfo();
+  }
+  ASSERT_TRUE(Hero().DoMoveOperate({66, 20}));
+  EXPECT_TRUE(std::ranges::any_of(Hero().GetPathPosList(), &PathPoint::is_start_jumpnode));
+}
+
 TEST_F(MainRoleTest, StopsAtTheBrinkWhenItCannotJump) {
   ASSERT_TRUE(Hero().DoMoveOperate({66, 20}));
   Hero().AddBuff(BUFF_TYPE::DINGSHEN);

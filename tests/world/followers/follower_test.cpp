@@ -1,7 +1,10 @@
+#include "framework/constants/frame_time.h"
+#include "framework/constants/scene_obj_state.h"
 #include "player/settings/setting_data.h"
 #include "protocol/base_vo.h"
 #include "protocol/scene.h"
 #include "support/scene_fixture.h"
+#include "ui/render_unit.h"
 #include "world/actors/actor_services.h"
 #include "world/followers/multi_mount_obj.h"
 #include "world/followers/shen_jiang_obj.h"
@@ -77,6 +80,38 @@ TEST_F(FollowerTest, EachKindStaysWalksOrTeleportsAtItsOwnDistances) {
     EXPECT_NEAR(follower.GetMoveSpeed(), owner.GetMoveSpeed() * c.speed_factor, 0.01);
     ASSERT_TRUE(WaitFor([&] { return follower.IsStand(); }));
     EXPECT_EQ(follower.GetLogicPos(), behind);
+  }
+}
+
+TEST_F(FollowerTest, AFollowerPutAheadOfItsOwnerKeepsTheExactPointItWasPutOn) {
+  Push(OwnerOfAll(2, kMeadow));
+  Role& owner = *GetScene().GetRoleByObjId(2);
+  Follower& imp = FollowerOf(owner, Kind::XiaoGuiObj);
+  imp.DoStand();
+  imp.SetLogicPos({kMeadow.x - 26, kMeadow.y - 3});
+  ASSERT_FALSE(imp.CheckMove());
+  EXPECT_EQ(imp.GetLogicPos(), (TilePos{kMeadow.x - 6, kMeadow.y - 1}));
+  EXPECT_EQ(imp.GetRealPos(), RenderUnit::LogicToWorld(imp.GetLogicPos()));
+
+  // Six tiles short of the owner, it stays within eight of this tile; its own tile is not.
+  owner.SetLogicPos({kMeadow.x + 2, kMeadow.y});
+  EXPECT_FALSE(imp.CheckMove());
+  EXPECT_TRUE(imp.IsStand());
+}
+
+TEST_F(FollowerTest, ARidingSoulBoyStrikesFromTheSaddleAtEveryStage) {
+  Hero().SetRoleVoValue(&RoleVo::soulboy_lt_id, 1);
+  Hero().SetRoleVoValue(&RoleVo::soulboy_ls_id, 1);
+  Follower& boy = FollowerOf(Hero(), Kind::SoulBoyObj);
+  boy.Pin();
+  const std::pair<std::string_view, std::string_view> forms[] = {
+      {SceneObjState::Atk, "/qatk_"},   {SceneObjState::Atk2, "/qatk2_"},
+      {SceneObjState::Atk3, "/qatk3_"}, {SceneObjState::Stand, "/mstand_"},
+      {SceneObjState::Move, "/mrun_"},  {SceneObjState::Dead, "/dead_"}};
+  for (const auto& [action, riding] : forms) {
+    boy.PlayAnimation(action, FrameTime::Atk, 1);
+    ASSERT_TRUE(Layer(boy, InnerLayerType::Main)) << action;
+    EXPECT_THAT(Layer(boy, InnerLayerType::Main)->Path().sheet, testing::HasSubstr(riding));
   }
 }
 

@@ -20,6 +20,17 @@ constexpr double kSweepInterval = 0.05;
 constexpr double kIdlePercent = 1;
 constexpr int kReadyEffect = 3082;
 
+// The attack cell answers in its disc, less a notch cut by a larger disc beyond its lower right
+// corner. In the face's own pixels.
+constexpr Vec2 kAttackCentre{80, 80};
+constexpr float kAttackRadius = 80;
+constexpr Vec2 kNotchCentre{175, -5};
+constexpr float kNotchRadius = 90;
+
+bool IsWithin(Vec2 point, Vec2 centre, float radius) {
+  return (point - centre).LengthSquared() <= radius * radius;
+}
+
 }  // namespace
 
 SkillCell::SkillCell(bool is_attack)
@@ -83,8 +94,15 @@ void SkillCell::CompleteCd(bool flashes) {
 }
 
 bool SkillCell::HitTest(Vec2 local) const {
-  const float radius = ContentSize().width / 2;
-  return (local - Vec2{radius, radius}).Length() <= radius;
+  if (!is_attack_) {
+    const float radius = ContentSize().width / 2;
+    return IsWithin(local, {radius, radius}, radius);
+  }
+  // Read on the face, which grows while it is pressed, and cut to whole pixels.
+  const Vec2 on_face = GetNode("layout_face").ToParent().Inverse().Apply(local);
+  const Vec2 pixel{std::trunc(on_face.x), std::trunc(on_face.y)};
+  const bool clear_of_notch = (pixel - kNotchCentre).LengthSquared() >= kNotchRadius * kNotchRadius;
+  return IsWithin(pixel, kAttackCentre, kAttackRadius) && clear_of_notch;
 }
 
 }  // namespace corvanth

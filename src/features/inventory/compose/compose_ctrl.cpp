@@ -35,7 +35,7 @@ ComposeCtrl::ComposeCtrl() : view_(std::make_unique<ComposeView>(data_)) {
        },
        [](const TipItem& tip) {
          FunOpen::Instance().OpenViewByName(GuideModuleName::Compose, {},
-                                            {.item_id = tip.item.item_id});
+                                            {.item_id = tip.item.item_id, .is_stuff = true});
        }});
 }
 
@@ -45,7 +45,10 @@ void ComposeCtrl::AddRoutes() {
   FunOpen& router = FunOpen::Instance();
   scope_ += router.RegisterRoute(
       GuideModuleName::Compose, [this](std::optional<int> tab, const RouteParams& params) {
-        Open(tab, data_.GetStuffItemIndexById(params.item_id.value_or(0)));
+        if (!params.item_id) return Open(tab, nullptr);
+        // An item from a route is the product sought, unless the caller marks it as a material.
+        Open(tab, params.is_stuff ? data_.GetStuffItemIndexById(*params.item_id)
+                                  : data_.GetItemIndexById(*params.item_id));
       });
   scope_ += router.RegisterRoute(GuideModuleName::ComposeTicket, [this] {
     const auto passes = data_.GetSeqList(ComposeType::kItems, kPassesGroup);

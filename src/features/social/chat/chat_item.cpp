@@ -1,6 +1,7 @@
 #include "features/social/chat/chat_item.h"
 
 #include "base/text.h"
+#include "engine/nodes/label.h"
 #include "engine/resources/resource_mgr.h"
 #include "features/common/roles/role_head_cell.h"
 #include "features/social/chat/chat_data.h"
@@ -15,14 +16,30 @@ namespace {
 
 using enum CHANNEL_TYPE;
 
-constexpr Size kHead{58, 58};
-constexpr float kEdge = 4;
-constexpr float kHeadColumn = 68;
-constexpr float kFarMargin = 40;
+// A row's least size, and the room kept beside the words.
+constexpr float kLeastRowHeight = 80;
+constexpr float kLeastWidth = 200;
+constexpr float kHeadColumn = 80;
+constexpr float kBesideText = 220;  // The head, the bubble's padding and the far margin.
+constexpr float kTextLead = 20;
+constexpr float kTextPadding = 40;
+constexpr float kVoiceWidth = 80;
+constexpr float kVoiceRowHeight = 90;
+// The name bar above the bubble, on the bubble's side of the head.
 constexpr float kNameBarHeight = 28;
-constexpr float kNameFontSize = 17;
-constexpr Vec2 kBubblePadding{16, 11};
-constexpr float kLeastBubbleWidth = 56;
+constexpr float kNameBarTop = 30;
+constexpr float kNameFontSize = 20;
+constexpr float kChannelMarkRoom = 58;
+constexpr float kNameBarExtras = 120;  // The sex sign, the VIP mark and the time.
+constexpr float kNameBarMargin = 8;
+// The words, measured from the head's side of the row and from its top.
+constexpr float kTextAcross = 108;
+constexpr float kTextDown = 38;
+constexpr float kSystemLineDown = 18;
+constexpr float kSystemTextDown = 8;
+constexpr float kOneLine = 30;
+constexpr Size kHead{72, 72};
+constexpr Vec2 kHeadAt{7, 4};
 constexpr int kLastBubble = 999;
 
 // 0 for the plain one.
@@ -40,6 +57,11 @@ int BubbleOf(const ChatMsgInfo& line) {
     default:
       return type + 1;
   }
+}
+
+// System lines, and every line of the system channel, have no name bar above their bubble.
+bool IsFullHeight(const ChatMsgInfo& line) {
+  return line.IsSystem() || line.channel_type == SYSTEM;
 }
 
 // Two bubbles have an ornament that the words must keep clear of.
@@ -72,6 +94,7 @@ void ShowChatText(RichText& node, const ChatMsgInfo& line, std::string_view mark
 
 void ChatItemRender::CreateChild() {
   bubble_ = &Add<Sprite>("", Size{});
+  bubble_->SetName("img_bubble");
   decorations_ = &Add();
   head_ = &Add<RoleHeadCell>();
   head_->SetName("head");
@@ -97,41 +120,66 @@ void ChatItemRender::OnFlush() {
   SetTouchEnabled(line.redpacket);
 
   const int bubble = BubbleOf(line);
-  const Vec2 padding = kBubblePadding + Vec2{InsetOf(bubble), 0.0F};
-  const Size inner = ShowContent(line);
-  const Size outer{std::max(kLeastBubbleWidth, inner.width + 2 * padding.x),
-                   inner.height + 2 * padding.y};
-  const float top = line.IsSystem() ? kEdge : kNameBarHeight;
-  SetContentSize({ContentSize().width, std::max(kHead.height + 2 * kEdge, top + outer.height)});
+  const float inset = InsetOf(bubble);
+  const Size text = ShowContent(line);
+  const ChatRowSize size = ChatRowSizeOf(line, text, line.IsSystem() ? 0 : NameBarWidth(line));
+  SetContentSize({ContentSize().width, size.row_height});
 
-  const Rect frame = FromHead(kHeadColumn, top, outer);
-  const Rect words{frame.Corner() + padding, inner};
+  const Size outer{size.bubble.width + inset, size.bubble.height};
+  const Rect frame = FromHead(kHeadColumn, IsFullHeight(line) ? 0 : kNameBarTop, outer);
+  float down = kTextDown;
+  if (line.IsSystem()) down = text.height <= kOneLine ? kSystemLineDown : kSystemTextDown;
+  const Rect words = FromHead(kTextAcross + inset, down, text);
   content_->SetPosition({words.x, words.Top()});
-  if (voice_) voice_->SetFrame(words);
+  if (voice_) {
+    voice_->SetPosition(FromHead(kTextAcross + inset, kTextDown, voice_->ContentSize()).Corner());
+  }
   ShowBubble(bubble, frame);
   ShowHead(line);
-  ShowNameBar(line);
+  ShowNameBar(line, kTextAcross + inset);
+}
+
+ChatRowSize ChatRowSizeOf(const ChatMsgInfo& line, Size text, float name_bar_width) {
+  float width = std::max(kLeastWidth, text.width);
+  float height = kTextLead + text.height;
+  if (!line.IsSystem()) {
+    width = std::max(width, name_bar_width);
+    height += kNameBarHeight;
+  }
+  if (line.IsAudio()) {
+    width += kVoiceWidth;
+    height = kVoiceRowHeight;
+  } else {
+    width += kTextPadding;
+  }
+  height = std::max(height, kLeastRowHeight);
+  return {.row_height = height,
+          .bubble = {width, IsFullHeight(line) ? height : height - kNameBarTop},
+          .name_bar_width = name_bar_width};
 }
 
 Size ChatItemRender::ShowContent(const ChatMsgInfo& line) {
   if (voice_) voice_->RemoveFromParent();
   content_->SetVisible(!line.IsAudio());
+  content_->Set("");
   if (line.IsAudio()) {
     std::unique_ptr<Node> control = ChatSeams::Instance().make_voice_bubble(line, false);
     if (control) voice_ = AddChild(std::move(control));
-    return voice_ ? voice_->ContentSize() : Size{0.0F, kNameBarHeight};
+    return {};
   }
-  const float room = ContentSize().width - kHeadColumn - 2 * kBubblePadding.x;
-  content_->Set("");
-  content_->SetBox({room - (line.IsSystem() ? kEdge : kFarMargin), 0.0F});
+  content_->SetBox({ContentSize().width - kBesideText, 0.0F});
   const std::string mark = line.IsSystem() ? Format("{channelmark;%d}", line.channel_type) : "";
   ShowChatText(*content_, line, mark + line.content);
-  const Size size = content_->TextSize();
-  return {size.width, std::max(size.height, LineHeight(content_->Style()))};
+  return content_->TextSize();
+}
+
+float ChatItemRender::NameBarWidth(const ChatMsgInfo& line) const {
+  const float mark = line.HasChannelMark() ? kChannelMarkRoom : 0;
+  return mark + kNameBarExtras + TextWidth(line.username, name_bar_->Style());
 }
 
 void ChatItemRender::ShowHead(const ChatMsgInfo& line) {
-  const Rect frame = FromHead(kEdge, kEdge, kHead);
+  const Rect frame = FromHead(kHeadAt.x, kHeadAt.y, kHead);
   system_head_->SetVisible(line.IsSystem());
   system_head_->SetFrame(frame);
   head_->SetVisible(!line.IsSystem());
@@ -141,7 +189,8 @@ void ChatItemRender::ShowHead(const ChatMsgInfo& line) {
   rank_flag_->SetFrame({frame.Corner(), rank_flag_->ContentSize()});
 }
 
-void ChatItemRender::ShowNameBar(const ChatMsgInfo& line) {
+// The bar starts `across` from the head's side.
+void ChatItemRender::ShowNameBar(const ChatMsgInfo& line, float across) {
   name_bar_->SetVisible(!line.IsSystem());
   if (line.IsSystem()) return;
 
@@ -158,11 +207,12 @@ void ChatItemRender::ShowNameBar(const ChatMsgInfo& line) {
   if (line.redpacket) parts.push_back(PictureTag(ResPath::GetChat("bubble_999_right")));
   if (is_own_) std::ranges::reverse(parts);
 
-  const Size size{ContentSize().width - kHeadColumn - 2 * kEdge, kNameBarHeight};
+  // The bubble makes room for the name; the bar itself may run on over the row.
+  const Size size{ContentSize().width - across - kNameBarMargin, kNameBarHeight};
   name_bar_->Set("");
   name_bar_->SetAlign(is_own_ ? HAlign::kRight : HAlign::kLeft, VAlign::kCenter);
   name_bar_->SetBox(size);
-  name_bar_->SetFrame(FromHead(kHeadColumn + kEdge, 0, size));
+  name_bar_->SetFrame(FromHead(across, 0, size));
   name_bar_->Set(Join(parts, " "));
 }
 

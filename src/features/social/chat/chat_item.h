@@ -12,6 +12,15 @@ Color ChatNameColor(int sex);
 // Shows a line's markup in its sender's gold-text colour, if it has one.
 void ShowChatText(RichText& node, const ChatMsgInfo& line, std::string_view markup);
 
+struct ChatRowSize {
+  float row_height = 0;
+  Size bubble;
+  float name_bar_width = 0;
+};
+// How much room a line takes, given the size of its laid-out words and the width that its name bar
+// asks for.
+ChatRowSize ChatRowSizeOf(const ChatMsgInfo& line, Size text, float name_bar_width);
+
 // One line of a chat list: the sender's head and name bar, and the words in a bubble. The player's
 // own lines are mirrored. It takes the height that it needs.
 class ChatItemRender : public BaseRender<ChatLine> {
@@ -19,10 +28,12 @@ class ChatItemRender : public BaseRender<ChatLine> {
   void CreateChild() override;
   void OnFlush() override;
 
-  // Returns the room that the words, or the voice control, take.
+  // Returns the size of the laid-out words; nothing for a voice message.
   Size ShowContent(const ChatMsgInfo& line);
+  // What the sender's name and its marks ask for.
+  float NameBarWidth(const ChatMsgInfo& line) const;
   void ShowHead(const ChatMsgInfo& line);
-  void ShowNameBar(const ChatMsgInfo& line);
+  void ShowNameBar(const ChatMsgInfo& line, float across);
   void ShowBubble(int number, const Rect& frame);
   // A rectangle that is measured from the head's side and from the top.
   Rect FromHead(float across, float down, Size size) const;

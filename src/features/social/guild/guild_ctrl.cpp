@@ -420,7 +420,7 @@ void GuildCtrl::OpenMergeView() {
   MainuiCtrl::RemoveTipIcon(MAINUI_TIP_TYPE::GUILDMERGE);
 }
 
-bool GuildCtrl::OpenJiuhuiView() {
+std::optional<bool> GuildCtrl::OpenJiuhuiView() {
   if (IsViewOpen()) return true;
   return FunOpen::Instance().OpenViewNameByCfg("guild#guild_activity#uin=guild_act_item,uip=4");
 }
@@ -451,7 +451,7 @@ void GuildCtrl::OnJiuhuiTick() {
     } else if (FunOpen::Instance().GetFunIsOpenedByMouduleName(GuideModuleName::Guild).is_open) {
       // Asked only when the router would let the window open, so that a locked window is tried
       // again at the next tick without a refusal every second.
-      is_jiuhui_view_flag_ = OpenJiuhuiView();
+      is_jiuhui_view_flag_ = OpenJiuhuiView().value_or(false);
     }
   }
   if (OwnGuildId() == 0) StopJiuhuiAct();

@@ -107,9 +107,9 @@ class GuildCtrl : public BaseController, public Singleton<GuildCtrl> {
   void OpenGuildHeBingShowView();
   // The merge request received, with the HUD's merge tips taken away.
   void OpenMergeView();
-  // Through the router, at the guild party's activity page; true when the window is (or was
-  // already) open.
-  bool OpenJiuhuiView();
+  // Through the router, at the guild party's activity page: the router's answer, or true when the
+  // window is open already.
+  std::optional<bool> OpenJiuhuiView();
   void OpenLkBossListView();
   // The hunting ground's follow panel on the HUD, from entering the ground until leaving it.
   void OpenLieKunFollow();

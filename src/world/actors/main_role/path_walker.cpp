@@ -35,7 +35,7 @@ bool PathWalker::Start(MoveRequest request) {
   path_.Set(tiles);
   move_cache_on_jump_end.reset();
   move_end_func_ = std::move(request.end_func);
-  is_auto_jump_ = request.is_auto_jump;
+  is_auto_jump_ = !request.is_auto_jump.has_value();
   is_auto_move_ = request.is_auto;
   distance_left_ = path_.LengthFrom(role_.GetRealPos());
   UiInstanceMgr::Instance().ShowXunLuUi(is_auto_move_);

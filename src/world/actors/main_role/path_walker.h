@@ -22,7 +22,7 @@ struct MoveRequest {
   int range = 0;
   std::function<void()> end_func = {};
   bool is_auto = false;
-  bool is_auto_jump = true;
+  std::optional<bool> is_auto_jump;  // Jump links are used only while this is left out.
 };
 
 // Walks the main role along found paths, and keeps a request that comes while it cannot move.

@@ -147,7 +147,7 @@ TEST_F(GuildCtrlTest, AnotherRolesPushChangesOnlyThatRole) {
   Push(Change(kOtherGuild));
   EXPECT_EQ(Me().guild_id, kOwnGuild);
   // There the guild window opens only in the guilds' hunting ground.
-  EXPECT_FALSE(FunOpen::Instance().OpenViewByName(GuideModuleName::Guild));
+  EXPECT_EQ(FunOpen::Instance().OpenViewByName(GuideModuleName::Guild), std::nullopt);
   EXPECT_FALSE(View().IsOpen());
   GLOBAL_CONFIG().is_on_cross_server = false;
 }

@@ -75,8 +75,9 @@ void ChatLocation::OnFlush(const FlushRequests&, int) {
   }
 }
 
+// Once the player has changed something, every close applies the choice as it stands.
 void ChatLocation::CloseCallBack(CloseReason) {
-  if (!std::exchange(is_need_sync_to_server_, false)) return;
+  if (!is_need_sync_to_server_) return;
   if (use_real_location_) return Location::Instance().UseRealLoaction();
   if (const std::string* city = CityAt(province_index_, city_index_)) {
     Location::Instance().UseSelectLocation(*city);

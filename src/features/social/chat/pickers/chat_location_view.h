@@ -63,7 +63,7 @@ class ChatLocation : public XuiBaseView {
   bool use_real_location_ = true;
   int province_index_ = 1;
   int city_index_ = 1;
-  bool is_need_sync_to_server_ = false;
+  bool is_need_sync_to_server_ = false;  // From the first change on, for the picker's life.
 };
 
 }  // namespace corvanth
