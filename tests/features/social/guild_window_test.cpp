@@ -123,13 +123,15 @@ TEST_F(GuildWindowTest, JoiningShowsTheMembersTabsAndLeavingTakesThemAway) {
   View().SetTabVisible();
   OpenAt(GuildViewIndex::XX);
   EXPECT_EQ(View().GetShowIndex(), GuildViewIndex::XX);
-  EXPECT_EQ(View().OpenTabs(),
-            (std::vector<int>{
-                GuildViewIndex::XX, GuildViewIndex::DY, GuildViewIndex::LS, GuildViewIndex::XM,
-                GuildViewIndex::HB, GuildViewIndex::JX, GuildViewIndex::CK, GuildViewIndex::DH,
-                GuildViewIndex::FL, GuildViewIndex::LL, GuildViewIndex::RW, GuildViewIndex::MJ,
-                GuildViewIndex::BONFIRE, GuildViewIndex::BOSS, GuildViewIndex::LK,
-                GuildViewIndex::WAR, GuildViewIndex::SIEGE, GuildViewIndex::TERRITORY}));
+  EXPECT_EQ(
+      View().OpenTabs(),
+      (std::vector<int>{GuildViewIndex::XX,   GuildViewIndex::DY,    GuildViewIndex::LS,
+                        GuildViewIndex::XM,   GuildViewIndex::HB,    GuildViewIndex::JX,
+                        GuildViewIndex::CK,   GuildViewIndex::DH,    GuildViewIndex::FL,
+                        GuildViewIndex::LL,   GuildViewIndex::YS,    GuildViewIndex::ZF,
+                        GuildViewIndex::RW,   GuildViewIndex::MJ,    GuildViewIndex::BONFIRE,
+                        GuildViewIndex::BOSS, GuildViewIndex::WAR,   GuildViewIndex::LH,
+                        GuildViewIndex::LK,   GuildViewIndex::SIEGE, GuildViewIndex::TERRITORY}));
   RoleData::Instance().SetMainRoleVoValue(&RoleVo::guild_id, 0);
   View().SetTabVisible();
   View().OnTabChangeHandler(GuildViewIndex::XM);
