@@ -1,0 +1,217 @@
+#include "features/growth/mount_lines/mount_ling_chong_ctrl.h"
+
+#include <utility>
+
+#include "features/guidance/item_prompts/item_prompts.h"
+#include "player/remind/remind.h"
+#include "player/remind/remind_id.h"
+#include "world/actors/main_role.h"
+#include "world/actors/role.h"
+#include "world/scene/scene.h"
+
+namespace corvanth {
+namespace {
+
+namespace Line = MOUTN_LINGCHONG_APPE_TYPE;
+
+// The appearance window's red dot of each line; this controller counts them again whenever a line
+// changes, the appearance window registers their checks.
+std::string_view AppearanceRemindId(int line) {
+  switch (line) {
+    case Line::LINGCHONG:
+      return RemindId::appearance_lingchong;
+    case Line::MOUNT:
+      return RemindId::appearance_mount;
+    case Line::PKMOUNT:
+      return RemindId::appearance_pkmount;
+    case Line::LINGQI:
+      return RemindId::appearance_lingqi;
+    case Line::LINGYI:
+      return RemindId::appearance_lingyi;
+    default:
+      return {};
+  }
+}
+
+// The growth line of an item prompt's equipment kind; the upgrade lines are not ours.
+std::optional<int> GrowthLineOf(ADVANCEDDATATYPE kind) {
+  switch (kind) {
+    case ADVANCEDDATATYPE::VIEW_TYPE_MOUNT:
+      return Line::MOUNT;
+    case ADVANCEDDATATYPE::VIEW_TYPE_LINGCHONG:
+      return Line::LINGCHONG;
+    case ADVANCEDDATATYPE::VIEW_TYPE_LINGQI:
+      return Line::LINGQI;
+    case ADVANCEDDATATYPE::VIEW_TYPE_LINGYI:
+      return Line::LINGYI;
+    default:
+      return std::nullopt;
+  }
+}
+
+// The lines whose red dot also follows their level pill.
+bool HasLevelPill(int line) { return MountLingChongData::GetLevelDan().contains(line); }
+
+}  // namespace
+
+MountLingChongCtrl::MountLingChongCtrl() {
+  RegisterProtocol<CSMountReq>();
+  RegisterProtocol<CSFightMountReq>();
+  RegisterProtocol<CSLingChongReq>();
+  RegisterProtocol<CSLingQiMountReq>();
+  RegisterProtocol<CSLingYiReq>();
+  RegisterProtocol<CSLingChongDevourEquip>();
+  RegisterProtocol<CSFightGoonMount>();
+  RegisterProtocol(&MountLingChongCtrl::OnMountInfo);
+  RegisterProtocol(&MountLingChongCtrl::OnLingChongInfo);
+  RegisterProtocol(&MountLingChongCtrl::OnLingChongSkillTargetList);
+  RegisterProtocol(&MountLingChongCtrl::OnFightMountInfo);
+  RegisterProtocol(&MountLingChongCtrl::OnLingQiMountInfo);
+  RegisterProtocol(&MountLingChongCtrl::OnLingYiInfo);
+  scope_ += Bind(MountLineEvents::MOUNT_LINE_CHANGED, &MountLingChongCtrl::OnLineChanged);
+  RegisterReminders();
+  // Equipment of a line is offered only below the line's grade.
+  if (ItemPrompts* prompts = ItemPrompts::TryInstance()) {
+    scope_ += prompts->line_grade.Provide([this](ADVANCEDDATATYPE kind) {
+      const std::optional<int> line = GrowthLineOf(kind);
+      return line ? data_.CurrentGrade(*line) : std::nullopt;
+    });
+  }
+}
+
+MountLingChongCtrl::~MountLingChongCtrl() = default;
+
+std::string_view MountLingChongCtrl::LineRemindId(int line) {
+  switch (line) {
+    case Line::LINGCHONG:
+      return RemindId::lingchong_upstar;
+    case Line::MOUNT:
+      return RemindId::mount_upstar;
+    case Line::PKMOUNT:
+      return RemindId::fight_mount_upstar;
+    case Line::LINGQI:
+      return RemindId::ling_qi_upstar;
+    case Line::LINGYI:
+      return RemindId::ling_yi_upstar;
+    default:
+      return {};
+  }
+}
+
+void MountLingChongCtrl::RegisterReminders() {
+  for (int line = Line::kFirstLine; line <= Line::kLastLine; ++line) {
+    const std::string_view id = LineRemindId(line);
+    // The devour rule weighs every piece of equipment in the bag, which no item list covers.
+    const RemindOptions options{.is_update_check = line == Line::LINGCHONG};
+    scope_ += Remind::Instance().RegisterOneRemind(
+        id, [this, id] { return CheckMountLingChongRemind(id); }, options);
+  }
+}
+
+int MountLingChongCtrl::CheckMountLingChongRemind(std::string_view remind_id) const {
+  for (int line = Line::kFirstLine; line <= Line::kLastLine; ++line) {
+    if (LineRemindId(line) == remind_id) return data_.GetMountLingChongRemind(line);
+  }
+  return 0;
+}
+
+// The model announces each line it stores; the riding state, the appearance window and the red
+// dots below follow that announcement.
+void MountLingChongCtrl::OnMountInfo(const SCMountInfo& info) { data_.SetMountInfo(info); }
+void MountLingChongCtrl::OnFightMountInfo(const SCFightMountInfo& info) {
+  data_.SetPKMountInfo(info);
+}
+void MountLingChongCtrl::OnLingQiMountInfo(const SCLingQiMountInfo& info) {
+  data_.SetLingQiMountInfo(info);
+}
+void MountLingChongCtrl::OnLingYiInfo(const SCLingYiInfo& info) { data_.SetLingYiMountInfo(info); }
+void MountLingChongCtrl::OnLingChongInfo(const SCLingChongInfo& info) {
+  data_.SetLingChongInfo(info);
+}
+
+// Each line's item red dot is registered on its first message, once its table is wanted anyway.
+void MountLingChongCtrl::OnLineChanged(const MountLineChange& change) {
+  const std::string_view id = LineRemindId(change.line);
+  if (id.empty()) return;
+  Token& items = item_reminders_[static_cast<size_t>(change.line)];
+  if (!items.Active()) {
+    std::vector<int> item_ids = data_.GetMountLingChongRemindList(change.line);
+    if (HasLevelPill(change.line)) {
+      item_ids.push_back(MountLingChongData::GetLevelDan().at(change.line));
+    }
+    items = Remind::Instance().RegisterOneItemRemind(std::move(item_ids), id);
+  }
+  Remind::Instance().DoRemind(id);
+  Remind::Instance().DoRemind(AppearanceRemindId(change.line));
+}
+
+// ---- The spirit pet's strike
+// ----------------------------------------------------------------------
+
+void MountLingChongCtrl::OnLingChongSkillTargetList(const SCLingChongSkillTargetList& message) {
+  Scene* scene = Scene::TryInstance();
+  if (!scene || !scene->HasMainRole() || message.target_objid_list.empty()) return;
+  SceneObj* deliver = scene->GetObjectByObjId(message.deliver_obj_id);
+  const bool is_main_role = message.deliver_obj_id == scene->GetMainRole().GetObjId();
+  Role* role = is_main_role ? &scene->GetMainRole() : scene->GetRoleByObjId(message.deliver_obj_id);
+  if (!role || (!is_main_role && !deliver)) return;
+  Character* pet = role->GetSoulBoyObj();
+  SceneObj* target = scene->GetObjectByObjId(message.target_objid_list.front());
+  if (!pet || !target) return;
+  pet->SetDirNumberByXY(target->GetLogicPos());
+  pet->DoAttack({.target = target->GetLogicPos(),
+                 .target_obj_id = target->GetObjId(),
+                 .target_type = target->GetType()});
+  // The skill banner of the main role's own pet waits for the upgrade lines' skill rows.
+}
+
+// ---- Requests -----------------------------------------------------------------------------------
+
+void MountLingChongCtrl::SendMountReq(int req_type, int param1, int param2) {
+  Send(CSMountReq{{req_type, param1, param2}});
+}
+
+void MountLingChongCtrl::SendFightMountReq(int req_type, int param1, int param2) {
+  Send(CSFightMountReq{{req_type, param1, param2}});
+}
+
+void MountLingChongCtrl::SendLingChongReq(int req_type, int param1, int param2) {
+  Send(CSLingChongReq{{req_type, param1, param2}});
+}
+
+void MountLingChongCtrl::SendLingQiMountReq(int req_type, int param1, int param2) {
+  Send(CSLingQiMountReq{{req_type, param1, param2}});
+}
+
+void MountLingChongCtrl::SendLingYiMountReq(int req_type, int param1, int param2) {
+  Send(CSLingYiReq{{req_type, param1, param2}});
+}
+
+void MountLingChongCtrl::SendLineReq(int line, int req_type, int param1, int param2) {
+  switch (line) {
+    case Line::LINGCHONG:
+      return SendLingChongReq(req_type, param1, param2);
+    case Line::MOUNT:
+      return SendMountReq(req_type, param1, param2);
+    case Line::PKMOUNT:
+      return SendFightMountReq(req_type, param1, param2);
+    case Line::LINGQI:
+      return SendLingQiMountReq(req_type, param1, param2);
+    case Line::LINGYI:
+      return SendLingYiMountReq(req_type, param1, param2);
+    default:
+      return;
+  }
+}
+
+void MountLingChongCtrl::SendLingChongDevourEquip(int is_recalc, std::vector<int> index_list) {
+  Send(CSLingChongDevourEquip{.is_recalc = is_recalc, .index_list = std::move(index_list)});
+}
+
+void MountLingChongCtrl::SendFightGoonMount(int flag) {
+  const Scene* scene = Scene::TryInstance();
+  if (scene && scene->HasMainRole() && scene->GetMainRole().IsInMountChange()) return;
+  Send(CSFightGoonMount{.mount_flag = flag});
+}
+
+}  // namespace corvanth

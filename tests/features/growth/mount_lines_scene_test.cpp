@@ -1,0 +1,44 @@
+#include "features/growth/mount_lines/mount_ling_chong_ctrl.h"
+#include "support/scene_fixture.h"
+
+namespace corvanth {
+namespace {
+
+constexpr int kOwner = 2;
+constexpr int kTarget = 50;
+
+class MountLinesSceneTest : public SceneTest {
+ protected:
+  void SetUp() override {
+    SceneTest::SetUp();
+    EnterScene();
+    SCVisibleObjEnterRole owner = PlayerAt(kOwner, kMeadow);
+    owner.soulboy_lt_id = 1;
+    Push(owner);
+    Push(MonsterAt(kTarget, {kMeadow.x + 4, kMeadow.y}));
+  }
+
+  static Character& Pet() { return *GetScene().GetRoleByObjId(kOwner)->GetSoulBoyObj(); }
+};
+
+// Only the first target counts; a strike from nobody in view, or at nobody, plays nothing.
+TEST_F(MountLinesSceneTest, ARolesPetStrikesItsFirstTargetAndNothingElse) {
+  ASSERT_NE(GetScene().GetRoleByObjId(kOwner)->GetSoulBoyObj(), nullptr);
+  const SCLingChongSkillTargetList nobody[] = {
+      {.deliver_obj_id = 77, .obj_id = 77, .target_objid_list = {kTarget}},
+      {.deliver_obj_id = kOwner, .obj_id = kOwner, .target_objid_list = {88, kTarget}},
+      {.deliver_obj_id = kOwner, .obj_id = kOwner, .target_objid_list = {}},
+  };
+  for (const SCLingChongSkillTargetList& message : nobody) {
+    Push(message);
+    EXPECT_FALSE(Pet().IsAtk());
+  }
+  Push(SCLingChongSkillTargetList{
+      .deliver_obj_id = kOwner, .obj_id = kOwner, .target_objid_list = {kTarget, 88}});
+  EXPECT_TRUE(Pet().IsAtk());
+  EXPECT_EQ(Pet().GetCurAttack().target_obj_id, kTarget);
+  EXPECT_EQ(Pet().GetCurAttack().target, GetScene().GetObjectByObjId(kTarget)->GetLogicPos());
+}
+
+}  // namespace
+}  // namespace corvanth
