@@ -50,8 +50,9 @@ class Appearance : public Feature {
  public:
   explicit Appearance(Server& server) : Feature(server) {
     scope_ += Use<ItemUse>().effects.Register(
-        ItemUseType::kAwakenImage,
-        [this](Player& player, const ItemConfig& seal, int64_t) { return Awaken(player, seal.id); });
+        ItemUseType::kAwakenImage, [this](Player& player, const ItemConfig& seal, int64_t) {
+          return Awaken(player, seal.id);
+        });
     // The game server counts these visits; here they change nothing.
     On<CSOnOpenView>([](Player&) {});
   }
@@ -63,8 +64,8 @@ class Appearance : public Feature {
     for (int line = LineType::kFirstLine; line <= LineType::kLastLine; ++line) {
       const SealRows images = SealsOf(line);
       if (!images.images) continue;
-      const auto image = std::ranges::find(*images.images, seal_id,
-                                           &MountLineSpecialImageRow::active_item_id);
+      const auto image =
+          std::ranges::find(*images.images, seal_id, &MountLineSpecialImageRow::active_item_id);
       if (image == images.images->end()) continue;
       GrowthLine& state = lines.Line(player, line);
       const auto slot = static_cast<size_t>(std::max(image->image_id, 0));

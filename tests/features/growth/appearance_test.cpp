@@ -209,7 +209,7 @@ TEST_F(AppearanceTest, TheNewLookClosesAfterSixSecondsAndHandsTaskingBack) {
   ASSERT_NE(grade, nullptr);
   EXPECT_FLOAT_EQ(grade->Scale().x, 0.8F) << "grades 21 to 29 are drawn smaller";
   Wait(2.2);
-  EXPECT_TRUE(Shows("Closes by itself in 4 s"));
+  EXPECT_EQ(TextOf("AppearanceNewImageView/lbl_timer"), "Closes by itself in 4 s");
   Ctrl().OpenNewImageView({.id = 1002, .grade_num = 20});
   Wait(5);
   EXPECT_TRUE(popup.IsOpen()) << "the second look starts the six seconds again";

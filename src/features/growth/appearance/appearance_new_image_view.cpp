@@ -103,7 +103,9 @@ void AppearanceNewImageView::StartCountDown() {
 }
 
 void AppearanceNewImageView::ShowSecondsLeft(double elapsed) {
-  const int left = static_cast<int>(std::ceil(kShowSeconds - elapsed));
+  // The frame clock may tick a hair early; the seconds round up from what is really left.
+  constexpr double kClockSlack = 1e-6;
+  const int left = static_cast<int>(std::ceil(kShowSeconds - elapsed - kClockSlack));
   if (FindNode("lbl_timer")) Text("lbl_timer").Set(Lang("Guide", "TimeAutoReward", left));
 }
 

@@ -91,9 +91,11 @@ int MountLingChongImagePage::PurchaseCount(int64_t need_exp, int64_t exp, int64_
 }
 
 int MountLingChongImagePage::BarPercent(int64_t exp, int64_t need) {
-  if (need <= 0) return static_cast<int>(kFull);
-  const double percent = std::floor(static_cast<double>(exp) / static_cast<double>(need) * kFull);
-  return static_cast<int>(std::clamp(percent, 0.0, kFull));
+  constexpr int64_t kWhole = 100;
+  if (need <= 0) return kWhole;
+  // In whole numbers, so that 29 of 100 reads 29.
+  return static_cast<int>(
+      std::clamp<int64_t>(std::max<int64_t>(exp, 0) * kWhole / need, 0, kWhole));
 }
 
 // ---- Building ----
