@@ -72,6 +72,8 @@ void AppearanceCtrl::Open(std::optional<int> tab, const RouteParams& params) {
 
 void AppearanceCtrl::FlushView(int tab, std::string_view key) { view_->Flush(tab, key); }
 
+Signal<>& AppearanceCtrl::ViewOpened() { return view_->Opened(); }
+
 std::optional<int> AppearanceCtrl::TakeLsitSelectIndex() { return view_->TakeLsitSelectIndex(); }
 
 int AppearanceCtrl::CheckAppearanceRemind(std::string_view remind_id) const {

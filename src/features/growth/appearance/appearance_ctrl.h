@@ -31,6 +31,9 @@ class AppearanceCtrl : public BaseController, public Singleton<AppearanceCtrl> {
   AppearanceData& GetData() { return data_; }
   void FlushView(int tab, std::string_view key = kFlushAll);
 
+  // Each time the window goes from closed to open: the moment to ask for the fashion state.
+  Signal<>& ViewOpened();
+
   // The pending list row, for the pages that show a list; taking it clears it.
   std::optional<int> TakeLsitSelectIndex();
 
