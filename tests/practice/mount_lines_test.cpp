@@ -1,4 +1,5 @@
 #include "features/growth/mount_lines/mount_ling_chong_ctrl.h"
+#include "player/items/bag_ctrl.h"
 #include "player/items/item_data.h"
 #include "support/client_fixture.h"
 
@@ -11,8 +12,10 @@ constexpr int kGreaterSteedCharm = 26345;
 constexpr int kSteedVigourPill = 23501;
 constexpr int kPetRebirthStone = 23551;
 constexpr int kPetTreat = 23560;
-constexpr int kSnowLionSeal = 23611;  // Awakens the mount's special image 1.
-constexpr int kRedHareSeal = 23612;   // Awakens the mount's special image 2.
+constexpr int kSnowLionSeal = 23611;      // Awakens the mount's special image 1.
+constexpr int kRedHareSeal = 23612;       // Awakens the mount's special image 2.
+constexpr int kPetLeapPill = 22730;       // Serves at star 50.
+constexpr int kWarSteedLeapPill = 22854;  // Serves at star 30.
 
 const MountLineRecord& Record(int line) {
   return *MountLingChongCtrl::Instance().GetData().GetMountLingChognData(line);
@@ -56,6 +59,26 @@ TEST_F(MountLinesPracticeTest, StarItemsRaiseTheMountAndPillsStopAtTheLimit) {
                                                   ->appe_image_id);
   EXPECT_TRUE(Record(Line::MOUNT).IsImageActive(10));
   EXPECT_EQ(InBag(kGreaterSteedCharm), charms - 2);
+}
+
+// A leap pill serves at the one star below its own number: the fight mount's at 30, and the pet's
+// not at 100.
+TEST_F(MountLinesPracticeTest, ALeapPillServesAtItsOneStarAndPutsOnTheNewGradesImage) {
+  Enter();
+  ASSERT_EQ(Record(Line::PKMOUNT).star_level, 30);
+  const MountLingChongData& data = MountLingChongCtrl::Instance().GetData();
+  EXPECT_EQ(data.GetMountLingChongLevelDanRemind(Line::PKMOUNT), 1);
+  BagCtrl::Instance().SendUseItem(ItemData::Instance().GetItemIndex(kWarSteedLeapPill));
+  ASSERT_TRUE(WaitFor([] { return Record(Line::PKMOUNT).star_level == 31; }));
+  EXPECT_EQ(Record(Line::PKMOUNT).used_imageid,
+            data.GetBaseImageInfoByGrade(Line::PKMOUNT, 4)->appe_image_id);
+  EXPECT_EQ(InBag(kWarSteedLeapPill), 0);
+
+  ASSERT_EQ(InBag(kPetLeapPill), 1);
+  BagCtrl::Instance().SendUseItem(ItemData::Instance().GetItemIndex(kPetLeapPill));
+  Wait(0.5);
+  EXPECT_EQ(InBag(kPetLeapPill), 1);
+  EXPECT_EQ(Record(Line::LINGCHONG).star_level, 100);
 }
 
 // The pet waits at star 100 for its rebirth; a seal awakens a special image, which may then be

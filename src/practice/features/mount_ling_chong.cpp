@@ -9,6 +9,7 @@
 #include "base/maths.h"
 
 #include "practice/features/bag.h"
+#include "practice/features/item_use.h"
 #include "practice/features/roles.h"
 #include "protocol/item_config.h"
 
@@ -66,7 +67,7 @@ struct Start {
 const Start kVeteranLines[] = {
     {Kind::MOUNT, 90, 150, {40, 18, 5}, {3, 1, 0, 0}},
     {Kind::LINGCHONG, kRebirthStar, 0, {30, 12}, {2, 0, 0, 0}, 60, 4'200},
-    {Kind::PKMOUNT, 45, 40, {20}, {1, 0, 0, 0}},
+    {Kind::PKMOUNT, 30, 40, {20}, {1, 0, 0, 0}},
     {Kind::LINGQI, 23, 0, {}, {}},
     {Kind::LINGYI, 67, 90, {15, 6}, {0, 0, 1, 0}},
 };
@@ -109,6 +110,49 @@ MountLingChong::MountLingChong(Server& server) : Feature(server) {
   On<CSLingYiReq>([this](Player& p, const CSLingYiReq& r) { OnLineRequest(p, Kind::LINGYI, r); });
   On(&MountLingChong::OnDevour);
   On(&MountLingChong::OnFightGoonMount);
+  scope_ += Use<ItemUse>().effects.Register(
+      ItemUseType::kLeapPill, [this](Player& player, const ItemConfig& pill, int64_t num) {
+        return Leap(player, pill, num);
+      });
+}
+
+// A leap pill serves at one star only, never at a rebirth point, and one at a time.
+bool MountLingChong::Leap(Player& player, const ItemConfig& pill, int64_t num) {
+  const int line = ClampToInt(pill.param2);
+  if (line < Kind::kFirstLine || line > Kind::kLastLine || num != 1) {
+    player.Refuse("Use one leap pill at a time.");
+    return false;
+  }
+  GrowthLine& state = Line(player, line);
+  const bool serves = state.star_level == pill.param1 - 1 && state.star_level != kRebirthStar;
+  if (!serves) {
+    player.Refuse("This pill does not serve at the line's star.");
+    return false;
+  }
+  const int old_grade = GradeOf(line, state.star_level);
+  ++state.star_level;
+  state.bless = 0;
+  FollowGrade(player, line, old_grade);
+  SendLine(player, line);
+  return true;
+}
+
+int MountLingChong::GradeOf(int line, int star_level) const {
+  const MountLineSheets& sheets = Sheets(line);
+  const MountLineStarRow* row =
+      Find(sheets.upstar_level, star_level, &MountLineStarRow::star_level);
+  return row ? row->grade_num : 0;
+}
+
+// A new grade puts its image on.
+void MountLingChong::FollowGrade(Player& player, int line, int old_grade) {
+  GrowthLine& state = Line(player, line);
+  const MountLineSheets& sheets = Sheets(line);
+  const MountLineStarRow* now =
+      Find(sheets.upstar_level, state.star_level, &MountLineStarRow::star_level);
+  if (!now || now->grade_num == old_grade) return;
+  state.used_imageid = now->appe_image_id;
+  look_changed.Emit(player, line);
 }
 
 const MountLineSheets& MountLingChong::Sheets(int line) const {
@@ -218,7 +262,7 @@ void MountLingChong::UpStar(Player& player, int line, int item_id) {
   if (IsRebirthPoint(line, state.star_level)) return player.Refuse("Rebirth comes first.");
   if (!row_of(state.star_level + 1)) return player.Refuse("The line is at its top.");
   if (!Use<Bag>().Take(player, item_id, 1)) return;
-  const int old_grade = row_of(state.star_level) ? row_of(state.star_level)->grade_num : 0;
+  const int old_grade = GradeOf(line, state.star_level);
   if (state.star_level == 0) {
     state.star_level = kFirstStar;
   } else {
@@ -230,11 +274,7 @@ void MountLingChong::UpStar(Player& player, int line, int item_id) {
     state.bless -= row->need_bless;
     ++state.star_level;
   }
-  const MountLineStarRow* now = row_of(state.star_level);
-  if (now && now->grade_num != old_grade) {
-    state.used_imageid = now->appe_image_id;
-    look_changed.Emit(player, line);
-  }
+  FollowGrade(player, line, old_grade);
   SendLine(player, line);
 }
 

@@ -8,6 +8,10 @@
 #include "protocol/mount_lines.h"
 #include "protocol/mount_lines_rows.h"
 
+namespace corvanth {
+struct ItemConfig;
+}
+
 namespace corvanth::practice {
 
 // One growth line of a role. The spirit pet alone uses `level` and `exp`.
@@ -61,6 +65,9 @@ class MountLingChong : public Feature {
   void OnDevour(Player& player, const CSLingChongDevourEquip& request);
   void OnFightGoonMount(Player& player, const CSFightGoonMount& request);
   void Stock(Player& player);
+  bool Leap(Player& player, const ItemConfig& pill, int64_t num);
+  int GradeOf(int line, int star_level) const;
+  void FollowGrade(Player& player, int line, int old_grade);
 
   const MountLineSheets& Sheets(int line) const;
   MountLineImageSheets Images(int line) const;

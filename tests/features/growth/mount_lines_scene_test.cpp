@@ -21,6 +21,12 @@ class MountLinesSceneTest : public SceneTest {
   static Character& Pet() { return *GetScene().GetRoleByObjId(kOwner)->GetSoulBoyObj(); }
 };
 
+// The pet takes the name of its image from the spirit pet's table.
+TEST_F(MountLinesSceneTest, ARolesPetIsNamedAfterItsImage) {
+  EXPECT_EQ(Pet().GetName(), MountLingChongData::GetLingChongName(1).name);
+  EXPECT_EQ(Pet().GetName(), "Little Sprout");
+}
+
 // Only the first target counts; a strike from nobody in view, or at nobody, plays nothing.
 TEST_F(MountLinesSceneTest, ARolesPetStrikesItsFirstTargetAndNothingElse) {
   ASSERT_NE(GetScene().GetRoleByObjId(kOwner)->GetSoulBoyObj(), nullptr);

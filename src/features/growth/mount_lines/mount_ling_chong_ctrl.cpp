@@ -7,6 +7,7 @@
 #include "player/remind/remind_id.h"
 #include "world/actors/main_role.h"
 #include "world/actors/role.h"
+#include "world/objects/object_services.h"
 #include "world/scene/scene.h"
 
 namespace corvanth {
@@ -71,6 +72,10 @@ MountLingChongCtrl::MountLingChongCtrl() {
   scope_ += Bind(MountLineEvents::MOUNT_LINE_CHANGED, &MountLingChongCtrl::OnLineChanged);
   RegisterReminders();
   // Equipment of a line is offered only below the line's grade.
+  if (ObjectServices* objects = ObjectServices::TryInstance()) {
+    scope_ += objects->soul_boy_name.Provide(
+        [](int image_id) { return MountLingChongData::GetLingChongName(image_id).name; });
+  }
   if (ItemPrompts* prompts = ItemPrompts::TryInstance()) {
     scope_ += prompts->line_grade.Provide([this](ADVANCEDDATATYPE kind) {
       const std::optional<int> line = GrowthLineOf(kind);
