@@ -198,6 +198,34 @@ TEST_F(AppearanceTest, ARoutesRowIsSelectedOnceAndTheSecondItemComingBackRedraws
   EXPECT_EQ(TextOf("AppearanceView/ph_ml_upgrade_cell_2"), "5");
 }
 
+// A page as the fashion feature plugs in.
+class PluggedPage : public TabPage {};
+
+TEST_F(AppearanceTest, APluggedWeaponTabTellsTheServerEachTimeItIsShownAndClosingStopsTheLoop) {
+  const Token weapon = TabRegistry::AddPage(
+      "appearance", AppearanceTabs::Tab(Tab::SHENBING, PageOf<PluggedPage>(),
+                                        {{"appearance_ui_cfg", "layout_mount_lingchong"}}));
+  PushMount({{.special_img_grade = 1}});
+  Stock(0, 30);
+  OpenMount();
+  Sent().Clear();
+  for (int shown = 0; shown < 2; ++shown) {
+    Ctrl().GetView().ChangeToIndex(Tab::SHENBING);
+    Wait(0.1);
+    Ctrl().GetView().ChangeToIndex(Tab::MOUNT);
+    Wait(0.1);
+  }
+  EXPECT_EQ(Sent().Count<CSOnOpenView>(), 2);
+  EXPECT_EQ(Sent().Last<CSOnOpenView>()->view_type,
+            OPEN_VIEW_TYPE::OPEN_VIEW_TYPE_SHEN_BING_HUAN_HUA_VIEW);
+
+  Tap("AppearanceView/btn_ml_uplevel_btn");
+  Ctrl().GetView().Close();
+  Sent().Clear();
+  Wait(0.5);
+  EXPECT_EQ(Raises(), 0) << "the loop ends with the window";
+}
+
 TEST_F(AppearanceTest, TheNewLookClosesAfterSixSecondsAndHandsTaskingBack) {
   AppearanceNewImageView& popup = Ctrl().GetNewImageView();
   Ctrl().OpenNewImageView({.id = 1001, .grade_num = 25});
