@@ -72,13 +72,11 @@ const Start kVeteranLines[] = {
     {Kind::LINGYI, 67, 90, {15, 6}, {0, 0, 1, 0}},
 };
 
-// The veteran's kit: star items of every line, pills, level pills, rebirth stones, pet food and
-// two seals that awaken special images.
+// The veteran's kit, kept to a few stacks: star items of every line, pills of the mount and the
+// pet, the three level pills, the pet's rebirth stone, pet food and a seal that awakens an image.
 const std::pair<int, int> kVeteranStock[] = {
-    {26345, 12}, {26344, 60}, {26981, 8},  {26980, 40}, {26979, 8}, {26978, 40}, {26994, 6},
-    {26993, 30}, {26999, 6},  {26998, 30}, {23501, 10}, {23502, 6}, {23503, 3},  {23511, 8},
-    {23512, 4},  {23521, 5},  {23541, 5},  {22729, 2},  {22730, 1}, {22854, 1},  {23550, 2},
-    {23551, 1},  {23560, 20}, {23561, 5},  {23612, 1},  {23601, 1}};
+    {26345, 12}, {26344, 60}, {26981, 8}, {26979, 8}, {26994, 6}, {26999, 6},  {23501, 10},
+    {23511, 8},  {22729, 1},  {22730, 1}, {22854, 1}, {23551, 1}, {23560, 20}, {23612, 1}};
 
 }  // namespace
 
@@ -223,12 +221,19 @@ void MountLingChong::OnEnter(Player& player) {
   for (int line = Kind::kFirstLine; line <= Kind::kLastLine; ++line) SendLine(player, line);
 }
 
+// Laid into the free grids before the client asks for its bag, so that they arrive with it
+// rather than as gains that each count against the room left.
 void MountLingChong::Stock(Player& player) {
   GrowthLinesState& state = player.State<GrowthLinesState>();
   if (!player.role.is_veteran || state.stocked) return;
-  std::vector<ItemDataWrapper> kit;
-  for (const auto& [item_id, num] : kVeteranStock) kit.push_back({.item_id = item_id, .num = num});
-  state.stocked = Use<Bag>().Give(player, kit, PUT_REASON_TYPE::PUT_REASON_NO_NOTICE);
+  state.stocked = true;
+  BagState& bag = player.State<BagState>();
+  int index = 0;
+  for (const auto& [item_id, num] : kVeteranStock) {
+    while (bag.IsOpenGrid(index) && bag.grids.contains(index)) ++index;
+    if (!bag.IsOpenGrid(index)) return;
+    bag.grids[index] = {.item_id = item_id, .num = num, .index = index};
+  }
 }
 
 // The numbers of the star, image and pill requests are the same on every line's message.

@@ -227,6 +227,29 @@ TEST_F(MountLinesModelTest, TheDevourListPutsGearFirstPadsTo32AndTheFilterKeepsF
   EXPECT_TRUE(Data().GetLingChongDevourScreenEquip(list, 6, std::nullopt, 2).empty());
 }
 
+// Nothing the tables hold makes a bar or a loop divide by zero.
+TEST_F(MountLinesModelTest, BarsPurchasesAndStepsStayWithinTheirBoundsWhateverTheTable) {
+  const std::tuple<int64_t, int64_t, int> bars[] = {
+      {0, 150, 0}, {149, 150, 99}, {150, 150, 100}, {900, 150, 100}, {5, 0, 100}, {5, -3, 100}};
+  for (const auto& [have, need, percent] : bars) {
+    EXPECT_EQ(MountLingChongData::GetProgressPercent(have, need), percent) << have << "/" << need;
+  }
+  const std::tuple<int64_t, int64_t, int> purchases[] = {
+      {150, 10, 15}, {151, 10, 16}, {7, 0, 7}, {7, -5, 7}, {0, 10, 1}, {1'000'000, 1, 999}};
+  for (const auto& [missing, per_item, count] : purchases) {
+    EXPECT_EQ(MountLingChongData::GetPurchaseCount(missing, per_item), count)
+        << missing << " by " << per_item;
+  }
+  const std::pair<double, double> steps[] = {{5, 0.2}, {50, 0.1}, {0, 1}, {-2, 1}};
+  for (const auto& [rate, seconds] : steps) {
+    EXPECT_DOUBLE_EQ(MountLingChongData::GetOneKeyInterval(rate), seconds) << rate;
+  }
+  PushMount(kTopStar, 40);  // The top row needs nothing more.
+  EXPECT_EQ(Data().GetUpstarPercent(Line::MOUNT), 100);
+  PushMount(5, 75);
+  EXPECT_EQ(Data().GetUpstarPercent(Line::MOUNT), 50);
+}
+
 TEST_F(MountLinesModelTest, LookUpsAnswerTheirDocumentedDefaults) {
   EXPECT_EQ(Data().MountLingChongUplevelItem(Line::MOUNT, kGreaterSteedCharm), 150);
   EXPECT_EQ(Data().MountLingChongUplevelItem(Line::MOUNT, kWarSteedCharm), 1);

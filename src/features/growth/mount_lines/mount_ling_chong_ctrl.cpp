@@ -1,7 +1,9 @@
 #include "features/growth/mount_lines/mount_ling_chong_ctrl.h"
 
+#include <iterator>
 #include <utility>
 
+#include "base/maths.h"
 #include "features/guidance/item_prompts/item_prompts.h"
 #include "player/remind/remind.h"
 #include "player/remind/remind_id.h"
@@ -15,23 +17,24 @@ namespace {
 
 namespace Line = MOUTN_LINGCHONG_APPE_TYPE;
 
-// The appearance window's red dot of each line; this controller counts them again whenever a line
-// changes, the appearance window registers their checks.
-std::string_view AppearanceRemindId(int line) {
-  switch (line) {
-    case Line::LINGCHONG:
-      return RemindId::appearance_lingchong;
-    case Line::MOUNT:
-      return RemindId::appearance_mount;
-    case Line::PKMOUNT:
-      return RemindId::appearance_pkmount;
-    case Line::LINGQI:
-      return RemindId::appearance_lingqi;
-    case Line::LINGYI:
-      return RemindId::appearance_lingyi;
-    default:
-      return {};
-  }
+// The red dots of each line, by line: its own, and the appearance window's, which this controller
+// counts again whenever the line changes while the appearance window registers its check.
+struct LineReminders {
+  std::string_view upstar;
+  std::string_view appearance;
+};
+constexpr LineReminders kLineReminders[] = {
+    {RemindId::lingchong_upstar, RemindId::appearance_lingchong},
+    {RemindId::mount_upstar, RemindId::appearance_mount},
+    {RemindId::fight_mount_upstar, RemindId::appearance_pkmount},
+    {RemindId::ling_qi_upstar, RemindId::appearance_lingqi},
+    {RemindId::ling_yi_upstar, RemindId::appearance_lingyi},
+};
+static_assert(std::size(kLineReminders) == MOUTN_LINGCHONG_APPE_TYPE::kLastLine + 1);
+
+LineReminders RemindersOf(int line) {
+  const LineReminders* reminders = At(kLineReminders, line);
+  return reminders ? *reminders : LineReminders{};
 }
 
 // The growth line of an item prompt's equipment kind; the upgrade lines are not ours.
@@ -86,22 +89,7 @@ MountLingChongCtrl::MountLingChongCtrl() {
 
 MountLingChongCtrl::~MountLingChongCtrl() = default;
 
-std::string_view MountLingChongCtrl::LineRemindId(int line) {
-  switch (line) {
-    case Line::LINGCHONG:
-      return RemindId::lingchong_upstar;
-    case Line::MOUNT:
-      return RemindId::mount_upstar;
-    case Line::PKMOUNT:
-      return RemindId::fight_mount_upstar;
-    case Line::LINGQI:
-      return RemindId::ling_qi_upstar;
-    case Line::LINGYI:
-      return RemindId::ling_yi_upstar;
-    default:
-      return {};
-  }
-}
+std::string_view MountLingChongCtrl::LineRemindId(int line) { return RemindersOf(line).upstar; }
 
 void MountLingChongCtrl::RegisterReminders() {
   for (int line = Line::kFirstLine; line <= Line::kLastLine; ++line) {
@@ -147,7 +135,7 @@ void MountLingChongCtrl::OnLineChanged(const MountLineChange& change) {
     items = Remind::Instance().RegisterOneItemRemind(std::move(item_ids), id);
   }
   Remind::Instance().DoRemind(id);
-  Remind::Instance().DoRemind(AppearanceRemindId(change.line));
+  Remind::Instance().DoRemind(RemindersOf(change.line).appearance);
 }
 
 // ---- The spirit pet's strike

@@ -445,6 +445,34 @@ int MountLingChongData::GetLingChongDevourRemind() const {
   return need < from_items + from_equipment ? 1 : 0;
 }
 
+// ---- Raising ----------------------------------------------------------------------------------
+
+int MountLingChongData::GetProgressPercent(int64_t have, int64_t need) {
+  constexpr int kFull = 100;
+  if (need <= 0) return kFull;
+  return std::clamp(FloorToInt(Ratio(static_cast<double>(have), static_cast<double>(need)) * kFull),
+                    0, kFull);
+}
+
+int MountLingChongData::GetUpstarPercent(int type) const {
+  const MountLineRecord* line = GetMountLingChognData(type);
+  const MountLineStarRow* row = line ? GetBaseUpstarCfgByLevel(type, line->star_level) : nullptr;
+  if (!row) return 0;
+  return GetProgressPercent(line->upstar_bless_val, row->need_bless);
+}
+
+int MountLingChongData::GetPurchaseCount(int64_t missing, int64_t add_per_item) {
+  const int64_t per_item = std::max<int64_t>(add_per_item, 1);
+  const int64_t count = missing <= 0 ? 1 : (missing + per_item - 1) / per_item;
+  return static_cast<int>(std::clamp<int64_t>(count, 1, kMostPurchase));
+}
+
+double MountLingChongData::GetOneKeyInterval(double steps_per_second) {
+  constexpr double kOneStepASecond = 1;
+  if (!(steps_per_second > 0)) return kOneStepASecond;
+  return std::max(1 / steps_per_second, kShortestStep);
+}
+
 // ---- Names --------------------------------------------------------------------------------------
 
 ColoredName MountLingChongData::GetLingChongName(int appe_image_id) {

@@ -188,6 +188,22 @@ class MountLingChongData : public Singleton<MountLingChongData> {
   int GetMountLingChongLevelDanRemind(int type) const;
   int GetLingChongDevourRemind() const;
 
+  // ---- Raising, as the windows of the lines count it ----
+
+  // The floored share of a need, at most 100; a need of 0 or less reads 100.
+  static int GetProgressPercent(int64_t have, int64_t need);
+  // The line's blessing towards its next star, as a share.
+  int GetUpstarPercent(int type) const;
+  // Items to buy for what is missing: an item that adds 0 or less counts as adding 1, and the
+  // count is kept within 1 to kMostPurchase.
+  static int GetPurchaseCount(int64_t missing, int64_t add_per_item);
+  // Seconds between the steps of one-key raising: 1 / steps a second, at least kShortestStep; a
+  // rate of 0 or less takes one step a second.
+  static double GetOneKeyInterval(double steps_per_second);
+
+  static constexpr int kMostPurchase = 999;
+  static constexpr double kShortestStep = 0.1;
+
   // ---- Names ----
 
   static ColoredName GetLingChongName(int appe_image_id);
