@@ -15,7 +15,6 @@ namespace {
 
 namespace Line = MOUTN_LINGCHONG_APPE_TYPE;
 namespace Tab = APPEARANCE_TAB_TYPE;
-using Page = MountLingChongImagePage;
 
 // The mount's raising items: the large one is worth 150, the small one 10.
 constexpr int kLarge = 26345;
@@ -99,18 +98,6 @@ TEST_F(AppearanceTest, AnItemIsTracedToTheLookThatItGrants) {
   EXPECT_EQ(look->line, Line::MOUNT);
   EXPECT_EQ(look->look_id, look->image->appe_image_id);
   EXPECT_FALSE(Data().GetFashionResByItemId(kSmall));
-}
-
-TEST_F(AppearanceTest, StepsCountsAndBarsNeverDivideByZero) {
-  const std::pair<double, double> steps[] = {{4, 0.25}, {10, 0.1}, {20, 0.1}, {0, 1}, {-3, 1}};
-  for (const auto& [rate, seconds] : steps) EXPECT_DOUBLE_EQ(Page::StepSeconds(rate), seconds);
-  const std::tuple<int64_t, int64_t, int64_t, int> buys[] = {
-      {5000, 0, 1, 999}, {100, 0, 0, 100}, {100, 0, -5, 100}, {100, 30, 150, 1}, {0, 10, 10, 1}};
-  for (const auto& [need, exp, bless, count] : buys) {
-    EXPECT_EQ(Page::PurchaseCount(need, exp, bless), count) << need << " " << bless;
-  }
-  const std::tuple<int64_t, int64_t, int> bars[] = {{1, 3, 33}, {29, 100, 29}, {5, 0, 100}};
-  for (const auto& [exp, need, percent] : bars) EXPECT_EQ(Page::BarPercent(exp, need), percent);
 }
 
 TEST_F(AppearanceTest, TheLoopSendsEachStepAndRestsOneStepAfterAGradeRises) {

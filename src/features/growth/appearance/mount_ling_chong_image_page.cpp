@@ -78,26 +78,6 @@ int UsedImage(int line) {
 
 }  // namespace
 
-double MountLingChongImagePage::StepSeconds(double number_per) {
-  if (number_per <= 0) return 1;
-  return std::max(1 / number_per, kShortestStep);
-}
-
-int MountLingChongImagePage::PurchaseCount(int64_t need_exp, int64_t exp, int64_t add_bless) {
-  const int64_t worth = std::max<int64_t>(add_bless, 1);
-  const int64_t missing = need_exp - exp;
-  const int64_t count = missing <= 0 ? 1 : (missing + worth - 1) / worth;
-  return static_cast<int>(std::clamp<int64_t>(count, 1, kMostPurchase));
-}
-
-int MountLingChongImagePage::BarPercent(int64_t exp, int64_t need) {
-  constexpr int64_t kWhole = 100;
-  if (need <= 0) return kWhole;
-  // In whole numbers, so that 29 of 100 reads 29.
-  return static_cast<int>(
-      std::clamp<int64_t>(std::max<int64_t>(exp, 0) * kWhole / need, 0, kWhole));
-}
-
 // ---- Building ----
 
 void MountLingChongImagePage::LoadCallBack() {
@@ -262,7 +242,8 @@ void MountLingChongImagePage::FlushUpgradePanel(const AppearanceImage& image, bo
     bar_->SetText("--/--");
     StopMlUpstar();
   } else {
-    bar_->SetPercent(BarPercent(image.Exp(), current->upgrade_need_exp), true);
+    bar_->SetPercent(MountLingChongData::GetProgressPercent(image.Exp(), current->upgrade_need_exp),
+                     true);
     bar_->SetText(Format("%d/%d", image.Exp(), current->upgrade_need_exp));
   }
   Button("btn_ml_uplevel_btn").SetEnabled(!at_top && current);
@@ -336,7 +317,8 @@ void MountLingChongImagePage::StartMlUpstar() {
   }
   const MountLineImageGradeRow* current =
       data_.GetMountLingChongImageUpgrade(line_, image->row.image_id, grade);
-  const double step = StepSeconds(current ? current->number_per : kDefaultRate);
+  const double step =
+      MountLingChongData::GetOneKeyInterval(current ? current->number_per : kDefaultRate);
   ml_upstar_open_level_ = grade;
   ShowLoopTitle(true);
   OneKeyMlUpstar(*selected_cell_, step);
@@ -387,8 +369,8 @@ void MountLingChongImagePage::ReportNoItem(int started_cell, const AppearanceIma
   const MountLineImageGradeRow* current =
       data_.GetMountLingChongImageUpgrade(line_, image.row.image_id, image.Grade());
   const int item_id = CellItem(started_cell);
-  const int count =
-      PurchaseCount(current ? current->upgrade_need_exp : 0, image.Exp(), CellBless(started_cell));
+  const int64_t missing = (current ? current->upgrade_need_exp : 0) - image.Exp();
+  const int count = MountLingChongData::GetPurchaseCount(missing, CellBless(started_cell));
   const GuidePopups* popups = GuidePopups::TryInstance();
   const int64_t paid = popups ? popups->history_recharge().value_or(0) : 0;
   if (paid >= kQuickBuyRecharge) {

@@ -24,19 +24,10 @@ class BaseCell;
 class MountLingChongImagePage : public TabPage {
  public:
   static constexpr int kItemCells = 2;
-  static constexpr int kMostPurchase = 999;
   // From this much recharged in all, a missing item opens the quick-buy.
   static constexpr int64_t kQuickBuyRecharge = 300;
-  static constexpr double kShortestStep = 0.1;
 
   MountLingChongImagePage(AppearanceData& data, int line) : data_(data), line_(line) {}
-
-  // The seconds between two requests of the loop, for a grade row's rate.
-  static double StepSeconds(double number_per);
-  // The items still needed to leave the grade; an item worth nothing counts as worth 1.
-  static int PurchaseCount(int64_t need_exp, int64_t exp, int64_t add_bless);
-  // The bar's fill from 0 to 100; a need of 0 or less is a full bar.
-  static int BarPercent(int64_t exp, int64_t need);
 
   bool IsUpstarRunning() const { return ml_upstar_open_level_ != -1; }
   void StopMlUpstar();
