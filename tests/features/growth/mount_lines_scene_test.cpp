@@ -46,5 +46,17 @@ TEST_F(MountLinesSceneTest, ARolesPetStrikesItsFirstTargetAndNothingElse) {
   EXPECT_EQ(Pet().GetCurAttack().target, GetScene().GetObjectByObjId(kTarget)->GetLogicPos());
 }
 
+// A request to get on or off the fight mount while the main role's mount is changing is dropped.
+TEST_F(MountLinesSceneTest, TheFightMountWaitsUntilTheMountChangeIsOver) {
+  Sent().Clear();
+  Hero().MountAppeChange();
+  ASSERT_TRUE(Hero().IsInMountChange());
+  MountLingChongCtrl::SendFightGoonMount(FIGHT_MOUNT_GOON_REQ_TYPE::FIGHT_MOUNT_GOON);
+  EXPECT_EQ(Sent().Count<CSFightGoonMount>(), 0);
+  Wait(0.6);
+  MountLingChongCtrl::SendFightGoonMount(FIGHT_MOUNT_GOON_REQ_TYPE::FIGHT_MOUNT_GOON);
+  EXPECT_EQ(Sent().Count<CSFightGoonMount>(), 1);
+}
+
 }  // namespace
 }  // namespace corvanth
