@@ -77,6 +77,13 @@ const MountLineImageGradeRow* AppearanceData::GetMountLingChongImageUpgrade(int 
   return nullptr;
 }
 
+int AppearanceData::GetUsedImage(int line) const {
+  const MountLingChongData* lines = Lines();
+  const MountLineRecord* record =
+      lines && IsGrowthLine(line) ? lines->GetMountLingChognData(line) : nullptr;
+  return record ? record->used_imageid : -1;
+}
+
 bool AppearanceData::CanRaise(int line, const AppearanceImage& image) const {
   const MountLingChongData* lines = Lines();
   const MountLineImageGradeRow* grade =

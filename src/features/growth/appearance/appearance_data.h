@@ -95,6 +95,8 @@ class AppearanceData : public Singleton<AppearanceData> {
   int GetMountLingChongImageRemind(int line) const;
   // The activation items, then the raising items: a change of any of them moves the red dot.
   std::vector<int> GetMountLingChongImageRemindItem(int line) const;
+  // The appearance id of the line's look in use; -1 before the line is reported.
+  int GetUsedImage(int line) const;
   // Whether the bag holds enough of the line's raising items to take the image to its next grade.
   bool CanRaise(int line, const AppearanceImage& image) const;
 

@@ -2,7 +2,6 @@
 
 #include "engine/nodes/sprite.h"
 #include "features/common/items/base_cell.h"
-#include "features/growth/mount_lines/mount_ling_chong_data.h"
 #include "framework/constants/colors.h"
 #include "framework/language.h"
 #include "framework/resources/res_path.h"
@@ -18,12 +17,6 @@ constexpr std::string_view kUnselectedBg = "img9_122";
 constexpr Color kNameColor = COLOR3B::SKIN_PINK;
 constexpr Color kGradeColor = COLOR3B::SKIN_PINK;
 constexpr std::string_view kSkillTitleColor = "df22e7";
-
-int UsedImage(int line) {
-  const MountLingChongData* lines = MountLingChongData::TryInstance();
-  const MountLineRecord* record = lines ? lines->GetMountLingChognData(line) : nullptr;
-  return record ? record->used_imageid : -1;
-}
 
 bool RowRemind(const AppearanceImage& image) {
   if (!image.IsActive()) {
@@ -54,7 +47,9 @@ void MountLingChongImageRender::OnFlush() {
     Text("lbl_ml_image_state").Set(Lang("Appearance", "NotActiveImage"), COLOR3B::RED);
   }
   Show("img_ml_remind", RowRemind(image));
-  Show("img_ml_in_use", image.row.appe_image_id == UsedImage(image.body_show_type));
+  Show("img_ml_in_use", AppearanceData::TryInstance() &&
+                            image.row.appe_image_id ==
+                                AppearanceData::Instance().GetUsedImage(image.body_show_type));
 }
 
 void MountLingChongImageRender::OnSelectChange(bool selected) { ShowSelectedLook(selected); }

@@ -70,12 +70,6 @@ std::string AttackCaption() {
   return LangAt("Common", "AttrNameList", magic ? "fa_gong_ji" : "gong_ji") + ":";
 }
 
-int UsedImage(int line) {
-  const MountLingChongData* lines = MountLingChongData::TryInstance();
-  const MountLineRecord* record = lines ? lines->GetMountLingChognData(line) : nullptr;
-  return record ? record->used_imageid : -1;
-}
-
 }  // namespace
 
 // ---- Building ----
@@ -203,7 +197,8 @@ void MountLingChongImagePage::OnFlushMountLingChongView() {
       !data_.GetMountLingChongImageUpgrade(line_, image->row.image_id, image->Grade() + 1);
   FlushAttributes(*image, at_top);
   Text("lbl_ml_cailiao_tip").Set(LangAt(kModule, "MLCaiLiaoTip", image->IsActive() ? 2 : 1));
-  Show("btn_ml_use_image", image->IsActive() && image->row.appe_image_id != UsedImage(line_));
+  Show("btn_ml_use_image",
+       image->IsActive() && image->row.appe_image_id != data_.GetUsedImage(line_));
   Show("layout_ml_uplevel_tip", image->IsActive());
   Show("layout_ml_activate_tip", !image->IsActive());
   if (image->IsActive()) {
