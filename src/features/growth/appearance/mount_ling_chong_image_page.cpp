@@ -64,10 +64,17 @@ void SendLineRequest(int line, bool upgrade, int param1, int param2 = 0) {
   MountLingChongCtrl::SendLineReq(line, req_type, param1, param2);
 }
 
-std::string AttackCaption() {
+bool HasMagicAttack() {
   const int prof = RoleData::BaseProf();
-  const bool magic = prof == GameEnum::ROLE_PROF_3 || prof == GameEnum::ROLE_PROF_4;
-  return LangAt("Common", "AttrNameList", magic ? "fa_gong_ji" : "gong_ji") + ":";
+  return prof == GameEnum::ROLE_PROF_3 || prof == GameEnum::ROLE_PROF_4;
+}
+
+// The attack that the role's profession deals, as the look adds it.
+std::string AttackLine(const Attribute& attributes) {
+  const bool magic = HasMagicAttack();
+  const std::string caption =
+      LangAt("Common", "AttrNameList", magic ? "fa_gong_ji" : "gong_ji") + ":";
+  return Format("%s %d", caption, magic ? attributes.fa_gong_ji : attributes.gong_ji);
 }
 
 }  // namespace
@@ -224,9 +231,9 @@ void MountLingChongImagePage::FlushAttributes(const AppearanceImage& image, bool
   const MountLineImageGradeRow* next =
       at_top ? nullptr : data_.GetMountLingChongImageUpgrade(line_, image.row.image_id, grade + 1);
   attributes_->FlushAttrView(current, next);
-  power_digits_->SetNumber(
-      CommonDataManager::GetCapability(CommonDataManager::GetAttributteByClass(current)));
-  Text("lbl_attri_gongji_text").Set(AttackCaption());
+  const Attribute now = CommonDataManager::GetAttributteByClass(current);
+  power_digits_->SetNumber(CommonDataManager::GetCapability(now));
+  Text("lbl_attri_gongji_text").Set(AttackLine(now));
 }
 
 void MountLingChongImagePage::FlushUpgradePanel(const AppearanceImage& image, bool at_top) {
