@@ -98,6 +98,7 @@ TEST_F(AppearanceTest, AnItemIsTracedToTheLookThatItGrants) {
   EXPECT_EQ(look->line, Line::MOUNT);
   EXPECT_EQ(look->look_id, look->image->appe_image_id);
   EXPECT_FALSE(Data().GetFashionResByItemId(kSmall));
+  EXPECT_FALSE(Data().GetFashionResByItemId(0)) << "titles that name no item grant nothing";
 }
 
 TEST_F(AppearanceTest, TheLoopSendsEachStepAndRestsOneStepAfterAGradeRises) {

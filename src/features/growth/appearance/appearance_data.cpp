@@ -126,6 +126,8 @@ std::vector<int> AppearanceData::GetMountLingChongImageRemindItem(int line) cons
 
 // Titles first, then the lines in their own order; the first match wins.
 std::optional<AppearanceLook> AppearanceData::GetFashionResByItemId(int item_id) const {
+  // Rows that name no item grant nothing.
+  if (item_id <= 0) return std::nullopt;
   for (const AppearanceTitleRow& row : titles_->title_list) {
     if (row.item_id == item_id) {
       return AppearanceLook{.look_id = item_id, .line = Line::CHENGHAO, .title = &row};
