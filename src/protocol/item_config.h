@@ -104,6 +104,7 @@ inline constexpr int kCallBoss = 4;  // Calls the boss of the item's bracket, ow
 inline constexpr int kExpTonic = 5;  // Kills give param1 percent more experience for param2 s.
 inline constexpr int kOfflineRest = 6;  // Adds param1 s of offline rest, up to the cap.
 inline constexpr int kLeapPill = 7;     // Raises growth line param2 from star param1 - 1.
+inline constexpr int kAwakenImage = 8;  // Awakens the growth line's special image that it seals.
 }  // namespace ItemUseType
 
 struct ItemTable {

@@ -37,6 +37,10 @@ class QuickBuy : public Singleton<QuickBuy> {
   static bool GetAutoBuyFlag() { return Instance().auto_buy_; }
   static void SetAutoBuyFlag(bool auto_buy) { Instance().auto_buy_ = auto_buy; }
 
+  // Offers a missing growth item to a role that has topped up too little for the quick-buy: the
+  // item, the count wanted and the growth line. One window answers it, so it is no list.
+  Seam<void(int item_id, int count, int line)> open_no_recharge_item{"open_no_recharge_item"};
+
  private:
   bool auto_buy_ = false;
 };

@@ -1,0 +1,91 @@
+#include "features/growth/appearance/image_renders.h"
+
+#include "engine/nodes/sprite.h"
+#include "features/common/items/base_cell.h"
+#include "framework/constants/colors.h"
+#include "framework/language.h"
+#include "framework/resources/res_path.h"
+#include "framework/util/common_data_manager.h"
+#include "player/items/item_data.h"
+#include "ui/controls/desc_tip.h"
+
+namespace corvanth {
+namespace {
+
+constexpr std::string_view kSelectedBg = "img9_123";
+constexpr std::string_view kUnselectedBg = "img9_122";
+constexpr Color kNameColor = COLOR3B::SKIN_PINK;
+constexpr Color kGradeColor = COLOR3B::SKIN_PINK;
+constexpr std::string_view kSkillTitleColor = "df22e7";
+
+bool RowRemind(const AppearanceImage& image) {
+  if (!image.IsActive()) {
+    return ItemData::Instance().GetItemNumInBagById(image.row.active_item_id) > 0;
+  }
+  const AppearanceData* data = AppearanceData::TryInstance();
+  return data && data->CanRaise(image.body_show_type, image);
+}
+
+}  // namespace
+
+// ---- Image rows ----
+
+void MountLingChongImageRender::CreateChild() {
+  cell_ = Place<BaseCell>("ph_ml_item_cell");
+  cell_->SetIsShowTips(false);
+  ShowSelectedLook(IsSelect());
+}
+
+void MountLingChongImageRender::OnFlush() {
+  const AppearanceImage& image = GetData();
+  cell_->SetData({.item_id = image.row.active_item_id, .num = 1});
+  Text("lbl_ml_image_name").Set(image.row.image_name);
+  if (image.IsActive()) {
+    Text("lbl_ml_image_state")
+        .Set(CommonDataManager::GetDaXie(image.Grade()) + Lang("Common", "Jie"), kGradeColor);
+  } else {
+    Text("lbl_ml_image_state").Set(Lang("Appearance", "NotActiveImage"), COLOR3B::RED);
+  }
+  Show("img_ml_remind", RowRemind(image));
+  Show("img_ml_in_use", AppearanceData::TryInstance() &&
+                            image.row.appe_image_id ==
+                                AppearanceData::Instance().GetUsedImage(image.body_show_type));
+}
+
+void MountLingChongImageRender::OnSelectChange(bool selected) { ShowSelectedLook(selected); }
+
+void MountLingChongImageRender::ShowSelectedLook(bool selected) {
+  Image("img_ml_item_bg").SetPicture(ResPath::GetCommon(selected ? kSelectedBg : kUnselectedBg));
+  Text("lbl_ml_image_name").SetColor(selected ? COLOR3B::WHITE : kNameColor);
+}
+
+// ---- Skill places ----
+
+void MountlingChoneImageSkillItem::CreateChild() { AddClickEventListener(); }
+
+void MountlingChoneImageSkillItem::OnFlush() {
+  const AppearanceImageSkill& skill = GetData();
+  Sprite& icon = Image("img_ml_skill_icon");
+  if (!skill.row) {
+    icon.SetPicture(ResPath::GetCommon("cell_lock"));
+    icon.SetGray(false);
+    return;
+  }
+  icon.SetPicture(ResPath::GetSkillsUpgrade(skill.row->skill_icon));
+  icon.SetGray(!skill.is_open_skill);
+}
+
+void MountlingChoneImageSkillItem::OnTap() {
+  const AppearanceImageSkill& skill = GetData();
+  if (!skill.row) return;
+  std::string body = skill.row->skill_describe;
+  if (!skill.is_open_skill) {
+    body += "\n\n" + Lang("Appearance", "MLSkillOpetText", skill.row->active_grade);
+  }
+  // The names are the designers' markup.
+  const std::string title =
+      "{wordcolor;" + std::string(kSkillTitleColor) + ";" + skill.row->skill_name + "}";
+  DescTip::SetContent(body, title);
+}
+
+}  // namespace corvanth
