@@ -180,7 +180,7 @@ TEST_F(RidingTest, AMountIsNamedAfterItsOwnRowAndASpecialOneAfterItsItem) {
   const MountData& data = Ctrl().Data();
   const std::optional<MountData::MountName> second = data.GetMountName(2);
   ASSERT_TRUE(second);
-  EXPECT_EQ(second->name, "Reed Runner");
+  EXPECT_EQ(second->name, "Reed Tiger");
   EXPECT_EQ(second->color, GRADE_COCOR3B[2]);
   EXPECT_EQ(data.GetMountName(1)->name, "Dun Pony");
 
