@@ -26,6 +26,14 @@ constexpr int ClampToInt(int64_t value) {
   return static_cast<int>(std::clamp<int64_t>(value, Limits::min(), Limits::max()));
 }
 
+// a - b, held at the ends of int64_t when the difference lies beyond them: values the server sends
+// may be anything.
+constexpr int64_t SaturatingSub(int64_t a, int64_t b) {
+  int64_t difference = 0;
+  if (!__builtin_sub_overflow(a, b, &difference)) return difference;
+  return b < 0 ? std::numeric_limits<int64_t>::max() : std::numeric_limits<int64_t>::min();
+}
+
 inline int FloorToInt(double value) { return ClampToInt(FloorToInt64(value)); }
 inline int CeilToInt(double value) { return ClampToInt(-FloorToInt64(-value)); }
 inline int RoundToInt(double value) { return FloorToInt(value + 0.5); }

@@ -127,6 +127,19 @@ TEST(Maths, FloorDivisionRoundsDownAndNeverOverflows) {
                                 {kMin64, -1, kMax64, 0}});
 }
 
+TEST(Maths, ASaturatingDifferenceStopsAtTheEndsOfItsType) {
+  constexpr int64_t kMin64 = std::numeric_limits<int64_t>::min();
+  constexpr int64_t kMax64 = std::numeric_limits<int64_t>::max();
+  const struct {
+    int64_t a, b, difference;
+  } cases[] = {{440, 30, 410},      {210, kMin64, kMax64}, {-2, kMax64, kMin64},
+               {kMin64, 1, kMin64}, {kMax64, -1, kMax64},  {-1, kMax64, kMin64}};
+  for (const auto& [a, b, difference] : cases) {
+    SCOPED_TRACE(testing::Message() << a << " - " << b);
+    EXPECT_EQ(SaturatingSub(a, b), difference);
+  }
+}
+
 TEST(Maths, RoundsDownForNegativeNumbersToo) {
   EXPECT_EQ(FloorToInt(-0.5), -1);
   EXPECT_EQ(FloorToInt(1e30), std::numeric_limits<int>::max());

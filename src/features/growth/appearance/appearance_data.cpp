@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/maths.h"
 #include "features/growth/mount_lines/mount_ling_chong_data.h"
 #include "player/items/item_data.h"
 
@@ -89,7 +90,7 @@ bool AppearanceData::CanRaise(int line, const AppearanceImage& image) const {
   const MountLineImageGradeRow* grade =
       GetMountLingChongImageUpgrade(line, image.row.image_id, image.Grade());
   if (!lines || !grade) return false;
-  const int64_t missing = grade->upgrade_need_exp - image.Exp();
+  const int64_t missing = SaturatingSub(grade->upgrade_need_exp, image.Exp());
   int64_t gathered = 0;
   for (const MountLineItemRow& item : lines->GetBaseImageUpgradeItem(line)) {
     gathered += item.add_bless * ItemData::Instance().GetItemNumInBagById(item.item_id);

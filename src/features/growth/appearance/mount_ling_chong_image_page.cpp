@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "base/format.h"
+#include "base/maths.h"
 #include "base/timers.h"
 #include "engine/nodes/sprite.h"
 #include "features/common/attr_list.h"
@@ -371,7 +372,7 @@ void MountLingChongImagePage::ReportNoItem(int started_cell, const AppearanceIma
   const MountLineImageGradeRow* current =
       data_.GetMountLingChongImageUpgrade(line_, image.row.image_id, image.Grade());
   const int item_id = CellItem(started_cell);
-  const int64_t missing = (current ? current->upgrade_need_exp : 0) - image.Exp();
+  const int64_t missing = SaturatingSub(current ? current->upgrade_need_exp : 0, image.Exp());
   const int count = MountLingChongData::GetPurchaseCount(missing, CellBless(started_cell));
   const GuidePopups* popups = GuidePopups::TryInstance();
   const int64_t paid = popups ? popups->history_recharge().value_or(0) : 0;

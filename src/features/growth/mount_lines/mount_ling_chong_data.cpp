@@ -396,7 +396,7 @@ int MountLingChongData::StarItemsRemind(int type, const MountLineRecord& record)
   for (const MountLineItemRow& item : GetBaseImageUpgradeItem(type)) {
     bless += BagCount(item.item_id) * item.add_bless;
   }
-  return bless >= row->need_bless - record.upstar_bless_val ? 1 : 0;
+  return bless >= SaturatingSub(row->need_bless, record.upstar_bless_val) ? 1 : 0;
 }
 
 bool MountLingChongData::HasUsablePill(int type) const {
