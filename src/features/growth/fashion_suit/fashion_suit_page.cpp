@@ -33,13 +33,17 @@ constexpr int kPreviewPieces = 4;
 
 // ---- A suit of the list ----
 
+int FashionSuitItemRender::BackgroundOf(int suit_id) {
+  return ((suit_id - 1) % kBackgrounds + kBackgrounds) % kBackgrounds + 1;
+}
+
 void FashionSuitItemRender::CreateChild() { Show("img_suit_jihuo", false); }
 
 void FashionSuitItemRender::OnFlush() {
   if (!HasData()) return;
   const FashionSuitRow& row = GetData();
-  const int background = ((row.suit_id - 1) % kBackgrounds + kBackgrounds) % kBackgrounds + 1;
-  Image("img_suit_bg").SetPicture(ResPath::GetAppearance(Format("suit_item_bg_%d", background)));
+  Image("img_suit_bg")
+      .SetPicture(ResPath::GetAppearance(Format("suit_item_bg_%d", BackgroundOf(row.suit_id))));
   Text("lbl_suit_name").Set(row.name);
   const FashionSuitData* data = FashionSuitData::TryInstance();
   const int active = data ? data->ActiveNum(row.suit_id) : 0;

@@ -18,6 +18,8 @@ struct FashionLooks;
 // A suit of the list: its background, its name and how many of its pieces are active.
 class FashionSuitItemRender : public BaseRender<FashionSuitRow> {
  public:
+  // The six backgrounds take turns down the list: suits 1 and 7 share the first.
+  static int BackgroundOf(int suit_id);
   // Whether the suit counted as activated at the last redraw.
   bool IsActivated() const { return activated_; }
 

@@ -21,7 +21,8 @@ namespace {
 
 constexpr std::string_view kModule = "Appearance";
 constexpr std::string_view kLayout = "layout_fashion_suit_exchange";
-constexpr Vec2 kFigureAt{350, 150};
+// In the middle of the figure's panel.
+constexpr Vec2 kFigureAt{170, 150};
 constexpr int kFigureZ = 99;
 constexpr int kGridZ = 100;
 constexpr int kCellFigureZ = 998;
