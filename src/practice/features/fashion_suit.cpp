@@ -75,9 +75,15 @@ void FashionSuit::Exchange(Player& player, int seq) {
   const auto offer = std::ranges::find(offers, seq, &OfferRow::seq);
   if (offer == offers.end()) return player.Refuse("There is no such offer.");
   Bag& bag = Use<Bag>();
-  if (!bag.HasRoomFor(player, offer->reward_item)) return player.Refuse("The bag is full.");
+  if (Bag::Count(player, kExchangeToken) < offer->need_num) {
+    return player.Refuse("Too few exchange tokens.");
+  }
+  for (const ItemDataWrapper& piece : offer->reward_item) {
+    if (!bag.FindItem(piece.item_id)) return player.Refuse("That look cannot be had yet.");
+  }
+  // The piece first: a bag without room for it keeps its tokens.
+  if (!bag.Give(player, offer->reward_item)) return;
   if (!bag.Take(player, kExchangeToken, offer->need_num)) return;
-  bag.Give(player, offer->reward_item);
   SendInfo(player);
 }
 
