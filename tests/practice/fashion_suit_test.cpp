@@ -46,8 +46,8 @@ TEST_F(PracticeFashionSuitTest, TheVeteranHasThreeOfFourAndAnExchangeTakesTheTok
   ASSERT_TRUE(bot_->Last<SCShiZhuangSuitAllInfo>());
   EXPECT_EQ(ActiveOf(1), 3);
   EXPECT_EQ(ActiveOf(2), 3);
+  ASSERT_TRUE(server_->Use<Bag>().Give(Me(), kToken, 6));
   const int64_t tokens = Bag::Count(Me(), kToken);
-  ASSERT_GE(tokens, 2);
 
   // Tokens go only for a piece that reaches the bag, which needs the piece's item row.
   const bool known = server_->Use<Bag>().FindItem(kHalo) != nullptr;

@@ -14,7 +14,6 @@ namespace corvanth::practice {
 namespace {
 
 constexpr int kExchangeToken = 33297;
-constexpr int kVeteranTokens = 6;
 
 struct SuitRow {
   int suit_id = 0;
@@ -47,14 +46,7 @@ void FashionSuitState::Init(Role& role) {
 
 FashionSuit::FashionSuit(Server& server) : Feature(server) { On(&FashionSuit::OnOpera); }
 
-void FashionSuit::OnEnter(Player& player) {
-  FashionSuitState& state = player.State<FashionSuitState>();
-  if (player.role.is_veteran && !state.tokens_given &&
-      Use<Bag>().Give(player, kExchangeToken, kVeteranTokens)) {
-    state.tokens_given = true;
-  }
-  SendInfo(player);
-}
+void FashionSuit::OnEnter(Player& player) { SendInfo(player); }
 
 void FashionSuit::PieceActivated(Player& player, int item_id) {
   std::vector<int>& active = player.State<FashionSuitState>().active_items;

@@ -12,8 +12,7 @@ struct FashionSuitState {
   static constexpr std::string_view kSaveName = "fashion_suit";
   // The fashion pieces that the role has activated, by their items.
   std::vector<int> active_items;
-  bool tokens_given = false;
-  FIELDS(active_items, tokens_given)
+  FIELDS(active_items)
 
   void Init(Role& role);
 };
