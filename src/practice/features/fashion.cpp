@@ -70,8 +70,7 @@ struct FashionState {
   std::map<int, std::map<int, Piece>> pieces;  // By kind, then index.
   std::map<int, int> used;                     // The index worn, by kind.
   std::map<int, int> title_levels;             // By seq.
-  bool stocked = false;                        // The veteran's patterns are given once.
-  FIELDS(pieces, used, title_levels, stocked)
+  FIELDS(pieces, used, title_levels)
 
   void Init(Role& role) {
     if (!role.is_veteran) return;
@@ -83,11 +82,6 @@ struct FashionState {
     title_levels = {{1, 1}, {2, 0}, {3, 2}, {4, 0}};
   }
 };
-
-// The patterns that the veteran holds: enough to activate and raise a few pieces and titles.
-constexpr std::pair<int, int> kVeteranStock[] = {{24204, 8}, {24203, 6}, {24210, 3}, {24213, 2},
-                                                 {24216, 4}, {24217, 1}, {24219, 2}, {24221, 1},
-                                                 {24281, 6}, {24283, 4}, {24284, 1}};
 
 // Where a worn piece goes in the look that others see.
 int RoleAppearance::*LookField(int kind) {
@@ -115,11 +109,6 @@ class Fashion : public Feature {
   }
 
   void OnEnter(Player& player) override {
-    FashionState& state = player.State<FashionState>();
-    if (player.role.is_veteran && !state.stocked) {
-      state.stocked = true;
-      for (const auto& [item_id, num] : kVeteranStock) Use<Bag>().Give(player, item_id, num);
-    }
     Dress(player);
     SendTitles(player);
   }
