@@ -16,7 +16,7 @@ inline constexpr int kCount = 4;
 }  // namespace SuitPieceKind
 
 // What the suit windows need of the fashion pieces: the look that a piece puts on the figure. The
-// fashion model answers; until it does, the figure keeps the role's own looks.
+// suit controller answers from the fashion model; without an answer the figure keeps its looks.
 struct FashionLooks {
   // The look of the piece that the item activates; nothing for any other item.
   Seam<std::optional<int>(int item_id)> res_of_item{"suit_fashion_res_of_item"};

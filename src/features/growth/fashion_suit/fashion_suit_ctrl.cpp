@@ -2,6 +2,7 @@
 
 #include "features/growth/appearance/appearance_ctrl.h"
 #include "features/growth/appearance/appearance_tabs.h"
+#include "features/growth/fashion/fashion_data.h"
 #include "features/growth/fashion_suit/fashion_suit_page.h"
 #include "features/growth/fashion_suit/suit_exchange_view.h"
 #include "framework/constants/fun_name.h"
@@ -29,6 +30,20 @@ FashionSuitCtrl::FashionSuitCtrl()
                           {{"fashion_suit_ui_cfg", "layout_fashion_suit"}}));
   scope_ += FunOpen::Instance().RegisterRoute(GuideModuleName::ExchangeSuit, *exchange_view_);
   scope_ += Tour::Add(*exchange_view_);
+  AnswerLooks();
+}
+
+// The suit windows see the fashion pieces only through these two answers.
+void FashionSuitCtrl::AnswerLooks() {
+  scope_ += looks_.res_of_item.Provide([](int item_id) -> std::optional<int> {
+    const std::optional<FashionRes> res = FashionData::GetFashionResByItemId(item_id);
+    return res ? std::optional(res->resouce) : std::nullopt;
+  });
+  scope_ += looks_.res_of_piece.Provide([](int kind, int index) -> std::optional<int> {
+    const FashionData* fashion = FashionData::TryInstance();
+    const FashionPieceRow* row = fashion ? fashion->GetFashionConfig(kind, index) : nullptr;
+    return row ? std::optional(row->resouce) : std::nullopt;
+  });
 }
 
 FashionSuitCtrl::~FashionSuitCtrl() = default;

@@ -32,6 +32,7 @@ class FashionSuitCtrl : public BaseController, public Singleton<FashionSuitCtrl>
 
  private:
   void OnShiZhuangSuitAllInfo();
+  void AnswerLooks();
 
   FashionSuitData data_;
   FashionLooks looks_;
