@@ -65,6 +65,16 @@ constexpr Stack kVeteranBag[] = {
     {11203, 1},
     {22903, 30},
     {22902, 50},
+    // Fashion patterns and title seals, to activate and raise a few looks.
+    {24203, 6},
+    {24204, 8},
+    {24210, 3},
+    {24213, 2},
+    {24216, 4},
+    {24219, 2},
+    {24281, 6},
+    {24283, 4},
+    {24284, 1},
     // For the forge: gems to set, raise and replace, refining stuffs and ornament embers.
     {26335, 2},
     {26630, 1},

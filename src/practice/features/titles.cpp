@@ -72,6 +72,10 @@ void Titles::Grant(Player& player, int title_id) {
   Use<Roles>().Recalculate(player);
 }
 
+bool Titles::Owns(Player& player, int title_id) const {
+  return Contains(player.State<TitleState>().owned, title_id);
+}
+
 void Titles::GrantForLevel(Player& player) {
   for (const auto& [level, title_id] : kLevelTitles) {
     if (player.role.level >= level) Grant(player, title_id);

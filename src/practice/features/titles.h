@@ -14,6 +14,7 @@ class Titles : public Feature {
   void OnEnter(Player& player) override { ShowWorn(player); }
   // Does nothing for a title that is unknown or owned already.
   void Grant(Player& player, int title_id);
+  bool Owns(Player& player, int title_id) const;
 
  private:
   void GrantForLevel(Player& player);

@@ -3,6 +3,7 @@
 #include "features/hud/mainui_ctrl.h"
 #include "framework/time_ctrl.h"
 #include "player/remind/remind.h"
+#include "protocol/fashion.h"
 #include "support/scene_fixture.h"
 
 namespace corvanth {
@@ -113,7 +114,10 @@ TEST_F(TitleTest, SavesNothingWithoutAnOwnedTick) {
 
 TEST_F(TitleTest, ShowsTheSummedBonusAndTheTimeLeft) {
   const int64_t expiry = static_cast<int64_t>(TimeCtrl::GetServerTime()) + 5;
-  const Token fashion = TitleData::Instance().expiry_of.Provide([expiry](int) { return expiry; });
+  // The fashion side keeps when the raisable titles lapse.
+  SCNewTitleUpgradeAllInfo lapsing;
+  lapsing.saved_title_list = {{kWanderer, expiry}, {kRisingBlade, expiry}};
+  Push(lapsing);
   OpenTab({{kWanderer, kRisingBlade, 424242}, {kWanderer}});
   Play("until lbl_title_expiredtime Expires in\ntap btn_title_add");
   Play("until layout_addition_tips Health 1500\nwait 7");

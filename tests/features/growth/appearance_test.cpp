@@ -186,13 +186,7 @@ TEST_F(AppearanceTest, ARoutesRowIsSelectedOnceAndTheSecondItemComingBackRedraws
   EXPECT_EQ(TextOf("AppearanceView/ph_ml_upgrade_cell_2"), "5");
 }
 
-// A page as the fashion feature plugs in.
-class PluggedPage : public TabPage {};
-
-TEST_F(AppearanceTest, APluggedWeaponTabTellsTheServerEachTimeItIsShownAndClosingStopsTheLoop) {
-  const Token weapon = TabRegistry::AddPage(
-      "appearance", AppearanceTabs::Tab(Tab::SHENBING, PageOf<PluggedPage>(),
-                                        {{"appearance_ui_cfg", "layout_mount_lingchong"}}));
+TEST_F(AppearanceTest, ThePluggedWeaponTabTellsTheServerEachTimeItIsShownAndClosingStopsTheLoop) {
   PushMount({{.special_img_grade = 1}});
   Stock(0, 30);
   OpenMount();

@@ -72,6 +72,10 @@ void AppearanceCtrl::Open(std::optional<int> tab, const RouteParams& params) {
 
 void AppearanceCtrl::FlushView(int tab, std::string_view key) { view_->Flush(tab, key); }
 
+void AppearanceCtrl::FlushOpenView() {
+  if (view_->IsOpen()) view_->Flush(view_->GetShowIndex());
+}
+
 Signal<>& AppearanceCtrl::ViewOpened() { return view_->Opened(); }
 
 std::optional<int> AppearanceCtrl::TakeLsitSelectIndex() { return view_->TakeLsitSelectIndex(); }

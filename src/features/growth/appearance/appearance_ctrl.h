@@ -30,6 +30,8 @@ class AppearanceCtrl : public BaseController, public Singleton<AppearanceCtrl> {
   AppearanceView& GetView() { return *view_; }
   AppearanceData& GetData() { return data_; }
   void FlushView(int tab, std::string_view key = kFlushAll);
+  // Redraws the tab shown, while the window is open.
+  void FlushOpenView();
 
   // Each time the window goes from closed to open: the moment to ask for the fashion state.
   Signal<>& ViewOpened();

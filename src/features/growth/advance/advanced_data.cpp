@@ -1,0 +1,18 @@
+#include "features/growth/advance/advanced_data.h"
+
+#include "player/role/role_data.h"
+
+namespace corvanth {
+namespace {
+
+// A body look is numbered look * 10 + base profession.
+constexpr int kLooksPerBody = 10;
+
+}  // namespace
+
+int AdvancedData::GetFashionBodyResId(int res_id, std::optional<int> prof) {
+  const int base = prof ? RoleData::GetRoleBaseProf(*prof).base : RoleData::BaseProf();
+  return res_id * kLooksPerBody + base;
+}
+
+}  // namespace corvanth

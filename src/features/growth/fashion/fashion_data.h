@@ -1,0 +1,170 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "base/singleton.h"
+#include "framework/tables/config_manager.h"
+#include "protocol/attribute.h"
+#include "protocol/fashion.h"
+
+namespace corvanth {
+
+// A piece of fashion: one look of a kind, named within the kind by its index (0 to 63).
+struct FashionPieceRow {
+  int part_type = 0;
+  int index = 0;
+  int item_id = 0;          // Shown in cells.
+  int active_stuff_id = 0;  // Activates the piece, and keys its level rows.
+  int resouce = 0;          // What the scene draws; the image id of an upgrade line's look.
+  int view_resouce = 0;     // What the preview plays.
+  int zhuanzhi_level = 0;   // The profession-change tier needed to activate; 0 for none.
+  std::string name;
+  std::string image_name;
+  int64_t maxhp = 0;
+  int64_t gongji = 0;
+  int64_t fangyu = 0;
+  int64_t mingzhong = 0;
+  int64_t shanbi = 0;
+  FIELDS(part_type, index, item_id, active_stuff_id, resouce, view_resouce, zhuanzhi_level, name,
+         image_name, maxhp, gongji, fangyu, mingzhong, shanbi)
+};
+
+// What reaching a level of a piece costs and gives.
+struct FashionLevelRow {
+  int part_type = 0;
+  int index = 0;
+  int level = 0;
+  int stuff_id = 0;  // The piece's active_stuff_id.
+  int stuff_num = 0;
+  int64_t maxhp = 0;
+  int64_t gongji = 0;
+  int64_t fangyu = 0;
+  int64_t mingzhong = 0;
+  int64_t shanbi = 0;
+  FIELDS(part_type, index, level, stuff_id, stuff_num, maxhp, gongji, fangyu, mingzhong, shanbi)
+};
+
+struct FashionTable {
+  static constexpr TableName kTable{"shizhuangcfg_auto"};
+  std::vector<FashionPieceRow> cfg;
+  std::vector<FashionLevelRow> uplevel;
+  FIELDS(cfg, uplevel)
+};
+
+// A level of a title that can be raised. The row of the title's current level names the item that
+// gains the title.
+struct TitleUpgradeRow {
+  int seq = 0;  // From 1.
+  int title_id = 0;
+  int title_level = 0;  // From 0.
+  int stuff_id = 0;
+  int stuff_count = 0;
+  std::string title_name;
+  int64_t maxhp = 0;
+  int64_t gongji = 0;
+  int64_t fangyu = 0;
+  FIELDS(seq, title_id, title_level, stuff_id, stuff_count, title_name, maxhp, gongji, fangyu)
+};
+
+struct TitleUpgradeTable {
+  static constexpr TableName kTable{.name = "titleconfig_auto", .partial = true};
+  std::vector<TitleUpgradeRow> title_upgrade;
+  FIELDS(title_upgrade)
+};
+
+// One entry of a kind's list: a piece, or a title at its current level.
+struct FashionEntry {
+  int part_type = 0;  // A SHIZHUANG_TYPE value.
+  FashionPieceRow piece;
+  TitleUpgradeRow title;
+
+  bool IsTitle() const { return part_type == SHIZHUANG_TYPE::TitleUpgrade; }
+  // The piece's index, or the title's seq.
+  int Index() const { return IsTitle() ? title.seq : piece.index; }
+  std::string Name() const;
+};
+
+// What GetFashionResByItemId finds for a piece's own item.
+struct FashionRes {
+  int resouce = 0;
+  int part_type = 0;
+  FashionPieceRow row;
+};
+
+// The fashion pieces and the titles that can be raised: what the server says the role has, and
+// the rules that the tables give.
+class FashionData : public Singleton<FashionData> {
+ public:
+  // ---- State ----
+
+  void SetShizhuangInfo(const SCShizhuangInfo& info) { shizhuang_ = info; }
+  void SetNewTitleUpgradeAllInfo(const SCNewTitleUpgradeAllInfo& info) { titles_ = info; }
+  const std::map<int, NewTitleUpgradeLevel>& GetNewTitleUpgradeAllInfo() const {
+    return titles_.new_title_upgrade_level_list;
+  }
+
+  bool GetFashionActFlag(int kind, int index) const;
+  int GetUseFashionIndex(int kind) const;
+  int GetFashionLevelByIndex(int kind, int index) const;
+  // The level of the piece that the item activates.
+  int GetFashionLevel(int item_id) const;
+  std::optional<int64_t> GetTitleExpiredTimeById(int title_id) const;
+
+  // ---- Pieces ----
+
+  const FashionPieceRow* GetFashionConfig(int kind, int index) const;
+  const FashionPieceRow* GetAppearanceItemCfg(int kind, int index) const {
+    return GetFashionConfig(kind, index);
+  }
+  const FashionPieceRow* GetWuqiConfig(int index) const;
+  const FashionPieceRow* GetFootprintConfig(int index) const;
+  const FashionPieceRow* GetGuanghuanConfig(int index) const;
+  int GetFootprintEffectResId(int index) const;
+  int GetGuanghuanEffectResId(int index) const;
+  static std::optional<FashionRes> GetFashionResByItemId(int item_id);
+  // By the activating item.
+  const FashionPieceRow* GetFashionCfg(int item_id) const;
+  const FashionPieceRow* GetFashionById(int item_id) const { return GetFashionCfg(item_id); }
+  const FashionLevelRow* GetFashionLevelCfg(int item_id, int level) const;
+  int GetFashionMaxLevel(int item_id) const;
+  const FashionLevelRow* GetPieceLevelCfg(int kind, int index, int level) const;
+
+  // ---- Titles ----
+
+  const TitleUpgradeRow* GetTitleConfigBySeq(int seq) const;
+  const TitleUpgradeRow* GetTitleData(int title_id) const;
+  int GetTitleLevel(int title_id) const;
+  int GetTitleMaxLevel(int title_id) const;
+  const TitleUpgradeRow* GetTitleLevelCfg(int title_id, int level) const;
+  const TitleUpgradeRow* GetTitleLevelCfgBySeq(int seq, int level) const;
+  std::optional<int> GetTitleById(int item_id) const;
+
+  // ---- Lists and red dots ----
+
+  // A piece kind's rows in table order; for titles, those the server lists, at their current
+  // level, by seq.
+  std::vector<FashionEntry> GetAppearanceListByIndex(int kind) const;
+  // The attributes of an entry at a level; empty where there is no row.
+  Attribute GetNowFashionAttr(int kind, int index, int level) const;
+  std::vector<int> GetJinjieFashionRemindItem(int kind) const;
+  int GetIsCanJinjieFashion(int kind) const;
+  bool GetIsCanJinjieFashionByIndex(int kind, int index) const;
+
+  // The reminder id of each kind with a tab, and back; empty or nothing for any other.
+  static std::string_view RemindIdOfKind(int kind);
+  static std::optional<int> KindOfRemindId(std::string_view remind_id);
+
+ private:
+  const ShizhuangItem* Record(int kind) const;
+  static int64_t Held(int item_id);
+
+  SCShizhuangInfo shizhuang_;
+  SCNewTitleUpgradeAllInfo titles_;
+  Table<FashionTable> table_;
+  Table<TitleUpgradeTable> title_table_;
+};
+
+}  // namespace corvanth

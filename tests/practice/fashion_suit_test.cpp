@@ -1,0 +1,73 @@
+#include "practice/features/fashion_suit.h"
+
+#include <gmock/gmock.h>
+
+#include "practice/features/bag.h"
+#include "protocol/appearance_suit.h"
+#include "protocol/role.h"
+#include "support/practice_bot.h"
+
+namespace corvanth::practice {
+namespace {
+
+constexpr int kToken = 33297;
+// Offer 4 costs two tokens and gives the golden halo, the last piece of the first suit.
+constexpr int kHaloOffer = 4;
+constexpr int kHalo = 24161;
+
+class PracticeFashionSuitTest : public testing::Test {
+ protected:
+  void Enter(std::string_view account) {
+    bot_.emplace(*server_, account);
+    bot_->Send(CSAllInfoReq{});
+  }
+
+  Player& Me() { return *server_->FindPlayer(bot_->GetRole().role_id); }
+  void Exchange(int seq) {
+    bot_->Send(CSShiZhuangSuitOperaReq{
+        .opera_type = SHIZHUANG_SUIT_OPERA_TYPE::SHIZHUANG_SUIT_OPERA_TYPE_EXCHANGE,
+        .param_1 = seq,
+        .param_2 = 1});
+  }
+  int ActiveOf(int suit_id) {
+    const std::optional<SCShiZhuangSuitAllInfo> info = bot_->Last<SCShiZhuangSuitAllInfo>();
+    for (const auto& suit : info->suit_active_info_list) {
+      if (suit.suit_id == suit_id) return suit.active_num;
+    }
+    return 0;
+  }
+
+  std::unique_ptr<Server> server_ = StartPracticeServer();
+  std::optional<PracticeBot> bot_;
+};
+
+TEST_F(PracticeFashionSuitTest, TheVeteranHasThreeOfFourAndAnExchangeTakesTheTokens) {
+  Enter("veteran");
+  ASSERT_TRUE(bot_->Last<SCShiZhuangSuitAllInfo>());
+  EXPECT_EQ(ActiveOf(1), 3);
+  EXPECT_EQ(ActiveOf(2), 3);
+  ASSERT_TRUE(server_->Use<Bag>().Give(Me(), kToken, 6));
+  const int64_t tokens = Bag::Count(Me(), kToken);
+
+  // Tokens go only for a piece that reaches the bag, which needs the piece's item row.
+  const bool known = server_->Use<Bag>().FindItem(kHalo) != nullptr;
+  Exchange(kHaloOffer);
+  EXPECT_EQ(Bag::Count(Me(), kToken), known ? tokens - 2 : tokens);
+  EXPECT_EQ(Bag::Count(Me(), kHalo), known ? 1 : 0);
+  // The piece counts for its suits once it is activated.
+  server_->Use<FashionSuit>().PieceActivated(Me(), kHalo);
+  bot_->Wait();
+  EXPECT_EQ(ActiveOf(1), 4);
+}
+
+TEST_F(PracticeFashionSuitTest, AnExchangeThatTheTokensDoNotCoverTakesNothing) {
+  Enter("newcomer");
+  EXPECT_EQ(ActiveOf(1), 0);
+  Exchange(kHaloOffer);
+  Exchange(99);
+  EXPECT_EQ(Bag::Count(Me(), kHalo), 0);
+  EXPECT_EQ(Bag::Count(Me(), kToken), 0);
+}
+
+}  // namespace
+}  // namespace corvanth::practice
