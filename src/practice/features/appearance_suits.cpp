@@ -4,6 +4,7 @@
 #include <set>
 
 #include "base/maths.h"
+#include "practice/features/appearance_suits.h"
 #include "practice/features/bag.h"
 #include "practice/features/roles.h"
 #include "protocol/bubble_suit.h"
@@ -24,6 +25,8 @@ struct SuitTable {
   std::vector<SuitPartRow> bubble_rim_suit;
   FIELDS(bubble_rim_suit)
 };
+
+constexpr int kWholeSuit = (1 << kBubbleSuitParts) - 1;
 
 struct SuitState {
   static constexpr std::string_view kSaveName = "bubble_suits";
@@ -81,6 +84,11 @@ class AppearanceSuits : public Feature {
 };
 
 }  // namespace
+
+int WholeBubbleSuits(Player& player) {
+  const auto is_whole = [](const auto& suit) { return suit.second == kWholeSuit; };
+  return static_cast<int>(std::ranges::count_if(player.State<SuitState>().parts, is_whole));
+}
 
 REGISTER_FEATURE(AppearanceSuits);
 
