@@ -1,4 +1,5 @@
 #include "base/maths.h"
+#include "practice/features/appearance_suits.h"
 #include "practice/features/bag.h"
 #include "practice/features/chat.h"
 #include "practice/features/roles.h"
@@ -81,7 +82,8 @@ class ChatCosmetics : public Feature {
     player.Send(SCBigChatFaceAllInfo{state.face_level});
 
     SCBubbleWindowInfo bubbles{state.bubble_type};
-    SCPersonalizeWindowBubbleRimInfo frames{.cur_use_seq = state.frame_seq,
+    SCPersonalizeWindowBubbleRimInfo frames{.rim_suit_active_count = WholeBubbleSuits(player),
+                                            .cur_use_seq = state.frame_seq,
                                             .consume_list = state.frame_items};
     for (const ChatFrameRow& row : Table<BubbleTable>().bubble_rim) {
       bubbles.bubble_level.push_back(BubbleLevel(player, row.seq - 1));

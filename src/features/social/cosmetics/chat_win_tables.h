@@ -41,6 +41,15 @@ struct ChatFrameBonusRow {
   FIELDS(maxhp, gongji, fangyu)
 };
 
+// One part of a suit of bubble rims. The rows of a suit stand together, suits in ascending seq.
+struct BubbleRimSuitRow {
+  int seq = 0;  // From 0.
+  std::string suit_name;
+  int part = 0;          // 0 to 3.
+  int active_stuff = 0;  // One of it activates the part.
+  FIELDS(seq, suit_name, part, active_stuff)
+};
+
 struct PersonalizeWindowTable {
   static constexpr TableName kTable{"personalize_window_auto"};
   ChatFrameBonusRow other;  // For each fashion item given, and for each part of a suit.
@@ -50,7 +59,9 @@ struct PersonalizeWindowTable {
   std::vector<ChatFrameRow> bubble_rim;
   std::vector<ChatFrameBonusRow> extra_attr;  // For a set of frames, by ChatFrameKind.
   std::vector<BubbleLevelRow> bubble_level_cfg;
-  FIELDS(other, comsume_item, chat_rim, speaker_rim, bubble_rim, extra_attr, bubble_level_cfg)
+  std::vector<BubbleRimSuitRow> bubble_rim_suit;
+  FIELDS(other, comsume_item, chat_rim, speaker_rim, bubble_rim, extra_attr, bubble_level_cfg,
+         bubble_rim_suit)
 };
 
 }  // namespace corvanth
