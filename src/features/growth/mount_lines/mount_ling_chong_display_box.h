@@ -31,6 +31,9 @@ class MountLingChongDisplayBox : public XuiBaseView {
 
   MountLingChongDisplayBox();
 
+  // The box is as high as its top row and its text, with the margins.
+  static float BoxHeightOf(float icon_height, float title_height, float body_height);
+
   void SetData(MountLingChongDisplayRecord record) { show_data_ = std::move(record); }
   const MountLingChongDisplayRecord& Data() const { return show_data_; }
   // The height of the box as last laid out.

@@ -122,7 +122,6 @@ void MountlingChoneSXDanItem::OnFlush() {
   if (!CanEat()) return;
   if (!badge_digits_) {
     badge_digits_ = badge.Add<NumberBar>(ResPath::GetCommon("num_135_"));
-    badge_digits_->SetNumUnit("lookup");
     badge_digits_->SetScale(kBadgeDigitScale);
   }
   badge_digits_->SetNumber(Usable());
