@@ -181,6 +181,15 @@ void MountLingChongCtrl::OnLineChanged(const MountLineChange& change) {
   }
   Remind::Instance().DoRemind(id);
   Remind::Instance().DoRemind(RemindersOf(change.line).appearance);
+  FlushLineTab(change);
+}
+
+// The growth window redraws the line's tab, and its image display for a star or a look.
+void MountLingChongCtrl::FlushLineTab(const MountLineChange& change) {
+  const std::optional<int> tab = MountLingChongView::TabOfLine(change.line);
+  if (!tab) return;
+  view_->Flush(*tab);
+  if (!change.flush_key.empty()) view_->Flush(*tab, change.flush_key);
 }
 
 // ---- The spirit pet's strike

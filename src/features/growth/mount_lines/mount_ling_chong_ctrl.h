@@ -65,6 +65,7 @@ class MountLingChongCtrl : public BaseController, public Singleton<MountLingChon
   void OnLingYiInfo(const SCLingYiInfo& info);
   void OnLingChongInfo(const SCLingChongInfo& info);
   void OnLineChanged(const MountLineChange& change);
+  void FlushLineTab(const MountLineChange& change);
   void OnLingChongSkillTargetList(const SCLingChongSkillTargetList& message);
 
   MountLingChongData data_;

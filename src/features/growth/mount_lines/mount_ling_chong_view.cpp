@@ -57,6 +57,13 @@ std::optional<int> MountLingChongView::LineOfTab(int tab) {
   return std::nullopt;
 }
 
+std::optional<int> MountLingChongView::TabOfLine(int line) {
+  for (const auto& [tab, each] : kTabs) {
+    if (each == line) return tab;
+  }
+  return std::nullopt;
+}
+
 std::optional<int> MountLingChongView::TabOfRemindId(std::string_view remind_id) {
   for (const auto& [tab, line] : kTabs) {
     if (MountLingChongCtrl::LineRemindId(line) == remind_id) return tab;

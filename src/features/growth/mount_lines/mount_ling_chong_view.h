@@ -27,6 +27,7 @@ class MountLingChongView : public TabbedView {
 
   // The MOUTN_LINGCHONG_APPE_TYPE line of a tab; nothing for any other value.
   static std::optional<int> LineOfTab(int tab);
+  static std::optional<int> TabOfLine(int line);
   // The tab whose dot that reminder lights; nothing for any other id.
   static std::optional<int> TabOfRemindId(std::string_view remind_id);
 
