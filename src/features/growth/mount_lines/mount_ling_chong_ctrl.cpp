@@ -4,9 +4,16 @@
 #include <utility>
 
 #include "base/maths.h"
+#include "features/growth/mount_lines/mount_ling_chong_display_box.h"
+#include "features/growth/mount_lines/mount_ling_chong_view.h"
 #include "features/guidance/item_prompts/item_prompts.h"
+#include "framework/constants/guide_module_name.h"
+#include "framework/resources/res_path.h"
+#include "framework/resources/ui_folders.h"
 #include "player/remind/remind.h"
 #include "player/remind/remind_id.h"
+#include "player/unlock/fun_open.h"
+#include "ui/windows/tour.h"
 #include "world/actors/main_role.h"
 #include "world/actors/role.h"
 #include "world/objects/object_services.h"
@@ -58,7 +65,9 @@ bool HasLevelPill(int line) { return MountLingChongData::GetLevelDan().contains(
 
 }  // namespace
 
-MountLingChongCtrl::MountLingChongCtrl() {
+MountLingChongCtrl::MountLingChongCtrl()
+    : view_(std::make_unique<MountLingChongView>(data_)),
+      display_box_(std::make_unique<MountLingChongDisplayBox>()) {
   RegisterProtocol<CSMountReq>();
   RegisterProtocol<CSFightMountReq>();
   RegisterProtocol<CSLingChongReq>();
@@ -74,6 +83,7 @@ MountLingChongCtrl::MountLingChongCtrl() {
   RegisterProtocol(&MountLingChongCtrl::OnLingYiInfo);
   scope_ += Bind(MountLineEvents::MOUNT_LINE_CHANGED, &MountLingChongCtrl::OnLineChanged);
   RegisterReminders();
+  RegisterWindows();
   // Equipment of a line is offered only below the line's grade.
   if (ObjectServices* objects = ObjectServices::TryInstance()) {
     scope_ += objects->soul_boy_name.Provide(
@@ -88,6 +98,41 @@ MountLingChongCtrl::MountLingChongCtrl() {
 }
 
 MountLingChongCtrl::~MountLingChongCtrl() = default;
+
+void MountLingChongCtrl::RegisterWindows() {
+  scope_ += FunOpen::Instance().RegisterRoute(
+      GuideModuleName::MountLingChong,
+      [this](std::optional<int> tab, const RouteParams&) { Open(tab); });
+  scope_ += FunOpen::Instance().RegisterRoute(
+      display_box_->Name(),
+      [this](std::optional<int>, const RouteParams&) { OpenTourDisplayBox(); });
+  scope_ += Tour::Add(*view_);
+  scope_ += Tour::Add(*display_box_, [this] { OpenTourDisplayBox(); });
+}
+
+void MountLingChongCtrl::Open(std::optional<int> tab) { view_->Open(tab); }
+
+void MountLingChongCtrl::OpenAppearanceTab(int tab_value) {
+  FunOpen::Instance().OpenViewByName(GuideModuleName::Appearance, tab_value);
+}
+
+void MountLingChongCtrl::DisplayBoxOpen(MountLingChongDisplayRecord record) {
+  display_box_->SetData(std::move(record));
+  display_box_->Open();
+  display_box_->Flush();
+}
+
+// The first skill of the mount, as a tap on it shows it.
+void MountLingChongCtrl::OpenTourDisplayBox() {
+  const std::vector<MountLineSkill> skills = data_.GetBaseImageSkill(Line::MOUNT);
+  if (skills.empty()) return DisplayBoxOpen({.top_text = "", .body_text = ""});
+  const MountLineSkill& skill = skills.front();
+  DisplayBoxOpen({.icon = ResPath::GetSkillsUpgrade(skill.row.skill_icon),
+                  .icon_scale = 0.7,
+                  .icon_bg = ResPath::GetMoutnLingChong("mount_lingchong_skill_bg"),
+                  .top_text = "{wordcolor;df22e7;" + skill.row.skill_name + "}",
+                  .body_text = skill.row.skill_describe});
+}
 
 std::string_view MountLingChongCtrl::LineRemindId(int line) { return RemindersOf(line).upstar; }
 
@@ -136,6 +181,15 @@ void MountLingChongCtrl::OnLineChanged(const MountLineChange& change) {
   }
   Remind::Instance().DoRemind(id);
   Remind::Instance().DoRemind(RemindersOf(change.line).appearance);
+  FlushLineTab(change);
+}
+
+// The growth window redraws the line's tab, and its image display for a star or a look.
+void MountLingChongCtrl::FlushLineTab(const MountLineChange& change) {
+  const std::optional<int> tab = MountLingChongView::TabOfLine(change.line);
+  if (!tab) return;
+  view_->Flush(*tab);
+  if (!change.flush_key.empty()) view_->Flush(*tab, change.flush_key);
 }
 
 // ---- The spirit pet's strike

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <array>
+#include <memory>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -9,6 +11,10 @@
 #include "framework/base_controller.h"
 
 namespace corvanth {
+
+class MountLingChongDisplayBox;
+struct MountLingChongDisplayRecord;
+class MountLingChongView;
 
 // The five growth lines: it keeps their info messages in the model, counts their red dots, plays
 // the spirit pet's strikes in the scene and sends every request of the lines, getting on and off
@@ -19,6 +25,15 @@ class MountLingChongCtrl : public BaseController, public Singleton<MountLingChon
   ~MountLingChongCtrl() override;
 
   MountLingChongData& GetData() { return data_; }
+  MountLingChongView& GetView() { return *view_; }
+  MountLingChongDisplayBox& GetDisplayBox() { return *display_box_; }
+
+  // The growth window, on that tab or the one shown last.
+  void Open(std::optional<int> tab = {});
+  // The appearance window on that tab, which the router refuses while it is locked.
+  static void OpenAppearanceTab(int tab_value);
+  // The growth tip box with that record, in place of what it showed.
+  void DisplayBoxOpen(MountLingChongDisplayRecord record);
 
   // Each parameter is 0 when the caller gives none.
   static void SendMountReq(int req_type, int param1 = 0, int param2 = 0);
@@ -42,15 +57,20 @@ class MountLingChongCtrl : public BaseController, public Singleton<MountLingChon
   static constexpr int kLines = MOUTN_LINGCHONG_APPE_TYPE::kLastLine + 1;
 
   void RegisterReminders();
+  void RegisterWindows();
+  void OpenTourDisplayBox();
   void OnMountInfo(const SCMountInfo& info);
   void OnFightMountInfo(const SCFightMountInfo& info);
   void OnLingQiMountInfo(const SCLingQiMountInfo& info);
   void OnLingYiInfo(const SCLingYiInfo& info);
   void OnLingChongInfo(const SCLingChongInfo& info);
   void OnLineChanged(const MountLineChange& change);
+  void FlushLineTab(const MountLineChange& change);
   void OnLingChongSkillTargetList(const SCLingChongSkillTargetList& message);
 
   MountLingChongData data_;
+  std::unique_ptr<MountLingChongView> view_;
+  std::unique_ptr<MountLingChongDisplayBox> display_box_;
   // Each line's item red dot, registered on its first info message.
   std::array<Token, kLines> item_reminders_;
 };

@@ -1,0 +1,116 @@
+#include "features/growth/mount_lines/mount_ling_chong_view.h"
+
+#include "features/growth/mount_lines/mount_ling_chong_body_page.h"
+#include "features/growth/mount_lines/mount_ling_chong_ctrl.h"
+#include "framework/audio/audio_manager.h"
+#include "framework/constants/guide_module_name.h"
+#include "framework/constants/guide_ui_name.h"
+#include "framework/language.h"
+#include "framework/resources/ui_folders.h"
+#include "player/remind/remind_id.h"
+
+namespace corvanth {
+namespace {
+
+namespace Line = MOUTN_LINGCHONG_APPE_TYPE;
+
+constexpr std::string_view kModule = "MountLingChong";
+
+struct TabLine {
+  int tab;
+  int line;
+};
+constexpr TabLine kTabs[] = {
+    {MountLingChongView::Mount, Line::MOUNT},     {MountLingChongView::LingChong, Line::LINGCHONG},
+    {MountLingChongView::PKMount, Line::PKMOUNT}, {MountLingChongView::LingQi, Line::LINGQI},
+    {MountLingChongView::LingYi, Line::LINGYI},
+};
+
+std::vector<TabSpec> Tabs(MountLingChongData& data) {
+  std::vector<TabSpec> tabs;
+  int position = 1;
+  for (const auto& [tab, line] : kTabs) {
+    tabs.push_back({.index = tab,
+                    .label = LangAt(kModule, "TabGrop", position++),
+                    .page = PageOf<MountLingChongBodyPage>(std::ref(data), line),
+                    .config_tab = {{"mount_lingchong_ui_cfg", "layout_growth_body"}},
+                    .remind_id = std::string(MountLingChongCtrl::LineRemindId(line))});
+  }
+  return tabs;
+}
+
+}  // namespace
+
+MountLingChongView::MountLingChongView(MountLingChongData& data)
+    : TabbedView(
+          {.view_name = std::string(GuideModuleName::MountLingChong),
+           .title = Lang(kModule, "Title"),
+           .texture_path_list = {"res/xui/mount_lingchong.png", "res/xui/skills_upgrade.png"},
+           .def_index = LingChong},
+          Tabs(data)),
+      data_(data) {}
+
+std::optional<int> MountLingChongView::LineOfTab(int tab) {
+  for (const auto& [each, line] : kTabs) {
+    if (each == tab) return line;
+  }
+  return std::nullopt;
+}
+
+std::optional<int> MountLingChongView::TabOfLine(int line) {
+  for (const auto& [tab, each] : kTabs) {
+    if (each == line) return tab;
+  }
+  return std::nullopt;
+}
+
+std::optional<int> MountLingChongView::TabOfRemindId(std::string_view remind_id) {
+  for (const auto& [tab, line] : kTabs) {
+    if (MountLingChongCtrl::LineRemindId(line) == remind_id) return tab;
+  }
+  return std::nullopt;
+}
+
+void MountLingChongView::LoadCallBack(int, int loaded_times) {
+  if (loaded_times > 1) return;
+  CreateTopTitle(ResPath::GetMoutnLingChong("t_mount_lingchong"));
+  UntilRelease() += ItemData::Instance().NotifyDataChangeCallBack(
+      [this](const ItemChange& change) { OnItemDataChange(change); });
+  UntilRelease() += GuideTargets::RegisteGetGuideUi(
+      GuideModuleName::MountLingChong,
+      [this](std::string_view ui_name, const GuideTargets::Params& params) {
+        return GetGuideUiCallBack(ui_name, params);
+      });
+}
+
+// The feature's own sound would talk over a tutorial's voice.
+void MountLingChongView::OpenCallBack() {
+  AudioManager& audio = AudioManager::Instance();
+  audio.PlayOpenCloseUiEffect();
+  if (GuideTargets::Instance().is_guiding()) return;
+  audio.PlayOtherEffect(&AudioOtherRow::MountChong, AudioInterval::Ui);
+}
+
+void MountLingChongView::OnItemDataChange(const ItemChange& change) {
+  if (change.old_num != 0 || change.new_num <= 0 || change.item_id <= 0) return;
+  const std::optional<int> line = LineOfTab(GetShowIndex());
+  if (!line) return;
+  const std::vector<int> items = data_.GetMountLingChongRemindList(*line);
+  constexpr size_t kSecondItem = 1;
+  if (items.size() > kSecondItem && items[kSecondItem] == change.item_id) Flush(GetShowIndex());
+}
+
+// A step that points at the tab already shown is done already.
+std::optional<GuideTarget> MountLingChongView::GetGuideUiCallBack(
+    std::string_view ui_name, const GuideTargets::Params& params) {
+  if (ui_name != GuideUIName::Tab || !GetTabbar() || params.empty()) return std::nullopt;
+  const std::optional<int> value = TabIndex::ByName(params.front());
+  if (!value) return std::nullopt;
+  const int tab = TabIndex::TabOf(*value);
+  if (tab == GetShowIndex()) return GuideTarget{.kind = GuideTarget::Kind::NextGuideStepFlag};
+  Node* toggle = GetTabbar()->GetToggleByIndex(tab);
+  if (!toggle) return std::nullopt;
+  return GuideTarget{.node = *toggle};
+}
+
+}  // namespace corvanth
