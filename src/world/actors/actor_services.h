@@ -71,6 +71,10 @@ class ActorServices : public Singleton<ActorServices> {
 
   // ---- Looks ----
 
+  // The two-rider mount that the main role rides, which its leap through a scene change leaves
+  // on the ground; 0 for none. One model knows it, so it is one answer, not a list.
+  Seam<int()> two_rider_mount_res{"two_rider_mount_res"};
+
   // The guild that holds a monster, such as a flag.
   Hooks<std::optional<std::string>(int monster_id)> monster_guild{"monster_guild"};
   // Bathing suits, war machines and other special forms.

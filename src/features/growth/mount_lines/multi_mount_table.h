@@ -80,6 +80,11 @@ class MultiMountConfig {
   // 1 when no mount has that resource.
   int GetMountIdByResId(int res_id) const;
   int GetMountCount() const;
+  const std::vector<MultiMountTable::MountInfo>& Rows() const { return table_->mount_info; }
+  const std::vector<MultiMountTable::Grade>& GradeRows() const { return table_->grade; }
+  const std::vector<MultiMountTable::SpecialImage>& SpecialImageRows() const {
+    return table_->special_img_cfg;
+  }
   int GetMaxGrade() const;
   // Null for none.
   const MultiMountTable::Grade* GetGradeCfg(int mount_id, int grade) const;

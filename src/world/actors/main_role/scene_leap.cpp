@@ -133,11 +133,13 @@ AnimateSprite& SceneLeap::CreateBody(Style style, std::string_view action) {
 }
 
 // The mount waits on the ground.
+// Only a riding role has one; a two-rider mount in use stands in for the ordinary one.
 void SceneLeap::JumpUpBornMount() {
   if (role_.GetMountResId() <= 0) return;
+  const int two_rider = ActorServices::Instance().two_rider_mount_res();
+  const int res_id = two_rider > 0 ? two_rider : role_.GetMountResId();
   const GameMath::ResDirection facing = role_.GetResDirNumAndFlipFlag();
-  const MountResInfo info =
-      Role::GetMountResInfo(SceneObjState::Stand, role_.GetMountResId(), facing.dir_number);
+  const MountResInfo info = Role::GetMountResInfo(SceneObjState::Stand, res_id, facing.dir_number);
   mount_jumpup_obj_ = AddSprite(GRQ_SCENE_OBJ, info.mount,
                                 {.frame_interval = FrameTime::MountStand, .flip_x = facing.flip_x});
   mount_jumpup_obj_->SetPosition(role_.GetRealPos() + Vec2{0, info.mount_offset_y});
