@@ -26,8 +26,10 @@ Result<std::unique_ptr<Server>> Server::Start(const ServerOptions& options) {
   if (!login) return login.GetError();
   Result<TcpListener> game = TcpListener::Open(options.game_port);
   if (!game) return game.GetError();
-  std::unique_ptr<Server> server(
-      new Server(options, std::move(save_lock), std::move(*login), std::move(*game)));
+  Result<TcpListener> cross_login = TcpListener::Open(options.cross_login_port);
+  if (!cross_login) return cross_login.GetError();
+  std::unique_ptr<Server> server(new Server(options, std::move(save_lock), std::move(*login),
+                                            std::move(*game), std::move(*cross_login)));
   {
     const std::lock_guard lock(server->mutex_);
     const Result<int> http_port = server->http_.Start(options.http_port, options.http_limits);
@@ -40,7 +42,7 @@ Result<std::unique_ptr<Server>> Server::Start(const ServerOptions& options) {
 }
 
 Server::Server(const ServerOptions& options, std::optional<SaveLock> save_lock, TcpListener login,
-               TcpListener game)
+               TcpListener game, TcpListener cross_login)
     : content_(options.content_roots),
       random_(options.seed),
       now_(options.start_unix_time),
@@ -48,11 +50,14 @@ Server::Server(const ServerOptions& options, std::optional<SaveLock> save_lock, 
       save_lock_(std::move(save_lock)),
       database_(options.save_file),
       login_listener_(std::make_unique<TcpListener>(std::move(login))),
-      game_listener_(std::make_unique<TcpListener>(std::move(game))) {}
+      game_listener_(std::make_unique<TcpListener>(std::move(game))),
+      cross_login_listener_(std::make_unique<TcpListener>(std::move(cross_login))) {}
 
 int Server::LoginPort() const { return login_listener_->Port(); }
 
 int Server::GamePort() const { return game_listener_->Port(); }
+
+int Server::CrossLoginPort() const { return cross_login_listener_->Port(); }
 
 Server::~Server() {
   http_.Stop();
@@ -67,6 +72,7 @@ void Server::Advance(double seconds) {
   now_ += seconds;
   Accept(*login_listener_, Port::kLogin);
   Accept(*game_listener_, Port::kGame);
+  Accept(*cross_login_listener_, Port::kLogin, true);
   for (const auto& session : sessions_) Receive(*session);
   for (const auto& feature : features_) feature->OnTick(seconds);
   RemoveClosedSessions();
@@ -132,11 +138,13 @@ bool Server::RunGmCommand(Player& player, std::string_view type, std::string_vie
   return command != nullptr;
 }
 
-void Server::Accept(TcpListener& listener, Port port) {
+void Server::Accept(TcpListener& listener, Port port, bool is_cross) {
   while (std::unique_ptr<TcpConnection> socket = listener.Accept()) {
     const std::string name =
-        Format("client %d on the %s port", ++accepted_, port == Port::kLogin ? "login" : "game");
+        Format("client %d on the %s%s port", ++accepted_, is_cross ? "cross " : "",
+               port == Port::kLogin ? "login" : "game");
     sessions_.push_back(std::make_unique<Session>(std::move(socket), port, name));
+    sessions_.back()->is_cross_ = is_cross;
   }
 }
 

@@ -38,6 +38,8 @@ struct ServerOptions {
   // On loopback; 0 takes a free port.
   int login_port = 0;
   int game_port = 0;
+  // The login of the cross server, which the home server names when a player hops there.
+  int cross_login_port = 0;
   int http_port = 0;
   HttpLimits http_limits;
   // A server for a public test keeps the GM commands to itself; otherwise every role may use them.
@@ -59,6 +61,7 @@ class Server {
 
   int LoginPort() const;
   int GamePort() const;
+  int CrossLoginPort() const;
   // "http://127.0.0.1:port" followed by the path.
   std::string Url(std::string_view path) const;
 
@@ -126,9 +129,9 @@ class Server {
   using GmHandler = std::function<void(Player&, const GmArguments&)>;
 
   Server(const ServerOptions& options, std::optional<SaveLock> save_lock, TcpListener login,
-         TcpListener game);
+         TcpListener game, TcpListener cross_login);
 
-  void Accept(TcpListener& listener, Port port);
+  void Accept(TcpListener& listener, Port port, bool is_cross = false);
   void Receive(Session& session);
   void Leave(Session& session);
   void RemoveClosedSessions();
@@ -148,6 +151,7 @@ class Server {
   // Held apart, so that the features which include this header need not know the sockets.
   std::unique_ptr<TcpListener> login_listener_;
   std::unique_ptr<TcpListener> game_listener_;
+  std::unique_ptr<TcpListener> cross_login_listener_;
   HttpEndpoints http_{mutex_};
   int http_port_ = 0;
   std::vector<std::unique_ptr<Session>> sessions_;

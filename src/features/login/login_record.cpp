@@ -1,5 +1,6 @@
 #include "features/login/login_record.h"
 
+#include "base/log.h"
 #include "base/maths.h"
 #include "base/text.h"
 #include "framework/values/vo_store.h"
@@ -14,7 +15,15 @@ CrossServerRecord CrossServerRecord::Parse(std::string_view text) {
   return {ParseInt(fields[0]).value_or(0), fields[1], fields[2], ParseInt(fields[3]).value_or(0)};
 }
 
-std::string CrossServerRecord::ToText() const {
+std::optional<std::string> CrossServerRecord::ToText() const {
+  constexpr std::string_view kSeparator = "##";
+  constexpr int kLastPort = 65535;
+  const bool holds_separator =
+      name.find(kSeparator) != std::string::npos || ip.find(kSeparator) != std::string::npos;
+  if (holds_separator || port < 1 || port > kLastPort) {
+    ErrorLog("[Login] refused a cross-server record for server %d at %s:%d", id, ip, port);
+    return std::nullopt;
+  }
   return Format("%d##%s##%s##%d##0##0##0##0##0##%s##0", id, name, ip, port, name);
 }
 

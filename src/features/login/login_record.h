@@ -16,9 +16,11 @@ struct CrossServerRecord {
   std::string ip;
   int port = 0;
 
-  // The form in the data cache: the eleven fields of a server record, joined by "##".
+  // The form in the data cache: the eleven fields of a server record, joined by "##", unescaped.
   static CrossServerRecord Parse(std::string_view text);
-  std::string ToText() const;
+  // None, and logged, when a field holds the separator or the port is not one: the record would
+  // not read back as it was written.
+  std::optional<std::string> ToText() const;
 };
 
 // What a login leaves in the data cache, so that it can be replayed without its screens.

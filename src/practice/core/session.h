@@ -101,6 +101,8 @@ class Session {
   void Close();
   bool IsOpen() const;
   Port GetPort() const { return port_; }
+  // Came in on the cross server's login port.
+  bool IsCross() const { return is_cross_; }
   // Null until a role has entered the game on this connection.
   Player* GetPlayer() const { return player_.get(); }
 
@@ -115,6 +117,7 @@ class Session {
 
   std::unique_ptr<TcpConnection> socket_;
   Port port_;
+  bool is_cross_ = false;
   std::string name_;
   FrameIntake intake_;
   std::unique_ptr<Player> player_;

@@ -5,7 +5,9 @@
 #include "features/bosses/lobby/kf_boss_page.h"
 #include "framework/language.h"
 #include "player/role/role_data.h"
+#include "protocol/activity_type.h"
 #include "protocol/boss_cross.h"
+#include "protocol/cross_server.h"
 #include "support/scene_fixture.h"
 
 namespace corvanth {
@@ -115,12 +117,14 @@ class CrossPageTest : public SceneTest {
   }
 };
 
-TEST_F(CrossPageTest, GoingToACrossServerBossSaysTheWayIsNotOpenAndSendsNothing) {
+TEST_F(CrossPageTest, GoingToACrossServerBossHopsToTheChosenLayer) {
   KfBossPage* page = OpenPage(BossViewIndex::KFBoss);
   ASSERT_NE(page, nullptr);
   EXPECT_EQ(page->CurrentBossId(), 3441);
   Tap("BossView/btn_goto_kfkill");
-  EXPECT_TRUE(Shows(Lang("Boss", "KfHopNotReady")));
+  ASSERT_EQ(Sent().Count<CSCrossStartReq>(), 1);
+  EXPECT_EQ(Sent().Last<CSCrossStartReq>()->cross_activity_type, ACTIVITY_TYPE::KF_BOSS);
+  EXPECT_EQ(Sent().Last<CSCrossStartReq>()->param, 1);
 }
 
 TEST_F(CrossPageTest, AShangGuEntryGoesThroughTheTicketDialogWithTheLayerFromZero) {

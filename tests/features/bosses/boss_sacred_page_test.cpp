@@ -11,6 +11,7 @@
 #include "player/role/role_data.h"
 #include "protocol/activity_type.h"
 #include "protocol/boss_sacred.h"
+#include "protocol/cross_server.h"
 #include "support/scene_fixture.h"
 #include "ui/text/markup.h"
 
@@ -172,11 +173,12 @@ TEST_F(SacredBossPageTest, GoingToKillHopsWithTheLayerOrSaysWhyNot) {
   SacredBossPage* page = OpenPage();
   ASSERT_NE(page, nullptr);
   Tap("BossView/btn_goto_kill_shengyuboss");
-  EXPECT_TRUE(Shows(Lang("Boss", "CrossHopUnavailable")));
+  EXPECT_EQ(Sent().Last<CSCrossStartReq>()->cross_activity_type, ACTIVITY_TYPE::KF_SHENGYU_BOSS);
+  EXPECT_EQ(Sent().Last<CSCrossStartReq>()->param, 2);
   EXPECT_EQ(Ctrl().Data().GetShengyuBossBossLayer(), 2);
 
   std::optional<std::pair<int, int>> hop;
-  const Token provided = ActivitySeams::Instance().cross_start.Provide(
+  const Token provided = ActivitySeams::Instance().cross_start.Override(
       [&hop](int type, int layer) { hop = std::pair(type, layer); });
   Tap("BossView/ph_shengyu_boss_list_1");
   Tap("BossView/btn_goto_kill_shengyuboss");

@@ -22,6 +22,7 @@
 #include "player/role/role_data.h"
 #include "protocol/activity_type.h"
 #include "protocol/boss_shengyin.h"
+#include "protocol/cross_server.h"
 #include "protocol/day_counter.h"
 #include "protocol/game_enum.h"
 #include "protocol/vip.h"
@@ -176,16 +177,10 @@ TEST_F(ShengYinTest, WithEntriesLeftTheTicketDialogOpensAndItsOkAsksForTheHop) {
   Tap("BossView/btn_goto_sykill");
   ASSERT_TRUE(IsShown("SYTicketView"));
   EXPECT_EQ(Ctrl().ShengYin().TicketView().Need(), 1);
-  // No cross server answers here: the player is told, and the dialog stays.
   Tap("SYTicketView/btn_enter_dabao");
-  EXPECT_TRUE(Shows(Lang("Boss", "SYNoHop")));
-  int asked_layer = 0;
-  const Token hop = ActivitySeams::Instance().cross_start.Provide([&](int activity, int layer) {
-    EXPECT_EQ(activity, ACTIVITY_TYPE::KF_SHENYIN);
-    asked_layer = layer;
-  });
-  Tap("SYTicketView/btn_enter_dabao");
-  EXPECT_EQ(asked_layer, 1);
+  ASSERT_EQ(Sent().Count<CSCrossStartReq>(), 1);
+  EXPECT_EQ(Sent().Last<CSCrossStartReq>()->cross_activity_type, ACTIVITY_TYPE::KF_SHENYIN);
+  EXPECT_EQ(Sent().Last<CSCrossStartReq>()->param, 1);
 }
 
 TEST_F(ShengYinTest, ThePastOrAbsentTotemTimeReadsZeroAndAFutureOneCountsDown) {

@@ -88,7 +88,7 @@ TEST_F(ActivityCtrlTest, StagesAreToldByNoticeAndInTheSystemChannel) {
 
 TEST_F(ActivityCtrlTest, TheCloseOfTheCrossActivityBringsThePlayerHomeWhateverElseHolds) {
   int last_cross_type = 0;
-  scope_ += ActivitySeams::Instance().last_cross_type.Provide([&] { return last_cross_type; });
+  scope_ += ActivitySeams::Instance().last_cross_type.Override([&] { return last_cross_type; });
   const struct {
     const char* why;
     int type;

@@ -95,7 +95,7 @@ TEST_F(ActivityHallTest, EnteringChecksTheLevelThenTheStatusThenGoesByTheOpenTyp
   const Token route =
       FunOpen::Instance().RegisterRoute("hall_test_window", [&opened] { ++opened; });
   std::vector<int> hops;
-  const Token cross = ActivitySeams::Instance().cross_start.Provide(
+  const Token cross = ActivitySeams::Instance().cross_start.Override(
       [&hops](int type, int) { hops.push_back(type); });
   ActIvityHallCtrl& hall = ActIvityHallCtrl::Instance();
 

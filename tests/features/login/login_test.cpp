@@ -72,7 +72,7 @@ TEST_F(LoginTest, AHopGoesToTheCrossServerUnderItsNameAndComesBack) {
   Play("enter veteran");
   Server().Db().CreateRole("abroad", {.role_name = "Envoy", .prof = 1});
   const CrossServerRecord cross{2050, "abroad", "127.0.0.1", Server().LoginPort()};
-  LoginRecord::Write(LoginRecord::CROSS_SERVER_INFO, cross.ToText());
+  LoginRecord::Write(LoginRecord::CROSS_SERVER_INFO, *cross.ToText());
   EXPECT_FALSE(ReplayShowsAScreen());
   EXPECT_TRUE(IS_ON_CROSSSERVER());
   EXPECT_EQ(PlayerName(), "Envoy");

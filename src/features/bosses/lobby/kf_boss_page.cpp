@@ -442,7 +442,7 @@ void KfBossPage::GoToKillKfBoss() {
     return;
   }
   if (scene_type == SceneType::KF_BOSS) return SysMsgCtrl::ErrorRemind(Lang("Boss", "OutFubenTip"));
-  // The hop to the cross server is not in the game yet: nothing answers it, and the page says so.
+  // Without the hop to the cross server in the game, the page says so.
   ActivitySeams& seams = ActivitySeams::Instance();
   if (!seams.cross_start.Answered()) return SysMsgCtrl::ErrorRemind(Lang("Boss", "KfHopNotReady"));
   seams.cross_start(ACTIVITY_TYPE::KF_BOSS, lobby_.CurrentLayer());

@@ -24,6 +24,7 @@
 #include "player/activity/activity_seams.h"
 #include "player/role/role_data.h"
 #include "protocol/activity_type.h"
+#include "protocol/cross_server.h"
 #include "protocol/game_enum.h"
 #include "protocol/guild_activity.h"
 #include "protocol/mainui.h"
@@ -189,7 +190,7 @@ TEST_F(GuildLieKunTest, ThePageCountsTheHuntersOfEachZoneAndWhetherTheMainZoneIs
   EXPECT_EQ(FindNode("liekun_bg_2")->Rotation(), 0);
 }
 
-TEST_F(GuildLieKunTest, TheHopNeedsAChosenZoneAndSaysPlainlyWhileTheCrossServerWaits) {
+TEST_F(GuildLieKunTest, TheHopNeedsAChosenZoneAndAsksForIt) {
   OpenPage();
   EXPECT_FALSE(dynamic_cast<PushButton*>(FindNode("btn_goto_liekun"))->IsEnabled());
   ActivityData::Instance().SetActivityStatus(ACTIVITY_TYPE::KF_LIEKUN, ACTIVITY_STATUS::OPEN);
@@ -207,13 +208,9 @@ TEST_F(GuildLieKunTest, TheHopNeedsAChosenZoneAndSaysPlainlyWhileTheCrossServerW
   EXPECT_EQ(Page()->SelectedZone(), 0);
 
   Tap("btn_goto_liekun");
-  EXPECT_TRUE(Shows(Lang("Guild", "LieKunNoHop")));
-  std::vector<std::pair<int, int>> hops;
-  const Token hop = ActivitySeams::Instance().cross_start.Provide(
-      [&](int activity, int zone) { hops.emplace_back(activity, zone); });
-  Tap("btn_goto_liekun");
-  ASSERT_EQ(hops.size(), 1U);
-  EXPECT_EQ(hops[0], (std::pair{ACTIVITY_TYPE::KF_LIEKUN, 0}));
+  ASSERT_EQ(Sent().Count<CSCrossStartReq>(), 1);
+  EXPECT_EQ(Sent().Last<CSCrossStartReq>()->cross_activity_type, ACTIVITY_TYPE::KF_LIEKUN);
+  EXPECT_EQ(Sent().Last<CSCrossStartReq>()->param, 0);
 }
 
 // Entering forces guild mode for the stay and builds the panel; leaving gives the old mode back.

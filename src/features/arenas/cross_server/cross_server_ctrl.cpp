@@ -1,0 +1,107 @@
+#include "features/arenas/cross_server/cross_server_ctrl.h"
+
+#include "base/log.h"
+#include "base/text.h"
+#include "features/login/login_controller.h"
+#include "features/login/login_record.h"
+#include "framework/constants/guide_module_name.h"
+#include "framework/global_config.h"
+#include "framework/language.h"
+#include "framework/values/vo_store.h"
+#include "player/activity/activity_seams.h"
+#include "player/role/role_data.h"
+#include "player/society/society_data.h"
+#include "player/unlock/fun_open.h"
+#include "ui/notices/system_hint.h"
+#include "ui/windows/view_manager.h"
+#include "world/actors/main_role.h"
+#include "world/fight/fight_ctrl.h"
+#include "world/logic/logic_seams.h"
+#include "world/scene/scene.h"
+
+namespace corvanth {
+
+CrossServerCtrl::CrossServerCtrl() {
+  RegisterProtocol(&CrossServerCtrl::OnCrossEnterServer);
+  RegisterProtocol(&CrossServerCtrl::OnCrossHonorChange);
+  RegisterProtocol(&CrossServerCtrl::OnReturnOriginalServer);
+  RegisterProtocol<CSCrossStartReq>();
+  RegisterProtocol<CSCrossRandActivityRequest>();
+  PlugIntoSeams();
+}
+
+CrossServerCtrl::~CrossServerCtrl() = default;
+
+void CrossServerCtrl::PlugIntoSeams() {
+  ActivitySeams& activity = ActivitySeams::Instance();
+  scope_ += activity.is_cross_server_kind.Provide(&CrossServerData::CheckIsKfType);
+  scope_ += activity.last_cross_type.Provide([this] { return data_.LAST_CROSS_TYPE; });
+  scope_ += activity.cross_start.Provide(
+      [](int activity_type, int param) { SendCrossStartReq(activity_type, param); });
+
+  LogicSeams& logic = LogicSeams::Instance();
+  scope_ += logic.connect_back.Provide(&CrossServerCtrl::ConnectBack);
+  scope_ += logic.has_cross_server_activity.Provide(&CrossServerData::HasKfOpen);
+
+  // A function that waits on a cross activity counts as open whatever that activity's state.
+  scope_ +=
+      FunOpen::Instance().special_rules.activity_is_available.Add(&CrossServerData::CheckIsKfType);
+}
+
+void CrossServerCtrl::SendCrossStartReq(int activity_type, int param) {
+  Instance().data_.LAST_CROSS_TYPE = activity_type;
+  Send(CSCrossStartReq{.cross_activity_type = activity_type, .param = param});
+}
+
+void CrossServerCtrl::OnCrossEnterServer(const SCCrossEnterServer& message) {
+  const CrossServerRecord record{message.server, message.pname, message.login_server_ip,
+                                 message.login_server_port};
+  const std::optional<std::string> text = record.ToText();
+  // A record that would not read back as written could send the replay anywhere.
+  if (!text) return;
+  LoginRecord::Write(LoginRecord::CROSS_SERVER_INFO, *text);
+  LoginRecord::Write(LoginRecord::CROSS_BEFORE_ID, VoStore::Account().plat_server_id);
+  LoginRecord::AskForReplay();
+  CrossBeforePrepare();
+  if (LoginController::TryInstance()) LoginController::ExitReq();
+}
+
+void CrossServerCtrl::ConnectBack() {
+  if (!IS_ON_CROSSSERVER()) return;
+  // With no home id saved, the one that the login left stays: it names the home server still.
+  const std::string home = LoginRecord::Text(LoginRecord::CROSS_BEFORE_ID);
+  if (ParseInt(home)) {
+    LoginRecord::Write(LoginRecord::PRVE_SRVER_ID, home);
+  } else {
+    WarningLog("[CrossServer] no home server was saved; returning to the last one");
+  }
+  LoginRecord::AskForReplay();
+  CrossBeforePrepare();
+  if (!LoginController::TryInstance()) return;
+  ActivitySeams::Instance().back_from_cross_forbids_pop = true;
+  LoginController::ExitReq();
+  Scene& scene = Scene::Instance();
+  if (scene.HasMainRole()) FightCtrl::SendGetEffectListReq(scene.GetMainRole().GetVo().obj_id);
+}
+
+void CrossServerCtrl::CrossBeforePrepare() {
+  ViewManager::Instance().CloseAllView();
+  if (CrossServerCtrl* self = TryInstance()) self->preparing.Emit();
+  Scene& scene = Scene::Instance();
+  scene.ClearAllOperate();
+  SocietyData::Instance().SetTeamInfo({});
+  // The riding controller may refuse over ground where the role could not stand; the hop goes on.
+  if (scene.HasMainRole() && scene.GetMainRole().GetIsFlying()) LogicSeams::Instance().land();
+}
+
+void CrossServerCtrl::OnCrossHonorChange(const SCCrossHonorChange& message) {
+  if (!Scene::Instance().HasMainRole()) return;
+  RoleData::Instance().SetMainRoleVoValue(&RoleVo::cross_honor, message.honor);
+  if (message.delta_honor > 0) {
+    SystemHint::FloatingLabel(Lang("SysRemind", "AddShengWang", message.delta_honor));
+  }
+}
+
+void CrossServerCtrl::OnReturnOriginalServer(const SCReturnOriginalServer&) { ConnectBack(); }
+
+}  // namespace corvanth
