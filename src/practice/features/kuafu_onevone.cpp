@@ -51,8 +51,9 @@ class KuafuOnevone : public Feature {
       const bool matching = due_.contains(&player);
       player.Send(SCCross1v1MatchAck{.result = matching ? 1 : 0});
     });
-    On<CSCross1v1FetchRewardReq>(
-        [this](Player& player, const CSCross1v1FetchRewardReq& request) { Fetch(player, request); });
+    On<CSCross1v1FetchRewardReq>([this](Player& player, const CSCross1v1FetchRewardReq& request) {
+      Fetch(player, request);
+    });
     On<CSCross1v1BuyTimeReq>([this](Player& player) { Buy(player); });
   }
 
@@ -80,13 +81,12 @@ class KuafuOnevone : public Feature {
 
   static void SendSelf(Player& player) {
     const KuafuOnevoneState& state = StateOf(player);
-    player.Send(SCCrossActivity1V1SelfInfo{
-        .cross_score_1v1 = state.score,
-        .cross_day_join_1v1_count = state.joined_today,
-        .cross_1v1_curr_activity_add_score = state.add_score,
-        .today_buy_times = state.bought_today,
-        .cross_1v1_join_time_reward_flag = state.join_flags,
-        .cross_1v1_fetch_score_reward_flag = state.score_flags});
+    player.Send(SCCrossActivity1V1SelfInfo{.cross_score_1v1 = state.score,
+                                           .cross_day_join_1v1_count = state.joined_today,
+                                           .cross_1v1_curr_activity_add_score = state.add_score,
+                                           .today_buy_times = state.bought_today,
+                                           .cross_1v1_join_time_reward_flag = state.join_flags,
+                                           .cross_1v1_fetch_score_reward_flag = state.score_flags});
   }
 
   void Match(Player& player) {
@@ -116,10 +116,8 @@ class KuafuOnevone : public Feature {
     SCCross1v1WeekRecord record;
     const char* names[] = {"Brannoc", "Ysolde", "Tamsin Reed", "Orrin", "Mireth", "Kael", "Wren"};
     for (int k = 0; k < 7; ++k) {
-      Cross1v1News news{.oppo_plat_type = k % 2,
-                        .oppo_server_id = k,
-                        .oppo_name = names[k],
-                        .result = k % 3};
+      Cross1v1News news{
+          .oppo_plat_type = k % 2, .oppo_server_id = k, .oppo_name = names[k], .result = k % 3};
       if (k != 4) news.add_score = k % 3 == 1 ? 50 : 20;
       record.kf_1v1_news.push_back(news);
     }
@@ -134,8 +132,8 @@ class KuafuOnevone : public Feature {
                           : static_cast<int>(std::size(kScoreBySeq));
     if (seq < 0 || seq >= rows || seq >= kFlagBits) return player.Refuse("No such reward.");
     uint32_t& word = join ? state.join_flags : state.score_flags;
-    const bool reached = join ? state.joined_today >= kJoinTimesBySeq[seq]
-                              : state.score >= kScoreBySeq[seq];
+    const bool reached =
+        join ? state.joined_today >= kJoinTimesBySeq[seq] : state.score >= kScoreBySeq[seq];
     if (!reached) return player.Refuse("That reward is not reached yet.");
     if (Claimed(word, seq)) return player.Refuse("That reward has been claimed.");
     word |= 1U << seq;
@@ -145,7 +143,8 @@ class KuafuOnevone : public Feature {
 
   void Buy(Player& player) {
     KuafuOnevoneState& state = StateOf(player);
-    if (state.bought_today >= kMaxBuyTimes) return player.Refuse("No more duels can be bought today.");
+    if (state.bought_today >= kMaxBuyTimes)
+      return player.Refuse("No more duels can be bought today.");
     ++state.bought_today;
     SendSelf(player);
   }

@@ -11,8 +11,8 @@
 #include "player/activity/activity_seams.h"
 #include "player/role/role_data.h"
 #include "protocol/activity_type.h"
-#include "protocol/scene_exit.h"
 #include "protocol/kuafu_1v1.h"
+#include "protocol/scene_exit.h"
 #include "support/scene_fixture.h"
 
 namespace corvanth {

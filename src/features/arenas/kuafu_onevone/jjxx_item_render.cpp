@@ -15,9 +15,9 @@ void JjxxItemRender::OnFlush() {
   if (!HasData()) return;
   const Cross1v1NewsEntry& news = GetData();
   const std::string key = Format("Jjxx%d", news.result);
-  Rich("rich_jjxx").Set(news.result == kNoOpponent
-                            ? Lang("Kuafu1V1", key, news.jifen)
-                            : Lang("Kuafu1V1", key, EscapeMarkup(news.name), news.jifen));
+  Rich("rich_jjxx")
+      .Set(news.result == kNoOpponent ? Lang("Kuafu1V1", key, news.jifen)
+                                      : Lang("Kuafu1V1", key, EscapeMarkup(news.name), news.jifen));
 }
 
 }  // namespace corvanth

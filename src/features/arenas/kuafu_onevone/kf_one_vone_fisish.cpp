@@ -3,6 +3,7 @@
 #include "base/count_down_manager.h"
 #include "base/format.h"
 #include "engine/nodes/animate_sprite.h"
+#include "engine/nodes/label.h"
 #include "engine/nodes/sprite.h"
 #include "features/arenas/kuafu_onevone/kuafu_onevone_data.h"
 #include "features/dungeons/runtime/fu_ben_ctrl.h"
@@ -12,7 +13,6 @@
 #include "framework/resources/res_path.h"
 #include "player/items/item_catalogue.h"
 #include "player/role/role_data.h"
-#include "engine/nodes/label.h"
 
 namespace corvanth {
 namespace {
@@ -37,8 +37,9 @@ void KfOneVoneFisish::LoadCallBack(int, int loaded_times) {
   hint.SetZOrder(hint.ZOrder() + 1);
   hint.SetOpacity(kHintOpacity);
   Node& beauty = GetNode("ph_win_beauty");
-  AnimateSprite& figure = GetNode("layout_txt_end").Add<AnimateSprite>(
-      ResPath::GetEffectAnimPath(kProfEffectBase + RoleData::Vo().prof % 10 - 1));
+  AnimateSprite& figure = GetNode("layout_txt_end")
+                              .Add<AnimateSprite>(ResPath::GetEffectAnimPath(
+                                  kProfEffectBase + RoleData::Vo().prof % 10 - 1));
   figure.SetScale(kProfEffectScale);
   figure.SetPosition({beauty.Position().x, beauty.Position().y - kProfEffectBelow});
   figure.SetName("anim_prof");

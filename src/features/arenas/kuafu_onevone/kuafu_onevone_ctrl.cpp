@@ -38,8 +38,7 @@ KuafuOnevoneCtrl::KuafuOnevoneCtrl()
   RegisterProtocol(&KuafuOnevoneCtrl::OnCross1v1FightResult);
   RegisterProtocol(&KuafuOnevoneCtrl::OnCross1v1WeekRecord);
   scope_ += FunOpen::Instance().RegisterRoute(
-      GuideModuleName::KuafuOneVsOne,
-      [this](std::optional<int>, const RouteParams&) { Open(); });
+      GuideModuleName::KuafuOneVsOne, [this](std::optional<int>, const RouteParams&) { Open(); });
   scope_ += Tour::Add(*view_, [this] { Open(); });
   scope_ += Tour::Add(*rank_view_, [this] { Open1v1RankView(); });
   scope_ += Tour::Add(*head_view_, [this] { OpenHeadView(); });
@@ -165,8 +164,8 @@ void KuafuOnevoneCtrl::StartConfirmCountDown() {
        .on_update =
            [this](double, double) {
              confirm_seconds_left_ = std::max(0, confirm_seconds_left_ - 1);
-             match_dialog_->SetOkString(Format("%s(%d)", Lang("Kuafu1V1", "EnterSoon").c_str(),
-                                               confirm_seconds_left_));
+             match_dialog_->SetOkString(
+                 Format("%s(%d)", Lang("Kuafu1V1", "EnterSoon").c_str(), confirm_seconds_left_));
            },
        .on_complete = [this] { EnterCrossFight(); }});
 }

@@ -32,7 +32,8 @@ const Cross1v1RankRow* BandOf(const std::vector<Cross1v1RankRow>& bands, int pos
 void KuafuOnevoneData::SetSelfInfo(const SCCrossActivity1V1SelfInfo& info) { kf1v1_info_ = info; }
 
 void KuafuOnevoneData::SetMatchAck(const SCCross1v1MatchAck& ack, double server_time) {
-  macth_info_ = {.result = ack.result, .match_end_left_time = server_time + ack.match_end_left_time};
+  macth_info_ = {.result = ack.result,
+                 .match_end_left_time = server_time + ack.match_end_left_time};
 }
 
 bool KuafuOnevoneData::SetMatchResult(const Cross1v1OppoInfo& info, int main_plat_type) {
@@ -50,11 +51,10 @@ void KuafuOnevoneData::SetWeekRecord(const SCCross1v1WeekRecord& record, int mai
   kf1v1_news_.clear();
   const int fail_score = ShowCfg().match_fail_score;
   for (const Cross1v1News& news : record.kf_1v1_news) {
-    kf1v1_news_.push_back(
-        {.name = OppoDisplayName(news.oppo_name, news.oppo_server_id, news.oppo_plat_type,
-                                 main_plat_type),
-         .result = news.result,
-         .jifen = news.add_score.value_or(fail_score)});
+    kf1v1_news_.push_back({.name = OppoDisplayName(news.oppo_name, news.oppo_server_id,
+                                                   news.oppo_plat_type, main_plat_type),
+                           .result = news.result,
+                           .jifen = news.add_score.value_or(fail_score)});
     if (kf1v1_news_.size() > kMaxNews) kf1v1_news_.erase(kf1v1_news_.begin());
   }
 }
@@ -200,8 +200,8 @@ int64_t KuafuOnevoneData::FinishExp(int result, int role_level) {
   return GetFinishGetExp(role_level) * GetFinishGetItem(result).get_exp / 100;
 }
 
-std::string KuafuOnevoneData::OppoDisplayName(const std::string& name, int server_id,
-                                              int plat_type, int main_plat_type) {
+std::string KuafuOnevoneData::OppoDisplayName(const std::string& name, int server_id, int plat_type,
+                                              int main_plat_type) {
   const std::string prefix = plat_type != main_plat_type ? Lang("Common", "WaiYu") + "_" : "";
   return prefix + name + "_s" + Format("%d", ShownServerId(server_id));
 }

@@ -64,8 +64,8 @@ struct Cross1v1OtherRow {
   int64_t cross_info_clear_time = 0;
   int is_open = 0;
   FIELDS(buy_time_cost, winner_exp_per, loser_exp_per, winner_score, loser_score, winner_item,
-         loser_item, join_item, free_times, max_buy_times, match_time_s, fight_wait_s,
-         fight_time_s, scene_id, pos_1_x, pos_1_y, pos_2_x, pos_2_y, role_shadow_add_attr_per,
+         loser_item, join_item, free_times, max_buy_times, match_time_s, fight_wait_s, fight_time_s,
+         scene_id, pos_1_x, pos_1_y, pos_2_x, pos_2_y, role_shadow_add_attr_per,
          cross_info_clear_time, is_open)
 };
 

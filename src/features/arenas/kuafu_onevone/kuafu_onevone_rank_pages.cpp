@@ -44,7 +44,8 @@ void JiFenRewardItemRender::CreateChild() {
   cells_.Create(*this, "ph_jifen_reward_");
   OnClick("btn_get_reward", [this] {
     if (!HasData()) return;
-    KuafuOnevoneCtrl::SendCSCross1v1FetchRewardReq(CROSS_1V1_FETCH_REWARD_TYPE_SCORE, GetData().seq);
+    KuafuOnevoneCtrl::SendCSCross1v1FetchRewardReq(CROSS_1V1_FETCH_REWARD_TYPE_SCORE,
+                                                   GetData().seq);
   });
 }
 
@@ -83,9 +84,9 @@ void RankingItemRender::OnFlush() {
   Show("img_ranking_bg_1", !even);
   Text("lbl_ranking").Set(Format("%d", entry.rank_index));
   Text("lbl_rank_name").Set(entry.user_name);
-  Text("lbl_rank_cap").Set(Format("%lld", static_cast<long long>(entry.flexible_ll)));
+  Text("lbl_rank_cap").Set(Format("%d", entry.flexible_ll));
   Text("lbl_rank_area").Set(Format("%d", entry.server_id));
-  Text("lbl_rank_score").Set(Format("%lld", static_cast<long long>(entry.rank_value)));
+  Text("lbl_rank_score").Set(Format("%d", entry.rank_value));
   Text("lbl_rank_pro").Set(RoleData::GetProfNameByType(entry.prof).value_or(std::string()));
 }
 
@@ -125,7 +126,8 @@ void KfRankingPage::OnFlush(const FlushRequests&) {
   if (!mine) return;
   my_rank_->SetNumber(*mine);
   const int digits = static_cast<int>(Format("%d", *mine).size());
-  my_rank_->SetPosition({digits_at_.x - kDigitShift * static_cast<float>(digits - 1), digits_at_.y});
+  my_rank_->SetPosition(
+      {digits_at_.x - kDigitShift * static_cast<float>(digits - 1), digits_at_.y});
 }
 
 }  // namespace corvanth

@@ -61,15 +61,14 @@ void KuafuOnevoneView::LoadCallBack(int, int loaded_times) {
   auto& news = Place<ListView<JjxxItemRender>>("ph_jjxx_list");
   news_list_ = news;
   FillNews();
-  buy_dialog_ = std::make_unique<Alert>(
-      AlertOptions{.text = Lang("Kuafu1V1", "BuyChallengeTimes", KuafuOnevoneData::GetBuyTimeCost()),
-                   .on_ok = [] { KuafuOnevoneCtrl::SendCSCross1v1BuyTimeReq(); },
-                   .has_check_box = true,
-                   .is_checked = false,
-                   .check_text = Lang("Common", "DontTip")});
-  OnClick("layout_gongxun_shop", [] {
-    FunOpen::Instance().OpenViewByName(GuideModuleName::Shop, TabIndex::shop_honor);
-  });
+  buy_dialog_ = std::make_unique<Alert>(AlertOptions{
+      .text = Lang("Kuafu1V1", "BuyChallengeTimes", KuafuOnevoneData::GetBuyTimeCost()),
+      .on_ok = [] { KuafuOnevoneCtrl::SendCSCross1v1BuyTimeReq(); },
+      .has_check_box = true,
+      .is_checked = false,
+      .check_text = Lang("Common", "DontTip")});
+  OnClick("layout_gongxun_shop",
+          [] { FunOpen::Instance().OpenViewByName(GuideModuleName::Shop, TabIndex::shop_honor); });
   OnClick("btn_matching", [this] { OnClickMatch(); });
   OnClick("btn_tips", [] {
     DescTip::SetContent(Lang("Kuafu1V1", "Kf1v1AfterTips"), Lang("Kuafu1V1", "Kf1v1Tips"));
@@ -159,7 +158,7 @@ void KuafuOnevoneView::Redraw() {
   Text("lbl_jion_times").Set(Format("%d/%d", cur_join_times_, need_join_times_));
   Text("lbl_my_rank").Set(reward_rank ? Format("%d", *reward_rank) : std::string());
   Text("lbl_surplus_times").Set(Format("%d", data_.GetLeftTimes()));
-  Text("label_honor").Set(Format("%lld", static_cast<long long>(RoleData::Vo().honour)));
+  Text("label_honor").Set(Format("%d", RoleData::Vo().honour));
   RedrawRewardEffect();
   RedrawMatchText();
 }
@@ -213,8 +212,8 @@ void KuafuOnevoneView::RedrawBuyEffect() {
   const int buys = info ? info->today_buy_times : 0;
   const bool wanted = KuafuOnevoneData::GetMaxJionTimes() - buys > 0;
   if (wanted && !buy_effect_) {
-    AnimateSprite& effect = GetNode("btn_buy_times")
-                                .Add<AnimateSprite>(ResPath::GetEffectAnimPath(kBuyEffect));
+    AnimateSprite& effect =
+        GetNode("btn_buy_times").Add<AnimateSprite>(ResPath::GetEffectAnimPath(kBuyEffect));
     effect.SetName("img_buy_effect");
     buy_effect_ = effect;
   }
