@@ -43,6 +43,7 @@ struct RoleVo : CharacterVo {
   int64_t role_id = 0;
   std::string role_name;
   int server_id = 0;
+  int plat_type = 0;  // The platform of the role's home server, for cross-server names.
   int prof = 0;
   int sex = 0;
   int camp = 0;
@@ -252,9 +253,9 @@ struct RoleVo : CharacterVo {
   int shadow_param = 0;
 
   FIELDS(obj_id, name, pos_x, pos_y, level, hp, max_hp, move_speed, dir, distance, buff_mark_low,
-         buff_mark_high, role_id, role_name, server_id, prof, sex, camp, vip_level, authority_type,
-         create_time, avatar_key_big, avatar_key_small, scene_id, scene_key, exp, max_exp,
-         capability, xianjie_level, jingjie_level, tianxiange_level, chengjiu_title_level,
+         buff_mark_high, role_id, role_name, server_id, plat_type, prof, sex, camp, vip_level,
+         authority_type, create_time, avatar_key_big, avatar_key_small, scene_id, scene_key, exp,
+         max_exp, capability, xianjie_level, jingjie_level, tianxiange_level, chengjiu_title_level,
          attack_mode, name_color, evil, nuqi, role_status, day_revival_times, own_drop_boss_count,
          mp, max_mp, gong_ji, fa_gong_ji, fang_yu, fa_fang_yu, ming_zhong, shan_bi, bao_ji,
          jian_ren, po_jia, fujia_shanghai, dikang_shanghai, wuxing_gongji, wuxing_fangyu, per_baoji,

@@ -1,0 +1,219 @@
+#include "features/arenas/kuafu_onevone/field_head_panel.h"
+
+#include <cmath>
+
+#include "base/count_down_manager.h"
+#include "base/format.h"
+#include "base/runner.h"
+#include "base/timers.h"
+#include "engine/actions/actions.h"
+#include "features/arenas/kuafu_onevone/kuafu_onevone_ctrl.h"
+#include "framework/time_ctrl.h"
+#include "player/role/role_data.h"
+#include "ui/controls/number_bar.h"
+#include "ui/controls/progress_bar.h"
+#include "world/actors/character.h"
+#include "world/actors/main_role.h"
+#include "world/actors/role.h"
+#include "world/logic/base_scene_logic.h"
+#include "world/scene/scene.h"
+
+namespace corvanth {
+namespace {
+
+constexpr const char* kCapDigits = "res/xui/common/num_107_";
+constexpr const char* kOutDigits = "res/xui/common/num_128_";
+constexpr const char* kPrepareDigits = "res/xui/common/num_137_";
+// The digits count only the last seconds before the start.
+constexpr double kPrepareShownSeconds = 5;
+constexpr int kPresetOutTime = 60;
+constexpr float kPrepareScale = 3;
+constexpr float kPulseScale = 1;
+constexpr double kPulseSeconds = 0.3;
+
+std::string Numbered(const char* name, int fighter) { return Format("%s%d", name, fighter + 1); }
+
+}  // namespace
+
+FieldHeadPanel::FieldHeadPanel()
+    : XuiBaseView({.name = "FieldHeadPanel",
+                   .config_tab = {{"field1v1_ui_cfg", "layout_field_head_panel"}},
+                   .is_modal = false,
+                   .can_penetrate = true,
+                   .align = {0.5, 1},
+                   .is_async_load = false}) {}
+
+FieldHeadPanel::~FieldHeadPanel() = default;
+
+void FieldHeadPanel::LoadCallBack(int, int loaded_times) {
+  if (loaded_times > 1) return;
+  update_ = Runner::AddRunObj([this](double, double) { Update(); }, Runner::kDefaultPriority);
+  for (int k = 0; k < kFighters; ++k) {
+    auto& cap = Place<NumberBar>(Numbered("ph_cap_", k), kCapDigits);
+    cap.SetName(Numbered("num_cap_", k));
+    cap_list_[static_cast<size_t>(k)] = cap;
+    auto& bar = Place<ProgressBar>(Numbered("ph_hp_", k), "progress_red");
+    bar.SetName(Numbered("bar_hp_", k));
+    bar.SetPercent(100);
+    hp_list_[static_cast<size_t>(k)] = bar;
+  }
+  auto& out = Place<NumberBar>("ph_timenum1", kOutDigits);
+  out.SetGravity(NumberBarGravity::Center);
+  out.SetName("num_out_time");
+  out.SetVisible(false);
+  tine_num1_ = out;
+  auto& prepare = Place<NumberBar>("ph_timenum2", kPrepareDigits);
+  prepare.SetGravity(NumberBarGravity::Center);
+  prepare.SetName("num_prepare_time");
+  prepare.SetVisible(false);
+  tine_num2_ = prepare;
+  is_loaded_ = true;
+}
+
+void FieldHeadPanel::ReleaseCallBack() {
+  update_ = {};
+  out_count_down_ = {};
+  prepare_count_down_ = {};
+  prepare_start_ = {};
+  is_loaded_ = false;
+}
+
+void FieldHeadPanel::CloseCallBack(CloseReason) {
+  out_count_down_ = {};
+  prepare_count_down_ = {};
+}
+
+void FieldHeadPanel::SetData(std::vector<FieldHeadUser> users) {
+  user_list_ = std::move(users);
+  Flush();
+}
+
+void FieldHeadPanel::OnFlush(const FlushRequests& requests, int) {
+  if (requests.All()) DrawFighters();
+}
+
+void FieldHeadPanel::DrawFighters() {
+  for (int k = 0; k < kFighters; ++k) {
+    const bool present = static_cast<size_t>(k) < user_list_.size();
+    Show(Numbered("layout_headpanel_", k), present);
+    if (!present) continue;
+    const FieldHeadUser& user = user_list_[static_cast<size_t>(k)];
+    Text(Numbered("label_lv_", k)).Set(RoleData::GetLevelString(user.level));
+    Text(Numbered("label_name_", k)).Set(user.name);
+    if (NumberBar* cap = cap_list_[static_cast<size_t>(k)].Get()) cap->SetNumber(user.capability);
+  }
+}
+
+void FieldHeadPanel::SetOutTime(double time) {
+  out_time_ = time;
+  out_count_down_ = CountDownManager::AddCountDown(
+      kOutTimeKey, {.total_time = std::max(0.0, out_time_ - TimeCtrl::GetServerTime()),
+                    .on_update = [this](double, double) { OutTimerFunc(); }});
+  OutTimerFunc();
+}
+
+// Never a negative number.
+void FieldHeadPanel::OutTimerFunc() {
+  const double left = std::floor(out_time_ - TimeCtrl::GetServerTime());
+  if (left >= 0 && tine_num1_) tine_num1_->SetNumber(static_cast<int64_t>(left));
+}
+
+void FieldHeadPanel::SetPrepareTime(double time) {
+  if (time <= 0) return;
+  if (tine_num2_) tine_num2_->SetVisible(true);
+  prepare_time_ = time;
+  const double delay = prepare_time_ - kPrepareShownSeconds - TimeCtrl::GetServerTime();
+  prepare_start_ = GlobalTimerQuest::AddDelayTimer(
+      [this] {
+        if (IsOpen()) StartPrepareCountDown({});
+      },
+      std::max(0.0, delay));
+  if (tine_num1_) tine_num1_->SetNumber(kPresetOutTime);
+}
+
+void FieldHeadPanel::StartPrepareCountDown(std::function<void()> on_complete) {
+  prepare_count_down_ = {};
+  prepare_count_down_ = CountDownManager::AddCountDown(
+      kPrepareTimeKey,
+      {.total_time = std::max(0.0, prepare_time_ - TimeCtrl::GetServerTime()),
+       .on_update = [this](double elapsed, double total) { PrepareTimerFunc(total - elapsed); },
+       .on_complete = std::move(on_complete)});
+}
+
+// Each second the new digit shows at three times its size and shrinks back.
+void FieldHeadPanel::PrepareTimerFunc(double seconds_left) {
+  NumberBar* digits = tine_num2_.Get();
+  if (digits == nullptr) return;
+  const double left = std::floor(seconds_left);
+  if (left < 0) return;
+  digits->StopAllActions();
+  digits->SetScale(kPrepareScale);
+  digits->SetNumber(static_cast<int64_t>(left));
+  digits->RunAction(actions::ScaleTo(kPulseSeconds, kPulseScale));
+}
+
+void FieldHeadPanel::SetIsShowStartImg(bool show) {
+  if (!is_loaded_ || !show) return;
+  if (tine_num2_) tine_num2_->SetVisible(false);
+  if (tine_num1_) tine_num1_->SetVisible(true);
+  Scene::Instance().GetSceneLogic().SetGuaiJi(GUAI_JI_TYPE::MONSTER);
+}
+
+double FieldHeadPanel::LifePercent(int fighter) const {
+  const ProgressBar* bar = hp_list_[static_cast<size_t>(fighter)].Get();
+  return bar ? bar->GetCurPercent() : 0;
+}
+
+void FieldHeadPanel::SetLife(int fighter, double percent) {
+  ProgressBar* bar = hp_list_[static_cast<size_t>(fighter)].Get();
+  if (bar && bar->GetCurPercent() != percent) bar->SetPercent(percent);
+}
+
+namespace {
+
+// A bar keeps its value while the maximum is unknown.
+std::optional<double> LifeOf(const SceneObj* obj) {
+  const auto* character = dynamic_cast<const Character*>(obj);
+  if (character == nullptr || character->GetMaxHp() <= 0) return std::nullopt;
+  return 100.0 / static_cast<double>(character->GetMaxHp()) *
+         static_cast<double>(character->GetHp());
+}
+
+}  // namespace
+
+void FieldHeadPanel::Update() {
+  for (size_t k = 0; k < user_list_.size() && k < kFighters; ++k) {
+    const SceneObj* obj = Scene::Instance().GetObjectByObjId(user_list_[k].obj_id);
+    if (const std::optional<double> percent = LifeOf(obj)) SetLife(static_cast<int>(k), *percent);
+  }
+}
+
+// The start waits with the panel's close: a close in between sends no ready.
+void KfFieldHeadPanel::SetPrepareTime(double time) {
+  if (time <= 0) return;
+  prepare_time_ = time;
+  prepare_count_down_ = {};
+  const double delay = prepare_time_ - 5 - TimeCtrl::GetServerTime();
+  prepare_start_ = {};
+  UntilClose() += GlobalTimerQuest::AddDelayTimer(
+      [this] { StartPrepareCountDown([this] { PrepareCompare(); }); }, std::max(0.0, delay));
+}
+
+void KfFieldHeadPanel::PrepareCompare() { KuafuOnevoneCtrl::SendCross1v1FightReady(); }
+
+// The opponent is whichever other role stands in the scene.
+void KfFieldHeadPanel::Update() {
+  const Scene& scene = Scene::Instance();
+  const int main_obj = scene.GetMainRole().GetObjId();
+  for (size_t k = 0; k < user_list_.size() && k < kFighters; ++k) {
+    const SceneObj* obj = scene.GetObjectByObjId(user_list_[k].obj_id);
+    if (obj == nullptr) {
+      for (Role& role : scene.GetRoleList()) {
+        if (role.GetObjId() != main_obj) obj = &role;
+      }
+    }
+    if (const std::optional<double> percent = LifeOf(obj)) SetLife(static_cast<int>(k), *percent);
+  }
+}
+
+}  // namespace corvanth

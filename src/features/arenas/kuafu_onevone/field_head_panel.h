@@ -1,0 +1,83 @@
+#pragma once
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "base/handle.h"
+#include "base/token.h"
+#include "features/arenas/kuafu_onevone/kuafu_onevone_data.h"
+#include "ui/windows/xui_base_view.h"
+
+namespace corvanth {
+
+class NumberBar;
+class ProgressBar;
+class Sprite;
+
+// The in-scene panel of a one-against-one fight: both fighters at the top corners with level,
+// name, power and life bar, the big digits of the last seconds before the start, and the seconds
+// left of the fight. Touches pass through it.
+class FieldHeadPanel : public XuiBaseView {
+ public:
+  static constexpr const char* kOutTimeKey = "field_head_out_time";
+  static constexpr const char* kPrepareTimeKey = "field_head_prepare_time";
+  static constexpr int kFighters = 2;
+
+  FieldHeadPanel();
+  ~FieldHeadPanel() override;
+
+  // The player first, then the opponent.
+  void SetData(std::vector<FieldHeadUser> users);
+  // Server time at which the fight phase ends.
+  void SetOutTime(double time);
+  virtual void SetPrepareTime(double time);
+  void SetIsShowStartImg(bool show);
+
+  const std::vector<FieldHeadUser>& Users() const { return user_list_; }
+  double LifePercent(int fighter) const;
+
+ protected:
+  void LoadCallBack(int index, int loaded_times) override;
+  void ReleaseCallBack() override;
+  void CloseCallBack(CloseReason) override;
+  void OnFlush(const FlushRequests& requests, int index) override;
+
+  virtual void Update();
+  // Sets bar k when the percentage is new.
+  void SetLife(int fighter, double percent);
+  void OutTimerFunc();
+  void PrepareTimerFunc(double seconds_left);
+  void StartPrepareCountDown(std::function<void()> on_complete);
+  bool IsLoadedPanel() const { return is_loaded_; }
+
+  std::vector<FieldHeadUser> user_list_;
+  double out_time_ = 0;
+  double prepare_time_ = 0;
+  Token out_count_down_;
+  Token prepare_count_down_;
+  Token prepare_start_;
+
+ private:
+  void DrawFighters();
+
+  bool is_loaded_ = false;
+  Token update_;
+  std::array<Handle<NumberBar>, kFighters> cap_list_;
+  std::array<Handle<ProgressBar>, kFighters> hp_list_;
+  Handle<NumberBar> tine_num1_;
+  Handle<NumberBar> tine_num2_;
+};
+
+// The cross arena's head panel: its prepare count-down ends by telling the server it is ready,
+// and its life bars find the opponent, whose record carries no scene object.
+class KfFieldHeadPanel : public FieldHeadPanel {
+ public:
+  void SetPrepareTime(double time) override;
+
+ private:
+  void PrepareCompare();
+  void Update() override;
+};
+
+}  // namespace corvanth

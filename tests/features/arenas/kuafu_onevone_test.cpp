@@ -1,0 +1,232 @@
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "base/count_down_manager.h"
+#include "features/arenas/kuafu_onevone/field_head_panel.h"
+#include "features/arenas/kuafu_onevone/kf_one_vone_fisish.h"
+#include "features/arenas/kuafu_onevone/kuafu_onevone_ctrl.h"
+#include "framework/language.h"
+#include "framework/time_ctrl.h"
+#include "player/activity/activity_seams.h"
+#include "player/role/role_data.h"
+#include "protocol/activity_type.h"
+#include "protocol/kuafu_1v1.h"
+#include "protocol/scene_exit.h"
+#include "support/scene_fixture.h"
+
+namespace corvanth {
+namespace {
+
+class KuafuOnevoneTest : public SceneTest {
+ protected:
+  static constexpr int64_t kMainRoleId = 7001;
+
+  void SetUp() override {
+    SceneTest::SetUp();
+    RoleData::Instance().SetMainRoleVoValue(&RoleVo::role_id, kMainRoleId);
+    RoleData::Instance().SetMainRoleVoValue(&RoleVo::level, 1);
+    hop_ = ActivitySeams::Instance().cross_start.Override(
+        [this](int type, int) { hops_.push_back(type); });
+  }
+
+  static KuafuOnevoneData& Data() { return KuafuOnevoneCtrl::Instance().Data(); }
+
+  void PushOpponent(std::string name = "Wren", int server_id = 0, int plat_type = 1) {
+    Push(SCCross1v1MatchResult{.info = {.result = 0,
+                                        .oppo_plat_type = plat_type,
+                                        .oppo_sever_id = server_id,
+                                        .oppo_name = std::move(name),
+                                        .capability = 5000}});
+    Step();
+  }
+
+  static Cross1v1RankEntry Entry(int64_t user_id, int64_t score) {
+    return {.user_id = user_id, .rank_value = score};
+  }
+
+  Token hop_;
+  std::vector<int> hops_;
+};
+
+TEST_F(KuafuOnevoneTest, ClaimedFlagsReadTheirBitAndAnythingOutsideTheWordIsUnclaimed) {
+  Push(SCCrossActivity1V1SelfInfo{.cross_1v1_join_time_reward_flag = 5,
+                                  .cross_1v1_fetch_score_reward_flag = 0x80000000U});
+  Step();
+  const struct {
+    int seq;
+    int join;
+    int score;
+  } cases[] = {{0, 1, 0}, {1, 0, 0}, {2, 1, 0}, {31, 0, 1}, {32, 0, 0}, {-1, 0, 0}, {99, 0, 0}};
+  for (const auto& c : cases) {
+    EXPECT_EQ(Data().GetJionTimesRewardIsGet(c.seq), c.join) << c.seq;
+    EXPECT_EQ(Data().GetGongXunRewardIsGet(c.seq), c.score) << c.seq;
+  }
+}
+
+// The table's rows need 1, 3 and 5 matches.
+TEST_F(KuafuOnevoneTest, TheJoinTimesRowIsTheFirstReachedAndUnclaimedOrNotYetReached) {
+  const struct {
+    uint32_t flags;
+    std::optional<int> joined;
+    std::optional<int> seq;
+  } cases[] = {{1, 4, 1}, {3, 4, 2}, {7, 5, 2}, {0, 0, 0}, {0, std::nullopt, std::nullopt}};
+  for (const auto& c : cases) {
+    Push(SCCrossActivity1V1SelfInfo{.cross_1v1_join_time_reward_flag = c.flags});
+    Step();
+    const Cross1v1JoinTimesRow* row = Data().GetJoinTimesReward(c.joined);
+    ASSERT_EQ(row != nullptr, c.seq.has_value());
+    if (row) EXPECT_EQ(row->seq, *c.seq) << c.flags;
+  }
+}
+
+TEST_F(KuafuOnevoneTest, AWeekOfSevenFightsKeepsTheLastFiveWithForeignNames) {
+  SCCross1v1WeekRecord record;
+  for (int k = 0; k < 7; ++k) {
+    Cross1v1News news{.oppo_plat_type = k == 6 ? 1 : 0, .oppo_server_id = k, .oppo_name = "P"};
+    news.oppo_name += std::to_string(k);
+    if (k != 5) news.add_score = 10 + k;
+    record.kf_1v1_news.push_back(news);
+  }
+  record.kf_1v1_news[2].oppo_server_id = 0;
+  Push(record);
+  Step();
+  const std::vector<Cross1v1NewsEntry>& news = Data().GetKf1V1News();
+  ASSERT_EQ(news.size(), 5U);
+  EXPECT_EQ(news[0].name, "P2_s1");
+  EXPECT_EQ(news[3].name, "P5_s5");
+  EXPECT_EQ(news[3].jifen, KuafuOnevoneData::ShowCfg().match_fail_score);
+  EXPECT_EQ(news[4].name, Lang("Common", "WaiYu") + "_P6_s6");
+  EXPECT_EQ(news[4].jifen, 16);
+}
+
+// Bands: position 1 needs 3000, 2 needs 2500, 3-10 need 2000, 11-50 need 1500, 51-100 need 1000.
+TEST_F(KuafuOnevoneTest, ALowScoreMovesDownABandAndOneWhoTakesNoPlaceHasNoRank) {
+  Data().SetScoreRank({Entry(1, 2100), Entry(2, 2050), Entry(kMainRoleId, 1600)});
+  EXPECT_EQ(Data().GetMyRewardRank(kMainRoleId), 11);
+  Data().SetScoreRank({Entry(1, 3100), Entry(kMainRoleId, 2600)});
+  EXPECT_EQ(Data().GetMyRewardRank(kMainRoleId), 2);
+  Data().SetScoreRank({Entry(1, 3100), Entry(kMainRoleId, 900)});
+  EXPECT_EQ(Data().GetMyRewardRank(kMainRoleId), std::nullopt);
+  EXPECT_EQ(Data().GetMyRewardRank(kMainRoleId + 1), std::nullopt);
+}
+
+TEST_F(KuafuOnevoneTest, FinishGainsFollowTheResultAndALevelWithoutARowGivesNoExperience) {
+  EXPECT_EQ(KuafuOnevoneData::FinishExp(0, 1), 20);
+  EXPECT_EQ(KuafuOnevoneData::FinishExp(1, 1), 40);
+  EXPECT_EQ(KuafuOnevoneData::GetFinishGetItem(0).get_jifen, 20);
+  EXPECT_EQ(KuafuOnevoneData::GetFinishGetItem(1).get_item.item_id, 26346);
+  EXPECT_EQ(KuafuOnevoneData::FinishExp(1, 0), 0);
+  EXPECT_EQ(KuafuOnevoneData::FinishExp(1, 100000), 0);
+}
+
+TEST_F(KuafuOnevoneTest, TheRankingRewardsCountFromOneAndEndWithParticipation) {
+  const std::vector<Cross1v1RankingReward> rewards = KuafuOnevoneData::GetRankingReward();
+  ASSERT_GE(rewards.size(), 2U);
+  EXPECT_EQ(rewards.front().min_rank_pos, 1);
+  EXPECT_TRUE(rewards.back().is_canyu);
+  EXPECT_EQ(rewards.back().reward_item.item_id, 28686);
+}
+
+TEST_F(KuafuOnevoneTest, TheCountDownEntersOnceAndClosesTheDialog) {
+  PushOpponent();
+  EXPECT_TRUE(IsShown("KuafuMatchDialog"));
+  EXPECT_TRUE(Data().GetComeFromScene());
+  Wait(KuafuOnevoneCtrl::kConfirmSeconds + 0.5);
+  EXPECT_EQ(hops_, std::vector<int>{ACTIVITY_TYPE::KF_ONEVONE});
+  EXPECT_FALSE(IsShown("KuafuMatchDialog"));
+}
+
+TEST_F(KuafuOnevoneTest, OkEntersAtOnceAndTheCountDownThenSendsNothing) {
+  PushOpponent();
+  Tap("KuafuMatchDialog/btn_ok");
+  Wait(KuafuOnevoneCtrl::kConfirmSeconds + 0.5);
+  EXPECT_EQ(hops_.size(), 1U);
+  EXPECT_FALSE(CountDownManager::HasCountDown(KuafuOnevoneCtrl::kConfirmCountDown));
+}
+
+TEST_F(KuafuOnevoneTest, GivingUpWithinTheCountDownAsksForNoHop) {
+  PushOpponent();
+  Tap("KuafuMatchDialog/btn_close_window");
+  EXPECT_TRUE(IsShown("KuafuMatchDialog"));
+  EXPECT_FALSE(Data().GetComeFromScene());
+  Tap("Alert/btn_ok");
+  Wait(KuafuOnevoneCtrl::kConfirmSeconds + 0.5);
+  EXPECT_TRUE(hops_.empty());
+  EXPECT_FALSE(IsShown("KuafuMatchDialog"));
+}
+
+TEST_F(KuafuOnevoneTest, TheOpponentsNameEntersTheDialogEscaped) {
+  PushOpponent("{wordcolor;ff0000;GM}");
+  EXPECT_TRUE(Shows("{wordcolor;ff0000;GM}"));
+}
+
+TEST_F(KuafuOnevoneTest, NoOpponentOffersAnotherMatchAndRefreshesTheFights) {
+  Push(SCCross1v1MatchResult{.info = {.result = 1}});
+  Step();
+  EXPECT_EQ(Sent().Count<CSCross1v1WeekRecordQuery>(), 1);
+  Tap("KuafuMatchDialog/btn_ok");
+  EXPECT_EQ(Sent().Count<CSCrossMatch1V1Req>(), 1);
+  EXPECT_TRUE(hops_.empty());
+}
+
+TEST_F(KuafuOnevoneTest, TheFirstRecordAfterAMatchOpensTheArena) {
+  PushOpponent();
+  Wait(KuafuOnevoneCtrl::kConfirmSeconds + 0.5);
+  Push(SCCrossActivity1V1SelfInfo{.cross_score_1v1 = 1234});
+  Step(3);
+  EXPECT_TRUE(IsShown("KuafuOnevoneView"));
+  EXPECT_EQ(TextOf("KuafuOnevoneView/lbl_jifen"), "1234");
+  EXPECT_FALSE(Data().GetComeFromScene());
+}
+
+TEST_F(KuafuOnevoneTest, WithMaxTenTwoBoughtAndSevenJoinedFiveAreLeft) {
+  Push(SCCrossActivity1V1SelfInfo{.cross_day_join_1v1_count = 7, .today_buy_times = 2});
+  KuafuOnevoneCtrl::Instance().Open();
+  Step(3);
+  EXPECT_EQ(TextOf("KuafuOnevoneView/lbl_surplus_times"), "5");
+}
+
+TEST_F(KuafuOnevoneTest, TheDelayedReadyRequestEndsWithThePanelsClose) {
+  EnterScene();
+  KuafuOnevoneCtrl& ctrl = KuafuOnevoneCtrl::Instance();
+  ctrl.OpenHeadView();
+  Step(2);
+  ctrl.HeadView().SetPrepareTime(TimeCtrl::GetServerTime() + 30);
+  ctrl.CloseHeadView();
+  Wait(40);
+  EXPECT_EQ(Sent().Count<CSCross1v1FightReady>(), 0);
+
+  ctrl.OpenHeadView();
+  Step(2);
+  ctrl.HeadView().SetPrepareTime(TimeCtrl::GetServerTime() + 3);
+  Wait(4);
+  EXPECT_EQ(Sent().Count<CSCross1v1FightReady>(), 1);
+}
+
+TEST_F(KuafuOnevoneTest, TheLifeBarKeepsItsValueWhileTheMaximumIsZero) {
+  EnterScene();
+  KuafuOnevoneCtrl& ctrl = KuafuOnevoneCtrl::Instance();
+  Hero().GetVo().hp = 0;
+  Hero().GetVo().max_hp = 0;
+  RoleData::Instance().role_vo.obj_id = Hero().GetObjId();
+  ctrl.OpenHeadView();
+  Step(3);
+  EXPECT_DOUBLE_EQ(ctrl.HeadView().LifePercent(0), 100);
+  Hero().GetVo().hp = 50;
+  Hero().GetVo().max_hp = 200;
+  Step(3);
+  EXPECT_DOUBLE_EQ(ctrl.HeadView().LifePercent(0), 25);
+}
+
+TEST_F(KuafuOnevoneTest, TheFinishViewLeavesOnceAfterFiveSeconds) {
+  Push(SCCross1v1FightResult{.result = 0});
+  Step(2);
+  EXPECT_TRUE(IsShown("KfOneVoneFisish"));
+  Wait(KfOneVoneFisish::kCloseSeconds + 1);
+  EXPECT_FALSE(IsShown("KfOneVoneFisish"));
+  EXPECT_EQ(Sent().Count<CSLeaveFB>(), 1);
+}
+
+}  // namespace
+}  // namespace corvanth
