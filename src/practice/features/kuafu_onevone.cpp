@@ -1,11 +1,19 @@
-// The cross-server one-against-one arena, as the home server plays it: the player's record and
-// rewards, matching against a practice opponent of another server, and the recent fights.
+// The cross-server one-against-one arena. The home server keeps the player's record and rewards,
+// matches against a practice opponent of another server while the activity is open, and lists the
+// recent fights; the cross server plays the fight itself in a copy of the duel ground of its own.
 
 #include <map>
 #include <string>
 #include <vector>
 
+#include "practice/features/activities.h"
+#include "practice/features/combat/combat.h"
+#include "practice/features/cross_server.h"
 #include "practice/features/roles.h"
+#include "practice/features/world/world.h"
+#include "protocol/activity_type.h"
+#include "protocol/cross_server.h"
+#include "protocol/fuben.h"
 #include "protocol/kuafu_1v1.h"
 
 namespace corvanth::practice {
@@ -18,6 +26,32 @@ constexpr int kMatchSeconds = 8;
 // The join-times rewards need these matches today, by seq.
 constexpr int kJoinTimesBySeq[] = {1, 3, 5};
 constexpr int kScoreBySeq[] = {1200, 1500, 2000, 3000};
+// An activity opened by hand lasts this long.
+constexpr int64_t kOpenSeconds = 30 * 60;
+// The fight ground: the start is told a second after arrival and comes two seconds later.
+constexpr double kAnnounceSeconds = 1;
+constexpr double kStartAfterAnnounce = 2;
+constexpr int kWinHonour = 30;
+// The opponent stands about as much as a few dozen of the player's blows.
+constexpr int64_t kOpponentLifeInBlows = 30;
+
+// The fight's part of the arena's table.
+struct DuelOther {
+  int winner_score = 0;
+  int loser_score = 0;
+  int fight_time_s = 0;
+  int scene_id = 0;
+  int pos_1_x = 0;
+  int pos_1_y = 0;
+  int pos_2_x = 0;
+  int pos_2_y = 0;
+  FIELDS(winner_score, loser_score, fight_time_s, scene_id, pos_1_x, pos_1_y, pos_2_x, pos_2_y)
+};
+struct DuelTable {
+  static constexpr TableName kTable{.name = "cross_1v1_auto", .partial = true};
+  DuelOther other;
+  FIELDS(other)
+};
 
 struct KuafuOnevoneState {
   static constexpr std::string_view kSaveName = "kuafu_onevone";
@@ -42,9 +76,30 @@ struct KuafuOnevoneState {
 
 bool Claimed(uint32_t word, int seq) { return ((word >> seq) & 1U) != 0; }
 
+// A fight under way on the cross server.
+struct Fight {
+  int opponent_obj_id = 0;
+  double announce_time = 0;
+  double start_time = 0;  // Set when told.
+  double end_time = 0;
+};
+
 class KuafuOnevone : public Feature {
  public:
   explicit KuafuOnevone(Server& server) : Feature(server) {
+    scope_ += Use<CrossServer>().grounds.Register(
+        ACTIVITY_TYPE::KF_ONEVONE, [this](Player& player, int) { StartFight(player); });
+    scope_ += Use<Combat>().player_died.Connect([this](Player& player) {
+      if (fights_.contains(&player)) Finish(player, false);
+    });
+    // "onevone:open" and "onevone:close" move the activity at once.
+    OnGm("onevone", [this](Player& player, const GmArguments& words) {
+      if (words.Word(0) == "open")
+        return Use<Activities>().ForceOpen(ACTIVITY_TYPE::KF_ONEVONE, kOpenSeconds);
+      if (words.Word(0) == "close")
+        return Use<Activities>().ForceOpen(ACTIVITY_TYPE::KF_ONEVONE, 0);
+      player.Refuse("onevone takes open or close.");
+    });
     On<CSCrossMatch1V1Req>([this](Player& player) { Match(player); });
     On<CSCross1v1WeekRecordQuery>([](Player& player) { player.Send(WeekRecord()); });
     On<CSCross1v1MatchQuery>([this](Player& player) {
@@ -57,12 +112,17 @@ class KuafuOnevone : public Feature {
     On<CSCross1v1BuyTimeReq>([this](Player& player) { Buy(player); });
   }
 
+  // The record lives on the home server; the cross server tells only of the fight.
   void OnEnter(Player& player) override {
+    if (Use<CrossServer>().IsAbroad(player)) return;
     SendSelf(player);
     player.Send(WeekRecord());
   }
 
-  void OnLeave(Player& player) override { due_.erase(&player); }
+  void OnLeave(Player& player) override {
+    due_.erase(&player);
+    fights_.erase(&player);
+  }
 
   void OnTick(double) override {
     for (auto it = due_.begin(); it != due_.end();) {
@@ -72,8 +132,14 @@ class KuafuOnevone : public Feature {
       }
       Player& player = *it->first;
       it = due_.erase(it);
-      player.Send(Opponent());
+      const bool is_open = Use<Activities>().IsOpen(ACTIVITY_TYPE::KF_ONEVONE);
+      player.Send(is_open ? Opponent() : SCCross1v1MatchResult{.info = {.result = 1}});
     }
+    std::vector<std::pair<Player*, bool>> ended;
+    for (auto& [player, fight] : fights_) {
+      if (const std::optional<bool> won = Follow(*player, fight)) ended.emplace_back(player, *won);
+    }
+    for (const auto& [player, won] : ended) Finish(*player, won);
   }
 
  private:
@@ -149,7 +215,78 @@ class KuafuOnevone : public Feature {
     SendSelf(player);
   }
 
+  // ---- The fight, on the cross server ----
+
+  void StartFight(Player& player) {
+    const DuelOther& duel = Table<DuelTable>().other;
+    World& world = Use<World>();
+    if (!world.Teleport(player, duel.scene_id, TilePos{duel.pos_1_x, duel.pos_1_y},
+                        world.NewSceneKey())) {
+      return;
+    }
+    const Cross1v1OppoInfo info = Opponent().info;
+    RoleVo opponent;
+    opponent.role_id = info.role_id;
+    opponent.name = opponent.role_name = info.oppo_name;
+    opponent.server_id = info.oppo_sever_id;
+    opponent.plat_type = info.oppo_plat_type;
+    opponent.prof = info.prof;
+    opponent.sex = info.sex;
+    opponent.level = info.level;
+    opponent.capability = info.capability;
+    opponent.move_speed = Use<Roles>().Vo(player).move_speed;
+    opponent.hp = opponent.max_hp =
+        std::max<int64_t>(1, Use<Roles>().Vo(player).gong_ji * kOpponentLifeInBlows);
+    WorldObject& body =
+        world.Spawn(World::PlaceOf(player), opponent, TilePos{duel.pos_2_x, duel.pos_2_y});
+    body.wander_range = 0;
+    fights_[&player] = {.opponent_obj_id = body.obj_id,
+                        .announce_time = server_.Now() + kAnnounceSeconds};
+  }
+
+  // The outcome once there is one: a fall on either side, or the time running out, when the one
+  // with more of their life left wins.
+  std::optional<bool> Follow(Player& player, Fight& fight) {
+    const double now = server_.Now();
+    if (fight.start_time == 0) {
+      if (now >= fight.announce_time) Announce(player, fight);
+      return std::nullopt;
+    }
+    WorldObject* opponent = World::PlaceOf(player).Find(fight.opponent_obj_id);
+    const RoleVo* body = opponent ? opponent->As<RoleVo>() : nullptr;
+    if (!body || body->hp <= 0) return true;
+    if (now < fight.end_time) return std::nullopt;
+    const RoleVo& own = Use<Roles>().Vo(player);
+    const double own_share = own.max_hp > 0 ? double(own.hp) / double(own.max_hp) : 0;
+    const double their_share = body->max_hp > 0 ? double(body->hp) / double(body->max_hp) : 0;
+    return own_share >= their_share;
+  }
+
+  void Announce(Player& player, Fight& fight) {
+    fight.start_time = server_.Now() + kStartAfterAnnounce;
+    fight.end_time = fight.start_time + Table<DuelTable>().other.fight_time_s;
+    player.Send(SCSceneFbTimeOut{.time_out = static_cast<int64_t>(fight.end_time)});
+    player.Send(
+        SCCross1v1FightStart{.fight_start_timestmap = static_cast<int64_t>(fight.start_time)});
+  }
+
+  void Finish(Player& player, bool won) {
+    fights_.erase(&player);
+    const DuelOther& duel = Table<DuelTable>().other;
+    KuafuOnevoneState& state = StateOf(player);
+    const int gain = won ? duel.winner_score : duel.loser_score;
+    state.score += gain;
+    state.add_score += gain;
+    ++state.joined_today;
+    player.Send(SCCross1v1FightResult{.result = won ? 1 : 0});
+    if (!won) return;
+    RoleVo& own = Use<Roles>().Vo(player);
+    own.cross_honor += kWinHonour;
+    player.Send(SCCrossHonorChange{.honor = own.cross_honor, .delta_honor = kWinHonour});
+  }
+
   std::map<Player*, double> due_;  // When each matching player's opponent is found.
+  std::map<Player*, Fight> fights_;
 };
 
 }  // namespace

@@ -41,7 +41,7 @@ void CrossServerCtrl::PlugIntoSeams() {
 
   LogicSeams& logic = LogicSeams::Instance();
   scope_ += logic.connect_back.Provide(&CrossServerCtrl::ConnectBack);
-  scope_ += logic.has_cross_server_activity.Provide(&CrossServerData::HasKfOpen);
+  scope_ += logic.has_cross_server_activity.Provide([this] { return data_.HasStayOpen(); });
 
   // A function that waits on a cross activity counts as open whatever that activity's state.
   scope_ +=

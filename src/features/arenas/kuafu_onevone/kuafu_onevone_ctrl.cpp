@@ -9,6 +9,7 @@
 #include "features/arenas/kuafu_onevone/kuafu_match_dialog.h"
 #include "features/arenas/kuafu_onevone/kuafu_onevone_rank_view.h"
 #include "features/arenas/kuafu_onevone/kuafu_onevone_view.h"
+#include "features/dungeons/runtime/fu_ben_ctrl.h"
 #include "features/dungeons/runtime/fu_ben_data.h"
 #include "framework/constants/guide_module_name.h"
 #include "framework/language.h"
@@ -22,6 +23,7 @@
 #include "ui/text/markup.h"
 #include "ui/windows/tour.h"
 #include "world/actors/main_role.h"
+#include "world/logic/cross_server_seams.h"
 #include "world/scene/scene.h"
 
 namespace corvanth {
@@ -46,9 +48,30 @@ KuafuOnevoneCtrl::KuafuOnevoneCtrl()
     finish_view_->SetEndData(1);
     finish_view_->Open();
   });
+  PlugIntoFightScene();
 }
 
 KuafuOnevoneCtrl::~KuafuOnevoneCtrl() = default;
+
+// The fight scene's logic asks for the start and tells of coming and going.
+void KuafuOnevoneCtrl::PlugIntoFightScene() {
+  CrossServerSeams& seams = CrossServerSeams::Instance();
+  scope_ += seams.kf_1v1_fight_start.Provide(
+      [this]() -> std::optional<int64_t> { return data_.FightStartTime(); });
+  scope_ += seams.kf_1v1_scene_entered.Connect([this] {
+    CloseFinishView();
+    OpenHeadView();
+    if (FuBenCtrl* dungeon = FuBenCtrl::TryInstance()) {
+      dungeon->SetLevaeFbContent(Lang("Dungeon", "ConfirmLevelCJ"));
+    }
+  });
+  scope_ += seams.kf_1v1_scene_left.Connect([this] {
+    CloseHeadView();
+    if (FuBenCtrl* dungeon = FuBenCtrl::TryInstance()) {
+      dungeon->SetLevaeFbContent(Lang("Dungeon", "ConfirmLevelFB"));
+    }
+  });
+}
 
 void KuafuOnevoneCtrl::Open() { view_->Open(); }
 

@@ -62,6 +62,7 @@ class KuafuOnevoneCtrl : public BaseController, public Singleton<KuafuOnevoneCtr
   void OnCross1v1FightResult(const SCCross1v1FightResult& result);
   void OnCross1v1WeekRecord(const SCCross1v1WeekRecord& record);
 
+  void PlugIntoFightScene();
   void ShowNoOpponent();
   void ShowOpponent();
   void StartConfirmCountDown();
