@@ -3,7 +3,6 @@
 #include <functional>
 
 #include "base/maths.h"
-
 #include "features/events/activity/activity_ctrl.h"
 #include "features/events/daily_activity/daily_activity_data.h"
 #include "features/events/day_activity/activity_daily_page.h"
