@@ -2,8 +2,10 @@
 // matches against a practice opponent of another server while the activity is open, and lists the
 // recent fights; the cross server plays the fight itself in a copy of the duel ground of its own.
 
+#include <algorithm>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "practice/features/activities.h"
@@ -14,7 +16,10 @@
 #include "protocol/activity_type.h"
 #include "protocol/cross_server.h"
 #include "protocol/fuben.h"
+#include "protocol/game_enum.h"
 #include "protocol/kuafu_1v1.h"
+#include "protocol/mainui.h"
+#include "protocol/rank.h"
 
 namespace corvanth::practice {
 namespace {
@@ -32,6 +37,8 @@ constexpr int64_t kOpenSeconds = 30 * 60;
 constexpr double kAnnounceSeconds = 1;
 constexpr double kStartAfterAnnounce = 2;
 constexpr int kWinHonour = 30;
+// Where the opponent comes to a stop, beside the player.
+constexpr int kCloseInTiles = 2;
 // The opponent stands about as much as a few dozen of the player's blows.
 constexpr int64_t kOpponentLifeInBlows = 30;
 
@@ -76,12 +83,34 @@ struct KuafuOnevoneState {
 
 bool Claimed(uint32_t word, int seq) { return ((word >> seq) & 1U) != 0; }
 
+constexpr int64_t kFirstRivalId = 91'000'000;
+
+struct Rival {
+  const char* name;
+  int server_id;
+  int plat_type;
+  int prof;
+  int64_t score;
+  int64_t power;
+};
+
+// Champions of other servers on the cross score ranking, best first.
+constexpr Rival kRivals[] = {
+    {"Sable Thorn", 12, 1, 3, 3480, 2410000},  {"Liang Wuyue", 4, 0, 1, 3115, 2288000},
+    {"Ember{Vow}", 31, 1, 2, 2860, 2150000},   {"Corrin Hale", 7, 0, 4, 2590, 1994000},
+    {"Maelis", 18, 1, 1, 2305, 1871000},       {"Quenby Ash", 2, 0, 3, 2120, 1760000},
+    {"Tovah Rune", 25, 1, 2, 1980, 1655000},   {"Ishan Vale", 9, 0, 4, 1760, 1540000},
+    {"Pell", 14, 1, 1, 1610, 1422000},         {"Wistan Grey", 5, 0, 2, 1490, 1377000},
+    {"Nyx Calloway", 40, 1, 3, 1320, 1290000},
+};
+
 // A fight under way on the cross server.
 struct Fight {
   int opponent_obj_id = 0;
   double announce_time = 0;
   double start_time = 0;  // Set when told.
   double end_time = 0;
+  bool has_closed_in = false;
 };
 
 class KuafuOnevone : public Feature {
@@ -110,6 +139,11 @@ class KuafuOnevone : public Feature {
       Fetch(player, request);
     });
     On<CSCross1v1BuyTimeReq>([this](Player& player) { Buy(player); });
+    On<CSCrossGetPersonRankList>([this](Player& player, const CSCrossGetPersonRankList& request) {
+      if (request.rank_type == CROSS_PERSON_RANK_TYPE::CROSS_PERSON_RANK_TYPE_1V1_SCORE) {
+        player.Send(ScoreRank(player));
+      }
+    });
   }
 
   // The record lives on the home server; the cross server tells only of the fight.
@@ -215,6 +249,33 @@ class KuafuOnevone : public Feature {
     SendSelf(player);
   }
 
+  // The player stands where the arena's score puts it among the others.
+  SCGetCrossPersonRankListAck ScoreRank(Player& player) {
+    SCGetCrossPersonRankListAck ack{.rank_type =
+                                        CROSS_PERSON_RANK_TYPE::CROSS_PERSON_RANK_TYPE_1V1_SCORE};
+    int64_t id = kFirstRivalId;
+    for (const Rival& rival : kRivals) {
+      ack.rank_list.push_back({.user_id = id++,
+                               .user_name = rival.name,
+                               .plat_type = rival.plat_type,
+                               .server_id = rival.server_id,
+                               .prof = rival.prof,
+                               .rank_value = rival.score,
+                               .flexible_ll = rival.power});
+    }
+    const RoleVo& own = Use<Roles>().Vo(player);
+    ack.rank_list.push_back({.user_id = own.role_id,
+                             .user_name = own.role_name,
+                             .plat_type = own.plat_type,
+                             .server_id = own.server_id,
+                             .prof = own.prof,
+                             .rank_value = StateOf(player).score,
+                             .flexible_ll = own.capability});
+    std::ranges::stable_sort(ack.rank_list, std::ranges::greater{},
+                             &CrossPersonRankItem::rank_value);
+    return ack;
+  }
+
   // ---- The fight, on the cross server ----
 
   void StartFight(Player& player) {
@@ -224,6 +285,12 @@ class KuafuOnevone : public Feature {
                         world.NewSceneKey())) {
       return;
     }
+    // The duel is fought in the mode that strikes everybody, whatever the player had.
+    RoleVo& own = Use<Roles>().Vo(player);
+    own.attack_mode = GameEnum::ATTACK_MODE_ALL;
+    player.Send(SCSetAttackMode{.result = GameEnum::SET_ATTACK_MODE_SUCC,
+                                .attack_mode = own.attack_mode,
+                                .obj_id = own.obj_id});
     const Cross1v1OppoInfo info = Opponent().info;
     RoleVo opponent;
     opponent.role_id = info.role_id;
@@ -252,14 +319,23 @@ class KuafuOnevone : public Feature {
       if (now >= fight.announce_time) Announce(player, fight);
       return std::nullopt;
     }
-    WorldObject* opponent = World::PlaceOf(player).Find(fight.opponent_obj_id);
+    Place& place = World::PlaceOf(player);
+    WorldObject* opponent = place.Find(fight.opponent_obj_id);
     const RoleVo* body = opponent ? opponent->As<RoleVo>() : nullptr;
     if (!body || body->hp <= 0) return true;
+    if (now >= fight.start_time && !std::exchange(fight.has_closed_in, true))
+      CloseIn(place, player, *opponent);
     if (now < fight.end_time) return std::nullopt;
     const RoleVo& own = Use<Roles>().Vo(player);
     const double own_share = own.max_hp > 0 ? double(own.hp) / double(own.max_hp) : 0;
     const double their_share = body->max_hp > 0 ? double(body->hp) / double(body->max_hp) : 0;
     return own_share >= their_share;
+  }
+
+  // The opponent is the server's to move: at the start it comes at the player across the ground.
+  static void CloseIn(Place& place, Player& player, WorldObject& opponent) {
+    const TilePos target = World::ObjectOf(player).Tile();
+    place.Walk(opponent, place.FreeTileNear({target.x + kCloseInTiles, target.y}));
   }
 
   void Announce(Player& player, Fight& fight) {

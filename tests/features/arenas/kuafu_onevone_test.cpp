@@ -6,6 +6,7 @@
 #include "features/arenas/kuafu_onevone/field_head_panel.h"
 #include "features/arenas/kuafu_onevone/kf_one_vone_fisish.h"
 #include "features/arenas/kuafu_onevone/kuafu_onevone_ctrl.h"
+#include "features/social/rank/rank_ctrl.h"
 #include "framework/language.h"
 #include "framework/time_ctrl.h"
 #include "player/activity/activity_seams.h"
@@ -13,6 +14,7 @@
 #include "protocol/activity_type.h"
 #include "protocol/game_enum.h"
 #include "protocol/kuafu_1v1.h"
+#include "protocol/rank.h"
 #include "protocol/scene_exit.h"
 #include "support/scene_fixture.h"
 #include "world/logic/kf_one_vone_scene_logic.h"
@@ -254,6 +256,34 @@ TEST_F(KuafuOnevoneTest, TheFinishViewLeavesOnceAfterFiveSeconds) {
   Wait(KfOneVoneFisish::kCloseSeconds + 1);
   EXPECT_FALSE(IsShown("KfOneVoneFisish"));
   EXPECT_EQ(Sent().Count<CSLeaveFB>(), 1);
+}
+
+// The arena asks the rank service for its score list and keeps the lines in order; the main
+// role's place follows its id, and another list leaves the arena's alone.
+TEST_F(KuafuOnevoneTest, TheScoreRankingComesThroughTheRankServiceWithTheOwnPlace) {
+  constexpr int kScoreList = CROSS_PERSON_RANK_TYPE::CROSS_PERSON_RANK_TYPE_1V1_SCORE;
+  KuafuOnevoneCtrl::AskCrossScoreRank();
+  ASSERT_TRUE(Sent().Last<CSCrossGetPersonRankList>());
+  EXPECT_EQ(Sent().Last<CSCrossGetPersonRankList>()->rank_type, kScoreList);
+
+  const auto line = [](int64_t id, int64_t score) {
+    return CrossPersonRankItem{.user_id = id, .user_name = "Ash", .rank_value = score};
+  };
+  Push(SCGetCrossPersonRankListAck{
+      .rank_type = kScoreList,
+      .rank_list = {line(9, 3000), line(kMainRoleId, 2500), line(8, 2000)}});
+  Step();
+  ASSERT_EQ(Data().GetScoreRank().size(), 3U);
+  EXPECT_EQ(Data().GetScoreRank()[1].rank_index, 2);
+  EXPECT_EQ(Data().GetScoreRank()[1].user_id, kMainRoleId);
+  EXPECT_EQ(RankData::Instance().GetMyCrossRank(kScoreList), 2);
+
+  Push(SCGetCrossPersonRankListAck{.rank_type = kScoreList + 1, .rank_list = {line(1, 1)}});
+  Push(SCGetCrossPersonRankListAck{.rank_type = kScoreList, .rank_list = {line(9, 3000)}});
+  Step();
+  EXPECT_EQ(Data().GetScoreRank().size(), 1U);
+  EXPECT_EQ(RankData::Instance().GetMyCrossRank(kScoreList), std::nullopt);
+  EXPECT_EQ(RankData::Instance().GetCrossRankData(kScoreList + 1).size(), 1U);
 }
 
 // Entering closes the last fight's finish view and shows the head panel for the stay.
