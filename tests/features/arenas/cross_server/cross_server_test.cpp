@@ -5,6 +5,7 @@
 #include "features/arenas/cross_server/cross_server_data.h"
 #include "features/arenas/kuafu_onevone/field_head_panel.h"
 #include "features/arenas/kuafu_onevone/kuafu_onevone_ctrl.h"
+#include "features/login/channels/agent_ms.h"
 #include "features/login/login_controller.h"
 #include "features/login/login_record.h"
 #include "framework/global_config.h"
@@ -150,6 +151,8 @@ TEST_F(CrossServerTest, AnOpenCrossKindOrTheOpenActivityOfTheLastHopKeepsTheRole
   EXPECT_FALSE(seams.has_cross_server_activity());
   CrossServerCtrl::SendCrossStartReq(KF_LIEKUN, kLieKunZone);
   EXPECT_TRUE(seams.has_cross_server_activity());
+  // The channel's gift queries wait only for the listed kinds.
+  EXPECT_FALSE(AgentMs::Instance().is_cross_activity_open());
   activities.SetActivityStatus(KF_LIEKUN, ACTIVITY_STATUS::STANDY);
   EXPECT_FALSE(seams.has_cross_server_activity());
 
@@ -157,6 +160,7 @@ TEST_F(CrossServerTest, AnOpenCrossKindOrTheOpenActivityOfTheLastHopKeepsTheRole
   EXPECT_FALSE(seams.has_cross_server_activity());
   activities.SetActivityStatus(KF_PVP, ACTIVITY_STATUS::OPEN);
   EXPECT_TRUE(seams.has_cross_server_activity());
+  EXPECT_TRUE(AgentMs::Instance().is_cross_activity_open());
 }
 
 // Both servers are the practice server's: the hop goes out through its second login port and
