@@ -37,6 +37,8 @@ constexpr int64_t kOpenSeconds = 30 * 60;
 constexpr double kAnnounceSeconds = 1;
 constexpr double kStartAfterAnnounce = 2;
 constexpr int kWinHonour = 30;
+// The client lists the last five fights.
+constexpr size_t kFightsKept = 5;
 // Where the opponent comes to a stop, beside the player.
 constexpr int kCloseInTiles = 2;
 // The opponent stands about as much as a few dozen of the player's blows.
@@ -68,7 +70,8 @@ struct KuafuOnevoneState {
   int bought_today = 0;
   uint32_t join_flags = 0;
   uint32_t score_flags = 0;
-  FIELDS(score, joined_today, add_score, bought_today, join_flags, score_flags)
+  std::vector<Cross1v1News> fought;  // The duels fought here, oldest first.
+  FIELDS(score, joined_today, add_score, bought_today, join_flags, score_flags, fought)
 
   void Init(Role& role) {
     if (!role.is_veteran) return;
@@ -130,7 +133,7 @@ class KuafuOnevone : public Feature {
       player.Refuse("onevone takes open or close.");
     });
     On<CSCrossMatch1V1Req>([this](Player& player) { Match(player); });
-    On<CSCross1v1WeekRecordQuery>([](Player& player) { player.Send(WeekRecord()); });
+    On<CSCross1v1WeekRecordQuery>([](Player& player) { player.Send(WeekRecord(player)); });
     On<CSCross1v1MatchQuery>([this](Player& player) {
       const bool matching = due_.contains(&player);
       player.Send(SCCross1v1MatchAck{.result = matching ? 1 : 0});
@@ -150,7 +153,7 @@ class KuafuOnevone : public Feature {
   void OnEnter(Player& player) override {
     if (Use<CrossServer>().IsAbroad(player)) return;
     SendSelf(player);
-    player.Send(WeekRecord());
+    player.Send(WeekRecord(player));
   }
 
   void OnLeave(Player& player) override {
@@ -211,8 +214,8 @@ class KuafuOnevone : public Feature {
                      .level = 386}};
   }
 
-  // Seven fights: the client keeps the last five.
-  static SCCross1v1WeekRecord WeekRecord() {
+  // Seven older fights, then those fought here: the client keeps the last five.
+  static SCCross1v1WeekRecord WeekRecord(Player& player) {
     SCCross1v1WeekRecord record;
     const char* names[] = {"Brannoc", "Ysolde", "Tamsin Reed", "Orrin", "Mireth", "Kael", "Wren"};
     for (int k = 0; k < 7; ++k) {
@@ -221,6 +224,8 @@ class KuafuOnevone : public Feature {
       if (k != 4) news.add_score = k % 3 == 1 ? 50 : 20;
       record.kf_1v1_news.push_back(news);
     }
+    const std::vector<Cross1v1News>& fought = StateOf(player).fought;
+    record.kf_1v1_news.insert(record.kf_1v1_news.end(), fought.begin(), fought.end());
     return record;
   }
 
@@ -354,6 +359,13 @@ class KuafuOnevone : public Feature {
     state.score += gain;
     state.add_score += gain;
     ++state.joined_today;
+    const Cross1v1OppoInfo opponent = Opponent().info;
+    state.fought.push_back({.oppo_plat_type = opponent.oppo_plat_type,
+                            .oppo_server_id = opponent.oppo_sever_id,
+                            .oppo_name = opponent.oppo_name,
+                            .result = won ? 1 : 0,
+                            .add_score = gain});
+    if (state.fought.size() > kFightsKept) state.fought.erase(state.fought.begin());
     player.Send(SCCross1v1FightResult{.result = won ? 1 : 0});
     if (!won) return;
     RoleVo& own = Use<Roles>().Vo(player);
