@@ -27,6 +27,7 @@ class FashionItemTips : public LookItemTip {
   void PlaceCell() override;
   void FillCell() override { cell_->SetRecord(record_); }
   std::optional<LookContent> ContentOf() const override;
+  void ForgetRecord() override { record_.reset(); }
 
   const FashionData& data_;
   std::optional<FashionTipRecord> record_;

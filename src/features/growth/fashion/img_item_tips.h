@@ -32,6 +32,7 @@ class ImgItemTips : public LookItemTip {
   void PlaceCell() override;
   void FillCell() override;
   std::optional<LookContent> ContentOf() const override;
+  void ForgetRecord() override { record_.reset(); }
 
   std::optional<ImageTipRecord> record_;
   Handle<BaseCell> cell_;

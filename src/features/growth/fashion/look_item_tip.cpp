@@ -75,6 +75,7 @@ void LookItemTip::LoadCallBack(int, int loaded_times) {
 void LookItemTip::ReleaseCallBack() {
   button_tags_.clear();
   handle_type_.reset();
+  ForgetRecord();
 }
 
 void LookItemTip::OnFlush(const FlushRequests&, int) { ShowTipContent(); }

@@ -49,6 +49,8 @@ class LookItemTip : public XuiBaseView {
   virtual void FillCell() = 0;
   // Nothing leaves the tip at its level line.
   virtual std::optional<LookContent> ContentOf() const = 0;
+  // At release the tip forgets what it showed.
+  virtual void ForgetRecord() = 0;
 
  private:
   void LoadCallBack(int index, int loaded_times) override;
