@@ -4,15 +4,19 @@
 #include "base/maths.h"
 #include "practice/feature.h"
 #include "practice/features/bag.h"
+#include "practice/features/fashion.h"
+#include "practice/features/fashion_suit.h"
 #include "practice/features/roles.h"
 #include "practice/features/titles.h"
 #include "practice/features/world/place.h"
 #include "practice/features/world/world.h"
+#include "protocol/advance.h"
 #include "protocol/fashion.h"
 #include "protocol/scene_view.h"
 
 // Fashion pieces and raisable titles: activation and stars take the pattern items, wearing a
 // piece changes the role's look for everyone in sight, and owned titles are raised with seals.
+// The wing, treasure, weapon and spirit-bow looks are worn through their upgrade line's request.
 
 namespace corvanth::practice {
 namespace {
@@ -27,10 +31,11 @@ struct FashionTable {
   struct Piece {
     int part_type = 0;
     int index = 0;
+    int item_id = 0;  // What the suits count.
     int active_stuff_id = 0;
     int resouce = 0;
     int zhuanzhi_level = 0;
-    FIELDS(part_type, index, active_stuff_id, resouce, zhuanzhi_level)
+    FIELDS(part_type, index, item_id, active_stuff_id, resouce, zhuanzhi_level)
   };
   struct Level {
     int part_type = 0;
@@ -72,13 +77,18 @@ struct FashionState {
   std::map<int, int> title_levels;             // By seq.
   FIELDS(pieces, used, title_levels)
 
+  // Every newcomer starts in the Moonlit Robe. The veteran wears the Nightshade Garb and has
+  // three pieces of the Ember Festival suit, all but its dress.
   void Init(Role& role) {
+    pieces[Kind::BODY] = {{0, {1}}};
+    used = {{Kind::BODY, 0}};
     if (!role.is_veteran) return;
+    pieces[Kind::WUQI] = {{0, {1}}, {1, {1}}};
     pieces[Kind::BODY] = {{0, {2}}, {1, {1}}};
-    pieces[Kind::FOOT] = {{0, {1}}};
+    pieces[Kind::FOOT] = {{0, {1}}, {1, {1}}, {2, {1}}};
     pieces[Kind::GUANGHUAN] = {{0, {3}}};
     pieces[Kind::WING] = {{0, {1}}};
-    used = {{Kind::BODY, 1}};
+    used = {{Kind::BODY, 1}, {Kind::WING, 0}};
     title_levels = {{1, 1}, {2, 0}, {3, 2}, {4, 0}};
   }
 };
@@ -99,17 +109,56 @@ int RoleAppearance::*LookField(int kind) {
   }
 }
 
+// The upgrade lines whose looks are fashion pieces, and the part of the role that each changes.
+struct LineLook {
+  int line = 0;  // An ADVANCED_UPGRADE_TYPE value.
+  int kind = 0;
+  ROLE_APPE_TYPE appe_type{};
+  int RoleVo::*field = nullptr;
+};
+
+constexpr LineLook kLineLooks[] = {
+    {ADVANCED_UPGRADE_TYPE::UPGRADE_TYPE_WING, Kind::WING, ROLE_APPE_TYPE::ROLE_APPE_TYPE_WING,
+     &RoleVo::wing_appeid},
+    {ADVANCED_UPGRADE_TYPE::UPGRADE_TYPE_FABAO, Kind::FABAO, ROLE_APPE_TYPE::ROLE_APPE_TYPE_FABAO,
+     &RoleVo::fabao_appeid},
+    {ADVANCED_UPGRADE_TYPE::UPGRADE_TYPE_SHENBING, Kind::SHENBING,
+     ROLE_APPE_TYPE::ROLE_APPE_TYPE_SHENBING, &RoleVo::shenwu_appeid},
+    {ADVANCED_UPGRADE_TYPE::UPGRADE_TYPE_LINGGONG, Kind::LINGGONG,
+     ROLE_APPE_TYPE::ROLE_APPE_TYPE_LINGGONG, &RoleVo::soulboy_lg_id},
+};
+
+const FashionTable::Piece* FindPiece(const FashionTable& table, int kind, int index) {
+  return FindIf(table.cfg, [&](const FashionTable::Piece& row) {
+    return row.part_type == kind && row.index == index;
+  });
+}
+
 }  // namespace
+
+std::vector<int> ActiveFashionItems(Server& server, Player& player) {
+  const FashionTable& table = server.Table<FashionTable>();
+  std::vector<int> items;
+  for (const auto& [kind, pieces] : player.State<FashionState>().pieces) {
+    for (const auto& [index, piece] : pieces) {
+      const FashionTable::Piece* row = FindPiece(table, kind, index);
+      if (row && piece.level > 0) items.push_back(row->item_id);
+    }
+  }
+  return items;
+}
 
 class Fashion : public Feature {
  public:
   explicit Fashion(Server& server) : Feature(server) {
     On(&Fashion::OnOperate);
+    On(&Fashion::OnUpgrade);
     On(&Fashion::OnTitleOperate);
   }
 
   void OnEnter(Player& player) override {
     Dress(player);
+    for (const LineLook& line : kLineLooks) ShowLineLook(player, line);
     SendTitles(player);
   }
 
@@ -124,10 +173,7 @@ class Fashion : public Feature {
   }
 
   const FashionTable::Piece* Find(int kind, int index) const {
-    for (const FashionTable::Piece& row : Table<FashionTable>().cfg) {
-      if (row.part_type == kind && row.index == index) return &row;
-    }
-    return nullptr;
+    return FindPiece(Table<FashionTable>(), kind, index);
   }
 
   void Uplevel(Player& player, int kind, int index) {
@@ -140,6 +186,7 @@ class Fashion : public Feature {
       }
       if (!Use<Bag>().Take(player, row->active_stuff_id, 1)) return;
       piece.level = 1;
+      Use<FashionSuit>().PieceActivated(player, row->item_id);
       return;
     }
     const FashionTable::Level* next = nullptr;
@@ -176,6 +223,45 @@ class Fashion : public Feature {
     vo.appearance = look;
     World::PlaceOf(player).Broadcast(
         SCRoleVisibleChange{.obj_id = World::ObjectOf(player).obj_id, .appearance = look});
+  }
+
+  // ---- The upgrade lines' looks ----
+
+  void OnUpgrade(Player& player, const CSUpgradeReq& request) {
+    if (request.opera_type != UPGRADE_REQ_TYPE::UPGRADE_REQ_TYPE_USE_IMAGE) {
+      return player.Refuse("The upgrade lines cannot be raised here.");
+    }
+    const LineLook* line = FindBy(kLineLooks, &LineLook::line, request.param1);
+    if (!line) return player.Refuse("There is no such upgrade line.");
+    WearImage(player, *line, request.param2);
+    SendInfo(player);
+  }
+
+  void WearImage(Player& player, const LineLook& line, int image_id) {
+    FashionState& state = player.State<FashionState>();
+    for (const auto& [index, piece] : state.pieces[line.kind]) {
+      const FashionTable::Piece* row = Find(line.kind, index);
+      if (!row || row->resouce != image_id || piece.level <= 0) continue;
+      state.used[line.kind] = index;
+      return ShowLineLook(player, line);
+    }
+    player.Refuse("Activate that look first.");
+  }
+
+  // Shows the worn look of the line to everyone in the scene, the wearer too.
+  void ShowLineLook(Player& player, const LineLook& line) {
+    FashionState& state = player.State<FashionState>();
+    const auto worn = state.used.find(line.kind);
+    const auto owned = worn == state.used.end() ? state.pieces[line.kind].end()
+                                                : state.pieces[line.kind].find(worn->second);
+    const FashionTable::Piece* row =
+        owned == state.pieces[line.kind].end() ? nullptr : Find(line.kind, owned->first);
+    const int look = row ? row->resouce : 0;
+    RoleVo& vo = Use<Roles>().Vo(player);
+    if (std::exchange(vo.*line.field, look) == look) return;
+    World::PlaceOf(player).Broadcast(SCRoleAppeChange{.obj_id = World::ObjectOf(player).obj_id,
+                                                      .appe_type = line.appe_type,
+                                                      .appe_image_id = look});
   }
 
   void SendInfo(Player& player) {
