@@ -151,7 +151,9 @@ void LingChongDevourView::CloseCallBack(CloseReason) {
 
 // ---- Filters ----
 
-bool LingChongDevourView::IsLegendOne() const { return GetNode("img_devoru_legend_one").IsVisible(); }
+bool LingChongDevourView::IsLegendOne() const {
+  return GetNode("img_devoru_legend_one").IsVisible();
+}
 
 void LingChongDevourView::ToggleList(std::string_view list, std::string_view arrow) {
   Node& head = GetNode(arrow);

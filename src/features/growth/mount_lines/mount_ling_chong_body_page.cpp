@@ -150,8 +150,8 @@ void MountLingChongBodyPage::LoadCallBack() {
   }
   Node& level_word = GetNode("img_level_word");
   level_word.SetScale(0.8F);
-  level_word.RunAction(actions::RepeatForever(
-      actions::JumpBy(kLevelWordJumpSeconds, {0, 0}, kLevelWordJump, 1)));
+  level_word.RunAction(
+      actions::RepeatForever(actions::JumpBy(kLevelWordJumpSeconds, {0, 0}, kLevelWordJump, 1)));
   BindControls();
   Show("img_zs_tips", false);
   Show("img_zs2_tips", false);
@@ -349,9 +349,9 @@ void MountLingChongBodyPage::FlushStars(const MountLineStarRow& row,
 void MountLingChongBodyPage::FlyStar(int star_num) {
   Node& browser = GetNode("layout_growth_browser");
   if (!up_level_star_effect_) {
-    up_level_star_effect_ = browser.Add<AnimateSprite>(
-        ResPath::GetEffectAnimPath(kStarFlightEffect),
-        AnimOptions{.frame_interval = kStarFlightFrame});
+    up_level_star_effect_ =
+        browser.Add<AnimateSprite>(ResPath::GetEffectAnimPath(kStarFlightEffect),
+                                   AnimOptions{.frame_interval = kStarFlightFrame});
     up_level_star_effect_->SetZOrder(kStarFlightZOrder);
   }
   if (star_num == 1) LightStars(0);
@@ -365,6 +365,11 @@ void MountLingChongBodyPage::FlyStar(int star_num) {
   effect.SetVisible(true);
   effect.RunAction(actions::Sequence({actions::MoveTo(kStarFlightSeconds, end), actions::Hide(),
                                       actions::Call([this, star_num] { LightStars(star_num); })}));
+}
+
+int MountLingChongBodyPage::LitStars() const {
+  return static_cast<int>(std::ranges::count_if(
+      stars_, [](const Handle<Sprite>& star) { return star && star->IsVisible(); }));
 }
 
 void MountLingChongBodyPage::LightStars(int count) {

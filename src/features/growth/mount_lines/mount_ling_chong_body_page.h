@@ -49,6 +49,7 @@ class MountLingChongBodyPage : public TabPage, public GrowthBodyAccess {
   std::optional<int> GeConsumeItemSelect() const { return selected_cell_; }
   void SetConsumeItemSelect(int cell);
   void AdvancedOnClickBtnArrow(int dir);
+  int LitStars() const;
   // The tab's own lower part; null before the tab is built.
   MountLingChongLinePart* Part() const { return part_.get(); }
 

@@ -95,7 +95,7 @@ MountLingChongLinePart::MountLingChongLinePart(const LayoutNodes& nodes, GrowthB
   }
   Bind();
   ShowTitle(false);
-  nodes_.Show("layout_zhuansheng", false);
+  if (line_ == Line::MOUNT || line_ == Line::LINGCHONG) nodes_.Show("layout_zhuansheng", false);
   ResetSentinels();
 }
 
@@ -248,7 +248,9 @@ void MountLingChongLinePart::OnZhuanSheng() {
   MountLingChongCtrl::SendLineReq(line_, req, 0, 0);
 }
 
-void MountLingChongLinePart::OnOpenDevour() { MountLingChongCtrl::Instance().LingchongDevourOpen(); }
+void MountLingChongLinePart::OnOpenDevour() {
+  MountLingChongCtrl::Instance().LingchongDevourOpen();
+}
 
 void MountLingChongLinePart::OnUpstar() {
   if (body_.SelectedCell() && !running_) return StartUpstar();
@@ -269,8 +271,7 @@ void MountLingChongLinePart::StartUpstar() {
   const MountLineRecord* record = data_.GetMountLingChognData(line_);
   if (!cell || !record) return;
   const double interval = StepSeconds();
-  if (std::ranges::find(member_.refused_stars, record->star_level) !=
-      member_.refused_stars.end()) {
+  if (std::ranges::find(member_.refused_stars, record->star_level) != member_.refused_stars.end()) {
     return;
   }
   ShowTitle(true);
@@ -291,11 +292,10 @@ void MountLingChongLinePart::OneKeyUpstar(int cell, double interval) {
   const MountLineItemRow* armed = CellRow(cell);
   const MountLineItemRow* used = CellRow(selected);
   if (!armed || BagCount(armed->item_id) <= 0) {
-    const int stocked = BagCount(CellRow(kFirstCell) ? CellRow(kFirstCell)->item_id : 0) > 0
-                            ? kFirstCell
-                        : BagCount(CellRow(kSecondCell) ? CellRow(kSecondCell)->item_id : 0) > 0
-                            ? kSecondCell
-                            : -1;
+    const int stocked =
+        BagCount(CellRow(kFirstCell) ? CellRow(kFirstCell)->item_id : 0) > 0     ? kFirstCell
+        : BagCount(CellRow(kSecondCell) ? CellRow(kSecondCell)->item_id : 0) > 0 ? kSecondCell
+                                                                                 : -1;
     if (stocked < 0) {
       ReportEmpty(selected, used ? used->item_id : 0);
       return StopUpstar();
@@ -320,8 +320,8 @@ void MountLingChongLinePart::ReportEmpty(int cell, int item_id) {
   const MountLineStarRow* row =
       record ? data_.GetBaseUpstarCfgByLevel(line_, record->star_level) : nullptr;
   const int64_t missing = row ? row->need_bless - record->upstar_bless_val : 0;
-  const int count =
-      MountLingChongData::GetPurchaseCount(missing, data_.MountLingChongUplevelItem(line_, item_id));
+  const int count = MountLingChongData::GetPurchaseCount(
+      missing, data_.MountLingChongUplevelItem(line_, item_id));
   OfferStarItems(item_id, count, line_, member_.recharge_threshold);
 }
 

@@ -47,8 +47,8 @@ struct OneKeyMember {
 // spirit pet the rebirth area, for the spirit pet also its level bar and the way to devouring.
 class MountLingChongLinePart {
  public:
-  MountLingChongLinePart(const LayoutNodes& nodes, GrowthBodyAccess& body,
-                         MountLingChongData& data, int line);
+  MountLingChongLinePart(const LayoutNodes& nodes, GrowthBodyAccess& body, MountLingChongData& data,
+                         int line);
   ~MountLingChongLinePart();
 
   static const OneKeyMember& MemberOf(int line);
