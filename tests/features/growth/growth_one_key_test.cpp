@@ -3,6 +3,7 @@
 #include "features/growth/mount_lines/ling_chong_devour_view.h"
 #include "features/growth/mount_lines/mount_ling_chong_body_page.h"
 #include "features/growth/mount_lines/mount_ling_chong_ctrl.h"
+#include "features/growth/mount_lines/mount_ling_chong_display_box.h"
 #include "features/growth/mount_lines/mount_ling_chong_view.h"
 #include "features/guidance/item_prompts/item_prompts.h"
 #include "features/guidance/popups/guide_popups.h"
@@ -355,6 +356,33 @@ TEST_F(LingChongDevourTest, TheBagFullDialogAndTheTabBothOpenIt) {
   ASSERT_TRUE(ItemPrompts::Instance().open_devour.Provided());
   ItemPrompts::Instance().open_devour();
   EXPECT_TRUE(WaitFor([] { return Devour().IsOpen(); }, 5));
+}
+
+}  // namespace
+}  // namespace corvanth
+
+namespace corvanth {
+namespace {
+
+// The tip box's bottom edge stays on the point given, and a longer body grows it upwards.
+TEST_F(GrowthOneKeyTest, TheTipBoxGrowsUpwardsFromItsBottomPoint) {
+  const auto open = [this](std::string body) {
+    Ctrl().DisplayBoxOpen({.top_text = "Title", .body_text = std::move(body), .x = 600, .y = 200});
+    EXPECT_TRUE(WaitFor([] { return IsShown("MountLingChongDisplayBox/rich_display_body"); }, 5));
+    Wait(0.1);
+    return FindNode("MountLingChongDisplayBox/layout_display_panel")->BoundsOnScreen();
+  };
+  const Rect short_box = open("One line.");
+  std::string long_body;
+  for (int line = 0; line < 8; ++line) long_body += "A line of the body that wraps. ";
+  const Rect long_box = open(long_body);
+  EXPECT_GT(long_box.height, short_box.height + 60);
+  EXPECT_NEAR(short_box.y, 200, 1);
+  EXPECT_NEAR(long_box.y, 200, 1);
+  EXPECT_NEAR(long_box.x + long_box.width / 2, 600, 1);
+  const Rect body = FindNode("MountLingChongDisplayBox/rich_display_body")->BoundsOnScreen();
+  EXPECT_GE(body.y, long_box.y) << "the body stays inside the box";
+  EXPECT_GE(body.x, long_box.x);
 }
 
 }  // namespace
