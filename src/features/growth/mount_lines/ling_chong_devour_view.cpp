@@ -66,7 +66,7 @@ void LingChongDevourView::LoadCallBack(int, int loaded_times) {
   if (loaded_times > 1) return;
   devour_color_ = 0;
   devour_order_ = 0;
-  grid_ = Place<GridScroll<LingChongDevourCell>>("ph_lingchong_devour_list");
+  grid_ = Place<LingChongDevourGridScroll>("ph_lingchong_devour_list");
   grid_->SetColumns(kColumns);
   grid_->SetIsMultiSelect(true);
   grid_->SetSelectFilter([](const ItemDataWrapper& cell, int) { return cell.item_id != 0; });

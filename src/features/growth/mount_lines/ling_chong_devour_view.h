@@ -21,6 +21,8 @@ class LingChongDevourCell : public BaseCell {
   LingChongDevourCell() { SetIsShowTips(false); }
 };
 
+using LingChongDevourGridScroll = GridScroll<LingChongDevourCell>;
+
 // The spirit pet eats equipment and experience items from the bag: a grid of what it may eat,
 // pre-marked by a colour limit, an order limit and whether equipment of one star counts, with the
 // experience of the marked cells, and the devour request sent in batches.
@@ -68,7 +70,7 @@ class LingChongDevourView : public XuiBaseView {
   int devour_color_ = 0;
   int devour_order_ = 0;
   std::vector<DevourEntry> lingchong_devoru_list_;
-  Handle<GridScroll<LingChongDevourCell>> grid_;
+  Handle<LingChongDevourGridScroll> grid_;
   Handle<ScrollView> order_scroll_;
 };
 

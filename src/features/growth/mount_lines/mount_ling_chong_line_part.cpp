@@ -108,7 +108,7 @@ void MountLingChongLinePart::Bind() {
     nodes_.OnClick("btn_zhuansheng", [this] { OnZhuanSheng(); });
   }
   if (line_ == Line::LINGCHONG) {
-    nodes_.OnClick("btn_lingchong_devour", [this] { OnOpenDevour(); });
+    nodes_.OnClick("btn_lingchong_devour", [this] { OnlingChongOpenDevour(); });
   }
 }
 
@@ -125,9 +125,9 @@ void MountLingChongLinePart::Flush() {
   switch (line_) {
     case Line::MOUNT:
       FlushRemind(*record);
-      return FlushMountRebirth(*record);
+      return FlushMountPart(*record);
     case Line::LINGCHONG:
-      return FlushPetLevel(*record);
+      return FlushLingchongPart(*record);
     default:
       return FlushRemind(*record);
   }
@@ -171,7 +171,7 @@ void MountLingChongLinePart::ShowRebirth(std::string_view text_key, bool shown) 
   }
 }
 
-void MountLingChongLinePart::FlushMountRebirth(const MountLineRecord& record) {
+void MountLingChongLinePart::FlushMountPart(const MountLineRecord& record) {
   const int star = record.star_level;
   const bool first = star == MountLingChongData::kRebirthStar;
   const bool second = star == MountLingChongData::kSecondRebirthStar;
@@ -182,7 +182,7 @@ void MountLingChongLinePart::FlushMountRebirth(const MountLineRecord& record) {
   ShowRebirth(second ? "MountZhuanShenTow" : "MountZhuanShen", first || second);
 }
 
-void MountLingChongLinePart::FlushPetLevel(const MountLineRecord& record) {
+void MountLingChongLinePart::FlushLingchongPart(const MountLineRecord& record) {
   const LingChongLevelRow* row = data_.GetBaseLingChongUpLeveData(record.level);
   if (!row) return;
   const int top = data_.GetBaseLingChongUpMaxLeve();
@@ -248,7 +248,7 @@ void MountLingChongLinePart::OnZhuanSheng() {
   MountLingChongCtrl::SendLineReq(line_, req, 0, 0);
 }
 
-void MountLingChongLinePart::OnOpenDevour() {
+void MountLingChongLinePart::OnlingChongOpenDevour() {
   MountLingChongCtrl::Instance().LingchongDevourOpen();
 }
 

@@ -69,7 +69,7 @@ class MountLingChongLinePart {
   // Touches.
   void OnUpstar();
   void OnZhuanSheng();
-  void OnOpenDevour();
+  void OnlingChongOpenDevour();
 
  private:
   void Bind();
@@ -78,8 +78,8 @@ class MountLingChongLinePart {
   void ReportEmpty(int cell, int item_id);
   void ShowTitle(bool running);
   void FlushRemind(const MountLineRecord& record);
-  void FlushMountRebirth(const MountLineRecord& record);
-  void FlushPetLevel(const MountLineRecord& record);
+  void FlushMountPart(const MountLineRecord& record);
+  void FlushLingchongPart(const MountLineRecord& record);
   void FlushPetRebirth(const MountLineRecord& record);
   void ShowRebirth(std::string_view text_key, bool shown);
   bool RoleReaches(int rebirth_row) const;
