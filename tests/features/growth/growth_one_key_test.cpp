@@ -364,6 +364,25 @@ TEST_F(LingChongDevourTest, TheBagFullDialogAndTheTabBothOpenIt) {
 namespace corvanth {
 namespace {
 
+// A pill badge hops in place however often the tab is redrawn mid-hop.
+TEST_F(GrowthOneKeyTest, APillBadgeHopsInPlaceThroughRedraws) {
+  constexpr int kFirstMountPill = 23501;
+  constexpr float kHopHeight = 5;
+  PushMount(50);
+  Deal({{0, {.item_id = kFirstMountPill, .num = 10}}});
+  Open(View::Mount);
+  const Node* badge = FindNode("MountLingChongView/ph_shuxingdan_pos_1/img_shuxing_dan_jia");
+  ASSERT_TRUE(badge);
+  const float ground = badge->BoundsOnScreen().y;
+  float highest = ground;
+  for (int redraw = 0; redraw < 12; ++redraw) {
+    PushMount(50, redraw);
+    Wait(0.13);
+    highest = std::max(highest, badge->BoundsOnScreen().y);
+  }
+  EXPECT_LE(highest - ground, kHopHeight + 0.5F);
+}
+
 // The tip box's bottom edge stays on the point given, and a longer body grows it upwards.
 TEST_F(GrowthOneKeyTest, TheTipBoxGrowsUpwardsFromItsBottomPoint) {
   const auto open = [this](std::string body) {
