@@ -13,7 +13,7 @@
 #include "features/growth/appearance/appearance_ctrl.h"
 #include "features/growth/appearance/image_line_looks.h"
 #include "features/growth/mount_lines/mount_ling_chong_ctrl.h"
-#include "features/guidance/popups/guide_popups.h"
+#include "features/growth/mount_lines/one_key_purchase.h"
 #include "framework/constants/colors.h"
 #include "framework/language.h"
 #include "framework/resources/res_path.h"
@@ -22,7 +22,6 @@
 #include "player/items/item_catalogue.h"
 #include "player/items/item_data.h"
 #include "player/role/role_data.h"
-#include "player/shop/operate_results.h"
 #include "protocol/game_enum.h"
 #include "ui/controls/desc_tip.h"
 #include "ui/controls/number_bar.h"
@@ -374,13 +373,7 @@ void MountLingChongImagePage::ReportNoItem(int started_cell, const AppearanceIma
   const int item_id = CellItem(started_cell);
   const int64_t missing = SaturatingSub(current ? current->upgrade_need_exp : 0, image.Exp());
   const int count = MountLingChongData::GetPurchaseCount(missing, CellBless(started_cell));
-  const GuidePopups* popups = GuidePopups::TryInstance();
-  const int64_t paid = popups ? popups->history_recharge().value_or(0) : 0;
-  if (paid >= kQuickBuyRecharge) {
-    GlobalEventSystem::Fire(KnapsackEventType::KNAPSACK_LECK_ITEM, item_id, count);
-  } else {
-    QuickBuy::Instance().open_no_recharge_item(item_id, count, line_);
-  }
+  OfferStarItems(item_id, count, line_, kQuickBuyRecharge);
 }
 
 void MountLingChongImagePage::StopMlUpstar() {

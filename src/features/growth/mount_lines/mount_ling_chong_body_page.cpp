@@ -3,6 +3,9 @@
 #include <algorithm>
 
 #include "base/format.h"
+#include "base/timers.h"
+#include "engine/actions/actions.h"
+#include "engine/nodes/animate_sprite.h"
 #include "engine/nodes/sprite.h"
 #include "features/common/attr_list.h"
 #include "features/common/items/select_base_cell.h"
@@ -11,6 +14,7 @@
 #include "features/growth/appearance/image_line_looks.h"
 #include "features/growth/mount_lines/mount_ling_chong_ctrl.h"
 #include "features/growth/mount_lines/mount_ling_chong_slots.h"
+#include "features/guidance/item_prompts/item_prompts.h"
 #include "framework/constants/colors.h"
 #include "framework/constants/tab_index.h"
 #include "framework/language.h"
@@ -25,6 +29,7 @@
 #include "ui/controls/number_bar.h"
 #include "ui/controls/progress_bar.h"
 #include "ui/notices/sys_msg_ctrl.h"
+#include "ui/windows/tabbed_view.h"
 
 namespace corvanth {
 namespace {
@@ -40,6 +45,11 @@ constexpr int kSecondCell = 1;
 // Grades past these show again from 1 with one, then two, turn marks.
 constexpr int kFirstTurnGrade = 10;
 constexpr int kSecondTurnGrade = 20;
+constexpr int kStarFlightEffect = 510;
+constexpr double kStarFlightFrame = 0.03;
+constexpr int kStarFlightZOrder = 10;
+constexpr float kLevelWordJump = 6;
+constexpr double kLevelWordJumpSeconds = 0.8;
 
 // What the tabs of each line say of it and where its looks are kept.
 struct LineTexts {
@@ -100,6 +110,11 @@ std::string AttackCaption() {
 
 }  // namespace
 
+MountLingChongBodyPage::MountLingChongBodyPage(MountLingChongData& data, int line)
+    : data_(data), line_(line) {}
+
+MountLingChongBodyPage::~MountLingChongBodyPage() = default;
+
 // ---- Building ----
 
 void MountLingChongBodyPage::LoadCallBack() {
@@ -133,11 +148,15 @@ void MountLingChongBodyPage::LoadCallBack() {
     pills_[static_cast<size_t>(slot)] =
         Place<MountlingChoneSXDanItem>(Format("ph_shuxingdan_pos_%d", slot + 1));
   }
-  GetNode("img_level_word").SetScale(0.8F);
+  Node& level_word = GetNode("img_level_word");
+  level_word.SetScale(0.8F);
+  level_word.RunAction(
+      actions::RepeatForever(actions::JumpBy(kLevelWordJumpSeconds, {0, 0}, kLevelWordJump, 1)));
   BindControls();
   Show("img_zs_tips", false);
   Show("img_zs2_tips", false);
   Show("img_image_max_level", false);
+  part_ = std::make_unique<MountLingChongLinePart>(*this, *this, data_, line_);
 }
 
 void MountLingChongBodyPage::BuildStars() {
@@ -166,7 +185,13 @@ void MountLingChongBodyPage::BindControls() {
 
 // Each show draws afresh, even for the line shown before: the stars without a flight.
 void MountLingChongBodyPage::ShowIndexCallBack() {
+  part_->CancelStep();
+  part_->ResetSentinels();
   old_star_level_.reset();
+  if (up_level_star_effect_) {
+    up_level_star_effect_->StopAllActions();
+    up_level_star_effect_->SetVisible(false);
+  }
   AdvancedOnClickBtnArrow(kBrowseCurrent);
   if (const MountLineRecord* record = data_.GetMountLingChognData(line_)) {
     FillConsumeCells(*record);
@@ -201,9 +226,27 @@ int MountLingChongBodyPage::CellItem(int cell) const {
              : 0;
 }
 
+// Choosing another item ends a running loop; the loop itself moves the choice with ChooseCell.
 void MountLingChongBodyPage::SetConsumeItemSelect(int cell) {
+  if (CellItem(cell) <= 0) return;
+  ChooseCell(cell);
+  if (part_) part_->StopUpstar();
+}
+
+void MountLingChongBodyPage::MoveCellChoice(int cell) {
+  if (CellItem(cell) > 0) ChooseCell(cell);
+}
+
+bool MountLingChongBodyPage::IsStarFlying() const {
+  return up_level_star_effect_ && up_level_star_effect_->IsVisible();
+}
+
+bool MountLingChongBodyPage::IsTabShown() const { return Window().GetShowIndex() == Index(); }
+
+Node& MountLingChongBodyPage::StarBar() const { return *bar_; }
+
+void MountLingChongBodyPage::ChooseCell(int cell) {
   const int item_id = CellItem(cell);
-  if (item_id <= 0) return;
   selected_cell_ = cell;
   for (int other = 0; other < kConsumeCells; ++other) {
     consume_cells_[static_cast<size_t>(other)]->SetSelect(other == cell);
@@ -218,8 +261,14 @@ int MountLingChongBodyPage::CurrentGrade() const { return data_.CurrentGrade(lin
 void MountLingChongBodyPage::OnFlush(const FlushRequests& requests) {
   if (requests.Has(MountLineChange::kImageChanges)) AdvancedOnClickBtnArrow(kBrowseCurrent);
   if (requests.Has(MountLineChange::kImageUse)) FlushMountLingchongDisplay();
-  if (requests.All()) FlushMountLingchongBody();
+  if (!requests.All()) return;
+  FlushMountLingchongBody();
+  part_->Flush();
 }
+
+// A pending step would spend items on a tab nobody sees.
+void MountLingChongBodyPage::HideCallBack() { part_->CancelStep(); }
+void MountLingChongBodyPage::CloseCallBack() { part_->CancelStep(); }
 
 void MountLingChongBodyPage::FlushMountLingchongBody() {
   const MountLineRecord* record = data_.GetMountLingChognData(line_);
@@ -244,6 +293,27 @@ void MountLingChongBodyPage::FlushMountLingchongBody() {
         MountLingChongData::GetProgressPercent(record->upstar_bless_val, row->need_bless), true);
   }
   Show("img_level_word", data_.GetMountLingChongLevelDanRemind(line_) == 1);
+  OfferLevelPill(*record);
+}
+
+// When the line's level pill serves at this very star, raising stops and the pill is offered for
+// one touch.
+void MountLingChongBodyPage::OfferLevelPill(const MountLineRecord& record) {
+  const auto& pills = MountLingChongData::GetLevelDan();
+  const auto pill = pills.find(line_);
+  if (pill == pills.end()) return;
+  const ItemConfig* config = ItemCatalogue::GetItemConfig(pill->second);
+  if (!config || config->param1 - 1 != record.star_level) return;
+  if (ItemData::Instance().GetItemIndex(pill->second) < 0) return;
+  part_->StopUpstar();
+  const int item_id = pill->second;
+  level_pill_prompt_ = GlobalTimerQuest::AddDelayTimer(
+      [item_id] {
+        const int index = ItemData::Instance().GetItemIndex(item_id);
+        ItemPrompts* prompts = ItemPrompts::TryInstance();
+        if (index >= 0 && prompts) prompts->Offer({.id = item_id, .index = index});
+      },
+      kLevelPillDelay);
 }
 
 void MountLingChongBodyPage::FlushRebirthCell(const MountLineRecord& record) {
@@ -270,8 +340,36 @@ void MountLingChongBodyPage::FlushStars(const MountLineStarRow& row,
       looks->OpenNewImageOfLine(line_, row.grade_num);
     }
   }
-  LightStars(row.star_num);
+  if (row.star_num >= 1 && row.star_num <= kStars) FlyStar(row.star_num);
   old_star_level_ = record.star_level;
+}
+
+// A gain of several stars in one message flies once, to the last of them; the first star of a
+// grade puts out the others before it flies.
+void MountLingChongBodyPage::FlyStar(int star_num) {
+  Node& browser = GetNode("layout_growth_browser");
+  if (!up_level_star_effect_) {
+    up_level_star_effect_ =
+        browser.Add<AnimateSprite>(ResPath::GetEffectAnimPath(kStarFlightEffect),
+                                   AnimOptions{.frame_interval = kStarFlightFrame});
+    up_level_star_effect_->SetZOrder(kStarFlightZOrder);
+  }
+  if (star_num == 1) LightStars(0);
+  const Node& from = GetNode("ph_eqeffect");
+  const Node& to = *stars_[static_cast<size_t>(star_num - 1)];
+  const Vec2 start = browser.ConvertFromScreen(from.BoundsOnScreen().Center());
+  const Vec2 end = browser.ConvertFromScreen(to.BoundsOnScreen().Center());
+  Node& effect = *up_level_star_effect_;
+  effect.StopAllActions();
+  effect.SetPosition(start);
+  effect.SetVisible(true);
+  effect.RunAction(actions::Sequence({actions::MoveTo(kStarFlightSeconds, end), actions::Hide(),
+                                      actions::Call([this, star_num] { LightStars(star_num); })}));
+}
+
+int MountLingChongBodyPage::LitStars() const {
+  return static_cast<int>(std::ranges::count_if(
+      stars_, [](const Handle<Sprite>& star) { return star && star->IsVisible(); }));
 }
 
 void MountLingChongBodyPage::LightStars(int count) {

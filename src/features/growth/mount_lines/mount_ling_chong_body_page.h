@@ -1,10 +1,13 @@
 #pragma once
 
 #include <array>
+#include <memory>
 #include <optional>
 
 #include "base/handle.h"
+#include "base/token.h"
 #include "features/growth/mount_lines/mount_ling_chong_data.h"
+#include "features/growth/mount_lines/mount_ling_chong_line_part.h"
 #include "features/growth/mount_lines/mount_ling_chong_slots.h"
 #include "ui/windows/tab_page.h"
 
@@ -21,7 +24,7 @@ class Sprite;
 // The upper area that every tab of the growth window shares, pointed at one growth line: the
 // image browser with its model, the grade and ten stars, the star bar with the two star-raising
 // items, the attributes, five skills, three pills and the rebirth material.
-class MountLingChongBodyPage : public TabPage {
+class MountLingChongBodyPage : public TabPage, public GrowthBodyAccess {
  public:
   static constexpr int kConsumeCells = 2;
   static constexpr int kStars = 10;
@@ -32,7 +35,12 @@ class MountLingChongBodyPage : public TabPage {
   static constexpr int kBrowseRight = 1;
   static constexpr int kBrowseCurrent = 3;
 
-  MountLingChongBodyPage(MountLingChongData& data, int line) : data_(data), line_(line) {}
+  // The star's flight to its place, and the wait before the level pill is offered.
+  static constexpr double kStarFlightSeconds = 1.5;
+  static constexpr double kLevelPillDelay = 0.1;
+
+  MountLingChongBodyPage(MountLingChongData& data, int line);
+  ~MountLingChongBodyPage() override;
 
   int Line() const { return line_; }
   // The browsed grade, from 1.
@@ -41,11 +49,23 @@ class MountLingChongBodyPage : public TabPage {
   std::optional<int> GeConsumeItemSelect() const { return selected_cell_; }
   void SetConsumeItemSelect(int cell);
   void AdvancedOnClickBtnArrow(int dir);
+  int LitStars() const;
+  // The tab's own lower part; null before the tab is built.
+  MountLingChongLinePart* Part() const { return part_.get(); }
+
+  // What the lower part asks of the body.
+  std::optional<int> SelectedCell() const override { return selected_cell_; }
+  void MoveCellChoice(int cell) override;
+  bool IsStarFlying() const override;
+  bool IsTabShown() const override;
+  Node& StarBar() const override;
 
  private:
   void LoadCallBack() override;
   void ShowIndexCallBack() override;
   void OnFlush(const FlushRequests& requests) override;
+  void HideCallBack() override;
+  void CloseCallBack() override;
 
   void BuildStars();
   void BindControls();
@@ -58,6 +78,9 @@ class MountLingChongBodyPage : public TabPage {
   void FlushAttributes(const MountLineStarRow& row, const MountLineStarRow* next);
   void FlushMountLingchongDisplay();
   void LightStars(int count);
+  void FlyStar(int star_num);
+  void OfferLevelPill(const MountLineRecord& record);
+  void ChooseCell(int cell);
   void OnUseImage();
   void OnClickLevel();
   int CurrentGrade() const;
@@ -80,6 +103,9 @@ class MountLingChongBodyPage : public TabPage {
   std::array<Handle<Sprite>, kStars> stars_;
   std::array<Handle<MountlingChoneSkillItem>, kSkills> skills_;
   std::array<Handle<MountlingChoneSXDanItem>, kPills> pills_;
+  Handle<Node> up_level_star_effect_;
+  std::unique_ptr<MountLingChongLinePart> part_;
+  Token level_pill_prompt_;
 };
 
 }  // namespace corvanth

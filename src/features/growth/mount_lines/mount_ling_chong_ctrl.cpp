@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "base/maths.h"
+#include "features/growth/mount_lines/ling_chong_devour_view.h"
 #include "features/growth/mount_lines/mount_ling_chong_display_box.h"
 #include "features/growth/mount_lines/mount_ling_chong_view.h"
 #include "features/guidance/item_prompts/item_prompts.h"
@@ -67,7 +68,8 @@ bool HasLevelPill(int line) { return MountLingChongData::GetLevelDan().contains(
 
 MountLingChongCtrl::MountLingChongCtrl()
     : view_(std::make_unique<MountLingChongView>(data_)),
-      display_box_(std::make_unique<MountLingChongDisplayBox>()) {
+      display_box_(std::make_unique<MountLingChongDisplayBox>()),
+      devour_view_(std::make_unique<LingChongDevourView>(data_)) {
   RegisterProtocol<CSMountReq>();
   RegisterProtocol<CSFightMountReq>();
   RegisterProtocol<CSLingChongReq>();
@@ -94,6 +96,7 @@ MountLingChongCtrl::MountLingChongCtrl()
       const std::optional<int> line = GrowthLineOf(kind);
       return line ? data_.CurrentGrade(*line) : std::nullopt;
     });
+    scope_ += prompts->open_devour.Provide([this] { LingchongDevourOpen(); });
   }
 }
 
@@ -106,7 +109,11 @@ void MountLingChongCtrl::RegisterWindows() {
   scope_ += FunOpen::Instance().RegisterRoute(
       display_box_->Name(),
       [this](std::optional<int>, const RouteParams&) { OpenTourDisplayBox(); });
+  scope_ += FunOpen::Instance().RegisterRoute(
+      devour_view_->Name(),
+      [this](std::optional<int>, const RouteParams&) { LingchongDevourOpen(); });
   scope_ += Tour::Add(*view_);
+  scope_ += Tour::Add(*devour_view_);
   scope_ += Tour::Add(*display_box_, [this] { OpenTourDisplayBox(); });
 }
 
@@ -121,6 +128,8 @@ void MountLingChongCtrl::DisplayBoxOpen(MountLingChongDisplayRecord record) {
   display_box_->Open();
   display_box_->Flush();
 }
+
+void MountLingChongCtrl::LingchongDevourOpen() { devour_view_->Open(); }
 
 // The first skill of the mount, as a tap on it shows it.
 void MountLingChongCtrl::OpenTourDisplayBox() {

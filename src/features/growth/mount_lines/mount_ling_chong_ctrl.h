@@ -12,6 +12,7 @@
 
 namespace corvanth {
 
+class LingChongDevourView;
 class MountLingChongDisplayBox;
 struct MountLingChongDisplayRecord;
 class MountLingChongView;
@@ -27,6 +28,7 @@ class MountLingChongCtrl : public BaseController, public Singleton<MountLingChon
   MountLingChongData& GetData() { return data_; }
   MountLingChongView& GetView() { return *view_; }
   MountLingChongDisplayBox& GetDisplayBox() { return *display_box_; }
+  LingChongDevourView& GetDevourView() { return *devour_view_; }
 
   // The growth window, on that tab or the one shown last.
   void Open(std::optional<int> tab = {});
@@ -34,6 +36,8 @@ class MountLingChongCtrl : public BaseController, public Singleton<MountLingChon
   static void OpenAppearanceTab(int tab_value);
   // The growth tip box with that record, in place of what it showed.
   void DisplayBoxOpen(MountLingChongDisplayRecord record);
+  // The spirit pet's devour window.
+  void LingchongDevourOpen();
 
   // Each parameter is 0 when the caller gives none.
   static void SendMountReq(int req_type, int param1 = 0, int param2 = 0);
@@ -71,6 +75,7 @@ class MountLingChongCtrl : public BaseController, public Singleton<MountLingChon
   MountLingChongData data_;
   std::unique_ptr<MountLingChongView> view_;
   std::unique_ptr<MountLingChongDisplayBox> display_box_;
+  std::unique_ptr<LingChongDevourView> devour_view_;
   // Each line's item red dot, registered on its first info message.
   std::array<Token, kLines> item_reminders_;
 };

@@ -55,9 +55,19 @@ void MountLingChongDisplayBox::OnFlush(const FlushRequests&, int) {
   Arrange(kBox);
   // The point given is the middle of the bottom edge, so a longer text grows the box upwards.
   if (show_data_.x && show_data_.y) {
-    GetRootNode()->SetPosition(
-        {static_cast<float>(*show_data_.x), static_cast<float>(*show_data_.y) + box_height_ / 2});
+    PutBottomOn({static_cast<float>(*show_data_.x), static_cast<float>(*show_data_.y)});
   }
+}
+
+// The root is taller than the box, so the box, not the root, is moved onto the point.
+void MountLingChongDisplayBox::PutBottomOn(Vec2 point) {
+  Node& root = *GetRootNode();
+  const Rect box = GetNode("layout_display_panel").BoundsOnScreen();
+  const Vec2 bottom{box.x + box.width / 2, box.y};
+  const Node* parent = root.Parent();
+  const Vec2 shift = parent ? parent->ConvertFromScreen(point) - parent->ConvertFromScreen(bottom)
+                            : point - bottom;
+  root.SetPosition(root.Position() + shift);
 }
 
 }  // namespace corvanth

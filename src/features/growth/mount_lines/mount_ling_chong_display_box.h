@@ -43,6 +43,7 @@ class MountLingChongDisplayBox : public XuiBaseView {
   void LoadCallBack(int index, int loaded_times) override;
   void ShowIndexCallBack(int index) override;
   void OnFlush(const FlushRequests& requests, int index) override;
+  void PutBottomOn(Vec2 point);
 
   MountLingChongDisplayRecord show_data_;
   float box_height_ = 0;

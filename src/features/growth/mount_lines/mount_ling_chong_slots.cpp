@@ -27,6 +27,7 @@ constexpr std::string_view kSkillTitleColor = "df22e7";
 constexpr double kIconScale = 0.7;
 // The box stands this far across and up from the tapped slot.
 constexpr Vec2 kBoxOffset{35, 70};
+constexpr int kBadgeHopTag = 1;
 constexpr double kBadgeHopSeconds = 0.5;
 constexpr float kBadgeHopHeight = 5;
 constexpr float kBadgeDigitScale = 0.7F;
@@ -116,16 +117,24 @@ void MountlingChoneSXDanItem::OnFlush() {
   icon.SetPicture(ResPath::GetItem(pill.row.shuxingdan_id));
   icon.SetGray(!pill.is_open_sx);
   Text("lbl_sx_ban_use_num").Set(Format("%d", pill.use_num));
+  // A hop restarted from mid-air would climb a little with every redraw, so it runs on and only
+  // a stop puts the badge back on the ground.
   Node& badge = GetNode("img_shuxing_dan_jia");
-  badge.StopAllActions();
+  if (!badge_rest_) badge_rest_ = badge.Position();
   badge.SetVisible(CanEat());
-  if (!CanEat()) return;
+  if (!CanEat()) {
+    badge.StopActionByTag(kBadgeHopTag);
+    badge.SetPosition(*badge_rest_);
+    return;
+  }
   if (!badge_digits_) {
     badge_digits_ = badge.Add<NumberBar>(ResPath::GetCommon("num_135_"));
     badge_digits_->SetScale(kBadgeDigitScale);
   }
   badge_digits_->SetNumber(Usable());
-  badge.RunAction(actions::RepeatForever(actions::JumpBy(kBadgeHopSeconds, {}, kBadgeHopHeight)));
+  if (badge.HasAction(kBadgeHopTag)) return;
+  badge.RunAction(actions::RepeatForever(actions::JumpBy(kBadgeHopSeconds, {}, kBadgeHopHeight)),
+                  kBadgeHopTag);
 }
 
 // A tap on a slot that can eat eats everything it can at once.

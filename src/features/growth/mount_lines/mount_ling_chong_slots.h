@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+
+#include "base/geometry.h"
 #include "base/handle.h"
 #include "features/growth/mount_lines/mount_ling_chong_data.h"
 #include "ui/lists/base_render.h"
@@ -36,6 +39,7 @@ class MountlingChoneSXDanItem : public BaseRender<MountLinePill> {
 
   bool is_browse_ = false;
   Handle<NumberBar> badge_digits_;
+  std::optional<Vec2> badge_rest_;  // Where the badge stands between hops.
 };
 
 }  // namespace corvanth

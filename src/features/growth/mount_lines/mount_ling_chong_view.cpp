@@ -16,24 +16,30 @@ namespace Line = MOUTN_LINGCHONG_APPE_TYPE;
 
 constexpr std::string_view kModule = "MountLingChong";
 
+// Each tab is the shared body with its line's own lower part; the spirit steed and the spirit wing
+// share one.
 struct TabLine {
   int tab;
   int line;
+  std::string_view part;
 };
 constexpr TabLine kTabs[] = {
-    {MountLingChongView::Mount, Line::MOUNT},     {MountLingChongView::LingChong, Line::LINGCHONG},
-    {MountLingChongView::PKMount, Line::PKMOUNT}, {MountLingChongView::LingQi, Line::LINGQI},
-    {MountLingChongView::LingYi, Line::LINGYI},
+    {MountLingChongView::Mount, Line::MOUNT, "layout_growth_mount"},
+    {MountLingChongView::LingChong, Line::LINGCHONG, "layout_growth_lingchong"},
+    {MountLingChongView::PKMount, Line::PKMOUNT, "layout_growth_pkmount"},
+    {MountLingChongView::LingQi, Line::LINGQI, "layout_growth_lingqi"},
+    {MountLingChongView::LingYi, Line::LINGYI, "layout_growth_lingqi"},
 };
 
 std::vector<TabSpec> Tabs(MountLingChongData& data) {
   std::vector<TabSpec> tabs;
   int position = 1;
-  for (const auto& [tab, line] : kTabs) {
+  for (const auto& [tab, line, part] : kTabs) {
     tabs.push_back({.index = tab,
                     .label = LangAt(kModule, "TabGrop", position++),
                     .page = PageOf<MountLingChongBodyPage>(std::ref(data), line),
-                    .config_tab = {{"mount_lingchong_ui_cfg", "layout_growth_body"}},
+                    .config_tab = {{"mount_lingchong_ui_cfg", "layout_growth_body"},
+                                   {"mount_lingchong_ui_cfg", std::string(part)}},
                     .remind_id = std::string(MountLingChongCtrl::LineRemindId(line))});
   }
   return tabs;
@@ -51,21 +57,21 @@ MountLingChongView::MountLingChongView(MountLingChongData& data)
       data_(data) {}
 
 std::optional<int> MountLingChongView::LineOfTab(int tab) {
-  for (const auto& [each, line] : kTabs) {
+  for (const auto& [each, line, part] : kTabs) {
     if (each == tab) return line;
   }
   return std::nullopt;
 }
 
 std::optional<int> MountLingChongView::TabOfLine(int line) {
-  for (const auto& [tab, each] : kTabs) {
+  for (const auto& [tab, each, part] : kTabs) {
     if (each == line) return tab;
   }
   return std::nullopt;
 }
 
 std::optional<int> MountLingChongView::TabOfRemindId(std::string_view remind_id) {
-  for (const auto& [tab, line] : kTabs) {
+  for (const auto& [tab, line, part] : kTabs) {
     if (MountLingChongCtrl::LineRemindId(line) == remind_id) return tab;
   }
   return std::nullopt;
