@@ -44,12 +44,11 @@ constexpr int kTopShown = 10;
 
 // Some entrants' names carry braces, as players' names may.
 constexpr std::string_view kNames[] = {
-    "Ilsa Stormborn", "Garrow",       "Mei {Lantern}", "Old Harrow", "Corvin Vale",
-    "Yesha",          "Thane Morrow", "Brisk",         "Lio <Ash>",  "Sable",
-    "Kestrel",        "Orla Dunn",    "Pike",          "Rowan",      "Tamsin",
-    "Verdane",        "Hollis",       "Juno Reed",     "Marrow",     "Quince",
-    "Fen",            "Lark",         "Osric",         "Wynn",       "Ember",
-    "Dace",           "Noor",         "Calla",         "Bram",       "Tove"};
+    "Ilsa Stormborn", "Garrow", "Mei {Lantern}", "Old Harrow", "Corvin Vale", "Yesha",
+    "Thane Morrow",   "Brisk",  "Lio <Ash>",     "Sable",      "Kestrel",     "Orla Dunn",
+    "Pike",           "Rowan",  "Tamsin",        "Verdane",    "Hollis",      "Juno Reed",
+    "Marrow",         "Quince", "Fen",           "Lark",       "Osric",       "Wynn",
+    "Ember",          "Dace",   "Noor",          "Calla",      "Bram",        "Tove"};
 
 struct Entrant {
   std::string name;
@@ -125,15 +124,19 @@ struct Field1v1State {
     liansheng = 2;
     const struct {
       int win, sponsor, old_pos, new_pos, name, hours_ago;
-    } past[] = {{1, 1, 9, 7, 8, 1}, {0, 0, 6, 9, 2, 3}, {1, 0, 6, 6, 12, 5},
-                {0, 1, 6, 6, 4, 20}, {1, 1, 7, 6, 13, 26}};
+    } past[] = {{1, 1, 9, 7, 8, 1},
+                {0, 0, 6, 9, 2, 3},
+                {1, 0, 6, 6, 12, 5},
+                {0, 1, 6, 6, 4, 20},
+                {1, 1, 7, 6, 13, 26}};
     for (const auto& p : past) {
-      reports.push_back({.is_win = p.win,
-                         .is_sponsor = p.sponsor,
-                         .old_rankpos = p.old_pos,
-                         .new_rankpos = p.new_pos,
-                         .target_name = std::string(kNames[static_cast<size_t>(p.name)]),
-                         .challenge_time = static_cast<int64_t>(server.Now()) - p.hours_ago * 3600});
+      reports.push_back(
+          {.is_win = p.win,
+           .is_sponsor = p.sponsor,
+           .old_rankpos = p.old_pos,
+           .new_rankpos = p.new_pos,
+           .target_name = std::string(kNames[static_cast<size_t>(p.name)]),
+           .challenge_time = static_cast<int64_t>(server.Now()) - p.hours_ago * 3600});
     }
   }
 };
@@ -157,15 +160,17 @@ class Field1v1 : public Feature {
         [this](Player& player, const CSChallengeFieldGetOpponentInfo& request) {
           SendRoles(player, request.type);
         });
-    On<CSChallengeFieldFightReq>(
-        [this](Player& player, const CSChallengeFieldFightReq& request) { Start(player, request); });
+    On<CSChallengeFieldFightReq>([this](Player& player, const CSChallengeFieldFightReq& request) {
+      Start(player, request);
+    });
     On<CSChallengeFieldBuyJoinTimes>([this](Player& player) { Buy(player); });
     On<CSChallengeFieldClearCdTime>([this](Player& player) { ClearCd(player); });
     On<CSChallengeFieldFetchShengwang>([this](Player& player) { Fetch(player); });
     On<CSChallengeFieldFetchJifenRewardReq>(
         [](Player& player) { player.Refuse("Score rewards come with the settlement."); });
-    On<CSSweepChallengeFieldReq>(
-        [this](Player& player, const CSSweepChallengeFieldReq& request) { Sweep(player, request); });
+    On<CSSweepChallengeFieldReq>([this](Player& player, const CSSweepChallengeFieldReq& request) {
+      Sweep(player, request);
+    });
     On<CSLeaveFB>([this](Player& player) { fights_.erase(&player); });
   }
 
@@ -201,9 +206,7 @@ class Field1v1 : public Feature {
     return kFreeJoinTimes + state.buy_join_times - state.join_times;
   }
 
-  bool Locked(Player& player) {
-    return StateOf(player).cd_end - Now() >= kCoolDownLimit;
-  }
+  bool Locked(Player& player) { return StateOf(player).cd_end - Now() >= kCoolDownLimit; }
 
   // Two rivals above and one below; the top of the ladder gets three below.
   void MakeOffers(Player& player, int shift = 0) {
@@ -289,8 +292,7 @@ class Field1v1 : public Feature {
     if (fights_.contains(&player)) return player.Refuse("A challenge is already under way.");
     if (Left(player) <= 0) return player.Refuse("No challenges left today.");
     if (Locked(player)) return player.Refuse("The cool-down is at its limit.");
-    if (PosOf(player, request.opponent_uid) < 0 ||
-        request.opponent_uid == player.role.role_id) {
+    if (PosOf(player, request.opponent_uid) < 0 || request.opponent_uid == player.role.role_id) {
       return player.Refuse("That rival is not on the ladder.");
     }
     World& world = Use<World>();
@@ -368,8 +370,8 @@ class Field1v1 : public Feature {
     const bool fallen = body == nullptr || body->hp <= 0;
     if (!fallen && server_.Now() < fight.next_time) {
       const double share = elapsed / kShadowFallSeconds;
-      const auto damage =
-          std::max<int64_t>(1, static_cast<int64_t>(std::ceil(share * static_cast<double>(body->max_hp))));
+      const auto damage = std::max<int64_t>(
+          1, static_cast<int64_t>(std::ceil(share * static_cast<double>(body->max_hp))));
       Place* place = Use<World>().FindPlace(kScene, fight.key);
       if (place) Use<Combat>().Hurt(*place, &World::ObjectOf(player), *shadow, damage);
       return;
@@ -437,7 +439,8 @@ class Field1v1 : public Feature {
     Field1v1State& state = StateOf(player);
     const int64_t left = state.cd_end - Now();
     if (left <= 0) return player.Refuse("There is no cool-down to clear.");
-    const auto steps = static_cast<int64_t>(std::ceil(static_cast<double>(left) / kClearStepSeconds));
+    const auto steps =
+        static_cast<int64_t>(std::ceil(static_cast<double>(left) / kClearStepSeconds));
     if (!Use<Roles>().Spend(player, Money::kGold, steps * kClearCostPerStep)) return;
     state.cd_end = 0;
     SendUser(player);

@@ -23,6 +23,19 @@ const ChallengeFieldRankRewardRow* BracketOf(int pos, size_t* index = nullptr) {
   return nullptr;
 }
 
+std::optional<ChallengeFieldPayRange> Scaled(ChallengeFieldPay pay) {
+  const auto& times = Config().rank_reward_time_cfg;
+  if (times.empty()) return std::nullopt;
+  const double low = times.front().percent / 100.0;
+  const double high = times.back().percent / 100.0;
+  const auto prestige = static_cast<double>(pay.shengwang);
+  const auto gold = static_cast<double>(pay.bind_gold);
+  return ChallengeFieldPayRange{.min_shengwang = prestige * low,
+                                .max_shengwang = prestige * high,
+                                .min_gold = gold * low,
+                                .max_gold = gold * high};
+}
+
 ChallengeFieldPay PayOf(const ChallengeFieldRankRewardRow* row) {
   if (row == nullptr) return {};
   return {.shengwang = row->reward_shengwang, .bind_gold = row->reward_bind_gold};
@@ -212,6 +225,22 @@ ChallengeFieldPay Field1v1Data::GetRankRewardByRank2(int pos) {
 bool Field1v1Data::GetIsMaxJieShuan(int server_hour) {
   const auto& rows = Config().rank_reward_time_cfg;
   return !rows.empty() && server_hour + 1 == rows.back().honor;
+}
+
+std::optional<ChallengeFieldPayRange> Field1v1Data::GetCurRanJieShuanShengWangByRank(int pos) {
+  return Scaled(GetRankRewardByRank(pos));
+}
+
+std::optional<ChallengeFieldPayRange> Field1v1Data::GetCurRanJieShuanShengWangByRank2(int pos) {
+  return Scaled(GetRankRewardByRank2(pos));
+}
+
+ChallengeFieldPay Field1v1Data::GetNextJieShuanShengWangByRank2(int pos, int server_hour) {
+  const std::optional<ChallengeFieldPayRange> range = GetCurRanJieShuanShengWangByRank2(pos);
+  if (!range) return {};
+  const bool last = GetIsMaxJieShuan(server_hour);
+  return {.shengwang = static_cast<int64_t>(last ? range->max_shengwang : range->min_shengwang),
+          .bind_gold = static_cast<int64_t>(last ? range->max_gold : range->min_gold)};
 }
 
 int Field1v1Data::GetNextRewardByRank(int pos) {

@@ -98,6 +98,14 @@ struct ChallengeFieldPay {
   bool operator==(const ChallengeFieldPay&) const = default;
 };
 
+// A settlement reward scaled by the first and the last time of the day's settlements.
+struct ChallengeFieldPayRange {
+  double min_shengwang = 0;
+  double max_shengwang = 0;
+  double min_gold = 0;
+  double max_gold = 0;
+};
+
 // The ranked arena of the home server: the fight under way, the player's standing and offered
 // opponents, the ranking, the reports and the opponents' stored fighters.
 class Field1v1Data {
@@ -179,6 +187,11 @@ class Field1v1Data {
   // The bracket before the one holding pos, or the first bracket itself.
   static ChallengeFieldPay GetRankRewardByRank2(int pos);
   static bool GetIsMaxJieShuan(int server_hour);
+  // Nothing without settlement times in the table.
+  static std::optional<ChallengeFieldPayRange> GetCurRanJieShuanShengWangByRank(int pos);
+  static std::optional<ChallengeFieldPayRange> GetCurRanJieShuanShengWangByRank2(int pos);
+  // The pay of the coming settlement: the larger at the day's last one.
+  static ChallengeFieldPay GetNextJieShuanShengWangByRank2(int pos, int server_hour);
   static int GetNextRewardByRank(int pos);
 
  private:

@@ -1,7 +1,7 @@
 #include "features/arenas/field1v1/field1v1_scene_logic.h"
 
 #include "features/arenas/field1v1/field1v1_ctrl.h"
-#include "features/arenas/kuafu_onevone/field_head_panel.h"
+#include "features/common/arenas/field_head_panel.h"
 #include "player/role/role_data.h"
 #include "protocol/actor.h"
 #include "ui/windows/base_view.h"
@@ -74,7 +74,8 @@ SceneObj* Field1v1SceneLogic::GetGuiJiMonsterEnemy(double) const {
   if (!Model().Is1v1Proceed()) return nullptr;
   const Scene& scene = Scene::Instance();
   if (!scene.HasMainRole()) return nullptr;
-  constexpr double kReach = static_cast<double>(COMMON_CONSTS::SELECT_OBJ_DISTANCE) * COMMON_CONSTS::SELECT_OBJ_DISTANCE;
+  constexpr double kReach =
+      static_cast<double>(COMMON_CONSTS::SELECT_OBJ_DISTANCE) * COMMON_CONSTS::SELECT_OBJ_DISTANCE;
   return SelectObjHelper(scene.GetRoleList(), scene.GetMainRole().GetLogicPos(), kReach,
                          SelectType::Enemy)
       .object;

@@ -64,6 +64,10 @@ std::string TimerText(std::string_view text, const char* color) {
 
 // ---- The card ----
 
+Field1v1RoleItem::Field1v1RoleItem(const Field1v1Data& data) : data_(data) {}
+
+Field1v1RoleItem::~Field1v1RoleItem() = default;
+
 void Field1v1RoleItem::CreateChild() {
   RoleDisplay& role = Place<RoleDisplay>("ph_roel4");
   role.SetScale(kRoleScale);

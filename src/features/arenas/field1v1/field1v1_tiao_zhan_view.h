@@ -19,7 +19,8 @@ class RoleDisplay;
 // a sweep against an opponent ranked below the player. Its data is a user id.
 class Field1v1RoleItem : public BaseRender<int64_t> {
  public:
-  explicit Field1v1RoleItem(const Field1v1Data& data) : data_(data) {}
+  explicit Field1v1RoleItem(const Field1v1Data& data);
+  ~Field1v1RoleItem() override;
 
   // What the tutorial's tap on the first card does.
   void GetRoleItemClick();

@@ -4,6 +4,7 @@
 #include "engine/nodes/sprite.h"
 #include "features/arenas/field1v1/field1v1_ctrl.h"
 #include "features/common/items/base_cell.h"
+#include "features/common/roles/role_display.h"
 #include "framework/constants/guide_module_name.h"
 #include "framework/language.h"
 #include "framework/resources/ui_folders.h"
@@ -22,6 +23,8 @@ constexpr const char* kVipDigits = "res/xui/common/num_108_";
 constexpr Vec2 kVipDigitsAt{17, 0};
 constexpr int kNameSize = 24;
 constexpr const char* kNameColor = "853d07";
+constexpr const char* kFigureRankDigits = "res/xui/common/num_101_";
+constexpr int kFigureNameSize = 21;
 
 bool IsMedalRank(int rank) { return rank >= 1 && rank <= Field1v1YinXiongItem::kMedalRanks; }
 
@@ -49,6 +52,10 @@ ItemDataWrapper Bound(int item_id, int64_t num) {
 }  // namespace
 
 // ---- A ranking row ----
+
+Field1v1YinXiongItem::Field1v1YinXiongItem() = default;
+
+Field1v1YinXiongItem::~Field1v1YinXiongItem() = default;
 
 void Field1v1YinXiongItem::CreateChild() {
   vip_ = VipDigits(GetNode("img_vip"));
@@ -129,6 +136,31 @@ void Field1v1YinXiongItem::OnClickTiaoZhan() {
   alert_->SetLableString(
       Lang("Field1v1", "AddNumTip", Field1v1Data::GetChallengeFieldBuyConsume()));
   alert_->Open();
+}
+
+// ---- A ranked player's figure ----
+
+void Field1v1RoleItemYx::CreateChild() {
+  role_ = Place<RoleDisplay>("ph_role_yx");
+  NumberBar& rank = Place<NumberBar>("ph_rank_yx", kFigureRankDigits);
+  rank.SetSpace(-2);
+  rank.SetGravity(NumberBarGravity::Center);
+  rank_ = rank;
+}
+
+void Field1v1RoleItemYx::OnFlush() {
+  if (!HasData()) return;
+  const Field1v1Data& data = Field1v1Ctrl::Instance().Data();
+  const int64_t uid = GetData();
+  const RoleVo& own = RoleData::Vo();
+  const RoleVo* record = uid == own.role_id ? &own : data.GetRoleInfoByUid(uid);
+  SetVisible(uid != 0);
+  if (record == nullptr) return;
+  Rich("rich_name_yx")
+      .Set(Format("<font size='%d'>{wordcolor;%s;%s}</font>", kFigureNameSize, kNameColor,
+                  EscapeMarkup(record->role_name)));
+  if (role_) role_->SetRoleVo(*record);
+  if (rank_) rank_->SetNumber(data.GetRankByUid(uid));
 }
 
 // ---- The ranking window ----

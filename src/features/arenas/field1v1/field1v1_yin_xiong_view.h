@@ -14,6 +14,7 @@ namespace corvanth {
 class Alert;
 class BaseCell;
 class NumberBar;
+class RoleDisplay;
 
 // One ranked player: medal or number, name, power and VIP badge, a look and a challenge.
 class Field1v1YinXiongItem : public BaseRender<ChallengeFieldRankEntry> {
@@ -21,6 +22,9 @@ class Field1v1YinXiongItem : public BaseRender<ChallengeFieldRankEntry> {
   static constexpr int kMedalRanks = 3;
   // Only the top hundred may challenge from the ranking.
   static constexpr int kChallengingRanks = 100;
+
+  Field1v1YinXiongItem();
+  ~Field1v1YinXiongItem() override;
 
  protected:
   void CreateChild() override;
@@ -33,6 +37,18 @@ class Field1v1YinXiongItem : public BaseRender<ChallengeFieldRankEntry> {
 
   Handle<NumberBar> vip_;
   std::unique_ptr<Alert> alert_;
+};
+
+// A ranked player's figure, name and rank, by user id. The heroes' list shows no figures, so
+// nothing places it yet; it is built from layout_field1v1_role_yx.
+class Field1v1RoleItemYx : public BaseRender<int64_t> {
+ protected:
+  void CreateChild() override;
+  void OnFlush() override;
+
+ private:
+  Handle<RoleDisplay> role_;
+  Handle<NumberBar> rank_;
 };
 
 // The heroes' list of the challenge field, the player's own standing and next settlement pay,
