@@ -213,6 +213,8 @@ TEST_F(Field1v1Test, OnlyTheThirdCardSweepsAndItsCountFollowsTheCoolDown) {
       EXPECT_EQ(TextOf("card_3/lbl_shaodang_times"), Lang("Field1v1", "ShaodangTimes", *c.sweeps));
     }
   }
+  PushInfo(Info());
+  Step(2);
   Tap("card_3/btn_1v1_shaodang");
   ASSERT_TRUE(Sent().Last<CSSweepChallengeFieldReq>().has_value());
   EXPECT_EQ(Sent().Last<CSSweepChallengeFieldReq>()->opponent_uid, kBelow);
