@@ -19,8 +19,9 @@ namespace corvanth::practice {
 namespace {
 
 constexpr int kScene = 8101;
-constexpr TilePos kOwnTile{15, 15};
-constexpr TilePos kShadowTile{60, 15};
+// Near enough for automatic battle to find the shadow from the start.
+constexpr TilePos kOwnTile{26, 15};
+constexpr TilePos kShadowTile{48, 15};
 constexpr int kLadderSize = 30;
 constexpr int64_t kFirstEntrantId = 38100;
 constexpr int kFreeJoinTimes = 10;
@@ -41,6 +42,7 @@ constexpr int kLoseScore = 4;
 constexpr int64_t kSweepExpPerFight = 90'000;
 constexpr int kSweepItem = 38001;
 constexpr int kTopShown = 10;
+constexpr int kFirstRefreshingPos = 5;
 
 // Some entrants' names carry braces, as players' names may.
 constexpr std::string_view kNames[] = {
@@ -225,9 +227,11 @@ class Field1v1 : public Feature {
   }
 
   void Reoffer(Player& player) {
-    if (OwnPos(player) < 5) return player.Refuse("The top five keep their rivals.");
-    reoffers_ = (reoffers_ + 1) % 3;
-    MakeOffers(player, reoffers_);
+    // The window asks on every opening; the top five keep their rivals.
+    if (OwnPos(player) >= kFirstRefreshingPos) {
+      reoffers_ = (reoffers_ + 1) % 3;
+      MakeOffers(player, reoffers_);
+    }
     SendUser(player);
     SendRoles(player, 0);
   }

@@ -20,7 +20,9 @@ namespace corvanth {
 namespace {
 
 constexpr const char* kVipDigits = "res/xui/common/num_108_";
-constexpr Vec2 kVipDigitsAt{17, 0};
+// Beside the badge, at the height of its middle.
+constexpr Vec2 kVipDigitsAt{48, 13};
+constexpr float kVipDigitsScale = 0.8F;
 constexpr int kNameSize = 24;
 constexpr const char* kNameColor = "853d07";
 constexpr const char* kFigureRankDigits = "res/xui/common/num_101_";
@@ -34,6 +36,7 @@ std::string MedalPicture(int rank) { return ResPath::GetRankResPath(Format("rank
 NumberBar& VipDigits(Node& badge) {
   NumberBar& digits = badge.Add<NumberBar>(kVipDigits);
   digits.SetPosition(kVipDigitsAt);
+  digits.SetScale(kVipDigitsScale);
   digits.SetName("num_vip");
   return digits;
 }
