@@ -118,19 +118,23 @@ void Field1v1Ctrl::OpenJiLuPanelByRemind() {
   MainuiCtrl::InvateTip(MAINUI_TIP_TYPE::FIELD1V1_FAIL, 0);
 }
 
-void Field1v1Ctrl::GouMaiTimes() {
-  if (!alert_) {
-    alert_ = std::make_unique<Alert>(AlertOptions{
+void Field1v1Ctrl::OpenBuyDialog(std::unique_ptr<Alert>& dialog) {
+  if (!dialog) {
+    dialog = std::make_unique<Alert>(AlertOptions{
         .on_ok = [] { FieldBuyJoinTimes(); }, .has_check_box = true, .is_checked = false});
   }
+  dialog->SetLableString(
+      Lang("Field1v1", "AddNumTip", Field1v1Data::GetChallengeFieldBuyConsume()));
+  dialog->Open();
+}
+
+void Field1v1Ctrl::GouMaiTimes() {
   const std::optional<ChallengeFieldUserInfo>& info = data_.GetUserinfo();
   if (!info) return;
   if (!VipPower::GetHasPower(VipPowerId::jingjichang_buy_times, true, info->buy_join_times + 1)) {
     return;
   }
-  alert_->SetLableString(
-      Lang("Field1v1", "AddNumTip", Field1v1Data::GetChallengeFieldBuyConsume()));
-  alert_->Open();
+  OpenBuyDialog(alert_);
 }
 
 int Field1v1Ctrl::CheckField1v1Remind(std::string_view id) const {

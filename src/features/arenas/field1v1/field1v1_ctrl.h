@@ -54,6 +54,8 @@ class Field1v1Ctrl : public BaseController, public Singleton<Field1v1Ctrl> {
   static void OpenJiLuPanelByRemind();
   // The buy dialog behind the VIP check.
   void GouMaiTimes();
+  // Offers one more challenge for its price in a dialog kept by the caller, made on first use.
+  static void OpenBuyDialog(std::unique_ptr<Alert>& dialog);
   int CheckField1v1Remind(std::string_view id) const;
 
   static void ReqFieldGetRankInfo();

@@ -148,15 +148,7 @@ void Field1v1RoleItem::GetRoleItemClick() {
                                       .opponent_uid = GetData()});
     return;
   }
-  if (!alert_) {
-    alert_ =
-        std::make_unique<Alert>(AlertOptions{.on_ok = [] { Field1v1Ctrl::FieldBuyJoinTimes(); },
-                                             .has_check_box = true,
-                                             .is_checked = false});
-  }
-  alert_->SetLableString(
-      Lang("Field1v1", "AddNumTip", Field1v1Data::GetChallengeFieldBuyConsume()));
-  alert_->Open();
+  Field1v1Ctrl::OpenBuyDialog(alert_);
 }
 
 void Field1v1RoleItem::OnClickShaoDang() {
@@ -341,17 +333,7 @@ void Field1v1TiaoZhanView::OnClickCooling() {
   cd_alert_->Open();
 }
 
-void Field1v1TiaoZhanView::OnClickBuy() {
-  if (!buy_alert_) {
-    buy_alert_ =
-        std::make_unique<Alert>(AlertOptions{.on_ok = [] { Field1v1Ctrl::FieldBuyJoinTimes(); },
-                                             .has_check_box = true,
-                                             .is_checked = false});
-  }
-  buy_alert_->SetLableString(
-      Lang("Field1v1", "AddNumTip", Field1v1Data::GetChallengeFieldBuyConsume()));
-  buy_alert_->Open();
-}
+void Field1v1TiaoZhanView::OnClickBuy() { Field1v1Ctrl::OpenBuyDialog(buy_alert_); }
 
 void Field1v1TiaoZhanView::OnClickRefresh() {
   const std::optional<ChallengeFieldUserInfo>& info = data_.GetUserinfo();

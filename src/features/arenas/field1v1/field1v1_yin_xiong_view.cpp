@@ -130,15 +130,7 @@ void Field1v1YinXiongItem::OnClickTiaoZhan() {
     Field1v1Ctrl::ResetFieldFightReq({.is_auto_buy = 0, .opponent_uid = entry.user_id});
     return;
   }
-  if (!alert_) {
-    alert_ =
-        std::make_unique<Alert>(AlertOptions{.on_ok = [] { Field1v1Ctrl::FieldBuyJoinTimes(); },
-                                             .has_check_box = true,
-                                             .is_checked = false});
-  }
-  alert_->SetLableString(
-      Lang("Field1v1", "AddNumTip", Field1v1Data::GetChallengeFieldBuyConsume()));
-  alert_->Open();
+  Field1v1Ctrl::OpenBuyDialog(alert_);
 }
 
 // ---- A ranked player's figure ----
