@@ -68,9 +68,13 @@ void Field1v1Ctrl::RegisterTour() {
   scope_ += Tour::Add(*reward_view_, [this] { OpenRewardInfo(); });
   scope_ += Tour::Add(*view_jl_, [this] { OpenJiLuPanel(); });
   scope_ += Tour::Add(*view_sw_, [this] { OpenShengWangPanel(); });
+  // The tour shows a won fight, with the honour of a win.
   scope_ += Tour::Add(*view_finish_, [this] {
     FieldResult record = data_.GetResultData();
     record.vo.is_passed = 1;
+    if (const ChallengeFieldOtherRow* other = Field1v1Data::GetChallengeFieldOtherCfg()) {
+      record.vo.tip2 = std::to_string(other->win_add_honor);
+    }
     OpenFinish(std::move(record));
   });
 }
