@@ -89,7 +89,9 @@ std::vector<const RoleVo*> Society::Bots() const {
   std::vector<const RoleVo*> bots;
   for (Place* place : Use<World>().LivePlaces()) {
     for (auto& [obj_id, object] : place->Objects()) {
-      if (const RoleVo* bot = object.As<RoleVo>()) bots.push_back(bot);
+      // A shadow is a stored fighter, not somebody who is online.
+      const RoleVo* bot = object.As<RoleVo>();
+      if (bot && bot->is_shadow == 0) bots.push_back(bot);
     }
   }
   return bots;

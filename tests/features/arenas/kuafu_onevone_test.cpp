@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "base/count_down_manager.h"
-#include "features/arenas/kuafu_onevone/field_head_panel.h"
+#include "features/arenas/kuafu_onevone/kf_field_head_panel.h"
 #include "features/arenas/kuafu_onevone/kf_one_vone_fisish.h"
 #include "features/arenas/kuafu_onevone/kuafu_onevone_ctrl.h"
 #include "features/social/rank/rank_ctrl.h"

@@ -4,7 +4,7 @@
 
 #include "base/count_down_manager.h"
 #include "base/format.h"
-#include "features/arenas/kuafu_onevone/field_head_panel.h"
+#include "features/arenas/kuafu_onevone/kf_field_head_panel.h"
 #include "features/arenas/kuafu_onevone/kf_one_vone_fisish.h"
 #include "features/arenas/kuafu_onevone/kuafu_match_dialog.h"
 #include "features/arenas/kuafu_onevone/kuafu_onevone_rank_view.h"

@@ -7,6 +7,7 @@
 
 #include "base/fields.h"
 #include "base/singleton.h"
+#include "features/common/arenas/field_head_user.h"
 #include "framework/tables/config_manager.h"
 #include "protocol/common_struct.h"
 #include "protocol/kuafu_1v1.h"
@@ -151,17 +152,6 @@ struct Cross1v1Opponent {
 };
 
 // One side of the fight head panel.
-struct FieldHeadUser {
-  int obj_id = -1;  // -1 when the record carries no scene object.
-  int64_t role_id = 0;
-  std::string name;
-  int sex = 0;
-  int prof = 0;
-  int level = 0;
-  int64_t capability = 0;
-  int64_t hp = -1;  // -1 when unknown.
-};
-
 struct Cross1v1FinishGain {
   int get_exp = 0;  // Percent.
   ItemDataWrapper get_item;

@@ -1,4 +1,4 @@
-#include "features/arenas/kuafu_onevone/field_head_panel.h"
+#include "features/common/arenas/field_head_panel.h"
 
 #include <cmath>
 
@@ -7,7 +7,6 @@
 #include "base/runner.h"
 #include "base/timers.h"
 #include "engine/actions/actions.h"
-#include "features/arenas/kuafu_onevone/kuafu_onevone_ctrl.h"
 #include "framework/time_ctrl.h"
 #include "player/role/role_data.h"
 #include "ui/controls/number_bar.h"
@@ -169,49 +168,17 @@ void FieldHeadPanel::SetLife(int fighter, double percent) {
   if (bar && bar->GetCurPercent() != percent) bar->SetPercent(percent);
 }
 
-namespace {
-
 // A bar keeps its value while the maximum is unknown.
-std::optional<double> LifeOf(const SceneObj* obj) {
+std::optional<double> FieldHeadPanel::LifeOf(const SceneObj* obj) {
   const auto* character = dynamic_cast<const Character*>(obj);
   if (character == nullptr || character->GetMaxHp() <= 0) return std::nullopt;
   return 100.0 / static_cast<double>(character->GetMaxHp()) *
          static_cast<double>(character->GetHp());
 }
 
-}  // namespace
-
 void FieldHeadPanel::Update() {
   for (size_t k = 0; k < user_list_.size() && k < kFighters; ++k) {
     const SceneObj* obj = Scene::Instance().GetObjectByObjId(user_list_[k].obj_id);
-    if (const std::optional<double> percent = LifeOf(obj)) SetLife(static_cast<int>(k), *percent);
-  }
-}
-
-// The start waits with the panel's close: a close in between sends no ready.
-void KfFieldHeadPanel::SetPrepareTime(double time) {
-  if (time <= 0) return;
-  prepare_time_ = time;
-  prepare_count_down_ = {};
-  const double delay = prepare_time_ - 5 - TimeCtrl::GetServerTime();
-  prepare_start_ = {};
-  UntilClose() += GlobalTimerQuest::AddDelayTimer(
-      [this] { StartPrepareCountDown([this] { PrepareCompare(); }); }, std::max(0.0, delay));
-}
-
-void KfFieldHeadPanel::PrepareCompare() { KuafuOnevoneCtrl::SendCross1v1FightReady(); }
-
-// The opponent is whichever other role stands in the scene.
-void KfFieldHeadPanel::Update() {
-  const Scene& scene = Scene::Instance();
-  const int main_obj = scene.GetMainRole().GetObjId();
-  for (size_t k = 0; k < user_list_.size() && k < kFighters; ++k) {
-    const SceneObj* obj = scene.GetObjectByObjId(user_list_[k].obj_id);
-    if (obj == nullptr) {
-      for (Role& role : scene.GetRoleList()) {
-        if (role.GetObjId() != main_obj) obj = &role;
-      }
-    }
     if (const std::optional<double> percent = LifeOf(obj)) SetLife(static_cast<int>(k), *percent);
   }
 }

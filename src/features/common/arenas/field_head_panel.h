@@ -1,18 +1,22 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
+#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "base/handle.h"
 #include "base/token.h"
-#include "features/arenas/kuafu_onevone/kuafu_onevone_data.h"
+#include "features/common/arenas/field_head_user.h"
 #include "ui/windows/xui_base_view.h"
 
 namespace corvanth {
 
 class NumberBar;
 class ProgressBar;
+class SceneObj;
 class Sprite;
 
 // The in-scene panel of a one-against-one fight: both fighters at the top corners with level,
@@ -44,6 +48,8 @@ class FieldHeadPanel : public XuiBaseView {
   void OnFlush(const FlushRequests& requests, int index) override;
 
   virtual void Update();
+  // Nothing while the object's maximum is unknown.
+  static std::optional<double> LifeOf(const SceneObj* obj);
   // Sets bar k when the percentage is new.
   void SetLife(int fighter, double percent);
   void OutTimerFunc();
@@ -67,17 +73,6 @@ class FieldHeadPanel : public XuiBaseView {
   std::array<Handle<ProgressBar>, kFighters> hp_list_;
   Handle<NumberBar> tine_num1_;
   Handle<NumberBar> tine_num2_;
-};
-
-// The cross arena's head panel: its prepare count-down ends by telling the server it is ready,
-// and its life bars find the opponent, whose record carries no scene object.
-class KfFieldHeadPanel : public FieldHeadPanel {
- public:
-  void SetPrepareTime(double time) override;
-
- private:
-  void PrepareCompare();
-  void Update() override;
 };
 
 }  // namespace corvanth

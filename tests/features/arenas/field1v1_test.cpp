@@ -1,0 +1,366 @@
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "base/format.h"
+#include "features/arenas/field1v1/field1v1_ctrl.h"
+#include "features/arenas/field1v1/field1v1_ji_lu_view.h"
+#include "features/arenas/field1v1/field1v1_tiao_zhan_view.h"
+#include "features/arenas/field1v1/field_finish.h"
+#include "framework/language.h"
+#include "framework/time_ctrl.h"
+#include "player/role/role_data.h"
+#include "protocol/field_1v1.h"
+#include "protocol/scene_exit.h"
+#include "support/scene_fixture.h"
+#include "ui/text/markup.h"
+#include "world/logic/base_scene_logic.h"
+
+namespace corvanth {
+namespace {
+
+// The table grants 10 free challenges; its brackets pay 3000 prestige at position 0.
+constexpr int kFreeTimes = 10;
+constexpr int kFieldScene = 8101;
+constexpr int64_t kAbove = 501;
+constexpr int64_t kAlsoAbove = 502;
+constexpr int64_t kBelow = 503;
+
+class Field1v1Test : public SceneTest {
+ protected:
+  static Field1v1Data& Data() { return Field1v1Ctrl::Instance().Data(); }
+  static int64_t Now() { return static_cast<int64_t>(TimeCtrl::GetServerTime()); }
+
+  // The player at rank 8, offered two above and one below.
+  static ChallengeFieldUserInfo Info() {
+    return {.rank = 8,
+            .rank_pos = 7,
+            .best_rank_pos = 5,
+            .join_times = 2,
+            .jifen = 40,
+            .rank_list = {{.user_id = kBelow, .rank = 9, .index = 2, .rank_pos = 8},
+                          {.user_id = kAbove, .rank = 6, .index = 0, .rank_pos = 5},
+                          {.user_id = kAlsoAbove, .rank = 7, .index = 1, .rank_pos = 6}}};
+  }
+
+  void PushInfo(ChallengeFieldUserInfo info) {
+    Push(SCChallengeFieldUserInfo{.user_info = std::move(info)});
+    Step();
+  }
+
+  void PushOpponents(std::string first_name = "Garrow") {
+    SCChallengeFieldOpponentInfo roles;
+    for (const int64_t uid : {kAbove, kAlsoAbove, kBelow}) {
+      RoleVo vo;
+      vo.role_id = uid;
+      vo.role_name = uid == kAbove ? first_name : "Rival";
+      vo.capability = 1000 * uid;
+      roles.role_info_list.push_back(vo);
+    }
+    Push(roles);
+    Step();
+  }
+
+  void PushStatus(FIELD1V1_STATUS status, int64_t opponent_hp = 100) {
+    Push(SCChallengeFieldStatus{
+        .scene_user_list = {{.obj_id = kMainObjId, .name = "Me", .hp = 100},
+                            {.obj_id = 7, .name = "Shadow", .hp = opponent_hp}},
+        .status = status,
+        .next_time = Now() + 30});
+    Step();
+  }
+
+  void OpenChallengeWindow() {
+    Field1v1Ctrl::Instance().OpenTiaoZhanPanel();
+    Step(3);
+  }
+};
+
+TEST_F(Field1v1Test, TheRedDotShowsWhenAChallengeCanBeMadeNowOrPrestigeWaits) {
+  EXPECT_EQ(Data().MainUiField1v1BtnTipsIsShow(), 0);
+  EXPECT_EQ(Data().GetResidueTiaoZhanNum(), 0);
+  const struct {
+    int64_t cd_left;
+    int limit;
+    int join_times;
+    int64_t shengwang;
+    int dot;
+  } cases[] = {
+      {0, 0, 0, 0, 1},           // Free challenges.
+      {600, 0, 0, 0, 1},         // A cool-down that does not lock.
+      {600, 1, 0, 0, 0},         // Locked.
+      {600, 1, 0, 500, 1},       // Locked, but prestige waits.
+      {-5, 1, 0, 0, 1},          // A lock whose time has passed.
+      {0, 0, kFreeTimes, 0, 0},  // Nothing left.
+  };
+  for (const auto& c : cases) {
+    ChallengeFieldUserInfo info = Info();
+    info.challenge_cd_timer = Now() + c.cd_left;
+    info.is_cd_timer_limit = c.limit;
+    info.join_times = c.join_times;
+    info.shengwang = c.shengwang;
+    PushInfo(info);
+    EXPECT_EQ(Data().MainUiField1v1BtnTipsIsShow(), c.dot) << c.cd_left << " " << c.limit;
+  }
+}
+
+TEST_F(Field1v1Test, RanksComeFromTheOfferThenTheRankingAndTheOwnFromTheUserInfo) {
+  EXPECT_EQ(Data().GetRankByUid(kAbove), 0);
+  PushInfo(Info());
+  Push(SCChallengeFieldRankInfo{
+      .rank_info = {{.user_id = 900, .rank = 1}, {.user_id = kAbove, .rank = 99}}});
+  Step();
+  EXPECT_EQ(Data().GetRankByUid(RoleData::Vo().role_id), 8);
+  EXPECT_EQ(Data().GetRankByUid(kAbove), 6);
+  EXPECT_EQ(Data().GetRankByUid(900), 1);
+  EXPECT_EQ(Data().GetRankByUid(12345), 0);
+  EXPECT_EQ(Data().GetResidueTiaoZhanNum(), kFreeTimes - 2);
+}
+
+TEST_F(Field1v1Test, AFightWithoutASecondFighterIsLostAndALevelWithoutARowGivesNoExperience) {
+  PushInfo(Info());
+  Push(SCChallengeFieldStatus{.scene_user_list = {{.hp = 100}}, .status = FIELD1V1_STATUS::OVER});
+  Step();
+  EXPECT_FALSE(Data().IsWin());
+  Data().SetRoleLevel(386);
+  EXPECT_EQ(Data().GetResultData().vo.get_exp, 38'400'000);
+  Data().SetRoleLevel(387);
+  EXPECT_EQ(Data().GetResultData().vo.get_exp, 0);
+}
+
+// A user info without its score still gives the panel a result to show and count down.
+TEST_F(Field1v1Test, WithoutAScoreThePanelStillShowsTheResultAndClosesItself) {
+  ChallengeFieldUserInfo info = Info();
+  info.jifen.reset();
+  PushInfo(info);
+  PushStatus(FIELD1V1_STATUS::OVER, 0);
+  Wait(Field1v1Ctrl::kOverDelaySeconds + 0.2);
+  ASSERT_TRUE(IsShown("FieldFinish"));
+  EXPECT_EQ(TextOf("FieldFinish/lbl_rongyu"), "60");
+  EXPECT_NE(TextOf("FieldFinish/rich_time_out"), "");
+  EXPECT_TRUE(IsShown("FieldFinish/img_win_bg"));
+  Wait(FieldFinish::kCloseSeconds + 0.5);
+  EXPECT_FALSE(IsShown("FieldFinish"));
+  EXPECT_EQ(Sent().Count<CSLeaveFB>(), 0);
+}
+
+// Two over statuses in a row open one result, two seconds after the later, with the rank that
+// came in between.
+TEST_F(Field1v1Test, ALaterOverStatusReplacesTheWaitingResult) {
+  PushInfo(Info());
+  PushStatus(FIELD1V1_STATUS::OVER, 0);
+  Wait(1);
+  PushStatus(FIELD1V1_STATUS::OVER, 0);
+  ChallengeFieldUserInfo risen = Info();
+  risen.rank = 6;
+  PushInfo(risen);
+  Wait(1.5);
+  EXPECT_FALSE(IsShown("FieldFinish"));
+  Wait(0.7);
+  ASSERT_TRUE(IsShown("FieldFinish"));
+  EXPECT_TRUE(Shows(Lang("Field1v1", "ResultTip1", 6, 5).substr(0, 8)));
+  Tap("FieldFinish/btn_out_end");
+  Wait(Field1v1Ctrl::kOverDelaySeconds + 1);
+  EXPECT_FALSE(IsShown("FieldFinish"));
+}
+
+TEST_F(Field1v1Test, LeavingFromTheResultSendsALeaveOnlyInsideTheFightScene) {
+  EnterScene();
+  PushInfo(Info());
+  Push(SCSweepChallengeFieldResault{
+      .add_exp = 900, .add_honor = 120, .item_id_list = {{.item_id = 38001, .num = 2}}});
+  Step(3);
+  ASSERT_TRUE(IsShown("FieldFinish"));
+  EXPECT_TRUE(IsShown("FieldFinish/img_win_bg"));
+  EXPECT_EQ(TextOf("FieldFinish/lbl_rongyu"), "120");
+  Tap("FieldFinish/btn_out_end");
+  EXPECT_FALSE(IsShown("FieldFinish"));
+  EXPECT_EQ(Sent().Count<CSLeaveFB>(), 0);
+
+  EnterScene(kFieldScene, {15, 15});
+  PushStatus(FIELD1V1_STATUS::OVER, 100);
+  Wait(Field1v1Ctrl::kOverDelaySeconds + 0.2);
+  ASSERT_TRUE(IsShown("FieldFinish"));
+  EXPECT_TRUE(IsShown("FieldFinish/img_loser_bg"));
+  Tap("FieldFinish/btn_out_end");
+  EXPECT_EQ(Sent().Count<CSLeaveFB>(), 1);
+}
+
+TEST_F(Field1v1Test, OnlyTheThirdCardSweepsAndItsCountFollowsTheCoolDown) {
+  const struct {
+    int64_t cd_left;
+    int limit;
+    int join_times;
+    std::optional<int> sweeps;  // Nothing: the button is hidden.
+  } cases[] = {
+      {0, 0, 0, 5},                  // Thirty minutes of room: five.
+      {1000, 0, kFreeTimes - 3, 3},  // ceil(800 / 360) = 3, and three are left.
+      {1000, 0, kFreeTimes - 1, 1},  // Capped by the challenges left.
+      {1000, 1, 0, std::nullopt},    // A locking cool-down sweeps nothing.
+  };
+  PushOpponents();
+  OpenChallengeWindow();
+  for (const auto& c : cases) {
+    ChallengeFieldUserInfo info = Info();
+    info.challenge_cd_timer = c.cd_left > 0 ? Now() + c.cd_left : 0;
+    info.is_cd_timer_limit = c.limit;
+    info.join_times = c.join_times;
+    PushInfo(info);
+    Step(2);
+    EXPECT_FALSE(IsShown("card_1/btn_1v1_shaodang"));
+    EXPECT_EQ(IsShown("card_3/btn_1v1_shaodang"), c.sweeps.has_value()) << c.cd_left;
+    if (c.sweeps) {
+      EXPECT_EQ(TextOf("card_3/lbl_shaodang_times"), Lang("Field1v1", "ShaodangTimes", *c.sweeps));
+    }
+  }
+  PushInfo(Info());
+  Step(2);
+  Tap("card_3/btn_1v1_shaodang");
+  ASSERT_TRUE(Sent().Last<CSSweepChallengeFieldReq>().has_value());
+  EXPECT_EQ(Sent().Last<CSSweepChallengeFieldReq>()->opponent_uid, kBelow);
+}
+
+TEST_F(Field1v1Test, CardsGoInRankOrderAndTheirNamesEnterEscaped) {
+  PushInfo(Info());
+  PushOpponents("{wordcolor;ff0000;GM}");
+  OpenChallengeWindow();
+  EXPECT_TRUE(Shows("{wordcolor;ff0000;GM}"));
+  EXPECT_EQ(Sent().Last<CSChallengeFieldGetOpponentInfo>()->type, 0);
+  EXPECT_EQ(Sent().Count<CSChallengeFieldResetOpponentList>(), 1);
+}
+
+TEST_F(Field1v1Test, ALockingCoolDownRefusesTheChallengeAndNoChallengeLeftOffersAPurchase) {
+  EnterScene();
+  PushOpponents();
+  ChallengeFieldUserInfo info = Info();
+  info.challenge_cd_timer = Now() + 600;
+  info.is_cd_timer_limit = 1;
+  PushInfo(info);
+  OpenChallengeWindow();
+  Tap("card_1");
+  Wait(2);
+  EXPECT_EQ(Sent().Count<CSChallengeFieldFightReq>(), 0);
+  EXPECT_TRUE(Shows(Lang("Field1v1", "ReduceCDTips")));
+
+  info.challenge_cd_timer = 0;
+  info.is_cd_timer_limit = 0;
+  info.join_times = kFreeTimes;
+  PushInfo(info);
+  Step(2);
+  Tap("card_1");
+  ASSERT_TRUE(IsShown("Alert"));
+  Tap("Alert/btn_ok");
+  EXPECT_EQ(Sent().Count<CSChallengeFieldBuyJoinTimes>(), 1);
+  EXPECT_EQ(Sent().Count<CSChallengeFieldFightReq>(), 0);
+}
+
+// The request leaves with the main role's leap; a second tap during it sends nothing more.
+TEST_F(Field1v1Test, TwoTapsDuringTheLeapSendOneFightRequest) {
+  EnterScene();
+  PushOpponents();
+  PushInfo(Info());
+  OpenChallengeWindow();
+  Tap("card_1");
+  Field1v1Ctrl::ResetFieldFightReq({.opponent_uid = kAbove});
+  Wait(3);
+  ASSERT_EQ(Sent().Count<CSChallengeFieldFightReq>(), 1);
+  const CSChallengeFieldFightReq request = *Sent().Last<CSChallengeFieldFightReq>();
+  EXPECT_EQ(request.opponent_uid, kAbove);
+  EXPECT_EQ(request.opponent_index, 0);
+  EXPECT_EQ(request.rank_pos, 5);
+  EXPECT_EQ(request.ignore_rank_pos, 1);
+}
+
+TEST_F(Field1v1Test, TheTopFiveCannotRefreshTheirOpponents) {
+  ChallengeFieldUserInfo info = Info();
+  info.rank_pos = 4;
+  PushInfo(info);
+  OpenChallengeWindow();
+  const int opened_with = Sent().Count<CSChallengeFieldResetOpponentList>();
+  Tap("Field1v1TiaoZhanView/btn_shuaxing");
+  EXPECT_EQ(Sent().Count<CSChallengeFieldResetOpponentList>(), opened_with);
+  info.rank_pos = 5;
+  PushInfo(info);
+  Tap("Field1v1TiaoZhanView/btn_shuaxing");
+  EXPECT_EQ(Sent().Count<CSChallengeFieldResetOpponentList>(), opened_with + 1);
+}
+
+TEST_F(Field1v1Test, TheFightSceneHoldsTheRoleUntilTheFightAndLeavingBringsTheWindowBack) {
+  EnterScene(kFieldScene, {15, 15});
+  PushInfo(Info());
+  PushStatus(FIELD1V1_STATUS::PREPARE);
+  BaseSceneLogic& logic = GetScene().GetSceneLogic();
+  EXPECT_FALSE(logic.CanMove());
+  EXPECT_FALSE(logic.CanUseHpDrug());
+  EXPECT_TRUE(IsShown("FieldHeadPanel"));
+  PushStatus(FIELD1V1_STATUS::PROCEED);
+  EXPECT_TRUE(logic.CanMove());
+
+  Data().SetGuideFlag(true);
+  EnterScene();
+  EXPECT_FALSE(IsShown("Field1v1TiaoZhanView"));
+  EXPECT_FALSE(Data().GetGuideFlag());
+  EnterScene(kFieldScene, {15, 15});
+  EnterScene();
+  Step(3);
+  EXPECT_TRUE(IsShown("Field1v1TiaoZhanView"));
+}
+
+TEST_F(Field1v1Test, ReportsReadByWinnerSponsorAndMoveWithEscapedNames) {
+  const std::string name = "{Kestrel}";
+  const std::string shown = EscapeMarkup(name);
+  const struct {
+    int win, sponsor, old_pos, new_pos;
+    std::string expected;
+  } cases[] = {
+      {1, 1, 9, 4, Lang("Field1v1", "TiaoZhanTip1", shown, 5)},
+      {1, 1, 4, 4, Lang("Field1v1", "TiaoZhanTip5", shown)},
+      {1, 0, 4, 4, Lang("Field1v1", "TiaoZhanTip4", shown, 5)},
+      {0, 1, 4, 4, Lang("Field1v1", "TiaoZhanTip2", shown)},
+      {0, 0, 4, 9, Lang("Field1v1", "TiaoZhanTip3", shown, 10)},
+  };
+  for (const auto& c : cases) {
+    const ChallengeFieldReport report{.is_win = c.win,
+                                      .is_sponsor = c.sponsor,
+                                      .old_rankpos = c.old_pos,
+                                      .new_rankpos = c.new_pos,
+                                      .target_name = name};
+    EXPECT_EQ(Field1v1JiLuItem::Sentence(report), c.expected) << c.win << c.sponsor;
+  }
+}
+
+TEST_F(Field1v1Test, TheRankingRefusesChallengesBeyondTheTopHundredAndFromOneself) {
+  ChallengeFieldUserInfo info = Info();
+  info.rank = 101;
+  PushInfo(info);
+  Push(SCChallengeFieldRankInfo{
+      .rank_info = {{.user_id = kAbove, .target_name = "Ilsa", .rank = 1, .is_robot = 1},
+                    {.user_id = RoleData::Vo().role_id, .target_name = "Me", .rank = 2}}});
+  Field1v1Ctrl::Instance().OpenYinXiongPanel();
+  Step(3);
+  Tap("Field1v1YinXiongView/ph_yx_list_1/btn_tiaozhan");
+  EXPECT_TRUE(Shows(Lang("Field1v1", "OtherErrors3")));
+  info.rank = 2;
+  PushInfo(info);
+  Tap("Field1v1YinXiongView/ph_yx_list_2/btn_tiaozhan");
+  EXPECT_TRUE(Shows(Lang("Field1v1", "OtherErrors2")));
+  EXPECT_EQ(Sent().Count<CSChallengeFieldFightReq>(), 0);
+}
+
+// Brackets count positions from 0; the last reads as an open end.
+TEST_F(Field1v1Test, RankRewardRowsShowPlacesFromOneAndTheLastAsAnOpenEnd) {
+  Field1v1Ctrl::Instance().OpenRewardInfo();
+  Step(3);
+  const std::vector<ChallengeFieldRankRewardRow>& rows = Field1v1Data::GetRankRewardCfb();
+  ASSERT_GE(rows.size(), 5U);
+  const auto place = [](int pos) { return Lang("GuildAnswer", "AnswerPlace", pos + 1); };
+  EXPECT_EQ(TextOf("Field1v1RewardInfoView/ph_item_list_1/lbl_rank"), place(0));
+  EXPECT_EQ(TextOf("Field1v1RewardInfoView/ph_item_list_4/lbl_rank"),
+            place(rows[3].min_rank_pos) + "-" + place(rows[3].max_rank_pos));
+  const auto last = static_cast<int>(rows.size());
+  EXPECT_EQ(TextOf(Format("Field1v1RewardInfoView/ph_item_list_%d/lbl_rank", last)),
+            Lang("Answer", "AnswerRank", rows.back().min_rank_pos + 1));
+}
+
+}  // namespace
+}  // namespace corvanth
