@@ -31,7 +31,7 @@ TEST_F(KuafuShuiJingTest, TheUpperLayerIsMissingFromTheFirstTableAndPricedInTheS
 }
 
 TEST_F(KuafuShuiJingTest, EachFinalPositionUpToTheLastBandHasItsGift) {
-  const std::vector<ShuiJingRankReward> rewards = data_.GetRankRewardInfo();
+  const std::vector<CrossShuiJingRankReward> rewards = data_.GetRankRewardInfo();
   ASSERT_EQ(rewards.size(), 20U);
   const struct {
     int position;
@@ -39,7 +39,7 @@ TEST_F(KuafuShuiJingTest, EachFinalPositionUpToTheLastBandHasItsGift) {
   } cases[] = {{1, 28661},  {2, 28662},  {5, 28662}, {6, 28663},
                {10, 28663}, {11, 28664}, {20, 28664}};
   for (const auto& c : cases) {
-    const ShuiJingRankReward& reward = rewards[static_cast<size_t>(c.position - 1)];
+    const CrossShuiJingRankReward& reward = rewards[static_cast<size_t>(c.position - 1)];
     EXPECT_EQ(reward.index, c.position);
     ASSERT_FALSE(reward.reward_item.empty()) << c.position;
     EXPECT_EQ(reward.reward_item.front().item_id, c.gift) << c.position;

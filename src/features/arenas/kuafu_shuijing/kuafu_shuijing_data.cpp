@@ -16,33 +16,33 @@ const Row* At(const std::vector<Row>& rows, int position) {
 
 }  // namespace
 
-const ShuiJingLayerRow* KuafuShuiJingData::GetLayerCfg(int position) const {
+const CrossShuiJingLayerRow* KuafuShuiJingData::GetLayerCfg(int position) const {
   return At(table_->layer, position);
 }
 
 int KuafuShuiJingData::GetMaxLayer() const {
   int highest = 0;
-  for (const ShuiJingLayerRow& row : table_->layer) highest = std::max(highest, row.layer);
+  for (const CrossShuiJingLayerRow& row : table_->layer) highest = std::max(highest, row.layer);
   return highest;
 }
 
 int KuafuShuiJingData::GetUpLayerScore(int layer) const {
-  for (const ShuiJingLayerRow& row : table_->layer) {
+  for (const CrossShuiJingLayerRow& row : table_->layer) {
     if (row.layer == layer) return row.need_score;
   }
   return 0;
 }
 
 int KuafuShuiJingData::GetGatherTimes() const {
-  const ShuiJingOtherRow* other = At(table_->other, 1);
+  const CrossShuiJingOtherRow* other = At(table_->other, 1);
   return other != nullptr ? other->gather_times : 0;
 }
 
 // The bands must follow one another upwards; the pointer moves at most one band per position, and
 // stays on the last band rather than run past it.
-std::vector<ShuiJingRankReward> KuafuShuiJingData::GetRankRewardInfo() const {
-  const std::vector<ShuiJingScoreRewardRow>& bands = table_->score_reward;
-  std::vector<ShuiJingRankReward> rewards;
+std::vector<CrossShuiJingRankReward> KuafuShuiJingData::GetRankRewardInfo() const {
+  const std::vector<CrossShuiJingScoreRewardRow>& bands = table_->score_reward;
+  std::vector<CrossShuiJingRankReward> rewards;
   if (bands.empty()) return rewards;
   size_t band = 0;
   for (int position = 1; position <= bands.back().rank_high; ++position) {
@@ -53,13 +53,13 @@ std::vector<ShuiJingRankReward> KuafuShuiJingData::GetRankRewardInfo() const {
 }
 
 std::optional<int> KuafuShuiJingData::GetBuyBuffCost() const {
-  const ShuiJingOtherRow* other = At(second_->other, 1);
+  const CrossShuiJingOtherRow* other = At(second_->other, 1);
   if (other == nullptr) return std::nullopt;
   return other->buy_buff_cost;
 }
 
 std::optional<int> KuafuShuiJingData::GetDirectEnterCost() const {
-  const ShuiJingLayerRow* upper = At(second_->layer, kUpperLayerPosition);
+  const CrossShuiJingLayerRow* upper = At(second_->layer, kUpperLayerPosition);
   if (upper == nullptr) return std::nullopt;
   return upper->driect_enter_cost_gold;
 }

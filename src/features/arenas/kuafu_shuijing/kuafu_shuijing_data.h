@@ -10,7 +10,7 @@
 namespace corvanth {
 
 // The reward of one final position of the crystal battle.
-struct ShuiJingRankReward {
+struct CrossShuiJingRankReward {
   std::vector<ItemDataWrapper> reward_item;
   int index = 0;  // The position, from 1.
 };
@@ -20,14 +20,14 @@ struct ShuiJingRankReward {
 class KuafuShuiJingData : public Singleton<KuafuShuiJingData> {
  public:
   // The row at that position of the first table's layers, from 1; null past the end.
-  const ShuiJingLayerRow* GetLayerCfg(int position) const;
+  const CrossShuiJingLayerRow* GetLayerCfg(int position) const;
   // The highest layer of the first table; 0 without any.
   int GetMaxLayer() const;
   // The score that raises the player to that layer; 0 for a layer the table lacks.
   int GetUpLayerScore(int layer) const;
   int GetGatherTimes() const;
   // One entry for each position from 1 to the last band's end.
-  std::vector<ShuiJingRankReward> GetRankRewardInfo() const;
+  std::vector<CrossShuiJingRankReward> GetRankRewardInfo() const;
 
   // The gold that the buff costs, from the second table.
   std::optional<int> GetBuyBuffCost() const;

@@ -12,7 +12,7 @@
 
 namespace corvanth {
 
-struct ShuiJingOtherRow {
+struct CrossShuiJingOtherRow {
   int add_gongji_per = 0;  // Percent, for each bought buff.
   int add_fangyu_per = 0;
   int add_maxhp_per = 0;
@@ -30,7 +30,7 @@ struct ShuiJingOtherRow {
          kill_add_score, assist_add_score, ct_res_id, tip_res_id, content, is_open, open_day)
 };
 
-struct ShuiJingLayerRow {
+struct CrossShuiJingLayerRow {
   int layer = 0;  // From 0.
   int scene_id = 0;
   int need_score = 0;              // To rise to this layer.
@@ -38,7 +38,7 @@ struct ShuiJingLayerRow {
   FIELDS(layer, scene_id, need_score, driect_enter_cost_gold)
 };
 
-struct ShuiJingGatherRow {
+struct CrossShuiJingGatherRow {
   int gather_id = 0;
   int gather_type = 0;
   int gather_time = 0;  // Seconds that one gather takes.
@@ -54,7 +54,7 @@ struct ShuiJingGatherRow {
 };
 
 // Final positions rank_low to rank_high, both included; rank_low is the better end.
-struct ShuiJingScoreRewardRow {
+struct CrossShuiJingScoreRewardRow {
   int rank_low = 0;
   int rank_high = 0;
   int shengwang = 0;
@@ -63,26 +63,26 @@ struct ShuiJingScoreRewardRow {
 };
 
 // A row whose columns only the server knows.
-struct ShuiJingServerRow {
+struct CrossShuiJingServerRow {
   FIELDS()
 };
 
-struct ShuiJingSheets {
-  std::vector<ShuiJingOtherRow> other;
-  std::vector<ShuiJingLayerRow> layer;
-  std::vector<ShuiJingGatherRow> gather;
-  std::vector<ShuiJingScoreRewardRow> score_reward;
-  std::vector<ShuiJingServerRow> flush_point;
-  std::vector<ShuiJingServerRow> realive_point_list;
-  std::vector<ShuiJingServerRow> activity_open_time;
+struct CrossShuiJingSheets {
+  std::vector<CrossShuiJingOtherRow> other;
+  std::vector<CrossShuiJingLayerRow> layer;
+  std::vector<CrossShuiJingGatherRow> gather;
+  std::vector<CrossShuiJingScoreRewardRow> score_reward;
+  std::vector<CrossShuiJingServerRow> flush_point;
+  std::vector<CrossShuiJingServerRow> realive_point_list;
+  std::vector<CrossShuiJingServerRow> activity_open_time;
   FIELDS(other, layer, gather, score_reward, flush_point, realive_point_list, activity_open_time)
 };
 
-struct CrossShuiJingTable : ShuiJingSheets {
+struct CrossShuiJingTable : CrossShuiJingSheets {
   static constexpr TableName kTable{"cross_shuijing_auto"};
 };
 
-struct CrossShuiJingSecondTable : ShuiJingSheets {
+struct CrossShuiJingSecondTable : CrossShuiJingSheets {
   static constexpr TableName kTable{"cross_shuijing1_auto"};
 };
 
