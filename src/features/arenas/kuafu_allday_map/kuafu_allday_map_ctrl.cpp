@@ -1,0 +1,83 @@
+#include "features/arenas/kuafu_allday_map/kuafu_allday_map_ctrl.h"
+
+#include "features/arenas/kuafu_allday_map/kuafu_allday_map_buy_view.h"
+#include "features/arenas/kuafu_allday_map/kuafu_allday_map_finish.h"
+#include "features/arenas/kuafu_allday_map/kuafu_allday_map_fuhuo_view.h"
+#include "features/arenas/kuafu_allday_map/kuafu_allday_map_info_view.h"
+#include "player/unlock/fun_open.h"
+#include "ui/windows/tour.h"
+
+namespace corvanth {
+namespace {
+
+// Routes of the console: nothing in the game opens the last three views.
+constexpr std::string_view kEnterRoute = "kf_allday_map_enter";
+constexpr std::string_view kInfoRoute = "kf_allday_map_info";
+constexpr std::string_view kFinishRoute = "kf_allday_map_finish";
+constexpr std::string_view kFuhuoRoute = "kf_allday_map_fuhuo";
+
+// What the tour shows in the views that need a standing.
+constexpr AllDayMapPlayerInfo kTourStanding = {
+    .cur_score = 1860, .left_relive_times = 2, .cur_honor = 420, .cur_elite_honor = 35};
+
+}  // namespace
+
+KuafuAllDayMapCtrl::KuafuAllDayMapCtrl()
+    : buy_view_(std::make_unique<KuafuAllDayMapBuyView>(data_)),
+      info_view_(std::make_unique<KuafuAllDayMapInfoView>(data_)),
+      finish_view_(std::make_unique<KuafuAllDayMapFinish>(data_)),
+      fuhuo_view_(std::make_unique<KuafuAllDayMapFuhuoView>(data_)) {
+  RegisterProtocol(&KuafuAllDayMapCtrl::OnServerShutdownNotify);
+  RegisterProtocol<CSCrossBossBuyReliveTimes>();
+  scope_ += data_.finish_asked.Connect([this] { OpenFinishView(); });
+  FunOpen& router = FunOpen::Instance();
+  const auto route = [this](void (KuafuAllDayMapCtrl::*open)()) {
+    return [this, open](std::optional<int>, const RouteParams&) { (this->*open)(); };
+  };
+  scope_ += router.RegisterRoute(kEnterRoute, route(&KuafuAllDayMapCtrl::OpenBuyView));
+  scope_ += router.RegisterRoute(kInfoRoute, route(&KuafuAllDayMapCtrl::OpenInfoView));
+  scope_ += router.RegisterRoute(kFinishRoute, route(&KuafuAllDayMapCtrl::OpenFinishView));
+  scope_ += router.RegisterRoute(kFuhuoRoute, route(&KuafuAllDayMapCtrl::OpenFuHuoView));
+  AddTourStops();
+}
+
+KuafuAllDayMapCtrl::~KuafuAllDayMapCtrl() = default;
+
+void KuafuAllDayMapCtrl::AddTourStops() {
+  scope_ += Tour::Add(*buy_view_, [this] { OpenBuyView(); });
+  scope_ += Tour::Add(*info_view_, [this] { OpenInfoView(); });
+  scope_ += Tour::Add(*finish_view_, [this] {
+    data_.SetCrossBossPlayerInfo(kTourStanding);
+    OpenFinishView();
+  });
+  scope_ += Tour::Add(*fuhuo_view_, [this] { OpenFuHuoView(); });
+}
+
+void KuafuAllDayMapCtrl::OpenBuyView() { buy_view_->Open(); }
+
+void KuafuAllDayMapCtrl::SetCloseBuyViewCallBack(std::function<void()> callback) {
+  buy_view_->SetCloseCallBack(std::move(callback));
+}
+
+void KuafuAllDayMapCtrl::CloseBuyView() { buy_view_->Close(); }
+void KuafuAllDayMapCtrl::OpenInfoView() { info_view_->Open(); }
+void KuafuAllDayMapCtrl::CloseInfoView() { info_view_->Close(); }
+void KuafuAllDayMapCtrl::OpenFinishView() { finish_view_->Open(); }
+void KuafuAllDayMapCtrl::CloseFinishView() { finish_view_->Close(); }
+void KuafuAllDayMapCtrl::OpenFuHuoView() { fuhuo_view_->Open(); }
+void KuafuAllDayMapCtrl::CloseFuHuoView() { fuhuo_view_->Close(); }
+
+void KuafuAllDayMapCtrl::OnCrossBossPlayerInfo(const AllDayMapPlayerInfo& info) {
+  data_.SetCrossBossPlayerInfo(info);
+  buy_view_->Flush();
+}
+
+void KuafuAllDayMapCtrl::SendCrossBossBuyReliveTimes(int buy_times) {
+  Send(CSCrossBossBuyReliveTimes{.buy_times = buy_times});
+}
+
+void KuafuAllDayMapCtrl::OnServerShutdownNotify(const SCServerShutdownNotify& message) {
+  data_.SetServerShutdownNotify(message.remain_second);
+}
+
+}  // namespace corvanth

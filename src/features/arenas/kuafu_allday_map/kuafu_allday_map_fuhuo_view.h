@@ -1,0 +1,24 @@
+#pragma once
+
+#include "ui/windows/xui_base_view.h"
+
+namespace corvanth {
+
+class KuafuAllDayMapData;
+
+// Death on the cross boss map: who struck the player down, and whether a revive is left. Its two
+// buttons have no work of their own.
+class KuafuAllDayMapFuhuoView : public XuiBaseView {
+ public:
+  // Who struck the player down when nobody is named.
+  static constexpr std::string_view kNoName = "无名者";
+
+  explicit KuafuAllDayMapFuhuoView(const KuafuAllDayMapData& data);
+
+ private:
+  void OpenCallBack() override;
+
+  const KuafuAllDayMapData& data_;
+};
+
+}  // namespace corvanth

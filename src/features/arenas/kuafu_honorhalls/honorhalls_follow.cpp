@@ -1,0 +1,257 @@
+#include "features/arenas/kuafu_honorhalls/honorhalls_follow.h"
+
+#include "base/timers.h"
+#include "engine/actions/actions.h"
+#include "engine/nodes/sprite.h"
+#include "features/arenas/kuafu_honorhalls/kuafu_honorhall_data.h"
+#include "features/hud/hud.h"
+#include "features/hud/mainui_ctrl.h"
+#include "framework/constants/colors.h"
+#include "framework/language.h"
+#include "framework/resources/ui_folders.h"
+#include "framework/util/common_data_manager.h"
+#include "framework/util/time_util.h"
+#include "player/role/role_data.h"
+#include "ui/render_unit.h"
+#include "ui/widgets/button.h"
+
+namespace corvanth {
+namespace {
+
+constexpr std::string_view kLayouts = "kuafu_honorhalls_ui_cfg";
+constexpr std::string_view kChosenTab = "title_bg_10";
+constexpr std::string_view kOtherTab = "title_bg_11";
+constexpr float kFromTop = 150;
+constexpr Size kTabSize = {100, 40};
+constexpr Size kArrowSize = {40, 40};
+// The show button stands at the screen's edge, by the panel's title strip.
+constexpr float kShowButtonBelowTop = 10;
+
+std::string CommonPicture(std::string_view name) { return ResPath::GetCommon(name); }
+
+}  // namespace
+
+// ---- A rank row -------------------------------------------------------------------------------
+
+void HonorhallRankItemRender::OnFlush() {
+  if (!HasData()) {
+    for (const char* name : {"lbl_rank", "lbl_name", "lbl_time"}) Text(name).Set("");
+    return;
+  }
+  const XiuluoTowerRankEntry& entry = GetData();
+  Text("lbl_rank").Set(std::to_string(GetIndex()));
+  Text("lbl_name").Set(RoleData::ParseCrossServerUserName(entry.user_name));
+  Text("lbl_time")
+      .Set(entry.finish_time > 0 ? TimeUtil::FormatSecond2MS(entry.finish_time)
+                                 : Lang("Honorhalls", "Layer", entry.max_layer + 1));
+}
+
+HonorhallsFollowPart::HonorhallsFollowPart()
+    : MainuiMultiLayout({HonorhallsFollow::Width, HonorhallsFollow::Height}) {}
+
+// ---- The panel --------------------------------------------------------------------------------
+
+HonorhallsFollow::~HonorhallsFollow() { DestroyTaskView(); }
+
+void HonorhallsFollow::Init(MainuiMultiLayout& root) {
+  if (IsBuilt()) return;
+  part_ = Hud::AddPart<HonorhallsFollowPart>({.slot = HudSlot::kSceneFollow});
+  MainuiMultiLayout* placed = MainuiCtrl::GetPart<HonorhallsFollowPart>();
+  // Before the HUD is up the panel stands on the root it was given, where the slot would put it.
+  const float height = HandleRenderUnit().GetHeight();
+  MainuiMultiLayout& panel = placed != nullptr
+                                 ? *placed
+                                 : MainuiMultiLayout::CreateMultiLayout(
+                                       {0, height - kFromTop}, {0, 1}, {Width, Height}, root);
+  panel.SetName("HonorhallsFollow");
+  panel_ = panel;
+
+  auto show = std::make_unique<PushButton>();
+  show->SetName("btn_hh_show");
+  show->SetPicture(ResPath::GetMainui("kf_btn_right"));
+  show->SetContentSize(kArrowSize);
+  show->SetAnchor({0, 1});
+  show->SetPosition({0, root.ContentSize().height - kFromTop - kShowButtonBelowTop});
+  show->SetOnClick([this] { OnClickShow(); });
+  show->SetVisible(false);
+  show_button_ = root.AddChild(std::move(show));
+
+  BuildStrip(panel);
+  BuildPages(panel);
+  FlushInfoList();
+  FlushRankList();
+  SelectTab(Tab::kInfo);
+}
+
+void HonorhallsFollow::BuildStrip(MainuiMultiLayout& panel) {
+  Node& strip = panel.TextureLayout().Add<Node>();
+  strip.SetName("layout_hh_strip");
+  strip.SetContentSize({Width, kStripHeight});
+  strip.SetAnchor({0, 1});
+  strip.SetPosition({0, Height});
+  const auto tab = [&](const char* name, const char* word, float x, Tab which) -> PushButton& {
+    PushButton& button = strip.Add<PushButton>();
+    button.SetName(name);
+    button.SetPicture(CommonPicture(kOtherTab));
+    button.SetContentSize(kTabSize);
+    Sprite& caption = button.Add<Sprite>(ResPath::GetMainui(word));
+    caption.SetPosition({kTabSize.width / 2, kTabSize.height / 2});
+    button.SetAnchor({0, 0.5});
+    button.SetPosition({x, kStripHeight / 2});
+    button.SetOnClick([this, which] { SelectTab(which); });
+    return button;
+  };
+  info_tab_ = tab("btn_hh_info", "word_info1", 0, Tab::kInfo);
+  rank_tab_ = tab("btn_hh_rank", "word_rank1", kTabSize.width, Tab::kRank);
+  PushButton& hide = strip.Add<PushButton>();
+  hide.SetName("btn_hh_hide");
+  hide.SetPicture(ResPath::GetMainui("kf_btn_left"));
+  hide.SetContentSize(kArrowSize);
+  hide.SetAnchor({1, 0.5});
+  hide.SetPosition({Width, kStripHeight / 2});
+  hide.SetOnClick([this] { OnClickHide(); });
+}
+
+void HonorhallsFollow::BuildPages(MainuiMultiLayout& panel) {
+  LayoutPanel& info = panel.TextureLayout().Add<LayoutPanel>(kLayouts, "layout_role_info");
+  info.SetAnchor({0, 0});
+  info.SetPosition({0, 0});
+  info_page_ = info;
+  for (int k = 0; k < kCells; ++k) {
+    BaseCell& cell = info.Place<BaseCell>("ph_info_item_" + std::to_string(k + 1));
+    cell.SetName("cell_layer_" + std::to_string(k + 1));
+    cell.SetScale(kCellScale);
+    layer_cells_[static_cast<size_t>(k)] = cell;
+  }
+  info.Show("img_yilingqu", false);
+
+  LayoutPanel& rank = panel.TextureLayout().Add<LayoutPanel>(kLayouts, "layout_hh_new");
+  rank.SetAnchor({0, 0});
+  rank.SetPosition({0, 0});
+  rank.SetVisible(false);
+  rank_page_ = rank;
+  rank_list_ = rank.Place<ListView<HonorhallRankItemRender>>("ph_list");
+  for (int k = 0; k < kCells; ++k) {
+    BaseCell& cell = rank.Place<BaseCell>("ph_rank_item_" + std::to_string(k + 1));
+    cell.SetName("cell_rank_" + std::to_string(k + 1));
+    cell.SetScale(kCellScale);
+    rank_cells_[static_cast<size_t>(k)] = cell;
+  }
+}
+
+void HonorhallsFollow::DestroyTaskView() {
+  if (!IsBuilt()) return;
+  rank_list_ = {};
+  info_page_ = {};
+  rank_page_ = {};
+  info_tab_ = {};
+  rank_tab_ = {};
+  layer_cells_ = {};
+  rank_cells_ = {};
+  hide_step_.Reset();
+  if (PushButton* show = show_button_.Get()) show->RemoveFromParent();
+  show_button_ = {};
+  const bool in_slot = MainuiCtrl::GetPart<HonorhallsFollowPart>() != nullptr;
+  part_.Reset();
+  if (MainuiMultiLayout* panel = panel_.Get(); panel != nullptr && !in_slot) {
+    panel->RemoveFromParent();
+  }
+  panel_ = {};
+  tab_ = Tab::kInfo;
+}
+
+void HonorhallsFollow::SelectTab(Tab tab) {
+  if (!IsBuilt()) return;
+  tab_ = tab;
+  const bool info = tab == Tab::kInfo;
+  if (PushButton* button = info_tab_.Get())
+    button->SetPicture(CommonPicture(info ? kChosenTab : kOtherTab));
+  if (PushButton* button = rank_tab_.Get())
+    button->SetPicture(CommonPicture(info ? kOtherTab : kChosenTab));
+  if (LayoutPanel* page = info_page_.Get()) page->SetVisible(info);
+  if (LayoutPanel* page = rank_page_.Get()) page->SetVisible(!info);
+  if (info) {
+    FlushInfoList();
+  } else {
+    FlushRankList();
+  }
+}
+
+// The layers slide away; the panel hides and its button shows once they are gone.
+void HonorhallsFollow::OnClickHide() {
+  MainuiMultiLayout* panel = panel_.Get();
+  if (panel == nullptr) return;
+  for (Node* layer : {&panel->TextureLayout(), &panel->TextLayout(), &panel->EffectLayout()}) {
+    layer->StopAllActions();
+    layer->RunAction(actions::MoveTo(kSlideSeconds, {-Width, layer->Position().y}));
+  }
+  hide_step_ = GlobalTimerQuest::AddDelayTimer(
+      [this] {
+        if (PushButton* show = show_button_.Get()) show->SetVisible(true);
+        SetVisible(false);
+      },
+      kSlideSeconds);
+}
+
+void HonorhallsFollow::OnClickShow() {
+  MainuiMultiLayout* panel = panel_.Get();
+  if (panel == nullptr) return;
+  hide_step_.Reset();
+  if (PushButton* show = show_button_.Get()) show->SetVisible(false);
+  SetVisible(true);
+  for (Node* layer : {&panel->TextureLayout(), &panel->TextLayout(), &panel->EffectLayout()}) {
+    layer->StopAllActions();
+    layer->RunAction(actions::MoveTo(kSlideSeconds, {0, layer->Position().y}));
+  }
+}
+
+void HonorhallsFollow::SetVisible(bool visible) {
+  if (MainuiMultiLayout* panel = panel_.Get()) panel->SetVisible(visible);
+}
+
+bool HonorhallsFollow::GetVisible() const {
+  const MainuiMultiLayout* panel = panel_.Get();
+  return panel != nullptr && panel->IsVisible();
+}
+
+void HonorhallsFollow::FillCells(const std::array<Handle<BaseCell>, kCells>& cells,
+                                 const std::vector<ItemDataWrapper>& items) {
+  for (size_t k = 0; k < cells.size(); ++k) {
+    BaseCell* cell = cells[k].Get();
+    if (cell == nullptr) continue;
+    if (k < items.size()) {
+      cell->SetData(items[k]);
+    } else {
+      cell->ClearData();
+    }
+  }
+}
+
+void HonorhallsFollow::FlushInfoList() {
+  LayoutPanel* page = info_page_.Get();
+  if (page == nullptr) return;
+  const HonorhallRoleInfo& info = data_.GetRoleInfo();
+  const int layer = info.cur_layer + 1;
+  page->Text("label_cur_layer").Set(std::to_string(layer));
+  // Above the top layer the cells keep what they show.
+  if (layer <= data_.GetMaxLayer()) {
+    const std::vector<ItemDataWrapper>* reward = data_.GetRewardItem(layer);
+    FillCells(layer_cells_, reward != nullptr ? *reward : std::vector<ItemDataWrapper>{});
+  }
+  if (const std::vector<ItemDataWrapper>* reward = data_.GetRankRewardAuto(data_.SetRankNum())) {
+    FillCells(rank_cells_, *reward);
+  }
+  const int need = data_.GetUpLayerKills(layer);
+  Label& kills = page->Text("label_curlayer_kill");
+  kills.Set(std::to_string(info.cur_layer_kill_count) + " / " + std::to_string(need));
+  kills.SetColor(info.cur_layer_kill_count >= need ? COLOR3B::DARK_YELLOW : COLOR3B::RED);
+  page->Text("label_exp").Set(info.exp ? CommonDataManager::ConverExp(*info.exp) : "--");
+}
+
+void HonorhallsFollow::FlushRankList() {
+  if (ListView<HonorhallRankItemRender>* list = rank_list_.Get()) {
+    list->SetDataList(data_.GetRankInfo());
+  }
+}
+
+}  // namespace corvanth

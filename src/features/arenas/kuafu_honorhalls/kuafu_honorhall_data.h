@@ -1,0 +1,115 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "base/singleton.h"
+#include "features/events/bizuo/activity_hall_rows.h"
+#include "framework/tables/config_manager.h"
+#include "protocol/common_struct.h"
+#include "protocol/honour_hall.h"
+
+namespace corvanth {
+
+struct HonorhallOtherRow {
+  int fuhuo_count = 0;  // Revives granted.
+  int buy_fuhuo_cost = 0;
+  int add_guwu = 0;
+  int yb_guwu_cost = 0;
+  FIELDS(fuhuo_count, buy_fuhuo_cost, add_guwu, yb_guwu_cost)
+};
+
+// One layer; show_id is the server's layer plus 1.
+struct HonorhallLayerRow {
+  int show_id = 0;
+  int need_kill_count = 0;  // Kills on the layer that raise the player.
+  int next_jiangli_level = 0;
+  std::vector<ItemDataWrapper> reward;  // At most three, from 0.
+  FIELDS(show_id, need_kill_count, next_jiangli_level, reward)
+};
+
+// Positions min_pos to max_pos, from 1, both included.
+struct HonorhallRankRewardRow {
+  int min_pos = 0;
+  int max_pos = 0;
+  int show_id = 0;
+  std::vector<ItemDataWrapper> item_id;
+  FIELDS(min_pos, max_pos, show_id, item_id)
+};
+
+struct HonorhallTable {
+  static constexpr TableName kTable{"kuafu_rongyudiantang_auto"};
+  std::vector<HonorhallOtherRow> other;
+  std::vector<HonorhallLayerRow> show_cfg;
+  std::vector<HonorhallRankRewardRow> rank_reward_list;
+  FIELDS(other, show_cfg, rank_reward_list)
+};
+
+// The copy loaded at start-up: its layers carry no rewards and only its constants are read.
+struct HonorhallStartTable {
+  static constexpr TableName kTable{"kuafu_rongyudiantang_auto", TableFolder::kOlder};
+  std::vector<HonorhallOtherRow> other;
+  std::vector<HonorhallLayerRow> show_cfg;
+  FIELDS(other, show_cfg)
+};
+
+// The player's climb. Before the first report the player stands on the second layer.
+struct HonorhallRoleInfo {
+  int cur_layer = 1;  // From 0.
+  int cur_layer_kill_count = 0;
+  int immediate_realive_count = 0;
+  int kill_role_count = 0;
+  int total_kill_count = 0;
+  int64_t reward_cross_honor = 0;
+  std::optional<int64_t> exp;  // None before the first report.
+};
+
+// The honour hall's state as the servers report it, and its look-ups in the tower's table.
+class KuafuHonorhallData : public Singleton<KuafuHonorhallData> {
+ public:
+  static constexpr int RANK_LINE_COUNT = 6;
+  // Where the main role stands when the ranking lacks it.
+  static constexpr int kUnrankedPosition = 11;
+
+  KuafuHonorhallData();
+
+  // The first row of the daily work's activities of that type.
+  static const ActivityHallRow* GetKuaFuActivityCfg(int act_type);
+
+  void SetRoleInfo(const XiuluoTowerSelfInfo& info);
+  const HonorhallRoleInfo& GetRoleInfo() const { return role_info_; }
+  void SetAttrInfo(const SCCrossXiuluoTowerInfo& message) { attr_info_ = message; }
+  const SCCrossXiuluoTowerInfo& GetAttrInfo() const { return attr_info_; }
+  void SetRankInfo(const SCCrossXiuluoTowerRankInfo& message) { rank_ = message.rank; }
+  const std::vector<XiuluoTowerRankEntry>& GetRankInfo() const { return rank_; }
+
+  // Of the layer counted from 1; 0 for a layer the table lacks.
+  int GetUpLayerKills(int layer) const;
+  int GetMaxLayer() const;
+  // Null for a layer the table lacks.
+  const std::vector<ItemDataWrapper>* GetRewardItem(int layer) const;
+  // The main role's place in the ranking, from 1, found by its object id.
+  int SetRankNum() const;
+  // Null when no band holds the position.
+  const std::vector<ItemDataWrapper>* GetRankRewardAuto(int position) const;
+  // The next rewarded layer, or the words for the top.
+  std::string GetNextRewardLayer(int layer) const;
+  std::string GetReviveTxt() const;
+  std::vector<XiuluoTowerRankEntry> GetRankDataByPage(int page) const;
+  int GetRankDataMaxPage() const;
+  // The page that holds the main role, found by its name; 1 when it is not ranked.
+  int GetRoleRankPage() const;
+
+ private:
+  const HonorhallLayerRow* FindLayer(int layer) const;
+
+  HonorhallOtherRow other_;  // From the start-up copy.
+  HonorhallRoleInfo role_info_;
+  SCCrossXiuluoTowerInfo attr_info_;
+  std::vector<XiuluoTowerRankEntry> rank_;
+  Table<HonorhallTable> table_;
+};
+
+}  // namespace corvanth
