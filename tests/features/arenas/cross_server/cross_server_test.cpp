@@ -3,7 +3,7 @@
 
 #include "features/arenas/cross_server/cross_server_ctrl.h"
 #include "features/arenas/cross_server/cross_server_data.h"
-#include "features/arenas/kuafu_onevone/field_head_panel.h"
+#include "features/arenas/kuafu_onevone/kf_field_head_panel.h"
 #include "features/arenas/kuafu_onevone/kuafu_onevone_ctrl.h"
 #include "features/login/channels/agent_ms.h"
 #include "features/login/login_controller.h"
