@@ -3,6 +3,8 @@
 #include <cmath>
 
 #include "framework/game_net.h"
+#include "practice/features/world/inhabitants.h"
+#include "protocol/copy_fields.h"
 #include "protocol/fight.h"
 #include "protocol/scene.h"
 #include "protocol/scene_view.h"
@@ -24,15 +26,6 @@ constexpr int kHitPoints = 1'000'000;
 constexpr int kFirstMonsterId = 1001;
 constexpr int kMonsterKinds = 8;
 constexpr int kMonsterSkill = 10002;
-constexpr int kProfessions = 4;
-constexpr int kLooks =
-    4;  // Of bodies and weapons for each profession; of wings, mounts, followers.
-constexpr double kWingedShare = 0.5;
-constexpr double kMountedShare = 0.2;
-constexpr double kTitledShare = 0.3;
-constexpr int kFirstTitle = 1000;
-constexpr const char* kNames[] = {"Ash", "Briar", "Corin", "Dawn", "Elowen", "Fenwick", "Gale"};
-constexpr const char* kGuilds[] = {"Jade Hall", "Iron Oath", "Red Lotus"};
 
 void Deliver(MessageRef message) { GameNet::Instance().Deliver(message); }
 
@@ -41,9 +34,8 @@ TilePos PlaceOf(int obj_id) { return Scene::Instance().GetObjectByObjId(obj_id)-
 }  // namespace
 
 template <typename Announcement>
-Announcement Crowd::Newcomer(int prof) {
+Announcement Crowd::Newcomer(int prof, Announcement newcomer) {
   const TilePos place = AnyPlace();
-  Announcement newcomer;
   newcomer.obj_id = kFirstObjId + static_cast<int>(fighters_.size());
   newcomer.pos_x = place.x;
   newcomer.pos_y = place.y;
@@ -57,7 +49,7 @@ Announcement Crowd::Newcomer(int prof) {
 Crowd::Crowd() : middle_(Scene::Instance().GetMainRole().GetLogicPos()) {
   Scene::Instance().Shielding().LiftAppearLimit();
   for (int number = 0; number < kMonsters; ++number) {
-    auto monster = Newcomer<SCVisibleObjEnterMonster>(0);
+    auto monster = Newcomer(0, SCVisibleObjEnterMonster{});
     monster.monster_id = kFirstMonsterId + number % kMonsterKinds;
     Deliver(monster);
   }
@@ -67,20 +59,13 @@ void Crowd::GrowTo(int players) {
   while (std::ssize(fighters_) < kMonsters + players) AddPlayer();
 }
 
+// Dressed as the practice server dresses its bots, in the same mix of looks.
 void Crowd::AddPlayer() {
-  const int prof = random_.Int(1, kProfessions);
-  auto player = Newcomer<SCVisibleObjEnterRole>(prof);
-  player.prof = prof;
+  const int number = players_made_++;
+  RoleVo bot = practice::MakeBot(number);
+  bot.role_name = Format("%s %d", bot.role_name, number);
+  auto player = Newcomer(bot.prof, WithFieldsOf<SCVisibleObjEnterRole>(bot));
   player.role_id = player.obj_id;
-  player.role_name = Format("%s%d", random_.Pick(kNames), random_.Int(10, 99));
-  player.guild_id = random_.Int(1, std::ssize(kGuilds));
-  player.guild_name = kGuilds[player.guild_id - 1];
-  player.appearance.fashion_body = random_.Int(0, kLooks - 1);
-  player.appearance.fashion_wuqi = random_.Int(0, kLooks - 1);
-  player.soulboy_lt_id = random_.Int(1, kLooks);
-  if (random_.Chance(kWingedShare)) player.wing_appeid = random_.Int(1, kLooks);
-  if (random_.Chance(kMountedShare)) player.mount_appeid = random_.Int(1, kLooks);
-  if (random_.Chance(kTitledShare)) player.used_title_list[0] = kFirstTitle + random_.Int(0, 3);
   Deliver(player);
 }
 

@@ -8,7 +8,8 @@
 namespace corvanth::bench {
 
 // Plays the server's part for a battle around the main role, all of it in view: 100 monsters, and
-// players who each have a follower, a guild and a look of their own. Every second, each of them
+// players dressed in every look the game draws (mounts and two-rider mounts, wings, fashion, halos,
+// titles, followers, pets and spirits), each with a name of its own. Every second, each of them
 // runs somewhere or strikes.
 class Crowd {
  public:
@@ -25,8 +26,9 @@ class Crowd {
     int prof = 0;  // 0 for a monster.
   };
 
+  // Placed somewhere in view, sturdy and quick.
   template <typename Announcement>
-  Announcement Newcomer(int prof);
+  Announcement Newcomer(int prof, Announcement newcomer);
   void AddPlayer();
   void Run(const Fighter& fighter);
   void Strike(const Fighter& fighter);
@@ -36,6 +38,7 @@ class Crowd {
   TilePos middle_;
   std::vector<Fighter> fighters_;  // The monsters come first.
   size_t frame_ = 0;
+  int players_made_ = 0;
 };
 
 }  // namespace corvanth::bench

@@ -15,11 +15,17 @@ constexpr int kBotsInWilds = 2;
 constexpr int64_t kFirstBotRoleId = 9'000'000;
 constexpr int kFirstSpirit = 15001;
 constexpr int kMostGmBots = 1000;
+constexpr int kFirstHalo = 7311;
+constexpr int kHalos = 3;
+constexpr int kTreasures = 4;
+constexpr int kTwoRiderMount = 201;
 
 constexpr std::string_view kBotNames[] = {"Ashwing",  "Lotus Rain", "Ironbrook", "Wren",
                                           "Jadefire", "Mistral",    "Old Pine",  "Starling",
                                           "Vesper",   "Quill",      "Tidecaller"};
 constexpr std::string_view kGuildNames[] = {"Crane Hall", "", "Night Ferry"};
+
+}  // namespace
 
 RoleVo MakeBot(int number) {
   RoleVo bot;
@@ -38,6 +44,13 @@ RoleVo MakeBot(int number) {
   if (number % 3 == 1) bot.used_title_list[0] = 3000 + number / 3 % 6;
   if (number % 2 == 0) bot.wing_appeid = 1 + number / 2 % 5;
   if (number % 5 == 1) bot.mount_appeid = 1 + number / 5 % 5;
+  // A two-rider mount with its second seat free.
+  if (number % 10 == 6) {
+    bot.multi_mount_res_id = kTwoRiderMount;
+    bot.multi_mount_is_owner = 1;
+  }
+  if (number % 6 == 2) bot.appearance.fashion_guanghuan = kFirstHalo + number / 6 % kHalos;
+  if (number % 4 == 3) bot.fabao_appeid = 1 + number / 4 % kTreasures;
   if (number % 3 == 0) bot.soulboy_lt_id = bot.soulboy_lg_id = 1 + number / 3 % 3;
   if (number % 4 == 2) bot.xiao_gui_id = 1 + number / 4 % 2;
   if (bot.soulboy_lt_id > 0 && number % 2 == 1) bot.soulboy_ls_id = bot.lingtong_wing_id = 1;
@@ -53,8 +66,6 @@ RoleVo MakeBot(int number) {
   }
   return bot;
 }
-
-}  // namespace
 
 Inhabitants::Inhabitants(Server& server) : Feature(server) {
   scope_ += Use<World>().place_opened.Connect([this](Place& place) { Populate(place); });

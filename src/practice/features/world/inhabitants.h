@@ -4,6 +4,9 @@
 
 namespace corvanth::practice {
 
+// Another player, whose name and looks follow from its number: a mix of every look the game draws.
+RoleVo MakeBot(int number);
+
 // Fills each scene with its table's monsters and a few bots, and lets them wander.
 class Inhabitants : public Feature {
  public:
