@@ -1,5 +1,6 @@
 #include "features/arenas/field1v1/field1v1_ctrl.h"
 
+#include "base/maths.h"
 #include "base/timers.h"
 #include "features/arenas/field1v1/field1v1_ji_lu_view.h"
 #include "features/arenas/field1v1/field1v1_scene_logic.h"
@@ -135,7 +136,8 @@ void Field1v1Ctrl::OpenBuyDialog(std::unique_ptr<Alert>& dialog) {
 void Field1v1Ctrl::GouMaiTimes() {
   const std::optional<ChallengeFieldUserInfo>& info = data_.GetUserinfo();
   if (!info) return;
-  if (!VipPower::GetHasPower(VipPowerId::jingjichang_buy_times, true, info->buy_join_times + 1)) {
+  if (!VipPower::GetHasPower(VipPowerId::jingjichang_buy_times, true,
+                             ClampToInt(int64_t{info->buy_join_times} + 1))) {
     return;
   }
   OpenBuyDialog(alert_);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/maths.h"
 #include "framework/language.h"
 #include "framework/time_ctrl.h"
 #include "player/role/role_data.h"
@@ -71,12 +72,12 @@ int Field1v1Data::GetChallengeFieldBuyConsume() {
 int Field1v1Data::GetSumTiaoZhanNum() const {
   const ChallengeFieldOtherRow* other = GetChallengeFieldOtherCfg();
   const int free = other ? other->free_join_times : 0;
-  return free + (user_info_ ? user_info_->buy_join_times : 0);
+  return ClampToInt(int64_t{free} + (user_info_ ? user_info_->buy_join_times : 0));
 }
 
 int Field1v1Data::GetResidueTiaoZhanNum() const {
   if (!user_info_) return 0;
-  return GetSumTiaoZhanNum() - user_info_->join_times;
+  return ClampToInt(SaturatingSub(GetSumTiaoZhanNum(), user_info_->join_times));
 }
 
 int Field1v1Data::Get1v1DayRewardRemind() const {

@@ -22,7 +22,7 @@ constexpr int kNoteSize = 19;
 // Positions show counted from 1.
 std::string Field1v1JiLuItem::Sentence(const ChallengeFieldReport& report) {
   const std::string name = EscapeMarkup(report.target_name);
-  const int new_place = report.new_rankpos + 1;
+  const int64_t new_place = int64_t{report.new_rankpos} + 1;
   if (report.is_win == 1) {
     if (report.is_sponsor != 1) return Lang("Field1v1", "TiaoZhanTip4", name, new_place);
     if (report.new_rankpos != report.old_rankpos) {
@@ -97,7 +97,7 @@ void Field1v1ViewShengWang::OnFlush(const FlushRequests&, int) {
   Rich("rich_text2")
       .Set(
           Format("<font color='#ffd36b' size='%d'>%s</font>", kNoteSize, Lang("Field1v1", "Tip3")));
-  Rich("rich_rank").Set(Lang("Field1v1", "ShengWangTip1", info->rank_pos + 1));
+  Rich("rich_rank").Set(Lang("Field1v1", "ShengWangTip1", int64_t{info->rank_pos} + 1));
 }
 
 void Field1v1ViewShengWang::ReleaseCallBack() {

@@ -4,6 +4,7 @@
 
 #include "base/count_down_manager.h"
 #include "base/format.h"
+#include "base/maths.h"
 #include "engine/nodes/animate_sprite.h"
 #include "features/arenas/field1v1/field1v1_ctrl.h"
 #include "features/common/roles/role_display.h"
@@ -259,9 +260,9 @@ void Field1v1TiaoZhanView::OnFlush(const FlushRequests&, int) {
 
 void Field1v1TiaoZhanView::RedrawBuyEffect() {
   const std::optional<ChallengeFieldUserInfo>& info = data_.GetUserinfo();
-  const bool wanted =
-      data_.GetResidueTiaoZhanNum() <= 0 &&
-      VipPower::GetHasPower(VipPowerId::arena_buy_times, false, info->buy_join_times + 1);
+  const bool wanted = data_.GetResidueTiaoZhanNum() <= 0 &&
+                      VipPower::GetHasPower(VipPowerId::arena_buy_times, false,
+                                            ClampToInt(int64_t{info->buy_join_times} + 1));
   if (wanted && !buy_effect_) {
     AnimateSprite& effect =
         GetNode("btn_zhenjia")

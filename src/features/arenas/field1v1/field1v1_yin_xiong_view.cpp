@@ -253,7 +253,7 @@ void Field1v1RewardInfoItem::OnFlush() {
   const auto place = [](int pos) { return Lang("GuildAnswer", "AnswerPlace", pos + 1); };
   std::string text;
   if (GetData().is_last) {
-    text = Lang("Answer", "AnswerRank", row.min_rank_pos + 1);
+    text = Lang("Answer", "AnswerRank", int64_t{row.min_rank_pos} + 1);
   } else if (row.min_rank_pos == row.max_rank_pos) {
     text = place(row.min_rank_pos);
   } else {

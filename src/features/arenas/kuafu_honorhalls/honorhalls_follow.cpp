@@ -43,7 +43,7 @@ void HonorhallRankItemRender::OnFlush() {
   Text("lbl_name").Set(RoleData::ParseCrossServerUserName(entry.user_name));
   Text("lbl_time")
       .Set(entry.finish_time > 0 ? TimeUtil::FormatSecond2MS(entry.finish_time)
-                                 : Lang("Honorhalls", "Layer", entry.max_layer + 1));
+                                 : Lang("Honorhalls", "Layer", int64_t{entry.max_layer} + 1));
 }
 
 HonorhallsFollowPart::HonorhallsFollowPart()
@@ -231,7 +231,7 @@ void HonorhallsFollow::FlushInfoList() {
   LayoutPanel* page = info_page_.Get();
   if (page == nullptr) return;
   const HonorhallRoleInfo& info = data_.GetRoleInfo();
-  const int layer = info.cur_layer + 1;
+  const int64_t layer = int64_t{info.cur_layer} + 1;
   page->Text("label_cur_layer").Set(std::to_string(layer));
   // Above the top layer the cells keep what they show.
   if (layer <= data_.GetMaxLayer()) {

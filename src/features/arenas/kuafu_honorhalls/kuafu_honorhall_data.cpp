@@ -81,8 +81,8 @@ std::string KuafuHonorhallData::GetNextRewardLayer(int layer) const {
 }
 
 std::string KuafuHonorhallData::GetReviveTxt() const {
-  const int left =
-      other_.fuhuo_count + attr_info_.buy_realive_count - role_info_.immediate_realive_count;
+  const int64_t left = int64_t{other_.fuhuo_count} + attr_info_.buy_realive_count -
+                       role_info_.immediate_realive_count;
   return Lang("Honorhalls", "FuhuoTips8", left);
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/maths.h"
 #include "features/dungeons/hall/fu_ben_panel_ctrl.h"
 #include "features/dungeons/hall/fuben_tab_type.h"
 #include "features/dungeons/runtime/fu_ben_ctrl.h"
@@ -249,13 +250,13 @@ void DefenseFbCtrl::OpenTaFangBuy() { tafang_buy_->Open(); }
 void DefenseFbCtrl::OpenTaFangSweepMsg() { tafang_saodang_->Open(); }
 
 int DefenseFbCtrl::EntriesToday() const {
-  return data_.GetDefenseTowerOtherCfg().enter_free_times +
-         DayCounterData::Instance().GetDayCount(DAYCOUNT_ID_BUILD_TOWER_FB_BUY_TIMES);
+  return ClampToInt(int64_t{data_.GetDefenseTowerOtherCfg().enter_free_times} +
+                    DayCounterData::Instance().GetDayCount(DAYCOUNT_ID_BUILD_TOWER_FB_BUY_TIMES));
 }
 
 int DefenseFbCtrl::EntriesLeft() const {
-  return EntriesToday() -
-         DayCounterData::Instance().GetDayCount(DAYCOUNT_ID_BUILD_TOWER_FB_ENTER_TIMES);
+  return ClampToInt(SaturatingSub(EntriesToday(), DayCounterData::Instance().GetDayCount(
+                                                      DAYCOUNT_ID_BUILD_TOWER_FB_ENTER_TIMES)));
 }
 
 const VipRightRow& DefenseFbCtrl::GetVipBuyTfCountCfg() {

@@ -70,7 +70,7 @@ void DefenseFbView::ShowIndexCallBack(int) {
 void DefenseFbView::OnFlush(const FlushRequests&, int) {
   const std::optional<BuildTowerFbInfo>& info = data_.GetBuildTowerFBSceneLogicInfo();
   if (!info) return;
-  Text("lbl_wave").Set(Format("%d", std::max(info->cur_wave, 0) + 1));
+  Text("lbl_wave").Set(Format("%d", std::max<int64_t>(info->cur_wave, 0) + 1));
   Text("lbl_douhun").Set(Format("%d", info->douhun));
   Text("lbl_exp").Set(CommonDataManager::ConverExp(info->exp));
   Text("lbl_escape").Set(Format("%d", info->escape_monster_count));

@@ -325,10 +325,10 @@ bool EquipmentData::GetEquipJinglianUpLevel(int index) const {
   if (!stuffs || !state || state->first >= GetStoneRefineMaxLevel()) return false;
   const StoneRefineRow* row = GetStoneRefineByLevel(state->first);
   if (!row) return false;
-  const int64_t needed = row->consume_refine_val - state->second;
+  const int64_t needed = SaturatingSub(row->consume_refine_val, state->second);
   int64_t gathered = 0;
   for (const auto& [seq, stuff] : *stuffs) {
-    gathered += BagCount(stuff->stuff_id) * stuff->add_refine;
+    gathered += int64_t{BagCount(stuff->stuff_id)} * stuff->add_refine;
     if (gathered >= needed) return true;
   }
   return false;

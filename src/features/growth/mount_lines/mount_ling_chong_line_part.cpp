@@ -5,6 +5,7 @@
 
 #include "base/event_bus.h"
 #include "base/format.h"
+#include "base/maths.h"
 #include "base/timers.h"
 #include "features/growth/mount_lines/mount_ling_chong_ctrl.h"
 #include "features/growth/mount_lines/one_key_purchase.h"
@@ -137,7 +138,7 @@ void MountLingChongLinePart::Flush() {
 // bag's items would fill the star.
 void MountLingChongLinePart::FlushRemind(const MountLineRecord& record) {
   const MountLineStarRow* row = data_.GetBaseUpstarCfgByLevel(line_, record.star_level);
-  if (!data_.GetBaseUpstarCfgByLevel(line_, record.star_level + 1)) {
+  if (!data_.GetBaseUpstarCfgByLevel(line_, ClampToInt(int64_t{record.star_level} + 1))) {
     nodes_.Show(member_.remind, false);
     StopUpstar();
     nodes_.Button(member_.button).SetEnabled(false);
@@ -197,8 +198,8 @@ void MountLingChongLinePart::FlushLingchongPart(const MountLineRecord& record) {
     level_bar_->SetPercent(kFullBar, true);
   }
   if (record.uplevel_exp_val > old_uplevel_exp_val_) {
-    SysMsgCtrl::FloatingText(*level_bar_,
-                             Format("+%d", record.uplevel_exp_val - old_uplevel_exp_val_));
+    SysMsgCtrl::FloatingText(
+        *level_bar_, Format("+%d", SaturatingSub(record.uplevel_exp_val, old_uplevel_exp_val_)));
   }
   old_uplevel_exp_val_ = record.uplevel_exp_val;
   if (record.level > old_lingchong_level_) {
@@ -212,7 +213,7 @@ void MountLingChongLinePart::FlushLingchongPart(const MountLineRecord& record) {
   old_lingchong_level_ = record.level;
   nodes_.Text("lbl_lingchong_now_level").Set(Format("LV.%d", record.level));
   nodes_.Text("lbl_lingchong_next_level")
-      .Set(at_top ? std::string("Max") : Format("LV.%d", record.level + 1));
+      .Set(at_top ? std::string("Max") : Format("LV.%d", int64_t{record.level} + 1));
   nodes_.Button("btn_lingchong_devour").SetEnabled(!at_top);
   nodes_.Show("img_lingchong_devour_remind", !at_top && data_.GetLingChongDevourRemind() > 0);
   FlushRemind(record);

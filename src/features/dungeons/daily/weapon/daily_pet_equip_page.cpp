@@ -65,8 +65,9 @@ void PetEqSectionItem::OnTap() {
 void PetEqSectionItem::OnFlush() {
   if (!HasData()) return;
   const WeaponFbLevel& level = GetData();
-  Image("img_section").SetPicture(ResPath::GetDaily(Format("peteq_fb_icon%d", level.chapter + 1)));
-  Text("lbl_section_num").Set(Format("%d", level.level + 1));
+  Image("img_section")
+      .SetPicture(ResPath::GetDaily(Format("peteq_fb_icon%d", int64_t{level.chapter} + 1)));
+  Text("lbl_section_num").Set(Format("%d", int64_t{level.level} + 1));
   for (int star = 1; star <= kStarsOfLevel; ++star) {
     Image(Format("img_star_%d", star)).SetTint(level.star < star ? kGrey : COLOR3B::WHITE);
   }
