@@ -38,8 +38,7 @@ struct Cross1vNRewardRow {
   int reward_end_cross_honor = 500;
   ItemDataWrapper reward_1vn{.item_id = 22000, .num = 1, .is_bind = 1};
   ItemDataWrapper reward_end{.item_id = 22000, .num = 1, .is_bind = 1};
-  FIELDS(max1vN, max_round, reward_1vn_cross_honor, reward_end_cross_honor, reward_1vn,
-         reward_end)
+  FIELDS(max1vN, max_round, reward_1vn_cross_honor, reward_end_cross_honor, reward_1vn, reward_end)
 };
 
 // From this place to the one before the next row's; the last row is for taking part.

@@ -214,7 +214,8 @@ void KFOneVsNSportFisish::OpenCallBack() {
 
 void KFOneVsNSportFisish::ShowIndexCallBack(int) {
   if (!end_data_) return;
-  Rich("rich_tips_1").Set(HtmlTool::GetHtml(EscapeMarkup(end_data_->tip1), COLOR3B::WHITE, kTipFont));
+  Rich("rich_tips_1")
+      .Set(HtmlTool::GetHtml(EscapeMarkup(end_data_->tip1), COLOR3B::WHITE, kTipFont));
   if (AnimateSprite* figure = figure_.Get()) {
     const int effect = kFigureEffectBase + RoleData::BaseProf() - 1;
     figure->Play(ResPath::GetEffectAnimPath(effect),

@@ -26,15 +26,20 @@ constexpr float kFromTop = 225;
 // A capture bar is drawn only with more than this many seconds left.
 constexpr double kLeastCaptureSeconds = 1;
 constexpr double kFull = 100;
+constexpr float kCaptureBarHeight = 12;
 
-std::string Numbered(const char* name, int stronghold) {
-  return Format("%s%d", name, stronghold);
-}
+std::string Numbered(const char* name, int stronghold) { return Format("%s%d", name, stronghold); }
 
 const char* StrongholdPicture(int owner) {
   if (owner == KF3V3_SIDE::SIDE_0) return "kf_jing_1";
   if (owner == KF3V3_SIDE::SIDE_1) return "kf_jing_2";
   return "kf_jing_0";
+}
+
+// The capture bar's fill, by the side taking the stronghold.
+const char* CaptureFill(int side) {
+  return side == KF3V3_SIDE::SIDE_0 ? "res/xui/common/progress_red.png"
+                                    : "res/xui/common/progress_blue.png";
 }
 
 const CrossMultiuserStronghold* Entry(const KuafuPVPData& data, int stronghold) {
@@ -59,10 +64,10 @@ void KfPVPInfo::Init(MainuiMultiLayout& root) {
   part_ = Hud::AddPart<KfPVPInfoPart>({.slot = HudSlot::kSceneFollow});
   MainuiMultiLayout* placed = MainuiCtrl::GetPart<KfPVPInfoPart>();
   const float height = HandleRenderUnit().GetHeight();
-  MainuiMultiLayout& panel =
-      placed != nullptr ? *placed
-                        : MainuiMultiLayout::CreateMultiLayout({0, height - kFromTop}, {0, 1},
-                                                               {Width, Height}, root);
+  MainuiMultiLayout& panel = placed != nullptr
+                                 ? *placed
+                                 : MainuiMultiLayout::CreateMultiLayout(
+                                       {0, height - kFromTop}, {0, 1}, {Width, Height}, root);
   panel_ = panel;
   rest_x_ = panel.Position().x;
   LayoutPanel& content = panel.TextureLayout().Add<LayoutPanel>(kLayouts, "layout_kf3v3_warinfo");
@@ -89,8 +94,12 @@ void KfPVPInfo::Init(MainuiMultiLayout& root) {
 
 void KfPVPInfo::LoadStep() {
   LayoutPanel& content = *content_;
-  content.Place<ProgressBar>("ph_prog_red", "progress_red").SetName("prog9_red");
-  content.Place<ProgressBar>("ph_prog_blue", "progress_blue").SetName("prog9_blue");
+  ProgressBar& red = content.Place<ProgressBar>("ph_prog_red", "progress_red");
+  red.SetName("prog9_red");
+  score_bars_[0] = red;
+  ProgressBar& blue = content.Place<ProgressBar>("ph_prog_blue", "progress_blue");
+  blue.SetName("prog9_blue");
+  score_bars_[1] = blue;
   for (int stronghold = 1; stronghold <= kStrongholds; ++stronghold) {
     content.Show(Numbered("img_camp_", stronghold), false);
     content.OnClick(Numbered("img_gem", stronghold),
@@ -112,14 +121,12 @@ void KfPVPInfo::OpenStep() {
   CountDownManager::RemoveCountDown(kCountDownKey);
   content->Text("label_war_time").Set(TimeUtil::FormatSecond2HMS(left - 1));
   count_down_ = CountDownManager::AddCountDown(
-      kCountDownKey, {.total_time = left,
-                      .interval = 1,
-                      .on_update = [this](double elapsed, double total) {
-                        LayoutPanel* shown = content_.Get();
-                        if (shown == nullptr || total - elapsed <= 0) return;
-                        shown->Text("label_war_time")
-                            .Set(TimeUtil::FormatSecond2HMS(total - elapsed));
-                      }});
+      kCountDownKey,
+      {.total_time = left, .interval = 1, .on_update = [this](double elapsed, double total) {
+         LayoutPanel* shown = content_.Get();
+         if (shown == nullptr || total - elapsed <= 0) return;
+         shown->Text("label_war_time").Set(TimeUtil::FormatSecond2HMS(total - elapsed));
+       }});
 }
 
 void KfPVPInfo::Flush() {
@@ -149,8 +156,7 @@ void KfPVPInfo::FlushCaptureBar(int stronghold) {
   if (entry == nullptr) return;
   Handle<ProgressBar>& bar = capture_bars_[static_cast<size_t>(stronghold - 1)];
   const double left = static_cast<double>(entry->cur_gather_end_time) - TimeCtrl::GetServerTime();
-  const bool capturing =
-      entry->cur_gather_side != KF3V3_SIDE::NONE && left > kLeastCaptureSeconds;
+  const bool capturing = entry->cur_gather_side != KF3V3_SIDE::NONE && left > kLeastCaptureSeconds;
   if (!capturing) {
     if (bar) {
       bar->SetPercent(0);
@@ -158,13 +164,15 @@ void KfPVPInfo::FlushCaptureBar(int stronghold) {
     }
     return;
   }
-  const std::string picture = ResPath::GetKf3V3(StrongholdPicture(entry->cur_gather_side));
+  const std::string picture = CaptureFill(entry->cur_gather_side);
   if (!bar) {
     LayoutPanel& content = *content_;
     Node& gem = content.GetNode(Numbered("img_gem", stronghold));
     ProgressBar& made = gem.Parent()->Add<ProgressBar>();
-    made.SetContentSize(gem.ContentSize());
-    made.SetPosition(gem.Position());
+    made.SetContentSize({gem.ContentSize().width, kCaptureBarHeight});
+    made.SetAnchor({0.5, 0.5});
+    const Rect under = gem.BoundsInParent();
+    made.SetPosition({under.x + under.width / 2, under.y});
     made.SetZOrder(gem.ZOrder() + 1);
     made.SetName(Numbered("bar_capture_", stronghold));
     made.SetFillPicture(picture);
@@ -198,8 +206,8 @@ void KfPVPInfo::FlushScores() {
   const int blue = ScoreAt(data_, 1);
   content.Text("label_war_red_score").Set(Format("%d/%d", red, kFullScore));
   content.Text("label_war_blue_score").Set(Format("%d/%d", blue, kFullScore));
-  content.Get<ProgressBar>("prog9_red").SetPercent(kFull * red / kFullScore);
-  content.Get<ProgressBar>("prog9_blue").SetPercent(kFull * blue / kFullScore);
+  if (ProgressBar* bar = score_bars_[0].Get()) bar->SetPercent(kFull * red / kFullScore);
+  if (ProgressBar* bar = score_bars_[1].Get()) bar->SetPercent(kFull * blue / kFullScore);
 }
 
 ProgressBar* KfPVPInfo::CaptureBar(int stronghold) const {
@@ -275,6 +283,7 @@ void KfPVPInfo::DestroyTaskView() {
   panel_ = {};
   content_ = {};
   restore_ = {};
+  score_bars_ = {};
 }
 
 }  // namespace corvanth

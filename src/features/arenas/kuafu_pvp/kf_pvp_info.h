@@ -52,6 +52,10 @@ class KfPVPInfo {
   LayoutPanel* Content() const { return content_.Get(); }
   MainuiMultiLayout* Panel() const { return panel_.Get(); }
   ProgressBar* CaptureBar(int stronghold) const;
+  // 0 red, 1 blue.
+  const ProgressBar* ScoreBar(int side) const {
+    return score_bars_.at(static_cast<size_t>(side)).Get();
+  }
   bool IsRestoreShown() const;
 
   void OnClickLeft();
@@ -72,6 +76,7 @@ class KfPVPInfo {
   Handle<LayoutPanel> content_;
   Handle<PushButton> restore_;
   std::array<Handle<ProgressBar>, kStrongholds> capture_bars_;
+  std::array<Handle<ProgressBar>, 2> score_bars_;  // Red, then blue.
   float rest_x_ = 0;
   Token part_;
   Token count_down_;

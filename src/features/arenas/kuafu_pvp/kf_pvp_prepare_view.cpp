@@ -80,11 +80,10 @@ void KfPVPPrepareView::StartCountDown() {
   CountDownManager::RemoveCountDown(kCountDownKey);
   ShowSeconds(left - 1);
   count_down_ = CountDownManager::AddCountDown(
-      kCountDownKey, {.total_time = left,
-                      .interval = 1,
-                      .on_update = [this](double elapsed, double total) {
-                        if (total - elapsed > 0) ShowSeconds(total - elapsed);
-                      }});
+      kCountDownKey,
+      {.total_time = left, .interval = 1, .on_update = [this](double elapsed, double total) {
+         if (total - elapsed > 0) ShowSeconds(total - elapsed);
+       }});
 }
 
 void KfPVPPrepareView::RemovePortraits() {

@@ -12,10 +12,10 @@
 #include "framework/language.h"
 #include "player/activity/activity_seams.h"
 #include "player/day_counter/day_counter_ctrl.h"
+#include "player/unlock/fun_open.h"
 #include "protocol/activity_type.h"
 #include "ui/controls/alert.h"
 #include "ui/windows/tour.h"
-#include "player/unlock/fun_open.h"
 #include "world/actors/main_role.h"
 #include "world/logic/scene_logic.h"
 #include "world/objects/gather.h"
@@ -49,7 +49,8 @@ KuafuPVPCtrl::KuafuPVPCtrl()
   RegisterProtocol<CSCrossMultiuserChallengeGetBaseSelfSideInfo>();
   RegisterProtocol<CSCrossMultiuserChallengeFetchDaycountReward>();
   RegisterProtocol<CSCheckMultiuserChallengeHasMatch>();
-  scope_ += GlobalEventSystem::Bind(ObjectEventType::OBJ_CREATE, [this](SceneObj* obj) { OnObjCreate(obj); });
+  scope_ += GlobalEventSystem::Bind(ObjectEventType::OBJ_CREATE,
+                                    [this](SceneObj* obj) { OnObjCreate(obj); });
   scope_ += DayCounterCtrl::WatchCounter(DAYCOUNT_ID_CROSS_MULTIUSER_CHALLENGE_DAYCOUNT_REWARD,
                                          [this](int value) { data_.SetKF3v3DayCount(value); });
   scope_ += SceneLogic::Register<KfPVPSceneLogic>(SceneType::Kf_PVP);
@@ -79,12 +80,12 @@ void KuafuPVPCtrl::RegisterTour() {
         OpenInfoView();
       },
       0, [this] { CloseInfoView(); });
-  scope_ += FunOpen::Instance().RegisterRoute(
-      KfPVPInfo::kRoute, [this](std::optional<int>, const RouteParams&) {
-        KfPVPSamples::Fight(data_);
-        CloseInfoView();
-        OpenInfoView();
-      });
+  scope_ += FunOpen::Instance().RegisterRoute(KfPVPInfo::kRoute,
+                                              [this](std::optional<int>, const RouteParams&) {
+                                                KfPVPSamples::Fight(data_);
+                                                CloseInfoView();
+                                                OpenInfoView();
+                                              });
 }
 
 void KuafuPVPCtrl::Open() { view_->Open(); }

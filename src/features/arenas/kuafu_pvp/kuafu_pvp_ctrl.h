@@ -46,7 +46,8 @@ class KuafuPVPCtrl : public BaseController, public Singleton<KuafuPVPCtrl> {
   void OnCrossMultiuserChallengeSelfActicityInfo(
       const SCCrossMultiuserChallengeSelfActicityInfo& message);
   void OnMultiuserChallengeHasMatchNotice(const SCMultiuserChallengeHasMatchNotice& message);
-  void OnCrossMultiuserChallengeMatchingState(const SCCrossMultiuserChallengeMatchingState& message);
+  void OnCrossMultiuserChallengeMatchingState(
+      const SCCrossMultiuserChallengeMatchingState& message);
   void OnCrossMultiuserChallengeBaseSelfSideInfo(
       const SCCrossMultiuserChallengeBaseSelfSideInfo& message);
   void OnCrossMultiuserChallengeSelfInfoRefresh(

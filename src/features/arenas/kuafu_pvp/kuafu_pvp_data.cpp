@@ -24,10 +24,9 @@ void KuafuPVPData::RebuildMatesFromMatching() {
 
 void KuafuPVPData::AddTeamMate(const CrossMultiuserMatchUser& entry) {
   if (mates_list_.size() >= kMaxMates) return;
-  const bool listed = std::any_of(mates_list_.begin(), mates_list_.end(),
-                                  [&](const CrossMultiuserMate& mate) {
-                                    return mate.uid == entry.role_id;
-                                  });
+  const bool listed =
+      std::any_of(mates_list_.begin(), mates_list_.end(),
+                  [&](const CrossMultiuserMate& mate) { return mate.uid == entry.role_id; });
   if (listed) return;
   mates_list_.push_back({.uid = entry.role_id,
                          .user_name = entry.role_name,
@@ -43,10 +42,8 @@ void KuafuPVPData::AddTeamMate(const CrossMultiuserMatchUser& entry) {
 }
 
 void KuafuPVPData::SetRoleInfo(const SCCrossMultiuserChallengeSelfInfoRefresh& info) {
-  role_info_ = {.self_side = info.self_side,
-                .kills = info.kills,
-                .assist = info.assist,
-                .dead = info.dead};
+  role_info_ = {
+      .self_side = info.self_side, .kills = info.kills, .assist = info.assist, .dead = info.dead};
 }
 
 void KuafuPVPData::SetStrongHoldInfo(const SCCrossMultiuserChallengeMatchInfoRefresh& info) {
@@ -99,8 +96,8 @@ const KuafuTvtJoinTimesRow* KuafuPVPData::GetJoinTimesReward(int count) const {
   const auto table = ConfigManager::GetAutoConfig<KuafuTvtTable>();
   if (!table || table->join_times_reward.empty()) return nullptr;
   for (const KuafuTvtJoinTimesRow& row : table->join_times_reward) {
-    const bool next_due = reward_daycount_ && row.jion_times <= count &&
-                          row.seq + 1 == *reward_daycount_;
+    const bool next_due =
+        reward_daycount_ && row.jion_times <= count && row.seq + 1 == *reward_daycount_;
     if (next_due || count < row.jion_times) return &row;
   }
   return &table->join_times_reward.back();

@@ -111,9 +111,9 @@ void KuafuPVPView::FlushReward() {
   Text("lbl_jion_times").Set(Format("%d/%d", today, need_join_times_));
   const Color color = today < kDailyMatches ? kShortOfMatches : kEnoughMatches;
   Rich("rich_pass_count")
-      .Set(HtmlTool::GetHtml(Lang("KuafuPVP", "RewardfinishTips", HexOf(color), today,
-                                  kDailyMatches),
-                             COLOR3B::WHITE, kPromptFont));
+      .Set(HtmlTool::GetHtml(
+          Lang("KuafuPVP", "RewardfinishTips", HexOf(color), today, kDailyMatches), COLOR3B::WHITE,
+          kPromptFont));
   FlushRewardEffect(today);
 }
 
@@ -121,11 +121,13 @@ void KuafuPVPView::FlushRewardEffect(int today) {
   const bool reached = today >= need_join_times_;
   if (reached && !reward_effect_) {
     Node& button = GetNode("btn_get_reward");
-    AnimateSprite& effect = GetNode("layout_3v3").Add<AnimateSprite>(
-        ResPath::GetEffectAnimPath(kRewardEffect),
-        AnimOptions{.frame_interval = kRewardEffectFrame});
+    AnimateSprite& effect =
+        GetNode("layout_3v3")
+            .Add<AnimateSprite>(ResPath::GetEffectAnimPath(kRewardEffect),
+                                AnimOptions{.frame_interval = kRewardEffectFrame});
     const Vec2 centre = button.Parent()->ConvertToScreen(button.Position());
-    effect.SetPosition(GetNode("layout_3v3").ConvertFromScreen(centre) + Vec2{0, kRewardEffectAbove});
+    effect.SetPosition(GetNode("layout_3v3").ConvertFromScreen(centre) +
+                       Vec2{0, kRewardEffectAbove});
     effect.SetScale(kRewardEffectScale);
     effect.SetZOrder(button.ZOrder() + 1);
     effect.SetName("img_reward_effect");
@@ -162,7 +164,8 @@ void KuafuPVPView::UpdataActState() {
     case ACTIVITY_STATUS::OPEN:
     case ACTIVITY_STATUS::STANDY:
       Text("lbl_act_state")
-          .Set(Lang("Activity", act_state_ == ACTIVITY_STATUS::OPEN ? "KaiQiZhong" : "ZhunBeiZhong"));
+          .Set(Lang("Activity",
+                    act_state_ == ACTIVITY_STATUS::OPEN ? "KaiQiZhong" : "ZhunBeiZhong"));
       Show("lbl_act_time", true);
       ActivityCountDownTimer(status->next_time.value_or(0));
       break;
@@ -186,15 +189,15 @@ void KuafuPVPView::ActivityCountDownTimer(int64_t end_time) {
   CountDownManager::RemoveCountDown(kOpenTimerKey);
   Text("lbl_act_time").Set(TimeUtil::FormatSecond2HMS(left - 1));
   open_timer_ = CountDownManager::AddCountDown(
-      kOpenTimerKey,
-      {.total_time = left,
-       .interval = 1,
-       .on_update =
-           [this](double elapsed, double total) {
-             const double remaining = total - elapsed;
-             if (remaining > 0) Text("lbl_act_time").Set(TimeUtil::FormatSecond2HMS(remaining));
-           },
-       .on_complete = [this] { OnActivityCountDownEnd(); }});
+      kOpenTimerKey, {.total_time = left,
+                      .interval = 1,
+                      .on_update =
+                          [this](double elapsed, double total) {
+                            const double remaining = total - elapsed;
+                            if (remaining > 0)
+                              Text("lbl_act_time").Set(TimeUtil::FormatSecond2HMS(remaining));
+                          },
+                      .on_complete = [this] { OnActivityCountDownEnd(); }});
 }
 
 // A preparation that runs out opens the activity on screen, though the button waits for the
@@ -229,7 +232,8 @@ void KuafuPVPView::MatchingHandler() {
     std::string lines;
     for (const CrossMultiuserMate& mate : mates) {
       if (mate.uid == RoleData::Vo().role_id) continue;
-      lines += Format("    %s %d%s\n", EscapeMarkup(mate.user_name), mate.level, Lang("Common", "Ji"));
+      lines +=
+          Format("    %s %d%s\n", EscapeMarkup(mate.user_name), mate.level, Lang("Common", "Ji"));
     }
     match_dialog_->SetLableString(Lang("KuafuPVP", "TeamMatch", lines));
   } else {
