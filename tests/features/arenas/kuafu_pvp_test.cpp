@@ -3,9 +3,12 @@
 
 #include "features/arenas/kuafu_pvp/kf_pvp_info.h"
 #include "features/arenas/kuafu_pvp/kuafu_pvp_ctrl.h"
+#include "features/arenas/kuafu_pvp/kuafu_pvp_view.h"
 #include "framework/constants/colors.h"
 #include "framework/language.h"
 #include "player/activity/activity_seams.h"
+#include "player/role/role_data.h"
+#include "protocol/activity.h"
 #include "protocol/activity_type.h"
 #include "protocol/kuafu_3v3.h"
 #include "support/scene_fixture.h"
@@ -16,6 +19,8 @@ namespace {
 
 class KuafuPVPTest : public SceneTest {
  protected:
+  static constexpr int kClashGrounds = 5100;
+
   void SetUp() override {
     SceneTest::SetUp();
     EnterScene();
@@ -141,6 +146,28 @@ TEST_F(KuafuPVPTest, TheFightPanelShowsScoresAndGoesWithoutTrace) {
   info.DestroyTaskView();
   EXPECT_FALSE(info.IsBuilt());
   EXPECT_FALSE(IsShown("label_war_red_score"));
+}
+
+// The window first loaded on the clash grounds still matches once the player is home again, and
+// the team dialog shows a mate's name as it stands.
+TEST_F(KuafuPVPTest, TheMatchButtonAsksWhereThePlayerIsAtTheTap) {
+  Push(SCActivityStatus{.activity_type = ACTIVITY_TYPE::KF_PVP,
+                        .status = static_cast<int>(ACTIVITY_STATUS::OPEN)});
+  EnterScene(kClashGrounds);
+  KuafuPVPCtrl::Instance().Open();
+  Step();
+  Tap("KuafuPVPView/btn_matching");
+  EXPECT_FALSE(IsShown("Alert"));
+  KuafuPVPCtrl::Instance().View().Close();
+  EnterScene();
+  PushMatching(3, {User(RoleData::Vo().role_id), {.role_id = 42, .role_name = "Vex{b;x}"}});
+  KuafuPVPCtrl::Instance().Open();
+  Step();
+  Tap("KuafuPVPView/btn_matching");
+  ASSERT_TRUE(IsShown("Alert"));
+  EXPECT_TRUE(Shows("Vex{b;x}"));
+  Tap("Alert/btn_ok");
+  EXPECT_EQ(Sent().Count<CSCrossMultiuserChallengeMatchgingReq>(), 1);
 }
 
 }  // namespace
