@@ -15,6 +15,8 @@ namespace {
 
 // The id that the cross server goes by.
 constexpr int kCrossServerId = 2001;
+// The pond of the fishing.
+constexpr int kFishingPond = 5701;
 
 // The guild hunting ground's zones, as far as the hop needs them: where each one lies.
 struct HopLieKunZone {
@@ -85,6 +87,7 @@ class CrossServer : public Feature {
   }
 
   std::optional<int> GroundOf(const Hop& hop) const {
+    if (hop.activity_type == ACTIVITY_TYPE::kf_FISHING) return kFishingPond;
     if (hop.activity_type != ACTIVITY_TYPE::KF_LIEKUN) return std::nullopt;
     for (const HopLieKunZone& row : Table<HopLieKunTable>().zone) {
       if (row.zone == hop.param) return row.scene_id;
