@@ -171,9 +171,9 @@ TEST_F(FishingTest, AStealRunsTheBarOrOffersAPurchaseOrRefuses) {
     EXPECT_EQ(IsShown("FishProgressBar"), c.bar) << c.made;
     EXPECT_EQ(IsShown("Alert") && Shows(Lang("Fishing", "BuyTouCount", 10)), c.buy) << c.made;
     EXPECT_EQ(Shows(Lang("Fishing", "StealTip4")), c.used_up) << c.made;
-    Wait(3);
-    Play("key escape");
-    Wait(3);
+    Wait(FishingCtrl::kStealSeconds + 0.5);
+    if (IsShown("Alert")) Tap("Alert/btn_cancel");
+    Step();
   }
   const std::vector<CSFishingStealReq> steals = Sent().All<CSFishingStealReq>();
   ASSERT_EQ(steals.size(), 1U);
@@ -356,18 +356,18 @@ TEST_F(FishingTest, ResultsFillTheirPanelsAndAutomaticFishingAnswersThem) {
   Push(SCFishingEventBigFish{.owner_uid = 555});
   Step(2);
   EXPECT_TRUE(Panels().IsShown(Panel::kLegendary));
-  EXPECT_TRUE(Shows(Lang("Fishing", "HelpCountDown", 6)) ||
-              Shows(Lang("Fishing", "HelpCountDown", 5)));
+  Wait(1.1);
+  EXPECT_TRUE(Shows(Lang("Fishing", "HelpCountDown", 5)));
   Push(SCFishingCheckEventResult{.event_type = FISHING_LEGENDARY_FISH, .param1 = 7, .param2 = 1});
   Step(2);
   EXPECT_FALSE(Panels().IsShown(Panel::kLegendary));
   EXPECT_TRUE(Panels().IsShown(Panel::kTrophy));
   EXPECT_TRUE(Shows("Sea Horse"));
   Tap("FishingView/btn_get");
-  Push(SCFishingCheckEventResult{.event_type = FISHING_FISH_HOOK_UP, .param1 = 0});
   SCFishingUserInfo fish = At(FISHING_STATUS_PULLED, kAuto);
   fish.is_fish_event = 1;
   PushUser(fish);
+  Push(SCFishingCheckEventResult{.event_type = FISHING_FISH_HOOK_UP, .param1 = 0});
   Step(2);
   EXPECT_TRUE(Shows(Lang("Fishing", "HookNoFish")));
   Sent().Clear();
@@ -393,7 +393,7 @@ TEST_F(FishingTest, TheOilKeepsItsButtonOffUntilTheNextReportAfterItEnds) {
   info.special_status_oil_end_timestamp = static_cast<int64_t>(TimeCtrl::GetServerTime()) + 3;
   PushUser(info);
   PushUser(info);
-  const auto& oil = dynamic_cast<const PushButton&>(*FindNode("FishingView/btn_trick_2"));
+  const PushButton& oil = FishingCtrl::Instance().View().Button("btn_trick_2");
   EXPECT_FALSE(oil.IsEnabled());
   Wait(4);
   EXPECT_FALSE(oil.IsEnabled());

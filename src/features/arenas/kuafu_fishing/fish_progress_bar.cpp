@@ -38,7 +38,7 @@ void FishProgressBar::LoadCallBack(int, int loaded_times) {
   Sprite& track = root.Add<Sprite>(ResPath::GetCommon("prog_122"), kTrack);
   track.SetAnchor({0.5F, 0.5F});
   track.SetPosition(middle);
-  ProgressBar& bar = root.Add<ProgressBar>("gather_progress");
+  ProgressBar& bar = root.Add<ProgressBar>();
   bar.SetFillPicture(ResPath::GetMainui("gather_progress"));
   bar.SetFrame({{middle.x - kBar.width / 2, middle.y - kBar.height / 2}, kBar});
   bar.SetTailEffect(kTailEffect);

@@ -2,6 +2,7 @@
 
 #include "base/count_down_manager.h"
 #include "base/format.h"
+#include "base/maths.h"
 #include "base/timers.h"
 #include "engine/nodes/sprite.h"
 #include "features/arenas/kuafu_fishing/fishing_ctrl.h"
@@ -23,6 +24,7 @@ constexpr int kPictureDepth = 10;
 constexpr int kDotDepth = 100;
 constexpr Vec2 kChestNudge{0, 10};
 constexpr Vec2 kFisherNudge{100, 0};
+constexpr double kTickTolerance = 0.05;
 
 const char* NodeOf(Panel panel) {
   switch (panel) {
@@ -44,6 +46,9 @@ const char* NodeOf(Panel panel) {
 
 constexpr Panel kAllPanels[] = {Panel::kTricks, Panel::kTrickReward,  Panel::kTrophy,
                                 Panel::kChest,  Panel::kFisherRobber, Panel::kLegendary};
+
+// A tick comes a hair after its second, so what is left is rounded up past a small tolerance.
+int WholeSecondsLeft(double remaining) { return CeilToInt(remaining - kTickTolerance); }
 
 std::string FishPicture(int fish_type) { return ResPath::GetFishing(Format("fish_%d", fish_type)); }
 
@@ -221,7 +226,7 @@ void FishingPanels::FlushLegendaryFishPanel() {
        .on_update =
            [this, seconds](double elapsed, double) {
              if (!view_.IsOpen()) return;
-             const int left = static_cast<int>(seconds - elapsed);
+             const int left = WholeSecondsLeft(seconds - elapsed);
              if (left > 0) {
                view_.Text("label_legendary_count_down").Set(Lang("Fishing", "HelpCountDown", left));
              }

@@ -60,7 +60,7 @@ constexpr double kPondSpeed = 100;
 constexpr float kRodScale = 0.5F;
 constexpr int kCastEffect = 3501;
 constexpr int kPullEffect = 3500;
-constexpr int kHookEffect = 3200;
+constexpr int kHookEffect = 3201;
 constexpr double kHookFrameSeconds = 0.15;
 constexpr int kBubbleEffect = 3110;
 constexpr Vec2 kBubbles[] = {{400, 20}, {700, 20}};
@@ -74,6 +74,8 @@ constexpr float kChatWiderThanBackground = 170;
 constexpr Vec2 kChatMoreAt{20, 10};
 constexpr float kVoiceRightOfBackground = 10;
 constexpr float kActEndFont = 26;
+// A tick comes a hair after its second; what is left is rounded up past this.
+constexpr double kTickTolerance = 0.05;
 
 bool IsActivityOpen() {
   const std::optional<ActivityStatus> status =
@@ -198,10 +200,8 @@ void FishingView::CreateRod() {
 }
 
 void FishingView::CreateRoleShows() {
-  const LayoutRef figure = Template("ph_role_show_item");
   for (int i = 0; i < kRoleShows; ++i) {
     auto& show = Place<FishingRoleShowItemRender>(Format("ph_role_item_%d", i + 1));
-    show.SetUiConfig(figure);
     show.SetZOrder(kFigureDepth);
     show.SetImgScaleX(i + 1);
     show.ClearData();
@@ -447,7 +447,7 @@ void FishingView::FlushCountDown() {
 
 void FishingView::UpdateCountDownTime() {
   if (!IsOpen()) return;
-  const int left = static_cast<int>(CountDownManager::GetRemainTime(kDragCountDown));
+  const int left = CeilToInt(CountDownManager::GetRemainTime(kDragCountDown) - kTickTolerance);
   if (left <= 0) return;
   Text("label_drag_countdown").Set(Lang("Fishing", "DragCountDown", left));
   Text("label_legendary_count_down").Set(Lang("Fishing", "HelpCountDown", left));
