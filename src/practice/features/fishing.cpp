@@ -184,7 +184,10 @@ class Fishing : public Feature {
   }
 
   void OnOpera(Player& player, const CSFishingOperaReq& request) {
-    if (!InPond(player)) return player.Refuse("You are not at the pond.");
+    if (request.opera_type == FISHING_OPERA_REQ_TYPE_RANK_INFO) return SendRank(player);
+    if (request.opera_type == FISHING_OPERA_REQ_TYPE_RAND_USER) return SendAnglers(player);
+    const bool stops = request.opera_type == FISHING_OPERA_REQ_TYPE_STOP_FISHING;
+    if (!InPond(player)) return stops ? void() : player.Refuse("You are not at the pond.");
     FishingRun& run = Run(player);
     switch (request.opera_type) {
       case FISHING_OPERA_REQ_TYPE_START_FISHING:

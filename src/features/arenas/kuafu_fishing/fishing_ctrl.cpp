@@ -1,5 +1,6 @@
 #include "features/arenas/kuafu_fishing/fishing_ctrl.h"
 
+#include "base/timers.h"
 #include "features/arenas/kuafu_fishing/fish_progress_bar.h"
 #include "features/arenas/kuafu_fishing/fishing_log_view.h"
 #include "features/arenas/kuafu_fishing/fishing_rank_panel_view.h"
@@ -23,6 +24,7 @@ namespace {
 
 constexpr std::string_view kStartButton = "btn_start_fishing";
 constexpr int kStartButtonOrder = 5;
+constexpr double kTourOpenSeconds = 1;
 
 // A steal dialog whose cancel button tries again on the remembered target.
 std::unique_ptr<Alert> MakeStealResultAlert(std::function<void()> again) {
@@ -70,7 +72,6 @@ void FishingCtrl::PlugIn() {
   scope_ += Hud::AddIcon({.name = kStartButton,
                           .area = HudIconArea::kSide,
                           .order = kStartButtonOrder,
-                          .picture = "res/xui/fishing/btn_start_fishing.png",
                           .on_click = [this] { StartFishing(); },
                           .shown_if =
                               [this] {
@@ -78,7 +79,18 @@ void FishingCtrl::PlugIn() {
                                        !data_.GetFishingState();
                               }});
   scope_ += Tour::Add(*entry_view_, [this] { EntryOpen(); });
-  scope_ += Tour::Add(*view_, [this] { Open(); });
+  // Outside the activity the pond's window closes itself, so the tour opens the activity first.
+  scope_ += Tour::Add(
+      *view_,
+      [this] {
+        SysMsgCtrl::SendGmCommand("fishing", "open");
+        tour_open_ = GlobalTimerQuest::AddDelayTimer([this] { Open(); }, kTourOpenSeconds);
+      },
+      kTourOpenSeconds * 2);
+  scope_ += Tour::Add(*rank_view_, [this] {
+    rank_view_->Open();
+    rank_view_->ToggleRank();
+  });
   scope_ += Tour::Add(*rank_panel_view_, [this] { OpenRankPanelView(); });
   scope_ += Tour::Add(*log_view_, [this] { log_view_->Open(); });
   scope_ += Tour::Add(*progress_bar_, [this] {

@@ -75,6 +75,7 @@ class FishingCtrl : public BaseController, public Singleton<FishingCtrl> {
   std::unique_ptr<Alert> failed_alert_;
   int64_t last_steal_uuid_ = 0;
   int buy_price_ = 0;
+  Token tour_open_;
 };
 
 REGISTER_CONTROLLER(FishingCtrl);

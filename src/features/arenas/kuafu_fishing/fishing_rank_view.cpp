@@ -3,6 +3,7 @@
 #include "base/format.h"
 #include "engine/actions/actions.h"
 #include "engine/nodes/animate_sprite.h"
+#include "engine/nodes/sprite.h"
 #include "features/arenas/kuafu_fishing/fishing_ctrl.h"
 #include "framework/constants/frame_time.h"
 #include "framework/resources/res_path.h"
@@ -19,19 +20,24 @@ constexpr float kAboveBottom = 230;
 
 }  // namespace
 
-void FishingRankItem::CreateChild() {
-  if (GetIndex() > kMedals) return;
-  Sprite& medal =
-      GetNode("label_rank").Add<Sprite>(ResPath::GetRankResPath(Format("rank_%d", GetIndex())));
-  medal.SetName("img_medal");
-  medal.SetAnchor({0.5F, 0.5F});
-  medal.SetPosition(kMedalAt);
-}
-
+// Rows are reused, so the medal follows the row's place at each redraw.
 void FishingRankItem::OnFlush() {
   if (!HasData()) return;
   const FishingRankRow& row = GetData();
-  Text("label_rank").Set(GetIndex() <= kMedals ? "" : Format("%d", GetIndex()));
+  const bool has_medal = GetIndex() >= 1 && GetIndex() <= kMedals;
+  Node& rank = GetNode("label_rank");
+  auto* medal = dynamic_cast<Sprite*>(rank.FindByName("img_medal"));
+  if (medal == nullptr && has_medal) {
+    medal = &rank.Add<Sprite>();
+    medal->SetName("img_medal");
+    medal->SetAnchor({0.5F, 0.5F});
+    medal->SetPosition(kMedalAt);
+  }
+  if (medal != nullptr) {
+    medal->SetVisible(has_medal);
+    if (has_medal) medal->SetPicture(ResPath::GetRankResPath(Format("rank_%d", GetIndex())));
+  }
+  Text("label_rank").Set(has_medal ? "" : Format("%d", GetIndex()));
   Text("label_name").Set(row.name);
   Text("label_score").Set(Format("%d", row.total_score));
 }

@@ -13,7 +13,6 @@ class AnimateSprite;
 // A line of the score ranking; the first three wear medals.
 class FishingRankItem : public BaseRender<FishingRankRow> {
  protected:
-  void CreateChild() override;
   void OnFlush() override;
   Node* CreateSelectEffect() override { return nullptr; }
 };

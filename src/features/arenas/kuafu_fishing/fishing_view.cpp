@@ -46,6 +46,8 @@ namespace {
 
 using Panel = FishingPanels::Panel;
 
+// The pond and its panels are laid out on the screen it was designed for.
+constexpr Size kDesignScreen{1334, 768};
 constexpr Size kPond{1560, 200};
 constexpr Vec2 kPondAt{0, 50};
 constexpr int kPondDepth = 10;
@@ -69,9 +71,9 @@ constexpr double kWobbleSeconds = 0.1;
 constexpr float kRestingDegrees = 15;
 constexpr int kChatLines = 2;
 constexpr float kChatFont = 22;
-constexpr Vec2 kChatAt{10, 80};
-constexpr float kChatWiderThanBackground = 170;
-constexpr Vec2 kChatMoreAt{20, 10};
+constexpr Vec2 kChatAt{20, 80};
+constexpr float kChatMargin = 10;
+constexpr Vec2 kChatMoreAt{20, 60};
 constexpr float kVoiceRightOfBackground = 10;
 constexpr float kActEndFont = 26;
 // A tick comes a hair after its second; what is left is rounded up past this.
@@ -99,6 +101,7 @@ FishingView::FishingView(FishingData& data)
                                    {"act_fishing_ui_cfg", "layout_fishing_talk_tip"},
                                    {"act_fishing_ui_cfg", "layout_operate_area"},
                                    {"act_fishing_ui_cfg", "layout_fishing_log"}},
+                    .size = kDesignScreen,
                     .texture_path_list = {"res/xui/fishing.png"},
                     .is_modal = true,
                     .is_async_load = false}),
@@ -217,8 +220,11 @@ void FishingView::CreateList() {
 
 void FishingView::CreateTalkWindow() {
   Node& main = GetNode("layout_mian");
+  // The strip spans the chat's background, less a margin on each side.
   const Node& background = GetNode("img9_world_chat_bg");
-  const float width = background.Position().x + kChatWiderThanBackground;
+  const float right =
+      background.Position().x + (1 - background.Anchor().x) * background.ContentSize().width;
+  const float width = right - kChatAt.x - kChatMargin;
   auto text = std::make_unique<RichText>("", Theme::Font("rich"));
   text->SetName("rich_world_chat");
   text->SetMaxLines(kChatLines);
