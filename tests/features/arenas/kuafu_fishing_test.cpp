@@ -327,9 +327,10 @@ TEST_F(FishingTest, OtherPlayersNamesEnterTheStripTheNewsAndTheTipAsTheyAre) {
   GlobalEventSystem::Fire(MainUIEventType::CHAT_CHANGE, ChatLine(line));
   Step(2);
   EXPECT_NE(TextOf("FishingView/rich_world_chat").find(name), std::string::npos);
-  EXPECT_NE(TextOf("FishingView/ph_news").find(name), std::string::npos);
-  Tap("FishingView/layout_open_info");
   EXPECT_NE(TextOf("FishingView/lbl_fishing_talk_txt").find(name), std::string::npos);
+  Tap("FishingView/layout_open_info");
+  EXPECT_FALSE(IsShown("FishingView/layout_fishing_talk_tip"));
+  EXPECT_NE(TextOf("FishingView/ph_news").find(name), std::string::npos);
 }
 
 TEST_F(FishingTest, ChatFasterThanAFifthOfASecondShowsTheFirstAndThenOnlyTheNewest) {

@@ -252,7 +252,13 @@ void FishingView::BindControls() {
 
 // ---- Life ------------------------------------------------------------------------------------
 
-void FishingView::ShowIndexCallBack(int) { FlushBait(); }
+// The catch starts folded away; the talk tip stands in for it once there is news.
+void FishingView::ShowIndexCallBack(int) {
+  Show("layout_fishing_log", false);
+  Show("layout_fishing_talk_tip", false);
+  FlushTalkTip();
+  FlushBait();
+}
 
 // The rank poll and the chat run only while the window is open, so nothing asks for rankings
 // after the player has gone home.
