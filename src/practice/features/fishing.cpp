@@ -118,6 +118,8 @@ class Fishing : public Feature {
   }
 
   void OnEnter(Player& player) override {
+    if (!InPond(player)) return;
+    // The pond hands out its baits to whoever first arrives there.
     FishingState& state = player.State<FishingState>();
     if (state.given_baits == 0) {
       state.given_baits = 1;
@@ -126,7 +128,6 @@ class Fishing : public Feature {
         Use<Bag>().Give(player, kBaits[i], counts[i], PUT_REASON_TYPE::PUT_REASON_NO_NOTICE);
       }
     }
-    if (!InPond(player)) return;
     SendUser(player);
     player.Send(SCFishingScoreInfo{.fishing_score = ScoreOf(state)});
   }
