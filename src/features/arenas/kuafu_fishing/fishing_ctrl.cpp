@@ -25,6 +25,7 @@ namespace {
 constexpr std::string_view kStartButton = "btn_start_fishing";
 constexpr int kStartButtonOrder = 5;
 constexpr double kTourOpenSeconds = 1;
+constexpr double kTourBarSeconds = 60;
 
 // A steal dialog whose cancel button tries again on the remembered target.
 std::unique_ptr<Alert> MakeStealResultAlert(std::function<void()> again) {
@@ -95,7 +96,8 @@ void FishingCtrl::PlugIn() {
   scope_ += Tour::Add(*log_view_, [this] { log_view_->Open(); });
   scope_ += Tour::Add(*progress_bar_, [this] {
     progress_bar_->Open();
-    progress_bar_->SetFishingData(kStealSeconds, 0);
+    // Slow enough that the tour's picture never sends a steal.
+    progress_bar_->SetFishingData(kTourBarSeconds, 0);
   });
 }
 
