@@ -1,0 +1,55 @@
+#include "features/arenas/kuafu_fishing/bait_select_item_render.h"
+
+#include "base/format.h"
+#include "base/maths.h"
+#include "features/arenas/kuafu_fishing/fishing_ctrl.h"
+#include "features/common/tips/tips_ctrl.h"
+#include "framework/language.h"
+#include "player/items/item_data.h"
+#include "player/shop/shop_ctrl.h"
+
+namespace corvanth {
+namespace {
+
+constexpr int kBuyCount = 1;
+
+}  // namespace
+
+void BaitSelectItemRender::CreateChild() {
+  Show("btn_buy_bait", GetIndex() != 1);
+  OnClick("btn_buy_bait", [this] { OnClickBuyBait(); });
+  OnClick("btn_check", [this] { OnClickCheck(); });
+}
+
+void BaitSelectItemRender::OnFlush() {
+  if (!HasData()) return;
+  const FishingBaitInfo& bait = GetData();
+  hook_flag_ = bait.hook_flag;
+  Show("btn_buy_bait", GetIndex() != 1);
+  Show("img_hook", hook_flag_);
+  Text("label_bait_type").Set(LangAt("Fishing", "BaitType", bait.bait_type));
+  Text("label_bait_num").Set(Format("%d", bait.bait_num));
+  Show("img_yuer_bg", bait.bait_num <= 0 && hook_flag_);
+}
+
+// The row at this row's own place in the bait table.
+void BaitSelectItemRender::OnClickBuyBait() const {
+  const FishBaitRow* row = At(FishingData::Instance().GetBaitCfg(), GetIndex() - 1);
+  if (row == nullptr || ItemData::GetItemConfig(row->item_id) == nullptr) return;
+  const int item_id = row->item_id;
+  TipsCtrl::OpenItem({.item_id = item_id, .num = kBuyCount}, ItemTip::FROM_NORMAL,
+                     {{.btn_text = Lang("Fishing", "Buy"),
+                       .callback = [item_id] { ShopCtrl::SendShopBuy(item_id, kBuyCount); },
+                       .name = "btn_buy"}});
+}
+
+// A tick on an empty bait selects it too: the tip then says that it is out.
+void BaitSelectItemRender::OnClickCheck() {
+  if (!HasData()) return;
+  hook_flag_ = !hook_flag_;
+  Show("img_hook", hook_flag_);
+  FishingData::Instance().SetBaitSelectFlag(GetData().bait_type, hook_flag_);
+  FishingCtrl::Instance().ChangeBait();
+}
+
+}  // namespace corvanth

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "features/arenas/kuafu_fishing/fishing_data.h"
+#include "ui/lists/base_render.h"
+
+namespace corvanth {
+
+// A bait of the bait list: its name, its count, its tick, and a buy button past the first.
+class BaitSelectItemRender : public BaseRender<FishingBaitInfo> {
+ protected:
+  void CreateChild() override;
+  void OnFlush() override;
+  Node* CreateSelectEffect() override { return nullptr; }
+
+ private:
+  void OnClickBuyBait() const;
+  void OnClickCheck();
+
+  bool hook_flag_ = false;
+};
+
+}  // namespace corvanth

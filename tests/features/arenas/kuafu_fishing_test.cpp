@@ -1,0 +1,434 @@
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "base/event_bus.h"
+#include "features/arenas/kuafu_fishing/fishing_ctrl.h"
+#include "features/arenas/kuafu_fishing/fishing_panels.h"
+#include "features/arenas/kuafu_fishing/fishing_rank_panel_view.h"
+#include "features/arenas/kuafu_fishing/fishing_view.h"
+#include "features/social/chat/chat_msg_info.h"
+#include "framework/language.h"
+#include "framework/time_ctrl.h"
+#include "player/role/role_data.h"
+#include "protocol/activity.h"
+#include "protocol/activity_type.h"
+#include "protocol/cross_server.h"
+#include "protocol/fishing.h"
+#include "protocol/knapsack.h"
+#include "protocol/role.h"
+#include "support/scene_fixture.h"
+#include "ui/text/rich_text.h"
+
+namespace corvanth {
+namespace {
+
+using Panel = FishingPanels::Panel;
+
+constexpr int kBaitItems[] = {26930, 26931, 26932};
+
+class FishingTest : public SceneTest {
+ protected:
+  void SetUp() override {
+    SceneTest::SetUp();
+    RoleData::Instance().SetMainRoleVoValue(&RoleVo::role_id, kMainRoleId);
+    Baits(5, 0, 0);
+    SetActivity(ACTIVITY_STATUS::OPEN);
+  }
+
+  void Baits(int ordinary, int fine, int golden) {
+    std::map<int, ItemDataWrapper> grids;
+    const int counts[] = {ordinary, fine, golden};
+    for (int i = 0; i < 3; ++i) {
+      if (counts[i] > 0) grids[i] = {.item_id = kBaitItems[i], .num = counts[i], .index = i};
+    }
+    Push(SCKnapsackInfoAck{40, 40, grids});
+  }
+
+  void SetActivity(ACTIVITY_STATUS status) {
+    Push(SCActivityStatus{
+        .activity_type = ACTIVITY_TYPE::kf_FISHING,
+        .status = static_cast<int>(status),
+        .next_status_switch_time = static_cast<int64_t>(TimeCtrl::GetServerTime()) + 1800});
+  }
+
+  void PushUser(SCFishingUserInfo info) {
+    Push(info);
+    Step();
+  }
+
+  static SCFishingUserInfo At(int status, int flags = 0) {
+    return {.fishing_status = status, .special_status_flag = flags, .least_count_cfg_index = 1};
+  }
+
+  static constexpr int kAuto = 1 << SPECIAL_STATUS_AUTO_FISHING;
+
+  void OpenPond() {
+    FishingCtrl::Instance().Open();
+    Step(2);
+  }
+
+  std::vector<CSFishingOperaReq> Requests(int opera_type) {
+    std::vector<CSFishingOperaReq> found;
+    for (const CSFishingOperaReq& request : Sent().All<CSFishingOperaReq>()) {
+      if (request.opera_type == opera_type) found.push_back(request);
+    }
+    return found;
+  }
+
+  static FishingData& Data() { return FishingCtrl::Instance().Data(); }
+  static FishingPanels& Panels() { return *FishingCtrl::Instance().View().Panels(); }
+};
+
+// ---- The model -------------------------------------------------------------------------------
+
+TEST_F(FishingTest, AFreshModelFishesByHandWithTheOrdinaryBaitAndTheSecondTargets) {
+  EXPECT_EQ(Data().GetAutoFishFlag(), 0);
+  EXPECT_EQ(Data().GetSelectedBait(), 0);
+  EXPECT_EQ(Data().GetBaitNum(), 5);
+  EXPECT_EQ(Data().GetStealFishCount(), 0);
+  const std::vector<FishInfoEntry> all = Data().GetAllFishInfo();
+  ASSERT_EQ(all.size(), 1U);
+  EXPECT_EQ(all[0].least_count_cfg_index, 1);
+  const FishTally tally = Data().Tally(all[0]);
+  std::vector<int> targets;
+  for (const FishTallyLine& line : tally.lines) targets.push_back(line.target);
+  EXPECT_EQ(targets, (std::vector<int>{18, 8, 8, 7, 7, 3, 0}));
+  EXPECT_EQ(tally.score, 0);
+  EXPECT_EQ(Data().GetBuyCountGold(3), std::nullopt);
+}
+
+TEST_F(FishingTest, BaitsAreChosenOneAtATimeAndAutomaticFishingMovesOnToABaitInStock) {
+  Baits(0, 0, 3);
+  Data().SetBaitSelectFlag(1, true);
+  EXPECT_EQ(Data().GetSelectedBait(), 1) << "by hand the ticked bait stands, stock or not";
+  EXPECT_EQ(Data().GetBaitNum(), 0);
+  PushUser(At(FISHING_STATUS_WAITING, kAuto));
+  EXPECT_EQ(Data().GetSelectedBait(), 2);
+  EXPECT_TRUE(Data().GetBaitSelectFlag().at(2));
+  EXPECT_FALSE(Data().GetBaitSelectFlag().at(1));
+  PushUser(At(FISHING_STATUS_WAITING));
+  Data().SetBaitSelectFlag(2, false);
+  EXPECT_EQ(Data().GetSelectedBait(), std::nullopt);
+  EXPECT_EQ(Data().GetBaitNum(), 0);
+}
+
+TEST_F(FishingTest, EveryTargetReachedDoublesTheScore) {
+  const struct {
+    std::vector<int> caught;
+    int64_t score;
+  } cases[] = {{{15, 12, 8, 6, 6, 4, 0}, 2 * (450 + 600 + 640 + 720 + 1200 + 2000)},
+               {{14, 12, 8, 6, 6, 4, 0}, 420 + 600 + 640 + 720 + 1200 + 2000},
+               {{15, 12, 8, 6, 6, 4}, 2 * (450 + 600 + 640 + 720 + 1200 + 2000)}};
+  for (const auto& c : cases) {
+    const FishTally tally = Data().Tally({.least_count_cfg_index = 0, .fish_num_list = c.caught});
+    EXPECT_EQ(tally.score, c.score) << c.caught[0];
+  }
+}
+
+TEST_F(FishingTest, CatchesGoToTheRoleOrItsSlotAndStrangersAreIgnored) {
+  SCFishingUserInfo info = At(FISHING_STATUS_CAST);
+  info.steal_fish_count = 3;
+  PushUser(info);
+  Push(SCFishingTeamMemberInfo{.member_uid_1 = 11,
+                               .fish_num_list_1 = {1},
+                               .member_uid_3 = 33,
+                               .least_count_cfg_index_3 = 2});
+  Push(SCFishingFishInfo{.uid = kMainRoleId, .least_count_cfg_index = 2, .fish_num_list = {4, 4}});
+  Push(SCFishingFishInfo{.uid = 33, .least_count_cfg_index = 0, .fish_num_list = {9}});
+  Push(SCFishingFishInfo{.uid = 99, .least_count_cfg_index = 0, .fish_num_list = {7}});
+  const std::vector<FishInfoEntry> all = Data().GetAllFishInfo();
+  ASSERT_EQ(all.size(), 3U);
+  EXPECT_EQ(all[0].least_count_cfg_index, 2);
+  EXPECT_EQ(all[0].fish_num_list, (std::vector<int>{4, 4}));
+  EXPECT_EQ(all[1].role_id, 11);
+  EXPECT_EQ(all[2].role_id, 33);
+  EXPECT_EQ(all[2].fish_num_list, std::vector<int>{9});
+  EXPECT_EQ(Data().GetStealFishCount(), 3);
+  EXPECT_EQ(Data().GetFishingUserInfo().fishing_status, FISHING_STATUS_CAST);
+}
+
+// ---- Steals ----------------------------------------------------------------------------------
+
+TEST_F(FishingTest, AStealRunsTheBarOrOffersAPurchaseOrRefuses) {
+  const struct {
+    int made;
+    int bought;
+    bool bar;
+    bool buy;
+    bool used_up;
+  } cases[] = {{4, 0, true, false, false},
+               {5, 0, false, true, false},
+               {8, 3, false, false, false},
+               {10, 3, false, false, true}};
+  for (const auto& c : cases) {
+    SCFishingUserInfo info = At(FISHING_STATUS_WAITING);
+    info.steal_fish_count = c.made;
+    info.buy_steal_count = c.bought;
+    PushUser(info);
+    FishingCtrl::Instance().OnStealFishReqResult(77);
+    Step(2);
+    EXPECT_EQ(IsShown("FishProgressBar"), c.bar) << c.made;
+    EXPECT_EQ(IsShown("Alert") && Shows(Lang("Fishing", "BuyTouCount", 10)), c.buy) << c.made;
+    EXPECT_EQ(Shows(Lang("Fishing", "StealTip4")), c.used_up) << c.made;
+    Wait(FishingCtrl::kStealSeconds + 0.5);
+    if (IsShown("Alert")) Tap("Alert/btn_cancel");
+    Step();
+  }
+  const std::vector<CSFishingStealReq> steals = Sent().All<CSFishingStealReq>();
+  ASSERT_EQ(steals.size(), 1U);
+  EXPECT_EQ(steals[0].target_uuid, 77);
+}
+
+TEST_F(FishingTest, ABoughtStealNeedsTheGoldAndGoesOutBeforeTheSteal) {
+  SCFishingUserInfo info = At(FISHING_STATUS_WAITING);
+  info.steal_fish_count = 5;
+  PushUser(info);
+  FishingCtrl::Instance().OnStealFishReqResult(42);
+  Step(2);
+  Tap("Alert/btn_ok");
+  Step();
+  EXPECT_TRUE(Shows(Lang("Common", "NoEnoughGold")));
+  EXPECT_TRUE(Requests(FISHING_OPERA_REQ_TYPE_BUY_STEAL_COUNT).empty());
+  Push(SCMoneyChange{.gold = 100});
+  FishingCtrl::Instance().OnStealFishReqResult(42);
+  Step(2);
+  Tap("Alert/btn_ok");
+  Wait(FishingCtrl::kStealSeconds + 0.5);
+  EXPECT_EQ(Requests(FISHING_OPERA_REQ_TYPE_BUY_STEAL_COUNT).size(), 1U);
+  ASSERT_EQ(Sent().Count<CSFishingStealReq>(), 1);
+  const std::vector<MessageType> types = Sent().Types();
+  const auto buy = std::find(types.begin(), types.end(), CSFishingOperaReq::kType);
+  const auto steal = std::find(types.begin(), types.end(), CSFishingStealReq::kType);
+  EXPECT_LT(buy - types.begin(), steal - types.begin());
+}
+
+TEST_F(FishingTest, AStealOfAFishWithoutARowNamesNoFishRatherThanTheLastOne) {
+  Push(SCFishingStealResult{.is_succ = 1, .fish_type = 4});
+  Step(2);
+  EXPECT_TRUE(Shows(Lang("Fishing", "StealTip3", "Tuna")));
+  Play("key escape");
+  Wait(1);
+  Push(SCFishingStealResult{.is_succ = 1, .fish_type = 42});
+  Step(2);
+  EXPECT_FALSE(Shows(Lang("Fishing", "StealTip3", "Tuna")));
+  EXPECT_TRUE(Shows(Lang("Fishing", "StealTip3", "")));
+}
+
+// ---- The window ------------------------------------------------------------------------------
+
+TEST_F(FishingTest, TheOperateControlCastsWaitsAndPullsByTheStatus) {
+  OpenPond();
+  Sent().Clear();
+  Tap("FishingView/layout_operate");
+  EXPECT_TRUE(Sent().All<CSFishingOperaReq>().empty()) << "no status yet";
+  PushUser(At(FISHING_STATUS_WAITING));
+  Tap("FishingView/layout_operate");
+  ASSERT_EQ(Requests(FISHING_OPERA_REQ_TYPE_CASTING_RODS).size(), 1U);
+  EXPECT_EQ(Requests(FISHING_OPERA_REQ_TYPE_CASTING_RODS)[0].param1, 0);
+  PushUser(At(FISHING_STATUS_CAST));
+  Tap("FishingView/layout_operate");
+  EXPECT_TRUE(Shows(Lang("Fishing", "BePatient")));
+  PushUser(At(FISHING_STATUS_HOOKED));
+  Tap("FishingView/layout_operate");
+  Tap("FishingView/layout_operate");
+  EXPECT_EQ(Requests(FISHING_OPERA_REQ_TYPE_PULL_RODS).size(), 2U);
+  Baits(0, 0, 0);
+  Tap("FishingView/layout_operate");
+  EXPECT_TRUE(Shows(Lang("Fishing", "NoBait")));
+  EXPECT_EQ(Requests(FISHING_OPERA_REQ_TYPE_PULL_RODS).size(), 2U);
+}
+
+// Declining the fee leaves the pending result as it was.
+TEST_F(FishingTest, StartingAutomaticFishingConfirmsAPendingResultOnlyWithTheRealStart) {
+  OpenPond();
+  PushUser(At(FISHING_STATUS_PULLED));
+  Push(SCFishingCheckEventResult{.event_type = FISHING_OLD_CHEST});
+  Step(2);
+  ASSERT_TRUE(Panels().IsShown(Panel::kChest));
+  Sent().Clear();
+  Tap("FishingView/btn_autofishing");
+  Step();
+  Tap("Alert/btn_cancel");
+  Step();
+  EXPECT_TRUE(Sent().All<CSFishingOperaReq>().empty());
+  EXPECT_TRUE(Panels().IsShown(Panel::kChest));
+  Tap("FishingView/btn_autofishing");
+  Step();
+  Tap("Alert/btn_ok");
+  Step();
+  ASSERT_EQ(Requests(FISHING_OPERA_REQ_TYPE_AUTO_FISHING).size(), 1U);
+  EXPECT_EQ(Requests(FISHING_OPERA_REQ_TYPE_AUTO_FISHING)[0].param1, 1);
+  ASSERT_EQ(Requests(FISHING_OPERA_REQ_TYPE_CONFIRM_EVENT).size(), 1U);
+  EXPECT_EQ(Requests(FISHING_OPERA_REQ_TYPE_CONFIRM_EVENT)[0].param1, 1);
+  EXPECT_FALSE(Panels().IsShown(Panel::kChest));
+}
+
+TEST_F(FishingTest, AutomaticFishingCastsPullsAndStopsWhenTheBaitRunsOut) {
+  OpenPond();
+  SCFishingUserInfo paid = At(FISHING_STATUS_WAITING, kAuto);
+  paid.is_consumed_auto_fishing = 1;
+  Sent().Clear();
+  PushUser(paid);
+  EXPECT_FALSE(IsShown("FishingView/layout_operate"));
+  Wait(FishingView::kAutoCastSeconds + 0.2);
+  EXPECT_EQ(Requests(FISHING_OPERA_REQ_TYPE_CASTING_RODS).size(), 1U);
+  paid.fishing_status = FISHING_STATUS_HOOKED;
+  PushUser(paid);
+  Wait(FishingView::kAutoPullSeconds + 0.2);
+  EXPECT_EQ(Requests(FISHING_OPERA_REQ_TYPE_PULL_RODS).size(), 1U);
+  Baits(0, 0, 0);
+  paid.fishing_status = FISHING_STATUS_WAITING;
+  PushUser(paid);
+  Wait(FishingView::kAutoCastSeconds + 0.2);
+  EXPECT_EQ(Requests(FISHING_OPERA_REQ_TYPE_CASTING_RODS).size(), 1U);
+  const std::vector<CSFishingOperaReq> autos = Requests(FISHING_OPERA_REQ_TYPE_AUTO_FISHING);
+  ASSERT_EQ(autos.size(), 1U);
+  EXPECT_EQ(autos[0].param1, 0);
+}
+
+TEST_F(FishingTest, TheRankPollRunsOnlyWhileTheWindowIsOpen) {
+  OpenPond();
+  Sent().Clear();
+  Wait(FishingView::kRankPollSeconds * 2 + 0.5);
+  EXPECT_EQ(Requests(FISHING_OPERA_REQ_TYPE_RANK_INFO).size(), 2U);
+  FishingCtrl::Instance().View().Close();
+  Step();
+  EXPECT_EQ(Requests(FISHING_OPERA_REQ_TYPE_STOP_FISHING).size(), 1U);
+  EXPECT_FALSE(Data().GetFishingState());
+  Sent().Clear();
+  Wait(FishingView::kRankPollSeconds * 3);
+  EXPECT_TRUE(Requests(FISHING_OPERA_REQ_TYPE_RANK_INFO).empty());
+}
+
+TEST_F(FishingTest, OpeningOutsideTheActivityClosesAtOnceWithoutAskingForAnglers) {
+  SetActivity(ACTIVITY_STATUS::CLOSE);
+  Sent().Clear();
+  OpenPond();
+  EXPECT_FALSE(IsShown("FishingView"));
+  EXPECT_TRUE(Requests(FISHING_OPERA_REQ_TYPE_RAND_USER).empty());
+  EXPECT_EQ(Requests(FISHING_OPERA_REQ_TYPE_STOP_FISHING).size(), 1U);
+}
+
+TEST_F(FishingTest, OtherPlayersNamesEnterTheStripTheNewsAndTheTipAsTheyAre) {
+  OpenPond();
+  const std::string name = "{wordcolor;#ff0000;Rex}";
+  SCFishingUserInfo info = At(FISHING_STATUS_WAITING);
+  info.be_news_list = {{.steal_user_name = name,
+                        .this_stole_fish_count = 2,
+                        .be_steal_fish_type = 1,
+                        .is_be_stolen = 1}};
+  PushUser(info);
+  auto line = std::make_shared<ChatMsgInfo>();
+  line->username = name;
+  line->prof = 1;
+  line->channel_type = CHANNEL_TYPE::WORLD;
+  line->content = "{wordcolor;#00ff00;hi}";
+  GlobalEventSystem::Fire(MainUIEventType::CHAT_CHANGE, ChatLine(line));
+  Step(2);
+  EXPECT_NE(TextOf("FishingView/rich_world_chat").find(name), std::string::npos);
+  EXPECT_NE(TextOf("FishingView/lbl_fishing_talk_txt").find(name), std::string::npos);
+  Tap("FishingView/layout_open_info");
+  EXPECT_FALSE(IsShown("FishingView/layout_fishing_talk_tip"));
+  EXPECT_NE(TextOf("FishingView/ph_news").find(name), std::string::npos);
+}
+
+TEST_F(FishingTest, ChatFasterThanAFifthOfASecondShowsTheFirstAndThenOnlyTheNewest) {
+  OpenPond();
+  Wait(1);
+  for (const char* words : {"first line", "second line", "third line"}) {
+    auto line = std::make_shared<ChatMsgInfo>();
+    line->channel_type = CHANNEL_TYPE::SYSTEM;
+    line->content = words;
+    GlobalEventSystem::Fire(MainUIEventType::CHAT_CHANGE, ChatLine(line));
+    Step();
+    if (std::string(words) == "first line") {
+      EXPECT_NE(TextOf("FishingView/rich_world_chat").find("first"), std::string::npos);
+    }
+  }
+  Wait(FishingView::kChatRedrawSeconds + 0.1);
+  EXPECT_NE(TextOf("FishingView/rich_world_chat").find("third"), std::string::npos);
+  EXPECT_FALSE(Shows("second line"));
+}
+
+TEST_F(FishingTest, ResultsFillTheirPanelsAndAutomaticFishingAnswersThem) {
+  OpenPond();
+  PushUser(At(FISHING_STATUS_PULLED));
+  Push(SCFishingEventBigFish{.owner_uid = 555});
+  Step(2);
+  EXPECT_TRUE(Panels().IsShown(Panel::kLegendary));
+  Wait(1.1);
+  EXPECT_TRUE(Shows(Lang("Fishing", "HelpCountDown", 5)));
+  Push(SCFishingCheckEventResult{.event_type = FISHING_LEGENDARY_FISH, .param1 = 7, .param2 = 1});
+  Step(2);
+  EXPECT_FALSE(Panels().IsShown(Panel::kLegendary));
+  EXPECT_TRUE(Panels().IsShown(Panel::kTrophy));
+  EXPECT_TRUE(Shows("Sea Horse"));
+  Tap("FishingView/btn_get");
+  SCFishingUserInfo fish = At(FISHING_STATUS_PULLED, kAuto);
+  fish.is_fish_event = 1;
+  PushUser(fish);
+  Push(SCFishingCheckEventResult{.event_type = FISHING_FISH_HOOK_UP, .param1 = 0});
+  Step(2);
+  EXPECT_TRUE(Shows(Lang("Fishing", "HookNoFish")));
+  Sent().Clear();
+  Wait(FishingPanels::kTrophySeconds + 0.2);
+  EXPECT_FALSE(Panels().IsShown(Panel::kTrophy));
+  ASSERT_EQ(Requests(FISHING_OPERA_REQ_TYPE_CONFIRM_EVENT).size(), 1U);
+  EXPECT_EQ(Requests(FISHING_OPERA_REQ_TYPE_CONFIRM_EVENT)[0].param1, 0);
+}
+
+TEST_F(FishingTest, TheOwnBigFishShowsOnTheHookAndNoCallForHelp) {
+  OpenPond();
+  PushUser(At(FISHING_STATUS_HOOKED));
+  Push(SCFishingEventBigFish{.owner_uid = kMainRoleId});
+  Step(2);
+  EXPECT_FALSE(Panels().IsShown(Panel::kLegendary));
+  EXPECT_TRUE(IsShown("FishingView/img_unknow_event"));
+}
+
+TEST_F(FishingTest, TheOilKeepsItsButtonOffUntilTheNextReportAfterItEnds) {
+  OpenPond();
+  SCFishingUserInfo info = At(FISHING_STATUS_CAST);
+  info.gear_num_list = {0, 0, 1};
+  info.special_status_oil_end_timestamp = static_cast<int64_t>(TimeCtrl::GetServerTime()) + 3;
+  PushUser(info);
+  PushUser(info);
+  const PushButton& oil = FishingCtrl::Instance().View().Button("btn_trick_2");
+  EXPECT_FALSE(oil.IsEnabled());
+  Wait(4);
+  EXPECT_FALSE(oil.IsEnabled());
+  PushUser(info);
+  EXPECT_TRUE(oil.IsEnabled());
+  EXPECT_TRUE(IsShown("FishingView/img_gear_dot"));
+}
+
+TEST_F(FishingTest, TheRankRewardBandsNameOneRankARangeOrTheRest) {
+  const std::vector<FishRankRewardRow> rows = FishingData::GetFishRankCfg();
+  ASSERT_EQ(rows.size(), 4U);
+  const std::string names[] = {
+      Lang("Guild", "GuildBattleRank", "1"), Lang("Guild", "GuildBattleRank", "2~5"),
+      Lang("Guild", "GuildBattleRank", "6~10"), Lang("Answer", "AnswerRank", 11)};
+  for (size_t i = 0; i < rows.size(); ++i) {
+    EXPECT_EQ(FishingRankPanelItemRender::RankName(rows[i], i + 1 == rows.size()), names[i]);
+  }
+}
+
+TEST_F(FishingTest, TheEntryHopsOnlyWhileTheActivityIsOpen) {
+  SetActivity(ACTIVITY_STATUS::CLOSE);
+  FishingCtrl::Instance().EntryOpen();
+  Step(2);
+  Tap("KuafuFishingEntryView/btn_action");
+  EXPECT_TRUE(Shows(Lang("Activity", "HuoDongWeiKaiQi")));
+  EXPECT_EQ(Sent().Count<CSCrossStartReq>(), 0);
+  SetActivity(ACTIVITY_STATUS::OPEN);
+  Tap("KuafuFishingEntryView/btn_action");
+  Step();
+  ASSERT_EQ(Sent().Count<CSCrossStartReq>(), 1);
+  EXPECT_EQ(Sent().Last<CSCrossStartReq>()->cross_activity_type, ACTIVITY_TYPE::kf_FISHING);
+  EXPECT_EQ(Sent().Last<CSCrossStartReq>()->param, 0);
+  EXPECT_FALSE(IsShown("KuafuFishingEntryView"));
+}
+
+}  // namespace
+}  // namespace corvanth
