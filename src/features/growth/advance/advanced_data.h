@@ -10,6 +10,7 @@
 #include "features/common/model_animate.h"
 #include "features/growth/advance/advanced_tables.h"
 #include "framework/mirror.h"
+#include "framework/tables/config_manager.h"
 #include "player/items/item_catalogue.h"
 #include "protocol/advance.h"
 #include "protocol/attribute.h"
