@@ -47,8 +47,7 @@ struct Stock {
   int item_id;
   int num;
 };
-constexpr Stock kVeteranStock[] = {{32001, 30}, {32002, 6},  {32003, 2}, {32011, 20}, {32012, 5},
-                                   {32021, 20}, {32031, 20}, {32101, 8}, {32102, 4},  {32111, 3}};
+constexpr Stock kVeteranStock[] = {{32001, 30}, {32002, 6}, {32003, 2}, {32102, 4}, {32111, 3}};
 
 ROLE_APPE_TYPE AppeTypeOf(int type) {
   switch (type) {
@@ -232,11 +231,18 @@ bool Advanced::UsePills(Player& player, int type, int slot, int count) {
   return true;
 }
 
+// Into free grids, quietly: the bag's own message carries them.
 void Advanced::Stock(Player& player) {
   UpgradeLinesState& state = player.State<UpgradeLinesState>();
   if (!player.role.is_veteran || state.stocked) return;
   state.stocked = true;
-  for (const auto& [item_id, num] : kVeteranStock) Use<Bag>().Give(player, item_id, num);
+  BagState& bag = player.State<BagState>();
+  int index = 0;
+  for (const auto& [item_id, num] : kVeteranStock) {
+    while (bag.IsOpenGrid(index) && bag.grids.contains(index)) ++index;
+    if (!bag.IsOpenGrid(index)) return;
+    bag.grids[index] = {.item_id = item_id, .num = num, .index = index};
+  }
 }
 
 REGISTER_FEATURE(Advanced);
