@@ -8,6 +8,7 @@
 #include "base/maths.h"
 #include "practice/features/bag.h"
 #include "practice/features/roles.h"
+#include "practice/features/world/place.h"
 #include "practice/features/world/world.h"
 #include "practice/server.h"
 #include "protocol/advance_rows.h"
@@ -100,6 +101,7 @@ Advanced::Advanced(Server& server) : Feature(server) {
                     [this](Player& player, const CSUpgradeReq& r) {
                       return UsePills(player, r.param1, r.param2, r.param3);
                     });
+  OnGm("fabaostrike", [this](Player& player, const GmArguments&) { ChainStrike(player); });
 }
 
 void Advanced::AddUpgradeHandler(int opera_type, UpgradeHandler handler) {
@@ -243,6 +245,28 @@ void Advanced::Stock(Player& player) {
     if (!bag.IsOpenGrid(index)) return;
     bag.grids[index] = {.item_id = item_id, .num = num, .index = index};
   }
+}
+
+// The treasure strikes up to three monsters in the scene, nearest first, from the player.
+void Advanced::ChainStrike(Player& player) {
+  constexpr size_t kMostTargets = 3;
+  Place& place = World::PlaceOf(player);
+  const Vec2 from = World::ObjectOf(player).position;
+  std::vector<std::pair<float, int>> monsters;
+  for (auto& [obj_id, object] : place.Objects()) {
+    if (!object.As<MonsterVo>()) continue;
+    const Vec2 apart = object.position - from;
+    monsters.emplace_back(apart.x * apart.x + apart.y * apart.y, obj_id);
+  }
+  std::ranges::sort(monsters);
+  SCFabaoSkillTargetList strike{.deliver_obj_id = World::ObjectOf(player).obj_id};
+  for (const auto& [distance, obj_id] : monsters) {
+    if (strike.target_objid_list.size() == kMostTargets) break;
+    strike.target_objid_list.push_back(obj_id);
+  }
+  strike.target_count = static_cast<int>(strike.target_objid_list.size());
+  if (strike.target_count == 0) return player.Refuse("No monster is in sight.");
+  place.Broadcast(strike);
 }
 
 REGISTER_FEATURE(Advanced);

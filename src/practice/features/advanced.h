@@ -49,6 +49,7 @@ class Advanced : public Feature {
   bool UsePills(Player& player, int type, int slot, int count);
   void Stock(Player& player);
   int64_t SkillFlags(int type, int level) const;
+  void ChainStrike(Player& player);
 
   std::map<int, std::vector<UpgradeHandler>> upgrade_handlers_;
 };

@@ -11,6 +11,7 @@
 #include "player/remind/remind_id.h"
 #include "player/role/role_data.h"
 #include "player/shop/operate_results.h"
+#include "player/unlock/fun_open.h"
 #include "protocol/actor.h"
 #include "protocol/mount.h"
 #include "ui/notices/ui_instance_mgr.h"
@@ -42,6 +43,30 @@ constexpr LineTab kLineTabs[] = {
     {RemindId::role_advanced_linggong, TabIndex::role_linggong, "LingGong"},
 };
 static_assert(std::size(kLineTabs) == AdvancedCtrl::kLines);
+
+// Where each source of materials is found: a module and, for some, its tab.
+struct MaterialSource {
+  std::string_view module;
+  std::optional<int> tab_value;
+};
+constexpr int kShopFirstTab = 1000;
+constexpr MaterialSource kShop{GuideModuleName::Shop, kShopFirstTab};
+constexpr MaterialSource kDungeons{GuideModuleName::FuBenPanel, std::nullopt};
+constexpr MaterialSource kActivityHall{GuideModuleName::QuintupleExp, std::nullopt};
+constexpr std::optional<MaterialSource> kMaterialSources[] = {
+    kShop,
+    kDungeons,
+    std::nullopt,  // Found nowhere in particular.
+    kDungeons,
+    MaterialSource{GuideModuleName::Shop, TabIndex::shop_gongxun},
+    MaterialSource{GuideModuleName::Shop, TabIndex::shop_honor},
+    kActivityHall,
+    kActivityHall,
+    MaterialSource{GuideModuleName::Boss, TabIndex::boss_world},
+    MaterialSource{GuideModuleName::Boss, TabIndex::boss_dabao},
+    MaterialSource{GuideModuleName::TeamFb, std::nullopt},
+    MaterialSource{GuideModuleName::Shop, TabIndex::shop_cross_honor},
+};
 
 Character* CharacterOf(const Scene& scene, int obj_id) {
   if (scene.HasMainRole() && scene.GetMainRole().GetObjId() == obj_id) return &scene.GetMainRole();
@@ -153,6 +178,13 @@ void AdvancedCtrl::SendImgUpgradeReq(int view_type, int image_id) {
 
 void AdvancedCtrl::SendMountEquipOpera(int operate, int param1) {
   Send(CSMountEquipOpera{.operate = operate, .param1 = param1});
+}
+
+// Any number that the list lacks opens the shop's first tab.
+void AdvancedCtrl::OnClickTujinBtn(int source) {
+  const std::optional<MaterialSource>* listed = At(kMaterialSources, source);
+  const std::optional<MaterialSource> where = listed ? *listed : kShop;
+  if (where) FunOpen::Instance().OpenViewByName(where->module, where->tab_value);
 }
 
 // ---- Red dots -----------------------------------------------------------------------------------

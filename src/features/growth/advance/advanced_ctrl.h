@@ -36,6 +36,9 @@ class AdvancedCtrl : public BaseController, public Singleton<AdvancedCtrl> {
   static void SendImgUpgradeReq(int view_type, int image_id);
   static void SendMountEquipOpera(int operate, int param1);
 
+  // Opens where a material is found, by the source number that a table names.
+  static void OnClickTujinBtn(int source);
+
   // The red dot of one line; 0 for any other id.
   int CheckOneDiscountRemind(std::string_view remind_id) const;
   // The red dot of each line, by ADVANCED_UPGRADE_TYPE.

@@ -153,7 +153,9 @@ void RoleAdvancedPage::ShowAdvancedCallBack() {
   SetConsumeItemSelect(stocked.value_or(0));
   prog_upstar_progress_->SetPercent(0);
   StopRoleAdvancedUpstar();
-  FlushAdvancedView();
+  // On the next frame, once the tab's nodes stand where the layout puts them: the pill badges'
+  // jumps start from there.
+  Flush();
 }
 
 int RoleAdvancedPage::CellItem(int cell) const {
