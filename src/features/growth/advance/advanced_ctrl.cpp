@@ -7,6 +7,7 @@
 #include "framework/constants/guide_module_name.h"
 #include "framework/constants/tab_index.h"
 #include "framework/language.h"
+#include "player/items/equip_data.h"
 #include "player/remind/remind.h"
 #include "player/remind/remind_id.h"
 #include "player/role/role_data.h"
@@ -120,6 +121,16 @@ void AdvancedCtrl::RegisterTabs() {
 }
 
 void AdvancedCtrl::RegisterSeams() {
+  // A line's worn equipment is that of its grade record.
+  if (EquipData* equip = EquipData::TryInstance()) {
+    scope_ += equip->worn_in_line.Provide([this](ADVANCEDDATATYPE line) {
+      std::vector<ItemDataWrapper> worn;
+      if (const JinjieRecord* record = data_.GetJinjieData(static_cast<int>(line))) {
+        for (const auto& [slot, item] : record->equip_list) worn.push_back(item);
+      }
+      return worn;
+    });
+  }
   ObjectServices* objects = ObjectServices::TryInstance();
   if (!objects) return;
   scope_ += objects->soul_boy_line.Provide([this] { return data_.GetClientContentText(); });
