@@ -96,8 +96,9 @@ void ActivityHuanPage::FlushTenRingReward() {
   const int rolls_taken = chains_.GetTaskPaohuanData().has_fetch_complete_all_reward;
   const PaohuanRewardShowRow* next = chains_.GetPaohuanRewardShowCfg(rolls_taken);
   Button("btn_huan_reward").SetEnabled(next != nullptr);
+  // The count comes from the server; below it there is no earlier roll to show.
   const PaohuanRewardShowRow* shown =
-      next ? next : chains_.GetPaohuanRewardShowCfg(rolls_taken - 1);
+      next || rolls_taken <= 0 ? next : chains_.GetPaohuanRewardShowCfg(rolls_taken - 1);
   if (next) {
     Rich("rich_huan_next").Set(Lang("Daily", "HuanCanReward", next->huan));
     Rich("rich_huan_desc").Set(next->description);

@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "base/maths.h"
 #include "features/events/activity/activity_ctrl.h"
 #include "features/events/daily_activity/daily_activity_data.h"
 #include "features/events/day_activity/activity_daily_page.h"
@@ -166,7 +167,7 @@ const DailyActTab* ActivityView::GetCurGroup(int index) {
 int ActivityView::TaskTabRemindNum() const {
   const TaskData* tasks = TaskData::TryInstance();
   const int daily_left = tasks ? tasks->GetTaskRemainTimes(GameEnum::TASK_TYPE_RI) : 0;
-  return daily_left + ActivityCtrl::Instance().Daily().GetPaohuanRemind();
+  return ClampToInt(int64_t{daily_left} + ActivityCtrl::Instance().Daily().GetPaohuanRemind());
 }
 
 // ---- Callbacks ----

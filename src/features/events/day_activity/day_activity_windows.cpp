@@ -49,7 +49,8 @@ DayActivityWindows::DayActivityWindows(DailyActivityProtocols& records)
   // The daily quests left today, which the record of the chain tells.
   scope_ += TaskData::Instance().remain_times.Register(GameEnum::TASK_TYPE_RI, [this] {
     const SCTuMoTaskInfo& daily = chains_.GetTaskTuMoData();
-    return std::max(0, TaskChainData::kTumoCommitTimes - daily.commit_times);
+    return std::max(0,
+                    ClampToInt(SaturatingSub(TaskChainData::kTumoCommitTimes, daily.commit_times)));
   });
   scope_ += Tour::Add(view_);
   scope_ += Tour::Add(ph_reward_view_);

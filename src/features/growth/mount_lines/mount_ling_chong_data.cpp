@@ -89,7 +89,7 @@ void MountLingChongData::Store(int type, MountLineRecord record) {
   const int old_star = line ? line->star_level : kNoted;
   const int old_image = line ? line->used_imageid : kNoted;
   MountLineChange change{.line = type, .first = !line.has_value()};
-  if (record.star_level == old_star + 1) {
+  if (int64_t{record.star_level} == int64_t{old_star} + 1) {
     change.flush_key = MountLineChange::kImageChanges;
   } else if (record.used_imageid != old_image) {
     change.flush_key = MountLineChange::kImageUse;
@@ -401,7 +401,7 @@ int MountLingChongData::StarItemsRemind(int type, const MountLineRecord& record)
 
 bool MountLingChongData::HasUsablePill(int type) const {
   return std::ranges::any_of(GetBaseImageSXDan(type), [](const MountLinePill& pill) {
-    return pill.limit_num - pill.use_num > 0 && BagCount(pill.row.shuxingdan_id) > 0;
+    return pill.use_num < pill.limit_num && BagCount(pill.row.shuxingdan_id) > 0;
   });
 }
 

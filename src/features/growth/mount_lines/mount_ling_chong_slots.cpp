@@ -102,7 +102,7 @@ int64_t MountlingChoneSXDanItem::Usable() const {
   if (!HasData()) return 0;
   const MountLinePill& pill = GetData();
   const int64_t held = ItemData::Instance().GetItemNumInBagById(pill.row.shuxingdan_id);
-  return std::max<int64_t>(0, std::min<int64_t>(held, pill.limit_num - pill.use_num));
+  return std::max<int64_t>(0, std::min<int64_t>(held, int64_t{pill.limit_num} - pill.use_num));
 }
 
 bool MountlingChoneSXDanItem::CanEat() const {
