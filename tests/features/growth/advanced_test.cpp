@@ -167,6 +167,29 @@ TEST_F(AdvancedTest, TheOneKeyLoopPacesHandsOverAndStops) {
   EXPECT_EQ(Sent().Count<CSUpgradeReq>(), 0);
 }
 
+// Another line's tab stops the loop; a tab of some other kind lets it run on.
+TEST_F(AdvancedTest, ShowingAnotherLineStopsTheLoopButTheTitlesDoNot) {
+  constexpr int kTitleTab = 12;
+  constexpr int kTreasureTab = 32;
+  Deal({{0, {.item_id = kFeather, .num = 99}}});
+  PushWing(0, 0);
+  CharacterCtrl::Instance().Open(kWingTab);
+  ASSERT_TRUE(WaitFor([] { return IsShown("RoleView/btn_role_advanced_upstar"); }, 5));
+  Wait(0.2);
+  Tap("RoleView/btn_role_advanced_upstar");
+  CharacterCtrl::Instance().Open(kTitleTab);
+  Wait(0.2);
+  ASSERT_FALSE(IsShown("RoleView/btn_role_advanced_upstar"));
+  Sent().Clear();
+  Wait(0.5);
+  EXPECT_GT(Sent().Count<CSUpgradeReq>(), 0);
+  CharacterCtrl::Instance().Open(kTreasureTab);
+  Wait(0.2);
+  Sent().Clear();
+  Wait(0.5);
+  EXPECT_EQ(Sent().Count<CSUpgradeReq>(), 0);
+}
+
 TEST_F(AdvancedTest, AUsablePillSlotUsesWhatTheBagAndTheLimitAllow) {
   // Limit 10 at level 10, 7 used, 5 held: 3 go.
   Deal({{0, {.item_id = kWingPill, .num = 5}}});
