@@ -52,6 +52,20 @@ TEST_F(AdvancedTest, ImageIdsConvertByLine) {
   EXPECT_EQ(AdvancedData::ChangeSpecialImgId(11, 3), 1003);
 }
 
+// Rows 2 and 3 draw one beast: the list keeps row 2 alone, with its own grade and name.
+TEST_F(AdvancedTest, TheMountImagesKeepOneRowPerRunOfADrawing) {
+  WriteContent("scripts/config/auto_new/mount_auto.json", R"({"image_list": [
+    {"image_id": 1, "image_name": "A", "res_id": 7, "active_grade": 1},
+    {"image_id": 2, "image_name": "B", "res_id": 8, "active_grade": 2},
+    {"image_id": 3, "image_name": "C", "res_id": 8, "active_grade": 3},
+    {"image_id": 4, "image_name": "D", "res_id": 7, "active_grade": 4}]})");
+  std::vector<std::pair<int, std::string>> kept;
+  for (const ShownMountImage& image : Data().GetShowMountImageCfg()) {
+    kept.emplace_back(image.active_grade, image.image_name);
+  }
+  EXPECT_EQ(kept, (std::vector<std::pair<int, std::string>>{{1, "A"}, {2, "B"}, {4, "D"}}));
+}
+
 TEST_F(AdvancedTest, APillSlotTakesTheLimitOfTheHighestRowNotAboveTheLevel) {
   const std::tuple<int, std::optional<int>> cases[] = {
       {-1, std::nullopt}, {0, 0}, {1, 5}, {15, 10}, {25, 20}};

@@ -219,6 +219,23 @@ bool AdvancedData::GetSpecialImgBtnIsOpen(int type) const {
   });
 }
 
+const std::vector<MountImageListRow>& AdvancedData::GetImageListData() const {
+  return mount_images_->image_list;
+}
+
+std::vector<ShownMountImage> AdvancedData::GetShowMountImageCfg() const {
+  std::vector<ShownMountImage> shown;
+  for (const MountImageListRow& row : GetImageListData()) {
+    if (!shown.empty() && shown.back().res_id == row.res_id) continue;
+    shown.push_back({.res_id = row.res_id,
+                     .image_id = row.image_id,
+                     .active_grade = row.active_grade,
+                     .image_name = row.image_name,
+                     .show_grade = row.show_grade});
+  }
+  return shown;
+}
+
 // ---- Derived values and red dots ----------------------------------------------------------------
 
 AdvancedExtraAttributes AdvancedData::GetBaseFujiaAttriList(int type) const {

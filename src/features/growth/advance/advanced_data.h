@@ -62,6 +62,15 @@ struct AdvancedExtraAttributes {
   double multiplier = 1;
 };
 
+// A mount image as the upgrade lines list them: one per drawing.
+struct ShownMountImage {
+  int res_id = 0;
+  int image_id = 0;
+  int active_grade = 0;
+  std::string image_name;
+  int show_grade = 0;
+};
+
 // The magic treasure's last chain strike.
 struct FabaoSkillTargets {
   int deliver_obj_id = 0;
@@ -133,6 +142,9 @@ class AdvancedData : public Singleton<AdvancedData> {
   const std::vector<UpgradeTipTimeRow>& GetAdvancedTipTimeCfg() const;
   const std::vector<UpgradeTipGoodRow>& GetAdvancedTipDanCfg() const;
   bool GetSpecialImgBtnIsOpen(int type) const;
+  const std::vector<MountImageListRow>& GetImageListData() const;
+  // The mount's images with each run of one drawing kept once, at its first row.
+  std::vector<ShownMountImage> GetShowMountImageCfg() const;
 
   // ---- Derived values and red dots ----
 
@@ -195,6 +207,7 @@ class AdvancedData : public Singleton<AdvancedData> {
   const AdvancedTable& Cfg() const { return *table_; }
 
   Table<AdvancedTable> table_;
+  Table<AdvancedMountImages> mount_images_;
   FabaoSkillTargets fabao_targets_;
   int fabao_curr_target_ = 0;
   std::vector<int> tip_list_;
