@@ -4,6 +4,7 @@
 #include "practice/features/advanced.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "base/maths.h"
 #include "practice/features/bag.h"
@@ -110,7 +111,18 @@ void Advanced::AddUpgradeHandler(int opera_type, UpgradeHandler handler) {
 
 void Advanced::OnEnter(Player& player) {
   Stock(player);
+  for (int type = Upgrade::kFirst; type <= Upgrade::kLast; ++type) ShowLook(player, type);
   SendInfo(player);
+}
+
+// Puts the line's worn look on the role, and tells the scene when that changes it.
+void Advanced::ShowLook(Player& player, int type) {
+  const int look = player.State<UpgradeLinesState>().lines[type].use_image_id;
+  RoleVo& vo = Use<Roles>().Vo(player);
+  if (std::exchange(vo.*LookField(type), look) == look) return;
+  World::PlaceOf(player).Broadcast(SCRoleAppeChange{.obj_id = World::ObjectOf(player).obj_id,
+                                                    .appe_type = AppeTypeOf(type),
+                                                    .appe_image_id = look});
 }
 
 void Advanced::SendInfo(Player& player) {
@@ -192,11 +204,7 @@ bool Advanced::UseImage(Player& player, int type, int image_id) {
     return true;
   }
   line.use_image_id = image_id;
-  RoleVo& vo = Use<Roles>().Vo(player);
-  vo.*LookField(type) = image_id;
-  World::PlaceOf(player).Broadcast(SCRoleAppeChange{.obj_id = World::ObjectOf(player).obj_id,
-                                                    .appe_type = AppeTypeOf(type),
-                                                    .appe_image_id = image_id});
+  ShowLook(player, type);
   SendInfo(player);
   return true;
 }

@@ -48,6 +48,7 @@ class Advanced : public Feature {
   bool UseImage(Player& player, int type, int image_id);
   bool UsePills(Player& player, int type, int slot, int count);
   void Stock(Player& player);
+  void ShowLook(Player& player, int type);
   int64_t SkillFlags(int type, int level) const;
   void ChainStrike(Player& player);
 
