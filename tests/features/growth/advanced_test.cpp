@@ -104,6 +104,15 @@ TEST_F(AdvancedTest, TheRedDotAddsTheItemsInOrderThenWeighsThePills) {
   }
 }
 
+// The record may come before the bag: a whole new bag counts the red dots again.
+TEST_F(AdvancedTest, ABagThatComesAfterTheRecordLightsTheRedDot) {
+  Deal({});
+  PushWing(0, 30);
+  ASSERT_EQ(Remind::Instance().GetRemidNum(RemindId::role_advanced_wing), 0);
+  Deal({{0, {.item_id = kPlume, .num = 1}}});
+  EXPECT_EQ(Remind::Instance().GetRemidNum(RemindId::role_advanced_wing), 1);
+}
+
 TEST_F(AdvancedTest, TheSpiritBowsRedDotWaitsForLevelFourHundred) {
   Deal({{0, {.item_id = 32031, .num = 99}}});
   SCUpgradeInfo info;

@@ -8,6 +8,7 @@
 #include "framework/constants/tab_index.h"
 #include "framework/language.h"
 #include "player/items/equip_data.h"
+#include "player/items/item_data.h"
 #include "player/remind/remind.h"
 #include "player/remind/remind_id.h"
 #include "player/role/role_data.h"
@@ -103,6 +104,10 @@ AdvancedCtrl::AdvancedCtrl() {
   scope_ += OperateResults::Listen(
       MODULE_OPERATE_TYPE::OP_ADVANCED_UPGRADE,
       [this](const SCOperateResult& result) { OnUppGradeOptResult(result.result, result.param1); });
+  // A whole new bag reaches no item trigger.
+  scope_ += ItemData::Instance().NotifyDataListChangeCallBack([] {
+    for (const LineTab& line : kLineTabs) Remind::Instance().DoRemind(line.remind_id);
+  });
   RegisterTabs();
   RegisterSeams();
 }
