@@ -16,6 +16,11 @@ enum CROSS_1V1_FETCH_REWARD_TYPE : int {
   CROSS_1V1_FETCH_REWARD_TYPE_SCORE = 1,       // A reward for the arena score reached.
 };
 
+// The cross-server personal ranking of the arena's score.
+namespace CROSS_PERSON_RANK_TYPE {
+inline constexpr int CROSS_PERSON_RANK_TYPE_1V1_SCORE = 3;
+}  // namespace CROSS_PERSON_RANK_TYPE
+
 // The player's arena record. The two flag words hold a claimed reward's bit at its seq.
 struct SCCrossActivity1V1SelfInfo {
   static constexpr MessageType kType = MessageBlock::kKuafu1v1 + 1;

@@ -4,6 +4,7 @@
 
 #include "practice/features/bag.h"
 #include "protocol/appearance_suit.h"
+#include "protocol/fashion.h"
 #include "protocol/role.h"
 #include "support/practice_bot.h"
 
@@ -11,9 +12,11 @@ namespace corvanth::practice {
 namespace {
 
 constexpr int kToken = 33297;
-// Offer 4 costs two tokens and gives the golden halo, the last piece of the first suit.
+// Offer 4 costs two tokens and gives the golden halo. The veteran has all of the first suit but
+// its dress, whose patterns are in the bag.
 constexpr int kHaloOffer = 4;
 constexpr int kHalo = 24161;
+constexpr int kDressIndex = 2;
 
 class PracticeFashionSuitTest : public testing::Test {
  protected:
@@ -54,8 +57,10 @@ TEST_F(PracticeFashionSuitTest, TheVeteranHasThreeOfFourAndAnExchangeTakesTheTok
   Exchange(kHaloOffer);
   EXPECT_EQ(Bag::Count(Me(), kToken), known ? tokens - 2 : tokens);
   EXPECT_EQ(Bag::Count(Me(), kHalo), known ? 1 : 0);
-  // The piece counts for its suits once it is activated.
-  server_->Use<FashionSuit>().PieceActivated(Me(), kHalo);
+  // A piece counts for its suits once it is activated: the dress is the first suit's last.
+  bot_->Send(CSShizhuangOperate{.operate = SHIZHUANG_OPERATE::SHIZHUANG_UPLEVEL,
+                                .param1 = SHIZHUANG_TYPE::BODY,
+                                .param2 = kDressIndex});
   bot_->Wait();
   EXPECT_EQ(ActiveOf(1), 4);
 }

@@ -1,5 +1,7 @@
 #include "practice/features/advanced.h"
+#include "practice/features/roles.h"
 #include "protocol/advance.h"
+#include "protocol/fashion.h"
 #include "protocol/scene_view.h"
 #include "support/client_fixture.h"
 #include "support/practice_bot.h"
@@ -12,11 +14,20 @@ namespace Req = UPGRADE_REQ_TYPE;
 
 constexpr int kStormQuill = 32003;  // 200 experience to the wings.
 constexpr int kWingLook = 1;
+constexpr int kAzureWings = 2;  // The veteran holds its pattern.
+constexpr int kAzureWingsLook = 3;
 
 class UpgradeLinesPracticeTest : public PracticeTest {
  protected:
   static UpgradeRecord Line(PracticeBot& bot, int type) {
     return bot.Last<SCUpgradeInfo>()->upgrade_param.at(type);
+  }
+  RoleVo& Vo(PracticeBot& bot) {
+    return Server().Use<practice::Roles>().Vo(*Server().FindPlayer(bot.GetRole().role_id));
+  }
+  static void Wear(PracticeBot& bot, int type, int look) {
+    bot.Send(CSUpgradeReq{
+        .opera_type = Req::UPGRADE_REQ_TYPE_USE_IMAGE, .param1 = type, .param2 = look});
   }
 };
 
@@ -33,15 +44,48 @@ TEST_F(UpgradeLinesPracticeTest, AnItemLevelsUpAsFarAsItReachesAndWearingTellsTh
   EXPECT_EQ(Line(veteran, Upgrade::UPGRADE_TYPE_WING).level, 2);
   EXPECT_EQ(Line(veteran, Upgrade::UPGRADE_TYPE_WING).uplevel_exp_val, 70);
 
+  // The veteran's Dawn Wings draw the line's first look too: the line takes the request, and the
+  // piece is taken off.
   veteran.Clear();
-  veteran.Send(CSUpgradeReq{.opera_type = Req::UPGRADE_REQ_TYPE_USE_IMAGE,
-                            .param1 = Upgrade::UPGRADE_TYPE_WING,
-                            .param2 = kWingLook});
-  const std::optional<SCRoleAppeChange> seen = veteran.Last<SCRoleAppeChange>();
-  ASSERT_TRUE(seen.has_value());
-  EXPECT_EQ(seen->appe_type, ROLE_APPE_TYPE::ROLE_APPE_TYPE_WING);
-  EXPECT_EQ(seen->appe_image_id, kWingLook);
+  Wear(veteran, Upgrade::UPGRADE_TYPE_WING, kWingLook);
   EXPECT_EQ(Line(veteran, Upgrade::UPGRADE_TYPE_WING).use_image_id, kWingLook);
+  ASSERT_TRUE(veteran.Last<SCShizhuangInfo>().has_value());
+  EXPECT_EQ(Vo(veteran).wing_appeid, kWingLook);
+}
+
+// A piece worn over a line shows at login; without one, the line's own look does, and wearing the
+// line's look again takes the piece off and tells the scene.
+TEST_F(UpgradeLinesPracticeTest, ALoginShowsTheWornPieceOverALineElseTheLinesOwnLook) {
+  auto veteran = std::make_unique<PracticeBot>(Server(), "veteran");
+  const auto relog = [&] {
+    veteran.reset();
+    veteran = std::make_unique<PracticeBot>(Server(), "veteran");
+  };
+  // The treasure, weapon and bow are raised and worn, and no piece of theirs is.
+  EXPECT_EQ(Vo(*veteran).fabao_appeid, 1);
+  EXPECT_EQ(Vo(*veteran).shenwu_appeid, 1);
+  EXPECT_EQ(Vo(*veteran).soulboy_lg_id, 1);
+
+  veteran->Send(CSUpgradeReq{.opera_type = Req::UPGRADE_REQ_TYPE_UPLEVEL,
+                             .param1 = Upgrade::UPGRADE_TYPE_WING,
+                             .param2 = kStormQuill});
+  Wear(*veteran, Upgrade::UPGRADE_TYPE_WING, kWingLook);
+  veteran->Send(CSShizhuangOperate{.operate = SHIZHUANG_OPERATE::SHIZHUANG_UPLEVEL,
+                                   .param1 = SHIZHUANG_TYPE::WING,
+                                   .param2 = kAzureWings});
+  Wear(*veteran, Upgrade::UPGRADE_TYPE_WING, kAzureWingsLook);
+  relog();
+  EXPECT_EQ(Vo(*veteran).wing_appeid, kAzureWingsLook);
+  EXPECT_EQ(Line(*veteran, Upgrade::UPGRADE_TYPE_WING).use_image_id, kWingLook);
+
+  veteran->Clear();
+  Wear(*veteran, Upgrade::UPGRADE_TYPE_WING, kWingLook);
+  const std::optional<SCRoleAppeChange> seen = veteran->Last<SCRoleAppeChange>();
+  ASSERT_TRUE(seen.has_value());
+  EXPECT_EQ(std::tie(seen->appe_type, seen->appe_image_id),
+            std::tuple(ROLE_APPE_TYPE::ROLE_APPE_TYPE_WING, kWingLook));
+  relog();
+  EXPECT_EQ(Vo(*veteran).wing_appeid, kWingLook);
 }
 
 // Five treasure pills fit at level 8, but only the three that the veteran holds go in; a second try

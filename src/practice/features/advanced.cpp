@@ -115,9 +115,9 @@ void Advanced::OnEnter(Player& player) {
   SendInfo(player);
 }
 
-// Puts the line's worn look on the role, and tells the scene when that changes it.
 void Advanced::ShowLook(Player& player, int type) {
-  const int look = player.State<UpgradeLinesState>().lines[type].use_image_id;
+  const int over = over_looks_.worn ? over_looks_.worn(player, type) : 0;
+  const int look = over != 0 ? over : player.State<UpgradeLinesState>().lines[type].use_image_id;
   RoleVo& vo = Use<Roles>().Vo(player);
   if (std::exchange(vo.*LookField(type), look) == look) return;
   World::PlaceOf(player).Broadcast(SCRoleAppeChange{.obj_id = World::ObjectOf(player).obj_id,
@@ -196,14 +196,10 @@ bool Advanced::UseImage(Player& player, int type, int image_id) {
   const auto image = std::ranges::find_if(table.image, [&](const UpgradeImageRow& row) {
     return row.type == type && row.index == 0 && row.appe_image_id == image_id;
   });
-  // Any other look of the line is a fashion's, for whoever adds a row for it.
-  if (image == table.image.end()) return false;
   UpgradeLine& line = player.State<UpgradeLinesState>().lines[type];
-  if (line.level <= 0) {
-    player.Refuse("Raise the line to its first level first.");
-    return true;
-  }
+  if (image == table.image.end() || line.level <= 0) return false;
   line.use_image_id = image_id;
+  if (over_looks_.take_off) over_looks_.take_off(player, type);
   ShowLook(player, type);
   SendInfo(player);
   return true;

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <map>
+#include <utility>
 #include <vector>
 
 #include "practice/feature.h"
@@ -27,9 +28,18 @@ struct UpgradeLinesState {
   void Init(Role& role);
 };
 
+// Looks that another feature puts on over a line's own, such as fashion pieces.
+struct OverLooks {
+  // What the role wears over the line, by ADVANCED_UPGRADE_TYPE; 0 when nothing.
+  std::function<int(Player&, int type)> worn;
+  // Called when the line's own look is worn in its place.
+  std::function<void(Player&, int type)> take_off;
+};
+
 // The upgrade lines: their records on entry, raising with items, wearing a line's look and its
 // pills. Every kind of CSUpgradeReq goes through one table, to which other features add rows: a
-// row that does not take a request leaves it to the next.
+// row that does not take a request leaves it to the next. The lines' own rows come first, and leave
+// a look to the next row while the line is not raised: a fashion piece may draw the same look.
 class Advanced : public Feature {
  public:
   // True when it took the request.
@@ -40,6 +50,9 @@ class Advanced : public Feature {
   void OnEnter(Player& player) override;
 
   void AddUpgradeHandler(int opera_type, UpgradeHandler handler);
+  void SetOverLooks(OverLooks over_looks) { over_looks_ = std::move(over_looks); }
+  // Puts the line's look on the role, a look worn over it first, and tells the scene of a change.
+  void ShowLook(Player& player, int type);
   void SendInfo(Player& player);
 
  private:
@@ -48,11 +61,11 @@ class Advanced : public Feature {
   bool UseImage(Player& player, int type, int image_id);
   bool UsePills(Player& player, int type, int slot, int count);
   void Stock(Player& player);
-  void ShowLook(Player& player, int type);
   int64_t SkillFlags(int type, int level) const;
   void ChainStrike(Player& player);
 
   std::map<int, std::vector<UpgradeHandler>> upgrade_handlers_;
+  OverLooks over_looks_;
 };
 
 }  // namespace corvanth::practice

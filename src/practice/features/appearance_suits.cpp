@@ -6,6 +6,7 @@
 #include "base/maths.h"
 #include "practice/features/appearance_suits.h"
 #include "practice/features/bag.h"
+#include "practice/features/chat_cosmetics.h"
 #include "practice/features/roles.h"
 #include "protocol/bubble_suit.h"
 #include "protocol/chat_cosmetic.h"
@@ -28,14 +29,17 @@ struct SuitTable {
 
 constexpr int kWholeSuit = (1 << kBubbleSuitParts) - 1;
 
+// A suit made whole dresses the player's chat lines in its own bubble, by the suit's seq.
+constexpr int kSuitBubbles[] = {4, 5, 6};
+
 struct SuitState {
   static constexpr std::string_view kSaveName = "bubble_suits";
   std::map<int, int> parts;  // A bit for each active part, by suit.
   FIELDS(parts)
 
-  // The veteran has the first suit whole and half of the second.
+  // The veteran has the first suit whole and all but the last part of the second.
   void Init(Role& role) {
-    if (role.is_veteran) parts = {{0, 0b1111}, {1, 0b0101}};
+    if (role.is_veteran) parts = {{0, 0b1111}, {1, 0b0111}};
   }
 };
 
@@ -80,6 +84,8 @@ class AppearanceSuits : public Feature {
     if (!Use<Bag>().Take(player, row->active_stuff, 1)) return;
     parts |= bit;
     SendSuit(player, seq);
+    const int* bubble = At(kSuitBubbles, seq);
+    if (parts == kWholeSuit && bubble) PutOnChatBubble(server_, player, *bubble);
   }
 };
 

@@ -1,3 +1,4 @@
+#include "practice/features/chat_cosmetics.h"
 #include "base/maths.h"
 #include "practice/features/appearance_suits.h"
 #include "practice/features/bag.h"
@@ -67,6 +68,11 @@ class ChatCosmetics : public Feature {
     scope_ += Use<Roles>().AddBonus(CapabilityType::kOther,
                                     [this](Player& player) { return Bonus(player); });
     scope_ += Use<ChatRelay>().decorate.Add(Decorate);
+  }
+
+  void WearBubble(Player& player, int type) {
+    StateOf(player).bubble_type = type;
+    SendAll(player);
   }
 
  private:
@@ -226,6 +232,10 @@ class ChatCosmetics : public Feature {
 };
 
 }  // namespace
+
+void PutOnChatBubble(Server& server, Player& player, int bubble_type) {
+  server.Use<ChatCosmetics>().WearBubble(player, bubble_type);
+}
 
 REGISTER_FEATURE(ChatCosmetics);
 

@@ -1,18 +1,25 @@
 #include <algorithm>
 #include <map>
+#include <optional>
 
 #include "base/maths.h"
 #include "practice/feature.h"
+#include "practice/features/advanced.h"
 #include "practice/features/bag.h"
+#include "practice/features/fashion.h"
+#include "practice/features/fashion_suit.h"
 #include "practice/features/roles.h"
 #include "practice/features/titles.h"
 #include "practice/features/world/place.h"
 #include "practice/features/world/world.h"
+#include "protocol/advance.h"
 #include "protocol/fashion.h"
 #include "protocol/scene_view.h"
 
 // Fashion pieces and raisable titles: activation and stars take the pattern items, wearing a
 // piece changes the role's look for everyone in sight, and owned titles are raised with seals.
+// The wing, treasure, weapon and spirit-bow pieces are worn through their upgrade line's request,
+// over the line's own look.
 
 namespace corvanth::practice {
 namespace {
@@ -27,10 +34,11 @@ struct FashionTable {
   struct Piece {
     int part_type = 0;
     int index = 0;
+    int item_id = 0;  // What the suits count.
     int active_stuff_id = 0;
     int resouce = 0;
     int zhuanzhi_level = 0;
-    FIELDS(part_type, index, active_stuff_id, resouce, zhuanzhi_level)
+    FIELDS(part_type, index, item_id, active_stuff_id, resouce, zhuanzhi_level)
   };
   struct Level {
     int part_type = 0;
@@ -72,13 +80,18 @@ struct FashionState {
   std::map<int, int> title_levels;             // By seq.
   FIELDS(pieces, used, title_levels)
 
+  // Every newcomer starts in the Moonlit Robe. The veteran wears the Nightshade Garb and has
+  // three pieces of the Ember Festival suit, all but its dress.
   void Init(Role& role) {
+    pieces[Kind::BODY] = {{0, {1}}};
+    used = {{Kind::BODY, 0}};
     if (!role.is_veteran) return;
+    pieces[Kind::WUQI] = {{0, {1}}, {1, {1}}};
     pieces[Kind::BODY] = {{0, {2}}, {1, {1}}};
-    pieces[Kind::FOOT] = {{0, {1}}};
+    pieces[Kind::FOOT] = {{0, {1}}, {1, {1}}, {2, {1}}};
     pieces[Kind::GUANGHUAN] = {{0, {3}}};
     pieces[Kind::WING] = {{0, {1}}};
-    used = {{Kind::BODY, 1}};
+    used = {{Kind::BODY, 1}, {Kind::WING, 0}};
     title_levels = {{1, 1}, {2, 0}, {3, 2}, {4, 0}};
   }
 };
@@ -99,15 +112,55 @@ int RoleAppearance::*LookField(int kind) {
   }
 }
 
+// The upgrade lines whose looks are also fashion pieces, and the kind of piece of each.
+struct LineLook {
+  int line = 0;  // An ADVANCED_UPGRADE_TYPE value.
+  int kind = 0;
+};
+
+constexpr LineLook kLineLooks[] = {
+    {ADVANCED_UPGRADE_TYPE::UPGRADE_TYPE_WING, Kind::WING},
+    {ADVANCED_UPGRADE_TYPE::UPGRADE_TYPE_FABAO, Kind::FABAO},
+    {ADVANCED_UPGRADE_TYPE::UPGRADE_TYPE_SHENBING, Kind::SHENBING},
+    {ADVANCED_UPGRADE_TYPE::UPGRADE_TYPE_LINGGONG, Kind::LINGGONG},
+};
+
+const FashionTable::Piece* FindPiece(const FashionTable& table, int kind, int index) {
+  return FindIf(table.cfg, [&](const FashionTable::Piece& row) {
+    return row.part_type == kind && row.index == index;
+  });
+}
+
 }  // namespace
+
+std::vector<int> ActiveFashionItems(Server& server, Player& player) {
+  const FashionTable& table = server.Table<FashionTable>();
+  std::vector<int> items;
+  for (const auto& [kind, pieces] : player.State<FashionState>().pieces) {
+    for (const auto& [index, piece] : pieces) {
+      const FashionTable::Piece* row = FindPiece(table, kind, index);
+      if (row && piece.level > 0) items.push_back(row->item_id);
+    }
+  }
+  return items;
+}
 
 class Fashion : public Feature {
  public:
   explicit Fashion(Server& server) : Feature(server) {
     On(&Fashion::OnOperate);
     On(&Fashion::OnTitleOperate);
+    Use<Advanced>().AddUpgradeHandler(UPGRADE_REQ_TYPE::UPGRADE_REQ_TYPE_USE_IMAGE,
+                                      [this](Player& player, const CSUpgradeReq& request) {
+                                        return OnUseImage(player, request);
+                                      });
+    Use<Advanced>().SetOverLooks({
+        .worn = [this](Player& player, int line) { return WornLineLook(player, line); },
+        .take_off = [this](Player& player, int line) { TakeOffLineLook(player, line); },
+    });
   }
 
+  // The lines' looks are the upgrade lines' to show: they put a worn piece over their own.
   void OnEnter(Player& player) override {
     Dress(player);
     SendTitles(player);
@@ -124,10 +177,7 @@ class Fashion : public Feature {
   }
 
   const FashionTable::Piece* Find(int kind, int index) const {
-    for (const FashionTable::Piece& row : Table<FashionTable>().cfg) {
-      if (row.part_type == kind && row.index == index) return &row;
-    }
-    return nullptr;
+    return FindPiece(Table<FashionTable>(), kind, index);
   }
 
   void Uplevel(Player& player, int kind, int index) {
@@ -140,6 +190,7 @@ class Fashion : public Feature {
       }
       if (!Use<Bag>().Take(player, row->active_stuff_id, 1)) return;
       piece.level = 1;
+      Use<FashionSuit>().PieceActivated(player, row->item_id);
       return;
     }
     const FashionTable::Level* next = nullptr;
@@ -176,6 +227,57 @@ class Fashion : public Feature {
     vo.appearance = look;
     World::PlaceOf(player).Broadcast(
         SCRoleVisibleChange{.obj_id = World::ObjectOf(player).obj_id, .appearance = look});
+  }
+
+  // ---- The upgrade lines' looks ----
+
+  // Takes a request to wear a line's look when the look is one of the line's pieces; any other
+  // look is the line's to answer.
+  bool OnUseImage(Player& player, const CSUpgradeReq& request) {
+    const LineLook* line = FindBy(kLineLooks, &LineLook::line, request.param1);
+    if (!line || !IsPieceLook(line->kind, request.param2)) return false;
+    const std::optional<int> index = OwnedPieceWithLook(player, line->kind, request.param2);
+    if (!index) {
+      player.Refuse("Activate that look first.");
+      return true;
+    }
+    player.State<FashionState>().used[line->kind] = *index;
+    Use<Advanced>().ShowLook(player, line->line);
+    SendInfo(player);
+    return true;
+  }
+
+  bool IsPieceLook(int kind, int look) const {
+    return std::ranges::any_of(Table<FashionTable>().cfg, [&](const FashionTable::Piece& row) {
+      return row.part_type == kind && row.resouce == look;
+    });
+  }
+
+  std::optional<int> OwnedPieceWithLook(Player& player, int kind, int look) {
+    for (const auto& [index, piece] : player.State<FashionState>().pieces[kind]) {
+      const FashionTable::Piece* row = Find(kind, index);
+      if (row && row->resouce == look && piece.level > 0) return index;
+    }
+    return std::nullopt;
+  }
+
+  // The look of the piece worn over the line; 0 when none is.
+  int WornLineLook(Player& player, int line_type) {
+    const LineLook* line = FindBy(kLineLooks, &LineLook::line, line_type);
+    if (!line) return 0;
+    FashionState& state = player.State<FashionState>();
+    const auto worn = state.used.find(line->kind);
+    if (worn == state.used.end()) return 0;
+    const auto owned = state.pieces[line->kind].find(worn->second);
+    const FashionTable::Piece* row = Find(line->kind, worn->second);
+    const bool active = owned != state.pieces[line->kind].end() && owned->second.level > 0;
+    return row && active ? row->resouce : 0;
+  }
+
+  void TakeOffLineLook(Player& player, int line_type) {
+    const LineLook* line = FindBy(kLineLooks, &LineLook::line, line_type);
+    if (!line || player.State<FashionState>().used.erase(line->kind) == 0) return;
+    SendInfo(player);
   }
 
   void SendInfo(Player& player) {

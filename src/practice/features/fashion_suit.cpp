@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "practice/features/bag.h"
+#include "practice/features/fashion.h"
 #include "practice/server.h"
 #include "protocol/appearance_suit.h"
 #include "protocol/common_struct.h"
@@ -35,24 +36,18 @@ struct SuitTable {
   FIELDS(suit_cfg, exchange_cfg)
 };
 
-// The veteran wears three pieces of the first suit and the whole of the second.
-constexpr int kVeteranPieces[] = {24154, 24150, 24159, 24152, 24151, 24160};
-
 }  // namespace
-
-void FashionSuitState::Init(Role& role) {
-  if (role.is_veteran) active_items.assign(std::begin(kVeteranPieces), std::end(kVeteranPieces));
-}
 
 FashionSuit::FashionSuit(Server& server) : Feature(server) { On(&FashionSuit::OnOpera); }
 
 void FashionSuit::OnEnter(Player& player) { SendInfo(player); }
 
 void FashionSuit::PieceActivated(Player& player, int item_id) {
-  std::vector<int>& active = player.State<FashionSuitState>().active_items;
-  if (std::ranges::find(active, item_id) != active.end()) return;
-  active.push_back(item_id);
-  SendInfo(player);
+  const auto holds = [&](const SuitRow& suit) {
+    return std::ranges::find(suit.reward_item, item_id, &ItemDataWrapper::item_id) !=
+           suit.reward_item.end();
+  };
+  if (std::ranges::any_of(Table<SuitTable>().suit_cfg, holds)) SendInfo(player);
 }
 
 void FashionSuit::OnOpera(Player& player, const CSShiZhuangSuitOperaReq& request) {
@@ -80,7 +75,7 @@ void FashionSuit::Exchange(Player& player, int seq) {
 }
 
 void FashionSuit::SendInfo(Player& player) {
-  const std::vector<int>& active = player.State<FashionSuitState>().active_items;
+  const std::vector<int> active = ActiveFashionItems(server_, player);
   SCShiZhuangSuitAllInfo info;
   for (const SuitRow& suit : Table<SuitTable>().suit_cfg) {
     ShiZhuangSuitActiveInfo progress{.suit_id = suit.suit_id};

@@ -8,8 +8,10 @@
 #include "ui/render_unit.h"
 #include "world/actors/main_role.h"
 #include "world/logic/base_scene_logic.h"
+#include "world/logic/kf_one_vone_scene_logic.h"
 #include "world/scene/hud_link.h"
 #include "world/scene/scene.h"
+#include "world/scene/target_selection.h"
 
 namespace corvanth {
 namespace {
@@ -19,7 +21,87 @@ constexpr int kBadgeOrder = -1;
 constexpr int kBadgeTag = 0;
 constexpr double kTickSeconds = 1;
 
+using Rules = CrossServerFamily::Rules;
+
+template <typename Logic>
+std::unique_ptr<BaseSceneLogic> Make() {
+  return std::make_unique<Logic>();
+}
+
+// One row per member of the family.
+constexpr CrossServerFamily::Member kMembers[] = {
+    {.type = SceneType::CROSS_LIEKUN, .rules = {.kept = Rules::KeptTarget::kAnyLiveEnemy}},
+    {.type = SceneType::Kf_OneVOne,
+     .rules = {.enemies = Rules::Enemies::kEverybody,
+               .kept = Rules::KeptTarget::kLiveEnemyRoles,
+               .chosen = Rules::ChosenTarget::kRolesOnly,
+               .role_ticks = Rules::RoleTicks::kMonsterMode},
+     .make = &Make<KfOneVOneSceneLogic>},
+};
+
+bool IsLiveEnemy(const SceneObj& target) {
+  const auto* character = dynamic_cast<const Character*>(&target);
+  if (character != nullptr && character->IsRealDead()) return false;
+  return static_cast<bool>(Scene::Instance().IsEnemy(target));
+}
+
 }  // namespace
+
+// ---- The family ---------------------------------------------------------------------------------
+
+const CrossServerFamily::Member* CrossServerFamily::Find(SceneType type) {
+  for (const Member& member : kMembers) {
+    if (member.type == type) return &member;
+  }
+  return nullptr;
+}
+
+std::unique_ptr<BaseSceneLogic> CrossServerFamily::Create(SceneType type) {
+  const Member* member = Find(type);
+  if (!member) return nullptr;
+  if (member->make) return member->make();
+  return std::make_unique<CrossServerMemberLogic>(member->rules);
+}
+
+CrossServerMemberLogic::CrossServerMemberLogic(SceneType type) {
+  if (const CrossServerFamily::Member* member = CrossServerFamily::Find(type)) {
+    rules_ = member->rules;
+  }
+}
+
+Verdict CrossServerMemberLogic::IsRoleEnemy(const Role& other, const Role& self) const {
+  if (rules_.enemies == Rules::Enemies::kEverybody) return {true};
+  return CrossServerSceneLogic::IsRoleEnemy(other, self);
+}
+
+bool CrossServerMemberLogic::IsGuiJiMonsterEnemy(const SceneObj& target) const {
+  switch (rules_.kept) {
+    case Rules::KeptTarget::kAnyLiveEnemy:
+      return IsLiveEnemy(target);
+    case Rules::KeptTarget::kLiveEnemyRoles:
+      return target.IsRole() && IsLiveEnemy(target);
+    case Rules::KeptTarget::kFrame:
+      break;
+  }
+  return CrossServerSceneLogic::IsGuiJiMonsterEnemy(target);
+}
+
+SceneObj* CrossServerMemberLogic::GetGuiJiMonsterEnemy(double squared_radius) const {
+  if (rules_.chosen == Rules::ChosenTarget::kFrame) {
+    return CrossServerSceneLogic::GetGuiJiMonsterEnemy(squared_radius);
+  }
+  const Scene& scene = Scene::Instance();
+  const TilePos from = scene.GetMainRole().GetLogicPos();
+  SceneObj* role =
+      SelectObjHelper(scene.GetRoleList(), from, squared_radius, SelectType::Enemy).object;
+  if (role || rules_.chosen == Rules::ChosenTarget::kRolesOnly) return role;
+  return SelectObjHelper(scene.GetMonsterList(), from, squared_radius, SelectType::Enemy).object;
+}
+
+void CrossServerMemberLogic::GuaiJiRoleUpdate(double now, double elapsed) {
+  if (rules_.role_ticks == Rules::RoleTicks::kMonsterMode) return SetGuaiJi(GUAI_JI_TYPE::MONSTER);
+  CrossServerSceneLogic::GuaiJiRoleUpdate(now, elapsed);
+}
 
 // ---- The kept attack mode ---------------------------------------------------------------------
 

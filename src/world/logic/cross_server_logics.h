@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -9,14 +10,76 @@
 #include "base/token.h"
 #include "world/logic/instance_logics.h"
 
-// What the logics of the cross-server modes share beyond their base: the attack mode a role had
-// before the mode imposed its own, the count-down badge that some modes raise in the middle of the
-// screen, and a shorter search for monsters out of view.
+// The family of the cross-server modes' scene logics. Each member differs from the frame in a few
+// answers: who counts as an enemy, which target automatic battle keeps and which it picks, and what
+// a tick in role mode does. Those answers stand in one table, a row per member; the rest of a
+// member (what it opens and closes, its badges) is its own class.
 
 namespace corvanth {
 
 class Node;
 class NumberBar;
+
+// The members, by the type of scene that selects each, and how each one departs from the frame.
+namespace CrossServerFamily {
+// A member's answers; kFrame keeps the frame's.
+struct Rules {
+  enum class Enemies {
+    kFrame,
+    kEverybody,  // Every other role, whatever the attack mode.
+  };
+  enum class KeptTarget {
+    kFrame,
+    kAnyLiveEnemy,    // Roles are kept as well as monsters.
+    kLiveEnemyRoles,  // Only roles are kept.
+  };
+  enum class ChosenTarget {
+    kFrame,
+    kRoleFirst,  // The nearest enemy role, else the nearest enemy monster.
+    kRolesOnly,
+  };
+  enum class RoleTicks {
+    kFrame,
+    kMonsterMode,  // Roles are fought through the monster-mode tick and the rules above.
+  };
+
+  Enemies enemies = Enemies::kFrame;
+  KeptTarget kept = KeptTarget::kFrame;
+  ChosenTarget chosen = ChosenTarget::kFrame;
+  RoleTicks role_ticks = RoleTicks::kFrame;
+};
+
+using Maker = std::unique_ptr<BaseSceneLogic> (*)();
+
+struct Member {
+  SceneType type;
+  Rules rules;
+  // Null for a member that its feature registers itself; until it does, its scenes are played
+  // by the frame with the row's rules.
+  Maker make = nullptr;
+};
+
+const Member* Find(SceneType type);
+// The member's own logic, or the frame with its rules; null for a type outside the family.
+std::unique_ptr<BaseSceneLogic> Create(SceneType type);
+}  // namespace CrossServerFamily
+
+// The frame of every member: its row's answers over the cross-server base.
+class CrossServerMemberLogic : public CrossServerSceneLogic {
+ public:
+  explicit CrossServerMemberLogic(SceneType type);
+  explicit CrossServerMemberLogic(const CrossServerFamily::Rules& rules) : rules_(rules) {}
+
+  const CrossServerFamily::Rules& MemberRules() const { return rules_; }
+
+  Verdict IsRoleEnemy(const Role& other, const Role& self) const override;
+  bool IsGuiJiMonsterEnemy(const SceneObj& target) const override;
+  SceneObj* GetGuiJiMonsterEnemy(double squared_radius) const override;
+  void GuaiJiRoleUpdate(double now, double elapsed) override;
+
+ private:
+  CrossServerFamily::Rules rules_;
+};
 
 // The role's own attack mode, kept from entering a scene to leaving it.
 class KeptAttackMode {

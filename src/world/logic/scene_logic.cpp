@@ -2,6 +2,8 @@
 
 #include "base/maths.h"
 #include "world/logic/common_scene_logic.h"
+#include "world/logic/cross_server_logics.h"
+#include "world/logic/cross_server_seams.h"
 #include "world/logic/instance_logics.h"
 #include "world/logic/logic_seams.h"
 
@@ -44,6 +46,7 @@ std::unique_ptr<BaseSceneLogic> MakeFamilyBase(SceneType type) {
   if (type == Common) return std::make_unique<CommonSceneLogic>();
   if (Contains(kDungeons, type)) return std::make_unique<CommonFbLogic>();
   if (Contains(kActivities, type)) return std::make_unique<CommonActivityLogic>();
+  if (auto member = CrossServerFamily::Create(type)) return member;
   if (Contains(kCrossServerActivities, type)) return std::make_unique<CrossServerSceneLogic>();
   if (Contains(kPlainInstances, type)) return std::make_unique<BaseFbLogic>();
   return std::make_unique<BaseSceneLogic>();
@@ -51,7 +54,9 @@ std::unique_ptr<BaseSceneLogic> MakeFamilyBase(SceneType type) {
 
 }  // namespace
 
-SceneLogic::SceneLogic() : seams_(std::make_unique<LogicSeams>()) {}
+SceneLogic::SceneLogic()
+    : seams_(std::make_unique<LogicSeams>()),
+      cross_server_seams_(std::make_unique<CrossServerSeams>()) {}
 
 SceneLogic::~SceneLogic() = default;
 

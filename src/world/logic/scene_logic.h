@@ -9,6 +9,7 @@
 
 namespace corvanth {
 
+class CrossServerSeams;
 class LogicSeams;
 
 // Which class of logic serves which type of scene. A type for which no feature has registered one
@@ -31,6 +32,7 @@ class SceneLogic : public Singleton<SceneLogic> {
  private:
   Registry<SceneType, Maker> makers_{"makers"};
   std::unique_ptr<LogicSeams> seams_;
+  std::unique_ptr<CrossServerSeams> cross_server_seams_;
 };
 
 }  // namespace corvanth

@@ -6,14 +6,19 @@
 #include "features/arenas/kuafu_onevone/field_head_panel.h"
 #include "features/arenas/kuafu_onevone/kf_one_vone_fisish.h"
 #include "features/arenas/kuafu_onevone/kuafu_onevone_ctrl.h"
+#include "features/social/rank/rank_ctrl.h"
 #include "framework/language.h"
 #include "framework/time_ctrl.h"
 #include "player/activity/activity_seams.h"
 #include "player/role/role_data.h"
 #include "protocol/activity_type.h"
+#include "protocol/game_enum.h"
 #include "protocol/kuafu_1v1.h"
+#include "protocol/rank.h"
 #include "protocol/scene_exit.h"
 #include "support/scene_fixture.h"
+#include "world/logic/kf_one_vone_scene_logic.h"
+#include "world/logic/logic_consts.h"
 
 namespace corvanth {
 namespace {
@@ -47,6 +52,31 @@ class KuafuOnevoneTest : public SceneTest {
 
   Token hop_;
   std::vector<int> hops_;
+};
+
+// The fight ground, with the opponent at the far end and a monster beside the hero.
+class KuafuOnevoneSceneTest : public KuafuOnevoneTest {
+ protected:
+  static constexpr int kGround = 5002;
+  static constexpr TilePos kStart{14, 12};
+  static constexpr int kOpponentObjId = 5;
+  static constexpr int kMonsterObjId = 6;
+
+  void EnterGround(int64_t fight_start) {
+    Data().SetFightStart(fight_start);
+    EnterScene(kGround, kStart);
+    Push(PlayerAt(kOpponentObjId, {kStart.x + 8, kStart.y}));
+    Push(MonsterAt(kMonsterObjId, {kStart.x + 1, kStart.y}));
+    Step(2);
+  }
+
+  static KfOneVOneSceneLogic* Logic() {
+    return dynamic_cast<KfOneVOneSceneLogic*>(&GetScene().GetSceneLogic());
+  }
+  static SceneObj* Chosen() {
+    return Logic()->GetGuiJiMonsterEnemy(double{COMMON_CONSTS::SELECT_OBJ_DISTANCE} *
+                                         COMMON_CONSTS::SELECT_OBJ_DISTANCE);
+  }
 };
 
 TEST_F(KuafuOnevoneTest, ClaimedFlagsReadTheirBitAndAnythingOutsideTheWordIsUnclaimed) {
@@ -226,6 +256,73 @@ TEST_F(KuafuOnevoneTest, TheFinishViewLeavesOnceAfterFiveSeconds) {
   Wait(KfOneVoneFisish::kCloseSeconds + 1);
   EXPECT_FALSE(IsShown("KfOneVoneFisish"));
   EXPECT_EQ(Sent().Count<CSLeaveFB>(), 1);
+}
+
+// The arena asks the rank service for its score list and keeps the lines in order; the main
+// role's place follows its id, and another list leaves the arena's alone.
+TEST_F(KuafuOnevoneTest, TheScoreRankingComesThroughTheRankServiceWithTheOwnPlace) {
+  constexpr int kScoreList = CROSS_PERSON_RANK_TYPE::CROSS_PERSON_RANK_TYPE_1V1_SCORE;
+  KuafuOnevoneCtrl::AskCrossScoreRank();
+  ASSERT_TRUE(Sent().Last<CSCrossGetPersonRankList>());
+  EXPECT_EQ(Sent().Last<CSCrossGetPersonRankList>()->rank_type, kScoreList);
+
+  const auto line = [](int64_t id, int64_t score) {
+    return CrossPersonRankItem{.user_id = id, .user_name = "Ash", .rank_value = score};
+  };
+  Push(SCGetCrossPersonRankListAck{
+      .rank_type = kScoreList,
+      .rank_list = {line(9, 3000), line(kMainRoleId, 2500), line(8, 2000)}});
+  Step();
+  ASSERT_EQ(Data().GetScoreRank().size(), 3U);
+  EXPECT_EQ(Data().GetScoreRank()[1].rank_index, 2);
+  EXPECT_EQ(Data().GetScoreRank()[1].user_id, kMainRoleId);
+  EXPECT_EQ(RankData::Instance().GetMyCrossRank(kScoreList), 2);
+
+  Push(SCGetCrossPersonRankListAck{.rank_type = kScoreList + 1, .rank_list = {line(1, 1)}});
+  Push(SCGetCrossPersonRankListAck{.rank_type = kScoreList, .rank_list = {line(9, 3000)}});
+  Step();
+  EXPECT_EQ(Data().GetScoreRank().size(), 1U);
+  EXPECT_EQ(RankData::Instance().GetMyCrossRank(kScoreList), std::nullopt);
+  EXPECT_EQ(RankData::Instance().GetCrossRankData(kScoreList + 1).size(), 1U);
+}
+
+// Entering closes the last fight's finish view and shows the head panel for the stay.
+TEST_F(KuafuOnevoneSceneTest, TheGroundShowsTheHeadPanelForTheStayAndFightsAtOnce) {
+  Push(SCCross1v1FightResult{.result = 1});
+  Step(2);
+  ASSERT_TRUE(IsShown("KfOneVoneFisish"));
+  EnterGround(KfOneVOneSceneLogic::kNoFightStart);
+  ASSERT_NE(Logic(), nullptr);
+  EXPECT_FALSE(IsShown("KfOneVoneFisish"));
+  EXPECT_EQ(Sent().Count<CSLeaveFB>(), 0);
+  EXPECT_TRUE(KuafuOnevoneCtrl::Instance().HeadView().IsOpen());
+  EXPECT_EQ(Logic()->GetGuaiJiType(), GUAI_JI_TYPE::MONSTER);
+
+  EnterScene();
+  EXPECT_FALSE(KuafuOnevoneCtrl::Instance().HeadView().IsOpen());
+}
+
+// Whatever the attack mode, the opponent is the only target, and none is chosen before the start
+// copied on entering; a start heard later changes nothing.
+TEST_F(KuafuOnevoneSceneTest, AutomaticBattleWaitsForTheStartThenTakesTheOpponentAlone) {
+  RoleData::Instance().SetMainRoleVoValue(&RoleVo::attack_mode, GameEnum::ATTACK_MODE_PEACE);
+  EnterGround(static_cast<int64_t>(TimeCtrl::GetServerTime()) + 3);
+  SceneObj* opponent = GetScene().GetObjectByObjId(kOpponentObjId);
+  SceneObj* monster = GetScene().GetObjectByObjId(kMonsterObjId);
+  ASSERT_NE(opponent, nullptr);
+  ASSERT_NE(monster, nullptr);
+  EXPECT_TRUE(GetScene().IsEnemy(*opponent));
+  EXPECT_EQ(Chosen(), nullptr);
+  Wait(4);
+  EXPECT_EQ(Chosen(), opponent);
+  EXPECT_TRUE(Logic()->IsGuiJiMonsterEnemy(*opponent));
+  EXPECT_FALSE(Logic()->IsGuiJiMonsterEnemy(*monster));
+
+  Data().SetFightStart(static_cast<int64_t>(TimeCtrl::GetServerTime()) + 100);
+  EXPECT_EQ(Chosen(), opponent);
+  Logic()->SetGuaiJi(GUAI_JI_TYPE::ROLE);
+  Logic()->GuaiJiRoleUpdate(0, 0);
+  EXPECT_EQ(Logic()->GetGuaiJiType(), GUAI_JI_TYPE::MONSTER);
 }
 
 }  // namespace

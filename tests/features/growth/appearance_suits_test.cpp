@@ -2,8 +2,10 @@
 #include "features/common/items/base_cell.h"
 #include "features/growth/appearance_suits/appearance_suits_ctrl.h"
 #include "features/growth/appearance_suits/appearance_suits_view.h"
+#include "features/social/cosmetics/chat_win_ctrl.h"
 #include "features/social/cosmetics/chat_win_data.h"
 #include "framework/constants/colors.h"
+#include "player/items/item_data.h"
 #include "support/item_fixture.h"
 #include "ui/widgets/button.h"
 
@@ -172,6 +174,35 @@ TEST_F(AppearanceSuitsShortTest, RowsOutOfOrderOpenNoEntryAndAnEmptyCardCannotBe
   EXPECT_TRUE(CardShows(1, "img_select_frame"));
   Tap("AppearanceSuitsView/btn_active");
   EXPECT_EQ(Sent().Last<CSPersonalizeWindowOperaReq>()->param_2, 1);
+}
+
+}  // namespace
+}  // namespace corvanth
+
+namespace corvanth {
+namespace {
+
+using AppearanceSuitsPracticeTest = PracticeTest;
+
+TEST_F(AppearanceSuitsPracticeTest, TheLastPartOfASuitTakesItsItemAndDressesTheChatLines) {
+  Play("enter veteran\nwait 1");
+  const ChatWinData& cosmetics = ChatWinData::Instance();
+  const std::optional<int> before = cosmetics.GetCurrChooseBubble();
+  ASSERT_TRUE(before);
+  const int64_t items = ItemData::Instance().GetItemNumInBagById(27108);
+  ASSERT_GT(items, 0);
+
+  // The Crimson Phoenix lacks its last part only.
+  ChatWinCtrl::SendCSPersonalizeWindowOperaReq(PERSONALIZE_WINDOW_ACTIVE_BUBBLE_RIM_SUIT, 1, 3);
+  ASSERT_TRUE(WaitFor([&] { return cosmetics.Frames().GetBubbleSuitIsActiveByIndex(1); }, 5));
+  EXPECT_EQ(ItemData::Instance().GetItemNumInBagById(27108), items - 1);
+  ASSERT_TRUE(WaitFor([&] { return cosmetics.GetCurrChooseBubble() != before; }, 5));
+  EXPECT_EQ(cosmetics.Frames().GetSuitActiveCount(), 2);
+
+  // The part is had now: a second request takes nothing.
+  ChatWinCtrl::SendCSPersonalizeWindowOperaReq(PERSONALIZE_WINDOW_ACTIVE_BUBBLE_RIM_SUIT, 1, 3);
+  Wait(0.5);
+  EXPECT_EQ(ItemData::Instance().GetItemNumInBagById(27108), items - 1);
 }
 
 }  // namespace

@@ -1,10 +1,12 @@
 #include <tuple>
 
 #include "features/character/titles/title_data.h"
+#include "features/growth/advance/advanced_ctrl.h"
 #include "features/growth/advance/advanced_data.h"
 #include "features/growth/appearance/appearance_ctrl.h"
 #include "features/growth/fashion/fashion_ctrl.h"
 #include "features/growth/fashion/fashion_stars.h"
+#include "features/growth/fashion_suit/fashion_suit_ctrl.h"
 #include "player/role/role_data.h"
 #include "protocol/advance.h"
 #include "protocol/knapsack.h"
@@ -236,6 +238,46 @@ TEST_F(FashionPracticeTest, AWornGarbChangesTheHeroForEveryoneInSight) {
   const auto seen = neighbour.Last<SCRoleVisibleChange>();
   ASSERT_TRUE(seen);
   EXPECT_EQ(seen->appearance.fashion_body, look);
+}
+
+TEST_F(FashionPracticeTest, ANewcomerWearsTheStartingGarbAtLogin) {
+  Play("enter newcomer\nwait 1");
+  const FashionData& data = FashionCtrl::Instance().GetData();
+  EXPECT_TRUE(data.GetFashionActFlag(Kind::BODY, 0));
+  EXPECT_EQ(data.GetUseFashionIndex(Kind::BODY), 0);
+  EXPECT_EQ(RoleData::Vo().appearance.fashion_body, data.GetFashionConfig(Kind::BODY, 0)->resouce);
+}
+
+TEST_F(FashionPracticeTest, AnActivatedPieceCountsForItsSuitAndALinesLookIsWornForAll) {
+  Play("enter veteran\nwait 1");
+  PracticeBot neighbour(Server(), "Neighbour");
+  neighbour.Wait(0.5);
+  const FashionData& data = FashionCtrl::Instance().GetData();
+  const FashionSuitData& suits = FashionSuitCtrl::Instance().GetData();
+  ASSERT_EQ(suits.ActiveNum(1), 3);
+
+  // The Crimson Festival Dress is the Ember Festival's missing piece.
+  FashionCtrl::OnUplevel(Kind::BODY, 2);
+  ASSERT_TRUE(WaitFor([&] { return suits.ActiveNum(1) == 4; }, 5));
+  EXPECT_TRUE(data.GetFashionActFlag(Kind::BODY, 2));
+
+  // A wing that is not had is refused; one just activated is worn through its line.
+  const int azure = data.GetFashionConfig(Kind::WING, 2)->resouce;
+  AdvancedCtrl::SendUpgradeReq(UPGRADE_REQ_TYPE::UPGRADE_REQ_TYPE_USE_IMAGE,
+                               ADVANCED_UPGRADE_TYPE::UPGRADE_TYPE_WING, azure);
+  Wait(0.3);
+  EXPECT_EQ(data.GetUseFashionIndex(Kind::WING), 0);
+  FashionCtrl::OnUplevel(Kind::WING, 2);
+  Wait(0.3);
+  AdvancedCtrl::SendUpgradeReq(UPGRADE_REQ_TYPE::UPGRADE_REQ_TYPE_USE_IMAGE,
+                               ADVANCED_UPGRADE_TYPE::UPGRADE_TYPE_WING, azure);
+  ASSERT_TRUE(WaitFor([&] { return data.GetUseFashionIndex(Kind::WING) == 2; }, 5));
+  EXPECT_EQ(RoleData::Vo().wing_appeid, azure);
+  neighbour.Wait(0.3);
+  const auto seen = neighbour.Last<SCRoleAppeChange>();
+  ASSERT_TRUE(seen);
+  EXPECT_EQ(std::tie(seen->appe_type, seen->appe_image_id),
+            std::tuple(ROLE_APPE_TYPE::ROLE_APPE_TYPE_WING, azure));
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "ui/controls/desc_tip.h"
 #include "world/logic/common_scene_logic.h"
 #include "world/logic/instance_logics.h"
+#include "world/logic/kf_one_vone_scene_logic.h"
 #include "world/logic/logic_seams.h"
 #include "world/logic/scene_routes.h"
 #include "world/scene/hud_link.h"
@@ -43,6 +44,7 @@ TEST_F(SceneLogicTest, ATypeGetsItsFamilysBaseUnlessAFeatureRegistersMore) {
   EXPECT_TRUE(Makes<BaseFbLogic>(SceneType::CampGaojiDuobao));
   EXPECT_TRUE(Makes<CommonActivityLogic>(SceneType::ChaosWar));
   EXPECT_TRUE(Makes<CrossServerSceneLogic>(SceneType::Kf_PVP));
+  EXPECT_TRUE(Makes<KfOneVOneSceneLogic>(SceneType::Kf_OneVOne));
   EXPECT_TRUE(Makes<BaseSceneLogic>(SceneType{999}));
 
   struct MazeLogic : CommonFbLogic {};

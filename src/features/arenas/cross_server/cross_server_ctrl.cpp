@@ -2,6 +2,7 @@
 
 #include "base/log.h"
 #include "base/text.h"
+#include "features/login/channels/agent_ms.h"
 #include "features/login/login_controller.h"
 #include "features/login/login_record.h"
 #include "framework/constants/guide_module_name.h"
@@ -41,7 +42,12 @@ void CrossServerCtrl::PlugIntoSeams() {
 
   LogicSeams& logic = LogicSeams::Instance();
   scope_ += logic.connect_back.Provide(&CrossServerCtrl::ConnectBack);
-  scope_ += logic.has_cross_server_activity.Provide(&CrossServerData::HasKfOpen);
+  scope_ += logic.has_cross_server_activity.Provide([this] { return data_.HasStayOpen(); });
+
+  // The channel's gift queries wait while a cross activity is open.
+  if (AgentMs* channel = AgentMs::TryInstance()) {
+    scope_ += channel->is_cross_activity_open.Provide(&CrossServerData::HasKfOpen);
+  }
 
   // A function that waits on a cross activity counts as open whatever that activity's state.
   scope_ +=

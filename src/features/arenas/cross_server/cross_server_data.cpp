@@ -10,12 +10,20 @@ bool CrossServerData::CheckIsKfType(int activity_type) {
   return std::ranges::find(CS_TYPE_T, activity_type) != CS_TYPE_T.end();
 }
 
-bool CrossServerData::HasKfOpen() {
-  const ActivityData& activities = ActivityData::Instance();
-  return std::ranges::any_of(CS_TYPE_T, [&](int type) {
-    const std::optional<ActivityStatus> status = activities.GetActivityStatuByType(type);
-    return status && status->status == ACTIVITY_STATUS::OPEN;
-  });
+namespace {
+
+bool IsOpen(int activity_type) {
+  const std::optional<ActivityStatus> status =
+      ActivityData::Instance().GetActivityStatuByType(activity_type);
+  return status && status->status == ACTIVITY_STATUS::OPEN;
+}
+
+}  // namespace
+
+bool CrossServerData::HasKfOpen() { return std::ranges::any_of(CS_TYPE_T, IsOpen); }
+
+bool CrossServerData::HasStayOpen() const {
+  return HasKfOpen() || (LAST_CROSS_TYPE != 0 && IsOpen(LAST_CROSS_TYPE));
 }
 
 }  // namespace corvanth

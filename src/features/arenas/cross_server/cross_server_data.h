@@ -22,6 +22,10 @@ class CrossServerData : public Singleton<CrossServerData> {
   static bool CheckIsKfType(int activity_type);
   // Whether any of them is open now; one with no status yet is not.
   static bool HasKfOpen();
+  // Whether a scene of the cross server may be stayed in: one of the listed activities is open, or
+  // the one that the last hop went to is. The hunting ground and others that hop without being
+  // listed would otherwise send the player home as soon as their ground is entered.
+  bool HasStayOpen() const;
 
   // The activity of the most recent hop request; 0 before any. Nothing resets it.
   int LAST_CROSS_TYPE = 0;

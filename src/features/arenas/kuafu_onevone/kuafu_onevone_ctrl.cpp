@@ -9,7 +9,9 @@
 #include "features/arenas/kuafu_onevone/kuafu_match_dialog.h"
 #include "features/arenas/kuafu_onevone/kuafu_onevone_rank_view.h"
 #include "features/arenas/kuafu_onevone/kuafu_onevone_view.h"
+#include "features/dungeons/runtime/fu_ben_ctrl.h"
 #include "features/dungeons/runtime/fu_ben_data.h"
+#include "features/social/rank/rank_ctrl.h"
 #include "framework/constants/guide_module_name.h"
 #include "framework/language.h"
 #include "framework/time_ctrl.h"
@@ -22,6 +24,7 @@
 #include "ui/text/markup.h"
 #include "ui/windows/tour.h"
 #include "world/actors/main_role.h"
+#include "world/logic/cross_server_seams.h"
 #include "world/scene/scene.h"
 
 namespace corvanth {
@@ -46,9 +49,31 @@ KuafuOnevoneCtrl::KuafuOnevoneCtrl()
     finish_view_->SetEndData(1);
     finish_view_->Open();
   });
+  PlugIntoFightScene();
+  FollowTheScoreRank();
 }
 
 KuafuOnevoneCtrl::~KuafuOnevoneCtrl() = default;
+
+// The fight scene's logic asks for the start and tells of coming and going.
+void KuafuOnevoneCtrl::PlugIntoFightScene() {
+  CrossServerSeams& seams = CrossServerSeams::Instance();
+  scope_ += seams.kf_1v1_fight_start.Provide(
+      [this]() -> std::optional<int64_t> { return data_.FightStartTime(); });
+  scope_ += seams.kf_1v1_scene_entered.Connect([this] {
+    CloseFinishView();
+    OpenHeadView();
+    if (FuBenCtrl* dungeon = FuBenCtrl::TryInstance()) {
+      dungeon->SetLevaeFbContent(Lang("Dungeon", "ConfirmLevelCJ"));
+    }
+  });
+  scope_ += seams.kf_1v1_scene_left.Connect([this] {
+    CloseHeadView();
+    if (FuBenCtrl* dungeon = FuBenCtrl::TryInstance()) {
+      dungeon->SetLevaeFbContent(Lang("Dungeon", "ConfirmLevelFB"));
+    }
+  });
+}
 
 void KuafuOnevoneCtrl::Open() { view_->Open(); }
 
@@ -89,6 +114,29 @@ void KuafuOnevoneCtrl::SendCSCross1v1FetchRewardReq(int fetch_type, int seq) {
 }
 
 void KuafuOnevoneCtrl::SendCSCross1v1BuyTimeReq() { Send(CSCross1v1BuyTimeReq{}); }
+
+void KuafuOnevoneCtrl::AskCrossScoreRank() {
+  RankCtrl::SendCrossGetRankListReq(CROSS_PERSON_RANK_TYPE::CROSS_PERSON_RANK_TYPE_1V1_SCORE);
+}
+
+// The arena keeps its own copy of the score ranking, in the lines it shows.
+void KuafuOnevoneCtrl::FollowTheScoreRank() {
+  RankCtrl& rank = RankCtrl::Instance();
+  scope_ += rank.cross_list_arrived.Connect([this, &rank](int rank_type) {
+    if (rank_type != CROSS_PERSON_RANK_TYPE::CROSS_PERSON_RANK_TYPE_1V1_SCORE) return;
+    std::vector<Cross1v1RankEntry> lines;
+    for (const CrossRankEntry& entry : rank.Data().GetCrossRankData(rank_type)) {
+      lines.push_back({.rank_index = entry.rank_index,
+                       .user_id = entry.item.user_id,
+                       .user_name = entry.item.user_name,
+                       .server_id = entry.item.server_id,
+                       .rank_value = entry.item.rank_value,
+                       .flexible_ll = entry.item.flexible_ll,
+                       .prof = entry.item.prof});
+    }
+    OnCrossScoreRank(std::move(lines));
+  });
+}
 
 void KuafuOnevoneCtrl::OnCrossScoreRank(std::vector<Cross1v1RankEntry> rank) {
   data_.SetScoreRank(std::move(rank));

@@ -47,12 +47,9 @@ class KuafuOnevoneCtrl : public BaseController, public Singleton<KuafuOnevoneCtr
   static void SendCSCross1v1FetchRewardReq(int fetch_type, int seq);
   static void SendCSCross1v1BuyTimeReq();
 
-  // Asks the rank service for the cross score ranking, which it gives back to OnCrossScoreRank.
-  void AskCrossScoreRank() { ask_cross_score_rank(); }
+  // Asks the rank service for the cross score ranking; OnCrossScoreRank takes it when it comes.
+  static void AskCrossScoreRank();
   void OnCrossScoreRank(std::vector<Cross1v1RankEntry> rank);
-
-  // The rank service's request for the arena's cross score ranking.
-  Seam<void()> ask_cross_score_rank{"cross_1v1_score_rank"};
 
  private:
   void OnCrossActivity1V1SelfInfo(const SCCrossActivity1V1SelfInfo& info);
@@ -62,6 +59,8 @@ class KuafuOnevoneCtrl : public BaseController, public Singleton<KuafuOnevoneCtr
   void OnCross1v1FightResult(const SCCross1v1FightResult& result);
   void OnCross1v1WeekRecord(const SCCross1v1WeekRecord& record);
 
+  void PlugIntoFightScene();
+  void FollowTheScoreRank();
   void ShowNoOpponent();
   void ShowOpponent();
   void StartConfirmCountDown();

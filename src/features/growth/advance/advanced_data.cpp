@@ -134,6 +134,12 @@ const UpgradeLevelRow* AdvancedData::GetAdvancedUplevelCfg(int type, int level) 
   return found == rows.end() ? nullptr : &*found;
 }
 
+const SpecialImageLevelRow* AdvancedData::GetImageLevelVo(int type, int image_id, int level) const {
+  return FindIf(Cfg().special_imp_upgrade, [&](const SpecialImageLevelRow& row) {
+    return row.type == type && row.image_id == image_id && row.level == level;
+  });
+}
+
 std::vector<UpgradeItemRow> AdvancedData::GetBaseImageUpgradeItem(int type) const {
   return RowsOf(Cfg().item, type);
 }
@@ -350,8 +356,6 @@ int AdvancedData::GetBagBestJinjieEquip(const ItemDataWrapper&, std::optional<in
 }
 
 std::pair<int, int> AdvancedData::GetSpecialImgLevel(int, int) const { return {0, 0}; }
-
-const UpgradeLevelRow* AdvancedData::GetImageLevelVo(int, int, int) const { return nullptr; }
 
 const UpgradeSkillRow* AdvancedData::GetJinjieSkillOne(int, int) const { return nullptr; }
 

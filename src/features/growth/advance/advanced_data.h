@@ -145,6 +145,8 @@ class AdvancedData : public Singleton<AdvancedData> {
   const std::vector<MountImageListRow>& GetImageListData() const;
   // The mount's images with each run of one drawing kept once, at its first row.
   std::vector<ShownMountImage> GetShowMountImageCfg() const;
+  // What a special image adds at that level; null when the line has no such image or level.
+  const SpecialImageLevelRow* GetImageLevelVo(int type, int image_id, int level) const;
 
   // ---- Derived values and red dots ----
 
@@ -198,8 +200,6 @@ class AdvancedData : public Singleton<AdvancedData> {
   int GetBagBestJinjieEquip(const ItemDataWrapper& worn, std::optional<int> sub_type = {}) const;
   // Activation and level of a special image: (0, 0) without a record.
   std::pair<int, int> GetSpecialImgLevel(int view_type, int image_id) const;
-  // A special image's level row. The grade tables are not read, so there is none.
-  const UpgradeLevelRow* GetImageLevelVo(int view_type, int image_id, int level) const;
   // The level-1 entry of a grade record's skill; none without a record.
   const UpgradeSkillRow* GetJinjieSkillOne(int view_type, int skill_index) const;
 

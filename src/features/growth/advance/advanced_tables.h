@@ -35,6 +35,19 @@ struct UpgradeSpecialOpenRow {
   FIELDS(type, level, is_open)
 };
 
+// What a level of a line's special image adds.
+struct SpecialImageLevelRow {
+  int type = 0;  // An ADVANCEDDATATYPE number.
+  int image_id = 0;
+  int level = 0;
+  int64_t maxhp = 0;
+  int64_t gongji = 0;
+  int64_t fangyu = 0;
+  int64_t mingzhong = 0;
+  int64_t shanbi = 0;
+  FIELDS(type, image_id, level, maxhp, gongji, fangyu, mingzhong, shanbi)
+};
+
 // The upgrade lines' table. The appearance window reads two more sheets of the same file.
 struct AdvancedTable {
   static constexpr TableName kTable{.name = "upgrade_auto", .partial = true};
@@ -48,8 +61,9 @@ struct AdvancedTable {
   std::vector<UpgradeTipTimeRow> advanced_tip;
   std::vector<UpgradeTipGoodRow> tip_good;
   std::vector<UpgradeSpecialOpenRow> special_imp_open;
+  std::vector<SpecialImageLevelRow> special_imp_upgrade;
   FIELDS(up_level, item, shuxingdan, shuxingdan_use_limit, skill, image, client_content,
-         advanced_tip, tip_good, special_imp_open)
+         advanced_tip, tip_good, special_imp_open, special_imp_upgrade)
 };
 
 // The mount's images of its older grade system, as the upgrade lines list them.

@@ -6,14 +6,7 @@
 namespace corvanth {
 namespace {
 
-constexpr int kAllParts = (1 << kBubbleSuitParts) - 1;
-
 ChatFrames& Frames() { return ChatWinData::Instance().Frames(); }
-
-int BitOf(int set, int part) {
-  if (part < 0 || part >= kBubbleSuitParts) return 0;
-  return (set >> part) & 1;
-}
 
 }  // namespace
 
@@ -39,12 +32,13 @@ std::vector<BubbleSuitEntry> AppearanceSuitsData::GetSuitNameCfg() const {
   return entries;
 }
 
+// The chat cosmetics decide which parts are active, a suit they have no record of included.
 std::vector<BubbleSuitPart> AppearanceSuitsData::GetFashionCfgBySeq(int seq) const {
-  const int set = GetBubbleRimInfoBySeq(seq).value_or(kAllParts);
   std::vector<BubbleSuitPart> parts;
   for (const BubbleRimSuitRow& row : table_->bubble_rim_suit) {
     if (row.seq != seq) continue;
-    parts.push_back({row.part, row.active_stuff, BitOf(set, row.part)});
+    const bool active = Frames().GetBubbleSuitIsActiveByIndexAndSeq(seq, row.part);
+    parts.push_back({row.part, row.active_stuff, active ? 1 : 0});
   }
   return parts;
 }

@@ -1,13 +1,17 @@
 #include "features/growth/fashion/fashion_ctrl.h"
 
 #include "features/character/titles/title_ctrl.h"
+#include "features/growth/advance/advanced_data.h"
 #include "features/growth/appearance/appearance_ctrl.h"
 #include "features/growth/fashion/fashion_upgrade_page.h"
 #include "framework/constants/guide_module_name.h"
 #include "framework/scene_events.h"
+#include "player/items/item_catalogue.h"
 #include "player/items/item_data.h"
 #include "player/remind/remind.h"
+#include "player/unlock/fun_open.h"
 #include "ui/windows/tabbed_view.h"
+#include "ui/windows/tour.h"
 
 namespace corvanth {
 namespace {
@@ -27,6 +31,12 @@ constexpr std::array kFashionTabs{
     FashionTab{Tab::WING, Kind::WING},           FashionTab{Tab::FABAO, Kind::FABAO},
     FashionTab{Tab::SHENBING, Kind::SHENBING},   FashionTab{Tab::LINGGONG, Kind::LINGGONG},
 };
+
+// What the tour and the console show of the image tip: the Dawn Wings at their third level.
+constexpr ImageTipRecord kShownImage{.item_id = 24164,
+                                     .type = static_cast<int>(ADVANCEDDATATYPE::VIEW_TYPE_WING),
+                                     .image_id = 1,
+                                     .level = 3};
 
 constexpr int kRemindKinds[] = {Kind::BODY,  Kind::FOOT,     Kind::GUANGHUAN, Kind::WING,
                                 Kind::FABAO, Kind::SHENBING, Kind::LINGGONG,  Kind::TitleUpgrade};
@@ -59,6 +69,7 @@ FashionCtrl::FashionCtrl() {
         [this](int title_id) { return data_.GetTitleExpiredTimeById(title_id).value_or(0); });
   }
   RegisterPages();
+  RegisterTips();
 }
 
 FashionCtrl::~FashionCtrl() = default;
@@ -70,6 +81,40 @@ void FashionCtrl::RegisterPages() {
         AppearanceTabs::Tab(tab.tab, PageOf<FashionUpgradePage>(std::ref(data_), tab.kind),
                             {{"appearance_ui_cfg", "layout_fashion"}}));
   }
+}
+
+// A fashion item tapped anywhere but in the bag shows its piece at the level the role has it.
+void FashionCtrl::RegisterTips() {
+  scope_ += ItemTipParts::Instance().own_tips.Add([this](const TipItem& tip) {
+    if (tip.origin != ItemTipOrigin::FROM_NORMAL) return false;
+    const std::optional<FashionTipRecord> record = data_.TipRecordOfItem(tip.item.item_id);
+    if (record) OpenFashionTips(*record);
+    return record.has_value();
+  });
+  const auto show_first_garb = [this] {
+    const std::vector<FashionEntry> garbs = data_.GetAppearanceListByIndex(Kind::BODY);
+    if (garbs.empty()) return;
+    const std::optional<FashionTipRecord> record =
+        data_.TipRecordOfItem(garbs.front().piece.active_stuff_id);
+    if (record) OpenFashionTips(*record);
+  };
+  const auto show_image = [this] { OpenImageTips(kShownImage); };
+  scope_ += FunOpen::Instance().RegisterRoute(
+      fashion_tips_.GetViewName(),
+      [show_first_garb](std::optional<int>, const RouteParams&) { show_first_garb(); });
+  scope_ += FunOpen::Instance().RegisterRoute(
+      image_tips_.GetViewName(),
+      [show_image](std::optional<int>, const RouteParams&) { show_image(); });
+  scope_ += Tour::Add(fashion_tips_, show_first_garb);
+  scope_ += Tour::Add(image_tips_, show_image);
+}
+
+void FashionCtrl::OpenFashionTips(const FashionTipRecord& record, ItemTipOrigin origin, int param) {
+  fashion_tips_.SetData(record, origin, param);
+}
+
+void FashionCtrl::OpenImageTips(const ImageTipRecord& record, ItemTipOrigin origin) {
+  image_tips_.SetData(record, origin);
 }
 
 // ---- Requests ----

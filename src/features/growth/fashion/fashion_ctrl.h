@@ -4,6 +4,8 @@
 #include <string_view>
 
 #include "features/growth/fashion/fashion_data.h"
+#include "features/growth/fashion/fashion_item_tips.h"
+#include "features/growth/fashion/img_item_tips.h"
 #include "framework/base_controller.h"
 
 namespace corvanth {
@@ -28,6 +30,13 @@ class FashionCtrl : public BaseController, public Singleton<FashionCtrl> {
   int CheckFashionRemind(std::string_view remind_id) const;
   static bool GetHasItemInBag(int item_id);
 
+  void OpenFashionTips(const FashionTipRecord& record,
+                       ItemTipOrigin origin = ItemTipOrigin::FROM_NORMAL, int param = 0);
+  void OpenImageTips(const ImageTipRecord& record,
+                     ItemTipOrigin origin = ItemTipOrigin::FROM_NORMAL);
+  FashionItemTips& GetFashionTips() { return fashion_tips_; }
+  ImgItemTips& GetImageTips() { return image_tips_; }
+
  private:
   static constexpr std::array kPieceKinds{SHIZHUANG_TYPE::BODY,      SHIZHUANG_TYPE::FOOT,
                                           SHIZHUANG_TYPE::GUANGHUAN, SHIZHUANG_TYPE::WING,
@@ -35,11 +44,14 @@ class FashionCtrl : public BaseController, public Singleton<FashionCtrl> {
                                           SHIZHUANG_TYPE::LINGGONG};
 
   void RegisterPages();
+  void RegisterTips();
   void OnShizhuangInfo(const SCShizhuangInfo& info);
   void OnSCNewTitleUpgradeAllInfo(const SCNewTitleUpgradeAllInfo& info);
   static void FlushOpenAppearance();
 
   FashionData data_;
+  FashionItemTips fashion_tips_{data_};
+  ImgItemTips image_tips_;
   // The bag items of each kind's entries, registered once at the first message that lists them.
   std::array<Token, kPieceKinds.size()> piece_item_reminders_;
   Token title_item_reminder_;

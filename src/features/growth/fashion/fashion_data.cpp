@@ -158,7 +158,7 @@ int FashionData::GetFashionMaxLevel(int item_id) const {
   return top;
 }
 
-const FashionLevelRow* FashionData::GetPieceLevelCfg(int kind, int index, int level) const {
+const FashionLevelRow* FashionData::GetNowFashionCfg(int kind, int index, int level) const {
   return FirstOf(table_->uplevel, [&](const FashionLevelRow& row) {
     return row.part_type == kind && row.index == index && row.level == level;
   });
@@ -230,11 +230,24 @@ std::vector<FashionEntry> FashionData::GetAppearanceListByIndex(int kind) const 
   return entries;
 }
 
+std::optional<FashionTipRecord> FashionData::TipRecordOfItem(int item_id) const {
+  if (item_id <= 0) return std::nullopt;
+  const FashionPieceRow* row = FirstOf(table_->cfg, [&](const FashionPieceRow& piece) {
+    return piece.active_stuff_id == item_id || piece.item_id == item_id;
+  });
+  if (!row) return std::nullopt;
+  return FashionTipRecord{.part_type = row->part_type,
+                          .index = row->index,
+                          .level = GetFashionLevelByIndex(row->part_type, row->index),
+                          .active_stuff_id = row->active_stuff_id,
+                          .item_id = row->item_id};
+}
+
 Attribute FashionData::GetNowFashionAttr(int kind, int index, int level) const {
   if (kind == Kind::TitleUpgrade) {
     return CommonDataManager::GetAttributteByClass(GetTitleLevelCfgBySeq(index, level));
   }
-  return CommonDataManager::GetAttributteByClass(GetPieceLevelCfg(kind, index, level));
+  return CommonDataManager::GetAttributteByClass(GetNowFashionCfg(kind, index, level));
 }
 
 int64_t FashionData::Held(int item_id) {
@@ -268,7 +281,7 @@ bool FashionData::GetIsCanJinjieFashionByIndex(int kind, int index) const {
   const FashionPieceRow* piece = GetFashionConfig(kind, index);
   if (!piece) return false;
   if (level > 0) {
-    const FashionLevelRow* next = GetPieceLevelCfg(kind, index, level + 1);
+    const FashionLevelRow* next = GetNowFashionCfg(kind, index, level + 1);
     return next && Held(next->stuff_id) >= next->stuff_num;
   }
   return Held(piece->active_stuff_id) >= 1 &&

@@ -94,6 +94,16 @@ struct FashionRes {
   FashionPieceRow row;
 };
 
+// What a look's tip and cell show of it: the piece, the level to show (0 for not activated), the
+// item that activates it and the piece's own item.
+struct FashionTipRecord {
+  int part_type = 0;  // A piece kind, 0 to 7.
+  int index = 0;
+  int level = 0;
+  int active_stuff_id = 0;
+  int item_id = 0;
+};
+
 // The fashion pieces and the titles that can be raised: what the server says the role has, and
 // the rules that the tables give.
 class FashionData : public Singleton<FashionData> {
@@ -130,7 +140,8 @@ class FashionData : public Singleton<FashionData> {
   const FashionPieceRow* GetFashionById(int item_id) const { return GetFashionCfg(item_id); }
   const FashionLevelRow* GetFashionLevelCfg(int item_id, int level) const;
   int GetFashionMaxLevel(int item_id) const;
-  const FashionLevelRow* GetPieceLevelCfg(int kind, int index, int level) const;
+  // A piece's row of that level.
+  const FashionLevelRow* GetNowFashionCfg(int kind, int index, int level) const;
 
   // ---- Titles ----
 
@@ -147,6 +158,8 @@ class FashionData : public Singleton<FashionData> {
   // A piece kind's rows in table order; for titles, those the server lists, at their current
   // level, by seq.
   std::vector<FashionEntry> GetAppearanceListByIndex(int kind) const;
+  // The piece that the item activates, or whose own item it is, at the level the role has it.
+  std::optional<FashionTipRecord> TipRecordOfItem(int item_id) const;
   // The attributes of an entry at a level; empty where there is no row.
   Attribute GetNowFashionAttr(int kind, int index, int level) const;
   std::vector<int> GetJinjieFashionRemindItem(int kind) const;

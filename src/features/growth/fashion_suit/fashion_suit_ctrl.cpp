@@ -2,7 +2,6 @@
 
 #include "features/growth/appearance/appearance_ctrl.h"
 #include "features/growth/appearance/appearance_tabs.h"
-#include "features/growth/fashion/fashion_data.h"
 #include "features/growth/fashion_suit/fashion_suit_page.h"
 #include "features/growth/fashion_suit/suit_exchange_view.h"
 #include "framework/constants/fun_name.h"
@@ -16,8 +15,7 @@
 
 namespace corvanth {
 
-FashionSuitCtrl::FashionSuitCtrl()
-    : exchange_view_(std::make_unique<SuitExchangeView>(data_, looks_)) {
+FashionSuitCtrl::FashionSuitCtrl() : exchange_view_(std::make_unique<SuitExchangeView>(data_)) {
   RegisterProtocol<CSShiZhuangSuitOperaReq>();
   RegisterMirror(data_.info);
   scope_ += data_.info.Connect([this] { OnShiZhuangSuitAllInfo(); });
@@ -25,25 +23,10 @@ FashionSuitCtrl::FashionSuitCtrl()
                                                  [] { return CheckFashionRemind(); });
   scope_ += TabRegistry::AddPage(
       std::string(GuideModuleName::Appearance),
-      AppearanceTabs::Tab(APPEARANCE_TAB_TYPE::FHTZ,
-                          PageOf<FashionSuitPage>(std::ref(data_), std::cref(looks_)),
+      AppearanceTabs::Tab(APPEARANCE_TAB_TYPE::FHTZ, PageOf<FashionSuitPage>(std::ref(data_)),
                           {{"fashion_suit_ui_cfg", "layout_fashion_suit"}}));
   scope_ += FunOpen::Instance().RegisterRoute(GuideModuleName::ExchangeSuit, *exchange_view_);
   scope_ += Tour::Add(*exchange_view_);
-  AnswerLooks();
-}
-
-// The suit windows see the fashion pieces only through these two answers.
-void FashionSuitCtrl::AnswerLooks() {
-  scope_ += looks_.res_of_item.Provide([](int item_id) -> std::optional<int> {
-    const std::optional<FashionRes> res = FashionData::GetFashionResByItemId(item_id);
-    return res ? std::optional(res->resouce) : std::nullopt;
-  });
-  scope_ += looks_.res_of_piece.Provide([](int kind, int index) -> std::optional<int> {
-    const FashionData* fashion = FashionData::TryInstance();
-    const FashionPieceRow* row = fashion ? fashion->GetFashionConfig(kind, index) : nullptr;
-    return row ? std::optional(row->resouce) : std::nullopt;
-  });
 }
 
 FashionSuitCtrl::~FashionSuitCtrl() = default;

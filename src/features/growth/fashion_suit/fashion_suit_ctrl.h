@@ -2,7 +2,6 @@
 
 #include <memory>
 
-#include "features/growth/fashion_suit/fashion_looks.h"
 #include "features/growth/fashion_suit/fashion_suit_data.h"
 #include "framework/base_controller.h"
 
@@ -18,7 +17,6 @@ class FashionSuitCtrl : public BaseController, public Singleton<FashionSuitCtrl>
   ~FashionSuitCtrl() override;
 
   FashionSuitData& GetData() { return data_; }
-  FashionLooks& Looks() { return looks_; }
   SuitExchangeView& GetExchangeView() { return *exchange_view_; }
 
   // The suit tab never shows a red dot.
@@ -32,10 +30,8 @@ class FashionSuitCtrl : public BaseController, public Singleton<FashionSuitCtrl>
 
  private:
   void OnShiZhuangSuitAllInfo();
-  void AnswerLooks();
 
   FashionSuitData data_;
-  FashionLooks looks_;
   std::unique_ptr<SuitExchangeView> exchange_view_;
 };
 

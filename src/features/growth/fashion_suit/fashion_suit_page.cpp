@@ -3,7 +3,7 @@
 #include "base/format.h"
 #include "features/common/items/base_cell.h"
 #include "features/common/roles/role_display.h"
-#include "features/growth/fashion_suit/fashion_looks.h"
+#include "features/growth/fashion/fashion_data.h"
 #include "features/growth/fashion_suit/fashion_suit_ctrl.h"
 #include "framework/constants/colors.h"
 #include "framework/language.h"
@@ -170,7 +170,9 @@ void FashionSuitPage::DressPreview(const FashionSuitRow& row) {
     preview_->FollowMainRole();
   }
   for (size_t piece = 0; piece < row.reward_item.size() && piece < kPreviewPieces; ++piece) {
-    const int look = looks_.res_of_item(row.reward_item[piece].item_id).value_or(0);
+    const std::optional<FashionRes> res =
+        FashionData::GetFashionResByItemId(row.reward_item[piece].item_id);
+    const int look = res ? res->resouce : 0;
     switch (piece) {
       case 0:
         preview_->SetFashionBody(look);

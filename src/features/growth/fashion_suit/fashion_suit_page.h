@@ -13,7 +13,6 @@ namespace corvanth {
 class BaseCell;
 class NumberBar;
 class RoleDisplay;
-struct FashionLooks;
 
 // A suit of the list: its background, its name and how many of its pieces are active.
 class FashionSuitItemRender : public BaseRender<FashionSuitRow> {
@@ -37,7 +36,7 @@ class FashionSuitPage : public TabPage {
  public:
   static constexpr int kCells = 6;
 
-  FashionSuitPage(FashionSuitData& data, const FashionLooks& looks) : data_(data), looks_(looks) {}
+  explicit FashionSuitPage(FashionSuitData& data) : data_(data) {}
 
  private:
   void LoadCallBack() override { InitFashionSuit(); }
@@ -61,7 +60,6 @@ class FashionSuitPage : public TabPage {
   void OnClickSuitExchange();
 
   FashionSuitData& data_;
-  const FashionLooks& looks_;
   Handle<NumberBar> power_;
   std::array<Handle<BaseCell>, kCells> cells_;
   Handle<ListView<FashionSuitItemRender>> list_;

@@ -5,7 +5,8 @@
 #include "base/format.h"
 #include "features/common/model_animate.h"
 #include "features/common/roles/role_display.h"
-#include "features/growth/fashion_suit/fashion_looks.h"
+#include "features/growth/advance/advanced_data.h"
+#include "features/growth/fashion/fashion_data.h"
 #include "features/growth/fashion_suit/fashion_suit_ctrl.h"
 #include "features/growth/riding/mount_data.h"
 #include "framework/constants/frame_time.h"
@@ -30,7 +31,6 @@ constexpr Vec2 kCellFigureAt{110, 80};
 constexpr Vec2 kCellPowerAt{102, 17};
 constexpr int kCellPowerZ = 300;
 constexpr float kPowerSpacing = 2;
-constexpr int kWeaponLooksPerProf = 10;
 
 // What each kind of offer is, and where its look plays in the cell.
 namespace Show {
@@ -71,7 +71,7 @@ const ShowKind* KindOf(int show_type) {
 
 int SuitExchangeShows::CellLook(const SuitExchangeRow& offer, int base_prof) {
   if (offer.show_type != Show::kWeapon) return offer.show_id;
-  return offer.show_id * kWeaponLooksPerProf + base_prof % kWeaponLooksPerProf;
+  return AdvancedData::GetFashionBodyResId(offer.show_id, base_prof);
 }
 
 bool SuitExchangeShows::HasCellLook(int show_type) { return KindOf(show_type) != nullptr; }
@@ -114,13 +114,12 @@ void FashionExchangeSuitItemRender::OnFlush() {
 
 // ---- The window ----
 
-SuitExchangeView::SuitExchangeView(FashionSuitData& data, const FashionLooks& looks)
+SuitExchangeView::SuitExchangeView(FashionSuitData& data)
     : XuiBaseView({.view_name = std::string(GuideModuleName::ExchangeSuit),
                    .title = Lang(kModule, "ExchangeSuitTitle"),
                    .config_tab = {{"fashion_suit_ui_cfg", std::string(kLayout)}},
                    .texture_path_list = {"res/xui/appearance.png"}}),
-      data_(data),
-      looks_(looks) {}
+      data_(data) {}
 
 SuitExchangeView::~SuitExchangeView() = default;
 
@@ -182,12 +181,13 @@ void SuitExchangeView::CreateExchangeBtn() {
 void SuitExchangeView::SetRoleDisplay() {
   const std::optional<SuitPreviewRecord>& record = data_.GetSelectSuitData().choose_suit;
   if (!role_display_ || !record) return;
-  if (record->choose_suit) {
-    for (int kind = 0; kind < SuitPieceKind::kCount; ++kind) {
+  const FashionData* fashion = FashionData::TryInstance();
+  if (record->choose_suit && fashion) {
+    for (int kind = SHIZHUANG_TYPE::WUQI; kind <= SHIZHUANG_TYPE::GUANGHUAN; ++kind) {
       const std::optional<int> index = record->choose_suit->OfKind(kind);
-      const std::optional<int> look = index ? looks_.res_of_piece(kind, *index) : std::nullopt;
+      const FashionPieceRow* piece = index ? fashion->GetFashionConfig(kind, *index) : nullptr;
       // A suit's piece kinds are numbered as the offers' first four show types.
-      if (look) PutOnFigure(kind, *look);
+      if (piece) PutOnFigure(kind, piece->resouce);
     }
   }
   const MountData* mounts = MountData::TryInstance();

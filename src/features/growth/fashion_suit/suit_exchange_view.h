@@ -13,7 +13,6 @@ namespace corvanth {
 class ModelAnimate;
 class NumberBar;
 class RoleDisplay;
-struct FashionLooks;
 
 namespace SuitExchangeShows {
 // The look id that the offer's cell plays: a weapon is drawn for the role's own profession, so
@@ -39,7 +38,7 @@ class FashionExchangeSuitItemRender : public BaseRender<SuitExchangeRow> {
 // the tokens held and what the chosen offer costs. Nothing in the game opens it but its opener.
 class SuitExchangeView : public XuiBaseView {
  public:
-  SuitExchangeView(FashionSuitData& data, const FashionLooks& looks);
+  explicit SuitExchangeView(FashionSuitData& data);
   ~SuitExchangeView() override;
 
   std::optional<int> SelectedSeq() const { return select_seq_; }
@@ -61,7 +60,6 @@ class SuitExchangeView : public XuiBaseView {
   void PutOnFigure(int show_type, int show_id);
 
   FashionSuitData& data_;
-  const FashionLooks& looks_;
   std::optional<int> select_seq_;
   Handle<BaseGrid<FashionExchangeSuitItemRender>> grid_;
   Handle<RoleDisplay> role_display_;

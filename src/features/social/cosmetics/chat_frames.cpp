@@ -5,6 +5,7 @@
 #include "base/maths.h"
 #include "framework/util/common_data_manager.h"
 #include "player/items/item_data.h"
+#include "protocol/bubble_suit.h"
 
 namespace corvanth {
 namespace {
@@ -13,10 +14,9 @@ using enum ChatFrameKind;
 using CommonDataManager::GetAttributteByClass;
 
 constexpr int kFramesInSet = 5;
-constexpr int kSuitParts = 4;
 
 int PartCount(int suit_flag) {
-  return std::popcount(static_cast<unsigned>(suit_flag) % (1U << kSuitParts));
+  return std::popcount(static_cast<unsigned>(suit_flag) % (1U << kBubbleSuitParts));
 }
 
 }  // namespace
@@ -69,13 +69,13 @@ std::vector<ItemDataWrapper> ChatFrames::GetFashionItem() const {
 }
 
 int ChatFrames::GetTotalSuitActiveCount() const {
-  const auto is_whole = [](const auto& suit) { return PartCount(suit.second) == kSuitParts; };
+  const auto is_whole = [](const auto& suit) { return PartCount(suit.second) == kBubbleSuitParts; };
   return static_cast<int>(std::ranges::count_if(suits_, is_whole));
 }
 
 bool ChatFrames::GetBubbleSuitIsActiveByIndex(int suit_seq) const {
   const int* flag = Find(suits_, suit_seq);
-  return !flag || PartCount(*flag) == kSuitParts;
+  return !flag || PartCount(*flag) == kBubbleSuitParts;
 }
 
 bool ChatFrames::GetBubbleSuitIsActiveByIndexAndSeq(int suit_seq, int part) const {

@@ -1,4 +1,5 @@
 #include "practice/features/bag.h"
+#include "practice/features/cross_server.h"
 #include "practice/features/roles.h"
 #include "practice/features/shop.h"
 #include "practice/features/world/world.h"
@@ -23,8 +24,11 @@ class Travel : public Feature {
     On(&Travel::OnFly);
     On(&Travel::OnSwitchLine);
     On<CSSceneLineInfoReq>(SendLines);
+    // On the cross server leaving is going home, which the hop does.
     On<CSLeaveFB>([this](Player& player) {
-      if (!IsInOpenWorld(player)) Use<World>().ReturnToOpenWorld(player);
+      if (!IsInOpenWorld(player) && !Use<CrossServer>().IsAbroad(player)) {
+        Use<World>().ReturnToOpenWorld(player);
+      }
     });
   }
 

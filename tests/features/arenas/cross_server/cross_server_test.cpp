@@ -3,6 +3,9 @@
 
 #include "features/arenas/cross_server/cross_server_ctrl.h"
 #include "features/arenas/cross_server/cross_server_data.h"
+#include "features/arenas/kuafu_onevone/field_head_panel.h"
+#include "features/arenas/kuafu_onevone/kuafu_onevone_ctrl.h"
+#include "features/login/channels/agent_ms.h"
 #include "features/login/login_controller.h"
 #include "features/login/login_record.h"
 #include "framework/global_config.h"
@@ -15,6 +18,8 @@
 #include "protocol/activity_type.h"
 #include "protocol/connection.h"
 #include "protocol/cross_server.h"
+#include "protocol/kuafu_1v1.h"
+#include "protocol/scene_exit.h"
 #include "support/client_fixture.h"
 #include "support/expected_log.h"
 #include "world/logic/logic_seams.h"
@@ -28,6 +33,9 @@ using namespace ACTIVITY_TYPE;
 constexpr int kHomeId = 7;
 constexpr int kLieKunZone = 1;
 constexpr int kLieKunGround = 6170;  // Zone 1 of the guild hunting ground.
+constexpr int kDuelGround = 5002;
+// The duel lasts at most this long, in seconds.
+constexpr double kFightSeconds = 60;
 
 TEST(CrossServerDataTest, OnlyTheListedKindsCountAsCrossServerOnes) {
   const struct {
@@ -133,12 +141,26 @@ TEST_F(CrossServerTest, TheReturnWorksOnlyAbroadAndKeepsTheHomeIdWithoutASavedOn
   EXPECT_EQ(Sent().Count<CSDisconnectReq>(), 2);
 }
 
-TEST_F(CrossServerTest, OnlyAnOpenCrossKindCountsAsACrossActivity) {
-  EXPECT_FALSE(LogicSeams::Instance().has_cross_server_activity());
-  ActivityData::Instance().SetActivityStatus(KF_ONE_VS_N, ACTIVITY_STATUS::OPEN);
-  EXPECT_FALSE(LogicSeams::Instance().has_cross_server_activity());
-  ActivityData::Instance().SetActivityStatus(KF_PVP, ACTIVITY_STATUS::OPEN);
-  EXPECT_TRUE(LogicSeams::Instance().has_cross_server_activity());
+// A listed kind that is open keeps the role abroad, and so does the open activity of the last
+// hop, listed or not: the hunting ground's own ground would otherwise send it straight home.
+TEST_F(CrossServerTest, AnOpenCrossKindOrTheOpenActivityOfTheLastHopKeepsTheRoleAbroad) {
+  const LogicSeams& seams = LogicSeams::Instance();
+  ActivityData& activities = ActivityData::Instance();
+  EXPECT_FALSE(seams.has_cross_server_activity());
+  activities.SetActivityStatus(KF_LIEKUN, ACTIVITY_STATUS::OPEN);
+  EXPECT_FALSE(seams.has_cross_server_activity());
+  CrossServerCtrl::SendCrossStartReq(KF_LIEKUN, kLieKunZone);
+  EXPECT_TRUE(seams.has_cross_server_activity());
+  // The channel's gift queries wait only for the listed kinds.
+  EXPECT_FALSE(AgentMs::Instance().is_cross_activity_open());
+  activities.SetActivityStatus(KF_LIEKUN, ACTIVITY_STATUS::STANDY);
+  EXPECT_FALSE(seams.has_cross_server_activity());
+
+  activities.SetActivityStatus(KF_ONE_VS_N, ACTIVITY_STATUS::OPEN);
+  EXPECT_FALSE(seams.has_cross_server_activity());
+  activities.SetActivityStatus(KF_PVP, ACTIVITY_STATUS::OPEN);
+  EXPECT_TRUE(seams.has_cross_server_activity());
+  EXPECT_TRUE(AgentMs::Instance().is_cross_activity_open());
 }
 
 // Both servers are the practice server's: the hop goes out through its second login port and
@@ -147,6 +169,7 @@ class CrossServerHopTest : public PracticeTest {};
 
 TEST_F(CrossServerHopTest, TheHuntingGroundHopGoesAbroadAndTheReturnComesHome) {
   Play("enter veteran");
+  Play("/gm liekun:open");
   const int home_scene = Scene::Instance().GetSceneId();
   const int home_id = VoStore::Account().plat_server_id;
   CrossServerCtrl::SendCrossStartReq(KF_LIEKUN, kLieKunZone);
@@ -158,6 +181,11 @@ TEST_F(CrossServerHopTest, TheHuntingGroundHopGoesAbroadAndTheReturnComesHome) {
   EXPECT_EQ(Sent().Last<CSLoginReq>()->plat_server_id, 2001);
   EXPECT_FALSE(IsShown("AgentLoginView"));
   EXPECT_EQ(LoginRecord::Text(LoginRecord::CROSS_SERVER_INFO), "");
+  // The ground is stayed on while the hunt is open, though the hunt is no listed cross kind.
+  Wait(10);
+  EXPECT_TRUE(IS_ON_CROSSSERVER());
+  EXPECT_EQ(Scene::Instance().GetSceneId(), kLieKunGround);
+  EXPECT_EQ(Sent().Count<CSDisconnectReq>(), 1);
 
   // Honour is kept with the main role; a change of nothing shows no label.
   Push(SCCrossHonorChange{.honor = 500, .delta_honor = 0});
@@ -172,6 +200,34 @@ TEST_F(CrossServerHopTest, TheHuntingGroundHopGoesAbroadAndTheReturnComesHome) {
   }));
   EXPECT_EQ(Sent().Last<CSLoginReq>()->plat_server_id, home_id);
   EXPECT_FALSE(IsShown("AgentLoginView"));
+}
+
+// The whole duel: the match found hops to the duel ground, the fight plays under its head panel,
+// the finish view leaves, and the arena opens at home with the fight counted.
+TEST_F(CrossServerHopTest, AMatchedDuelIsFoughtAbroadAndTheArenaOpensAtHome) {
+  Play("enter veteran");
+  Play("/gm onevone:open");
+  const int home_scene = Scene::Instance().GetSceneId();
+  KuafuOnevoneCtrl& duel = KuafuOnevoneCtrl::Instance();
+  ASSERT_TRUE(WaitFor([&] { return duel.Data().Get1V1Info().has_value(); }));
+  const int score = duel.Data().Get1V1InfoJiFen();
+  KuafuOnevoneCtrl::SendCrossMatch1V1Req();
+  ASSERT_TRUE(WaitFor([] { return IsShown("KuafuMatchDialog"); }));
+  ASSERT_TRUE(
+      WaitFor([] { return IS_ON_CROSSSERVER() && Scene::Instance().GetSceneId() == kDuelGround; }));
+  EXPECT_EQ(Sent().Last<CSCrossStartReq>()->cross_activity_type, KF_ONEVONE);
+  EXPECT_EQ(Sent().Count<CSCrossStartReq>(), 1);
+  EXPECT_FALSE(IsShown("KuafuMatchDialog"));
+  ASSERT_TRUE(WaitFor([&] { return duel.HeadView().IsOpen(); }));
+
+  ASSERT_TRUE(WaitFor([] { return IsShown("KfOneVoneFisish"); }, kFightSeconds));
+  ASSERT_TRUE(WaitFor([&] {
+    return !IS_ON_CROSSSERVER() && LoginController::Instance().IsInGame() &&
+           Scene::Instance().GetSceneId() == home_scene && IsShown("KuafuOnevoneView");
+  }));
+  EXPECT_EQ(Sent().Count<CSLeaveFB>(), 1);
+  EXPECT_FALSE(duel.HeadView().IsOpen());
+  EXPECT_GT(duel.Data().Get1V1InfoJiFen(), score);
 }
 
 }  // namespace

@@ -37,12 +37,13 @@ SceneCountDownBadge::Look BossFlushLook() {
 
 }  // namespace
 
-LieKunSceneLogic::LieKunSceneLogic() : boss_flush_countdown_ui_(BossFlushLook()) {}
+LieKunSceneLogic::LieKunSceneLogic()
+    : CrossServerMemberLogic(SceneType::CROSS_LIEKUN), boss_flush_countdown_ui_(BossFlushLook()) {}
 
 LieKunSceneLogic::~LieKunSceneLogic() = default;
 
 void LieKunSceneLogic::Enter(SceneType old_type, SceneType new_type) {
-  CrossServerSceneLogic::Enter(old_type, new_type);
+  CrossServerMemberLogic::Enter(old_type, new_type);
   BaseView::CloseAllView();
   if (GuildCtrl* guild = GuildCtrl::TryInstance()) guild->OpenLieKunFollow();
   OpenActivitySceneCd(ACTIVITY_TYPE::KF_LIEKUN);
@@ -51,7 +52,7 @@ void LieKunSceneLogic::Enter(SceneType old_type, SceneType new_type) {
 }
 
 void LieKunSceneLogic::Out(SceneType old_type, SceneType new_type) {
-  CrossServerSceneLogic::Out(old_type, new_type);
+  CrossServerMemberLogic::Out(old_type, new_type);
   if (GuildCtrl* guild = GuildCtrl::TryInstance()) guild->CloseLieKunFollow();
   before_act_mode_.Restore(true);
 }
@@ -72,14 +73,7 @@ bool LieKunSceneLogic::GuaiJiMonsterUpdate(double now, double elapsed) {
       SetGuaiJi(GUAI_JI_TYPE::ROLE);
     }
   }
-  return CrossServerSceneLogic::GuaiJiMonsterUpdate(now, elapsed);
-}
-
-// Roles are kept as well as monsters, as long as they live and are enemies.
-bool LieKunSceneLogic::IsGuiJiMonsterEnemy(const SceneObj& target) const {
-  const auto* character = dynamic_cast<const Character*>(&target);
-  if (character != nullptr && character->IsRealDead()) return false;
-  return static_cast<bool>(Scene::Instance().IsEnemy(target));
+  return CrossServerMemberLogic::GuaiJiMonsterUpdate(now, elapsed);
 }
 
 std::optional<TilePos> LieKunSceneLogic::GetGuiJiMonsterPos() const {

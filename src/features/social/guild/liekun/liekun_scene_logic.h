@@ -13,7 +13,7 @@ namespace corvanth {
 // battle turns on a nearby enemy role when nothing is targeted, keeps any live enemy, and walks
 // towards monsters out of view without waiting. While the zone's chief is due within 30 seconds
 // its return is counted down in the middle of the screen.
-class LieKunSceneLogic : public CrossServerSceneLogic {
+class LieKunSceneLogic : public CrossServerMemberLogic {
  public:
   static constexpr std::string_view kBossFlushKey = "liekun_fb_boss_flush";
   // Only monsters this near are walked to.
@@ -25,7 +25,6 @@ class LieKunSceneLogic : public CrossServerSceneLogic {
   void Enter(SceneType old_type, SceneType new_type) override;
   void Out(SceneType old_type, SceneType new_type) override;
   bool GuaiJiMonsterUpdate(double now, double elapsed) override;
-  bool IsGuiJiMonsterEnemy(const SceneObj& target) const override;
   std::optional<TilePos> GetGuiJiMonsterPos() const override;
 
   // After each scene push, with its next appearances in server seconds; the first is the chief's.
