@@ -35,6 +35,7 @@ inline constexpr int BAOJI = 1;   // Critical.
 inline constexpr int SHANBI = 2;  // Dodged.
 inline constexpr int HUDUN = 3;   // Taken by a shield.
 inline constexpr int SOULBOY = 4;
+inline constexpr int FABAO = 5;  // A magic treasure's strike.
 }  // namespace FIGHT_TYPE
 
 struct CSSetMoveMode {

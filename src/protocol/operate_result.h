@@ -7,10 +7,12 @@ namespace corvanth {
 
 // The operations whose outcome the server reports in one generic message.
 enum class MODULE_OPERATE_TYPE {
+  OP_MOUNT_UPGRADE = 1,
   OP_EQUIP_STRENGTHEN_SUCC = 7,
   OP_JINGLIAN_SUCC = 8,
   OP_EQUIP_HECHENG_SUCC = 15,
   OP_SHENZHUANG_JINJIE = 18,
+  OP_ADVANCED_UPGRADE = 40,
   OP_BAOSHI_JL_AUTO_UPGRADE = 43,
   OP_MULTI_MOUNT_UPGRADE = 71,
 };

@@ -1,8 +1,10 @@
 #include <algorithm>
 #include <map>
+#include <optional>
 
 #include "base/maths.h"
 #include "practice/feature.h"
+#include "practice/features/advanced.h"
 #include "practice/features/bag.h"
 #include "practice/features/fashion.h"
 #include "practice/features/fashion_suit.h"
@@ -16,7 +18,8 @@
 
 // Fashion pieces and raisable titles: activation and stars take the pattern items, wearing a
 // piece changes the role's look for everyone in sight, and owned titles are raised with seals.
-// The wing, treasure, weapon and spirit-bow looks are worn through their upgrade line's request.
+// The wing, treasure, weapon and spirit-bow pieces are worn through their upgrade line's request,
+// over the line's own look.
 
 namespace corvanth::practice {
 namespace {
@@ -109,23 +112,17 @@ int RoleAppearance::*LookField(int kind) {
   }
 }
 
-// The upgrade lines whose looks are fashion pieces, and the part of the role that each changes.
+// The upgrade lines whose looks are also fashion pieces, and the kind of piece of each.
 struct LineLook {
   int line = 0;  // An ADVANCED_UPGRADE_TYPE value.
   int kind = 0;
-  ROLE_APPE_TYPE appe_type{};
-  int RoleVo::*field = nullptr;
 };
 
 constexpr LineLook kLineLooks[] = {
-    {ADVANCED_UPGRADE_TYPE::UPGRADE_TYPE_WING, Kind::WING, ROLE_APPE_TYPE::ROLE_APPE_TYPE_WING,
-     &RoleVo::wing_appeid},
-    {ADVANCED_UPGRADE_TYPE::UPGRADE_TYPE_FABAO, Kind::FABAO, ROLE_APPE_TYPE::ROLE_APPE_TYPE_FABAO,
-     &RoleVo::fabao_appeid},
-    {ADVANCED_UPGRADE_TYPE::UPGRADE_TYPE_SHENBING, Kind::SHENBING,
-     ROLE_APPE_TYPE::ROLE_APPE_TYPE_SHENBING, &RoleVo::shenwu_appeid},
-    {ADVANCED_UPGRADE_TYPE::UPGRADE_TYPE_LINGGONG, Kind::LINGGONG,
-     ROLE_APPE_TYPE::ROLE_APPE_TYPE_LINGGONG, &RoleVo::soulboy_lg_id},
+    {ADVANCED_UPGRADE_TYPE::UPGRADE_TYPE_WING, Kind::WING},
+    {ADVANCED_UPGRADE_TYPE::UPGRADE_TYPE_FABAO, Kind::FABAO},
+    {ADVANCED_UPGRADE_TYPE::UPGRADE_TYPE_SHENBING, Kind::SHENBING},
+    {ADVANCED_UPGRADE_TYPE::UPGRADE_TYPE_LINGGONG, Kind::LINGGONG},
 };
 
 const FashionTable::Piece* FindPiece(const FashionTable& table, int kind, int index) {
@@ -152,13 +149,20 @@ class Fashion : public Feature {
  public:
   explicit Fashion(Server& server) : Feature(server) {
     On(&Fashion::OnOperate);
-    On(&Fashion::OnUpgrade);
     On(&Fashion::OnTitleOperate);
+    Use<Advanced>().AddUpgradeHandler(UPGRADE_REQ_TYPE::UPGRADE_REQ_TYPE_USE_IMAGE,
+                                      [this](Player& player, const CSUpgradeReq& request) {
+                                        return OnUseImage(player, request);
+                                      });
+    Use<Advanced>().SetOverLooks({
+        .worn = [this](Player& player, int line) { return WornLineLook(player, line); },
+        .take_off = [this](Player& player, int line) { TakeOffLineLook(player, line); },
+    });
   }
 
+  // The lines' looks are the upgrade lines' to show: they put a worn piece over their own.
   void OnEnter(Player& player) override {
     Dress(player);
-    for (const LineLook& line : kLineLooks) ShowLineLook(player, line);
     SendTitles(player);
   }
 
@@ -227,41 +231,53 @@ class Fashion : public Feature {
 
   // ---- The upgrade lines' looks ----
 
-  void OnUpgrade(Player& player, const CSUpgradeReq& request) {
-    if (request.opera_type != UPGRADE_REQ_TYPE::UPGRADE_REQ_TYPE_USE_IMAGE) {
-      return player.Refuse("The upgrade lines cannot be raised here.");
-    }
+  // Takes a request to wear a line's look when the look is one of the line's pieces; any other
+  // look is the line's to answer.
+  bool OnUseImage(Player& player, const CSUpgradeReq& request) {
     const LineLook* line = FindBy(kLineLooks, &LineLook::line, request.param1);
-    if (!line) return player.Refuse("There is no such upgrade line.");
-    WearImage(player, *line, request.param2);
-    SendInfo(player);
-  }
-
-  void WearImage(Player& player, const LineLook& line, int image_id) {
-    FashionState& state = player.State<FashionState>();
-    for (const auto& [index, piece] : state.pieces[line.kind]) {
-      const FashionTable::Piece* row = Find(line.kind, index);
-      if (!row || row->resouce != image_id || piece.level <= 0) continue;
-      state.used[line.kind] = index;
-      return ShowLineLook(player, line);
+    if (!line || !IsPieceLook(line->kind, request.param2)) return false;
+    const std::optional<int> index = OwnedPieceWithLook(player, line->kind, request.param2);
+    if (!index) {
+      player.Refuse("Activate that look first.");
+      return true;
     }
-    player.Refuse("Activate that look first.");
+    player.State<FashionState>().used[line->kind] = *index;
+    Use<Advanced>().ShowLook(player, line->line);
+    SendInfo(player);
+    return true;
   }
 
-  // Shows the worn look of the line to everyone in the scene, the wearer too.
-  void ShowLineLook(Player& player, const LineLook& line) {
+  bool IsPieceLook(int kind, int look) const {
+    return std::ranges::any_of(Table<FashionTable>().cfg, [&](const FashionTable::Piece& row) {
+      return row.part_type == kind && row.resouce == look;
+    });
+  }
+
+  std::optional<int> OwnedPieceWithLook(Player& player, int kind, int look) {
+    for (const auto& [index, piece] : player.State<FashionState>().pieces[kind]) {
+      const FashionTable::Piece* row = Find(kind, index);
+      if (row && row->resouce == look && piece.level > 0) return index;
+    }
+    return std::nullopt;
+  }
+
+  // The look of the piece worn over the line; 0 when none is.
+  int WornLineLook(Player& player, int line_type) {
+    const LineLook* line = FindBy(kLineLooks, &LineLook::line, line_type);
+    if (!line) return 0;
     FashionState& state = player.State<FashionState>();
-    const auto worn = state.used.find(line.kind);
-    const auto owned = worn == state.used.end() ? state.pieces[line.kind].end()
-                                                : state.pieces[line.kind].find(worn->second);
-    const FashionTable::Piece* row =
-        owned == state.pieces[line.kind].end() ? nullptr : Find(line.kind, owned->first);
-    const int look = row ? row->resouce : 0;
-    RoleVo& vo = Use<Roles>().Vo(player);
-    if (std::exchange(vo.*line.field, look) == look) return;
-    World::PlaceOf(player).Broadcast(SCRoleAppeChange{.obj_id = World::ObjectOf(player).obj_id,
-                                                      .appe_type = line.appe_type,
-                                                      .appe_image_id = look});
+    const auto worn = state.used.find(line->kind);
+    if (worn == state.used.end()) return 0;
+    const auto owned = state.pieces[line->kind].find(worn->second);
+    const FashionTable::Piece* row = Find(line->kind, worn->second);
+    const bool active = owned != state.pieces[line->kind].end() && owned->second.level > 0;
+    return row && active ? row->resouce : 0;
+  }
+
+  void TakeOffLineLook(Player& player, int line_type) {
+    const LineLook* line = FindBy(kLineLooks, &LineLook::line, line_type);
+    if (!line || player.State<FashionState>().used.erase(line->kind) == 0) return;
+    SendInfo(player);
   }
 
   void SendInfo(Player& player) {

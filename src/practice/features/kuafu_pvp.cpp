@@ -10,6 +10,7 @@
 #include "practice/features/cross_server.h"
 #include "practice/features/world/harvest.h"
 #include "practice/features/world/world.h"
+#include "protocol/activity_type.h"
 #include "protocol/kuafu_3v3.h"
 
 namespace corvanth::practice {

@@ -91,7 +91,7 @@ TEST_F(EffectObjTest, AShrunkCasterGrowsBackAfterTheEffect) {
 }
 
 TEST_F(EffectObjTest, ATreasureHopIsStretchedWithinLimits) {
-  const Token chain = ObjectServices::Instance().treasure_chain.Provide([] {
+  const Token chain = ObjectServices::Instance().treasure_chain.Override([] {
     return TreasureChain{kMainObjId, {kMainObjId, kTarget}, 2};
   });
   for (const auto& [tiles, scale] : {std::pair{2, 0.8F}, {10, 1.5F}, {30, 3.0F}}) {

@@ -190,7 +190,7 @@ TEST_F(FollowerTest, ASoulBoyShootsWithItsWingsAwayAndChatsToTheMainRole) {
   Scope scope;
   scope += ActorServices::Instance().effect_requested.Connect(
       [&](const EffectRequest& request) { effects.push_back(request.effect_id); });
-  scope += ObjectServices::Instance().soul_boy_line.Provide([] { return "Onwards!"; });
+  scope += ObjectServices::Instance().soul_boy_line.Override([] { return "Onwards!"; });
   scope += ObjectServices::Instance().baby_look.Provide([](int) { return BabyLook{2, "Peanut"}; });
   Hero().SetRoleVoValue(&RoleVo::lingtong_wing_id, 1);
   Hero().SetRoleVoValue(&RoleVo::use_baby_id, 0);

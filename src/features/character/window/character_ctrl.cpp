@@ -99,6 +99,10 @@ void CharacterCtrl::FlushXiaoGuiInvateTip() {
   }
 }
 
+bool CharacterCtrl::IsOpen() const { return view_->IsOpen(); }
+
+void CharacterCtrl::FlushTab(int index) { view_->Flush(index); }
+
 void CharacterCtrl::Open(std::optional<int> index, const RouteParams& params) {
   if (IdentityCtrl::Instance().OpenNameWindow(params.sub_view_name)) return;
 

@@ -25,6 +25,9 @@ class CharacterCtrl : public BaseController, public Singleton<CharacterCtrl> {
   // The parameters may name a side window instead, or a skill to select.
   void Open(std::optional<int> index = {}, const RouteParams& params = {});
   void Close();
+  bool IsOpen() const;
+  // Redraws that tab, if it is loaded.
+  void FlushTab(int index);
   // Redraws the intro tab, if it is shown: for windows that change what it sums up.
   void FlushIntro();
   // For windows that belong to it, and go when it does.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "base/maths.h"
 #include "framework/tables/config_manager.h"
 #include "framework/tables/scene_config.h"
 #include "ui/render_unit.h"
@@ -47,7 +48,8 @@ void DailyWaBaoData::SetInfo(const SCWabaoInfo& info) {
 }
 
 void DailyWaBaoData::UpdateDailyWaBaoData() {
-  vo_.max_times = vo_.free_times + vo_.buy_join_times;
+  // Held within int: the bought count is the server's and may be anything.
+  vo_.max_times = ClampToInt(int64_t{vo_.free_times} + vo_.buy_join_times);
   vo_.status = vo_.baozang_scene_id > 0 ? WABAO_STATUS::DIG : WABAO_STATUS::DEFAULT;
   const Vec2 centre = RenderUnit::LogicToWorld({vo_.baozang_pos_x, vo_.baozang_pos_y});
   CullMapAround(centre.x, centre.y, vo_);

@@ -1,0 +1,233 @@
+#include <tuple>
+
+#include "features/character/window/character_ctrl.h"
+#include "features/growth/advance/advanced_ctrl.h"
+#include "player/remind/remind.h"
+#include "player/role/role_data.h"
+#include "protocol/advance.h"
+#include "support/item_fixture.h"
+
+namespace corvanth {
+namespace {
+
+namespace Upgrade = ADVANCED_UPGRADE_TYPE;
+
+// The wings' upgrade items in the shipped table, and what each adds.
+constexpr int kFeather = 32001;   // 10
+constexpr int kPlume = 32002;     // 50
+constexpr int kQuill = 32003;     // 200
+constexpr int kWingPill = 32101;  // Slot 0: opens at level 1, 5 pills from level 1.
+constexpr int kLastLevel = 30;
+constexpr int kWingTab = 31;
+
+class AdvancedTest : public ItemTest {
+ protected:
+  static AdvancedData& Data() { return AdvancedCtrl::Instance().GetData(); }
+
+  void PushWing(int level, int64_t exp, std::vector<int> pills = {}) {
+    SCUpgradeInfo info;
+    info.upgrade_param[Upgrade::UPGRADE_TYPE_WING] = {
+        .level = level, .uplevel_exp_val = exp, .shuxingdan_list = std::move(pills)};
+    Push(info);
+  }
+};
+
+TEST_F(AdvancedTest, WithoutARecordEveryReaderAnswersItsDefault) {
+  EXPECT_EQ(Data().GetImageLevel(Upgrade::UPGRADE_TYPE_WING), 0);
+  EXPECT_EQ(Data().GetUseImageId(Upgrade::UPGRADE_TYPE_WING), -1);
+  EXPECT_FALSE(Data().GetActiveImageFlag(Upgrade::UPGRADE_TYPE_WING, 1));
+  EXPECT_FALSE(Data().GetActiveSkillFlag(Upgrade::UPGRADE_TYPE_WING, 0));
+  EXPECT_EQ(Data().GetJinjieData(static_cast<int>(ADVANCEDDATATYPE::VIEW_TYPE_WING)), nullptr);
+  EXPECT_EQ(Data().GetGrade(static_cast<int>(ADVANCEDDATATYPE::VIEW_TYPE_WING)), 0);
+}
+
+TEST_F(AdvancedTest, ImageIdsConvertByLine) {
+  // View type, id, and the line's own number.
+  const std::tuple<int, int, int> cases[] = {
+      {11, 1003, 3}, {0, 2500, 500}, {1, 3005, 5}, {2, 999, 999}};
+  for (const auto& [view, id, own] : cases) {
+    EXPECT_EQ(AdvancedData::ChangeImgId(view, id), own) << view << " " << id;
+  }
+  EXPECT_EQ(AdvancedData::ChangeSpecialImgId(2, 5), 4005);
+  EXPECT_EQ(AdvancedData::ChangeSpecialImgId(11, 3), 1003);
+}
+
+// Rows 2 and 3 draw one beast: the list keeps row 2 alone, with its own grade and name.
+TEST_F(AdvancedTest, TheMountImagesKeepOneRowPerRunOfADrawing) {
+  WriteContent("scripts/config/auto_new/mount_auto.json", R"({"image_list": [
+    {"image_id": 1, "image_name": "A", "res_id": 7, "active_grade": 1},
+    {"image_id": 2, "image_name": "B", "res_id": 8, "active_grade": 2},
+    {"image_id": 3, "image_name": "C", "res_id": 8, "active_grade": 3},
+    {"image_id": 4, "image_name": "D", "res_id": 7, "active_grade": 4}]})");
+  std::vector<std::pair<int, std::string>> kept;
+  for (const ShownMountImage& image : Data().GetShowMountImageCfg()) {
+    kept.emplace_back(image.active_grade, image.image_name);
+  }
+  EXPECT_EQ(kept, (std::vector<std::pair<int, std::string>>{{1, "A"}, {2, "B"}, {4, "D"}}));
+}
+
+TEST_F(AdvancedTest, APillSlotTakesTheLimitOfTheHighestRowNotAboveTheLevel) {
+  const std::tuple<int, std::optional<int>> cases[] = {
+      {-1, std::nullopt}, {0, 0}, {1, 5}, {15, 10}, {25, 20}};
+  for (const auto& [level, limit] : cases) {
+    EXPECT_EQ(Data().GetAdvancedSXDanLimit(Upgrade::UPGRADE_TYPE_WING, 0, level), limit) << level;
+  }
+}
+
+TEST_F(AdvancedTest, PillsRaiseTheMultiplierAndAddTheirAttributesPerPill) {
+  // Slot 1 adds 200 ten-thousandths a pill; slot 0 adds 200 health a pill.
+  PushWing(10, 0, {3, 4});
+  const AdvancedExtraAttributes extra = Data().GetBaseFujiaAttriList(Upgrade::UPGRADE_TYPE_WING);
+  EXPECT_DOUBLE_EQ(extra.multiplier, 1.08);
+  EXPECT_EQ(extra.attributes.max_hp, 600);
+}
+
+TEST_F(AdvancedTest, TheRedDotAddsTheItemsInOrderThenWeighsThePills) {
+  // Level, experience, feathers, plumes, pills held, and the red dot. Level 0 needs 60.
+  const std::tuple<int, int64_t, int64_t, int64_t, int64_t, int> cases[] = {
+      {0, 30, 2, 0, 0, 0},  // 20 of the 30 missing.
+      {0, 30, 3, 0, 0, 1},  // Exactly what is missing.
+      {0, 30, 2, 1, 0, 1},  // The plume makes it up.
+      {0, 30, 0, 0, 4, 0},  // At level 0 the pill slot takes none.
+      {1, 0, 0, 0, 4, 1},   // At level 1 it takes five.
+  };
+  for (const auto& [level, exp, feathers, plumes, pills, dot] : cases) {
+    std::map<int, ItemDataWrapper> grids;
+    if (feathers > 0) grids[0] = {.item_id = kFeather, .num = feathers};
+    if (plumes > 0) grids[1] = {.item_id = kPlume, .num = plumes};
+    if (pills > 0) grids[2] = {.item_id = kWingPill, .num = pills};
+    Deal(grids);
+    PushWing(level, exp);
+    EXPECT_EQ(Data().GetRoleAdvancedRemindNum(Upgrade::UPGRADE_TYPE_WING), dot)
+        << level << " " << exp << " " << feathers << " " << plumes << " " << pills;
+    EXPECT_EQ(Remind::Instance().GetRemidNum(RemindId::role_advanced_wing), dot);
+  }
+}
+
+// The record may come before the bag: a whole new bag counts the red dots again.
+TEST_F(AdvancedTest, ABagThatComesAfterTheRecordLightsTheRedDot) {
+  Deal({});
+  PushWing(0, 30);
+  ASSERT_EQ(Remind::Instance().GetRemidNum(RemindId::role_advanced_wing), 0);
+  Deal({{0, {.item_id = kPlume, .num = 1}}});
+  EXPECT_EQ(Remind::Instance().GetRemidNum(RemindId::role_advanced_wing), 1);
+}
+
+TEST_F(AdvancedTest, TheSpiritBowsRedDotWaitsForLevelFourHundred) {
+  Deal({{0, {.item_id = 32031, .num = 99}}});
+  SCUpgradeInfo info;
+  info.upgrade_param[Upgrade::UPGRADE_TYPE_LINGGONG] = {.level = 1};
+  for (const auto& [level, dot] : {std::pair{399, 0}, std::pair{400, 1}}) {
+    RoleData::Instance().role_vo.level = level;
+    Push(info);
+    EXPECT_EQ(Remind::Instance().GetRemidNum(RemindId::role_advanced_linggong), dot) << level;
+  }
+}
+
+TEST_F(AdvancedTest, AFailedPillOpensTheLinesTabOnlyForALine) {
+  Push(SCUseUPgradeShuxingdanFailInfo{.type = -1});
+  Wait(0.2);
+  EXPECT_FALSE(CharacterCtrl::Instance().IsOpen());
+  Push(SCUseUPgradeShuxingdanFailInfo{.type = Upgrade::UPGRADE_TYPE_FABAO});
+  Wait(0.2);
+  EXPECT_TRUE(IsShown("RoleView/btn_role_advanced_upstar"));
+}
+
+TEST_F(AdvancedTest, TheLastLevelShowsAFullBarAndNoRaise) {
+  PushWing(kLastLevel, 0);
+  CharacterCtrl::Instance().Open(kWingTab);
+  ASSERT_TRUE(WaitFor([] { return IsShown("RoleView/btn_role_advanced_upstar"); }, 5));
+  EXPECT_EQ(TextOf("RoleView/lbl_upstar_progress_num"), "-- / --");
+  EXPECT_TRUE(IsShown("RoleView/img_image_max_level"));
+  EXPECT_FALSE(IsShown("RoleView/img_advanced_upstar_remind"));
+  EXPECT_EQ(TextOf("RoleView/lbl_advanced_now_level"), "LV.30");
+}
+
+TEST_F(AdvancedTest, LevelZeroHidesTheWearButton) {
+  PushWing(0, 0);
+  CharacterCtrl::Instance().Open(kWingTab);
+  ASSERT_TRUE(WaitFor([] { return IsShown("RoleView/btn_role_advanced_upstar"); }, 5));
+  EXPECT_EQ(TextOf("RoleView/lbl_advanced_now_level"), "LV.0");
+  EXPECT_FALSE(IsShown("RoleView/btn_use_image"));
+  EXPECT_FALSE(IsShown("RoleView/img_use_image_ing"));
+}
+
+// The loop steps ten times a second at level 0, pauses a second when the level rises, moves to the
+// next stocked cell, stops when every cell is out, and stops when the window closes.
+TEST_F(AdvancedTest, TheOneKeyLoopPacesHandsOverAndStops) {
+  Deal({{0, {.item_id = kFeather, .num = 3}}, {1, {.item_id = kQuill, .num = 9}}});
+  PushWing(0, 0);
+  CharacterCtrl::Instance().Open(kWingTab);
+  ASSERT_TRUE(WaitFor([] { return IsShown("RoleView/btn_role_advanced_upstar"); }, 5));
+  Wait(0.2);
+  Sent().Clear();
+  Tap("RoleView/btn_role_advanced_upstar");
+  Wait(1);
+  EXPECT_NEAR(Sent().Count<CSUpgradeReq>(), 10, 1);  // Level 0 takes ten steps a second.
+  EXPECT_EQ(Sent().Last<CSUpgradeReq>()->param2, kFeather);
+
+  // The level rises: the next request waits a second.
+  PushWing(1, 0);
+  Deal({{1, {.item_id = kQuill, .num = 9}}});
+  Sent().Clear();
+  Wait(0.9);
+  EXPECT_EQ(Sent().Count<CSUpgradeReq>(), 0);
+  Wait(0.25);
+  ASSERT_GE(Sent().Count<CSUpgradeReq>(), 1);
+  EXPECT_EQ(Sent().Last<CSUpgradeReq>()->param2, kQuill);
+
+  CharacterCtrl::Instance().Close();
+  Wait(0.2);
+  Sent().Clear();
+  Wait(1);
+  EXPECT_EQ(Sent().Count<CSUpgradeReq>(), 0);
+
+  Deal({});
+  CharacterCtrl::Instance().Open(kWingTab);
+  Wait(0.3);
+  Tap("RoleView/btn_role_advanced_upstar");
+  Wait(0.2);
+  EXPECT_EQ(Sent().Count<CSUpgradeReq>(), 0);
+}
+
+// Another line's tab stops the loop; a tab of some other kind lets it run on.
+TEST_F(AdvancedTest, ShowingAnotherLineStopsTheLoopButTheTitlesDoNot) {
+  constexpr int kTitleTab = 12;
+  constexpr int kTreasureTab = 32;
+  Deal({{0, {.item_id = kFeather, .num = 99}}});
+  PushWing(0, 0);
+  CharacterCtrl::Instance().Open(kWingTab);
+  ASSERT_TRUE(WaitFor([] { return IsShown("RoleView/btn_role_advanced_upstar"); }, 5));
+  Wait(0.2);
+  Tap("RoleView/btn_role_advanced_upstar");
+  CharacterCtrl::Instance().Open(kTitleTab);
+  Wait(0.2);
+  ASSERT_FALSE(IsShown("RoleView/btn_role_advanced_upstar"));
+  Sent().Clear();
+  Wait(0.5);
+  EXPECT_GT(Sent().Count<CSUpgradeReq>(), 0);
+  CharacterCtrl::Instance().Open(kTreasureTab);
+  Wait(0.2);
+  Sent().Clear();
+  Wait(0.5);
+  EXPECT_EQ(Sent().Count<CSUpgradeReq>(), 0);
+}
+
+TEST_F(AdvancedTest, AUsablePillSlotUsesWhatTheBagAndTheLimitAllow) {
+  // Limit 10 at level 10, 7 used, 5 held: 3 go.
+  Deal({{0, {.item_id = kWingPill, .num = 5}}});
+  PushWing(10, 0, {7});
+  CharacterCtrl::Instance().Open(kWingTab);
+  ASSERT_TRUE(WaitFor([] { return IsShown("RoleView/btn_role_advanced_upstar"); }, 5));
+  Wait(0.2);
+  Sent().Clear();
+  Tap("RoleView/ph_shuxingdan_pos_1");
+  const std::optional<CSUpgradeReq> sent = Sent().Last<CSUpgradeReq>();
+  ASSERT_TRUE(sent.has_value());
+  EXPECT_EQ(sent->opera_type, UPGRADE_REQ_TYPE::UPGRADE_REQ_TYPE_USE_SHUXINGDAN);
+  EXPECT_EQ(sent->param2, 0);
+  EXPECT_EQ(sent->param3, 3);
+}
+
+}  // namespace
+}  // namespace corvanth
