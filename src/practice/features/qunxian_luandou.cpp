@@ -175,7 +175,7 @@ class QunXianLuanDou : public Feature {
     for (Fighter& fighter : battle.fighters) {
       if (made == kSides * kRivalsPerSide) break;
       RoleVo vo = MakeBot(900 + made);
-      vo.name = fighter.name;
+      vo.name = vo.role_name = fighter.name;
       fighter.streak = made == 1 ? 5 : made % 3;
       vo.special_param = Pack(fighter.side, fighter.streak);
       const int offset = (made % 2 == 0 ? 1 : -1) * (4 + 2 * made);

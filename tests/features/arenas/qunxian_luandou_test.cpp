@@ -13,6 +13,7 @@
 #include "protocol/three_side_melee.h"
 #include "support/scene_fixture.h"
 #include "ui/widgets/button.h"
+#include "world/actors/boards/name_board.h"
 #include "world/actors/role.h"
 #include "world/logic/base_scene_logic.h"
 
@@ -59,6 +60,20 @@ class QunXianLuanDouTest : public SceneTest {
 
   static std::string Figure(std::string_view name) {
     return TextOf("QunXianLuanDouView/" + std::string(name));
+  }
+
+  // The colour of the text that shows the role's name on its board.
+  static std::optional<Color> NameColourOnBoard(const Role& role, std::string_view name) {
+    std::vector<const Node*> open = {role.GetNameBoard()};
+    while (!open.empty()) {
+      const Node* node = open.back();
+      open.pop_back();
+      if (node == nullptr) continue;
+      const auto* label = dynamic_cast<const corvanth::Label*>(node);
+      if (label != nullptr && label->Text() == name) return label->Style().color;
+      for (const auto& child : node->Children()) open.push_back(child.get());
+    }
+    return std::nullopt;
   }
 
   static SCVisibleObjEnterRole FighterAt(int obj_id, TilePos tile, int special_param) {
@@ -177,6 +192,18 @@ TEST_F(QunXianLuanDouTest, NameBoardsShowTheSideInItsColourAndAStreakFromFiveKil
   ASSERT_EQ(friendly.size(), 2U);
   EXPECT_EQ(friendly[0].color, COLOR3B::ORANGE);
   EXPECT_EQ(friendly[1].color, COLOR3B::WHITE);
+}
+
+TEST_F(QunXianLuanDouTest, BoardsInViewTurnFriendlyWhenThePlayersSideIsToldLater) {
+  EnterField();
+  SCVisibleObjEnterRole fighter = FighterAt(5, {40, 22}, 2000000);
+  fighter.role_name = "Ysolde";
+  Push(fighter);
+  Step();
+  const Role& role = *GetScene().GetRoleByObjId(5);
+  EXPECT_EQ(NameColourOnBoard(role, "Ysolde"), COLOR3B::RED);
+  PushUser(2, 0);
+  EXPECT_EQ(NameColourOnBoard(role, "Ysolde"), COLOR3B::WHITE);
 }
 
 TEST_F(QunXianLuanDouTest, RolesOfOneSideAreNoEnemiesAndMonstersNeverAre) {

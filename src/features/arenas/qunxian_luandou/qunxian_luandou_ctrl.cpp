@@ -57,7 +57,12 @@ void QunXianLuanDouCtrl::OnQunXianLuanDouUserInfo(const SCQunXianLuanDouUserInfo
   data_.SetBaseInfo(message.data);
   const int special =
       QunXianLuanDouData::GetKillToSpecial(message.data.side, message.data.lianzhan);
+  const int old_side = QunXianLuanDouData::GetSpecialToSide(RoleData::Vo().special_param);
   RoleData::Instance().SetMainRoleVoValue(&RoleVo::special_param, special);
+  // Every name board tells friend from foe by the player's side.
+  if (QunXianLuanDouData::GetSpecialToSide(special) != old_side) {
+    for (Role& role : Scene::Instance().GetRoleList()) role.UpdateNameBoard();
+  }
   UpdataLuanDouFollow();
 }
 

@@ -24,11 +24,20 @@ constexpr std::string_view kInfoRecord = "layout_info";
 constexpr Size kTabSize = {96, 40};
 constexpr Size kArrowSize = {40, 40};
 constexpr std::string_view kTemplateLabels[] = {"lbl_rank", "lbl_name", "lbl_integral"};
-// The side row's three texts: where each is centred along the row.
-constexpr float kIndexX = 24;
-constexpr float kNameX = 100;
-constexpr float kScoreX = 188;
-constexpr float kTagRise = 14;
+// The side row's place, name and score stand at these x, the lead tag beside the score.
+constexpr float kIndexX = 14;
+constexpr float kNameLeft = 32;
+constexpr float kScoreRight = 166;
+constexpr float kTagX = 198;
+
+// The frame's top-left corner, in the root's space.
+Vec2 CornerInRoot(const Node& frame, const Node& root) {
+  Vec2 corner{0, frame.ContentSize().height};
+  for (const Node* node = &frame; node != nullptr && node != &root; node = node->Parent()) {
+    corner = node->ToParent().Apply(corner);
+  }
+  return corner;
+}
 
 Color SideColor(int side) { return CAMP_COLOR3B[side + 1]; }
 
@@ -53,19 +62,20 @@ void QunXianLuanDouRankItemRender::OnFlush() {
 void QunXianLuanDouSideItemRender::CreateChild() {
   for (std::string_view name : kTemplateLabels) Show(name, false);
   const float y = ContentSize().height / 2;
-  const auto text = [&](const char* name, float x) -> Label& {
+  const auto text = [&](const char* name, float x, float anchor_x) -> Label& {
     Label& label = Add<Label>("", TextStyle{.size = kFontSize, .outline = 1});
     label.SetName(name);
+    label.SetAnchor({anchor_x, 0.5F});
     label.SetPosition({x, y});
     return label;
   };
-  index_ = text("lbl_side_index", kIndexX);
-  name_ = text("lbl_side_name", kNameX);
-  score_ = text("lbl_side_score", kScoreX);
+  index_ = text("lbl_side_index", kIndexX, 0.5F);
+  name_ = text("lbl_side_name", kNameLeft, 0);
+  score_ = text("lbl_side_score", kScoreRight, 1);
   Sprite& tag = Add<Sprite>(ResPath::GetCommon("tag_lingxian"));
   tag.SetName("img_side_lead");
   tag.SetScale(kTagScale);
-  tag.SetPosition({kScoreX, y + kTagRise});
+  tag.SetPosition({kTagX, y});
   tag.SetVisible(false);
   lead_tag_ = tag;
 }
@@ -107,8 +117,7 @@ void QunXianLuanDouView::Init(MainuiMultiLayout& root) {
   show->SetPicture(ResPath::GetMainui("task_right"));
   show->SetContentSize(kArrowSize);
   show->SetAnchor({0, 1});
-  const Rect bounds = frame.BoundsInParent();
-  show->SetPosition({bounds.x, bounds.y + bounds.height});
+  show->SetPosition(CornerInRoot(frame, root));
   show->SetOnClick([this] { OnClickRight(); });
   show->SetVisible(false);
   show_button_ = root.TextureLayout().AddChild(std::move(show));
