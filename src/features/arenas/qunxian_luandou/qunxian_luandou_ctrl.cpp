@@ -17,10 +17,9 @@ QunXianLuanDouCtrl::QunXianLuanDouCtrl() : view_(std::make_unique<QunXianLuanDou
   RegisterProtocol(&QunXianLuanDouCtrl::OnQunXianLuanDouUserInfo);
   RegisterProtocol(&QunXianLuanDouCtrl::OnQunXianLuanDouRankInfo);
   RegisterProtocol(&QunXianLuanDouCtrl::OnQunXianLuanDouSideInfo);
-  RegisterProtocol<SCQunXianLuanDouShenShiStatus>(
-      [this](const SCQunXianLuanDouShenShiStatus&) { UpdataLuanDouFollow(); });
-  RegisterProtocol<CSQunXianLuanDouPickUpShenShi>(
-      [this](const CSQunXianLuanDouPickUpShenShi&) { UpdataLuanDouFollow(); });
+  RegisterProtocol(&QunXianLuanDouCtrl::OnQunXianLuanDouShenShiStatus);
+  // The relic's pick-up is the server's own message; heard here, it only redraws the panel.
+  RegisterProtocol(&QunXianLuanDouCtrl::OnQunXianLuanDouPickUpShenShi);
   RegisterProtocol(&QunXianLuanDouCtrl::OnQunxianluandouLianzhanChange);
   scope_ += SceneLogic::Register<QunXianLuanDouSceneLogic>(SceneType::QunXianLuanDou);
   // The router is made after this controller.
@@ -73,6 +72,14 @@ void QunXianLuanDouCtrl::OnQunXianLuanDouRankInfo(const SCQunXianLuanDouRankInfo
 
 void QunXianLuanDouCtrl::OnQunXianLuanDouSideInfo(const SCQunXianLuanDouSideInfo& message) {
   data_.SetSideInfo(message.data);
+  UpdataLuanDouFollow();
+}
+
+void QunXianLuanDouCtrl::OnQunXianLuanDouShenShiStatus(const SCQunXianLuanDouShenShiStatus&) {
+  UpdataLuanDouFollow();
+}
+
+void QunXianLuanDouCtrl::OnQunXianLuanDouPickUpShenShi(const CSQunXianLuanDouPickUpShenShi&) {
   UpdataLuanDouFollow();
 }
 

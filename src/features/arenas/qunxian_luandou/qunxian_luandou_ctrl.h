@@ -29,6 +29,8 @@ class QunXianLuanDouCtrl : public BaseController, public Singleton<QunXianLuanDo
   void OnQunXianLuanDouUserInfo(const SCQunXianLuanDouUserInfo& message);
   void OnQunXianLuanDouRankInfo(const SCQunXianLuanDouRankInfo& message);
   void OnQunXianLuanDouSideInfo(const SCQunXianLuanDouSideInfo& message);
+  void OnQunXianLuanDouShenShiStatus(const SCQunXianLuanDouShenShiStatus& message);
+  void OnQunXianLuanDouPickUpShenShi(const CSQunXianLuanDouPickUpShenShi& message);
   void OnQunxianluandouLianzhanChange(const SCQunxianluandouLianzhanChange& message);
 
   QunXianLuanDouData data_;
