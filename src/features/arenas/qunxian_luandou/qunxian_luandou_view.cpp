@@ -219,8 +219,8 @@ void QunXianLuanDouView::FlushRank() {
   const std::vector<QunXianLuanDouRankRow>* ranks = data_.GetRankList();
   auto* list = rank_list_.Get();
   if (ranks == nullptr || list == nullptr) return;
+  // The list keeps where the player scrolled it; it starts at the top when built.
   list->SetDataList(*ranks);
-  list->ScrollToIndex(0);
 }
 
 void QunXianLuanDouView::ShowTab(Tab tab) {
