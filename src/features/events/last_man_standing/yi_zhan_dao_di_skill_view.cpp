@@ -19,10 +19,10 @@ namespace corvanth {
 namespace {
 
 constexpr int kMaskZOrder = 444;
-// The panel's lower left corner stands this far from the screen's right edge and its bottom.
-constexpr float kFromRight = 230;
-constexpr float kFromBottom = 230;
-constexpr float kPanelWidth = 220;
+// The panel stands as a column just left of the HUD's skill wheel, clear of its buttons: its
+// lower right corner this far from the screen's right edge and from its bottom.
+constexpr float kFromRight = 340;
+constexpr float kFromBottom = 120;
 constexpr int kSpecialSkill = 1;
 
 std::string Numbered(std::string_view stem, int skill) { return Format("%s%d", stem, skill); }
@@ -57,7 +57,7 @@ YiZhanDaoDiSkillView::YiZhanDaoDiSkillView(const YiZhanDaoDiData& data)
                    .is_modal = false,
                    .can_penetrate = true,
                    .align = {1, 0},
-                   .offset = {kPanelWidth - kFromRight, kFromBottom},
+                   .offset = {-kFromRight, kFromBottom},
                    .is_async_load = false}),
       data_(data) {}
 
