@@ -6,6 +6,7 @@
 #include "base/format.h"
 #include "engine/nodes/progress_sprite.h"
 #include "features/common/items/base_cell.h"
+#include "features/dungeons/results/result_seams.h"
 #include "features/dungeons/runtime/fu_ben_ctrl.h"
 #include "features/dungeons/runtime/task_follow_builders.h"
 #include "features/events/last_man_standing/chaoswar_fb_scene_logic.h"
@@ -101,6 +102,10 @@ TEST_F(YiZhanDaoDiTest, TheScoreStepIsTheFirstMarkAboveTheScoreElseTheLast) {
   ASSERT_TRUE(page);
   EXPECT_EQ(page->score, 300);
   EXPECT_EQ(page->reward_gold_bind, 40);
+  // And the end panel pays out that mark's items.
+  const RewardList paid = FuBenCtrl::Instance().ResultSeams().chaos_war_score_reward(150);
+  ASSERT_EQ(paid.size(), 2U);
+  EXPECT_EQ(paid[1].item_id, 26100);
 }
 
 // ---- The skill panel ----------------------------------------------------------------------------

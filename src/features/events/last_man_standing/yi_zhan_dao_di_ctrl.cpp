@@ -1,5 +1,6 @@
 #include "features/events/last_man_standing/yi_zhan_dao_di_ctrl.h"
 
+#include "features/dungeons/results/result_seams.h"
 #include "features/dungeons/runtime/fu_ben_ctrl.h"
 #include "features/dungeons/runtime/task_follow_builders.h"
 #include "features/events/last_man_standing/chaoswar_fb_scene_logic.h"
@@ -37,7 +38,17 @@ YiZhanDaoDiCtrl::YiZhanDaoDiCtrl()
   scope_ += Tour::Add(*view_, [this] { Open(); });
   scope_ += Tour::Add(*rank_view_, [this] { OpenRankRawardView(); });
   scope_ += Tour::Add(*skill_view_, [this] { OpenSkillView(); });
-  scope_ += FuBenCtrl::Instance().PageBuilders().chaos_war_score_step.Provide(
+  PlugIntoDungeonRuntime();
+}
+
+// The dungeon runtime's follow page and end panel read the battle's score marks from here.
+void YiZhanDaoDiCtrl::PlugIntoDungeonRuntime() {
+  FuBenCtrl& fuben = FuBenCtrl::Instance();
+  scope_ += fuben.ResultSeams().chaos_war_score_reward.Provide([this](int score) {
+    const std::optional<YiZhanDaoDiScoreStep> step = data_.GetChaoswarScoreReward(score);
+    return step ? step->row->reward_item : RewardList{};
+  });
+  scope_ += fuben.PageBuilders().chaos_war_score_step.Provide(
       [this](int score) -> std::optional<ChaosWarScoreStep> {
         const std::optional<YiZhanDaoDiScoreStep> step = data_.GetChaoswarScoreReward(score);
         if (!step) return std::nullopt;

@@ -31,6 +31,7 @@ class YiZhanDaoDiCtrl : public BaseController, public Singleton<YiZhanDaoDiCtrl>
   void OpenRankRawardView();
 
  private:
+  void PlugIntoDungeonRuntime();
   void OnYizhandaodiSkillInfo(const SCYizhandaodiSkillInfo& message);
 
   YiZhanDaoDiData data_;
