@@ -323,5 +323,18 @@ TEST_F(YiZhanDaoDiTest, TheArenaMasksOthersBringsTheSkillsAndGivesTheAttackModeB
   EXPECT_EQ(Sent().Last<CSSetAttackMode>()->mode, GameEnum::ATTACK_MODE_PEACE);
 }
 
+// Automatic battle reaches further here than elsewhere, and takes a fighter before a monster.
+TEST_F(YiZhanDaoDiTest, AutomaticBattleSeeksTheNearestFighterFarAcrossTheArena) {
+  EnterScene(kArena, kArenaMiddle);
+  Push(MonsterAt(8, {kArenaMiddle.x + 2, kArenaMiddle.y}));
+  Push(PlayerAt(9, {kArenaMiddle.x - 36, kArenaMiddle.y}));
+  Step(2);
+  ASSERT_NE(Logic(), nullptr);
+  EXPECT_EQ(Logic()->GetGuiJiMonsterEnemy(0), GetScene().GetObjectByObjId(9));
+  GetScene().GetSceneLogic().SetGuaiJi(GUAI_JI_TYPE::ROLE);
+  Wait(0.2);
+  EXPECT_EQ(Logic()->GetGuaiJiType(), GUAI_JI_TYPE::MONSTER);
+}
+
 }  // namespace
 }  // namespace corvanth
