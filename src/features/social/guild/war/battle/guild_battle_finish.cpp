@@ -8,7 +8,8 @@
 namespace corvanth {
 namespace {
 
-constexpr Vec2 kPaintingAt{100, 225};
+// The painting stands in the left quarter of the plate, half way up.
+constexpr float kPaintingAtWidth = 0.25F;
 constexpr int kPaintingZ = 99;
 constexpr int kProfDigits = 10;  // The base profession is the last digit.
 
@@ -28,7 +29,8 @@ void GuildBattleFinish::LoadCallBack(int, int loaded_times) {
   Sprite& painting = plate.Add<Sprite>();
   painting.SetName("img_role_painting");
   painting.SetScale(kPaintingScale);
-  painting.SetPosition(kPaintingAt);
+  painting.SetPosition(
+      {plate.ContentSize().width * kPaintingAtWidth, plate.ContentSize().height / 2});
   painting.SetZOrder(kPaintingZ);
   painting_ = painting;
   Flush();
