@@ -6,8 +6,11 @@
 #include "features/social/guild/war/battle/guild_battle_data.h"
 #include "features/social/guild/war/battle/guild_battle_finish.h"
 #include "features/social/guild/war/battle/guild_battle_info_view.h"
+#include "features/social/guild/war/battle/guild_battle_scene_logic.h"
+#include "framework/constants/colors.h"
 #include "player/role/role_data.h"
 #include "protocol/guild_war.h"
+#include "protocol/scene_vo.h"
 #include "support/scene_fixture.h"
 #include "world/actors/role.h"
 
@@ -120,6 +123,45 @@ TEST_F(GuildBattleTest, AStreakGoesOnTheRoleItNamesAndOnTheMainRole) {
   EXPECT_EQ(GetScene().GetRoleByObjId(4001)->GetVo().special_param, 6);
   Push(SCXianMengZhanUserInfo{.lianzhan = 4});
   EXPECT_EQ(RoleData::Vo().special_param, 4);
+}
+
+// ---- The war's scene ----------------------------------------------------------------------------
+
+// Another guild's role is an enemy whatever the mode; names show the guild's side and a streak.
+TEST_F(GuildBattleTest, TheScenesBoardsAndEnemiesFollowTheGuilds) {
+  const GuildBattleSceneLogic logic;
+  Push(PlayerAt(4001, kMeadow));
+  Push(PlayerAt(4002, kMeadow));
+  Role* stranger = GetScene().GetRoleByObjId(4001);
+  Role* mate = GetScene().GetRoleByObjId(4002);
+  ASSERT_NE(stranger, nullptr);
+  ASSERT_NE(mate, nullptr);
+  stranger->SetRoleVoValue(&RoleVo::guild_id, 8);
+  mate->SetRoleVoValue(&RoleVo::guild_id, kOwnGuild);
+  EXPECT_TRUE(logic.IsRoleEnemy(*stranger, Hero()));
+  const Verdict friendly = logic.IsRoleEnemy(*mate, Hero());
+  EXPECT_FALSE(friendly);
+  EXPECT_FALSE(friendly.reason.empty());
+
+  RoleVo vo = stranger->GetVo();
+  vo.guild_name = "Thorn";
+  for (const auto& [streak, entries] : {std::pair{2, 1U}, {3, 2U}}) {
+    vo.special_param = streak;
+    const NameBoardText text = logic.GetRoleNameBoardText(vo);
+    ASSERT_EQ(text.size(), entries) << streak;
+    EXPECT_EQ(text.front().color, COLOR3B::RED);
+  }
+  EXPECT_EQ(logic.GetGuildNameBoardText(vo).front().text.find("【Thorn】"), 0U);
+  EXPECT_EQ(logic.GetRoleNameBoardText(mate->GetVo()).front().color, COLOR3B::WHITE);
+
+  Push(SCXianMengZhanDefendAreaInfo{
+      .center_area_guild_id = 8, .center_area_guild_name = "Thorn", .center_area_guild_camp = 3});
+  GatherVo centre;
+  centre.gather_id = kCentre;
+  ASSERT_EQ(logic.GetGatherSpecialText(centre).size(), 1U);
+  EXPECT_EQ(logic.GetGatherSpecialText(centre).front().text, "【Thorn】");
+  centre.gather_id = kEastGate;
+  EXPECT_TRUE(logic.GetGatherSpecialText(centre).empty());
 }
 
 // ---- The info panel and the result --------------------------------------------------------------
