@@ -243,6 +243,9 @@ TEST_F(GuildBattleTest, TheResultShowsPlaceAndScoresButNotTheKillScore) {
   EXPECT_EQ(TextOf("label_txt2_cont"), "1200");
   EXPECT_EQ(TextOf("label_txt3_cont"), "1977");
   EXPECT_FALSE(Shows("777"));
+  Tap("GuildBattleFinish/btn_close_window");
+  Wait(0.5);
+  EXPECT_FALSE(Ctrl().FinishView().IsOpen());
 }
 
 }  // namespace
