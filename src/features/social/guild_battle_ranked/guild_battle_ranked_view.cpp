@@ -33,9 +33,6 @@ constexpr float kCellScale = 0.8F;
 constexpr double kBarFillSeconds = 2;
 constexpr int kBarTailEffect = 3047;
 constexpr int kExplainFont = 20;
-constexpr Size kExplainBox{260, 290};
-constexpr float kExplainTop = 50;
-constexpr float kExplainBottom = 30;
 constexpr double kSlideSeconds = 0.3;
 constexpr double kScaleSeconds = 0.2;
 constexpr float kHiddenPanelEdge = 40;
@@ -83,6 +80,9 @@ void GuildBattleRankedView::LoadCallBack(int, int loaded_times) {
   tabs.SetSelectCallback([this](int index) {
     Show("layout_info_display", index == kInfoTab);
     Show("layout_explain_display", index != kInfoTab);
+    // The page shown takes the room of the one hidden.
+    Arrange("layout_ranked_body");
+    if (index != kInfoTab) FillExplain();
   });
   tabs.SelectIndex(kInfoTab);
 
@@ -134,22 +134,17 @@ void GuildBattleRankedView::ShowIndexCallBack(int) {
 }
 
 void GuildBattleRankedView::FillExplain() {
-  ScrollView& scroll = Scroll("scroll_explain_display");
-  if (explain_) explain_->RemoveFromParent();
   const std::string text =
       Lang(kModule, "SkillGongName") + "\n" + Explain(data_.GetRoleSpecialAppearanceSkillCfg(1)) +
       "\n" + Lang(kModule, "SkillFangName") + "\n" +
       Explain(data_.GetRoleSpecialAppearanceSkillCfg(2)) + "\n" + Lang(kModule, "GuildExplain");
   TextStyle style = Theme::Font("rich");
   style.size = kExplainFont;
-  RichText& rich = scroll.Inner().Add<RichText>(text, style);
-  rich.SetBox({kExplainBox.width, 0});
-  rich.SetZOrder(10);
-  const float height = rich.TextSize().height;
-  rich.SetPosition({0, height + kExplainTop});
-  scroll.SetInnerLength(height + kExplainBottom);
-  scroll.JumpToTop();
-  explain_ = rich;
+  RichText& rich = Rich("rich_explain");
+  rich.SetStyle(style);
+  rich.Set(text);
+  Arrange("layout_explain_display");
+  Scroll("scroll_explain_display").JumpToTop();
 }
 
 void GuildBattleRankedView::CloseCallBack(CloseReason) { update_ = {}; }
@@ -161,7 +156,6 @@ void GuildBattleRankedView::ReleaseCallBack() {
   role_machine_type_ = kNoMachine;
   for (Handle<BaseCell>& cell : cells_) cell = {};
   bar_ = {};
-  explain_ = {};
   update_ = {};
 }
 

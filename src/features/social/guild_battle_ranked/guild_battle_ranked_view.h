@@ -52,7 +52,6 @@ class GuildBattleRankedView : public XuiBaseView {
   const GuildBattleRankedData& data_;
   std::array<Handle<BaseCell>, 3> cells_;
   Handle<ProgressBar> bar_;
-  Handle<RichText> explain_;
   Token update_;
   bool is_show_view_ = true;
   bool is_show_skill_ = true;
