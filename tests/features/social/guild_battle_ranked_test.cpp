@@ -1,5 +1,7 @@
 #include <algorithm>
 #include <map>
+#include <optional>
+#include <utility>
 #include <vector>
 
 #include "features/social/guild_battle_ranked/guild_battle_ranked_ctrl.h"
@@ -11,6 +13,8 @@
 #include "protocol/guild_battle.h"
 #include "protocol/scene_exit.h"
 #include "support/scene_fixture.h"
+#include "world/fight/fight_ctrl.h"
+#include "world/logic/logic_seams.h"
 
 namespace corvanth {
 namespace {
@@ -190,6 +194,21 @@ TEST_F(GuildBattleRankedTest, GuildsAreTheSidesAndTheOwnBuildingsAreSafe) {
   PushUser({.side = 0});
   EXPECT_FALSE(GetScene().IsEnemy(*GetScene().GetObjectByObjId(30)));
   EXPECT_TRUE(GetScene().IsEnemy(*GetScene().GetObjectByObjId(31)));
+}
+
+// Only in the battle scene does the machine look turn casts into the machine's skill and stop
+// charges.
+TEST_F(GuildBattleRankedTest, AWarMachineCastsItsOwnSkillAndNeverCharges) {
+  const auto in_form = [] {
+    return std::pair{FightCtrl::Instance().special_form_skill.First(),
+                     LogicSeams::Instance().charge_vetoes.Any()};
+  };
+  EXPECT_EQ(in_form(), (std::pair{std::optional<int>{}, false}));
+  Hero().SetRoleVoValue(&RoleVo::special_appearance,
+                        SPECIAL_APPEARANCE_TYPE::SPECIAL_APPERANCE_TYPE_XMZ);
+  EXPECT_EQ(in_form(), (std::pair{std::optional<int>{5302}, true}));
+  EnterScene();
+  EXPECT_EQ(in_form(), (std::pair{std::optional<int>{}, false}));
 }
 
 }  // namespace

@@ -6,6 +6,8 @@
 #include "framework/game_net.h"
 #include "player/unlock/fun_open.h"
 #include "ui/windows/tour.h"
+#include "world/fight/fight_ctrl.h"
+#include "world/logic/logic_seams.h"
 #include "world/logic/scene_logic.h"
 
 namespace corvanth {
@@ -39,6 +41,13 @@ GuildBattleRankedCtrl::GuildBattleRankedCtrl()
   RegisterProtocol<CSGuildBattleBuyMachineReq>();
   scope_ += data_.user_info.Connect([this] { OnUserInfo(); });
   scope_ += SceneLogic::Register<GuildBattleRankedSceneLogic>(SceneType::XianMengzhan);
+  // A war machine casts only its own skill, and does not charge.
+  scope_ += FightCtrl::Instance().special_form_skill.Add([this]() -> std::optional<int> {
+    if (!GuildBattleRankedData::GetRoleSpecialAppearance()) return std::nullopt;
+    return data_.GetRoleSpecialAppearanceSkillId();
+  });
+  scope_ += LogicSeams::Instance().charge_vetoes.Add(
+      [] { return GuildBattleRankedData::GetRoleSpecialAppearance(); });
   RegisterTour();
 }
 
