@@ -16,7 +16,6 @@
 namespace corvanth {
 namespace {
 
-constexpr std::string_view kPoint = "·";
 // Walk targets farther than this (squared tiles) are not worth setting off for.
 constexpr double kWalkTargetLimit = 1'000'000;
 
@@ -49,7 +48,7 @@ NameBoardText GuildBattleRankedSceneLogic::GetGuildNameBoardText(const RoleVo& r
   const Scene& scene = Scene::Instance();
   const bool own = scene.HasMainRole() && role.guild_id == scene.GetMainRole().GetVo().guild_id;
   const Color color = own ? COLOR3B::WHITE : COLOR3B::RED;
-  return {{.color = color, .text = "【" + role.guild_name + "】" + std::string(kPoint)},
+  return {{.color = color, .text = "【" + role.guild_name + "】" + std::string(COMMON_CONSTS::POINT)},
           {.color = color, .text = GuildPosts::PostName(role.guild_post)}};
 }
 

@@ -10,12 +10,12 @@
 #include "protocol/activity_type.h"
 #include "protocol/game_enum.h"
 #include "protocol/scene_vo.h"
+#include "world/logic/logic_consts.h"
 #include "world/actors/role.h"
 
 namespace corvanth {
 namespace {
 
-constexpr std::string_view kPoint = "·";
 
 bool OfOwnGuild(const RoleVo& role) { return role.guild_id == RoleData::Vo().guild_id; }
 
@@ -51,7 +51,7 @@ NameBoardText GuildBattleSceneLogic::GetRoleNameBoardText(const RoleVo& role) co
 NameBoardText GuildBattleSceneLogic::GetGuildNameBoardText(const RoleVo& role) const {
   if (role.guild_name.empty()) return {};
   const Color color = OfOwnGuild(role) ? COLOR3B::WHITE : COLOR3B::RED;
-  return {{color, Format("【%s】%s", role.guild_name, kPoint)},
+  return {{color, Format("【%s】%s", role.guild_name, COMMON_CONSTS::POINT)},
           {color, GuildPosts::PostName(role.guild_post)}};
 }
 
