@@ -16,6 +16,13 @@ bool IsMainRole(int64_t role_id) { return role_id != 0 && role_id == RoleData::V
 
 }  // namespace
 
+GongChengData::GongChengData() = default;
+GongChengData::~GongChengData() = default;
+
+void GongChengData::SetGongChengZhanOwnerVo(const RoleVo& vo) {
+  owner_vo_ = std::make_unique<RoleVo>(vo);
+}
+
 std::optional<std::vector<GczRankRow>> GongChengData::GetGCZRankList() const {
   if (!globle_info_) return std::nullopt;
   std::vector<GczRankRow> rows;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -10,9 +11,10 @@
 #include "framework/tables/config_manager.h"
 #include "protocol/common_struct.h"
 #include "protocol/gong_cheng.h"
-#include "protocol/role_vo.h"
 
 namespace corvanth {
+
+struct RoleVo;
 
 // Where the siege's three monsters stand.
 struct GongChengOtherRow {
@@ -81,6 +83,9 @@ struct GczSceneReward {
 // questions that the siege's windows, panels and scene logic ask of them and of the siege table.
 class GongChengData {
  public:
+  GongChengData();
+  ~GongChengData();
+
   void OnGCZGlobalInfo(const SCGongchengzhanSceneInfo& info) { globle_info_ = info; }
   const std::optional<SCGongchengzhanSceneInfo>& GetGCZGlobalInfo() const { return globle_info_; }
   // The ranking with each row's place; none before the first scene record.
@@ -97,9 +102,10 @@ class GongChengData {
     owner_info_ = GongChengOwnerInfo{chengzhu, win_camp};
   }
   const std::optional<GongChengOwnerInfo>& GetGongChengZhanOwnerInfo() const { return owner_info_; }
-  void SetGongChengZhanOwnerVo(const RoleVo& vo) { owner_vo_ = vo; }
+  void SetGongChengZhanOwnerVo(const RoleVo& vo);
   void ClearGongChengZhanOwnerVo() { owner_vo_.reset(); }
-  const std::optional<RoleVo>& GetGongChengZhanOwnerVo() const { return owner_vo_; }
+  // Null until the lord's record has been fetched.
+  const RoleVo* GetGongChengZhanOwnerVo() const { return owner_vo_.get(); }
 
   // 1 while the holding guild's member may still fetch today's reward.
   int GetSiegeRewardRemind() const;
@@ -117,7 +123,7 @@ class GongChengData {
   std::optional<SCGongchengzhanSceneInfo> globle_info_;
   std::optional<SCGongchengzhanEndInfo> end_info_;
   std::optional<GongChengOwnerInfo> owner_info_;
-  std::optional<RoleVo> owner_vo_;
+  std::unique_ptr<RoleVo> owner_vo_;
 };
 
 }  // namespace corvanth
