@@ -66,7 +66,7 @@ void GongChengFollowRankRender::OnFlush() {
 
 GongChengFollowPanel::GongChengFollowPanel(const GongChengData& data)
     : XuiBaseView({.name = "GongChengFollowPanel",
-                   .config_tab = {{std::string(kLayouts), "layout_gongcheng_guide"}},
+                   .config_tab = {{std::string(kLayouts), "layout_gongcheng_follow"}},
                    .texture_path_list = {"res/xui/gongcheng.png", "res/xui/scene.png"},
                    .is_modal = false,
                    .align = {0, 0.5},

@@ -46,6 +46,8 @@ class GongChengFollowPanel : public XuiBaseView {
   void OnClickLeft();
   void OnClickRight();
   bool IsLayoutShown() const { return is_layout_show_; }
+  // Rows of the ranking, the ones scrolled out of sight included.
+  int RankRowCount() const { return rank_list_ ? rank_list_->GetCount() : 0; }
 
  private:
   void LoadCallBack(int index, int loaded_times) override;
