@@ -19,6 +19,7 @@
 #include "framework/language.h"
 #include "framework/resources/ui_folders.h"
 #include "framework/scene_events.h"
+#include "player/role/role_data.h"
 #include "player/unlock/fun_open.h"
 #include "protocol/config.h"
 #include "protocol/scene_type.h"
@@ -72,8 +73,32 @@ GongChengCtrl::~GongChengCtrl() {
   CloseGCZFollowBtnRender();
 }
 
+// The tour shows the siege under way when no scene record has come yet.
 void GongChengCtrl::RegisterTour() {
-  scope_ += Tour::Add(*gcz_follow_view_, [this] { OpenGCZFollowView(); });
+  const auto sample = [this] {
+    if (data_.GetGCZGlobalInfo()) return;
+    data_.OnGCZGlobalInfo({.self_score = 320,
+                           .self_kill_num = 6,
+                           .self_assist_num = 11,
+                           .shoufang_camp = RoleData::Vo().guild_id + 1,
+                           .flag_curhp = 61500,
+                           .flag_maxhp = 100000,
+                           .self_guild_name = RoleData::Vo().guild_name,
+                           .rank_list = {{RoleData::Vo().guild_id + 1, "Iron Wardens", 1840},
+                                         {RoleData::Vo().guild_id, RoleData::Vo().guild_name, 1210},
+                                         {RoleData::Vo().guild_id + 2, "Crimson Lotus", 655}}});
+  };
+  scope_ += Tour::Add(*gcz_follow_view_, [this, sample] {
+    sample();
+    OpenGCZFollowView();
+  });
+  scope_ += Tour::Add(
+      "GongChengFollowBtnRender",
+      [this, sample] {
+        sample();
+        OpenGCZBtnRenderInMainuiChat();
+      },
+      0, [this] { CloseGCZFollowBtnRender(); });
 }
 
 // ---- Requests ----

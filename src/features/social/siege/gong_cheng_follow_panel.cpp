@@ -23,6 +23,7 @@ namespace {
 constexpr std::string_view kLayouts = "gongcheng_ui_cfg";
 constexpr std::string_view kNone = "--";
 constexpr float kRestoreX = -11;
+constexpr Size kFoldButton{30, 72};
 constexpr int kIconTag = 233;
 constexpr int kTextTag = 888;
 constexpr float kButtonSide = 100;
@@ -83,6 +84,7 @@ void GongChengFollowPanel::LoadCallBack(int, int loaded_times) {
   PushButton& left = layout.Add<PushButton>();
   left.SetPicture(ResPath::GetMainui("task_btn_left"));
   left.SetName("btn_left");
+  left.SetContentSize(kFoldButton);
   left.SetAnchor({0, 1});
   left.SetPosition({layout_size_.width, layout_size_.height});
   left.SetOnClick([this] { OnClickLeft(); });
@@ -93,6 +95,7 @@ void GongChengFollowPanel::LoadCallBack(int, int loaded_times) {
   PushButton& right = root.Add<PushButton>();
   right.SetPicture(ResPath::GetMainui("task_btn_right"));
   right.SetName("btn_right");
+  right.SetContentSize(kFoldButton);
   right.SetAnchor({0, 1});
   right.SetPosition({layout_pos_0_.x + kRestoreX, layout_pos_0_.y + layout_size_.height});
   right.SetVisible(false);
