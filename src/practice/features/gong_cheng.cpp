@@ -79,14 +79,14 @@ class GongCheng : public Feature {
         .shoufang_camp = kDefendingGuild,
         .flag_curhp = std::max<int64_t>(0, kFlagMaxHp - kFlagLossPerInfo * battle.ticks),
         .flag_maxhp = kFlagMaxHp,
-        .self_guild_score = own_score * 3,
+        .self_guild_score = own_score,
         .self_guild_name = guild ? guild->name : std::string()};
     for (const RivalGuild& rival : kRivals) {
       info.rank_list.push_back(
           {rival.guild_id, std::string(rival.name), rival.score_per_info * battle.ticks});
     }
     if (guild != nullptr) {
-      info.rank_list.push_back({guild->guild_id, guild->name, own_score * 3});
+      info.rank_list.push_back({guild->guild_id, guild->name, own_score});
     }
     std::ranges::stable_sort(info.rank_list, std::greater{}, &GczGuildRankItem::score);
     info.guild_rank_count = static_cast<int>(info.rank_list.size());
