@@ -76,8 +76,8 @@ KuafuPVPGatherName KuafuPVPData::GetGatherNameByObjid(int obj_id) const {
   const CrossMultiuserStronghold* stronghold = FindStronghold(obj_id);
   if (stronghold == nullptr) return {.name = {}, .color = COLOR3B::WHITE};
   const std::vector<std::string> names = LangList("KuafuPVP", "GatherName");
-  const int entry = stronghold->owner_side + 1;
-  const bool named = entry >= 0 && entry < static_cast<int>(names.size());
+  const int64_t entry = int64_t{stronghold->owner_side} + 1;
+  const bool named = entry >= 0 && entry < std::ssize(names);
   return {.name = named ? names[static_cast<size_t>(entry)] : std::string(),
           .color = SideColor(stronghold->owner_side)};
 }

@@ -43,7 +43,7 @@ std::vector<Row> RowsOf(const std::vector<Row>& rows, int type) {
 std::string AdvancedParam::Name() const { return Lang("Advanced", name_key); }
 
 int AdvancedPill::UsableCount(int64_t held) const {
-  const int64_t room = std::max(0, limit_num - use_num);
+  const int64_t room = std::max<int64_t>(0, int64_t{limit_num} - use_num);
   return static_cast<int>(std::clamp<int64_t>(held, 0, room));
 }
 
@@ -278,7 +278,7 @@ int AdvancedData::GetRoleAdvancedRemindNum(int type) const {
     }
   }
   for (const auto& [slot, pill] : GetAdvancedSXDan(type)) {
-    if (pill.limit_num - pill.use_num > 0 && BagCount(pill.row.shuxingdan_id) > 0) return 1;
+    if (pill.use_num < pill.limit_num && BagCount(pill.row.shuxingdan_id) > 0) return 1;
   }
   return 0;
 }
