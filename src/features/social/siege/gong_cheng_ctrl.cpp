@@ -14,7 +14,9 @@
 #include "features/social/guild/guild_ctrl.h"
 #include "features/social/siege/gong_cheng_follow_panel.h"
 #include "features/social/siege/gong_cheng_scene_logic.h"
+#include "features/social/siege/gong_cheng_view.h"
 #include "framework/constants/colors.h"
+#include "framework/constants/guide_module_name.h"
 #include "framework/game_net.h"
 #include "framework/language.h"
 #include "framework/resources/ui_folders.h"
@@ -41,7 +43,10 @@ std::string GreenNumber(int value) {
 
 }  // namespace
 
-GongChengCtrl::GongChengCtrl() : gcz_follow_view_(std::make_unique<GongChengFollowPanel>(data_)) {
+GongChengCtrl::GongChengCtrl()
+    : view_(std::make_unique<GongChengView>(data_)),
+      reward_view_(std::make_unique<GongChengRewardView>(data_)),
+      gcz_follow_view_(std::make_unique<GongChengFollowPanel>(data_)) {
   GameNet& net = GameNet::Instance();
   net.Pool().Register(kMessageInfo<CSGCZBuyWeaponReq>);
   net.Pool().Register(kMessageInfo<CSGCZFetchDailyRewardReq>);
@@ -60,6 +65,9 @@ GongChengCtrl::GongChengCtrl() : gcz_follow_view_(std::make_unique<GongChengFoll
       [] { SendGongchengzhanOperate(SIEGE_OPERA_TYPE::REQ_INFO); });
   scope_ += SceneLogic::Register<GongChengSceneLogic>(SceneType::GongChengZhan);
   FunOpen& router = FunOpen::Instance();
+  scope_ += router.RegisterRoute(GuideModuleName::GongCheng,
+                                 [this](std::optional<int>, const RouteParams&) { Open(); });
+  scope_ += router.RegisterRoute("GongChengRewardView", [this] { OpenRewardView(); });
   scope_ += router.RegisterRoute("GongChengFollowPanel", [this] { OpenGCZFollowView(); });
   scope_ +=
       router.RegisterRoute("GongChengFollowBtnRender", [this] { OpenGCZBtnRenderInMainuiChat(); });
@@ -88,6 +96,8 @@ void GongChengCtrl::RegisterTour() {
                                          {RoleData::Vo().guild_id, RoleData::Vo().guild_name, 1210},
                                          {RoleData::Vo().guild_id + 2, "Crimson Lotus", 655}}});
   };
+  scope_ += Tour::Add(*view_, [this] { Open(); });
+  scope_ += Tour::Add(*reward_view_, [this] { OpenRewardView(); });
   scope_ += Tour::Add(*gcz_follow_view_, [this, sample] {
     sample();
     OpenGCZFollowView();
@@ -144,10 +154,26 @@ void GongChengCtrl::OnCityLordChanged() {
       data_.GetGongChengZhanOwnerVo()->role_id != guild.GetGuildGongChengId()) {
     data_.ClearGongChengZhanOwnerVo();
   }
+  // The siege window shows the lord wherever the role is; his look follows when it comes.
+  const int64_t lord = guild.GetGuildGongChengId();
+  owner_query_ = {};
+  if (lord != 0 && data_.GetGongChengZhanOwnerVo() == nullptr) {
+    owner_query_ = BrowseCtrl::Instance().BrowRoelInfo(lord, [this](const RoleVo& vo) {
+      if (vo.role_id != GuildCtrl::Instance().Data().GetGuildGongChengId()) return;
+      data_.SetGongChengZhanOwnerVo(vo);
+      if (view_->IsOpen()) view_->Flush();
+    });
+  }
   UpdateModel();
+  if (view_->IsOpen()) view_->Flush();
+  if (reward_view_->IsOpen()) reward_view_->Flush();
 }
 
 // ---- The in-scene panel and buttons ----
+
+void GongChengCtrl::Open() { view_->Open(); }
+
+void GongChengCtrl::OpenRewardView() { reward_view_->Open(); }
 
 void GongChengCtrl::OpenGCZFollowView() { gcz_follow_view_->Open(); }
 
@@ -201,6 +227,7 @@ void GongChengCtrl::RequestRoleInfoCallback(const RoleVo& vo) {
   model->SetRoleVo(vo);
   const int titles[] = {kLordTitle};
   model->SetTitleList(titles);
+  if (view_->IsOpen()) view_->Flush();
 }
 
 // The corner of the tile, with no half tile added: the pedestal's art is drawn from there.

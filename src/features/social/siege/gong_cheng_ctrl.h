@@ -11,6 +11,8 @@ namespace corvanth {
 
 class GongChengFollowBtnRender;
 class GongChengFollowPanel;
+class GongChengRewardView;
+class GongChengView;
 class Node;
 class RoleDisplay;
 class Sprite;
@@ -43,6 +45,9 @@ class GongChengCtrl : public BaseController, public Singleton<GongChengCtrl> {
   static void SendGCZFetchDailyRewardReq();
   static void SendGCZBuyWeaponReq(int item_seq, int num = 1);
 
+  // The router passes a tab and parameters, which change nothing.
+  void Open();
+  void OpenRewardView();
   void OpenGCZFollowView();
   void CloseGCZFollowView();
   void OpenGCZFollowBtnRender(Node* parent, float x = 0, float y = 0);
@@ -62,12 +67,15 @@ class GongChengCtrl : public BaseController, public Singleton<GongChengCtrl> {
   void RegisterTour();
 
   GongChengData data_;
+  std::unique_ptr<GongChengView> view_;
+  std::unique_ptr<GongChengRewardView> reward_view_;
   std::unique_ptr<GongChengFollowPanel> gcz_follow_view_;
   Handle<GongChengFollowBtnRender> gcz_follow_btn_render_;
   Handle<RoleDisplay> cz_model_;
   Handle<Sprite> cz_tai_;
   bool is_mainui_crate_ = false;
   Token lord_query_;
+  Token owner_query_;
 };
 
 REGISTER_CONTROLLER(GongChengCtrl);

@@ -7,10 +7,13 @@
 #include "features/social/siege/gong_cheng_ctrl.h"
 #include "features/social/siege/gong_cheng_follow_panel.h"
 #include "framework/language.h"
+#include "player/day_counter/day_counter_data.h"
 #include "player/role/role_data.h"
 #include "protocol/browse.h"
+#include "protocol/day_counter.h"
 #include "protocol/guild_activity.h"
 #include "support/scene_fixture.h"
+#include "ui/widgets/button.h"
 #include "world/scene/move_to_pos_cache.h"
 
 namespace corvanth {
@@ -227,6 +230,44 @@ TEST_F(GongChengTest, TheDailyWorkAsksForTheSiege) {
   EXPECT_EQ(Sent().Last<CSGongchengzhanOperate>()->operate, SIEGE_OPERA_TYPE::REQ_INFO);
   GongChengCtrl::SendGCZBuyWeaponReq(4);
   EXPECT_EQ(Sent().Last<CSGCZBuyWeaponReq>()->num, 1);
+}
+
+TEST_F(GongChengTest, TheSiegeWindowAsksOnEachOpeningAndGuardsTheWayIn) {
+  for (int opening = 1; opening <= 2; ++opening) {
+    Sent().Clear();
+    Ctrl().Open();
+    Wait(0.5);
+    ASSERT_TRUE(IsShown("GongChengView"));
+    EXPECT_EQ(Sent().Count<CSGongchengzhanOperate>(), 1);
+    EXPECT_EQ(Sent().Last<CSGongchengzhanOperate>()->operate, SIEGE_OPERA_TYPE::REQ_INFO);
+    EXPECT_TRUE(IsShown("GongChengView/img_no_role")) << "no lord record yet";
+    if (opening == 1) Tap("GongChengView/btn_close_window");
+    Wait(0.5);
+  }
+  RoleData::Instance().SetMainRoleVoValue(&RoleVo::guild_id, 0);
+  Tap("GongChengView/btn_go_war");
+  EXPECT_TRUE(Shows(Lang("GongCheng", "NoGuild")));
+  EXPECT_TRUE(IsShown("GongChengView"));
+  RoleData::Instance().SetMainRoleVoValue(&RoleVo::guild_id, kOwnGuild);
+  Wait(3);
+  Tap("GongChengView/btn_go_war");
+  EXPECT_TRUE(Shows(Lang("Activity", "HuoDongWeiKaiQi")));
+}
+
+TEST_F(GongChengTest, TheDailyRewardOpensToTheHoldingGuildUntilFetched) {
+  DayCounterData::Instance().SetDayCount(DAY_COUNT::DAYCOUNT_ID_GCZ_DAILY_REWARD_TIMES, 0);
+  Ctrl().Open();
+  Wait(0.5);
+  EXPECT_FALSE(static_cast<PushButton*>(FindNode("GongChengView/btn_daily_reward"))->IsEnabled());
+  PushLord(kLord, kOwnGuild);
+  EXPECT_TRUE(static_cast<PushButton*>(FindNode("GongChengView/btn_daily_reward"))->IsEnabled());
+  Sent().Clear();
+  Tap("GongChengView/btn_daily_reward");
+  EXPECT_EQ(Sent().Last<CSGongchengzhanOperate>()->operate, SIEGE_OPERA_TYPE::FETCH_DAY_REWARD);
+  DayCounterData::Instance().SetDayCount(DAY_COUNT::DAYCOUNT_ID_GCZ_DAILY_REWARD_TIMES, 1);
+  Wait(0.6);
+  EXPECT_FALSE(static_cast<PushButton*>(FindNode("GongChengView/btn_daily_reward"))->IsEnabled())
+      << "the button is set again half a second after the claim";
 }
 
 }  // namespace
