@@ -47,7 +47,7 @@ void FillCells(std::array<Handle<BaseCell>, N>& cells, const std::vector<ItemDat
 GongChengView::GongChengView(const GongChengData& data)
     : XuiBaseView({.name = "GongChengView",
                    .view_name = "gong_cheng",
-                   .title = "GongCheng.Title",
+                   .title = Lang("GongCheng", "Title"),
                    .config_tab = {{std::string(kLayouts), "layout_gongcheng_view"}},
                    .texture_path_list = {"res/xui/gongcheng.png"},
                    .is_modal = true}),
@@ -131,7 +131,7 @@ void GongChengView::OnClickGoWar() {
 
 GongChengRewardView::GongChengRewardView(const GongChengData& data)
     : XuiBaseView({.name = "GongChengRewardView",
-                   .title = "GongCheng.RewardTitle",
+                   .title = Lang("GongCheng", "RewardTitle"),
                    .config_tab = {{std::string(kLayouts), "layout_gongcheng_reward"}},
                    .is_modal = true}),
       data_(data) {}
