@@ -10,12 +10,11 @@
 #include "protocol/activity_type.h"
 #include "protocol/game_enum.h"
 #include "protocol/scene_vo.h"
-#include "world/logic/logic_consts.h"
 #include "world/actors/role.h"
+#include "world/logic/logic_consts.h"
 
 namespace corvanth {
 namespace {
-
 
 bool OfOwnGuild(const RoleVo& role) { return role.guild_id == RoleData::Vo().guild_id; }
 
