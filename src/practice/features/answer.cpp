@@ -26,6 +26,7 @@ constexpr int kScorePerAnswer = 10;
 constexpr int64_t kExpPerAnswer = 2'400'000;
 constexpr int kPrestigePerAnswer = 30;
 constexpr int kKickCoolDown = 12;
+constexpr int kLingerSeconds = 20;
 constexpr int kKickDistance = 8;
 constexpr int kBots = 5;
 // The bots' standing when the quiz begins; the first one leads.
@@ -79,10 +80,9 @@ class Answer : public Feature {
  public:
   explicit Answer(Server& server) : Feature(server) {
     On(&Answer::OnKick);
-    scope_ += Use<CrossServer>().grounds.Register(ACTIVITY_TYPE::KF_ANSWER,
-                                                  [this](Player& player, int) { Arrive(player); });
     // "answer:open|close" the activity; "answer:end" asks the last question next; "answer:sample"
-    // tells the player of a quiz under way wherever it stands, for a look at the windows.
+    // tells the player of a quiz under way wherever it stands, for a look at the windows, and
+    // "answer:sample ranking" only of the standings.
     OnGm("answer", [this](Player& player, const GmArguments& words) {
       const std::string what = words.Word(0);
       if (what == "open")
@@ -92,7 +92,7 @@ class Answer : public Feature {
         index_ = std::max(index_, Count() - 1);
         return player.Notify("The next question is the last.");
       }
-      if (what == "sample") return SendSample(player);
+      if (what == "sample") return SendSample(player, words.Word(1) != "ranking");
       player.Refuse("answer takes open, close, end or sample.");
     });
   }
@@ -102,6 +102,7 @@ class Answer : public Feature {
   }
 
   void OnTick(double) override {
+    RegisterGround();
     if (!running_) return;
     if (!Use<Activities>().IsOpen(ACTIVITY_TYPE::KF_ANSWER)) return Stop();
     TrackAreas();
@@ -117,6 +118,14 @@ class Answer : public Feature {
   }
 
  private:
+  // The court is the cross server's ground of the quiz. The hop is made after this feature, so
+  // the ground is registered on the first tick, before any player can ask for it.
+  void RegisterGround() {
+    if (ground_.Active()) return;
+    ground_ = Use<CrossServer>().grounds.Register(ACTIVITY_TYPE::KF_ANSWER,
+                                                  [this](Player& player, int) { Arrive(player); });
+  }
+
   const QuizOtherRow& Other() const { return Table<QuizTable>().other; }
   int Count() const {
     const int rows = static_cast<int>(Table<QuizTable>().questionlist.size());
@@ -283,7 +292,8 @@ class Answer : public Feature {
       info.notify_reason = NOTIFY_ANSWER_REASON::NOTIFY_REASON_END;
       player->Send(info);
     }
-    Use<Activities>().ForceOpen(ACTIVITY_TYPE::KF_ANSWER, 0);
+    // The court stays open a little while, so that everyone can read the result.
+    Use<Activities>().ForceOpen(ACTIVITY_TYPE::KF_ANSWER, kLingerSeconds);
     Stop();
   }
 
@@ -305,7 +315,7 @@ class Answer : public Feature {
     court.Walk(*target, court.FreeTileNear({at.x + step, at.y}));
   }
 
-  void SendSample(Player& player) {
+  void SendSample(Player& player, bool with_question) {
     const QuestionRow& row = Table<QuizTable>().questionlist.empty()
                                  ? QuestionRow{}
                                  : Table<QuizTable>().questionlist.front();
@@ -323,6 +333,7 @@ class Answer : public Feature {
                                  .reward_shengwang = 30,
                                  .rankpos = kBots + 1,
                                  .kick_cd_time = Now() + kKickCoolDown});
+    if (!with_question) return;
     player.Send(KFSCQuestionState{.state = QUESTION_STATE_ANSWER,
                                   .next_state_time = Now() + Other().question_seconds,
                                   .question_index = 1,
@@ -376,6 +387,7 @@ class Answer : public Feature {
     }
   }
 
+  Token ground_;
   bool running_ = false;
   int index_ = 0;  // Of the current question, from 0.
   KFSCQuestionState state_;

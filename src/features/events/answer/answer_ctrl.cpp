@@ -67,9 +67,21 @@ void AnswerCtrl::PlugIn() {
   // its question opens the window.
   scope_ += Tour::Add(
       *view_, [] { SysMsgCtrl::SendGmCommand("answer", "sample"); }, kTourSampleSeconds);
-  scope_ += Tour::Add(*left_panel_, [this] { RankOpen(); });
+  scope_ += Tour::Add(
+      *left_panel_,
+      [this] {
+        SysMsgCtrl::SendGmCommand("answer", "sample ranking");
+        RankOpen();
+      },
+      kTourSampleSeconds);
   scope_ += Tour::Add(*rank_panel_, [this] { RankPanelOpen(); });
-  scope_ += Tour::Add(*skill_view_, [this] { SkillOpen(); });
+  scope_ += Tour::Add(
+      *skill_view_,
+      [this] {
+        SysMsgCtrl::SendGmCommand("answer", "sample ranking");
+        SkillOpen();
+      },
+      kTourSampleSeconds);
 }
 
 void AnswerCtrl::Open() { view_->Open(); }
