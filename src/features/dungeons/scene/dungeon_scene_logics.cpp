@@ -8,6 +8,7 @@
 #include "features/dungeons/runtime/guide_flag.h"
 #include "features/dungeons/scene/counter_scene_logics.h"
 #include "features/events/daily_activity/daily_activity_data.h"
+#include "features/events/paoku/pao_ku_data.h"
 #include "features/guidance/item_prompts/item_prompts.h"
 #include "features/hud/mainui_ctrl.h"
 #include "features/hud/map/map_ctrl.h"
@@ -388,10 +389,16 @@ void JiuSheDaoSceneLogic::OpenFbSceneCd() {
   MainuiCtrl::SetFbIconEndCountDown(static_cast<double>(*status->next_time));
 }
 
-// The race's end time is not known on entering, so the race shows no count-down of its own.
+// Counts down to the swords' take-off when the race has one still to come.
 void PaoKuSceneLogic::Enter(SceneType old_type, SceneType new_type) {
   CommonFbLogic::Enter(old_type, new_type);
   Panels().Open(Panel::kPaoKuSkillBar);
+  const PaoKuData* race = PaoKuData::TryInstance();
+  const double start = race ? static_cast<double>(race->paoku_time()) : 0;
+  const double remaining = start - TimeCtrl::GetServerTime();
+  if (remaining > 0) {
+    UiInstanceMgr::Instance().ShowSceneNormalCountDown(remaining, SCENE_NOR_CD_TYPE::TIME_LEFT);
+  }
 }
 
 void PaoKuSceneLogic::Out(SceneType old_type, SceneType new_type) {
