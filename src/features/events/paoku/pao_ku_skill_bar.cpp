@@ -95,9 +95,10 @@ void PaoKuSkillBar::OnClickSkill(int skill_index) const {
   if (data_.paoku_state() != PaoKuData::kStateFlying) {
     return SysMsgCtrl::ErrorRemind(Lang("PaoKu", "SkillTip1"));
   }
+  // The cast goes first: nothing is cast once the leap has begun.
+  FightCtrl::SendPerformSkillReq(skill_index, {0, 0}, kSpecialSkill, 0);
   Scene& scene = Scene::Instance();
   if (scene.HasMainRole()) scene.GetMainRole().JumpInDistance(COMMON_CONSTS::JUMPING_MAX_DISTANCE);
-  FightCtrl::SendPerformSkillReq(skill_index, {0, 0}, kSpecialSkill, 0);
 }
 
 }  // namespace corvanth
