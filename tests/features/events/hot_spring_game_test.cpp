@@ -25,7 +25,7 @@ TEST(SanXiaoLinesTest, EveryLineOfOneValueCountsInTheOrderRowsColumnsDiagonals) 
       {{0, 1, 2, 3, 0, 1, 2, 3, 0}, {{5, 0}}},
   };
   for (const auto& [grid, effects] : cases) {
-    EXPECT_EQ(SanXiaoEffectList(grid), effects) << testing::PrintToString(grid);
+    EXPECT_EQ(GetEffectList(grid), effects) << testing::PrintToString(grid);
   }
 }
 

@@ -209,7 +209,7 @@ void HotSpringSanXiaoView::ApplyGrid(const SanXiaoGrid& grid) {
 }
 
 void HotSpringSanXiaoView::PlayLineEffects(const SanXiaoGrid& grid) {
-  for (const SanXiaoLineEffect& line : SanXiaoEffectList(grid)) {
+  for (const SanXiaoLineEffect& line : GetEffectList(grid)) {
     const HotMonster* monster = Monster(line.index - 1);
     if (monster == nullptr) continue;
     Node* effect =

@@ -32,7 +32,7 @@ std::optional<int> CellOf(const SanXiaoGrid& grid, int cell) {
 
 }  // namespace
 
-std::vector<SanXiaoLineEffect> SanXiaoEffectList(const SanXiaoGrid& grid) {
+std::vector<SanXiaoLineEffect> GetEffectList(const SanXiaoGrid& grid) {
   std::vector<SanXiaoLineEffect> effects;
   if (grid.empty()) return effects;
   for (const Line& line : kLines) {
@@ -68,7 +68,7 @@ std::string SanXiaoReplay::NoticeFor(const SanXiaoGrid& grid, int zero_index) {
   const bool is_chain = last_send_req_num_ == send_req_num_;
   last_send_req_num_ = send_req_num_;
   std::string notice = is_chain ? notices_.chain : std::string();
-  const size_t lines = SanXiaoEffectList(grid).size();
+  const size_t lines = GetEffectList(grid).size();
   if (lines >= kThreeLines) {
     notice.insert(0, notices_.three_lines);
   } else if (lines == kTwoLines) {

@@ -25,7 +25,7 @@ struct SanXiaoLineEffect {
 // The lines whose three cells hold one value, in the order rows, columns, diagonals. In a grid
 // sent after an elimination the cleared cells hold 0, so each fully cleared line counts. Cells
 // missing from a short grid count as equal to one another.
-std::vector<SanXiaoLineEffect> SanXiaoEffectList(const SanXiaoGrid& grid);
+std::vector<SanXiaoLineEffect> GetEffectList(const SanXiaoGrid& grid);
 
 // What replaying one grid tells the player.
 struct SanXiaoReplayStep {
