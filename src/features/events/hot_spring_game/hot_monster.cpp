@@ -1,5 +1,6 @@
 #include "features/events/hot_spring_game/hot_monster.h"
 
+#include "base/format.h"
 #include "engine/actions/actions.h"
 #include "features/common/model_animate.h"
 #include "features/events/hot_spring_game/san_xiao_rules.h"
@@ -28,6 +29,7 @@ Rect Around(Vec2 feet) {
 HotMonster::HotMonster(Node& arena, const HotSpringGameTable& table, int index, Vec2 position)
     : table_(table), index_(index), position_(position) {
   ModelAnimate& display = arena.Add<ModelAnimate>(ResPath::GetMonsterAnimPath);
+  display.SetName(Format("monster_%d", index + 1));
   display.SetPosition(position);
   display.SetVisible(true);
   monster_display_ = display;
