@@ -1,6 +1,8 @@
+#include "features/events/activity/activity_ctrl.h"
 #include "features/events/paoku/pao_ku_ctrl.h"
 #include "framework/language.h"
 #include "framework/time_ctrl.h"
+#include "protocol/activity_type.h"
 #include "protocol/fight.h"
 #include "protocol/server_time.h"
 #include "support/scene_fixture.h"
@@ -14,6 +16,8 @@ constexpr double kNow = 1'800'000'000;
 constexpr int kCourse = 6301;
 constexpr int kFlying = 2;
 
+std::string SkillPath(int index) { return Format("btn_paoku_skill_%d", index); }
+
 class PaoKuTest : public SceneTest {
  protected:
   void SetUp() override {
@@ -23,7 +27,7 @@ class PaoKuTest : public SceneTest {
 
   static PaoKuData& Data() { return PaoKuCtrl::Instance().Data(); }
   static PushButton* Skill(int index) {
-    return dynamic_cast<PushButton*>(FindNode(Format("btn_paoku_skill_%d", index)));
+    return dynamic_cast<PushButton*>(FindNode(SkillPath(index)));
   }
   static std::string TakeOffCountDown() {
     return LangAt("Notice", "CountDownKinds", SCENE_NOR_CD_TYPE::TIME_LEFT);
@@ -90,6 +94,34 @@ TEST_F(PaoKuTest, HeldSkillsCastOnlyWhileTheSwordsFly) {
   EXPECT_EQ(cast->skill_index, 2);
   EXPECT_EQ(cast->is_specialskill, 1);
   EXPECT_EQ(cast->target_id, 0);
+}
+
+}  // namespace
+}  // namespace corvanth
+
+namespace corvanth {
+namespace {
+
+class PaoKuRaceTest : public PracticeTest {
+ protected:
+  static PushButton* Skill(int index) {
+    return dynamic_cast<PushButton*>(FindNode(SkillPath(index)));
+  }
+};
+constexpr int kCourseScene = 6301;
+
+TEST_F(PaoKuRaceTest, TheVeteranFliesTheCourseFromTheGateToTheFinish) {
+  Play("enter veteran\n/gm activitynextstate:20\n/gm activitynextstate:20");
+  ActivityCtrl::SendActivityEnterReq(ACTIVITY_TYPE::ACTIVITY_PAOKU);
+  ASSERT_TRUE(WaitFor([] { return IsShown("lbl_paoku_phase"); }, 20));
+  EXPECT_EQ(Scene::Instance().GetSceneId(), kCourseScene);
+  EXPECT_EQ(TextOf("lbl_paoku_phase"), Lang("PaoKu", "Phase", Lang("PaoKu", "Phase0")));
+  EXPECT_FALSE(Skill(0)->IsEnabled()) << "nothing is held at the gate";
+  ASSERT_TRUE(WaitFor(
+      [] { return TextOf("lbl_paoku_phase") == Lang("PaoKu", "Phase", Lang("PaoKu", "Phase1")); },
+      40));
+  EXPECT_TRUE(Skill(0)->IsEnabled());
+  SaveShot("sword_race_flying");
 }
 
 }  // namespace
