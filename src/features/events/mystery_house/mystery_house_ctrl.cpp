@@ -31,7 +31,7 @@ MysteryHouseCtrl::MysteryHouseCtrl() : view_(std::make_unique<MysteryHouseView>(
                                               [this](auto&&...) { Open(); });
   // The icon stands once the server has spoken of the cabin; a tap asks for the task.
   scope_ += Hud::AddIcon({.name = MainuiIconName::MysteryHouse,
-                          .area = HudIconArea::kMenu,
+                          .area = HudIconArea::kTop,
                           .on_click = [this] { Open(); },
                           .remind_ids = {RemindId::mystery_house},
                           .shown_if = [this] { return data_.mystery_house_info.Received(); },
