@@ -4,6 +4,7 @@
 #include "features/dungeons/runtime/fu_ben_ctrl.h"
 #include "features/dungeons/runtime/star_count_down.h"
 #include "features/dungeons/scene/copper_task_panel.h"
+#include "features/dungeons/scene/scene_panels.h"
 #include "features/hud/mainui_ctrl.h"
 #include "framework/constants/guide_module_name.h"
 #include "framework/constants/tab_index.h"
@@ -179,6 +180,24 @@ TEST_F(DungeonSceneTest, ATaskFollowThatAMessageOpenedGoesWithItsDungeon) {
   EXPECT_FALSE(IsShown("FuBenTaskFollow"));
 }
 
+TEST_F(DungeonSceneTest, TheEventDungeonsOpenTheirPanelsAndCloseThemOnLeaving) {
+  const auto follow = [] { return IsShown("FuBenTaskFollow"); };
+  const auto bounty = [] {
+    return FuBenCtrl::Instance().Panels().IsOpen(ScenePanelName::kBountyTask);
+  };
+  const std::pair<SceneType, std::function<bool()>> cases[] = {
+      {SceneType::YaoShouPlaza, follow}, {SceneType::SCENE_TYPE_TASKFB_ZHILIAO, bounty}};
+  for (const auto& [type, panel_open] : cases) {
+    EnterSceneOfType(type);
+    Wait(0.2);
+    EXPECT_TRUE(panel_open()) << static_cast<int>(type);
+    EnterScene();
+    EXPECT_FALSE(panel_open()) << static_cast<int>(type);
+  }
+  EnterSceneOfType(SceneType::YaoShouPlaza);
+  EXPECT_EQ(GetScene().GetSceneLogic().GetMoveObjAllInfoFrequency(), 3);
+}
+
 TEST_F(DungeonSceneTest, LeavingSomeDungeonsReopensTheDailyWindowPastTheirLevel) {
   std::vector<std::optional<int>> opened;
   const Token route = FunOpen::Instance().OverrideRoute(
@@ -271,9 +290,10 @@ TEST_F(DungeonSceneTest, InTheSharedSideDungeonsNoRoleIsAnEnemyWhateverTheMode) 
     bool has_reason;
   };
   const Case cases[] = {
-      {SceneType::GaoZhanFb, false, true}, {SceneType::ShiTuPata, false, true},
-      {SceneType::Fb_Welkin, false, true}, {SceneType::WUSHUANGFB, false, true},
-      {SceneType::SuoYaoTa, false, false}, {SceneType::EquipFb, true, false},
+      {SceneType::GaoZhanFb, false, true},     {SceneType::ShiTuPata, false, true},
+      {SceneType::Fb_Welkin, false, true},     {SceneType::WUSHUANGFB, false, true},
+      {SceneType::SuoYaoTa, false, false},     {SceneType::EquipFb, true, false},
+      {SceneType::YaoShouPlaza, false, false},
   };
   for (const Case& c : cases) {
     EnterSceneOfType(c.type);

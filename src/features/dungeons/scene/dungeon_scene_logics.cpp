@@ -8,6 +8,7 @@
 #include "features/dungeons/runtime/guide_flag.h"
 #include "features/dungeons/scene/counter_scene_logics.h"
 #include "features/events/daily_activity/daily_activity_data.h"
+#include "features/events/paoku/pao_ku_data.h"
 #include "features/guidance/item_prompts/item_prompts.h"
 #include "features/hud/mainui_ctrl.h"
 #include "features/hud/map/map_ctrl.h"
@@ -354,6 +355,45 @@ void SuoYaoTaSceneLogic::Out(SceneType old_type, SceneType new_type) {
   Fb().SetLevaeFbContent(Lang("Dungeon", "ConfirmLevelFB"));
 }
 
+void YaoShouPlazaSceneLogic::Enter(SceneType old_type, SceneType new_type) {
+  PeacefulFbLogic::Enter(old_type, new_type);
+  CloseWindows();
+  Fb().OpenTaskFollow();
+  Fb().SetLevaeFbContent(Lang("Activity", "OutFbTips"));
+  SetGuaiJi(GUAI_JI_TYPE::MONSTER);
+}
+
+void YaoShouPlazaSceneLogic::OpenFbSceneCd() {
+  const DailyActivityData* daily = DailyActivityData::TryInstance();
+  const DailyActStatus* status =
+      daily ? daily->GetDailyActStatus(Day_Act_Type::YaoShouPlaza) : nullptr;
+  const double stop = status ? static_cast<double>(status->next_stop_time) : 0;
+  if (stop > TimeCtrl::GetServerTime()) MainuiCtrl::SetFbIconEndCountDown(stop);
+}
+
+void YaoShouPlazaSceneLogic::Out(SceneType old_type, SceneType new_type) {
+  PeacefulFbLogic::Out(old_type, new_type);
+  Fb().CloseTaskFollow();
+  if (DailyActivityData* daily = DailyActivityData::TryInstance()) daily->InitYaoShouPlazaInfo();
+  Fb().SetLevaeFbContent(Lang("Dungeon", "ConfirmLevelFB"));
+}
+
+void BangPaiTaskFbFbSceneLogic::Enter(SceneType old_type, SceneType new_type) {
+  CommonFbLogic::Enter(old_type, new_type);
+  CloseWindows();
+  Panels().Open(Panel::kBountyTask);
+}
+
+void BangPaiTaskFbFbSceneLogic::Update(double now, double elapsed) {
+  CommonFbLogic::Update(now, elapsed);
+  Fb().UpdataTaskFollow();
+}
+
+void BangPaiTaskFbFbSceneLogic::Out(SceneType old_type, SceneType new_type) {
+  CommonFbLogic::Out(old_type, new_type);
+  Panels().Close(Panel::kBountyTask);
+}
+
 void InfiniteHellSceneLogic::Enter(SceneType old_type, SceneType new_type) {
   CommonFbLogic::Enter(old_type, new_type);
   CloseWindows();
@@ -388,10 +428,16 @@ void JiuSheDaoSceneLogic::OpenFbSceneCd() {
   MainuiCtrl::SetFbIconEndCountDown(static_cast<double>(*status->next_time));
 }
 
-// The race's end time is not known on entering, so the race shows no count-down of its own.
+// Counts down to the swords' take-off when the race has one still to come.
 void PaoKuSceneLogic::Enter(SceneType old_type, SceneType new_type) {
   CommonFbLogic::Enter(old_type, new_type);
   Panels().Open(Panel::kPaoKuSkillBar);
+  const PaoKuData* race = PaoKuData::TryInstance();
+  const double start = race ? static_cast<double>(race->paoku_time()) : 0;
+  const double remaining = start - TimeCtrl::GetServerTime();
+  if (remaining > 0) {
+    UiInstanceMgr::Instance().ShowSceneNormalCountDown(remaining, SCENE_NOR_CD_TYPE::TIME_LEFT);
+  }
 }
 
 void PaoKuSceneLogic::Out(SceneType old_type, SceneType new_type) {
@@ -502,6 +548,8 @@ void RegisterDungeonSceneLogics(Scope& scope) {
   scope += SceneLogic::Register<InfiniteHellSceneLogic>(INFINITEHELL_FB);
   scope += SceneLogic::Register<JiuSheDaoSceneLogic>(JIUSHEDAO_FB);
   scope += SceneLogic::Register<PaoKuSceneLogic>(PAOKU);
+  scope += SceneLogic::Register<YaoShouPlazaSceneLogic>(YaoShouPlaza);
+  scope += SceneLogic::Register<BangPaiTaskFbFbSceneLogic>(SCENE_TYPE_TASKFB_ZHILIAO);
   scope += SceneLogic::Register<FbShituSceneLogic>(ShiTuPata);
   scope += SceneLogic::Register<SuoYaoTaSceneLogic>(SuoYaoTa);
   scope += SceneLogic::Register<TransferFubenSceneLogic>(ZHUANZHI_FB);

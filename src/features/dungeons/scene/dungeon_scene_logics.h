@@ -238,6 +238,25 @@ class SuoYaoTaSceneLogic : public PeacefulFbLogic<false> {
   void OpenFbSceneCd() override;
 };
 
+// The beast plaza: no role is fought, automatic battle keeps any target but a role, and the
+// HUD counts down to the daily activity's stop.
+class YaoShouPlazaSceneLogic : public PeacefulFbLogic<false> {
+ public:
+  void Enter(SceneType old_type, SceneType new_type) override;
+  void Out(SceneType old_type, SceneType new_type) override;
+  void OpenFbSceneCd() override;
+  double GetMoveObjAllInfoFrequency() const override { return kMoveInfoEvery3; }
+};
+
+// The guild task dungeon, whose task-follow is refilled every frame.
+class BangPaiTaskFbFbSceneLogic : public CommonFbLogic {
+ public:
+  void Enter(SceneType old_type, SceneType new_type) override;
+  void Update(double now, double elapsed) override;
+  void Out(SceneType old_type, SceneType new_type) override;
+  double GetMoveObjAllInfoFrequency() const override { return kMoveInfoEvery3; }
+};
+
 class InfiniteHellSceneLogic : public CommonFbLogic {
  public:
   void Enter(SceneType old_type, SceneType new_type) override;

@@ -1,0 +1,121 @@
+#include "features/events/hot_spring_game/hot_role.h"
+
+#include "engine/actions/actions.h"
+#include "features/common/roles/role_display.h"
+#include "features/events/hot_spring_game/hot_monster.h"
+#include "framework/constants/scene_obj_state.h"
+
+namespace corvanth {
+namespace {
+
+constexpr int kFigureZOrder = 1000;
+constexpr int kMoveTag = 31;
+
+}  // namespace
+
+HotRole::HotRole(Node& arena, Events events) : events_(std::move(events)) {
+  display_ = arena.AddChild(std::make_unique<RoleDisplay>(), kFigureZOrder);
+  SetRole();
+  DoAciton(SceneObjState::Stand);
+}
+
+HotRole::~HotRole() {
+  if (Node* display = display_.Get()) display->RemoveFromParent();
+}
+
+void HotRole::SetRole() {
+  if (display_) display_->FollowMainRole();
+}
+
+Vec2 HotRole::GetPosition() const { return display_ ? display_->Position() : Vec2{}; }
+
+void HotRole::SetPosition(Vec2 position) {
+  if (display_) display_->SetPosition(position);
+}
+
+void HotRole::SetVisible(bool visible) {
+  if (display_) display_->SetVisible(visible);
+}
+
+void HotRole::Forget(const HotMonster& monster) {
+  if (target_hot_monster_ == &monster) target_hot_monster_ = nullptr;
+}
+
+void HotRole::DoAtk(HotMonster& monster) {
+  HotMonster* const previous = target_hot_monster_;
+  if (previous != &monster) {
+    if (previous != nullptr) {
+      previous->CancelSelect();
+      previous->SetHp(HotMonster::kFullHp);
+    }
+    target_hot_monster_ = &monster;
+    monster.OnClick();
+  }
+  is_atk_ = true;
+  TurnTowards(monster.GetPosition());
+  const Vec2 from = GetPosition();
+  const Vec2 to = monster.GetPosition();
+  if (Distance(from, to) < kStrikeReach) {
+    const bool striking = action_name_ == SceneObjState::Atk;
+    if (previous == &monster && striking) return;
+    if (display_) display_->StopActionByTag(kMoveTag);
+    return AtkHelper();
+  }
+  MoveHelper(from + (to - from) * kApproachShare);
+}
+
+void HotRole::DoMove(Vec2 point) {
+  is_atk_ = false;
+  TurnTowards(point);
+  MoveHelper(point);
+}
+
+void HotRole::MoveHelper(Vec2 point) {
+  if (!display_) return;
+  DoAciton(SceneObjState::Move);
+  display_->StopActionByTag(kMoveTag);
+  const double seconds = Distance(GetPosition(), point) / kWalkSpeed;
+  using namespace actions;
+  display_->RunAction(Sequence({MoveTo(seconds, point), Call([this] {
+                                  if (is_atk_) return AtkHelper();
+                                  DoAciton(SceneObjState::Stand);
+                                })}),
+                      kMoveTag);
+}
+
+void HotRole::AtkHelper() {
+  const int strike = ++action_index_;
+  DoAciton(SceneObjState::Atk, [this, strike] { OnActionCallback(strike); });
+}
+
+void HotRole::DoAciton(std::string_view action, std::function<void()> on_end) {
+  action_name_ = action;
+  if (!display_) return;
+  if (on_end) return display_->PlayOnce(action, std::move(on_end));
+  display_->SetDirectionAction(dir_number_, action);
+}
+
+void HotRole::OnActionCallback(int n) {
+  if (action_name_ != SceneObjState::Atk || n != action_index_) return;
+  HotMonster* target = target_hot_monster_;
+  if (target == nullptr) return;
+  if (target->GetHp() <= 1) {
+    target->SetDead();
+    target->SetHp(HotMonster::kFullHp);
+    DoAciton(SceneObjState::Stand);
+    if (events_.on_kill) events_.on_kill(target->GetIndex());
+    return;
+  }
+  target->SetHp(target->GetHp() - 1);
+  AtkHelper();
+  if (events_.on_hit) events_.on_hit(target->GetPosition());
+}
+
+void HotRole::TurnTowards(Vec2 point) {
+  const Vec2 delta = point - GetPosition();
+  if (delta.LengthSquared() > 0) dir_number_ = GameMath::GetDirectionNumber(delta);
+  const std::string_view action = action_name_.empty() ? SceneObjState::Stand : action_name_;
+  if (display_) display_->SetDirectionAction(dir_number_, action);
+}
+
+}  // namespace corvanth

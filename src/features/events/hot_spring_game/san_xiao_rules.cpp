@@ -1,0 +1,91 @@
+#include "features/events/hot_spring_game/san_xiao_rules.h"
+
+#include <algorithm>
+#include <array>
+
+namespace corvanth {
+namespace {
+
+struct Line {
+  std::array<int, 3> cells;  // From 1.
+  SanXiaoLineEffect effect;
+};
+
+constexpr std::array<Line, 8> kLines = {{{{1, 2, 3}, {2, -30}},
+                                         {{4, 5, 6}, {5, -30}},
+                                         {{7, 8, 9}, {8, -30}},
+                                         {{1, 4, 7}, {4, 30}},
+                                         {{2, 5, 8}, {5, 30}},
+                                         {{3, 6, 9}, {6, 30}},
+                                         {{1, 5, 9}, {5, 0}},
+                                         {{3, 5, 7}, {5, 90}}}};
+
+constexpr int kTwoLines = 2;
+constexpr int kThreeLines = 3;
+
+// Absent cells are alike.
+std::optional<int> CellOf(const SanXiaoGrid& grid, int cell) {
+  const auto index = static_cast<size_t>(cell - 1);
+  if (index >= grid.size()) return std::nullopt;
+  return grid[index];
+}
+
+}  // namespace
+
+std::vector<SanXiaoLineEffect> GetEffectList(const SanXiaoGrid& grid) {
+  std::vector<SanXiaoLineEffect> effects;
+  if (grid.empty()) return effects;
+  for (const Line& line : kLines) {
+    const std::optional<int> first = CellOf(grid, line.cells[0]);
+    if (CellOf(grid, line.cells[1]) == first && CellOf(grid, line.cells[2]) == first) {
+      effects.push_back(line.effect);
+    }
+  }
+  return effects;
+}
+
+SanXiaoReplayStep SanXiaoReplay::Step(const SanXiaoGrid& grid) {
+  int zeros = 0;
+  int zero_index = 0;
+  for (size_t i = 0; i < grid.size(); ++i) {
+    if (grid[i] != 0) continue;
+    ++zeros;
+    zero_index = static_cast<int>(i) + 1;
+  }
+  if (zeros == kSanXiaoCells) return {.skipped = true};
+  SanXiaoReplayStep step{.has_zeros = zeros > 0, .notice = NoticeFor(grid, zero_index)};
+  last_monster_list_ = grid;
+  return step;
+}
+
+// Only against a remembered grid that has the cell; the lines are counted, not the zeros, so
+// two parallel lines are a double.
+std::string SanXiaoReplay::NoticeFor(const SanXiaoGrid& grid, int zero_index) {
+  if (zero_index <= 0 || !last_monster_list_ ||
+      static_cast<size_t>(zero_index) > last_monster_list_->size()) {
+    return {};
+  }
+  const bool is_chain = last_send_req_num_ == send_req_num_;
+  last_send_req_num_ = send_req_num_;
+  std::string notice = is_chain ? notices_.chain : std::string();
+  const size_t lines = GetEffectList(grid).size();
+  if (lines >= kThreeLines) {
+    notice.insert(0, notices_.three_lines);
+  } else if (lines == kTwoLines) {
+    notice.insert(0, notices_.two_lines);
+  }
+  return notice;
+}
+
+int SanXiaoRules::MonsterResOf(const HotSpringGameTable& table, int monster_type) {
+  if (monster_type < 1 || static_cast<size_t>(monster_type) > table.monster.size()) {
+    return kDefaultMonsterRes;
+  }
+  return table.monster[static_cast<size_t>(monster_type) - 1].monster_resid;
+}
+
+int SanXiaoRules::GameDayMaxTimes(const HotSpringGameTable& table) {
+  return table.other.game_day_max_times.value_or(0);
+}
+
+}  // namespace corvanth

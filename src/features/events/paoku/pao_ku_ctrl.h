@@ -1,0 +1,47 @@
+#pragma once
+
+#include <memory>
+
+#include "features/events/hot_spring_game/hot_spring_game_host.h"
+#include "features/events/paoku/pao_ku_data.h"
+#include "features/events/paoku/pao_ku_skill_bar.h"
+#include "framework/base_controller.h"
+
+namespace corvanth {
+
+// The flying-sword race: the server runs it and tells its phase, the ranking, the player's own
+// race and skill pick-ups. The race scene opens the skill bar on entry and closes it on leaving.
+class PaoKuCtrl : public BaseController, public Singleton<PaoKuCtrl> {
+ public:
+  PaoKuCtrl();
+  ~PaoKuCtrl() override;
+
+  PaoKuData& Data() { return data_; }
+  HotSpringGameHost& HotSpringGame() { return hot_spring_game_; }
+
+  // The race has no window of its own.
+  void Open() {}
+  void OpenPaoKuSkillBar();
+  void ClosePaoKuSkillBar();
+  bool IsSkillBarOpen() const { return skill_bar_.IsBuilt(); }
+  void SendYujianQiumingshanReportRankScore(int rank_score) const;
+
+  void OnYujianQiumingshanRankInfo(const SCYujianQiumingshanRankInfo& message);
+  void OnYujianQiumingshanPhase(const SCYujianQiumingshanPhase& message);
+  void OnYujianQiumingshanInfo(const SCYujianQiumingshanInfo& message);
+  void OnYujianQiumingshanArriveEnd(const SCYujianQiumingshanArriveEnd& message);
+  void OnYujianQiumingshanSpeedTypeChange(const SCYujianQiumingshanSpeedTypeChange& message);
+  void OnYujianQiumingshanEndInfo(const SCYujianQiumingshanEndInfo& message);
+  void OnYujianQiumingshanPickSkill(const SCYujianQiumingshanPickSkill& message);
+
+ private:
+  PaoKuData data_;
+  PaoKuSkillBar skill_bar_{data_};
+  // The hot spring's elimination game, a scene event's window like the race's bar. The hot
+  // spring's controller feeds it through the host's feed.
+  HotSpringGameHost hot_spring_game_;
+};
+
+REGISTER_CONTROLLER(PaoKuCtrl);
+
+}  // namespace corvanth

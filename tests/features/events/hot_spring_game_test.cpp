@@ -1,0 +1,195 @@
+#include "features/events/hot_spring_game/hot_spring_game_host.h"
+#include "features/events/hot_spring_game/hot_spring_san_xiao_view.h"
+#include "features/events/hot_spring_game/san_xiao_rules.h"
+#include "features/events/paoku/pao_ku_ctrl.h"
+#include "framework/language.h"
+#include "framework/time_ctrl.h"
+#include "protocol/server_time.h"
+#include "support/scene_fixture.h"
+#include "ui/widgets/button.h"
+
+namespace corvanth {
+namespace {
+
+using testing::ElementsAre;
+using Effect = SanXiaoLineEffect;
+
+TEST(SanXiaoLinesTest, EveryLineOfOneValueCountsInTheOrderRowsColumnsDiagonals) {
+  const std::pair<SanXiaoGrid, std::vector<Effect>> cases[] = {
+      {{}, {}},
+      {{1, 2, 3, 4, 5, 1, 2, 3, 4}, {}},
+      {{0, 0, 0, 1, 2, 3, 2, 3, 1}, {{2, -30}}},
+      {{0, 0, 0, 0, 0, 0, 1, 2, 3}, {{2, -30}, {5, -30}}},
+      {{4, 4, 4, 4, 4, 4, 4, 4, 4},
+       {{2, -30}, {5, -30}, {8, -30}, {4, 30}, {5, 30}, {6, 30}, {5, 0}, {5, 90}}},
+      {{0, 1, 2, 3, 0, 1, 2, 3, 0}, {{5, 0}}},
+  };
+  for (const auto& [grid, effects] : cases) {
+    EXPECT_EQ(GetEffectList(grid), effects) << testing::PrintToString(grid);
+  }
+}
+
+class SanXiaoReplayTest : public testing::Test {
+ protected:
+  SanXiaoReplay replay_{{.chain = "C", .two_lines = "D", .three_lines = "T"}};
+  static constexpr int kFull[] = {1, 2, 3, 4, 5, 1, 2, 3, 4};
+  const SanXiaoGrid full_{std::begin(kFull), std::end(kFull)};
+  const SanXiaoGrid top_row_{0, 0, 0, 4, 5, 1, 2, 3, 4};
+  const SanXiaoGrid two_rows_{0, 0, 0, 0, 0, 0, 2, 3, 4};
+  const SanXiaoGrid cross_{1, 0, 3, 0, 0, 0, 2, 0, 4};
+  const SanXiaoGrid row_column_diagonal_{0, 0, 0, 0, 0, 1, 0, 3, 0};
+  const SanXiaoGrid nothing_left_ = SanXiaoGrid(9, 0);
+};
+
+TEST_F(SanXiaoReplayTest, TheFirstGridSaysNothingAndAKillsSingleLineSaysNothing) {
+  EXPECT_EQ(replay_.Step(top_row_).notice, "") << "no grid remembered yet";
+  replay_.KillSent();
+  const SanXiaoReplayStep step = replay_.Step(top_row_);
+  EXPECT_TRUE(step.has_zeros);
+  EXPECT_EQ(step.notice, "");
+}
+
+TEST_F(SanXiaoReplayTest, LinesAreCountedSoParallelLinesAreADouble) {
+  replay_.Step(full_);
+  const std::pair<SanXiaoGrid, std::string> cases[] = {
+      {two_rows_, "D"}, {cross_, "D"}, {row_column_diagonal_, "T"}, {top_row_, ""}};
+  for (const auto& [grid, notice] : cases) {
+    replay_.KillSent();
+    EXPECT_EQ(replay_.Step(grid).notice, notice) << testing::PrintToString(grid);
+  }
+}
+
+TEST_F(SanXiaoReplayTest, AClearWithNoKillSinceTheLastIsAChain) {
+  replay_.Step(full_);
+  replay_.KillSent();
+  EXPECT_EQ(replay_.Step(top_row_).notice, "");
+  EXPECT_EQ(replay_.Step(two_rows_).notice, "DC");
+  replay_.ResetCounts();
+  EXPECT_EQ(replay_.SendReqNum(), 0);
+}
+
+TEST_F(SanXiaoReplayTest, AnEmptiedGridIsSkippedAndTheNextIsJudgedAgainstTheOneBefore) {
+  replay_.Step(full_);
+  EXPECT_TRUE(replay_.Step(nothing_left_).skipped);
+  EXPECT_EQ(replay_.LastGrid(), full_);
+  EXPECT_EQ(replay_.Step(two_rows_).notice, "DC");
+}
+
+constexpr double kNow = 1'800'000'000;
+
+// The window fed as the hot spring feeds it, with the requests heard by the test.
+class HotSpringGameTest : public SceneTest {
+ protected:
+  void SetUp() override {
+    SceneTest::SetUp();
+    Push(SCTimeAck{.server_time = kNow});
+    EnterScene();
+    requests_ = Feed().send_game_req.Provide(
+        [this](int type, int param) { requests_sent_.emplace_back(type, param); });
+  }
+
+  static HotSpringGameHost& Host() { return PaoKuCtrl::Instance().HotSpringGame(); }
+  static HotSpringGameFeed& Feed() { return Host().Feed(); }
+  static HotSpringSanXiaoView& View() { return Host().View(); }
+
+  void OpenRunning(int played = 1) {
+    Feed().SetRecord({.play_times = played, .cur_game_end_time = static_cast<int64_t>(kNow) + 300});
+    Feed().SetMonsterList({1, 2, 3, 4, 5, 1, 2, 3, 4});
+    Host().SanXiaoViewOpen();
+    ASSERT_TRUE(WaitFor([] { return View().Monster(0) != nullptr; }, 5));
+    Wait(0.3);
+  }
+
+  static Node& GetNode(std::string_view name) {
+    return *FindNode(Format("HotSpringSanXiaoView/%s", name));
+  }
+
+  Token requests_;
+  std::vector<std::pair<int, int>> requests_sent_;
+};
+
+TEST_F(HotSpringGameTest, AMonsterFallsAtTheEndOfTheFifthStrikeAndItsKillIsReported) {
+  OpenRunning();
+  HotRole& figure = *View().Figure();
+  HotMonster& monster = *View().Monster(4);
+  figure.SetPosition(monster.GetPosition() + Vec2{100, 0});
+  figure.DoAtk(monster);
+  const int hp_seen[] = {4, 3, 2, 1};
+  for (const int hp : hp_seen) {
+    ASSERT_TRUE(WaitFor([&] { return monster.GetHp() == hp; }, 5)) << hp;
+  }
+  EXPECT_TRUE(requests_sent_.empty());
+  ASSERT_TRUE(WaitFor([&] { return !requests_sent_.empty(); }, 5));
+  EXPECT_THAT(requests_sent_, ElementsAre(std::pair{0, 4}));
+  EXPECT_EQ(monster.GetHp(), HotMonster::kFullHp);
+  EXPECT_EQ(View().Replay().SendReqNum(), 1);
+}
+
+TEST_F(HotSpringGameTest, AFarMonsterIsWalkedTowardsAndAWalkCancelsTheStrike) {
+  OpenRunning();
+  HotRole& figure = *View().Figure();
+  HotMonster& far = *View().Monster(0);
+  const Vec2 start = far.GetPosition() + Vec2{400, 0};
+  figure.SetPosition(start);
+  figure.DoAtk(far);
+  Wait(240 / HotRole::kWalkSpeed + 0.2);
+  EXPECT_NEAR(Distance(figure.GetPosition(), start), 240, 2);
+  EXPECT_EQ(figure.ActionName(), "atk");
+
+  figure.DoMove(start);
+  Wait(3);
+  EXPECT_TRUE(requests_sent_.empty()) << "an interrupted strike reports nothing";
+  EXPECT_NE(figure.ActionName(), "atk");
+}
+
+TEST_F(HotSpringGameTest, ChangingTargetMendsTheFirstMonster) {
+  OpenRunning();
+  HotRole& figure = *View().Figure();
+  HotMonster& first = *View().Monster(3);
+  figure.SetPosition(first.GetPosition() + Vec2{60, 0});
+  figure.DoAtk(first);
+  ASSERT_TRUE(WaitFor([&] { return first.GetHp() <= 3; }, 5));
+  figure.DoAtk(*View().Monster(4));
+  EXPECT_EQ(first.GetHp(), HotMonster::kFullHp);
+  EXPECT_TRUE(View().Monster(4)->IsSelected());
+  EXPECT_FALSE(first.IsSelected());
+}
+
+TEST_F(HotSpringGameTest, ClearedLinesFlashOnceAndTheGridIsReplayedInTurn) {
+  OpenRunning();
+  Node& arena = GetNode("layout_scene");
+  const size_t before = arena.Children().size();
+  Feed().SetMonsterList({0, 0, 0, 0, 0, 0, 1, 2, 3});
+  Feed().SetMonsterList({5, 5, 1, 2, 1, 4, 1, 2, 3});
+  Wait(0.1);
+  EXPECT_EQ(arena.Children().size(), before + 2) << "one effect per cleared line";
+  EXPECT_EQ(View().Monster(0)->GetMonsterType(), 1) << "looks wait for the full grid";
+  Wait(1.5);
+  EXPECT_EQ(View().Monster(0)->GetMonsterType(), 5);
+  Wait(1.5);
+  EXPECT_EQ(arena.Children().size(), before) << "each effect goes once played";
+}
+
+TEST_F(HotSpringGameTest, StartingNeedsAGameLeftAndTheEndOfTheGameHidesTheMonsters) {
+  OpenRunning(5);
+  EXPECT_FALSE(dynamic_cast<PushButton&>(GetNode("btn_start_game")).IsEnabled());
+  Tap("HotSpringSanXiaoView/btn_start_game");
+  EXPECT_TRUE(requests_sent_.empty());
+  Feed().SetRecord({.play_times = 5, .cur_game_end_time = static_cast<int64_t>(kNow) - 1});
+  View().Close();
+  Wait(0.5);
+  Host().SanXiaoViewOpen();
+  Wait(0.5);
+  EXPECT_FALSE(View().Monster(0)->IsVisible());
+  EXPECT_EQ(TextOf("HotSpringSanXiaoView/label_left_num"), "0");
+
+  Feed().SetRecord({.play_times = 2, .cur_game_end_time = static_cast<int64_t>(kNow) - 1});
+  View().Flush();
+  Wait(0.3);
+  Tap("HotSpringSanXiaoView/btn_start_game");
+  EXPECT_THAT(requests_sent_, ElementsAre(std::pair{1, 0}));
+  EXPECT_TRUE(Shows(Lang("Common", "GameStart")));
+}
+
+}  // namespace
+}  // namespace corvanth
