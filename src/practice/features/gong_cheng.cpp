@@ -1,15 +1,20 @@
 // The siege of the capital: entering its room takes the role onto the siege field, where scores,
-// the flag's hit points and the guilds' ranking come every few seconds until the battle ends.
+// the flag's hit points and the guilds' ranking come every few seconds until the battle ends. Its
+// quartermaster sells shapes, engines and war skills for siege writs; the skills bought are cast
+// from the siege's skill bar.
 
 #include <algorithm>
 #include <map>
 #include <string>
 #include <vector>
 
+#include "base/format.h"
 #include "practice/features/activities.h"
+#include "practice/features/bag.h"
 #include "practice/features/guild.h"
 #include "practice/features/world/world.h"
 #include "protocol/activity_type.h"
+#include "protocol/fight.h"
 #include "protocol/gong_cheng.h"
 
 namespace corvanth::practice {
@@ -31,6 +36,59 @@ struct RivalGuild {
 constexpr RivalGuild kRivals[] = {
     {kDefendingGuild, "Iron Wardens", 70}, {9002, "Crimson Lotus", 40}, {9003, "Ashen Court", 25}};
 
+// The quartermaster's stock: every good costs siege writs.
+constexpr int kSiegeWrit = 41001;
+constexpr int kVeteranWrits = 40;
+enum class Tab { kChange, kWeapon, kSkill };
+struct Good {
+  Tab tab;
+  int weapon_id;
+  std::string_view name;
+  std::string_view desc;
+  std::string_view bg_res;
+  int writs;
+  int monster_id;  // Shapes and weapons.
+  int buy_times;
+  int skill_index;  // Skills.
+};
+constexpr Good kGoods[] = {
+    {Tab::kChange, 1, "Keep Warden",
+     "Take the warden's stone hide: {wordcolor;ffd24a;+40%} defence.", "1", 4, 11, 3, 0},
+    {Tab::kChange, 2, "Banner Knight", "Ride as the capital's banner knight: faster on the field.",
+     "2", 6, 13, 2, 0},
+    {Tab::kChange, 3, "Crucible Giant", "A giant of the forges, slow and hard to fell.", "3", 10, 9,
+     1, 0},
+    {Tab::kWeapon, 11, "Battering Ram", "Strikes the flag for {wordcolor;ffd24a;double} damage.",
+     "4", 5, 8, 3, 0},
+    {Tab::kWeapon, 12, "Iron Catapult", "Hurls stones over the walls at whoever guards them.", "5",
+     8, 10, 2, 0},
+    {Tab::kWeapon, 13, "Quench Ballista", "A bolt that pierces a line of defenders.", "6", 12, 7, 1,
+     0},
+    {Tab::kSkill, 21, "Rallying Horn", "Allies near you strike harder for 10 s.", "1", 2, 0, 5,
+     901},
+    {Tab::kSkill, 22, "Shield Wall", "Takes a third less damage for 8 s.", "2", 2, 0, 5, 902},
+    {Tab::kSkill, 23, "Fire Pot", "Burns the ground at the target for 6 s.", "3", 3, 0, 3, 903},
+    {Tab::kSkill, 24, "Grappling Hook", "Pulls the target to you.", "4", 3, 0, 3, 904},
+    {Tab::kSkill, 25, "War Drum", "Quickens every ally in the area.", "5", 4, 0, 2, 905},
+    {Tab::kSkill, 26, "Banner Call", "Heals allies around the flag.", "6", 5, 0, 1, 906},
+};
+
+// What a role has bought of the quartermaster, by good; and its skills, in the order bought.
+struct SiegeShopState {
+  static constexpr std::string_view kSaveName = "siege_shop";
+  std::map<int, int> bought;
+  std::vector<int> skills;  // weapon_ids of skill goods.
+  bool stocked = false;
+  FIELDS(bought, skills, stocked)
+};
+
+const Good* FindGood(int weapon_id) {
+  for (const Good& good : kGoods) {
+    if (good.weapon_id == weapon_id) return &good;
+  }
+  return nullptr;
+}
+
 struct Battle {
   double started = 0;
   double next_info = 0;
@@ -51,7 +109,20 @@ class GongCheng : public Feature {
       }
       battles_[&player] = {.started = server_.Now(), .next_info = server_.Now()};
     });
+    scope_ += Use<World>().arrived.Connect([this](Player& player) {
+      if (World::PlaceOf(player).SceneId() == kSiegeScene) SendSkills(player);
+    });
     On(&GongCheng::OnBuyWeapon);
+    On(&GongCheng::OnPerformSkill);
+  }
+
+  void OnEnter(Player& player) override {
+    SiegeShopState& shop = player.State<SiegeShopState>();
+    if (player.role.is_veteran && !shop.stocked) {
+      shop.stocked = Use<Bag>().Give(player, kSiegeWrit, kVeteranWrits);
+    }
+    SendShop(player);
+    SendSkills(player);
   }
 
   void OnLeave(Player& player) override { battles_.erase(&player); }
@@ -105,9 +176,78 @@ class GongCheng : public Feature {
                                        .get_honour = 800});
   }
 
-  // The shop's goods are the server's to decide; the practice quartermaster has none in stock.
-  void OnBuyWeapon(Player& player, const CSGCZBuyWeaponReq&) {
-    player.Refuse("The siege quartermaster has nothing for sale yet.");
+  void OnBuyWeapon(Player& player, const CSGCZBuyWeaponReq& request) {
+    const Good* good = FindGood(request.item_seq);
+    if (good == nullptr || request.num != 1)
+      return player.Refuse("The quartermaster has no such good.");
+    SiegeShopState& shop = player.State<SiegeShopState>();
+    int& bought = shop.bought[good->weapon_id];
+    if (bought >= good->buy_times) return player.Refuse("You have bought all you may of that.");
+    if (!Use<Bag>().Take(player, kSiegeWrit, good->writs)) {
+      return player.Refuse("You have too few siege writs.");
+    }
+    ++bought;
+    if (good->tab == Tab::kSkill &&
+        std::ranges::find(shop.skills, good->weapon_id) == shop.skills.end()) {
+      shop.skills.push_back(good->weapon_id);
+      SendSkills(player);
+    }
+    player.Notify(Format("Bought: %s.", good->name));
+    SendShop(player);
+  }
+
+  // A bought siege skill, cast on the siege field, is only announced: the stand-in keeps no
+  // siege combat of its own.
+  void OnPerformSkill(Player& player, const CSPerformSkillReq& request) {
+    if (request.is_specialskill != 1 || World::PlaceOf(player).SceneId() != kSiegeScene) return;
+    for (int weapon_id : player.State<SiegeShopState>().skills) {
+      const Good* good = FindGood(weapon_id);
+      if (good && good->skill_index == request.skill_index) {
+        return player.Notify(Format("%s!", good->name));
+      }
+    }
+  }
+
+  void SendShop(Player& player) {
+    const SiegeShopState& shop = player.State<SiegeShopState>();
+    SCGCZShopInfo info;
+    for (const Good& good : kGoods) {
+      GczShopGoods row{.weapon_id = good.weapon_id,
+                       .name = std::string(good.name),
+                       .desc = std::string(good.desc),
+                       .bg_res = std::string(good.bg_res),
+                       .stuff_item_id = kSiegeWrit,
+                       .stuff_item_num = good.writs,
+                       .monster_id = good.monster_id,
+                       .buy_times = good.buy_times};
+      // Nothing is said of a good that was never bought.
+      if (const auto found = shop.bought.find(good.weapon_id); found != shop.bought.end()) {
+        row.buy_count = found->second;
+      }
+      switch (good.tab) {
+        case Tab::kChange:
+          info.change_list.push_back(std::move(row));
+          break;
+        case Tab::kWeapon:
+          info.weapon_list.push_back(std::move(row));
+          break;
+        case Tab::kSkill:
+          info.skill_list.push_back(std::move(row));
+          break;
+      }
+    }
+    player.Send(info);
+  }
+
+  void SendSkills(Player& player) {
+    SCGCZRoleSkillList list;
+    for (int weapon_id : player.State<SiegeShopState>().skills) {
+      if (const Good* good = FindGood(weapon_id)) {
+        list.skill_list.push_back(
+            {good->skill_index, std::string(good->name), std::string(good->bg_res)});
+      }
+    }
+    player.Send(list);
   }
 
   std::map<Player*, Battle> battles_;

@@ -7,6 +7,7 @@
 #include "features/social/siege/gong_cheng_ctrl.h"
 #include "framework/audio/audio_manager.h"
 #include "framework/language.h"
+#include "framework/resources/ui_folders.h"
 #include "player/activity/activity_data.h"
 #include "player/day_counter/day_counter_ctrl.h"
 #include "player/day_counter/day_counter_data.h"
@@ -55,6 +56,7 @@ GongChengView::GongChengView(const GongChengData& data)
 
 void GongChengView::LoadCallBack(int, int loaded_times) {
   if (loaded_times > 1) return;
+  CreateTopTitle(ResPath::GetGongCheng("word_gongcheng"));
   OnClick("btn_daily_reward", [this] { OnClickDailyReward(); });
   OnClick("btn_go_war", [this] { OnClickGoWar(); });
   OnClick("btn_info", [] {
