@@ -26,6 +26,8 @@ constexpr double kBattleSeconds = 90;
 constexpr int64_t kFlagMaxHp = 200'000;
 constexpr int64_t kFlagLossPerInfo = 6'000;
 constexpr int kScorePerInfo = 45;
+constexpr int kStormFromInfo = 15;
+constexpr int kStormScorePerInfo = 60;
 // The guild that holds the capital, and the other attackers of the practice battle.
 constexpr int kDefendingGuild = 9001;
 struct RivalGuild {
@@ -38,7 +40,6 @@ constexpr RivalGuild kRivals[] = {
 
 // The quartermaster's stock: every good costs siege writs.
 constexpr int kSiegeWrit = 41001;
-constexpr int kVeteranWrits = 40;
 enum class Tab { kChange, kWeapon, kSkill };
 struct Good {
   Tab tab;
@@ -73,13 +74,19 @@ constexpr Good kGoods[] = {
     {Tab::kSkill, 26, "Banner Call", "Heals allies around the flag.", "6", 5, 0, 1, 906},
 };
 
-// What a role has bought of the quartermaster, by good; and its skills, in the order bought.
+// What a role has bought of the quartermaster, by good; and its skills, in the order bought. The
+// veteran has the horn and the shield wall already.
 struct SiegeShopState {
   static constexpr std::string_view kSaveName = "siege_shop";
   std::map<int, int> bought;
   std::vector<int> skills;  // weapon_ids of skill goods.
-  bool stocked = false;
-  FIELDS(bought, skills, stocked)
+  FIELDS(bought, skills)
+
+  void Init(Role& role) {
+    if (!role.is_veteran) return;
+    bought = {{21, 1}, {22, 1}};
+    skills = {21, 22};
+  }
 };
 
 const Good* FindGood(int weapon_id) {
@@ -117,10 +124,6 @@ class GongCheng : public Feature {
   }
 
   void OnEnter(Player& player) override {
-    SiegeShopState& shop = player.State<SiegeShopState>();
-    if (player.role.is_veteran && !shop.stocked) {
-      shop.stocked = Use<Bag>().Give(player, kSiegeWrit, kVeteranWrits);
-    }
     SendShop(player);
     SendSkills(player);
   }
@@ -140,40 +143,59 @@ class GongCheng : public Feature {
   }
 
  private:
+  // The player's guild storms the flag late, and passes the defenders near the end.
+  static int GuildScore(const Battle& battle) {
+    const int storming = std::max(0, battle.ticks - kStormFromInfo);
+    return battle.ticks * kScorePerInfo + storming * kStormScorePerInfo;
+  }
+
+  // The guilds of the battle, best first.
+  std::vector<GczGuildRankItem> Ranking(const Player& player, const Battle& battle) {
+    std::vector<GczGuildRankItem> ranking;
+    for (const RivalGuild& rival : kRivals) {
+      ranking.push_back({rival.guild_id, std::string(rival.name), rival.score_per_info * battle.ticks});
+    }
+    if (const GuildRecord* guild = Use<Guild>().GuildOf(player.role.role_id)) {
+      ranking.push_back({guild->guild_id, guild->name, GuildScore(battle)});
+    }
+    std::ranges::stable_sort(ranking, std::greater{}, &GczGuildRankItem::score);
+    return ranking;
+  }
+
   void SendSceneInfo(Player& player, const Battle& battle) {
-    const int own_score = battle.ticks * kScorePerInfo;
     const GuildRecord* guild = Use<Guild>().GuildOf(player.role.role_id);
     SCGongchengzhanSceneInfo info{
-        .self_score = own_score,
+        .self_score = battle.ticks * kScorePerInfo,
         .self_kill_num = battle.ticks / 2,
         .self_assist_num = battle.ticks,
         .shoufang_camp = kDefendingGuild,
         .flag_curhp = std::max<int64_t>(0, kFlagMaxHp - kFlagLossPerInfo * battle.ticks),
         .flag_maxhp = kFlagMaxHp,
-        .self_guild_score = own_score,
-        .self_guild_name = guild ? guild->name : std::string()};
-    for (const RivalGuild& rival : kRivals) {
-      info.rank_list.push_back(
-          {rival.guild_id, std::string(rival.name), rival.score_per_info * battle.ticks});
-    }
-    if (guild != nullptr) {
-      info.rank_list.push_back({guild->guild_id, guild->name, own_score});
-    }
-    std::ranges::stable_sort(info.rank_list, std::greater{}, &GczGuildRankItem::score);
+        .self_guild_score = GuildScore(battle),
+        .self_guild_name = guild ? guild->name : std::string(),
+        .rank_list = Ranking(player, battle)};
     info.guild_rank_count = static_cast<int>(info.rank_list.size());
     player.Send(info);
   }
 
+  // The first guild takes the capital.
   void End(Player& player) {
     const Battle battle = battles_[&player];
     battles_.erase(&player);
-    const int own_score = battle.ticks * kScorePerInfo;
-    player.Send(SCGongchengzhanEndInfo{.self_score = own_score,
-                                       .self_rank = 2,
-                                       .win_camp = kDefendingGuild,
+    const std::vector<GczGuildRankItem> ranking = Ranking(player, battle);
+    const GuildRecord* guild = Use<Guild>().GuildOf(player.role.role_id);
+    int own_rank = 0;
+    for (size_t place = 0; place < ranking.size(); ++place) {
+      if (guild && ranking[place].guild_id == guild->guild_id) own_rank = static_cast<int>(place) + 1;
+    }
+    const int winner = ranking.empty() ? 0 : ranking.front().guild_id;
+    player.Send(SCGongchengzhanEndInfo{.self_score = battle.ticks * kScorePerInfo,
+                                       .self_rank = own_rank,
+                                       .win_camp = winner,
                                        .get_bind_coin = 50'000,
                                        .get_exp = 12'000'000,
                                        .get_honour = 800});
+    if (guild && winner == guild->guild_id) Use<Guild>().TakeCapital(winner);
   }
 
   void OnBuyWeapon(Player& player, const CSGCZBuyWeaponReq& request) {

@@ -19,7 +19,7 @@ GongChengSkillBar::GongChengSkillBar(const GongChengData& data)
                    .config_tab = {{"gongcheng_ui_cfg", "layout_skill_bar"}},
                    .texture_path_list = {"res/xui/gongcheng.png"},
                    .is_modal = false,
-                   .align = {0, 0},
+                   .align = {0, 1},
                    .offset = kPlace}),
       data_(data) {}
 

@@ -16,7 +16,9 @@ class GongChengSkillBar : public XuiBaseView {
  public:
   static constexpr int kCells = 5;
   static constexpr int kCellZ = 999;
-  static constexpr Vec2 kPlace{0, 140};
+  // Its top-left corner from the screen's: below the role's head panel, clear of the siege's follow
+  // panel at the left edge and of the joystick.
+  static constexpr Vec2 kPlace{350, -92};
   static constexpr float kHiddenX = -410;
   static constexpr double kSlideSeconds = 0.3;
   // Casting a siege skill marks it as special.
