@@ -153,7 +153,8 @@ class GongCheng : public Feature {
   std::vector<GczGuildRankItem> Ranking(const Player& player, const Battle& battle) {
     std::vector<GczGuildRankItem> ranking;
     for (const RivalGuild& rival : kRivals) {
-      ranking.push_back({rival.guild_id, std::string(rival.name), rival.score_per_info * battle.ticks});
+      ranking.push_back(
+          {rival.guild_id, std::string(rival.name), rival.score_per_info * battle.ticks});
     }
     if (const GuildRecord* guild = Use<Guild>().GuildOf(player.role.role_id)) {
       ranking.push_back({guild->guild_id, guild->name, GuildScore(battle)});
@@ -186,7 +187,8 @@ class GongCheng : public Feature {
     const GuildRecord* guild = Use<Guild>().GuildOf(player.role.role_id);
     int own_rank = 0;
     for (size_t place = 0; place < ranking.size(); ++place) {
-      if (guild && ranking[place].guild_id == guild->guild_id) own_rank = static_cast<int>(place) + 1;
+      if (guild && ranking[place].guild_id == guild->guild_id)
+        own_rank = static_cast<int>(place) + 1;
     }
     const int winner = ranking.empty() ? 0 : ranking.front().guild_id;
     player.Send(SCGongchengzhanEndInfo{.self_score = battle.ticks * kScorePerInfo,

@@ -53,7 +53,7 @@ void GongChengNpcShopView::LoadCallBack(int, int loaded_times) {
 // Bag counts colour every cost, so any change of the items redraws all three tabs while open.
 void GongChengNpcShopView::OpenCallBack() {
   AudioManager::Instance().PlayOpenCloseUiEffect();
-  UntilClose() += ItemData::Instance().NotifyDataChangeCallBack([this] {
+  UntilClose() += ItemData::Instance().NotifyAnyChange([this] {
     Flush({GongChengData::CHANGE, GongChengData::WEAPON, GongChengData::SKILL});
   });
 }

@@ -30,7 +30,7 @@ void GongChengSkillBar::LoadCallBack(int, int loaded_times) {
     cell.SetIsShowTips(false);
     cell.SetZOrder(kCellZ);
     cell.SetTag(kCellZ);
-    cell.SetOnClick([this, i] { CastSkill(i); });
+    cell.AddClickEventListener([this, i] { CastSkill(i); });
     skill_cell_list_[static_cast<size_t>(i - 1)] = cell;
   }
   OnClick("btn_show_hide", [this] { OnClickShowHide(); });
@@ -62,9 +62,10 @@ void GongChengSkillBar::CastSkill(int cell) const {
                                  cache.target_obj_id);
 }
 
-// A tap during a slide is ignored; the button's picture tells which way the next one goes.
+// The whole bar slides, button and all. A tap during a slide is ignored; the button's picture
+// tells which way the next one goes.
 void GongChengSkillBar::OnClickShowHide() {
-  Node* root = GetRootNode();
+  Node* root = FindNode("layout_skill_bar");
   if (is_moveing_ || root == nullptr) return;
   is_moveing_ = true;
   if (is_show_skill_bar_) shown_position_ = root->Position();

@@ -28,15 +28,18 @@ class GongChengSkillBar : public XuiBaseView {
 
   bool IsShowSkillBar() const { return is_show_skill_bar_; }
   bool IsMoving() const { return is_moveing_; }
+  // Where the bar stands now, in the window; null until it is built.
+  Node* Bar() const { return FindNode("layout_skill_bar"); }
 
   // Casts the skill of cell i, from 1, at the spot and the target the role is heading for.
   void CastSkill(int cell) const;
+  // As a tap on the slide button does.
+  void OnClickShowHide();
 
  private:
   void LoadCallBack(int index, int loaded_times) override;
   void OnFlush(const FlushRequests& requests, int index) override;
   void ReleaseCallBack() override;
-  void OnClickShowHide();
 
   const GongChengData& data_;
   std::array<Handle<BaseCell>, kCells> skill_cell_list_;
