@@ -65,7 +65,9 @@ void GongChengView::LoadCallBack(int, int loaded_times) {
   });
   Show("img_no_role", false);
   for (int i = 0; i < kCells; ++i) {
-    cell_list_[static_cast<size_t>(i)] = Place<BaseCell>(Format("ph_cell_%d", i + 1));
+    auto& cell = Place<BaseCell>(Format("ph_cell_%d", i + 1));
+    cell.SetZOrder(kCellZ);
+    cell_list_[static_cast<size_t>(i)] = cell;
   }
   auto& lord = Place<RoleDisplay>("ph_role_model");
   lord.SetScale(kLordScale);
@@ -141,7 +143,10 @@ GongChengRewardView::GongChengRewardView(const GongChengData& data)
 void GongChengRewardView::LoadCallBack(int, int loaded_times) {
   if (loaded_times > 1) return;
   for (int i = 0; i < kCells; ++i) {
-    reward_cell_list_[static_cast<size_t>(i)] = Place<BaseCell>(Format("ph_reward_cell%d", i + 1));
+    auto& cell = Place<BaseCell>(Format("ph_reward_cell%d", i + 1));
+    cell.SetZOrder(kCellZ);
+    cell.SetTag(kCellZ);
+    reward_cell_list_[static_cast<size_t>(i)] = cell;
   }
   OnClick("btn_get_reward", [] { GongChengCtrl::SendGCZFetchDailyRewardReq(); });
   UntilRelease() += DayCounterCtrl::WatchCounter(DAY_COUNT::DAYCOUNT_ID_GCZ_DAILY_REWARD_TIMES,

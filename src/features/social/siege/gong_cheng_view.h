@@ -18,6 +18,7 @@ class TitleBoard;
 class GongChengView : public XuiBaseView {
  public:
   static constexpr int kCells = 4;
+  static constexpr int kCellZ = 100;
   static constexpr double kRewardRecheckSeconds = 0.5;
   static constexpr int kLordTitle = 5001;
 
@@ -45,6 +46,7 @@ class GongChengView : public XuiBaseView {
 class GongChengRewardView : public XuiBaseView {
  public:
   static constexpr int kCells = 3;
+  static constexpr int kCellZ = 999;
 
   explicit GongChengRewardView(const GongChengData& data);
 
