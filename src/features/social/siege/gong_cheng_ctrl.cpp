@@ -168,7 +168,7 @@ void GongChengCtrl::OnCityLordChanged() {
   if (lord != 0 && data_.GetGongChengZhanOwnerVo() == nullptr) {
     owner_query_ = BrowseCtrl::Instance().BrowRoelInfo(lord, [this](const RoleVo& vo) {
       GuildCtrl::Instance().Data().SetGongChengZhanOwnerVo(vo);
-      if (view_->IsOpen()) view_->Flush();
+      if (view_->IsOpen()) view_->Flush(kEveryTab, GongChengView::kChengZhuVo);
     });
   }
   UpdateModel();
@@ -243,7 +243,7 @@ void GongChengCtrl::RequestRoleInfoCallback(const RoleVo& vo) {
   model->SetRoleVo(vo);
   const int titles[] = {kLordTitle};
   model->SetTitleList(titles);
-  if (view_->IsOpen()) view_->Flush();
+  if (view_->IsOpen()) view_->Flush(kEveryTab, GongChengView::kChengZhuVo);
 }
 
 // The corner of the tile, with no half tile added: the pedestal's art is drawn from there.

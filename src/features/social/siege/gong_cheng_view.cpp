@@ -70,6 +70,7 @@ void GongChengView::LoadCallBack(int, int loaded_times) {
     cell_list_[static_cast<size_t>(i)] = cell;
   }
   auto& lord = Place<RoleDisplay>("ph_role_model");
+  lord.SetName("role_model");
   lord.SetScale(kLordScale);
   role_model_ = lord;
   auto& board = Place<TitleBoard>("ph_role_name_board");
@@ -92,7 +93,8 @@ void GongChengView::ReleaseCallBack() {
   role_name_board_ = {};
 }
 
-void GongChengView::OnFlush(const FlushRequests&, int) {
+void GongChengView::OnFlush(const FlushRequests& requests, int) {
+  if (!requests.All() && requests.Has(kChengZhuVo)) return FlushLord();
   FillCells(cell_list_, data_.GetGongChengDayReward());
   FlushRewardButton();
   FlushLord();

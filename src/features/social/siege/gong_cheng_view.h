@@ -21,6 +21,8 @@ class GongChengView : public XuiBaseView {
   static constexpr int kCellZ = 100;
   static constexpr double kRewardRecheckSeconds = 0.5;
   static constexpr int kLordTitle = 5001;
+  // Redraws only the lord, when his look has come.
+  static constexpr std::string_view kChengZhuVo = "chengzhu_vo";
 
   explicit GongChengView(const GongChengData& data);
 

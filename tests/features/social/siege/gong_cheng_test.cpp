@@ -274,6 +274,29 @@ TEST_F(GongChengTest, TheDailyRewardOpensToTheHoldingGuildUntilFetched) {
       << "the button is set again half a second after the claim";
 }
 
+// The lord's look is fetched once the city has one, and the open window puts him in place of the
+// empty throne.
+TEST_F(GongChengTest, TheSiegeWindowShowsTheLordWhenHisLookComes) {
+  Ctrl().Open();
+  Wait(0.5);
+  ASSERT_TRUE(IsShown("GongChengView/img_no_role"));
+  EXPECT_FALSE(IsShown("GongChengView/role_model"));
+  Sent().Clear();
+  PushLord(kLord, kOwnGuild);
+  ASSERT_TRUE(Sent().Last<CSQueryRoleInfo>());
+  EXPECT_EQ(Sent().Last<CSQueryRoleInfo>()->target_uid, kLord);
+  RoleVo lord;
+  lord.role_id = kLord;
+  Push(SCGetRoleBaseInfoAck{.role_info = lord});
+  Wait(0.2);
+  EXPECT_FALSE(IsShown("GongChengView/img_no_role"));
+  EXPECT_TRUE(IsShown("GongChengView/role_model"));
+  PushLord(0, 0);
+  Wait(0.2);
+  EXPECT_TRUE(IsShown("GongChengView/img_no_role")) << "a city without a lord shows nobody";
+  EXPECT_FALSE(IsShown("GongChengView/role_model"));
+}
+
 TEST_F(GongChengTest, GoingToWarWhileTheSiegeIsOpenEntersItsRoomAndCloses) {
   Push(SCActivityStatus{.activity_type = ACTIVITY_TYPE::GONGCHENGZHAN,
                         .status = static_cast<int>(ACTIVITY_STATUS::OPEN)});
