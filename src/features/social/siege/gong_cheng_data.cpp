@@ -107,6 +107,16 @@ std::vector<ItemDataWrapper> GongChengData::GetGongChengDayReward(std::optional<
   return last ? items_of(*last) : std::vector<ItemDataWrapper>{};
 }
 
+std::optional<int> GongChengData::GetHolderRank() const {
+  const auto& holders = guild_.GetGuildGongChengInfo();
+  if (!holders) return std::nullopt;
+  const int own_guild = RoleData::Vo().guild_id;
+  for (const GuildSiegeEntry& holder : *holders) {
+    if (own_guild > 0 && holder.guild_id == own_guild) return holder.rank;
+  }
+  return std::nullopt;
+}
+
 GczSceneReward GongChengData::GetSceneRewardByScore(int score) {
   const std::vector<GongChengScoreRewardRow>& rows = Config().score_reward;
   for (const GongChengScoreRewardRow& row : rows) {

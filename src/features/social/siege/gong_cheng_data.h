@@ -113,6 +113,8 @@ class GongChengData {
   // The three items of the day: the lord gets the leader's row, everyone else a member's. The rank
   // is the holder's when the caller knows it, else the last row of each kind.
   std::vector<ItemDataWrapper> GetGongChengDayReward(std::optional<int> rank = {}) const;
+  // The siege rank of the role's guild among the holders; none when it holds nothing.
+  std::optional<int> GetHolderRank() const;
 
   // The goods of one tab, in the server's order; nothing for another index.
   const std::vector<GczShopGoods>& GetShopGoods(int index) const;

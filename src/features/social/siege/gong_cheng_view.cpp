@@ -95,7 +95,7 @@ void GongChengView::ReleaseCallBack() {
 
 void GongChengView::OnFlush(const FlushRequests& requests, int) {
   if (!requests.All() && requests.Has(kChengZhuVo)) return FlushLord();
-  FillCells(cell_list_, data_.GetGongChengDayReward());
+  FillCells(cell_list_, data_.GetGongChengDayReward(data_.GetHolderRank()));
   FlushRewardButton();
   FlushLord();
 }
@@ -160,7 +160,7 @@ void GongChengRewardView::OpenCallBack() { AudioManager::Instance().PlayOpenClos
 void GongChengRewardView::ReleaseCallBack() { reward_cell_list_ = {}; }
 
 void GongChengRewardView::OnFlush(const FlushRequests&, int) {
-  FillCells(reward_cell_list_, data_.GetGongChengDayReward());
+  FillCells(reward_cell_list_, data_.GetGongChengDayReward(data_.GetHolderRank()));
   const auto& owner = data_.GetGongChengZhanOwnerInfo();
   if (!owner) return;
   const bool can_fetch =

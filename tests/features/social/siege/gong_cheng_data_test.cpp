@@ -123,6 +123,11 @@ TEST_F(GongChengDataTest, TheLordGetsTheLeadersDailyRowAndEveryoneElseAMembersRo
   EXPECT_TRUE(data_->GetIsRoleChengZhu());
   EXPECT_EQ(IdsOf(data_->GetGongChengDayReward()), last_of(1));
   EXPECT_EQ(IdsOf(data_->GetGongChengDayReward(1)), last_of(1, 1));
+  EXPECT_EQ(data_->GetHolderRank(), std::nullopt);
+  guild_->OnGongChengZhanOwnerInfo(
+      kOwnGuild, kOwnRole,
+      {{.guild_id = kOtherGuild, .rank = 1}, {.guild_id = kOwnGuild, .rank = 2}});
+  EXPECT_EQ(data_->GetHolderRank(), 2) << "the own guild's place among the holders";
 }
 
 TEST_F(GongChengDataTest, TheDailyRewardWaitsForTheHoldingGuildUntilFetched) {
