@@ -65,19 +65,21 @@ void GongChengSkillBar::CastSkill(int cell) const {
 // The whole bar slides, button and all. A tap during a slide is ignored; the button's picture
 // tells which way the next one goes.
 void GongChengSkillBar::OnClickShowHide() {
-  Node* root = FindNode("layout_skill_bar");
-  if (is_moveing_ || root == nullptr) return;
+  Node* bar = Bar();
+  if (is_moveing_ || bar == nullptr) return;
   is_moveing_ = true;
-  if (is_show_skill_bar_) shown_position_ = root->Position();
+  if (is_show_skill_bar_) shown_position_ = bar->Position();
   const Vec2 target =
       is_show_skill_bar_ ? Vec2{shown_position_.x + kHiddenX, shown_position_.y} : shown_position_;
-  root->RunAction(actions::Sequence({actions::MoveTo(kSlideSeconds, target), actions::Call([this] {
-                                       is_show_skill_bar_ = !is_show_skill_bar_;
-                                       is_moveing_ = false;
-                                       Button("btn_show_hide")
-                                           .SetPicture(ResPath::GetCommon(
-                                               is_show_skill_bar_ ? "btn_108" : "btn_109"));
-                                     })}));
+  bar->RunAction(actions::Sequence(
+      {actions::MoveTo(kSlideSeconds, target), actions::Call([this] { OnSlideEnd(); })}));
+}
+
+void GongChengSkillBar::OnSlideEnd() {
+  is_show_skill_bar_ = !is_show_skill_bar_;
+  is_moveing_ = false;
+  const std::string_view picture = is_show_skill_bar_ ? "btn_108" : "btn_109";
+  Button("btn_show_hide").SetPicture(ResPath::GetCommon(picture));
 }
 
 }  // namespace corvanth

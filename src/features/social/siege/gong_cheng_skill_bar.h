@@ -40,6 +40,7 @@ class GongChengSkillBar : public XuiBaseView {
   void LoadCallBack(int index, int loaded_times) override;
   void OnFlush(const FlushRequests& requests, int index) override;
   void ReleaseCallBack() override;
+  void OnSlideEnd();
 
   const GongChengData& data_;
   std::array<Handle<BaseCell>, kCells> skill_cell_list_;
