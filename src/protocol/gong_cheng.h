@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -61,6 +62,45 @@ struct SCGongchengzhanEndInfo {
   int64_t get_exp = 0;
   int64_t get_honour = 0;
   FIELDS(self_score, self_rank, win_camp, get_bind_coin, get_exp, get_honour)
+};
+
+// One good of the siege shop. A shape or a weapon shows its monster; a skill only its icon.
+struct GczShopGoods {
+  int weapon_id = 0;  // Sent back as the purchase's item_seq.
+  std::string name;
+  std::string desc;
+  std::string bg_res;  // The suffix of its painting, or of its skill icon.
+  int stuff_item_id = 0;
+  int stuff_item_num = 0;
+  int monster_id = 0;
+  int buy_times = 0;             // How many one role may buy.
+  std::optional<int> buy_count;  // How many it has bought; absent before the first.
+  FIELDS(weapon_id, name, desc, bg_res, stuff_item_id, stuff_item_num, monster_id, buy_times,
+         buy_count)
+};
+
+// The siege shop's stock for this role, by tab.
+struct SCGCZShopInfo {
+  static constexpr MessageType kType = MessageBlock::kGongCheng + 22;
+  std::vector<GczShopGoods> change_list;
+  std::vector<GczShopGoods> weapon_list;
+  std::vector<GczShopGoods> skill_list;
+  FIELDS(change_list, weapon_list, skill_list)
+};
+
+// A siege skill the role has bought, cast as a special skill by its index.
+struct GczRoleSkill {
+  int skill_index = 0;
+  std::string name;
+  std::string bg_res;  // The suffix of its icon.
+  FIELDS(skill_index, name, bg_res)
+};
+
+// The role's siege skills, in the order of the skill bar's cells.
+struct SCGCZRoleSkillList {
+  static constexpr MessageType kType = MessageBlock::kGongCheng + 23;
+  std::vector<GczRoleSkill> skill_list;
+  FIELDS(skill_list)
 };
 
 }  // namespace corvanth

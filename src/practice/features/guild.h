@@ -127,6 +127,8 @@ class Guild : public Feature {
   // Tells the guild's members who are on line.
   void NotifyMembers(GuildRecord& guild, int notify_type);
   SCGuildBaseInfo InfoOf(const GuildRecord& guild) const;
+  // A siege won: that guild holds the capital and its leader is the lord, and those on line hear.
+  void TakeCapital(int guild_id);
 
  private:
   // The sender's guild and post when it holds one of the posts, else a refusal and nothing.

@@ -41,6 +41,13 @@ struct SiegeTable {
   FIELDS(day_reward)
 };
 
+// The guild that last won the siege holds the capital; none until a siege has been won.
+struct CapitalState {
+  static constexpr std::string_view kSaveName = "capital";
+  int guild_id = 0;
+  FIELDS(guild_id)
+};
+
 // The state of the guild war, which the console moves on.
 struct GuildWarState {
   static constexpr std::string_view kSaveName = "guild_war";
@@ -107,15 +114,20 @@ void Guild::PushWars(Player& player) {
   SendGuildWarMatches(player);
 }
 
-// The first nine guilds hold the city and the towns, the veteran's own guild the fourth place.
+// The first nine guilds hold the city and the towns, the veteran's own guild the fourth place;
+// a guild that won a siege holds the city, first.
 std::vector<GuildSiegeEntry> Guild::SiegeHolders() {
   std::vector<GuildSiegeEntry> holders;
   std::vector<const GuildRecord*> others;
+  const GuildRecord* capital = Find(server_.Shared<CapitalState>().guild_id);
+  if (capital != nullptr) {
+    holders.push_back({.guild_id = capital->guild_id, .guild_name = capital->name, .rank = 1});
+  }
   for (const GuildRecord& guild : Guilds().guilds)
-    if (guild.guild_id != kVeteranGuild) others.push_back(&guild);
-  const GuildRecord* veteran = Find(kVeteranGuild);
+    if (guild.guild_id != kVeteranGuild && &guild != capital) others.push_back(&guild);
+  const GuildRecord* veteran = capital == nullptr ? Find(kVeteranGuild) : nullptr;
   size_t next = 0;
-  for (int place = 1; place <= 9; ++place) {
+  for (int place = static_cast<int>(holders.size()) + 1; place <= 9; ++place) {
     const GuildRecord* holder = nullptr;
     if (place == kVeteranSiegePlace && veteran) {
       holder = veteran;
@@ -130,9 +142,17 @@ std::vector<GuildSiegeEntry> Guild::SiegeHolders() {
 
 void Guild::SendSiegeInfo(Player& player) {
   const std::vector<GuildSiegeEntry> holders = SiegeHolders();
+  const GuildRecord* capital = Find(server_.Shared<CapitalState>().guild_id);
+  const GuildMemberEntry* lord = capital ? capital->Leader() : nullptr;
   player.Send(SCGongchengzhanInfo{.win_guild_id = holders.empty() ? 0 : holders.front().guild_id,
-                                  .chengzhu = kCityLord,
+                                  .chengzhu = lord ? lord->uid : kCityLord,
                                   .guild_info = holders});
+}
+
+void Guild::TakeCapital(int guild_id) {
+  if (Find(guild_id) == nullptr) return;
+  server_.Shared<CapitalState>().guild_id = guild_id;
+  for (Player* player : server_.Players()) SendSiegeInfo(*player);
 }
 
 void Guild::OnGongchengzhanOperate(Player& player, const CSGongchengzhanOperate& request) {

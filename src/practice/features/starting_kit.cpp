@@ -97,7 +97,8 @@ constexpr Stack kVeteranBag[] = {
     {22755, 3},
     {22756, 2},
     {22536, 3, 1},  // Incense that adds offline rest, two hours and five.
-    {22537, 1, 1}};
+    {22537, 1, 1},
+    {41001, 40}};  // Siege writs, for the siege quartermaster.
 constexpr Stack kVeteranStorage[] = {{26100, 500}, {26412, 12}, {22738, 8},
                                      {27010, 2},   {22002, 60}, {26218, 1}};
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/format.h"
+#include "base/maths.h"
 #include "framework/language.h"
 #include "player/role/role_data.h"
 
@@ -162,7 +163,8 @@ std::optional<int> KuafuOnevoneData::GetMyRank(int64_t main_role_id) const {
 
 int KuafuOnevoneData::GetLeftTimes() const {
   if (!kf1v1_info_) return 0;
-  return GetMaxJionTimes() + kf1v1_info_->today_buy_times - kf1v1_info_->cross_day_join_1v1_count;
+  return ClampToInt(int64_t{GetMaxJionTimes()} + kf1v1_info_->today_buy_times -
+                    kf1v1_info_->cross_day_join_1v1_count);
 }
 
 const KuafuOnevoneShowRow& KuafuOnevoneData::ShowCfg() {

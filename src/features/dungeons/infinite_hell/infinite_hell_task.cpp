@@ -1,6 +1,7 @@
 #include "features/dungeons/infinite_hell/infinite_hell_task.h"
 
 #include "base/format.h"
+#include "base/maths.h"
 #include "engine/actions/actions.h"
 #include "features/common/items/base_cell.h"
 #include "features/dungeons/infinite_hell/infinite_hell_data.h"
@@ -84,7 +85,7 @@ void InfiniteHellTask::OnFlush(const FlushRequests&, int) {
   if (const WuJinBossSceneRow* row = data_.GetWuJinShenYuCfgByBossLayer(*info.cur_level)) {
     Image("img_wjsy").SetPicture(ResPath::GetFuBenPanel(Format("img_wjsy_%d", row->boss_layer)));
   }
-  FlushNextLayer(*info.cur_level + 1);
+  FlushNextLayer(ClampToInt(int64_t{*info.cur_level} + 1));
   FlushBoss(info.boss_id, info.boss_status);
 }
 

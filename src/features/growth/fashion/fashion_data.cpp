@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "base/maths.h"
 #include "features/character/titles/title_data.h"
 #include "framework/util/common_data_manager.h"
 #include "player/items/item_data.h"
@@ -275,13 +276,13 @@ int FashionData::GetIsCanJinjieFashion(int kind) const {
 bool FashionData::GetIsCanJinjieFashionByIndex(int kind, int index) const {
   const int level = GetFashionLevelByIndex(kind, index);
   if (kind == Kind::TitleUpgrade) {
-    const TitleUpgradeRow* next = GetTitleLevelCfgBySeq(index, level + 1);
+    const TitleUpgradeRow* next = GetTitleLevelCfgBySeq(index, ClampToInt(int64_t{level} + 1));
     return next && Held(next->stuff_id) >= next->stuff_count;
   }
   const FashionPieceRow* piece = GetFashionConfig(kind, index);
   if (!piece) return false;
   if (level > 0) {
-    const FashionLevelRow* next = GetNowFashionCfg(kind, index, level + 1);
+    const FashionLevelRow* next = GetNowFashionCfg(kind, index, ClampToInt(int64_t{level} + 1));
     return next && Held(next->stuff_id) >= next->stuff_num;
   }
   return Held(piece->active_stuff_id) >= 1 &&

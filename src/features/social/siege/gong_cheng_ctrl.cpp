@@ -13,7 +13,9 @@
 #include "features/social/guild/activity/guild_activities.h"
 #include "features/social/guild/guild_ctrl.h"
 #include "features/social/siege/gong_cheng_follow_panel.h"
+#include "features/social/siege/gong_cheng_npc_shop_view.h"
 #include "features/social/siege/gong_cheng_scene_logic.h"
+#include "features/social/siege/gong_cheng_skill_bar.h"
 #include "features/social/siege/gong_cheng_view.h"
 #include "framework/constants/colors.h"
 #include "framework/constants/guide_module_name.h"
@@ -44,14 +46,19 @@ std::string GreenNumber(int value) {
 }  // namespace
 
 GongChengCtrl::GongChengCtrl()
-    : view_(std::make_unique<GongChengView>(data_)),
+    : data_(GuildCtrl::Instance().Data()),
+      view_(std::make_unique<GongChengView>(data_)),
+      npc_shop_view_(std::make_unique<GongChengNpcShopView>(data_)),
       reward_view_(std::make_unique<GongChengRewardView>(data_)),
+      skill_bar_(std::make_unique<GongChengSkillBar>(data_)),
       gcz_follow_view_(std::make_unique<GongChengFollowPanel>(data_)) {
   GameNet& net = GameNet::Instance();
   net.Pool().Register(kMessageInfo<CSGCZBuyWeaponReq>);
   net.Pool().Register(kMessageInfo<CSGCZFetchDailyRewardReq>);
   RegisterProtocol(&GongChengCtrl::OnGongchengzhanSceneInfo);
   RegisterProtocol(&GongChengCtrl::OnGongchengzhanEndInfo);
+  RegisterMirror(data_.shop);
+  RegisterMirror(data_.role_skills);
   scope_ +=
       Bind(SceneEventType::SCENE_CHANGE_COMPLETE, [this](SceneType, SceneType) { UpdateModel(); });
   scope_ += Bind(MainUIEventType::MAINUI_OPEN_COMLETE, [this] {
@@ -67,7 +74,11 @@ GongChengCtrl::GongChengCtrl()
   FunOpen& router = FunOpen::Instance();
   scope_ += router.RegisterRoute(GuideModuleName::GongCheng,
                                  [this](std::optional<int>, const RouteParams&) { Open(); });
+  scope_ +=
+      router.RegisterRoute(GuideModuleName::GongChengShop,
+                           [this](std::optional<int>, const RouteParams&) { OpenNpcShopView(); });
   scope_ += router.RegisterRoute("GongChengRewardView", [this] { OpenRewardView(); });
+  scope_ += router.RegisterRoute("GongChengSkillBar", [this] { ShowSkillBar(true); });
   scope_ += router.RegisterRoute("GongChengFollowPanel", [this] { OpenGCZFollowView(); });
   scope_ +=
       router.RegisterRoute("GongChengFollowBtnRender", [this] { OpenGCZBtnRenderInMainuiChat(); });
@@ -98,6 +109,8 @@ void GongChengCtrl::RegisterTour() {
   };
   scope_ += Tour::Add(*view_, [this] { Open(); });
   scope_ += Tour::Add(*reward_view_, [this] { OpenRewardView(); });
+  scope_ += Tour::Add(*npc_shop_view_, [this] { OpenNpcShopView(); });
+  scope_ += Tour::Add(*skill_bar_, [this] { ShowSkillBar(true); });
   scope_ += Tour::Add(*gcz_follow_view_, [this, sample] {
     sample();
     OpenGCZFollowView();
@@ -147,21 +160,15 @@ void GongChengCtrl::OnGongchengzhanEndInfo(const SCGongchengzhanEndInfo& info) {
   FuBenCtrl::Instance().OpenFuBenStarView(pass);
 }
 
+// The guild keeps who holds the city; the siege window also wants the lord's look, wherever the
+// role is, and fetches it into the guild's record when nobody has yet.
 void GongChengCtrl::OnCityLordChanged() {
-  const GuildData& guild = GuildCtrl::Instance().Data();
-  data_.OnGongChengZhanOwnerInfo(guild.GetGuildGongChengId(), guild.GetWinGuildId());
-  if (data_.GetGongChengZhanOwnerVo() &&
-      data_.GetGongChengZhanOwnerVo()->role_id != guild.GetGuildGongChengId()) {
-    data_.ClearGongChengZhanOwnerVo();
-  }
-  // The siege window shows the lord wherever the role is; his look follows when it comes.
-  const int64_t lord = guild.GetGuildGongChengId();
+  const int64_t lord = GuildCtrl::Instance().Data().GetGuildGongChengId();
   owner_query_ = {};
   if (lord != 0 && data_.GetGongChengZhanOwnerVo() == nullptr) {
     owner_query_ = BrowseCtrl::Instance().BrowRoelInfo(lord, [this](const RoleVo& vo) {
-      if (vo.role_id != GuildCtrl::Instance().Data().GetGuildGongChengId()) return;
-      data_.SetGongChengZhanOwnerVo(vo);
-      if (view_->IsOpen()) view_->Flush();
+      GuildCtrl::Instance().Data().SetGongChengZhanOwnerVo(vo);
+      if (view_->IsOpen()) view_->Flush(kEveryTab, GongChengView::kChengZhuVo);
     });
   }
   UpdateModel();
@@ -173,7 +180,16 @@ void GongChengCtrl::OnCityLordChanged() {
 
 void GongChengCtrl::Open() { view_->Open(); }
 
+void GongChengCtrl::OpenNpcShopView() { npc_shop_view_->Open(); }
+
+void GongChengCtrl::CloseNpcShopView() { npc_shop_view_->Close(); }
+
 void GongChengCtrl::OpenRewardView() { reward_view_->Open(); }
+
+void GongChengCtrl::ShowSkillBar(bool show) {
+  if (show) return skill_bar_->Open();
+  skill_bar_->Close();
+}
 
 void GongChengCtrl::OpenGCZFollowView() { gcz_follow_view_->Open(); }
 
@@ -223,11 +239,11 @@ void GongChengCtrl::RequestRoleInfoCallback(const RoleVo& vo) {
   RoleDisplay* model = cz_model_.Get();
   if (model == nullptr) return;
   if (vo.role_id != GuildCtrl::Instance().Data().GetGuildGongChengId()) return;
-  data_.SetGongChengZhanOwnerVo(vo);
+  GuildCtrl::Instance().Data().SetGongChengZhanOwnerVo(vo);
   model->SetRoleVo(vo);
   const int titles[] = {kLordTitle};
   model->SetTitleList(titles);
-  if (view_->IsOpen()) view_->Flush();
+  if (view_->IsOpen()) view_->Flush(kEveryTab, GongChengView::kChengZhuVo);
 }
 
 // The corner of the tile, with no half tile added: the pedestal's art is drawn from there.

@@ -11,7 +11,9 @@ namespace corvanth {
 
 class GongChengFollowBtnRender;
 class GongChengFollowPanel;
+class GongChengNpcShopView;
 class GongChengRewardView;
+class GongChengSkillBar;
 class GongChengView;
 class Node;
 class RoleDisplay;
@@ -37,6 +39,7 @@ class GongChengCtrl : public BaseController, public Singleton<GongChengCtrl> {
 
   GongChengData& Data() { return data_; }
   GongChengFollowPanel& FollowPanel() { return *gcz_follow_view_; }
+  GongChengSkillBar& SkillBar() { return *skill_bar_; }
   GongChengFollowBtnRender* FollowBtnRender() const { return gcz_follow_btn_render_.Get(); }
   RoleDisplay* LordModel() const { return cz_model_.Get(); }
   Sprite* LordPedestal() const { return cz_tai_.Get(); }
@@ -47,7 +50,11 @@ class GongChengCtrl : public BaseController, public Singleton<GongChengCtrl> {
 
   // The router passes a tab and parameters, which change nothing.
   void Open();
+  void OpenNpcShopView();
+  void CloseNpcShopView();
   void OpenRewardView();
+  // Opens the siege skill bar, or closes it.
+  void ShowSkillBar(bool show);
   void OpenGCZFollowView();
   void CloseGCZFollowView();
   void OpenGCZFollowBtnRender(Node* parent, float x = 0, float y = 0);
@@ -68,7 +75,9 @@ class GongChengCtrl : public BaseController, public Singleton<GongChengCtrl> {
 
   GongChengData data_;
   std::unique_ptr<GongChengView> view_;
+  std::unique_ptr<GongChengNpcShopView> npc_shop_view_;
   std::unique_ptr<GongChengRewardView> reward_view_;
+  std::unique_ptr<GongChengSkillBar> skill_bar_;
   std::unique_ptr<GongChengFollowPanel> gcz_follow_view_;
   Handle<GongChengFollowBtnRender> gcz_follow_btn_render_;
   Handle<RoleDisplay> cz_model_;

@@ -1,5 +1,8 @@
 #include "features/social/siege/gong_cheng_data.h"
 
+#include <algorithm>
+
+#include "base/maths.h"
 #include "player/day_counter/day_counter_data.h"
 #include "player/role/role_data.h"
 #include "protocol/day_counter.h"
@@ -16,11 +19,34 @@ bool IsMainRole(int64_t role_id) { return role_id != 0 && role_id == RoleData::V
 
 }  // namespace
 
-GongChengData::GongChengData() = default;
+GongChengData::GongChengData(const GuildData& guild) : guild_(guild) {}
 GongChengData::~GongChengData() = default;
 
-void GongChengData::SetGongChengZhanOwnerVo(const RoleVo& vo) {
-  owner_vo_ = std::make_unique<RoleVo>(vo);
+const RoleVo* GongChengData::GetGongChengZhanOwnerVo() const {
+  const std::optional<RoleVo>& vo = guild_.GetChengZhuVo();
+  return vo ? &*vo : nullptr;
+}
+
+const std::vector<GczShopGoods>& GongChengData::GetShopGoods(int index) const {
+  static const std::vector<GczShopGoods> kNone;
+  switch (index) {
+    case CHANGE:
+      return shop->change_list;
+    case WEAPON:
+      return shop->weapon_list;
+    case SKILL:
+      return shop->skill_list;
+    default:
+      return kNone;
+  }
+}
+
+int GongChengData::GetRemainingBuyTimes(const GczShopGoods& goods) {
+  return std::max(0, goods.buy_times - goods.buy_count.value_or(0));
+}
+
+const GczRoleSkill* GongChengData::GetGCZRoleSkill(int cell) const {
+  return At(GetGCZRoleSkillList(), int64_t{cell} - 1);
 }
 
 std::optional<std::vector<GczRankRow>> GongChengData::GetGCZRankList() const {
@@ -54,15 +80,17 @@ std::optional<std::vector<ItemDataWrapper>> GongChengData::GetGongChengEndReward
 }
 
 int GongChengData::GetSiegeRewardRemind() const {
-  if (!owner_info_ || owner_info_->win_camp <= 0) return 0;
-  if (owner_info_->win_camp != RoleData::Vo().guild_id) return 0;
+  const std::optional<CityOwnerInfo>& owner = GetGongChengZhanOwnerInfo();
+  if (!owner || owner->win_camp <= 0) return 0;
+  if (owner->win_camp != RoleData::Vo().guild_id) return 0;
   const int fetched =
       DayCounterData::Instance().GetDayCount(DAY_COUNT::DAYCOUNT_ID_GCZ_DAILY_REWARD_TIMES);
   return fetched < 1 ? 1 : 0;
 }
 
 bool GongChengData::GetIsRoleChengZhu() const {
-  return owner_info_ && IsMainRole(owner_info_->owner_id);
+  const std::optional<CityOwnerInfo>& owner = GetGongChengZhanOwnerInfo();
+  return owner && IsMainRole(owner->owner_id);
 }
 
 std::vector<ItemDataWrapper> GongChengData::GetGongChengDayReward(std::optional<int> rank) const {
@@ -77,6 +105,16 @@ std::vector<ItemDataWrapper> GongChengData::GetGongChengDayReward(std::optional<
     last = &row;
   }
   return last ? items_of(*last) : std::vector<ItemDataWrapper>{};
+}
+
+std::optional<int> GongChengData::GetHolderRank() const {
+  const auto& holders = guild_.GetGuildGongChengInfo();
+  if (!holders) return std::nullopt;
+  const int own_guild = RoleData::Vo().guild_id;
+  for (const GuildSiegeEntry& holder : *holders) {
+    if (own_guild > 0 && holder.guild_id == own_guild) return holder.rank;
+  }
+  return std::nullopt;
 }
 
 GczSceneReward GongChengData::GetSceneRewardByScore(int score) {

@@ -7,7 +7,9 @@
 #include <vector>
 
 #include "base/fields.h"
+#include "features/social/guild/model/guild_data.h"
 #include "features/social/guild/model/guild_tables.h"
+#include "framework/mirror.h"
 #include "framework/tables/config_manager.h"
 #include "protocol/common_struct.h"
 #include "protocol/gong_cheng.h"
@@ -54,12 +56,6 @@ struct GczRankRow {
   int score = 0;
 };
 
-// Who holds the city: the lord's role id and the holding guild.
-struct GongChengOwnerInfo {
-  int64_t owner_id = 0;
-  int win_camp = 0;
-};
-
 // A point the follow buttons walk to: the monster there and its tile.
 struct GczFollowPoint {
   int m_id = 0;
@@ -79,12 +75,19 @@ struct GczSceneReward {
   bool reached_all = false;
 };
 
-// The siege battle's model: the scene and end records the server sent, the city's holder, and the
-// questions that the siege's windows, panels and scene logic ask of them and of the siege table.
+// The siege battle's model: the scene and end records the server sent, its shop and skills, and
+// the questions that the siege's windows, panels and scene logic ask of them and of the siege
+// table. Who holds the city is the guild's to keep; this reads it there.
 class GongChengData {
  public:
-  GongChengData();
+  // The shop's tabs.
+  enum GongChengNpcShopIndex { CHANGE = 1, WEAPON = 2, SKILL = 3 };
+
+  explicit GongChengData(const GuildData& guild);
   ~GongChengData();
+
+  Mirror<SCGCZShopInfo> shop;  // GongChengCtrl registers both.
+  Mirror<SCGCZRoleSkillList> role_skills;
 
   void OnGCZGlobalInfo(const SCGongchengzhanSceneInfo& info) { globle_info_ = info; }
   const std::optional<SCGongchengzhanSceneInfo>& GetGCZGlobalInfo() const { return globle_info_; }
@@ -98,14 +101,11 @@ class GongChengData {
   // Honour, bound coin and experience, in that order; none before an end record.
   std::optional<std::vector<ItemDataWrapper>> GetGongChengEndReward() const;
 
-  void OnGongChengZhanOwnerInfo(int64_t chengzhu, int win_camp) {
-    owner_info_ = GongChengOwnerInfo{chengzhu, win_camp};
+  const std::optional<CityOwnerInfo>& GetGongChengZhanOwnerInfo() const {
+    return guild_.GetGongChengZhanOwnerInfo();
   }
-  const std::optional<GongChengOwnerInfo>& GetGongChengZhanOwnerInfo() const { return owner_info_; }
-  void SetGongChengZhanOwnerVo(const RoleVo& vo);
-  void ClearGongChengZhanOwnerVo() { owner_vo_.reset(); }
   // Null until the lord's record has been fetched.
-  const RoleVo* GetGongChengZhanOwnerVo() const { return owner_vo_.get(); }
+  const RoleVo* GetGongChengZhanOwnerVo() const;
 
   // 1 while the holding guild's member may still fetch today's reward.
   int GetSiegeRewardRemind() const;
@@ -113,6 +113,16 @@ class GongChengData {
   // The three items of the day: the lord gets the leader's row, everyone else a member's. The rank
   // is the holder's when the caller knows it, else the last row of each kind.
   std::vector<ItemDataWrapper> GetGongChengDayReward(std::optional<int> rank = {}) const;
+  // The siege rank of the role's guild among the holders; none when it holds nothing.
+  std::optional<int> GetHolderRank() const;
+
+  // The goods of one tab, in the server's order; nothing for another index.
+  const std::vector<GczShopGoods>& GetShopGoods(int index) const;
+  // How many more the role may buy: nothing bought yet leaves the whole limit.
+  static int GetRemainingBuyTimes(const GczShopGoods& goods);
+  const std::vector<GczRoleSkill>& GetGCZRoleSkillList() const { return role_skills->skill_list; }
+  // The skill of the bar's cell, from 1; null where the role has none.
+  const GczRoleSkill* GetGCZRoleSkill(int cell) const;
 
   static GczSceneReward GetSceneRewardByScore(int score);
   static std::optional<GczFollowBtnData> GetFollowBtnData();
@@ -120,10 +130,9 @@ class GongChengData {
   static std::vector<int> GetEnemyIdList(bool is_defender);
 
  private:
+  const GuildData& guild_;
   std::optional<SCGongchengzhanSceneInfo> globle_info_;
   std::optional<SCGongchengzhanEndInfo> end_info_;
-  std::optional<GongChengOwnerInfo> owner_info_;
-  std::unique_ptr<RoleVo> owner_vo_;
 };
 
 }  // namespace corvanth

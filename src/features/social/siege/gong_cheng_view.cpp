@@ -7,6 +7,7 @@
 #include "features/social/siege/gong_cheng_ctrl.h"
 #include "framework/audio/audio_manager.h"
 #include "framework/language.h"
+#include "framework/resources/ui_folders.h"
 #include "player/activity/activity_data.h"
 #include "player/day_counter/day_counter_ctrl.h"
 #include "player/day_counter/day_counter_data.h"
@@ -55,6 +56,7 @@ GongChengView::GongChengView(const GongChengData& data)
 
 void GongChengView::LoadCallBack(int, int loaded_times) {
   if (loaded_times > 1) return;
+  CreateTopTitle(ResPath::GetGongCheng("word_gongcheng"));
   OnClick("btn_daily_reward", [this] { OnClickDailyReward(); });
   OnClick("btn_go_war", [this] { OnClickGoWar(); });
   OnClick("btn_info", [] {
@@ -63,9 +65,12 @@ void GongChengView::LoadCallBack(int, int loaded_times) {
   });
   Show("img_no_role", false);
   for (int i = 0; i < kCells; ++i) {
-    cell_list_[static_cast<size_t>(i)] = Place<BaseCell>(Format("ph_cell_%d", i + 1));
+    auto& cell = Place<BaseCell>(Format("ph_cell_%d", i + 1));
+    cell.SetZOrder(kCellZ);
+    cell_list_[static_cast<size_t>(i)] = cell;
   }
   auto& lord = Place<RoleDisplay>("ph_role_model");
+  lord.SetName("role_model");
   lord.SetScale(kLordScale);
   role_model_ = lord;
   auto& board = Place<TitleBoard>("ph_role_name_board");
@@ -88,8 +93,9 @@ void GongChengView::ReleaseCallBack() {
   role_name_board_ = {};
 }
 
-void GongChengView::OnFlush(const FlushRequests&, int) {
-  FillCells(cell_list_, data_.GetGongChengDayReward());
+void GongChengView::OnFlush(const FlushRequests& requests, int) {
+  if (!requests.All() && requests.Has(kChengZhuVo)) return FlushLord();
+  FillCells(cell_list_, data_.GetGongChengDayReward(data_.GetHolderRank()));
   FlushRewardButton();
   FlushLord();
 }
@@ -139,7 +145,10 @@ GongChengRewardView::GongChengRewardView(const GongChengData& data)
 void GongChengRewardView::LoadCallBack(int, int loaded_times) {
   if (loaded_times > 1) return;
   for (int i = 0; i < kCells; ++i) {
-    reward_cell_list_[static_cast<size_t>(i)] = Place<BaseCell>(Format("ph_reward_cell%d", i + 1));
+    auto& cell = Place<BaseCell>(Format("ph_reward_cell%d", i + 1));
+    cell.SetZOrder(kCellZ);
+    cell.SetTag(kCellZ);
+    reward_cell_list_[static_cast<size_t>(i)] = cell;
   }
   OnClick("btn_get_reward", [] { GongChengCtrl::SendGCZFetchDailyRewardReq(); });
   UntilRelease() += DayCounterCtrl::WatchCounter(DAY_COUNT::DAYCOUNT_ID_GCZ_DAILY_REWARD_TIMES,
@@ -151,7 +160,7 @@ void GongChengRewardView::OpenCallBack() { AudioManager::Instance().PlayOpenClos
 void GongChengRewardView::ReleaseCallBack() { reward_cell_list_ = {}; }
 
 void GongChengRewardView::OnFlush(const FlushRequests&, int) {
-  FillCells(reward_cell_list_, data_.GetGongChengDayReward());
+  FillCells(reward_cell_list_, data_.GetGongChengDayReward(data_.GetHolderRank()));
   const auto& owner = data_.GetGongChengZhanOwnerInfo();
   if (!owner) return;
   const bool can_fetch =

@@ -18,8 +18,11 @@ class TitleBoard;
 class GongChengView : public XuiBaseView {
  public:
   static constexpr int kCells = 4;
+  static constexpr int kCellZ = 100;
   static constexpr double kRewardRecheckSeconds = 0.5;
   static constexpr int kLordTitle = 5001;
+  // Redraws only the lord, when his look has come.
+  static constexpr std::string_view kChengZhuVo = "chengzhu_vo";
 
   explicit GongChengView(const GongChengData& data);
 
@@ -45,6 +48,7 @@ class GongChengView : public XuiBaseView {
 class GongChengRewardView : public XuiBaseView {
  public:
   static constexpr int kCells = 3;
+  static constexpr int kCellZ = 999;
 
   explicit GongChengRewardView(const GongChengData& data);
 

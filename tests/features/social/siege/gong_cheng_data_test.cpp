@@ -1,6 +1,8 @@
+#include <memory>
 #include <optional>
 #include <vector>
 
+#include "features/social/guild/model/guild_data.h"
 #include "features/social/siege/gong_cheng_data.h"
 #include "player/day_counter/day_counter_data.h"
 #include "player/role/role_data.h"
@@ -26,6 +28,13 @@ class GongChengDataTest : public SceneTest {
     SceneTest::SetUp();
     RoleData::Instance().SetMainRoleVoValue(&RoleVo::guild_id, kOwnGuild);
     RoleData::Instance().SetMainRoleVoValue(&RoleVo::role_id, kOwnRole);
+    guild_ = &GuildData::Instance();
+    data_ = std::make_unique<GongChengData>(*guild_);
+  }
+
+  void TearDown() override {
+    data_.reset();
+    SceneTest::TearDown();
   }
 
   static SCGongchengzhanSceneInfo SceneInfo(std::vector<GczGuildRankItem> ranks) {
@@ -35,26 +44,31 @@ class GongChengDataTest : public SceneTest {
             .rank_list = std::move(ranks)};
   }
 
-  GongChengData data_;
+  // The guild keeps who holds the city, as its handler of the owner message does.
+  void Owner(int64_t lord, int win_guild) { guild_->OnGongChengZhanOwnerInfo(win_guild, lord, {}); }
+
+  // Made once the client's services stand.
+  GuildData* guild_ = nullptr;
+  std::unique_ptr<GongChengData> data_;
 };
 
 TEST_F(GongChengDataTest, TheRankingNumbersACopyAndFindsTheOwnGuildByName) {
-  EXPECT_FALSE(data_.GetGCZRankList());
-  EXPECT_FALSE(data_.GetGCZMyRankData());
+  EXPECT_FALSE(data_->GetGCZRankList());
+  EXPECT_FALSE(data_->GetGCZMyRankData());
 
-  data_.OnGCZGlobalInfo(SceneInfo({{kOtherGuild, "Wolves", 90}, {kOwnGuild, "Ravens", 40}}));
-  const auto ranks = data_.GetGCZRankList();
+  data_->OnGCZGlobalInfo(SceneInfo({{kOtherGuild, "Wolves", 90}, {kOwnGuild, "Ravens", 40}}));
+  const auto ranks = data_->GetGCZRankList();
   ASSERT_TRUE(ranks);
   ASSERT_EQ(ranks->size(), 2u);
   EXPECT_EQ((*ranks)[0].guild_rank, 1);
   EXPECT_EQ((*ranks)[1].guild_rank, 2);
-  ASSERT_TRUE(data_.GetGCZMyRankData());
-  EXPECT_EQ(data_.GetGCZMyRankData()->guild_rank, 2);
+  ASSERT_TRUE(data_->GetGCZMyRankData());
+  EXPECT_EQ(data_->GetGCZMyRankData()->guild_rank, 2);
 
   // The own guild dropped out of the ranking: no row, though the record stays.
-  data_.OnGCZGlobalInfo(SceneInfo({{kOtherGuild, "Wolves", 90}}));
-  EXPECT_FALSE(data_.GetGCZMyRankData());
-  EXPECT_TRUE(data_.GetGCZGlobalInfo());
+  data_->OnGCZGlobalInfo(SceneInfo({{kOtherGuild, "Wolves", 90}}));
+  EXPECT_FALSE(data_->GetGCZMyRankData());
+  EXPECT_TRUE(data_->GetGCZGlobalInfo());
 }
 
 TEST_F(GongChengDataTest, AScoreHeadsForTheFirstThresholdAboveIt) {
@@ -83,9 +97,9 @@ TEST_F(GongChengDataTest, DefendersNeverCountTheFlagAsAnEnemy) {
 }
 
 TEST_F(GongChengDataTest, TheEndRewardKeepsItsOrderWithEmptyAmounts) {
-  EXPECT_FALSE(data_.GetGongChengEndReward());
-  data_.OnGCZEndInfo({.self_rank = 2, .get_bind_coin = 0, .get_exp = 500, .get_honour = 0});
-  const auto reward = data_.GetGongChengEndReward();
+  EXPECT_FALSE(data_->GetGongChengEndReward());
+  data_->OnGCZEndInfo({.self_rank = 2, .get_bind_coin = 0, .get_exp = 500, .get_honour = 0});
+  const auto reward = data_->GetGongChengEndReward();
   ASSERT_TRUE(reward);
   EXPECT_EQ(IdsOf(*reward), (std::vector<int>{COMMON_CONSTS::VIRTUAL_ITEM_HORNOR,
                                               COMMON_CONSTS::VIRTUAL_ITEM_BIND_COIN,
@@ -104,28 +118,73 @@ TEST_F(GongChengDataTest, TheLordGetsTheLeadersDailyRowAndEveryoneElseAMembersRo
   };
   ASSERT_NE(last_of(1, 1), last_of(0, 1)) << "the fixture needs leader and member rows apart";
 
-  EXPECT_EQ(IdsOf(data_.GetGongChengDayReward()), last_of(0));
-  data_.OnGongChengZhanOwnerInfo(kOwnRole, kOwnGuild);
-  EXPECT_TRUE(data_.GetIsRoleChengZhu());
-  EXPECT_EQ(IdsOf(data_.GetGongChengDayReward()), last_of(1));
-  EXPECT_EQ(IdsOf(data_.GetGongChengDayReward(1)), last_of(1, 1));
+  EXPECT_EQ(IdsOf(data_->GetGongChengDayReward()), last_of(0));
+  Owner(kOwnRole, kOwnGuild);
+  EXPECT_TRUE(data_->GetIsRoleChengZhu());
+  EXPECT_EQ(IdsOf(data_->GetGongChengDayReward()), last_of(1));
+  EXPECT_EQ(IdsOf(data_->GetGongChengDayReward(1)), last_of(1, 1));
+  EXPECT_EQ(data_->GetHolderRank(), std::nullopt);
+  guild_->OnGongChengZhanOwnerInfo(
+      kOwnGuild, kOwnRole,
+      {{.guild_id = kOtherGuild, .rank = 1}, {.guild_id = kOwnGuild, .rank = 2}});
+  EXPECT_EQ(data_->GetHolderRank(), 2) << "the own guild's place among the holders";
 }
 
 TEST_F(GongChengDataTest, TheDailyRewardWaitsForTheHoldingGuildUntilFetched) {
   DayCounterData& counters = DayCounterData::Instance();
   counters.SetDayCount(DAY_COUNT::DAYCOUNT_ID_GCZ_DAILY_REWARD_TIMES, 0);
-  EXPECT_EQ(data_.GetSiegeRewardRemind(), 0) << "no holder yet";
+  EXPECT_EQ(data_->GetSiegeRewardRemind(), 0) << "no holder yet";
 
-  data_.OnGongChengZhanOwnerInfo(1234, 0);
-  EXPECT_EQ(data_.GetSiegeRewardRemind(), 0) << "nobody holds the city";
-  EXPECT_FALSE(data_.GetIsRoleChengZhu());
+  Owner(1234, 0);
+  EXPECT_EQ(data_->GetSiegeRewardRemind(), 0) << "nobody holds the city";
+  EXPECT_FALSE(data_->GetIsRoleChengZhu());
 
-  data_.OnGongChengZhanOwnerInfo(1234, kOtherGuild);
-  EXPECT_EQ(data_.GetSiegeRewardRemind(), 0);
-  data_.OnGongChengZhanOwnerInfo(1234, kOwnGuild);
-  EXPECT_EQ(data_.GetSiegeRewardRemind(), 1);
+  Owner(1234, kOtherGuild);
+  EXPECT_EQ(data_->GetSiegeRewardRemind(), 0);
+  Owner(1234, kOwnGuild);
+  EXPECT_EQ(data_->GetSiegeRewardRemind(), 1);
   counters.SetDayCount(DAY_COUNT::DAYCOUNT_ID_GCZ_DAILY_REWARD_TIMES, 1);
-  EXPECT_EQ(data_.GetSiegeRewardRemind(), 0);
+  EXPECT_EQ(data_->GetSiegeRewardRemind(), 0);
+}
+
+// One record of the lord: the siege reads the guild's, and a new lord drops the old one's look.
+TEST_F(GongChengDataTest, TheSiegeReadsTheLordThatTheGuildKeeps) {
+  EXPECT_FALSE(data_->GetGongChengZhanOwnerInfo());
+  Owner(1234, kOwnGuild);
+  ASSERT_TRUE(data_->GetGongChengZhanOwnerInfo());
+  EXPECT_EQ(data_->GetGongChengZhanOwnerInfo()->owner_id, 1234);
+  EXPECT_EQ(data_->GetGongChengZhanOwnerInfo()->win_camp, kOwnGuild);
+
+  RoleVo stranger;
+  stranger.role_id = 99;
+  guild_->SetGongChengZhanOwnerVo(stranger);
+  EXPECT_EQ(data_->GetGongChengZhanOwnerVo(), nullptr) << "only the lord's record is kept";
+  RoleVo lord;
+  lord.role_id = 1234;
+  guild_->SetGongChengZhanOwnerVo(lord);
+  ASSERT_NE(data_->GetGongChengZhanOwnerVo(), nullptr);
+  EXPECT_EQ(data_->GetGongChengZhanOwnerVo(), &*guild_->GetChengZhuVo()) << "the same record";
+
+  Owner(1234, kOwnGuild);
+  EXPECT_NE(data_->GetGongChengZhanOwnerVo(), nullptr) << "the same lord keeps his look";
+  Owner(5678, kOtherGuild);
+  EXPECT_EQ(data_->GetGongChengZhanOwnerVo(), nullptr);
+  EXPECT_FALSE(guild_->GetChengZhuVo());
+}
+
+// A good never bought has no count, and leaves its whole limit; the count never goes below 0.
+TEST_F(GongChengDataTest, TheShopCountsWhatIsLeftToBuy) {
+  struct Case {
+    std::optional<int> bought;
+    int left;
+  };
+  for (const Case& c : {Case{std::nullopt, 3}, Case{0, 3}, Case{1, 2}, Case{3, 0}, Case{5, 0}}) {
+    const GczShopGoods goods{.weapon_id = 1, .buy_times = 3, .buy_count = c.bought};
+    EXPECT_EQ(GongChengData::GetRemainingBuyTimes(goods), c.left) << c.bought.value_or(-1);
+  }
+  EXPECT_TRUE(data_->GetShopGoods(GongChengData::SKILL).empty());
+  EXPECT_TRUE(data_->GetShopGoods(0).empty());
+  EXPECT_TRUE(data_->GetShopGoods(4).empty());
 }
 
 }  // namespace

@@ -6,11 +6,15 @@
 #include "features/dungeons/daily/daily_ctrl.h"
 #include "features/social/siege/gong_cheng_ctrl.h"
 #include "features/social/siege/gong_cheng_follow_panel.h"
+#include "features/social/siege/gong_cheng_skill_bar.h"
 #include "framework/language.h"
 #include "player/day_counter/day_counter_data.h"
 #include "player/role/role_data.h"
+#include "protocol/activity.h"
+#include "protocol/activity_type.h"
 #include "protocol/browse.h"
 #include "protocol/day_counter.h"
+#include "protocol/fight.h"
 #include "protocol/guild_activity.h"
 #include "support/scene_fixture.h"
 #include "ui/widgets/button.h"
@@ -268,6 +272,90 @@ TEST_F(GongChengTest, TheDailyRewardOpensToTheHoldingGuildUntilFetched) {
   Wait(0.6);
   EXPECT_FALSE(static_cast<PushButton*>(FindNode("GongChengView/btn_daily_reward"))->IsEnabled())
       << "the button is set again half a second after the claim";
+}
+
+// The lord's look is fetched once the city has one, and the open window puts him in place of the
+// empty throne.
+TEST_F(GongChengTest, TheSiegeWindowShowsTheLordWhenHisLookComes) {
+  Ctrl().Open();
+  Wait(0.5);
+  ASSERT_TRUE(IsShown("GongChengView/img_no_role"));
+  EXPECT_FALSE(IsShown("GongChengView/role_model"));
+  Sent().Clear();
+  PushLord(kLord, kOwnGuild);
+  ASSERT_TRUE(Sent().Last<CSQueryRoleInfo>());
+  EXPECT_EQ(Sent().Last<CSQueryRoleInfo>()->target_uid, kLord);
+  RoleVo lord;
+  lord.role_id = kLord;
+  Push(SCGetRoleBaseInfoAck{.role_info = lord});
+  Wait(0.2);
+  EXPECT_FALSE(IsShown("GongChengView/img_no_role"));
+  EXPECT_TRUE(IsShown("GongChengView/role_model"));
+  PushLord(0, 0);
+  Wait(0.2);
+  EXPECT_TRUE(IsShown("GongChengView/img_no_role")) << "a city without a lord shows nobody";
+  EXPECT_FALSE(IsShown("GongChengView/role_model"));
+}
+
+TEST_F(GongChengTest, GoingToWarWhileTheSiegeIsOpenEntersItsRoomAndCloses) {
+  Push(SCActivityStatus{.activity_type = ACTIVITY_TYPE::GONGCHENGZHAN,
+                        .status = static_cast<int>(ACTIVITY_STATUS::OPEN)});
+  Ctrl().Open();
+  Wait(0.5);
+  Sent().Clear();
+  Tap("GongChengView/btn_go_war");
+  ASSERT_EQ(Sent().Count<CSActivityEnterReq>(), 1);
+  EXPECT_EQ(Sent().Last<CSActivityEnterReq>()->activity_type, ACTIVITY_TYPE::GONGCHENGZHAN);
+  EXPECT_EQ(Sent().Last<CSActivityEnterReq>()->room_index, 0);
+  Wait(0.5);
+  EXPECT_FALSE(IsShown("GongChengView"));
+}
+
+// A cell casts the role's skill of that place as a special skill; an empty one sends nothing.
+TEST_F(GongChengTest, TheSkillBarCastsItsSkillsAndAsksForTheMissingOnes) {
+  Push(SCGCZRoleSkillList{{{.skill_index = 901, .name = "Rallying Horn", .bg_res = "1"}}});
+  Ctrl().ShowSkillBar(true);
+  Wait(0.5);
+  ASSERT_TRUE(IsShown("GongChengSkillBar"));
+  MoveToPosCache& cache = GetScene().GetMoveToPosCache();
+  cache.x = 30;
+  cache.y = 41;
+  cache.target_obj_id = 77;
+  Sent().Clear();
+  Tap("GongChengSkillBar/ph_skill_cell2");
+  EXPECT_TRUE(Shows(Lang("FuBen", "GoToBuySkill")));
+  EXPECT_EQ(Sent().Count<CSPerformSkillReq>(), 0);
+  Tap("GongChengSkillBar/ph_skill_cell1");
+  const auto cast = Sent().Last<CSPerformSkillReq>();
+  ASSERT_TRUE(cast);
+  EXPECT_EQ(cast->skill_index, 901);
+  EXPECT_EQ(cast->is_specialskill, 1);
+  EXPECT_EQ(cast->pos_x, 30);
+  EXPECT_EQ(cast->pos_y, 41);
+  EXPECT_EQ(cast->target_id, 77);
+}
+
+TEST_F(GongChengTest, TheSkillBarSlidesAwayAndBackAndIgnoresTapsOnTheWay) {
+  Ctrl().ShowSkillBar(true);
+  Wait(0.5);
+  GongChengSkillBar& bar = Ctrl().SkillBar();
+  const float shown_x = bar.Bar()->Position().x;
+  Tap("GongChengSkillBar/btn_show_hide");
+  Wait(0.1);
+  EXPECT_TRUE(bar.IsMoving());
+  bar.OnClickShowHide();  // A tap could not reach the button before it stands still.
+  Wait(0.3);
+  EXPECT_FALSE(bar.IsMoving());
+  EXPECT_FALSE(bar.IsShowSkillBar());
+  EXPECT_FLOAT_EQ(bar.Bar()->Position().x, shown_x + GongChengSkillBar::kHiddenX)
+      << "the second tap did not turn it round";
+  Tap("GongChengSkillBar/btn_show_hide");
+  Wait(0.4);
+  EXPECT_TRUE(bar.IsShowSkillBar());
+  EXPECT_FLOAT_EQ(bar.Bar()->Position().x, shown_x);
+  Ctrl().ShowSkillBar(false);
+  Wait(0.3);
+  EXPECT_FALSE(IsShown("GongChengSkillBar"));
 }
 
 }  // namespace

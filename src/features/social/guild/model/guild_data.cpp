@@ -399,9 +399,17 @@ const GuildRankData* GuildData::GetGuildFightData(int rank) const {
 
 void GuildData::OnGongChengZhanOwnerInfo(int win_guild_id, int64_t chengzhu,
                                          std::vector<GuildSiegeEntry> guild_info) {
-  win_guild_id_ = win_guild_id;
-  chengzhu_ = chengzhu;
+  if (GetGuildGongChengId() != chengzhu) {
+    gong_cheng_vo_.reset();
+    gong_cheng_airen_vo_.reset();
+  }
+  city_owner_ = CityOwnerInfo{.owner_id = chengzhu, .win_camp = win_guild_id};
   guild_gongcheng_info_ = std::move(guild_info);
+}
+
+void GuildData::SetGongChengZhanOwnerVo(const RoleVo& vo) {
+  if (vo.role_id == 0 || vo.role_id != GetGuildGongChengId()) return;
+  gong_cheng_vo_ = vo;
 }
 
 int GuildData::MyGuildLingDiRankLevel() {

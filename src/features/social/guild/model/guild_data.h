@@ -83,6 +83,12 @@ struct LieKunDropOwner {
 };
 
 // One ranking row of the siege page.
+// The city's holder: the lord's role id (0 for none) and the id of the guild that holds it.
+struct CityOwnerInfo {
+  int64_t owner_id = 0;
+  int win_camp = 0;
+};
+
 struct GuildRankData {
   std::string name;
   int rank = 0;
@@ -292,10 +298,13 @@ class GuildData : public Singleton<GuildData> {
   const std::optional<std::vector<GuildSiegeEntry>>& GetGuildGongChengInfo() const {
     return guild_gongcheng_info_;
   }
-  int64_t GetGuildGongChengId() const { return chengzhu_.value_or(0); }
-  int GetWinGuildId() const { return win_guild_id_.value_or(0); }
+  int64_t GetGuildGongChengId() const { return city_owner_ ? city_owner_->owner_id : 0; }
+  int GetWinGuildId() const { return city_owner_ ? city_owner_->win_camp : 0; }
+  // Who holds the city; none before the server first said. The siege reads it from here.
+  const std::optional<CityOwnerInfo>& GetGongChengZhanOwnerInfo() const { return city_owner_; }
   // Copies of the city lord's and the lord's spouse's role records, as the siege page fetched them.
-  void SetGongChengZhanOwnerVo(const RoleVo& vo) { gong_cheng_vo_ = vo; }
+  // A record of anyone but the present lord is not kept, and a new lord drops the old one's.
+  void SetGongChengZhanOwnerVo(const RoleVo& vo);
   void SetGongChengZhanAiRenVo(const RoleVo& vo) { gong_cheng_airen_vo_ = vo; }
   const std::optional<RoleVo>& GetChengZhuVo() const { return gong_cheng_vo_; }
   const std::optional<RoleVo>& GetChengZhuAiRenVo() const { return gong_cheng_airen_vo_; }
@@ -456,8 +465,7 @@ class GuildData : public Singleton<GuildData> {
   std::vector<GuildBossEntry> boss_list_;
   std::vector<int> record_list_;
   int xianshu_lv_ = 0;
-  std::optional<int> win_guild_id_;
-  std::optional<int64_t> chengzhu_;
+  std::optional<CityOwnerInfo> city_owner_;
   std::optional<std::vector<GuildSiegeEntry>> guild_gongcheng_info_;
   std::vector<GuildRankData> guild_rank_data_;
   std::optional<RoleVo> gong_cheng_vo_;
