@@ -105,6 +105,7 @@ KuafuTaskFollowView::KuafuTaskFollowView(const KuafuGuildBattleData& data)
                    .reports_close_btn = false,
                    .zodaer = -10,
                    .align = {0, 0.5},
+                   .offset = {0, 30},
                    .is_async_load = false}),
       data_(data) {}
 

@@ -21,7 +21,7 @@ double PillarHpPercent(const CrossGuildBattleFlagInfo& pillar);
 // One pillar of the city: its name, its holder, its hit points; a tap flies to it.
 class GuildBattleInfoRender : public BaseRender<CrossGuildBattleFlagInfo> {
  public:
-  static constexpr Vec2 kBarPosition{126, 34};
+  static constexpr Vec2 kBarPosition{126, 15};
 
   explicit GuildBattleInfoRender(const KuafuGuildBattleData& data) : data_(data) {}
 
