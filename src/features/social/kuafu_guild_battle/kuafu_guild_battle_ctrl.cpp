@@ -18,6 +18,7 @@
 #include "world/actors/actor_services.h"
 #include "world/actors/monster.h"
 #include "world/logic/scene_logic.h"
+#include "world/scene/hud_link.h"
 #include "world/scene/scene.h"
 
 namespace corvanth {
@@ -131,8 +132,15 @@ void KuafuGuildBattleCtrl::RegisterTour() {
     DeliverSamples();
     OpenScenePanle();
   };
+  // Shown outside a city, the view would lie under the HUD's task list: that steps aside until
+  // the view closes.
   const auto open_follow = [this] {
     DeliverSamples();
+    HudLink::Instance().show_task_follow(false);
+    task_follow_back_ = follow_view_->Closed().Connect([this] {
+      HudLink::Instance().show_task_follow(true);
+      task_follow_back_ = {};
+    });
     OpenRankPanle();
   };
   scope_ += Tour::Add(*view_, [this] {

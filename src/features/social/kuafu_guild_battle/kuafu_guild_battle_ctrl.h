@@ -48,6 +48,7 @@ class KuafuGuildBattleCtrl : public BaseController, public Singleton<KuafuGuildB
   std::unique_ptr<KuafuGuildBattleView> view_;
   std::unique_ptr<KuafuGuildBattleScenePanle> scene_panle_;
   std::unique_ptr<KuafuTaskFollowView> follow_view_;
+  Token task_follow_back_;
 };
 
 REGISTER_CONTROLLER(KuafuGuildBattleCtrl);
