@@ -202,6 +202,16 @@ TEST_F(KuafuGuildBattleTest, TheEntryWindowAsksForInfoAndFillsOnlyTheCitiesItHas
   EXPECT_FALSE(IsShown("KuafuGuildBattleView/kf_city_1/img_kf_remind"));
 }
 
+TEST_F(KuafuGuildBattleTest, AListLongerThanTheSixCitiesIsCutAtTheGrid) {
+  Ctrl().Open();
+  Step(3);
+  std::vector<CrossGuildBattleCityInfo> cities;
+  for (int index = 1; index <= 9; ++index) cities.push_back({.index = index, .sort = index});
+  PushInfo(0, cities);
+  EXPECT_TRUE(IsShown("KuafuGuildBattleView/kf_city_5"));
+  EXPECT_FALSE(IsShown("KuafuGuildBattleView/kf_city_6"));
+}
+
 TEST_F(KuafuGuildBattleTest, TheBoxFetchesOnlyAnOwnUnfetchedCityAndOtherwiseShowsTheChest) {
   Ctrl().Open();
   Step(3);

@@ -64,7 +64,8 @@ void GuildBattleInfoRender::OnFlush() {
   // A guild's name is its founder's choice, so it goes in escaped.
   const std::string holder = held ? EscapeMarkup(pillar.guild_name) : Lang(kModule, "KfGuildNot");
   Rich("rich_battle_occupy").Set(Lang(kModule, "KfBattleOccupy", holder));
-  const bool own = !pillar.guild_name.empty() && RoleData::Vo().guild_name == pillar.guild_name;
+  // Only the names are compared here, not the platform.
+  const bool own = RoleData::Vo().guild_name == pillar.guild_name;
   Image("img_icon").SetPicture(ResPath::GetKf3V3(own ? "camp_1" : "camp_0"));
   Label& name = Text("lbl_name");
   name.SetColor(own ? COLOR3B::GREEN : COLOR3B::YELLOW);
