@@ -30,9 +30,9 @@ constexpr std::string_view kScenePanleRoute = "kuafu_guild_battle_scene";
 constexpr std::string_view kFollowRoute = "kuafu_guild_battle_follow";
 constexpr int kIconOrder = 60;
 
-// What the tour and the console show outside the battle: the player's guild holds the Holy City
-// and the Water City, and has fetched the Holy City's reward; the battle is under way in the
-// Holy City, where the guild holds the dragon pillar.
+// What the tour and the console show outside the battle: the player's guild holds the Holy City,
+// which stands in the middle of the top row, and the Water City, and has fetched the Holy City's
+// reward; the battle is under way in the Holy City, where the guild holds the dragon pillar.
 void DeliverSamples() {
   const RoleVo& self = RoleData::Vo();
   const std::string own = self.guild_name.empty() ? "Azure Lotus" : self.guild_name;
@@ -40,13 +40,13 @@ void DeliverSamples() {
   GameNet& net = GameNet::Instance();
   net.Deliver(SCCrossGuildBattleInfo{.guild_reward_flag = 1U << 0,
                                      .kf_battle_list = {{.index = 1,
-                                                         .sort = 1,
+                                                         .sort = 2,
                                                          .guild_id = own_id,
                                                          .guild_name = own,
                                                          .server_id = self.server_id,
                                                          .plat_type = self.plat_type},
                                                         {.index = 2,
-                                                         .sort = 2,
+                                                         .sort = 1,
                                                          .guild_id = 902,
                                                          .guild_name = "Iron Wolves",
                                                          .server_id = 17,
