@@ -31,8 +31,8 @@ struct NightFightRoleInfo {
   int64_t next_get_score_time = 0;
   int64_t next_update_rank_time = 0;
   int64_t kick_out_time = 0;
-  FIELDS(turn, score, is_red_side, rank, kill_role_num, next_redistribute_time,
-         next_get_score_time, next_update_rank_time, kick_out_time)
+  FIELDS(turn, score, is_red_side, rank, kill_role_num, next_redistribute_time, next_get_score_time,
+         next_update_rank_time, kick_out_time)
 };
 
 struct SCNightFightRoleInfo {
@@ -42,9 +42,9 @@ struct SCNightFightRoleInfo {
 };
 
 struct NightFightRankEntry {
-  int obj_id = 0;        // The role's object in the scene.
-  int rank_value = 0;    // The place, from 1.
-  std::string user_name; // Possibly with its server after it.
+  int obj_id = 0;         // The role's object in the scene.
+  int rank_value = 0;     // The place, from 1.
+  std::string user_name;  // Possibly with its server after it.
   int score = 0;
   FIELDS(obj_id, rank_value, user_name, score)
 };

@@ -49,8 +49,8 @@ struct Fight {
   double next_deal = 0;
   double next_score = 0;
   double send_home = 0;
-  std::vector<int> places;              // Per finished turn, from 0.
-  std::map<int, int> rival_scores;      // By object id.
+  std::vector<int> places;          // Per finished turn, from 0.
+  std::map<int, int> rival_scores;  // By object id.
   std::map<int, std::string> rival_names;
 };
 
@@ -125,7 +125,8 @@ class KuafuYeZhanWangCheng : public Feature {
       vo.name = rival.name;
       vo.role_name = rival.name;
       const int side = made % 2 == 0 ? 1 : -1;
-      const TilePos tile = place.FreeTileNear({entry.x + side * (4 + 2 * made), entry.y - 3 + made});
+      const TilePos tile =
+          place.FreeTileNear({entry.x + side * (4 + 2 * made), entry.y - 3 + made});
       WorldObject& object = Use<World>().Spawn(place, vo, tile);
       object.wander_range = 3;
       fight.rival_scores[object.obj_id] = rival.score;
@@ -210,8 +211,12 @@ class KuafuYeZhanWangCheng : public Feature {
     fight.next_score = server_.Now() + kScoreSeconds;
     fight.score += kScorePerTick;
     if (fight.score % (kScorePerTick * 3) == 0) ++fight.kills;
+    // Rivals were spawned in the table's order, so their ids run in it too.
     size_t k = 0;
-    for (auto& [obj_id, score] : fight.rival_scores) score += kRivals[k++ % std::size(kRivals)].gain;
+    for (auto& [obj_id, score] : fight.rival_scores) {
+      score += kRivals[k % std::size(kRivals)].gain;
+      ++k;
+    }
     SendScores(player);
     player.Send(Ranking(player));
     player.Send(RoleInfo(player));

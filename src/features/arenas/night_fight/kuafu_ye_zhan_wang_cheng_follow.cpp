@@ -70,8 +70,7 @@ void YeZhanWangChengRankItemRender::ShowMedal(int rank_value) {
 }
 
 KuafuYeZhanWangChengFollowPart::KuafuYeZhanWangChengFollowPart()
-    : MainuiMultiLayout({KuafuYeZhanWangChengFollow::Width, KuafuYeZhanWangChengFollow::Height}) {
-}
+    : MainuiMultiLayout({KuafuYeZhanWangChengFollow::Width, KuafuYeZhanWangChengFollow::Height}) {}
 
 // ---- The panel --------------------------------------------------------------------------------
 

@@ -14,8 +14,9 @@ void YeZhanWangChengReWardItemRender::OnFlush() {
   cells_.Fill(row.reward_item);
   const std::string badge = "icon_rank_" + std::to_string(int64_t{GetIndex()} + 1);
   Image("img_rankbg").SetPicture(ResPath::GetYeZhanWangCheng(badge));
-  Text("lbl_lscs").Set(Lang("YeZhanWangCheng", "Frequency", int64_t{row.min_rank} + 1,
-                            int64_t{row.max_rank} + 1));
+  Text("lbl_lscs")
+      .Set(Lang("YeZhanWangCheng", "Frequency", int64_t{row.min_rank} + 1,
+                int64_t{row.max_rank} + 1));
 }
 
 YeZhanWangChengGiftView::YeZhanWangChengGiftView(const KuafuYeZhanWangChengData& data)

@@ -29,7 +29,8 @@ void YeZhanWangChengRewardView::LoadCallBack(int, int) {
 }
 
 void YeZhanWangChengRewardView::OnFlush(const FlushRequests&, int) {
-  if (ListView<AllReWardItemRender>* list = list_.Get()) list->SetDataList(data_.GetAllRankReward());
+  if (ListView<AllReWardItemRender>* list = list_.Get())
+    list->SetDataList(data_.GetAllRankReward());
 }
 
 void YeZhanWangChengRewardView::CloseCallBack(CloseReason) {
