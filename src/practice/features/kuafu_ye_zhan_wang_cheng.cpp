@@ -235,7 +235,8 @@ class KuafuYeZhanWangCheng : public Feature {
 
   void End(Player& player) {
     Fight& fight = FightOf(player);
-    while (static_cast<int>(fight.places.size()) < fight.turn) fight.places.push_back(-1);
+    // The turn under way ends with the fight.
+    if (static_cast<int>(fight.places.size()) < fight.turn) fight.places.push_back(PlaceOf(player));
     fight.over = true;
     fight.send_home = server_.Now() + kHomeAfterSeconds;
     player.Send(SCNightFightReward{.reward_list = fight.places});

@@ -391,5 +391,35 @@ TEST_F(NightFightTest, NamesInViewChangeColourWithEachDealingAndOnlyTheOtherSide
   EXPECT_EQ(Sent().Last<CSSetAttackMode>()->mode, GameEnum::ATTACK_MODE_PEACE);
 }
 
+// ---- Against the practice server ---------------------------------------------------------------
+
+class NightFightPracticeTest : public PracticeTest {};
+
+// Each dealing swaps every fighter's side, so a rival's name changes colour turn by turn.
+TEST_F(NightFightPracticeTest, EveryDealingTurnsTheCourtsNamesTheOtherColour) {
+  Play(
+      "enter veteran\nroute kuafu_ye_zhan_wang_cheng\ntap KuafuYeZhanWangChengView/btn_action\n"
+      "until lbl_map_name Moonlit Court\nuntil KuafuYeZhanWangChengFollow/lbl_name Valerian_s3");
+  const KuafuYeZhanWangChengData& data = KuafuYeZhanWangChengCtrl::Instance().Data();
+  std::vector<const Role*> rivals;
+  for (const Role& role : Scene::Instance().GetRoleList()) rivals.push_back(&role);
+  ASSERT_FALSE(rivals.empty());
+  const int rival = rivals.front()->GetObjId();
+  const int self = Scene::Instance().GetMainRole().GetObjId();
+  const bool was_red = data.GetIsRedByObjId(rival);
+  const bool self_was_red = data.GetIsRedByObjId(self);
+  EXPECT_EQ(data.GetNightFightRoleInfo().turn, 1);
+  Play("/gm yezhan:deal\nwait 1");
+  EXPECT_EQ(data.GetNightFightRoleInfo().turn, 2);
+  EXPECT_NE(data.GetIsRedByObjId(rival), was_red);
+  EXPECT_NE(data.GetIsRedByObjId(self), self_was_red);
+  const Role* shown = Scene::Instance().GetRoleByObjId(rival);
+  ASSERT_NE(shown, nullptr);
+  const NameBoardText board =
+      Scene::Instance().GetSceneLogic().GetRoleNameBoardText(shown->GetVo());
+  ASSERT_EQ(board.size(), 1U);
+  EXPECT_EQ(board[0].color, was_red ? COLOR3B::BLUE : COLOR3B::RED);
+}
+
 }  // namespace
 }  // namespace corvanth

@@ -20,7 +20,8 @@ class YeZhanWangChengRankItemRender : public BaseRender<NightFightRankEntry> {
  public:
   static constexpr int kMedals = 3;
   static constexpr float kMedalScale = 0.7F;
-  static constexpr Vec2 kMedalOffset = {23, -10};  // From the place's label.
+  // From the left end of the place's label, past its digits.
+  static constexpr Vec2 kMedalOffset = {36, 0};
 
   const Sprite* Medal() const { return medal_.Get(); }
 
