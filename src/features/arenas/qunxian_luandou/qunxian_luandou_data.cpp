@@ -2,13 +2,15 @@
 
 #include <algorithm>
 
+#include "base/maths.h"
 #include "framework/time_ctrl.h"
 
 namespace corvanth {
 
 int QunXianLuanDouData::GetKillToSpecial(std::optional<int> side, std::optional<int> streak) {
   const int kept_streak = std::clamp(streak.value_or(0), 0, kMaxStreak);
-  return side.value_or(0) * kSideStride + kept_streak;
+  // A side from the network may be any number: the packed value stays within int.
+  return ClampToInt(int64_t{side.value_or(0)} * kSideStride + kept_streak);
 }
 
 int QunXianLuanDouData::GetSpecialToSide(std::optional<int> param) {
