@@ -44,7 +44,7 @@ TEST_F(SceneLogicTest, ATypeGetsItsFamilysBaseUnlessAFeatureRegistersMore) {
   EXPECT_TRUE(Makes<BaseFbLogic>(SceneType::CampGaojiDuobao));
   EXPECT_TRUE(Makes<CommonFbLogic>(SceneType::QingYuanFB));
   EXPECT_TRUE(Makes<KfOneVOneSceneLogic>(SceneType::Kf_OneVOne));
-  EXPECT_TRUE(Makes<CrossServerSceneLogic>(SceneType::YEZHANWANGCHENGFUBEN));
+  EXPECT_TRUE(Makes<CrossServerSceneLogic>(SceneType::KF_BOSS));
   EXPECT_TRUE(Makes<BaseSceneLogic>(SceneType{999}));
 
   struct MazeLogic : CommonFbLogic {};

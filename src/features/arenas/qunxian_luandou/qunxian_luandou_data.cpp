@@ -9,6 +9,7 @@ namespace corvanth {
 
 int QunXianLuanDouData::GetKillToSpecial(std::optional<int> side, std::optional<int> streak) {
   const int kept_streak = std::clamp(streak.value_or(0), 0, kMaxStreak);
+  // A side from the network may be any number: the packed value stays within int.
   return ClampToInt(int64_t{side.value_or(0)} * kSideStride + kept_streak);
 }
 

@@ -31,7 +31,7 @@ void AddAttrs(const std::vector<ZhulingSpirit>& slots, std::vector<ZhulingAttr>&
       if (attr.attr_value <= 0) continue;
       ZhulingAttr* total = FindBy(totals, &ZhulingAttr::attr_type, attr.attr_type);
       if (total) {
-        total->attr_value += attr.attr_value;
+        total->attr_value = ClampToInt(int64_t{total->attr_value} + attr.attr_value);
       } else {
         totals.push_back(attr);
       }

@@ -308,7 +308,7 @@ void DailyPetEquipPage::FlushCounts() {
 
 void DailyPetEquipPage::FlushRefillTime() {
   const int64_t next = Info(data_).next_auto_add_times_timestamp;
-  const int64_t left = next - TimeCtrl::GetServerSeconds();
+  const int64_t left = SaturatingSub(next, TimeCtrl::GetServerSeconds());
   if (left <= 0) {
     Text("lbl_addbytime").Set("");
     return;

@@ -1,0 +1,126 @@
+#include "features/arenas/night_fight/kuafu_ye_zhan_wang_cheng_ctrl.h"
+
+#include "features/arenas/night_fight/kf_ye_zhan_wang_cheng_scene_logic.h"
+#include "features/arenas/night_fight/kuafu_ye_zhan_wang_cheng_follow.h"
+#include "features/arenas/night_fight/kuafu_ye_zhan_wang_cheng_view.h"
+#include "features/arenas/night_fight/ye_zhan_wang_cheng_gift_view.h"
+#include "features/arenas/night_fight/ye_zhan_wang_cheng_reward_view.h"
+#include "features/hud/mainui_ctrl.h"
+#include "framework/constants/guide_module_name.h"
+#include "player/unlock/fun_open.h"
+#include "protocol/role_vo.h"
+#include "ui/windows/tour.h"
+#include "world/actors/main_role.h"
+#include "world/actors/role.h"
+#include "world/logic/scene_logic.h"
+#include "world/scene/scene.h"
+
+namespace corvanth {
+namespace {
+
+// Nothing but the fight's scene logic builds the panel, and only the HUD's tip opens the earned
+// rewards; the console's routes open them anywhere.
+constexpr std::string_view kFollowRoute = "kuafu_ye_zhan_wang_cheng_follow";
+constexpr std::string_view kGiftRoute = "ye_zhan_wang_cheng_gift";
+constexpr std::string_view kRewardRoute = "ye_zhan_wang_cheng_reward";
+
+}  // namespace
+
+KuafuYeZhanWangChengCtrl::KuafuYeZhanWangChengCtrl()
+    : view_(std::make_unique<KuafuYeZhanWangChengView>(data_)),
+      follow_(std::make_unique<KuafuYeZhanWangChengFollow>(data_)),
+      gift_view_(std::make_unique<YeZhanWangChengGiftView>(data_)),
+      reward_view_(std::make_unique<YeZhanWangChengRewardView>(data_)) {
+  RegisterProtocol(&KuafuYeZhanWangChengCtrl::OnSCNightFightRoleInfo);
+  RegisterProtocol(&KuafuYeZhanWangChengCtrl::OnSCNightFightRankInfo);
+  RegisterProtocol(&KuafuYeZhanWangChengCtrl::OnSCNightFightRedSideListInfo);
+  RegisterProtocol(&KuafuYeZhanWangChengCtrl::OnSCNightFightAllRoleScoreInfo);
+  RegisterProtocol(&KuafuYeZhanWangChengCtrl::OnSCNightFightReward);
+  RegisterProtocol<CSNightFightEnterReq>();
+  scope_ += SceneLogic::Register<KfYeZhanWangChengSceneLogic>(SceneType::YEZHANWANGCHENGFUBEN);
+  AddRoutes();
+}
+
+KuafuYeZhanWangChengCtrl::~KuafuYeZhanWangChengCtrl() = default;
+
+void KuafuYeZhanWangChengCtrl::AddRoutes() {
+  FunOpen& routes = FunOpen::Instance();
+  scope_ += routes.RegisterRoute(GuideModuleName::KuafuYeZhanWangCheng,
+                                 [this](std::optional<int>, const RouteParams&) { OpenView(); });
+  scope_ += routes.RegisterRoute(kFollowRoute, [this](std::optional<int>, const RouteParams&) {
+    OpenKuafuYeZhanWangChengFollow();
+  });
+  scope_ += routes.RegisterRoute(
+      kGiftRoute, [this](std::optional<int>, const RouteParams&) { OpenSeeGiftView(); });
+  scope_ += routes.RegisterRoute(
+      kRewardRoute, [this](std::optional<int>, const RouteParams&) { OpenRewardView(); });
+  scope_ += Tour::Add(*view_, [this] { OpenView(); });
+  scope_ += Tour::Add(*gift_view_, [this] { OpenSeeGiftView(); });
+  scope_ += Tour::Add(*reward_view_, [this] { OpenRewardView(); });
+  scope_ += Tour::Add(
+      "KuafuYeZhanWangChengFollow", [this] { OpenKuafuYeZhanWangChengFollow(); }, 0,
+      [this] { CloseKuafuYeZhanWangChengFollow(); });
+}
+
+void KuafuYeZhanWangChengCtrl::OpenView() { view_->Open(); }
+
+void KuafuYeZhanWangChengCtrl::SendNightFightEnterReq() { Send(CSNightFightEnterReq{}); }
+
+void KuafuYeZhanWangChengCtrl::OpenKuafuYeZhanWangChengFollow() {
+  if (MainuiMultiLayout* root = MainuiCtrl::GetRootLayout()) follow_->Init(*root);
+}
+
+void KuafuYeZhanWangChengCtrl::CloseKuafuYeZhanWangChengFollow() {
+  follow_->DestroyTaskView();
+  MainuiCtrl::InvateTip(MAINUI_TIP_TYPE::YEZHANWANGCHENG_TIP, 0);
+}
+
+void KuafuYeZhanWangChengCtrl::OpenSeeGiftView() { gift_view_->Open(); }
+
+void KuafuYeZhanWangChengCtrl::OpenRewardView() { reward_view_->Open(); }
+
+void KuafuYeZhanWangChengCtrl::OnSCNightFightRoleInfo(const SCNightFightRoleInfo& message) {
+  data_.SetNightFightRoleInfo(message.info);
+  follow_->FlushKuafuYeZhanWangChengFollowView();
+}
+
+void KuafuYeZhanWangChengCtrl::OnSCNightFightRankInfo(const SCNightFightRankInfo& message) {
+  data_.SetNightFightRankInfo(message);
+  follow_->FlushKuafuYeZhanWangChengFollowView();
+}
+
+void KuafuYeZhanWangChengCtrl::OnSCNightFightRedSideListInfo(
+    const SCNightFightRedSideListInfo& message) {
+  data_.SetNightFightRedSideListInfo(message);
+  UpdateAllNameBoards();
+}
+
+void KuafuYeZhanWangChengCtrl::OnSCNightFightAllRoleScoreInfo(
+    const SCNightFightAllRoleScoreInfo& message) {
+  data_.SetNightFightAllRoleScoreInfo(message);
+  UpdateAllNameBoards();
+}
+
+// The tip stays until the earned rewards are closed or the panel goes; an empty list shows it too.
+void KuafuYeZhanWangChengCtrl::OnSCNightFightReward(const SCNightFightReward& message) {
+  data_.SetNightFightReward(message);
+  MainuiCtrl::InvateTip(MAINUI_TIP_TYPE::YEZHANWANGCHENG_TIP, 1, [this] { OpenRewardView(); });
+}
+
+// The scene's logic looks a role's side up by the object id of its record, so each record takes
+// its role's current id first.
+void KuafuYeZhanWangChengCtrl::UpdateAllNameBoards() {
+  Scene* scene = Scene::TryInstance();
+  if (scene == nullptr) return;
+  if (scene->HasMainRole()) {
+    MainRole& main_role = scene->GetMainRole();
+    main_role.SetRoleVoValue(&RoleVo::obj_id, main_role.GetObjId());
+    main_role.UpdateNameBoard();
+  }
+  for (Role& role : scene->GetRoleList()) {
+    role.SetRoleVoValue(&RoleVo::obj_id, role.GetObjId());
+    role.UpdateNameBoard();
+  }
+}
+
+}  // namespace corvanth

@@ -1,0 +1,211 @@
+#include "features/arenas/night_fight/kuafu_ye_zhan_wang_cheng_follow.h"
+
+#include <cmath>
+#include <string>
+
+#include "base/timers.h"
+#include "engine/actions/actions.h"
+#include "engine/nodes/sprite.h"
+#include "features/arenas/night_fight/kuafu_ye_zhan_wang_cheng_ctrl.h"
+#include "features/arenas/night_fight/kuafu_ye_zhan_wang_cheng_data.h"
+#include "features/hud/hud.h"
+#include "features/hud/mainui_ctrl.h"
+#include "framework/constants/colors.h"
+#include "framework/resources/ui_folders.h"
+#include "framework/time_ctrl.h"
+#include "player/role/role_data.h"
+#include "ui/notices/ui_instance_mgr.h"
+#include "ui/render_unit.h"
+#include "ui/widgets/button.h"
+
+namespace corvanth {
+namespace {
+
+constexpr std::string_view kLayouts = "kuafu_yezhanwangcheng_ui_cfg";
+constexpr std::string_view kFollowRecord = "layout_follow";
+constexpr Size kArrowSize = {40, 40};
+constexpr int kStripZOrder = 999;
+constexpr int kMedalZOrder = 200;
+
+Color SideColor(int obj_id) {
+  const KuafuYeZhanWangChengCtrl* ctrl = KuafuYeZhanWangChengCtrl::TryInstance();
+  const bool red = ctrl != nullptr && ctrl->Data().GetIsRedByObjId(obj_id);
+  return red ? COLOR3B::RED : COLOR3B::BLUE;
+}
+
+}  // namespace
+
+// ---- A rank row -------------------------------------------------------------------------------
+
+void YeZhanWangChengRankItemRender::OnFlush() {
+  if (!HasData()) return;
+  const NightFightRankEntry& entry = GetData();
+  const Color color = SideColor(entry.obj_id);
+  Text("lbl_rank").Set(std::to_string(entry.rank_value), color);
+  Text("lbl_name").Set(RoleData::ParseCrossServerUserName(entry.user_name), color);
+  Text("lbl_time").Set(std::to_string(entry.score), color);
+  ShowMedal(entry.rank_value);
+}
+
+// The row keeps one medal, whose picture follows the place and which hides past the third.
+void YeZhanWangChengRankItemRender::ShowMedal(int rank_value) {
+  const bool medalled = rank_value >= 1 && rank_value <= kMedals;
+  if (!medalled) {
+    if (Sprite* medal = medal_.Get()) medal->SetVisible(false);
+    return;
+  }
+  const std::string picture = ResPath::GetMainui("img_rank" + std::to_string(rank_value));
+  if (Sprite* medal = medal_.Get()) {
+    medal->SetPicture(picture);
+    medal->SetVisible(true);
+    return;
+  }
+  const Node& place = GetNode("lbl_rank");
+  Sprite& medal = Add<Sprite>(picture);
+  medal.SetName("img_medal");
+  medal.SetScale(kMedalScale);
+  medal.SetZOrder(kMedalZOrder);
+  const float left = place.Position().x - place.ContentSize().width * place.Anchor().x;
+  const float middle = place.Position().y + place.ContentSize().height * (0.5F - place.Anchor().y);
+  medal.SetPosition({left + kMedalOffset.x, middle + kMedalOffset.y});
+  medal_ = medal;
+}
+
+KuafuYeZhanWangChengFollowPart::KuafuYeZhanWangChengFollowPart()
+    : MainuiMultiLayout({KuafuYeZhanWangChengFollow::Width, KuafuYeZhanWangChengFollow::Height}) {}
+
+// ---- The panel --------------------------------------------------------------------------------
+
+KuafuYeZhanWangChengFollow::~KuafuYeZhanWangChengFollow() { DestroyTaskView(); }
+
+void KuafuYeZhanWangChengFollow::Init(MainuiMultiLayout& root) {
+  if (IsBuilt()) return;
+  part_ = Hud::AddPart<KuafuYeZhanWangChengFollowPart>({.slot = HudSlot::kSceneFollow});
+  MainuiMultiLayout* placed = MainuiCtrl::GetPart<KuafuYeZhanWangChengFollowPart>();
+  // Before the HUD is up the panel stands on the root it was given, where the slot would put it.
+  const float height = HandleRenderUnit().GetHeight();
+  MainuiMultiLayout& panel = placed != nullptr
+                                 ? *placed
+                                 : MainuiMultiLayout::CreateMultiLayout(
+                                       {0, height - kFromTop}, {0, 1}, {Width, Height}, root);
+  panel.SetName("KuafuYeZhanWangChengFollow");
+  panel_ = panel;
+
+  auto show = std::make_unique<PushButton>();
+  show->SetName("btn_yzwc_show");
+  show->SetPicture(ResPath::GetMainui("kf_btn_right"));
+  show->SetContentSize(kArrowSize);
+  show->SetAnchor({0, 1});
+  show->SetPosition({0, root.ContentSize().height - kShowButtonFromTop});
+  show->SetOnClick([this] { OnClickShow(); });
+  show->SetVisible(false);
+  show_button_ = root.AddChild(std::move(show));
+
+  BuildPage(panel);
+  BuildStrip(panel);
+  FlushKuafuYeZhanWangChengFollowView();
+}
+
+// A thin strip along the top, above everything, holds the hide button beyond the right edge.
+void KuafuYeZhanWangChengFollow::BuildStrip(MainuiMultiLayout& panel) {
+  Node& strip = panel.TextureLayout().Add<Node>();
+  strip.SetName("layout_yzwc_strip");
+  strip.SetContentSize({Width, kStripHeight});
+  strip.SetAnchor({0, 1});
+  strip.SetPosition({0, Height});
+  strip.SetZOrder(kStripZOrder);
+  PushButton& hide = strip.Add<PushButton>();
+  hide.SetName("btn_yzwc_hide");
+  hide.SetPicture(ResPath::GetMainui("kf_btn_left"));
+  hide.SetContentSize(kArrowSize);
+  hide.SetAnchor({0.5F, 1});
+  hide.SetPosition({kHideButtonX, kStripHeight});
+  hide.SetOnClick([this] { OnClickHide(); });
+}
+
+void KuafuYeZhanWangChengFollow::BuildPage(MainuiMultiLayout& panel) {
+  LayoutPanel& page = panel.TextureLayout().Add<LayoutPanel>(kLayouts, kFollowRecord);
+  page.SetAnchor({0, 0});
+  page.SetPosition({0, 0});
+  page_ = page;
+  rank_list_ = page.Place<ListView<YeZhanWangChengRankItemRender>>("ph_list");
+  page.OnClick("btn_gift_see", [] {
+    if (KuafuYeZhanWangChengCtrl* ctrl = KuafuYeZhanWangChengCtrl::TryInstance()) {
+      ctrl->OpenSeeGiftView();
+    }
+  });
+}
+
+void KuafuYeZhanWangChengFollow::DestroyTaskView() {
+  if (!IsBuilt()) return;
+  rank_list_ = {};
+  page_ = {};
+  hide_step_.Reset();
+  if (PushButton* show = show_button_.Get()) show->RemoveFromParent();
+  show_button_ = {};
+  const bool in_slot = MainuiCtrl::GetPart<KuafuYeZhanWangChengFollowPart>() != nullptr;
+  part_.Reset();
+  if (MainuiMultiLayout* panel = panel_.Get(); panel != nullptr && !in_slot) {
+    panel->RemoveFromParent();
+  }
+  panel_ = {};
+}
+
+// The layers slide away; the panel hides and its button shows once they are gone.
+void KuafuYeZhanWangChengFollow::OnClickHide() {
+  MainuiMultiLayout* panel = panel_.Get();
+  if (panel == nullptr) return;
+  for (Node* layer : {&panel->TextureLayout(), &panel->TextLayout(), &panel->EffectLayout()}) {
+    layer->StopAllActions();
+    layer->RunAction(actions::MoveTo(kSlideSeconds, {-Width, layer->Position().y}));
+  }
+  hide_step_ = GlobalTimerQuest::AddDelayTimer(
+      [this] {
+        if (PushButton* show = show_button_.Get()) show->SetVisible(true);
+        if (MainuiMultiLayout* shown = panel_.Get()) shown->SetVisible(false);
+      },
+      kSlideSeconds);
+}
+
+void KuafuYeZhanWangChengFollow::OnClickShow() {
+  MainuiMultiLayout* panel = panel_.Get();
+  if (panel == nullptr) return;
+  hide_step_.Reset();
+  if (PushButton* show = show_button_.Get()) show->SetVisible(false);
+  panel->SetVisible(true);
+  for (Node* layer : {&panel->TextureLayout(), &panel->TextLayout(), &panel->EffectLayout()}) {
+    layer->StopAllActions();
+    layer->RunAction(actions::MoveTo(kSlideSeconds, {0, layer->Position().y}));
+  }
+}
+
+bool KuafuYeZhanWangChengFollow::GetVisible() const {
+  const MainuiMultiLayout* panel = panel_.Get();
+  return panel != nullptr && panel->IsVisible();
+}
+
+// Only the server's messages redraw the panel; its seconds do not tick by themselves.
+void KuafuYeZhanWangChengFollow::FlushKuafuYeZhanWangChengFollowView() {
+  LayoutPanel* page = page_.Get();
+  if (page == nullptr) return;
+  const NightFightRoleInfo& info = data_.GetNightFightRoleInfo();
+  page->Image("img_turn").SetPicture(ResPath::GetScene("img_" + std::to_string(info.turn)));
+  page->Text("label_jifen").Set(std::to_string(info.score));
+  page->Text("label_rank_value").Set(std::to_string(int64_t{info.rank} + 1));
+  FlushCountDown(*page, info);
+  if (ListView<YeZhanWangChengRankItemRender>* list = rank_list_.Get()) {
+    list->SetDataList(data_.GetNightFightRankInfo().rank_info_list);
+  }
+}
+
+// A dealing time already past reads 0 and starts no count-down.
+void KuafuYeZhanWangChengFollow::FlushCountDown(LayoutPanel& page, const NightFightRoleInfo& info) {
+  const double left =
+      std::max(0.0, static_cast<double>(info.next_redistribute_time) - TimeCtrl::GetServerTime());
+  if (left > 0 && left <= kCountDownSeconds && info.turn < kLastTurn) {
+    UiInstanceMgr::Instance().ShowSceneNormalCountDown(left, SCENE_NOR_CD_TYPE::YEZHANWANGCHENG);
+  }
+  page.Text("label_next_time").Set(std::to_string(static_cast<int64_t>(std::floor(left))));
+}
+
+}  // namespace corvanth

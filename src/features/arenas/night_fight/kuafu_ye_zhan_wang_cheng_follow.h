@@ -1,0 +1,96 @@
+#pragma once
+
+#include "base/handle.h"
+#include "base/token.h"
+#include "features/hud/mainui_multi_layout.h"
+#include "protocol/night_fight.h"
+#include "ui/layout/xui.h"
+#include "ui/lists/base_render.h"
+#include "ui/lists/list_view.h"
+
+namespace corvanth {
+
+class KuafuYeZhanWangChengData;
+class PushButton;
+class Sprite;
+
+// A row of the fight's ranking: place, name and score in the colour of the role's side, with a
+// medal for the first three. Rows are not chosen.
+class YeZhanWangChengRankItemRender : public BaseRender<NightFightRankEntry> {
+ public:
+  static constexpr int kMedals = 3;
+  static constexpr float kMedalScale = 0.7F;
+  // From the left end of the place's label, past its digits.
+  static constexpr Vec2 kMedalOffset = {36, 0};
+
+  const Sprite* Medal() const { return medal_.Get(); }
+
+ protected:
+  void OnFlush() override;
+  Node* CreateSelectEffect() override { return nullptr; }
+
+ private:
+  void ShowMedal(int rank_value);
+
+  Handle<Sprite> medal_;
+};
+
+// The follow panel's node, in the HUD's place for a scene's own panel.
+class KuafuYeZhanWangChengFollowPart : public MainuiMultiLayout {
+ public:
+  KuafuYeZhanWangChengFollowPart();
+};
+
+// The panel at the left of the HUD in the night fight: the turn, the player's score and place, the
+// seconds to the next dealing of sides and the ranking. It slides out of sight, leaving a button
+// at the screen's edge that brings it back. It exists from entering the fight to leaving it; while
+// it does not, its redraws do nothing.
+class KuafuYeZhanWangChengFollow {
+ public:
+  static constexpr float Width = 247;
+  static constexpr float Height = 297;
+  static constexpr float kFromTop = 255;
+  static constexpr float kShowButtonFromTop = 225;
+  static constexpr float kStripHeight = 5;
+  static constexpr float kHideButtonX = 270;
+  static constexpr double kSlideSeconds = 0.3;
+  // The scene's count-down to the next dealing shows from this many seconds before it.
+  static constexpr double kCountDownSeconds = 31;
+  // From this turn on the sides are dealt no more.
+  static constexpr int kLastTurn = 6;
+
+  explicit KuafuYeZhanWangChengFollow(const KuafuYeZhanWangChengData& data) : data_(data) {}
+  ~KuafuYeZhanWangChengFollow();
+  KuafuYeZhanWangChengFollow(const KuafuYeZhanWangChengFollow&) = delete;
+  KuafuYeZhanWangChengFollow& operator=(const KuafuYeZhanWangChengFollow&) = delete;
+
+  // Does nothing while the panel is built.
+  void Init(MainuiMultiLayout& root);
+  void DestroyTaskView();
+  bool IsBuilt() const { return static_cast<bool>(panel_); }
+  void FlushKuafuYeZhanWangChengFollowView();
+
+  void OnClickHide();
+  void OnClickShow();
+  bool GetVisible() const;
+
+  MainuiMultiLayout* Panel() const { return panel_.Get(); }
+  LayoutPanel* Page() const { return page_.Get(); }
+  PushButton* ShowButton() const { return show_button_.Get(); }
+  ListView<YeZhanWangChengRankItemRender>* RankList() const { return rank_list_.Get(); }
+
+ private:
+  void BuildStrip(MainuiMultiLayout& panel);
+  void BuildPage(MainuiMultiLayout& panel);
+  static void FlushCountDown(LayoutPanel& page, const NightFightRoleInfo& info);
+
+  const KuafuYeZhanWangChengData& data_;
+  Handle<MainuiMultiLayout> panel_;
+  Handle<LayoutPanel> page_;
+  Handle<PushButton> show_button_;
+  Handle<ListView<YeZhanWangChengRankItemRender>> rank_list_;
+  Token part_;
+  Token hide_step_;
+};
+
+}  // namespace corvanth
