@@ -37,6 +37,10 @@ constexpr CrossServerFamily::Member kMembers[] = {
                .chosen = Rules::ChosenTarget::kRolesOnly,
                .role_ticks = Rules::RoleTicks::kMonsterMode},
      .make = &Make<KfOneVOneSceneLogic>},
+    {.type = SceneType::Kf_shuijing,
+     .rules = {.enemies = Rules::Enemies::kEverybody,
+               .kept = Rules::KeptTarget::kLiveEnemyRoles,
+               .chosen = Rules::ChosenTarget::kRoleFirst}},
 };
 
 bool IsLiveEnemy(const SceneObj& target) {
