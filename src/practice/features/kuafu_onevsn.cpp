@@ -33,7 +33,7 @@ constexpr const char* kRivals[] = {"Valerian_s1503", "Seraphine_s1512", "Ironbro
 constexpr int kVersusByRound[] = {1, 1, 2, 3, 4, 8, 16, 32};
 
 // The player's contest, for as long as the connection lasts.
-struct Entry {
+struct GauntletEntry {
   SCCross1vNInfo info;
   int best = 0;
   bool best_known = false;
@@ -77,7 +77,7 @@ class KuafuOneVsN : public Feature {
     if (!open && was_open_) round_ = 0;
     was_open_ = open;
     for (Player* player : server_.Players()) {
-      Entry& entry = EntryOf(*player);
+      GauntletEntry& entry = EntryOf(*player);
       if (entry.fight_at <= 0 || server_.Now() < entry.fight_at) continue;
       entry.fight_at = 0;
       if (World::PlaceOf(*player).SceneId() == kWaitingScene) {
@@ -87,10 +87,10 @@ class KuafuOneVsN : public Feature {
   }
 
  private:
-  static Entry& EntryOf(Player& player) { return player.Temporary<Entry>(); }
+  static GauntletEntry& EntryOf(Player& player) { return player.Temporary<GauntletEntry>(); }
 
   int BestOf(Player& player) {
-    Entry& entry = EntryOf(player);
+    GauntletEntry& entry = EntryOf(player);
     if (!entry.best_known) {
       entry.best = player.role.is_veteran ? kVeteranBest : 0;
       entry.best_known = true;
@@ -109,7 +109,7 @@ class KuafuOneVsN : public Feature {
 
   // Only during the stand-by, once, and while there is room.
   void SignUp(Player& player) {
-    Entry& entry = EntryOf(player);
+    GauntletEntry& entry = EntryOf(player);
     if (Use<Activities>().Status(ACTIVITY_TYPE::KF_ONE_VS_N) != ACTIVITY_STATUS::STANDY) {
       return player.Refuse("Sign-ups are taken during the stand-by only.");
     }
@@ -128,7 +128,7 @@ class KuafuOneVsN : public Feature {
         kVersusByRound[std::min<size_t>(static_cast<size_t>(round_ - 1), std::size(kRivals) - 1)];
     const char* rival = kRivals[static_cast<size_t>(round_ - 1) % std::size(kRivals)];
     for (Player* player : server_.Players()) {
-      Entry& entry = EntryOf(*player);
+      GauntletEntry& entry = EntryOf(*player);
       if (entry.info.has_sign_up != 1) continue;
       entry.info.cur_round_has_match = 1;
       if (round_ > 1) ++entry.info.continue_win_times;

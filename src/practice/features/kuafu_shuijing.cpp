@@ -53,7 +53,7 @@ constexpr Rival kRivals[] = {{"Valerian_s1503", 620},  {"Seraphine_s1512", 540},
 bool IsCavern(int scene_id) { return scene_id == kLowerScene || scene_id == kUpperScene; }
 
 // The player's gathering, for as long as the connection lasts.
-struct Gathering {
+struct CavernGathering {
   SCCrossShuijingSelfActivityInfo info;
   SCCrossShuijingInfo bonus;
   bool inside = false;
@@ -94,10 +94,12 @@ class KuafuShuiJing : public Feature {
   }
 
  private:
-  static Gathering& GatheringOf(Player& player) { return player.Temporary<Gathering>(); }
+  static CavernGathering& GatheringOf(Player& player) {
+    return player.Temporary<CavernGathering>();
+  }
 
   void Operate(Player& player, const CSCrossShuijingOperate& request) {
-    Gathering& gathering = GatheringOf(player);
+    CavernGathering& gathering = GatheringOf(player);
     SCCrossShuijingInfo& bonus = gathering.bonus;
     switch (request.opreate_type) {
       case CROSS_SHUIJING_OPERATETYPE::CROSS_SHUIJING_OPERATETYPE_INFO:
@@ -120,7 +122,7 @@ class KuafuShuiJing : public Feature {
   }
 
   void OnArrived(Player& player) {
-    Gathering& gathering = GatheringOf(player);
+    CavernGathering& gathering = GatheringOf(player);
     const int scene_id = World::PlaceOf(player).SceneId();
     gathering.inside = IsCavern(scene_id);
     if (!gathering.inside) return;
@@ -129,7 +131,7 @@ class KuafuShuiJing : public Feature {
   }
 
   void OnGathered(Player& player, int gather_id) {
-    Gathering& gathering = GatheringOf(player);
+    CavernGathering& gathering = GatheringOf(player);
     if (!gathering.inside) return;
     const std::vector<GatherRow>& rows = Table<CrystalTable>().gather;
     const auto row = std::find_if(rows.begin(), rows.end(), [gather_id](const GatherRow& r) {
