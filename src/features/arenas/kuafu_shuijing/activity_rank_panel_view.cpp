@@ -54,7 +54,6 @@ ActivityRankPanelView::ActivityRankPanelView(const KuafuShuiJingData& data)
                    .title = Lang("ShuiJing", "RankTitle"),
                    .config_tab = {{"kuafu_shuijing_ui_cfg", "layout_rank_panel"}},
                    .texture_path_list = {"res/xui/answer.png"},
-                   .close_mode = CloseMode::CloseVisible,
                    .is_async_load = false}),
       data_(data) {}
 

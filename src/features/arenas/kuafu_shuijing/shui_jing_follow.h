@@ -20,8 +20,9 @@ class ShuiJingFollowPart : public MainuiMultiLayout {
 };
 
 // The panel at the left of the HUD in the crystal layers: a title strip over bound gold, gathers
-// left, rank, score and stones. It slides out of sight, leaving a button at the screen's edge that brings it back,
-// and its rank text opens the score rank window. While it is not built, its refresh does nothing.
+// left, rank, score and stones. It slides out of sight, leaving a button at the screen's edge that
+// brings it back, and its rank text opens the score rank window. While it is not built, its
+// refresh does nothing.
 class ShuiJingFollow {
  public:
   static constexpr float Width = 247;
