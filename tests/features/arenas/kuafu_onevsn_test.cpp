@@ -305,19 +305,19 @@ TEST_F(KuafuOneVsNTest, TheRankTabAsksNobodyAndDrawsADeliveredListInOrder) {
                               .user_name = "Third",
                               .flexible_ll = 1}});
   Step(2);
-  EXPECT_EQ(TextOf("KuafuOneVsNView/lbl_name_1"), "First");
-  EXPECT_EQ(TextOf("KuafuOneVsNView/lbl_server_1"), Lang("Common", "WaiYu") + "_s12");
-  EXPECT_EQ(TextOf("KuafuOneVsNView/lbl_record_1"), "1 V 32");
-  EXPECT_EQ(TextOf("KuafuOneVsNView/lbl_server_2"), "Willowmere");
-  EXPECT_EQ(TextOf("KuafuOneVsNView/lbl_record_2"), "1 V 2");
-  EXPECT_EQ(TextOf("KuafuOneVsNView/lbl_record_3"), "1 V 1");
-  EXPECT_TRUE(IsShown("KuafuOneVsNView/img_medal_3"));
-  EXPECT_FALSE(IsShown("KuafuOneVsNView/layout_rank_row_4"));
+  EXPECT_EQ(TextOf("KuafuOneVsNView/img9_line_bg1/lbl_name"), "First");
+  EXPECT_EQ(TextOf("KuafuOneVsNView/img9_line_bg1/lbl_server"), Lang("Common", "WaiYu") + "_s12");
+  EXPECT_EQ(TextOf("KuafuOneVsNView/img9_line_bg1/lbl_record"), "1 V 32");
+  EXPECT_EQ(TextOf("KuafuOneVsNView/img9_line_bg2/lbl_server"), "Willowmere");
+  EXPECT_EQ(TextOf("KuafuOneVsNView/img9_line_bg2/lbl_record"), "1 V 2");
+  EXPECT_EQ(TextOf("KuafuOneVsNView/img9_line_bg3/lbl_record"), "1 V 1");
+  EXPECT_TRUE(IsShown("KuafuOneVsNView/img9_line_bg3/img_medal"));
+  EXPECT_FALSE(IsShown("KuafuOneVsNView/img9_line_bg4"));
   // A server that is not listed shows the row's own text, not the last holder's.
   Ctrl().SetRankCallBack(0, {{.rank_value = 1, .plat_type = plat, .server_id = 99}});
   Step(2);
-  EXPECT_EQ(TextOf("KuafuOneVsNView/lbl_server_1"), "--");
-  EXPECT_FALSE(IsShown("KuafuOneVsNView/layout_rank_row_2"));
+  EXPECT_EQ(TextOf("KuafuOneVsNView/img9_line_bg1/lbl_server"), "--");
+  EXPECT_FALSE(IsShown("KuafuOneVsNView/img9_line_bg2"));
 }
 
 // ---- Rewards ------------------------------------------------------------------------------------

@@ -26,6 +26,7 @@ namespace {
 
 constexpr int kHundred = 100;
 constexpr float kRoleScale = 1.5F;
+constexpr int kMedalRows = 3;
 
 bool IsStandBy() {
   const std::optional<ActivityStatus> status =
@@ -245,10 +246,44 @@ void KuafuOneVsNMatchPage::CloseCallBack() {
 
 // ---- Rank ----------------------------------------------------------------------------------
 
+OneVsNRankItem::OneVsNRankItem(Node& background, const LayoutRef& row, int rank)
+    : background_(background), rank_(rank) {
+  LayoutPanel& panel = background.Add<LayoutPanel>(row);
+  panel.SetAnchor({0, 0});
+  panel.SetPosition({0, 0});
+  row_ = panel;
+  server_template_ = panel.Text("lbl_server").Text();
+  const bool medalled = rank <= kMedalRows;
+  panel.Show("img_medal", medalled);
+  if (medalled)
+    panel.Image("img_medal").SetPicture(ResPath::GetRankResPath(Format("rank_%d", rank)));
+}
+
+void OneVsNRankItem::SetData(const Cross1vNRankEntry* entry) {
+  if (Node* background = background_.Get()) background->SetVisible(entry != nullptr);
+  LayoutPanel* row = row_.Get();
+  if (entry == nullptr || row == nullptr) return;
+  row->Text("lbl_rank").Set(Format("%d", rank_));
+  std::string server = server_template_;
+  if (entry->plat_type == RoleData::Vo().plat_type) {
+    for (const ServerListEntry& listed : GLOBAL_CONFIG().server_info.server_list) {
+      if (listed.id == entry->server_id) server = StripServerName(listed.name);
+    }
+  } else {
+    server = Lang("Common", "WaiYu") + "_s" + Format("%d", entry->server_id);
+  }
+  row->Text("lbl_server").Set(server);
+  row->Text("lbl_name").Set(entry->user_name);
+  row->Text("lbl_record")
+      .Set("1 V " + Format("%d", KuafuOneVsNData::RoundVersus(entry->rank_value)));
+  row->Text("lbl_power").Set(Format("%d", entry->flexible_ll));
+}
+
 void KuafuOneVsNRankPage::LoadCallBack() {
+  const LayoutRef row = Template("layout_rank_mvp");
+  rows_.reserve(kRows);
   for (int rank = 1; rank <= kRows; ++rank) {
-    server_templates_[static_cast<size_t>(rank - 1)] = Text(Format("lbl_server_%d", rank)).Text();
-    Show(Format("img_medal_%d", rank), false);
+    rows_.emplace_back(GetNode(Format("img9_line_bg%d", rank)), row, rank);
   }
   RoleDisplay& role = Place<RoleDisplay>("ph_last_overlord");
   role.SetScale(kRoleScale);
@@ -263,32 +298,9 @@ void KuafuOneVsNRankPage::ShowIndexCallBack() {}
 void KuafuOneVsNRankPage::OnFlush(const FlushRequests& requests) {
   if (!requests.Has(kFlushRows)) return;
   const std::vector<Cross1vNRankEntry> list = data_.GetRankData();
-  for (int rank = 1; rank <= kRows; ++rank) {
-    const auto at = static_cast<size_t>(rank - 1);
-    DrawRow(rank, at < list.size() ? &list[at] : nullptr);
+  for (size_t at = 0; at < rows_.size(); ++at) {
+    rows_[at].SetData(at < list.size() ? &list[at] : nullptr);
   }
-}
-
-void KuafuOneVsNRankPage::DrawRow(int rank, const Cross1vNRankEntry* entry) {
-  const std::string row = Format("layout_rank_row_%d", rank);
-  Show(row, entry != nullptr);
-  if (entry == nullptr) return;
-  const auto name_of = [rank](std::string_view what) { return Format("%s_%d", what, rank); };
-  Text(name_of("lbl_rank")).Set(Format("%d", rank));
-  std::string server = server_templates_[static_cast<size_t>(rank - 1)];
-  if (entry->plat_type == RoleData::Vo().plat_type) {
-    for (const ServerListEntry& listed : GLOBAL_CONFIG().server_info.server_list) {
-      if (listed.id == entry->server_id) server = StripServerName(listed.name);
-    }
-  } else {
-    server = Lang("Common", "WaiYu") + "_s" + Format("%d", entry->server_id);
-  }
-  Text(name_of("lbl_server")).Set(server);
-  Text(name_of("lbl_name")).Set(entry->user_name);
-  Text(name_of("lbl_record"))
-      .Set("1 V " + Format("%d", KuafuOneVsNData::RoundVersus(entry->rank_value)));
-  Text(name_of("lbl_power")).Set(Format("%d", entry->flexible_ll));
-  Show(name_of("img_medal"), rank <= 3);
 }
 
 }  // namespace corvanth

@@ -3,10 +3,12 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "base/handle.h"
 #include "base/token.h"
 #include "features/arenas/kuafu_onevsn/kuafu_onevsn_data.h"
+#include "ui/layout/xui.h"
 #include "ui/lists/base_render.h"
 #include "ui/lists/list_view.h"
 #include "ui/windows/tab_page.h"
@@ -76,6 +78,22 @@ class KuafuOneVsNMatchPage : public TabPage {
   Token fight_count_down_;
 };
 
+// A row of the top ten on its row background: rank, server, name, record, power, and the medal of
+// the first three. Until an entry comes it shows its template's texts.
+class OneVsNRankItem {
+ public:
+  OneVsNRankItem(Node& background, const LayoutRef& row, int rank);
+
+  // Null hides the row.
+  void SetData(const Cross1vNRankEntry* entry);
+
+ private:
+  Handle<Node> background_;
+  Handle<LayoutPanel> row_;
+  int rank_;
+  std::string server_template_;
+};
+
 // The top ten, once something delivers the list; until then the rows keep their template.
 class KuafuOneVsNRankPage : public TabPage {
  public:
@@ -88,10 +106,8 @@ class KuafuOneVsNRankPage : public TabPage {
   void LoadCallBack() override;
   void ShowIndexCallBack() override;
   void OnFlush(const FlushRequests& requests) override;
-  void DrawRow(int rank, const Cross1vNRankEntry* entry);
-
   const KuafuOneVsNData& data_;
-  std::array<std::string, kRows> server_templates_;
+  std::vector<OneVsNRankItem> rows_;
   Handle<RoleDisplay> role_;
 };
 
