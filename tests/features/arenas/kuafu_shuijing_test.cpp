@@ -220,7 +220,10 @@ TEST_F(KuafuShuiJingTest, RankRowsShowPicturesToFiveAndAnEmptyRankReturnsToItsTe
 TEST_F(KuafuShuiJingTest, OpeningTheBuyWindowOnlyAsksAndEachButtonSendsItsOwnOperation) {
   EXPECT_NE(CROSS_SHUIJING_OPERATETYPE_BUY_BUFF, CROSS_SHUIJING_OPERATETYPE_INFO);
   EnterScene();
-  Ctrl().OpenBuyView();
+  // The activity list's entry opens it.
+  const auto* entry = ActivitySeams::Instance().entry_windows.Find(ACTIVITY_TYPE::KF_SHUIJING);
+  ASSERT_NE(entry, nullptr);
+  (*entry)();
   Step(2);
   const std::vector<CSCrossShuijingOperate> opened = Sent().All<CSCrossShuijingOperate>();
   ASSERT_EQ(opened.size(), 1U);

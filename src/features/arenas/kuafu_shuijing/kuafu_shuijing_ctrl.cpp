@@ -6,7 +6,9 @@
 #include "features/arenas/kuafu_shuijing/shui_jing_follow.h"
 #include "features/hud/mainui_ctrl.h"
 #include "framework/constants/guide_module_name.h"
+#include "player/activity/activity_seams.h"
 #include "player/unlock/fun_open.h"
+#include "protocol/activity_type.h"
 #include "ui/notices/ui_instance_mgr.h"
 #include "ui/windows/tour.h"
 #include "world/logic/scene_logic.h"
@@ -50,6 +52,9 @@ void KuafuShuiJingCtrl::RegisterWindows() {
   scope_ += routes.RegisterRoute(kRankRoute, [this](std::optional<int>, const RouteParams&) {
     rank_view_->SetRankData(data_.GetRankRewardInfo());
   });
+  // The activity list's crystal entry, once the role has the level and the activity runs.
+  scope_ += ActivitySeams::Instance().entry_windows.Register(ACTIVITY_TYPE::KF_SHUIJING,
+                                                             [this] { OpenBuyView(); });
   scope_ += Tour::Add(*entrance_view_, [this] { OpenEntranceView(); });
   scope_ += Tour::Add(*buy_view_, [this] { OpenBuyView(); });
   scope_ += Tour::Add(*rank_view_, [this] { rank_view_->SetRankData(data_.GetRankRewardInfo()); });
