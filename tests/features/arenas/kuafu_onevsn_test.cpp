@@ -348,8 +348,11 @@ TEST_F(KuafuOneVsNTest, TheAwardWindowOpensGiftsIntoTheirItemsAndCrownsTheChampi
   ASSERT_FALSE(shown.empty());
   EXPECT_EQ(shown.front().item_id, 48010);
   EXPECT_EQ(ShownRewards({{.item_id = 26320, .num = 3}}).front().num, 3);
+  const Node* shared = FindNode("KuafuAwardView/label_rank_order");
   Ctrl().AwardView().ChangeToIndex(KFONEVSN_AWARD_TAB_TYPE::NV1);
   Step(2);
+  // The two tabs draw on the same widgets.
+  EXPECT_EQ(FindNode("KuafuAwardView/label_rank_order"), shared);
   EXPECT_EQ(TextOf("KuafuAwardView/label_rank_order"), Lang("KuafuOneVsN", "OneVs32Reward"));
   EXPECT_TRUE(Shows("1 VS 16"));
   EXPECT_TRUE(Shows("1 VS 2"));

@@ -99,48 +99,6 @@ void FinalListRender::OnFlush() {
   Text("lbl_final").Set(VersusText(GetData().max1vN));
 }
 
-void KuafuAwardListPage::LoadCallBack() {
-  list_ = Place<ListView<AwardListRender>>("ph_award_list");
-  champion_.Create(*this, "ph_champion_");
-  TitleBoard& title = Place<TitleBoard>("ph_title");
-  const int first_title = kChampionTitle;
-  title.SetTitles({&first_title, 1});
-  title_ = title;
-}
-
-void KuafuAwardListPage::ShowChampion(const std::vector<ItemDataWrapper>& rewards) {
-  const std::vector<ItemDataWrapper> shown = ShownRewards(rewards);
-  champion_.Show(shown);
-  if (TitleBoard* title = title_.Get()) {
-    const int title_id = TitleOf(shown);
-    title->SetTitles({&title_id, 1});
-  }
-}
-
-void KuafuAwardListPage::OnFlush(const FlushRequests&) {
-  std::vector<OneVsNAwardEntry> entries;
-  if (by_rank_) {
-    const std::vector<Cross1vNRankRewardRow>& rows = data_.GetRankRewardCfg();
-    ShowChampion(rows.empty() ? std::vector<ItemDataWrapper>{} : rows.front().reward_item);
-    Text("label_rank_order").Set(Lang("KuafuOneVsN", "FirstReward"));
-    entries = RankBracketEntries(rows);
-  } else {
-    const std::vector<Cross1vNRewardRow>& rows = data_.Get1VNRewardCfg();
-    ShowChampion(rows.empty() ? std::vector<ItemDataWrapper>{}
-                              : std::vector<ItemDataWrapper>{rows.front().reward_1vn});
-    Text("label_rank_order").Set(Lang("KuafuOneVsN", "OneVs32Reward"));
-    for (size_t k = 1; k < rows.size(); ++k) {
-      entries.push_back({.kind = OneVsNAwardEntry::Kind::kOneVersusN,
-                         .rewards = {rows[k].reward_1vn},
-                         .max1vN = rows[k].max1vN});
-    }
-  }
-  if (ListView<AwardListRender>* list = list_.Get()) {
-    list->SetDataList(std::move(entries));
-    list->JumpToTop();
-  }
-}
-
 void KuafuAwardFinalPage::LoadCallBack() {
   ListView<FinalListRender>& list = Place<ListView<FinalListRender>>("ph_final_list");
   list.SetDataList(data_.Get1VNRewardCfg());
@@ -150,22 +108,72 @@ void KuafuAwardFinalPage::LoadCallBack() {
 KuafuAwardView::KuafuAwardView(const KuafuOneVsNData& data)
     : TabbedView({.name = "KuafuAwardView",
                   .title = Lang("KuafuOneVsN", "AwardTitle"),
+                  .config_tab = {{std::string(kLayouts),
+                                  "layout_award_list",
+                                  {KFONEVSN_AWARD_TAB_TYPE::RANK, KFONEVSN_AWARD_TAB_TYPE::NV1}}},
                   .def_index = KFONEVSN_AWARD_TAB_TYPE::RANK,
                   .is_modal = true,
                   .is_async_load = false},
-                 {{.index = KFONEVSN_AWARD_TAB_TYPE::RANK,
-                   .label = TabName(0),
-                   .page = PageOf<KuafuAwardListPage>(std::cref(data), true),
-                   .config_tab = {{std::string(kLayouts), "layout_award_list"}}},
-                  {.index = KFONEVSN_AWARD_TAB_TYPE::NV1,
-                   .label = TabName(1),
-                   .page = PageOf<KuafuAwardListPage>(std::cref(data), false),
-                   .config_tab = {{std::string(kLayouts), "layout_award_list"}}},
+                 {{.index = KFONEVSN_AWARD_TAB_TYPE::RANK, .label = TabName(0)},
+                  {.index = KFONEVSN_AWARD_TAB_TYPE::NV1, .label = TabName(1)},
                   {.index = KFONEVSN_AWARD_TAB_TYPE::FINAL,
                    .label = TabName(2),
                    .page = PageOf<KuafuAwardFinalPage>(std::cref(data)),
-                   .config_tab = {{std::string(kLayouts), "layout_final_award"}}}}) {}
+                   .config_tab = {{std::string(kLayouts), "layout_final_award"}}}}),
+      data_(data) {}
+
+// Whichever of the two tabs loads first builds what both show.
+void KuafuAwardView::LoadCallBack(int index, int) {
+  if (index == KFONEVSN_AWARD_TAB_TYPE::FINAL || list_) return;
+  list_ = Place<ListView<AwardListRender>>("ph_award_list");
+  champion_.Create(*this, "ph_champion_");
+  TitleBoard& title = Place<TitleBoard>("ph_title");
+  const int first_title = kChampionTitle;
+  title.SetTitles({&first_title, 1});
+  title_ = title;
+}
 
 void KuafuAwardView::OpenCallBack() { AudioManager::Instance().PlayOpenCloseUiEffect(); }
+
+void KuafuAwardView::ShowChampion(const std::vector<ItemDataWrapper>& rewards) {
+  const std::vector<ItemDataWrapper> shown = ShownRewards(rewards);
+  champion_.Show(shown);
+  if (TitleBoard* title = title_.Get()) {
+    const int title_id = TitleOf(shown);
+    title->SetTitles({&title_id, 1});
+  }
+}
+
+void KuafuAwardView::OnFlush(const FlushRequests&, int index) {
+  std::vector<OneVsNAwardEntry> entries;
+  if (index == KFONEVSN_AWARD_TAB_TYPE::RANK) {
+    const std::vector<Cross1vNRankRewardRow>& rows = data_.GetRankRewardCfg();
+    ShowChampion(rows.empty() ? std::vector<ItemDataWrapper>{} : rows.front().reward_item);
+    Text("label_rank_order").Set(Lang("KuafuOneVsN", "FirstReward"));
+    entries = RankBracketEntries(rows);
+  } else if (index == KFONEVSN_AWARD_TAB_TYPE::NV1) {
+    const std::vector<Cross1vNRewardRow>& rows = data_.Get1VNRewardCfg();
+    ShowChampion(rows.empty() ? std::vector<ItemDataWrapper>{}
+                              : std::vector<ItemDataWrapper>{rows.front().reward_1vn});
+    Text("label_rank_order").Set(Lang("KuafuOneVsN", "OneVs32Reward"));
+    for (size_t k = 1; k < rows.size(); ++k) {
+      entries.push_back({.kind = OneVsNAwardEntry::Kind::kOneVersusN,
+                         .rewards = {rows[k].reward_1vn},
+                         .max1vN = rows[k].max1vN});
+    }
+  } else {
+    return;
+  }
+  if (ListView<AwardListRender>* list = list_.Get()) {
+    list->SetDataList(std::move(entries));
+    list->JumpToTop();
+  }
+}
+
+void KuafuAwardView::ReleaseCallBack() {
+  list_ = {};
+  title_ = {};
+  champion_ = {};
+}
 
 }  // namespace corvanth

@@ -65,24 +65,6 @@ class FinalListRender : public BaseRender<Cross1vNRewardRow> {
   AwardCells cells_;
 };
 
-// The rewards by final rank or by the most faced at once: the champion's items and title, and a
-// row for each bracket below.
-class KuafuAwardListPage : public TabPage {
- public:
-  KuafuAwardListPage(const KuafuOneVsNData& data, bool by_rank) : data_(data), by_rank_(by_rank) {}
-
- private:
-  void LoadCallBack() override;
-  void OnFlush(const FlushRequests&) override;
-  void ShowChampion(const std::vector<ItemDataWrapper>& rewards);
-
-  const KuafuOneVsNData& data_;
-  bool by_rank_;
-  AwardCells champion_;
-  Handle<TitleBoard> title_;
-  Handle<ListView<AwardListRender>> list_;
-};
-
 // The final rewards by the most faced at once, filled once.
 class KuafuAwardFinalPage : public TabPage {
  public:
@@ -94,13 +76,24 @@ class KuafuAwardFinalPage : public TabPage {
   const KuafuOneVsNData& data_;
 };
 
-// The contest's reward tables in three tabs. It only reads the tables.
+// The contest's reward tables in three tabs. The rank and one-against-N tabs share one set of
+// widgets, the champion's items and title and a row for each bracket below, and redraw it from
+// their own table. It only reads the tables.
 class KuafuAwardView : public TabbedView {
  public:
   explicit KuafuAwardView(const KuafuOneVsNData& data);
 
  private:
+  void LoadCallBack(int index, int loaded_times) override;
   void OpenCallBack() override;
+  void OnFlush(const FlushRequests& requests, int index) override;
+  void ReleaseCallBack() override;
+  void ShowChampion(const std::vector<ItemDataWrapper>& rewards);
+
+  const KuafuOneVsNData& data_;
+  AwardCells champion_;
+  Handle<TitleBoard> title_;
+  Handle<ListView<AwardListRender>> list_;
 };
 
 }  // namespace corvanth
