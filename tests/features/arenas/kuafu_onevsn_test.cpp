@@ -180,6 +180,7 @@ TEST_F(KuafuOneVsNTest, NoCombatPowerSignsNothingUp) {
 
 TEST_F(KuafuOneVsNTest, AMatchNoticeOpensTheMatchTabOnlyForARoleOfTheActivitysLevel) {
   RoleData::Instance().SetMainRoleVoValue(&RoleVo::level, kActivityLevel - 1);
+  PushInfo({.has_sign_up = 1, .cur_round = 1});
   Push(SCCross1vNMathingNotify{.cur_round = 1});
   Step(2);
   EXPECT_FALSE(Lobby().IsOpen());
@@ -187,6 +188,8 @@ TEST_F(KuafuOneVsNTest, AMatchNoticeOpensTheMatchTabOnlyForARoleOfTheActivitysLe
   // The request waits for the match tab; showing it starts the fight's count-down.
   OpenAt(KFONEVSN_TAB_TYPE::MATCH);
   EXPECT_TRUE(CountDownManager::HasCountDown(kFight));
+  // The notice enables the button after the state without a match has been drawn.
+  EXPECT_TRUE(ButtonOf("btn_participate").IsEnabled());
   // Shown elsewhere, the lobby goes to the match tab.
   Lobby().ChangeToIndex(KFONEVSN_TAB_TYPE::RANK);
   Step(2);

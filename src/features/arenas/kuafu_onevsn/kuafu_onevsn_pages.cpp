@@ -190,10 +190,15 @@ void KuafuOneVsNMatchPage::FlushMatchTime() {
                         .on_complete = [this] { ShowTime(false); }});
 }
 
+// The notice comes after the redraw, so that its button stays enabled.
 void KuafuOneVsNMatchPage::OnFlush(const FlushRequests& requests) {
+  if (requests.All()) Redraw();
   if (requests.Has(kMatchNotify)) FlushCountDownTime();
+}
+
+void KuafuOneVsNMatchPage::Redraw() {
   const std::optional<SCCross1vNInfo>& info = data_.GetCross1vNInfo();
-  if (!info || !requests.All()) return;
+  if (!info) return;
   if (ListView<KuafuOneVsNItemRender>* report = report_.Get()) {
     report->SetDataList(info->history_list);
   }

@@ -65,6 +65,7 @@ class KuafuOneVsNMatchPage : public TabPage {
   void ShowIndexCallBack() override;
   void OnFlush(const FlushRequests& requests) override;
   void CloseCallBack() override;
+  void Redraw();
   void FlushCountDownTime();
   void OnClickParticipate();
   void ShowTime(bool shown);
