@@ -1,8 +1,6 @@
 #include "features/arenas/kuafu_shuijing/shui_jing_follow.h"
 
 #include "base/format.h"
-#include "base/timers.h"
-#include "engine/actions/actions.h"
 #include "engine/nodes/label.h"
 #include "engine/nodes/sprite.h"
 #include "features/arenas/kuafu_shuijing/activity_rank_panel_view.h"
@@ -53,7 +51,9 @@ void ShuiJingFollow::Init(MainuiMultiLayout& root) {
   show->SetPosition({0, root.ContentSize().height - kShowButtonFromTop});
   show->SetOnClick([this] { OnClickShow(); });
   show->SetVisible(false);
-  show_button_ = root.TextureLayout().AddChild(std::move(show));
+  PushButton& show_button = root.TextureLayout().AddChild(std::move(show));
+  show_button_ = show_button;
+  slide_.Attach(panel, show_button);
 
   BuildHeader(panel);
   LayoutPanel& info = panel.TextureLayout().Add<LayoutPanel>(kLayouts, "layout_sj_role_info");
@@ -121,46 +121,17 @@ void ShuiJingFollow::OnClickRank() {
   ctrl.RankView().SetRankData(ctrl.Data().GetRankRewardInfo());
 }
 
-// The layers slide away; the panel hides and its button shows once they are gone.
-void ShuiJingFollow::OnClickHide() {
-  MainuiMultiLayout* panel = panel_.Get();
-  if (panel == nullptr) return;
-  for (Node* layer : {&panel->TextureLayout(), &panel->TextLayout(), &panel->EffectLayout()}) {
-    layer->StopAllActions();
-    layer->RunAction(actions::MoveTo(kSlideSeconds, {-Width, layer->Position().y}));
-  }
-  hide_step_ = GlobalTimerQuest::AddDelayTimer(
-      [this] {
-        if (PushButton* show = show_button_.Get()) show->SetVisible(true);
-        SetVisible(false);
-      },
-      kSlideSeconds);
-}
+void ShuiJingFollow::OnClickHide() { slide_.SlideOut(); }
 
-void ShuiJingFollow::OnClickShow() {
-  MainuiMultiLayout* panel = panel_.Get();
-  if (panel == nullptr) return;
-  hide_step_.Reset();
-  if (PushButton* show = show_button_.Get()) show->SetVisible(false);
-  SetVisible(true);
-  for (Node* layer : {&panel->TextureLayout(), &panel->TextLayout(), &panel->EffectLayout()}) {
-    layer->StopAllActions();
-    layer->RunAction(actions::MoveTo(kSlideSeconds, {0, layer->Position().y}));
-  }
-}
+void ShuiJingFollow::OnClickShow() { slide_.SlideIn(); }
 
-void ShuiJingFollow::SetVisible(bool visible) {
-  if (MainuiMultiLayout* panel = panel_.Get()) panel->SetVisible(visible);
-}
+void ShuiJingFollow::SetVisible(bool visible) { slide_.SetVisible(visible); }
 
-bool ShuiJingFollow::GetVisible() const {
-  const MainuiMultiLayout* panel = panel_.Get();
-  return panel != nullptr && panel->IsVisible();
-}
+bool ShuiJingFollow::GetVisible() const { return slide_.GetVisible(); }
 
 void ShuiJingFollow::DestroyTaskView() {
   if (!IsBuilt()) return;
-  hide_step_.Reset();
+  slide_.Detach();
   info_ = {};
   if (PushButton* show = show_button_.Get()) show->RemoveFromParent();
   show_button_ = {};

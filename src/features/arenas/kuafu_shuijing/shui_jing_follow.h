@@ -4,6 +4,7 @@
 
 #include "base/handle.h"
 #include "base/token.h"
+#include "features/common/arenas/follow_slide.h"
 #include "features/hud/mainui_multi_layout.h"
 #include "ui/layout/xui.h"
 
@@ -34,7 +35,8 @@ class ShuiJingFollow {
   // The label that shows each stone's count.
   static inline const std::map<int, int> ItemID = {{26324, 1}, {26321, 2}, {26323, 3}, {26320, 4}};
 
-  explicit ShuiJingFollow(const KuafuShuiJingData& data) : data_(data) {}
+  explicit ShuiJingFollow(const KuafuShuiJingData& data)
+      : data_(data), slide_(Width, kSlideSeconds) {}
   ~ShuiJingFollow();
 
   // Does nothing while the panel is built.
@@ -59,8 +61,8 @@ class ShuiJingFollow {
   Handle<MainuiMultiLayout> panel_;
   Handle<LayoutPanel> info_;
   Handle<PushButton> show_button_;
+  FollowSlide slide_;
   Token part_;
-  Token hide_step_;
 };
 
 }  // namespace corvanth
