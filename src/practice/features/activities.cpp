@@ -106,6 +106,11 @@ void Activities::OnTick(double) {
   if (IsOpen(MONSTER_INVADE) && now >= next_invasion_) SendInvasion(nullptr);
 }
 
+ACTIVITY_STATUS Activities::Status(int type) const {
+  const auto found = phases_.find(type);
+  return found == phases_.end() ? ACTIVITY_STATUS::CLOSE : found->second.status;
+}
+
 bool Activities::IsOpen(int type) const {
   const auto found = phases_.find(type);
   return found != phases_.end() && found->second.status == ACTIVITY_STATUS::OPEN;

@@ -20,6 +20,8 @@ class Activities : public Feature {
   void OnTick(double elapsed) override;
 
   bool IsOpen(int type) const;
+  // Closed for an activity that has no phase.
+  ACTIVITY_STATUS Status(int type) const;
   // Opens the activity now for that long, whatever its schedule; 0 closes it.
   void ForceOpen(int type, int64_t seconds);
 

@@ -41,6 +41,10 @@ constexpr CrossServerFamily::Member kMembers[] = {
     {.type = SceneType::YEZHANWANGCHENGFUBEN,
      .rules = {.chosen = Rules::ChosenTarget::kRoleFirst,
                .role_ticks = Rules::RoleTicks::kMonsterMode}},
+    {.type = SceneType::Kf_shuijing,
+     .rules = {.enemies = Rules::Enemies::kEverybody,
+               .kept = Rules::KeptTarget::kLiveEnemyRoles,
+               .chosen = Rules::ChosenTarget::kRoleFirst}},
 };
 
 bool IsLiveEnemy(const SceneObj& target) {

@@ -1,7 +1,5 @@
 #include "features/arenas/kuafu_honorhalls/honorhalls_follow.h"
 
-#include "base/timers.h"
-#include "engine/actions/actions.h"
 #include "engine/nodes/sprite.h"
 #include "features/arenas/kuafu_honorhalls/kuafu_honorhall_data.h"
 #include "features/hud/hud.h"
@@ -74,7 +72,9 @@ void HonorhallsFollow::Init(MainuiMultiLayout& root) {
   show->SetPosition({0, root.ContentSize().height - kFromTop - kShowButtonBelowTop});
   show->SetOnClick([this] { OnClickShow(); });
   show->SetVisible(false);
-  show_button_ = root.AddChild(std::move(show));
+  PushButton& show_button = root.AddChild(std::move(show));
+  show_button_ = show_button;
+  slide_.Attach(panel, show_button);
 
   BuildStrip(panel);
   BuildPages(panel);
@@ -148,7 +148,7 @@ void HonorhallsFollow::DestroyTaskView() {
   rank_tab_ = {};
   layer_cells_ = {};
   rank_cells_ = {};
-  hide_step_.Reset();
+  slide_.Detach();
   if (PushButton* show = show_button_.Get()) show->RemoveFromParent();
   show_button_ = {};
   const bool in_slot = MainuiCtrl::GetPart<HonorhallsFollowPart>() != nullptr;
@@ -177,42 +177,13 @@ void HonorhallsFollow::SelectTab(Tab tab) {
   }
 }
 
-// The layers slide away; the panel hides and its button shows once they are gone.
-void HonorhallsFollow::OnClickHide() {
-  MainuiMultiLayout* panel = panel_.Get();
-  if (panel == nullptr) return;
-  for (Node* layer : {&panel->TextureLayout(), &panel->TextLayout(), &panel->EffectLayout()}) {
-    layer->StopAllActions();
-    layer->RunAction(actions::MoveTo(kSlideSeconds, {-Width, layer->Position().y}));
-  }
-  hide_step_ = GlobalTimerQuest::AddDelayTimer(
-      [this] {
-        if (PushButton* show = show_button_.Get()) show->SetVisible(true);
-        SetVisible(false);
-      },
-      kSlideSeconds);
-}
+void HonorhallsFollow::OnClickHide() { slide_.SlideOut(); }
 
-void HonorhallsFollow::OnClickShow() {
-  MainuiMultiLayout* panel = panel_.Get();
-  if (panel == nullptr) return;
-  hide_step_.Reset();
-  if (PushButton* show = show_button_.Get()) show->SetVisible(false);
-  SetVisible(true);
-  for (Node* layer : {&panel->TextureLayout(), &panel->TextLayout(), &panel->EffectLayout()}) {
-    layer->StopAllActions();
-    layer->RunAction(actions::MoveTo(kSlideSeconds, {0, layer->Position().y}));
-  }
-}
+void HonorhallsFollow::OnClickShow() { slide_.SlideIn(); }
 
-void HonorhallsFollow::SetVisible(bool visible) {
-  if (MainuiMultiLayout* panel = panel_.Get()) panel->SetVisible(visible);
-}
+void HonorhallsFollow::SetVisible(bool visible) { slide_.SetVisible(visible); }
 
-bool HonorhallsFollow::GetVisible() const {
-  const MainuiMultiLayout* panel = panel_.Get();
-  return panel != nullptr && panel->IsVisible();
-}
+bool HonorhallsFollow::GetVisible() const { return slide_.GetVisible(); }
 
 void HonorhallsFollow::FillCells(const std::array<Handle<BaseCell>, kCells>& cells,
                                  const std::vector<ItemDataWrapper>& items) {

@@ -4,6 +4,7 @@
 
 #include "base/handle.h"
 #include "base/token.h"
+#include "features/common/arenas/follow_slide.h"
 #include "features/common/items/base_cell.h"
 #include "features/hud/mainui_multi_layout.h"
 #include "protocol/honour_hall.h"
@@ -44,7 +45,8 @@ class HonorhallsFollow {
   static constexpr int kCells = 3;
   enum class Tab { kInfo, kRank };
 
-  explicit HonorhallsFollow(const KuafuHonorhallData& data) : data_(data) {}
+  explicit HonorhallsFollow(const KuafuHonorhallData& data)
+      : data_(data), slide_(Width, kSlideSeconds) {}
   ~HonorhallsFollow();
 
   // Does nothing while the panel is built.
@@ -83,8 +85,8 @@ class HonorhallsFollow {
   Handle<ListView<HonorhallRankItemRender>> rank_list_;
   std::array<Handle<BaseCell>, kCells> layer_cells_;
   std::array<Handle<BaseCell>, kCells> rank_cells_;
+  FollowSlide slide_;
   Token part_;
-  Token hide_step_;
   Tab tab_ = Tab::kInfo;
 };
 

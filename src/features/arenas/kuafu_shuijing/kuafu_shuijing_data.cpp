@@ -16,6 +16,19 @@ const Row* At(const std::vector<Row>& rows, int position) {
 
 }  // namespace
 
+void KuafuShuiJingData::SetRoleInfo(const SCCrossShuijingSelfActivityInfo& info) {
+  role_info_ = {.cur_layer = info.layer,
+                .gather_times = info.gather_times,
+                .bind_gold = info.bind_gold,
+                .score = info.score,
+                .rank_pos = info.rank_pos,
+                .rf_stone_list = info.rf_stone_list};
+}
+
+const CrossShuijingRankEntry* KuafuShuiJingData::GetShuiJingRank(int rank) const {
+  return At(rank_list_, rank);
+}
+
 const CrossShuiJingLayerRow* KuafuShuiJingData::GetLayerCfg(int position) const {
   return At(table_->layer, position);
 }

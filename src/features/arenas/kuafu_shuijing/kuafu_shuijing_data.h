@@ -6,6 +6,7 @@
 #include "base/singleton.h"
 #include "features/arenas/kuafu_shuijing/kuafu_shuijing_tables.h"
 #include "framework/tables/config_manager.h"
+#include "protocol/kuafu_crystal.h"
 
 namespace corvanth {
 
@@ -15,10 +16,28 @@ struct CrossShuiJingRankReward {
   int index = 0;  // The position, from 1.
 };
 
-// What the crystal battle's windows look up in its two tables. The activity's own state joins it
-// with the battle's controller.
+// The player's gathering, as the last self info said; all 0 before the first.
+struct ShuiJingRoleInfo {
+  int cur_layer = 0;
+  int gather_times = 0;  // Gathers done.
+  int bind_gold = 0;
+  int score = 0;
+  int rank_pos = 0;  // 0 is not ranked.
+  std::vector<CrossShuijingStone> rf_stone_list;
+};
+
+// The crystal gathering's state for the player (gathers, score, bonus bought, the score ranking)
+// and what its windows look up in its two tables.
 class KuafuShuiJingData : public Singleton<KuafuShuiJingData> {
  public:
+  void SetRoleInfo(const SCCrossShuijingSelfActivityInfo& info);
+  const ShuiJingRoleInfo& GetRoleInfo() const { return role_info_; }
+  void SetAttrInfo(const SCCrossShuijingInfo& info) { attr_info_ = info; }
+  const SCCrossShuijingInfo& GetAttrInfo() const { return attr_info_; }
+  void SetRankList(std::vector<CrossShuijingRankEntry> list) { rank_list_ = std::move(list); }
+  // The holder of that rank, from 1; null for a rank nobody holds.
+  const CrossShuijingRankEntry* GetShuiJingRank(int rank) const;
+
   // The row at that position of the first table's layers, from 1; null past the end.
   const CrossShuiJingLayerRow* GetLayerCfg(int position) const;
   // The highest layer of the first table; 0 without any.
@@ -35,6 +54,9 @@ class KuafuShuiJingData : public Singleton<KuafuShuiJingData> {
   std::optional<int> GetDirectEnterCost() const;
 
  private:
+  ShuiJingRoleInfo role_info_;
+  SCCrossShuijingInfo attr_info_;
+  std::vector<CrossShuijingRankEntry> rank_list_;
   Table<CrossShuiJingTable> table_;
   Table<CrossShuiJingSecondTable> second_;
 };

@@ -1,0 +1,54 @@
+#include "features/arenas/kuafu_onevsn/kuafu_onevsn_view.h"
+
+#include <string>
+#include <vector>
+
+#include "features/arenas/kuafu_onevsn/kuafu_onevsn_ctrl.h"
+#include "features/arenas/kuafu_onevsn/kuafu_onevsn_pages.h"
+#include "framework/audio/audio_manager.h"
+#include "framework/constants/guide_module_name.h"
+#include "framework/language.h"
+#include "framework/resources/ui_folders.h"
+
+namespace corvanth {
+namespace {
+
+constexpr std::string_view kLayouts = "kuafu_onevsn_cfg";
+
+std::string TabName(size_t position) {
+  const std::vector<std::string> names = LangList("KuafuOneVsN", "TabGrop");
+  return position < names.size() ? names[position] : std::string();
+}
+
+}  // namespace
+
+KuafuOneVsNView::KuafuOneVsNView(const KuafuOneVsNData& data)
+    : TabbedView({.name = "KuafuOneVsNView",
+                  .view_name = std::string(GuideModuleName::KuafuOneVsN),
+                  .title = Lang("KuafuOneVsN", "Title"),
+                  .texture_path_list = {"res/xui/rank.png", "res/xui/kf_1vn.png"},
+                  .def_index = KFONEVSN_TAB_TYPE::ENROLL,
+                  .is_modal = true,
+                  .close_mode = CloseMode::CloseDestroy,
+                  .is_async_load = false},
+                 {{.index = KFONEVSN_TAB_TYPE::ENROLL,
+                   .label = TabName(0),
+                   .page = PageOf<KuafuOneVsNEnrollPage>(std::cref(data)),
+                   .config_tab = {{std::string(kLayouts), "layout_onevsn_enroll"}}},
+                  {.index = KFONEVSN_TAB_TYPE::MATCH,
+                   .label = TabName(1),
+                   .page = PageOf<KuafuOneVsNMatchPage>(std::cref(data)),
+                   .config_tab = {{std::string(kLayouts), "layout_onevsn_match"}}},
+                  {.index = KFONEVSN_TAB_TYPE::RANK,
+                   .label = TabName(2),
+                   .page = PageOf<KuafuOneVsNRankPage>(std::cref(data)),
+                   .config_tab = {{std::string(kLayouts), "layout_onevsn_rank"}}}}) {}
+
+void KuafuOneVsNView::LoadCallBack(int, int loaded_times) {
+  if (loaded_times > 1) return;
+  CreateTopTitle(ResPath::GetKf1VN("t_kf_1vn"));
+}
+
+void KuafuOneVsNView::OpenCallBack() { AudioManager::Instance().PlayOpenCloseUiEffect(); }
+
+}  // namespace corvanth
