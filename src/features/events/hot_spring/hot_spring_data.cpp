@@ -12,11 +12,11 @@ namespace corvanth {
 namespace {
 
 // The eight lines of the grid, cells from 1 row by row: rows, columns, then the two diagonals.
-constexpr std::array<std::array<int, 3>, 8> kLines = {
+constexpr std::array<std::array<int, 3>, 8> check_pos_list_t = {
     {{1, 2, 3}, {4, 5, 6}, {7, 8, 9}, {1, 4, 7}, {2, 5, 8}, {3, 6, 9}, {1, 5, 9}, {3, 5, 7}}};
 
 // By line, in the same order.
-constexpr std::array<HotSpringEffect, 8> kLineEffects = {
+constexpr std::array<HotSpringEffect, 8> check_elimination_effect_t = {
     {{2, -30}, {5, -30}, {8, -30}, {4, 30}, {5, 30}, {6, 30}, {5, 0}, {5, 90}}};
 
 // A cell that a short grid lacks is absent, and absent cells equal one another.
@@ -79,10 +79,10 @@ void HotSpringData::SetShuangXiuState(int is_cancel, const std::vector<Hotspring
 void HotSpringData::SetShuangXiuAllList(int is_cancel, const std::vector<HotspringPair>& list) {
   for (const HotspringPair& pair : list) {
     if (is_cancel == 0) {
-      pairs_.emplace(next_pair_key_++, pair);
+      shuangxiu_all_list_.emplace(next_pair_key_++, pair);
     } else {
       // Only the same order matches: (A, B) is not ended by (B, A).
-      std::erase_if(pairs_, [&](const auto& entry) { return entry.second == pair; });
+      std::erase_if(shuangxiu_all_list_, [&](const auto& entry) { return entry.second == pair; });
     }
   }
 }
@@ -102,8 +102,9 @@ std::optional<std::vector<int>> HotSpringData::PopMonsterList() {
 std::vector<HotSpringEffect> HotSpringData::GetEffectList(const std::vector<int>& grid) {
   std::vector<HotSpringEffect> effects;
   if (grid.empty()) return effects;
-  for (size_t line = 0; line < kLines.size(); ++line) {
-    if (IsOneValue(grid, kLines[line])) effects.push_back(kLineEffects[line]);
+  for (size_t line = 0; line < check_pos_list_t.size(); ++line) {
+    if (IsOneValue(grid, check_pos_list_t[line]))
+      effects.push_back(check_elimination_effect_t[line]);
   }
   return effects;
 }

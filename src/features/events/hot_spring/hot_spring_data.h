@@ -113,8 +113,8 @@ class HotSpringData : public Singleton<HotSpringData> {
   static void SetShuangXiuState(int is_cancel, const std::vector<HotspringPair>& list);
   void SetShuangXiuAllList(int is_cancel, const std::vector<HotspringPair>& list);
   // Keyed; a removal leaves a gap, so nobody may rely on the order.
-  const std::map<int, HotspringPair>& GetShuangXiuAllList() const { return pairs_; }
-  void ClearShuangXiuAllList() { pairs_.clear(); }
+  const std::map<int, HotspringPair>& GetShuangXiuAllList() const { return shuangxiu_all_list_; }
+  void ClearShuangXiuAllList() { shuangxiu_all_list_.clear(); }
 
   // ---- The elimination game ----
   void SetHotspringMonsterInfo(const SCHotspringMonsterInfo& info);
@@ -144,7 +144,7 @@ class HotSpringData : public Singleton<HotSpringData> {
 
  private:
   HotSpringPlayerInfo player_info_;
-  std::map<int, HotspringPair> pairs_;
+  std::map<int, HotspringPair> shuangxiu_all_list_;
   int next_pair_key_ = 0;
   std::vector<int> monster_list_;
   std::deque<std::vector<int>> monster_list_queue_;

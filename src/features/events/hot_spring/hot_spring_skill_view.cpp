@@ -60,13 +60,18 @@ void HotSpringSkillView::LoadCallBack(int, int loaded_times) {
   root.SetPosition({Stage::Instance().ScreenSize().width / 2, kAboveBottom});
   Node& panel = GetNode("layout_skill");
   const std::string digits = ResPath::GetCommon("num_135_");
-  for (const auto& [button, at] :
-       {std::pair{kSnowButton, kSnowNumberAt}, std::pair{kHotWaterButton, kHotWaterNumberAt}}) {
+  const struct {
+    int button;
+    Vec2 at;
+    std::string_view name;
+  } bars[] = {{kSnowButton, kSnowNumberAt, "lbl_skill_num_1"},
+              {kHotWaterButton, kHotWaterNumberAt, "lbl_skill_num_2"}};
+  for (const auto& [button, at, name] : bars) {
     NumberBar& bar = panel.Add<NumberBar>(digits);
     bar.SetContentSize(kNumberSize);
     bar.SetAnchor({0, 0});
     bar.SetPosition(at);
-    bar.SetName(Format("lbl_skill_num_%d", button));
+    bar.SetName(name);
     skill_num_[static_cast<size_t>(button)] = &bar;
   }
 }
