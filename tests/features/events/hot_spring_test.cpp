@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "features/common/items/base_cell.h"
+#include "features/events/activity_hall/activity_hall_ctrl.h"
 #include "features/events/hot_spring/hot_spring_ctrl.h"
 #include "features/events/hot_spring/hot_spring_skill_view.h"
 #include "framework/language.h"
@@ -108,6 +109,11 @@ TEST_F(HotSpringTest, TheFullRewardListStartsAtItsLevel) {
   EXPECT_EQ(Data().GetHotSpringRewardCfg()[0].item_id, 44001);
   RoleData::Instance().SetMainRoleVoValue(&RoleVo::level, 320);
   EXPECT_EQ(Data().GetHotSpringRewardCfg().size(), 2U);
+  // The activity hall's card shows the same list for the cross form, and only for it.
+  const auto& overrides = ActIvityHallCtrl::Instance().MinPanel().reward_overrides;
+  ASSERT_TRUE(overrides.First(ACTIVITY_TYPE::KF_HOTSPRING));
+  EXPECT_EQ(overrides.First(ACTIVITY_TYPE::KF_HOTSPRING)->size(), 2U);
+  EXPECT_FALSE(overrides.First(ACTIVITY_TYPE::HOTSPRING));
 }
 
 TEST_F(HotSpringTest, EffectLinesAreThoseOfOneValueAndShortGridsAreSafe) {

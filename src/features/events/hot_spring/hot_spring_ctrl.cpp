@@ -1,9 +1,11 @@
 #include "features/events/hot_spring/hot_spring_ctrl.h"
 
+#include "features/events/activity_hall/activity_hall_ctrl.h"
 #include "features/events/hot_spring/hot_spring_info.h"
 #include "features/events/hot_spring/hot_spring_scene_logic.h"
 #include "features/events/hot_spring/hot_spring_skill_view.h"
 #include "framework/language.h"
+#include "framework/login_event_type.h"
 #include "player/activity/activity_data.h"
 #include "player/role/role_data.h"
 #include "player/unlock/fun_open.h"
@@ -82,6 +84,19 @@ void HotSpringCtrl::RegisterHooks() {
                  [this](Role* role) { OnRoleEnter(role->GetObjId()); });
   scope_ += LookSeams::Instance().before_role_marks.Add(ReadBathingMarks);
   scope_ += ActorServices::Instance().move_vetoes.Add([this] { return VetoesMove(); });
+  // The activity hall is made after this controller, so its card learns the spring's rewards once
+  // the role has arrived.
+  scope_ += Bind(LoginEventType::RECV_MAIN_ROLE_INFO, [this] { ShowRewardsInTheHall(); });
+}
+
+void HotSpringCtrl::ShowRewardsInTheHall() {
+  ActIvityHallCtrl* hall = ActIvityHallCtrl::TryInstance();
+  if (!hall || hall_rewards_.Active()) return;
+  hall_rewards_ = hall->MinPanel().reward_overrides.Add(
+      [this](int type) -> std::optional<std::vector<ItemDataWrapper>> {
+        if (type != ACTIVITY_TYPE::KF_HOTSPRING) return std::nullopt;
+        return data_.GetHotSpringRewardCfg();
+      });
 }
 
 void HotSpringCtrl::RegisterWindows() {

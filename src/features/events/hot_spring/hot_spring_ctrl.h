@@ -49,11 +49,13 @@ class HotSpringCtrl : public BaseController, public Singleton<HotSpringCtrl> {
 
   // While paired the main role stays put; a try to move asks whether to end the pair.
   bool VetoesMove();
+  void ShowRewardsInTheHall();
 
   HotSpringData data_;
   std::unique_ptr<HotSpringInfo> fb_info_;
   std::unique_ptr<HotSpringSkillView> skill_view_;
   std::unique_ptr<Alert> cancel_prompt_;
+  Token hall_rewards_;
 };
 
 REGISTER_CONTROLLER(HotSpringCtrl);

@@ -21,7 +21,8 @@
 namespace corvanth {
 namespace {
 
-constexpr float kAboveBottom = 80;
+// Clear of the HUD's bottom row of icons and the chat strip.
+constexpr float kAboveBottom = 170;
 constexpr Vec2 kSnowNumberAt{232, 2};
 constexpr Vec2 kHotWaterNumberAt{372, 2};
 constexpr Size kNumberSize{60, 24};
