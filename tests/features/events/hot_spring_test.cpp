@@ -10,6 +10,7 @@
 #include "player/role/role_data.h"
 #include "protocol/activity.h"
 #include "protocol/activity_type.h"
+#include "protocol/game_enum.h"
 #include "protocol/hot_spring.h"
 #include "protocol/role.h"
 #include "support/scene_fixture.h"
@@ -230,6 +231,9 @@ TEST_F(HotSpringTest, TheSpringOpensBothPanelsAndLeavingWashesThePoseOff) {
   EXPECT_TRUE(RoleData::Vo().is_in_hot_spring);
   EXPECT_TRUE(RoleData::Vo().is_in_snow);
   Bather(kOther, {64, 52});
+  // Whatever the attack mode, bathers are never enemies.
+  GetScene().GetMainRole().SetAttackMode(GameEnum::ATTACK_MODE_ALL);
+  EXPECT_FALSE(GetScene().GetSceneLogic().IsRoleEnemy(RoleOf(kOther), Hero()));
   PushPairs(0, {{kMainObjId, kOther}});
   EXPECT_EQ(RoleData::Vo().shuangxiu_state, 1);
   EnterScene();
