@@ -5,6 +5,7 @@
 #include "benchmarks.h"
 #include "crowd.h"
 #include "engine/graphics/image.h"
+#include "engine/nodes/node.h"
 #include "engine/stage/stage.h"
 #include "rig.h"
 
@@ -60,6 +61,7 @@ void MeasureCrowd(Report& report) {
                 "ms");
   report.AtMost("draw calls, most in a frame", battle.draw_calls.Largest(), 100, "");
   Report::Figure("quads, median", battle.quads.Median(), "");
+  Report::Figure("nodes alive", Node::LiveCount(), "");
   Report::Figure("pictures uploaded, median", battle.uploads.Median(), "");
   Report::Figure("pictures uploaded, most in a frame", battle.uploads.Largest(), "");
   report.AtMost("memory at its peak, practice server included", PeakMegabytes(), 300, "MB");
@@ -75,8 +77,11 @@ void MeasureCrowd(Report& report) {
   Report::Figure("update and batching, median", great.milliseconds.Median(), "ms");
   report.AtMost("against 200 players", great.milliseconds.Median() / battle.milliseconds.Median(),
                 6, "times");
+  Report::Figure("draw calls, median", great.draw_calls.Median(), "");
   Report::Figure("draw calls, most in a frame", great.draw_calls.Largest(), "");
   Report::Figure("quads, median", great.quads.Median(), "");
+  Report::Figure("nodes alive", Node::LiveCount(), "");
+  Report::Figure("pictures uploaded, median", great.uploads.Median(), "");
   SaveShot("crowd_1000");
 }
 

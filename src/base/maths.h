@@ -34,6 +34,13 @@ constexpr int64_t SaturatingSub(int64_t a, int64_t b) {
   return b < 0 ? std::numeric_limits<int64_t>::max() : std::numeric_limits<int64_t>::min();
 }
 
+// a + b, held at the ends of int64_t likewise.
+constexpr int64_t SaturatingAdd(int64_t a, int64_t b) {
+  int64_t sum = 0;
+  if (!__builtin_add_overflow(a, b, &sum)) return sum;
+  return b < 0 ? std::numeric_limits<int64_t>::min() : std::numeric_limits<int64_t>::max();
+}
+
 inline int FloorToInt(double value) { return ClampToInt(FloorToInt64(value)); }
 inline int CeilToInt(double value) { return ClampToInt(-FloorToInt64(-value)); }
 inline int RoundToInt(double value) { return FloorToInt(value + 0.5); }

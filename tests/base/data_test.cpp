@@ -140,6 +140,19 @@ TEST(Maths, ASaturatingDifferenceStopsAtTheEndsOfItsType) {
   }
 }
 
+TEST(Maths, ASaturatingSumStopsAtTheEndsOfItsType) {
+  constexpr int64_t kMin64 = std::numeric_limits<int64_t>::min();
+  constexpr int64_t kMax64 = std::numeric_limits<int64_t>::max();
+  const struct {
+    int64_t a, b, sum;
+  } cases[] = {{440, 30, 470},       {4, kMax64, kMax64},     {-4, kMin64, kMin64},
+               {kMax64, kMin64, -1}, {kMax64 - 1, 1, kMax64}, {-1, kMin64 + 1, kMin64}};
+  for (const auto& [a, b, sum] : cases) {
+    SCOPED_TRACE(testing::Message() << a << " + " << b);
+    EXPECT_EQ(SaturatingAdd(a, b), sum);
+  }
+}
+
 TEST(Maths, RoundsDownForNegativeNumbersToo) {
   EXPECT_EQ(FloorToInt(-0.5), -1);
   EXPECT_EQ(FloorToInt(1e30), std::numeric_limits<int>::max());

@@ -81,5 +81,26 @@ TEST_F(LabelTest, DrawsAlignedAndOutlinedAlikeAtEveryDensity) {
   }
 }
 
+// A drawn text keeps a picture of its letters, which must follow its colours and alpha.
+TEST_F(LabelTest, TakesNewColoursAndFadesAfterItWasDrawn) {
+  const Color red{255, 0, 0};
+  const Color green{0, 255, 0};
+  const Color half_white{128, 128, 128};
+  auto& label =
+      Screen().Add<Label>("HHH", TextStyle{.size = 40, .outline = 2, .outline_color = red});
+  label.SetPosition({200, 200});
+  EXPECT_FALSE(Ink(kWhite).Empty());
+
+  label.SetColor(green);
+  EXPECT_TRUE(Ink(kWhite).Empty());
+  EXPECT_FALSE(Ink(green).Empty());
+  EXPECT_FALSE(Ink(red).Empty());
+
+  label.SetColor(kWhite.WithAlpha(128));
+  EXPECT_TRUE(Ink(green).Empty());
+  EXPECT_TRUE(Ink(kWhite).Empty());
+  EXPECT_FALSE(Ink(half_white).Empty());
+}
+
 }  // namespace
 }  // namespace corvanth

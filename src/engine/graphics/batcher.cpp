@@ -81,21 +81,35 @@ const BatchedFrame& Batcher::Build(const DrawList& list) {
 }
 
 // Figures on two pages would take turns, a draw call each. So once the shared page has spilled into
-// a second, both are emptied: what is still being drawn then comes together on one again.
+// a second, both are emptied: what is still being drawn then comes together on one again. A page
+// that filled quickly is followed by one twice its size: first higher, then, at the highest, wider
+// as far as the graphics card allows, for a crowd whose looks outgrow the usual page.
 void Batcher::RetirePages() {
   const int64_t age = frame_number_ - last_repack_;
   const bool repack =
       std::ranges::count_if(frame_.pages, &TexturePage::shared) > 1 && age >= kFramesBetweenRepacks;
-  int height = 0;
+  Size largest;
   for (TexturePage& page : frame_.pages) {
-    if (page.shared) height = std::max(height, page.height);
+    if (page.shared && page.height >= largest.height) {
+      largest = {std::max<float>(largest.width, page.width), static_cast<float>(page.height)};
+    }
     if (page.shared ? repack : frame_number_ - page.last_used > kIdleFramesToFree) page = {};
   }
   if (!repack) return;
   last_repack_ = frame_number_;
-  height = age < kFramesOfQuickFill ? 2 * height : std::max(height / 2, kFirstPageSide);
-  height = std::min({height, kHighestPage, max_texture_size_});
-  OpenPage(std::min(height, page_size_), height, true);
+  const int tallest = std::min(kHighestPage, max_texture_size_);
+  int height = static_cast<int>(largest.height);
+  int width = static_cast<int>(largest.width);
+  if (age >= kFramesOfQuickFill) {
+    height = std::max(height / 2, kFirstPageSide);
+    width = std::min(height, page_size_);
+  } else if (height < tallest) {
+    height = std::min(2 * height, tallest);
+    width = std::min(height, std::max(width, page_size_));
+  } else {
+    width = std::min(2 * width, max_texture_size_);
+  }
+  OpenPage(width, height, true);
 }
 
 void Batcher::Append(const Image& image, std::span<const Vertex> corners) {

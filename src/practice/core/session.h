@@ -4,7 +4,6 @@
 #include <memory>
 #include <string>
 #include <string_view>
-#include <typeindex>
 
 #include "practice/core/database.h"
 #include "protocol/frame_intake.h"
@@ -18,18 +17,23 @@ namespace corvanth::practice {
 class Server;
 class Session;
 
-// One unsaved value of each type, made on first use.
+// One unsaved value of each type, made on first use. Types are told apart by the address of a
+// variable of their own, not by their names: two features may each keep a `Battle` of their own in
+// an unnamed namespace, and such types can share a name.
 class Scratch {
  public:
   template <typename T>
   T& Get() {
-    std::shared_ptr<void>& value = values_[typeid(T)];
+    std::shared_ptr<void>& value = values_[&key_of_<T>];
     if (!value) value = std::make_shared<T>();
     return *static_cast<T*>(value.get());
   }
 
  private:
-  std::map<std::type_index, std::shared_ptr<void>> values_;
+  template <typename T>
+  static inline char key_of_ = 0;
+
+  std::map<const void*, std::shared_ptr<void>> values_;
 };
 
 // A feature's saved record of a role:

@@ -228,6 +228,14 @@ class Guild : public Feature {
   std::vector<std::vector<GuildBattleRankEntry>> GuildWarTiers();
   void SendGuildWarMatches(Player& player);
   void SendBattleEndRanking(Player& player, bool won);
+  // The guild war's scene: who holds its areas, the ranking, the player's and the guild's figures,
+  // guild calls and the result.
+  std::vector<XianMengZhanGuildRank> XianMengZhanRanking();
+  void SendXianMengZhanScene(Player& player);
+  void SendXianMengZhanUser(Player& player);
+  void SendXianMengZhanResult(Player& player);
+  void OnXianMengZhanGuildCall(Player& player, const CSXianMengZhanGuildCall& request);
+  void OnXianMengZhanGuildFollow(Player& player, const CSXianMengZhanGuildFollow& request);
 
   // Puts a role into a guild at a post; the caller has checked that it belongs to none.
   void Join(GuildRecord& guild, int64_t role_id, int post);

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -8,8 +9,8 @@
 #include "protocol/guild_war.h"
 
 // The guild's wars as the stand-in knows them: the last siege's holders, where the veteran's
-// guild keeps a town, the guild war's pairings and final order, and a battle that a console
-// command ends with its ranking.
+// guild keeps a town, the guild war's pairings and final order, a battle that a console
+// command ends with its ranking, and the guild war's scene with its scores, calls and result.
 
 namespace corvanth::practice {
 namespace {
@@ -47,6 +48,30 @@ struct GuildWarState {
   FIELDS(fight_state)
 };
 
+struct XianMengZhanOtherRow {
+  int guild_call_count_limit = 0;
+  FIELDS(guild_call_count_limit)
+};
+struct XianMengZhanTable {
+  static constexpr TableName kTable{.name = "xianmengzhan_auto", .partial = true};
+  std::vector<XianMengZhanOtherRow> other;
+  FIELDS(other)
+};
+
+// The guild war's scene, while the console keeps it going: each role's figures by role id.
+struct XianMengZhanState {
+  static constexpr std::string_view kSaveName = "xianmengzhan";
+  std::map<int64_t, SCXianMengZhanUserInfo> users;
+  FIELDS(users)
+};
+
+// The second guild of the list holds the centre, the veteran's guild the first defend area.
+constexpr size_t kCentreHolder = 1;
+constexpr int kVeteranArea = 0;
+constexpr int kScoreStep = 170;
+constexpr int kTopScore = 1800;
+constexpr size_t kWarGuilds = 6;
+
 }  // namespace
 
 void Guild::RegisterWars() {
@@ -62,6 +87,18 @@ void Guild::RegisterWars() {
   });
   OnGm("guildbattleend", [this](Player& player, const GmArguments& words) {
     SendBattleEndRanking(player, words.Word(0) != "lose");
+  });
+  // "xianmengzhan:scene" sends the guild war's scene; "xianmengzhan:call NAME" a member's call to
+  // the player; "xianmengzhan:end" the result.
+  On(&Guild::OnXianMengZhanGuildCall);
+  On(&Guild::OnXianMengZhanGuildFollow);
+  OnGm("xianmengzhan", [this](Player& player, const GmArguments& words) {
+    if (words.Word(0) == "end") return SendXianMengZhanResult(player);
+    if (words.Word(0) == "call") {
+      const std::string caller = words.Word(1).empty() ? "Wren Hollow" : words.Word(1);
+      return player.Send(SCXianMengZhanGuildCallNotice{.caller_name = caller});
+    }
+    SendXianMengZhanScene(player);
   });
 }
 
@@ -188,5 +225,92 @@ void Guild::SendBattleEndRanking(Player& player, bool won) {
   }
   player.Send(ranking);
 }
+
+// The first guilds of the list, with falling scores; the centre's holder leads by area.
+std::vector<XianMengZhanGuildRank> Guild::XianMengZhanRanking() {
+  std::vector<XianMengZhanGuildRank> ranking;
+  int score = kTopScore;
+  for (const GuildRecord& guild : Guilds().guilds) {
+    if (ranking.size() == kWarGuilds) break;
+    ranking.push_back({guild.guild_id, guild.name, score, guild.camp});
+    score -= kScoreStep;
+  }
+  return ranking;
+}
+
+void Guild::SendXianMengZhanScene(Player& player) {
+  const std::vector<XianMengZhanGuildRank> ranking = XianMengZhanRanking();
+  SCXianMengZhanDefendAreaInfo areas;
+  if (ranking.size() > kCentreHolder) {
+    const XianMengZhanGuildRank& centre = ranking[kCentreHolder];
+    areas.center_area_guild_id = centre.guild_id;
+    areas.center_area_guild_name = centre.guild_name;
+    areas.center_area_guild_score = centre.guild_score;
+    areas.center_area_guild_camp = centre.guild_camp;
+  }
+  const GuildRecord* own = GuildOf(player.role.role_id);
+  for (const XianMengZhanGuildRank& guild : ranking) {
+    if (own == nullptr || guild.guild_id != own->guild_id) continue;
+    areas.defend_area_list.push_back({.area_index = kVeteranArea,
+                                      .guild_id = guild.guild_id,
+                                      .guild_name = guild.guild_name,
+                                      .guild_score = guild.guild_score,
+                                      .guild_camp = guild.guild_camp});
+    player.Send(SCXianMengZhanGuildInfo{.score = guild.guild_score, .area_index = kVeteranArea});
+  }
+  // The other areas stand unheld.
+  areas.defend_area_list.push_back({.area_index = 1});
+  areas.defend_area_list.push_back({.area_index = 2});
+  player.Send(areas);
+  player.Send(SCXianMengZhanGuildRankInfo{.rank_list = ranking});
+  XianMengZhanState& war = server_.Shared<XianMengZhanState>();
+  SCXianMengZhanUserInfo& user = war.users[player.role.role_id];
+  user.score += kScoreStep;
+  user.kill_count += 2;
+  user.assist_count += 1;
+  user.lianzhan += 2;
+  SendXianMengZhanUser(player);
+}
+
+void Guild::SendXianMengZhanUser(Player& player) {
+  player.Send(server_.Shared<XianMengZhanState>().users[player.role.role_id]);
+}
+
+// The guild's place in the ranking, and its score with the player's kills added.
+void Guild::SendXianMengZhanResult(Player& player) {
+  const std::vector<XianMengZhanGuildRank> ranking = XianMengZhanRanking();
+  const GuildRecord* own = GuildOf(player.role.role_id);
+  SCXianMengZhanResult result;
+  for (size_t place = 0; place < ranking.size(); ++place) {
+    if (own == nullptr || ranking[place].guild_id != own->guild_id) continue;
+    result.guild_rank = static_cast<int>(place) + 1;
+    result.guild_score = ranking[place].guild_score;
+  }
+  const SCXianMengZhanUserInfo& user =
+      server_.Shared<XianMengZhanState>().users[player.role.role_id];
+  result.kill_score = user.score;
+  result.total_score = result.guild_score + result.kill_score;
+  player.Send(result);
+}
+
+// Free calls up to the table's limit, paid ones after; the guild's other members on line hear it.
+void Guild::OnXianMengZhanGuildCall(Player& player, const CSXianMengZhanGuildCall& request) {
+  const GuildRecord* guild = GuildOf(player.role.role_id);
+  if (guild == nullptr) return;
+  const XianMengZhanTable& table = Table<XianMengZhanTable>();
+  const int limit = table.other.empty() ? 0 : table.other.front().guild_call_count_limit;
+  SCXianMengZhanUserInfo& user = server_.Shared<XianMengZhanState>().users[player.role.role_id];
+  if (request.use_gold == 0 && user.call_count >= limit) return;
+  ++user.call_count;
+  SendXianMengZhanUser(player);
+  for (const GuildMemberEntry& member : guild->members) {
+    Player* other = server_.FindPlayer(member.uid);
+    if (other == nullptr || other == &player) continue;
+    other->Send(SCXianMengZhanGuildCallNotice{.caller_name = player.role.role_name});
+  }
+}
+
+// The stand-in has no war ground to send the player to.
+void Guild::OnXianMengZhanGuildFollow(Player&, const CSXianMengZhanGuildFollow&) {}
 
 }  // namespace corvanth::practice

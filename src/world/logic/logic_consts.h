@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 // What the scene logic measures its searches, walks and flights by.
 namespace corvanth::COMMON_CONSTS {
 
@@ -11,6 +13,9 @@ inline constexpr int GATHER_TRIIGER_RANGE = 2;
 inline constexpr int FLY_BOSS_RANDOM_RANGE = 5;
 inline constexpr int FLY_HUSONG_RANDOM_RANGE = 3;
 inline constexpr int FLY_CAMP_RANDOM_RANGE = 3;
+
+// What stands between a side or guild name and the name after it on a name board.
+inline constexpr std::string_view POINT = "·";
 
 // The level from which the main role may fly to another map.
 inline constexpr int FLY_CROSS_MAP_ROLE_LEVEL = 20;

@@ -275,6 +275,8 @@ TEST_F(TaskFollowTest, TheChaosWarRanksFillFivePlacesAndShowNamesAsTheyAre) {
     return Builders().GetChaoswarSceneTaskInfo();
   };
   // The header, the places and three empty lines, with no score table to read.
+  const Token no_steps = FuBenCtrl::Instance().PageBuilders().chaos_war_score_step.Override(
+      [](int) { return std::optional<ChaosWarScoreStep>(); });
   EXPECT_EQ(ranks(2).at(0).text_t.size(), 1U + 5 + 3);
   EXPECT_EQ(ranks(2)[0].text_t[3].str, "--@@--@@--");
   EXPECT_EQ(ranks(7)[0].text_t.size(), 1U + 7 + 3);
@@ -303,7 +305,7 @@ TEST_F(TaskFollowTest, PagesThatReadOtherFeaturesTablesWaitForTheirAnswers) {
   EXPECT_EQ(weapon[3], " 3★ clear within 01:30");
 
   Push(SCYizhandaodiInfo{.self_score = 40});
-  const Token steps = builders.chaos_war_score_step.Provide([](int score) {
+  const Token steps = builders.chaos_war_score_step.Override([](int score) {
     return std::optional<ChaosWarScoreStep>({.score = score + 10,
                                              .reward_item = {{.item_id = 22000, .num = 1}},
                                              .reward_gold_bind = 20,

@@ -42,7 +42,7 @@ class SceneLogicTest : public SceneTest {
 TEST_F(SceneLogicTest, ATypeGetsItsFamilysBaseUnlessAFeatureRegistersMore) {
   EXPECT_TRUE(Makes<CommonSceneLogic>(SceneType::Common));
   EXPECT_TRUE(Makes<BaseFbLogic>(SceneType::CampGaojiDuobao));
-  EXPECT_TRUE(Makes<CommonActivityLogic>(SceneType::ChaosWar));
+  EXPECT_TRUE(Makes<CommonFbLogic>(SceneType::QingYuanFB));
   EXPECT_TRUE(Makes<KfOneVOneSceneLogic>(SceneType::Kf_OneVOne));
   EXPECT_TRUE(Makes<CrossServerSceneLogic>(SceneType::YEZHANWANGCHENGFUBEN));
   EXPECT_TRUE(Makes<BaseSceneLogic>(SceneType{999}));

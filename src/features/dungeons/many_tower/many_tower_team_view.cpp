@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/format.h"
+#include "base/maths.h"
 #include "base/text.h"
 #include "features/common/roles/role_head_cell.h"
 #include "features/dungeons/many_tower/many_tower_ctrl.h"
@@ -114,8 +115,10 @@ void ManyTowerTeamView::FlushMembers() {
   const std::vector<TeamMember>& members = Members();
   const int count = static_cast<int>(members.size());
   for (int k = 0; k < kPlaces; ++k) {
-    const int left = k < count ? std::max(0, kEntriesADay - members[k].team_tower_defend_join_times)
-                               : kEntriesADay;
+    const int left =
+        k < count ? ClampToInt(std::max<int64_t>(
+                        0, SaturatingSub(kEntriesADay, members[k].team_tower_defend_join_times)))
+                  : kEntriesADay;
     Text(Nth("lbl_count_", k + 1)).Set(Lang("ManyTower", "tiaozhan_count", left));
   }
   if (count > 0) {

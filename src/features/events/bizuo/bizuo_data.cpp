@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <bitset>
+#include <limits>
 #include <optional>
 #include <tuple>
 
+#include "base/maths.h"
 #include "base/text.h"
 #include "framework/constants/tab_index.h"
 #include "framework/global_config.h"
@@ -83,7 +85,10 @@ auto WorkSortKey(const BiZuoWorkItem& row) {
 
 // The gold for `missed` activeness, rounded up: a part of a gold is a whole one.
 int64_t GoldFor(int64_t missed, int gold_per_exp) {
-  const int64_t hundredths = missed * gold_per_exp;
+  int64_t hundredths = 0;
+  if (__builtin_mul_overflow(missed, int64_t{gold_per_exp}, &hundredths)) {
+    return std::numeric_limits<int64_t>::max();
+  }
   if (hundredths <= 0) return 0;
   return (hundredths + 99) / 100;
 }
@@ -203,14 +208,14 @@ int64_t BiZuoData::FindBackCost(const BiZuoWorkItem& row) const {
 bool BiZuoData::GetIsCanFind() const {
   if (!CheckIfFindData()) return false;
   const RoleInfo& role = RoleData::Instance().GetRoleInfo();
-  const int64_t purse = role.gold + role.bind_gold;
+  const int64_t purse = SaturatingAdd(role.gold, role.bind_gold);
   return std::ranges::any_of(find_list_,
                              [&](const BiZuoWorkItem& row) { return FindBackCost(row) <= purse; });
 }
 
 int64_t BiZuoData::GetFindAllYuanBao() const {
   int64_t total = 0;
-  for (const BiZuoWorkItem& row : find_list_) total += FindBackCost(row);
+  for (const BiZuoWorkItem& row : find_list_) total = SaturatingAdd(total, FindBackCost(row));
   return total;
 }
 

@@ -38,13 +38,6 @@ void FlashRed(const Character& character) {
                   kFlashTag);
 }
 
-int64_t SaturatingAdd(int64_t a, int64_t b) {
-  using Limits = std::numeric_limits<int64_t>;
-  if (b > 0 && a > Limits::max() - b) return Limits::max();
-  if (b < 0 && a < Limits::min() - b) return Limits::min();
-  return a + b;
-}
-
 // The main role's name on the screen, if it takes part and shows it; empty otherwise.
 Rect MainRoleName(const Character& owner, const Character* deliverer) {
   const Character* hero = &owner;

@@ -1,0 +1,69 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "base/singleton.h"
+#include "framework/tables/config_manager.h"
+#include "framework/tables/table.h"
+#include "protocol/common_struct.h"
+
+namespace corvanth {
+
+struct ActivityHallRow;
+
+// What a final place in the battle earns: up to four items.
+struct YiZhanDaoDiRankRewardRow {
+  int rank = 0;                          // Shown in the row's label.
+  std::vector<ItemDataWrapper> item_id;  // From 0.
+  FIELDS(rank, item_id)
+};
+
+// A score to reach during the battle, and what reaching it pays.
+struct YiZhanDaoDiScoreRewardRow {
+  int score = 0;
+  std::vector<ItemDataWrapper> reward_item;  // From 0.
+  int64_t reward_gold_bind = 0;
+  int64_t reward_honour = 0;
+  FIELDS(score, reward_item, reward_gold_bind, reward_honour)
+};
+
+struct YiZhanDaoDiConfigTable {
+  static constexpr TableName kTable{"yizhandaodiconfig_auto"};
+  std::vector<YiZhanDaoDiRankRewardRow> rank_reward;
+  std::vector<YiZhanDaoDiScoreRewardRow> score_item_reward;
+  FIELDS(rank_reward, score_item_reward)
+};
+
+// The score row to reach next, and the highest threshold of all.
+struct YiZhanDaoDiScoreStep {
+  const YiZhanDaoDiScoreRewardRow* row = nullptr;
+  int max_score = 0;
+};
+
+// The last-man-standing battle: the special skills' cool-down ends from the server, and the
+// reward and schedule rows that its windows show.
+class YiZhanDaoDiData : public Singleton<YiZhanDaoDiData> {
+ public:
+  static constexpr int kSkillCount = 2;
+
+  void SetSkillCdTimeList(std::vector<int64_t> list) { skill_cd_time_list_ = std::move(list); }
+  // Skill 1 or 2; 0 before the first message or for a skill the server did not list.
+  int64_t GetSkillCdTimeByIndex(int skill) const;
+
+  // The activity hall's row of that kind; nothing when there is none.
+  static const ActivityHallRow* GetYiZhanDaoDiReward(int act_type);
+  // The schedule text of the daily activity of that kind; nothing when there is none.
+  static std::optional<std::string> GetYiZhanDaoDiText(int act_type);
+  const std::vector<YiZhanDaoDiRankRewardRow>& GetYiZhanDaoDiRank() const;
+  // The first row above the score, else the last; nothing without rows.
+  std::optional<YiZhanDaoDiScoreStep> GetChaoswarScoreReward(int score) const;
+
+ private:
+  std::vector<int64_t> skill_cd_time_list_;
+  Table<YiZhanDaoDiConfigTable> table_;
+};
+
+}  // namespace corvanth

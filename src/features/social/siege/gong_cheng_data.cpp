@@ -1,0 +1,109 @@
+#include "features/social/siege/gong_cheng_data.h"
+
+#include "player/day_counter/day_counter_data.h"
+#include "player/role/role_data.h"
+#include "protocol/day_counter.h"
+
+namespace corvanth {
+
+namespace {
+
+const GongChengConfigTable& Config() {
+  return *ConfigManager::GetAutoConfig<GongChengConfigTable>();
+}
+
+bool IsMainRole(int64_t role_id) { return role_id != 0 && role_id == RoleData::Vo().role_id; }
+
+}  // namespace
+
+GongChengData::GongChengData() = default;
+GongChengData::~GongChengData() = default;
+
+void GongChengData::SetGongChengZhanOwnerVo(const RoleVo& vo) {
+  owner_vo_ = std::make_unique<RoleVo>(vo);
+}
+
+std::optional<std::vector<GczRankRow>> GongChengData::GetGCZRankList() const {
+  if (!globle_info_) return std::nullopt;
+  std::vector<GczRankRow> rows;
+  rows.reserve(globle_info_->rank_list.size());
+  int place = 0;
+  for (const GczGuildRankItem& item : globle_info_->rank_list) {
+    rows.push_back({++place, item.guild_id, item.guild_name, item.score});
+  }
+  return rows;
+}
+
+std::optional<GczRankRow> GongChengData::GetGCZMyRankData() const {
+  const std::optional<std::vector<GczRankRow>> rows = GetGCZRankList();
+  if (!rows) return std::nullopt;
+  std::optional<GczRankRow> mine;
+  for (const GczRankRow& row : *rows) {
+    if (row.guild_name == globle_info_->self_guild_name) mine = row;
+  }
+  return mine;
+}
+
+std::optional<std::vector<ItemDataWrapper>> GongChengData::GetGongChengEndReward() const {
+  if (!end_info_) return std::nullopt;
+  return std::vector<ItemDataWrapper>{
+      {.item_id = COMMON_CONSTS::VIRTUAL_ITEM_HORNOR, .num = end_info_->get_honour},
+      {.item_id = COMMON_CONSTS::VIRTUAL_ITEM_BIND_COIN, .num = end_info_->get_bind_coin},
+      {.item_id = COMMON_CONSTS::VIRTUAL_ITEM_EXP, .num = end_info_->get_exp},
+  };
+}
+
+int GongChengData::GetSiegeRewardRemind() const {
+  if (!owner_info_ || owner_info_->win_camp <= 0) return 0;
+  if (owner_info_->win_camp != RoleData::Vo().guild_id) return 0;
+  const int fetched =
+      DayCounterData::Instance().GetDayCount(DAY_COUNT::DAYCOUNT_ID_GCZ_DAILY_REWARD_TIMES);
+  return fetched < 1 ? 1 : 0;
+}
+
+bool GongChengData::GetIsRoleChengZhu() const {
+  return owner_info_ && IsMainRole(owner_info_->owner_id);
+}
+
+std::vector<ItemDataWrapper> GongChengData::GetGongChengDayReward(std::optional<int> rank) const {
+  const int wanted = GetIsRoleChengZhu() ? 1 : 0;
+  const auto items_of = [](const GuildSiegeDayRewardRow& row) {
+    return std::vector<ItemDataWrapper>{row.item1, row.item2, row.item3};
+  };
+  const GuildSiegeDayRewardRow* last = nullptr;
+  for (const GuildSiegeDayRewardRow& row : Config().day_reward) {
+    if (row.is_tuanzhang != wanted) continue;
+    if (rank && row.rank == *rank) return items_of(row);
+    last = &row;
+  }
+  return last ? items_of(*last) : std::vector<ItemDataWrapper>{};
+}
+
+GczSceneReward GongChengData::GetSceneRewardByScore(int score) {
+  const std::vector<GongChengScoreRewardRow>& rows = Config().score_reward;
+  for (const GongChengScoreRewardRow& row : rows) {
+    if (row.score > score) return {&row, false};
+  }
+  if (rows.empty()) return {};
+  return {&rows.back(), true};
+}
+
+std::optional<GczFollowBtnData> GongChengData::GetFollowBtnData() {
+  const std::vector<GongChengOtherRow>& rows = Config().other;
+  if (rows.empty()) return std::nullopt;
+  const GongChengOtherRow& other = rows.front();
+  return GczFollowBtnData{
+      .flag = {other.flag_id, other.flag_x, other.flag_y},
+      .atk = {other.gongfang_monster_id, other.gongfang_monster_x, other.gongfang_monster_y},
+      .def = {other.shoufang_monster_id, other.shoufang_monster_x, other.shoufang_monster_y},
+  };
+}
+
+std::vector<int> GongChengData::GetEnemyIdList(bool is_defender) {
+  const std::optional<GczFollowBtnData> points = GetFollowBtnData();
+  if (!points) return {};
+  if (is_defender) return {points->def.m_id, points->atk.m_id};
+  return {points->flag.m_id, points->atk.m_id, points->def.m_id};
+}
+
+}  // namespace corvanth

@@ -1,0 +1,129 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "base/fields.h"
+#include "features/social/guild/model/guild_tables.h"
+#include "framework/tables/config_manager.h"
+#include "protocol/common_struct.h"
+#include "protocol/gong_cheng.h"
+
+namespace corvanth {
+
+struct RoleVo;
+
+// Where the siege's three monsters stand.
+struct GongChengOtherRow {
+  int flag_id = 0;
+  int flag_x = 0;
+  int flag_y = 0;
+  int gongfang_monster_id = 0;
+  int gongfang_monster_x = 0;
+  int gongfang_monster_y = 0;
+  int shoufang_monster_id = 0;
+  int shoufang_monster_x = 0;
+  int shoufang_monster_y = 0;
+  FIELDS(flag_id, flag_x, flag_y, gongfang_monster_id, gongfang_monster_x, gongfang_monster_y,
+         shoufang_monster_id, shoufang_monster_x, shoufang_monster_y)
+};
+
+// A score the player heads for in the siege, and what reaching it gives.
+struct GongChengScoreRewardRow {
+  int score = 500;
+  std::vector<ItemDataWrapper> reward_item;  // From 0.
+  FIELDS(score, reward_item)
+};
+
+struct GongChengConfigTable {
+  static constexpr TableName kTable{.name = "gongchengzhanconfig_auto", .partial = true};
+  std::vector<GongChengOtherRow> other;
+  std::vector<GongChengScoreRewardRow> score_reward;
+  std::vector<GuildSiegeDayRewardRow> day_reward;
+  FIELDS(other, score_reward, day_reward)
+};
+
+// One guild of the siege ranking with its place, from 1.
+struct GczRankRow {
+  int guild_rank = 0;
+  int guild_id = 0;
+  std::string guild_name;
+  int score = 0;
+};
+
+// Who holds the city: the lord's role id and the holding guild.
+struct GongChengOwnerInfo {
+  int64_t owner_id = 0;
+  int win_camp = 0;
+};
+
+// A point the follow buttons walk to: the monster there and its tile.
+struct GczFollowPoint {
+  int m_id = 0;
+  int x = 0;
+  int y = 0;
+};
+
+struct GczFollowBtnData {
+  GczFollowPoint flag;
+  GczFollowPoint atk;
+  GczFollowPoint def;
+};
+
+// The score reward row a score heads for; reached_all once the last threshold is met.
+struct GczSceneReward {
+  const GongChengScoreRewardRow* row = nullptr;
+  bool reached_all = false;
+};
+
+// The siege battle's model: the scene and end records the server sent, the city's holder, and the
+// questions that the siege's windows, panels and scene logic ask of them and of the siege table.
+class GongChengData {
+ public:
+  GongChengData();
+  ~GongChengData();
+
+  void OnGCZGlobalInfo(const SCGongchengzhanSceneInfo& info) { globle_info_ = info; }
+  const std::optional<SCGongchengzhanSceneInfo>& GetGCZGlobalInfo() const { return globle_info_; }
+  // The ranking with each row's place; none before the first scene record.
+  std::optional<std::vector<GczRankRow>> GetGCZRankList() const;
+  // The own guild's row, found by name; none when it is not ranked.
+  std::optional<GczRankRow> GetGCZMyRankData() const;
+
+  void OnGCZEndInfo(const SCGongchengzhanEndInfo& info) { end_info_ = info; }
+  const std::optional<SCGongchengzhanEndInfo>& GetGCZEndInfo() const { return end_info_; }
+  // Honour, bound coin and experience, in that order; none before an end record.
+  std::optional<std::vector<ItemDataWrapper>> GetGongChengEndReward() const;
+
+  void OnGongChengZhanOwnerInfo(int64_t chengzhu, int win_camp) {
+    owner_info_ = GongChengOwnerInfo{chengzhu, win_camp};
+  }
+  const std::optional<GongChengOwnerInfo>& GetGongChengZhanOwnerInfo() const { return owner_info_; }
+  void SetGongChengZhanOwnerVo(const RoleVo& vo);
+  void ClearGongChengZhanOwnerVo() { owner_vo_.reset(); }
+  // Null until the lord's record has been fetched.
+  const RoleVo* GetGongChengZhanOwnerVo() const { return owner_vo_.get(); }
+
+  // 1 while the holding guild's member may still fetch today's reward.
+  int GetSiegeRewardRemind() const;
+  bool GetIsRoleChengZhu() const;
+  // The three items of the day: the lord gets the leader's row, everyone else a member's. The rank
+  // is the holder's when the caller knows it, else the last row of each kind.
+  std::vector<ItemDataWrapper> GetGongChengDayReward(std::optional<int> rank = {}) const;
+
+  static GczSceneReward GetSceneRewardByScore(int score);
+  static std::optional<GczFollowBtnData> GetFollowBtnData();
+  // The monsters a role may strike: a defender never the flag.
+  static std::vector<int> GetEnemyIdList(bool is_defender);
+
+ private:
+  std::optional<SCGongchengzhanSceneInfo> globle_info_;
+  std::optional<SCGongchengzhanEndInfo> end_info_;
+  std::optional<GongChengOwnerInfo> owner_info_;
+  std::unique_ptr<RoleVo> owner_vo_;
+};
+
+}  // namespace corvanth

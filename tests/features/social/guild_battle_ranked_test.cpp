@@ -1,0 +1,215 @@
+#include <algorithm>
+#include <map>
+#include <optional>
+#include <utility>
+#include <vector>
+
+#include "features/social/guild_battle_ranked/guild_battle_ranked_ctrl.h"
+#include "features/social/guild_battle_ranked/guild_battle_ranked_end_view.h"
+#include "features/social/guild_battle_ranked/guild_battle_ranked_view.h"
+#include "framework/language.h"
+#include "player/role/role_data.h"
+#include "protocol/game_enum.h"
+#include "protocol/guild_battle.h"
+#include "protocol/scene_exit.h"
+#include "support/scene_fixture.h"
+#include "world/fight/fight_ctrl.h"
+#include "world/logic/logic_seams.h"
+
+namespace corvanth {
+namespace {
+
+// The shipped table: four stages, machines costing 100 (attack) and 80 (defence), side 0's row
+// first with home 43101 and tower 43102, side 1's with 43111 and 43112.
+class GuildBattleRankedTest : public SceneTest {
+ protected:
+  static constexpr int kBattleScene = 4300;
+  static constexpr TilePos kCentre{140, 70};
+  static constexpr int kAttackCost = 100;
+  static constexpr int kOwnGuild = 7;
+
+  void SetUp() override {
+    SceneTest::SetUp();
+    RoleData::Instance().SetMainRoleVoValue(&RoleVo::guild_id, kOwnGuild);
+    EnterScene(kBattleScene, kCentre);
+  }
+
+  static GuildBattleRankedData& Data() { return GuildBattleRankedCtrl::Instance().Data(); }
+  static GuildBattleRankedView& View() { return GuildBattleRankedCtrl::Instance().View(); }
+
+  void PushUser(GuildBattleRoleInfo info) {
+    Push(SCGuildBattleSceneUserInfo{.role_info_list = info});
+    Step();
+  }
+};
+
+TEST_F(GuildBattleRankedTest, TheStageShownIsTheNextUntilTheLastIsReached) {
+  const struct {
+    int fetched;
+    int shown_seq;  // -1: nothing to show.
+    bool is_last;
+  } cases[] = {{-1, 0, false}, {1, 2, false}, {2, 3, false}, {3, 3, true}, {4, -1, false}};
+  for (const auto& c : cases) {
+    const GuildBattleStageShown stage = Data().GetGuildBattleSceneReward(c.fetched);
+    if (c.shown_seq < 0) {
+      EXPECT_EQ(stage.row, nullptr) << c.fetched;
+      continue;
+    }
+    ASSERT_NE(stage.row, nullptr) << c.fetched;
+    EXPECT_EQ(stage.row->seq, c.shown_seq) << c.fetched;
+    EXPECT_EQ(stage.is_last, c.is_last) << c.fetched;
+  }
+}
+
+// Stages 0 and 1 both give one 43001 and two 43003; stage 1 adds one 43002.
+TEST_F(GuildBattleRankedTest, ReachedRewardsAreSummedPerItem) {
+  EXPECT_TRUE(Data().GetGuildBattleSceneRewardList().empty());
+  PushUser({.side = 0, .reward_fetch_stage = 1});
+  std::map<int, int> totals;
+  for (const ItemDataWrapper& item : Data().GetGuildBattleSceneRewardList()) {
+    EXPECT_EQ(totals.count(item.item_id), 0U) << item.item_id;
+    totals[item.item_id] = item.num;
+  }
+  EXPECT_EQ(totals, (std::map<int, int>{{43001, 2}, {43002, 1}, {43003, 4}}));
+}
+
+TEST_F(GuildBattleRankedTest, TheEnemyRowGoesByPositionAndWaitsForTheSide) {
+  EXPECT_EQ(Data().GetGuildBattleSceneEnemyMonsterCfg(), nullptr);
+  EXPECT_FALSE(Data().AssemblyTile(SharedRandom::Instance()).has_value());
+  PushUser({.side = 0});
+  ASSERT_NE(Data().GetGuildBattleSceneEnemyMonsterCfg(), nullptr);
+  EXPECT_EQ(Data().GetGuildBattleSceneEnemyMonsterCfg()->home_monser_id, 43111);
+  PushUser({.side = 1});
+  EXPECT_EQ(Data().GetGuildBattleSceneEnemyMonsterCfg()->home_monser_id, 43101);
+  EXPECT_EQ(Data().AttackTile(), (TilePos{27, 60}));
+}
+
+// Side 1 gathers at 101|88 with a scatter of 5, so every tile lies within 96..106 by 83..93, and
+// the scatter really moves it.
+TEST_F(GuildBattleRankedTest, TheAssemblyTileScattersWithinItsRadius) {
+  PushUser({.side = 1});
+  Random random(7);
+  std::vector<TilePos> seen;
+  for (int i = 0; i < 200; ++i) {
+    const std::optional<TilePos> tile = Data().AssemblyTile(random);
+    ASSERT_TRUE(tile.has_value());
+    EXPECT_GE(tile->x, 96);
+    EXPECT_LE(tile->x, 106);
+    EXPECT_GE(tile->y, 83);
+    EXPECT_LE(tile->y, 93);
+    seen.push_back(*tile);
+  }
+  EXPECT_NE(std::count(seen.begin(), seen.end(), seen.front()), 200);
+}
+
+TEST_F(GuildBattleRankedTest, EnteringTheBattleOpensTheSceneViewAndLeavingClosesIt) {
+  EXPECT_TRUE(View().IsOpen());
+  EnterScene();
+  EXPECT_FALSE(View().IsOpen());
+}
+
+TEST_F(GuildBattleRankedTest, TheViewShowsTheOwnSidesScoreFirst) {
+  Push(SCGuildBattleSceneGlobalInfo{.guild_info_list = {{.total_score = 11}, {.total_score = 22}},
+                                    .guild_battle_stage = 2});
+  PushUser({.side = 1, .xiehun = 90, .gongxian = 5, .score = 6});
+  Step(2);
+  EXPECT_EQ(TextOf("lbl_info_num_1"), "22");
+  EXPECT_EQ(TextOf("lbl_info_num_2"), "11");
+  EXPECT_EQ(TextOf("lbl_skill_gong_num"), "90/100");
+  EXPECT_EQ(TextOf("lbl_skill_fang_num"), "90/80");
+}
+
+// The bar reaches 100 at five seconds and the machine is bought once; tapping the other machine
+// while preparing starts it over.
+TEST_F(GuildBattleRankedTest, APreparationBuysOnceAfterFiveSecondsAndASwitchRestartsIt) {
+  PushUser({.side = 0, .xiehun = kAttackCost});
+  Sent().Clear();
+  View().OnClickMachine(GUILD_BATTLE_MACHINE_TYPE::kAttack);
+  Wait(3);
+  View().OnClickMachine(GUILD_BATTLE_MACHINE_TYPE::kDefence);
+  EXPECT_EQ(View().PreparationType(), GUILD_BATTLE_MACHINE_TYPE::kDefence);
+  EXPECT_LT(View().PreparationTime(), 0.1);
+  Wait(4);
+  EXPECT_EQ(Sent().Count<CSGuildBattleBuyMachineReq>(), 0);
+  Wait(2);
+  EXPECT_EQ(Sent().Count<CSGuildBattleBuyMachineReq>(), 1);
+  EXPECT_EQ(Sent().Last<CSGuildBattleBuyMachineReq>()->machine_type,
+            GUILD_BATTLE_MACHINE_TYPE::kDefence);
+  EXPECT_EQ(View().PreparationType(), GuildBattleRankedView::kNoMachine);
+  Wait(6);
+  EXPECT_EQ(Sent().Count<CSGuildBattleBuyMachineReq>(), 1);
+}
+
+TEST_F(GuildBattleRankedTest, AMachineNeedsItsWholeCost) {
+  PushUser({.side = 0, .xiehun = kAttackCost - 1});
+  View().OnClickMachine(GUILD_BATTLE_MACHINE_TYPE::kAttack);
+  EXPECT_EQ(View().PreparationType(), GuildBattleRankedView::kNoMachine);
+  EXPECT_TRUE(Shows(Lang("GuildBattleRanked", "XieHunBuZu")));
+  PushUser({.side = 0, .xiehun = kAttackCost});
+  View().OnClickMachine(GUILD_BATTLE_MACHINE_TYPE::kAttack);
+  EXPECT_EQ(View().PreparationType(), GUILD_BATTLE_MACHINE_TYPE::kAttack);
+}
+
+// The end notice opens the end view once; a tap on its backing leaves the battle like its button.
+TEST_F(GuildBattleRankedTest, TheEndViewOpensOnceAndAnyCloseLeaves) {
+  GuildBattleRankedEndView& end = GuildBattleRankedCtrl::Instance().EndView();
+  PushUser({.notify_reason = GUILD_BATTLE_NOTIFY_REASON::kEnd, .side = 0});
+  Step(2);
+  ASSERT_TRUE(end.IsOpen());
+  PushUser({.notify_reason = GUILD_BATTLE_NOTIFY_REASON::kEnd, .side = 0});
+  Step(2);
+  EXPECT_TRUE(end.IsOpen());
+  Sent().Clear();
+  Play("tap 5 5");
+  EXPECT_FALSE(end.IsOpen());
+  EXPECT_EQ(Sent().Count<CSLeaveFB>(), 1);
+}
+
+TEST_F(GuildBattleRankedTest, TheEndViewLeavesWhenItsCountDownRunsOut) {
+  PushUser({.notify_reason = GUILD_BATTLE_NOTIFY_REASON::kEnd, .side = 0});
+  Step(2);
+  Sent().Clear();
+  Wait(GuildBattleRankedEndView::kCloseSeconds + 1);
+  EXPECT_FALSE(GuildBattleRankedCtrl::Instance().EndView().IsOpen());
+  EXPECT_EQ(Sent().Count<CSLeaveFB>(), 1);
+}
+
+// Guilds are the sides whatever the attack mode; the own home and tower are never targets.
+TEST_F(GuildBattleRankedTest, GuildsAreTheSidesAndTheOwnBuildingsAreSafe) {
+  SCVisibleObjEnterRole friendly = PlayerAt(20, {142, 70});
+  friendly.guild_id = kOwnGuild;
+  SCVisibleObjEnterRole rival = PlayerAt(21, {143, 70});
+  rival.guild_id = kOwnGuild + 1;
+  Push(friendly);
+  Push(rival);
+  Push(MonsterAt(30, {141, 72}, 43102));
+  Push(MonsterAt(31, {141, 73}, 43112));
+  Step();
+  RoleData::Instance().SetMainRoleVoValue(&RoleVo::attack_mode, GameEnum::ATTACK_MODE_ALL);
+  EXPECT_FALSE(GetScene().IsEnemy(*GetScene().GetObjectByObjId(20)));
+  RoleData::Instance().SetMainRoleVoValue(&RoleVo::attack_mode, GameEnum::ATTACK_MODE_PEACE);
+  EXPECT_TRUE(GetScene().IsEnemy(*GetScene().GetObjectByObjId(21)));
+  // Before the side is known every monster may be struck.
+  EXPECT_TRUE(GetScene().IsEnemy(*GetScene().GetObjectByObjId(30)));
+  PushUser({.side = 0});
+  EXPECT_FALSE(GetScene().IsEnemy(*GetScene().GetObjectByObjId(30)));
+  EXPECT_TRUE(GetScene().IsEnemy(*GetScene().GetObjectByObjId(31)));
+}
+
+// Only in the battle scene does the machine look turn casts into the machine's skill and stop
+// charges.
+TEST_F(GuildBattleRankedTest, AWarMachineCastsItsOwnSkillAndNeverCharges) {
+  const auto in_form = [] {
+    return std::pair{FightCtrl::Instance().special_form_skill.First(),
+                     LogicSeams::Instance().charge_vetoes.Any()};
+  };
+  EXPECT_EQ(in_form(), (std::pair{std::optional<int>{}, false}));
+  Hero().SetRoleVoValue(&RoleVo::special_appearance,
+                        SPECIAL_APPEARANCE_TYPE::SPECIAL_APPERANCE_TYPE_XMZ);
+  EXPECT_EQ(in_form(), (std::pair{std::optional<int>{5302}, true}));
+  EnterScene();
+  EXPECT_EQ(in_form(), (std::pair{std::optional<int>{}, false}));
+}
+
+}  // namespace
+}  // namespace corvanth
