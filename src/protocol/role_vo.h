@@ -246,6 +246,16 @@ struct RoleVo : CharacterVo {
   int special_param = 0;
   int special_param2 = 0;
   bool is_in_hot_spring = false;
+  // The hot spring: stunned by a snowball or by hot water, and the pair the role bathes in.
+  bool is_in_snow = false;
+  bool is_in_hot_water = false;
+  int shuangxiu_state = 0;          // 1 while paired.
+  int shuangxiu_identity = -1;      // 1 leads the pair, 0 follows, -1 none.
+  int shuangxiu_partner_obj = -1;   // The partner's object id.
+  int shuangxiu_attack_state = -1;  // Of its last action: 1 it acted, 0 it was the target.
+  int shuangxiu_action_type = -1;   // HOTSPRING_ACTION_TYPE of that action, -1 none.
+  int shuangxiu_attack_target_id = -1;
+  int is_hotspring_actor = -1;
 
   // Set for a server-driven copy of a player, such as an arena opponent.
   int is_shadow = 0;
@@ -283,7 +293,9 @@ struct RoleVo : CharacterVo {
          xiao_gui_id, move_mode, move_mode_param, height, jump_speed, jump_aspeed, jump_move_speed,
          husong_color, husong_taskid, jinghua_husong_status, rest_partner_obj_id, special_param,
          special_param2, is_shadow, shadow_type, shadow_param, smallpet_using_id, smallpet_name,
-         is_in_hot_spring)
+         is_in_hot_spring, is_in_snow, is_in_hot_water, shuangxiu_state, shuangxiu_identity,
+         shuangxiu_partner_obj, shuangxiu_attack_state, shuangxiu_action_type,
+         shuangxiu_attack_target_id, is_hotspring_actor)
 };
 
 // Names one field of RoleVo, whatever its type: `if (changed == &RoleVo::level)`.

@@ -234,9 +234,11 @@ class Character : public SceneObj {
   int mount_res_id_ = 0;
   int special_res_id_ = 0;
 
+  // Not as a layer's animation, which would be replayed each time the model is shown again.
+  void PlayOnce(int effect_id, int layer);
+
  private:
   void EndChargeAction();
-  void PlayOnce(int effect_id, int layer);
   void PlaceBoards();
   void ShowPosition();
 

@@ -9,6 +9,7 @@
 #include "framework/language.h"
 #include "framework/resources/res_path.h"
 #include "framework/tables/fb_scene_config_table.h"
+#include "protocol/hot_spring.h"
 #include "protocol/scene.h"
 #include "world/actors/actor_events.h"
 #include "world/actors/actor_services.h"
@@ -29,6 +30,8 @@ constexpr int kFramesPerGhost = 6;
 constexpr int kGhostOpacity = 120;
 constexpr int kGhostDepth = 300;  // Behind the role for as long as it lasts.
 constexpr double kStill = 1000;   // Seconds a frame.
+constexpr int kSnowballSplashEffect = 4410;
+constexpr int kHotWaterSplashEffect = 4411;
 
 NameLine ToLine(const NameBoardText& text) {
   NameLine line;
@@ -126,7 +129,8 @@ void Role::OnVoValueChange(RoleField field) {
                              &V::fight_mount_used_image_id})) {
     if (WantedMountResId() != mount_res_id_) MountAppeChange();
   } else if (IsAnyOf(field, {&V::prof, &V::appearance, &V::wing_appeid, &V::fabao_appeid,
-                             &V::shenwu_appeid, &V::special_appearance, &V::is_in_hot_spring})) {
+                             &V::shenwu_appeid, &V::special_appearance, &V::is_in_hot_spring,
+                             &V::is_in_snow, &V::is_in_hot_water})) {
     RefreshAnimation();
   }
   GlobalEventSystem::Fire(ObjectEventType::ROLE_VO_CHANGE, this, field);
@@ -139,6 +143,17 @@ void Role::SetAppearance(const RoleAppearance& appearance) {
 bool Role::GetIsOfflineRest() const { return GetVo().role_status == kRoleStatusOfflineRest; }
 
 // ---- Looks ----
+
+void Role::UpdateSpecialAppearance() {
+  Character::UpdateSpecialAppearance();
+  const RoleVo& vo = GetVo();
+  if (vo.shuangxiu_attack_state != 0) return;
+  if (vo.shuangxiu_action_type == HOTSPRING_ACTION_TYPE_SNOW) {
+    PlayOnce(kSnowballSplashEffect, InnerLayerType::AttrEffect);
+  } else if (vo.shuangxiu_action_type == HOTSPRING_ACTION_TYPE_INTIMIDATION) {
+    PlayOnce(kHotWaterSplashEffect, InnerLayerType::AttrEffect);
+  }
+}
 
 int Role::GetRoleBaseProf() const { return ResIdsOf(GetVo()).base_prof; }
 

@@ -53,6 +53,10 @@ class Role : public Character {
   Vec2 GetFaBaoPos() const;
   bool AreWingsAway() const;
   void PlayRoleGetSword();
+  // The hot spring: who the role bathes with (an object id, -1 for none), and the splash of the
+  // last snowball or hot water that hit it.
+  void SetShuangxiuPartner(int obj_id) { SetRoleVoValue(&RoleVo::shuangxiu_partner_obj, obj_id); }
+  void UpdateSpecialAppearance() override;
 
   // ---- Boards ----
 

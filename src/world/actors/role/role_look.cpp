@@ -13,6 +13,11 @@ namespace {
 using namespace InnerLayerType;
 
 constexpr int kBathingResBase = 500;
+// In the hot spring a pair holds one pose together, the leader standing and the other sitting
+// before it; a role hit by a snowball or hot water sits dazed where it stands.
+constexpr std::string_view kPairLeadPose = "pose";
+constexpr std::string_view kPairFollowPose = "sit";
+constexpr std::string_view kDazedPose = "sit";
 constexpr Vec2 kFaBaoOffset{-44, 104};  // Behind the shoulder of a role that faces right.
 
 std::string_view RidingAction(std::string_view action) {
@@ -51,8 +56,18 @@ std::optional<BodyLook> RoleLook::SpecialBody(std::string_view action) const {
   }
   if (auto look = ActorServices::Instance().body_look.First(role_, action, res_dir)) return look;
   if (Scene::Instance().GetSceneType() != SceneType::HotSpring) return std::nullopt;
-  return BodyLook{
-      ResPath::GetRoleAnimPath(kBathingResBase + role_.GetRoleBaseProf(), action, res_dir)};
+  return BodyLook{ResPath::GetRoleAnimPath(kBathingResBase + role_.GetRoleBaseProf(),
+                                           BathingAction(action), res_dir)};
+}
+
+std::string_view RoleLook::BathingAction(std::string_view action) const {
+  const RoleVo& vo = role_.GetVo();
+  if (action == SceneObjState::Dead || action == SceneObjState::Move) return action;
+  if (vo.is_in_snow || vo.is_in_hot_water) return kDazedPose;
+  if (vo.shuangxiu_state == 1 && vo.shuangxiu_partner_obj >= 0) {
+    return vo.shuangxiu_identity == 1 ? kPairLeadPose : kPairFollowPose;
+  }
+  return action;
 }
 
 BodyLook RoleLook::Body(std::string_view action) const {

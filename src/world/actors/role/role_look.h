@@ -37,6 +37,8 @@ class RoleLook {
 
  private:
   std::optional<BodyLook> SpecialBody(std::string_view action) const;
+  // What a bather's body does instead of the action: a pair's pose, a daze after a hit.
+  std::string_view BathingAction(std::string_view action) const;
   void DrawMount(const MountResInfo& info, std::string_view action, bool flip_x);
   void DrawWeapon(std::string_view action, const LayerAnimOptions& options);
   void DrawWings(std::string_view action, const LayerAnimOptions& options);

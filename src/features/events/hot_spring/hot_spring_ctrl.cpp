@@ -1,0 +1,223 @@
+#include "features/events/hot_spring/hot_spring_ctrl.h"
+
+#include "features/events/activity_hall/activity_hall_ctrl.h"
+#include "features/events/hot_spring/hot_spring_info.h"
+#include "features/events/hot_spring/hot_spring_scene_logic.h"
+#include "features/events/hot_spring/hot_spring_skill_view.h"
+#include "framework/language.h"
+#include "framework/login_event_type.h"
+#include "player/activity/activity_data.h"
+#include "player/role/role_data.h"
+#include "player/unlock/fun_open.h"
+#include "protocol/activity_type.h"
+#include "ui/controls/alert.h"
+#include "ui/windows/tour.h"
+#include "world/actors/actor_services.h"
+#include "world/actors/main_role.h"
+#include "world/actors/role.h"
+#include "world/logic/scene_logic.h"
+#include "world/scene/look_seams.h"
+#include "world/scene/scene.h"
+#include "world/scene/world_events.h"
+
+namespace corvanth {
+namespace {
+
+// What the servers mark on a bather's record in the bathing scene, in its special parameter.
+constexpr int kInWaterBit = 1;
+constexpr int kSnowDazedBit = 2;
+constexpr int kHotWaterDazedBit = 4;
+
+bool IsInHotSpringScene() { return Scene::Instance().GetSceneType() == SceneType::HotSpring; }
+
+template <typename T>
+void SetIfChanged(Role& role, T RoleVo::*field, T value) {
+  if (role.GetVo().*field != value) role.SetRoleVoValue(field, value);
+}
+
+// The water and the dazes follow the marks.
+void ReadBathingMarks(Role& role) {
+  if (!IsInHotSpringScene()) return;
+  const int marks = role.GetVo().special_param;
+  SetIfChanged(role, &RoleVo::is_in_hot_spring, (marks & kInWaterBit) != 0);
+  SetIfChanged(role, &RoleVo::is_in_snow, (marks & kSnowDazedBit) != 0);
+  SetIfChanged(role, &RoleVo::is_in_hot_water, (marks & kHotWaterDazedBit) != 0);
+}
+
+}  // namespace
+
+HotSpringCtrl::HotSpringCtrl()
+    : fb_info_(std::make_unique<HotSpringInfo>(data_)),
+      skill_view_(std::make_unique<HotSpringSkillView>(data_)) {
+  RegisterMessages();
+  RegisterHooks();
+  RegisterWindows();
+}
+
+HotSpringCtrl::~HotSpringCtrl() = default;
+
+void HotSpringCtrl::RegisterMessages() {
+  RegisterProtocol(&HotSpringCtrl::OnHotspringPlayerInfo);
+  RegisterProtocol(&HotSpringCtrl::OnHotspringActionBroadcast);
+  RegisterProtocol(&HotSpringCtrl::OnHotspringShuangxiuInfo);
+  RegisterProtocol<CSHotspringAction>();
+  RegisterProtocol(&HotSpringCtrl::OnHotspringMonsterInfo);
+  RegisterProtocol<CSHotspringRefreshMonster>();
+  // The cross server's twins mean the same.
+  RegisterProtocol<KFSCHotspringPlayerInfo>(
+      [this](const KFSCHotspringPlayerInfo& info) { OnHotspringPlayerInfo(info); });
+  RegisterProtocol<KFSCHotspringActionBroadcast>(
+      [this](const KFSCHotspringActionBroadcast& broadcast) {
+        OnHotspringActionBroadcast(broadcast);
+      });
+  RegisterProtocol<KFSCHotspringShuangxiuInfo>(
+      [this](const KFSCHotspringShuangxiuInfo& info) { OnHotspringShuangxiuInfo(info); });
+  RegisterProtocol<KFCSHotspringAction>();
+  RegisterProtocol<KFSCHotspringMonsterInfo>(
+      [this](const KFSCHotspringMonsterInfo& info) { OnHotspringMonsterInfo(info); });
+  RegisterProtocol<KFCSHotspringRefreshMonster>();
+}
+
+void HotSpringCtrl::RegisterHooks() {
+  scope_ += SceneLogic::Register<HotSpringSceneLogic>(SceneType::HotSpring);
+  scope_ += Bind(SceneEventType::ROLE_ENTERED_VIEW,
+                 [this](Role* role) { OnRoleEnter(role->GetObjId()); });
+  scope_ += LookSeams::Instance().before_role_marks.Add(ReadBathingMarks);
+  scope_ += ActorServices::Instance().move_vetoes.Add([this] { return VetoesMove(); });
+  // The activity hall is made after this controller, so its card learns the spring's rewards once
+  // the role has arrived.
+  scope_ += Bind(LoginEventType::RECV_MAIN_ROLE_INFO, [this] { ShowRewardsInTheHall(); });
+}
+
+void HotSpringCtrl::ShowRewardsInTheHall() {
+  ActIvityHallCtrl* hall = ActIvityHallCtrl::TryInstance();
+  if (!hall || hall_rewards_.Active()) return;
+  hall_rewards_ = hall->MinPanel().reward_overrides.Add(
+      [this](int type) -> std::optional<std::vector<ItemDataWrapper>> {
+        if (type != ACTIVITY_TYPE::KF_HOTSPRING) return std::nullopt;
+        return data_.GetHotSpringRewardCfg();
+      });
+}
+
+void HotSpringCtrl::RegisterWindows() {
+  // Only the bathing scene opens the panels; the console's routes open them anywhere.
+  scope_ += FunOpen::Instance().RegisterRoute(
+      "hot_spring_info", [this](std::optional<int>, const RouteParams&) { FbInfoOpen(); });
+  scope_ += FunOpen::Instance().RegisterRoute(
+      "hot_spring_skill", [this](std::optional<int>, const RouteParams&) { SkillViewOpen(); });
+  scope_ += Tour::Add(*fb_info_, [this] { FbInfoOpen(); });
+  scope_ += Tour::Add(*skill_view_, [this] { SkillViewOpen(); });
+}
+
+void HotSpringCtrl::FbInfoOpen() { fb_info_->Open(); }
+void HotSpringCtrl::FbInfoClose() { fb_info_->Close(); }
+void HotSpringCtrl::SkillViewOpen() { skill_view_->Open(); }
+void HotSpringCtrl::SkillViewClose() { skill_view_->Close(); }
+
+void HotSpringCtrl::OnHotspringPlayerInfo(const SCHotspringPlayerInfo& info) {
+  data_.SetHotspringPlayerInfo(info);
+  fb_info_->Flush();
+  skill_view_->Flush();
+}
+
+void HotSpringCtrl::OnHotspringActionBroadcast(const SCHotspringActionBroadcast& broadcast) {
+  const Scene& scene = Scene::Instance();
+  SceneObj* actor = scene.GetObjectByObjId(broadcast.actor_id);
+  SceneObj* target = scene.GetObjectByObjId(broadcast.target_id);
+  Role* actor_role = actor && actor->IsRole() ? static_cast<Role*>(actor) : nullptr;
+  Role* target_role = target && target->IsRole() ? static_cast<Role*>(target) : nullptr;
+  if (actor_role) {
+    RoleVo& vo = actor_role->GetVo();
+    vo.shuangxiu_attack_state = 1;
+    vo.shuangxiu_action_type = broadcast.action_type;
+    vo.shuangxiu_attack_target_id = broadcast.target_id;
+  }
+  if (target_role) {
+    RoleVo& vo = target_role->GetVo();
+    vo.shuangxiu_attack_state = 0;
+    vo.shuangxiu_action_type = broadcast.action_type;
+  }
+  if (actor_role) actor_role->UpdateSpecialAppearance();
+  if (target_role) target_role->UpdateSpecialAppearance();
+}
+
+void HotSpringCtrl::OnHotspringShuangxiuInfo(const SCHotspringShuangxiuInfo& info) {
+  data_.SetHotspringShuangxiuInfo(info);
+  SetShuangXiuInfo(info.is_cancel_shuangxiu, info.shuangxiu_list);
+  fb_info_->Flush();
+}
+
+void HotSpringCtrl::OnHotspringMonsterInfo(const SCHotspringMonsterInfo& info) {
+  data_.SetHotspringMonsterInfo(info);
+}
+
+void HotSpringCtrl::SetShuangXiuInfo(int is_cancel, const std::vector<HotspringPair>& list) {
+  const Scene& scene = Scene::Instance();
+  for (const HotspringPair& pair : list) {
+    Role* first = scene.GetRoleByObjId(pair.role_obj_id1);
+    Role* second = scene.GetRoleByObjId(pair.role_obj_id2);
+    if (is_cancel == 0) {
+      if (first) {
+        first->SetShuangxiuPartner(pair.role_obj_id2);
+        first->RefreshAnimation();
+      }
+      if (second) {
+        second->SetShuangxiuPartner(pair.role_obj_id1);
+        second->RefreshAnimation();
+      }
+      continue;
+    }
+    for (Role* role : {first, second}) {
+      if (!role) continue;
+      role->RefreshAnimation();
+      role->SetShuangxiuPartner(-1);
+      role->GetVo().shuangxiu_identity = -1;
+    }
+  }
+}
+
+void HotSpringCtrl::OnRoleEnter(int obj_id) {
+  if (!IsInHotSpringScene()) return;
+  const Scene& scene = Scene::Instance();
+  for (const auto& [key, pair] : data_.GetShuangXiuAllList()) {
+    if (pair.role_obj_id1 != obj_id && pair.role_obj_id2 != obj_id) continue;
+    // The pose waits for the second of the two to come into view.
+    if (!scene.GetRoleByObjId(pair.role_obj_id1) || !scene.GetRoleByObjId(pair.role_obj_id2))
+      return;
+    const std::vector<HotspringPair> only{pair};
+    HotSpringData::SetShuangXiuState(0, only);
+    SetShuangXiuInfo(0, only);
+    return;
+  }
+}
+
+void HotSpringCtrl::SendHotspringAction(int target_id, int action_type) {
+  const ActivityData& activities = ActivityData::Instance();
+  if (activities.GetActivityIsOpen(ACTIVITY_TYPE::HOTSPRING)) {
+    Send(CSHotspringAction{.target_id = target_id, .action_type = action_type});
+  } else if (activities.GetActivityIsOpen(ACTIVITY_TYPE::KF_HOTSPRING)) {
+    Send(KFCSHotspringAction{{.target_id = target_id, .action_type = action_type}});
+  }
+}
+
+void HotSpringCtrl::SendGameReq(int is_start, int monster_index) {
+  Send(CSHotspringRefreshMonster{.is_start_game_req = is_start, .monster_index = monster_index});
+}
+
+bool HotSpringCtrl::VetoesMove() {
+  if (!IsInHotSpringScene() || !Scene::Instance().HasMainRole()) return false;
+  const RoleVo& vo = RoleData::Vo();
+  if (vo.is_in_snow || vo.is_in_hot_water) return true;
+  if (vo.shuangxiu_state != 1) return false;
+  if (!cancel_prompt_) {
+    cancel_prompt_ = std::make_unique<Alert>(
+        AlertOptions{.text = Lang("HotSpring", "CancelShuangXiuAlert"), .on_ok = [] {
+                       SendHotspringAction(RoleData::Vo().shuangxiu_partner_obj,
+                                           HOTSPRING_ACTION_TYPE_DISMISS_SHUANGXIU);
+                     }});
+  }
+  if (!cancel_prompt_->IsOpen()) cancel_prompt_->Open();
+  return true;
+}
+
+}  // namespace corvanth

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "features/events/hot_spring/hot_spring_data.h"
+#include "framework/base_controller.h"
+
+namespace corvanth {
+
+class Alert;
+class HotSpringInfo;
+class HotSpringSkillView;
+class Role;
+
+// The hot spring, in its home and its cross-server form: the counters and pairs the servers report,
+// the actions the player takes, the pair poses of the roles in view, and the two panels that stand
+// over the bathing scene.
+class HotSpringCtrl : public BaseController, public Singleton<HotSpringCtrl> {
+ public:
+  HotSpringCtrl();
+  ~HotSpringCtrl() override;
+
+  HotSpringData& Data() { return data_; }
+  HotSpringSkillView& SkillView() { return *skill_view_; }
+
+  void FbInfoOpen();
+  void FbInfoClose();
+  void SkillViewOpen();
+  void SkillViewClose();
+
+  // Takes the pose again for a known pair when one of its roles comes into view.
+  void OnRoleEnter(int obj_id);
+  // Goes to whichever form of the event is open; dropped when neither is.
+  static void SendHotspringAction(int target_id, int action_type);
+  // Always as the home form's request, whichever form is open.
+  static void SendGameReq(int is_start, int monster_index);
+  // Sets or clears the partners of the roles of the listed pairs that are in view.
+  static void SetShuangXiuInfo(int is_cancel, const std::vector<HotspringPair>& list);
+
+ private:
+  void OnHotspringPlayerInfo(const SCHotspringPlayerInfo& info);
+  void OnHotspringActionBroadcast(const SCHotspringActionBroadcast& broadcast);
+  void OnHotspringShuangxiuInfo(const SCHotspringShuangxiuInfo& info);
+  void OnHotspringMonsterInfo(const SCHotspringMonsterInfo& info);
+  void RegisterMessages();
+  void RegisterHooks();
+  void RegisterWindows();
+
+  // While paired the main role stays put; a try to move asks whether to end the pair.
+  bool VetoesMove();
+  void ShowRewardsInTheHall();
+
+  HotSpringData data_;
+  std::unique_ptr<HotSpringInfo> fb_info_;
+  std::unique_ptr<HotSpringSkillView> skill_view_;
+  std::unique_ptr<Alert> cancel_prompt_;
+  Token hall_rewards_;
+};
+
+REGISTER_CONTROLLER(HotSpringCtrl);
+
+}  // namespace corvanth

@@ -1,0 +1,325 @@
+// The hot spring, on the home server and on the cross server alike: bathers in the scene, the water
+// marked on every bather's record, the player's counters and experience, snowballs and splashes
+// that daze their target for a while, and pairs that form and end. Abroad, every message goes as
+// the cross server's twin.
+
+#include <algorithm>
+#include <map>
+#include <optional>
+#include <utility>
+#include <vector>
+
+#include "practice/features/activities.h"
+#include "practice/features/cross_server.h"
+#include "practice/features/roles.h"
+#include "practice/features/world/inhabitants.h"
+#include "practice/features/world/world.h"
+#include "protocol/activity_type.h"
+#include "protocol/hot_spring.h"
+#include "protocol/role.h"
+
+namespace corvanth::practice {
+namespace {
+
+constexpr int kScene = 6110;
+constexpr TilePos kHomeEntry{42, 24};
+constexpr TilePos kCrossEntry{52, 92};
+constexpr int kOpenSeconds = 30 * 60;
+constexpr int kDayMostTimes = 5;  // Of each counted action.
+constexpr double kDazeSeconds = 4;
+constexpr double kExpSeconds = 10;
+constexpr int64_t kExpPerPeriod = 12000;
+constexpr double kBotActionSeconds = 9;
+constexpr int kInWaterBit = 1;
+constexpr int kSnowDazedBit = 2;
+constexpr int kHotWaterDazedBit = 4;
+// Where the spring's water lies in 6110, as an ellipse in tiles; it matches the map's pool.
+constexpr Vec2 kPoolCentre{61, 52};
+constexpr Vec2 kPoolRadii{22, 15};
+// Bathers: four in the water, two of them a pair; two on the snow by the home entrance; and two
+// who keep up a snowball fight of their own in the far corner.
+constexpr TilePos kBathers[] = {{52, 50}, {56, 56}, {66, 48}, {72, 54},
+                                {40, 30}, {48, 28}, {14, 90}, {20, 96}};
+constexpr size_t kFirstPaired = 0;
+constexpr size_t kFirstFighter = 6;
+
+bool InPool(Vec2 position) {
+  const Vec2 off = position - kPoolCentre;
+  const double x = off.x / kPoolRadii.x;
+  const double y = off.y / kPoolRadii.y;
+  return x * x + y * y <= 1;
+}
+
+struct SpringCounters {
+  static constexpr std::string_view kSaveName = "hot_spring";
+  int snow_times = 0;
+  int intimidation_times = 0;
+  int64_t total_exp = 0;
+  FIELDS(snow_times, intimidation_times, total_exp)
+
+  // The veteran has had most of a day's fun already: one more snowball uses the last.
+  void Init(Role& role) {
+    if (!role.is_veteran) return;
+    snow_times = kDayMostTimes - 1;
+    intimidation_times = 2;
+    total_exp = 86'400;
+  }
+};
+
+}  // namespace
+
+class HotSpring : public Feature {
+ public:
+  explicit HotSpring(Server& server) : Feature(server) {
+    On<CSHotspringAction>(
+        [this](Player& player, const CSHotspringAction& request) { Act(player, request); });
+    On<KFCSHotspringAction>(
+        [this](Player& player, const KFCSHotspringAction& request) { Act(player, request); });
+    On<CSHotspringRefreshMonster>(
+        [](Player& player) { player.Notify("The spring's little game is not played here."); });
+    scope_ += Use<Activities>().entries.Register(
+        ACTIVITY_TYPE::HOTSPRING,
+        [this](Player& player, int) { Use<World>().Teleport(player, kScene, kHomeEntry); });
+    scope_ += Use<CrossServer>().grounds.Register(
+        ACTIVITY_TYPE::KF_HOTSPRING,
+        [this](Player& player, int) { Use<World>().Teleport(player, kScene, kCrossEntry); });
+    scope_ += Use<World>().arrived.Connect([this](Player& player) { OnArrive(player); });
+    // "hotspring:open|cross|close" the home form, the cross form, or both closed;
+    // "hotspring:pair" pairs the player with the nearest bather; "hotspring:snowed" dazes it.
+    OnGm("hotspring", [this](Player& player, const GmArguments& words) { Gm(player, words); });
+  }
+
+  void OnTick(double elapsed) override {
+    for (Place* place : Use<World>().LivePlaces()) {
+      if (place->SceneId() != kScene) continue;
+      MarkWater(*place);
+      PayExperience(*place, elapsed);
+      BotsAct(*place);
+    }
+  }
+
+ private:
+  static int ObjIdOf(Player& player) { return World::ObjectOf(player).obj_id; }
+
+  bool IsAbroad(const Player& player) { return Use<CrossServer>().IsAbroad(player); }
+
+  void Gm(Player& player, const GmArguments& words) {
+    const std::string what = words.Word(0);
+    Activities& activities = Use<Activities>();
+    if (what == "open") return activities.ForceOpen(ACTIVITY_TYPE::HOTSPRING, kOpenSeconds);
+    if (what == "cross") return activities.ForceOpen(ACTIVITY_TYPE::KF_HOTSPRING, kOpenSeconds);
+    if (what == "close") {
+      activities.ForceOpen(ACTIVITY_TYPE::HOTSPRING, 0);
+      return activities.ForceOpen(ACTIVITY_TYPE::KF_HOTSPRING, 0);
+    }
+    if (what == "pair") {
+      WorldObject* bather = NearestBather(player);
+      if (!bather) return player.Refuse("Nobody bathes here.");
+      return FormPair(World::PlaceOf(player), ObjIdOf(player), bather->obj_id);
+    }
+    if (what == "snowed") return Daze(World::PlaceOf(player), ObjIdOf(player), kSnowDazedBit);
+    player.Refuse("hotspring takes open, cross, close, pair or snowed.");
+  }
+
+  void OnArrive(Player& player) {
+    Place& place = World::PlaceOf(player);
+    if (place.SceneId() != kScene) return;
+    if (!bathers_placed_.contains(place.Key())) PlaceBathers(place);
+    SendCounters(player);
+    std::vector<HotspringPair> pairs;
+    for (const auto& [first, second] : pairs_) pairs.push_back({first, second});
+    if (!pairs.empty()) SendPairs(player, {.is_cancel_shuangxiu = 0, .shuangxiu_list = pairs});
+  }
+
+  void PlaceBathers(Place& place) {
+    bathers_placed_.insert({place.Key(), true});
+    std::vector<int> ids;
+    for (size_t k = 0; k < std::size(kBathers); ++k) {
+      RoleVo vo = MakeBot(static_cast<int>(70 + k));
+      vo.mount_appeid = 0;
+      vo.multi_mount_res_id = -1;
+      vo.special_param = InPool(CenterOf(kBathers[k])) ? kInWaterBit : 0;
+      ids.push_back(Use<World>().Spawn(place, vo, kBathers[k]).obj_id);
+    }
+    pairs_[ids[kFirstPaired]] = ids[kFirstPaired + 1];
+    fighters_[place.Key()] = {ids[kFirstFighter], ids[kFirstFighter + 1]};
+  }
+
+  WorldObject* NearestBather(Player& player) {
+    const Vec2 at = World::ObjectOf(player).position;
+    WorldObject* nearest = nullptr;
+    for (auto& [obj_id, object] : World::PlaceOf(player).Objects()) {
+      if (!object.As<RoleVo>() || IsPaired(obj_id)) continue;
+      if (!nearest || Distance(object.position, at) < Distance(nearest->position, at))
+        nearest = &object;
+    }
+    return nearest;
+  }
+
+  bool IsPaired(int obj_id) const {
+    return std::ranges::any_of(
+        pairs_, [&](const auto& pair) { return pair.first == obj_id || pair.second == obj_id; });
+  }
+
+  template <typename Request>
+  void Act(Player& player, const Request& request) {
+    Place& place = World::PlaceOf(player);
+    if (place.SceneId() != kScene) return player.Refuse("You are not at the hot spring.");
+    WorldObject* target = place.Find(request.target_id);
+    const int self = ObjIdOf(player);
+    switch (request.action_type) {
+      case HOTSPRING_ACTION_TYPE_SHUANGXIU:
+        if (!target || IsPaired(self) || IsPaired(target->obj_id))
+          return player.Refuse("They cannot pair with you now.");
+        Broadcast(place, SCHotspringActionBroadcast{self, target->obj_id, request.action_type});
+        return FormPair(place, self, target->obj_id);
+      case HOTSPRING_ACTION_TYPE_SNOW:
+      case HOTSPRING_ACTION_TYPE_INTIMIDATION:
+        return Throw(player, place, target, request.action_type);
+      case HOTSPRING_ACTION_TYPE_DISMISS_SHUANGXIU:
+        return EndPairOf(place, self);
+      default:
+        return player.Refuse("There is no such action.");
+    }
+  }
+
+  void Throw(Player& player, Place& place, WorldObject* target, int action_type) {
+    if (!target) return player.Refuse("There is nobody there.");
+    SpringCounters& counters = player.State<SpringCounters>();
+    const bool is_snow = action_type == HOTSPRING_ACTION_TYPE_SNOW;
+    int& used = is_snow ? counters.snow_times : counters.intimidation_times;
+    if (used >= kDayMostTimes) return player.Refuse("You have none left today.");
+    ++used;
+    Broadcast(place, SCHotspringActionBroadcast{ObjIdOf(player), target->obj_id, action_type});
+    Daze(place, target->obj_id, is_snow ? kSnowDazedBit : kHotWaterDazedBit);
+    SendCounters(player);
+  }
+
+  void Daze(Place& place, int obj_id, int bit) {
+    dazed_[obj_id] = {.bit = bit, .until = server_.Now() + kDazeSeconds};
+    MarkOne(place, obj_id);
+  }
+
+  void FormPair(Place& place, int first, int second) {
+    pairs_[first] = second;
+    for (WorldObject* object : {place.Find(first), place.Find(second)}) {
+      if (object) place.Stop(*object);
+    }
+    Broadcast(place, SCHotspringShuangxiuInfo{.is_cancel_shuangxiu = 0,
+                                              .shuangxiu_list = {{first, second}}});
+  }
+
+  void EndPairOf(Place& place, int obj_id) {
+    for (auto pair = pairs_.begin(); pair != pairs_.end(); ++pair) {
+      if (pair->first != obj_id && pair->second != obj_id) continue;
+      const HotspringPair ended{pair->first, pair->second};
+      pairs_.erase(pair);
+      return Broadcast(
+          place, SCHotspringShuangxiuInfo{.is_cancel_shuangxiu = 1, .shuangxiu_list = {ended}});
+    }
+  }
+
+  // The marks each bather carries: in the water, and dazed until when.
+  int MarksOf(WorldObject& object) {
+    int marks = InPool(object.position) ? kInWaterBit : 0;
+    const auto daze = dazed_.find(object.obj_id);
+    if (daze != dazed_.end() && server_.Now() < daze->second.until) marks |= daze->second.bit;
+    return marks;
+  }
+
+  RoleVo* RecordOf(WorldObject& object) {
+    return object.player ? &Use<Roles>().Vo(*object.player) : object.As<RoleVo>();
+  }
+
+  void MarkOne(Place& place, int obj_id) {
+    WorldObject* object = place.Find(obj_id);
+    RoleVo* vo = object ? RecordOf(*object) : nullptr;
+    if (!vo) return;
+    const int marks = MarksOf(*object);
+    if (vo->special_param == marks) return;
+    vo->special_param = marks;
+    place.Broadcast(SCSpecialParamChange{.obj_id = obj_id, .special_param1 = marks});
+  }
+
+  void MarkWater(Place& place) {
+    // A pair ends with either of its bathers gone.
+    std::erase_if(pairs_, [&](const auto& pair) {
+      return !place.Find(pair.first) || !place.Find(pair.second);
+    });
+    std::vector<int> ids;
+    for (auto& [obj_id, object] : place.Objects()) ids.push_back(obj_id);
+    for (const int obj_id : ids) MarkOne(place, obj_id);
+  }
+
+  void PayExperience(Place& place, double elapsed) {
+    exp_clock_ += elapsed;
+    if (exp_clock_ < kExpSeconds) return;
+    exp_clock_ = 0;
+    for (Player* player : place.Players()) {
+      SpringCounters& counters = player->State<SpringCounters>();
+      const bool paired = IsPaired(ObjIdOf(*player));
+      counters.total_exp += paired ? kExpPerPeriod * 3 / 2 : kExpPerPeriod;
+      SendCounters(*player);
+    }
+  }
+
+  // Now and then one of the two fighters hits the other, turn about.
+  void BotsAct(Place& place) {
+    if (server_.Now() < next_bot_action_) return;
+    next_bot_action_ = server_.Now() + kBotActionSeconds;
+    const auto fighters = fighters_.find(place.Key());
+    if (fighters == fighters_.end()) return;
+    auto& [thrower, target] = fighters->second;
+    if (!place.Find(thrower) || !place.Find(target)) return;
+    Broadcast(place, SCHotspringActionBroadcast{thrower, target, HOTSPRING_ACTION_TYPE_SNOW});
+    Daze(place, target, kSnowDazedBit);
+    std::swap(thrower, target);
+  }
+
+  void SendCounters(Player& player) {
+    const SpringCounters& counters = player.State<SpringCounters>();
+    SCHotspringPlayerInfo info{.snow_times = counters.snow_times,
+                               .intimidation_times = counters.intimidation_times,
+                               .snow_cd_time = 0,
+                               .intimidation_cd_time = 0,
+                               .total_exp = counters.total_exp};
+    if (IsAbroad(player)) return player.Send(KFSCHotspringPlayerInfo{info});
+    player.Send(info);
+  }
+
+  void SendPairs(Player& player, const SCHotspringShuangxiuInfo& info) {
+    if (IsAbroad(player)) return player.Send(KFSCHotspringShuangxiuInfo{info});
+    player.Send(info);
+  }
+
+  // Each player hears the form of the server it plays on.
+  void Broadcast(Place& place, const SCHotspringActionBroadcast& broadcast) {
+    for (Player* player : place.Players()) {
+      if (IsAbroad(*player)) {
+        player->Send(KFSCHotspringActionBroadcast{broadcast});
+      } else {
+        player->Send(broadcast);
+      }
+    }
+  }
+
+  void Broadcast(Place& place, const SCHotspringShuangxiuInfo& info) {
+    for (Player* player : place.Players()) SendPairs(*player, info);
+  }
+
+  struct DazeMark {
+    int bit = 0;
+    double until = 0;
+  };
+
+  std::map<int, bool> bathers_placed_;           // By scene key.
+  std::map<int, int> pairs_;                     // First role's object id to the second's.
+  std::map<int, std::pair<int, int>> fighters_;  // By scene key: who throws next, and at whom.
+  std::map<int, DazeMark> dazed_;
+  double exp_clock_ = 0;
+  double next_bot_action_ = 0;
+};
+
+REGISTER_FEATURE(HotSpring);
+
+}  // namespace corvanth::practice

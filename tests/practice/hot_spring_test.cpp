@@ -1,0 +1,91 @@
+#include "protocol/hot_spring.h"
+#include "practice/features/world/world.h"
+#include "protocol/activity.h"
+#include "protocol/activity_type.h"
+#include "protocol/role.h"
+#include "protocol/system.h"
+#include "support/practice_bot.h"
+
+namespace corvanth::practice {
+namespace {
+
+constexpr int kSpring = 6110;
+
+// The veteran bathes at the home form of the spring, where it has one snowball left today.
+class PracticeHotSpringTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    veteran_.Send(CSGMCommand{"hotspring", "open"});
+    veteran_.Send(CSActivityEnterReq{.activity_type = ACTIVITY_TYPE::HOTSPRING});
+  }
+
+  Player& Me() { return *server_->FindPlayer(veteran_.GetRole().role_id); }
+
+  // The bather that stands nearest the veteran, in the water or out of it.
+  int Nearest(bool in_water) {
+    const Vec2 at = World::ObjectOf(Me()).position;
+    int nearest = 0;
+    double best = 1e9;
+    for (auto& [obj_id, object] : World::PlaceOf(Me()).Objects()) {
+      const RoleVo* vo = object.As<RoleVo>();
+      if (!vo || ((vo->special_param & 1) != 0) != in_water) continue;
+      if (Distance(object.position, at) < best) {
+        best = Distance(object.position, at);
+        nearest = obj_id;
+      }
+    }
+    return nearest;
+  }
+
+  void Act(int target, int action) {
+    veteran_.Send(CSHotspringAction{.target_id = target, .action_type = action});
+  }
+
+  std::unique_ptr<Server> server_ = StartPracticeServer();
+  PracticeBot veteran_{*server_, "veteran"};
+};
+
+TEST_F(PracticeHotSpringTest, TheLastSnowballOfTheDayDazesItsTargetAndTheNextIsRefused) {
+  ASSERT_EQ(World::PlaceOf(Me()).SceneId(), kSpring);
+  ASSERT_EQ(veteran_.Last<SCHotspringPlayerInfo>()->snow_times, 4);
+  const int target = Nearest(false);
+  ASSERT_NE(target, 0);
+  veteran_.Clear();
+  Act(target, HOTSPRING_ACTION_TYPE_SNOW);
+  const auto hit = veteran_.Last<SCHotspringActionBroadcast>();
+  ASSERT_TRUE(hit);
+  EXPECT_EQ(hit->target_id, target);
+  EXPECT_EQ(veteran_.Last<SCHotspringPlayerInfo>()->snow_times, 5);
+  const auto mark = veteran_.Last<SCSpecialParamChange>();
+  ASSERT_TRUE(mark);
+  EXPECT_EQ(mark->obj_id, target);
+  EXPECT_NE(mark->special_param1 & 2, 0);
+
+  veteran_.Clear();
+  Act(target, HOTSPRING_ACTION_TYPE_SNOW);
+  EXPECT_FALSE(veteran_.Last<SCHotspringActionBroadcast>());
+  EXPECT_FALSE(veteran_.Last<SCHotspringPlayerInfo>());
+}
+
+TEST_F(PracticeHotSpringTest, APairFormsOnceAndEndsWhenEitherBatherDismissesIt) {
+  const int partner = Nearest(false);
+  veteran_.Clear();
+  Act(partner, HOTSPRING_ACTION_TYPE_SHUANGXIU);
+  const auto formed = veteran_.Last<SCHotspringShuangxiuInfo>();
+  ASSERT_TRUE(formed);
+  EXPECT_EQ(formed->is_cancel_shuangxiu, 0);
+  ASSERT_EQ(formed->shuangxiu_list.size(), 1U);
+  EXPECT_EQ(formed->shuangxiu_list[0].role_obj_id2, partner);
+
+  veteran_.Clear();
+  Act(partner, HOTSPRING_ACTION_TYPE_SHUANGXIU);
+  EXPECT_FALSE(veteran_.Last<SCHotspringShuangxiuInfo>());
+  Act(partner, HOTSPRING_ACTION_TYPE_DISMISS_SHUANGXIU);
+  const auto ended = veteran_.Last<SCHotspringShuangxiuInfo>();
+  ASSERT_TRUE(ended);
+  EXPECT_EQ(ended->is_cancel_shuangxiu, 1);
+  EXPECT_EQ(ended->shuangxiu_list[0], formed->shuangxiu_list[0]);
+}
+
+}  // namespace
+}  // namespace corvanth::practice
