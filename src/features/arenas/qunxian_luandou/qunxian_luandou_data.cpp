@@ -62,8 +62,9 @@ bool QunXianLuanDouData::IsSideLead(int side) const {
 int QunXianLuanDouData::GetRoleScore() const {
   if (!baseinfo_) return 0;
   const QunXianLuanDouUserRecord& info = *baseinfo_;
-  return info.kill_honor + info.assist_honor + info.extra_honor + info.rob_shenshi_honor +
-         info.free_reward_honor;
+  const int64_t sum = int64_t{info.kill_honor} + info.assist_honor + info.extra_honor +
+                      info.rob_shenshi_honor + info.free_reward_honor;
+  return ClampToInt(sum);
 }
 
 std::optional<QunXianLuanDouScoreRewardRow> QunXianLuanDouData::GetNextHonorForScore(

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "base/maths.h"
 #include "base/timers.h"
 #include "engine/actions/actions.h"
 #include "engine/nodes/label.h"
@@ -39,7 +40,8 @@ Vec2 CornerInRoot(const Node& frame, const Node& root) {
   return corner;
 }
 
-Color SideColor(int side) { return CAMP_COLOR3B[side + 1]; }
+// Camps are counted from 1; a side the server sends may be any number.
+Color SideColor(int side) { return CAMP_COLOR3B[ClampToInt(int64_t{side} + 1)]; }
 
 std::string SideName(int side) {
   const std::vector<std::string> names = LangList("Activity", "QunXianLuanDouSideName");
