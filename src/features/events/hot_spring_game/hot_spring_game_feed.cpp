@@ -4,7 +4,6 @@ namespace corvanth {
 
 void HotSpringGameFeed::SetRecord(const HotSpringGameRecord& record) {
   record_ = record;
-  record_changed.Emit();
 }
 
 void HotSpringGameFeed::SetMonsterList(const SanXiaoGrid& grid) {
@@ -17,10 +16,6 @@ std::optional<SanXiaoGrid> HotSpringGameFeed::PopMonsterList() {
   SanXiaoGrid oldest = std::move(queue_.front());
   queue_.pop_front();
   return oldest;
-}
-
-void HotSpringGameFeed::SendGameReq(int req_type, int param) const {
-  if (send_game_req.Provided()) send_game_req(req_type, param);
 }
 
 }  // namespace corvanth

@@ -2,10 +2,9 @@
 
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <optional>
 
-#include "base/seam.h"
-#include "base/signal.h"
 #include "features/events/hot_spring_game/san_xiao_rules.h"
 
 namespace corvanth {
@@ -18,11 +17,15 @@ struct HotSpringGameRecord {
   int64_t cur_game_end_time = 0;  // Server seconds.
 };
 
-// What the mini-game window is fed and what it asks for. The hot spring's controller pushes each
-// grid that the server sends and the record, and answers the game request: 1 with index 0 starts
-// a game, 0 with a cell index from 0 reports the kill of that cell.
+// The mini-game's model: what the window is fed and how it asks. The hot spring's controller
+// pushes each grid that the server sends and the record, and sends the game request: 1 with index
+// 0 starts a game, 0 with a cell index from 0 reports the kill of that cell.
 class HotSpringGameFeed {
  public:
+  using Sender = std::function<void(int req_type, int param)>;
+
+  explicit HotSpringGameFeed(Sender send_game_req) : send_game_req_(std::move(send_game_req)) {}
+
   void SetRecord(const HotSpringGameRecord& record);
   const HotSpringGameRecord& Record() const { return record_; }
   int64_t GetEndTime() const { return record_.cur_game_end_time; }
@@ -34,13 +37,10 @@ class HotSpringGameFeed {
   std::optional<SanXiaoGrid> PopMonsterList();
   size_t QueuedGrids() const { return queue_.size(); }
 
-  void SendGameReq(int req_type, int param) const;
-
-  Seam<void(int req_type, int param)> send_game_req{"hot_spring_game_req"};
-  // After the record changed.
-  Signal<> record_changed;
+  void SendGameReq(int req_type, int param) const { send_game_req_(req_type, param); }
 
  private:
+  Sender send_game_req_;
   HotSpringGameRecord record_;
   SanXiaoGrid monster_list_;
   std::deque<SanXiaoGrid> queue_;
