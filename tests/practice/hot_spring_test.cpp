@@ -1,9 +1,9 @@
 #include <algorithm>
 
-#include "protocol/hot_spring.h"
 #include "practice/features/world/world.h"
 #include "protocol/activity.h"
 #include "protocol/activity_type.h"
+#include "protocol/hot_spring.h"
 #include "protocol/role.h"
 #include "protocol/system.h"
 #include "support/practice_bot.h"

@@ -103,7 +103,7 @@ class HotSpringGameTest : public SceneTest {
 
   void OpenRunning(int played = 1) {
     Feed().SetRecord({.play_times = played, .cur_game_end_time = static_cast<int64_t>(kNow) + 300});
-    Feed().SetMonsterList({1, 2, 3, 4, 5, 1, 2, 3, 4});
+    Feed().SetHotspringMonsterInfo({1, 2, 3, 4, 5, 1, 2, 3, 4});
     Ctrl().SanXiaoViewOpen();
     ASSERT_TRUE(WaitFor([] { return View().Monster(0) != nullptr; }, 5));
     Wait(0.3);
@@ -112,7 +112,6 @@ class HotSpringGameTest : public SceneTest {
   static Node& GetNode(std::string_view name) {
     return *FindNode(Format("HotSpringSanXiaoView/%s", name));
   }
-
 };
 
 TEST_F(HotSpringGameTest, AMonsterFallsAtTheEndOfTheFifthStrikeAndItsKillIsReported) {
@@ -166,8 +165,8 @@ TEST_F(HotSpringGameTest, ClearedLinesFlashOnceAndTheGridIsReplayedInTurn) {
   OpenRunning();
   Node& arena = GetNode("layout_scene");
   const size_t before = arena.Children().size();
-  Feed().SetMonsterList({0, 0, 0, 0, 0, 0, 1, 2, 3});
-  Feed().SetMonsterList({5, 5, 1, 2, 1, 4, 1, 2, 3});
+  Feed().SetHotspringMonsterInfo({0, 0, 0, 0, 0, 0, 1, 2, 3});
+  Feed().SetHotspringMonsterInfo({5, 5, 1, 2, 1, 4, 1, 2, 3});
   Wait(0.1);
   EXPECT_EQ(arena.Children().size(), before + 2) << "one effect per cleared line";
   EXPECT_EQ(View().Monster(0)->GetMonsterType(), 1) << "looks wait for the full grid";

@@ -140,13 +140,13 @@ void HotSpringCtrl::SanXiaoViewOpen() {
 }
 
 void HotSpringCtrl::FeedSampleWhenUnfed() {
-  if (IsInHotSpringScene() || !game_feed_.GetMonsterList().empty()) return;
+  if (IsInHotSpringScene() || !game_feed_.GetHotspringMonsterList().empty()) return;
   const auto now = static_cast<int64_t>(TimeCtrl::GetServerTime());
   game_feed_.SetRecord({.total_score = 0,
                         .got_score = 0,
                         .play_times = 1,
                         .cur_game_end_time = now + kSampleGameSeconds});
-  game_feed_.SetMonsterList(kSampleGrid);
+  game_feed_.SetHotspringMonsterInfo(kSampleGrid);
 }
 
 void HotSpringCtrl::OnHotspringPlayerInfo(const SCHotspringPlayerInfo& info) {
@@ -184,7 +184,7 @@ void HotSpringCtrl::OnHotspringShuangxiuInfo(const SCHotspringShuangxiuInfo& inf
 
 // The window replays the queued grids while it is open; closed, they wait for it.
 void HotSpringCtrl::OnHotspringMonsterInfo(const SCHotspringMonsterInfo& info) {
-  game_feed_.SetMonsterList(info.monster_list);
+  game_feed_.SetHotspringMonsterInfo(info.monster_list);
 }
 
 void HotSpringCtrl::OnHotspringGameRecord(const SCHotspringGameRecord& record) {

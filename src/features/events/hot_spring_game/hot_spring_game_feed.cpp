@@ -2,19 +2,17 @@
 
 namespace corvanth {
 
-void HotSpringGameFeed::SetRecord(const HotSpringGameRecord& record) {
-  record_ = record;
-}
+void HotSpringGameFeed::SetRecord(const HotSpringGameRecord& record) { record_ = record; }
 
-void HotSpringGameFeed::SetMonsterList(const SanXiaoGrid& grid) {
+void HotSpringGameFeed::SetHotspringMonsterInfo(const SanXiaoGrid& grid) {
   monster_list_ = grid;
   PushMonsterList(grid);
 }
 
 std::optional<SanXiaoGrid> HotSpringGameFeed::PopMonsterList() {
-  if (queue_.empty()) return std::nullopt;
-  SanXiaoGrid oldest = std::move(queue_.front());
-  queue_.pop_front();
+  if (monster_list_queue_.empty()) return std::nullopt;
+  SanXiaoGrid oldest = std::move(monster_list_queue_.front());
+  monster_list_queue_.pop_front();
   return oldest;
 }
 

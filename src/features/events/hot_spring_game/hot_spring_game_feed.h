@@ -31,11 +31,11 @@ class HotSpringGameFeed {
   int64_t GetEndTime() const { return record_.cur_game_end_time; }
 
   // A grid the server sent: the latest, and queued for replay.
-  void SetMonsterList(const SanXiaoGrid& grid);
-  const SanXiaoGrid& GetMonsterList() const { return monster_list_; }
-  void PushMonsterList(const SanXiaoGrid& grid) { queue_.push_back(grid); }
+  void SetHotspringMonsterInfo(const SanXiaoGrid& grid);
+  const SanXiaoGrid& GetHotspringMonsterList() const { return monster_list_; }
+  void PushMonsterList(const SanXiaoGrid& grid) { monster_list_queue_.push_back(grid); }
   std::optional<SanXiaoGrid> PopMonsterList();
-  size_t QueuedGrids() const { return queue_.size(); }
+  size_t QueuedGrids() const { return monster_list_queue_.size(); }
 
   void SendGameReq(int req_type, int param) const { send_game_req_(req_type, param); }
 
@@ -43,7 +43,7 @@ class HotSpringGameFeed {
   Sender send_game_req_;
   HotSpringGameRecord record_;
   SanXiaoGrid monster_list_;
-  std::deque<SanXiaoGrid> queue_;
+  std::deque<SanXiaoGrid> monster_list_queue_;
 };
 
 }  // namespace corvanth

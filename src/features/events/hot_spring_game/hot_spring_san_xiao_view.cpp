@@ -85,7 +85,7 @@ void HotSpringSanXiaoView::MakeMonsters() {
     hot_monster_list_[cell - 1] = std::make_unique<HotMonster>(
         arena, *table_, cell - 1, marker - Vec2{0, kMonsterBelowMarker});
   }
-  if (!feed_.GetMonsterList().empty()) ApplyGrid(feed_.GetMonsterList());
+  if (!feed_.GetHotspringMonsterList().empty()) ApplyGrid(feed_.GetHotspringMonsterList());
 }
 
 void HotSpringSanXiaoView::OpenCallBack() {
