@@ -1,6 +1,6 @@
+#include "features/events/hot_spring/game/hot_spring_san_xiao_view.h"
+#include "features/events/hot_spring/game/san_xiao_rules.h"
 #include "features/events/hot_spring/hot_spring_ctrl.h"
-#include "features/events/hot_spring_game/hot_spring_san_xiao_view.h"
-#include "features/events/hot_spring_game/san_xiao_rules.h"
 #include "framework/language.h"
 #include "framework/time_ctrl.h"
 #include "protocol/server_time.h"

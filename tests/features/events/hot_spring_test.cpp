@@ -4,9 +4,9 @@
 
 #include "features/common/items/base_cell.h"
 #include "features/events/activity_hall/activity_hall_ctrl.h"
+#include "features/events/hot_spring/game/hot_spring_san_xiao_view.h"
 #include "features/events/hot_spring/hot_spring_ctrl.h"
 #include "features/events/hot_spring/hot_spring_skill_view.h"
-#include "features/events/hot_spring_game/hot_spring_san_xiao_view.h"
 #include "framework/language.h"
 #include "player/role/role_data.h"
 #include "protocol/activity.h"

@@ -1,10 +1,10 @@
 #include "features/events/hot_spring/hot_spring_ctrl.h"
 
 #include "features/events/activity_hall/activity_hall_ctrl.h"
+#include "features/events/hot_spring/game/hot_spring_san_xiao_view.h"
 #include "features/events/hot_spring/hot_spring_info.h"
 #include "features/events/hot_spring/hot_spring_scene_logic.h"
 #include "features/events/hot_spring/hot_spring_skill_view.h"
-#include "features/events/hot_spring_game/hot_spring_san_xiao_view.h"
 #include "framework/language.h"
 #include "framework/login_event_type.h"
 #include "framework/time_ctrl.h"

@@ -3,8 +3,8 @@
 #include <memory>
 #include <vector>
 
+#include "features/events/hot_spring/game/hot_spring_game_feed.h"
 #include "features/events/hot_spring/hot_spring_data.h"
-#include "features/events/hot_spring_game/hot_spring_game_feed.h"
 #include "framework/base_controller.h"
 
 namespace corvanth {

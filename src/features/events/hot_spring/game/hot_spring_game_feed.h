@@ -5,7 +5,7 @@
 #include <functional>
 #include <optional>
 
-#include "features/events/hot_spring_game/san_xiao_rules.h"
+#include "features/events/hot_spring/game/san_xiao_rules.h"
 
 namespace corvanth {
 

@@ -1,4 +1,4 @@
-#include "features/events/hot_spring_game/san_xiao_rules.h"
+#include "features/events/hot_spring/game/san_xiao_rules.h"
 
 #include <algorithm>
 #include <array>

@@ -1,4 +1,4 @@
-#include "features/events/hot_spring_game/hot_spring_game_feed.h"
+#include "features/events/hot_spring/game/hot_spring_game_feed.h"
 
 namespace corvanth {
 
