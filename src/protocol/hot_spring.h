@@ -77,6 +77,17 @@ struct SCHotspringMonsterInfo {
   FIELDS(monster_list)
 };
 
+// The elimination game's standing, sent on entering the spring, on a game's start and with each
+// kill that scores.
+struct SCHotspringGameRecord {
+  static constexpr MessageType kType = MessageBlock::kHotSpring + 55;
+  int64_t total_score = 0;        // Of every game played.
+  int64_t got_score = 0;          // Of today's games.
+  int play_times = 0;             // Games played today.
+  int64_t cur_game_end_time = 0;  // Server seconds at which the running game ends.
+  FIELDS(total_score, got_score, play_times, cur_game_end_time)
+};
+
 // ---- The cross server's twins ----
 
 struct KFSCHotspringPlayerInfo : SCHotspringPlayerInfo {
@@ -101,6 +112,10 @@ struct KFSCHotspringMonsterInfo : SCHotspringMonsterInfo {
 
 struct KFCSHotspringRefreshMonster : CSHotspringRefreshMonster {
   static constexpr MessageType kType = MessageBlock::kHotSpring + 22;
+};
+
+struct KFSCHotspringGameRecord : SCHotspringGameRecord {
+  static constexpr MessageType kType = MessageBlock::kHotSpring + 75;
 };
 
 }  // namespace corvanth

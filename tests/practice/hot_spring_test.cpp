@@ -1,7 +1,9 @@
-#include "protocol/hot_spring.h"
+#include <algorithm>
+
 #include "practice/features/world/world.h"
 #include "protocol/activity.h"
 #include "protocol/activity_type.h"
+#include "protocol/hot_spring.h"
 #include "protocol/role.h"
 #include "protocol/system.h"
 #include "support/practice_bot.h"
@@ -85,6 +87,38 @@ TEST_F(PracticeHotSpringTest, APairFormsOnceAndEndsWhenEitherBatherDismissesIt) 
   ASSERT_TRUE(ended);
   EXPECT_EQ(ended->is_cancel_shuangxiu, 1);
   EXPECT_EQ(ended->shuangxiu_list[0], formed->shuangxiu_list[0]);
+}
+
+// The elimination game: a start gives a grid with no line and the record of a running game; kills
+// refill their cell, and a line of one type comes back cleared to 0, scored, then refilled.
+TEST_F(PracticeHotSpringTest, TheGameStartsWithoutLinesAndKillsClearAndScoreLines) {
+  veteran_.Clear();
+  veteran_.Send(CSHotspringRefreshMonster{.is_start_game_req = 1, .monster_index = 0});
+  const auto record = veteran_.Last<SCHotspringGameRecord>();
+  const auto first = veteran_.Last<SCHotspringMonsterInfo>();
+  ASSERT_TRUE(record && first);
+  EXPECT_EQ(record->play_times, 1);
+  EXPECT_GT(record->cur_game_end_time, static_cast<int64_t>(server_->Now()));
+  ASSERT_EQ(first->monster_list.size(), 9U);
+  EXPECT_EQ(std::ranges::count(first->monster_list, 0), 0);
+
+  int64_t cleared_cells = 0;
+  for (int kill = 0; kill < 300 && cleared_cells == 0; ++kill) {
+    veteran_.Clear();
+    veteran_.Send(CSHotspringRefreshMonster{.is_start_game_req = 0, .monster_index = kill % 9});
+    const auto grids = veteran_.All<SCHotspringMonsterInfo>();
+    ASSERT_FALSE(grids.empty());
+    EXPECT_EQ(std::ranges::count(grids.back().monster_list, 0), 0) << "the last grid is full";
+    for (const auto& grid : grids) cleared_cells += std::ranges::count(grid.monster_list, 0);
+  }
+  ASSERT_GT(cleared_cells, 0);
+  EXPECT_GE(cleared_cells, 3);
+  EXPECT_EQ(veteran_.Last<SCHotspringGameRecord>()->got_score, 100 * cleared_cells);
+
+  veteran_.Clear();
+  veteran_.Send(CSHotspringRefreshMonster{.is_start_game_req = 0, .monster_index = 9});
+  veteran_.Send(CSHotspringRefreshMonster{.is_start_game_req = 1, .monster_index = 0});
+  EXPECT_FALSE(veteran_.Last<SCHotspringMonsterInfo>()) << "no cell 9, no second running game";
 }
 
 }  // namespace

@@ -1,9 +1,11 @@
 // The hot spring, on the home server and on the cross server alike: bathers in the scene, the water
 // marked on every bather's record, the player's counters and experience, snowballs and splashes
-// that daze their target for a while, and pairs that form and end. Abroad, every message goes as
-// the cross server's twin.
+// that daze their target for a while, pairs that form and end, and the elimination game: grids,
+// kills that clear lines, and the game's record. Abroad, every message goes as the cross server's
+// twin.
 
 #include <algorithm>
+#include <array>
 #include <map>
 #include <optional>
 #include <utility>
@@ -66,6 +68,41 @@ struct SpringCounters {
   }
 };
 
+// The elimination game: nine monsters, each a type from 1 to 5; a line of three of one type is
+// cleared, scored and refilled, and a refill that makes a line again clears it in turn.
+constexpr int kGameCells = 9;
+constexpr int kMonsterTypes = 5;
+constexpr int kGamesADay = 5;
+constexpr int kGameSeconds = 600;
+constexpr int64_t kScorePerCell = 100;
+constexpr int kMostChainedClears = 3;
+constexpr std::array<std::array<int, 3>, 8> kGameLines = {
+    {{0, 1, 2}, {3, 4, 5}, {6, 7, 8}, {0, 3, 6}, {1, 4, 7}, {2, 5, 8}, {0, 4, 8}, {2, 4, 6}}};
+
+using Grid = std::vector<int>;
+
+// The cells of every line of one type; none when no line is.
+std::vector<int> ClearedCells(const Grid& grid) {
+  std::vector<int> cells;
+  for (const auto& line : kGameLines) {
+    if (grid[line[0]] != grid[line[1]] || grid[line[1]] != grid[line[2]]) continue;
+    for (const int cell : line) {
+      if (std::ranges::find(cells, cell) == cells.end()) cells.push_back(cell);
+    }
+  }
+  return cells;
+}
+
+struct SpringGame {
+  static constexpr std::string_view kSaveName = "hot_spring_game";
+  int64_t total_score = 0;
+  int64_t got_score = 0;
+  int play_times = 0;
+  int64_t cur_game_end_time = 0;
+  std::vector<int> grid;  // Of the running game.
+  FIELDS(total_score, got_score, play_times, cur_game_end_time, grid)
+};
+
 }  // namespace
 
 class HotSpring : public Feature {
@@ -75,8 +112,9 @@ class HotSpring : public Feature {
         [this](Player& player, const CSHotspringAction& request) { Act(player, request); });
     On<KFCSHotspringAction>(
         [this](Player& player, const KFCSHotspringAction& request) { Act(player, request); });
-    On<CSHotspringRefreshMonster>(
-        [](Player& player) { player.Notify("The spring's little game is not played here."); });
+    On<CSHotspringRefreshMonster>([this](Player& player, const CSHotspringRefreshMonster& request) {
+      PlayGame(player, request);
+    });
     scope_ += Use<Activities>().entries.Register(
         ACTIVITY_TYPE::HOTSPRING,
         [this](Player& player, int) { Use<World>().Teleport(player, kScene, kHomeEntry); });
@@ -126,6 +164,9 @@ class HotSpring : public Feature {
     if (place.SceneId() != kScene) return;
     if (!bathers_placed_.contains(place.Key())) PlaceBathers(place);
     SendCounters(player);
+    SendGameRecord(player);
+    const SpringGame& game = player.State<SpringGame>();
+    if (server_.Now() < static_cast<double>(game.cur_game_end_time)) SendGrid(player, game.grid);
     std::vector<HotspringPair> pairs;
     for (const auto& [first, second] : pairs_) pairs.push_back({first, second});
     if (!pairs.empty()) SendPairs(player, {.is_cancel_shuangxiu = 0, .shuangxiu_list = pairs});
@@ -285,6 +326,76 @@ class HotSpring : public Feature {
                                .total_exp = counters.total_exp};
     if (IsAbroad(player)) return player.Send(KFSCHotspringPlayerInfo{info});
     player.Send(info);
+  }
+
+  // ---- The elimination game ----
+
+  void PlayGame(Player& player, const CSHotspringRefreshMonster& request) {
+    if (World::PlaceOf(player).SceneId() != kScene)
+      return player.Refuse("You are not at the hot spring.");
+    SpringGame& game = player.State<SpringGame>();
+    const bool running = server_.Now() < static_cast<double>(game.cur_game_end_time);
+    if (request.is_start_game_req == 1) return StartGame(player, game, running);
+    if (!running) return player.Refuse("No game is running.");
+    const int cell = request.monster_index;
+    Grid& grid = game.grid;
+    if (cell < 0 || cell >= kGameCells || grid.size() != kGameCells)
+      return player.Refuse("There is no such monster.");
+    grid[cell] = server_.Rng().Int(1, kMonsterTypes);
+    ClearLines(player, game, grid);
+  }
+
+  void StartGame(Player& player, SpringGame& game, bool running) {
+    if (running) return player.Refuse("A game is running already.");
+    if (game.play_times >= kGamesADay) return player.Refuse("No games are left today.");
+    ++game.play_times;
+    game.cur_game_end_time = static_cast<int64_t>(server_.Now()) + kGameSeconds;
+    game.grid = FreshGrid();
+    SendGrid(player, game.grid);
+    SendGameRecord(player);
+  }
+
+  // A grid that holds no line yet.
+  Grid FreshGrid() {
+    Grid grid(kGameCells);
+    do {
+      for (int& type : grid) type = server_.Rng().Int(1, kMonsterTypes);
+    } while (!ClearedCells(grid).empty());
+    return grid;
+  }
+
+  // Each clear goes as a grid with its cells at 0, then the refilled grid.
+  void ClearLines(Player& player, SpringGame& game, Grid& grid) {
+    for (int clears = 0; clears < kMostChainedClears; ++clears) {
+      const std::vector<int> cells = ClearedCells(grid);
+      if (cells.empty()) break;
+      for (const int cell : cells) grid[cell] = 0;
+      SendGrid(player, grid);
+      const int64_t score = kScorePerCell * static_cast<int64_t>(cells.size());
+      game.total_score += score;
+      game.got_score += score;
+      for (const int cell : cells) grid[cell] = server_.Rng().Int(1, kMonsterTypes);
+    }
+    // A chain that would go on past the last clear is broken up.
+    if (!ClearedCells(grid).empty()) grid = FreshGrid();
+    SendGrid(player, grid);
+    SendGameRecord(player);
+  }
+
+  void SendGrid(Player& player, const Grid& grid) {
+    const SCHotspringMonsterInfo info{.monster_list = grid};
+    if (IsAbroad(player)) return player.Send(KFSCHotspringMonsterInfo{info});
+    player.Send(info);
+  }
+
+  void SendGameRecord(Player& player) {
+    const SpringGame& game = player.State<SpringGame>();
+    const SCHotspringGameRecord record{.total_score = game.total_score,
+                                       .got_score = game.got_score,
+                                       .play_times = game.play_times,
+                                       .cur_game_end_time = game.cur_game_end_time};
+    if (IsAbroad(player)) return player.Send(KFSCHotspringGameRecord{record});
+    player.Send(record);
   }
 
   void SendPairs(Player& player, const SCHotspringShuangxiuInfo& info) {

@@ -1,7 +1,6 @@
-#include "features/events/hot_spring_game/hot_spring_game_host.h"
-#include "features/events/hot_spring_game/hot_spring_san_xiao_view.h"
-#include "features/events/hot_spring_game/san_xiao_rules.h"
-#include "features/events/paoku/pao_ku_ctrl.h"
+#include "features/events/hot_spring/game/hot_spring_san_xiao_view.h"
+#include "features/events/hot_spring/game/san_xiao_rules.h"
+#include "features/events/hot_spring/hot_spring_ctrl.h"
 #include "framework/language.h"
 #include "framework/time_ctrl.h"
 #include "protocol/server_time.h"
@@ -20,9 +19,13 @@ TEST(SanXiaoLinesTest, EveryLineOfOneValueCountsInTheOrderRowsColumnsDiagonals) 
       {{1, 2, 3, 4, 5, 1, 2, 3, 4}, {}},
       {{0, 0, 0, 1, 2, 3, 2, 3, 1}, {{2, -30}}},
       {{0, 0, 0, 0, 0, 0, 1, 2, 3}, {{2, -30}, {5, -30}}},
+      // Parallel lines apart count as two.
+      {{0, 0, 0, 1, 2, 3, 0, 0, 0}, {{2, -30}, {8, -30}}},
       {{4, 4, 4, 4, 4, 4, 4, 4, 4},
        {{2, -30}, {5, -30}, {8, -30}, {4, 30}, {5, 30}, {6, 30}, {5, 0}, {5, 90}}},
       {{0, 1, 2, 3, 0, 1, 2, 3, 0}, {{5, 0}}},
+      // Cells a short grid lacks equal one another, and nothing else.
+      {{1, 1, 1}, {{2, -30}, {5, -30}, {8, -30}}},
   };
   for (const auto& [grid, effects] : cases) {
     EXPECT_EQ(GetEffectList(grid), effects) << testing::PrintToString(grid);
@@ -77,25 +80,31 @@ TEST_F(SanXiaoReplayTest, AnEmptiedGridIsSkippedAndTheNextIsJudgedAgainstTheOneB
 
 constexpr double kNow = 1'800'000'000;
 
-// The window fed as the hot spring feeds it, with the requests heard by the test.
+// The window fed as the hot spring feeds it; the requests are those the client sends.
 class HotSpringGameTest : public SceneTest {
  protected:
   void SetUp() override {
     SceneTest::SetUp();
     Push(SCTimeAck{.server_time = kNow});
     EnterScene();
-    requests_ = Feed().send_game_req.Provide(
-        [this](int type, int param) { requests_sent_.emplace_back(type, param); });
   }
 
-  static HotSpringGameHost& Host() { return PaoKuCtrl::Instance().HotSpringGame(); }
-  static HotSpringGameFeed& Feed() { return Host().Feed(); }
-  static HotSpringSanXiaoView& View() { return Host().View(); }
+  static HotSpringCtrl& Ctrl() { return HotSpringCtrl::Instance(); }
+  static HotSpringGameFeed& Feed() { return Ctrl().GameFeed(); }
+  static HotSpringSanXiaoView& View() { return Ctrl().SanXiaoView(); }
+
+  std::vector<std::pair<int, int>> Requests() {
+    std::vector<std::pair<int, int>> requests;
+    for (const auto& sent : Sent().All<CSHotspringRefreshMonster>()) {
+      requests.emplace_back(sent.is_start_game_req, sent.monster_index);
+    }
+    return requests;
+  }
 
   void OpenRunning(int played = 1) {
     Feed().SetRecord({.play_times = played, .cur_game_end_time = static_cast<int64_t>(kNow) + 300});
-    Feed().SetMonsterList({1, 2, 3, 4, 5, 1, 2, 3, 4});
-    Host().SanXiaoViewOpen();
+    Feed().SetHotspringMonsterInfo({1, 2, 3, 4, 5, 1, 2, 3, 4});
+    Ctrl().SanXiaoViewOpen();
     ASSERT_TRUE(WaitFor([] { return View().Monster(0) != nullptr; }, 5));
     Wait(0.3);
   }
@@ -103,9 +112,6 @@ class HotSpringGameTest : public SceneTest {
   static Node& GetNode(std::string_view name) {
     return *FindNode(Format("HotSpringSanXiaoView/%s", name));
   }
-
-  Token requests_;
-  std::vector<std::pair<int, int>> requests_sent_;
 };
 
 TEST_F(HotSpringGameTest, AMonsterFallsAtTheEndOfTheFifthStrikeAndItsKillIsReported) {
@@ -118,9 +124,9 @@ TEST_F(HotSpringGameTest, AMonsterFallsAtTheEndOfTheFifthStrikeAndItsKillIsRepor
   for (const int hp : hp_seen) {
     ASSERT_TRUE(WaitFor([&] { return monster.GetHp() == hp; }, 5)) << hp;
   }
-  EXPECT_TRUE(requests_sent_.empty());
-  ASSERT_TRUE(WaitFor([&] { return !requests_sent_.empty(); }, 5));
-  EXPECT_THAT(requests_sent_, ElementsAre(std::pair{0, 4}));
+  EXPECT_TRUE(Requests().empty());
+  ASSERT_TRUE(WaitFor([&] { return !Requests().empty(); }, 5));
+  EXPECT_THAT(Requests(), ElementsAre(std::pair{0, 4}));
   EXPECT_EQ(monster.GetHp(), HotMonster::kFullHp);
   EXPECT_EQ(View().Replay().SendReqNum(), 1);
 }
@@ -138,7 +144,7 @@ TEST_F(HotSpringGameTest, AFarMonsterIsWalkedTowardsAndAWalkCancelsTheStrike) {
 
   figure.DoMove(start);
   Wait(3);
-  EXPECT_TRUE(requests_sent_.empty()) << "an interrupted strike reports nothing";
+  EXPECT_TRUE(Requests().empty()) << "an interrupted strike reports nothing";
   EXPECT_NE(figure.ActionName(), "atk");
 }
 
@@ -159,8 +165,8 @@ TEST_F(HotSpringGameTest, ClearedLinesFlashOnceAndTheGridIsReplayedInTurn) {
   OpenRunning();
   Node& arena = GetNode("layout_scene");
   const size_t before = arena.Children().size();
-  Feed().SetMonsterList({0, 0, 0, 0, 0, 0, 1, 2, 3});
-  Feed().SetMonsterList({5, 5, 1, 2, 1, 4, 1, 2, 3});
+  Feed().SetHotspringMonsterInfo({0, 0, 0, 0, 0, 0, 1, 2, 3});
+  Feed().SetHotspringMonsterInfo({5, 5, 1, 2, 1, 4, 1, 2, 3});
   Wait(0.1);
   EXPECT_EQ(arena.Children().size(), before + 2) << "one effect per cleared line";
   EXPECT_EQ(View().Monster(0)->GetMonsterType(), 1) << "looks wait for the full grid";
@@ -174,11 +180,11 @@ TEST_F(HotSpringGameTest, StartingNeedsAGameLeftAndTheEndOfTheGameHidesTheMonste
   OpenRunning(5);
   EXPECT_FALSE(dynamic_cast<PushButton&>(GetNode("btn_start_game")).IsEnabled());
   Tap("HotSpringSanXiaoView/btn_start_game");
-  EXPECT_TRUE(requests_sent_.empty());
+  EXPECT_TRUE(Requests().empty());
   Feed().SetRecord({.play_times = 5, .cur_game_end_time = static_cast<int64_t>(kNow) - 1});
   View().Close();
   Wait(0.5);
-  Host().SanXiaoViewOpen();
+  Ctrl().SanXiaoViewOpen();
   Wait(0.5);
   EXPECT_FALSE(View().Monster(0)->IsVisible());
   EXPECT_EQ(TextOf("HotSpringSanXiaoView/label_left_num"), "0");
@@ -187,7 +193,7 @@ TEST_F(HotSpringGameTest, StartingNeedsAGameLeftAndTheEndOfTheGameHidesTheMonste
   View().Flush();
   Wait(0.3);
   Tap("HotSpringSanXiaoView/btn_start_game");
-  EXPECT_THAT(requests_sent_, ElementsAre(std::pair{1, 0}));
+  EXPECT_THAT(Requests(), ElementsAre(std::pair{1, 0}));
   EXPECT_TRUE(Shows(Lang("Common", "GameStart")));
 }
 

@@ -4,6 +4,7 @@
 
 #include "features/common/items/base_cell.h"
 #include "features/events/activity_hall/activity_hall_ctrl.h"
+#include "features/events/hot_spring/game/hot_spring_san_xiao_view.h"
 #include "features/events/hot_spring/hot_spring_ctrl.h"
 #include "features/events/hot_spring/hot_spring_skill_view.h"
 #include "framework/language.h"
@@ -115,39 +116,6 @@ TEST_F(HotSpringTest, TheFullRewardListStartsAtItsLevel) {
   ASSERT_TRUE(overrides.First(ACTIVITY_TYPE::KF_HOTSPRING));
   EXPECT_EQ(overrides.First(ACTIVITY_TYPE::KF_HOTSPRING)->size(), 2U);
   EXPECT_FALSE(overrides.First(ACTIVITY_TYPE::HOTSPRING));
-}
-
-TEST_F(HotSpringTest, EffectLinesAreThoseOfOneValueAndShortGridsAreSafe) {
-  using Effects = std::vector<HotSpringEffect>;
-  const struct {
-    std::vector<int> grid;
-    Effects effects;
-  } cases[] = {
-      {{}, {}},
-      {{1, 2, 3, 4, 5, 1, 2, 3, 4}, {}},
-      {{0, 0, 0, 1, 2, 3, 2, 3, 1}, {{2, -30}}},
-      // Two parallel lines are two.
-      {{0, 0, 0, 1, 2, 3, 0, 0, 0}, {{2, -30}, {8, -30}}},
-      {{4, 1, 2, 3, 4, 1, 2, 3, 4}, {{5, 0}}},
-      {{5, 5, 5, 5, 5, 5, 5, 5, 5},
-       {{2, -30}, {5, -30}, {8, -30}, {4, 30}, {5, 30}, {6, 30}, {5, 0}, {5, 90}}},
-      // Cells a short grid lacks equal one another, and nothing else.
-      {{1, 1, 1}, {{2, -30}, {5, -30}, {8, -30}}},
-  };
-  for (const auto& c : cases) {
-    EXPECT_EQ(HotSpringData::GetEffectList(c.grid), c.effects) << c.grid.size();
-  }
-}
-
-TEST_F(HotSpringTest, GridsQueueInOrderOfArrival) {
-  EXPECT_FALSE(Data().PopMonsterList());
-  Push(SCHotspringMonsterInfo{.monster_list = {1, 2, 3, 4, 5, 1, 2, 3, 4}});
-  Push(KFSCHotspringMonsterInfo{{.monster_list = {0, 0, 0, 4, 5, 1, 2, 3, 4}}});
-  Step();
-  EXPECT_EQ(Data().GetHotspringMonsterList()[0], 0);
-  EXPECT_EQ(Data().PopMonsterList()->front(), 1);
-  EXPECT_EQ(Data().PopMonsterList()->front(), 0);
-  EXPECT_FALSE(Data().PopMonsterList());
 }
 
 // ---- The controller -----------------------------------------------------------------------------

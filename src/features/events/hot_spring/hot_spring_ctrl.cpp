@@ -1,11 +1,13 @@
 #include "features/events/hot_spring/hot_spring_ctrl.h"
 
 #include "features/events/activity_hall/activity_hall_ctrl.h"
+#include "features/events/hot_spring/game/hot_spring_san_xiao_view.h"
 #include "features/events/hot_spring/hot_spring_info.h"
 #include "features/events/hot_spring/hot_spring_scene_logic.h"
 #include "features/events/hot_spring/hot_spring_skill_view.h"
 #include "framework/language.h"
 #include "framework/login_event_type.h"
+#include "framework/time_ctrl.h"
 #include "player/activity/activity_data.h"
 #include "player/role/role_data.h"
 #include "player/unlock/fun_open.h"
@@ -28,6 +30,10 @@ constexpr int kInWaterBit = 1;
 constexpr int kSnowDazedBit = 2;
 constexpr int kHotWaterDazedBit = 4;
 
+// What the game shows away from the spring.
+constexpr int64_t kSampleGameSeconds = 600;
+const SanXiaoGrid kSampleGrid = {1, 2, 3, 4, 5, 1, 2, 3, 4};
+
 bool IsInHotSpringScene() { return Scene::Instance().GetSceneType() == SceneType::HotSpring; }
 
 template <typename T>
@@ -48,13 +54,19 @@ void ReadBathingMarks(Role& role) {
 
 HotSpringCtrl::HotSpringCtrl()
     : fb_info_(std::make_unique<HotSpringInfo>(data_)),
+      sanxiao_view_(std::make_unique<HotSpringSanXiaoView>(game_feed_)),
       skill_view_(std::make_unique<HotSpringSkillView>(data_)) {
   RegisterMessages();
   RegisterHooks();
   RegisterWindows();
 }
 
-HotSpringCtrl::~HotSpringCtrl() = default;
+// The panel, the game and then the buttons go, in that order.
+HotSpringCtrl::~HotSpringCtrl() {
+  fb_info_.reset();
+  sanxiao_view_.reset();
+  skill_view_.reset();
+}
 
 void HotSpringCtrl::RegisterMessages() {
   RegisterProtocol(&HotSpringCtrl::OnHotspringPlayerInfo);
@@ -76,6 +88,9 @@ void HotSpringCtrl::RegisterMessages() {
   RegisterProtocol<KFSCHotspringMonsterInfo>(
       [this](const KFSCHotspringMonsterInfo& info) { OnHotspringMonsterInfo(info); });
   RegisterProtocol<KFCSHotspringRefreshMonster>();
+  RegisterProtocol(&HotSpringCtrl::OnHotspringGameRecord);
+  RegisterProtocol<KFSCHotspringGameRecord>(
+      [this](const KFSCHotspringGameRecord& record) { OnHotspringGameRecord(record); });
 }
 
 void HotSpringCtrl::RegisterHooks() {
@@ -107,12 +122,32 @@ void HotSpringCtrl::RegisterWindows() {
       "hot_spring_skill", [this](std::optional<int>, const RouteParams&) { SkillViewOpen(); });
   scope_ += Tour::Add(*fb_info_, [this] { FbInfoOpen(); });
   scope_ += Tour::Add(*skill_view_, [this] { SkillViewOpen(); });
+  // Nothing in the game opens the elimination game: the console's route and the tour do.
+  scope_ += FunOpen::Instance().RegisterRoute(
+      "HotSpringSanXiaoView",
+      [this](std::optional<int>, const RouteParams&) { SanXiaoViewOpen(); });
+  scope_ += Tour::Add(*sanxiao_view_, [this] { SanXiaoViewOpen(); });
 }
 
 void HotSpringCtrl::FbInfoOpen() { fb_info_->Open(); }
 void HotSpringCtrl::FbInfoClose() { fb_info_->Close(); }
 void HotSpringCtrl::SkillViewOpen() { skill_view_->Open(); }
 void HotSpringCtrl::SkillViewClose() { skill_view_->Close(); }
+
+void HotSpringCtrl::SanXiaoViewOpen() {
+  FeedSampleWhenUnfed();
+  sanxiao_view_->Open();
+}
+
+void HotSpringCtrl::FeedSampleWhenUnfed() {
+  if (IsInHotSpringScene() || !game_feed_.GetHotspringMonsterList().empty()) return;
+  const auto now = static_cast<int64_t>(TimeCtrl::GetServerTime());
+  game_feed_.SetRecord({.total_score = 0,
+                        .got_score = 0,
+                        .play_times = 1,
+                        .cur_game_end_time = now + kSampleGameSeconds});
+  game_feed_.SetHotspringMonsterInfo(kSampleGrid);
+}
 
 void HotSpringCtrl::OnHotspringPlayerInfo(const SCHotspringPlayerInfo& info) {
   data_.SetHotspringPlayerInfo(info);
@@ -147,8 +182,17 @@ void HotSpringCtrl::OnHotspringShuangxiuInfo(const SCHotspringShuangxiuInfo& inf
   fb_info_->Flush();
 }
 
+// The window replays the queued grids while it is open; closed, they wait for it.
 void HotSpringCtrl::OnHotspringMonsterInfo(const SCHotspringMonsterInfo& info) {
-  data_.SetHotspringMonsterInfo(info);
+  game_feed_.SetHotspringMonsterInfo(info.monster_list);
+}
+
+void HotSpringCtrl::OnHotspringGameRecord(const SCHotspringGameRecord& record) {
+  game_feed_.SetRecord({.total_score = record.total_score,
+                        .got_score = record.got_score,
+                        .play_times = record.play_times,
+                        .cur_game_end_time = record.cur_game_end_time});
+  if (sanxiao_view_->IsOpen()) sanxiao_view_->Flush();
 }
 
 void HotSpringCtrl::SetShuangXiuInfo(int is_cancel, const std::vector<HotspringPair>& list) {
@@ -203,6 +247,8 @@ void HotSpringCtrl::SendHotspringAction(int target_id, int action_type) {
 void HotSpringCtrl::SendGameReq(int is_start, int monster_index) {
   Send(CSHotspringRefreshMonster{.is_start_game_req = is_start, .monster_index = monster_index});
 }
+
+void HotSpringCtrl::SendKillMonsterReq(int index) { sanxiao_view_->SendKillMonsterReq(index); }
 
 bool HotSpringCtrl::VetoesMove() {
   if (!IsInHotSpringScene() || !Scene::Instance().HasMainRole()) return false;

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <deque>
 #include <map>
 #include <optional>
 #include <vector>
@@ -86,19 +85,10 @@ struct HotSpringPlayerInfo {
   int64_t total_exp = 0;
 };
 
-// Where a line of the 3 x 3 game shows its elimination: the cell it is centred on, from 1, and its
-// turn in degrees.
-struct HotSpringEffect {
-  int index = 0;
-  int rotation_angle = 0;
-  bool operator==(const HotSpringEffect&) const = default;
-};
-
-// The hot spring's state as the servers report it: the counters, the pairs known to the client and
-// the elimination game, with the look-ups of both forms' tables.
+// The hot spring's state as the servers report it: the counters and the pairs known to the client,
+// with the look-ups of both forms' tables. The elimination game keeps its own model.
 class HotSpringData : public Singleton<HotSpringData> {
  public:
-  static constexpr int kGridCells = 9;
   // The bonus a pair bathes with, as shown.
   static constexpr int kPairBonusPercent = 50;
 
@@ -116,22 +106,8 @@ class HotSpringData : public Singleton<HotSpringData> {
   const std::map<int, HotspringPair>& GetShuangXiuAllList() const { return shuangxiu_all_list_; }
   void ClearShuangXiuAllList() { shuangxiu_all_list_.clear(); }
 
-  // ---- The elimination game ----
-  void SetHotspringMonsterInfo(const SCHotspringMonsterInfo& info);
-  const std::vector<int>& GetHotspringMonsterList() const { return monster_list_; }
-  void PushMonsterList(std::vector<int> grid) { monster_list_queue_.push_back(std::move(grid)); }
-  // The oldest grid not yet replayed; none when all are.
-  std::optional<std::vector<int>> PopMonsterList();
+  // The elimination game's monsters, by type from 1.
   const std::vector<HotSpringMonsterRow>& GetMonsterCfg() const { return local_->monster; }
-  // The lines of a grid whose three cells hold one value, in line order.
-  static std::vector<HotSpringEffect> GetEffectList(const std::vector<int>& grid);
-  int64_t GetEndTime() const { return cur_game_end_time; }
-
-  // No message carries the game's record yet; it stays at 0.
-  int64_t total_score = 0;
-  int64_t got_score = 0;
-  int play_times = 0;
-  int64_t cur_game_end_time = 0;  // Server time in seconds.
 
   // ---- Tables ----
   // The first row of the cross table's constants; an empty row when there is none.
@@ -146,8 +122,6 @@ class HotSpringData : public Singleton<HotSpringData> {
   HotSpringPlayerInfo player_info_;
   std::map<int, HotspringPair> shuangxiu_all_list_;
   int next_pair_key_ = 0;
-  std::vector<int> monster_list_;
-  std::deque<std::vector<int>> monster_list_queue_;
   Table<HotSpringTable> local_;
   Table<CrossHotSpringTable> cross_;
 };

@@ -2,7 +2,6 @@
 
 #include <memory>
 
-#include "features/events/hot_spring_game/hot_spring_game_host.h"
 #include "features/events/paoku/pao_ku_data.h"
 #include "features/events/paoku/pao_ku_skill_bar.h"
 #include "framework/base_controller.h"
@@ -17,7 +16,6 @@ class PaoKuCtrl : public BaseController, public Singleton<PaoKuCtrl> {
   ~PaoKuCtrl() override;
 
   PaoKuData& Data() { return data_; }
-  HotSpringGameHost& HotSpringGame() { return hot_spring_game_; }
 
   // The race has no window of its own.
   void Open() {}
@@ -37,9 +35,6 @@ class PaoKuCtrl : public BaseController, public Singleton<PaoKuCtrl> {
  private:
   PaoKuData data_;
   PaoKuSkillBar skill_bar_{data_};
-  // The hot spring's elimination game, a scene event's window like the race's bar. The hot
-  // spring's controller feeds it through the host's feed.
-  HotSpringGameHost hot_spring_game_;
 };
 
 REGISTER_CONTROLLER(PaoKuCtrl);

@@ -1,9 +1,9 @@
-#include "features/events/hot_spring_game/hot_monster.h"
+#include "features/events/hot_spring/game/hot_monster.h"
 
 #include "base/format.h"
 #include "engine/actions/actions.h"
 #include "features/common/model_animate.h"
-#include "features/events/hot_spring_game/san_xiao_rules.h"
+#include "features/events/hot_spring/game/san_xiao_rules.h"
 #include "framework/resources/res_path.h"
 #include "world/actors/boards/hp_board.h"
 

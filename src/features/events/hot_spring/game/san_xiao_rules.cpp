@@ -1,4 +1,4 @@
-#include "features/events/hot_spring_game/san_xiao_rules.h"
+#include "features/events/hot_spring/game/san_xiao_rules.h"
 
 #include <algorithm>
 #include <array>
@@ -6,19 +6,13 @@
 namespace corvanth {
 namespace {
 
-struct Line {
-  std::array<int, 3> cells;  // From 1.
-  SanXiaoLineEffect effect;
-};
+// The eight lines of the grid, cells from 1 row by row: rows, columns, then the two diagonals.
+constexpr std::array<std::array<int, 3>, 8> check_pos_list_t = {
+    {{1, 2, 3}, {4, 5, 6}, {7, 8, 9}, {1, 4, 7}, {2, 5, 8}, {3, 6, 9}, {1, 5, 9}, {3, 5, 7}}};
 
-constexpr std::array<Line, 8> kLines = {{{{1, 2, 3}, {2, -30}},
-                                         {{4, 5, 6}, {5, -30}},
-                                         {{7, 8, 9}, {8, -30}},
-                                         {{1, 4, 7}, {4, 30}},
-                                         {{2, 5, 8}, {5, 30}},
-                                         {{3, 6, 9}, {6, 30}},
-                                         {{1, 5, 9}, {5, 0}},
-                                         {{3, 5, 7}, {5, 90}}}};
+// By line, in the same order.
+constexpr std::array<SanXiaoLineEffect, 8> check_elimination_effect_t = {
+    {{2, -30}, {5, -30}, {8, -30}, {4, 30}, {5, 30}, {6, 30}, {5, 0}, {5, 90}}};
 
 constexpr int kTwoLines = 2;
 constexpr int kThreeLines = 3;
@@ -35,10 +29,11 @@ std::optional<int> CellOf(const SanXiaoGrid& grid, int cell) {
 std::vector<SanXiaoLineEffect> GetEffectList(const SanXiaoGrid& grid) {
   std::vector<SanXiaoLineEffect> effects;
   if (grid.empty()) return effects;
-  for (const Line& line : kLines) {
-    const std::optional<int> first = CellOf(grid, line.cells[0]);
-    if (CellOf(grid, line.cells[1]) == first && CellOf(grid, line.cells[2]) == first) {
-      effects.push_back(line.effect);
+  for (size_t line = 0; line < check_pos_list_t.size(); ++line) {
+    const std::array<int, 3>& cells = check_pos_list_t[line];
+    const std::optional<int> first = CellOf(grid, cells[0]);
+    if (CellOf(grid, cells[1]) == first && CellOf(grid, cells[2]) == first) {
+      effects.push_back(check_elimination_effect_t[line]);
     }
   }
   return effects;

@@ -5,9 +5,9 @@
 
 #include "base/geometry.h"
 #include "base/token.h"
-#include "features/events/hot_spring_game/hot_monster.h"
-#include "features/events/hot_spring_game/hot_role.h"
-#include "features/events/hot_spring_game/san_xiao_rules.h"
+#include "features/events/hot_spring/game/hot_monster.h"
+#include "features/events/hot_spring/game/hot_role.h"
+#include "features/events/hot_spring/game/san_xiao_rules.h"
 #include "framework/tables/config_manager.h"
 #include "ui/windows/xui_base_view.h"
 

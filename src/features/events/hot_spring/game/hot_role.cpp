@@ -1,8 +1,8 @@
-#include "features/events/hot_spring_game/hot_role.h"
+#include "features/events/hot_spring/game/hot_role.h"
 
 #include "engine/actions/actions.h"
 #include "features/common/roles/role_display.h"
-#include "features/events/hot_spring_game/hot_monster.h"
+#include "features/events/hot_spring/game/hot_monster.h"
 #include "framework/constants/scene_obj_state.h"
 
 namespace corvanth {

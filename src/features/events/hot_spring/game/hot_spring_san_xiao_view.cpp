@@ -1,4 +1,4 @@
-#include "features/events/hot_spring_game/hot_spring_san_xiao_view.h"
+#include "features/events/hot_spring/game/hot_spring_san_xiao_view.h"
 
 #include "base/count_down_manager.h"
 #include "base/format.h"
@@ -7,7 +7,7 @@
 #include "engine/input/touch.h"
 #include "engine/nodes/animate_sprite.h"
 #include "engine/nodes/label.h"
-#include "features/events/hot_spring_game/hot_spring_game_feed.h"
+#include "features/events/hot_spring/game/hot_spring_game_feed.h"
 #include "framework/constants/guide_module_name.h"
 #include "framework/language.h"
 #include "framework/resources/res_path.h"
@@ -85,7 +85,7 @@ void HotSpringSanXiaoView::MakeMonsters() {
     hot_monster_list_[cell - 1] = std::make_unique<HotMonster>(
         arena, *table_, cell - 1, marker - Vec2{0, kMonsterBelowMarker});
   }
-  if (!feed_.GetMonsterList().empty()) ApplyGrid(feed_.GetMonsterList());
+  if (!feed_.GetHotspringMonsterList().empty()) ApplyGrid(feed_.GetHotspringMonsterList());
 }
 
 void HotSpringSanXiaoView::OpenCallBack() {
