@@ -74,7 +74,7 @@ void DailyActivityProtocols::SendPaoHuanRollReq(int index) {
 }
 
 int DailyActivityProtocols::GetPaohuanRemind() const {
-  const int left = std::max(kPaoHuanTimes - paohuan_.commit_times, 0);
+  const int64_t left = std::max<int64_t>(SaturatingSub(kPaoHuanTimes, paohuan_.commit_times), 0);
   return CeilToInt(static_cast<double>(left) / kRingsPerGroup);
 }
 
