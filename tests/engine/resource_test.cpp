@@ -146,6 +146,38 @@ TEST_F(ResourceTest, PaintsOnlyWhatIsDrawnAndPurgesWhatNobodyHolds) {
   EXPECT_EQ(resources_.Stats().bytes, bytes_before);
 }
 
+// Past the budget, what nobody has held for two seconds goes, what has been idle longest first;
+// what is held, or was let go of lately, stays.
+TEST_F(ResourceTest, PastTheBudgetForgetsWhatHasBeenIdleLongest) {
+  constexpr int kFramesASecond = 60;
+  const std::string held = "res/held.png";
+  const std::string first = "res/first.png";
+  const std::string second = "res/second.png";
+  for (const std::string& path : {held, first, second}) WriteContent(path, Bitmap(4, 4, kRed));
+  const auto show_then_drop = [this](const std::string& path) {
+    auto& sprite = Screen().Add<Sprite>(path);
+    Stage::Instance().Screenshot();
+    sprite.RemoveFromParent();
+  };
+  Screen().Add<Sprite>(held);
+  Stage::Instance().Screenshot();
+
+  show_then_drop(first);
+  Step(kFramesASecond);
+  show_then_drop(second);
+  Step(kFramesASecond);
+  EXPECT_TRUE(resources_.IsPictureLoaded(first)) << "within the budget, all is kept";
+
+  resources_.SetMemoryBudget(0);
+  Step(kFramesASecond * 3 / 4);
+  EXPECT_FALSE(resources_.IsPictureLoaded(first));
+  EXPECT_TRUE(resources_.IsPictureLoaded(second)) << "idle for less than two seconds";
+  EXPECT_TRUE(resources_.IsPictureLoaded(held));
+  Step(kFramesASecond);
+  EXPECT_FALSE(resources_.IsPictureLoaded(second));
+  EXPECT_TRUE(resources_.IsPictureLoaded(held));
+}
+
 TEST_F(ResourceTest, WhilePaintingIsHeldAFrameShowsOnlyWhatIsPaintedAlready) {
   const size_t bytes_before = resources_.Stats().bytes;
   Screen().Add<Sprite>("res/xui/common/white.png");

@@ -85,6 +85,15 @@ Token LoadQueue::Post(std::function<void()> work, std::function<void()> deliver,
   return Token(std::move(load));
 }
 
+void LoadQueue::Dispose(std::vector<std::shared_ptr<const void>> garbage) {
+  if (!HasWorkers() || garbage.empty()) return;
+  auto task = std::make_shared<Task>();
+  task->work = [garbage = std::move(garbage)]() mutable { garbage.clear(); };
+  const std::lock_guard lock(state_->mutex);
+  state_->tasks.emplace(Priority::kOnScreen, std::move(task));
+  state_->has_tasks.notify_one();
+}
+
 void LoadQueue::Deliver() {
   for (const std::shared_ptr<Load>& load : std::vector(state_->loads)) {
     if (!load->Active()) continue;

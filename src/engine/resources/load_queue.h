@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <utility>
+#include <vector>
 
 #include "base/token.h"
 
@@ -32,6 +33,9 @@ class LoadQueue {
     return Post([result, work = std::move(work)] { result->emplace(work()); },
                 [result, deliver = std::move(deliver)] { deliver(std::move(**result)); }, priority);
   }
+
+  // Lets go of these on a worker: freeing a crowd's worth of pixels would stall the frame.
+  void Dispose(std::vector<std::shared_ptr<const void>> garbage);
 
   // Delivers what is finished.
   void Deliver();

@@ -1,5 +1,6 @@
 #include "engine/resources/resource_mgr.h"
 
+#include <algorithm>
 #include <chrono>
 #include <utility>
 
@@ -18,7 +19,11 @@ using LoadedPicture = Result<std::shared_ptr<Picture>>;
 
 // At a density of 1. A crowd's animations must fit, or they are dropped and painted over and over.
 constexpr size_t kMemoryBudget = 160 << 20;
-constexpr double kMemoryCheckSeconds = 10;
+constexpr double kMemoryCheckSeconds = 0.5;
+// What nobody has held for this many checks (2 s) may go when memory runs high. A figure that
+// changes its action soon wants its other animations again, and painting them over costs more than
+// keeping.
+constexpr long kLeastIdleChecks = 4;
 constexpr double kPaintingSecondsPerFrame = 0.003;
 constexpr float kMostPixelsPaintedAtOnce = 128 * 128;
 constexpr int kMaxLocalPictureSide = 4096;
@@ -57,10 +62,21 @@ std::shared_ptr<Picture> ReadLocalPicture(const std::filesystem::path& file) {
 
 std::string KeyOf(const AnimPath& path) { return path.sheet + '#' + path.name; }
 
+size_t BytesHeld(const Picture& picture) {
+  const Image* image = picture.painting.image.get();
+  return image ? image->Pixels().pixels.size() * sizeof(Color) : 0;
+}
+
+size_t BytesHeld(const Animation& animation) {
+  size_t bytes = 0;
+  for (const auto& frame : animation.frames) bytes += BytesHeld(*frame);
+  return bytes;
+}
+
 }  // namespace
 
 ResourceMgr::ResourceMgr(const ContentRoot& content, const Skin& skin, float density)
-    : content_(content), skin_(skin), density_(density) {}
+    : content_(content), skin_(skin), density_(density), memory_budget_(kMemoryBudget) {}
 
 void ResourceMgr::Report(const std::string& key, const Error& error) {
   if (failed_.insert(key).second) ErrorLog("%s", error.message);
@@ -269,6 +285,67 @@ void ResourceMgr::clearUnused() {
   std::erase_if(animations_, unused);
   std::erase_if(pictures_, unused);
   std::erase_if(local_pictures_, unused);
+  idle_since_.clear();
+}
+
+template <typename Entries>
+void ResourceMgr::NoteIdle(const Entries& entries, IdleEntry::Kind kind, IdleSince& still_idle,
+                           std::vector<IdleEntry>& idle) const {
+  for (const auto& [key, held] : entries) {
+    if (held.use_count() != 1) continue;
+    const auto known = idle_since_.find(held.get());
+    const long since = known == idle_since_.end() ? checks_ : known->second;
+    still_idle.emplace(held.get(), since);
+    idle.push_back({since, &key, kind});
+  }
+}
+
+// Past the budget, what has been idle longest goes first, a little at each check: a whole crowd's
+// animations forgotten at once would stall the frame, and would all be painted again after it.
+void ResourceMgr::TrimIdle(size_t budget) {
+  ++checks_;
+  IdleSince still_idle;
+  still_idle.reserve(idle_since_.size());
+  std::vector<IdleEntry> idle;
+  NoteIdle(animations_, IdleEntry::kAnimation, still_idle, idle);
+  NoteIdle(pictures_, IdleEntry::kPicture, still_idle, idle);
+  NoteIdle(local_pictures_, IdleEntry::kLocalPicture, still_idle, idle);
+  idle_since_ = std::move(still_idle);
+  const size_t live = Image::LiveBytes();
+  if (live <= budget) return;
+
+  std::ranges::stable_sort(idle, {}, &IdleEntry::since);
+  std::vector<std::shared_ptr<const void>> garbage;
+  size_t freed = 0;
+  for (const IdleEntry& entry : idle) {
+    if (freed >= live - budget || checks_ - entry.since < kLeastIdleChecks) break;
+    freed += Forget(entry, garbage);
+  }
+  loads_.Dispose(std::move(garbage));
+}
+
+size_t ResourceMgr::Forget(const IdleEntry& entry,
+                           std::vector<std::shared_ptr<const void>>& garbage) {
+  const auto forget = [&](auto& entries) -> size_t {
+    const auto found = entries.find(*entry.key);
+    const auto& held = found->second;
+    const size_t bytes = BytesHeld(*held);
+    idle_since_.erase(held.get());
+    garbage.push_back(std::move(found->second));
+    entries.erase(found);
+    return bytes;
+  };
+  switch (entry.kind) {
+    case IdleEntry::kAnimation:
+      // The tokens of its paintings under way end on this thread, with their loads.
+      animations_.find(*entry.key)->second->painting.clear();
+      return forget(animations_);
+    case IdleEntry::kPicture:
+      return forget(pictures_);
+    case IdleEntry::kLocalPicture:
+      return forget(local_pictures_);
+  }
+  return 0;
 }
 
 TextureStats ResourceMgr::Stats() const {
@@ -285,7 +362,8 @@ void ResourceMgr::Update(double elapsed, float density) {
   since_memory_check_ += elapsed;
   if (since_memory_check_ < kMemoryCheckSeconds) return;
   since_memory_check_ = 0;
-  if (Image::LiveBytes() > kMemoryBudget * std::max(1.0F, density * density)) clearUnused();
+  TrimIdle(
+      static_cast<size_t>(static_cast<float>(memory_budget_) * std::max(1.0F, density * density)));
 }
 
 }  // namespace corvanth

@@ -8,6 +8,8 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <unordered_map>
+#include <vector>
 
 #include "base/result.h"
 #include "base/singleton.h"
@@ -77,8 +79,11 @@ class ResourceMgr : public Singleton<ResourceMgr> {
   // absent, as in a window's frame before the background has painted it. Hit tests still paint.
   Token HoldPainting();
 
-  // Forgets the pictures and animations that nobody holds. Update does so when memory runs high.
+  // Forgets the pictures and animations that nobody holds.
   void clearUnused();
+  // Past this many bytes of pixels at a density of 1, Update forgets what nobody has held for two
+  // seconds, what has been idle longest first.
+  void SetMemoryBudget(size_t bytes) { memory_budget_ = bytes; }
   TextureStats Stats() const;
 
   LoadQueue& Loads() { return loads_; }
@@ -93,6 +98,15 @@ class ResourceMgr : public Singleton<ResourceMgr> {
   template <typename T>
   using ByPath = std::map<std::string, T, std::less<>>;
 
+  // An entry that nobody but this holds, since the check of that number.
+  struct IdleEntry {
+    enum Kind { kAnimation, kPicture, kLocalPicture };
+    long since = 0;
+    const std::string* key = nullptr;  // Of its entry, which lives until it is forgotten.
+    Kind kind = kAnimation;
+  };
+  using IdleSince = std::unordered_map<const void*, long>;  // By picture or animation.
+
   bool Retain(const std::string& plist, Result<Atlas> loaded);
   PicturePtr FindLoaded(std::string_view path) const;
   PicturePtr Keep(const std::string& path, Result<std::shared_ptr<Picture>> loaded);
@@ -100,11 +114,21 @@ class ResourceMgr : public Singleton<ResourceMgr> {
   // False for a picture that is not one of ours.
   bool PaintInBackground(const Picture& picture, float density);
   void Report(const std::string& key, const Error& error);
+  // Past the budget, forgets what has been idle longest.
+  void TrimIdle(size_t budget);
+  template <typename Entries>
+  void NoteIdle(const Entries& entries, IdleEntry::Kind kind, IdleSince& still_idle,
+                std::vector<IdleEntry>& idle) const;
+  // Moves the entry to `garbage`, and gives the bytes of its pixels.
+  size_t Forget(const IdleEntry& entry, std::vector<std::shared_ptr<const void>>& garbage);
 
   const ContentRoot& content_;
   const Skin& skin_;
   float density_;
+  size_t memory_budget_;
   double since_memory_check_ = 0;
+  long checks_ = 0;
+  IdleSince idle_since_;
   double seconds_painted_ = 0;  // In this frame, on its own thread.
   int painting_holds_ = 0;
   std::map<const Picture*, Token> paintings_under_way_;
