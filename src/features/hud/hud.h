@@ -88,6 +88,10 @@ struct HudPartSpec {
   HudSlot slot = HudSlot::kScreen;
   // Keeps the part as large as its slot. Otherwise it has its own size, at the slot's corner.
   bool fills = false;
+  // For a scene's own panel that folds away by its own buttons: while it stands the HUD's fold
+  // tab gives way, the task panel stays hidden even with the panel folded, and a follow area that
+  // was folded away comes back.
+  bool folds_itself = false;
   // Besides the slot's own rule. Asked when HudIconSpec::shown_if is.
   std::function<bool()> shown_if = {};
   std::function<std::unique_ptr<Node>()> make = {};

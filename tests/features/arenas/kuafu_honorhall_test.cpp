@@ -212,10 +212,14 @@ TEST_F(KuafuHonorhallTest, ThePanelIsBuiltOnceAndItsHideLeavesNothingBehindWhenI
   MainuiMultiLayout* first = Follow().Panel();
   ctrl.OpenHonorhallsFollow();
   EXPECT_EQ(Follow().Panel(), first);
+  Step(2);
+  // Shown or slid away, the panel folds by its own arrows alone.
+  EXPECT_FALSE(IsShown("btn_follow_fold"));
   Tap("HonorhallsFollow/btn_hh_hide");
   Wait(HonorhallsFollow::kSlideSeconds + 0.1);
   EXPECT_FALSE(Follow().GetVisible());
   ASSERT_TRUE(IsShown("btn_hh_show"));
+  EXPECT_FALSE(IsShown("btn_follow_fold"));
   Tap("btn_hh_show");
   Step();
   EXPECT_TRUE(Follow().GetVisible());

@@ -173,6 +173,15 @@ TEST_F(KuafuShuiJingTest, ThePanelSlidesAwayAndItsDestructionLeavesNoShowButton)
   MainuiMultiLayout* first = Follow().Panel();
   Ctrl().OpeneShuijingFollow();
   EXPECT_EQ(Follow().Panel(), first);
+  Step(2);
+  // The panel's own arrow is its only fold control, and its rank text lies on it.
+  EXPECT_FALSE(IsShown("btn_follow_fold"));
+  const Rect panel = first->BoundsOnScreen();
+  const Rect rank = FindNode("ShuiJingFollow/lbl_sj_look_rank")->BoundsOnScreen();
+  EXPECT_GE(rank.y, panel.y);
+  EXPECT_LE(rank.Top(), panel.Top());
+  // Below the lowest of the role's figures, the stones' second row.
+  EXPECT_LE(rank.Top(), FindNode("ShuiJingFollow/label_item_4")->BoundsOnScreen().y);
   Tap("ShuiJingFollow/btn_sj_hide");
   Wait(ShuiJingFollow::kSlideSeconds + 0.1);
   EXPECT_FALSE(Follow().GetVisible());

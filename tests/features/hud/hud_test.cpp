@@ -132,6 +132,35 @@ TEST_F(HudTest, AScenesPanelReplacesTheTaskPanelAndBothSlideAway) {
   Tap("btn_follow_fold");
 }
 
+TEST_F(HudTest, AScenesPanelThatFoldsItselfTakesTheFoldTabsPlace) {
+  plugged_ += Hud::AddPart<Label>({.slot = HudSlot::kTaskFollow}, "my tasks");
+  Enter();
+  Tap("btn_follow_fold");
+  Settle();
+  ASSERT_TRUE(MainuiData::Instance().task_info.is_hiding);
+
+  // Folded away in the world, the area comes back for a panel that folds by its own buttons.
+  Token crystal =
+      Hud::AddPart<Label>({.slot = HudSlot::kSceneFollow, .folds_itself = true}, "my gathers");
+  Settle();
+  EXPECT_FALSE(MainuiData::Instance().task_info.is_hiding);
+  EXPECT_FLOAT_EQ(FindNode("slot_scene_follow")->BoundsOnScreen().x, 0);
+  EXPECT_TRUE(Shows("my gathers"));
+  EXPECT_FALSE(IsShown("btn_follow_fold"));
+
+  // Folded by its own button, it still keeps the task panel and the tab away.
+  MainuiCtrl::GetPart<Label>()->SetVisible(false);
+  Hud::Refresh();
+  Settle();
+  EXPECT_FALSE(Shows("my tasks"));
+  EXPECT_FALSE(IsShown("btn_follow_fold"));
+
+  crystal.Reset();
+  Settle();
+  EXPECT_TRUE(Shows("my tasks"));
+  EXPECT_TRUE(IsShown("btn_follow_fold"));
+}
+
 TEST_F(HudTest, ADuelClearsTheScreenAndTheWorldBringsItBack) {
   const int arena = SceneOfType(SceneType::Field1v1);
   Enter();

@@ -2,15 +2,12 @@
 
 #include "engine/nodes/sprite.h"
 #include "features/arenas/kuafu_honorhalls/kuafu_honorhall_data.h"
-#include "features/hud/hud.h"
-#include "features/hud/mainui_ctrl.h"
 #include "framework/constants/colors.h"
 #include "framework/language.h"
 #include "framework/resources/ui_folders.h"
 #include "framework/util/common_data_manager.h"
 #include "framework/util/time_util.h"
 #include "player/role/role_data.h"
-#include "ui/render_unit.h"
 #include "ui/widgets/button.h"
 
 namespace corvanth {
@@ -44,38 +41,17 @@ void HonorhallRankItemRender::OnFlush() {
                                  : Lang("Honorhalls", "Layer", int64_t{entry.max_layer} + 1));
 }
 
-HonorhallsFollowPart::HonorhallsFollowPart()
-    : MainuiMultiLayout({HonorhallsFollow::Width, HonorhallsFollow::Height}) {}
-
 // ---- The panel --------------------------------------------------------------------------------
 
 HonorhallsFollow::~HonorhallsFollow() { DestroyTaskView(); }
 
 void HonorhallsFollow::Init(MainuiMultiLayout& root) {
   if (IsBuilt()) return;
-  part_ = Hud::AddPart<HonorhallsFollowPart>({.slot = HudSlot::kSceneFollow});
-  MainuiMultiLayout* placed = MainuiCtrl::GetPart<HonorhallsFollowPart>();
-  // Before the HUD is up the panel stands on the root it was given, where the slot would put it.
-  const float height = HandleRenderUnit().GetHeight();
-  MainuiMultiLayout& panel = placed != nullptr
-                                 ? *placed
-                                 : MainuiMultiLayout::CreateMultiLayout(
-                                       {0, height - kFromTop}, {0, 1}, {Width, Height}, root);
-  panel.SetName("HonorhallsFollow");
-  panel_ = panel;
-
-  auto show = std::make_unique<PushButton>();
-  show->SetName("btn_hh_show");
-  show->SetPicture(ResPath::GetMainui("kf_btn_right"));
-  show->SetContentSize(kArrowSize);
-  show->SetAnchor({0, 1});
-  show->SetPosition({0, root.ContentSize().height - kFromTop - kShowButtonBelowTop});
-  show->SetOnClick([this] { OnClickShow(); });
-  show->SetVisible(false);
-  PushButton& show_button = root.AddChild(std::move(show));
-  show_button_ = show_button;
-  slide_.Attach(panel, show_button);
-
+  MainuiMultiLayout& panel =
+      slide_.Build<HonorhallsFollow>(root, "HonorhallsFollow", {Width, Height}, kFromTop);
+  slide_.AddShowButton(
+      root, {0, root.ContentSize().height - kFromTop - kShowButtonBelowTop},
+      {.name = "btn_hh_show", .picture = ResPath::GetMainui("kf_btn_right"), .size = kArrowSize});
   BuildStrip(panel);
   BuildPages(panel);
   FlushInfoList();
@@ -140,7 +116,6 @@ void HonorhallsFollow::BuildPages(MainuiMultiLayout& panel) {
 }
 
 void HonorhallsFollow::DestroyTaskView() {
-  if (!IsBuilt()) return;
   rank_list_ = {};
   info_page_ = {};
   rank_page_ = {};
@@ -148,15 +123,7 @@ void HonorhallsFollow::DestroyTaskView() {
   rank_tab_ = {};
   layer_cells_ = {};
   rank_cells_ = {};
-  slide_.Detach();
-  if (PushButton* show = show_button_.Get()) show->RemoveFromParent();
-  show_button_ = {};
-  const bool in_slot = MainuiCtrl::GetPart<HonorhallsFollowPart>() != nullptr;
-  part_.Reset();
-  if (MainuiMultiLayout* panel = panel_.Get(); panel != nullptr && !in_slot) {
-    panel->RemoveFromParent();
-  }
-  panel_ = {};
+  slide_.Release();
   tab_ = Tab::kInfo;
 }
 

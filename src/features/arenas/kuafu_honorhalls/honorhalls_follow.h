@@ -3,7 +3,6 @@
 #include <array>
 
 #include "base/handle.h"
-#include "base/token.h"
 #include "features/common/arenas/follow_slide.h"
 #include "features/common/items/base_cell.h"
 #include "features/hud/mainui_multi_layout.h"
@@ -23,12 +22,6 @@ class HonorhallRankItemRender : public BaseRender<XiuluoTowerRankEntry> {
  protected:
   void OnFlush() override;
   Node* CreateSelectEffect() override { return nullptr; }
-};
-
-// The follow panel's node, in the HUD's place for a scene's own panel.
-class HonorhallsFollowPart : public MainuiMultiLayout {
- public:
-  HonorhallsFollowPart();
 };
 
 // The panel at the left of the HUD in the honour hall: the player's layer, kills and rewards on
@@ -52,7 +45,7 @@ class HonorhallsFollow {
   // Does nothing while the panel is built.
   void Init(MainuiMultiLayout& root);
   void DestroyTaskView();
-  bool IsBuilt() const { return static_cast<bool>(panel_); }
+  bool IsBuilt() const { return slide_.Panel() != nullptr; }
 
   void FlushInfoList();
   void FlushRankList();
@@ -63,10 +56,10 @@ class HonorhallsFollow {
   bool GetVisible() const;
 
   Tab ShownTab() const { return tab_; }
-  MainuiMultiLayout* Panel() const { return panel_.Get(); }
+  MainuiMultiLayout* Panel() const { return slide_.Panel(); }
   LayoutPanel* InfoPage() const { return info_page_.Get(); }
   LayoutPanel* RankPage() const { return rank_page_.Get(); }
-  PushButton* ShowButton() const { return show_button_.Get(); }
+  Node* ShowButton() const { return slide_.ShowButton(); }
   ListView<HonorhallRankItemRender>* RankList() const { return rank_list_.Get(); }
 
  private:
@@ -76,17 +69,14 @@ class HonorhallsFollow {
                  const std::vector<ItemDataWrapper>& items);
 
   const KuafuHonorhallData& data_;
-  Handle<MainuiMultiLayout> panel_;
   Handle<LayoutPanel> info_page_;
   Handle<LayoutPanel> rank_page_;
   Handle<PushButton> info_tab_;
   Handle<PushButton> rank_tab_;
-  Handle<PushButton> show_button_;
   Handle<ListView<HonorhallRankItemRender>> rank_list_;
   std::array<Handle<BaseCell>, kCells> layer_cells_;
   std::array<Handle<BaseCell>, kCells> rank_cells_;
   FollowSlide slide_;
-  Token part_;
   Tab tab_ = Tab::kInfo;
 };
 

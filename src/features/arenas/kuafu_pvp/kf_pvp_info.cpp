@@ -2,17 +2,12 @@
 
 #include "base/count_down_manager.h"
 #include "base/format.h"
-#include "base/timers.h"
-#include "engine/actions/actions.h"
 #include "engine/nodes/sprite.h"
 #include "features/arenas/kuafu_pvp/kuafu_pvp_data.h"
-#include "features/hud/hud.h"
-#include "features/hud/mainui_ctrl.h"
 #include "framework/resources/ui_folders.h"
 #include "framework/time_ctrl.h"
 #include "framework/util/time_util.h"
 #include "ui/controls/progress_bar.h"
-#include "ui/render_unit.h"
 #include "ui/widgets/button.h"
 #include "world/logic/base_scene_logic.h"
 #include "world/scene/move_to_pos_cache.h"
@@ -55,21 +50,11 @@ int ScoreAt(const KuafuPVPData& data, size_t position) {
 
 }  // namespace
 
-KfPVPInfoPart::KfPVPInfoPart() : MainuiMultiLayout({KfPVPInfo::Width, KfPVPInfo::Height}) {}
-
 KfPVPInfo::~KfPVPInfo() { DestroyTaskView(); }
 
 void KfPVPInfo::Init(MainuiMultiLayout& root) {
   if (is_init_) return;
-  part_ = Hud::AddPart<KfPVPInfoPart>({.slot = HudSlot::kSceneFollow});
-  MainuiMultiLayout* placed = MainuiCtrl::GetPart<KfPVPInfoPart>();
-  const float height = HandleRenderUnit().GetHeight();
-  MainuiMultiLayout& panel = placed != nullptr
-                                 ? *placed
-                                 : MainuiMultiLayout::CreateMultiLayout(
-                                       {0, height - kFromTop}, {0, 1}, {Width, Height}, root);
-  panel_ = panel;
-  rest_x_ = panel.Position().x;
+  MainuiMultiLayout& panel = slide_.Build<KfPVPInfo>(root, kTourStop, {Width, Height}, kFromTop);
   LayoutPanel& content = panel.TextureLayout().Add<LayoutPanel>(kLayouts, "layout_kf3v3_warinfo");
   content.SetAnchor({0, 0});
   content.SetPosition({0, 0});
@@ -77,14 +62,9 @@ void KfPVPInfo::Init(MainuiMultiLayout& root) {
   content.OnClick("btn_kf3v3_left", [this] { OnClickLeft(); });
   // The restore button stays on the HUD while the panel is out of sight.
   Node& holder = panel.Parent() != nullptr ? *panel.Parent() : static_cast<Node&>(root);
-  PushButton& restore = holder.Add<PushButton>();
-  restore.SetPicture(ResPath::GetMainui("shuijing_btn_right"));
-  restore.SetName("btn_kf3v3_right");
-  restore.SetAnchor({0, 1});
-  restore.SetPosition(panel.ConvertToScreen({0, Height}) - holder.ConvertToScreen({0, 0}));
-  restore.SetVisible(false);
-  restore.SetOnClick([this] { OnClickRight(); });
-  restore_ = restore;
+  slide_.AddShowButton(
+      holder, slide_.PanelCornerIn(holder),
+      {.name = "btn_kf3v3_right", .picture = ResPath::GetMainui("shuijing_btn_right")});
   is_init_ = true;
   capture_bars_ = {};
   LoadStep();
@@ -216,7 +196,7 @@ ProgressBar* KfPVPInfo::CaptureBar(int stronghold) const {
 }
 
 bool KfPVPInfo::IsRestoreShown() const {
-  const PushButton* restore = restore_.Get();
+  const Node* restore = slide_.ShowButton();
   return restore != nullptr && restore->IsVisible();
 }
 
@@ -240,49 +220,20 @@ void KfPVPInfo::OnClickStronghold(int stronghold) {
   logic.MoveToPos(place, BaseSceneLogic::GetTargetPosDistance(SceneObjType::GatherObj), true);
 }
 
-void KfPVPInfo::OnClickLeft() {
-  MainuiMultiLayout* panel = panel_.Get();
-  if (panel == nullptr) return;
-  panel->StopAllActions();
-  panel->RunAction(actions::MoveTo(kSlideSeconds, {rest_x_ - Width, panel->Position().y}));
-  collapse_ = GlobalTimerQuest::AddDelayTimer(
-      [this] {
-        if (MainuiMultiLayout* shown = panel_.Get()) shown->SetVisible(false);
-        if (PushButton* restore = restore_.Get()) restore->SetVisible(true);
-      },
-      kSlideSeconds);
-}
+void KfPVPInfo::OnClickLeft() { slide_.SlideOut(); }
 
-void KfPVPInfo::OnClickRight() {
-  MainuiMultiLayout* panel = panel_.Get();
-  if (panel == nullptr) return;
-  collapse_ = {};
-  if (PushButton* restore = restore_.Get()) restore->SetVisible(false);
-  panel->SetVisible(true);
-  panel->StopAllActions();
-  panel->RunAction(actions::MoveTo(kSlideSeconds, {rest_x_, panel->Position().y}));
-}
+void KfPVPInfo::OnClickRight() { slide_.SlideIn(); }
 
 void KfPVPInfo::DestroyTaskView() {
   count_down_ = {};
   CountDownManager::RemoveCountDown(kCountDownKey);
-  collapse_ = {};
-  if (is_init_) {
-    const bool in_slot = MainuiCtrl::GetPart<KfPVPInfoPart>() != nullptr;
-    part_.Reset();
-    if (MainuiMultiLayout* panel = panel_.Get(); panel != nullptr && !in_slot) {
-      panel->RemoveFromParent();
-    }
-    if (PushButton* restore = restore_.Get()) restore->RemoveFromParent();
-    is_init_ = false;
-  }
+  slide_.Release();
+  is_init_ = false;
   for (Handle<ProgressBar>& bar : capture_bars_) {
     if (ProgressBar* shown = bar.Get()) shown->RemoveFromParent();
     bar = {};
   }
-  panel_ = {};
   content_ = {};
-  restore_ = {};
   score_bars_ = {};
 }
 

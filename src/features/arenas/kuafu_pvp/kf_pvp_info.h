@@ -5,6 +5,7 @@
 
 #include "base/handle.h"
 #include "base/token.h"
+#include "features/common/arenas/follow_slide.h"
 #include "features/hud/mainui_multi_layout.h"
 #include "ui/layout/xui.h"
 
@@ -12,13 +13,6 @@ namespace corvanth {
 
 class KuafuPVPData;
 class ProgressBar;
-class PushButton;
-
-// The info panel's node, in the HUD's place for a scene's own panel.
-class KfPVPInfoPart : public MainuiMultiLayout {
- public:
-  KfPVPInfoPart();
-};
 
 // The panel at the HUD's left edge during a three-against-three fight: both sides' scores out of
 // 600, the fight's count-down, and the three strongholds with their holders and a bar while one is
@@ -36,7 +30,8 @@ class KfPVPInfo {
   static constexpr std::string_view kTourStop = "KfPVPInfo";
   static constexpr std::string_view kRoute = "kf_pvp_info";
 
-  explicit KfPVPInfo(const KuafuPVPData& data) : data_(data) {}
+  explicit KfPVPInfo(const KuafuPVPData& data)
+      : data_(data), slide_(Width, kSlideSeconds, FollowSlide::Moves::kPanel) {}
   ~KfPVPInfo();
   KfPVPInfo(const KfPVPInfo&) = delete;
   KfPVPInfo& operator=(const KfPVPInfo&) = delete;
@@ -50,7 +45,7 @@ class KfPVPInfo {
 
   bool IsBuilt() const { return is_init_; }
   LayoutPanel* Content() const { return content_.Get(); }
-  MainuiMultiLayout* Panel() const { return panel_.Get(); }
+  MainuiMultiLayout* Panel() const { return slide_.Panel(); }
   ProgressBar* CaptureBar(int stronghold) const;
   // 0 red, 1 blue.
   const ProgressBar* ScoreBar(int side) const {
@@ -72,15 +67,11 @@ class KfPVPInfo {
 
   const KuafuPVPData& data_;
   bool is_init_ = false;
-  Handle<MainuiMultiLayout> panel_;
   Handle<LayoutPanel> content_;
-  Handle<PushButton> restore_;
   std::array<Handle<ProgressBar>, kStrongholds> capture_bars_;
   std::array<Handle<ProgressBar>, 2> score_bars_;  // Red, then blue.
-  float rest_x_ = 0;
-  Token part_;
+  FollowSlide slide_;
   Token count_down_;
-  Token collapse_;
 };
 
 }  // namespace corvanth

@@ -6,11 +6,8 @@
 #include "features/arenas/kuafu_shuijing/activity_rank_panel_view.h"
 #include "features/arenas/kuafu_shuijing/kuafu_shuijing_ctrl.h"
 #include "features/arenas/kuafu_shuijing/kuafu_shuijing_data.h"
-#include "features/hud/hud.h"
-#include "features/hud/mainui_ctrl.h"
 #include "framework/language.h"
 #include "framework/resources/ui_folders.h"
-#include "ui/render_unit.h"
 #include "ui/widgets/button.h"
 
 namespace corvanth {
@@ -20,41 +17,20 @@ constexpr std::string_view kLayouts = "kuafu_shuijing_ui_cfg";
 constexpr Size kArrowSize = {40, 40};
 constexpr Size kCaptionSize = {110, 40};
 constexpr float kRankFont = 20;
-constexpr float kRankHeight = 30;
 constexpr float kCaptionX = 12;
 
 }  // namespace
-
-ShuiJingFollowPart::ShuiJingFollowPart()
-    : MainuiMultiLayout({ShuiJingFollow::Width, ShuiJingFollow::Height}) {}
 
 ShuiJingFollow::~ShuiJingFollow() { DestroyTaskView(); }
 
 void ShuiJingFollow::Init(MainuiMultiLayout& root) {
   if (IsBuilt()) return;
-  part_ = Hud::AddPart<ShuiJingFollowPart>({.slot = HudSlot::kSceneFollow});
-  MainuiMultiLayout* placed = MainuiCtrl::GetPart<ShuiJingFollowPart>();
-  // Before the HUD is up the panel stands on the root it was given, where the slot would put it.
-  const float height = HandleRenderUnit().GetHeight();
-  MainuiMultiLayout& panel = placed != nullptr
-                                 ? *placed
-                                 : MainuiMultiLayout::CreateMultiLayout(
-                                       {0, height - kFromTop}, {0, 1}, {Width, Height}, root);
-  panel.SetName("ShuiJingFollow");
-  panel_ = panel;
-
-  auto show = std::make_unique<PushButton>();
-  show->SetName("btn_sj_show");
-  show->SetPicture(ResPath::GetMainui("shuijing_btn_right"));
-  show->SetContentSize(kArrowSize);
-  show->SetAnchor({0, 1});
-  show->SetPosition({0, root.ContentSize().height - kShowButtonFromTop});
-  show->SetOnClick([this] { OnClickShow(); });
-  show->SetVisible(false);
-  PushButton& show_button = root.TextureLayout().AddChild(std::move(show));
-  show_button_ = show_button;
-  slide_.Attach(panel, show_button);
-
+  MainuiMultiLayout& panel =
+      slide_.Build<ShuiJingFollow>(root, "ShuiJingFollow", {Width, Height}, kFromTop);
+  slide_.AddShowButton(root.TextureLayout(), {0, root.ContentSize().height - kShowButtonFromTop},
+                       {.name = "btn_sj_show",
+                        .picture = ResPath::GetMainui("shuijing_btn_right"),
+                        .size = kArrowSize});
   BuildHeader(panel);
   LayoutPanel& info = panel.TextureLayout().Add<LayoutPanel>(kLayouts, "layout_sj_role_info");
   info.SetAnchor({0, 0});
@@ -92,7 +68,8 @@ void ShuiJingFollow::BuildHeader(MainuiMultiLayout& panel) {
   style.size = kRankFont;
   rank.SetStyle(style);
   rank.SetBox({Width, kRankHeight});
-  rank.SetAnchor({0, 1});
+  // On the role info's plate, along the panel's bottom edge below the figures.
+  rank.SetAnchor({0, 0});
   rank.SetPosition({0, 0});
   rank.SetTouchEnabled(true);
   rank.SetOnClick([] { OnClickRank(); });
@@ -130,17 +107,8 @@ void ShuiJingFollow::SetVisible(bool visible) { slide_.SetVisible(visible); }
 bool ShuiJingFollow::GetVisible() const { return slide_.GetVisible(); }
 
 void ShuiJingFollow::DestroyTaskView() {
-  if (!IsBuilt()) return;
-  slide_.Detach();
   info_ = {};
-  if (PushButton* show = show_button_.Get()) show->RemoveFromParent();
-  show_button_ = {};
-  const bool in_slot = MainuiCtrl::GetPart<ShuiJingFollowPart>() != nullptr;
-  part_.Reset();
-  if (MainuiMultiLayout* panel = panel_.Get(); panel != nullptr && !in_slot) {
-    panel->RemoveFromParent();
-  }
-  panel_ = {};
+  slide_.Release();
 }
 
 }  // namespace corvanth

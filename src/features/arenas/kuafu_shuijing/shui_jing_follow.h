@@ -3,7 +3,6 @@
 #include <map>
 
 #include "base/handle.h"
-#include "base/token.h"
 #include "features/common/arenas/follow_slide.h"
 #include "features/hud/mainui_multi_layout.h"
 #include "ui/layout/xui.h"
@@ -11,14 +10,6 @@
 namespace corvanth {
 
 class KuafuShuiJingData;
-class Label;
-class PushButton;
-
-// The follow panel's node, in the HUD's place for a scene's own panel.
-class ShuiJingFollowPart : public MainuiMultiLayout {
- public:
-  ShuiJingFollowPart();
-};
 
 // The panel at the left of the HUD in the crystal layers: a title strip over bound gold, gathers
 // left, rank, score and stones. It slides out of sight, leaving a button at the screen's edge that
@@ -29,6 +20,8 @@ class ShuiJingFollow {
   static constexpr float Width = 247;
   static constexpr float Height = 297;
   static constexpr float kHeaderHeight = 55;
+  // The rank text's strip along the bottom, on the role info's plate.
+  static constexpr float kRankHeight = 30;
   static constexpr float kFromTop = 225;
   static constexpr float kShowButtonFromTop = 175;
   static constexpr double kSlideSeconds = 0.3;
@@ -43,7 +36,7 @@ class ShuiJingFollow {
   void Init(MainuiMultiLayout& root);
   void FlushRoleInfo();
   void DestroyTaskView();
-  bool IsBuilt() const { return static_cast<bool>(panel_); }
+  bool IsBuilt() const { return slide_.Panel() != nullptr; }
   void SetVisible(bool visible);
   bool GetVisible() const;
 
@@ -51,18 +44,15 @@ class ShuiJingFollow {
   void OnClickShow();
   static void OnClickRank();
 
-  MainuiMultiLayout* Panel() const { return panel_.Get(); }
-  PushButton* ShowButton() const { return show_button_.Get(); }
+  MainuiMultiLayout* Panel() const { return slide_.Panel(); }
+  Node* ShowButton() const { return slide_.ShowButton(); }
 
  private:
   void BuildHeader(MainuiMultiLayout& panel);
 
   const KuafuShuiJingData& data_;
-  Handle<MainuiMultiLayout> panel_;
   Handle<LayoutPanel> info_;
-  Handle<PushButton> show_button_;
   FollowSlide slide_;
-  Token part_;
 };
 
 }  // namespace corvanth

@@ -3,19 +3,14 @@
 #include <cmath>
 #include <string>
 
-#include "base/timers.h"
-#include "engine/actions/actions.h"
 #include "engine/nodes/sprite.h"
 #include "features/arenas/night_fight/kuafu_ye_zhan_wang_cheng_ctrl.h"
 #include "features/arenas/night_fight/kuafu_ye_zhan_wang_cheng_data.h"
-#include "features/hud/hud.h"
-#include "features/hud/mainui_ctrl.h"
 #include "framework/constants/colors.h"
 #include "framework/resources/ui_folders.h"
 #include "framework/time_ctrl.h"
 #include "player/role/role_data.h"
 #include "ui/notices/ui_instance_mgr.h"
-#include "ui/render_unit.h"
 #include "ui/widgets/button.h"
 
 namespace corvanth {
@@ -71,36 +66,17 @@ void YeZhanWangChengRankItemRender::ShowMedal(int rank_value) {
   medal_ = medal;
 }
 
-KuafuYeZhanWangChengFollowPart::KuafuYeZhanWangChengFollowPart()
-    : MainuiMultiLayout({KuafuYeZhanWangChengFollow::Width, KuafuYeZhanWangChengFollow::Height}) {}
-
 // ---- The panel --------------------------------------------------------------------------------
 
 KuafuYeZhanWangChengFollow::~KuafuYeZhanWangChengFollow() { DestroyTaskView(); }
 
 void KuafuYeZhanWangChengFollow::Init(MainuiMultiLayout& root) {
   if (IsBuilt()) return;
-  part_ = Hud::AddPart<KuafuYeZhanWangChengFollowPart>({.slot = HudSlot::kSceneFollow});
-  MainuiMultiLayout* placed = MainuiCtrl::GetPart<KuafuYeZhanWangChengFollowPart>();
-  // Before the HUD is up the panel stands on the root it was given, where the slot would put it.
-  const float height = HandleRenderUnit().GetHeight();
-  MainuiMultiLayout& panel = placed != nullptr
-                                 ? *placed
-                                 : MainuiMultiLayout::CreateMultiLayout(
-                                       {0, height - kFromTop}, {0, 1}, {Width, Height}, root);
-  panel.SetName("KuafuYeZhanWangChengFollow");
-  panel_ = panel;
-
-  auto show = std::make_unique<PushButton>();
-  show->SetName("btn_yzwc_show");
-  show->SetPicture(ResPath::GetMainui("kf_btn_right"));
-  show->SetContentSize(kArrowSize);
-  show->SetAnchor({0, 1});
-  show->SetPosition({0, root.ContentSize().height - kShowButtonFromTop});
-  show->SetOnClick([this] { OnClickShow(); });
-  show->SetVisible(false);
-  show_button_ = root.AddChild(std::move(show));
-
+  MainuiMultiLayout& panel = slide_.Build<KuafuYeZhanWangChengFollow>(
+      root, "KuafuYeZhanWangChengFollow", {Width, Height}, kFromTop);
+  slide_.AddShowButton(
+      root, {0, root.ContentSize().height - kShowButtonFromTop},
+      {.name = "btn_yzwc_show", .picture = ResPath::GetMainui("kf_btn_right"), .size = kArrowSize});
   BuildPage(panel);
   BuildStrip(panel);
   FlushKuafuYeZhanWangChengFollowView();
@@ -137,52 +113,17 @@ void KuafuYeZhanWangChengFollow::BuildPage(MainuiMultiLayout& panel) {
 }
 
 void KuafuYeZhanWangChengFollow::DestroyTaskView() {
-  if (!IsBuilt()) return;
   rank_list_ = {};
   page_ = {};
-  hide_step_.Reset();
-  if (PushButton* show = show_button_.Get()) show->RemoveFromParent();
-  show_button_ = {};
-  const bool in_slot = MainuiCtrl::GetPart<KuafuYeZhanWangChengFollowPart>() != nullptr;
-  part_.Reset();
-  if (MainuiMultiLayout* panel = panel_.Get(); panel != nullptr && !in_slot) {
-    panel->RemoveFromParent();
-  }
-  panel_ = {};
+  slide_.Release();
 }
 
 // The layers slide away; the panel hides and its button shows once they are gone.
-void KuafuYeZhanWangChengFollow::OnClickHide() {
-  MainuiMultiLayout* panel = panel_.Get();
-  if (panel == nullptr) return;
-  for (Node* layer : {&panel->TextureLayout(), &panel->TextLayout(), &panel->EffectLayout()}) {
-    layer->StopAllActions();
-    layer->RunAction(actions::MoveTo(kSlideSeconds, {-Width, layer->Position().y}));
-  }
-  hide_step_ = GlobalTimerQuest::AddDelayTimer(
-      [this] {
-        if (PushButton* show = show_button_.Get()) show->SetVisible(true);
-        if (MainuiMultiLayout* shown = panel_.Get()) shown->SetVisible(false);
-      },
-      kSlideSeconds);
-}
+void KuafuYeZhanWangChengFollow::OnClickHide() { slide_.SlideOut(); }
 
-void KuafuYeZhanWangChengFollow::OnClickShow() {
-  MainuiMultiLayout* panel = panel_.Get();
-  if (panel == nullptr) return;
-  hide_step_.Reset();
-  if (PushButton* show = show_button_.Get()) show->SetVisible(false);
-  panel->SetVisible(true);
-  for (Node* layer : {&panel->TextureLayout(), &panel->TextLayout(), &panel->EffectLayout()}) {
-    layer->StopAllActions();
-    layer->RunAction(actions::MoveTo(kSlideSeconds, {0, layer->Position().y}));
-  }
-}
+void KuafuYeZhanWangChengFollow::OnClickShow() { slide_.SlideIn(); }
 
-bool KuafuYeZhanWangChengFollow::GetVisible() const {
-  const MainuiMultiLayout* panel = panel_.Get();
-  return panel != nullptr && panel->IsVisible();
-}
+bool KuafuYeZhanWangChengFollow::GetVisible() const { return slide_.GetVisible(); }
 
 // Only the server's messages redraw the panel; its seconds do not tick by themselves.
 void KuafuYeZhanWangChengFollow::FlushKuafuYeZhanWangChengFollowView() {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "base/handle.h"
-#include "base/token.h"
+#include "features/common/arenas/follow_slide.h"
 #include "features/hud/mainui_multi_layout.h"
 #include "protocol/night_fight.h"
 #include "ui/layout/xui.h"
@@ -11,7 +11,6 @@
 namespace corvanth {
 
 class KuafuYeZhanWangChengData;
-class PushButton;
 class Sprite;
 
 // A row of the fight's ranking: place, name and score in the colour of the role's side, with a
@@ -35,12 +34,6 @@ class YeZhanWangChengRankItemRender : public BaseRender<NightFightRankEntry> {
   Handle<Sprite> medal_;
 };
 
-// The follow panel's node, in the HUD's place for a scene's own panel.
-class KuafuYeZhanWangChengFollowPart : public MainuiMultiLayout {
- public:
-  KuafuYeZhanWangChengFollowPart();
-};
-
 // The panel at the left of the HUD in the night fight: the turn, the player's score and place, the
 // seconds to the next dealing of sides and the ranking. It slides out of sight, leaving a button
 // at the screen's edge that brings it back. It exists from entering the fight to leaving it; while
@@ -59,7 +52,8 @@ class KuafuYeZhanWangChengFollow {
   // From this turn on the sides are dealt no more.
   static constexpr int kLastTurn = 6;
 
-  explicit KuafuYeZhanWangChengFollow(const KuafuYeZhanWangChengData& data) : data_(data) {}
+  explicit KuafuYeZhanWangChengFollow(const KuafuYeZhanWangChengData& data)
+      : data_(data), slide_(Width, kSlideSeconds) {}
   ~KuafuYeZhanWangChengFollow();
   KuafuYeZhanWangChengFollow(const KuafuYeZhanWangChengFollow&) = delete;
   KuafuYeZhanWangChengFollow& operator=(const KuafuYeZhanWangChengFollow&) = delete;
@@ -67,16 +61,16 @@ class KuafuYeZhanWangChengFollow {
   // Does nothing while the panel is built.
   void Init(MainuiMultiLayout& root);
   void DestroyTaskView();
-  bool IsBuilt() const { return static_cast<bool>(panel_); }
+  bool IsBuilt() const { return slide_.Panel() != nullptr; }
   void FlushKuafuYeZhanWangChengFollowView();
 
   void OnClickHide();
   void OnClickShow();
   bool GetVisible() const;
 
-  MainuiMultiLayout* Panel() const { return panel_.Get(); }
+  MainuiMultiLayout* Panel() const { return slide_.Panel(); }
   LayoutPanel* Page() const { return page_.Get(); }
-  PushButton* ShowButton() const { return show_button_.Get(); }
+  Node* ShowButton() const { return slide_.ShowButton(); }
   ListView<YeZhanWangChengRankItemRender>* RankList() const { return rank_list_.Get(); }
 
  private:
@@ -85,12 +79,9 @@ class KuafuYeZhanWangChengFollow {
   static void FlushCountDown(LayoutPanel& page, const NightFightRoleInfo& info);
 
   const KuafuYeZhanWangChengData& data_;
-  Handle<MainuiMultiLayout> panel_;
   Handle<LayoutPanel> page_;
-  Handle<PushButton> show_button_;
   Handle<ListView<YeZhanWangChengRankItemRender>> rank_list_;
-  Token part_;
-  Token hide_step_;
+  FollowSlide slide_;
 };
 
 }  // namespace corvanth

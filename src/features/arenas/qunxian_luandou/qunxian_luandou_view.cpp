@@ -3,16 +3,11 @@
 #include <string>
 
 #include "base/maths.h"
-#include "base/timers.h"
-#include "engine/actions/actions.h"
 #include "engine/nodes/label.h"
 #include "engine/nodes/sprite.h"
-#include "features/hud/hud.h"
-#include "features/hud/mainui_ctrl.h"
 #include "framework/constants/colors.h"
 #include "framework/language.h"
 #include "framework/resources/ui_folders.h"
-#include "ui/render_unit.h"
 #include "ui/widgets/button.h"
 
 namespace corvanth {
@@ -30,15 +25,6 @@ constexpr float kIndexX = 14;
 constexpr float kNameLeft = 32;
 constexpr float kScoreRight = 166;
 constexpr float kTagX = 198;
-
-// The frame's top-left corner, in the root's space.
-Vec2 CornerInRoot(const Node& frame, const Node& root) {
-  Vec2 corner{0, frame.ContentSize().height};
-  for (const Node* node = &frame; node != nullptr && node != &root; node = node->Parent()) {
-    corner = node->ToParent().Apply(corner);
-  }
-  return corner;
-}
 
 // Camps are counted from 1; a side the server sends may be any number.
 Color SideColor(int side) { return CAMP_COLOR3B[ClampToInt(int64_t{side} + 1)]; }
@@ -92,38 +78,18 @@ void QunXianLuanDouSideItemRender::OnFlush() {
   lead_tag_->SetVisible(row.islead);
 }
 
-QunXianLuanDouFollowPart::QunXianLuanDouFollowPart()
-    : MainuiMultiLayout({QunXianLuanDouView::Width, QunXianLuanDouView::Height}) {}
-
 // ---- The panel --------------------------------------------------------------------------------
 
 QunXianLuanDouView::~QunXianLuanDouView() { DestroyTaskView(); }
 
 void QunXianLuanDouView::Init(MainuiMultiLayout& root) {
   if (IsBuilt()) return;
-  built_ = true;
-  part_ = Hud::AddPart<QunXianLuanDouFollowPart>({.slot = HudSlot::kSceneFollow});
-  MainuiMultiLayout* placed = MainuiCtrl::GetPart<QunXianLuanDouFollowPart>();
-  // Before the HUD is up the frame stands on the root it was given, where the slot would put it.
-  const float height = HandleRenderUnit().GetHeight();
-  MainuiMultiLayout& frame = placed != nullptr
-                                 ? *placed
-                                 : MainuiMultiLayout::CreateMultiLayout(
-                                       {0, height - kFromTop}, {0, 1}, {Width, Height}, root);
-  frame.SetName("QunXianLuanDouView");
-  frame_ = frame;
-
+  MainuiMultiLayout& frame =
+      slide_.Build<QunXianLuanDouView>(root, "QunXianLuanDouView", {Width, Height}, kFromTop);
   // The show button waits at the frame's resting corner, straight on the root's pictures.
-  auto show = std::make_unique<PushButton>();
-  show->SetName("btn_qxld_show");
-  show->SetPicture(ResPath::GetMainui("task_right"));
-  show->SetContentSize(kArrowSize);
-  show->SetAnchor({0, 1});
-  show->SetPosition(CornerInRoot(frame, root));
-  show->SetOnClick([this] { OnClickRight(); });
-  show->SetVisible(false);
-  show_button_ = root.TextureLayout().AddChild(std::move(show));
-
+  slide_.AddShowButton(
+      root.TextureLayout(), slide_.PanelCornerIn(root),
+      {.name = "btn_qxld_show", .picture = ResPath::GetMainui("task_right"), .size = kArrowSize});
   BuildStrip(frame);
   BuildPages(frame);
   ShowTab(Tab::kInfo);
@@ -173,22 +139,12 @@ void QunXianLuanDouView::BuildPages(MainuiMultiLayout& frame) {
 }
 
 void QunXianLuanDouView::DestroyTaskView() {
-  hide_step_.Reset();
-  if (!IsBuilt()) return;
-  built_ = false;
   side_list_ = {};
   rank_list_ = {};
   info_page_ = {};
   rank_page_ = {};
   tab_mark_ = {};
-  if (PushButton* show = show_button_.Get()) show->RemoveFromParent();
-  show_button_ = {};
-  const bool in_slot = MainuiCtrl::GetPart<QunXianLuanDouFollowPart>() != nullptr;
-  part_.Reset();
-  if (MainuiMultiLayout* frame = frame_.Get(); frame != nullptr && !in_slot) {
-    frame->RemoveFromParent();
-  }
-  frame_ = {};
+  slide_.Release();
   tab_ = Tab::kInfo;
 }
 
@@ -248,40 +204,12 @@ void QunXianLuanDouView::OnClickRank() {
 }
 
 // The frame's layers slide left by its width; once there, the frame hides behind its button.
-void QunXianLuanDouView::OnClickLeft() {
-  MainuiMultiLayout* frame = frame_.Get();
-  if (frame == nullptr) return;
-  for (Node* layer : {&frame->TextureLayout(), &frame->TextLayout(), &frame->EffectLayout()}) {
-    layer->StopAllActions();
-    layer->RunAction(actions::MoveTo(kSlideSeconds, {-Width, layer->Position().y}));
-  }
-  hide_step_ = GlobalTimerQuest::AddDelayTimer(
-      [this] {
-        if (PushButton* show = show_button_.Get()) show->SetVisible(true);
-        SetVisible(false);
-      },
-      kSlideSeconds);
-}
+void QunXianLuanDouView::OnClickLeft() { slide_.SlideOut(); }
 
-void QunXianLuanDouView::OnClickRight() {
-  MainuiMultiLayout* frame = frame_.Get();
-  if (frame == nullptr) return;
-  hide_step_.Reset();
-  if (PushButton* show = show_button_.Get()) show->SetVisible(false);
-  SetVisible(true);
-  for (Node* layer : {&frame->TextureLayout(), &frame->TextLayout(), &frame->EffectLayout()}) {
-    layer->StopAllActions();
-    layer->RunAction(actions::MoveTo(kSlideSeconds, {0, layer->Position().y}));
-  }
-}
+void QunXianLuanDouView::OnClickRight() { slide_.SlideIn(); }
 
-void QunXianLuanDouView::SetVisible(bool visible) {
-  if (MainuiMultiLayout* frame = frame_.Get()) frame->SetVisible(visible);
-}
+void QunXianLuanDouView::SetVisible(bool visible) { slide_.SetVisible(visible); }
 
-bool QunXianLuanDouView::GetVisible() const {
-  const MainuiMultiLayout* frame = frame_.Get();
-  return frame != nullptr && frame->IsVisible();
-}
+bool QunXianLuanDouView::GetVisible() const { return slide_.GetVisible(); }
 
 }  // namespace corvanth

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "base/handle.h"
-#include "base/token.h"
 #include "features/arenas/qunxian_luandou/qunxian_luandou_data.h"
+#include "features/common/arenas/follow_slide.h"
 #include "features/hud/mainui_multi_layout.h"
 #include "ui/layout/xui.h"
 #include "ui/lists/base_render.h"
@@ -11,7 +11,6 @@
 namespace corvanth {
 
 class Label;
-class PushButton;
 class Sprite;
 
 // A row of the personal ranking: place, name and score. Rows are not chosen.
@@ -43,12 +42,6 @@ class QunXianLuanDouSideItemRender : public BaseRender<QunXianLuanDouSideVo> {
   Handle<Sprite> lead_tag_;
 };
 
-// The frame's node in the HUD's place for a scene's own panel.
-class QunXianLuanDouFollowPart : public MainuiMultiLayout {
- public:
-  QunXianLuanDouFollowPart();
-};
-
 // The melee's panel at the upper left of the HUD: the player's kills, assists, score and next
 // honour step with the three sides' scores on one page, the personal ranking on the other. It
 // slides out of sight behind a button that brings it back. It is built on entering a melee
@@ -65,13 +58,14 @@ class QunXianLuanDouView {
   static constexpr double kSlideSeconds = 0.3;
   enum class Tab { kInfo, kRank };
 
-  explicit QunXianLuanDouView(const QunXianLuanDouData& data) : data_(data) {}
+  explicit QunXianLuanDouView(const QunXianLuanDouData& data)
+      : data_(data), slide_(Width, kSlideSeconds) {}
   ~QunXianLuanDouView();
 
   // Does nothing while the panel is built.
   void Init(MainuiMultiLayout& root);
   void DestroyTaskView();
-  bool IsBuilt() const { return built_; }
+  bool IsBuilt() const { return slide_.Panel() != nullptr; }
 
   void FlushQunXianLuanDouView();
   void FlushRoleInfo();
@@ -85,11 +79,11 @@ class QunXianLuanDouView {
   bool GetVisible() const;
 
   Tab ShownTab() const { return tab_; }
-  MainuiMultiLayout* Frame() const { return frame_.Get(); }
+  MainuiMultiLayout* Frame() const { return slide_.Panel(); }
   LayoutPanel* InfoPage() const { return info_page_.Get(); }
   LayoutPanel* RankPage() const { return rank_page_.Get(); }
   Sprite* TabMark() const { return tab_mark_.Get(); }
-  PushButton* ShowButton() const { return show_button_.Get(); }
+  Node* ShowButton() const { return slide_.ShowButton(); }
   ListView<QunXianLuanDouSideItemRender>* SideList() const { return side_list_.Get(); }
   ListView<QunXianLuanDouRankItemRender>* RankList() const { return rank_list_.Get(); }
 
@@ -99,16 +93,12 @@ class QunXianLuanDouView {
   void ShowTab(Tab tab);
 
   const QunXianLuanDouData& data_;
-  bool built_ = false;
-  Handle<MainuiMultiLayout> frame_;
   Handle<LayoutPanel> info_page_;
   Handle<LayoutPanel> rank_page_;
   Handle<Sprite> tab_mark_;
-  Handle<PushButton> show_button_;
   Handle<ListView<QunXianLuanDouSideItemRender>> side_list_;
   Handle<ListView<QunXianLuanDouRankItemRender>> rank_list_;
-  Token part_;
-  Token hide_step_;
+  FollowSlide slide_;
   Tab tab_ = Tab::kInfo;
 };
 

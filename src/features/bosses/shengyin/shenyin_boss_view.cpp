@@ -3,14 +3,10 @@
 #include <algorithm>
 
 #include "base/count_down_manager.h"
-#include "base/timers.h"
-#include "engine/actions/actions.h"
 #include "engine/nodes/label.h"
 #include "engine/nodes/sprite.h"
 #include "features/bosses/boss_data.h"
 #include "features/bosses/shengyin/shengyin_boss.h"
-#include "features/hud/hud.h"
-#include "features/hud/mainui_ctrl.h"
 #include "features/hud/mainui_multi_layout.h"
 #include "framework/language.h"
 #include "framework/resources/res_path.h"
@@ -58,12 +54,10 @@ void MosterItemRender::OnFlush() {
   }
 }
 
-ShengYinFollowPart::ShengYinFollowPart()
-    : MainuiMultiLayout({ShenYinBossView::kPanelWidth, ShenYinBossView::kPanelHeight}) {}
-
 // ---- The panel --------------------------------------------------------------------------------
 
-ShenYinBossView::ShenYinBossView(BossData& data) : data_(data) {}
+ShenYinBossView::ShenYinBossView(BossData& data)
+    : data_(data), slide_(-kHiddenX, kSlideSeconds, FollowSlide::Moves::kPanel) {}
 
 ShenYinBossView::~ShenYinBossView() { DestroyTaskView(); }
 
@@ -74,14 +68,8 @@ double ShenYinBossView::EnergyPercent(int jingli) {
 void ShenYinBossView::Init(MainuiMultiLayout& root) {
   DestroyTaskView();
   const float height = HandleRenderUnit().GetHeight();
-  part_ = Hud::AddPart<ShengYinFollowPart>({.slot = HudSlot::kSceneFollow});
-  MainuiMultiLayout* placed = MainuiCtrl::GetPart<ShengYinFollowPart>();
-  // Before the HUD is up the panel stands on the root by itself, where the slot would put it.
-  MainuiMultiLayout& panel =
-      placed != nullptr ? *placed
-                        : MainuiMultiLayout::CreateMultiLayout({0, height - kPanelTop}, {0, 1},
-                                                               {kPanelWidth, kPanelHeight}, root);
-  panel_ = panel;
+  MainuiMultiLayout& panel = slide_.Build<ShenYinBossView>(root, "ShenYinBossView",
+                                                           {kPanelWidth, kPanelHeight}, kPanelTop);
   LayoutPanel& content =
       panel.TextureLayout().Add<LayoutPanel>("boss_shengyin_ui_cfg", "layout_sy_follow");
   content_ = content;
@@ -89,13 +77,8 @@ void ShenYinBossView::Init(MainuiMultiLayout& root) {
   content.OnClick("btn_sy_tab_moster", [this] { OnClickMoster(); });
   content.OnClick("btn_sy_collapse", [this] { OnClickLeft(); });
 
-  auto expand = std::make_unique<PushButton>();
-  expand->SetPicture(ResPath::GetMainui("kf_btn_right"));
-  expand->SetAnchor({0, 1});
-  expand->SetPosition({0, height - kExpandTop});
-  expand->SetVisible(false);
-  expand->SetOnClick([this] { OnClickRight(); });
-  expand_ = root.TextureLayout().AddChild(std::move(expand));
+  slide_.AddShowButton(root.TextureLayout(), {0, height - kExpandTop},
+                       {.name = "btn_sy_expand", .picture = ResPath::GetMainui("kf_btn_right")});
 
   content.GetNode("layout_sy_scene_monster").SetVisible(false);
   energy_bar_ = content.Place<ProgressBar>("prog_upstar_progress");
@@ -148,42 +131,16 @@ void ShenYinBossView::FlushMonsters() {
   list->SetDataList(data_.GetMapBossCfg(Scene::Instance().GetSceneId()));
 }
 
-void ShenYinBossView::OnClickLeft() {
-  MainuiMultiLayout* panel = panel_.Get();
-  if (panel == nullptr) return;
-  panel->StopAllActions();
-  panel->RunAction(actions::MoveTo(kSlideSeconds, {kHiddenX, panel->Position().y}));
-  collapse_timer_ = GlobalTimerQuest::AddDelayTimer(
-      [this] {
-        if (Node* expand = expand_.Get()) expand->SetVisible(true);
-        if (MainuiMultiLayout* shown = panel_.Get()) shown->SetVisible(false);
-      },
-      kSlideSeconds);
-}
+void ShenYinBossView::OnClickLeft() { slide_.SlideOut(); }
 
-void ShenYinBossView::OnClickRight() {
-  MainuiMultiLayout* panel = panel_.Get();
-  if (panel == nullptr) return;
-  if (Node* expand = expand_.Get()) expand->SetVisible(false);
-  panel->SetVisible(true);
-  panel->StopAllActions();
-  panel->RunAction(actions::MoveTo(kSlideSeconds, {0, panel->Position().y}));
-}
+void ShenYinBossView::OnClickRight() { slide_.SlideIn(); }
 
 void ShenYinBossView::DestroyTaskView() {
-  collapse_timer_.Reset();
   countdown_.Reset();
   energy_bar_ = {};
   monsters_ = {};
   content_ = {};
-  const bool in_slot = MainuiCtrl::GetPart<ShengYinFollowPart>() != nullptr;
-  part_.Reset();
-  if (MainuiMultiLayout* panel = panel_.Get(); panel != nullptr && !in_slot) {
-    panel->RemoveFromParent();
-  }
-  if (Node* expand = expand_.Get()) expand->RemoveFromParent();
-  panel_ = {};
-  expand_ = {};
+  slide_.Release();
   CountDownManager::RemoveCountDown(ShengYinBoss::kCountDownKey);
 }
 

@@ -5,6 +5,7 @@
 #include "base/handle.h"
 #include "base/token.h"
 #include "features/bosses/shengyin/shengyin_table.h"
+#include "features/common/arenas/follow_slide.h"
 #include "features/hud/mainui_multi_layout.h"
 #include "ui/layout/xui.h"
 #include "ui/lists/base_render.h"
@@ -14,7 +15,6 @@ namespace corvanth {
 
 class BossData;
 class ProgressBar;
-class PushButton;
 
 // One spawn point of the ground: the boss's name and the totem that stands there. A tap walks
 // the role to it.
@@ -24,13 +24,6 @@ class MosterItemRender : public BaseRender<ShengYinSpawnRow> {
 
  protected:
   void OnFlush() override;
-};
-
-// The follow panel's node: it stands in the HUD's place for a ground's own panel, so the task
-// list gives way while it shows.
-class ShengYinFollowPart : public MainuiMultiLayout {
- public:
-  ShengYinFollowPart();
 };
 
 // The panel at the top left of the screen inside a ShengYin ground: the role's energy and the
@@ -52,7 +45,7 @@ class ShenYinBossView {
   void Init(MainuiMultiLayout& root);
   void FlushShenYuView();
   void DestroyTaskView();
-  bool IsBuilt() const { return static_cast<bool>(panel_); }
+  bool IsBuilt() const { return slide_.Panel() != nullptr; }
 
   void OnClickInfo();
   void OnClickMoster();
@@ -68,7 +61,7 @@ class ShenYinBossView {
   static double EnergyPercent(int jingli);
 
   LayoutPanel* Content() const { return content_.Get(); }
-  Node* ExpandButton() const { return expand_.Get(); }
+  Node* ExpandButton() const { return slide_.ShowButton(); }
 
  private:
   void FlushInfo();
@@ -76,14 +69,11 @@ class ShenYinBossView {
   void MarkTab(bool info);
 
   BossData& data_;
-  Handle<MainuiMultiLayout> panel_;
   Handle<LayoutPanel> content_;
-  Handle<Node> expand_;
   Handle<ProgressBar> energy_bar_;
   Handle<ListView<MosterItemRender>> monsters_;
-  Token part_;
+  FollowSlide slide_;
   Token countdown_;
-  Token collapse_timer_;
 };
 
 }  // namespace corvanth

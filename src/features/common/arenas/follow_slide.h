@@ -1,21 +1,69 @@
 #pragma once
 
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "base/geometry.h"
 #include "base/handle.h"
 #include "base/token.h"
+#include "features/hud/hud.h"
+#include "features/hud/mainui_ctrl.h"
+#include "features/hud/mainui_multi_layout.h"
 
 namespace corvanth {
 
-class MainuiMultiLayout;
 class PushButton;
+
+// A follow panel's node in the HUD's slot, of a type of its own for each `Owner`, so that each
+// owner finds its own.
+template <typename Owner>
+class FollowPart : public MainuiMultiLayout {
+ public:
+  explicit FollowPart(Size size) : MainuiMultiLayout(size) {}
+};
+
+// The button at the screen's edge that brings a slid-out panel back. It starts hidden.
+struct FollowShowButton {
+  std::string name;
+  std::string picture;
+  std::optional<Size> size = {};  // Left out: the picture's own.
+};
 
 // Slides a scene's follow panel out of sight to the left and back. Once the slide out is over the
 // panel hides and the button that brings it back shows; bringing it back, or letting go of the
 // panel, ends a slide that is still under way.
+//
+// It can also put the panel up: in the HUD's place for a scene's own panel, whose fold tab then
+// gives way to the panel's own buttons, and take it down again with its show button.
 class FollowSlide {
  public:
-  FollowSlide(float width, double seconds) : width_(width), seconds_(seconds) {}
+  // What slides: the panel's three layers inside it, or the panel itself from where it stands.
+  enum class Moves { kLayers, kPanel };
 
-  void Attach(MainuiMultiLayout& panel, PushButton& show_button);
+  FollowSlide(float width, double seconds, Moves moves = Moves::kLayers)
+      : width_(width), seconds_(seconds), moves_(moves) {}
+  ~FollowSlide() { Release(); }
+  FollowSlide(const FollowSlide&) = delete;
+  FollowSlide& operator=(const FollowSlide&) = delete;
+
+  // Makes `Owner`'s panel in the HUD's slot and attaches to it. Before the HUD is up the panel
+  // stands on `root` where the slot would put it: its top-left corner `from_top` below the top.
+  template <typename Owner>
+  MainuiMultiLayout& Build(MainuiMultiLayout& root, std::string_view name, Size size,
+                           float from_top) {
+    part_ = Hud::AddPart<FollowPart<Owner>>({.slot = HudSlot::kSceneFollow, .folds_itself = true},
+                                            size);
+    return Place(root, MainuiCtrl::GetPart<FollowPart<Owner>>(), name, size, from_top);
+  }
+  // Adds the show button to `parent`, its top-left corner at `corner`, and attaches to it.
+  PushButton& AddShowButton(Node& parent, Vec2 corner, const FollowShowButton& button);
+  // Where the attached panel's top-left corner lies in `holder`, an ancestor of it.
+  Vec2 PanelCornerIn(const Node& holder) const;
+  // Removes the show button and the panel, and ends a pending hide. Safe when nothing is built.
+  void Release();
+
+  void Attach(MainuiMultiLayout& panel, Node& show_button);
   // Cancels a pending hide and forgets both nodes, which stay where they are.
   void Detach();
 
@@ -24,13 +72,23 @@ class FollowSlide {
   void SetVisible(bool visible);
   bool GetVisible() const;
 
+  MainuiMultiLayout* Panel() const { return panel_.Get(); }
+  Node* ShowButton() const { return show_button_.Get(); }
+
  private:
-  void MoveLayers(float x);
+  MainuiMultiLayout& Place(MainuiMultiLayout& root, MainuiMultiLayout* placed,
+                           std::string_view name, Size size, float from_top);
+  void Move(float x);
+  void MoveNode(Node& node, float x) const;
 
   float width_;
   double seconds_;
+  Moves moves_;
   Handle<MainuiMultiLayout> panel_;
-  Handle<PushButton> show_button_;
+  Handle<Node> show_button_;
+  float rest_x_ = 0;  // Where the panel itself stands while shown.
+  bool owns_panel_ = false;
+  Token part_;
   Token hide_step_;
 };
 

@@ -89,8 +89,18 @@ void HudSlots::Refresh() {
     if (part && shown_if) part->SetVisible(shown_if());
   }
   for (const auto& [slot, node] : slots_) FadeShown(*node, MayShow(slot));
-  follow_tab_.SetVisible(HasShownPart(HudSlot::kSceneFollow) ||
-                         (HasShownPart(HudSlot::kTaskFollow) && MayShow(HudSlot::kTaskFollow)));
+  const bool own_fold = HasSelfFoldingPart();
+  follow_tab_.SetVisible(!own_fold &&
+                         (HasShownPart(HudSlot::kSceneFollow) ||
+                          (HasShownPart(HudSlot::kTaskFollow) && MayShow(HudSlot::kTaskFollow))));
+  if (own_fold && MainuiData::Instance().task_info.is_hiding) SlideFollowArea();
+}
+
+bool HudSlots::HasSelfFoldingPart() const {
+  return std::ranges::any_of(parts_, [](const auto& entry) {
+    const HudPartSpec& spec = SpecOf(entry.first);
+    return entry.second && spec.slot == HudSlot::kSceneFollow && spec.folds_itself;
+  });
 }
 
 bool HudSlots::HasShownPart(HudSlot slot) const {
@@ -105,7 +115,7 @@ bool HudSlots::MayShow(HudSlot slot) const {
       return MainuiData::CanShowTargetHead();
     case HudSlot::kTaskFollow:
       return data.is_task_follow_wanted && MainuiData::CanShowTaskFollow() &&
-             !HasShownPart(HudSlot::kSceneFollow);
+             !HasShownPart(HudSlot::kSceneFollow) && !HasSelfFoldingPart();
     case HudSlot::kPreview:
       return MainuiData::CanShowNotice();
     case HudSlot::kChat:

@@ -25,6 +25,8 @@ class HudSlots : public HudPiece {
   void Build(int id);
   void PlacePart(Node& part, const HudPartSpec& spec) const;
   bool HasShownPart(HudSlot slot) const;
+  // A scene's panel that folds by its own buttons, shown or folded.
+  bool HasSelfFoldingPart() const;
   bool MayShow(HudSlot slot) const;
   void SlideFollowArea();
 

@@ -1,10 +1,6 @@
 #include "features/social/guild/war/battle/guild_battle_info_view.h"
 
 #include "base/format.h"
-#include "base/timers.h"
-#include "engine/actions/actions.h"
-#include "features/hud/hud.h"
-#include "features/hud/mainui_ctrl.h"
 #include "features/social/guild/war/battle/guild_battle_ctrl.h"
 #include "features/social/guild/war/battle/guild_battle_data.h"
 #include "framework/constants/colors.h"
@@ -13,7 +9,6 @@
 #include "framework/tables/scene_object_tables.h"
 #include "player/role/role_data.h"
 #include "ui/controls/alert.h"
-#include "ui/render_unit.h"
 #include "ui/text/markup.h"
 #include "ui/text/rich_text.h"
 
@@ -53,28 +48,18 @@ void RankItemRender::OnFlush() {
   }
 }
 
-GuildBattleInfoPart::GuildBattleInfoPart()
-    : MainuiMultiLayout({GuildBattleInfoView::Width,
-                         GuildBattleInfoView::Height + GuildBattleInfoView::kBarHeight}) {}
-
 // ---- The panel ----------------------------------------------------------------------------------
 
-GuildBattleInfoView::GuildBattleInfoView(const GuildBattleData& data) : data_(data) {}
+GuildBattleInfoView::GuildBattleInfoView(const GuildBattleData& data)
+    : data_(data), slide_(Width, kSlideSeconds) {}
 
 GuildBattleInfoView::~GuildBattleInfoView() { DestroyTaskView(); }
 
 void GuildBattleInfoView::Init(MainuiMultiLayout& root) {
   if (IsBuilt()) return;
-  part_ = Hud::AddPart<GuildBattleInfoPart>({.slot = HudSlot::kSceneFollow});
-  MainuiMultiLayout* placed = MainuiCtrl::GetPart<GuildBattleInfoPart>();
-  const float height = HandleRenderUnit().GetHeight();
   const Size size{Width, Height + kBarHeight};
-  // Before the HUD is up the panel stands on the root it was given, where the slot would put it.
-  MainuiMultiLayout& panel = placed != nullptr ? *placed
-                                               : MainuiMultiLayout::CreateMultiLayout(
-                                                     {0, height - kFromTop}, {0, 1}, size, root);
-  panel_ = panel;
-  rest_x_ = panel.Position().x;
+  MainuiMultiLayout& panel =
+      slide_.Build<GuildBattleInfoView>(root, "GuildBattleInfoView", size, kFromTop);
   LayoutPanel& content = panel.TextureLayout().Add<LayoutPanel>(kLayouts, "layout_guildbattle");
   content.SetAnchor({0, 0});
   content.SetPosition({0, 0});
@@ -85,30 +70,25 @@ void GuildBattleInfoView::Init(MainuiMultiLayout& root) {
   content.OnClick("btn_call_guildfriend", [this] { OnCallGuildFriend(); });
   rank_list_ = content.Place<ListView<RankItemRender>>("ph_rank_list");
 
-  // The expand button stays on the HUD while the panel is away.
-  LayoutPanel& expand = panel.Parent()->Add<LayoutPanel>(kLayouts, "layout_guildbattle_expand");
+  // The expand button stays on the HUD at the panel's top-left corner while the panel is away.
+  Node& holder = *panel.Parent();
+  LayoutPanel& expand = holder.Add<LayoutPanel>(kLayouts, "layout_guildbattle_expand");
   expand.SetAnchor({0, 1});
-  expand.SetPosition({rest_x_, panel.Position().y + size.height});
+  expand.SetPosition(slide_.PanelCornerIn(holder));
   expand.SetVisible(false);
   expand.OnClick("btn_task_right", [this] { OnClickExpand(); });
   expand_ = expand;
+  slide_.Attach(panel, expand);
   OnClickTab(kRankPage);
   FlushGuildBattleInfoView();
 }
 
 void GuildBattleInfoView::DestroyTaskView() {
-  collapse_timer_.Reset();
   rank_list_ = {};
   alert_.reset();
-  if (LayoutPanel* expand = expand_.Get()) expand->RemoveFromParent();
   expand_ = {};
   content_ = {};
-  const bool in_slot = MainuiCtrl::GetPart<GuildBattleInfoPart>() != nullptr;
-  part_.Reset();
-  if (MainuiMultiLayout* panel = panel_.Get(); panel != nullptr && !in_slot) {
-    panel->RemoveFromParent();
-  }
-  panel_ = {};
+  slide_.Release();
   page_ = kRankPage;
 }
 
@@ -118,14 +98,9 @@ void GuildBattleInfoView::FlushGuildBattleInfoView() {
   FlushRankAndAreas();
 }
 
-void GuildBattleInfoView::SetVisible(bool visible) {
-  if (MainuiMultiLayout* panel = panel_.Get()) panel->SetVisible(visible);
-}
+void GuildBattleInfoView::SetVisible(bool visible) { slide_.SetVisible(visible); }
 
-bool GuildBattleInfoView::GetVisible() const {
-  const MainuiMultiLayout* panel = panel_.Get();
-  return panel != nullptr && panel->IsVisible();
-}
+bool GuildBattleInfoView::GetVisible() const { return slide_.GetVisible(); }
 
 void GuildBattleInfoView::OnClickTab(int page) {
   LayoutPanel* content = content_.Get();
@@ -143,29 +118,9 @@ void GuildBattleInfoView::OnClickTab(int page) {
   }
 }
 
-void GuildBattleInfoView::OnClickCollapse() {
-  MainuiMultiLayout* panel = panel_.Get();
-  if (panel == nullptr) return;
-  panel->StopAllActions();
-  panel->RunAction(actions::MoveTo(kSlideSeconds, {rest_x_ - Width, panel->Position().y}));
-  collapse_timer_ = GlobalTimerQuest::AddDelayTimer(
-      [this] {
-        if (LayoutPanel* expand = expand_.Get()) expand->SetVisible(true);
-        if (MainuiMultiLayout* folded = panel_.Get()) folded->SetVisible(false);
-      },
-      kSlideSeconds);
-}
+void GuildBattleInfoView::OnClickCollapse() { slide_.SlideOut(); }
 
-void GuildBattleInfoView::OnClickExpand() {
-  MainuiMultiLayout* panel = panel_.Get();
-  LayoutPanel* expand = expand_.Get();
-  if (panel == nullptr || expand == nullptr) return;
-  collapse_timer_.Reset();
-  expand->SetVisible(false);
-  panel->SetVisible(true);
-  panel->StopAllActions();
-  panel->RunAction(actions::MoveTo(kSlideSeconds, {rest_x_, panel->Position().y}));
-}
+void GuildBattleInfoView::OnClickExpand() { slide_.SlideIn(); }
 
 void GuildBattleInfoView::OnCallGuildFriend() {
   const std::optional<SCXianMengZhanUserInfo>& role = data_.GetRoleInfo();

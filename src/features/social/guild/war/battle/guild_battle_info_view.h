@@ -1,7 +1,7 @@
 #pragma once
 
 #include "base/handle.h"
-#include "base/token.h"
+#include "features/common/arenas/follow_slide.h"
 #include "features/hud/mainui_multi_layout.h"
 #include "protocol/guild_war.h"
 #include "ui/layout/xui.h"
@@ -19,12 +19,6 @@ class RankItemRender : public BaseRender<XianMengZhanGuildRank> {
  protected:
   void OnFlush() override;
   Node* CreateSelectEffect() override { return nullptr; }
-};
-
-// The info panel's node, in the HUD's place for a scene's own panel.
-class GuildBattleInfoPart : public MainuiMultiLayout {
- public:
-  GuildBattleInfoPart();
 };
 
 // The guild war's panel at the left of the HUD: the guilds' ranking on one page, the player's own
@@ -50,9 +44,9 @@ class GuildBattleInfoView {
   void SetVisible(bool visible);
   bool GetVisible() const;
 
-  bool IsBuilt() const { return static_cast<bool>(panel_); }
+  bool IsBuilt() const { return slide_.Panel() != nullptr; }
   int ShownPage() const { return page_; }
-  MainuiMultiLayout* Panel() const { return panel_.Get(); }
+  MainuiMultiLayout* Panel() const { return slide_.Panel(); }
   LayoutPanel* Content() const { return content_.Get(); }
   LayoutPanel* ExpandButton() const { return expand_.Get(); }
 
@@ -66,15 +60,12 @@ class GuildBattleInfoView {
   void FlushRankAndAreas();
 
   const GuildBattleData& data_;
-  Handle<MainuiMultiLayout> panel_;
   Handle<LayoutPanel> content_;
   Handle<LayoutPanel> expand_;
   Handle<ListView<RankItemRender>> rank_list_;
   std::unique_ptr<Alert> alert_;  // The paid call's confirmation, made on first use.
-  Token part_;
-  Token collapse_timer_;  // Ends with the panel, so a late tick finds nothing to hide.
+  FollowSlide slide_;  // Its pending hide ends with the panel, so a late tick finds nothing.
   int page_ = kRankPage;
-  float rest_x_ = 0;
 };
 
 }  // namespace corvanth
