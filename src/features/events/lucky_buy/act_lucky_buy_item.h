@@ -1,0 +1,29 @@
+#pragma once
+
+#include "base/handle.h"
+#include "features/events/lucky_buy/lucky_buy_table.h"
+#include "protocol/combine_server.h"
+#include "ui/lists/base_render.h"
+
+namespace corvanth {
+
+class BaseCell;
+
+// One prize on the lucky buy's wheel. Its place on the wheel is its row's seq + 1.
+class ActLuckyBuyItem : public BaseRender<CloudBuyRow> {
+ private:
+  void CreateChild() override;
+  void OnFlush() override;
+
+  Handle<BaseCell> cell_;
+};
+
+// One purchase in the list of the server's winners.
+class LuckyBuyerItemRender : public BaseRender<CloudBuyRecord> {
+ private:
+  void OnFlush() override;
+  // A chosen row looks like any other.
+  Node* CreateSelectEffect() override { return nullptr; }
+};
+
+}  // namespace corvanth
