@@ -102,7 +102,7 @@ void ActIvityHallCtrl::EnterActivity(const ActivityHallRow& row) {
 
 // The god of wealth stands in one of nine spots of the place's scene; its tile is not used.
 void ActIvityHallCtrl::FlyToCaiShen(const HallPlace& place) const {
-  const std::optional<CaiShenPosRow> spot = data_.GetCaiShenCiFuPos();
+  const std::optional<BlessingGatherPointRow> spot = data_.GetCaiShenCiFuPos();
   if (!spot) return;
   Logic().FlyToPos({spot->man_pos_x, spot->man_pos_y}, place.scene_id, SceneObjType::Unknown,
                    /*clear_operations=*/false);

@@ -5,12 +5,6 @@
 #include "base/text.h"
 
 namespace corvanth {
-namespace {
-
-constexpr int kCaiShenSpots = 9;
-
-}  // namespace
-
 std::vector<HallActivity> ActIvityHallData::GetActivityHallCfg(bool look_ahead) const {
   return bizuo_.GetActivityHallCfg(look_ahead);
 }
@@ -22,9 +16,9 @@ std::optional<ActivityHallRow> ActIvityHallData::GetActivityCfgByType(int activi
   return std::nullopt;
 }
 
-std::optional<CaiShenPosRow> ActIvityHallData::GetCaiShenCiFuPos() const {
-  const int pos = SharedRandom::Instance().Int(1, kCaiShenSpots);
-  const CaiShenPosRow* row = FindBy(caishen_->flush_pos, &CaiShenPosRow::pos, pos);
+std::optional<BlessingGatherPointRow> ActIvityHallData::GetCaiShenCiFuPos() const {
+  const int draw = SharedRandom::Instance().Int(1, BlessingGatherRules::kPointCount);
+  const BlessingGatherPointRow* row = BlessingGatherRules::AttendPoint(*caishen_, draw);
   return row ? std::optional(*row) : std::nullopt;
 }
 

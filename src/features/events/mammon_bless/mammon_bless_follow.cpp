@@ -1,0 +1,212 @@
+#include "features/events/mammon_bless/mammon_bless_follow.h"
+
+#include <algorithm>
+#include <string>
+
+#include "base/count_down_manager.h"
+#include "base/event_bus.h"
+#include "base/format.h"
+#include "features/common/items/base_cell.h"
+#include "features/events/mammon_bless/mammon_bless_data.h"
+#include "features/hud/hud.h"
+#include "features/hud/mainui_ctrl.h"
+#include "framework/language.h"
+#include "framework/time_ctrl.h"
+#include "framework/util/time_util.h"
+#include "player/activity/activity_data.h"
+#include "player/day_counter/day_counter_data.h"
+#include "protocol/activity_type.h"
+#include "protocol/scene_vo.h"
+#include "ui/layout/xui.h"
+#include "ui/render_unit.h"
+#include "ui/text/rich_text.h"
+#include "world/actors/main_role.h"
+#include "world/logic/base_scene_logic.h"
+#include "world/scene/game_map_helper.h"
+#include "world/scene/scene.h"
+#include "world/scene/target_selection.h"
+#include "world/scene/world_events.h"
+
+namespace corvanth {
+namespace {
+
+constexpr std::string_view kLayouts = "mammon_bless_ui_cfg";
+constexpr std::string_view kCountDownKey = "mammonbless_countdown";
+// The panel's top stands this far up the screen's height above the panel's own.
+constexpr float kTopShare = 0.65F;
+
+void SetCells(std::array<Handle<BaseCell>, MammonBlessFollow::kCells>& cells,
+              const std::vector<ItemDataWrapper>& items) {
+  for (size_t k = 0; k < cells.size(); ++k) {
+    BaseCell* cell = cells[k].Get();
+    if (cell == nullptr) continue;
+    if (k < items.size()) {
+      cell->SetData(items[k]);
+    } else {
+      cell->ClearData();
+    }
+  }
+}
+
+int GatherIdOf(SceneObj& object) {
+  if (object.GetType() != SceneObjType::GatherObj) return 0;
+  return static_cast<const GatherVo&>(object.GetVo()).gather_id;
+}
+
+}  // namespace
+
+MammonBlessFollowPart::MammonBlessFollowPart()
+    : MainuiMultiLayout({MammonBlessFollow::Width, MammonBlessFollow::Height}) {}
+
+MammonBlessFollow::MammonBlessFollow(const MammonBlessData& data, std::function<void()> on_complete)
+    : data_(data), on_complete_(std::move(on_complete)) {}
+
+MammonBlessFollow::~MammonBlessFollow() { DestroyView(); }
+
+void MammonBlessFollow::Init(MainuiMultiLayout& root) {
+  if (IsBuilt()) return;
+  day_count_change_ = GlobalEventSystem::Bind(OtherEventType::DAY_COUNT_CHANGE,
+                                              [this](int id) { DaycountChange(id); });
+  stop_gather_ =
+      GlobalEventSystem::Bind(ObjectEventType::STOP_GATHER, [this] { StopGatherHandler(); });
+
+  part_ = Hud::AddPart<MammonBlessFollowPart>({.slot = HudSlot::kSceneFollow});
+  MainuiMultiLayout* placed = MainuiCtrl::GetPart<MammonBlessFollowPart>();
+  // Before the HUD is up the panel stands on the root it was given, where the slot would put it.
+  const float top = Height + kTopShare * (HandleRenderUnit().GetHeight() - Height);
+  MainuiMultiLayout& panel = placed != nullptr ? *placed
+                                               : MainuiMultiLayout::CreateMultiLayout(
+                                                     {0, top}, {0, 1}, {Width, Height}, root);
+  panel.SetName("MammonBlessFollow");
+  panel_ = panel;
+
+  LayoutPanel& body = panel.TextureLayout().Add<LayoutPanel>(kLayouts, "layout_mammon_follow");
+  body.SetAnchor({0, 0});
+  body.SetPosition({0, 0});
+  body_ = body;
+  for (int k = 0; k < kCells; ++k) {
+    const auto slot = static_cast<size_t>(k);
+    reward_cells_[slot] = body.Place<BaseCell>(Format("ph_reward_%d", k + 1));
+    extra_cells_[slot] = body.Place<BaseCell>(Format("ph_extra_%d", k + 1));
+  }
+  body.Rich("rich_remain_time")
+      .Set(Lang("MammonBless", "RemainTime",
+                TimeUtil::FormatSecond(0, TimeUtil::SecondStyle::kFullClock)));
+  FlushBoxNum();
+  FillCells();
+  StartCountDown();
+}
+
+void MammonBlessFollow::FillCells() {
+  SetCells(reward_cells_, data_.GetRewardList());
+  SetCells(extra_cells_, data_.GetExtraRewardList());
+}
+
+void MammonBlessFollow::FlushBoxNum() {
+  if (LayoutPanel* body = body_.Get()) {
+    body->Rich("rich_box_num")
+        .Set(Lang("MammonBless", "BoxNum",
+                  Format("%d/%d", MammonBlessData::GetGatherNum(), MammonBlessData::kGatherLimit)));
+  }
+}
+
+void MammonBlessFollow::StartCountDown() {
+  CountDownManager::RemoveCountDown(kCountDownKey);
+  const std::optional<ActivityStatus> status =
+      ActivityData::Instance().GetActivityStatuByType(ACTIVITY_TYPE::MAMMONBLESS);
+  if (!status || !status->next_time) return;
+  const double left = static_cast<double>(*status->next_time) - TimeCtrl::GetServerTime();
+  if (left <= 0) return;
+  count_down_ = CountDownManager::AddCountDown(
+      kCountDownKey,
+      {.total_time = left,
+       .on_update = [this](double elapsed, double total) { UpdateCountDown(elapsed, total); },
+       .on_complete = [this] { CompleteCountDown(); }});
+  UpdateCountDown(0, left);
+}
+
+void MammonBlessFollow::UpdateCountDown(double elapsed, double total) {
+  LayoutPanel* body = body_.Get();
+  if (body == nullptr) return;
+  const double left = std::max(0.0, total - elapsed);
+  body->Rich("rich_remain_time")
+      .Set(Lang("MammonBless", "RemainTime",
+                TimeUtil::FormatSecond(left, TimeUtil::SecondStyle::kFullClock)));
+}
+
+void MammonBlessFollow::DestroyView() {
+  if (!IsBuilt()) return;
+  for (auto& cell : reward_cells_) cell = {};
+  for (auto& cell : extra_cells_) cell = {};
+  body_ = {};
+  count_down_.Reset();
+  CountDownManager::RemoveCountDown(kCountDownKey);
+  day_count_change_.Reset();
+  stop_gather_.Reset();
+  const bool in_slot = MainuiCtrl::GetPart<MammonBlessFollowPart>() != nullptr;
+  part_.Reset();
+  if (MainuiMultiLayout* panel = panel_.Get(); panel != nullptr && !in_slot) {
+    panel->RemoveFromParent();
+  }
+  panel_ = {};
+}
+
+void MammonBlessFollow::SetVisible(bool visible) {
+  if (MainuiMultiLayout* panel = panel_.Get()) {
+    panel->SetVisible(visible);
+    Hud::Refresh();
+  }
+}
+
+bool MammonBlessFollow::IsVisible() const {
+  const MainuiMultiLayout* panel = panel_.Get();
+  return panel != nullptr && panel->IsVisible();
+}
+
+void MammonBlessFollow::DaycountChange(int counter_id) {
+  if (!IsBuilt()) return;
+  const bool is_own = counter_id == DAY_COUNT::DAYCOUNT_ID_MAMMONBLESS;
+  if (!is_own && counter_id != kAnyDayCounter) return;
+  // Only a single update is the twentieth gather; a full list may only report an earlier one.
+  if (is_own && MammonBlessData::IsGatherComplete() && on_complete_) on_complete_();
+  FlushBoxNum();
+}
+
+void MammonBlessFollow::StopGatherHandler() {
+  if (auto_gather_) GoToGather();
+}
+
+bool MammonBlessFollow::GoToGather() {
+  if (MammonBlessData::IsGatherComplete()) {
+    auto_gather_ = false;
+    return false;
+  }
+  auto_gather_ = true;
+  Scene* scene = Scene::TryInstance();
+  SceneObj* box =
+      scene ? SelectMinDisGather(data_.GetOtherCfg().box_gather_id, kSearchRange) : nullptr;
+  if (box == nullptr) return false;
+  // Automatic battle asks every tick: a walk or a gather that is under way goes on undisturbed.
+  MoveToPosCache& cache = scene->GetMoveToPosCache();
+  const MainRole& hero = scene->GetMainRole();
+  SceneObj* heading = cache.target_obj.Get();
+  const bool is_busy = hero.GetIsGatherState() || (hero.IsMove() && heading != nullptr &&
+                                                   data_.GetIsBox(GatherIdOf(*heading)));
+  if (is_busy) return true;
+
+  const GameMapHelper& map = HandleGameMapHandler();
+  const TilePos tile = MammonBlessData::ApproachTile(
+      box->GetLogicPos(), [&map](TilePos at) { return map.GetIsBlockZone(at); });
+  MainuiCtrl::SetTargetObj(box);
+  // As a walk to the box, but to the tile chosen beside it.
+  BaseSceneLogic& logic = scene->GetSceneLogic();
+  if (cache.task_id == -1) scene->ClearMovePosCache();
+  cache.target_obj = *box;
+  cache.target_obj_id = box->GetObjId();
+  const int range =
+      tile == box->GetLogicPos() ? BaseSceneLogic::GetTargetPosDistance(box->GetType()) : 0;
+  logic.MoveToPos(tile, range, true);
+  return true;
+}
+
+}  // namespace corvanth
