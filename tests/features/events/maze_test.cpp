@@ -204,6 +204,9 @@ TEST_F(MazeTest, TheHeroWalksEachLegOfItsRouteInHalfASecond) {
   Wait(0.6);
   EXPECT_FALSE(View().IsWalking());
   EXPECT_EQ(View().ShownCell(), (MazeCell{2, 4}));
+  // Arrows only beside the cell reached.
+  EXPECT_EQ(View().TargetAt(1, 0)->Arrow(), ARROW_DIRECTION_NONE);
+  EXPECT_EQ(View().TargetAt(1, 4)->Arrow(), ARROW_DIRECTION_LEFT);
   const RoleDisplay* hero = View().Hero();
   ASSERT_NE(hero, nullptr);
   ExpectAt(hero->Position(), View().TargetAt(2, 4)->BoardPoint());
@@ -264,7 +267,8 @@ TEST_F(MazeTest, TheBoardShowsCountsArrowsTheBoxHintAndAtMostTenMoves) {
   EXPECT_EQ(View().EnergyIconCount(), MazeView::kMaxEnergyIcons);
   EXPECT_TRUE(View().TargetAt(3, 3)->FloorIsGreen()) << "the hint";
   EXPECT_NE(View().TargetAt(3, 3)->Box()->PicturePath(), "");
-  EXPECT_FALSE(View().TargetAt(4, 4)->IsVisible()) << "hidden";
+  EXPECT_FALSE(View().TargetAt(4, 4)->FloorIsShown()) << "hidden";
+  EXPECT_TRUE(View().TargetAt(2, 3)->FloorIsShown());
   // Arrows on the hidden cells beside the hero; (2, 3) is stepped on.
   EXPECT_EQ(View().TargetAt(2, 1)->Arrow(), ARROW_DIRECTION_DOWN);
   EXPECT_EQ(View().TargetAt(1, 2)->Arrow(), ARROW_DIRECTION_LEFT);

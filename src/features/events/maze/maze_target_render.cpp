@@ -115,9 +115,11 @@ void MazeTargetRender::SetArrow(int direction) {
 }
 
 void MazeTargetRender::RedrawState(bool box_just_opened) {
+  img_target_.SetVisible(true);
   switch (data_.state) {
     case STATE_NONE:
-      SetVisible(false);
+      // Only the floor goes: the arrows that point the way stay, and so does a hinted box.
+      img_target_.SetVisible(false);
       break;
     case STATE_BOX:
       SetVisible(true);

@@ -46,6 +46,7 @@ class MazeTargetRender : public Node {
   // Shows the cell's state. A box that was just opened under the hero jumps.
   void RedrawState(bool box_just_opened);
   bool FloorIsGreen() const { return is_green_; }
+  bool FloorIsShown() const { return img_target_.IsVisible(); }
 
  private:
   AnimateSprite& LightSprite(Handle<AnimateSprite>& sprite);

@@ -372,6 +372,12 @@ void MazeView::DrawArrows() {
                              {0, -1, ARROW_DIRECTION_DOWN},
                              {-1, 0, ARROW_DIRECTION_LEFT},
                              {1, 0, ARROW_DIRECTION_RIGHT}};
+  // Arrows drawn around the cell the hero has just left go first.
+  for (int x = 0; x < ONE_SIDE_COUNT; ++x) {
+    for (int y = 0; y < ONE_SIDE_COUNT; ++y) {
+      if (MazeTargetRender* target = TargetAt(x, y)) target->SetArrow(ARROW_DIRECTION_NONE);
+    }
+  }
   for (const Side& side : kSides) {
     MazeTargetRender* target = TargetAt(cur_target_.x + side.dx, cur_target_.y + side.dy);
     if (target == nullptr) continue;
