@@ -71,7 +71,9 @@ void LuanDouRankRowRender<Entry>::AddMedal() {
   medal.SetName("img_medal");
   medal.SetScale(kMedalScale);
   medal.SetZOrder(kMedalZOrder);
-  medal.SetPosition({place.Position().x + kMedalOffset.x, place.Position().y + kMedalOffset.y});
+  const float left = place.Position().x - place.ContentSize().width * place.Anchor().x;
+  const float middle = place.Position().y + place.ContentSize().height * (0.5F - place.Anchor().y);
+  medal.SetPosition({left + kMedalOffset.x, middle + kMedalOffset.y});
   medal_ = medal;
 }
 

@@ -24,8 +24,8 @@ class LuanDouRankRowRender : public BaseRender<Entry> {
  public:
   static constexpr int kMedals = 3;
   static constexpr float kMedalScale = 0.7F;
-  // From the place's label.
-  static constexpr Vec2 kMedalOffset = {23, -10};
+  // From the left end of the place's label, past its digits.
+  static constexpr Vec2 kMedalOffset = {32, 0};
 
   const Sprite* Medal() const { return medal_.Get(); }
 
