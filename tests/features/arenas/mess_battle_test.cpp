@@ -470,3 +470,40 @@ TEST_F(MessBattleTest, TheNextWaveBadgeShowsInItsLastSecondsExceptInTheLastTurn)
 
 }  // namespace
 }  // namespace corvanth
+
+namespace corvanth {
+namespace {
+
+class MessBattlePracticeTest : public PracticeTest {};
+
+// The server's redeal takes from the leaders and gives to those behind; each turn's value is its
+// place with the honour above it, and the last turn sets the time the player is sent home.
+TEST_F(MessBattlePracticeTest, EachTurnReportsItsPlaceAndHonourAndTheLastSetsTheKickOut) {
+  Play(
+      "enter veteran\nroute luan_dou_battle\ntap LuanDouBattleView/btn_action\n"
+      "until lbl_map_name Shattered Field\nuntil LuanDouBattleFollow/lbl_name Brannoc");
+  const LuanDouBattleData& data = LuanDouBattleCtrl::Instance().Data();
+  EXPECT_EQ(data.GetRoleInfo().turn, 1);
+  EXPECT_EQ(data.GetRoleInfo().kick_out_time, 0);
+  const int scores_before = static_cast<int>(data.GetJiFenRankInfo().size());
+  EXPECT_EQ(scores_before, 8);
+  Play("wait 7\n/gm luandou:deal\nwait 1");
+  const SCMessBattleRoleInfo& info = data.GetRoleInfo();
+  EXPECT_EQ(info.turn, 2);
+  ASSERT_EQ(data.GetBattleReward().size(), 1U);
+  const auto first = LuanDouBattleData::DecodeTurnValue(data.GetBattleReward()[0]);
+  ASSERT_TRUE(first.has_value());
+  EXPECT_GT(first->honour, 0);
+  EXPECT_LT(first->rank, 8);
+  // The player's own score is on its record, where its board reads it.
+  EXPECT_EQ(RoleData::Vo().luandou_jifen, info.score);
+  Play("/gm luandou:end\nwait 1");
+  EXPECT_EQ(data.GetRoleInfo().turn, GameEnum::LUANDAOU_WAVES);
+  EXPECT_GT(data.GetRoleInfo().kick_out_time, 0);
+  EXPECT_EQ(data.GetBattleReward().size(), static_cast<size_t>(GameEnum::LUANDAOU_WAVES - 1));
+  EXPECT_TRUE(Shows(Lang("Notice", "LeaveCountDown")));
+  Play("gone LuanDouBattleFollow");
+}
+
+}  // namespace
+}  // namespace corvanth
