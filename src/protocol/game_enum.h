@@ -286,7 +286,7 @@ inline constexpr int CAN_SHENG_BABY_LEVEL = 4;
 // Events.
 inline constexpr int LIEKUN_BOSS_TYPE_COUNT = 5;
 inline constexpr int LIEKUN_ZONE_TYPE_COUNT = 5;
-inline constexpr int LUANDAOU_WAVES = 8;
+inline constexpr int LUANDAOU_WAVES = 7;  // The mess battle's last turn.
 inline constexpr int RA_LIGHT_TOWER_EXPLORE_MAX_LAYER = 5;
 inline constexpr int RA_LIGHT_TOWER_EXPLORE_MAX_PER_LAYER_REWAED_COUNT = 8;
 inline constexpr double SEVENDAY_DISCOUNT_RATE = 0.1;

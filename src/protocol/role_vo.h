@@ -256,6 +256,8 @@ struct RoleVo : CharacterVo {
   int shuangxiu_action_type = -1;   // HOTSPRING_ACTION_TYPE of that action, -1 none.
   int shuangxiu_attack_target_id = -1;
   int is_hotspring_actor = -1;
+  // The mess battle: the role's score there, shown on its name board.
+  int luandou_jifen = 0;
 
   // Set for a server-driven copy of a player, such as an arena opponent.
   int is_shadow = 0;
@@ -295,7 +297,7 @@ struct RoleVo : CharacterVo {
          special_param2, is_shadow, shadow_type, shadow_param, smallpet_using_id, smallpet_name,
          is_in_hot_spring, is_in_snow, is_in_hot_water, shuangxiu_state, shuangxiu_identity,
          shuangxiu_partner_obj, shuangxiu_attack_state, shuangxiu_action_type,
-         shuangxiu_attack_target_id, is_hotspring_actor)
+         shuangxiu_attack_target_id, is_hotspring_actor, luandou_jifen)
 };
 
 // Names one field of RoleVo, whatever its type: `if (changed == &RoleVo::level)`.

@@ -123,7 +123,8 @@ void Role::OnVoValueChange(RoleField field) {
   } else if (field == RoleField(&V::used_title_list)) {
     UpdateTitle();
   } else if (IsAnyOf(field, {&V::name, &V::role_name, &V::name_color, &V::guild_id, &V::guild_name,
-                             &V::guild_post, &V::lover_name, &V::own_drop_boss_count})) {
+                             &V::guild_post, &V::lover_name, &V::own_drop_boss_count,
+                             &V::luandou_jifen})) {
     UpdateNameBoard();
   } else if (IsAnyOf(field, {&V::mount_appeid, &V::multi_mount_res_id, &V::multi_mount_is_owner,
                              &V::fight_mount_used_image_id})) {

@@ -37,6 +37,10 @@ constexpr CrossServerFamily::Member kMembers[] = {
                .chosen = Rules::ChosenTarget::kRolesOnly,
                .role_ticks = Rules::RoleTicks::kMonsterMode},
      .make = &Make<KfOneVOneSceneLogic>},
+    {.type = SceneType::LUANDOU_BATTLE,
+     .rules = {.enemies = Rules::Enemies::kEverybody,
+               .chosen = Rules::ChosenTarget::kRoleFirst,
+               .role_ticks = Rules::RoleTicks::kMonsterMode}},
     // Its feature adds who is an enemy: the other side.
     {.type = SceneType::YEZHANWANGCHENGFUBEN,
      .rules = {.chosen = Rules::ChosenTarget::kRoleFirst,

@@ -2,7 +2,7 @@
 
 #include "base/handle.h"
 #include "features/arenas/night_fight/kuafu_ye_zhan_wang_cheng_data.h"
-#include "features/arenas/night_fight/ye_zhan_wang_cheng_reward_cells.h"
+#include "features/common/items/reward_cells.h"
 #include "ui/lists/base_render.h"
 #include "ui/lists/list_view.h"
 #include "ui/windows/xui_base_view.h"
@@ -12,7 +12,7 @@ namespace corvanth {
 // A band of places: its badge, the places it spans and what it pays. Rows are not chosen.
 class YeZhanWangChengReWardItemRender : public BaseRender<NightFightRewardRow> {
  public:
-  const YeZhanWangChengRewardCells& Cells() const { return cells_; }
+  const RewardCells& Cells() const { return cells_; }
 
  protected:
   void CreateChild() override { cells_.Create(*this); }
@@ -20,7 +20,7 @@ class YeZhanWangChengReWardItemRender : public BaseRender<NightFightRewardRow> {
   Node* CreateSelectEffect() override { return nullptr; }
 
  private:
-  YeZhanWangChengRewardCells cells_;
+  RewardCells cells_;
 };
 
 // Every band of places of a turn and its rewards, refilled each time it is shown.

@@ -1,4 +1,4 @@
-#include "features/arenas/night_fight/ye_zhan_wang_cheng_reward_cells.h"
+#include "features/common/items/reward_cells.h"
 
 #include <string>
 
@@ -9,7 +9,7 @@ constexpr int kCellZOrder = 100;
 
 }  // namespace
 
-void YeZhanWangChengRewardCells::Create(RenderNode& row) {
+void RewardCells::Create(RenderNode& row) {
   for (int k = 0;; ++k) {
     const std::string placeholder = "ph_show_" + std::to_string(k);
     if (row.FindNode(placeholder) == nullptr) break;
@@ -21,7 +21,7 @@ void YeZhanWangChengRewardCells::Create(RenderNode& row) {
   }
 }
 
-void YeZhanWangChengRewardCells::Fill(const std::vector<ItemDataWrapper>& items) {
+void RewardCells::Fill(const std::vector<ItemDataWrapper>& items) {
   for (size_t k = 0; k < cells_.size(); ++k) {
     BaseCell* cell = cells_[k].Get();
     if (cell == nullptr) continue;
@@ -35,7 +35,7 @@ void YeZhanWangChengRewardCells::Fill(const std::vector<ItemDataWrapper>& items)
   }
 }
 
-const BaseCell* YeZhanWangChengRewardCells::Cell(int k) const {
+const BaseCell* RewardCells::Cell(int k) const {
   if (k < 0 || k >= Count()) return nullptr;
   return cells_[static_cast<size_t>(k)].Get();
 }

@@ -11,7 +11,7 @@ namespace corvanth {
 
 // The item cells of a reward row, one per placeholder "ph_show_0", "ph_show_1" ... that the row's
 // layout has; entries beyond them are not shown, cells beyond the entries stand empty.
-class YeZhanWangChengRewardCells {
+class RewardCells {
  public:
   void Create(RenderNode& row);
   void Fill(const std::vector<ItemDataWrapper>& items);

@@ -1,0 +1,160 @@
+#include "features/arenas/mess_battle/luan_dou_battle_ctrl.h"
+
+#include "features/arenas/mess_battle/luan_dou_battle_follow.h"
+#include "features/arenas/mess_battle/luan_dou_battle_scene_logic.h"
+#include "features/arenas/mess_battle/luan_dou_battle_view.h"
+#include "features/arenas/mess_battle/luan_dou_reward_view.h"
+#include "features/hud/mainui_ctrl.h"
+#include "framework/constants/guide_module_name.h"
+#include "framework/time_ctrl.h"
+#include "player/role/role_data.h"
+#include "player/unlock/fun_open.h"
+#include "protocol/role_vo.h"
+#include "ui/notices/ui_instance_mgr.h"
+#include "ui/windows/tour.h"
+#include "world/actors/main_role.h"
+#include "world/actors/role.h"
+#include "world/logic/scene_logic.h"
+#include "world/scene/scene.h"
+
+namespace corvanth {
+namespace {
+
+// Nothing but the battle's scene logic builds the panel, and only the HUD's tip opens the earned
+// rewards; the console's routes open them anywhere.
+constexpr std::string_view kFollowRoute = "luan_dou_battle_follow";
+constexpr std::string_view kRewardRoute = "luan_dou_reward";
+
+}  // namespace
+
+LuanDouBattleCtrl::LuanDouBattleCtrl()
+    : follow_(std::make_unique<LuanDouBattleFollow>(data_)),
+      view_(std::make_unique<LuanDouBattleView>(data_)),
+      reward_view_(std::make_unique<LuanDouRewardView>(data_)) {
+  RegisterProtocol(&LuanDouBattleCtrl::OnMessBattleRoleInfo);
+  RegisterProtocol(&LuanDouBattleCtrl::OnMessBattleRankInfo);
+  RegisterProtocol(&LuanDouBattleCtrl::OnMessBattleHurtRankInfo);
+  RegisterProtocol(&LuanDouBattleCtrl::OnMessBattleReward);
+  RegisterProtocol(&LuanDouBattleCtrl::OnMessBattleAllRoleScoreInfo);
+  RegisterProtocol<CSMessBattleEnterReq>();
+  scope_ += SceneLogic::Register<LuanDouBattleSceneLogic>(SceneType::LUANDOU_BATTLE);
+  AddRoutes();
+}
+
+LuanDouBattleCtrl::~LuanDouBattleCtrl() = default;
+
+void LuanDouBattleCtrl::AddRoutes() {
+  FunOpen& routes = FunOpen::Instance();
+  scope_ += routes.RegisterRoute(GuideModuleName::LuanDouBattle,
+                                 [this](std::optional<int>, const RouteParams&) { OpenView(); });
+  scope_ += routes.RegisterRoute(
+      kFollowRoute, [this](std::optional<int>, const RouteParams&) { OpenLuanDouBattleFollow(); });
+  scope_ += routes.RegisterRoute(
+      kRewardRoute, [this](std::optional<int>, const RouteParams&) { OpenRewardView(); });
+  scope_ += Tour::Add(*view_, [this] { OpenView(); });
+  scope_ += Tour::Add(*reward_view_, [this] { OpenRewardView(); });
+  scope_ += Tour::Add(
+      "LuanDouBattleFollow", [this] { OpenLuanDouBattleFollow(); }, 0,
+      [this] { CloseLuanDouBattleFollow(); });
+}
+
+void LuanDouBattleCtrl::OpenView() { view_->Open(); }
+
+void LuanDouBattleCtrl::SendMessBattleEnterReq() { Send(CSMessBattleEnterReq{}); }
+
+void LuanDouBattleCtrl::OpenLuanDouBattleFollow() {
+  if (MainuiMultiLayout* root = MainuiCtrl::GetRootLayout()) follow_->Init(*root);
+}
+
+// The next battle opens its own leave count-down.
+void LuanDouBattleCtrl::CloseLuanDouBattleFollow() {
+  follow_->DestroyTaskView();
+  MainuiCtrl::InvateTip(MAINUI_TIP_TYPE::LUANDOUBATTLE_TIP, 0);
+  hasSet_ = false;
+}
+
+void LuanDouBattleCtrl::OpenRewardView() { reward_view_->Open(); }
+
+bool LuanDouBattleCtrl::GetIsRedByObjId(int) const {
+  const int own = RoleData::Vo().obj_id;
+  for (const MessBattleRoleScore& entry : role_info_list_) {
+    if (entry.obj_id == own) return false;
+  }
+  return true;
+}
+
+void LuanDouBattleCtrl::OnMessBattleRoleInfo(const SCMessBattleRoleInfo& info) {
+  data_.SetRoleInfo(info);
+  follow_->FlushLuanDouBattleFollowView();
+  ShowBossPrompts(info);
+  OpenLeaveCountDown(info);
+  Scene* scene = Scene::TryInstance();
+  if (scene == nullptr) return;
+  if (auto* logic = dynamic_cast<LuanDouBattleSceneLogic*>(&scene->GetSceneLogic())) {
+    logic->SetLuanDouViewTime(info);
+  }
+}
+
+void LuanDouBattleCtrl::ShowBossPrompts(const SCMessBattleRoleInfo& info) {
+  if (info.boss_hp_per == 0 && is_once_) {
+    follow_->OnClickRank();
+    is_once_ = false;
+    is_first_ = true;
+    MainuiCtrl::UpdateLuanDouBossPrompt("img_boss_prompt_2", kPromptSeconds, true);
+    return;
+  }
+  const bool redistribution_ahead =
+      static_cast<double>(info.next_redistribute_time) > TimeCtrl::GetServerTime();
+  if (info.boss_hp_per > 0 && redistribution_ahead && is_first_) {
+    follow_->OnClickInfo();
+    is_once_ = true;
+    is_first_ = false;
+    MainuiCtrl::UpdateLuanDouBossPrompt("img_boss_prompt_1", kPromptSeconds, true);
+  }
+}
+
+void LuanDouBattleCtrl::OpenLeaveCountDown(const SCMessBattleRoleInfo& info) {
+  if (info.kick_out_time <= 0 || hasSet_) return;
+  UiInstanceMgr::Instance().OpenLeaveSceneCountDown(static_cast<double>(info.kick_out_time) -
+                                                    TimeCtrl::GetServerTime());
+  hasSet_ = true;
+}
+
+void LuanDouBattleCtrl::OnMessBattleRankInfo(const SCMessBattleRankInfo& info) {
+  data_.SetJiFenRankInfo(info);
+  follow_->FlushRank();
+}
+
+void LuanDouBattleCtrl::OnMessBattleHurtRankInfo(const SCMessBattleHurtRankInfo& info) {
+  data_.SetHurtRankInfo(info);
+  follow_->FlushRoleInfo();
+}
+
+// A second report before the tap replaces the first; the tip stays one.
+void LuanDouBattleCtrl::OnMessBattleReward(const SCMessBattleReward& info) {
+  data_.SetBattleReward(info);
+  MainuiCtrl::InvateTip(MAINUI_TIP_TYPE::LUANDOUBATTLE_TIP, 1, [this] {
+    OpenRewardView();
+    MainuiCtrl::InvateTip(MAINUI_TIP_TYPE::LUANDOUBATTLE_TIP, 0);
+  });
+}
+
+void LuanDouBattleCtrl::OnMessBattleAllRoleScoreInfo(const SCMessBattleAllRoleScoreInfo& info) {
+  role_info_list_ = info.role_info_list;
+  for (const MessBattleRoleScore& entry : role_info_list_) SetRoleScore(entry.obj_id, entry.score);
+}
+
+// The player's own score goes to its record whether or not the scene has its object yet; a role
+// the scene does not hold is skipped.
+void LuanDouBattleCtrl::SetRoleScore(int obj_id, int score) {
+  if (obj_id == RoleData::Vo().obj_id) {
+    RoleData::Instance().SetMainRoleVoValue(&RoleVo::luandou_jifen, score);
+    return;
+  }
+  Scene* scene = Scene::TryInstance();
+  if (scene == nullptr) return;
+  if (Role* role = scene->GetRoleByObjId(obj_id))
+    role->SetRoleVoValue(&RoleVo::luandou_jifen, score);
+}
+
+}  // namespace corvanth
