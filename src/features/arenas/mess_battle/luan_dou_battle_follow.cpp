@@ -88,37 +88,18 @@ std::string LuanDouJiFenRankItemRender::Figure(const MessBattleScoreEntry& entry
   return std::to_string(entry.score);
 }
 
-LuanDouBattleFollowPart::LuanDouBattleFollowPart()
-    : MainuiMultiLayout({LuanDouBattleFollow::Width, LuanDouBattleFollow::Height}) {}
-
 // ---- Building and tearing down ----------------------------------------------------------------
 
 LuanDouBattleFollow::~LuanDouBattleFollow() { DestroyTaskView(); }
 
 void LuanDouBattleFollow::Init(MainuiMultiLayout& root) {
   if (IsBuilt()) return;
-  part_ = Hud::AddPart<LuanDouBattleFollowPart>({.slot = HudSlot::kSceneFollow});
-  MainuiMultiLayout* placed = MainuiCtrl::GetPart<LuanDouBattleFollowPart>();
-  // Before the HUD is up the panel stands on the root it was given, where the slot would put it.
-  const float height = HandleRenderUnit().GetHeight();
-  MainuiMultiLayout& panel = placed != nullptr
-                                 ? *placed
-                                 : MainuiMultiLayout::CreateMultiLayout(
-                                       {0, height - kFromTop}, {0, 1}, {Width, Height}, root);
-  panel.SetName("LuanDouBattleFollow");
-  panel_ = panel;
-
-  auto show = std::make_unique<PushButton>();
-  show->SetName("btn_luandou_show");
-  show->SetPicture(ResPath::GetMainui("kf_btn_right"));
-  show->SetContentSize(kArrowSize);
-  show->SetAnchor({0, 1});
-  show->SetPosition({0, root.ContentSize().height - kShowButtonFromTop});
-  show->SetOnClick([this] { OnClickRight(); });
-  show->SetVisible(false);
-  PushButton& show_button = root.AddChild(std::move(show));
-  show_button_ = show_button;
-  slide_.Attach(panel, show_button);
+  MainuiMultiLayout& panel =
+      slide_.Build<LuanDouBattleFollow>(root, "LuanDouBattleFollow", {Width, Height}, kFromTop);
+  slide_.AddShowButton(root, {0, root.ContentSize().height - kShowButtonFromTop},
+                       {.name = "btn_luandou_show",
+                        .picture = ResPath::GetMainui("kf_btn_right"),
+                        .size = kArrowSize});
 
   BuildStrip(panel);
   BuildPages(panel);
@@ -187,15 +168,7 @@ void LuanDouBattleFollow::DestroyTaskView() {
   rank_tab_ = {};
   next_wave_.Reset();
   CountDownManager::RemoveCountDown(kNextWaveKey);
-  slide_.Detach();
-  if (PushButton* show = show_button_.Get()) show->RemoveFromParent();
-  show_button_ = {};
-  const bool in_slot = MainuiCtrl::GetPart<LuanDouBattleFollowPart>() != nullptr;
-  part_.Reset();
-  if (MainuiMultiLayout* panel = panel_.Get(); panel != nullptr && !in_slot) {
-    panel->RemoveFromParent();
-  }
-  panel_ = {};
+  slide_.Release();
 }
 
 // ---- Tabs, slide and the walk -----------------------------------------------------------------

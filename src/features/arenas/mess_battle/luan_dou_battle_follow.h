@@ -56,12 +56,6 @@ class LuanDouJiFenRankItemRender : public LuanDouRankRowRender<MessBattleScoreEn
   std::string Figure(const MessBattleScoreEntry& entry) const override;
 };
 
-// The follow panel's node, in the HUD's place for a scene's own panel.
-class LuanDouBattleFollowPart : public MainuiMultiLayout {
- public:
-  LuanDouBattleFollowPart();
-};
-
 // The panel at the left of the HUD in the mess battle. The battle tab shows the turn, the boss's
 // life, the player's score and place, the time to the next redistribution and the damage ranking,
 // with a button that walks to the boss; the other tab shows the score ranking. It slides out of
@@ -88,7 +82,7 @@ class LuanDouBattleFollow {
   // Does nothing while the panel is built.
   void Init(MainuiMultiLayout& root);
   void DestroyTaskView();
-  bool IsBuilt() const { return static_cast<bool>(panel_); }
+  bool IsBuilt() const { return slide_.Panel() != nullptr; }
 
   void OnClickInfo();
   void OnClickRank();
@@ -101,12 +95,12 @@ class LuanDouBattleFollow {
   void SetVisible(bool visible);
   bool GetVisible() const;
 
-  MainuiMultiLayout* Panel() const { return panel_.Get(); }
+  MainuiMultiLayout* Panel() const { return slide_.Panel(); }
   LayoutPanel* InfoPage() const { return info_page_.Get(); }
   LayoutPanel* RankPage() const { return rank_page_.Get(); }
   PushButton* InfoTab() const { return info_tab_.Get(); }
   PushButton* RankTab() const { return rank_tab_.Get(); }
-  PushButton* ShowButton() const { return show_button_.Get(); }
+  Node* ShowButton() const { return slide_.ShowButton(); }
   ListView<LuanDouHurtRankItemRender>* HurtList() const { return hurt_list_.Get(); }
   ListView<LuanDouJiFenRankItemRender>* JiFenList() const { return jifen_list_.Get(); }
 
@@ -119,16 +113,13 @@ class LuanDouBattleFollow {
   void UpdataRollerTime(double end_time, double now);
 
   const LuanDouBattleData& data_;
-  Handle<MainuiMultiLayout> panel_;
   Handle<LayoutPanel> info_page_;
   Handle<LayoutPanel> rank_page_;
   Handle<PushButton> info_tab_;
   Handle<PushButton> rank_tab_;
-  Handle<PushButton> show_button_;
   Handle<ListView<LuanDouHurtRankItemRender>> hurt_list_;
   Handle<ListView<LuanDouJiFenRankItemRender>> jifen_list_;
   FollowSlide slide_;
-  Token part_;
   Token next_wave_;
 };
 
