@@ -379,6 +379,7 @@ TEST_F(NeutralZoneTest, BeforeTheThirdDayTheNoticeCountsDownThenOpensTheZone) {
   Step(3);
   EXPECT_EQ(TextOf("NeutralZoneNoticeView/lbl_notice_time_lbl"),
             "1h" + Lang("NeutralZone", "DayOpenTime"));
+  SaveShot("neutral_zone_notice");
   EXPECT_FALSE(IsShown("NeutralZoneView"));
 
   Ctrl().NoticeView().Close();

@@ -116,12 +116,16 @@ void NeutralZoneCtrl::RegisterWindows() {
   route(kGuWuRoute, [this] { guwu_view_->Open(); });
   // The main window once for each of its task pages.
   scope_ += Tour::Add(*view_, [this] { Open(NEUTRAL_TASK_TYPE_JIAOFEI); });
+  const auto close_main = [this] { view_->Close(CloseReason::kSystem); };
   for (int task = NEUTRAL_TASK_TYPE_LIEMO; task <= NEUTRAL_TASK_TYPE_MIAOYU; ++task) {
-    scope_ += Tour::Add(Format("NeutralZoneView_task_%d", task), [this, task] { Open(task); });
+    scope_ += Tour::Add(
+        Format("NeutralZoneView_task_%d", task), [this, task] { Open(task); }, 0, close_main);
   }
   scope_ += Tour::Add(*log_view_, [this] { LogOpen(); });
   scope_ += Tour::Add(*gold_log_view_, [this] { GoldLogOpen(); });
-  scope_ += Tour::Add(*notice_view_, [this] { NoticeOpen(); });
+  // From the opening day on, the notice gives way to the zone's window at once.
+  scope_ += Tour::Add(
+      "NeutralZoneNoticeView", [this] { NoticeOpen(); }, 0, close_main);
   scope_ += Tour::Add(*buff_view_, [this] { BuffOpen(); });
   scope_ += Tour::Add(*guide_view_, [this] { guide_view_->Open(); });
   scope_ += Tour::Add(*guwu_view_, [this] { guwu_view_->Open(); });
