@@ -6,6 +6,7 @@
 #include "practice/features/roles.h"
 #include "protocol/equip_shen.h"
 #include "protocol/equip_shen_rows.h"
+#include "protocol/neutral_zone.h"
 #include "protocol/operate_result.h"
 
 namespace corvanth::practice {
@@ -58,12 +59,34 @@ class DivineEquipment : public Feature {
     player.Send(SCShenZhuangInfo{.part_list = player.State<ShenState>().parts});
   }
 
+  // Who won the pieces that the neutral zone's bosses dropped lately, the player among them.
+  void SendDrops(Player& player) {
+    const RoleVo& vo = Use<Roles>().Vo(player);
+    player.Send(SCShenZhuangDropRecord{.record_list = {{.getter_role_id = vo.role_id,
+                                                        .getter_name = vo.role_name,
+                                                        .getter_prof = vo.prof,
+                                                        .misser_role_id = 880001,
+                                                        .misser_name = "Wren Ashdown",
+                                                        .misser_prof = 2,
+                                                        .item_id = 26415,
+                                                        .item_num = 1},
+                                                       {.getter_role_id = 880002,
+                                                        .getter_name = "Tobias Vane",
+                                                        .getter_prof = 3,
+                                                        .misser_role_id = vo.role_id,
+                                                        .misser_name = vo.role_name,
+                                                        .misser_prof = vo.prof,
+                                                        .item_id = 26104,
+                                                        .item_num = 2}}});
+  }
+
   ShenZhuangPart* Part(Player& player, int index) const {
     if (index < 0 || index >= kPartCount) return nullptr;
     return &player.State<ShenState>().parts[index];
   }
 
   void OnOperate(Player& player, const CSShenZhuangOperate& request) {
+    if (request.operate == SHEN_OPERA_TYPE::SHENZHUANG_REQ_DROP_RECORD) return SendDrops(player);
     if (request.operate != SHEN_OPERA_TYPE::UPLEVEL) return;
     ShenZhuangPart* part = Part(player, request.param1);
     if (!part) return;
