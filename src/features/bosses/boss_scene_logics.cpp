@@ -29,12 +29,11 @@ namespace {
 constexpr int kUnseenReach = 20;
 // How often the objects out of view are asked for.
 constexpr double kMoveObjSeconds = 3;
+// Automatic battle walks towards unseen monsters without its usual pause: the next walk is due.
+constexpr double kWalkAtOnce = 3;
 
 BossCtrl& Ctrl() { return BossCtrl::Instance(); }
 BossData& Model() { return BossCtrl::Instance().Data(); }
-
-// Walking ahead of the server never waits here: the next walk is due at once.
-constexpr double kWalkAtOnce = 3;
 
 // Whether the object is a monster whose row makes it a boss.
 bool IsBossMonster(const SceneObj* object) {
