@@ -8,11 +8,15 @@
 #include "features/hud/mainui_data.h"
 #include "framework/language.h"
 #include "framework/time_ctrl.h"
+#include "player/society/society_ctrl.h"
+#include "player/society/society_data.h"
 #include "ui/notices/sys_msg_ctrl.h"
 #include "ui/notices/ui_instance_mgr.h"
 #include "ui/windows/view_manager.h"
 #include "world/actors/main_role.h"
 #include "world/actors/monster.h"
+#include "world/logic/auto_battle.h"
+#include "world/logic/cross_server_logics.h"
 #include "world/logic/logic_consts.h"
 #include "world/logic/scene_logic.h"
 #include "world/scene/scene.h"
@@ -25,9 +29,47 @@ namespace {
 constexpr int kUnseenReach = 20;
 // How often the objects out of view are asked for.
 constexpr double kMoveObjSeconds = 3;
+// Automatic battle walks towards unseen monsters without its usual pause: the next walk is due.
+constexpr double kWalkAtOnce = 3;
 
 BossCtrl& Ctrl() { return BossCtrl::Instance(); }
 BossData& Model() { return BossCtrl::Instance().Data(); }
+
+// Whether the object is a monster whose row makes it a boss.
+bool IsBossMonster(const SceneObj* object) {
+  const auto* monster = dynamic_cast<const Monster*>(object);
+  const MonsterRow* row = monster ? BossData::GetMonsterInfo(monster->GetMonsterId()) : nullptr;
+  return row && row->IsBoss();
+}
+
+// A target stays while it is there, alive and an enemy, whatever it is: players included.
+bool KeepsLiveEnemy(const SceneObj& object) {
+  if (const auto* character = dynamic_cast<const Character*>(&object)) {
+    if (character->IsRealDead()) return false;
+  }
+  return static_cast<bool>(Scene::Instance().IsEnemy(object));
+}
+
+// With nothing targeted, the nearest enemy player in reach is fought before any monster.
+void TargetEnemyPlayerInReach(const BaseSceneLogic& logic) {
+  if (MainuiData::GetTargetObj()) return;
+  Scene& scene = Scene::Instance();
+  const MainRole& self = scene.GetMainRole();
+  const Selection nearest =
+      SelectObjHelper(scene.Objects().OfKind(SceneObjType::Role), self.GetLogicPos(),
+                      COMMON_CONSTS::SELECT_OBJ_DISTANCE, SelectType::Enemy);
+  const auto* role = dynamic_cast<const Role*>(nearest.object);
+  if (role && logic.IsRoleEnemy(*role, self)) MainuiCtrl::SetTargetObj(nearest.object);
+}
+
+// Lets go of a boss target with a word once the day's allowance is used up; true when it did.
+bool DropTiredBossTarget(const SceneObj* target, bool tired) {
+  if (!tired || !IsBossMonster(target)) return false;
+  SysMsgCtrl::ErrorRemind(Lang("Boss", "OutTire"));
+  Scene::Instance().ClearAllOperate();
+  MainuiCtrl::SetTargetObj(nullptr);
+  return true;
+}
 
 // Anger still full on leaving means the server put the role out.
 void SayWhyIfDrivenOut(SceneType type) {
@@ -38,12 +80,8 @@ void SayWhyIfDrivenOut(SceneType type) {
 
 // ---- Shared by the kinds that fight over bosses ----
 
-// A target stays while it is there, alive and an enemy, whatever it is: players included.
 bool ContestedGroundLogic::IsGuiJiMonsterEnemy(const SceneObj& object) const {
-  if (const auto* character = dynamic_cast<const Character*>(&object)) {
-    if (character->IsRealDead()) return false;
-  }
-  return static_cast<bool>(Scene::Instance().IsEnemy(object));
+  return KeepsLiveEnemy(object);
 }
 
 // The nearest monster out of view that may be attacked, within reach; none leaves the role be.
@@ -71,19 +109,8 @@ double BossGroundLogic::GetMoveObjAllInfoFrequency() const { return kMoveObjSeco
 
 bool ContestedGroundLogic::GuaiJiMonsterUpdate(double now, double elapsed) {
   if (RolePickUpFallItem()) return true;
-  TargetEnemyPlayerInReach();
+  TargetEnemyPlayerInReach(*this);
   return KindStep(now, elapsed);
-}
-
-void ContestedGroundLogic::TargetEnemyPlayerInReach() const {
-  if (MainuiData::GetTargetObj()) return;
-  Scene& scene = Scene::Instance();
-  const MainRole& self = scene.GetMainRole();
-  const Selection nearest =
-      SelectObjHelper(scene.Objects().OfKind(SceneObjType::Role), self.GetLogicPos(),
-                      COMMON_CONSTS::SELECT_OBJ_DISTANCE, SelectType::Enemy);
-  const auto* role = dynamic_cast<const Role*>(nearest.object);
-  if (role && IsRoleEnemy(*role, self)) MainuiCtrl::SetTargetObj(nearest.object);
 }
 
 // ---- World bosses ----
@@ -106,20 +133,9 @@ void WorldBossSceneLogic::Out(SceneType old_type, SceneType new_type) {
 bool WorldBossSceneLogic::KindStep(double now, double elapsed) {
   const auto [tire, day_max] = Model().GetWorldBossTire();
   const bool tired = tire && day_max <= *tire;
-  const auto is_boss = [](SceneObj* object) {
-    const auto* monster = dynamic_cast<Monster*>(object);
-    const MonsterRow* row = monster ? BossData::GetMonsterInfo(monster->GetMonsterId()) : nullptr;
-    return row && row->IsBoss();
-  };
-  bool dropped = false;
-  if (tired && is_boss(MainuiData::GetTargetObj())) {
-    SysMsgCtrl::ErrorRemind(Lang("Boss", "OutTire"));
-    Scene::Instance().ClearAllOperate();
-    MainuiCtrl::SetTargetObj(nullptr);
-    dropped = true;
-  }
+  const bool dropped = DropTiredBossTarget(MainuiData::GetTargetObj(), tired);
   SceneObj* target = MainuiData::GetTargetObj();
-  if (!tired || (!target && !dropped) || (target && !is_boss(target))) {
+  if (!tired || (!target && !dropped) || (target && !IsBossMonster(target))) {
     return ContestedGroundLogic::KindStep(now, elapsed);
   }
   return false;
@@ -205,6 +221,73 @@ void SacredBossSceneLogic::Out(SceneType old_type, SceneType new_type) {
   }
 }
 
+// ---- Cross-server bosses ----
+
+void KfBossSceneLogic::Enter(SceneType old_type, SceneType new_type) {
+  CrossServerSceneLogic::Enter(old_type, new_type);
+  ViewManager::Instance().CloseAllView();
+  Ctrl().EnterSceneCallback();
+}
+
+// Leaving is a dungeon's leave, so the role gets its peace back; a team made for the ground is
+// left with it.
+void KfBossSceneLogic::Out(SceneType old_type, SceneType new_type) {
+  CrossServerSceneLogic::Out(old_type, new_type);
+  CommonFbLogic::LeaveDungeon(new_type);
+  Ctrl().OutSceneCallback();
+  UiInstanceMgr::Instance().CloseRewardAction();
+  if (SocietyData::Instance().GetIsInTeam()) SocietyCtrl::SendExitTeam();
+}
+
+bool KfBossSceneLogic::GuaiJiMonsterUpdate(double now, double elapsed) {
+  Battle().SetNextWalkTime(now - kWalkAtOnce);
+  if (RolePickUpFallItem()) return true;
+  TargetEnemyPlayerInReach(*this);
+  SceneObj* before = MainuiData::GetTargetObj();
+  if (!before || before->GetType() == SceneObjType::GatherObj) TargetCrystalLeftToGather();
+
+  const std::optional<std::pair<int, int>> tire =
+      Model().GetCrossBossTire(Model().GetCrossOtherCfg().daily_boss_num);
+  const bool tired = tire && tire->second <= tire->first;
+  const bool dropped = DropTiredBossTarget(before, tired);
+  SceneObj* target = MainuiData::GetTargetObj();
+  const bool gathering = target && target->GetType() == SceneObjType::GatherObj;
+  if (!tired || (target && !gathering) || (!target && !dropped)) {
+    return CrossServerSceneLogic::GuaiJiMonsterUpdate(now, elapsed);
+  }
+  return gathering;
+}
+
+// Each crystal in reach that the role may still gather becomes the target in turn, so the last
+// kind found is the one walked to.
+void KfBossSceneLogic::TargetCrystalLeftToGather() {
+  const std::optional<std::pair<int, int>> left = Model().GetTreasureGatherTimes();
+  for (const int gather_id : TREASURECRYTAL) {
+    SceneObj* crystal = SelectMinDisGather(gather_id);
+    if (!crystal) continue;
+    const bool ordinary = gather_id == TREASURECRYTAL[0];
+    const int times = !left ? 0 : ordinary ? left->second : left->first;
+    if (times <= 0) continue;
+    MainuiCtrl::SetTargetObj(crystal);
+    MoveToObj(*crystal);
+  }
+}
+
+bool KfBossSceneLogic::IsGuiJiMonsterEnemy(const SceneObj& object) const {
+  return KeepsLiveEnemy(object);
+}
+
+std::optional<TilePos> KfBossSceneLogic::GetGuiJiMonsterPos() const {
+  return CrossServerRules::NearestMonsterRecord(kUnseenReach);
+}
+
+// ---- Cavern bosses ----
+
+void CaveBossSceneLogic::Enter(SceneType old_type, SceneType new_type) {
+  CommonFbLogic::Enter(old_type, new_type);
+  ViewManager::Instance().CloseAllView();
+}
+
 // ---- Personal bosses ----
 
 void PersonalBossSceneLogic::Enter(SceneType old_type, SceneType new_type) {
@@ -248,6 +331,7 @@ void RegisterBossSceneLogics(Scope& scope) {
   scope += SceneLogic::Register<DabaoBossSceneLogic>(SceneType::DABAO_BOSS);
   scope += SceneLogic::Register<VipBossSceneLogic>(SceneType::VIP_BOSS);
   scope += SceneLogic::Register<PersonalBossSceneLogic>(SceneType::PERSON_BOSS);
+  scope += SceneLogic::Register<KfBossSceneLogic>(SceneType::KF_BOSS);
   scope += SceneLogic::Register<ShangGuBossSceneLogic>(SceneType::SG_BOSS);
   scope += SceneLogic::Register<SacredBossSceneLogic>(SceneType::SHENGYU_BOSS);
   scope += SceneLogic::Register<GuildBossSceneLogic>(SceneType::GuildBoss);

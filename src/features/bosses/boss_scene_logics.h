@@ -25,9 +25,6 @@ class ContestedGroundLogic : public BossGroundLogic {
   virtual bool KindStep(double now, double elapsed) {
     return BossGroundLogic::GuaiJiMonsterUpdate(now, elapsed);
   }
-
- private:
-  void TargetEnemyPlayerInReach() const;
 };
 
 class WorldBossSceneLogic : public ContestedGroundLogic {
@@ -89,6 +86,32 @@ class FeixianBossSceneLogic : public CommonFbLogic {
  public:
   void Enter(SceneType old_type, SceneType new_type) override;
   void Out(SceneType old_type, SceneType new_type) override;
+};
+
+// The cross-server boss grounds: fought over like the world's, but the role also walks to the
+// crystals it may still gather, and lets go of bosses once the day's kills are used up.
+class KfBossSceneLogic : public CrossServerSceneLogic {
+ public:
+  // The ordinary crystal, then the two treasure crystals; a later one that may be gathered wins.
+  static constexpr int TREASURECRYTAL[] = {125, 126, 127};
+
+  void Enter(SceneType old_type, SceneType new_type) override;
+  void Out(SceneType old_type, SceneType new_type) override;
+  bool GuaiJiMonsterUpdate(double now, double elapsed) override;
+  bool IsGuiJiMonsterEnemy(const SceneObj& object) const override;
+  std::optional<TilePos> GetGuiJiMonsterPos() const override;
+
+ private:
+  void TargetCrystalLeftToGather();
+};
+
+// A cavern ground of bosses as a plain dungeon would play it. No scene type selects this logic:
+// the caverns are played by the Dabao logic.
+class CaveBossSceneLogic : public CommonFbLogic {
+ public:
+  void Enter(SceneType old_type, SceneType new_type) override;
+  void OpenFbSceneCd() override {}
+  double GetMoveObjAllInfoFrequency() const override { return 3; }
 };
 
 // Registers the logics of the boss grounds for as long as the scope lasts.

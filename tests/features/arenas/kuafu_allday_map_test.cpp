@@ -1,12 +1,18 @@
 #include <string>
 #include <vector>
 
+#include "features/arenas/kuafu_allday_map/kf_all_day_map_scene_logic.h"
 #include "features/arenas/kuafu_allday_map/kuafu_allday_map_ctrl.h"
 #include "features/arenas/kuafu_allday_map/kuafu_allday_map_fuhuo_view.h"
+#include "features/dungeons/scene/task_follow_panel.h"
+#include "features/hud/mainui_ctrl.h"
 #include "framework/language.h"
 #include "player/activity/activity_seams.h"
 #include "protocol/activity_type.h"
+#include "protocol/game_enum.h"
+#include "protocol/mainui.h"
 #include "support/scene_fixture.h"
+#include "ui/notices/ui_instance_mgr.h"
 #include "ui/widgets/button.h"
 
 namespace corvanth {
@@ -104,6 +110,29 @@ TEST_F(KuafuAllDayMapTest, TheShutdownWarningIsKept) {
   Push(SCServerShutdownNotify{.remain_second = 240});
   Step();
   EXPECT_EQ(Ctrl().Data().GetRemainSecond(), 240);
+}
+
+// No scene type selects the map's own logic, so it is played here on the field by hand.
+TEST_F(KuafuAllDayMapTest, TheMapsLogicShowsTheTaskFollowAndIsLeftAsADungeon) {
+  Ctrl().OpenBuyView();
+  Step(2);
+  ASSERT_TRUE(IsShown("KuafuAllDayMapBuyView"));
+  KfAllDayMapSceneLogic logic;
+  logic.SetSceneType(SceneType::KF_BOSS);
+  logic.Enter(SceneType::Common, SceneType::KF_BOSS);
+  Step(2);
+  EXPECT_FALSE(IsShown("KuafuAllDayMapBuyView"));
+  EXPECT_TRUE(MainuiCtrl::GetPart<FuBenTaskFollow>());
+
+  UiInstanceMgr::Instance().OpenRewardAction("res/xui/common/coin.png");
+  ASSERT_TRUE(IsShown("reward_counter"));
+  Sent().Clear();
+  logic.Out(SceneType::KF_BOSS, SceneType::Common);
+  Step(2);
+  EXPECT_FALSE(MainuiCtrl::GetPart<FuBenTaskFollow>());
+  EXPECT_FALSE(IsShown("reward_counter"));
+  ASSERT_TRUE(Sent().Last<CSSetAttackMode>());
+  EXPECT_EQ(Sent().Last<CSSetAttackMode>()->mode, GameEnum::ATTACK_MODE_PEACE);
 }
 
 }  // namespace

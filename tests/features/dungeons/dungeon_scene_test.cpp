@@ -4,6 +4,7 @@
 #include "features/dungeons/runtime/fu_ben_ctrl.h"
 #include "features/dungeons/runtime/star_count_down.h"
 #include "features/dungeons/scene/copper_task_panel.h"
+#include "features/dungeons/scene/dungeon_scene_logics.h"
 #include "features/dungeons/scene/scene_panels.h"
 #include "features/hud/mainui_ctrl.h"
 #include "framework/constants/guide_module_name.h"
@@ -15,9 +16,12 @@
 #include "protocol/fuben.h"
 #include "protocol/fuben_panel.h"
 #include "protocol/game_enum.h"
+#include "protocol/mainui.h"
 #include "protocol/scene.h"
 #include "support/scene_fixture.h"
 #include "world/logic/base_scene_logic.h"
+#include "world/logic/logic_seams.h"
+#include "world/scene/hud_link.h"
 
 namespace corvanth {
 namespace {
@@ -281,6 +285,37 @@ TEST_F(DungeonSceneTest, TheHallsGuideMovesOnAStepOnlyFromItsOwnStep) {
     EXPECT_EQ(flag, "") << "reading the flag clears it";
     EnterScene();
   }
+}
+
+// The trial of gods and demons has its own logic; the weapon logic, which no scene type selects,
+// is played by hand. Both are dungeons and nothing more.
+TEST_F(DungeonSceneTest, TheTrialAndTheWeaponLogicPlayAsPlainDungeons) {
+  const double out_at = TimeCtrl::GetServerTime() + 600;
+  std::vector<double> end_times;
+  const Token leave_time = LogicSeams::Instance().dungeon_leave_time.Override(
+      [&] { return std::optional<double>(out_at); });
+  const Token end_time = HudLink::Instance().set_dungeon_end_time.Override(
+      [&](double at) { end_times.push_back(at); });
+  const auto last_mode = [this] {
+    return Sent().Last<CSSetAttackMode>() ? Sent().Last<CSSetAttackMode>()->mode : -1;
+  };
+
+  EnterSceneOfType(SceneType::ShenMoZhiXiFB);
+  EXPECT_NE(dynamic_cast<ShenMoZhiXiSceneLogic*>(&GetScene().GetSceneLogic()), nullptr);
+  EXPECT_EQ(end_times, std::vector<double>{out_at});
+  EXPECT_EQ(last_mode(), GameEnum::ATTACK_MODE_GUILD);
+  EnterScene();
+  EXPECT_EQ(last_mode(), GameEnum::ATTACK_MODE_PEACE);
+
+  end_times.clear();
+  Sent().Clear();
+  DungeonWeaponSceneLogic weapon;
+  weapon.SetSceneType(SceneType::WeaponFb);
+  weapon.Enter(SceneType::Common, SceneType::WeaponFb);
+  EXPECT_EQ(end_times, std::vector<double>{out_at});
+  EXPECT_EQ(last_mode(), GameEnum::ATTACK_MODE_GUILD);
+  weapon.Out(SceneType::WeaponFb, SceneType::Common);
+  EXPECT_EQ(last_mode(), GameEnum::ATTACK_MODE_PEACE);
 }
 
 TEST_F(DungeonSceneTest, InTheSharedSideDungeonsNoRoleIsAnEnemyWhateverTheMode) {

@@ -9,6 +9,9 @@
 #include "features/dungeons/many_tower/many_tower_skill_view.h"
 #include "features/dungeons/many_tower/many_tower_team_view.h"
 #include "features/dungeons/many_tower/many_tower_view.h"
+#include "features/dungeons/many_tower/team_many_tower_scene_logic.h"
+#include "features/dungeons/runtime/fu_ben_ctrl.h"
+#include "features/hud/mainui_data.h"
 #include "framework/language.h"
 #include "framework/time_ctrl.h"
 #include "player/role/role_data.h"
@@ -18,6 +21,7 @@
 #include "protocol/fuben.h"
 #include "protocol/many_tower.h"
 #include "protocol/scene.h"
+#include "protocol/skill.h"
 #include "protocol/society.h"
 #include "protocol/team_room.h"
 #include "support/scene_fixture.h"
@@ -415,6 +419,59 @@ TEST_F(ManyTowerTest, ACoolDownMasksTheButtonOfItsSkillOnly) {
   EXPECT_TRUE(Shows(Lang("Common", "SkillInCd")));
   Wait(4);
   EXPECT_FALSE(view.Item(2)->InSkillCd());
+}
+
+// The team's own tower logic is played here on the field, as no scene type selects it.
+TEST_F(ManyTowerTest, TheTeamLogicGivesTheSkillWheelAwayAMomentInAndLeavesTheTeamOnLeaving) {
+  EnterScene();
+  PushTeam(Team({Member(Own(), "Aldric"), Member(201, "Marrow")}));
+  FuBenCtrl::Instance().Data().SetTeamTowerAutoRefresh(false);
+  const auto replaced = [] { return MainuiData::Instance().is_skill_bar_replaced; };
+  {
+    TeamManyTowerSceneLogic logic;
+    logic.SetSceneType(SceneType::ManyTowerFB);
+    logic.Enter(SceneType::Common, SceneType::ManyTowerFB);
+    EXPECT_TRUE(Ctrl().FbInfo().IsOpen());
+    ASSERT_TRUE(Ctrl().SkillView());
+    EXPECT_FALSE(replaced());
+    Wait(TeamManyTowerSceneLogic::kSkillBarDelay + 0.2);
+    EXPECT_TRUE(replaced());
+
+    Sent().Clear();
+    logic.Out(SceneType::ManyTowerFB, SceneType::Common);
+    EXPECT_FALSE(Ctrl().FbInfo().IsOpen());
+    EXPECT_FALSE(Ctrl().SkillView());
+    EXPECT_FALSE(replaced());
+    EXPECT_TRUE(FuBenCtrl::Instance().Data().TeamTowerAutoRefresh());
+    EXPECT_EQ(Sent().Count<CSExitTeam>(), 1);
+  }
+  // Left before the moment is up, the wheel stays where it is.
+  TeamManyTowerSceneLogic logic;
+  logic.Enter(SceneType::Common, SceneType::ManyTowerFB);
+  logic.Out(SceneType::ManyTowerFB, SceneType::Common);
+  Wait(1);
+  EXPECT_FALSE(replaced());
+}
+
+TEST_F(ManyTowerTest, TheTeamLogicTakesEveryTowerSkillOutOfTheSkillModel) {
+  EnterTower();
+  const auto scene_id = [](int base_id) {
+    return SkillData::TransferSkillId(base_id, SceneType::ManyTowerFB);
+  };
+  SCSkillListInfoAck skills{.skill_list = {{0, {.index = 0, .skill_id = 1, .level = 1}}}};
+  for (const int base_id : {1, 2, 5}) {
+    const int id = scene_id(base_id);
+    skills.skill_list[id] = {.index = id, .skill_id = id, .level = 1};
+  }
+  Push(skills);
+  SCTeamTowerDefendInfo run = Run(0, 0);
+  run.skill_list = {{{1}, {5}}};
+  PushRun(run);
+  const auto filed = [](int index) { return SkillData::Instance().GetSkillInfoByIndex(index); };
+  TeamManyTowerSceneLogic::RemoveAllSceneSkill();
+  EXPECT_FALSE(filed(scene_id(1)) || filed(scene_id(5)));
+  EXPECT_TRUE(filed(scene_id(2))) << "not among the tower's own";
+  EXPECT_TRUE(filed(0));
 }
 
 }  // namespace

@@ -44,7 +44,9 @@ TEST_F(SceneLogicTest, ATypeGetsItsFamilysBaseUnlessAFeatureRegistersMore) {
   EXPECT_TRUE(Makes<BaseFbLogic>(SceneType::CampGaojiDuobao));
   EXPECT_TRUE(Makes<CommonFbLogic>(SceneType::QingYuanFB));
   EXPECT_TRUE(Makes<KfOneVOneSceneLogic>(SceneType::Kf_OneVOne));
-  EXPECT_TRUE(Makes<CrossServerSceneLogic>(SceneType::KF_BOSS));
+  // The cross boss grounds have a logic of their own, built on the family's base.
+  EXPECT_NE(dynamic_cast<CrossServerSceneLogic*>(SceneLogic::Create(SceneType::KF_BOSS).get()),
+            nullptr);
   EXPECT_TRUE(Makes<BaseSceneLogic>(SceneType{999}));
 
   struct MazeLogic : CommonFbLogic {};

@@ -1,11 +1,15 @@
 #include "features/arenas/kuafu_allday_map/kuafu_allday_map_ctrl.h"
 
+#include "features/arenas/kuafu_allday_map/kf_all_day_map_scene_logic.h"
 #include "features/arenas/kuafu_allday_map/kuafu_allday_map_buy_view.h"
 #include "features/arenas/kuafu_allday_map/kuafu_allday_map_finish.h"
 #include "features/arenas/kuafu_allday_map/kuafu_allday_map_fuhuo_view.h"
 #include "features/arenas/kuafu_allday_map/kuafu_allday_map_info_view.h"
+#include "features/dungeons/runtime/fu_ben_ctrl.h"
 #include "player/unlock/fun_open.h"
+#include "ui/notices/ui_instance_mgr.h"
 #include "ui/windows/tour.h"
+#include "ui/windows/view_manager.h"
 
 namespace corvanth {
 namespace {
@@ -78,6 +82,21 @@ void KuafuAllDayMapCtrl::SendCrossBossBuyReliveTimes(int buy_times) {
 
 void KuafuAllDayMapCtrl::OnServerShutdownNotify(const SCServerShutdownNotify& message) {
   data_.SetServerShutdownNotify(message.remain_second);
+}
+
+// ---- The map's own scene logic ----
+
+void KfAllDayMapSceneLogic::Enter(SceneType old_type, SceneType new_type) {
+  CrossServerSceneLogic::Enter(old_type, new_type);
+  FuBenCtrl::Instance().OpenTaskFollow();
+  ViewManager::Instance().CloseAllView();
+}
+
+void KfAllDayMapSceneLogic::Out(SceneType old_type, SceneType new_type) {
+  CrossServerSceneLogic::Out(old_type, new_type);
+  CommonFbLogic::LeaveDungeon(new_type);
+  UiInstanceMgr::Instance().CloseRewardAction();
+  FuBenCtrl::Instance().CloseTaskFollow();
 }
 
 }  // namespace corvanth

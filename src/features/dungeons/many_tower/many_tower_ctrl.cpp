@@ -1,5 +1,6 @@
 #include "features/dungeons/many_tower/many_tower_ctrl.h"
 
+#include "base/timers.h"
 #include "features/character/skills/skill_ui_ctrl.h"
 #include "features/dungeons/many_tower/many_tower_career_view.h"
 #include "features/dungeons/many_tower/many_tower_info.h"
@@ -7,6 +8,8 @@
 #include "features/dungeons/many_tower/many_tower_skill_view.h"
 #include "features/dungeons/many_tower/many_tower_team_view.h"
 #include "features/dungeons/many_tower/many_tower_view.h"
+#include "features/dungeons/many_tower/team_many_tower_scene_logic.h"
+#include "features/dungeons/runtime/fu_ben_ctrl.h"
 #include "features/hud/mainui_ctrl.h"
 #include "features/social/chat/chat_data.h"
 #include "framework/constants/guide_module_name.h"
@@ -20,6 +23,7 @@
 #include "protocol/scene_type.h"
 #include "ui/notices/sys_msg_ctrl.h"
 #include "ui/windows/tour.h"
+#include "ui/windows/view_manager.h"
 #include "world/logic/scene_logic.h"
 #include "world/scene/scene.h"
 
@@ -34,6 +38,8 @@ constexpr std::string_view kSkillRoute = "many_tower_skill";
 // The tour's room fills with its two companions in this time; its run is an attacker's.
 constexpr double kTourCompanionsSeconds = 5;
 constexpr int kTourAttrType = 1;
+// The icon bar's names that the team's own logic hides and shows again: the one nameless entry.
+const std::vector<std::string_view> kNameless = {""};
 
 bool InTheDungeon() {
   const Scene* scene = Scene::TryInstance();
@@ -259,10 +265,43 @@ void ManyTowerSceneLogic::Out(SceneType old_type, SceneType new_type) {
   ManyTowerCtrl& ctrl = ManyTowerCtrl::Instance();
   ctrl.FbSkillClose();
   ctrl.FbInfoClose();
-  if (const auto& skills = ctrl.Data().GetTowerSkillList()) {
-    for (const ManyTowerSkill& skill : *skills) {
-      SkillData::Instance().RemoveManyTowerSkillInfo(skill.skill_id);
-    }
+  TeamManyTowerSceneLogic::RemoveAllSceneSkill();
+}
+
+// ---- The team's own logic, which no scene type selects ----
+
+void TeamManyTowerSceneLogic::Enter(SceneType old_type, SceneType new_type) {
+  CommonFbLogic::Enter(old_type, new_type);
+  ViewManager::Instance().CloseAllView();
+  ManyTowerCtrl& ctrl = ManyTowerCtrl::Instance();
+  ctrl.FbInfoOpen();
+  ctrl.FbSkillOpen();
+  MainuiCtrl::OnIconbarVisible({}, true);
+  skill_bar_ = GlobalTimerQuest::AddDelayTimer(
+      [] {
+        MainuiCtrl::OnSkillBarViewOpen();
+        MainuiCtrl::OnIconbarVisible(kNameless, false);
+      },
+      kSkillBarDelay);
+}
+
+void TeamManyTowerSceneLogic::Out(SceneType old_type, SceneType new_type) {
+  CommonFbLogic::Out(old_type, new_type);
+  skill_bar_.Reset();
+  FuBenCtrl::Instance().Data().SetTeamTowerAutoRefresh(true);
+  ManyTowerCtrl& ctrl = ManyTowerCtrl::Instance();
+  ctrl.FbSkillClose();
+  ctrl.FbInfoClose();
+  MainuiCtrl::OnIconbarVisible(kNameless, true);
+  MainuiCtrl::OnSkillBarViewClose();
+  SocietyCtrl::SendExitTeam();
+}
+
+void TeamManyTowerSceneLogic::RemoveAllSceneSkill() {
+  const auto& skills = ManyTowerCtrl::Instance().Data().GetTowerSkillList();
+  if (!skills) return;
+  for (const ManyTowerSkill& skill : *skills) {
+    SkillData::Instance().RemoveManyTowerSkillInfo(skill.skill_id);
   }
 }
 

@@ -560,6 +560,7 @@ void RegisterDungeonSceneLogics(Scope& scope) {
   scope += SceneLogic::Register<YuanGuXianDianFBSceneLogic>(HIGH_TEAM_EQUIP_FB);
   scope += SceneLogic::Register<ZhongKuiFBSceneLogic>(ZhongKui);
   scope += SceneLogic::Register<ZhuShenTaSceneLogic>(ZHUSHENTA_FB);
+  scope += SceneLogic::Register<ShenMoZhiXiSceneLogic>(ShenMoZhiXiFB);
 }
 
 }  // namespace corvanth

@@ -312,7 +312,14 @@ class TransferProfTaskSceneLogic : public BaseFbLogic {
   void Enter(SceneType old_type, SceneType new_type) override;
 };
 
+// The trial of gods and demons: a dungeon's entering and leaving, nothing of its own.
+class ShenMoZhiXiSceneLogic : public CommonFbLogic {};
+
 // ---- Kept for scene types that have none yet ----
+
+// The weapon dungeon adds nothing to a common dungeon. No scene type selects this logic: the
+// weapon dungeon of the daily hall is played by its own.
+class DungeonWeaponSceneLogic : public CommonFbLogic {};
 
 class ClimbTowerFbSceneLogic : public CommonFbLogic {
  public:
