@@ -39,7 +39,9 @@ void BossDescTip::ShowIndexCallBack(int) {
   Rich("rich_tip_title").Set(HtmlTool::GetHtml(title_, COLOR3B::BLACK, kTipPoints));
 }
 
+// A tap can close the tip before its layout has loaded: then there is nothing to clear.
 void BossDescTip::CloseCallBack(CloseReason) {
+  if (!IsLoaded()) return;
   Rich("rich_tip_desc").Set("");
   Rich("rich_tip_title").Set("");
 }

@@ -115,7 +115,7 @@ LieKunFollow::~LieKunFollow() { DestroyTaskView(); }
 
 void LieKunFollow::Init(MainuiMultiLayout& parent) {
   if (IsBuilt()) return;
-  part_ = Hud::AddPart<LieKunFollowPart>({.slot = HudSlot::kSceneFollow});
+  part_ = Hud::AddPart<LieKunFollowPart>({.slot = HudSlot::kSceneFollow, .folds_itself = true});
   MainuiMultiLayout* placed = MainuiCtrl::GetPart<LieKunFollowPart>();
   // Before the HUD is up the panel stands on the layout it was given, where the slot would put it.
   const float height = HandleRenderUnit().GetHeight();
