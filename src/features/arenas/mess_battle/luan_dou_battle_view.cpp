@@ -4,6 +4,7 @@
 
 #include "features/arenas/mess_battle/luan_dou_battle_ctrl.h"
 #include "features/arenas/mess_battle/luan_dou_battle_data.h"
+#include "features/common/items/cell_row.h"
 #include "framework/audio/audio_manager.h"
 #include "framework/constants/colors.h"
 #include "framework/constants/guide_module_name.h"
@@ -54,26 +55,15 @@ void LuanDouBattleView::LoadCallBack(int, int loaded_times) {
 // Five cells a step apart from the placeholder's place. Without the table's first row of `other`
 // they stay empty and the schedule is not written.
 void LuanDouBattleView::CreateItemSlot() {
-  const Node& placeholder = GetNode("ph_item_cell");
-  Node& panel = GetNode("layout_luandou");
-  const Size size = placeholder.ContentSize();
-  const Vec2 anchor = placeholder.Anchor();
-  const Vec2 corner = placeholder.Position();
-  const Vec2 centre{corner.x + size.width * (0.5F - anchor.x),
-                    corner.y + size.height * (0.5F - anchor.y)};
+  const std::vector<Handle<BaseCell>> row = AddCellRow(
+      GetNode("layout_luandou"), {GetNode("ph_item_cell"), kRewardCells, kCellStep, kCellZOrder});
   const MessBattleOtherRow* other = data_.GetOtherCfg();
   const std::vector<ItemDataWrapper> rewards = other != nullptr
                                                    ? MessBattleRules::InKeyOrder(other->reward_item)
                                                    : std::vector<ItemDataWrapper>{};
-  for (int i = 0; i < kRewardCells; ++i) {
-    BaseCell& cell = panel.AddChild(std::make_unique<BaseCell>(), kCellZOrder);
-    cell.SetName("cell_reward_" + std::to_string(i));
-    cell.SetContentSize(size);
-    cell.SetAnchor({0.5F, 0.5F});
-    cell.SetPosition({centre.x + kCellStep * static_cast<float>(i), centre.y});
-    cell.SetIsShowTips(true);
-    if (i < static_cast<int>(rewards.size())) cell.SetData(rewards[static_cast<size_t>(i)]);
-    cells_[static_cast<size_t>(i)] = cell;
+  for (size_t i = 0; i < row.size(); ++i) {
+    cells_[i] = row[i];
+    if (i < rewards.size()) row[i]->SetData(rewards[i]);
   }
   if (other != nullptr && !other->reward_item.empty()) {
     RichTextUtil::ParseRichText(Rich("rich_show_time"), other->content, kScheduleFont,

@@ -4,6 +4,7 @@
 
 #include "features/arenas/night_fight/kuafu_ye_zhan_wang_cheng_ctrl.h"
 #include "features/arenas/night_fight/kuafu_ye_zhan_wang_cheng_data.h"
+#include "features/common/items/cell_row.h"
 #include "framework/audio/audio_manager.h"
 #include "framework/constants/guide_module_name.h"
 #include "framework/language.h"
@@ -48,23 +49,10 @@ void KuafuYeZhanWangChengView::LoadCallBack(int, int loaded_times) {
 void KuafuYeZhanWangChengView::CreateRewardCells() {
   const std::vector<ItemDataWrapper>* rewards = data_.GetJieMianReward();
   if (rewards == nullptr) return;
-  const Node& placeholder = GetNode("ph_item_cell");
-  Node& panel = GetNode("layout_yezhanwangcheng");
-  const Size size = placeholder.ContentSize();
-  const Vec2 anchor = placeholder.Anchor();
-  const Vec2 corner = placeholder.Position();
-  const Vec2 centre{corner.x + size.width * (0.5F - anchor.x),
-                    corner.y + size.height * (0.5F - anchor.y)};
-  for (size_t k = 0; k < rewards->size(); ++k) {
-    BaseCell& cell = panel.AddChild(std::make_unique<BaseCell>(), kCellZOrder);
-    cell.SetName("cell_reward_" + std::to_string(k));
-    cell.SetContentSize(size);
-    cell.SetAnchor({0.5F, 0.5F});
-    cell.SetPosition({centre.x + kCellStep * static_cast<float>(k), centre.y});
-    cell.SetIsShowTips(true);
-    cell.SetData((*rewards)[k]);
-    cells_.emplace_back(cell);
-  }
+  cells_ = AddCellRow(
+      GetNode("layout_yezhanwangcheng"),
+      {GetNode("ph_item_cell"), static_cast<int>(rewards->size()), kCellStep, kCellZOrder});
+  for (size_t k = 0; k < cells_.size(); ++k) cells_[k]->SetData((*rewards)[k]);
 }
 
 void KuafuYeZhanWangChengView::OpenCallBack() { AudioManager::Instance().PlayOpenCloseUiEffect(); }

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "features/common/items/cell_row.h"
 #include "features/events/bizuo/activity_hall_rows.h"
 #include "features/events/last_man_standing/yi_zhan_dao_di_ctrl.h"
 #include "features/events/last_man_standing/yi_zhan_dao_di_data.h"
@@ -50,26 +51,16 @@ void YiZhanDaoDiView::LoadCallBack(int, int loaded_times) {
 
 // Five cells in a row from the placeholder's place; a reward the row lacks leaves its cell empty.
 void YiZhanDaoDiView::CreateRewardCells() {
-  const Node& placeholder = GetNode("ph_item_cell");
-  Node& panel = GetNode("layout_yizhandaodi");
   const ActivityHallRow* row = YiZhanDaoDiData::GetYiZhanDaoDiReward(YiZhanDaoDiType);
-  for (int i = 0; i < kRewardCells; ++i) {
-    auto made = std::make_unique<BaseCell>();
-    BaseCell& cell = panel.AddChild(std::move(made), kCellZOrder);
-    cell.SetName("cell_reward_" + std::to_string(i + 1));
-    cell.SetContentSize(placeholder.ContentSize());
-    cell.SetAnchor({0.5F, 0.5F});
-    const Vec2 corner = placeholder.Position();
-    const Size size = placeholder.ContentSize();
-    const Vec2 anchor = placeholder.Anchor();
-    const Vec2 centre{corner.x + size.width * (0.5F - anchor.x),
-                      corner.y + size.height * (0.5F - anchor.y)};
-    cell.SetPosition({centre.x + kCellStep * static_cast<float>(i), centre.y});
-    cell.SetIsShowTips(true);
-    if (row != nullptr && i < static_cast<int>(row->reward_item.size())) {
-      cell.SetData(row->reward_item[static_cast<size_t>(i)]);
-    }
-    cells_[static_cast<size_t>(i)] = cell;
+  const std::vector<Handle<BaseCell>> made =
+      AddCellRow(GetNode("layout_yizhandaodi"), {.placeholder = GetNode("ph_item_cell"),
+                                                 .count = kRewardCells,
+                                                 .step = kCellStep,
+                                                 .z_order = kCellZOrder,
+                                                 .first_number = 1});
+  for (size_t i = 0; i < made.size(); ++i) {
+    cells_[i] = made[i];
+    if (row != nullptr && i < row->reward_item.size()) made[i]->SetData(row->reward_item[i]);
   }
 }
 

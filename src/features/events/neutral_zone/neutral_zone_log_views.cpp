@@ -65,57 +65,23 @@ void NeutralGoldLogItemRender::OnFlush() {
 }
 
 NeutralZoneLogView::NeutralZoneLogView(const NeutralZoneData& data)
-    : XuiBaseView({.name = "NeutralZoneLogView",
-                   .config_tab = {{"neutralzone_ui_cfg", 2}},
-                   .texture_path_list = {"res/xui/neutralzone.png"},
-                   .is_modal = true,
-                   .is_any_click_close = true}),
-      data_(data) {}
-
-NeutralZoneLogView::~NeutralZoneLogView() = default;
-
-void NeutralZoneLogView::LoadCallBack(int, int loaded_times) {
-  if (loaded_times > 1) return;
-  list_ = Place<ListView<NeutralLogItemRender>>("ph_log_list");
-}
-
-void NeutralZoneLogView::ShowIndexCallBack(int) {
-  EquipmentShenCtrl::SendShenZhuangOperate(SHEN_OPERA_TYPE::SHENZHUANG_REQ_DROP_RECORD);
-  Flush();
-}
-
-void NeutralZoneLogView::OnFlush(const FlushRequests&, int) {
-  if (auto* list = list_.Get()) {
-    list->SetDataList(data_.GetShenZhuangDropRecord());
-    if (list->GetCount() > 0) list->JumpToIndex(1);
-  }
-}
+    : NeutralRecordsView(
+          {.name = "NeutralZoneLogView",
+           .layout_record = 2,
+           .list_node = "ph_log_list",
+           .ask =
+               [] {
+                 EquipmentShenCtrl::SendShenZhuangOperate(
+                     SHEN_OPERA_TYPE::SHENZHUANG_REQ_DROP_RECORD);
+               },
+           .rows = [&data]() -> const auto& { return data.GetShenZhuangDropRecord(); }}) {}
 
 NeutralZoneGoldLogView::NeutralZoneGoldLogView(const NeutralZoneData& data)
-    : XuiBaseView({.name = "NeutralZoneGoldLogView",
-                   .config_tab = {{"neutralzone_ui_cfg", 3}},
-                   .texture_path_list = {"res/xui/neutralzone.png"},
-                   .is_modal = true,
-                   .is_any_click_close = true}),
-      data_(data) {}
-
-NeutralZoneGoldLogView::~NeutralZoneGoldLogView() = default;
-
-void NeutralZoneGoldLogView::LoadCallBack(int, int loaded_times) {
-  if (loaded_times > 1) return;
-  list_ = Place<ListView<NeutralGoldLogItemRender>>("ph_gold_log_list");
-}
-
-void NeutralZoneGoldLogView::ShowIndexCallBack(int) {
-  NeutralZoneCtrl::SendNeutralKillBossNewsReq();
-  Flush();
-}
-
-void NeutralZoneGoldLogView::OnFlush(const FlushRequests&, int) {
-  if (auto* list = list_.Get()) {
-    list->SetDataList(data_.GetNeutralKillBossNewsList());
-    if (list->GetCount() > 0) list->JumpToIndex(1);
-  }
-}
+    : NeutralRecordsView(
+          {.name = "NeutralZoneGoldLogView",
+           .layout_record = 3,
+           .list_node = "ph_gold_log_list",
+           .ask = [] { NeutralZoneCtrl::SendNeutralKillBossNewsReq(); },
+           .rows = [&data]() -> const auto& { return data.GetNeutralKillBossNewsList(); }}) {}
 
 }  // namespace corvanth

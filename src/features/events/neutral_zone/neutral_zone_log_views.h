@@ -1,5 +1,8 @@
 #pragma once
 
+#include <functional>
+#include <vector>
+
 #include "base/handle.h"
 #include "features/common/items/base_cell.h"
 #include "features/common/roles/role_head_cell.h"
@@ -34,41 +37,62 @@ class NeutralGoldLogItemRender : public BaseRender<NeutralKillBossNews> {
   Handle<RoleHeadCell> head_;
 };
 
-// The divine-equipment drop records, asked for each time the window shows. A tap closes it.
-class NeutralZoneLogView : public XuiBaseView {
+// A list of the zone's records that a tap closes. It asks for them again each time it shows, and
+// keeps its first entry in view.
+template <typename Render, typename Row>
+class NeutralRecordsView : public XuiBaseView {
  public:
-  explicit NeutralZoneLogView(const NeutralZoneData& data);
-  ~NeutralZoneLogView() override;
+  struct Records {
+    const char* name;
+    int layout_record;
+    const char* list_node;
+    std::function<void()> ask;
+    std::function<const std::vector<Row>&()> rows;
+  };
 
-  ListView<NeutralLogItemRender>* List() { return list_.Get(); }
+  explicit NeutralRecordsView(Records records)
+      : XuiBaseView({.name = records.name,
+                     .config_tab = {{"neutralzone_ui_cfg", records.layout_record}},
+                     .texture_path_list = {"res/xui/neutralzone.png"},
+                     .is_modal = true,
+                     .is_any_click_close = true}),
+        records_(std::move(records)) {}
+
+  ListView<Render>* List() { return list_.Get(); }
 
  private:
-  void LoadCallBack(int index, int loaded_times) override;
-  void ShowIndexCallBack(int index) override;
+  void LoadCallBack(int, int loaded_times) override {
+    if (loaded_times > 1) return;
+    list_ = this->template Place<ListView<Render>>(records_.list_node);
+  }
+  void ShowIndexCallBack(int) override {
+    records_.ask();
+    Flush();
+  }
   void ReleaseCallBack() override { list_ = {}; }
-  void OnFlush(const FlushRequests& requests, int index) override;
+  void OnFlush(const FlushRequests&, int) override {
+    ListView<Render>* list = list_.Get();
+    if (list == nullptr) return;
+    list->SetDataList(records_.rows());
+    if (list->GetCount() > 0) list->JumpToIndex(1);
+  }
 
-  const NeutralZoneData& data_;
-  Handle<ListView<NeutralLogItemRender>> list_;
+  Records records_;
+  Handle<ListView<Render>> list_;
 };
 
-// The news of who killed the zone's bosses, asked for each time the window shows. A tap closes
-// it.
-class NeutralZoneGoldLogView : public XuiBaseView {
+// The divine-equipment drop records.
+class NeutralZoneLogView
+    : public NeutralRecordsView<NeutralLogItemRender, ShenZhuangDropRecordItem> {
+ public:
+  explicit NeutralZoneLogView(const NeutralZoneData& data);
+};
+
+// The news of who killed the zone's bosses.
+class NeutralZoneGoldLogView
+    : public NeutralRecordsView<NeutralGoldLogItemRender, NeutralKillBossNews> {
  public:
   explicit NeutralZoneGoldLogView(const NeutralZoneData& data);
-  ~NeutralZoneGoldLogView() override;
-
-  ListView<NeutralGoldLogItemRender>* List() { return list_.Get(); }
-
- private:
-  void LoadCallBack(int index, int loaded_times) override;
-  void ShowIndexCallBack(int index) override;
-  void ReleaseCallBack() override { list_ = {}; }
-  void OnFlush(const FlushRequests& requests, int index) override;
-
-  const NeutralZoneData& data_;
-  Handle<ListView<NeutralGoldLogItemRender>> list_;
 };
 
 }  // namespace corvanth
