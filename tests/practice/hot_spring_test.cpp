@@ -69,6 +69,31 @@ TEST_F(PracticeHotSpringTest, TheLastSnowballOfTheDayDazesItsTargetAndTheNextIsR
   EXPECT_FALSE(veteran_.Last<SCHotspringPlayerInfo>());
 }
 
+// The day's snowballs and games count again from midnight; the veteran has used them up first.
+TEST_F(PracticeHotSpringTest, ANewDayGivesBackTheDaysSnowballsAndGames) {
+  const int target = Nearest(false);
+  Act(target, HOTSPRING_ACTION_TYPE_SNOW);
+  veteran_.Send(CSHotspringRefreshMonster{.is_start_game_req = 1, .monster_index = 0});
+  ASSERT_EQ(veteran_.Last<SCHotspringPlayerInfo>()->snow_times, 5);
+  ASSERT_EQ(veteran_.Last<SCHotspringGameRecord>()->play_times, 1);
+
+  veteran_.Clear();
+  server_->Advance(86400);
+  veteran_.Wait();
+  ASSERT_EQ(World::PlaceOf(Me()).SceneId(), kSpring);
+  ASSERT_TRUE(veteran_.Last<SCHotspringPlayerInfo>());
+  EXPECT_EQ(veteran_.Last<SCHotspringPlayerInfo>()->snow_times, 0);
+  ASSERT_TRUE(veteran_.Last<SCHotspringGameRecord>());
+  EXPECT_EQ(veteran_.Last<SCHotspringGameRecord>()->play_times, 0);
+
+  veteran_.Clear();
+  Act(target, HOTSPRING_ACTION_TYPE_SNOW);
+  ASSERT_TRUE(veteran_.Last<SCHotspringActionBroadcast>());
+  EXPECT_EQ(veteran_.Last<SCHotspringPlayerInfo>()->snow_times, 1);
+  veteran_.Send(CSHotspringRefreshMonster{.is_start_game_req = 1, .monster_index = 0});
+  EXPECT_EQ(veteran_.Last<SCHotspringGameRecord>()->play_times, 1);
+}
+
 TEST_F(PracticeHotSpringTest, APairFormsOnceAndEndsWhenEitherBatherDismissesIt) {
   const int partner = Nearest(false);
   veteran_.Clear();

@@ -300,10 +300,8 @@ void BossCtrl::EnterSceneCallback() {
   MoveToBoss(data_.GetCurSelectBossID().boss_id);
   const double now = TimeCtrl::GetServerTime();
   for (const BossListRow& entry : SceneBossEntries()) {
-    const BossRefreshInfo* record = data_.GetBossRefreshInfoByBossId(entry.boss_id());
-    if (record && static_cast<double>(record->next_refresh_time) > now) {
-      CreateBossStone(entry.boss_id());
-    }
+    const std::optional<int64_t> back_at = data_.GetNextRefreshTime(entry.boss_id());
+    if (back_at && static_cast<double>(*back_at) > now) CreateBossStone(entry.boss_id());
   }
 }
 
@@ -313,20 +311,33 @@ void BossCtrl::OutSceneCallback() {
   MapSeams::Instance().changed.Emit();
 }
 
-// The ancient grounds list their own bosses; the other grounds those of the all-boss index.
+// The ancient and cross-server grounds list their own bosses; the other grounds those of the
+// all-boss index. A cross-server ground lists the chosen layer: its crystals, its elite monster
+// and its bosses.
 std::vector<BossListRow> BossCtrl::SceneBossEntries() const {
   const int scene_id = CurrentScene().GetSceneId();
-  if (CurrentScene().GetSceneType() == SceneType::SG_BOSS) {
-    return data_.GetSGBossListBySceneId(scene_id);
+  switch (CurrentScene().GetSceneType()) {
+    case SceneType::SG_BOSS:
+      return data_.GetSGBossListBySceneId(scene_id);
+    case SceneType::KF_BOSS: {
+      const std::vector<BossListRow>* layer =
+          data_.GetCrossLayerBossBylayer(data_.GetCurSelectBossID().layer);
+      return layer ? *layer : std::vector<BossListRow>{};
+    }
+    default:
+      return data_.GetBossListBySceneId(scene_id);
   }
-  return data_.GetBossListBySceneId(scene_id);
 }
 
 const BossListRow* BossCtrl::FindSceneEntry(int boss_id) const {
-  if (CurrentScene().GetSceneType() == SceneType::SG_BOSS) {
-    return data_.GetSGAllBossByBossId(boss_id);
+  switch (CurrentScene().GetSceneType()) {
+    case SceneType::SG_BOSS:
+      return data_.GetSGAllBossByBossId(boss_id);
+    case SceneType::KF_BOSS:
+      return data_.GetCrossBossInfoByBossId(boss_id);
+    default:
+      return data_.GetBossInfoByBossId(boss_id);
   }
-  return data_.GetBossInfoByBossId(boss_id);
 }
 
 void BossCtrl::CreateBossTaskList() {
@@ -347,10 +358,15 @@ void BossCtrl::SelectFollowEntry(const BossListRow& entry) {
 
 void BossCtrl::ShowBossPosOnMapView() { MapSeams::Instance().changed.Emit(); }
 
-// The ancient grounds' bosses are not in the all-boss index: their own list marks them.
+// The ancient and cross-server grounds' bosses are not in the all-boss index: their own lists
+// mark them, the cross-server one while the role stands on its chosen layer.
 void BossCtrl::AppendMarkers(int scene_id, std::vector<MapMarker>& markers) const {
   std::vector<BossListRow> bosses = data_.GetBossListBySceneId(scene_id);
   std::ranges::move(data_.GetSGBossListBySceneId(scene_id), std::back_inserter(bosses));
+  const Scene& scene = CurrentScene();
+  if (scene.GetSceneType() == SceneType::KF_BOSS && scene.GetSceneId() == scene_id) {
+    std::ranges::move(SceneBossEntries(), std::back_inserter(bosses));
+  }
   for (const BossListRow& entry : bosses) {
     if (entry.type() != MonsterType::Boss) continue;
     markers.push_back({.tile = {entry.row.x_pos, entry.row.y_pos},
@@ -396,9 +412,9 @@ void BossCtrl::WalkToTarget(int x, int y, std::optional<int> monster_id) {
 
 void BossCtrl::CreateBossStone(int boss_id) {
   const BossListRow* entry = FindSceneEntry(boss_id);
-  const BossRefreshInfo* record = data_.GetBossRefreshInfoByBossId(boss_id);
+  const std::optional<int64_t> back_at = data_.GetNextRefreshTime(boss_id);
   Scene& scene = CurrentScene();
-  if (!entry || !record || entry->scene_id() != scene.GetSceneId()) return;
+  if (!entry || !back_at || entry->scene_id() != scene.GetSceneId()) return;
   auto vo = std::make_shared<BossStoneVo>();
   vo->obj_id = scene.GetClientObjId();
   vo->pos_x = entry->row.x_pos;
@@ -406,17 +422,17 @@ void BossCtrl::CreateBossStone(int boss_id) {
   vo->boss_id = boss_id;
   vo->boss_name = entry->boss_name;
   vo->boss_level = entry->boss_level;
-  vo->live_time = record->next_refresh_time;
+  vo->live_time = *back_at;
   scene.Factory().CreateClientObj(vo, SceneObjType::BossStoneObj);
 }
 
 void BossCtrl::UpdataBossStone(int boss_id) {
-  const BossRefreshInfo* record = data_.GetBossRefreshInfoByBossId(boss_id);
-  if (!record) return;
+  const std::optional<int64_t> back_at = data_.GetNextRefreshTime(boss_id);
+  if (!back_at) return;
   for (SceneObj& stone : CurrentScene().GetBossStoneList()) {
     auto* tombstone = static_cast<BossStoneObj*>(&stone);
     if (tombstone->GetVo().boss_id == boss_id) {
-      tombstone->SetBossStoneInfo(record->next_refresh_time);
+      tombstone->SetBossStoneInfo(*back_at);
       return;
     }
   }

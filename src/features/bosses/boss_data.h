@@ -296,6 +296,9 @@ class BossData : public Singleton<BossData> {
   void SetCrossBossConcernBit(int layer, int boss_index, bool following);
   void SetCrossBossSceneInfo(const SCCrossBossSceneInfo& message);
   const CrossBossRefreshInfo* GetCrossBossById(int boss_id) const;
+  // When a boss of either record comes back, in server seconds: its own record, or else the
+  // cross-server one of a boss, crystal or elite monster. Nothing without a record.
+  std::optional<int64_t> GetNextRefreshTime(int boss_id) const;
   // The cross-server boss of that monster id; crystals and elite monsters are not in it.
   const BossListRow* GetCrossBossInfoByBossId(int boss_id) const;
   void SetCrossBossBossKillRecord(const SCCrossBossBossKillRecord& message);

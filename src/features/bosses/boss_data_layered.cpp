@@ -84,6 +84,16 @@ const CrossBossRefreshInfo* BossData::GetCrossBossById(int boss_id) const {
   return found == cross_refresh_.end() ? nullptr : &found->second;
 }
 
+std::optional<int64_t> BossData::GetNextRefreshTime(int boss_id) const {
+  if (const BossRefreshInfo* record = GetBossRefreshInfoByBossId(boss_id)) {
+    return record->next_refresh_time;
+  }
+  if (const CrossBossRefreshInfo* record = GetCrossBossById(boss_id)) {
+    return record->next_refresh_time;
+  }
+  return std::nullopt;
+}
+
 void BossData::SetCrossBossBossKillRecord(const SCCrossBossBossKillRecord& message) {
   std::vector<BossKillRecord> kills;
   const size_t count = Walked(message.record_count, message.killer_record_list);

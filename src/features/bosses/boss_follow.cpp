@@ -30,10 +30,9 @@ void BossFollowRender::OnFlush() {
 
 void BossFollowRender::RefreshRemainTime() {
   if (!HasData()) return;
-  const BossRefreshInfo* record =
-      BossData::Instance().GetBossRefreshInfoByBossId(GetData().boss_id());
-  const double left =
-      record ? static_cast<double>(record->next_refresh_time) - TimeCtrl::GetServerTime() : 0;
+  const std::optional<int64_t> back_at =
+      BossData::Instance().GetNextRefreshTime(GetData().boss_id());
+  const double left = back_at ? static_cast<double>(*back_at) - TimeCtrl::GetServerTime() : 0;
   if (left > 0) {
     Text("lbl_boss_time").Set(TimeUtil::FormatSecond(left), COLOR3B::RED);
   } else {

@@ -108,6 +108,7 @@ std::optional<TilePos> BossGroundLogic::GetGuiJiMonsterPos() const {
 double BossGroundLogic::GetMoveObjAllInfoFrequency() const { return kMoveObjSeconds; }
 
 bool ContestedGroundLogic::GuaiJiMonsterUpdate(double now, double elapsed) {
+  Battle().SetNextWalkTime(now - kWalkAtOnce);
   if (RolePickUpFallItem()) return true;
   TargetEnemyPlayerInReach(*this);
   return KindStep(now, elapsed);

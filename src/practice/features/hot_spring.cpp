@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "practice/features/activities.h"
+#include "practice/features/calendar.h"
 #include "practice/features/cross_server.h"
 #include "practice/features/roles.h"
 #include "practice/features/world/inhabitants.h"
@@ -52,15 +53,18 @@ bool InPool(Vec2 position) {
   return x * x + y * y <= 1;
 }
 
+// The day's counts; a new day starts them again.
 struct SpringCounters {
   static constexpr std::string_view kSaveName = "hot_spring";
+  int open_day = 0;  // The calendar's day that the counts are of.
   int snow_times = 0;
   int intimidation_times = 0;
   int64_t total_exp = 0;
-  FIELDS(snow_times, intimidation_times, total_exp)
+  FIELDS(open_day, snow_times, intimidation_times, total_exp)
 
   // The veteran has had most of a day's fun already: one more snowball uses the last.
-  void Init(Role& role) {
+  void Init(Role& role, Server& server) {
+    open_day = server.Use<Calendar>().OpenDay();
     if (!role.is_veteran) return;
     snow_times = kDayMostTimes - 1;
     intimidation_times = 2;
@@ -93,14 +97,19 @@ std::vector<int> ClearedCells(const Grid& grid) {
   return cells;
 }
 
+// The scores, and the games played on the calendar's day `open_day`; a game that runs across
+// midnight plays on.
 struct SpringGame {
   static constexpr std::string_view kSaveName = "hot_spring_game";
+  int open_day = 0;
   int64_t total_score = 0;
   int64_t got_score = 0;
   int play_times = 0;
   int64_t cur_game_end_time = 0;
   std::vector<int> grid;  // Of the running game.
-  FIELDS(total_score, got_score, play_times, cur_game_end_time, grid)
+  FIELDS(open_day, total_score, got_score, play_times, cur_game_end_time, grid)
+
+  void Init(Role&, Server& server) { open_day = server.Use<Calendar>().OpenDay(); }
 };
 
 }  // namespace
@@ -122,6 +131,14 @@ class HotSpring : public Feature {
         ACTIVITY_TYPE::KF_HOTSPRING,
         [this](Player& player, int) { Use<World>().Teleport(player, kScene, kCrossEntry); });
     scope_ += Use<World>().arrived.Connect([this](Player& player) { OnArrive(player); });
+    // Bathers at the spring see their day's counts start again.
+    scope_ += Use<Calendar>().day_passed.Connect([this] {
+      for (Player* player : server_.Players()) {
+        if (World::PlaceOf(*player).SceneId() != kScene) continue;
+        SendCounters(*player);
+        SendGameRecord(*player);
+      }
+    });
     // "hotspring:open|cross|close" the home form, the cross form, or both closed;
     // "hotspring:pair" pairs the player with the nearest bather; "hotspring:snowed" dazes it.
     OnGm("hotspring", [this](Player& player, const GmArguments& words) { Gm(player, words); });
@@ -138,6 +155,24 @@ class HotSpring : public Feature {
 
  private:
   static int ObjIdOf(Player& player) { return World::ObjectOf(player).obj_id; }
+
+  // The player's counts of today: those of an earlier day are gone.
+  SpringCounters& Counters(Player& player) {
+    SpringCounters& counters = player.State<SpringCounters>();
+    const int today = Use<Calendar>().OpenDay();
+    if (counters.open_day != today) counters = {.open_day = today};
+    return counters;
+  }
+
+  SpringGame& Game(Player& player) {
+    SpringGame& game = player.State<SpringGame>();
+    const int today = Use<Calendar>().OpenDay();
+    if (game.open_day != today) {
+      game.open_day = today;
+      game.play_times = 0;
+    }
+    return game;
+  }
 
   bool IsAbroad(const Player& player) { return Use<CrossServer>().IsAbroad(player); }
 
@@ -165,7 +200,7 @@ class HotSpring : public Feature {
     if (!bathers_placed_.contains(place.Key())) PlaceBathers(place);
     SendCounters(player);
     SendGameRecord(player);
-    const SpringGame& game = player.State<SpringGame>();
+    const SpringGame& game = Game(player);
     if (server_.Now() < static_cast<double>(game.cur_game_end_time)) SendGrid(player, game.grid);
     std::vector<HotspringPair> pairs;
     for (const auto& [first, second] : pairs_) pairs.push_back({first, second});
@@ -226,7 +261,7 @@ class HotSpring : public Feature {
 
   void Throw(Player& player, Place& place, WorldObject* target, int action_type) {
     if (!target) return player.Refuse("There is nobody there.");
-    SpringCounters& counters = player.State<SpringCounters>();
+    SpringCounters& counters = Counters(player);
     const bool is_snow = action_type == HOTSPRING_ACTION_TYPE_SNOW;
     int& used = is_snow ? counters.snow_times : counters.intimidation_times;
     if (used >= kDayMostTimes) return player.Refuse("You have none left today.");
@@ -297,7 +332,7 @@ class HotSpring : public Feature {
     if (exp_clock_ < kExpSeconds) return;
     exp_clock_ = 0;
     for (Player* player : place.Players()) {
-      SpringCounters& counters = player->State<SpringCounters>();
+      SpringCounters& counters = Counters(*player);
       const bool paired = IsPaired(ObjIdOf(*player));
       counters.total_exp += paired ? kExpPerPeriod * 3 / 2 : kExpPerPeriod;
       SendCounters(*player);
@@ -318,7 +353,7 @@ class HotSpring : public Feature {
   }
 
   void SendCounters(Player& player) {
-    const SpringCounters& counters = player.State<SpringCounters>();
+    const SpringCounters& counters = Counters(player);
     SCHotspringPlayerInfo info{.snow_times = counters.snow_times,
                                .intimidation_times = counters.intimidation_times,
                                .snow_cd_time = 0,
@@ -333,7 +368,7 @@ class HotSpring : public Feature {
   void PlayGame(Player& player, const CSHotspringRefreshMonster& request) {
     if (World::PlaceOf(player).SceneId() != kScene)
       return player.Refuse("You are not at the hot spring.");
-    SpringGame& game = player.State<SpringGame>();
+    SpringGame& game = Game(player);
     const bool running = server_.Now() < static_cast<double>(game.cur_game_end_time);
     if (request.is_start_game_req == 1) return StartGame(player, game, running);
     if (!running) return player.Refuse("No game is running.");
@@ -389,7 +424,7 @@ class HotSpring : public Feature {
   }
 
   void SendGameRecord(Player& player) {
-    const SpringGame& game = player.State<SpringGame>();
+    const SpringGame& game = Game(player);
     const SCHotspringGameRecord record{.total_score = game.total_score,
                                        .got_score = game.got_score,
                                        .play_times = game.play_times,

@@ -15,7 +15,7 @@ namespace {
 
 // Of the content: ShangGu layer 0 holds the box 3445, the sentinel 3431, the hidden boss 3435 and
 // the bosses 3436 and 3437; layer 1 the sentinel 3432 and the boss 3438. The cross-server layer 1
-// holds the crystal 3441, the stalker 3430 and the bosses 3411 and 3412.
+// holds the crystal 126, the stalker 3430 and the bosses 3411 and 3412.
 constexpr int kSgBoss = 3436;
 
 BossCtrl& Ctrl() { return BossCtrl::Instance(); }
@@ -55,7 +55,7 @@ using CrossLists = ClientTest;
 
 TEST_F(CrossLists, LayersListCrystalsThenTheEliteThenTheBossesAndNothingOutsideTwo) {
   BossData& data = BossData::Instance();
-  EXPECT_EQ(IdsOf(data.GetCrossLayerBossBylayer(1)), (std::vector<int>{3441, 3430, 3411, 3412}));
+  EXPECT_EQ(IdsOf(data.GetCrossLayerBossBylayer(1)), (std::vector<int>{126, 3430, 3411, 3412}));
   EXPECT_EQ(data.GetCrossLayerBossBylayer(1)->at(1).type(), MonsterType::Monster);
   EXPECT_EQ(data.GetCrossLayerBossBylayer(0), nullptr);
   EXPECT_EQ(data.GetCrossLayerBossBylayer(3), nullptr);
@@ -120,7 +120,7 @@ class CrossPageTest : public SceneTest {
 TEST_F(CrossPageTest, GoingToACrossServerBossHopsToTheChosenLayer) {
   KfBossPage* page = OpenPage(BossViewIndex::KFBoss);
   ASSERT_NE(page, nullptr);
-  EXPECT_EQ(page->CurrentBossId(), 3441);
+  EXPECT_EQ(page->CurrentBossId(), 126);
   Tap("BossView/btn_goto_kfkill");
   ASSERT_EQ(Sent().Count<CSCrossStartReq>(), 1);
   EXPECT_EQ(Sent().Last<CSCrossStartReq>()->cross_activity_type, ACTIVITY_TYPE::KF_BOSS);
@@ -166,9 +166,9 @@ TEST_F(CrossPageTest, StoppingToFollowSendsAtOnceAndStartingAsksUnlessTheBoxWasT
 
 // ---- What the realm's layers and bosses tell ----
 
-// Of the content: the cross-server layer 1 lists the Rift Crystal 3441, the Rift Stalker 3430
-// and the bosses 3411 and 3412; layer 2 the crystal 3442, the stalker 3420 and the boss 3413.
-constexpr int kCrystal = 3441;
+// Of the content: the cross-server layer 1 lists the Rift Crystal 126, the Rift Stalker 3430
+// and the bosses 3411 and 3412; layer 2 the crystal 127, the stalker 3420 and the boss 3413.
+constexpr int kCrystal = 126;
 constexpr int kStalker = 3430;
 constexpr int kBoss = 3411;
 
@@ -197,7 +197,7 @@ TEST_F(CrossSceneRecords, ALayersWordCountsItsCrystalAndEliteBesideItsBosses) {
   Model().SetCrossBossSceneInfo(
       {.layer = 2, .left_treasure_crystal_num = 3, .left_monster_count = 4});
   EXPECT_EQ(Model().GetCrossBossById(kCrystal)->left_num, 2);
-  EXPECT_EQ(Model().GetCrossBossById(3442)->left_num, 3);
+  EXPECT_EQ(Model().GetCrossBossById(127)->left_num, 3);
   EXPECT_EQ(Model().GetCrossBossById(3420)->left_num, 4);
   EXPECT_EQ(Model().GetCrossBossById(kStalker)->left_num, 1);
   // A layer the sheets lack adds no crystal or stalker.

@@ -1,3 +1,4 @@
+#include "features/bosses/boss_ctrl.h"
 #include "features/bosses/boss_scene_logics.h"
 #include "features/hud/mainui_ctrl.h"
 #include "features/hud/mainui_data.h"
@@ -46,9 +47,14 @@ class KfBossGroundTest : public SceneTest {
                                .left_treasure_crystal_gather_times = treasure_left});
   }
 
+  // The crystals that the content names: the ordinary one, then the treasure crystal of each
+  // layer, so that the logic and the tables are held to the same gathers.
   void PushCrystals() {
+    const BossData& model = BossCtrl::Instance().Data();
     const std::pair<int, int> crystals[] = {
-        {kOrdinaryObj, 125}, {kTreasureObj, 126}, {kRareObj, 127}};
+        {kOrdinaryObj, model.GetCrossOtherCfg().ordinary_crystal_gather_id},
+        {kTreasureObj, model.GetCrossLayerBossBylayer(1)->front().boss_id()},
+        {kRareObj, model.GetCrossLayerBossBylayer(2)->front().boss_id()}};
     int x = kEntry.x + kCrystalSpacing;
     for (const auto& [obj_id, gather_id] : crystals) {
       Push(SCVisibleObjEnterGather{

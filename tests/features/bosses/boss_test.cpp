@@ -1,14 +1,18 @@
 #include "protocol/boss.h"
 #include "features/bosses/boss_ctrl.h"
+#include "features/bosses/lobby/boss_view_index.h"
 #include "features/hud/hud.h"
 #include "features/hud/mainui_ctrl.h"
 #include "features/hud/mainui_data.h"
+#include "framework/language.h"
 #include "framework/time_ctrl.h"
 #include "player/items/item_data.h"
 #include "player/role/role_data.h"
 #include "protocol/boss_cross.h"
 #include "protocol/fight.h"
 #include "protocol/fuben.h"
+#include "protocol/scene.h"
+#include "protocol/skill.h"
 #include "support/scene_fixture.h"
 #include "world/objects/boss_stone_obj.h"
 
@@ -339,6 +343,89 @@ TEST_F(BossCtrlTest, ATiredRoleLetsGoOfABossButFightsOn) {
     EXPECT_EQ(MainuiData::GetTargetObj() != nullptr, c.kept) << c.tire << " " << c.target;
     EXPECT_EQ(Shows("Come back tomorrow"), !c.kept);
     Wait(5);
+  }
+}
+
+// The lower ring of the rift lists its chosen layer: the crystal, the elite monster and the two
+// bosses, of which the second lies dead.
+TEST_F(BossCtrlTest, ACrossServerGroundListsItsChosenLayerAndTombstonesItsDeadBoss) {
+  constexpr int kLowerRing = 1450;
+  constexpr int kWarden = 3411;
+  constexpr int kSecondBoss = 3412;
+  const int64_t back = Now() + 90;
+  EnterScene();
+  Push(SCCrossBossSceneInfo{.layer = 1,
+                            .boss_list = {{.boss_id = kWarden, .is_exist = 1},
+                                          {.boss_id = kSecondBoss, .next_flush_time = back}}});
+  Model().SetCurSelectBossID(BossViewIndex::KFBoss, 1, kWarden);
+  EnterScene(kLowerRing, {20, 46});
+  ASSERT_TRUE(Ctrl().IsFollowListShown());
+  std::vector<int> listed;
+  for (const BossListRow& entry : Ctrl().GetFollowList()) listed.push_back(entry.boss_id());
+  EXPECT_EQ(listed, (std::vector<int>{126, 3430, kWarden, kSecondBoss}));
+  EXPECT_EQ(GetScene().GetMoveToPosCache().target_cfg_id, kWarden);
+  ASSERT_EQ(GetScene().GetBossStoneList().size(), 1u);
+  auto& stone = static_cast<BossStoneObj&>(*GetScene().GetBossStoneList().begin());
+  EXPECT_EQ(stone.GetVo().boss_id, kSecondBoss);
+  EXPECT_EQ(stone.GetVo().live_time, back);
+  // The dead boss counts down to its return; the others stand.
+  const std::string listed_words = TextOf("BossFollow");
+  const std::string standing = Lang("Boss", "Refreshed");
+  int stand = 0;
+  for (size_t at = listed_words.find(standing); at != std::string::npos;
+       at = listed_words.find(standing, at + 1)) {
+    ++stand;
+  }
+  EXPECT_EQ(stand, 3) << listed_words;
+  SaveShot("boss_cross_follow");
+
+  // A later word from the ground moves the tombstone rather than raising another.
+  Push(SCCrossBossSceneInfo{.layer = 1,
+                            .boss_list = {{.boss_id = kSecondBoss, .next_flush_time = back + 60}}});
+  EXPECT_EQ(GetScene().GetBossStoneList().size(), 1u);
+  EXPECT_EQ(stone.GetVo().live_time, back + 60);
+
+  // Without a chosen layer there is nothing to list and no tombstone, but the chosen boss is still
+  // walked to.
+  EnterScene();
+  Model().SetCurSelectBossID(BossViewIndex::KFBoss, -1, kWarden);
+  EnterScene(kLowerRing, {20, 46});
+  EXPECT_FALSE(Ctrl().IsFollowListShown());
+  EXPECT_EQ(GetScene().GetBossStoneList().size(), 0u);
+  EXPECT_EQ(GetScene().GetMoveToPosCache().target_cfg_id, kWarden);
+}
+
+// Where bosses are fought over, the role walks towards a monster out of view each time it stands,
+// with none of the usual pause between such walks, but only towards one nearer than 20 tiles.
+TEST_F(BossCtrlTest, ContestedGroundsWalkToNearUnseenMonstersWithoutAPause) {
+  constexpr int kVipGround = 321;
+  constexpr TilePos kEntry{20, 46};
+  struct Case {
+    int scene_id;
+    int tiles_away;
+    bool walks;
+  };
+  for (const Case c :
+       {Case{kWorldGround, 15, true}, Case{kWorldGround, 25, false}, Case{kVipGround, 15, true}}) {
+    SCOPED_TRACE(testing::Message() << c.scene_id << " " << c.tiles_away);
+    EnterScene(c.scene_id, kEntry);
+    Push(SCSkillListInfoAck{.default_skill_index = 0,
+                            .skill_list = {{0, {.index = 0, .skill_id = 1, .level = 1}}}});
+    SCAllObjMoveInfo unseen;
+    unseen.obj_move_info_list.push_back({.obj_id = 900,
+                                         .obj_type = SceneObjType::Monster,
+                                         .type_special_id = 1002,
+                                         .pos_x = static_cast<double>(kEntry.x + c.tiles_away),
+                                         .pos_y = static_cast<double>(kEntry.y)});
+    Push(unseen);
+    BaseSceneLogic& logic = GetScene().GetSceneLogic();
+    const double now = 100;
+    for (const double later : {0.0, 0.5}) {
+      Hero().DoStand();
+      logic.GuaiJiMonsterUpdate(now + later, 0.1);
+      EXPECT_EQ(Hero().IsMove(), c.walks) << later << " s on";
+    }
+    Hero().DoStand();
   }
 }
 
