@@ -188,9 +188,24 @@ void ShangGuBossSceneLogic::Enter(SceneType old_type, SceneType new_type) {
 void ShangGuBossSceneLogic::Out(SceneType old_type, SceneType new_type) {
   BossGroundLogic::Out(old_type, new_type);
   Ctrl().OutSceneCallback();
+  UiInstanceMgr::Instance().CloseRewardAction();
   Ctrl().CloseAngryView();
   Ctrl().CloseBossEliteView();
   SayWhyIfDrivenOut(SceneType::SG_BOSS);
+}
+
+double ShangGuBossSceneLogic::GetMoveObjAllInfoFrequency() const {
+  return CommonFbLogic::GetMoveObjAllInfoFrequency();
+}
+
+void ShangGuBossSceneLogic::OpenFbSceneCd() { CommonFbLogic::OpenFbSceneCd(); }
+
+bool ShangGuBossSceneLogic::KindStep(double now, double elapsed) {
+  if (!MainuiData::GetTargetObj()) {
+    Monster* chosen = SelectMinDisMonster(Model().GetCurSelectBossID().boss_id);
+    if (chosen) MainuiCtrl::SetTargetObj(chosen);
+  }
+  return ContestedGroundLogic::KindStep(now, elapsed);
 }
 
 // ---- Sacred bosses ----

@@ -49,12 +49,20 @@ class VipBossSceneLogic : public ContestedGroundLogic {
   void Out(SceneType old_type, SceneType new_type) override;
 };
 
-// The ancient grounds: anger drives a role out as in the caverns, and a switch shows the layer's
-// elite monsters in the follow list.
-class ShangGuBossSceneLogic : public BossGroundLogic {
+// The ancient grounds: fought over like the world's, with the chosen boss taken first; anger drives
+// a role out as in the caverns, and a switch shows the layer's elite monsters in the follow list.
+// Unlike the other contested grounds, they ask once where everything is and count down to the
+// dungeon's end.
+class ShangGuBossSceneLogic : public ContestedGroundLogic {
  public:
   void Enter(SceneType old_type, SceneType new_type) override;
   void Out(SceneType old_type, SceneType new_type) override;
+  double GetMoveObjAllInfoFrequency() const override;
+  void OpenFbSceneCd() override;
+
+ protected:
+  // With nothing targeted, the chosen boss is, when it stands within reach.
+  bool KindStep(double now, double elapsed) override;
 };
 
 // The sacred grounds: the hurt shares on the layer's boss stand in for the task list, and a role

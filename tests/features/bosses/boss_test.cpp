@@ -14,7 +14,9 @@
 #include "protocol/scene.h"
 #include "protocol/skill.h"
 #include "support/scene_fixture.h"
+#include "world/logic/logic_seams.h"
 #include "world/objects/boss_stone_obj.h"
+#include "world/scene/hud_link.h"
 
 namespace corvanth {
 namespace {
@@ -29,6 +31,7 @@ constexpr int kOtherWorldBoss = 3002;  // In ground 301.
 constexpr int kDabaoLayerOne[] = {3101, 3102};
 constexpr int kDabaoLayerTwo[] = {3103, 3104};
 constexpr int kVipBoss = 3201;
+constexpr int kOuterVale = 2200;  // The first of the ancient grounds.
 
 BossCtrl& Ctrl() { return BossCtrl::Instance(); }
 BossData& Model() { return BossCtrl::Instance().Data(); }
@@ -405,8 +408,8 @@ TEST_F(BossCtrlTest, ContestedGroundsWalkToNearUnseenMonstersWithoutAPause) {
     int tiles_away;
     bool walks;
   };
-  for (const Case c :
-       {Case{kWorldGround, 15, true}, Case{kWorldGround, 25, false}, Case{kVipGround, 15, true}}) {
+  for (const Case c : {Case{kWorldGround, 15, true}, Case{kWorldGround, 25, false},
+                       Case{kVipGround, 15, true}, Case{kOuterVale, 15, true}}) {
     SCOPED_TRACE(testing::Message() << c.scene_id << " " << c.tiles_away);
     EnterScene(c.scene_id, kEntry);
     Push(SCSkillListInfoAck{.default_skill_index = 0,
@@ -426,6 +429,59 @@ TEST_F(BossCtrlTest, ContestedGroundsWalkToNearUnseenMonstersWithoutAPause) {
       EXPECT_EQ(Hero().IsMove(), c.walks) << later << " s on";
     }
     Hero().DoStand();
+  }
+}
+
+// In the ancient grounds the chosen boss is fought first, though another boss stands nearer.
+TEST_F(BossCtrlTest, TheAncientGroundsTakeTheChosenBossBeforeANearerOne) {
+  constexpr int kNearObj = 30;
+  constexpr int kChosenObj = 31;
+  constexpr int kNearBoss = 3436;
+  constexpr int kFarBoss = 3437;
+  constexpr TilePos kEntry{30, 30};
+  struct Case {
+    int chosen;
+    int target;
+  };
+  for (const Case c : {Case{kFarBoss, kChosenObj}, Case{-1, kNearObj}}) {
+    SCOPED_TRACE(c.chosen);
+    Model().SetCurSelectBossID(BossViewIndex::SGBOSS, 0, c.chosen);
+    EnterScene(kOuterVale, kEntry);
+    Push(SCSkillListInfoAck{.default_skill_index = 0,
+                            .skill_list = {{0, {.index = 0, .skill_id = 1, .level = 1}}}});
+    Push(MonsterAt(kNearObj, {kEntry.x + 3, kEntry.y}, kNearBoss));
+    Push(MonsterAt(kChosenObj, {kEntry.x + 7, kEntry.y}, kFarBoss));
+    MainuiCtrl::SetTargetObj(nullptr);
+    GetScene().GetSceneLogic().SetGuaiJi(GUAI_JI_TYPE::MONSTER);
+    Wait(0.3);
+    const SceneObj* target = MainuiData::GetTargetObj();
+    EXPECT_EQ(target ? target->GetObjId() : 0, c.target);
+    EnterScene();
+  }
+}
+
+// The world's grounds ask where everything is every three seconds and show no end count-down; the
+// ancient grounds ask once, and count down to the dungeon's end as a dungeon does.
+TEST_F(BossCtrlTest, GroundsAskForUnseenObjectsAndCountDownAsTheirKindDoes) {
+  std::vector<double> end_times;
+  const Token leave_time = LogicSeams::Instance().dungeon_leave_time.Override(
+      [] { return std::optional<double>(TimeCtrl::GetServerTime() + 600); });
+  const Token end_time = HudLink::Instance().set_dungeon_end_time.Override(
+      [&](double at) { end_times.push_back(at); });
+  struct Case {
+    int scene_id;
+    int asks;
+    bool counts_down;
+  };
+  for (const Case c : {Case{kWorldGround, 4, false}, Case{kOuterVale, 1, true}}) {
+    SCOPED_TRACE(c.scene_id);
+    EnterScene();
+    end_times.clear();
+    Sent().Clear();
+    EnterScene(c.scene_id, {30, 30});
+    Wait(10);
+    EXPECT_EQ(Sent().Count<CSGetAllObjMoveInfoReq>(), c.asks);
+    EXPECT_EQ(!end_times.empty(), c.counts_down);
   }
 }
 
