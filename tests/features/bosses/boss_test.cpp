@@ -4,6 +4,7 @@
 #include "features/hud/hud.h"
 #include "features/hud/mainui_ctrl.h"
 #include "features/hud/mainui_data.h"
+#include "features/hud/map/map_seams.h"
 #include "framework/language.h"
 #include "framework/time_ctrl.h"
 #include "player/items/item_data.h"
@@ -380,6 +381,12 @@ TEST_F(BossCtrlTest, ACrossServerGroundListsItsChosenLayerAndTombstonesItsDeadBo
     ++stand;
   }
   EXPECT_EQ(stand, 3) << listed_words;
+  // The map marks the layer's two bosses, not its crystal or its elite monster.
+  std::vector<MapMarker> markers;
+  MapSeams::Instance().markers.CallAll(kLowerRing, markers);
+  std::vector<TilePos> marked;
+  for (const MapMarker& marker : markers) marked.push_back(marker.tile);
+  EXPECT_EQ(marked, (std::vector<TilePos>{{60, 40}, {90, 70}}));
   SaveShot("boss_cross_follow");
 
   // A later word from the ground moves the tombstone rather than raising another.
