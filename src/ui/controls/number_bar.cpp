@@ -6,6 +6,7 @@
 #include "base/maths.h"
 #include "engine/actions/actions.h"
 #include "engine/nodes/sprite.h"
+#include "framework/util/english_sizes.h"
 
 namespace corvanth {
 namespace {
@@ -24,22 +25,6 @@ std::string_view GlyphText(std::string_view glyph) {
     if (name == glyph) return sign;
   }
   return glyph;
-}
-
-// The large units count in ten thousands, but read as thousands and millions: the point moves one
-// place for "wan" (ten thousand) and two for "yi" (a hundred million), so 12 wan reads 120K, 1.13
-// wan 11.3K and 2.50 yi 250M.
-std::string InEnglishSizes(std::string digits, std::string_view unit) {
-  int places = 0;
-  if (unit == "wan") places = 1;
-  if (unit == "yi") places = 2;
-  if (places == 0) return digits;
-  const size_t point = digits.find('.');
-  if (point == std::string::npos) return digits.append(static_cast<size_t>(places), '0');
-  digits.erase(point, 1);
-  const size_t moved = point + static_cast<size_t>(places);
-  if (moved >= digits.size()) return digits.append(moved - digits.size(), '0');
-  return digits.insert(moved, 1, '.');
 }
 
 }  // namespace
