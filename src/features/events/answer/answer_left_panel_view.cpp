@@ -74,7 +74,8 @@ AnswerLeftPanelkView::~AnswerLeftPanelkView() = default;
 
 std::string AnswerLeftPanelkView::ShortenExp(int64_t exp) {
   if (exp < kYi) return Format("%d", exp);
-  if (exp < kWanYi) return InEnglishSizes(Decimal(exp / 1'000'000, 100), "yi") + Lang("Common", "Yi");
+  if (exp < kWanYi)
+    return InEnglishSizes(Decimal(exp / 1'000'000, 100), "yi") + Lang("Common", "Yi");
   return Decimal(exp / 100'000'000'000, 10) + Lang("Common", "WanYi");
 }
 
