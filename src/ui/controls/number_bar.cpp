@@ -27,6 +27,23 @@ std::string_view GlyphText(std::string_view glyph) {
   return glyph;
 }
 
+// The glyphs that spell a shown text again: digits, the point and the signs.
+NumberBar::Glyphs GlyphsOf(std::string_view text) {
+  NumberBar::Glyphs glyphs;
+  for (const char c : text) {
+    if (c == '.') {
+      glyphs.emplace_back("dot");
+    } else if (c == '-') {
+      glyphs.emplace_back("minus");
+    } else if (c == '+') {
+      glyphs.emplace_back("plus");
+    } else {
+      glyphs.emplace_back(1, c);
+    }
+  }
+  return glyphs;
+}
+
 }  // namespace
 
 NumberBar::NumberBar(std::string_view root_path, NumberBarGravity gravity) : gravity_(gravity) {
@@ -73,9 +90,9 @@ void NumberBar::SetNumber(int64_t number) {
 
 std::string NumberBar::ShownText() const {
   if (!shown_) return {};
-  std::string digits;
-  for (const std::string& glyph : NumberToList(*shown_)) digits += GlyphText(glyph);
-  return InEnglishSizes(std::move(digits), unit_).append(GlyphText(unit_));
+  std::string text;
+  for (const std::string& glyph : ShownGlyphs()) text += GlyphText(glyph);
+  return text;
 }
 
 NumberBar::Glyphs NumberBar::NumberToList(int64_t number) const {
@@ -97,10 +114,22 @@ void NumberBar::ShowNumber(int64_t number) {
   if (std::exchange(shown_, number) != number) Redraw();
 }
 
+// A count of ten thousands or hundred millions is drawn as English reads it, in thousands or
+// millions: the digits move and the unit's glyph reads K or M.
+NumberBar::Glyphs NumberBar::ShownGlyphs() const {
+  Glyphs glyphs = NumberToList(*shown_);
+  if (unit_ == "wan" || unit_ == "yi") {
+    std::string digits;
+    for (const std::string& glyph : glyphs) digits += GlyphText(glyph);
+    glyphs = GlyphsOf(InEnglishSizes(std::move(digits), unit_));
+  }
+  if (!unit_.empty()) glyphs.push_back(unit_);
+  return glyphs;
+}
+
 void NumberBar::Redraw() {
   if (!shown_) return;
-  Glyphs glyphs = NumberToList(*shown_);
-  if (!unit_.empty()) glyphs.push_back(unit_);
+  const Glyphs glyphs = ShownGlyphs();
 
   RemoveAllChildren();
   Node& row = Add();
