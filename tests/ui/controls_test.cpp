@@ -178,6 +178,7 @@ TEST_F(ControlsTest, BarsShowTheirValues) {
   for (const auto& [unit, count, reads] : {std::tuple("wan", 12, "120K"),
                                            {"yi", 3, "300M"},
                                            {"wan", -7, "-70K"},
+                                           {"wan", 0, "0K"},
                                            {"percent", 45, "45%"}}) {
     NumberBar& bar = Put<NumberBar>({850, y, 300, 40});
     bar.SetNumUnit(unit);

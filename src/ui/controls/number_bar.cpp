@@ -6,6 +6,7 @@
 #include "base/maths.h"
 #include "engine/actions/actions.h"
 #include "engine/nodes/sprite.h"
+#include "framework/util/english_sizes.h"
 
 namespace corvanth {
 namespace {
@@ -26,20 +27,21 @@ std::string_view GlyphText(std::string_view glyph) {
   return glyph;
 }
 
-// The large units count in ten thousands, but read as thousands and millions: the point moves one
-// place for "wan" (ten thousand) and two for "yi" (a hundred million), so 12 wan reads 120K, 1.13
-// wan 11.3K and 2.50 yi 250M.
-std::string InEnglishSizes(std::string digits, std::string_view unit) {
-  int places = 0;
-  if (unit == "wan") places = 1;
-  if (unit == "yi") places = 2;
-  if (places == 0) return digits;
-  const size_t point = digits.find('.');
-  if (point == std::string::npos) return digits.append(static_cast<size_t>(places), '0');
-  digits.erase(point, 1);
-  const size_t moved = point + static_cast<size_t>(places);
-  if (moved >= digits.size()) return digits.append(moved - digits.size(), '0');
-  return digits.insert(moved, 1, '.');
+// The glyphs that spell a shown text again: digits, the point and the signs.
+NumberBar::Glyphs GlyphsOf(std::string_view text) {
+  NumberBar::Glyphs glyphs;
+  for (const char c : text) {
+    if (c == '.') {
+      glyphs.emplace_back("dot");
+    } else if (c == '-') {
+      glyphs.emplace_back("minus");
+    } else if (c == '+') {
+      glyphs.emplace_back("plus");
+    } else {
+      glyphs.emplace_back(1, c);
+    }
+  }
+  return glyphs;
 }
 
 }  // namespace
@@ -88,9 +90,9 @@ void NumberBar::SetNumber(int64_t number) {
 
 std::string NumberBar::ShownText() const {
   if (!shown_) return {};
-  std::string digits;
-  for (const std::string& glyph : NumberToList(*shown_)) digits += GlyphText(glyph);
-  return InEnglishSizes(std::move(digits), unit_).append(GlyphText(unit_));
+  std::string text;
+  for (const std::string& glyph : ShownGlyphs()) text += GlyphText(glyph);
+  return text;
 }
 
 NumberBar::Glyphs NumberBar::NumberToList(int64_t number) const {
@@ -112,10 +114,22 @@ void NumberBar::ShowNumber(int64_t number) {
   if (std::exchange(shown_, number) != number) Redraw();
 }
 
+// A count of ten thousands or hundred millions is drawn as English reads it, in thousands or
+// millions: the digits move and the unit's glyph reads K or M.
+NumberBar::Glyphs NumberBar::ShownGlyphs() const {
+  Glyphs glyphs = NumberToList(*shown_);
+  if (unit_ == "wan" || unit_ == "yi") {
+    std::string digits;
+    for (const std::string& glyph : glyphs) digits += GlyphText(glyph);
+    glyphs = GlyphsOf(InEnglishSizes(std::move(digits), unit_));
+  }
+  if (!unit_.empty()) glyphs.push_back(unit_);
+  return glyphs;
+}
+
 void NumberBar::Redraw() {
   if (!shown_) return;
-  Glyphs glyphs = NumberToList(*shown_);
-  if (!unit_.empty()) glyphs.push_back(unit_);
+  const Glyphs glyphs = ShownGlyphs();
 
   RemoveAllChildren();
   Node& row = Add();

@@ -42,6 +42,8 @@ class NumberBar : public Node {
  protected:
   // The glyphs from left to right: digits, or words such as "colon" and "percent".
   virtual Glyphs NumberToList(int64_t number) const;
+  // What is drawn: the number's glyphs, then the unit's.
+  Glyphs ShownGlyphs() const;
   // Appends the digits of a number that is not negative.
   static void AppendDigits(Glyphs& glyphs, uint64_t number, size_t least_digits = 1);
 

@@ -192,10 +192,10 @@ TEST_F(AnswerTest, ExperienceIsShortenedWithoutRoundingUp) {
     int64_t exp;
     std::string shown;
   } cases[] = {{99'999'999, "99999999"},
-               {123'450'000, "1.23" + Lang("Common", "Yi")},
-               {200'000'000, "2" + Lang("Common", "Yi")},
-               {999'999'999'999, "9999.99" + Lang("Common", "Yi")},
-               {2'500'000'000'000, "2.5" + Lang("Common", "WanYi")}};
+               {123'450'000, "123M"},
+               {200'000'000, "200M"},
+               {999'999'999'999, "999999M"},
+               {2'500'000'000'000, "2.5T"}};
   for (const auto& c : cases) EXPECT_EQ(AnswerLeftPanelkView::ShortenExp(c.exp), c.shown) << c.exp;
 }
 

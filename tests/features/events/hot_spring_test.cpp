@@ -7,6 +7,7 @@
 #include "features/events/hot_spring/game/hot_spring_san_xiao_view.h"
 #include "features/events/hot_spring/hot_spring_ctrl.h"
 #include "features/events/hot_spring/hot_spring_skill_view.h"
+#include "framework/constants/scene_obj_state.h"
 #include "framework/language.h"
 #include "player/role/role_data.h"
 #include "protocol/activity.h"
@@ -16,6 +17,7 @@
 #include "protocol/role.h"
 #include "support/scene_fixture.h"
 #include "ui/controls/number_bar.h"
+#include "world/actors/actor_services.h"
 #include "world/actors/role.h"
 #include "world/scene/hud_link.h"
 
@@ -158,6 +160,31 @@ TEST_F(HotSpringTest, APairTakesItsPoseWhenItsSecondBatherComesIntoView) {
     EXPECT_EQ(vo.shuangxiu_identity, -1) << obj_id;
     EXPECT_EQ(vo.shuangxiu_partner_obj, -1) << obj_id;
   }
+}
+
+TEST_F(HotSpringTest, ABatherInTheWaterWadesAndKeepsItsPosesDazesAndFall) {
+  EnterSpring();
+  Bather(kOther, {64, 52});
+  Bather(kThird, {44, 30}, 0);  // On the snow.
+  const auto wading = [](int obj_id, std::string_view action) {
+    const std::optional<BodyLook> look =
+        ActorServices::Instance().body_look.First(RoleOf(obj_id), action, 1);
+    return look && look->path.name.find("wade") != std::string::npos;
+  };
+  EXPECT_TRUE(wading(kOther, SceneObjState::Stand));
+  EXPECT_TRUE(wading(kOther, SceneObjState::Move));
+  EXPECT_FALSE(wading(kOther, SceneObjState::Dead));
+  EXPECT_FALSE(wading(kThird, SceneObjState::Stand));
+  Mark(kOther, kInWater | kSnowDazed);
+  EXPECT_FALSE(wading(kOther, SceneObjState::Stand)) << "a daze keeps its pose";
+  Mark(kOther, kInWater);
+  PushPairs(0, {{kOther, kThird}});
+  EXPECT_FALSE(wading(kOther, SceneObjState::Stand)) << "a pair keeps its pose";
+  PushPairs(1, {{kOther, kThird}});
+  EXPECT_TRUE(wading(kOther, SceneObjState::Stand));
+  EnterScene();
+  Bather(kOther, kMeadow, kInWater);
+  EXPECT_FALSE(wading(kOther, SceneObjState::Stand)) << "only in the spring";
 }
 
 TEST_F(HotSpringTest, OutsideTheSpringAKnownPairIsNotPosed) {

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include "base/format.h"
+
 #include "features/common/items/base_cell.h"
 #include "features/events/lucky_buy/lucky_buy_ctrl.h"
 #include "features/events/lucky_buy/lucky_buy_data.h"
@@ -150,6 +152,31 @@ TEST_F(LuckyBuyTest, TheWindowShowsTheBatchItsCountsAndTheValidWinners) {
   EXPECT_TRUE(Shows("Mei{wordcolor;ff0000;Lan} won Starlit Rune Shard"));
   EXPECT_TRUE(Shows("Old Zhou won Lucky Coin Pouch"));
   EXPECT_FALSE(Shows("Past the count won Jade Fortune Charm"));
+}
+
+TEST_F(LuckyBuyTest, EachWinnerRowIsAsHighAsItsWordsSoAShortWinLeavesNoGap) {
+  SCCSAActivityInfo info = Info(0);
+  info.role_cloud_buy_record_list = {{"Li", 51001},
+                                     {"Harbour Li of the Long Eastern Reach", 51002},
+                                     {"Lost", 99999},
+                                     {"Li", 51001}};
+  info.cloud_buy_record_count = 4;
+  Push(info);
+  OpenWindow();
+  std::vector<Rect> rows;
+  for (int index = 1; index <= 4; ++index) {
+    const Node* row = FindNode(Format("LuckyBuyView/ph_winner_list_%d", index));
+    ASSERT_NE(row, nullptr) << index;
+    rows.push_back(row->BoundsOnScreen());
+  }
+  EXPECT_LT(rows[0].height, rows[1].height) << "one line against two";
+  EXPECT_EQ(rows[0].height, rows[3].height);
+  EXPECT_NEAR(rows[2].height, rows[0].height, 0.5F) << "an empty row keeps one line's room";
+  // The rows follow one another at the same spacing, whatever their heights.
+  const float spacing = rows[0].y - rows[1].Top();
+  EXPECT_NEAR(rows[1].y - rows[2].Top(), spacing, 0.5F);
+  EXPECT_NEAR(rows[2].y - rows[3].Top(), spacing, 0.5F);
+  EXPECT_LT(spacing, rows[0].height / 2);
 }
 
 TEST_F(LuckyBuyTest, ABuyRollsTheWheelToThePrizeAndFreesTheButtonAtTheEnd) {

@@ -45,10 +45,10 @@ TEST_F(QuintupleExpTest, KillExperienceCountsInTenThousandsWhileTheActivityIsOpe
   ASSERT_TRUE(IsShown("QuintupleExpView/label_exp"));
   EXPECT_FALSE(MainuiData::Instance().is_task_follow_wanted) << "it takes the task panel's place";
   Gain(9999);
-  EXPECT_EQ(TextOf("QuintupleExpView/label_exp"), "0 ×10k");
+  EXPECT_EQ(TextOf("QuintupleExpView/label_exp"), "0K");
   Gain(113457);
   Gain(70000, EXP_ADD_REASON::EXP_ADD_REASON_OTHER);
-  EXPECT_EQ(TextOf("QuintupleExpView/label_exp"), "12 ×10k");
+  EXPECT_EQ(TextOf("QuintupleExpView/label_exp"), "120K");
 
   SetStatus(ACTIVITY_STATUS::STANDY);  // Ignored.
   EXPECT_EQ(Ctrl().Data().GetExpNum(), 12);
@@ -56,7 +56,7 @@ TEST_F(QuintupleExpTest, KillExperienceCountsInTenThousandsWhileTheActivityIsOpe
   EXPECT_FALSE(IsShown("QuintupleExpView"));
   EXPECT_TRUE(MainuiData::Instance().is_task_follow_wanted);
   SetStatus(ACTIVITY_STATUS::OPEN);
-  EXPECT_EQ(TextOf("QuintupleExpView/label_exp"), "0 ×10k");
+  EXPECT_EQ(TextOf("QuintupleExpView/label_exp"), "0K");
 }
 
 TEST_F(QuintupleExpTest, TheMainButtonsDecideWhileOpenAndNeverBringAClosedPanelBack) {
@@ -69,7 +69,7 @@ TEST_F(QuintupleExpTest, TheMainButtonsDecideWhileOpenAndNeverBringAClosedPanelB
   Gain(20000);  // Counted while hidden.
   MainuiCtrl::ChangeBottomOnOffBtnState();
   Wait(0.2);
-  EXPECT_EQ(TextOf("QuintupleExpView/label_exp"), "2 ×10k");
+  EXPECT_EQ(TextOf("QuintupleExpView/label_exp"), "20K");
 
   SetStatus(ACTIVITY_STATUS::CLOSE);
   MainuiCtrl::ChangeBottomOnOffBtnState();

@@ -9,7 +9,6 @@
 namespace corvanth {
 namespace {
 
-constexpr float kFigureBelow = 145;
 constexpr float kFigureScale = 0.8F;
 constexpr const char* kLabels[] = {"lbl_plat_sever", "lbl_name",    "lbl_cap",
                                    "lbl_grade",      "lbl_win_per", "lbl_mvp_count"};
@@ -54,7 +53,9 @@ void KfPVPMateItemRender::RoleInfoVo(const RoleVo& record) {
     Node& shadow = GetNode("img_role_dec");
     RoleDisplay& figure = shadow.Parent()->Add<RoleDisplay>();
     figure.SetName("role_display");
-    figure.SetPosition({shadow.Position().x, shadow.Position().y - kFigureBelow});
+    // The figure stands where the placeholder's silhouette stands, clear of the figures below.
+    const float feet = shadow.Position().y - shadow.BoundsInParent().height / 2;
+    figure.SetPosition({shadow.Position().x, feet});
     figure.SetScale(kFigureScale);
     figure.SetZOrder(shadow.ZOrder() + 1);
     role_display_ = figure;

@@ -23,11 +23,14 @@ class FollowPart : public MainuiMultiLayout {
   explicit FollowPart(Size size) : MainuiMultiLayout(size) {}
 };
 
+// The size of every follow panel's show button, whatever the size of its picture.
+inline constexpr Size kFollowShowButtonSize{40, 40};
+
 // The button at the screen's edge that brings a slid-out panel back. It starts hidden.
 struct FollowShowButton {
   std::string name;
   std::string picture;
-  std::optional<Size> size = {};  // Left out: the picture's own.
+  std::optional<Size> size = kFollowShowButtonSize;  // Empty: the picture's own.
 };
 
 // Slides a scene's follow panel out of sight to the left and back. Once the slide out is over the

@@ -13,6 +13,7 @@
 #include "framework/constants/colors.h"
 #include "framework/language.h"
 #include "framework/time_ctrl.h"
+#include "framework/util/english_sizes.h"
 #include "framework/util/time_util.h"
 #include "player/activity/activity_data.h"
 #include "protocol/activity_type.h"
@@ -73,7 +74,8 @@ AnswerLeftPanelkView::~AnswerLeftPanelkView() = default;
 
 std::string AnswerLeftPanelkView::ShortenExp(int64_t exp) {
   if (exp < kYi) return Format("%d", exp);
-  if (exp < kWanYi) return Decimal(exp / 1'000'000, 100) + Lang("Common", "Yi");
+  if (exp < kWanYi)
+    return InEnglishSizes(Decimal(exp / 1'000'000, 100), "yi") + Lang("Common", "Yi");
   return Decimal(exp / 100'000'000'000, 10) + Lang("Common", "WanYi");
 }
 

@@ -5,8 +5,10 @@
 #include "features/events/hot_spring/hot_spring_info.h"
 #include "features/events/hot_spring/hot_spring_scene_logic.h"
 #include "features/events/hot_spring/hot_spring_skill_view.h"
+#include "framework/constants/scene_obj_state.h"
 #include "framework/language.h"
 #include "framework/login_event_type.h"
+#include "framework/resources/res_path.h"
 #include "framework/time_ctrl.h"
 #include "player/activity/activity_data.h"
 #include "player/role/role_data.h"
@@ -48,6 +50,20 @@ void ReadBathingMarks(Role& role) {
   SetIfChanged(role, &RoleVo::is_in_hot_spring, (marks & kInWaterBit) != 0);
   SetIfChanged(role, &RoleVo::is_in_snow, (marks & kSnowDazedBit) != 0);
   SetIfChanged(role, &RoleVo::is_in_hot_water, (marks & kHotWaterDazedBit) != 0);
+}
+
+// A bather in the water wades there, sunk to the waist, whatever it does; the pair poses, the
+// dazes and a fall keep the bathing figure's own.
+constexpr int kBathingResBase = 500;
+constexpr std::string_view kWading = "wade";
+
+std::optional<BodyLook> WadingLook(const Role& role, std::string_view action, int res_dir) {
+  const RoleVo& vo = role.GetVo();
+  if (!IsInHotSpringScene() || !vo.is_in_hot_spring) return std::nullopt;
+  if (action == SceneObjState::Dead) return std::nullopt;
+  if (vo.is_in_snow || vo.is_in_hot_water || vo.shuangxiu_state == 1) return std::nullopt;
+  return BodyLook{
+      ResPath::GetRoleAnimPath(kBathingResBase + role.GetRoleBaseProf(), kWading, res_dir)};
 }
 
 }  // namespace
@@ -99,6 +115,7 @@ void HotSpringCtrl::RegisterHooks() {
                  [this](Role* role) { OnRoleEnter(role->GetObjId()); });
   scope_ += LookSeams::Instance().before_role_marks.Add(ReadBathingMarks);
   scope_ += ActorServices::Instance().move_vetoes.Add([this] { return VetoesMove(); });
+  scope_ += ActorServices::Instance().body_look.Add(WadingLook);
   // The activity hall is made after this controller, so its card learns the spring's rewards once
   // the role has arrived.
   scope_ += Bind(LoginEventType::RECV_MAIN_ROLE_INFO, [this] { ShowRewardsInTheHall(); });

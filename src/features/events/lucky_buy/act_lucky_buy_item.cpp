@@ -1,10 +1,14 @@
 #include "features/events/lucky_buy/act_lucky_buy_item.h"
 
+#include <algorithm>
+
+#include "engine/nodes/label.h"
 #include "features/common/items/base_cell.h"
 #include "framework/constants/colors.h"
 #include "framework/language.h"
 #include "player/items/item_data.h"
 #include "ui/text/markup.h"
+#include "ui/text/rich_text.h"
 
 namespace corvanth {
 
@@ -19,10 +23,26 @@ void ActLuckyBuyItem::OnFlush() {
 void LuckyBuyerItemRender::OnFlush() {
   const CloudBuyRecord& record = GetData();
   const ItemConfig* config = HasData() ? ItemData::GetItemConfig(record.item_id) : nullptr;
-  if (config == nullptr) return Rich("rich_winner_name").Set("");
-  const std::string line =
-      Lang("LuckyBuy", "LuckyBuyerList", EscapeMarkup(record.role_name), config->name);
-  Rich("rich_winner_name").Set(HtmlTool::GetHtml(line, COLOR3B::LIGHT_BROWN));
+  RichText& words = Rich("rich_winner_name");
+  if (config == nullptr) {
+    words.Set("");
+  } else {
+    const std::string line =
+        Lang("LuckyBuy", "LuckyBuyerList", EscapeMarkup(record.role_name), config->name);
+    words.Set(HtmlTool::GetHtml(line, COLOR3B::LIGHT_BROWN));
+  }
+  FitToWords(words);
+}
+
+// A row is as high as its words, and an empty one as high as a line, so that a short win is
+// followed by the next without a gap.
+void LuckyBuyerItemRender::FitToWords(RichText& words) {
+  const float line = LineHeight(words.Style());
+  const float height = std::max(words.TextSize().height, line) + kRowMargin;
+  Node& row = GetNode("ph_winner_item");
+  row.SetContentSize({row.ContentSize().width, height});
+  Arrange("ph_winner_item");
+  SetContentSize(row.ContentSize());
 }
 
 }  // namespace corvanth

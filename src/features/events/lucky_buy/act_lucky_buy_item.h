@@ -8,6 +8,7 @@
 namespace corvanth {
 
 class BaseCell;
+class RichText;
 
 // One prize on the lucky buy's wheel. Its place on the wheel is its row's seq + 1.
 class ActLuckyBuyItem : public BaseRender<CloudBuyRow> {
@@ -21,7 +22,10 @@ class ActLuckyBuyItem : public BaseRender<CloudBuyRow> {
 // One purchase in the list of the server's winners.
 class LuckyBuyerItemRender : public BaseRender<CloudBuyRecord> {
  private:
+  static constexpr float kRowMargin = 4;  // Above and below the words, together.
+
   void OnFlush() override;
+  void FitToWords(RichText& words);
   // A chosen row looks like any other.
   Node* CreateSelectEffect() override { return nullptr; }
 };

@@ -108,6 +108,7 @@ void LuckyBuyView::CreateRewardItems(int batch) {
 
 void LuckyBuyView::CreateWinnerList() {
   winner_list_ = Place<ListView<LuckyBuyerItemRender>>("ph_winner_list");
+  winner_list_->SetVariableRows(true);  // A short win takes one line.
 }
 
 void LuckyBuyView::ShowIndexCallBack(int) { Flush(); }

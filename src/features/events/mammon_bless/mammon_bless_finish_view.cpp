@@ -13,6 +13,9 @@ namespace {
 constexpr std::string_view kLayouts = "finish_ui_cfg";
 // The first cells show what a box holds; the last one shows the box.
 constexpr size_t kShownRewards = 2;
+// The day's last box brings its prize's got-item tip across the top of the screen as the window
+// opens, so the window stands a little below the middle to leave the tip clear.
+constexpr Vec2 kBelowTheTip = {0, -36};
 
 }  // namespace
 
@@ -22,6 +25,7 @@ MammonBlessFinishView::MammonBlessFinishView(const MammonBlessData& data)
                    .config_tab = {{std::string(kLayouts), "layout_finish"}},
                    .texture_path_list = {"res/xui/fuben.png"},
                    .is_modal = true,
+                   .offset = kBelowTheTip,
                    .close_mode = CloseMode::CloseDestroy,
                    .is_async_load = false}),
       data_(data) {}

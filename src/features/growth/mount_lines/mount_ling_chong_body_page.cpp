@@ -102,10 +102,13 @@ bool CanBrowsePast(int shown_grade, int current_grade) {
   return shown_grade < current_grade + kSecondTurnGrade;
 }
 
-std::string AttackCaption() {
+bool HasMagicAttack() {
   const int prof = RoleData::BaseProf();
-  const bool magic = prof == GameEnum::ROLE_PROF_3 || prof == GameEnum::ROLE_PROF_4;
-  return LangAt("Common", "AttrNameList", magic ? "fa_gong_ji" : "gong_ji") + ":";
+  return prof == GameEnum::ROLE_PROF_3 || prof == GameEnum::ROLE_PROF_4;
+}
+
+std::string AttackCaption() {
+  return LangAt("Common", "AttrNameList", HasMagicAttack() ? "fa_gong_ji" : "gong_ji") + ":";
 }
 
 }  // namespace
@@ -421,7 +424,12 @@ void MountLingChongBodyPage::FlushAttributes(const MountLineStarRow& row,
   } else {
     attributes_->FlushAttrView(base);
   }
+  // The caption names the attack that the role's profession fights with, beside its value. Most
+  // lines give one attack only, which a magic profession fights with as its magic attack.
   Text("lbl_attri_gongji_text").Set(AttackCaption());
+  const bool magic = HasMagicAttack() && base.fa_gong_ji != 0;
+  const int64_t attack = magic ? base.fa_gong_ji : base.gong_ji;
+  Text("lbl_attri_gongji_num").Set(Format("%d", attack));
   power_digits_->SetNumber(CommonDataManager::GetCapability(base));
 }
 

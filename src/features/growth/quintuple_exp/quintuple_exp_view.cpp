@@ -11,6 +11,7 @@
 #include "framework/constants/guide_module_name.h"
 #include "framework/language.h"
 #include "framework/time_ctrl.h"
+#include "framework/util/english_sizes.h"
 #include "framework/util/time_util.h"
 #include "player/items/bag_ctrl.h"
 #include "player/items/item_data.h"
@@ -106,7 +107,8 @@ void QuintupleExpView::SetItemCountDown(std::string_view key, double seconds) {
 
 void QuintupleExpView::ChangeExpNum() {
   if (!GetRootNode()) return;
-  Text("label_exp").Set(Format("%d", data_.GetExpNum()) + Lang("Common", "Wan"));
+  const std::string count = InEnglishSizes(Format("%d", data_.GetExpNum()), "wan");
+  Text("label_exp").Set(count + Lang("Common", "Wan"));
 }
 
 void QuintupleExpView::OnFlush(const FlushRequests&, int index) {
