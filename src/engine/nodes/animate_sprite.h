@@ -4,13 +4,13 @@
 #include <string>
 
 #include "base/signal.h"
-#include "engine/graphics/draw_list.h"
 #include "engine/graphics/picture.h"
 #include "engine/nodes/node.h"
 
 namespace corvanth {
 
 struct Animation;
+enum class Blend;
 
 enum class AnimateEventType { AsyncLoadFail = -1, Start = 0, Update = 1, Stop = 2 };
 
@@ -73,7 +73,7 @@ class AnimateSprite : public Node {
   // that drawing and the update need not look there each frame.
   const Picture* picture_ = nullptr;  // The frame shown.
   Vec2 anchor_;
-  Blend blend_ = Blend::kNormal;
+  Blend blend_{};  // Normal.
   bool mirrored_ = false;
   mutable Painting last_shown_;  // Stands in while a new frame is being painted.
   int frame_ = 0;
