@@ -63,7 +63,13 @@ const BatchedFrame& Batcher::Build(const DrawList& list) {
   ++frame_number_;
   frame_.uploads.clear();
   frame_.batches.clear();
-  for (const DrawList::Shape& shape : list.shapes) {
+  // The shapes' images lie all over memory: each is asked for a few shapes before it is needed.
+  constexpr size_t kImagesAhead = 8;
+  for (size_t index = 0; index < list.shapes.size(); ++index) {
+    if (index + kImagesAhead < list.shapes.size()) {
+      __builtin_prefetch(list.shapes[index + kImagesAhead].image);
+    }
+    const DrawList::Shape& shape = list.shapes[index];
     const Image& image = Fitted(*shape.image, max_texture_size_);
     if (!IsPlaced(image, frame_.pages)) Place(image);
     frame_.pages[image.GetPlacement().page].last_used = frame_number_;

@@ -25,13 +25,34 @@ Rect Snap(const Rect& box) {
   return {low, Size(high.x - low.x, high.y - low.y)};
 }
 
-// A crowd's drawing waits mostly on its nodes coming from memory, so each is asked for while its
-// elder sibling is drawn.
-void Prefetch(const Node& node) {
+// A crowd's drawing waits mostly on its nodes coming from memory. So while one child is drawn, the
+// memory of those after it is asked for in stages, each from what the stage before brought: the
+// node four ahead, the list of children of the one three ahead, those children of the one two
+// ahead, and what they draw for the next.
+void Prefetch(const void* object, size_t bytes) {
   constexpr size_t kCacheLine = 64;
-  const auto* bytes = reinterpret_cast<const char*>(&node);
-  for (size_t offset = 0; offset < sizeof(Node); offset += kCacheLine) {
-    __builtin_prefetch(bytes + offset);
+  const auto* first = static_cast<const char*>(object);
+  for (size_t offset = 0; offset < bytes; offset += kCacheLine) __builtin_prefetch(first + offset);
+}
+
+void PrefetchAhead(std::span<const std::unique_ptr<Node>> siblings, size_t drawn) {
+  enum Stage : size_t { kDrawing = 1, kChildren, kList, kNode };
+  const auto ahead = [&](Stage stage) {
+    return drawn + stage < siblings.size() ? siblings[drawn + stage].get() : nullptr;
+  };
+  if (const Node* node = ahead(kNode)) Prefetch(node, Node::kDrawnBytes);
+  if (const Node* node = ahead(kList)) {
+    const auto list = node->Children();
+    Prefetch(list.data(), list.size_bytes());
+  }
+  if (const Node* node = ahead(kChildren)) {
+    for (const std::unique_ptr<Node>& child : node->Children()) {
+      Prefetch(child.get(), Node::kDrawnBytes);
+    }
+  }
+  if (const Node* node = ahead(kDrawing)) {
+    node->PrefetchDrawing();
+    for (const std::unique_ptr<Node>& child : node->Children()) child->PrefetchDrawing();
   }
 }
 
@@ -97,7 +118,7 @@ void Canvas::DrawContents(const Node& node) {
     if (inner.Empty()) return;
     state_.clip = inner;
     for (size_t i = 0; i < some.size(); ++i) {
-      if (i + 1 < some.size()) Prefetch(*some[i + 1]);
+      PrefetchAhead(some, i);
       DrawTree(*some[i]);
     }
     state_.clip = outer;

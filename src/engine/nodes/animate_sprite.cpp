@@ -33,7 +33,12 @@ void AnimateSprite::Play(const AnimPath& path, const AnimOptions& options) {
   load_ = ResourceMgr::Instance().LoadAnimation(path_, [this](ResourceMgr::AnimationPtr loaded) {
     state_ = loaded ? State::kStarting : State::kFailed;
     animation_ = std::move(loaded);
-    frame_ = 0;
+    if (animation_) {
+      frame_count_ = static_cast<int>(animation_->frames.size());
+      anchor_ = animation_->anchor;
+      blend_ = animation_->blend;
+    }
+    ShowFrame(0);
     progress_ = 0;
     mirrored_ = options_.flip_x;
   });
@@ -47,6 +52,7 @@ void AnimateSprite::Stop() {
   state_ = State::kIdle;
   path_ = {};
   animation_.reset();
+  picture_ = nullptr;
   last_shown_ = {};
   load_.Reset();
   update_.Reset();
@@ -82,8 +88,13 @@ void AnimateSprite::Update(double elapsed) {
   }
 }
 
+void AnimateSprite::ShowFrame(int frame) {
+  frame_ = frame;
+  picture_ = animation_ ? animation_->frames[frame].get() : nullptr;
+}
+
 void AnimateSprite::Advance(double elapsed) {
-  const int64_t count = std::ssize(animation_->frames);
+  const int64_t count = frame_count_;
   const int64_t end = count * std::max(1, options_.loops);
   const int64_t before = FloorToInt64(progress_ + kRoundingSlack);
   progress_ += elapsed / std::max(options_.frame_interval, kShortestInterval);
@@ -91,7 +102,7 @@ void AnimateSprite::Advance(double elapsed) {
   // A slow frame skips no event, up to one loop's worth.
   const int64_t last = std::min(now, end - 1);
   for (int64_t step = std::max(before, last - count) + 1; step <= last; ++step) {
-    frame_ = static_cast<int>(step % count);
+    ShowFrame(static_cast<int>(step % count));
     if (!Report(AnimateEventType::Update)) return;
   }
   if (now >= end) Finish();
@@ -100,7 +111,10 @@ void AnimateSprite::Advance(double elapsed) {
 void AnimateSprite::Finish() {
   state_ = State::kIdle;
   update_.Reset();
-  if (!options_.pause_on_last_frame) animation_.reset();
+  if (!options_.pause_on_last_frame) {
+    animation_.reset();
+    picture_ = nullptr;
+  }
   Report(AnimateEventType::Stop);
 }
 
@@ -122,22 +136,29 @@ bool AnimateSprite::HitTest(Vec2 local) const {
   return frame.IsOpaqueAt(local - animation_->Corner(frame));
 }
 
+void AnimateSprite::PrefetchDrawing() const {
+  __builtin_prefetch(picture_);
+  __builtin_prefetch(last_shown_.image.get());
+}
+
 void AnimateSprite::Draw(Canvas& canvas) const {
-  if (!animation_) return;
-  const Picture& frame = *animation_->frames[frame_];
-  const Vec2 corner = animation_->Corner(frame);
+  if (!picture_) return;
+  const Picture& frame = *picture_;
+  const Vec2 corner{-anchor_.x * frame.size.width, -anchor_.y * frame.size.height};
   if (mirrored_) canvas.Mirror();
   if (!canvas.IsVisible({corner, frame.size})) return;
 
   const float density = canvas.DensityFor(frame.size, frame.size);
-  const Painting& painting = ResourceMgr::Instance().FramePainting(*animation_, frame_, density);
+  const Painting& painting = frame.NeedsPainting(density) ? ResourceMgr::Instance().FramePainting(
+                                                                *animation_, frame_, density)
+                                                          : frame.painting;
   if (painting.image || !frame.NeedsPainting(density)) {
     if (last_shown_.image != painting.image) last_shown_.image = painting.image;
     last_shown_.area = {corner + painting.area.Corner(), painting.area.GetSize()};
   }
   if (!last_shown_.image) return;
   canvas.SnapOrigin();
-  canvas.DrawImage(*last_shown_.image, last_shown_.area, {.blend = animation_->blend});
+  canvas.DrawImage(*last_shown_.image, last_shown_.area, {.blend = blend_});
 }
 
 }  // namespace corvanth

@@ -10,6 +10,7 @@
 namespace corvanth {
 
 struct Animation;
+enum class Blend;
 
 enum class AnimateEventType { AsyncLoadFail = -1, Start = 0, Update = 1, Stop = 2 };
 
@@ -56,25 +57,34 @@ class AnimateSprite : public Node {
   // Pixel-accurate.
   bool HitTest(Vec2 local) const override;
   void Draw(Canvas& canvas) const override;
+  void PrefetchDrawing() const override;
 
  private:
   enum class State { kIdle, kLoading, kFailed, kStarting, kPlaying };
 
   void Update(double elapsed);
   void Advance(double elapsed);
+  void ShowFrame(int frame);
   void Finish();
   // False when a listener removed the sprite, stopped it or played something else.
   bool Report(AnimateEventType event);
+
+  // What drawing reads comes first, near the node's own fields. Of the animation, kept here so
+  // that drawing and the update need not look there each frame.
+  const Picture* picture_ = nullptr;  // The frame shown.
+  Vec2 anchor_;
+  Blend blend_{};  // Normal.
+  bool mirrored_ = false;
+  mutable Painting last_shown_;  // Stands in while a new frame is being painted.
+  int frame_ = 0;
+  int frame_count_ = 0;
+  std::shared_ptr<const Animation> animation_;
 
   AnimPath path_;
   AnimOptions options_;
   State state_ = State::kIdle;
   int run_ = 0;
-  std::shared_ptr<const Animation> animation_;
   double progress_ = 0;  // In frames since the start.
-  int frame_ = 0;
-  bool mirrored_ = false;
-  mutable Painting last_shown_;  // Stands in while a new frame is being painted.
   Signal<AnimateEventType, int> events_;
   Token load_;
   Token update_;

@@ -96,6 +96,11 @@ std::vector<Vec2> Label::LineStarts() const {
   return starts;
 }
 
+void Label::PrefetchDrawing() const {
+  __builtin_prefetch(layout_.get());
+  __builtin_prefetch(glyphs_.get());
+}
+
 void Label::Draw(Canvas& canvas) const {
   const float size = layout_->style.size;
   if (text_.empty() || size <= 0) return;

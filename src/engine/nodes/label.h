@@ -64,6 +64,7 @@ class Label : public Node {
   Rect TextBounds() const;
 
   void Draw(Canvas& canvas) const override;
+  void PrefetchDrawing() const override;
   std::string ShownText() const override { return text_; }
   bool TextOverflows() const override;
 
@@ -75,14 +76,15 @@ class Label : public Node {
   Size OwnSize() const;
   std::vector<Vec2> LineStarts() const;
 
+  // What drawing reads first comes first, near the node's own fields.
+  std::unique_ptr<TextLayout> layout_;
+  mutable std::unique_ptr<GlyphRun> glyphs_;
   std::string text_;
   TextStyle style_;
   HAlign horizontal_ = HAlign::kCenter;
   VAlign vertical_ = VAlign::kCenter;
   std::optional<Size> box_;
   Overflow overflow_ = Overflow::kShrink;
-  std::unique_ptr<TextLayout> layout_;
-  mutable std::unique_ptr<GlyphRun> glyphs_;
 };
 
 }  // namespace corvanth

@@ -170,6 +170,10 @@ class Node : public Trackable {
   virtual void Draw(Canvas&) const {}
   // Overridden by a node that treats its own picture and its children's as one.
   virtual void DrawWithChildren(Canvas& canvas) const;
+  // Asks for the memory that Draw reads beyond the node itself, a little before it is drawn. The
+  // fields that it reads lie within the first kDrawnBytes of the node.
+  virtual void PrefetchDrawing() const {}
+  static constexpr size_t kDrawnBytes = 320;
   // The words that the node itself shows.
   virtual std::string ShownText() const { return {}; }
   // True when those words do not fit the room that they were given.

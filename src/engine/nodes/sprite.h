@@ -40,6 +40,7 @@ class Sprite : public Node {
   bool IsOpaqueAt(Vec2 local) const;
 
   void Draw(Canvas& canvas) const override;
+  void PrefetchDrawing() const override { __builtin_prefetch(picture_.get()); }
 
  protected:
   const Picture* GetPicture() const { return picture_.get(); }

@@ -57,6 +57,9 @@ Token EquipData::NotifyXiaoGuiChangeCallBack(Listener<> listener, Origin origin)
 }
 
 void EquipData::SetDataList(const ItemGrids& worn, const FabaoInfo& fabao_info) {
+  // Read the wearing rules now, while the world loads: every cell of the bag asks them, and the
+  // first to ask would otherwise read the file in the frame that opens the bag.
+  static_cast<void>(*rules_);
   grid_data_list_ = worn;
   std::erase_if(grid_data_list_, [](const auto& part) { return part.second.num <= 0; });
   for (auto& [index, item] : grid_data_list_) item.index = index;

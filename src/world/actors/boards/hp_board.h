@@ -1,17 +1,20 @@
 #pragma once
 
+#include <memory>
 #include <string_view>
 
 #include "engine/nodes/node.h"
 
 namespace corvanth {
 
-class Sprite;
+struct Picture;
 
-// The hit-point bar over a character.
+// The hit-point bar over a character: a track, and a fill that shrinks from the right. It draws
+// both pictures itself, since a crowd has hundreds of them.
 class HpBoard : public Node {
  public:
   HpBoard();
+  ~HpBoard() override;
 
   void SetProgress(std::string_view picture);
   void SetBgProgress(std::string_view picture);
@@ -20,9 +23,12 @@ class HpBoard : public Node {
   double GetPercent() const { return percent_; }
   void SetHeight(float y) { SetPosition({0, y}); }
 
+  void Draw(Canvas& canvas) const override;
+  void PrefetchDrawing() const override;
+
  private:
-  Sprite& track_;
-  Sprite& fill_;
+  std::shared_ptr<const Picture> track_;
+  std::shared_ptr<const Picture> fill_;
   double percent_ = 100;
 };
 
