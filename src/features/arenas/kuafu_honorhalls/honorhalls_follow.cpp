@@ -18,7 +18,6 @@ constexpr std::string_view kChosenTab = "title_bg_10";
 constexpr std::string_view kOtherTab = "title_bg_11";
 constexpr float kFromTop = 150;
 constexpr Size kTabSize = {100, 40};
-constexpr Size kArrowSize = {40, 40};
 // The show button stands at the screen's edge, by the panel's title strip.
 constexpr float kShowButtonBelowTop = 10;
 
@@ -49,9 +48,10 @@ void HonorhallsFollow::Init(MainuiMultiLayout& root) {
   if (IsBuilt()) return;
   MainuiMultiLayout& panel =
       slide_.Build<HonorhallsFollow>(root, "HonorhallsFollow", {Width, Height}, kFromTop);
-  slide_.AddShowButton(
-      root, {0, root.ContentSize().height - kFromTop - kShowButtonBelowTop},
-      {.name = "btn_hh_show", .picture = ResPath::GetMainui("kf_btn_right"), .size = kArrowSize});
+  slide_.AddShowButton(root, {0, root.ContentSize().height - kFromTop - kShowButtonBelowTop},
+                       {.name = "btn_hh_show",
+                        .picture = ResPath::GetMainui("kf_btn_right"),
+                        .size = kFollowShowButtonSize});
   BuildStrip(panel);
   BuildPages(panel);
   FlushInfoList();
@@ -82,7 +82,7 @@ void HonorhallsFollow::BuildStrip(MainuiMultiLayout& panel) {
   PushButton& hide = strip.Add<PushButton>();
   hide.SetName("btn_hh_hide");
   hide.SetPicture(ResPath::GetMainui("kf_btn_left"));
-  hide.SetContentSize(kArrowSize);
+  hide.SetContentSize(kFollowShowButtonSize);
   hide.SetAnchor({1, 0.5});
   hide.SetPosition({Width, kStripHeight / 2});
   hide.SetOnClick([this] { OnClickHide(); });

@@ -14,7 +14,6 @@ namespace corvanth {
 namespace {
 
 constexpr std::string_view kLayouts = "kuafu_shuijing_ui_cfg";
-constexpr Size kArrowSize = {40, 40};
 constexpr Size kCaptionSize = {110, 40};
 constexpr float kRankFont = 20;
 constexpr float kCaptionX = 12;
@@ -30,7 +29,7 @@ void ShuiJingFollow::Init(MainuiMultiLayout& root) {
   slide_.AddShowButton(root.TextureLayout(), {0, root.ContentSize().height - kShowButtonFromTop},
                        {.name = "btn_sj_show",
                         .picture = ResPath::GetMainui("shuijing_btn_right"),
-                        .size = kArrowSize});
+                        .size = kFollowShowButtonSize});
   BuildHeader(panel);
   LayoutPanel& info = panel.TextureLayout().Add<LayoutPanel>(kLayouts, "layout_sj_role_info");
   info.SetAnchor({0, 0});
@@ -57,7 +56,7 @@ void ShuiJingFollow::BuildHeader(MainuiMultiLayout& panel) {
   PushButton& hide = header.Add<PushButton>();
   hide.SetName("btn_sj_hide");
   hide.SetPicture(ResPath::GetMainui("shuijing_btn_left"));
-  hide.SetContentSize(kArrowSize);
+  hide.SetContentSize(kFollowShowButtonSize);
   hide.SetAnchor({0, 0.5});
   hide.SetPosition({Width, kHeaderHeight / 2});
   hide.SetOnClick([this] { OnClickHide(); });

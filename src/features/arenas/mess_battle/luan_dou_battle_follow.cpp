@@ -26,7 +26,6 @@ constexpr std::string_view kLayouts = "luandou_ui_cfg";
 constexpr std::string_view kInfoRecord = "layout_luandou_info";
 constexpr std::string_view kRankRecord = "layout_luandou_rank";
 constexpr Size kTabSize = {100, 40};
-constexpr Size kArrowSize = {40, 40};
 constexpr int kMedalZOrder = 200;
 constexpr int kStripZOrder = 999;
 constexpr double kTickSeconds = 1;
@@ -99,7 +98,7 @@ void LuanDouBattleFollow::Init(MainuiMultiLayout& root) {
   slide_.AddShowButton(root, {0, root.ContentSize().height - kShowButtonFromTop},
                        {.name = "btn_luandou_show",
                         .picture = ResPath::GetMainui("kf_btn_right"),
-                        .size = kArrowSize});
+                        .size = kFollowShowButtonSize});
 
   BuildStrip(panel);
   BuildPages(panel);
@@ -136,7 +135,7 @@ void LuanDouBattleFollow::BuildStrip(MainuiMultiLayout& panel) {
   PushButton& hide = strip.Add<PushButton>();
   hide.SetName("btn_luandou_hide");
   hide.SetPicture(ResPath::GetMainui("kf_btn_left"));
-  hide.SetContentSize(kArrowSize);
+  hide.SetContentSize(kFollowShowButtonSize);
   hide.SetAnchor({0, 0.5});
   hide.SetPosition({Width, kStripHeight / 2});
   hide.SetOnClick([this] { OnClickLeft(); });

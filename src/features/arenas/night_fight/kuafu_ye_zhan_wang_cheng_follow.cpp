@@ -18,7 +18,6 @@ namespace {
 
 constexpr std::string_view kLayouts = "kuafu_yezhanwangcheng_ui_cfg";
 constexpr std::string_view kFollowRecord = "layout_follow";
-constexpr Size kArrowSize = {40, 40};
 constexpr int kStripZOrder = 999;
 constexpr int kMedalZOrder = 200;
 
@@ -74,9 +73,10 @@ void KuafuYeZhanWangChengFollow::Init(MainuiMultiLayout& root) {
   if (IsBuilt()) return;
   MainuiMultiLayout& panel = slide_.Build<KuafuYeZhanWangChengFollow>(
       root, "KuafuYeZhanWangChengFollow", {Width, Height}, kFromTop);
-  slide_.AddShowButton(
-      root, {0, root.ContentSize().height - kShowButtonFromTop},
-      {.name = "btn_yzwc_show", .picture = ResPath::GetMainui("kf_btn_right"), .size = kArrowSize});
+  slide_.AddShowButton(root, {0, root.ContentSize().height - kShowButtonFromTop},
+                       {.name = "btn_yzwc_show",
+                        .picture = ResPath::GetMainui("kf_btn_right"),
+                        .size = kFollowShowButtonSize});
   BuildPage(panel);
   BuildStrip(panel);
   FlushKuafuYeZhanWangChengFollowView();
@@ -93,7 +93,7 @@ void KuafuYeZhanWangChengFollow::BuildStrip(MainuiMultiLayout& panel) {
   PushButton& hide = strip.Add<PushButton>();
   hide.SetName("btn_yzwc_hide");
   hide.SetPicture(ResPath::GetMainui("kf_btn_left"));
-  hide.SetContentSize(kArrowSize);
+  hide.SetContentSize(kFollowShowButtonSize);
   hide.SetAnchor({0.5F, 1});
   hide.SetPosition({kHideButtonX, kStripHeight});
   hide.SetOnClick([this] { OnClickHide(); });

@@ -18,7 +18,6 @@ constexpr std::string_view kLayouts = "qunxian_luandou_ui_cfg";
 constexpr std::string_view kRankRecord = "layout_rank";
 constexpr std::string_view kInfoRecord = "layout_info";
 constexpr Size kTabSize = {96, 40};
-constexpr Size kArrowSize = {40, 40};
 constexpr std::string_view kTemplateLabels[] = {"lbl_rank", "lbl_name", "lbl_integral"};
 // The side row's place, name and score stand at these x, the lead tag beside the score.
 constexpr float kIndexX = 14;
@@ -87,9 +86,10 @@ void QunXianLuanDouView::Init(MainuiMultiLayout& root) {
   MainuiMultiLayout& frame =
       slide_.Build<QunXianLuanDouView>(root, "QunXianLuanDouView", {Width, Height}, kFromTop);
   // The show button waits at the frame's resting corner, straight on the root's pictures.
-  slide_.AddShowButton(
-      root.TextureLayout(), slide_.PanelCornerIn(root),
-      {.name = "btn_qxld_show", .picture = ResPath::GetMainui("task_right"), .size = kArrowSize});
+  slide_.AddShowButton(root.TextureLayout(), slide_.PanelCornerIn(root),
+                       {.name = "btn_qxld_show",
+                        .picture = ResPath::GetMainui("task_right"),
+                        .size = kFollowShowButtonSize});
   BuildStrip(frame);
   BuildPages(frame);
   ShowTab(Tab::kInfo);
@@ -118,7 +118,8 @@ void QunXianLuanDouView::BuildStrip(MainuiMultiLayout& frame) {
   };
   button("btn_qxld_info", "word_info", kInfoTabX, kTabSize, &QunXianLuanDouView::OnClickInfo);
   button("btn_qxld_rank", "word_rank", kRankTabX, kTabSize, &QunXianLuanDouView::OnClickRank);
-  button("btn_qxld_hide", "task_left", kHideX, kArrowSize, &QunXianLuanDouView::OnClickLeft);
+  button("btn_qxld_hide", "task_left", kHideX, kFollowShowButtonSize,
+         &QunXianLuanDouView::OnClickLeft);
 }
 
 void QunXianLuanDouView::BuildPages(MainuiMultiLayout& frame) {

@@ -23,7 +23,7 @@ class FollowPart : public MainuiMultiLayout {
   explicit FollowPart(Size size) : MainuiMultiLayout(size) {}
 };
 
-// The size of every follow panel's show button, whatever the size of its picture.
+// The size of every follow panel's show and hide buttons, whatever the size of their pictures.
 inline constexpr Size kFollowShowButtonSize{40, 40};
 
 // The button at the screen's edge that brings a slid-out panel back. It starts hidden.
