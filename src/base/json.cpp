@@ -1,5 +1,7 @@
 #include "base/json.h"
 
+#include <algorithm>
+
 #include <nlohmann/json.hpp>
 
 #include "base/maths.h"
@@ -29,7 +31,13 @@ class Builder {
     return true;
   }
 
-  bool end_object() { return Close(std::move(open_.back().members)); }
+  bool end_object() {
+    if (const std::string* twice = RepeatedName(open_.back().members)) {
+      error_ = "\"" + *twice + "\" is defined twice";
+      return false;
+    }
+    return Close(std::move(open_.back().members));
+  }
   bool end_array() { return Close(std::move(open_.back().elements)); }
 
   bool parse_error(size_t, const std::string&, const nlohmann::json::exception& error) {
@@ -48,6 +56,18 @@ class Builder {
     Json::Object members;
     Json::Array elements;
   };
+
+  // A key written twice would let one silently override the other.
+  static const std::string* RepeatedName(const Json::Object& members) {
+    std::vector<const std::string*> names;
+    names.reserve(members.size());
+    for (const auto& member : members) names.push_back(&member.first);
+    std::ranges::sort(names, {},
+                      [](const std::string* name) -> const std::string& { return *name; });
+    const auto twice = std::ranges::adjacent_find(
+        names, {}, [](const std::string* name) -> const std::string& { return *name; });
+    return twice == names.end() ? nullptr : *twice;
+  }
 
   bool Open(bool is_object) {
     if (open_.size() == kMaxDepth) error_ = "nested too deeply";

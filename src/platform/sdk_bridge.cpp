@@ -1,5 +1,7 @@
 #include "platform/sdk_bridge.h"
 
+#include <utility>
+
 #include "base/files.h"
 #include "base/json.h"
 #include "base/log.h"
@@ -69,7 +71,9 @@ std::string DesktopSdk::Call(std::string_view name, const std::string& argument)
 
 std::string DesktopSdk::StartRecording() {
   const Result<> started = recorder_.Start();
-  if (!started) WarningLog("[DesktopSdk] cannot record: %s", started.Message());
+  if (!started && !std::exchange(told_cannot_record_, true)) {
+    WarningLog("[DesktopSdk] cannot record: %s", started.Message());
+  }
   return started ? "true" : "false";
 }
 

@@ -64,6 +64,7 @@ class DesktopSdk : public SdkBridge {
 
   Token logout_report_;
   VoiceRecorder recorder_;
+  bool told_cannot_record_ = false;  // A machine without a microphone says so once, not per try.
 };
 
 }  // namespace corvanth

@@ -53,6 +53,7 @@ TEST(Records, ErrorsNameThePlace) {
       {R"({"color": "red"})", "color: \"red\" is not a valid value"},
       {"{\n\"name\" 3}", "line 2"},
       {std::string(10000, '['), "nested too deeply"},
+      {R"({"steps": {"7": [], "8": [], "7": []}})", "\"7\" is defined twice"},
   };
   for (const auto& [text, error] : cases) {
     const auto sample = ParseRecord<Sample>(text);

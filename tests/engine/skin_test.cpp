@@ -177,6 +177,21 @@ TEST_F(SkinTest, WhatCannotBeLoadedIsLoggedAndTheRestStillDraws) {
   EXPECT_TRUE(skin.Draw("p.png", 1));
 }
 
+// A feature's file may draw some members of a shared open family, but never take over paths that
+// another file lists, or write the same family again.
+TEST_F(SkinTest, AFileThatTakesOverAnothersPathsIsAnError) {
+  const ExpectedLog literal(
+      R"(skin/other.json: animations["effect_20000"] overlaps skin/test.json: animations["effect_2000{n:0-3}"])");
+  const ExpectedLog family(
+      R"(skin/other.json: pictures["boss_{id:#}"] overlaps skin/test.json: pictures["boss_{n:#}"])");
+  Write("other.json", R"({"pictures": {"boss_{id:#}": ["tile", "red"], "icon_7": ["tile", "red"]},
+                          "animations": {"effect_20000": "spin"}})");
+  const Skin& skin =
+      Load(R"({"pictures": {"boss_{n:#}": ["tile", "red"], "icon_{n:#}": ["tile", "red"]},
+                              "animations": {"effect_2000{n:0-3}": "spin"}})");
+  EXPECT_TRUE(skin.Draw("icon_7.png", 1));
+}
+
 TEST(ShippedSkinTest, EveryRuleDrawsSomething) {
   constexpr float kDensity = 0.25F;
   const Skin skin{ContentRoot()};

@@ -2,7 +2,9 @@
 
 #include "base/base_services.h"
 #include "base/files.h"
+#include "base/log.h"
 #include "platform/digests.h"
+#include "platform/sdk_bridge.h"
 
 namespace corvanth {
 namespace {
@@ -50,6 +52,19 @@ TEST(KeyValueStore, EveryDamagedFileIsSetAside) {
   EXPECT_EQ(KeyValueStore(file).Get("a"), "b");
   EXPECT_EQ(*ReadFile(folder.Path() / "store.json.damaged"), "{\"a\": ");
   EXPECT_EQ(*ReadFile(folder.Path() / "store.json.damaged2"), "7");
+}
+
+TEST(DesktopSdk, AMachineWithoutAMicrophoneSaysSoOnce) {
+  const BaseServices base;
+  DesktopSdk sdk;
+  int warnings = 0;
+  const Token count = AddLogSink([&](LogLevel level, std::string_view line) {
+    if (level == LogLevel::kWarning && line.find("cannot record") != line.npos) ++warnings;
+  });
+  for (int attempt = 0; attempt < 3; ++attempt) {
+    EXPECT_EQ(sdk.Call(SdkBridge::kStartRecordCall, ""), "false");
+  }
+  EXPECT_EQ(warnings, 1);
 }
 
 }  // namespace

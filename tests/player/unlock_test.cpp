@@ -1,6 +1,8 @@
 #include "framework/constants/tab_index.h"
 #include "framework/global_config.h"
 #include "framework/scene_events.h"
+#include "framework/tables/config_manager.h"
+#include "framework/tables/task_table.h"
 #include "player/remind/remind.h"
 #include "player/role/role_data.h"
 #include "player/unlock/fun_open.h"
@@ -166,6 +168,21 @@ TEST_F(UnlockTest, ALockedTabAppearsWhenItOpens) {
   EXPECT_FALSE(IsShown("tab_12"));
   SetLevel(60);
   Play("until tab_12");
+}
+
+// A function that waits for a task of no chain would never open.
+class ShippedUnlocksTest : public ClientTest {};
+
+TEST_F(ShippedUnlocksTest, EveryTaskThatOpensAFunctionIsATaskOfTheGame) {
+  const Table<FunOpenTable> rules;
+  const Table<TaskTable> tasks;
+  using enum GuideTriggerType;
+  for (const auto& [name, row] : rules->funopen_list) {
+    const GuideTriggerType trigger = row.trigger_type;
+    if (trigger != AcceptTask && trigger != CommitTask && trigger != CanCommintTask) continue;
+    const int task = row.trigger_param.value_or(0);
+    EXPECT_TRUE(tasks->task_list.contains(task)) << name << ": " << task;
+  }
 }
 
 class RemindTest : public UnlockTest {

@@ -18,6 +18,8 @@ namespace {
 
 constexpr double kSettleSeconds = 0.8;
 constexpr int kSheetColumns = 6;
+// Rows on one page of the contact sheet, so that common image viewers open each page.
+constexpr int kSheetRows = 7;
 constexpr int kThumbnailShrink = 4;
 // Words that only touch are not a fault: glyphs leave room above and below the ink.
 constexpr float kOverlapTolerance = 4;
@@ -101,12 +103,22 @@ class TourRunner {
     for (const std::string& name : Tour::Instance().Unlisted()) {
       faults_.push_back(name + ": the window has no stop on the tour");
     }
-    if (!thumbnails_.empty()) Save(ContactSheet(thumbnails_), "contact_sheet");
+    SaveContactSheets();
     if (faults_.empty()) return {};
     return Error{Join(faults_, "\n")};
   }
 
  private:
+  void SaveContactSheets() {
+    constexpr size_t kPerPage = kSheetColumns * kSheetRows;
+    for (size_t first = 0; first < thumbnails_.size(); first += kPerPage) {
+      const auto begin = thumbnails_.begin() + static_cast<std::ptrdiff_t>(first);
+      const auto end = thumbnails_.begin() +
+                       static_cast<std::ptrdiff_t>(std::min(first + kPerPage, thumbnails_.size()));
+      Save(ContactSheet({begin, end}), Format("contact_sheet_%d", first / kPerPage + 1));
+    }
+  }
+
   void Visit(const std::string& name) {
     current_ = name;
     const Tour::Stop stop = *Tour::Instance().Find(name);

@@ -69,6 +69,12 @@ bool PathPattern::MatchFrom(size_t index, std::string_view rest,
   return false;
 }
 
+bool PathPattern::IsBounded() const {
+  return std::ranges::all_of(holes_, [](const Hole& hole) {
+    return !hole.words.empty() || (hole.range && hole.range != kAnyNumber);
+  });
+}
+
 std::pair<int, int> PathPattern::Specificity() const {
   size_t fixed = prefix_.size();
   int narrowness = holes_.empty() ? std::numeric_limits<int>::max() : 0;

@@ -27,6 +27,8 @@ class PathPattern {
   std::pair<int, int> Specificity() const;
   // One path that matches.
   std::string Example() const;
+  // Whether every hole takes a listed set: words or a range of numbers, not any text or number.
+  bool IsBounded() const;
 
  private:
   // A hole and the fixed text after it.

@@ -1,5 +1,7 @@
 #include "engine/skin/rule_book.h"
 
+#include <set>
+
 #include "base/log.h"
 #include "base/maths.h"
 
@@ -10,6 +12,14 @@ Result<> AddOnce(SkinRuleBook::Entries& entries, const std::string& name, SkinEn
   const auto [earlier, added] = entries.try_emplace(name, std::move(entry));
   if (!added) return Fail("already defined at %s", earlier->second.place);
   return {};
+}
+
+// One rule narrows the other's family of any name or number: the usual way for a feature's skin
+// to draw some members of a family that a shared skin draws alike.
+bool RefinesAnOpenFamily(const PathPattern& one, const PathPattern& other) {
+  if (one.Specificity() == other.Specificity()) return false;
+  const PathPattern& broader = one.Specificity() < other.Specificity() ? one : other;
+  return !broader.IsBounded();
 }
 
 bool IsColour(const Json& json) {
@@ -54,6 +64,26 @@ std::vector<std::string> SkinRuleIndex::Examples() const {
   return paths;
 }
 
+std::vector<std::string> SkinRuleIndex::Collisions() const {
+  std::set<std::pair<std::string_view, std::string_view>> pairs;  // Each pair once.
+  for (const auto& [pattern, rule] : rules_) {
+    const std::string example = rule.pattern.Example();
+    for (size_t length = 0; length <= example.size(); ++length) {
+      const auto* candidates =
+          corvanth::Find(by_prefix_, std::string_view(example).substr(0, length));
+      if (!candidates) continue;
+      for (const Rule* other : *candidates) {
+        if (other->entry.file == rule.entry.file || !other->pattern.Match(example)) continue;
+        if (RefinesAnOpenFamily(rule.pattern, other->pattern)) continue;
+        pairs.insert(std::minmax<std::string_view>(rule.entry.place, other->entry.place));
+      }
+    }
+  }
+  std::vector<std::string> found;
+  for (const auto& [one, other] : pairs) found.push_back(Format("%s overlaps %s", one, other));
+  return found;
+}
+
 SkinRuleBook::SkinRuleBook(const ContentRoot& content) {
   std::vector<std::string> files = content.List("skin", ".json");
   std::ranges::copy(content.List("skin/figures", ".json"), std::back_inserter(files));
@@ -64,12 +94,15 @@ SkinRuleBook::SkinRuleBook(const ContentRoot& content) {
       ErrorLog("[Skin] %s", sections.Message());
     }
   }
+  for (const SkinRuleIndex* rules : {&pictures_, &animations_}) {
+    for (const std::string& collision : rules->Collisions()) ErrorLog("[Skin] %s", collision);
+  }
 }
 
 void SkinRuleBook::AddFile(const std::string& file, const Json& sections) {
   const auto add = [&](const std::string& section, const std::string& name, const Json& json) {
     const std::string place = Format("%s: %s[\"%s\"]", file, section, name);
-    const Result<> added = Add(section, name, {json, place});
+    const Result<> added = Add(section, name, {json, place, file});
     if (!added) ErrorLog("[Skin] %s: %s", place, added.Message());
   };
   if (!sections.IsObject()) ErrorLog("[Skin] %s: expected an object of sections", file);

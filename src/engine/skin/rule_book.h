@@ -13,6 +13,7 @@ namespace corvanth {
 struct SkinEntry {
   Json json;
   std::string place;
+  std::string file;  // The skin file that wrote it, for telling an override from a collision.
 };
 
 // Finds the most specific rule for a path by looking up the path's own prefixes.
@@ -31,6 +32,10 @@ class SkinRuleIndex {
   std::optional<Match> Find(std::string_view path) const;
   // For each rule, its "example" or else a path made from its pattern.
   std::vector<std::string> Examples() const;
+  // Each rule whose example another file's rule also draws, where that hides what the other file
+  // meant: a file may refine another's open family ("{name}", "{n:#}") with narrower rules, but
+  // taking over a listed set of paths, or writing the same family again, is a collision.
+  std::vector<std::string> Collisions() const;
 
  private:
   std::map<std::string, Rule> rules_;

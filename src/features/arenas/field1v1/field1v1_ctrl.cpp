@@ -8,7 +8,9 @@
 #include "features/arenas/field1v1/field1v1_yin_xiong_view.h"
 #include "features/arenas/field1v1/field_finish.h"
 #include "features/events/bizuo/bizuo_ctrl.h"
+#include "features/hud/hud.h"
 #include "features/hud/mainui_ctrl.h"
+#include "features/hud/mainui_icon_name.h"
 #include "features/hud/mainui_tip.h"
 #include "framework/constants/guide_module_name.h"
 #include "framework/constants/tab_index.h"
@@ -29,6 +31,7 @@ namespace {
 
 constexpr int kOfferedOpponents = 0;
 constexpr int kRankedOpponents = 1;
+constexpr int kHudIconOrder = 50;  // Among the top icons, before the halls of events.
 
 }  // namespace
 
@@ -53,6 +56,12 @@ Field1v1Ctrl::Field1v1Ctrl()
   scope_ +=
       router.RegisterRoute(GuideModuleName::ActJjc,
                            [this](std::optional<int>, const RouteParams&) { OpenTiaoZhanPanel(); });
+  scope_ += Hud::AddIcon({.name = MainuiIconName::ActJjc,
+                          .area = HudIconArea::kTop,
+                          .order = kHudIconOrder,
+                          .route = GuideModuleName::ActJjc,
+                          .fun_name = FunOpen::GetFunNameByViewName(GuideModuleName::ActJjc),
+                          .remind_ids = {RemindId::act_field1v1}});
   scope_ += router.RegisterRoute("Field1v1YinXiongView", [this] { OpenYinXiongPanel(); });
   scope_ += router.RegisterRoute("Field1v1RewardInfoView", [this] { OpenRewardInfo(); });
   scope_ += router.RegisterRoute("Field1v1JiLuView", [this] { OpenJiLuPanel(); });

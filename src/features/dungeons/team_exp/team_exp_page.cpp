@@ -141,8 +141,9 @@ void TeamExpPage::OnClickAloneEner() {
 
 // Forming the team and its entry belong to the team finder.
 void TeamExpPage::OnClickMatchExpFb() {
-  static_cast<void>(TeamFinderSeams::Instance().open_team_finder(
-      {.team_type = TeamDataConst::GoalType::TeamExpFb, .fb_mode = 0, .is_match = true}));
+  const bool opened = TeamFinderSeams::Instance().open_team_finder(
+      {.team_type = TeamDataConst::GoalType::TeamExpFb, .fb_mode = 0, .is_match = true});
+  if (!opened) SysMsgCtrl::ErrorRemind(Lang("NewTeam", "NoFinderTip"));
 }
 
 void TeamExpPage::OnClickBuyCount() {

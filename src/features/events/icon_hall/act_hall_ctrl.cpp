@@ -32,17 +32,25 @@ ActHallCtrl::ActHallCtrl() {
                           .order = kActHallOrder,
                           .remind_group = RemindGroupId::ActHall,
                           .group = kGroupPopup});
-  scope_ += Hud::AddIcon({.name = MainuiIconName::CombineSociety,
-                          .area = HudIconArea::kTop,
-                          .order = kCombineSocietyOrder,
-                          .group = kGroupPopup});
+  // Its modules are windows that other features bring; without any, the button would be dead.
+  scope_ +=
+      Hud::AddIcon({.name = MainuiIconName::CombineSociety,
+                    .area = HudIconArea::kTop,
+                    .order = kCombineSocietyOrder,
+                    .group = kGroupPopup,
+                    .shown_if = [] {
+                      return ActHallData::Instance().HasWindowFor(MainuiIconName::CombineSociety);
+                    }});
   for (const std::string_view module : kRouted) {
     scope_ += FunOpen::Instance().RegisterRoute(module, [this] { Open(); });
   }
-  // As the society's button opens it, so that the tour sees a group.
+  // As a group's button opens it, so that the tour sees a group.
   scope_ += Tour::Add(view_, [this] {
-    MainUiIcon* society = MainuiCtrl::GetUiIcon(MainuiIconName::CombineSociety);
-    society ? society->Click() : Open();
+    for (const std::string_view name : {MainuiIconName::CombineSociety, MainuiIconName::ActHall}) {
+      MainUiIcon* button = MainuiCtrl::GetUiIcon(name);
+      if (button && button->IsShown()) return button->Click();
+    }
+    Open();
   });
   ActivityData& activities = ActivityData::Instance();
   scope_ += activities.NotifyActChangeCallback(

@@ -7,6 +7,7 @@
 #include "player/activity/activity_data.h"
 #include "player/remind/remind.h"
 #include "player/remind/remind_id.h"
+#include "player/unlock/fun_open.h"
 
 namespace corvanth {
 namespace {
@@ -55,6 +56,15 @@ HallGroup ActHallData::ActivityGroup(const HallGroup& config) const {
                                .remind_num = icon.remind_num});
   }
   return group;
+}
+
+bool ActHallData::HasWindowFor(std::string_view button) const {
+  const auto found = icon_open_hall_config_.find(button);
+  if (found == icon_open_hall_config_.end()) return false;
+  return std::ranges::any_of(found->second.icon_list, [](const HallIcon& icon) {
+    const std::string* module = std::get_if<std::string>(&icon.icon_type);
+    return module && FunOpen::Instance().HasRoute(*module);
+  });
 }
 
 void ActHallData::SetRemindPromptRecord(const HallIconType& icon_type) {

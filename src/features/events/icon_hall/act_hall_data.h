@@ -51,6 +51,9 @@ class ActHallData : public Singleton<ActHallData> {
   // The group of the button tapped last; none when it has no group here.
   std::optional<HallGroup> GetOpenHallType() const;
 
+  // Whether a window group's button leads anywhere: one of its modules has a window here.
+  bool HasWindowFor(std::string_view button) const;
+
   void SetRemindPromptRecord(const HallIconType& icon_type);
   // True while the icon has not been opened yet.
   bool GetRemindPromptRecord(const HallIconType& icon_type) const;

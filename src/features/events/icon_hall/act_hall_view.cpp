@@ -113,6 +113,8 @@ std::vector<HallCell> ActHallView::ShownCells(const HallGroup& group) const {
     } else if (!is_activity) {
       const std::string module = ModuleOf(icon.icon_type);
       if (!FunOpen::Instance().GetFunIsOpened(FunOpen::GetFunNameByViewName(module))) continue;
+      // A module that this client has no window for would be a dead cell.
+      if (!FunOpen::Instance().HasRoute(module)) continue;
     }
     int remind = icon.remind_num;
     if (!is_activity) {
@@ -126,13 +128,15 @@ std::vector<HallCell> ActHallView::ShownCells(const HallGroup& group) const {
 
 void ActHallView::OnFlush(const FlushRequests&, int) {
   const std::optional<HallGroup> group = ActHallData::Instance().GetOpenHallType();
-  if (!group) return;
+  // Without a group the grid keeps what it showed.
+  if (!group) return Show("lbl_empty", shown_.empty());
   shown_ = ShownCells(*group);
   Text("lbl_title").Set(Lang("ActHall", group->fun_type));
   const int count = static_cast<int>(shown_.size());
   const int pages = std::max(1, (count + kCellsPerPage - 1) / kCellsPerPage);
   grid_->CreateCells(pages * kCellsPerPage);
   grid_->SetDataList(shown_);
+  Show("lbl_empty", shown_.empty());
 }
 
 void ActHallView::CloseCallBack(CloseReason reason) {

@@ -6,6 +6,8 @@
 #include "features/guidance/guide/function_guide.h"
 #include "features/guidance/story/story.h"
 #include "framework/constants/fun_name.h"
+#include "framework/constants/guide_module_name.h"
+#include "framework/constants/tab_index.h"
 #include "framework/login_event_type.h"
 #include "framework/util/game_math.h"
 #include "player/unlock/fun_open.h"
@@ -63,6 +65,10 @@ MountCtrl::MountCtrl() {
   });
   PlugIntoScene();
   PlugIntoGuidance();
+  // The buttons that urge a beaten player to raise the steed lead to its page.
+  scope_ += FunOpen::Instance().RegisterRoute(GuideModuleName::Mount, [] {
+    FunOpen::Instance().OpenViewByName(GuideModuleName::RoleView, TabIndex::role_mount);
+  });
 }
 
 MountCtrl::~MountCtrl() = default;

@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "base/count_down_manager.h"
+#include "features/hud/hud.h"
 #include "features/hud/mainui_ctrl.h"
 #include "features/hud/mainui_icon.h"
 #include "features/hud/mainui_icon_name.h"
@@ -68,6 +69,8 @@ constexpr std::string_view kInviteLimiterKey = "inviteguide";
 constexpr double kInviteInterval = 1;
 // At most this many invitation tips stand on the HUD at once.
 constexpr int kMaxInviteTips = 10;
+// Among the menu's icons: after the character's, equipment's and looks', before the skills'.
+constexpr int kHudIconOrder = 8;
 constexpr int kCreateWithToken = 2;
 // The guild party's count-down and the HUD icon that glows while it runs.
 constexpr std::string_view kPartyCountDown = "guildparty_activity";
@@ -134,6 +137,11 @@ void GuildCtrl::RegisterWindows() {
   scope_ += FunOpen::Instance().RegisterRoute(
       GuideModuleName::Guild,
       [this](std::optional<int> tab, const RouteParams& params) { Open(tab, &params); });
+  scope_ += Hud::AddIcon({.name = MainuiIconName::Guild,
+                          .order = kHudIconOrder,
+                          .route = GuideModuleName::Guild,
+                          .fun_name = FunOpen::GetFunNameByViewName(GuideModuleName::Guild),
+                          .remind_group = RemindGroupId::Guild});
   scope_ += Tour::Add(*view_, [this] { Open(); });
   scope_ += RegisterGuildPopStops(data_, {.create = *pop_create_view_,
                                           .info = *pop_info_view_,

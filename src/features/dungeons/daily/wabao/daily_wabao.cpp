@@ -45,7 +45,11 @@ DailyWaBao::~DailyWaBao() = default;
 void DailyWaBao::OnWabaoInfo(const SCWabaoInfo& info) {
   data_.SetInfo(info);
   if (data_.IsDigStatus()) {
-    MainuiCtrl::InvateTip(MAINUI_TIP_TYPE::WABAO, 1, [](MainUiIcon*) {});
+    // The tip leads to the spot, as the page's dig button does.
+    MainuiCtrl::InvateTip(MAINUI_TIP_TYPE::WABAO, 1, [this](MainUiIcon*) {
+      const WaBaoVo& spot = data_.GetWaBaoVo();
+      FlyToPos(spot.baozang_pos_x, spot.baozang_pos_y, spot.baozang_scene_id);
+    });
   } else {
     MainuiCtrl::RemoveTipIcon(MAINUI_TIP_TYPE::WABAO);
   }
