@@ -319,7 +319,7 @@ TEST_F(MiJingTest, TheSweepListShowsTheSweepableModulesAndWhichMayBeSwept) {
   };
   const Case cases[] = {{1, "Treasure Caverns", "Swept", false},
                         {2, "Holy City Defence", "Not swept", true},
-                        {3, "Feixian Bosses", "Not swept", true},
+                        {3, "Skyward Bosses", "Not swept", true},
                         {5, "Treasure Wonderland", "Not swept", false},
                         {7, "Forbidden Grove", "Not swept", false}};
   for (const Case& c : cases) {

@@ -2,7 +2,9 @@
 
 #include "features/events/activity_hall/activity_hall_ctrl.h"
 #include "features/events/icon_hall/act_hall_ctrl.h"
+#include "features/hud/hud.h"
 #include "features/hud/mainui_ctrl.h"
+#include "framework/constants/guide_module_name.h"
 #include "framework/time_ctrl.h"
 #include "player/activity/activity_data.h"
 #include "player/remind/remind.h"
@@ -164,11 +166,24 @@ class IconHallTest : public SceneTest {
  protected:
   void SetUp() override {
     SceneTest::SetUp();
+    // The society's one window comes with a feature of its own; here a stand-in.
+    mentor_ = FunOpen::Instance().RegisterRoute(GuideModuleName::Master, [] {});
+    Hud::Refresh();
     EnterScene(kField);
     MainuiCtrl::Open();
     Wait(1);
   }
+
+  Token mentor_;
 };
+
+TEST_F(IconHallTest, TheSocietyButtonShowsOnlyWhileOneOfItsWindowsExists) {
+  EXPECT_TRUE(IsShown("btn_combine_society"));
+  mentor_ = {};
+  Hud::Refresh();
+  Wait(1);
+  EXPECT_FALSE(IsShown("btn_combine_society"));
+}
 
 TEST_F(IconHallTest, AGroupButtonOpensItsIconsWhoseDotsGoOnceOpened) {
   Tap("btn_combine_society");

@@ -65,7 +65,7 @@ TEST_F(EventTablesTest, ArenaRewardsKeepKeyZeroAndBandsHoldBothEnds) {
   }
   EXPECT_EQ(MessBattleRules::RewardBandOf(*arena_, 50), nullptr);
   EXPECT_EQ(MessBattleRules::RewardBandOf(*arena_, -1), nullptr);
-  EXPECT_EQ(arena_->other.content, "周二、四、六21:00-21:15");
+  EXPECT_EQ(arena_->other.content, "Tue, Thu, Sat 21:00-21:15");
 }
 
 }  // namespace

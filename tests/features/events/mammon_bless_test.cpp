@@ -171,7 +171,7 @@ TEST_F(MammonBlessTest, ThePanelCountsBoxesAndOnlyASingleUpdateToTwentyOpensTheF
   SetGathers(MammonBlessData::kGatherLimit);
   Step(2);
   ASSERT_TRUE(FinishShown());
-  EXPECT_EQ(TextOf("MammonBlessFinishView/lbl_num"), "20个");
+  EXPECT_EQ(TextOf("MammonBlessFinishView/lbl_num"), "20 gathered");
   EXPECT_THAT(BoxNumText(), testing::HasSubstr("20/20"));
   Tap("MammonBlessFinishView/btn_ok");
   Step(2);

@@ -103,7 +103,7 @@ TEST_F(ImperialMeleeTest, ThePanelRanksByNameAsWrittenAndCountsDownToTheEnd) {
 
   Tap("ImperialCityFollow/layout_huizhan_reward");
   EXPECT_TRUE(IsShown("ImperialCityReward"));
-  for (const std::string_view band : {"Rank 1", "Rank 2-5", "Rank 6-10", "Rank 11名以后"}) {
+  for (const std::string_view band : {"Rank 1", "Rank 2-5", "Rank 6-10", "Rank 11+"}) {
     EXPECT_TRUE(Shows(band)) << band;
   }
   // The third band names no items: it pays the sheet's default ones.

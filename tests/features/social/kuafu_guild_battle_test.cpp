@@ -267,7 +267,7 @@ TEST_F(KuafuGuildBattleTest, PillarHoldersShowEscapedAndTheirBarsFollowTheHitPoi
   EXPECT_NE(TextOf("KuafuTaskFollowView/kf_pillar_3/rich_battle_occupy")
                 .find(Lang("KuafuGuildBattle", "KfGuildNot")),
             std::string::npos);
-  EXPECT_EQ(TextOf("KuafuTaskFollowView/kf_pillar_1/lbl_name"), "圣-龙柱");
+  EXPECT_EQ(TextOf("KuafuTaskFollowView/kf_pillar_1/lbl_name"), "Holy Dragon Pillar");
   const auto* bar = dynamic_cast<const ProgressSprite*>(
       FindNode("KuafuTaskFollowView/kf_pillar_1/prog_pillar_hp"));
   ASSERT_NE(bar, nullptr);

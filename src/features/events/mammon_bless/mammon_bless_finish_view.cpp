@@ -6,6 +6,7 @@
 #include "features/common/items/base_cell.h"
 #include "features/events/mammon_bless/mammon_bless_data.h"
 #include "framework/constants/guide_module_name.h"
+#include "framework/language.h"
 
 namespace corvanth {
 namespace {
@@ -37,7 +38,7 @@ void MammonBlessFinishView::LoadCallBack(int, int) {
     cells_[static_cast<size_t>(k)] = Place<BaseCell>(Format("ph_item_cell%d", k + 1));
   }
   // The count as it stands when the window is built.
-  Text("lbl_num").Set(Format("%d个", MammonBlessData::GetGatherNum()));
+  Text("lbl_num").Set(Lang("MammonBless", "GatherCount", MammonBlessData::GetGatherNum()));
   OnClick("btn_ok", [this] { Close(); });
 }
 

@@ -42,7 +42,7 @@ void MountLingChongImageRender::OnFlush() {
   Text("lbl_ml_image_name").Set(image.row.image_name);
   if (image.IsActive()) {
     Text("lbl_ml_image_state")
-        .Set(CommonDataManager::GetDaXie(image.Grade()) + Lang("Common", "Jie"), kGradeColor);
+        .Set(Lang("Common", "Jie", CommonDataManager::GetDaXie(image.Grade())), kGradeColor);
   } else {
     Text("lbl_ml_image_state").Set(Lang("Appearance", "NotActiveImage"), COLOR3B::RED);
   }

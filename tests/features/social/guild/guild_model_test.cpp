@@ -344,7 +344,7 @@ TEST_F(GuildModelTest, TheRulesTableFillsGapsFromItsDefaultRows) {
   EXPECT_EQ(Data().GetGuildFuliRewardItem(0, 3)->reward_item.item_id, 22000);
   EXPECT_EQ(Data().GetGuildAllFuliRewardList(10), std::nullopt);  // No siege place 10.
   EXPECT_EQ(Data().RedPacketItemIds(), (std::vector<int>{28604, 28605}));
-  EXPECT_EQ(Data().GetRedPocketListDesc(1, 0)->name, "每日首冲");
+  EXPECT_EQ(Data().GetRedPocketListDesc(1, 0)->name, "First Top-Up of the Day");
   EXPECT_EQ(Data().GetRedPocketListDesc(2, 1)->param, 2);  // Type from the default row.
   EXPECT_EQ(Data().GetRedPocketListDesc(2, 6)->bind_gold, 3750);
   EXPECT_EQ(Data().GetRedPocketListDesc(3, 0), nullptr);

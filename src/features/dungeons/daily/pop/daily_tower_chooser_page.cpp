@@ -2,6 +2,7 @@
 
 #include "base/format.h"
 #include "features/dungeons/daily/daily_view.h"
+#include "framework/language.h"
 #include "framework/resources/ui_folders.h"
 #include "ui/widgets/radio_button.h"
 
@@ -23,9 +24,11 @@ void DailyChildTypeRender::OnFlush() {
 // ---- The page ----
 
 std::vector<DailyChildEntry> DailyTowerChooserPage::ChildList() {
-  return {{.isopen = true, .name = "天仙阁"},
-          {.isopen = true, .name = "无双殿"},
-          {.isopen = false, .name = "敬请期待"}};
+  const std::vector<std::string> names = LangList("Daily", "TowerNames");
+  const auto name = [&names](size_t i) { return i < names.size() ? names[i] : std::string(); };
+  return {{.isopen = true, .name = name(0)},
+          {.isopen = true, .name = name(1)},
+          {.isopen = false, .name = name(2)}};
 }
 
 int DailyTowerChooserPage::PageCount(int entries) {
