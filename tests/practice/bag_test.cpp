@@ -1,8 +1,8 @@
-#include "practice/features/bag.h"
+#include "practice/features/inventory/bag.h"
 
 #include <gmock/gmock.h>
 
-#include "practice/features/roles.h"
+#include "practice/features/character/roles.h"
 #include "protocol/knapsack.h"
 #include "protocol/shop.h"
 #include "protocol/system.h"

@@ -1,4 +1,4 @@
-#include "practice/features/cross_server.h"
+#include "practice/features/arenas/cross_server.h"
 
 #include <vector>
 

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "practice/features/character/roles.h"
 #include "practice/features/combat/combat.h"
-#include "practice/features/roles.h"
 #include "practice/features/world/world.h"
 #include "protocol/field_1v1.h"
 #include "protocol/game_enum.h"

@@ -8,10 +8,10 @@
 #include <vector>
 
 #include "base/maths.h"
-#include "practice/features/activities.h"
-#include "practice/features/bag.h"
-#include "practice/features/cross_server.h"
-#include "practice/features/roles.h"
+#include "practice/features/arenas/cross_server.h"
+#include "practice/features/character/roles.h"
+#include "practice/features/events/activities.h"
+#include "practice/features/inventory/bag.h"
 #include "practice/features/world/world.h"
 #include "protocol/activity_type.h"
 #include "protocol/fishing.h"

@@ -8,10 +8,10 @@
 #include <utility>
 #include <vector>
 
-#include "practice/features/activities.h"
+#include "practice/features/arenas/cross_server.h"
+#include "practice/features/character/roles.h"
 #include "practice/features/combat/combat.h"
-#include "practice/features/cross_server.h"
-#include "practice/features/roles.h"
+#include "practice/features/events/activities.h"
 #include "practice/features/world/world.h"
 #include "protocol/activity_type.h"
 #include "protocol/cross_server.h"

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "practice/features/activities.h"
-#include "practice/features/cross_server.h"
+#include "practice/features/arenas/cross_server.h"
+#include "practice/features/events/activities.h"
 #include "practice/features/world/world.h"
 #include "protocol/activity_type.h"
 #include "protocol/kuafu_1vn.h"

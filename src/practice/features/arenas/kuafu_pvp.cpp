@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "practice/features/cross_server.h"
+#include "practice/features/arenas/cross_server.h"
 #include "practice/features/world/harvest.h"
 #include "practice/features/world/world.h"
 #include "protocol/activity_type.h"

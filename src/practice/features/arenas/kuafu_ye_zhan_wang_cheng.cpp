@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "practice/features/activities.h"
-#include "practice/features/cross_server.h"
+#include "practice/features/arenas/cross_server.h"
+#include "practice/features/events/activities.h"
 #include "practice/features/world/inhabitants.h"
 #include "practice/features/world/world.h"
 #include "protocol/activity_type.h"

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "practice/features/roles.h"
+#include "practice/features/character/roles.h"
 #include "practice/features/world/inhabitants.h"
 #include "practice/features/world/world.h"
 #include "protocol/common_struct.h"

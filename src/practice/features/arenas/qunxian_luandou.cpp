@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "practice/features/activities.h"
-#include "practice/features/roles.h"
+#include "practice/features/character/roles.h"
+#include "practice/features/events/activities.h"
 #include "practice/features/world/inhabitants.h"
 #include "practice/features/world/world.h"
 #include "protocol/activity_type.h"

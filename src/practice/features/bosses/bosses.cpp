@@ -2,10 +2,10 @@
 #include <map>
 #include <set>
 
-#include "practice/features/bag.h"
-#include "practice/features/calendar.h"
+#include "practice/features/character/roles.h"
 #include "practice/features/combat/combat.h"
-#include "practice/features/roles.h"
+#include "practice/features/events/calendar.h"
+#include "practice/features/inventory/bag.h"
 #include "practice/features/world/inhabitants.h"
 #include "practice/features/world/world.h"
 #include "protocol/boss.h"

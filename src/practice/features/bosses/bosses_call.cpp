@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "framework/tables/monster_table.h"
-#include "practice/features/day_counters.h"
-#include "practice/features/item_use.h"
-#include "practice/features/roles.h"
+#include "practice/features/character/day_counters.h"
+#include "practice/features/character/roles.h"
+#include "practice/features/inventory/item_use.h"
 #include "practice/features/world/world.h"
 #include "protocol/boss.h"
 #include "protocol/day_counter.h"

@@ -5,7 +5,7 @@
 #include <map>
 #include <vector>
 
-#include "practice/features/roles.h"
+#include "practice/features/character/roles.h"
 #include "protocol/boss_cross.h"
 
 namespace corvanth::practice {

@@ -1,7 +1,7 @@
 // What was picked up from the bosses of the cross-server and sacred grounds. Those grounds lie on
 // other servers, so the records are the stand-in's own: a few pickups of the last hours.
 
-#include "practice/features/roles.h"
+#include "practice/features/character/roles.h"
 #include "protocol/boss_cross.h"
 #include "protocol/boss_sacred.h"
 

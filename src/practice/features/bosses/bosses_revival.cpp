@@ -1,7 +1,7 @@
 #include <algorithm>
 
-#include "practice/features/calendar.h"
 #include "practice/features/combat/combat.h"
+#include "practice/features/events/calendar.h"
 #include "practice/features/world/world.h"
 #include "protocol/boss.h"
 #include "protocol/boss_rows.h"

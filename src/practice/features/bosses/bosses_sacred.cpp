@@ -3,8 +3,8 @@
 #include <map>
 #include <set>
 
+#include "practice/features/character/roles.h"
 #include "practice/features/combat/combat.h"
-#include "practice/features/roles.h"
 #include "practice/features/world/inhabitants.h"
 #include "practice/features/world/world.h"
 #include "protocol/boss_sacred.h"

@@ -5,8 +5,8 @@
 #include <map>
 #include <vector>
 
-#include "practice/features/calendar.h"
 #include "practice/features/combat/combat.h"
+#include "practice/features/events/calendar.h"
 #include "practice/features/world/world.h"
 #include "protocol/boss_cross.h"
 #include "protocol/boss_rows.h"

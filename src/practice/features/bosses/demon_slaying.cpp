@@ -1,10 +1,10 @@
 #include <map>
 #include <vector>
 
-#include "practice/features/activities.h"
-#include "practice/features/bag.h"
-#include "practice/features/calendar.h"
 #include "practice/features/combat/combat.h"
+#include "practice/features/events/activities.h"
+#include "practice/features/events/calendar.h"
+#include "practice/features/inventory/bag.h"
 #include "practice/features/world/harvest.h"
 #include "practice/features/world/world.h"
 #include "protocol/daily_activity.h"

@@ -1,4 +1,4 @@
-#include "practice/features/roles.h"
+#include "practice/features/character/roles.h"
 #include "practice/features/world/world.h"
 #include "protocol/game_enum.h"
 #include "protocol/mainui.h"

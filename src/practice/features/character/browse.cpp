@@ -3,8 +3,8 @@
 
 #include <string>
 
-#include "practice/features/roles.h"
-#include "practice/features/society.h"
+#include "practice/features/character/roles.h"
+#include "practice/features/social/society.h"
 #include "protocol/browse.h"
 
 namespace corvanth::practice {

@@ -1,6 +1,6 @@
-#include "practice/features/day_counters.h"
+#include "practice/features/character/day_counters.h"
 
-#include "practice/features/calendar.h"
+#include "practice/features/events/calendar.h"
 
 namespace corvanth::practice {
 namespace {

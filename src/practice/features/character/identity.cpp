@@ -2,10 +2,10 @@
 
 #include "base/maths.h"
 #include "base/text.h"
-#include "practice/features/bag.h"
-#include "practice/features/login.h"
-#include "practice/features/roles.h"
-#include "practice/features/skills.h"
+#include "practice/features/character/roles.h"
+#include "practice/features/character/skills.h"
+#include "practice/features/inventory/bag.h"
+#include "practice/features/login/login.h"
 #include "practice/features/world/world.h"
 #include "protocol/prof_change.h"
 

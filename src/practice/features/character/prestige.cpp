@@ -1,7 +1,7 @@
 #include "protocol/prestige.h"
 
 #include "base/maths.h"
-#include "practice/features/roles.h"
+#include "practice/features/character/roles.h"
 #include "practice/features/world/world.h"
 
 namespace corvanth::practice {

@@ -1,4 +1,4 @@
-#include "practice/features/roles.h"
+#include "practice/features/character/roles.h"
 
 #include "protocol/common_struct.h"
 #include "protocol/game_enum.h"

@@ -1,7 +1,7 @@
-#include "practice/features/skills.h"
+#include "practice/features/character/skills.h"
 
-#include "practice/features/bag.h"
-#include "practice/features/roles.h"
+#include "practice/features/character/roles.h"
+#include "practice/features/inventory/bag.h"
 
 namespace corvanth::practice {
 namespace {

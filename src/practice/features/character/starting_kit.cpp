@@ -1,6 +1,6 @@
 // What a newcomer and the veteran own at first.
 
-#include "practice/features/bag.h"
+#include "practice/features/inventory/bag.h"
 #include "protocol/knapsack.h"
 
 namespace corvanth::practice {

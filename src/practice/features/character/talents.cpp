@@ -2,7 +2,7 @@
 
 #include "base/maths.h"
 #include "practice/feature.h"
-#include "practice/features/bag.h"
+#include "practice/features/inventory/bag.h"
 #include "protocol/talent.h"
 
 namespace corvanth::practice {

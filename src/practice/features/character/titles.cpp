@@ -1,9 +1,9 @@
-#include "practice/features/titles.h"
+#include "practice/features/character/titles.h"
 
 #include <set>
 
 #include "base/maths.h"
-#include "practice/features/roles.h"
+#include "practice/features/character/roles.h"
 #include "practice/features/world/world.h"
 
 namespace corvanth::practice {

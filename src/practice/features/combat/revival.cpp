@@ -1,6 +1,6 @@
 #include "framework/tables/global_config_table.h"
+#include "practice/features/character/roles.h"
 #include "practice/features/combat/combat.h"
-#include "practice/features/roles.h"
 
 namespace corvanth::practice {
 namespace {

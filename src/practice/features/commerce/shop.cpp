@@ -1,8 +1,8 @@
-#include "practice/features/shop.h"
+#include "practice/features/commerce/shop.h"
 
-#include "practice/features/bag.h"
-#include "practice/features/item_use.h"
-#include "practice/features/roles.h"
+#include "practice/features/character/roles.h"
+#include "practice/features/inventory/bag.h"
+#include "practice/features/inventory/item_use.h"
 
 namespace corvanth::practice {
 namespace {

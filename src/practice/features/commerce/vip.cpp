@@ -1,7 +1,7 @@
 #include "protocol/vip.h"
 
-#include "practice/features/item_use.h"
-#include "practice/features/roles.h"
+#include "practice/features/character/roles.h"
+#include "practice/features/inventory/item_use.h"
 
 namespace corvanth::practice {
 namespace {

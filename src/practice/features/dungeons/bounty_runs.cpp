@@ -1,11 +1,11 @@
-#include "practice/features/bounty_runs.h"
+#include "practice/features/dungeons/bounty_runs.h"
 
 #include <algorithm>
 #include <array>
 
-#include "practice/features/bag.h"
-#include "practice/features/day_counters.h"
-#include "practice/features/roles.h"
+#include "practice/features/character/day_counters.h"
+#include "practice/features/character/roles.h"
+#include "practice/features/inventory/bag.h"
 #include "protocol/fuben_panel.h"
 #include "protocol/scene_type.h"
 

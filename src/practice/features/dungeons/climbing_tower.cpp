@@ -2,8 +2,8 @@
 #include <string>
 #include <vector>
 
-#include "practice/features/bag.h"
 #include "practice/features/combat/combat.h"
+#include "practice/features/inventory/bag.h"
 #include "practice/features/world/inhabitants.h"
 #include "practice/features/world/world.h"
 #include "protocol/fuben.h"

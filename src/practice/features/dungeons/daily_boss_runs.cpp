@@ -1,4 +1,4 @@
-#include "practice/features/daily_boss_runs.h"
+#include "practice/features/dungeons/daily_boss_runs.h"
 
 #include "practice/features/combat/combat.h"
 

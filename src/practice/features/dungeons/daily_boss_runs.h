@@ -4,7 +4,7 @@
 
 #include "base/token.h"
 #include "practice/feature.h"
-#include "practice/features/guardian_runs.h"
+#include "practice/features/dungeons/guardian_runs.h"
 
 namespace corvanth::practice {
 

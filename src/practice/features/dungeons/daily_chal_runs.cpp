@@ -1,10 +1,10 @@
-#include "practice/features/daily_chal_runs.h"
+#include "practice/features/dungeons/daily_chal_runs.h"
 
 #include <algorithm>
 #include <vector>
 
-#include "practice/features/bag.h"
-#include "practice/features/roles.h"
+#include "practice/features/character/roles.h"
+#include "practice/features/inventory/bag.h"
 #include "practice/features/world/inhabitants.h"
 #include "practice/features/world/world.h"
 #include "protocol/fuben.h"

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "practice/feature.h"
-#include "practice/features/guardian_runs.h"
+#include "practice/features/dungeons/guardian_runs.h"
 #include "protocol/daily_fb.h"
 #include "protocol/fuben.h"
 

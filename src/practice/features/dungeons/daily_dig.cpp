@@ -4,10 +4,10 @@
 #include <vector>
 
 #include "base/random.h"
-#include "practice/features/bag.h"
-#include "practice/features/calendar.h"
-#include "practice/features/roles.h"
-#include "practice/features/vip_rights.h"
+#include "practice/features/character/roles.h"
+#include "practice/features/commerce/vip_rights.h"
+#include "practice/features/events/calendar.h"
+#include "practice/features/inventory/bag.h"
 #include "practice/features/world/world.h"
 #include "protocol/common_struct.h"
 #include "protocol/wabao.h"

@@ -1,11 +1,11 @@
-#include "practice/features/daily_resource_runs.h"
+#include "practice/features/dungeons/daily_resource_runs.h"
 
 #include <algorithm>
 #include <string>
 #include <vector>
 
-#include "practice/features/roles.h"
-#include "practice/features/vip_rights.h"
+#include "practice/features/character/roles.h"
+#include "practice/features/commerce/vip_rights.h"
 #include "protocol/vip.h"
 
 namespace corvanth::practice {

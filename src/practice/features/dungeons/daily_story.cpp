@@ -1,6 +1,6 @@
 #include <vector>
 
-#include "practice/features/calendar.h"
+#include "practice/features/events/calendar.h"
 #include "protocol/story_fb.h"
 
 namespace corvanth::practice {

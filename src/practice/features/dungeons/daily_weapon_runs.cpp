@@ -1,4 +1,4 @@
-#include "practice/features/daily_weapon_runs.h"
+#include "practice/features/dungeons/daily_weapon_runs.h"
 
 #include <algorithm>
 #include <memory>

@@ -5,7 +5,7 @@
 
 #include "base/geometry.h"
 #include "practice/feature.h"
-#include "practice/features/guardian_runs.h"
+#include "practice/features/dungeons/guardian_runs.h"
 #include "protocol/common_struct.h"
 
 namespace corvanth::practice {

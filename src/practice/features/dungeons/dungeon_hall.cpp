@@ -1,12 +1,12 @@
-#include "practice/features/dungeon_hall.h"
+#include "practice/features/dungeons/dungeon_hall.h"
 
 #include <algorithm>
 
-#include "practice/features/bag.h"
-#include "practice/features/calendar.h"
-#include "practice/features/day_counters.h"
-#include "practice/features/roles.h"
-#include "practice/features/vip_rights.h"
+#include "practice/features/character/day_counters.h"
+#include "practice/features/character/roles.h"
+#include "practice/features/commerce/vip_rights.h"
+#include "practice/features/events/calendar.h"
+#include "practice/features/inventory/bag.h"
 #include "protocol/day_counter.h"
 #include "protocol/fuben.h"
 #include "protocol/fuben_panel.h"

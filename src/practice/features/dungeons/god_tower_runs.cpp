@@ -1,11 +1,11 @@
-#include "practice/features/god_tower_runs.h"
+#include "practice/features/dungeons/god_tower_runs.h"
 
 #include <algorithm>
 #include <vector>
 
-#include "practice/features/bag.h"
-#include "practice/features/day_counters.h"
-#include "practice/features/private_runs.h"
+#include "practice/features/character/day_counters.h"
+#include "practice/features/dungeons/private_runs.h"
+#include "practice/features/inventory/bag.h"
 #include "practice/features/world/inhabitants.h"
 #include "practice/features/world/world.h"
 #include "protocol/common_struct.h"

@@ -1,4 +1,4 @@
-#include "practice/features/guardian_runs.h"
+#include "practice/features/dungeons/guardian_runs.h"
 
 #include <algorithm>
 #include <vector>

@@ -8,9 +8,9 @@
 #include <set>
 #include <vector>
 
+#include "practice/features/character/day_counters.h"
 #include "practice/features/combat/combat.h"
-#include "practice/features/day_counters.h"
-#include "practice/features/society.h"
+#include "practice/features/social/society.h"
 #include "practice/features/world/inhabitants.h"
 #include "practice/features/world/world.h"
 #include "protocol/day_counter.h"

@@ -1,10 +1,10 @@
-#include "practice/features/new_player_runs.h"
+#include "practice/features/dungeons/new_player_runs.h"
 
 #include <array>
 
-#include "practice/features/bag.h"
-#include "practice/features/day_counters.h"
-#include "practice/features/roles.h"
+#include "practice/features/character/day_counters.h"
+#include "practice/features/character/roles.h"
+#include "practice/features/inventory/bag.h"
 #include "practice/features/world/harvest.h"
 #include "practice/features/world/world.h"
 

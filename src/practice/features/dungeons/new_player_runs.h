@@ -1,6 +1,6 @@
 #pragma once
 
-#include "practice/features/scene_runs.h"
+#include "practice/features/dungeons/scene_runs.h"
 
 namespace corvanth::practice {
 

@@ -1,11 +1,11 @@
-#include "practice/features/pet_dungeon_runs.h"
+#include "practice/features/dungeons/pet_dungeon_runs.h"
 
 #include <algorithm>
 #include <array>
 #include <vector>
 
-#include "practice/features/bag.h"
-#include "practice/features/roles.h"
+#include "practice/features/character/roles.h"
+#include "practice/features/inventory/bag.h"
 #include "practice/features/world/inhabitants.h"
 #include "practice/features/world/world.h"
 

@@ -1,4 +1,4 @@
-#include "practice/features/scene_runs.h"
+#include "practice/features/dungeons/scene_runs.h"
 
 #include <algorithm>
 

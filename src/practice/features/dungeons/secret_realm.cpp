@@ -1,9 +1,9 @@
 #include <algorithm>
 #include <vector>
 
-#include "practice/features/calendar.h"
-#include "practice/features/day_counters.h"
-#include "practice/features/roles.h"
+#include "practice/features/character/day_counters.h"
+#include "practice/features/character/roles.h"
+#include "practice/features/events/calendar.h"
 #include "protocol/day_counter.h"
 #include "protocol/mijing.h"
 

@@ -3,12 +3,12 @@
 #include <set>
 #include <vector>
 
-#include "practice/features/bag.h"
+#include "practice/features/character/day_counters.h"
+#include "practice/features/character/roles.h"
 #include "practice/features/combat/combat.h"
-#include "practice/features/day_counters.h"
-#include "practice/features/private_runs.h"
-#include "practice/features/roles.h"
-#include "practice/features/vip_rights.h"
+#include "practice/features/commerce/vip_rights.h"
+#include "practice/features/dungeons/private_runs.h"
+#include "practice/features/inventory/bag.h"
 #include "practice/features/world/inhabitants.h"
 #include "practice/features/world/world.h"
 #include "protocol/day_counter.h"

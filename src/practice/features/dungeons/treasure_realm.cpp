@@ -1,8 +1,8 @@
 #include <map>
 #include <vector>
 
-#include "practice/features/bag.h"
-#include "practice/features/calendar.h"
+#include "practice/features/events/calendar.h"
+#include "practice/features/inventory/bag.h"
 #include "practice/features/world/world.h"
 #include "protocol/fuben.h"
 #include "protocol/map.h"

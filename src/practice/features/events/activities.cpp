@@ -1,4 +1,4 @@
-#include "practice/features/activities.h"
+#include "practice/features/events/activities.h"
 
 #include <ctime>
 

@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "base/maths.h"
-#include "practice/features/activities.h"
-#include "practice/features/cross_server.h"
+#include "practice/features/arenas/cross_server.h"
+#include "practice/features/events/activities.h"
 #include "practice/features/world/inhabitants.h"
 #include "practice/features/world/place.h"
 #include "practice/features/world/world.h"

@@ -1,4 +1,4 @@
-#include "practice/features/calendar.h"
+#include "practice/features/events/calendar.h"
 
 #include "base/local_time.h"
 #include "protocol/server_time.h"

@@ -6,8 +6,8 @@
 
 #include "base/maths.h"
 #include "practice/feature.h"
-#include "practice/features/activities.h"
-#include "practice/features/roles.h"
+#include "practice/features/character/roles.h"
+#include "practice/features/events/activities.h"
 #include "practice/features/world/world.h"
 #include "practice/server.h"
 #include "protocol/equip_shen.h"

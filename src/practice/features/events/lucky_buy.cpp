@@ -2,10 +2,10 @@
 #include <string>
 #include <vector>
 
-#include "practice/features/activities.h"
-#include "practice/features/bag.h"
-#include "practice/features/calendar.h"
-#include "practice/features/roles.h"
+#include "practice/features/character/roles.h"
+#include "practice/features/events/activities.h"
+#include "practice/features/events/calendar.h"
+#include "practice/features/inventory/bag.h"
 #include "protocol/activity_type.h"
 #include "protocol/combine_server.h"
 

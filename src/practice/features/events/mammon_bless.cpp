@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "practice/features/activities.h"
-#include "practice/features/bag.h"
-#include "practice/features/day_counters.h"
+#include "practice/features/character/day_counters.h"
+#include "practice/features/events/activities.h"
+#include "practice/features/inventory/bag.h"
 #include "practice/features/world/harvest.h"
 #include "practice/features/world/place.h"
 #include "practice/features/world/world.h"

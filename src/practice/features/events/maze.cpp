@@ -2,8 +2,8 @@
 #include <map>
 #include <vector>
 
-#include "practice/features/bag.h"
-#include "practice/features/roles.h"
+#include "practice/features/character/roles.h"
+#include "practice/features/inventory/bag.h"
 #include "protocol/maze.h"
 
 namespace corvanth::practice {

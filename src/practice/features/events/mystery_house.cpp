@@ -1,7 +1,7 @@
 #include <algorithm>
 
-#include "practice/features/bag.h"
-#include "practice/features/roles.h"
+#include "practice/features/character/roles.h"
+#include "practice/features/inventory/bag.h"
 #include "protocol/mystery_cabin.h"
 
 namespace corvanth::practice {

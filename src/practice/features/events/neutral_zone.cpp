@@ -1,8 +1,8 @@
 #include <algorithm>
 #include <map>
 
-#include "practice/features/guild.h"
-#include "practice/features/roles.h"
+#include "practice/features/character/roles.h"
+#include "practice/features/social/guild/guild.h"
 #include "protocol/neutral_zone.h"
 
 namespace corvanth::practice {

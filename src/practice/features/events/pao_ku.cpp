@@ -1,7 +1,7 @@
 #include <algorithm>
 #include <map>
 
-#include "practice/features/activities.h"
+#include "practice/features/events/activities.h"
 #include "practice/features/world/world.h"
 #include "protocol/sword_race.h"
 

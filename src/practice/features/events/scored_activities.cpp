@@ -3,9 +3,9 @@
 #include <vector>
 
 #include "base/local_time.h"
-#include "practice/features/day_counters.h"
-#include "practice/features/roles.h"
-#include "practice/features/vip_rights.h"
+#include "practice/features/character/day_counters.h"
+#include "practice/features/character/roles.h"
+#include "practice/features/commerce/vip_rights.h"
 #include "protocol/daily_activity.h"
 
 namespace corvanth::practice {

@@ -1,4 +1,4 @@
-#include "practice/features/roles.h"
+#include "practice/features/character/roles.h"
 #include "protocol/daily_activity.h"
 
 namespace corvanth::practice {

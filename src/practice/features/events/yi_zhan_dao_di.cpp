@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "practice/features/activities.h"
+#include "practice/features/events/activities.h"
 #include "practice/features/world/inhabitants.h"
 #include "practice/features/world/world.h"
 #include "protocol/activity_type.h"

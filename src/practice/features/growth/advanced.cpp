@@ -1,14 +1,14 @@
 // The upgrade lines: wings, the magic treasure, the divine weapon and the spirit bow. Raising takes
 // one item and adds its experience, levelling up as far as it reaches; wearing tells everyone in
 // the scene; pills go into open slots up to the slot's limit, else the failure message is sent.
-#include "practice/features/advanced.h"
+#include "practice/features/growth/advanced.h"
 
 #include <algorithm>
 #include <utility>
 
 #include "base/maths.h"
-#include "practice/features/bag.h"
-#include "practice/features/roles.h"
+#include "practice/features/character/roles.h"
+#include "practice/features/inventory/bag.h"
 #include "practice/features/world/place.h"
 #include "practice/features/world/world.h"
 #include "practice/server.h"

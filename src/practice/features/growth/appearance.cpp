@@ -1,7 +1,7 @@
 #include <algorithm>
 
-#include "practice/features/item_use.h"
-#include "practice/features/mount_ling_chong.h"
+#include "practice/features/growth/mount_ling_chong.h"
+#include "practice/features/inventory/item_use.h"
 #include "practice/server.h"
 #include "protocol/appearance.h"
 #include "protocol/item_config.h"

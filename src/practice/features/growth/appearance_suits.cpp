@@ -4,10 +4,10 @@
 #include <set>
 
 #include "base/maths.h"
-#include "practice/features/appearance_suits.h"
-#include "practice/features/bag.h"
-#include "practice/features/chat_cosmetics.h"
-#include "practice/features/roles.h"
+#include "practice/features/character/roles.h"
+#include "practice/features/growth/appearance_suits.h"
+#include "practice/features/inventory/bag.h"
+#include "practice/features/social/chat_cosmetics.h"
 #include "protocol/bubble_suit.h"
 #include "protocol/chat_cosmetic.h"
 

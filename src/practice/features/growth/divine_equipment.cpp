@@ -2,8 +2,8 @@
 
 #include "base/maths.h"
 #include "practice/feature.h"
-#include "practice/features/bag.h"
-#include "practice/features/roles.h"
+#include "practice/features/character/roles.h"
+#include "practice/features/inventory/bag.h"
 #include "protocol/equip_shen.h"
 #include "protocol/equip_shen_rows.h"
 #include "protocol/neutral_zone.h"

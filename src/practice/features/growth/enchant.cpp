@@ -3,8 +3,8 @@
 
 #include "base/maths.h"
 #include "practice/feature.h"
-#include "practice/features/bag.h"
-#include "practice/features/roles.h"
+#include "practice/features/character/roles.h"
+#include "practice/features/inventory/bag.h"
 #include "practice/server.h"
 #include "protocol/equip_fumo.h"
 #include "protocol/equip_fumo_rows.h"

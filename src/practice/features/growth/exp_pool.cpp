@@ -1,6 +1,6 @@
 #include "protocol/exp_pool.h"
-#include "practice/features/calendar.h"
-#include "practice/features/roles.h"
+#include "practice/features/character/roles.h"
+#include "practice/features/events/calendar.h"
 
 namespace corvanth::practice {
 namespace {

@@ -1,9 +1,9 @@
-#include "practice/features/fashion_suit.h"
+#include "practice/features/growth/fashion_suit.h"
 
 #include <algorithm>
 
-#include "practice/features/bag.h"
-#include "practice/features/fashion.h"
+#include "practice/features/growth/fashion.h"
+#include "practice/features/inventory/bag.h"
 #include "practice/server.h"
 #include "protocol/appearance_suit.h"
 #include "protocol/common_struct.h"

@@ -4,8 +4,8 @@
 
 #include "base/maths.h"
 #include "practice/feature.h"
-#include "practice/features/bag.h"
-#include "practice/features/roles.h"
+#include "practice/features/character/roles.h"
+#include "practice/features/inventory/bag.h"
 #include "protocol/forge.h"
 #include "protocol/forge_rows.h"
 #include "protocol/game_enum.h"

@@ -6,9 +6,9 @@
 
 #include "base/maths.h"
 #include "practice/feature.h"
-#include "practice/features/bag.h"
-#include "practice/features/day_counters.h"
-#include "practice/features/roles.h"
+#include "practice/features/character/day_counters.h"
+#include "practice/features/character/roles.h"
+#include "practice/features/inventory/bag.h"
 #include "protocol/baptize_rows.h"
 #include "protocol/forge.h"
 #include "protocol/suit_rows.h"

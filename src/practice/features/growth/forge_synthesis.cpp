@@ -7,9 +7,9 @@
 
 #include "base/maths.h"
 #include "practice/feature.h"
-#include "practice/features/bag.h"
-#include "practice/features/item_use.h"
-#include "practice/features/roles.h"
+#include "practice/features/character/roles.h"
+#include "practice/features/inventory/bag.h"
+#include "practice/features/inventory/item_use.h"
 #include "protocol/appearance.h"
 #include "protocol/forge.h"
 #include "protocol/forge_synthesis_rows.h"

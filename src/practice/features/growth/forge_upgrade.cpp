@@ -2,8 +2,8 @@
 
 #include "base/maths.h"
 #include "practice/feature.h"
-#include "practice/features/bag.h"
-#include "practice/features/item_use.h"
+#include "practice/features/inventory/bag.h"
+#include "practice/features/inventory/item_use.h"
 #include "protocol/forge.h"
 #include "protocol/forge_rows.h"
 

@@ -1,8 +1,8 @@
 #include <vector>
 
 #include "base/maths.h"
-#include "practice/features/mount_ling_chong.h"
-#include "practice/features/roles.h"
+#include "practice/features/character/roles.h"
+#include "practice/features/growth/mount_ling_chong.h"
 #include "practice/features/world/world.h"
 #include "practice/server.h"
 #include "protocol/mount.h"

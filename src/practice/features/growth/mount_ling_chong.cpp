@@ -2,15 +2,15 @@
 // wing. Each request acts on the sender's own line and answers with that line's info message; a
 // request that the line's state or the bag does not allow is refused.
 
-#include "practice/features/mount_ling_chong.h"
+#include "practice/features/growth/mount_ling_chong.h"
 
 #include <algorithm>
 
 #include "base/maths.h"
 
-#include "practice/features/bag.h"
-#include "practice/features/item_use.h"
-#include "practice/features/roles.h"
+#include "practice/features/character/roles.h"
+#include "practice/features/inventory/bag.h"
+#include "practice/features/inventory/item_use.h"
 #include "protocol/item_config.h"
 
 namespace corvanth::practice {

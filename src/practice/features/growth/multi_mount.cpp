@@ -2,7 +2,7 @@
 #include <vector>
 
 #include "base/log.h"
-#include "practice/features/roles.h"
+#include "practice/features/character/roles.h"
 #include "practice/features/world/world.h"
 #include "practice/server.h"
 #include "protocol/multi_mount.h"

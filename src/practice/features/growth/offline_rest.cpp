@@ -1,6 +1,6 @@
 #include <algorithm>
 
-#include "practice/features/item_use.h"
+#include "practice/features/inventory/item_use.h"
 #include "protocol/offline_rest.h"
 
 namespace corvanth::practice {

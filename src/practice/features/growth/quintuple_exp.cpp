@@ -1,6 +1,6 @@
-#include "practice/features/activities.h"
+#include "practice/features/character/roles.h"
 #include "practice/features/combat/combat.h"
-#include "practice/features/roles.h"
+#include "practice/features/events/activities.h"
 
 namespace corvanth::practice {
 namespace {

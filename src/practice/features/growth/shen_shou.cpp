@@ -5,7 +5,7 @@
 #include <set>
 
 #include "practice/feature.h"
-#include "practice/features/bag.h"
+#include "practice/features/inventory/bag.h"
 #include "protocol/operate_result.h"
 #include "protocol/shen_shou.h"
 

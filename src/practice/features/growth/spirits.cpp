@@ -5,7 +5,7 @@
 
 #include "base/maths.h"
 #include "practice/feature.h"
-#include "practice/features/roles.h"
+#include "practice/features/character/roles.h"
 #include "practice/server.h"
 #include "protocol/equip_zhuling.h"
 #include "protocol/equip_zhuling_rows.h"

@@ -2,10 +2,10 @@
 #include <vector>
 
 #include "framework/tables/task_table.h"
-#include "practice/features/bag.h"
-#include "practice/features/calendar.h"
-#include "practice/features/roles.h"
-#include "practice/features/tasks.h"
+#include "practice/features/character/roles.h"
+#include "practice/features/events/calendar.h"
+#include "practice/features/guidance/tasks.h"
+#include "practice/features/inventory/bag.h"
 #include "protocol/daily_activity.h"
 #include "protocol/game_enum.h"
 

@@ -1,10 +1,10 @@
-#include "practice/features/tasks.h"
+#include "practice/features/guidance/tasks.h"
 
 #include <limits>
 
-#include "practice/features/bag.h"
+#include "practice/features/character/roles.h"
 #include "practice/features/combat/combat.h"
-#include "practice/features/roles.h"
+#include "practice/features/inventory/bag.h"
 #include "practice/features/world/harvest.h"
 #include "protocol/common_struct.h"
 #include "protocol/game_enum.h"

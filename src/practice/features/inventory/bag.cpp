@@ -1,6 +1,6 @@
-#include "practice/features/bag.h"
+#include "practice/features/inventory/bag.h"
 
-#include "practice/features/roles.h"
+#include "practice/features/character/roles.h"
 #include "protocol/common_struct.h"
 #include "protocol/knapsack.h"
 

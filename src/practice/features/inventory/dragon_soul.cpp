@@ -1,6 +1,6 @@
 #include "protocol/dragon_soul.h"
 #include "base/maths.h"
-#include "practice/features/roles.h"
+#include "practice/features/character/roles.h"
 
 namespace corvanth::practice {
 namespace {

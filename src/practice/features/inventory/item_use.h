@@ -1,6 +1,6 @@
 #pragma once
 
-#include "practice/features/bag.h"
+#include "practice/features/inventory/bag.h"
 
 namespace corvanth::practice {
 

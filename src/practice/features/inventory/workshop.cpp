@@ -1,6 +1,6 @@
 #include "base/maths.h"
-#include "practice/features/bag.h"
-#include "practice/features/roles.h"
+#include "practice/features/character/roles.h"
+#include "practice/features/inventory/bag.h"
 #include "protocol/role_bag.h"
 
 namespace corvanth::practice {

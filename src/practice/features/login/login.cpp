@@ -1,4 +1,4 @@
-#include "practice/features/login.h"
+#include "practice/features/login/login.h"
 
 #include "platform/digests.h"
 #include "platform/native_bridge.h"

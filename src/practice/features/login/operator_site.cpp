@@ -3,7 +3,7 @@
 #include "platform/digests.h"
 #include "platform/tcp.h"
 #include "platform/url.h"
-#include "practice/features/login.h"
+#include "practice/features/login/login.h"
 
 namespace corvanth::practice {
 namespace {

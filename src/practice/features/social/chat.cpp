@@ -1,10 +1,10 @@
-#include "practice/features/chat.h"
+#include "practice/features/social/chat.h"
 
 #include "base/json.h"
 #include "base/maths.h"
 #include "platform/digests.h"
-#include "practice/features/roles.h"
-#include "practice/features/society.h"
+#include "practice/features/character/roles.h"
+#include "practice/features/social/society.h"
 #include "practice/features/world/world.h"
 #include "protocol/chat.h"
 #include "protocol/copy_fields.h"

@@ -4,7 +4,7 @@
 
 #include "base/seam.h"
 #include "practice/feature.h"
-#include "practice/features/chat_gate.h"
+#include "practice/features/social/chat_gate.h"
 #include "protocol/chat.h"
 
 namespace corvanth::practice {

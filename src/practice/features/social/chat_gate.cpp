@@ -1,4 +1,4 @@
-#include "practice/features/chat_gate.h"
+#include "practice/features/social/chat_gate.h"
 
 #include <cctype>
 
@@ -6,7 +6,7 @@
 #include "base/log.h"
 #include "base/maths.h"
 #include "base/text.h"
-#include "practice/features/roles.h"
+#include "practice/features/character/roles.h"
 #include "protocol/chat.h"
 
 namespace corvanth::practice {

@@ -1,7 +1,7 @@
 #include "base/text.h"
-#include "practice/features/bag.h"
-#include "practice/features/chat.h"
-#include "practice/features/roles.h"
+#include "practice/features/character/roles.h"
+#include "practice/features/inventory/bag.h"
+#include "practice/features/social/chat.h"
 #include "protocol/horn_price.h"
 
 namespace corvanth::practice {

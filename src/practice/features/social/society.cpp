@@ -1,4 +1,4 @@
-#include "practice/features/society.h"
+#include "practice/features/social/society.h"
 
 #include "base/maths.h"
 #include "base/text.h"

@@ -3,7 +3,7 @@
 #include "base/maths.h"
 #include "base/text.h"
 #include "practice/feature.h"
-#include "practice/features/login.h"
+#include "practice/features/login/login.h"
 
 namespace corvanth::practice {
 namespace {

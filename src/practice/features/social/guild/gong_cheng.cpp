@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "base/format.h"
-#include "practice/features/activities.h"
-#include "practice/features/bag.h"
-#include "practice/features/guild.h"
+#include "practice/features/events/activities.h"
+#include "practice/features/inventory/bag.h"
+#include "practice/features/social/guild/guild.h"
 #include "practice/features/world/world.h"
 #include "protocol/activity_type.h"
 #include "protocol/fight.h"

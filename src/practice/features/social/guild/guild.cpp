@@ -1,12 +1,12 @@
-#include "practice/features/guild.h"
+#include "practice/features/social/guild/guild.h"
 
 #include <algorithm>
 
 #include "base/maths.h"
 #include "base/text.h"
-#include "practice/features/bag.h"
-#include "practice/features/guild_realm.h"
-#include "practice/features/roles.h"
+#include "practice/features/character/roles.h"
+#include "practice/features/inventory/bag.h"
+#include "practice/features/social/guild/guild_realm.h"
 #include "practice/features/world/world.h"
 #include "protocol/role.h"
 

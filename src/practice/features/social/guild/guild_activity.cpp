@@ -2,11 +2,11 @@
 #include <string_view>
 #include <vector>
 
-#include "practice/features/bag.h"
+#include "practice/features/character/day_counters.h"
+#include "practice/features/character/roles.h"
 #include "practice/features/combat/combat.h"
-#include "practice/features/day_counters.h"
-#include "practice/features/guild.h"
-#include "practice/features/roles.h"
+#include "practice/features/inventory/bag.h"
+#include "practice/features/social/guild/guild.h"
 #include "practice/features/world/harvest.h"
 #include "practice/features/world/inhabitants.h"
 #include "practice/features/world/world.h"

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "base/text.h"
-#include "practice/features/activities.h"
-#include "practice/features/guild.h"
+#include "practice/features/events/activities.h"
+#include "practice/features/social/guild/guild.h"
 #include "practice/features/world/harvest.h"
 #include "practice/features/world/place.h"
 #include "practice/features/world/world.h"

@@ -6,7 +6,7 @@
 #include <map>
 #include <vector>
 
-#include "practice/features/activities.h"
+#include "practice/features/events/activities.h"
 #include "practice/features/world/world.h"
 #include "protocol/activity_type.h"
 #include "protocol/guild_battle.h"

@@ -1,9 +1,9 @@
 #include <string_view>
 #include <vector>
 
-#include "practice/features/bag.h"
-#include "practice/features/guild.h"
-#include "practice/features/roles.h"
+#include "practice/features/character/roles.h"
+#include "practice/features/inventory/bag.h"
+#include "practice/features/social/guild/guild.h"
 #include "practice/server.h"
 #include "protocol/role.h"
 

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "practice/features/day_counters.h"
-#include "practice/features/guild.h"
+#include "practice/features/character/day_counters.h"
+#include "practice/features/social/guild/guild.h"
 #include "practice/server.h"
 #include "protocol/game_enum.h"
 

@@ -1,12 +1,12 @@
-#include "practice/features/guild_realm.h"
+#include "practice/features/social/guild/guild_realm.h"
 
 #include <algorithm>
 #include <array>
 #include <vector>
 
-#include "practice/features/activities.h"
-#include "practice/features/guild.h"
-#include "practice/features/roles.h"
+#include "practice/features/character/roles.h"
+#include "practice/features/events/activities.h"
+#include "practice/features/social/guild/guild.h"
 #include "practice/features/world/place.h"
 #include "practice/features/world/world.h"
 #include "protocol/activity_type.h"

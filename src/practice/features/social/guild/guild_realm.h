@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <map>
 
-#include "practice/features/scene_runs.h"
+#include "practice/features/dungeons/scene_runs.h"
 #include "protocol/guild_activity.h"
 #include "protocol/guild_red_pocket.h"
 

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "base/maths.h"
-#include "practice/features/guild.h"
-#include "practice/features/roles.h"
+#include "practice/features/character/roles.h"
+#include "practice/features/social/guild/guild.h"
 #include "practice/features/world/world.h"
 #include "practice/server.h"
 

@@ -1,7 +1,7 @@
 #include <array>
 #include <string_view>
 
-#include "practice/features/guild.h"
+#include "practice/features/social/guild/guild.h"
 #include "practice/server.h"
 
 // The guilds a new server starts with: several camps and join modes, members on and off line,

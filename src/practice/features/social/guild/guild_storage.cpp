@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "base/format.h"
-#include "practice/features/bag.h"
-#include "practice/features/day_counters.h"
-#include "practice/features/guild.h"
+#include "practice/features/character/day_counters.h"
+#include "practice/features/inventory/bag.h"
+#include "practice/features/social/guild/guild.h"
 #include "practice/server.h"
 
 // The guild warehouse, the exchange and the territory welfare. Every request acts on the sender's

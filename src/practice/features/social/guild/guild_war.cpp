@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "practice/features/bag.h"
-#include "practice/features/day_counters.h"
-#include "practice/features/guild.h"
+#include "practice/features/character/day_counters.h"
+#include "practice/features/inventory/bag.h"
+#include "practice/features/social/guild/guild.h"
 #include "protocol/guild_war.h"
 
 // The guild's wars as the stand-in knows them: the last siege's holders, where the veteran's

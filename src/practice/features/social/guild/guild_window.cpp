@@ -1,6 +1,6 @@
-#include "practice/features/bag.h"
-#include "practice/features/day_counters.h"
-#include "practice/features/guild.h"
+#include "practice/features/character/day_counters.h"
+#include "practice/features/inventory/bag.h"
+#include "practice/features/social/guild/guild.h"
 #include "protocol/guild_red_pocket.h"
 
 namespace corvanth::practice {

@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "practice/features/activities.h"
-#include "practice/features/bag.h"
-#include "practice/features/cross_server.h"
-#include "practice/features/guild.h"
+#include "practice/features/arenas/cross_server.h"
+#include "practice/features/events/activities.h"
+#include "practice/features/inventory/bag.h"
+#include "practice/features/social/guild/guild.h"
 #include "practice/features/world/world.h"
 #include "protocol/activity_type.h"
 #include "protocol/kuafu_guild_battle.h"
