@@ -78,6 +78,7 @@ struct BossLife {
 class Boss : public Feature {
  public:
   explicit Boss(Server& server) : Feature(server) {
+    Use<Bag>().AddVeteranKit({{26944, 10}});
     On(&Boss::OnWorldBossReq);
     On(&Boss::OnDabaoReq);
     On(&Boss::OnVipReq);

@@ -6,6 +6,7 @@
 #include "framework/tables/monster_table.h"
 #include "practice/features/character/day_counters.h"
 #include "practice/features/character/roles.h"
+#include "practice/features/inventory/bag.h"
 #include "practice/features/inventory/item_use.h"
 #include "practice/features/world/world.h"
 #include "protocol/boss.h"
@@ -58,6 +59,7 @@ const Row* FindByItem(const std::vector<Row>& rows, int item_id) {
 class BossCall : public Feature {
  public:
   explicit BossCall(Server& server) : Feature(server) {
+    Use<Bag>().AddVeteranKit({{22754, 2}, {22755, 3}, {22756, 2}});
     scope_ += Use<ItemUse>().effects.Register(
         ItemUseType::kCallBoss,
         [this](Player& player, const ItemConfig& horn, int64_t) { return Call(player, horn.id); });

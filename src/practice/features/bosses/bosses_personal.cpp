@@ -2,6 +2,7 @@
 #include <map>
 #include <vector>
 
+#include "practice/core/timed_runs.h"
 #include "practice/features/character/day_counters.h"
 #include "practice/features/character/roles.h"
 #include "practice/features/combat/combat.h"
@@ -43,6 +44,7 @@ struct PersonalRun {
 class BossPersonal : public Feature {
  public:
   explicit BossPersonal(Server& server) : Feature(server) {
+    Use<Bag>().AddVeteranKit({{26943, 12}});
     On<CSEnterFB>([this](Player& player, const CSEnterFB& request) {
       if (request.fb_type == FBCT_PERSON_BOSS) Enter(player, request.param_1);
     });
@@ -58,20 +60,15 @@ class BossPersonal : public Feature {
   void OnLeave(Player& player) override { runs_.erase(&player); }
 
   void OnTick(double) override {
-    std::vector<Player*> due;
-    for (auto& [player, run] : runs_) {
-      if (run.kick_out == 0 && run.boss == 0) StandBoss(run);
-      const bool timed_out = run.kick_out == 0 && Now() >= run.start + kBossSeconds;
-      if (timed_out || (run.kick_out != 0 && Now() >= run.kick_out)) due.push_back(player);
-    }
-    for (Player* player : due) {
-      if (runs_.at(player).kick_out == 0) {
-        Finish(*player, false);
-      } else {
-        runs_.erase(player);
-        Use<World>().ReturnToOpenWorld(*player);
-      }
-    }
+    TickTimedRuns<PersonalRun>(
+        runs_, Now(),
+        {.advance =
+             [this](Player&, PersonalRun& run) {
+               if (run.boss == 0) StandBoss(run);
+             },
+         .is_late = [this](const PersonalRun& run) { return Now() >= run.start + kBossSeconds; },
+         .time_up = [this](Player& player) { Finish(player, false); },
+         .put_out = Use<World>().PutOut()});
   }
 
  private:

@@ -48,6 +48,7 @@ struct Visitor {
 class BossShangGu : public Feature {
  public:
   explicit BossShangGu(Server& server) : Feature(server) {
+    Use<Bag>().AddVeteranKit({{26945, 8}});
     On<CSShangGuBossEnterReq>([this](Player& player, const CSShangGuBossEnterReq& request) {
       switch (request.opera_type) {
         case kEnter:

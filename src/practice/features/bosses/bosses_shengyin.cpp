@@ -91,6 +91,7 @@ struct TotemPhase {
 class BossShengYin : public Feature {
  public:
   explicit BossShengYin(Server& server) : Feature(server) {
+    Use<Bag>().AddVeteranKit({{27597, 3}});
     On<CSCrossShengYinFbReq>([this](Player& player, const CSCrossShengYinFbReq& request) {
       switch (request.type) {
         case GameEnum::SHENGYINFB_TYPE_GET_REFRESH_TIME:

@@ -37,6 +37,7 @@ struct AvatarState {
 class Identity : public Feature {
  public:
   explicit Identity(Server& server) : Feature(server) {
+    Use<Bag>().AddVeteranKit({{26916, 2, 1}, {26919, 5}, {26920, 1}});
     On(&Identity::OnRename);
     On(&Identity::OnSeek);
     On(&Identity::OnChangeProf);

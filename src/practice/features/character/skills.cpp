@@ -31,6 +31,7 @@ int SkillIdAt(const Player& player, int index) {
 }  // namespace
 
 Skills::Skills(Server& server) : Feature(server) {
+  Use<Bag>().AddVeteranKit({{26500, 12}});
   On(&Skills::OnLearn);
   scope_ += Use<Roles>().info_sent.Connect([this](Player& player) {
     TeachDue(player);

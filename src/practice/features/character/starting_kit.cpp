@@ -1,4 +1,4 @@
-// What a newcomer and the veteran own at first.
+// What a newcomer owns at first, and what the veteran owns before the features add their parts.
 
 #include "practice/features/inventory/bag.h"
 #include "protocol/knapsack.h"
@@ -18,87 +18,11 @@ struct Stack {
 };
 
 constexpr Stack kNewcomerBag[] = {{28000, 1, 1}, {22001, 5, 1}};
+// The veteran's everyday goods; each feature adds its own part (Bag::AddVeteranKit).
 constexpr Stack kVeteranBag[] = {
-    {22003, 25},
-    {22000, 12, 1},
-    {26100, 240},
-    {28555, 1},
-    {22021, 6},
-    {26091, 30},
-    {27582, 60, 1},
-    {22010, 3},
-    {26914, 40},
-    {28002, 2},
-    {26101, 36},
-    {22009, 5},
-    {26916, 2, 1},
-    {28003, 3},
-    {22011, 8},
-    {22012, 2},
-    {26450, 3, 1},
-    {26915, 40},
-    {26110, 18},
-    {28004, 4},
-    {26918, 2},
-    {22000, 30, 1},
-    {26903, 99},
-    {26905, 3},
-    {26322, 6},
-    {26333, 4},
-    {26416, 9},  // Seals that sweep the copper vaults.
-    {26445, 3},  // Seals that sweep the Soulguard Bastion.
-    {26500, 12},
-    {26300, 80},
-    {26919, 5},
-    {26920, 1},
-    {26151, 10},
-    {26934, 99},
-    {26935, 99},
-    {26936, 60},
-    {26969, 3},
-    {27108, 2},
-    {27109, 1},
-    {26900, 20},
-    {23224, 5},
-    {23225, 5},
-    {23226, 5},
-    {22031, 1},
-    {11004, 1},
-    {11203, 1},
-    {22903, 30},
-    {22902, 50},
-    // Fashion patterns and title seals, to activate and raise a few looks.
-    {24203, 6},
-    {24204, 8},
-    {24210, 3},
-    {24213, 2},
-    {24216, 4},
-    {24219, 2},
-    {24281, 6},
-    {24283, 4},
-    {24284, 1},
-    // For the forge: gems to set, raise and replace, refining stuffs and ornament embers.
-    {26335, 2},
-    {26630, 1},
-    {26613, 4},
-    {26656, 9},
-    {26645, 3},
-    {26671, 60},
-    {26672, 20},
-    {26674, 30},
-    // Embers for suit forging.
-    {26420, 30},
-    // Passes for the boss caverns.
-    {26944, 10},
-    {26945, 8},   // Vale Tokens of the ShangGu grounds.
-    {26943, 12},  // Writs of the personal boss lairs.
-    {27597, 3},   // Passage tokens of the ShengYin seal grounds.
-    {22754, 2},   // Horns that call bosses, of three level brackets.
-    {22755, 3},
-    {22756, 2},
-    {22536, 3, 1},  // Incense that adds offline rest, two hours and five.
-    {22537, 1, 1},
-    {41001, 40}};  // Siege writs, for the siege quartermaster.
+    {22003, 25}, {22000, 12, 1}, {26100, 240}, {28555, 1},     {22021, 6},  {22010, 3},
+    {26914, 40}, {28002, 2},     {26101, 36},  {22009, 5},     {28003, 3},  {22011, 8},
+    {22012, 2},  {26915, 40},    {28004, 4},   {22000, 30, 1}, {22903, 30}, {22902, 50}};
 constexpr Stack kVeteranStorage[] = {{26100, 500}, {26412, 12}, {22738, 8},
                                      {27010, 2},   {22002, 60}, {26218, 1}};
 
@@ -145,7 +69,7 @@ void Append(std::map<int, ItemDataWrapper>& grids, int first_index, std::span<co
     Append(grids, first_index, {stack.item_id, stack.num, stack.is_bind});
 }
 
-void EquipVeteran(BagState& state, int prof) {
+void EquipVeteran(BagState& state, int prof, const Bag& bag) {
   state.bag_size = 120;  // Room for every feature's kit and what the journeys win.
   state.storage_size = 40;
   for (int part = 0; part < kMainPartCount; ++part) {
@@ -155,6 +79,7 @@ void EquipVeteran(BagState& state, int prof) {
   }
   Append(state.grids, 0, Piece(EQUIP_INDEX_WUQI, prof, 12, EQUIP_COLOR_RED, 3));
   Append(state.grids, 0, kVeteranBag);
+  for (const ItemDataWrapper& item : bag.VeteranKit()) Append(state.grids, 0, item);
   // Spares to sell and smelt, and a weapon of another profession.
   for (int part = 0; part < kMainPartCount; ++part) Append(state.grids, 0, Spare(part, prof));
   Append(state.grids, 0, Piece(EQUIP_INDEX_WUQI, prof % 10 % 4 + 1, 9, EQUIP_COLOR_PINK, 1));
@@ -163,8 +88,8 @@ void EquipVeteran(BagState& state, int prof) {
 
 }  // namespace
 
-void BagState::Init(Role& role) {
-  if (role.is_veteran) return EquipVeteran(*this, role.prof);
+void BagState::Init(Role& role, Server& server) {
+  if (role.is_veteran) return EquipVeteran(*this, role.prof, server.Use<Bag>());
   bag_size = 40;
   storage_size = 20;
   for (const int part : {EQUIP_INDEX_YIFU, EQUIP_INDEX_WUQI}) {

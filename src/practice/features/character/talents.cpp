@@ -51,7 +51,10 @@ struct TalentState {
 // A point for every ten levels.
 class Talents : public Feature {
  public:
-  explicit Talents(Server& server) : Feature(server) { On(&Talents::OnOperate); }
+  explicit Talents(Server& server) : Feature(server) {
+    Use<Bag>().AddVeteranKit({{26918, 2}});
+    On(&Talents::OnOperate);
+  }
 
   void OnEnter(Player& player) override { player.Send(Info(player)); }
 

@@ -4,6 +4,7 @@
 
 #include "base/maths.h"
 #include "practice/features/character/roles.h"
+#include "practice/features/inventory/bag.h"
 #include "practice/features/world/world.h"
 
 namespace corvanth::practice {
@@ -53,6 +54,7 @@ void SendInfo(Player& player) {
 }  // namespace
 
 Titles::Titles(Server& server) : Feature(server) {
+  Use<Bag>().AddVeteranKit({{24281, 6}, {24283, 4}, {24284, 1}});
   Roles& roles = Use<Roles>();
   On(&Titles::OnOperate);
   OnGm("addtitle",

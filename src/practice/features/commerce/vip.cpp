@@ -1,6 +1,7 @@
 #include "protocol/vip.h"
 
 #include "practice/features/character/roles.h"
+#include "practice/features/inventory/bag.h"
 #include "practice/features/inventory/item_use.h"
 
 namespace corvanth::practice {
@@ -28,6 +29,7 @@ struct VipState {
 class Vip : public Feature {
  public:
   explicit Vip(Server& server) : Feature(server) {
+    Use<Bag>().AddVeteranKit({{22031, 1}});
     scope_ += Use<Roles>().info_sent.Connect([this](Player& player) { SendInfo(player); });
     scope_ += Use<ItemUse>().effects.Register(
         ItemUseType::kVipCard, [this](Player& player, const ItemConfig& card, int64_t num) {

@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "practice/core/timed_runs.h"
 #include "practice/features/combat/combat.h"
 #include "practice/features/inventory/bag.h"
 #include "practice/features/world/inhabitants.h"
@@ -89,20 +90,15 @@ class Pata : public Feature {
   void OnLeave(Player& player) override { runs_.erase(&player); }
 
   void OnTick(double) override {
-    std::vector<Player*> due;
-    for (auto& [player, run] : runs_) {
-      if (run.kick_out == 0 && run.warden == 0) StandWarden(run);
-      const bool late = run.kick_out == 0 ? Now() >= run.time_out : Now() >= run.kick_out;
-      if (late) due.push_back(player);
-    }
-    for (Player* player : due) {
-      if (runs_.at(player).kick_out == 0) {
-        Finish(*player, false);
-      } else {
-        runs_.erase(player);
-        Use<World>().ReturnToOpenWorld(*player);
-      }
-    }
+    TickTimedRuns<ClimbRun>(
+        runs_, Now(),
+        {.advance =
+             [this](Player&, ClimbRun& run) {
+               if (run.warden == 0) StandWarden(run);
+             },
+         .is_late = [this](const ClimbRun& run) { return Now() >= run.time_out; },
+         .time_up = [this](Player& player) { Finish(player, false); },
+         .put_out = Use<World>().PutOut()});
   }
 
  private:

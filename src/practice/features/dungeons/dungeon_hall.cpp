@@ -63,6 +63,7 @@ struct CopperState {
 }  // namespace
 
 FuBenPanel::FuBenPanel(Server& server) : Feature(server) {
+  Use<Bag>().AddVeteranKit({{26416, 9}});
   On<CSCoinFBReq>([this](Player& player, const CSCoinFBReq& request) {
     switch (request.opera_type) {
       case COIN_FB_OPERA_TYPE_GET_FB_INFO:

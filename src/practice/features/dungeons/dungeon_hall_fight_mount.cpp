@@ -1,6 +1,7 @@
 #include <utility>
 #include <vector>
 
+#include "practice/core/timed_runs.h"
 #include "practice/features/character/day_counters.h"
 #include "practice/features/character/roles.h"
 #include "practice/features/combat/combat.h"
@@ -103,20 +104,15 @@ int64_t FuBenPanel::Now() const { return static_cast<int64_t>(server_.Now()); }
 void FuBenPanel::OnEnter(Player& player) { SendLairInfo(player, false, {}); }
 
 void FuBenPanel::OnTick(double) {
-  std::vector<Player*> due;
-  for (auto& [player, run] : lair_runs_) {
-    if (run.kick_out == 0 && run.boss == 0) StandLairBoss(run);
-    const bool timed_out = run.kick_out == 0 && Now() >= run.start + kBossSeconds;
-    if (timed_out || (run.kick_out != 0 && Now() >= run.kick_out)) due.push_back(player);
-  }
-  for (Player* player : due) {
-    if (lair_runs_.at(player).kick_out == 0) {
-      FinishLair(*player, false);
-    } else {
-      lair_runs_.erase(player);
-      Use<World>().ReturnToOpenWorld(*player);
-    }
-  }
+  TickTimedRuns<LairRun>(
+      lair_runs_, Now(),
+      {.advance =
+           [this](Player&, LairRun& run) {
+             if (run.boss == 0) StandLairBoss(run);
+           },
+       .is_late = [this](const LairRun& run) { return Now() >= run.start + kBossSeconds; },
+       .time_up = [this](Player& player) { FinishLair(player, false); },
+       .put_out = Use<World>().PutOut()});
 }
 
 int FuBenPanel::LairBuysAllowed(Player& player) const {

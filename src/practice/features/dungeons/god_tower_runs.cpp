@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <vector>
 
+#include "practice/core/timed_runs.h"
 #include "practice/features/character/day_counters.h"
-#include "practice/features/dungeons/private_runs.h"
 #include "practice/features/inventory/bag.h"
 #include "practice/features/world/inhabitants.h"
 #include "practice/features/world/world.h"
@@ -180,8 +180,9 @@ int64_t GodTowerRuns::NextStarFall(const Run& run) const {
 }
 
 void GodTowerRuns::Tick() {
-  TickPrivateRuns(runs_, Now(), server_.Use<World>(),
-                  [this](Player& player, Run& run) { Advance(player, run); });
+  TickTimedRuns<Run>(runs_, Now(),
+                     {.advance = [this](Player& player, Run& run) { Advance(player, run); },
+                      .put_out = server_.Use<World>().PutOut()});
 }
 
 void GodTowerRuns::Advance(Player& player, Run& run) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "practice/core/timed_runs.h"
 #include "practice/features/world/inhabitants.h"
 #include "practice/features/world/world.h"
 #include "protocol/fuben.h"
@@ -39,18 +40,14 @@ bool GuardianRuns::Start(Player& player, const Fight& fight, GuardianRunEnd on_e
 }
 
 void GuardianRuns::Tick() {
-  std::vector<Player*> timed_out;
-  std::vector<Player*> put_out;
-  for (auto& [player, run] : runs_) {
-    if (run.kick_out == 0 && run.guardian == 0) StandGuardian(run);
-    if (run.kick_out == 0 && Now() >= run.time_out) timed_out.push_back(player);
-    if (run.kick_out != 0 && Now() >= run.kick_out) put_out.push_back(player);
-  }
-  for (Player* player : timed_out) End(*player, runs_.at(player), false);
-  for (Player* player : put_out) {
-    runs_.erase(player);
-    server_.Use<World>().ReturnToOpenWorld(*player);
-  }
+  TickTimedRuns<Run>(runs_, Now(),
+                     {.advance =
+                          [this](Player&, Run& run) {
+                            if (run.guardian == 0) StandGuardian(run);
+                          },
+                      .is_late = [this](const Run& run) { return Now() >= run.time_out; },
+                      .time_up = [this](Player& player) { End(player, runs_.at(&player), false); },
+                      .put_out = server_.Use<World>().PutOut()});
 }
 
 void GuardianRuns::StandGuardian(Run& run) {

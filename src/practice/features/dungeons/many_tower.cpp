@@ -8,6 +8,7 @@
 #include <set>
 #include <vector>
 
+#include "practice/core/timed_runs.h"
 #include "practice/features/character/day_counters.h"
 #include "practice/features/combat/combat.h"
 #include "practice/features/social/society.h"
@@ -134,17 +135,11 @@ class ManyTower : public Feature {
 
   void OnTick(double elapsed) override {
     FillRooms(elapsed);
-    for (auto it = runs_.begin(); it != runs_.end();) {
-      Player& player = *it->first;
-      TowerRun& run = it->second;
-      if (run.kick_out != 0 && Now() >= run.kick_out) {
-        it = runs_.erase(it);
-        Use<World>().ReturnToOpenWorld(player);
-        continue;
-      }
-      if (run.kick_out == 0) Advance(player, run, elapsed);
-      ++it;
-    }
+    TickTimedRuns<TowerRun>(
+        runs_, Now(),
+        {.advance = [this, elapsed](Player& player,
+                                    TowerRun& run) { Advance(player, run, elapsed); },
+         .put_out = Use<World>().PutOut()});
   }
 
  private:

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "practice/core/timed_runs.h"
 #include "practice/features/world/inhabitants.h"
 #include "practice/features/world/world.h"
 
@@ -54,14 +55,7 @@ std::vector<Player*> WaveRuns::Players() const {
 }
 
 void WaveRuns::PutOutDue() {
-  std::vector<Player*> due;
-  for (auto& [player, run] : runs_) {
-    if (run.kick_out != 0 && Now() >= run.kick_out) due.push_back(player);
-  }
-  for (Player* player : due) {
-    runs_.erase(player);
-    server_.Use<World>().ReturnToOpenWorld(*player);
-  }
+  TickTimedRuns<WaveRun>(runs_, Now(), {.put_out = server_.Use<World>().PutOut()});
 }
 
 }  // namespace corvanth::practice

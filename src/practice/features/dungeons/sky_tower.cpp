@@ -2,6 +2,7 @@
 #include <map>
 #include <vector>
 
+#include "practice/core/timed_runs.h"
 #include "practice/features/combat/combat.h"
 #include "practice/features/world/inhabitants.h"
 #include "practice/features/world/world.h"
@@ -75,21 +76,15 @@ class Welkin : public Feature {
   void OnLeave(Player& player) override { runs_.erase(&player); }
 
   void OnTick(double) override {
-    std::vector<Player*> due;
-    for (auto& [player, run] : runs_) {
-      if (run.kick_out == 0 && run.guardian == 0) StandGuardian(run);
-      if (run.kick_out == 0 && Now() >= run.time_out) due.push_back(player);
-      if (run.kick_out != 0 && Now() >= run.kick_out) due.push_back(player);
-    }
-    for (Player* player : due) {
-      FloorRun& run = runs_.at(player);
-      if (run.kick_out == 0) {
-        Finish(*player, false);
-      } else {
-        runs_.erase(player);
-        Use<World>().ReturnToOpenWorld(*player);
-      }
-    }
+    TickTimedRuns<FloorRun>(
+        runs_, Now(),
+        {.advance =
+             [this](Player&, FloorRun& run) {
+               if (run.guardian == 0) StandGuardian(run);
+             },
+         .is_late = [this](const FloorRun& run) { return Now() >= run.time_out; },
+         .time_up = [this](Player& player) { Finish(player, false); },
+         .put_out = Use<World>().PutOut()});
   }
 
  private:

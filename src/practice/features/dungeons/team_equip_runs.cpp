@@ -2,11 +2,11 @@
 #include <map>
 #include <vector>
 
+#include "practice/core/timed_runs.h"
 #include "practice/features/character/day_counters.h"
 #include "practice/features/character/roles.h"
 #include "practice/features/combat/combat.h"
 #include "practice/features/commerce/vip_rights.h"
-#include "practice/features/dungeons/private_runs.h"
 #include "practice/features/events/calendar.h"
 #include "practice/features/inventory/bag.h"
 #include "practice/features/world/inhabitants.h"
@@ -172,8 +172,9 @@ class TeamEquipRuns : public Feature {
   void OnLeave(Player& player) override { runs_.erase(&player); }
 
   void OnTick(double) override {
-    TickPrivateRuns(runs_, Now(), Use<World>(),
-                    [this](Player& player, auto& run) { Advance(player, run); });
+    TickTimedRuns<Run>(runs_, Now(),
+                       {.advance = [this](Player& player, Run& run) { Advance(player, run); },
+                        .put_out = Use<World>().PutOut()});
   }
 
  private:

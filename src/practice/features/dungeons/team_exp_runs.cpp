@@ -6,6 +6,7 @@
 #include <map>
 #include <vector>
 
+#include "practice/core/timed_runs.h"
 #include "practice/features/character/day_counters.h"
 #include "practice/features/character/roles.h"
 #include "practice/features/combat/combat.h"
@@ -84,6 +85,7 @@ int TonicEffectCode(int64_t bonus_percent) {
 class Wujinjitan : public Feature {
  public:
   explicit Wujinjitan(Server& server) : Feature(server) {
+    Use<Bag>().AddVeteranKit({{26450, 3, 1}});
     On(&Wujinjitan::OnEnterFB);
     On(&Wujinjitan::OnReq);
     On(&Wujinjitan::OnGuwu);
@@ -104,17 +106,11 @@ class Wujinjitan : public Feature {
   void OnLeave(Player& player) override { runs_.erase(&player); }
 
   void OnTick(double elapsed) override {
-    for (auto it = runs_.begin(); it != runs_.end();) {
-      Player& player = *it->first;
-      AltarRun& run = it->second;
-      if (run.kick_out != 0 && Now() >= run.kick_out) {
-        it = runs_.erase(it);
-        Use<World>().ReturnToOpenWorld(player);
-        continue;
-      }
-      if (run.kick_out == 0) Advance(player, run, elapsed);
-      ++it;
-    }
+    TickTimedRuns<AltarRun>(
+        runs_, Now(),
+        {.advance = [this, elapsed](Player& player,
+                                    AltarRun& run) { Advance(player, run, elapsed); },
+         .put_out = Use<World>().PutOut()});
   }
 
  private:

@@ -3,11 +3,11 @@
 #include <set>
 #include <vector>
 
+#include "practice/core/timed_runs.h"
 #include "practice/features/character/day_counters.h"
 #include "practice/features/character/roles.h"
 #include "practice/features/combat/combat.h"
 #include "practice/features/commerce/vip_rights.h"
-#include "practice/features/dungeons/private_runs.h"
 #include "practice/features/inventory/bag.h"
 #include "practice/features/world/inhabitants.h"
 #include "practice/features/world/world.h"
@@ -104,6 +104,7 @@ const TowerTable::Tower* TowerRow(const TowerTable& table, int type, int level) 
 class DefenseFb : public Feature {
  public:
   explicit DefenseFb(Server& server) : Feature(server) {
+    Use<Bag>().AddVeteranKit({{26445, 3}});
     On<CSEnterFB>([this](Player& player, const CSEnterFB& request) {
       if (request.fb_type == FBCT_TAFANG) Enter(player);
     });
@@ -125,8 +126,10 @@ class DefenseFb : public Feature {
   void OnLeave(Player& player) override { runs_.erase(&player); }
 
   void OnTick(double) override {
-    TickPrivateRuns(runs_, Now(), Use<World>(),
-                    [this](Player& player, auto& run) { Advance(player, run); });
+    TickTimedRuns<DefenceRun>(
+        runs_, Now(),
+        {.advance = [this](Player& player, DefenceRun& run) { Advance(player, run); },
+         .put_out = Use<World>().PutOut()});
   }
 
  private:

@@ -91,6 +91,7 @@ void UpgradeLinesState::Init(Role& role) {
 }
 
 Advanced::Advanced(Server& server) : Feature(server) {
+  Use<Bag>().AddVeteranKit({{26300, 80}});
   On(&Advanced::OnUpgradeReq);
   AddUpgradeHandler(Req::UPGRADE_REQ_TYPE_UPLEVEL, [this](Player& player, const CSUpgradeReq& r) {
     return UpLevel(player, r.param1, r.param2);

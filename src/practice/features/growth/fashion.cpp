@@ -148,6 +148,8 @@ std::vector<int> ActiveFashionItems(Server& server, Player& player) {
 class Fashion : public Feature {
  public:
   explicit Fashion(Server& server) : Feature(server) {
+    Use<Bag>().AddVeteranKit(
+        {{24203, 6}, {24204, 8}, {24210, 3}, {24213, 2}, {24216, 4}, {24219, 2}});
     On(&Fashion::OnOperate);
     On(&Fashion::OnTitleOperate);
     Use<Advanced>().AddUpgradeHandler(UPGRADE_REQ_TYPE::UPGRADE_REQ_TYPE_USE_IMAGE,

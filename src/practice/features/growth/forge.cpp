@@ -56,6 +56,18 @@ struct ForgeState {
 class Forge : public Feature {
  public:
   explicit Forge(Server& server) : Feature(server) {
+    Use<Bag>().AddVeteranKit({{26322, 6},
+                              {26333, 4},
+                              {11004, 1},
+                              {11203, 1},
+                              {26335, 2},
+                              {26630, 1},
+                              {26613, 4},
+                              {26656, 9},
+                              {26645, 3},
+                              {26671, 60},
+                              {26672, 20},
+                              {26674, 30}});
     On(&Forge::OnStrength);
     On(&Forge::OnStone);
   }

@@ -178,7 +178,10 @@ struct SuitState {
 
 class ForgeSuits : public Feature {
  public:
-  explicit ForgeSuits(Server& server) : Feature(server) { On(&ForgeSuits::OnForge); }
+  explicit ForgeSuits(Server& server) : Feature(server) {
+    Use<Bag>().AddVeteranKit({{26420, 30}});
+    On(&ForgeSuits::OnForge);
+  }
 
   void OnEnter(Player& player) override { SendAll(player); }
 

@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "practice/features/inventory/bag.h"
 #include "practice/features/inventory/item_use.h"
 #include "protocol/offline_rest.h"
 
@@ -44,6 +45,7 @@ std::vector<int> Share(const std::vector<int>& per_six_hours, int64_t seconds) {
 class OfflineRest : public Feature {
  public:
   explicit OfflineRest(Server& server) : Feature(server) {
+    Use<Bag>().AddVeteranKit({{22536, 3, 1}, {22537, 1, 1}});
     scope_ += Use<ItemUse>().effects.Register(
         ItemUseType::kOfflineRest, [this](Player& player, const ItemConfig& config, int64_t num) {
           return AddTime(player, config.param1 * num);

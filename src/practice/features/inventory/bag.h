@@ -22,7 +22,7 @@ struct BagState {
   ImpGuardInfo imp;
   FIELDS(bag_size, storage_size, grids, worn, imp)
 
-  void Init(Role& role);
+  void Init(Role& role, Server& server);
   bool IsOpenGrid(int index) const;
 };
 
@@ -64,6 +64,13 @@ class Bag : public Feature {
     std::function<void(Player&, int item_id, int64_t num)> take = {};
   };
   SeamList<OwnBag> own_bags{"own_bags"};
+
+  // What a feature gives the veteran when the role is made, from the feature's constructor. The
+  // parts go into the bag in the order of the feature table, after the bag's own.
+  void AddVeteranKit(const std::vector<ItemDataWrapper>& items) {
+    veteran_kit_.insert(veteran_kit_.end(), items.begin(), items.end());
+  }
+  const std::vector<ItemDataWrapper>& VeteranKit() const { return veteran_kit_; }
   // After any grid has changed.
   Signal<Player&> changed;
 
@@ -78,6 +85,8 @@ class Bag : public Feature {
   void GiveElsewhere(Player& player, const ItemDataWrapper& item);
   // The grids as they would be with the items added; nothing if they do not fit.
   std::optional<Grids> Fitted(Player& player, const std::vector<ItemDataWrapper>& items) const;
+
+  std::vector<ItemDataWrapper> veteran_kit_;
 };
 
 // Whether two stacks may be merged.

@@ -43,6 +43,7 @@ struct SealState {
 class Seals : public Feature {
  public:
   explicit Seals(Server& server) : Feature(server) {
+    Use<Bag>().AddVeteranKit({{23224, 5}, {23225, 5}, {23226, 5}});
     On(&Seals::OnRequest);
     On(&Seals::OnRecycle);
     scope_ += Use<Roles>().AddBonus(CapabilityType::kSeal,

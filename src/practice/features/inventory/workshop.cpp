@@ -35,6 +35,7 @@ struct FurnaceState : SCShenluInfo {
 class Workshop : public Feature {
  public:
   explicit Workshop(Server& server) : Feature(server), bag_(Use<Bag>()) {
+    Use<Bag>().AddVeteranKit({{26091, 30}, {26110, 18}});
     On(&Workshop::OnCompose);
     On(&Workshop::OnDecompose);
     On(&Workshop::OnSmelt);

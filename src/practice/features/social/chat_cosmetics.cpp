@@ -60,6 +60,8 @@ CosmeticsState& StateOf(Player& player) { return player.State<CosmeticsState>();
 class ChatCosmetics : public Feature {
  public:
   explicit ChatCosmetics(Server& server) : Feature(server) {
+    Use<Bag>().AddVeteranKit(
+        {{26934, 99}, {26935, 99}, {26936, 60}, {26969, 3}, {27108, 2}, {27109, 1}});
     On(&ChatCosmetics::OnUseColor);
     On(&ChatCosmetics::OnRaiseText);
     On(&ChatCosmetics::OnRaiseFaces);

@@ -11,7 +11,10 @@ constexpr int kServerId = 1;
 
 class Horns : public Feature {
  public:
-  explicit Horns(Server& server) : Feature(server) { On(&Horns::OnSpeaker); }
+  explicit Horns(Server& server) : Feature(server) {
+    Use<Bag>().AddVeteranKit({{26151, 10}});
+    On(&Horns::OnSpeaker);
+  }
 
  private:
   void OnSpeaker(Player& player, const CSSpeaker& request) {

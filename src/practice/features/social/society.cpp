@@ -2,6 +2,7 @@
 
 #include "base/maths.h"
 #include "base/text.h"
+#include "practice/features/inventory/bag.h"
 #include "practice/features/world/world.h"
 #include "protocol/copy_fields.h"
 #include "protocol/game_enum.h"
@@ -39,6 +40,7 @@ FriendInfo InfoOf(const Source& role, bool is_online) {
 }  // namespace
 
 Society::Society(Server& server) : Feature(server) {
+  Use<Bag>().AddVeteranKit({{26903, 99}, {26905, 3}});
   On<CSFriendInfoReq>([this](Player& player) { SendFriends(player); });
   On(&Society::OnAddFriend);
   On(&Society::OnFindRole);

@@ -21,6 +21,7 @@ int LineOfKey(int key) { return 1 - key; }
 class Travel : public Feature {
  public:
   explicit Travel(Server& server) : Feature(server) {
+    Use<Bag>().AddVeteranKit({{27582, 60, 1}});
     On(&Travel::OnFly);
     On(&Travel::OnSwitchLine);
     On<CSSceneLineInfoReq>(SendLines);

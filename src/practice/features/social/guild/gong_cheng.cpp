@@ -106,6 +106,7 @@ struct Battle {
 class GongCheng : public Feature {
  public:
   explicit GongCheng(Server& server) : Feature(server) {
+    Use<Bag>().AddVeteranKit({{41001, 40}});
     scope_ += Use<Activities>().entries.Register(
         ACTIVITY_TYPE::GONGCHENGZHAN,
         [this](Player& player, int) { Use<World>().Teleport(player, kSiegeScene); });
