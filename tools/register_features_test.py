@@ -23,7 +23,7 @@ HEALTHY = {
     "practice/feature_order.txt": FEATURE_ORDER,
     "framework/time_ctrl.h": TIME_CTRL,
     "features/events/lantern/lantern_ctrl.h": LANTERN_CTRL,
-    "practice/features/login.cpp": LOGIN,
+    "practice/features/login/login.cpp": LOGIN,
     "practice/features/lantern.cpp": LANTERN,
 }
 
@@ -63,7 +63,7 @@ class RegisterFeaturesTest(unittest.TestCase):
              {"framework/time_ctrl.h": "class TimeCtrl : public BaseController {};\n"},
              "TimeCtrl is listed in src/app/controller_order.txt but its class has no mark"),
             ("a listed feature that forgot its mark",
-             {"practice/features/login.cpp": "class Login : public Feature {};\n"},
+             {"practice/features/login/login.cpp": "class Login : public Feature {};\n"},
              "Login is listed in src/practice/feature_order.txt but its class has no mark"),
             ("a feature that the order lacks",
              {"practice/feature_order.txt": "Login\n"}, "Lantern is marked but not listed"),

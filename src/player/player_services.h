@@ -1,5 +1,6 @@
 #pragma once
 
+#include "player/activity/operator_events.h"
 #include "player/guide/guide_targets.h"
 #include "player/shop/operate_results.h"
 
@@ -12,6 +13,7 @@ class PlayerServices {
   GuideTargets guide_targets_;
   OperateResults operate_results_;
   QuickBuy quick_buy_;
+  OperatorEvents operator_events_;
 };
 
 }  // namespace corvanth

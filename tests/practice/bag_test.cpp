@@ -1,8 +1,8 @@
-#include "practice/features/bag.h"
+#include "practice/features/inventory/bag.h"
 
 #include <gmock/gmock.h>
 
-#include "practice/features/roles.h"
+#include "practice/features/character/roles.h"
 #include "protocol/knapsack.h"
 #include "protocol/shop.h"
 #include "protocol/system.h"
@@ -47,6 +47,25 @@ TEST_F(PracticeBagTest, WearingTheVeteransSpareWeaponRaisesPower) {
   bot_->Send(CSTakeOffEquip{GameEnum::EQUIP_INDEX_WUQI});
   EXPECT_LT(Power(), power);
   EXPECT_EQ(Bag::Count(Me(), bag.info_list.at(0).item_id), 1);
+}
+
+// Each feature adds its part of the veteran's things; a newcomer gets none of them.
+TEST_F(PracticeBagTest, TheVeteranHoldsEveryFeaturesPartOfTheKit) {
+  const std::vector<ItemDataWrapper>& kit = server_->Use<Bag>().VeteranKit();
+  ASSERT_GT(kit.size(), 20u) << "the features' parts";
+  std::map<int, int64_t> wanted;
+  for (const ItemDataWrapper& item : kit) wanted[item.item_id] += item.num;
+  for (const std::string_view account : {"veteran", "newcomer"}) {
+    Enter(account);
+    for (const auto& [item_id, num] : wanted) {
+      const int64_t held = Bag::Count(Me(), item_id);
+      if (account == "veteran") {
+        EXPECT_GE(held, num) << item_id;
+      } else {
+        EXPECT_EQ(held, 0) << item_id;
+      }
+    }
+  }
 }
 
 TEST_F(PracticeBagTest, ExperienceRaisesLevelsOneAtATime) {

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "practice/features/roles.h"
+#include "practice/features/character/roles.h"
 #include "practice/features/world/inhabitants.h"
 #include "protocol/game_enum.h"
 #include "protocol/scene_view.h"

@@ -1,5 +1,5 @@
-#include "practice/features/bag.h"
-#include "practice/features/roles.h"
+#include "practice/features/character/roles.h"
+#include "practice/features/inventory/bag.h"
 #include "protocol/fuben_panel.h"
 #include "protocol/login.h"
 #include "support/practice_bot.h"

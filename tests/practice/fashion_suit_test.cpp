@@ -1,8 +1,8 @@
-#include "practice/features/fashion_suit.h"
+#include "practice/features/growth/fashion_suit.h"
 
 #include <gmock/gmock.h>
 
-#include "practice/features/bag.h"
+#include "practice/features/inventory/bag.h"
 #include "protocol/appearance_suit.h"
 #include "protocol/fashion.h"
 #include "protocol/role.h"

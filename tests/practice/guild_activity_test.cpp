@@ -1,8 +1,8 @@
 #include <gmock/gmock.h>
 
-#include "practice/features/bag.h"
-#include "practice/features/day_counters.h"
-#include "practice/features/guild.h"
+#include "practice/features/character/day_counters.h"
+#include "practice/features/inventory/bag.h"
+#include "practice/features/social/guild/guild.h"
 #include "protocol/guild.h"
 #include "protocol/guild_activity.h"
 #include "protocol/guild_war.h"

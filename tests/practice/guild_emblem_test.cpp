@@ -1,7 +1,7 @@
 #include <gmock/gmock.h>
 
-#include "practice/features/day_counters.h"
-#include "practice/features/guild.h"
+#include "practice/features/character/day_counters.h"
+#include "practice/features/social/guild/guild.h"
 #include "protocol/guild.h"
 #include "protocol/guild_storage.h"
 #include "support/practice_bot.h"

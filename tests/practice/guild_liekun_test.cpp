@@ -1,6 +1,6 @@
-#include "practice/features/activities.h"
 #include "practice/features/combat/combat.h"
-#include "practice/features/guild.h"
+#include "practice/features/events/activities.h"
+#include "practice/features/social/guild/guild.h"
 #include "practice/features/world/world.h"
 #include "protocol/activity_type.h"
 #include "protocol/guild.h"

@@ -1,6 +1,6 @@
 #include <gmock/gmock.h>
 
-#include "practice/features/guild.h"
+#include "practice/features/social/guild/guild.h"
 #include "practice/features/world/harvest.h"
 #include "practice/features/world/place.h"
 #include "practice/features/world/world.h"

@@ -2,7 +2,7 @@
 
 #include <numeric>
 
-#include "practice/features/guild.h"
+#include "practice/features/social/guild/guild.h"
 #include "protocol/guild.h"
 #include "protocol/guild_red_pocket.h"
 #include "support/practice_bot.h"

@@ -1,10 +1,10 @@
-#include "practice/features/guild.h"
+#include "practice/features/social/guild/guild.h"
 
 #include <gmock/gmock.h>
 
 #include <functional>
 
-#include "practice/features/bag.h"
+#include "practice/features/inventory/bag.h"
 #include "protocol/guild.h"
 #include "protocol/system.h"
 #include "support/practice_bot.h"

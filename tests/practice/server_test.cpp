@@ -7,7 +7,7 @@
 #include <thread>
 
 #include "base/files.h"
-#include "practice/features/calendar.h"
+#include "practice/features/events/calendar.h"
 #include "protocol/connection.h"
 #include "protocol/server_time.h"
 #include "protocol/system.h"

@@ -1,7 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "framework/tables/task_table.h"
-#include "practice/features/bag.h"
+#include "practice/features/inventory/bag.h"
 #include "protocol/role.h"
 #include "protocol/system.h"
 #include "protocol/task.h"

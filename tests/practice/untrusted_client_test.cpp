@@ -7,7 +7,7 @@
 #include "base/json.h"
 #include "platform/digests.h"
 #include "platform/url.h"
-#include "practice/features/roles.h"
+#include "practice/features/character/roles.h"
 #include "practice/features/world/harvest.h"
 #include "protocol/chat.h"
 #include "protocol/fight.h"

@@ -1,5 +1,5 @@
-#include "practice/features/advanced.h"
-#include "practice/features/roles.h"
+#include "practice/features/character/roles.h"
+#include "practice/features/growth/advanced.h"
 #include "protocol/advance.h"
 #include "protocol/fashion.h"
 #include "protocol/scene_view.h"

@@ -173,10 +173,6 @@ class Hud : public Singleton<Hud> {
   // The capital is being invaded, or showered with blessings.
   Seam<bool()> is_capital_event_open{"is_capital_event_open"};
 
-  // ---- Offers ----
-  // How often the role has topped up; nothing until the server has said.
-  Seam<std::optional<int>()> recharge_count{"recharge_count"};
-
   // ---- Read by the HUD itself ----
   HudEntries<HudIconSpec> icons;
   HudEntries<HudPartSpec> parts;

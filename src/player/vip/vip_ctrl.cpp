@@ -5,7 +5,10 @@
 
 namespace corvanth {
 
-VipCtrl::VipCtrl() { RegisterProtocol(&VipCtrl::OnVipInfo); }
+VipCtrl::VipCtrl() {
+  RegisterProtocol(&VipCtrl::OnVipInfo);
+  RegisterMirror(data_.recharge);
+}
 
 void VipCtrl::OnVipInfo(const SCVipInfo& info) {
   data_.SetVipInfo(info);

@@ -5,7 +5,9 @@
 
 #include "base/event_bus.h"
 #include "base/singleton.h"
+#include "framework/mirror.h"
 #include "framework/tables/config_manager.h"
+#include "protocol/recharge.h"
 #include "protocol/vip.h"
 
 namespace corvanth {
@@ -46,6 +48,9 @@ class VipData : public Singleton<VipData> {
 
   // A row of zeros for a right that the table lacks.
   static const VipRightRow& GetVipSpecPermissions(VipPowerId right);
+
+  // The role's top-up record; read it through MoneyPath.
+  Mirror<SCChongZhiInfo> recharge;
 
  private:
   struct VipTable {

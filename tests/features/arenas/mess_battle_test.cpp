@@ -8,8 +8,8 @@
 #include "features/arenas/mess_battle/luan_dou_battle_follow.h"
 #include "features/arenas/mess_battle/luan_dou_battle_scene_logic.h"
 #include "features/arenas/mess_battle/luan_dou_battle_view.h"
-#include "features/arenas/mess_battle/luan_dou_reward_view.h"
 #include "features/common/items/base_cell.h"
+#include "features/common/rewards/reward_list_view.h"
 #include "features/hud/mainui_ctrl.h"
 #include "features/hud/mainui_icon.h"
 #include "framework/constants/colors.h"
@@ -362,11 +362,11 @@ TEST_F(MessBattleTest, TheTipOpensTheTurnsEarnedAndGoesWithTheTapOrThePanel) {
   Wait(0.3);
   ASSERT_TRUE(IsShown("LuanDouRewardView"));
   EXPECT_FALSE(TipShown());
-  const ListView<LuanDouRewardItemRender>* list = Ctrl().RewardView().List();
+  const ListView<RewardListRender>* list = Ctrl().RewardView().List();
   ASSERT_NE(list, nullptr);
   const std::pair<int, int64_t> rows[] = {{1, 12}, {3, 25}};
   for (int k = 1; k <= 2; ++k) {
-    const LuanDouRewardItemRender* row = list->GetItemAt(k);
+    const RewardListRender* row = list->GetItemAt(k);
     ASSERT_NE(row, nullptr) << k;
     const auto [turn, honour] = rows[k - 1];
     EXPECT_EQ(row->Text("lbl_lscs").Text(),

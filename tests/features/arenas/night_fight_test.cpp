@@ -9,9 +9,8 @@
 #include "features/arenas/night_fight/kuafu_ye_zhan_wang_cheng_ctrl.h"
 #include "features/arenas/night_fight/kuafu_ye_zhan_wang_cheng_follow.h"
 #include "features/arenas/night_fight/kuafu_ye_zhan_wang_cheng_view.h"
-#include "features/arenas/night_fight/ye_zhan_wang_cheng_gift_view.h"
-#include "features/arenas/night_fight/ye_zhan_wang_cheng_reward_view.h"
 #include "features/common/items/base_cell.h"
+#include "features/common/rewards/reward_list_view.h"
 #include "features/hud/mainui_ctrl.h"
 #include "features/hud/mainui_icon.h"
 #include "framework/constants/colors.h"
@@ -268,7 +267,7 @@ TEST_F(NightFightTest, TheTipOpensTheTurnsEarnedAndGoesWithTheWindowOrThePanel) 
   Tip()->Click();
   Wait(0.3);
   ASSERT_TRUE(IsShown("YeZhanWangChengRewardView"));
-  const ListView<AllReWardItemRender>* list = Ctrl().RewardView().List();
+  const ListView<RewardListRender>* list = Ctrl().RewardView().List();
   ASSERT_NE(list, nullptr);
   const struct {
     int index;
@@ -276,7 +275,7 @@ TEST_F(NightFightTest, TheTipOpensTheTurnsEarnedAndGoesWithTheWindowOrThePanel) 
     int first_item;
   } rows[] = {{1, 1, 22013}, {2, 2, 22013}};
   for (const auto& r : rows) {
-    const AllReWardItemRender* row = list->GetItemAt(r.index);
+    const RewardListRender* row = list->GetItemAt(r.index);
     ASSERT_NE(row, nullptr) << r.index;
     EXPECT_EQ(row->Text("lbl_lscs").Text(),
               Lang("YeZhanWangCheng", "Turn", LangAt("Common", "Numerals", r.turn)));
@@ -301,7 +300,7 @@ TEST_F(NightFightTest, TheGiftWindowListsEveryBandWithItsPlacesFromOne) {
   Tap("KuafuYeZhanWangChengFollow/btn_gift_see");
   Step(3);
   ASSERT_TRUE(IsShown("YeZhanWangChengGiftView"));
-  const ListView<YeZhanWangChengReWardItemRender>* list = Ctrl().GiftView().List();
+  const ListView<RewardListRender>* list = Ctrl().GiftView().List();
   ASSERT_NE(list, nullptr);
   const struct {
     int index;
@@ -309,7 +308,7 @@ TEST_F(NightFightTest, TheGiftWindowListsEveryBandWithItsPlacesFromOne) {
     int cells;
   } bands[] = {{1, 1, 1, 3}, {2, 2, 3, 3}, {3, 4, 10, 2}};
   for (const auto& b : bands) {
-    const YeZhanWangChengReWardItemRender* row = list->GetItemAt(b.index);
+    const RewardListRender* row = list->GetItemAt(b.index);
     ASSERT_NE(row, nullptr) << b.index;
     EXPECT_EQ(row->Text("lbl_lscs").Text(), Lang("YeZhanWangCheng", "Frequency", b.from, b.to));
     EXPECT_EQ(row->Image("img_rankbg").PicturePath(),

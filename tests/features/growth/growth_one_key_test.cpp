@@ -6,12 +6,12 @@
 #include "features/growth/mount_lines/mount_ling_chong_display_box.h"
 #include "features/growth/mount_lines/mount_ling_chong_view.h"
 #include "features/guidance/item_prompts/item_prompts.h"
-#include "features/guidance/popups/guide_popups.h"
 #include "framework/language.h"
 #include "player/items/bag_ctrl.h"
 #include "player/shop/operate_results.h"
 #include "protocol/game_enum.h"
 #include "protocol/mount_lines.h"
+#include "protocol/recharge.h"
 #include "support/item_fixture.h"
 #include "ui/widgets/button.h"
 
@@ -117,12 +117,9 @@ TEST_F(GrowthOneKeyTest, RunningDryOnTheSecondCellOffersToFillTheStarByRecharge)
   const Token quick =
       GlobalEventSystem::Bind(KnapsackEventType::KNAPSACK_LECK_ITEM,
                               [&](int item, int count) { quick_buys.emplace_back(item, count); });
-  int64_t paid = 0;
-  const Token recharge =
-      GuidePopups::Instance().history_recharge.Override([&] { return std::optional(paid); });
   // Star 99 needs 420; 35 are gathered, so 385 are missing: 39 small items.
   for (const int64_t history : {299, 300}) {
-    paid = history;
+    Push(SCChongZhiInfo{.history_recharge = history});
     PushMount(99, 35);
     Stock(0, 1);
     Open(View::Mount);

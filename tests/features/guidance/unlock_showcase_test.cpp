@@ -12,6 +12,7 @@
 #include "framework/global_config.h"
 #include "framework/resources/res_path.h"
 #include "player/unlock/fun_open.h"
+#include "protocol/recharge.h"
 #include "protocol/task.h"
 #include "support/scene_fixture.h"
 #include "ui/render_unit.h"
@@ -247,11 +248,10 @@ TEST_F(ShowcaseTest, ADestinyShowcaseHandsOverToItsTutorial) {
 }
 
 TEST_F(ShowcaseTest, TheOfferIsOnlyForThoseKnownToHavePaidLittle) {
-  std::optional<int64_t> paid;
-  scope_ += GuidePopups::Instance().history_recharge.Provide([&] { return paid; });
+  // Before the server's record, nothing is known of the role's payments.
   const std::pair<std::optional<int64_t>, bool> cases[] = {{{}, false}, {10, false}, {9, true}};
   for (const auto& [amount, shows] : cases) {
-    paid = amount;
+    if (amount) Push(SCChongZhiInfo{.history_recharge = *amount});
     Unlock("offer");
     Wait(0.5);
     EXPECT_EQ(IsShown("NoticeThreeView"), shows);

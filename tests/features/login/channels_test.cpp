@@ -11,6 +11,7 @@
 #include "platform/http_client.h"
 #include "player/role/role_events.h"
 #include "practice/feature.h"
+#include "protocol/recharge.h"
 #include "support/client_fixture.h"
 
 namespace corvanth {
@@ -196,8 +197,9 @@ TEST_F(ChannelTest, GiftQueriesAreSignedAndSetTheirFlags) {
   EXPECT_TRUE(services.qq_day_gift_qurrey_flag_uc) << "the practice server checks the signature";
 
   GLOBAL_CONFIG().param_list.qq_gift_query_url = Server().Url("/scripted/gift");
+  // A super VIP has topped up 30000 gold in all.
   const auto is_open_after = [&](std::string answer, bool super_vip) {
-    const Token vip = services.is_super_vip.Provide([=] { return super_vip; });
+    Push(SCChongZhiInfo{.history_recharge = super_vip ? 30000 : 29999});
     site_->answer = std::move(answer);
     services.InquireSuperVipGift();
     Step();

@@ -11,7 +11,7 @@
 #include "features/arenas/kuafu_onevone/kuafu_onevone_view.h"
 #include "features/dungeons/runtime/fu_ben_ctrl.h"
 #include "features/dungeons/runtime/fu_ben_data.h"
-#include "features/social/rank/rank_ctrl.h"
+#include "features/social/rank/rank_api.h"
 #include "framework/constants/guide_module_name.h"
 #include "framework/language.h"
 #include "framework/time_ctrl.h"
@@ -28,6 +28,12 @@
 #include "world/scene/scene.h"
 
 namespace corvanth {
+namespace {
+
+constexpr RankKey kScoreRank{RankKind::Cross,
+                             CROSS_PERSON_RANK_TYPE::CROSS_PERSON_RANK_TYPE_1V1_SCORE};
+
+}  // namespace
 
 KuafuOnevoneCtrl::KuafuOnevoneCtrl()
     : view_(std::make_unique<KuafuOnevoneView>(data_)),
@@ -115,24 +121,20 @@ void KuafuOnevoneCtrl::SendCSCross1v1FetchRewardReq(int fetch_type, int seq) {
 
 void KuafuOnevoneCtrl::SendCSCross1v1BuyTimeReq() { Send(CSCross1v1BuyTimeReq{}); }
 
-void KuafuOnevoneCtrl::AskCrossScoreRank() {
-  RankCtrl::SendCrossGetRankListReq(CROSS_PERSON_RANK_TYPE::CROSS_PERSON_RANK_TYPE_1V1_SCORE);
-}
+void KuafuOnevoneCtrl::AskCrossScoreRank() { RankApi::AskList(kScoreRank); }
 
 // The arena keeps its own copy of the score ranking, in the lines it shows.
 void KuafuOnevoneCtrl::FollowTheScoreRank() {
-  RankCtrl& rank = RankCtrl::Instance();
-  scope_ += rank.cross_list_arrived.Connect([this, &rank](int rank_type) {
-    if (rank_type != CROSS_PERSON_RANK_TYPE::CROSS_PERSON_RANK_TYPE_1V1_SCORE) return;
+  scope_ += RankApi::OnList(kScoreRank, [this] {
     std::vector<Cross1v1RankEntry> lines;
-    for (const CrossRankEntry& entry : rank.Data().GetCrossRankData(rank_type)) {
-      lines.push_back({.rank_index = entry.rank_index,
-                       .user_id = entry.item.user_id,
-                       .user_name = entry.item.user_name,
-                       .server_id = entry.item.server_id,
-                       .rank_value = entry.item.rank_value,
-                       .flexible_ll = entry.item.flexible_ll,
-                       .prof = entry.item.prof});
+    for (const RankLine& line : RankApi::Lines(kScoreRank)) {
+      lines.push_back({.rank_index = line.place,
+                       .user_id = line.user_id,
+                       .user_name = line.user_name,
+                       .server_id = line.server_id,
+                       .rank_value = line.rank_value,
+                       .flexible_ll = line.flexible_ll,
+                       .prof = line.prof});
     }
     OnCrossScoreRank(std::move(lines));
   });

@@ -3,10 +3,12 @@
 #include "features/arenas/mess_battle/luan_dou_battle_follow.h"
 #include "features/arenas/mess_battle/luan_dou_battle_scene_logic.h"
 #include "features/arenas/mess_battle/luan_dou_battle_view.h"
-#include "features/arenas/mess_battle/luan_dou_reward_view.h"
+#include "features/common/rewards/reward_list_view.h"
 #include "features/hud/mainui_ctrl.h"
 #include "framework/constants/guide_module_name.h"
+#include "framework/language.h"
 #include "framework/time_ctrl.h"
+#include "framework/util/common_data_manager.h"
 #include "player/role/role_data.h"
 #include "player/unlock/fun_open.h"
 #include "protocol/role_vo.h"
@@ -25,12 +27,30 @@ namespace {
 constexpr std::string_view kFollowRoute = "luan_dou_battle_follow";
 constexpr std::string_view kRewardRoute = "luan_dou_reward";
 
+std::vector<RewardListRow> EarnedRows(const LuanDouBattleData& data) {
+  std::vector<RewardListRow> rows;
+  for (const LuanDouEarnedReward& earned : data.GetAllRankReward()) {
+    rows.push_back(
+        {.items = earned.reward_item,
+         .words = Lang("YeZhanWangCheng", "Turn", CommonDataManager::GetDaXie(earned.turn))});
+  }
+  return rows;
+}
+
 }  // namespace
 
 LuanDouBattleCtrl::LuanDouBattleCtrl()
     : follow_(std::make_unique<LuanDouBattleFollow>(data_)),
       view_(std::make_unique<LuanDouBattleView>(data_)),
-      reward_view_(std::make_unique<LuanDouRewardView>(data_)) {
+      reward_view_(std::make_unique<RewardListView>(
+          RewardListSpec{.settings = {.name = "LuanDouRewardView",
+                                      .title = Lang("LuanDouBattle", "RewardTitle"),
+                                      .config_tab = {{"luandou_ui_cfg", "layout_luandou_reward"}},
+                                      .texture_path_list = {"res/xui/yizhandaodi.png"},
+                                      .is_modal = true,
+                                      .is_async_load = false},
+                         .list_placeholder = "ph_luandou_reward_list",
+                         .rows = [this] { return EarnedRows(data_); }})) {
   RegisterProtocol(&LuanDouBattleCtrl::OnMessBattleRoleInfo);
   RegisterProtocol(&LuanDouBattleCtrl::OnMessBattleRankInfo);
   RegisterProtocol(&LuanDouBattleCtrl::OnMessBattleHurtRankInfo);

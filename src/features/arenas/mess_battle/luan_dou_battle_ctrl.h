@@ -10,7 +10,7 @@ namespace corvanth {
 
 class LuanDouBattleFollow;
 class LuanDouBattleView;
-class LuanDouRewardView;
+class RewardListView;
 
 // The mess battle: the entry window, the follow panel on the HUD while the player is in the
 // battle, the boss's prompts, the leave count-down, everyone's score on their boards and the
@@ -24,7 +24,8 @@ class LuanDouBattleCtrl : public BaseController, public Singleton<LuanDouBattleC
 
   const LuanDouBattleData& Data() const { return data_; }
   LuanDouBattleFollow& Follow() { return *follow_; }
-  LuanDouRewardView& RewardView() { return *reward_view_; }
+  // What the player earned turn by turn, opened from the HUD's tip.
+  RewardListView& RewardView() { return *reward_view_; }
   LuanDouBattleView& View() { return *view_; }
 
   void OpenView();
@@ -54,7 +55,7 @@ class LuanDouBattleCtrl : public BaseController, public Singleton<LuanDouBattleC
   LuanDouBattleData data_;
   std::unique_ptr<LuanDouBattleFollow> follow_;
   std::unique_ptr<LuanDouBattleView> view_;
-  std::unique_ptr<LuanDouRewardView> reward_view_;
+  std::unique_ptr<RewardListView> reward_view_;
   std::vector<MessBattleRoleScore> role_info_list_;
   // The boss's prompts come once each time it falls and once each time it stands again with a
   // redistribution ahead; both flags outlive a battle.

@@ -3,10 +3,12 @@
 #include "features/arenas/night_fight/kf_ye_zhan_wang_cheng_scene_logic.h"
 #include "features/arenas/night_fight/kuafu_ye_zhan_wang_cheng_follow.h"
 #include "features/arenas/night_fight/kuafu_ye_zhan_wang_cheng_view.h"
-#include "features/arenas/night_fight/ye_zhan_wang_cheng_gift_view.h"
-#include "features/arenas/night_fight/ye_zhan_wang_cheng_reward_view.h"
+#include "features/common/rewards/reward_list_view.h"
 #include "features/hud/mainui_ctrl.h"
 #include "framework/constants/guide_module_name.h"
+#include "framework/language.h"
+#include "framework/resources/ui_folders.h"
+#include "framework/util/common_data_manager.h"
 #include "player/unlock/fun_open.h"
 #include "protocol/role_vo.h"
 #include "ui/windows/tour.h"
@@ -24,13 +26,53 @@ constexpr std::string_view kFollowRoute = "kuafu_ye_zhan_wang_cheng_follow";
 constexpr std::string_view kGiftRoute = "ye_zhan_wang_cheng_gift";
 constexpr std::string_view kRewardRoute = "ye_zhan_wang_cheng_reward";
 
+ViewSettings RewardListSettings(std::string name, std::string layout) {
+  return {.name = std::move(name),
+          .config_tab = {{"kuafu_yezhanwangcheng_ui_cfg", std::move(layout)}},
+          .texture_path_list = {"res/xui/yezhanwangcheng.png"},
+          .is_modal = true,
+          .is_async_load = false};
+}
+
+// The badge counts list rows from 1 and skips the first picture: the first band wears badge 2.
+std::vector<RewardListRow> BandRows(const KuafuYeZhanWangChengData& data) {
+  std::vector<RewardListRow> rows;
+  for (const NightFightRewardRow& band : data.GetRankReward()) {
+    const int64_t badge = static_cast<int64_t>(rows.size()) + 2;
+    rows.push_back({.items = band.reward_item,
+                    .words = Lang("YeZhanWangCheng", "Frequency", int64_t{band.min_rank} + 1,
+                                  int64_t{band.max_rank} + 1),
+                    .badge = ResPath::GetYeZhanWangCheng("icon_rank_" + std::to_string(badge))});
+  }
+  return rows;
+}
+
+std::vector<RewardListRow> EarnedRows(const KuafuYeZhanWangChengData& data) {
+  std::vector<RewardListRow> rows;
+  for (const NightFightEarnedReward& earned : data.GetAllRankReward()) {
+    rows.push_back(
+        {.items = earned.row.reward_item,
+         .words = Lang("YeZhanWangCheng", "Turn", CommonDataManager::GetDaXie(earned.turn))});
+  }
+  return rows;
+}
+
 }  // namespace
 
 KuafuYeZhanWangChengCtrl::KuafuYeZhanWangChengCtrl()
     : view_(std::make_unique<KuafuYeZhanWangChengView>(data_)),
       follow_(std::make_unique<KuafuYeZhanWangChengFollow>(data_)),
-      gift_view_(std::make_unique<YeZhanWangChengGiftView>(data_)),
-      reward_view_(std::make_unique<YeZhanWangChengRewardView>(data_)) {
+      gift_view_(std::make_unique<RewardListView>(RewardListSpec{
+          .settings = RewardListSettings("YeZhanWangChengGiftView", "layout_see_reward"),
+          .list_placeholder = "ph_item_list",
+          .close_button = "btn_yzwc_gift_close",
+          .rows = [this] { return BandRows(data_); }})),
+      reward_view_(std::make_unique<RewardListView>(RewardListSpec{
+          .settings = RewardListSettings("YeZhanWangChengRewardView", "layout_all_reward"),
+          .list_placeholder = "ph_item_list",
+          .close_button = "btn_yzwc_reward_close",
+          .rows = [this] { return EarnedRows(data_); },
+          .on_close = [] { MainuiCtrl::InvateTip(MAINUI_TIP_TYPE::YEZHANWANGCHENG_TIP, 0); }})) {
   RegisterProtocol(&KuafuYeZhanWangChengCtrl::OnSCNightFightRoleInfo);
   RegisterProtocol(&KuafuYeZhanWangChengCtrl::OnSCNightFightRankInfo);
   RegisterProtocol(&KuafuYeZhanWangChengCtrl::OnSCNightFightRedSideListInfo);

@@ -9,8 +9,7 @@ namespace corvanth {
 
 class KuafuYeZhanWangChengFollow;
 class KuafuYeZhanWangChengView;
-class YeZhanWangChengGiftView;
-class YeZhanWangChengRewardView;
+class RewardListView;
 
 // The night fight for the royal city: the entry window, the follow panel on the HUD while the
 // player is in the fight, the colours of every name by side, and the rewards of each turn.
@@ -21,8 +20,10 @@ class KuafuYeZhanWangChengCtrl : public BaseController, public Singleton<KuafuYe
 
   const KuafuYeZhanWangChengData& Data() const { return data_; }
   KuafuYeZhanWangChengFollow& Follow() { return *follow_; }
-  YeZhanWangChengGiftView& GiftView() { return *gift_view_; }
-  YeZhanWangChengRewardView& RewardView() { return *reward_view_; }
+  // Every band of places and what it pays.
+  RewardListView& GiftView() { return *gift_view_; }
+  // What the player earned turn by turn. Closing it takes the HUD's tip away.
+  RewardListView& RewardView() { return *reward_view_; }
 
   void OpenView();
   static void SendNightFightEnterReq();
@@ -45,8 +46,8 @@ class KuafuYeZhanWangChengCtrl : public BaseController, public Singleton<KuafuYe
   KuafuYeZhanWangChengData data_;
   std::unique_ptr<KuafuYeZhanWangChengView> view_;
   std::unique_ptr<KuafuYeZhanWangChengFollow> follow_;
-  std::unique_ptr<YeZhanWangChengGiftView> gift_view_;
-  std::unique_ptr<YeZhanWangChengRewardView> reward_view_;
+  std::unique_ptr<RewardListView> gift_view_;
+  std::unique_ptr<RewardListView> reward_view_;
 };
 
 REGISTER_CONTROLLER(KuafuYeZhanWangChengCtrl);

@@ -8,6 +8,7 @@
 #include "framework/global_config.h"
 #include "framework/scene_events.h"
 #include "player/unlock/fun_open.h"
+#include "player/vip/money_path.h"
 #include "ui/windows/tour.h"
 
 namespace corvanth {
@@ -74,7 +75,7 @@ void GuidePopups::NoticeTwoOpen(NoticeTwoData data) {
 }
 
 void GuidePopups::NoticeThreeOpen(double close_time) {
-  const std::optional<int64_t> paid = history_recharge();
+  const std::optional<int64_t> paid = MoneyPath::HistoryRecharge();
   if (!paid || *paid >= kFirstRechargeAmount || IS_AUDIT_VERSION() || IS_FREE_VERSION()) return;
   windows_->notice_three_view.SetData(close_time);
 }

@@ -43,8 +43,6 @@ class GuidePopups : public Singleton<GuidePopups> {
   void NoticeThreeOpen(double close_time = kDefaultCloseSeconds);
   void OpenServerMenuOpen();
 
-  // All that the role has topped up; nothing until the server has said.
-  Seam<std::optional<int64_t>()> history_recharge{"history_recharge"};
   // Each button of the menu is its feature's to add.
   Registry<OpenServerMenuIndex, OpenServerMenuEntry> open_server_entries{"open_server_entries"};
 

@@ -10,6 +10,7 @@
 #include "framework/resources/res_path.h"
 #include "framework/tables/config_manager.h"
 #include "player/role/role_data.h"
+#include "player/vip/money_path.h"
 #include "ui/layout/xui.h"
 #include "ui/notices/sys_msg_ctrl.h"
 
@@ -97,7 +98,7 @@ void HudHints::UpdateGivingShow() {
   if (!icon || IS_FREE_VERSION() || IS_AUDIT_VERSION() || IS_ON_CROSSSERVER()) return;
   if (!GLOBAL_CONFIG().param_list.switch_list.open_chongzhi) return;
   if (RoleData::Level() < kRechargeIconLevel) return;
-  const std::optional<int> count = Hud::Instance().recharge_count();
+  const std::optional<int> count = MoneyPath::HistoryRechargeCount();
   const bool has_never_paid = !count || (*count == 0 && IsCommonScene());
   icon->SetOpacity(has_never_paid ? 0 : 255);
 }

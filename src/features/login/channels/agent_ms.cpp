@@ -15,6 +15,7 @@
 #include "platform/http_client.h"
 #include "platform/sdk_bridge.h"
 #include "platform/url.h"
+#include "player/vip/money_path.h"
 #include "ui/notices/sys_msg_ctrl.h"
 
 namespace corvanth {
@@ -148,7 +149,7 @@ void AgentMs::OnGiftReply(const Json& reply) {
   } else {
     WarningLog("InquireSuperVipGift return error:%s", reply["ret"].AsString());
   }
-  if (!is_super_vip() || !IsGiftSwitchOn()) qq_gift_open_flag = false;
+  if (!MoneyPath::IsSuperVip() || !IsGiftSwitchOn()) qq_gift_open_flag = false;
   on_gift_answered.Emit();
 }
 

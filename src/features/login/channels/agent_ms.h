@@ -48,8 +48,6 @@ class AgentMs : public Singleton<AgentMs> {
 
   // One of the cross-server activities is open; no gift is queried meanwhile.
   Seam<bool()> is_cross_activity_open{"is_cross_activity_open"};
-  // The player's lifetime recharge reaches SuperVipActiveMoney.
-  Seam<bool()> is_super_vip{"is_super_vip"};
 
  private:
   bool MayQueryGift(const std::string& address) const;

@@ -10,6 +10,7 @@
 #include "framework/login_event_type.h"
 #include "player/settings/setting_ctrl.h"
 #include "player/society/society_data.h"
+#include "player/vip/money_path.h"
 #include "ui/notices/avatar_manager.h"
 #include "ui/notices/sys_msg_ctrl.h"
 
@@ -192,7 +193,7 @@ void ChatInbox::OnSystemMsg(const SCSystemMsg& message) {
 }
 
 void ChatInbox::OnChatLevelLimit(const SCChatLevelLimit& message) {
-  const bool is_waived = ChatSeams::Instance().history_recharge() >= message.ignoreLevelLimit;
+  const bool is_waived = MoneyPath::HistoryRecharge().value_or(0) >= message.ignoreLevelLimit;
   const auto limit = [&](OPENLEVEL_LIMIT_TYPE type) {
     const int* level = At(message.open_level_list, type);
     return level && !is_waived ? *level : 0;

@@ -12,6 +12,7 @@
 #include "framework/tables/config_manager.h"
 #include "player/role/role_data.h"
 #include "player/society/society_data.h"
+#include "player/vip/money_path.h"
 #include "protocol/chat.h"
 #include "ui/notices/sys_msg_ctrl.h"
 
@@ -123,7 +124,7 @@ bool GetIsSendChat() {
       limit = row.open_chat_recharge_limit2;
     }
   }
-  if (ChatSeams::Instance().history_recharge() >= limit && RoleData::Level() >= kChatWritingLevel) {
+  if (MoneyPath::HistoryRecharge().value_or(0) >= limit && RoleData::Level() >= kChatWritingLevel) {
     return true;
   }
   SysMsgCtrl::ErrorRemind(Lang("Chat", "RechargeOpenWorldChat", limit, kChatWritingLevel));

@@ -69,9 +69,6 @@ class ChatSeams : public Singleton<ChatSeams> {
   Seam<bool()> toggle_guild_chat{"toggle_guild_chat"};
   Seam<bool()> is_guild_quiz_open{"is_guild_quiz_open"};
   Seam<std::optional<ChatQuizBanner>()> quiz_banner{"quiz_banner"};
-
-  // All that the role has ever topped up.
-  Seam<int64_t()> history_recharge{"history_recharge"};
 };
 
 }  // namespace corvanth

@@ -7,6 +7,23 @@ namespace corvanth {
 RankCtrl::RankCtrl() {
   RegisterProtocol(&RankCtrl::OnGetCrossPersonRankListAck);
   RegisterProtocol<CSCrossGetPersonRankList>();
+  cross_source_ = ranks_.sources.Register(
+      RankKind::Cross, {.ask = &RankCtrl::SendCrossGetRankListReq,
+                        .lines =
+                            [this](int type) {
+                              std::vector<RankLine> lines;
+                              for (const CrossRankEntry& entry : data_.GetCrossRankData(type)) {
+                                lines.push_back({.place = entry.rank_index,
+                                                 .user_id = entry.item.user_id,
+                                                 .user_name = entry.item.user_name,
+                                                 .server_id = entry.item.server_id,
+                                                 .prof = entry.item.prof,
+                                                 .rank_value = entry.item.rank_value,
+                                                 .flexible_ll = entry.item.flexible_ll});
+                              }
+                              return lines;
+                            },
+                        .my_place = [this](int type) { return data_.GetMyCrossRank(type); }});
 }
 
 RankCtrl::~RankCtrl() = default;
@@ -17,7 +34,7 @@ void RankCtrl::SendCrossGetRankListReq(int rank_type) {
 
 void RankCtrl::OnGetCrossPersonRankListAck(const SCGetCrossPersonRankListAck& ack) {
   data_.SetCrossRankData(ack.rank_type, ack.rank_list, RoleData::Vo().role_id);
-  cross_list_arrived.Emit(ack.rank_type);
+  ranks_.list_arrived.Emit({RankKind::Cross, ack.rank_type});
 }
 
 }  // namespace corvanth

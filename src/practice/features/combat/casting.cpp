@@ -1,6 +1,6 @@
+#include "practice/features/character/roles.h"
+#include "practice/features/character/skills.h"
 #include "practice/features/combat/combat.h"
-#include "practice/features/roles.h"
-#include "practice/features/skills.h"
 #include "protocol/actor.h"
 
 namespace corvanth::practice {

@@ -1,7 +1,7 @@
 #include "practice/features/combat/combat.h"
 
 #include "framework/tables/monster_table.h"
-#include "practice/features/roles.h"
+#include "practice/features/character/roles.h"
 #include "practice/features/world/inhabitants.h"
 #include "protocol/game_enum.h"
 #include "protocol/role_vo.h"

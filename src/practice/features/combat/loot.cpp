@@ -1,7 +1,7 @@
 #include "framework/tables/monster_table.h"
-#include "practice/features/bag.h"
+#include "practice/features/character/roles.h"
 #include "practice/features/combat/combat.h"
-#include "practice/features/roles.h"
+#include "practice/features/inventory/bag.h"
 #include "practice/features/world/harvest.h"
 
 namespace corvanth::practice {

@@ -1,6 +1,7 @@
 #include "framework/tables/global_config_table.h"
+#include "practice/features/character/roles.h"
 #include "practice/features/combat/combat.h"
-#include "practice/features/roles.h"
+#include "practice/features/inventory/bag.h"
 
 namespace corvanth::practice {
 namespace {
@@ -14,6 +15,7 @@ constexpr int64_t kHealsToWhole = 5;
 class Revival : public Feature {
  public:
   explicit Revival(Server& server) : Feature(server), combat_(Use<Combat>()) {
+    Use<Bag>().AddVeteranKit({{26900, 20}});
     On(&Revival::OnReAlive);
     // "hurtme" kills; "hurtme:500" takes that much.
     OnGm("hurtme", [this](Player& player, const GmArguments& words) {

@@ -1,6 +1,6 @@
 #include "practice/features/combat/statuses.h"
 
-#include "practice/features/roles.h"
+#include "practice/features/character/roles.h"
 
 namespace corvanth::practice {
 namespace {

@@ -1,6 +1,6 @@
 #include "practice/features/world/harvest.h"
 
-#include "practice/features/bag.h"
+#include "practice/features/inventory/bag.h"
 
 namespace corvanth::practice {
 namespace {

@@ -1,7 +1,7 @@
-#include "practice/features/bag.h"
-#include "practice/features/cross_server.h"
-#include "practice/features/roles.h"
-#include "practice/features/shop.h"
+#include "practice/features/arenas/cross_server.h"
+#include "practice/features/character/roles.h"
+#include "practice/features/commerce/shop.h"
+#include "practice/features/inventory/bag.h"
 #include "practice/features/world/world.h"
 #include "protocol/map.h"
 #include "protocol/scene_exit.h"
@@ -21,6 +21,7 @@ int LineOfKey(int key) { return 1 - key; }
 class Travel : public Feature {
  public:
   explicit Travel(Server& server) : Feature(server) {
+    Use<Bag>().AddVeteranKit({{27582, 60, 1}});
     On(&Travel::OnFly);
     On(&Travel::OnSwitchLine);
     On<CSSceneLineInfoReq>(SendLines);

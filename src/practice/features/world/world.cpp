@@ -1,8 +1,8 @@
 #include "practice/features/world/world.h"
 
 #include "base/log.h"
-#include "practice/features/login.h"
-#include "practice/features/roles.h"
+#include "practice/features/character/roles.h"
+#include "practice/features/login/login.h"
 #include "protocol/actor.h"
 #include "protocol/copy_fields.h"
 #include "protocol/scene_view.h"

@@ -35,6 +35,10 @@ class World : public Feature {
   int NewSceneKey() { return ++last_key_; }
   // To where the player last stood in the open world.
   void ReturnToOpenWorld(Player& player);
+  // The same, as the step that puts a player out of a timed run.
+  std::function<void(Player&)> PutOut() {
+    return [this](Player& player) { ReturnToOpenWorld(player); };
+  }
 
   // Whether the role could stand on `tile` now, as far as the server knows where it was and how
   // fast it goes. A claim that fails is not taken: the client is put back with Correct.

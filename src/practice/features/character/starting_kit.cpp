@@ -1,0 +1,101 @@
+// What a newcomer owns at first, and what the veteran owns before the features add their parts.
+
+#include "practice/features/inventory/bag.h"
+#include "protocol/knapsack.h"
+
+namespace corvanth::practice {
+namespace {
+
+using namespace GameEnum;
+
+constexpr int kMainPartCount = EQUIP_INDEX_HUFU;
+constexpr int kPlainPiece = 99;
+
+struct Stack {
+  int item_id = 0;
+  int num = 0;
+  int is_bind = 0;
+};
+
+constexpr Stack kNewcomerBag[] = {{28000, 1, 1}, {22001, 5, 1}};
+// The veteran's everyday goods; each feature adds its own part (Bag::AddVeteranKit).
+constexpr Stack kVeteranBag[] = {
+    {22003, 25}, {22000, 12, 1}, {26100, 240}, {28555, 1},     {22021, 6},  {22010, 3},
+    {26914, 40}, {28002, 2},     {26101, 36},  {22009, 5},     {28003, 3},  {22011, 8},
+    {22012, 2},  {26915, 40},    {28004, 4},   {22000, 30, 1}, {22903, 30}, {22902, 50}};
+constexpr Stack kVeteranStorage[] = {{26100, 500}, {26412, 12}, {22738, 8},
+                                     {27010, 2},   {22002, 60}, {26218, 1}};
+
+// The equipment table's numbering.
+int EquipId(int part, int prof, int number) {
+  const bool is_per_prof = part == EQUIP_INDEX_YIFU || part == EQUIP_INDEX_WUQI;
+  return part * 1000 + (is_per_prof ? prof % 10 : kAnyProf) * 100 + number;
+}
+
+ItemDataWrapper Piece(int part, int prof, int order, int color, int stars = 0) {
+  ItemDataWrapper item{
+      .item_id = EquipId(part, prof, 6 * (order - 1) + color - 1), .num = 1, .has_param = 1};
+  item.param.star_level = stars;
+  const int first_legend = part >= EQUIP_INDEX_WUQI ? 1 : 7;
+  for (int star = 0; star < stars; ++star)
+    item.param.xianpin_type_list.push_back(first_legend + star);
+  return item;
+}
+
+// A spare for each part. Four serve synthesis instead: three one-star red pieces that make a
+// two-star one, and an orange pendant that turns the worn one pink. None beats what is worn.
+ItemDataWrapper Spare(int part, int prof) {
+  switch (part) {
+    case EQUIP_INDEX_TOUKUI:
+    case EQUIP_INDEX_KUZI:
+      return Piece(EQUIP_INDEX_TOUKUI, prof, 11, EQUIP_COLOR_RED, 1);
+    case EQUIP_INDEX_YIFU:
+      return Piece(EQUIP_INDEX_HUWAN, prof, 11, EQUIP_COLOR_RED, 1);
+    case EQUIP_INDEX_XIANZHUI:
+      return Piece(EQUIP_INDEX_XIANZHUI, prof, 10, EQUIP_COLOR_ORANGE, 2);
+    default:
+      return Piece(part, prof, 3 + part / 2, 1 + part % 4);
+  }
+}
+
+void Append(std::map<int, ItemDataWrapper>& grids, int first_index, ItemDataWrapper item) {
+  item.index = first_index;
+  while (grids.contains(item.index)) ++item.index;
+  grids[item.index] = item;
+}
+
+void Append(std::map<int, ItemDataWrapper>& grids, int first_index, std::span<const Stack> stacks) {
+  for (const Stack& stack : stacks)
+    Append(grids, first_index, {stack.item_id, stack.num, stack.is_bind});
+}
+
+void EquipVeteran(BagState& state, int prof, const Bag& bag) {
+  state.bag_size = 120;  // Room for every feature's kit and what the journeys win.
+  state.storage_size = 40;
+  for (int part = 0; part < kMainPartCount; ++part) {
+    Append(state.worn, part,
+           Piece(part, prof, 11, part % 3 == 0 ? EQUIP_COLOR_RED : EQUIP_COLOR_ORANGE, 2));
+    state.worn[part].is_bind = 1;
+  }
+  Append(state.grids, 0, Piece(EQUIP_INDEX_WUQI, prof, 12, EQUIP_COLOR_RED, 3));
+  Append(state.grids, 0, kVeteranBag);
+  for (const ItemDataWrapper& item : bag.VeteranKit()) Append(state.grids, 0, item);
+  // Spares to sell and smelt, and a weapon of another profession.
+  for (int part = 0; part < kMainPartCount; ++part) Append(state.grids, 0, Spare(part, prof));
+  Append(state.grids, 0, Piece(EQUIP_INDEX_WUQI, prof % 10 % 4 + 1, 9, EQUIP_COLOR_PINK, 1));
+  Append(state.grids, COMMON_CONSTS::MAX_BAG_COUNT, kVeteranStorage);
+}
+
+}  // namespace
+
+void BagState::Init(Role& role, Server& server) {
+  if (role.is_veteran) return EquipVeteran(*this, role.prof, server.Use<Bag>());
+  bag_size = 40;
+  storage_size = 20;
+  for (const int part : {EQUIP_INDEX_YIFU, EQUIP_INDEX_WUQI}) {
+    Append(worn, part, {.item_id = EquipId(part, role.prof, kPlainPiece), .num = 1, .is_bind = 1});
+  }
+  Append(grids, 0, kNewcomerBag);
+}
+
+}  // namespace corvanth::practice

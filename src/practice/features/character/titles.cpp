@@ -1,0 +1,128 @@
+#include "practice/features/character/titles.h"
+
+#include <set>
+
+#include "base/maths.h"
+#include "practice/features/character/roles.h"
+#include "practice/features/inventory/bag.h"
+#include "practice/features/world/world.h"
+
+namespace corvanth::practice {
+namespace {
+
+struct LevelTitle {
+  int level = 0;
+  int title_id = 0;
+};
+
+constexpr LevelTitle kLevelTitles[] = {{10, 1000}, {30, 1001}, {100, 1002}, {300, 1003}};
+
+struct TitleTable {
+  struct Row {
+    int title_id = 0;
+    int64_t maxhp = 0;
+    int64_t gongji = 0;
+    int64_t fangyu = 0;
+    int64_t fa_fangyu = 0;
+    int64_t pojia = 0;
+    FIELDS(title_id, maxhp, gongji, fangyu, fa_fangyu, pojia)
+  };
+
+  static constexpr TableName kTable{"titleconfig_auto"};
+  std::vector<Row> title_list;
+  FIELDS(title_list)
+};
+
+struct TitleState {
+  static constexpr std::string_view kSaveName = "titles";
+  std::vector<int> owned;
+  std::vector<int> worn;
+  FIELDS(owned, worn)
+
+  void Init(Role& role) {
+    if (!role.is_veteran) return;
+    owned = {1000, 1001, 1002, 1003, 2000, 2002, 3000, 3003, 7002};
+    worn = {1003};
+  }
+};
+
+void SendInfo(Player& player) {
+  const TitleState& state = player.State<TitleState>();
+  player.Send(SCTitleInfo{state.owned, state.worn});
+}
+
+}  // namespace
+
+Titles::Titles(Server& server) : Feature(server) {
+  Use<Bag>().AddVeteranKit({{24281, 6}, {24283, 4}, {24284, 1}});
+  Roles& roles = Use<Roles>();
+  On(&Titles::OnOperate);
+  OnGm("addtitle",
+       [this](Player& player, const GmArguments& words) { Grant(player, words.Int(0)); });
+  scope_ +=
+      roles.AddBonus(CapabilityType::kTitle, [this](Player& player) { return Bonus(player); });
+  scope_ += roles.info_sent.Connect([](Player& player) { SendInfo(player); });
+  scope_ += roles.level_changed.Connect([this](Player& player) { GrantForLevel(player); });
+}
+
+void Titles::Grant(Player& player, int title_id) {
+  std::vector<int>& owned = player.State<TitleState>().owned;
+  if (Contains(owned, title_id)) return;
+  if (!FindBy(Table<TitleTable>().title_list, &TitleTable::Row::title_id, title_id)) return;
+  owned.push_back(title_id);
+  SendInfo(player);
+  Use<Roles>().Recalculate(player);
+}
+
+bool Titles::Owns(Player& player, int title_id) const {
+  return Contains(player.State<TitleState>().owned, title_id);
+}
+
+void Titles::GrantForLevel(Player& player) {
+  for (const auto& [level, title_id] : kLevelTitles) {
+    if (player.role.level >= level) Grant(player, title_id);
+  }
+}
+
+void Titles::OnOperate(Player& player, const CSTitleOperate& request) {
+  if (request.operate == TITLE_OPERTYPE::REQ_USE) return Wear(player, request.used_title_list);
+  SendInfo(player);
+}
+
+void Titles::Wear(Player& player, const std::vector<int>& title_ids) {
+  TitleState& state = player.State<TitleState>();
+  const bool owns_all =
+      std::ranges::all_of(title_ids, [&](int title_id) { return Contains(state.owned, title_id); });
+  const bool has_repeats = std::set(title_ids.begin(), title_ids.end()).size() < title_ids.size();
+  if (!owns_all || has_repeats || std::ssize(title_ids) > kMostWornTitles) {
+    return player.Refuse("You cannot wear those titles.");
+  }
+  state.worn = title_ids;
+  ShowWorn(player);
+  World::PlaceOf(player).Broadcast(
+      SCRoleUsedTitleChange{World::ObjectOf(player).obj_id, title_ids});
+  player.Notify("Your titles are on show.");
+}
+
+void Titles::ShowWorn(Player& player) {
+  std::vector<int> worn = player.State<TitleState>().worn;
+  worn.resize(kMostWornTitles);
+  std::ranges::copy(worn, Use<Roles>().Vo(player).used_title_list.begin());
+}
+
+Attribute Titles::Bonus(Player& player) const {
+  Attribute total;
+  for (const TitleTable::Row& row : Table<TitleTable>().title_list) {
+    if (!Contains(player.State<TitleState>().owned, row.title_id)) continue;
+    total += {.max_hp = row.maxhp,
+              .gong_ji = row.gongji,
+              .fang_yu = row.fangyu,
+              .po_jia = row.pojia,
+              .fa_fang_yu = row.fa_fangyu};
+  }
+  return total;
+}
+
+REGISTER_FEATURE(Titles);
+
+}  // namespace corvanth::practice

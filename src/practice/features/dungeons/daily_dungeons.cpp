@@ -1,0 +1,742 @@
+#include <algorithm>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "practice/features/character/day_counters.h"
+#include "practice/features/character/roles.h"
+#include "practice/features/combat/combat.h"
+#include "practice/features/commerce/vip_rights.h"
+#include "practice/features/dungeons/daily_boss_runs.h"
+#include "practice/features/dungeons/daily_chal_runs.h"
+#include "practice/features/dungeons/daily_resource_runs.h"
+#include "practice/features/dungeons/daily_weapon_runs.h"
+#include "practice/features/events/calendar.h"
+#include "practice/features/inventory/bag.h"
+#include "protocol/daily_fb.h"
+#include "protocol/fuben.h"
+#include "protocol/scene_exit.h"
+#include "protocol/vip.h"
+
+namespace corvanth::practice {
+namespace {
+
+constexpr int kEquipChapters = 10;
+constexpr int kChallengeChapters = 6;
+constexpr int kWeaponChapters = 3;
+constexpr int kWeaponLevels = 10;
+constexpr int kWeaponChests = 3;
+constexpr int kWeaponDayTimes = 3;
+// A new free weapon entry comes this long after the last one.
+constexpr int64_t kWeaponRefillSeconds = 2 * 3600;
+constexpr int64_t kWelfareBuyGold = 20;
+
+// What the records read of the client's tables.
+struct EquipTable {
+  struct Level {
+    int level = 0;
+    int day_times = 0;
+    int auto_stuff_id = 0;
+    int auto_stuff_num = 0;
+    int64_t buy_count_cost = 0;
+    int role_level = 0;
+    int stuff_id = 0;
+    int stuff_num = 0;
+    int scene_id = 0;
+    int boss_id = 0;
+    int drop_item_1 = 0;
+    int drop_item_2 = 0;
+    int drop_item_3 = 0;
+    int drop_item_4 = 0;
+    int drop_item_5 = 0;
+    int drop_item_6 = 0;
+    FIELDS(level, day_times, auto_stuff_id, auto_stuff_num, buy_count_cost, role_level, stuff_id,
+           stuff_num, scene_id, boss_id, drop_item_1, drop_item_2, drop_item_3, drop_item_4,
+           drop_item_5, drop_item_6)
+
+    std::vector<int> Drops() const {
+      return {drop_item_1, drop_item_2, drop_item_3, drop_item_4, drop_item_5, drop_item_6};
+    }
+  };
+  static constexpr TableName kTable{.name = "equipfbconfig_auto", .partial = true};
+  std::vector<Level> level;
+  FIELDS(level)
+};
+
+struct WelfareTable {
+  struct Dungeon {
+    int fb_index = 0;
+    int day_times = 0;
+    std::vector<ItemDataWrapper> fb_reward;
+    int auto_stuff_id = 0;
+    int auto_stuff_num = 0;
+    int64_t double_cost_gold = 0;
+    FIELDS(fb_index, day_times, fb_reward, auto_stuff_id, auto_stuff_num, double_cost_gold)
+  };
+  static constexpr TableName kTable{.name = "welfarefb_auto", .partial = true};
+  std::vector<Dungeon> fb_list;
+  FIELDS(fb_list)
+};
+
+struct WeaponTable {
+  struct Level {
+    int chapter = 0;
+    int level = 0;
+    int role_level = 0;
+    int scene_id = 0;
+    int sec_3_star = 0;
+    int sec_2_star = 0;
+    int sec_1_star = 0;
+    std::vector<ItemDataWrapper> reward_show;
+    FIELDS(chapter, level, role_level, scene_id, sec_3_star, sec_2_star, sec_1_star, reward_show)
+  };
+  struct StarReward {
+    int chapter = 0;
+    int star = 0;
+    std::vector<ItemDataWrapper> reward_item;
+    FIELDS(chapter, star, reward_item)
+  };
+  struct Other {
+    int auto_stuff_id = 0;
+    int auto_stuff_num = 0;
+    int add_day_times_stuff_id = 0;
+    int64_t buy_day_times_gold = 0;
+    FIELDS(auto_stuff_id, auto_stuff_num, add_day_times_stuff_id, buy_day_times_gold)
+  };
+  static constexpr TableName kTable{.name = "weaponfbconfig_auto", .partial = true};
+  std::vector<Level> level;
+  std::vector<StarReward> star_reward;
+  Other other;
+  FIELDS(level, star_reward, other)
+
+  const Level* Find(int chapter_of, int level_of) const {
+    const auto it = std::ranges::find_if(level, [&](const Level& row) {
+      return row.chapter == chapter_of && row.level == level_of;
+    });
+    return it == level.end() ? nullptr : &*it;
+  }
+};
+
+struct HighTable {
+  struct Level {
+    int level = 0;
+    std::optional<ItemDataWrapper> daily_reward_item;
+    int boss_id = 0;
+    int scene_id = 0;
+    std::optional<ItemDataWrapper> pass_reward_item;
+    FIELDS(level, daily_reward_item, boss_id, scene_id, pass_reward_item)
+  };
+  static constexpr TableName kTable{.name = "gaozhanfbcfg_auto", .partial = true};
+  std::vector<Level> level_cfg;
+  FIELDS(level_cfg)
+};
+
+struct WushuangTable {
+  struct Floor {
+    int fb_level = 0;
+    std::vector<ItemDataWrapper> reward_item_list;
+    FIELDS(fb_level, reward_item_list)
+  };
+  static constexpr TableName kTable{.name = "wushuangfbconfig_auto", .partial = true};
+  std::vector<Floor> fb_level_cfg;
+  FIELDS(fb_level_cfg)
+};
+
+// One role's daily dungeon records. The day's counts start again with the calendar's day.
+struct DailyDungeonState {
+  static constexpr std::string_view kSaveName = "daily_dungeons";
+  int open_day = -1;
+  int equip_open_level = 0;
+  std::vector<EquipFbChapter> equip_levels;
+  std::vector<EquipFbBuyTimes> equip_buys;
+  std::vector<WelfareFbRecord> welfare;
+  int challenge_join = 0;
+  int challenge_buy = 0;
+  std::vector<ChallengeFbChapter> challenge_chapters;
+  int weapon_remain = kWeaponDayTimes;
+  int weapon_buys = 0;
+  int weapon_open_chapter = 0;
+  int weapon_open_level = 0;
+  int64_t weapon_next_refill = 0;
+  std::vector<std::vector<WeaponFbLevel>> weapon_levels;
+  std::vector<std::vector<WeaponFbChest>> weapon_chests;
+  int high_level = 0;
+  int high_auto_level = 0;
+  int wushuang_level = 0;
+  std::vector<TeamFbDayCount> team_counts;
+  FIELDS(open_day, equip_open_level, equip_levels, equip_buys, welfare, challenge_join,
+         challenge_buy, challenge_chapters, weapon_remain, weapon_buys, weapon_open_chapter,
+         weapon_open_level, weapon_next_refill, weapon_levels, weapon_chests, high_level,
+         high_auto_level, wushuang_level, team_counts)
+
+  void Init(Role& role) {
+    challenge_chapters.assign(kChallengeChapters, {.open_type = -1});
+    challenge_chapters[0].open_type = 1;
+    weapon_levels.assign(kWeaponChapters, {});
+    weapon_chests.assign(kWeaponChapters, std::vector<WeaponFbChest>(kWeaponChests));
+    if (role.is_veteran) InitVeteran();
+  }
+
+  // A role well into the dailies: an equipment chapter three, a challenge run half-way through
+  // its second chapter, a weapon chapter with stars to show and a high dungeon at level five.
+  void InitVeteran() {
+    equip_open_level = 3;
+    challenge_chapters[0] = {.open_type = 1, .is_pass = 1, .fight_layer = -1};
+    challenge_chapters[1] = {.open_type = 1, .is_pass = 0, .fight_layer = 4};
+    weapon_open_chapter = 1;
+    weapon_open_level = 3;
+    for (int level = 0; level < kWeaponLevels; ++level) {
+      weapon_levels[0].push_back({.chapter = 0, .level = level, .star = 3 - level % 2});
+    }
+    for (int level = 0; level <= weapon_open_level; ++level) {
+      weapon_levels[1].push_back({.chapter = 1, .level = level, .star = 2});
+    }
+    weapon_chests[0][0].is_fetched = 1;
+    high_level = 5;
+    wushuang_level = 3;
+  }
+};
+
+template <typename Record>
+Record& Entry(std::vector<Record>& records, int key, int Record::*field) {
+  const auto it = std::ranges::find(records, key, field);
+  if (it != records.end()) return *it;
+  Record& added = records.emplace_back();
+  added.*field = key;
+  return added;
+}
+
+}  // namespace
+
+// The daily dungeons: the records asked for at start-up, sweeps that take their item, bought
+// entries that take gold, the weapon chests and the wushuang day reward. Each change pushes the
+// record again.
+class Daily : public Feature {
+ public:
+  explicit Daily(Server& server)
+      : Feature(server),
+        resource_(server),
+        boss_runs_(server, [this](Player& player, const DailyBossRuns::Spec& run, bool passed,
+                                  int seconds) { OnRunEnd(player, run, passed, seconds); }),
+        chal_runs_(server) {
+    On<CSEnterFB>([this](Player& player, const CSEnterFB& request) {
+      if (request.fb_type == FBCT_DAILY_FB) resource_.Enter(player, request);
+    });
+    On(&Daily::OnEquip);
+    On(&Daily::OnWelfare);
+    On(&Daily::OnChallenge);
+    On(&Daily::OnWeapon);
+    On(&Daily::OnHigh);
+    On(&Daily::OnWushuang);
+    On(&Daily::OnEnterFB);
+    On<CSLeaveFB>([this](Player& player) {
+      boss_runs_.Forget(player);
+      chal_runs_.Leave(player);
+    });
+    // Fells the warden of the equipment chapter or high challenge level where the player stands.
+    PlugInWeaponRuns();
+    OnGm("dailyclear",
+         [this](Player& player, const GmArguments&) { boss_runs_.FellWarden(player); });
+    scope_ += Use<Combat>().monster_killed.Connect(
+        [this](Player& player, MonsterKill kill) { chal_runs_.OnKill(player, kill.monster_id); });
+    // Wins the challenge layer or wushuang floor that the player fights, as if its guardian fell.
+    OnGm("chalclear", [this](Player& player, const GmArguments&) { chal_runs_.Win(player); });
+  }
+
+  void OnLeave(Player& player) override {
+    boss_runs_.Forget(player);
+    weapon_runs_.Forget(player);
+    chal_runs_.Forget(player);
+  }
+  void OnTick(double) override {
+    boss_runs_.Tick();
+    weapon_runs_.Tick();
+    chal_runs_.Tick();
+  }
+
+  void OnEnter(Player& player) override {
+    StartDayIfDue(player);
+    SendTeamCounts(player);
+    resource_.SendInfo(player);
+  }
+
+ private:
+  DailyDungeonState& State(Player& player) {
+    StartDayIfDue(player);
+    return player.State<DailyDungeonState>();
+  }
+
+  void StartDayIfDue(Player& player) {
+    DailyDungeonState& state = player.State<DailyDungeonState>();
+    const int today = Use<Calendar>().OpenDay();
+    if (state.open_day == today) return;
+    const bool first_day = state.open_day < 0;
+    state.open_day = today;
+    if (!first_day) resource_.StartDay(player);
+    state.equip_buys.clear();
+    state.welfare.clear();
+    state.challenge_join = 0;
+    state.challenge_buy = 0;
+    state.weapon_remain = kWeaponDayTimes;
+    state.weapon_buys = 0;
+    state.team_counts.clear();
+    state.high_auto_level = 0;
+    state.equip_levels.clear();
+    for (int level = 0; level <= std::min(state.equip_open_level, kEquipChapters - 1); ++level) {
+      state.equip_levels.push_back({.level = level});
+    }
+    if (first_day && player.role.is_veteran) UseVeteransDay(player, state);
+  }
+
+  // What the veteran has already done today: one welfare dungeon used up, one weapon entry spent
+  // with the next one on its way, a team altar run.
+  void UseVeteransDay(Player& player, DailyDungeonState& state) {
+    const std::vector<WelfareTable::Dungeon>& dungeons = Table<WelfareTable>().fb_list;
+    for (const WelfareTable::Dungeon& dungeon : dungeons) {
+      const bool first = &dungeon == &dungeons.front();
+      state.welfare.push_back(
+          {.fb_index = dungeon.fb_index, .day_times = first ? dungeon.day_times : 0});
+    }
+    state.equip_levels[1].day_times = 1;
+    state.challenge_join = 1;
+    state.high_auto_level = 1;
+    state.weapon_remain = kWeaponDayTimes - 1;
+    state.weapon_next_refill = static_cast<int64_t>(server_.Now()) + kWeaponRefillSeconds;
+    state.team_counts.push_back(
+        {.team_type = TEAM_TYPE::WUJINJITAN, .enter_times = 1, .assist_times = 1});
+    Use<DayCounters>().Set(player, DAYCOUNT_ID_WUSHUANGFB_FETCH_REWARD, 0);
+  }
+
+  // ---- Equipment ----
+
+  void OnEquip(Player& player, const CSEquipFbOperate& request) {
+    DailyDungeonState& state = State(player);
+    const std::vector<EquipTable::Level>& rows = Table<EquipTable>().level;
+    const int chapter = request.param1;
+    const bool known = chapter >= 0 && chapter < static_cast<int>(rows.size());
+    if (request.operate == EQUIPFB_AUTO) {
+      if (!known || chapter > state.equip_open_level) return player.Refuse("Chapter not open.");
+      EquipFbChapter& record = Entry(state.equip_levels, chapter, &EquipFbChapter::level);
+      const int bought = Entry(state.equip_buys, chapter, &EquipFbBuyTimes::level).times;
+      if (record.day_times >= rows[chapter].day_times + bought) {
+        return player.Refuse("No entries left today.");
+      }
+      if (!Use<Bag>().Take(player, rows[chapter].auto_stuff_id, rows[chapter].auto_stuff_num)) {
+        return player.Refuse("Not enough sweep items.");
+      }
+      ++record.day_times;
+    } else if (request.operate == EQUIPFB_BUY_TIMES) {
+      if (!known) return player.Refuse("Chapter not open.");
+      const int bought = Entry(state.equip_buys, chapter, &EquipFbBuyTimes::level).times;
+      if (bought >= EquipBuysAllowed(player)) {
+        return player.Refuse("Your VIP level allows no more entries today.");
+      }
+      if (!Use<Roles>().Spend(player, Money::kGold, rows[chapter].buy_count_cost)) {
+        return player.Refuse("Not enough gold.");
+      }
+      ++Entry(state.equip_buys, chapter, &EquipFbBuyTimes::level).times;
+    }
+    player.Send(SCEquipFbInfo{.open_level = state.equip_open_level,
+                              .level_list = state.equip_levels,
+                              .buy_times_list = state.equip_buys});
+  }
+
+  int EquipBuysAllowed(Player& player) const {
+    return VipRightAt(Table<VipRightsTable>(), VipPowerId::eq_fb_buy_play_times,
+                      Use<Roles>().Vo(player).vip_level);
+  }
+
+  // ---- Welfare ----
+
+  void OnWelfare(Player& player, const CSWelfareFbOperate& request) {
+    DailyDungeonState& state = State(player);
+    if (request.operate == WELFAREFB_AUTO) SweepWelfare(player, state, request);
+    if (request.operate == WELFAREFB_REQ_BUY_TIMES) {
+      if (!FindWelfare(request.param1)) return player.Refuse("No such dungeon.");
+      if (!Use<Roles>().Spend(player, Money::kGold, kWelfareBuyGold)) {
+        return player.Refuse("Not enough gold.");
+      }
+      ++Entry(state.welfare, request.param1, &WelfareFbRecord::fb_index).vip_buy_times;
+    }
+    player.Send(SCWelfareFbInfo{.fb_list = state.welfare});
+  }
+
+  void SweepWelfare(Player& player, DailyDungeonState& state, const CSWelfareFbOperate& request) {
+    const WelfareTable::Dungeon* dungeon = FindWelfare(request.param1);
+    if (!dungeon) return player.Refuse("No such dungeon.");
+    WelfareFbRecord& record = Entry(state.welfare, dungeon->fb_index, &WelfareFbRecord::fb_index);
+    if (record.day_times >= dungeon->day_times + record.vip_buy_times) {
+      return player.Refuse("No entries left today.");
+    }
+    const bool twice = request.param3 == 1;
+    if (twice && Roles::Balance(player, Money::kGold) < dungeon->double_cost_gold) {
+      return player.Refuse("Not enough gold.");
+    }
+    if (!Use<Bag>().Take(player, dungeon->auto_stuff_id, dungeon->auto_stuff_num)) {
+      return player.Refuse("Not enough sweep items.");
+    }
+    if (twice && !Use<Roles>().Spend(player, Money::kGold, dungeon->double_cost_gold)) return;
+    ++record.day_times;
+    for (int round = 0; round < (twice ? 2 : 1); ++round)
+      Use<Bag>().Give(player, dungeon->fb_reward);
+  }
+
+  const WelfareTable::Dungeon* FindWelfare(int fb_index) {
+    const std::vector<WelfareTable::Dungeon>& dungeons = Table<WelfareTable>().fb_list;
+    const auto it = std::ranges::find(dungeons, fb_index, &WelfareTable::Dungeon::fb_index);
+    return it == dungeons.end() ? nullptr : &*it;
+  }
+
+  // ---- Challenge ----
+
+  void OnChallenge(Player& player, const CSChallengeFbOperate& request) {
+    DailyDungeonState& state = State(player);
+    const ChallengeTable& table = Table<ChallengeTable>();
+    const int chapter = request.param1;
+    const bool known = chapter >= 0 && chapter < static_cast<int>(state.challenge_chapters.size());
+    if (request.operate == BUYJOINTIMES) {
+      const auto cost = std::ranges::find(table.buy_cost, state.challenge_buy + 1,
+                                          &ChallengeTable::BuyCost::buy_times);
+      if (cost == table.buy_cost.end()) return player.Refuse("No more purchases today.");
+      if (!Use<Roles>().Spend(player, Money::kGold, cost->gold_cost)) {
+        return player.Refuse("Not enough gold.");
+      }
+      ++state.challenge_buy;
+    } else if (request.operate == AUTO) {
+      if (!known || state.challenge_chapters[chapter].is_pass != 1) {
+        return player.Refuse("Clear the chapter first.");
+      }
+      if (state.challenge_join >= table.other.canchallenge_num + state.challenge_buy) {
+        return player.Refuse("No entries left today.");
+      }
+      if (!Use<Bag>().Take(player, table.other.auto_item_id, table.other.auto_item_num)) {
+        return player.Refuse("Not enough sweep items.");
+      }
+      ++state.challenge_join;
+    } else if (request.operate == RESETLEVEL) {
+      if (!known) return player.Refuse("No such chapter.");
+      if (!Use<Roles>().Spend(player, Money::kGold, table.other.reset_cost)) {
+        return player.Refuse("Not enough gold.");
+      }
+      state.challenge_chapters[chapter].fight_layer = -1;
+    }
+    SendChallenge(player);
+  }
+
+  void SendChallenge(Player& player) {
+    DailyDungeonState& state = State(player);
+    player.Send(SCChallengeFbInfo{.join_times = state.challenge_join,
+                                  .buy_join_times = state.challenge_buy,
+                                  .level_t = state.challenge_chapters});
+  }
+
+  // ---- Weapon ----
+
+  void OnWeapon(Player& player, const CSWeaponFbOperate& request) {
+    DailyDungeonState& state = State(player);
+    RefillWeaponIfDue(state);
+    if (request.operate == WEAPONFB_AUTO) {
+      if (!SweepWeapon(player, state, request.param1, request.param2)) return;
+    } else if (request.operate == WEAPONFB_ADD_TIMES) {
+      if (!BuyWeaponEntry(player, state)) return;
+    } else if (request.operate == WEAPONFB_FETCH_REWARD) {
+      FetchWeaponChest(player, state, request.param1, request.param2);
+    }
+    SendWeapon(player, state);
+  }
+
+  void SendWeapon(Player& player, const DailyDungeonState& state) {
+    player.Send(SCWeaponFbInfo{.remain_day_times = state.weapon_remain,
+                               .buy_times = state.weapon_buys,
+                               .open_chapter = state.weapon_open_chapter,
+                               .open_level = state.weapon_open_level,
+                               .next_auto_add_times_timestamp = state.weapon_next_refill,
+                               .level_list = state.weapon_levels,
+                               .is_fetched_list = state.weapon_chests});
+  }
+
+  void PlugInWeaponRuns() {
+    On<CSEnterFB>([this](Player& player, const CSEnterFB& request) {
+      if (request.fb_type == FBCT_WEAPONFB) EnterWeapon(player, request.param_1, request.param_2);
+    });
+    On<CSLeaveFB>([this](Player& player) { weapon_runs_.Leave(player); });
+    scope_ += Use<Combat>().monster_killed.Connect(
+        [this](Player& player, MonsterKill kill) { weapon_runs_.OnKill(player, kill.monster_id); });
+    weapon_runs_.on_passed = [this](Player& player, const WeaponLevelRun& level, int stars) {
+      PassWeaponLevel(player, level, stars);
+    };
+    // Fells the guardian of the weapon level the player is in.
+    OnGm("weaponclear",
+         [this](Player& player, const GmArguments&) { weapon_runs_.PassNow(player); });
+  }
+
+  // A level is open once the one before it was passed, and the role is of its level.
+  const WeaponTable::Level* OpenWeaponLevel(Player& player, const DailyDungeonState& state,
+                                            int chapter, int level) {
+    const WeaponTable::Level* row = Table<WeaponTable>().Find(chapter, level);
+    if (row == nullptr || chapter > state.weapon_open_chapter) return nullptr;
+    if (chapter == state.weapon_open_chapter && level > state.weapon_open_level) return nullptr;
+    return Use<Roles>().Vo(player).level >= row->role_level ? row : nullptr;
+  }
+
+  void EnterWeapon(Player& player, int chapter, int level) {
+    DailyDungeonState& state = State(player);
+    RefillWeaponIfDue(state);
+    const WeaponTable::Level* row = OpenWeaponLevel(player, state, chapter, level);
+    if (row == nullptr) return player.Refuse("That level is not open to you yet.");
+    if (state.weapon_remain <= 0) return player.Refuse("No entries left today.");
+    const WeaponLevelRun run{.chapter = chapter,
+                             .level = level,
+                             .scene_id = row->scene_id,
+                             .sec_3_star = row->sec_3_star,
+                             .sec_2_star = row->sec_2_star,
+                             .sec_1_star = row->sec_1_star,
+                             .reward = row->reward_show};
+    if (!weapon_runs_.Enter(player, run)) return;
+    SpendWeaponEntry(state);
+    SendWeapon(player, state);
+  }
+
+  // The best stars stay; passing the furthest level opens the next, or the next chapter.
+  void PassWeaponLevel(Player& player, const WeaponLevelRun& run, int stars) {
+    DailyDungeonState& state = State(player);
+    if (run.chapter < 0 || run.chapter >= kWeaponChapters) return;
+    std::vector<WeaponFbLevel>& levels = state.weapon_levels[run.chapter];
+    WeaponFbLevel& record = Entry(levels, run.level, &WeaponFbLevel::level);
+    record.chapter = run.chapter;
+    record.star = std::max(record.star, stars);
+    record.is_daypass = 1;
+    std::ranges::sort(levels, {}, &WeaponFbLevel::level);
+    const bool furthest =
+        run.chapter == state.weapon_open_chapter && run.level == state.weapon_open_level;
+    if (furthest && run.level + 1 < kWeaponLevels) {
+      ++state.weapon_open_level;
+    } else if (furthest && run.chapter + 1 < kWeaponChapters) {
+      ++state.weapon_open_chapter;
+      state.weapon_open_level = 0;
+    }
+    Use<Bag>().Give(player, run.reward);
+    SendWeapon(player, state);
+  }
+
+  static int WeaponStars(const DailyDungeonState& state, int chapter, int level) {
+    if (chapter < 0 || chapter >= static_cast<int>(state.weapon_levels.size())) return 0;
+    const std::vector<WeaponFbLevel>& levels = state.weapon_levels[chapter];
+    const auto played = std::ranges::find(levels, level, &WeaponFbLevel::level);
+    return played == levels.end() ? 0 : played->star;
+  }
+
+  // Only a level passed before can be swept; it takes the sweep items and an entry.
+  bool SweepWeapon(Player& player, DailyDungeonState& state, int chapter, int level) {
+    const WeaponTable& table = Table<WeaponTable>();
+    const WeaponTable::Level* row = OpenWeaponLevel(player, state, chapter, level);
+    if (row == nullptr || WeaponStars(state, chapter, level) <= 0) {
+      player.Refuse("Pass that level before sweeping it.");
+      return false;
+    }
+    if (state.weapon_remain <= 0) {
+      player.Refuse("No entries left today.");
+      return false;
+    }
+    if (!Use<Bag>().Take(player, table.other.auto_stuff_id, table.other.auto_stuff_num)) {
+      player.Refuse("Not enough sweep items.");
+      return false;
+    }
+    SpendWeaponEntry(state);
+    Use<Bag>().Give(player, row->reward_show);
+    return true;
+  }
+
+  // An entry item is used first; without one, the entry is bought for gold.
+  bool BuyWeaponEntry(Player& player, DailyDungeonState& state) {
+    const WeaponTable::Other& other = Table<WeaponTable>().other;
+    if (!Use<Bag>().Take(player, other.add_day_times_stuff_id, 1)) {
+      if (!Use<Roles>().Spend(player, Money::kGold, other.buy_day_times_gold)) {
+        player.Refuse("Not enough gold.");
+        return false;
+      }
+      ++state.weapon_buys;
+    }
+    ++state.weapon_remain;
+    return true;
+  }
+
+  // Spent entries come back one at a time, each some hours after the last.
+  void SpendWeaponEntry(DailyDungeonState& state) {
+    --state.weapon_remain;
+    if (state.weapon_next_refill == 0 && state.weapon_remain < kWeaponDayTimes) {
+      state.weapon_next_refill = static_cast<int64_t>(server_.Now()) + kWeaponRefillSeconds;
+    }
+  }
+
+  void RefillWeaponIfDue(DailyDungeonState& state) {
+    const auto now = static_cast<int64_t>(server_.Now());
+    if (state.weapon_next_refill == 0 || now < state.weapon_next_refill) return;
+    ++state.weapon_remain;
+    const bool more_due = state.weapon_remain < kWeaponDayTimes;
+    state.weapon_next_refill = more_due ? state.weapon_next_refill + kWeaponRefillSeconds : 0;
+  }
+
+  void FetchWeaponChest(Player& player, DailyDungeonState& state, int chapter, int chest) {
+    if (chapter < 0 || chapter >= kWeaponChapters || chest < 0 || chest >= kWeaponChests) {
+      return player.Refuse("No such chest.");
+    }
+    std::vector<WeaponTable::StarReward> rows;
+    for (const WeaponTable::StarReward& row : Table<WeaponTable>().star_reward) {
+      if (row.chapter == chapter) rows.push_back(row);
+    }
+    int stars = 0;
+    for (const WeaponFbLevel& level : state.weapon_levels[chapter]) stars += level.star;
+    WeaponFbChest& record = state.weapon_chests[chapter][chest];
+    if (chest >= static_cast<int>(rows.size()) || rows[chest].star > stars || record.is_fetched) {
+      return player.Refuse("The chest cannot be opened yet.");
+    }
+    record.is_fetched = 1;
+    Use<Bag>().Give(player, rows[chest].reward_item);
+  }
+
+  // ---- High and wushuang ----
+
+  void OnHigh(Player& player, const CSGaozhanFbOperate& request) {
+    DailyDungeonState& state = State(player);
+    // The swept level is the highest swept today: a sweep takes the levels passed above it.
+    if (request.operate == GAOZHANFB_AUTO) {
+      if (state.high_auto_level >= state.high_level) return player.Refuse("Nothing left to sweep.");
+      for (const HighTable::Level& row : Table<HighTable>().level_cfg) {
+        const bool swept = row.level > state.high_auto_level && row.level <= state.high_level;
+        if (swept && row.daily_reward_item) Use<Bag>().Give(player, {*row.daily_reward_item});
+      }
+      state.high_auto_level = state.high_level;
+    }
+    player.Send(SCGaozhanFbInfo{.level = state.high_level,
+                                .auto_cur_level = state.high_auto_level,
+                                .can_auto_max_level = state.high_level});
+  }
+
+  void OnWushuang(Player& player, const CSWushuangFbOperate& request) {
+    DailyDungeonState& state = State(player);
+    if (request.operate == WUSHUANGFB_FETCH_REWARD) {
+      DayCounters& counters = Use<DayCounters>();
+      if (state.wushuang_level <= 0 ||
+          counters.Get(player, DAYCOUNT_ID_WUSHUANGFB_FETCH_REWARD) != 0) {
+        return player.Refuse("Nothing to take today.");
+      }
+      const std::vector<WushuangTable::Floor>& floors = Table<WushuangTable>().fb_level_cfg;
+      const auto floor =
+          std::ranges::find(floors, state.wushuang_level, &WushuangTable::Floor::fb_level);
+      if (floor != floors.end()) Use<Bag>().Give(player, floor->reward_item_list);
+      counters.Set(player, DAYCOUNT_ID_WUSHUANGFB_FETCH_REWARD, 1);
+    }
+    player.Send(SCWushuangFbInfo{.level = state.wushuang_level});
+  }
+
+  // ---- The fought dungeons: an equipment chapter, a high challenge level ----
+
+  void OnEnterFB(Player& player, const CSEnterFB& request) {
+    if (request.fb_type == FBCT_LINGYUFB || request.fb_type == WUSHUANGFB) {
+      return EnterChallengeOrWushuang(player, request);
+    }
+    if (request.fb_type != FBCT_EQUIPFB && request.fb_type != GAOZHANFB) return;
+    if (boss_runs_.IsRunning(player)) return player.Refuse("You are in a dungeon already.");
+    if (request.fb_type == FBCT_EQUIPFB) return EnterEquip(player, request.param_1);
+    const int level = State(player).high_level + 1;
+    const std::vector<HighTable::Level>& levels = Table<HighTable>().level_cfg;
+    const auto row = std::ranges::find(levels, level, &HighTable::Level::level);
+    if (row == levels.end()) return player.Refuse("Every level of the challenge is passed.");
+    boss_runs_.Enter(
+        player,
+        {.kind = GAOZHANFB, .level = level, .scene_id = row->scene_id, .boss_id = row->boss_id});
+    player.Notify("Level " + std::to_string(level) + ": defeat its warden.");
+  }
+
+  // An entry is spent, with its material, as the chapter is entered.
+  void EnterEquip(Player& player, int chapter) {
+    DailyDungeonState& state = State(player);
+    const std::vector<EquipTable::Level>& rows = Table<EquipTable>().level;
+    if (chapter < 0 || chapter >= static_cast<int>(rows.size()) ||
+        chapter > state.equip_open_level) {
+      return player.Refuse("Chapter not open.");
+    }
+    const EquipTable::Level& row = rows[static_cast<size_t>(chapter)];
+    if (Use<Roles>().Vo(player).level < row.role_level) {
+      return player.Refuse("Your level is too low for that chapter.");
+    }
+    EquipFbChapter& record = Entry(state.equip_levels, chapter, &EquipFbChapter::level);
+    const int bought = Entry(state.equip_buys, chapter, &EquipFbBuyTimes::level).times;
+    if (record.day_times >= row.day_times + bought) return player.Refuse("No entries left today.");
+    if (row.stuff_num > 0 && Use<Bag>().Count(player, row.stuff_id) < row.stuff_num) {
+      return player.Refuse("Not enough entry items.");
+    }
+    boss_runs_.Enter(
+        player,
+        {.kind = FBCT_EQUIPFB, .level = chapter, .scene_id = row.scene_id, .boss_id = row.boss_id});
+    if (!boss_runs_.IsRunning(player)) return;
+    if (row.stuff_num > 0 && !Use<Bag>().Take(player, row.stuff_id, row.stuff_num)) {
+      return player.Refuse("Not enough entry items.");
+    }
+    ++record.day_times;
+    player.Send(SCEquipFbInfo{.open_level = state.equip_open_level,
+                              .level_list = state.equip_levels,
+                              .buy_times_list = state.equip_buys});
+    player.Notify("Defeat the chapter's guardian.");
+  }
+
+  void OnRunEnd(Player& player, const DailyBossRuns::Spec& run, bool passed, int seconds) {
+    if (run.kind == GAOZHANFB) return EndHigh(player, run.level, passed, seconds);
+    if (!passed) return player.Notify("The guardian holds the chapter. Try again.");
+    const std::vector<EquipTable::Level>& rows = Table<EquipTable>().level;
+    if (run.level < 0 || run.level >= static_cast<int>(rows.size())) return;
+    std::vector<ItemDataWrapper> drops;
+    for (const int item_id : rows[static_cast<size_t>(run.level)].Drops()) {
+      if (item_id > 0) drops.push_back({.item_id = item_id, .num = 1, .is_bind = 1});
+    }
+    Use<Bag>().Give(player, drops);
+    player.Notify("The chapter's guardian falls.");
+  }
+
+  void EndHigh(Player& player, int level, bool passed, int seconds) {
+    player.Send(
+        SCGaozhanSceneInfo{.is_finish = 1, .is_pass = passed ? 1 : 0, .pass_time_s = seconds});
+    if (!passed) return;
+    DailyDungeonState& state = State(player);
+    const std::vector<HighTable::Level>& levels = Table<HighTable>().level_cfg;
+    const auto row = std::ranges::find(levels, level, &HighTable::Level::level);
+    if (level > state.high_level && row != levels.end() && row->pass_reward_item) {
+      Use<Bag>().Give(player, {*row->pass_reward_item});
+    }
+    state.high_level = std::max(state.high_level, level);
+    player.Send(SCGaozhanFbInfo{.level = state.high_level,
+                                .auto_cur_level = state.high_auto_level,
+                                .can_auto_max_level = state.high_level});
+  }
+
+  // ---- Entering the challenge and wushuang dungeons ----
+
+  void EnterChallengeOrWushuang(Player& player, const CSEnterFB& request) {
+    DailyDungeonState& state = State(player);
+    if (request.fb_type == FBCT_LINGYUFB) {
+      chal_runs_.EnterChallenge(
+          player, {state.challenge_join, state.challenge_buy, state.challenge_chapters}, request,
+          [this, &player] { SendChallenge(player); });
+    } else if (request.fb_type == WUSHUANGFB) {
+      chal_runs_.EnterWushuang(player, state.wushuang_level, [this, &player](int floor) {
+        DailyDungeonState& now = State(player);
+        now.wushuang_level = std::max(now.wushuang_level, floor);
+        player.Send(SCWushuangFbInfo{.level = now.wushuang_level});
+      });
+    }
+  }
+
+  void SendTeamCounts(Player& player) {
+    player.Send(SCTeamFbDayCount{.count_list = State(player).team_counts});
+  }
+
+  DailyResourceRuns resource_;
+  DailyBossRuns boss_runs_;
+  DailyWeaponRuns weapon_runs_{server_};
+  DailyChalRuns chal_runs_;
+};
+
+REGISTER_FEATURE(Daily);
+
+}  // namespace corvanth::practice

@@ -1,0 +1,222 @@
+#include <algorithm>
+#include <map>
+
+#include "base/maths.h"
+#include "practice/features/character/day_counters.h"
+#include "practice/features/character/roles.h"
+#include "practice/features/combat/combat.h"
+#include "practice/features/dungeons/bounty_runs.h"
+#include "practice/features/dungeons/dungeon_hall.h"
+#include "practice/features/dungeons/god_tower_runs.h"
+#include "practice/features/dungeons/new_player_runs.h"
+#include "practice/features/dungeons/pet_dungeon_runs.h"
+#include "practice/features/world/world.h"
+#include "protocol/day_counter.h"
+#include "protocol/fuben.h"
+#include "protocol/fuben_panel.h"
+#include "protocol/scene_exit.h"
+#include "protocol/scene_type.h"
+
+namespace corvanth::practice {
+namespace {
+
+// The copper dungeon's layers are the scenes from here on, one per layer.
+constexpr int kCopperFirstScene = 801;
+constexpr int kCopperLayers = 5;
+constexpr int kCopperWaves = 4;
+// A wave stands this long before the next comes.
+constexpr double kCopperWaveSeconds = 20;
+// A run of a layer lasts this long before the player is put out.
+constexpr int64_t kCopperRunSeconds = 600;
+// From the start of a run, the stars fall at these times: three until the first, none after
+// the last.
+constexpr int64_t kStarFalls[] = {60, 120, 180};
+constexpr int64_t kCoinPerWave = 2500;
+// A cleared layer pays this much experience and these items for each layer below it and its own.
+constexpr int64_t kExpPerLayer = 60'000;
+constexpr int kCoinSackItem = 22010;
+constexpr int kSoulStoneItem = 23100;
+constexpr int kInsightPillItem = 22020;
+
+// What an inspiration costs inside a dungeon.
+constexpr int64_t kCheerCoin = 200'000;
+constexpr int64_t kCheerGold = 10;
+
+// Kinds whose practice runs serve their own entries: the sky tower, the hall's war-mount lairs, the
+// treasure realm, the personal bosses, the tower defence, the team dungeons, and the daily
+// resource dungeons, equipment chapters, high challenge, weapon levels, challenge and wushuang.
+constexpr int kServedElsewhere[] = {
+    FBCT_WELKIN, FIGHT_MOUNT_FB,  FBCT_LIMIT_TIME_DABAO, FBCT_PERSON_BOSS,      FBCT_WUJINJITAN,
+    TEAM_EQUIP,  HIGH_TEAM_EQUIP, FBCT_TAFANG,           FBCT_TEAM_TOWERDEFEND, FBCT_DAILY_FB,
+    GAOZHANFB,   FBCT_EQUIPFB,    FBCT_WEAPONFB,         FBCT_LINGYUFB,         WUSHUANGFB,
+};
+
+struct CopperRun {
+  int layer = 0;
+  int64_t start = 0;
+  int wave = 0;
+  int stars = 3;
+};
+
+// Private copies of the copper dungeon: entries counted by the day, four waves, stars that fall
+// with time, and the result when the player leaves.
+class FuBen : public Feature {
+ public:
+  explicit FuBen(Server& server)
+      : Feature(server), pet_(server), god_tower_(server), new_player_(server), bounty_(server) {
+    On(&FuBen::OnEnterFB);
+    On<CSLeaveFB>([this](Player& player) {
+      FinishCopper(player);
+      pet_.Leave(player);
+      god_tower_.Leave(player);
+      new_player_.Leave(player);
+      bounty_.Forget(player);
+    });
+    // "bountyfb:85" enters the bounty dungeon of that scene type; "xinmofb:2" the demons
+    // dungeon at that level. Nothing in the game lists them yet.
+    OnGm("bountyfb", [this](Player& player, const GmArguments& words) {
+      bounty_.Enter(player, words.Int(0), 0);
+    });
+    OnGm("xinmofb", [this](Player& player, const GmArguments& words) {
+      bounty_.Enter(player, static_cast<int>(SceneType::DEMONS_FB), words.Int(0));
+    });
+    On<CSReqCommonOpreate>([this](Player& player, const CSReqCommonOpreate& request) {
+      god_tower_.OnCommonOperate(player, request);
+    });
+    scope_ += Use<Combat>().monster_killed.Connect(
+        [this](Player& player, MonsterKill kill) { god_tower_.OnKill(player, kill.monster_id); });
+    // Clears the tower floor that the player stands on.
+    OnGm("zstclear", [this](Player& player, const GmArguments&) { god_tower_.Clear(player); });
+    On<CSNewPetFbReq>(
+        [this](Player& player, const CSNewPetFbReq& request) { pet_.OnRequest(player, request); });
+    On(&FuBen::OnFbGuwu);
+  }
+
+  void OnEnter(Player& player) override {
+    pet_.SendInfo(player);
+    god_tower_.SendInfo(player);
+    bounty_.SendInfo(player);
+  }
+
+  void OnLeave(Player& player) override {
+    copper_.erase(&player);
+    pet_.Forget(player);
+    god_tower_.Leave(player);
+    new_player_.Forget(player);
+    bounty_.Forget(player);
+  }
+
+  void OnTick(double) override {
+    for (auto& [player, run] : copper_) Advance(*player, run);
+    pet_.Tick();
+    god_tower_.Tick();
+    new_player_.Tick();
+    bounty_.Tick();
+  }
+
+ private:
+  int64_t Now() const { return static_cast<int64_t>(server_.Now()); }
+
+  void OnEnterFB(Player& player, const CSEnterFB& request) {
+    if (request.fb_type == FBCT_TONGBIBEN) return EnterCopper(player, request.param_1);
+    if (request.fb_type == FBCT_PETBEN) return pet_.Enter(player, request.param_1);
+    if (request.fb_type == ZHUSHENTA_FB) return god_tower_.Enter(player);
+    if (request.fb_type == FBCT_NEWPLAYERFB) return new_player_.Enter(player);
+    if (Contains(kServedElsewhere, request.fb_type)) return;
+    player.Refuse("That dungeon is not open yet.");
+  }
+
+  // An inspiration only takes its price: the fights here have no bonus to raise. The team
+  // experience dungeon counts its own.
+  void OnFbGuwu(Player& player, const CSFbGuwu& request) {
+    if (World::PlaceOf(player).Config().scene_type == SceneType::Wujinjitan) return;
+    const bool gold = request.is_gold == 1;
+    if (!Use<Roles>().Spend(player, gold ? Money::kGold : Money::kBindCoin,
+                            gold ? kCheerGold : kCheerCoin)) {
+      player.Refuse(gold ? "Not enough gold." : "Not enough coin.");
+    }
+  }
+
+  void EnterCopper(Player& player, int layer) {
+    if (layer < 0 || layer >= kCopperLayers) return player.Refuse("There is no such layer.");
+    if (Use<FuBenPanel>().CopperEntriesLeft(player) <= 0) {
+      return player.Refuse("No entries are left today.");
+    }
+    player.Send(SCFbCanEnterResult{.can_enter = 1, .fb_type = FBCT_TONGBIBEN});
+    Use<DayCounters>().Add(player, DAYCOUNT_ID_FB_COIN);
+    World& world = Use<World>();
+    world.Teleport(player, kCopperFirstScene + layer, {}, world.NewSceneKey());
+    CopperRun& run = copper_[&player] = {.layer = layer, .start = Now()};
+    player.Send(SCSceneFbTimeOut{.time_out = run.start + kCopperRunSeconds});
+    SendCopper(player, run, false);
+  }
+
+  static int StarsAt(int64_t elapsed) {
+    int stars = 3;
+    for (const int64_t fall : kStarFalls) stars -= elapsed >= fall ? 1 : 0;
+    return stars;
+  }
+
+  int64_t NextStarFall(const CopperRun& run) const {
+    for (const int64_t fall : kStarFalls) {
+      if (run.start + fall > Now()) return run.start + fall;
+    }
+    return 0;
+  }
+
+  void Advance(Player& player, CopperRun& run) {
+    const int64_t elapsed = Now() - run.start;
+    const int wave = std::min(kCopperWaves, static_cast<int>(elapsed / kCopperWaveSeconds));
+    const int stars = run.wave < kCopperWaves ? StarsAt(elapsed) : run.stars;
+    if (wave == run.wave && stars == run.stars) return;
+    run.wave = wave;
+    run.stars = stars;
+    SendCopper(player, run, false);
+  }
+
+  void SendCopper(Player& player, const CopperRun& run, bool leaving) {
+    SCCoinFBInfo info;
+    info.is_leave_fb = leaving ? 1 : 0;
+    info.cur_wave = std::min(run.wave, kCopperWaves - 1);
+    info.is_pass = run.wave >= kCopperWaves ? 1 : 0;
+    info.cur_star_num = run.stars;
+    info.cur_layer = run.layer;
+    info.get_coin = kCoinPerWave * run.wave;
+    info.time_out_timestamp = run.start + kCopperRunSeconds;
+    info.next_star_timestamp = NextStarFall(run);
+    info.scene_timeout_timestamp = info.time_out_timestamp;
+    if (leaving && info.is_pass == 1) AddRewards(info, run);
+    player.Send(info);
+  }
+
+  // What the win shows of a cleared layer: more for deeper layers and for every star kept.
+  static void AddRewards(SCCoinFBInfo& info, const CopperRun& run) {
+    const int depth = run.layer + 1;
+    info.get_exp = kExpPerLayer * depth;
+    info.item_list = {{.item_id = kCoinSackItem, .num = depth, .is_bind = 1},
+                      {.item_id = kSoulStoneItem, .num = 2 * depth, .is_bind = 1}};
+    if (run.stars > 0) info.item_list.push_back({.item_id = kInsightPillItem, .num = run.stars});
+    info.get_item_num = static_cast<int>(info.item_list.size());
+  }
+
+  void FinishCopper(Player& player) {
+    const auto found = copper_.find(&player);
+    if (found == copper_.end()) return;
+    const CopperRun run = found->second;
+    copper_.erase(found);
+    SendCopper(player, run, true);
+    if (run.wave >= kCopperWaves) Use<FuBenPanel>().RecordCopperPass(player, run.layer, run.stars);
+  }
+
+  std::map<Player*, CopperRun> copper_;
+  PetDungeonRuns pet_;
+  GodTowerRuns god_tower_;
+  NewPlayerRuns new_player_;
+  BountyRuns bounty_;
+};
+
+}  // namespace
+
+REGISTER_FEATURE(FuBen);
+
+}  // namespace corvanth::practice

@@ -1,0 +1,491 @@
+// The team tower defence: rooms of its team type (two stand open, and companions fill a room that
+// the player makes), careers picked by the leader, and the dungeon itself: a Life Tower in the
+// middle of a court, ten waves from the gates, the leader's early calls, and the result.
+
+#include <algorithm>
+#include <array>
+#include <map>
+#include <set>
+#include <vector>
+
+#include "practice/core/timed_runs.h"
+#include "practice/features/character/day_counters.h"
+#include "practice/features/combat/combat.h"
+#include "practice/features/social/society.h"
+#include "practice/features/world/inhabitants.h"
+#include "practice/features/world/world.h"
+#include "protocol/day_counter.h"
+#include "protocol/fuben.h"
+#include "protocol/many_tower.h"
+#include "protocol/scene_exit.h"
+#include "protocol/team_room.h"
+
+namespace corvanth::practice {
+namespace {
+
+struct ManyTowerWaves {
+  struct Wave {
+    int level = 0;
+    int wave = 0;
+    int monster_id_0 = 0;
+    int monster_count_0 = 0;
+    int monster_id_1 = 0;
+    int monster_count_1 = 0;
+    int monster_id_2 = 0;
+    int monster_count_2 = 0;
+    int next_wave_s = 0;
+    FIELDS(level, wave, monster_id_0, monster_count_0, monster_id_1, monster_count_1, monster_id_2,
+           monster_count_2, next_wave_s)
+  };
+  struct Other {
+    int first_wave_s = 0;
+    FIELDS(first_wave_s)
+  };
+  struct SkillCfg {
+    int attr_type = 0;
+    int skill_id = 0;
+    FIELDS(attr_type, skill_id)
+  };
+  static constexpr TableName kTable{.name = "towerdefendteam_auto", .partial = true};
+  std::vector<Wave> wave_list;
+  std::vector<Other> other;
+  std::vector<SkillCfg> skill_cfg;
+  FIELDS(wave_list, other, skill_cfg)
+};
+
+constexpr int kScene = 7301;
+constexpr int kLifeTower = 3871;
+constexpr TilePos kTowerTile{44, 29};
+constexpr TilePos kGates[] = {{12, 29}, {76, 29}, {44, 10}};
+constexpr int kRoomSize = 3;
+constexpr int kAltarRoomSize = 4;
+constexpr int64_t kAltarRoomLimit = 1'400'000;
+// A room the player makes fills with two companions, this long apart.
+constexpr double kCompanionEvery = 2;
+// Each monster alive takes this much of the tower's health a second.
+constexpr int64_t kTowerHp = 200'000;
+constexpr int64_t kBitePerMonster = 120;
+constexpr int64_t kScorePerWave = 100;
+constexpr int64_t kExpPerWave = 60'000;
+constexpr int64_t kKickOutSeconds = 15;
+constexpr int kStartReason = 1;
+constexpr int kChangeReason = 2;
+
+struct Guest {
+  int64_t role_id;
+  const char* name;
+  int prof;
+  int level;
+  int64_t capability;
+};
+// The two rooms that stand open, with their leaders, and the companions who come to a new room.
+constexpr Guest kStandingLeaders[] = {{8'100'001, "Brannoc", 1, 320, 1'480'000},
+                                      {8'100'002, "Seraphine", 3, 298, 1'210'000}};
+// The altar's rooms: one that anybody may join, one that asks for power.
+constexpr Guest kAltarLeaders[] = {{8'100'004, "Wenna", 2, 286, 1'050'000},
+                                   {8'100'005, "Corvin", 1, 331, 1'620'000}};
+constexpr Guest kStandingGuests[] = {kStandingLeaders[0], kStandingLeaders[1], kAltarLeaders[0],
+                                     kAltarLeaders[1]};
+constexpr Guest kStandingMembers[] = {{8'100'003, "Oswin", 2, 305, 1'320'000}};
+constexpr Guest kCompanions[] = {{8'100'011, "Marrow", 2, 310, 1'350'000},
+                                 {8'100'012, "Ilse", 3, 302, 1'290'000}};
+
+TeamMember MemberOf(const Guest& guest) {
+  return {.role_id = guest.role_id,
+          .name = guest.name,
+          .level = guest.level,
+          .prof = guest.prof,
+          .capability = guest.capability};
+}
+
+struct TowerRun {
+  int key = 0;
+  int64_t start = 0;
+  int wave = -1;  // From 0; -1 before the first.
+  int clear_wave = 0;
+  int64_t next_wave_at = 0;
+  int64_t tower_hp = kTowerHp;
+  int tower_obj = 0;
+  std::vector<int> wave_monsters;
+  std::map<int, int> attr_by_type;  // Attribute type to nothing: filled from the picks.
+  int64_t score = 0;
+  int64_t exp = 0;
+  int64_t kick_out = 0;
+  double bite_left = 1;
+};
+
+class ManyTower : public Feature {
+ public:
+  explicit ManyTower(Server& server) : Feature(server) {
+    On(&ManyTower::OnRoomOperate);
+    On(&ManyTower::OnSetAttrType);
+    On(&ManyTower::OnEnterFB);
+    On<CSTeamTowerDefendNextWave>([this](Player& player) { OnNextWave(player); });
+    On<CSLeaveFB>([this](Player& player) { runs_.erase(&player); });
+    // Wipes out the current wave at once.
+    OnGm("manytowerclear", [this](Player& player, const GmArguments&) { ClearWave(player); });
+    Use<Society>().member_details.push_back([this](TeamMember& member) { Describe(member); });
+    OpenStandingRooms();
+  }
+
+  void OnLeave(Player& player) override {
+    runs_.erase(&player);
+    arrivals_.erase(&player);
+  }
+
+  void OnTick(double elapsed) override {
+    FillRooms(elapsed);
+    TickTimedRuns<TowerRun>(
+        runs_, Now(),
+        {.advance = [this, elapsed](Player& player,
+                                    TowerRun& run) { Advance(player, run, elapsed); },
+         .put_out = Use<World>().PutOut()});
+  }
+
+ private:
+  int64_t Now() const { return static_cast<int64_t>(server_.Now()); }
+  const ManyTowerWaves& Waves() const { return Table<ManyTowerWaves>(); }
+  int WaveCount() const {
+    return static_cast<int>(std::count_if(Waves().wave_list.begin(), Waves().wave_list.end(),
+                                          [](const auto& row) { return row.level == 0; }));
+  }
+
+  void OpenStandingRooms() {
+    Society& society = Use<Society>();
+    for (const Guest& leader : kStandingLeaders) {
+      standing_.push_back(society.OpenGuestTeam(TEAM_TYPE::DUORENTAFANG, MemberOf(leader)));
+    }
+    for (const Guest& leader : kAltarLeaders) {
+      standing_.push_back(society.OpenGuestTeam(TEAM_TYPE::WUJINJITAN, MemberOf(leader)));
+    }
+    limits_[standing_.back()] = kAltarRoomLimit;
+    society.AddGuest(standing_.front(), MemberOf(kStandingMembers[0]));
+  }
+
+  // A role's entries used today, and its ready mark.
+  void Describe(TeamMember& member) {
+    if (Player* player = server_.FindPlayer(member.role_id)) {
+      member.team_tower_defend_join_times =
+          Use<DayCounters>().Get(*player, DAYCOUNT_ID_TEAM_TOWERDEFEND_JOIN_TIMES);
+    }
+    member.fbroom_read = ready_.contains(member.role_id) ? 1 : 0;
+  }
+
+  SCTeamFbRoomInfo Rooms(int team_type) const {
+    Society& society = Use<Society>();
+    SCTeamFbRoomInfo info{.team_type = team_type};
+    for (const int index : society.TeamsOfType(team_type)) {
+      const std::vector<int64_t>& members = society.MembersOf(index);
+      const std::optional<FriendInfo> leader = LeaderOf(members.front());
+      const auto limit = limits_.find(index);
+      info.room_list.push_back({.team_index = index,
+                                .leader_uid = members.front(),
+                                .leader_name = leader ? leader->gamename : "",
+                                .leader_prof = leader ? leader->prof : 0,
+                                .leader_capability = leader ? leader->level * int64_t{4'600} : 0,
+                                .limit_capability = limit == limits_.end() ? 0 : limit->second,
+                                .menber_num = static_cast<int>(members.size())});
+    }
+    return info;
+  }
+
+  std::optional<FriendInfo> LeaderOf(int64_t role_id) const {
+    for (const Guest& guest : kStandingGuests) {
+      if (guest.role_id == role_id) {
+        return FriendInfo{
+            .user_id = role_id, .gamename = guest.name, .prof = guest.prof, .level = guest.level};
+      }
+    }
+    return Use<Society>().Describe(role_id);
+  }
+
+  static int RoomSize(int team_type) {
+    return team_type == TEAM_TYPE::WUJINJITAN ? kAltarRoomSize : kRoomSize;
+  }
+
+  // The rooms of both team dungeons, the tower defence and the altar, work alike.
+  static bool HasRooms(int team_type) {
+    return team_type == TEAM_TYPE::DUORENTAFANG || team_type == TEAM_TYPE::WUJINJITAN;
+  }
+
+  void OnRoomOperate(Player& player, const CSTeamFbRoomOperate& request) {
+    Society& society = Use<Society>();
+    const int own_team = society.TeamIndexOf(player.role.role_id);
+    // A list, a new room or a join names its type; the rest act on the role's own room.
+    const bool names_type = request.operate_type == REQ_ROOM_LIST ||
+                            request.operate_type == CREATE_ROOM ||
+                            request.operate_type == JOIN_ROOM;
+    const int team_type =
+        names_type ? static_cast<int>(request.param1) : society.TeamTypeOf(own_team);
+    if (!HasRooms(team_type)) return;
+    switch (request.operate_type) {
+      case CREATE_ROOM:
+        if (own_team == 0) return player.Refuse("Form a team first.");
+        if (society.TeamTypeOf(own_team) != team_type)
+          return player.Refuse("That is another room.");
+        if (!society.Leads(player, own_team)) return player.Refuse("Only the leader can do that.");
+        limits_[own_team] = request.param2;
+        arrivals_[&player] = {.team_index = own_team, .wait = kCompanionEvery};
+        break;
+      case JOIN_ROOM:
+        if (!Joins(player, team_type, static_cast<int>(request.param2))) return;
+        break;
+      case START_ROOM:
+        if (request.param1 == 1) {
+          ready_.insert(player.role.role_id);
+        } else {
+          ready_.erase(player.role.role_id);
+        }
+        if (own_team != 0) society.SendTeam(own_team);
+        break;
+      case KICK_OUT:
+        if (!society.Leads(player, own_team)) return player.Refuse("Only the leader can do that.");
+        society.RemoveMember(own_team, request.param1);
+        break;
+      case EXIT_ROOM:
+        ready_.erase(player.role.role_id);
+        society.RemoveMember(own_team, player.role.role_id);
+        break;
+      default:
+        break;
+    }
+    player.Send(Rooms(team_type));
+  }
+
+  // Into an open room of that type with a free place; a role already in it stays.
+  bool Joins(Player& player, int team_type, int team_index) {
+    Society& society = Use<Society>();
+    if (society.TeamIndexOf(player.role.role_id) == team_index) return true;
+    const std::vector<int64_t>& members = society.MembersOf(team_index);
+    if (members.empty() || society.TeamTypeOf(team_index) != team_type) {
+      player.Refuse("That room has closed.");
+      return false;
+    }
+    if (static_cast<int>(members.size()) >= RoomSize(team_type)) {
+      player.Refuse("That room is full.");
+      return false;
+    }
+    society.JoinTeam(player, team_index);
+    return true;
+  }
+
+  struct Arrival {
+    int team_index = 0;
+    double wait = 0;
+    size_t next = 0;
+  };
+
+  // Companions come one by one to the room the player made, while it has room for them.
+  void FillRooms(double elapsed) {
+    Society& society = Use<Society>();
+    for (auto it = arrivals_.begin(); it != arrivals_.end();) {
+      Arrival& arrival = it->second;
+      const std::vector<int64_t>& members = society.MembersOf(arrival.team_index);
+      const bool done =
+          arrival.next >= std::size(kCompanions) || members.empty() ||
+          static_cast<int>(members.size()) >= RoomSize(society.TeamTypeOf(arrival.team_index));
+      if (done) {
+        it = arrivals_.erase(it);
+        continue;
+      }
+      arrival.wait -= elapsed;
+      if (arrival.wait <= 0) {
+        arrival.wait = kCompanionEvery;
+        society.AddGuest(arrival.team_index, MemberOf(kCompanions[arrival.next++]));
+        it->first->Send(Rooms(society.TeamTypeOf(arrival.team_index)));
+      }
+      ++it;
+    }
+  }
+
+  void OnSetAttrType(Player& player, const CSManyTowerDefendSetAttrType& request) {
+    if (request.attr_type < 0 || request.attr_type > 3) return;
+    std::map<int64_t, int>& picks = picks_[Use<Society>().TeamIndexOf(player.role.role_id)];
+    picks[request.uid] = request.attr_type;
+    player.Send(SCManyTowerDefendAttrType{.uid = request.uid, .attr_type = request.attr_type});
+  }
+
+  void OnEnterFB(Player& player, const CSEnterFB& request) {
+    if (request.fb_type != FBCT_TEAM_TOWERDEFEND) return;
+    Society& society = Use<Society>();
+    const int team = society.TeamIndexOf(player.role.role_id);
+    if (team == 0 || society.TeamTypeOf(team) != TEAM_TYPE::DUORENTAFANG) {
+      return player.Refuse("Make or join a room first.");
+    }
+    if (society.MembersOf(team).front() != player.role.role_id) {
+      return player.Refuse("Only the room's leader can lead the party in.");
+    }
+    player.Send(SCFbCanEnterResult{.can_enter = 1, .fb_type = FBCT_TEAM_TOWERDEFEND});
+    Use<DayCounters>().Add(player, DAYCOUNT_ID_TEAM_TOWERDEFEND_JOIN_TIMES, 1);
+    society.SendTeam(team);  // Its members' entries left have changed.
+    World& world = Use<World>();
+    const int key = world.NewSceneKey();
+    world.Teleport(player, kScene, {}, key);
+    TowerRun& run = runs_[&player] = {.key = key, .start = Now()};
+    run.next_wave_at = run.start + FirstWaveSeconds();
+    if (Place* place = world.FindPlace(kScene, key)) {
+      if (WorldObject* tower = Use<Inhabitants>().SpawnMonster(*place, kLifeTower, kTowerTile)) {
+        run.tower_obj = tower->obj_id;
+      }
+    }
+    Push(player, run, kStartReason);
+  }
+
+  int64_t FirstWaveSeconds() const {
+    return Waves().other.empty() ? 30 : Waves().other.front().first_wave_s;
+  }
+
+  void OnNextWave(Player& player) {
+    const auto found = runs_.find(&player);
+    if (found == runs_.end() || found->second.kick_out != 0) return;
+    if (found->second.wave + 1 >= WaveCount()) return player.Refuse("This is the last wave.");
+    Place* place = Use<World>().FindPlace(kScene, found->second.key);
+    if (place != nullptr) NextWave(player, *place, found->second);
+  }
+
+  void Advance(Player& player, TowerRun& run, double elapsed) {
+    Place* place = Use<World>().FindPlace(kScene, run.key);
+    if (place == nullptr) return;
+    CountKills(player, *place, run);
+    run.bite_left -= elapsed;
+    if (run.bite_left <= 0) {
+      run.bite_left = 1;
+      Bite(player, run);
+    }
+    if (run.kick_out != 0) return;
+    const bool last_cleared = run.wave + 1 >= WaveCount() && run.wave_monsters.empty();
+    if (run.wave >= 0 && last_cleared) return Finish(player, run, true);
+    if (run.wave + 1 < WaveCount() && Now() >= run.next_wave_at) NextWave(player, *place, run);
+  }
+
+  void NextWave(Player& player, Place& place, TowerRun& run) {
+    ++run.wave;
+    const ManyTowerWaves::Wave* row = WaveRow(run.wave);
+    run.next_wave_at = Now() + (row ? row->next_wave_s : 30);
+    if (row != nullptr) {
+      const std::pair<int, int> groups[] = {{row->monster_id_0, row->monster_count_0},
+                                            {row->monster_id_1, row->monster_count_1},
+                                            {row->monster_id_2, row->monster_count_2}};
+      for (size_t gate = 0; gate < std::size(groups); ++gate) {
+        const auto [monster_id, count] = groups[gate];
+        for (int k = 0; k < count; ++k) Spawn(place, run, monster_id, kGates[gate]);
+      }
+    }
+    Push(player, run, kChangeReason);
+  }
+
+  const ManyTowerWaves::Wave* WaveRow(int wave) const {
+    for (const ManyTowerWaves::Wave& row : Waves().wave_list) {
+      if (row.level == 0 && row.wave == wave) return &row;
+    }
+    return nullptr;
+  }
+
+  void Spawn(Place& place, TowerRun& run, int monster_id, TilePos gate) {
+    if (monster_id == 0) return;
+    WorldObject* monster =
+        Use<Inhabitants>().SpawnMonster(place, monster_id, place.FreeTileNear(gate));
+    if (monster == nullptr) return;
+    monster->wander_range = 0;
+    place.Walk(*monster, place.FreeTileNear(kTowerTile));
+    run.wave_monsters.push_back(monster->obj_id);
+  }
+
+  void CountKills(Player& player, Place& place, TowerRun& run) {
+    Combat& combat = Use<Combat>();
+    const auto fallen = std::erase_if(run.wave_monsters, [&](int obj_id) {
+      WorldObject* monster = place.Find(obj_id);
+      return monster == nullptr || !combat.IsAlive(*monster);
+    });
+    if (fallen == 0 || !run.wave_monsters.empty()) return;
+    run.clear_wave = run.wave + 1;
+    run.score += kScorePerWave;
+    run.exp += kExpPerWave;
+    Push(player, run, kChangeReason);
+  }
+
+  // The monsters at the tower wear it down; a fallen tower loses the run.
+  void Bite(Player& player, TowerRun& run) {
+    if (run.wave_monsters.empty()) return;
+    run.tower_hp -= kBitePerMonster * static_cast<int64_t>(run.wave_monsters.size());
+    if (run.tower_hp <= 0) {
+      run.tower_hp = 0;
+      return Finish(player, run, false);
+    }
+    Push(player, run, kChangeReason);
+  }
+
+  void ClearWave(Player& player) {
+    const auto found = runs_.find(&player);
+    if (found == runs_.end()) return;
+    Place* place = Use<World>().FindPlace(kScene, found->second.key);
+    if (place == nullptr) return;
+    for (const int monster_id : found->second.wave_monsters) {
+      if (WorldObject* monster = place->Find(monster_id)) {
+        Use<Combat>().Hurt(*place, &World::ObjectOf(player), *monster, INT32_MAX);
+      }
+    }
+  }
+
+  void Finish(Player& player, TowerRun& run, bool passed) {
+    run.kick_out = Now() + kKickOutSeconds;
+    player.Send(SCTeamTowerDefendResult{.is_passed = passed ? 1 : 0, .clear_wave = run.clear_wave});
+    player.Send(SCSceneFbTimeOut{.time_out = run.kick_out});
+    Push(player, run, kChangeReason);
+  }
+
+  // The members holding each attribute type: the leader's picks, or the player on attack.
+  std::array<int64_t, 3> Holders(Player& player) const {
+    std::array<int64_t, 3> holders{};
+    const auto picks = picks_.find(Use<Society>().TeamIndexOf(player.role.role_id));
+    if (picks != picks_.end()) {
+      for (const auto& [uid, type] : picks->second) {
+        if (type >= 1 && type <= 3) holders[type - 1] = uid;
+      }
+    }
+    if (std::find(holders.begin(), holders.end(), player.role.role_id) == holders.end() &&
+        holders[0] == 0) {
+      holders[0] = player.role.role_id;
+    }
+    return holders;
+  }
+
+  std::vector<ManyTowerSkill> SkillsOf(int attr_type) const {
+    std::vector<ManyTowerSkill> skills;
+    for (const ManyTowerWaves::SkillCfg& row : Waves().skill_cfg) {
+      if (row.attr_type == attr_type) skills.push_back({.skill_id = row.skill_id});
+    }
+    return skills;
+  }
+
+  void Push(Player& player, const TowerRun& run, int reason) {
+    const std::array<int64_t, 3> holders = Holders(player);
+    const auto own = std::find(holders.begin(), holders.end(), player.role.role_id);
+    const int attr_type = own == holders.end() ? 0 : static_cast<int>(own - holders.begin()) + 1;
+    player.Send(SCTeamTowerDefendInfo{.reason = reason,
+                                      .life_tower_left_hp = run.tower_hp,
+                                      .life_tower_left_maxhp = kTowerHp,
+                                      .gongji_uid = holders[0],
+                                      .fangyu_uid = holders[1],
+                                      .assist_uid = holders[2],
+                                      .curr_wave = std::max(run.wave, 0),
+                                      .next_wave_refresh_time = run.next_wave_at,
+                                      .score = run.score,
+                                      .exp = run.exp,
+                                      .clear_wave = run.clear_wave,
+                                      .skill_list = SkillsOf(attr_type)});
+  }
+
+  std::map<Player*, TowerRun> runs_;
+  std::map<Player*, Arrival> arrivals_;
+  std::map<int, int64_t> limits_;
+  std::map<int, std::map<int64_t, int>> picks_;
+  std::set<int64_t> ready_;
+  std::vector<int> standing_;
+};
+
+}  // namespace
+
+REGISTER_FEATURE(ManyTower);
+
+}  // namespace corvanth::practice

@@ -1,0 +1,322 @@
+// The team experience dungeon: entries by the day counters, a ticket to go in, ten waves of the
+// altar's monsters fought beside two companions, inspirations, experience potions and the result.
+
+#include <algorithm>
+#include <cstdlib>
+#include <map>
+#include <vector>
+
+#include "practice/core/timed_runs.h"
+#include "practice/features/character/day_counters.h"
+#include "practice/features/character/roles.h"
+#include "practice/features/combat/combat.h"
+#include "practice/features/commerce/vip_rights.h"
+#include "practice/features/inventory/bag.h"
+#include "practice/features/inventory/item_use.h"
+#include "practice/features/world/inhabitants.h"
+#include "practice/features/world/world.h"
+#include "protocol/fight.h"
+#include "protocol/fuben.h"
+#include "protocol/scene_exit.h"
+#include "protocol/team_exp.h"
+
+namespace corvanth::practice {
+namespace {
+
+struct AltarTable {
+  struct Other {
+    int everyday_times = 0;
+    int pass_item_id = 0;
+    int64_t buy_once_need_gold = 0;
+    int wave = 0;
+    int64_t coin_guwu_cost = 0;
+    int64_t gold_guwu_cost = 0;
+    FIELDS(everyday_times, pass_item_id, buy_once_need_gold, wave, coin_guwu_cost, gold_guwu_cost)
+  };
+  static constexpr TableName kTable{.name = "wujinjitan_cfg_auto", .partial = true};
+  Other other;
+  FIELDS(other)
+};
+
+constexpr int kScene = 6171;
+constexpr int64_t kPrepareSeconds = 10;
+constexpr int64_t kRunSeconds = 600;
+// After the last wave falls, the player is put out this long after the result.
+constexpr int64_t kKickOutSeconds = 15;
+constexpr int kMostOfAKind = 5;
+// The waves' monsters, the last wave's keeper, and where they gather.
+constexpr int kWaveMonsters[] = {3701, 3702, 3703};
+constexpr int kKeeper = 3704;
+constexpr TilePos kWaveTiles[] = {{44, 28}, {48, 26}, {40, 30}, {46, 31}, {42, 25}};
+constexpr int64_t kExpPerKill = 42'000;
+// The companions stand by the player, strike from this near and walk up to it.
+constexpr int kCompanions = 2;
+constexpr int kStrikeRange = 2;
+constexpr double kStrikeEvery = 1.2;
+// An experience potion's effect, by its bonus: kills pay that much more.
+constexpr int kTonicKey = 22010;
+
+struct TonicState {
+  int64_t bonus_percent = 0;
+  double until = 0;
+};
+
+struct AltarRun {
+  int key = 0;
+  int64_t start = 0;
+  int wave = 0;  // 0 while preparing.
+  bool alone = true;
+  std::vector<int> wave_monsters;  // Object ids of the current wave.
+  std::vector<int> companions;
+  WuJinJiTanRoleData role;
+  int64_t kick_out = 0;  // Once the run is over.
+  double next_strike = 0;
+};
+
+int Distance(TilePos a, TilePos b) { return std::max(std::abs(a.x - b.x), std::abs(a.y - b.y)); }
+
+// The effect code of a potion's bonus: 50, 100 and 200 percent.
+int TonicEffectCode(int64_t bonus_percent) {
+  if (bonus_percent >= 200) return EFFECT_CLIENT_TYPE::ECT_ITEM_EXP3;
+  if (bonus_percent >= 100) return EFFECT_CLIENT_TYPE::ECT_ITEM_EXP2;
+  return EFFECT_CLIENT_TYPE::ECT_ITEM_EXP1;
+}
+
+class Wujinjitan : public Feature {
+ public:
+  explicit Wujinjitan(Server& server) : Feature(server) {
+    Use<Bag>().AddVeteranKit({{26450, 3, 1}});
+    On(&Wujinjitan::OnEnterFB);
+    On(&Wujinjitan::OnReq);
+    On(&Wujinjitan::OnGuwu);
+    On<CSLeaveFB>([this](Player& player) {
+      const auto found = runs_.find(&player);
+      if (found != runs_.end() && found->second.kick_out != 0)
+        return static_cast<void>(runs_.erase(found));
+      Finish(player, false);
+    });
+    scope_ += Use<ItemUse>().effects.Register(
+        ItemUseType::kExpTonic, [this](Player& player, const ItemConfig& config, int64_t) {
+          return Drink(player, config);
+        });
+    // Clears the current wave at once.
+    OnGm("altarclear", [this](Player& player, const GmArguments&) { ClearWave(player); });
+  }
+
+  void OnLeave(Player& player) override { runs_.erase(&player); }
+
+  void OnTick(double elapsed) override {
+    TickTimedRuns<AltarRun>(
+        runs_, Now(),
+        {.advance = [this, elapsed](Player& player,
+                                    AltarRun& run) { Advance(player, run, elapsed); },
+         .put_out = Use<World>().PutOut()});
+  }
+
+ private:
+  int64_t Now() const { return static_cast<int64_t>(server_.Now()); }
+  const AltarTable::Other& Cfg() const { return Table<AltarTable>().other; }
+
+  DayCounters& Counters() const { return Use<DayCounters>(); }
+
+  int EntriesLeft(Player& player) const {
+    DayCounters& counters = Counters();
+    return Cfg().everyday_times + counters.Get(player, DAYCOUNT_ID_TEAM_WUJINJITAN_BUY_TIMES) +
+           counters.Get(player, DAYCOUNT_ID_TEAM_WUJINJITAN_USE_TICKET_TIMES) -
+           counters.Get(player, DAYCOUNT_ID_TEAM_WUJINJITAN_OPEN_TIMES);
+  }
+
+  void OnEnterFB(Player& player, const CSEnterFB& request) {
+    if (request.fb_type != FBCT_WUJINJITAN) return;
+    if (EntriesLeft(player) <= 0) return player.Refuse("No entries are left today.");
+    if (!Use<Bag>().Take(player, Cfg().pass_item_id, 1)) return;
+    player.Send(SCFbCanEnterResult{.can_enter = 1, .fb_type = FBCT_WUJINJITAN});
+    Counters().Add(player, DAYCOUNT_ID_TEAM_WUJINJITAN_OPEN_TIMES, 1);
+    World& world = Use<World>();
+    const int key = world.NewSceneKey();
+    world.Teleport(player, kScene, {}, key);
+    AltarRun& run = runs_[&player] = {.key = key, .start = Now(), .alone = request.param_1 == 0};
+    player.Send(SCSceneFbTimeOut{.time_out = run.start + kRunSeconds});
+    BringCompanions(player, run);
+    SendAll(player, run);
+    SendRole(player, run);
+  }
+
+  void OnReq(Player& player, const CSWuJinJiTanReq& request) {
+    if (request.req_type != TEAM_EXP_TYPE::BUY_ENTER_COUNT) return;
+    const int vip = Use<Roles>().Vo(player).vip_level;
+    const int allowed = VipRightAt(Table<VipRightsTable>(), VipPowerId::exp_fb_buy_times, vip);
+    if (Counters().Get(player, DAYCOUNT_ID_TEAM_WUJINJITAN_BUY_TIMES) >= allowed) {
+      return player.Refuse("Your VIP level allows no more entries today.");
+    }
+    if (!Use<Roles>().Spend(player, Money::kGold, Cfg().buy_once_need_gold)) {
+      return player.Refuse("Not enough gold.");
+    }
+    Counters().Add(player, DAYCOUNT_ID_TEAM_WUJINJITAN_BUY_TIMES, 1);
+  }
+
+  // The dungeons' common handler takes no price inside the altar: the altar takes its own.
+  void OnGuwu(Player& player, const CSFbGuwu& request) {
+    const auto found = runs_.find(&player);
+    if (found == runs_.end() || found->second.kick_out != 0) return;
+    WuJinJiTanRoleData& role = found->second.role;
+    const bool gold = request.is_gold == 1;
+    int& count = gold ? role.gold_guwu_count : role.coin_guwu_count;
+    if (count >= kMostOfAKind) return player.Refuse("No more of that inspiration today.");
+    const int64_t price = gold ? Cfg().gold_guwu_cost : Cfg().coin_guwu_cost;
+    if (!Use<Roles>().Spend(player, gold ? Money::kGold : Money::kBindCoin, price)) {
+      return player.Refuse(gold ? "Not enough gold." : "Not enough coin.");
+    }
+    ++count;
+    SendRole(player, found->second);
+    SendAll(player, found->second);
+  }
+
+  bool Drink(Player& player, const ItemConfig& config) {
+    TonicState& tonic = player.Temporary<TonicState>();
+    tonic = {.bonus_percent = config.param1,
+             .until = server_.Now() + static_cast<double>(config.param2)};
+    FightEffect effect{.effect_type = FIGHT_EFFECT_TYPE::STATE,
+                       .param_list = {config.param2 * 1000},
+                       .unique_key = kTonicKey,
+                       .client_effect_type = TonicEffectCode(config.param1),
+                       .merge_layer = 1};
+    player.Send(SCEffectInfo{World::ObjectOf(player).obj_id, effect});
+    return true;
+  }
+
+  void BringCompanions(Player& player, AltarRun& run) {
+    Place* place = Use<World>().FindPlace(kScene, run.key);
+    if (place == nullptr) return;
+    const TilePos at = World::ObjectOf(player).Tile();
+    for (int k = 0; k < kCompanions; ++k) {
+      WorldObject& bot =
+          Use<Inhabitants>().SpawnBot(*place, place->FreeTileNear({at.x - 2, at.y + 2 * k - 1}));
+      bot.wander_range = 0;
+      run.companions.push_back(bot.obj_id);
+    }
+  }
+
+  void Advance(Player& player, AltarRun& run, double elapsed) {
+    Place* place = Use<World>().FindPlace(kScene, run.key);
+    if (place == nullptr) return;
+    if (Now() >= run.start + kRunSeconds) return Finish(player, false);
+    if (Now() < run.start + kPrepareSeconds) return;
+    CountKills(player, *place, run);
+    if (run.wave == 0 || run.wave_monsters.empty()) {
+      if (run.wave >= Cfg().wave) return Finish(player, true);
+      NextWave(*place, run);
+      SendAll(player, run);
+    }
+    run.next_strike -= elapsed;
+    if (run.next_strike <= 0) {
+      run.next_strike = kStrikeEvery;
+      CompanionsFight(*place, run);
+    }
+  }
+
+  void NextWave(Place& place, AltarRun& run) {
+    ++run.wave;
+    Inhabitants& inhabitants = Use<Inhabitants>();
+    const bool last = run.wave >= Cfg().wave;
+    for (size_t k = 0; k < std::size(kWaveTiles); ++k) {
+      const int monster = last && k == 0 ? kKeeper : kWaveMonsters[(run.wave + k) % 3];
+      if (WorldObject* spawned = inhabitants.SpawnMonster(place, monster, kWaveTiles[k])) {
+        run.wave_monsters.push_back(spawned->obj_id);
+      }
+    }
+  }
+
+  // The whole party's kills count for the run, and every kill pays the player.
+  void CountKills(Player& player, Place& place, AltarRun& run) {
+    Combat& combat = Use<Combat>();
+    const auto dead = [&](int obj_id) {
+      WorldObject* monster = place.Find(obj_id);
+      return monster == nullptr || !combat.IsAlive(*monster);
+    };
+    const auto fallen = std::erase_if(run.wave_monsters, dead);
+    if (fallen == 0) return;
+    const TonicState& tonic = player.Temporary<TonicState>();
+    const int64_t bonus = server_.Now() < tonic.until ? tonic.bonus_percent : 0;
+    const int64_t exp = kExpPerKill * static_cast<int64_t>(fallen) * (100 + bonus) / 100;
+    run.role.kill_monster_count += static_cast<int>(fallen);
+    run.role.fetch_exp += exp;
+    Use<Roles>().AddExp(player, exp);
+    // The panel over the scene redraws on the run's record, so both go.
+    SendRole(player, run);
+    SendAll(player, run);
+  }
+
+  void CompanionsFight(Place& place, AltarRun& run) {
+    Combat& combat = Use<Combat>();
+    for (const int companion_id : run.companions) {
+      WorldObject* companion = place.Find(companion_id);
+      if (companion == nullptr || !combat.IsAlive(*companion)) continue;
+      WorldObject* target = nullptr;
+      int nearest = 0;
+      for (const int monster_id : run.wave_monsters) {
+        WorldObject* monster = place.Find(monster_id);
+        if (monster == nullptr || !combat.IsAlive(*monster)) continue;
+        const int distance = Distance(companion->Tile(), monster->Tile());
+        if (target == nullptr || distance < nearest) {
+          target = monster;
+          nearest = distance;
+        }
+      }
+      if (target == nullptr) continue;
+      if (nearest > kStrikeRange) {
+        place.Walk(*companion, place.FreeTileNear(target->Tile()));
+      } else {
+        combat.Strike(place, *companion, *target, Blow{});
+      }
+    }
+  }
+
+  void ClearWave(Player& player) {
+    const auto found = runs_.find(&player);
+    if (found == runs_.end()) return;
+    Place* place = Use<World>().FindPlace(kScene, found->second.key);
+    if (place == nullptr) return;
+    for (const int monster_id : found->second.wave_monsters) {
+      if (WorldObject* monster = place->Find(monster_id)) {
+        Use<Combat>().Hurt(*place, &World::ObjectOf(player), *monster, INT32_MAX);
+      }
+    }
+  }
+
+  void Finish(Player& player, bool passed) {
+    const auto found = runs_.find(&player);
+    if (found == runs_.end() || found->second.kick_out != 0) return;
+    AltarRun& run = found->second;
+    run.role.is_leave_fb = 1;
+    run.role.is_pass = passed ? 1 : 0;
+    run.role.pass_time = static_cast<int>(Now() - run.start);
+    // A cleared altar rates the run against a day's best of two hundred kills.
+    run.role.exp_percent = passed ? std::min(100, run.role.kill_monster_count / 2) : 0;
+    SendRole(player, run);
+    if (!passed) {
+      runs_.erase(found);
+      return;
+    }
+    run.kick_out = Now() + kKickOutSeconds;
+    player.Send(SCSceneFbTimeOut{.time_out = run.kick_out});
+  }
+
+  void SendAll(Player& player, const AltarRun& run) {
+    player.Send(SCWuJinJiTanAllInfo{.data = {.curr_wave_index = run.wave,
+                                             .prepare_end_timestamp = run.start + kPrepareSeconds,
+                                             .finish_timestamp = run.start + kRunSeconds}});
+  }
+
+  static void SendRole(Player& player, const AltarRun& run) {
+    player.Send(SCWuJinJiTanRoleInfo{.data = run.role});
+  }
+
+  std::map<Player*, AltarRun> runs_;
+};
+
+}  // namespace
+
+REGISTER_FEATURE(Wujinjitan);
+
+}  // namespace corvanth::practice

@@ -1,0 +1,230 @@
+#include "practice/features/events/activities.h"
+
+#include <ctime>
+
+#include "base/local_time.h"
+#include "base/text.h"
+#include "practice/features/world/world.h"
+
+namespace corvanth::practice {
+namespace {
+
+using namespace ACTIVITY_TYPE;
+
+constexpr int64_t kStandbySeconds = 5 * 60;
+// An activity opened by hand lasts this long, or as long as its row's times say.
+constexpr int64_t kForcedOpenSeconds = 30 * 60;
+constexpr int64_t kForcedStandbySeconds = 60;
+constexpr int kDaysAhead = 8;
+constexpr int64_t kInvasionInterval = 120;
+constexpr int kRoomUserMax = 30;
+// Where monsters invade.
+constexpr int kInvadedScene = 103;
+// Roles already in each room of a room activity, so that the rooms differ.
+constexpr int kRoomCrowds[] = {18, 7, 12};
+constexpr int kRoomActivities[] = {ZHUXIE, CHAOSWAR, ACTIVITY_PAOKU};
+
+struct ActivityRow {
+  int act_type = 0;
+  std::string open_day = "1:2:3:4:5:6:7";
+  std::string open_time;  // "12:00-12:30"
+  FIELDS(act_type, open_day, open_time)
+};
+
+struct DailyActivityTable {
+  static constexpr TableName kTable{.name = "daily_activity_auto", .partial = true};
+  std::map<int, ActivityRow> daily;
+  FIELDS(daily)
+};
+
+// Seconds after midnight of "HH:MM".
+std::optional<int64_t> TimeOfDay(std::string_view text) {
+  const std::vector<int> parts = SplitInts(text, ":");
+  if (parts.size() != 2) return std::nullopt;
+  return int64_t{parts[0]} * 3600 + int64_t{parts[1]} * 60;
+}
+
+struct Window {
+  int64_t start = 0;  // After midnight.
+  int64_t end = 0;
+};
+
+std::optional<Window> WindowOf(const ActivityRow& row) {
+  const std::vector<std::string> times = Split(row.open_time, "-");
+  if (times.size() != 2) return std::nullopt;
+  const std::optional<int64_t> start = TimeOfDay(times[0]);
+  const std::optional<int64_t> end = TimeOfDay(times[1]);
+  if (!start || !end || *end <= *start) return std::nullopt;
+  return Window{*start, *end};
+}
+
+// 1 for Monday to 7 for Sunday.
+int WeekdayOf(int64_t time) {
+  const auto seconds = static_cast<std::time_t>(time);
+  std::tm date{};
+  localtime_r(&seconds, &date);
+  return date.tm_wday == 0 ? 7 : date.tm_wday;
+}
+
+bool IsRoomActivity(int type) { return Contains(kRoomActivities, type); }
+
+}  // namespace
+
+Activities::Activities(Server& server) : Feature(server) {
+  for (const auto& [act_id, row] : Table<DailyActivityTable>().daily) {
+    if (WindowOf(row)) phases_[row.act_type] = Planned(row.act_type);
+  }
+  On<CSActivityRoomStatusReq>([this](Player& player, const CSActivityRoomStatusReq& req) {
+    SendRooms(player, req.activity_type);
+  });
+  On(&Activities::Enter);
+  OnGm("activitynextstate", [this](Player&, const GmArguments& words) { MoveOn(words.Int(0)); });
+  scope_ += entries.Register(MONSTER_INVADE, [this](Player& player, int) {
+    Use<World>().Teleport(player, kInvadedScene);
+  });
+}
+
+void Activities::OnEnter(Player& player) {
+  for (const auto& [type, phase] : phases_) player.Send(StatusOf(type, phase));
+  if (IsOpen(MONSTER_INVADE)) SendInvasion(&player);
+}
+
+void Activities::OnTick(double) {
+  const auto now = static_cast<int64_t>(server_.Now());
+  for (auto& [type, phase] : phases_) {
+    if (phase.next_time == 0 || now < phase.next_time) continue;
+    if (phase.is_forced && phase.status == ACTIVITY_STATUS::STANDY) {
+      Switch(type, {.status = ACTIVITY_STATUS::OPEN,
+                    .next_time = now + kForcedOpenSeconds,
+                    .start_time = now,
+                    .end_time = now + kForcedOpenSeconds,
+                    .is_forced = true});
+    } else {
+      Switch(type, Planned(type));
+    }
+  }
+  if (IsOpen(MONSTER_INVADE) && now >= next_invasion_) SendInvasion(nullptr);
+}
+
+ACTIVITY_STATUS Activities::Status(int type) const {
+  const auto found = phases_.find(type);
+  return found == phases_.end() ? ACTIVITY_STATUS::CLOSE : found->second.status;
+}
+
+bool Activities::IsOpen(int type) const {
+  const auto found = phases_.find(type);
+  return found != phases_.end() && found->second.status == ACTIVITY_STATUS::OPEN;
+}
+
+Activities::Phase Activities::Planned(int type) const {
+  const auto now = static_cast<int64_t>(server_.Now());
+  for (const auto& [act_id, row] : Table<DailyActivityTable>().daily) {
+    const std::optional<Window> window = row.act_type == type ? WindowOf(row) : std::nullopt;
+    if (!window) continue;
+    const std::vector<int> days = SplitInts(row.open_day, ":");
+    for (int ahead = 0; ahead < kDaysAhead; ++ahead) {
+      const int64_t midnight = LocalMidnight(server_.Now(), ahead);
+      if (!Contains(days, WeekdayOf(midnight))) continue;
+      const int64_t start = midnight + window->start;
+      const int64_t end = midnight + window->end;
+      if (now < start - kStandbySeconds) {
+        return {ACTIVITY_STATUS::CLOSE, start - kStandbySeconds, start, end};
+      }
+      if (now < start) return {ACTIVITY_STATUS::STANDY, start, start, end};
+      if (now < end) return {ACTIVITY_STATUS::OPEN, end, start, end};
+    }
+  }
+  return {};
+}
+
+void Activities::Switch(int type, Phase phase) {
+  Phase& current = phases_[type];
+  const bool changed = current.status != phase.status;
+  current = phase;
+  if (changed) server_.Broadcast(StatusOf(type, current));
+  if (changed && type == MONSTER_INVADE && phase.status == ACTIVITY_STATUS::OPEN) {
+    SendInvasion(nullptr);
+  }
+}
+
+void Activities::ForceOpen(int type, int64_t seconds) {
+  const auto now = static_cast<int64_t>(server_.Now());
+  if (seconds <= 0) {
+    const Phase planned = Planned(type);
+    return Switch(type, planned.status == ACTIVITY_STATUS::CLOSE
+                            ? planned
+                            : Phase{.next_time = planned.end_time});
+  }
+  Switch(type, {.status = ACTIVITY_STATUS::OPEN,
+                .next_time = now + seconds,
+                .start_time = now,
+                .end_time = now + seconds,
+                .is_forced = true});
+}
+
+// Closed to standby, standby to open, open to closed.
+void Activities::MoveOn(int type) {
+  const auto now = static_cast<int64_t>(server_.Now());
+  const Phase current = phases_.contains(type) ? phases_[type] : Phase{};
+  switch (current.status) {
+    case ACTIVITY_STATUS::CLOSE:
+      return Switch(type, {.status = ACTIVITY_STATUS::STANDY,
+                           .next_time = now + kForcedStandbySeconds,
+                           .start_time = now + kForcedStandbySeconds,
+                           .end_time = now + kForcedStandbySeconds + kForcedOpenSeconds,
+                           .is_forced = true});
+    case ACTIVITY_STATUS::STANDY:
+      return Switch(type, {.status = ACTIVITY_STATUS::OPEN,
+                           .next_time = now + kForcedOpenSeconds,
+                           .start_time = now,
+                           .end_time = now + kForcedOpenSeconds,
+                           .is_forced = true});
+    case ACTIVITY_STATUS::OPEN: {
+      Phase closed = Planned(type);
+      // The schedule may still be within today's window: keep it closed until the next one.
+      if (closed.status != ACTIVITY_STATUS::CLOSE) closed = {.next_time = closed.end_time};
+      return Switch(type, closed);
+    }
+  }
+}
+
+SCActivityStatus Activities::StatusOf(int type, const Phase& phase) const {
+  return {.activity_type = type,
+          .status = static_cast<int>(phase.status),
+          .next_status_switch_time = phase.next_time,
+          .param_1 = phase.start_time,
+          .param_2 = phase.end_time};
+}
+
+void Activities::SendRooms(Player& player, int type) {
+  if (!IsRoomActivity(type)) return;
+  SCActivityRoomStatusAck ack{.activity_type = type, .room_user_max = kRoomUserMax};
+  int index = 0;
+  for (const int crowd : kRoomCrowds) {
+    ack.room_status_list.push_back({.index = ++index,
+                                    .is_open = IsOpen(type) ? ACTIVITY_ROOM_STATUS_OPEN : 0,
+                                    .role_num = crowd});
+  }
+  player.Send(ack);
+}
+
+void Activities::Enter(Player& player, const CSActivityEnterReq& request) {
+  if (!IsOpen(request.activity_type)) return player.Refuse("That activity is not open now.");
+  if (const auto* enter = entries.Find(request.activity_type)) {
+    (*enter)(player, request.room_index);
+  } else {
+    player.Notify("You have joined the activity.");
+  }
+}
+
+void Activities::SendInvasion(Player* only) {
+  const auto now = static_cast<int64_t>(server_.Now());
+  next_invasion_ = (now / kInvasionInterval + 1) * kInvasionInterval;
+  const SCMonsterInvadeTimeNotice notice{.next_monster_invade_time = next_invasion_};
+  if (only) return only->Send(notice);
+  server_.Broadcast(notice);
+}
+
+REGISTER_FEATURE(Activities);
+
+}  // namespace corvanth::practice

@@ -1,0 +1,157 @@
+#include <algorithm>
+
+#include "practice/features/character/roles.h"
+#include "practice/features/inventory/bag.h"
+#include "protocol/mystery_cabin.h"
+
+namespace corvanth::practice {
+namespace {
+
+constexpr int kBuyTask = 1;
+constexpr int kPowerTask = 2;
+constexpr int64_t kTaskSeconds = 180;
+constexpr int64_t kNoticeSeconds = 420;
+constexpr int kVeteranNotices = 3;
+constexpr int kTaskNumbers = 13;
+// The cabin sells at this share of the list price.
+constexpr int64_t kDiscountPercent = 60;
+// A power challenge asks a little more, or a little less, than the role has.
+constexpr int64_t kTargetPercents[] = {95, 105, 110};
+
+struct CabinRow {
+  int task_count = 1;
+  int item_price = 30;
+  ItemDataWrapper reward_item;
+  FIELDS(task_count, item_price, reward_item)
+};
+
+struct CabinTable {
+  static constexpr TableName kTable{.name = "mysterycabincfg_auto", .partial = true};
+  std::vector<CabinRow> buy_item;
+  std::vector<CabinRow> capability_reward;
+  FIELDS(buy_item, capability_reward)
+};
+
+struct CabinState {
+  int notices = 0;
+  int finished = 0;
+  int task_type = 0;  // 0 while no task stands.
+  int task_number = 0;
+  int64_t price_or_target = 0;
+  int64_t task_ends = 0;
+  int64_t next_notice = 0;
+};
+
+// The mystery cabin: task notices pile up over time, and each one becomes a timed task, a purchase
+// or a combat-power challenge, in turn. Taking or giving up a task brings the next.
+class MysteryHouse : public Feature {
+ public:
+  explicit MysteryHouse(Server& server) : Feature(server) {
+    On<CSMysteryCabinGetTaskReq>([this](Player& player) { SendInfo(player); });
+    On(&MysteryHouse::Answer);
+  }
+
+  void OnEnter(Player& player) override {
+    CabinState& cabin = player.Temporary<CabinState>();
+    cabin.notices = player.role.is_veteran ? kVeteranNotices : 0;
+    cabin.next_notice = Now() + (player.role.is_veteran ? kNoticeSeconds : kNoticeSeconds / 2);
+    NextTask(player);
+    SendInfo(player);
+  }
+
+  void OnTick(double) override {
+    for (Player* player : server_.Players()) Tick(*player);
+  }
+
+ private:
+  int64_t Now() const { return static_cast<int64_t>(server_.Now()); }
+
+  void Tick(Player& player) {
+    CabinState& cabin = player.Temporary<CabinState>();
+    bool changed = false;
+    if (Now() >= cabin.next_notice) {
+      ++cabin.notices;
+      cabin.next_notice = Now() + kNoticeSeconds;
+      changed = true;
+    }
+    if (cabin.task_type > 0 && Now() >= cabin.task_ends) {
+      cabin.task_type = 0;  // Let slip: the notice is spent.
+      changed = true;
+    }
+    if (cabin.task_type == 0 && cabin.notices > 0) changed = NextTask(player) || changed;
+    if (changed) SendInfo(player);
+  }
+
+  // Turns the oldest notice into a task. False when none waits.
+  bool NextTask(Player& player) {
+    CabinState& cabin = player.Temporary<CabinState>();
+    cabin.task_type = 0;
+    if (cabin.notices <= 0) return false;
+    const int serial = cabin.finished + cabin.notices;
+    cabin.task_type = serial % 2 == 0 ? kBuyTask : kPowerTask;
+    cabin.task_number = serial % kTaskNumbers;
+    cabin.task_ends = Now() + kTaskSeconds;
+    if (cabin.task_type == kBuyTask) {
+      const CabinRow* row = RowOf(Table<CabinTable>().buy_item, cabin.task_number);
+      cabin.price_or_target = (row ? row->item_price : 0) * kDiscountPercent / 100;
+    } else {
+      const int64_t own = Use<Roles>().Vo(player).capability;
+      const int64_t percent = kTargetPercents[serial % std::size(kTargetPercents)];
+      cabin.price_or_target = std::max<int64_t>(1, own / 100 * percent);
+    }
+    return true;
+  }
+
+  static const CabinRow* RowOf(const std::vector<CabinRow>& rows, int task_number) {
+    const auto found = std::ranges::find(rows, task_number, &CabinRow::task_count);
+    return found == rows.end() ? nullptr : &*found;
+  }
+
+  void Answer(Player& player, const CSMysteryCabinReq& request) {
+    CabinState& cabin = player.Temporary<CabinState>();
+    if (cabin.task_type <= 0 || request.task_type != cabin.task_type) {
+      return player.Refuse("That task is no longer at the cabin.");
+    }
+    if (request.is_get_task == 1 && !Take(player, cabin)) return;
+    if (request.is_get_task == 1) ++cabin.finished;
+    --cabin.notices;
+    NextTask(player);
+    SendInfo(player);
+  }
+
+  bool Take(Player& player, const CabinState& cabin) {
+    const CabinTable& table = Table<CabinTable>();
+    if (cabin.task_type == kBuyTask) {
+      const CabinRow* row = RowOf(table.buy_item, cabin.task_number);
+      if (!row) return false;
+      if (!Use<Roles>().Spend(player, Money::kGold, cabin.price_or_target)) return false;
+      return Use<Bag>().Give(player, {row->reward_item});
+    }
+    const CabinRow* row = RowOf(table.capability_reward, cabin.task_number);
+    if (!row) return false;
+    if (Use<Roles>().Vo(player).capability < cabin.price_or_target) {
+      player.Refuse("Your power falls short of what the cabin asks.");
+      return false;
+    }
+    return Use<Bag>().Give(player, {row->reward_item});
+  }
+
+  void SendInfo(Player& player) {
+    const CabinState& cabin = player.Temporary<CabinState>();
+    player.Send(SCMysteryCabinInfo{.notice_task_count = cabin.notices,
+                                   .finish_task_count = cabin.finished,
+                                   .next_task_notice_timestamp = cabin.next_notice,
+                                   .next_task_continue_timestamp = cabin.task_ends,
+                                   .task_type = cabin.task_type,
+                                   .is_task_finish = 0,
+                                   .mystery_cabin_is_open = 1,
+                                   .param1 = cabin.price_or_target,
+                                   .param2 = cabin.task_number});
+  }
+};
+
+}  // namespace
+
+REGISTER_FEATURE(MysteryHouse);
+
+}  // namespace corvanth::practice

@@ -1,0 +1,219 @@
+#include <algorithm>
+#include <map>
+
+#include "practice/features/character/roles.h"
+#include "practice/features/social/guild/guild.h"
+#include "protocol/neutral_zone.h"
+
+namespace corvanth::practice {
+namespace {
+
+constexpr int kTaskTypes = 5;
+constexpr int kBrickGathered = 1;
+constexpr int kPigStolen = 2;
+constexpr int kCarriedColor = 3;
+constexpr int64_t kBossRespawnSeconds = 1500;
+constexpr int64_t kFlagRespawnSeconds = 2400;
+
+// What another guild and a stranger did in the zone before anyone logged in.
+constexpr int kRivalGuildId = 901;
+constexpr const char* kRivalGuildName = "Iron Wolves";
+constexpr const char* kFlagCutter = "Mad{Jack};";
+
+struct NeutralTaskRow {
+  int task_type = 0;
+  int day_count_max = 0;
+  int param = 0;
+  FIELDS(task_type, day_count_max, param)
+};
+
+struct NeutralExpRow {
+  int level = 0;
+  int64_t exp_1 = 0;
+  int64_t exp_2 = 0;
+  int64_t exp_3 = 0;
+  int64_t exp_4 = 0;
+  int64_t exp_5 = 0;
+  FIELDS(level, exp_1, exp_2, exp_3, exp_4, exp_5)
+};
+
+struct NeutralTable {
+  static constexpr TableName kTable{.name = "neutraltaskconfig_auto", .partial = true};
+  std::vector<NeutralTaskRow> task_cfg;
+  std::vector<NeutralExpRow> reward_exp_per;
+  FIELDS(task_cfg, reward_exp_per)
+};
+
+struct NeutralState {
+  std::map<int, NeutralTaskItem> tasks;
+  bool buff_taken = false;
+  bool seeded = false;
+};
+
+// The neutral zone: each role's five daily tasks, and the zone that all share: three bosses on
+// their refresh clocks, the flag and who cut it down, and the buildings the guilds fill with
+// bricks. Handing in a carried pig or brick counts the task and pays its experience.
+class NeutralZone : public Feature {
+ public:
+  explicit NeutralZone(Server& server) : Feature(server) {
+    On<CSNeutralAreaInfoReq>([this](Player& player) { SendArea(player); });
+    On<CSNeutralKillBossNewsReq>([this](Player& player) { SendNews(player); });
+    On<CSNeutralFetchBuildingBuff>([this](Player& player) { FetchBuff(player); });
+    On(&NeutralZone::Commit);
+    OnGm("neutralcarry", [this](Player& player, const GmArguments& words) {
+      Carry(player, words.Int(0, NEUTRAL_TASK_TYPE_TOUZHU));
+    });
+    OnGm("neutralreward", [this](Player& player, const GmArguments& words) {
+      Reward(player, words.Int(0, NEUTRAL_TASK_TYPE_JIAOFEI));
+    });
+  }
+
+  void OnEnter(Player& player) override {
+    Seed(player);
+    SendTasks(player);
+    SendArea(player);
+  }
+
+ private:
+  int64_t Now() const { return static_cast<int64_t>(server_.Now()); }
+
+  void Seed(Player& player) {
+    NeutralState& state = player.Temporary<NeutralState>();
+    if (state.seeded) return;
+    state.seeded = true;
+    for (int type = 1; type <= kTaskTypes; ++type) {
+      state.tasks[type] = {.task_state = CAN_ACCEPT, .day_count = 0, .param = 0};
+    }
+    if (!player.role.is_veteran) return;
+    state.tasks[NEUTRAL_TASK_TYPE_JIAOFEI] = {
+        .task_state = ACCEPT_PROCESS, .day_count = 1, .param = 8};
+    state.tasks[NEUTRAL_TASK_TYPE_LIEMO] = {
+        .task_state = ACCEPT_PROCESS, .day_count = 3, .param = 1};
+    state.tasks[NEUTRAL_TASK_TYPE_KANQI] = {
+        .task_state = ACCEPT_PROCESS, .day_count = 0, .param = 4};
+    state.tasks[NEUTRAL_TASK_TYPE_TOUZHU] = {
+        .task_state = ACCEPT_PROCESS, .day_count = 2, .param = 0};
+    state.tasks[NEUTRAL_TASK_TYPE_MIAOYU] = {
+        .task_state = ACCEPT_PROCESS, .day_count = 1, .param = 0};
+  }
+
+  void SendTasks(Player& player) {
+    player.Send(SCNeutralTaskInfo{.task_list = player.Temporary<NeutralState>().tasks,
+                                  .next_can_brick_time = Now() + 60});
+  }
+
+  // The player's own guild holds the first building when it has one.
+  std::vector<NeutralBuilding> Buildings(Player& player) {
+    std::vector<NeutralBuilding> buildings;
+    const RoleVo& vo = Use<Roles>().Vo(player);
+    if (const GuildRecord* guild = Use<Guild>().GuildOf(vo.role_id)) {
+      buildings.push_back(
+          {.guild_id = guild->guild_id, .guild_name = guild->name, .brick_num = 42});
+    }
+    buildings.push_back(
+        {.guild_id = kRivalGuildId, .guild_name = kRivalGuildName, .brick_num = 27});
+    buildings.push_back({.guild_id = 0, .guild_name = "", .brick_num = 13});
+    return buildings;
+  }
+
+  void SendArea(Player& player) {
+    const int64_t now = Now();
+    const std::vector<NeutralBuilding> buildings = Buildings(player);
+    player.Send(SCNeutralAreaInfo{
+        .flag_hp_per = 0,
+        .next_flag_refresh_time = now + kFlagRespawnSeconds,
+        .next_boss_refresh_time = {0, now + kBossRespawnSeconds, now + kBossRespawnSeconds / 3},
+        .boss_hp_per_list = {{1, 64}, {2, 0}, {3, 0}},
+        .old_building_list = buildings,
+        .building_list = buildings,
+        .flag_kill_guild_name = "",
+        .flag_kill_user_name = kFlagCutter});
+  }
+
+  void SendNews(Player& player) {
+    const RoleVo& vo = Use<Roles>().Vo(player);
+    player.Send(SCNeutralKillBossNewsList{.news_list = {{.uid = vo.role_id,
+                                                         .user_name = vo.role_name,
+                                                         .prof = vo.prof,
+                                                         .kill_monster_id = 54102,
+                                                         .get_gold = 300},
+                                                        {.uid = 880001,
+                                                         .user_name = "Wren Ashdown",
+                                                         .prof = 2,
+                                                         .kill_monster_id = 54103,
+                                                         .get_gold = 260},
+                                                        {.uid = 880002,
+                                                         .user_name = "Tobias Vane",
+                                                         .prof = 3,
+                                                         .kill_monster_id = 54104,
+                                                         .get_gold = 180}}});
+  }
+
+  void FetchBuff(Player& player) {
+    NeutralState& state = player.Temporary<NeutralState>();
+    if (state.buff_taken) return player.Refuse("You already hold your hall's blessing.");
+    state.buff_taken = true;
+    player.Notify("Your guild hall's blessing is upon you.");
+  }
+
+  // A carried pig or brick waits to be handed in.
+  void Carry(Player& player, int task_type) {
+    if (task_type != NEUTRAL_TASK_TYPE_TOUZHU && task_type != NEUTRAL_TASK_TYPE_MIAOYU) return;
+    player.Temporary<NeutralState>().tasks[task_type].task_state = COMMIT;
+    const int reason = task_type == NEUTRAL_TASK_TYPE_MIAOYU ? kBrickGathered : kPigStolen;
+    player.Send(SCNutralTaskChange{.obj_id = Use<Roles>().Vo(player).obj_id,
+                                   .reason = reason,
+                                   .param = kCarriedColor,
+                                   .task_type = task_type});
+    SendTasks(player);
+  }
+
+  void Commit(Player& player, const CSNeutralTaskCommit& request) {
+    NeutralState& state = player.Temporary<NeutralState>();
+    const auto task = state.tasks.find(request.task_type);
+    if (task == state.tasks.end() || task->second.task_state != COMMIT) {
+      return player.Refuse("You carry nothing to hand in for that task.");
+    }
+    const NeutralTaskRow* row = RowOf(request.task_type);
+    const int done = task->second.day_count.value_or(0);
+    if (row == nullptr || done >= row->day_count_max) return player.Refuse("Done for today.");
+    task->second.day_count = done + 1;
+    task->second.task_state = ACCEPT_PROCESS;
+    Reward(player, request.task_type);
+    SendTasks(player);
+  }
+
+  void Reward(Player& player, int task_type) {
+    const int64_t exp = ExpOf(Use<Roles>().Vo(player).level, task_type);
+    if (exp > 0) Use<Roles>().AddExp(player, exp);
+    player.Send(SCNeutralTaskRewardNotice{
+        .task_type = task_type,
+        .reward_item_list =
+            std::vector<ItemDataWrapper>{{.item_id = 26104, .num = 2, .is_bind = 1}},
+        .reward_exp = exp,
+        .reward_shengwang = task_type == NEUTRAL_TASK_TYPE_KANQI ? 120 : 0,
+        .reward_honor = 0});
+  }
+
+  const NeutralTaskRow* RowOf(int task_type) const {
+    const std::vector<NeutralTaskRow>& rows = Table<NeutralTable>().task_cfg;
+    const auto found = std::ranges::find(rows, task_type, &NeutralTaskRow::task_type);
+    return found == rows.end() ? nullptr : &*found;
+  }
+
+  int64_t ExpOf(int level, int task_type) const {
+    const std::vector<NeutralExpRow>& rows = Table<NeutralTable>().reward_exp_per;
+    const auto found = std::ranges::find(rows, level, &NeutralExpRow::level);
+    if (found == rows.end()) return 0;
+    const int64_t by_type[] = {found->exp_1, found->exp_2, found->exp_3, found->exp_4,
+                               found->exp_5};
+    if (task_type < 1 || task_type > kTaskTypes) return 0;
+    return by_type[task_type - 1];
+  }
+};
+
+}  // namespace
+
+REGISTER_FEATURE(NeutralZone);
+
+}  // namespace corvanth::practice

@@ -1,0 +1,164 @@
+#include <algorithm>
+#include <string_view>
+#include <vector>
+
+#include "base/local_time.h"
+#include "practice/features/character/day_counters.h"
+#include "practice/features/character/roles.h"
+#include "practice/features/commerce/vip_rights.h"
+#include "protocol/daily_activity.h"
+
+namespace corvanth::practice {
+namespace {
+
+enum Status { kStandby = 1, kStart = 2 };
+
+// Free entries a day, from the first row of each activity's table.
+struct EntryRow {
+  int free_join_times = 0;
+  FIELDS(free_join_times)
+};
+
+struct PlazaEntryTable {
+  static constexpr TableName kTable{"yaoshouguangchang_auto", TableFolder::kAuto, /*partial=*/true};
+  std::vector<EntryRow> other_cfg;
+  FIELDS(other_cfg)
+};
+
+struct TowerEntryTable {
+  static constexpr TableName kTable{"suoyaota_auto", TableFolder::kAuto, /*partial=*/true};
+  std::vector<EntryRow> other_cfg;
+  FIELDS(other_cfg)
+};
+
+int FreeTimesOf(const std::vector<EntryRow>& rows) {
+  return rows.empty() ? 0 : rows.front().free_join_times;
+}
+
+// A run of the day, in seconds after local midnight.
+struct Window {
+  int64_t start = 0;
+  int64_t end = 0;
+};
+
+constexpr int64_t kHour = 3600;
+constexpr int64_t kMinute = 60;
+
+struct Kind {
+  std::string_view name;
+  Window windows[2];
+  DAY_COUNT counter;
+  VipPowerId right;
+};
+
+const Kind kPlaza{
+    "The beast plaza",
+    {{11 * kHour, 11 * kHour + 20 * kMinute}, {18 * kHour, 18 * kHour + 20 * kMinute}},
+    DAYCOUNT_ID_JOIN_YAOSHOUGUANGCHANG,
+    VipPowerId::buy_enter_yaoshouplaza};
+const Kind kTower{
+    "The tower of demons",
+    {{14 * kHour, 14 * kHour + 30 * kMinute}, {20 * kHour, 20 * kHour + 30 * kMinute}},
+    DAYCOUNT_ID_JOIN_SUOYAOTA,
+    VipPowerId::buy_enter_suoyaota};
+
+// The server's best run of each, which the whole server sees.
+constexpr int64_t kBestHolderUid = 9001;
+constexpr std::string_view kBestHolderName = "Lady Wen";
+constexpr int kPlazaServerBest = 1860;
+constexpr int kTowerServerBest = 1420;
+
+// A role's best runs.
+struct ScoredBests {
+  static constexpr std::string_view kSaveName = "scored_activities";
+  int plaza = 0;
+  int tower = 0;
+  FIELDS(plaza, tower)
+
+  void Init(Role& role) {
+    if (!role.is_veteran) return;
+    plaza = 1240;
+    tower = 960;
+  }
+};
+
+// Waiting for the next run of today or tomorrow, or running one.
+DailyActState StateAt(const Kind& kind, int64_t now) {
+  for (int day = 0; day <= 1; ++day) {
+    const int64_t midnight = LocalMidnight(static_cast<double>(now), day);
+    for (const Window& window : kind.windows) {
+      const int64_t start = midnight + window.start;
+      const int64_t end = midnight + window.end;
+      if (now >= end) continue;
+      const bool running = now >= start;
+      return {.status = running ? kStart : kStandby,
+              .next_status_time = running ? end : start,
+              .next_standby_time = end,
+              .next_stop_time = end};
+    }
+  }
+  return {};
+}
+
+}  // namespace
+
+// The beast plaza and the tower of demons: their day's runs and best scores, and their entries,
+// free or bought within the VIP allowance. No map of either ships, so an entry that may go is
+// answered that the activity is not open today, and nothing is taken.
+class ScoredActivities : public Feature {
+ public:
+  explicit ScoredActivities(Server& server) : Feature(server) {
+    On<CSGetYaoShouGuangChangState>([this](Player& player) { SendPlaza(player); });
+    On<CSGetSuoYaoTaState>([this](Player& player) { SendTower(player); });
+    On<CSEnterYaoShouGuangChang>([this](Player& player, const CSEnterYaoShouGuangChang& request) {
+      Enter(player, kPlaza, request.is_buy_times);
+    });
+    On<CSEnterSuoYaoTa>([this](Player& player, const CSEnterSuoYaoTa& request) {
+      Enter(player, kTower, request.is_buy_times);
+    });
+  }
+
+  void OnEnter(Player& player) override {
+    SendPlaza(player);
+    SendTower(player);
+  }
+
+ private:
+  DailyActState StateOf(const Kind& kind, int best) const {
+    DailyActState state = StateAt(kind, static_cast<int64_t>(server_.Now()));
+    state.datais_valid = 1;
+    state.syt_max_score = best;
+    state.quanfu_topscore = &kind == &kPlaza ? kPlazaServerBest : kTowerServerBest;
+    state.quanfu_topscore_uid = kBestHolderUid;
+    state.quanfu_topscore_name = std::string(kBestHolderName);
+    return state;
+  }
+
+  void SendPlaza(Player& player) {
+    player.Send(SCYaoShouGuangChangState{StateOf(kPlaza, player.State<ScoredBests>().plaza)});
+  }
+
+  void SendTower(Player& player) {
+    player.Send(SCSuoYaoTaState{StateOf(kTower, player.State<ScoredBests>().tower)});
+  }
+
+  void Enter(Player& player, const Kind& kind, int is_buy_times) {
+    const int used = Use<DayCounters>().Get(player, kind.counter);
+    const int free_times = &kind == &kPlaza ? FreeTimesOf(Table<PlazaEntryTable>().other_cfg)
+                                            : FreeTimesOf(Table<TowerEntryTable>().other_cfg);
+    if (is_buy_times == 0 && used >= free_times) {
+      return player.Refuse("No free entries are left today.");
+    }
+    if (is_buy_times != 0) {
+      const int bought = std::max(used - free_times, 0);
+      const int allowed =
+          VipRightAt(Table<VipRightsTable>(), kind.right, Use<Roles>().Vo(player).vip_level);
+      if (bought >= allowed) return player.Refuse("Your VIP level allows no more entries today.");
+    }
+    player.Refuse(std::string(kind.name) + " is not open today.");
+  }
+};
+
+REGISTER_FEATURE(ScoredActivities);
+
+}  // namespace corvanth::practice

@@ -1,0 +1,144 @@
+// Last man standing on the practice server: entering puts the player in the arena with masked
+// rivals, the score and ranking come every few seconds, and the two special skills go on
+// cool-down when cast.
+
+#include <algorithm>
+#include <array>
+#include <string>
+#include <vector>
+
+#include "practice/features/events/activities.h"
+#include "practice/features/world/inhabitants.h"
+#include "practice/features/world/world.h"
+#include "protocol/activity_type.h"
+#include "protocol/fight.h"
+#include "protocol/fuben.h"
+#include "protocol/last_man_standing.h"
+#include "protocol/role_vo.h"
+
+namespace corvanth::practice {
+namespace {
+
+constexpr int kArenaScene = 7501;
+constexpr int kRivals = 5;
+// Bots of the arena take numbers from here, so their names differ from the town's.
+constexpr int kFirstRivalNumber = 600;
+constexpr int kRivalStreaks[kRivals] = {0, 3, 1, 5, 2};
+constexpr double kScoreSeconds = 5;
+constexpr int kScorePerTurn = 35;
+constexpr int64_t kOpenSeconds = 20 * 60;
+// Seconds of cool-down of skill 1 and skill 2.
+constexpr std::array<int64_t, 2> kSkillCoolDowns = {20, 35};
+
+struct Rival {
+  const char* name;
+  int score;
+};
+constexpr Rival kBoard[] = {{"Ashen Wolf", 480}, {"Quiet Blade", 410}, {"Ember Fox", 330},
+                            {"Grey Heron", 260}, {"Stone Lark", 150},  {"Moth", 90}};
+
+// The player's battle, for as long as the connection lasts.
+struct Battle {
+  bool inside = false;
+  int score = 0;
+  int kills = 0;
+  double next_score = 0;
+  std::vector<int64_t> cool_down_ends = std::vector<int64_t>(kSkillCoolDowns.size(), 0);
+};
+
+}  // namespace
+
+class YiZhanDaoDi : public Feature {
+ public:
+  explicit YiZhanDaoDi(Server& server) : Feature(server) {
+    scope_ += Use<Activities>().entries.Register(
+        ACTIVITY_TYPE::CHAOSWAR,
+        [this](Player& player, int) { Use<World>().Teleport(player, kArenaScene); });
+    scope_ += Use<World>().arrived.Connect([this](Player& player) { OnArrived(player); });
+    On(&YiZhanDaoDi::OnPerformSkill);
+    // "yizhandaodi:open" and "yizhandaodi:close" open the battle for twenty minutes and end it.
+    OnGm("yizhandaodi", [this](Player& player, const GmArguments& words) {
+      const std::string what = words.Word(0);
+      if (what == "open") return Use<Activities>().ForceOpen(ACTIVITY_TYPE::CHAOSWAR, kOpenSeconds);
+      if (what == "close") return Use<Activities>().ForceOpen(ACTIVITY_TYPE::CHAOSWAR, 0);
+      player.Refuse("yizhandaodi takes open or close.");
+    });
+  }
+
+  void OnTick(double) override {
+    for (Player* player : server_.Players()) {
+      Battle& battle = BattleOf(*player);
+      if (!battle.inside || server_.Now() < battle.next_score) continue;
+      battle.next_score = server_.Now() + kScoreSeconds;
+      battle.score += kScorePerTurn;
+      ++battle.kills;
+      player->Send(Scores(*player));
+    }
+  }
+
+ private:
+  static Battle& BattleOf(Player& player) { return player.Temporary<Battle>(); }
+
+  void OnArrived(Player& player) {
+    Battle& battle = BattleOf(player);
+    battle.inside = World::PlaceOf(player).SceneId() == kArenaScene;
+    if (!battle.inside) return;
+    battle.next_score = server_.Now() + kScoreSeconds;
+    Populate(World::PlaceOf(player));
+    player.Send(Scores(player));
+    player.Send(SCYizhandaodiSkillInfo{.skill_cd_time_list = battle.cool_down_ends});
+  }
+
+  // Masked rivals around the entry, each with a streak of its own.
+  void Populate(Place& place) {
+    int rivals = 0;
+    for (auto& [obj_id, object] : place.Objects()) {
+      if (object.player == nullptr && object.As<RoleVo>() != nullptr) ++rivals;
+    }
+    const TilePos entry = place.Config().entry_point;
+    for (int made = rivals; made < kRivals; ++made) {
+      RoleVo vo = MakeBot(kFirstRivalNumber + made);
+      vo.special_param2 = kRivalStreaks[made];
+      const int offset = (made % 2 == 0 ? 1 : -1) * (5 + 2 * made);
+      const TilePos tile = place.FreeTileNear({entry.x + offset, entry.y + (made - 2) * 3});
+      Use<World>().Spawn(place, vo, tile).wander_range = 4;
+    }
+  }
+
+  SCYizhandaodiInfo Scores(Player& player) const {
+    const Battle& battle = BattleOf(player);
+    SCYizhandaodiInfo info{.self_score = battle.score, .self_kill_num = battle.kills};
+    bool placed = false;
+    int64_t role_id = 1;
+    for (const Rival& rival : kBoard) {
+      if (!placed && rival.score < battle.score) {
+        info.rank_list.push_back(
+            {.role_id = player.role.role_id, .name = player.role.role_name, .score = battle.score});
+        placed = true;
+      }
+      info.rank_list.push_back({.role_id = role_id++, .name = rival.name, .score = rival.score});
+    }
+    if (!placed) {
+      info.rank_list.push_back(
+          {.role_id = player.role.role_id, .name = player.role.role_name, .score = battle.score});
+    }
+    return info;
+  }
+
+  // Only the arena's two skills; one still cooling down is refused.
+  void OnPerformSkill(Player& player, const CSPerformSkillReq& request) {
+    Battle& battle = BattleOf(player);
+    if (request.is_specialskill != 1 || !battle.inside) return;
+    const int skill = request.skill_index;
+    if (skill < 1 || skill > static_cast<int>(kSkillCoolDowns.size())) return;
+    const auto now = static_cast<int64_t>(server_.Now());
+    int64_t& ready_at = battle.cool_down_ends[static_cast<size_t>(skill - 1)];
+    if (now < ready_at) return player.Refuse("That skill is not ready yet.");
+    ready_at = now + kSkillCoolDowns[static_cast<size_t>(skill - 1)];
+    player.Send(SCYizhandaodiSkillInfo{.skill_cd_time_list = battle.cool_down_ends});
+  }
+};
+
+REGISTER_FEATURE(YiZhanDaoDi);
+
+}  // namespace corvanth::practice

@@ -1,0 +1,100 @@
+#include <vector>
+
+#include "base/maths.h"
+#include "practice/features/character/roles.h"
+#include "practice/features/growth/mount_ling_chong.h"
+#include "practice/features/world/world.h"
+#include "practice/server.h"
+#include "protocol/mount.h"
+#include "protocol/scene_view.h"
+
+// Riding: getting on and off the riding mount, and the look that everyone in view then sees. The
+// riding state is the mount lines' own flag, so their info messages carry it; the fight mount is
+// switched by the lines, and only its look is shown from here.
+
+namespace corvanth::practice {
+namespace {
+
+namespace Kind = MOUTN_LINGCHONG_APPE_TYPE;
+
+struct LookSheets {
+  std::vector<MountLineStarRow> upstar_level;
+  FIELDS(upstar_level)
+};
+struct MountLooks : LookSheets {
+  static constexpr TableName kTable{.name = "mount_auto", .partial = true};
+};
+struct FightMountLooks : LookSheets {
+  static constexpr TableName kTable{.name = "fightmount_auto", .partial = true};
+};
+
+}  // namespace
+
+class Mount : public Feature {
+ public:
+  explicit Mount(Server& server) : Feature(server) { On(&Mount::OnGoon); }
+
+  // Whoever comes into view later sees the look in the role's record.
+  void OnEnter(Player& player) override {
+    // The lines are made after riding, so they are listened to once the first player comes.
+    if (!look_watch_.Active()) {
+      look_watch_ = Use<MountLingChong>().look_changed.Connect([this](Player& rider, int line) {
+        if (line == Kind::MOUNT || line == Kind::PKMOUNT) ShowLook(rider);
+      });
+    }
+    RoleVo& vo = Use<Roles>().Vo(player);
+    vo.mount_appeid = LookOf(player, Kind::MOUNT);
+    vo.fight_mount_used_image_id = LookOf(player, Kind::PKMOUNT);
+  }
+
+ private:
+  void OnGoon(Player& player, const CSGoonMount& request) {
+    MountLingChong& lines = Use<MountLingChong>();
+    const bool on = request.mount_flag != MountFlag::UnMount;
+    lines.Line(player, Kind::MOUNT).mount_flag = on ? MountFlag::Mount : MountFlag::UnMount;
+    // One mount at a time: the riding mount sends the fight mount away.
+    GrowthLine& fight_mount = lines.Line(player, Kind::PKMOUNT);
+    if (on && std::exchange(fight_mount.mount_flag, MountFlag::UnMount) != MountFlag::UnMount) {
+      lines.SendLine(player, Kind::PKMOUNT);
+    }
+    lines.SendLine(player, Kind::MOUNT);
+    ShowLook(player);
+  }
+
+  // The image that the line shows while it is ridden: the one in use, else its grade's; 0 on foot.
+  int LookOf(Player& player, int line) {
+    const GrowthLine& state = Use<MountLingChong>().Line(player, line);
+    if (state.mount_flag == MountFlag::UnMount) return 0;
+    if (state.used_imageid > 0) return state.used_imageid;
+    const std::vector<MountLineStarRow>& stars = line == Kind::MOUNT
+                                                     ? Table<MountLooks>().upstar_level
+                                                     : Table<FightMountLooks>().upstar_level;
+    const MountLineStarRow* row = FindBy(stars, &MountLineStarRow::star_level, state.star_level);
+    return row ? row->appe_image_id : 0;
+  }
+
+  // Tells everyone in the scene, the rider too, of both mounts' looks that changed.
+  void ShowLook(Player& player) {
+    RoleVo& vo = Use<Roles>().Vo(player);
+    const int obj_id = World::ObjectOf(player).obj_id;
+    const struct {
+      int RoleVo::*field;
+      int line;
+      ROLE_APPE_TYPE type;
+    } parts[] = {{&RoleVo::mount_appeid, Kind::MOUNT, ROLE_APPE_TYPE::ROLE_APPE_TYPE_MOUNT},
+                 {&RoleVo::fight_mount_used_image_id, Kind::PKMOUNT,
+                  ROLE_APPE_TYPE::ROLE_APPE_TYPE_FIGHT_MOUNT}};
+    for (const auto& part : parts) {
+      const int look = LookOf(player, part.line);
+      if (std::exchange(vo.*part.field, look) == look) continue;
+      World::PlaceOf(player).Broadcast(
+          SCRoleAppeChange{.obj_id = obj_id, .appe_type = part.type, .appe_image_id = look});
+    }
+  }
+
+  Token look_watch_;
+};
+
+REGISTER_FEATURE(Mount);
+
+}  // namespace corvanth::practice

@@ -1,0 +1,118 @@
+#include <optional>
+#include <vector>
+
+#include "base/log.h"
+#include "practice/features/character/roles.h"
+#include "practice/features/world/world.h"
+#include "practice/server.h"
+#include "protocol/multi_mount.h"
+
+// The two-rider mount: its state on entry, and invitations to ride along that a bot in view sends
+// on a GM command. The answer is logged; an acceptance seats the player behind the bot.
+
+namespace corvanth::practice {
+namespace {
+
+namespace Notify = MULTI_MOUNT_CHANGE_NOTIFY_TYPE;
+
+constexpr int kMountsShown = 5;
+constexpr int kVeteranMount = 1;
+constexpr int kBotMountRes = 201;           // The first two-rider mount.
+constexpr int kSpecialImagesActive = 0b10;  // Image 1.
+
+struct MultiMountState {
+  static constexpr std::string_view kSaveName = "multi_mount";
+  int cur_use_mount_id = 0;
+  std::vector<MultiMountRecord> mount_list;  // Entry n is mount n.
+  int used_special_image = 0;
+  int special_image_flags = 0;
+  FIELDS(cur_use_mount_id, mount_list, used_special_image, special_image_flags)
+
+  // The veteran has raised the first two mounts and owns the first special image.
+  void Init(Role& role) {
+    mount_list.assign(kMountsShown + 1, {});
+    if (!role.is_veteran) return;
+    cur_use_mount_id = kVeteranMount;
+    mount_list[1] = {.grade = 5, .grade_bless = 320, .is_mount_active = 1};
+    mount_list[2] = {.grade = 4, .grade_bless = 80, .is_mount_active = 1};
+    special_image_flags = kSpecialImagesActive;
+  }
+};
+
+// The invitations that wait for this player's answer, oldest first.
+struct PendingRides {
+  std::vector<int64_t> inviters;
+};
+
+}  // namespace
+
+class MultiMount : public Feature {
+ public:
+  explicit MultiMount(Server& server) : Feature(server) {
+    On(&MultiMount::OnOpera);
+    OnGm("rideinvite", [this](Player& player, const GmArguments&) { Invite(player); });
+  }
+
+  void OnEnter(Player& player) override {
+    const MultiMountState& state = player.State<MultiMountState>();
+    player.Send(SCMultiMountAllInfo{.cur_use_mount_id = state.cur_use_mount_id,
+                                    .mount_list = state.mount_list,
+                                    .cur_use_special_image_id = state.used_special_image,
+                                    .special_img_active_flag = state.special_image_flags});
+  }
+
+ private:
+  void Invite(Player& player) {
+    WorldObject* bot = BotInView(player);
+    if (!bot) return player.Refuse("Nobody in view could ask you to ride.");
+    const int64_t inviter = bot->As<RoleVo>()->role_id;
+    player.Temporary<PendingRides>().inviters.push_back(inviter);
+    player.Send(SCMultiMountChangeNotify{
+        .notify_type = Notify::MULTI_MOUNT_CHANGE_NOTIFY_TYPE_INVITE_RIDE, .param_1 = inviter});
+  }
+
+  void OnOpera(Player& player, const CSMultiMountOperaReq& request) {
+    if (request.opera_type != MULTI_MOUNT_REQ_TYPE::MULTI_MOUNT_REQ_TYPE_INVITE_RIDE_ACK) return;
+    std::vector<int64_t>& pending = player.Temporary<PendingRides>().inviters;
+    const auto found = std::ranges::find(pending, request.param_1);
+    if (found == pending.end()) {
+      Log("[Practice] a two-rider answer to %d, who never asked", request.param_1);
+      return;
+    }
+    pending.erase(found);
+    const bool accepted = request.param_2 == 1;
+    Log("[Practice] %s %s the two-rider invitation of %d", player.role.role_name,
+        accepted ? "accepted" : "refused", request.param_1);
+    if (accepted) SeatBehind(player, request.param_1);
+  }
+
+  // The bot takes the two-rider mount with the player behind it, and everyone in view sees it.
+  void SeatBehind(Player& player, int64_t owner_id) {
+    Place& place = World::PlaceOf(player);
+    for (auto& [obj_id, object] : place.Objects()) {
+      RoleVo* owner = object.As<RoleVo>();
+      if (!owner || owner->role_id != owner_id) continue;
+      RoleVo& rider = Use<Roles>().Vo(player);
+      owner->mount_appeid = kBotMountRes;
+      owner->multi_mount_res_id = kBotMountRes;
+      owner->multi_mount_is_owner = 1;
+      owner->multi_mount_other_uid = rider.role_id;
+      rider.multi_mount_res_id = kBotMountRes;
+      rider.multi_mount_is_owner = 0;
+      rider.multi_mount_other_uid = owner_id;
+      Use<World>().Announce(place, object);
+      return;
+    }
+  }
+
+  static WorldObject* BotInView(Player& player) {
+    for (auto& [obj_id, object] : World::PlaceOf(player).Objects()) {
+      if (object.As<RoleVo>()) return &object;
+    }
+    return nullptr;
+  }
+};
+
+REGISTER_FEATURE(MultiMount);
+
+}  // namespace corvanth::practice

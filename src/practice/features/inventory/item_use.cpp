@@ -1,0 +1,178 @@
+#include "practice/features/inventory/item_use.h"
+
+#include "practice/features/character/roles.h"
+#include "practice/features/events/calendar.h"
+
+namespace corvanth::practice {
+namespace {
+
+constexpr int kImpPart = GameEnum::EQUIP_TYPE_XIAOGUI;
+
+struct ItemUseState {
+  static constexpr std::string_view kSaveName = "item_uses";
+  int day = 0;
+  std::map<int, int> times;
+  FIELDS(day, times)
+};
+
+struct StarGiftTable {
+  static constexpr TableName kTable{"equipment_star_auto"};
+  std::map<int, StarGiftRow> gift_equipment_star;
+  FIELDS(gift_equipment_star)
+};
+
+// Imps' item ids count their types in hundreds: 10100, 10200.
+int ImpType(int item_id) { return item_id / 100 % 100; }
+
+bool Refused(Player& player, std::string_view why) {
+  player.Refuse(why);
+  return false;
+}
+
+}  // namespace
+
+ItemUse::ItemUse(Server& server) : Feature(server), bag_(Use<Bag>()) {
+  On(&ItemUse::UseItem);
+  On(&ItemUse::OnTakeOff);
+  Roles& roles = Use<Roles>();
+  scope_ += roles.info_sent.Connect([this](Player& player) { SendState(player); });
+  scope_ += roles.AddBonus(CapabilityType::kEquipment,
+                           [this](Player& player) { return WornAttributes(player); });
+  scope_ += effects.Register(
+      ItemUseType::kGrant, [this](Player& player, const ItemConfig& config, int64_t num) {
+        return bag_.Give(player, ClampToInt(config.param2), config.param1 * num);
+      });
+  scope_ += effects.Register(ItemUseType::kHeal,
+                             [&roles](Player& player, const ItemConfig& config, int64_t num) {
+                               const RoleVo& vo = roles.Vo(player);
+                               if (vo.hp <= 0 || vo.hp == vo.max_hp)
+                                 return Refused(player, "It would do you no good now.");
+                               roles.SetHp(player, vo.hp + vo.max_hp * config.param1 * num / 100);
+                               return true;
+                             });
+}
+
+void ItemUse::SendState(Player& player) {
+  const BagState& state = player.State<BagState>();
+  player.Send(SCEquipList{.equip_list = state.worn});
+  player.Send(SCImpGuardInfo{state.imp});
+  player.Send(SCRoleNorexItemUseTimes{UsesToday(player)});
+}
+
+std::map<int, int>& ItemUse::UsesToday(Player& player) {
+  ItemUseState& state = player.State<ItemUseState>();
+  const int today = Use<Calendar>().OpenDay();
+  if (std::exchange(state.day, today) != today) state.times.clear();
+  return state.times;
+}
+
+void ItemUse::UseItem(Player& player, const CSUseItem& request) {
+  const ItemDataWrapper* item =
+      IsBagIndex(request.index) ? Bag::Grid(player, request.index) : nullptr;
+  const ItemConfig* config = item ? bag_.FindItem(item->item_id) : nullptr;
+  if (!config || request.num <= 0 || request.num > item->num)
+    return player.Refuse("That item is no longer there.");
+  if (!MayUse(player, *config, request.num)) return;
+  if (config->IsEquipment()) return Wear(player, *config, request.index);
+  if (!Consume(player, *config, request)) return;
+
+  bag_.TakeFromGrid(player, request.index, request.num);
+  player.Send(SCUseItemSuc{config->id});
+  if (config->use_daytimes == 0) return;
+  UsesToday(player)[config->id] += ClampToInt(request.num);
+  player.Send(SCRoleNorexItemUseTimes{UsesToday(player)});
+}
+
+bool ItemUse::MayUse(Player& player, const ItemConfig& config, int64_t num) {
+  if (player.role.level < config.limit_level)
+    return Refused(player, Format("That needs level %d.", config.limit_level));
+  if (!config.SuitsProf(player.role.prof % 10))
+    return Refused(player, "That is for another profession.");
+  if (config.use_daytimes > 0 && UsesToday(player)[config.id] + num > config.use_daytimes) {
+    return Refused(player, "You cannot use so many of those in a day.");
+  }
+  return Roles::Balance(player, Money::kGold) >= config.need_gold * num ||
+         Refused(player, "You do not have enough gold.");
+}
+
+bool ItemUse::Consume(Player& player, const ItemConfig& config, const CSUseItem& request) {
+  if (config.big_type == GameEnum::ITEM_BIGTYPE_GIF) {
+    if (!OpenGift(player, config, request)) return false;
+  } else {
+    const Effect* effect = effects.Find(config.use_type);
+    if (!effect) return Refused(player, "That cannot be used here.");
+    if (!(*effect)(player, config, request.num)) return false;
+  }
+  return config.need_gold == 0 ||
+         Use<Roles>().Spend(player, Money::kGold, config.need_gold * request.num);
+}
+
+bool ItemUse::OpenGift(Player& player, const ItemConfig& config, const CSUseItem& request) {
+  const int prof = player.role.prof % 10;
+  std::vector<ItemDataWrapper> contents = config.ContentsFor(prof);
+  if (const StarGiftRow* row = Find(Table<StarGiftTable>().gift_equipment_star, config.id)) {
+    contents = row->StarContentsFor(prof, [this](int item_id) { return bag_.FindItem(item_id); });
+  }
+  if (config.max_open_num == 1) {
+    contents = {config.Slot(request.select_list.empty() ? -1 : request.select_list.front())};
+    if (contents.front().item_id == 0) return Refused(player, "Choose one of its contents first.");
+  }
+  for (ItemDataWrapper& item : contents) item.num *= request.num;
+  return bag_.Give(player, contents);
+}
+
+void ItemUse::Wear(Player& player, const ItemConfig& config, int index) {
+  const int part = EquipIndexOfType(config.sub_type);
+  if (part < 0) return player.Refuse("That cannot be worn.");
+  BagState& state = player.State<BagState>();
+  ItemDataWrapper item = *Bag::Grid(player, index);
+  item.is_bind = 1;
+  const ItemDataWrapper* old = part == kImpPart ? &state.imp.item_wrapper : Find(state.worn, part);
+  bag_.SetGrid(player, index, old ? *old : ItemDataWrapper{});
+  SetWorn(player, part, item);
+  player.Send(SCUseItemSuc{config.id});
+}
+
+void ItemUse::OnTakeOff(Player& player, const CSTakeOffEquip& request) {
+  const BagState& state = player.State<BagState>();
+  const ItemDataWrapper* item =
+      request.index == kImpPart ? &state.imp.item_wrapper : Find(state.worn, request.index);
+  if (item && bag_.Give(player, {*item}, PUT_REASON_TYPE::PUT_REASON_NO_NOTICE))
+    SetWorn(player, request.index, {});
+}
+
+void ItemUse::SetWorn(Player& player, int part, ItemDataWrapper item) {
+  BagState& state = player.State<BagState>();
+  item.index = part;
+  if (part == kImpPart) {
+    state.imp = {ImpType(item.item_id), item};
+    player.Send(SCImpGuardInfo{state.imp});
+  } else {
+    state.worn[part] = item;
+    if (item.num == 0) state.worn.erase(part);
+    player.Send(SCEquipChange{item});
+  }
+  ShowWorn(player);
+  Use<Roles>().Recalculate(player);
+  worn_changed.Emit(player);
+}
+
+void ItemUse::ShowWorn(Player& player) {
+  const BagState& state = player.State<BagState>();
+  const ItemDataWrapper* weapon = Find(state.worn, GameEnum::EQUIP_INDEX_WUQI);
+  RoleVo& vo = Use<Roles>().Vo(player);
+  vo.appearance.wuqi_id = weapon ? weapon->item_id : 0;
+  vo.xiao_gui_id = state.imp.used_imp_type;
+}
+
+Attribute ItemUse::WornAttributes(Player& player) const {
+  Attribute total;
+  for (const auto& [part, item] : player.State<BagState>().worn) {
+    if (const ItemConfig* config = bag_.FindItem(item.item_id)) total += config->Attributes();
+  }
+  return total;
+}
+
+REGISTER_FEATURE(ItemUse);
+
+}  // namespace corvanth::practice

@@ -1,0 +1,103 @@
+#include "base/maths.h"
+#include "practice/features/character/roles.h"
+#include "practice/features/inventory/bag.h"
+#include "protocol/role_bag.h"
+
+namespace corvanth::practice {
+namespace {
+
+constexpr int64_t kMostAtOnce = 100'000;
+
+struct ComposeTable {
+  static constexpr TableName kTable{.name = "compose_auto", .partial = true};
+  std::vector<ComposeRow> compose_list;
+  FIELDS(compose_list)
+};
+
+struct DecomposeTable {
+  static constexpr TableName kTable{"decompose_auto"};
+  std::vector<DecomposeRow> decompose;
+  FIELDS(decompose)
+};
+
+struct FurnaceTable {
+  static constexpr TableName kTable{"shenluconfig_auto"};
+  std::vector<ShenluLevelRow> shenlu_level_cfg;
+  std::vector<ShenluExpRow> equip_exp_cfg;
+  FIELDS(shenlu_level_cfg, equip_exp_cfg)
+};
+
+struct FurnaceState : SCShenluInfo {
+  static constexpr std::string_view kSaveName = "furnace";
+};
+
+// Synthesis, decomposition and smelting. A refused request takes nothing.
+class Workshop : public Feature {
+ public:
+  explicit Workshop(Server& server) : Feature(server), bag_(Use<Bag>()) {
+    Use<Bag>().AddVeteranKit({{26091, 30}, {26110, 18}});
+    On(&Workshop::OnCompose);
+    On(&Workshop::OnDecompose);
+    On(&Workshop::OnSmelt);
+  }
+
+  void OnEnter(Player& player) override { player.Send(SCShenluInfo(player.State<FurnaceState>())); }
+
+ private:
+  void OnCompose(Player& player, const CSItemCompose& request) {
+    const ComposeRow* recipe =
+        FindBy(Table<ComposeTable>().compose_list, &ComposeRow::producd_seq, request.product_seq);
+    if (!recipe || request.num <= 0 || request.num > kMostAtOnce) return;
+    for (const auto& [item_id, needed] : recipe->Needs()) {
+      if (bag_.Held(player, item_id) < needed * request.num) {
+        return player.Refuse("You do not have enough materials.");
+      }
+    }
+    const ItemDataWrapper product{recipe->product_id, recipe->product_num * request.num};
+    if (!bag_.HasRoomFor(player, {product})) return player.Refuse("Make room in your bag first.");
+    if (!Use<Roles>().Spend(player, Money::kBindCoin, recipe->coin * request.num)) return;
+    for (const auto& [item_id, needed] : recipe->Needs()) {
+      if (!bag_.Take(player, item_id, needed * request.num)) return;
+    }
+    bag_.Give(player, {product});
+  }
+
+  void OnDecompose(Player& player, const CSItemDecompose& request) {
+    const ItemDataWrapper* item = Bag::Grid(player, request.index);
+    if (!item || !IsBagIndex(request.index) || request.num <= 0 || request.num > item->num) return;
+    const auto* row =
+        FindBy(Table<DecomposeTable>().decompose, &DecomposeRow::item_id, item->item_id);
+    if (!row) return player.Refuse("That cannot be broken down.");
+    std::vector<ItemDataWrapper> rewards = row->reward_item;
+    for (ItemDataWrapper& reward : rewards) reward.num *= request.num;
+    if (bag_.Give(player, rewards)) bag_.TakeFromGrid(player, request.index, request.num);
+  }
+
+  void OnSmelt(Player& player, const CSShenluRonglian& request) {
+    const FurnaceTable& table = Table<FurnaceTable>();
+    FurnaceState& furnace = player.State<FurnaceState>();
+    for (const int index : request.ronglian_equip_index_list) {
+      const ItemDataWrapper* item = IsBagIndex(index) ? Bag::Grid(player, index) : nullptr;
+      const ItemConfig* config = item ? bag_.FindItem(item->item_id) : nullptr;
+      if (!config || !config->IsEquipment()) continue;
+      for (const ShenluExpRow& row : table.equip_exp_cfg) {
+        if (row.equip_level == config->limit_level) furnace.shenlu_exp += row.add_exp;
+      }
+      bag_.TakeFromGrid(player, index, 1);
+    }
+    for (const ShenluLevelRow& row : table.shenlu_level_cfg) {
+      if (row.level != furnace.shenlu_level || furnace.shenlu_exp < row.need_exp) continue;
+      furnace.shenlu_exp -= row.need_exp;
+      ++furnace.shenlu_level;
+    }
+    OnEnter(player);
+  }
+
+  Bag& bag_;
+};
+
+}  // namespace
+
+REGISTER_FEATURE(Workshop);
+
+}  // namespace corvanth::practice

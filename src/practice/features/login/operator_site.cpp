@@ -1,0 +1,150 @@
+#include "base/json.h"
+#include "base/log.h"
+#include "platform/digests.h"
+#include "platform/tcp.h"
+#include "platform/url.h"
+#include "practice/features/login/login.h"
+
+namespace corvanth::practice {
+namespace {
+
+constexpr int kSignKeyBytes = 16;
+constexpr int kRefused = -1;
+// Nothing listens here.
+constexpr int kDeadPort = 1;
+constexpr int64_t kWeek = 7 * 86400;
+
+// All are the same practice server.
+constexpr std::string_view kServerNames[] = {
+    "Willowmere", "Ashen Vale", "Jade Reach",  "Moonfall", "Ember Peak", "Starwatch",
+    "Mistwood",   "Iron Gate",  "Lotus Shore", "Skyreach", "Dawnspire",  "Frostveil"};
+
+HttpResponse Ret(int ret) { return {Json(Json::Object{{"ret", ret}}).Dump()}; }
+
+// The operator's web endpoints: the start-up answer, verification, reports and gift queries.
+class OperatorSite : public Feature {
+ public:
+  explicit OperatorSite(Server& server) : Feature(server) {
+    OnHttp("/config", [this](const HttpRequest&) { return StartUpAnswer(); });
+    // The signature's key is in every client, so only the channel's word on the session counts.
+    OnHttp("/verify", [this](const HttpRequest& request) {
+      const std::string account = Format("%s_%s", request.Param("spid"), request.Param("uid"));
+      const bool good = IsSigned(request, {"spid", "uid", "sid", "time"}, "login_verify") &&
+                        IsChannelSession(account, request.Param("sid"));
+      return good ? Vouch(request.Param("spid"), request.Param("uid")) : Ret(kRefused);
+    });
+    for (const std::string_view spid : {"kvb", "kvr", "kvc", "kv7", "kvd"}) {
+      ServeChannel(spid, spid, "UserID", "Token");
+    }
+    for (const std::string_view spid : {"kvn", "kvh"}) {
+      ServeChannel(spid, "kvn", "super_user_id", "token");
+    }
+    ServeSigned("/event", {"type", "spid", "user_id", "role_id", "server_id", "time"}, "report");
+    ServeSigned("/gift", {"plat_id", "server_id", "user_id", "role_id", "role_name", "time"},
+                "gift");
+    OnHttp("/gm_report", [](const HttpRequest& request) {
+      return Ret(request.Param("issue_content").empty() ? kRefused : 0);
+    });
+  }
+
+  void FillSettings(ClientSettings& settings) override {
+    settings.config_url = server_.Url("/config");
+    settings.verify_host = settings.pay_host = server_.Url("");
+    settings.sign_keys.insert(sign_keys_.begin(), sign_keys_.end());
+    settings.server_info = Servers();
+    OperatorParams& params = settings.param_list;
+    params.verify_url = server_.Url("/verify");
+    params.event_url = params.pay_event_url = server_.Url("/event");
+    params.qq_gift_query_url = params.login_gift_query_url = server_.Url("/gift");
+    params.gm_report_url = server_.Url("/gm_report");
+    params.switch_list.qqvip_gift = true;
+  }
+
+ private:
+  using Keys = std::vector<std::string_view>;
+
+  // Without `param_list`, so that the client keeps the addresses that every feature has filled in.
+  HttpResponse StartUpAnswer() const {
+    OperatorServerInfo info = Servers();
+    info.server_time = server_.Now();
+    return {Json(Json::Object{{"server_info", ToJson(info)}}).Dump()};
+  }
+
+  OperatorServerInfo Servers() const {
+    constexpr int kNew = 1, kHot = 2, kMaintenance = 5;
+    OperatorServerInfo info;
+    std::vector<ServerListEntry>& servers = info.server_list;
+    for (const std::string_view name : kServerNames) {
+      servers.push_back({.id = static_cast<int>(servers.size()) + 1,
+                         .name = std::string(name),
+                         .ip = std::string(kLoopbackAddress),
+                         .port = server_.LoginPort()});
+    }
+    servers[0].flag = kHot;
+    servers[7].flag = kMaintenance;
+    servers[7].port = kDeadPort;
+    servers[10].flag = servers[11].flag = kNew;
+    servers[11].open_time = FloorToInt64(server_.Now()) + kWeek;
+    servers[11].ahead_time = 0;
+    return info;
+  }
+
+  void ServeChannel(std::string_view spid, std::string_view account_prefix,
+                    std::string_view user_key, std::string_view token_key) {
+    OnHttp(Format("/%s/login_verify.php", spid), [=, this](const HttpRequest& request) {
+      const bool good = request.Param("spid") == spid && !request.Param(user_key).empty() &&
+                        !request.Param(token_key).empty();
+      if (!good) return Ret(kRefused);
+      const std::string uid = request.Param(user_key);
+      channel_sessions_[Format("%s_%s", account_prefix, uid)] = Secret(request.Param(token_key));
+      return Vouch(account_prefix, uid);
+    });
+  }
+
+  void ServeSigned(std::string path, const Keys& keys, std::string key_name) {
+    OnHttp(path, [=, this](const HttpRequest& request) {
+      if (IsSigned(request, keys, key_name)) return Ret(0);
+      WarningLog("[Practice] a wrong signature at %s", path);
+      return Ret(kRefused);
+    });
+  }
+
+  bool IsSigned(const HttpRequest& request, const Keys& keys, const std::string& key_name) const {
+    std::string text;
+    for (const std::string_view key : keys) {
+      text += key == "role_name" ? UrlEncode(request.Param(key)) : request.Param(key);
+    }
+    return IsSameSecret(request.Param("sign"),
+                        UtilEx::md5Data(text + sign_keys_.at(key_name).Reveal()));
+  }
+
+  // Whether the channel's sign-in gave the account this session id.
+  bool IsChannelSession(const std::string& account, const std::string& session_id) const {
+    const Secret* issued = Find(channel_sessions_, account);
+    return issued && !session_id.empty() && IsSameSecret(session_id, issued->Reveal());
+  }
+
+  HttpResponse Vouch(std::string_view prefix, const std::string& uid) {
+    const std::string account = Format("%s_%s", prefix, uid);
+    const Json::Object user{{"uid", uid},
+                            {"account", account},
+                            {"account_type", 0},
+                            {"fcm_flag", 0},
+                            {"login_time", FloorToInt64(server_.Now())},
+                            {"login_sign", Use<Login>().IssueChannelKey(account)}};
+    return {Json(Json::Object{{"ret", 0}, {"user", user}}).Dump()};
+  }
+
+  // By account: the token of its latest sign-in through the channel's own endpoint.
+  std::map<std::string, Secret> channel_sessions_;
+  const std::map<std::string, Secret> sign_keys_ = {
+      {"login_verify", Secret(SecureRandomHex(kSignKeyBytes))},
+      {"report", Secret(SecureRandomHex(kSignKeyBytes))},
+      {"gift", Secret(SecureRandomHex(kSignKeyBytes))}};
+};
+
+}  // namespace
+
+REGISTER_FEATURE(OperatorSite);
+
+}  // namespace corvanth::practice

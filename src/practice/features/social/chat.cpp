@@ -1,0 +1,208 @@
+#include "practice/features/social/chat.h"
+
+#include "base/json.h"
+#include "base/maths.h"
+#include "platform/digests.h"
+#include "practice/features/character/roles.h"
+#include "practice/features/social/society.h"
+#include "practice/features/world/world.h"
+#include "protocol/chat.h"
+#include "protocol/copy_fields.h"
+#include "protocol/system.h"
+
+namespace corvanth::practice {
+namespace {
+
+using enum CHANNEL_TYPE;
+
+constexpr int kSignKeyBytes = 12;
+constexpr double kAnswerSeconds = 1.5;
+constexpr double kFirstTalkSeconds = 4;
+constexpr double kLeastTalkGap = 20;
+constexpr double kMostTalkGap = 45;
+
+constexpr std::string_view kBannedWords[] = {"freegold", "scamlink"};
+constexpr std::string_view kAnswers[] = {
+    "There you are! I was hoping you would write. {face;04}",
+    "Really? Tell me more when we meet.",
+    "I am out gathering herbs. Shall we hunt later? {face;39}",
+    "Ha! You always say that. {face;03}",
+};
+constexpr std::string_view kSmallTalk[] = {
+    "Good day, all! {face;39}",
+    "Anyone for a hunt? Meet me at {point;Willowmere;52;42;101}",
+    "Three hours of fishing and all I caught was a boot. {face;12}",
+    "Has anybody a spare {i;26918;}? My talents are a mess.",
+    "The lanterns by the river are lovely tonight.",
+    "New here? Follow your tasks, and the levels will follow you. {face;32}",
+    "One more fight and then I am off to bed. I said that an hour ago.",
+};
+
+struct BlacklistState {
+  static constexpr std::string_view kSaveName = "blacklist";
+  std::vector<BlacklistEntry> entries;
+  FIELDS(entries)
+};
+
+bool IsSayable(const std::string& content) {
+  return !content.empty() && std::ssize(content) < COMMON_CONSTS::MAX_CHAT_MSG_LEN;
+}
+
+template <typename Source>
+ChatSender SenderFrom(const Source& source, int64_t role_id, const std::string& name) {
+  auto sender = WithFieldsOf<ChatSender>(source);
+  sender.from_uid = role_id;
+  sender.username = name;
+  sender.personalize_window_bubble_type = -1;
+  return sender;
+}
+
+}  // namespace
+
+ChatRelay::ChatRelay(Server& server)
+    : Feature(server), gate_(server), sign_key_(SecureRandomHex(kSignKeyBytes)) {
+  On(&ChatRelay::OnChannelChat);
+  On(&ChatRelay::OnAddBlack);
+  On(&ChatRelay::OnDeleteBlack);
+  On<CSSingleChatReq>([this](Player& player, const CSSingleChatReq& request) {
+    player.Send(SCSingleChatUserNotExist{Whisper(player, request)});
+  });
+  On<CSChatNeed>([](Player& player) { player.Send(SCChatNeed{}); });
+  OnHttp("/chat_words", [this](const HttpRequest& request) { return WordList(request); });
+  scope_ += Use<Roles>().info_sent.Connect([](Player& player) {
+    player.Send(SCSystemMsg{.msg_type = SYS_MSG_TYPE::SYS_MSG_ONLY_CHAT_SYSTEM,
+                            .content = "Welcome to Corvanth. May your road be a long one."});
+  });
+}
+
+void ChatRelay::FillSettings(ClientSettings& settings) {
+  settings.param_list.chat_filter_url = server_.Url("/chat_words");
+  settings.sign_keys["chat_filter"] = sign_key_;
+}
+
+HttpResponse ChatRelay::WordList(const HttpRequest& request) const {
+  const std::string signed_text = request.Param("keyword") + request.Param("time");
+  if (!IsSameSecret(request.Param("sign"), UtilEx::md5Data(signed_text + sign_key_.Reveal()))) {
+    return {Json(Json::Object{{"ret", -1}}).Dump()};
+  }
+  Json rows;
+  for (const std::string_view word : kBannedWords) {
+    Json row;
+    row.Append(std::string(word));
+    rows.Append(std::move(row));
+  }
+  return {Json(Json::Object{{"ret", 0}, {"data", rows}}).Dump()};
+}
+
+void ChatRelay::OnEnter(Player& player) {
+  player.Send(SCBlacklistsACK{player.State<BlacklistState>().entries});
+  player.Send(SCChatLevelLimit{});
+  next_talk_time_ = server_.Now() + kFirstTalkSeconds;
+}
+
+ChatSender ChatRelay::SenderOf(Player& player) {
+  ChatSender sender =
+      SenderFrom(Use<Roles>().Vo(player), player.role.role_id, player.role.role_name);
+  sender.city_name = Society::CityOf(player);
+  decorate.CallAll(player, sender);
+  return sender;
+}
+
+void ChatRelay::OnChannelChat(Player& player, const CSChannelChatReq& request) {
+  if (!IsSayable(request.content) || !Hears(player, player, request.channel_type)) {
+    return player.Refuse("You cannot say that here.");
+  }
+  if (const auto refusal = gate_.RefuseChannelLine(player, request)) {
+    return player.Refuse(*refusal);
+  }
+  const SCChannelChatAck line{.sender = SenderOf(player),
+                              .channel_type = request.channel_type,
+                              .content_type = request.content_type,
+                              .content = request.content,
+                              .msg_timestamp = Timestamp()};
+  for (Player* listener : server_.Players()) {
+    if (Hears(*listener, player, request.channel_type)) listener->Send(line);
+  }
+}
+
+bool ChatRelay::Hears(Player& listener, Player& speaker, CHANNEL_TYPE channel) const {
+  const RoleVo& own = Use<Roles>().Vo(speaker);
+  const RoleVo& other = Use<Roles>().Vo(listener);
+  switch (channel) {
+    case WORLD:
+      return true;
+    case CAMP:
+      return own.camp == other.camp;
+    case SCENE:
+      return &World::PlaceOf(speaker) == &World::PlaceOf(listener);
+    case TEAM:
+      return Contains(Use<Society>().TeamOf(speaker), listener.role.role_id);
+    case GUILD:
+      return own.guild_id > 0 && own.guild_id == other.guild_id;
+    default:
+      return false;
+  }
+}
+
+SingleChatResult ChatRelay::Whisper(Player& player, const CSSingleChatReq& request) {
+  if (!IsSayable(request.content)) return SingleChatResult::kRefused;
+  if (const auto refusal = gate_.RefuseWhisper(player, request)) {
+    player.Refuse(*refusal);
+    return SingleChatResult::kRefused;
+  }
+  const std::optional<FriendInfo> partner = Use<Society>().Describe(request.to_uid);
+  if (!partner || !partner->is_online) return SingleChatResult::kOffline;
+
+  if (Player* listener = server_.FindPlayer(request.to_uid)) {
+    listener->Send(
+        SCSingleChatAck{SenderOf(player), request.content_type, request.content, Timestamp()});
+  } else {
+    answers_.push_back({server_.Now() + kAnswerSeconds,
+                        player.role.role_id,
+                        {.sender = SenderFrom(*partner, partner->user_id, partner->gamename),
+                         .content = std::string(small_talk_.Pick(kAnswers))}});
+  }
+  return SingleChatResult::kDelivered;
+}
+
+void ChatRelay::OnAddBlack(Player& player, const CSAddBlackReq& request) {
+  std::vector<BlacklistEntry>& entries = player.State<BlacklistState>().entries;
+  const std::optional<FriendInfo> other = Use<Society>().Describe(request.user_id);
+  if (!other || other->user_id == player.role.role_id) return player.Refuse("Nobody is there.");
+  if (FindBy(entries, &BlacklistEntry::user_id, other->user_id)) return;
+  entries.push_back(WithFieldsOf<BlacklistEntry>(*other));
+  player.Send(SCChangeBlacklist{BlacklistChange::kAdd, entries.back()});
+  player.Notify("That player is blocked.");
+}
+
+void ChatRelay::OnDeleteBlack(Player& player, const CSDeleteBlackReq& request) {
+  std::erase_if(player.State<BlacklistState>().entries,
+                [&](const BlacklistEntry& entry) { return entry.user_id == request.user_id; });
+  player.Send(SCChangeBlacklist{BlacklistChange::kRemove, {.user_id = request.user_id}});
+}
+
+void ChatRelay::OnTick(double) {
+  for (; !answers_.empty() && answers_.front().time <= server_.Now(); answers_.pop_front()) {
+    const Answer& answer = answers_.front();
+    if (Player* player = server_.FindPlayer(answer.to_uid)) player->Send(answer.line);
+  }
+  if (server_.Now() < next_talk_time_) return;
+  next_talk_time_ = server_.Now() + small_talk_.Real(kLeastTalkGap, kMostTalkGap);
+  LetABotTalk();
+}
+
+void ChatRelay::LetABotTalk() {
+  const std::vector<const RoleVo*> bots = Use<Society>().Bots();
+  if (bots.empty()) return;
+  const RoleVo& bot = *small_talk_.Pick(bots);
+  server_.Broadcast(
+      SCChannelChatAck{.sender = SenderFrom(bot, bot.role_id, bot.role_name),
+                       .content = std::string(kSmallTalk[lines_said_++ % std::size(kSmallTalk)]),
+                       .msg_timestamp = Timestamp()});
+}
+
+int64_t ChatRelay::Timestamp() const { return FloorToInt64(server_.Now()); }
+
+REGISTER_FEATURE(ChatRelay);
+
+}  // namespace corvanth::practice

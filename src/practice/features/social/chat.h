@@ -1,0 +1,50 @@
+#pragma once
+
+#include <deque>
+
+#include "base/seam.h"
+#include "practice/feature.h"
+#include "practice/features/social/chat_gate.h"
+#include "protocol/chat.h"
+
+namespace corvanth::practice {
+
+// Relays the channels and the private lines, keeps the blacklists, and serves the word list. The
+// pen friend and the bots answer whispers, and the bots talk now and then.
+class ChatRelay : public Feature {
+ public:
+  explicit ChatRelay(Server& server);
+  void OnEnter(Player& player) override;
+  void OnTick(double elapsed) override;
+  void FillSettings(ClientSettings& settings) override;
+
+  ChatSender SenderOf(Player& player);
+  // Adds what another feature knows of a player who speaks, such as the cosmetics in use.
+  Hooks<void(Player&, ChatSender&)> decorate{"decorate"};
+
+ private:
+  struct Answer {
+    double time = 0;
+    int64_t to_uid = 0;
+    SCSingleChatAck line;
+  };
+
+  void OnChannelChat(Player& player, const CSChannelChatReq& request);
+  bool Hears(Player& listener, Player& speaker, CHANNEL_TYPE channel) const;
+  SingleChatResult Whisper(Player& player, const CSSingleChatReq& request);
+  void OnAddBlack(Player& player, const CSAddBlackReq& request);
+  void OnDeleteBlack(Player& player, const CSDeleteBlackReq& request);
+  void LetABotTalk();
+  HttpResponse WordList(const HttpRequest& request) const;
+  int64_t Timestamp() const;
+
+  ChatGate gate_;
+  Secret sign_key_;
+  // Small talk leaves the shared generator, and so the rest of the world, alone.
+  Random small_talk_;
+  std::deque<Answer> answers_;
+  double next_talk_time_ = 0;
+  size_t lines_said_ = 0;
+};
+
+}  // namespace corvanth::practice

@@ -1,0 +1,134 @@
+#include <string_view>
+#include <vector>
+
+#include "practice/features/character/roles.h"
+#include "practice/features/inventory/bag.h"
+#include "practice/features/social/guild/guild.h"
+#include "practice/server.h"
+#include "protocol/role.h"
+
+namespace corvanth::practice {
+namespace {
+
+constexpr int64_t kSecondsPerDay = 24 * 60 * 60;
+// Each ten gold given counts as one gold donation.
+constexpr int64_t kGoldPerDonation = 10;
+constexpr int64_t kMostDonation = 99'990;
+
+// What donations yield and what the levels ask, from the table that the client reads too.
+struct DevelopOtherConfig {
+  int jianshe_item_id = 0;
+  FIELDS(jianshe_item_id)
+};
+struct ContributeRow {
+  int64_t add_guild_exp = 0;
+  int64_t add_guild_money = 0;
+  int64_t add_longhun = 0;
+  FIELDS(add_guild_exp, add_guild_money, add_longhun)
+};
+struct LevelRow {
+  int level = 1;
+  int64_t max_exp = 0;
+  int64_t open_guwu_need_money = 0;
+  FIELDS(level, max_exp, open_guwu_need_money)
+};
+struct GuildDevelopTable {
+  static constexpr TableName kTable{.name = "guildconfig_auto", .partial = true};
+  DevelopOtherConfig other_config;
+  std::vector<ContributeRow> contribute;
+  std::vector<LevelRow> guild_level;
+  FIELDS(other_config, contribute, guild_level)
+};
+
+const ContributeRow* RowOfKind(const GuildDevelopTable& table, int kind) {
+  const auto& rows = table.contribute;
+  const size_t index = kind == GUILD_CONTRIBUTE_TYPE::ITEM ? 0 : 1;
+  return index < rows.size() ? &rows[index] : nullptr;
+}
+
+const LevelRow* RowOfLevel(const GuildDevelopTable& table, int level) {
+  for (const LevelRow& row : table.guild_level)
+    if (row.level == level) return &row;
+  return nullptr;
+}
+
+// Experience carries the guild up while the next level has a row.
+void RaiseLevel(const GuildDevelopTable& table, GuildRecord& guild) {
+  for (const LevelRow* row = RowOfLevel(table, guild.level);
+       row && RowOfLevel(table, guild.level + 1); row = RowOfLevel(table, guild.level)) {
+    if (guild.exp < row->max_exp) return;
+    guild.exp -= row->max_exp;
+    ++guild.level;
+  }
+}
+
+}  // namespace
+
+void Guild::OnDevelop(Player& player, const CSGuildDevelopOperate& request) {
+  GuildRecord* guild = MemberGuild(player);
+  if (!guild) return;
+  using namespace GUILD_BUILD_OPERA_TYPE;
+  if (request.operate_type == GUILD_DEVELOP_CONTRIBUTE)
+    return Donate(player, *guild, request.param1, request.param2);
+  if (request.operate_type == GUILD_DEVELOP_OPENGUWU) return OpenInspire(player, *guild);
+}
+
+void Guild::Donate(Player& player, GuildRecord& guild, int kind, int64_t amount) {
+  const GuildDevelopTable& table = Table<GuildDevelopTable>();
+  const ContributeRow* row = RowOfKind(table, kind);
+  if (!row || amount < 1 || amount > kMostDonation) return player.Refuse("That donation is wrong.");
+  int64_t times = amount;
+  if (kind == GUILD_CONTRIBUTE_TYPE::ITEM) {
+    const int token = table.other_config.jianshe_item_id;
+    if (!Use<Bag>().Take(player, token, amount)) return;
+  } else {
+    times = amount / kGoldPerDonation;
+    if (times < 1) return player.Refuse("Give at least ten gold.");
+    if (!Use<Roles>().Spend(player, Money::kGold, times * kGoldPerDonation)) return;
+  }
+  guild.exp += row->add_guild_exp * times;
+  guild.money += row->add_guild_money * times;
+  RaiseLevel(table, guild);
+
+  GuildMerit& merit = MeritToday(player);
+  const int64_t merit_gained = row->add_longhun * times;
+  merit.longhun += merit_gained;
+  merit.day_longhun += merit_gained;
+  if (GuildMemberEntry* member = guild.FindMember(player.role.role_id)) {
+    member->gongxian += merit_gained;
+    member->total_gongxian += merit_gained;
+  }
+  player.Send(SCAddGuildExpSucc{merit_gained});
+  PushMerit(player);
+  PushMembership(player);
+  player.Send(InfoOf(guild));
+}
+
+// The leader or deputy spends guild funds on it.
+void Guild::OpenInspire(Player& player, GuildRecord& guild) {
+  if (!IsLeaderOrDeputy(guild.FindMember(player.role.role_id)->post))
+    return player.Refuse("Only the guild leader or the deputy may do that.");
+  const LevelRow* row = RowOfLevel(Table<GuildDevelopTable>(), guild.level);
+  if (!row) return player.Refuse("This guild level has no inspiration.");
+  if (guild.money < row->open_guwu_need_money) return player.Refuse("The guild lacks the funds.");
+  guild.money -= row->open_guwu_need_money;
+  player.Notify("The whole guild is inspired.");
+  player.Send(InfoOf(guild));
+}
+
+GuildMerit& Guild::MeritToday(Player& player) {
+  GuildMerit& merit = player.State<GuildMerit>();
+  const int64_t today = static_cast<int64_t>(server_.Now()) / kSecondsPerDay;
+  if (merit.day != today) {
+    merit.day = today;
+    merit.day_longhun = 0;
+  }
+  return merit;
+}
+
+void Guild::PushMerit(Player& player) {
+  const GuildMerit& merit = MeritToday(player);
+  player.Send(SCAllMoney{.longhun = merit.longhun, .day_longhun = merit.day_longhun});
+}
+
+}  // namespace corvanth::practice

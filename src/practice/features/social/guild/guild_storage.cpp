@@ -1,0 +1,279 @@
+#include <algorithm>
+#include <array>
+#include <map>
+#include <string_view>
+#include <vector>
+
+#include "base/format.h"
+#include "practice/features/character/day_counters.h"
+#include "practice/features/inventory/bag.h"
+#include "practice/features/social/guild/guild.h"
+#include "practice/server.h"
+
+// The guild warehouse, the exchange and the territory welfare. Every request acts on the sender's
+// own guild; a cell that a request names is range-checked and must still hold the item named.
+
+namespace corvanth::practice {
+namespace {
+
+constexpr int64_t kSecondsPerDay = 24 * 60 * 60;
+// The cells a warehouse opens; the table's second row opens one more at guild level 2.
+constexpr int kOpenCells = 199;
+constexpr int kMaxCells = 200;
+// What the log calls each operation.
+constexpr int kLogPut = 1;
+constexpr int kLogDiscard = 2;
+constexpr int kLogTake = 3;
+constexpr int kStorageEvent = 10;
+// Each donated piece earns the warehouse this much score, each taken one costs it.
+constexpr int64_t kScorePerPiece = 40;
+constexpr int kMostExchanges = 99;
+constexpr int kLeaderSeq = 0;
+constexpr int kLingdiFlags = 10;
+
+struct ExchangeRow {
+  int item_id = 0;
+  int guild_level_limit = 0;
+  int64_t cost_gongxian = 0;
+  int max_day_times = 0;
+  FIELDS(item_id, guild_level_limit, cost_gongxian, max_day_times)
+};
+struct LingdiRow {
+  int need_gongxian = 0;
+  int need_rank = 0;
+  int seq = 1;
+  ItemDataWrapper reward_item;
+  FIELDS(need_gongxian, need_rank, seq, reward_item)
+};
+struct StorageConfigTable {
+  static constexpr TableName kTable{.name = "guildconfig_auto", .partial = true};
+  std::vector<ExchangeRow> exchange_config;
+  std::vector<LingdiRow> guild_lingdi_reward;
+  FIELDS(exchange_config, guild_lingdi_reward)
+};
+
+// The territory stars of a member: by slot, a level per colour.
+struct GuildLingyuStars {
+  static constexpr std::string_view kSaveName = "guild_lingyu";
+  std::vector<std::vector<int>> levels;
+  FIELDS(levels)
+};
+constexpr int kStarSlots = 10;
+constexpr int kStarColors = 6;
+constexpr int kTopStar = 10;
+
+struct LingyuStarRow {
+  int color = 0;
+  int level = 0;
+  int stuff_id = 0;
+  int stuff_count = 0;
+  FIELDS(color, level, stuff_id, stuff_count)
+};
+struct LingyuTable {
+  static constexpr TableName kTable{.name = "lingyucfg_auto", .partial = true};
+  std::vector<LingyuStarRow> upstar;
+  FIELDS(upstar)
+};
+
+// Today's exchanges of a member, by item.
+struct GuildExchangeToday {
+  static constexpr std::string_view kSaveName = "guild_exchange";
+  int64_t day = 0;
+  std::map<int, int> counts;
+  FIELDS(day, counts)
+};
+
+// What the veteran's guild keeps from the start: gear of several grades, colours and classes.
+constexpr std::array<int, 14> kSeedItems = {512,  1113, 1214, 1315, 1416, 517,  2519,
+                                            1120, 5221, 3522, 1125, 5226, 1427, 529};
+
+GuildStorgeCell* CellAt(GuildStorage& storage, int index) {
+  const auto found = std::ranges::find(storage.cells, index, &GuildStorgeCell::index);
+  return found == storage.cells.end() ? nullptr : &*found;
+}
+
+std::optional<int> FreeCell(const GuildStorage& storage) {
+  for (int index = 0; index < kOpenCells; ++index) {
+    if (std::ranges::find(storage.cells, index, &GuildStorgeCell::index) == storage.cells.end())
+      return index;
+  }
+  return std::nullopt;
+}
+
+void Seed(GuildRecord& guild) {
+  guild.storage.seeded = true;
+  if (guild.guild_id != Guild::kVeteranGuild) return;
+  guild.storage.score = 1'280;
+  for (size_t place = 0; place < kSeedItems.size(); ++place) {
+    guild.storage.cells.push_back(
+        {.index = static_cast<int>(place), .item_id = kSeedItems[place], .num = 1});
+  }
+}
+
+}  // namespace
+
+void Guild::RegisterStorage() {
+  On(&Guild::OnStorgeOperate);
+  On(&Guild::OnStorgeDiscard);
+  On(&Guild::OnGuildExchange);
+  On(&Guild::OnLingdiReward);
+  On(&Guild::OnLingyu);
+}
+
+// A star is raised with its material, one at a time, up to the tenth.
+void Guild::OnLingyu(Player& player, const CSLingyuOperate& request) {
+  GuildLingyuStars& stars = player.State<GuildLingyuStars>();
+  if (stars.levels.size() != kStarSlots)
+    stars.levels.assign(kStarSlots, std::vector<int>(kStarColors, 0));
+  if (request.operate == EQUIP_GRID_OPERATE::EQUIPGRID_OPERATE_TYPE_LINGYU) {
+    const int slot = request.param1;
+    const int color = request.param2;
+    if (slot < 0 || slot >= kStarSlots || color < 0 || color >= kStarColors)
+      return player.Refuse("There is no such star.");
+    int& level = stars.levels[static_cast<size_t>(slot)][static_cast<size_t>(color)];
+    if (level >= kTopStar) return player.Refuse("That star is fully raised.");
+    const auto& rows = Table<LingyuTable>().upstar;
+    const auto row = std::ranges::find_if(rows, [&](const LingyuStarRow& star) {
+      return star.color == color && star.level == level + 1;
+    });
+    if (row == rows.end()) return player.Refuse("That star cannot be raised.");
+    if (!Use<Bag>().Take(player, row->stuff_id, row->stuff_count)) return;
+    ++level;
+  }
+  player.Send(SCLingyuInfo{stars.levels});
+}
+
+void Guild::SendStorage(Player& player, GuildRecord& guild) {
+  if (!guild.storage.seeded) Seed(guild);
+  player.Send(SCGuildStorgeInfo{.open_grid_count = kOpenCells,
+                                .item_list = guild.storage.cells,
+                                .guild_storage_score = guild.storage.score});
+}
+
+void Guild::PushStorageCell(GuildRecord& guild, const GuildStorgeCell& cell) {
+  for (const GuildMemberEntry& member : guild.members) {
+    if (Player* online = server_.FindPlayer(member.uid)) {
+      online->Send(SCGuildStorgeChange{cell});
+      SendStorage(*online, guild);
+    }
+  }
+}
+
+void Guild::OnStorgeOperate(Player& player, const CSGuildStorgeOperate& request) {
+  GuildRecord* guild = MemberGuild(player);
+  if (!guild) return;
+  if (!guild->storage.seeded) Seed(*guild);
+  using namespace GUILD_STORGE_OPERATE;
+  switch (request.operate_type) {
+    case GUILD_STORGE_OPERATE_REQ_INFO: {
+      SendStorage(player, *guild);
+      GuildExchangeToday& today = player.State<GuildExchangeToday>();
+      if (today.day != static_cast<int64_t>(server_.Now()) / kSecondsPerDay) today.counts.clear();
+      player.Send(SCExchangeInfo{today.counts});
+      return;
+    }
+    case GUILD_STORGE_OPERATE_PUTON_ITEM:
+      return PutIn(player, *guild, request.param1);
+    case GUILD_STORGE_OPERATE_TAKE_ITEM:
+      return TakeOut(player, *guild, request.param1, request.param2);
+    default:
+      return player.Refuse("That is no warehouse operation.");
+  }
+}
+
+// Only unbound equipment goes in, one piece at a time.
+void Guild::PutIn(Player& player, GuildRecord& guild, int bag_index) {
+  const ItemDataWrapper* held = Bag::Grid(player, bag_index);
+  const ItemConfig* config = held ? Use<Bag>().FindItem(held->item_id) : nullptr;
+  if (!config || !config->IsEquipment() || held->is_bind == 1)
+    return player.Refuse("Only unbound equipment can go into the warehouse.");
+  const std::optional<int> free = FreeCell(guild.storage);
+  if (!free) return player.Refuse("The warehouse is full.");
+  const GuildStorgeCell cell{.index = *free, .item_id = held->item_id, .num = 1};
+  Use<Bag>().TakeFromGrid(player, bag_index, 1);
+  guild.storage.cells.push_back(cell);
+  guild.storage.score += kScorePerPiece;
+  AddEvent(guild, kStorageEvent, player.role.role_name, PostOf(player.role.role_id), kLogPut);
+  guild.events.back().param1 = cell.item_id;
+  PushStorageCell(guild, cell);
+}
+
+void Guild::TakeOut(Player& player, GuildRecord& guild, int cell, int item_id) {
+  GuildStorgeCell* stored = cell >= 0 && cell < kMaxCells ? CellAt(guild.storage, cell) : nullptr;
+  if (!stored || stored->item_id != item_id)
+    return player.Refuse("That item has left the warehouse.");
+  if (guild.storage.score < kScorePerPiece) return player.Refuse("The warehouse score is too low.");
+  if (!Use<Bag>().Give(player, item_id, 1)) return;
+  guild.storage.score -= kScorePerPiece;
+  std::erase_if(guild.storage.cells, [cell](const auto& entry) { return entry.index == cell; });
+  AddEvent(guild, kStorageEvent, player.role.role_name, PostOf(player.role.role_id), kLogTake);
+  guild.events.back().param1 = item_id;
+  PushStorageCell(guild, {.index = cell});
+}
+
+// The leader and deputy discard what still lies where they saw it; the rest is left alone.
+void Guild::OnStorgeDiscard(Player& player, const CSGuildStorgeDiscardItem& request) {
+  GuildRecord* guild = OfficerGuild(player);
+  if (!guild) return;
+  int discarded = 0;
+  for (const GuildStorgeDiscardEntry& entry : request.item_list) {
+    const int cell = entry.storge_index;
+    GuildStorgeCell* stored =
+        cell >= 0 && cell < kMaxCells ? CellAt(guild->storage, cell) : nullptr;
+    if (!stored || stored->item_id != entry.item_id) continue;
+    std::erase_if(guild->storage.cells, [cell](const auto& held) { return held.index == cell; });
+    AddEvent(*guild, kStorageEvent, player.role.role_name, PostOf(player.role.role_id),
+             kLogDiscard);
+    guild->events.back().param1 = entry.item_id;
+    PushStorageCell(*guild, {.index = cell});
+    ++discarded;
+  }
+  if (discarded == 0) return player.Refuse("Nothing of that is in the warehouse now.");
+  player.Notify(Format("%d items were discarded.", discarded));
+}
+
+void Guild::OnGuildExchange(Player& player, const CSGuildExchange& request) {
+  GuildRecord* guild = MemberGuild(player);
+  if (!guild) return;
+  const auto& rows = Table<StorageConfigTable>().exchange_config;
+  const auto row = std::ranges::find(rows, request.item_id, &ExchangeRow::item_id);
+  if (row == rows.end() || request.item_num < 1 || request.item_num > kMostExchanges)
+    return player.Refuse("That cannot be exchanged.");
+  if (guild->level < row->guild_level_limit) return player.Refuse("The guild's level is too low.");
+  GuildExchangeToday& today = player.State<GuildExchangeToday>();
+  const int64_t day = static_cast<int64_t>(server_.Now()) / kSecondsPerDay;
+  if (today.day != day) today = {.day = day};
+  int& count = today.counts[row->item_id];
+  if (count + request.item_num > row->max_day_times)
+    return player.Refuse("No exchanges of that are left today.");
+  GuildMemberEntry* member = guild->FindMember(player.role.role_id);
+  const int64_t cost = row->cost_gongxian * request.item_num;
+  if (member->gongxian < cost) return player.Refuse("Your contribution is too low.");
+  if (!Use<Bag>().Give(player, row->item_id, request.item_num)) return;
+  member->gongxian -= cost;
+  count += request.item_num;
+  player.Send(SCExchangeInfo{today.counts});
+  PushMembership(player);
+}
+
+// seq 0 is the leader's; the members' rows ask for the day's contribution.
+void Guild::OnLingdiReward(Player& player, const CSGuildLingdiReward& request) {
+  GuildRecord* guild = MemberGuild(player);
+  if (!guild) return;
+  const auto& rows = Table<StorageConfigTable>().guild_lingdi_reward;
+  const auto row = std::ranges::find(rows, request.seq, &LingdiRow::seq);
+  if (row == rows.end() || request.seq < 0 || request.seq >= kLingdiFlags)
+    return player.Refuse("There is no such reward.");
+  if (request.seq == kLeaderSeq && PostOf(player.role.role_id) != GuildPost::kLeader)
+    return player.Refuse("Only the guild leader takes that reward.");
+  if (request.seq != kLeaderSeq && MeritToday(player).day_longhun < row->need_gongxian)
+    return player.Refuse("Your contribution today is too low.");
+  DayCounters& counters = Use<DayCounters>();
+  const int taken = counters.Get(player, DAYCOUNT_ID_GUILD_LINGDI_REWARD);
+  const int bit = 1 << request.seq;
+  if (taken & bit) return player.Refuse("That reward is taken today.");
+  if (!Use<Bag>().Give(player, {row->reward_item})) return;
+  counters.Set(player, DAYCOUNT_ID_GUILD_LINGDI_REWARD, taken | bit);
+}
+
+}  // namespace corvanth::practice

@@ -1,0 +1,331 @@
+#include "practice/features/social/society.h"
+
+#include "base/maths.h"
+#include "base/text.h"
+#include "practice/features/inventory/bag.h"
+#include "practice/features/world/world.h"
+#include "protocol/copy_fields.h"
+#include "protocol/game_enum.h"
+
+namespace corvanth::practice {
+namespace {
+
+constexpr int kMostFriends = 100;
+constexpr int kMostAsks = 100;
+constexpr int kLongestCity = 32;
+
+struct SocietyState {
+  static constexpr std::string_view kSaveName = "society";
+  std::vector<int64_t> friends = {Society::kPenFriendId};
+  RoleCity city;
+  FIELDS(friends, city)
+};
+
+// A notice is markup, so a name that holds markup's characters is not repeated in one.
+std::string NameForNotice(const std::string& name) {
+  const bool is_plain = name.find_first_of("{};<>&") == std::string::npos;
+  return is_plain ? name : std::string("Somebody");
+}
+
+template <typename Source>
+FriendInfo InfoOf(const Source& role, bool is_online) {
+  return {.user_id = role.role_id,
+          .gamename = role.role_name,
+          .sex = role.sex,
+          .prof = role.prof,
+          .level = role.level,
+          .is_online = is_online};
+}
+
+}  // namespace
+
+Society::Society(Server& server) : Feature(server) {
+  Use<Bag>().AddVeteranKit({{26903, 99}, {26905, 3}});
+  On<CSFriendInfoReq>([this](Player& player) { SendFriends(player); });
+  On(&Society::OnAddFriend);
+  On(&Society::OnFindRole);
+  On<CSExitTeam>([this](Player& player) { LeaveTeam(player); });
+  On<CSSetRoleCity>([](Player& player, const CSSetRoleCity& request) {
+    RoleCity& city = player.State<SocietyState>().city;
+    if (CharacterCount(request.city.city_name) <= kLongestCity) city = request.city;
+    player.Send(SCRoleCity{city});
+  });
+  On<CSCreateTeam>([this](Player& player, const CSCreateTeam& request) {
+    CreateTeam(player, request.team_type);
+  });
+  On<CSReqJoinTeam>([this](Player& player, const CSReqJoinTeam& request) {
+    if (!teams_.contains(request.team_index)) return player.Refuse("That team is gone.");
+    JoinTeam(player, request.team_index);
+  });
+  On(&Society::OnKick);
+  On<CSDismissTeam>([this](Player& player) { OnDismiss(player); });
+  On(&Society::OnInvite);
+  OnGm("jointeam", [this](Player& player, const GmArguments& arguments) {
+    JoinTeam(player, arguments.Int(0, 1));
+  });
+}
+
+void Society::OnEnter(Player& player) {
+  SendFriends(player);
+  TellOfAsks(player);
+  player.Send(SCRoleCity{player.State<SocietyState>().city});
+  player.Send(SCTeamInfo{});
+}
+
+std::vector<FriendInfo> Society::EveryRole() const {
+  std::vector<FriendInfo> roles = {{.user_id = kPenFriendId,
+                                    .gamename = "Linnet",
+                                    .sex = GameEnum::FEMALE,
+                                    .prof = 2,
+                                    .level = 260,
+                                    .vip_level = 4,
+                                    .is_online = true}};
+  for (const auto& [role_id, role] : server_.Db().Roles()) {
+    roles.push_back(InfoOf(role, server_.FindPlayer(role_id) != nullptr));
+  }
+  for (const RoleVo* bot : Bots()) roles.push_back(InfoOf(*bot, true));
+  return roles;
+}
+
+std::vector<const RoleVo*> Society::Bots() const {
+  std::vector<const RoleVo*> bots;
+  for (Place* place : Use<World>().LivePlaces()) {
+    for (auto& [obj_id, object] : place->Objects()) {
+      // A shadow is a stored fighter, not somebody who is online.
+      const RoleVo* bot = object.As<RoleVo>();
+      if (bot && bot->is_shadow == 0) bots.push_back(bot);
+    }
+  }
+  return bots;
+}
+
+std::optional<FriendInfo> Society::Describe(int64_t role_id) const {
+  if (const auto guest = guests_.find(role_id); guest != guests_.end()) {
+    const TeamMember& member = guest->second;
+    return FriendInfo{.user_id = role_id,
+                      .gamename = member.name,
+                      .prof = member.prof,
+                      .level = member.level,
+                      .is_online = true};
+  }
+  const std::vector<FriendInfo> roles = EveryRole();
+  const FriendInfo* found = FindBy(roles, &FriendInfo::user_id, role_id);
+  return found ? std::optional(*found) : std::nullopt;
+}
+
+const std::string& Society::CityOf(Player& player) {
+  return player.State<SocietyState>().city.city_name;
+}
+
+void Society::SendFriends(Player& player) const {
+  SCFriendInfoAck answer{EveryRole()};
+  std::erase_if(answer.friend_list, [&](const FriendInfo& role) {
+    return !Contains(player.State<SocietyState>().friends, role.user_id);
+  });
+  player.Send(answer);
+}
+
+void Society::OnAddFriend(Player& player, const CSAddFriendReq& request) {
+  const std::optional<FriendInfo> other = Describe(request.user_id);
+  const std::vector<int64_t>& friends = player.State<SocietyState>().friends;
+  if (!other || other->user_id == player.role.role_id) return player.Refuse("Nobody is there.");
+  if (Contains(friends, other->user_id)) return player.Refuse("You are friends already.");
+  if (std::ssize(friends) >= kMostFriends) return player.Refuse("Your list of friends is full.");
+  Role* role = server_.Db().FindRole(other->user_id);
+  if (!role) return Befriend(player, *other);
+
+  // The other side has asked, or once took this role for a friend: this is the answer.
+  const std::vector<int64_t>& theirs = StateOf<SocietyState>(*role, server_).friends;
+  const bool has_asked = Contains(asks_[player.role.role_id], other->user_id);
+  if (!has_asked && !Contains(theirs, player.role.role_id)) return Ask(player, *other);
+  if (!Contains(theirs, player.role.role_id) && std::ssize(theirs) >= kMostFriends) {
+    return player.Refuse("Their list of friends is full.");
+  }
+  Befriend(player, *other);
+}
+
+void Society::Ask(Player& player, const FriendInfo& other) {
+  std::vector<int64_t>& asks = asks_[other.user_id];
+  if (Contains(asks, player.role.role_id)) return player.Refuse("You have asked already.");
+  asks.push_back(player.role.role_id);
+  if (std::ssize(asks) > kMostAsks) asks.erase(asks.begin());
+  player.Notify("You have asked. You will be friends once they ask you too.");
+  if (Player* online = server_.FindPlayer(other.user_id)) TellOfAsk(*online, player.role);
+}
+
+void Society::TellOfAsks(Player& player) {
+  for (const int64_t asker_id : asks_[player.role.role_id]) {
+    if (const Role* asker = server_.Db().FindRole(asker_id)) TellOfAsk(player, *asker);
+  }
+}
+
+void Society::TellOfAsk(Player& player, const Role& asker) {
+  player.Notify(
+      Format("%s would be your friend. Add them to accept.", NameForNotice(asker.role_name)));
+}
+
+// Both lists gain the other, as far as the other has one.
+void Society::Befriend(Player& player, const FriendInfo& other) {
+  player.State<SocietyState>().friends.push_back(other.user_id);
+  SendFriends(player);
+  player.Notify("You have a new friend.");
+  Role* role = server_.Db().FindRole(other.user_id);
+  if (!role) return;
+  std::erase(asks_[player.role.role_id], other.user_id);
+  std::erase(asks_[other.user_id], player.role.role_id);
+  std::vector<int64_t>& theirs = StateOf<SocietyState>(*role, server_).friends;
+  if (!Contains(theirs, player.role.role_id)) theirs.push_back(player.role.role_id);
+  if (Player* online = server_.FindPlayer(other.user_id)) {
+    SendFriends(*online);
+    online->Notify("You have a new friend.");
+  }
+}
+
+void Society::OnFindRole(Player& player, const CSFindRoleByName& request) {
+  const std::vector<FriendInfo> roles = EveryRole();
+  SCFindRoleByNameRet answer{.request_id = request.request_id};
+  if (const FriendInfo* found = FindBy(roles, &FriendInfo::gamename, request.role_name)) {
+    answer.role = WithFieldsOf<FoundRole>(*found);
+    answer.role->role_id = found->user_id;
+    answer.role->role_name = found->gamename;
+  }
+  player.Send(answer);
+}
+
+std::vector<int64_t> Society::TeamOf(const Player& player) const {
+  for (const auto& [index, members] : teams_) {
+    if (Contains(members, player.role.role_id)) return members;
+  }
+  return {};
+}
+
+int Society::TeamIndexOf(int64_t role_id) const {
+  for (const auto& [index, members] : teams_) {
+    if (Contains(members, role_id)) return index;
+  }
+  return 0;
+}
+
+int Society::TeamTypeOf(int team_index) const {
+  const auto found = team_types_.find(team_index);
+  return found == team_types_.end() ? 0 : found->second;
+}
+
+std::vector<int> Society::TeamsOfType(int team_type) const {
+  std::vector<int> indexes;
+  for (const auto& [index, members] : teams_) {
+    if (!members.empty() && TeamTypeOf(index) == team_type) indexes.push_back(index);
+  }
+  return indexes;
+}
+
+const std::vector<int64_t>& Society::MembersOf(int team_index) const {
+  static const std::vector<int64_t> kNobody;
+  const auto found = teams_.find(team_index);
+  return found == teams_.end() ? kNobody : found->second;
+}
+
+int Society::CreateTeam(Player& player, int team_type) {
+  LeaveTeam(player);
+  const int index = ++last_team_index_;
+  team_types_[index] = team_type;
+  teams_[index].push_back(player.role.role_id);
+  SendTeam(index);
+  return index;
+}
+
+void Society::AddGuest(int team_index, const TeamMember& guest) {
+  guests_[guest.role_id] = guest;
+  std::vector<int64_t>& members = teams_[team_index];
+  if (!Contains(members, guest.role_id)) members.push_back(guest.role_id);
+  SendTeam(team_index);
+}
+
+int Society::OpenGuestTeam(int team_type, const TeamMember& leader) {
+  const int index = ++last_team_index_;
+  team_types_[index] = team_type;
+  AddGuest(index, leader);
+  return index;
+}
+
+void Society::RemoveMember(int team_index, int64_t role_id) {
+  const auto found = teams_.find(team_index);
+  if (found == teams_.end() || std::erase(found->second, role_id) == 0) return;
+  if (Player* gone = server_.FindPlayer(role_id)) gone->Send(SCTeamInfo{});
+  SendTeam(team_index);
+}
+
+bool Society::Leads(const Player& player, int team_index) const {
+  const std::vector<int64_t>& members = MembersOf(team_index);
+  return !members.empty() && members.front() == player.role.role_id;
+}
+
+void Society::OnKick(Player& player, const CSKickOutOfTeam& request) {
+  const int index = TeamIndexOf(player.role.role_id);
+  if (!Leads(player, index)) return player.Refuse("Only the leader can do that.");
+  RemoveMember(index, request.role_id);
+}
+
+void Society::OnDismiss(Player& player) {
+  const int index = TeamIndexOf(player.role.role_id);
+  if (!Leads(player, index)) return player.Refuse("Only the leader can do that.");
+  const std::vector<int64_t> members = teams_[index];
+  teams_.erase(index);
+  for (const int64_t role_id : members) {
+    if (Player* member = server_.FindPlayer(role_id)) member->Send(SCTeamInfo{});
+  }
+}
+
+// The pen friend and the bots come at once; a player would have to accept, which nobody here asks.
+void Society::OnInvite(Player& player, const CSInviteUser& request) {
+  const int index = TeamIndexOf(player.role.role_id);
+  if (index == 0) return player.Refuse("Form a team first.");
+  const std::optional<FriendInfo> other = Describe(request.role_id);
+  if (!other || server_.FindPlayer(request.role_id) != nullptr) return;
+  AddGuest(index, {.role_id = other->user_id,
+                   .name = other->gamename,
+                   .level = other->level,
+                   .prof = other->prof,
+                   .capability = other->level * 1000});
+}
+
+void Society::JoinTeam(Player& player, int team_index) {
+  LeaveTeam(player);
+  teams_[team_index].push_back(player.role.role_id);
+  SendTeam(team_index);
+}
+
+void Society::LeaveTeam(Player& player) {
+  for (auto& [index, members] : teams_) {
+    if (std::erase(members, player.role.role_id) == 0) continue;
+    player.Send(SCTeamInfo{});
+    SendTeam(index);
+  }
+}
+
+void Society::SendTeam(int team_index) {
+  SCTeamInfo info{.team_index = team_index, .team_type = TeamTypeOf(team_index)};
+  for (const int64_t role_id : teams_[team_index]) {
+    TeamMember member;
+    if (const auto guest = guests_.find(role_id); guest != guests_.end()) {
+      member = guest->second;
+    } else {
+      const Role& role = *server_.Db().FindRole(role_id);
+      member = {.role_id = role_id,
+                .name = role.role_name,
+                .level = role.level,
+                .prof = role.prof,
+                .capability = role.capability};
+    }
+    member.is_leader = info.team_member_list.empty();
+    for (const auto& detail : member_details) detail(member);
+    info.team_member_list.push_back(member);
+  }
+  for (const int64_t role_id : teams_[team_index]) {
+    if (Player* member = server_.FindPlayer(role_id)) member->Send(info);
+  }
+}
+
+REGISTER_FEATURE(Society);
+
+}  // namespace corvanth::practice
