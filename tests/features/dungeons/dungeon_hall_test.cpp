@@ -57,6 +57,14 @@ class DungeonHallTest : public ClientTest {
 
   static std::string Chosen() { return TextOf("FuBenPanelView/rich_copper_des_1"); }
 
+  static ListCore* CopperList() {
+    ListCore* list = nullptr;
+    if (Node* place = FindNode("FuBenPanelView/ph_tongbi_list")) {
+      for (const auto& child : place->Children()) list = dynamic_cast<ListCore*>(&*child);
+    }
+    return list;
+  }
+
   FuBenPanelCtrl& Hall() { return FuBenPanelCtrl::Instance(); }
 };
 
@@ -89,10 +97,7 @@ TEST_F(DungeonHallTest, AChosenLayerPastTheThirdStandsThirdInView) {
   SetLevel(400);
   PushCopper(4, {3, 3, 3, 3, 1});
   OpenCopperTab();
-  const Node* place = FindNode("FuBenPanelView/ph_tongbi_list");
-  ASSERT_NE(place, nullptr);
-  const ListCore* list = nullptr;
-  for (const auto& child : place->Children()) list = dynamic_cast<const ListCore*>(&*child);
+  const ListCore* list = CopperList();
   ASSERT_NE(list, nullptr);
   const Node* fourth = FindNode("FuBenPanelView/ph_tongbi_list_4");
   const Node* fifth = FindNode("FuBenPanelView/ph_tongbi_list_5");
@@ -116,6 +121,9 @@ TEST_F(DungeonHallTest, ALayerOpensOnlyWithThreeStarsOnTheOneBefore) {
   PushCopper(2, {3, 3, 2, 0, 0});
   OpenCopperTab();
   EXPECT_EQ(TextOf("FuBenPanelView/ph_tongbi_list_3/lbl_level_tips"), "Open");
+  ListCore* list = CopperList();
+  ASSERT_NE(list, nullptr);
+  list->JumpToIndex(5);  // Three cards fit the view.
   // Two stars on the layer before; then a level too low as well.
   EXPECT_EQ(TextOf("FuBenPanelView/ph_tongbi_list_4/lbl_level_tips"),
             "Win three stars on the layer before");
