@@ -64,7 +64,9 @@ TEST_F(RoleTest, LevelsNamesAndLabelsReadAsPlayersExpect) {
   }
 }
 
-TEST_F(RoleTest, FullInformationKeepsThePlaceAndRunsWaitingFunctionsOnce) {
+// The answer to the scene's request enters the world; a record that comes unasked during play, as
+// when a rider takes a seat, only updates the role.
+TEST_F(RoleTest, FullInformationKeepsThePlaceAndEntersTheWorldOnlyWhenAskedFor) {
   std::vector<std::string> steps;
   scope_ +=
       GlobalEventSystem::Bind(RoleEventType::CREATE_MAIN_ROLE, [&] { steps.push_back("scene"); });
@@ -82,13 +84,18 @@ TEST_F(RoleTest, FullInformationKeepsThePlaceAndRunsWaitingFunctionsOnce) {
   ack.attr_t.level = 30;
   ack.attr_t.move_speed = 900;
   Push(ack);
+  ack.attr_t.multi_mount_other_uid = 4242;
   Push(ack);
+  EXPECT_THAT(steps, ElementsAre("scene", "waited", "ready"));
+  EXPECT_EQ(RoleData::Vo().multi_mount_other_uid, 4242);
 
+  Ctrl().SendReqAllInfo();
+  Push(ack);
   EXPECT_THAT(steps, ElementsAre("scene", "waited", "ready", "scene", "ready"));
   EXPECT_EQ(RoleData::Level(), 30);
   EXPECT_EQ(RoleData::Vo().obj_id, 12);
   EXPECT_EQ(RoleData::Vo().move_speed, 270);
-  EXPECT_THAT(speeds_heard, ElementsAre(900, 900));
+  EXPECT_THAT(speeds_heard, ElementsAre(900, 900, 900));
 }
 
 TEST_F(RoleTest, OnlyMessagesAboutTheMainRoleChangeItsRecord) {

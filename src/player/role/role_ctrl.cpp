@@ -74,6 +74,7 @@ void RoleCtrl::RegisterEquipMessages() {
 void RoleCtrl::SendReqAllInfo() {
   if (all_info_vetoes.Any()) return;
   Log("RoleCtrl:SendReqAllInfo");
+  is_all_info_asked_ = true;
   Send(CSAllInfoReq{});
 }
 
@@ -84,6 +85,9 @@ Token RoleCtrl::RegisterDelayProtocol(Listener<> handle, Origin origin) {
 void RoleCtrl::OnRoleInfoAck(const SCRoleInfoAck& ack) {
   Log("RoleCtrl:OnRoleInfoAck");
   StoreRecord(ack.attr_t);
+  // A record that nobody asked for comes during play, as when a rider takes or leaves a seat: the
+  // role takes its new values, and the entry into the world is not made again.
+  if (!std::exchange(is_all_info_asked_, false) && is_has_roledata_) return;
   Fire(RoleEventType::CREATE_MAIN_ROLE);
   Fire(RoleEventType::MAIN_ROLE_CREATED);
   DoDelayProtocolList();

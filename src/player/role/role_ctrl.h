@@ -96,6 +96,8 @@ class RoleCtrl : public BaseController, public Singleton<RoleCtrl> {
   RoleCounters counters_;
   MoneyDisplay money_;
   bool is_has_roledata_ = false;
+  // The scene's request for the full information is out; its answer makes the main role.
+  bool is_all_info_asked_ = false;
   Signal<> delay_protocol_list_;
   std::map<int, std::vector<int>> own_boss_list_;
   Token seek_question_;

@@ -73,7 +73,7 @@ class LogicSeams : public Singleton<LogicSeams> {
   // Answered by the NPC dialog's owner; the HUD only hears of it.
   Seam<bool()> is_npc_dialog_open{"is_npc_dialog_open"};
   Hooks<bool()> charge_vetoes{"charge_vetoes"};
-  // Asked in the capital while there are no drops. True when it has sent the role to gather.
+  // Asked in the capital while there are no drops. True when the tick is taken by an errand.
   Hooks<bool()> capital_errands{"capital_errands"};
   // The mode has changed in a state in which the role should not ride.
   Signal<> dismount_wanted;

@@ -13,6 +13,7 @@
 #include "protocol/field_1v1.h"
 #include "protocol/scene_exit.h"
 #include "support/scene_fixture.h"
+#include "ui/controls/number_bar.h"
 #include "ui/text/markup.h"
 #include "world/logic/base_scene_logic.h"
 
@@ -61,13 +62,23 @@ class Field1v1Test : public SceneTest {
     Step();
   }
 
-  void PushStatus(FIELD1V1_STATUS status, int64_t opponent_hp = 100) {
+  void PushStatus(FIELD1V1_STATUS status, int64_t opponent_hp = 100, int64_t seconds = 30) {
     Push(SCChallengeFieldStatus{
         .scene_user_list = {{.obj_id = kMainObjId, .name = "Me", .hp = 100},
                             {.obj_id = 7, .name = "Shadow", .hp = opponent_hp}},
         .status = status,
-        .next_time = Now() + 30});
+        .next_time = Now() + seconds});
     Step();
+  }
+
+  // The big digits of the last seconds before the fight.
+  static std::optional<int64_t> PrepareDigits() {
+    const Node* place = FindNode("FieldHeadPanel/ph_timenum2");
+    if (place == nullptr) return std::nullopt;
+    for (const auto& child : place->Children()) {
+      if (const auto* digits = dynamic_cast<const NumberBar*>(&*child)) return digits->GetNumber();
+    }
+    return std::nullopt;
   }
 
   void OpenChallengeWindow() {
@@ -164,7 +175,7 @@ TEST_F(Field1v1Test, ALaterOverStatusReplacesTheWaitingResult) {
   EXPECT_FALSE(IsShown("FieldFinish"));
 }
 
-TEST_F(Field1v1Test, LeavingFromTheResultSendsALeaveOnlyInsideTheFightScene) {
+TEST_F(Field1v1Test, LeavingFromTheResultSendsALeaveAfterAFightAndAfterASweep) {
   EnterScene();
   PushInfo(Info());
   Push(SCSweepChallengeFieldResault{
@@ -175,7 +186,7 @@ TEST_F(Field1v1Test, LeavingFromTheResultSendsALeaveOnlyInsideTheFightScene) {
   EXPECT_EQ(TextOf("FieldFinish/lbl_rongyu"), "120");
   Tap("FieldFinish/btn_out_end");
   EXPECT_FALSE(IsShown("FieldFinish"));
-  EXPECT_EQ(Sent().Count<CSLeaveFB>(), 0);
+  EXPECT_EQ(Sent().Count<CSLeaveFB>(), 1) << "outside the fight scene too";
 
   EnterScene(kFieldScene, {15, 15});
   PushStatus(FIELD1V1_STATUS::OVER, 100);
@@ -183,7 +194,7 @@ TEST_F(Field1v1Test, LeavingFromTheResultSendsALeaveOnlyInsideTheFightScene) {
   ASSERT_TRUE(IsShown("FieldFinish"));
   EXPECT_TRUE(IsShown("FieldFinish/img_loser_bg"));
   Tap("FieldFinish/btn_out_end");
-  EXPECT_EQ(Sent().Count<CSLeaveFB>(), 1);
+  EXPECT_EQ(Sent().Count<CSLeaveFB>(), 2);
 }
 
 TEST_F(Field1v1Test, OnlyTheThirdCardSweepsAndItsCountFollowsTheCoolDown) {
@@ -304,6 +315,16 @@ TEST_F(Field1v1Test, TheFightSceneHoldsTheRoleUntilTheFightAndLeavingBringsTheWi
   EnterScene();
   Step(3);
   EXPECT_TRUE(IsShown("Field1v1TiaoZhanView"));
+}
+
+TEST_F(Field1v1Test, ThePrepareDigitsCountTheLastSecondsDownToZero) {
+  EnterScene(kFieldScene, {15, 15});
+  PushInfo(Info());
+  PushStatus(FIELD1V1_STATUS::PREPARE);  // Thirty seconds away: the digits start 25 s later.
+  Wait(26.5);
+  EXPECT_GT(PrepareDigits(), 0);
+  Wait(4);
+  EXPECT_EQ(PrepareDigits(), 0);
 }
 
 TEST_F(Field1v1Test, ReportsReadByWinnerSponsorAndMoveWithEscapedNames) {

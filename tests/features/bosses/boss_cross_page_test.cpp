@@ -9,6 +9,7 @@
 #include "protocol/boss_cross.h"
 #include "protocol/cross_server.h"
 #include "support/scene_fixture.h"
+#include "ui/lists/list_core.h"
 
 namespace corvanth {
 namespace {
@@ -115,6 +116,16 @@ class CrossPageTest : public SceneTest {
     Wait(1);
     return Ctrl().Lobby().View().FindPage<KfBossPage>(tab);
   }
+
+  // The layer bar of the tab shown: the button that is lit.
+  static std::optional<int> LitLayer() {
+    Node* place = FindNode("BossView/layout_kf_boss");
+    if (place == nullptr) return std::nullopt;
+    for (const auto& child : place->Children()) {
+      if (const auto* bar = dynamic_cast<const ListCore*>(&*child)) return bar->GetSelectIndex();
+    }
+    return std::nullopt;
+  }
 };
 
 TEST_F(CrossPageTest, GoingToACrossServerBossHopsToTheChosenLayer) {
@@ -141,6 +152,25 @@ TEST_F(CrossPageTest, AShangGuEntryGoesThroughTheTicketDialogWithTheLayerFromZer
   EXPECT_EQ(enter->opera_type, SgReqType::ENTER);
   EXPECT_EQ(enter->param1, 0);
   EXPECT_EQ(enter->param2, 3445);
+}
+
+// Cross-server layer 2 starts with the crystal 127; ShangGu layer 2 holds the sentinel 3432 second.
+TEST_F(CrossPageTest, BothTwoLayerTabsShowTheLayerLastChosenOnEither) {
+  KfBossPage* cross = OpenPage(BossViewIndex::KFBoss);
+  ASSERT_NE(cross, nullptr);
+  Tap("BossView/layout_kf_boss_2");
+  EXPECT_EQ(cross->CurrentBossId(), 127);
+
+  KfBossPage* ancient = OpenPage(BossViewIndex::SGBOSS);
+  ASSERT_NE(ancient, nullptr);
+  EXPECT_EQ(LitLayer(), 2) << "built after the other tab, it keeps the layer";
+  Tap("BossView/layout_kfboss_list_2");
+  EXPECT_EQ(ancient->CurrentBossId(), 3432);
+
+  Tap("BossView/layout_kf_boss_1");
+  OpenPage(BossViewIndex::KFBoss);
+  EXPECT_EQ(LitLayer(), 1) << "the bar shows the layer whose bosses it lists";
+  EXPECT_EQ(cross->CurrentBossId(), 126);
 }
 
 TEST_F(CrossPageTest, StoppingToFollowSendsAtOnceAndStartingAsksUnlessTheBoxWasTicked) {

@@ -1,6 +1,8 @@
 #include <string>
 #include <vector>
 
+#include "base/format.h"
+
 #include "features/dungeons/hall/fu_ben_panel_ctrl.h"
 #include "features/dungeons/hall/fu_ben_panel_data.h"
 #include "features/dungeons/runtime/fu_ben_ctrl.h"
@@ -20,6 +22,7 @@
 #include "protocol/fuben_panel.h"
 #include "protocol/vip.h"
 #include "support/client_fixture.h"
+#include "ui/lists/list_core.h"
 #include "ui/windows/tabbed_view.h"
 
 namespace corvanth {
@@ -54,6 +57,14 @@ class DungeonHallTest : public ClientTest {
 
   static std::string Chosen() { return TextOf("FuBenPanelView/rich_copper_des_1"); }
 
+  static ListCore* CopperList() {
+    ListCore* list = nullptr;
+    if (Node* place = FindNode("FuBenPanelView/ph_tongbi_list")) {
+      for (const auto& child : place->Children()) list = dynamic_cast<ListCore*>(&*child);
+    }
+    return list;
+  }
+
   FuBenPanelCtrl& Hall() { return FuBenPanelCtrl::Instance(); }
 };
 
@@ -81,11 +92,38 @@ TEST_F(DungeonHallTest, TheTabChoosesTheLayerToPlayNext) {
   }
 }
 
+// The list scrolls two whole steps, one card and the space after it each, for the fifth layer.
+TEST_F(DungeonHallTest, AChosenLayerPastTheThirdStandsThirdInView) {
+  SetLevel(400);
+  PushCopper(4, {3, 3, 3, 3, 1});
+  OpenCopperTab();
+  const ListCore* list = CopperList();
+  ASSERT_NE(list, nullptr);
+  const Node* fourth = FindNode("FuBenPanelView/ph_tongbi_list_4");
+  const Node* fifth = FindNode("FuBenPanelView/ph_tongbi_list_5");
+  ASSERT_TRUE(fourth && fifth);
+  const float step = fifth->BoundsOnScreen().x - fourth->BoundsOnScreen().x;
+  EXPECT_FLOAT_EQ(list->Offset(), 2 * step);
+
+  const Rect view = list->BoundsOnScreen();
+  const auto in_view = [&view](int position) {
+    const Node* card = FindNode(Format("FuBenPanelView/ph_tongbi_list_%d", position));
+    if (card == nullptr) return false;
+    const Rect bounds = card->BoundsOnScreen();
+    return bounds.x >= view.x && bounds.Right() <= view.Right();
+  };
+  EXPECT_FALSE(in_view(2));
+  for (const int position : {3, 4, 5}) EXPECT_TRUE(in_view(position)) << position;
+}
+
 TEST_F(DungeonHallTest, ALayerOpensOnlyWithThreeStarsOnTheOneBefore) {
   SetLevel(350);
   PushCopper(2, {3, 3, 2, 0, 0});
   OpenCopperTab();
   EXPECT_EQ(TextOf("FuBenPanelView/ph_tongbi_list_3/lbl_level_tips"), "Open");
+  ListCore* list = CopperList();
+  ASSERT_NE(list, nullptr);
+  list->JumpToIndex(5);  // Three cards fit the view.
   // Two stars on the layer before; then a level too low as well.
   EXPECT_EQ(TextOf("FuBenPanelView/ph_tongbi_list_4/lbl_level_tips"),
             "Win three stars on the layer before");

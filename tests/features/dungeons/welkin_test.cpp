@@ -1,3 +1,4 @@
+#include "features/common/roles/role_display.h"
 #include "features/dungeons/hall/fu_ben_panel_ctrl.h"
 #include "features/dungeons/runtime/fu_ben_ctrl.h"
 #include "features/dungeons/runtime/fu_ben_next_view.h"
@@ -120,6 +121,26 @@ TEST_F(WelkinTest, OnlyTheNextTerraceOrTheFirstFromTheStartPointCanBeChosen) {
     hall_->Close();
     Wait(6);
   }
+}
+
+// A group begins below the climb: down and to the right of the top terrace's corner, 284 across
+// for each 678 down, and still on the stage.
+TEST_F(WelkinTest, AtAGroupsStartTheFigureStandsBelowTheTopTerrace) {
+  OpenTowerAt(3);
+  const Node* stage = FindNode("welkin_shilian");
+  const Node* top = FindNode("ph_welkin_pos_3");
+  ASSERT_TRUE(stage && top);
+  const Node* figure = nullptr;
+  for (const auto& child : stage->Children()) {
+    if (dynamic_cast<const RoleDisplay*>(&*child)) figure = &*child;
+  }
+  ASSERT_NE(figure, nullptr);
+  const Vec2 corner = top->BoundsInParent().Corner();
+  const float across = figure->Position().x - corner.x;
+  const float down = corner.y - figure->Position().y;
+  EXPECT_GT(across, 0);
+  EXPECT_NEAR(across / down, 284.0 / 678.0, 0.01);
+  EXPECT_TRUE(stage->LocalBounds().Contains(figure->Position()));
 }
 
 TEST_F(WelkinTest, AWalkIgnoresTapsAndAClosedHallEntersNothing) {

@@ -86,7 +86,9 @@ TEST_F(ActivityCtrlTest, StagesAreToldByNoticeAndInTheSystemChannel) {
   EXPECT_THAT(cards_, ElementsAre(kQuiz));
 }
 
-TEST_F(ActivityCtrlTest, TheCloseOfTheCrossActivityBringsThePlayerHomeWhateverElseHolds) {
+// The return is part of the close's notice, so whatever silences the notice keeps the player
+// abroad.
+TEST_F(ActivityCtrlTest, TheAnnouncedCloseOfTheCrossActivityBringsThePlayerHome) {
   int last_cross_type = 0;
   scope_ += ActivitySeams::Instance().last_cross_type.Override([&] { return last_cross_type; });
   const struct {
@@ -94,22 +96,24 @@ TEST_F(ActivityCtrlTest, TheCloseOfTheCrossActivityBringsThePlayerHomeWhateverEl
     int type;
     int role_level;
     bool seen_open_before;
+    int returns;
   } cases[] = {
-      {"an announced activity", KF_BOSS, 400, true},
-      {"a role below the row's level", KF_SHUIJING, 10, true},
-      {"an activity without a row", kNoRow, 400, true},
-      {"the weekend boss, which is never announced", RAND_WEEKEND_BOSS, 400, true},
-      {"a first close", KF_HONORHALLS, 400, false},
+      {"an announced activity", KF_SHUIJING, 400, true, 1},
+      {"a role below the row's level", KF_SHUIJING, 10, true, 0},
+      {"an activity without a row", kNoRow, 400, true, 0},
+      {"the weekend boss, which is never announced", RAND_WEEKEND_BOSS, 400, true, 0},
+      {"a first close", KF_HONORHALLS, 400, false, 0},
   };
-  for (const auto& [why, type, role_level, seen_open_before] : cases) {
-    last_cross_type = type;
-    RoleData::Instance().role_vo.level = role_level;
-    if (seen_open_before) PushStatus(type, ACTIVITY_STATUS::OPEN);
+  for (const auto& c : cases) {
+    last_cross_type = c.type;
+    RoleData::Instance().role_vo.level = c.role_level;
+    if (c.seen_open_before) PushStatus(c.type, ACTIVITY_STATUS::OPEN);
     const int before = returns_;
-    PushStatus(type, ACTIVITY_STATUS::CLOSE);
-    EXPECT_EQ(returns_, before + 1) << why;
+    PushStatus(c.type, ACTIVITY_STATUS::CLOSE);
+    EXPECT_EQ(returns_, before + c.returns) << c.why;
   }
   // Another activity's close leaves the player where it is.
+  RoleData::Instance().role_vo.level = 400;
   PushStatus(kQuiz, ACTIVITY_STATUS::OPEN);
   const int before = returns_;
   PushStatus(kQuiz, ACTIVITY_STATUS::CLOSE);

@@ -91,14 +91,16 @@ TEST_F(MammonBlessTest, ABlockedBoxIsApproachedFromTheFirstFreeTileOfTheRingInIt
   }
 }
 
-// The automatic battle asks through its seam; it must not idle when there is no box to walk to.
-TEST_F(MammonBlessTest, AutoGatherAnswersTrueOnlyWhenAWalkToABoxStarted) {
+// The automatic battle asks through its seam, and waits for the boxes while any are left to gather.
+TEST_F(MammonBlessTest, AutoGatherHoldsTheTickWhileBoxesAreLeftAndWalksToOneInRange) {
   OpenInCapital(5);
   LogicSeams& seams = LogicSeams::Instance();
-  EXPECT_FALSE(seams.capital_errands.Any()) << "no box in the scene";
+  EXPECT_TRUE(seams.capital_errands.Any()) << "no box in the scene";
+  EXPECT_EQ(Cache().target_obj_id, -1);
 
   PutBox({kSquare.x + 60, kSquare.y});
-  EXPECT_FALSE(seams.capital_errands.Any()) << "the only box is beyond the search range";
+  EXPECT_TRUE(seams.capital_errands.Any()) << "the only box is beyond the search range";
+  EXPECT_EQ(Cache().target_obj_id, -1);
 
   PutBox({kSquare.x + 6, kSquare.y + 2}, kBoxObj + 1);
   EXPECT_TRUE(seams.capital_errands.Any());

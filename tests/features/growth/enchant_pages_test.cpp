@@ -1,3 +1,5 @@
+#include <utility>
+
 #include "base/format.h"
 #include "base/maths.h"
 #include "engine/nodes/label.h"
@@ -59,6 +61,15 @@ class EnchantPagesTest : public ItemTest {
     const Node* place = FindNode(Format("ph_orb_%d", position));
     if (!place || place->Children().empty()) return -1;
     return place->Children().front()->ContentSize().height;
+  }
+
+  // On the screen: the window that uncovers the orb, and the whole orb.
+  static std::pair<Rect, Rect> OrbBounds(int position) {
+    const Node* place = FindNode(Format("ph_orb_%d", position));
+    if (!place || place->Children().empty()) return {};
+    const Node& window = *place->Children().front();
+    if (window.Children().empty()) return {};
+    return {window.BoundsOnScreen(), window.Children().front()->BoundsOnScreen()};
   }
 
   static void Click(std::string_view path) {
@@ -201,6 +212,10 @@ TEST_F(EnchantPagesTest, TheBreakthroughPanelShowsValuesChangesAndCosts) {
   EXPECT_FLOAT_EQ(OrbHeight(1), 91);  // At its maximum.
   EXPECT_FLOAT_EQ(OrbHeight(2), 0);
   EXPECT_FLOAT_EQ(OrbHeight(3), 91 * 0.5f);
+  const auto [window, orb] = OrbBounds(3);
+  EXPECT_FLOAT_EQ(window.height, orb.height / 2);
+  EXPECT_FLOAT_EQ(window.Top(), orb.Top()) << "the band shown is the orb's top";
+  EXPECT_FLOAT_EQ(window.y, orb.y + orb.height / 2);
   EXPECT_FALSE(IsShown("lbl_change_1"));
   EXPECT_EQ(TextOf("lbl_change_2"), "120");
   EXPECT_EQ(TextOf("lbl_change_3"), "-35");

@@ -1,9 +1,15 @@
 #include "protocol/multi_mount.h"
+#include "base/event_bus.h"
 #include "features/growth/multi_mount/multi_mount_ctrl.h"
 #include "framework/language.h"
+#include "framework/login_event_type.h"
+#include "framework/scene_events.h"
+#include "player/role/role_data.h"
 #include "support/scene_fixture.h"
 #include "ui/text/markup.h"
 #include "world/actors/actor_services.h"
+#include "world/actors/main_role.h"
+#include "world/scene/scene.h"
 
 namespace corvanth {
 namespace {
@@ -200,6 +206,38 @@ TEST_F(MultiMountTest, TheSpecialImageInUseRedrawsTheHerosTwoRiderMountAndItsLea
   EXPECT_EQ(ActorServices::Instance().two_rider_mount_res(), 206);
   Push(Notice(Notify::MULTI_MOUNT_CHANGE_NOTIFY_TYPE_USE_SPECIAL_IMG, 0));
   EXPECT_EQ(Hero().GetMountResId(), 201);
+}
+
+// Against the practice server: the passenger's seat comes in its own role record, which changes
+// the role in the world it is in and starts nothing anew.
+class TwoRiderJourney : public PracticeTest {};
+
+TEST_F(TwoRiderJourney, APassengerBoardsAndAlightsByItsRoleRecordAlone) {
+  Play("enter veteran");
+  const MainRole* hero = &Scene::Instance().GetMainRole();
+  int entries = 0;
+  const Token entered =
+      GlobalEventSystem::Bind(LoginEventType::RECV_MAIN_ROLE_INFO, [&] { ++entries; });
+  int hud_openings = 0;
+  const Token opened =
+      GlobalEventSystem::Bind(MainUIEventType::MAINUI_OPEN_COMLETE, [&] { ++hud_openings; });
+
+  Play(
+      "/gm rideinvite:\nuntil Alert/rich_dialog share a two-rider mount\ntap Alert/btn_ok\nwait 1");
+  const RoleVo& me = RoleData::Vo();
+  EXPECT_NE(me.multi_mount_other_uid, 0);
+  EXPECT_EQ(me.multi_mount_is_owner, 0);
+  EXPECT_GT(me.multi_mount_res_id, 0);
+  EXPECT_TRUE(Scene::Instance().GetMainRole().IsMultiMountPartner());
+
+  Play("/gm ridealight:\nwait 1");
+  EXPECT_EQ(me.multi_mount_other_uid, 0);
+  EXPECT_FALSE(Scene::Instance().GetMainRole().IsMultiMountPartner());
+
+  EXPECT_EQ(&Scene::Instance().GetMainRole(), hero) << "the role is not made anew";
+  EXPECT_EQ(entries, 0);
+  EXPECT_EQ(hud_openings, 0);
+  EXPECT_FALSE(IsShown("WelcomeView"));
 }
 
 }  // namespace

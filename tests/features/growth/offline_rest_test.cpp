@@ -212,8 +212,12 @@ TEST_F(OfflineRestTest, TheCountKeepsWithinItsRangeAndTheSliderNeverDividesByZer
   EXPECT_DOUBLE_EQ(ten.SliderPercent(), 100.0 * 3 / 9);
   ten.SetPercent(50);
   EXPECT_EQ(ten.Count(), 6);  // 5.5, shown as the nearest whole number.
-  ten.LimitTo(2);
-  EXPECT_EQ(ten.Count(), 2) << "no more than the room";
+  ten.LimitTo(9);
+  EXPECT_EQ(ten.Count(), 6) << "a room beyond the count leaves it";
+  ten.LimitTo(4);
+  EXPECT_EQ(ten.Count(), 3) << "a room that the count reaches takes one less";
+  ten.LimitTo(3);
+  EXPECT_EQ(ten.Count(), 2) << "a room equal to the count too";
   ten.LimitTo(-3);
   EXPECT_EQ(ten.Count(), 0);
 

@@ -21,6 +21,12 @@
 #include "world/scene/scene.h"
 
 namespace corvanth {
+namespace {
+
+// The server that the return names when no home id was kept on the way out.
+constexpr std::string_view kHomeWithoutRecord = "1";
+
+}  // namespace
 
 CrossServerCtrl::CrossServerCtrl() {
   RegisterProtocol(&CrossServerCtrl::OnCrossEnterServer);
@@ -74,13 +80,9 @@ void CrossServerCtrl::OnCrossEnterServer(const SCCrossEnterServer& message) {
 
 void CrossServerCtrl::ConnectBack() {
   if (!IS_ON_CROSSSERVER()) return;
-  // With no home id saved, the one that the login left stays: it names the home server still.
   const std::string home = LoginRecord::Text(LoginRecord::CROSS_BEFORE_ID);
-  if (ParseInt(home)) {
-    LoginRecord::Write(LoginRecord::PRVE_SRVER_ID, home);
-  } else {
-    WarningLog("[CrossServer] no home server was saved; returning to the last one");
-  }
+  LoginRecord::Write(LoginRecord::PRVE_SRVER_ID,
+                     home.empty() ? std::string(kHomeWithoutRecord) : home);
   LoginRecord::AskForReplay();
   CrossBeforePrepare();
   if (!LoginController::TryInstance()) return;

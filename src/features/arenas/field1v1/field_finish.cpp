@@ -14,9 +14,7 @@
 #include "framework/util/common_data_manager.h"
 #include "player/guide/guide_targets.h"
 #include "player/unlock/guide_trigger_type.h"
-#include "protocol/scene_type.h"
 #include "ui/text/markup.h"
-#include "world/scene/scene.h"
 
 namespace corvanth {
 namespace {
@@ -144,10 +142,9 @@ void FieldFinish::OnCountDownEnd() {
   if (FunctionGuide* guide = FunctionGuide::TryInstance()) guide->StartNextStep();
 }
 
-// Only the fight scene is left: after a sweep the player stays where he is.
+// The leave goes to the server after a sweep too, outside the fight scene: the server decides.
 void FieldFinish::OnOutCloseViewHandler() {
-  const Scene* scene = Scene::TryInstance();
-  if (scene && scene->GetSceneType() == SceneType::Field1v1) FuBenCtrl::SendLeaveFB();
+  FuBenCtrl::SendLeaveFB();
   Close();
 }
 

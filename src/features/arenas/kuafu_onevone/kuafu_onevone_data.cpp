@@ -144,12 +144,10 @@ std::optional<int> KuafuOnevoneData::GetMyRewardRank(int64_t main_role_id) const
       next = band->max_rank_pos + 2;
       band = BandOf(bands, next);
     }
-    const bool placed = band != nullptr && entry.rank_value >= band->score_limit;
-    if (placed) ++next;
-    if (entry.user_id == main_role_id) {
-      // One who takes no place has no reward position, rather than the last one given out.
-      return placed ? std::optional<int>(next - 1) : std::nullopt;
-    }
+    if (band != nullptr && entry.rank_value >= band->score_limit) ++next;
+    // One who takes no place reads the position before the next free one: past the last band,
+    // that band's final position.
+    if (entry.user_id == main_role_id) return next - 1;
   }
   return std::nullopt;
 }

@@ -175,7 +175,8 @@ void KfBossPage::InitKfBossView() {
   drops_pane_ = GetNode("layout_kfrare_fall_item");
   GetNode("layout_crystal_info").SetZOrder(kCrystalPanelOrder);
   info_pane_->SetVisible(false);
-  lobby_.SetCurrentLayer(1);
+  // The two tabs are one page to the player: the second to be built takes the layer as it stands.
+  if (!IsSiblingBuilt()) lobby_.SetCurrentLayer(1);
   cur_boss_id_ = 1;
   OnClick("btn_kfboss_kill", [this] { BrowseKfKillRecord(); });
   OnClick("btn_kfboss_fall", [this] { BrowseKfRareFallRecord(); });
@@ -192,7 +193,7 @@ void KfBossPage::InitKfBossView() {
   auto& entries = Place<ListView<KfBossItemRender>>("layout_kfboss_list");
   entries.SetSelectCallBack([this](const BossListRow& entry, int) { OnSelectEntry(entry); });
   entries_ = entries;
-  layers.SelectIndex(1);
+  layers.SelectIndex(lobby_.CurrentLayer());
   UntilRelease() += GlobalTimerQuest::AddRunQuest(
       [this] {
         for (KfBossItemRender* row : entries_->GetItems()) row->RefreshRemainTime();
@@ -207,6 +208,13 @@ void KfBossPage::InitKfBossView() {
   }
   figures_ = Place<ListView<KfBossInfoRender>>("layout_kfboss_info_list");
   model_ = GetNode("ph_kfboss_pos").Add<AnimateSprite>();
+}
+
+bool KfBossPage::IsSiblingBuilt() const {
+  const int sibling =
+      Index() == BossViewIndex::KFBoss ? BossViewIndex::SGBOSS : BossViewIndex::KFBoss;
+  const KfBossPage* page = lobby_.FindPage<KfBossPage>(sibling);
+  return page != nullptr && page->info_pane_;
 }
 
 void KfBossPage::DeleteKfBossView() {
@@ -228,6 +236,8 @@ void KfBossPage::OnFlushKfBossView() {
   if (!entries_) return;
   Image("img_boss_big_bg")
       .SetPicture(ResPath::GetBigPainting(IsShangGu() ? "boss_sg_bg" : "boss_world_bg"));
+  // The other tab may have moved the shared layer since this bar was last drawn.
+  layers_->SetSelected(lobby_.CurrentLayer());
   FillList();
   RefreshEntryView();
 }

@@ -75,6 +75,7 @@ class KfBossPage : public TabPage {
   void ReleaseCallBack() override { DeleteKfBossView(); }
 
   bool IsShangGu() const;
+  bool IsSiblingBuilt() const;
   void InitKfBossView();
   void OnFlushKfBossView();
   void DeleteKfBossView();

@@ -130,13 +130,18 @@ void FieldHeadPanel::SetPrepareTime(double time) {
   if (tine_num1_) tine_num1_->SetNumber(kPresetOutTime);
 }
 
+// The count-down's completion takes the place of its last tick, so the panel shows the 0 itself.
 void FieldHeadPanel::StartPrepareCountDown(std::function<void()> on_complete) {
   prepare_count_down_ = {};
   prepare_count_down_ = CountDownManager::AddCountDown(
       kPrepareTimeKey,
       {.total_time = std::max(0.0, prepare_time_ - TimeCtrl::GetServerTime()),
        .on_update = [this](double elapsed, double total) { PrepareTimerFunc(total - elapsed); },
-       .on_complete = std::move(on_complete)});
+       .on_complete =
+           [this, on_complete = std::move(on_complete)] {
+             PrepareTimerFunc(0);
+             if (on_complete) on_complete();
+           }});
 }
 
 // Each second the new digit shows at three times its size and shrinks back.

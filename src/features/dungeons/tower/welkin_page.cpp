@@ -21,6 +21,9 @@ constexpr float kTerraceScale = 0.9f;
 constexpr float kFigureScale = 0.9f;
 // Where the figure stands on a terrace, from the terrace's centre.
 constexpr Vec2 kOnTerrace{0, -14};
+// A group's start point, from the top terrace's lower-left corner: down and to the right, below
+// the climb.
+constexpr Vec2 kStartFromTopTerrace{114, -271};
 constexpr double kWalkSeconds = 1.5;
 constexpr double kRetrySeconds = 1;
 // The guide arrows sway this far and back, each half in this time.
@@ -137,8 +140,9 @@ void WelkinPage::FlushRanking() {
 void WelkinPage::StandFigure(bool at_start) {
   RoleDisplay* figure = role_display_.Get();
   if (figure == nullptr) return;
-  figure->SetPosition(at_start ? CentreInParent(GetNode("img_start"))
-                               : TerraceTop(cur_role_index_));
+  const Vec2 start = GetNode(Format("ph_welkin_pos_%d", kTerraces)).BoundsInParent().Corner() +
+                     kStartFromTopTerrace;
+  figure->SetPosition(at_start ? start : TerraceTop(cur_role_index_));
 }
 
 void WelkinPage::FlushTerraces(bool top_ahead) {

@@ -121,8 +121,6 @@ void ActivityCtrl::HearStatus(int type, ACTIVITY_STATUS status, const SCActivity
   }
   Log("ActivityCtrl:OnActivityStatus-->>%s %s", ActivityData::GetActivityName(type),
       ActivityData::GetActivityStatusName(status));
-  // Before every other rule, so that nobody stays behind on a cross server.
-  ReturnFromCrossActivity(type, status);
 
   // A status told again, or a first one that says closed: the record stays as it was.
   const std::optional<ActivityStatus> known = data_.GetActivityStatuByType(type);
@@ -154,8 +152,9 @@ void ActivityCtrl::HearStatus(int type, ACTIVITY_STATUS status, const SCActivity
   Announce(type, status);
 }
 
-void ActivityCtrl::ReturnFromCrossActivity(int type, ACTIVITY_STATUS status) const {
-  if (status != ACTIVITY_STATUS::CLOSE) return;
+// Only an announced close brings the player home: a first close, a role below the row's level, a
+// type without a row and the weekend boss leave it where it is.
+void ActivityCtrl::ReturnFromCrossActivity(int type) const {
   const int last_cross_type = ActivitySeams::Instance().last_cross_type();
   if (last_cross_type != 0 && type == last_cross_type) LogicSeams::Instance().connect_back();
 }
@@ -169,6 +168,7 @@ void ActivityCtrl::Announce(int type, ACTIVITY_STATUS status) {
   switch (status) {
     case ACTIVITY_STATUS::CLOSE:
       text += name + Lang("Activity", "HuoDongYiGuanBi");
+      ReturnFromCrossActivity(type);
       break;
     case ACTIVITY_STATUS::STANDY:
       text += name + Lang("Activity", "ActivityPrepare");

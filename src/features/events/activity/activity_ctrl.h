@@ -57,7 +57,7 @@ class ActivityCtrl : public BaseController, public Singleton<ActivityCtrl> {
   void AddRoutes();
 
   void HearStatus(int type, ACTIVITY_STATUS status, const SCActivityStatus& message);
-  void ReturnFromCrossActivity(int type, ACTIVITY_STATUS status) const;
+  void ReturnFromCrossActivity(int type) const;
   void Announce(int type, ACTIVITY_STATUS status);
   bool IsPopForbidden() const;
 

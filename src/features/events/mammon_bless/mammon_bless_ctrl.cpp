@@ -181,9 +181,12 @@ void MammonBlessCtrl::CloseActPanel() {
   if (std::exchange(holds_task_place_, false)) MainuiCtrl::ShowTaskFollow(true);
 }
 
+// While boxes are left to gather, the capital's automatic battle and tasking wait for them, also
+// when none lies near enough to walk to yet.
 bool MammonBlessCtrl::CheckMammonAutoGather() {
   if (!IsActivityOpen() || MammonBlessData::IsGatherComplete()) return false;
-  return follow_->GoToGather();
+  follow_->GoToGather();
+  return true;
 }
 
 void MammonBlessCtrl::ClearOperateCache() { follow_->ClearOperateCache(); }

@@ -1,5 +1,7 @@
 #include "features/growth/equip_fumo/equip_tupo_page.h"
 
+#include <algorithm>
+
 #include "base/format.h"
 #include "features/common/model_animate.h"
 #include "features/growth/equip_fumo/equip_fumo_ctrl.h"
@@ -55,10 +57,14 @@ void EquipTuPoPage::PlaceOrbs() {
   }
 }
 
+// The window uncovers the orb's top band, as high as the fill; the orb itself stays in place.
 void EquipTuPoPage::SetOrbFill(int position, double fill) {
   Node* window = orb_windows_[position - 1].Get();
   if (!window) return;
-  window->SetFrame({{0, 0}, {kOrbSize.width, static_cast<float>(kOrbSize.height * fill)}});
+  const float shown = kOrbSize.height * static_cast<float>(std::clamp(fill, 0.0, 1.0));
+  const float hidden = kOrbSize.height - shown;
+  window->SetFrame({{0, hidden}, {kOrbSize.width, shown}});
+  if (!window->Children().empty()) window->Children().front()->SetPosition({0, -hidden});
 }
 
 void EquipTuPoPage::ShowIndexCallBack() { EquipFuMoCtrl::SendGetInfos(); }

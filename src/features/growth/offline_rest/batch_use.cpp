@@ -40,8 +40,9 @@ void BatchUseCount::Minus() {
 
 void BatchUseCount::Plus() { num_ = static_cast<double>(std::min(Count() + 1, max_)); }
 
+// A room that the count reaches takes one item less than it holds; a count below 0 is none.
 void BatchUseCount::LimitTo(int64_t room) {
-  num_ = static_cast<double>(std::clamp<int64_t>(Count(), 0, std::max<int64_t>(room, 0)));
+  if (room <= Count()) num_ = static_cast<double>(std::max<int64_t>(room - 1, 0));
 }
 
 std::optional<int64_t> ClassicBookRoom(int64_t breath_left, int64_t per_item) {

@@ -131,6 +131,11 @@ void GuildCtrl::RegisterAllEvents() {
     if (new_type != SceneType::Common) MainuiCtrl::RemoveTipIcon(MAINUI_TIP_TYPE::YUAN);
   });
   scope_ += data_.flush_wanted.Connect([this](int tab) { GuildViewFlush(tab); });
+  scope_ += wars_->guild_war_ranking_arrived.Connect([this](const auto& ranking) {
+    std::vector<int> guild_ids;
+    for (const GuildWarRankRow& guild : ranking) guild_ids.push_back(guild.guild_id);
+    AckGuildRankList(guild_ids);
+  });
 }
 
 void GuildCtrl::RegisterWindows() {
@@ -270,11 +275,16 @@ void GuildCtrl::RegisterAllProtocols() {
 
 // ---- World ready and the full refresh -----------------------------------------------------------
 
+// The world-ready requests go out in this one order, whatever the guild's parts ask later.
 void GuildCtrl::MainuiOpenCreate() {
   const int guild_id = OwnGuildId();
   SendGetGuildInfoReq(InfoType::GUILD_INFO, guild_id);
+  GuildActivities::SendReqBossInfo();
+  SendXianshuInfo();
   if (guild_id != 0) {
+    SendSorgeReqInfo();
     SendGetGuildInfoReq(InfoType::GUILD_APPLY_FOR_INFO, guild_id);
+    SendGetAllGuildMemberLuckyInfo();
     UpdataRemindNum();
   }
   // The value-object store describes the same main role: a player in a guild asks again.
@@ -282,9 +292,11 @@ void GuildCtrl::MainuiOpenCreate() {
     SendGetGuildInfoReq(InfoType::GUILD_INFO, guild_id);
     SendGetGuildInfoReq(InfoType::ALL_GUILD_BASE_INFO, guild_id);
     SendGetGuildInfoReq(InfoType::GUILD_APPLY_FOR_INFO, guild_id);
+    SendGetAllGuildMemberLuckyInfo();
     UpdataRemindNum();
   }
   RequestGuildWarRanking();
+  SendGuildRedPocketOperate(GUILD_RED_POCKET_OPERATE_TYPE::GUILD_RED_POCKET_OPERATE_INFO_LIST);
 }
 
 void GuildCtrl::GetAllGuildData() {
@@ -300,8 +312,9 @@ void GuildCtrl::GetAllGuildData() {
   UpdataRemindNum();
 }
 
-// The guild-war ranking is the ranking feature's to ask; its answer comes to AckGuildRankList.
-void GuildCtrl::RequestGuildWarRanking() {}
+// The ranking feature answers with the guild war's guild ranking, which decides the tax and the
+// battle's red dots (AckGuildRankList).
+void GuildCtrl::RequestGuildWarRanking() { GuildWars::SendGuildWarRankListReq(); }
 
 // ---- Red dots -----------------------------------------------------------------------------------
 

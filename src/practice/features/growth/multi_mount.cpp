@@ -6,9 +6,12 @@
 #include "practice/features/world/world.h"
 #include "practice/server.h"
 #include "protocol/multi_mount.h"
+#include "protocol/role.h"
 
 // The two-rider mount: its state on entry, and invitations to ride along that a bot in view sends
-// on a GM command. The answer is logged; an acceptance seats the player behind the bot.
+// on a GM command. The answer is logged; an acceptance seats the player behind the bot, and another
+// GM command lets it down. A passenger learns of its seat from its own full role record, so that
+// record goes to it each time it boards or alights.
 
 namespace corvanth::practice {
 namespace {
@@ -51,6 +54,7 @@ class MultiMount : public Feature {
   explicit MultiMount(Server& server) : Feature(server) {
     On(&MultiMount::OnOpera);
     OnGm("rideinvite", [this](Player& player, const GmArguments&) { Invite(player); });
+    OnGm("ridealight", [this](Player& player, const GmArguments&) { Alight(player); });
   }
 
   void OnEnter(Player& player) override {
@@ -101,8 +105,31 @@ class MultiMount : public Feature {
       rider.multi_mount_is_owner = 0;
       rider.multi_mount_other_uid = owner_id;
       Use<World>().Announce(place, object);
+      player.Send(SCRoleInfoAck{rider});
       return;
     }
+  }
+
+  // The passenger gets down and the bot rides on alone.
+  void Alight(Player& player) {
+    RoleVo& rider = Use<Roles>().Vo(player);
+    if (rider.multi_mount_other_uid == 0 || rider.multi_mount_is_owner != 0) {
+      return player.Refuse("You ride behind nobody.");
+    }
+    Place& place = World::PlaceOf(player);
+    for (auto& [obj_id, object] : place.Objects()) {
+      RoleVo* owner = object.As<RoleVo>();
+      if (!owner || owner->role_id != rider.multi_mount_other_uid) continue;
+      owner->mount_appeid = 0;
+      owner->multi_mount_res_id = 0;
+      owner->multi_mount_is_owner = 0;
+      owner->multi_mount_other_uid = 0;
+      Use<World>().Announce(place, object);
+      break;
+    }
+    rider.multi_mount_res_id = 0;
+    rider.multi_mount_other_uid = 0;
+    player.Send(SCRoleInfoAck{rider});
   }
 
   static WorldObject* BotInView(Player& player) {

@@ -119,18 +119,15 @@ TEST_F(CrossServerTest, ARecordThatWouldNotReadBackStopsTheHop) {
   EXPECT_EQ(Sent().Count<CSDisconnectReq>(), 0);
 }
 
-TEST_F(CrossServerTest, TheReturnWorksOnlyAbroadAndKeepsTheHomeIdWithoutASavedOne) {
+TEST_F(CrossServerTest, TheReturnWorksOnlyAbroadAndNamesServerOneWithoutASavedHome) {
   CrossServerCtrl::ConnectBack();
   Push(SCReturnOriginalServer{});
   EXPECT_EQ(Sent().Count<CSDisconnectReq>(), 0);
   EXPECT_FALSE(LoginRecord::IsReplayAsked());
 
   GLOBAL_CONFIG().is_on_cross_server = true;
-  {
-    const ExpectedLog warned("no home server was saved");
-    Push(SCReturnOriginalServer{});
-  }
-  EXPECT_EQ(LoginRecord::Number(LoginRecord::PRVE_SRVER_ID), kHomeId);
+  Push(SCReturnOriginalServer{});
+  EXPECT_EQ(LoginRecord::Text(LoginRecord::PRVE_SRVER_ID), "1");
   EXPECT_TRUE(LoginRecord::IsReplayAsked());
   EXPECT_TRUE(ActivitySeams::Instance().back_from_cross_forbids_pop);
 

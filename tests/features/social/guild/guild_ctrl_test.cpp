@@ -2,12 +2,19 @@
 
 #include <gmock/gmock.h>
 
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "base/count_down_manager.h"
+#include "base/format.h"
 #include "features/hud/combat/combat_hud_seams.h"
 #include "features/hud/mainui_ctrl.h"
 #include "features/hud/mainui_icon.h"
 #include "features/hud/mainui_tip.h"
 #include "features/social/guild/popups/guild_pop_create.h"
+#include "features/social/guild/war/guild_wars.h"
 #include "features/social/guild/window/guild_view.h"
 #include "features/social/guild/window/guild_view_index.h"
 #include "framework/constants/guide_module_name.h"
@@ -16,8 +23,13 @@
 #include "framework/time_ctrl.h"
 #include "player/activity/activity_data.h"
 #include "player/role/role_data.h"
+#include "player/society/lookup_seams.h"
 #include "player/unlock/fun_open.h"
 #include "player/unlock/route.h"
+#include "protocol/guild.h"
+#include "protocol/guild_activity.h"
+#include "protocol/guild_red_pocket.h"
+#include "protocol/guild_storage.h"
 #include "support/scene_fixture.h"
 #include "world/scene/party_seams.h"
 
@@ -242,11 +254,55 @@ TEST_F(GuildCtrlTest, RequestsCarryWhatTheServerReadsThemBy) {
   EXPECT_EQ(Sent().Last<CSKickoutGuild>()->bekicker_count, 2);
 }
 
-TEST_F(GuildCtrlTest, TheWorldReadyRequestsComeFromTheLiveControllerOnly) {
+// The guild's world-ready requests by name, in the order they went, with the ranking asked of the
+// ranking feature in its place.
+class WorldReady {
+ public:
+  explicit WorldReady(SentMessages& sent) : sent_(sent) {
+    scope_ += LookupSeams::Instance().send_guild_rank_list_req.Override(
+        [this](int rank_type) { ranking_asked_.emplace_back(sent_.Types().size(), rank_type); });
+  }
+
+  std::vector<std::string> Fire() {
+    sent_.Clear();
+    ranking_asked_.clear();
+    GlobalEventSystem::Fire(MainUIEventType::MAINUI_OPEN_COMLETE);
+    const std::vector<MessageType> types = sent_.Types();
+    std::vector<std::string> asked;
+    for (size_t k = 0; k <= types.size(); ++k) {
+      for (const auto& [at, rank_type] : ranking_asked_) {
+        if (at == k) asked.push_back(Format("ranking %d", rank_type));
+      }
+      if (k == types.size()) break;
+      const auto name = kNames.find(types[k]);
+      if (name != kNames.end()) asked.push_back(name->second);
+    }
+    return asked;
+  }
+
+ private:
+  inline static const std::map<MessageType, std::string> kNames{
+      {CSGetGuildInfo::kType, "info"},
+      {CSGuildBossOperate::kType, "boss"},
+      {CSXianshuOperate::kType, "emblem"},
+      {CSGuildStorgeOperate::kType, "storage"},
+      {CSGetAllGuildMemberLuckyInfo::kType, "lucky"},
+      {CSGuildRedPocketOperate::kType, "red packets"}};
+  SentMessages& sent_;
+  std::vector<std::pair<size_t, int>> ranking_asked_;
+  Scope scope_;
+};
+
+TEST_F(GuildCtrlTest, TheWorldReadyRequestsGoInTheirOrderAndAskForTheGuildWarRanking) {
+  WorldReady ready(Sent());
+  using V = std::vector<std::string>;
+  EXPECT_EQ(ready.Fire(), (V{"info", "boss", "emblem", "ranking 1", "red packets"}));
+
   JoinOwnGuild();
-  GlobalEventSystem::Fire(MainUIEventType::MAINUI_OPEN_COMLETE);
-  const std::vector<int> once = AskedKinds();
+  EXPECT_EQ(ready.Fire(), (V{"info", "boss", "emblem", "storage", "info", "lucky", "info", "info",
+                             "info", "lucky", "ranking 1", "red packets"}));
   namespace Type = GuildDataConst::GUILD_INFO_TYPE;
+  const std::vector<int> once = AskedKinds();
   EXPECT_EQ(once, (std::vector<int>{Type::GUILD_INFO, Type::GUILD_APPLY_FOR_INFO, Type::GUILD_INFO,
                                     Type::ALL_GUILD_BASE_INFO, Type::GUILD_APPLY_FOR_INFO}));
 
@@ -255,9 +311,23 @@ TEST_F(GuildCtrlTest, TheWorldReadyRequestsComeFromTheLiveControllerOnly) {
   EnterScene();
   MainuiCtrl::Open();
   RoleData::Instance().SetMainRoleVoValue(&RoleVo::guild_id, kOwnGuild);
-  Sent().Clear();
-  GlobalEventSystem::Fire(MainUIEventType::MAINUI_OPEN_COMLETE);
+  WorldReady again(Sent());
+  again.Fire();
   EXPECT_EQ(AskedKinds(), once);
+}
+
+// The guild war's first five places light the tax red dot until today's reward is taken.
+TEST_F(GuildCtrlTest, TheGuildWarRankingTellsWhetherTheTaxWaits) {
+  JoinOwnGuild();
+  const auto answer = [](std::vector<int> guild_ids) {
+    std::vector<GuildWarRankRow> rows;
+    for (const int id : guild_ids) rows.push_back({.guild_id = id});
+    Ctrl().Wars().AckGuildWarRanking(rows);
+  };
+  answer({1, 2, 3, 4, 5, kOwnGuild});
+  EXPECT_FALSE(Ctrl().IsCanGetTax());
+  answer({1, 2, 3, 4, kOwnGuild});
+  EXPECT_TRUE(Ctrl().IsCanGetTax());
 }
 
 TEST_F(GuildCtrlTest, TheHuntingGroundsBossesAnswerForTheGuildThatHoldsTheirDrops) {

@@ -155,8 +155,6 @@ void GuildActivities::RegisterPages() {
 }
 
 void GuildActivities::ListenToTheScene() {
-  scope_ +=
-      GlobalEventSystem::Bind(MainUIEventType::MAINUI_OPEN_COMLETE, [] { SendReqBossInfo(); });
   // A bonfire that the scene changed redraws the add-wood window.
   scope_ += GlobalEventSystem::Bind(SceneEventType::GATHER_CHANGED, [this](SceneObj* object) {
     const auto* gather = dynamic_cast<Gather*>(object);

@@ -39,9 +39,6 @@ void GuildCtrl::RegisterEmblem() {
     scope_ += Tour::Add(
         name, [this, tab] { Open(tab); }, 0, close);
   }
-  scope_ += Bind(MainUIEventType::MAINUI_OPEN_COMLETE, [] {
-    if (RoleData::Vo().guild_id > 0) SendXianshuInfo();
-  });
 }
 
 }  // namespace corvanth

@@ -86,7 +86,6 @@ void GuildCtrl::RegisterRedPockets() {
   RegisterProtocol(&GuildCtrl::OnGuildRedPocketListInfo);
   RegisterProtocol(&GuildCtrl::OnGuildRedPocketDistributeInfo);
 
-  scope_ += Bind(MainUIEventType::MAINUI_OPEN_COMLETE, [] { AskForRedPocketList(); });
   scope_ += Bind(OtherEventType::PASS_DAY, [] { AskForRedPocketList(); });
 
   ChatSeams& chat = ChatSeams::Instance();

@@ -59,11 +59,6 @@ void GuildCtrl::RegisterStorage() {
   RegisterProtocol(&GuildCtrl::OnInviteLuckyZhufu);
   RegisterProtocol(&GuildCtrl::OnGuildLuckyChangeNotice);
 
-  scope_ += Bind(MainUIEventType::MAINUI_OPEN_COMLETE, [] {
-    if (!InGuild()) return;
-    SendSorgeReqInfo();
-    SendGetAllGuildMemberLuckyInfo();
-  });
   scope_ += RoleData::Instance().NotifyAttrChange(&RoleVo::guild_id, [] {
     if (InGuild()) SendSorgeReqInfo();
   });
