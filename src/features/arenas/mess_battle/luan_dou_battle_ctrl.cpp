@@ -32,8 +32,10 @@ LuanDouBattleCtrl::LuanDouBattleCtrl()
       view_(std::make_unique<LuanDouBattleView>(data_)),
       reward_view_(std::make_unique<LuanDouRewardView>(data_)) {
   RegisterProtocol(&LuanDouBattleCtrl::OnMessBattleRoleInfo);
-  RegisterProtocol(&LuanDouBattleCtrl::OnMessBattleRankInfo);
-  RegisterProtocol(&LuanDouBattleCtrl::OnMessBattleHurtRankInfo);
+  RegisterMirror(data_.jifen_rank);
+  scope_ += data_.jifen_rank.Connect([this] { follow_->FlushRank(); });
+  RegisterMirror(data_.hurt_rank);
+  scope_ += data_.hurt_rank.Connect([this] { follow_->FlushRoleInfo(); });
   RegisterProtocol(&LuanDouBattleCtrl::OnMessBattleReward);
   RegisterProtocol(&LuanDouBattleCtrl::OnMessBattleAllRoleScoreInfo);
   RegisterProtocol<CSMessBattleEnterReq>();
@@ -120,16 +122,6 @@ void LuanDouBattleCtrl::OpenLeaveCountDown(const SCMessBattleRoleInfo& info) {
   hasSet_ = true;
 }
 
-void LuanDouBattleCtrl::OnMessBattleRankInfo(const SCMessBattleRankInfo& info) {
-  data_.SetJiFenRankInfo(info);
-  follow_->FlushRank();
-}
-
-void LuanDouBattleCtrl::OnMessBattleHurtRankInfo(const SCMessBattleHurtRankInfo& info) {
-  data_.SetHurtRankInfo(info);
-  follow_->FlushRoleInfo();
-}
-
 // A second report before the tap replaces the first; the tip stays one.
 void LuanDouBattleCtrl::OnMessBattleReward(const SCMessBattleReward& info) {
   data_.SetBattleReward(info);
@@ -156,5 +148,7 @@ void LuanDouBattleCtrl::SetRoleScore(int obj_id, int score) {
   if (Role* role = scene->GetRoleByObjId(obj_id))
     role->SetRoleVoValue(&RoleVo::luandou_jifen, score);
 }
+
+REGISTER_CONTROLLER(LuanDouBattleCtrl);
 
 }  // namespace corvanth

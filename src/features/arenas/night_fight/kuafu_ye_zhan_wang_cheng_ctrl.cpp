@@ -32,7 +32,8 @@ KuafuYeZhanWangChengCtrl::KuafuYeZhanWangChengCtrl()
       gift_view_(std::make_unique<YeZhanWangChengGiftView>(data_)),
       reward_view_(std::make_unique<YeZhanWangChengRewardView>(data_)) {
   RegisterProtocol(&KuafuYeZhanWangChengCtrl::OnSCNightFightRoleInfo);
-  RegisterProtocol(&KuafuYeZhanWangChengCtrl::OnSCNightFightRankInfo);
+  RegisterMirror(data_.rank_info);
+  scope_ += data_.rank_info.Connect([this] { follow_->FlushKuafuYeZhanWangChengFollowView(); });
   RegisterProtocol(&KuafuYeZhanWangChengCtrl::OnSCNightFightRedSideListInfo);
   RegisterProtocol(&KuafuYeZhanWangChengCtrl::OnSCNightFightAllRoleScoreInfo);
   RegisterProtocol(&KuafuYeZhanWangChengCtrl::OnSCNightFightReward);
@@ -84,11 +85,6 @@ void KuafuYeZhanWangChengCtrl::OnSCNightFightRoleInfo(const SCNightFightRoleInfo
   follow_->FlushKuafuYeZhanWangChengFollowView();
 }
 
-void KuafuYeZhanWangChengCtrl::OnSCNightFightRankInfo(const SCNightFightRankInfo& message) {
-  data_.SetNightFightRankInfo(message);
-  follow_->FlushKuafuYeZhanWangChengFollowView();
-}
-
 void KuafuYeZhanWangChengCtrl::OnSCNightFightRedSideListInfo(
     const SCNightFightRedSideListInfo& message) {
   data_.SetNightFightRedSideListInfo(message);
@@ -122,5 +118,7 @@ void KuafuYeZhanWangChengCtrl::UpdateAllNameBoards() {
     role.UpdateNameBoard();
   }
 }
+
+REGISTER_CONTROLLER(KuafuYeZhanWangChengCtrl);
 
 }  // namespace corvanth

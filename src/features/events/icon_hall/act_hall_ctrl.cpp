@@ -76,4 +76,6 @@ void ActHallCtrl::Open(bool folds_activities) {
   view_.SetNeedCloseFunc(folds_activities);
 }
 
+REGISTER_CONTROLLER(ActHallCtrl);
+
 }  // namespace corvanth

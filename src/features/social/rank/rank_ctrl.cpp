@@ -20,4 +20,6 @@ void RankCtrl::OnGetCrossPersonRankListAck(const SCGetCrossPersonRankListAck& ac
   cross_list_arrived.Emit(ack.rank_type);
 }
 
+REGISTER_CONTROLLER(RankCtrl);
+
 }  // namespace corvanth

@@ -26,6 +26,4 @@ class RankCtrl : public BaseController, public Singleton<RankCtrl> {
   RankData data_;
 };
 
-REGISTER_CONTROLLER(RankCtrl);
-
 }  // namespace corvanth
