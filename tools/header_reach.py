@@ -7,10 +7,15 @@ ninja log, so the build must have run first. Allowances are shares of all transl
 that they hold as the tree grows and still catch a header that suddenly reaches further
 (docs/speed.md says how to raise one).
 
+Each feature adds readers of the headers it needs: its controller, model, windows, practice-server
+file and tests. The folders where features add units are named in the allowances ('features'), and
+those units neither count nor are counted: a share is of the units outside them, so adding a
+feature never means raising an allowance. What fails is a header that spreads through the rest.
+
 The window and controller toolkits are read by every window and controller by design, so their
-share grows with the game. Such a header is given an audience, a group of translation units named
-by the header that makes them what they are (a window is what reads the window base), and only its
-reach beyond that audience counts against its allowance.
+share grows with those of the core too. Such a header is given an audience, a group of translation
+units named by the header that makes them what they are (a window is what reads the window base),
+and only its reach beyond that audience counts against its allowance.
 """
 import os
 import subprocess
@@ -20,21 +25,29 @@ from pathlib import Path
 SHOWN = 10
 
 
-def object_files(build):
+def source_of(name):
+    """CMakeFiles/features.dir/src/features/x.cpp.o -> src/features/x.cpp; a test's object names
+    its file from tests/."""
+    source = name.split(".dir/", 1)[-1].removesuffix(".o")
+    return source if name.split("/")[0] != "tests" else f"tests/{source}"
+
+
+def object_files(build, feature_folders=()):
     """The objects that the build makes now; the log may still remember removed ones. The tables
     and catalogues that the build writes (registered/) read every header of their kind by design,
-    so they are left out."""
+    so they are left out, and so are the units that features add."""
     listing = subprocess.run(["ninja", "-C", build, "-t", "targets", "all"], check=True,
                              capture_output=True, text=True).stdout
     objects = {line.split(":")[0] for line in listing.splitlines()}
-    return {name for name in objects if name.endswith(".o") and "/registered/" not in name}
+    return {name for name in objects if name.endswith(".o") and "/registered/" not in name
+            and not source_of(name).startswith(tuple(feature_folders))}
 
 
-def reach(build, src):
+def reach(build, src, feature_folders=()):
     """Maps each header under src/ outside base/ to the set of objects that depend on it."""
     log = subprocess.run(["ninja", "-C", build, "-t", "deps"], check=True, capture_output=True,
                          text=True).stdout
-    wanted = object_files(build)
+    wanted = object_files(build, feature_folders)
     prefix = str(src) + "/"
     build = os.path.abspath(build)
     readers = {}
@@ -65,14 +78,17 @@ class Allowance:
 
 def read_allowances(path):
     """Lines of 'HEADER PERCENT [beyond GROUP...]  # reason', where '*' gives the share for every
-    header not named, and 'group NAME HEADER' names the translation units that read HEADER."""
+    header not named, 'group NAME HEADER' names the translation units that read HEADER, and
+    'features FOLDER...' the folders where features add units."""
     allowances = {}
-    groups = {}
+    groups = {"features": []}
     for number, line in enumerate(Path(path).read_text(encoding="utf-8").splitlines(), 1):
         words = line.split("#")[0].split()
         if not words:
             continue
-        if words[0] == "group" and len(words) == 3:
+        if words[0] == "features":
+            groups["features"] += words[1:]
+        elif words[0] == "group" and len(words) == 3:
             groups[words[1]] = words[2]
         elif len(words) == 2 or (len(words) > 3 and words[2] == "beyond"):
             allowances[words[0]] = Allowance(float(words[1]), words[3:])
@@ -80,7 +96,7 @@ def read_allowances(path):
             raise SystemExit(f"{path}:{number}: error: cannot read '{line.strip()}'")
     for header, allowance in allowances.items():
         for name in allowance.audience:
-            if name not in groups:
+            if name not in groups or name == "features":
                 raise SystemExit(f"{path}: error: {header} names an unknown group '{name}'")
     return allowances, groups
 
@@ -93,14 +109,15 @@ def counted(objects, allowance, readers, groups):
 
 
 def main(build, allowances_file, src=Path(__file__).resolve().parent.parent / "src"):
-    readers, units = reach(build, src)
+    allowances, groups = read_allowances(allowances_file)
+    readers, units = reach(build, src, groups.pop("features"))
     if not units or not readers:
         print(f"{build} holds no dependency lists yet: build it first")
         return 1
-    allowances, groups = read_allowances(allowances_file)
     default = allowances.get("*", Allowance(100))
     widest = sorted(readers.items(), key=lambda item: (-len(item[1]), item[0]))
-    print(f"The widest headers outside base/, of {units} translation units:")
+    print(f"The widest headers outside base/, of the {units} translation units that features do "
+          f"not add:")
     for header, objects in widest[:SHOWN]:
         share = 100 * len(objects) / units
         allowed = allowances.get(header, default)

@@ -1,21 +1,30 @@
 #pragma once
 
 #include <functional>
+#include <initializer_list>
 #include <map>
+#include <memory>
 #include <optional>
+#include <string_view>
 #include <type_traits>
 
 #include "base/event_bus.h"
 #include "base/token.h"
 #include "framework/game_net.h"
-#include "framework/mirror.h"
 
-// Marks a controller, in its header after the class: REGISTER_CONTROLLER(LanternCtrl);
+// Marks a controller, at the end of its source file: REGISTER_CONTROLLER(LanternCtrl);
+// It defines the factory that the controller table declares, so the table includes no controller.
 // The build creates the marked controllers in the order of app/controller_order.txt.
-#define REGISTER_CONTROLLER(Ctrl) \
+#define REGISTER_CONTROLLER(Ctrl)                                                   \
+  std::unique_ptr<BaseController> Make##Ctrl() { return std::make_unique<Ctrl>(); } \
   static_assert(std::is_base_of_v<::corvanth::BaseController, Ctrl>, #Ctrl " is no controller")
 
 namespace corvanth {
+
+// framework/mirror.h, which a model that keeps a mirror includes. Most readers of this header do
+// not, and are not rebuilt when it changes.
+template <Message T>
+class Mirror;
 
 // The base of every feature's controller. Wherever it takes a callback, that is a lambda or a
 // method of the controller (&LanternCtrl::OnDayChange).

@@ -35,6 +35,13 @@ class Mirror {
   const T* operator->() const { return &last_; }
   bool Received() const { return received_; }
 
+  // Forgets the last message, as when the scene or the day that it described ends. Listeners are
+  // not told: whoever clears the model redraws what shows it.
+  void Clear() {
+    last_ = T{};
+    received_ = false;
+  }
+
   // Handles T until the token ends, which must be before the mirror goes.
   Token Register(std::initializer_list<std::string_view> reminders = {},
                  Origin origin = Origin::current()) {

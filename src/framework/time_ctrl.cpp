@@ -48,4 +48,6 @@ void TimeCtrl::OnTimeAck(const SCTimeAck& ack) {
   if (day_passed) Fire(OtherEventType::PASS_DAY);
 }
 
+REGISTER_CONTROLLER(TimeCtrl);
+
 }  // namespace corvanth

@@ -52,6 +52,4 @@ class TimeCtrl : public BaseController, public Singleton<TimeCtrl> {
   Calendar calendar_;
 };
 
-REGISTER_CONTROLLER(TimeCtrl);
-
 }  // namespace corvanth

@@ -80,6 +80,22 @@ TEST_F(MirrorTest, StoresThenTellsListenersThenRechecksTheNamedRedDots) {
   EXPECT_TRUE(info.Received());
 }
 
+TEST_F(MirrorTest, ClearingForgetsTheRecordUntilTheNextOneAndTellsNobody) {
+  Mirror<SCLanternInfo>& info = ctrl_->info;
+  scope_ += info.Connect([this] { diary_.push_back("heard"); });
+  Push(3);
+  TakeDiary();
+  info.Clear();
+  EXPECT_FALSE(info.Received());
+  EXPECT_EQ(info->level, 0);
+  EXPECT_THAT(info->lit_slots, IsEmpty());
+  EXPECT_THAT(TakeDiary(), IsEmpty());
+  Push(4);
+  EXPECT_TRUE(info.Received());
+  EXPECT_THAT(TakeDiary(),
+              ElementsAre("heard", "recheck lantern_raise at 4", "recheck lantern_light at 4"));
+}
+
 TEST_F(MirrorTest, AWindowFollowsWhileItsScopeLasts) {
   DiaryWindow window{diary_};
   DiaryWindow tabbed{diary_};

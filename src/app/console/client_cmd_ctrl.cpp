@@ -66,4 +66,6 @@ std::string ClientCmdCtrl::HelpText() const {
   return text;
 }
 
+REGISTER_CONTROLLER(ClientCmdCtrl);
+
 }  // namespace corvanth

@@ -61,6 +61,4 @@ class ClientCmdCtrl : public BaseController, public Singleton<ClientCmdCtrl> {
   std::unique_ptr<RemoteConsole> remote_;
 };
 
-REGISTER_CONTROLLER(ClientCmdCtrl);
-
 }  // namespace corvanth

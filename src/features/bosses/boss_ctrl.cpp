@@ -439,4 +439,6 @@ void BossCtrl::UpdataBossStone(int boss_id) {
   CreateBossStone(boss_id);
 }
 
+REGISTER_CONTROLLER(BossCtrl);
+
 }  // namespace corvanth

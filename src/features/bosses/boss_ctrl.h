@@ -197,6 +197,4 @@ class BossCtrl : public BaseController, public Singleton<BossCtrl> {
   std::map<int, bool> call_boss_titles_;
 };
 
-REGISTER_CONTROLLER(BossCtrl);
-
 }  // namespace corvanth

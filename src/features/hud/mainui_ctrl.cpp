@@ -352,4 +352,6 @@ void MainuiCtrl::OpenNpcService(std::string_view module_name, int npc_id, std::s
 
 void MainuiCtrl::SendModulePreviewReq(int seq) { Send(CSModulePreviewReq{.seq = seq}); }
 
+REGISTER_CONTROLLER(MainuiCtrl);
+
 }  // namespace corvanth

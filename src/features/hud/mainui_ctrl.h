@@ -123,6 +123,4 @@ class MainuiCtrl : public BaseController, public Singleton<MainuiCtrl> {
   Token npc_question_;
 };
 
-REGISTER_CONTROLLER(MainuiCtrl);
-
 }  // namespace corvanth

@@ -412,4 +412,6 @@ void LoginController::ShowConnectingEffect(bool force) {
 
 void LoginController::RemoveConnectingEffect() { connections_.Notices().RemoveConnecting(); }
 
+REGISTER_CONTROLLER(LoginController);
+
 }  // namespace corvanth

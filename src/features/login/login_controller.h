@@ -113,6 +113,4 @@ class LoginController : public BaseController, public Singleton<LoginController>
   Token enter_gs_timer_;
 };
 
-REGISTER_CONTROLLER(LoginController);
-
 }  // namespace corvanth

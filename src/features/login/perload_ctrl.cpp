@@ -38,4 +38,6 @@ void PerloadCtrl::OnLoadCallback(int weight) {
   progress_.Emit(GetPercent());
 }
 
+REGISTER_CONTROLLER(PerloadCtrl);
+
 }  // namespace corvanth

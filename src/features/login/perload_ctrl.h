@@ -34,6 +34,4 @@ class PerloadCtrl : public BaseController, public Singleton<PerloadCtrl> {
   std::vector<std::string> loaded_;
 };
 
-REGISTER_CONTROLLER(PerloadCtrl);
-
 }  // namespace corvanth

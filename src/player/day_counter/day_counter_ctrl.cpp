@@ -35,4 +35,6 @@ void DayCounterCtrl::Store(int counter_id, int value) {
   Fire(kCounterStored, counter_id, value);
 }
 
+REGISTER_CONTROLLER(DayCounterCtrl);
+
 }  // namespace corvanth

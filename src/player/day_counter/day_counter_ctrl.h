@@ -25,6 +25,4 @@ class DayCounterCtrl : public BaseController, public Singleton<DayCounterCtrl> {
   DayCounterData data_;
 };
 
-REGISTER_CONTROLLER(DayCounterCtrl);
-
 }  // namespace corvanth

@@ -151,4 +151,6 @@ void BagCtrl::SendKnapsackStorageExtendGridNum(int type, int extend_num, int can
   Send(CSKnapsackStorageExtendGridNum{type, extend_num, can_use_gold});
 }
 
+REGISTER_CONTROLLER(BagCtrl);
+
 }  // namespace corvanth

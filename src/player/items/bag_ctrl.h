@@ -70,6 +70,4 @@ class BagCtrl : public BaseController, public Singleton<BagCtrl> {
   Token gold_question_;
 };
 
-REGISTER_CONTROLLER(BagCtrl);
-
 }  // namespace corvanth

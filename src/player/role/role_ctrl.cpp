@@ -292,4 +292,6 @@ void RoleCtrl::SendSetAvatarTimeStamp(int64_t big_key, int64_t small_key) {
   Send(CSSetAvatarTimeStamp{big_key, small_key});
 }
 
+REGISTER_CONTROLLER(RoleCtrl);
+
 }  // namespace corvanth

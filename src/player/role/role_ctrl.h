@@ -103,6 +103,4 @@ class RoleCtrl : public BaseController, public Singleton<RoleCtrl> {
   Token seek_question_;
 };
 
-REGISTER_CONTROLLER(RoleCtrl);
-
 }  // namespace corvanth

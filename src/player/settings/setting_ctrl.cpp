@@ -42,4 +42,6 @@ void SettingCtrl::SendChangeHotkeyReq(HOT_KEY key, uint32_t word) {
   Send(CSChangeHotkeyReq{.index = key, .word = word});
 }
 
+REGISTER_CONTROLLER(SettingCtrl);
+
 }  // namespace corvanth

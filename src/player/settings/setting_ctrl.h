@@ -25,6 +25,4 @@ class SettingCtrl : public BaseController, public Singleton<SettingCtrl> {
   SettingData data_;
 };
 
-REGISTER_CONTROLLER(SettingCtrl);
-
 }  // namespace corvanth

@@ -24,6 +24,4 @@ class ShopCtrl : public BaseController, public Singleton<ShopCtrl> {
   ShopData data_;
 };
 
-REGISTER_CONTROLLER(ShopCtrl);
-
 }  // namespace corvanth

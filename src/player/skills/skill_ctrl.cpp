@@ -73,4 +73,6 @@ void SkillCtrl::ForgetUnlisted(const SCSkillListInfoAck& list) {
   }
 }
 
+REGISTER_CONTROLLER(SkillCtrl);
+
 }  // namespace corvanth

@@ -29,6 +29,4 @@ class SkillCtrl : public BaseController, public Singleton<SkillCtrl> {
   Token skill_items_;  // The items that raise skills, tied to their red dot after the first list.
 };
 
-REGISTER_CONTROLLER(SkillCtrl);
-
 }  // namespace corvanth

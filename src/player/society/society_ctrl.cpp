@@ -42,4 +42,6 @@ Token SocietyCtrl::OpenFriendListView(const std::function<void(const FriendInfo&
   return {};
 }
 
+REGISTER_CONTROLLER(SocietyCtrl);
+
 }  // namespace corvanth

@@ -42,6 +42,4 @@ class SocietyCtrl : public BaseController, public Singleton<SocietyCtrl> {
   Signal<SCFindRoleByNameRet> role_found_;
 };
 
-REGISTER_CONTROLLER(SocietyCtrl);
-
 }  // namespace corvanth

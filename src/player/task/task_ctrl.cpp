@@ -46,4 +46,6 @@ void TaskCtrl::DoXianMengTask(const std::function<void()>& on_started) {
   FollowOneOfType(GameEnum::TASK_TYPE_MENG, on_started);
 }
 
+REGISTER_CONTROLLER(TaskCtrl);
+
 }  // namespace corvanth

@@ -36,6 +36,4 @@ class TaskCtrl : public BaseController, public Singleton<TaskCtrl> {
   TaskData data_;
 };
 
-REGISTER_CONTROLLER(TaskCtrl);
-
 }  // namespace corvanth

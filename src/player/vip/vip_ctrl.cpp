@@ -17,4 +17,6 @@ void VipCtrl::OnVipInfo(const SCVipInfo& info) {
   Fire(VipEventType::VIP_INFO_CHANGE);
 }
 
+REGISTER_CONTROLLER(VipCtrl);
+
 }  // namespace corvanth

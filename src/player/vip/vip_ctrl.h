@@ -16,6 +16,4 @@ class VipCtrl : public BaseController, public Singleton<VipCtrl> {
   VipData data_;
 };
 
-REGISTER_CONTROLLER(VipCtrl);
-
 }  // namespace corvanth

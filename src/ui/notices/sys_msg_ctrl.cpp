@@ -114,4 +114,6 @@ void SysMsgCtrl::OnSystemMsg(const SCSystemMsg& message) {
   Fire(SysMsgEventType::SYSTEM_MSG, message);
 }
 
+REGISTER_CONTROLLER(SysMsgCtrl);
+
 }  // namespace corvanth

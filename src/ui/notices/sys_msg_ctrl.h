@@ -50,6 +50,4 @@ class SysMsgCtrl : public BaseController, public Singleton<SysMsgCtrl> {
   std::set<std::pair<int, std::string>> level_notices_shown_;
 };
 
-REGISTER_CONTROLLER(SysMsgCtrl);
-
 }  // namespace corvanth

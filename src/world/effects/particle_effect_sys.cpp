@@ -177,4 +177,6 @@ void ParticleEffectSys::Update(double now) {
   std::erase_if(effect_list_, [](const auto& effect) { return effect.emitter_list.empty(); });
 }
 
+REGISTER_CONTROLLER(ParticleEffectSys);
+
 }  // namespace corvanth

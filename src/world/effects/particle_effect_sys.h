@@ -76,6 +76,4 @@ class ParticleEffectSys : public BaseController, public Singleton<ParticleEffect
   bool is_pingbi_flower_ = false;
 };
 
-REGISTER_CONTROLLER(ParticleEffectSys);
-
 }  // namespace corvanth

@@ -255,4 +255,6 @@ void FightCtrl::CreateEffect(const EffectRequest& request) {
 
 int FightCtrl::GetAttackKey() const { return playback_->GetAttackKey(); }
 
+REGISTER_CONTROLLER(FightCtrl);
+
 }  // namespace corvanth

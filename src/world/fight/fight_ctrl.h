@@ -89,6 +89,4 @@ class FightCtrl : public BaseController, public Singleton<FightCtrl> {
   OnceSkill once_skill_;
 };
 
-REGISTER_CONTROLLER(FightCtrl);
-
 }  // namespace corvanth

@@ -30,4 +30,6 @@ void CdNpcCtrl::AddModel(SceneObj& board) {
   model.SetVisible(!ActorServices::Instance().is_story_playing());
 }
 
+REGISTER_CONTROLLER(CdNpcCtrl);
+
 }  // namespace corvanth

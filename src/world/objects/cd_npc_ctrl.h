@@ -29,6 +29,4 @@ class CdNpcCtrl : public BaseController, public Singleton<CdNpcCtrl> {
   Table<AdvertisementTable> table_;
 };
 
-REGISTER_CONTROLLER(CdNpcCtrl);
-
 }  // namespace corvanth

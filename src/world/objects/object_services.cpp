@@ -79,4 +79,6 @@ void ObjectServices::StartGatherFinale(ParticleEffect effect, double seconds) {
                                                   {.total_time = seconds, .on_complete = play});
 }
 
+REGISTER_CONTROLLER(ObjectServices);
+
 }  // namespace corvanth

@@ -64,6 +64,4 @@ class ObjectServices : public BaseController, public Singleton<ObjectServices> {
   Token gather_finale_;
 };
 
-REGISTER_CONTROLLER(ObjectServices);
-
 }  // namespace corvanth

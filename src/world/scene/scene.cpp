@@ -294,4 +294,6 @@ SceneEffects& Scene::Effects() const { return members_->effects; }
 CoupleHalos& Scene::Halos() const { return members_->halos; }
 SceneBackdrop& Scene::Backdrop() const { return members_->backdrop; }
 
+REGISTER_CONTROLLER(Scene);
+
 }  // namespace corvanth

@@ -155,6 +155,4 @@ class Scene : public BaseController, public Singleton<Scene> {
   std::unique_ptr<Members> members_;
 };
 
-REGISTER_CONTROLLER(Scene);
-
 }  // namespace corvanth

@@ -136,7 +136,7 @@ TEST_F(NeutralZoneTest, EnemyBuildingsSkipTheRolesGuildAndStopOneShortOfAll) {
       {{}, kOwnGuild, {}},
   };
   for (const auto& c : cases) {
-    Data().SetNeutralAreaInfo({.building_list = Buildings(c.buildings)});
+    PushArea({.building_list = Buildings(c.buildings)});
     EXPECT_EQ(GuildIds(Data().GetEenemyBuilding(c.guild)), c.enemies) << c.guild;
   }
 }
@@ -155,19 +155,19 @@ TEST_F(NeutralZoneTest, OwnBuildingsAndTheirNames) {
     EXPECT_EQ(NeutralZoneData::IsOwnBuilding(c.building, c.role, buildings), c.own)
         << c.building << " for " << c.role;
   }
-  Data().SetNeutralAreaInfo({.building_list = buildings});
+  PushArea({.building_list = buildings});
   EXPECT_EQ(Data().GetBuildingName(kRivalGuild), "Guild 9");
   EXPECT_EQ(Data().GetBuildingName(kOtherRival), Lang("NeutralZone", "PublicBuilding"));
 }
 
 TEST_F(NeutralZoneTest, ABuildingIsFoundByItsGuildElseTheLastIndexAmongTheZonesGathers) {
   // The zone's gathers: 54001 at (16, 46), 54002 at (104, 46), 54003 at (60, 30).
-  Data().SetNeutralAreaInfo({.building_list = Buildings({kRivalGuild, 0, kOwnGuild})});
+  PushArea({.building_list = Buildings({kRivalGuild, 0, kOwnGuild})});
   EXPECT_EQ(Data().GetBuildingXY(kRivalGuild), (NeutralBuildingPos{16, 46, 54001}));
   EXPECT_EQ(Data().GetBuildingXY(0), (NeutralBuildingPos{104, 46, 54002}));
   EXPECT_EQ(Data().GetBuildingXY(kOtherRival), (NeutralBuildingPos{60, 30, 54003}))
       << "a guild with no building goes to the last index";
-  Data().SetNeutralAreaInfo({.building_list = Buildings({kOwnGuild, kOwnGuild})});
+  PushArea({.building_list = Buildings({kOwnGuild, kOwnGuild})});
   EXPECT_EQ(Data().GetBuildingIndex(kOwnGuild), 1) << "the last of two entries";
 }
 

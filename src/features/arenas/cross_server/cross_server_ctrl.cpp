@@ -112,4 +112,6 @@ void CrossServerCtrl::OnCrossHonorChange(const SCCrossHonorChange& message) {
 
 void CrossServerCtrl::OnReturnOriginalServer(const SCReturnOriginalServer&) { ConnectBack(); }
 
+REGISTER_CONTROLLER(CrossServerCtrl);
+
 }  // namespace corvanth

@@ -40,6 +40,4 @@ class CrossServerCtrl : public BaseController, public Singleton<CrossServerCtrl>
   CrossServerData data_;
 };
 
-REGISTER_CONTROLLER(CrossServerCtrl);
-
 }  // namespace corvanth

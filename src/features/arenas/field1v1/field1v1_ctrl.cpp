@@ -239,4 +239,6 @@ void Field1v1Ctrl::OnSCSweepChallengeFieldResault(const SCSweepChallengeFieldRes
   OpenFinish(data_.GetSweepResultData(result));
 }
 
+REGISTER_CONTROLLER(Field1v1Ctrl);
+
 }  // namespace corvanth

@@ -100,6 +100,4 @@ class Field1v1Ctrl : public BaseController, public Singleton<Field1v1Ctrl> {
   Signal<> field_status_changed_;
 };
 
-REGISTER_CONTROLLER(Field1v1Ctrl);
-
 }  // namespace corvanth

@@ -99,4 +99,6 @@ void KfAllDayMapSceneLogic::Out(SceneType old_type, SceneType new_type) {
   FuBenCtrl::Instance().CloseTaskFollow();
 }
 
+REGISTER_CONTROLLER(KuafuAllDayMapCtrl);
+
 }  // namespace corvanth

@@ -52,6 +52,4 @@ class KuafuAllDayMapCtrl : public BaseController, public Singleton<KuafuAllDayMa
   std::unique_ptr<KuafuAllDayMapFuhuoView> fuhuo_view_;
 };
 
-REGISTER_CONTROLLER(KuafuAllDayMapCtrl);
-
 }  // namespace corvanth

@@ -44,8 +44,10 @@ FishingCtrl::FishingCtrl()
       rank_panel_view_(std::make_unique<FishingRankPanelView>()),
       log_view_(std::make_unique<FishingLogView>(data_)) {
   RegisterProtocol(&FishingCtrl::OnFishingUserInfo);
-  RegisterProtocol(&FishingCtrl::OnFishingGearUseResult);
-  RegisterProtocol(&FishingCtrl::OnFishingCheckEventResult);
+  RegisterMirror(data_.gear_result);
+  scope_ += data_.gear_result.Connect([this] { view_->Flush(kEveryTab, "gear"); });
+  RegisterMirror(data_.event_result);
+  scope_ += data_.event_result.Connect([this] { view_->Flush(kEveryTab, "event"); });
   RegisterProtocol(&FishingCtrl::OnFishingEventBigFish);
   RegisterProtocol(&FishingCtrl::OnFishingTeamMemberInfo);
   RegisterProtocol(&FishingCtrl::OnFishingFishInfo);
@@ -189,16 +191,6 @@ void FishingCtrl::OnFishingUserInfo(const SCFishingUserInfo& info) {
   view_->Flush(kEveryTab, "user_info");
 }
 
-void FishingCtrl::OnFishingGearUseResult(const SCFishingGearUseResult& result) {
-  data_.SetFishingGearUseResult(result);
-  view_->Flush(kEveryTab, "gear");
-}
-
-void FishingCtrl::OnFishingCheckEventResult(const SCFishingCheckEventResult& result) {
-  data_.SetFishingCheckEventResult(result);
-  view_->Flush(kEveryTab, "event");
-}
-
 void FishingCtrl::OnFishingEventBigFish(const SCFishingEventBigFish& message) {
   data_.SetFishingEventBigFish(message.owner_uid);
   view_->Flush(kEveryTab, "bigfish");
@@ -240,5 +232,7 @@ void FishingCtrl::OnCrossFishingScoreRankList(const SCCrossFishingScoreRankList&
   data_.SetFishRankList(list.fish_rank_list);
   rank_view_->Flush();
 }
+
+REGISTER_CONTROLLER(FishingCtrl);
 
 }  // namespace corvanth

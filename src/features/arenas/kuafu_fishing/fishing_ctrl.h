@@ -46,8 +46,6 @@ class FishingCtrl : public BaseController, public Singleton<FishingCtrl> {
 
  private:
   void OnFishingUserInfo(const SCFishingUserInfo& info);
-  void OnFishingGearUseResult(const SCFishingGearUseResult& result);
-  void OnFishingCheckEventResult(const SCFishingCheckEventResult& result);
   void OnFishingEventBigFish(const SCFishingEventBigFish& message);
   void OnFishingTeamMemberInfo(const SCFishingTeamMemberInfo& info);
   void OnFishingFishInfo(const SCFishingFishInfo& info);
@@ -77,7 +75,5 @@ class FishingCtrl : public BaseController, public Singleton<FishingCtrl> {
   int buy_price_ = 0;
   Token tour_open_;
 };
-
-REGISTER_CONTROLLER(FishingCtrl);
 
 }  // namespace corvanth

@@ -8,6 +8,7 @@
 
 #include "base/fields.h"
 #include "base/singleton.h"
+#include "framework/mirror.h"
 #include "framework/tables/config_manager.h"
 #include "protocol/common_struct.h"
 #include "protocol/fishing.h"
@@ -135,6 +136,8 @@ struct FishingMemberSlot {
 // rules of baits, targets and steals.
 class FishingData : public Singleton<FishingData> {
  public:
+  Mirror<SCFishingCheckEventResult> event_result;
+  Mirror<SCFishingGearUseResult> gear_result;
   static constexpr int kMemberSlots = 3;
 
   FishingData();
@@ -153,12 +156,8 @@ class FishingData : public Singleton<FishingData> {
   bool StealsUsedUp() const;
 
   // ---- Results ----
-  void SetFishingGearUseResult(const SCFishingGearUseResult& result) { gear_result_ = result; }
-  const SCFishingGearUseResult& GetFishingGearUseResult() const { return gear_result_; }
-  void SetFishingCheckEventResult(const SCFishingCheckEventResult& result) {
-    event_result_ = result;
-  }
-  const SCFishingCheckEventResult& GetFishingCheckEventResult() const { return event_result_; }
+  const SCFishingGearUseResult& GetFishingGearUseResult() const { return *gear_result; }
+  const SCFishingCheckEventResult& GetFishingCheckEventResult() const { return *event_result; }
   void SetFishingEventBigFish(int64_t owner_uid) { owner_uid_ = owner_uid; }
   // Nothing before the first message.
   std::optional<int64_t> GetFishingEventBigFish() const { return owner_uid_; }
@@ -213,8 +212,6 @@ class FishingData : public Singleton<FishingData> {
   Table<CrossFishingTable> table_;
   std::optional<SCFishingUserInfo> user_info_;
   std::vector<FishingNews> news_;
-  SCFishingGearUseResult gear_result_;
-  SCFishingCheckEventResult event_result_;
   std::optional<int64_t> owner_uid_;
   std::vector<FishingMemberSlot> members_ = std::vector<FishingMemberSlot>(kMemberSlots);
   std::vector<FishingRandUser> users_;

@@ -19,9 +19,11 @@ KuafuHonorhallCtrl::KuafuHonorhallCtrl()
     : follow_(std::make_unique<HonorhallsFollow>(data_)),
       buy_view_(std::make_unique<KuafuHonorhallBuy>()) {
   RegisterProtocol(&KuafuHonorhallCtrl::OnCrossXiuluoTowerSelfActivityInfo);
-  RegisterProtocol(&KuafuHonorhallCtrl::OnCrossXiuluoTowerRankInfo);
+  RegisterMirror(data_.rank);
+  scope_ += data_.rank.Connect([this] { follow_->FlushRankList(); });
   RegisterProtocol(&KuafuHonorhallCtrl::OnCrossXiuluoTowerChangeLayerNotice);
-  RegisterProtocol(&KuafuHonorhallCtrl::OnCrossXiuluoTowerInfo);
+  RegisterMirror(data_.attr_info);
+  scope_ += data_.attr_info.Follow(*buy_view_);
   RegisterProtocol(&KuafuHonorhallCtrl::OnCrossXiuluoTowerBuffInfo);
   RegisterProtocol<CSCrossXiuluoTowerJoinReq>();
   RegisterProtocol<CSCrossXiuluoTowerBuyBuff>();
@@ -68,19 +70,9 @@ void KuafuHonorhallCtrl::OnCrossXiuluoTowerSelfActivityInfo(
   follow_->FlushInfoList();
 }
 
-void KuafuHonorhallCtrl::OnCrossXiuluoTowerRankInfo(const SCCrossXiuluoTowerRankInfo& message) {
-  data_.SetRankInfo(message);
-  follow_->FlushRankList();
-}
-
 void KuafuHonorhallCtrl::OnCrossXiuluoTowerChangeLayerNotice(
     const SCCrossXiuluoTowerChangeLayerNotice& message) {
   UiInstanceMgr::Instance().ShowFloorChangeAction(message.is_drop_layer <= 0);
-}
-
-void KuafuHonorhallCtrl::OnCrossXiuluoTowerInfo(const SCCrossXiuluoTowerInfo& message) {
-  data_.SetAttrInfo(message);
-  buy_view_->Flush();
 }
 
 // The scene's own marking shows the buff's icon and its count-down by these two values.
@@ -93,5 +85,7 @@ void KuafuHonorhallCtrl::OnCrossXiuluoTowerBuffInfo(const SCCrossXiuluoTowerBuff
   role->UpdateNameBoard();
   scene.Factory().SceneSpecialHandler(*role);
 }
+
+REGISTER_CONTROLLER(KuafuHonorhallCtrl);
 
 }  // namespace corvanth

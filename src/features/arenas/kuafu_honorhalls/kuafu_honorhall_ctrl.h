@@ -31,16 +31,12 @@ class KuafuHonorhallCtrl : public BaseController, public Singleton<KuafuHonorhal
 
  private:
   void OnCrossXiuluoTowerSelfActivityInfo(const SCCrossXiuluoTowerSelfActivityInfo& message);
-  void OnCrossXiuluoTowerRankInfo(const SCCrossXiuluoTowerRankInfo& message);
   void OnCrossXiuluoTowerChangeLayerNotice(const SCCrossXiuluoTowerChangeLayerNotice& message);
-  void OnCrossXiuluoTowerInfo(const SCCrossXiuluoTowerInfo& message);
   void OnCrossXiuluoTowerBuffInfo(const SCCrossXiuluoTowerBuffInfo& message);
 
   KuafuHonorhallData data_;
   std::unique_ptr<HonorhallsFollow> follow_;
   std::unique_ptr<KuafuHonorhallBuy> buy_view_;
 };
-
-REGISTER_CONTROLLER(KuafuHonorhallCtrl);
 
 }  // namespace corvanth

@@ -61,8 +61,8 @@ const std::vector<ItemDataWrapper>* KuafuHonorhallData::GetRewardItem(int layer)
 
 int KuafuHonorhallData::SetRankNum() const {
   const int obj_id = RoleData::Vo().obj_id;
-  for (size_t k = 0; k < rank_.size(); ++k) {
-    if (rank_[k].obj_id == obj_id) return static_cast<int>(k) + 1;
+  for (size_t k = 0; k < rank->rank.size(); ++k) {
+    if (rank->rank[k].obj_id == obj_id) return static_cast<int>(k) + 1;
   }
   return kUnrankedPosition;
 }
@@ -81,7 +81,7 @@ std::string KuafuHonorhallData::GetNextRewardLayer(int layer) const {
 }
 
 std::string KuafuHonorhallData::GetReviveTxt() const {
-  const int64_t left = int64_t{other_.fuhuo_count} + attr_info_.buy_realive_count -
+  const int64_t left = int64_t{other_.fuhuo_count} + attr_info->buy_realive_count -
                        role_info_.immediate_realive_count;
   return Lang("Honorhalls", "FuhuoTips8", left);
 }
@@ -89,22 +89,22 @@ std::string KuafuHonorhallData::GetReviveTxt() const {
 std::vector<XiuluoTowerRankEntry> KuafuHonorhallData::GetRankDataByPage(int page) const {
   const int first = (page - 1) * RANK_LINE_COUNT + 1;
   std::vector<XiuluoTowerRankEntry> entries;
-  if (first < 1 || static_cast<int>(rank_.size()) < first) return entries;
-  const int last = std::min(first + RANK_LINE_COUNT - 1, static_cast<int>(rank_.size()));
+  if (first < 1 || static_cast<int>(rank->rank.size()) < first) return entries;
+  const int last = std::min(first + RANK_LINE_COUNT - 1, static_cast<int>(rank->rank.size()));
   for (int position = first; position <= last; ++position) {
-    entries.push_back(rank_[static_cast<size_t>(position - 1)]);
+    entries.push_back(rank->rank[static_cast<size_t>(position - 1)]);
   }
   return entries;
 }
 
 int KuafuHonorhallData::GetRankDataMaxPage() const {
-  return CeilDiv(static_cast<int>(rank_.size()), RANK_LINE_COUNT);
+  return CeilDiv(static_cast<int>(rank->rank.size()), RANK_LINE_COUNT);
 }
 
 int KuafuHonorhallData::GetRoleRankPage() const {
   const std::string& name = RoleData::Vo().name;
-  for (size_t k = 0; k < rank_.size(); ++k) {
-    if (rank_[k].user_name == name) return CeilDiv(static_cast<int>(k) + 1, RANK_LINE_COUNT);
+  for (size_t k = 0; k < rank->rank.size(); ++k) {
+    if (rank->rank[k].user_name == name) return CeilDiv(static_cast<int>(k) + 1, RANK_LINE_COUNT);
   }
   return 1;
 }

@@ -7,6 +7,7 @@
 
 #include "base/singleton.h"
 #include "features/events/bizuo/activity_hall_rows.h"
+#include "framework/mirror.h"
 #include "framework/tables/config_manager.h"
 #include "protocol/common_struct.h"
 #include "protocol/honour_hall.h"
@@ -69,6 +70,8 @@ struct HonorhallRoleInfo {
 // The honour hall's state as the servers report it, and its look-ups in the tower's table.
 class KuafuHonorhallData : public Singleton<KuafuHonorhallData> {
  public:
+  Mirror<SCCrossXiuluoTowerRankInfo> rank;
+  Mirror<SCCrossXiuluoTowerInfo> attr_info;
   static constexpr int RANK_LINE_COUNT = 6;
   // Where the main role stands when the ranking lacks it.
   static constexpr int kUnrankedPosition = 11;
@@ -80,10 +83,8 @@ class KuafuHonorhallData : public Singleton<KuafuHonorhallData> {
 
   void SetRoleInfo(const XiuluoTowerSelfInfo& info);
   const HonorhallRoleInfo& GetRoleInfo() const { return role_info_; }
-  void SetAttrInfo(const SCCrossXiuluoTowerInfo& message) { attr_info_ = message; }
-  const SCCrossXiuluoTowerInfo& GetAttrInfo() const { return attr_info_; }
-  void SetRankInfo(const SCCrossXiuluoTowerRankInfo& message) { rank_ = message.rank; }
-  const std::vector<XiuluoTowerRankEntry>& GetRankInfo() const { return rank_; }
+  const SCCrossXiuluoTowerInfo& GetAttrInfo() const { return *attr_info; }
+  const std::vector<XiuluoTowerRankEntry>& GetRankInfo() const { return rank->rank; }
 
   // Of the layer counted from 1; 0 for a layer the table lacks.
   int GetUpLayerKills(int layer) const;
@@ -107,8 +108,6 @@ class KuafuHonorhallData : public Singleton<KuafuHonorhallData> {
 
   HonorhallOtherRow other_;  // From the start-up copy.
   HonorhallRoleInfo role_info_;
-  SCCrossXiuluoTowerInfo attr_info_;
-  std::vector<XiuluoTowerRankEntry> rank_;
   Table<HonorhallTable> table_;
 };
 

@@ -259,4 +259,6 @@ void KuafuOnevoneCtrl::OnCross1v1WeekRecord(const SCCross1v1WeekRecord& record) 
 
 int KuafuOnevoneCtrl::MainPlatType() { return RoleData::Vo().plat_type; }
 
+REGISTER_CONTROLLER(KuafuOnevoneCtrl);
+
 }  // namespace corvanth

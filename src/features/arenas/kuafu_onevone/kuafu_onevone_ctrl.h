@@ -80,6 +80,4 @@ class KuafuOnevoneCtrl : public BaseController, public Singleton<KuafuOnevoneCtr
   int confirm_seconds_left_ = 0;
 };
 
-REGISTER_CONTROLLER(KuafuOnevoneCtrl);
-
 }  // namespace corvanth

@@ -22,7 +22,10 @@ KuafuOneVsNCtrl::KuafuOneVsNCtrl()
       award_view_(std::make_unique<KuafuAwardView>(data_)) {
   RegisterProtocol(&KuafuOneVsNCtrl::OnCross1vNInfo);
   RegisterProtocol(&KuafuOneVsNCtrl::OnCross1vNMathingNotify);
-  RegisterProtocol(&KuafuOneVsNCtrl::OnSCCross1vNPersonInfo);
+  RegisterMirror(data_.person);
+  scope_ += data_.person.Connect([this] {
+    if (view_->IsOpen()) view_->Flush(KFONEVSN_TAB_TYPE::MATCH);
+  });
   RegisterProtocol<CSCrossCommonOperaReq>();
   RegisterProtocol<CSCross1vNInfo>();
   // The stand-by opens the lobby for everyone; the match notice is the one that checks levels.
@@ -89,9 +92,6 @@ void KuafuOneVsNCtrl::OnCross1vNMathingNotify(const SCCross1vNMathingNotify&) {
   view_->Flush(KFONEVSN_TAB_TYPE::MATCH, KuafuOneVsNMatchPage::kMatchNotify);
 }
 
-void KuafuOneVsNCtrl::OnSCCross1vNPersonInfo(const SCCross1vNPersonInfo& info) {
-  data_.SetCross1vNPersonInfo(info);
-  if (view_->IsOpen()) view_->Flush(KFONEVSN_TAB_TYPE::MATCH);
-}
+REGISTER_CONTROLLER(KuafuOneVsNCtrl);
 
 }  // namespace corvanth

@@ -51,14 +51,11 @@ class KuafuOneVsNCtrl : public BaseController, public Singleton<KuafuOneVsNCtrl>
  private:
   void OnCross1vNInfo(const SCCross1vNInfo& info);
   void OnCross1vNMathingNotify(const SCCross1vNMathingNotify& notify);
-  void OnSCCross1vNPersonInfo(const SCCross1vNPersonInfo& info);
   void RegisterWindows();
 
   KuafuOneVsNData data_;
   std::unique_ptr<KuafuOneVsNView> view_;
   std::unique_ptr<KuafuAwardView> award_view_;
 };
-
-REGISTER_CONTROLLER(KuafuOneVsNCtrl);
 
 }  // namespace corvanth

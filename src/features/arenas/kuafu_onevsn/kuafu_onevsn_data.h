@@ -8,6 +8,7 @@
 
 #include "base/singleton.h"
 #include "features/arenas/kuafu_onevsn_sport/kf_one_vs_n_sport_data.h"
+#include "framework/mirror.h"
 #include "protocol/kuafu_1vn.h"
 
 namespace corvanth {
@@ -26,6 +27,7 @@ struct Cross1vNRankEntry {
 // the top ten once something delivers it, and the contest's reward tables.
 class KuafuOneVsNData : public Singleton<KuafuOneVsNData> {
  public:
+  Mirror<SCCross1vNPersonInfo> person;
   // N of the one-against-N record reached in round r, from 1; entry 0 stands for no round.
   static constexpr std::array<int, 8> kRoundTable = {1, 1, 2, 3, 4, 8, 16, 32};
   static constexpr int kMaxSignUps = 128;
@@ -36,10 +38,7 @@ class KuafuOneVsNData : public Singleton<KuafuOneVsNData> {
   // Absent before the first state.
   const std::optional<SCCross1vNInfo>& GetCross1vNInfo() const { return info_; }
 
-  void SetCross1vNPersonInfo(const SCCross1vNPersonInfo& info) {
-    best_ = info.cross_1vn_best_continue_win_times;
-  }
-  int GetCross1vNPersonInfo() const { return best_.value_or(0); }
+  int GetCross1vNPersonInfo() const { return person->cross_1vn_best_continue_win_times; }
 
   void SetRankData(std::vector<Cross1vNRankEntry> list) { rank_ = std::move(list); }
   // Best first, by the whole rank value.
@@ -58,7 +57,6 @@ class KuafuOneVsNData : public Singleton<KuafuOneVsNData> {
   Table<Cross1vNTable> table_;
   std::vector<Cross1vNRewardRow> by_most_;
   std::optional<SCCross1vNInfo> info_;
-  std::optional<int> best_;
   std::vector<Cross1vNRankEntry> rank_;
 };
 

@@ -80,4 +80,6 @@ void KFOneVsNSportCtrl::OnCross1vNFightingResultToRole(
   OpenFinishView();
 }
 
+REGISTER_CONTROLLER(KFOneVsNSportCtrl);
+
 }  // namespace corvanth

@@ -42,6 +42,4 @@ class KFOneVsNSportCtrl : public BaseController, public Singleton<KFOneVsNSportC
   std::unique_ptr<KFOneVsNSportInfo> info_view_;
 };
 
-REGISTER_CONTROLLER(KFOneVsNSportCtrl);
-
 }  // namespace corvanth

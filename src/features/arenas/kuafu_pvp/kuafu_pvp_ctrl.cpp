@@ -220,4 +220,6 @@ void KuafuPVPCtrl::OnObjCreate(SceneObj* obj) {
   gather.UpdateSpriteFrame();
 }
 
+REGISTER_CONTROLLER(KuafuPVPCtrl);
+
 }  // namespace corvanth

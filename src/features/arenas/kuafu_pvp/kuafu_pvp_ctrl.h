@@ -69,6 +69,4 @@ class KuafuPVPCtrl : public BaseController, public Singleton<KuafuPVPCtrl> {
   std::unique_ptr<Alert> enter_dialog_;
 };
 
-REGISTER_CONTROLLER(KuafuPVPCtrl);
-
 }  // namespace corvanth

@@ -27,7 +27,8 @@ KuafuShuiJingCtrl::KuafuShuiJingCtrl()
       buy_view_(std::make_unique<KuafuShuiJingBuy>(data_)),
       entrance_view_(std::make_unique<KuafuShuiJingEntrance>()) {
   RegisterProtocol(&KuafuShuiJingCtrl::OnCrossShuijingChangeLayerNotice);
-  RegisterProtocol(&KuafuShuiJingCtrl::OnCrossShuijingInfo);
+  RegisterMirror(data_.attr_info);
+  scope_ += data_.attr_info.Follow(*buy_view_);
   RegisterProtocol(&KuafuShuiJingCtrl::OnCrossShuijingSelfActivityInfo);
   RegisterProtocol(&KuafuShuiJingCtrl::OnSCCrossShuijingScoreRankList);
   RegisterProtocol<CSCrossShuijingOperate>();
@@ -94,11 +95,6 @@ void KuafuShuiJingCtrl::OnCrossShuijingChangeLayerNotice(
   UiInstanceMgr::Instance().ShowFloorChangeAction(rise > 0);
 }
 
-void KuafuShuiJingCtrl::OnCrossShuijingInfo(const SCCrossShuijingInfo& info) {
-  data_.SetAttrInfo(info);
-  buy_view_->Flush();
-}
-
 void KuafuShuiJingCtrl::OnCrossShuijingSelfActivityInfo(
     const SCCrossShuijingSelfActivityInfo& info) {
   data_.SetRoleInfo(info);
@@ -110,5 +106,7 @@ void KuafuShuiJingCtrl::OnSCCrossShuijingScoreRankList(const SCCrossShuijingScor
   rank_view_->Flush();
   follow_->FlushRoleInfo();
 }
+
+REGISTER_CONTROLLER(KuafuShuiJingCtrl);
 
 }  // namespace corvanth

@@ -38,7 +38,6 @@ class KuafuShuiJingCtrl : public BaseController, public Singleton<KuafuShuiJingC
 
  private:
   void OnCrossShuijingChangeLayerNotice(const SCCrossShuijingChangeLayerNotice& notice);
-  void OnCrossShuijingInfo(const SCCrossShuijingInfo& info);
   void OnCrossShuijingSelfActivityInfo(const SCCrossShuijingSelfActivityInfo& info);
   void OnSCCrossShuijingScoreRankList(const SCCrossShuijingScoreRankList& list);
   void RegisterWindows();
@@ -49,7 +48,5 @@ class KuafuShuiJingCtrl : public BaseController, public Singleton<KuafuShuiJingC
   std::unique_ptr<KuafuShuiJingEntrance> entrance_view_;
   std::unique_ptr<ActivityRankPanelView> rank_view_;
 };
-
-REGISTER_CONTROLLER(KuafuShuiJingCtrl);
 
 }  // namespace corvanth

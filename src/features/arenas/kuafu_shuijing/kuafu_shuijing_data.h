@@ -5,6 +5,7 @@
 
 #include "base/singleton.h"
 #include "features/arenas/kuafu_shuijing/kuafu_shuijing_tables.h"
+#include "framework/mirror.h"
 #include "framework/tables/config_manager.h"
 #include "protocol/kuafu_crystal.h"
 
@@ -30,10 +31,10 @@ struct ShuiJingRoleInfo {
 // and what its windows look up in its two tables.
 class KuafuShuiJingData : public Singleton<KuafuShuiJingData> {
  public:
+  Mirror<SCCrossShuijingInfo> attr_info;
   void SetRoleInfo(const SCCrossShuijingSelfActivityInfo& info);
   const ShuiJingRoleInfo& GetRoleInfo() const { return role_info_; }
-  void SetAttrInfo(const SCCrossShuijingInfo& info) { attr_info_ = info; }
-  const SCCrossShuijingInfo& GetAttrInfo() const { return attr_info_; }
+  const SCCrossShuijingInfo& GetAttrInfo() const { return *attr_info; }
   void SetRankList(std::vector<CrossShuijingRankEntry> list) { rank_list_ = std::move(list); }
   // The holder of that rank, from 1; null for a rank nobody holds.
   const CrossShuijingRankEntry* GetShuiJingRank(int rank) const;
@@ -55,7 +56,6 @@ class KuafuShuiJingData : public Singleton<KuafuShuiJingData> {
 
  private:
   ShuiJingRoleInfo role_info_;
-  SCCrossShuijingInfo attr_info_;
   std::vector<CrossShuijingRankEntry> rank_list_;
   Table<CrossShuiJingTable> table_;
   Table<CrossShuiJingSecondTable> second_;

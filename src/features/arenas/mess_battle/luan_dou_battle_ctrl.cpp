@@ -52,8 +52,10 @@ LuanDouBattleCtrl::LuanDouBattleCtrl()
                          .list_placeholder = "ph_luandou_reward_list",
                          .rows = [this] { return EarnedRows(data_); }})) {
   RegisterProtocol(&LuanDouBattleCtrl::OnMessBattleRoleInfo);
-  RegisterProtocol(&LuanDouBattleCtrl::OnMessBattleRankInfo);
-  RegisterProtocol(&LuanDouBattleCtrl::OnMessBattleHurtRankInfo);
+  RegisterMirror(data_.jifen_rank);
+  scope_ += data_.jifen_rank.Connect([this] { follow_->FlushRank(); });
+  RegisterMirror(data_.hurt_rank);
+  scope_ += data_.hurt_rank.Connect([this] { follow_->FlushRoleInfo(); });
   RegisterProtocol(&LuanDouBattleCtrl::OnMessBattleReward);
   RegisterProtocol(&LuanDouBattleCtrl::OnMessBattleAllRoleScoreInfo);
   RegisterProtocol<CSMessBattleEnterReq>();
@@ -140,16 +142,6 @@ void LuanDouBattleCtrl::OpenLeaveCountDown(const SCMessBattleRoleInfo& info) {
   hasSet_ = true;
 }
 
-void LuanDouBattleCtrl::OnMessBattleRankInfo(const SCMessBattleRankInfo& info) {
-  data_.SetJiFenRankInfo(info);
-  follow_->FlushRank();
-}
-
-void LuanDouBattleCtrl::OnMessBattleHurtRankInfo(const SCMessBattleHurtRankInfo& info) {
-  data_.SetHurtRankInfo(info);
-  follow_->FlushRoleInfo();
-}
-
 // A second report before the tap replaces the first; the tip stays one.
 void LuanDouBattleCtrl::OnMessBattleReward(const SCMessBattleReward& info) {
   data_.SetBattleReward(info);
@@ -176,5 +168,7 @@ void LuanDouBattleCtrl::SetRoleScore(int obj_id, int score) {
   if (Role* role = scene->GetRoleByObjId(obj_id))
     role->SetRoleVoValue(&RoleVo::luandou_jifen, score);
 }
+
+REGISTER_CONTROLLER(LuanDouBattleCtrl);
 
 }  // namespace corvanth

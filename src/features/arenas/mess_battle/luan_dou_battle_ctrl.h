@@ -44,8 +44,6 @@ class LuanDouBattleCtrl : public BaseController, public Singleton<LuanDouBattleC
  private:
   void AddRoutes();
   void OnMessBattleRoleInfo(const SCMessBattleRoleInfo& info);
-  void OnMessBattleRankInfo(const SCMessBattleRankInfo& info);
-  void OnMessBattleHurtRankInfo(const SCMessBattleHurtRankInfo& info);
   void OnMessBattleReward(const SCMessBattleReward& info);
   void OnMessBattleAllRoleScoreInfo(const SCMessBattleAllRoleScoreInfo& info);
   void ShowBossPrompts(const SCMessBattleRoleInfo& info);
@@ -64,7 +62,5 @@ class LuanDouBattleCtrl : public BaseController, public Singleton<LuanDouBattleC
   // Set once the leave count-down of this battle is open; leaving the battle clears it.
   bool hasSet_ = false;
 };
-
-REGISTER_CONTROLLER(LuanDouBattleCtrl);
 
 }  // namespace corvanth

@@ -5,6 +5,7 @@
 
 #include "base/singleton.h"
 #include "features/events/event_tables/mess_battle_table.h"
+#include "framework/mirror.h"
 #include "framework/tables/table.h"
 #include "protocol/common_struct.h"
 #include "protocol/mess_battle.h"
@@ -30,6 +31,8 @@ struct LuanDouTurnValue {
 // cleared when a battle ends.
 class LuanDouBattleData : public Singleton<LuanDouBattleData> {
  public:
+  Mirror<SCMessBattleHurtRankInfo> hurt_rank;
+  Mirror<SCMessBattleRankInfo> jifen_rank;
   static constexpr int kRankBase = 100;
 
   // A negative value earned nothing.
@@ -43,10 +46,12 @@ class LuanDouBattleData : public Singleton<LuanDouBattleData> {
   // Whether any record has come yet.
   bool HasRoleInfo() const { return has_role_info_; }
 
-  void SetJiFenRankInfo(const SCMessBattleRankInfo& info) { jifen_rank_ = info.rank_info_list; }
-  void SetHurtRankInfo(const SCMessBattleHurtRankInfo& info) { hurt_rank_ = info.rank_info_list; }
-  const std::vector<MessBattleScoreEntry>& GetJiFenRankInfo() const { return jifen_rank_; }
-  const std::vector<MessBattleHurtEntry>& GetHurtRankInfo() const { return hurt_rank_; }
+  const std::vector<MessBattleScoreEntry>& GetJiFenRankInfo() const {
+    return jifen_rank->rank_info_list;
+  }
+  const std::vector<MessBattleHurtEntry>& GetHurtRankInfo() const {
+    return hurt_rank->rank_info_list;
+  }
 
   void SetBattleReward(const SCMessBattleReward& info) { item_id_list_ = info.item_id_list; }
   const std::vector<int>& GetBattleReward() const { return item_id_list_; }
@@ -63,8 +68,6 @@ class LuanDouBattleData : public Singleton<LuanDouBattleData> {
  private:
   SCMessBattleRoleInfo role_info_;
   bool has_role_info_ = false;
-  std::vector<MessBattleScoreEntry> jifen_rank_;
-  std::vector<MessBattleHurtEntry> hurt_rank_;
   std::vector<int> item_id_list_;
   int score_ = 0;
   Table<MessBattleTable> table_;

@@ -74,7 +74,8 @@ KuafuYeZhanWangChengCtrl::KuafuYeZhanWangChengCtrl()
           .rows = [this] { return EarnedRows(data_); },
           .on_close = [] { MainuiCtrl::InvateTip(MAINUI_TIP_TYPE::YEZHANWANGCHENG_TIP, 0); }})) {
   RegisterProtocol(&KuafuYeZhanWangChengCtrl::OnSCNightFightRoleInfo);
-  RegisterProtocol(&KuafuYeZhanWangChengCtrl::OnSCNightFightRankInfo);
+  RegisterMirror(data_.rank_info);
+  scope_ += data_.rank_info.Connect([this] { follow_->FlushKuafuYeZhanWangChengFollowView(); });
   RegisterProtocol(&KuafuYeZhanWangChengCtrl::OnSCNightFightRedSideListInfo);
   RegisterProtocol(&KuafuYeZhanWangChengCtrl::OnSCNightFightAllRoleScoreInfo);
   RegisterProtocol(&KuafuYeZhanWangChengCtrl::OnSCNightFightReward);
@@ -126,11 +127,6 @@ void KuafuYeZhanWangChengCtrl::OnSCNightFightRoleInfo(const SCNightFightRoleInfo
   follow_->FlushKuafuYeZhanWangChengFollowView();
 }
 
-void KuafuYeZhanWangChengCtrl::OnSCNightFightRankInfo(const SCNightFightRankInfo& message) {
-  data_.SetNightFightRankInfo(message);
-  follow_->FlushKuafuYeZhanWangChengFollowView();
-}
-
 void KuafuYeZhanWangChengCtrl::OnSCNightFightRedSideListInfo(
     const SCNightFightRedSideListInfo& message) {
   data_.SetNightFightRedSideListInfo(message);
@@ -164,5 +160,7 @@ void KuafuYeZhanWangChengCtrl::UpdateAllNameBoards() {
     role.UpdateNameBoard();
   }
 }
+
+REGISTER_CONTROLLER(KuafuYeZhanWangChengCtrl);
 
 }  // namespace corvanth

@@ -37,7 +37,6 @@ class KuafuYeZhanWangChengCtrl : public BaseController, public Singleton<KuafuYe
  private:
   void AddRoutes();
   void OnSCNightFightRoleInfo(const SCNightFightRoleInfo& message);
-  void OnSCNightFightRankInfo(const SCNightFightRankInfo& message);
   void OnSCNightFightRedSideListInfo(const SCNightFightRedSideListInfo& message);
   void OnSCNightFightAllRoleScoreInfo(const SCNightFightAllRoleScoreInfo& message);
   void OnSCNightFightReward(const SCNightFightReward& message);
@@ -49,7 +48,5 @@ class KuafuYeZhanWangChengCtrl : public BaseController, public Singleton<KuafuYe
   std::unique_ptr<RewardListView> gift_view_;
   std::unique_ptr<RewardListView> reward_view_;
 };
-
-REGISTER_CONTROLLER(KuafuYeZhanWangChengCtrl);
 
 }  // namespace corvanth

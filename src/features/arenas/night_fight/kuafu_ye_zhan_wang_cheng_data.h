@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "base/singleton.h"
+#include "framework/mirror.h"
 #include "framework/tables/config_manager.h"
 #include "framework/tables/table.h"
 #include "protocol/common_struct.h"
@@ -44,8 +45,8 @@ struct NightFightEarnedReward {
 // its kind said; nothing is cleared when a fight ends.
 class KuafuYeZhanWangChengData : public Singleton<KuafuYeZhanWangChengData> {
  public:
+  Mirror<SCNightFightRankInfo> rank_info;
   void SetNightFightRoleInfo(const NightFightRoleInfo& info) { role_info_ = info; }
-  void SetNightFightRankInfo(const SCNightFightRankInfo& info) { rank_info_ = info; }
   void SetNightFightRedSideListInfo(const SCNightFightRedSideListInfo& info) {
     redside_list_info_ = info;
   }
@@ -55,7 +56,7 @@ class KuafuYeZhanWangChengData : public Singleton<KuafuYeZhanWangChengData> {
   void SetNightFightReward(const SCNightFightReward& info) { reward_list_ = info.reward_list; }
 
   const NightFightRoleInfo& GetNightFightRoleInfo() const { return role_info_; }
-  const SCNightFightRankInfo& GetNightFightRankInfo() const { return rank_info_; }
+  const SCNightFightRankInfo& GetNightFightRankInfo() const { return *rank_info; }
   const std::vector<int>& GetRewardList() const { return reward_list_; }
 
   // Nothing for a role the last score list left out.
@@ -71,7 +72,6 @@ class KuafuYeZhanWangChengData : public Singleton<KuafuYeZhanWangChengData> {
 
  private:
   NightFightRoleInfo role_info_;
-  SCNightFightRankInfo rank_info_;
   SCNightFightRedSideListInfo redside_list_info_;
   std::map<int, int> score_info_list_;
   std::vector<int> reward_list_;

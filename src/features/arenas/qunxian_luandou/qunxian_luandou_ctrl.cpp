@@ -94,4 +94,6 @@ void QunXianLuanDouCtrl::OnQunxianluandouLianzhanChange(
   role->UpdateNameBoard();
 }
 
+REGISTER_CONTROLLER(QunXianLuanDouCtrl);
+
 }  // namespace corvanth

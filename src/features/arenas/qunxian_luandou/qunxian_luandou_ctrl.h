@@ -37,6 +37,4 @@ class QunXianLuanDouCtrl : public BaseController, public Singleton<QunXianLuanDo
   std::unique_ptr<QunXianLuanDouView> view_;
 };
 
-REGISTER_CONTROLLER(QunXianLuanDouCtrl);
-
 }  // namespace corvanth

@@ -45,4 +45,6 @@ void IdentityCtrl::OpenChangeHead() { change_head_view_->Open(); }
 
 void IdentityCtrl::CloseChangeHead() { change_head_view_->Close(); }
 
+REGISTER_CONTROLLER(IdentityCtrl);
+
 }  // namespace corvanth

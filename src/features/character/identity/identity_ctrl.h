@@ -33,6 +33,4 @@ class IdentityCtrl : public BaseController, public Singleton<IdentityCtrl> {
   std::unique_ptr<XuiBaseView> change_head_view_;
 };
 
-REGISTER_CONTROLLER(IdentityCtrl);
-
 }  // namespace corvanth

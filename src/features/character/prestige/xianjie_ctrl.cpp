@@ -33,4 +33,6 @@ void XianjieCtrl::OnShengWangViewChange(const SCXianJieViewChange& change) {
   }
 }
 
+REGISTER_CONTROLLER(XianjieCtrl);
+
 }  // namespace corvanth

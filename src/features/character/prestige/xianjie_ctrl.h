@@ -21,6 +21,4 @@ class XianjieCtrl : public BaseController, public Singleton<XianjieCtrl> {
   XianjieData data_;
 };
 
-REGISTER_CONTROLLER(XianjieCtrl);
-
 }  // namespace corvanth

@@ -41,4 +41,6 @@ void RoleChangeProfCtrl::OnSCChangeProfResult(const SCChangeProfResult& result) 
   Hud::Refresh();
 }
 
+REGISTER_CONTROLLER(RoleChangeProfCtrl);
+
 }  // namespace corvanth

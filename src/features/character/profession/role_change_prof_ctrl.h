@@ -24,6 +24,4 @@ class RoleChangeProfCtrl : public BaseController, public Singleton<RoleChangePro
   std::unique_ptr<RoleChangeProfView> view_;
 };
 
-REGISTER_CONTROLLER(RoleChangeProfCtrl);
-
 }  // namespace corvanth

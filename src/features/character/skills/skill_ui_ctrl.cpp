@@ -79,4 +79,6 @@ void SkillUiCtrl::AnnounceSkill(int index) {
                                       *cell);
 }
 
+REGISTER_CONTROLLER(SkillUiCtrl);
+
 }  // namespace corvanth

@@ -25,6 +25,4 @@ class SkillUiCtrl : public BaseController, public Singleton<SkillUiCtrl> {
   static void AnnounceSkill(int index);
 };
 
-REGISTER_CONTROLLER(SkillUiCtrl);
-
 }  // namespace corvanth

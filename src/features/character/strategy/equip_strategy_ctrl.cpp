@@ -24,4 +24,6 @@ void EquipStrategyCtrl::SetGonglveTipsData(RecommendedEquip equip) {
   gonglve_tips_->SetEquipTipsData(equip);
 }
 
+REGISTER_CONTROLLER(EquipStrategyCtrl);
+
 }  // namespace corvanth

@@ -26,6 +26,4 @@ class EquipStrategyCtrl : public BaseController, public Singleton<EquipStrategyC
   std::unique_ptr<RoleGongLveTips> gonglve_tips_;
 };
 
-REGISTER_CONTROLLER(EquipStrategyCtrl);
-
 }  // namespace corvanth

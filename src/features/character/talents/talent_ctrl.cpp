@@ -52,4 +52,6 @@ void TalentCtrl::BuyAndReset() {
   ShopCtrl::SendShopBuy(item_id, 1);
 }
 
+REGISTER_CONTROLLER(TalentCtrl);
+
 }  // namespace corvanth

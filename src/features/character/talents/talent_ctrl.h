@@ -19,6 +19,4 @@ class TalentCtrl : public BaseController, public Singleton<TalentCtrl> {
   Scope buy_item_ing_;
 };
 
-REGISTER_CONTROLLER(TalentCtrl);
-
 }  // namespace corvanth

@@ -96,4 +96,6 @@ void TitleCtrl::OfferRedNameTip() {
   });
 }
 
+REGISTER_CONTROLLER(TitleCtrl);
+
 }  // namespace corvanth

@@ -28,6 +28,4 @@ class TitleCtrl : public BaseController, public Singleton<TitleCtrl> {
   bool has_show_red_tips_ = false;
 };
 
-REGISTER_CONTROLLER(TitleCtrl);
-
 }  // namespace corvanth

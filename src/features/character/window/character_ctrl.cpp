@@ -127,4 +127,6 @@ void CharacterCtrl::FlushIntro() {
 
 Signal<>& CharacterCtrl::Closed() { return view_->Closed(); }
 
+REGISTER_CONTROLLER(CharacterCtrl);
+
 }  // namespace corvanth

@@ -50,6 +50,4 @@ class CharacterCtrl : public BaseController, public Singleton<CharacterCtrl> {
   std::unique_ptr<RoleXiaoguiView> role_xiaogui_view_;
 };
 
-REGISTER_CONTROLLER(CharacterCtrl);
-
 }  // namespace corvanth

@@ -29,4 +29,6 @@ void TipsCtrl::OpenPanelByName(std::string_view route, std::optional<int> item_i
   FunOpen::Instance().OpenViewNameByCfg(route, item_id);
 }
 
+REGISTER_CONTROLLER(TipsCtrl);
+
 }  // namespace corvanth

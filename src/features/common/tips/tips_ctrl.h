@@ -25,6 +25,4 @@ class TipsCtrl : public BaseController, public Singleton<TipsCtrl> {
   ItemActions actions_;
 };
 
-REGISTER_CONTROLLER(TipsCtrl);
-
 }  // namespace corvanth

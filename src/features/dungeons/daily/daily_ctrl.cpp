@@ -416,4 +416,6 @@ void DailyCtrl::StoryInit() {
   scope_ += DailyJuQingFbPage::PlugInto(*view_);
 }
 
+REGISTER_CONTROLLER(DailyCtrl);
+
 }  // namespace corvanth

@@ -155,6 +155,4 @@ class DailyCtrl : public BaseController, public Singleton<DailyCtrl> {
   Token wabao_page_;
 };
 
-REGISTER_CONTROLLER(DailyCtrl);
-
 }  // namespace corvanth

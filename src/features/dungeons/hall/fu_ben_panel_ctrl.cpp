@@ -537,4 +537,6 @@ std::optional<KillGodFloorRow> FuBenPanelCtrl::GodTowerFloor(int floor) const {
                          .skill_type = row->skill_type};
 }
 
+REGISTER_CONTROLLER(FuBenPanelCtrl);
+
 }  // namespace corvanth

@@ -138,6 +138,4 @@ class FuBenPanelCtrl : public BaseController, public Singleton<FuBenPanelCtrl> {
   Scope fm_fb_delay_;
 };
 
-REGISTER_CONTROLLER(FuBenPanelCtrl);
-
 }  // namespace corvanth

@@ -57,4 +57,6 @@ void InfiniteHellCtrl::OnExitDoor() const {
   if (layer) SendWuJinShenYuEnterReq(*layer + 1);
 }
 
+REGISTER_CONTROLLER(InfiniteHellCtrl);
+
 }  // namespace corvanth

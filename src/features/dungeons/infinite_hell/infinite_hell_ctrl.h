@@ -36,6 +36,4 @@ class InfiniteHellCtrl : public BaseController, public Singleton<InfiniteHellCtr
   std::unique_ptr<InfiniteHellTask> task_;
 };
 
-REGISTER_CONTROLLER(InfiniteHellCtrl);
-
 }  // namespace corvanth

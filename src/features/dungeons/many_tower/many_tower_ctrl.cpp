@@ -70,7 +70,7 @@ ManyTowerCtrl::~ManyTowerCtrl() = default;
 
 void ManyTowerCtrl::RegisterMessages() {
   RegisterProtocol(&ManyTowerCtrl::OnManyTowerDefendInfo);
-  RegisterProtocol(&ManyTowerCtrl::OnManyTowerRefreshMonsterStatus);
+  RegisterMirror(data_.monster_status);
   RegisterProtocol<SCManyTowerDefendAttrType>([] {});
   RegisterProtocol<SCTeamTowerDefendWarning>([] {});
   RegisterProtocol<SCTeamTowerDefendResult>([] {});
@@ -149,10 +149,6 @@ void ManyTowerCtrl::OnManyTowerDefendInfo(const SCTeamTowerDefendInfo& info) {
   data_.SetManyTowerDefendInfo(info);
   AddSceneSkill(info.skill_list);
   GlobalEventSystem::Fire(DunGeonType::MANYTOWER_SCENE_LEFT_REFRESH);
-}
-
-void ManyTowerCtrl::OnManyTowerRefreshMonsterStatus(const SCManyTowerRefreshMonsterStatus& status) {
-  data_.SetManyTowerMonsterStatus(status);
 }
 
 void ManyTowerCtrl::ViewOpen() {
@@ -304,5 +300,7 @@ void TeamManyTowerSceneLogic::RemoveAllSceneSkill() {
     SkillData::Instance().RemoveManyTowerSkillInfo(skill.skill_id);
   }
 }
+
+REGISTER_CONTROLLER(ManyTowerCtrl);
 
 }  // namespace corvanth

@@ -72,7 +72,6 @@ class ManyTowerCtrl : public BaseController, public Singleton<ManyTowerCtrl> {
   void RegisterTour();
   SCTeamTowerDefendInfo TourRun() const;
   void OnManyTowerDefendInfo(const SCTeamTowerDefendInfo& info);
-  void OnManyTowerRefreshMonsterStatus(const SCManyTowerRefreshMonsterStatus& status);
 
   ManyTowerData data_;
   std::unique_ptr<ManyTowerView> view_;
@@ -82,7 +81,5 @@ class ManyTowerCtrl : public BaseController, public Singleton<ManyTowerCtrl> {
   std::unique_ptr<ManyTowerSkillView> skill_view_;
   Token cooldowns_;
 };
-
-REGISTER_CONTROLLER(ManyTowerCtrl);
 
 }  // namespace corvanth

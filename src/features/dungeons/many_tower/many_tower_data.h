@@ -7,6 +7,7 @@
 
 #include "base/event_bus.h"
 #include "base/singleton.h"
+#include "framework/mirror.h"
 #include "framework/tables/config_manager.h"
 #include "protocol/many_tower.h"
 
@@ -113,6 +114,7 @@ struct TowerVo {
 // skills of the role's own attribute type.
 class ManyTowerData : public Singleton<ManyTowerData> {
  public:
+  Mirror<SCManyTowerRefreshMonsterStatus> monster_status;
   static constexpr int kCareerCount = 3;
 
   ManyTowerData();
@@ -133,12 +135,6 @@ class ManyTowerData : public Singleton<ManyTowerData> {
     return info_.skill_list;
   }
 
-  const std::optional<SCManyTowerRefreshMonsterStatus>& GetManyTowerMonsterStatus() const {
-    return monster_status_;
-  }
-  void SetManyTowerMonsterStatus(const SCManyTowerRefreshMonsterStatus& status) {
-    monster_status_ = status;
-  }
   const SCManyTowerDefendAttrType& GetManyTowerDefendAttrType() const { return attr_type_; }
   void SetManyTowerDefendAttrType(const SCManyTowerDefendAttrType& attr) { attr_type_ = attr; }
 
@@ -159,7 +155,6 @@ class ManyTowerData : public Singleton<ManyTowerData> {
   Table<ManyTowerTable> table_;
   ManyTowerCareerSlots career_info_{};
   SCTeamTowerDefendInfo info_;
-  std::optional<SCManyTowerRefreshMonsterStatus> monster_status_;
   SCManyTowerDefendAttrType attr_type_;
   TowerVo tower_vo_;
   TowerSceneVo tower_scene_vo_;

@@ -115,4 +115,6 @@ bool MiJingCtrl::HopToCrossServer(const MiJingSweepRow& row) {
   return true;
 }
 
+REGISTER_CONTROLLER(MiJingCtrl);
+
 }  // namespace corvanth

@@ -51,6 +51,4 @@ class MiJingCtrl : public BaseController, public Singleton<MiJingCtrl> {
   std::unique_ptr<MiJingSaoDangView> saodang_view_;
 };
 
-REGISTER_CONTROLLER(MiJingCtrl);
-
 }  // namespace corvanth

@@ -61,4 +61,6 @@ void PataCtrl::OnPataFbAllInfo(const SCPataFbAllInfo& info) {
   view_->Flush(PaTa_Tab::TTT);
 }
 
+REGISTER_CONTROLLER(PataCtrl);
+
 }  // namespace corvanth

@@ -34,6 +34,4 @@ class PataCtrl : public BaseController, public Singleton<PataCtrl> {
   std::unique_ptr<FBWelkinPreView> preview_;
 };
 
-REGISTER_CONTROLLER(PataCtrl);
-
 }  // namespace corvanth

@@ -442,4 +442,6 @@ void FuBenCtrl::OnCrossPasturePlayerInfo(const SCCrossPasturePlayerInfo& msg) {
   UpdataTaskFollow();
 }
 
+REGISTER_CONTROLLER(FuBenCtrl);
+
 }  // namespace corvanth

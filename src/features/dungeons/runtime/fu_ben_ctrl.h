@@ -201,6 +201,4 @@ class FuBenCtrl : public BaseController, public Singleton<FuBenCtrl> {
   bool task_follow_open_ = false;
 };
 
-REGISTER_CONTROLLER(FuBenCtrl);
-
 }  // namespace corvanth

@@ -222,4 +222,6 @@ void WujinjitanCtrl::OnSCWuJinJiTanRoleInfo(const SCWuJinJiTanRoleInfo& msg) {
                    [] { FuBenCtrl::Instance().OpenFuBenLoseView(); });
 }
 
+REGISTER_CONTROLLER(WujinjitanCtrl);
+
 }  // namespace corvanth

@@ -79,6 +79,4 @@ class WujinjitanCtrl : public BaseController, public Singleton<WujinjitanCtrl> {
   std::unique_ptr<TeamExpRecordView> record_;
 };
 
-REGISTER_CONTROLLER(WujinjitanCtrl);
-
 }  // namespace corvanth

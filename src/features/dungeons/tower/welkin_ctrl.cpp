@@ -86,4 +86,6 @@ void WelkinCtrl::TianxiangeSceneFinishView() {
                  [runes] { FuBenCtrl::Instance().OpenFuWenView(runes); });
 }
 
+REGISTER_CONTROLLER(WelkinCtrl);
+
 }  // namespace corvanth

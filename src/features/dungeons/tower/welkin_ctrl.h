@@ -27,6 +27,4 @@ class WelkinCtrl : public BaseController, public Singleton<WelkinCtrl> {
   WelkinData data_;
 };
 
-REGISTER_CONTROLLER(WelkinCtrl);
-
 }  // namespace corvanth

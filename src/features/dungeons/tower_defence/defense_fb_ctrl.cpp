@@ -284,4 +284,6 @@ void DefenseFbCtrl::SweepOrBuy() {
   FuBenCtrl::SendSwipeFB(FBCT_TAFANG, hall.GetTaFanIsNologer() ? hall.GetTaFanSaoDanBossNum() : 0);
 }
 
+REGISTER_CONTROLLER(DefenseFbCtrl);
+
 }  // namespace corvanth

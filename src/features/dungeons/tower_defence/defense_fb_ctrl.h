@@ -91,6 +91,4 @@ class DefenseFbCtrl : public BaseController, public Singleton<DefenseFbCtrl> {
   std::unique_ptr<DungeonTowerDown> tower_down_;
 };
 
-REGISTER_CONTROLLER(DefenseFbCtrl);
-
 }  // namespace corvanth

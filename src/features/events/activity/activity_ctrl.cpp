@@ -273,4 +273,6 @@ void ActivityCtrl::CloseMonsterInvadeCountDown() {
   monster_invade_delay_.Reset();
 }
 
+REGISTER_CONTROLLER(ActivityCtrl);
+
 }  // namespace corvanth

@@ -70,6 +70,4 @@ class ActivityCtrl : public BaseController, public Singleton<ActivityCtrl> {
   Token monster_invade_delay_;
 };
 
-REGISTER_CONTROLLER(ActivityCtrl);
-
 }  // namespace corvanth

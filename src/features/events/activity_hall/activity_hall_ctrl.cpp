@@ -172,4 +172,6 @@ void ActIvityHallCtrl::JoinFromHall(const ActivityHallRow& row) {
   }
 }
 
+REGISTER_CONTROLLER(ActIvityHallCtrl);
+
 }  // namespace corvanth

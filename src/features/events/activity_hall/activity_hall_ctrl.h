@@ -43,6 +43,4 @@ class ActIvityHallCtrl : public BaseController, public Singleton<ActIvityHallCtr
   ActIvityHallMinPanel min_panel_;
 };
 
-REGISTER_CONTROLLER(ActIvityHallCtrl);
-
 }  // namespace corvanth

@@ -166,4 +166,6 @@ void AnswerCtrl::OnQuestionRankTopInfo(const KFSCQuestionRankTopInfo& info) {
   data_.SetQuestionRankTopInfo(info.rank_top_answer);
 }
 
+REGISTER_CONTROLLER(AnswerCtrl);
+
 }  // namespace corvanth

@@ -60,6 +60,4 @@ class AnswerCtrl : public BaseController, public Singleton<AnswerCtrl> {
   Token close_delay_;
 };
 
-REGISTER_CONTROLLER(AnswerCtrl);
-
 }  // namespace corvanth

@@ -181,4 +181,6 @@ void BiZuoCtrl::OnBiZuoWorkInfo(const SCDailyWorkLevelInfo& message) {
   Remind::Instance().DoRemind(RemindId::bizuo_level_up);
 }
 
+REGISTER_CONTROLLER(BiZuoCtrl);
+
 }  // namespace corvanth

@@ -61,6 +61,4 @@ class BiZuoCtrl : public BaseController, public Singleton<BiZuoCtrl> {
   BiZuoActivityDescView activity_desc_view_;
 };
 
-REGISTER_CONTROLLER(BiZuoCtrl);
-
 }  // namespace corvanth

@@ -48,4 +48,6 @@ void DailyActCtrl::OnZhuxieSceneInfo(const SCZhuxieSceneInfo& message) {
   UpdataZhuXieFollow();
 }
 
+REGISTER_CONTROLLER(DailyActCtrl);
+
 }  // namespace corvanth

@@ -24,6 +24,4 @@ class DailyActCtrl : public BaseController, public Singleton<DailyActCtrl> {
   ZhuXieFollow zhuxie_follow_;
 };
 
-REGISTER_CONTROLLER(DailyActCtrl);
-
 }  // namespace corvanth

@@ -283,4 +283,6 @@ bool HotSpringCtrl::VetoesMove() {
   return true;
 }
 
+REGISTER_CONTROLLER(HotSpringCtrl);
+
 }  // namespace corvanth

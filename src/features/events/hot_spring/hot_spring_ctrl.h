@@ -71,6 +71,4 @@ class HotSpringCtrl : public BaseController, public Singleton<HotSpringCtrl> {
   Token hall_rewards_;
 };
 
-REGISTER_CONTROLLER(HotSpringCtrl);
-
 }  // namespace corvanth

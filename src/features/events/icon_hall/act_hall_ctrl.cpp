@@ -84,4 +84,6 @@ void ActHallCtrl::Open(bool folds_activities) {
   view_.SetNeedCloseFunc(folds_activities);
 }
 
+REGISTER_CONTROLLER(ActHallCtrl);
+
 }  // namespace corvanth

@@ -26,6 +26,4 @@ class ActHallCtrl : public BaseController, public Singleton<ActHallCtrl> {
   std::map<int, Token> activity_icons_;  // By activity type.
 };
 
-REGISTER_CONTROLLER(ActHallCtrl);
-
 }  // namespace corvanth

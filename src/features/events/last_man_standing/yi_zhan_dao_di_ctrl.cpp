@@ -79,4 +79,6 @@ void YiZhanDaoDiCtrl::OnYizhandaodiSkillInfo(const SCYizhandaodiSkillInfo& messa
   skill_view_->Flush();
 }
 
+REGISTER_CONTROLLER(YiZhanDaoDiCtrl);
+
 }  // namespace corvanth

@@ -40,6 +40,4 @@ class YiZhanDaoDiCtrl : public BaseController, public Singleton<YiZhanDaoDiCtrl>
   std::unique_ptr<YiZhanDaoDiRankView> rank_view_;
 };
 
-REGISTER_CONTROLLER(YiZhanDaoDiCtrl);
-
 }  // namespace corvanth

@@ -54,4 +54,6 @@ void LuckyBuyCtrl::OnCSACloudBuyResult(const SCCSACloudBuyResult& result) {
   view_->CheckRewardInfo(result.reward_seq);
 }
 
+REGISTER_CONTROLLER(LuckyBuyCtrl);
+
 }  // namespace corvanth

@@ -51,6 +51,4 @@ class LuckyBuyCtrl : public BaseController, public Singleton<LuckyBuyCtrl> {
   bool is_hide_ = false;
 };
 
-REGISTER_CONTROLLER(LuckyBuyCtrl);
-
 }  // namespace corvanth

@@ -220,4 +220,6 @@ void MammonBlessCtrl::OfferBoxesLeft() {
                   .is_end_callback = true});
 }
 
+REGISTER_CONTROLLER(MammonBlessCtrl);
+
 }  // namespace corvanth

@@ -57,6 +57,4 @@ class MammonBlessCtrl : public BaseController, public Singleton<MammonBlessCtrl>
   bool holds_task_place_ = false;
 };
 
-REGISTER_CONTROLLER(MammonBlessCtrl);
-
 }  // namespace corvanth

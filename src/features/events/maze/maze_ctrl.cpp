@@ -109,4 +109,6 @@ void MazeCtrl::MainuiOpenCreate() {
   ActivityData::Instance().SetActivityStatus(ACTIVITY_TYPE::MAZE, ACTIVITY_STATUS::OPEN);
 }
 
+REGISTER_CONTROLLER(MazeCtrl);
+
 }  // namespace corvanth

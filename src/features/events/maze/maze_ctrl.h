@@ -51,6 +51,4 @@ class MazeCtrl : public BaseController, public Singleton<MazeCtrl> {
   PathFinder findway_{MATRIXMAPWIDTH, MATRIXMAPHEIGHT};
 };
 
-REGISTER_CONTROLLER(MazeCtrl);
-
 }  // namespace corvanth

@@ -122,4 +122,6 @@ int MysteryHouseCtrl::CheckRemindRemind(std::string_view remind_id) const {
   return remind_id == RemindId::mystery_house ? data_.GetRemindNum() : 0;
 }
 
+REGISTER_CONTROLLER(MysteryHouseCtrl);
+
 }  // namespace corvanth

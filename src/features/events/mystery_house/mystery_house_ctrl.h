@@ -46,6 +46,4 @@ class MysteryHouseCtrl : public BaseController, public Singleton<MysteryHouseCtr
   Token icon_count_down_;
 };
 
-REGISTER_CONTROLLER(MysteryHouseCtrl);
-
 }  // namespace corvanth

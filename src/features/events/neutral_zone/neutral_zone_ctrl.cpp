@@ -89,7 +89,8 @@ void NeutralZoneCtrl::RegisterMessages() {
   RegisterProtocol<CSNeutralKillBossNewsReq>();
   RegisterProtocol(&NeutralZoneCtrl::OnNeutralTaskInfo);
   RegisterProtocol(&NeutralZoneCtrl::OnNutralTaskChange);
-  RegisterProtocol(&NeutralZoneCtrl::OnNeutralAreaInfo);
+  RegisterMirror(data_.area);
+  scope_ += data_.area.Follow(*view_);
   RegisterProtocol(&NeutralZoneCtrl::OnNeutralTaskRewardNotice);
   RegisterProtocol(&NeutralZoneCtrl::OnShenZhuangDropRecord);
   RegisterProtocol(&NeutralZoneCtrl::OnNeutralKillBossNewsList);
@@ -226,11 +227,6 @@ void NeutralZoneCtrl::OnNutralTaskChange(const SCNutralTaskChange& change) {
   }
 }
 
-void NeutralZoneCtrl::OnNeutralAreaInfo(const SCNeutralAreaInfo& info) {
-  data_.SetNeutralAreaInfo(info);
-  view_->Flush();
-}
-
 void NeutralZoneCtrl::OnNeutralTaskRewardNotice(const SCNeutralTaskRewardNotice& notice) {
   CommonPassVo pass = FuBenData::CreateCommonPassVo();
   pass.is_pass = 1;
@@ -268,5 +264,7 @@ void NeutralZoneCtrl::OnNeutralKillBossNewsList(const SCNeutralKillBossNewsList&
   data_.SetNeutralKillBossNewsList(message.news_list);
   gold_log_view_->Flush();
 }
+
+REGISTER_CONTROLLER(NeutralZoneCtrl);
 
 }  // namespace corvanth

@@ -58,7 +58,6 @@ class NeutralZoneCtrl : public BaseController, public Singleton<NeutralZoneCtrl>
 
   void OnNeutralTaskInfo(const SCNeutralTaskInfo& info);
   void OnNutralTaskChange(const SCNutralTaskChange& change);
-  void OnNeutralAreaInfo(const SCNeutralAreaInfo& info);
   void OnNeutralTaskRewardNotice(const SCNeutralTaskRewardNotice& notice);
   void OnShenZhuangDropRecord(const SCShenZhuangDropRecord& message);
   void OnNeutralKillBossNewsList(const SCNeutralKillBossNewsList& message);
@@ -81,7 +80,5 @@ class NeutralZoneCtrl : public BaseController, public Singleton<NeutralZoneCtrl>
   // By object id, then task type. Forgotten on leaving the scene.
   std::map<int, std::map<int, int>> carried_colors_;
 };
-
-REGISTER_CONTROLLER(NeutralZoneCtrl);
 
 }  // namespace corvanth

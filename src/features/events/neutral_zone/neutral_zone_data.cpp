@@ -68,14 +68,14 @@ int NeutralZoneData::GetNeutralZoneRemind() const {
 }
 
 int64_t NeutralZoneData::GetNextBossRefreshTime(int boss) const {
-  const std::vector<int64_t>& times = area_.next_boss_refresh_time;
+  const std::vector<int64_t>& times = area->next_boss_refresh_time;
   if (boss < 1 || boss > static_cast<int>(times.size())) return 0;
   return times[static_cast<size_t>(boss - 1)];
 }
 
 int NeutralZoneData::GetBossHpPer(int boss) const {
-  const auto found = area_.boss_hp_per_list.find(boss);
-  return found == area_.boss_hp_per_list.end() ? 0 : found->second;
+  const auto found = area->boss_hp_per_list.find(boss);
+  return found == area->boss_hp_per_list.end() ? 0 : found->second;
 }
 
 bool NeutralZoneData::IsOwnBuilding(int building_guild_id, int role_guild_id,
@@ -91,7 +91,7 @@ bool NeutralZoneData::IsOwnBuilding(int building_guild_id, int role_guild_id,
 std::vector<NeutralBuilding> NeutralZoneData::GetEenemyBuilding(int guild_id) const {
   constexpr size_t kMostEnemies = COMMON_CONSTS::BUILDING_MAX_COUNT - 1;
   std::vector<NeutralBuilding> enemies;
-  const std::vector<NeutralBuilding>& buildings = area_.building_list;
+  const std::vector<NeutralBuilding>& buildings = area->building_list;
   for (size_t i = 0; i < ShownBuildings(buildings); ++i) {
     const NeutralBuilding& building = buildings[i];
     if (building.guild_id == guild_id) continue;
@@ -102,16 +102,16 @@ std::vector<NeutralBuilding> NeutralZoneData::GetEenemyBuilding(int guild_id) co
 }
 
 std::string NeutralZoneData::GetBuildingName(int guild_id) const {
-  const auto found = std::ranges::find_if(area_.building_list, [guild_id](const auto& building) {
+  const auto found = std::ranges::find_if(area->building_list, [guild_id](const auto& building) {
     return building.guild_id == guild_id;
   });
-  if (found == area_.building_list.end()) return Lang("NeutralZone", "PublicBuilding");
+  if (found == area->building_list.end()) return Lang("NeutralZone", "PublicBuilding");
   return found->guild_name;
 }
 
 int NeutralZoneData::GetBuildingIndex(int guild_id) const {
   int index = COMMON_CONSTS::BUILDING_MAX_COUNT - 1;
-  const std::vector<NeutralBuilding>& buildings = area_.building_list;
+  const std::vector<NeutralBuilding>& buildings = area->building_list;
   for (size_t i = 0; i < buildings.size(); ++i) {
     if (buildings[i].guild_id == guild_id) index = static_cast<int>(i);
   }
@@ -207,7 +207,7 @@ ItemDataWrapper NeutralZoneData::ShownReward(const ItemDataWrapper& item, int ta
 
 void NeutralZoneData::Clear() {
   task_info_ = {};
-  area_ = {};
+  area.Clear();
   drop_records_.clear();
   news_.clear();
   miaoyu_buff_num_ = 0;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "base/singleton.h"
+#include "framework/mirror.h"
 #include "framework/tables/config_manager.h"
 #include "framework/tables/table.h"
 #include "protocol/common_struct.h"
@@ -103,6 +104,7 @@ struct NeutralBuildingPos {
 // The neutral zone as the server last told it, and the rules the client applies to it.
 class NeutralZoneData : public Singleton<NeutralZoneData> {
  public:
+  Mirror<SCNeutralAreaInfo> area;
   static constexpr int kBossCount = 3;
   static constexpr int kPlaces = 3;
   static constexpr int kRewardCells = 3;
@@ -125,26 +127,24 @@ class NeutralZoneData : public Singleton<NeutralZoneData> {
   int GetNeutralZoneRemind() const;
 
   // ---- The area ----
-
-  void SetNeutralAreaInfo(const SCNeutralAreaInfo& info) { area_ = info; }
-  int GetFlagHpPer() const { return area_.flag_hp_per; }
-  int64_t GetNextFlagRefreshTime() const { return area_.next_flag_refresh_time; }
+  int GetFlagHpPer() const { return area->flag_hp_per; }
+  int64_t GetNextFlagRefreshTime() const { return area->next_flag_refresh_time; }
   // Boss 1 to 3; 0 when the server named none.
   int64_t GetNextBossRefreshTime(int boss) const;
-  const std::map<int, int>& GetBossHpPerList() const { return area_.boss_hp_per_list; }
+  const std::map<int, int>& GetBossHpPerList() const { return area->boss_hp_per_list; }
   // Boss 1 to 3; 0 when the server named none.
   int GetBossHpPer(int boss) const;
-  const std::string& GetFlagSkillGuildName() const { return area_.flag_kill_guild_name; }
-  const std::string& GetFlagSkillUserName() const { return area_.flag_kill_user_name; }
-  const std::vector<NeutralBuilding>& GetOldBuildingList() const { return area_.old_building_list; }
-  const std::vector<NeutralBuilding>& GetBuildingList() const { return area_.building_list; }
+  const std::string& GetFlagSkillGuildName() const { return area->flag_kill_guild_name; }
+  const std::string& GetFlagSkillUserName() const { return area->flag_kill_user_name; }
+  const std::vector<NeutralBuilding>& GetOldBuildingList() const { return area->old_building_list; }
+  const std::vector<NeutralBuilding>& GetBuildingList() const { return area->building_list; }
 
   // ---- Buildings ----
 
   static bool IsOwnBuilding(int building_guild_id, int role_guild_id,
                             const std::vector<NeutralBuilding>& buildings);
   bool IsOwnBuilding(int building_guild_id, int role_guild_id) const {
-    return IsOwnBuilding(building_guild_id, role_guild_id, area_.building_list);
+    return IsOwnBuilding(building_guild_id, role_guild_id, area->building_list);
   }
   // The buildings that guild does not own, in index order, at most one fewer than there are.
   std::vector<NeutralBuilding> GetEenemyBuilding(int guild_id) const;
@@ -200,7 +200,6 @@ class NeutralZoneData : public Singleton<NeutralZoneData> {
   bool IsInState(int task_type, int state) const;
 
   SCNeutralTaskInfo task_info_;
-  SCNeutralAreaInfo area_;
   std::vector<ShenZhuangDropRecordItem> drop_records_;
   std::vector<NeutralKillBossNews> news_;
   int miaoyu_buff_num_ = 0;

@@ -10,13 +10,15 @@
 namespace corvanth {
 
 PaoKuCtrl::PaoKuCtrl() {
-  RegisterProtocol(&PaoKuCtrl::OnYujianQiumingshanRankInfo);
-  RegisterProtocol(&PaoKuCtrl::OnYujianQiumingshanPhase);
-  RegisterProtocol(&PaoKuCtrl::OnYujianQiumingshanInfo);
+  RegisterMirror(data_.rank_list);
+  RegisterMirror(data_.phase);
+  scope_ += data_.phase.Connect([this] { skill_bar_.FlushPhase(); });
+  RegisterMirror(data_.yujian_info);
+  scope_ += data_.yujian_info.Connect([this] { skill_bar_.FlushSkillState(); });
   RegisterProtocol(&PaoKuCtrl::OnYujianQiumingshanArriveEnd);
   RegisterProtocol(&PaoKuCtrl::OnYujianQiumingshanSpeedTypeChange);
   RegisterProtocol(&PaoKuCtrl::OnYujianQiumingshanEndInfo);
-  RegisterProtocol(&PaoKuCtrl::OnYujianQiumingshanPickSkill);
+  RegisterMirror(data_.pick_skill);
   RegisterProtocol<CSYujianQiumingshanReportRankScore>();
   const std::string_view bar = ScenePanelName::kPaoKuSkillBar;
   scope_ += FuBenCtrl::Instance().Panels().Register(
@@ -41,20 +43,6 @@ void PaoKuCtrl::SendYujianQiumingshanReportRankScore(int rank_score) const {
   Send(CSYujianQiumingshanReportRankScore{.rank_score = rank_score});
 }
 
-void PaoKuCtrl::OnYujianQiumingshanRankInfo(const SCYujianQiumingshanRankInfo& message) {
-  data_.SetYujianQiumingshanRankInfo(message);
-}
-
-void PaoKuCtrl::OnYujianQiumingshanPhase(const SCYujianQiumingshanPhase& message) {
-  data_.SetYujianQiumingshanPhase(message);
-  skill_bar_.FlushPhase();
-}
-
-void PaoKuCtrl::OnYujianQiumingshanInfo(const SCYujianQiumingshanInfo& message) {
-  data_.SetYujianQiumingshanInfo(message);
-  skill_bar_.FlushSkillState();
-}
-
 void PaoKuCtrl::OnYujianQiumingshanArriveEnd(const SCYujianQiumingshanArriveEnd&) {
   Log("到达终点");
 }
@@ -68,8 +56,6 @@ void PaoKuCtrl::OnYujianQiumingshanEndInfo(const SCYujianQiumingshanEndInfo&) {
   Log("活动结束信息");
 }
 
-void PaoKuCtrl::OnYujianQiumingshanPickSkill(const SCYujianQiumingshanPickSkill& message) {
-  data_.SetYujianQiumingshanPickSkill(message);
-}
+REGISTER_CONTROLLER(PaoKuCtrl);
 
 }  // namespace corvanth

@@ -23,20 +23,13 @@ class PaoKuCtrl : public BaseController, public Singleton<PaoKuCtrl> {
   void ClosePaoKuSkillBar();
   bool IsSkillBarOpen() const { return skill_bar_.IsBuilt(); }
   void SendYujianQiumingshanReportRankScore(int rank_score) const;
-
-  void OnYujianQiumingshanRankInfo(const SCYujianQiumingshanRankInfo& message);
-  void OnYujianQiumingshanPhase(const SCYujianQiumingshanPhase& message);
-  void OnYujianQiumingshanInfo(const SCYujianQiumingshanInfo& message);
   void OnYujianQiumingshanArriveEnd(const SCYujianQiumingshanArriveEnd& message);
   void OnYujianQiumingshanSpeedTypeChange(const SCYujianQiumingshanSpeedTypeChange& message);
   void OnYujianQiumingshanEndInfo(const SCYujianQiumingshanEndInfo& message);
-  void OnYujianQiumingshanPickSkill(const SCYujianQiumingshanPickSkill& message);
 
  private:
   PaoKuData data_;
   PaoKuSkillBar skill_bar_{data_};
 };
-
-REGISTER_CONTROLLER(PaoKuCtrl);
 
 }  // namespace corvanth

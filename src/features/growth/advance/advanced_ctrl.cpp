@@ -281,4 +281,6 @@ void AdvancedCtrl::OnSCUseUPgradeShuxingdanFailInfo(const SCUseUPgradeShuxingdan
   character.Open(TabIndex::TabOf(param->tab_index));
 }
 
+REGISTER_CONTROLLER(AdvancedCtrl);
+
 }  // namespace corvanth

@@ -63,6 +63,4 @@ class AdvancedCtrl : public BaseController, public Singleton<AdvancedCtrl> {
   std::array<Token, kLines> item_reminders_;
 };
 
-REGISTER_CONTROLLER(AdvancedCtrl);
-
 }  // namespace corvanth

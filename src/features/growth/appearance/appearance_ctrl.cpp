@@ -124,4 +124,6 @@ void AppearanceCtrl::OpenNewImageOfLine(int line, int grade) {
 
 void AppearanceCtrl::SendOnOpenView(OPEN_VIEW_TYPE view_type) { Send(CSOnOpenView{view_type}); }
 
+REGISTER_CONTROLLER(AppearanceCtrl);
+
 }  // namespace corvanth

@@ -63,6 +63,4 @@ class AppearanceCtrl : public BaseController, public Singleton<AppearanceCtrl> {
   std::array<Token, kLines> item_reminders_;
 };
 
-REGISTER_CONTROLLER(AppearanceCtrl);
-
 }  // namespace corvanth

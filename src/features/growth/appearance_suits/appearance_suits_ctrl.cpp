@@ -24,4 +24,6 @@ void AppearanceSuitsCtrl::OnSCPersonalizeWindowBubbleSuitSingleInfo(
   if (view_->GetShowIndex() >= 0) view_->Flush();
 }
 
+REGISTER_CONTROLLER(AppearanceSuitsCtrl);
+
 }  // namespace corvanth

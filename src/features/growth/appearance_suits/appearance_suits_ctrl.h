@@ -29,6 +29,4 @@ class AppearanceSuitsCtrl : public BaseController, public Singleton<AppearanceSu
   std::unique_ptr<AppearanceSuitsView> view_;
 };
 
-REGISTER_CONTROLLER(AppearanceSuitsCtrl);
-
 }  // namespace corvanth

@@ -119,4 +119,6 @@ void EquipFuMoCtrl::OnSCFuMoTuPoRst(const SCFuMoTuPoRst& result) {
   Remind::Instance().DoRemind(RemindId::equipment_fumo_fm);
 }
 
+REGISTER_CONTROLLER(EquipFuMoCtrl);
+
 }  // namespace corvanth

@@ -53,6 +53,4 @@ class EquipFuMoCtrl : public BaseController, public Singleton<EquipFuMoCtrl> {
   Handle<TabbedView> window_;
 };
 
-REGISTER_CONTROLLER(EquipFuMoCtrl);
-
 }  // namespace corvanth

@@ -211,4 +211,6 @@ void EquipmentShenCtrl::ShowIndicator(std::optional<HuiZhanIndicator> indicator)
   badges->SetHuiZhanActionNum(indicator_->number);
 }
 
+REGISTER_CONTROLLER(EquipmentShenCtrl);
+
 }  // namespace corvanth

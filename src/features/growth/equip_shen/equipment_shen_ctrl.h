@@ -87,6 +87,4 @@ class EquipmentShenCtrl : public BaseController, public Singleton<EquipmentShenC
   std::unique_ptr<ImperialCityReward> imperial_rank_reward_;
 };
 
-REGISTER_CONTROLLER(EquipmentShenCtrl);
-
 }  // namespace corvanth

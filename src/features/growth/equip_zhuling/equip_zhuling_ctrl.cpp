@@ -158,4 +158,6 @@ int EquipZhulingCtrl::CheckZhuLingRemind(std::string_view remind_id) const {
   return data_.GetZhulingZhuangBeiRemind();
 }
 
+REGISTER_CONTROLLER(EquipZhulingCtrl);
+
 }  // namespace corvanth

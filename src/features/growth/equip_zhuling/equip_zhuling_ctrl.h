@@ -65,6 +65,4 @@ class EquipZhulingCtrl : public BaseController, public Singleton<EquipZhulingCtr
   Token tour_step_;
 };
 
-REGISTER_CONTROLLER(EquipZhulingCtrl);
-
 }  // namespace corvanth

@@ -312,4 +312,6 @@ void EquipmentCtrl::SendEquipUpGradeReq(int grid_index, int is_bag_index) {
   Send(CSSpecialEquipUpGradeReq{grid_index, is_bag_index});
 }
 
+REGISTER_CONTROLLER(EquipmentCtrl);
+
 }  // namespace corvanth

@@ -107,8 +107,6 @@ class EquipmentCtrl : public BaseController, public Singleton<EquipmentCtrl> {
   bool first_baoshi_ = false;
 };
 
-REGISTER_CONTROLLER(EquipmentCtrl);
-
 // Asks the upgrade tab to reload its whole list.
 inline constexpr std::string_view kFlushEquipUpgradeOk = "equip_upgrade_ok";
 

@@ -53,4 +53,6 @@ int JingYanYuCtrl::CheckNeutralJinYanYuRemind() const {
   return kSwitchedOn && worth_taking ? 1 : 0;
 }
 
+REGISTER_CONTROLLER(JingYanYuCtrl);
+
 }  // namespace corvanth

@@ -38,6 +38,4 @@ class JingYanYuCtrl : public BaseController, public Singleton<JingYanYuCtrl> {
   std::unique_ptr<JingYanYuView> view_;
 };
 
-REGISTER_CONTROLLER(JingYanYuCtrl);
-
 }  // namespace corvanth

@@ -64,4 +64,6 @@ void ExpPoolCtrl::OnDayChange() {
   }
 }
 
+REGISTER_CONTROLLER(ExpPoolCtrl);
+
 }  // namespace corvanth

@@ -35,6 +35,4 @@ class ExpPoolCtrl : public BaseController, public Singleton<ExpPoolCtrl> {
   bool first_rec_protocol_ = true;
 };
 
-REGISTER_CONTROLLER(ExpPoolCtrl);
-
 }  // namespace corvanth

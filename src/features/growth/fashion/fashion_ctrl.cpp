@@ -180,4 +180,6 @@ bool FashionCtrl::GetHasItemInBag(int item_id) {
   return items && items->GetItemIndex(item_id) != -1;
 }
 
+REGISTER_CONTROLLER(FashionCtrl);
+
 }  // namespace corvanth

@@ -57,6 +57,4 @@ class FashionCtrl : public BaseController, public Singleton<FashionCtrl> {
   Token title_item_reminder_;
 };
 
-REGISTER_CONTROLLER(FashionCtrl);
-
 }  // namespace corvanth

@@ -53,4 +53,6 @@ void FashionSuitCtrl::SendShiZhuangSuitOperaReq(int opera_type, int param_1, int
   Send(CSShiZhuangSuitOperaReq{.opera_type = opera_type, .param_1 = param_1, .param_2 = param_2});
 }
 
+REGISTER_CONTROLLER(FashionSuitCtrl);
+
 }  // namespace corvanth

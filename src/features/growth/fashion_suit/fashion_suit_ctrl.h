@@ -35,6 +35,4 @@ class FashionSuitCtrl : public BaseController, public Singleton<FashionSuitCtrl>
   std::unique_ptr<SuitExchangeView> exchange_view_;
 };
 
-REGISTER_CONTROLLER(FashionSuitCtrl);
-
 }  // namespace corvanth

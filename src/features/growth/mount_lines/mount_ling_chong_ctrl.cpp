@@ -270,4 +270,6 @@ void MountLingChongCtrl::SendFightGoonMount(int flag) {
   Send(CSFightGoonMount{.mount_flag = flag});
 }
 
+REGISTER_CONTROLLER(MountLingChongCtrl);
+
 }  // namespace corvanth

@@ -80,6 +80,4 @@ class MountLingChongCtrl : public BaseController, public Singleton<MountLingChon
   std::array<Token, kLines> item_reminders_;
 };
 
-REGISTER_CONTROLLER(MountLingChongCtrl);
-
 }  // namespace corvanth

@@ -133,4 +133,6 @@ void MultiMountCtrl::RefreshMainRoleMount(const MultiMountData& data) {
   role.UpdateMountAnimation();
 }
 
+REGISTER_CONTROLLER(MultiMountCtrl);
+
 }  // namespace corvanth

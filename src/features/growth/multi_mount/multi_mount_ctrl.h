@@ -54,6 +54,4 @@ class MultiMountCtrl : public BaseController, public Singleton<MultiMountCtrl> {
   std::unique_ptr<Alert> invite_dialog_;
 };
 
-REGISTER_CONTROLLER(MultiMountCtrl);
-
 }  // namespace corvanth

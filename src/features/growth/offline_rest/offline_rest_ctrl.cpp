@@ -145,4 +145,6 @@ void OfflineRestCtrl::RefreshNotifications() const {
                                         .starts_after = data_.GetHangBeginCalcTime()});
 }
 
+REGISTER_CONTROLLER(OfflineRestCtrl);
+
 }  // namespace corvanth

@@ -60,6 +60,4 @@ class OfflineRestCtrl : public BaseController, public Singleton<OfflineRestCtrl>
   Token notify_timer_;
 };
 
-REGISTER_CONTROLLER(OfflineRestCtrl);
-
 }  // namespace corvanth

@@ -136,4 +136,6 @@ void QuintupleExpCtrl::GoHangUp() const {
   if (ActIvityHallCtrl* hall = ActIvityHallCtrl::TryInstance()) hall->Close();
 }
 
+REGISTER_CONTROLLER(QuintupleExpCtrl);
+
 }  // namespace corvanth

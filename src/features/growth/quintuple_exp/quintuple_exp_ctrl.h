@@ -46,6 +46,4 @@ class QuintupleExpCtrl : public BaseController, public Singleton<QuintupleExpCtr
   bool is_open_ = false;
 };
 
-REGISTER_CONTROLLER(QuintupleExpCtrl);
-
 }  // namespace corvanth

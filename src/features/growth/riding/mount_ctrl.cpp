@@ -221,4 +221,6 @@ void MountCtrl::SendQiBingUppReq(int auto_buy, bool repeat) {
   Send(CSMountUpgradeQibing{.is_auto_buy = auto_buy, .repeat_times = times});
 }
 
+REGISTER_CONTROLLER(MountCtrl);
+
 }  // namespace corvanth

@@ -61,6 +61,4 @@ class MountCtrl : public BaseController, public Singleton<MountCtrl> {
   MountData data_;
 };
 
-REGISTER_CONTROLLER(MountCtrl);
-
 }  // namespace corvanth

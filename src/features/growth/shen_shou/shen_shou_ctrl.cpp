@@ -27,4 +27,6 @@ void ShenShouCtrl::OpenTipForTour() {
   OpenEquipTip(data_.backpack->grid_list.front(), ShenShouEquipTip::FROM_SHENSHOU_BAG);
 }
 
+REGISTER_CONTROLLER(ShenShouCtrl);
+
 }  // namespace corvanth

@@ -28,6 +28,4 @@ class ShenShouCtrl : public BaseController, public Singleton<ShenShouCtrl> {
   std::unique_ptr<ShenShouEquipTip> tip_;
 };
 
-REGISTER_CONTROLLER(ShenShouCtrl);
-
 }  // namespace corvanth

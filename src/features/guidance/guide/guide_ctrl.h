@@ -35,6 +35,4 @@ class GuideCtrl : public BaseController, public Singleton<GuideCtrl> {
   WantHelper want_;
 };
 
-REGISTER_CONTROLLER(GuideCtrl);
-
 }  // namespace corvanth

@@ -73,4 +73,6 @@ void RemindCtrl::Silence(const std::string& id, bool for_good) {
   if (vo && !for_good) vo->check_fun = std::move(check);
 }
 
+REGISTER_CONTROLLER(RemindCtrl);
+
 }  // namespace corvanth

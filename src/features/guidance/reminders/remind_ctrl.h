@@ -33,6 +33,4 @@ class RemindCtrl : public BaseController, public Singleton<RemindCtrl> {
   bool is_remind_btn_visible_ = false;
 };
 
-REGISTER_CONTROLLER(RemindCtrl);
-
 }  // namespace corvanth

@@ -51,4 +51,6 @@ void CombatHudCtrl::OnTargetChange(SceneObj* object) {
   }
 }
 
+REGISTER_CONTROLLER(CombatHudCtrl);
+
 }  // namespace corvanth

@@ -21,6 +21,4 @@ class CombatHudCtrl : public BaseController, public Singleton<CombatHudCtrl> {
   Handle<SceneObj> target_;
 };
 
-REGISTER_CONTROLLER(CombatHudCtrl);
-
 }  // namespace corvanth

@@ -86,4 +86,6 @@ void MapCtrl::AddLeaveIcon() {
       {.name = MainuiIconName::OutFb, .area = HudIconArea::kDungeon, .order = 0, .on_click = ask});
 }
 
+REGISTER_CONTROLLER(MapCtrl);
+
 }  // namespace corvanth

@@ -42,6 +42,4 @@ class MapCtrl : public BaseController, public Singleton<MapCtrl> {
   Token leave_question_;
 };
 
-REGISTER_CONTROLLER(MapCtrl);
-
 }  // namespace corvanth

@@ -135,4 +135,6 @@ void FuhuoCtrl::OnMainRoleRealive() {
   Scene::Instance().GetSceneLogic().SetGuaiJi(old_guaiji_type_);
 }
 
+REGISTER_CONTROLLER(FuhuoCtrl);
+
 }  // namespace corvanth

@@ -49,6 +49,4 @@ class FuhuoCtrl : public BaseController, public Singleton<FuhuoCtrl> {
   Table<GlobalConfigTable> config_;
 };
 
-REGISTER_CONTROLLER(FuhuoCtrl);
-
 }  // namespace corvanth

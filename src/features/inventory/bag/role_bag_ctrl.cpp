@@ -134,4 +134,6 @@ void RoleBagCtrl::AskToDecompose(const TipItem& tip) const {
   TipsCtrl::Instance().Actions().AskCount(item, ask);
 }
 
+REGISTER_CONTROLLER(RoleBagCtrl);
+
 }  // namespace corvanth

@@ -41,6 +41,4 @@ class RoleBagCtrl : public BaseController, public Singleton<RoleBagCtrl> {
   std::unique_ptr<Windows> windows_;
 };
 
-REGISTER_CONTROLLER(RoleBagCtrl);
-
 }  // namespace corvanth

@@ -86,4 +86,6 @@ void ComposeCtrl::SendComposeReq(int product_seq, int64_t num, int compose_type)
   Send(CSItemCompose{product_seq, num, compose_type});
 }
 
+REGISTER_CONTROLLER(ComposeCtrl);
+
 }  // namespace corvanth

@@ -28,6 +28,4 @@ class ComposeCtrl : public BaseController, public Singleton<ComposeCtrl> {
   Token recheck_;
 };
 
-REGISTER_CONTROLLER(ComposeCtrl);
-
 }  // namespace corvanth

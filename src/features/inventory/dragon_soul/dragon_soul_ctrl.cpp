@@ -70,4 +70,6 @@ void DragonSoulCtrl::OnSCLongHunInfo(const SCLongHunInfo& info) {
   Remind::Instance().DoRemind(RemindId::rolebag_longhun);
 }
 
+REGISTER_CONTROLLER(DragonSoulCtrl);
+
 }  // namespace corvanth

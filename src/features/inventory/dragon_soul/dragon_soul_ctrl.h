@@ -31,6 +31,4 @@ class DragonSoulCtrl : public BaseController, public Singleton<DragonSoulCtrl> {
   Token delayed_redraw_;
 };
 
-REGISTER_CONTROLLER(DragonSoulCtrl);
-
 }  // namespace corvanth

@@ -99,4 +99,6 @@ void SealCtrl::OpenShengYinSuitPreview() { windows_->suits.Open(); }
 void SealCtrl::OpenShengYinAttr() { windows_->totals.Open(); }
 void SealCtrl::OpenShengYinLevelBonus() { windows_->level_bonus.Open(); }
 
+REGISTER_CONTROLLER(SealCtrl);
+
 }  // namespace corvanth

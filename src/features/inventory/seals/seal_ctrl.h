@@ -36,6 +36,4 @@ class SealCtrl : public BaseController, public Singleton<SealCtrl> {
   std::unique_ptr<Windows> windows_;
 };
 
-REGISTER_CONTROLLER(SealCtrl);
-
 }  // namespace corvanth

@@ -138,4 +138,6 @@ void SoulCtrl::OnJuHunZhuangBeiInfo(const SCJuhunBackpackInfo& info) {
   if (Scene::Instance().GetSceneType() != SceneType::DefenseFb) CheckReminders();
 }
 
+REGISTER_CONTROLLER(SoulCtrl);
+
 }  // namespace corvanth

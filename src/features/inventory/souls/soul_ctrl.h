@@ -43,6 +43,4 @@ class SoulCtrl : public BaseController, public Singleton<SoulCtrl> {
   std::unique_ptr<Windows> windows_;
 };
 
-REGISTER_CONTROLLER(SoulCtrl);
-
 }  // namespace corvanth

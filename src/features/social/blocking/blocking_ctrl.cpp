@@ -14,4 +14,6 @@ BlockingCtrl::BlockingCtrl() {
   scope_ += Tour::Add(setting_view_);
 }
 
+REGISTER_CONTROLLER(BlockingCtrl);
+
 }  // namespace corvanth

@@ -17,6 +17,4 @@ class BlockingCtrl : public BaseController {
   ChatSetting setting_view_;
 };
 
-REGISTER_CONTROLLER(BlockingCtrl);
-
 }  // namespace corvanth

@@ -51,4 +51,6 @@ void BrowseCtrl::OnGetRoleBaseInfoAck(const SCGetRoleBaseInfoAck& ack) {
   }
 }
 
+REGISTER_CONTROLLER(BrowseCtrl);
+
 }  // namespace corvanth

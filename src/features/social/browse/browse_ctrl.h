@@ -37,6 +37,4 @@ class BrowseCtrl : public BaseController, public Singleton<BrowseCtrl> {
   int last_ticket_ = 0;
 };
 
-REGISTER_CONTROLLER(BrowseCtrl);
-
 }  // namespace corvanth

@@ -195,4 +195,6 @@ bool ChatCtrl::AddPartner(const FoundRole* role) {
   return true;
 }
 
+REGISTER_CONTROLLER(ChatCtrl);
+
 }  // namespace corvanth

@@ -107,6 +107,4 @@ class ChatCtrl : public BaseController, public Singleton<ChatCtrl> {
   Token look_up_;
 };
 
-REGISTER_CONTROLLER(ChatCtrl);
-
 }  // namespace corvanth

@@ -111,4 +111,6 @@ void ChatWinCtrl::Announce(int tab, std::string_view remind_id,
   cost_items_[tab] = Remind::Instance().RegisterOneItemRemind(cost_items, remind_id);
 }
 
+REGISTER_CONTROLLER(ChatWinCtrl);
+
 }  // namespace corvanth

@@ -55,6 +55,4 @@ class ChatWinCtrl : public BaseController, public Singleton<ChatWinCtrl> {
   std::map<int, Token> cost_items_;  // By tab: the items that its red dot counts.
 };
 
-REGISTER_CONTROLLER(ChatWinCtrl);
-
 }  // namespace corvanth

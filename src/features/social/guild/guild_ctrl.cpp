@@ -841,4 +841,6 @@ void GuildCtrl::GoToTaskTarget(int task_id) {
     TaskCtrl::OperateFollowTask(*task);
 }
 
+REGISTER_CONTROLLER(GuildCtrl);
+
 }  // namespace corvanth

@@ -334,6 +334,4 @@ class GuildCtrl : public BaseController, public Singleton<GuildCtrl> {
   std::unique_ptr<Alert> guild_call_alert_;
 };
 
-REGISTER_CONTROLLER(GuildCtrl);
-
 }  // namespace corvanth

@@ -92,4 +92,6 @@ void GuildBattleRankedCtrl::SendGuildBattleBuyMachineReq(int machine_type) {
   Send(CSGuildBattleBuyMachineReq{.machine_type = machine_type});
 }
 
+REGISTER_CONTROLLER(GuildBattleRankedCtrl);
+
 }  // namespace corvanth

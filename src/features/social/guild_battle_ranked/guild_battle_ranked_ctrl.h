@@ -35,6 +35,4 @@ class GuildBattleRankedCtrl : public BaseController, public Singleton<GuildBattl
   std::unique_ptr<GuildBattleRankedEndView> end_view_;
 };
 
-REGISTER_CONTROLLER(GuildBattleRankedCtrl);
-
 }  // namespace corvanth

@@ -12,4 +12,6 @@ HornCtrl::HornCtrl() {
   scope_ += Tour::Add(view_);
 }
 
+REGISTER_CONTROLLER(HornCtrl);
+
 }  // namespace corvanth

@@ -14,6 +14,4 @@ class HornCtrl : public BaseController {
   ChatTransmitPopView view_;
 };
 
-REGISTER_CONTROLLER(HornCtrl);
-
 }  // namespace corvanth

@@ -214,4 +214,6 @@ void KuafuGuildBattleCtrl::RenamePillars() const {
   }
 }
 
+REGISTER_CONTROLLER(KuafuGuildBattleCtrl);
+
 }  // namespace corvanth

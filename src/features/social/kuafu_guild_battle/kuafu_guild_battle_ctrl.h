@@ -51,6 +51,4 @@ class KuafuGuildBattleCtrl : public BaseController, public Singleton<KuafuGuildB
   Token task_follow_back_;
 };
 
-REGISTER_CONTROLLER(KuafuGuildBattleCtrl);
-
 }  // namespace corvanth

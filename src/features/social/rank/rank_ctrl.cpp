@@ -37,4 +37,6 @@ void RankCtrl::OnGetCrossPersonRankListAck(const SCGetCrossPersonRankListAck& ac
   ranks_.list_arrived.Emit({RankKind::Cross, ack.rank_type});
 }
 
+REGISTER_CONTROLLER(RankCtrl);
+
 }  // namespace corvanth

@@ -25,6 +25,4 @@ class RankCtrl : public BaseController, public Singleton<RankCtrl> {
   Token cross_source_;  // Ends before the lists it reads.
 };
 
-REGISTER_CONTROLLER(RankCtrl);
-
 }  // namespace corvanth

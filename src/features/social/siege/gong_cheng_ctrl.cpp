@@ -274,4 +274,6 @@ void GongChengCtrl::RemoveModel() {
   if (Sprite* pedestal = cz_tai_.Get()) pedestal->SetVisible(false);
 }
 
+REGISTER_CONTROLLER(GongChengCtrl);
+
 }  // namespace corvanth

@@ -87,6 +87,4 @@ class GongChengCtrl : public BaseController, public Singleton<GongChengCtrl> {
   Token owner_query_;
 };
 
-REGISTER_CONTROLLER(GongChengCtrl);
-
 }  // namespace corvanth

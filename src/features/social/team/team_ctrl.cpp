@@ -14,4 +14,6 @@ TeamCtrl::TeamCtrl() {
   scope_ += Bind(OtherEventType::TEAM_INFO_CHANGE, [] { MainuiCtrl::OnTeamInfoChange(); });
 }
 
+REGISTER_CONTROLLER(TeamCtrl);
+
 }  // namespace corvanth

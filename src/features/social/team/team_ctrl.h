@@ -10,6 +10,4 @@ class TeamCtrl : public BaseController {
   TeamCtrl();
 };
 
-REGISTER_CONTROLLER(TeamCtrl);
-
 }  // namespace corvanth

@@ -22,4 +22,6 @@ VoiceCtrl::VoiceCtrl() {
   scope_ += hud.finish_voice.Provide([this](bool send) { recorder_.Finish(send); });
 }
 
+REGISTER_CONTROLLER(VoiceCtrl);
+
 }  // namespace corvanth

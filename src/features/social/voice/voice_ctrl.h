@@ -16,6 +16,4 @@ class VoiceCtrl : public BaseController {
   ChatRecorder recorder_;
 };
 
-REGISTER_CONTROLLER(VoiceCtrl);
-
 }  // namespace corvanth

@@ -102,4 +102,6 @@ void GuildAnswerCtrl::OnGuildQuestionGuildRankInfo(const SCGuildQuestionGuildRan
   FlushOpenRank();
 }
 
+REGISTER_CONTROLLER(GuildAnswerCtrl);
+
 }  // namespace corvanth

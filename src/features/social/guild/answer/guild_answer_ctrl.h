@@ -37,6 +37,4 @@ class GuildAnswerCtrl : public BaseController, public Singleton<GuildAnswerCtrl>
   std::unique_ptr<GuildAnswerRank> rank_view_;
 };
 
-REGISTER_CONTROLLER(GuildAnswerCtrl);
-
 }  // namespace corvanth

@@ -155,4 +155,6 @@ void GuildBattleCtrl::OnLianzhanChange(const SCXianmengzhanLianzhanChange& messa
   role->UpdateNameBoard();
 }
 
+REGISTER_CONTROLLER(GuildBattleCtrl);
+
 }  // namespace corvanth

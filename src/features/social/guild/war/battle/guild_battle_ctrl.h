@@ -54,6 +54,4 @@ class GuildBattleCtrl : public BaseController, public Singleton<GuildBattleCtrl>
   std::unique_ptr<Alert> call_alert_;  // Made on the first call heard.
 };
 
-REGISTER_CONTROLLER(GuildBattleCtrl);
-
 }  // namespace corvanth

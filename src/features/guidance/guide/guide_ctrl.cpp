@@ -1,0 +1,7 @@
+#include "features/guidance/guide/guide_ctrl.h"
+
+namespace corvanth {
+
+REGISTER_CONTROLLER(GuideCtrl);
+
+}  // namespace corvanth
