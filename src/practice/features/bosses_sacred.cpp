@@ -4,9 +4,11 @@
 #include <set>
 
 #include "practice/features/combat/combat.h"
+#include "practice/features/cross_server.h"
 #include "practice/features/roles.h"
 #include "practice/features/world/inhabitants.h"
 #include "practice/features/world/world.h"
+#include "protocol/activity_type.h"
 #include "protocol/boss_sacred.h"
 
 namespace corvanth::practice {
@@ -72,6 +74,14 @@ class SacredBoss : public Feature {
         });
     scope_ += Use<Combat>().monster_killed.Connect(
         [this](Player& player, MonsterKill kill) { OnKill(player, kill); });
+    // The crossing ends in the ground of the layer asked for.
+    scope_ += Use<CrossServer>().grounds.Register(ACTIVITY_TYPE::KF_SHENGYU_BOSS,
+                                                  [this](Player& player, int layer) {
+                                                    const SacredLayerRow* row = RowOfLayer(layer);
+                                                    if (row == nullptr)
+                                                      return player.Refuse("No such sacred layer.");
+                                                    Use<World>().Teleport(player, row->scene_id);
+                                                  });
   }
 
   void OnTick(double) override {
