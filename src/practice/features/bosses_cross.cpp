@@ -5,6 +5,7 @@
 #include <map>
 #include <vector>
 
+#include "practice/features/activities.h"
 #include "practice/features/combat/combat.h"
 #include "practice/features/cross_server.h"
 #include "practice/features/roles.h"
@@ -79,6 +80,8 @@ const std::vector<Kill>& KillsOf(int boss_index) {
   return boss_index == 1 ? kFirst : kSecond;
 }
 constexpr int64_t kDownFor = 26;
+// The ground is open all day, every day: the client goes home from a cross activity that is not.
+constexpr int64_t kOpenForGood = int64_t{100} * 365 * 24 * 3600;
 
 class BossCross : public Feature {
  public:
@@ -95,6 +98,7 @@ class BossCross : public Feature {
           return Follow(player, request.param1, request.param2, request.opera_type == kConcern);
       }
     });
+    Use<Activities>().ForceOpen(ACTIVITY_TYPE::KF_BOSS, kOpenForGood);
     scope_ += Use<CrossServer>().grounds.Register(
         ACTIVITY_TYPE::KF_BOSS, [this](Player& player, int layer) { SendToGround(player, layer); });
     scope_ += Use<World>().place_opened.Connect([this](Place& place) { Populate(place); });

@@ -3,6 +3,7 @@
 #include <map>
 #include <set>
 
+#include "practice/features/activities.h"
 #include "practice/features/combat/combat.h"
 #include "practice/features/cross_server.h"
 #include "practice/features/roles.h"
@@ -13,6 +14,9 @@
 
 namespace corvanth::practice {
 namespace {
+
+// The ground is open all day, every day: the client goes home from a cross activity that is not.
+constexpr int64_t kOpenForGood = int64_t{100} * 365 * 24 * 3600;
 
 struct SacredLayerRow {
   int layer = 0;
@@ -74,6 +78,7 @@ class SacredBoss : public Feature {
         });
     scope_ += Use<Combat>().monster_killed.Connect(
         [this](Player& player, MonsterKill kill) { OnKill(player, kill); });
+    Use<Activities>().ForceOpen(ACTIVITY_TYPE::KF_SHENGYU_BOSS, kOpenForGood);
     // The crossing ends in the ground of the layer asked for.
     scope_ += Use<CrossServer>().grounds.Register(ACTIVITY_TYPE::KF_SHENGYU_BOSS,
                                                   [this](Player& player, int layer) {

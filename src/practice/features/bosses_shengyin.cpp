@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "practice/features/activities.h"
 #include "practice/features/bag.h"
 #include "practice/features/combat/combat.h"
 #include "practice/features/cross_server.h"
@@ -22,6 +23,9 @@
 
 namespace corvanth::practice {
 namespace {
+
+// The ground is open all day, every day: the client goes home from a cross activity that is not.
+constexpr int64_t kOpenForGood = int64_t{100} * 365 * 24 * 3600;
 
 struct SYOther {
   int ticketid = 0;
@@ -117,6 +121,7 @@ class BossShengYin : public Feature {
     scope_ += Use<World>().arrived.Connect([this](Player& player) { OnArrived(player); });
     scope_ += Use<Combat>().monster_killed.Connect(
         [this](Player& player, const MonsterKill& kill) { OnKill(player, kill); });
+    Use<Activities>().ForceOpen(ACTIVITY_TYPE::KF_SHENYIN, kOpenForGood);
     scope_ += Use<CrossServer>().grounds.Register(
         ACTIVITY_TYPE::KF_SHENYIN,
         [this](Player& player, int layer) { SendToGround(player, layer); });
