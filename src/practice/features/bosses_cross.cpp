@@ -3,6 +3,7 @@
 // grounds themselves, whose bosses stand, fall and come back.
 
 #include <map>
+#include <utility>
 #include <vector>
 
 #include "practice/features/activities.h"
@@ -80,7 +81,10 @@ const std::vector<Kill>& KillsOf(int boss_index) {
   return boss_index == 1 ? kFirst : kSecond;
 }
 constexpr int64_t kDownFor = 26;
-// The ground is open all day, every day: the client goes home from a cross activity that is not.
+constexpr size_t kKillsKept = 10;
+// The client goes home from a cross-server ground whose activity is closed, and holds some channel
+// queries back while a cross-server activity is open: so the rift is open while anyone stands in
+// one of its rings, and only then.
 constexpr int64_t kOpenForGood = int64_t{100} * 365 * 24 * 3600;
 
 class BossCross : public Feature {
@@ -98,7 +102,6 @@ class BossCross : public Feature {
           return Follow(player, request.param1, request.param2, request.opera_type == kConcern);
       }
     });
-    Use<Activities>().ForceOpen(ACTIVITY_TYPE::KF_BOSS, kOpenForGood);
     scope_ += Use<CrossServer>().grounds.Register(
         ACTIVITY_TYPE::KF_BOSS, [this](Player& player, int layer) { SendToGround(player, layer); });
     scope_ += Use<World>().place_opened.Connect([this](Place& place) { Populate(place); });
@@ -115,6 +118,10 @@ class BossCross : public Feature {
   void OnLeave(Player& player) override { followed_.erase(&player); }
 
   void OnTick(double) override {
+    if (is_open_ && !AnyoneInTheRift()) {
+      Use<Activities>().ForceOpen(ACTIVITY_TYPE::KF_BOSS, 0);
+      is_open_ = false;
+    }
     for (const CrossBossCfg& row : Table<CrossBossSheets>().boss_cfg) {
       int64_t& back_at = DownUntil(row);
       if (back_at == 0 || back_at > Now()) continue;
@@ -156,7 +163,17 @@ class BossCross : public Feature {
     const CrossLayerCfg* ground = LayerOf(layer);
     if (ground == nullptr && !layers.empty()) ground = &layers.front();
     if (ground == nullptr) return player.Refuse("The rift is closed.");
+    if (!std::exchange(is_open_, true)) {
+      Use<Activities>().ForceOpen(ACTIVITY_TYPE::KF_BOSS, kOpenForGood);
+    }
     Use<World>().Teleport(player, ground->scene_id, TilePos{ground->entry_x, ground->entry_y});
+  }
+
+  bool AnyoneInTheRift() const {
+    for (Player* player : server_.Players()) {
+      if (GroundOf(World::PlaceOf(*player).SceneId()) != nullptr) return true;
+    }
+    return false;
   }
 
   // When the boss is back, 0 while it stands. The second boss of each layer is down at first and
@@ -197,6 +214,7 @@ class BossCross : public Feature {
     kills.insert(kills.begin(),
                  CrossBossKiller{
                      .uuid = killer.role_id, .killer_name = killer.name, .dead_timestamp = Now()});
+    if (kills.size() > kKillsKept) kills.pop_back();
     TellGround(place, ground->layer_index);
   }
 
@@ -267,6 +285,7 @@ class BossCross : public Feature {
   std::map<Player*, std::vector<uint32_t>> followed_;        // A word a layer, from layer 1.
   std::map<int, int64_t> down_until_;                        // By boss id.
   std::map<int, std::vector<CrossBossKiller>> fresh_kills_;  // By boss id, newest first.
+  bool is_open_ = false;
 };
 
 }  // namespace
