@@ -1,3 +1,4 @@
+#include "player/activity/activity_data.h"
 #include "player/activity/activity_seams.h"
 #include "protocol/activity_type.h"
 #include "support/client_fixture.h"
@@ -11,8 +12,14 @@ using CrossBossGroundsTest = PracticeTest;
 
 bool StandsIn(int scene_id) { return Scene::Instance().GetSceneId() == scene_id; }
 
+bool IsOpen(int activity) {
+  const std::optional<ActivityStatus> status =
+      ActivityData::Instance().GetActivityStatuByType(activity);
+  return status && status->status == ACTIVITY_STATUS::OPEN;
+}
+
 // Each crossing ends in the ground of the layer it asked for, and the role stays there until it
-// goes home itself.
+// goes home itself. The rift is open only while somebody stands in it.
 TEST_F(CrossBossGroundsTest, EachCrossingEndsInItsLayersGroundAndStaysThere) {
   struct Case {
     int activity;
@@ -33,6 +40,7 @@ TEST_F(CrossBossGroundsTest, EachCrossingEndsInItsLayersGroundAndStaysThere) {
     LogicSeams::Instance().connect_back();
     ASSERT_TRUE(WaitFor([home] { return StandsIn(home); }, 30));
   }
+  EXPECT_TRUE(WaitFor([] { return !IsOpen(ACTIVITY_TYPE::KF_BOSS); }, 5));
 }
 
 }  // namespace
