@@ -82,4 +82,13 @@ struct SCSacredBossBossKillRecord {
   FIELDS(layer, killer_record_list)
 };
 
+// A layer's boss comes back soon.
+struct SCSacredBossForenotice {
+  static constexpr MessageType kType = MessageBlock::kBoss + 98;
+  int boss_id = 0;
+  int layer = 0;
+  int64_t refresh_time = 0;
+  FIELDS(boss_id, layer, refresh_time)
+};
+
 }  // namespace corvanth

@@ -3,6 +3,7 @@
 #include "player/role/role_data.h"
 #include "player/vip/vip_data.h"
 #include "support/client_fixture.h"
+#include "world/actors/monster.h"
 #include "world/scene/scene.h"
 
 namespace corvanth {
@@ -21,6 +22,41 @@ TEST_F(DungeonRunsTest, ACopperLayerIsAPrivateRunCountedByTheDay) {
 
   FuBenCtrl::SendLeaveFB();
   ASSERT_TRUE(WaitFor([] { return InScene(SceneType::Common); }, 10));
+}
+
+constexpr int kCoinGoblin = 3705;
+
+int GoblinsStanding() {
+  int goblins = 0;
+  for (const Monster& monster : Scene::Instance().GetMonsterList()) {
+    goblins += monster.GetMonsterId() == kCoinGoblin && !monster.IsRealDead() ? 1 : 0;
+  }
+  return goblins;
+}
+
+const std::optional<SCCoinFBInfo>& CopperRun() {
+  return FuBenPanelCtrl::Instance().Data().GetCopperScenceInfo();
+}
+
+// The automatic battle that a copper layer starts clears it wave by wave; each goblin pays as it
+// falls, and the next wave stands only when the last goblin of the one before is down.
+TEST_F(DungeonRunsTest, ACopperLayerIsFourWavesOfCoinGoblins) {
+  Play("enter veteran");
+  FuBenCtrl::SendTongBiFb(0);
+  ASSERT_TRUE(WaitFor([] { return InScene(SceneType::COPPER_FB); }, 10));
+  ASSERT_TRUE(WaitFor([] { return GoblinsStanding() == 5; }, 5));
+  ASSERT_TRUE(WaitFor([] { return CopperRun() && CopperRun()->get_coin > 0; }, 120));
+  EXPECT_EQ(CopperRun()->cur_wave, 0);
+  EXPECT_EQ(CopperRun()->get_coin % 500, 0);
+  ASSERT_TRUE(WaitFor([] { return CopperRun()->cur_wave == 1; }, 120));
+  EXPECT_EQ(CopperRun()->get_coin, 2500);
+  ASSERT_TRUE(WaitFor([] { return CopperRun()->is_pass == 1; }, 400));
+  EXPECT_EQ(CopperRun()->get_coin, 10'000);
+  EXPECT_EQ(GoblinsStanding(), 0);
+
+  FuBenCtrl::SendLeaveFB();
+  ASSERT_TRUE(WaitFor([] { return CopperRun()->is_leave_fb == 1; }, 10));
+  EXPECT_GT(CopperRun()->get_exp, 0);
 }
 
 const SCNewPetFbOtherInfo& PetDay() { return FuBenPanelCtrl::Instance().Data().GetPetAllInfo(); }

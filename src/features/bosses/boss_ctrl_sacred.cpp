@@ -16,6 +16,9 @@ void BossCtrl::RegisterSacredProtocols() {
   });
   RegisterProtocol<SCSacredBossBossKillRecord>(
       [this](const SCSacredBossBossKillRecord& message) { OnSCSacredBossBossKillRecord(message); });
+  RegisterProtocol<SCSacredBossForenotice>([this](const SCSacredBossForenotice& message) {
+    lobby_->Forenotice(BossSceneKind::kSacred, message.layer, message.boss_id);
+  });
   // The panel redraws itself each second.
   RegisterProtocol<SCSacredBossOwnBossInfoChange>(
       [this](const SCSacredBossOwnBossInfoChange& message) {

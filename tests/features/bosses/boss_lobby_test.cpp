@@ -8,8 +8,12 @@
 #include "framework/global_config.h"
 #include "framework/language.h"
 #include "framework/time_ctrl.h"
+#include "player/activity/activity_seams.h"
 #include "player/role/role_data.h"
+#include "protocol/activity_type.h"
 #include "protocol/boss.h"
+#include "protocol/boss_cross.h"
+#include "protocol/boss_sacred.h"
 #include "protocol/boss_shengyin.h"
 #include "protocol/game_enum.h"
 #include "protocol/vip.h"
@@ -292,6 +296,39 @@ TEST_F(BossLobbyTest, AForenoticeEntersTheBossesGroundOnItsLayer) {
       EXPECT_EQ(enter->param2, 3103);
     }
   }
+}
+
+// The cross-server and ancient bosses are found in their own lists; a sacred notice arrives too,
+// and with a boss that no list holds its go button does nothing.
+TEST_F(BossLobbyTest, AForenoticeFindsItsBossInTheCrossAndAncientListsToo) {
+  std::vector<std::pair<int, int>> hops;
+  const Token hop = ActivitySeams::Instance().cross_start.Override(
+      [&hops](int activity, int layer) { hops.emplace_back(activity, layer); });
+  Push(SCCrossBossForenotice{.boss_id = 3411, .layer = 1});
+  Step(2);
+  EXPECT_EQ(TextOf("BossForenoticeView/lbl_boss_name"), "Rift Warden Kaelor Lv.150");
+  Tap("btn_forenotice_go");
+  Step(2);
+  EXPECT_THAT(hops, testing::ElementsAre(std::pair(ACTIVITY_TYPE::KF_BOSS, 1)));
+  EXPECT_FALSE(IsShown("BossForenoticeView"));
+
+  Push(SCWorldBossForenotice{.boss_type = BossSceneKind::kShangGu, .boss_id = 3436, .layer = 1});
+  Step(2);
+  EXPECT_EQ(TextOf("BossForenoticeView/lbl_boss_name"), "Thornback Elder Lv.120");
+  Sent().Clear();
+  Tap("btn_forenotice_go");
+  Step(2);
+  ASSERT_TRUE(Sent().Last<CSShangGuBossEnterReq>());
+  EXPECT_EQ(Sent().Last<CSShangGuBossEnterReq>()->param2, 3436);
+
+  Push(SCSacredBossForenotice{.boss_id = 3301, .layer = 1});
+  Step(2);
+  ASSERT_TRUE(IsShown("BossForenoticeView"));
+  Sent().Clear();
+  Tap("btn_forenotice_go");
+  Step(2);
+  EXPECT_TRUE(IsShown("BossForenoticeView"));
+  EXPECT_TRUE(Sent().Types().empty());
 }
 
 // ---- The boss dialog ----

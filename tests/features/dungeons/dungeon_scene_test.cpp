@@ -347,15 +347,18 @@ namespace {
 
 using CopperRunTest = PracticeTest;
 
+// The automatic battle clears the first ring of goblins; with the battle stopped, the next ring
+// stands while the stars fall.
 TEST_F(CopperRunTest, TheVeteransLayerCountsItsWavesAndItsFallingStars) {
   Play("enter veteran");
   FuBenCtrl::SendTongBiFb(0);
   ASSERT_TRUE(WaitFor([] { return IsShown("CopperTaskView/lbl_boshu"); }, 10));
   EXPECT_EQ(TextOf("CopperTaskView/lbl_boshu"), "0/4");
-  ASSERT_TRUE(WaitFor([] { return TextOf("CopperTaskView/lbl_boshu") == "1/4"; }, 30));
+  ASSERT_TRUE(WaitFor([] { return TextOf("CopperTaskView/lbl_boshu") == "1/4"; }, 55));
   EXPECT_THAT(TextOf("CopperTaskView/rich_star_tips"),
               testing::HasSubstr("the rating falls to 2 of 3 stars"));
   SaveShot("dungeon_copper_run");
+  Scene::Instance().GetSceneLogic().SetGuaiJi(GUAI_JI_TYPE::NOT);
   ASSERT_TRUE(WaitFor(
       [] {
         return TextOf("CopperTaskView/rich_star_tips").find("falls to 1 of 3 stars") !=

@@ -1,3 +1,4 @@
+#include "framework/tables/scene_list.h"
 #include "platform/native_bridge.h"
 #include "player/settings/setting_data.h"
 #include "protocol/mainui.h"
@@ -8,6 +9,7 @@
 #include "world/logic/common_scene_logic.h"
 #include "world/logic/instance_logics.h"
 #include "world/logic/kf_one_vone_scene_logic.h"
+#include "world/logic/known_scenes.h"
 #include "world/logic/logic_seams.h"
 #include "world/logic/scene_routes.h"
 #include "world/scene/hud_link.h"
@@ -96,16 +98,19 @@ TEST_F(SceneLogicTest, ADungeonsRulesOpenOnEntryBelowFiftyAndCloseOnLeaving) {
   EXPECT_TRUE(tip_open());
 }
 
-// A private boss ground is left by the HUD's leave button, as any dungeon is.
-TEST_F(SceneLogicTest, EveryBossGroundOffersTheWayOut) {
+// Every scene but the open world's is left by the HUD's leave button, and the open world shows it
+// only in the grounds that are entered from the boss lobby.
+TEST_F(SceneLogicTest, EverySceneBeyondTheOpenWorldOffersTheWayOut) {
   std::string icons;
   const Token shown = HudLink::Instance().set_dungeon_icons.Override(
       [&icons](std::string_view names) { icons = names; });
-  constexpr int kGrounds[] = {311, 321, 341, 2201, 331};
-  for (const int scene : kGrounds) {
-    SCOPED_TRACE(scene);
+  for (const auto& [scene, row] : Table<SceneListTable>()->rows) {
+    SCOPED_TRACE(row.name);
+    icons = "none";
     EnterScene(scene, {30, 30});
-    EXPECT_THAT(icons, testing::HasSubstr("btn_outfb"));
+    const bool leaves_by_button =
+        row.sceneType != SceneType::Common || KnownScene::IsBossGround(scene);
+    EXPECT_EQ(icons.find("btn_outfb") != std::string::npos, leaves_by_button);
     EnterScene();
   }
 }

@@ -1,5 +1,8 @@
 #include "features/bosses/lobby/boss_forenotice_view.h"
 
+#include <iterator>
+#include <optional>
+
 #include "base/format.h"
 #include "features/bosses/boss_ctrl.h"
 #include "features/bosses/boss_data.h"
@@ -11,6 +14,18 @@
 #include "world/scene/scene.h"
 
 namespace corvanth {
+namespace {
+
+// The scene type of each kind of notice, by its BossSceneKind number.
+std::optional<SceneType> GroundOf(int kind) {
+  constexpr SceneType kGrounds[] = {SceneType::WorldBoss, SceneType::DABAO_BOSS,
+                                    SceneType::VIP_BOSS,  SceneType::KF_BOSS,
+                                    SceneType::SG_BOSS,   SceneType::SHENGYU_BOSS};
+  if (kind < 0 || kind >= static_cast<int>(std::size(kGrounds))) return std::nullopt;
+  return kGrounds[kind];
+}
+
+}  // namespace
 
 BossForenoticeView::BossForenoticeView(BossData& data)
     : XuiBaseView(
@@ -39,8 +54,11 @@ void BossForenoticeView::SetShowData(int kind, int layer, int boss_id) {
   Flush();
 }
 
+// The boss of a notice may stand in any of the three lists.
 const BossListRow* BossForenoticeView::Lookup() const {
-  return data_.GetBossInfoByBossId(boss_id_);
+  if (const BossListRow* entry = data_.GetBossInfoByBossId(boss_id_)) return entry;
+  if (const BossListRow* entry = data_.GetCrossBossInfoByBossId(boss_id_)) return entry;
+  return data_.GetSGAllBossByBossId(boss_id_);
 }
 
 void BossForenoticeView::LoadCallBack(int, int) {
@@ -56,14 +74,15 @@ void BossForenoticeView::OnFlush(const FlushRequests&, int) {
   }
 }
 
-// In the boss's own ground the role walks; from anywhere else it enters the boss's ground.
+// In a ground of the notice's kind the role walks to the boss, when the boss stands in that very
+// ground; from anywhere else it enters the boss's ground. A boss that no list knows leaves the
+// notice open.
 void BossForenoticeView::OnGo() {
-  // The cross-server and ancient bosses are kept by their own kinds, and need no entry here.
   const BossListRow* entry = Lookup();
-  const bool elsewhere = kind_ == BossSceneKind::kCross || kind_ == BossSceneKind::kShangGu;
-  if (entry == nullptr && !elsewhere) return;
+  if (entry == nullptr) return;
   const int boss_id = boss_id_;
-  if (entry != nullptr && Scene::Instance().GetSceneId() == entry->scene_id()) {
+  const std::optional<SceneType> ground = GroundOf(kind_);
+  if (ground && Scene::Instance().GetSceneType() == *ground) {
     BossCtrl::Instance().MoveToBoss(boss_id);
   } else {
     switch (kind_) {
@@ -71,10 +90,10 @@ void BossForenoticeView::OnGo() {
         BossCtrl::SendWorldBossReq(BossReqType::ENTER, boss_id);
         break;
       case BossSceneKind::kDabao:
-        if (entry) BossCtrl::SendDongKuBossReq(BossReqType::ENTER, entry->layer, boss_id);
+        BossCtrl::SendDongKuBossReq(BossReqType::ENTER, entry->layer, boss_id);
         break;
       case BossSceneKind::kVip:
-        if (entry) BossCtrl::SendVipBossReq(BossReqType::ENTER, entry->layer, boss_id);
+        BossCtrl::SendVipBossReq(BossReqType::ENTER, entry->layer, boss_id);
         break;
       case BossSceneKind::kCross:
         ActivitySeams::Instance().cross_start(ACTIVITY_TYPE::KF_BOSS, layer_);

@@ -159,8 +159,10 @@ void FuBenNextView::StartCountDown() {
                           }});
 }
 
+// The end of the count-down climbs on, so the label says where it leads rather than that the
+// panel closes.
 void FuBenNextView::ShowSecondsLeft(int seconds) {
-  Text("lbl_end_time").Set(Lang("GuildBattleRanked", "BattleRankedEndTime", seconds));
+  Text("lbl_end_time").Set(Lang("FuBenPanel", "NextFloorIn", seconds));
 }
 
 void FuBenNextView::Continue() {

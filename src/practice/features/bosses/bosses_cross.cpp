@@ -1,11 +1,18 @@
-// The realm bosses of the cross-server grounds, as the home server hears of them: each layer's
-// bosses, treasure crystals and elite monsters, who killed which boss, and which bosses a player
-// follows. The grounds themselves lie on another server, so the records are the stand-in's own.
+// The realm bosses of the cross-server grounds: each layer's bosses, treasure crystals and elite
+// monsters, who killed which boss, and which bosses a player follows; and, on the cross server, the
+// grounds themselves, whose bosses stand, fall and come back.
 
 #include <map>
+#include <utility>
 #include <vector>
 
+#include "practice/features/arenas/cross_server.h"
 #include "practice/features/character/roles.h"
+#include "practice/features/combat/combat.h"
+#include "practice/features/events/activities.h"
+#include "practice/features/world/inhabitants.h"
+#include "practice/features/world/world.h"
+#include "protocol/activity_type.h"
 #include "protocol/boss_cross.h"
 
 namespace corvanth::practice {
@@ -28,7 +35,17 @@ struct CrossBossCfg {
   int layer = 0;
   int boss_index = 0;
   int boss_id = 0;
-  FIELDS(layer, boss_index, boss_id)
+  int flush_pos_x = 0;
+  int flush_pos_y = 0;
+  FIELDS(layer, boss_index, boss_id, flush_pos_x, flush_pos_y)
+};
+
+struct CrossLayerCfg {
+  int layer_index = 0;
+  int scene_id = 0;
+  int entry_x = 0;
+  int entry_y = 0;
+  FIELDS(layer_index, scene_id, entry_x, entry_y)
 };
 
 struct CrossOther {
@@ -36,15 +53,17 @@ struct CrossOther {
   int treasure_crystal_gather_times = 0;
   int ordinary_crystal_gather_times = 0;
   int treasure_crystal_flush_num = 0;
+  int monster_flush_time_s = 0;  // A slain boss is back this long after.
   FIELDS(daily_boss_num, treasure_crystal_gather_times, ordinary_crystal_gather_times,
-         treasure_crystal_flush_num)
+         treasure_crystal_flush_num, monster_flush_time_s)
 };
 
 struct CrossBossSheets {
   static constexpr TableName kTable{.name = "cross_boss_auto", .partial = true};
   std::vector<CrossOther> other;
   std::vector<CrossBossCfg> boss_cfg;
-  FIELDS(other, boss_cfg)
+  std::vector<CrossLayerCfg> layer_cfg;
+  FIELDS(other, boss_cfg, layer_cfg)
 };
 
 // Each a minutes-ago mark, so that the records read as recent whenever the server starts.
@@ -62,6 +81,11 @@ const std::vector<Kill>& KillsOf(int boss_index) {
   return boss_index == 1 ? kFirst : kSecond;
 }
 constexpr int64_t kDownFor = 26;
+constexpr size_t kKillsKept = 10;
+// The client goes home from a cross-server ground whose activity is closed, and holds some channel
+// queries back while a cross-server activity is open: so the rift is open while anyone stands in
+// one of its rings, and only then.
+constexpr int64_t kOpenForGood = int64_t{100} * 365 * 24 * 3600;
 
 class BossCross : public Feature {
  public:
@@ -78,9 +102,37 @@ class BossCross : public Feature {
           return Follow(player, request.param1, request.param2, request.opera_type == kConcern);
       }
     });
+    scope_ += Use<CrossServer>().grounds.Register(
+        ACTIVITY_TYPE::KF_BOSS, [this](Player& player, int layer) { SendToGround(player, layer); });
+    scope_ += Use<World>().place_opened.Connect([this](Place& place) { Populate(place); });
+    scope_ += Use<World>().arrived.Connect([this](Player& player) {
+      if (const CrossLayerCfg* ground = GroundOf(World::PlaceOf(player).SceneId())) {
+        player.Send(PlayerInfoOf(player));
+        player.Send(SceneInfoOf(ground->layer_index));
+      }
+    });
+    scope_ += Use<Combat>().monster_killed.Connect(
+        [this](Player& player, MonsterKill kill) { OnKill(player, kill.monster_id); });
   }
 
   void OnLeave(Player& player) override { followed_.erase(&player); }
+
+  void OnTick(double) override {
+    if (is_open_ && !AnyoneInTheRift()) {
+      Use<Activities>().ForceOpen(ACTIVITY_TYPE::KF_BOSS, 0);
+      is_open_ = false;
+    }
+    for (const CrossBossCfg& row : Table<CrossBossSheets>().boss_cfg) {
+      int64_t& back_at = DownUntil(row);
+      if (back_at == 0 || back_at > Now()) continue;
+      back_at = 0;
+      const CrossLayerCfg* ground = LayerOf(row.layer);
+      Place* place = ground ? Use<World>().FindPlace(ground->scene_id, 0) : nullptr;
+      if (place == nullptr) continue;
+      Spawn(*place, row);
+      TellGround(*place, row.layer);
+    }
+  }
 
  private:
   int64_t Now() const { return static_cast<int64_t>(server_.Now()); }
@@ -89,6 +141,81 @@ class BossCross : public Feature {
     static const CrossOther kNone;
     const std::vector<CrossOther>& rows = Table<CrossBossSheets>().other;
     return rows.empty() ? kNone : rows.front();
+  }
+
+  const CrossLayerCfg* LayerOf(int layer) const {
+    for (const CrossLayerCfg& row : Table<CrossBossSheets>().layer_cfg) {
+      if (row.layer_index == layer) return &row;
+    }
+    return nullptr;
+  }
+
+  const CrossLayerCfg* GroundOf(int scene_id) const {
+    for (const CrossLayerCfg& row : Table<CrossBossSheets>().layer_cfg) {
+      if (row.scene_id == scene_id) return &row;
+    }
+    return nullptr;
+  }
+
+  // A layer that the ground lacks sends the player to the first.
+  void SendToGround(Player& player, int layer) {
+    const std::vector<CrossLayerCfg>& layers = Table<CrossBossSheets>().layer_cfg;
+    const CrossLayerCfg* ground = LayerOf(layer);
+    if (ground == nullptr && !layers.empty()) ground = &layers.front();
+    if (ground == nullptr) return player.Refuse("The rift is closed.");
+    if (!std::exchange(is_open_, true)) {
+      Use<Activities>().ForceOpen(ACTIVITY_TYPE::KF_BOSS, kOpenForGood);
+    }
+    Use<World>().Teleport(player, ground->scene_id, TilePos{ground->entry_x, ground->entry_y});
+  }
+
+  bool AnyoneInTheRift() const {
+    for (Player* player : server_.Players()) {
+      if (GroundOf(World::PlaceOf(*player).SceneId()) != nullptr) return true;
+    }
+    return false;
+  }
+
+  // When the boss is back, 0 while it stands. The second boss of each layer is down at first and
+  // back a while later, so that a fresh ground shows both states.
+  int64_t& DownUntil(const CrossBossCfg& row) {
+    const auto [found, fresh] = down_until_.try_emplace(row.boss_id, 0);
+    if (fresh && row.boss_index > 1) found->second = Now() + kDownFor * kMinute;
+    return found->second;
+  }
+
+  void Spawn(Place& place, const CrossBossCfg& row) {
+    Use<Inhabitants>().SpawnMonster(place, row.boss_id, {row.flush_pos_x, row.flush_pos_y});
+  }
+
+  void Populate(Place& place) {
+    const CrossLayerCfg* ground = GroundOf(place.SceneId());
+    if (ground == nullptr || place.Key() != 0) return;
+    for (const CrossBossCfg& row : Table<CrossBossSheets>().boss_cfg) {
+      if (row.layer == ground->layer_index && DownUntil(row) == 0) Spawn(place, row);
+    }
+  }
+
+  void TellGround(Place& place, int layer) {
+    const SCCrossBossSceneInfo info = SceneInfoOf(layer);
+    for (Player* there : place.Players()) there->Send(info);
+  }
+
+  void OnKill(Player& player, int monster_id) {
+    Place& place = World::PlaceOf(player);
+    const CrossLayerCfg* ground = GroundOf(place.SceneId());
+    const CrossBossCfg* boss = BossOf(monster_id);
+    if (ground == nullptr || boss == nullptr || boss->layer != ground->layer_index) return;
+    const int64_t back_after =
+        Other().monster_flush_time_s > 0 ? Other().monster_flush_time_s : kDownFor * kMinute;
+    DownUntil(*boss) = Now() + back_after;
+    const RoleVo& killer = Use<Roles>().Vo(player);
+    std::vector<CrossBossKiller>& kills = fresh_kills_[monster_id];
+    kills.insert(kills.begin(),
+                 CrossBossKiller{
+                     .uuid = killer.role_id, .killer_name = killer.name, .dead_timestamp = Now()});
+    if (kills.size() > kKillsKept) kills.pop_back();
+    TellGround(place, ground->layer_index);
   }
 
   const CrossBossCfg* BossOf(int boss_id) const {
@@ -110,7 +237,7 @@ class BossCross : public Feature {
   }
 
   // Crystals and the elite monster stand; the next crystals come on the half hour.
-  SCCrossBossSceneInfo SceneInfoOf(int layer) const {
+  SCCrossBossSceneInfo SceneInfoOf(int layer) {
     const int64_t now = Now();
     SCCrossBossSceneInfo info{
         .layer = layer,
@@ -120,10 +247,9 @@ class BossCross : public Feature {
         .monster_next_flush_timestamp = now + kEliteBack};
     for (const CrossBossCfg& row : Table<CrossBossSheets>().boss_cfg) {
       if (row.layer != layer) continue;
-      const bool down = row.boss_index > 1;
-      info.boss_list.push_back({.boss_id = row.boss_id,
-                                .is_exist = down ? 0 : 1,
-                                .next_flush_time = down ? now + kDownFor * kMinute : 0});
+      const int64_t back_at = DownUntil(row);
+      info.boss_list.push_back(
+          {.boss_id = row.boss_id, .is_exist = back_at == 0 ? 1 : 0, .next_flush_time = back_at});
     }
     return info;
   }
@@ -132,6 +258,7 @@ class BossCross : public Feature {
     const CrossBossCfg* boss = BossOf(boss_id);
     if (boss == nullptr) return player.Refuse("There is no such realm boss.");
     SCCrossBossBossKillRecord record;
+    record.killer_record_list = fresh_kills_[boss_id];
     for (const Kill& kill : KillsOf(boss->boss_index)) {
       record.killer_record_list.push_back({.uuid = boss_id * 100 + kill.minutes_ago,
                                            .killer_name = kill.killer_name,
@@ -155,7 +282,10 @@ class BossCross : public Feature {
     player.Send(PlayerInfoOf(player));
   }
 
-  std::map<Player*, std::vector<uint32_t>> followed_;  // A word a layer, from layer 1.
+  std::map<Player*, std::vector<uint32_t>> followed_;        // A word a layer, from layer 1.
+  std::map<int, int64_t> down_until_;                        // By boss id.
+  std::map<int, std::vector<CrossBossKiller>> fresh_kills_;  // By boss id, newest first.
+  bool is_open_ = false;
 };
 
 }  // namespace

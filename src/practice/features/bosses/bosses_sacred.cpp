@@ -3,14 +3,20 @@
 #include <map>
 #include <set>
 
+#include "practice/features/arenas/cross_server.h"
 #include "practice/features/character/roles.h"
 #include "practice/features/combat/combat.h"
+#include "practice/features/events/activities.h"
 #include "practice/features/world/inhabitants.h"
 #include "practice/features/world/world.h"
+#include "protocol/activity_type.h"
 #include "protocol/boss_sacred.h"
 
 namespace corvanth::practice {
 namespace {
+
+// The ground is open all day, every day: the client goes home from a cross activity that is not.
+constexpr int64_t kOpenForGood = int64_t{100} * 365 * 24 * 3600;
 
 struct SacredLayerRow {
   int layer = 0;
@@ -72,6 +78,15 @@ class SacredBoss : public Feature {
         });
     scope_ += Use<Combat>().monster_killed.Connect(
         [this](Player& player, MonsterKill kill) { OnKill(player, kill); });
+    Use<Activities>().ForceOpen(ACTIVITY_TYPE::KF_SHENGYU_BOSS, kOpenForGood);
+    // The crossing ends in the ground of the layer asked for.
+    scope_ += Use<CrossServer>().grounds.Register(ACTIVITY_TYPE::KF_SHENGYU_BOSS,
+                                                  [this](Player& player, int layer) {
+                                                    const SacredLayerRow* row = RowOfLayer(layer);
+                                                    if (row == nullptr)
+                                                      return player.Refuse("No such sacred layer.");
+                                                    Use<World>().Teleport(player, row->scene_id);
+                                                  });
   }
 
   void OnTick(double) override {

@@ -1,24 +1,31 @@
 // The ShengYin seal grounds: the totems' rising and fading on the clock, the energy a role spends
 // on each boss it slays there, and energy bought back with passage tokens. The way in is the
-// cross-server crossing; a role already standing in a ground is served as if it had crossed.
+// cross-server crossing, which ends in the ground of the layer asked for; a role already standing
+// in a ground is served as if it had crossed.
 
 #include <algorithm>
 #include <map>
 #include <utility>
 #include <vector>
 
+#include "practice/features/arenas/cross_server.h"
 #include "practice/features/character/day_counters.h"
 #include "practice/features/character/roles.h"
 #include "practice/features/combat/combat.h"
+#include "practice/features/events/activities.h"
 #include "practice/features/inventory/bag.h"
 #include "practice/features/world/harvest.h"
 #include "practice/features/world/inhabitants.h"
 #include "practice/features/world/world.h"
+#include "protocol/activity_type.h"
 #include "protocol/boss_shengyin.h"
 #include "protocol/game_enum.h"
 
 namespace corvanth::practice {
 namespace {
+
+// The ground is open all day, every day: the client goes home from a cross activity that is not.
+constexpr int64_t kOpenForGood = int64_t{100} * 365 * 24 * 3600;
 
 struct SYOther {
   int ticketid = 0;
@@ -115,6 +122,10 @@ class BossShengYin : public Feature {
     scope_ += Use<World>().arrived.Connect([this](Player& player) { OnArrived(player); });
     scope_ += Use<Combat>().monster_killed.Connect(
         [this](Player& player, const MonsterKill& kill) { OnKill(player, kill); });
+    Use<Activities>().ForceOpen(ACTIVITY_TYPE::KF_SHENYIN, kOpenForGood);
+    scope_ += Use<CrossServer>().grounds.Register(
+        ACTIVITY_TYPE::KF_SHENYIN,
+        [this](Player& player, int layer) { SendToGround(player, layer); });
   }
 
   void OnTick(double) override {
@@ -146,6 +157,20 @@ class BossShengYin : public Feature {
       if (row.scene_id == scene_id) return true;
     }
     return false;
+  }
+
+  // The grounds in the order the spawn sheet first names them, layer 1 first; a layer past the last
+  // is the first.
+  void SendToGround(Player& player, int layer) {
+    std::vector<int> grounds;
+    for (const SYSpawn& row : Sheets().Interface_show) {
+      if (std::find(grounds.begin(), grounds.end(), row.scene_id) == grounds.end()) {
+        grounds.push_back(row.scene_id);
+      }
+    }
+    if (grounds.empty()) return player.Refuse("The seal grounds are closed.");
+    const bool known = layer >= 1 && layer <= static_cast<int>(grounds.size());
+    Use<World>().Teleport(player, grounds[known ? static_cast<size_t>(layer - 1) : 0]);
   }
 
   bool InGround(Player& player) const { return IsGround(World::PlaceOf(player).SceneId()); }

@@ -5,11 +5,14 @@
 #include "practice/features/character/day_counters.h"
 #include "practice/features/character/roles.h"
 #include "practice/features/combat/combat.h"
+#include "practice/features/character/day_counters.h"
+#include "practice/features/character/roles.h"
 #include "practice/features/dungeons/bounty_runs.h"
 #include "practice/features/dungeons/dungeon_hall.h"
 #include "practice/features/dungeons/god_tower_runs.h"
 #include "practice/features/dungeons/new_player_runs.h"
 #include "practice/features/dungeons/pet_dungeon_runs.h"
+#include "practice/features/world/inhabitants.h"
 #include "practice/features/world/world.h"
 #include "protocol/day_counter.h"
 #include "protocol/fuben.h"
@@ -24,14 +27,16 @@ namespace {
 constexpr int kCopperFirstScene = 801;
 constexpr int kCopperLayers = 5;
 constexpr int kCopperWaves = 4;
-// A wave stands this long before the next comes.
-constexpr double kCopperWaveSeconds = 20;
+// Each wave is a ring of coin goblins about where the player came in; the next comes when the last
+// of them falls, and each pays its coin as it falls.
+constexpr int kCoinGoblin = 3705;
+constexpr TilePos kGoblinOffsets[] = {{6, 0}, {4, 4}, {0, 6}, {-4, 4}, {-6, 0}};
 // A run of a layer lasts this long before the player is put out.
 constexpr int64_t kCopperRunSeconds = 600;
 // From the start of a run, the stars fall at these times: three until the first, none after
 // the last.
 constexpr int64_t kStarFalls[] = {60, 120, 180};
-constexpr int64_t kCoinPerWave = 2500;
+constexpr int64_t kCoinPerGoblin = 500;
 // A cleared layer pays this much experience and these items for each layer below it and its own.
 constexpr int64_t kExpPerLayer = 60'000;
 constexpr int kCoinSackItem = 22010;
@@ -53,13 +58,17 @@ constexpr int kServedElsewhere[] = {
 
 struct CopperRun {
   int layer = 0;
+  int key = 0;  // Of the layer's private copy.
   int64_t start = 0;
-  int wave = 0;
+  int wave = 0;  // Waves cleared.
   int stars = 3;
+  int goblins_left = 0;  // Of the wave that stands.
+  int goblins_slain = 0;
+  TilePos arrival;
 };
 
-// Private copies of the copper dungeon: entries counted by the day, four waves, stars that fall
-// with time, and the result when the player leaves.
+// Private copies of the copper dungeon: entries counted by the day, four waves of coin goblins,
+// stars that fall with time, and the result when the player leaves.
 class FuBen : public Feature {
  public:
   explicit FuBen(Server& server)
@@ -83,8 +92,10 @@ class FuBen : public Feature {
     On<CSReqCommonOpreate>([this](Player& player, const CSReqCommonOpreate& request) {
       god_tower_.OnCommonOperate(player, request);
     });
-    scope_ += Use<Combat>().monster_killed.Connect(
-        [this](Player& player, MonsterKill kill) { god_tower_.OnKill(player, kill.monster_id); });
+    scope_ += Use<Combat>().monster_killed.Connect([this](Player& player, MonsterKill kill) {
+      god_tower_.OnKill(player, kill.monster_id);
+      if (kill.monster_id == kCoinGoblin) OnGoblinSlain(player);
+    });
     // Clears the tower floor that the player stands on.
     OnGm("zstclear", [this](Player& player, const GmArguments&) { god_tower_.Clear(player); });
     On<CSNewPetFbReq>(
@@ -145,9 +156,34 @@ class FuBen : public Feature {
     player.Send(SCFbCanEnterResult{.can_enter = 1, .fb_type = FBCT_TONGBIBEN});
     Use<DayCounters>().Add(player, DAYCOUNT_ID_FB_COIN);
     World& world = Use<World>();
-    world.Teleport(player, kCopperFirstScene + layer, {}, world.NewSceneKey());
-    CopperRun& run = copper_[&player] = {.layer = layer, .start = Now()};
+    const int key = world.NewSceneKey();
+    world.Teleport(player, kCopperFirstScene + layer, {}, key);
+    CopperRun& run = copper_[&player] = {
+        .layer = layer, .key = key, .start = Now(), .arrival = World::ObjectOf(player).Tile()};
     player.Send(SCSceneFbTimeOut{.time_out = run.start + kCopperRunSeconds});
+    BringWave(run);
+    SendCopper(player, run, false);
+  }
+
+  void BringWave(CopperRun& run) {
+    Place* place = Use<World>().FindPlace(kCopperFirstScene + run.layer, run.key);
+    if (place == nullptr) return;
+    run.goblins_left = 0;
+    for (const TilePos offset : kGoblinOffsets) {
+      const TilePos tile =
+          place->FreeTileNear({run.arrival.x + offset.x, run.arrival.y + offset.y});
+      if (Use<Inhabitants>().SpawnMonster(*place, kCoinGoblin, tile)) ++run.goblins_left;
+    }
+  }
+
+  void OnGoblinSlain(Player& player) {
+    const auto found = copper_.find(&player);
+    if (found == copper_.end() || found->second.goblins_left <= 0) return;
+    CopperRun& run = found->second;
+    ++run.goblins_slain;
+    if (--run.goblins_left > 0) return SendCopper(player, run, false);
+    ++run.wave;
+    if (run.wave < kCopperWaves) BringWave(run);
     SendCopper(player, run, false);
   }
 
@@ -164,12 +200,11 @@ class FuBen : public Feature {
     return 0;
   }
 
+  // Stars fall with time until the last wave is down.
   void Advance(Player& player, CopperRun& run) {
-    const int64_t elapsed = Now() - run.start;
-    const int wave = std::min(kCopperWaves, static_cast<int>(elapsed / kCopperWaveSeconds));
-    const int stars = run.wave < kCopperWaves ? StarsAt(elapsed) : run.stars;
-    if (wave == run.wave && stars == run.stars) return;
-    run.wave = wave;
+    if (run.wave >= kCopperWaves) return;
+    const int stars = StarsAt(Now() - run.start);
+    if (stars == run.stars) return;
     run.stars = stars;
     SendCopper(player, run, false);
   }
@@ -181,7 +216,7 @@ class FuBen : public Feature {
     info.is_pass = run.wave >= kCopperWaves ? 1 : 0;
     info.cur_star_num = run.stars;
     info.cur_layer = run.layer;
-    info.get_coin = kCoinPerWave * run.wave;
+    info.get_coin = kCoinPerGoblin * run.goblins_slain;
     info.time_out_timestamp = run.start + kCopperRunSeconds;
     info.next_star_timestamp = NextStarFall(run);
     info.scene_timeout_timestamp = info.time_out_timestamp;
