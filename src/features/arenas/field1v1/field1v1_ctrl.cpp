@@ -10,7 +10,6 @@
 #include "features/events/bizuo/bizuo_ctrl.h"
 #include "features/hud/hud.h"
 #include "features/hud/mainui_ctrl.h"
-#include "features/hud/mainui_icon_name.h"
 #include "features/hud/mainui_tip.h"
 #include "framework/constants/guide_module_name.h"
 #include "framework/constants/tab_index.h"
