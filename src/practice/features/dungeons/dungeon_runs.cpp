@@ -5,8 +5,6 @@
 #include "practice/features/character/day_counters.h"
 #include "practice/features/character/roles.h"
 #include "practice/features/combat/combat.h"
-#include "practice/features/character/day_counters.h"
-#include "practice/features/character/roles.h"
 #include "practice/features/dungeons/bounty_runs.h"
 #include "practice/features/dungeons/dungeon_hall.h"
 #include "practice/features/dungeons/god_tower_runs.h"
