@@ -5,7 +5,7 @@
 #include "base/count_down_manager.h"
 #include "base/format.h"
 #include "features/common/items/base_cell.h"
-#include "features/dungeons/runtime/fu_ben_ctrl.h"
+#include "features/dungeons/runtime/dungeon_api.h"
 #include "features/guidance/guide/function_guide.h"
 #include "framework/audio/audio_manager.h"
 #include "framework/constants/guide_ui_name.h"
@@ -147,7 +147,7 @@ void FieldFinish::OnCountDownEnd() {
 // Only the fight scene is left: after a sweep the player stays where he is.
 void FieldFinish::OnOutCloseViewHandler() {
   const Scene* scene = Scene::TryInstance();
-  if (scene && scene->GetSceneType() == SceneType::Field1v1) FuBenCtrl::SendLeaveFB();
+  if (scene && scene->GetSceneType() == SceneType::Field1v1) dungeon::SendLeaveFB();
   Close();
 }
 
