@@ -1,5 +1,5 @@
 #include "features/dungeons/daily/daily_ctrl.h"
-#include "features/dungeons/runtime/fu_ben_ctrl.h"
+#include "features/dungeons/runtime/dungeon_api.h"
 #include "protocol/fuben.h"
 #include "support/client_fixture.h"
 
@@ -21,14 +21,14 @@ TEST_F(DailyResourceRunsTest, FreeEntriesRunOutAndBoughtOnesStopAtTheVipAllowanc
   Play("enter veteran");
   ASSERT_TRUE(WaitFor([] { return ItemDay() != nullptr; }, 10));
   EXPECT_EQ(ItemDay()->free_times, 0);
-  FuBenCtrl::SendEnterDailyFb(kItemDungeon);
+  dungeon::SendEnterDailyFb(kItemDungeon);
   ASSERT_TRUE(WaitFor([] { return ItemDay()->free_times == 1; }, 5));
   // None is free now: a second free entry changes nothing.
-  FuBenCtrl::SendEnterDailyFb(kItemDungeon);
+  dungeon::SendEnterDailyFb(kItemDungeon);
   Wait(1);
   EXPECT_EQ(ItemDay()->free_times, 1);
 
-  for (int buy = 0; buy <= kVeteranBuys; ++buy) FuBenCtrl::SendEnterDailyFb(kItemDungeon, 1);
+  for (int buy = 0; buy <= kVeteranBuys; ++buy) dungeon::SendEnterDailyFb(kItemDungeon, 1);
   ASSERT_TRUE(WaitFor([] { return ItemDay()->buy_times == kVeteranBuys; }, 5));
   Wait(1);
   EXPECT_EQ(ItemDay()->buy_times, kVeteranBuys);

@@ -1,6 +1,7 @@
 #include "features/dungeons/daily/daily_ctrl.h"
 #include "features/dungeons/daily/daily_view.h"
-#include "features/dungeons/runtime/fu_ben_ctrl.h"
+#include "features/dungeons/runtime/dungeon_api.h"
+#include "features/dungeons/runtime/fu_ben_data.h"
 #include "player/role/role_data.h"
 #include "protocol/fuben.h"
 #include "support/client_fixture.h"
@@ -64,7 +65,7 @@ TEST_F(DailyWeaponTest, ALevelEnteredFromThePageIsPassedSweptAndAddedAgain) {
 TEST_F(DailyWeaponTest, LevelsNotYetOpenOrPassedAreRefused) {
   Play("enter veteran\nwait 3");
   DailyCtrl::Instance().Data().SetCurPeteqfbChapterLevel(1, 5);
-  FuBenCtrl::SendEnterFB(FBCT_WEAPONFB, 1, 5);
+  dungeon::SendEnterFB(FBCT_WEAPONFB, 1, 5);
   Play("wait 2");
   EXPECT_FALSE(InScene(SceneType::WeaponFb));
   DailyCtrl::SendWeaponFbSaodang(1, 5, false);

@@ -1,5 +1,6 @@
 #include "features/dungeons/hall/fu_ben_panel_ctrl.h"
-#include "features/dungeons/runtime/fu_ben_ctrl.h"
+#include "features/dungeons/runtime/dungeon_api.h"
+#include "features/dungeons/runtime/fu_ben_data.h"
 #include "player/role/role_data.h"
 #include "player/vip/vip_data.h"
 #include "support/client_fixture.h"
@@ -15,12 +16,12 @@ bool InScene(SceneType type) { return Scene::Instance().GetSceneType() == type; 
 
 TEST_F(DungeonRunsTest, ACopperLayerIsAPrivateRunCountedByTheDay) {
   Play("enter veteran");
-  FuBenCtrl::SendTongBiFb(2);
+  dungeon::SendTongBiFb(2);
   ASSERT_TRUE(WaitFor([] { return InScene(SceneType::COPPER_FB); }, 10));
   EXPECT_EQ(Scene::Instance().GetSceneId(), 803);
-  EXPECT_GT(FuBenCtrl::Instance().Data().GetOutFbTime(), 0);
+  EXPECT_GT(dungeon::Records().GetOutFbTime(), 0);
 
-  FuBenCtrl::SendLeaveFB();
+  dungeon::SendLeaveFB();
   ASSERT_TRUE(WaitFor([] { return InScene(SceneType::Common); }, 10));
 }
 
@@ -65,7 +66,7 @@ TEST_F(DungeonRunsTest, APetLevelIsWonWaveByWaveThenSweptAndItsEntriesBought) {
   Play("enter veteran");
   ASSERT_TRUE(WaitFor([] { return FuBenPanelCtrl::Instance().Data().pet_info.Received(); }, 10));
   const int used = PetDay().day_times;
-  FuBenCtrl::SendPETFb(4);
+  dungeon::SendPETFb(4);
   ASSERT_TRUE(WaitFor([] { return InScene(SceneType::PET_FB); }, 10));
   EXPECT_EQ(Scene::Instance().GetSceneId(), 6133);
   ASSERT_TRUE(
@@ -73,7 +74,7 @@ TEST_F(DungeonRunsTest, APetLevelIsWonWaveByWaveThenSweptAndItsEntriesBought) {
   EXPECT_EQ(FuBenPanelCtrl::Instance().Data().GetPetFBReward()->is_sweep_fb, 0);
   ASSERT_TRUE(WaitFor([] { return PetDay().pass_petfb_star.at(4) == 3; }, 5));
   EXPECT_EQ(PetDay().day_times, used + 1);
-  FuBenCtrl::SendLeaveFB();
+  dungeon::SendLeaveFB();
   ASSERT_TRUE(WaitFor([] { return InScene(SceneType::Common); }, 10));
 
   FuBenPanelCtrl::SendChongWuFbOperate(NEW_PETFB_REQ_TYPE_AUTO_FB, 4);
@@ -94,10 +95,10 @@ TEST_F(DungeonRunsTest, APetLevelIsWonWaveByWaveThenSweptAndItsEntriesBought) {
 TEST_F(DungeonRunsTest, AnInspirationTakesItsPriceInCoinOrGold) {
   Play("enter veteran");
   const RoleInfo before = RoleData::Instance().GetRoleInfo();
-  FuBenCtrl::SendFbGuwu(1);
+  dungeon::SendFbGuwu(1);
   ASSERT_TRUE(WaitFor([&] { return RoleData::Instance().GetRoleInfo().gold < before.gold; }, 5));
   EXPECT_EQ(RoleData::Instance().GetRoleInfo().gold, before.gold - 10);
-  FuBenCtrl::SendFbGuwu(0);
+  dungeon::SendFbGuwu(0);
   ASSERT_TRUE(WaitFor(
       [&] {
         const RoleInfo& now = RoleData::Instance().GetRoleInfo();

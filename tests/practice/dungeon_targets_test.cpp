@@ -1,5 +1,5 @@
 #include "features/dungeons/hall/fu_ben_panel_ctrl.h"
-#include "features/dungeons/runtime/fu_ben_ctrl.h"
+#include "features/dungeons/runtime/dungeon_api.h"
 #include "protocol/fuben.h"
 #include "support/client_fixture.h"
 #include "world/actors/main_role.h"
@@ -56,7 +56,7 @@ TEST_F(DungeonTargetsTest, TheLairsBattleRidesPastItsGuardsToTheBoss) {
   constexpr int kFirstLairBoss = 2103;
   Play("enter veteran\nwait 3");
   FirstTarget first;
-  FuBenCtrl::SendEnterFB(FIGHT_MOUNT_FB, 0);
+  dungeon::SendEnterFB(FIGHT_MOUNT_FB, 0);
   ASSERT_TRUE(WaitFor([] { return InScene(SceneType::FIGHT_MOUNT_FB); }, 10));
   ASSERT_TRUE(WaitFor([&] { return first.Chosen(); }, 10));
   EXPECT_EQ(first.MonsterId(), kFirstLairBoss);
@@ -69,7 +69,7 @@ TEST_F(DungeonTargetsTest, ThePetHallsBattleFightsItsWaveBeforeTheStragglerByThe
   constexpr double kWaveReach = 100;  // Squared tiles: the wave and where it wanders.
   Play("enter veteran");
   ASSERT_TRUE(WaitFor([] { return FuBenPanelCtrl::Instance().Data().pet_info.Received(); }, 10));
-  FuBenCtrl::SendPETFb(0);
+  dungeon::SendPETFb(0);
   ASSERT_TRUE(WaitFor([] { return InScene(SceneType::PET_FB); }, 10));
   FirstTarget first;
   Scene::Instance().GetSceneLogic().SetGuaiJi(GUAI_JI_TYPE::MONSTER);

@@ -1,5 +1,5 @@
 #include "features/dungeons/hall/fu_ben_panel_ctrl.h"
-#include "features/dungeons/runtime/fu_ben_ctrl.h"
+#include "features/dungeons/runtime/dungeon_api.h"
 #include "player/day_counter/day_counter_data.h"
 #include "player/items/item_data.h"
 #include "protocol/day_counter.h"
@@ -23,7 +23,7 @@ int64_t Writs() { return ItemData::Instance().GetItemNumInBagById(kSweepWrit); }
 TEST_F(FightMountLairsTest, ASlainBossPassesTheLairAndTheWinFollowsTheKickOut) {
   Play("enter veteran\nwait 3");
   ASSERT_EQ(Hall().GetCanSelectMaxIndex(), 3);
-  FuBenCtrl::SendEnterFB(FIGHT_MOUNT_FB, 3);
+  dungeon::SendEnterFB(FIGHT_MOUNT_FB, 3);
   ASSERT_TRUE(WaitFor([] { return InScene(SceneType::FIGHT_MOUNT_FB); }, 10));
   EXPECT_EQ(DayCount(DAYCOUNT_ID_FIGHTMOUNT_FB_ENTER_TIMES), 1);
 

@@ -1,5 +1,5 @@
 #include "features/dungeons/many_tower/many_tower_ctrl.h"
-#include "features/dungeons/runtime/fu_ben_ctrl.h"
+#include "features/dungeons/runtime/dungeon_api.h"
 #include "player/role/role_data.h"
 #include "player/society/society_ctrl.h"
 #include "protocol/fuben.h"
@@ -22,7 +22,7 @@ TEST_F(ManyTowerRunsTest, ARoomFillsWithCompanionsAndOnlyItsLeaderKicksAndLeadsI
   TeamFbRooms::SendTeamFbReqRoomList(TEAM_TYPE::DUORENTAFANG);
   ASSERT_TRUE(WaitFor([] { return Rooms() == 2; }, 5));
   // Outside a room of this dungeon nobody goes in.
-  FuBenCtrl::SendEnterFB(ManyTowerCtrl::kEnterFbType, 0, 0);
+  dungeon::SendEnterFB(ManyTowerCtrl::kEnterFbType, 0, 0);
   Wait(2);
   EXPECT_FALSE(InTower());
 
@@ -34,7 +34,7 @@ TEST_F(ManyTowerRunsTest, ARoomFillsWithCompanionsAndOnlyItsLeaderKicksAndLeadsI
   SocietyCtrl::SendKickOutOfTeam(Society().GetTeamMemberList()[2].role_id);
   ASSERT_TRUE(WaitFor([] { return Society().GetTeamMemberList().size() == 2; }, 5));
 
-  FuBenCtrl::SendEnterFB(ManyTowerCtrl::kEnterFbType, 0, 0);
+  dungeon::SendEnterFB(ManyTowerCtrl::kEnterFbType, 0, 0);
   ASSERT_TRUE(WaitFor(InTower, 10));
   // The run starts with its first wave thirty seconds away, and the leader may call it early.
   ASSERT_TRUE(WaitFor(
@@ -58,7 +58,7 @@ TEST_F(ManyTowerRunsTest, AMemberWhoIsNotItsLeaderCannotBreakTheTeamUp) {
   EXPECT_FALSE(Society().GetIsTeamLeader());
   SocietyCtrl::SendDismissTeam();
   SocietyCtrl::SendKickOutOfTeam(room.leader_uid);
-  FuBenCtrl::SendEnterFB(ManyTowerCtrl::kEnterFbType, 0, 0);
+  dungeon::SendEnterFB(ManyTowerCtrl::kEnterFbType, 0, 0);
   Wait(2);
   EXPECT_EQ(Society().GetTeamMemberList().size(), members);
   EXPECT_FALSE(InTower());

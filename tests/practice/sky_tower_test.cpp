@@ -1,4 +1,5 @@
-#include "features/dungeons/runtime/fu_ben_ctrl.h"
+#include "features/dungeons/runtime/dungeon_api.h"
+#include "features/dungeons/runtime/fu_ben_data.h"
 #include "features/dungeons/tower/welkin_ctrl.h"
 #include "protocol/fuben_panel.h"
 #include "support/client_fixture.h"
@@ -21,7 +22,7 @@ TEST_F(SkyTowerTest, AClearedFloorRaisesThePassLevelAndTheNextFloorPanelGoesOn) 
   Play("enter veteran\nwait 3");
   ASSERT_EQ(Tower().GetPassLevel(), 30);
 
-  FuBenCtrl::Instance().SendEnterWelkinFb();
+  dungeon::SendEnterWelkinFb();
   ASSERT_TRUE(WaitFor([] { return InScene(SceneType::Fb_Welkin); }, 10));
   EXPECT_EQ(Scene::Instance().GetSceneId(), 901);
   EXPECT_EQ(Floor().level, 31);
@@ -43,22 +44,22 @@ TEST_F(SkyTowerTest, AClearedFloorRaisesThePassLevelAndTheNextFloorPanelGoesOn) 
 
 TEST_F(SkyTowerTest, ANextFloorPanelShownInsideAFloorTakesThePlayerOut) {
   Play("enter veteran\nwait 3");
-  FuBenCtrl::Instance().SendEnterWelkinFb();
+  dungeon::SendEnterWelkinFb();
   ASSERT_TRUE(WaitFor([] { return InScene(SceneType::Fb_Welkin); }, 10));
   Play("/gm welkinclear");
   ASSERT_TRUE(WaitFor([] { return Floor().is_finish == 1; }, 10));
   CommonPassVo pass = FuBenData::CreateCommonPassVo();
   pass.is_pass = 1;
-  FuBenCtrl::Instance().OpenFuBenNextView(pass);
+  dungeon::OpenFuBenNextView(pass);
   // Well before the floor's own kick-out.
   ASSERT_TRUE(WaitFor([] { return InScene(SceneType::Common); }, 2));
 }
 
 TEST_F(SkyTowerTest, LeavingAFloorEarlyLosesIt) {
   Play("enter veteran\nwait 3");
-  FuBenCtrl::Instance().SendEnterWelkinFb();
+  dungeon::SendEnterWelkinFb();
   ASSERT_TRUE(WaitFor([] { return InScene(SceneType::Fb_Welkin); }, 10));
-  FuBenCtrl::SendLeaveFB();
+  dungeon::SendLeaveFB();
   ASSERT_TRUE(WaitFor([] { return InScene(SceneType::Common); }, 10));
   ASSERT_TRUE(WaitFor([] { return Floor().is_finish == 1; }, 5));
   EXPECT_EQ(Floor().is_pass, 0);

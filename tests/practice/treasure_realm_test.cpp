@@ -1,4 +1,5 @@
-#include "features/dungeons/runtime/fu_ben_ctrl.h"
+#include "features/dungeons/runtime/dungeon_api.h"
+#include "features/dungeons/runtime/fu_ben_data.h"
 #include "features/hud/map/map_ctrl.h"
 #include "player/items/item_data.h"
 #include "protocol/map.h"
@@ -38,11 +39,11 @@ TEST_F(TreasureRealmTest, TheDaysKeysComeOnceAndEachKeyBuysHalfAnHourThatRunsOnl
   Wait(5);
   EXPECT_EQ(StayLeft(), 2400);
 
-  FuBenCtrl::SendEnterFB(FBCT_LIMIT_TIME_DABAO);
+  dungeon::SendEnterFB(FBCT_LIMIT_TIME_DABAO);
   ASSERT_TRUE(WaitFor(InRealm, 10));
   EXPECT_EQ(Scene::Instance().GetSceneId(), 1500);
   Wait(3);
-  FuBenCtrl::SendLeaveFB();
+  dungeon::SendLeaveFB();
   ASSERT_TRUE(WaitFor([] { return !InRealm(); }, 10));
   MapCtrl::SendLimitTimeDaBaoOperaReq(LIMIT_TIME_DABAO_OPERA_TYPE_REQ_INFO);
   ASSERT_TRUE(WaitFor([] { return StayLeft() < 2400; }, 5));
@@ -52,11 +53,11 @@ TEST_F(TreasureRealmTest, TheDaysKeysComeOnceAndEachKeyBuysHalfAnHourThatRunsOnl
 TEST_F(TreasureRealmTest, ASpentStayPutsThePlayerOutAndKeepsTheRealmShut) {
   Play("enter veteran");
   ASSERT_TRUE(WaitFor([] { return StayLeft() == 600; }, 10));
-  FuBenCtrl::SendEnterFB(FBCT_LIMIT_TIME_DABAO);
+  dungeon::SendEnterFB(FBCT_LIMIT_TIME_DABAO);
   ASSERT_TRUE(WaitFor(InRealm, 10));
   ASSERT_TRUE(WaitFor([] { return !InRealm(); }, 700));
   EXPECT_EQ(StayLeft(), 0);
-  FuBenCtrl::SendEnterFB(FBCT_LIMIT_TIME_DABAO);
+  dungeon::SendEnterFB(FBCT_LIMIT_TIME_DABAO);
   Wait(3);
   EXPECT_FALSE(InRealm());
 }

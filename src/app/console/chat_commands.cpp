@@ -2,7 +2,7 @@
 #include "app/console/console_commands.h"
 #include "base/random.h"
 #include "base/timers.h"
-#include "features/social/chat/chat_ctrl.h"
+#include "features/social/chat/chat_api.h"
 #include "framework/global_config.h"
 #include "framework/values/vo_store.h"
 #include "ui/text/markup.h"
@@ -18,7 +18,7 @@ void AddTestLine() {
   if (SharedRandom::Instance().Int(1, 2) == 2) {
     text += "  and a little more -----------------------------------------!";
   }
-  ChatCtrl::Instance().AddSystemMsg(std::move(text));
+  chat::AddSystemMsg(std::move(text));
 }
 
 // A line with as many links as a real rumour ever has.
@@ -28,7 +28,7 @@ void AddRumour() {
   const RoleVo& role = VoStore::MainRole();
   std::string text = Format("{r;%d;%s;0} has dug up ", role.role_id, EscapeMarkup(role.role_name));
   for (int link = 0; link < kItemLinks; ++link) text += Format("{i;%d}x1 ", kItemId);
-  ChatCtrl::Instance().AddSystemMsg(text + Format("%d", SharedRandom::Instance().Int(1, 1000)));
+  chat::AddSystemMsg(text + Format("%d", SharedRandom::Instance().Int(1, 1000)));
 }
 
 }  // namespace
@@ -42,8 +42,7 @@ void AddChatCommands(ClientCmdCtrl& console) {
                        *chat_timer = GlobalTimerQuest::AddRunQuest(AddTestLine, kGeneratorSeconds);
                      });
   console.RegCmdFunc("audit", "show audit flag", [] {
-    ChatCtrl::Instance().AddSystemMsg(
-        Format("Audit flag: %s", IS_AUDIT_VERSION() ? "true" : "false"));
+    chat::AddSystemMsg(Format("Audit flag: %s", IS_AUDIT_VERSION() ? "true" : "false"));
   });
 }
 

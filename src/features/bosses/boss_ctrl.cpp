@@ -13,7 +13,7 @@
 #include "features/bosses/panels/boss_panels.h"
 #include "features/bosses/shengyin/shengyin_boss.h"
 #include "features/dungeons/results/result_seams.h"
-#include "features/dungeons/runtime/fu_ben_ctrl.h"
+#include "features/dungeons/runtime/dungeon_api.h"
 #include "features/hud/combat/combat_hud_seams.h"
 #include "features/hud/hud.h"
 #include "features/hud/mainui_ctrl.h"
@@ -177,7 +177,7 @@ void BossCtrl::RegisterSeams() {
     const auto end_time = static_cast<double>(data_.GetBossReliveTire().tire_end_time);
     return EffectList{FightData::GetReliveTireBuff(end_time)};
   });
-  scope_ += FuBenCtrl::Instance().ResultSeams().kill_boss_succ.Provide(
+  scope_ += dungeon::ResultSeams().kill_boss_succ.Provide(
       [this](bool killed) { data_.SetKillBossSucc(killed); });
   scope_ += CombatHudSeams::Instance().boss_anger.Provide(
       [this](int boss_id) { return data_.GetDabaoBossMaxAngry(boss_id); });

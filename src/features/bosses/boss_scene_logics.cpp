@@ -3,7 +3,7 @@
 #include <limits>
 
 #include "features/bosses/boss_ctrl.h"
-#include "features/dungeons/runtime/fu_ben_ctrl.h"
+#include "features/dungeons/runtime/dungeon_api.h"
 #include "features/hud/mainui_ctrl.h"
 #include "features/hud/mainui_data.h"
 #include "framework/language.h"
@@ -315,7 +315,7 @@ void PersonalBossSceneLogic::Enter(SceneType old_type, SceneType new_type) {
 void PersonalBossSceneLogic::Out(SceneType old_type, SceneType new_type) {
   CommonFbLogic::Out(old_type, new_type);
   UiInstanceMgr::Instance().CloseSceneCountDown();
-  if (!Model().GetKillBossSucc()) FuBenCtrl::Instance().OpenFuBenLoseView();
+  if (!Model().GetKillBossSucc()) dungeon::OpenFuBenLoseView();
 }
 
 // ---- Guild and feixian bosses ----
@@ -332,14 +332,14 @@ bool GuildBossSceneLogic::IsGuiJiMonsterEnemy(const SceneObj& object) const {
 
 void FeixianBossSceneLogic::Enter(SceneType old_type, SceneType new_type) {
   CommonFbLogic::Enter(old_type, new_type);
-  FuBenCtrl::Instance().OpenTaskFollow();
+  dungeon::OpenTaskFollow();
   ViewManager::Instance().CloseAllView();
 }
 
 void FeixianBossSceneLogic::Out(SceneType old_type, SceneType new_type) {
   CommonFbLogic::Out(old_type, new_type);
   UiInstanceMgr::Instance().CloseSceneCountDown();
-  FuBenCtrl::Instance().CloseTaskFollow();
+  dungeon::CloseTaskFollow();
 }
 
 void RegisterBossSceneLogics(Scope& scope) {

@@ -6,7 +6,8 @@
 #include "features/dungeons/daily/challenge/daily_lingyu_view.h"
 #include "features/dungeons/daily/daily_ctrl.h"
 #include "features/dungeons/daily/daily_view.h"
-#include "features/dungeons/runtime/fu_ben_ctrl.h"
+#include "features/dungeons/runtime/dungeon_api.h"
+#include "features/dungeons/runtime/fu_ben_data.h"
 #include "framework/language.h"
 #include "player/items/item_data.h"
 #include "player/role/role_data.h"
@@ -428,13 +429,13 @@ class DailyChalAgainstServerTest : public PracticeTest {
 TEST_F(DailyChalAgainstServerTest, OnlyNewRunsUseEntriesAndTheLastLayerOpensTheNextChapter) {
   Play("enter veteran\nwait 3");
   ASSERT_EQ(Info().join_times, 1);
-  FuBenCtrl::SendEnterLingyuFb(1, 0);
+  dungeon::SendEnterLingyuFb(1, 0);
   Wait(1);
   EXPECT_EQ(Info().join_times, 1);
   WinLayer();
   EXPECT_EQ(Info().level_t.at(1).fight_layer, 5);
 
-  FuBenCtrl::SendEnterLingyuFb(0, 0);
+  dungeon::SendEnterLingyuFb(0, 0);
   Wait(1);
   EXPECT_EQ(Info().join_times, 2);
   EXPECT_EQ(Info().level_t.at(0).fight_layer, 0);
@@ -444,12 +445,12 @@ TEST_F(DailyChalAgainstServerTest, OnlyNewRunsUseEntriesAndTheLastLayerOpensTheN
   ASSERT_EQ(Info().level_t.at(0).fight_layer, -1);
 
   // No entries left: a plain entry is refused, a bought one pays the first purchase's price.
-  FuBenCtrl::SendEnterLingyuFb(0, 0);
+  dungeon::SendEnterLingyuFb(0, 0);
   Wait(1);
   EXPECT_EQ(Info().join_times, 2);
   EXPECT_EQ(Info().level_t.at(0).fight_layer, -1);
   const int64_t gold = Gold();
-  FuBenCtrl::SendEnterLingyuFb(0, 1);
+  dungeon::SendEnterLingyuFb(0, 1);
   Wait(1);
   EXPECT_EQ(Info().buy_join_times, 1);
   EXPECT_EQ(Info().join_times, 3);
@@ -458,7 +459,7 @@ TEST_F(DailyChalAgainstServerTest, OnlyNewRunsUseEntriesAndTheLastLayerOpensTheN
 
   for (int layer = 5; layer < ChallengeFb::MAX_LAYER; ++layer) {
     SCOPED_TRACE(testing::Message() << "layer " << layer);
-    FuBenCtrl::SendEnterLingyuFb(1, 0);
+    dungeon::SendEnterLingyuFb(1, 0);
     Wait(1);
     WinLayer();
   }
@@ -473,13 +474,13 @@ TEST_F(DailyChalAgainstServerTest, ALostFloorChangesNothingAndAWonOneRaisesTheTo
   Play("enter veteran\nwait 3");
   ASSERT_EQ(DailyCtrl::Instance().Data().GetWushuangLevelInfo().pass_level, 3);
   const int64_t held = ItemData::Instance().GetItemNumInBagById(kSweepItem);
-  FuBenCtrl::SendEnterFB(WUSHUANGFB);
+  dungeon::SendEnterFB(WUSHUANGFB);
   Wait(1);
   // Leaving loses the floor.
-  FuBenCtrl::SendLeaveFB();
+  dungeon::SendLeaveFB();
   Wait(7);
   EXPECT_EQ(DailyCtrl::Instance().Data().GetWushuangLevelInfo().pass_level, 3);
-  FuBenCtrl::SendEnterFB(WUSHUANGFB);
+  dungeon::SendEnterFB(WUSHUANGFB);
   Wait(1);
   Play("/gm chalclear:\nwait 7");
   EXPECT_EQ(DailyCtrl::Instance().Data().GetWushuangLevelInfo().pass_level, 4);

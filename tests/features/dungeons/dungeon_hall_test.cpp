@@ -5,7 +5,8 @@
 
 #include "features/dungeons/hall/fu_ben_panel_ctrl.h"
 #include "features/dungeons/hall/fu_ben_panel_data.h"
-#include "features/dungeons/runtime/fu_ben_ctrl.h"
+#include "features/dungeons/runtime/dungeon_api.h"
+#include "features/dungeons/runtime/fu_ben_data.h"
 #include "features/dungeons/runtime/guide_flag.h"
 #include "framework/constants/fun_name.h"
 #include "framework/constants/guide_module_name.h"

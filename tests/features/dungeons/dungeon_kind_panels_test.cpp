@@ -4,7 +4,9 @@
 #include "engine/sound/sound_device.h"
 #include "engine/stage/game_scene.h"
 #include "features/dungeons/hall/fu_ben_panel_ctrl.h"
-#include "features/dungeons/runtime/fu_ben_ctrl.h"
+#include "features/dungeons/hall/hall_seams.h"
+#include "features/dungeons/runtime/dungeon_api.h"
+#include "features/dungeons/runtime/fu_ben_data.h"
 #include "framework/time_ctrl.h"
 #include "protocol/fuben.h"
 #include "protocol/fuben_panel.h"
@@ -121,7 +123,7 @@ TEST_F(DungeonKindPanelsTest, ADemonsRunWithoutItsLevelShowsThePlainName) {
 TEST_F(DungeonKindPanelsTest, EachWordTipStaysItsOwnFiveSeconds) {
   EnterScene(kDevilScene);
   // The bounty logics reach the panel through the runtime.
-  FuBenCtrl::Instance().Hall().vist_word_img(11252);
+  dungeon::Hall().vist_word_img(11252);
   EXPECT_EQ(PictureOf("BountyTaskView/img_word"), "res/xui/fubenpanel/word_tip_11252.png");
   Wait(3);
   Hall().VistWordImg(11253);
@@ -178,7 +180,7 @@ TEST_F(DungeonKindPanelsTest, TheTrialPanelTakesItsNameAndEndOnceAndItsWaveEachT
   EXPECT_EQ(TextOf("FuBenNewPlayerView/lbl_fuben_name"), "The Warden's Vigil");
   EXPECT_THAT(TextOf("FuBenNewPlayerView/rich_fuben_explain"), testing::HasSubstr("stone warden"));
   EXPECT_EQ(TextOf("FuBenNewPlayerView/rich_fuben_progress"), "Wave 1/3");
-  EXPECT_EQ(FuBenCtrl::Instance().Data().GetOutFbTime(), Now() + 100);
+  EXPECT_EQ(dungeon::Records().GetOutFbTime(), Now() + 100);
   Push(SCNewPlayerFBInfo{{.fb_type = kPetChild, .cur_wave_index = 2, .max_wave_count = 3}});
   EXPECT_EQ(TextOf("FuBenNewPlayerView/rich_fuben_progress"), "Wave 2/3");
   EXPECT_EQ(TextOf("FuBenNewPlayerView/lbl_fuben_name"), "The Warden's Vigil");
@@ -192,7 +194,7 @@ TEST_F(DungeonKindPanelsTest, ATrialBuiltBeforeItsRecordOrPastItsEndSetsNoEndTim
   Push(SCNewPlayerFBInfo{{.fb_type = kPetChild, .fb_finish_timestamp = Now() - 5}});
   EnterScene(kTrialScene);
   EXPECT_EQ(TextOf("FuBenNewPlayerView/lbl_fuben_name"), "The Lost Kit");
-  EXPECT_EQ(FuBenCtrl::Instance().Data().GetOutFbTime(), 0);
+  EXPECT_EQ(dungeon::Records().GetOutFbTime(), 0);
 }
 
 TEST_F(DungeonKindPanelsTest, APassedTrialShowsItsVariantsFigureUntilTheRoleLeaves) {

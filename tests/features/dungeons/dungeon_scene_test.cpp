@@ -1,7 +1,10 @@
 #include "features/dungeons/scene/dungeon_scene.h"
 #include "base/count_down_manager.h"
 #include "base/format.h"
+#include "features/dungeons/hall/hall_seams.h"
+#include "features/dungeons/runtime/dungeon_api.h"
 #include "features/dungeons/runtime/fu_ben_ctrl.h"
+#include "features/dungeons/runtime/fu_ben_data.h"
 #include "features/dungeons/runtime/star_count_down.h"
 #include "features/dungeons/scene/copper_task_panel.h"
 #include "features/dungeons/scene/dungeon_scene_logics.h"
@@ -62,11 +65,11 @@ class DungeonSceneTest : public SceneTest {
 };
 
 TEST_F(DungeonSceneTest, TheCopperPanelStandsForTheLayerAndGoesWithIt) {
-  const Token chances = Fb().InScene().copper_drop_probability.Provide(
+  const Token chances = dungeon::InScene().copper_drop_probability.Provide(
       [](int stars) { return std::optional<int>(stars * 10); });
   EnterScene(kCopperLayer);
   ASSERT_TRUE(IsShown("CopperTaskView"));
-  EXPECT_EQ(Fb().Data().GetEnterFb(), FBCT_TONGBIBEN);
+  EXPECT_EQ(dungeon::Records().GetEnterFb(), FBCT_TONGBIBEN);
   PushCopper(1, 3, 75);
   EXPECT_EQ(TextOf("CopperTaskView/lbl_boshu"), "1/4");
   EXPECT_THAT(TextOf("CopperTaskView/rich_star_tips"),
@@ -133,7 +136,7 @@ TEST_F(DungeonSceneTest, ClosingAPanelLeavesTheStarCountDownOfTheNext) {
   EnterScene(kCopperLayer);
   PushCopper(1, 3, 100);
   LetTheStarsSettle();
-  const ScenePanels& panels = Fb().Panels();
+  const ScenePanels& panels = dungeon::Panels();
   // The tower's panel takes the shared count-down while the copper panel is still up.
   Push(SCKillGodTwoerFBInfo{.cur_star_num = 3, .next_star_timestamp = Now() + 20});
   panels.Open(ScenePanelName::kZhuShenTa);
@@ -148,7 +151,7 @@ TEST_F(DungeonSceneTest, ClosingAPanelLeavesTheStarCountDownOfTheNext) {
 TEST_F(DungeonSceneTest, TheTowerPanelCountsTheFloorsMonstersAndItsStart) {
   // The hall answers with the tower's table: the gate's warden and twelve acolytes.
   Step(2);
-  const std::optional<KillGodFloorRow> gate = Fb().InScene().god_tower_floor(0);
+  const std::optional<KillGodFloorRow> gate = dungeon::InScene().god_tower_floor(0);
   ASSERT_TRUE(gate);
   ASSERT_EQ(gate->com_monster_num, 12);
   EnterSceneOfType(SceneType::ZHUSHENTA_FB);
@@ -186,9 +189,7 @@ TEST_F(DungeonSceneTest, ATaskFollowThatAMessageOpenedGoesWithItsDungeon) {
 
 TEST_F(DungeonSceneTest, TheEventDungeonsOpenTheirPanelsAndCloseThemOnLeaving) {
   const auto follow = [] { return IsShown("FuBenTaskFollow"); };
-  const auto bounty = [] {
-    return FuBenCtrl::Instance().Panels().IsOpen(ScenePanelName::kBountyTask);
-  };
+  const auto bounty = [] { return dungeon::Panels().IsOpen(ScenePanelName::kBountyTask); };
   const std::pair<SceneType, std::function<bool()>> cases[] = {
       {SceneType::YaoShouPlaza, follow}, {SceneType::SCENE_TYPE_TASKFB_ZHILIAO, bounty}};
   for (const auto& [type, panel_open] : cases) {
@@ -264,8 +265,8 @@ TEST_F(DungeonSceneTest, TheHallsGuideMovesOnAStepOnlyFromItsOwnStep) {
   // The hall plugs into the runtime on the first frame; this stands in for it afterwards.
   Step();
   Scope hall;
-  hall += Fb().Hall().take_guide_flag.Override([&] { return std::exchange(flag, ""); });
-  hall += Fb().Hall().put_guide_flag.Override([&](std::string f) { stored.push_back(f); });
+  hall += dungeon::Hall().take_guide_flag.Override([&] { return std::exchange(flag, ""); });
+  hall += dungeon::Hall().put_guide_flag.Override([&](std::string f) { stored.push_back(f); });
   struct Case {
     SceneType type;
     std::string flag;
@@ -351,7 +352,7 @@ using CopperRunTest = PracticeTest;
 // stands while the stars fall.
 TEST_F(CopperRunTest, TheVeteransLayerCountsItsWavesAndItsFallingStars) {
   Play("enter veteran");
-  FuBenCtrl::SendTongBiFb(0);
+  dungeon::SendTongBiFb(0);
   ASSERT_TRUE(WaitFor([] { return IsShown("CopperTaskView/lbl_boshu"); }, 10));
   EXPECT_EQ(TextOf("CopperTaskView/lbl_boshu"), "0/4");
   ASSERT_TRUE(WaitFor([] { return TextOf("CopperTaskView/lbl_boshu") == "1/4"; }, 55));
@@ -365,7 +366,7 @@ TEST_F(CopperRunTest, TheVeteransLayerCountsItsWavesAndItsFallingStars) {
                std::string::npos;
       },
       60));
-  FuBenCtrl::SendLeaveFB();
+  dungeon::SendLeaveFB();
   ASSERT_TRUE(WaitFor([] { return !IsShown("CopperTaskView"); }, 10));
 }
 

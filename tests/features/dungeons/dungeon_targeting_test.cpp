@@ -1,6 +1,8 @@
 #include <vector>
 
-#include "features/dungeons/runtime/fu_ben_ctrl.h"
+#include "features/dungeons/hall/hall_seams.h"
+#include "features/dungeons/runtime/dungeon_api.h"
+#include "features/dungeons/runtime/fu_ben_data.h"
 #include "features/dungeons/scene/dungeon_scene_logics.h"
 #include "features/dungeons/scene_of_type_fixture.h"
 #include "protocol/daily_fb.h"
@@ -25,8 +27,7 @@ class DungeonTargetingTest : public SceneOfTypeTest {
     SceneOfTypeTest::SetUp();
     // The hall answers the runtime's seams from its first frame on; this stands in for it after.
     Wait(0.1);
-    tips_ = FuBenCtrl::Instance().Hall().vist_word_img.Override(
-        [this](int tip) { shown_tips_.push_back(tip); });
+    tips_ = dungeon::Hall().vist_word_img.Override([this](int tip) { shown_tips_.push_back(tip); });
   }
 
   void EnterDungeon(SceneType type, TilePos at, std::string_view doors = "[]") {

@@ -3,7 +3,8 @@
 #include <vector>
 
 #include "features/dungeons/hall/fu_ben_panel_ctrl.h"
-#include "features/dungeons/runtime/fu_ben_ctrl.h"
+#include "features/dungeons/runtime/dungeon_api.h"
+#include "features/dungeons/scene/scene_panels.h"
 #include "framework/time_ctrl.h"
 #include "support/client_fixture.h"
 #include "ui/controls/number_bar.h"
@@ -118,7 +119,7 @@ TEST_F(DungeonCountDown, AnEndTimeNotInTheFutureOpensNothingAndEveryCloseClearsI
   Hall().SetCountDowmTimer(In(300));
   Step(3);
   ASSERT_EQ(Digits(), "05:00");
-  FuBenCtrl::Instance().Panels().Close(ScenePanelName::kHallCountDown);
+  dungeon::Panels().Close(ScenePanelName::kHallCountDown);
   Step();
   EXPECT_FALSE(IsShown("FuBenPanelCountDown"));
   Hall().SetCountDowmTimer(In(90));

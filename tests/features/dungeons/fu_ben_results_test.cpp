@@ -4,9 +4,12 @@
 #include "engine/nodes/animate_sprite.h"
 #include "engine/nodes/label.h"
 #include "engine/nodes/sprite.h"
+#include "features/dungeons/hall/hall_seams.h"
 #include "features/dungeons/results/fu_ben_common_win_view.h"
 #include "features/dungeons/results/fu_ben_results.h"
+#include "features/dungeons/runtime/dungeon_api.h"
 #include "features/dungeons/runtime/fu_ben_ctrl.h"
+#include "features/dungeons/runtime/fu_ben_data.h"
 #include "framework/constants/colors.h"
 #include "framework/constants/guide_module_name.h"
 #include "framework/constants/guide_ui_name.h"
@@ -73,12 +76,12 @@ class Results : public ClientTest {
   // Stands in for the hall, which plugs into the runtime on the first frame.
   void EnterFromHallAt(int level) {
     Step();
-    hall_ += Ctrl().Hall().open_tab_of_kind.Override([this](int kind) {
+    hall_ += dungeon::Hall().open_tab_of_kind.Override([this](int kind) {
       reopened_.push_back(kind);
       return true;
     });
     RoleData::Instance().SetMainRoleVoValue(&RoleVo::level, level);
-    Ctrl().Data().SetEnterFb(FBCT_TONGBIBEN);
+    dungeon::SetEnterFb(FBCT_TONGBIBEN);
   }
 
   Scope hall_;
@@ -93,7 +96,7 @@ TEST_F(Results, TheWinCentresAtMostSixRewardCells) {
     int shown;
   };
   for (const Case c : {Case{0, 0}, Case{3, 3}, Case{7, 6}, Case{1, 1}}) {
-    Ctrl().SetCommonWinData(Win(c.items));
+    dungeon::SetCommonWinData(Win(c.items));
     Step(2);
     const std::vector<CommonListItemRender*> cells = ShownCells();
     ASSERT_EQ(static_cast<int>(cells.size()), c.shown) << c.items;
@@ -110,28 +113,28 @@ TEST_F(Results, ASecondWinWhileOpenRedrawsWithoutRunningTheOpeningAgain) {
   int openings = 0;
   int redraws = 0;
   // The demons dungeon has no rules of its own.
-  const Token rule = Ctrl().RegisterCommonWinRule(SceneType::DEMONS_FB,
-                                                  {.opening =
-                                                       [&] {
-                                                         ++openings;
-                                                         return CommonWinOpening{.swept = true};
-                                                       },
-                                                   .redraw =
-                                                       [&] {
-                                                         ++redraws;
-                                                         return CommonWinRedraw{};
-                                                       }});
+  const Token rule = dungeon::RegisterCommonWinRule(SceneType::DEMONS_FB,
+                                                    {.opening =
+                                                         [&] {
+                                                           ++openings;
+                                                           return CommonWinOpening{.swept = true};
+                                                         },
+                                                     .redraw =
+                                                         [&] {
+                                                           ++redraws;
+                                                           return CommonWinRedraw{};
+                                                         }});
   const auto demons_win = [](int items, int star, int close_s) {
     CommonWinData data = Win(items, star, close_s);
     data.scene_type = static_cast<int>(SceneType::DEMONS_FB);
     return data;
   };
-  Ctrl().SetCommonWinData(demons_win(3, 3, 10));
+  dungeon::SetCommonWinData(demons_win(3, 3, 10));
   Wait(4);
   EXPECT_EQ(FlownStars(), 3);
   EXPECT_TRUE(IsShown("FuBenCommonWinView/layout_result_2"));
 
-  Ctrl().SetCommonWinData(demons_win(1, 1, 5));
+  dungeon::SetCommonWinData(demons_win(1, 1, 5));
   Step(2);
   EXPECT_EQ(openings, 1);
   EXPECT_EQ(redraws, 2);
@@ -147,7 +150,7 @@ TEST_F(Results, OnlyOneToThreeStarsFly) {
     int flown;
   };
   for (const Case c : {Case{0, 0}, Case{1, 1}, Case{2, 2}, Case{3, 3}, Case{4, 0}, Case{-1, 0}}) {
-    Ctrl().SetCommonWinData(Win(1, c.star));
+    dungeon::SetCommonWinData(Win(1, c.star));
     Wait(4);
     EXPECT_EQ(FlownStars(), c.flown) << c.star;
   }
@@ -155,7 +158,7 @@ TEST_F(Results, OnlyOneToThreeStarsFly) {
 
 TEST_F(Results, TheWinClosesItselfIntoTheHallButOutlivesClosingAllWindows) {
   EnterFromHallAt(100);
-  Ctrl().SetCommonWinData(Win(2, 0, 10));
+  dungeon::SetCommonWinData(Win(2, 0, 10));
   Step(2);
   EXPECT_EQ(TextOf("FuBenCommonWinView/lbl_fb_endtime"), "Closes in 9 s");
   ViewManager::Instance().CloseAllView();
@@ -169,7 +172,7 @@ TEST_F(Results, TheWinClosesItselfIntoTheHallButOutlivesClosingAllWindows) {
 
 TEST_F(Results, AWinWithNoCloseLengthWaitsForTheButton) {
   EnterFromHallAt(100);
-  Ctrl().SetCommonWinData(Win(1, 0, 0));
+  dungeon::SetCommonWinData(Win(1, 0, 0));
   Wait(30);
   EXPECT_TRUE(IsShown("FuBenCommonWinView"));
   EXPECT_EQ(TextOf("FuBenCommonWinView/lbl_fb_endtime"), "");
@@ -180,7 +183,7 @@ TEST_F(Results, AWinWithNoCloseLengthWaitsForTheButton) {
 
 TEST_F(Results, AKindsRulesDressThePanelAndAnswerTheAgainButton) {
   int agains = 0;
-  const Token rule = Ctrl().RegisterCommonWinRule(
+  const Token rule = dungeon::RegisterCommonWinRule(
       SceneType::TowerDefend,
       {.redraw =
            [] {
@@ -195,7 +198,7 @@ TEST_F(Results, AKindsRulesDressThePanelAndAnswerTheAgainButton) {
   data.scene_type = static_cast<int>(SceneType::TowerDefend);
   data.coin = 5;
   data.skill = 1;
-  Ctrl().SetCommonWinData(data);
+  dungeon::SetCommonWinData(data);
   Wait(4);
   SaveShot("dungeon_common_win_dressed");
   EXPECT_EQ(TextOf("FuBenCommonWinView/lbl_tips2_value"), "77");
@@ -212,7 +215,7 @@ TEST_F(Results, AKindsRulesDressThePanelAndAnswerTheAgainButton) {
   EXPECT_TRUE(IsShown("FuBenCommonWinView"));
 
   // A kind without rules shows the plain result, and its again button does nothing.
-  Ctrl().SetCommonWinData(Win(1, 3));
+  dungeon::SetCommonWinData(Win(1, 3));
   Step(2);
   EXPECT_EQ(TextOf("FuBenCommonWinView/lbl_tips2_value"), "300");
   EXPECT_EQ(TextOf("FuBenCommonWinView/lbl_tips_2"), "Coins");
@@ -241,7 +244,7 @@ TEST_F(Results, OnlyADemonsWinWithASkillFliesItsIconOnClosing) {
     CommonWinData data = Win(1);
     data.scene_type = static_cast<int>(c.type);
     data.skill = c.skill;
-    Ctrl().SetCommonWinData(data);
+    dungeon::SetCommonWinData(data);
     Step(2);
     Tap("FuBenCommonWinView/btn_close_window");
     EXPECT_EQ(flying_icons(), c.flights) << static_cast<int>(c.type) << " " << c.skill;
@@ -257,7 +260,7 @@ TEST_F(Results, APassRecordShowsOnlyTheLinesAndCellsItHas) {
   pass.is_pass = 1;
   pass.tip2 = "Second";
   pass.reward_list = {{.item_id = 0, .num = 1}, {.item_id = 0, .num = 2}};
-  Ctrl().OpenFuBenStarView(pass);
+  dungeon::OpenFuBenStarView(pass);
   Step(2);
   EXPECT_FALSE(IsShown("FuBenStarView/rich_tips_1"));
   EXPECT_FALSE(IsShown("FuBenStarView/img_line_1"));
@@ -273,7 +276,7 @@ TEST_F(Results, APassRecordShowsOnlyTheLinesAndCellsItHas) {
   pass.is_pass = 0;
   pass.tip1 = FuBenResults::PassTimeTip(200);
   pass.tip2 = FuBenResults::NoRewardTip();
-  Ctrl().OpenFuBenStarView(pass);
+  dungeon::OpenFuBenStarView(pass);
   Step(2);
   SaveShot("dungeon_pass_failed");
   EXPECT_TRUE(IsShown("FuBenStarView/rich_tips_1"));
@@ -291,7 +294,7 @@ TEST_F(Results, PassStarsFollowHalfASecondApartAndClosingStopsTheRest) {
   CommonPassVo pass = FuBenData::CreateCommonPassVo();
   pass.is_pass = 1;
   pass.star = 3;
-  Ctrl().OpenFuBenStarView(pass);
+  dungeon::OpenFuBenStarView(pass);
   Step(2);
   EXPECT_EQ(ChildrenOf("FuBenStarView/ph_star_1"), 1);
   EXPECT_EQ(ChildrenOf("FuBenStarView/ph_star_2"), 0);
@@ -308,10 +311,10 @@ TEST_F(Results, PassStarsFollowHalfASecondApartAndClosingStopsTheRest) {
 TEST_F(Results, APanelOpenedAgainWhileOpenKeepsWhatItShows) {
   CommonPassVo pass = FuBenData::CreateCommonPassVo();
   pass.tip1 = "First run";
-  Ctrl().OpenFuBenStarView(pass);
+  dungeon::OpenFuBenStarView(pass);
   Step(2);
   pass.tip1 = "Second run";
-  Ctrl().OpenFuBenStarView(pass);
+  dungeon::OpenFuBenStarView(pass);
   Step(2);
   EXPECT_EQ(TextOf("FuBenStarView/rich_tips_1"), "First run");
 }
@@ -321,7 +324,7 @@ TEST_F(Results, ATextRecordShowsItsBackgroundLinesAndItems) {
   pass.is_passed = 0;
   pass.tip1 = "Rank";
   pass.item_list = {{.item_id = 22010, .num = 1}};
-  Ctrl().OpenFuBenTxtEndView(pass);
+  dungeon::OpenFuBenTxtEndView(pass);
   Step(2);
   const auto* bg = dynamic_cast<Sprite*>(FindNode("FuBenTxtEndView/img_bg"));
   ASSERT_NE(bg, nullptr);
@@ -416,19 +419,6 @@ TEST_F(Results, TheGodTowerPaysItsSpiritAsOneBoundItem) {
   EXPECT_TRUE(IsShown("FuBenLoseView"));
 }
 
-TEST_F(Results, TheChaosWarEndsInTheTextPanelWithTheRankOrNone) {
-  RoleData::Instance().SetMainRoleVoValue(&RoleVo::role_id, int64_t{77});
-  Push(SCYizhandaodiInfo{.rank_list = {{.role_id = 5}, {.role_id = 77}, {.role_id = 9}}});
-  EXPECT_EQ(Ctrl().Data().GetYizhandaodiRank(), 2);
-  Push(SCYizhandaodiInfo{.rank_list = {{.role_id = 5}}});
-  EXPECT_EQ(Ctrl().Data().GetYizhandaodiRank(), 0);
-
-  Push(SCYizhandaodiFinish{.rank = 0, .score = 10});
-  Step(2);
-  ASSERT_TRUE(IsShown("FuBenTxtEndView"));
-  EXPECT_NE(TextOf("FuBenTxtEndView/rich_tips_1").find("Unranked"), std::string::npos);
-}
-
 // A weapon dungeon: a listed scene made one for the test.
 class WeaponRun : public SceneTest {
  protected:
@@ -444,7 +434,7 @@ class WeaponRun : public SceneTest {
   }
 
   static int PassTime() {
-    const auto& info = FuBenCtrl::Instance().Data().GetPeteqFbInfo();
+    const auto& info = dungeon::Records().GetPeteqFbInfo();
     return info ? info->pass_time : -1;
   }
 };
@@ -477,11 +467,11 @@ class WinDuringTutorial : public ClientTest {
 };
 
 TEST_F(WinDuringTutorial, TheWinWaitsForTheTutorialInsteadOfCountingDown) {
-  FuBenCtrl::Instance().SetCommonWinData({.star = 1, .close_s = 10});
+  dungeon::SetCommonWinData({.star = 1, .close_s = 10});
   Play("guide 1");
   Step(2);
   ASSERT_TRUE(Shows("Collect your rewards."));
-  FuBenCtrl::Instance().SetCommonWinData({.star = 2, .close_s = 10});
+  dungeon::SetCommonWinData({.star = 2, .close_s = 10});
   Wait(15);
   EXPECT_TRUE(IsShown("FuBenCommonWinView"));
   EXPECT_EQ(TextOf("FuBenCommonWinView/lbl_fb_endtime"), "");

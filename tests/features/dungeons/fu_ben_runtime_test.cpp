@@ -1,5 +1,7 @@
 #include "base/count_down_manager.h"
+#include "features/dungeons/runtime/dungeon_api.h"
 #include "features/dungeons/runtime/fu_ben_ctrl.h"
+#include "features/dungeons/runtime/fu_ben_data.h"
 #include "features/dungeons/runtime/star_count_down.h"
 #include "framework/constants/fun_name.h"
 #include "player/role/role_data.h"
@@ -65,12 +67,11 @@ TEST_F(Runtime, TheTowerAsksForTheNextWaveOnlyOnceEveryWaveIsCleared) {
 
 TEST_F(Runtime, ADelayArmedAgainReplacesThePendingOne) {
   std::vector<int> fired;
-  FuBenCtrl& ctrl = FuBenCtrl::Instance();
-  ctrl.ArmDelay("win", 1.5, [&] { fired.push_back(1); });
+  dungeon::ArmDelay("win", 1.5, [&] { fired.push_back(1); });
   Wait(1);
-  ctrl.ArmDelay("win", 1.5, [&] { fired.push_back(2); });
-  ctrl.ArmDelay("lose", 1.5, [&] { fired.push_back(3); });
-  ctrl.CancelDelay("lose");
+  dungeon::ArmDelay("win", 1.5, [&] { fired.push_back(2); });
+  dungeon::ArmDelay("lose", 1.5, [&] { fired.push_back(3); });
+  dungeon::CancelDelay("lose");
   Wait(1);
   EXPECT_TRUE(fired.empty());
   Wait(1);
@@ -101,22 +102,21 @@ TEST_F(Runtime, APanelReleasedLateLeavesTheNextPanelsStarCountDown) {
 }
 
 TEST_F(Runtime, EnteringALayerWithNothingChosenSendsNothing) {
-  FuBenCtrl::SendTongBiFb(-1);
-  FuBenCtrl::SendPETFb(-1);
+  dungeon::SendTongBiFb(-1);
+  dungeon::SendPETFb(-1);
   EXPECT_EQ(Sent().Count<CSEnterFB>(), 0);
-  FuBenCtrl::SendTongBiFb(2);
+  dungeon::SendTongBiFb(2);
   ASSERT_EQ(Sent().Count<CSEnterFB>(), 1);
   EXPECT_EQ(Sent().Last<CSEnterFB>()->fb_type, FBCT_TONGBIBEN);
   EXPECT_EQ(Sent().Last<CSEnterFB>()->param_1, 2);
 }
 
 TEST_F(Runtime, TheLosePanelCountsDownThenReturnsToTheHallOfTheKindEntered) {
-  FuBenCtrl& ctrl = FuBenCtrl::Instance();
   FunOpen::Instance().ForceOpenFunByName(FunName::FuBenPanel);
   RoleData::Instance().SetMainRoleVoValue(&RoleVo::level, 100);
-  ctrl.Data().SetEnterFb(FBCT_TONGBIBEN);
+  dungeon::SetEnterFb(FBCT_TONGBIBEN);
 
-  ctrl.OpenFuBenLoseView();
+  dungeon::OpenFuBenLoseView();
   Step();
   EXPECT_EQ(TextOf("FuBenLoseView/lbl_end_time"), "Closes in 9 s");
   Wait(3.5);
@@ -125,24 +125,22 @@ TEST_F(Runtime, TheLosePanelCountsDownThenReturnsToTheHallOfTheKindEntered) {
   Wait(7);
   EXPECT_FALSE(IsShown("FuBenLoseView"));
   EXPECT_TRUE(IsShown("FuBenPanelView"));
-  EXPECT_FALSE(ctrl.Data().GetEnterFb());
+  EXPECT_FALSE(dungeon::Records().GetEnterFb());
 }
 
 TEST_F(Runtime, BelowTheHallsLevelTheEnteredKindWaits) {
-  FuBenCtrl& ctrl = FuBenCtrl::Instance();
   RoleData::Instance().SetMainRoleVoValue(&RoleVo::level, 99);
-  ctrl.Data().SetEnterFb(FBCT_TONGBIBEN);
-  ctrl.OpenFuBenLoseView();
+  dungeon::SetEnterFb(FBCT_TONGBIBEN);
+  dungeon::OpenFuBenLoseView();
   Tap("FuBenLoseView/btn_lose_tuichu");
   EXPECT_FALSE(IsShown("FuBenLoseView"));
-  EXPECT_EQ(ctrl.Data().GetEnterFb(), FBCT_TONGBIBEN);
+  EXPECT_EQ(dungeon::Records().GetEnterFb(), FBCT_TONGBIBEN);
 }
 
 TEST_F(Runtime, TheLeaveConfirmAsksThenSendsTheLeave) {
-  FuBenCtrl& ctrl = FuBenCtrl::Instance();
-  ctrl.SetLevaeFbContent("Abandon the tower?");
-  ctrl.SetLevaeFbContent("");
-  ctrl.OnLeaveFBHandler();
+  dungeon::SetLevaeFbContent("Abandon the tower?");
+  dungeon::SetLevaeFbContent("");
+  dungeon::OnLeaveFBHandler();
   EXPECT_TRUE(Shows("Leave the dungeon? The run will end."));
   Tap("Alert/btn_ok");
   EXPECT_EQ(Sent().Count<CSLeaveFB>(), 1);

@@ -1,7 +1,9 @@
 #include <vector>
 
 #include "features/dungeons/results/fu_ben_card_view.h"
+#include "features/dungeons/runtime/dungeon_api.h"
 #include "features/dungeons/runtime/fu_ben_ctrl.h"
+#include "features/dungeons/runtime/fu_ben_data.h"
 #include "framework/time_ctrl.h"
 #include "protocol/fuben.h"
 #include "support/client_fixture.h"
@@ -28,10 +30,10 @@ class Settlement : public ClientTest {
   }
 
   void DealFour() {
-    Ctrl().Data().OnStoryRollPool({{.item_id = 22010, .num = 1},
-                                   {.item_id = 22020, .num = 1},
-                                   {.item_id = 23100, .num = 2},
-                                   {.item_id = 22028, .num = 5}});
+    FuBenCtrl::Instance().Data().OnStoryRollPool({{.item_id = 22010, .num = 1},
+                                                  {.item_id = 22020, .num = 1},
+                                                  {.item_id = 23100, .num = 2},
+                                                  {.item_id = 22028, .num = 5}});
   }
 
   static FuBenCardFinish Chosen(int index) {
@@ -41,15 +43,15 @@ class Settlement : public ClientTest {
 
 TEST_F(Settlement, FateTurnsOneCardAnOpeningAndTheRestFollow) {
   DealFour();
-  Ctrl().OpenFuBenCardView({.star = 2});
+  dungeon::OpenFuBenCardView({.star = 2});
   Step(3);
   ASSERT_EQ(Covered(), (std::vector<bool>{true, true, true, true}));
 
-  Ctrl().SetFuBenCardData(Chosen(2));
+  dungeon::SetFuBenCardData(Chosen(2));
   Wait(0.8);
   EXPECT_EQ(Covered(), (std::vector<bool>{true, true, false, true}));
   // A second choice in the same opening turns nothing more, and covers nothing again.
-  Ctrl().SetFuBenCardData(Chosen(0));
+  dungeon::SetFuBenCardData(Chosen(0));
   Wait(0.8);
   EXPECT_EQ(Covered(), (std::vector<bool>{true, true, false, true}));
   Wait(1.5);
@@ -58,10 +60,10 @@ TEST_F(Settlement, FateTurnsOneCardAnOpeningAndTheRestFollow) {
   // The next opening deals covered cards, and its turn is free again; a choice outside the row
   // turns none, while the others still follow.
   Tap("FuBenCardView/btn_close_window");
-  Ctrl().OpenFuBenCardView({});
+  dungeon::OpenFuBenCardView({});
   Step(3);
   EXPECT_EQ(Covered(), (std::vector<bool>{true, true, true, true}));
-  Ctrl().SetFuBenCardData(Chosen(7));
+  dungeon::SetFuBenCardData(Chosen(7));
   Wait(0.8);
   EXPECT_EQ(Covered(), (std::vector<bool>{true, true, true, true}));
   Wait(2);
@@ -69,8 +71,8 @@ TEST_F(Settlement, FateTurnsOneCardAnOpeningAndTheRestFollow) {
 }
 
 TEST_F(Settlement, AChoiceBeforeOpeningIsKeptForTheStarsOnlyAndAnEmptyPoolDealsNoCards) {
-  Ctrl().SetFuBenCardData(Chosen(1));
-  Ctrl().OpenFuBenCardView({.star = 3});
+  dungeon::SetFuBenCardData(Chosen(1));
+  dungeon::OpenFuBenCardView({.star = 3});
   Step(3);
   EXPECT_TRUE(IsShown("FuBenCardView"));
   EXPECT_TRUE(Covered().empty());
@@ -78,17 +80,17 @@ TEST_F(Settlement, AChoiceBeforeOpeningIsKeptForTheStarsOnlyAndAnEmptyPoolDealsN
 
 TEST_F(Settlement, ClosingTheCardsPutsThePlayerOutTenSecondsLater) {
   DealFour();
-  Ctrl().OpenFuBenCardView({});
+  dungeon::OpenFuBenCardView({});
   Step(3);
   const auto now = static_cast<int64_t>(TimeCtrl::GetServerTime());
   Tap("FuBenCardView/btn_close_window");
   Step();
   EXPECT_FALSE(IsShown("FuBenCardView"));
-  EXPECT_EQ(Ctrl().Data().GetOutFbTime(), now + 10);
+  EXPECT_EQ(dungeon::Records().GetOutFbTime(), now + 10);
 }
 
 TEST_F(Settlement, TheInspirationIsPaidInCoinUnlessGoldIsChosenAgain) {
-  Ctrl().OpenFuBenCheerView();
+  dungeon::OpenFuBenCheerView();
   Step(3);
   EXPECT_TRUE(Shows("200K coin"));
   Tap("FuBenCheerView/layout_option2");
@@ -101,7 +103,7 @@ TEST_F(Settlement, TheInspirationIsPaidInCoinUnlessGoldIsChosenAgain) {
   EXPECT_EQ(Sent().Last<CSFbGuwu>()->is_gold, 1);
 
   // Every opening starts from coin.
-  Ctrl().OpenFuBenCheerView();
+  dungeon::OpenFuBenCheerView();
   Step(3);
   auto* coin = dynamic_cast<ToggleButton*>(FindNode("FuBenCheerView/toggle_cheer_1"));
   ASSERT_NE(coin, nullptr);

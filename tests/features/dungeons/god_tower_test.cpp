@@ -8,7 +8,8 @@
 #include "features/common/items/base_cell.h"
 #include "features/dungeons/hall/fu_ben_panel_ctrl.h"
 #include "features/dungeons/hall/fu_ben_panel_data.h"
-#include "features/dungeons/runtime/fu_ben_ctrl.h"
+#include "features/dungeons/runtime/dungeon_api.h"
+#include "features/dungeons/runtime/fu_ben_data.h"
 #include "framework/constants/colors.h"
 #include "framework/constants/fun_name.h"
 #include "framework/language.h"
@@ -167,7 +168,7 @@ TEST_F(GodTowerTabTest, WithNoClimbsLeftTheCountIsRedAndAClimbIsStillAskedAndSen
   ASSERT_TRUE(enter);
   EXPECT_EQ(enter->fb_type, ZHUSHENTA_FB);
   EXPECT_EQ(enter->param_1, static_cast<int>(FUBEN_ENTER_TYPE::ALONE));
-  EXPECT_EQ(FuBenCtrl::Instance().Data().GetEnterFb(), ZHUSHENTA_FB);
+  EXPECT_EQ(dungeon::Records().GetEnterFb(), ZHUSHENTA_FB);
 }
 
 TEST_F(GodTowerTabTest, BuildingTheTabAsksForTheRecordAndTheDotWaitsForTheOpeningLevel) {
@@ -202,12 +203,12 @@ int Climbs() {
 TEST_F(GodTowerRunsTest, AClimbGoesOnUpAndTheDayAllowsTwoClimbs) {
   Play("enter veteran\nwait 3");
   ASSERT_EQ(Model().GetZhuShenTaPassMaxLevel(), 24);
-  const auto floor = [] { return FuBenCtrl::Instance().Data().GetZhushenTaFbInfo()->level; };
+  const auto floor = [] { return dungeon::Records().GetZhushenTaFbInfo()->level; };
 
-  FuBenCtrl::SendEnterFB(ZHUSHENTA_FB);
+  dungeon::SendEnterFB(ZHUSHENTA_FB);
   ASSERT_TRUE(WaitFor([] { return InScene(SceneType::ZHUSHENTA_FB); }, 10));
   EXPECT_EQ(Climbs(), 1);
-  ASSERT_TRUE(FuBenCtrl::Instance().Data().GetZhushenTaFbInfo());
+  ASSERT_TRUE(dungeon::Records().GetZhushenTaFbInfo());
   EXPECT_EQ(floor(), 25);
 
   Play("/gm zstclear:");
@@ -217,14 +218,14 @@ TEST_F(GodTowerRunsTest, AClimbGoesOnUpAndTheDayAllowsTwoClimbs) {
   EXPECT_TRUE(InScene(SceneType::ZHUSHENTA_FB));
   EXPECT_EQ(Climbs(), 1);
 
-  FuBenCtrl::SendLeaveFB();
+  dungeon::SendLeaveFB();
   ASSERT_TRUE(WaitFor([] { return InScene(SceneType::Common); }, 10));
-  FuBenCtrl::SendEnterFB(ZHUSHENTA_FB);
+  dungeon::SendEnterFB(ZHUSHENTA_FB);
   ASSERT_TRUE(WaitFor([] { return InScene(SceneType::ZHUSHENTA_FB); }, 10));
   EXPECT_EQ(floor(), 26) << "the floor after the highest won";
-  FuBenCtrl::SendLeaveFB();
+  dungeon::SendLeaveFB();
   ASSERT_TRUE(WaitFor([] { return InScene(SceneType::Common); }, 10));
-  FuBenCtrl::SendEnterFB(ZHUSHENTA_FB);
+  dungeon::SendEnterFB(ZHUSHENTA_FB);
   Wait(2);
   EXPECT_TRUE(InScene(SceneType::Common)) << "a third climb is refused";
   EXPECT_EQ(Climbs(), 2);

@@ -1,7 +1,8 @@
 #include "protocol/infinite_hell.h"
 #include "features/dungeons/infinite_hell/infinite_hell_ctrl.h"
 #include "features/dungeons/infinite_hell/infinite_hell_task.h"
-#include "features/dungeons/runtime/fu_ben_ctrl.h"
+#include "features/dungeons/runtime/dungeon_api.h"
+#include "features/dungeons/runtime/fu_ben_data.h"
 #include "features/dungeons/scene/scene_panels.h"
 #include "player/items/item_data.h"
 #include "protocol/knapsack.h"
@@ -32,7 +33,7 @@ class InfiniteHellTest : public ClientTest {
     Wait(0.2);
   }
   void OpenPanel() {
-    FuBenCtrl::Instance().Panels().Open(ScenePanelName::kInfiniteHellTask);
+    dungeon::Panels().Open(ScenePanelName::kInfiniteHellTask);
     Wait(0.5);
   }
   static std::string Ticket() { return TextOf("InfiniteHellTask/rich_item_desc"); }
@@ -83,7 +84,7 @@ TEST_F(InfiniteHellTest, TheBossLivesOnlyWhileItsStatusIsOne) {
 TEST_F(InfiniteHellTest, ARecordOrASigilThatComesWhileClosedShowsAtTheNextOpening) {
   OpenPanel();
   Layer(1);
-  FuBenCtrl::Instance().Panels().Close(ScenePanelName::kInfiniteHellTask);
+  dungeon::Panels().Close(ScenePanelName::kInfiniteHellTask);
   Wait(0.2);
   Layer(2);
   HoldSigils(7);
@@ -125,7 +126,7 @@ TEST_F(InfiniteHellTest, TheFoldedPanelKeepsItsPlaceWhenReopenedAndUnfoldsWhenRe
   Wait(1);
   const float folded_x = FindNode("InfiniteHellTask")->Position().x;
   EXPECT_LT(folded_x, open_x);
-  FuBenCtrl::Instance().Panels().Close(ScenePanelName::kInfiniteHellTask);
+  dungeon::Panels().Close(ScenePanelName::kInfiniteHellTask);
   Wait(0.2);
   OpenPanel();
   EXPECT_FLOAT_EQ(FindNode("InfiniteHellTask")->Position().x, folded_x);

@@ -10,7 +10,8 @@
 #include "features/dungeons/many_tower/many_tower_team_view.h"
 #include "features/dungeons/many_tower/many_tower_view.h"
 #include "features/dungeons/many_tower/team_many_tower_scene_logic.h"
-#include "features/dungeons/runtime/fu_ben_ctrl.h"
+#include "features/dungeons/runtime/dungeon_api.h"
+#include "features/dungeons/runtime/fu_ben_data.h"
 #include "features/hud/mainui_data.h"
 #include "framework/language.h"
 #include "framework/time_ctrl.h"
@@ -425,7 +426,7 @@ TEST_F(ManyTowerTest, ACoolDownMasksTheButtonOfItsSkillOnly) {
 TEST_F(ManyTowerTest, TheTeamLogicGivesTheSkillWheelAwayAMomentInAndLeavesTheTeamOnLeaving) {
   EnterScene();
   PushTeam(Team({Member(Own(), "Aldric"), Member(201, "Marrow")}));
-  FuBenCtrl::Instance().Data().SetTeamTowerAutoRefresh(false);
+  dungeon::SetTeamTowerAutoRefresh(false);
   const auto replaced = [] { return MainuiData::Instance().is_skill_bar_replaced; };
   {
     TeamManyTowerSceneLogic logic;
@@ -442,7 +443,7 @@ TEST_F(ManyTowerTest, TheTeamLogicGivesTheSkillWheelAwayAMomentInAndLeavesTheTea
     EXPECT_FALSE(Ctrl().FbInfo().IsOpen());
     EXPECT_FALSE(Ctrl().SkillView());
     EXPECT_FALSE(replaced());
-    EXPECT_TRUE(FuBenCtrl::Instance().Data().TeamTowerAutoRefresh());
+    EXPECT_TRUE(dungeon::Records().TeamTowerAutoRefresh());
     EXPECT_EQ(Sent().Count<CSExitTeam>(), 1);
   }
   // Left before the moment is up, the wheel stays where it is.

@@ -4,7 +4,8 @@
 #include "base/count_down_manager.h"
 #include "base/format.h"
 #include "base/text.h"
-#include "features/dungeons/runtime/fu_ben_ctrl.h"
+#include "features/dungeons/runtime/dungeon_api.h"
+#include "features/dungeons/runtime/fu_ben_data.h"
 #include "features/dungeons/runtime/task_follow_builders.h"
 #include "features/dungeons/scene/dungeon_scene.h"
 #include "features/dungeons/scene/task_follow_panel.h"
@@ -34,7 +35,7 @@ class TaskFollowTest : public SceneTest {
   void Show(TaskFollowPages pages) {
     pages_ = std::move(pages);
     if (Panel() == nullptr) {
-      FuBenCtrl::Instance().InScene().OpenTaskFollow([this] { return pages_; });
+      dungeon::InScene().OpenTaskFollow([this] { return pages_; });
     } else {
       Panel()->OnFlush();
     }
@@ -54,7 +55,7 @@ class TaskFollowTest : public SceneTest {
     return node != nullptr ? node->ShownText() : "<none>";
   }
   static int64_t Now() { return static_cast<int64_t>(TimeCtrl::GetServerTime()); }
-  static const TaskFollowBuilders& Builders() { return FuBenCtrl::Instance().PageBuilders(); }
+  static const TaskFollowBuilders& Builders() { return dungeon::PageBuilders(); }
 
   static TaskFollowPage PageOf(std::vector<TaskFollowText> lines) {
     TaskFollowPage page;
@@ -264,34 +265,8 @@ TEST_F(TaskFollowTest, TheTeamTowerCountsItsOwnWavesAndOnlyItsLeaderCallsTheNext
   EXPECT_TRUE(Shows("Only the team's leader can call the next wave."));
 }
 
-TEST_F(TaskFollowTest, TheChaosWarRanksFillFivePlacesAndShowNamesAsTheyAre) {
-  const auto ranks = [this](size_t entries, std::string name = "Ayla") {
-    SCYizhandaodiInfo info{.self_score = 10};
-    for (size_t i = 0; i < entries; ++i) {
-      info.rank_list.push_back(
-          {.role_id = 3000 + static_cast<int64_t>(i), .name = name, .score = 9});
-    }
-    Push(info);
-    return Builders().GetChaoswarSceneTaskInfo();
-  };
-  // The header, the places and three empty lines, with no score table to read.
-  const Token no_steps = FuBenCtrl::Instance().PageBuilders().chaos_war_score_step.Override(
-      [](int) { return std::optional<ChaosWarScoreStep>(); });
-  EXPECT_EQ(ranks(2).at(0).text_t.size(), 1U + 5 + 3);
-  EXPECT_EQ(ranks(2)[0].text_t[3].str, "--@@--@@--");
-  EXPECT_EQ(ranks(7)[0].text_t.size(), 1U + 7 + 3);
-  EXPECT_EQ(ranks(7)[0].tab_img, "word_rank");
-  // A name that holds markup or the column mark stays one column and shows as it was written.
-  const std::string hostile = "<b>Boss</b>@@{face;01}";
-  const TaskFollowText line = ranks(1, hostile).at(0).text_t[1];
-  const std::vector<std::string> columns = Split(line.str, kTaskFollowColumns);
-  ASSERT_EQ(columns.size(), 3U);
-  EXPECT_EQ(PlainTextOf(columns[1]), hostile);
-  EXPECT_EQ(line.posx_t, (std::vector<int>{-90, 0, 90}));
-}
-
 TEST_F(TaskFollowTest, PagesThatReadOtherFeaturesTablesWaitForTheirAnswers) {
-  TaskFollowBuilders& builders = FuBenCtrl::Instance().PageBuilders();
+  TaskFollowBuilders& builders = dungeon::PageBuilders();
   Push(SCWeaponFbSceneInfo{{.time_out_stamp = Now() + 120, .pass_time = 65}});
   EXPECT_TRUE(builders.GetPeteqFbSceneTaskInfo(kField).empty());
   // The daily dungeons answer for their own levels; this stands in with a level of its own.
@@ -303,20 +278,6 @@ TEST_F(TaskFollowTest, PagesThatReadOtherFeaturesTablesWaitForTheirAnswers) {
   ASSERT_EQ(weapon.size(), 7U);
   EXPECT_EQ(weapon[1], "Time taken: 01:05");
   EXPECT_EQ(weapon[3], " 3★ clear within 01:30");
-
-  Push(SCYizhandaodiInfo{.self_score = 40});
-  const Token steps = builders.chaos_war_score_step.Override([](int score) {
-    return std::optional<ChaosWarScoreStep>({.score = score + 10,
-                                             .reward_item = {{.item_id = 22000, .num = 1}},
-                                             .reward_gold_bind = 20,
-                                             .reward_honour = 5,
-                                             .max_score = 100});
-  });
-  const TaskFollowPage ranks = builders.GetChaoswarSceneTaskInfo().at(0);
-  EXPECT_EQ(PlainTextOf(ranks.text_t.at(6).str), "Score 40, next reward at 50");
-  std::vector<int> cells;
-  for (const TaskFollowItem& cell : ranks.item_t) cells.push_back(cell.x);
-  EXPECT_EQ(cells, (std::vector<int>{3, 93, 183}));
 }
 
 TEST_F(TaskFollowTest, TheTreasureRealmsPageCountsDownItsStay) {

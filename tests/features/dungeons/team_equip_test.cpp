@@ -4,7 +4,9 @@
 #include "features/dungeons/hall/fu_ben_panel_ctrl.h"
 #include "features/dungeons/hall/pet_dialogs.h"
 #include "features/dungeons/hall/pet_fb_hall.h"
+#include "features/dungeons/runtime/dungeon_api.h"
 #include "features/dungeons/runtime/fu_ben_ctrl.h"
+#include "features/dungeons/runtime/fu_ben_data.h"
 #include "features/dungeons/team_equip/hte_fuben_panel.h"
 #include "features/dungeons/team_equip/team_equip_fb.h"
 #include "features/dungeons/team_equip/team_equip_fb_data.h"
@@ -336,7 +338,7 @@ TEST_F(TeamEquipSceneTest, TheTaskPanelFollowsWavesAndStars) {
   EnterScene(kArmouryScene);
   Step(2);
   ASSERT_TRUE(IsShown("EquipTaskView"));
-  EXPECT_EQ(FuBenCtrl::Instance().Data().GetEnterFb(), TEAM_EQUIP);
+  EXPECT_EQ(dungeon::Records().GetEnterFb(), TEAM_EQUIP);
   EXPECT_FALSE(IsShown(Format("%slayout_star", kTaskView))) << "no wave runs yet";
   ASSERT_TRUE(IsShown("layout_prepare_digits"));
   // In the screen's middle, though the HUD placed the panel after the count began.
@@ -452,7 +454,7 @@ TEST_F(TeamEquipRunsTest, EntriesPastTheDaysNumberHelpWithoutSpoilsUntilTheyAreS
     ASSERT_TRUE(WaitFor([] { return Model().GetTeamEquipRoleInfo()->is_fb_info == 1; }, 5));
     EXPECT_EQ(Model().GetTeamEquipRoleInfo()->is_pass, 1);
     EXPECT_EQ(Model().GetTeamEquipRoleInfo()->reward_item_list.empty(), !rewarded);
-    FuBenCtrl::SendLeaveFB();
+    dungeon::SendLeaveFB();
     ASSERT_TRUE(WaitFor([] { return InScene(SceneType::Common); }, 10));
   };
   run_once(true);

@@ -1,6 +1,7 @@
 #include "features/common/roles/role_display.h"
 #include "features/dungeons/hall/fu_ben_panel_ctrl.h"
-#include "features/dungeons/runtime/fu_ben_ctrl.h"
+#include "features/dungeons/runtime/dungeon_api.h"
+#include "features/dungeons/runtime/fu_ben_data.h"
 #include "features/dungeons/runtime/fu_ben_next_view.h"
 #include "features/dungeons/runtime/fu_wen_jie_suo_view.h"
 #include "features/dungeons/tower/welkin_ctrl.h"
@@ -197,7 +198,7 @@ class NextFloorTest : public ClientTest {
   }
 
   void Open(int is_pass) {
-    FuBenCtrl::Instance().OpenFuBenNextView(Record(is_pass));
+    dungeon::OpenFuBenNextView(Record(is_pass));
     Wait(0.5);
     Sent().Clear();
   }
@@ -273,7 +274,7 @@ TEST_F(FloorFinishTest, EachEndOfAFloorOpensItsPanelASecondLater) {
     EXPECT_TRUE(IsShown(c.panel));
     if (IsShown("FuWenJieSuoView")) Tap("FuWenJieSuoView/btn_queding");
     if (IsShown("FuBenLoseView")) Tap("FuBenLoseView/btn_lose_tuichu");
-    FuBenCtrl::Instance().CloseFuBenNextView();
+    dungeon::CloseFuBenNextView();
     Wait(0.5);
   }
 }
@@ -288,7 +289,7 @@ TEST_F(FloorFinishTest, TheRunePanelHandsTheFloorsRecordToTheNextFloorPanel) {
   EXPECT_TRUE(IsShown("FuBenNextView"));
   EXPECT_EQ(TextOf("FuBenNextView/lbl_jinghua_num"), "40");
   EXPECT_EQ(TextOf("FuBenNextView/lbl_hunjing_num"), "2");
-  FuBenCtrl::Instance().CloseFuBenNextView();
+  dungeon::CloseFuBenNextView();
 
   // Left alone, it hands over after half a minute.
   Finish(36, 1, 6);

@@ -1,4 +1,5 @@
 #include "features/events/activity/activity_ctrl.h"
+#include "features/events/activity/activity_api.h"
 #include "features/social/chat/chat_data.h"
 #include "player/role/role_data.h"
 #include "protocol/daily_activity.h"
@@ -161,7 +162,7 @@ TEST_F(ActivityCtrlTest, RoomActivitiesAskForRoomsAndEnterTheRegistrysChoice) {
   EXPECT_EQ(Sent().Last<CSActivityRoomStatusReq>()->activity_type, ZHUXIE);
   Push(SCActivityRoomStatusAck{
       .activity_type = ZHUXIE, .room_user_max = 30, .room_status_list = {{1, 1, 20}, {2, 1, 4}}});
-  ActivityCtrl::SendActivityEnterReq(ZHUXIE, 5);
+  activities::SendActivityEnterReq(ZHUXIE, 5);
   EXPECT_EQ(Sent().Last<CSActivityEnterReq>()->room_index, 2);
 }
 
@@ -198,7 +199,7 @@ TEST(SceneActivityRewardTest, ARewardWorthAnythingIsOffered) {
 }
 
 TEST_F(ClientTest, TheDailyChainsKeepTheirRecordsAndCountTheRingsLeft) {
-  DailyActivityProtocols& daily = ActivityCtrl::Instance().Daily();
+  DailyActivityProtocols& daily = *activities::Daily();
   int heard = 0;
   const Token listening = daily.paohuan_changed.Connect([&] { ++heard; });
   EXPECT_EQ(daily.GetPaohuanRemind(), 10);

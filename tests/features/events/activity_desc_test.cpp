@@ -1,5 +1,6 @@
 #include "base/count_down_manager.h"
 #include "base/format.h"
+#include "features/events/activity/activity_api.h"
 #include "features/events/activity/activity_ctrl.h"
 #include "features/events/daily_activity/daily_activity_data.h"
 #include "features/events/day_activity/activity_desc_view.h"
@@ -44,7 +45,7 @@ class ActivityDescTest : public ClientTest {
   void OpenDesc(int act_type) {
     const DailyActShowRow* row = DailyActivityData::Instance().GetActDataByActType(act_type);
     ASSERT_NE(row, nullptr);
-    ActivityCtrl::Instance().OpenActDescView(*row);
+    activities::OpenActDescView(*row);
     Wait(1);
   }
 

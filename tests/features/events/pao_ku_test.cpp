@@ -1,4 +1,5 @@
-#include "features/events/activity/activity_ctrl.h"
+#include "features/events/activity/activity_api.h"
+#include "features/events/activity/daily_activity_protocols.h"
 #include "features/events/paoku/pao_ku_ctrl.h"
 #include "framework/language.h"
 #include "framework/time_ctrl.h"
@@ -112,7 +113,7 @@ constexpr int kCourseScene = 6301;
 
 TEST_F(PaoKuRaceTest, TheVeteranFliesTheCourseFromTheGateToTheFinish) {
   Play("enter veteran\n/gm activitynextstate:20\n/gm activitynextstate:20");
-  ActivityCtrl::SendActivityEnterReq(ACTIVITY_TYPE::ACTIVITY_PAOKU);
+  activities::SendActivityEnterReq(ACTIVITY_TYPE::ACTIVITY_PAOKU);
   ASSERT_TRUE(WaitFor([] { return IsShown("lbl_paoku_phase"); }, 20));
   EXPECT_EQ(Scene::Instance().GetSceneId(), kCourseScene);
   EXPECT_EQ(TextOf("lbl_paoku_phase"), Lang("PaoKu", "Phase", Lang("PaoKu", "Phase0")));

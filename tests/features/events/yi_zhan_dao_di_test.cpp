@@ -4,11 +4,12 @@
 
 #include "base/count_down_manager.h"
 #include "base/format.h"
+#include "base/text.h"
 #include "engine/nodes/progress_sprite.h"
 #include "features/common/items/base_cell.h"
-#include "features/dungeons/results/result_seams.h"
-#include "features/dungeons/runtime/fu_ben_ctrl.h"
-#include "features/dungeons/runtime/task_follow_builders.h"
+#include "features/dungeons/runtime/dungeon_api.h"
+#include "features/dungeons/runtime/task_follow_pages.h"
+#include "features/events/last_man_standing/chaos_war_follow.h"
 #include "features/events/last_man_standing/chaoswar_fb_scene_logic.h"
 #include "features/events/last_man_standing/yi_zhan_dao_di_ctrl.h"
 #include "features/events/last_man_standing/yi_zhan_dao_di_rank_view.h"
@@ -28,6 +29,7 @@
 #include "protocol/last_man_standing.h"
 #include "protocol/mainui.h"
 #include "support/scene_fixture.h"
+#include "ui/text/markup.h"
 #include "world/scene/hud_link.h"
 #include "world/scene/move_to_pos_cache.h"
 
@@ -96,16 +98,60 @@ TEST_F(YiZhanDaoDiTest, TheScoreStepIsTheFirstMarkAboveTheScoreElseTheLast) {
     EXPECT_EQ(step->row->score, c.next) << c.score;
     EXPECT_EQ(step->max_score, 600);
   }
-  // The dungeon's follow page reads the same steps.
-  const std::optional<ChaosWarScoreStep> page =
-      FuBenCtrl::Instance().PageBuilders().chaos_war_score_step(150);
-  ASSERT_TRUE(page);
-  EXPECT_EQ(page->score, 300);
-  EXPECT_EQ(page->reward_gold_bind, 40);
-  // And the end panel pays out that mark's items.
-  const RewardList paid = FuBenCtrl::Instance().ResultSeams().chaos_war_score_reward(150);
-  ASSERT_EQ(paid.size(), 2U);
-  EXPECT_EQ(paid[1].item_id, 26100);
+  // The end panel pays out that mark's items.
+  const TxtPassVo end = ChaosWarFinishRecord({.rank = 3, .score = 150}, Ctrl().Data());
+  ASSERT_EQ(end.item_list.size(), 2U);
+  EXPECT_EQ(end.item_list[1].item_id, 26100);
+}
+
+// ---- The follow page and the end panel ---------------------------------------------------------
+
+TEST_F(YiZhanDaoDiTest, TheFollowPageRanksFivePlacesOrMoreAndShowsNamesAsTheyAre) {
+  const auto ranks = [this](size_t entries, std::string name = "Ayla") {
+    SCYizhandaodiInfo info{.self_score = 10};
+    for (size_t i = 0; i < entries; ++i) {
+      info.rank_list.push_back(
+          {.role_id = 3000 + static_cast<int64_t>(i), .name = name, .score = 9});
+    }
+    Push(info);
+    return dungeon::GetFormatTaskData();
+  };
+  EnterScene(kArena);
+  // The header, the places, the next mark and three empty lines.
+  EXPECT_EQ(ranks(2).at(0).text_t.size(), 1U + 5 + 1 + 3);
+  EXPECT_EQ(ranks(2)[0].text_t[3].str, "--@@--@@--");
+  EXPECT_EQ(ranks(7)[0].text_t.size(), 1U + 7 + 1 + 3);
+  EXPECT_EQ(ranks(7)[0].tab_img, "word_rank");
+  // A name that holds markup or the column mark stays one column and shows as it was written.
+  const std::string hostile = "<b>Boss</b>@@{face;01}";
+  const TaskFollowText line = ranks(1, hostile).at(0).text_t[1];
+  const std::vector<std::string> columns = Split(line.str, kTaskFollowColumns);
+  ASSERT_EQ(columns.size(), 3U);
+  EXPECT_EQ(PlainTextOf(columns[1]), hostile);
+  EXPECT_EQ(line.posx_t, (std::vector<int>{-90, 0, 90}));
+}
+
+TEST_F(YiZhanDaoDiTest, TheFollowPageShowsTheNextMarkWithItsItemsGoldAndHonour) {
+  Push(SCYizhandaodiInfo{.self_score = 40});
+  const TaskFollowPage ranks = ChaosWarFollowPage(Ctrl().Data()).at(0);
+  EXPECT_EQ(PlainTextOf(ranks.text_t.at(6).str), "Score 40, next reward at 100");
+  std::vector<int> cells;
+  for (const TaskFollowItem& cell : ranks.item_t) cells.push_back(cell.x);
+  EXPECT_EQ(cells, (std::vector<int>{3, 93, 183}));
+  EXPECT_EQ(ranks.item_t.at(1).item_data.num, 20);
+}
+
+TEST_F(YiZhanDaoDiTest, TheBattleEndsInTheTextPanelWithTheRankOrNone) {
+  RoleData::Instance().SetMainRoleVoValue(&RoleVo::role_id, int64_t{77});
+  Push(SCYizhandaodiInfo{.rank_list = {{.role_id = 5}, {.role_id = 77}, {.role_id = 9}}});
+  EXPECT_EQ(Ctrl().Data().GetYizhandaodiRank(), 2);
+  Push(SCYizhandaodiInfo{.rank_list = {{.role_id = 5}}});
+  EXPECT_EQ(Ctrl().Data().GetYizhandaodiRank(), 0);
+
+  Push(SCYizhandaodiFinish{.rank = 0, .score = 10});
+  Step(2);
+  ASSERT_TRUE(IsShown("FuBenTxtEndView"));
+  EXPECT_NE(TextOf("FuBenTxtEndView/rich_tips_1").find("Unranked"), std::string::npos);
 }
 
 // ---- The skill panel ----------------------------------------------------------------------------

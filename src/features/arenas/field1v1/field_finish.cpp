@@ -5,7 +5,7 @@
 #include "base/count_down_manager.h"
 #include "base/format.h"
 #include "features/common/items/base_cell.h"
-#include "features/dungeons/runtime/fu_ben_ctrl.h"
+#include "features/dungeons/runtime/dungeon_api.h"
 #include "features/guidance/guide/function_guide.h"
 #include "framework/audio/audio_manager.h"
 #include "framework/constants/guide_ui_name.h"
@@ -144,7 +144,7 @@ void FieldFinish::OnCountDownEnd() {
 
 // The leave goes to the server after a sweep too, outside the fight scene: the server decides.
 void FieldFinish::OnOutCloseViewHandler() {
-  FuBenCtrl::SendLeaveFB();
+  dungeon::SendLeaveFB();
   Close();
 }
 

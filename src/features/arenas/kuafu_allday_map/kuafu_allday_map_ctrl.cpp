@@ -5,7 +5,7 @@
 #include "features/arenas/kuafu_allday_map/kuafu_allday_map_finish.h"
 #include "features/arenas/kuafu_allday_map/kuafu_allday_map_fuhuo_view.h"
 #include "features/arenas/kuafu_allday_map/kuafu_allday_map_info_view.h"
-#include "features/dungeons/runtime/fu_ben_ctrl.h"
+#include "features/dungeons/runtime/dungeon_api.h"
 #include "player/unlock/fun_open.h"
 #include "ui/notices/ui_instance_mgr.h"
 #include "ui/windows/tour.h"
@@ -88,7 +88,7 @@ void KuafuAllDayMapCtrl::OnServerShutdownNotify(const SCServerShutdownNotify& me
 
 void KfAllDayMapSceneLogic::Enter(SceneType old_type, SceneType new_type) {
   CrossServerSceneLogic::Enter(old_type, new_type);
-  FuBenCtrl::Instance().OpenTaskFollow();
+  dungeon::OpenTaskFollow();
   ViewManager::Instance().CloseAllView();
 }
 
@@ -96,7 +96,7 @@ void KfAllDayMapSceneLogic::Out(SceneType old_type, SceneType new_type) {
   CrossServerSceneLogic::Out(old_type, new_type);
   CommonFbLogic::LeaveDungeon(new_type);
   UiInstanceMgr::Instance().CloseRewardAction();
-  FuBenCtrl::Instance().CloseTaskFollow();
+  dungeon::CloseTaskFollow();
 }
 
 REGISTER_CONTROLLER(KuafuAllDayMapCtrl);

@@ -1,7 +1,7 @@
 #include "features/arenas/kuafu_fishing/kf_fishing_scene_logic.h"
 
 #include "features/arenas/kuafu_fishing/fishing_ctrl.h"
-#include "features/dungeons/runtime/fu_ben_ctrl.h"
+#include "features/dungeons/runtime/dungeon_api.h"
 #include "player/activity/activity_data.h"
 #include "protocol/activity_type.h"
 #include "ui/windows/view_manager.h"
@@ -14,7 +14,7 @@ void KfFishingSceneLogic::Enter(SceneType old_type, SceneType new_type) {
   FishingCtrl::SendFishingOperaReq(FISHING_OPERA_REQ_TYPE_RANK_INFO);
   const std::optional<ActivityStatus> status =
       ActivityData::Instance().GetActivityStatuByType(ACTIVITY_TYPE::kf_FISHING);
-  if (status && status->next_time) FuBenCtrl::Instance().SetOutFbTime(*status->next_time);
+  if (status && status->next_time) dungeon::SetOutFbTime(*status->next_time);
 }
 
 void KfFishingSceneLogic::Out(SceneType old_type, SceneType new_type) {

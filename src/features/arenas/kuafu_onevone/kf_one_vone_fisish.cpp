@@ -6,7 +6,7 @@
 #include "engine/nodes/label.h"
 #include "engine/nodes/sprite.h"
 #include "features/arenas/kuafu_onevone/kuafu_onevone_data.h"
-#include "features/dungeons/runtime/fu_ben_ctrl.h"
+#include "features/dungeons/runtime/dungeon_api.h"
 #include "framework/audio/audio_manager.h"
 #include "framework/constants/colors.h"
 #include "framework/language.h"
@@ -75,7 +75,7 @@ void KfOneVoneFisish::ShowIndexCallBack(int) {
 // Only a tap or the end of the count-down leaves the scene; closing from outside does not.
 void KfOneVoneFisish::CloseViewHandler() {
   Close();
-  FuBenCtrl::SendLeaveFB();
+  dungeon::SendLeaveFB();
 }
 
 void KfOneVoneFisish::CloseCallBack(CloseReason) {

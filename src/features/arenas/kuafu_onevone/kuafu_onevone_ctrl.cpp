@@ -9,8 +9,7 @@
 #include "features/arenas/kuafu_onevone/kuafu_match_dialog.h"
 #include "features/arenas/kuafu_onevone/kuafu_onevone_rank_view.h"
 #include "features/arenas/kuafu_onevone/kuafu_onevone_view.h"
-#include "features/dungeons/runtime/fu_ben_ctrl.h"
-#include "features/dungeons/runtime/fu_ben_data.h"
+#include "features/dungeons/runtime/dungeon_api.h"
 #include "features/social/rank/rank_api.h"
 #include "framework/constants/guide_module_name.h"
 #include "framework/language.h"
@@ -69,15 +68,11 @@ void KuafuOnevoneCtrl::PlugIntoFightScene() {
   scope_ += seams.kf_1v1_scene_entered.Connect([this] {
     CloseFinishView();
     OpenHeadView();
-    if (FuBenCtrl* dungeon = FuBenCtrl::TryInstance()) {
-      dungeon->SetLevaeFbContent(Lang("Dungeon", "ConfirmLevelCJ"));
-    }
+    dungeon::SetLevaeFbContent(Lang("Dungeon", "ConfirmLevelCJ"));
   });
   scope_ += seams.kf_1v1_scene_left.Connect([this] {
     CloseHeadView();
-    if (FuBenCtrl* dungeon = FuBenCtrl::TryInstance()) {
-      dungeon->SetLevaeFbContent(Lang("Dungeon", "ConfirmLevelFB"));
-    }
+    dungeon::SetLevaeFbContent(Lang("Dungeon", "ConfirmLevelFB"));
   });
 }
 

@@ -4,7 +4,7 @@
 
 #include "base/count_down_manager.h"
 #include "engine/nodes/animate_sprite.h"
-#include "features/dungeons/runtime/fu_ben_ctrl.h"
+#include "features/dungeons/runtime/dungeon_api.h"
 #include "features/hud/mainui_ctrl.h"
 #include "framework/audio/audio_manager.h"
 #include "framework/constants/colors.h"
@@ -254,7 +254,7 @@ void KFOneVsNSportFisish::ReleaseCallBack() {
 }
 
 void KFOneVsNSportFisish::OnClickNext() {
-  FuBenCtrl::SendFBReqNextLevel();
+  dungeon::SendFBReqNextLevel();
   Close();
 }
 

@@ -6,7 +6,7 @@
 #include "engine/nodes/sprite.h"
 #include "features/arenas/cross_server/cross_server_ctrl.h"
 #include "features/arenas/kuafu_pvp/kuafu_pvp_data.h"
-#include "features/dungeons/runtime/fu_ben_ctrl.h"
+#include "features/dungeons/runtime/dungeon_api.h"
 #include "framework/constants/colors.h"
 #include "framework/resources/ui_folders.h"
 
@@ -67,7 +67,7 @@ void KfPVPFisish::OnFlush(const FlushRequests&, int) {
 void KfPVPFisish::QuiteScene() {
   Close();
   CrossServerCtrl::ConnectBack();
-  FuBenCtrl::SendLeaveFB();
+  dungeon::SendLeaveFB();
 }
 
 }  // namespace corvanth

@@ -2,7 +2,7 @@
 
 #include "features/arenas/kuafu_shuijing/kuafu_shuijing_ctrl.h"
 #include "features/dungeons/hall/fu_ben_panel_ctrl.h"
-#include "features/dungeons/runtime/fu_ben_ctrl.h"
+#include "features/dungeons/runtime/dungeon_api.h"
 #include "framework/constants/colors.h"
 #include "player/activity/activity_data.h"
 #include "player/role/role_data.h"
@@ -21,7 +21,7 @@ void KfShuiJingSceneLogic::Enter(SceneType old_type, SceneType new_type) {
   if (KuafuShuiJingCtrl* ctrl = KuafuShuiJingCtrl::TryInstance()) ctrl->OpeneShuijingFollow();
   const std::optional<ActivityStatus> status =
       ActivityData::Instance().GetActivityStatuByType(ACTIVITY_TYPE::KF_SHUIJING);
-  if (status && status->next_time) FuBenCtrl::Instance().SetOutFbTime(*status->next_time);
+  if (status && status->next_time) dungeon::SetOutFbTime(*status->next_time);
 }
 
 void KfShuiJingSceneLogic::Out(SceneType old_type, SceneType new_type) {
@@ -40,14 +40,13 @@ NameBoardText KfShuiJingSceneLogic::GetRoleNameBoardText(const RoleVo& role) con
 void ShuiJingSceneLogic::Enter(SceneType old_type, SceneType new_type) {
   CommonFbLogic::Enter(old_type, new_type);
   ViewManager::Instance().CloseAllView();
-  FuBenCtrl& fb = FuBenCtrl::Instance();
-  fb.OpenTaskFollow();
-  fb.UpdataTaskFollow();
+  dungeon::OpenTaskFollow();
+  dungeon::UpdataTaskFollow();
 }
 
 void ShuiJingSceneLogic::Out(SceneType old_type, SceneType new_type) {
   CommonFbLogic::Out(old_type, new_type);
-  if (FuBenCtrl* fb = FuBenCtrl::TryInstance()) fb->CloseTaskFollow();
+  dungeon::CloseTaskFollow();
 }
 
 }  // namespace corvanth

@@ -5,7 +5,7 @@
 #include "engine/nodes/animate_sprite.h"
 #include "features/bosses/boss_ctrl.h"
 #include "features/common/items/base_cell.h"
-#include "features/dungeons/runtime/fu_ben_ctrl.h"
+#include "features/dungeons/runtime/dungeon_api.h"
 #include "framework/constants/colors.h"
 #include "framework/constants/frame_time.h"
 #include "framework/constants/scene_obj_state.h"
@@ -250,8 +250,7 @@ void PersonalBossPage::GoToKillPerBoss() {
   const int layer = row->row.layer;
   BossCtrl::Instance().SetEnterBossComsunData(
       row->row.need_item_id, row->row.need_item_num, Lang("Boss", "EnterPersonal"),
-      Lang("Boss", "EnterBossConsum"),
-      [layer] { FuBenCtrl::SendEnterFB(FBCT_PERSON_BOSS, layer); });
+      Lang("Boss", "EnterBossConsum"), [layer] { dungeon::SendEnterFB(FBCT_PERSON_BOSS, layer); });
 }
 
 }  // namespace corvanth

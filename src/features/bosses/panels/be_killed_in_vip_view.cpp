@@ -1,7 +1,7 @@
 #include "features/bosses/panels/be_killed_in_vip_view.h"
 
 #include "features/bosses/panels/boss_panel_kit.h"
-#include "features/dungeons/runtime/fu_ben_ctrl.h"
+#include "features/dungeons/runtime/dungeon_api.h"
 #include "framework/resources/res_path.h"
 #include "ui/controls/number_bar.h"
 #include "world/fight/fight_ctrl.h"
@@ -45,7 +45,7 @@ void BeKilledInVIPView::DaoJiShi(double seconds) {
 void BeKilledInVIPView::CompleteTime() {
   switch (CurrentType()) {
     case SceneType::VIP_BOSS:
-      FuBenCtrl::SendLeaveFB();
+      dungeon::SendLeaveFB();
       FightCtrl::SendRoleReAliveReq(REALIVE_TYPE::BACK_HOME, true);
       break;
     case SceneType::DABAO_BOSS:

@@ -5,7 +5,7 @@
 #include "features/bosses/boss_ctrl.h"
 #include "features/bosses/boss_data.h"
 #include "features/bosses/panels/boss_panel_kit.h"
-#include "features/dungeons/runtime/fu_ben_ctrl.h"
+#include "features/dungeons/runtime/dungeon_api.h"
 #include "framework/resources/res_path.h"
 #include "ui/controls/number_bar.h"
 #include "ui/controls/progress_bar.h"
@@ -64,7 +64,7 @@ void DabaoBossAngryView::StartKickOutCountDown(double kick_out_time) {
 bool DabaoBossAngryView::IsCountingDown() const { return kick_out_.Active(); }
 
 void DabaoBossAngryView::OnKickedOut() {
-  FuBenCtrl::SendLeaveFB();
+  dungeon::SendLeaveFB();
   BossCtrl::Instance().OpenDriveView(scene_type_);
   Close();
 }

@@ -17,11 +17,10 @@
 #include "features/dungeons/daily/daily_team_fb_page.h"
 #include "features/dungeons/pata/pata_ctrl.h"
 #include "features/dungeons/results/result_seams.h"
-#include "features/dungeons/runtime/fu_ben_ctrl.h"
+#include "features/dungeons/runtime/dungeon_api.h"
 #include "features/dungeons/runtime/task_follow_builders.h"
 #include "features/dungeons/scene/dungeon_scene_logics.h"
-#include "features/dungeons/scene/scene_panels.h"
-#include "features/events/activity/activity_ctrl.h"
+#include "features/events/activity/daily_activity_protocols.h"
 #include "features/events/bizuo/bizuo_ctrl.h"
 #include "framework/constants/colors.h"
 #include "framework/language.h"
@@ -84,9 +83,9 @@ void DailyCtrl::PlugInWindows() {
   DailyEquipFbPage::PlugIn(*view_, scope_);
   DailyHighFbPage::PlugIn(*view_, scope_);
   // The dungeon scenes close the window as the role enters them.
-  scope_ += FuBenCtrl::Instance().Panels().Register(
-      ScenePanelName::kDaily, {.close = [this] { view_->Close(CloseReason::kSystem); },
-                               .is_open = [this] { return view_->IsOpen(); }});
+  scope_ += dungeon::Panels().Register(ScenePanelName::kDaily,
+                                       {.close = [this] { view_->Close(CloseReason::kSystem); },
+                                        .is_open = [this] { return view_->IsOpen(); }});
   DailyPetEquipPage::Plug(*view_, scope_);
   for (const int page : {DailyViewIndex::Huan, DailyViewIndex::Tumo, DailyViewIndex::PetEquip}) {
     view_->AddPageTour(scope_, page);
@@ -171,16 +170,15 @@ void DailyCtrl::RegisterAllRemind() {
 
 // The dungeon runtime reads the weapon dungeon's stars and the challenge's progress from here.
 void DailyCtrl::PlugIntoDungeonRuntime() {
-  FuBenCtrl& fuben = FuBenCtrl::Instance();
-  scope_ += fuben.ResultSeams().weapon_stars.Provide(
+  scope_ += dungeon::ResultSeams().weapon_stars.Provide(
       [this](int scene_id, int seconds) { return data_.GetPeteqStarBySceneId(scene_id, seconds); });
-  scope_ += fuben.PageBuilders().peteq_level_cfg.Provide(
+  scope_ += dungeon::PageBuilders().peteq_level_cfg.Provide(
       [this](int scene_id) -> std::optional<PeteqLevelStars> {
         const WeaponFbTable::Level* row = data_.GetPeteqLevelCfgBySceneId(scene_id);
         if (!row) return std::nullopt;
         return PeteqLevelStars{.sec_3_star = row->sec_3_star, .sec_2_star = row->sec_2_star};
       });
-  scope_ += fuben.RegisterTaskFollowBuilder(SceneType::LingyuFb, [this] {
+  scope_ += dungeon::RegisterTaskFollowBuilder(SceneType::LingyuFb, [this] {
     const LingyuTaskPage page = data_.GetLingyuSceneTaskInfo();
     TaskFollowPage follow{.tab_img = page.tab_img};
     for (const std::string& line : page.lines) follow.text_t.push_back({.str = line});
@@ -298,8 +296,7 @@ void DailyCtrl::OnTeamFbDayCount(const SCTeamFbDayCount& counts) {
 
 void DailyCtrl::OnChallengeSceneInfo(const SCChallengeSceneInfo& info) {
   data_.SetLingyuSceneInfo(info);
-  FuBenCtrl& fuben = FuBenCtrl::Instance();
-  fuben.UpdataTaskFollow();
+  dungeon::UpdataTaskFollow();
   if (info.is_finish == 1 && info.is_pass == 1) {
     Scene::Instance().Doors().InitDoorList();
     // By then the scene may be another, whose logic walks nowhere.
@@ -315,8 +312,8 @@ void DailyCtrl::OnChallengeSceneInfo(const SCChallengeSceneInfo& info) {
     pass.is_passed = 1;
     pass.tip1 = Lang("FuBen", "FubenJindu", info.layer + 1, ChallengeFb::MAX_LAYER);
     pass.tip2 = Lang("FuBen", "TongGuanReward");
-    pass.item_list = fuben.Data().GetPickRewardList(static_cast<int>(SceneType::LingyuFb));
-    fuben.OpenFuBenTxtEndView(pass);
+    pass.item_list = dungeon::Records().GetPickRewardList(static_cast<int>(SceneType::LingyuFb));
+    dungeon::OpenFuBenTxtEndView(pass);
   }
 }
 
@@ -330,7 +327,7 @@ void DailyCtrl::OnGaozhanSceneInfo(const SCGaozhanSceneInfo& info) {
   CommonPassVo pass = TimedPass(FUBEN_TYPE::GAOZHANFB, info.is_pass, info.pass_time_s);
   if (info.is_pass == 0) pass.tip2 += GreenText(Lang("Common", "No"));
   pass.tip3 = Lang("FuBen", "NextLevel");
-  FuBenCtrl::Instance().OpenFuBenNextView(pass);
+  dungeon::OpenFuBenNextView(pass);
 }
 
 void DailyCtrl::OnWushuangInfo(const SCWushuangFbInfo& info) {
@@ -345,8 +342,7 @@ void DailyCtrl::OnWushaungSceneInfo(const SCWushuangSceneInfo& info) {
   if (position < 1 || position > std::ssize(floors)) return;
   if (floors[position - 1].need_role_level > RoleData::Instance().GetRoleLevel()) return;
   if (info.is_finish != 1) return;
-  FuBenCtrl::Instance().OpenFuBenNextView(
-      TimedPass(FUBEN_TYPE::WUSHUANGFB, info.is_pass, info.pass_time_s));
+  dungeon::OpenFuBenNextView(TimedPass(FUBEN_TYPE::WUSHUANGFB, info.is_pass, info.pass_time_s));
 }
 
 void DailyCtrl::DaycountChange(int counter_id) {

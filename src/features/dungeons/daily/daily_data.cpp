@@ -6,7 +6,8 @@
 #include "base/log.h"
 #include "base/maths.h"
 #include "base/text.h"
-#include "features/events/activity/activity_ctrl.h"
+#include "features/events/activity/activity_api.h"
+#include "features/events/activity/daily_activity_protocols.h"
 #include "framework/language.h"
 #include "framework/tables/scene_list.h"
 #include "framework/time_ctrl.h"
@@ -104,10 +105,7 @@ void DailyData::SetCurPeteqfbChapterLevel(int chapter, int level) {
 
 // ---- Task chains ----
 
-const DailyActivityProtocols* DailyData::ChainRecords() const {
-  ActivityCtrl* activity = ActivityCtrl::TryInstance();
-  return activity ? &activity->Daily() : nullptr;
-}
+const DailyActivityProtocols* DailyData::ChainRecords() const { return activities::Daily(); }
 
 const SCTuMoTaskInfo& DailyData::GetTaskTuMoData() const {
   static const SCTuMoTaskInfo kNone;

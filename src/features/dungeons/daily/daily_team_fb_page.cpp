@@ -8,7 +8,7 @@
 #include "features/common/roles/role_head_cell.h"
 #include "features/dungeons/daily/daily_ctrl.h"
 #include "features/dungeons/daily/daily_view.h"
-#include "features/social/chat/chat_ctrl.h"
+#include "features/social/chat/chat_api.h"
 #include "framework/constants/colors.h"
 #include "framework/language.h"
 #include "framework/tables/scene_list.h"
@@ -462,7 +462,7 @@ void DailyTeamFbPage::SendChannelInvite(CHANNEL_TYPE channel) const {
   const TeamFubenRow& row = *cur_select_fb_data_;
   const std::string text = Lang("Daily", "ManyTeamFBInvite", EscapeMarkup(row.fb_name),
                                 row.team_type, *team_index, EscapeMarkup(RoleData::Vo().role_name));
-  ChatCtrl::Instance().SendChannelChat(channel, text, CHAT_CONTENT_TYPE::TEXT);
+  chat::SendChannelChat(channel, text, CHAT_CONTENT_TYPE::TEXT);
 }
 
 }  // namespace corvanth

@@ -6,7 +6,7 @@
 #include "features/dungeons/daily/daily_ctrl.h"
 #include "features/dungeons/daily/daily_data.h"
 #include "features/dungeons/daily/daily_view.h"
-#include "features/dungeons/runtime/fu_ben_ctrl.h"
+#include "features/dungeons/runtime/dungeon_api.h"
 #include "framework/constants/colors.h"
 #include "framework/language.h"
 #include "player/items/item_catalogue.h"
@@ -162,7 +162,7 @@ void DailyWelfarePage::OnClickSweep() {
 
 void DailyWelfarePage::SendEnter() const {
   if (!current_) return;
-  FuBenCtrl::SendEnterFB(FBCT_WELFAREFB, current_->fb_index, DoubleTicked() ? 1 : 0);
+  dungeon::SendEnterFB(FBCT_WELFAREFB, current_->fb_index, DoubleTicked() ? 1 : 0);
 }
 
 void DailyWelfarePage::BuyExtra(bool enter_after) {

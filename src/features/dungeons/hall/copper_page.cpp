@@ -5,7 +5,7 @@
 #include "engine/nodes/animate_sprite.h"
 #include "features/dungeons/hall/fu_ben_panel_ctrl.h"
 #include "features/dungeons/hall/fu_ben_panel_data.h"
-#include "features/dungeons/runtime/fu_ben_ctrl.h"
+#include "features/dungeons/runtime/dungeon_api.h"
 #include "framework/constants/colors.h"
 #include "framework/constants/frame_time.h"
 #include "framework/language.h"
@@ -117,7 +117,7 @@ void CopperPage::OnCopperFbCallBack(const CopperLayerItem& item, int position) {
 // With no layer chosen there is nothing to enter.
 void CopperPage::GoToCopperFb() {
   if (copper_layer_ < 1) return;
-  if (enter_tb_times_ > 0) return FuBenCtrl::SendTongBiFb(copper_layer_ - 1);
+  if (enter_tb_times_ > 0) return dungeon::SendTongBiFb(copper_layer_ - 1);
   SysMsgCtrl::ErrorRemind(Lang("FuBenPanel", "HaveNotEnterTimes"));
   if (data_.CopperBuysLeft() > 0) FuBenPanelCtrl::Instance().OpenCopperBuy();
 }

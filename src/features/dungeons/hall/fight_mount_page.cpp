@@ -9,7 +9,7 @@
 #include "features/dungeons/hall/common_dialogs.h"
 #include "features/dungeons/hall/fu_ben_panel_ctrl.h"
 #include "features/dungeons/hall/fu_ben_panel_data.h"
-#include "features/dungeons/runtime/fu_ben_ctrl.h"
+#include "features/dungeons/runtime/dungeon_api.h"
 #include "framework/constants/colors.h"
 #include "framework/language.h"
 #include "framework/resources/res_path.h"
@@ -145,7 +145,7 @@ void FightMountPage::OnFightMountFbCallBack(const FightMountFbTable::Level& row)
 void FightMountPage::GoToFightMountFb() {
   // With no level chosen there is nothing to enter.
   if (fight_mount_layer < 0) return;
-  FuBenCtrl::SendEnterFB(FIGHT_MOUNT_FB, fight_mount_layer);
+  dungeon::SendEnterFB(FIGHT_MOUNT_FB, fight_mount_layer);
 }
 
 void FightMountPage::OnClinkFightMountFbBuyHandler() {

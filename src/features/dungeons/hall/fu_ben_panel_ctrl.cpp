@@ -10,7 +10,7 @@
 #include "features/dungeons/hall/hall_scene_panels.h"
 #include "features/dungeons/hall/pet_fb_hall.h"
 #include "features/dungeons/hall/zhu_shen_ta_page.h"
-#include "features/dungeons/runtime/fu_ben_ctrl.h"
+#include "features/dungeons/runtime/dungeon_api.h"
 #include "features/dungeons/scene/dungeon_scene.h"
 #include "features/hud/hud.h"
 #include "features/hud/mainui_ctrl.h"
@@ -50,9 +50,7 @@ SceneType CurrentSceneType() {
 }
 
 // The runtime owns the lose panel; a run that ends in failure asks it for one, without a record.
-void OpenLose() {
-  if (FuBenCtrl* runtime = FuBenCtrl::TryInstance()) runtime->OpenFuBenLoseView();
-}
+void OpenLose() { dungeon::OpenFuBenLoseView(); }
 
 double SecondsUntil(int64_t server_time) {
   return static_cast<double>(server_time) - TimeCtrl::GetServerTime();
@@ -141,27 +139,26 @@ void FuBenPanelCtrl::RegisterReminders() {
 }
 
 void FuBenPanelCtrl::PlugIntoRuntime() {
-  FuBenCtrl* runtime = FuBenCtrl::TryInstance();
-  if (runtime == nullptr) return;
-  scene_panels_->PlugInto(*runtime);
-  scope_ += runtime->Panels().Register(ScenePanelName::kHallCountDown,
+  if (!dungeon::Running()) return;
+  scene_panels_->PlugIntoRuntime();
+  scope_ += dungeon::Panels().Register(ScenePanelName::kHallCountDown,
                                        {.close = [this] { countdown_->CloseViewHandler(); },
                                         .is_open = [this] { return countdown_->IsOpen(); }});
-  scope_ += runtime->ResultSeams().close_count_down_view.Provide(
+  scope_ += dungeon::ResultSeams().close_count_down_view.Provide(
       [this] { countdown_->CloseViewHandler(); });
-  FuBenHallSeams& hall = runtime->Hall();
+  FuBenHallSeams& hall = dungeon::Hall();
   scope_ += hall.open_tab_of_kind.Provide([this](int fb_type) { return OpenTabOfKind(fb_type); });
   scope_ += hall.take_guide_flag.Provide([this] { return data_.GetFuBenJiangHuGuideFlag(); });
   scope_ += hall.exist_guide_flag.Provide([this] { return data_.ExistFuBenJiangHuGuideFlag(); });
   scope_ += hall.put_guide_flag.Provide(
       [this](std::string flag) { data_.SetFuBenJiangHuGuideFlag(std::move(flag)); });
-  scope_ += RegisterCopperWinRule(*runtime);
-  scope_ += pet_->RegisterWinRule(*runtime);
+  scope_ += RegisterCopperWinRule();
+  scope_ += pet_->RegisterWinRule();
   scope_ += RegisterTabCheck(RemindId::fb_pet, [this] { return pet_->CheckPetCount(); });
   // The dungeon scene keeps the copper run's record; the hall follows it for the results.
-  scope_ += runtime->InScene().copper_info.Connect(
+  scope_ += dungeon::InScene().copper_info.Connect(
       [this](const SCCoinFBInfo& info) { OnCoinFBInfo(info); });
-  scope_ += runtime->InScene().god_tower_floor.Provide(
+  scope_ += dungeon::InScene().god_tower_floor.Provide(
       [this](int floor) { return GodTowerFloor(floor); });
 }
 
@@ -175,11 +172,9 @@ void FuBenPanelCtrl::OpenSimpleTaskView() { scene_panels_->OpenSimpleTaskView();
 void FuBenPanelCtrl::CloseSimpleTaskView() { scene_panels_->CloseSimpleTaskView(); }
 void FuBenPanelCtrl::FlushSimpleTaskView() { scene_panels_->FlushSimpleTaskView(); }
 
-void FuBenPanelCtrl::OpenCommonWin(const CommonWinData& data) {
-  if (FuBenCtrl* runtime = FuBenCtrl::TryInstance()) runtime->SetCommonWinData(data);
-}
+void FuBenPanelCtrl::OpenCommonWin(const CommonWinData& data) { dungeon::SetCommonWinData(data); }
 
-Token FuBenPanelCtrl::RegisterCopperWinRule(FuBenCtrl& runtime) {
+Token FuBenPanelCtrl::RegisterCopperWinRule() {
   const auto swept = [this] {
     const std::optional<SCCoinFBInfo>& run = data_.GetCopperScenceInfo();
     return run && run->is_sweep == 1;
@@ -193,7 +188,7 @@ Token FuBenPanelCtrl::RegisterCopperWinRule(FuBenCtrl& runtime) {
                                        other.sweep_item_id, other.sweep_consum_item_num}};
           },
       .again = [this] { CopperAgain(); }};
-  return runtime.RegisterCommonWinRule(SceneType::COPPER_FB, std::move(rule));
+  return dungeon::RegisterCommonWinRule(SceneType::COPPER_FB, std::move(rule));
 }
 
 // Sweeps the layer just cleared once more, or offers entries first when none is left.
@@ -318,10 +313,9 @@ void FuBenPanelCtrl::OnTianxiangeInfo(const SCTianxiangeInfo& info) {
 void FuBenPanelCtrl::OnTianxiangeSceneInfo(const SCTianxiangeSceneInfo& info) {
   data_.SceneTXGInfo(info);
   if (std::exchange(is_welkinremind_, false)) Remind::Instance().DoRemind(RemindId::fb_welkin);
-  FuBenCtrl* runtime = FuBenCtrl::TryInstance();
-  if (runtime == nullptr) return;
+  if (!dungeon::Running()) return;
   if (CurrentSceneType() == SceneType::Fb_Welkin && info.monster_flush_time == 0) {
-    runtime->SetOutFbTime(info.time_out_stamp);
+    dungeon::SetOutFbTime(info.time_out_stamp);
   }
   if (info.is_finish == 1) {
     data_.SetTXGSeq(info.layer_seq);
@@ -339,7 +333,7 @@ void FuBenPanelCtrl::OnCoinFBInfo(const SCCoinFBInfo& info) {
         info.time_out_timestamp <= 0 ? info.scene_timeout_timestamp : info.time_out_timestamp;
     if (kick_out != out_fuben_time_) {
       out_fuben_time_ = kick_out;
-      if (FuBenCtrl* runtime = FuBenCtrl::TryInstance()) runtime->SetOutFbTime(kick_out);
+      dungeon::SetOutFbTime(kick_out);
     }
   }
   copper_scene_changed.Emit();
@@ -369,11 +363,10 @@ void FuBenPanelCtrl::OnCoinFBInfo(const SCCoinFBInfo& info) {
 void FuBenPanelCtrl::OnChongWuAllFBInfo(const SCNewPetFbSceneInfo& info) {
   data_.SetPetScenceInfo(info);
   pet_scene_changed.Emit();
-  FuBenCtrl* runtime = FuBenCtrl::TryInstance();
-  if (runtime == nullptr) return;
+  if (!dungeon::Running()) return;
   if (CurrentSceneType() == SceneType::PET_FB) {
-    runtime->SetOutFbTime(info.finish_timestamp);
-    if (info.kick_out_timestamp != 0) runtime->SetOutFbTime(info.kick_out_timestamp);
+    dungeon::SetOutFbTime(info.finish_timestamp);
+    if (info.kick_out_timestamp != 0) dungeon::SetOutFbTime(info.kick_out_timestamp);
   }
   if (info.is_finish == 1 && info.is_pass == 0) OpenLose();
 }

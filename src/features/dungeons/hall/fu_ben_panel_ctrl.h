@@ -16,7 +16,6 @@
 
 namespace corvanth {
 
-class FuBenCtrl;
 class FuBenPanelCountDown;
 class FuBenPanelView;
 class CopperBuyView;
@@ -114,7 +113,7 @@ class FuBenPanelCtrl : public BaseController, public Singleton<FuBenPanelCtrl> {
   bool OpenTabOfKind(int fb_type);
   static void OpenCommonWin(const CommonWinData& data);
   // The copper vault's rules for the common win: its sweep row and the again button.
-  [[nodiscard]] Token RegisterCopperWinRule(FuBenCtrl& runtime);
+  [[nodiscard]] Token RegisterCopperWinRule();
   void CopperAgain();
 
   FuBenPanelData data_;

@@ -3,7 +3,7 @@
 #include "features/dungeons/hall/bounty_task_panel.h"
 #include "features/dungeons/hall/fu_ben_panel_data.h"
 #include "features/dungeons/hall/simple_task_panel.h"
-#include "features/dungeons/runtime/fu_ben_ctrl.h"
+#include "features/dungeons/runtime/dungeon_api.h"
 #include "features/hud/hud.h"
 #include "features/hud/mainui_ctrl.h"
 #include "framework/tables/fb_scene_config_table.h"
@@ -57,8 +57,8 @@ SCNewFightMountFbSceneInfo PreviewLair() {
 
 HallScenePanels::HallScenePanels(FuBenPanelData& data) : data_(data) { AddTourStops(); }
 
-void HallScenePanels::PlugInto(FuBenCtrl& runtime) {
-  ScenePanels& panels = runtime.Panels();
+void HallScenePanels::PlugIntoRuntime() {
+  ScenePanels& panels = dungeon::Panels();
   scope_ +=
       panels.Register(Panel::kBountyTask, {.open = [this] { OpenBountyTaskView(); },
                                            .close = [this] { CloseBountyTaskView(); },
@@ -68,9 +68,9 @@ void HallScenePanels::PlugInto(FuBenCtrl& runtime) {
                                            .close = [this] { CloseSimpleTaskView(); },
                                            .flush = [this] { FlushSimpleTaskView(); },
                                            .is_open = [this] { return IsSimpleTaskViewOpen(); }});
-  scope_ += runtime.ResultSeams().flush_bounty_task.Provide(
+  scope_ += dungeon::ResultSeams().flush_bounty_task.Provide(
       [this](const SCFBSceneLogicInfo& info) { FlushBountyTaskView(info); });
-  scope_ += runtime.Hall().vist_word_img.Provide([this](int tip_id) { VistWordImg(tip_id); });
+  scope_ += dungeon::Hall().vist_word_img.Provide([this](int tip_id) { VistWordImg(tip_id); });
 }
 
 void HallScenePanels::OpenBountyTaskView() {

@@ -5,7 +5,6 @@
 
 namespace corvanth {
 
-class FuBenCtrl;
 class FuBenPanelData;
 
 // The in-scene panels that the hall keeps for dungeons it does not list: the bounty panel of the
@@ -16,7 +15,7 @@ class HallScenePanels {
   explicit HallScenePanels(FuBenPanelData& data);
 
   // Registers the panels' names with the runtime, and takes the bounty messages from it.
-  void PlugInto(FuBenCtrl& runtime);
+  void PlugIntoRuntime();
 
   void OpenBountyTaskView();
   void CloseBountyTaskView();

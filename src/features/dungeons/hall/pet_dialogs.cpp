@@ -4,7 +4,7 @@
 #include "features/dungeons/hall/fu_ben_panel_ctrl.h"
 #include "features/dungeons/hall/fu_ben_panel_data.h"
 #include "features/dungeons/hall/pet_fb_hall.h"
-#include "features/dungeons/runtime/fu_ben_ctrl.h"
+#include "features/dungeons/runtime/dungeon_api.h"
 #include "framework/constants/colors.h"
 #include "framework/language.h"
 #include "framework/resources/ui_folders.h"
@@ -72,7 +72,7 @@ void PetBuyView::OnBuy() {
   const PetFbRules::BuyKind kind = kind_.value_or(PetFbRules::BuyKind::kPet);
   const PetFbRules::BuyStep step = PetFbRules::OnBuy(kind, is_once_, data_.PetBuysLeft());
   if (step.send && kind == PetFbRules::BuyKind::kHighTeamEquip) {
-    FuBenCtrl::SendYuanGuFBReq(FB_HIGH_REQ_TYPE_BUY_TIMES);
+    dungeon::SendYuanGuFBReq(FB_HIGH_REQ_TYPE_BUY_TIMES);
   } else if (step.send) {
     FuBenPanelCtrl::SendChongWuFbOperate(NEW_PETFB_REQ_TYPE_BUY_TIMES, 0);
   }

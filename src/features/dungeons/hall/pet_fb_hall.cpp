@@ -5,7 +5,7 @@
 #include "features/dungeons/hall/fuben_tab_type.h"
 #include "features/dungeons/hall/pet_dialogs.h"
 #include "features/dungeons/hall/pet_page.h"
-#include "features/dungeons/runtime/fu_ben_ctrl.h"
+#include "features/dungeons/runtime/dungeon_api.h"
 #include "framework/constants/guide_module_name.h"
 #include "player/remind/remind_id.h"
 #include "ui/windows/tabbed_view.h"
@@ -44,7 +44,7 @@ void PetFbHall::OnSweepResult(bool passed) {
   if (passed) saodang_->Close();
 }
 
-Token PetFbHall::RegisterWinRule(FuBenCtrl& runtime) {
+Token PetFbHall::RegisterWinRule() {
   const auto swept = [this] {
     const std::optional<SCNewPetFbRewarInfo>& reward = data_.GetPetFBReward();
     return reward && reward->is_sweep_fb == 1;
@@ -58,7 +58,7 @@ Token PetFbHall::RegisterWinRule(FuBenCtrl& runtime) {
                                                       other.sweep_mark_id, other.sweep_mark_num}};
                          },
                      .again = [this] { PetAgain(); }};
-  return runtime.RegisterCommonWinRule(SceneType::PET_FB, std::move(rule));
+  return dungeon::RegisterCommonWinRule(SceneType::PET_FB, std::move(rule));
 }
 
 void PetFbHall::PetAgain() {

@@ -10,7 +10,6 @@
 
 namespace corvanth {
 
-class FuBenCtrl;
 class FuBenPanelData;
 class PetBuyView;
 class PetSaoDangView;
@@ -37,7 +36,7 @@ class PetFbHall {
   // A sweep's result came: a passed one closes the sweep dialog.
   void OnSweepResult(bool passed);
   // The common win's rule for the pet dungeon: after a sweep, its cost and an again button.
-  [[nodiscard]] Token RegisterWinRule(FuBenCtrl& runtime);
+  [[nodiscard]] Token RegisterWinRule();
   // Sweeps the level just won once more, or buys one entry first when none is left.
   void PetAgain();
 

@@ -7,7 +7,7 @@
 #include "features/dungeons/hall/fu_ben_panel_data.h"
 #include "features/dungeons/hall/pet_fb_hall.h"
 #include "features/dungeons/hall/pet_fb_rules.h"
-#include "features/dungeons/runtime/fu_ben_ctrl.h"
+#include "features/dungeons/runtime/dungeon_api.h"
 #include "framework/constants/colors.h"
 #include "framework/constants/frame_time.h"
 #include "framework/language.h"
@@ -130,7 +130,7 @@ void PetPage::OnPetFbCallBack(const PetLevelItem& item, int position) {
 // chosen there is nothing to enter.
 void PetPage::GoToPetFb() {
   if (pet_layer_ < 1) return;
-  if (enter_cw_times_ > 0) return FuBenCtrl::SendPETFb(pet_layer_ - 1);
+  if (enter_cw_times_ > 0) return dungeon::SendPETFb(pet_layer_ - 1);
   SysMsgCtrl::ErrorRemind(Lang("FuBenPanel", "HaveNotEnterTimes"));
 }
 

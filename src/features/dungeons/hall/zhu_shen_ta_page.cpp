@@ -4,7 +4,7 @@
 #include "features/common/model_animate.h"
 #include "features/dungeons/hall/fu_ben_panel_ctrl.h"
 #include "features/dungeons/hall/fu_ben_panel_data.h"
-#include "features/dungeons/runtime/fu_ben_ctrl.h"
+#include "features/dungeons/runtime/dungeon_api.h"
 #include "framework/constants/colors.h"
 #include "framework/constants/guide_module_name.h"
 #include "framework/language.h"
@@ -119,9 +119,9 @@ void ZhuShenTaPage::OnClickSingleInto() {
 }
 
 void ZhuShenTaPage::SingleEnter() {
-  FuBenCtrl::SendEnterFB(ZHUSHENTA_FB, static_cast<int>(FUBEN_ENTER_TYPE::ALONE));
+  dungeon::SendEnterFB(ZHUSHENTA_FB, static_cast<int>(FUBEN_ENTER_TYPE::ALONE));
   // Closing the run's result brings the player back to this tab.
-  if (FuBenCtrl* runtime = FuBenCtrl::TryInstance()) runtime->Data().SetEnterFb(ZHUSHENTA_FB);
+  dungeon::SetEnterFb(ZHUSHENTA_FB);
 }
 
 // Forming the party and entering belong to the party finder.

@@ -2,8 +2,7 @@
 
 #include "features/dungeons/infinite_hell/infinite_hell_task.h"
 #include "features/dungeons/infinite_hell/infinite_hell_view.h"
-#include "features/dungeons/runtime/fu_ben_ctrl.h"
-#include "features/dungeons/scene/scene_panels.h"
+#include "features/dungeons/runtime/dungeon_api.h"
 #include "framework/constants/guide_module_name.h"
 #include "player/items/item_data.h"
 #include "player/unlock/fun_open.h"
@@ -23,11 +22,11 @@ InfiniteHellCtrl::InfiniteHellCtrl()
   scope_ += FunOpen::Instance().RegisterRoute(GuideModuleName::InfiniteHell, [this] { Open(); });
   scope_ += FunOpen::Instance().RegisterRoute(ScenePanelName::kInfiniteHellTask,
                                               [this] { OpenInfiniteHellTask(); });
-  scope_ += FuBenCtrl::Instance().Panels().Register(
-      ScenePanelName::kInfiniteHellTask, {.open = [this] { OpenInfiniteHellTask(); },
-                                          .close = [this] { CloseInfiniteHellTask(); },
-                                          .flush = [this] { task_->Flush(); },
-                                          .is_open = [this] { return task_->IsOpen(); }});
+  scope_ += dungeon::Panels().Register(ScenePanelName::kInfiniteHellTask,
+                                       {.open = [this] { OpenInfiniteHellTask(); },
+                                        .close = [this] { CloseInfiniteHellTask(); },
+                                        .flush = [this] { task_->Flush(); },
+                                        .is_open = [this] { return task_->IsOpen(); }});
   scope_ += PlaceSeams::Instance().door_actions.Register(DoorType::kEndlessRealmLevel,
                                                          [this](int) { OnExitDoor(); });
   scope_ += Tour::Add(*view_);

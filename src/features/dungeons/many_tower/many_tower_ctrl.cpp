@@ -9,7 +9,7 @@
 #include "features/dungeons/many_tower/many_tower_team_view.h"
 #include "features/dungeons/many_tower/many_tower_view.h"
 #include "features/dungeons/many_tower/team_many_tower_scene_logic.h"
-#include "features/dungeons/runtime/fu_ben_ctrl.h"
+#include "features/dungeons/runtime/dungeon_api.h"
 #include "features/hud/mainui_ctrl.h"
 #include "features/social/chat/chat_data.h"
 #include "framework/constants/guide_module_name.h"
@@ -284,7 +284,7 @@ void TeamManyTowerSceneLogic::Enter(SceneType old_type, SceneType new_type) {
 void TeamManyTowerSceneLogic::Out(SceneType old_type, SceneType new_type) {
   CommonFbLogic::Out(old_type, new_type);
   skill_bar_.Reset();
-  FuBenCtrl::Instance().Data().SetTeamTowerAutoRefresh(true);
+  dungeon::SetTeamTowerAutoRefresh(true);
   ManyTowerCtrl& ctrl = ManyTowerCtrl::Instance();
   ctrl.FbSkillClose();
   ctrl.FbInfoClose();

@@ -7,8 +7,8 @@
 #include "base/text.h"
 #include "features/common/roles/role_head_cell.h"
 #include "features/dungeons/many_tower/many_tower_ctrl.h"
-#include "features/dungeons/runtime/fu_ben_ctrl.h"
-#include "features/social/chat/chat_ctrl.h"
+#include "features/dungeons/runtime/dungeon_api.h"
+#include "features/social/chat/chat_api.h"
 #include "features/social/chat/chat_data.h"
 #include "framework/constants/colors.h"
 #include "framework/language.h"
@@ -83,7 +83,7 @@ void ManyTowerTeamView::LoadCallBack(int, int loaded_times) {
   OnClick("btn_out_1", [this] { OnClickKick(2); });
   OnClick("btn_out_2", [this] { OnClickKick(3); });
   OnClick("btn_invite", [this] { OnClickInvite(); });
-  OnClick("btn_join", [] { FuBenCtrl::SendEnterFB(ManyTowerCtrl::kEnterFbType, 0, 0); });
+  OnClick("btn_join", [] { dungeon::SendEnterFB(ManyTowerCtrl::kEnterFbType, 0, 0); });
   OnClick("btn_send", [this] { OnClickSend(); });
   OnClick("btn_quit", [this] { OnClickQuit(); });
   OnClick("btn_return", [this] { OnClickReturn(); });
@@ -219,15 +219,14 @@ void ManyTowerTeamView::InviteChannel(CHANNEL_TYPE channel, std::string_view key
       return SysMsgCtrl::ErrorRemind(Lang("Society", "HaveNotXianMeng"));
     }
     const std::string text = Lang("Society", "TeamTowerInvite", *team_index);
-    ChatCtrl::Instance().SendChannelChat(channel, text);
+    chat::SendChannelChat(channel, text);
     SysMsgCtrl::FloatingLabel(Lang("Society", tip));
   });
 }
 
 void ManyTowerTeamView::OnClickSend() {
   ChatData* chat = ChatData::TryInstance();
-  ChatCtrl* chat_ctrl = ChatCtrl::TryInstance();
-  if (chat == nullptr || chat_ctrl == nullptr) return;
+  if (chat == nullptr || !chat::Running()) return;
   EditBox& input = Edit("edit_chatinput");
   const std::string text = input.GetText();
   if (text.empty()) return SysMsgCtrl::ErrorRemind(Lang("Chat", "NilContent"));
@@ -235,7 +234,7 @@ void ManyTowerTeamView::OnClickSend() {
     return SysMsgCtrl::ErrorRemind(Lang("Chat", "ContentToLong"));
   }
   if (!chat->Links().ExamineEditText(text)) return;
-  chat_ctrl->SendChannelChat(CHANNEL_TYPE::TEAM, chat->Links().FormattingMsg(text));
+  chat::SendChannelChat(CHANNEL_TYPE::TEAM, chat->Links().FormattingMsg(text));
   input.SetText("");
   chat->Links().ClearInput();
 }

@@ -3,7 +3,7 @@
 #include "base/format.h"
 #include "features/common/items/base_cell.h"
 #include "features/dungeons/pata/pata_data.h"
-#include "features/dungeons/runtime/fu_ben_ctrl.h"
+#include "features/dungeons/runtime/dungeon_api.h"
 #include "framework/constants/colors.h"
 #include "framework/language.h"
 #include "ui/controls/desc_tip.h"
@@ -37,7 +37,7 @@ std::string LevelWords(int level) { return Format("%d", level) + Lang("Daily", "
 
 void PataBabelPage::IntiBabel() {
   OnClick("btn_pata_tiaozhan", [this] {
-    FuBenCtrl::SendEnterPaTaFb();
+    dungeon::SendEnterPaTaFb();
     Window().Close();
   });
   OnClick("btn_howtoplay_pata", [] {

@@ -4,7 +4,7 @@
 #include "features/common/dungeons/fb_welkin_pre_view.h"
 #include "features/dungeons/pata/pa_ta_fu_ben_view.h"
 #include "features/dungeons/pata/pata_welkin_page.h"
-#include "features/dungeons/runtime/fu_ben_ctrl.h"
+#include "features/dungeons/runtime/dungeon_api.h"
 #include "features/dungeons/tower/welkin_data.h"
 #include "features/hud/hud.h"
 #include "framework/constants/guide_module_name.h"
@@ -31,7 +31,7 @@ PataCtrl::PataCtrl()
       GuideModuleName::PaTaFb, [this](std::optional<int> tab, const RouteParams&) { Open(tab); });
   scope_ += FunOpen::Instance().RegisterRoute("FBWelkinPreView", [this] { OpenWelkinPreView(); });
   // The result of a finished floor in the tower scene lists the level's pass rewards.
-  scope_ += FuBenCtrl::Instance().ResultSeams().pata_finish_reward.Provide(
+  scope_ += dungeon::ResultSeams().pata_finish_reward.Provide(
       [this] { return data_.GetPataFbFinishReward(); });
   scope_ += Hud::AddIcon({.name = "btn_patafb",
                           .order = kIconOrder,

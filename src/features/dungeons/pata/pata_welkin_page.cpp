@@ -5,7 +5,7 @@
 #include "engine/actions/actions.h"
 #include "features/common/roles/role_display.h"
 #include "features/dungeons/pata/pata_ctrl.h"
-#include "features/dungeons/runtime/fu_ben_ctrl.h"
+#include "features/dungeons/runtime/dungeon_api.h"
 #include "features/dungeons/tower/welkin_data.h"
 #include "framework/constants/scene_obj_state.h"
 #include "framework/language.h"
@@ -122,7 +122,7 @@ void PataWelkinPage::OnClickTerrace(int index) {
     return;
   }
   if (index == 1) {
-    FuBenCtrl::Instance().SendEnterWelkinFb();
+    dungeon::SendEnterWelkinFb();
     return;
   }
   WalkTo(index);
@@ -142,7 +142,7 @@ void PataWelkinPage::WalkTo(int terrace) {
                              arrived->SetPosition(target);
                              arrived->SetDirectionAction(GameMath::DirDown, SceneObjState::Stand);
                            }
-                           FuBenCtrl::Instance().SendEnterWelkinFb();
+                           dungeon::SendEnterWelkinFb();
                          })}),
       kWalkTag);
 }

@@ -9,7 +9,7 @@
 #include "engine/nodes/label.h"
 #include "engine/nodes/sprite.h"
 #include "features/common/items/base_cell.h"
-#include "features/dungeons/runtime/fu_ben_ctrl.h"
+#include "features/dungeons/runtime/dungeon_api.h"
 #include "framework/audio/audio_manager.h"
 #include "framework/constants/colors.h"
 #include "framework/resources/ui_folders.h"
@@ -128,7 +128,7 @@ void FuBenCardView::ShowCards() {
     if (card) card->RemoveFromParent();
   }
   cards_.clear();
-  const RewardList& pool = FuBenCtrl::Instance().Data().GetStoryRollPool();
+  const RewardList& pool = dungeon::Records().GetStoryRollPool();
   const float step = FuBenSettlementCardRender::kSize.width + kCardGap;
   const float first =
       row.ContentSize().width / 2 - step * (static_cast<float>(pool.size()) - 1) / 2;
@@ -189,7 +189,7 @@ void FuBenCardView::FlyStar(int k) {
 }
 
 void FuBenCardView::ShowPassInfo() {
-  const SCFBSceneLogicInfo& run = FuBenCtrl::Instance().Data().GetFbSceneLogicInfo();
+  const SCFBSceneLogicInfo& run = dungeon::Records().GetFbSceneLogicInfo();
   const bool passed = run.is_pass == 1;
   Show("layout_pass_info", passed);
   if (!passed) return;
@@ -198,7 +198,7 @@ void FuBenCardView::ShowPassInfo() {
 }
 
 void FuBenCardView::CloseAction() {
-  FuBenCtrl::Instance().SetOutFbTime(TimeCtrl::GetServerSeconds() + kLeaveAfterSeconds);
+  dungeon::SetOutFbTime(TimeCtrl::GetServerSeconds() + kLeaveAfterSeconds);
   Close();
 }
 

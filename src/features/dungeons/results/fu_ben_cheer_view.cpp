@@ -3,7 +3,7 @@
 #include <string_view>
 
 #include "base/format.h"
-#include "features/dungeons/runtime/fu_ben_ctrl.h"
+#include "features/dungeons/runtime/dungeon_api.h"
 #include "framework/audio/audio_manager.h"
 #include "framework/language.h"
 #include "framework/util/common_data_manager.h"
@@ -79,9 +79,9 @@ void FuBenCheerView::Choose(Option option) {
 void FuBenCheerView::Inspire() {
   const int is_gold = option_ == kGold ? 1 : 0;
   if (InNeutralZone()) {
-    FuBenCtrl::SendZoneGuwu(is_gold);
+    dungeon::SendZoneGuwu(is_gold);
   } else {
-    FuBenCtrl::SendFbGuwu(is_gold);
+    dungeon::SendFbGuwu(is_gold);
   }
   Close();
 }

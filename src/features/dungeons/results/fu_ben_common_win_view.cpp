@@ -9,7 +9,7 @@
 #include "engine/actions/easing.h"
 #include "engine/nodes/animate_sprite.h"
 #include "engine/nodes/sprite.h"
-#include "features/dungeons/runtime/fu_ben_ctrl.h"
+#include "features/dungeons/runtime/dungeon_api.h"
 #include "features/dungeons/runtime/result_close_count_down.h"
 #include "features/guidance/guide/function_guide.h"
 #include "features/hud/mainui_ctrl.h"
@@ -282,7 +282,7 @@ void FuBenCommonWinView::CloseAction() {
       data_.scene_type == static_cast<int>(SceneType::DEMONS_FB) && data_.skill > 0;
   if (flies_skill) FlySkillIcon();
   Close();
-  FuBenCtrl::Instance().OpenEnteredFBView();
+  dungeon::OpenEnteredFBView();
 }
 
 // The learnt skill's icon leaves the panel for the HUD's skill button, with the bottom bar open on

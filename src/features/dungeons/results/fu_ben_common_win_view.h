@@ -23,7 +23,8 @@ class CommonListItemRender : public BaseCell {
 
 // The shared panel of a cleared dungeon: up to six rewards, experience and coin, stars that fly
 // into place and a close count-down; after a sweep, a button that sweeps once more. Kinds add their
-// own rules (the sweep row, a second currency, a record badge) through FuBenCtrl.
+// own rules (the sweep row, a second currency, a record badge) through
+// dungeon::RegisterCommonWinRule.
 class FuBenCommonWinView : public XuiBaseView {
  public:
   static constexpr const char* kCountDownKey = "common_fb_close_timer";

@@ -8,7 +8,7 @@
 #include "features/dungeons/results/fu_ben_common_win_view.h"
 #include "features/dungeons/results/fu_ben_star_view.h"
 #include "features/dungeons/results/fu_ben_txt_end_view.h"
-#include "features/dungeons/runtime/fu_ben_ctrl.h"
+#include "features/dungeons/runtime/dungeon_api.h"
 #include "features/hud/mainui_ctrl.h"
 #include "framework/constants/colors.h"
 #include "framework/constants/guide_module_name.h"
@@ -37,8 +37,6 @@ constexpr int64_t kLeaveCountDownSeconds = 30;
 constexpr double kBossCountDownDelay = 2;
 constexpr double kBossCountDownSeconds = 3;
 constexpr double kTowerDefendIconSeconds = 20;
-// The chaos war's text result stays until it is tapped away.
-constexpr int kChaosWarExitSeconds = 99999;
 
 constexpr std::string_view kStarViewRoute = "fuben_star_view";
 constexpr std::string_view kTxtEndViewRoute = "fuben_txt_end_view";
@@ -112,8 +110,8 @@ RewardList SampleRollPool() {
 
 }  // namespace
 
-FuBenResults::FuBenResults(FuBenCtrl& ctrl)
-    : ctrl_(ctrl),
+FuBenResults::FuBenResults(FuBenData& data)
+    : data_(data),
       win_view_(std::make_unique<FuBenCommonWinView>(
           [this](int scene_type) { return win_rules_.Find(scene_type); })),
       star_view_(std::make_unique<FuBenStarView>()),
@@ -128,7 +126,7 @@ FuBenResults::FuBenResults(FuBenCtrl& ctrl)
   scope_ += Tour::Add(
       *settlement_view_,
       [this] {
-        ctrl_.Data().OnStoryRollPool(SampleRollPool());
+        data_.OnStoryRollPool(SampleRollPool());
         const FuBenCardFinish chosen{
             .star = kFullStars, .reason = FuBenCardFinish::kTurned, .clint_click_index = 2};
         OpenFuBenCardView({.star = kFullStars});
@@ -207,7 +205,7 @@ void FuBenResults::AfterSceneLogicInfo(const SCFBSceneLogicInfo& msg) {
     CommonPassVo pass = FinishRecord(type, msg.is_pass, msg.pass_time_s);
     if (msg.is_pass == 1) {
       pass.reward_list = type == SceneType::Fb_Welkin ? seams_.pata_finish_reward()
-                                                      : ctrl_.Data().GetFbFinishRewardItem(type);
+                                                      : data_.GetFbFinishRewardItem(type);
       pass.tip2 = Lang("FuBen", "TongGuanReward");
     }
     if (type == SceneType::GaoZhanFb || type == SceneType::Fb_Welkin) {
@@ -224,7 +222,7 @@ void FuBenResults::AfterSceneLogicInfo(const SCFBSceneLogicInfo& msg) {
   if (type == SceneType::ExpFb) UiInstanceMgr::Instance().SetRewardActionNum(msg.exp);
   if (IsBountyKind(type)) seams_.flush_bounty_task(msg);
   if (type == SceneType::ZHUANZHI_FB && msg.is_finish == 1 && msg.is_pass == 0) {
-    ctrl_.OpenFuBenLoseView();
+    dungeon::OpenFuBenLoseView();
   }
   if (type == SceneType::PERSON_BOSS) PersonBossSteps(msg);
 }
@@ -239,8 +237,9 @@ void FuBenResults::PersonBossSteps(const SCFBSceneLogicInfo& msg) {
     UiInstanceMgr::Instance().OpenLeaveSceneCountDown(static_cast<double>(left));
   }
   if (msg.is_finish == 0 && msg.is_pass == 0) {
-    ctrl_.ArmDelay("fuben_scene_delay1", kBossCountDownDelay,
-                   [] { UiInstanceMgr::Instance().ShoWFBUpdateCountDown(kBossCountDownSeconds); });
+    dungeon::ArmDelay("fuben_scene_delay1", kBossCountDownDelay, [] {
+      UiInstanceMgr::Instance().ShoWFBUpdateCountDown(kBossCountDownSeconds);
+    });
   }
 }
 
@@ -262,19 +261,19 @@ void FuBenResults::AfterDailyFbInfo(SceneType scene_type, const SCDailyFbSceneIn
     const Scene* scene = Scene::TryInstance();
     pass.star = seams_.weapon_stars(scene != nullptr ? scene->GetSceneId() : 0, msg.pass_time);
   }
-  pass.reward_list = ctrl_.Data().GetPickRewardList(static_cast<int>(scene_type));
+  pass.reward_list = data_.GetPickRewardList(static_cast<int>(scene_type));
   if (pass.reward_list.empty()) pass.tip2 = NoRewardTip();
   OpenFuBenStarView(pass);
 }
 
 void FuBenResults::AfterDropInfo(const SCFBDropInfo& msg) {
   if (msg.is_sweep != 1 || msg.fb_type != FBCT_TAFANG) return;
-  ctrl_.SetCommonWinData({.scene_type = static_cast<int>(SceneType::DefenseFb),
-                          .reward_items = FuBenData::FiltrateDefenseDrop(msg.drop_item_list),
-                          .exp = msg.get_exp,
-                          .coin = msg.flexible_int1,
-                          .star = kFullStars,
-                          .close_s = kWinCloseSeconds});
+  dungeon::SetCommonWinData({.scene_type = static_cast<int>(SceneType::DefenseFb),
+                             .reward_items = FuBenData::FiltrateDefenseDrop(msg.drop_item_list),
+                             .exp = msg.get_exp,
+                             .coin = msg.flexible_int1,
+                             .star = kFullStars,
+                             .close_s = kWinCloseSeconds});
   seams_.flush_tafang_sweep();
 }
 
@@ -290,29 +289,17 @@ void FuBenResults::AfterKillGodTowerSceneInfo(const SCKillGodTowerSceneInfo& msg
       RewardList items;
       if (msg.lingli > 0)
         items.push_back({.item_id = kTowerSpiritItem, .num = msg.lingli, .is_bind = 1});
-      ctrl_.SetCommonWinData({.scene_type = static_cast<int>(SceneType::ZHUSHENTA_FB),
-                              .reward_items = std::move(items),
-                              .star = msg.star_num,
-                              .close_s = kWinCloseSeconds});
+      dungeon::SetCommonWinData({.scene_type = static_cast<int>(SceneType::ZHUSHENTA_FB),
+                                 .reward_items = std::move(items),
+                                 .star = msg.star_num,
+                                 .close_s = kWinCloseSeconds});
     } else {
-      ctrl_.OpenFuBenLoseView();
+      dungeon::OpenFuBenLoseView();
     }
   }
   if (msg.enter_next_timestamp > 0) seams_.zhushenta_next_enter(msg);
   if (msg.lingli > 0) SystemHint::FloatingLabel(Lang("FuBenPanel", "GetMoLi", msg.lingli));
   Remind::Instance().DoRemind(RemindId::fb_zhushenta);
-}
-
-void FuBenResults::AfterYizhandaodiFinish(const SCYizhandaodiFinish& msg) {
-  TxtPassVo pass = FuBenData::CreatePassVo();
-  pass.auto_exit_time = kChaosWarExitSeconds;
-  pass.is_passed = msg.rank > 0 ? 1 : 0;
-  const std::string rank =
-      msg.rank > 0 ? Lang("FuBen", "CurRank", msg.rank) : Lang("Rank", "NoRank");
-  pass.tip1 = HtmlTool::GetHtml(rank, COLOR3B::DARK_GREEN, kTipFontSize);
-  pass.tip2 = HtmlTool::GetHtml(Lang("FuBen", "ReWardAll"), COLOR3B::DARK_GREEN, kTipFontSize);
-  pass.item_list = seams_.chaos_war_score_reward(msg.score);
-  OpenFuBenTxtEndView(pass);
 }
 
 }  // namespace corvanth

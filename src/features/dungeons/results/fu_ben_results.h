@@ -13,15 +13,15 @@ namespace corvanth {
 class FuBenCardView;
 class FuBenCheerView;
 class FuBenCommonWinView;
-class FuBenCtrl;
+class FuBenData;
 class FuBenStarView;
 class FuBenTxtEndView;
 
 // The shared result panels of the dungeon runtime and the result steps of its scene messages:
-// which panel a finished run opens, with which record. FuBenCtrl owns it and speaks for it.
+// which panel a finished run opens, with which record. The runtime owns it and speaks for it.
 class FuBenResults {
  public:
-  explicit FuBenResults(FuBenCtrl& ctrl);
+  explicit FuBenResults(FuBenData& data);
   ~FuBenResults();
 
   FuBenResultSeams& Seams() { return seams_; }
@@ -43,7 +43,6 @@ class FuBenResults {
   void AfterDropInfo(const SCFBDropInfo& msg);
   void AfterNewPlayerInfo(const SCNewPlayerFBInfo& msg);
   void AfterKillGodTowerSceneInfo(const SCKillGodTowerSceneInfo& msg);
-  void AfterYizhandaodiFinish(const SCYizhandaodiFinish& msg);
 
   // ---- The two tips most results show, as markup.
   static std::string PassTimeTip(int seconds);
@@ -53,7 +52,7 @@ class FuBenResults {
   CommonPassVo FinishRecord(SceneType scene_type, int is_pass, int pass_time) const;
   void PersonBossSteps(const SCFBSceneLogicInfo& msg);
 
-  FuBenCtrl& ctrl_;
+  FuBenData& data_;
   FuBenResultSeams seams_;
   Registry<int, CommonWinRule> win_rules_{"common_win_rules"};
   std::unique_ptr<FuBenCommonWinView> win_view_;

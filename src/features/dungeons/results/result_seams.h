@@ -6,9 +6,12 @@
 #include <string>
 
 #include "base/seam.h"
-#include "features/dungeons/runtime/fu_ben_data.h"
+#include "features/dungeons/runtime/fu_ben_records.h"
 
 namespace corvanth {
+
+struct SCFBSceneLogicInfo;
+struct SCKillGodTowerSceneInfo;
 
 // What a kind of dungeon adds to the common win panel when it opens. Unset members leave the plain
 // result: row 1 with its rewards, the layout's title tip and the stars.
@@ -39,8 +42,8 @@ struct CommonWinRedraw {
   int64_t record_percent = 0;
 };
 
-// A kind's rules for the common win panel. The owner of the kind registers them with FuBenCtrl;
-// the again button does nothing for a kind without `again`.
+// A kind's rules for the common win panel. The owner of the kind registers them with
+// dungeon::RegisterCommonWinRule; the again button does nothing for a kind without `again`.
 struct CommonWinRule {
   std::function<CommonWinOpening()> opening;
   std::function<CommonWinRedraw()> redraw;
@@ -58,8 +61,6 @@ struct FuBenResultSeams {
   Seam<void(bool killed)> kill_boss_succ{"kill_boss_succ"};
   // Stars of a weapon dungeon level by its scene and the seconds the run took; 0 without a row.
   Seam<int(int scene_id, int pass_time)> weapon_stars{"weapon_stars"};
-  // The chaos war's score rewards for a final score.
-  Seam<RewardList(int score)> chaos_war_score_reward{"chaos_war_score_reward"};
   // The tower-defence sweep dialog of the hall: closed by a new win, redrawn after a sweep.
   Seam<void()> close_tafang_sweep{"close_tafang_sweep"};
   Seam<void()> flush_tafang_sweep{"flush_tafang_sweep"};

@@ -1,10 +1,13 @@
 #include "features/dungeons/runtime/fu_ben_ctrl.h"
 
+#include "features/dungeons/runtime/dungeon_api.h"
+
 #include <cmath>
 
 #include "base/text.h"
 #include "base/timers.h"
 #include "features/dungeons/results/fu_ben_results.h"
+#include "features/dungeons/runtime/fu_ben_data.h"
 #include "features/dungeons/runtime/fu_ben_end_view.h"
 #include "features/dungeons/runtime/fu_ben_lose_view.h"
 #include "features/dungeons/runtime/fu_ben_next_view.h"
@@ -13,6 +16,7 @@
 #include "features/dungeons/runtime/task_follow_builders.h"
 #include "features/dungeons/scene/dungeon_scene.h"
 #include "features/dungeons/scene/new_player_fb.h"
+#include "features/dungeons/scene/scene_panels.h"
 #include "features/dungeons/team_equip/team_equip_fb.h"
 #include "features/guidance/guide/function_guide.h"
 #include "features/guidance/tasks/task_guide.h"
@@ -81,7 +85,7 @@ constexpr std::string_view kWeaponTimer = "weapon_fb_timer";
 constexpr double kSuspendNewbieSeconds = 4;
 
 FuBenCtrl::FuBenCtrl()
-    : results_(std::make_unique<FuBenResults>(*this)),
+    : results_(std::make_unique<FuBenResults>(data_)),
       lose_view_(std::make_unique<FuBenLoseView>()),
       next_view_(std::make_unique<FuBenNextView>()),
       fuwen_jiesuo_view_(std::make_unique<FuWenJieSuoView>()),
@@ -90,7 +94,7 @@ FuBenCtrl::FuBenCtrl()
       page_builders_(std::make_unique<TaskFollowBuilders>(data_)) {
   level_fb_text_ = Lang("Dungeon", "ConfirmLevelFB");
   level_fb_alert_->SetOkFunc([] {
-    SendLeaveFB();
+    dungeon::SendLeaveFB();
     if (TaskGuide* guide = TaskGuide::TryInstance()) guide->SuspendXinshou(kSuspendNewbieSeconds);
   });
   RegisterMessages();
@@ -108,9 +112,9 @@ FuBenCtrl::FuBenCtrl()
   scope_ += panels_.Register(ScenePanelName::kFuBenNext,
                              {.close = [this] { CloseFuBenNextView(); },
                               .is_open = [this] { return next_view_->IsOpen(); }});
-  scene_ = std::make_unique<DungeonScene>(*this);
-  new_player_ = std::make_unique<NewPlayerFb>(*this);
-  team_equip_ = std::make_unique<TeamEquipFb>(*this);
+  scene_ = std::make_unique<DungeonScene>();
+  new_player_ = std::make_unique<NewPlayerFb>();
+  team_equip_ = std::make_unique<TeamEquipFb>();
 }
 
 FuBenCtrl::~FuBenCtrl() = default;
@@ -128,73 +132,13 @@ void FuBenCtrl::RegisterMessages() {
   RegisterProtocol(&FuBenCtrl::OnSCNewPlayerFBInfo);
   RegisterProtocol(&FuBenCtrl::OnSCKillGodTwoerFBInfo);
   RegisterProtocol(&FuBenCtrl::OnSCKillGodTowerSceneInfo);
-  RegisterProtocol(&FuBenCtrl::OnYizhandaodiInfo);
-  RegisterProtocol(&FuBenCtrl::OnYizhandaodiFinish);
   RegisterProtocol(&FuBenCtrl::OnCrossPasturePlayerInfo);
 }
-
-// ---- Requests ---------------------------------------------------------------------------------
 
 void FuBenCtrl::SendEnterFB(int fb_type, int p1, int p2, int p3) {
   if (TaskGuide* guide = TaskGuide::TryInstance()) guide->ClearAll();
   Send(CSEnterFB{.fb_type = fb_type, .param_1 = p1, .param_2 = p2, .param_3 = p3});
 }
-
-// The main role leaps out of the scene towards a dungeon of `fb_type`, which closes the windows;
-// `then` runs once the role is gone. Without a role `then` runs at once.
-void FuBenCtrl::LeapIntoDungeon(int fb_type, std::function<void()> then) {
-  Scene* scene = Scene::TryInstance();
-  if (scene == nullptr || !scene->HasMainRole()) return then();
-  const auto gone = [then = std::move(then)] {
-    if (Scene* now = Scene::TryInstance()) now->SetRoleChangeSceneEff(true);
-    then();
-  };
-  MainRole& role = scene->GetMainRole();
-  role.SpecialJumpUpSceneEffect(fb_type);
-  if (FuBenData::PlayEffectFuBenType(fb_type)) return role.JumpUpToFuBenSceneChange(gone);
-  role.JumpUpSceneChange(gone);
-}
-
-void FuBenCtrl::SendEnterWelkinFb() {
-  LeapIntoDungeon(FBCT_WELKIN, [] { SendEnterFB(FBCT_WELKIN); });
-}
-
-void FuBenCtrl::SendLeaveFB() { Send(CSLeaveFB{}); }
-
-void FuBenCtrl::SendSwipeFB(int fb_type, int p1, int p2, int p3, int p4) {
-  Send(CSAutoFB{.fb_type = fb_type, .param_1 = p1, .param_2 = p2, .param_3 = p3, .param_4 = p4});
-}
-
-void FuBenCtrl::SendBuyFBEnterTimes(int fb_type, int p1) {
-  Send(CSBuyFBTimes{.fb_type = fb_type, .param_1 = p1});
-}
-
-void FuBenCtrl::SendFBReqNextLevel() { Send(CSFBReqNextLevel{}); }
-void FuBenCtrl::SendFbGuwu(int is_gold) { Send(CSFbGuwu{.is_gold = is_gold}); }
-void FuBenCtrl::SendZoneGuwu(int is_gold) { Send(CSNeutralAreaGuwuReq{.is_gold = is_gold}); }
-
-void FuBenCtrl::SendTeamTowerDefendNextWave() {
-  SendTeamTowerdefendFbOperate(TEAM_TOWERD_OPERA_TYPE_NEXT_WAVE);
-}
-
-void FuBenCtrl::SendTeamTowerdefendFbOperate(int operate, int p1) {
-  Send(CSTeamTowerdefendFbOperate{.operate = operate, .param1 = p1});
-}
-
-void FuBenCtrl::SendMgxfTeamFbTouchDoor(int layer, int door_index) {
-  Send(CSMgxfTeamFbTouchDoor{.layer = layer, .door_index = door_index});
-}
-
-void FuBenCtrl::SendStoryFBAutoReq(int chapter, int level, int is_recycle) {
-  Send(CSStoryFBAutoReq{.chapter = chapter, .level = level, .is_recycle = is_recycle});
-}
-
-void FuBenCtrl::SendBuildTowerReq(int operate_type, int p1, int p2) {
-  Send(CSBuildTowerReq{.operate_type = operate_type, .param1 = p1, .param2 = p2});
-}
-
-void FuBenCtrl::SendWuJinJiTanReq(int req_type) { Send(CSWuJinJiTanReq{.req_type = req_type}); }
-void FuBenCtrl::SendYuanGuFBReq(int req_type) { Send(CSYuanGuFBReq{.req_type = req_type}); }
 
 // ---- Result panels ----------------------------------------------------------------------------
 
@@ -259,8 +203,8 @@ void FuBenCtrl::OpenFuBenNextView(const CommonPassVo& pass) {
 
 void FuBenCtrl::CloseFuBenNextView() { next_view_->Close(); }
 
-void FuBenCtrl::OpenFuWenView(std::vector<RuneFetchRow> runes) {
-  fuwen_jiesuo_view_->SetEndData(std::move(runes));
+void FuBenCtrl::OpenFuWenView(const std::vector<RuneFetchRow>& runes) {
+  fuwen_jiesuo_view_->SetEndData(runes);
   fuwen_jiesuo_view_->Open();
 }
 
@@ -279,9 +223,6 @@ void FuBenCtrl::OpenEnteredFBView() {
   static_cast<void>(hall_.open_tab_of_kind(*entered));
   data_.SetEnterFb(std::nullopt);
 }
-
-void FuBenCtrl::OpenNewPlayerView() { new_player_->OpenNewPlayerView(); }
-void FuBenCtrl::CloseNewPlayerView() { new_player_->CloseNewPlayerView(); }
 
 // ---- Task follow ------------------------------------------------------------------------------
 
@@ -353,7 +294,7 @@ void FuBenCtrl::ClearFbSceneLogicInfo() {
 void FuBenCtrl::OnSceneFbTimeOut(const SCSceneFbTimeOut& msg) { SetOutFbTime(msg.time_out); }
 
 void FuBenCtrl::OnFbCanEnterResult(const SCFbCanEnterResult& msg) {
-  if (msg.can_enter == 1) LeapIntoDungeon(msg.fb_type, [] {});
+  if (msg.can_enter == 1) dungeon::LeapIntoDungeon(msg.fb_type, [] {});
 }
 
 void FuBenCtrl::OnFbSceneLogicInfo(const SCFBSceneLogicInfo& msg) {
@@ -403,7 +344,7 @@ void FuBenCtrl::OnSCFBDropInfo(const SCFBDropInfo& msg) {
 
 void FuBenCtrl::OnSCNewPlayerFBInfo(const SCNewPlayerFBInfo& msg) {
   data_.SetNewPlayerFBInfo(msg);
-  new_player_->FlushNewPlayerView();
+  panels_.Flush(ScenePanelName::kNewPlayer);
   if (msg.new_player_data.kick_out_timestamp != 0) {
     SetOutFbTime(msg.new_player_data.kick_out_timestamp);
   }
@@ -418,23 +359,6 @@ void FuBenCtrl::OnSCKillGodTwoerFBInfo(const SCKillGodTwoerFBInfo& msg) {
 
 void FuBenCtrl::OnSCKillGodTowerSceneInfo(const SCKillGodTowerSceneInfo& msg) {
   results_->AfterKillGodTowerSceneInfo(msg);
-}
-
-void FuBenCtrl::OnYizhandaodiInfo(const SCYizhandaodiInfo& msg) {
-  const int64_t self = RoleData::Vo().role_id;
-  int place = 0;
-  for (size_t i = 0; i < msg.rank_list.size(); ++i) {
-    if (msg.rank_list[i].role_id == self) {
-      place = static_cast<int>(i) + 1;
-      break;
-    }
-  }
-  data_.OnYizhandaodiSceneInfo(msg, place);
-  UpdataTaskFollow();
-}
-
-void FuBenCtrl::OnYizhandaodiFinish(const SCYizhandaodiFinish& msg) {
-  results_->AfterYizhandaodiFinish(msg);
 }
 
 void FuBenCtrl::OnCrossPasturePlayerInfo(const SCCrossPasturePlayerInfo& msg) {

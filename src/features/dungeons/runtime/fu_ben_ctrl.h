@@ -10,6 +10,7 @@
 
 #include "base/seam.h"
 #include "base/signal.h"
+#include "features/dungeons/hall/hall_seams.h"
 #include "features/dungeons/results/result_seams.h"
 #include "features/dungeons/runtime/fu_ben_data.h"
 #include "features/dungeons/runtime/task_follow_pages.h"
@@ -31,33 +32,16 @@ struct RuneFetchRow;
 class TaskFollowBuilders;
 class TeamEquipFb;
 
-// What the dungeon hall answers for the runtime; neutral until the hall plugs in.
-struct FuBenHallSeams {
-  // Opens the hall on the tab of a dungeon kind; false when the kind has no tab there.
-  Seam<bool(int fb_type)> open_tab_of_kind{"open_tab_of_kind"};
-  // Takes the hall's pending guide flag ("task|time|step"), clearing it; empty when none.
-  Seam<std::string()> take_guide_flag{"take_guide_flag"};
-  // Whether a guide flag waits, without clearing it.
-  Seam<bool()> exist_guide_flag{"exist_guide_flag"};
-  // Stores a guide flag, for a scene that moves the guide on by a step.
-  Seam<void(std::string)> put_guide_flag{"put_guide_flag"};
-  // Leaving the team experience dungeon makes the hall enter team dungeons as a team again.
-  Seam<void()> enter_as_team{"enter_as_team"};
-  // Whether the pet dungeon's last reward record says the run failed.
-  Seam<bool()> pet_run_failed{"pet_run_failed"};
-  // The bounty panel's word tip: an id above 0 shows that tip, 0 hides it. The panel ignores it
-  // while it is closed.
-  Seam<void(int tip_id)> vist_word_img{"vist_word_img"};
-};
-
-// The dungeon runtime: sends every generic dungeon request, keeps the run's records, opens the
-// shared result panels and the task follow, and counts down the kick-out on the HUD. Other
-// features reach it through this header only: they open its panels, add task-follow pages for
-// their scene types and arm result delays of their own.
+// The dungeon runtime: keeps the run's records, opens the shared result panels and the task
+// follow, and counts down the kick-out on the HUD. Other features reach it through its face,
+// dungeon_api.h, which also sends the generic dungeon requests.
 class FuBenCtrl : public BaseController, public Singleton<FuBenCtrl> {
  public:
   FuBenCtrl();
   ~FuBenCtrl();
+
+  // Clears the task guide first: entering a dungeon ends the guide's walk.
+  static void SendEnterFB(int fb_type, int p1, int p2, int p3);
 
   FuBenData& Data() { return data_; }
   FuBenHallSeams& Hall() { return hall_; }
@@ -71,37 +55,6 @@ class FuBenCtrl : public BaseController, public Singleton<FuBenCtrl> {
   TeamEquipFb& TeamEquip() { return *team_equip_; }
   const ScenePanels& Panels() const { return panels_; }
   const FuBenData& Data() const { return data_; }
-
-  // ---- Requests. A parameter not given is sent as 0.
-  static void SendEnterFB(int fb_type, int p1 = 0, int p2 = 0, int p3 = 0);
-  static void SendEnterDailyFb(int p1, int p2 = 0) { SendEnterFB(FBCT_DAILY_FB, p1, p2); }
-  static void SendEnterLingyuFb(int p1, int p2 = 0) { SendEnterFB(FBCT_LINGYUFB, p1, p2); }
-  static void SendEnterStoryFb(int chapter, int level, int p3 = 0) {
-    SendEnterFB(FBCT_STORYFB, chapter, level, p3);
-  }
-  static void SendEnterPaTaFb() { SendEnterFB(FBCT_PATA); }
-  // Layers from 0. A negative layer is no choice, and sends nothing.
-  static void SendTongBiFb(int layer) { SendLayerEnter(FBCT_TONGBIBEN, layer); }
-  static void SendPETFb(int layer) { SendLayerEnter(FBCT_PETBEN, layer); }
-  static void SendLayerEnter(int fb_type, int layer) {
-    if (layer >= 0) SendEnterFB(fb_type, layer);
-  }
-  static void SendTaFangFb() { SendEnterFB(FBCT_TAFANG); }
-  // Jumps first, and asks to enter when the jump ends.
-  void SendEnterWelkinFb();
-  static void SendLeaveFB();
-  static void SendSwipeFB(int fb_type, int p1 = 0, int p2 = 0, int p3 = 0, int p4 = 0);
-  static void SendBuyFBEnterTimes(int fb_type, int p1 = 0);
-  static void SendFBReqNextLevel();
-  static void SendFbGuwu(int is_gold);
-  static void SendZoneGuwu(int is_gold);
-  static void SendTeamTowerDefendNextWave();
-  static void SendTeamTowerdefendFbOperate(int operate, int p1 = 0);
-  static void SendMgxfTeamFbTouchDoor(int layer, int door_index);
-  static void SendStoryFBAutoReq(int chapter, int level, int is_recycle);
-  static void SendBuildTowerReq(int operate_type, int p1 = 0, int p2 = 0);
-  static void SendWuJinJiTanReq(int req_type);
-  static void SendYuanGuFBReq(int req_type);
 
   // ---- Result panels.
   // The common win of a cleared run: opens it, or redraws it when it is open.
@@ -122,7 +75,7 @@ class FuBenCtrl : public BaseController, public Singleton<FuBenCtrl> {
   void CloseFuBenNextView();
   // The runes a floor unlocked; when it closes it opens the next-floor panel with the record
   // handed over before.
-  void OpenFuWenView(std::vector<RuneFetchRow> runes);
+  void OpenFuWenView(const std::vector<RuneFetchRow>& runes);
   void SetDataForFuWenView(const CommonPassVo& pass);
   // The end of the beast plaza or the tower of demons, with its reward taken up to three times.
   void OpenFuBenEndView(const DailyEndViewData& data);
@@ -130,10 +83,6 @@ class FuBenCtrl : public BaseController, public Singleton<FuBenCtrl> {
   // Reopens the hall on the tab of the kind last entered; the common win and lose panels call it
   // when they close.
   void OpenEnteredFBView();
-
-  // ---- The new-player dungeon's panel, which its scene logic opens and closes.
-  void OpenNewPlayerView();
-  void CloseNewPlayerView();
 
   // ---- Task follow: pages by scene type, added by whoever owns the kind.
   // The runtime's own builders, and what they ask of the features that own some records.
@@ -162,7 +111,6 @@ class FuBenCtrl : public BaseController, public Singleton<FuBenCtrl> {
   // ---- Handlers.
   void OnSceneFbTimeOut(const SCSceneFbTimeOut& msg);
   void OnFbCanEnterResult(const SCFbCanEnterResult& msg);
-  static void LeapIntoDungeon(int fb_type, std::function<void()> then);
   void OnFbSceneLogicInfo(const SCFBSceneLogicInfo& msg);
   void OnTowerDefendInfo(const SCTowerDefendInfo& msg);
   void OnWeaponFbSceneInfo(const SCWeaponFbSceneInfo& msg);
@@ -173,8 +121,6 @@ class FuBenCtrl : public BaseController, public Singleton<FuBenCtrl> {
   void OnSCNewPlayerFBInfo(const SCNewPlayerFBInfo& msg);
   void OnSCKillGodTwoerFBInfo(const SCKillGodTwoerFBInfo& msg);
   void OnSCKillGodTowerSceneInfo(const SCKillGodTowerSceneInfo& msg);
-  void OnYizhandaodiInfo(const SCYizhandaodiInfo& msg);
-  void OnYizhandaodiFinish(const SCYizhandaodiFinish& msg);
   void OnCrossPasturePlayerInfo(const SCCrossPasturePlayerInfo& msg);
 
  private:

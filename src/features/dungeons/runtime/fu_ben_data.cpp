@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "base/maths.h"
-#include "features/dungeons/runtime/fu_ben_ctrl.h"
+#include "features/dungeons/runtime/dungeon_api.h"
 #include "framework/tables/config_manager.h"
 #include "player/items/item_catalogue.h"
 
@@ -39,13 +39,8 @@ void FuBenData::OnTowerDefendInfo(const SCTowerDefendInfo& info) {
   fb_tower_defend_info_ = info;
   const bool all_cleared = int64_t{info.curr_wave} + 1 == info.clear_wave_count;
   if (!info.is_finish && team_tower_auto_reflesh_ && all_cleared) {
-    FuBenCtrl::SendTeamTowerDefendNextWave();
+    dungeon::SendTeamTowerDefendNextWave();
   }
-}
-
-void FuBenData::OnYizhandaodiSceneInfo(const SCYizhandaodiInfo& info, int rank) {
-  yizhandaodi_ = info;
-  yizhandaodi_rank_ = rank;
 }
 
 void FuBenData::OnFarmHountingInfo(const SCCrossPasturePlayerInfo& info) {

@@ -1,6 +1,6 @@
 #include "features/dungeons/runtime/fu_ben_lose_view.h"
 
-#include "features/dungeons/runtime/fu_ben_ctrl.h"
+#include "features/dungeons/runtime/dungeon_api.h"
 #include "features/dungeons/runtime/result_close_count_down.h"
 #include "framework/audio/audio_manager.h"
 #include "framework/constants/guide_module_name.h"
@@ -37,7 +37,7 @@ void FuBenLoseView::ShowIndexCallBack(int) {
 }
 
 void FuBenLoseView::Exit() {
-  FuBenCtrl::Instance().OpenEnteredFBView();
+  dungeon::OpenEnteredFBView();
   Close();
 }
 

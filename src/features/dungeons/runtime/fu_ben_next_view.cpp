@@ -8,7 +8,8 @@
 #include "engine/nodes/sprite.h"
 #include "features/common/items/base_cell.h"
 #include "features/common/model_animate.h"
-#include "features/dungeons/runtime/fu_ben_ctrl.h"
+#include "features/dungeons/hall/hall_seams.h"
+#include "features/dungeons/runtime/dungeon_api.h"
 #include "features/guidance/guide/function_guide.h"
 #include "framework/constants/guide_module_name.h"
 #include "framework/constants/guide_ui_name.h"
@@ -71,7 +72,7 @@ void FuBenNextView::ShowIndexCallBack(int) {
   FlyStars();
   StartCountDown();
   // A result shown inside a finished floor takes the player out of it.
-  if (InTowerScene()) FuBenCtrl::SendLeaveFB();
+  if (InTowerScene()) dungeon::SendLeaveFB();
 }
 
 void FuBenNextView::ShowRewards(const RewardList& rewards) {
@@ -154,7 +155,7 @@ void FuBenNextView::StartCountDown() {
                           },
                       .on_complete =
                           [this] {
-                            FuBenCtrl::Instance().SendEnterWelkinFb();
+                            dungeon::SendEnterWelkinFb();
                             Close();
                           }});
 }
@@ -166,8 +167,8 @@ void FuBenNextView::ShowSecondsLeft(int seconds) {
 }
 
 void FuBenNextView::Continue() {
-  if (FuBenCtrl::Instance().Hall().exist_guide_flag()) return;
-  FuBenCtrl::Instance().SendEnterWelkinFb();
+  if (dungeon::Hall().exist_guide_flag()) return;
+  dungeon::SendEnterWelkinFb();
   CountDownManager::RemoveCountDown(kCountDownKey);
   Close();
 }

@@ -3,7 +3,7 @@
 #include "base/count_down_manager.h"
 #include "base/format.h"
 #include "features/common/model_animate.h"
-#include "features/dungeons/runtime/fu_ben_ctrl.h"
+#include "features/dungeons/runtime/dungeon_api.h"
 #include "features/dungeons/tower/welkin_data.h"
 #include "framework/language.h"
 #include "framework/resources/res_path.h"
@@ -109,7 +109,7 @@ void FuWenJieSuoView::PlaceCards() {
 }
 
 void FuWenJieSuoView::OnClose() {
-  if (next_view_data_) FuBenCtrl::Instance().OpenFuBenNextView(*next_view_data_);
+  if (next_view_data_) dungeon::OpenFuBenNextView(*next_view_data_);
   Close();
 }
 

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "base/format.h"
+#include "features/dungeons/runtime/dungeon_api.h"
 #include "features/dungeons/runtime/fu_ben_ctrl.h"
 #include "features/hud/map/map_data.h"
 #include "framework/constants/colors.h"
@@ -33,15 +34,6 @@ constexpr int kTowerButtonX = 120;
 constexpr int kTowerButtonY = 90;
 constexpr int kTowerCheckX = 40;
 constexpr int kTowerCheckY = 42;
-constexpr int kChaosRankLines = 5;
-constexpr int kChaosColumnX[] = {-90, 0, 90};
-constexpr int kChaosSpacerLines = 3;
-constexpr int kChaosCellY = 15;
-constexpr int kChaosCellStep = 100;
-constexpr int kChaosCellLeft = 3;
-constexpr int kChaosGoldX = 93;
-constexpr int kChaosHonourX = 183;
-constexpr std::string_view kNoRank = "--@@--@@--";
 
 std::string Text(std::string_view key) { return Lang("FuBen", key); }
 
@@ -67,13 +59,6 @@ TaskFollowText Blank() { return {}; }
 
 int64_t ServerNow() { return TimeCtrl::GetServerSeconds(); }
 
-std::vector<TaskFollowText> RankColumns(std::string str) {
-  TaskFollowText line{.str = std::move(str)};
-  line.posx_t.assign(std::begin(kChaosColumnX), std::end(kChaosColumnX));
-  line.alg_t.assign(std::size(kChaosColumnX), RichHAlignment::HA_CENTER);
-  return {line};
-}
-
 }  // namespace
 
 TaskFollowBuilders::TaskFollowBuilders(const FuBenData& data) : data_(data) {}
@@ -88,7 +73,6 @@ void TaskFollowBuilders::Register(FuBenCtrl& ctrl, Scope& scope) const {
   add(SceneType::TeamFB, &TaskFollowBuilders::GetYsjtTeamFbSceneTaskInfo);
   add(SceneType::TowerDefend, &TaskFollowBuilders::GetTowerDefendTaskInfo);
   add(SceneType::EquipFb, &TaskFollowBuilders::GetEquipFbSceneTaskInfo);
-  add(SceneType::ChaosWar, &TaskFollowBuilders::GetChaoswarSceneTaskInfo);
   add(SceneType::DaBaoFb, &TaskFollowBuilders::GetFbDaBaoSceneTaskInfo);
   add(SceneType::FarmHunting, &TaskFollowBuilders::GetFarmhountingSceneTaskInfo);
   scope += ctrl.RegisterTaskFollowBuilder(SceneType::WeaponFb, [this] {
@@ -124,7 +108,7 @@ TaskFollowPages TaskFollowBuilders::GetYsjtTeamFbSceneTaskInfo() const {
 }
 
 TaskFollowPages TaskFollowBuilders::GetTowerDefendTaskInfo() const {
-  return TowerPage(kTowerWaves, [] { FuBenCtrl::SendTeamTowerDefendNextWave(); });
+  return TowerPage(kTowerWaves, [] { dungeon::SendTeamTowerDefendNextWave(); });
 }
 
 TaskFollowPages TaskFollowBuilders::GetTeamTowerDefendTaskInfo(int wave_total) const {
@@ -134,7 +118,7 @@ TaskFollowPages TaskFollowBuilders::GetTeamTowerDefendTaskInfo(int wave_total) c
 void TaskFollowBuilders::OnTeamTowerDefendNextWave() {
   const SocietyData* society = SocietyData::TryInstance();
   if (society != nullptr && society->GetIsTeamLeader()) {
-    return FuBenCtrl::SendTeamTowerDefendNextWave();
+    return dungeon::SendTeamTowerDefendNextWave();
   }
   SystemHint::FloatingLabel(Lang("ManyTower", "NoLeaderTips2"));
 }
@@ -159,12 +143,11 @@ TaskFollowPages TaskFollowBuilders::TowerPage(std::string_view waves,
                   .y = kTowerButtonY,
                   .txt = Text("RefreshNow"),
                   .func = std::move(next_wave)}};
-  page.check_t = {
-      {.x = kTowerCheckX,
-       .y = kTowerCheckY,
-       .txt = Text("AutoRefresh"),
-       .def_sec = data_.TeamTowerAutoRefresh(),
-       .func = [](bool on) { FuBenCtrl::Instance().Data().SetTeamTowerAutoRefresh(on); }}};
+  page.check_t = {{.x = kTowerCheckX,
+                   .y = kTowerCheckY,
+                   .txt = Text("AutoRefresh"),
+                   .def_sec = data_.TeamTowerAutoRefresh(),
+                   .func = [](bool on) { dungeon::SetTeamTowerAutoRefresh(on); }}};
   return {std::move(page)};
 }
 
@@ -190,59 +173,6 @@ TaskFollowPages TaskFollowBuilders::GetEquipFbSceneTaskInfo() const {
   const std::optional<SCDailyFbSceneInfo>& info = data_.GetEquipFbInfo();
   if (!info) return {};
   return OnePage({{.str = Text("KillBossText", info->kill_boss_num)}});
-}
-
-std::string TaskFollowBuilders::RankName(std::string_view name) {
-  // Escaping also keeps the column marks out of the name, so it cannot shift the columns.
-  return EscapeMarkup(name);
-}
-
-TaskFollowPages TaskFollowBuilders::GetChaoswarSceneTaskInfo() const {
-  const std::optional<SCYizhandaodiInfo>& info = data_.GetYizhandaodiInfo();
-  if (!info) return {};
-  TaskFollowPage page;
-  page.tab_img = "word_rank";
-  const auto header = [](std::string_view key) {
-    return HtmlTool::GetHtml(Lang("FuBen", key), COLOR3B::YELLOW, kEmphasisPoints);
-  };
-  page.text_t =
-      RankColumns(Format("%s@@%s@@%s", header("Rank"), header("Name"), header("SkillIntegral")));
-  const size_t places = std::max<size_t>(kChaosRankLines, info->rank_list.size());
-  for (size_t place = 1; place <= places; ++place) {
-    const YizhandaodiRankItem* entry =
-        place <= info->rank_list.size() ? &info->rank_list[place - 1] : nullptr;
-    std::string str(kNoRank);
-    if (entry != nullptr && entry->role_id > 0) {
-      str = Format("%d@@%s@@%d", place, RankName(entry->name), entry->score);
-    }
-    const std::vector<TaskFollowText> line = RankColumns(std::move(str));
-    page.text_t.insert(page.text_t.end(), line.begin(), line.end());
-  }
-  if (const std::optional<ChaosWarScoreStep> step = chaos_war_score_step(info->self_score)) {
-    page.text_t.push_back({.str = step->max_score <= info->self_score
-                                      ? Text("MaxScoreReward", step->max_score)
-                                      : Text("NextScoreReward", info->self_score, step->score)});
-    page.text_t.insert(page.text_t.end(), kChaosSpacerLines, Blank());
-    for (size_t i = 0; i < step->reward_item.size(); ++i) {
-      const int x = kChaosCellLeft + kChaosCellStep * static_cast<int>(i);
-      page.item_t.push_back({.x = x, .y = kChaosCellY, .item_data = step->reward_item[i]});
-    }
-    if (!step->reward_item.empty() && step->reward_gold_bind > 0) {
-      page.item_t.push_back({.x = kChaosGoldX,
-                             .y = kChaosCellY,
-                             .item_data = {.item_id = COMMON_CONSTS::VIRTUAL_ITEM_BINDGOL,
-                                           .num = step->reward_gold_bind}});
-    }
-    if (!step->reward_item.empty() && step->reward_honour > 0) {
-      page.item_t.push_back({.x = kChaosHonourX,
-                             .y = kChaosCellY,
-                             .item_data = {.item_id = COMMON_CONSTS::VIRTUAL_ITEM_HORNOR,
-                                           .num = step->reward_honour}});
-    }
-  } else {
-    page.text_t.insert(page.text_t.end(), kChaosSpacerLines, Blank());
-  }
-  return {std::move(page)};
 }
 
 TaskFollowPages TaskFollowBuilders::GetFbDaBaoSceneTaskInfo() const {

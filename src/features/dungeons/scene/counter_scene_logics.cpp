@@ -3,9 +3,10 @@
 #include "base/count_down_manager.h"
 #include "base/maths.h"
 #include "base/timers.h"
-#include "features/dungeons/runtime/fu_ben_ctrl.h"
+#include "features/dungeons/runtime/dungeon_api.h"
 #include "features/dungeons/scene/hud_counter.h"
-#include "features/events/activity/activity_ctrl.h"
+#include "features/events/activity/activity_api.h"
+#include "features/events/activity/daily_activity_protocols.h"
 #include "features/events/daily_activity/daily_activity_data.h"
 #include "framework/resources/res_path.h"
 #include "framework/time_ctrl.h"
@@ -24,8 +25,6 @@ constexpr double kFuLiGuiTipSeconds = 5;
 constexpr float kCounterRise = 230;
 // The remaining seconds are shown whole, a part of a second counting as one.
 constexpr double kTolerance = 1e-6;
-
-FuBenCtrl& Fb() { return FuBenCtrl::Instance(); }
 
 }  // namespace
 
@@ -52,14 +51,14 @@ ZhuShenTaSceneLogic::~ZhuShenTaSceneLogic() = default;
 
 void ZhuShenTaSceneLogic::Enter(SceneType old_type, SceneType new_type) {
   CommonFbLogic::Enter(old_type, new_type);
-  Fb().Panels().Open(Panel::kZhuShenTa);
+  dungeon::Panels().Open(Panel::kZhuShenTa);
 }
 
 void ZhuShenTaSceneLogic::Out(SceneType old_type, SceneType new_type) {
   CommonFbLogic::Out(old_type, new_type);
   HideCountDown();
-  Fb().Panels().Close(Panel::kHallCountDown);
-  Fb().Panels().Close(Panel::kZhuShenTa);
+  dungeon::Panels().Close(Panel::kHallCountDown);
+  dungeon::Panels().Close(Panel::kZhuShenTa);
 }
 
 void ZhuShenTaSceneLogic::SetZuShenTaNextEnterLevelTime(const SCKillGodTowerSceneInfo& info) {
@@ -111,15 +110,15 @@ ZhongKuiFBSceneLogic::~ZhongKuiFBSceneLogic() = default;
 void ZhongKuiFBSceneLogic::Enter(SceneType old_type, SceneType new_type) {
   CommonFbLogic::Enter(old_type, new_type);
   is_tips_fuligui_ = true;
-  Fb().Panels().Close(Panel::kDaily);
+  dungeon::Panels().Close(Panel::kDaily);
   BaseView::CloseAllView();
-  Fb().OpenTaskFollow();
+  dungeon::OpenTaskFollow();
   CreateHuoLiTips();
   RefreshHuoLi(0);
   // The activity keeps the run's record; the task follow is refilled before the counter.
-  if (ActivityCtrl* activity = ActivityCtrl::TryInstance()) {
-    scope_ += activity->Daily().zhuagui_fb_changed.Connect([this](const SCZhuaGuiFbInfo&) {
-      Fb().UpdataTaskFollow();
+  if (DailyActivityProtocols* daily = activities::Daily()) {
+    scope_ += daily->zhuagui_fb_changed.Connect([this](const SCZhuaGuiFbInfo&) {
+      dungeon::UpdataTaskFollow();
       OnZhongKuiInfoHandle();
     });
   }
@@ -127,7 +126,7 @@ void ZhongKuiFBSceneLogic::Enter(SceneType old_type, SceneType new_type) {
 
 void ZhongKuiFBSceneLogic::Out(SceneType old_type, SceneType new_type) {
   CommonFbLogic::Out(old_type, new_type);
-  Fb().CloseTaskFollow();
+  dungeon::CloseTaskFollow();
 }
 
 void ZhongKuiFBSceneLogic::OnZhongKuiInfoHandle() {

@@ -2,7 +2,7 @@
 
 #include "base/timers.h"
 #include "features/dungeons/results/result_seams.h"
-#include "features/dungeons/runtime/fu_ben_ctrl.h"
+#include "features/dungeons/runtime/dungeon_api.h"
 #include "features/dungeons/scene/copper_task_panel.h"
 #include "features/dungeons/scene/counter_scene_logics.h"
 #include "features/dungeons/scene/dungeon_scene_logics.h"
@@ -67,11 +67,11 @@ TaskFollowPages PreviewTaskFollow() {
 
 }  // namespace
 
-DungeonScene::DungeonScene(FuBenCtrl& ctrl) : ctrl_(ctrl) {
+DungeonScene::DungeonScene() {
   RegisterDungeonSceneLogics(scope_);
   scope_ += copper_info.Register();
   scope_ += copper_info.Connect([this] { FlushCopperTaskView(); });
-  ScenePanels& panels = ctrl_.Panels();
+  ScenePanels& panels = dungeon::Panels();
   scope_ +=
       panels.Register(Panel::kCopperTask, {.open = [this] { OpenCopperTaskView(); },
                                            .close = [this] { CloseCopperTaskView(); },
@@ -84,10 +84,10 @@ DungeonScene::DungeonScene(FuBenCtrl& ctrl) : ctrl_(ctrl) {
                                           .is_open = [this] { return tower_part_.Active(); }});
   AddDailyActivityPages();
   // A dungeon message may open the task follow in a scene whose logic never closes it.
-  scope_ += LogicSeams::Instance().dungeon_left.Connect([this] { ctrl_.CloseTaskFollow(); });
+  scope_ += LogicSeams::Instance().dungeon_left.Connect([] { dungeon::CloseTaskFollow(); });
   // The tower's next floor counts down on the HUD of its own scene only.
   scope_ +=
-      ctrl_.ResultSeams().zhushenta_next_enter.Provide([](const SCKillGodTowerSceneInfo& info) {
+      dungeon::ResultSeams().zhushenta_next_enter.Provide([](const SCKillGodTowerSceneInfo& info) {
         if (auto* tower = dynamic_cast<ZhuShenTaSceneLogic*>(&Scene::Instance().GetSceneLogic())) {
           tower->SetZuShenTaNextEnterLevelTime(info);
         }
@@ -115,8 +115,8 @@ void DungeonScene::FlushCopperTaskView() const {
 void DungeonScene::OpenZhuShenTaView(TowerFloorSource record, TowerRowSource rows) {
   if (!rows) rows = [this](int floor) { return god_tower_floor(floor); };
   if (!record) {
-    record = [this]() -> const SCKillGodTwoerFBInfo* {
-      const auto& info = ctrl_.Data().GetZhushenTaFbInfo();
+    record = []() -> const SCKillGodTwoerFBInfo* {
+      const auto& info = dungeon::Records().GetZhushenTaFbInfo();
       return info ? &*info : nullptr;
     };
   }
@@ -129,7 +129,7 @@ void DungeonScene::FlushZhuShenTaView() const {
 }
 
 void DungeonScene::OpenTaskFollow(std::function<std::vector<TaskFollowPage>()> pages) {
-  if (!pages) pages = [this] { return ctrl_.GetFormatTaskData(); };
+  if (!pages) pages = [] { return dungeon::GetFormatTaskData(); };
   follow_part_ =
       Hud::AddPart<FuBenTaskFollow>({.slot = HudSlot::kSceneFollow, .fills = true}, pages);
 }
@@ -142,7 +142,7 @@ void DungeonScene::FlushTaskFollow() const {
 void DungeonScene::AddDailyActivityPages() {
   using Build = TaskFollowPages (DailyActivityData::*)() const;
   const auto add = [this](SceneType type, Build build) {
-    scope_ += ctrl_.RegisterTaskFollowBuilder(type, [build] {
+    scope_ += dungeon::RegisterTaskFollowBuilder(type, [build] {
       const DailyActivityData* daily = DailyActivityData::TryInstance();
       return daily != nullptr ? (daily->*build)() : TaskFollowPages{};
     });

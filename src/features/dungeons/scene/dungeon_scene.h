@@ -14,7 +14,6 @@
 
 namespace corvanth {
 
-class FuBenCtrl;
 class HudCounter;
 struct HudCounterLook;
 struct TaskFollowPage;
@@ -24,7 +23,7 @@ struct TaskFollowPage;
 // stand on the HUD in place of its task list. The dungeon runtime owns it.
 class DungeonScene {
  public:
-  explicit DungeonScene(FuBenCtrl& ctrl);
+  DungeonScene();
   ~DungeonScene();
 
   // The copper layer that the player is in, as its last message gave it.
@@ -57,7 +56,6 @@ class DungeonScene {
   void AddCounterStop(std::string_view name, const HudCounterLook& look, int64_t number);
   void AddDailyActivityPages();
 
-  FuBenCtrl& ctrl_;
   Token copper_part_;
   Token tower_part_;
   Token follow_part_;

@@ -4,7 +4,7 @@
 
 #include "base/status.h"
 #include "base/text.h"
-#include "features/dungeons/runtime/fu_ben_ctrl.h"
+#include "features/dungeons/runtime/dungeon_api.h"
 #include "features/dungeons/runtime/guide_flag.h"
 #include "features/dungeons/scene/counter_scene_logics.h"
 #include "features/events/daily_activity/daily_activity_data.h"
@@ -45,8 +45,7 @@ constexpr int kWushuangReturnLevel = 1;
 constexpr int kExpImp = 10100;
 constexpr int kFreeExpImp = 10101;
 
-FuBenCtrl& Fb() { return FuBenCtrl::Instance(); }
-const ScenePanels& Panels() { return FuBenCtrl::Instance().Panels(); }
+const ScenePanels& Panels() { return dungeon::Panels(); }
 
 void CloseWindows() { BaseView::CloseAllView(); }
 void CloseDaily() { Panels().Close(Panel::kDaily); }
@@ -63,7 +62,7 @@ void ReviveIfDead(bool is_timeout) {
 // Reading the hall's guide flag clears it; a flag at step `from` is written back at step `to`, so
 // that the guide goes on in the next window.
 void AdvanceGuideFlag(int from, int to) {
-  FuBenHallSeams& hall = Fb().Hall();
+  FuBenHallSeams& hall = dungeon::Hall();
   std::optional<HallGuideFlag> flag = HallGuideFlag::Parse(hall.take_guide_flag());
   if (!flag || flag->step != from) return;
   flag->step = to;
@@ -75,7 +74,7 @@ void ShowRewardCounter(std::string_view picture) {
 }
 
 void CloseTaskFollowAndCounter() {
-  Fb().CloseTaskFollow();
+  dungeon::CloseTaskFollow();
   UiInstanceMgr::Instance().CloseRewardAction();
 }
 
@@ -86,7 +85,7 @@ void CloseTaskFollowAndCounter() {
 void DailyCoinFbSceneLogic::Enter(SceneType old_type, SceneType new_type) {
   CommonFbLogic::Enter(old_type, new_type);
   CloseDaily();
-  Fb().OpenTaskFollow();
+  dungeon::OpenTaskFollow();
   CloseWindows();
   ShowRewardCounter("coin_reward");
 }
@@ -98,36 +97,36 @@ void DailyCoinFbSceneLogic::Out(SceneType old_type, SceneType new_type) {
 
 void DailyDaojuFbSceneLogic::Enter(SceneType old_type, SceneType new_type) {
   CommonFbLogic::Enter(old_type, new_type);
-  Fb().OpenTaskFollow();
+  dungeon::OpenTaskFollow();
   Panels().Open(Panel::kTowerDown);
   CloseWindows();
 }
 
 void DailyDaojuFbSceneLogic::Out(SceneType old_type, SceneType new_type) {
   CommonFbLogic::Out(old_type, new_type);
-  Fb().CloseTaskFollow();
+  dungeon::CloseTaskFollow();
   Panels().Close(Panel::kTowerDown);
-  Fb().Data().SetTeamTowerAutoRefresh(true);
+  dungeon::SetTeamTowerAutoRefresh(true);
 }
 
 void DailyEquipFbSceneLogic::Enter(SceneType old_type, SceneType new_type) {
   CommonFbLogic::Enter(old_type, new_type);
   CloseDaily();
-  Fb().OpenTaskFollow();
-  Fb().UpdataTaskFollow();
+  dungeon::OpenTaskFollow();
+  dungeon::UpdataTaskFollow();
   CloseWindows();
 }
 
 void DailyEquipFbSceneLogic::Out(SceneType old_type, SceneType new_type) {
   CommonFbLogic::Out(old_type, new_type);
-  Fb().CloseTaskFollow();
+  dungeon::CloseTaskFollow();
   OpenDailyAbove(kDailyReturnLevel);
 }
 
 void DailyExpFbSceneLogic::Enter(SceneType old_type, SceneType new_type) {
   CommonFbLogic::Enter(old_type, new_type);
   CloseDaily();
-  Fb().OpenTaskFollow();
+  dungeon::OpenTaskFollow();
   CloseWindows();
   ShowRewardCounter("exp_reward");
 }
@@ -151,37 +150,37 @@ void DailyFuliFbSceneLogic::Out(SceneType old_type, SceneType new_type) {
 void DailyStoryFbSceneLogic::Enter(SceneType old_type, SceneType new_type) {
   CommonFbLogic::Enter(old_type, new_type);
   CloseDaily();
-  Fb().OpenTaskFollow();
+  dungeon::OpenTaskFollow();
   CloseWindows();
 }
 
 void DailyStoryFbSceneLogic::Out(SceneType old_type, SceneType new_type) {
   CommonFbLogic::Out(old_type, new_type);
-  Fb().CloseTaskFollow();
+  dungeon::CloseTaskFollow();
 }
 
 void DungeonQualitySceneLogic::Enter(SceneType old_type, SceneType new_type) {
   CommonFbLogic::Enter(old_type, new_type);
   CloseWindows();
-  Fb().OpenTaskFollow();
-  Fb().UpdataTaskFollow();
+  dungeon::OpenTaskFollow();
+  dungeon::UpdataTaskFollow();
 }
 
 void DungeonQualitySceneLogic::Out(SceneType old_type, SceneType new_type) {
   CommonFbLogic::Out(old_type, new_type);
-  Fb().CloseTaskFollow();
+  dungeon::CloseTaskFollow();
 }
 
 void ExpFbSceneLogic::Enter(SceneType old_type, SceneType new_type) {
   CommonFbLogic::Enter(old_type, new_type);
-  Fb().OpenTaskFollow();
+  dungeon::OpenTaskFollow();
   CloseWindows();
   ShowRewardCounter("exp_reward");
 }
 
 void ExpFbSceneLogic::Update(double now, double elapsed) {
   CommonFbLogic::Update(now, elapsed);
-  Fb().UpdataTaskFollow();
+  dungeon::UpdataTaskFollow();
 }
 
 void ExpFbSceneLogic::Out(SceneType old_type, SceneType new_type) {
@@ -191,7 +190,7 @@ void ExpFbSceneLogic::Out(SceneType old_type, SceneType new_type) {
 
 void DaBaoFbSceneLogic::Enter(SceneType old_type, SceneType new_type) {
   CommonFbLogic::Enter(old_type, new_type);
-  Fb().OpenTaskFollow();
+  dungeon::OpenTaskFollow();
   CloseWindows();
   if (MapCtrl* map = MapCtrl::TryInstance()) {
     map->MapClose();
@@ -204,7 +203,7 @@ void DaBaoFbSceneLogic::Enter(SceneType old_type, SceneType new_type) {
 
 void DaBaoFbSceneLogic::Update(double now, double elapsed) {
   CommonFbLogic::Update(now, elapsed);
-  Fb().UpdataTaskFollow();
+  dungeon::UpdataTaskFollow();
 }
 
 void DaBaoFbSceneLogic::Out(SceneType old_type, SceneType new_type) {
@@ -223,7 +222,7 @@ void FuBenBountyLogic::Enter(SceneType old_type, SceneType new_type) {
 void FuBenBountyLogic::Out(SceneType old_type, SceneType new_type) {
   CommonFbLogic::Out(old_type, new_type);
   constexpr int kHideWordTip = 0;
-  Fb().Hall().vist_word_img(kHideWordTip);
+  dungeon::Hall().vist_word_img(kHideWordTip);
   Panels().Close(Panel::kBountyTask);
 }
 
@@ -258,7 +257,7 @@ void FuBenPanelCopperSceneLogic::Enter(SceneType old_type, SceneType new_type) {
   NoCountDownFbLogic::Enter(old_type, new_type);
   CloseWindows();
   Panels().Open(Panel::kCopperTask);
-  Fb().Data().SetEnterFb(FBCT_TONGBIBEN);
+  dungeon::SetEnterFb(FBCT_TONGBIBEN);
 }
 
 void FuBenPanelCopperSceneLogic::Out(SceneType old_type, SceneType new_type) {
@@ -271,7 +270,7 @@ void FuBenPanelPetLogic::Enter(SceneType old_type, SceneType new_type) {
   NoCountDownFbLogic::Enter(old_type, new_type);
   CloseWindows();
   Panels().Open(Panel::kPetTask);
-  Fb().Data().SetEnterFb(FBCT_PETBEN);
+  dungeon::SetEnterFb(FBCT_PETBEN);
   AdvanceGuideFlag(3, 4);
 }
 
@@ -279,13 +278,13 @@ void FuBenPanelPetLogic::Out(SceneType old_type, SceneType new_type) {
   NoCountDownFbLogic::Out(old_type, new_type);
   Panels().Close(Panel::kPetTask);
   Panels().Close(Panel::kHallCountDown);
-  if (Fb().Hall().pet_run_failed()) Fb().OpenFuBenLoseView();
+  if (dungeon::Hall().pet_run_failed()) dungeon::OpenFuBenLoseView();
 }
 
 void FbWelkinSceneLogic::Enter(SceneType old_type, SceneType new_type) {
   PeacefulFbLogic::Enter(old_type, new_type);
   CloseWindows();
-  Fb().Data().SetEnterFb(FBCT_WELKIN);
+  dungeon::SetEnterFb(FBCT_WELKIN);
   constexpr double kStartSeconds = 3;
   UiInstanceMgr::Instance().ShoWFBUpdateCountDown(kStartSeconds);
   AdvanceGuideFlag(1, 2);
@@ -328,8 +327,8 @@ void WushuangFbLogic::Out(SceneType old_type, SceneType new_type) {
 void SuoYaoTaSceneLogic::Enter(SceneType old_type, SceneType new_type) {
   PeacefulFbLogic::Enter(old_type, new_type);
   CloseWindows();
-  Fb().OpenTaskFollow();
-  Fb().SetLevaeFbContent(Lang("Activity", "OutFbTips"));
+  dungeon::OpenTaskFollow();
+  dungeon::SetLevaeFbContent(Lang("Activity", "OutFbTips"));
   SetGuaiJi(GUAI_JI_TYPE::MONSTER);
 }
 
@@ -337,7 +336,7 @@ void SuoYaoTaSceneLogic::Update(double now, double elapsed) {
   PeacefulFbLogic::Update(now, elapsed);
   const DailyActivityData* daily = DailyActivityData::TryInstance();
   const DailyActStatus* status = daily ? daily->GetDailyActStatus(Day_Act_Type::SuoYaoTa) : nullptr;
-  if (status && status->status == Daily_Fb_Status::Standby) Fb().UpdataTaskFollow();
+  if (status && status->status == Daily_Fb_Status::Standby) dungeon::UpdataTaskFollow();
 }
 
 void SuoYaoTaSceneLogic::OpenFbSceneCd() {
@@ -350,16 +349,16 @@ void SuoYaoTaSceneLogic::OpenFbSceneCd() {
 
 void SuoYaoTaSceneLogic::Out(SceneType old_type, SceneType new_type) {
   PeacefulFbLogic::Out(old_type, new_type);
-  Fb().CloseTaskFollow();
+  dungeon::CloseTaskFollow();
   if (DailyActivityData* daily = DailyActivityData::TryInstance()) daily->InitSuoYaoTaInfo();
-  Fb().SetLevaeFbContent(Lang("Dungeon", "ConfirmLevelFB"));
+  dungeon::SetLevaeFbContent(Lang("Dungeon", "ConfirmLevelFB"));
 }
 
 void YaoShouPlazaSceneLogic::Enter(SceneType old_type, SceneType new_type) {
   PeacefulFbLogic::Enter(old_type, new_type);
   CloseWindows();
-  Fb().OpenTaskFollow();
-  Fb().SetLevaeFbContent(Lang("Activity", "OutFbTips"));
+  dungeon::OpenTaskFollow();
+  dungeon::SetLevaeFbContent(Lang("Activity", "OutFbTips"));
   SetGuaiJi(GUAI_JI_TYPE::MONSTER);
 }
 
@@ -373,9 +372,9 @@ void YaoShouPlazaSceneLogic::OpenFbSceneCd() {
 
 void YaoShouPlazaSceneLogic::Out(SceneType old_type, SceneType new_type) {
   PeacefulFbLogic::Out(old_type, new_type);
-  Fb().CloseTaskFollow();
+  dungeon::CloseTaskFollow();
   if (DailyActivityData* daily = DailyActivityData::TryInstance()) daily->InitYaoShouPlazaInfo();
-  Fb().SetLevaeFbContent(Lang("Dungeon", "ConfirmLevelFB"));
+  dungeon::SetLevaeFbContent(Lang("Dungeon", "ConfirmLevelFB"));
 }
 
 void BangPaiTaskFbFbSceneLogic::Enter(SceneType old_type, SceneType new_type) {
@@ -386,7 +385,7 @@ void BangPaiTaskFbFbSceneLogic::Enter(SceneType old_type, SceneType new_type) {
 
 void BangPaiTaskFbFbSceneLogic::Update(double now, double elapsed) {
   CommonFbLogic::Update(now, elapsed);
-  Fb().UpdataTaskFollow();
+  dungeon::UpdataTaskFollow();
 }
 
 void BangPaiTaskFbFbSceneLogic::Out(SceneType old_type, SceneType new_type) {
@@ -449,7 +448,7 @@ void WujinjitanFbSceneLogic::Enter(SceneType old_type, SceneType new_type) {
   CommonFbLogic::Enter(old_type, new_type);
   guaji_jianche_time_ = Status::NowTime();
   Panels().Open(Panel::kTeamExpInfo);
-  Fb().Data().SetEnterFb(FBCT_WUJINJITAN);
+  dungeon::SetEnterFb(FBCT_WUJINJITAN);
   CloseWindows();
   OfferExpImp();
 }
@@ -460,7 +459,7 @@ void WujinjitanFbSceneLogic::Out(SceneType old_type, SceneType new_type) {
                                        Panel::kTeamExpMedicine, Panel::kHallCountDown}) {
     Panels().Close(panel);
   }
-  Fb().Hall().enter_as_team();
+  dungeon::Hall().enter_as_team();
 }
 
 void WujinjitanFbSceneLogic::OfferExpImp() {

@@ -2,7 +2,7 @@
 
 #include "base/geometry.h"
 #include "engine/map/zone.h"
-#include "features/dungeons/runtime/fu_ben_ctrl.h"
+#include "features/dungeons/runtime/dungeon_api.h"
 #include "features/dungeons/scene/dungeon_scene_logics.h"
 #include "framework/tables/scene_config.h"
 #include "world/actors/main_role.h"
@@ -47,7 +47,7 @@ constexpr double kIdleRestartSeconds = 5;
 Scene& CurrentScene() { return Scene::Instance(); }
 TilePos RolePos() { return CurrentScene().GetMainRole().GetLogicPos(); }
 
-void ShowWordTip(int tip_id) { FuBenCtrl::Instance().Hall().vist_word_img(tip_id); }
+void ShowWordTip(int tip_id) { dungeon::Hall().vist_word_img(tip_id); }
 
 // A choice that finds nothing sends the role to wait where the next fight comes.
 void WalkTo(TilePos tile) { CurrentScene().GetSceneLogic().MoveToPos(tile); }

@@ -1,6 +1,6 @@
 #include "features/dungeons/scene/new_player_fb.h"
 
-#include "features/dungeons/runtime/fu_ben_ctrl.h"
+#include "features/dungeons/runtime/dungeon_api.h"
 #include "features/dungeons/scene/new_player_fb_logic.h"
 #include "features/dungeons/scene/new_player_panel.h"
 #include "features/hud/hud.h"
@@ -29,9 +29,9 @@ NewPlayerFbData PreviewRecord() {
 
 }  // namespace
 
-NewPlayerFb::NewPlayerFb(FuBenCtrl& ctrl) : ctrl_(ctrl) {
+NewPlayerFb::NewPlayerFb() {
   scope_ += SceneLogic::Register<NewPlayerFbSceneLogic>(SceneType::FBCT_NEWPLAYERFB);
-  scope_ += ctrl_.ResultSeams().new_player_scene_effect.Provide([](int fb_type) {
+  scope_ += dungeon::ResultSeams().new_player_scene_effect.Provide([](int fb_type) {
     Scene* scene = Scene::TryInstance();
     auto* logic = scene ? dynamic_cast<NewPlayerFbSceneLogic*>(&scene->GetSceneLogic()) : nullptr;
     if (logic != nullptr) logic->AddSceneEffect(fb_type);
@@ -47,15 +47,20 @@ NewPlayerFb::NewPlayerFb(FuBenCtrl& ctrl) : ctrl_(ctrl) {
       },
       0, [this] { fuben_new_player_view_ = {}; });
   scope_ += FunOpen::Instance().RegisterRoute(kPanelName, [this] { OpenNewPlayerView(); });
+  scope_ += dungeon::Panels().Register(ScenePanelName::kNewPlayer,
+                                       {.open = [this] { OpenNewPlayerView(); },
+                                        .close = [this] { CloseNewPlayerView(); },
+                                        .flush = [this] { FlushNewPlayerView(); },
+                                        .is_open = [this] { return IsNewPlayerViewOpen(); }});
 }
 
 void NewPlayerFb::OpenNewPlayerView() {
   NewPlayerSource source{
-      .record = [this]() -> std::optional<NewPlayerFbData> {
-        const FuBenData& data = ctrl_.Data();
+      .record = []() -> std::optional<NewPlayerFbData> {
+        const FuBenData& data = dungeon::Records();
         return data.HasNewPlayerFBInfo() ? std::optional(data.GetNewPlayerFBInfo()) : std::nullopt;
       },
-      .set_out_time = [this](int64_t end_time) { ctrl_.SetOutFbTime(end_time); }};
+      .set_out_time = [](int64_t end_time) { dungeon::SetOutFbTime(end_time); }};
   fuben_new_player_view_ = Hud::AddPart<FuBenNewPlayerPanel>(
       {.slot = HudSlot::kSceneFollow, .fills = true}, std::move(source));
 }
@@ -63,7 +68,7 @@ void NewPlayerFb::OpenNewPlayerView() {
 void NewPlayerFb::CloseNewPlayerView() {
   fuben_new_player_view_ = {};
   // The dungeon's count-down at the top of the screen goes with the panel.
-  ctrl_.Panels().Close(ScenePanelName::kHallCountDown);
+  dungeon::Panels().Close(ScenePanelName::kHallCountDown);
 }
 
 void NewPlayerFb::FlushNewPlayerView() const {
@@ -73,10 +78,10 @@ void NewPlayerFb::FlushNewPlayerView() const {
 // A newcomer steps into the portal: the role leaps, and asks to enter as the leap ends.
 void NewPlayerFb::EnterThroughDoor() {
   Scene* scene = Scene::TryInstance();
-  if (scene == nullptr || !scene->HasMainRole()) return FuBenCtrl::SendEnterFB(FBCT_NEWPLAYERFB);
+  if (scene == nullptr || !scene->HasMainRole()) return dungeon::SendEnterFB(FBCT_NEWPLAYERFB);
   const auto enter = [] {
     if (Scene* now = Scene::TryInstance()) now->SetRoleChangeSceneEff(true);
-    FuBenCtrl::SendEnterFB(FBCT_NEWPLAYERFB);
+    dungeon::SendEnterFB(FBCT_NEWPLAYERFB);
   };
   MainRole& role = scene->GetMainRole();
   role.SpecialJumpUpSceneEffect(FBCT_NEWPLAYERFB);

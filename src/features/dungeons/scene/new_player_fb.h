@@ -4,8 +4,6 @@
 
 namespace corvanth {
 
-class FuBenCtrl;
-
 // The new-player dungeon as the runtime sees it: the scene logic of its scene type, the panel that
 // the logic opens, the end figure of a passed run, and the portal that leads a newcomer in.
 class NewPlayerFb {
@@ -13,7 +11,7 @@ class NewPlayerFb {
   // The type of door that leads into the dungeon, in the scenes that have one.
   static constexpr int kTrialDoorType = 42;
 
-  explicit NewPlayerFb(FuBenCtrl& ctrl);
+  NewPlayerFb();
 
   void OpenNewPlayerView();
   void CloseNewPlayerView();
@@ -23,7 +21,6 @@ class NewPlayerFb {
  private:
   void EnterThroughDoor();
 
-  FuBenCtrl& ctrl_;
   Token fuben_new_player_view_;
   Scope scope_;
 };

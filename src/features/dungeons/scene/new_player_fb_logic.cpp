@@ -3,7 +3,7 @@
 #include "engine/nodes/animate_sprite.h"
 #include "engine/nodes/sprite.h"
 #include "engine/stage/game_scene.h"
-#include "features/dungeons/runtime/fu_ben_ctrl.h"
+#include "features/dungeons/runtime/dungeon_api.h"
 #include "framework/audio/audio_manager.h"
 #include "framework/audio/audio_tables.h"
 #include "framework/constants/colors.h"
@@ -39,8 +39,6 @@ constexpr Size kWordsSize{200, 30};
 constexpr float kWordsFont = 20;
 constexpr Vec2 kAnchorTopLeft{0, 1};
 
-FuBenCtrl* Runtime() { return FuBenCtrl::TryInstance(); }
-
 // The bubble picture stretches only inside its middle, and keeps its corners.
 Insets StretchInsets(Size picture) {
   return {.left = kBubbleStretch.x,
@@ -55,9 +53,9 @@ NewPlayerFbSceneLogic::~NewPlayerFbSceneLogic() { RemoveEndFigure(); }
 
 void NewPlayerFbSceneLogic::Enter(SceneType old_type, SceneType new_type) {
   CommonFbLogic::Enter(old_type, new_type);
-  FuBenCtrl* runtime = Runtime();
-  if (runtime != nullptr) runtime->OpenNewPlayerView();
-  const int variant = runtime != nullptr ? runtime->Data().GetNewPlayerFBInfo().fb_type : 0;
+  const bool running = dungeon::Running();
+  if (running) dungeon::Panels().Open(ScenePanelName::kNewPlayer);
+  const int variant = running ? dungeon::Records().GetNewPlayerFBInfo().fb_type : 0;
   fb_cfg_ = FuBenData::GetNewPlayerFbCfg(variant);
   if (!fb_cfg_) audio_done_ = true;
 }
@@ -82,7 +80,7 @@ void NewPlayerFbSceneLogic::CheckBoss(double now) {
 void NewPlayerFbSceneLogic::Out(SceneType old_type, SceneType new_type) {
   RemoveEndFigure();
   audio_done_ = false;
-  if (FuBenCtrl* runtime = Runtime()) runtime->CloseNewPlayerView();
+  if (dungeon::Running()) dungeon::Panels().Close(ScenePanelName::kNewPlayer);
   CommonFbLogic::Out(old_type, new_type);
 }
 

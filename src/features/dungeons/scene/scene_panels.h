@@ -24,6 +24,8 @@ inline constexpr std::string_view kTeamExpMedicine = "TeamExpMedicineView";
 inline constexpr std::string_view kTeamEquipTask = "EquipTaskView";
 inline constexpr std::string_view kHighTeamEquip = "HighTeamEquipPanel";
 inline constexpr std::string_view kFuBenNext = "FuBenNextView";
+// The new-player dungeon's panel, which its scene logic opens and closes.
+inline constexpr std::string_view kNewPlayer = "FuBenNewPlayerView";
 // The hall's count-down: closing it also sets it to 0.
 inline constexpr std::string_view kHallCountDown = "FuBenPanelCountDown";
 // The sky tower's result panels, which the tower opens when the player leaves a floor.

@@ -5,7 +5,7 @@
 #include "features/dungeons/hall/fuben_tab_type.h"
 #include "features/dungeons/hall/pet_dialogs.h"
 #include "features/dungeons/hall/pet_fb_hall.h"
-#include "features/dungeons/runtime/fu_ben_ctrl.h"
+#include "features/dungeons/runtime/dungeon_api.h"
 #include "features/dungeons/team_equip/equip_task_view.h"
 #include "features/dungeons/team_equip/high_team_equip_page.h"
 #include "features/dungeons/team_equip/hte_fuben_panel.h"
@@ -80,13 +80,13 @@ SCYuanGuFBInfo PreviewHighRecord() {
 
 }  // namespace
 
-TeamEquipFb::TeamEquipFb(FuBenCtrl& runtime) : runtime_(runtime) {
+TeamEquipFb::TeamEquipFb() {
   RegisterProtocol(&TeamEquipFb::OnSCTeamEquipFBInfo);
   RegisterProtocol(&TeamEquipFb::OnSCTeamEquipFBRoleInfo);
   RegisterProtocol(&TeamEquipFb::OnYuanGuFBInfo);
   RegisterProtocol(&TeamEquipFb::OnYuanGuFBRoleInfo);
   scope_ += SceneLogic::Register<TeamEquipFbSceneLogic>(SceneType::TEAM_EQUIP_FB);
-  ScenePanels& panels = runtime_.Panels();
+  ScenePanels& panels = dungeon::Panels();
   scope_ += panels.Register(Panel::kTeamEquipTask,
                             {.open = [this] { OpenTeamEquipTaskView(); },
                              .close = [this] { CloseTeamEquipTaskView(); },
@@ -169,14 +169,14 @@ void TeamEquipFb::ShowLevelTips(int grade) {
 void TeamEquipFb::OnSCTeamEquipFBInfo(const SCTeamEquipFBInfo& info) {
   data_.SetTeamEquipFBInfo(info);
   if (IsTeamEquipTaskViewOpen()) FlushTeamEquipTaskView();
-  runtime_.SetOutFbTime(info.finish_timestamp);
-  if (info.kick_out_timestamp != 0) runtime_.SetOutFbTime(info.kick_out_timestamp);
+  dungeon::SetOutFbTime(info.finish_timestamp);
+  if (info.kick_out_timestamp != 0) dungeon::SetOutFbTime(info.kick_out_timestamp);
 }
 
 void TeamEquipFb::OnSCTeamEquipFBRoleInfo(const SCTeamEquipFBRoleInfo& info) {
   data_.SetTeamEquipRoleInfo(info);
   if (info.is_fb_info == 1 && info.is_pass == 0) {
-    runtime_.ArmDelay(kLoseDelay, kResultDelaySeconds, [this] { runtime_.OpenFuBenLoseView(); });
+    dungeon::ArmDelay(kLoseDelay, kResultDelaySeconds, [] { dungeon::OpenFuBenLoseView(); });
     return;
   }
   if (info.is_pass == 1) {
@@ -186,8 +186,7 @@ void TeamEquipFb::OnSCTeamEquipFBRoleInfo(const SCTeamEquipFBRoleInfo& info) {
                             .coin = info.get_coin,
                             .star = info.star_num,
                             .close_s = kWinCloseSeconds};
-    runtime_.ArmDelay(kWinDelay, kResultDelaySeconds,
-                      [this, win] { runtime_.SetCommonWinData(win); });
+    dungeon::ArmDelay(kWinDelay, kResultDelaySeconds, [win] { dungeon::SetCommonWinData(win); });
   }
   Remind::Instance().DoRemind(RemindId::fb_team_equip);
 }
@@ -215,8 +214,8 @@ void TeamEquipFb::OnYuanGuFBRoleInfo(const SCYuanGuFBRoleInfo& info) {
                           .coin = info.get_coin,
                           .star = kFullStars,
                           .close_s = kWinCloseSeconds};
-  runtime_.ArmDelay(kWinDelay, kResultDelaySeconds, [this, passed, win] {
-    passed ? runtime_.SetCommonWinData(win) : runtime_.OpenFuBenLoseView();
+  dungeon::ArmDelay(kWinDelay, kResultDelaySeconds, [passed, win] {
+    passed ? dungeon::SetCommonWinData(win) : dungeon::OpenFuBenLoseView();
   });
 }
 
@@ -232,7 +231,7 @@ void TeamEquipFb::MatchHighTeamEquip(int layer) {
     EnterAlone(HIGH_TEAM_EQUIP, layer);
 }
 
-void TeamEquipFb::EnterTeamEquip(int fb_mode) { FuBenCtrl::SendEnterFB(TEAM_EQUIP, 1, fb_mode); }
+void TeamEquipFb::EnterTeamEquip(int fb_mode) { dungeon::SendEnterFB(TEAM_EQUIP, 1, fb_mode); }
 
 // False while no team finder answers.
 bool TeamEquipFb::OpenTeamFinder(int goal, int fb_mode, bool is_match) {
@@ -242,7 +241,7 @@ bool TeamEquipFb::OpenTeamFinder(int goal, int fb_mode, bool is_match) {
 
 // As the finder's leader would: a party of one is asked first.
 void TeamEquipFb::EnterAlone(int fb_type, int fb_mode) {
-  alone_alert_->SetOkFunc([fb_type, fb_mode] { FuBenCtrl::SendEnterFB(fb_type, 1, fb_mode); });
+  alone_alert_->SetOkFunc([fb_type, fb_mode] { dungeon::SendEnterFB(fb_type, 1, fb_mode); });
   alone_alert_->Open();
 }
 
@@ -250,15 +249,14 @@ void TeamEquipFb::EnterAlone(int fb_type, int fb_mode) {
 
 void TeamEquipFbSceneLogic::Enter(SceneType old_type, SceneType new_type) {
   CommonFbLogic::Enter(old_type, new_type);
-  FuBenCtrl& runtime = FuBenCtrl::Instance();
-  runtime.Panels().Open(ScenePanelName::kTeamEquipTask);
+  dungeon::Panels().Open(ScenePanelName::kTeamEquipTask);
   BaseView::CloseAllView();
-  runtime.Data().SetEnterFb(TEAM_EQUIP);
+  dungeon::SetEnterFb(TEAM_EQUIP);
 }
 
 void TeamEquipFbSceneLogic::Out(SceneType old_type, SceneType new_type) {
   CommonFbLogic::Out(old_type, new_type);
-  FuBenCtrl::Instance().Panels().Close(ScenePanelName::kTeamEquipTask);
+  dungeon::Panels().Close(ScenePanelName::kTeamEquipTask);
 }
 
 Token TeamEquipFb::LendTabEntry(std::function<void()> entry) {

@@ -12,7 +12,6 @@
 namespace corvanth {
 
 class Alert;
-class FuBenCtrl;
 class FuBenPanelCtrl;
 
 // Both team equipment dungeons, as the dungeon runtime runs them: their records and results, their
@@ -20,7 +19,7 @@ class FuBenPanelCtrl;
 // The runtime owns it.
 class TeamEquipFb : public BaseController {
  public:
-  explicit TeamEquipFb(FuBenCtrl& runtime);
+  TeamEquipFb();
   ~TeamEquipFb() override;
 
   TeamEquipFbData& Data() { return data_; }
@@ -60,7 +59,6 @@ class TeamEquipFb : public BaseController {
   bool OpenTeamFinder(int goal, int fb_mode, bool is_match);
   void EnterAlone(int fb_type, int fb_mode);
 
-  FuBenCtrl& runtime_;
   TeamEquipFbData data_;
   Token task_view_;
   Token hte_panel_;

@@ -3,8 +3,7 @@
 #include "base/timers.h"
 #include "features/dungeons/hall/fu_ben_panel_ctrl.h"
 #include "features/dungeons/hall/fuben_tab_type.h"
-#include "features/dungeons/runtime/fu_ben_ctrl.h"
-#include "features/dungeons/scene/scene_panels.h"
+#include "features/dungeons/runtime/dungeon_api.h"
 #include "features/dungeons/team_exp/team_exp_buy.h"
 #include "features/dungeons/team_exp/team_exp_dialogs.h"
 #include "features/dungeons/team_exp/team_exp_fb_info_view.h"
@@ -79,7 +78,7 @@ WujinjitanCtrl::WujinjitanCtrl()
       FuBenPanelTab(FUBEN_TAB_TYPE::DJ, PageOf<TeamExpPage>(std::ref(data_)),
                     {{"team_exp_fb_cfg", "layout_team_exp"}}, RemindId::fb_team_exp));
   scope_ += hall.RegisterTabCheck(RemindId::fb_team_exp, [this] { return CheckTeamExpCount(); });
-  PlugIntoRuntime(FuBenCtrl::Instance());
+  PlugIntoRuntime();
   RegisterTour();
 }
 
@@ -104,8 +103,8 @@ void WujinjitanCtrl::WatchCounters() {
   });
 }
 
-void WujinjitanCtrl::PlugIntoRuntime(FuBenCtrl& runtime) {
-  ScenePanels& panels = runtime.Panels();
+void WujinjitanCtrl::PlugIntoRuntime() {
+  ScenePanels& panels = dungeon::Panels();
   scope_ += panels.Register(ScenePanelName::kTeamExpInfo,
                             {.open = [this] { OpenTeamExpInfoView(); },
                              .close = [this] { CloseTeamExpInfoView(); },
@@ -120,12 +119,12 @@ void WujinjitanCtrl::PlugIntoRuntime(FuBenCtrl& runtime) {
                              .close = [this] { CloseTeamExpMdeicineView(); },
                              .is_open = [this] { return medicine_->IsOpen(); }});
   // Leaving the dungeon makes the next run a team's again, so its team bonus shows.
-  scope_ += runtime.Hall().enter_as_team.Provide(
+  scope_ += dungeon::Hall().enter_as_team.Provide(
       [] { FuBenPanelCtrl::Instance().Data().SetEnterType(FUBEN_ENTER_TYPE::TEAM); });
   CommonWinRule rule{.redraw = [this] {
     return CommonWinRedraw{.record_percent = data_.GetWuJinJiTanRoleInfo().exp_percent};
   }};
-  scope_ += runtime.RegisterCommonWinRule(SceneType::Wujinjitan, std::move(rule));
+  scope_ += dungeon::RegisterCommonWinRule(SceneType::Wujinjitan, std::move(rule));
 }
 
 void WujinjitanCtrl::RegisterTour() {
@@ -153,18 +152,16 @@ void WujinjitanCtrl::RegisterTour() {
 }
 
 void WujinjitanCtrl::SendEnter(int enter_type) {
-  FuBenCtrl::SendEnterFB(FBCT_WUJINJITAN, enter_type, 0);
+  dungeon::SendEnterFB(FBCT_WUJINJITAN, enter_type, 0);
 }
 
-void WujinjitanCtrl::SendGuwu(bool gold) { FuBenCtrl::SendFbGuwu(gold ? 1 : 0); }
+void WujinjitanCtrl::SendGuwu(bool gold) { dungeon::SendFbGuwu(gold ? 1 : 0); }
 
-void WujinjitanCtrl::SendBuyEntry() { FuBenCtrl::SendWuJinJiTanReq(WUJINJITAN_REQ_TYPE_BUY_ONCE); }
+void WujinjitanCtrl::SendBuyEntry() { dungeon::SendWuJinJiTanReq(WUJINJITAN_REQ_TYPE_BUY_ONCE); }
 
-void WujinjitanCtrl::OpenEnteredFBView() {
-  if (FuBenCtrl* runtime = FuBenCtrl::TryInstance()) runtime->OpenEnteredFBView();
-}
+void WujinjitanCtrl::OpenEnteredFBView() { dungeon::OpenEnteredFBView(); }
 
-void WujinjitanCtrl::EnterWelkin() { FuBenCtrl::Instance().SendEnterWelkinFb(); }
+void WujinjitanCtrl::EnterWelkin() { dungeon::SendEnterWelkinFb(); }
 
 int64_t WujinjitanCtrl::PotionBonus() {
   const FightData* fight = FightData::TryInstance();
@@ -207,19 +204,16 @@ void WujinjitanCtrl::OnSCWuJinJiTanAllInfo(const SCWuJinJiTanAllInfo& msg) {
 void WujinjitanCtrl::OnSCWuJinJiTanRoleInfo(const SCWuJinJiTanRoleInfo& msg) {
   data_.SetWuJinJiTanRoleInfo(msg);
   if (msg.data.is_leave_fb != 1) return;
-  FuBenCtrl& runtime = FuBenCtrl::Instance();
   if (msg.data.is_pass == 1) {
     const CommonWinData win{.scene_type = static_cast<int>(SceneType::Wujinjitan),
                             .exp = msg.data.fetch_exp,
                             .coin = 0,
                             .star = kWinStars,
                             .close_s = kWinCloseSeconds};
-    runtime.ArmDelay(kResultDelay, kResultDelaySeconds,
-                     [win] { FuBenCtrl::Instance().SetCommonWinData(win); });
+    dungeon::ArmDelay(kResultDelay, kResultDelaySeconds, [win] { dungeon::SetCommonWinData(win); });
     return;
   }
-  runtime.ArmDelay(kResultDelay, kResultDelaySeconds,
-                   [] { FuBenCtrl::Instance().OpenFuBenLoseView(); });
+  dungeon::ArmDelay(kResultDelay, kResultDelaySeconds, [] { dungeon::OpenFuBenLoseView(); });
 }
 
 REGISTER_CONTROLLER(WujinjitanCtrl);

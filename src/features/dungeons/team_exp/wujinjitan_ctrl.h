@@ -9,7 +9,6 @@
 
 namespace corvanth {
 
-class FuBenCtrl;
 struct EffectInfo;
 class TeamExpBuy;
 class TeamExpFbInfoView;
@@ -67,7 +66,7 @@ class WujinjitanCtrl : public BaseController, public Singleton<WujinjitanCtrl> {
 
  private:
   void WatchCounters();
-  void PlugIntoRuntime(FuBenCtrl& runtime);
+  void PlugIntoRuntime();
   void RegisterTour();
 
   WuJinJiTanData data_;

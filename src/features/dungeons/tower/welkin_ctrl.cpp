@@ -2,8 +2,7 @@
 
 #include "features/dungeons/hall/fu_ben_panel_ctrl.h"
 #include "features/dungeons/hall/fuben_tab_type.h"
-#include "features/dungeons/runtime/fu_ben_ctrl.h"
-#include "features/dungeons/scene/scene_panels.h"
+#include "features/dungeons/runtime/dungeon_api.h"
 #include "features/dungeons/tower/welkin_page.h"
 #include "framework/constants/colors.h"
 #include "framework/constants/guide_module_name.h"
@@ -36,8 +35,8 @@ WelkinCtrl::WelkinCtrl() : data_(FuBenPanelCtrl::Instance().Data()) {
       FuBenPanelTab(FUBEN_TAB_TYPE::TXG, PageOf<WelkinPage>(std::ref(data_)),
                     {{"welkin_ui_cfg", "layout_welkin"}}, RemindId::fb_welkin));
   // The tower's scene logic asks for it as the player leaves a floor.
-  scope_ += FuBenCtrl::Instance().Panels().Register(
-      ScenePanelName::kTianxiangeFinish, {.open = [this] { TianxiangeSceneFinishView(); }});
+  scope_ += dungeon::Panels().Register(ScenePanelName::kTianxiangeFinish,
+                                       {.open = [this] { TianxiangeSceneFinishView(); }});
   // The hall counts the dot only before the first floor of the run of the client.
   scope_ += FuBenPanelCtrl::Instance().RegisterTabCheck(
       RemindId::fb_welkin, [this] { return data_.CheckReachCapability(); });
@@ -67,23 +66,21 @@ CommonPassVo WelkinCtrl::FinishRecord(const SCTianxiangeSceneInfo& floor) const 
 void WelkinCtrl::TianxiangeSceneFinishView() {
   const SCTianxiangeSceneInfo* floor = data_.GetWelkinInfo();
   if (floor == nullptr) return;
-  FuBenCtrl& fuben = FuBenCtrl::Instance();
   const CommonPassVo pass = FinishRecord(*floor);
   if (pass.is_pass == 0) {
-    fuben.ArmDelay(kWelkinDelay, kFinishDelaySeconds,
-                   [pass] { FuBenCtrl::Instance().OpenFuBenLoseView(pass); });
+    dungeon::ArmDelay(kWelkinDelay, kFinishDelaySeconds,
+                      [pass] { dungeon::OpenFuBenLoseView(pass); });
     return;
   }
   std::vector<RuneFetchRow> runes;
   for (const RuneFetchRow* row : data_.GetFuWenJieSuo()) runes.push_back(*row);
   if (runes.empty()) {
-    fuben.ArmDelay(kWelkinDelay, kFinishDelaySeconds,
-                   [pass] { FuBenCtrl::Instance().OpenFuBenNextView(pass); });
+    dungeon::ArmDelay(kWelkinDelay, kFinishDelaySeconds,
+                      [pass] { dungeon::OpenFuBenNextView(pass); });
     return;
   }
-  fuben.SetDataForFuWenView(pass);
-  fuben.ArmDelay(kWelkinJieSuo, kFinishDelaySeconds,
-                 [runes] { FuBenCtrl::Instance().OpenFuWenView(runes); });
+  dungeon::SetDataForFuWenView(pass);
+  dungeon::ArmDelay(kWelkinJieSuo, kFinishDelaySeconds, [runes] { dungeon::OpenFuWenView(runes); });
 }
 
 REGISTER_CONTROLLER(WelkinCtrl);

@@ -5,7 +5,7 @@
 #include "features/common/items/base_cell.h"
 #include "features/common/roles/role_display.h"
 #include "features/dungeons/hall/fu_ben_panel_data.h"
-#include "features/dungeons/runtime/fu_ben_ctrl.h"
+#include "features/dungeons/runtime/dungeon_api.h"
 #include "framework/constants/scene_obj_state.h"
 #include "framework/language.h"
 #include "player/role/role_data.h"
@@ -233,7 +233,7 @@ void WelkinPage::RoleMove(Vec2 target, double seconds) {
 void WelkinPage::Enter() {
   is_play_anim_ = false;
   Window().Close();
-  FuBenCtrl::Instance().SendEnterWelkinFb();
+  dungeon::SendEnterWelkinFb();
 }
 
 void WelkinPage::StopWalk() {

@@ -5,7 +5,7 @@
 #include "base/maths.h"
 #include "features/dungeons/hall/fu_ben_panel_ctrl.h"
 #include "features/dungeons/hall/fuben_tab_type.h"
-#include "features/dungeons/runtime/fu_ben_ctrl.h"
+#include "features/dungeons/runtime/dungeon_api.h"
 #include "features/dungeons/tower_defence/defense_fb_scene_btn_view.h"
 #include "features/dungeons/tower_defence/defense_fb_scene_logic.h"
 #include "features/dungeons/tower_defence/defense_fb_tower_views.h"
@@ -96,27 +96,26 @@ DefenseFbCtrl::DefenseFbCtrl()
 DefenseFbCtrl::~DefenseFbCtrl() = default;
 
 void DefenseFbCtrl::PlugIntoRuntime() {
-  FuBenCtrl& runtime = FuBenCtrl::Instance();
-  FuBenResultSeams& results = runtime.ResultSeams();
+  FuBenResultSeams& results = dungeon::ResultSeams();
   scope_ += results.close_tafang_sweep.Provide([this] { tafang_saodang_->Close(); });
   scope_ += results.flush_tafang_sweep.Provide([this] {
     if (tafang_saodang_->IsOpen()) tafang_saodang_->Flush();
   });
-  scope_ += runtime.Panels().Register(ScenePanelName::kTowerDown,
-                                      {.open = [this] { tower_down_->Open(); },
-                                       .close = [this] { tower_down_->Close(); },
-                                       .flush = [this] { tower_down_->Flush(); },
-                                       .is_open = [this] { return tower_down_->IsOpen(); }});
-  const auto swept = [&runtime] {
-    const SCFBDropInfo* drops = runtime.Data().GetDropInfo(FBCT_TAFANG);
+  scope_ += dungeon::Panels().Register(ScenePanelName::kTowerDown,
+                                       {.open = [this] { tower_down_->Open(); },
+                                        .close = [this] { tower_down_->Close(); },
+                                        .flush = [this] { tower_down_->Flush(); },
+                                        .is_open = [this] { return tower_down_->IsOpen(); }});
+  const auto swept = [] {
+    const SCFBDropInfo* drops = dungeon::Records().GetDropInfo(FBCT_TAFANG);
     return drops != nullptr && drops->is_sweep == 1;
   };
   CommonWinRule rule{
       .opening = [swept] { return CommonWinOpening{.swept = swept()}; },
       .redraw =
-          [this, &runtime, swept] {
+          [this, swept] {
             const BuildTowerFbTable::Other& other = data_.GetDefenseTowerOtherCfg();
-            const SCFBDropInfo* drops = runtime.Data().GetDropInfo(FBCT_TAFANG);
+            const SCFBDropInfo* drops = dungeon::Records().GetDropInfo(FBCT_TAFANG);
             CommonWinRedraw redraw{.second_value = CommonWinRedraw::SecondValue{
                                        Lang("DefenseFb", "GainXianHunShi"),
                                        ResPath::GetFuBen("icon_xianhunshi"),
@@ -125,7 +124,7 @@ void DefenseFbCtrl::PlugIntoRuntime() {
             return redraw;
           },
       .again = [this] { SweepOrBuy(); }};
-  scope_ += runtime.RegisterCommonWinRule(SceneType::DefenseFb, std::move(rule));
+  scope_ += dungeon::RegisterCommonWinRule(SceneType::DefenseFb, std::move(rule));
 }
 
 void DefenseFbCtrl::PlugIntoHall() {
@@ -183,7 +182,7 @@ void DefenseFbCtrl::OnBuildTowerFBSceneLogicInfo(const SCBuildTowerFBSceneLogicI
   data_.SetBuildTowerFBSceneLogicInfo(message);
   FlushViews();
   const BuildTowerFbInfo& info = message.data;
-  if (data_.TakeAutoCall(info)) FuBenCtrl::SendBuildTowerReq(BUILD_TOWER_OPERA_TYPE_CALL, 0, 0);
+  if (data_.TakeAutoCall(info)) dungeon::SendBuildTowerReq(BUILD_TOWER_OPERA_TYPE_CALL, 0, 0);
   if (DefenseFbSceneLogic* logic = CurrentLogic()) logic->FlushDefenseObjVisible();
   AfterRecord(info);
 }
@@ -201,14 +200,13 @@ void DefenseFbCtrl::FlushViews() {
 // one when the end is announced.
 void DefenseFbCtrl::AfterRecord(const BuildTowerFbInfo& info) {
   if (info.is_finish != 1) return;
-  FuBenCtrl& runtime = FuBenCtrl::Instance();
-  const SCFBDropInfo* drops = runtime.Data().GetDropInfo(FBCT_TAFANG);
+  const SCFBDropInfo* drops = dungeon::Records().GetDropInfo(FBCT_TAFANG);
   const int64_t leave = TimeCtrl::GetServerSeconds() + kLeaveSeconds;
   if (info.is_pass == 1 && (drops == nullptr || drops->is_sweep == 0) &&
       CurrentSceneType() == SceneType::DefenseFb) {
-    runtime.SetOutFbTime(leave);
+    dungeon::SetOutFbTime(leave);
   }
-  if (info.is_pass == 0 && info.notify_reason == NOTIFY_FB_END) runtime.SetOutFbTime(leave);
+  if (info.is_pass == 0 && info.notify_reason == NOTIFY_FB_END) dungeon::SetOutFbTime(leave);
 }
 
 // ---- In the scene -------------------------------------------------------------------------------
@@ -281,7 +279,7 @@ void DefenseFbCtrl::SweepOrBuy() {
     return SysMsgCtrl::ErrorRemind(Lang("DefenseFb", "LeftSweepTimes"));
   }
   const FuBenPanelData& hall = FuBenPanelCtrl::Instance().Data();
-  FuBenCtrl::SendSwipeFB(FBCT_TAFANG, hall.GetTaFanIsNologer() ? hall.GetTaFanSaoDanBossNum() : 0);
+  dungeon::SendSwipeFB(FBCT_TAFANG, hall.GetTaFanIsNologer() ? hall.GetTaFanSaoDanBossNum() : 0);
 }
 
 REGISTER_CONTROLLER(DefenseFbCtrl);

@@ -5,7 +5,7 @@
 #include "base/format.h"
 #include "engine/actions/actions.h"
 #include "engine/input/touch.h"
-#include "features/dungeons/runtime/fu_ben_ctrl.h"
+#include "features/dungeons/runtime/dungeon_api.h"
 #include "features/dungeons/tower_defence/defense_fb_data.h"
 #include "framework/constants/colors.h"
 #include "framework/language.h"
@@ -97,7 +97,7 @@ void DefenseFbSceneBtnView::BuildConfirmation() {
                    .check_text = Lang("DefenseFb", "AutoDefenseBoss")});
   Alert* alert = boss_alert_.get();
   boss_alert_->SetOkFunc([this, alert] {
-    FuBenCtrl::SendBuildTowerReq(BUILD_TOWER_OPERA_TYPE_CALL, 0, 0);
+    dungeon::SendBuildTowerReq(BUILD_TOWER_OPERA_TYPE_CALL, 0, 0);
     data_.SetIsAutoCallBoss(alert->GetIsNolongerTips());
     // The box switches the automatic calls; the question is asked on every tap all the same.
     alert->ClearCheckHook();
@@ -147,7 +147,7 @@ void DefenseFbSceneBtnView::OnClickDefenseStart() {
   Node& hint = GetNode("img_start_hint");
   hint.StopAllActions();
   hint.SetVisible(false);
-  FuBenCtrl::SendBuildTowerReq(BUILD_TOWER_OPERA_TYPE_FLUSH, 0, 0);
+  dungeon::SendBuildTowerReq(BUILD_TOWER_OPERA_TYPE_FLUSH, 0, 0);
 }
 
 void DefenseFbSceneBtnView::OnClickDefenseBoss() {

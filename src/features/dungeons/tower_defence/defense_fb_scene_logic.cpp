@@ -2,7 +2,7 @@
 
 #include "engine/nodes/sprite.h"
 #include "engine/stage/game_scene.h"
-#include "features/dungeons/runtime/fu_ben_ctrl.h"
+#include "features/dungeons/runtime/dungeon_api.h"
 #include "features/dungeons/tower_defence/defense_fb_ctrl.h"
 #include "features/dungeons/tower_defence/defense_obj.h"
 #include "framework/resources/ui_folders.h"
@@ -31,7 +31,7 @@ void DefenseFbSceneLogic::Enter(SceneType old_type, SceneType new_type) {
   CommonFbLogic::Enter(old_type, new_type);
   Defense().Data().StartRun();
   Defense().OpenDefenseFuBenView();
-  FuBenCtrl::Instance().Data().SetEnterFb(FBCT_TAFANG);
+  dungeon::SetEnterFb(FBCT_TAFANG);
   defense_pos_list_ = Defense().Data().GetDefensePosList();
   Scene& scene = Scene::Instance();
   for (const DefenseFbData::SpotRow& spot : defense_pos_list_) {
@@ -160,14 +160,13 @@ void DefenseFbSceneLogic::Out(SceneType old_type, SceneType new_type) {
   Defense().CloseDefenseFuBenView();
   Defense().CloseDefenseTowerFuBenView();
   Defense().CloseDefenseTowerFuBenFeformView();
-  FuBenCtrl& runtime = FuBenCtrl::Instance();
-  const SCFBDropInfo* drops = runtime.Data().GetDropInfo(FBCT_TAFANG);
+  const SCFBDropInfo* drops = dungeon::Records().GetDropInfo(FBCT_TAFANG);
   const std::optional<BuildTowerFbInfo> info = Defense().Data().GetBuildTowerFBSceneLogicInfo();
   Defense().Data().ClearRecord();
   if (!info || info->is_finish != 1) return;
   if (info->is_pass == 1 && (drops == nullptr || drops->is_sweep == 0)) {
     Defense().SetWonStones(info->reward_xianhunshi_num);
-    runtime.SetCommonWinData(
+    dungeon::SetCommonWinData(
         {.scene_type = static_cast<int>(SceneType::DefenseFb),
          .reward_items =
              drops ? FuBenData::FiltrateDefenseDrop(drops->drop_item_list) : RewardList{},
@@ -176,7 +175,7 @@ void DefenseFbSceneLogic::Out(SceneType old_type, SceneType new_type) {
          .star = kWinStars,
          .close_s = kWinCloseSeconds});
   } else if (info->is_pass == 0) {
-    runtime.OpenFuBenLoseView();
+    dungeon::OpenFuBenLoseView();
   }
 }
 

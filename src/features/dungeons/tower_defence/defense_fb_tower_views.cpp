@@ -2,7 +2,7 @@
 
 #include "base/format.h"
 #include "base/maths.h"
-#include "features/dungeons/runtime/fu_ben_ctrl.h"
+#include "features/dungeons/runtime/dungeon_api.h"
 #include "features/dungeons/tower_defence/defense_obj.h"
 #include "framework/constants/colors.h"
 #include "framework/language.h"
@@ -62,7 +62,7 @@ void DefenseFbTowerView::ShowTargetRange(bool shown) {
 
 void DefenseFbTowerView::OnClickDefenseBtn(int operation, int tower_type) {
   if (!pos_index_) return;
-  FuBenCtrl::SendBuildTowerReq(operation, *pos_index_, tower_type);
+  dungeon::SendBuildTowerReq(operation, *pos_index_, tower_type);
   Close();
 }
 
@@ -137,7 +137,7 @@ void DefenseFbTowerReformView::OnFlush(const FlushRequests&, int) {
 // Upgrading keeps the pop-up open for the next record; removing leaves nothing to show.
 void DefenseFbTowerReformView::OnClickDefenseBtn(int operation) {
   if (!pos_index_) return;
-  FuBenCtrl::SendBuildTowerReq(operation, *pos_index_, 0);
+  dungeon::SendBuildTowerReq(operation, *pos_index_, 0);
   if (operation == BUILD_TOWER_OPERA_TYPE_REMOVE) Close();
 }
 

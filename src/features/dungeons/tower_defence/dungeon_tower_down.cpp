@@ -2,7 +2,7 @@
 
 #include "base/format.h"
 #include "engine/nodes/sprite.h"
-#include "features/dungeons/runtime/fu_ben_ctrl.h"
+#include "features/dungeons/runtime/dungeon_api.h"
 #include "framework/language.h"
 #include "framework/resources/ui_folders.h"
 #include "framework/tables/config_manager.h"
@@ -57,9 +57,8 @@ void DungeonTowerDown::PlaceRoot(float height) {
 }
 
 void DungeonTowerDown::OnFlush(const FlushRequests&, int) {
-  const FuBenCtrl* runtime = FuBenCtrl::TryInstance();
-  if (runtime == nullptr) return;
-  energy_ = runtime->Data().GetTowerDefendInfo().energy;
+  if (!dungeon::Running()) return;
+  energy_ = dungeon::Records().GetTowerDefendInfo().energy;
   bar_->SetPercent(energy_);
   Text("label_down_percent").Set(Format("%d/%d", energy_, kFullEnergy));
 }

@@ -4,7 +4,7 @@
 
 #include "base/format.h"
 #include "features/dungeons/hall/fu_ben_panel_data.h"
-#include "features/dungeons/runtime/fu_ben_ctrl.h"
+#include "features/dungeons/runtime/dungeon_api.h"
 #include "features/dungeons/tower_defence/defense_fb_ctrl.h"
 #include "framework/constants/colors.h"
 #include "framework/language.h"
@@ -58,7 +58,7 @@ void TaFangBuyView::OnFlush(const FlushRequests&, int) {
 // The server keeps the gold and the limits; a dialog that may buy again follows the day counter.
 void TaFangBuyView::OnClinkBuyCount() {
   const int buys_left = ctrl_.BuysLeft();
-  FuBenCtrl::SendBuyFBEnterTimes(FBCT_TAFANG, 0);
+  dungeon::SendBuyFBEnterTimes(FBCT_TAFANG, 0);
   if (!HasVipRow() || buys_left <= 1) Close();
 }
 

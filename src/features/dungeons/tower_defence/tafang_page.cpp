@@ -3,7 +3,7 @@
 #include "base/format.h"
 #include "engine/nodes/animate_sprite.h"
 #include "features/dungeons/hall/fu_ben_panel_data.h"
-#include "features/dungeons/runtime/fu_ben_ctrl.h"
+#include "features/dungeons/runtime/dungeon_api.h"
 #include "features/dungeons/tower_defence/defense_fb_ctrl.h"
 #include "framework/constants/colors.h"
 #include "framework/constants/frame_time.h"
@@ -95,7 +95,7 @@ void TaFangPage::TafangAddCountBtnEffect() {
 
 // The level and the rest are the server's to check.
 void TaFangPage::GoToTaFangFb() {
-  if (left_times_ > 0) return FuBenCtrl::SendTaFangFb();
+  if (left_times_ > 0) return dungeon::SendTaFangFb();
   SysMsgCtrl::ErrorRemind(Lang("FuBenPanel", "HaveNotEnterTimes"));
 }
 

@@ -8,7 +8,7 @@
 #include "base/timers.h"
 #include "features/events/day_activity/day_activity_windows.h"
 #include "features/guidance/story/story.h"
-#include "features/social/chat/chat_ctrl.h"
+#include "features/social/chat/chat_api.h"
 #include "framework/constants/guide_module_name.h"
 #include "framework/global_config.h"
 #include "framework/language.h"
@@ -184,7 +184,7 @@ void ActivityCtrl::Announce(int type, ACTIVITY_STATUS status) {
       break;
   }
   if (!IsToldInChat(type)) return;
-  if (ChatCtrl* chat = ChatCtrl::TryInstance()) chat->AddSystemMsg(text);
+  chat::AddSystemMsg(text);
 }
 
 bool ActivityCtrl::IsPopForbidden() const {

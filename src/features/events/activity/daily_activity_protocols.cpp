@@ -1,7 +1,7 @@
 #include "features/events/activity/daily_activity_protocols.h"
 
 #include "base/maths.h"
-#include "features/dungeons/runtime/fu_ben_ctrl.h"
+#include "features/dungeons/runtime/dungeon_api.h"
 #include "features/events/daily_activity/daily_activity_data.h"
 #include "features/hud/mainui_ctrl.h"
 #include "framework/time_ctrl.h"
@@ -180,14 +180,13 @@ void DailyActivityProtocols::OnNotifySuoYaoTaReward(const SCNotifySuoYaoTaReward
 // A reward worth anything opens the end panel; one already taken closes it. Inside the activity's
 // own scene the dungeon icon counts down to the way out.
 void DailyActivityProtocols::OnSceneReward(int kind, const SceneActivityReward& reward) {
-  FuBenCtrl& dungeons = FuBenCtrl::Instance();
-  if (!IsSceneRewardOffered(reward)) return dungeons.CloseFuBenEndView();
+  if (!IsSceneRewardOffered(reward)) return dungeon::CloseFuBenEndView();
   DailyEndViewData data = DailyActivityData::GetEndViewData();
   data.type = kind;
   data.score = static_cast<int>(reward.score);
   data.exp = reward.exp;
   data.bind_coin = reward.bind_coin;
-  dungeons.OpenFuBenEndView(data);
+  dungeon::OpenFuBenEndView(data);
   const SceneType scene = Scene::Instance().GetSceneType();
   const bool inside = (kind == Day_Act_Type::YaoShouPlaza && scene == SceneType::YaoShouPlaza) ||
                       (kind == Day_Act_Type::SuoYaoTa && scene == SceneType::SuoYaoTa);

@@ -4,8 +4,7 @@
 
 #include "base/maths.h"
 #include "base/timers.h"
-#include "features/dungeons/runtime/fu_ben_ctrl.h"
-#include "features/dungeons/runtime/fu_ben_data.h"
+#include "features/dungeons/runtime/dungeon_api.h"
 #include "features/events/answer/answer_fb_scene_logic.h"
 #include "features/events/answer/answer_left_panel_view.h"
 #include "features/events/answer/answer_rank_panel_view.h"
@@ -125,7 +124,7 @@ void AnswerCtrl::OpenResult(const KFSCQuestionInfo& info) {
   pass.reward_list = data_.GetRankRewardCfg(info.rankpos);
   pass.tip1 = YellowTip(Lang("Answer", "GetTotalExp", total_exp));
   pass.tip2 = YellowTip(Lang("Answer", "GetTotalShengWang", info.reward_shengwang));
-  FuBenCtrl::Instance().OpenFuBenStarView(pass);
+  dungeon::OpenFuBenStarView(pass);
 }
 
 void AnswerCtrl::OnQuestionState(const KFSCQuestionState& state) {

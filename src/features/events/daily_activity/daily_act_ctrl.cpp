@@ -1,6 +1,8 @@
 #include "features/events/daily_activity/daily_act_ctrl.h"
 
-#include "features/events/activity/activity_ctrl.h"
+#include "features/events/activity/activity_api.h"
+#include "features/events/activity/daily_activity_protocols.h"
+#include "player/activity/activity_data.h"
 #include "player/remind/remind.h"
 #include "player/remind/remind_id.h"
 #include "world/logic/instance_logics.h"
@@ -25,9 +27,9 @@ class ZhuXieSceneLogic : public CommonActivityLogic {
 }  // namespace
 
 DailyActCtrl::DailyActCtrl() {
-  scope_ += ActivityCtrl::Instance().Daily().zhuxie_scene_info.Connect(
+  scope_ += activities::Daily()->zhuxie_scene_info.Connect(
       [this](const SCZhuxieSceneInfo& message) { OnZhuxieSceneInfo(message); });
-  DailyActivityProtocols& daily = ActivityCtrl::Instance().Daily();
+  DailyActivityProtocols& daily = *activities::Daily();
   scope_ += daily.plaza_state.Connect([this](const DailyActState& message) {
     data_.SetDailyActStatus(Day_Act_Type::YaoShouPlaza, message);
   });

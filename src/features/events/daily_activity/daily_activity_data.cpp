@@ -3,7 +3,8 @@
 #include <algorithm>
 
 #include "base/maths.h"
-#include "features/events/activity/activity_ctrl.h"
+#include "features/events/activity/activity_api.h"
+#include "features/events/activity/daily_activity_protocols.h"
 #include "features/hud/mainui_ctrl.h"
 #include "framework/language.h"
 #include "framework/tables/monster_table.h"
@@ -217,7 +218,7 @@ std::string DailyActivityData::MonsterName(int monster_id) {
 // ---- Catching ghosts ----
 
 int DailyActivityData::GetCurFBSelfHuoLi() const {
-  const SCZhuaGuiFbInfo& dungeon = ActivityCtrl::Instance().Daily().GetZhuaGuiFBInfo();
+  const SCZhuaGuiFbInfo& dungeon = activities::Daily()->GetZhuaGuiFBInfo();
   for (const ZhuaGuiMember& user : dungeon.zhuagui_info_list) {
     if (RoleData::Instance().GetIsMainRole(user.uid)) return user.get_huoli;
   }
@@ -225,7 +226,7 @@ int DailyActivityData::GetCurFBSelfHuoLi() const {
 }
 
 bool DailyActivityData::GetIsHasSpecialMonster() const {
-  return ActivityCtrl::Instance().Daily().GetZhuaGuiFBInfo().ishave_boss == 1;
+  return activities::Daily()->GetZhuaGuiFBInfo().ishave_boss == 1;
 }
 
 }  // namespace corvanth

@@ -2,7 +2,8 @@
 
 #include "base/format.h"
 #include "base/text.h"
-#include "features/events/activity/activity_ctrl.h"
+#include "features/events/activity/activity_api.h"
+#include "features/events/activity/daily_activity_protocols.h"
 #include "features/events/daily_activity/daily_activity_data.h"
 #include "features/events/day_activity/activity_view.h"
 #include "features/events/day_activity/daily_act_countdown.h"
@@ -63,7 +64,7 @@ void ActivityDailyPage::OnFlush(const FlushRequests&) {
 
 void ActivityDailyPage::OnSelectDailyGridCell(int cell) {
   if (const DailyActShowRow* row = grid_->GetData(cell)) {
-    ActivityCtrl::Instance().OpenActDescView(*row);
+    activities::OpenActDescView(*row);
   }
 }
 

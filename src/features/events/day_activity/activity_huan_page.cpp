@@ -3,7 +3,7 @@
 #include "base/format.h"
 #include "engine/actions/actions.h"
 #include "features/common/items/base_cell.h"
-#include "features/events/activity/activity_ctrl.h"
+#include "features/events/activity/daily_activity_protocols.h"
 #include "features/events/day_activity/activity_view.h"
 #include "features/events/day_activity/day_activity_windows.h"
 #include "features/events/day_activity/task_chain_data.h"

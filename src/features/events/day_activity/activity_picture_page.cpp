@@ -6,7 +6,8 @@
 #include "base/random.h"
 #include "base/text.h"
 #include "features/common/items/base_cell.h"
-#include "features/events/activity/activity_ctrl.h"
+#include "features/events/activity/activity_api.h"
+#include "features/events/activity/daily_activity_protocols.h"
 #include "features/events/daily_activity/daily_activity_data.h"
 #include "features/events/day_activity/activity_view.h"
 #include "features/events/day_activity/zhua_gui_invite.h"
@@ -164,7 +165,7 @@ void ActivityPicturePage::OnFlush(const FlushRequests&) {
     }
   }
   if (Index() != ActivityViewIndex::GuiTask || !row) return;
-  const SCZhuaGuiRoleInfo& ghosts = ActivityCtrl::Instance().Daily().GetCurDayZhuaGuiInfo();
+  const SCZhuaGuiRoleInfo& ghosts = activities::Daily()->GetCurDayZhuaGuiInfo();
   Rich("rich_act_desc")
       .Set(White(Lang("Activity", "DayZhuaGuiInfo", ghosts.zhuagui_day_gethuoli,
                       ghosts.zhuagui_day_catch_count)));
@@ -199,7 +200,7 @@ void ActivityPicturePage::GoToJoinTheActivity() {
       activities.OnEnterRoom(rule->activity);
       break;
     case Way::kEnter:
-      ActivityCtrl::SendActivityEnterReq(rule->activity);
+      activities::SendActivityEnterReq(rule->activity);
       break;
     case Way::kHuiZhan:
       TravelToHuiZhan();

@@ -3,7 +3,8 @@
 #include <algorithm>
 
 #include "base/format.h"
-#include "features/events/activity/activity_ctrl.h"
+#include "features/events/activity/activity_api.h"
+#include "features/events/activity/daily_activity_protocols.h"
 #include "features/events/daily_activity/daily_activity_data.h"
 #include "features/events/day_activity/activity_view.h"
 #include "framework/resources/res_path.h"
@@ -41,7 +42,7 @@ void ActivityTaskTypeRender::OnFlush() {
   const DailyActShowRow& row = GetData();
   Text("text_task_name").Set(row.act_name);
   if (row.act_type == ActivityTaskHubPage::ACT_HUAN) {
-    SetRemindNum(ActivityCtrl::Instance().Daily().GetPaohuanRemind());
+    SetRemindNum(activities::Daily()->GetPaohuanRemind());
   } else if (row.act_type == ActivityTaskHubPage::ACT_DAILY) {
     SetRemindNum(DailyTasksLeft());
   }

@@ -3,7 +3,8 @@
 #include <functional>
 
 #include "base/maths.h"
-#include "features/events/activity/activity_ctrl.h"
+#include "features/events/activity/activity_api.h"
+#include "features/events/activity/daily_activity_protocols.h"
 #include "features/events/daily_activity/daily_activity_data.h"
 #include "features/events/day_activity/activity_daily_page.h"
 #include "features/events/day_activity/activity_daily_task_page.h"
@@ -167,7 +168,7 @@ const DailyActTab* ActivityView::GetCurGroup(int index) {
 int ActivityView::TaskTabRemindNum() const {
   const TaskData* tasks = TaskData::TryInstance();
   const int daily_left = tasks ? tasks->GetTaskRemainTimes(GameEnum::TASK_TYPE_RI) : 0;
-  return ClampToInt(int64_t{daily_left} + ActivityCtrl::Instance().Daily().GetPaohuanRemind());
+  return ClampToInt(int64_t{daily_left} + activities::Daily()->GetPaohuanRemind());
 }
 
 // ---- Callbacks ----
@@ -190,8 +191,8 @@ void ActivityView::OpenCallBack() {
 }
 
 void ActivityView::ShowIndexCallBack(int index) {
-  if (index == Zhuxie) ActivityCtrl::SendActivityRoomStatusReq(ACTIVITY_TYPE::ZHUXIE);
-  if (index == Chaoswar) ActivityCtrl::SendActivityRoomStatusReq(ACTIVITY_TYPE::CHAOSWAR);
+  if (index == Zhuxie) activities::SendActivityRoomStatusReq(ACTIVITY_TYPE::ZHUXIE);
+  if (index == Chaoswar) activities::SendActivityRoomStatusReq(ACTIVITY_TYPE::CHAOSWAR);
   shown.Emit(index);
   if (remind_listener_.Active()) return;
   remind_listener_ = Remind::Instance().NotifyOneRemindChange(

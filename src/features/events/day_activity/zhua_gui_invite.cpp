@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "features/social/chat/chat_ctrl.h"
+#include "features/social/chat/chat_api.h"
 #include "framework/language.h"
 #include "framework/util/frequency_limiter.h"
 #include "player/role/role_data.h"
@@ -28,9 +28,8 @@ void WorldInvite() {
   }
   FrequencyLimiter::Run(kLimiterKey, kIntervalSeconds, [] {
     const std::optional<int> team_index = SocietyData::Instance().GetTeamIndex();
-    ChatCtrl* chat = ChatCtrl::TryInstance();
-    if (!team_index || !chat) return;
-    chat->SendChannelChat(CHANNEL_TYPE::WORLD, Text(RoleData::Vo().role_name, *team_index));
+    if (!team_index || !chat::Running()) return;
+    chat::SendChannelChat(CHANNEL_TYPE::WORLD, Text(RoleData::Vo().role_name, *team_index));
     SysMsgCtrl::FloatingLabel(Lang("Society", "WorldInvite"));
   });
 }

@@ -1,12 +1,14 @@
 #include "features/events/icon_hall/act_hall_ctrl.h"
 
 #include "base/format.h"
-#include "features/events/activity/activity_ctrl.h"
+#include "features/events/activity/activity_api.h"
+#include "features/events/activity/daily_activity_protocols.h"
 #include "features/hud/hud.h"
 #include "features/hud/mainui_ctrl.h"
 #include "features/hud/mainui_icon_name.h"
 #include "framework/constants/guide_module_name.h"
 #include "framework/resources/ui_folders.h"
+#include "player/activity/activity_data.h"
 #include "player/remind/remind_id.h"
 #include "player/role/role_data.h"
 #include "player/unlock/fun_open.h"
@@ -70,13 +72,13 @@ void ActHallCtrl::ShowActivityIcon(int activity_type) {
   const DailyActivityRow* row = ActivityData::Instance().Config().GetActivityConfig(activity_type);
   if (!row || row->res_name.empty() || activity_icons_.contains(activity_type)) return;
   const int level = row->level;
-  activity_icons_[activity_type] = Hud::AddIcon(
-      {.name = Format(MainuiIconName::ActIcon, activity_type),
-       .area = HudIconArea::kActivity,
-       .order = kActivityIconOrder + row->sort,
-       .picture = ResPath::GetActivityIcon(row->res_name),
-       .on_click = [activity_type] { ActivityCtrl::Instance().OpenPopView(activity_type); },
-       .shown_if = [level] { return RoleData::Instance().GetRoleLevel() >= level; }});
+  activity_icons_[activity_type] =
+      Hud::AddIcon({.name = Format(MainuiIconName::ActIcon, activity_type),
+                    .area = HudIconArea::kActivity,
+                    .order = kActivityIconOrder + row->sort,
+                    .picture = ResPath::GetActivityIcon(row->res_name),
+                    .on_click = [activity_type] { activities::OpenPopView(activity_type); },
+                    .shown_if = [level] { return RoleData::Instance().GetRoleLevel() >= level; }});
 }
 
 void ActHallCtrl::Open(bool folds_activities) {

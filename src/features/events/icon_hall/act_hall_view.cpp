@@ -1,6 +1,7 @@
 #include "features/events/icon_hall/act_hall_view.h"
 
-#include "features/events/activity/activity_ctrl.h"
+#include "features/events/activity/activity_api.h"
+#include "features/events/activity/daily_activity_protocols.h"
 #include "features/events/icon_hall/act_hall_ctrl.h"
 #include "features/guidance/guide/function_guide.h"
 #include "features/hud/mainui_ctrl.h"
@@ -51,7 +52,7 @@ void ActHallItemRender::OnClickActIcon(std::string_view fun_type) {
   ActHallData::Instance().SetRemindPromptRecord(cell.icon_type);
   SetRemindNum(cell.remind_num >= 1 ? cell.remind_num : 0);
   if (IsActivity(cell)) {
-    ActivityCtrl::Instance().OpenPopView(std::get<int>(cell.icon_type));
+    activities::OpenPopView(std::get<int>(cell.icon_type));
   } else {
     FunOpen::Instance().OpenViewByName(ModuleOf(cell.icon_type));
   }

@@ -1,6 +1,6 @@
 #include "features/events/last_man_standing/chaoswar_fb_scene_logic.h"
 
-#include "features/dungeons/runtime/fu_ben_ctrl.h"
+#include "features/dungeons/runtime/dungeon_api.h"
 #include "features/events/last_man_standing/yi_zhan_dao_di_ctrl.h"
 #include "framework/constants/colors.h"
 #include "framework/language.h"
@@ -21,10 +21,8 @@ namespace corvanth {
 void ChaoswarFbSceneLogic::Enter(SceneType old_type, SceneType new_type) {
   CommonActivityLogic::Enter(old_type, new_type);
   OpenActivitySceneCd(ACTIVITY_TYPE::CHAOSWAR);
-  if (FuBenCtrl* fuben = FuBenCtrl::TryInstance()) {
-    fuben->OpenTaskFollow();
-    fuben->UpdataTaskFollow();
-  }
+  dungeon::OpenTaskFollow();
+  dungeon::UpdataTaskFollow();
   if (YiZhanDaoDiCtrl* ctrl = YiZhanDaoDiCtrl::TryInstance()) ctrl->OpenSkillView();
   BaseView::CloseAllView();
   LogicSeams::Instance().all_down_mount();
@@ -34,7 +32,7 @@ void ChaoswarFbSceneLogic::Enter(SceneType old_type, SceneType new_type) {
 
 void ChaoswarFbSceneLogic::Out(SceneType old_type, SceneType new_type) {
   CommonActivityLogic::Out(old_type, new_type);
-  if (FuBenCtrl* fuben = FuBenCtrl::TryInstance()) fuben->CloseTaskFollow();
+  dungeon::CloseTaskFollow();
   if (YiZhanDaoDiCtrl* ctrl = YiZhanDaoDiCtrl::TryInstance()) ctrl->CloseSkillView();
   before_act_mode_.Restore(false);
 }

@@ -1,14 +1,14 @@
 #include "features/events/last_man_standing/yi_zhan_dao_di_ctrl.h"
 
-#include "features/dungeons/results/result_seams.h"
-#include "features/dungeons/runtime/fu_ben_ctrl.h"
-#include "features/dungeons/runtime/task_follow_builders.h"
+#include "features/dungeons/runtime/dungeon_api.h"
+#include "features/events/last_man_standing/chaos_war_follow.h"
 #include "features/events/last_man_standing/chaoswar_fb_scene_logic.h"
 #include "features/events/last_man_standing/yi_zhan_dao_di_rank_view.h"
 #include "features/events/last_man_standing/yi_zhan_dao_di_skill_view.h"
 #include "features/events/last_man_standing/yi_zhan_dao_di_view.h"
 #include "features/guidance/story/story.h"
 #include "framework/constants/guide_module_name.h"
+#include "player/role/role_data.h"
 #include "player/unlock/fun_open.h"
 #include "ui/windows/tour.h"
 #include "world/logic/scene_logic.h"
@@ -26,6 +26,8 @@ YiZhanDaoDiCtrl::YiZhanDaoDiCtrl()
       skill_view_(std::make_unique<YiZhanDaoDiSkillView>(data_)),
       rank_view_(std::make_unique<YiZhanDaoDiRankView>(data_)) {
   RegisterProtocol(&YiZhanDaoDiCtrl::OnYizhandaodiSkillInfo);
+  RegisterProtocol(&YiZhanDaoDiCtrl::OnYizhandaodiInfo);
+  RegisterProtocol(&YiZhanDaoDiCtrl::OnYizhandaodiFinish);
   scope_ += SceneLogic::Register<ChaoswarFbSceneLogic>(SceneType::ChaosWar);
   FunOpen& routes = FunOpen::Instance();
   scope_ += routes.RegisterRoute(GuideModuleName::YiZhanDaoDi,
@@ -41,23 +43,10 @@ YiZhanDaoDiCtrl::YiZhanDaoDiCtrl()
   PlugIntoDungeonRuntime();
 }
 
-// The dungeon runtime's follow page and end panel read the battle's score marks from here.
+// The battle's scene files its follow page with the dungeon runtime.
 void YiZhanDaoDiCtrl::PlugIntoDungeonRuntime() {
-  FuBenCtrl& fuben = FuBenCtrl::Instance();
-  scope_ += fuben.ResultSeams().chaos_war_score_reward.Provide([this](int score) {
-    const std::optional<YiZhanDaoDiScoreStep> step = data_.GetChaoswarScoreReward(score);
-    return step ? step->row->reward_item : RewardList{};
-  });
-  scope_ += fuben.PageBuilders().chaos_war_score_step.Provide(
-      [this](int score) -> std::optional<ChaosWarScoreStep> {
-        const std::optional<YiZhanDaoDiScoreStep> step = data_.GetChaoswarScoreReward(score);
-        if (!step) return std::nullopt;
-        return ChaosWarScoreStep{.score = step->row->score,
-                                 .reward_item = step->row->reward_item,
-                                 .reward_gold_bind = step->row->reward_gold_bind,
-                                 .reward_honour = step->row->reward_honour,
-                                 .max_score = step->max_score};
-      });
+  scope_ += dungeon::RegisterTaskFollowBuilder(SceneType::ChaosWar,
+                                               [this] { return ChaosWarFollowPage(data_); });
 }
 
 YiZhanDaoDiCtrl::~YiZhanDaoDiCtrl() = default;
@@ -73,6 +62,23 @@ void YiZhanDaoDiCtrl::OpenSkillView() { skill_view_->Open(); }
 void YiZhanDaoDiCtrl::CloseSkillView() { skill_view_->Close(CloseReason::kSystem); }
 
 void YiZhanDaoDiCtrl::OpenRankRawardView() { rank_view_->Open(); }
+
+void YiZhanDaoDiCtrl::OnYizhandaodiInfo(const SCYizhandaodiInfo& msg) {
+  const int64_t self = RoleData::Vo().role_id;
+  int place = 0;
+  for (size_t i = 0; i < msg.rank_list.size(); ++i) {
+    if (msg.rank_list[i].role_id == self) {
+      place = static_cast<int>(i) + 1;
+      break;
+    }
+  }
+  data_.OnYizhandaodiSceneInfo(msg, place);
+  dungeon::UpdataTaskFollow();
+}
+
+void YiZhanDaoDiCtrl::OnYizhandaodiFinish(const SCYizhandaodiFinish& msg) {
+  dungeon::OpenFuBenTxtEndView(ChaosWarFinishRecord(msg, data_));
+}
 
 void YiZhanDaoDiCtrl::OnYizhandaodiSkillInfo(const SCYizhandaodiSkillInfo& message) {
   data_.SetSkillCdTimeList(message.skill_cd_time_list);

@@ -33,6 +33,8 @@ class YiZhanDaoDiCtrl : public BaseController, public Singleton<YiZhanDaoDiCtrl>
  private:
   void PlugIntoDungeonRuntime();
   void OnYizhandaodiSkillInfo(const SCYizhandaodiSkillInfo& message);
+  void OnYizhandaodiInfo(const SCYizhandaodiInfo& msg);
+  void OnYizhandaodiFinish(const SCYizhandaodiFinish& msg);
 
   YiZhanDaoDiData data_;
   std::unique_ptr<YiZhanDaoDiView> view_;

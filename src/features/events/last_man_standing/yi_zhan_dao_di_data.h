@@ -9,6 +9,7 @@
 #include "framework/tables/config_manager.h"
 #include "framework/tables/table.h"
 #include "protocol/common_struct.h"
+#include "protocol/fuben.h"
 
 namespace corvanth {
 
@@ -61,8 +62,19 @@ class YiZhanDaoDiData : public Singleton<YiZhanDaoDiData> {
   // The first row above the score, else the last; nothing without rows.
   std::optional<YiZhanDaoDiScoreStep> GetChaoswarScoreReward(int score) const;
 
+  // The battle's scene record; rank is the main role's place in its list, from 1, and 0 when
+  // absent.
+  void OnYizhandaodiSceneInfo(const SCYizhandaodiInfo& info, int rank) {
+    yizhandaodi_ = info;
+    yizhandaodi_rank_ = rank;
+  }
+  const std::optional<SCYizhandaodiInfo>& GetYizhandaodiInfo() const { return yizhandaodi_; }
+  int GetYizhandaodiRank() const { return yizhandaodi_rank_; }
+
  private:
   std::vector<int64_t> skill_cd_time_list_;
+  std::optional<SCYizhandaodiInfo> yizhandaodi_;
+  int yizhandaodi_rank_ = 0;
   Table<YiZhanDaoDiConfigTable> table_;
 };
 

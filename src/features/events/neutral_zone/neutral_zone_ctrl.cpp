@@ -4,8 +4,7 @@
 
 #include "base/format.h"
 #include "base/text.h"
-#include "features/dungeons/runtime/fu_ben_ctrl.h"
-#include "features/dungeons/runtime/fu_ben_data.h"
+#include "features/dungeons/runtime/dungeon_api.h"
 #include "features/events/neutral_zone/neutral_zone_buff_view.h"
 #include "features/events/neutral_zone/neutral_zone_icon_views.h"
 #include "features/events/neutral_zone/neutral_zone_log_views.h"
@@ -241,7 +240,7 @@ void NeutralZoneCtrl::OnNeutralTaskRewardNotice(const SCNeutralTaskRewardNotice&
   } else if (notice.reward_honor > 0) {
     pass.tip3 = Yellow(Lang("NeutralZone", "GetRewardHonor", notice.reward_honor), kLineFontSize);
   }
-  FuBenCtrl::Instance().OpenFuBenStarView(pass);
+  dungeon::OpenFuBenStarView(pass);
 }
 
 void NeutralZoneCtrl::OnShenZhuangDropRecord(const SCShenZhuangDropRecord& message) {

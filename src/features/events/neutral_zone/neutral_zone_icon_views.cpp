@@ -1,6 +1,6 @@
 #include "features/events/neutral_zone/neutral_zone_icon_views.h"
 
-#include "features/dungeons/runtime/fu_ben_ctrl.h"
+#include "features/dungeons/runtime/dungeon_api.h"
 #include "features/events/neutral_zone/neutral_zone_ctrl.h"
 
 namespace corvanth {
@@ -58,7 +58,7 @@ NeutralZoneGuWuView::~NeutralZoneGuWuView() = default;
 void NeutralZoneGuWuView::LoadCallBack(int, int loaded_times) {
   if (loaded_times > 1) return;
   if (Node* root = GetRootNode()) ScaleOnBottomCentre(*root);
-  OnClick("layout_guwu_icon", [] { FuBenCtrl::Instance().OpenFuBenCheerView(); });
+  OnClick("layout_guwu_icon", [] { dungeon::OpenFuBenCheerView(); });
 }
 
 }  // namespace corvanth

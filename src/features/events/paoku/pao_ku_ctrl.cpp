@@ -1,8 +1,7 @@
 #include "features/events/paoku/pao_ku_ctrl.h"
 
 #include "base/log.h"
-#include "features/dungeons/runtime/fu_ben_ctrl.h"
-#include "features/dungeons/scene/scene_panels.h"
+#include "features/dungeons/runtime/dungeon_api.h"
 #include "features/hud/mainui_ctrl.h"
 #include "player/unlock/fun_open.h"
 #include "ui/windows/tour.h"
@@ -21,11 +20,10 @@ PaoKuCtrl::PaoKuCtrl() {
   RegisterMirror(data_.pick_skill);
   RegisterProtocol<CSYujianQiumingshanReportRankScore>();
   const std::string_view bar = ScenePanelName::kPaoKuSkillBar;
-  scope_ += FuBenCtrl::Instance().Panels().Register(
-      bar, {.open = [this] { OpenPaoKuSkillBar(); },
-            .close = [this] { ClosePaoKuSkillBar(); },
-            .flush = [this] { skill_bar_.FlushSkillState(); },
-            .is_open = [this] { return IsSkillBarOpen(); }});
+  scope_ += dungeon::Panels().Register(bar, {.open = [this] { OpenPaoKuSkillBar(); },
+                                             .close = [this] { ClosePaoKuSkillBar(); },
+                                             .flush = [this] { skill_bar_.FlushSkillState(); },
+                                             .is_open = [this] { return IsSkillBarOpen(); }});
   scope_ += FunOpen::Instance().RegisterRoute(bar, [this](auto&&...) { OpenPaoKuSkillBar(); });
   scope_ += Tour::Add(
       std::string(bar), [this] { OpenPaoKuSkillBar(); }, 0, [this] { ClosePaoKuSkillBar(); });

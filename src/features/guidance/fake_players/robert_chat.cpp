@@ -6,7 +6,8 @@
 #include "base/runner.h"
 #include "base/status.h"
 #include "features/guidance/fake_players/robert_mgr.h"
-#include "features/social/chat/chat_ctrl.h"
+#include "features/social/chat/chat_api.h"
+#include "features/social/chat/chat_data.h"
 #include "features/social/chat/chat_dice.h"
 #include "features/social/chat/chat_rules.h"
 #include "framework/global_config.h"
@@ -72,7 +73,7 @@ void RobertChat::AutoChatInWorld() {
   if (FightData::Instance().world_level() < table_->world_level) return;
   // The first line comes a whole interval after there may be any.
   if (!std::exchange(next_auto_chat_in_world_time_, now + table_->interval)) return;
-  ChatCtrl::Instance().AddChannelMsg(GetRobertChatMsgInfo(GetRandomChatContent()));
+  chat::AddChannelMsg(GetRobertChatMsgInfo(GetRandomChatContent()));
 }
 
 std::string RobertChat::GetRandomChatContent() const {

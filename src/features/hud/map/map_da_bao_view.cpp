@@ -2,7 +2,7 @@
 
 #include "base/format.h"
 #include "features/common/items/base_cell.h"
-#include "features/dungeons/runtime/fu_ben_ctrl.h"
+#include "features/dungeons/runtime/dungeon_api.h"
 #include "features/hud/map/map_ctrl.h"
 #include "features/hud/map/map_data.h"
 #include "framework/language.h"
@@ -71,7 +71,7 @@ void MapDaBaoView::OnClickHaloUsKey() const {
                                           : LIMIT_TIME_DABAO_OPERA_TYPE_FETCH_KEY);
 }
 
-void MapDaBaoView::OnClickHaloEnterScene() { FuBenCtrl::SendEnterFB(FBCT_LIMIT_TIME_DABAO); }
+void MapDaBaoView::OnClickHaloEnterScene() { dungeon::SendEnterFB(FBCT_LIMIT_TIME_DABAO); }
 
 void MapDaBaoView::OnClickToTips() {
   DescTip::SetContent(RealmWords("TipsText"), RealmWords("TipsTitle"));

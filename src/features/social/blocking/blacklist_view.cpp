@@ -2,7 +2,8 @@
 
 #include "base/text.h"
 #include "features/common/roles/role_head_cell.h"
-#include "features/social/chat/chat_ctrl.h"
+#include "features/social/chat/chat_api.h"
+#include "features/social/chat/chat_data.h"
 #include "features/social/chat/chat_item.h"
 #include "features/social/chat/chat_markup.h"
 #include "framework/language.h"
@@ -18,7 +19,7 @@ void Refuse(std::string_view key) { SysMsgCtrl::ErrorRemind(Lang("Blacklist", ke
 void Block(const FoundRole* role) {
   if (!role) return Refuse("UserNotExist");
   if (RoleData::Instance().GetIsMainRole(role->role_id)) return Refuse("NotAddSelf");
-  ChatCtrl::SendAddBlackReq(role->role_id);
+  chat::SendAddBlackReq(role->role_id);
 }
 
 }  // namespace
@@ -87,7 +88,7 @@ void BlacklistView::OnFlush(const FlushRequests&, int) {
 }
 
 void BlacklistView::RemoveBlackHandler() const {
-  for (const int64_t role_id : chosen_) ChatCtrl::SendDeleteBlackReq(role_id);
+  for (const int64_t role_id : chosen_) chat::SendDeleteBlackReq(role_id);
 }
 
 }  // namespace corvanth

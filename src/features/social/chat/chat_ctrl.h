@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "features/social/chat/chat_api.h"
 #include "features/social/chat/chat_data.h"
 #include "features/social/chat/chat_filter.h"
 #include "features/social/chat/chat_inbox.h"
@@ -16,20 +17,8 @@ namespace corvanth {
 class ChatWindows;
 class EditBox;
 
-// The chat window's tabs. The last three open other windows.
-enum class ChatWindowIndex {
-  System = 1,
-  World,
-  Private,
-  Guild,
-  Team,
-  Blacklist,
-  Setting,
-  Location
-};
-
-// What the rest of the client asks of chat (docs/chat.md). A send that is refused tells the player
-// why, and gives false.
+// Chat's controller; other features reach it through chat_api.h (docs/chat.md). A send that is
+// refused tells the player why, and gives false.
 class ChatCtrl : public BaseController, public Singleton<ChatCtrl> {
  public:
   ChatCtrl();

@@ -1,7 +1,8 @@
 #include "features/social/cosmetics/chat_win_ctrl.h"
 
 #include "base/maths.h"
-#include "features/social/chat/chat_ctrl.h"
+#include "features/social/chat/chat_api.h"
+#include "features/social/chat/chat_seams.h"
 #include "features/social/cosmetics/chat_attr_tip_view.h"
 #include "features/social/cosmetics/chat_frames_view.h"
 #include "features/social/cosmetics/chat_win_view.h"
@@ -41,7 +42,7 @@ void ChatWinCtrl::AddReminders() {
   scope_ += remind.RegisterOneRemind(face_big_face, [this] { return data_.GetBigFaceRemind(); });
   scope_ += remind.RegisterOneRemind(face_bubble, [this] { return data_.GetBubbleRemind(); });
   scope_ += remind.Watch({face_tuhaojin, face_big_face, face_bubble},
-                         [](int) { ChatCtrl::Instance().FlushChatWindowIcon(); });
+                         [](int) { chat::FlushChatWindowIcon(); });
 }
 
 void ChatWinCtrl::AnswerChat() {

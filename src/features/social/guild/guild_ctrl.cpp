@@ -9,8 +9,10 @@
 #include "features/hud/mainui_icon.h"
 #include "features/hud/mainui_icon_name.h"
 #include "features/hud/mainui_tip.h"
-#include "features/social/chat/chat_ctrl.h"
+#include "features/social/chat/chat_api.h"
+#include "features/social/chat/chat_data.h"
 #include "features/social/chat/chat_filter.h"
+#include "features/social/chat/chat_seams.h"
 #include "features/social/guild/activity/guild_activities.h"
 #include "features/social/guild/build/guild_build_page.h"
 #include "features/social/guild/build/guild_juanxian_page.h"
@@ -27,7 +29,7 @@
 #include "features/social/guild/popups/guild_pop_stops.h"
 #include "features/social/guild/popups/guild_pop_temp_bag.h"
 #include "features/social/guild/realm/guild_realm.h"
-#include "features/social/guild/red_pocket/guild_red_packet_tips.h"
+#include "features/social/guild/red_pocket/guild_red_pockets.h"
 #include "features/social/guild/war/guild_wars.h"
 #include "features/social/guild/window/guild_view.h"
 #include "features/social/guild/window/guild_view_index.h"
@@ -296,7 +298,7 @@ void GuildCtrl::MainuiOpenCreate() {
     UpdataRemindNum();
   }
   RequestGuildWarRanking();
-  SendGuildRedPocketOperate(GUILD_RED_POCKET_OPERATE_TYPE::GUILD_RED_POCKET_OPERATE_INFO_LIST);
+  GuildRedPockets::SendGuildRedPocketOperate(GUILD_RED_POCKET_OPERATE_TYPE::GUILD_RED_POCKET_OPERATE_INFO_LIST);
 }
 
 void GuildCtrl::GetAllGuildData() {
@@ -620,7 +622,7 @@ void GuildCtrl::OnGuildInfoChange(const SCRoleGuildInfoChange& message) {
     if (message.guild_id == 0 || old_guild_id == 0) view_->SetTabVisible();
   }
   UpdataRemindNum();
-  SendGuildRedPocketOperate(GUILD_RED_POCKET_OPERATE_TYPE::GUILD_RED_POCKET_OPERATE_INFO_LIST);
+  GuildRedPockets::AskForRedPocketList();
   RequestGuildWarRanking();
 }
 

@@ -14,7 +14,6 @@
 #include "features/social/guild/model/guild_data.h"
 #include "framework/base_controller.h"
 #include "protocol/guild.h"
-#include "protocol/guild_red_pocket.h"
 #include "protocol/guild_storage.h"
 
 namespace corvanth {
@@ -45,7 +44,7 @@ class GuildActivities;
 class GuildLieKun;
 class GuildRealm;
 class GuildWars;
-class GuildRedPacketTips;
+class GuildRedPockets;
 class EditBox;
 class MainUiIcon;
 struct GuildHelpRecord;
@@ -190,24 +189,17 @@ class GuildCtrl : public BaseController, public Singleton<GuildCtrl> {
   static void SendAddGuildExpReq(int kind, int64_t amount);
   static void SendGetBuffReq();
 
-  // ---- Help, rallies and red packets ----
+  // The red packets, with their page, pop-up and messages.
+  GuildRedPockets& RedPockets() { return *red_pockets_; }
+
+  // ---- Help and rallies ----
 
   static void SendSendGuildSosReq(int sos_type) { Send(CSSendGuildSosReq{sos_type}); }
   static void SendGuildBackToStationReq(int guild_id) { Send(CSGuildBackToStation{guild_id}); }
-  static void SendGuildRedPocketOperate(int operate_type, int red_pocket_id = 0, int param1 = 0) {
-    Send(CSGuildRedPocketOperate{operate_type, red_pocket_id, param1});
-  }
-  // The pop-up of the packet last opened on the red-packet page, unless it is open.
-  void OpenGuildRedPacketView();
-  GuildRedPacketTips& GetRedPacketTips() { return *red_packet_tips_; }
-  // Using a red-packet item opens the red-packet page; true when the item was one.
-  bool UseRedItemOpenRedPacket(int item_id);
 
   void OnSCGuildMemberSos(const SCGuildMemberSos& message);
   void OnGuildCall(const SCGuildCall& message);
   void OnSCGuildTuanZhangBeenKilled(const SCGuildTuanZhangBeenKilled& message);
-  void OnGuildRedPocketListInfo(const SCGuildRedPocketListInfo& message);
-  void OnGuildRedPocketDistributeInfo(const SCGuildRedPocketDistributeInfo& message);
 
   // ---- Handlers ----
 
@@ -328,7 +320,7 @@ class GuildCtrl : public BaseController, public Singleton<GuildCtrl> {
   // use.
   std::map<int64_t, GuildBlessingAsk> yunshi_uid_list_;
   std::unique_ptr<Alert> alert_window_;
-  std::unique_ptr<GuildRedPacketTips> red_packet_tips_;
+  std::unique_ptr<GuildRedPockets> red_pockets_;
   // The help and rally dialogs, made on first use and reused.
   std::unique_ptr<Alert> alert_qiujiu_;
   std::unique_ptr<Alert> guild_call_alert_;

@@ -7,7 +7,7 @@
 #include "base/format.h"
 #include "engine/nodes/sprite.h"
 #include "features/common/items/base_cell.h"
-#include "features/dungeons/runtime/fu_ben_ctrl.h"
+#include "features/dungeons/runtime/dungeon_api.h"
 #include "features/social/guild_battle_ranked/guild_battle_ranked_data.h"
 #include "framework/language.h"
 #include "framework/resources/res_path.h"
@@ -90,7 +90,7 @@ void GuildBattleRankedEndView::StartCountDown() {
 void GuildBattleRankedEndView::CloseCallBack(CloseReason reason) {
   count_down_ = {};
   CountDownManager::RemoveCountDown(kCountDownKey);
-  if (reason == CloseReason::kPlayer) FuBenCtrl::SendLeaveFB();
+  if (reason == CloseReason::kPlayer) dungeon::SendLeaveFB();
 }
 
 void GuildBattleRankedEndView::ReleaseCallBack() {

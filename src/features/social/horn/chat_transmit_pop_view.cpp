@@ -4,7 +4,8 @@
 #include "base/text.h"
 #include "features/common/items/base_cell.h"
 #include "features/login/channels/agent_adapter.h"
-#include "features/social/chat/chat_ctrl.h"
+#include "features/social/chat/chat_api.h"
+#include "features/social/chat/chat_data.h"
 #include "features/social/chat/chat_rules.h"
 #include "framework/language.h"
 #include "framework/tables/config_manager.h"
@@ -72,7 +73,7 @@ void ChatTransmitPopView::LoadCallBack(int, int) {
   cost_ = Place<BaseCell>("ph_cost");
   edit_ = Edit("edit_contentbg_0");
   edit_->SetOnReturn([this] { ExamineEditTextNum(*edit_, CHAT_EDIT_MAX); });
-  OnClick("btn_face", [] { ChatCtrl::Instance().OpenBigFace(); });
+  OnClick("btn_face", [] { chat::OpenBigFace(); });
   OnClick("btn_send", [this] { SendTransmitMsg(); });
 }
 
@@ -88,7 +89,7 @@ void ChatTransmitPopView::OnFlush(const FlushRequests&, int) {
 void ChatTransmitPopView::CloseCallBack(CloseReason) {
   if (edit_) edit_->SetText("");
   ChatData::Instance().Links().ClearInput();
-  ChatCtrl::Instance().CloseFace();
+  chat::CloseFace();
 }
 
 void ChatTransmitPopView::SendTransmitMsg() {
@@ -102,7 +103,7 @@ void ChatTransmitPopView::SendTransmitMsg() {
   if (ItemData::Instance().GetItemNumInBagById(HornPrice::Of(type).item_id) == 0) {
     return AskForGold(content);
   }
-  ChatCtrl::SendCurrentTransmit(false, content, CHAT_CONTENT_TYPE::TEXT, type);
+  chat::SendCurrentTransmit(false, content, CHAT_CONTENT_TYPE::TEXT, type);
   Close();
 }
 
@@ -112,7 +113,7 @@ void ChatTransmitPopView::AskForGold(const std::string& content) {
   const char* key = cur_index_ == AcrossServer ? "SendSrossByGold" : "SendByGold";
   const auto pay = [this, content, type, gold] {
     if (!RoleData::GetIsEnoughUseGold(gold)) return UiInstanceMgr::Instance().ShowChongZhiView();
-    ChatCtrl::SendCurrentTransmit(true, content, CHAT_CONTENT_TYPE::TEXT, type);
+    chat::SendCurrentTransmit(true, content, CHAT_CONTENT_TYPE::TEXT, type);
     Close();
   };
   UntilClose() += Alert::Ask(

@@ -5,8 +5,7 @@
 #include "engine/stage/game_scene.h"
 #include "features/common/roles/role_display.h"
 #include "features/dungeons/daily/daily_ctrl.h"
-#include "features/dungeons/runtime/fu_ben_ctrl.h"
-#include "features/dungeons/runtime/fu_ben_data.h"
+#include "features/dungeons/runtime/dungeon_api.h"
 #include "features/hud/mainui_ctrl.h"
 #include "features/hud/mainui_multi_layout.h"
 #include "features/social/browse/browse_ctrl.h"
@@ -157,7 +156,7 @@ void GongChengCtrl::OnGongchengzhanEndInfo(const SCGongchengzhanEndInfo& info) {
   pass.tip2 = Lang("FuBen", "GongChengdScore") + GreenNumber(info.self_score);
   pass.tip3 = Lang("FuBen", "GongChengReward");
   pass.title_img = kEndTitle;
-  FuBenCtrl::Instance().OpenFuBenStarView(pass);
+  dungeon::OpenFuBenStarView(pass);
 }
 
 // The guild keeps who holds the city; the siege window also wants the lord's look, wherever the

@@ -3,7 +3,8 @@
 #include "base/maths.h"
 #include "base/status.h"
 #include "base/timers.h"
-#include "features/social/chat/chat_ctrl.h"
+#include "features/social/chat/chat_api.h"
+#include "features/social/chat/chat_data.h"
 #include "features/social/chat/chat_rules.h"
 #include "features/social/voice/chat_record_mgr.h"
 #include "framework/audio/audio_manager.h"
@@ -99,7 +100,7 @@ void ChatRecorder::Upload(const std::filesystem::path& recording) {
 
 void ChatRecorder::SendVoice(const std::filesystem::path& recording,
                              const std::string& sound_name) const {
-  if (!ChatCtrl::Instance().SendTo(target_, sound_name, CHAT_CONTENT_TYPE::AUDIO)) return;
+  if (!chat::SendTo(target_, sound_name, CHAT_CONTENT_TYPE::AUDIO)) return;
   if (DeviceBridge::MoveFile(recording, ChatRecordMgr::GetCacheSoundPath(sound_name))) {
     ChatRecordMgr::Instance().AddRecordDownLoad(sound_name);
   }

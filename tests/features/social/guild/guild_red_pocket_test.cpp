@@ -9,6 +9,7 @@
 #include "features/hud/mainui_tip.h"
 #include "features/social/guild/guild_ctrl.h"
 #include "features/social/guild/red_pocket/guild_red_packet_tips.h"
+#include "features/social/guild/red_pocket/guild_red_pockets.h"
 #include "features/social/guild/window/guild_view.h"
 #include "features/social/guild/window/guild_view_index.h"
 #include "framework/global_config.h"
@@ -218,14 +219,14 @@ TEST_F(GuildRedPocketTest, ShowingThePageAsksForTheListAndEachCellOpensItsOwnWay
   Tap("ph_red_scroll_2");
   EXPECT_TRUE(operations().empty());
   EXPECT_TRUE(Shows(Lang("Guild", "RenPocketTips")));
-  EXPECT_FALSE(Ctrl().GetRedPacketTips().IsOpen());
+  EXPECT_FALSE(Ctrl().RedPockets().GetRedPacketTips().IsOpen());
 
   Tap("ph_red_scroll_1");
   EXPECT_THAT(operations(),
               ElementsAre(std::pair{Operate::GUILD_RED_POCKET_OPERATE_GET_POCKET, 2},
                           std::pair{Operate::GUILD_RED_POCKET_OPERATE_DISTRIBUTE_INFO, 2}));
-  EXPECT_TRUE(Ctrl().GetRedPacketTips().IsOpen());
-  Ctrl().GetRedPacketTips().Close();
+  EXPECT_TRUE(Ctrl().RedPockets().GetRedPacketTips().IsOpen());
+  Ctrl().RedPockets().GetRedPacketTips().Close();
   Wait(0.3);
   Tap("ph_red_scroll_3");
   EXPECT_THAT(operations(),
@@ -278,7 +279,7 @@ TEST_F(GuildRedPocketTest, TheOwnerHandsOutAtLeastTenSharesNoMoreThanTheGuildHol
   // The keypad stops at the guild's size; a count below ten becomes ten.
   Tap("btn_pen");
   for (const char* key : {"btn_num_9", "btn_num_9", "btn_ok"}) Tap(key);
-  EXPECT_EQ(Ctrl().GetRedPacketTips().ShareCount(), 25);
+  EXPECT_EQ(Ctrl().RedPockets().GetRedPacketTips().ShareCount(), 25);
   Tap("btn_pen");
   for (const char* key : {"btn_num_3", "btn_ok"}) Tap(key);
   EXPECT_EQ(TextOf("lbl_red_num"), "10");
@@ -288,7 +289,7 @@ TEST_F(GuildRedPocketTest, TheOwnerHandsOutAtLeastTenSharesNoMoreThanTheGuildHol
   EXPECT_EQ(sent.operate_type, Operate::GUILD_RED_POCKET_OPERATE_DISTRIBUTE);
   EXPECT_EQ(sent.red_pocket_id, 7);
   EXPECT_EQ(sent.param1, 10);
-  EXPECT_FALSE(Ctrl().GetRedPacketTips().IsOpen());
+  EXPECT_FALSE(Ctrl().RedPockets().GetRedPacketTips().IsOpen());
 }
 
 TEST_F(GuildRedPocketTest, TheSharesListMarksTheBestLuckAndTheOwnAmount) {

@@ -8,7 +8,7 @@
 #include "features/dungeons/daily/challenge/challenge_rules.h"
 #include "features/dungeons/daily/daily_ctrl.h"
 #include "features/dungeons/daily/daily_data.h"
-#include "features/dungeons/runtime/fu_ben_ctrl.h"
+#include "features/dungeons/runtime/dungeon_api.h"
 #include "framework/audio/audio_manager.h"
 #include "framework/language.h"
 #include "framework/resources/res_path.h"
@@ -176,9 +176,9 @@ void DailyLingyuView::OnClickEnter() {
   const SCChallengeFbInfo* info = Info();
   if (!daily_fb_data_ || !info) return;
   const ChallengeFbChapter* chapter = Selected();
-  if (chapter && IsRunInProgress(*chapter)) return FuBenCtrl::SendEnterLingyuFb(cur_index_, 0);
+  if (chapter && IsRunInProgress(*chapter)) return dungeon::SendEnterLingyuFb(cur_index_, 0);
   if (ChallengeRules::IsOutOfEntries(*info, daily_fb_data_->day_times)) return OfferPurchase(true);
-  FuBenCtrl::SendEnterLingyuFb(cur_index_, 0);
+  dungeon::SendEnterLingyuFb(cur_index_, 0);
 }
 
 void DailyLingyuView::OnClickSweep() {
@@ -200,7 +200,7 @@ void DailyLingyuView::OfferPurchase(bool enter_after) {
   if (!alert_) alert_ = std::make_unique<Alert>();
   alert_->SetLableString(ChallengeRules::BuyQuestion(data_, *purchase));
   alert_->SetOkFunc([this, enter_after] {
-    if (enter_after) return FuBenCtrl::SendEnterLingyuFb(cur_index_, 1);
+    if (enter_after) return dungeon::SendEnterLingyuFb(cur_index_, 1);
     DailyCtrl::SendChallengeFbBuy();
   });
   alert_->Open();

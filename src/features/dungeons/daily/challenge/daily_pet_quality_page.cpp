@@ -8,7 +8,7 @@
 #include "features/dungeons/daily/daily_ctrl.h"
 #include "features/dungeons/daily/daily_data.h"
 #include "features/dungeons/daily/daily_view.h"
-#include "features/dungeons/runtime/fu_ben_ctrl.h"
+#include "features/dungeons/runtime/dungeon_api.h"
 #include "framework/constants/colors.h"
 #include "framework/language.h"
 #include "framework/resources/res_path.h"
@@ -136,9 +136,9 @@ void DailyPetQualityPage::OnClickPetqEnter() {
   if (!info) return;
   const int chapter = view_.cur_petq_index;
   const ChallengeFbChapter* selected = Selected();
-  if (selected && IsRunInProgress(*selected)) return FuBenCtrl::SendEnterLingyuFb(chapter, 0);
+  if (selected && IsRunInProgress(*selected)) return dungeon::SendEnterLingyuFb(chapter, 0);
   if (ChallengeRules::IsOutOfEntries(*info, FreeEntries())) return OfferPurchase(true);
-  FuBenCtrl::SendEnterLingyuFb(chapter, 0);
+  dungeon::SendEnterLingyuFb(chapter, 0);
 }
 
 void DailyPetQualityPage::OnClickPetqSaodang() {
@@ -165,7 +165,7 @@ void DailyPetQualityPage::OfferPurchase(bool enter_after) {
     return Ask(petfb_gold_buy_pop_alert_, true, std::move(question),
                [] { DailyCtrl::SendChallengeFbBuy(); });
   Ask(enter_buy_alert_, true, std::move(question),
-      [this] { FuBenCtrl::SendEnterLingyuFb(view_.cur_petq_index, 1); });
+      [this] { dungeon::SendEnterLingyuFb(view_.cur_petq_index, 1); });
 }
 
 void DailyPetQualityPage::Ask(std::unique_ptr<Alert>& alert, bool remembers, std::string text,

@@ -7,7 +7,7 @@
 #include "features/dungeons/daily/daily_ctrl.h"
 #include "features/dungeons/daily/daily_data.h"
 #include "features/dungeons/daily/daily_view.h"
-#include "features/dungeons/runtime/fu_ben_ctrl.h"
+#include "features/dungeons/runtime/dungeon_api.h"
 #include "framework/constants/colors.h"
 #include "framework/language.h"
 #include "framework/resources/res_path.h"
@@ -62,7 +62,7 @@ void DailyWushuangPage::LoadCallBack() {
   OnClick("btn_wushuang_return", [this] { OnWuShuangreturn(); });
 }
 
-void DailyWushuangPage::StartDekaron() { FuBenCtrl::SendEnterFB(WUSHUANGFB); }
+void DailyWushuangPage::StartDekaron() { dungeon::SendEnterFB(WUSHUANGFB); }
 
 void DailyWushuangPage::ReceiveReward() { DailyCtrl::SendWushuangRewrad(); }
 

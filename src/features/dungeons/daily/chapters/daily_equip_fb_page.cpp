@@ -7,7 +7,7 @@
 #include "features/dungeons/daily/daily_ctrl.h"
 #include "features/dungeons/daily/daily_data.h"
 #include "features/dungeons/daily/daily_view.h"
-#include "features/dungeons/runtime/fu_ben_ctrl.h"
+#include "features/dungeons/runtime/dungeon_api.h"
 #include "features/growth/riding/mount_data_const.h"
 #include "framework/constants/colors.h"
 #include "framework/language.h"
@@ -155,7 +155,7 @@ void DailyEquipFbPage::EnterEqFbHandler(int mode) {
   const int chapter = CurChapter();
   if (!RecordOf(chapter) || !DailyData::GetEquipFbChapterCfg(chapter)) return;
   const auto send = [chapter, mode] {
-    if (mode == kEnter) return FuBenCtrl::SendEnterFB(FBCT_EQUIPFB, chapter, AutoBuy());
+    if (mode == kEnter) return dungeon::SendEnterFB(FBCT_EQUIPFB, chapter, AutoBuy());
     DailyCtrl::SendEquipFbOperate(EQUIPFB_AUTO, chapter, AutoBuy(), AutoBuy());
   };
   if (IsTimesUsedUp(chapter)) return ShowEqFbBuyTimes(chapter, send);

@@ -10,7 +10,7 @@
 #include "features/dungeons/daily/daily_ctrl.h"
 #include "features/dungeons/daily/daily_data.h"
 #include "features/dungeons/daily/daily_view.h"
-#include "features/dungeons/runtime/fu_ben_ctrl.h"
+#include "features/dungeons/runtime/dungeon_api.h"
 #include "framework/constants/colors.h"
 #include "framework/language.h"
 #include "framework/resources/res_path.h"
@@ -186,7 +186,7 @@ void DailyHighFbPage::FlushTabs(int open_page) {
 }
 
 void DailyHighFbPage::EnterHighFB() {
-  FuBenCtrl::SendEnterFB(GAOZHANFB);
+  dungeon::SendEnterFB(GAOZHANFB);
   view_.Close();
 }
 

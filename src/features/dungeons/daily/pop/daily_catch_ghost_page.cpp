@@ -2,7 +2,8 @@
 
 #include "base/format.h"
 #include "features/common/items/base_cell.h"
-#include "features/events/activity/activity_ctrl.h"
+#include "features/events/activity/activity_api.h"
+#include "features/events/activity/daily_activity_protocols.h"
 #include "features/events/day_activity/zhua_gui_invite.h"
 #include "framework/constants/colors.h"
 #include "framework/language.h"
@@ -35,9 +36,8 @@ void DailyCatchGhostPage::OnFlush(const FlushRequests&) {
     if (cell) cell->SetData({.item_id = kRewardItem, .num = 1, .is_bind = 0});
   }
   // Before the hunt's first record the counts are the record's defaults.
-  ActivityCtrl* activity = ActivityCtrl::TryInstance();
-  const SCZhuaGuiRoleInfo today =
-      activity ? activity->Daily().GetCurDayZhuaGuiInfo() : SCZhuaGuiRoleInfo{};
+  const DailyActivityProtocols* daily = activities::Daily();
+  const SCZhuaGuiRoleInfo today = daily ? daily->GetCurDayZhuaGuiInfo() : SCZhuaGuiRoleInfo{};
   Rich("rich_act_desc")
       .Set(White(Lang("Activity", "DayZhuaGuiInfo", today.zhuagui_day_gethuoli,
                       today.zhuagui_day_catch_count)));

@@ -5,7 +5,7 @@
 #include "features/common/items/base_cell.h"
 #include "features/dungeons/daily/daily_data.h"
 #include "features/dungeons/daily/pop/best_time_text.h"
-#include "features/dungeons/runtime/fu_ben_ctrl.h"
+#include "features/dungeons/runtime/dungeon_api.h"
 #include "framework/audio/audio_manager.h"
 #include "framework/language.h"
 #include "framework/resources/res_path.h"
@@ -115,7 +115,7 @@ void DailyDailyFbView::OnClickEnter() {
   const DailyFbProgress* progress = data_.GetDailyFbProgress(record_->dailyfb_type);
   if (!progress) return;
   if (progress->free_times < record_->day_times) {
-    FuBenCtrl::SendEnterDailyFb(record_->dailyfb_type, kFreeEntry);
+    dungeon::SendEnterDailyFb(record_->dailyfb_type, kFreeEntry);
     return;
   }
   if (VipBuyTimes(record_->dailyfb_type) < 1) {
@@ -130,7 +130,7 @@ void DailyDailyFbView::AskToBuy(const DailyFbRow& record) {
   buy_alert_->SetLableString(Lang("Daily", "BuyTimesCostAddGold", record.cost_gold));
   // The purchase is for the dungeon shown when the player agrees.
   buy_alert_->SetOkFunc([this] {
-    if (record_) FuBenCtrl::SendEnterDailyFb(record_->dailyfb_type, kBoughtEntry);
+    if (record_) dungeon::SendEnterDailyFb(record_->dailyfb_type, kBoughtEntry);
   });
   buy_alert_->Open();
 }

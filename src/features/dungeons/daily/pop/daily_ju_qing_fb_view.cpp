@@ -5,7 +5,7 @@
 #include "engine/nodes/sprite.h"
 #include "features/common/items/base_cell.h"
 #include "features/dungeons/daily/pop/best_time_text.h"
-#include "features/dungeons/runtime/fu_ben_ctrl.h"
+#include "features/dungeons/runtime/dungeon_api.h"
 #include "framework/audio/audio_manager.h"
 #include "framework/constants/guide_module_name.h"
 #include "framework/constants/guide_ui_name.h"
@@ -161,14 +161,14 @@ void DailyJuQingFbView::FlipRecycle() {
 
 void DailyJuQingFbView::OnClickQuickPass() {
   if (!selected_) return;
-  FuBenCtrl::SendStoryFBAutoReq(selected_->chapter, selected_->level,
-                                source_.IsAutoToNvwashi() ? 1 : 0);
+  dungeon::SendStoryFBAutoReq(selected_->chapter, selected_->level,
+                              source_.IsAutoToNvwashi() ? 1 : 0);
 }
 
 void DailyJuQingFbView::OnClickEnter() {
   if (!selected_) return;
   if (selected_->used_times < selected_->day_times) {
-    FuBenCtrl::SendEnterStoryFb(selected_->chapter, selected_->level, kFreeEntry);
+    dungeon::SendEnterStoryFb(selected_->chapter, selected_->level, kFreeEntry);
     return;
   }
   AskToBuy();
@@ -180,7 +180,7 @@ void DailyJuQingFbView::AskToBuy() {
   buy_alert_->SetLableString(Lang("Daily", "BuyTimesCostAddGold", price));
   // The entry bought is the difficulty chosen when the player agrees.
   buy_alert_->SetOkFunc([this] {
-    if (selected_) FuBenCtrl::SendEnterStoryFb(selected_->chapter, selected_->level, kBoughtEntry);
+    if (selected_) dungeon::SendEnterStoryFb(selected_->chapter, selected_->level, kBoughtEntry);
   });
   buy_alert_->Open();
 }

@@ -11,7 +11,8 @@
 #include "features/dungeons/daily/pop/daily_team_view.h"
 #include "features/dungeons/daily/pop/daily_tower_chooser_page.h"
 #include "features/dungeons/daily/pop/peteq_reward_view.h"
-#include "features/events/activity/activity_ctrl.h"
+#include "features/events/activity/activity_api.h"
+#include "features/events/activity/daily_activity_protocols.h"
 #include "framework/constants/guide_module_name.h"
 #include "player/unlock/fun_open.h"
 #include "ui/windows/tabbed_view.h"
@@ -50,8 +51,8 @@ void DailyPopups::PlugIn(Scope& scope, DailyView& window) {
   AddPages(scope, window);
   scope += data_.dailyfb_role_info.Connect([this] { dailyfb_view_->Flush(); });
   // The roll answers the card tapped in whichever of the two roll windows is open.
-  if (ActivityCtrl* activity = ActivityCtrl::TryInstance()) {
-    scope += activity->Daily().roll_result.Connect(
+  if (DailyActivityProtocols* daily = activities::Daily()) {
+    scope += daily->roll_result.Connect(
         [this](const PaoHuanRollResult& result) { ph_reward_view_->SetFinishData(result); });
   }
 }

@@ -10,7 +10,7 @@
 #include "features/dungeons/daily/daily_ctrl.h"
 #include "features/dungeons/daily/daily_data.h"
 #include "features/dungeons/daily/daily_view.h"
-#include "features/dungeons/runtime/fu_ben_ctrl.h"
+#include "features/dungeons/runtime/dungeon_api.h"
 #include "framework/constants/colors.h"
 #include "framework/constants/guide_module_name.h"
 #include "framework/language.h"
@@ -347,7 +347,7 @@ void DailyPetEquipPage::ReleaseCallBack() {
 void DailyPetEquipPage::EnterPeteqFb() {
   const int chapter = Chapter();
   if (Info(data_).remain_day_times <= 0) return AddPeteqFb();
-  FuBenCtrl::SendEnterFB(FBCT_WEAPONFB, chapter, data_.GetCurPeteqfbChapterLevel(chapter));
+  dungeon::SendEnterFB(FBCT_WEAPONFB, chapter, data_.GetCurPeteqfbChapterLevel(chapter));
 }
 
 void DailyPetEquipPage::SaodangPeteqFb() {

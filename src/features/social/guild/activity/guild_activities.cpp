@@ -4,11 +4,12 @@
 #include <string>
 
 #include "base/format.h"
-#include "features/dungeons/runtime/fu_ben_ctrl.h"
+#include "features/dungeons/runtime/dungeon_api.h"
 #include "features/hud/combat/combat_hud_ctrl.h"
 #include "features/hud/mainui_ctrl.h"
 #include "features/hud/mainui_tip.h"
-#include "features/social/chat/chat_ctrl.h"
+#include "features/social/chat/chat_api.h"
+#include "features/social/chat/chat_data.h"
 #include "features/social/chat/chat_links.h"
 #include "features/social/guild/activity/guild_bonfire_page.h"
 #include "features/social/guild/activity/guild_bonfire_way.h"
@@ -265,7 +266,7 @@ void GuildActivities::OnGuildFBInfo(const SCGuildFBInfo& message) {
                                   .exp_total = message.exp_total};
   mijing_info_arrived.Emit(info);
   mijing_ = info;
-  if (FuBenCtrl* dungeons = FuBenCtrl::TryInstance()) dungeons->UpdataTaskFollow();
+  dungeon::UpdataTaskFollow();
   if (info.is_finish == 1) {
     MainuiCtrl::SetFbIconEndCountDown(TimeCtrl::GetServerTime() + kMiJingLeaveSeconds);
   }
@@ -363,14 +364,13 @@ void GuildActivities::OnSCCrossLieKunFBSceneInfo(const SCCrossLieKunFBSceneInfo&
 // The notice goes to the guild's own channel; the place is a link that the chat's writer builds.
 void GuildActivities::OnSCCrossLieKunFBGuildMsgInfo(const SCCrossLieKunFBGuildMsgInfo& message) {
   if (RoleData::Vo().guild_id <= 0) return;
-  ChatCtrl* chat = ChatCtrl::TryInstance();
-  if (chat == nullptr) return;
+  if (!chat::Running()) return;
   const Scene& scene = Scene::Instance();
   const ChatLink place =
       ChatLink::Point(scene.GetSceneName(), message.pos_x, message.pos_y, scene.GetSceneId());
   const std::string text =
       Lang("Guild", LieKunNoticeKey(message.zone, message.boss_type), place.tag);
-  chat->SendChannelChat(CHANNEL_TYPE::GUILD, text, CHAT_CONTENT_TYPE::TEXT);
+  chat::SendChannelChat(CHANNEL_TYPE::GUILD, text, CHAT_CONTENT_TYPE::TEXT);
 }
 
 void GuildActivities::OnGongchengzhanInfo(const SCGongchengzhanInfo& message) {

@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "features/social/chat/chat_ctrl.h"
+#include "features/social/chat/chat_api.h"
 #include "features/social/chat/chat_data.h"
 #include "features/social/chat/chat_seams.h"
 #include "features/social/guild/answer/guild_answer_rank.h"
@@ -86,7 +86,7 @@ void GuildAnswerCtrl::OnGuildQuestionPlayerInfo(const SCGuildQuestionPlayerInfo&
     line.content = Lang("GuildAnswer", "AnswerRight", EscapeMarkup(message.true_name),
                         data_.GetGuildQuestionOtherCfg().guild_score, message.guild_score);
     line.SetSendTime();
-    ChatCtrl::Instance().AddChannelMsg(std::move(line));
+    chat::AddChannelMsg(std::move(line));
   }
   RefreshChatChannel();
   FlushOpenRank();

@@ -4,9 +4,11 @@
 
 #include "engine/actions/actions.h"
 #include "engine/stage/stage.h"
-#include "features/social/chat/chat_ctrl.h"
+#include "features/social/chat/chat_api.h"
+#include "features/social/chat/chat_data.h"
 #include "features/social/chat/chat_list.h"
 #include "features/social/chat/chat_msg_input.h"
+#include "features/social/chat/chat_seams.h"
 #include "features/social/chat/windows/chat_view_icon.h"
 #include "features/social/guild/guild_ctrl.h"
 #include "features/social/guild/model/guild_data_const.h"
@@ -59,9 +61,9 @@ void GuildChat::LoadCallBack(int, int) {
 
 void GuildChat::PlaceSlots() {
   Place<ChatViewIcon>("ph_slot_face", "img_face", Lang("Guild", "SlotFace"),
-                      [] { ChatCtrl::Instance().OpenFace(); });
+                      [] { chat::OpenFace(); });
   Place<ChatViewIcon>("ph_slot_item", "img_chat_item", Lang("Guild", "SlotItem"),
-                      [] { ChatCtrl::Instance().OpenItem(); });
+                      [] { chat::OpenItem(); });
   Place<ChatViewIcon>("ph_slot_coordinate", "img_coordinate", Lang("Guild", "SlotCoordinate"),
                       [this] { OnGetCoordinateHandler(); });
   Place<ChatViewIcon>("ph_slot_redenvelopes", "btn_redenvelopes", Lang("Guild", "SlotRedEnvelopes"),
@@ -91,8 +93,8 @@ void GuildChat::SetIsShow(bool show) {
   is_show_ = show;
   if (!IsLoaded()) return;
   if (!show) {
-    ChatCtrl::Instance().CloseItem();
-    ChatCtrl::Instance().CloseFace();
+    chat::CloseItem();
+    chat::CloseFace();
   }
   Node& root = *GetRootNode();
   root.StopAllActions();
@@ -144,6 +146,6 @@ void GuildChat::DeleteAllContent() {
 EditBox* GuildChat::GetEditText() const { return input_ ? &input_->GetInputEdit() : nullptr; }
 
 // The role's place, unless the text holds a position already.
-void GuildChat::OnGetCoordinateHandler() { ChatCtrl::Instance().GetMainRolePos(); }
+void GuildChat::OnGetCoordinateHandler() { chat::GetMainRolePos(); }
 
 }  // namespace corvanth

@@ -1,7 +1,7 @@
 #include "features/social/guild/popups/guild_pop_info.h"
 
 #include "base/format.h"
-#include "features/social/chat/chat_ctrl.h"
+#include "features/social/chat/chat_api.h"
 #include "features/social/guild/popups/guild_pop_settings.h"
 #include "player/guild/guild_posts.h"
 #include "player/role/role_data.h"
@@ -22,7 +22,7 @@ void GuildPopInfo::LoadCallBack(int, int loaded_times) {
   Show("btn_request_guild", false);
   Arrange("layout_info_btns");
   OnClick("btn_connect_mengzhu", [this] {
-    if (guild_vo_) ChatCtrl::Instance().AddPrivateRequset(guild_vo_->tuanzhang_name);
+    if (guild_vo_) chat::AddPrivateRequset(guild_vo_->tuanzhang_name);
   });
 }
 

@@ -4,8 +4,7 @@
 #include <string>
 
 #include "base/timers.h"
-#include "features/dungeons/runtime/fu_ben_ctrl.h"
-#include "features/dungeons/scene/scene_panels.h"
+#include "features/dungeons/runtime/dungeon_api.h"
 #include "features/social/guild/activity/guild_activities.h"
 #include "features/social/guild/guild_ctrl.h"
 #include "features/social/guild/model/guild_data.h"
@@ -105,16 +104,15 @@ void GuildRealm::WatchTheGround(bool on_ground) {
 }
 
 void GuildRealm::PlugIntoDungeons() {
-  FuBenCtrl* dungeons = FuBenCtrl::TryInstance();
-  if (dungeons == nullptr || dungeon_plugs_.ActiveCount() > 0) return;
-  dungeon_plugs_ += dungeons->RegisterTaskFollowBuilder(
-      SceneType::GuildMiJingFB, [this] { return state_->GetGuildFbData(); });
+  if (!dungeon::Running() || dungeon_plugs_.ActiveCount() > 0) return;
+  dungeon_plugs_ += dungeon::RegisterTaskFollowBuilder(SceneType::GuildMiJingFB,
+                                                       [this] { return state_->GetGuildFbData(); });
   dungeon_plugs_ +=
-      dungeons->Panels().Register(ScenePanelName::kGuildJiuSheDaoFollow,
-                                  {.open = [this] { OpenGuildJiuSheDaoFBFollowView(); },
-                                   .close = [this] { CloseGuildJiuSheDaoFBFollowView(); },
-                                   .flush = [this] { follow_->Flush(); },
-                                   .is_open = [this] { return follow_->IsOpen(); }});
+      dungeon::Panels().Register(ScenePanelName::kGuildJiuSheDaoFollow,
+                                 {.open = [this] { OpenGuildJiuSheDaoFBFollowView(); },
+                                  .close = [this] { CloseGuildJiuSheDaoFBFollowView(); },
+                                  .flush = [this] { follow_->Flush(); },
+                                  .is_open = [this] { return follow_->IsOpen(); }});
 }
 
 }  // namespace corvanth

@@ -4,14 +4,13 @@
 
 #include "base/count_down_manager.h"
 #include "base/maths.h"
-#include "features/dungeons/runtime/fu_ben_ctrl.h"
+#include "features/dungeons/runtime/dungeon_api.h"
 #include "features/dungeons/scene/hud_counter.h"
-#include "features/dungeons/scene/scene_panels.h"
 #include "features/hud/mainui_ctrl.h"
 #include "features/hud/mainui_icon.h"
 #include "features/hud/mainui_icon_name.h"
 #include "features/hud/mainui_tip.h"
-#include "features/social/chat/chat_ctrl.h"
+#include "features/social/chat/chat_api.h"
 #include "features/social/guild/activity/guild_activities.h"
 #include "features/social/guild/answer/guild_answer_ctrl.h"
 #include "features/social/guild/guild_ctrl.h"
@@ -39,8 +38,6 @@ constexpr std::string_view kMiJingRoute = "guild#guild_mijing";
 constexpr float kCounterRise = 210;
 // The remaining seconds are shown whole, a part of a second counting as one.
 constexpr double kTolerance = 1e-6;
-
-FuBenCtrl& Fb() { return FuBenCtrl::Instance(); }
 
 GuildActivities* Activities() {
   GuildCtrl* guild = GuildCtrl::TryInstance();
@@ -84,11 +81,11 @@ void GuildMiJingSceneLogic::Enter(SceneType old_type, SceneType new_type) {
     help->SetPosition(kZhiYuanPlace);
     help->PlayIconEffect(kZhiYuanEffect);
   }
-  Fb().OpenTaskFollow();
-  Fb().UpdataTaskFollow();
+  dungeon::OpenTaskFollow();
+  dungeon::UpdataTaskFollow();
   OpenActivitySceneCd(ACTIVITY_TYPE::GUILD_FB);
   if (GuildCtrl* guild = GuildCtrl::TryInstance()) guild->Close();
-  Fb().SetLevaeFbContent(Lang("Guild", "IsExitGuildMijing"));
+  dungeon::SetLevaeFbContent(Lang("Guild", "IsExitGuildMijing"));
 }
 
 void GuildMiJingSceneLogic::Out(SceneType old_type, SceneType new_type) {
@@ -97,8 +94,8 @@ void GuildMiJingSceneLogic::Out(SceneType old_type, SceneType new_type) {
     ShowInvitation();
   }
   StopCountDown();
-  Fb().CloseTaskFollow();
-  Fb().SetLevaeFbContent(Lang("Dungeon", "ConfirmLevelFB"));
+  dungeon::CloseTaskFollow();
+  dungeon::SetLevaeFbContent(Lang("Dungeon", "ConfirmLevelFB"));
 }
 
 Verdict GuildMiJingSceneLogic::IsRoleEnemy(const Role&, const Role&) const {
@@ -175,16 +172,17 @@ Verdict GuildGuardSceneLogic::IsRoleEnemy(const Role&, const Role&) const {
 void GuildAnswerSceneLogic::Enter(SceneType old_type, SceneType new_type) {
   CommonFbLogic::Enter(old_type, new_type);
   if (GuildAnswerCtrl* quiz = GuildAnswerCtrl::TryInstance()) quiz->OpenRankView();
-  if (ChatCtrl* chat = ChatCtrl::TryInstance()) chat->Open(ChatWindowIndex::Guild);
+  chat::Open(ChatWindowIndex::Guild);
   const std::optional<ActivityStatus> status =
       ActivityData::Instance().GetActivityStatuByType(ACTIVITY_TYPE::GUILD_ANSWER);
-  if (status && status->next_time && *status->next_time > 0) Fb().SetOutFbTime(*status->next_time);
+  if (status && status->next_time && *status->next_time > 0)
+    dungeon::SetOutFbTime(*status->next_time);
 }
 
 void GuildAnswerSceneLogic::Out(SceneType old_type, SceneType new_type) {
   CommonFbLogic::Out(old_type, new_type);
   if (GuildAnswerCtrl* quiz = GuildAnswerCtrl::TryInstance()) quiz->CloseRankView();
-  Fb().Panels().Close(ScenePanelName::kHallCountDown);
+  dungeon::Panels().Close(ScenePanelName::kHallCountDown);
 }
 
 // Gathers the quiz's object once; it never fights.

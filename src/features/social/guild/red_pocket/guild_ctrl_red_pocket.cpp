@@ -1,4 +1,4 @@
-// The guild controller's help calls, rallies, death notices and red packets.
+// The guild controller's help calls, rallies and death notices, and its red packets' place.
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -6,13 +6,13 @@
 #include "features/hud/mainui_ctrl.h"
 #include "features/hud/mainui_icon.h"
 #include "features/hud/mainui_tip.h"
-#include "features/social/chat/chat_ctrl.h"
+#include "features/social/chat/chat_api.h"
+#include "features/social/chat/chat_data.h"
 #include "features/social/chat/chat_links.h"
 #include "features/social/chat/chat_seams.h"
 #include "features/social/guild/guild_ctrl.h"
 #include "features/social/guild/red_pocket/guild_help_record.h"
-#include "features/social/guild/red_pocket/guild_red_packet_page.h"
-#include "features/social/guild/red_pocket/guild_red_packet_tips.h"
+#include "features/social/guild/red_pocket/guild_red_pockets.h"
 #include "features/social/guild/task/guild_task_page.h"
 #include "features/social/guild/window/guild_view.h"
 #include "features/social/guild/window/guild_view_index.h"
@@ -41,17 +41,11 @@
 namespace corvanth {
 namespace {
 
-namespace Operate = GUILD_RED_POCKET_OPERATE_TYPE;
-
 // At most this many calls for help stand on the HUD at once.
 constexpr int kMostHelpTips = 3;
 // The rally cannot fly into these scenes.
 constexpr int kFirstNoFlyScene = 1300;
 constexpr int kLastNoFlyScene = 1309;
-
-void AskForRedPocketList() {
-  GuildCtrl::SendGuildRedPocketOperate(Operate::GUILD_RED_POCKET_OPERATE_INFO_LIST);
-}
 
 const GuildHelpRecord* HelpOf(const MainUiIcon* icon) {
   const TipRecord* tip = icon ? icon->GetData<TipRecord>() : nullptr;
@@ -79,81 +73,32 @@ void GuildCtrl::RegisterRedPockets() {
   RegisterProtocol<CSGuildCallUpOperate>();
   RegisterProtocol<CSSendGuildSosReq>();
   RegisterProtocol<CSGuildBackToStation>();
-  RegisterProtocol<CSGuildRedPocketOperate>();
   RegisterProtocol(&GuildCtrl::OnSCGuildMemberSos);
   RegisterProtocol(&GuildCtrl::OnGuildCall);
   RegisterProtocol(&GuildCtrl::OnSCGuildTuanZhangBeenKilled);
-  RegisterProtocol(&GuildCtrl::OnGuildRedPocketListInfo);
-  RegisterProtocol(&GuildCtrl::OnGuildRedPocketDistributeInfo);
 
-  scope_ += Bind(OtherEventType::PASS_DAY, [] { AskForRedPocketList(); });
+  scope_ += Bind(OtherEventType::PASS_DAY, [] { GuildRedPockets::AskForRedPocketList(); });
 
   ChatSeams& chat = ChatSeams::Instance();
   scope_ += chat.open_red_packets.Provide([this] { Open(GuildViewIndex::HB); });
   scope_ +=
       chat.call_guild.Provide([] { SendGuildCallOperate(GUILD_CALL_OPERA_TYPE::GUILD_CALL_CALL); });
 
-  scope_ += TabRegistry::AddPage(
-      std::string(GuideModuleName::Guild),
-      GuildView::Tab(GuildViewIndex::HB, PageOf<GuildRedPacketPage>(std::ref(data_)),
-                     {{"guild_red_pocket_ui_cfg", "layout_red_packet"}},
-                     RemindId::guild_redpacket));
-
-  scope_ += BagCtrl::Instance().use_handlers.Add(
-      [this](const ItemDataWrapper& item, const ItemConfig&, int64_t) {
-        return UseRedItemOpenRedPacket(item.item_id);
-      });
-
+  red_pockets_ = std::make_unique<GuildRedPockets>(
+      data_,
+      GuildRedPocketHooks{.flush_page = [this] { GuildViewFlush(GuildViewIndex::HB); },
+                          .show_tip =
+                              [](bool shown) {
+                                if (!shown) {
+                                  return MainuiCtrl::RemoveTipIcon(MAINUI_TIP_TYPE::REDPOCKET);
+                                }
+                                MainuiCtrl::InvateTip(MAINUI_TIP_TYPE::REDPOCKET, 1,
+                                                      [] { GuildRedPockets::OpenRedPacketPage(); });
+                              }});
   // The guild tasks' tab lives beside the packets: both are the guild's own word to its members.
   scope_ += TabRegistry::AddPage(std::string(GuideModuleName::Guild),
                                  GuildView::Tab(GuildViewIndex::RW, PageOf<GuildTaskPage>(),
                                                 {{"guild_task_ui_cfg", "layout_guild_task"}}));
-
-  red_packet_tips_ = std::make_unique<GuildRedPacketTips>(data_);
-  // The tour opens the first packet of the page's order, as a tap on its cell would.
-  const auto open_first = [this] {
-    const std::vector<GuildRedPocketView> live = data_.red_pockets.GetRedPocketListInfoPrune();
-    if (!live.empty()) data_.red_pockets.SetSaveRedPocketInfo(live.front().entry);
-    OpenGuildRedPacketView();
-  };
-  scope_ += Tour::Add(*red_packet_tips_, open_first);
-  scope_ += FunOpen::Instance().RegisterRoute(
-      red_packet_tips_->Name(),
-      [open_first](std::optional<int>, const RouteParams&) { open_first(); });
-}
-
-// ---- Red packets --------------------------------------------------------------------------------
-
-void GuildCtrl::OpenGuildRedPacketView() {
-  if (!red_packet_tips_->IsOpen()) red_packet_tips_->Open();
-}
-
-bool GuildCtrl::UseRedItemOpenRedPacket(int item_id) {
-  const std::vector<int>& red_items = data_.RedPacketItemIds();
-  if (std::ranges::find(red_items, item_id) == red_items.end()) return false;
-  FunOpen::Instance().OpenViewByName(GuideModuleName::Guild, GuildViewIndex::HB);
-  return true;
-}
-
-void GuildCtrl::OnGuildRedPocketListInfo(const SCGuildRedPocketListInfo& message) {
-  const GuildRedPocketListChange change = data_.red_pockets.SetRedPocketListInfo(message);
-  if (change.show_tip) {
-    MainuiCtrl::InvateTip(MAINUI_TIP_TYPE::REDPOCKET, 1, [] {
-      FunOpen::Instance().OpenViewByName(GuideModuleName::Guild, GuildViewIndex::HB);
-    });
-  } else {
-    MainuiCtrl::RemoveTipIcon(MAINUI_TIP_TYPE::REDPOCKET);
-  }
-  for (const std::string& text : change.announcements) {
-    ChatCtrl::Instance().SendChannelChat(CHANNEL_TYPE::GUILD, text);
-  }
-  GuildViewFlush(GuildViewIndex::HB);
-  Remind::Instance().DoRemind(RemindId::guild_redpacket);
-}
-
-void GuildCtrl::OnGuildRedPocketDistributeInfo(const SCGuildRedPocketDistributeInfo& message) {
-  data_.red_pockets.SetRedPocketDistributeInfo(message);
-  if (red_packet_tips_->IsOpen()) red_packet_tips_->Flush();
 }
 
 // ---- Calls for help -----------------------------------------------------------------------------
@@ -227,7 +172,7 @@ void GuildCtrl::OnSCGuildTuanZhangBeenKilled(const SCGuildTuanZhangBeenKilled& m
   const std::string text =
       Lang("Guild", "TuanZhangBeenKilledText", GuildPosts::PostName(role.guild_post),
            EscapeMarkup(role.role_name), scene_name, EscapeMarkup(message.killer_name), place);
-  ChatCtrl::Instance().SendChannelChat(CHANNEL_TYPE::GUILD, text);
+  chat::SendChannelChat(CHANNEL_TYPE::GUILD, text);
 }
 
 }  // namespace corvanth

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <ranges>
 
-#include "features/social/guild/guild_ctrl.h"
 #include "features/social/guild/model/guild_data.h"
+#include "features/social/guild/red_pocket/guild_red_pockets.h"
 #include "framework/language.h"
 #include "ui/controls/desc_tip.h"
 
@@ -45,7 +45,7 @@ void GuildRedPacketPage::DeleteRedPacketView() {
 void GuildRedPacketPage::ShowRedPacketCallBack() {
   grid_->JumpToIndex(1);
   force_rebuild_ = true;
-  GuildCtrl::SendGuildRedPocketOperate(
+  GuildRedPockets::SendGuildRedPocketOperate(
       GUILD_RED_POCKET_OPERATE_TYPE::GUILD_RED_POCKET_OPERATE_INFO_LIST);
 }
 

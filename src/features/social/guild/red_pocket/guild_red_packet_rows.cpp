@@ -7,6 +7,7 @@
 #include "base/text.h"
 #include "features/social/guild/guild_ctrl.h"
 #include "features/social/guild/model/guild_data.h"
+#include "features/social/guild/red_pocket/guild_red_pockets.h"
 #include "framework/constants/colors.h"
 #include "framework/language.h"
 #include "framework/resources/ui_folders.h"
@@ -109,17 +110,18 @@ void RedPocketGridItemRender::OnTap() {
     case RedPocketCellState::kOthersUnsent:
       return SysMsgCtrl::ErrorRemind(Lang("Guild", "RenPocketTips"));
     case RedPocketCellState::kSentOpen:
-      GuildCtrl::SendGuildRedPocketOperate(Operate::GUILD_RED_POCKET_OPERATE_GET_POCKET, entry.id);
+      GuildRedPockets::SendGuildRedPocketOperate(Operate::GUILD_RED_POCKET_OPERATE_GET_POCKET,
+                                                 entry.id);
       [[fallthrough]];
     case RedPocketCellState::kSentTaken:
     case RedPocketCellState::kUsedUp:
-      GuildCtrl::SendGuildRedPocketOperate(Operate::GUILD_RED_POCKET_OPERATE_DISTRIBUTE_INFO,
-                                           entry.id);
+      GuildRedPockets::SendGuildRedPocketOperate(Operate::GUILD_RED_POCKET_OPERATE_DISTRIBUTE_INFO,
+                                                 entry.id);
       break;
     case RedPocketCellState::kOwnUnsent:
       break;
   }
-  GuildCtrl::Instance().OpenGuildRedPacketView();
+  GuildCtrl::Instance().RedPockets().OpenGuildRedPacketView();
 }
 
 // ---- Record line --------------------------------------------------------------------------------

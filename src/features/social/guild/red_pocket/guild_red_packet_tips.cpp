@@ -4,8 +4,8 @@
 #include <limits>
 
 #include "base/format.h"
-#include "features/social/guild/guild_ctrl.h"
 #include "features/social/guild/model/guild_data.h"
+#include "features/social/guild/red_pocket/guild_red_pockets.h"
 #include "framework/language.h"
 #include "player/role/role_data.h"
 #include "ui/controls/num_keypad.h"
@@ -66,7 +66,7 @@ void GuildRedPacketTips::OnShareCountEntry(int64_t entry) {
 }
 
 void GuildRedPacketTips::OnClickSend() {
-  GuildCtrl::SendGuildRedPocketOperate(
+  GuildRedPockets::SendGuildRedPocketOperate(
       GUILD_RED_POCKET_OPERATE_TYPE::GUILD_RED_POCKET_OPERATE_DISTRIBUTE,
       data_.red_pockets.GetSaveRedPocketInfo().id, share_count_);
   Close();

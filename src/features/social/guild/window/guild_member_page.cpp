@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "features/common/roles/role_menu.h"
-#include "features/social/chat/chat_ctrl.h"
+#include "features/social/chat/chat_api.h"
 #include "features/social/guild/guild_ctrl.h"
 #include "features/social/guild/model/guild_data.h"
 #include "features/social/guild/model/guild_data_const.h"
@@ -100,7 +100,7 @@ void GuildMemberPage::OnClikcListMenuItem(int index, const GuildMemberRecord& me
       if (auto look = RoleMenu::Action(kViewRoleEntry, BriefOf(member))) look();
       break;
     case kPrivate:
-      ChatCtrl::Instance().AddPrivateRequset(member.role_name, {}, member.uid);
+      chat::AddPrivateRequset(member.role_name, {}, member.uid);
       break;
     case kAddFriend:
       SocietyCtrl::AddFriend(member.uid);

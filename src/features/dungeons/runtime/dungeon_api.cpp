@@ -1,0 +1,203 @@
+#include "features/dungeons/runtime/dungeon_api.h"
+
+#include <utility>
+
+#include "features/dungeons/runtime/fu_ben_ctrl.h"
+#include "framework/game_net.h"
+#include "protocol/fuben.h"
+#include "protocol/scene_exit.h"
+#include "world/actors/main_role.h"
+#include "world/scene/scene.h"
+
+namespace corvanth::dungeon {
+namespace {
+
+// Runs `act` on the runtime when one runs.
+template <typename Act>
+void WithRuntime(Act&& act) {
+  if (FuBenCtrl* runtime = FuBenCtrl::TryInstance()) std::forward<Act>(act)(*runtime);
+}
+
+}  // namespace
+
+// ---- Requests -----------------------------------------------------------------------------------
+
+void SendEnterFB(int fb_type, int p1, int p2, int p3) {
+  FuBenCtrl::SendEnterFB(fb_type, p1, p2, p3);
+}
+
+// The main role leaps out of the scene towards a dungeon of `fb_type`, which closes the windows;
+// `then` runs once the role is gone. Without a role `then` runs at once.
+void LeapIntoDungeon(int fb_type, std::function<void()> then) {
+  Scene* scene = Scene::TryInstance();
+  if (scene == nullptr || !scene->HasMainRole()) return then();
+  const auto gone = [then = std::move(then)] {
+    if (Scene* now = Scene::TryInstance()) now->SetRoleChangeSceneEff(true);
+    then();
+  };
+  MainRole& role = scene->GetMainRole();
+  role.SpecialJumpUpSceneEffect(fb_type);
+  if (FuBenData::PlayEffectFuBenType(fb_type)) return role.JumpUpToFuBenSceneChange(gone);
+  role.JumpUpSceneChange(gone);
+}
+
+void SendEnterWelkinFb() {
+  LeapIntoDungeon(FBCT_WELKIN, [] { SendEnterFB(FBCT_WELKIN); });
+}
+
+void SendLeaveFB() { GameNet::Send(CSLeaveFB{}); }
+
+void SendSwipeFB(int fb_type, int p1, int p2, int p3, int p4) {
+  GameNet::Send(
+      CSAutoFB{.fb_type = fb_type, .param_1 = p1, .param_2 = p2, .param_3 = p3, .param_4 = p4});
+}
+
+void SendBuyFBEnterTimes(int fb_type, int p1) {
+  GameNet::Send(CSBuyFBTimes{.fb_type = fb_type, .param_1 = p1});
+}
+
+void SendFBReqNextLevel() { GameNet::Send(CSFBReqNextLevel{}); }
+void SendFbGuwu(int is_gold) { GameNet::Send(CSFbGuwu{.is_gold = is_gold}); }
+void SendZoneGuwu(int is_gold) { GameNet::Send(CSNeutralAreaGuwuReq{.is_gold = is_gold}); }
+
+void SendTeamTowerDefendNextWave() {
+  SendTeamTowerdefendFbOperate(TEAM_TOWERD_OPERA_TYPE_NEXT_WAVE);
+}
+
+void SendTeamTowerdefendFbOperate(int operate, int p1) {
+  GameNet::Send(CSTeamTowerdefendFbOperate{.operate = operate, .param1 = p1});
+}
+
+void SendMgxfTeamFbTouchDoor(int layer, int door_index) {
+  GameNet::Send(CSMgxfTeamFbTouchDoor{.layer = layer, .door_index = door_index});
+}
+
+void SendStoryFBAutoReq(int chapter, int level, int is_recycle) {
+  GameNet::Send(CSStoryFBAutoReq{.chapter = chapter, .level = level, .is_recycle = is_recycle});
+}
+
+void SendBuildTowerReq(int operate_type, int p1, int p2) {
+  GameNet::Send(CSBuildTowerReq{.operate_type = operate_type, .param1 = p1, .param2 = p2});
+}
+
+void SendWuJinJiTanReq(int req_type) { GameNet::Send(CSWuJinJiTanReq{.req_type = req_type}); }
+void SendYuanGuFBReq(int req_type) { GameNet::Send(CSYuanGuFBReq{.req_type = req_type}); }
+
+void SendEnterDailyFb(int p1, int p2) { SendEnterFB(FBCT_DAILY_FB, p1, p2); }
+void SendEnterLingyuFb(int p1, int p2) { SendEnterFB(FBCT_LINGYUFB, p1, p2); }
+void SendEnterStoryFb(int chapter, int level, int p3) {
+  SendEnterFB(FBCT_STORYFB, chapter, level, p3);
+}
+void SendEnterPaTaFb() { SendEnterFB(FBCT_PATA); }
+void SendTongBiFb(int layer) { SendLayerEnter(FBCT_TONGBIBEN, layer); }
+void SendPETFb(int layer) { SendLayerEnter(FBCT_PETBEN, layer); }
+void SendLayerEnter(int fb_type, int layer) {
+  if (layer >= 0) SendEnterFB(fb_type, layer);
+}
+void SendTaFangFb() { SendEnterFB(FBCT_TAFANG); }
+
+// ---- Result panels ----------------------------------------------------------------------------
+
+void SetCommonWinData(const CommonWinData& data) {
+  WithRuntime([&](FuBenCtrl& c) { c.SetCommonWinData(data); });
+}
+void OpenFuBenStarView(const CommonPassVo& pass) {
+  WithRuntime([&](FuBenCtrl& c) { c.OpenFuBenStarView(pass); });
+}
+void OpenFuBenTxtEndView(const TxtPassVo& pass) {
+  WithRuntime([&](FuBenCtrl& c) { c.OpenFuBenTxtEndView(pass); });
+}
+void OpenFuBenCheerView() {
+  WithRuntime([](FuBenCtrl& c) { c.OpenFuBenCheerView(); });
+}
+void OpenFuBenCardView(const FuBenCardFinish& finish) {
+  WithRuntime([&](FuBenCtrl& c) { c.OpenFuBenCardView(finish); });
+}
+void SetFuBenCardData(const FuBenCardFinish& finish) {
+  WithRuntime([&](FuBenCtrl& c) { c.SetFuBenCardData(finish); });
+}
+Token RegisterCommonWinRule(SceneType scene_type, CommonWinRule rule) {
+  return FuBenCtrl::Instance().RegisterCommonWinRule(scene_type, std::move(rule));
+}
+void OpenFuBenLoseView(const std::optional<CommonPassVo>& pass) {
+  WithRuntime([&](FuBenCtrl& c) { c.OpenFuBenLoseView(pass); });
+}
+void OpenFuBenNextView(const CommonPassVo& pass) {
+  WithRuntime([&](FuBenCtrl& c) { c.OpenFuBenNextView(pass); });
+}
+void CloseFuBenNextView() {
+  WithRuntime([](FuBenCtrl& c) { c.CloseFuBenNextView(); });
+}
+void OpenFuWenView(const std::vector<RuneFetchRow>& runes) {
+  WithRuntime([&](FuBenCtrl& c) { c.OpenFuWenView(runes); });
+}
+void SetDataForFuWenView(const CommonPassVo& pass) {
+  WithRuntime([&](FuBenCtrl& c) { c.SetDataForFuWenView(pass); });
+}
+void OpenFuBenEndView(const DailyEndViewData& data) {
+  WithRuntime([&](FuBenCtrl& c) { c.OpenFuBenEndView(data); });
+}
+void CloseFuBenEndView() {
+  WithRuntime([](FuBenCtrl& c) { c.CloseFuBenEndView(); });
+}
+void OpenEnteredFBView() {
+  WithRuntime([](FuBenCtrl& c) { c.OpenEnteredFBView(); });
+}
+
+// ---- Task follow ------------------------------------------------------------------------------
+
+Token RegisterTaskFollowBuilder(SceneType scene_type, TaskFollowBuilder builder) {
+  return FuBenCtrl::Instance().RegisterTaskFollowBuilder(scene_type, std::move(builder));
+}
+TaskFollowPages GetFormatTaskData() {
+  const FuBenCtrl* runtime = FuBenCtrl::TryInstance();
+  return runtime != nullptr ? runtime->GetFormatTaskData() : TaskFollowPages{};
+}
+void OpenTaskFollow() {
+  WithRuntime([](FuBenCtrl& c) { c.OpenTaskFollow(); });
+}
+void CloseTaskFollow() {
+  WithRuntime([](FuBenCtrl& c) { c.CloseTaskFollow(); });
+}
+void UpdataTaskFollow() {
+  WithRuntime([](FuBenCtrl& c) { c.UpdataTaskFollow(); });
+}
+
+// ---- Delays, kick-out time and records -------------------------------------------------------
+
+void ArmDelay(std::string_view key, double seconds, std::function<void()> fire) {
+  WithRuntime([&](FuBenCtrl& c) { c.ArmDelay(key, seconds, std::move(fire)); });
+}
+void CancelDelay(std::string_view key) {
+  WithRuntime([&](FuBenCtrl& c) { c.CancelDelay(key); });
+}
+void SetOutFbTime(int64_t t) {
+  WithRuntime([&](FuBenCtrl& c) { c.SetOutFbTime(t); });
+}
+void ClearFbSceneLogicInfo() {
+  WithRuntime([](FuBenCtrl& c) { c.ClearFbSceneLogicInfo(); });
+}
+void SetLevaeFbContent(const std::string& text) {
+  WithRuntime([&](FuBenCtrl& c) { c.SetLevaeFbContent(text); });
+}
+void OnLeaveFBHandler() {
+  WithRuntime([](FuBenCtrl& c) { c.OnLeaveFBHandler(); });
+}
+const FuBenData& Records() { return FuBenCtrl::Instance().Data(); }
+void SetEnterFb(std::optional<int> fb_type) {
+  WithRuntime([&](FuBenCtrl& c) { c.Data().SetEnterFb(fb_type); });
+}
+void SetTeamTowerAutoRefresh(bool on) {
+  WithRuntime([&](FuBenCtrl& c) { c.Data().SetTeamTowerAutoRefresh(on); });
+}
+
+// ---- Registries and seams ---------------------------------------------------------------------
+
+bool Running() { return FuBenCtrl::TryInstance() != nullptr; }
+ScenePanels& Panels() { return FuBenCtrl::Instance().Panels(); }
+FuBenHallSeams& Hall() { return FuBenCtrl::Instance().Hall(); }
+FuBenResultSeams& ResultSeams() { return FuBenCtrl::Instance().ResultSeams(); }
+TaskFollowBuilders& PageBuilders() { return FuBenCtrl::Instance().PageBuilders(); }
+DungeonScene& InScene() { return FuBenCtrl::Instance().InScene(); }
+
+}  // namespace corvanth::dungeon

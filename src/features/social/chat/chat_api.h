@@ -1,0 +1,66 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "features/social/chat/chat_msg_info.h"
+#include "protocol/chat.h"
+
+namespace corvanth {
+
+// The chat window's tabs. The last three open other windows.
+enum class ChatWindowIndex {
+  System = 1,
+  World,
+  Private,
+  Guild,
+  Team,
+  Blacklist,
+  Setting,
+  Location
+};
+
+// What other features ask of chat (docs/chat.md). A send that is refused tells the player why,
+// and gives false; while no chat runs, sends give false and the rest does nothing.
+namespace chat {
+
+bool Running();
+
+// ---- Sending. Content is markup, as ChatLinks::FormattingMsg makes it. ----
+
+// What the player has written or spoken. In the world channel it starts the cool-down.
+bool SendTo(ChatTarget target, const std::string& content,
+            CHAT_CONTENT_TYPE type = CHAT_CONTENT_TYPE::TEXT);
+// The line shows when the server echoes it.
+bool SendChannelChat(CHANNEL_TYPE channel, const std::string& content,
+                     CHAT_CONTENT_TYPE type = CHAT_CONTENT_TYPE::TEXT);
+void SendCurrentTransmit(bool is_auto_buy, const std::string& content, CHAT_CONTENT_TYPE type,
+                         SPEAKER_TYPE speaker_type);
+void SendAddBlackReq(int64_t role_id);
+void SendDeleteBlackReq(int64_t role_id);
+
+// ---- Lines of the client's own making ----
+
+// The time is the server's; 0 for now.
+void AddSystemMsg(std::string text, int64_t time = 0);
+void AddChannelMsg(ChatMsgInfo info);
+
+// ---- Windows ----
+
+void Open(std::optional<ChatWindowIndex> tab = {});
+// Opens the conversation with a player, who is looked up by name unless it has begun already.
+void AddPrivateRequset(const std::string& name, std::function<void()> on_success = {},
+                       int64_t role_id = 0);
+void OpenFace();
+void OpenBigFace();
+void CloseFace();
+void OpenItem();
+void CloseItem();
+void FlushChatWindowIcon();
+// Picks the place where the main role stands, into the box that the pickers write into.
+void GetMainRolePos();
+
+}  // namespace chat
+}  // namespace corvanth
