@@ -12,7 +12,7 @@
 #include "features/arenas/night_fight/ye_zhan_wang_cheng_gift_view.h"
 #include "features/arenas/night_fight/ye_zhan_wang_cheng_reward_view.h"
 #include "features/common/items/base_cell.h"
-#include "features/hud/mainui_ctrl.h"
+#include "features/hud/hud_api.h"
 #include "features/hud/mainui_icon.h"
 #include "framework/constants/colors.h"
 #include "framework/language.h"
@@ -79,7 +79,7 @@ class NightFightTest : public SceneTest {
     return Shows(LangAt("Notice", "CountDownKinds", SCENE_NOR_CD_TYPE::YEZHANWANGCHENG));
   }
 
-  static MainUiIcon* Tip() { return MainuiCtrl::GetTipIcon(MAINUI_TIP_TYPE::YEZHANWANGCHENG_TIP); }
+  static MainUiIcon* Tip() { return hud::GetTipIcon(MAINUI_TIP_TYPE::YEZHANWANGCHENG_TIP); }
   // A removed icon may stay, hidden.
   static bool TipShown() { return Tip() != nullptr && Tip()->IsVisible(); }
 

@@ -2,7 +2,7 @@
 
 #include "features/events/activity_hall/activity_hall_ctrl.h"
 #include "features/events/icon_hall/act_hall_ctrl.h"
-#include "features/hud/mainui_ctrl.h"
+#include "features/hud/hud_api.h"
 #include "framework/time_ctrl.h"
 #include "player/activity/activity_data.h"
 #include "player/remind/remind.h"
@@ -165,7 +165,7 @@ class IconHallTest : public SceneTest {
   void SetUp() override {
     SceneTest::SetUp();
     EnterScene(kField);
-    MainuiCtrl::Open();
+    hud::Open();
     Wait(1);
   }
 };

@@ -5,7 +5,7 @@
 #include "features/arenas/night_fight/kuafu_ye_zhan_wang_cheng_view.h"
 #include "features/arenas/night_fight/ye_zhan_wang_cheng_gift_view.h"
 #include "features/arenas/night_fight/ye_zhan_wang_cheng_reward_view.h"
-#include "features/hud/mainui_ctrl.h"
+#include "features/hud/hud.h"
 #include "framework/constants/guide_module_name.h"
 #include "player/unlock/fun_open.h"
 #include "protocol/role_vo.h"
@@ -30,7 +30,8 @@ KuafuYeZhanWangChengCtrl::KuafuYeZhanWangChengCtrl()
     : view_(std::make_unique<KuafuYeZhanWangChengView>(data_)),
       follow_(std::make_unique<KuafuYeZhanWangChengFollow>(data_)),
       gift_view_(std::make_unique<YeZhanWangChengGiftView>(data_)),
-      reward_view_(std::make_unique<YeZhanWangChengRewardView>(data_)) {
+      reward_view_(
+          std::make_unique<YeZhanWangChengRewardView>(data_, [this] { reward_tip_.Reset(); })) {
   RegisterProtocol(&KuafuYeZhanWangChengCtrl::OnSCNightFightRoleInfo);
   RegisterProtocol(&KuafuYeZhanWangChengCtrl::OnSCNightFightRankInfo);
   RegisterProtocol(&KuafuYeZhanWangChengCtrl::OnSCNightFightRedSideListInfo);
@@ -66,13 +67,11 @@ void KuafuYeZhanWangChengCtrl::OpenView() { view_->Open(); }
 
 void KuafuYeZhanWangChengCtrl::SendNightFightEnterReq() { Send(CSNightFightEnterReq{}); }
 
-void KuafuYeZhanWangChengCtrl::OpenKuafuYeZhanWangChengFollow() {
-  if (MainuiMultiLayout* root = MainuiCtrl::GetRootLayout()) follow_->Init(*root);
-}
+void KuafuYeZhanWangChengCtrl::OpenKuafuYeZhanWangChengFollow() { follow_->Init(); }
 
 void KuafuYeZhanWangChengCtrl::CloseKuafuYeZhanWangChengFollow() {
   follow_->DestroyTaskView();
-  MainuiCtrl::InvateTip(MAINUI_TIP_TYPE::YEZHANWANGCHENG_TIP, 0);
+  reward_tip_.Reset();
 }
 
 void KuafuYeZhanWangChengCtrl::OpenSeeGiftView() { gift_view_->Open(); }
@@ -104,7 +103,8 @@ void KuafuYeZhanWangChengCtrl::OnSCNightFightAllRoleScoreInfo(
 // The tip stays until the earned rewards are closed or the panel goes; an empty list shows it too.
 void KuafuYeZhanWangChengCtrl::OnSCNightFightReward(const SCNightFightReward& message) {
   data_.SetNightFightReward(message);
-  MainuiCtrl::InvateTip(MAINUI_TIP_TYPE::YEZHANWANGCHENG_TIP, 1, [this] { OpenRewardView(); });
+  Hud::ShowTip(reward_tip_, {.type = MAINUI_TIP_TYPE::YEZHANWANGCHENG_TIP,
+                             .on_click = [this] { OpenRewardView(); }});
 }
 
 // The scene's logic looks a role's side up by the object id of its record, so each record takes

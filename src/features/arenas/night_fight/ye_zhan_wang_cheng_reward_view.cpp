@@ -1,6 +1,5 @@
 #include "features/arenas/night_fight/ye_zhan_wang_cheng_reward_view.h"
 
-#include "features/hud/mainui_ctrl.h"
 #include "framework/language.h"
 #include "framework/util/common_data_manager.h"
 
@@ -13,13 +12,15 @@ void AllReWardItemRender::OnFlush() {
   Text("lbl_lscs").Set(Lang("YeZhanWangCheng", "Turn", CommonDataManager::GetDaXie(earned.turn)));
 }
 
-YeZhanWangChengRewardView::YeZhanWangChengRewardView(const KuafuYeZhanWangChengData& data)
+YeZhanWangChengRewardView::YeZhanWangChengRewardView(const KuafuYeZhanWangChengData& data,
+                                                     std::function<void()> on_close)
     : XuiBaseView({.name = "YeZhanWangChengRewardView",
                    .config_tab = {{"kuafu_yezhanwangcheng_ui_cfg", "layout_all_reward"}},
                    .texture_path_list = {"res/xui/yezhanwangcheng.png"},
                    .is_modal = true,
                    .is_async_load = false}),
-      data_(data) {}
+      data_(data),
+      on_close_(std::move(on_close)) {}
 
 YeZhanWangChengRewardView::~YeZhanWangChengRewardView() = default;
 
@@ -33,8 +34,6 @@ void YeZhanWangChengRewardView::OnFlush(const FlushRequests&, int) {
     list->SetDataList(data_.GetAllRankReward());
 }
 
-void YeZhanWangChengRewardView::CloseCallBack(CloseReason) {
-  MainuiCtrl::InvateTip(MAINUI_TIP_TYPE::YEZHANWANGCHENG_TIP, 0);
-}
+void YeZhanWangChengRewardView::CloseCallBack(CloseReason) { on_close_(); }
 
 }  // namespace corvanth

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "base/handle.h"
 #include "features/arenas/night_fight/kuafu_ye_zhan_wang_cheng_data.h"
 #include "features/common/items/reward_cells.h"
@@ -27,7 +29,7 @@ class AllReWardItemRender : public BaseRender<NightFightEarnedReward> {
 // places. Closing it takes the tip away.
 class YeZhanWangChengRewardView : public XuiBaseView {
  public:
-  explicit YeZhanWangChengRewardView(const KuafuYeZhanWangChengData& data);
+  YeZhanWangChengRewardView(const KuafuYeZhanWangChengData& data, std::function<void()> on_close);
   ~YeZhanWangChengRewardView() override;
 
   ListView<AllReWardItemRender>* List() const { return list_.Get(); }
@@ -40,6 +42,7 @@ class YeZhanWangChengRewardView : public XuiBaseView {
   void ReleaseCallBack() override { list_ = {}; }
 
   const KuafuYeZhanWangChengData& data_;
+  std::function<void()> on_close_;
   Handle<ListView<AllReWardItemRender>> list_;
 };
 

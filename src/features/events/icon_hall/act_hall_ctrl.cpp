@@ -3,7 +3,8 @@
 #include "base/format.h"
 #include "features/events/activity/activity_ctrl.h"
 #include "features/hud/hud.h"
-#include "features/hud/mainui_ctrl.h"
+#include "features/hud/hud_api.h"
+#include "features/hud/mainui_icon.h"
 #include "features/hud/mainui_icon_name.h"
 #include "framework/constants/guide_module_name.h"
 #include "framework/resources/ui_folders.h"
@@ -41,7 +42,7 @@ ActHallCtrl::ActHallCtrl() {
   }
   // As the society's button opens it, so that the tour sees a group.
   scope_ += Tour::Add(view_, [this] {
-    MainUiIcon* society = MainuiCtrl::GetUiIcon(MainuiIconName::CombineSociety);
+    MainUiIcon* society = hud::GetUiIcon(MainuiIconName::CombineSociety);
     society ? society->Click() : Open();
   });
   ActivityData& activities = ActivityData::Instance();

@@ -5,7 +5,7 @@
 #include "features/dungeons/daily/daily_view.h"
 #include "features/dungeons/daily/daily_view_index.h"
 #include "features/dungeons/daily/wabao/daily_wabao_page.h"
-#include "features/hud/mainui_ctrl.h"
+#include "features/hud/hud.h"
 #include "framework/language.h"
 #include "player/remind/remind.h"
 #include "player/remind/remind_id.h"
@@ -45,9 +45,9 @@ DailyWaBao::~DailyWaBao() = default;
 void DailyWaBao::OnWabaoInfo(const SCWabaoInfo& info) {
   data_.SetInfo(info);
   if (data_.IsDigStatus()) {
-    MainuiCtrl::InvateTip(MAINUI_TIP_TYPE::WABAO, 1, [](MainUiIcon*) {});
+    Hud::ShowTip(dig_tip_, {.type = MAINUI_TIP_TYPE::WABAO});
   } else {
-    MainuiCtrl::RemoveTipIcon(MAINUI_TIP_TYPE::WABAO);
+    dig_tip_.Reset();
   }
   view_.Flush({DailyViewIndex::WaBao});
   Remind::Instance().DoRemind(RemindId::act_wabao);

@@ -3,9 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "features/hud/mainui_ctrl.h"
+#include "features/hud/hud.h"
 #include "features/hud/mainui_icon.h"
-#include "features/hud/mainui_tip.h"
 #include "features/social/chat/chat_ctrl.h"
 #include "features/social/chat/chat_links.h"
 #include "features/social/chat/chat_seams.h"
@@ -51,26 +50,6 @@ constexpr int kLastNoFlyScene = 1309;
 
 void AskForRedPocketList() {
   GuildCtrl::SendGuildRedPocketOperate(Operate::GUILD_RED_POCKET_OPERATE_INFO_LIST);
-}
-
-const GuildHelpRecord* HelpOf(const MainUiIcon* icon) {
-  const TipRecord* tip = icon ? icon->GetData<TipRecord>() : nullptr;
-  return tip ? std::any_cast<GuildHelpRecord>(&tip->param) : nullptr;
-}
-
-// An icon is hidden only while the HUD still holds it.
-void HideHelpTip(const MainUiIcon* icon) {
-  for (MainUiIcon* shown : MainuiCtrl::GetTipIconList(MAINUI_TIP_TYPE::YUAN)) {
-    if (shown == icon) return MainuiCtrl::RemoveTipIconByIconObj(shown);
-  }
-}
-
-bool HelpTipStands(int64_t member_uid) {
-  for (const MainUiIcon* icon : MainuiCtrl::GetTipIconList(MAINUI_TIP_TYPE::YUAN)) {
-    const GuildHelpRecord* help = HelpOf(icon);
-    if (icon->IsVisible() && help && help->member_uid == member_uid) return true;
-  }
-  return false;
 }
 
 }  // namespace
@@ -139,11 +118,12 @@ bool GuildCtrl::UseRedItemOpenRedPacket(int item_id) {
 void GuildCtrl::OnGuildRedPocketListInfo(const SCGuildRedPocketListInfo& message) {
   const GuildRedPocketListChange change = data_.red_pockets.SetRedPocketListInfo(message);
   if (change.show_tip) {
-    MainuiCtrl::InvateTip(MAINUI_TIP_TYPE::REDPOCKET, 1, [] {
-      FunOpen::Instance().OpenViewByName(GuideModuleName::Guild, GuildViewIndex::HB);
-    });
+    Hud::ShowTip(red_pocket_tip_, {.type = MAINUI_TIP_TYPE::REDPOCKET, .on_click = [] {
+                                     FunOpen::Instance().OpenViewByName(GuideModuleName::Guild,
+                                                                        GuildViewIndex::HB);
+                                   }});
   } else {
-    MainuiCtrl::RemoveTipIcon(MAINUI_TIP_TYPE::REDPOCKET);
+    red_pocket_tip_.Reset();
   }
   for (const std::string& text : change.announcements) {
     ChatCtrl::Instance().SendChannelChat(CHANNEL_TYPE::GUILD, text);
@@ -162,30 +142,32 @@ void GuildCtrl::OnGuildRedPocketDistributeInfo(const SCGuildRedPocketDistributeI
 void GuildCtrl::OnSCGuildMemberSos(const SCGuildMemberSos& message) {
   if (message.member_uid == RoleData::Vo().role_id) return;
   if (Scene::Instance().GetSceneType() != SceneType::Common) return;
-  if (HelpTipStands(message.member_uid)) return;
+  if (help_tips_.contains(message.member_uid)) return;
   const GuildHelpRecord record{.x = message.member_pos_x,
                                .y = message.member_pos_y,
                                .member_uid = message.member_uid,
                                .scene_id = message.member_scene_id,
                                .name = message.member_name,
                                .camp = RoleData::Vo().camp};
-  MainuiCtrl::InvateTip(
-      MAINUI_TIP_TYPE::YUAN, kMostHelpTips,
-      [this, record](MainUiIcon* icon) { QiuJiuHandler(record, icon); }, record);
+  Token tip = Hud::AddTip({.type = MAINUI_TIP_TYPE::YUAN,
+                           .most = kMostHelpTips,
+                           .on_click = [this, record] { QiuJiuHandler(record); }});
+  if (tip.Active()) help_tips_[record.member_uid] = std::move(tip);
 }
 
-void GuildCtrl::QiuJiuHandler(GuildHelpRecord record, MainUiIcon* icon) {
-  record.tip_icon = icon;
+void GuildCtrl::QiuJiuHandler(const GuildHelpRecord& record) {
   if (!alert_qiujiu_) alert_qiujiu_ = std::make_unique<Alert>();
   // The member chose the name: it enters the markup escaped.
   alert_qiujiu_->SetLableString(
       Lang("Guild", "QIUYUAN", CAMP_COLOR[record.camp].Hex(), EscapeMarkup(record.name)));
   alert_qiujiu_->SetOkFunc([this, record] { QiuJiuAlertOk(record); });
-  alert_qiujiu_->SetCancelFunc([record] { QiuJiuAlertCancel(record); });
+  alert_qiujiu_->SetCancelFunc([this, record] { QiuJiuAlertCancel(record); });
   alert_qiujiu_->Open();
 }
 
-void GuildCtrl::QiuJiuAlertCancel(const GuildHelpRecord& record) { HideHelpTip(record.tip_icon); }
+void GuildCtrl::QiuJiuAlertCancel(const GuildHelpRecord& record) {
+  help_tips_.erase(record.member_uid);
+}
 
 void GuildCtrl::QiuJiuAlertOk(const GuildHelpRecord& record) {
   Scene& scene = Scene::Instance();
@@ -197,7 +179,7 @@ void GuildCtrl::QiuJiuAlertOk(const GuildHelpRecord& record) {
   scene.GetSceneLogic().FlyToPos({record.x, record.y}, record.scene_id, SceneObjType::Unknown,
                                  false);
   cache.cache_reason.clear();
-  HideHelpTip(record.tip_icon);
+  help_tips_.erase(record.member_uid);
 }
 
 // ---- The rally ----------------------------------------------------------------------------------
