@@ -187,6 +187,27 @@ TEST_F(HudTest, AScenesPanelThatFoldsItselfTakesTheFoldTabsPlace) {
   EXPECT_TRUE(IsShown("btn_follow_fold"));
 }
 
+TEST_F(HudTest, AFeaturesPanelStandsWhereItSaysOrInTheFollowSlotUntilItsTokenEnds) {
+  plugged_ += Hud::AddPart<Label>({.slot = HudSlot::kTaskFollow}, "my tasks");
+  Enter();
+  HudPanel layer = Hud::AddPanel(
+      {.name = "test_layer", .size = {100, 50}, .position = {300, 200}, .anchor = {0, 0}});
+  ASSERT_NE(layer.layout, nullptr);
+  EXPECT_EQ(FindNode("test_layer")->BoundsOnScreen().Corner(), (Vec2{300, 200}));
+  HudPanel follow = Hud::AddPanel({.name = "test_follow", .size = {280, 300}, .follows = true});
+  ASSERT_NE(follow.layout, nullptr);
+  Settle();
+  EXPECT_TRUE(IsShown("slot_scene_follow/test_follow"));
+  EXPECT_FALSE(Shows("my tasks")) << "the task panel gives way";
+
+  layer.token.Reset();
+  follow.token.Reset();
+  Settle();
+  EXPECT_EQ(FindNode("test_layer"), nullptr);
+  EXPECT_EQ(FindNode("test_follow"), nullptr);
+  EXPECT_TRUE(Shows("my tasks"));
+}
+
 TEST_F(HudTest, ADuelClearsTheScreenAndTheWorldBringsItBack) {
   const int arena = SceneOfType(SceneType::Field1v1);
   Enter();
