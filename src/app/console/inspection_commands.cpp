@@ -6,7 +6,7 @@
 #include "base/log.h"
 #include "engine/resources/resource_mgr.h"
 #include "engine/stage/stage.h"
-#include "features/hud/mainui_ctrl.h"
+#include "features/hud/hud_api.h"
 #include "features/hud/mainui_icon.h"
 #include "features/hud/mainui_icon_name.h"
 #include "framework/actions/edited_actions.h"
@@ -39,7 +39,7 @@ void ReloadContent() {
 // Tries an edited action sequence on the HUD's role icon.
 void OnActionEditCmd(std::string_view name) {
   const std::optional<Action> action = EditedActions::GetAction(name, {0, 0, 400, 200});
-  MainUiIcon* icon = MainuiCtrl::GetUiIcon(MainuiIconName::Role);
+  MainUiIcon* icon = hud::GetUiIcon(MainuiIconName::Role);
   ClientCmdCtrl::Print("Animation edit test: %s %s %s", name, icon ? "icon" : "no icon",
                        action ? "action" : "no action");
   if (icon && action) icon->RunAction(*action);

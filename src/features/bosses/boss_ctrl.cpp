@@ -16,7 +16,7 @@
 #include "features/dungeons/runtime/dungeon_api.h"
 #include "features/hud/combat/combat_hud_seams.h"
 #include "features/hud/hud.h"
-#include "features/hud/mainui_ctrl.h"
+#include "features/hud/hud_api.h"
 #include "features/hud/map/map_seams.h"
 #include "framework/language.h"
 #include "framework/resources/res_path.h"
@@ -260,7 +260,7 @@ void BossCtrl::OnWorldBossOnDie(const SCWorldBossOnDie& message) {
 
 void BossCtrl::OnWorldBossReliveTire(const SCWorldBossReliveTire& message) {
   data_.SetBossReliveTire(message);
-  MainuiCtrl::UpdateMainRoleEffectIcon();
+  hud::UpdateMainRoleEffectIcon();
 }
 
 // A role out of view gets its title when it comes in; a newer word on the same role replaces the

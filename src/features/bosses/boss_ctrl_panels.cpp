@@ -1,7 +1,7 @@
 #include "features/bosses/boss_ctrl.h"
 #include "features/bosses/boss_follow.h"
 #include "features/bosses/panels/boss_panels.h"
-#include "features/hud/mainui_ctrl.h"
+#include "features/hud/hud_api.h"
 #include "world/scene/scene.h"
 
 namespace corvanth {
@@ -38,7 +38,7 @@ void BossCtrl::CloseFatigueCountView() {
 FatigueCountTimeView& BossCtrl::GetFatigueCountView() { return panels_->fatigue; }
 
 void BossCtrl::SetEliteMonsterList(bool flag) {
-  auto* panel = MainuiCtrl::GetPart<BossFollowPanel>();
+  auto* panel = hud::GetPart<BossFollowPanel>();
   if (!panel) return;
   std::vector<BossListRow> entries =
       flag ? data_.GetEliteListBySceneType(Scene::Instance().GetSceneType()) : follow_list_;

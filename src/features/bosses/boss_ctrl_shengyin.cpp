@@ -5,7 +5,7 @@
 #include "features/bosses/lobby/boss_lobby.h"
 #include "features/bosses/lobby/boss_view_index.h"
 #include "features/bosses/shengyin/shengyin_boss.h"
-#include "features/hud/mainui_ctrl.h"
+#include "features/hud/hud_api.h"
 #include "features/hud/mainui_data.h"
 #include "framework/constants/colors.h"
 #include "framework/language.h"
@@ -102,7 +102,7 @@ class ShengYinSceneLogic : public CrossServerSceneLogic {
     for (const int gather_id : kTotemGathers) {
       SceneObj* gather = SelectMinDisGather(gather_id, kTotemSearchTiles);
       if (!gather || !IsFreeTotem(*gather)) continue;
-      MainuiCtrl::SetTargetObj(gather);
+      hud::SetTargetObj(gather);
       MoveToObj(*gather, true);
       found = true;
     }

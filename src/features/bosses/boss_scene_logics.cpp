@@ -4,7 +4,7 @@
 
 #include "features/bosses/boss_ctrl.h"
 #include "features/dungeons/runtime/dungeon_api.h"
-#include "features/hud/mainui_ctrl.h"
+#include "features/hud/hud_api.h"
 #include "features/hud/mainui_data.h"
 #include "framework/language.h"
 #include "framework/time_ctrl.h"
@@ -59,7 +59,7 @@ void TargetEnemyPlayerInReach(const BaseSceneLogic& logic) {
       SelectObjHelper(scene.Objects().OfKind(SceneObjType::Role), self.GetLogicPos(),
                       COMMON_CONSTS::SELECT_OBJ_DISTANCE, SelectType::Enemy);
   const auto* role = dynamic_cast<const Role*>(nearest.object);
-  if (role && logic.IsRoleEnemy(*role, self)) MainuiCtrl::SetTargetObj(nearest.object);
+  if (role && logic.IsRoleEnemy(*role, self)) hud::SetTargetObj(nearest.object);
 }
 
 // Lets go of a boss target with a word once the day's allowance is used up; true when it did.
@@ -67,7 +67,7 @@ bool DropTiredBossTarget(const SceneObj* target, bool tired) {
   if (!tired || !IsBossMonster(target)) return false;
   SysMsgCtrl::ErrorRemind(Lang("Boss", "OutTire"));
   Scene::Instance().ClearAllOperate();
-  MainuiCtrl::SetTargetObj(nullptr);
+  hud::SetTargetObj(nullptr);
   return true;
 }
 
@@ -203,7 +203,7 @@ void ShangGuBossSceneLogic::OpenFbSceneCd() { CommonFbLogic::OpenFbSceneCd(); }
 bool ShangGuBossSceneLogic::KindStep(double now, double elapsed) {
   if (!MainuiData::GetTargetObj()) {
     Monster* chosen = SelectMinDisMonster(Model().GetCurSelectBossID().boss_id);
-    if (chosen) MainuiCtrl::SetTargetObj(chosen);
+    if (chosen) hud::SetTargetObj(chosen);
   }
   return ContestedGroundLogic::KindStep(now, elapsed);
 }
@@ -284,7 +284,7 @@ void KfBossSceneLogic::TargetCrystalLeftToGather() {
     const bool ordinary = gather_id == TREASURECRYTAL[0];
     const int times = !left ? 0 : ordinary ? left->second : left->first;
     if (times <= 0) continue;
-    MainuiCtrl::SetTargetObj(crystal);
+    hud::SetTargetObj(crystal);
     MoveToObj(*crystal);
   }
 }

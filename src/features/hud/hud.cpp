@@ -1,5 +1,7 @@
 #include "features/hud/hud.h"
 
+#include <algorithm>
+
 #include "features/hud/combat/combat_hud_seams.h"
 #include "features/hud/map/map_seams.h"
 #include "world/scene/hud_link.h"
@@ -12,5 +14,41 @@ Hud::Hud()
       combat_(std::make_unique<CombatHudSeams>()) {}
 
 Hud::~Hud() = default;
+
+namespace {
+
+Token IconUnder(Token name, HudIconSpec spec) {
+  auto held = std::make_shared<Token>(std::move(name));
+  auto icon = std::make_shared<Token>(Hud::Instance().icons.Add(std::move(spec)));
+  return Token::OnEnd([held, icon] {
+    icon->Reset();
+    held->Reset();
+  });
+}
+
+}  // namespace
+
+Token Hud::AddIcon(HudIconSpec spec, Origin origin) {
+  Token name = Instance().icon_names.Register(spec.name, true, origin);
+  if (!name.Active()) return {};
+  return IconUnder(std::move(name), std::move(spec));
+}
+
+Token Hud::OverrideIcon(HudIconSpec spec, Origin origin) {
+  Token name = Instance().icon_names.Override(spec.name, true, origin);
+  return IconUnder(std::move(name), std::move(spec));
+}
+
+Token Hud::AddTip(HudTipSpec spec) {
+  HudEntries<HudTipSpec>& tips = Instance().tips;
+  const auto standing = std::ranges::count_if(
+      tips.All(), [&spec](const auto& entry) { return entry.second.type == spec.type; });
+  if (standing >= spec.most) return {};
+  return tips.Add(std::move(spec));
+}
+
+void Hud::ShowTip(Token& tip, HudTipSpec spec) {
+  if (!tip.Active()) tip = AddTip(std::move(spec));
+}
 
 }  // namespace corvanth

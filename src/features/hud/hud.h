@@ -11,6 +11,7 @@
 #include "base/signal.h"
 #include "base/singleton.h"
 #include "engine/nodes/node.h"
+#include "features/hud/hud_tip.h"
 #include "features/hud/mainui_icon_name.h"
 
 namespace corvanth {
@@ -19,6 +20,7 @@ class CombatHudSeams;
 class HudLink;
 class LayoutPanel;
 class MainUiIcon;
+class MainuiMultiLayout;
 class MapSeams;
 
 enum class HudIconArea {
@@ -55,7 +57,7 @@ struct HudIconSpec {
   HudText remind_group = {};
   // Makes it a button that stands for a group of icons: a tap opens the pop-up registered under
   // this name with Hud::AddGroupPopup, which may report the group's total through
-  // MainuiCtrl::MainuiIconbarRemindGroupChange.
+  // hud::MainuiIconbarRemindGroupChange.
   HudText group = {};
   // Asked on changes of scene, level, task list and unlocks, and after Hud::Refresh.
   std::function<bool()> shown_if = {};
@@ -95,6 +97,32 @@ struct HudPartSpec {
   // Besides the slot's own rule. Asked when HudIconSpec::shown_if is.
   std::function<bool()> shown_if = {};
   std::function<std::unique_ptr<Node>()> make = {};
+};
+
+// A picture in the middle of the screen that fades after a while: a scene's word on what happens
+// in it. A newer one takes its place.
+struct HudPromptSpec {
+  HudText picture;  // Of res/xui/mainui/.
+  double seconds = 0;
+};
+
+// A panel that a feature fills itself, made by the HUD on its own layer.
+struct HudPanelSpec {
+  HudText name = {};  // Empty keeps the node's own.
+  Size size = {};
+  // Where its anchor stands, in the HUD's pixels from the bottom-left corner.
+  Vec2 position = {};
+  Vec2 anchor = {0, 1};
+  int z_order = 0;
+  // A scene's follow panel: it is made in the kSceneFollow slot, and stands at `position` only
+  // while the world is not ready yet.
+  bool follows = false;
+  bool folds_itself = false;  // As HudPartSpec's.
+};
+
+struct HudPanel {
+  Token token;                          // Takes the panel down.
+  MainuiMultiLayout* layout = nullptr;  // Null while the HUD is not loaded.
 };
 
 // One line of the buff list.
@@ -137,10 +165,12 @@ class Hud : public Singleton<Hud> {
   Hud();
   ~Hud();
 
-  // Of two icons with one name, the later shows.
-  static Token AddIcon(HudIconSpec spec) { return Instance().icons.Add(std::move(spec)); }
+  // A second icon of a name that is up is refused, with an ended token.
+  static Token AddIcon(HudIconSpec spec, Origin origin = Origin::current());
+  // Stands in for an icon of the name on purpose, as a test does: the later shows.
+  static Token OverrideIcon(HudIconSpec spec, Origin origin = Origin::current());
   // The pop-up of the group buttons that name it. It finds out which one was tapped through
-  // MainuiCtrl::GetOpenHallType.
+  // hud::GetOpenHallType.
   static Token AddGroupPopup(std::string group, std::function<void()> open) {
     return Instance().group_popups.Register(std::move(group), std::move(open));
   }
@@ -153,12 +183,24 @@ class Hud : public Singleton<Hud> {
   }
   // Hangs the hint at once, for ten seconds; it goes sooner if its token ends.
   static Token HangHint(HudHintSpec spec) { return Instance().hints.Add(std::move(spec)); }
+  // Shows the tip until the token ends; see HudTipSpec.
+  static Token AddTip(HudTipSpec spec);
+  // For a tip that its owner puts up and takes down: the tip goes into `tip`, unless the one that
+  // `tip` holds still stands.
+  static void ShowTip(Token& tip, HudTipSpec spec);
+  // Shows the prompt for its seconds, then fades it; it goes at once if its token ends first.
+  static Token ShowPrompt(HudPromptSpec spec) { return Instance().prompts.Add(std::move(spec)); }
+  // Nothing while the HUD is not loaded.
+  static HudPanel AddPanel(const HudPanelSpec& spec);
+  // The dungeon's leave icon counts down to this server time, until the scene lists no dungeon
+  // icons.
+  static void CountDownDungeonIcon(double end_time);
   // Asks every `shown_if` again.
   static void Refresh() { Instance().refresh_asked.Emit(); }
 
   // ---- Fighting ----
   // Each appends the main role's effects that it knows. They are asked again on
-  // FIGHT_EFFECT_CHANGE and on MainuiCtrl::UpdateMainRoleEffectIcon.
+  // FIGHT_EFFECT_CHANGE and on hud::UpdateMainRoleEffectIcon.
   Hooks<void(std::vector<HudBuff>&)> buffs{"buffs"};
   // The reason for which the player may not choose that mode now.
   Hooks<std::optional<std::string>(int mode)> attack_mode_vetoes{"attack_mode_vetoes"};
@@ -177,8 +219,11 @@ class Hud : public Singleton<Hud> {
   HudEntries<HudIconSpec> icons;
   HudEntries<HudPartSpec> parts;
   HudEntries<HudHintSpec> hints;
+  HudEntries<HudTipSpec> tips;
+  HudEntries<HudPromptSpec> prompts;
   Signal<> refresh_asked;
   Registry<std::string, std::function<void()>> group_popups{"group_popups"};
+  Registry<std::string, bool> icon_names{"icon_names"};
 
  private:
   std::unique_ptr<HudLink> link_;

@@ -266,24 +266,6 @@ void MainuiCtrl::UpCaiShenBtn() {
 
 // ---- Tip icons ----
 
-MainUiIcon* MainuiCtrl::InvateTip(MAINUI_TIP_TYPE type, int count, TipCallback callback,
-                                  std::any param, int effect_id) {
-  auto* row = FindPiece<TipRow>();
-  if (!row) return nullptr;
-  if (count > 0) {
-    return row->AddTipIcon({type, std::move(callback), std::move(param)}, count, effect_id);
-  }
-  row->RemoveTipIcon(type);
-  return nullptr;
-}
-
-void MainuiCtrl::RemoveTipIcon(MAINUI_TIP_TYPE type) { InvateTip(type, 0); }
-
-void MainuiCtrl::RemoveTipIconByIconObj(MainUiIcon* icon) {
-  auto* row = FindPiece<TipRow>();
-  if (row && icon) row->RemoveTipIconByIconObj(*icon);
-}
-
 MainUiIcon* MainuiCtrl::GetTipIcon(MAINUI_TIP_TYPE type) {
   const std::vector<MainUiIcon*> icons = GetTipIconList(type);
   return icons.empty() ? nullptr : icons.front();
@@ -303,11 +285,6 @@ void MainuiCtrl::OnTeamInfoChange() {
 }
 
 // ---- Passing notices ----
-
-void MainuiCtrl::UpdateLuanDouBossPrompt(std::string_view picture, double seconds, bool visible) {
-  if (auto* hints = FindPiece<HudHints>())
-    hints->UpdateLuanDouBossPrompt(picture, seconds, visible);
-}
 
 void MainuiCtrl::UpdateExpPoolTime(double end_time) {
   if (auto* head = FindPiece<MainuiHeadBar>()) head->ExpPool().UpdateExpPoolTime(end_time);

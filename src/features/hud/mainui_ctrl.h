@@ -14,12 +14,11 @@ namespace corvanth {
 
 class MainuiView;
 
-// What the rest of the client asks of the HUD; plugging in is done through Hud. Before the window
-// is loaded, whatever needs one of its parts does nothing and answers null.
+// The HUD's controller, known to the HUD's own files only: the rest of the client asks through
+// hud_api.h and plugs in through Hud. Before the window is loaded, whatever needs one of its parts
+// does nothing and answers null.
 class MainuiCtrl : public BaseController, public Singleton<MainuiCtrl> {
  public:
-  static constexpr int kDefaultTipEffect = 97;
-
   MainuiCtrl();
   ~MainuiCtrl() override;
 
@@ -33,6 +32,7 @@ class MainuiCtrl : public BaseController, public Singleton<MainuiCtrl> {
   static Part* GetPart() {
     return dynamic_cast<Part*>(FindPart([](Node& part) { return dynamic_cast<Part*>(&part); }));
   }
+  static Node* FindPart(const std::function<bool(Node&)>& matches);
   static void SetMainViewVisible(bool visible);
   // Sets MainuiData::is_mianui_showbtn_on from the HUD's state, announcing a change.
   static void UpdateMainBtnState();
@@ -76,14 +76,7 @@ class MainuiCtrl : public BaseController, public Singleton<MainuiCtrl> {
   static void ClickOnOffRandActBtnHandler();
   static void MainuiIconbarRemindGroupChange(std::string_view group_id, int total);
 
-  // ---- Tip icons ----
-  // Shows one more icon of the type, of which there are at most `count`; 0 hides them all. The
-  // callback hides its icon when it is done with it.
-  static MainUiIcon* InvateTip(
-      MAINUI_TIP_TYPE type, int count, TipCallback callback = [] {}, std::any param = {},
-      int effect_id = kDefaultTipEffect);
-  static void RemoveTipIcon(MAINUI_TIP_TYPE type);
-  static void RemoveTipIconByIconObj(MainUiIcon* icon);
+  // ---- Tip icons (Hud::AddTip) ----
   // Hidden ones count too.
   static MainUiIcon* GetTipIcon(MAINUI_TIP_TYPE type);
   static std::vector<MainUiIcon*> GetTipIconList(MAINUI_TIP_TYPE type);
@@ -92,9 +85,7 @@ class MainuiCtrl : public BaseController, public Singleton<MainuiCtrl> {
   // Takes the voice button off the team's channel.
   static void OnTeamInfoChange();
 
-  // ---- Passing notices ----
-  // The melee's word on its boss, as a picture of res/xui/mainui/.
-  static void UpdateLuanDouBossPrompt(std::string_view picture, double seconds, bool visible);
+  // ---- The head bar ----
   static void UpdateExpPoolTime(double end_time);
 
   // ---- The rest ----
@@ -108,7 +99,6 @@ class MainuiCtrl : public BaseController, public Singleton<MainuiCtrl> {
  private:
   template <typename Piece>
   static Piece* FindPiece();
-  static Node* FindPart(const std::function<bool(Node&)>& matches);
   static void SetState(bool MainuiData::*flag, bool value);
   void JoinLogin();
   void JoinWorld();

@@ -5,7 +5,7 @@
 #include "features/arenas/kuafu_allday_map/kuafu_allday_map_ctrl.h"
 #include "features/arenas/kuafu_allday_map/kuafu_allday_map_fuhuo_view.h"
 #include "features/dungeons/scene/task_follow_panel.h"
-#include "features/hud/mainui_ctrl.h"
+#include "features/hud/hud_api.h"
 #include "framework/language.h"
 #include "player/activity/activity_seams.h"
 #include "protocol/activity_type.h"
@@ -122,14 +122,14 @@ TEST_F(KuafuAllDayMapTest, TheMapsLogicShowsTheTaskFollowAndIsLeftAsADungeon) {
   logic.Enter(SceneType::Common, SceneType::KF_BOSS);
   Step(2);
   EXPECT_FALSE(IsShown("KuafuAllDayMapBuyView"));
-  EXPECT_TRUE(MainuiCtrl::GetPart<FuBenTaskFollow>());
+  EXPECT_TRUE(hud::GetPart<FuBenTaskFollow>());
 
   UiInstanceMgr::Instance().OpenRewardAction("res/xui/common/coin.png");
   ASSERT_TRUE(IsShown("reward_counter"));
   Sent().Clear();
   logic.Out(SceneType::KF_BOSS, SceneType::Common);
   Step(2);
-  EXPECT_FALSE(MainuiCtrl::GetPart<FuBenTaskFollow>());
+  EXPECT_FALSE(hud::GetPart<FuBenTaskFollow>());
   EXPECT_FALSE(IsShown("reward_counter"));
   ASSERT_TRUE(Sent().Last<CSSetAttackMode>());
   EXPECT_EQ(Sent().Last<CSSetAttackMode>()->mode, GameEnum::ATTACK_MODE_PEACE);

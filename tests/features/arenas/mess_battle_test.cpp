@@ -10,7 +10,7 @@
 #include "features/arenas/mess_battle/luan_dou_battle_view.h"
 #include "features/common/items/base_cell.h"
 #include "features/common/rewards/reward_list_view.h"
-#include "features/hud/mainui_ctrl.h"
+#include "features/hud/hud_api.h"
 #include "features/hud/mainui_icon.h"
 #include "framework/constants/colors.h"
 #include "framework/language.h"
@@ -18,6 +18,7 @@
 #include "player/role/role_data.h"
 #include "protocol/common_struct.h"
 #include "protocol/game_enum.h"
+#include "protocol/mainui.h"
 #include "protocol/mess_battle.h"
 #include "protocol/society.h"
 #include "support/scene_fixture.h"
@@ -94,7 +95,7 @@ class MessBattleTest : public SceneTest {
     return false;
   }
 
-  static MainUiIcon* Tip() { return MainuiCtrl::GetTipIcon(MAINUI_TIP_TYPE::LUANDOUBATTLE_TIP); }
+  static MainUiIcon* Tip() { return hud::GetTipIcon(MAINUI_TIP_TYPE::LUANDOUBATTLE_TIP); }
   static bool TipShown() { return Tip() != nullptr && Tip()->IsVisible(); }
 };
 
@@ -176,7 +177,7 @@ TEST_F(MessBattleTest, TheBossPromptsComeOnceEachTimeTheBossFallsAndOnceWhenItSt
                {50, 100, "", true},
                {0, 100, "res/xui/mainui/img_boss_prompt_2.png", false}};
   for (size_t k = 0; k < std::size(steps); ++k) {
-    MainuiCtrl::UpdateLuanDouBossPrompt("", 0, false);
+    LuanDouBattleCtrl::Instance().HideBossPrompt();
     PushTurn(2, steps[k].boss_hp_per, steps[k].seconds_to_deal);
     EXPECT_EQ(BossPrompt(), steps[k].prompt) << k;
     EXPECT_EQ(InfoTabShown(), steps[k].info_tab) << k;

@@ -11,7 +11,7 @@
 #include "features/arenas/night_fight/kuafu_ye_zhan_wang_cheng_view.h"
 #include "features/common/items/base_cell.h"
 #include "features/common/rewards/reward_list_view.h"
-#include "features/hud/mainui_ctrl.h"
+#include "features/hud/hud_api.h"
 #include "features/hud/mainui_icon.h"
 #include "framework/constants/colors.h"
 #include "framework/language.h"
@@ -78,7 +78,7 @@ class NightFightTest : public SceneTest {
     return Shows(LangAt("Notice", "CountDownKinds", SCENE_NOR_CD_TYPE::YEZHANWANGCHENG));
   }
 
-  static MainUiIcon* Tip() { return MainuiCtrl::GetTipIcon(MAINUI_TIP_TYPE::YEZHANWANGCHENG_TIP); }
+  static MainUiIcon* Tip() { return hud::GetTipIcon(MAINUI_TIP_TYPE::YEZHANWANGCHENG_TIP); }
   // A removed icon may stay, hidden.
   static bool TipShown() { return Tip() != nullptr && Tip()->IsVisible(); }
 

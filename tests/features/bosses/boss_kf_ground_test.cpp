@@ -1,6 +1,6 @@
 #include "features/bosses/boss_ctrl.h"
 #include "features/bosses/boss_scene_logics.h"
-#include "features/hud/mainui_ctrl.h"
+#include "features/hud/hud_api.h"
 #include "features/hud/mainui_data.h"
 #include "framework/time_ctrl.h"
 #include "protocol/boss_cross.h"
@@ -149,7 +149,7 @@ TEST_F(KfBossGroundTest, OnceTheDaysBossesAreKilledABossIsLetGoButCrystalsAndMon
     PushPlayerInfo(c.kills, 0, 0);
     Push(MonsterAt(kWardenObj, {kEntry.x + 4, kEntry.y}, kWarden));
     Push(MonsterAt(kBoarObj, {kEntry.x + 2, kEntry.y}, kBoar));
-    MainuiCtrl::SetTargetObj(GetScene().GetObjectByObjId(c.target));
+    hud::SetTargetObj(GetScene().GetObjectByObjId(c.target));
     Tick();
     EXPECT_EQ(TargetId() == c.target, c.kept) << c.kills << " " << c.target;
     EXPECT_EQ(Shows("Come back tomorrow"), !c.kept) << c.kills << " " << c.target;

@@ -2,7 +2,7 @@
 #include "base/format.h"
 #include "base/maths.h"
 #include "features/bosses/boss_ctrl.h"
-#include "features/hud/mainui_ctrl.h"
+#include "features/hud/hud_api.h"
 #include "features/hud/map/map_seams.h"
 #include "features/hud/revive/fuhuo_ctrl.h"
 #include "framework/time_ctrl.h"
@@ -233,7 +233,7 @@ TEST_F(BossPanelTest, TheTargetPanelShowsTheAngerThatAKillAdds) {
   EnterScene(kCavernTwo, kInside);
   constexpr int kLurkerObj = 30;
   Push(MonsterAt(kLurkerObj, {22, 46}, kDeepLurker));
-  MainuiCtrl::SetTargetObj(GetScene().GetObjectByObjId(kLurkerObj));
+  hud::SetTargetObj(GetScene().GetObjectByObjId(kLurkerObj));
   Step(2);
   EXPECT_EQ(TextOf("TargetHeadPanel/lbl_angry"), "40");
 }

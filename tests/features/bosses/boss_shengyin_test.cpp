@@ -13,7 +13,7 @@
 #include "features/bosses/shengyin/shenyin_boss_view.h"
 #include "features/bosses/shengyin/sy_ticket_view.h"
 #include "features/common/items/base_cell.h"
-#include "features/hud/mainui_ctrl.h"
+#include "features/hud/hud_api.h"
 #include "features/hud/mainui_data.h"
 #include "framework/constants/colors.h"
 #include "framework/language.h"
@@ -383,7 +383,7 @@ TEST_F(ShengYinSealGroundTest, AutomaticBattleGoesForAFreeTotemTheGoldOneWhenBot
        {Case{0, 0, kGoldObj}, Case{kHolder, 0, kSilverObj}, Case{kHolder, kHolder, 0}}) {
     EnterScene(kGround, kStand);
     StandTotems(c.gold_owner, c.silver_owner);
-    MainuiCtrl::SetTargetObj(nullptr);
+    hud::SetTargetObj(nullptr);
     Logic().GuaiJiMonsterUpdate(0, 0.1);
     const SceneObj* target = MainuiData::GetTargetObj();
     EXPECT_EQ(target ? target->GetObjId() : 0, c.chosen) << c.gold_owner << " " << c.silver_owner;

@@ -2,7 +2,7 @@
 #include "features/bosses/boss_ctrl.h"
 #include "features/bosses/lobby/boss_view_index.h"
 #include "features/hud/hud.h"
-#include "features/hud/mainui_ctrl.h"
+#include "features/hud/hud_api.h"
 #include "features/hud/mainui_data.h"
 #include "features/hud/map/map_seams.h"
 #include "framework/language.h"
@@ -342,7 +342,7 @@ TEST_F(BossCtrlTest, ATiredRoleLetsGoOfABossButFightsOn) {
     Push(SCWorldBossInfo{.tire_value = c.tire});
     Push(MonsterAt(kBossObj, {24, 46}, kWorldBoss));
     Push(MonsterAt(kWolfObj, {22, 46}));
-    MainuiCtrl::SetTargetObj(GetScene().GetObjectByObjId(c.target));
+    hud::SetTargetObj(GetScene().GetObjectByObjId(c.target));
     GetScene().GetSceneLogic().GuaiJiMonsterUpdate(0, 0.1);
     EXPECT_EQ(MainuiData::GetTargetObj() != nullptr, c.kept) << c.tire << " " << c.target;
     EXPECT_EQ(Shows("Come back tomorrow"), !c.kept);
@@ -458,7 +458,7 @@ TEST_F(BossCtrlTest, TheAncientGroundsTakeTheChosenBossBeforeANearerOne) {
                             .skill_list = {{0, {.index = 0, .skill_id = 1, .level = 1}}}});
     Push(MonsterAt(kNearObj, {kEntry.x + 3, kEntry.y}, kNearBoss));
     Push(MonsterAt(kChosenObj, {kEntry.x + 7, kEntry.y}, kFarBoss));
-    MainuiCtrl::SetTargetObj(nullptr);
+    hud::SetTargetObj(nullptr);
     GetScene().GetSceneLogic().SetGuaiJi(GUAI_JI_TYPE::MONSTER);
     Wait(0.3);
     const SceneObj* target = MainuiData::GetTargetObj();

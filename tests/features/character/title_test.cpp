@@ -1,6 +1,7 @@
 #include "features/character/prestige/xianjie_data.h"
 #include "features/character/titles/title_data.h"
-#include "features/hud/mainui_ctrl.h"
+#include "features/hud/hud_api.h"
+#include "features/hud/mainui_icon.h"
 #include "framework/time_ctrl.h"
 #include "player/remind/remind.h"
 #include "protocol/fashion.h"
@@ -78,11 +79,11 @@ TEST_F(TitleTest, ARedNameTitleGoesInFront) {
 TEST_F(TitleTest, ARedNameIsExplainedOnceForEachSpell) {
   const auto is_offered_at = [this](int color) {
     Push(SCRoleNameColorChange{kMainObjId, color});
-    const MainUiIcon* icon = MainuiCtrl::GetTipIcon(MAINUI_TIP_TYPE::REDNAME);
+    const MainUiIcon* icon = hud::GetTipIcon(MAINUI_TIP_TYPE::REDNAME);
     return icon && icon->IsVisible();
   };
   ASSERT_TRUE(is_offered_at(1));
-  Tap(MainuiCtrl::GetTipIcon(MAINUI_TIP_TYPE::REDNAME)->Name());
+  Tap(hud::GetTipIcon(MAINUI_TIP_TYPE::REDNAME)->Name());
   Play("until DescTip slain too many");
   EXPECT_FALSE(is_offered_at(2));
   EXPECT_FALSE(is_offered_at(0));

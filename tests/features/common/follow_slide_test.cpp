@@ -1,5 +1,5 @@
 #include "features/common/arenas/follow_slide.h"
-#include "features/hud/mainui_ctrl.h"
+#include "features/hud/hud.h"
 #include "features/hud/mainui_multi_layout.h"
 #include "framework/resources/res_path.h"
 #include "support/scene_fixture.h"
@@ -11,17 +11,13 @@ constexpr Size kSize{247, 297};
 constexpr float kFromTop = 225;
 constexpr double kSeconds = 0.3;
 
-struct TestFollow {};
-
 class FollowSlideTest : public SceneTest {
  protected:
   void Build(FollowSlide& slide) {
-    MainuiMultiLayout& root = *MainuiCtrl::GetRootLayout();
-    slide.Build<TestFollow>(root, "TestFollow", kSize, kFromTop);
-    slide.AddShowButton(root, slide.PanelCornerIn(root),
-                        {.name = "btn_test_show",
-                         .picture = ResPath::GetMainui("kf_btn_right"),
-                         .size = Size{40, 40}});
+    ASSERT_NE(slide.Build("TestFollow", kSize, kFromTop), nullptr);
+    slide.AddShowButton(slide.PanelCornerOnHud(), {.name = "btn_test_show",
+                                                   .picture = ResPath::GetMainui("kf_btn_right"),
+                                                   .size = Size{40, 40}});
   }
 };
 
@@ -41,6 +37,7 @@ TEST_F(FollowSlideTest, EitherKindSlidesByTheWidthAndShowsItsButtonOnlyOnceOut) 
   EnterScene();
   for (const MoveCase c : {MoveCase{FollowSlide::Moves::kLayers, "layers"},
                            MoveCase{FollowSlide::Moves::kPanel, "panel"}}) {
+    const size_t parts_before = Hud::Instance().parts.All().size();
     FollowSlide slide(kSize.width, kSeconds, c.moves);
     Build(slide);
     Step(2);
@@ -72,7 +69,7 @@ TEST_F(FollowSlideTest, EitherKindSlidesByTheWidthAndShowsItsButtonOnlyOnceOut) 
     EXPECT_EQ(slide.Panel(), nullptr) << c.what;
     EXPECT_EQ(FindNode("btn_test_show"), nullptr) << c.what;
     EXPECT_EQ(FindNode("TestFollow"), nullptr) << c.what;
-    EXPECT_EQ(MainuiCtrl::GetPart<FollowPart<TestFollow>>(), nullptr) << c.what;
+    EXPECT_EQ(Hud::Instance().parts.All().size(), parts_before) << c.what;
     // Nothing is left to slide or to release.
     slide.SlideIn();
     slide.Release();

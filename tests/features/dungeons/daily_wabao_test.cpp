@@ -6,7 +6,7 @@
 #include "features/dungeons/daily/daily_view.h"
 #include "features/dungeons/daily/wabao/daily_wabao.h"
 #include "features/dungeons/daily/wabao/daily_wabao_data.h"
-#include "features/hud/mainui_ctrl.h"
+#include "features/hud/hud_api.h"
 #include "features/hud/mainui_icon.h"
 #include "framework/language.h"
 #include "protocol/vip.h"
@@ -97,7 +97,7 @@ class DailyWaBaoTest : public SceneTest {
 TEST_F(DailyWaBaoTest, TheHudTipShowsWhileATreasureWaits) {
   const auto shown = [] {
     int count = 0;
-    for (const MainUiIcon* icon : MainuiCtrl::GetTipIconList(MAINUI_TIP_TYPE::WABAO)) {
+    for (const MainUiIcon* icon : hud::GetTipIconList(MAINUI_TIP_TYPE::WABAO)) {
       count += icon->IsVisible() ? 1 : 0;
     }
     return count;

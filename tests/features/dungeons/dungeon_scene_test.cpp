@@ -9,7 +9,7 @@
 #include "features/dungeons/scene/copper_task_panel.h"
 #include "features/dungeons/scene/dungeon_scene_logics.h"
 #include "features/dungeons/scene/scene_panels.h"
-#include "features/hud/mainui_ctrl.h"
+#include "features/hud/hud_api.h"
 #include "framework/constants/guide_module_name.h"
 #include "framework/constants/tab_index.h"
 #include "framework/time_ctrl.h"
@@ -51,7 +51,7 @@ class DungeonSceneTest : public SceneTest {
   std::map<SceneType, int> ids_;
   static int64_t Now() { return static_cast<int64_t>(TimeCtrl::GetServerTime()); }
   static FuBenCtrl& Fb() { return FuBenCtrl::Instance(); }
-  static CopperTaskPanel& Copper() { return *MainuiCtrl::GetPart<CopperTaskPanel>(); }
+  static CopperTaskPanel& Copper() { return *hud::GetPart<CopperTaskPanel>(); }
   static Node& Star(int i) { return Copper().GetNode(Format("img_star_%d", i)); }
   // Long enough for the star block to fly in, settle and start its count-down.
   void LetTheStarsSettle() { Wait(4); }

@@ -9,7 +9,7 @@
 #include "features/dungeons/runtime/task_follow_builders.h"
 #include "features/dungeons/scene/dungeon_scene.h"
 #include "features/dungeons/scene/task_follow_panel.h"
-#include "features/hud/mainui_ctrl.h"
+#include "features/hud/hud_api.h"
 #include "features/hud/map/map_data.h"
 #include "framework/time_ctrl.h"
 #include "protocol/fuben.h"
@@ -43,7 +43,7 @@ class TaskFollowTest : public SceneTest {
     ASSERT_NE(Panel(), nullptr);
   }
 
-  static FuBenTaskFollow* Panel() { return MainuiCtrl::GetPart<FuBenTaskFollow>(); }
+  static FuBenTaskFollow* Panel() { return hud::GetPart<FuBenTaskFollow>(); }
   static Node& PanelNode(std::string_view name) {
     Node* node = Panel()->FindByName(name);
     EXPECT_NE(node, nullptr) << name;

@@ -3,7 +3,7 @@
 #include "features/events/activity_hall/activity_hall_ctrl.h"
 #include "features/events/icon_hall/act_hall_ctrl.h"
 #include "features/hud/hud.h"
-#include "features/hud/mainui_ctrl.h"
+#include "features/hud/hud_api.h"
 #include "framework/constants/guide_module_name.h"
 #include "framework/time_ctrl.h"
 #include "player/activity/activity_data.h"
@@ -170,7 +170,7 @@ class IconHallTest : public SceneTest {
     mentor_ = FunOpen::Instance().RegisterRoute(GuideModuleName::Master, [] {});
     Hud::Refresh();
     EnterScene(kField);
-    MainuiCtrl::Open();
+    hud::Open();
     Wait(1);
   }
 

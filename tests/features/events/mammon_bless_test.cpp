@@ -6,7 +6,7 @@
 #include "features/events/mammon_bless/mammon_bless_data.h"
 #include "features/events/mammon_bless/mammon_bless_finish_view.h"
 #include "features/events/mammon_bless/mammon_bless_follow.h"
-#include "features/hud/mainui_ctrl.h"
+#include "features/hud/hud_api.h"
 #include "features/hud/mainui_data.h"
 #include "framework/language.h"
 #include "framework/time_ctrl.h"
@@ -190,19 +190,19 @@ TEST_F(MammonBlessTest, ThePanelShowsOnlyInTheCapitalWithBoxesLeftAndGivesWayToT
   EnterScene(kCapital, kSquare);
   EXPECT_TRUE(Follow().IsVisible());
   // Somebody brings the task list back: the rule leaves the panel hidden.
-  MainuiCtrl::ShowTaskFollow(true);
+  hud::ShowTaskFollow(true);
   Ctrl().UpdateMammonBlessVisible();
   EXPECT_FALSE(Follow().IsVisible());
-  MainuiCtrl::ShowTaskFollow(false);
+  hud::ShowTaskFollow(false);
   Ctrl().UpdateMammonBlessVisible();
   ASSERT_TRUE(Follow().IsVisible());
 
   // Unfolding the menu hides the panel; folding it lets the rule show it again.
-  MainuiCtrl::ChangeBottomOnOffBtnState();
+  hud::ChangeBottomOnOffBtnState();
   Step(2);
   ASSERT_FALSE(MainuiData::Instance().is_mianui_showbtn_on);
   EXPECT_FALSE(Follow().IsVisible());
-  MainuiCtrl::ChangeBottomOnOffBtnState();
+  hud::ChangeBottomOnOffBtnState();
   Step(2);
   EXPECT_TRUE(Follow().IsVisible());
 

@@ -1,5 +1,5 @@
 #include "features/events/daily_activity/zhuxie_follow.h"
-#include "features/hud/mainui_ctrl.h"
+#include "features/hud/hud_api.h"
 #include "protocol/daily_activity.h"
 #include "support/scene_fixture.h"
 
@@ -16,7 +16,7 @@ class ZhuXieFollowTest : public SceneTest {
   void SetUp() override {
     SceneTest::SetUp();
     EnterScene(kValeScene, {20, 46});
-    MainuiCtrl::Open();
+    hud::Open();
     Wait(1);
   }
 

@@ -1,6 +1,7 @@
 #include "features/growth/quintuple_exp/quintuple_exp_ctrl.h"
 #include "features/growth/quintuple_exp/quintuple_exp_view.h"
-#include "features/hud/mainui_ctrl.h"
+#include "features/hud/hud_api.h"
+#include "features/hud/mainui_data.h"
 #include "framework/time_ctrl.h"
 #include "player/activity/activity_data.h"
 #include "protocol/activity_type.h"
@@ -62,18 +63,18 @@ TEST_F(QuintupleExpTest, KillExperienceCountsInTenThousandsWhileTheActivityIsOpe
 TEST_F(QuintupleExpTest, TheMainButtonsDecideWhileOpenAndNeverBringAClosedPanelBack) {
   SetStatus(ACTIVITY_STATUS::OPEN);
   ASSERT_TRUE(IsShown("QuintupleExpView"));
-  MainuiCtrl::ChangeBottomOnOffBtnState();  // The menu opens over the main buttons.
+  hud::ChangeBottomOnOffBtnState();  // The menu opens over the main buttons.
   Wait(0.2);
   EXPECT_FALSE(MainuiData::Instance().is_mianui_showbtn_on);
   EXPECT_FALSE(IsShown("QuintupleExpView"));
   Gain(20000);  // Counted while hidden.
-  MainuiCtrl::ChangeBottomOnOffBtnState();
+  hud::ChangeBottomOnOffBtnState();
   Wait(0.2);
   EXPECT_EQ(TextOf("QuintupleExpView/label_exp"), "20K");
 
   SetStatus(ACTIVITY_STATUS::CLOSE);
-  MainuiCtrl::ChangeBottomOnOffBtnState();
-  MainuiCtrl::ChangeBottomOnOffBtnState();
+  hud::ChangeBottomOnOffBtnState();
+  hud::ChangeBottomOnOffBtnState();
   Wait(0.2);
   EXPECT_FALSE(IsShown("QuintupleExpView"));
 }

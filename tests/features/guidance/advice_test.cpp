@@ -1,7 +1,8 @@
 // The preview card, the reminder list and the become-stronger window.
 #include "features/guidance/preview/feature_preview.h"
 #include "features/guidance/want/want_helper.h"
-#include "features/hud/mainui_ctrl.h"
+#include "features/hud/hud_api.h"
+#include "features/hud/mainui_icon.h"
 #include "framework/constants/guide_module_name.h"
 #include "player/remind/remind.h"
 #include "player/task/task_data.h"
@@ -105,7 +106,7 @@ TEST_F(AdviceTest, TheReminderButtonComesAndGoesWithItsRedDots) {
   AddReminder("chore", {.open_view_name = GuideModuleName::Map, .btn_name = "Skill"});
   Tap("btn_remind");
   Play("until RemindView Train a skill");
-  EXPECT_EQ(MainuiCtrl::GetUiIcon("btn_remind")->GetRemindNum(), 1);
+  EXPECT_EQ(hud::GetUiIcon("btn_remind")->GetRemindNum(), 1);
 
   waiting_ = 0;
   Remind::Instance().DoRemind("chore");

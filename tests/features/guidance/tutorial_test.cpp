@@ -1,8 +1,9 @@
 #include "features/guidance/guide/function_guide.h"
 
-#include "features/hud/mainui_ctrl.h"
+#include "features/hud/hud_api.h"
 #include "features/hud/mainui_data.h"
 #include "framework/login_event_type.h"
+#include "player/guide/guide_targets.h"
 #include "player/role/role_data.h"
 #include "protocol/skill.h"
 #include "support/scene_fixture.h"
@@ -45,7 +46,7 @@ class TutorialTest : public SceneTest {
     WriteContent("scripts/config/auto_new/function_guide_auto.json", kGuides);
     EnterScene();
     GlobalEventSystem::Fire(LoginEventType::LOADING_COMPLETED);
-    MainuiCtrl::Open();
+    hud::Open();
     Wait(1);
   }
 
@@ -76,7 +77,7 @@ TEST_F(TutorialTest, IsFollowedThroughTheHoleAloneAndGivesTheHudBack) {
 
 TEST_F(TutorialTest, ClosingTheHudPutsItsMenuAwaySoThatTheSkillsShow) {
   for (const bool is_menu_open : {true, false}) {
-    if (is_menu_open) MainuiCtrl::ChangeBottomOnOffBtnState();
+    if (is_menu_open) hud::ChangeBottomOnOffBtnState();
     ASSERT_EQ(MainuiData::Instance().GetMianUiBottomBtnVisible(), !is_menu_open);
     FunctionGuide::Instance().TriggerGuideById(9);
     Wait(1);
@@ -178,7 +179,7 @@ TEST_F(TutorialTest, WaitsWhilePausedAndGivesWayToARowThatIsSkipped) {
 TEST_F(TutorialTest, ASkillStepFoldsTheMenuAwayRatherThanWaitForAHiddenWheel) {
   Push(SCSkillListInfoAck{.skill_list = {{0, {.index = 0, .skill_id = 1, .level = 1}},
                                          {1, {.index = 1, .skill_id = 111, .level = 1}}}});
-  MainuiCtrl::ChangeBottomOnOffBtnState();
+  hud::ChangeBottomOnOffBtnState();
   Wait(1);
   ASSERT_FALSE(MainuiData::Instance().GetMianUiBottomBtnVisible());
 

@@ -7,10 +7,13 @@
 #include "features/guidance/story/story.h"
 #include "features/guidance/tasks/task_guide.h"
 #include "features/guidance/unlocks/fun_open_tips.h"
-#include "features/hud/mainui_ctrl.h"
+#include "features/hud/hud.h"
+#include "features/hud/hud_api.h"
+#include "features/hud/mainui_icon.h"
 #include "framework/constants/guide_module_name.h"
 #include "framework/global_config.h"
 #include "framework/resources/res_path.h"
+#include "player/guide/guide_targets.h"
 #include "player/unlock/fun_open.h"
 #include "protocol/recharge.h"
 #include "protocol/task.h"
@@ -84,7 +87,7 @@ TEST_F(ShowcaseTest, TheGameWaitsUntilTheIconHasLanded) {
   Tap("FunOpenView");
   Wait(0.5);
   EXPECT_FALSE(IsShown("first"));
-  const Vec2 place = MainuiCtrl::GetUiIcon("first")->BoundsOnScreen().Center();
+  const Vec2 place = hud::GetUiIcon("first")->BoundsOnScreen().Center();
   ASSERT_TRUE(IsShown("flying_icon"));
   EXPECT_NEAR(FindNode("flying_icon")->Position().y, place.y, 100);
 
@@ -306,7 +309,7 @@ TEST_F(ShowcaseLoginTest, NothingIsAnnouncedTwice) {
   Play("enter returner\n/gm jumptotrunk:999\nuntil WelcomeView\nkey back\nuntil btn_head");
   Play("/gm setrolelevel:30\nuntil FunOpenView");
   EXPECT_FALSE(AnnouncesOnEntering("returner"));
-  EXPECT_TRUE(MainuiCtrl::GetUiIcon(MainuiIconName::Compose)->IsVisible());
+  EXPECT_TRUE(hud::GetUiIcon(MainuiIconName::Compose)->IsVisible());
 }
 
 TEST_F(ShowcaseLoginTest, EachSoulTabFliesItsIconToTheBag) {

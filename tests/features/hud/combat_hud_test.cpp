@@ -1,5 +1,6 @@
 #include "engine/nodes/progress_sprite.h"
-#include "features/hud/mainui_ctrl.h"
+#include "features/hud/hud.h"
+#include "features/hud/hud_api.h"
 #include "protocol/fight.h"
 #include "protocol/game_enum.h"
 #include "protocol/mainui.h"
@@ -21,7 +22,7 @@ class CombatHudTest : public SceneTest {
   void SetUp() override {
     SceneTest::SetUp();
     EnterScene();
-    MainuiCtrl::Open();
+    hud::Open();
     SCVisibleObjEnterMonster boss = MonsterAt(kBoss, {44, 32}, 1009);
     boss.hp = boss.max_hp = kBossHp;
     Push(boss);
@@ -31,7 +32,7 @@ class CombatHudTest : public SceneTest {
   }
 
   void Target(int obj_id) {
-    MainuiCtrl::SetTargetObj(GetScene().GetObjectByObjId(obj_id));
+    hud::SetTargetObj(GetScene().GetObjectByObjId(obj_id));
     Step();
   }
 

@@ -1,6 +1,9 @@
 #include "app/client.h"
+#include "features/hud/hud.h"
+#include "features/hud/hud_api.h"
 #include "features/hud/hud_geometry.h"
-#include "features/hud/mainui_ctrl.h"
+#include "features/hud/mainui_icon.h"
+#include "protocol/mainui.h"
 #include "support/client_fixture.h"
 
 namespace corvanth {
@@ -60,7 +63,7 @@ class CrowdedHudTest : public PracticeTest, public testing::WithParamInterface<i
 
   void AddIcons(HudIconArea area, std::initializer_list<std::string_view> names) {
     for (const std::string_view name : names) {
-      plugged_ += Hud::AddIcon({.name = name, .area = area, .on_click = [] {}});
+      plugged_ += Hud::OverrideIcon({.name = name, .area = area, .on_click = [] {}});
     }
   }
 
@@ -83,9 +86,9 @@ TEST_P(CrowdedHudTest, EveryControlCanBeTapped) {
     buffs.push_back({0, "World level: monsters give 120% more EXP until you catch up with it.", 0});
   });
   Hud::Refresh();
-  MainuiCtrl::InvateTip(MAINUI_TIP_TYPE::REDENVELOPES, 1);
-  MainuiCtrl::SetFunIconRemindNum(Boss, 1);
-  MainuiCtrl::SetFunIconRemindNum(Skill, 1);
+  plugged_ += Hud::AddTip({.type = MAINUI_TIP_TYPE::REDENVELOPES});
+  hud::SetFunIconRemindNum(Boss, 1);
+  hud::SetFunIconRemindNum(Skill, 1);
   Push(SCKillMonsterDropGoldBindInfo{.drop_gold_bind = 66});
   Wait(1);
   EXPECT_EQ(TextOf("btn_caishen"), "600");

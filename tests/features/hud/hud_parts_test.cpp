@@ -1,6 +1,8 @@
 #include "base/status.h"
 #include "engine/map/game_map.h"
-#include "features/hud/mainui_ctrl.h"
+#include "engine/nodes/sprite.h"
+#include "features/hud/hud.h"
+#include "features/hud/hud_api.h"
 #include "features/hud/parts/joystick_area.h"
 #include "framework/game_net.h"
 #include "framework/resources/res_path.h"
@@ -20,7 +22,7 @@ class HudPartsTest : public SceneTest {
   void SetUp() override {
     SceneTest::SetUp();
     EnterScene();
-    MainuiCtrl::Open();
+    hud::Open();
   }
 
   template <typename T, typename Owner>
@@ -124,7 +126,7 @@ TEST_F(HudPartsTest, TheBuffListOpensOnlyWithBuffsAndCountsThemDown) {
     buffs.push_back({0, "Monsters give 50% more EXP.", 65.9});
     buffs.push_back({0, "World level: monsters give 120% more EXP until you catch up with it.", 0});
   });
-  MainuiCtrl::UpdateMainRoleEffectIcon();
+  hud::UpdateMainRoleEffectIcon();
   EXPECT_EQ(TextOf("btn_buffs"), "Buffs 2");
   Tap("btn_buffs");
   EXPECT_TRUE(Shows("01:06"));
@@ -205,14 +207,33 @@ TEST_F(HudPartsTest, AHintHangsBelowItsShownIconForAWhileOrUntilItsTokenEnds) {
   EXPECT_FALSE(Shows("Tomorrow"));
   Tap("layout_welfare_show");
   EXPECT_EQ(taps, 1);
-  MainuiCtrl::UpdateLuanDouBossPrompt("img_boss_prompt_1", 3, true);
+  plugged_ += Hud::ShowPrompt({.picture = "img_boss_prompt_1", .seconds = 3});
   SaveShot("hud_hints");
   Wait(10.5);
   EXPECT_FALSE(IsShown("layout_welfare_show"));
-  EXPECT_FALSE(IsShown("img_boss_prompt"));
 
   plugged_ += Hud::HangHint({.icon = MainuiIconName::Recharge, .record = "layout_welfare_show"});
   EXPECT_FALSE(IsShown("layout_welfare_show"));
+}
+
+TEST_F(HudPartsTest, APromptFadesAfterItsSecondsOrGoesAtOnceWithItsToken) {
+  const auto shown = [] {
+    const auto* prompt = dynamic_cast<const Sprite*>(FindNode("img_boss_prompt"));
+    return prompt != nullptr && IsShown("img_boss_prompt") ? prompt->PicturePath() : "";
+  };
+  Token first = Hud::ShowPrompt({.picture = "img_boss_prompt_1", .seconds = 3});
+  Token second = Hud::ShowPrompt({.picture = "img_boss_prompt_2", .seconds = 3});
+  EXPECT_EQ(shown(), "res/xui/mainui/img_boss_prompt_2.png") << "the newer takes its place";
+  first.Reset();
+  Wait(2.9);
+  EXPECT_EQ(shown(), "res/xui/mainui/img_boss_prompt_2.png") << "the older's end changes nothing";
+  Wait(0.7);
+  EXPECT_EQ(shown(), "") << "faded once its seconds were over";
+
+  Token third = Hud::ShowPrompt({.picture = "img_boss_prompt_1", .seconds = 3});
+  EXPECT_EQ(shown(), "res/xui/mainui/img_boss_prompt_1.png");
+  third.Reset();
+  EXPECT_EQ(shown(), "");
 }
 
 }  // namespace

@@ -1,6 +1,9 @@
+#include "features/hud/hud.h"
 #include "engine/nodes/label.h"
 #include "engine/stage/stage.h"
-#include "features/hud/mainui_ctrl.h"
+#include "features/hud/hud_api.h"
+#include "features/hud/mainui_data.h"
+#include "features/hud/mainui_icon.h"
 #include "framework/global_config.h"
 #include "framework/scene_events.h"
 #include "framework/time_ctrl.h"
@@ -9,6 +12,7 @@
 #include "player/unlock/fun_open.h"
 #include "protocol/base_vo.h"
 #include "protocol/game_enum.h"
+#include "support/expected_log.h"
 #include "support/message_log.h"
 #include "support/scene_fixture.h"
 #include "world/actors/monster.h"
@@ -23,7 +27,7 @@ class HudTest : public SceneTest {
  protected:
   void Enter(int scene_id = kField) {
     EnterScene(scene_id);
-    MainuiCtrl::Open();
+    hud::Open();
     Settle();
   }
   void Settle() { Wait(2 * PLAY_TIME); }
@@ -41,12 +45,11 @@ class HudTest : public SceneTest {
 };
 
 TEST_F(HudTest, TheWorldIsAnnouncedOnceAndWithThePartsInPlace) {
-  EXPECT_EQ(MainuiCtrl::InvateTip(MAINUI_TIP_TYPE::GUILD, 1), nullptr);
   int announcements = 0;
   plugged_ += Hud::AddPart<Label>({.slot = HudSlot::kPreview}, "early");
   plugged_ += GlobalEventSystem::Bind(MainUIEventType::MAINUI_OPEN_COMLETE, [&] {
     ++announcements;
-    EXPECT_NE(MainuiCtrl::GetPart<Label>(), nullptr);
+    EXPECT_NE(hud::GetPart<Label>(), nullptr);
   });
   Enter();
   Enter(101);
@@ -84,7 +87,30 @@ TEST_F(HudTest, AnIconNeedsItsFeatureAndItsUnlockAndGoesWithItsToken) {
   EXPECT_FALSE(IsShown("a"));
   EXPECT_EQ(PlaceOf("b"), first_place);
   first.Reset();
-  EXPECT_EQ(MainuiCtrl::GetUiIcon("a"), nullptr);
+  EXPECT_EQ(hud::GetUiIcon("a"), nullptr);
+}
+
+TEST_F(HudTest, ASecondHolderOfAnIconsNameIsRefusedUntilTheFirstGoes) {
+  Enter();
+  std::vector<std::string> taps;
+  const auto icon = [&](std::string who) {
+    return Hud::AddIcon({.name = "a",
+                         .area = HudIconArea::kTop,
+                         .picture = "res/xui/mainui/btn_boss.png",
+                         .on_click = [&taps, who] { taps.push_back(who); }});
+  };
+  Token first = icon("first");
+  {
+    const ExpectedLog refusal("icon_names refused a second holder of 'a'");
+    EXPECT_FALSE(icon("second").Active());
+  }
+  Tap("a");
+  EXPECT_EQ(taps, std::vector<std::string>{"first"});
+
+  first.Reset();
+  plugged_ += icon("third");
+  Tap("a");
+  EXPECT_EQ(taps, (std::vector<std::string>{"first", "third"}));
 }
 
 TEST_F(HudTest, TheMenuTakesTheWheelsPlaceAndItsButtonCarriesItsRedDots) {
@@ -107,8 +133,8 @@ TEST_F(HudTest, TheMenuTakesTheWheelsPlaceAndItsButtonCarriesItsRedDots) {
 
   // Changing one's mind in the middle of the fade.
   Tap("btn_bottom_state");
-  MainuiCtrl::ChangeBottomOnOffBtnState();
-  MainuiCtrl::ChangeBottomOnOffBtnState();
+  hud::ChangeBottomOnOffBtnState();
+  hud::ChangeBottomOnOffBtnState();
   Settle();
   EXPECT_TRUE(Shows("wheel"));
   EXPECT_EQ(FindNode("slot_skill_wheel")->Opacity(), 255);
@@ -149,7 +175,7 @@ TEST_F(HudTest, AScenesPanelThatFoldsItselfTakesTheFoldTabsPlace) {
   EXPECT_FALSE(IsShown("btn_follow_fold"));
 
   // Folded by its own button, it still keeps the task panel and the tab away.
-  MainuiCtrl::GetPart<Label>()->SetVisible(false);
+  hud::GetPart<Label>()->SetVisible(false);
   Hud::Refresh();
   Settle();
   EXPECT_FALSE(Shows("my tasks"));
@@ -159,6 +185,27 @@ TEST_F(HudTest, AScenesPanelThatFoldsItselfTakesTheFoldTabsPlace) {
   Settle();
   EXPECT_TRUE(Shows("my tasks"));
   EXPECT_TRUE(IsShown("btn_follow_fold"));
+}
+
+TEST_F(HudTest, AFeaturesPanelStandsWhereItSaysOrInTheFollowSlotUntilItsTokenEnds) {
+  plugged_ += Hud::AddPart<Label>({.slot = HudSlot::kTaskFollow}, "my tasks");
+  Enter();
+  HudPanel layer = Hud::AddPanel(
+      {.name = "test_layer", .size = {100, 50}, .position = {300, 200}, .anchor = {0, 0}});
+  ASSERT_NE(layer.layout, nullptr);
+  EXPECT_EQ(FindNode("test_layer")->BoundsOnScreen().Corner(), (Vec2{300, 200}));
+  HudPanel follow = Hud::AddPanel({.name = "test_follow", .size = {280, 300}, .follows = true});
+  ASSERT_NE(follow.layout, nullptr);
+  Settle();
+  EXPECT_TRUE(IsShown("slot_scene_follow/test_follow"));
+  EXPECT_FALSE(Shows("my tasks")) << "the task panel gives way";
+
+  layer.token.Reset();
+  follow.token.Reset();
+  Settle();
+  EXPECT_EQ(FindNode("test_layer"), nullptr);
+  EXPECT_EQ(FindNode("test_follow"), nullptr);
+  EXPECT_TRUE(Shows("my tasks"));
 }
 
 TEST_F(HudTest, ADuelClearsTheScreenAndTheWorldBringsItBack) {
@@ -177,7 +224,7 @@ TEST_F(HudTest, ADuelClearsTheScreenAndTheWorldBringsItBack) {
 }
 
 TEST_F(HudTest, TheLeaveIconCountsDownOnlyWhileItsDungeonLasts) {
-  plugged_ += Hud::AddIcon(
+  plugged_ += Hud::OverrideIcon(
       {.name = MainuiIconName::OutFb, .area = HudIconArea::kDungeon, .on_click = [] {}});
   Enter();
   EXPECT_FALSE(IsShown("btn_outfb"));
@@ -186,16 +233,16 @@ TEST_F(HudTest, TheLeaveIconCountsDownOnlyWhileItsDungeonLasts) {
   EXPECT_EQ(TextOf("btn_outfb"), "62:05");
   Wait(10.2);
   EXPECT_EQ(TextOf("btn_outfb"), "61:55");
-  MainuiCtrl::RemoveAllFbIcon();
+  hud::CreateFbIconByList("");
   EXPECT_FALSE(IsShown("btn_fbdesc"));
-  MainuiCtrl::CreateFbIconByList("btn_outfb");
+  hud::CreateFbIconByList("btn_outfb");
   Wait(1);
   EXPECT_EQ(TextOf("btn_outfb"), "");
 }
 
 TEST_F(HudTest, ScenesThatAFeatureFilesAsBossGroundsFollowTheirRules) {
   constexpr int kTown = 101;
-  plugged_ += Hud::AddIcon(
+  plugged_ += Hud::OverrideIcon(
       {.name = MainuiIconName::OutFb, .area = HudIconArea::kDungeon, .on_click = [] {}});
   Token mentor_bosses = SceneKinds::File(SceneKind::kMentorBoss, {kField});
   plugged_ += SceneKinds::File(SceneKind::kWorldBoss, {kTown});
@@ -236,30 +283,41 @@ TEST_F(HudTest, ItFollowsTheEdgesWhenTheWindowIsResized) {
   EXPECT_FALSE(IsShown("img_peak"));
 }
 
-TEST_F(HudTest, TipIconsAreBoundedReusedAndBarredOnACrossServer) {
+TEST_F(HudTest, ATipStandsWhileItsTokenLivesAndTheTipsOfATypeAreBoundedAndReused) {
+  Token early = Hud::AddTip({.type = MAINUI_TIP_TYPE::GUILD});
   Enter();
-  int taps = 0;
+  EXPECT_TRUE(IsShown("tip_7")) << "a tip added before the HUD was up";
+  early.Reset();
+  EXPECT_FALSE(IsShown("tip_7"));
+
+  std::map<int, Token> tips;
+  std::vector<int> taps;
   const auto invite = [&](int who) {
-    const auto answer = [&](MainUiIcon* icon) {
-      ++taps;
-      MainuiCtrl::RemoveTipIconByIconObj(icon);
-    };
-    return MainuiCtrl::InvateTip(MAINUI_TIP_TYPE::YUAN, 3, answer, who);
+    Token tip = Hud::AddTip({.type = MAINUI_TIP_TYPE::YUAN, .most = 3, .on_click = [&, who] {
+                               taps.push_back(who);
+                               tips.erase(who);
+                             }});
+    if (tip.Active()) tips[who] = std::move(tip);
   };
-  const std::array icons{invite(1), invite(2), invite(3)};
-  EXPECT_EQ(invite(4), nullptr);
+  for (const int who : {1, 2, 3, 4}) invite(who);
+  EXPECT_EQ(tips.size(), 3U) << "the fourth is refused";
+  const std::vector<MainUiIcon*> icons = hud::GetTipIconList(MAINUI_TIP_TYPE::YUAN);
+  ASSERT_EQ(icons.size(), 3U);
   const Vec2 second_place = icons[1]->Position();
 
   icons[1]->Click();
+  EXPECT_EQ(taps, std::vector<int>{2});
+  EXPECT_FALSE(icons[1]->IsVisible()) << "its token ended in the tap";
   EXPECT_EQ(icons[2]->Position(), second_place);
-  EXPECT_EQ(invite(5), icons[1]);
-  EXPECT_EQ(std::any_cast<int>(icons[1]->GetData<TipRecord>()->param), 5);
+  invite(5);
+  EXPECT_EQ(hud::GetTipIconList(MAINUI_TIP_TYPE::YUAN), icons) << "the hidden one serves";
+  EXPECT_EQ(icons[1]->Position(), second_place);
   EXPECT_GT(icons[2]->Position().x, second_place.x);
 
   GLOBAL_CONFIG().is_on_cross_server = true;
   Tap("tip_5");
-  EXPECT_EQ(taps, 1);
-  MainuiCtrl::InvateTip(MAINUI_TIP_TYPE::YUAN, 0);
+  EXPECT_EQ(taps, std::vector<int>{2});
+  tips.clear();
   EXPECT_FALSE(IsShown("tip_5"));
 }
 
@@ -273,7 +331,7 @@ TEST_F(HudTest, TheVoiceButtonRecordsWhenHeldAndSwitchesChannelWhenTapped) {
   RoleData::Instance().SetMainRoleVoValue(&RoleVo::guild_id, 7);
   Play("tap btn_record\nhold btn_record 0.7\ntap btn_record\nhold btn_record 0.7");
   Play("tap btn_record\ntap btn_record");
-  MainuiCtrl::OnTeamInfoChange();
+  hud::OnTeamInfoChange();
   Play("hold btn_record 0.7");
   EXPECT_EQ(started,
             (std::vector{VoiceChannel::kTeam, VoiceChannel::kGuild, VoiceChannel::kWorld}));
@@ -296,13 +354,13 @@ TEST_F(HudTest, TheTargetIsDroppedWhenItDiesOrLeavesOrTheSceneChanges) {
     return static_cast<Monster*>(GetScene().GetObjectByObjId(id));
   };
 
-  MainuiCtrl::OnClickObj(monster(20));
+  hud::SetTargetObj(monster(20));
   GetScene().DeleteObj(21);
   EXPECT_EQ(MainuiData::GetTargetObjId(), 20);
   monster(20)->DoDead();
-  MainuiCtrl::OnClickObj(monster(22));
+  hud::SetTargetObj(monster(22));
   GetScene().DeleteObj(22);
-  MainuiCtrl::OnClickObj(monster(23));
+  hud::SetTargetObj(monster(23));
   EXPECT_EQ(heard, (std::vector{20, 0, 22, 0, 23}));
   EnterScene(101);
   EXPECT_EQ(heard.back(), 0);
@@ -324,10 +382,10 @@ TEST_F(HudTest, TheAttackModeFollowsTheServerAndRespectsVetoes) {
 
   Sent().Clear();
   plugged_ += Hud::Instance().attack_mode_vetoes.Add([](int) { return "Not in the bath."; });
-  MainuiCtrl::SendSetAttackMode(GameEnum::ATTACK_MODE_PEACE);
+  hud::SendSetAttackMode(GameEnum::ATTACK_MODE_PEACE);
   EXPECT_EQ(Sent().Count<CSSetAttackMode>(), 0);
   EXPECT_TRUE(WaitFor([] { return Shows("Not in the bath."); }, 2));
-  MainuiCtrl::SendSetAttackMode(GameEnum::ATTACK_MODE_PEACE, 0, true);
+  hud::SendSetAttackMode(GameEnum::ATTACK_MODE_PEACE, 0, true);
   EXPECT_EQ(Sent().Count<CSSetAttackMode>(), 1);
 }
 

@@ -3,7 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/nodes/label.h"
-#include "features/hud/mainui_ctrl.h"
+#include "features/hud/hud_api.h"
 #include "features/social/chat/chat_ctrl.h"
 #include "features/social/chat/chat_data.h"
 #include "features/social/chat/chat_list.h"
@@ -48,7 +48,7 @@ class ChatTest : public SceneTest {
   void SetUp() override {
     StartClient();
     EnterScene();
-    MainuiCtrl::Open();
+    hud::Open();
     SetLevel(250);
     Push(SCFriendInfoAck{{{.user_id = 71, .gamename = "Wren", .prof = 2},
                           {.user_id = 72, .gamename = "Quill", .prof = 1}}});

@@ -2,9 +2,9 @@
 #include <vector>
 
 #include "engine/nodes/label.h"
-#include "features/hud/mainui_ctrl.h"
+#include "features/hud/hud_api.h"
+#include "features/hud/hud_tip.h"
 #include "features/hud/mainui_icon.h"
-#include "features/hud/mainui_tip.h"
 #include "features/social/guild/activity/guild_activities.h"
 #include "features/social/guild/activity/guild_bonfire_way.h"
 #include "features/social/guild/guild_ctrl.h"
@@ -92,7 +92,7 @@ class GuildActivityTest : public SceneTest {
   }
 
   static bool BeastTipShown() {
-    const MainUiIcon* icon = MainuiCtrl::GetTipIcon(MAINUI_TIP_TYPE::XIONGSHOU);
+    const MainUiIcon* icon = hud::GetTipIcon(MAINUI_TIP_TYPE::XIONGSHOU);
     return icon && icon->IsVisible();
   }
 

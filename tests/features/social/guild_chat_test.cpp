@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "features/hud/mainui_ctrl.h"
+#include "features/hud/hud_api.h"
 #include "features/social/chat/chat_ctrl.h"
 #include "features/social/chat/chat_data.h"
 #include "features/social/guild/guild_ctrl.h"
@@ -36,7 +36,7 @@ class GuildChatTest : public SceneTest {
   void SetUp() override {
     StartClient();
     EnterScene();
-    MainuiCtrl::Open();
+    hud::Open();
     RoleData& role = RoleData::Instance();
     role.SetMainRoleVoValue(&RoleVo::level, 250);
     role.SetMainRoleVoValue(&RoleVo::guild_id, kOwnGuild);

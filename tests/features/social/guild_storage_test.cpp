@@ -4,9 +4,9 @@
 #include "base/format.h"
 #include "engine/nodes/sprite.h"
 #include "features/common/items/base_cell.h"
-#include "features/hud/mainui_ctrl.h"
+#include "features/hud/hud_api.h"
+#include "features/hud/hud_tip.h"
 #include "features/hud/mainui_icon.h"
-#include "features/hud/mainui_tip.h"
 #include "features/social/guild/guild_ctrl.h"
 #include "features/social/guild/storage/guild_exchange_page.h"
 #include "features/social/guild/storage/guild_fuli_page.h"
@@ -322,13 +322,13 @@ class GuildBlessingTest : public SceneTest {
   void SetUp() override {
     StartClient();
     EnterScene();
-    MainuiCtrl::Open();
+    hud::Open();
     Play("until btn_open_chat");
     Sent().Clear();
   }
   static int ShownTips() {
     return static_cast<int>(
-        std::ranges::count_if(MainuiCtrl::GetTipIconList(MAINUI_TIP_TYPE::YUNSHI),
+        std::ranges::count_if(hud::GetTipIconList(MAINUI_TIP_TYPE::YUNSHI),
                               [](MainUiIcon* icon) { return icon->IsVisible(); }));
   }
 };
@@ -342,9 +342,9 @@ TEST_F(GuildBlessingTest, AtMostThreeTipsNoneForOneselfAndATapAsksBeforeBlessing
   }
   ASSERT_EQ(ShownTips(), 3);
 
-  MainUiIcon* tip = MainuiCtrl::GetTipIcon(MAINUI_TIP_TYPE::YUNSHI);
+  MainUiIcon* tip = hud::GetTipIcon(MAINUI_TIP_TYPE::YUNSHI);
   ASSERT_NE(tip, nullptr);
-  tip->GetData<TipRecord>()->callback(tip);
+  tip->Click();
   Wait(0.2);
   EXPECT_EQ(ShownTips(), 2) << "the tip goes at once";
   EXPECT_TRUE(Shows("Ask{2001}")) << "a name shows as written";

@@ -9,8 +9,6 @@
 #include "features/arenas/field1v1/field_finish.h"
 #include "features/events/bizuo/bizuo_ctrl.h"
 #include "features/hud/hud.h"
-#include "features/hud/mainui_ctrl.h"
-#include "features/hud/mainui_tip.h"
 #include "framework/constants/guide_module_name.h"
 #include "framework/constants/tab_index.h"
 #include "framework/language.h"
@@ -125,10 +123,6 @@ void Field1v1Ctrl::OpenTipPopPanel() {
 
 void Field1v1Ctrl::OpenYingXionTipPopPanel() {
   DescTip::SetContent(Lang("Field1v1", "YingXionBangTip"), Lang("Field1v1", "YingXionBangTitle"));
-}
-
-void Field1v1Ctrl::OpenJiLuPanelByRemind() {
-  MainuiCtrl::InvateTip(MAINUI_TIP_TYPE::FIELD1V1_FAIL, 0);
 }
 
 void Field1v1Ctrl::OpenBuyDialog(std::unique_ptr<Alert>& dialog) {

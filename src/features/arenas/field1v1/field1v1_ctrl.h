@@ -51,7 +51,6 @@ class Field1v1Ctrl : public BaseController, public Singleton<Field1v1Ctrl> {
   static void OpenHonorShopPanel();
   static void OpenTipPopPanel();
   static void OpenYingXionTipPopPanel();
-  static void OpenJiLuPanelByRemind();
   // The buy dialog behind the VIP check.
   void GouMaiTimes();
   // Offers one more challenge for its price in a dialog kept by the caller, made on first use.

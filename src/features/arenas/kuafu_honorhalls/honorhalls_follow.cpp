@@ -8,6 +8,7 @@
 #include "framework/util/common_data_manager.h"
 #include "framework/util/time_util.h"
 #include "player/role/role_data.h"
+#include "ui/render_unit.h"
 #include "ui/widgets/button.h"
 
 namespace corvanth {
@@ -44,11 +45,12 @@ void HonorhallRankItemRender::OnFlush() {
 
 HonorhallsFollow::~HonorhallsFollow() { DestroyTaskView(); }
 
-void HonorhallsFollow::Init(MainuiMultiLayout& root) {
+void HonorhallsFollow::Init() {
   if (IsBuilt()) return;
-  MainuiMultiLayout& panel =
-      slide_.Build<HonorhallsFollow>(root, "HonorhallsFollow", {Width, Height}, kFromTop);
-  slide_.AddShowButton(root, {0, root.ContentSize().height - kFromTop - kShowButtonBelowTop},
+  MainuiMultiLayout* built = slide_.Build("HonorhallsFollow", {Width, Height}, kFromTop);
+  if (built == nullptr) return;
+  MainuiMultiLayout& panel = *built;
+  slide_.AddShowButton({0, HandleRenderUnit().GetHeight() - kFromTop - kShowButtonBelowTop},
                        {.name = "btn_hh_show",
                         .picture = ResPath::GetMainui("kf_btn_right"),
                         .size = kFollowShowButtonSize});

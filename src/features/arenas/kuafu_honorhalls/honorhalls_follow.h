@@ -43,7 +43,7 @@ class HonorhallsFollow {
   ~HonorhallsFollow();
 
   // Does nothing while the panel is built.
-  void Init(MainuiMultiLayout& root);
+  void Init();
   void DestroyTaskView();
   bool IsBuilt() const { return slide_.Panel() != nullptr; }
 

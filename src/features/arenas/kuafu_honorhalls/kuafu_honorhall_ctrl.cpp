@@ -3,7 +3,6 @@
 #include "features/arenas/kuafu_honorhalls/honorhalls_follow.h"
 #include "features/arenas/kuafu_honorhalls/kf_honorhalls_scene_logic.h"
 #include "features/arenas/kuafu_honorhalls/kuafu_honorhall_buy.h"
-#include "features/hud/mainui_ctrl.h"
 #include "framework/constants/guide_module_name.h"
 #include "player/unlock/fun_open.h"
 #include "ui/notices/ui_instance_mgr.h"
@@ -48,9 +47,7 @@ void KuafuHonorhallCtrl::OpenBuyView() {
   buy_view_->Open();
 }
 
-void KuafuHonorhallCtrl::OpenHonorhallsFollow() {
-  if (MainuiMultiLayout* root = MainuiCtrl::GetRootLayout()) follow_->Init(*root);
-}
+void KuafuHonorhallCtrl::OpenHonorhallsFollow() { follow_->Init(); }
 
 void KuafuHonorhallCtrl::CloseHonorhallsFollow() { follow_->DestroyTaskView(); }
 

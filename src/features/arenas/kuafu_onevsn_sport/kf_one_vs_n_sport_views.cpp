@@ -5,7 +5,7 @@
 #include "base/count_down_manager.h"
 #include "engine/nodes/animate_sprite.h"
 #include "features/dungeons/runtime/dungeon_api.h"
-#include "features/hud/mainui_ctrl.h"
+#include "features/hud/hud.h"
 #include "framework/audio/audio_manager.h"
 #include "framework/constants/colors.h"
 #include "framework/constants/frame_time.h"
@@ -209,7 +209,7 @@ void KFOneVsNSportFisish::LoadCallBack(int, int loaded_times) {
 
 void KFOneVsNSportFisish::OpenCallBack() {
   AudioManager::Instance().PlayOpenCloseUiEffect();
-  MainuiCtrl::SetFbIconEndCountDown(TimeCtrl::GetServerTime() + kCloseSeconds);
+  Hud::CountDownDungeonIcon(TimeCtrl::GetServerTime() + kCloseSeconds);
 }
 
 void KFOneVsNSportFisish::ShowIndexCallBack(int) {

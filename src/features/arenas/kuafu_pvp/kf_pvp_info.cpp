@@ -52,16 +52,18 @@ int ScoreAt(const KuafuPVPData& data, size_t position) {
 
 KfPVPInfo::~KfPVPInfo() { DestroyTaskView(); }
 
-void KfPVPInfo::Init(MainuiMultiLayout& root) {
+void KfPVPInfo::Init() {
   if (is_init_) return;
-  MainuiMultiLayout& panel = slide_.Build<KfPVPInfo>(root, kTourStop, {Width, Height}, kFromTop);
+  MainuiMultiLayout* built = slide_.Build(kTourStop, {Width, Height}, kFromTop);
+  if (built == nullptr) return;
+  MainuiMultiLayout& panel = *built;
   LayoutPanel& content = panel.TextureLayout().Add<LayoutPanel>(kLayouts, "layout_kf3v3_warinfo");
   content.SetAnchor({0, 0});
   content.SetPosition({0, 0});
   content_ = content;
   content.OnClick("btn_kf3v3_left", [this] { OnClickLeft(); });
   // The restore button stays on the HUD while the panel is out of sight.
-  Node& holder = panel.Parent() != nullptr ? *panel.Parent() : static_cast<Node&>(root);
+  Node& holder = *panel.Parent();
   slide_.AddShowButton(
       holder, slide_.PanelCornerIn(holder),
       {.name = "btn_kf3v3_right", .picture = ResPath::GetMainui("shuijing_btn_right")});

@@ -37,7 +37,7 @@ class KfPVPInfo {
   KfPVPInfo& operator=(const KfPVPInfo&) = delete;
 
   // Builds the panel on the HUD, once.
-  void Init(MainuiMultiLayout& root);
+  void Init();
   // Redraws at once while built; nothing otherwise.
   void Flush();
   // Safe when nothing was built. A later Init builds a fresh panel.

@@ -7,7 +7,6 @@
 #include "features/arenas/kuafu_pvp/kf_pvp_samples.h"
 #include "features/arenas/kuafu_pvp/kf_pvp_scene_logic.h"
 #include "features/arenas/kuafu_pvp/kuafu_pvp_view.h"
-#include "features/hud/mainui_ctrl.h"
 #include "framework/constants/guide_module_name.h"
 #include "framework/language.h"
 #include "player/activity/activity_seams.h"
@@ -102,9 +101,7 @@ void KuafuPVPCtrl::CloseFisishView() {
   if (finish_view_->IsOpen()) finish_view_->Close();
 }
 
-void KuafuPVPCtrl::OpenInfoView() {
-  if (MainuiMultiLayout* root = MainuiCtrl::GetRootLayout()) info_view_->Init(*root);
-}
+void KuafuPVPCtrl::OpenInfoView() { info_view_->Init(); }
 
 void KuafuPVPCtrl::CloseInfoView() { info_view_->DestroyTaskView(); }
 

@@ -4,7 +4,6 @@
 #include "features/arenas/kuafu_shuijing/kf_shui_jing_scene_logic.h"
 #include "features/arenas/kuafu_shuijing/kuafu_shuijing_views.h"
 #include "features/arenas/kuafu_shuijing/shui_jing_follow.h"
-#include "features/hud/mainui_ctrl.h"
 #include "framework/constants/guide_module_name.h"
 #include "player/activity/activity_seams.h"
 #include "player/unlock/fun_open.h"
@@ -82,9 +81,7 @@ void KuafuShuiJingCtrl::OpenEntranceView() {
   entrance_view_->Flush();
 }
 
-void KuafuShuiJingCtrl::OpeneShuijingFollow() {
-  if (MainuiMultiLayout* root = MainuiCtrl::GetRootLayout()) follow_->Init(*root);
-}
+void KuafuShuiJingCtrl::OpeneShuijingFollow() { follow_->Init(); }
 
 void KuafuShuiJingCtrl::CloseShuijingFollow() { follow_->DestroyTaskView(); }
 

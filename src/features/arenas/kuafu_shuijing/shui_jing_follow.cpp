@@ -8,6 +8,7 @@
 #include "features/arenas/kuafu_shuijing/kuafu_shuijing_data.h"
 #include "framework/language.h"
 #include "framework/resources/ui_folders.h"
+#include "ui/render_unit.h"
 #include "ui/widgets/button.h"
 
 namespace corvanth {
@@ -22,11 +23,12 @@ constexpr float kCaptionX = 12;
 
 ShuiJingFollow::~ShuiJingFollow() { DestroyTaskView(); }
 
-void ShuiJingFollow::Init(MainuiMultiLayout& root) {
+void ShuiJingFollow::Init() {
   if (IsBuilt()) return;
-  MainuiMultiLayout& panel =
-      slide_.Build<ShuiJingFollow>(root, "ShuiJingFollow", {Width, Height}, kFromTop);
-  slide_.AddShowButton(root.TextureLayout(), {0, root.ContentSize().height - kShowButtonFromTop},
+  MainuiMultiLayout* built = slide_.Build("ShuiJingFollow", {Width, Height}, kFromTop);
+  if (built == nullptr) return;
+  MainuiMultiLayout& panel = *built;
+  slide_.AddShowButton({0, HandleRenderUnit().GetHeight() - kShowButtonFromTop},
                        {.name = "btn_sj_show",
                         .picture = ResPath::GetMainui("shuijing_btn_right"),
                         .size = kFollowShowButtonSize});

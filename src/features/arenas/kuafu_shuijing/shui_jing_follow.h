@@ -33,7 +33,7 @@ class ShuiJingFollow {
   ~ShuiJingFollow();
 
   // Does nothing while the panel is built.
-  void Init(MainuiMultiLayout& root);
+  void Init();
   void FlushRoleInfo();
   void DestroyTaskView();
   bool IsBuilt() const { return slide_.Panel() != nullptr; }

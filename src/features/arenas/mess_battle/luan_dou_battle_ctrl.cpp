@@ -4,7 +4,7 @@
 #include "features/arenas/mess_battle/luan_dou_battle_scene_logic.h"
 #include "features/arenas/mess_battle/luan_dou_battle_view.h"
 #include "features/common/rewards/reward_list_view.h"
-#include "features/hud/mainui_ctrl.h"
+#include "features/hud/hud.h"
 #include "framework/constants/guide_module_name.h"
 #include "framework/language.h"
 #include "framework/time_ctrl.h"
@@ -84,14 +84,12 @@ void LuanDouBattleCtrl::OpenView() { view_->Open(); }
 
 void LuanDouBattleCtrl::SendMessBattleEnterReq() { Send(CSMessBattleEnterReq{}); }
 
-void LuanDouBattleCtrl::OpenLuanDouBattleFollow() {
-  if (MainuiMultiLayout* root = MainuiCtrl::GetRootLayout()) follow_->Init(*root);
-}
+void LuanDouBattleCtrl::OpenLuanDouBattleFollow() { follow_->Init(); }
 
 // The next battle opens its own leave count-down.
 void LuanDouBattleCtrl::CloseLuanDouBattleFollow() {
   follow_->DestroyTaskView();
-  MainuiCtrl::InvateTip(MAINUI_TIP_TYPE::LUANDOUBATTLE_TIP, 0);
+  reward_tip_.Reset();
   hasSet_ = false;
 }
 
@@ -122,7 +120,7 @@ void LuanDouBattleCtrl::ShowBossPrompts(const SCMessBattleRoleInfo& info) {
     follow_->OnClickRank();
     is_once_ = false;
     is_first_ = true;
-    MainuiCtrl::UpdateLuanDouBossPrompt("img_boss_prompt_2", kPromptSeconds, true);
+    ShowBossPrompt("img_boss_prompt_2");
     return;
   }
   const bool redistribution_ahead =
@@ -131,8 +129,12 @@ void LuanDouBattleCtrl::ShowBossPrompts(const SCMessBattleRoleInfo& info) {
     follow_->OnClickInfo();
     is_once_ = true;
     is_first_ = false;
-    MainuiCtrl::UpdateLuanDouBossPrompt("img_boss_prompt_1", kPromptSeconds, true);
+    ShowBossPrompt("img_boss_prompt_1");
   }
+}
+
+void LuanDouBattleCtrl::ShowBossPrompt(std::string_view picture) {
+  boss_prompt_ = Hud::ShowPrompt({.picture = picture, .seconds = kPromptSeconds});
 }
 
 void LuanDouBattleCtrl::OpenLeaveCountDown(const SCMessBattleRoleInfo& info) {
@@ -145,10 +147,10 @@ void LuanDouBattleCtrl::OpenLeaveCountDown(const SCMessBattleRoleInfo& info) {
 // A second report before the tap replaces the first; the tip stays one.
 void LuanDouBattleCtrl::OnMessBattleReward(const SCMessBattleReward& info) {
   data_.SetBattleReward(info);
-  MainuiCtrl::InvateTip(MAINUI_TIP_TYPE::LUANDOUBATTLE_TIP, 1, [this] {
-    OpenRewardView();
-    MainuiCtrl::InvateTip(MAINUI_TIP_TYPE::LUANDOUBATTLE_TIP, 0);
-  });
+  Hud::ShowTip(reward_tip_, {.type = MAINUI_TIP_TYPE::LUANDOUBATTLE_TIP, .on_click = [this] {
+                               OpenRewardView();
+                               reward_tip_.Reset();
+                             }});
 }
 
 void LuanDouBattleCtrl::OnMessBattleAllRoleScoreInfo(const SCMessBattleAllRoleScoreInfo& info) {

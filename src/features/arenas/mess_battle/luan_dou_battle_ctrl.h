@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "base/token.h"
 #include "features/arenas/mess_battle/luan_dou_battle_data.h"
 #include "framework/base_controller.h"
 
@@ -40,6 +41,9 @@ class LuanDouBattleCtrl : public BaseController, public Singleton<LuanDouBattleC
   bool GetIsRedByObjId(int obj_id) const;
 
   bool LeaveCountDownOpened() const { return hasSet_; }
+  // The boss's word in the middle of the screen, as a picture of res/xui/mainui/, for a while.
+  void ShowBossPrompt(std::string_view picture);
+  void HideBossPrompt() { boss_prompt_.Reset(); }
 
  private:
   void AddRoutes();
@@ -61,6 +65,8 @@ class LuanDouBattleCtrl : public BaseController, public Singleton<LuanDouBattleC
   bool is_first_ = true;
   // Set once the leave count-down of this battle is open; leaving the battle clears it.
   bool hasSet_ = false;
+  Token reward_tip_;
+  Token boss_prompt_;
 };
 
 }  // namespace corvanth

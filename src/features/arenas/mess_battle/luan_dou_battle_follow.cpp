@@ -8,7 +8,6 @@
 #include "engine/nodes/sprite.h"
 #include "features/arenas/mess_battle/luan_dou_battle_data.h"
 #include "features/hud/hud.h"
-#include "features/hud/mainui_ctrl.h"
 #include "framework/constants/colors.h"
 #include "framework/language.h"
 #include "framework/resources/ui_folders.h"
@@ -91,11 +90,12 @@ std::string LuanDouJiFenRankItemRender::Figure(const MessBattleScoreEntry& entry
 
 LuanDouBattleFollow::~LuanDouBattleFollow() { DestroyTaskView(); }
 
-void LuanDouBattleFollow::Init(MainuiMultiLayout& root) {
+void LuanDouBattleFollow::Init() {
   if (IsBuilt()) return;
-  MainuiMultiLayout& panel =
-      slide_.Build<LuanDouBattleFollow>(root, "LuanDouBattleFollow", {Width, Height}, kFromTop);
-  slide_.AddShowButton(root, {0, root.ContentSize().height - kShowButtonFromTop},
+  MainuiMultiLayout* built = slide_.Build("LuanDouBattleFollow", {Width, Height}, kFromTop);
+  if (built == nullptr) return;
+  MainuiMultiLayout& panel = *built;
+  slide_.AddShowButton({0, HandleRenderUnit().GetHeight() - kShowButtonFromTop},
                        {.name = "btn_luandou_show",
                         .picture = ResPath::GetMainui("kf_btn_right"),
                         .size = kFollowShowButtonSize});

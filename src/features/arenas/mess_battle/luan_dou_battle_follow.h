@@ -80,7 +80,7 @@ class LuanDouBattleFollow {
   LuanDouBattleFollow& operator=(const LuanDouBattleFollow&) = delete;
 
   // Does nothing while the panel is built.
-  void Init(MainuiMultiLayout& root);
+  void Init();
   void DestroyTaskView();
   bool IsBuilt() const { return slide_.Panel() != nullptr; }
 

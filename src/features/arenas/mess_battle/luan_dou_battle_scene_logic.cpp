@@ -3,7 +3,6 @@
 #include <string>
 
 #include "features/arenas/mess_battle/luan_dou_battle_ctrl.h"
-#include "features/hud/mainui_ctrl.h"
 #include "framework/constants/colors.h"
 #include "framework/language.h"
 #include "framework/resources/ui_folders.h"
@@ -49,14 +48,13 @@ void LuanDouBattleSceneLogic::Enter(SceneType old_type, SceneType new_type) {
   HudLink::Instance().set_attack_mode(GameEnum::ATTACK_MODE_ALL, false);
   if (ctrl == nullptr || !ctrl->Data().HasRoleInfo()) return;
   const bool boss_up = ctrl->Data().GetRoleInfo().boss_hp_per > 0;
-  MainuiCtrl::UpdateLuanDouBossPrompt(boss_up ? "img_boss_prompt_1" : "img_boss_prompt_2",
-                                      kPromptSeconds, true);
+  ctrl->ShowBossPrompt(boss_up ? "img_boss_prompt_1" : "img_boss_prompt_2");
 }
 
 // A move between two of the battle's scenes keeps the panel and the attack mode.
 void LuanDouBattleSceneLogic::Out(SceneType old_type, SceneType new_type) {
   CrossServerMemberLogic::Out(old_type, new_type);
-  MainuiCtrl::UpdateLuanDouBossPrompt("", 0, false);
+  if (LuanDouBattleCtrl* ctrl = LuanDouBattleCtrl::TryInstance()) ctrl->HideBossPrompt();
   if (old_type == new_type) return;
   before_act_mode_.Restore(false);
   UiInstanceMgr& badges = UiInstanceMgr::Instance();

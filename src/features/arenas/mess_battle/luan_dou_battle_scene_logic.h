@@ -18,7 +18,6 @@ class LuanDouBattleSceneLogic : public CrossServerMemberLogic {
   static constexpr std::string_view kNextWaveKey = "luandou_fb_next_wave";
   // The badge shows from this many seconds before the redistribution.
   static constexpr double kBadgeSeconds = 11;
-  static constexpr double kPromptSeconds = 3;
 
   LuanDouBattleSceneLogic();
   ~LuanDouBattleSceneLogic() override;

@@ -4,7 +4,7 @@
 #include "features/arenas/night_fight/kuafu_ye_zhan_wang_cheng_follow.h"
 #include "features/arenas/night_fight/kuafu_ye_zhan_wang_cheng_view.h"
 #include "features/common/rewards/reward_list_view.h"
-#include "features/hud/mainui_ctrl.h"
+#include "features/hud/hud.h"
 #include "framework/constants/guide_module_name.h"
 #include "framework/language.h"
 #include "framework/resources/ui_folders.h"
@@ -72,7 +72,7 @@ KuafuYeZhanWangChengCtrl::KuafuYeZhanWangChengCtrl()
           .list_placeholder = "ph_item_list",
           .close_button = "btn_yzwc_reward_close",
           .rows = [this] { return EarnedRows(data_); },
-          .on_close = [] { MainuiCtrl::InvateTip(MAINUI_TIP_TYPE::YEZHANWANGCHENG_TIP, 0); }})) {
+          .on_close = [this] { reward_tip_.Reset(); }})) {
   RegisterProtocol(&KuafuYeZhanWangChengCtrl::OnSCNightFightRoleInfo);
   RegisterMirror(data_.rank_info);
   scope_ += data_.rank_info.Connect([this] { follow_->FlushKuafuYeZhanWangChengFollowView(); });
@@ -109,13 +109,11 @@ void KuafuYeZhanWangChengCtrl::OpenView() { view_->Open(); }
 
 void KuafuYeZhanWangChengCtrl::SendNightFightEnterReq() { Send(CSNightFightEnterReq{}); }
 
-void KuafuYeZhanWangChengCtrl::OpenKuafuYeZhanWangChengFollow() {
-  if (MainuiMultiLayout* root = MainuiCtrl::GetRootLayout()) follow_->Init(*root);
-}
+void KuafuYeZhanWangChengCtrl::OpenKuafuYeZhanWangChengFollow() { follow_->Init(); }
 
 void KuafuYeZhanWangChengCtrl::CloseKuafuYeZhanWangChengFollow() {
   follow_->DestroyTaskView();
-  MainuiCtrl::InvateTip(MAINUI_TIP_TYPE::YEZHANWANGCHENG_TIP, 0);
+  reward_tip_.Reset();
 }
 
 void KuafuYeZhanWangChengCtrl::OpenSeeGiftView() { gift_view_->Open(); }
@@ -142,7 +140,8 @@ void KuafuYeZhanWangChengCtrl::OnSCNightFightAllRoleScoreInfo(
 // The tip stays until the earned rewards are closed or the panel goes; an empty list shows it too.
 void KuafuYeZhanWangChengCtrl::OnSCNightFightReward(const SCNightFightReward& message) {
   data_.SetNightFightReward(message);
-  MainuiCtrl::InvateTip(MAINUI_TIP_TYPE::YEZHANWANGCHENG_TIP, 1, [this] { OpenRewardView(); });
+  Hud::ShowTip(reward_tip_, {.type = MAINUI_TIP_TYPE::YEZHANWANGCHENG_TIP,
+                             .on_click = [this] { OpenRewardView(); }});
 }
 
 // The scene's logic looks a role's side up by the object id of its record, so each record takes

@@ -43,6 +43,7 @@ class KuafuYeZhanWangChengCtrl : public BaseController, public Singleton<KuafuYe
   static void UpdateAllNameBoards();
 
   KuafuYeZhanWangChengData data_;
+  Token reward_tip_;  // Outlives the reward window, which takes it down on closing.
   std::unique_ptr<KuafuYeZhanWangChengView> view_;
   std::unique_ptr<KuafuYeZhanWangChengFollow> follow_;
   std::unique_ptr<RewardListView> gift_view_;

@@ -11,6 +11,7 @@
 #include "framework/time_ctrl.h"
 #include "player/role/role_data.h"
 #include "ui/notices/ui_instance_mgr.h"
+#include "ui/render_unit.h"
 #include "ui/widgets/button.h"
 
 namespace corvanth {
@@ -69,11 +70,12 @@ void YeZhanWangChengRankItemRender::ShowMedal(int rank_value) {
 
 KuafuYeZhanWangChengFollow::~KuafuYeZhanWangChengFollow() { DestroyTaskView(); }
 
-void KuafuYeZhanWangChengFollow::Init(MainuiMultiLayout& root) {
+void KuafuYeZhanWangChengFollow::Init() {
   if (IsBuilt()) return;
-  MainuiMultiLayout& panel = slide_.Build<KuafuYeZhanWangChengFollow>(
-      root, "KuafuYeZhanWangChengFollow", {Width, Height}, kFromTop);
-  slide_.AddShowButton(root, {0, root.ContentSize().height - kShowButtonFromTop},
+  MainuiMultiLayout* built = slide_.Build("KuafuYeZhanWangChengFollow", {Width, Height}, kFromTop);
+  if (built == nullptr) return;
+  MainuiMultiLayout& panel = *built;
+  slide_.AddShowButton({0, HandleRenderUnit().GetHeight() - kShowButtonFromTop},
                        {.name = "btn_yzwc_show",
                         .picture = ResPath::GetMainui("kf_btn_right"),
                         .size = kFollowShowButtonSize});

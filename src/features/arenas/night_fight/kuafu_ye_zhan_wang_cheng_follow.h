@@ -59,7 +59,7 @@ class KuafuYeZhanWangChengFollow {
   KuafuYeZhanWangChengFollow& operator=(const KuafuYeZhanWangChengFollow&) = delete;
 
   // Does nothing while the panel is built.
-  void Init(MainuiMultiLayout& root);
+  void Init();
   void DestroyTaskView();
   bool IsBuilt() const { return slide_.Panel() != nullptr; }
   void FlushKuafuYeZhanWangChengFollowView();

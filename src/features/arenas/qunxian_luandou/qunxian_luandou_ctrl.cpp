@@ -3,7 +3,6 @@
 #include "base/timers.h"
 #include "features/arenas/qunxian_luandou/qunxian_luandou_scene_logic.h"
 #include "features/arenas/qunxian_luandou/qunxian_luandou_view.h"
-#include "features/hud/mainui_ctrl.h"
 #include "player/role/role_data.h"
 #include "player/unlock/fun_open.h"
 #include "ui/windows/tour.h"
@@ -44,9 +43,7 @@ void QunXianLuanDouCtrl::AddRoutes() {
       0, [this] { CloseFollow(); });
 }
 
-void QunXianLuanDouCtrl::OpenFollow() {
-  if (MainuiMultiLayout* root = MainuiCtrl::GetRootLayout()) view_->Init(*root);
-}
+void QunXianLuanDouCtrl::OpenFollow() { view_->Init(); }
 
 void QunXianLuanDouCtrl::CloseFollow() { view_->DestroyTaskView(); }
 

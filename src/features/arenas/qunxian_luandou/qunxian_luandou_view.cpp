@@ -81,15 +81,15 @@ void QunXianLuanDouSideItemRender::OnFlush() {
 
 QunXianLuanDouView::~QunXianLuanDouView() { DestroyTaskView(); }
 
-void QunXianLuanDouView::Init(MainuiMultiLayout& root) {
+void QunXianLuanDouView::Init() {
   if (IsBuilt()) return;
-  MainuiMultiLayout& frame =
-      slide_.Build<QunXianLuanDouView>(root, "QunXianLuanDouView", {Width, Height}, kFromTop);
-  // The show button waits at the frame's resting corner, straight on the root's pictures.
-  slide_.AddShowButton(root.TextureLayout(), slide_.PanelCornerIn(root),
-                       {.name = "btn_qxld_show",
-                        .picture = ResPath::GetMainui("task_right"),
-                        .size = kFollowShowButtonSize});
+  MainuiMultiLayout* built = slide_.Build("QunXianLuanDouView", {Width, Height}, kFromTop);
+  if (built == nullptr) return;
+  MainuiMultiLayout& frame = *built;
+  // The show button waits at the frame's resting corner, on the HUD's own layer.
+  slide_.AddShowButton(slide_.PanelCornerOnHud(), {.name = "btn_qxld_show",
+                                                   .picture = ResPath::GetMainui("task_right"),
+                                                   .size = kFollowShowButtonSize});
   BuildStrip(frame);
   BuildPages(frame);
   ShowTab(Tab::kInfo);

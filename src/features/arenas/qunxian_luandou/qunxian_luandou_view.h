@@ -63,7 +63,7 @@ class QunXianLuanDouView {
   ~QunXianLuanDouView();
 
   // Does nothing while the panel is built.
-  void Init(MainuiMultiLayout& root);
+  void Init();
   void DestroyTaskView();
   bool IsBuilt() const { return slide_.Panel() != nullptr; }
 

@@ -4,7 +4,7 @@
 #include "features/bosses/boss_data.h"
 #include "features/bosses/panels/boss_ascription_panel.h"
 #include "features/hud/hud.h"
-#include "features/hud/mainui_ctrl.h"
+#include "features/hud/hud_api.h"
 #include "features/hud/revive/fuhuo_ctrl.h"
 #include "player/unlock/fun_open.h"
 #include "ui/windows/tour.h"
@@ -54,7 +54,7 @@ Token BossPanels::CreateAscriptionView() const {
 }
 
 void BossPanels::UpdateAscription() const {
-  if (auto* panel = MainuiCtrl::GetPart<BossAscriptionPanel>()) panel->ShengyuAscriptionUpdate();
+  if (auto* panel = hud::GetPart<BossAscriptionPanel>()) panel->ShengyuAscriptionUpdate();
 }
 
 // Each panel opens from the console by its own route, as the tour opens it.

@@ -9,7 +9,6 @@
 #include "features/bosses/shengyin/shengyin_boss_page.h"
 #include "features/bosses/shengyin/shenyin_boss_view.h"
 #include "features/bosses/shengyin/sy_ticket_view.h"
-#include "features/hud/mainui_ctrl.h"
 #include "features/hud/mainui_multi_layout.h"
 #include "framework/constants/guide_module_name.h"
 #include "framework/language.h"
@@ -59,9 +58,7 @@ void ShengYinBoss::FlushPageInfo() {
   if (live_page_ != nullptr) live_page_->OnFlushSYBossInfo();
 }
 
-void ShengYinBoss::OpenScenePanel() {
-  if (MainuiMultiLayout* root = MainuiCtrl::GetRootLayout()) scene_view_->Init(*root);
-}
+void ShengYinBoss::OpenScenePanel() { scene_view_->Init(); }
 
 void ShengYinBoss::CloseScenePanel() { scene_view_->DestroyTaskView(); }
 

@@ -65,11 +65,13 @@ double ShenYinBossView::EnergyPercent(int jingli) {
   return std::clamp(static_cast<double>(jingli), 0.0, kWholeBar);
 }
 
-void ShenYinBossView::Init(MainuiMultiLayout& root) {
+void ShenYinBossView::Init() {
   DestroyTaskView();
   const float height = HandleRenderUnit().GetHeight();
-  MainuiMultiLayout& panel = slide_.Build<ShenYinBossView>(root, "ShenYinBossView",
-                                                           {kPanelWidth, kPanelHeight}, kPanelTop);
+  MainuiMultiLayout* built =
+      slide_.Build("ShenYinBossView", {kPanelWidth, kPanelHeight}, kPanelTop);
+  if (built == nullptr) return;
+  MainuiMultiLayout& panel = *built;
   LayoutPanel& content =
       panel.TextureLayout().Add<LayoutPanel>("boss_shengyin_ui_cfg", "layout_sy_follow");
   content_ = content;
@@ -77,7 +79,7 @@ void ShenYinBossView::Init(MainuiMultiLayout& root) {
   content.OnClick("btn_sy_tab_moster", [this] { OnClickMoster(); });
   content.OnClick("btn_sy_collapse", [this] { OnClickLeft(); });
 
-  slide_.AddShowButton(root.TextureLayout(), {0, height - kExpandTop},
+  slide_.AddShowButton({0, height - kExpandTop},
                        {.name = "btn_sy_expand", .picture = ResPath::GetMainui("kf_btn_right")});
 
   content.GetNode("layout_sy_scene_monster").SetVisible(false);
@@ -144,10 +146,6 @@ void ShenYinBossView::DestroyTaskView() {
   CountDownManager::RemoveCountDown(ShengYinBoss::kCountDownKey);
 }
 
-void ShenYinBossView::ShowSample() {
-  MainuiMultiLayout* root = MainuiCtrl::GetRootLayout();
-  if (root == nullptr) return;
-  Init(*root);
-}
+void ShenYinBossView::ShowSample() { Init(); }
 
 }  // namespace corvanth

@@ -42,7 +42,7 @@ class ShenYinBossView {
   explicit ShenYinBossView(BossData& data);
   ~ShenYinBossView();
 
-  void Init(MainuiMultiLayout& root);
+  void Init();
   void FlushShenYuView();
   void DestroyTaskView();
   bool IsBuilt() const { return slide_.Panel() != nullptr; }

@@ -5,7 +5,7 @@
 #include "base/status.h"
 #include "base/text.h"
 #include "features/character/skills/skill_ui_ctrl.h"
-#include "features/hud/mainui_ctrl.h"
+#include "features/hud/hud_api.h"
 #include "features/hud/mainui_data.h"
 #include "framework/constants/guide_module_name.h"
 #include "framework/constants/guide_ui_name.h"
@@ -142,7 +142,7 @@ std::optional<GuideTarget> MainuiSkillBar::GetGuideSkillBtn(
   if (cell->SkillId() == 0) return GuideTarget{.kind = GuideTarget::Kind::EndGuideFlag};
   // The wheel hides while the menu is unfolded; a tutorial about a skill folds the menu away
   // rather than wait for a button that the player cannot see.
-  if (!MainuiData::Instance().GetMianUiBottomBtnVisible()) MainuiCtrl::ChangeBottomOnOffBtnState();
+  if (!MainuiData::Instance().GetMianUiBottomBtnVisible()) hud::ChangeBottomOnOffBtnState();
   return GuideTarget{.node = cell};
 }
 

@@ -3,7 +3,7 @@
 #include "features/character/skills/mainui_skill_bar.h"
 #include "features/character/skills/skill_page.h"
 #include "features/hud/hud.h"
-#include "features/hud/mainui_ctrl.h"
+#include "features/hud/hud_api.h"
 #include "features/hud/mainui_icon_name.h"
 #include "framework/constants/guide_module_name.h"
 #include "framework/constants/tab_index.h"
@@ -67,7 +67,7 @@ void SkillUiCtrl::OnSkillList(const std::vector<int>& new_indexes) {
 }
 
 void SkillUiCtrl::AnnounceSkill(int index) {
-  const auto* wheel = MainuiCtrl::GetPart<MainuiSkillBar>();
+  const auto* wheel = hud::GetPart<MainuiSkillBar>();
   SkillCell* cell = wheel ? wheel->GetSkillCellBySkillIndex(index) : nullptr;
   if (!cell) return;
   // The icon flies to the wheel, which these windows would cover.

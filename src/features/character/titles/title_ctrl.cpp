@@ -1,7 +1,7 @@
 #include "features/character/titles/title_ctrl.h"
 
 #include "features/character/titles/title_page.h"
-#include "features/hud/mainui_ctrl.h"
+#include "features/hud/hud.h"
 #include "framework/constants/guide_module_name.h"
 #include "framework/constants/tab_index.h"
 #include "framework/language.h"
@@ -87,13 +87,13 @@ void TitleCtrl::RoleDataEvilChangeCallback() {
 
 // Once for each spell of being red.
 void TitleCtrl::OfferRedNameTip() {
-  const MainUiIcon* icon = MainuiCtrl::GetTipIcon(MAINUI_TIP_TYPE::REDNAME);
-  if (has_show_red_tips_ || (icon && icon->IsVisible())) return;
-  MainuiCtrl::InvateTip(MAINUI_TIP_TYPE::REDNAME, 1, [this] {
-    has_show_red_tips_ = true;
-    DescTip::SetContent(Lang("Role", "HongMingDetail"), Lang("Role", "HongMingDetailTitle"));
-    MainuiCtrl::RemoveTipIcon(MAINUI_TIP_TYPE::REDNAME);
-  });
+  if (has_show_red_tips_) return;
+  Hud::ShowTip(red_name_tip_, {.type = MAINUI_TIP_TYPE::REDNAME, .on_click = [this] {
+                                 has_show_red_tips_ = true;
+                                 DescTip::SetContent(Lang("Role", "HongMingDetail"),
+                                                     Lang("Role", "HongMingDetailTitle"));
+                                 red_name_tip_.Reset();
+                               }});
 }
 
 REGISTER_CONTROLLER(TitleCtrl);

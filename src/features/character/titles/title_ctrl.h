@@ -26,6 +26,7 @@ class TitleCtrl : public BaseController, public Singleton<TitleCtrl> {
 
   TitleData data_;
   bool has_show_red_tips_ = false;
+  Token red_name_tip_;
 };
 
 }  // namespace corvanth

@@ -9,7 +9,6 @@
 #include "features/character/window/role_xiaogui_view.h"
 #include "features/growth/equipment/equipment_data.h"
 #include "features/hud/hud.h"
-#include "features/hud/mainui_ctrl.h"
 #include "framework/constants/guide_module_name.h"
 #include "framework/login_event_type.h"
 #include "player/items/equip_data.h"
@@ -85,17 +84,19 @@ void CharacterCtrl::AddImpRenewal() {
 void CharacterCtrl::FlushXiaoGuiInvateTip() {
   constexpr std::pair<int, MAINUI_TIP_TYPE> kKinds[] = {{1, MAINUI_TIP_TYPE::XIAOGUI_XUFEI_1},
                                                         {2, MAINUI_TIP_TYPE::XIAOGUI_XUFEI_2}};
-  for (const auto& [imp_type, tip] : kKinds) {
+  for (size_t k = 0; k < std::size(kKinds); ++k) {
+    const auto [imp_type, type] = kKinds[k];
+    Token& tip = imp_tips_[k];
     const std::optional<HeldImp> expired = ItemData::Instance().GetGuoQiXiaoGui(imp_type);
     if (!expired) {
-      MainuiCtrl::InvateTip(tip, 0);
+      tip.Reset();
       continue;
     }
     role_xiaogui_view_->SetData(*expired, imp_type);
-    MainuiCtrl::InvateTip(tip, 1, [this, imp = *expired, imp_type](MainUiIcon* icon) {
-      role_xiaogui_view_->SetData(imp, imp_type);
-      MainuiCtrl::RemoveTipIconByIconObj(icon);
-    });
+    Hud::ShowTip(tip, {.type = type, .on_click = [this, &tip, imp = *expired, imp_type] {
+                         role_xiaogui_view_->SetData(imp, imp_type);
+                         tip.Reset();
+                       }});
   }
 }
 

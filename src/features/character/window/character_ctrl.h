@@ -1,10 +1,12 @@
 #pragma once
 
+#include <array>
 #include <memory>
 #include <optional>
 #include <string>
 
 #include "base/seam.h"
+#include "base/token.h"
 #include "framework/base_controller.h"
 #include "player/unlock/route.h"
 
@@ -48,6 +50,7 @@ class CharacterCtrl : public BaseController, public Singleton<CharacterCtrl> {
   std::unique_ptr<RoleView> view_;
   std::unique_ptr<RoleEquipAttrView> equip_attr_desc_;
   std::unique_ptr<RoleXiaoguiView> role_xiaogui_view_;
+  std::array<Token, 2> imp_tips_;  // One for each kind of imp.
 };
 
 }  // namespace corvanth

@@ -2,23 +2,28 @@
 
 #include "base/timers.h"
 #include "engine/actions/actions.h"
+#include "features/hud/hud.h"
 #include "features/hud/mainui_multi_layout.h"
 #include "ui/render_unit.h"
 #include "ui/widgets/button.h"
 
 namespace corvanth {
 
-MainuiMultiLayout& FollowSlide::Place(MainuiMultiLayout& root, MainuiMultiLayout* placed,
-                                      std::string_view name, Size size, float from_top) {
-  owns_panel_ = placed == nullptr;
+MainuiMultiLayout* FollowSlide::Build(std::string_view name, Size size, float from_top) {
   const float height = HandleRenderUnit().GetHeight();
-  MainuiMultiLayout& panel = placed != nullptr ? *placed
-                                               : MainuiMultiLayout::CreateMultiLayout(
-                                                     {0, height - from_top}, {0, 1}, size, root);
-  panel.SetName(std::string(name));
-  panel_ = panel;
-  rest_x_ = panel.Position().x;
-  return panel;
+  HudPanel panel = Hud::AddPanel({.name = name,
+                                  .size = size,
+                                  .position = {0, height - from_top},
+                                  .follows = true,
+                                  .folds_itself = true});
+  HudPanel layer = Hud::AddPanel({.anchor = {0, 0}});
+  if (panel.layout == nullptr || layer.layout == nullptr) return nullptr;
+  built_ += std::move(panel.token);
+  built_ += std::move(layer.token);
+  hud_layer_ = layer.layout->TextureLayout();
+  panel_ = *panel.layout;
+  rest_x_ = panel.layout->Position().x;
+  return panel.layout;
 }
 
 PushButton& FollowSlide::AddShowButton(Node& parent, Vec2 corner, const FollowShowButton& button) {
@@ -34,6 +39,17 @@ PushButton& FollowSlide::AddShowButton(Node& parent, Vec2 corner, const FollowSh
   return show;
 }
 
+PushButton& FollowSlide::AddShowButton(Vec2 corner, const FollowShowButton& button) {
+  return AddShowButton(*hud_layer_, corner, button);
+}
+
+Vec2 FollowSlide::PanelCornerOnHud() const {
+  const Node* layer = hud_layer_.Get();
+  const MainuiMultiLayout* panel = panel_.Get();
+  if (layer == nullptr || panel == nullptr) return {};
+  return layer->ConvertFromScreen(panel->ConvertToScreen({0, panel->ContentSize().height}));
+}
+
 Vec2 FollowSlide::PanelCornerIn(const Node& holder) const {
   const MainuiMultiLayout* panel = panel_.Get();
   if (panel == nullptr) return {};
@@ -47,13 +63,10 @@ Vec2 FollowSlide::PanelCornerIn(const Node& holder) const {
 void FollowSlide::Release() {
   hide_step_.Reset();
   if (Node* show = show_button_.Get()) show->RemoveFromParent();
-  MainuiMultiLayout* panel = panel_.Get();
-  // The HUD takes away the part it holds; a panel made on the root goes here.
-  if (panel != nullptr && owns_panel_) panel->RemoveFromParent();
-  part_.Reset();
+  built_.Clear();
+  hud_layer_ = {};
   panel_ = {};
   show_button_ = {};
-  owns_panel_ = false;
 }
 
 void FollowSlide::Attach(MainuiMultiLayout& panel, Node& show_button) {

@@ -8,20 +8,11 @@
 #include "base/handle.h"
 #include "base/token.h"
 #include "features/hud/hud.h"
-#include "features/hud/mainui_ctrl.h"
 #include "features/hud/mainui_multi_layout.h"
 
 namespace corvanth {
 
 class PushButton;
-
-// A follow panel's node in the HUD's slot, of a type of its own for each `Owner`, so that each
-// owner finds its own.
-template <typename Owner>
-class FollowPart : public MainuiMultiLayout {
- public:
-  explicit FollowPart(Size size) : MainuiMultiLayout(size) {}
-};
 
 // The size of every follow panel's show and hide buttons, whatever the size of their pictures.
 inline constexpr Size kFollowShowButtonSize{40, 40};
@@ -50,19 +41,19 @@ class FollowSlide {
   FollowSlide(const FollowSlide&) = delete;
   FollowSlide& operator=(const FollowSlide&) = delete;
 
-  // Makes `Owner`'s panel in the HUD's slot and attaches to it. Before the HUD is up the panel
-  // stands on `root` where the slot would put it: its top-left corner `from_top` below the top.
-  template <typename Owner>
-  MainuiMultiLayout& Build(MainuiMultiLayout& root, std::string_view name, Size size,
-                           float from_top) {
-    part_ = Hud::AddPart<FollowPart<Owner>>({.slot = HudSlot::kSceneFollow, .folds_itself = true},
-                                            size);
-    return Place(root, MainuiCtrl::GetPart<FollowPart<Owner>>(), name, size, from_top);
-  }
+  // Makes the panel in the HUD's follow slot and attaches to it. Before the world is ready the
+  // panel stands where the slot would put it: its top-left corner `from_top` below the top. Null
+  // while the HUD is not loaded.
+  MainuiMultiLayout* Build(std::string_view name, Size size, float from_top);
   // Adds the show button to `parent`, its top-left corner at `corner`, and attaches to it.
   PushButton& AddShowButton(Node& parent, Vec2 corner, const FollowShowButton& button);
+  // The same on the HUD's own layer, which Build made: `corner` is in the HUD's pixels from its
+  // bottom-left corner.
+  PushButton& AddShowButton(Vec2 corner, const FollowShowButton& button);
   // Where the attached panel's top-left corner lies in `holder`, an ancestor of it.
   Vec2 PanelCornerIn(const Node& holder) const;
+  // The same in the HUD's pixels.
+  Vec2 PanelCornerOnHud() const;
   // Removes the show button and the panel, and ends a pending hide. Safe when nothing is built.
   void Release();
 
@@ -79,8 +70,6 @@ class FollowSlide {
   Node* ShowButton() const { return show_button_.Get(); }
 
  private:
-  MainuiMultiLayout& Place(MainuiMultiLayout& root, MainuiMultiLayout* placed,
-                           std::string_view name, Size size, float from_top);
   void Move(float x);
   void MoveNode(Node& node, float x) const;
 
@@ -90,8 +79,8 @@ class FollowSlide {
   Handle<MainuiMultiLayout> panel_;
   Handle<Node> show_button_;
   float rest_x_ = 0;  // Where the panel itself stands while shown.
-  bool owns_panel_ = false;
-  Token part_;
+  Handle<Node> hud_layer_;
+  Scope built_;
   Token hide_step_;
 };
 

@@ -13,7 +13,6 @@
 #include "features/dungeons/runtime/dungeon_api.h"
 #include "features/dungeons/scene/dungeon_scene.h"
 #include "features/hud/hud.h"
-#include "features/hud/mainui_ctrl.h"
 #include "features/hud/mainui_icon_name.h"
 #include "framework/constants/fun_name.h"
 #include "framework/constants/guide_module_name.h"
@@ -319,7 +318,7 @@ void FuBenPanelCtrl::OnTianxiangeSceneInfo(const SCTianxiangeSceneInfo& info) {
   }
   if (info.is_finish == 1) {
     data_.SetTXGSeq(info.layer_seq);
-    MainuiCtrl::SetFbIconEndCountDown(static_cast<double>(info.delay_kickout_timestamp));
+    Hud::CountDownDungeonIcon(static_cast<double>(info.delay_kickout_timestamp));
     countdown_->CloseViewHandler();
   }
 }
@@ -412,7 +411,7 @@ void FuBenPanelCtrl::OnNewFightMountFbSceneInfo(const SCNewFightMountFbSceneInfo
   fight_mount_scene_changed.Emit();
   FlushSimpleTaskView();
   if (info.prepare_time_stamp <= 0 && info.fb_time_stamp > 0) {
-    MainuiCtrl::SetFbIconEndCountDown(static_cast<double>(info.fb_time_stamp));
+    Hud::CountDownDungeonIcon(static_cast<double>(info.fb_time_stamp));
   }
   if (info.is_finish != 1) return;
   fm_fb_delay_.Clear();

@@ -5,7 +5,7 @@
 #include "features/dungeons/hall/simple_task_panel.h"
 #include "features/dungeons/runtime/dungeon_api.h"
 #include "features/hud/hud.h"
-#include "features/hud/mainui_ctrl.h"
+#include "features/hud/hud_api.h"
 #include "framework/tables/fb_scene_config_table.h"
 #include "framework/time_ctrl.h"
 #include "player/unlock/fun_open.h"
@@ -87,11 +87,11 @@ void HallScenePanels::CloseBountyTaskView() {
 
 void HallScenePanels::FlushBountyTaskView(const SCFBSceneLogicInfo& info) {
   data_.SetFubenPanelData(info);
-  if (BountyTaskPanel* panel = MainuiCtrl::GetPart<BountyTaskPanel>()) panel->OnFlush();
+  if (BountyTaskPanel* panel = hud::GetPart<BountyTaskPanel>()) panel->OnFlush();
 }
 
 void HallScenePanels::VistWordImg(int tip_id) const {
-  if (BountyTaskPanel* panel = MainuiCtrl::GetPart<BountyTaskPanel>()) panel->VistWordImg(tip_id);
+  if (BountyTaskPanel* panel = hud::GetPart<BountyTaskPanel>()) panel->VistWordImg(tip_id);
 }
 
 void HallScenePanels::OpenSimpleTaskView() {
@@ -103,7 +103,7 @@ void HallScenePanels::OpenSimpleTaskView() {
 }
 
 void HallScenePanels::FlushSimpleTaskView() const {
-  if (SmipleTaskPanel* panel = MainuiCtrl::GetPart<SmipleTaskPanel>()) panel->OnFlush();
+  if (SmipleTaskPanel* panel = hud::GetPart<SmipleTaskPanel>()) panel->OnFlush();
 }
 
 void HallScenePanels::AddTourStops() {

@@ -10,7 +10,7 @@
 #include "features/dungeons/many_tower/many_tower_view.h"
 #include "features/dungeons/many_tower/team_many_tower_scene_logic.h"
 #include "features/dungeons/runtime/dungeon_api.h"
-#include "features/hud/mainui_ctrl.h"
+#include "features/hud/hud_api.h"
 #include "features/social/chat/chat_data.h"
 #include "framework/constants/guide_module_name.h"
 #include "framework/language.h"
@@ -116,17 +116,17 @@ void ManyTowerCtrl::RegisterTour() {
   const auto inside = [this](std::function<void()> open) {
     return [this, open = std::move(open)] {
       data_.SetManyTowerDefendInfo(TourRun());
-      MainuiCtrl::ShowTaskFollow(false);
+      hud::ShowTaskFollow(false);
       open();
     };
   };
   scope_ += Tour::Add("ManyTowerInfo", inside([this] { FbInfoOpen(); }), 0, [this] {
     FbInfoClose();
-    MainuiCtrl::ShowTaskFollow(true);
+    hud::ShowTaskFollow(true);
   });
   scope_ += Tour::Add("ManyTowerSkillView", inside([this] { FbSkillOpen(); }), 0, [this] {
     FbSkillClose();
-    MainuiCtrl::ShowTaskFollow(true);
+    hud::ShowTaskFollow(true);
   });
 }
 
@@ -272,11 +272,11 @@ void TeamManyTowerSceneLogic::Enter(SceneType old_type, SceneType new_type) {
   ManyTowerCtrl& ctrl = ManyTowerCtrl::Instance();
   ctrl.FbInfoOpen();
   ctrl.FbSkillOpen();
-  MainuiCtrl::OnIconbarVisible({}, true);
+  hud::OnIconbarVisible({}, true);
   skill_bar_ = GlobalTimerQuest::AddDelayTimer(
       [] {
-        MainuiCtrl::OnSkillBarViewOpen();
-        MainuiCtrl::OnIconbarVisible(kNameless, false);
+        hud::OnSkillBarViewOpen();
+        hud::OnIconbarVisible(kNameless, false);
       },
       kSkillBarDelay);
 }
@@ -288,8 +288,8 @@ void TeamManyTowerSceneLogic::Out(SceneType old_type, SceneType new_type) {
   ManyTowerCtrl& ctrl = ManyTowerCtrl::Instance();
   ctrl.FbSkillClose();
   ctrl.FbInfoClose();
-  MainuiCtrl::OnIconbarVisible(kNameless, true);
-  MainuiCtrl::OnSkillBarViewClose();
+  hud::OnIconbarVisible(kNameless, true);
+  hud::OnSkillBarViewClose();
   SocietyCtrl::SendExitTeam();
 }
 

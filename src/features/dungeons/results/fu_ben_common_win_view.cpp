@@ -12,7 +12,7 @@
 #include "features/dungeons/runtime/dungeon_api.h"
 #include "features/dungeons/runtime/result_close_count_down.h"
 #include "features/guidance/guide/function_guide.h"
-#include "features/hud/mainui_ctrl.h"
+#include "features/hud/hud_api.h"
 #include "features/hud/mainui_data.h"
 #include "framework/constants/colors.h"
 #include "framework/constants/guide_module_name.h"
@@ -298,11 +298,11 @@ void FuBenCommonWinView::FlySkillIcon() {
   skill_flight_ = icon;
   const MainuiData* hud = MainuiData::TryInstance();
   const bool toggles_bar = hud != nullptr && hud->GetMianUiBottomBtnVisible();
-  if (toggles_bar) MainuiCtrl::ChangeBottomOnOffBtnState();
+  if (toggles_bar) hud::ChangeBottomOnOffBtnState();
   icon.RunAction(actions::Sequence(
       {actions::MoveTo(kSkillFlightSeconds, layer.ConvertFromScreen(kSkillFlightTarget)),
        actions::Call([toggles_bar] {
-         if (toggles_bar) MainuiCtrl::ChangeBottomOnOffBtnState();
+         if (toggles_bar) hud::ChangeBottomOnOffBtnState();
        }),
        actions::RemoveSelf()}));
 }

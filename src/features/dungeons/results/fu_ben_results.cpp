@@ -9,7 +9,7 @@
 #include "features/dungeons/results/fu_ben_star_view.h"
 #include "features/dungeons/results/fu_ben_txt_end_view.h"
 #include "features/dungeons/runtime/dungeon_api.h"
-#include "features/hud/mainui_ctrl.h"
+#include "features/hud/hud.h"
 #include "framework/constants/colors.h"
 #include "framework/constants/guide_module_name.h"
 #include "framework/language.h"
@@ -249,7 +249,7 @@ void FuBenResults::AfterTowerDefendInfo(const SCTowerDefendInfo& msg) {
   if (msg.is_pass == 1) pass.reward_list = msg.pick_drop_list;
   OpenFuBenStarView(pass);
   if (CurrentSceneType() == SceneType::TowerDefend) {
-    MainuiCtrl::SetFbIconEndCountDown(TimeCtrl::GetServerTime() + kTowerDefendIconSeconds);
+    Hud::CountDownDungeonIcon(TimeCtrl::GetServerTime() + kTowerDefendIconSeconds);
   }
 }
 

@@ -7,7 +7,7 @@
 #include "engine/nodes/animate_sprite.h"
 #include "features/common/items/base_cell.h"
 #include "features/dungeons/results/result_painting.h"
-#include "features/hud/mainui_ctrl.h"
+#include "features/hud/hud.h"
 #include "framework/audio/audio_manager.h"
 #include "framework/resources/res_path.h"
 #include "framework/time_ctrl.h"
@@ -43,7 +43,7 @@ void FuBenStarView::LoadCallBack(int, int loaded_times) {
 
 void FuBenStarView::ShowIndexCallBack(int) {
   AudioManager::Instance().PlayOpenCloseUiEffect();
-  MainuiCtrl::SetFbIconEndCountDown(TimeCtrl::GetServerTime() + kIconCountDownSeconds);
+  Hud::CountDownDungeonIcon(TimeCtrl::GetServerTime() + kIconCountDownSeconds);
   if (!pass_) return;
   const CommonPassVo pass = *pass_;
   ShowTips(pass);

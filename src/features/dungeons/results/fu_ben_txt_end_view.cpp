@@ -3,7 +3,7 @@
 #include "base/format.h"
 #include "features/common/items/base_cell.h"
 #include "features/dungeons/results/result_painting.h"
-#include "features/hud/mainui_ctrl.h"
+#include "features/hud/hud.h"
 #include "framework/audio/audio_manager.h"
 #include "framework/resources/res_path.h"
 #include "framework/time_ctrl.h"
@@ -34,7 +34,7 @@ void FuBenTxtEndView::LoadCallBack(int, int loaded_times) {
 
 void FuBenTxtEndView::ShowIndexCallBack(int) {
   AudioManager::Instance().PlayOpenCloseUiEffect();
-  MainuiCtrl::SetFbIconEndCountDown(TimeCtrl::GetServerTime() + kIconCountDownSeconds);
+  Hud::CountDownDungeonIcon(TimeCtrl::GetServerTime() + kIconCountDownSeconds);
   if (!pass_) return;
   const TxtPassVo pass = *pass_;
   for (int i = 0; i < kMaxCells; ++i) {

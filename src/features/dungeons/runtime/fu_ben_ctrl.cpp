@@ -20,7 +20,7 @@
 #include "features/dungeons/team_equip/team_equip_fb.h"
 #include "features/guidance/guide/function_guide.h"
 #include "features/guidance/tasks/task_guide.h"
-#include "features/hud/mainui_ctrl.h"
+#include "features/hud/hud.h"
 #include "framework/constants/guide_module_name.h"
 #include "framework/language.h"
 #include "framework/time_ctrl.h"
@@ -281,7 +281,7 @@ void FuBenCtrl::CloseLevelFBPanel() { level_fb_alert_->Close(); }
 
 void FuBenCtrl::SetOutFbTime(int64_t t) {
   data_.SetOutFbTime(t);
-  if (!HasOwnClock(CurrentSceneType())) MainuiCtrl::SetFbIconEndCountDown(static_cast<double>(t));
+  if (!HasOwnClock(CurrentSceneType())) Hud::CountDownDungeonIcon(static_cast<double>(t));
 }
 
 void FuBenCtrl::ClearFbSceneLogicInfo() {

@@ -11,7 +11,7 @@
 #include "features/dungeons/scene/zhu_shen_ta_panel.h"
 #include "features/events/daily_activity/daily_activity_data.h"
 #include "features/hud/hud.h"
-#include "features/hud/mainui_ctrl.h"
+#include "features/hud/hud_api.h"
 #include "framework/language.h"
 #include "framework/time_ctrl.h"
 #include "player/unlock/fun_open.h"
@@ -109,7 +109,7 @@ void DungeonScene::OpenCopperTaskView(CopperRecordSource record) {
 }
 
 void DungeonScene::FlushCopperTaskView() const {
-  if (CopperTaskPanel* panel = MainuiCtrl::GetPart<CopperTaskPanel>()) panel->OnFlush();
+  if (CopperTaskPanel* panel = hud::GetPart<CopperTaskPanel>()) panel->OnFlush();
 }
 
 void DungeonScene::OpenZhuShenTaView(TowerFloorSource record, TowerRowSource rows) {
@@ -125,7 +125,7 @@ void DungeonScene::OpenZhuShenTaView(TowerFloorSource record, TowerRowSource row
 }
 
 void DungeonScene::FlushZhuShenTaView() const {
-  if (ZhuShenTaPanel* panel = MainuiCtrl::GetPart<ZhuShenTaPanel>()) panel->OnFlush();
+  if (ZhuShenTaPanel* panel = hud::GetPart<ZhuShenTaPanel>()) panel->OnFlush();
 }
 
 void DungeonScene::OpenTaskFollow(std::function<std::vector<TaskFollowPage>()> pages) {
@@ -135,7 +135,7 @@ void DungeonScene::OpenTaskFollow(std::function<std::vector<TaskFollowPage>()> p
 }
 
 void DungeonScene::FlushTaskFollow() const {
-  if (FuBenTaskFollow* panel = MainuiCtrl::GetPart<FuBenTaskFollow>()) panel->OnFlush();
+  if (FuBenTaskFollow* panel = hud::GetPart<FuBenTaskFollow>()) panel->OnFlush();
 }
 
 // The daily scene activities keep their records in their own model, and their pages come from it.
@@ -191,7 +191,7 @@ void DungeonScene::AddTourStops() {
       [this] {
         CloseScenePanels();
         OpenTaskFollow(PreviewTaskFollow);
-        if (FuBenTaskFollow* panel = MainuiCtrl::GetPart<FuBenTaskFollow>()) {
+        if (FuBenTaskFollow* panel = hud::GetPart<FuBenTaskFollow>()) {
           panel->OnSelectTittleButton(2);
         }
       },

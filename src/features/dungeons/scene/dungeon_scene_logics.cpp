@@ -10,7 +10,7 @@
 #include "features/events/daily_activity/daily_activity_data.h"
 #include "features/events/paoku/pao_ku_data.h"
 #include "features/guidance/item_prompts/item_prompts.h"
-#include "features/hud/mainui_ctrl.h"
+#include "features/hud/hud.h"
 #include "features/hud/map/map_ctrl.h"
 #include "features/hud/map/map_data.h"
 #include "framework/constants/guide_module_name.h"
@@ -344,7 +344,7 @@ void SuoYaoTaSceneLogic::OpenFbSceneCd() {
   const DailyActStatus* status = daily ? daily->GetDailyActStatus(Day_Act_Type::SuoYaoTa) : nullptr;
   if (!status) return;
   const auto stop = static_cast<double>(status->next_stop_time);
-  if (stop > TimeCtrl::GetServerTime()) MainuiCtrl::SetFbIconEndCountDown(stop);
+  if (stop > TimeCtrl::GetServerTime()) Hud::CountDownDungeonIcon(stop);
 }
 
 void SuoYaoTaSceneLogic::Out(SceneType old_type, SceneType new_type) {
@@ -367,7 +367,7 @@ void YaoShouPlazaSceneLogic::OpenFbSceneCd() {
   const DailyActStatus* status =
       daily ? daily->GetDailyActStatus(Day_Act_Type::YaoShouPlaza) : nullptr;
   const double stop = status ? static_cast<double>(status->next_stop_time) : 0;
-  if (stop > TimeCtrl::GetServerTime()) MainuiCtrl::SetFbIconEndCountDown(stop);
+  if (stop > TimeCtrl::GetServerTime()) Hud::CountDownDungeonIcon(stop);
 }
 
 void YaoShouPlazaSceneLogic::Out(SceneType old_type, SceneType new_type) {
@@ -424,7 +424,7 @@ void JiuSheDaoSceneLogic::OpenFbSceneCd() {
   const std::optional<ActivityStatus> status =
       activities->GetActivityStatuByType(ACTIVITY_TYPE::JIUSHEDAO);
   if (!status || !status->next_time) return;
-  MainuiCtrl::SetFbIconEndCountDown(static_cast<double>(*status->next_time));
+  Hud::CountDownDungeonIcon(static_cast<double>(*status->next_time));
 }
 
 // Counts down to the swords' take-off when the race has one still to come.

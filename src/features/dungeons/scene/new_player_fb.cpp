@@ -4,7 +4,7 @@
 #include "features/dungeons/scene/new_player_fb_logic.h"
 #include "features/dungeons/scene/new_player_panel.h"
 #include "features/hud/hud.h"
-#include "features/hud/mainui_ctrl.h"
+#include "features/hud/hud_api.h"
 #include "framework/time_ctrl.h"
 #include "player/unlock/fun_open.h"
 #include "ui/windows/tour.h"
@@ -72,7 +72,7 @@ void NewPlayerFb::CloseNewPlayerView() {
 }
 
 void NewPlayerFb::FlushNewPlayerView() const {
-  if (FuBenNewPlayerPanel* panel = MainuiCtrl::GetPart<FuBenNewPlayerPanel>()) panel->OnFlush();
+  if (FuBenNewPlayerPanel* panel = hud::GetPart<FuBenNewPlayerPanel>()) panel->OnFlush();
 }
 
 // A newcomer steps into the portal: the role leaps, and asks to enter as the leap ends.

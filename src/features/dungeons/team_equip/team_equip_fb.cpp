@@ -12,7 +12,7 @@
 #include "features/dungeons/team_equip/team_equip_fb_scene_logic.h"
 #include "features/dungeons/team_equip/team_equip_page.h"
 #include "features/hud/hud.h"
-#include "features/hud/mainui_ctrl.h"
+#include "features/hud/hud_api.h"
 #include "framework/constants/guide_module_name.h"
 #include "framework/language.h"
 #include "framework/time_ctrl.h"
@@ -143,7 +143,7 @@ void TeamEquipFb::CloseTeamEquipTaskView() { task_view_ = {}; }
 bool TeamEquipFb::IsTeamEquipTaskViewOpen() const { return task_view_.Active(); }
 
 void TeamEquipFb::FlushTeamEquipTaskView() const {
-  if (EquipTaskView* view = MainuiCtrl::GetPart<EquipTaskView>()) view->OnFlush();
+  if (EquipTaskView* view = hud::GetPart<EquipTaskView>()) view->OnFlush();
 }
 
 void TeamEquipFb::SetHtePanelData(const SCYuanGuFBInfo& info) {
@@ -152,7 +152,7 @@ void TeamEquipFb::SetHtePanelData(const SCYuanGuFBInfo& info) {
         {.slot = HudSlot::kSceneFollow, .fills = true},
         HteFubenPanel::BossSource([this](int layer) { return data_.GetBossByLayer(layer); }));
   }
-  if (HteFubenPanel* panel = MainuiCtrl::GetPart<HteFubenPanel>()) panel->SetData(info);
+  if (HteFubenPanel* panel = hud::GetPart<HteFubenPanel>()) panel->SetData(info);
 }
 
 void TeamEquipFb::CloseHtePanel() { hte_panel_ = {}; }
@@ -161,7 +161,7 @@ bool TeamEquipFb::IsHtePanelOpen() const { return hte_panel_.Active(); }
 
 void TeamEquipFb::ShowLevelTips(int grade) {
   if (!IsHtePanelOpen()) return;
-  if (HteFubenPanel* panel = MainuiCtrl::GetPart<HteFubenPanel>()) panel->ShowLevelTips(grade);
+  if (HteFubenPanel* panel = hud::GetPart<HteFubenPanel>()) panel->ShowLevelTips(grade);
 }
 
 // ---- Handlers ---------------------------------------------------------------------------------
@@ -199,7 +199,7 @@ void TeamEquipFb::OnYuanGuFBInfo(const SCYuanGuFBInfo& info) {
   if (CurrentSceneType() == SceneType::HIGH_TEAM_EQUIP_FB) SetHtePanelData(info);
   const double now = TimeCtrl::GetServerTime();
   if (info.is_finish == 1 && static_cast<double>(info.kick_out_timestamp) > now) {
-    MainuiCtrl::SetFbIconEndCountDown(static_cast<double>(info.kick_out_timestamp));
+    Hud::CountDownDungeonIcon(static_cast<double>(info.kick_out_timestamp));
   }
 }
 

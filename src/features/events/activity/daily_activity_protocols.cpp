@@ -3,7 +3,7 @@
 #include "base/maths.h"
 #include "features/dungeons/runtime/dungeon_api.h"
 #include "features/events/daily_activity/daily_activity_data.h"
-#include "features/hud/mainui_ctrl.h"
+#include "features/hud/hud.h"
 #include "framework/time_ctrl.h"
 #include "player/remind/remind.h"
 #include "player/task/task_data.h"
@@ -190,7 +190,7 @@ void DailyActivityProtocols::OnSceneReward(int kind, const SceneActivityReward& 
   const SceneType scene = Scene::Instance().GetSceneType();
   const bool inside = (kind == Day_Act_Type::YaoShouPlaza && scene == SceneType::YaoShouPlaza) ||
                       (kind == Day_Act_Type::SuoYaoTa && scene == SceneType::SuoYaoTa);
-  if (inside) MainuiCtrl::SetFbIconEndCountDown(TimeCtrl::GetServerTime() + kEndIconSeconds);
+  if (inside) Hud::CountDownDungeonIcon(TimeCtrl::GetServerTime() + kEndIconSeconds);
 }
 
 }  // namespace corvanth

@@ -5,7 +5,7 @@
 #include "base/maths.h"
 #include "features/events/activity/activity_api.h"
 #include "features/events/activity/daily_activity_protocols.h"
-#include "features/hud/mainui_ctrl.h"
+#include "features/hud/hud.h"
 #include "framework/language.h"
 #include "framework/tables/monster_table.h"
 #include "framework/tables/scene_object_tables.h"
@@ -93,7 +93,7 @@ void DailyActivityData::SetDailyActStatus(int kind, const DailyActState& message
   const bool in_its_scene =
       (scene == SceneType::YaoShouPlaza && kind == Day_Act_Type::YaoShouPlaza) ||
       (scene == SceneType::SuoYaoTa && kind == Day_Act_Type::SuoYaoTa);
-  if (in_its_scene) MainuiCtrl::SetFbIconEndCountDown(static_cast<double>(message.next_stop_time));
+  if (in_its_scene) Hud::CountDownDungeonIcon(static_cast<double>(message.next_stop_time));
 }
 
 const DailyActStatus* DailyActivityData::GetDailyActStatus(int kind) const {

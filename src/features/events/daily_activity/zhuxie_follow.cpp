@@ -7,7 +7,7 @@
 #include "features/events/activity/daily_activity_protocols.h"
 #include "features/events/daily_activity/daily_activity_data.h"
 #include "features/hud/hud.h"
-#include "features/hud/mainui_ctrl.h"
+#include "features/hud/hud_api.h"
 #include "framework/constants/colors.h"
 #include "framework/language.h"
 #include "framework/time_ctrl.h"
@@ -103,7 +103,7 @@ void ZhuXieFollowTask::AutoFindTarget(const ZhuXieTaskRow& row) {
   Scene& scene = Scene::Instance();
   scene.ClearAllOperate();
   MoveToPosCache& cache = scene.GetMoveToPosCache();
-  SceneObj* target = MainuiData::GetTargetObj();
+  SceneObj* target = hud::GetTargetObj();
   const auto* selected = dynamic_cast<Monster*>(target);
   if (!selected || selected->GetMonsterId() != row.param_id) target = nullptr;
   const auto kind = static_cast<SceneObjType>(row.event);
@@ -114,7 +114,7 @@ void ZhuXieFollowTask::AutoFindTarget(const ZhuXieTaskRow& row) {
   if (target) {
     cache.target_obj_id = target->GetObjId();
     cache.target_obj = *target;
-    MainuiCtrl::OnClickObj(target);
+    hud::SetTargetObj(target);
     Logic().SelectTargetObj(*target, true);
     return;
   }
@@ -273,7 +273,7 @@ void ZhuXieFollow::Init() {
 void ZhuXieFollow::DestroyTaskView() { part_.Reset(); }
 
 void ZhuXieFollow::FlushZhuXieFollowView() {
-  ZhuXieFollowPanel* panel = MainuiCtrl::GetPart<ZhuXieFollowPanel>();
+  ZhuXieFollowPanel* panel = hud::GetPart<ZhuXieFollowPanel>();
   if (!IsBuilt() || !panel) return;
   panel->UpdateTaskListView();
   panel->UpdateBossListView();

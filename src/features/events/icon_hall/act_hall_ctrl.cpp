@@ -4,7 +4,8 @@
 #include "features/events/activity/activity_api.h"
 #include "features/events/activity/daily_activity_protocols.h"
 #include "features/hud/hud.h"
-#include "features/hud/mainui_ctrl.h"
+#include "features/hud/hud_api.h"
+#include "features/hud/mainui_icon.h"
 #include "features/hud/mainui_icon_name.h"
 #include "framework/constants/guide_module_name.h"
 #include "framework/resources/ui_folders.h"
@@ -49,7 +50,7 @@ ActHallCtrl::ActHallCtrl() {
   // As a group's button opens it, so that the tour sees a group.
   scope_ += Tour::Add(view_, [this] {
     for (const std::string_view name : {MainuiIconName::CombineSociety, MainuiIconName::ActHall}) {
-      MainUiIcon* button = MainuiCtrl::GetUiIcon(name);
+      MainUiIcon* button = hud::GetUiIcon(name);
       if (button && button->IsShown()) return button->Click();
     }
     Open();

@@ -1,6 +1,7 @@
 #include "features/events/icon_hall/act_hall_data.h"
 
-#include "features/hud/mainui_ctrl.h"
+#include "features/hud/hud.h"
+#include "features/hud/hud_api.h"
 #include "features/hud/mainui_icon_name.h"
 #include "framework/constants/guide_module_name.h"
 #include "framework/resources/ui_folders.h"
@@ -35,7 +36,7 @@ ActHallData::ActHallData() : opened_{kOpenedAtStart} {
 }
 
 std::optional<HallGroup> ActHallData::GetOpenHallType() const {
-  const std::string button = MainuiCtrl::GetOpenHallType();
+  const std::string button = hud::GetOpenHallType();
   const auto found = icon_open_hall_config_.find(button);
   if (found == icon_open_hall_config_.end()) return std::nullopt;
   if (found->second.fun_type == kActivityGroup) return ActivityGroup(found->second);
@@ -46,7 +47,7 @@ std::optional<HallGroup> ActHallData::GetOpenHallType() const {
 HallGroup ActHallData::ActivityGroup(const HallGroup& config) const {
   HallGroup group = config;
   const DailyActivityConfig& daily = ActivityData::Instance().Config();
-  for (const HudActivityIcon& icon : MainuiCtrl::GetRandActIcons()) {
+  for (const HudActivityIcon& icon : hud::GetRandActIcons()) {
     const DailyActivityRow* row = daily.GetActivityConfig(icon.activity_type);
     if (!row) continue;
     group.icon_list.push_back({.icon_type = icon.activity_type,
@@ -71,7 +72,7 @@ void ActHallData::SetRemindPromptRecord(const HallIconType& icon_type) {
   opened_.insert(icon_type);
   const std::optional<int> total =
       Remind::Instance().GetRemindGroupChangeNow(RemindGroupId::ActHall);
-  MainuiCtrl::MainuiIconbarRemindGroupChange(RemindGroupId::ActHall, total.value_or(0));
+  hud::MainuiIconbarRemindGroupChange(RemindGroupId::ActHall, total.value_or(0));
 }
 
 bool ActHallData::GetRemindPromptRecord(const HallIconType& icon_type) const {

@@ -4,7 +4,7 @@
 #include "features/events/activity/daily_activity_protocols.h"
 #include "features/events/icon_hall/act_hall_ctrl.h"
 #include "features/guidance/guide/function_guide.h"
-#include "features/hud/mainui_ctrl.h"
+#include "features/hud/hud_api.h"
 #include "framework/audio/audio_manager.h"
 #include "framework/constants/guide_module_name.h"
 #include "framework/language.h"
@@ -146,7 +146,7 @@ void ActHallView::CloseCallBack(CloseReason reason) {
       FunctionGuide::Instance().StopGuideByModuleName(ModuleOf(cell.icon_type));
     }
   }
-  if (std::exchange(need_close_, false)) MainuiCtrl::ClickOnOffRandActBtnHandler();
+  if (std::exchange(need_close_, false)) hud::ClickOnOffRandActBtnHandler();
 }
 
 }  // namespace corvanth

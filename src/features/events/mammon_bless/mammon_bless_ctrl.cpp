@@ -6,7 +6,7 @@
 #include "features/events/mammon_bless/mammon_bless_follow.h"
 #include "features/guidance/item_prompts/item_prompts.h"
 #include "features/hud/hud.h"
-#include "features/hud/mainui_ctrl.h"
+#include "features/hud/hud_api.h"
 #include "features/hud/mainui_data.h"
 #include "framework/constants/guide_module_name.h"
 #include "framework/language.h"
@@ -119,10 +119,9 @@ void MammonBlessCtrl::OnActivityDataChangeCallback(const ActivityChange& change)
 }
 
 void MammonBlessCtrl::OpenMammonBlessFollow() {
-  MainuiMultiLayout* root = MainuiCtrl::GetRootLayout();
-  if (root == nullptr || follow_->IsBuilt()) return;
-  follow_->Init(*root);
-  OnSceneChangeComplete();
+  if (follow_->IsBuilt()) return;
+  follow_->Init();
+  if (follow_->IsBuilt()) OnSceneChangeComplete();
 }
 
 void MammonBlessCtrl::CloseMammonBlessFollow() {
@@ -173,12 +172,12 @@ void MammonBlessCtrl::OnGatherComplete() {
 
 void MammonBlessCtrl::OpenActPanel() {
   if (std::exchange(holds_task_place_, true)) return;
-  MainuiCtrl::ShowTaskFollow(false);
+  hud::ShowTaskFollow(false);
 }
 
 void MammonBlessCtrl::CloseActPanel() {
   follow_->SetVisible(false);
-  if (std::exchange(holds_task_place_, false)) MainuiCtrl::ShowTaskFollow(true);
+  if (std::exchange(holds_task_place_, false)) hud::ShowTaskFollow(true);
 }
 
 // While boxes are left to gather, the capital's automatic battle and tasking wait for them, also

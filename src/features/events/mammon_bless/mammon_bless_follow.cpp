@@ -9,7 +9,7 @@
 #include "features/common/items/base_cell.h"
 #include "features/events/mammon_bless/mammon_bless_data.h"
 #include "features/hud/hud.h"
-#include "features/hud/mainui_ctrl.h"
+#include "features/hud/hud_api.h"
 #include "framework/language.h"
 #include "framework/time_ctrl.h"
 #include "framework/util/time_util.h"
@@ -55,29 +55,27 @@ int GatherIdOf(SceneObj& object) {
 
 }  // namespace
 
-MammonBlessFollowPart::MammonBlessFollowPart()
-    : MainuiMultiLayout({MammonBlessFollow::Width, MammonBlessFollow::Height}) {}
-
 MammonBlessFollow::MammonBlessFollow(const MammonBlessData& data, std::function<void()> on_complete)
     : data_(data), on_complete_(std::move(on_complete)) {}
 
 MammonBlessFollow::~MammonBlessFollow() { DestroyView(); }
 
-void MammonBlessFollow::Init(MainuiMultiLayout& root) {
+void MammonBlessFollow::Init() {
   if (IsBuilt()) return;
+  // Before the world is ready the panel stands where the slot would put it.
+  const float top = Height + kTopShare * (HandleRenderUnit().GetHeight() - Height);
+  HudPanel built = Hud::AddPanel({.name = "MammonBlessFollow",
+                                  .size = {Width, Height},
+                                  .position = {0, top},
+                                  .follows = true});
+  if (built.layout == nullptr) return;
+  part_ = std::move(built.token);
+  MainuiMultiLayout& panel = *built.layout;
   day_count_change_ = GlobalEventSystem::Bind(OtherEventType::DAY_COUNT_CHANGE,
                                               [this](int id) { DaycountChange(id); });
   stop_gather_ =
       GlobalEventSystem::Bind(ObjectEventType::STOP_GATHER, [this] { StopGatherHandler(); });
 
-  part_ = Hud::AddPart<MammonBlessFollowPart>({.slot = HudSlot::kSceneFollow});
-  MainuiMultiLayout* placed = MainuiCtrl::GetPart<MammonBlessFollowPart>();
-  // Before the HUD is up the panel stands on the root it was given, where the slot would put it.
-  const float top = Height + kTopShare * (HandleRenderUnit().GetHeight() - Height);
-  MainuiMultiLayout& panel = placed != nullptr ? *placed
-                                               : MainuiMultiLayout::CreateMultiLayout(
-                                                     {0, top}, {0, 1}, {Width, Height}, root);
-  panel.SetName("MammonBlessFollow");
   panel_ = panel;
 
   LayoutPanel& body = panel.TextureLayout().Add<LayoutPanel>(kLayouts, "layout_mammon_follow");
@@ -143,11 +141,7 @@ void MammonBlessFollow::DestroyView() {
   CountDownManager::RemoveCountDown(kCountDownKey);
   day_count_change_.Reset();
   stop_gather_.Reset();
-  const bool in_slot = MainuiCtrl::GetPart<MammonBlessFollowPart>() != nullptr;
   part_.Reset();
-  if (MainuiMultiLayout* panel = panel_.Get(); panel != nullptr && !in_slot) {
-    panel->RemoveFromParent();
-  }
   panel_ = {};
 }
 
@@ -197,7 +191,7 @@ bool MammonBlessFollow::GoToGather() {
   const GameMapHelper& map = HandleGameMapHandler();
   const TilePos tile = MammonBlessData::ApproachTile(
       box->GetLogicPos(), [&map](TilePos at) { return map.GetIsBlockZone(at); });
-  MainuiCtrl::SetTargetObj(box);
+  hud::SetTargetObj(box);
   // As a walk to the box, but to the tile chosen beside it.
   BaseSceneLogic& logic = scene->GetSceneLogic();
   if (cache.task_id == -1) scene->ClearMovePosCache();

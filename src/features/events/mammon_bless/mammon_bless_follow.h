@@ -13,12 +13,6 @@ class BaseCell;
 class LayoutPanel;
 class MammonBlessData;
 
-// The panel's node, in the HUD's place for an event's panel.
-class MammonBlessFollowPart : public MainuiMultiLayout {
- public:
-  MammonBlessFollowPart();
-};
-
 // The blessing's panel at the left of the HUD: time left, the day's boxes, what a box holds and
 // what twenty earn. It also walks the main role from box to box while automatic gathering is on.
 // Every redraw does nothing while the panel is not built.
@@ -35,7 +29,7 @@ class MammonBlessFollow {
   ~MammonBlessFollow();
 
   // Does nothing while the panel is built.
-  void Init(MainuiMultiLayout& root);
+  void Init();
   void DestroyView();
   bool IsBuilt() const { return static_cast<bool>(panel_); }
   // Does nothing while the panel is not built.

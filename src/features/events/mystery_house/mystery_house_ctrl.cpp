@@ -3,7 +3,7 @@
 #include "base/count_down_manager.h"
 #include "features/events/mystery_house/mystery_house_view.h"
 #include "features/hud/hud.h"
-#include "features/hud/mainui_ctrl.h"
+#include "features/hud/hud_api.h"
 #include "features/hud/mainui_icon.h"
 #include "features/hud/mainui_icon_name.h"
 #include "framework/constants/guide_module_name.h"
@@ -81,7 +81,7 @@ void MysteryHouseCtrl::StartIconCountDown() {
 }
 
 void MysteryHouseCtrl::UpdateCallBack(double elapsed, double total) {
-  MainUiIcon* icon = MainuiCtrl::GetUiIcon(MainuiIconName::MysteryHouse);
+  MainUiIcon* icon = hud::GetUiIcon(MainuiIconName::MysteryHouse);
   if (icon == nullptr) return;
   const double left = total - elapsed;
   if (left > 0) {
@@ -93,7 +93,7 @@ void MysteryHouseCtrl::UpdateCallBack(double elapsed, double total) {
 
 void MysteryHouseCtrl::CompleteCallBack() {
   icon_count_down_.Reset();
-  ClearIcon(MainuiCtrl::GetUiIcon(MainuiIconName::MysteryHouse));
+  ClearIcon(hud::GetUiIcon(MainuiIconName::MysteryHouse));
 }
 
 void MysteryHouseCtrl::ClearIcon(MainUiIcon* icon) {

@@ -2,7 +2,6 @@
 
 #include "base/log.h"
 #include "features/dungeons/runtime/dungeon_api.h"
-#include "features/hud/mainui_ctrl.h"
 #include "player/unlock/fun_open.h"
 #include "ui/windows/tour.h"
 
@@ -31,9 +30,7 @@ PaoKuCtrl::PaoKuCtrl() {
 
 PaoKuCtrl::~PaoKuCtrl() = default;
 
-void PaoKuCtrl::OpenPaoKuSkillBar() {
-  if (MainuiMultiLayout* root = MainuiCtrl::GetRootLayout()) skill_bar_.Init(*root);
-}
+void PaoKuCtrl::OpenPaoKuSkillBar() { skill_bar_.Init(); }
 
 void PaoKuCtrl::ClosePaoKuSkillBar() { skill_bar_.DestroyPaoKuSkillBar(); }
 

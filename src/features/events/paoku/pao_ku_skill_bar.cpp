@@ -4,6 +4,7 @@
 #include "engine/nodes/label.h"
 #include "engine/nodes/sprite.h"
 #include "features/events/paoku/pao_ku_data.h"
+#include "features/hud/hud.h"
 #include "features/hud/mainui_multi_layout.h"
 #include "framework/language.h"
 #include "framework/resources/res_path.h"
@@ -39,11 +40,16 @@ constexpr float kPhaseBelowTop = 170;
 
 }  // namespace
 
-void PaoKuSkillBar::Init(MainuiMultiLayout& parent) {
+void PaoKuSkillBar::Init() {
   DestroyPaoKuSkillBar();
   const float width = HandleRenderUnit().GetWidth();
-  MainuiMultiLayout& layout = MainuiMultiLayout::CreateMultiLayout({width, kBarBottom}, {1, 0},
-                                                                   kBarSize, parent, kBarZOrder);
+  HudPanel bar = Hud::AddPanel(
+      {.size = kBarSize, .position = {width, kBarBottom}, .anchor = {1, 0}, .z_order = kBarZOrder});
+  HudPanel words = Hud::AddPanel({.anchor = {0, 0}});
+  if (bar.layout == nullptr || words.layout == nullptr) return;
+  panels_ += std::move(bar.token);
+  panels_ += std::move(words.token);
+  MainuiMultiLayout& layout = *bar.layout;
   layout.SetScale(SKILL_BTN_SCALE);
   layout_ = layout;
   for (int i = 0; i < kSkillCount; ++i) {
@@ -59,7 +65,7 @@ void PaoKuSkillBar::Init(MainuiMultiLayout& parent) {
     button->SetOnClick([this, i] { OnClickSkill(i); });
     buttons_[i] = layout.TextureLayout().AddChild(std::move(button));
   }
-  phase_ = parent.TextLayout().Add<Label>("", Theme::Font("toast_state"));
+  phase_ = words.layout->TextLayout().Add<Label>("", Theme::Font("toast_state"));
   phase_->SetName("lbl_paoku_phase");
   phase_->SetPosition({width / 2, HandleRenderUnit().GetHeight() - kPhaseBelowTop});
   FlushSkillState();
@@ -67,8 +73,7 @@ void PaoKuSkillBar::Init(MainuiMultiLayout& parent) {
 }
 
 void PaoKuSkillBar::DestroyPaoKuSkillBar() {
-  if (Node* layout = layout_.Get()) layout->RemoveFromParent();
-  if (Node* phase = phase_.Get()) phase->RemoveFromParent();
+  panels_.Clear();
   layout_ = {};
   phase_ = {};
   buttons_ = {};

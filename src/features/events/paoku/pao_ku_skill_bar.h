@@ -3,6 +3,7 @@
 #include <array>
 
 #include "base/handle.h"
+#include "base/token.h"
 
 namespace corvanth {
 
@@ -22,7 +23,8 @@ class PaoKuSkillBar {
   PaoKuSkillBar(const PaoKuSkillBar&) = delete;
   PaoKuSkillBar& operator=(const PaoKuSkillBar&) = delete;
 
-  void Init(MainuiMultiLayout& parent);
+  // Does nothing while the HUD is not loaded.
+  void Init();
   void DestroyPaoKuSkillBar();
   bool IsBuilt() const { return static_cast<bool>(layout_); }
   void FlushSkillState();
@@ -35,6 +37,7 @@ class PaoKuSkillBar {
   Handle<MainuiMultiLayout> layout_;
   Handle<Label> phase_;
   std::array<Handle<PushButton>, kSkillCount> buttons_;
+  Scope panels_;
 };
 
 }  // namespace corvanth

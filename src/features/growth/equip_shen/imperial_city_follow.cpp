@@ -4,7 +4,7 @@
 #include "base/format.h"
 #include "features/growth/equip_shen/equipment_shen_ctrl.h"
 #include "features/hud/hud.h"
-#include "features/hud/mainui_ctrl.h"
+#include "features/hud/hud_api.h"
 #include "framework/constants/colors.h"
 #include "framework/language.h"
 #include "framework/time_ctrl.h"
@@ -97,7 +97,7 @@ void ImperialCityFollow::Apply() {
 }
 
 void ImperialCityFollow::Flush() {
-  if (ImperialCityFollowPanel* panel = MainuiCtrl::GetPart<ImperialCityFollowPanel>()) {
+  if (ImperialCityFollowPanel* panel = hud::GetPart<ImperialCityFollowPanel>()) {
     panel->OnFlush();
   }
 }

@@ -2,7 +2,7 @@
 
 #include "features/growth/exp_pool/exp_pool_view.h"
 #include "features/hud/hud.h"
-#include "features/hud/mainui_ctrl.h"
+#include "features/hud/hud_api.h"
 #include "framework/constants/fun_name.h"
 #include "framework/constants/guide_module_name.h"
 #include "framework/time_ctrl.h"
@@ -42,7 +42,7 @@ void ExpPoolCtrl::OnExpPoolInfo(const SCExpPoolInfo& message) {
 }
 
 void ExpPoolCtrl::UpdateExpPoolIcon() {
-  MainuiCtrl::UpdateExpPoolTime(ExpPoolData::GetExppoolEndTime());
+  hud::UpdateExpPoolTime(ExpPoolData::GetExppoolEndTime());
   FunOpen& unlocks = FunOpen::Instance();
   if (std::exchange(first_rec_protocol_, false)) {
     unlocks.ForceCloseFunByName(FunName::ExpPool);

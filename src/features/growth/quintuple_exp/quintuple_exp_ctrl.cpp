@@ -6,7 +6,7 @@
 #include "features/events/activity_hall/activity_hall_ctrl.h"
 #include "features/events/icon_hall/act_hall_ctrl.h"
 #include "features/growth/quintuple_exp/quintuple_exp_view.h"
-#include "features/hud/mainui_ctrl.h"
+#include "features/hud/hud_api.h"
 #include "features/hud/mainui_data.h"
 #include "framework/scene_events.h"
 #include "framework/time_ctrl.h"
@@ -60,7 +60,7 @@ QuintupleExpCtrl::QuintupleExpCtrl() : view_(std::make_unique<QuintupleExpView>(
       [this] { CloseQuintupleExp(); });
 }
 
-QuintupleExpCtrl::~QuintupleExpCtrl() { MainuiCtrl::ShowTaskFollow(true); }
+QuintupleExpCtrl::~QuintupleExpCtrl() { hud::ShowTaskFollow(true); }
 
 bool QuintupleExpCtrl::GetViewIsOpen() const { return view_->IsOpen(); }
 
@@ -81,14 +81,14 @@ void QuintupleExpCtrl::CloseQuintupleExp() {
   is_open_ = false;
   view_->Close();
   data_.EmptyExpNum();
-  MainuiCtrl::ShowTaskFollow(true);
+  hud::ShowTaskFollow(true);
 }
 
 // The panel stands in the task panel's place, where the HUD lets it.
 void QuintupleExpCtrl::UpdateQuintupExpVisible() {
   const bool shown = MainuiData::CanShowActInfoPanel();
   view_->SetRealRootNodeVisible(shown);
-  MainuiCtrl::ShowTaskFollow(!shown);
+  hud::ShowTaskFollow(!shown);
   view_->Flush(QuintupleExpView::EXP);
 }
 

@@ -4,7 +4,7 @@
 #include "features/guidance/guide/overlays/guide_overlays.h"
 #include "features/guidance/tasks/npc_dialog.h"
 #include "features/guidance/tasks/task_follow.h"
-#include "features/hud/mainui_ctrl.h"
+#include "features/hud/hud_api.h"
 #include "framework/constants/guide_module_name.h"
 #include "player/role/role_data.h"
 #include "ui/windows/tour.h"
@@ -40,7 +40,7 @@ GuideStep HangupStep() {
 
 // The role is known, and no login or loading screen hides it.
 bool IsWorldOnShow() {
-  if (!RoleData::Instance().RoleInfoIsOk() || !MainuiCtrl::IsOpen()) return false;
+  if (!RoleData::Instance().RoleInfoIsOk() || !hud::IsOpen()) return false;
   const auto is_login = [](const Handle<ViewCore>& view) {
     return view && view->Settings().zodaer >= COMMON_CONSTS::ZORDER_LOGIN;
   };
@@ -103,7 +103,7 @@ bool BuiltInGuides::CheckHangupGuide() {
   if (!is_open_hangup_guide || scene.GetSceneType() == SceneType::Common) return false;
   if (is_pointing_ && scene.GetSceneLogic().GetIsGuaiJiing()) is_hangup_guided_in_cur_fuben_ = true;
   if (is_hangup_guided_in_cur_fuben_ || RoleData::Level() > kHangupGuideLevelLimit) return false;
-  const std::optional<GuideTarget> target = MainuiCtrl::GetGuideHangup();
+  const std::optional<GuideTarget> target = hud::GetGuideHangup();
   const auto mark = [this] { is_hangup_guided_in_cur_fuben_ = true; };
   if (target) overlays_.UpdateGuideStep(*target, HangupStep(), mark);
   return target.has_value();

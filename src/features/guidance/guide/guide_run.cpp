@@ -3,7 +3,7 @@
 #include "base/log.h"
 #include "base/text.h"
 #include "features/guidance/guide/overlays/guide_overlays.h"
-#include "features/hud/mainui_ctrl.h"
+#include "features/hud/hud_api.h"
 #include "framework/audio/audio_manager.h"
 #include "framework/constants/guide_module_name.h"
 #include "framework/constants/guide_ui_name.h"
@@ -117,8 +117,8 @@ void GuideRun::SwitchWindow(const GuideStep& step) {
 
 // The HUD's menu covers its skill buttons, so a tutorial about them first puts it away.
 void GuideRun::FoldHudMenu() {
-  if (MainuiCtrl::IsOpen() && !MainuiData::Instance().GetMianUiBottomBtnVisible()) {
-    MainuiCtrl::ChangeBottomOnOffBtnState();
+  if (hud::IsMenuOpen()) {
+    hud::ChangeBottomOnOffBtnState();
   }
 }
 
@@ -154,9 +154,8 @@ void GuideRun::Operate(const GuideStep& step) {
   const GuideTarget target = TargetOf(step);
   if (target.kind != NextGuideStepFlag) {
     target.Press();
-    if (step.ui_name == GuideUIName::GuideFunBtn &&
-        MainuiData::Instance().GetMianUiBottomBtnVisible()) {
-      MainuiCtrl::ChangeBottomOnOffBtnState();
+    if (step.ui_name == GuideUIName::GuideFunBtn && !hud::IsMenuOpen()) {
+      hud::ChangeBottomOnOffBtnState();
     }
   }
   StartNextStep();

@@ -3,7 +3,9 @@
 #include "base/count_down_manager.h"
 #include "engine/actions/actions.h"
 #include "features/common/model_animate.h"
-#include "features/hud/mainui_ctrl.h"
+#include "features/hud/hud_api.h"
+#include "features/hud/mainui_icon.h"
+#include "features/hud/mainui_icon_name.h"
 #include "framework/constants/guide_module_name.h"
 #include "framework/resources/res_path.h"
 #include "player/role/role_data.h"
@@ -22,7 +24,7 @@ constexpr Vec2 kFromIcon{70, 0};
 
 // Where the card's top right corner goes.
 Vec2 CornerOnScreen() {
-  const Node* icon = MainuiCtrl::GetUiIcon(MainuiIconName::FirstCharge);
+  const Node* icon = hud::GetUiIcon(MainuiIconName::FirstCharge);
   if (icon) return icon->ConvertToScreen(kFromIcon);
   return Vec2{HandleRenderUnit().GetWidth(), HandleRenderUnit().GetHeight()} + kFromScreenCorner;
 }

@@ -1,7 +1,8 @@
 #include "features/guidance/popups/open_server_menu_view.h"
 
 #include "features/guidance/popups/drop_menu.h"
-#include "features/hud/mainui_ctrl.h"
+#include "features/hud/hud_api.h"
+#include "features/hud/mainui_icon.h"
 #include "framework/audio/audio_manager.h"
 #include "framework/constants/guide_module_name.h"
 #include "framework/language.h"
@@ -40,7 +41,7 @@ void OpenServerMenuView::OnFlush(const FlushRequests&, int) {
                        .on_click = [this, index] { OnClickEntry(index); }});
   }
   menu_->SetEntries(std::move(buttons));
-  menu_->HangBelow(MainuiCtrl::GetUiIcon(ACTIVITY_TYPE::OPEN_SERVER));
+  menu_->HangBelow(hud::GetUiIcon(ACTIVITY_TYPE::OPEN_SERVER));
 }
 
 void OpenServerMenuView::OnClickEntry(OpenServerMenuIndex index) {

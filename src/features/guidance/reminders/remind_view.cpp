@@ -3,7 +3,8 @@
 #include "base/log.h"
 #include "features/guidance/popups/drop_menu.h"
 #include "features/guidance/reminders/remind_ctrl.h"
-#include "features/hud/mainui_ctrl.h"
+#include "features/hud/hud_api.h"
+#include "features/hud/mainui_icon.h"
 #include "framework/audio/audio_manager.h"
 #include "framework/language.h"
 
@@ -33,7 +34,7 @@ void RemindView::OnFlush(const FlushRequests&, int) {
   }
   if (entries.empty()) return Close();
   menu_->SetEntries(std::move(entries));
-  menu_->HangBelow(MainuiCtrl::GetUiIcon(RemindCtrl::kIconName));
+  menu_->HangBelow(hud::GetUiIcon(RemindCtrl::kIconName));
 }
 
 }  // namespace corvanth

@@ -6,7 +6,7 @@
 #include "base/timers.h"
 #include "features/common/items/reward_row.h"
 #include "features/guidance/tasks/task_guide.h"
-#include "features/hud/mainui_ctrl.h"
+#include "features/hud/hud_api.h"
 #include "framework/audio/audio_manager.h"
 #include "framework/language.h"
 #include "framework/resources/res_path.h"
@@ -78,7 +78,7 @@ void NpcDialog::LoadCallBack(int, int) {
 }
 
 void NpcDialog::OpenCallBack() {
-  MainuiCtrl::OnNpcDialogOpen();
+  hud::OnNpcDialogOpen();
   TaskGuide::Instance().OnDialogViewOpen(npc_id_);
   const auto refresh = [this] {
     ChooseTask();
@@ -91,7 +91,7 @@ void NpcDialog::OpenCallBack() {
 }
 
 void NpcDialog::CloseCallBack(CloseReason) {
-  MainuiCtrl::OnNpcDialogClose();
+  hud::OnNpcDialogClose();
   TaskGuide::Instance().OnDialogViewClose(npc_id_);
 }
 

@@ -2,7 +2,7 @@
 
 #include "base/text.h"
 #include "features/guidance/tasks/task_guide.h"
-#include "features/hud/mainui_ctrl.h"
+#include "features/hud/hud_api.h"
 #include "framework/language.h"
 #include "framework/tables/scene_list.h"
 #include "player/role/role_data.h"
@@ -42,19 +42,19 @@ TaskFollow::TaskFollow() : LayoutPanel("task_ui_cfg", "layout_task_follow") {
 }
 
 bool TaskFollow::GetVisible() {
-  const TaskFollow* panel = MainuiCtrl::GetPart<TaskFollow>();
-  return panel && IsShownInTree(panel) && !MainuiData::Instance().task_info.is_hiding;
+  const TaskFollow* panel = hud::GetPart<TaskFollow>();
+  return panel && IsShownInTree(panel) && !hud::IsTaskFollowHiding();
 }
 
 std::optional<GuideTarget> TaskFollow::GetGuideUI() {
-  const TaskFollow* panel = MainuiCtrl::GetPart<TaskFollow>();
+  const TaskFollow* panel = hud::GetPart<TaskFollow>();
   BaseRender<Entry>* row = panel ? panel->list_->GetItemAt(1) : nullptr;
   if (!row) return {};
   return GuideTarget{.node = *row, .action = [id = row->GetData().task_id] { Follow(id); }};
 }
 
 void TaskFollow::UpdateTaskListView() {
-  if (TaskFollow* panel = MainuiCtrl::GetPart<TaskFollow>()) panel->Redraw();
+  if (TaskFollow* panel = hud::GetPart<TaskFollow>()) panel->Redraw();
 }
 
 std::vector<TaskFollow::Entry> TaskFollow::ListEntries() {

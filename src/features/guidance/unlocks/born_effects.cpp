@@ -5,7 +5,7 @@
 #include "base/runner.h"
 #include "base/text.h"
 #include "base/timers.h"
-#include "features/hud/mainui_ctrl.h"
+#include "features/hud/hud_api.h"
 #include "framework/constants/fun_name.h"
 #include "framework/resources/res_path.h"
 #include "framework/scene_events.h"
@@ -120,9 +120,9 @@ void BornEffects::RemoveSceneObject(const FunOpenRow& row) {
   PlacedObjects& placed = Scene::Instance().Placed();
   if (row.name.starts_with(FunName::Gather)) {
     placed.CheckGatherObj();
-    MainuiCtrl::SetTargetObj(nullptr);
+    hud::SetTargetObj(nullptr);
   } else if (row.name.starts_with(FunName::Npc)) {
-    MainuiCtrl::SetTargetObj(nullptr);
+    hud::SetTargetObj(nullptr);
     if (const auto id = NumberIn(row.name, 1)) placed.DeleteClientObjById(SceneObjType::Npc, *id);
   } else if (const auto id = NumberIn(row.name, 2);
              id && row.name.starts_with(FunName::Decoration)) {

@@ -8,7 +8,8 @@
 #include "features/guidance/story/story.h"
 #include "features/guidance/tasks/task_guide.h"
 #include "features/guidance/unlocks/fun_open_view.h"
-#include "features/hud/mainui_ctrl.h"
+#include "features/hud/hud_api.h"
+#include "features/hud/mainui_icon_name.h"
 #include "framework/resources/res_path.h"
 #include "player/unlock/fun_open.h"
 #include "ui/windows/tour.h"
@@ -23,7 +24,7 @@ namespace {
 constexpr double kAutoClickSeconds = 3;
 constexpr double kMenuLingerSeconds = 1;  // Long enough to see the new icon in its place.
 
-bool IsMenuOpen() { return MainuiCtrl::IsOpen() && !MainuiData::Instance().is_mianui_bottom_btn; }
+bool IsMenuOpen() { return hud::IsMenuOpen(); }
 
 }  // namespace
 
@@ -121,14 +122,14 @@ bool FunOpenTips::HideViewFilterFun(const ViewCore& view) { return view.GetClose
 
 void FunOpenTips::ShowMainuiMenu(const Node& target) {
   const bool was_open = IsMenuOpen();
-  MainuiCtrl::RevealIcon(target.Name());
+  hud::RevealIcon(target.Name());
   if (!was_open && IsMenuOpen()) has_opened_menu_ = true;
 }
 
 // A tutorial that follows is likely to point at the new icon, so it keeps the menu.
 void FunOpenTips::HideMainuiMenu() {
   if (!std::exchange(has_opened_menu_, false) || FunctionGuide::Instance().GetIsGuideing()) return;
-  if (IsMenuOpen()) MainuiCtrl::ChangeBottomOnOffBtnState();
+  if (IsMenuOpen()) hud::ChangeBottomOnOffBtnState();
 }
 
 }  // namespace corvanth

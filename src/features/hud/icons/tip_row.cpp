@@ -22,15 +22,18 @@ constexpr double kHoldSeconds = 0.5;
 
 MAINUI_TIP_TYPE TypeOf(const MainUiIcon& icon) { return icon.GetData<TipRecord>()->tip_type; }
 
-void ClickTipIconHandler(MainUiIcon& icon) {
+void ClickTipIconHandler(const MainUiIcon& icon) {
   const bool works_abroad = TypeOf(icon) == MAINUI_TIP_TYPE::YEZHANWANGCHENG_TIP ||
                             TypeOf(icon) == MAINUI_TIP_TYPE::LUANDOUBATTLE_TIP;
   if (IS_ON_CROSSSERVER() && !works_abroad) {
     return SysMsgCtrl::ErrorRemind(Lang("Common", "OnCrossServerTip"));
   }
-  // A copy, because the handler may give the icon a new record.
-  const TipCallback callback = icon.GetData<TipRecord>()->callback;
-  callback(&icon);
+  const auto& tips = Hud::Instance().tips.All();
+  const auto tip = tips.find(icon.GetData<TipRecord>()->entry);
+  if (tip == tips.end()) return;
+  // A copy, because the handler may end the tip, or add another.
+  const std::function<void()> on_click = tip->second.on_click;
+  if (on_click) on_click();
 }
 
 bool IsInTeam() {
@@ -103,20 +106,36 @@ void TipRow::UpdateAllTipIconPos(Vec2 in_chat_slot) {
   OnResize();
 }
 
-MainUiIcon* TipRow::AddTipIcon(TipRecord record, int most, int effect_id) {
-  const std::vector<MainUiIcon*> of_type = GetTipIconList(record.tip_type);
-  MainUiIcon* icon = nullptr;
-  if (std::ssize(of_type) < most) {
-    icon = &CreateIcon(record.tip_type, effect_id);
-  } else if (auto* hidden = FindIf(of_type, [](MainUiIcon* tip) { return !tip->IsVisible(); })) {
-    icon = *hidden;
-  } else {
-    return nullptr;
+void TipRow::OpenCallback() {
+  auto& tips = Hud::Instance().tips;
+  GetScope() += tips.added.Connect([this](int entry) { Show(entry); });
+  GetScope() += tips.removed.Connect([this](int entry) { TakeDown(entry); });
+  // Tips may have come and gone while the HUD was closed.
+  for (MainUiIcon* icon : tip_icon_list_) {
+    if (!tips.All().contains(icon->GetData<TipRecord>()->entry)) icon->SetVisible(false);
   }
-  icon->SetVisible(true);
-  icon->SetData(std::move(record));
+  for (const auto& [entry, spec] : tips.All()) Show(entry);
+}
+
+void TipRow::Show(int entry) {
+  const HudTipSpec& spec = Hud::Instance().tips.All().at(entry);
+  const auto shows = [entry](const MainUiIcon* tip) {
+    return tip->IsVisible() && tip->GetData<TipRecord>()->entry == entry;
+  };
+  if (FindIf(tip_icon_list_, shows)) return;
+  const std::vector<MainUiIcon*> of_type = GetTipIconList(spec.type);
+  const auto hidden = FindIf(of_type, [](const MainUiIcon* tip) { return !tip->IsVisible(); });
+  MainUiIcon& icon = hidden ? **hidden : CreateIcon(spec.type, spec.effect_id);
+  icon.SetVisible(true);
+  icon.SetData(TipRecord{.tip_type = spec.type, .entry = entry});
   UpdateTipIconPos();
-  return icon;
+}
+
+void TipRow::TakeDown(int entry) {
+  for (MainUiIcon* icon : tip_icon_list_) {
+    if (icon->GetData<TipRecord>()->entry == entry) icon->SetVisible(false);
+  }
+  UpdateTipIconPos();
 }
 
 MainUiIcon& TipRow::CreateIcon(MAINUI_TIP_TYPE type, int effect_id) {
@@ -124,19 +143,10 @@ MainUiIcon& TipRow::CreateIcon(MAINUI_TIP_TYPE type, int effect_id) {
   icon.SetName(Format("tip_%d", type));
   icon.SetIconPath(ResPath::GetMainui(icon.Name()));
   icon.PlayIconEffect(effect_id);
+  icon.SetData(TipRecord{.tip_type = type});
   icon.AddClickEventListener([&icon] { ClickTipIconHandler(icon); });
   tip_icon_list_.push_back(&icon);
   return icon;
-}
-
-void TipRow::RemoveTipIcon(MAINUI_TIP_TYPE type) {
-  for (MainUiIcon* icon : GetTipIconList(type)) RemoveTipIconByIconObj(*icon);
-}
-
-void TipRow::RemoveTipIconByIconObj(MainUiIcon& icon) {
-  if (!Contains(tip_icon_list_, &icon)) return;
-  icon.SetVisible(false);
-  UpdateTipIconPos();
 }
 
 std::vector<MainUiIcon*> TipRow::GetTipIconList(MAINUI_TIP_TYPE type) const {

@@ -26,22 +26,22 @@ class VoiceButton : public MainUiIcon {
   Token hold_timer_;
 };
 
-// The small notices above the chat strip. An icon is only ever hidden, and is then used again.
+// The small notices above the chat strip, one icon for each of Hud::tips. An icon is only ever
+// hidden, and is then used again.
 class TipRow : public HudPiece {
  public:
   TipRow();
 
+  void OpenCallback() override;
   void Refresh() override;
-  // Null when `most` icons of the type are showing already.
-  MainUiIcon* AddTipIcon(TipRecord record, int most, int effect_id);
-  void RemoveTipIcon(MAINUI_TIP_TYPE type);
-  void RemoveTipIconByIconObj(MainUiIcon& icon);
   std::vector<MainUiIcon*> GetTipIconList(MAINUI_TIP_TYPE type) const;
   void UpdateAllTipIconPos(Vec2 in_chat_slot);
   VoiceButton& Voice() const { return voice_; }
 
  private:
   void OnResize() override;
+  void Show(int entry);
+  void TakeDown(int entry);
   MainUiIcon& CreateIcon(MAINUI_TIP_TYPE type, int effect_id);
   void UpdateTipIconPos();
 

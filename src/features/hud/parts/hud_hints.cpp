@@ -35,6 +35,7 @@ struct DramaTable {
 constexpr int kRechargeIconLevel = 15;
 constexpr double kHintSeconds = 10;
 constexpr float kPromptDrop = 160;  // Below the middle of the screen.
+constexpr double kPromptFade = 0.5;
 
 bool IsCommonScene() { return MainuiData::CurSceneType() == SceneType::Common; }
 
@@ -55,13 +56,18 @@ LayoutPanel* HangBelow(Node& layer, std::string_view icon_name, std::string_view
 
 }  // namespace
 
-HudHints::HudHints() : boss_prompt_(Add<Sprite>()) { boss_prompt_.SetName("img_boss_prompt"); }
+HudHints::HudHints() : prompt_(Add<Sprite>()) {
+  prompt_.SetName("img_boss_prompt");
+  prompt_.SetVisible(false);
+}
 
 void HudHints::OpenCallback() {
   ShowLevelNotices();
   GetScope() += RoleData::Instance().NotifyAttrChange(&RoleVo::level, &ShowLevelNotices);
   GetScope() += Hud::Instance().hints.added.Connect([this](int id) { Hang(id); });
   GetScope() += Hud::Instance().hints.removed.Connect([this](int id) { TakeDown(id); });
+  GetScope() += Hud::Instance().prompts.added.Connect([this](int id) { ShowPrompt(id); });
+  GetScope() += Hud::Instance().prompts.removed.Connect([this](int id) { EndPrompt(id); });
 }
 
 void HudHints::ShowLevelNotices() {
@@ -103,15 +109,23 @@ void HudHints::UpdateGivingShow() {
   icon->SetOpacity(has_never_paid ? 0 : 255);
 }
 
-void HudHints::UpdateLuanDouBossPrompt(std::string_view picture, double seconds, bool visible) {
+void HudHints::ShowPrompt(int id) {
   using namespace actions;
-  boss_prompt_.SetVisible(visible);
-  if (picture.empty()) return;
-  boss_prompt_.SetPicture(ResPath::GetMainui(picture));
-  boss_prompt_.SetPosition(ContentSize().Center() - Vec2{0, kPromptDrop});
-  boss_prompt_.StopAllActions();
-  boss_prompt_.SetOpacity(255);
-  if (visible) boss_prompt_.RunAction(Sequence({Delay(seconds), FadeOut(0.5), Hide()}));
+  const HudPromptSpec& spec = Hud::Instance().prompts.All().at(id);
+  prompt_id_ = id;
+  prompt_.SetPicture(ResPath::GetMainui(spec.picture));
+  prompt_.SetPosition(ContentSize().Center() - Vec2{0, kPromptDrop});
+  prompt_.StopAllActions();
+  prompt_.SetOpacity(255);
+  prompt_.SetVisible(true);
+  prompt_.RunAction(Sequence({Delay(spec.seconds), FadeOut(kPromptFade), Hide()}));
+}
+
+void HudHints::EndPrompt(int id) {
+  if (id != prompt_id_) return;
+  prompt_id_ = 0;
+  prompt_.StopAllActions();
+  prompt_.SetVisible(false);
 }
 
 }  // namespace corvanth

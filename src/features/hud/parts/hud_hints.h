@@ -8,15 +8,13 @@
 namespace corvanth {
 
 // What the HUD says unasked: the level notices, the hints that features hang on their icons, and
-// the melee's boss prompt.
+// the prompts of scenes.
 class HudHints : public HudPiece {
  public:
   HudHints();
 
   void OpenCallback() override;
   void Refresh() override { UpdateGivingShow(); }
-
-  void UpdateLuanDouBossPrompt(std::string_view picture, double seconds, bool visible);
 
  private:
   struct Hung {
@@ -28,8 +26,11 @@ class HudHints : public HudPiece {
   void Hang(int id);
   void TakeDown(int id);
   static void UpdateGivingShow();
+  void ShowPrompt(int id);
+  void EndPrompt(int id);
 
-  Sprite& boss_prompt_;
+  Sprite& prompt_;
+  int prompt_id_ = 0;         // Its entry in Hud::prompts.
   std::map<int, Hung> hung_;  // By the hint's entry in Hud::hints.
 };
 

@@ -5,7 +5,6 @@
 #include "features/common/items/item_facts.h"
 #include "features/common/tips/tips_ctrl.h"
 #include "features/hud/hud.h"
-#include "features/hud/mainui_ctrl.h"
 #include "features/inventory/bag/auto_sell_view.h"
 #include "features/inventory/bag/bag_quick_use_view.h"
 #include "features/inventory/bag/container.h"
@@ -94,8 +93,9 @@ void RoleBagCtrl::AddHudIcons() {
                           .fun_name = GuideModuleName::Bag,
                           .remind_group = RemindGroupId::RoleBag});
   scope_ += Bind(KnapsackEventType::KNAPSACK_NEARLY_FULL, [this](bool is_nearly_full) {
-    MainuiCtrl::InvateTip(MAINUI_TIP_TYPE::CLEAR_BAG, is_nearly_full ? 1 : 0,
-                          [this] { Open(ROLEBAG_TAB_TYPE::BB); });
+    if (!is_nearly_full) return clear_bag_tip_.Reset();
+    Hud::ShowTip(clear_bag_tip_, {.type = MAINUI_TIP_TYPE::CLEAR_BAG,
+                                  .on_click = [this] { Open(ROLEBAG_TAB_TYPE::BB); }});
   });
 }
 

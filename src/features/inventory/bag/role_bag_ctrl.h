@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "base/seam.h"
+#include "base/token.h"
 #include "features/inventory/bag/role_bag_data.h"
 #include "framework/base_controller.h"
 
@@ -39,6 +40,7 @@ class RoleBagCtrl : public BaseController, public Singleton<RoleBagCtrl> {
 
   RoleBagData data_;
   std::unique_ptr<Windows> windows_;
+  Token clear_bag_tip_;
 };
 
 }  // namespace corvanth

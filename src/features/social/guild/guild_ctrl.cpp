@@ -5,10 +5,9 @@
 
 #include "base/count_down_manager.h"
 #include "features/hud/hud.h"
-#include "features/hud/mainui_ctrl.h"
+#include "features/hud/hud_api.h"
 #include "features/hud/mainui_icon.h"
 #include "features/hud/mainui_icon_name.h"
-#include "features/hud/mainui_tip.h"
 #include "features/social/chat/chat_api.h"
 #include "features/social/chat/chat_data.h"
 #include "features/social/chat/chat_filter.h"
@@ -78,7 +77,7 @@ constexpr int kCreateWithToken = 2;
 constexpr std::string_view kPartyCountDown = "guildparty_activity";
 
 void SetPartyGlow(bool on) {
-  if (MainUiIcon* icon = MainuiCtrl::GetUiIcon(ACTIVITY_TYPE::JIUHUI)) icon->SetPEVisible(on);
+  if (MainUiIcon* icon = hud::GetUiIcon(ACTIVITY_TYPE::JIUHUI)) icon->SetPEVisible(on);
 }
 // The guild-war ranking's places that count.
 constexpr int kGuildWarRewardPlaces = 5;
@@ -128,9 +127,9 @@ void GuildCtrl::RegisterAllEvents() {
   }
   UpdataRemindNum();
   scope_ += Bind(MainUIEventType::MAINUI_OPEN_COMLETE, [this] { MainuiOpenCreate(); });
-  scope_ += Bind(SceneEventType::SCENE_CHANGE_COMPLETE, [](SceneType, SceneType new_type) {
+  scope_ += Bind(SceneEventType::SCENE_CHANGE_COMPLETE, [this](SceneType, SceneType new_type) {
     // Help requests stand only in common scenes.
-    if (new_type != SceneType::Common) MainuiCtrl::RemoveTipIcon(MAINUI_TIP_TYPE::YUAN);
+    if (new_type != SceneType::Common) help_tips_.clear();
   });
   scope_ += data_.flush_wanted.Connect([this](int tab) { GuildViewFlush(tab); });
   scope_ += wars_->guild_war_ranking_arrived.Connect([this](const auto& ranking) {
@@ -340,7 +339,7 @@ bool GuildCtrl::IsViewOpen() const { return view_->IsOpen(); }
 
 void GuildCtrl::Open(std::optional<int> tab, const RouteParams* params) {
   const bool guided = data_.GetGuideGuildFlag();
-  if (MainUiIcon* icon = MainuiCtrl::GetUiIcon(MainuiIconName::Guild)) {
+  if (MainUiIcon* icon = hud::GetUiIcon(MainuiIconName::Guild)) {
     icon->RemoveIconEffect();
     icon->RemoveMainUiIconTopTip();
   }
@@ -409,8 +408,9 @@ void GuildCtrl::IOpenGuildApplyforView() {
 }
 
 void GuildCtrl::MainuiTipApplyfor(int count) {
-  if (count == 0) return MainuiCtrl::RemoveTipIcon(MAINUI_TIP_TYPE::GUILD);
-  MainuiCtrl::InvateTip(MAINUI_TIP_TYPE::GUILD, 1, [this] { IOpenGuildApplyforView(); });
+  if (count == 0) return apply_tip_.Reset();
+  Hud::ShowTip(apply_tip_,
+               {.type = MAINUI_TIP_TYPE::GUILD, .on_click = [this] { IOpenGuildApplyforView(); }});
 }
 
 void GuildCtrl::OpenEnlistView() { pop_enlist_view_->Open(); }
@@ -440,7 +440,7 @@ void GuildCtrl::OpenGuildHeBingShowView() {
 
 void GuildCtrl::OpenMergeView() {
   OpenGuildHeBingShowView();
-  MainuiCtrl::RemoveTipIcon(MAINUI_TIP_TYPE::GUILDMERGE);
+  merge_tip_.Reset();
 }
 
 std::optional<bool> GuildCtrl::OpenJiuhuiView() {
@@ -464,7 +464,7 @@ void GuildCtrl::OnJiuHuStart(int64_t end_time) {
 }
 
 void GuildCtrl::OnJiuhuiTick() {
-  if (!is_jiuhui_glow_ && MainuiCtrl::GetUiIcon(ACTIVITY_TYPE::JIUHUI)) {
+  if (!is_jiuhui_glow_ && hud::GetUiIcon(ACTIVITY_TYPE::JIUHUI)) {
     SetPartyGlow(true);
     is_jiuhui_glow_ = true;
   }
@@ -791,7 +791,8 @@ void GuildCtrl::OnGuildResetName(const SCGuildResetName& message) {
 void GuildCtrl::OnGuildCombineReq(const SCGuildCombineReq& message) {
   data_.SetGuildCombineReq(message.target_guild_id, message.target_guild_name);
   if (guild_hebing_show_->IsOpen()) guild_hebing_show_->Flush();
-  MainuiCtrl::InvateTip(MAINUI_TIP_TYPE::GUILDMERGE, 1, [this] { OpenMergeView(); });
+  Hud::ShowTip(merge_tip_,
+               {.type = MAINUI_TIP_TYPE::GUILDMERGE, .on_click = [this] { OpenMergeView(); }});
 }
 
 // ---- Invitations --------------------------------------------------------------------------------
@@ -801,9 +802,10 @@ void GuildCtrl::OnInviteNotify(const SCInviteNotify& message) {
   const GuildInvitation invitation{message.guild_id, message.invite_uid, message.invite_name,
                                    message.guild_name};
   data_.invitation_list[message.invite_uid] = invitation;
-  MainuiCtrl::InvateTip(
-      MAINUI_TIP_TYPE::TEAM_INVITE, kMaxInviteTips,
-      [this, invitation] { OpenInvitePanle(invitation); }, invitation.invite_uid);
+  Token tip = Hud::AddTip({.type = MAINUI_TIP_TYPE::TEAM_INVITE,
+                           .most = kMaxInviteTips,
+                           .on_click = [this, invitation] { OpenInvitePanle(invitation); }});
+  if (tip.Active()) invite_tips_[invitation.invite_uid] = std::move(tip);
 }
 
 void GuildCtrl::OpenInvitePanle(const GuildInvitation& invitation) {
@@ -827,15 +829,11 @@ void GuildCtrl::InviteHandler(GuildInvitation invitation, int result) {
   Send(CSInviteGuildAck{invitation.guild_id, invitation.invite_uid, result});
   if (result == 1) {
     data_.invitation_list.erase(invitation.invite_uid);
-    for (MainUiIcon* icon : MainuiCtrl::GetTipIconList(MAINUI_TIP_TYPE::TEAM_INVITE)) {
-      const TipRecord* record = icon->GetData<TipRecord>();
-      const auto* inviter = record ? std::any_cast<int64_t>(&record->param) : nullptr;
-      if (inviter && *inviter == invitation.invite_uid) MainuiCtrl::RemoveTipIconByIconObj(icon);
-    }
+    invite_tips_.erase(invitation.invite_uid);
     return;
   }
   data_.invitation_list.clear();
-  MainuiCtrl::RemoveTipIcon(MAINUI_TIP_TYPE::TEAM_INVITE);
+  invite_tips_.clear();
 }
 
 void GuildCtrl::GoToTaskTarget(int task_id) {

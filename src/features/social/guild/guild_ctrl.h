@@ -259,7 +259,7 @@ class GuildCtrl : public BaseController, public Singleton<GuildCtrl> {
   void OnInviteLuckyZhufu(const SCInviteLuckyZhufu& message);
   void OnGuildLuckyChangeNotice(const SCGuildLuckyChangeNotice& message);
   // A blessing tip was tapped: asks whether to bless the member who asked.
-  void ClickTipsHandler(const GuildBlessingAsk& ask, MainUiIcon* icon);
+  void ClickTipsHandler(const GuildBlessingAsk& ask, int tip);
 
   // The invitation dialog for one inviter; `result` 0 accepts, 1 refuses.
   void OpenInvitePanle(const GuildInvitation& invitation);
@@ -278,9 +278,9 @@ class GuildCtrl : public BaseController, public Singleton<GuildCtrl> {
   void RegisterRedPockets();
   // The emblem, fortune and blessing pages, with their tour stops.
   void RegisterEmblem();
-  void QiuJiuHandler(GuildHelpRecord record, MainUiIcon* icon);
+  void QiuJiuHandler(const GuildHelpRecord& record);
   void QiuJiuAlertOk(const GuildHelpRecord& record);
-  static void QiuJiuAlertCancel(const GuildHelpRecord& record);
+  void QiuJiuAlertCancel(const GuildHelpRecord& record);
   void MainuiOpenCreate();
   void RequestGuildWarRanking();
   void RedrawEveryPage();
@@ -316,6 +316,15 @@ class GuildCtrl : public BaseController, public Singleton<GuildCtrl> {
   bool is_jiuhui_view_flag_ = false;
   // The invitation dialog, made on first use and reused.
   std::unique_ptr<Alert> invite_alert_;
+  // The HUD's tips: the single ones, the invitations by inviter, the calls for help by member and
+  // the asks for a blessing by their order of arrival.
+  Token apply_tip_;
+  Token merge_tip_;
+  Token red_pocket_tip_;
+  std::map<int64_t, Token> invite_tips_;
+  std::map<int64_t, Token> help_tips_;
+  std::map<int, Token> blessing_tips_;
+  int last_blessing_tip_ = 0;
   // Who asked the main role for a blessing, by role id; and the dialog that asks, made on first
   // use.
   std::map<int64_t, GuildBlessingAsk> yunshi_uid_list_;

@@ -6,7 +6,8 @@
 #include "features/common/roles/role_display.h"
 #include "features/dungeons/daily/daily_ctrl.h"
 #include "features/dungeons/runtime/dungeon_api.h"
-#include "features/hud/mainui_ctrl.h"
+#include "features/hud/hud.h"
+#include "features/hud/hud_api.h"
 #include "features/hud/mainui_multi_layout.h"
 #include "features/social/browse/browse_ctrl.h"
 #include "features/social/guild/activity/guild_activities.h"
@@ -205,17 +206,20 @@ void GongChengCtrl::OpenGCZFollowBtnRender(Node* parent, float x, float y) {
 }
 
 void GongChengCtrl::OpenGCZBtnRenderInMainuiChat() {
-  MainuiMultiLayout* root = MainuiCtrl::GetRootLayout();
-  if (!MainuiCtrl::IsOpen() || root == nullptr) return;
+  if (!hud::IsOpen()) return;
+  HudPanel layer = Hud::AddPanel({.anchor = {0, 0}, .z_order = kBtnRowZ});
+  if (layer.layout == nullptr) return;
   const float width = HandleRenderUnit().GetWidth();
-  OpenGCZFollowBtnRender(&root->TextureLayout(), width / 2 - kBtnRowLeftOfMiddle,
+  OpenGCZFollowBtnRender(&layer.layout->TextureLayout(), width / 2 - kBtnRowLeftOfMiddle,
                          kBtnRowFromBottom);
+  row_layer_ = std::move(layer.token);
 }
 
 void GongChengCtrl::CloseGCZFollowBtnRender() {
   GongChengFollowBtnRender* row = gcz_follow_btn_render_.Get();
   gcz_follow_btn_render_ = {};
   if (row != nullptr) row->RemoveFromParent();
+  row_layer_.Reset();
 }
 
 // ---- The lord in the capital ----

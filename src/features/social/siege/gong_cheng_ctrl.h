@@ -80,6 +80,7 @@ class GongChengCtrl : public BaseController, public Singleton<GongChengCtrl> {
   std::unique_ptr<GongChengSkillBar> skill_bar_;
   std::unique_ptr<GongChengFollowPanel> gcz_follow_view_;
   Handle<GongChengFollowBtnRender> gcz_follow_btn_render_;
+  Token row_layer_;  // The HUD's layer that holds the row.
   Handle<RoleDisplay> cz_model_;
   Handle<Sprite> cz_tai_;
   bool is_mainui_crate_ = false;

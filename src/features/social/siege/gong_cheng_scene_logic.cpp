@@ -1,6 +1,6 @@
 #include "features/social/siege/gong_cheng_scene_logic.h"
 
-#include "features/hud/mainui_ctrl.h"
+#include "features/hud/hud_api.h"
 #include "features/social/siege/gong_cheng_ctrl.h"
 #include "protocol/common_struct.h"
 #include "world/actors/main_role.h"
@@ -26,7 +26,7 @@ int DefendingGuild() {
 void GongChengSceneLogic::Enter(SceneType old_type, SceneType new_type) {
   CommonActivityLogic::Enter(old_type, new_type);
   // The siege panel takes the task list's place until the role leaves.
-  MainuiCtrl::ShowTaskFollow(false);
+  hud::ShowTaskFollow(false);
   GongChengCtrl& ctrl = GongChengCtrl::Instance();
   ctrl.OpenGCZFollowView();
   ctrl.OpenGCZBtnRenderInMainuiChat();

@@ -1,6 +1,6 @@
 #include "features/social/team/team_ctrl.h"
 
-#include "features/hud/mainui_ctrl.h"
+#include "features/hud/hud_api.h"
 #include "player/society/society_data.h"
 #include "world/scene/party_seams.h"
 
@@ -11,7 +11,7 @@ TeamCtrl::TeamCtrl() {
   scope_ += seams.team_index.Provide([] { return SocietyData::Instance().GetTeamIndex(); });
   scope_ += seams.is_team_member.Provide(
       [](int64_t role_id) { return SocietyData::Instance().IsTeamMember(role_id); });
-  scope_ += Bind(OtherEventType::TEAM_INFO_CHANGE, [] { MainuiCtrl::OnTeamInfoChange(); });
+  scope_ += Bind(OtherEventType::TEAM_INFO_CHANGE, [] { hud::OnTeamInfoChange(); });
 }
 
 REGISTER_CONTROLLER(TeamCtrl);

@@ -10,9 +10,9 @@
 #include "base/count_down_manager.h"
 #include "base/format.h"
 #include "features/hud/combat/combat_hud_seams.h"
-#include "features/hud/mainui_ctrl.h"
+#include "features/hud/hud_api.h"
+#include "features/hud/hud_tip.h"
 #include "features/hud/mainui_icon.h"
-#include "features/hud/mainui_tip.h"
 #include "features/social/guild/popups/guild_pop_create.h"
 #include "features/social/guild/war/guild_wars.h"
 #include "features/social/guild/window/guild_view.h"
@@ -46,7 +46,7 @@ class GuildCtrlTest : public SceneTest {
   void SetUp() override {
     StartClient();
     EnterScene();
-    MainuiCtrl::Open();
+    hud::Open();
     Play("until btn_open_chat");
     Sent().Clear();
   }
@@ -58,7 +58,7 @@ class GuildCtrlTest : public SceneTest {
   // Tip icons that were taken away stay hidden in the row.
   static int ShownTips(MAINUI_TIP_TYPE type) {
     return static_cast<int>(std::ranges::count_if(
-        MainuiCtrl::GetTipIconList(type), [](MainUiIcon* icon) { return icon->IsVisible(); }));
+        hud::GetTipIconList(type), [](MainUiIcon* icon) { return icon->IsVisible(); }));
   }
 
   static SCRoleGuildInfoChange Change(int guild_id, int post = 1, int64_t gongxian = 0) {
@@ -309,7 +309,7 @@ TEST_F(GuildCtrlTest, TheWorldReadyRequestsGoInTheirOrderAndAskForTheGuildWarRan
   // A client made again has one guild controller listening, not two.
   StartClient();
   EnterScene();
-  MainuiCtrl::Open();
+  hud::Open();
   RoleData::Instance().SetMainRoleVoValue(&RoleVo::guild_id, kOwnGuild);
   WorldReady again(Sent());
   again.Fire();

@@ -6,9 +6,9 @@
 #include "app/script/driver.h"
 
 #include "base/count_down_manager.h"
-#include "features/hud/mainui_ctrl.h"
+#include "features/hud/hud_api.h"
+#include "features/hud/hud_tip.h"
 #include "features/hud/mainui_icon.h"
-#include "features/hud/mainui_tip.h"
 #include "features/social/guild/guild_ctrl.h"
 #include "features/social/guild/model/guild_data.h"
 #include "features/social/guild/realm/guild_jiushedao_fb_follow.h"
@@ -347,7 +347,7 @@ TEST_F(MiJingSceneTest, NoPlayerIsAnEnemyInTheRealm) {
 // The icon's tap, which opens the realm's page, is played in the realm's journey.
 TEST_F(MiJingSceneTest, LeavingAnOpenRealmBringsTheInvitationBackAndAClosedOneDoesNot) {
   const auto invited = [] {
-    const MainUiIcon* icon = MainuiCtrl::GetTipIcon(MAINUI_TIP_TYPE::MI_JING);
+    const MainUiIcon* icon = hud::GetTipIcon(MAINUI_TIP_TYPE::MI_JING);
     return icon != nullptr && icon->IsVisible();
   };
   EXPECT_FALSE(invited());

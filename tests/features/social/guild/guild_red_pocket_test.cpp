@@ -4,9 +4,9 @@
 #include <gmock/gmock.h>
 
 #include "base/format.h"
-#include "features/hud/mainui_ctrl.h"
+#include "features/hud/hud_api.h"
+#include "features/hud/hud_tip.h"
 #include "features/hud/mainui_icon.h"
-#include "features/hud/mainui_tip.h"
 #include "features/social/guild/guild_ctrl.h"
 #include "features/social/guild/red_pocket/guild_red_packet_tips.h"
 #include "features/social/guild/red_pocket/guild_red_pockets.h"
@@ -72,7 +72,7 @@ class GuildRedPocketTest : public SceneTest {
   void SetUp() override {
     StartClient();
     EnterScene();
-    MainuiCtrl::Open();
+    hud::Open();
     Play("until btn_open_chat");
     RoleData& role = RoleData::Instance();
     role.SetMainRoleVoValue(&RoleVo::guild_id, kOwnGuild);
@@ -92,7 +92,7 @@ class GuildRedPocketTest : public SceneTest {
   }
   static int ShownTips(MAINUI_TIP_TYPE type) {
     return static_cast<int>(std::ranges::count_if(
-        MainuiCtrl::GetTipIconList(type), [](MainUiIcon* icon) { return icon->IsVisible(); }));
+        hud::GetTipIconList(type), [](MainUiIcon* icon) { return icon->IsVisible(); }));
   }
   std::vector<std::string> GuildLines() {
     std::vector<std::string> lines;
@@ -325,7 +325,7 @@ TEST_F(GuildRedPocketTest, AtMostThreeCallsForHelpStandAndEachMemberHasOne) {
 TEST_F(GuildRedPocketTest, AnAnsweredCallForHelpMakesRoomForTheNextFromThatMember) {
   Push(SCGuildMemberSos{.member_uid = 601, .member_name = "Wren <i>"});
   ASSERT_EQ(ShownTips(MAINUI_TIP_TYPE::YUAN), 1);
-  MainuiCtrl::GetTipIcon(MAINUI_TIP_TYPE::YUAN)->Click();
+  hud::GetTipIcon(MAINUI_TIP_TYPE::YUAN)->Click();
   Wait(0.3);
   EXPECT_TRUE(Shows("Wren <i>"));
   Tap("Alert/btn_cancel");
@@ -342,7 +342,7 @@ TEST_F(GuildRedPocketTest, AnsweringACallForHelpFliesToTheMember) {
                         .member_pos_y = 31,
                         .member_scene_id = kOtherScene,
                         .member_name = "Wren"});
-  MainuiCtrl::GetTipIcon(MAINUI_TIP_TYPE::YUAN)->Click();
+  hud::GetTipIcon(MAINUI_TIP_TYPE::YUAN)->Click();
   Wait(0.3);
   Sent().Clear();
   Tap("Alert/btn_ok");

@@ -5,7 +5,7 @@
 #include "features/dungeons/daily/daily_view.h"
 #include "features/dungeons/daily/daily_view_index.h"
 #include "features/dungeons/daily/wabao/daily_wabao_page.h"
-#include "features/hud/mainui_ctrl.h"
+#include "features/hud/hud.h"
 #include "framework/language.h"
 #include "player/remind/remind.h"
 #include "player/remind/remind_id.h"
@@ -46,12 +46,13 @@ void DailyWaBao::OnWabaoInfo(const SCWabaoInfo& info) {
   data_.SetInfo(info);
   if (data_.IsDigStatus()) {
     // The tip leads to the spot, as the page's dig button does.
-    MainuiCtrl::InvateTip(MAINUI_TIP_TYPE::WABAO, 1, [this](MainUiIcon*) {
-      const WaBaoVo& spot = data_.GetWaBaoVo();
-      FlyToPos(spot.baozang_pos_x, spot.baozang_pos_y, spot.baozang_scene_id);
-    });
+    Hud::ShowTip(dig_tip_, {.type = MAINUI_TIP_TYPE::WABAO, .on_click = [this] {
+                              const WaBaoVo& spot = data_.GetWaBaoVo();
+                              FlyToPos(spot.baozang_pos_x, spot.baozang_pos_y,
+                                       spot.baozang_scene_id);
+                            }});
   } else {
-    MainuiCtrl::RemoveTipIcon(MAINUI_TIP_TYPE::WABAO);
+    dig_tip_.Reset();
   }
   view_.Flush({DailyViewIndex::WaBao});
   Remind::Instance().DoRemind(RemindId::act_wabao);

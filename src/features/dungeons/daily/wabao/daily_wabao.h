@@ -40,6 +40,7 @@ class DailyWaBao {
   // The listeners of one trip: its end, and any other move order that replaces it.
   Token move_end_;
   Token new_order_;
+  Token dig_tip_;
 };
 
 }  // namespace corvanth

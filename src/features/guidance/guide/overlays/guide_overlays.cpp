@@ -4,8 +4,10 @@
 
 #include "base/timers.h"
 #include "features/guidance/guide/overlays/guide_art.h"
+#include "features/hud/hud_api.h"
 #include "features/hud/hud_geometry.h"
-#include "features/hud/mainui_ctrl.h"
+#include "features/hud/mainui_icon.h"
+#include "features/hud/mainui_icon_name.h"
 #include "framework/language.h"
 #include "framework/util/game_math.h"
 #include "ui/layout/xui.h"
@@ -109,8 +111,8 @@ void GuideOverlays::HideSkipButton() {
 void GuideOverlays::AddTourStops() {
   const auto add = [this](XuiBaseView& view, std::function<void(Node&, Node&)> show) {
     scope_ += Tour::Add(view, [&view, show] {
-      Node* bag = MainuiCtrl::GetUiIcon(MainuiIconName::Bag);
-      Node* battle = MainuiCtrl::GetUiIcon(MainuiIconName::Guaji);
+      Node* bag = hud::GetUiIcon(MainuiIconName::Bag);
+      Node* battle = hud::GetUiIcon(MainuiIconName::Guaji);
       if (!bag || !battle || view.IsOpen()) return;
       view.Open();
       show(*bag, *battle);

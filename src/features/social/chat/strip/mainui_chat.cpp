@@ -5,7 +5,7 @@
 #include "engine/nodes/label.h"
 #include "engine/resources/resource_mgr.h"
 #include "features/common/roles/role_head_cell.h"
-#include "features/hud/mainui_ctrl.h"
+#include "features/hud/hud_api.h"
 #include "features/social/chat/chat_ctrl.h"
 #include "features/social/chat/chat_item.h"
 #include "features/social/chat/chat_markup.h"
@@ -170,7 +170,7 @@ void MainuiChat::UpdatePos() {
   guild_dot_->Parent()->SetPosition(btn_chat_guild_->ContentSize().Center());
   chat_head_->SetPosition({width - kHeadSide / 2, height + kTipRowHeight / 2});
   guild_bubble_->SetFrame({{0.0F, height + kTipRowHeight}, kGuildBubble});
-  MainuiCtrl::UpdateAllTipIconPos({0.0F, height});
+  hud::UpdateAllTipIconPos({0.0F, height});
 }
 
 void MainuiChat::UpdateChatWindow(const Rect& frame) {

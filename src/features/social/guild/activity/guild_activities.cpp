@@ -6,8 +6,7 @@
 #include "base/format.h"
 #include "features/dungeons/runtime/dungeon_api.h"
 #include "features/hud/combat/combat_hud_ctrl.h"
-#include "features/hud/mainui_ctrl.h"
-#include "features/hud/mainui_tip.h"
+#include "features/hud/hud.h"
 #include "features/social/chat/chat_api.h"
 #include "features/social/chat/chat_data.h"
 #include "features/social/chat/chat_links.h"
@@ -268,7 +267,7 @@ void GuildActivities::OnGuildFBInfo(const SCGuildFBInfo& message) {
   mijing_ = info;
   dungeon::UpdataTaskFollow();
   if (info.is_finish == 1) {
-    MainuiCtrl::SetFbIconEndCountDown(TimeCtrl::GetServerTime() + kMiJingLeaveSeconds);
+    Hud::CountDownDungeonIcon(TimeCtrl::GetServerTime() + kMiJingLeaveSeconds);
   }
 }
 
@@ -285,7 +284,6 @@ void GuildActivities::OnGuildBonfireStatus(const SCGuildBonfireStatus& message) 
     status = Status::Over;
     SetStatus(ACTIVITY_TYPE::GUILD_BONFIRE, ACTIVITY_STATUS::CLOSE);
   }
-  MainuiCtrl::RemoveTipIcon(MAINUI_TIP_TYPE::BONFIRE);
   data_.SetGuildBonfireStatus(status, message.open_times);
   data_.SetGuildBonfireFinsishTime(message.finish_timestamp);
   data_.flush_wanted.Emit(GuildViewIndex::BONFIRE);
@@ -312,12 +310,12 @@ void GuildActivities::OnGuildActiveDegreeInfo(const SCGuildActiveDegreeInfo& mes
     SetStatus(ACTIVITY_TYPE::XIONGSHOU, ACTIVITY_STATUS::CLOSE);
   }
   if (status == kRunning && Scene::Instance().GetSceneType() != SceneType::GuildStation) {
-    MainuiCtrl::InvateTip(MAINUI_TIP_TYPE::XIONGSHOU, 1, [] {
-      MainuiCtrl::RemoveTipIcon(MAINUI_TIP_TYPE::XIONGSHOU);
-      FunOpen::Instance().OpenViewNameByCfg(kXiongShouRoute);
-    });
+    Hud::ShowTip(xiongshou_tip_, {.type = MAINUI_TIP_TYPE::XIONGSHOU, .on_click = [this] {
+                                    xiongshou_tip_.Reset();
+                                    FunOpen::Instance().OpenViewNameByCfg(kXiongShouRoute);
+                                  }});
   } else {
-    MainuiCtrl::RemoveTipIcon(MAINUI_TIP_TYPE::XIONGSHOU);
+    xiongshou_tip_.Reset();
   }
   data_.SetGuildActiveDegree(message.active_degree);
   data_.SetXiongShouStatus(status, message.open_times);

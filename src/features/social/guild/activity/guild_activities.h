@@ -104,6 +104,8 @@ class GuildActivities {
   Signal<int64_t> city_lord_changed;
   Signal<> guild_war_ranking_wanted;
   Signal<const SCGuildBattleEndRankInfo&> battle_ended;
+  // The tip that invites back into the secret realm while it runs, put up by the realm's scene.
+  Token mijing_tip;
 
  private:
   void RegisterProtocols();
@@ -114,6 +116,7 @@ class GuildActivities {
   std::unique_ptr<GuildBonfireWay> bonfire_way_;
   std::optional<GuildMiJingSceneInfo> mijing_;
   std::optional<SCJiuSheDaoFBInfo> jiushedao_;
+  Token xiongshou_tip_;
   Scope scope_;
 };
 

@@ -2,7 +2,6 @@
 
 #include <functional>
 
-#include "features/hud/mainui_ctrl.h"
 #include "features/social/guild/activity/guild_activities.h"
 #include "features/social/guild/guild_ctrl.h"
 #include "features/social/guild/liekun/guild_liekun_page.h"
@@ -62,9 +61,7 @@ void GuildLieKun::RegisterPages() {
 
 void GuildLieKun::OpenLkBossListView() { boss_list_view_->Open(); }
 
-void GuildLieKun::OpenLieKunFollow() {
-  if (MainuiMultiLayout* root = MainuiCtrl::GetRootLayout()) follow_->Init(*root);
-}
+void GuildLieKun::OpenLieKunFollow() { follow_->Init(); }
 
 void GuildLieKun::CloseLieKunFollow() { follow_->DestroyTaskView(); }
 

@@ -4,7 +4,6 @@
 #include "base/format.h"
 #include "engine/actions/actions.h"
 #include "features/hud/hud.h"
-#include "features/hud/mainui_ctrl.h"
 #include "features/social/guild/liekun/guild_liekun_page.h"
 #include "features/social/guild/liekun/liekun_rules.h"
 #include "features/social/guild/model/guild_data.h"
@@ -106,23 +105,22 @@ void LieKunFbBossItemRender::DrawTime() {
   label.SetColor(time.pending || time.died ? COLOR3B::RED : COLOR3B::DARK_GREEN);
 }
 
-LieKunFollowPart::LieKunFollowPart()
-    : MainuiMultiLayout({LieKunFollow::Width + kFoldRoom, LieKunFollow::Height}) {}
-
 // ---- The panel --------------------------------------------------------------------------------
 
 LieKunFollow::~LieKunFollow() { DestroyTaskView(); }
 
-void LieKunFollow::Init(MainuiMultiLayout& parent) {
+void LieKunFollow::Init() {
   if (IsBuilt()) return;
-  part_ = Hud::AddPart<LieKunFollowPart>({.slot = HudSlot::kSceneFollow, .folds_itself = true});
-  MainuiMultiLayout* placed = MainuiCtrl::GetPart<LieKunFollowPart>();
-  // Before the HUD is up the panel stands on the layout it was given, where the slot would put it.
+  // Before the world is ready the panel stands where the slot would put it.
   const float height = HandleRenderUnit().GetHeight();
-  MainuiMultiLayout& panel =
-      placed != nullptr ? *placed
-                        : MainuiMultiLayout::CreateMultiLayout({0, height - kFromTop}, {0, 0.5},
-                                                               {Width + kFoldRoom, Height}, parent);
+  HudPanel built = Hud::AddPanel({.size = {Width + kFoldRoom, Height},
+                                  .position = {0, height - kFromTop},
+                                  .anchor = {0, 0.5},
+                                  .follows = true,
+                                  .folds_itself = true});
+  if (built.layout == nullptr) return;
+  part_ = std::move(built.token);
+  MainuiMultiLayout& panel = *built.layout;
   panel_ = panel;
   rest_x_ = panel.Position().x;
   LayoutPanel& content = panel.TextureLayout().Add<LayoutPanel>(kLayouts, "layout_lk_follow");
@@ -143,11 +141,7 @@ void LieKunFollow::Init(MainuiMultiLayout& parent) {
 void LieKunFollow::DestroyTaskView() {
   boss_list_ = {};
   content_ = {};
-  const bool in_slot = MainuiCtrl::GetPart<LieKunFollowPart>() != nullptr;
   part_.Reset();
-  if (MainuiMultiLayout* panel = panel_.Get(); panel != nullptr && !in_slot) {
-    panel->RemoveFromParent();
-  }
   panel_ = {};
   folded_ = false;
   page_ = kBossPage;

@@ -39,12 +39,6 @@ class LieKunFbBossItemRender : public BaseRender<LieKunFbBossEntry> {
   Token countdown_;
 };
 
-// The follow panel's node, in the HUD's place for a scene's own panel.
-class LieKunFollowPart : public MainuiMultiLayout {
- public:
-  LieKunFollowPart();
-};
-
 // The panel at the left edge of the HUD in the hunting ground: the bosses of the zone with their
 // return, and the activity's description, on two pages chosen by the bar at its left. It folds out
 // of sight and back. It exists from entering the ground to leaving it; while it does not, its
@@ -62,7 +56,7 @@ class LieKunFollow {
   ~LieKunFollow();
 
   // Does nothing while the panel is built.
-  void Init(MainuiMultiLayout& parent);
+  void Init();
   void DestroyTaskView();
   bool IsBuilt() const { return static_cast<bool>(panel_); }
 

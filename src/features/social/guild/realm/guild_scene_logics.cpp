@@ -6,10 +6,10 @@
 #include "base/maths.h"
 #include "features/dungeons/runtime/dungeon_api.h"
 #include "features/dungeons/scene/hud_counter.h"
-#include "features/hud/mainui_ctrl.h"
+#include "features/hud/hud.h"
+#include "features/hud/hud_api.h"
 #include "features/hud/mainui_icon.h"
 #include "features/hud/mainui_icon_name.h"
-#include "features/hud/mainui_tip.h"
 #include "features/social/chat/chat_api.h"
 #include "features/social/guild/activity/guild_activities.h"
 #include "features/social/guild/answer/guild_answer_ctrl.h"
@@ -51,11 +51,11 @@ const HudCounterLook& NextWaveLook() {
   return look;
 }
 
-void ShowInvitation() {
-  MainuiCtrl::InvateTip(MAINUI_TIP_TYPE::MI_JING, 1, [] {
-    MainuiCtrl::RemoveTipIcon(MAINUI_TIP_TYPE::MI_JING);
-    FunOpen::Instance().OpenViewNameByCfg(kMiJingRoute);
-  });
+void ShowInvitation(Token& tip) {
+  Hud::ShowTip(tip, {.type = MAINUI_TIP_TYPE::MI_JING, .on_click = [&tip] {
+                       tip.Reset();
+                       FunOpen::Instance().OpenViewNameByCfg(kMiJingRoute);
+                     }});
 }
 
 }  // namespace
@@ -76,8 +76,8 @@ GuildMiJingSceneLogic::~GuildMiJingSceneLogic() = default;
 
 void GuildMiJingSceneLogic::Enter(SceneType old_type, SceneType new_type) {
   CommonActivityLogic::Enter(old_type, new_type);
-  MainuiCtrl::InvateTip(MAINUI_TIP_TYPE::MI_JING, 0);
-  if (MainUiIcon* help = MainuiCtrl::GetUiIcon(MainuiIconName::ZhiYuan)) {
+  if (GuildActivities* activities = Activities()) activities->mijing_tip.Reset();
+  if (MainUiIcon* help = hud::GetUiIcon(MainuiIconName::ZhiYuan)) {
     help->SetPosition(kZhiYuanPlace);
     help->PlayIconEffect(kZhiYuanEffect);
   }
@@ -91,7 +91,7 @@ void GuildMiJingSceneLogic::Enter(SceneType old_type, SceneType new_type) {
 void GuildMiJingSceneLogic::Out(SceneType old_type, SceneType new_type) {
   CommonActivityLogic::Out(old_type, new_type);
   if (GuildCtrl* guild = GuildCtrl::TryInstance(); guild && guild->Data().IsGuildFbOpen()) {
-    ShowInvitation();
+    ShowInvitation(guild->Activities().mijing_tip);
   }
   StopCountDown();
   dungeon::CloseTaskFollow();
@@ -207,7 +207,7 @@ bool GuildAnswerSceneLogic::GuaiJiMonsterUpdate(double, double) {
   }
   if (chosen == nullptr) return true;
   MoveToObj(*chosen, false);
-  MainuiCtrl::SetTargetObj(chosen);
+  hud::SetTargetObj(chosen);
   return true;
 }
 

@@ -3,9 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "features/hud/mainui_ctrl.h"
+#include "features/hud/hud.h"
 #include "features/hud/mainui_icon.h"
-#include "features/hud/mainui_tip.h"
 #include "features/social/chat/chat_api.h"
 #include "features/social/chat/chat_data.h"
 #include "features/social/chat/chat_links.h"
@@ -47,26 +46,6 @@ constexpr int kMostHelpTips = 3;
 constexpr int kFirstNoFlyScene = 1300;
 constexpr int kLastNoFlyScene = 1309;
 
-const GuildHelpRecord* HelpOf(const MainUiIcon* icon) {
-  const TipRecord* tip = icon ? icon->GetData<TipRecord>() : nullptr;
-  return tip ? std::any_cast<GuildHelpRecord>(&tip->param) : nullptr;
-}
-
-// An icon is hidden only while the HUD still holds it.
-void HideHelpTip(const MainUiIcon* icon) {
-  for (MainUiIcon* shown : MainuiCtrl::GetTipIconList(MAINUI_TIP_TYPE::YUAN)) {
-    if (shown == icon) return MainuiCtrl::RemoveTipIconByIconObj(shown);
-  }
-}
-
-bool HelpTipStands(int64_t member_uid) {
-  for (const MainUiIcon* icon : MainuiCtrl::GetTipIconList(MAINUI_TIP_TYPE::YUAN)) {
-    const GuildHelpRecord* help = HelpOf(icon);
-    if (icon->IsVisible() && help && help->member_uid == member_uid) return true;
-  }
-  return false;
-}
-
 }  // namespace
 
 void GuildCtrl::RegisterRedPockets() {
@@ -88,12 +67,12 @@ void GuildCtrl::RegisterRedPockets() {
       data_,
       GuildRedPocketHooks{.flush_page = [this] { GuildViewFlush(GuildViewIndex::HB); },
                           .show_tip =
-                              [](bool shown) {
-                                if (!shown) {
-                                  return MainuiCtrl::RemoveTipIcon(MAINUI_TIP_TYPE::REDPOCKET);
-                                }
-                                MainuiCtrl::InvateTip(MAINUI_TIP_TYPE::REDPOCKET, 1,
-                                                      [] { GuildRedPockets::OpenRedPacketPage(); });
+                              [this](bool shown) {
+                                if (!shown) return red_pocket_tip_.Reset();
+                                Hud::ShowTip(red_pocket_tip_,
+                                             {.type = MAINUI_TIP_TYPE::REDPOCKET, .on_click = [] {
+                                                GuildRedPockets::OpenRedPacketPage();
+                                              }});
                               }});
   // The guild tasks' tab lives beside the packets: both are the guild's own word to its members.
   scope_ += TabRegistry::AddPage(std::string(GuideModuleName::Guild),
@@ -106,30 +85,32 @@ void GuildCtrl::RegisterRedPockets() {
 void GuildCtrl::OnSCGuildMemberSos(const SCGuildMemberSos& message) {
   if (message.member_uid == RoleData::Vo().role_id) return;
   if (Scene::Instance().GetSceneType() != SceneType::Common) return;
-  if (HelpTipStands(message.member_uid)) return;
+  if (help_tips_.contains(message.member_uid)) return;
   const GuildHelpRecord record{.x = message.member_pos_x,
                                .y = message.member_pos_y,
                                .member_uid = message.member_uid,
                                .scene_id = message.member_scene_id,
                                .name = message.member_name,
                                .camp = RoleData::Vo().camp};
-  MainuiCtrl::InvateTip(
-      MAINUI_TIP_TYPE::YUAN, kMostHelpTips,
-      [this, record](MainUiIcon* icon) { QiuJiuHandler(record, icon); }, record);
+  Token tip = Hud::AddTip({.type = MAINUI_TIP_TYPE::YUAN,
+                           .most = kMostHelpTips,
+                           .on_click = [this, record] { QiuJiuHandler(record); }});
+  if (tip.Active()) help_tips_[record.member_uid] = std::move(tip);
 }
 
-void GuildCtrl::QiuJiuHandler(GuildHelpRecord record, MainUiIcon* icon) {
-  record.tip_icon = icon;
+void GuildCtrl::QiuJiuHandler(const GuildHelpRecord& record) {
   if (!alert_qiujiu_) alert_qiujiu_ = std::make_unique<Alert>();
   // The member chose the name: it enters the markup escaped.
   alert_qiujiu_->SetLableString(
       Lang("Guild", "QIUYUAN", CAMP_COLOR[record.camp].Hex(), EscapeMarkup(record.name)));
   alert_qiujiu_->SetOkFunc([this, record] { QiuJiuAlertOk(record); });
-  alert_qiujiu_->SetCancelFunc([record] { QiuJiuAlertCancel(record); });
+  alert_qiujiu_->SetCancelFunc([this, record] { QiuJiuAlertCancel(record); });
   alert_qiujiu_->Open();
 }
 
-void GuildCtrl::QiuJiuAlertCancel(const GuildHelpRecord& record) { HideHelpTip(record.tip_icon); }
+void GuildCtrl::QiuJiuAlertCancel(const GuildHelpRecord& record) {
+  help_tips_.erase(record.member_uid);
+}
 
 void GuildCtrl::QiuJiuAlertOk(const GuildHelpRecord& record) {
   Scene& scene = Scene::Instance();
@@ -141,7 +122,7 @@ void GuildCtrl::QiuJiuAlertOk(const GuildHelpRecord& record) {
   scene.GetSceneLogic().FlyToPos({record.x, record.y}, record.scene_id, SceneObjType::Unknown,
                                  false);
   cache.cache_reason.clear();
-  HideHelpTip(record.tip_icon);
+  help_tips_.erase(record.member_uid);
 }
 
 // ---- The rally ----------------------------------------------------------------------------------

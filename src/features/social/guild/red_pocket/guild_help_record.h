@@ -5,8 +5,6 @@
 
 namespace corvanth {
 
-class MainUiIcon;
-
 // A member's call for help, carried by its HUD tip until it is answered.
 struct GuildHelpRecord {
   int x = 0;  // Logic tiles.
@@ -14,8 +12,7 @@ struct GuildHelpRecord {
   int64_t member_uid = 0;
   int scene_id = 0;
   std::string name;
-  int camp = 0;                    // The main role's.
-  MainUiIcon* tip_icon = nullptr;  // Once tapped; compared only, never followed.
+  int camp = 0;  // The main role's.
 };
 
 }  // namespace corvanth

@@ -2,9 +2,8 @@
 // territory star pages, the emblem level and the members' fortune with its blessing tips.
 
 #include "features/common/tips/item_tip_parts.h"
-#include "features/hud/mainui_ctrl.h"
+#include "features/hud/hud.h"
 #include "features/hud/mainui_icon.h"
-#include "features/hud/mainui_tip.h"
 #include "features/social/guild/guild_ctrl.h"
 #include "features/social/guild/model/guild_data.h"
 #include "features/social/guild/storage/guild_exchange_page.h"
@@ -167,12 +166,15 @@ void GuildCtrl::OnInviteLuckyZhufu(const SCInviteLuckyZhufu& message) {
   yunshi_uid_list_[ask.uid] = ask;
   const int left_today = data_.GetLuckyZhufuCfg() - data_.GetGuildZhuFuNum();
   if (left_today <= 0) return;
-  MainuiCtrl::InvateTip(MAINUI_TIP_TYPE::YUNSHI, kMostBlessingTips,
-                        [this, ask](MainUiIcon* icon) { ClickTipsHandler(ask, icon); });
+  const int number = ++last_blessing_tip_;
+  Token tip = Hud::AddTip({.type = MAINUI_TIP_TYPE::YUNSHI,
+                           .most = kMostBlessingTips,
+                           .on_click = [this, ask, number] { ClickTipsHandler(ask, number); }});
+  if (tip.Active()) blessing_tips_[number] = std::move(tip);
 }
 
 // The tip goes at once, whatever the player then answers.
-void GuildCtrl::ClickTipsHandler(const GuildBlessingAsk& ask, MainUiIcon* icon) {
+void GuildCtrl::ClickTipsHandler(const GuildBlessingAsk& ask, int tip) {
   if (ask.name.empty() || ask.uid == 0) return;
   if (!alert_window_) alert_window_ = std::make_unique<Alert>();
   alert_window_->SetLableString(Lang("Guild", "InviteZhufu", EscapeMarkup(ask.name)));
@@ -182,7 +184,7 @@ void GuildCtrl::ClickTipsHandler(const GuildBlessingAsk& ask, MainUiIcon* icon) 
     GuildViewFlush(GuildViewIndex::ZF);
   });
   alert_window_->Open();
-  MainuiCtrl::RemoveTipIconByIconObj(icon);
+  blessing_tips_.erase(tip);
 }
 
 void GuildCtrl::OnGuildLuckyChangeNotice(const SCGuildLuckyChangeNotice& message) {

@@ -1,6 +1,5 @@
 #include "features/social/guild/war/battle/guild_battle_ctrl.h"
 
-#include "features/hud/mainui_ctrl.h"
 #include "features/social/guild/war/battle/guild_battle_finish.h"
 #include "features/social/guild/war/battle/guild_battle_info_view.h"
 #include "features/social/guild/war/guild_wars.h"
@@ -84,9 +83,7 @@ void GuildBattleCtrl::ShowSample() {
   data_.SetGuildInfo(&guild);
 }
 
-void GuildBattleCtrl::Open() {
-  if (MainuiMultiLayout* root = MainuiCtrl::GetRootLayout()) info_view_->Init(*root);
-}
+void GuildBattleCtrl::Open() { info_view_->Init(); }
 
 void GuildBattleCtrl::Close() { info_view_->DestroyTaskView(); }
 

@@ -55,11 +55,12 @@ GuildBattleInfoView::GuildBattleInfoView(const GuildBattleData& data)
 
 GuildBattleInfoView::~GuildBattleInfoView() { DestroyTaskView(); }
 
-void GuildBattleInfoView::Init(MainuiMultiLayout& root) {
+void GuildBattleInfoView::Init() {
   if (IsBuilt()) return;
   const Size size{Width, Height + kBarHeight};
-  MainuiMultiLayout& panel =
-      slide_.Build<GuildBattleInfoView>(root, "GuildBattleInfoView", size, kFromTop);
+  MainuiMultiLayout* built = slide_.Build("GuildBattleInfoView", size, kFromTop);
+  if (built == nullptr) return;
+  MainuiMultiLayout& panel = *built;
   LayoutPanel& content = panel.TextureLayout().Add<LayoutPanel>(kLayouts, "layout_guildbattle");
   content.SetAnchor({0, 0});
   content.SetPosition({0, 0});

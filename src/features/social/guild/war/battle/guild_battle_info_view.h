@@ -38,7 +38,7 @@ class GuildBattleInfoView {
   explicit GuildBattleInfoView(const GuildBattleData& data);
   ~GuildBattleInfoView();
 
-  void Init(MainuiMultiLayout& root);
+  void Init();
   void DestroyTaskView();
   void FlushGuildBattleInfoView();
   void SetVisible(bool visible);

@@ -1,7 +1,7 @@
 #include "features/social/guild/war/battle/guild_battle_scene_logic.h"
 
 #include "base/format.h"
-#include "features/hud/mainui_ctrl.h"
+#include "features/hud/hud_api.h"
 #include "features/social/guild/war/battle/guild_battle_ctrl.h"
 #include "framework/constants/colors.h"
 #include "framework/language.h"
@@ -22,7 +22,7 @@ bool OfOwnGuild(const RoleVo& role) { return role.guild_id == RoleData::Vo().gui
 
 void GuildBattleSceneLogic::Enter(SceneType old_type, SceneType new_type) {
   CommonActivityLogic::Enter(old_type, new_type);
-  MainuiCtrl::SendSetAttackMode(GameEnum::ATTACK_MODE_GUILD);
+  hud::SendSetAttackMode(GameEnum::ATTACK_MODE_GUILD);
   if (GuildBattleCtrl* ctrl = GuildBattleCtrl::TryInstance()) ctrl->Open();
   OpenActivitySceneCd(ACTIVITY_TYPE::XIANMENGZHAN);
 }
