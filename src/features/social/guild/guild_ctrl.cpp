@@ -297,7 +297,8 @@ void GuildCtrl::MainuiOpenCreate() {
     UpdataRemindNum();
   }
   RequestGuildWarRanking();
-  GuildRedPockets::SendGuildRedPocketOperate(GUILD_RED_POCKET_OPERATE_TYPE::GUILD_RED_POCKET_OPERATE_INFO_LIST);
+  GuildRedPockets::SendGuildRedPocketOperate(
+      GUILD_RED_POCKET_OPERATE_TYPE::GUILD_RED_POCKET_OPERATE_INFO_LIST);
 }
 
 void GuildCtrl::GetAllGuildData() {

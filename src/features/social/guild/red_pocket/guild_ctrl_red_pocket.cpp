@@ -64,16 +64,16 @@ void GuildCtrl::RegisterRedPockets() {
       chat.call_guild.Provide([] { SendGuildCallOperate(GUILD_CALL_OPERA_TYPE::GUILD_CALL_CALL); });
 
   red_pockets_ = std::make_unique<GuildRedPockets>(
-      data_,
-      GuildRedPocketHooks{.flush_page = [this] { GuildViewFlush(GuildViewIndex::HB); },
-                          .show_tip =
-                              [this](bool shown) {
-                                if (!shown) return red_pocket_tip_.Reset();
-                                Hud::ShowTip(red_pocket_tip_,
-                                             {.type = MAINUI_TIP_TYPE::REDPOCKET, .on_click = [] {
-                                                GuildRedPockets::OpenRedPacketPage();
-                                              }});
-                              }});
+      data_, GuildRedPocketHooks{.flush_page = [this] { GuildViewFlush(GuildViewIndex::HB); },
+                                 .show_tip =
+                                     [this](bool shown) {
+                                       if (!shown) return red_pocket_tip_.Reset();
+                                       Hud::ShowTip(
+                                           red_pocket_tip_,
+                                           {.type = MAINUI_TIP_TYPE::REDPOCKET, .on_click = [] {
+                                              GuildRedPockets::OpenRedPacketPage();
+                                            }});
+                                     }});
   // The guild tasks' tab lives beside the packets: both are the guild's own word to its members.
   scope_ += TabRegistry::AddPage(std::string(GuideModuleName::Guild),
                                  GuildView::Tab(GuildViewIndex::RW, PageOf<GuildTaskPage>(),
