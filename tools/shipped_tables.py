@@ -125,7 +125,8 @@ def check(root):
     """The faults of the tree at root, one line each."""
     empty, missing = empty_sheets(root, records(root))
     listed = allowed(root)
-    faults = missing + [f"{sheet} is read but ships no rows" for sheet in sorted(empty - listed.keys())]
+    faults = missing + [f"{sheet} is read but ships no rows"
+                        for sheet in sorted(empty - listed.keys())]
     faults += [f"{ALLOWED} names {sheet}, which is no empty sheet that code reads"
                for sheet in sorted(listed.keys() - empty)]
     return faults
