@@ -39,8 +39,10 @@ constexpr std::string_view kHud = "MainuiView";
 // Seconds that a new role may need before the HUD stays in front, and for how long it must.
 constexpr int kOpeningRounds = 150;
 constexpr int kCalmRounds = 45;
+constexpr int kQuickCalmRounds = 2;
 constexpr int kConfirmTries = 8;
 constexpr double kLevelSeconds = 2;
+constexpr double kSceneStartSeconds = 5;
 constexpr int kUncoverTries = 3;
 
 // A control is the index-th node that its path names, topmost first.
@@ -271,19 +273,22 @@ class Reacher {
     ReStart();
     driver_.Step();
     if (Result<> entered = Enter(driver_, role.account); !entered) return entered;
-    // A new role is welcomed, shown its first scenes and walked to its first task: the HUD must
-    // stay in front for a while before the taps begin.
-    for (int round = 0, calm = 0; round < kOpeningRounds && calm < kCalmRounds; ++round) {
+    if (role.level > 0) {
+      SysMsgCtrl::SendGmCommand("setrolelevel", Format("%d", role.level));
+      driver_.Wait(kLevelSeconds);
+    }
+    // A new role is welcomed, shown its first scenes and walked to its first task, and a role that
+    // rose is shown what it opened: once anything but the HUD came to the front, the HUD must stay
+    // there for a while before the taps begin.
+    int calm_needed = kQuickCalmRounds;
+    for (int round = 0, calm = 0; round < kOpeningRounds && calm < calm_needed; ++round) {
       driver_.Wait(1);
       ViewCore* top = TopView();
       calm = top && top->Name() == kHud ? calm + 1 : 0;
       if (calm > 0 || !top) continue;
+      calm_needed = kCalmRounds;
       const std::vector<Control> controls = ControlsOfTopWindow();
       if (controls.empty() || !Tap(controls.front())) top->Dismiss();
-    }
-    if (role.level > 0) {
-      SysMsgCtrl::SendGmCommand("setrolelevel", Format("%d", role.level));
-      driver_.Wait(kLevelSeconds);
     }
     return {};
   }
@@ -454,6 +459,8 @@ class Reacher {
     // The open world needs no way out: its towns and fields are left by walking or the map.
     const bool is_open_world = Scene::Instance().GetSceneType() == SceneType::Common;
     if (!is_open_world && visited_scenes_.insert(scene).second) {
+      // A dungeon counts down before it lets the role act, or leave.
+      driver_.Wait(kSceneStartSeconds);
       Say(Format("%s: enters %s by %s", role_, name, Describe(way)));
       const std::optional<Taps> out = WayOut(scene);
       if (CoveredAmong(hud_) > 0) Uncover();
