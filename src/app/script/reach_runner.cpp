@@ -32,7 +32,7 @@ constexpr double kSettleSeconds = 0.4;
 constexpr double kLoadingPatience = 40;
 // Rows of a long list repeat one another: only the first few of each kind are tapped.
 constexpr int kControlsPerWindow = 48;
-constexpr int kWayOutTries = 48;
+constexpr int kWayOutTries = 64;
 constexpr std::string_view kDoorWords[] = {"out", "exit", "leave", "quit", "back", "tuichu"};
 // The HUD, where every way begins.
 constexpr std::string_view kHud = "MainuiView";
@@ -130,12 +130,11 @@ std::string KindOf(const std::string& path) {
   return kind;
 }
 
-// The controls of the top window that a finger can reach, the first of each kind.
-std::vector<Control> ControlsOfTopWindow() {
-  const ViewCore* top = TopView();
-  if (!top) return {};
+// The controls of the window that a finger can reach, the first of each kind.
+std::vector<Control> ControlsOf(const ViewCore* view) {
+  if (!view) return {};
   std::vector<const Node*> nodes;
-  CollectControls(*top->GetRealRootNode(), nodes);
+  CollectControls(*view->GetRealRootNode(), nodes);
   std::vector<Control> controls;
   std::set<std::string> kinds;
   for (const Node* node : nodes) {
@@ -147,6 +146,20 @@ std::vector<Control> ControlsOfTopWindow() {
     if (at == namesakes.end()) continue;
     controls.push_back({path, static_cast<int>(at - namesakes.begin())});
     if (static_cast<int>(controls.size()) == kControlsPerWindow) break;
+  }
+  return controls;
+}
+
+std::vector<Control> ControlsOfTopWindow() { return ControlsOf(TopView()); }
+
+// Those of every open window, the front one first.
+std::vector<Control> ControlsOfAllWindows() {
+  std::vector<Handle<ViewCore>> views = OpenViews();
+  std::ranges::stable_sort(views, std::greater<>(),
+                           [](const Handle<ViewCore>& view) { return view->GetLocalZOrder(); });
+  std::vector<Control> controls;
+  for (const Handle<ViewCore>& view : views) {
+    for (Control& control : ControlsOf(view.Get())) controls.push_back(std::move(control));
   }
   return controls;
 }
@@ -258,8 +271,12 @@ class Reacher {
     Say(Format("Taps that did nothing to be seen and logged nothing: %d",
                static_cast<int>(dead_taps_.size())));
     for (const auto& [control, way] : dead_taps_) Say("  " + way);
-    SayAll("Routes that a control asks for and nothing registers:", unregistered_);
-    for (const std::string& route : unregistered_) faults.push_back("no route: " + route);
+    Say(Format("Routes that a control asks for and nothing registers: %d",
+               static_cast<int>(unregistered_.size())));
+    for (const auto& [route, way] : unregistered_) {
+      Say(Format("  %s, asked by %s", route, way));
+      faults.push_back("no route: " + route);
+    }
     SayAll("Scenes left by taps:", left_scenes_);
     SayAll("Scenes that taps could not leave:", stuck_scenes_);
     for (const std::string& scene : stuck_scenes_) faults.push_back("no way out: " + scene);
@@ -359,7 +376,7 @@ class Reacher {
     }
     for (const auto& [module, answered] : asked_) {
       asked_routes_.insert(module);
-      if (!answered) unregistered_.insert(module + ", asked by " + Describe(way));
+      if (!answered) unregistered_.try_emplace(module, Format("%s (%s)", Describe(way), role_));
     }
     const bool changed = OpenNames() != open_before;
     if (!changed && lines_logged_ == 0 && asked_.empty() && Looks() == looks_before) {
@@ -476,13 +493,20 @@ class Reacher {
   std::optional<Taps> WayOut(int scene) {
     const auto left = [scene] { return !IsLoading() && Scene::Instance().GetSceneId() != scene; };
     CloseWindows();
-    std::vector<Control> controls = ControlsOfTopWindow();
-    // What looks like a door is tried first; the rest follow, as a player would try them.
-    std::ranges::stable_partition(controls, [](const Control& control) {
+    const auto is_door = [](const Control& control) {
       return std::ranges::any_of(kDoorWords, [&](std::string_view word) {
         return control.path.find(word) != std::string::npos;
       });
-    });
+    };
+    std::vector<Control> controls = ControlsOfAllWindows();
+    // A fold of the HUD may hide the door: each fold is opened in turn until one shows.
+    for (const Control& toggle : hud_toggles_) {
+      if (std::ranges::any_of(controls, is_door)) break;
+      if (IsReachable(toggle)) Tap(toggle);
+      controls = ControlsOfAllWindows();
+    }
+    // What looks like a door is tried first; the rest follow, as a player would try them.
+    std::ranges::stable_partition(controls, is_door);
     for (size_t i = 0; i < controls.size() && i < kWayOutTries; ++i) {
       if (left()) return Taps{};
       const std::set<std::string> open_before = OpenNames();
@@ -541,7 +565,8 @@ class Reacher {
   std::set<std::string> asked_routes_;
   // By the control, the first way to it.
   std::map<std::string, std::string> dead_taps_;
-  std::set<std::string> unregistered_;
+  // By the module, the first way to a control that asks for it.
+  std::map<std::string, std::string> unregistered_;
   std::set<int> visited_scenes_;
   std::set<std::string> left_scenes_;
   std::set<std::string> stuck_scenes_;
