@@ -7,6 +7,7 @@
 #include "app/script/enter_step.h"
 #include "app/script/monkey.h"
 #include "app/script/node_query.h"
+#include "app/script/reach_runner.h"
 #include "app/script/tour_runner.h"
 #include "base/log.h"
 #include "base/maths.h"
@@ -118,6 +119,19 @@ Result<> LetMonkeyLoose(Driver& driver, std::string_view arguments) {
   return RunMonkey(driver, *inputs, account);
 }
 
+// "reach LIST TAPS ACCOUNT[:LEVEL]..."
+Result<> Reach(Driver& driver, std::string_view arguments) {
+  const std::vector<std::string> words = Split(std::string(arguments), " ");
+  const std::optional<int> taps = words.size() > 2 ? ParseInt(words[1]) : std::nullopt;
+  if (!taps) return Fail("expected a list of unopened windows, a number of taps and accounts");
+  std::vector<ReachRole> roles;
+  for (size_t i = 2; i < words.size(); ++i) {
+    const auto [account, level] = SplitFirstWord(ReplaceAll(words[i], ":", " "));
+    roles.push_back({std::string(account), ParseInt(level).value_or(0)});
+  }
+  return RunReach(driver, words[0], roles, *taps);
+}
+
 struct Step {
   std::string_view name;
   Result<> (*run)(Driver&, std::string_view arguments);
@@ -139,6 +153,7 @@ constexpr Step kSteps[] = {
     {"shot", Shot},
     {"tour", TakeTour},
     {"monkey", LetMonkeyLoose},
+    {"reach", Reach},
 };
 // clang-format on
 

@@ -1,3 +1,5 @@
+#include <set>
+
 #include "base/maths.h"
 #include "base/text.h"
 #include "framework/constants/fun_name.h"
@@ -6,6 +8,7 @@
 #include "framework/global_config.h"
 #include "framework/language.h"
 #include "player/unlock/fun_open.h"
+#include "player/unlock/route_watch.h"
 #include "protocol/game_enum.h"
 #include "ui/notices/sys_msg_ctrl.h"
 #include "ui/windows/xui_base_view.h"
@@ -32,9 +35,31 @@ constexpr ModuleGate ModuleNameToFunName[] = {
     {GuideModuleName::Vip, FunName::RechargeVip},
 };
 
+// Every module that was ever given a route; RoutedModules keeps those that still have one.
+std::set<std::string>& EverRouted() {
+  static std::set<std::string> modules;
+  return modules;
+}
+
 }  // namespace
 
+Signal<std::string, bool>& RouteRequests() {
+  static Signal<std::string, bool> requests;
+  return requests;
+}
+
+std::vector<std::string> RoutedModules() {
+  std::vector<std::string> modules;
+  if (const FunOpen* router = FunOpen::TryInstance()) {
+    for (const std::string& module : EverRouted()) {
+      if (router->HasRoute(module)) modules.push_back(module);
+    }
+  }
+  return modules;
+}
+
 Token FunOpen::RegisterRoute(std::string_view module_name, RouteHandler handler, Origin origin) {
+  EverRouted().emplace(module_name);
   return routes_.Register(std::string(module_name), std::move(handler), origin);
 }
 
@@ -44,6 +69,7 @@ Token FunOpen::RegisterRoute(std::string_view module_name, XuiBaseView& view, Or
 }
 
 Token FunOpen::OverrideRoute(std::string_view module_name, RouteHandler handler, Origin origin) {
+  EverRouted().emplace(module_name);
   return routes_.Override(std::string(module_name), std::move(handler), origin);
 }
 
@@ -58,6 +84,7 @@ std::optional<bool> FunOpen::OpenViewByName(std::string_view module_name,
   const FunState state = CheckRoute(module_name, tab_value, params);
   if (!state.tip.empty()) SysMsgCtrl::ErrorRemind(state.tip);
   if (!state) return false;
+  RouteRequests().Emit(std::string(module_name), HasRoute(module_name));
   if (const RouteHandler* handler = routes_.Find(module_name)) {
     (*handler)(tab_value ? std::optional(TabIndex::TabOf(*tab_value)) : std::nullopt, params);
   }

@@ -2,6 +2,8 @@
 #include "features/growth/equipment/equipment_data.h"
 #include "features/growth/equipment/equipment_view.h"
 #include "framework/constants/guide_module_name.h"
+#include "player/items/equip_data.h"
+#include "player/items/item_catalogue.h"
 #include "player/remind/remind.h"
 #include "player/unlock/fun_open.h"
 #include "protocol/game_enum.h"
@@ -180,6 +182,27 @@ TEST_F(ForgeModelTest, FormatLevelStarCountsFiveStarsAStage) {
   for (const auto& [level, expected] : cases) {
     EXPECT_EQ(EquipmentData::FormatLevelStar(level), expected) << level;
   }
+}
+
+// A defence piece's shipped rows: strengthening level 10, legend quality 2, infusion level 3.
+TEST_F(ForgeModelTest, AWornPieceGainsItsStrengtheningLegendAndInfusionRows) {
+  using Gain = std::pair<int64_t, int64_t>;  // Hit points and defence.
+  ItemDataWrapper helm{.item_id = kHelm, .has_param = 1};
+  helm.param.strengthen_level = 10;
+  helm.param.quality = 2;
+  helm.param.shen_level = 3;
+  const auto gain = [&](EquipAttrMode mode) {
+    const Attribute own = EquipData::Instance().GetEquipDataAttrList(helm, EquipAttrMode::kOwn);
+    const Attribute with = EquipData::Instance().GetEquipDataAttrList(helm, mode);
+    const bool adds_own = mode == EquipAttrMode::kOwnAndForged;
+    return Gain(with.max_hp - (adds_own ? own.max_hp : 0),
+                with.fang_yu - (adds_own ? own.fang_yu : 0));
+  };
+  EXPECT_EQ(gain(EquipAttrMode::kStrength), Gain(700, 90));
+  EXPECT_EQ(gain(EquipAttrMode::kForged), Gain(700 + 300 + 900, 90 + 40 + 120));
+  EXPECT_EQ(gain(EquipAttrMode::kOwnAndForged), gain(EquipAttrMode::kForged));
+  EXPECT_EQ(Data().GetEquipShenZhuCfgByIndexAndLevel(0, 3), Data().GetShenzhuCfg(3, 100));
+  EXPECT_EQ(ItemCatalogue::GetEquipStrengthPercent(10), 20);
 }
 
 // Rows written for the test: strengthening that a zero step can never finish.

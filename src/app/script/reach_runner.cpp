@@ -1,0 +1,594 @@
+#include "app/script/reach_runner.h"
+
+#include <cstdio>
+#include <deque>
+#include <map>
+#include <set>
+
+#include "app/script/enter_step.h"
+#include "app/script/node_query.h"
+#include "base/content.h"
+#include "base/log.h"
+#include "base/maths.h"
+#include "base/text.h"
+#include "engine/input/input.h"
+#include "engine/stage/stage.h"
+#include "features/login/login_controller.h"
+#include "framework/restart.h"
+#include "framework/tables/config_manager.h"
+#include "framework/tables/scene_list.h"
+#include "player/unlock/route_watch.h"
+#include "ui/notices/sys_msg_ctrl.h"
+#include "ui/windows/view_core.h"
+#include "ui/windows/view_manager.h"
+#include "world/actors/actor_services.h"
+#include "world/scene/map_loading.h"
+#include "world/scene/scene.h"
+
+namespace corvanth {
+namespace {
+
+constexpr double kSettleSeconds = 0.4;
+constexpr double kLoadingPatience = 40;
+// Rows of a long list repeat one another: only the first few of each kind are tapped.
+constexpr int kControlsPerWindow = 48;
+constexpr int kWayOutTries = 64;
+constexpr std::string_view kDoorWords[] = {"out", "exit", "leave", "quit", "back", "tuichu"};
+// The HUD, where every way begins.
+constexpr std::string_view kHud = "MainuiView";
+// Seconds that a new role may need before the HUD stays in front, and for how long it must.
+constexpr int kOpeningRounds = 150;
+constexpr int kCalmRounds = 45;
+constexpr int kQuickCalmRounds = 2;
+constexpr int kConfirmTries = 8;
+constexpr double kLevelSeconds = 2;
+constexpr double kSceneStartSeconds = 5;
+constexpr int kUncoverTries = 3;
+
+// A control is the index-th node that its path names, topmost first.
+struct Control {
+  std::string path;
+  int index = 0;
+
+  std::string Text() const { return index == 0 ? path : Format("%s#%d", path, index); }
+};
+using Taps = std::vector<Control>;
+
+std::string Describe(const Taps& taps) {
+  if (taps.empty()) return "(the HUD)";
+  std::vector<std::string> steps;
+  for (const Control& tap : taps) steps.push_back(tap.Text());
+  return Join(steps, " > ");
+}
+
+bool IsLoading() { return !Scene::Instance().HasMainRole() || MapLoading::Instance().IsOpen(); }
+
+bool IsInGame() { return LoginController::TryInstance() && LoginController::Instance().IsInGame(); }
+
+std::vector<Handle<ViewCore>> OpenViews() {
+  std::vector<Handle<ViewCore>> views = ViewManager::Instance().AllViews();
+  std::erase_if(views, [](const Handle<ViewCore>& view) {
+    return !view || !view->IsOpen() || !view->GetRealRootNode() ||
+           !view->GetRealRootNode()->IsVisible();
+  });
+  return views;
+}
+
+std::set<std::string> OpenNames() {
+  std::set<std::string> names;
+  for (const Handle<ViewCore>& view : OpenViews()) names.insert(view->Name());
+  return names;
+}
+
+bool HasReachableControl(const Node& node, bool is_root = true);
+
+// The window in front that offers a finger something: a bar that only shows progress is not one.
+ViewCore* TopView() {
+  ViewCore* top = nullptr;
+  for (const Handle<ViewCore>& view : OpenViews()) {
+    if (top && view->GetLocalZOrder() < top->GetLocalZOrder()) continue;
+    if (HasReachableControl(*view->GetRealRootNode())) top = view.Get();
+  }
+  return top;
+}
+
+// What the windows show: a tap that changes none of it did nothing to be seen.
+std::string Looks() {
+  std::string looks;
+  for (const Handle<ViewCore>& view : OpenViews()) looks += DescribeTree(*view->GetRealRootNode());
+  return looks;
+}
+
+// Nodes that take touches only to keep them from what lies below, to scroll, or to type into.
+constexpr std::string_view kNotControls[] = {"layout_commmon_panel", "tabbar", "scroll_", "edit_",
+                                             "chat_list"};
+
+bool IsControl(const Node& node) {
+  if (!node.IsTouchEnabled() || node.Name().empty() || !node.Parent()) return false;
+  return std::ranges::none_of(
+      kNotControls, [&](std::string_view prefix) { return node.Name().starts_with(prefix); });
+}
+
+void CollectControls(const Node& node, std::vector<const Node*>& controls, bool is_root = true) {
+  if (!node.IsVisible()) return;
+  if (!is_root && IsControl(node)) controls.push_back(&node);
+  for (const auto& child : node.Children()) CollectControls(*child, controls, false);
+}
+
+bool HasReachableControl(const Node& node, bool is_root) {
+  if (!node.IsVisible()) return false;
+  if (!is_root && IsControl(node) && TapPointOf(node)) return true;
+  return std::ranges::any_of(node.Children(),
+                             [](const auto& child) { return HasReachableControl(*child, false); });
+}
+
+std::string KindOf(const std::string& path) {
+  std::string kind;
+  for (const char c : path) {
+    if (c < '0' || c > '9') kind += c;
+  }
+  return kind;
+}
+
+// The controls of the window that a finger can reach, the first of each kind.
+std::vector<Control> ControlsOf(const ViewCore* view) {
+  if (!view) return {};
+  std::vector<const Node*> nodes;
+  CollectControls(*view->GetRealRootNode(), nodes);
+  std::vector<Control> controls;
+  std::set<std::string> kinds;
+  for (const Node* node : nodes) {
+    if (!TapPointOf(*node)) continue;
+    const std::string path = PathOf(*node);
+    if (!kinds.insert(KindOf(path)).second) continue;
+    const std::vector<Node*> namesakes = FindShownNodes(path);
+    const auto at = std::ranges::find(namesakes, node);
+    if (at == namesakes.end()) continue;
+    controls.push_back({path, static_cast<int>(at - namesakes.begin())});
+    if (static_cast<int>(controls.size()) == kControlsPerWindow) break;
+  }
+  return controls;
+}
+
+std::vector<Control> ControlsOfTopWindow() { return ControlsOf(TopView()); }
+
+// Those of every open window, the front one first.
+std::vector<Control> ControlsOfAllWindows() {
+  std::vector<Handle<ViewCore>> views = OpenViews();
+  std::ranges::stable_sort(views, std::greater<>(),
+                           [](const Handle<ViewCore>& view) { return view->GetLocalZOrder(); });
+  std::vector<Control> controls;
+  for (const Handle<ViewCore>& view : views) {
+    for (Control& control : ControlsOf(view.Get())) controls.push_back(std::move(control));
+  }
+  return controls;
+}
+
+std::set<std::string> ReachablePaths() {
+  std::set<std::string> paths;
+  for (const Control& control : ControlsOfTopWindow()) paths.insert(control.Text());
+  return paths;
+}
+
+const Node* NodeOf(const Control& control) {
+  const std::vector<Node*> nodes = FindShownNodes(control.path);
+  return control.index < static_cast<int>(nodes.size()) ? nodes[control.index] : nullptr;
+}
+
+bool IsReachable(const Control& control) {
+  const Node* node = NodeOf(control);
+  return node && TapPointOf(*node);
+}
+
+// How many of the controls are still there but out of a finger's reach.
+int CoveredAmong(const std::set<std::string>& paths) {
+  const std::set<std::string> reachable = ReachablePaths();
+  int covered = 0;
+  for (const std::string& path : paths) {
+    const std::string bare = path.substr(0, path.find('#'));
+    if (!reachable.contains(path) && FindShownNode(bare)) ++covered;
+  }
+  return covered;
+}
+
+std::string SceneName(int scene_id) {
+  const Table<SceneListTable> scenes;
+  const SceneListRow* row = Find(scenes->rows, scene_id);
+  return Format("%d %s", scene_id, row ? row->name : "?");
+}
+
+std::map<std::string, std::string> ReadReasons(const std::filesystem::path& file) {
+  std::map<std::string, std::string> reasons;
+  const Result<std::string> text = ContentRoot({file.parent_path()}).Read(file.filename().string());
+  if (!text) return reasons;
+  for (const std::string& whole_line : Split(*text, "\n")) {
+    const std::string_view line = Trim(whole_line);
+    if (line.empty() || line.starts_with('#')) continue;
+    const size_t space = line.find(' ');
+    reasons[std::string(line.substr(0, space))] =
+        space == std::string_view::npos ? "" : std::string(Trim(line.substr(space)));
+  }
+  return reasons;
+}
+
+class Reacher {
+ public:
+  Reacher(Driver& driver, int taps_per_role) : driver_(driver), taps_per_role_(taps_per_role) {}
+
+  Result<> Play(const ReachRole& role) {
+    role_ = role.account;
+    if (Result<> entered = Begin(role); !entered) return entered;
+    base_scene_ = Scene::Instance().GetSceneId();
+    ViewManager::Instance().CloseAllView();
+    driver_.Wait(kSettleSeconds);
+    // What stays: the HUD, and what a player cannot close, such as a gathering's progress bar.
+    hud_views_.clear();
+    for (const Handle<ViewCore>& view : OpenViews()) {
+      if (view->Name() == kHud || !view->IsDismissible()) hud_views_.insert(view->Name());
+    }
+    CloseWindows();
+    hud_ = ReachablePaths();
+    taps_left_ = taps_per_role_;
+    waiting_ = {Taps{}};
+    explored_.clear();
+    queued_.clear();
+    panels_.clear();
+    hud_toggles_.clear();
+    while (!waiting_.empty() && taps_left_ > 0) {
+      const Taps state = std::move(waiting_.front());
+      waiting_.pop_front();
+      Explore(state);
+    }
+    Say(Format("%s: %d taps, %d windows and tabs left to explore", role_,
+               taps_per_role_ - taps_left_, static_cast<int>(waiting_.size())));
+    return {};
+  }
+
+  Result<> Report(const std::filesystem::path& unopened_file) {
+    const std::map<std::string, std::string> unopened = ReadReasons(unopened_file);
+    std::vector<std::string> faults;
+    Say("Reached by taps:");
+    for (const auto& [name, way] : reached_) Say(Format("  %s: %s", name, way));
+    Say("Windows that no tap reached:");
+    std::set<std::string> windows;
+    for (const Handle<ViewCore>& view : ViewManager::Instance().AllViews()) {
+      if (view) windows.insert(view->Name());
+    }
+    for (const std::string& name : windows) {
+      if (reached_.contains(name)) continue;
+      const auto reason = unopened.find(name);
+      Say(Format("  %s%s", name,
+                 reason == unopened.end() ? "" : " (listed: " + reason->second + ")"));
+      if (reason == unopened.end()) faults.push_back(name + ": no tap reaches the window");
+    }
+    for (const auto& [name, reason] : unopened) {
+      if (reached_.contains(name)) Say(Format("  listed, but reached: %s", name));
+    }
+    Say("Routes that no tap asked for:");
+    for (const std::string& module : RoutedModules()) {
+      if (!asked_routes_.contains(module)) Say("  " + module);
+    }
+    Say(Format("Taps that did nothing to be seen and logged nothing: %d",
+               static_cast<int>(dead_taps_.size())));
+    for (const auto& [control, way] : dead_taps_) Say("  " + way);
+    Say(Format("Routes that a control asks for and nothing registers: %d",
+               static_cast<int>(unregistered_.size())));
+    for (const auto& [route, way] : unregistered_) {
+      Say(Format("  %s, asked by %s", route, way));
+      faults.push_back("no route: " + route);
+    }
+    SayAll("Scenes left by taps:", left_scenes_);
+    SayAll("Scenes that taps could not leave:", stuck_scenes_);
+    for (const std::string& scene : stuck_scenes_) faults.push_back("no way out: " + scene);
+    for (const std::string& error : errors_) faults.push_back("logged: " + error);
+    if (faults.empty()) return {};
+    return Error{Join(faults, "\n")};
+  }
+
+ private:
+  Result<> Begin(const ReachRole& role) {
+    ReStart();
+    driver_.Step();
+    if (Result<> entered = Enter(driver_, role.account); !entered) return entered;
+    if (role.level > 0) {
+      SysMsgCtrl::SendGmCommand("setrolelevel", Format("%d", role.level));
+      driver_.Wait(kLevelSeconds);
+    }
+    // A new role is welcomed, shown its first scenes and walked to its first task, and a role that
+    // rose is shown what it opened: once anything but the HUD came to the front, the HUD must stay
+    // there for a while before the taps begin.
+    int calm_needed = kQuickCalmRounds;
+    for (int round = 0, calm = 0; round < kOpeningRounds && calm < calm_needed; ++round) {
+      driver_.Wait(1);
+      ViewCore* top = TopView();
+      calm = top && top->Name() == kHud ? calm + 1 : 0;
+      if (calm > 0 || !top) continue;
+      calm_needed = kCalmRounds;
+      const std::vector<Control> controls = ControlsOfTopWindow();
+      if (controls.empty() || !Tap(controls.front())) top->Dismiss();
+    }
+    return {};
+  }
+
+  void Explore(const Taps& state) {
+    if (!Replay(state)) return;
+    const std::string top = TopView() ? TopView()->Name() : "";
+    const std::string panel = panels_.contains(Describe(state)) ? state.back().Text() : "";
+    const std::vector<std::string> key = {top, Join(OpenList(), ","), TabOf(state), panel};
+    if (!explored_.insert(Join(key, "|")).second) return;
+    // Whether the window is as the way there left it, so that a control out of reach is gone.
+    bool fresh = true;
+    for (const Control& control : ControlsOfTopWindow()) {
+      if (taps_left_ <= 0) return;
+      if (!IsReachable(control)) {
+        if (fresh) continue;
+        if (!Replay(state)) return;
+        fresh = true;
+        if (!IsReachable(control)) continue;
+      }
+      Taps next = state;
+      next.push_back(control);
+      fresh = false;
+      if (!TryTap(next)) continue;
+      if (!Replay(state)) return;
+      fresh = true;
+    }
+  }
+
+  static std::string TabOf(const Taps& state) {
+    if (state.empty()) return "";
+    const std::string& last = state.back().path;
+    const size_t slash = last.rfind('/');
+    const std::string name = slash == std::string::npos ? last : last.substr(slash + 1);
+    return name.starts_with("tab_") ? name : "";
+  }
+
+  static std::vector<std::string> OpenList() {
+    const std::set<std::string> names = OpenNames();
+    return {names.begin(), names.end()};
+  }
+
+  // Taps the last control of the way there, and says whether the windows were left changed.
+  bool TryTap(const Taps& way) {
+    const std::set<std::string> open_before = OpenNames();
+    const std::string top_before = TopView() ? TopView()->Name() : "";
+    const std::string looks_before = Looks();
+    const std::set<std::string> reachable_before = ReachablePaths();
+    const int scene_before = Scene::Instance().GetSceneId();
+    lines_logged_ = 0;
+    asked_.clear();
+    if (!Tap(way.back())) return false;
+    if (!IsInGame()) {
+      Say(Format("%s: signs out: %s", role_, Describe(way)));
+      if (Result<> entered = Begin({role_}); !entered) errors_.insert(entered.Message());
+      return true;
+    }
+    if (IsLoading() || Scene::Instance().GetSceneId() != scene_before) {
+      Visit(way, scene_before);
+      return true;
+    }
+    for (const std::string& name : OpenNames()) {
+      if (!open_before.contains(name)) Reach(name, way);
+    }
+    const std::string tab = TabOf(way);
+    if (!tab.empty() && TopView() && TopView()->Name() == top_before) {
+      Reach(top_before + "." + tab, way);
+    }
+    for (const auto& [module, answered] : asked_) {
+      asked_routes_.insert(module);
+      if (!answered) unregistered_.try_emplace(module, Format("%s (%s)", Describe(way), role_));
+    }
+    const bool changed = OpenNames() != open_before;
+    if (!changed && lines_logged_ == 0 && asked_.empty() && Looks() == looks_before) {
+      dead_taps_.try_emplace(way.back().Text(), Format("%s (%s)", Describe(way), role_));
+    }
+    // A panel of the window itself, such as a menu, came up over the rest of it, or a fold hid it.
+    const bool covers = !changed && ReachablePaths() != reachable_before;
+    if (covers && panels_.insert(Describe(way)).second) waiting_.push_back(way);
+    if (covers && way.size() == 1) hud_toggles_.push_back(way.back());
+    if (!tab.empty()) return true;
+    // Closing what the tap opened, or tapping a fold again, is cheaper than playing the way here
+    // again.
+    if (changed) CloseAllBut(open_before);
+    if (covers && IsReachable(way.back())) Tap(way.back());
+    return OpenNames() != open_before || ReachablePaths() != reachable_before;
+  }
+
+  void Reach(const std::string& name, const Taps& way) {
+    if (!reached_.contains(name)) {
+      reached_[name] = Format("%s (%s)", Describe(way), role_);
+    }
+    if (queued_.insert(name).second) waiting_.push_back(way);
+  }
+
+  bool Tap(const Control& control) {
+    const std::vector<Node*> nodes = FindShownNodes(control.path);
+    if (control.index >= static_cast<int>(nodes.size())) return false;
+    const std::optional<Vec2> point = TapPointOf(*nodes[control.index]);
+    if (!point) return false;
+    --taps_left_;
+    driver_.Tap(*point);
+    driver_.Wait(kSettleSeconds);
+    driver_.WaitFor([] { return !IsLoading(); }, kLoadingPatience);
+    return true;
+  }
+
+  // From the HUD with no window open, in the scene where the role began.
+  bool Replay(const Taps& state) {
+    CloseWindows();
+    if (Scene::Instance().GetSceneId() != base_scene_) GoHome();
+    if (CoveredAmong(hud_) > 0) Uncover();
+    for (const Control& control : state) {
+      if (!Tap(control)) return false;
+    }
+    return true;
+  }
+
+  // A panel that no window holds lies over the HUD: a tap on what covers it, or a new start.
+  void Uncover() {
+    // A fold of the HUD is undone by tapping it again.
+    for (const Control& toggle : hud_toggles_) {
+      if (CoveredAmong(hud_) == 0) return;
+      if (!IsReachable(toggle)) continue;
+      const int covered = CoveredAmong(hud_);
+      Tap(toggle);
+      if (CoveredAmong(hud_) >= covered) Tap(toggle);
+    }
+    for (int tries = 0; tries < kUncoverTries && CoveredAmong(hud_) > 0; ++tries) {
+      for (const std::string& path : hud_) {
+        const Node* node = FindShownNode(path.substr(0, path.find('#')));
+        if (!node || TapPointOf(*node)) continue;
+        driver_.Tap(node->BoundsOnScreen().Center());
+        driver_.Wait(kSettleSeconds);
+        break;
+      }
+      CloseWindows();
+    }
+    if (CoveredAmong(hud_) == 0) return;
+    Say(Format("%s: starts again, since the HUD stays covered", role_));
+    if (Result<> entered = Begin({role_}); !entered) errors_.insert(entered.Message());
+  }
+
+  void CloseAllBut(const std::set<std::string>& kept) {
+    for (const Handle<ViewCore>& view : OpenViews()) {
+      if (!kept.contains(view->Name())) view->Dismiss();
+    }
+    driver_.Wait(kSettleSeconds);
+  }
+
+  void CloseWindows() {
+    ViewManager::Instance().CloseAllView();
+    CloseAllBut(hud_views_);
+  }
+
+  void GoHome() {
+    SysMsgCtrl::SendGmCommand("toscene", Format("%d", base_scene_));
+    driver_.Wait(kSettleSeconds);
+    driver_.WaitFor([] { return !IsLoading(); }, kLoadingPatience);
+  }
+
+  // A tap took the role into another scene: it looks for the way out by taps.
+  void Visit(const Taps& way, int came_from) {
+    driver_.WaitFor([] { return !IsLoading(); }, kLoadingPatience);
+    const int scene = Scene::Instance().GetSceneId();
+    if (scene == came_from) return;
+    const std::string name = SceneName(scene);
+    // The open world needs no way out: its towns and fields are left by walking or the map.
+    const bool is_open_world = Scene::Instance().GetSceneType() == SceneType::Common;
+    if (!is_open_world && visited_scenes_.insert(scene).second) {
+      // A dungeon counts down before it lets the role act, or leave.
+      driver_.Wait(kSceneStartSeconds);
+      Say(Format("%s: enters %s by %s", role_, name, Describe(way)));
+      const std::optional<Taps> out = WayOut(scene);
+      if (CoveredAmong(hud_) > 0) Uncover();
+      if (out) {
+        left_scenes_.insert(Format("%s: %s", name, Describe(*out)));
+      } else {
+        stuck_scenes_.insert(Format("%s, entered by %s (%s)", name, Describe(way), role_));
+      }
+    }
+    if (Scene::Instance().GetSceneId() != base_scene_) GoHome();
+  }
+
+  std::optional<Taps> WayOut(int scene) {
+    const auto left = [scene] { return !IsLoading() && Scene::Instance().GetSceneId() != scene; };
+    CloseWindows();
+    const auto is_door = [](const Control& control) {
+      return std::ranges::any_of(kDoorWords, [&](std::string_view word) {
+        return control.path.find(word) != std::string::npos;
+      });
+    };
+    std::vector<Control> controls = ControlsOfAllWindows();
+    // A fold of the HUD may hide the door: each fold is opened in turn until one shows.
+    for (const Control& toggle : hud_toggles_) {
+      if (std::ranges::any_of(controls, is_door)) break;
+      if (IsReachable(toggle)) Tap(toggle);
+      controls = ControlsOfAllWindows();
+    }
+    // What looks like a door is tried first; the rest follow, as a player would try them.
+    std::ranges::stable_partition(controls, is_door);
+    for (size_t i = 0; i < controls.size() && i < kWayOutTries; ++i) {
+      if (left()) return Taps{};
+      const std::set<std::string> open_before = OpenNames();
+      if (!Tap(controls[i])) continue;
+      if (left()) return Taps{controls[i]};
+      // A dialog that asks first: each of its answers in turn, asking again after one closes it.
+      const std::vector<Control> answers =
+          OpenNames() != open_before ? ControlsOfTopWindow() : std::vector<Control>{};
+      for (size_t j = 0; j < answers.size() && j < kConfirmTries; ++j) {
+        if (!IsReachable(answers[j]) && !(Tap(controls[i]) && IsReachable(answers[j]))) continue;
+        Tap(answers[j]);
+        if (left()) return Taps{controls[i], answers[j]};
+      }
+      CloseWindows();
+    }
+    return std::nullopt;
+  }
+
+  void SayAll(const std::string& heading, const std::set<std::string>& lines) {
+    Say(Format("%s %d", heading, static_cast<int>(lines.size())));
+    for (const std::string& line : lines) Say("  " + line);
+  }
+
+  static void Say(const std::string& line) {
+    std::puts(line.c_str());
+    std::fflush(stdout);
+  }
+
+ public:
+  // Kept while a role plays: what the log and the router hear.
+  void Listen(LogLevel level, std::string_view line) {
+    if (level >= LogLevel::kInfo) ++lines_logged_;
+    if (level == LogLevel::kError) errors_.insert(Format("%s (%s)", line, role_));
+  }
+  void Heard(const std::string& module, bool answered) { asked_.emplace_back(module, answered); }
+
+ private:
+  Driver& driver_;
+  const int taps_per_role_;
+  std::string role_;
+  int base_scene_ = 0;
+  // The controls that the HUD offers when nothing lies over it.
+  std::set<std::string> hud_;
+  std::set<std::string> hud_views_;
+  std::vector<Control> hud_toggles_;
+  int taps_left_ = 0;
+  int lines_logged_ = 0;
+  std::vector<std::pair<std::string, bool>> asked_;
+  std::deque<Taps> waiting_;
+  // The windows, with their tab, whose controls were tapped already.
+  std::set<std::string> explored_;
+  std::set<std::string> queued_;
+  // The ways to panels that a window shows over itself.
+  std::set<std::string> panels_;
+  std::map<std::string, std::string> reached_;
+  std::set<std::string> asked_routes_;
+  // By the control, the first way to it.
+  std::map<std::string, std::string> dead_taps_;
+  // By the module, the first way to a control that asks for it.
+  std::map<std::string, std::string> unregistered_;
+  std::set<int> visited_scenes_;
+  std::set<std::string> left_scenes_;
+  std::set<std::string> stuck_scenes_;
+  std::set<std::string> errors_;
+};
+
+}  // namespace
+
+Result<> RunReach(Driver& driver, const std::filesystem::path& unopened,
+                  const std::vector<ReachRole>& roles, int taps_per_role) {
+  Reacher reacher(driver, taps_per_role);
+  const Token log = AddLogSink(
+      [&reacher](LogLevel level, std::string_view line) { reacher.Listen(level, line); });
+  const Token routes = RouteRequests().Connect(
+      [&reacher](const std::string& module, bool answered) { reacher.Heard(module, answered); });
+  // Left standing for long, the role would go hunting behind the windows.
+  const Token stay =
+      ActorServices::Instance().idle_hunting_ground.Override([] { return std::nullopt; });
+  for (const ReachRole& role : roles) {
+    if (Result<> played = reacher.Play(role); !played) return played;
+  }
+  return reacher.Report(unopened);
+}
+
+}  // namespace corvanth
