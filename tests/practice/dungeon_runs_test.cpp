@@ -43,7 +43,7 @@ const std::optional<SCCoinFBInfo>& CopperRun() {
 // falls, and the next wave stands only when the last goblin of the one before is down.
 TEST_F(DungeonRunsTest, ACopperLayerIsFourWavesOfCoinGoblins) {
   Play("enter veteran");
-  FuBenCtrl::SendTongBiFb(0);
+  dungeon::SendTongBiFb(0);
   ASSERT_TRUE(WaitFor([] { return InScene(SceneType::COPPER_FB); }, 10));
   ASSERT_TRUE(WaitFor([] { return GoblinsStanding() == 5; }, 5));
   ASSERT_TRUE(WaitFor([] { return CopperRun() && CopperRun()->get_coin > 0; }, 120));
@@ -55,7 +55,7 @@ TEST_F(DungeonRunsTest, ACopperLayerIsFourWavesOfCoinGoblins) {
   EXPECT_EQ(CopperRun()->get_coin, 10'000);
   EXPECT_EQ(GoblinsStanding(), 0);
 
-  FuBenCtrl::SendLeaveFB();
+  dungeon::SendLeaveFB();
   ASSERT_TRUE(WaitFor([] { return CopperRun()->is_leave_fb == 1; }, 10));
   EXPECT_GT(CopperRun()->get_exp, 0);
 }
