@@ -116,8 +116,8 @@ TEST_F(HudTest, ASecondHolderOfAnIconsNameIsRefusedUntilTheFirstGoes) {
 TEST_F(HudTest, TheMenuTakesTheWheelsPlaceAndItsButtonCarriesItsRedDots) {
   int waiting = 1;
   plugged_ += Remind::Instance().RegisterOneRemind("lantern", [&] { return waiting; });
-  plugged_ +=
-      Hud::AddIcon({.name = MainuiIconName::Guild, .on_click = [] {}, .remind_ids = {"lantern"}});
+  plugged_ += Hud::OverrideIcon(
+      {.name = MainuiIconName::Guild, .on_click = [] {}, .remind_ids = {"lantern"}});
   plugged_ += Hud::AddPart<Label>({.slot = HudSlot::kSkillWheel}, "wheel");
   Enter();
   Remind::Instance().DoRemind("lantern");
