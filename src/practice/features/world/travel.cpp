@@ -2,6 +2,7 @@
 #include "practice/features/cross_server.h"
 #include "practice/features/roles.h"
 #include "practice/features/shop.h"
+#include "practice/features/vip_rights.h"
 #include "practice/features/world/world.h"
 #include "protocol/map.h"
 #include "protocol/scene_exit.h"
@@ -43,11 +44,17 @@ class Travel : public Feature {
     player.Send(lines);
   }
 
-  // A flight that names no shoe is free.
+  // The VIP right flies free; any other flight takes a shoe, or buys one when asked to.
   bool PayFare(Player& player, const CSFlyByShoe& request) {
     if (request.item_index >= 0) return Use<Bag>().Take(player, FLY_PROP_ID, 1);
-    return request.auto_buy == 0 ||
-           Use<Roles>().Spend(player, Money::kGold, Use<Shop>().PriceOf(FLY_PROP_ID).gold);
+    const int vip_level = Use<Roles>().Vo(player).vip_level;
+    if (VipRightAt(Table<VipRightsTable>(), VipPowerId::scene_fly, vip_level) > 0) return true;
+    if (Bag::Count(player, FLY_PROP_ID) > 0) return Use<Bag>().Take(player, FLY_PROP_ID, 1);
+    if (request.auto_buy == 0) {
+      player.Refuse("You have no flying shoe.");
+      return false;
+    }
+    return Use<Roles>().Spend(player, Money::kGold, Use<Shop>().PriceOf(FLY_PROP_ID).gold);
   }
 
   void OnFly(Player& player, const CSFlyByShoe& request) {
