@@ -278,6 +278,8 @@ TEST_F(PracticeServerTest, ConnectionsThatSayNothingHoldNoWorkerAndMakeRoomForOn
   for (int number = 0; number < 2 * limits.connections; ++number) {
     idle.push_back(std::make_unique<WebPeer>(*server));
   }
+  // Time for the server to see that they say nothing.
+  std::this_thread::sleep_for(std::chrono::milliseconds(200));
   httplib::Client web(server->Url(""));
   web.set_read_timeout(std::chrono::seconds(2));
   const httplib::Result answer = web.Get("/oil/jar?who=c");

@@ -6,6 +6,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <chrono>
@@ -134,14 +135,19 @@ class BoundedQueue : public httplib::TaskQueue {
         limit_(limits.connections),
         make_room_(std::move(make_room)) {}
 
+  // Past the cap the oldest silent connection makes room. One that has yet to be seen silent is
+  // let in, up to twice the cap: it is counted again once it waits apart.
   void enqueue(std::function<void()> serve) override {
     const Clock::time_point accepted = Clock::now();
-    if (open_.fetch_add(1) >= limit_ && !make_room_()) {
+    const int open = open_.fetch_add(1);
+    if (open >= limit_ && !make_room_() && open >= 2 * limit_) {
       --open_;
       return serve();  // On the listener's thread, which closes it unread.
     }
     Run(std::move(serve), accepted);
   }
+
+  bool IsOverCap() const { return open_ > limit_; }
 
   // Serves a connection already counted, on a worker.
   void Run(std::function<void()> serve, Clock::time_point accepted) {
@@ -249,13 +255,21 @@ class HttpEndpoints::GuardedServer : public httplib::Server {
   bool WaitApart(socket_t socket, Clock::time_point accepted) {
     const std::lock_guard lock(mutex_);
     if (stopping_) return false;
-    silent_.emplace_back(socket, accepted);
+    // In the order they were accepted, whichever worker saw them first.
+    const auto later = std::ranges::upper_bound(silent_, accepted, {}, &Silent::second);
+    silent_.emplace(later, socket, accepted);
+    while (queue_.IsOverCap() && CloseOldestSilent()) continue;
     wake_.notify_all();
     return true;
   }
 
   bool DropOldestSilent() {
     const std::lock_guard lock(mutex_);
+    return CloseOldestSilent();
+  }
+
+  // Under the mutex.
+  bool CloseOldestSilent() {
     if (silent_.empty()) return false;
     close(silent_.front().first);
     silent_.erase(silent_.begin());

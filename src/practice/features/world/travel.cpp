@@ -44,9 +44,13 @@ class Travel : public Feature {
     player.Send(lines);
   }
 
-  // The VIP right flies free; any other flight takes a shoe, or buys one when asked to.
+  // Landing at a door of another scene goes no farther than its doors would: that is free, as is
+  // any flight with the VIP right. Any other flight takes a shoe, or buys one when asked to.
   bool PayFare(Player& player, const CSFlyByShoe& request) {
     if (request.item_index >= 0) return Use<Bag>().Take(player, FLY_PROP_ID, 1);
+    const bool elsewhere = request.scene_id != World::PlaceOf(player).SceneId();
+    if (elsewhere && Use<World>().IsAtADoor(request.scene_id, {request.pos_x, request.pos_y}))
+      return true;
     const int vip_level = Use<Roles>().Vo(player).vip_level;
     if (VipRightAt(Table<VipRightsTable>(), VipPowerId::scene_fly, vip_level) > 0) return true;
     if (Bag::Count(player, FLY_PROP_ID) > 0) return Use<Bag>().Take(player, FLY_PROP_ID, 1);

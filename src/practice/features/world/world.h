@@ -35,6 +35,8 @@ class World : public Feature {
   int NewSceneKey() { return ++last_key_; }
   // To where the player last stood in the open world.
   void ReturnToOpenWorld(Player& player);
+  // Whether the tile is within reach of one of the open-world scene's doors.
+  bool IsAtADoor(int scene_id, TilePos tile);
 
   // Whether the role could stand on `tile` now, as far as the server knows where it was and how
   // fast it goes. A claim that fails is not taken: the client is put back with Correct.
