@@ -239,7 +239,17 @@ TEST_F(UntrustedClientTest, AFlightWithoutAShoeIsFreeOnlyWithTheVipRight) {
   ASSERT_TRUE(server_->Use<Bag>().Give(me, COMMON_CONSTS::FLY_PROP_ID, 1));
   EXPECT_TRUE(fly(45));
   EXPECT_EQ(Bag::Count(me, COMMON_CONSTS::FLY_PROP_ID), 0);
+  // Landing at another scene's door is free, as walking through the doors would be.
+  World& world = server_->Use<World>();
+  ASSERT_TRUE(world.Teleport(me, World::kFirstScene));
+  ASSERT_FALSE(World::PlaceOf(me).Config().doors.empty());
+  const TilePos door = World::PlaceOf(me).Config().doors.front().Tile();
+  world.Teleport(me, kMeadow, TilePos{40, 32});
+  ann.Send(CSFlyByShoe{.scene_id = World::kFirstScene, .pos_x = door.x, .pos_y = door.y});
+  EXPECT_EQ(World::PlaceOf(me).SceneId(), World::kFirstScene);
+
   ann.Send(CSGMCommand{"setviplevel", "1"});
+  world.Teleport(me, kMeadow, TilePos{40, 32});
   EXPECT_TRUE(fly(46));
 }
 
