@@ -1,5 +1,9 @@
 #include "platform/key_value_store.h"
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
 #include "base/files.h"
 #include "base/json.h"
 #include "base/log.h"
@@ -7,17 +11,40 @@
 
 namespace corvanth {
 
+namespace {
+
+// Holds the store's lock file for one change; other programs that change the store wait.
+class StoreLock {
+ public:
+  explicit StoreLock(const std::filesystem::path& file)
+      : fd_(open((file.string() + ".lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600)) {
+    if (fd_ >= 0) flock(fd_, LOCK_EX);
+  }
+  ~StoreLock() {
+    if (fd_ >= 0) close(fd_);  // Releases the lock.
+  }
+  StoreLock(const StoreLock&) = delete;
+  StoreLock& operator=(const StoreLock&) = delete;
+
+ private:
+  int fd_;
+};
+
+}  // namespace
+
 KeyValueStore::KeyValueStore(std::filesystem::path file) : file_(std::move(file)) {
   RemoveDrafts(file_);
+  if (std::optional<Values> values = Load()) values_ = std::move(*values);
+}
+
+std::optional<KeyValueStore::Values> KeyValueStore::Load() {
   std::error_code ignored;
-  if (!std::filesystem::exists(file_, ignored)) return;
+  if (!std::filesystem::exists(file_, ignored)) return std::nullopt;
   const Result<std::string> text = ReadFile(file_);
-  auto values = text ? ParseRecord<decltype(values_)>(*text) : text.GetError();
-  if (values) {
-    values_ = std::move(*values);
-  } else {
-    SetAside(values.Message());
-  }
+  auto values = text ? ParseRecord<Values>(*text) : text.GetError();
+  if (values) return std::move(*values);
+  SetAside(values.Message());
+  return std::nullopt;
 }
 
 std::string KeyValueStore::Get(std::string_view key) const {
@@ -26,14 +53,27 @@ std::string KeyValueStore::Get(std::string_view key) const {
 }
 
 void KeyValueStore::Set(std::string_view key, std::string_view value) {
-  const std::string* old = Find(values_, key);
-  if (old && *old == value) return;
-  values_[std::string(key)] = value;
-  Save();
+  const std::string text(value);
+  Change(key, &text);
 }
 
-void KeyValueStore::Remove(std::string_view key) {
-  if (values_.erase(std::string(key)) > 0) Save();
+void KeyValueStore::Remove(std::string_view key) { Change(key, nullptr); }
+
+void KeyValueStore::Change(std::string_view key, const std::string* value) {
+  std::optional<StoreLock> lock;
+  // What another program wrote since is kept; without a file, what this one knows stands.
+  if (writable_) {
+    lock.emplace(file_);
+    if (std::optional<Values> on_disk = Load()) values_ = std::move(*on_disk);
+  }
+  const std::string* old = Find(values_, key);
+  if (value ? old && *old == *value : !old) return;
+  if (value) {
+    values_[std::string(key)] = *value;
+  } else {
+    values_.erase(std::string(key));
+  }
+  Save();
 }
 
 void KeyValueStore::SetAside(std::string_view reason) {

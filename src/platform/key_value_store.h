@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -9,8 +10,10 @@
 
 namespace corvanth {
 
-// Texts by key in one JSON file, rewritten atomically at each change. A file that cannot be read
-// is set aside as "<name>.damaged", never overwritten. Not for secrets.
+// Texts by key in one JSON file, rewritten atomically at each change. Two programs may share the
+// file: a change is made to what the file holds at that moment, under a lock, so neither loses
+// the other's keys. A file that cannot be read is set aside as "<name>.damaged", never overwritten.
+// Not for secrets.
 class KeyValueStore {
  public:
   explicit KeyValueStore(std::filesystem::path file);
@@ -21,11 +24,17 @@ class KeyValueStore {
   void Remove(std::string_view key);
 
  private:
+  using Values = std::map<std::string, std::string, std::less<>>;
+
+  // Null to remove the key.
+  void Change(std::string_view key, const std::string* value);
+  // What the file holds, or nothing when there is no file or it had to be set aside.
+  std::optional<Values> Load();
   void SetAside(std::string_view reason);
   void Save() const;
 
   std::filesystem::path file_;
-  std::map<std::string, std::string, std::less<>> values_;
+  Values values_;
   bool writable_ = true;
 };
 

@@ -1,5 +1,6 @@
 #include "practice/server.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "base/log.h"
@@ -47,6 +48,7 @@ Server::Server(const ServerOptions& options, std::optional<SaveLock> save_lock, 
       random_(options.seed),
       now_(options.start_unix_time),
       public_test_(options.public_test),
+      most_connections_(options.connections),
       save_lock_(std::move(save_lock)),
       database_(options.save_file),
       login_listener_(std::make_unique<TcpListener>(std::move(login))),
@@ -143,9 +145,25 @@ void Server::Accept(TcpListener& listener, Port port, bool is_cross) {
     const std::string name =
         Format("client %d on the %s%s port", ++accepted_, is_cross ? "cross " : "",
                port == Port::kLogin ? "login" : "game");
+    const auto open =
+        std::ranges::count_if(sessions_, [](const auto& held) { return held->IsOpen(); });
+    if (open >= most_connections_ && !CloseOldestIdleSession()) {
+      WarningLog("[Practice] refused %s: %d connections are open", name, open);
+      continue;  // The socket closes as it goes.
+    }
     sessions_.push_back(std::make_unique<Session>(std::move(socket), port, name));
     sessions_.back()->is_cross_ = is_cross;
   }
+}
+
+bool Server::CloseOldestIdleSession() {
+  for (const std::unique_ptr<Session>& session : sessions_) {
+    if (!session->IsOpen() || session->player_) continue;
+    WarningLog("[Practice] closed %s to make room", session->name_);
+    session->Close();
+    return true;
+  }
+  return false;
 }
 
 void Server::Receive(Session& session) {

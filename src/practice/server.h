@@ -42,6 +42,9 @@ struct ServerOptions {
   int cross_login_port = 0;
   int http_port = 0;
   HttpLimits http_limits;
+  // Open game and login connections. Past it, the oldest one with no role in the game is closed
+  // to make room, or else the new one is.
+  int connections = 128;
   // A server for a public test keeps the GM commands to itself; otherwise every role may use them.
   bool public_test = false;
   std::function<void(Server&)> add_features = AddAllFeatures;
@@ -135,6 +138,8 @@ class Server {
   void Receive(Session& session);
   void Leave(Session& session);
   void RemoveClosedSessions();
+  // Closes the oldest open session with no role in the game; false when there is none.
+  bool CloseOldestIdleSession();
   Feature& FindFeature(const std::type_info& type) const;
   bool LoadTable(TableName name, ValueRef table) const;
 
@@ -144,6 +149,7 @@ class Server {
   double now_;
   double next_save_time_ = 0;
   bool public_test_;
+  int most_connections_;
   std::optional<SaveLock> save_lock_;
   Database database_;
   std::map<std::pair<std::string, const TypeInfo*>, std::shared_ptr<void>> tables_;

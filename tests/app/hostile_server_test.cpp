@@ -164,10 +164,14 @@ TEST_P(HostileServerTest, NoMessageCrashesTheClient) {
   }
 }
 
-int SeedCount() {
-  constexpr int kUsualCount = 2;
-  return ParseInt(IsLongHunt() ? HuntSeeds() : "").value_or(kUsualCount);
-}
+// The sanitizers report the overflows that a plain build lets by, so their run tries more seeds.
+#ifdef CORVANTH_SANITIZED
+constexpr int kUsualCount = 6;
+#else
+constexpr int kUsualCount = 2;
+#endif
+
+int SeedCount() { return ParseInt(IsLongHunt() ? HuntSeeds() : "").value_or(kUsualCount); }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, HostileServerTest, testing::Range(1, SeedCount() + 1));
 

@@ -42,6 +42,24 @@ TEST(PlatformServices, StoresOutliveTheProgramButTheDataCacheDoesNot) {
   EXPECT_EQ(NativeBridge::getDataCache("key"), "");
 }
 
+// Two clients on one save folder: each change is made to what the file holds, so neither
+// client's keys are lost to the other's next write.
+TEST(KeyValueStore, TwoProgramsOnOneFileKeepEachOthersKeys) {
+  const TemporaryFolder folder;
+  const std::filesystem::path file = folder.Path() / "device.json";
+  KeyValueStore first(file);
+  KeyValueStore second(file);
+  first.Set("last_account", "ann");
+  second.Set("music", "off");
+  first.Set("sound", "on");
+  second.Remove("sound");
+  const KeyValueStore later(file);
+  EXPECT_EQ(later.Get("last_account"), "ann");
+  EXPECT_EQ(later.Get("music"), "off");
+  EXPECT_EQ(later.Get("sound"), "");
+  EXPECT_EQ(first.Get("music"), "off") << "a change reads what the other wrote";
+}
+
 TEST(KeyValueStore, EveryDamagedFileIsSetAside) {
   const TemporaryFolder folder;
   const auto file = folder.Path() / "store.json";

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "practice/features/character/roles.h"
+#include "protocol/daily_fb.h"
 #include "protocol/knapsack.h"
 #include "protocol/shop.h"
 #include "protocol/system.h"
@@ -122,6 +123,29 @@ TEST_F(PracticeBagTest, GridsOpenForKeysAndGoldMakesUpTheRest) {
   EXPECT_EQ(bot_->Last<SCKnapsackMaxGridNum>()->max_grid_num, 47);
   EXPECT_EQ(Balance(Money::kGold), 75);
   EXPECT_EQ(Bag::Count(Me(), COMMON_CONSTS::OpenBagItemId), 0);
+}
+
+// The chest is opened once, so what it holds waits for room rather than being lost to a full bag.
+TEST_F(PracticeBagTest, ARewardIntoAFullBagWaitsForRoom) {
+  constexpr int kFiller = 512;
+  // The weapon dungeon's first chapter has the stars for its second chest, which holds these.
+  constexpr int kChestScroll = 22010;
+  constexpr int kChestPouches = 22000;
+  Enter("veteran");
+  for (int index = 0; index < Owned().bag_size; ++index)
+    server_->Use<Bag>().SetGrid(Me(), index, {.item_id = kFiller, .num = 1});
+  const auto fetch = [&] {
+    bot_->Send(CSWeaponFbOperate{.operate = WEAPONFB_FETCH_REWARD, .param1 = 0, .param2 = 1});
+  };
+  fetch();
+  EXPECT_EQ(Bag::Count(Me(), kChestScroll), 0);
+
+  server_->Use<Bag>().SetGrid(Me(), 0, {});
+  server_->Use<Bag>().SetGrid(Me(), 1, {});
+  fetch();  // Opened already: nothing more.
+  server_->Advance(0);
+  EXPECT_EQ(Bag::Count(Me(), kChestScroll), 1);
+  EXPECT_EQ(Bag::Count(Me(), kChestPouches), 2);
 }
 
 }  // namespace

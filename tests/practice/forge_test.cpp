@@ -126,6 +126,32 @@ TEST_F(PracticeForgeTest, AGemIsInlaidRaisedAndRemoved) {
   EXPECT_EQ(Count(kSapphire4), 1);
 }
 
+// A gem set from a stack leaves no free grid, so the gem that the slot held needs room of its own.
+TEST_F(PracticeForgeTest, AGemFromAStackIsNotSetWhileTheBagHasNoRoomForTheOldOne) {
+  constexpr int kFiller = 512;
+  Bag& bag = server_->Use<Bag>();
+  const std::optional<int> grid = GridOf(kSapphire3);
+  ASSERT_TRUE(grid);
+  bot_->Send(CSStoneOperate{STONE_OPERA_TYPE::STONE_OPERA_TYPE_INLAY, kWeapon, kOpenSlot, *grid});
+  ASSERT_EQ(WeaponGem(kOpenSlot), kSapphire3);
+  bag.SetGrid(Me(), *grid, {.item_id = kFiller, .num = 1});
+  const int stack = Me().State<BagState>().bag_size - 1;
+  bag.SetGrid(Me(), stack, {.item_id = kSapphire4, .num = 2});
+  for (int index = 0; index < stack; ++index) {
+    if (!Bag::Grid(Me(), index)) bag.SetGrid(Me(), index, {.item_id = kFiller, .num = 1});
+  }
+  ASSERT_EQ(Count(kSapphire3), 0);
+
+  bot_->Send(CSStoneOperate{STONE_OPERA_TYPE::STONE_OPERA_TYPE_INLAY, kWeapon, kOpenSlot, stack});
+  EXPECT_EQ(WeaponGem(kOpenSlot), kSapphire3);
+  EXPECT_EQ(Count(kSapphire4), 2);
+  // With the stack's last gem the grid is free for the old one.
+  bag.SetGrid(Me(), stack, {.item_id = kSapphire4, .num = 1});
+  bot_->Send(CSStoneOperate{STONE_OPERA_TYPE::STONE_OPERA_TYPE_INLAY, kWeapon, kOpenSlot, stack});
+  EXPECT_EQ(WeaponGem(kOpenSlot), kSapphire4);
+  EXPECT_EQ(Count(kSapphire3), 1);
+}
+
 TEST_F(PracticeForgeTest, AGemOfAKindAlreadySetIsRefused) {
   constexpr int kEmerald6 = 26335;  // Set in the weapon's first slot.
   ASSERT_EQ(WeaponGem(0), kEmerald6);

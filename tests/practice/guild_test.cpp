@@ -4,8 +4,11 @@
 
 #include <functional>
 
+#include "practice/features/character/roles.h"
 #include "practice/features/inventory/bag.h"
 #include "protocol/guild.h"
+#include "protocol/guild_storage.h"
+#include "protocol/guild_war.h"
 #include "protocol/system.h"
 #include "support/practice_bot.h"
 
@@ -257,6 +260,125 @@ TEST_F(PracticeGuildTest, AMergeRequestReachesTheTargetLeaderAndIsAnsweredOnce) 
   EXPECT_EQ(founder.Last<SCRoleGuildInfoChange>()->guild_id, kApprovalGuild);
   veteran_.Send(CSGuildCombineAck{oak_id, 1, 0});
   EXPECT_EQ(Lotus().members.size(), lotus_members + 1);
+}
+
+TEST_F(PracticeGuildTest, OnlyLeadersMergeAndTheMergedGuildKeepsAllThatTheOtherHeld) {
+  PracticeBot founder(*server_, "founder");
+  founder.Send(CSCreateGuild{"Oak", 2, TokenGrid(founder).value_or(-1), ""});
+  ASSERT_NE(Guilds().GuildOf(Id(founder)), nullptr);
+  const int oak_id = Guilds().GuildOf(Id(founder))->guild_id;
+  PracticeBot oak_deputy(*server_, "oakdeputy");
+  oak_deputy.Send(CSApplyForJoinGuild{oak_id});
+  founder.Send(CSApplyForJoinGuildAck{.result = 0, .count = 1, .list = {Id(oak_deputy)}});
+  founder.Send(CSAppointGuild{0, Id(oak_deputy), GuildPost::kDeputy});
+  PracticeBot lotus_deputy(*server_, "lotusdeputy");
+  JoinLotus(lotus_deputy);
+  veteran_.Send(CSAppointGuild{0, Id(lotus_deputy), GuildPost::kDeputy});
+  ASSERT_EQ(PostOf(oak_deputy), GuildPost::kDeputy);
+  ASSERT_EQ(PostOf(lotus_deputy), GuildPost::kDeputy);
+
+  // A deputy neither asks nor answers.
+  oak_deputy.Send(CSGuildCombineReq{kApprovalGuild});
+  EXPECT_THAT(Lotus().merge_requests, testing::Not(testing::Contains(oak_id)));
+  founder.Send(CSGuildCombineReq{kApprovalGuild});
+  lotus_deputy.Send(CSGuildCombineAck{oak_id, 1, 0});
+  ASSERT_NE(Guilds().Find(oak_id), nullptr);
+
+  GuildRecord& oak = *Guilds().Find(oak_id);
+  oak.money = 700;
+  oak.exp = 90;
+  oak.storage = {.seeded = true, .cells = {{.index = 0, .item_id = 512, .num = 1}}};
+  // A guild too full for the other's members refuses, and both stay as they were.
+  const std::vector<GuildMemberEntry> lotus_members = Lotus().members;
+  while (static_cast<int>(Lotus().members.size()) < Lotus().MaxMembers())
+    Lotus().members.push_back({.uid = 7'000'000 + static_cast<int64_t>(Lotus().members.size())});
+  veteran_.Send(CSGuildCombineAck{oak_id, 1, 0});
+  ASSERT_NE(Guilds().Find(oak_id), nullptr);
+  EXPECT_EQ(PostOf(founder), GuildPost::kLeader);
+
+  Lotus().members = lotus_members;
+  founder.Send(CSGuildCombineReq{kApprovalGuild});
+  veteran_.Send(CSGuildStorgeOperate{});
+  const size_t lotus_cells = Lotus().storage.cells.size();
+  const int64_t lotus_money = Lotus().money;
+  const int64_t lotus_exp = Lotus().exp;
+  veteran_.Send(CSGuildCombineAck{oak_id, 1, 0});
+  ASSERT_EQ(Guilds().Find(oak_id), nullptr);
+  EXPECT_EQ(Lotus().members.size(), lotus_members.size() + 2);
+  EXPECT_EQ(Lotus().money, lotus_money + 700);
+  EXPECT_EQ(Lotus().exp, lotus_exp + 90);
+  ASSERT_EQ(Lotus().storage.cells.size(), lotus_cells + 1);
+  EXPECT_EQ(Lotus().storage.cells.back().item_id, 512);
+}
+
+TEST_F(PracticeGuildTest, EquipmentComesBackFromTheWarehouseWithItsStars) {
+  constexpr int kSword = 512;
+  Player& veteran = Me(veteran_);
+  const BagState& bag = veteran.State<BagState>();
+  int grid = 0;
+  while (bag.grids.contains(grid)) ++grid;
+  ASSERT_LT(grid, bag.bag_size);
+  ItemDataWrapper sword{.item_id = kSword, .num = 1};
+  sword.param.star_level = 5;
+  sword.param.strengthen_level = 7;
+  server_->Use<Bag>().SetGrid(veteran, grid, sword);
+
+  veteran_.Send(CSGuildStorgeOperate{});
+  veteran_.Send(CSGuildStorgeOperate{
+      .operate_type = GUILD_STORGE_OPERATE::GUILD_STORGE_OPERATE_PUTON_ITEM, .param1 = grid});
+  ASSERT_FALSE(bag.grids.contains(grid));
+  const GuildStorgeCell cell = Lotus().storage.cells.back();
+  ASSERT_EQ(cell.item_id, kSword);
+  veteran_.Send(
+      CSGuildStorgeOperate{.operate_type = GUILD_STORGE_OPERATE::GUILD_STORGE_OPERATE_TAKE_ITEM,
+                           .param1 = cell.index,
+                           .param2 = kSword});
+  const auto back = std::ranges::find_if(bag.grids, [&](const auto& held) {
+    return held.second.item_id == kSword && held.second.param.star_level > 0;
+  });
+  ASSERT_NE(back, bag.grids.end());
+  EXPECT_EQ(back->second.param.star_level, 5);
+  EXPECT_EQ(back->second.param.strengthen_level, 7);
+}
+
+TEST_F(PracticeGuildTest, AGuildCallPastTheFreeOnesCostsItsGoldAndWaitsAfterTheLast) {
+  constexpr int kFreeCalls = 3;
+  constexpr int64_t kCallGold = 20;
+  constexpr double kBetweenCalls = 10;
+  PracticeBot member(*server_, "member");
+  JoinLotus(member);
+  const auto gold = [&] { return Roles::Balance(Me(veteran_), Money::kGold); };
+  const auto heard = [&] {
+    member.Wait();
+    return member.All<SCXianMengZhanGuildCallNotice>().size();
+  };
+  const int64_t before = gold();
+  for (int call = 0; call < kFreeCalls; ++call) {
+    veteran_.Send(CSXianMengZhanGuildCall{});
+    veteran_.Send(CSXianMengZhanGuildCall{.use_gold = 1});  // Too soon after the last.
+    server_->Advance(kBetweenCalls);
+  }
+  EXPECT_EQ(heard(), kFreeCalls);
+  EXPECT_EQ(gold(), before);
+  veteran_.Send(CSXianMengZhanGuildCall{});
+  EXPECT_EQ(heard(), kFreeCalls) << "no free call is left";
+  veteran_.Send(CSXianMengZhanGuildCall{.use_gold = 1});
+  EXPECT_EQ(heard(), kFreeCalls + 1);
+  EXPECT_EQ(gold(), before - kCallGold);
+}
+
+TEST_F(PracticeGuildTest, TheLeadersTerritoryRewardIsTheGuildsOnceADay) {
+  constexpr int kLeaderReward = 22000;
+  PracticeBot deputy(*server_, "deputy");
+  JoinLotus(deputy);
+  const int64_t veterans = Bag::Count(Me(veteran_), kLeaderReward);
+  veteran_.Send(CSGuildLingdiReward{.seq = 0});
+  ASSERT_EQ(Bag::Count(Me(veteran_), kLeaderReward), veterans + 1);
+  veteran_.Send(CSAppointGuild{0, Id(deputy), GuildPost::kLeader});
+  ASSERT_EQ(PostOf(deputy), GuildPost::kLeader);
+  const int64_t held = Bag::Count(Me(deputy), kLeaderReward);
+  deputy.Send(CSGuildLingdiReward{.seq = 0});
+  EXPECT_EQ(Bag::Count(Me(deputy), kLeaderReward), held) << "taken for the guild today";
 }
 
 }  // namespace

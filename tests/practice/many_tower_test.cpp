@@ -1,3 +1,4 @@
+#include "protocol/many_tower.h"
 #include "features/dungeons/many_tower/many_tower_ctrl.h"
 #include "features/dungeons/runtime/dungeon_api.h"
 #include "player/role/role_data.h"
@@ -5,6 +6,7 @@
 #include "protocol/fuben.h"
 #include "protocol/team_room.h"
 #include "support/client_fixture.h"
+#include "support/practice_bot.h"
 #include "world/scene/scene.h"
 
 namespace corvanth {
@@ -62,6 +64,16 @@ TEST_F(ManyTowerRunsTest, AMemberWhoIsNotItsLeaderCannotBreakTheTeamUp) {
   Wait(2);
   EXPECT_EQ(Society().GetTeamMemberList().size(), members);
   EXPECT_FALSE(InTower());
+}
+
+// The server keeps picks only for members of the sender's own team, whatever uids it is sent.
+TEST(ManyTowerPicksTest, APickIsTakenOnlyForAMemberOfTheSendersTeam) {
+  const std::unique_ptr<practice::Server> server = StartPracticeServer();
+  PracticeBot bot(*server, "ann");
+  for (const int64_t uid : {int64_t{7'000'001}, bot.GetRole().role_id}) {
+    bot.Send(CSManyTowerDefendSetAttrType{.uid = uid, .attr_type = 1});
+    EXPECT_EQ(bot.Count<SCManyTowerDefendAttrType>(), 0) << "no team: " << uid;
+  }
 }
 
 }  // namespace

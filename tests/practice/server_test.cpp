@@ -71,12 +71,13 @@ void AddNothing(Server&) {}
 
 class PracticeServerTest : public testing::Test {
  protected:
-  std::unique_ptr<Server> Start() {
+  std::unique_ptr<Server> Start(const HttpLimits& http_limits = {}) {
     const auto add_features = [this](Server& server) {
       AddAllFeatures(server);
       server.Add<Oil>(left_);
     };
-    return StartPracticeServer({.save_file = file_, .add_features = add_features});
+    return StartPracticeServer(
+        {.save_file = file_, .http_limits = http_limits, .add_features = add_features});
   }
 
   int OilOnEntry(std::string_view account) {
@@ -267,13 +268,46 @@ TEST_F(PracticeServerTest, AWebConnectionHasADeadlineForItsHeadersAndTheirNumber
   WebPeer trickling(*server, "GET /");
   for (int step = 0; step < 20 && !trickling.IsClosedWithin(0.1); ++step) trickling.Send("x");
   EXPECT_TRUE(trickling.IsClosedWithin(0)) << "a byte now and then kept the request open";
+}
 
+// Connections that say nothing used to fill the cap, and every later one was closed unread.
+TEST_F(PracticeServerTest, ConnectionsThatSayNothingHoldNoWorkerAndMakeRoomForOnesThatSpeak) {
+  const HttpLimits limits{.workers = 2, .connections = 3, .header_seconds = 20};
+  const auto server = Start(limits);
   std::vector<std::unique_ptr<WebPeer>> idle;
-  for (int number = 0; number < limits.connections; ++number) {
+  for (int number = 0; number < 2 * limits.connections; ++number) {
     idle.push_back(std::make_unique<WebPeer>(*server));
   }
-  EXPECT_TRUE(WebPeer(*server).IsClosedWithin(0.3)) << "one past the cap is closed at once";
-  for (const auto& peer : idle) EXPECT_FALSE(peer->IsClosedWithin(0)) << "within the cap waits";
+  // Time for the server to see that they say nothing.
+  std::this_thread::sleep_for(std::chrono::milliseconds(200));
+  httplib::Client web(server->Url(""));
+  web.set_read_timeout(std::chrono::seconds(2));
+  const httplib::Result answer = web.Get("/oil/jar?who=c");
+  ASSERT_TRUE(answer) << "no answer while silent connections wait";
+  EXPECT_EQ(answer->body, "/oil/jar c 0");
+  EXPECT_TRUE(idle.front()->IsClosedWithin(0.5)) << "the oldest silent one made room";
+  EXPECT_FALSE(idle.back()->IsClosedWithin(0)) << "the newest within the cap waits";
+}
+
+// Connections that never enter a role are closed, oldest first, to keep their number capped.
+TEST_F(PracticeServerTest, ConnectionsThatEnterNoRoleMakeRoomForNewOnes) {
+  constexpr int kMost = 3;
+  const auto server = StartPracticeServer({.connections = kMost});
+  std::vector<std::unique_ptr<TcpConnection>> idle;
+  const auto is_open = [&](TcpConnection& socket) {
+    server->Advance(0);
+    socket.Poll(0);
+    return socket.GetState() != TcpConnection::State::kClosed;
+  };
+  for (int number = 0; number < kMost + 2; ++number) {
+    idle.push_back(std::make_unique<TcpConnection>(std::string(kLoopbackAddress),
+                                                   server->GamePort(), /*deadline=*/1));
+    ASSERT_TRUE(is_open(*idle.back()));
+  }
+  EXPECT_FALSE(is_open(*idle.front())) << "the oldest made room";
+  EXPECT_TRUE(is_open(*idle.back()));
+  PracticeBot ann(*server, "ann");
+  EXPECT_TRUE(ann.IsConnected());
 }
 
 TEST_F(PracticeServerTest, APortThatIsTakenIsReported) {

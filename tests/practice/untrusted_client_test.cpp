@@ -4,16 +4,19 @@
 #include <gmock/gmock.h>
 #include <httplib.h>
 
+#include "base/format.h"
 #include "base/json.h"
 #include "platform/digests.h"
 #include "platform/url.h"
 #include "practice/features/character/roles.h"
+#include "practice/features/inventory/bag.h"
 #include "practice/features/world/harvest.h"
 #include "protocol/chat.h"
 #include "protocol/fight.h"
 #include "protocol/scene.h"
 #include "protocol/society.h"
 #include "protocol/system.h"
+#include "protocol/task.h"
 #include "support/practice_bot.h"
 
 namespace corvanth::practice {
@@ -83,6 +86,22 @@ TEST_F(UntrustedClientTest, AnUploadNeedsTheUploadersKeyAndItsOwnName) {
   EXPECT_EQ(Post(AsUploader(anns_voice, ann), "ann's voice")->status, 200);
   EXPECT_EQ(web_.Get(anns_picture)->body, "ann's face");
   EXPECT_EQ(web_.Get(anns_voice)->body, "ann's voice");
+}
+
+// Roles cost nothing to make, so the pictures that they upload are held within one budget, and
+// the oldest make room.
+TEST_F(UntrustedClientTest, HeadPicturesAreHeldWithinABudgetOldestGoingFirst) {
+  constexpr int kRoles = 17;  // Each with the largest picture: one more than the budget holds.
+  const std::string picture(size_t{4} << 20, 'p');
+  std::vector<std::string> paths;
+  for (int number = 0; number < kRoles; ++number) {
+    const PracticeBot role(*server_, Format("face%d", number));
+    paths.push_back(Format("/upload/avatar/%d_big.jpg", IdOf(role)));
+    ASSERT_EQ(Post(AsUploader(paths.back(), role), picture)->status, 200);
+  }
+  EXPECT_EQ(web_.Get(paths.front())->status, 404);
+  EXPECT_EQ(web_.Get(paths[1])->status, 200);
+  EXPECT_EQ(web_.Get(paths.back())->body.size(), picture.size());
 }
 
 TEST_F(UntrustedClientTest, OneRolesFloodOfVoicesPushesOutOnlyItsOwn) {
@@ -204,6 +223,34 @@ TEST_F(UntrustedClientTest, ARoleCannotClaimToStandWhereItCouldNotHaveWalked) {
   const TilePos step{start.x + 1, start.y};
   ann.Send(CSObjMove{.pos_x = step.x, .pos_y = step.y});
   EXPECT_EQ(World::ObjectOf(me).Tile(), step) << "a claim within a step holds";
+}
+
+// A flight that names no shoe is free only with the VIP right; otherwise it takes a shoe.
+TEST_F(UntrustedClientTest, AFlightWithoutAShoeIsFreeOnlyWithTheVipRight) {
+  PracticeBot ann(*server_, "ann");
+  Player& me = PlayerOf(ann);
+  server_->Use<World>().Teleport(me, kMeadow, TilePos{40, 32});
+  const auto fly = [&](int x) {
+    ann.Send(CSFlyByShoe{.scene_id = kMeadow, .pos_x = x, .pos_y = 32});
+    return World::ObjectOf(me).Tile().x == x;
+  };
+  ASSERT_EQ(Bag::Count(me, COMMON_CONSTS::FLY_PROP_ID), 0);
+  EXPECT_FALSE(fly(44)) << "no shoe, no right";
+  ASSERT_TRUE(server_->Use<Bag>().Give(me, COMMON_CONSTS::FLY_PROP_ID, 1));
+  EXPECT_TRUE(fly(45));
+  EXPECT_EQ(Bag::Count(me, COMMON_CONSTS::FLY_PROP_ID), 0);
+  // Landing at another scene's door is free, as walking through the doors would be.
+  World& world = server_->Use<World>();
+  ASSERT_TRUE(world.Teleport(me, World::kFirstScene));
+  ASSERT_FALSE(World::PlaceOf(me).Config().doors.empty());
+  const TilePos door = World::PlaceOf(me).Config().doors.front().Tile();
+  world.Teleport(me, kMeadow, TilePos{40, 32});
+  ann.Send(CSFlyByShoe{.scene_id = World::kFirstScene, .pos_x = door.x, .pos_y = door.y});
+  EXPECT_EQ(World::PlaceOf(me).SceneId(), World::kFirstScene);
+
+  ann.Send(CSGMCommand{"setviplevel", "1"});
+  world.Teleport(me, kMeadow, TilePos{40, 32});
+  EXPECT_TRUE(fly(46));
 }
 
 // ---- Signatures and sessions ----

@@ -6,11 +6,15 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <chrono>
+#include <condition_variable>
 #include <set>
 #include <thread>
+#include <utility>
+#include <vector>
 
 #include "base/log.h"
 #include "base/maths.h"
@@ -111,33 +115,66 @@ class DeadlineStream : public httplib::Stream {
 thread_local std::optional<Clock::time_point> accepted_at;
 // The stream that this worker reads, so that the routing hook can tell it the headers are in.
 thread_local DeadlineStream* serving = nullptr;
+// Set by a worker that handed its connection on to wait for its first bytes.
+thread_local bool handed_on = false;
 
-// The workers, and a cap on the connections that wait for them.
+bool IsReadable(socket_t socket) {
+  pollfd watched{.fd = socket, .events = POLLIN};
+  return poll(&watched, 1, 0) > 0;
+}
+
+// The workers, and a cap on the connections that are open. A connection that has said nothing
+// waits apart, holding no worker, and the oldest of those makes room for a new one past the cap.
 class BoundedQueue : public httplib::TaskQueue {
  public:
-  explicit BoundedQueue(const HttpLimits& limits)
-      : workers_(static_cast<size_t>(limits.workers)), limit_(limits.connections) {}
+  // Closes the oldest connection that has said nothing, if there is one.
+  using MakeRoom = std::function<bool()>;
 
+  BoundedQueue(const HttpLimits& limits, MakeRoom make_room)
+      : workers_(static_cast<size_t>(limits.workers)),
+        limit_(limits.connections),
+        make_room_(std::move(make_room)) {}
+
+  // Past the cap the oldest silent connection makes room. One that has yet to be seen silent is
+  // let in, up to twice the cap: it is counted again once it waits apart.
   void enqueue(std::function<void()> serve) override {
     const Clock::time_point accepted = Clock::now();
-    if (open_.fetch_add(1) >= limit_) {
+    const int open = open_.fetch_add(1);
+    if (open >= limit_ && !make_room_() && open >= 2 * limit_) {
       --open_;
       return serve();  // On the listener's thread, which closes it unread.
     }
+    Run(std::move(serve), accepted);
+  }
+
+  bool IsOverCap() const { return open_ > limit_; }
+
+  // Serves a connection already counted, on a worker.
+  void Run(std::function<void()> serve, Clock::time_point accepted) {
     workers_.enqueue([this, serve = std::move(serve), accepted] {
       accepted_at = accepted;
+      handed_on = false;
       serve();
       accepted_at.reset();
-      --open_;
+      if (!handed_on) --open_;
     });
   }
 
-  void shutdown() override { workers_.shutdown(); }
+  // For a connection closed while it waited apart.
+  void Closed() { --open_; }
+
+  // Once; a server that never listened ends its workers when it goes.
+  void shutdown() override {
+    if (!shut_.exchange(true)) workers_.shutdown();
+  }
+  ~BoundedQueue() override { BoundedQueue::shutdown(); }
 
  private:
   httplib::ThreadPool workers_;
+  std::atomic<bool> shut_ = false;
   std::atomic<int> open_ = 0;
   int limit_;
+  MakeRoom make_room_;
 };
 
 }  // namespace
@@ -145,12 +182,25 @@ class BoundedQueue : public httplib::TaskQueue {
 // Serves one request on each connection, each under the deadlines of the limits.
 class HttpEndpoints::GuardedServer : public httplib::Server {
  public:
-  explicit GuardedServer(const HttpLimits& limits) : limits_(limits) {
-    new_task_queue = [this] { return new BoundedQueue(limits_); };
+  explicit GuardedServer(const HttpLimits& limits)
+      : limits_(limits), queue_(limits, [this] { return DropOldestSilent(); }) {
+    new_task_queue = [this] { return new QueueFace(*this); };
     set_pre_routing_handler([](const httplib::Request&, httplib::Response&) {
       if (serving) serving->HeadersAreIn();
       return HandlerResponse::Unhandled;
     });
+    waiter_ = std::thread([this] { WaitForFirstBytes(); });
+  }
+
+  ~GuardedServer() override {
+    {
+      const std::lock_guard lock(mutex_);
+      stopping_ = true;
+    }
+    wake_.notify_all();
+    waiter_.join();
+    queue_.shutdown();
+    for (const auto& [socket, accepted] : silent_) close(socket);
   }
 
   // Ends the exchanges in progress, so that stopping waits for no deadline.
@@ -158,11 +208,37 @@ class HttpEndpoints::GuardedServer : public httplib::Server {
     const std::lock_guard lock(mutex_);
     stopping_ = true;
     for (const socket_t socket : open_) ::shutdown(socket, SHUT_RDWR);
+    wake_.notify_all();
   }
 
  private:
+  // What the library owns and ends when it stops listening; the queue itself lives on with the
+  // connections that wait apart.
+  class QueueFace : public httplib::TaskQueue {
+   public:
+    explicit QueueFace(GuardedServer& server) : server_(server) {}
+    void enqueue(std::function<void()> serve) override { server_.queue_.enqueue(std::move(serve)); }
+    void shutdown() override {
+      server_.StopWaiting();
+      server_.queue_.shutdown();
+    }
+
+   private:
+    GuardedServer& server_;
+  };
+
+  void StopWaiting() {
+    const std::lock_guard lock(mutex_);
+    stopping_ = true;
+    wake_.notify_all();
+  }
+
   bool process_and_close_socket(socket_t socket) override {
     bool served = false;
+    if (accepted_at && !IsReadable(socket) && WaitApart(socket, *accepted_at)) {
+      handed_on = true;
+      return false;
+    }
     if (accepted_at && Watch(socket)) {
       DeadlineStream stream(socket, *accepted_at, limits_);
       serving = &stream;
@@ -176,6 +252,64 @@ class HttpEndpoints::GuardedServer : public httplib::Server {
     return served;
   }
 
+  bool WaitApart(socket_t socket, Clock::time_point accepted) {
+    const std::lock_guard lock(mutex_);
+    if (stopping_) return false;
+    // In the order they were accepted, whichever worker saw them first.
+    const auto later = std::ranges::upper_bound(silent_, accepted, {}, &Silent::second);
+    silent_.emplace(later, socket, accepted);
+    while (queue_.IsOverCap() && CloseOldestSilent()) continue;
+    wake_.notify_all();
+    return true;
+  }
+
+  bool DropOldestSilent() {
+    const std::lock_guard lock(mutex_);
+    return CloseOldestSilent();
+  }
+
+  // Under the mutex.
+  bool CloseOldestSilent() {
+    if (silent_.empty()) return false;
+    close(silent_.front().first);
+    silent_.erase(silent_.begin());
+    queue_.Closed();
+    return true;
+  }
+
+  // Hands each silent connection to a worker once it speaks, and closes it at its deadline.
+  void WaitForFirstBytes() {
+    constexpr auto kLongestWait = std::chrono::milliseconds(50);
+    std::unique_lock lock(mutex_);
+    while (!stopping_) {
+      if (silent_.empty()) {
+        wake_.wait(lock, [this] { return stopping_ || !silent_.empty(); });
+        continue;
+      }
+      std::vector<pollfd> watched;
+      for (const auto& [socket, accepted] : silent_) watched.push_back({socket, POLLIN, 0});
+      lock.unlock();
+      poll(watched.data(), watched.size(), static_cast<int>(kLongestWait.count()));
+      lock.lock();
+      if (stopping_) break;
+      const Clock::time_point now = Clock::now();
+      for (const pollfd& ready : watched) {
+        const auto found = std::ranges::find(silent_, ready.fd, &Silent::first);
+        if (found == silent_.end()) continue;  // Dropped meanwhile.
+        const Clock::time_point accepted = found->second;
+        const socket_t socket = found->first;
+        if (ready.revents != 0) {
+          silent_.erase(found);
+          queue_.Run([this, socket] { process_and_close_socket(socket); }, accepted);
+        } else if (now >= After(accepted, limits_.header_seconds)) {
+          silent_.erase(found);
+          close(socket);
+          queue_.Closed();
+        }
+      }
+    }
+  }
+
   bool Watch(socket_t socket) {
     const std::lock_guard lock(mutex_);
     if (!stopping_) open_.insert(socket);
@@ -187,10 +321,17 @@ class HttpEndpoints::GuardedServer : public httplib::Server {
     open_.erase(socket);
   }
 
+  using Silent = std::pair<socket_t, Clock::time_point>;
+
   HttpLimits limits_;
+  BoundedQueue queue_;
   std::mutex mutex_;
+  std::condition_variable wake_;
   std::set<socket_t> open_;
+  // Oldest first.
+  std::vector<Silent> silent_;
   bool stopping_ = false;
+  std::thread waiter_;
 };
 
 std::string HttpRequest::Param(std::string_view key) const {

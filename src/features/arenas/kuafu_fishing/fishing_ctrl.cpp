@@ -138,7 +138,7 @@ void FishingCtrl::OnStealFishReqResult(int64_t uuid) {
   }
   const int bought = data_.GetFishingUserInfo().buy_steal_count;
   const std::optional<int> price = data_.GetBuyCountGold(bought);
-  if (data_.GetStealFishCount() < other.steal_count + bought) {
+  if (data_.GetStealFishCount() < int64_t{other.steal_count} + bought) {
     StartStealBar(uuid);
   } else if (price) {
     OpenBuyStealAlert(uuid, *price);

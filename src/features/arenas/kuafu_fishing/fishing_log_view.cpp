@@ -1,6 +1,7 @@
 #include "features/arenas/kuafu_fishing/fishing_log_view.h"
 
 #include "base/format.h"
+#include "base/maths.h"
 #include "framework/constants/colors.h"
 #include "framework/language.h"
 
@@ -10,7 +11,7 @@ void ShowStealCounts(const LayoutNodes& nodes, const FishingData& data, bool wit
   const FishingOtherRow& other = data.GetOtherCfg();
   const int made = data.GetStealFishCount();
   const int bought = with_bought ? data.GetFishingUserInfo().buy_steal_count : 0;
-  const int limit = other.steal_count + bought;
+  const int limit = ClampToInt(int64_t{other.steal_count} + bought);
   nodes.Text("label_steal_num")
       .Set(Format("%d/%d", made, limit), made < other.steal_count ? COLOR3B::YELLOW : COLOR3B::RED);
   nodes.Text("label_the_stolen_num")

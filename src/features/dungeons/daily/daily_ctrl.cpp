@@ -1,5 +1,6 @@
 #include "features/dungeons/daily/daily_ctrl.h"
 
+#include "base/maths.h"
 #include "features/dungeons/daily/daily_view.h"
 #include "features/dungeons/daily/juqing/daily_juqing_page.h"
 #include "features/dungeons/daily/juqing/daily_story_source.h"
@@ -310,7 +311,8 @@ void DailyCtrl::OnChallengeSceneInfo(const SCChallengeSceneInfo& info) {
   if (info.is_pass == 1 && info.layer == kLastChallengeLayer) {
     TxtPassVo pass = FuBenData::CreatePassVo();
     pass.is_passed = 1;
-    pass.tip1 = Lang("FuBen", "FubenJindu", info.layer + 1, ChallengeFb::MAX_LAYER);
+    pass.tip1 =
+        Lang("FuBen", "FubenJindu", ClampToInt(int64_t{info.layer} + 1), ChallengeFb::MAX_LAYER);
     pass.tip2 = Lang("FuBen", "TongGuanReward");
     pass.item_list = dungeon::Records().GetPickRewardList(static_cast<int>(SceneType::LingyuFb));
     dungeon::OpenFuBenTxtEndView(pass);

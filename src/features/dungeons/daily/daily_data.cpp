@@ -366,7 +366,7 @@ int64_t DailyData::GetLingyuFbBuyCost(int purchase) const {
 }
 
 LingyuTaskPage DailyData::GetLingyuSceneTaskInfo() const {
-  const int layer = lingyufb_scene_info_.layer + 1;
+  const int layer = ClampToInt(int64_t{lingyufb_scene_info_.layer} + 1);
   return {.tab_img = "word_fuben_info",
           .lines = {Lang("FuBen", "FubenJindu", layer, ChallengeFb::MAX_LAYER)}};
 }

@@ -2,6 +2,7 @@
 
 #include "base/format.h"
 #include "base/log.h"
+#include "base/maths.h"
 #include "features/common/items/base_cell.h"
 #include "features/dungeons/daily/daily_ctrl.h"
 #include "features/dungeons/daily/daily_data.h"
@@ -47,7 +48,7 @@ void DailyRiChangFbTypeRender::OnFlush() {
   const WelfareFbRecord& record = GetData();
   const WelfareFbRow* row = data_.GetRiChangGridListDataByIndex(record.fb_index);
   if (!row) return;
-  const int allowed = row->day_times + record.vip_buy_times;
+  const int allowed = ClampToInt(int64_t{row->day_times} + record.vip_buy_times);
   if (!row->fb_reward.empty()) {
     reward_->SetData(ItemDataWrapper{.item_id = row->fb_reward.front().item_id, .num = 1});
   }
@@ -143,7 +144,7 @@ std::optional<int> DailyWelfarePage::AllowedEntries() const {
   if (!current_) return std::nullopt;
   const WelfareFbRow* row = data_.GetRiChangGridListDataByIndex(current_->fb_index);
   if (!row) return std::nullopt;
-  return row->day_times + std::max(0, current_->vip_buy_times);
+  return ClampToInt(int64_t{row->day_times} + std::max(0, current_->vip_buy_times));
 }
 
 bool DailyWelfarePage::NoneLeft() const { return *AllowedEntries() <= current_->day_times; }

@@ -1,6 +1,7 @@
 #include "features/dungeons/pata/pata_babel_page.h"
 
 #include "base/format.h"
+#include "base/maths.h"
 #include "features/common/items/base_cell.h"
 #include "features/dungeons/pata/pata_data.h"
 #include "features/dungeons/runtime/dungeon_api.h"
@@ -68,7 +69,7 @@ void PataBabelPage::OnFlushPaTaFbView() {
   fb_pata_level_grid_->SetDataList(levels);
   if (!levels.empty()) fb_pata_level_grid_->SelectIndex(static_cast<int>(levels.size()) - 1);
   Button("btn_pata_tiaozhan")
-      .SetCaption(Lang("Daily", "BtnStrTiaoZhan", info->self_pass_level + 1));
+      .SetCaption(Lang("Daily", "BtnStrTiaoZhan", ClampToInt(int64_t{info->self_pass_level} + 1)));
   if (levels.empty()) ShowTopState();
 }
 

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "base/format.h"
+#include "base/maths.h"
 #include "features/dungeons/runtime/dungeon_api.h"
 #include "features/dungeons/runtime/fu_ben_ctrl.h"
 #include "features/hud/map/map_data.h"
@@ -87,7 +88,8 @@ TaskFollowPages TaskFollowBuilders::GetStoryFbSceneTaskInfo() const {
 
 TaskFollowPages TaskFollowBuilders::GetExpFbSceneTaskInfo() const {
   const SCFBSceneLogicInfo& info = data_.GetFbSceneLogicInfo();
-  const int left = std::max(0, info.total_allmonster_num - info.kill_allmonster_num);
+  const int left = ClampToInt(
+      std::max<int64_t>(0, int64_t{info.total_allmonster_num} - info.kill_allmonster_num));
   return OnePage({{.str = Text("CurLeftMonster", left)}, {.str = Text("KillAllToNext")}});
 }
 

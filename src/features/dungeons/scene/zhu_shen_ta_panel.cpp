@@ -4,6 +4,7 @@
 
 #include "base/count_down_manager.h"
 #include "base/format.h"
+#include "base/maths.h"
 #include "engine/actions/actions.h"
 #include "engine/nodes/sprite.h"
 #include "engine/stage/stage.h"
@@ -47,7 +48,8 @@ std::optional<KillGodFloorRow> ZhuShenTaPanel::FloorRow(int floor) const {
 void ZhuShenTaPanel::OnFlush() {
   const SCKillGodTwoerFBInfo* info = record_ ? record_() : nullptr;
   if (!info) return;
-  Text("lbl_layout_level").Set(Lang("FbWushuang", "RankValue", info->level + 1));
+  Text("lbl_layout_level")
+      .Set(Lang("FbWushuang", "RankValue", ClampToInt(int64_t{info->level} + 1)));
   prepare_.Flush(info->prepare_end_timestamp);
   if (info->cur_star_num != star_num_) {
     stars_.PlayChange(
@@ -73,7 +75,8 @@ void ZhuShenTaPanel::FlushKillLine() {
     Rich("rich_boshu").Set(Lang("FuBen", "Label4", info->boss_count, row->boss_count));
   } else if (info->monster_count > 0) {
     Rich("rich_boshu")
-        .Set(Lang("FuBen", "Label2", row->com_monster_num - info->monster_count,
+        .Set(Lang("FuBen", "Label2",
+                  ClampToInt(int64_t{row->com_monster_num} - info->monster_count),
                   row->com_monster_num));
   }
 }

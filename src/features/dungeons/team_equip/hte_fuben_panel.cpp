@@ -4,6 +4,7 @@
 
 #include "base/count_down_manager.h"
 #include "base/format.h"
+#include "base/maths.h"
 #include "base/timers.h"
 #include "engine/stage/stage.h"
 #include "framework/language.h"
@@ -47,7 +48,8 @@ void HteFubenPanel::OnFlush() {
   const HighTeamEquipFbTable::Layer* boss = boss_ ? boss_(info.level) : nullptr;
   Image("img_boss_head").SetPicture(ResPath::GetBoss(Format("boss_%d", boss ? boss->big_icon : 0)));
   Rich("rich_prog")
-      .Set(Lang("FuBenPanel", "HTENowProg", info.curr_wave_index + 1, info.max_wave_count));
+      .Set(Lang("FuBenPanel", "HTENowProg", ClampToInt(int64_t{info.curr_wave_index} + 1),
+                info.max_wave_count));
   const int grade = std::clamp(info.cur_level_num, 0, kTopGrade);
   Rich("rich_boss_level")
       .Set(Lang("FuBenPanel", "HTEFbBossLevel", GradeColor(grade),

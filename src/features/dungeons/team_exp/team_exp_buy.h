@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/maths.h"
 #include "features/dungeons/hall/copper_dialogs.h"
 #include "ui/windows/xui_base_view.h"
 
@@ -15,7 +16,7 @@ struct TeamExpBuyCounts {
   int next_level = 0;      // N: the role's own level when no level allows more.
   int next_allowance = 0;  // NA.
 
-  int Left() const { return allowance - bought; }
+  int Left() const { return ClampToInt(int64_t{allowance} - bought); }
 };
 
 // Buys one more team experience entry for gold. It knows the counts of the copper, pet and tower

@@ -4,6 +4,7 @@
 
 #include "base/count_down_manager.h"
 #include "base/format.h"
+#include "base/maths.h"
 #include "engine/actions/actions.h"
 #include "engine/stage/stage.h"
 #include "features/dungeons/hall/fu_ben_panel_data.h"
@@ -142,7 +143,7 @@ void TeamExpFbInfoView::OnFlush(const FlushRequests&, int) {
   const int64_t medicine = WujinjitanCtrl::PotionBonus();
   Text("lbl_medicine_add").Set(Format("%d%%", medicine));
   if (all.curr_wave_index == 0) FlushPrepareTime();
-  FlushAction(role.gold_guwu_count + role.coin_guwu_count > 0, medicine > 0);
+  FlushAction(int64_t{role.gold_guwu_count} + role.coin_guwu_count > 0, medicine > 0);
 }
 
 void TeamExpFbInfoView::FlushAction(bool inspired, bool medicine_on) {

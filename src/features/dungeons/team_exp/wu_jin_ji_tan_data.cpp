@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/maths.h"
 #include "player/role/role_data.h"
 #include "player/society/society_data.h"
 #include "player/vip/vip_data.h"
@@ -35,13 +36,13 @@ TeamExpEntries WuJinJiTanData::Entries() const {
 }
 
 int WuJinJiTanData::VipBuysLeft() const {
-  return VipPower::GetParam(VipPowerId::exp_fb_buy_times) - buy_time_;
+  return ClampToInt(int64_t{VipPower::GetParam(VipPowerId::exp_fb_buy_times)} - buy_time_);
 }
 
 int64_t WuJinJiTanData::DamageBonus() const {
   const int64_t inspired =
-      wujin_jitan_role_data.gold_guwu_count + wujin_jitan_role_data.coin_guwu_count;
-  return static_cast<int64_t>(wujinjitan_cfg->other.guwu_add_per) * inspired;
+      int64_t{wujin_jitan_role_data.gold_guwu_count} + wujin_jitan_role_data.coin_guwu_count;
+  return int64_t{wujinjitan_cfg->other.guwu_add_per} * inspired;
 }
 
 std::optional<VipLevelAllowance> WuJinJiTanData::GetTeamFbAllBuyTimes(int vip_level,

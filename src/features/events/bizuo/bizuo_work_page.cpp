@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/maths.h"
 #include "features/common/attr_list.h"
 #include "features/common/model_animate.h"
 #include "features/events/bizuo/bizuo_ctrl.h"
@@ -121,7 +122,7 @@ void BiZuoWorkPage::FlushLevel() {
   const SCDailyWorkAllInfo& info = *Data().GetAllInfo();
   const DailyWorkLevelRow* row = Data().GetLevelCfgByLevel(info.level);
   if (row == nullptr) return;
-  const DailyWorkLevelRow* next = Data().GetLevelCfgByLevel(info.level + 1);
+  const DailyWorkLevelRow* next = Data().GetLevelCfgByLevel(ClampToInt(int64_t{info.level} + 1));
   progress_->SetPercent(Data().LevelPercent(), true);
   const bool at_top = info.level >= Data().GetMaxLevel();
   if (at_top) {
@@ -131,7 +132,7 @@ void BiZuoWorkPage::FlushLevel() {
   } else {
     Text("lbl_proess").Set(Lang("Exchange", "Expend", info.exp, row->need_exp));
     Button("btn_up").SetCaption(Lang("BiZuo", "UpLevel"));
-    Text("lbl_max_level").Set(LevelText(info.level + 1));
+    Text("lbl_max_level").Set(LevelText(ClampToInt(int64_t{info.level} + 1)));
   }
   Button("btn_up").SetEnabled(!at_top);
   Text("lbl_now_level").Set(LevelText(info.level));

@@ -180,7 +180,8 @@ TaskFollowPages DailyActivityData::GetSuoYaoTaData() const {
 
 TaskFollowPages DailyActivityData::GetShuiJingData() const {
   const int gathered = DayCounterData::Instance().GetDayCount(DAYCOUNT_ID_SHUIJING_GATHER);
-  const int left = std::max(0, shuijing_table_->other.gather_max_times - gathered);
+  const int left =
+      ClampToInt(std::max<int64_t>(0, int64_t{shuijing_table_->other.gather_max_times} - gathered));
   TaskFollowPage page;
   page.text_t = {Line(Lang("FuBen", "LeaveCount", left))};
   return {page};

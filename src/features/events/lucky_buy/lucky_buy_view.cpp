@@ -5,6 +5,7 @@
 #include <numbers>
 
 #include "base/format.h"
+#include "base/maths.h"
 #include "engine/nodes/animate_sprite.h"
 #include "engine/nodes/label.h"
 #include "features/common/items/base_cell.h"
@@ -153,7 +154,7 @@ void LuckyBuyView::OnClickTips() {
 
 void LuckyBuyView::CheckRewardInfo(int position) {
   if (!IsLoaded()) return;
-  SendTurningHandler(position + 1);
+  SendTurningHandler(ClampToInt(int64_t{position} + 1));
   Flush();
 }
 

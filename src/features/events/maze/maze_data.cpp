@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/maths.h"
 #include "player/items/item_catalogue.h"
 
 namespace corvanth {
@@ -86,10 +87,12 @@ const ItemConfig* MazeData::GetRewardItemConfig() const {
   return ItemCatalogue::GetItemConfig(table_->other.box_item_id);
 }
 
-int MazeData::GetDayCounter() const { return std::max(0, GetDayCounterMax() - mazevo_.move_times); }
+int MazeData::GetDayCounter() const {
+  return ClampToInt(std::max<int64_t>(0, int64_t{GetDayCounterMax()} - mazevo_.move_times));
+}
 
 std::optional<int> MazeData::GetBuyTimesNeedGold(std::optional<int> bought) const {
-  const int next = bought.value_or(mazevo_.buy_times) + 1;
+  const int64_t next = int64_t{bought.value_or(mazevo_.buy_times)} + 1;
   const auto found = std::ranges::find(table_->buy_times, next, &MazeBuyTimesRow::buy_times);
   if (found == table_->buy_times.end()) return std::nullopt;
   return found->gold;

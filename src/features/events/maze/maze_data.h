@@ -6,6 +6,7 @@
 #include <optional>
 #include <vector>
 
+#include "base/maths.h"
 #include "base/singleton.h"
 #include "features/dungeons/daily/daily_data.h"
 #include "features/events/event_tables/maze_table.h"
@@ -128,7 +129,7 @@ class MazeData : public Singleton<MazeData> {
   const ItemConfig* GetRewardItemConfig() const;
   std::vector<int> ShowItems() const { return MazeRules::ShowcaseItems(*table_); }
 
-  int GetDayCounterMax() const { return MAZE_FREE_TIME + mazevo_.buy_times; }
+  int GetDayCounterMax() const { return ClampToInt(int64_t{MAZE_FREE_TIME} + mazevo_.buy_times); }
   // Moves left today, never below 0.
   int GetDayCounter() const;
   // The price of the purchase after `bought` of them (today's by default); none when no row

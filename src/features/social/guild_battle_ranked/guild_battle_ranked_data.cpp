@@ -1,5 +1,6 @@
 #include "features/social/guild_battle_ranked/guild_battle_ranked_data.h"
 
+#include "base/maths.h"
 #include "base/text.h"
 #include "protocol/scene_type.h"
 #include "world/actors/main_role.h"
@@ -60,7 +61,7 @@ GuildBattleStageShown GuildBattleRankedData::GetGuildBattleSceneReward(int fetch
   const auto& rows = table_->score_reward;
   const int last = static_cast<int>(rows.size()) - 1;
   const bool is_last = fetched_stage == last;
-  const int target = is_last ? fetched_stage : fetched_stage + 1;
+  const int64_t target = is_last ? fetched_stage : int64_t{fetched_stage} + 1;
   for (const GuildBattleScoreRewardRow& row : rows) {
     if (row.seq == target) return {.row = &row, .is_last = is_last};
   }

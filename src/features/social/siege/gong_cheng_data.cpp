@@ -42,7 +42,7 @@ const std::vector<GczShopGoods>& GongChengData::GetShopGoods(int index) const {
 }
 
 int GongChengData::GetRemainingBuyTimes(const GczShopGoods& goods) {
-  return std::max(0, goods.buy_times - goods.buy_count.value_or(0));
+  return ClampToInt(std::max<int64_t>(0, int64_t{goods.buy_times} - goods.buy_count.value_or(0)));
 }
 
 const GczRoleSkill* GongChengData::GetGCZRoleSkill(int cell) const {

@@ -129,7 +129,7 @@ class Fishing : public Feature {
       state.given_baits = 1;
       const int counts[] = {30, 10, 3};
       for (size_t i = 0; i < std::size(kBaits); ++i) {
-        Use<Bag>().Give(player, kBaits[i], counts[i], PUT_REASON_TYPE::PUT_REASON_NO_NOTICE);
+        Use<Bag>().GiveOrKeep(player, kBaits[i], counts[i], PUT_REASON_TYPE::PUT_REASON_NO_NOTICE);
       }
     }
     SendUser(player);
@@ -319,7 +319,7 @@ class Fishing : public Feature {
     FishingRun& run = Run(player);
     if (run.status != FISHING_STATUS_PULLED) return player.Refuse("Nothing waits for you.");
     if (open_chest && run.pending.event_type == FISHING_OLD_CHEST) {
-      Use<Bag>().Give(player, kChestItem, 1);
+      Use<Bag>().GiveOrKeep(player, kChestItem, 1);
     }
     run.status = FISHING_STATUS_WAITING;
     run.is_fish_event = 0;

@@ -130,7 +130,7 @@ class BossPersonal : public Feature {
     PersonalRun& run = found->second;
     run.kick_out = Now() + kKickOutSeconds;
     run.passed = passed;
-    if (passed) Use<Bag>().Give(player, run.lair->reward_item);
+    if (passed) Use<Bag>().GiveOrKeep(player, run.lair->reward_item);
     SendScene(player, run);
   }
 

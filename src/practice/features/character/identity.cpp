@@ -1,5 +1,8 @@
 // Who a role is: its name, profession and head picture; and finding a player by name.
 
+#include <deque>
+#include <string>
+
 #include "base/maths.h"
 #include "base/text.h"
 #include "practice/features/character/roles.h"
@@ -24,6 +27,8 @@ constexpr int kEquipIdsPerProf = 100;
 constexpr std::string_view kUploadFolder = "/upload";
 constexpr std::string_view kAvatarFolder = "/upload/avatar/";
 constexpr size_t kMostAvatarBytes = 4 << 20;
+// All the pictures held at once; past it the oldest uploads go, whoever made them.
+constexpr size_t kMostPictureBytes = 64 << 20;
 constexpr int kHttpForbidden = 403;
 constexpr int kHttpNotFound = 404;
 
@@ -142,12 +147,31 @@ class Identity : public Feature {
         request.body.size() > kMostAvatarBytes) {
       return {.status = kHttpForbidden};
     }
-    pictures_[name] = request.body;
+    Keep(name, request.body);
     return {};
+  }
+
+  void Keep(const std::string& name, const std::string& picture) {
+    Drop(name);
+    while (!upload_order_.empty() && held_bytes_ + picture.size() > kMostPictureBytes)
+      Drop(upload_order_.front());
+    pictures_[name] = picture;
+    upload_order_.push_back(name);
+    held_bytes_ += picture.size();
+  }
+
+  void Drop(const std::string& name) {
+    const auto found = pictures_.find(name);
+    if (found == pictures_.end()) return;
+    held_bytes_ -= found->second.size();
+    pictures_.erase(found);
+    std::erase(upload_order_, name);
   }
 
   // By file name. They are not saved: after a restart only the clients' caches have them.
   std::map<std::string, std::string> pictures_;
+  std::deque<std::string> upload_order_;  // Oldest first.
+  size_t held_bytes_ = 0;
 };
 
 }  // namespace

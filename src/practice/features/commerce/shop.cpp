@@ -33,7 +33,7 @@ void Shop::OnBuy(Player& player, const CSShopBuy& request) {
     return player.Refuse("There is not enough room in your bag.");
   if (!Use<Roles>().Spend(player, is_bound ? Money::kBindGold : Money::kGold, price * goods.num))
     return;
-  bag.Give(player, {goods});
+  bag.GiveOrKeep(player, {goods});
   if (request.is_auto_use != 1) return;
   const auto* grid = FindIf(player.State<BagState>().grids, [&](const auto& held) {
     return IsBagIndex(held.first) && IsSameStack(held.second, goods);

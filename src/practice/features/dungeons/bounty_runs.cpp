@@ -130,7 +130,7 @@ void BountyRuns::Finish(Player& player, WaveRun& run, bool passed) {
   std::vector<ItemDataWrapper> rewards;
   if (passed) {
     rewards = {{.item_id = kRewardItem, .num = 1 + run.variant, .is_bind = 1}};
-    server_.Use<Bag>().Give(player, rewards);
+    server_.Use<Bag>().GiveOrKeep(player, rewards);
     server_.Use<Roles>().AddExp(player, kExp);
   }
   Send(player, run);

@@ -175,7 +175,7 @@ class Pata : public Feature {
         if (item) items.push_back(*item);
       }
     }
-    Use<Bag>().Give(player, items);
+    Use<Bag>().GiveOrKeep(player, items);
   }
 
   std::map<Player*, ClimbRun> runs_;

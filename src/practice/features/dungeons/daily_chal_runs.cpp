@@ -155,7 +155,7 @@ void DailyChalRuns::EnterWushuang(Player& player, int passed_level,
         who.Send(SCWushuangSceneInfo{
             .level = passed_level, .is_finish = 1, .is_pass = won ? 1 : 0, .pass_time_s = seconds});
         if (!won) return;
-        server_.Use<Bag>().Give(who, reward);
+        server_.Use<Bag>().GiveOrKeep(who, reward);
         passed(floor);
       });
   if (!started) return;

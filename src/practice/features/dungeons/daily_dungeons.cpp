@@ -378,7 +378,7 @@ class Daily : public Feature {
     if (twice && !Use<Roles>().Spend(player, Money::kGold, dungeon->double_cost_gold)) return;
     ++record.day_times;
     for (int round = 0; round < (twice ? 2 : 1); ++round)
-      Use<Bag>().Give(player, dungeon->fb_reward);
+      Use<Bag>().GiveOrKeep(player, dungeon->fb_reward);
   }
 
   const WelfareTable::Dungeon* FindWelfare(int fb_index) {
@@ -515,7 +515,7 @@ class Daily : public Feature {
       ++state.weapon_open_chapter;
       state.weapon_open_level = 0;
     }
-    Use<Bag>().Give(player, run.reward);
+    Use<Bag>().GiveOrKeep(player, run.reward);
     SendWeapon(player, state);
   }
 
@@ -543,7 +543,7 @@ class Daily : public Feature {
       return false;
     }
     SpendWeaponEntry(state);
-    Use<Bag>().Give(player, row->reward_show);
+    Use<Bag>().GiveOrKeep(player, row->reward_show);
     return true;
   }
 
@@ -592,7 +592,7 @@ class Daily : public Feature {
       return player.Refuse("The chest cannot be opened yet.");
     }
     record.is_fetched = 1;
-    Use<Bag>().Give(player, rows[chest].reward_item);
+    Use<Bag>().GiveOrKeep(player, rows[chest].reward_item);
   }
 
   // ---- High and wushuang ----
@@ -604,7 +604,7 @@ class Daily : public Feature {
       if (state.high_auto_level >= state.high_level) return player.Refuse("Nothing left to sweep.");
       for (const HighTable::Level& row : Table<HighTable>().level_cfg) {
         const bool swept = row.level > state.high_auto_level && row.level <= state.high_level;
-        if (swept && row.daily_reward_item) Use<Bag>().Give(player, {*row.daily_reward_item});
+        if (swept && row.daily_reward_item) Use<Bag>().GiveOrKeep(player, {*row.daily_reward_item});
       }
       state.high_auto_level = state.high_level;
     }
@@ -624,7 +624,7 @@ class Daily : public Feature {
       const std::vector<WushuangTable::Floor>& floors = Table<WushuangTable>().fb_level_cfg;
       const auto floor =
           std::ranges::find(floors, state.wushuang_level, &WushuangTable::Floor::fb_level);
-      if (floor != floors.end()) Use<Bag>().Give(player, floor->reward_item_list);
+      if (floor != floors.end()) Use<Bag>().GiveOrKeep(player, floor->reward_item_list);
       counters.Set(player, DAYCOUNT_ID_WUSHUANGFB_FETCH_REWARD, 1);
     }
     player.Send(SCWushuangFbInfo{.level = state.wushuang_level});
@@ -690,7 +690,7 @@ class Daily : public Feature {
     for (const int item_id : rows[static_cast<size_t>(run.level)].Drops()) {
       if (item_id > 0) drops.push_back({.item_id = item_id, .num = 1, .is_bind = 1});
     }
-    Use<Bag>().Give(player, drops);
+    Use<Bag>().GiveOrKeep(player, drops);
     player.Notify("The chapter's guardian falls.");
   }
 
@@ -702,7 +702,7 @@ class Daily : public Feature {
     const std::vector<HighTable::Level>& levels = Table<HighTable>().level_cfg;
     const auto row = std::ranges::find(levels, level, &HighTable::Level::level);
     if (level > state.high_level && row != levels.end() && row->pass_reward_item) {
-      Use<Bag>().Give(player, {*row->pass_reward_item});
+      Use<Bag>().GiveOrKeep(player, {*row->pass_reward_item});
     }
     state.high_level = std::max(state.high_level, level);
     player.Send(SCGaozhanFbInfo{.level = state.high_level,

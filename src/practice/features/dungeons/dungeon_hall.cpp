@@ -145,7 +145,7 @@ void FuBenPanel::SweepCopper(Player& player, int layer) {
   }
   Use<DayCounters>().Add(player, DAYCOUNT_ID_FB_COIN);
   Use<Roles>().Give(player, Money::kBindCoin, result.get_coin);
-  Use<Bag>().Give(player, result.item_list);
+  Use<Bag>().GiveOrKeep(player, result.item_list);
   player.Send(result);
   SendCopperInfo(player);
 }

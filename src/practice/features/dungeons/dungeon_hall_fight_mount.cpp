@@ -170,7 +170,7 @@ void FuBenPanel::SweepLair(Player& player, int level) {
   if (!bag.HasRoomFor(player, lair->reward_item)) return player.Refuse("Your bag is full.");
   if (!bag.Take(player, settings.sweep_mark_id, settings.sweep_mark_num)) return;
   Use<DayCounters>().Add(player, DAYCOUNT_ID_FIGHTMOUNT_FB_ENTER_TIMES);
-  bag.Give(player, lair->reward_item);
+  bag.GiveOrKeep(player, lair->reward_item);
   SendLairInfo(player, true, lair->reward_item);
 }
 
@@ -221,7 +221,7 @@ void FuBenPanel::FinishLair(Player& player, bool passed) {
   if (passed) {
     player.State<LairState>().pass_flag |= 1U << run.level;
     if (const LairTable::Level* lair = LairOf(Table<LairTable>(), run.level)) {
-      Use<Bag>().Give(player, lair->reward_item);
+      Use<Bag>().GiveOrKeep(player, lair->reward_item);
     }
   }
   SendLairScene(player, run);

@@ -145,7 +145,7 @@ class InfiniteHell : public Feature {
     if (run.boss_status != 1) return;
     run.boss_status = 0;
     if (const RealmTable::Layer* row = LayerRow(run.layer))
-      Use<Bag>().Give(player, row->reward_item);
+      Use<Bag>().GiveOrKeep(player, row->reward_item);
     SendInfo(player);
   }
 

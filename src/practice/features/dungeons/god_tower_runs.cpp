@@ -289,8 +289,8 @@ void GodTowerRuns::Finish(Player& player, Run& run, bool passed) {
     state.max_pass_level = std::max(state.max_pass_level, run.floor);
     result.star_num = run.stars;
     result.lingli = SpiritOf(*row);
-    server_.Use<Bag>().Give(player, row->reward_item);
-    server_.Use<Bag>().Give(player, kSpiritItem, result.lingli);
+    server_.Use<Bag>().GiveOrKeep(player, row->reward_item);
+    server_.Use<Bag>().GiveOrKeep(player, kSpiritItem, result.lingli);
     ++run.floors_won;
   }
   const bool goes_on = passed && FloorOf(table, run.floor + 1) != nullptr &&

@@ -8,6 +8,7 @@
 #include <set>
 #include <vector>
 
+#include "base/maths.h"
 #include "practice/core/timed_runs.h"
 #include "practice/features/character/day_counters.h"
 #include "practice/features/combat/combat.h"
@@ -300,7 +301,15 @@ class ManyTower : public Feature {
 
   void OnSetAttrType(Player& player, const CSManyTowerDefendSetAttrType& request) {
     if (request.attr_type < 0 || request.attr_type > 3) return;
-    std::map<int64_t, int>& picks = picks_[Use<Society>().TeamIndexOf(player.role.role_id)];
+    // Picks are for the members of the player's own team, and only while it stands.
+    Society& society = Use<Society>();
+    const int team = society.TeamIndexOf(player.role.role_id);
+    const std::vector<int64_t>& members = society.MembersOf(team);
+    if (team == 0 || !Contains(members, request.uid))
+      return player.Refuse("Pick for a member of your team.");
+    std::erase_if(picks_, [&](const auto& held) { return society.MembersOf(held.first).empty(); });
+    std::map<int64_t, int>& picks = picks_[team];
+    std::erase_if(picks, [&](const auto& pick) { return !Contains(members, pick.first); });
     picks[request.uid] = request.attr_type;
     player.Send(SCManyTowerDefendAttrType{.uid = request.uid, .attr_type = request.attr_type});
   }

@@ -228,7 +228,7 @@ void PetDungeonRuns::Reward(Player& player, const PetRun& run, bool sweep) {
   // A won run pays a pass for a later sweep.
   if (!sweep) reward.item_list.push_back({.item_id = kSweepItem, .num = kSweepItems, .is_bind = 1});
   reward.item_count = static_cast<int>(reward.item_list.size());
-  server_.Use<Bag>().Give(player, reward.item_list);
+  server_.Use<Bag>().GiveOrKeep(player, reward.item_list);
   player.Send(reward);
 }
 

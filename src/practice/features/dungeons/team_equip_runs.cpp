@@ -484,7 +484,7 @@ class TeamEquipRuns : public Feature {
     } else if (passed && run.rewarded) {
       if (const ArmouryTable::Layer* row = ArmouryLayer(run.layer)) rewards = &row->reward_item;
     }
-    if (rewards != nullptr) Use<Bag>().Give(player, *rewards);
+    if (rewards != nullptr) Use<Bag>().GiveOrKeep(player, *rewards);
     Send(player, run);
     run.ancient ? SendHallRole(player, &run) : SendArmouryRole(player, &run);
   }

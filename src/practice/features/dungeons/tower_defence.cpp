@@ -383,7 +383,7 @@ class DefenseFb : public Feature {
     run.foes.clear();
     if (won) {
       const std::vector<ItemDataWrapper> drops = Drops(run.info);
-      Use<Bag>().Give(player, drops);
+      Use<Bag>().GiveOrKeep(player, drops);
       Use<Roles>().AddExp(player, run.info.exp);
       player.Send(SCFBDropInfo{.fb_type = FBCT_TAFANG,
                                .is_sweep = 0,
@@ -420,7 +420,7 @@ class DefenseFb : public Feature {
     info.reward_xianhunshi_num = 6 + 2 * bosses;
     info.exp = kExpPerKill * (kWaves * kMonstersPerWave + bosses);
     const std::vector<ItemDataWrapper> drops = Drops(info);
-    Use<Bag>().Give(player, drops);
+    Use<Bag>().GiveOrKeep(player, drops);
     Use<Roles>().AddExp(player, info.exp);
     player.Send(SCFBDropInfo{.fb_type = FBCT_TAFANG,
                              .is_sweep = 1,

@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <ctime>
 
+#include "base/maths.h"
 #include "base/text.h"
 #include "practice/features/character/roles.h"
 #include "practice/features/events/calendar.h"
@@ -34,7 +35,8 @@ struct BiZuoState {
   int sword = 0;
   uint32_t joins = 0;
   std::vector<DailyWorkTimes> times;
-  FIELDS(open_day, level, exp, sword, joins, times)
+  std::vector<int> rewarded_levels;  // Each level's reward is fetched once.
+  FIELDS(open_day, level, exp, sword, joins, times, rewarded_levels)
 
   void Init(Role& role) {
     if (!role.is_veteran) return;
@@ -207,7 +209,9 @@ class BiZuo : public Feature {
     if (row == Sheets().level.end() || level > Today(player).level) {
       return player.Refuse("That level is not reached.");
     }
-    Use<Bag>().Give(player, row->reward_item);
+    std::vector<int>& rewarded = Today(player).rewarded_levels;
+    if (Contains(rewarded, level)) return player.Refuse("That reward is taken.");
+    if (Use<Bag>().Give(player, row->reward_item)) rewarded.push_back(level);
   }
 };
 

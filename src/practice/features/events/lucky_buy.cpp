@@ -99,7 +99,7 @@ class LuckyBuy : public Feature {
     const CloudRow& prize = server_.Rng().Pick(prizes);
     if (!Use<Bag>().HasRoomFor(player, {prize.reward_item})) return player.Refuse("Bag full.");
     if (!Use<Roles>().Spend(player, Money::kGold, Other().cloud_buy_cost_gold)) return;
-    Use<Bag>().Give(player, {prize.reward_item}, PUT_REASON_TYPE::PUT_REASON_CAS_CLOUD_BUY);
+    Use<Bag>().GiveOrKeep(player, {prize.reward_item}, PUT_REASON_TYPE::PUT_REASON_CAS_CLOUD_BUY);
     ++player.State<CloudBuyRole>().bought;
     Record(state, {player.role.role_name, prize.reward_item.item_id});
     player.Send(SCCSACloudBuyResult{.reward_seq = prize.seq});
@@ -111,7 +111,8 @@ class LuckyBuy : public Feature {
   void EndBatch(Player& player, CloudBuyState& state) {
     const std::vector<CloudRow> top = RowsOf(Table<CloudTable>().cloud_buy_flush, state.batch);
     if (!top.empty()) {
-      Use<Bag>().Give(player, {top.front().reward_item}, PUT_REASON_TYPE::PUT_REASON_CAS_CLOUD_BUY);
+      Use<Bag>().GiveOrKeep(player, {top.front().reward_item},
+                            PUT_REASON_TYPE::PUT_REASON_CAS_CLOUD_BUY);
       state.last_top = {player.role.role_name, top.front().reward_item.item_id};
     }
     state.sold = 0;

@@ -138,7 +138,7 @@ class MammonBless : public Feature {
     if (done >= kDayLimit) return player.Refuse("You have gathered all the boxes for today.");
     if (!Use<Bag>().Give(player, Other().box_item_id, 1)) return;
     counters.Add(player, DAY_COUNT::DAYCOUNT_ID_MAMMONBLESS);
-    if (done + 1 == kDayLimit) Use<Bag>().Give(player, Other().finish_reard_item_id, 1);
+    if (done + 1 == kDayLimit) Use<Bag>().GiveOrKeep(player, Other().finish_reard_item_id, 1);
   }
 
   std::set<int> boxes_;  // Object ids of the boxes put out.

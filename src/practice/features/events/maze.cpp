@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "practice/features/character/roles.h"
+#include "practice/features/events/calendar.h"
 #include "practice/features/inventory/bag.h"
 #include "protocol/maze.h"
 
@@ -55,10 +56,13 @@ struct MazeRules {
   FIELDS(other, buy_times, jifen_reward)
 };
 
+// One day's board, kept with the role so that entering again finds the day's hunt as it was left.
 struct Board {
+  static constexpr std::string_view kSaveName = "maze";
+  int open_day = 0;  // The calendar's day of the board; 0 before the first.
   std::array<std::array<Hidden, kSide>, kSide> under{};
   std::array<std::array<int, kSide>, kSide> state{};
-  std::vector<std::pair<int, int>> box_order;  // The hint points at the first unopened one.
+  std::vector<std::array<int, 2>> box_order;  // The hint points at the first unopened one.
   int x = kStartX;
   int y = kStartY;
   int move_times = 0;
@@ -67,7 +71,8 @@ struct Board {
   uint32_t fetched = 0;
   int items_today = 0;
   int coin_today = 0;
-  bool made = false;
+  FIELDS(open_day, under, state, box_order, x, y, move_times, buy_times, jifen, fetched,
+         items_today, coin_today)
 };
 
 // The maze treasure hunt: a random board of boxes, bombs, coin and extra moves under hidden cells.
@@ -87,17 +92,24 @@ class Maze : public Feature {
     });
   }
 
-  void OnEnter(Player& player) override {
-    Board& board = player.Temporary<Board>();
-    if (board.made) return;
-    NewBoard(player);
-    if (player.role.is_veteran) OpenSomeCells(board);
-  }
+  void OnEnter(Player& player) override { Today(player); }
 
  private:
+  // A new calendar day brings a new board.
+  Board& Today(Player& player) {
+    Board& board = player.State<Board>();
+    const int today = Use<Calendar>().OpenDay();
+    if (board.open_day == today) return board;
+    const bool first = board.open_day == 0;
+    NewBoard(player);
+    board.open_day = today;
+    if (first && player.role.is_veteran) OpenSomeCells(board);
+    return board;
+  }
+
   void NewBoard(Player& player) {
-    Board& board = player.Temporary<Board>();
-    board = Board{.made = true};
+    Board& board = player.State<Board>();
+    board = Board{.open_day = board.open_day};
     std::vector<std::pair<int, int>> cells;
     for (int x = 0; x < kSide; ++x) {
       for (int y = 0; y < kSide; ++y) {
@@ -114,7 +126,7 @@ class Maze : public Feature {
       for (int i = 0; i < count && next < cells.size(); ++i, ++next) {
         const auto [x, y] = cells[next];
         board.under[x][y] = kind;
-        if (kind == Hidden::kBox) board.box_order.push_back(cells[next]);
+        if (kind == Hidden::kBox) board.box_order.push_back({x, y});
       }
     }
     board.state[kStartX][kStartY] = kStep;
@@ -149,7 +161,7 @@ class Maze : public Feature {
   }
 
   void Move(Player& player, const CSMoveMaze& request) {
-    Board& board = player.Temporary<Board>();
+    Board& board = Today(player);
     const int x = request.target_x;
     const int y = request.target_y;
     if (!Inside(x, y)) return player.Refuse("That cell is not on the board.");
@@ -196,7 +208,7 @@ class Maze : public Feature {
   }
 
   void Buy(Player& player) {
-    Board& board = player.Temporary<Board>();
+    Board& board = Today(player);
     const std::vector<MazePrice>& prices = Table<MazeRules>().buy_times;
     const auto row = std::ranges::find(prices, board.buy_times + 1, &MazePrice::buy_times);
     if (row == prices.end()) return player.Refuse("No more moves can be bought today.");
@@ -206,7 +218,7 @@ class Maze : public Feature {
   }
 
   void Fetch(Player& player, const CSFetchMazeJifenReward& request) {
-    Board& board = player.Temporary<Board>();
+    Board& board = Today(player);
     const MazeReward* reward = RewardOf(request.seq);
     if (reward == nullptr || request.seq < 0 || request.seq >= kFlagBits) {
       return player.Refuse("There is no such reward.");
@@ -234,8 +246,7 @@ class Maze : public Feature {
   }
 
   void SendInfo(Player& player, int reason) {
-    Board& board = player.Temporary<Board>();
-    if (!board.made) NewBoard(player);
+    const Board& board = Today(player);
     SCMazeInfo info{.reason = reason,
                     .jifen_reward_flag = board.fetched,
                     .today_item_count = board.items_today,

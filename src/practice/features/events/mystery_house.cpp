@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "practice/features/character/roles.h"
+#include "practice/features/events/calendar.h"
 #include "practice/features/inventory/bag.h"
 #include "protocol/mystery_cabin.h"
 
@@ -32,7 +33,10 @@ struct CabinTable {
   FIELDS(buy_item, capability_reward)
 };
 
+// The day's notices and tasks, kept with the role; a new calendar day starts them anew.
 struct CabinState {
+  static constexpr std::string_view kSaveName = "mystery_cabin";
+  int open_day = 0;
   int notices = 0;
   int finished = 0;
   int task_type = 0;  // 0 while no task stands.
@@ -40,6 +44,8 @@ struct CabinState {
   int64_t price_or_target = 0;
   int64_t task_ends = 0;
   int64_t next_notice = 0;
+  FIELDS(open_day, notices, finished, task_type, task_number, price_or_target, task_ends,
+         next_notice)
 };
 
 // The mystery cabin: task notices pile up over time, and each one becomes a timed task, a purchase
@@ -52,10 +58,7 @@ class MysteryHouse : public Feature {
   }
 
   void OnEnter(Player& player) override {
-    CabinState& cabin = player.Temporary<CabinState>();
-    cabin.notices = player.role.is_veteran ? kVeteranNotices : 0;
-    cabin.next_notice = Now() + (player.role.is_veteran ? kNoticeSeconds : kNoticeSeconds / 2);
-    NextTask(player);
+    Today(player);
     SendInfo(player);
   }
 
@@ -66,8 +69,19 @@ class MysteryHouse : public Feature {
  private:
   int64_t Now() const { return static_cast<int64_t>(server_.Now()); }
 
+  CabinState& Today(Player& player) {
+    CabinState& cabin = player.State<CabinState>();
+    const int today = Use<Calendar>().OpenDay();
+    if (cabin.open_day == today) return cabin;
+    cabin = {.open_day = today,
+             .notices = player.role.is_veteran ? kVeteranNotices : 0,
+             .next_notice = Now() + (player.role.is_veteran ? kNoticeSeconds : kNoticeSeconds / 2)};
+    NextTask(player);
+    return cabin;
+  }
+
   void Tick(Player& player) {
-    CabinState& cabin = player.Temporary<CabinState>();
+    CabinState& cabin = Today(player);
     bool changed = false;
     if (Now() >= cabin.next_notice) {
       ++cabin.notices;
@@ -84,7 +98,7 @@ class MysteryHouse : public Feature {
 
   // Turns the oldest notice into a task. False when none waits.
   bool NextTask(Player& player) {
-    CabinState& cabin = player.Temporary<CabinState>();
+    CabinState& cabin = player.State<CabinState>();
     cabin.task_type = 0;
     if (cabin.notices <= 0) return false;
     const int serial = cabin.finished + cabin.notices;
@@ -108,7 +122,7 @@ class MysteryHouse : public Feature {
   }
 
   void Answer(Player& player, const CSMysteryCabinReq& request) {
-    CabinState& cabin = player.Temporary<CabinState>();
+    CabinState& cabin = Today(player);
     if (cabin.task_type <= 0 || request.task_type != cabin.task_type) {
       return player.Refuse("That task is no longer at the cabin.");
     }
@@ -124,6 +138,10 @@ class MysteryHouse : public Feature {
     if (cabin.task_type == kBuyTask) {
       const CabinRow* row = RowOf(table.buy_item, cabin.task_number);
       if (!row) return false;
+      if (!Use<Bag>().HasRoomFor(player, {row->reward_item})) {
+        player.Refuse("There is not enough room in your bag.");
+        return false;
+      }
       if (!Use<Roles>().Spend(player, Money::kGold, cabin.price_or_target)) return false;
       return Use<Bag>().Give(player, {row->reward_item});
     }
@@ -137,7 +155,7 @@ class MysteryHouse : public Feature {
   }
 
   void SendInfo(Player& player) {
-    const CabinState& cabin = player.Temporary<CabinState>();
+    const CabinState& cabin = Today(player);
     player.Send(SCMysteryCabinInfo{.notice_task_count = cabin.notices,
                                    .finish_task_count = cabin.finished,
                                    .next_task_notice_timestamp = cabin.next_notice,

@@ -131,6 +131,18 @@ const FashionTable::Piece* FindPiece(const FashionTable& table, int kind, int in
   });
 }
 
+bool IsKnownKind(const FashionTable& table, int kind) {
+  return FindBy(table.cfg, &FashionTable::Piece::part_type, kind) != nullptr;
+}
+
+// The level of a piece the role holds, 0 when it holds none; asking adds nothing to the save.
+int OwnedLevel(const FashionState& state, int kind, int index) {
+  const auto pieces = state.pieces.find(kind);
+  if (pieces == state.pieces.end()) return 0;
+  const auto piece = pieces->second.find(index);
+  return piece == pieces->second.end() ? 0 : piece->second.level;
+}
+
 }  // namespace
 
 std::vector<int> ActiveFashionItems(Server& server, Player& player) {
@@ -209,8 +221,7 @@ class Fashion : public Feature {
 
   void Wear(Player& player, int kind, int index) {
     FashionState& state = player.State<FashionState>();
-    const auto owned = state.pieces[kind].find(index);
-    if (!Find(kind, index) || owned == state.pieces[kind].end() || owned->second.level <= 0) {
+    if (!Find(kind, index) || OwnedLevel(state, kind, index) <= 0) {
       return player.Refuse("Activate that piece first.");
     }
     state.used[kind] = index;
@@ -256,7 +267,10 @@ class Fashion : public Feature {
   }
 
   std::optional<int> OwnedPieceWithLook(Player& player, int kind, int look) {
-    for (const auto& [index, piece] : player.State<FashionState>().pieces[kind]) {
+    const FashionState& state = player.State<FashionState>();
+    const auto pieces = state.pieces.find(kind);
+    if (pieces == state.pieces.end()) return std::nullopt;
+    for (const auto& [index, piece] : pieces->second) {
       const FashionTable::Piece* row = Find(kind, index);
       if (row && row->resouce == look && piece.level > 0) return index;
     }
@@ -270,10 +284,8 @@ class Fashion : public Feature {
     FashionState& state = player.State<FashionState>();
     const auto worn = state.used.find(line->kind);
     if (worn == state.used.end()) return 0;
-    const auto owned = state.pieces[line->kind].find(worn->second);
     const FashionTable::Piece* row = Find(line->kind, worn->second);
-    const bool active = owned != state.pieces[line->kind].end() && owned->second.level > 0;
-    return row && active ? row->resouce : 0;
+    return row && OwnedLevel(state, line->kind, worn->second) > 0 ? row->resouce : 0;
   }
 
   void TakeOffLineLook(Player& player, int line_type) {
@@ -284,10 +296,12 @@ class Fashion : public Feature {
 
   void SendInfo(Player& player) {
     SCShizhuangInfo info;
-    FashionState& state = player.State<FashionState>();
+    const FashionState& state = player.State<FashionState>();
     for (const auto& [kind, pieces] : state.pieces) {
+      if (!IsKnownKind(Table<FashionTable>(), kind)) continue;  // Kept by an older save.
       ShizhuangItem& item = info.item_list[kind];
-      item.use_idx = state.used.contains(kind) ? state.used[kind] : 0;
+      const auto used = state.used.find(kind);
+      item.use_idx = used == state.used.end() ? 0 : used->second;
       for (const auto& [index, piece] : pieces) {
         if (index < 0 || index >= kMostPieces || piece.level <= 0) continue;
         const uint64_t bit = uint64_t{1} << (index % kHalf);

@@ -168,8 +168,13 @@ class Forge : public Feature {
         return player.Refuse("A gem of that kind is set in this piece already."), false;
     }
     const int item_id = gem->item_id;
-    Use<Bag>().TakeFromGrid(player, grid, 1);
-    if (slots[slot] != 0) Use<Bag>().Give(player, slots[slot], 1);
+    const int old_gem = slots[slot];
+    // The last gem of a stack leaves its grid for the old one; from a larger stack it needs room.
+    Bag& bag = Use<Bag>();
+    if (old_gem != 0 && held->num > 1 && !bag.HasRoomFor(player, {{.item_id = old_gem, .num = 1}}))
+      return player.Refuse("There is no room in your bag for the gem in that slot."), false;
+    bag.TakeFromGrid(player, grid, 1);
+    if (old_gem != 0) bag.GiveOrKeep(player, old_gem, 1);
     slots[slot] = item_id;
     return true;
   }

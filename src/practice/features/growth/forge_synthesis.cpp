@@ -226,7 +226,7 @@ class ForgeSynthesis : public Feature {
       Use<ItemUse>().SetWorn(player, worn->index - kWornMaterialBase, made);
       return;
     }
-    Use<Bag>().Give(player, {made}, PUT_REASON_TYPE::PUT_REASON_REWARD);
+    Use<Bag>().GiveOrKeep(player, {made}, PUT_REASON_TYPE::PUT_REASON_REWARD);
   }
 
   static void Result(Player& player, bool made) {

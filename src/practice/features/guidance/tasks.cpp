@@ -137,7 +137,7 @@ void Tasks::OnCommit(Player& player, const CSTaskCommit& request) {
                 [](const auto& item) { return item.item_id == COMMON_CONSTS::VIRTUAL_ITEM_EXP; });
   if (!Use<Bag>().HasRoomFor(player, items)) return player.Refuse("Make room in your bag first.");
   Use<Roles>().AddExp(player, task->exp);
-  Use<Bag>().Give(player, items);
+  Use<Bag>().GiveOrKeep(player, items);
 
   player.Send(SCTaskInfo{DATALIST_CHANGE_REASON_REMOVE, *info});
   state.accepted.erase(task->task_id);

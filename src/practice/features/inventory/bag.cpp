@@ -42,7 +42,8 @@ Bag::Bag(Server& server) : Feature(server) {
   scope_ += Use<Roles>().info_sent.Connect([this](Player& player) { SendAll(player); });
   OnGm("additem", [this](Player& player, const GmArguments& words) {
     if (!FindItem(words.Int(0))) return player.Refuse("There is no such item.");
-    Give(player, {{.item_id = words.Int(0), .num = words.Int64(1, 1), .is_bind = words.Int(2)}});
+    GiveOrKeep(player,
+               {{.item_id = words.Int(0), .num = words.Int64(1, 1), .is_bind = words.Int(2)}});
   });
   OnGm("clearbag", [this](Player& player, const GmArguments&) {
     std::erase_if(player.State<BagState>().grids,
@@ -138,6 +139,45 @@ bool Bag::Give(Player& player, const std::vector<ItemDataWrapper>& items, PUT_RE
 
 bool Bag::Give(Player& player, int item_id, int64_t num, PUT_REASON_TYPE reason) {
   return Give(player, {{.item_id = item_id, .num = num}}, reason);
+}
+
+void Bag::GiveOrKeep(Player& player, const std::vector<ItemDataWrapper>& items,
+                     PUT_REASON_TYPE reason) {
+  if (Fitted(player, items)) {
+    [[maybe_unused]] const bool given = Give(player, items, reason);
+    return;
+  }
+  std::vector<ItemDataWrapper>& kept = player.State<BagState>().kept;
+  for (const ItemDataWrapper& item : items) {
+    if (item.num <= 0) continue;
+    if (GoesIntoGrids(item.item_id)) {
+      kept.push_back(item);
+    } else {
+      GiveElsewhere(player, item);
+    }
+  }
+  player.Notify("Your bag is full: what you were given waits until there is room.");
+}
+
+void Bag::GiveOrKeep(Player& player, int item_id, int64_t num, PUT_REASON_TYPE reason) {
+  GiveOrKeep(player, {{.item_id = item_id, .num = num}}, reason);
+}
+
+// Oldest first, while each fits.
+void Bag::HandOverKept(Player& player) {
+  std::vector<ItemDataWrapper>& kept = player.State<BagState>().kept;
+  size_t handed = 0;
+  while (handed < kept.size() && Fitted(player, {kept[handed]})) {
+    [[maybe_unused]] const bool given = Give(player, {kept[handed]});
+    ++handed;
+  }
+  kept.erase(kept.begin(), kept.begin() + static_cast<std::ptrdiff_t>(handed));
+}
+
+void Bag::OnTick(double) {
+  for (Player* player : server_.Players()) {
+    if (!player->State<BagState>().kept.empty()) HandOverKept(*player);
+  }
 }
 
 void Bag::GiveElsewhere(Player& player, const ItemDataWrapper& item) {

@@ -20,7 +20,9 @@ struct BagState {
   std::map<int, ItemDataWrapper> grids;
   std::map<int, ItemDataWrapper> worn;  // By equip index.
   ImpGuardInfo imp;
-  FIELDS(bag_size, storage_size, grids, worn, imp)
+  // What was owed while the bag was full, oldest first; it comes as room appears.
+  std::vector<ItemDataWrapper> kept;
+  FIELDS(bag_size, storage_size, grids, worn, imp, kept)
 
   void Init(Role& role, Server& server);
   bool IsOpenGrid(int index) const;
@@ -31,6 +33,8 @@ class Bag : public Feature {
  public:
   explicit Bag(Server& server);
 
+  void OnTick(double elapsed) override;
+
   // Null for an unknown item.
   const ItemConfig* FindItem(int item_id) const;
 
@@ -40,10 +44,17 @@ class Bag : public Feature {
   static const ItemDataWrapper* Grid(Player& player, int index);
 
   // Gives all of them, or refuses for lack of room. Money and experience go where they belong.
-  bool Give(Player& player, const std::vector<ItemDataWrapper>& items,
-            PUT_REASON_TYPE reason = PUT_REASON_TYPE::PUT_REASON_REWARD);
-  bool Give(Player& player, int item_id, int64_t num,
-            PUT_REASON_TYPE reason = PUT_REASON_TYPE::PUT_REASON_REWARD);
+  // Whatever was paid for them waits on the answer.
+  [[nodiscard]] bool Give(Player& player, const std::vector<ItemDataWrapper>& items,
+                          PUT_REASON_TYPE reason = PUT_REASON_TYPE::PUT_REASON_REWARD);
+  [[nodiscard]] bool Give(Player& player, int item_id, int64_t num,
+                          PUT_REASON_TYPE reason = PUT_REASON_TYPE::PUT_REASON_REWARD);
+  // For what is owed however full the bag is, such as a run's rewards: what has no room now is
+  // kept, and handed over between requests once there is room.
+  void GiveOrKeep(Player& player, const std::vector<ItemDataWrapper>& items,
+                  PUT_REASON_TYPE reason = PUT_REASON_TYPE::PUT_REASON_REWARD);
+  void GiveOrKeep(Player& player, int item_id, int64_t num,
+                  PUT_REASON_TYPE reason = PUT_REASON_TYPE::PUT_REASON_REWARD);
   bool HasRoomFor(Player& player, const std::vector<ItemDataWrapper>& items) const;
   // Takes all of it, bound pieces first, or tells the client what is lacking.
   [[nodiscard]] bool Take(Player& player, int item_id, int64_t num);
@@ -83,6 +94,7 @@ class Bag : public Feature {
   OwnBag PayingBagOf(int item_id) const;
   bool GoesIntoGrids(int item_id) const;
   void GiveElsewhere(Player& player, const ItemDataWrapper& item);
+  void HandOverKept(Player& player);
   // The grids as they would be with the items added; nothing if they do not fit.
   std::optional<Grids> Fitted(Player& player, const std::vector<ItemDataWrapper>& items) const;
 

@@ -59,7 +59,7 @@ class Workshop : public Feature {
     for (const auto& [item_id, needed] : recipe->Needs()) {
       if (!bag_.Take(player, item_id, needed * request.num)) return;
     }
-    bag_.Give(player, {product});
+    bag_.GiveOrKeep(player, {product});
   }
 
   void OnDecompose(Player& player, const CSItemDecompose& request) {

@@ -1,6 +1,7 @@
 #include "practice/features/arenas/cross_server.h"
 #include "practice/features/character/roles.h"
 #include "practice/features/commerce/shop.h"
+#include "practice/features/commerce/vip_rights.h"
 #include "practice/features/inventory/bag.h"
 #include "practice/features/world/world.h"
 #include "protocol/map.h"
@@ -44,11 +45,21 @@ class Travel : public Feature {
     player.Send(lines);
   }
 
-  // A flight that names no shoe is free.
+  // Landing at a door of another scene goes no farther than its doors would: that is free, as is
+  // any flight with the VIP right. Any other flight takes a shoe, or buys one when asked to.
   bool PayFare(Player& player, const CSFlyByShoe& request) {
     if (request.item_index >= 0) return Use<Bag>().Take(player, FLY_PROP_ID, 1);
-    return request.auto_buy == 0 ||
-           Use<Roles>().Spend(player, Money::kGold, Use<Shop>().PriceOf(FLY_PROP_ID).gold);
+    const bool elsewhere = request.scene_id != World::PlaceOf(player).SceneId();
+    if (elsewhere && Use<World>().IsAtADoor(request.scene_id, {request.pos_x, request.pos_y}))
+      return true;
+    const int vip_level = Use<Roles>().Vo(player).vip_level;
+    if (VipRightAt(Table<VipRightsTable>(), VipPowerId::scene_fly, vip_level) > 0) return true;
+    if (Bag::Count(player, FLY_PROP_ID) > 0) return Use<Bag>().Take(player, FLY_PROP_ID, 1);
+    if (request.auto_buy == 0) {
+      player.Refuse("You have no flying shoe.");
+      return false;
+    }
+    return Use<Roles>().Spend(player, Money::kGold, Use<Shop>().PriceOf(FLY_PROP_ID).gold);
   }
 
   void OnFly(Player& player, const CSFlyByShoe& request) {

@@ -1,5 +1,7 @@
 #include "practice/features/world/world.h"
 
+#include <algorithm>
+
 #include "base/log.h"
 #include "practice/features/character/roles.h"
 #include "practice/features/login/login.h"
@@ -252,6 +254,13 @@ void World::OnTransport(Player& player, const CSTransportReq& request) {
   const SceneDoor* arrival = FindBy(to->Config().doors, &SceneDoor::to_scene_id, from.id);
   if (!arrival) arrival = Table<EntranceTable>().ArrivalDoor(from.id, to->Config());
   Teleport(player, to->SceneId(), arrival ? std::optional(arrival->Tile()) : std::nullopt);
+}
+
+bool World::IsAtADoor(int scene_id, TilePos tile) {
+  const Place* place = Open(scene_id, 0);
+  return place && std::ranges::any_of(place->Config().doors, [&](const SceneDoor& door) {
+           return DistanceSquared(door.Tile(), tile) <= kDoorReach * kDoorReach;
+         });
 }
 
 void World::SendMoveRecords(Player& player) {

@@ -40,6 +40,9 @@ class World : public Feature {
     return [this](Player& player) { ReturnToOpenWorld(player); };
   }
 
+  // Whether the tile is within reach of one of the open-world scene's doors.
+  bool IsAtADoor(int scene_id, TilePos tile);
+
   // Whether the role could stand on `tile` now, as far as the server knows where it was and how
   // fast it goes. A claim that fails is not taken: the client is put back with Correct.
   bool CouldStand(Player& player, TilePos tile);

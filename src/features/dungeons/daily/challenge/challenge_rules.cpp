@@ -16,7 +16,7 @@ constexpr std::string_view kEnoughColour = "#00ff00";
 }  // namespace
 
 int Allowance(const SCChallengeFbInfo& info, int free_entries) {
-  return info.buy_join_times + free_entries;
+  return ClampToInt(int64_t{info.buy_join_times} + free_entries);
 }
 
 bool IsOutOfEntries(const SCChallengeFbInfo& info, int free_entries) {
@@ -50,7 +50,7 @@ std::string SweepText(const DailyData& data, const SCChallengeFbInfo& info,
 }
 
 std::optional<int> NextPurchase(const SCChallengeFbInfo& info) {
-  const int purchase = info.buy_join_times + 1;
+  const int purchase = ClampToInt(int64_t{info.buy_join_times} + 1);
   if (!VipPower::GetHasPower(VipPowerId::lingyu_fb_buy_times, true, purchase)) return std::nullopt;
   return purchase;
 }

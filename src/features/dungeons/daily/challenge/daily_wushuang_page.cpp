@@ -79,7 +79,9 @@ void DailyWushuangPage::ReleaseCallBack() {
   ws_pass_cell_ = {};
 }
 
-int DailyWushuangPage::NextFloor() const { return data_.GetWushuangLevelInfo().pass_level + 1; }
+int DailyWushuangPage::NextFloor() const {
+  return ClampToInt(int64_t{data_.GetWushuangLevelInfo().pass_level} + 1);
+}
 
 void DailyWushuangPage::OnFlush(const FlushRequests&) {
   const WushuangLevelRow* next = data_.GetWushuangLevelCfg(NextFloor());

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "base/maths.h"
 #include "engine/nodes/sprite.h"
 #include "features/dungeons/daily/daily_ctrl.h"
 #include "features/dungeons/daily/daily_view.h"
@@ -169,11 +170,13 @@ void DailyWaBaoPage::OnFlush(const FlushRequests&) {
 void DailyWaBaoPage::OnFlushCompleteTimes(const WaBaoVo& vo) {
   Show("rich_complete_times", !data_.IsDigStatus());
   Rich("rich_complete_times")
-      .Set(Lang("WaBao", "CanGetTreasure", vo.max_times - vo.complete_times, vo.max_times));
+      .Set(Lang("WaBao", "CanGetTreasure", ClampToInt(int64_t{vo.max_times} - vo.complete_times),
+                vo.max_times));
 }
 
 void DailyWaBaoPage::OnFlushEnterTimes(const WaBaoVo& vo) {
-  Rich("rich_enter_times").Set(Lang("WaBao", "RemainTimes", vo.max_times - vo.complete_times));
+  Rich("rich_enter_times")
+      .Set(Lang("WaBao", "RemainTimes", ClampToInt(int64_t{vo.max_times} - vo.complete_times)));
 }
 
 void DailyWaBaoPage::OnFlushVipTimes(const WaBaoVo& vo) {

@@ -362,7 +362,7 @@ void DailyPetEquipPage::AddPeteqFb() {
   const WeaponFbTable::Other& other = data_.GetPeteqOtherCfg();
   const int64_t items = DailyData::GetItemNumInBag(other.add_day_times_stuff_id);
   if (items <= 0 && !VipPower::GetHasPower(VipPowerId::weapon_fb_buy_times, /*prompt=*/true,
-                                           Info(data_).buy_times + 1)) {
+                                           ClampToInt(int64_t{Info(data_).buy_times} + 1))) {
     return;
   }
   if (!peteqfb_gold_buy_pop_alert_) {

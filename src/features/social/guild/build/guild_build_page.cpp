@@ -3,6 +3,7 @@
 #include <array>
 
 #include "base/format.h"
+#include "base/maths.h"
 #include "engine/resources/resource_mgr.h"
 #include "features/social/guild/guild_ctrl.h"
 #include "features/social/guild/model/guild_data.h"
@@ -59,7 +60,7 @@ void GuildBuildPage::OnFlush(const FlushRequests&) {
   if (const GuildLevelRow* row = data_.GetGuildLevelCfg(guild.guild_level)) {
     Rich("rich_build_tips").Set(Lang("Guild", "GuildBuildTips", row->open_guwu_need_money));
     UpdateBuffAttr(row, false);
-    UpdateBuffAttr(data_.GetGuildLevelCfg(guild.guild_level + 1), true);
+    UpdateBuffAttr(data_.GetGuildLevelCfg(ClampToInt(int64_t{guild.guild_level} + 1)), true);
   }
   Show("lbl_guild_money", false);
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/format.h"
+#include "base/maths.h"
 #include "features/common/items/base_cell.h"
 #include "features/social/guild/guild_ctrl.h"
 #include "features/social/guild/model/guild_data.h"
@@ -21,7 +22,8 @@ constexpr int kOneExchange = 1;
 }  // namespace
 
 int ExchangeItemRender::TimesLeft(const GuildData& data, const GuildExchangeRow& row) {
-  return std::max(0, row.max_day_times - data.GetExchangeList(row.item_id));
+  return ClampToInt(
+      std::max<int64_t>(0, int64_t{row.max_day_times} - data.GetExchangeList(row.item_id)));
 }
 
 void ExchangeItemRender::CreateChild() {

@@ -714,8 +714,17 @@ void Guild::OnInviteAck(Player& player, const CSInviteGuildAck& request) {
 
 // ---- Merging ------------------------------------------------------------------------------------
 
+// Merging ends a guild, so only leaders ask and answer, as only a leader dismisses.
+GuildRecord* Guild::LeaderGuild(Player& player) {
+  GuildRecord* guild = MemberGuild(player);
+  if (!guild) return nullptr;
+  if (guild->FindMember(player.role.role_id)->post == GuildPost::kLeader) return guild;
+  player.Refuse("Only the guild leader may merge the guild.");
+  return nullptr;
+}
+
 void Guild::OnCombineReq(Player& player, const CSGuildCombineReq& request) {
-  GuildRecord* guild = OfficerGuild(player);
+  GuildRecord* guild = LeaderGuild(player);
   if (!guild) return;
   GuildRecord* target = Find(request.target_guild_id);
   if (!target || target == guild) return player.Refuse("Choose another guild to merge with.");
@@ -728,14 +737,21 @@ void Guild::OnCombineReq(Player& player, const CSGuildCombineReq& request) {
           SCGuildCombineReq{.target_guild_id = guild->guild_id, .target_guild_name = guild->name});
 }
 
+// The guild that asked comes in whole: its members, its warehouse, its funds and experience.
 void Guild::OnCombineAck(Player& player, const CSGuildCombineAck& request) {
-  GuildRecord* guild = OfficerGuild(player);
+  GuildRecord* guild = LeaderGuild(player);
   if (!guild) return;
   // Only a guild that asked this one may be answered.
   if (!Contains(guild->merge_requests, request.target_guild_id)) return;
   std::erase(guild->merge_requests, request.target_guild_id);
   GuildRecord* asker = Find(request.target_guild_id);
   if (!asker || request.is_agree != 1) return;
+  if (guild->members.size() + asker->members.size() > static_cast<size_t>(guild->MaxMembers()))
+    return player.Refuse("The merged guild would have more members than it can hold.");
+  if (!MoveStorage(*asker, *guild))
+    return player.Refuse("The warehouse cannot hold the other guild's items.");
+  guild->money += asker->money;
+  guild->exp += asker->exp;
   const int guild_id = guild->guild_id;
   const std::vector<GuildMemberEntry> joining = asker->members;
   const std::string asker_name = asker->name;

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "practice/feature.h"
+#include "protocol/common_struct.h"
 #include "protocol/guild.h"
 #include "protocol/guild_activity.h"
 #include "protocol/guild_red_pocket.h"
@@ -50,7 +51,9 @@ struct GuildStorage {
   bool seeded = false;
   int64_t score = 0;
   std::vector<GuildStorgeCell> cells;
-  FIELDS(seeded, score, cells)
+  // The whole piece that lies in a cell, stars and all, by cell index.
+  std::map<int, ItemDataWrapper> pieces;
+  FIELDS(seeded, score, cells, pieces)
 };
 
 // One guild of the world, with its members, applicants and log.
@@ -74,9 +77,12 @@ struct GuildRecord {
   // The guilds that have asked this one to merge, by id.
   std::vector<int> merge_requests;
   GuildStorage storage;
+  // The day, from 1, on which the guild's leader last took the territory's leader reward: one a
+  // day for the guild, however often the leadership changes hands.
+  int64_t leader_reward_day = 0;
   FIELDS(guild_id, name, camp, level, exp, money, create_time, notice, applyfor_setup, need_level,
          need_capability, callin_times, active_degree, members, applicants, events, merge_requests,
-         storage)
+         storage, leader_reward_day)
 
   GuildMemberEntry* FindMember(int64_t uid);
   const GuildMemberEntry* Leader() const;
@@ -134,6 +140,7 @@ class Guild : public Feature {
   // The sender's guild and post when it holds one of the posts, else a refusal and nothing.
   GuildRecord* OfficerGuild(Player& player);
   GuildRecord* MemberGuild(Player& player);
+  GuildRecord* LeaderGuild(Player& player);
 
   void OnGetInfo(Player& player, const CSGetGuildInfo& request);
   void OnCreate(Player& player, const CSCreateGuild& request);
@@ -167,6 +174,9 @@ class Guild : public Feature {
   void SendStorage(Player& player, GuildRecord& guild);
   // Tells the members on line of one cell.
   void PushStorageCell(GuildRecord& guild, const GuildStorgeCell& cell);
+  // Moves every piece of one warehouse into free cells of another, or nothing when too few are
+  // free.
+  bool MoveStorage(GuildRecord& from, GuildRecord& into);
   // The emblem and the members' fortunes (guild_emblem.cpp).
   void RegisterEmblem();
   void OnXianshu(Player& player, const CSXianshuOperate& request);

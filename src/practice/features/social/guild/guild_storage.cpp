@@ -100,6 +100,18 @@ std::optional<int> FreeCell(const GuildStorage& storage) {
   return std::nullopt;
 }
 
+// What a cell gives back: the piece that went in, or a plain one for a cell seeded bare.
+ItemDataWrapper PieceIn(const GuildStorage& storage, const GuildStorgeCell& cell) {
+  const auto piece = storage.pieces.find(cell.index);
+  if (piece != storage.pieces.end() && piece->second.item_id == cell.item_id) return piece->second;
+  return {.item_id = cell.item_id, .num = 1, .is_bind = cell.is_bind};
+}
+
+void EmptyCell(GuildStorage& storage, int index) {
+  std::erase_if(storage.cells, [index](const auto& entry) { return entry.index == index; });
+  storage.pieces.erase(index);
+}
+
 void Seed(GuildRecord& guild) {
   guild.storage.seeded = true;
   if (guild.guild_id != Guild::kVeteranGuild) return;
@@ -190,12 +202,31 @@ void Guild::PutIn(Player& player, GuildRecord& guild, int bag_index) {
   const std::optional<int> free = FreeCell(guild.storage);
   if (!free) return player.Refuse("The warehouse is full.");
   const GuildStorgeCell cell{.index = *free, .item_id = held->item_id, .num = 1};
+  ItemDataWrapper piece = *held;
+  piece.num = 1;
   Use<Bag>().TakeFromGrid(player, bag_index, 1);
   guild.storage.cells.push_back(cell);
+  guild.storage.pieces[cell.index] = piece;
   guild.storage.score += kScorePerPiece;
   AddEvent(guild, kStorageEvent, player.role.role_name, PostOf(player.role.role_id), kLogPut);
   guild.events.back().param1 = cell.item_id;
   PushStorageCell(guild, cell);
+}
+
+bool Guild::MoveStorage(GuildRecord& from, GuildRecord& into) {
+  if (!from.storage.seeded) Seed(from);
+  if (!into.storage.seeded) Seed(into);
+  if (into.storage.cells.size() + from.storage.cells.size() > static_cast<size_t>(kOpenCells))
+    return false;
+  for (const GuildStorgeCell& cell : from.storage.cells) {
+    GuildStorgeCell moved = cell;
+    moved.index = FreeCell(into.storage).value();
+    into.storage.pieces[moved.index] = PieceIn(from.storage, cell);
+    into.storage.cells.push_back(moved);
+  }
+  into.storage.score += from.storage.score;
+  from.storage = {.seeded = true};
+  return true;
 }
 
 void Guild::TakeOut(Player& player, GuildRecord& guild, int cell, int item_id) {
@@ -203,9 +234,9 @@ void Guild::TakeOut(Player& player, GuildRecord& guild, int cell, int item_id) {
   if (!stored || stored->item_id != item_id)
     return player.Refuse("That item has left the warehouse.");
   if (guild.storage.score < kScorePerPiece) return player.Refuse("The warehouse score is too low.");
-  if (!Use<Bag>().Give(player, item_id, 1)) return;
+  if (!Use<Bag>().Give(player, {PieceIn(guild.storage, *stored)})) return;
   guild.storage.score -= kScorePerPiece;
-  std::erase_if(guild.storage.cells, [cell](const auto& entry) { return entry.index == cell; });
+  EmptyCell(guild.storage, cell);
   AddEvent(guild, kStorageEvent, player.role.role_name, PostOf(player.role.role_id), kLogTake);
   guild.events.back().param1 = item_id;
   PushStorageCell(guild, {.index = cell});
@@ -221,7 +252,7 @@ void Guild::OnStorgeDiscard(Player& player, const CSGuildStorgeDiscardItem& requ
     GuildStorgeCell* stored =
         cell >= 0 && cell < kMaxCells ? CellAt(guild->storage, cell) : nullptr;
     if (!stored || stored->item_id != entry.item_id) continue;
-    std::erase_if(guild->storage.cells, [cell](const auto& held) { return held.index == cell; });
+    EmptyCell(guild->storage, cell);
     AddEvent(*guild, kStorageEvent, player.role.role_name, PostOf(player.role.role_id),
              kLogDiscard);
     guild->events.back().param1 = entry.item_id;
@@ -271,9 +302,13 @@ void Guild::OnLingdiReward(Player& player, const CSGuildLingdiReward& request) {
   DayCounters& counters = Use<DayCounters>();
   const int taken = counters.Get(player, DAYCOUNT_ID_GUILD_LINGDI_REWARD);
   const int bit = 1 << request.seq;
-  if (taken & bit) return player.Refuse("That reward is taken today.");
+  const int64_t today = static_cast<int64_t>(server_.Now()) / kSecondsPerDay + 1;
+  const bool leaders = request.seq == kLeaderSeq;
+  if ((taken & bit) || (leaders && guild->leader_reward_day == today))
+    return player.Refuse("That reward is taken today.");
   if (!Use<Bag>().Give(player, {row->reward_item})) return;
   counters.Set(player, DAYCOUNT_ID_GUILD_LINGDI_REWARD, taken | bit);
+  if (leaders) guild->leader_reward_day = today;
 }
 
 }  // namespace corvanth::practice

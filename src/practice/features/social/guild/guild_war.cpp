@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "practice/features/character/day_counters.h"
+#include "practice/features/character/roles.h"
 #include "practice/features/inventory/bag.h"
 #include "practice/features/social/guild/guild.h"
 #include "protocol/guild_war.h"
@@ -56,8 +57,9 @@ struct GuildWarState {
 };
 
 struct XianMengZhanOtherRow {
-  int guild_call_count_limit = 0;
-  FIELDS(guild_call_count_limit)
+  int guild_call_count_limit = 0;  // Free calls; each further one costs the gold.
+  int64_t guild_call_gold_cost = 0;
+  FIELDS(guild_call_count_limit, guild_call_gold_cost)
 };
 struct XianMengZhanTable {
   static constexpr TableName kTable{.name = "xianmengzhan_auto", .partial = true};
@@ -69,8 +71,12 @@ struct XianMengZhanTable {
 struct XianMengZhanState {
   static constexpr std::string_view kSaveName = "xianmengzhan";
   std::map<int64_t, SCXianMengZhanUserInfo> users;
-  FIELDS(users)
+  std::map<int64_t, double> last_calls;  // When each role last called its guild.
+  FIELDS(users, last_calls)
 };
+
+// A call alerts every member, so even a paid one waits this long after the last.
+constexpr double kCallSeconds = 10;
 
 // The second guild of the list holds the centre, the veteran's guild the first defend area.
 constexpr size_t kCentreHolder = 1;
@@ -318,10 +324,18 @@ void Guild::OnXianMengZhanGuildCall(Player& player, const CSXianMengZhanGuildCal
   const GuildRecord* guild = GuildOf(player.role.role_id);
   if (guild == nullptr) return;
   const XianMengZhanTable& table = Table<XianMengZhanTable>();
-  const int limit = table.other.empty() ? 0 : table.other.front().guild_call_count_limit;
-  SCXianMengZhanUserInfo& user = server_.Shared<XianMengZhanState>().users[player.role.role_id];
-  if (request.use_gold == 0 && user.call_count >= limit) return;
+  const XianMengZhanOtherRow rules = table.other.empty() ? XianMengZhanOtherRow{} : table.other[0];
+  XianMengZhanState& state = server_.Shared<XianMengZhanState>();
+  SCXianMengZhanUserInfo& user = state.users[player.role.role_id];
+  const auto last = state.last_calls.find(player.role.role_id);
+  if (last != state.last_calls.end() && server_.Now() < last->second + kCallSeconds)
+    return player.Refuse("Your guild has just been called.");
+  if (user.call_count >= rules.guild_call_count_limit) {
+    if (request.use_gold == 0) return player.Refuse("No free calls are left.");
+    if (!Use<Roles>().Spend(player, Money::kGold, rules.guild_call_gold_cost)) return;
+  }
   ++user.call_count;
+  state.last_calls[player.role.role_id] = server_.Now();
   SendXianMengZhanUser(player);
   for (const GuildMemberEntry& member : guild->members) {
     Player* other = server_.FindPlayer(member.uid);
