@@ -1,5 +1,6 @@
 // The finishes of compositing.h, which all work from a shape's coverage.
 
+#include <numeric>
 #include "engine/graphics/compositing.h"
 
 namespace corvanth {

@@ -1,4 +1,5 @@
 #include "features/login/server_labels.h"
+#include <algorithm>
 
 #include "base/text.h"
 #include "framework/global_config.h"

@@ -1,4 +1,5 @@
 #include "ui/windows/tour.h"
+#include <set>
 
 #include "ui/windows/view_core.h"
 #include "ui/windows/view_manager.h"

@@ -5,6 +5,7 @@
 
 #include "base/seam.h"
 #include "base/singleton.h"
+#include "framework/tables/config_manager.h"
 #include "framework/tables/table.h"
 #include "protocol/team_exp.h"
 

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "base/geometry.h"
 #include "base/singleton.h"
 #include "framework/mirror.h"
 #include "framework/tables/config_manager.h"

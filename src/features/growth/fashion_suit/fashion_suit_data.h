@@ -6,6 +6,7 @@
 
 #include "base/singleton.h"
 #include "framework/mirror.h"
+#include "framework/tables/config_manager.h"
 #include "framework/tables/table.h"
 #include "protocol/appearance_suit.h"
 #include "protocol/common_struct.h"

@@ -1,4 +1,5 @@
 #include "features/growth/riding/mount_ctrl.h"
+#include "framework/language.h"
 
 #include "base/maths.h"
 #include "features/growth/mount_lines/mount_ling_chong_ctrl.h"

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "features/dungeons/runtime/task_follow_pages.h"
+#include "framework/tables/config_manager.h"
 #include "framework/tables/table.h"
 #include "protocol/guild_activity.h"
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "base/handle.h"
+#include "framework/tables/config_manager.h"
 #include "framework/tables/table.h"
 #include "ui/windows/tab_page.h"
 
