@@ -153,10 +153,8 @@ void BossCtrl::RegisterLayeredProtocols() {
     data_.SetDabaoBossAngryValue(message.angry_value, message.kick_out_time);
     FlushAngryView();
   });
-  RegisterProtocol<SCShangGuBossSceneOtherInfo>([this](const SCShangGuBossSceneOtherInfo& message) {
-    data_.SetShangGuBossSceneOtherInfo(message);
-    lobby_->Flush(BossViewIndex::SGBOSS);
-  });
+  RegisterMirror(data_.shanggu_other);
+  scope_ += data_.shanggu_other.Connect([this] { lobby_->Flush(BossViewIndex::SGBOSS); });
 }
 
 // What the HUD, the map and the scene rules ask of the bosses.

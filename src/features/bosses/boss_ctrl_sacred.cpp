@@ -20,10 +20,7 @@ void BossCtrl::RegisterSacredProtocols() {
     lobby_->Forenotice(BossSceneKind::kSacred, message.layer, message.boss_id);
   });
   // The panel redraws itself each second.
-  RegisterProtocol<SCSacredBossOwnBossInfoChange>(
-      [this](const SCSacredBossOwnBossInfoChange& message) {
-        data_.SetSacredBossOwnBossInfoChange(message);
-      });
+  RegisterMirror(data_.sacred_hurt);
 }
 
 void BossCtrl::SendSacredBossReq(int type, int p1, int p2) {

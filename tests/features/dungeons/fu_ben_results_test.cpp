@@ -4,6 +4,8 @@
 #include "engine/nodes/animate_sprite.h"
 #include "engine/nodes/label.h"
 #include "engine/nodes/sprite.h"
+#include "features/dungeons/daily/daily_ctrl.h"
+#include "features/dungeons/daily/daily_runs.h"
 #include "features/dungeons/hall/hall_seams.h"
 #include "features/dungeons/results/fu_ben_common_win_view.h"
 #include "features/dungeons/results/fu_ben_results.h"
@@ -274,8 +276,8 @@ TEST_F(Results, APassRecordShowsOnlyTheLinesAndCellsItHas) {
   EXPECT_FALSE(IsShown("FuBenStarView"));
 
   pass.is_pass = 0;
-  pass.tip1 = FuBenResults::PassTimeTip(200);
-  pass.tip2 = FuBenResults::NoRewardTip();
+  pass.tip1 = dungeon::PassTimeTip(200);
+  pass.tip2 = dungeon::NoRewardTip();
   dungeon::OpenFuBenStarView(pass);
   Step(2);
   SaveShot("dungeon_pass_failed");
@@ -434,7 +436,7 @@ class WeaponRun : public SceneTest {
   }
 
   static int PassTime() {
-    const auto& info = dungeon::Records().GetPeteqFbInfo();
+    const auto& info = DailyCtrl::Instance().Runs().Weapon();
     return info ? info->pass_time : -1;
   }
 };

@@ -3,6 +3,7 @@
 #include "features/dungeons/runtime/fu_ben_ctrl.h"
 #include "features/dungeons/runtime/fu_ben_data.h"
 #include "features/dungeons/runtime/star_count_down.h"
+#include "features/dungeons/tower_defence/tower_defence_api.h"
 #include "framework/constants/fun_name.h"
 #include "player/role/role_data.h"
 #include "player/unlock/fun_open.h"
@@ -57,7 +58,7 @@ TEST_F(Runtime, TheTowerAsksForTheNextWaveOnlyOnceEveryWaveIsCleared) {
   };
   for (const Case& c : cases) {
     Sent().Clear();
-    Model().SetTeamTowerAutoRefresh(c.auto_on);
+    tower_defence::SetTeamTowerAutoRefresh(c.auto_on);
     Push(SCTowerDefendInfo{.is_finish = c.is_finish,
                            .curr_wave = c.curr_wave,
                            .clear_wave_count = c.clear_wave_count});

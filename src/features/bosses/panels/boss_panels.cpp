@@ -41,7 +41,7 @@ void BossPanels::RegisterRevivePanels() {
 // Two players fighting over the boss, while no sacred ground has said who does.
 void BossPanels::ShowSampleAscription() {
   if (data_.GetSacredBossOwnBossInfoChange().front().hurt_per == 0) {
-    data_.SetSacredBossOwnBossInfoChange(
+    data_.SetSampleHurt(
         {.hurter_list = {{.index = 1, .hurt_per = 46, .user_name = "Moonlit Wanderer"},
                          {.index = 2, .hurt_per = 21, .user_name = "Ironbrook"}}});
   }

@@ -3,9 +3,13 @@
 #include <utility>
 
 #include "features/dungeons/runtime/fu_ben_ctrl.h"
+#include "framework/constants/colors.h"
 #include "framework/game_net.h"
+#include "framework/language.h"
+#include "framework/util/time_util.h"
 #include "protocol/fuben.h"
 #include "protocol/scene_exit.h"
+#include "ui/text/markup.h"
 #include "world/actors/main_role.h"
 #include "world/scene/scene.h"
 
@@ -16,6 +20,13 @@ namespace {
 template <typename Act>
 void WithRuntime(Act&& act) {
   if (FuBenCtrl* runtime = FuBenCtrl::TryInstance()) std::forward<Act>(act)(*runtime);
+}
+
+constexpr int kTipFontSize = 24;
+constexpr int kEmphasisPoints = 20;
+
+std::string Green(std::string_view text) {
+  return HtmlTool::GetHtml(text, COLOR3B::GREEN, kTipFontSize);
 }
 
 }  // namespace
@@ -98,6 +109,21 @@ void SendTaFangFb() { SendEnterFB(FBCT_TAFANG); }
 
 // ---- Result panels ----------------------------------------------------------------------------
 
+std::string PassTimeTip(int seconds) {
+  return Lang("FuBen", "TongGuanTime") + Green(TimeUtil::FormatSecond2Str(seconds));
+}
+
+std::string NoRewardTip() { return Lang("FuBen", "TongGuanReward") + Green(Lang("Common", "No")); }
+
+CommonPassVo FinishRecord(SceneType scene_type, int is_pass, int pass_time) {
+  CommonPassVo pass = FuBenData::CreateCommonPassVo();
+  pass.scene_type = static_cast<int>(scene_type);
+  pass.is_pass = is_pass;
+  pass.tip1 = PassTimeTip(pass_time);
+  if (is_pass == 0) pass.tip2 = NoRewardTip();
+  return pass;
+}
+
 void SetCommonWinData(const CommonWinData& data) {
   WithRuntime([&](FuBenCtrl& c) { c.SetCommonWinData(data); });
 }
@@ -153,6 +179,17 @@ TaskFollowPages GetFormatTaskData() {
   const FuBenCtrl* runtime = FuBenCtrl::TryInstance();
   return runtime != nullptr ? runtime->GetFormatTaskData() : TaskFollowPages{};
 }
+TaskFollowPages OnePage(std::vector<TaskFollowText> lines) {
+  TaskFollowPage page;
+  page.text_t = std::move(lines);
+  return {std::move(page)};
+}
+
+TaskFollowText EmphasisLine(std::string text, std::optional<int64_t> timer) {
+  return {.str = HtmlTool::GetHtml(text, COLOR3B::YELLOW, kEmphasisPoints),
+          .alg = RichHAlignment::HA_CENTER,
+          .timer = timer};
+}
 void OpenTaskFollow() {
   WithRuntime([](FuBenCtrl& c) { c.OpenTaskFollow(); });
 }
@@ -186,9 +223,6 @@ void OnLeaveFBHandler() {
 const FuBenData& Records() { return FuBenCtrl::Instance().Data(); }
 void SetEnterFb(std::optional<int> fb_type) {
   WithRuntime([&](FuBenCtrl& c) { c.Data().SetEnterFb(fb_type); });
-}
-void SetTeamTowerAutoRefresh(bool on) {
-  WithRuntime([&](FuBenCtrl& c) { c.Data().SetTeamTowerAutoRefresh(on); });
 }
 
 // ---- Registries and seams ---------------------------------------------------------------------

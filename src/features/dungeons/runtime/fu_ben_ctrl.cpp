@@ -79,8 +79,6 @@ std::vector<RuneFetchRow> TourRunes() {
           {.seq = 1, .pandect = 2, .in_layer_open = 6, .rune_id = 23002}};
 }
 
-constexpr std::string_view kWeaponTimer = "weapon_fb_timer";
-
 // Holds the automatic newbie task back this long after leaving a dungeon.
 constexpr double kSuspendNewbieSeconds = 4;
 
@@ -98,7 +96,7 @@ FuBenCtrl::FuBenCtrl()
     if (TaskGuide* guide = TaskGuide::TryInstance()) guide->SuspendXinshou(kSuspendNewbieSeconds);
   });
   RegisterMessages();
-  page_builders_->Register(*this, scope_);
+  page_builders_->Register(scope_);
   scope_ += Tour::Add(*lose_view_, [this] { OpenFuBenLoseView(); });
   scope_ += results_->Seams().open_next_view.Provide(
       [this](const CommonPassVo& pass) { OpenFuBenNextView(pass); });
@@ -123,16 +121,8 @@ void FuBenCtrl::RegisterMessages() {
   RegisterProtocol(&FuBenCtrl::OnSceneFbTimeOut);
   RegisterProtocol(&FuBenCtrl::OnFbCanEnterResult);
   RegisterProtocol(&FuBenCtrl::OnFbSceneLogicInfo);
-  RegisterProtocol(&FuBenCtrl::OnTowerDefendInfo);
-  RegisterProtocol(&FuBenCtrl::OnWeaponFbSceneInfo);
-  RegisterProtocol(&FuBenCtrl::OnEquipFbSceneInfo);
-  RegisterProtocol(&FuBenCtrl::OnWelfareFbSceneInfo);
   RegisterProtocol(&FuBenCtrl::OnFbPickInfo);
   RegisterProtocol(&FuBenCtrl::OnSCFBDropInfo);
-  RegisterProtocol(&FuBenCtrl::OnSCNewPlayerFBInfo);
-  RegisterProtocol(&FuBenCtrl::OnSCKillGodTwoerFBInfo);
-  RegisterProtocol(&FuBenCtrl::OnSCKillGodTowerSceneInfo);
-  RegisterProtocol(&FuBenCtrl::OnCrossPasturePlayerInfo);
 }
 
 void FuBenCtrl::SendEnterFB(int fb_type, int p1, int p2, int p3) {
@@ -303,67 +293,11 @@ void FuBenCtrl::OnFbSceneLogicInfo(const SCFBSceneLogicInfo& msg) {
   results_->AfterSceneLogicInfo(msg);
 }
 
-void FuBenCtrl::OnTowerDefendInfo(const SCTowerDefendInfo& msg) {
-  data_.OnTowerDefendInfo(msg);
-  panels_.Flush(ScenePanelName::kTowerDown);
-  UpdataTaskFollow();
-  results_->AfterTowerDefendInfo(msg);
-}
-
-void FuBenCtrl::OnWeaponFbSceneInfo(const SCWeaponFbSceneInfo& msg) {
-  data_.OnPeteqFbInfo(msg);
-  UpdataTaskFollow();
-  CancelDelay(kWeaponTimer);
-  if (msg.is_finish == 1) return results_->AfterDailyFbInfo(SceneType::WeaponFb, msg);
-  ArmDelay(kWeaponTimer, 1, [this, msg] { UpdataWeaponFbSceneInfo(msg); });
-}
-
-// Between messages the pass time runs on here, once a second, while the player stays.
-void FuBenCtrl::UpdataWeaponFbSceneInfo(SCWeaponFbSceneInfo msg) {
-  if (CurrentSceneType() != SceneType::WeaponFb) return;
-  ++msg.pass_time;
-  OnWeaponFbSceneInfo(msg);
-}
-
-void FuBenCtrl::OnEquipFbSceneInfo(const SCEquipFbSceneInfo& msg) {
-  data_.OnEquipFbInfo(msg);
-  UpdataTaskFollow();
-  results_->AfterDailyFbInfo(SceneType::EquipFb, msg);
-}
-
-void FuBenCtrl::OnWelfareFbSceneInfo(const SCWelfareFbSceneInfo& msg) {
-  results_->AfterDailyFbInfo(SceneType::WelfareFb, msg);
-}
-
 void FuBenCtrl::OnFbPickInfo(const SCFbPickInfo& msg) { data_.SetPickInfo(msg); }
 
 void FuBenCtrl::OnSCFBDropInfo(const SCFBDropInfo& msg) {
   data_.SetDropInfo(msg);
   results_->AfterDropInfo(msg);
-}
-
-void FuBenCtrl::OnSCNewPlayerFBInfo(const SCNewPlayerFBInfo& msg) {
-  data_.SetNewPlayerFBInfo(msg);
-  panels_.Flush(ScenePanelName::kNewPlayer);
-  if (msg.new_player_data.kick_out_timestamp != 0) {
-    SetOutFbTime(msg.new_player_data.kick_out_timestamp);
-  }
-  results_->AfterNewPlayerInfo(msg);
-}
-
-void FuBenCtrl::OnSCKillGodTwoerFBInfo(const SCKillGodTwoerFBInfo& msg) {
-  data_.SetZhushenTaFbInfo(msg);
-  if (msg.kick_out_timestamp != 0) SetOutFbTime(msg.kick_out_timestamp);
-  panels_.Flush(ScenePanelName::kZhuShenTa);
-}
-
-void FuBenCtrl::OnSCKillGodTowerSceneInfo(const SCKillGodTowerSceneInfo& msg) {
-  results_->AfterKillGodTowerSceneInfo(msg);
-}
-
-void FuBenCtrl::OnCrossPasturePlayerInfo(const SCCrossPasturePlayerInfo& msg) {
-  data_.OnFarmHountingInfo(msg);
-  UpdataTaskFollow();
 }
 
 REGISTER_CONTROLLER(FuBenCtrl);

@@ -112,21 +112,12 @@ class FuBenCtrl : public BaseController, public Singleton<FuBenCtrl> {
   void OnSceneFbTimeOut(const SCSceneFbTimeOut& msg);
   void OnFbCanEnterResult(const SCFbCanEnterResult& msg);
   void OnFbSceneLogicInfo(const SCFBSceneLogicInfo& msg);
-  void OnTowerDefendInfo(const SCTowerDefendInfo& msg);
-  void OnWeaponFbSceneInfo(const SCWeaponFbSceneInfo& msg);
-  void OnEquipFbSceneInfo(const SCEquipFbSceneInfo& msg);
-  void OnWelfareFbSceneInfo(const SCWelfareFbSceneInfo& msg);
   void OnFbPickInfo(const SCFbPickInfo& msg);
   void OnSCFBDropInfo(const SCFBDropInfo& msg);
-  void OnSCNewPlayerFBInfo(const SCNewPlayerFBInfo& msg);
-  void OnSCKillGodTwoerFBInfo(const SCKillGodTwoerFBInfo& msg);
-  void OnSCKillGodTowerSceneInfo(const SCKillGodTowerSceneInfo& msg);
-  void OnCrossPasturePlayerInfo(const SCCrossPasturePlayerInfo& msg);
 
  private:
   void RegisterMessages();
   void ConsumeGuideFlag(int step);
-  void UpdataWeaponFbSceneInfo(SCWeaponFbSceneInfo msg);
 
   FuBenData data_;
   FuBenHallSeams hall_;
