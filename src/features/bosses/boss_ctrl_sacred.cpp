@@ -23,10 +23,6 @@ void BossCtrl::RegisterSacredProtocols() {
   RegisterMirror(data_.sacred_hurt);
 }
 
-void BossCtrl::SendSacredBossReq(int type, int p1, int p2) {
-  Send(CSSacredBossReq{.type = type, .param1 = p1, .param2 = p2});
-}
-
 void BossCtrl::CreateBossAscription() {
   ShowBossPosOnMapView();
   ascription_part_ = panels_->CreateAscriptionView();

@@ -3,7 +3,6 @@
 #include "base/format.h"
 #include "features/dungeons/hall/hall_seams.h"
 #include "features/dungeons/runtime/dungeon_api.h"
-#include "features/dungeons/runtime/fu_ben_ctrl.h"
 #include "features/dungeons/runtime/fu_ben_data.h"
 #include "features/dungeons/runtime/star_count_down.h"
 #include "features/dungeons/scene/copper_task_panel.h"
@@ -50,7 +49,6 @@ class DungeonSceneTest : public SceneTest {
   }
   std::map<SceneType, int> ids_;
   static int64_t Now() { return static_cast<int64_t>(TimeCtrl::GetServerTime()); }
-  static FuBenCtrl& Fb() { return FuBenCtrl::Instance(); }
   static CopperTaskPanel& Copper() { return *hud::GetPart<CopperTaskPanel>(); }
   static Node& Star(int i) { return Copper().GetNode(Format("img_star_%d", i)); }
   // Long enough for the star block to fly in, settle and start its count-down.

@@ -10,7 +10,6 @@
 #include "features/dungeons/results/fu_ben_common_win_view.h"
 #include "features/dungeons/results/fu_ben_results.h"
 #include "features/dungeons/runtime/dungeon_api.h"
-#include "features/dungeons/runtime/fu_ben_ctrl.h"
 #include "features/dungeons/runtime/fu_ben_data.h"
 #include "framework/constants/colors.h"
 #include "framework/constants/guide_module_name.h"
@@ -29,8 +28,6 @@ namespace {
 
 class Results : public ClientTest {
  protected:
-  FuBenCtrl& Ctrl() { return FuBenCtrl::Instance(); }
-
   static CommonWinData Win(int items, int star = 0, int close_s = 10) {
     CommonWinData data{.scene_type = static_cast<int>(SceneType::COPPER_FB),
                        .exp = 5'000,

@@ -1,6 +1,5 @@
 #include "base/count_down_manager.h"
 #include "features/dungeons/runtime/dungeon_api.h"
-#include "features/dungeons/runtime/fu_ben_ctrl.h"
 #include "features/dungeons/runtime/fu_ben_data.h"
 #include "features/dungeons/runtime/star_count_down.h"
 #include "features/dungeons/tower_defence/tower_defence_api.h"
@@ -17,7 +16,7 @@ namespace {
 
 using Runtime = ClientTest;
 
-FuBenData& Model() { return FuBenCtrl::Instance().Data(); }
+const FuBenData& Model() { return dungeon::Records(); }
 
 TEST_F(Runtime, OnlyTheLatestPickSummaryIsKeptAndListsWhatWasGained) {
   Push(SCFbPickInfo{.scene_type = static_cast<int>(SceneType::WeaponFb), .exp = 900});

@@ -2,7 +2,6 @@
 
 #include <utility>
 
-#include "features/dungeons/runtime/fu_ben_ctrl.h"
 #include "framework/constants/colors.h"
 #include "framework/game_net.h"
 #include "framework/language.h"
@@ -16,12 +15,6 @@
 namespace corvanth::dungeon {
 namespace {
 
-// Runs `act` on the runtime when one runs.
-template <typename Act>
-void WithRuntime(Act&& act) {
-  if (FuBenCtrl* runtime = FuBenCtrl::TryInstance()) std::forward<Act>(act)(*runtime);
-}
-
 constexpr int kTipFontSize = 24;
 constexpr int kEmphasisPoints = 20;
 
@@ -32,10 +25,6 @@ std::string Green(std::string_view text) {
 }  // namespace
 
 // ---- Requests -----------------------------------------------------------------------------------
-
-void SendEnterFB(int fb_type, int p1, int p2, int p3) {
-  FuBenCtrl::SendEnterFB(fb_type, p1, p2, p3);
-}
 
 // The main role leaps out of the scene towards a dungeon of `fb_type`, which closes the windows;
 // `then` runs once the role is gone. Without a role `then` runs at once.
@@ -124,61 +113,6 @@ CommonPassVo FinishRecord(SceneType scene_type, int is_pass, int pass_time) {
   return pass;
 }
 
-void SetCommonWinData(const CommonWinData& data) {
-  WithRuntime([&](FuBenCtrl& c) { c.SetCommonWinData(data); });
-}
-void OpenFuBenStarView(const CommonPassVo& pass) {
-  WithRuntime([&](FuBenCtrl& c) { c.OpenFuBenStarView(pass); });
-}
-void OpenFuBenTxtEndView(const TxtPassVo& pass) {
-  WithRuntime([&](FuBenCtrl& c) { c.OpenFuBenTxtEndView(pass); });
-}
-void OpenFuBenCheerView() {
-  WithRuntime([](FuBenCtrl& c) { c.OpenFuBenCheerView(); });
-}
-void OpenFuBenCardView(const FuBenCardFinish& finish) {
-  WithRuntime([&](FuBenCtrl& c) { c.OpenFuBenCardView(finish); });
-}
-void SetFuBenCardData(const FuBenCardFinish& finish) {
-  WithRuntime([&](FuBenCtrl& c) { c.SetFuBenCardData(finish); });
-}
-Token RegisterCommonWinRule(SceneType scene_type, CommonWinRule rule) {
-  return FuBenCtrl::Instance().RegisterCommonWinRule(scene_type, std::move(rule));
-}
-void OpenFuBenLoseView(const std::optional<CommonPassVo>& pass) {
-  WithRuntime([&](FuBenCtrl& c) { c.OpenFuBenLoseView(pass); });
-}
-void OpenFuBenNextView(const CommonPassVo& pass) {
-  WithRuntime([&](FuBenCtrl& c) { c.OpenFuBenNextView(pass); });
-}
-void CloseFuBenNextView() {
-  WithRuntime([](FuBenCtrl& c) { c.CloseFuBenNextView(); });
-}
-void OpenFuWenView(const std::vector<RuneFetchRow>& runes) {
-  WithRuntime([&](FuBenCtrl& c) { c.OpenFuWenView(runes); });
-}
-void SetDataForFuWenView(const CommonPassVo& pass) {
-  WithRuntime([&](FuBenCtrl& c) { c.SetDataForFuWenView(pass); });
-}
-void OpenFuBenEndView(const DailyEndViewData& data) {
-  WithRuntime([&](FuBenCtrl& c) { c.OpenFuBenEndView(data); });
-}
-void CloseFuBenEndView() {
-  WithRuntime([](FuBenCtrl& c) { c.CloseFuBenEndView(); });
-}
-void OpenEnteredFBView() {
-  WithRuntime([](FuBenCtrl& c) { c.OpenEnteredFBView(); });
-}
-
-// ---- Task follow ------------------------------------------------------------------------------
-
-Token RegisterTaskFollowBuilder(SceneType scene_type, TaskFollowBuilder builder) {
-  return FuBenCtrl::Instance().RegisterTaskFollowBuilder(scene_type, std::move(builder));
-}
-TaskFollowPages GetFormatTaskData() {
-  const FuBenCtrl* runtime = FuBenCtrl::TryInstance();
-  return runtime != nullptr ? runtime->GetFormatTaskData() : TaskFollowPages{};
-}
 TaskFollowPages OnePage(std::vector<TaskFollowText> lines) {
   TaskFollowPage page;
   page.text_t = std::move(lines);
@@ -190,48 +124,5 @@ TaskFollowText EmphasisLine(std::string text, std::optional<int64_t> timer) {
           .alg = RichHAlignment::HA_CENTER,
           .timer = timer};
 }
-void OpenTaskFollow() {
-  WithRuntime([](FuBenCtrl& c) { c.OpenTaskFollow(); });
-}
-void CloseTaskFollow() {
-  WithRuntime([](FuBenCtrl& c) { c.CloseTaskFollow(); });
-}
-void UpdataTaskFollow() {
-  WithRuntime([](FuBenCtrl& c) { c.UpdataTaskFollow(); });
-}
-
-// ---- Delays, kick-out time and records -------------------------------------------------------
-
-void ArmDelay(std::string_view key, double seconds, std::function<void()> fire) {
-  WithRuntime([&](FuBenCtrl& c) { c.ArmDelay(key, seconds, std::move(fire)); });
-}
-void CancelDelay(std::string_view key) {
-  WithRuntime([&](FuBenCtrl& c) { c.CancelDelay(key); });
-}
-void SetOutFbTime(int64_t t) {
-  WithRuntime([&](FuBenCtrl& c) { c.SetOutFbTime(t); });
-}
-void ClearFbSceneLogicInfo() {
-  WithRuntime([](FuBenCtrl& c) { c.ClearFbSceneLogicInfo(); });
-}
-void SetLevaeFbContent(const std::string& text) {
-  WithRuntime([&](FuBenCtrl& c) { c.SetLevaeFbContent(text); });
-}
-void OnLeaveFBHandler() {
-  WithRuntime([](FuBenCtrl& c) { c.OnLeaveFBHandler(); });
-}
-const FuBenData& Records() { return FuBenCtrl::Instance().Data(); }
-void SetEnterFb(std::optional<int> fb_type) {
-  WithRuntime([&](FuBenCtrl& c) { c.Data().SetEnterFb(fb_type); });
-}
-
-// ---- Registries and seams ---------------------------------------------------------------------
-
-bool Running() { return FuBenCtrl::TryInstance() != nullptr; }
-ScenePanels& Panels() { return FuBenCtrl::Instance().Panels(); }
-FuBenHallSeams& Hall() { return FuBenCtrl::Instance().Hall(); }
-FuBenResultSeams& ResultSeams() { return FuBenCtrl::Instance().ResultSeams(); }
-TaskFollowBuilders& PageBuilders() { return FuBenCtrl::Instance().PageBuilders(); }
-DungeonScene& InScene() { return FuBenCtrl::Instance().InScene(); }
 
 }  // namespace corvanth::dungeon

@@ -123,6 +123,8 @@ void OnLeaveFBHandler();
 const FuBenData& Records();
 // The kind entered from the hall, to return to when its result closes.
 void SetEnterFb(std::optional<int> fb_type);
+// The cards that a story run's settlement deals from, which the story dungeon hands over.
+void SetStoryRollPool(RewardList roll_list);
 
 // ---- Registries and seams that the kinds of dungeon fill.
 bool Running();
