@@ -1,8 +1,16 @@
 #pragma once
 
+#include <cstdint>
+#include <functional>
 #include <optional>
 
-namespace corvanth::guild {
+#include "base/token.h"
+
+namespace corvanth {
+
+struct RoleVo;
+
+namespace guild {
 
 // What the guild's parts and pages ask of the guild window, without its controller. Each does
 // nothing while there is no guild controller.
@@ -22,4 +30,14 @@ void RefreshTempBag();
 // events or the list of all guilds. This one is sent with or without a controller.
 void SendGetGuildInfoReq(int info_type, int guild_id);
 
-}  // namespace corvanth::guild
+// ---- Who holds the city, as the siege decides ----
+
+// The lord's role id; 0 while nobody holds the city or there is no guild controller.
+int64_t CityLordId();
+// Keeps the record of the lord, which whoever shows the lord fetches.
+void KeepCityLordRecord(const RoleVo& vo);
+// Hears each change of the city's holder, with the new lord's role id.
+[[nodiscard]] Token OnCityLordChanged(std::function<void(int64_t lord)> listener);
+
+}  // namespace guild
+}  // namespace corvanth

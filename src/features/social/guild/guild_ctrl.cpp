@@ -836,6 +836,20 @@ void RefreshTempBag() {
   if (GuildCtrl* ctrl = GuildCtrl::TryInstance()) ctrl->RefreshTempBagView();
 }
 
+int64_t CityLordId() {
+  GuildCtrl* ctrl = GuildCtrl::TryInstance();
+  return ctrl ? ctrl->Data().GetGuildGongChengId() : 0;
+}
+
+void KeepCityLordRecord(const RoleVo& vo) {
+  if (GuildCtrl* ctrl = GuildCtrl::TryInstance()) ctrl->Data().SetGongChengZhanOwnerVo(vo);
+}
+
+Token OnCityLordChanged(std::function<void(int64_t lord)> listener) {
+  GuildCtrl* ctrl = GuildCtrl::TryInstance();
+  return ctrl ? ctrl->Activities().city_lord_changed.Connect(std::move(listener)) : Token{};
+}
+
 }  // namespace guild
 
 REGISTER_CONTROLLER(GuildCtrl);
