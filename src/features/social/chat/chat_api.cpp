@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "features/social/chat/chat_ctrl.h"
+#include "features/social/chat/chat_links.h"
 
 namespace corvanth::chat {
 namespace {
@@ -41,6 +42,10 @@ void AddSystemMsg(std::string text, int64_t time) {
 
 void AddChannelMsg(ChatMsgInfo info) {
   WithChat([&](ChatCtrl& c) { c.AddChannelMsg(std::move(info)); });
+}
+
+std::string PointLink(std::string_view scene_name, int x, int y, int scene_id) {
+  return ChatLink::Point(scene_name, x, y, scene_id).tag;
 }
 
 void Open(std::optional<ChatWindowIndex> tab) {
