@@ -293,7 +293,7 @@ class Forge : public Feature {
         if (!gem) continue;
         gem_levels += gem->level;
         for (const auto& [type, value] : {std::pair{gem->attr_type1, gem->attr_val1},
-                                         std::pair{gem->attr_type2, gem->attr_val2}}) {
+                                          std::pair{gem->attr_type2, gem->attr_val2}}) {
           if (const auto* member = Find(kGemAttributes, type)) total.** member += value;
         }
       }
