@@ -3,6 +3,7 @@
 #include <numeric>
 
 #include "base/maths.h"
+#include "practice/core/row_attributes.h"
 #include "practice/feature.h"
 #include "practice/features/character/roles.h"
 #include "practice/features/inventory/bag.h"
@@ -24,6 +25,25 @@ struct StoneTable : StoneSheets {
 struct ForgeTable : ForgeSheets {
   static constexpr TableName kTable{"equipforge_auto"};
 };
+
+// What a gem's attribute type adds to.
+const std::map<int, int64_t Attribute::*> kGemAttributes = {
+    {GameEnum::FIGHT_CHARINTATTR_TYPE_MAXHP, &Attribute::max_hp},
+    {GameEnum::FIGHT_CHARINTATTR_TYPE_GONGJI, &Attribute::gong_ji},
+    {GameEnum::FIGHT_CHARINTATTR_TYPE_FA_GONGJI, &Attribute::fa_gong_ji},
+    {GameEnum::FIGHT_CHARINTATTR_TYPE_FANGYU, &Attribute::fang_yu},
+    {GameEnum::FIGHT_CHARINTATTR_TYPE_FA_FANGYU, &Attribute::fa_fang_yu},
+    {GameEnum::FIGHT_CHARINTATTR_TYPE_BAOJI, &Attribute::bao_ji}};
+
+// The last row whose threshold the sum reaches, or null.
+template <typename Row>
+const Row* ReachedRow(const std::vector<Row>& rows, int Row::*threshold, int sum) {
+  const Row* reached = nullptr;
+  for (const Row& row : rows) {
+    if (row.*threshold <= sum && (!reached || row.*threshold > reached->*threshold)) reached = &row;
+  }
+  return reached;
+}
 
 // One strengthening in five gathers twice the proficiency.
 constexpr double kCritChance = 0.2;
@@ -70,6 +90,8 @@ class Forge : public Feature {
                               {26674, 30}});
     On(&Forge::OnStrength);
     On(&Forge::OnStone);
+    scope_ += Use<Roles>().AddBonus(CapabilityType::kForge,
+                                    [this](Player& player) { return Attributes(player); });
   }
 
   void OnEnter(Player& player) override {
@@ -84,6 +106,7 @@ class Forge : public Feature {
 
   void OnStrength(Player& player, const CSEquipGridStrOperaReq& request) {
     const bool is_done = Strengthen(player, request.param_1);
+    if (is_done) Use<Roles>().Recalculate(player);
     SendOperateResult(player, MODULE_OPERATE_TYPE::OP_EQUIP_STRENGTHEN_SUCC, is_done);
   }
 
@@ -151,7 +174,9 @@ class Forge : public Feature {
       is_done = Uninlay(player, part, slot);
     if (request.operate == STONE_OPERA_TYPE::STONE_OPERA_TYPE_UP)
       is_done = RaiseGem(player, part, slot);
-    if (is_done) SendStones(player);
+    if (!is_done) return;
+    SendStones(player);
+    Use<Roles>().Recalculate(player);
   }
 
   // A gem from a bag grid into an open slot. What the slot held goes back to the bag.
@@ -248,6 +273,40 @@ class Forge : public Feature {
     std::vector<int>& slots = player.State<ForgeState>().stones[part];
     slots.resize(kGemSlotCount);
     return slots;
+  }
+
+  // ---- Power ----
+
+  // Each part's strengthening level and gems, and the bonuses of their totals.
+  Attribute Attributes(Player& player) const {
+    const ForgeState& state = player.State<ForgeState>();
+    Attribute total;
+    int strength_sum = 0;
+    for (const auto& [part, level] : state.strength_level) {
+      if (const NewStrengthRow* row = StrengthRow(part, level)) total += RowAttributes(*row);
+      strength_sum += level;
+    }
+    int gem_levels = 0;
+    for (const auto& [part, slots] : state.stones) {
+      for (const int item_id : slots) {
+        const StoneRow* gem = Gem(item_id);
+        if (!gem) continue;
+        gem_levels += gem->level;
+        for (const auto& [type, value] : {std::pair{gem->attr_type1, gem->attr_val1},
+                                          std::pair{gem->attr_type2, gem->attr_val2}}) {
+          if (const auto* member = Find(kGemAttributes, type)) total.** member += value;
+        }
+      }
+    }
+    const ForgeTable& forge = Table<ForgeTable>();
+    if (const auto* row =
+            ReachedRow(forge.total_strength, &TotalStrengthRow::total_level, strength_sum)) {
+      total += RowAttributes(*row);
+    }
+    const StoneTable& stones = Table<StoneTable>();
+    if (const auto* row = ReachedRow(stones.total_stone, &TotalStoneRow::total_stone, gem_levels))
+      total += RowAttributes(*row);
+    return total;
   }
 
   // ---- What the client is told ----
