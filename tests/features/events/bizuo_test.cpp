@@ -217,7 +217,7 @@ TEST_F(BiZuoTest, NothingToFindBackIsRefusedWithoutAsking) {
   EXPECT_TRUE(IsShown("BiZuoFindView/lbl_daily_tip"));
   Sent().Clear();
   Tap("BiZuoFindView/btn_find_all");
-  EXPECT_TRUE(Shows("There is nothing to find back."));
+  EXPECT_TRUE(Shows("There is nothing to recover."));
   EXPECT_FALSE(IsShown("Alert/btn_ok"));
   EXPECT_EQ(Sent().Count<CSDailyWorkOperaReq>(), 0);
 }
