@@ -78,4 +78,6 @@ void GetMainRolePos() {
   WithChat([](ChatCtrl& c) { c.GetMainRolePos(); });
 }
 
+std::optional<std::string> GetVipRes(int vip_level) { return ChatData::GetVipRes(vip_level); }
+
 }  // namespace corvanth::chat

@@ -64,6 +64,8 @@ void CloseItem();
 void FlushChatWindowIcon();
 // Picks the place where the main role stands, into the box that the pickers write into.
 void GetMainRolePos();
+// The title badge that stands for a VIP level, for the levels that have one.
+std::optional<std::string> GetVipRes(int vip_level);
 
 }  // namespace chat
 }  // namespace corvanth

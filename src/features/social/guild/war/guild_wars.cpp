@@ -13,6 +13,7 @@
 #include "features/social/guild/war/guild_war_page.h"
 #include "features/social/guild/window/guild_view.h"
 #include "features/social/guild/window/guild_view_index.h"
+#include "features/social/rank/rank_api.h"
 #include "framework/constants/guide_module_name.h"
 #include "framework/game_net.h"
 #include "framework/tables/config_manager.h"
@@ -51,6 +52,14 @@ GuildWars::GuildWars(GuildData& data, GuildActivities& activities, GuildView& vi
   net.Pool().Register(kMessageInfo<CSLingyuShuishouOperaReq>);
   scope_ += net.RegisterMsgOperate(kMessageInfo<SCGuildBattleRankInfo>, [this](MessageRef message) {
     BattleRanklist(*message.As<SCGuildBattleRankInfo>());
+  });
+  scope_ += RankApi::OnList({RankKind::Guild, kGuildWarRankType}, [this] {
+    std::vector<GuildWarRankRow> ranking;
+    for (const RankLine& line : RankApi::Lines({RankKind::Guild, kGuildWarRankType})) {
+      ranking.push_back(
+          {.guild_id = line.guild_id, .guild_name = line.guild_name, .camp = line.camp});
+    }
+    AckGuildWarRanking(ranking);
   });
   ListenToTheActivities(activities);
   RegisterPages();
