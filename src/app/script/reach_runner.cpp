@@ -307,6 +307,10 @@ class Reacher {
       const std::vector<Control> controls = ControlsOfTopWindow();
       if (controls.empty() || !Tap(controls.front())) top->Dismiss();
     }
+    // The halls run only at their hours: they are opened now, so that their icons stand to be
+    // tapped. The entry windows that their opening brings up are closed with the rest.
+    SysMsgCtrl::SendGmCommand("activityopen", "halls");
+    driver_.Wait(kLevelSeconds);
     return {};
   }
 

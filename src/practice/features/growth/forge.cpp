@@ -1,12 +1,16 @@
-// The forge: strengthening, gems and their refining, on the worn equipment.
+// The forge: strengthening, gems and their refining, on the worn equipment. The levels and gems
+// belong to the parts; the pieces worn there carry them, as whoever reads a piece reads them there.
 
 #include <numeric>
+#include <utility>
+#include <vector>
 
 #include "base/maths.h"
 #include "practice/core/row_attributes.h"
 #include "practice/feature.h"
 #include "practice/features/character/roles.h"
 #include "practice/features/inventory/bag.h"
+#include "practice/features/inventory/item_use.h"
 #include "protocol/forge.h"
 #include "protocol/forge_rows.h"
 #include "protocol/game_enum.h"
@@ -92,9 +96,12 @@ class Forge : public Feature {
     On(&Forge::OnStone);
     scope_ += Use<Roles>().AddBonus(CapabilityType::kForge,
                                     [this](Player& player) { return Attributes(player); });
+    scope_ += Use<ItemUse>().worn_changed.Connect([this](Player& player) { DressAll(player); });
   }
 
   void OnEnter(Player& player) override {
+    // Before the worn list is sent.
+    for (auto& [part, piece] : player.State<BagState>().worn) Dress(player, part, piece);
     CatchUpShuliandu(player);
     SendStrength(player);
     SendSlots(player);
@@ -128,6 +135,7 @@ class Forge : public Feature {
       ++level;
     }
     SendStrength(player, is_baoji);
+    DressAll(player);
     return true;
   }
 
@@ -176,6 +184,7 @@ class Forge : public Feature {
       is_done = RaiseGem(player, part, slot);
     if (!is_done) return;
     SendStones(player);
+    DressAll(player);
     Use<Roles>().Recalculate(player);
   }
 
@@ -309,6 +318,36 @@ class Forge : public Feature {
     return total;
   }
 
+  // ---- The pieces worn ----
+
+  // Gives the piece its part's strengthening and gems; false when it had them already.
+  bool Dress(Player& player, int part, ItemDataWrapper& piece) const {
+    if (part < 0 || part >= kForgePartCount) return false;
+    const ForgeState& state = player.State<ForgeState>();
+    const int* level = Find(state.strength_level, part);
+    ItemParamData dressed = piece.param;
+    dressed.strengthen_level = level ? *level : 0;
+    dressed.baoshi_t.clear();
+    for (const int item_id : Slots(player, part)) dressed.baoshi_t.push_back({item_id});
+    if (dressed == piece.param && piece.has_param == 1) return false;
+    piece.param = std::move(dressed);
+    piece.has_param = 1;
+    return true;
+  }
+
+  // After the entry: each piece that changes is worn anew, so that the client hears of it.
+  void DressAll(Player& player) {
+    // Wearing tells the worn list's listeners again, this among them.
+    if (std::exchange(is_dressing_, true)) return;
+    std::vector<std::pair<int, ItemDataWrapper>> changed;
+    for (const auto& [part, worn] : player.State<BagState>().worn) {
+      ItemDataWrapper piece = worn;
+      if (Dress(player, part, piece)) changed.emplace_back(part, piece);
+    }
+    for (auto& [part, piece] : changed) Use<ItemUse>().SetWorn(player, part, std::move(piece));
+    is_dressing_ = false;
+  }
+
   // ---- What the client is told ----
 
   void SendStrength(Player& player, bool is_baoji = false) const {
@@ -367,6 +406,8 @@ class Forge : public Feature {
     const StoneRow* gem = Gem(item_id);
     return gem ? gem->level : 0;
   }
+
+  bool is_dressing_ = false;
 };
 
 }  // namespace
