@@ -1,5 +1,6 @@
 #include "app/script/reach_runner.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <deque>
 #include <map>
@@ -13,6 +14,7 @@
 #include "base/text.h"
 #include "engine/input/input.h"
 #include "engine/stage/stage.h"
+#include "features/hud/mainui_ctrl.h"
 #include "features/login/login_controller.h"
 #include "framework/restart.h"
 #include "framework/tables/config_manager.h"
@@ -97,6 +99,27 @@ std::string Looks() {
   std::string looks;
   for (const Handle<ViewCore>& view : OpenViews()) looks += DescribeTree(*view->GetRealRootNode());
   return looks;
+}
+
+// The words of the passing notices, each as often as it shows: a tap that brings up one more has
+// said why it could not act.
+constexpr std::string_view kNotices = "SystemHint";
+
+void CollectWords(const Node& node, std::multiset<std::string>& words) {
+  if (!node.IsVisible()) return;
+  if (std::string text = node.ShownText(); !text.empty()) words.insert(std::move(text));
+  for (const auto& child : node.Children()) CollectWords(*child, words);
+}
+
+std::multiset<std::string> Notices() {
+  std::multiset<std::string> words;
+  if (const Node* notices = FindShownNode(kNotices)) CollectWords(*notices, words);
+  return words;
+}
+
+bool SaysMore(const std::multiset<std::string>& before, const std::multiset<std::string>& after) {
+  return std::ranges::any_of(
+      after, [&](const std::string& words) { return after.count(words) > before.count(words); });
 }
 
 // Nodes that take touches only to keep them from what lies below, to scroll, or to type into.
@@ -227,6 +250,7 @@ class Reacher {
       if (view->Name() == kHud || !view->IsDismissible()) hud_views_.insert(view->Name());
     }
     CloseWindows();
+    UnfoldHud();
     hud_ = ReachablePaths();
     taps_left_ = taps_per_role_;
     waiting_ = {Taps{}};
@@ -244,8 +268,9 @@ class Reacher {
     return {};
   }
 
-  Result<> Report(const std::filesystem::path& unopened_file) {
-    const std::map<std::string, std::string> unopened = ReadReasons(unopened_file);
+  Result<> Report(const ReachLists& lists) {
+    const std::map<std::string, std::string> unopened = ReadReasons(lists.unopened_windows);
+    const std::map<std::string, std::string> waiting = ReadReasons(lists.waiting_routes);
     std::vector<std::string> faults;
     Say("Reached by taps:");
     for (const auto& [name, way] : reached_) Say(Format("  %s: %s", name, way));
@@ -274,8 +299,14 @@ class Reacher {
     Say(Format("Routes that a control asks for and nothing registers: %d",
                static_cast<int>(unregistered_.size())));
     for (const auto& [route, way] : unregistered_) {
-      Say(Format("  %s, asked by %s", route, way));
-      faults.push_back("no route: " + route);
+      const auto reason = waiting.find(route);
+      Say(Format("  %s, asked by %s%s", route, way,
+                 reason == waiting.end() ? "" : " (waits for " + reason->second + ")"));
+      if (reason == waiting.end()) faults.push_back("no route: " + route);
+    }
+    const std::vector<std::string> routed = RoutedModules();
+    for (const auto& [route, reason] : waiting) {
+      if (Contains(routed, route)) faults.push_back("answered now, so off the list: " + route);
     }
     SayAll("Scenes left by taps:", left_scenes_);
     SayAll("Scenes that taps could not leave:", stuck_scenes_);
@@ -358,6 +389,7 @@ class Reacher {
     const std::string top_before = TopView() ? TopView()->Name() : "";
     const std::string looks_before = Looks();
     const std::set<std::string> reachable_before = ReachablePaths();
+    const std::multiset<std::string> notices_before = Notices();
     const int scene_before = Scene::Instance().GetSceneId();
     lines_logged_ = 0;
     asked_.clear();
@@ -368,7 +400,7 @@ class Reacher {
       return true;
     }
     if (IsLoading() || Scene::Instance().GetSceneId() != scene_before) {
-      Visit(way, scene_before);
+      Visit(way, scene_before, open_before);
       return true;
     }
     for (const std::string& name : OpenNames()) {
@@ -383,7 +415,8 @@ class Reacher {
       if (!answered) unregistered_.try_emplace(module, Format("%s (%s)", Describe(way), role_));
     }
     const bool changed = OpenNames() != open_before;
-    if (!changed && lines_logged_ == 0 && asked_.empty() && Looks() == looks_before) {
+    if (!changed && lines_logged_ == 0 && asked_.empty() && Looks() == looks_before &&
+        !SaysMore(notices_before, Notices())) {
       dead_taps_.try_emplace(way.back().Text(), Format("%s (%s)", Describe(way), role_));
     }
     // A panel of the window itself, such as a menu, came up over the rest of it, or a fold hid it.
@@ -405,6 +438,15 @@ class Reacher {
     if (queued_.insert(name).second) waiting_.push_back(way);
   }
 
+  // Reached, but not explored: in a scene of its own, a window's way is not played again.
+  void NoteNewWindows(const std::set<std::string>& open_before, const Taps& way) {
+    for (const std::string& window : OpenNames()) {
+      if (!open_before.contains(window)) {
+        reached_.try_emplace(window, Format("%s (%s)", Describe(way), role_));
+      }
+    }
+  }
+
   bool Tap(const Control& control) {
     const std::vector<Node*> nodes = FindShownNodes(control.path);
     if (control.index >= static_cast<int>(nodes.size())) return false;
@@ -417,15 +459,21 @@ class Reacher {
     return true;
   }
 
-  // From the HUD with no window open, in the scene where the role began.
+  // From the HUD with no window open and nothing folded, in the scene where the role began.
   bool Replay(const Taps& state) {
     CloseWindows();
     if (Scene::Instance().GetSceneId() != base_scene_) GoHome();
+    UnfoldHud();
     if (CoveredAmong(hud_) > 0) Uncover();
     for (const Control& control : state) {
       if (!Tap(control)) return false;
     }
     return true;
+  }
+
+  // Every way begins with the HUD's folds as a scene leaves them, whatever the last way did.
+  void UnfoldHud() {
+    if (MainuiCtrl::ResetFolds()) driver_.Wait(kSettleSeconds);
   }
 
   // A panel that no window holds lies over the HUD: a tap on what covers it, or a new start.
@@ -472,7 +520,7 @@ class Reacher {
   }
 
   // A tap took the role into another scene: it looks for the way out by taps.
-  void Visit(const Taps& way, int came_from) {
+  void Visit(const Taps& way, int came_from, const std::set<std::string>& open_before) {
     driver_.WaitFor([] { return !IsLoading(); }, kLoadingPatience);
     const int scene = Scene::Instance().GetSceneId();
     if (scene == came_from) return;
@@ -482,8 +530,10 @@ class Reacher {
     if (!is_open_world && visited_scenes_.insert(scene).second) {
       // A dungeon counts down before it lets the role act, or leave.
       driver_.Wait(kSceneStartSeconds);
+      // What the scene brings up on arrival, its panels and follow views, the way in reached.
+      NoteNewWindows(open_before, way);
       Say(Format("%s: enters %s by %s", role_, name, Describe(way)));
-      const std::optional<Taps> out = WayOut(scene);
+      const std::optional<Taps> out = WayOut(scene, way);
       if (CoveredAmong(hud_) > 0) Uncover();
       if (out) {
         left_scenes_.insert(Format("%s: %s", name, Describe(*out)));
@@ -494,7 +544,8 @@ class Reacher {
     if (Scene::Instance().GetSceneId() != base_scene_) GoHome();
   }
 
-  std::optional<Taps> WayOut(int scene) {
+  // Windows that the scene's controls open on the way are reached too, by `way_in` and the tap.
+  std::optional<Taps> WayOut(int scene, const Taps& way_in) {
     const auto left = [scene] { return !IsLoading() && Scene::Instance().GetSceneId() != scene; };
     CloseWindows();
     const auto is_door = [](const Control& control) {
@@ -516,6 +567,9 @@ class Reacher {
       const std::set<std::string> open_before = OpenNames();
       if (!Tap(controls[i])) continue;
       if (left()) return Taps{controls[i]};
+      Taps way = way_in;
+      way.push_back(controls[i]);
+      NoteNewWindows(open_before, way);
       // A dialog that asks first: each of its answers in turn, asking again after one closes it.
       const std::vector<Control> answers =
           OpenNames() != open_before ? ControlsOfTopWindow() : std::vector<Control>{};
@@ -579,8 +633,8 @@ class Reacher {
 
 }  // namespace
 
-Result<> RunReach(Driver& driver, const std::filesystem::path& unopened,
-                  const std::vector<ReachRole>& roles, int taps_per_role) {
+Result<> RunReach(Driver& driver, const ReachLists& lists, const std::vector<ReachRole>& roles,
+                  int taps_per_role) {
   Reacher reacher(driver, taps_per_role);
   const Token log = AddLogSink(
       [&reacher](LogLevel level, std::string_view line) { reacher.Listen(level, line); });
@@ -592,7 +646,7 @@ Result<> RunReach(Driver& driver, const std::filesystem::path& unopened,
   for (const ReachRole& role : roles) {
     if (Result<> played = reacher.Play(role); !played) return played;
   }
-  return reacher.Report(unopened);
+  return reacher.Report(lists);
 }
 
 }  // namespace corvanth
