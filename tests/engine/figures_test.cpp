@@ -128,8 +128,8 @@ TEST_F(FiguresTest, EveryNamedSteedHasAFigureOfItsOwn) {
     std::string family;
     std::vector<int> ids;
   } lines[] = {
-      {"mount", ids({{1, 21}, {1001, 1004}, {302, 321}})},
-      {"showlingqi", ids({{401, 421}})},
+      {"mount", ids({{1, 21}, {1001, 1004}, {302, 321}, {1301, 1304}})},
+      {"showlingqi", ids({{401, 421}, {1401, 1404}})},
   };
   for (const auto& [family, steeds] : lines) {
     for (const int way : {1, 2}) {
