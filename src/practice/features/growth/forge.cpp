@@ -90,8 +90,8 @@ class Forge : public Feature {
                               {26674, 30}});
     On(&Forge::OnStrength);
     On(&Forge::OnStone);
-    scope_ += Use<Roles>().AddBonus(CapabilityType::kForge,
-                                    [this](Player& player) { return Attributes(player); });
+    scope_ += Use<Roles>().AddPowerBonus(CapabilityType::kForge,
+                                         [this](Player& player) { return Attributes(player); });
   }
 
   void OnEnter(Player& player) override {
