@@ -83,7 +83,7 @@ class BiZuo : public Feature {
     scope_ += Use<FuBenPanel>().run_done.Connect([this](Player& player, FuBenPanel::HallRun run) {
       Add(player, run == FuBenPanel::HallRun::kCopperVault ? kCopperWork : kSkyPavilionWork, 1);
     });
-    scope_ += Use<Roles>().AddBonus(CapabilityType::kOther, [this](Player& player) {
+    scope_ += Use<Roles>().AddPowerBonus(CapabilityType::kOther, [this](Player& player) {
       const DailyWorkLevelRow* row = At(Sheets().level, player.State<BiZuoState>().level);
       return row ? Attribute{.max_hp = row->maxhp, .gong_ji = row->gongji, .fang_yu = row->fangyu}
                  : Attribute{};

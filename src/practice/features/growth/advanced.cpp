@@ -105,8 +105,8 @@ Advanced::Advanced(Server& server) : Feature(server) {
                       return UsePills(player, r.param1, r.param2, r.param3);
                     });
   OnGm("fabaostrike", [this](Player& player, const GmArguments&) { ChainStrike(player); });
-  scope_ += Use<Roles>().AddBonus(CapabilityType::kAdvance,
-                                  [this](Player& player) { return Attributes(player); });
+  scope_ += Use<Roles>().AddPowerBonus(CapabilityType::kAdvance,
+                                       [this](Player& player) { return Attributes(player); });
 }
 
 // What each line's level gives.

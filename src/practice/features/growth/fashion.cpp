@@ -176,8 +176,8 @@ class Fashion : public Feature {
                                       [this](Player& player, const CSUpgradeReq& request) {
                                         return OnUseImage(player, request);
                                       });
-    scope_ += Use<Roles>().AddBonus(CapabilityType::kAppearance,
-                                    [this](Player& player) { return Attributes(player); });
+    scope_ += Use<Roles>().AddPowerBonus(CapabilityType::kAppearance,
+                                         [this](Player& player) { return Attributes(player); });
     Use<Advanced>().SetOverLooks({
         .worn = [this](Player& player, int line) { return WornLineLook(player, line); },
         .take_off = [this](Player& player, int line) { TakeOffLineLook(player, line); },

@@ -94,8 +94,8 @@ class Forge : public Feature {
                               {26674, 30}});
     On(&Forge::OnStrength);
     On(&Forge::OnStone);
-    scope_ += Use<Roles>().AddBonus(CapabilityType::kForge,
-                                    [this](Player& player) { return Attributes(player); });
+    scope_ += Use<Roles>().AddPowerBonus(CapabilityType::kForge,
+                                         [this](Player& player) { return Attributes(player); });
     scope_ += Use<ItemUse>().worn_changed.Connect([this](Player& player) { DressAll(player); });
   }
 

@@ -182,8 +182,8 @@ class ForgeSuits : public Feature {
   explicit ForgeSuits(Server& server) : Feature(server) {
     Use<Bag>().AddVeteranKit({{26420, 30}});
     On(&ForgeSuits::OnForge);
-    scope_ += Use<Roles>().AddBonus(CapabilityType::kForge,
-                                    [this](Player& player) { return Attributes(player); });
+    scope_ += Use<Roles>().AddPowerBonus(CapabilityType::kForge,
+                                         [this](Player& player) { return Attributes(player); });
   }
 
   void OnEnter(Player& player) override { SendAll(player); }

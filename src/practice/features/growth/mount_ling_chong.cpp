@@ -108,8 +108,8 @@ MountLingChong::MountLingChong(Server& server) : Feature(server) {
   On<CSLingYiReq>([this](Player& p, const CSLingYiReq& r) { OnLineRequest(p, Kind::LINGYI, r); });
   On(&MountLingChong::OnDevour);
   On(&MountLingChong::OnFightGoonMount);
-  scope_ += Use<Roles>().AddBonus(CapabilityType::kMount,
-                                  [this](Player& player) { return Attributes(player); });
+  scope_ += Use<Roles>().AddPowerBonus(CapabilityType::kMount,
+                                       [this](Player& player) { return Attributes(player); });
   scope_ += Use<ItemUse>().effects.Register(
       ItemUseType::kLeapPill, [this](Player& player, const ItemConfig& pill, int64_t num) {
         return Leap(player, pill, num);
