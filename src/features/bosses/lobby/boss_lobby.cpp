@@ -10,6 +10,7 @@
 #include "features/bosses/lobby/boss_lobby_tab.h"
 #include "features/bosses/lobby/boss_view.h"
 #include "features/bosses/lobby/dabao_enter_consum_view.h"
+#include "features/bosses/lobby/vip_enter_consum_view.h"
 #include "features/hud/hud.h"
 #include "features/hud/mainui_icon_name.h"
 #include "framework/constants/fun_name.h"
@@ -57,7 +58,8 @@ BossLobby::BossLobby(BossData& data)
       vip_gate_(std::make_unique<BossAlert>()),
       kill_record_(std::make_unique<BossKillRecordView>(data)),
       enter_consum_(std::make_unique<DabaoEnterConsumView>()),
-      forenotice_(std::make_unique<BossForenoticeView>(data)) {
+      forenotice_(std::make_unique<BossForenoticeView>(data)),
+      vip_enter_consum_(std::make_unique<VipEnterConsumView>()) {
   RegisterRoutes();
   RegisterPages();
   RegisterTour();
@@ -111,6 +113,7 @@ void BossLobby::RegisterTour() {
     const std::vector<BossListRow>& world = data_.GetWorldBossList();
     if (!world.empty()) Forenotice(BossSceneKind::kWorld, 1, world.front().boss_id());
   });
+  add(*vip_enter_consum_, "boss_vip_enter_cost", [this] { vip_enter_consum_->Open(); });
   // The gate as a role without VIP meets it.
   add(*vip_gate_, "boss_vip_gate", [this] {
     vip_gate_->SetOkString(Lang("Boss", "BuyVip"));

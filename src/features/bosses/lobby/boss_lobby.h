@@ -16,6 +16,7 @@ class BossForenoticeView;
 class BossKillRecordView;
 class BossView;
 class DabaoEnterConsumView;
+class VipEnterConsumView;
 
 // The lobby and the small windows around it that the boss controller keeps for the whole game:
 // their route, their HUD icon, their tour pictures and the pages that the lobby itself draws.
@@ -52,6 +53,7 @@ class BossLobby {
   std::unique_ptr<BossKillRecordView> kill_record_;
   std::unique_ptr<DabaoEnterConsumView> enter_consum_;
   std::unique_ptr<BossForenoticeView> forenotice_;
+  std::unique_ptr<VipEnterConsumView> vip_enter_consum_;  // Nothing in the game opens it.
   Scope scope_;
 };
 
