@@ -35,8 +35,8 @@ GuildStorage::GuildStorage(GuildData& data) : data_(data) {
   RegisterProtocol(&GuildStorage::OnGuildStorgeChangeInfo);
   scope_ += model_.exchanges.Register();
   scope_ += model_.stars.Register();
-  scope_ += model_.exchanges.Connect([this] { data_.flush_wanted.Emit(GuildViewIndex::DH); });
-  scope_ += model_.stars.Connect([this] { data_.flush_wanted.Emit(GuildViewIndex::LL); });
+  scope_ += model_.exchanges.Connect([this] { OnGuildExchangeInfo(); });
+  scope_ += model_.stars.Connect([this] { OnLingYuInfo(); });
 
   scope_ += RoleData::Instance().NotifyAttrChange(&RoleVo::guild_id, [] {
     if (InGuild()) SendSorgeReqInfo();
@@ -111,5 +111,11 @@ void GuildStorage::OnGuildStorgeChangeInfo(const SCGuildStorgeChange& message) {
   data_.SetGuildStorgeCell(message.item_data);
   data_.flush_wanted.Emit(GuildViewIndex::CK);
 }
+
+// Today's exchange counts came: the exchange page asks its tab to redraw.
+void GuildStorage::OnGuildExchangeInfo() { data_.flush_wanted.Emit(GuildViewIndex::DH); }
+
+// The territory stars came: the star page asks its tab to redraw.
+void GuildStorage::OnLingYuInfo() { data_.flush_wanted.Emit(GuildViewIndex::LL); }
 
 }  // namespace corvanth

@@ -36,6 +36,9 @@ class GuildStorage : public GuildPart {
   void RegisterPages();
   void OnGuildStorgeInfo(const SCGuildStorgeInfo& message);
   void OnGuildStorgeChangeInfo(const SCGuildStorgeChange& message);
+  // What the two mirrors' arrivals do once the model holds them.
+  void OnGuildExchangeInfo();
+  void OnLingYuInfo();
 
   GuildData& data_;
   GuildStorageData model_;
