@@ -21,6 +21,8 @@
 #include "framework/tables/scene_list.h"
 #include "player/unlock/route_watch.h"
 #include "ui/notices/sys_msg_ctrl.h"
+#include "ui/widgets/button.h"
+#include "ui/widgets/joystick.h"
 #include "ui/windows/view_core.h"
 #include "ui/windows/view_manager.h"
 #include "world/actors/actor_services.h"
@@ -55,6 +57,15 @@ struct Control {
   std::string Text() const { return index == 0 ? path : Format("%s#%d", path, index); }
 };
 using Taps = std::vector<Control>;
+
+// A control whose own name holds a word of a door: `btn_outfb` is one, `layout_map` is not.
+bool IsDoor(const Control& control) {
+  const std::string name = control.path.substr(control.path.rfind('/') + 1);
+  return std::ranges::any_of(Split(name, "_"), [](const std::string& part) {
+    return std::ranges::any_of(kDoorWords,
+                               [&](std::string_view word) { return part.starts_with(word); });
+  });
+}
 
 std::string Describe(const Taps& taps) {
   if (taps.empty()) return "(the HUD)";
@@ -128,6 +139,8 @@ constexpr std::string_view kNotControls[] = {"layout_commmon_panel", "tabbar", "
 
 bool IsControl(const Node& node) {
   if (!node.IsTouchEnabled() || node.Name().empty() || !node.Parent()) return false;
+  // A stick is dragged, never tapped.
+  if (dynamic_cast<const Joystick*>(&node)) return false;
   return std::ranges::none_of(
       kNotControls, [&](std::string_view prefix) { return node.Name().starts_with(prefix); });
 }
@@ -196,6 +209,12 @@ std::set<std::string> ReachablePaths() {
 const Node* NodeOf(const Control& control) {
   const std::vector<Node*> nodes = FindShownNodes(control.path);
   return control.index < static_cast<int>(nodes.size()) ? nodes[control.index] : nullptr;
+}
+
+// A tab or a switch that is on already: tapping it again is not meant to change anything.
+bool IsChosen(const Control& control) {
+  const auto* toggle = dynamic_cast<const ToggleButton*>(NodeOf(control));
+  return toggle && toggle->IsOn();
 }
 
 bool IsReachable(const Control& control) {
@@ -296,6 +315,8 @@ class Reacher {
     Say(Format("Taps that did nothing to be seen and logged nothing: %d",
                static_cast<int>(dead_taps_.size())));
     for (const auto& [control, way] : dead_taps_) Say("  " + way);
+    Say(Format("Taps on a tab or switch that was on already: %d",
+               static_cast<int>(chosen_taps_.size())));
     Say(Format("Routes that a control asks for and nothing registers: %d",
                static_cast<int>(unregistered_.size())));
     for (const auto& [route, way] : unregistered_) {
@@ -391,6 +412,7 @@ class Reacher {
     const std::set<std::string> reachable_before = ReachablePaths();
     const std::multiset<std::string> notices_before = Notices();
     const int scene_before = Scene::Instance().GetSceneId();
+    const bool was_chosen = IsChosen(way.back());
     lines_logged_ = 0;
     asked_.clear();
     if (!Tap(way.back())) return false;
@@ -417,7 +439,8 @@ class Reacher {
     const bool changed = OpenNames() != open_before;
     if (!changed && lines_logged_ == 0 && asked_.empty() && Looks() == looks_before &&
         !SaysMore(notices_before, Notices())) {
-      dead_taps_.try_emplace(way.back().Text(), Format("%s (%s)", Describe(way), role_));
+      (was_chosen ? chosen_taps_ : dead_taps_)
+          .try_emplace(way.back().Text(), Format("%s (%s)", Describe(way), role_));
     }
     // A panel of the window itself, such as a menu, came up over the rest of it, or a fold hid it.
     const bool covers = !changed && ReachablePaths() != reachable_before;
@@ -548,25 +571,23 @@ class Reacher {
   std::optional<Taps> WayOut(int scene, const Taps& way_in) {
     const auto left = [scene] { return !IsLoading() && Scene::Instance().GetSceneId() != scene; };
     CloseWindows();
-    const auto is_door = [](const Control& control) {
-      return std::ranges::any_of(kDoorWords, [&](std::string_view word) {
-        return control.path.find(word) != std::string::npos;
-      });
-    };
     std::vector<Control> controls = ControlsOfAllWindows();
     // A fold of the HUD may hide the door: each fold is opened in turn until one shows.
     for (const Control& toggle : hud_toggles_) {
-      if (std::ranges::any_of(controls, is_door)) break;
+      if (std::ranges::any_of(controls, IsDoor)) break;
       if (IsReachable(toggle)) Tap(toggle);
       controls = ControlsOfAllWindows();
     }
     // What looks like a door is tried first; the rest follow, as a player would try them.
-    std::ranges::stable_partition(controls, is_door);
+    std::ranges::stable_partition(controls, IsDoor);
     for (size_t i = 0; i < controls.size() && i < kWayOutTries; ++i) {
       if (left()) return Taps{};
       const std::set<std::string> open_before = OpenNames();
+      const std::set<std::string> reachable_before = ReachablePaths();
       if (!Tap(controls[i])) continue;
       if (left()) return Taps{controls[i]};
+      // A menu or fold of the HUD that the tap brought up would hide the doors still to try.
+      const bool covers = OpenNames() == open_before && ReachablePaths() != reachable_before;
       Taps way = way_in;
       way.push_back(controls[i]);
       NoteNewWindows(open_before, way);
@@ -579,6 +600,8 @@ class Reacher {
         if (left()) return Taps{controls[i], answers[j]};
       }
       CloseWindows();
+      if (covers && IsReachable(controls[i])) Tap(controls[i]);
+      UnfoldHud();
     }
     return std::nullopt;
   }
@@ -623,6 +646,7 @@ class Reacher {
   std::set<std::string> asked_routes_;
   // By the control, the first way to it.
   std::map<std::string, std::string> dead_taps_;
+  std::map<std::string, std::string> chosen_taps_;
   // By the module, the first way to a control that asks for it.
   std::map<std::string, std::string> unregistered_;
   std::set<int> visited_scenes_;
