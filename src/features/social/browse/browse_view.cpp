@@ -22,6 +22,7 @@ constexpr int kEquipCells = 10;
 constexpr int kPages = 6;
 // The head picture stands a little larger than its frame in the portrait window.
 constexpr float kHeadViewScale = 1.02F;
+constexpr float kVipDigitScale = 0.8F;
 
 // One attribute row: its name, its value (a rate as a percentage) and the next level's gain.
 void DrawAttr(RenderNode& row, const BrowseAttrRow& attr) {
@@ -110,7 +111,10 @@ void BrowseHeadView::ReleaseCallBack() {
 
 void BrowseAttrPage::LoadCallBack() {
   power_ = Place<NumberBar>("ph_capability", ResPath::GetCommon("num_107_"));
-  vip_ = Place<NumberBar>("ph_vipdata_name", ResPath::GetCommon("num_108_"));
+  vip_ =
+      Place<NumberBar>("ph_vipdata_name", ResPath::GetCommon("num_108_"), NumberBarGravity::Center);
+  vip_->SetScale(kVipDigitScale);
+  vip_->SetNumber(0);
   display_ = Place<RoleDisplay>("ph_role_display");
   attrs_ = Place<ListView<BrowseAttrRow>>("ph_role_info_attri", DrawAttr);
   OnClick("head_icon_frame", [] { BrowseCtrl::Instance().HeadOpen(); });
