@@ -117,7 +117,9 @@ void BrowseAttrPage::LoadCallBack() {
   vip_->SetNumber(0);
   display_ = Place<RoleDisplay>("ph_role_display");
   attrs_ = Place<ListView<BrowseAttrRow>>("ph_role_info_attri", DrawAttr);
-  OnClick("head_icon_frame", [] { BrowseCtrl::Instance().HeadOpen(); });
+  for (const std::string_view frame : {"btn_switchhead", "head_icon_frame"}) {
+    OnClick(frame, [] { BrowseCtrl::Instance().HeadOpen(); });
+  }
   for (int index = 0; index < kEquipCells; ++index) {
     const std::string name = Format("ph_equip_cell_%d", index);
     if (!FindNode(name)) continue;
