@@ -146,5 +146,25 @@ TEST_F(BrowseCtrlTest, ALineAtItsTopLevelGainsNothingAndGearNeedsForgeData) {
   EXPECT_EQ(gear.at(0).param.baoshi_t.size(), 2U);
 }
 
+TEST_F(BrowseCtrlTest, AMountBeforeItsFirstStarReadsTheSharedLevelTable) {
+  BrowseData& data = BrowseCtrl::Instance().GetBrowseData();
+  SCGetRoleBaseInfoAck ack;
+  ack.mountattr = {.mount_level = 1, .star_level = 0};
+  data.SetRoleInfo(ack);
+  const std::optional<BrowseLine> unraised = data.GetAdvancedData(BrowseLineType::Mount);
+  ASSERT_TRUE(unraised);
+  EXPECT_EQ(unraised->capability, 0);
+  ack.mountattr.star_level = 1;
+  data.SetRoleInfo(ack);
+  const std::optional<BrowseLine> first = data.GetAdvancedData(BrowseLineType::Mount);
+  ASSERT_TRUE(first);
+  EXPECT_NE(unraised->next, Attribute{});
+  EXPECT_EQ(unraised->next, first->total);
+  // The spirit pet has no such row: a level that neither table holds shows no page.
+  ack.lingchong = {.star_level = 0};
+  data.SetRoleInfo(ack);
+  EXPECT_FALSE(data.GetAdvancedData(BrowseLineType::LingChong));
+}
+
 }  // namespace
 }  // namespace corvanth

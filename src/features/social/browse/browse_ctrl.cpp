@@ -18,7 +18,9 @@ constexpr int kViewMenuOrder = 15;
 
 }  // namespace
 
-BrowseCtrl::BrowseCtrl() : view_(std::make_unique<BrowseView>(data_)) {
+BrowseCtrl::BrowseCtrl()
+    : view_(std::make_unique<BrowseView>(data_)),
+      head_view_(std::make_unique<BrowseHeadView>(data_)) {
   RegisterProtocol(&BrowseCtrl::OnGetRoleBaseInfoAck);
   RegisterProtocol(&BrowseCtrl::OnAllCharmChange);
   RegisterProtocol<CSQueryRoleInfo>();
@@ -36,6 +38,8 @@ BrowseCtrl::BrowseCtrl() : view_(std::make_unique<BrowseView>(data_)) {
 }
 
 BrowseCtrl::~BrowseCtrl() = default;
+
+void BrowseCtrl::HeadOpen() { head_view_->Open(); }
 
 void BrowseCtrl::RegisterMenuEntry() {
   scope_ += RoleMenu::Add({.name = "ViewPlayer",

@@ -12,6 +12,7 @@
 
 namespace corvanth {
 
+class BrowseHeadView;
 class BrowseView;
 
 // Looks other players up: asks the server for a role's record and hands it to whoever waits for
@@ -35,6 +36,9 @@ class BrowseCtrl : public BaseController, public Singleton<BrowseCtrl> {
                    int plat_type = 0);
   std::optional<int64_t> PendingOpen() const { return open_role_id_; }
 
+  // Shows the browsed role's head picture large.
+  void HeadOpen();
+
   static void SendQueryRoleInfoReq(int64_t role_id);
   static void SendCrossQueryRoleInfo(int plat_type, int64_t role_id);
   static void SendEvaluateRoleReq(int64_t role_id);
@@ -56,6 +60,7 @@ class BrowseCtrl : public BaseController, public Singleton<BrowseCtrl> {
 
   BrowseData data_;
   std::unique_ptr<BrowseView> view_;
+  std::unique_ptr<BrowseHeadView> head_view_;
   std::vector<Waiting> request_callback_list_;
   int last_ticket_ = 0;
   std::optional<int64_t> open_role_id_;

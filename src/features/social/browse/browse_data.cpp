@@ -146,32 +146,44 @@ std::optional<BrowseLine> BrowseData::MountLine(int line_type,
     const auto found = std::ranges::find(sheets.upstar_level, star, &MountLineStarRow::star_level);
     return found == sheets.upstar_level.end() ? nullptr : &*found;
   };
-  const MountLineStarRow* row = at(record.star_level);
-  if (!row) return std::nullopt;
-  line.grade_num = row->grade_num;
-  line.star_num = row->star_num;
-  line.grade_name = line_type == BrowseLineType::LingChong ? row->image_name : row->mount_name;
-  const Attribute current = CommonDataManager::GetAttributteByClass(*row);
-  if (const MountLineStarRow* next = at(record.star_level + 1)) {
-    line.next = CommonDataManager::LerpAttributeAttr(
-        current, CommonDataManager::GetAttributteByClass(*next));
+  // A star level that the line's own table lacks reads the shared level table under the line's
+  // type: the mount before its first star stands there.
+  const auto attributes_at = [&](int star) -> std::optional<Attribute> {
+    if (const MountLineStarRow* row = at(star))
+      return CommonDataManager::GetAttributteByClass(*row);
+    if (const UpgradeLevelRow* row = UpgradeLevelAt(line_type, star)) {
+      return CommonDataManager::GetAttributteByClass(*row);
+    }
+    return std::nullopt;
+  };
+  const std::optional<Attribute> current = attributes_at(record.star_level);
+  if (!current) return std::nullopt;
+  if (const MountLineStarRow* row = at(record.star_level)) {
+    line.grade_num = row->grade_num;
+    line.star_num = row->star_num;
+    line.grade_name = line_type == BrowseLineType::LingChong ? row->image_name : row->mount_name;
+  }
+  if (const std::optional<Attribute> next = attributes_at(record.star_level + 1)) {
+    line.next = CommonDataManager::LerpAttributeAttr(*current, *next);
   }
   Attribute bonus;
   double multiplier = 1;
   AddPills(sheets.shuxingdan, record.shuxingdan_list, bonus, multiplier);
-  Finish(line, current, bonus, multiplier);
+  Finish(line, *current, bonus, multiplier);
   return line;
+}
+
+const UpgradeLevelRow* BrowseData::UpgradeLevelAt(int line_type, int level) const {
+  for (const UpgradeLevelRow& row : upgrade_->up_level) {
+    if (row.type == line_type && row.level == level) return &row;
+  }
+  return nullptr;
 }
 
 std::optional<BrowseLine> BrowseData::UpgradeLine(int line_type) const {
   const auto record = std::ranges::find(role_info_.updateattr, line_type, &BrowseUpgradeLine::type);
   if (record == role_info_.updateattr.end()) return std::nullopt;
-  const auto at = [&](int level) -> const UpgradeLevelRow* {
-    for (const UpgradeLevelRow& row : upgrade_->up_level) {
-      if (row.type == line_type && row.level == level) return &row;
-    }
-    return nullptr;
-  };
+  const auto at = [&](int level) { return UpgradeLevelAt(line_type, level); };
   BrowseLine line{.level = record->level, .pills = record->shuxingdan_list};
   const Attribute current = CommonDataManager::GetAttributteByClass(at(record->level));
   // At the top level there is no next row, and nothing more to gain.

@@ -89,6 +89,7 @@ class BrowseData : public Singleton<BrowseData> {
  private:
   std::optional<BrowseLine> MountLine(int line_type, const BrowseMountLine& line) const;
   std::optional<BrowseLine> UpgradeLine(int line_type) const;
+  const UpgradeLevelRow* UpgradeLevelAt(int line_type, int level) const;
 
   SCGetRoleBaseInfoAck role_info_;
   Table<BrowseMountTable> mount_;

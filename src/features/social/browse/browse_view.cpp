@@ -5,6 +5,7 @@
 #include "base/format.h"
 #include "features/common/items/base_cell.h"
 #include "features/common/roles/role_display.h"
+#include "features/social/browse/browse_ctrl.h"
 #include "framework/constants/colors.h"
 #include "framework/language.h"
 #include "framework/resources/ui_folders.h"
@@ -19,6 +20,9 @@ namespace {
 constexpr std::string_view kModule = "Browse";
 constexpr int kEquipCells = 10;
 constexpr int kPages = 6;
+// The head picture stands a little larger than its frame in the portrait window.
+constexpr float kHeadViewScale = 1.02F;
+constexpr float kVipDigitScale = 0.8F;
 
 // One attribute row: its name, its value (a rate as a percentage) and the next level's gain.
 void DrawAttr(RenderNode& row, const BrowseAttrRow& attr) {
@@ -83,13 +87,39 @@ void BrowseView::FlushAllPages() { Flush({1, 2, 3, 4, 5, 6}); }
 
 void BrowseView::ShowIndexCallBack(int index) { Flush({index}); }
 
+// ---- The head picture
+// ----------------------------------------------------------------------------
+
+BrowseHeadView::BrowseHeadView(BrowseData& data)
+    : XuiBaseView({.name = "BrowseHeadView",
+                   .title = Lang(kModule, "HeadTitle"),
+                   .config_tab = {{"browse_ui_cfg", "layout_browse_head"}},
+                   .is_modal = true}),
+      data_(data) {}
+
+void BrowseHeadView::OnFlush(const FlushRequests&, int) {
+  Sprite& head = Image("img_head");
+  head.SetScale(kHeadViewScale);
+  AvatarManager::Instance().UpdateAvatarImg(head, data_.GetRoleId(), data_.GetRoleProf(), true);
+}
+
+void BrowseHeadView::ReleaseCallBack() {
+  if (FindNode("img_head")) AvatarManager::Instance().CancelUpdateAvatar(Image("img_head"));
+}
+
 // ---- The attribute page -------------------------------------------------------------------------
 
 void BrowseAttrPage::LoadCallBack() {
   power_ = Place<NumberBar>("ph_capability", ResPath::GetCommon("num_107_"));
-  vip_ = Place<NumberBar>("ph_vipdata_name", ResPath::GetCommon("num_108_"));
+  vip_ =
+      Place<NumberBar>("ph_vipdata_name", ResPath::GetCommon("num_108_"), NumberBarGravity::Center);
+  vip_->SetScale(kVipDigitScale);
+  vip_->SetNumber(0);
   display_ = Place<RoleDisplay>("ph_role_display");
   attrs_ = Place<ListView<BrowseAttrRow>>("ph_role_info_attri", DrawAttr);
+  for (const std::string_view frame : {"btn_switchhead", "head_icon_frame"}) {
+    OnClick(frame, [] { BrowseCtrl::Instance().HeadOpen(); });
+  }
   for (int index = 0; index < kEquipCells; ++index) {
     const std::string name = Format("ph_equip_cell_%d", index);
     if (!FindNode(name)) continue;

@@ -8,6 +8,7 @@
 #include "ui/lists/list_view.h"
 #include "ui/windows/tab_page.h"
 #include "ui/windows/tabbed_view.h"
+#include "ui/windows/xui_base_view.h"
 
 namespace corvanth {
 
@@ -39,6 +40,18 @@ class BrowseView : public TabbedView {
 
 // The first page: name, level, guild, spouse and master, VIP and power, the worn pieces, the
 // model and the attribute grid.
+// The browsed role's head picture, large.
+class BrowseHeadView : public XuiBaseView {
+ public:
+  explicit BrowseHeadView(BrowseData& data);
+
+ private:
+  void OnFlush(const FlushRequests&, int) override;
+  void ReleaseCallBack() override;
+
+  BrowseData& data_;
+};
+
 class BrowseAttrPage : public TabPage {
  public:
   explicit BrowseAttrPage(std::reference_wrapper<BrowseData> data) : data_(data) {}

@@ -23,6 +23,8 @@ constexpr std::string_view kModule = "Rank";
 constexpr int kShownPlaces = 50;
 constexpr std::string_view kNoRankColor = "01ab24";
 constexpr std::string_view kVipDigits = "num_108_";
+// The digit pictures are drawn for headings; beside a name they stand at the badge's height.
+constexpr float kVipDigitScale = 0.6F;
 
 // A tab names the button that shows its list; the tabs of lists without a button name none.
 std::optional<int> ButtonOfTab(int tab) {
@@ -48,6 +50,7 @@ void ShowVip(Sprite& image, NumberBar* digits, int vip_level) {
   image.SetPicture(badge ? *badge : ResPath::GetCommon(std::string(kVipDigits) + "v"));
   image.SetVisible(vip_level > 0);
   if (!digits) return;
+  digits->SetScale(kVipDigitScale);
   digits->SetNumber(vip_level);
   digits->SetVisible(vip_level > 0 && !badge);
 }
