@@ -7,6 +7,7 @@
 #include "features/login/role_names.h"
 #include "framework/global_config.h"
 #include "framework/language.h"
+#include "framework/restart.h"
 #include "framework/scene_events.h"
 #include "framework/values/vo_store.h"
 #include "platform/native_bridge.h"
@@ -91,6 +92,20 @@ TEST_F(LoginTest, AReplayWithoutATargetReturnsToTheSignIn) {
   Play("until AgentLoginView");
   EXPECT_FALSE(LoginRecord::IsReplayAsked());
   EXPECT_EQ(Login().GetLoginState(), LOGIN_STATE_PLAT_LOGIN);
+}
+
+// The channel's view signed in another account while the hero played; a hop then loses the game.
+TEST_F(LoginTest, AReplayForAnAccountWithoutRolesReturnsToTheSignIn) {
+  Play("enter veteran");
+  Login().AgentLoginViewOpen();
+  SignIn("stranger");
+  LoginRecord::AskForReplay();
+  LoginController::ExitReq();
+  Play("until AgentLoginView");
+  EXPECT_FALSE(LoginRecord::IsReplayAsked());
+  ReStart();
+  Step();
+  Play("enter veteran");
 }
 
 TEST_F(LoginTest, EveryLoadingWaitsForItsOwnScene) {
