@@ -96,15 +96,17 @@ TEST_F(LoginTest, AReplayWithoutATargetReturnsToTheSignIn) {
 
 // The channel's view signed in another account while the hero played; a hop then loses the game.
 TEST_F(LoginTest, AReplayForAnAccountWithoutRolesReturnsToTheSignIn) {
-  Play("enter veteran");
-  Login().AgentLoginViewOpen();
-  SignIn("stranger");
-  LoginRecord::AskForReplay();
-  LoginController::ExitReq();
-  Play("until AgentLoginView");
-  EXPECT_FALSE(LoginRecord::IsReplayAsked());
-  ReStart();
-  Step();
+  for (const char* account : {"stranger", "banned"}) {
+    Play("enter veteran");
+    Login().AgentLoginViewOpen();
+    SignIn(account);
+    LoginRecord::AskForReplay();
+    LoginController::ExitReq();
+    Play("until AgentLoginView");
+    EXPECT_FALSE(LoginRecord::IsReplayAsked()) << account;
+    ReStart();
+    Step();
+  }
   Play("enter veteran");
 }
 
