@@ -100,10 +100,12 @@ TEST_F(LoginTest, AReplayForAnAccountWithoutRolesReturnsToTheSignIn) {
     Play("enter veteran");
     Login().AgentLoginViewOpen();
     SignIn(account);
+    // Back at the channel's view before the hop.
+    Login().AgentLoginViewOpen();
     LoginRecord::AskForReplay();
     LoginController::ExitReq();
+    EXPECT_TRUE(WaitFor([] { return !LoginRecord::IsReplayAsked(); })) << account;
     Play("until AgentLoginView");
-    EXPECT_FALSE(LoginRecord::IsReplayAsked()) << account;
     ReStart();
     Step();
   }
