@@ -23,7 +23,9 @@ class PracticeDungeonHallTest : public testing::Test {
   }
   SCRoleCoinFBInfo Record() { return bot_.Last<SCRoleCoinFBInfo>().value_or(SCRoleCoinFBInfo{}); }
   int CopperRunsDone() {
-    for (const DailyWorkTimes& times : bot_.Last<SCDailyWorkAllInfo>()->complete_times_list) {
+    const std::optional<SCDailyWorkAllInfo> work = bot_.Last<SCDailyWorkAllInfo>();
+    if (!work) return -1;
+    for (const DailyWorkTimes& times : work->complete_times_list) {
       if (times.index == kCopperWork) return times.complete_times;
     }
     return -1;

@@ -66,8 +66,9 @@ const std::array<RankServerTypeRow, 49> kRankServerType = {{
     {RankKind::MultiPlayer, 2, 17},
 }};
 
-int RankData::GetRankKey(RankKind kind, int type) {
-  return static_cast<int>(kind) * kKindStride + type;
+// In 64 bits, so that no type a server names overflows it.
+int64_t RankData::GetRankKey(RankKind kind, int type) {
+  return static_cast<int64_t>(kind) * kKindStride + type;
 }
 
 std::optional<RankKey> RankData::GetRankServerType(int client_type) {
@@ -97,7 +98,7 @@ RankLines RankData::FilterRankList(const RankLines& lines) {
   return kept;
 }
 
-void RankData::Store(int key, RankLines lines, int64_t identity, bool by_guild) {
+void RankData::Store(int64_t key, RankLines lines, int64_t identity, bool by_guild) {
   my_places_.erase(key);
   for (size_t k = 0; k < lines.size(); ++k) {
     RankLine& line = lines[k];
@@ -131,7 +132,7 @@ void RankData::SetCross1v1WeekRecord(RankLines lines, const std::optional<RankSe
   std::ranges::stable_sort(lines, [](const RankLine& a, const RankLine& b) {
     return a.rank_value != b.rank_value ? a.rank_value > b.rank_value : a.level > b.level;
   });
-  const int key = GetRankKey(RankKind::Peakathletics, RankClientType::PEAK_FIGHT);
+  const int64_t key = GetRankKey(RankKind::Peakathletics, RankClientType::PEAK_FIGHT);
   if (self) {
     Store(key, std::move(lines), self->role_id, false);
     return;

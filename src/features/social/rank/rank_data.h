@@ -107,7 +107,7 @@ class RankData : public Singleton<RankData> {
   static constexpr std::array<int64_t, 2> kFilteredRoleIds = {9'000'001, 9'000'002};
 
   // kind × 1000 + type; the camp power list and the week record have keys of their own.
-  static int GetRankKey(RankKind kind, int type);
+  static int64_t GetRankKey(RankKind kind, int type);
   static std::optional<RankKey> GetRankServerType(int client_type);
   static std::optional<int> ClientTypeOf(RankKind kind, int server_type);
 
@@ -148,10 +148,10 @@ class RankData : public Singleton<RankData> {
   std::string GetNameByTypeAndLevel(int type, int64_t star_level) const;
 
  private:
-  void Store(int key, RankLines lines, int64_t identity, bool by_guild);
+  void Store(int64_t key, RankLines lines, int64_t identity, bool by_guild);
 
-  std::map<int, RankLines> lists_;
-  std::map<int, int> my_places_;
+  std::map<int64_t, RankLines> lists_;
+  std::map<int64_t, int> my_places_;
   RankLines top_three_;
   int world_level_ = 0;
   int top_user_level_ = 0;
