@@ -35,6 +35,10 @@ BrowseCtrl::BrowseCtrl()
   });
   RegisterMenuEntry();
   scope_ += Tour::Add(*view_, [this] { OpenWithUid(RoleData::Vo().role_id); });
+  scope_ += Tour::Add(*head_view_, [this] {
+    OpenWithUid(RoleData::Vo().role_id);
+    HeadOpen();
+  });
 }
 
 BrowseCtrl::~BrowseCtrl() = default;
