@@ -276,8 +276,9 @@ const VipRightRow& DefenseFbCtrl::GetVipBuyTfCountCfg() {
 int DefenseFbCtrl::BuyAllowance(int vip_level) { return GetVipBuyTfCountCfg().AtLevel(vip_level); }
 
 int DefenseFbCtrl::BuysLeft() const {
-  return BuyAllowance(VipData::GetRoleVipLevel()) -
-         DayCounterData::Instance().GetDayCount(DAYCOUNT_ID_BUILD_TOWER_FB_BUY_TIMES);
+  return ClampToInt(
+      SaturatingSub(BuyAllowance(VipData::GetRoleVipLevel()),
+                    DayCounterData::Instance().GetDayCount(DAYCOUNT_ID_BUILD_TOWER_FB_BUY_TIMES)));
 }
 
 bool DefenseFbCtrl::CheckTaFangCount() const {
