@@ -4,40 +4,13 @@
 #include <array>
 
 #include "framework/util/common_data_manager.h"
+#include "player/role/attribute_keys.h"
 #include "protocol/game_enum.h"
 
 namespace corvanth {
 namespace {
 
 constexpr double kPerTenThousand = 10000.0;
-
-constexpr std::array<std::string_view, 27> kAttrNames = {"gong_ji",
-                                                         "fa_gong_ji",
-                                                         "max_hp",
-                                                         "po_jia",
-                                                         "fang_yu",
-                                                         "bao_ji",
-                                                         "fa_fang_yu",
-                                                         "wuxing_gongji",
-                                                         "wuxing_fangyu",
-                                                         "fujia_shanghai",
-                                                         "dikang_shanghai",
-                                                         "ming_zhong",
-                                                         "shan_bi",
-                                                         "per_baoji",
-                                                         "per_kangbao",
-                                                         "per_pofang",
-                                                         "per_mianshang",
-                                                         "per_pvp_add_hurt",
-                                                         "per_pvp_reduce_hurt",
-                                                         "per_pve_add_hurt",
-                                                         "per_pve_reduce_hurt",
-                                                         "per_shanghai_add",
-                                                         "per_shanghai_reduce",
-                                                         "all_charm",
-                                                         "evil",
-                                                         "per_skill_hurt_add",
-                                                         "per_skill_hurt_reduce"};
 
 int CountOf(const std::vector<BrowsePills>& pills, int slot) {
   const auto found = std::ranges::find(pills, slot, &BrowsePills::slot_idx);
@@ -84,7 +57,7 @@ std::optional<int> LineOfPage(int page) {
 }
 
 std::vector<std::string_view> BrowseData::AttrNamesFor(int prof) {
-  std::vector<std::string_view> names(kAttrNames.begin(), kAttrNames.end());
+  std::vector<std::string_view> names(kRoleAttributeKeys.begin(), kRoleAttributeKeys.end());
   const int base = prof % 10;
   std::string_view dropped;
   if (base == GameEnum::ROLE_PROF_1 || base == GameEnum::ROLE_PROF_2) dropped = "fa_gong_ji";

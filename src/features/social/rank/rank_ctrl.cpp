@@ -20,39 +20,31 @@ namespace {
 constexpr int kHudIconOrder = 35;
 constexpr std::string_view kHudIcon = "btn_rank";
 
-RankLine LineOf(const PersonRankItem& item) {
-  return {.user_id = item.user_id,
-          .user_name = item.user_name,
-          .prof = item.prof,
-          .sex = item.sex,
-          .camp = item.camp,
-          .vip_level = item.vip_level,
-          .jingjie = item.jingjie,
-          .rank_value = item.rank_value,
-          .flexible_int = item.flexible_int,
-          .flexible_ll = item.flexible_ll,
-          .flexible_name = item.flexible_name,
-          .avatar_key_big = item.avatar_key_big,
-          .avatar_key_small = item.avatar_key_small};
+// A person's line, from the local list's item or the cross-server one, which also names its server.
+template <typename Item>
+RankLine PersonLineOf(const Item& item) {
+  RankLine line{.user_id = item.user_id,
+                .user_name = item.user_name,
+                .prof = item.prof,
+                .sex = item.sex,
+                .camp = item.camp,
+                .vip_level = item.vip_level,
+                .jingjie = item.jingjie,
+                .rank_value = item.rank_value,
+                .flexible_int = item.flexible_int,
+                .flexible_ll = item.flexible_ll,
+                .flexible_name = item.flexible_name,
+                .avatar_key_big = item.avatar_key_big,
+                .avatar_key_small = item.avatar_key_small};
+  if constexpr (requires { item.plat_type; }) {
+    line.plat_type = item.plat_type;
+    line.server_id = item.server_id;
+  }
+  return line;
 }
 
-RankLine LineOf(const CrossPersonRankItem& item) {
-  return {.user_id = item.user_id,
-          .user_name = item.user_name,
-          .plat_type = item.plat_type,
-          .server_id = item.server_id,
-          .prof = item.prof,
-          .sex = item.sex,
-          .camp = item.camp,
-          .vip_level = item.vip_level,
-          .jingjie = item.jingjie,
-          .rank_value = item.rank_value,
-          .flexible_int = item.flexible_int,
-          .flexible_ll = item.flexible_ll,
-          .flexible_name = item.flexible_name,
-          .avatar_key_big = item.avatar_key_big,
-          .avatar_key_small = item.avatar_key_small};
-}
+RankLine LineOf(const PersonRankItem& item) { return PersonLineOf(item); }
+RankLine LineOf(const CrossPersonRankItem& item) { return PersonLineOf(item); }
 
 RankLine LineOf(const GuildRankItem& item) {
   return {.user_id = item.tuan_zhang_uid,
