@@ -198,6 +198,7 @@ void MountLingChongImagePage::OnFlushMountLingChongView() {
                ? ""
                : Lang(kModule, "MLSkillOpetFangFa", ItemName(image->row.active_item_id)));
   grade_digits_->SetNumber(image->Grade());
+  grade_digits_->SetVisible(image->IsActive());  // A look not yet awakened has no grade.
   FlushSkills(*image);
 
   const bool at_top =
