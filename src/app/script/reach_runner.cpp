@@ -150,7 +150,7 @@ bool IsControl(const Node& node) {
 
 bool HoldsControls(const Node& node) {
   return std::ranges::any_of(node.Children(), [](const auto& child) {
-    return child->IsVisible() && (IsControl(*child) || HoldsControls(*child));
+    return child->IsVisible() && (child->IsTouchEnabled() || HoldsControls(*child));
   });
 }
 
@@ -312,6 +312,7 @@ class Reacher {
     taps_left_ = taps_per_role_;
     waiting_ = {Taps{}};
     explored_.clear();
+    tried_.clear();
     queued_.clear();
     panels_.clear();
     hud_toggles_.clear();
@@ -423,6 +424,8 @@ class Reacher {
         fresh = true;
         if (!IsReachable(control)) continue;
       }
+      // A tab bar or a close button shows on every page of its window: it is tried once.
+      if (!tried_.insert(top + "|" + control.Text()).second) continue;
       Taps next = state;
       next.push_back(control);
       fresh = false;
@@ -701,6 +704,8 @@ class Reacher {
   std::deque<Taps> waiting_;
   // The windows, with their tab, whose controls were tapped already.
   std::set<std::string> explored_;
+  // By the window in front, the controls tapped already.
+  std::set<std::string> tried_;
   std::set<std::string> queued_;
   // The ways to panels that a window shows over itself.
   std::set<std::string> panels_;
