@@ -51,6 +51,7 @@ constexpr int kConfirmTries = 8;
 constexpr double kLevelSeconds = 2;
 constexpr double kSceneStartSeconds = 5;
 constexpr int kUncoverTries = 3;
+constexpr int kIntroductions = 12;
 
 // A control is the index-th node that its path names, topmost first.
 struct Control {
@@ -560,6 +561,15 @@ class Reacher {
     }
     // A tap beside a pop-up puts it away: one covered control after another is tapped through it,
     // since the first may lie under the pop-up itself.
+    // One introduction may follow another: each is answered as a player would, by its first
+    // control.
+    for (int tries = 0; tries < kIntroductions && CoveredAmong(hud_) > 0; ++tries) {
+      ViewCore* top = TopView();
+      if (!top || top->Name() == kHud || hud_views_.contains(top->Name())) break;
+      const std::vector<Control> controls = ControlsOfTopWindow();
+      if (controls.empty() || !Tap(controls.front())) top->Dismiss();
+      driver_.Wait(kSettleSeconds);
+    }
     for (int tries = 0; tries < kUncoverTries && CoveredAmong(hud_) > 0; ++tries) {
       for (const std::string& path : hud_) {
         const Node* node = FindShownNode(path.substr(0, path.find('#')));
