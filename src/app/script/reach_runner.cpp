@@ -9,11 +9,13 @@
 #include "app/script/enter_step.h"
 #include "app/script/node_query.h"
 #include "base/content.h"
+#include "base/event_bus.h"
 #include "base/log.h"
 #include "base/maths.h"
 #include "base/text.h"
 #include "engine/input/input.h"
 #include "engine/stage/stage.h"
+#include "features/guidance/tasks/task_guide.h"
 #include "features/hud/mainui_ctrl.h"
 #include "features/login/login_controller.h"
 #include "framework/restart.h"
@@ -25,6 +27,7 @@
 #include "ui/widgets/joystick.h"
 #include "ui/windows/view_core.h"
 #include "ui/windows/view_manager.h"
+#include "world/actors/actor_events.h"
 #include "world/actors/actor_services.h"
 #include "world/scene/map_loading.h"
 #include "world/scene/scene.h"
@@ -48,6 +51,7 @@ constexpr int kConfirmTries = 8;
 constexpr double kLevelSeconds = 2;
 constexpr double kSceneStartSeconds = 5;
 constexpr int kUncoverTries = 3;
+constexpr int kIntroductions = 12;
 
 // A control is the index-th node that its path names, topmost first.
 struct Control {
@@ -145,6 +149,18 @@ bool IsControl(const Node& node) {
       kNotControls, [&](std::string_view prefix) { return node.Name().starts_with(prefix); });
 }
 
+bool HoldsControls(const Node& node) {
+  return std::ranges::any_of(node.Children(), [](const auto& child) {
+    return child->IsVisible() && (child->IsTouchEnabled() || HoldsControls(*child));
+  });
+}
+
+// A panel that holds buttons of its own may take touches only to keep them from what lies below:
+// a tap on it that does nothing is no fault.
+bool IsBackdrop(const Node* node) {
+  return node && node->Name().starts_with("layout_") && HoldsControls(*node);
+}
+
 void CollectControls(const Node& node, std::vector<const Node*>& controls, bool is_root = true) {
   if (!node.IsVisible()) return;
   if (!is_root && IsControl(node)) controls.push_back(&node);
@@ -158,12 +174,31 @@ bool HasReachableControl(const Node& node, bool is_root) {
                              [](const auto& child) { return HasReachableControl(*child, false); });
 }
 
+bool IsNumbering(std::string_view rest) {
+  return !rest.empty() &&
+         std::ranges::all_of(rest, [](char c) { return c == '_' || (c >= '0' && c <= '9'); });
+}
+
+// A row of a list is named after its list and numbered, `ph_list/ph_list_3`, and so is a cell of a
+// row, `cell_2`: rows are one kind, whatever their number. Other numbers tell controls apart, such
+// as the tabs `tab_11` and `tab_12` or the HUD's `act_icon_3074`.
 std::string KindOf(const std::string& path) {
-  std::string kind;
-  for (const char c : path) {
-    if (c < '0' || c > '9') kind += c;
+  std::vector<std::string> steps = Split(path, "/");
+  for (size_t i = steps.size(); i-- > 0;) {
+    const std::string& above = i > 0 ? steps[i - 1] : "";
+    std::string& step = steps[i];
+    if (!above.empty() && step.starts_with(above + "_") &&
+        IsNumbering(std::string_view(step).substr(above.size() + 1))) {
+      step = above + "_#";
+    } else if (step.starts_with("cell_") && IsNumbering(std::string_view(step).substr(5))) {
+      step = "cell_#";
+    }
   }
-  return kind;
+  return Join(steps, "/");
+}
+
+bool IsTab(const Control& control) {
+  return control.path.substr(control.path.rfind('/') + 1).starts_with("tab_");
 }
 
 // The controls of the window that a finger can reach, the first of each kind.
@@ -181,8 +216,10 @@ std::vector<Control> ControlsOf(const ViewCore* view) {
     const auto at = std::ranges::find(namesakes, node);
     if (at == namesakes.end()) continue;
     controls.push_back({path, static_cast<int>(at - namesakes.begin())});
-    if (static_cast<int>(controls.size()) == kControlsPerWindow) break;
   }
+  // The tabs first, so that a crowded page cannot crowd out the rest of the window.
+  std::ranges::stable_partition(controls, IsTab);
+  if (controls.size() > size_t{kControlsPerWindow}) controls.resize(kControlsPerWindow);
   return controls;
 }
 
@@ -263,10 +300,12 @@ class Reacher {
     base_scene_ = Scene::Instance().GetSceneId();
     ViewManager::Instance().CloseAllView();
     driver_.Wait(kSettleSeconds);
-    // What stays: the HUD, and what a player cannot close, such as a gathering's progress bar.
+    // What stays: the HUD, and what offers a finger nothing, such as a gathering's progress bar.
+    // A dialogue that waits for an answer is closed with the rest.
     hud_views_.clear();
     for (const Handle<ViewCore>& view : OpenViews()) {
-      if (view->Name() == kHud || !view->IsDismissible()) hud_views_.insert(view->Name());
+      const bool inert = !view->IsDismissible() && !HasReachableControl(*view->GetRealRootNode());
+      if (view->Name() == kHud || inert) hud_views_.insert(view->Name());
     }
     CloseWindows();
     UnfoldHud();
@@ -274,6 +313,7 @@ class Reacher {
     taps_left_ = taps_per_role_;
     waiting_ = {Taps{}};
     explored_.clear();
+    tried_.clear();
     queued_.clear();
     panels_.clear();
     hud_toggles_.clear();
@@ -339,6 +379,7 @@ class Reacher {
 
  private:
   Result<> Begin(const ReachRole& role) {
+    untasked_ = {};
     ReStart();
     driver_.Step();
     if (Result<> entered = Enter(driver_, role.account); !entered) return entered;
@@ -363,6 +404,8 @@ class Reacher {
     // tapped. The entry windows that their opening brings up are closed with the rest.
     SysMsgCtrl::SendGmCommand("activityopen", "halls");
     driver_.Wait(kLevelSeconds);
+    // Left alone, a role plays its tasks, and walks back to the NPC whose dialogue was closed.
+    untasked_ = TaskGuide::Instance().attention_holders.Add([] { return true; });
     return {};
   }
 
@@ -382,6 +425,8 @@ class Reacher {
         fresh = true;
         if (!IsReachable(control)) continue;
       }
+      // A tab bar or a close button shows on every page of its window: it is tried once.
+      if (!tried_.insert(top + "|" + control.Text()).second) continue;
       Taps next = state;
       next.push_back(control);
       fresh = false;
@@ -413,6 +458,8 @@ class Reacher {
     const std::multiset<std::string> notices_before = Notices();
     const int scene_before = Scene::Instance().GetSceneId();
     const bool was_chosen = IsChosen(way.back());
+    const int acts_before = role_acts_;
+    const bool is_backdrop = IsBackdrop(NodeOf(way.back()));
     lines_logged_ = 0;
     asked_.clear();
     if (!Tap(way.back())) return false;
@@ -437,8 +484,11 @@ class Reacher {
       if (!answered) unregistered_.try_emplace(module, Format("%s (%s)", Describe(way), role_));
     }
     const bool changed = OpenNames() != open_before;
-    if (!changed && lines_logged_ == 0 && asked_.empty() && Looks() == looks_before &&
-        !SaysMore(notices_before, Notices())) {
+    // A tap on the map or on a place in a list may send the role walking, and a skill's button
+    // casts it: no window shows either.
+    const bool acts = role_acts_ != acts_before;
+    if (!changed && !is_backdrop && lines_logged_ == 0 && asked_.empty() && !acts &&
+        Looks() == looks_before && !SaysMore(notices_before, Notices())) {
       (was_chosen ? chosen_taps_ : dead_taps_)
           .try_emplace(way.back().Text(), Format("%s (%s)", Describe(way), role_));
     }
@@ -509,19 +559,41 @@ class Reacher {
       Tap(toggle);
       if (CoveredAmong(hud_) >= covered) Tap(toggle);
     }
+    // A tap beside a pop-up puts it away: one covered control after another is tapped through it,
+    // since the first may lie under the pop-up itself.
+    // One introduction may follow another: each is answered as a player would, by its first
+    // control.
+    for (int tries = 0; tries < kIntroductions && CoveredAmong(hud_) > 0; ++tries) {
+      ViewCore* top = TopView();
+      if (!top || top->Name() == kHud || hud_views_.contains(top->Name())) break;
+      const std::vector<Control> controls = ControlsOfTopWindow();
+      if (controls.empty() || !Tap(controls.front())) top->Dismiss();
+      driver_.Wait(kSettleSeconds);
+    }
     for (int tries = 0; tries < kUncoverTries && CoveredAmong(hud_) > 0; ++tries) {
       for (const std::string& path : hud_) {
         const Node* node = FindShownNode(path.substr(0, path.find('#')));
         if (!node || TapPointOf(*node)) continue;
         driver_.Tap(node->BoundsOnScreen().Center());
         driver_.Wait(kSettleSeconds);
-        break;
+        CloseWindows();
+        if (CoveredAmong(hud_) == 0) return;
       }
-      CloseWindows();
     }
     if (CoveredAmong(hud_) == 0) return;
-    Say(Format("%s: starts again, since the HUD stays covered", role_));
+    Say(Format("%s: starts again, since %s", role_, WhatCovers()));
     if (Result<> entered = Begin({role_}); !entered) errors_.insert(entered.Message());
+  }
+
+  std::string WhatCovers() const {
+    for (const std::string& path : hud_) {
+      const Node* node = FindShownNode(path.substr(0, path.find('#')));
+      if (!node || TapPointOf(*node)) continue;
+      const Node* over = Input::Instance().NodeAt(node->BoundsOnScreen().Center());
+      return Format("%s lies over %s", over ? PathOf(*over) : "nothing", path);
+    }
+    const ViewCore* top = TopView();
+    return Format("%s stays in front", top ? top->Name() : "nothing");
   }
 
   void CloseAllBut(const std::set<std::string>& kept) {
@@ -623,6 +695,7 @@ class Reacher {
     if (level == LogLevel::kError) errors_.insert(Format("%s (%s)", line, role_));
   }
   void Heard(const std::string& module, bool answered) { asked_.emplace_back(module, answered); }
+  void RoleActs() { ++role_acts_; }
 
  private:
   Driver& driver_;
@@ -635,10 +708,14 @@ class Reacher {
   std::vector<Control> hud_toggles_;
   int taps_left_ = 0;
   int lines_logged_ = 0;
+  int role_acts_ = 0;
+  Token untasked_;
   std::vector<std::pair<std::string, bool>> asked_;
   std::deque<Taps> waiting_;
   // The windows, with their tab, whose controls were tapped already.
   std::set<std::string> explored_;
+  // By the window in front, the controls tapped already.
+  std::set<std::string> tried_;
   std::set<std::string> queued_;
   // The ways to panels that a window shows over itself.
   std::set<std::string> panels_;
@@ -664,6 +741,10 @@ Result<> RunReach(Driver& driver, const ReachLists& lists, const std::vector<Rea
       [&reacher](LogLevel level, std::string_view line) { reacher.Listen(level, line); });
   const Token routes = RouteRequests().Connect(
       [&reacher](const std::string& module, bool answered) { reacher.Heard(module, answered); });
+  const Token walks = GlobalEventSystem::Bind(ObjectEventType::MAIN_ROLE_MOVE_START,
+                                              [&reacher] { reacher.RoleActs(); });
+  const Token casts = GlobalEventSystem::Bind(ObjectEventType::MAIN_ROLE_USE_SKILL,
+                                              [&reacher](int) { reacher.RoleActs(); });
   // Left standing for long, the role would go hunting behind the windows.
   const Token stay =
       ActorServices::Instance().idle_hunting_ground.Override([] { return std::nullopt; });

@@ -146,7 +146,9 @@ void Combat::Kill(Place& place, WorldObject* killer, WorldObject& victim) {
           });
   }
   if (killer && killer->player) {
-    monster_killed.Emit(*killer->player, {id, monster->level, victim.Tile()});
+    MonsterKill kill{.monster_id = id, .level = monster->level, .tile = victim.Tile()};
+    kill.drops = !loot_vetoes.Any(*killer->player, kill);
+    monster_killed.Emit(*killer->player, kill);
   }
 }
 
