@@ -1,8 +1,14 @@
 #include <vector>
 
+#include "base/count_down_manager.h"
 #include "features/social/team/new_team_controller.h"
+#include "features/social/team/new_team_popups.h"
+#include "features/social/team/new_team_view.h"
+#include "framework/language.h"
+#include "framework/time_ctrl.h"
 #include "player/role/role_data.h"
 #include "player/society/society_ctrl.h"
+#include "protocol/fuben.h"
 #include "protocol/new_team.h"
 #include "support/client_fixture.h"
 #include "world/scene/scene.h"
@@ -108,6 +114,114 @@ TEST_F(NewTeamTest, TheMatchStateAndTheNearbyListComeFromTheServer) {
   Step();
   ASSERT_EQ(Data().GetNearRoleList().size(), 1U);
   EXPECT_EQ(Data().GetNearRoleList()[0].user_id, kOther);
+}
+
+}  // namespace
+}  // namespace corvanth
+
+namespace corvanth {
+namespace {
+
+class NewTeamWindowTest : public NewTeamTest {
+ protected:
+  void OpenFinder() {
+    Play("route new_team");
+    Wait(0.5);
+  }
+  void PushReadyCheck(std::vector<TeamMember> members) {
+    Push(SCTeamInfo{.team_index = 7,
+                    .team_type = 1,
+                    .team_member_list = std::move(members),
+                    .team_fb_enter_timestamp = static_cast<int64_t>(TimeCtrl::GetServerTime()) + 10,
+                    .to_team_type = 1});
+    Wait(0.5);
+  }
+};
+
+TEST_F(NewTeamWindowTest, RowsShowTheLeaderFirstThenTheMainRoleAndPlacesBeingMatched) {
+  const auto order = [] {
+    std::vector<int64_t> ids;
+    for (const TeamListRow& row : NewTeamView::Rows(Data())) ids.push_back(row.member.role_id);
+    return ids;
+  };
+  Push(SCTeamMatchInfo{1});
+  Step();
+  EXPECT_EQ(order(), (std::vector<int64_t>{Own(), 0, 0})) << "alone, matching";
+  PushTeam({Member(kThird), Member(Own()), Member(kOther, true)});
+  EXPECT_EQ(order(), (std::vector<int64_t>{kOther, Own(), kThird}));
+  PushTeam({Member(Own(), true), Member(kOther)});
+  EXPECT_EQ(order(), (std::vector<int64_t>{Own(), kOther, 0}));
+}
+
+TEST_F(NewTeamWindowTest, AMemberSeesNeitherMatchNorEnterAndALeaderEntersTheGoalsDungeon) {
+  PushTeam({Member(kOther, true), Member(Own())}, 3, 1);
+  OpenFinder();
+  EXPECT_FALSE(IsShown("NewTeamView/btn_match"));
+  EXPECT_FALSE(IsShown("NewTeamView/btn_create_team"));
+  EXPECT_FALSE(IsShown("NewTeamView/btn_apply"));
+  PushTeam({Member(Own(), true), Member(kOther)}, 3, 1);
+  Wait(0.3);
+  EXPECT_EQ(TextOf("NewTeamView/lbl_fb_name"), "Ember Armoury");
+  Tap("NewTeamView/btn_create_team");
+  const std::optional<CSEnterFB> enter = Sent().Last<CSEnterFB>();
+  ASSERT_TRUE(enter);
+  EXPECT_EQ(std::tuple(enter->fb_type, enter->param_1, enter->param_2),
+            std::tuple(int{TEAM_EQUIP}, 1, 1));
+}
+
+TEST_F(NewTeamWindowTest, OpeningWithAMatchFlagStartsMatchingOnlyWhenTheServerIsNot) {
+  NewTeamController::Instance().Open(TeamFinderGoal{.team_type = 1, .is_match = true});
+  Wait(0.5);
+  ASSERT_EQ(Sent().Count<CSAutoHaveTeam>(), 1);
+  EXPECT_EQ(Sent().Last<CSAutoHaveTeam>()->operate_type, 0);
+  EXPECT_EQ(Sent().Last<CSAutoHaveTeam>()->team_type, 1);
+  Push(SCTeamMatchInfo{1});
+  Play("key escape");
+  NewTeamController::Instance().Open(TeamFinderGoal{.team_type = 1, .is_match = true});
+  Wait(0.5);
+  EXPECT_EQ(Sent().Count<CSAutoHaveTeam>(), 1);
+  EXPECT_EQ(TextOf("NewTeamView/btn_match"), Lang("NewTeam", "CancelMatch"));
+}
+
+TEST_F(NewTeamWindowTest, TheReadyCheckClosesWithItsTeamAndATeamOfOneSaysReadyUnasked) {
+  PushReadyCheck({Member(Own(), true), Member(kOther)});
+  EXPECT_TRUE(IsShown("NewTeamPrepareView"));
+  EXPECT_EQ(Sent().Last<CSTeamReadyStateChange>()->state, 1) << "the leader is ready at once";
+  EXPECT_TRUE(CountDownManager::HasCountDown(NewTeamPrepareView::kCountDownKey));
+  EXPECT_FALSE(CountDownManager::HasCountDown("prepare_time")) << "the panels' key is theirs";
+  Push(SCTeamInfo{});
+  Wait(0.5);
+  EXPECT_FALSE(IsShown("NewTeamPrepareView")) << "no team, no check";
+  EXPECT_FALSE(CountDownManager::HasCountDown(NewTeamPrepareView::kCountDownKey));
+
+  Sent().Clear();
+  PushReadyCheck({Member(Own(), true)});
+  EXPECT_FALSE(IsShown("NewTeamPrepareView"));
+  EXPECT_EQ(Sent().Last<CSTeamReadyStateChange>()->state, 1);
+}
+
+TEST_F(NewTeamWindowTest, AMemberWhoWaitsIsAnsweredReadyWhenTheCountDownEnds) {
+  PushReadyCheck({Member(kOther, true), Member(Own())});
+  ASSERT_TRUE(IsShown("NewTeamPrepareView"));
+  EXPECT_EQ(Sent().Count<CSTeamReadyStateChange>(), 0);
+  Wait(11);
+  EXPECT_EQ(Sent().Last<CSTeamReadyStateChange>()->state, 1);
+}
+
+// The answered row goes at once, so no second tap can answer it again.
+TEST_F(NewTeamWindowTest, AnAnsweredRequestLeavesAtOnceAndTheLastClosesTheList) {
+  PushLedTeam();
+  Push(
+      SCReqJoinTeamTransmit{{.req_role_id = kThird, .req_role_name = "Ivo", .req_role_level = 88}});
+  Step();
+  NewTeamController::Instance().OpenApplyView();
+  Wait(0.5);
+  EXPECT_TRUE(Shows("Ivo"));
+  Tap("NewTeamApplyView/btn_agree");
+  EXPECT_FALSE(Shows("Ivo"));
+  EXPECT_EQ(Sent().Count<CSReqJoinTeamRet>(), 1);
+  Wait(0.3);
+  EXPECT_FALSE(IsShown("NewTeamApplyView"));
 }
 
 }  // namespace

@@ -1,10 +1,21 @@
 #include "features/social/team/new_team_controller.h"
 
+#include "features/social/team/new_team_popups.h"
+#include "features/social/team/new_team_view.h"
+#include "framework/constants/guide_module_name.h"
 #include "player/society/society_data.h"
+#include "player/unlock/fun_open.h"
+#include "ui/windows/tour.h"
 
 namespace corvanth {
 
-NewTeamController::NewTeamController() {
+NewTeamController::NewTeamController()
+    : view_(std::make_unique<NewTeamView>(data_)),
+      change_goal_view_(std::make_unique<NewTeamChangeGoalView>(data_)),
+      invite_view_(std::make_unique<NewTeamInviteView>(data_)),
+      quick_view_(std::make_unique<NewTeamQuickView>(data_)),
+      apply_view_(std::make_unique<NewTeamApplyView>()),
+      prepare_view_(std::make_unique<NewTeamPrepareView>(data_)) {
   RegisterProtocol<CSAutoHaveTeam>();
   RegisterProtocol<CSChangeTeamLimit>();
   RegisterProtocol<CSCreateTeam>();
@@ -22,28 +33,53 @@ NewTeamController::NewTeamController() {
     return true;
   });
   scope_ += seams.team_members_here.Provide([] { return NewTeamData::GetExpAdd(); });
+  scope_ += FunOpen::Instance().RegisterRoute(
+      GuideModuleName::NewTeam, [this](std::optional<int>, const RouteParams&) { Open(); });
+  RegisterTour();
+}
+
+void NewTeamController::RegisterTour() {
+  scope_ += Tour::Add(*view_, [this] { Open(); });
+  scope_ += Tour::Add(*change_goal_view_, [this] { OpenChangeGoalView(); });
+  scope_ += Tour::Add(*invite_view_, [this] { OpenInviteView(); });
+  scope_ += Tour::Add(*quick_view_, [this] { OpenQuickView(); });
+  scope_ += Tour::Add(*apply_view_, [this] { OpenApplyView(); });
+  scope_ += Tour::Add(*prepare_view_, [this] { OpenPrepareView(); });
 }
 
 NewTeamController::~NewTeamController() = default;
 
 void NewTeamController::Open(const std::optional<TeamFinderGoal>& params) {
-  if (!params) return;
+  if (!params) return view_->Open();
   const SocietyData& society = SocietyData::Instance();
-  if (!society.GetIsInTeam()) {
+  if (society.GetIsInTeam()) {
+    Retarget(*params);
+  } else {
     data_.SetNowGoalInfoByTypeAndMode(params->team_type, params->fb_mode);
-    return;
   }
-  const TeamTargetRow* row =
-      data_.GetTeamTargetInfoByTypeAndMode(params->team_type, params->fb_mode);
+  view_->SetIsMatching(params->is_match);
+  view_->Open();
+}
+
+void NewTeamController::Retarget(const TeamFinderGoal& goal) {
+  const SocietyData& society = SocietyData::Instance();
+  const TeamTargetRow* row = data_.GetTeamTargetInfoByTypeAndMode(goal.team_type, goal.fb_mode);
   const auto [team_type, fb_mode] = data_.GetTeamTypeAndMode();
-  const bool same = team_type == params->team_type && fb_mode == params->fb_mode;
+  const bool same = team_type == goal.team_type && fb_mode == goal.fb_mode;
   if (same || !society.GetIsTeamLeader() || !row) return;
   SendAutoMatchTeam(1, team_type, fb_mode);
-  SendChangeTeamLimit(params->team_type, params->fb_mode, row->role_min_level, row->role_max_level);
+  SendChangeTeamLimit(goal.team_type, goal.fb_mode, row->role_min_level, row->role_max_level);
   // The model takes the new goal only when the team's record comes back; the server matches
   // the team under the goal it has just stored, so the asked pair goes with the start.
-  SendAutoMatchTeam(0, params->team_type, params->fb_mode);
+  SendAutoMatchTeam(0, goal.team_type, goal.fb_mode);
 }
+
+void NewTeamController::OpenChangeGoalView() { change_goal_view_->Open(); }
+void NewTeamController::OpenInviteView() { invite_view_->Open(); }
+void NewTeamController::OpenQuickView() { quick_view_->Open(); }
+void NewTeamController::OpenApplyView() { apply_view_->Open(); }
+void NewTeamController::OpenPrepareView() { prepare_view_->Open(); }
+void NewTeamController::FlushFinder() { view_->Flush(); }
 
 void NewTeamController::SendAutoMatchTeam(int operate_type, int team_type, int teamfb_mode) {
   Send(CSAutoHaveTeam{operate_type, team_type, teamfb_mode});
@@ -78,16 +114,20 @@ void NewTeamController::CreateForGoal() const {
 
 void NewTeamController::OnSCTeamMatchInfo(const SCTeamMatchInfo& info) {
   data_.SetIsMatching(info.is_matching);
+  view_->Flush();
   Fire(OtherEventType::TEAM_INFO_CHANGE);
 }
 
 void NewTeamController::OnSCNearRoleListRet(const SCNearRoleListRet& reply) {
   data_.SetNearRoleList(reply);
+  invite_view_->Flush();
 }
 
 void NewTeamController::OnTeamArrived() {
   const SocietyData& society = SocietyData::Instance();
   if (society.GetIsInTeam()) data_.SetData(society.GetTeamList());
+  view_->Flush();
+  prepare_view_->FlushPrepareView();
 }
 
 REGISTER_CONTROLLER(NewTeamController);
