@@ -843,6 +843,16 @@ void RefreshTempBag() {
   if (GuildCtrl* ctrl = GuildCtrl::TryInstance()) ctrl->RefreshTempBagView();
 }
 
+std::vector<GuildMemberEntry> Members() {
+  GuildCtrl* ctrl = GuildCtrl::TryInstance();
+  return ctrl ? ctrl->Data().GUILD_MEMBER_LIST.list : std::vector<GuildMemberEntry>{};
+}
+
+Token OnMemberList(std::function<void()> listener) {
+  GuildCtrl* ctrl = GuildCtrl::TryInstance();
+  return ctrl ? ctrl->member_list_changed.Connect(std::move(listener)) : Token{};
+}
+
 int64_t CityLordId() {
   GuildCtrl* ctrl = GuildCtrl::TryInstance();
   return ctrl ? ctrl->Data().GetGuildGongChengId() : 0;
