@@ -5,12 +5,14 @@
 #include "features/events/server_activity/act_open_server_view.h"
 #include "features/events/server_activity/server_activity_ctrl.h"
 #include "features/events/server_activity/server_activity_data.h"
+#include "framework/constants/guide_module_name.h"
 #include "framework/language.h"
 #include "framework/time_ctrl.h"
 #include "player/activity/server_act_client_id.h"
 #include "player/remind/remind.h"
 #include "player/remind/remind_id.h"
 #include "player/role/role_data.h"
+#include "player/unlock/fun_open.h"
 #include "protocol/activity.h"
 #include "protocol/activity_type.h"
 #include "protocol/server_activity.h"
@@ -233,6 +235,20 @@ TEST_F(ServerActivityTest, TheHallShowsOnlyRunningEventsAndClosesWithoutAny) {
   ServerActivityCtrl::Instance().OpenOpenserverView();
   Wait(1);
   EXPECT_FALSE(Hall().IsOpen()) << "nothing to show";
+}
+
+TEST_F(ServerActivityTest, TheFootprintPanelOpensByItsRouteAndAsksForEitherOffer) {
+  FunOpen::Instance().OpenViewByName(GuideModuleName::ActAddUpRechargeView);
+  ASSERT_TRUE(WaitFor([] { return IsShown("ActAddUpRechargeView/rich_left_txt"); }, 5));
+  EXPECT_THAT(TextOf("ActAddUpRechargeView/rich_left_txt"), HasSubstr("(you hold 0)"));
+  Sent().Clear();
+  Tap("ActAddUpRechargeView/btn_adduprecharge_r");
+  Tap("ActAddUpRechargeView/btn_adduprecharge_l");
+  ASSERT_EQ(Sent().Count<CSOpenGameExchangeReq>(), 2);
+  EXPECT_EQ(Sent().Last<CSOpenGameExchangeReq>()->index, 0);
+  SaveShot("server_activity_add_up");
+  Tap("ActAddUpRechargeView/btn_adduprecharge_c");
+  EXPECT_FALSE(IsShown("ActAddUpRechargeView/rich_left_txt"));
 }
 
 TEST_F(ClientTest, TheSecondDayEventAlsoHearsTheFirstDayThatTheServerTells) {

@@ -6,11 +6,13 @@
 #include "engine/nodes/sprite.h"
 #include "features/common/items/base_cell.h"
 #include "features/events/server_activity/server_activity_ctrl.h"
+#include "framework/constants/guide_module_name.h"
 #include "framework/language.h"
 #include "framework/resources/res_path.h"
 #include "framework/resources/ui_folders.h"
 #include "player/activity/server_act_client_id.h"
 #include "player/items/item_data.h"
+#include "player/unlock/fun_open.h"
 
 namespace corvanth {
 namespace {
@@ -24,6 +26,9 @@ constexpr int kCellOrder = 100;
 // The collect items, in the order that the first three rows ask for more of them.
 constexpr std::array<int, 4> kCollectItems = {26850, 26851, 26852, 26853};
 constexpr char kNoBreakSpace[] = "\u00A0";
+constexpr std::array<int, 2> kAddUpTiers = {500, 2000};
+constexpr float kAddUpButtonLeft = 135;
+constexpr int kAddUpButtonOrder = 999;
 
 // The opening tag of the collect rows' first line, its words joined by no-break spaces.
 std::string CollectFontTag() {
@@ -83,6 +88,7 @@ void ActRewardListRender::OnFlush() {
     button.SetEnabled(!*record.is_geted);
   }
   FlushEffect();
+  FlushAddUpButton();
 }
 
 void ActRewardListRender::FlushLines() {
@@ -130,6 +136,31 @@ void ActRewardListRender::FlushEffect() {
       HoldsCollectItems(static_cast<size_t>(position) + 1)) {
     effect->SetVisible(true);
   }
+}
+
+// The tiers of 500 and 2000 gold also offer the exchange, beside their claim.
+void ActRewardListRender::FlushAddUpButton() {
+  const ActRewardRecord& record = GetData();
+  if (record.act_id != ServerActClientId::TOTAL_CHONGZHI) return;
+  const bool offers =
+      record.need_chongzhi == kAddUpTiers[0] || record.need_chongzhi == kAddUpTiers[1];
+  if (!offers) {
+    if (Node* button = add_up_button_.Get()) button->RemoveFromParent();
+    add_up_button_ = {};
+    return;
+  }
+  if (add_up_button_) return;
+  const Node& claim = GetNode("btn_item_operate");
+  auto& button = Add<PushButton>();
+  button.SetName("btn_add_up_recharge");
+  button.SetPicture(ResPath::GetCommon("btn_addUpRecharge"));
+  button.SetAnchor(kAnchorCenter);
+  const Rect frame = claim.BoundsInParent();
+  button.SetPosition({frame.x + frame.width / 2 - kAddUpButtonLeft, frame.y + frame.height / 2});
+  button.SetZOrder(kAddUpButtonOrder);
+  button.SetOnClick(
+      [] { FunOpen::Instance().OpenViewByName(GuideModuleName::ActAddUpRechargeView); });
+  add_up_button_ = button;
 }
 
 void ActRewardListRender::OnClickOperate() const {

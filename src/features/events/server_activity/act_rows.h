@@ -27,10 +27,12 @@ class ActRewardListRender : public BaseRender<ActRewardRecord> {
   void FlushLines();
   void ShowItems();
   void FlushEffect();
+  void FlushAddUpButton();
   void OnClickOperate() const;
 
   std::array<Handle<BaseCell>, kCells> cells_;
   Handle<AnimateSprite> effect_;  // Made the first time a claimable record needs it.
+  Handle<Node> add_up_button_;    // The cumulative top-up's exchange, for two of its tiers.
 };
 
 // A good of the discount sale: its item, text, prices and buy button.

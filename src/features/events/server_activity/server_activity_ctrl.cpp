@@ -1,5 +1,6 @@
 #include "features/events/server_activity/server_activity_ctrl.h"
 
+#include "features/events/server_activity/act_add_up_recharge_view.h"
 #include "features/events/server_activity/act_collect_items_view.h"
 #include "features/events/server_activity/act_discount_data.h"
 #include "features/events/server_activity/act_open_server_view.h"
@@ -27,7 +28,8 @@ constexpr int kHallIconOrder = 40;
 
 ServerActivityCtrl::ServerActivityCtrl()
     : data_(std::make_unique<ServerActivityData>()),
-      view_(std::make_unique<ActOpenServerView>(*this, *data_)) {
+      view_(std::make_unique<ActOpenServerView>(*this, *data_)),
+      add_up_view_(std::make_unique<ActAddUpRechargeView>(*this)) {
   RegisterMirror(data_->open_server_info);
   RegisterMirror(data_->discount.info, {RemindId::act_hotsell});
   scope_ += data_->discount.info.Connect([this](const SCDiscountBuyInfo&) { OnDiscountInfo(); });
@@ -54,12 +56,15 @@ ServerActivityCtrl::ServerActivityCtrl()
                           .on_click = [this] { OpenOpenserverView(); },
                           .remind_ids = {RemindId::act_hotsell, RemindId::act_collection},
                           .shown_if = [this] { return !data_->GetShowOpenActList().empty(); }});
+  scope_ += router.RegisterRoute(GuideModuleName::ActAddUpRechargeView, *add_up_view_);
   scope_ += Tour::Add(*view_, [this] { OpenOpenserverView(); });
+  scope_ += Tour::Add(*add_up_view_);
 }
 
 // The hall goes before the model that it reads.
 ServerActivityCtrl::~ServerActivityCtrl() {
   scope_.Clear();
+  add_up_view_.reset();
   view_.reset();
   data_.reset();
 }

@@ -8,6 +8,7 @@
 
 namespace corvanth {
 
+class ActAddUpRechargeView;
 class ActOpenServerView;
 class ServerActivityData;
 struct ActivityChange;
@@ -48,6 +49,7 @@ class ServerActivityCtrl : public BaseController, public Singleton<ServerActivit
 
   std::unique_ptr<ServerActivityData> data_;
   std::unique_ptr<ActOpenServerView> view_;
+  std::unique_ptr<ActAddUpRechargeView> add_up_view_;
 };
 
 }  // namespace corvanth

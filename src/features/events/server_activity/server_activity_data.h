@@ -32,6 +32,7 @@ struct ActRewardRecord {
   std::string instruction;  // Two lines split at "@".
   std::string btn_name;
   std::vector<ItemDataWrapper> item_list;
+  int need_chongzhi = 0;  // The cumulative top-up's tier, in gold.
 };
 
 // The operator's events as the server last told them: the client activity rows and which of them
