@@ -39,9 +39,12 @@ TEST_F(PracticeTest, TheOpeningWeekSellsEachGoodOnceAndPaysEachSetOnce) {
   Wait(1);
   EXPECT_EQ(Gold(), gold - first.price);
 
-  // The veteran holds every glyph, so every tier of the collector can be claimed, once.
-  EXPECT_EQ(Remind::Instance().GetRemidNum(RemindId::act_collection), 3);
+  // With every glyph in the bag, every tier of the collector can be claimed, once.
+  Play("/gm additem:26850 3\n/gm additem:26851 3\n/gm additem:26852 3\n/gm additem:26853 3");
+  ASSERT_TRUE(WaitFor([] { return ItemData::Instance().GetItemNumInBagById(26853) == 3; }, 5));
   Play("tap ActOpenServerView/ph_btn_select_list_2");
+  ASSERT_TRUE(
+      WaitFor([] { return Remind::Instance().GetRemidNum(RemindId::act_collection) == 3; }, 5));
   ASSERT_TRUE(
       WaitFor([] { return IsShown("ActOpenServerView/ph_list_view_1/btn_item_operate"); }, 5));
   const int64_t glyphs = ItemData::Instance().GetItemNumInBagById(26850);

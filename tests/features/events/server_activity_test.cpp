@@ -3,11 +3,14 @@
 #include "base/event_bus.h"
 #include "base/format.h"
 #include "features/events/server_activity/act_open_server_view.h"
+#include "features/events/server_activity/act_page_bases.h"
 #include "features/events/server_activity/server_activity_ctrl.h"
 #include "features/events/server_activity/server_activity_data.h"
 #include "framework/constants/guide_module_name.h"
 #include "framework/language.h"
 #include "framework/time_ctrl.h"
+#include "framework/util/time_util.h"
+#include "player/activity/activity_data.h"
 #include "player/activity/server_act_client_id.h"
 #include "player/remind/remind.h"
 #include "player/remind/remind_id.h"
@@ -18,6 +21,7 @@
 #include "protocol/server_activity.h"
 #include "protocol/server_time.h"
 #include "support/client_fixture.h"
+#include "support/expected_log.h"
 
 namespace corvanth {
 namespace {
@@ -180,6 +184,7 @@ TEST_F(ServerActivityTest, ABuyWaitsForTheServerAndASoldOutGoodMovesBehind) {
   Push(bought);
   Wait(0.1);
   EXPECT_FALSE(Data().discount.cur_purchase_index.has_value());
+  EXPECT_EQ(Hall().RemindOf(1), 6) << "the button counts the goods left";
   EXPECT_THAT(GoodsOrder(), ElementsAre(13, 14, 15, 9, 10, 11, 12, 8));
   EXPECT_EQ(TextOf(Row(1, "label_price")), "500");
   EXPECT_EQ(TextOf(Row(1, "btn_item_operate")), Lang("OpenServer", "Buy"));
@@ -249,6 +254,52 @@ TEST_F(ServerActivityTest, TheFootprintPanelOpensByItsRouteAndAsksForEitherOffer
   SaveShot("server_activity_add_up");
   Tap("ActAddUpRechargeView/btn_adduprecharge_c");
   EXPECT_FALSE(IsShown("ActAddUpRechargeView/rich_left_txt"));
+}
+
+// A page of the second family, on a layout of its own.
+class TopDescPage : public ActBaseViewTwo {
+ public:
+  TopDescPage(const OperatorPageArgs& args, std::string_view record) : ActBaseViewTwo(args) {
+    LoadView("top_desc_test_ui_cfg", record);
+  }
+  int inits = 0;
+
+ private:
+  void InitView() override { ++inits; }
+};
+
+TEST_F(ServerActivityTest, TheSecondFamilyWritesTheEventsTimesAndDescriptionAtTheOrigin) {
+  WriteContent("scripts/gameui/config/top_desc_test_ui_cfg.json", R"([
+{"name": "layout_top_desc", "size": [600, 300], "at": "top-right", "x": 40, "y": 60, "children": [
+  {"name": "version_act_time", "style": "rich", "w": 500, "h": 30, "at": "top"},
+  {"name": "version_act_des", "style": "rich", "w": 500, "h": 60, "at": "center"}]}
+])");
+  OpenHall();
+  Node& content = *FindNode(Format("%s/layout_view_content", kHall));
+  const OperatorPageArgs args{
+      .host = Hall(), .content = content, .act_id = ServerActClientId::COLLECT_ITEMS};
+  TopDescPage page(args, "layout_top_desc");
+  EXPECT_EQ(page.inits, 1);
+  const Node& root = page.GetNode("layout_top_desc");
+  EXPECT_EQ(root.BoundsInParent().x, 0) << "the record's own place is not the page's";
+  EXPECT_EQ(root.BoundsInParent().y, 0);
+  page.RefreshView("any");
+  const auto now = static_cast<int64_t>(kNow);
+  EXPECT_EQ(
+      page.Rich("version_act_time").ShownText(),
+      TimeUtil::FormatSecond2MYHM(now) + "----" + TimeUtil::FormatSecond2MYHM(now + 4 * kDay));
+  EXPECT_THAT(page.Rich("version_act_des").ShownText(), HasSubstr("festival glyphs"));
+
+  Push(SCActivityStatus{.activity_type = kCollectType, .status = 0});
+  ActivityData::Instance().SetActivityStatus({.type = kCollectType});
+  page.RefreshView({});
+  EXPECT_EQ(page.Rich("version_act_time").ShownText(), "----") << "no times known";
+
+  const ExpectedLog no_record("layout_not_there");
+  TopDescPage missing(args, "layout_not_there");
+  EXPECT_EQ(missing.inits, 0);
+  missing.SetVisible(true);  // Nothing to show, and nothing breaks.
+  missing.RefreshTopDesc();
 }
 
 TEST_F(ClientTest, TheSecondDayEventAlsoHearsTheFirstDayThatTheServerTells) {

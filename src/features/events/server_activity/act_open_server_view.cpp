@@ -92,6 +92,9 @@ void ActOpenServerView::ShowIndexCallBack(int) {
 
 void ActOpenServerView::OpenCallBack() {
   if (btns_change_flag_ && IsLoaded()) UpdateBtnList();
+  // The counts are final only after a mirror's listeners have run, so the buttons follow them.
+  UntilClose() += Remind::Instance().NotifyOneRemindChange(
+      [this](const std::string&, int) { RefreshButtonRemind(); });
   AudioManager::Instance().PlayOpenCloseUiEffect();
 }
 
@@ -191,6 +194,11 @@ void ActOpenServerView::RefreshButtonRemind() {
     const Remind::RemindVo* vo = Remind::Instance().GetRemindVo(button->GetData().remind_id);
     button->SetRemindNum(vo ? vo->num : 0);
   }
+}
+
+int ActOpenServerView::RemindOf(int index) const {
+  const VersionBtnItem* button = btn_select_list_ ? btn_select_list_->GetItemAt(index) : nullptr;
+  return button ? button->RemindNum() : 0;
 }
 
 void ActOpenServerView::CloseCallBack(CloseReason) {

@@ -47,6 +47,8 @@ class ActOpenServerView : public XuiBaseView, public OperatorEventHost {
   OperatorEventPage* GetCurView() const { return cur_subview_; }
   int SelectIndex() const { return select_index_; }
   int PagesBuilt() const { return pages_built_; }
+  // The red dot's count on the button at that position, from 1; 0 without one.
+  int RemindOf(int index) const;
 
   void CloseHost() override { Close(); }
   LayoutRef RowTemplate(std::string_view name) const override;

@@ -53,4 +53,34 @@ class ActBaseListView : public ActBaseView {
   std::vector<std::string> open_param_;
 };
 
+// The page that builds a layout record of its own by name, at the content node's origin, and
+// writes the event's time range and description at its top when refreshed.
+class ActBaseViewTwo : public OperatorEventPage, public LayoutNodes {
+ public:
+  static constexpr std::string_view kTimeSeparator = "----";
+
+  explicit ActBaseViewTwo(const OperatorPageArgs& args);
+
+  void SetVisible(bool visible) override;
+  void RefreshView(std::string_view flush_param) override;
+  // The lines that the layout has: version_act_time, start and end of the event's status, and
+  // version_act_des, the row's description.
+  void RefreshTopDesc();
+
+ protected:
+  // Builds the record and then InitView; without the record the page stays without nodes. The
+  // shared record is not changed: the page's root is moved to the origin instead.
+  void LoadView(std::string_view table, std::string_view record);
+  virtual void InitView() {}
+  Node* Root() const { return root_.Get(); }
+
+  OperatorEventHost& view_;
+  Node& parent_;
+  int act_id_ = 0;
+  ServerActivityData& data_;
+
+ private:
+  Handle<Node> root_;
+};
+
 }  // namespace corvanth

@@ -156,12 +156,11 @@ void ServerActivityCtrl::OnRandActivityRewardInfo(const SCRandActivityRewardInfo
   UpdataViewAndRemind();
 }
 
+// The mirror counts the sale's red dot after its listeners, but the buttons show it now.
 void ServerActivityCtrl::OnDiscountInfo() {
   data_->discount.cur_purchase_index.reset();
   view_->UpdateBtnList();
-  view_->RefreshView();
-  view_->RefreshButtonRemind();
-  Hud::Refresh();
+  UpdataViewAndRemind();
 }
 
 void ServerActivityCtrl::OnActivityChange(const ActivityChange& change) {

@@ -19,7 +19,6 @@ constexpr int64_t kDaySeconds = 86400;
 constexpr int kOpenServerDays = 7;      // The opening week's events run on days 1 to 7.
 constexpr int kFirstRandomType = 2048;  // From here on, a random activity.
 constexpr int kRushKinds = 7;           // Today's race: kind 1 on day 1, and so on.
-constexpr int kKitGlyphs = 3;           // Of each glyph, enough for every collect tier.
 
 // What the client's rows say of each event, as far as the server needs it.
 struct ClientActivityRow {
@@ -85,11 +84,16 @@ struct OperatorEventsRole {
 // The operator's events: the open-server week by the calendar, the random activities that the
 // client's rows name, their reward tiers claimed once each, and the discount sale's phases and
 // purchases. "/gm setopenday:N" moves the calendar; "/gm randact:TYPE:SECONDS" opens or (0) closes
-// a random activity; "/gm mergeday:N" makes the server merged N days ago (0: never).
+// a random activity; "/gm mergeday:N" makes the server merged N days ago (0: never). The glyphs
+// that the collector takes come with "/gm additem:26850 1" (to 26853).
 class ServerActivity : public Feature {
  public:
   explicit ServerActivity(Server& server) : Feature(server) {
-    On<CSOpenGameActivityInfoReq>([this](Player& player) { SendInfo(player); });
+    On<CSOpenGameActivityInfoReq>([this](Player& player) {
+      SendInfo(player);
+      // What the bag can hand in may have changed since: the reward records come too.
+      for (const int type : RandomTypes()) SendRewards(player, type);
+    });
     On<CSRollMoneyOperaReq>([](Player&) {});  // No lucky roll runs here yet.
     On(&ServerActivity::Operate);
     On(&ServerActivity::Buy);
@@ -101,8 +105,6 @@ class ServerActivity : public Feature {
     scope_ += Use<Roles>().level_changed.Connect([this](Player& player) {
       if (StartPhases(player)) SendDiscount(player);
     });
-    Use<Bag>().AddVeteranKit(
-        {{26850, kKitGlyphs}, {26851, kKitGlyphs}, {26852, kKitGlyphs}, {26853, kKitGlyphs}});
   }
 
   void OnEnter(Player& player) override {
