@@ -229,6 +229,30 @@ TEST_F(ServerActivityTest, AClaimShowsClaimedOnlyWhenTheServerSaysAndTheRedDotDr
   EXPECT_FALSE(IsShown(Format("%s/ph_btn_select_list_2/img_remind", kHall)));
 }
 
+TEST_F(ServerActivityTest, AReopenKeepsThePositionAndItsPageUntilTheHallIsReleased) {
+  Push(Phases());
+  OpenHall();
+  Tap(Format("%s/ph_btn_select_list_2", kHall));
+  Hall().Close();
+  Sent().Clear();
+  ServerActivityCtrl::Instance().OpenOpenserverView();
+  Wait(0.5);
+  EXPECT_EQ(Sent().Count<CSOpenGameActivityInfoReq>(), 2) << "one as it shows, one at the switch";
+  EXPECT_EQ(Sent().Count<CSRollMoneyOperaReq>(), 1);
+  EXPECT_EQ(Hall().SelectIndex(), 2);
+  EXPECT_TRUE(IsShown(Row(1, "btn_item_operate")));
+  EXPECT_EQ(TextOf(Row(1, "btn_item_operate")), "Exchange") << "the collector's page again";
+  EXPECT_EQ(Hall().PagesBuilt(), 2) << "nothing built anew";
+
+  Hall().Close();
+  Hall().Release();
+  EXPECT_EQ(Hall().GetCurView(), nullptr);
+  OpenHall();
+  EXPECT_EQ(Hall().SelectIndex(), 1);
+  EXPECT_EQ(TextOf(Row(1, "btn_item_operate")), Lang("OpenServer", "Buy"));
+  EXPECT_EQ(Hall().PagesBuilt(), 3) << "the released pages are built anew";
+}
+
 TEST_F(ServerActivityTest, TheHallShowsOnlyRunningEventsAndClosesWithoutAny) {
   OpenHall();  // No phase: the sale does not run.
   EXPECT_EQ(TextOf(Format("%s/ph_btn_select_list_1/lbl_act_name", kHall)), "Glyph Collector");

@@ -109,11 +109,7 @@ void ServerActivityCtrl::SendRollMoneyOperaReq(int opera_type) const {
 }
 
 void ServerActivityCtrl::SendGetReward(int act_id, int reward_seq) const {
-  const ClientActivityRow* row = data_->GetClientActCfg(act_id);
-  if (!row) return;
-  SendRandActivityOperaReq({.rand_activity_type = row->open_type,
-                            .opera_type = RandActOperaType::FETCH_REWARD,
-                            .param_1 = reward_seq});
+  SendActOpera(act_id, RandActOperaType::FETCH_REWARD, reward_seq);
 }
 
 void ServerActivityCtrl::SendRandActivityOperaReq(const CSRandActivityOperaReq& request) const {
@@ -121,11 +117,15 @@ void ServerActivityCtrl::SendRandActivityOperaReq(const CSRandActivityOperaReq& 
 }
 
 void ServerActivityCtrl::SendConvertActivityRewardReq(int act_id, int seq) const {
+  SendActOpera(act_id, RandActOperaType::EXCHANGE, seq);
+}
+
+// Through the random activity of the client activity's row; an id without a row sends nothing.
+void ServerActivityCtrl::SendActOpera(int act_id, int opera_type, int param) const {
   const ClientActivityRow* row = data_->GetClientActCfg(act_id);
   if (!row) return;
-  SendRandActivityOperaReq({.rand_activity_type = row->open_type,
-                            .opera_type = RandActOperaType::EXCHANGE,
-                            .param_1 = seq});
+  SendRandActivityOperaReq(
+      {.rand_activity_type = row->open_type, .opera_type = opera_type, .param_1 = param});
 }
 
 void ServerActivityCtrl::DiscountBuyReq(const DiscountGoods& goods) const {

@@ -40,6 +40,7 @@ class ServerActivityCtrl : public BaseController, public Singleton<ServerActivit
   void UpdataViewAndRemind();
 
  private:
+  void SendActOpera(int act_id, int opera_type, int param) const;
   void RegisterReminders();
   void RegisterPages();
   void OnRandActivityRewardInfo(const SCRandActivityRewardInfo& info);
