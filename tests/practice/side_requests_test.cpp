@@ -1,5 +1,5 @@
 // Requests that windows send on the side: the story dungeon's quick pass, the team-mates' places
-// on the map, and the renewal of an imp that has run out.
+// on the map, the renewal of an imp that has run out and the neutral zone's inspiration.
 
 #include <gmock/gmock.h>
 
@@ -25,6 +25,7 @@ constexpr int kStoryDrop = 22000;
 constexpr int kImp = 10100;  // A month's imp, 13320 gold.
 constexpr int64_t kImpPrice = 13320;
 constexpr int64_t kMonth = 30 * 86400;
+constexpr int kNeutralZone = 130;
 
 class SideRequestsTest : public testing::Test {
  protected:
@@ -112,6 +113,20 @@ TEST_F(SideRequestsTest, AnImpIsRenewedForItsPriceWornOrInTheBag) {
   bot_.Send(CSImpGuardOperaReq{.opera_type = IMP_GUARD_REQ_TYPE_RENEW_KNAPSACK, .param1 = 999});
   EXPECT_EQ(Refusals(), refusals + 2);
   EXPECT_EQ(Roles::Balance(Me(), Money::kGold), gold - kImpPrice);
+}
+
+// The inspiration is had in the neutral zone alone, for gold or for coin.
+TEST_F(SideRequestsTest, AnInspirationInTheNeutralZoneTakesItsPrice) {
+  const int64_t gold = Roles::Balance(Me(), Money::kGold);
+  const int refusals = Refusals();
+  bot_.Send(CSNeutralAreaGuwuReq{.is_gold = 1});
+  EXPECT_EQ(Refusals(), refusals + 1);
+  EXPECT_EQ(Roles::Balance(Me(), Money::kGold), gold);
+
+  ASSERT_TRUE(server_->Use<World>().Teleport(Me(), kNeutralZone));
+  bot_.Send(CSNeutralAreaGuwuReq{.is_gold = 1});
+  EXPECT_EQ(Roles::Balance(Me(), Money::kGold), gold - 20);
+  EXPECT_EQ(Refusals(), refusals + 1);
 }
 
 }  // namespace
