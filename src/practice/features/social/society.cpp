@@ -8,6 +8,7 @@
 #include "practice/features/world/world.h"
 #include "protocol/copy_fields.h"
 #include "protocol/game_enum.h"
+#include "protocol/scene.h"
 
 namespace corvanth::practice {
 namespace {
@@ -69,6 +70,7 @@ Society::Society(Server& server) : Feature(server) {
   });
   On(&Society::OnKick);
   On<CSDismissTeam>([this](Player& player) { OnDismiss(player); });
+  On<CSReqTeamMemberPos>([this](Player& player) { SendTeamPositions(player); });
   On(&Society::OnInvite);
   OnGm("jointeam", [this](Player& player, const GmArguments& arguments) {
     JoinTeam(player, arguments.Int(0, 1));
@@ -335,6 +337,25 @@ void Society::OnChangeLeader(Player& player, const CSChangeTeamLeader& request) 
   std::rotate(members.begin(), found, found + 1);
   join_reqs_.erase(index);
   SendTeam(index);
+}
+
+// The team-mates who stand in the player's scene, players and bots alike; the others are on no
+// map that the player sees.
+void Society::SendTeamPositions(Player& player) const {
+  const std::vector<int64_t> team = TeamOf(player);
+  SCTeamMemberPosList answer;
+  for (auto& [obj_id, object] : World::PlaceOf(player).Objects()) {
+    const RoleVo* bot = object.As<RoleVo>();
+    const int64_t role_id = object.player ? object.player->role.role_id : bot ? bot->role_id : 0;
+    if (role_id == 0 || role_id == player.role.role_id || !Contains(team, role_id)) continue;
+    const TilePos tile = object.Tile();
+    answer.team_member_list.push_back(
+        {.role_id = role_id,
+         .role_name = object.player ? object.player->role.role_name : bot->role_name,
+         .pos_x = tile.x,
+         .pos_y = tile.y});
+  }
+  player.Send(answer);
 }
 
 void Society::OnDismiss(Player& player) {

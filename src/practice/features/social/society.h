@@ -75,6 +75,7 @@ class Society : public Feature {
   void OnFindRole(Player& player, const CSFindRoleByName& request);
   void LeaveTeam(Player& player);
   void OnKick(Player& player, const CSKickOutOfTeam& request);
+  void SendTeamPositions(Player& player) const;
   void OnDismiss(Player& player);
   void OnInvite(Player& player, const CSInviteUser& request);
   void OnReqJoin(Player& player, const CSReqJoinTeam& request);
