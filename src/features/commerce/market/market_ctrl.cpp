@@ -2,6 +2,7 @@
 
 #include "features/commerce/market/market_view.h"
 #include "features/common/tips/item_tip_parts.h"
+#include "features/hud/hud.h"
 #include "framework/constants/guide_module_name.h"
 #include "framework/language.h"
 #include "player/role/role_data.h"
@@ -10,6 +11,11 @@
 #include "ui/windows/tour.h"
 
 namespace corvanth {
+namespace {
+
+constexpr std::string_view kIconName = "btn_market";
+
+}  // namespace
 
 MarketCtrl::MarketCtrl() : view_(std::make_unique<MarketView>(data_)) {
   RegisterMirror(data_.search);
@@ -24,6 +30,7 @@ MarketCtrl::MarketCtrl() : view_(std::make_unique<MarketView>(data_)) {
   RegisterProtocol<CSBuyPublicSaleItem>();
   scope_ += FunOpen::Instance().RegisterRoute(
       GuideModuleName::Market, [this](std::optional<int>, const RouteParams&) { Open(); });
+  scope_ += Hud::AddIcon({.name = kIconName, .route = GuideModuleName::Market});
   scope_ += Tour::Add(*view_, [this] { Open(); });
   view_->AddTourStops(scope_);
   RegisterTipActions();

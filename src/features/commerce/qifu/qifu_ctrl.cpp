@@ -2,18 +2,26 @@
 
 #include "base/event_bus.h"
 #include "features/commerce/qifu/qifu_view.h"
+#include "features/hud/hud.h"
 #include "framework/constants/guide_module_name.h"
+#include "player/remind/remind.h"
 #include "player/role/role_data.h"
 #include "player/unlock/fun_open.h"
 #include "player/vip/vip_data.h"
 #include "ui/windows/tour.h"
 
 namespace corvanth {
+namespace {
+
+constexpr std::string_view kIconName = "btn_qifu";
+
+}  // namespace
 
 QiFuCtrl::QiFuCtrl() : view_(std::make_unique<QiFuView>(data_)) {
   RegisterProtocol<CSQiFuReq>();
   scope_ += GlobalEventSystem::Bind(VipEventType::VIP_INFO_CHANGE, [this] { OnVipInfo(); });
   scope_ += FunOpen::Instance().RegisterRoute(GuideModuleName::QIFU, *view_);
+  scope_ += Hud::AddIcon({.name = kIconName, .route = GuideModuleName::QIFU});
   scope_ += Tour::Add(*view_, [this] { Open(); });
 }
 
