@@ -4,7 +4,7 @@
 #include "features/commerce/qifu/qifu_view.h"
 #include "features/hud/hud.h"
 #include "framework/constants/guide_module_name.h"
-#include "player/remind/remind.h"
+#include "player/activity/activity_seams.h"
 #include "player/role/role_data.h"
 #include "player/unlock/fun_open.h"
 #include "player/vip/vip_data.h"
@@ -20,6 +20,8 @@ constexpr std::string_view kIconName = "btn_qifu";
 QiFuCtrl::QiFuCtrl() : view_(std::make_unique<QiFuView>(data_)) {
   RegisterProtocol<CSQiFuReq>();
   scope_ += GlobalEventSystem::Bind(VipEventType::VIP_INFO_CHANGE, [this] { OnVipInfo(); });
+  scope_ +=
+      ActivitySeams::Instance().prayers_left.Provide([this] { return data_.RemainQifuTime(); });
   scope_ += FunOpen::Instance().RegisterRoute(GuideModuleName::QIFU, *view_);
   scope_ += Hud::AddIcon({.name = kIconName, .route = GuideModuleName::QIFU});
   scope_ += Tour::Add(*view_, [this] { Open(); });
