@@ -123,7 +123,7 @@ TEST_F(AppearanceTest, TheLoopSendsEachStepAndRestsOneStepAfterAGradeRises) {
 TEST_F(AppearanceTest, OnlyALoopThatRunsDryReportsItAndAChangeOfTabStopsItQuietly) {
   int asked_item = 0;
   int asked_count = 0;
-  const Token offer = QuickBuy::Instance().open_no_recharge_item.Provide(
+  const Token offer = QuickBuy::Instance().open_no_recharge_item.Override(
       [&](int item, int count, int) { asked_item = item, asked_count = count; });
   PushMount({{.special_img_grade = 1, .img_grade_exp_val = 5}});
   Stock(0, 2);
