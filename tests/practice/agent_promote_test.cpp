@@ -73,5 +73,24 @@ TEST_F(AgentPromoteTest, CopiedShowsOnlyWhenTheClipboardTookTheCode) {
   EXPECT_EQ(copied, TextOf(kCodeLabel));
 }
 
+class AgentPromoteSmallGiftTest : public AgentPromoteTest {
+ protected:
+  void SetUp() override {
+    WriteContent("scripts/config/auto_new/item/gift_auto.json",
+                 R"({"29902": {"name": "Small", "icon_id": 28000, "search_type": 202,
+                     "item_num": 5, "item_1_id": 22901, "item_1_num": 1, "item_2_id": 22000,
+                     "item_2_num": 1, "item_3_id": 27582, "item_3_num": 1, "item_4_id": 26300,
+                     "item_4_num": 1, "item_5_id": 23292, "item_5_num": 1}})");
+    AgentPromoteTest::SetUp();
+  }
+};
+
+// A gift of five items shows five cells and hides the last two.
+TEST_F(AgentPromoteSmallGiftTest, CellsPastTheGiftsItemsAreHidden) {
+  for (int cell = 1; cell <= 7; ++cell) {
+    EXPECT_EQ(IsShown("AgentPromoteView/ph_reward" + std::to_string(cell)), cell <= 5) << cell;
+  }
+}
+
 }  // namespace
 }  // namespace corvanth

@@ -49,7 +49,7 @@ void AgentPromoteView::FillRewards() {
     BaseCell& cell = Place<BaseCell>(RewardCell(index));
     if (!gift) continue;
     const bool has_item = index <= static_cast<int>(gift->item_data.size());
-    cell.SetVisible(has_item);
+    GetNode(RewardCell(index)).SetVisible(has_item);
     if (has_item) cell.SetData(gift->item_data[index - 1]);
   }
 }
