@@ -78,6 +78,8 @@ struct ClientSettings {
   PublicationInfo publication;
   // Shown, masked, in the development channel's password box, which nothing reads.
   std::string password_placeholder = "000000";
+  // The public account that the promotion window asks players to follow.
+  std::string promote_account = "CorvanthOfficial";
   // Asked at start-up; its answer replaces `param_list` and `server_info`.
   std::string config_url;
   OperatorParams param_list;
@@ -91,8 +93,8 @@ struct ClientSettings {
   std::optional<int> remote_console_port;
   std::string location;
   FIELDS(channel, verify_host, pay_host, role_gift_host, publication, password_placeholder,
-         config_url, param_list, server_info, sign_keys, is_audit_version, is_free_version,
-         is_ios_or_android, developer_mode, remote_console_port, location)
+         promote_account, config_url, param_list, server_info, sign_keys, is_audit_version,
+         is_free_version, is_ios_or_android, developer_mode, remote_console_port, location)
 
   // An error names the file and the key at fault.
   static Result<ClientSettings> Load(const std::filesystem::path& file);

@@ -2,7 +2,9 @@
 
 #include "base/event_bus.h"
 #include "base/log.h"
+#include "features/commerce/other/agent_promote_view.h"
 #include "features/commerce/other/quick_buy_view.h"
+#include "features/hud/hud.h"
 #include "framework/global_config.h"
 #include "framework/language.h"
 #include "player/items/bag_ctrl.h"
@@ -17,13 +19,16 @@ namespace {
 
 // An item with a price that the tour shows.
 constexpr int kTourItem = 22001;
+// The HUD's name for the promotion window's icon.
+constexpr std::string_view kAgentPromoteIcon = "btn_agentpromote";
 
 }  // namespace
 
 OtherCtrl::OtherCtrl()
     : get_item_view_(std::make_unique<QuickBuyView>(QuickBuyView::Kind::kQuickBuy)),
       get_item_no_recharge_view_(
-          std::make_unique<QuickBuyView>(QuickBuyView::Kind::kNoFirstRecharge)) {
+          std::make_unique<QuickBuyView>(QuickBuyView::Kind::kNoFirstRecharge)),
+      agent_promote_view_(std::make_unique<AgentPromoteView>(promote_code_)) {
   RegisterProtocol<SCOperateResult>(
       [](const SCOperateResult& result) { OperateResults::Instance().Dispatch(result); });
   scope_ += GlobalEventSystem::Bind(
@@ -37,6 +42,11 @@ OtherCtrl::OtherCtrl()
   scope_ += Tour::Add(*get_item_view_, [this] { OpenGetItemView(kTourItem, 5); });
   scope_ += Tour::Add(*get_item_no_recharge_view_,
                       [this] { OpenGetNoRechargeItemView(kTourItem, 3, 0); });
+  RegisterMirror(promote_code_);
+  scope_ += Hud::AddIcon({.name = kAgentPromoteIcon, .area = HudIconArea::kTop, .on_click = [this] {
+                            OpenAgentPromoteView();
+                          }});
+  scope_ += Tour::Add(*agent_promote_view_);
 }
 
 OtherCtrl::~OtherCtrl() = default;
@@ -70,6 +80,8 @@ void OtherCtrl::OpenGetNoRechargeItemView(int item_id, int count, int body_show_
   if (IS_FREE_VERSION()) return;
   get_item_no_recharge_view_->Open();
 }
+
+void OtherCtrl::OpenAgentPromoteView() { agent_promote_view_->Open(); }
 
 REGISTER_CONTROLLER(OtherCtrl);
 

@@ -4,13 +4,17 @@
 #include <optional>
 
 #include "framework/base_controller.h"
+#include "framework/mirror.h"
+#include "protocol/agent_promote.h"
 
 namespace corvanth {
 
+class AgentPromoteView;
 class QuickBuyView;
 
 // Work that belongs to no single feature: it routes the server's generic operation results to the
-// features that listen by operation, and it offers a missing item in the quick-buy windows.
+// features that listen by operation, it offers a missing item in the quick-buy windows, and it
+// shows the role's promotion code.
 class OtherCtrl : public BaseController, public Singleton<OtherCtrl> {
  public:
   // The tip that answers these ids asks the player to earn the item rather than buy it.
@@ -25,6 +29,7 @@ class OtherCtrl : public BaseController, public Singleton<OtherCtrl> {
   // A count left out means the caller did not say how many it lacks.
   void OpenGetItemView(int item_id, std::optional<int> count = {});
   void OpenGetNoRechargeItemView(int item_id, int count, int body_show_type);
+  void OpenAgentPromoteView();
 
  private:
   // Whether the item may be offered; logs or tips the refusal.
@@ -32,6 +37,8 @@ class OtherCtrl : public BaseController, public Singleton<OtherCtrl> {
 
   std::unique_ptr<QuickBuyView> get_item_view_;
   std::unique_ptr<QuickBuyView> get_item_no_recharge_view_;
+  Mirror<SCAgentPromoteCode> promote_code_;
+  std::unique_ptr<AgentPromoteView> agent_promote_view_;
 };
 
 }  // namespace corvanth
