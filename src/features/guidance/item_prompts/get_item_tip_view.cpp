@@ -4,6 +4,7 @@
 #include "engine/actions/actions.h"
 #include "features/guidance/item_prompts/prompt_card.h"
 #include "player/items/item_data.h"
+#include "ui/notices/screen_claims.h"
 #include "ui/render_unit.h"
 
 namespace corvanth {
@@ -12,6 +13,8 @@ namespace {
 constexpr float kStartInset = 400;
 constexpr double kSlideSeconds = 0.7;
 constexpr double kFadeSeconds = 1.4;
+// Kept from a dungeon's count-down, which the notice steps under.
+constexpr float kClearOfCountDown = 8;
 
 ViewSettings TipSettings() {
   ViewSettings settings = PromptCard::Settings("layout_get_item", {0.5, 0.85});
@@ -32,6 +35,7 @@ void GetItemTipView::AddItem(const ItemDataWrapper& item) {
   if (!IsOpen()) {
     Open();
     GetRootNode()->SetOpacity(0);
+    home_y_ = GetRootNode()->Position().y;
   }
   Flush();
 }
@@ -45,7 +49,8 @@ void GetItemTipView::OnFlush(const FlushRequests&, int) {
 
   Node& root = *GetRootNode();
   const float width = HandleRenderUnit().GetWidth();
-  const float y = root.Position().y;
+  root.SetPosition({root.Position().x, home_y_});
+  const float y = home_y_ - ScreenClaims::DropToClear(root.BoundsOnScreen(), kClearOfCountDown);
   root.StopAllActions();
   root.SetOpacity(255);
   root.SetPosition({width - kStartInset, y});
