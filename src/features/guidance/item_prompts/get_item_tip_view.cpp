@@ -35,7 +35,6 @@ void GetItemTipView::AddItem(const ItemDataWrapper& item) {
   if (!IsOpen()) {
     Open();
     GetRootNode()->SetOpacity(0);
-    home_y_ = GetRootNode()->Position().y;
   }
   Flush();
 }
@@ -49,8 +48,10 @@ void GetItemTipView::OnFlush(const FlushRequests&, int) {
 
   Node& root = *GetRootNode();
   const float width = HandleRenderUnit().GetWidth();
-  root.SetPosition({root.Position().x, home_y_});
-  const float y = home_y_ - ScreenClaims::DropToClear(root.BoundsOnScreen(), kClearOfCountDown);
+  // Back to where the window stands, then down past whatever count-down is shown now.
+  root.SetPosition(root.Position() + Vec2{0, drop_});
+  drop_ = ScreenClaims::DropToClear(root.BoundsOnScreen(), kClearOfCountDown);
+  const float y = root.Position().y - drop_;
   root.StopAllActions();
   root.SetOpacity(255);
   root.SetPosition({width - kStartInset, y});
@@ -61,6 +62,8 @@ void GetItemTipView::OnFlush(const FlushRequests&, int) {
 void GetItemTipView::CloseCallBack(CloseReason) {
   item_list_.clear();
   GetRootNode()->StopAllActions();
+  GetRootNode()->SetPosition(GetRootNode()->Position() + Vec2{0, drop_});
+  drop_ = 0;
 }
 
 }  // namespace corvanth

@@ -21,7 +21,7 @@ class GetItemTipView : public XuiBaseView {
   void CloseCallBack(CloseReason) override;
 
   std::vector<ItemDataWrapper> item_list_;
-  float home_y_ = 0;
+  float drop_ = 0;  // Below where the window stands, to clear a count-down.
 };
 
 }  // namespace corvanth
