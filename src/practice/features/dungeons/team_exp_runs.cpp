@@ -192,10 +192,8 @@ class Wujinjitan : public Feature {
     if (place == nullptr) return;
     const TilePos at = World::ObjectOf(player).Tile();
     for (int k = 0; k < kCompanions; ++k) {
-      WorldObject& bot =
-          Use<Inhabitants>().SpawnBot(*place, place->FreeTileNear({at.x - 2, at.y + 2 * k - 1}));
-      bot.wander_range = 0;
-      run.companions.push_back(bot.obj_id);
+      const TilePos tile = place->FreeTileNear({at.x - 2, at.y + 2 * k - 1});
+      run.companions.push_back(Use<Inhabitants>().SpawnCompanion(*place, tile, player).obj_id);
     }
   }
 
