@@ -72,6 +72,23 @@ TEST_F(PracticeTest, TheExchangeServerRefusesBadCounts) {
   }
 }
 
+// Medicine is paid in coin at its plain price, however many were bought today.
+TEST_F(PracticeTest, MedicineIsPaidInCoinAtItsPlainPrice) {
+  Play("enter veteran\nwait 1");
+  constexpr int kMedicine = SCORE_TO_ITEM_TYPE::CS_MEDCHINE;
+  constexpr int kPotionSeq = 11;  // 200 coin.
+  constexpr int kPotion = 22901;
+  for (const int num : {3, 4}) {
+    const int64_t coin = ExchangeData::RoleBalance("coin");
+    const int64_t gold = ExchangeData::RoleBalance("gold");
+    ExchangeCtrl::SendScoreToItemConvertReq(kMedicine, kPotionSeq, num);
+    Play("wait 0.5");
+    EXPECT_EQ(coin - ExchangeData::RoleBalance("coin"), 200 * num);
+    EXPECT_EQ(ExchangeData::RoleBalance("gold"), gold);
+  }
+  EXPECT_EQ(ExchangeData::Instance().GetExchangeRecord(kMedicine, kPotion), 7);
+}
+
 // The weekly kind counts by the week and every other kind by the day; a later record of one item
 // replaces an earlier one; the largest count never goes below 0 once the week's allowance is used.
 TEST_F(PracticeTest, ExchangeRecordsCountByTheirPeriod) {

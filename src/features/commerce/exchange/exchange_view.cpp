@@ -125,10 +125,11 @@ void ExchangeView::FlushScore() {
   Text("label_reward_desc").Set(row->get_way_desc);
 }
 
-// No treasure hunt is played yet, so its score is nothing.
+// A kind paid in gold shows the role's gold. No treasure hunt is played yet, so its score is
+// nothing.
 int64_t ExchangeView::Owned(const ExchangeClientRow& row) const {
-  if (page_ != kFirstPage || row.role_attr_name.empty()) return 0;
-  return ExchangeData::RoleBalance(row.role_attr_name);
+  if (page_ != kFirstPage) return 0;
+  return ExchangeData::RoleBalance(row.role_attr_name.empty() ? "gold" : row.role_attr_name);
 }
 
 }  // namespace corvanth
