@@ -51,6 +51,15 @@ TEST_F(PracticeTest, HonourExchangesRaiseTheirPriceAtTheBand) {
   SaveShot("exchange_honour");
 }
 
+// Opened at a title row, the window lists that kind, not the first row that its page selects.
+TEST_F(PracticeTest, TheExchangeOpensAtTheAskedTitleRow) {
+  Play("enter veteran\nwait 1");
+  ExchangeCtrl::Instance().Open(1, 3);
+  Play("wait 0.5");
+  EXPECT_EQ(ExchangeCtrl::Instance().GetExchangeView().CurConverType(), kHonourKind);
+  EXPECT_TRUE(Shows("Spirit Jade"));
+}
+
 // The server refuses what the window never checks: no count, a count past the day's allowance,
 // an offer that does not exist. Nothing is spent and no count moves.
 TEST_F(PracticeTest, TheExchangeServerRefusesBadCounts) {
