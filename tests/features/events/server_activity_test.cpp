@@ -366,10 +366,11 @@ TEST_F(EquipEventsTest, ThePointsAndGiftPagesShowTwoTiersOfEquipmentAtItsBest) {
     int first_item;
     int64_t num;    // What the first cell counts.
     int has_lucky;  // Whether it carries the lucky flag.
+    bool glows;     // The quality effect over each cell.
   };
   // The points sheet holds three tiers of six items, the gift sheet two of five.
-  for (const Case& c : {Case{ServerActClientId::EQUIP_JIFEN, 6, 5104, 0, 1},
-                        Case{ServerActClientId::EQUIP_GIFT, 5, 5103, 1, 0}}) {
+  for (const Case& c : {Case{ServerActClientId::EQUIP_JIFEN, 6, 5104, 0, 1, false},
+                        Case{ServerActClientId::EQUIP_GIFT, 5, 5103, 1, 0, true}}) {
     SCOPED_TRACE(c.act_id);
     Choose(c.act_id);
     EXPECT_TRUE(IsShown(Row(2, "btn_item_operate")));
@@ -381,6 +382,7 @@ TEST_F(EquipEventsTest, ThePointsAndGiftPagesShowTwoTiersOfEquipmentAtItsBest) {
     EXPECT_EQ(first->param.has_lucky, c.has_lucky);
     EXPECT_THAT(first->param.xianpin_type_list, ElementsAre(1, 2, 3, 4, 5, 6)) << "a weapon";
     EXPECT_NE(CellData(1, c.cells), nullptr);
+    EXPECT_EQ(IsShown(Row(1, "ph_cell_1/img_quality_effect")), c.glows);
     EXPECT_EQ(CellData(1, c.cells + 1), nullptr);
     EXPECT_THAT(TextOf(Format("%s/rich_text_three", kHall)), HasSubstr("70"));
   }

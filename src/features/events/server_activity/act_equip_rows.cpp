@@ -31,6 +31,7 @@ void ActEquipRender::CreateChild() {
     cell.SetZOrder(kCellOrder);
     cell.SetIsShowTips(true);
     if (kind_.hides_useless_mark) cell.SetNeedUselessModdal(false);
+    cell.SetQualityEffect(kind_.cell_effect);
     cells_.emplace_back(cell);
   }
   Show("btn_item_operate", false);

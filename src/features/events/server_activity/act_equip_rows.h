@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <vector>
 
 #include "base/handle.h"
@@ -29,6 +30,7 @@ class ActEquipRender : public BaseRender<ActRewardRecord> {
     bool second_line = false;  // Whether "@"'s second part has a line of its own.
     Shown shown = Shown::kBestWithOwn;
     bool hides_useless_mark = false;
+    std::optional<int> cell_effect;  // A looping effect over each cell.
   };
 
   // The record that a cell shows for a reward entry.
@@ -65,7 +67,10 @@ class ActEquipJifenRender : public ActEquipRender {
 // The equipment gift event: five cells, two lines.
 class ActEquipGiftRender : public ActEquipRender {
  public:
-  ActEquipGiftRender() : ActEquipRender({.cells = 5, .second_line = true}) {}
+  static constexpr int kQualityEffect = 3403;
+
+  ActEquipGiftRender()
+      : ActEquipRender({.cells = 5, .second_line = true, .cell_effect = kQualityEffect}) {}
 };
 
 // The equipment exchange event: two cells, one line.
