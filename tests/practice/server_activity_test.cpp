@@ -4,6 +4,7 @@
 #include "framework/language.h"
 #include "framework/time_ctrl.h"
 #include "player/activity/activity_data.h"
+#include "player/activity/server_act_client_id.h"
 #include "player/items/item_data.h"
 #include "player/remind/remind.h"
 #include "player/remind/remind_id.h"
@@ -79,6 +80,43 @@ TEST_F(PracticeTest, ADayJumpPastTheOpeningWeekEndsItsEvents) {
   EXPECT_EQ(Data().GetShowOpenActList().front().id, 2002);
   Play("/gm mergeday:2");
   EXPECT_TRUE(WaitFor([] { return TimeCtrl::GetServerRealCombineTime().has_value(); }, 5));
+}
+
+TEST_F(PracticeTest, TheEquipmentChestsOpenByLevelAndTheExchangeTakesItsPieceOnce) {
+  Play("enter veteran\n/gm setrolelevel:50");
+  ASSERT_TRUE(WaitFor([] { return RoleData::Vo().level == 50; }, 5));
+  ASSERT_TRUE(
+      WaitFor([] { return Data().GetRewardIsCanGet(ServerActClientId::EQUIP_JIFEN, 0); }, 5));
+  EXPECT_FALSE(Data().GetRewardIsCanGet(ServerActClientId::EQUIP_JIFEN, 1));
+  const int64_t blades = ItemData::Instance().GetItemNumInBagById(5105);
+  ServerActivityCtrl::Instance().SendGetReward(ServerActClientId::EQUIP_JIFEN, 1);
+  Wait(1);
+  EXPECT_EQ(Data().GetRewardIsGeted(ServerActClientId::EQUIP_JIFEN, 1), false) << "below its level";
+
+  Play("/gm setrolelevel:60");
+  ASSERT_TRUE(
+      WaitFor([] { return Data().GetRewardIsCanGet(ServerActClientId::EQUIP_JIFEN, 1); }, 5));
+  for (int ask = 0; ask < 2; ++ask)
+    ServerActivityCtrl::Instance().SendGetReward(ServerActClientId::EQUIP_JIFEN, 1);
+  ASSERT_TRUE(WaitFor(
+      [] { return Data().GetRewardIsGeted(ServerActClientId::EQUIP_JIFEN, 1) == true; }, 5));
+  Wait(1);
+  EXPECT_EQ(ItemData::Instance().GetItemNumInBagById(5105), blades + 1) << "paid once";
+
+  Play("/gm additem:503 1");
+  ASSERT_TRUE(WaitFor([] { return ItemData::Instance().GetItemNumInBagById(503) > 0; }, 5));
+  // As the hall asks at each switch of its pages.
+  ServerActivityCtrl::Instance().SendOpenGameActivityInfoReq();
+  ASSERT_TRUE(
+      WaitFor([] { return Data().GetRewardIsCanGet(ServerActClientId::EQUIP_EXCHANGE, 0); }, 5));
+  const int64_t helms = ItemData::Instance().GetItemNumInBagById(503);
+  for (int ask = 0; ask < 2; ++ask)
+    ServerActivityCtrl::Instance().SendGetReward(ServerActClientId::EQUIP_EXCHANGE, 0);
+  ASSERT_TRUE(WaitFor(
+      [] { return Data().GetRewardIsGeted(ServerActClientId::EQUIP_EXCHANGE, 0) == true; }, 5));
+  Wait(1);
+  EXPECT_EQ(ItemData::Instance().GetItemNumInBagById(503), helms - 1) << "taken once";
+  EXPECT_EQ(Data().GetCurrentValue(ServerActClientId::EQUIP_EXCHANGE), 1);
 }
 
 }  // namespace

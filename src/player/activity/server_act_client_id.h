@@ -16,5 +16,8 @@ inline constexpr int GUILD_RANK_XIANGMENGZHAN = 2008;
 inline constexpr int BUY_MONTH_CARD = 2009;
 inline constexpr int INVEST_PLAN = 2010;
 inline constexpr int TODAY_RECHARGE = 2011;
+inline constexpr int EQUIP_EXCHANGE = 2012;
+inline constexpr int EQUIP_JIFEN = 2013;
+inline constexpr int EQUIP_GIFT = 2014;
 
 }  // namespace corvanth::ServerActClientId

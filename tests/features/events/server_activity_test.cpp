@@ -1,7 +1,9 @@
 #include <gmock/gmock.h>
 
+#include "app/script/node_query.h"
 #include "base/event_bus.h"
 #include "base/format.h"
+#include "features/common/items/base_cell.h"
 #include "features/events/server_activity/act_open_server_view.h"
 #include "features/events/server_activity/act_page_bases.h"
 #include "features/events/server_activity/server_activity_ctrl.h"
@@ -324,6 +326,89 @@ TEST_F(ServerActivityTest, TheSecondFamilyWritesTheEventsTimesAndDescriptionAtTh
   EXPECT_EQ(missing.inits, 0);
   missing.SetVisible(true);  // Nothing to show, and nothing breaks.
   missing.RefreshTopDesc();
+}
+
+// The equipment events' pages, each its hall button: exchange, points, gifts.
+constexpr int kExchangeType = 2074;
+constexpr int kJifenType = 2075;
+constexpr int kGiftType = 2076;
+
+class EquipEventsTest : public ServerActivityTest {
+ protected:
+  void SetUp() override {
+    ServerActivityTest::SetUp();
+    for (const int type : {kExchangeType, kJifenType, kGiftType}) Open(type, 2 * kDay);
+    OpenHall();
+  }
+
+  void Choose(int act_id) {
+    const std::vector<ClientActivityRow> shown = Data().GetShowOpenActList();
+    const auto at = std::ranges::find(shown, act_id, &ClientActivityRow::id);
+    ASSERT_NE(at, shown.end());
+    Tap(Format("%s/ph_btn_select_list_%d", kHall, static_cast<int>(at - shown.begin()) + 1));
+    Wait(0.2);
+  }
+
+  static const ItemDataWrapper* CellData(int row, int cell) {
+    // The cell sits in its placeholder.
+    for (Node* node : FindShownNodes(Row(row, Format("ph_cell_%d/*", cell)))) {
+      const auto* found = dynamic_cast<const BaseCell*>(node);
+      if (found != nullptr) return found->HasData() ? &found->GetData() : nullptr;
+    }
+    return nullptr;
+  }
+};
+
+TEST_F(EquipEventsTest, ThePointsAndGiftPagesShowTwoTiersOfEquipmentAtItsBest) {
+  struct Case {
+    int act_id;
+    int cells;
+    int first_item;
+    int64_t num;    // What the first cell counts.
+    int has_lucky;  // Whether it carries the lucky flag.
+    bool glows;     // The quality effect over each cell.
+  };
+  // The points sheet holds three tiers of six items, the gift sheet two of five.
+  for (const Case& c : {Case{ServerActClientId::EQUIP_JIFEN, 6, 5104, 0, 1, false},
+                        Case{ServerActClientId::EQUIP_GIFT, 5, 5103, 1, 0, true}}) {
+    SCOPED_TRACE(c.act_id);
+    Choose(c.act_id);
+    EXPECT_TRUE(IsShown(Row(2, "btn_item_operate")));
+    EXPECT_FALSE(IsShown(Row(3, "btn_item_operate"))) << "two tiers, whatever the sheet holds";
+    const ItemDataWrapper* first = CellData(1, 1);
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->item_id, c.first_item);
+    EXPECT_EQ(first->num, c.num);
+    EXPECT_EQ(first->param.has_lucky, c.has_lucky);
+    EXPECT_THAT(first->param.xianpin_type_list, ElementsAre(1, 2, 3, 4, 5, 6)) << "a weapon";
+    EXPECT_NE(CellData(1, c.cells), nullptr);
+    EXPECT_EQ(IsShown(Row(1, "ph_cell_1/img_quality_effect")), c.glows);
+    EXPECT_EQ(CellData(1, c.cells + 1), nullptr);
+    EXPECT_THAT(TextOf(Format("%s/rich_text_three", kHall)), HasSubstr("70"));
+  }
+}
+
+TEST_F(EquipEventsTest, AnExchangeShowsMadeAndCountsOnlyOnTheServersWord) {
+  Choose(ServerActClientId::EQUIP_EXCHANGE);
+  EXPECT_TRUE(IsShown(Row(3, "btn_item_operate")));
+  EXPECT_EQ(TextOf(Format("%s/rich_text_three", kHall)), "Exchanges made: ")
+      << "no count before the server's";
+  Sent().Clear();
+  Tap(Row(1, "btn_item_operate"));
+  const std::optional<CSRandActivityOperaReq> claim = Sent().Last<CSRandActivityOperaReq>();
+  ASSERT_TRUE(claim.has_value());
+  EXPECT_EQ(claim->rand_activity_type, kExchangeType);
+  EXPECT_EQ(claim->opera_type, RandActOperaType::FETCH_REWARD);
+  EXPECT_EQ(claim->param_1, 0);
+  EXPECT_EQ(TextOf(Row(1, "btn_item_operate")), "Exchange");
+
+  Push(SCRandActivityRewardInfo{
+      .rand_activity_type = kExchangeType, .cur_value = 1, .fetch_flag = 0b1});
+  Wait(0.1);
+  EXPECT_EQ(TextOf(Row(1, "btn_item_operate")), Lang("Common", "YiLingQu"));
+  EXPECT_EQ(TextOf(Row(2, "btn_item_operate")), "Exchange");
+  EXPECT_EQ(TextOf(Format("%s/rich_text_three", kHall)), "Exchanges made: 1");
+  EXPECT_FALSE(Data().now_reward_index.has_value()) << "the rows were redrawn in place";
 }
 
 TEST_F(ClientTest, TheSecondDayEventAlsoHearsTheFirstDayThatTheServerTells) {

@@ -69,7 +69,7 @@ void ActBaseListView::OnClickTopButton() const {
   if (open_param_.size() < 2 || open_param_[1].empty()) return;
   const std::string tab = open_param_.size() > 2 ? open_param_[2] : std::string();
   view_.CloseHost();
-  FunOpen::Instance().OpenViewByName(open_param_[1], TabIndex::ByName(tab));
+  FunOpen::Instance().OpenViewByName(open_param_[1], TabIndex::ByName(tab), TopButtonParams());
 }
 
 ActBaseViewTwo::ActBaseViewTwo(const OperatorPageArgs& args)

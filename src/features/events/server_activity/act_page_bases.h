@@ -6,6 +6,7 @@
 
 #include "base/handle.h"
 #include "player/activity/operator_events.h"
+#include "player/unlock/route.h"
 #include "ui/layout/layout_nodes.h"
 
 namespace corvanth {
@@ -49,6 +50,8 @@ class ActBaseListView : public ActBaseView {
   // The fields of a "title#module#tab" text; the button shows the title, or hides without one.
   void BindTopButton(const std::string& top_btn);
   void OnClickTopButton() const;
+  // What the window that the button opens is told besides its tab.
+  virtual RouteParams TopButtonParams() const { return {}; }
 
   std::vector<std::string> open_param_;
 };

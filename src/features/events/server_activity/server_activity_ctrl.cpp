@@ -3,6 +3,7 @@
 #include "features/events/server_activity/act_add_up_recharge_view.h"
 #include "features/events/server_activity/act_collect_items_view.h"
 #include "features/events/server_activity/act_discount_data.h"
+#include "features/events/server_activity/act_equip_views.h"
 #include "features/events/server_activity/act_open_server_view.h"
 #include "features/events/server_activity/act_purchase_list_view.h"
 #include "features/events/server_activity/server_activity_data.h"
@@ -84,6 +85,15 @@ void ServerActivityCtrl::RegisterPages() {
   });
   scope_ += events.pages.Register(ActivitySubViewCfg::ACT_COLLECT_ITEMS, [](const auto& args) {
     return std::make_unique<ActCollectItemsView>(args);
+  });
+  scope_ += events.pages.Register(ActivitySubViewCfg::ACT_EQUIP_EXCHANGE, [](const auto& args) {
+    return std::make_unique<ActEquipExchangeView>(args);
+  });
+  scope_ += events.pages.Register(ActivitySubViewCfg::ACT_EQUIP_JIFEN, [](const auto& args) {
+    return std::make_unique<ActEquipJifenView>(args);
+  });
+  scope_ += events.pages.Register(ActivitySubViewCfg::ACT_EQUIP_GIFT, [](const auto& args) {
+    return std::make_unique<ActEquipGiftView>(args);
   });
 }
 

@@ -14,11 +14,6 @@
 #include "player/items/item_data.h"
 
 namespace corvanth {
-namespace {
-
-constexpr int kShownRewards = 4;
-
-}  // namespace
 
 ServerActivityData::ServerActivityData() {
   for (const ClientActivityRow& row : table_->client_activity_list) rows_.emplace(row.id, row);
@@ -125,8 +120,6 @@ std::vector<ActRewardRecord> ServerActivityData::GetActivityItemDataList(int act
     for (const int id : tier.need_item) {
       if (const ItemConfig* item = ItemData::GetItemConfig(id)) names += item->name + " ";
     }
-    std::vector<ItemDataWrapper> items = tier.reward_item;
-    if (items.size() > kShownRewards) items.resize(kShownRewards);
     records.push_back(
         {.act_id = act_id,
          .reward_seq = tier.seq,
@@ -136,7 +129,7 @@ std::vector<ActRewardRecord> ServerActivityData::GetActivityItemDataList(int act
          .instruction = XmlUtil::RelaceTagContent(row->item_desc, "limit_value_1", names),
          .btn_name =
              titles.size() > 1 ? (i < titles.size() ? titles[i] : std::string()) : row->item_btn,
-         .item_list = std::move(items)});
+         .item_list = tier.reward_item});  // Each row shows as many as it has cells.
   }
   return records;
 }

@@ -45,7 +45,7 @@ struct ClientActivityTable {
 struct RandRewardRow {
   int seq = 0;                               // reward_seq, from 0.
   std::vector<int> need_item;                // Items that the tier takes, one of each.
-  std::vector<ItemDataWrapper> reward_item;  // Up to four are shown.
+  std::vector<ItemDataWrapper> reward_item;  // As many as the page's row has cells.
   FIELDS(seq, need_item, reward_item)
 };
 
@@ -53,11 +53,18 @@ struct RandRewardRow {
 struct RandActivityTable {
   static constexpr TableName kTable{.name = "randactivityconfig_auto", .partial = true};
   std::vector<RandRewardRow> collect_items;
-  FIELDS(collect_items)
+  std::vector<RandRewardRow> equip_exchange;
+  std::vector<RandRewardRow> equip_jifen;
+  std::vector<RandRewardRow> equip_gift;
+  FIELDS(collect_items, equip_exchange, equip_jifen, equip_gift)
 
   // Null for a name that is no sheet.
   const std::vector<RandRewardRow>* Sheet(std::string_view name) const {
-    return name == "collect_items" ? &collect_items : nullptr;
+    if (name == "collect_items") return &collect_items;
+    if (name == "equip_exchange") return &equip_exchange;
+    if (name == "equip_jifen") return &equip_jifen;
+    if (name == "equip_gift") return &equip_gift;
+    return nullptr;
   }
 };
 

@@ -36,15 +36,27 @@ struct ClientActivityTable {
 
 struct RandRewardRow {
   int seq = 0;
-  std::vector<int> need_item;
+  std::vector<int> need_item;  // Handed in, one of each.
+  int need_level = 0;          // The role's least level.
   std::vector<ItemDataWrapper> reward_item;
-  FIELDS(seq, need_item, reward_item)
+  FIELDS(seq, need_item, need_level, reward_item)
 };
 
 struct RandActivityTable {
   static constexpr TableName kTable{.name = "randactivityconfig_auto", .partial = true};
   std::vector<RandRewardRow> collect_items;
-  FIELDS(collect_items)
+  std::vector<RandRewardRow> equip_exchange;
+  std::vector<RandRewardRow> equip_jifen;
+  std::vector<RandRewardRow> equip_gift;
+  FIELDS(collect_items, equip_exchange, equip_jifen, equip_gift)
+
+  const std::vector<RandRewardRow>* Sheet(std::string_view name) const {
+    if (name == "collect_items") return &collect_items;
+    if (name == "equip_exchange") return &equip_exchange;
+    if (name == "equip_jifen") return &equip_jifen;
+    if (name == "equip_gift") return &equip_gift;
+    return nullptr;
+  }
 };
 
 struct DiscountPhaseRow {
@@ -85,7 +97,8 @@ struct OperatorEventsRole {
 // client's rows name, their reward tiers claimed once each, and the discount sale's phases and
 // purchases. "/gm setopenday:N" moves the calendar; "/gm randact:TYPE:SECONDS" opens or (0) closes
 // a random activity; "/gm mergeday:N" makes the server merged N days ago (0: never). The glyphs
-// that the collector takes come with "/gm additem:26850 1" (to 26853).
+// that the collector takes come with "/gm additem:26850 1" (to 26853), the arms that the exchange
+// takes with "/gm additem:503 1" (1103, 5103); the equipment chests and gifts open by level.
 class ServerActivity : public Feature {
  public:
   explicit ServerActivity(Server& server) : Feature(server) {
@@ -104,6 +117,8 @@ class ServerActivity : public Feature {
     scope_ += Use<Calendar>().day_passed.Connect([this] { OnDayPassed(); });
     scope_ += Use<Roles>().level_changed.Connect([this](Player& player) {
       if (StartPhases(player)) SendDiscount(player);
+      // The tiers of the equipment events open by level.
+      for (const int type : RandomTypes()) SendRewards(player, type);
     });
   }
 
@@ -145,8 +160,7 @@ class ServerActivity : public Feature {
 
   const std::vector<RandRewardRow>* TiersOf(int type) const {
     for (const ClientActivityRow& row : Table<ClientActivityTable>().client_activity_list) {
-      if (row.open_type != type) continue;
-      if (row.big_type == "collect_items") return &Table<RandActivityTable>().collect_items;
+      if (row.open_type == type) return Table<RandActivityTable>().Sheet(row.big_type);
     }
     return nullptr;
   }
@@ -182,6 +196,7 @@ class ServerActivity : public Feature {
     }
     int64_t& flags = player.State<OperatorEventsRole>().fetch_flags[type];
     if (bit::Flag(flags, seq)) return player.Refuse("That reward has been claimed.");
+    if (player.role.level < tier->need_level) return player.Refuse("Your level is too low.");
     if (!Holds(player, *tier)) return player.Refuse("The set is not complete.");
     if (!Use<Bag>().HasRoomFor(player, tier->reward_item)) return player.Refuse("Bag full.");
     for (const int id : tier->need_item) {
@@ -204,7 +219,10 @@ class ServerActivity : public Feature {
     int64_t can = 0;
     for (const RandRewardRow& tier : *tiers) {
       if (tier.seq < 0 || tier.seq >= bit::kFlagBits) continue;
-      if (!bit::Flag(fetched, tier.seq) && Holds(player, tier)) can |= int64_t{1} << tier.seq;
+      if (!bit::Flag(fetched, tier.seq) && player.role.level >= tier.need_level &&
+          Holds(player, tier)) {
+        can |= int64_t{1} << tier.seq;
+      }
     }
     player.Send(SCRandActivityRewardInfo{.rand_activity_type = type,
                                          .cur_value = bit::d2b1n(fetched),
