@@ -40,6 +40,10 @@ constexpr double kLoadingPatience = 40;
 // Rows of a long list repeat one another: only the first few of each kind are tapped.
 constexpr int kControlsPerWindow = 48;
 constexpr int kWayOutTries = 64;
+// In a scene of its own, the controls that the town does not show are tried before the way out,
+// and the new ones of a window that one of them brings up.
+constexpr int kSceneControls = 24;
+constexpr int kSceneWindowControls = 12;
 constexpr std::string_view kDoorWords[] = {"out", "exit", "leave", "quit", "back", "tuichu"};
 // The HUD, where every way begins.
 constexpr std::string_view kHud = "MainuiView";
@@ -201,6 +205,12 @@ bool IsTab(const Control& control) {
   return control.path.substr(control.path.rfind('/') + 1).starts_with("tab_");
 }
 
+// A control's own name, its row's number taken away: `btn_close` is one name in every window.
+std::string NameOf(const Control& control) {
+  const std::string kind = KindOf(control.path);
+  return kind.substr(kind.rfind('/') + 1);
+}
+
 // The controls of the window that a finger can reach, the first of each kind.
 std::vector<Control> ControlsOf(const ViewCore* view) {
   if (!view) return {};
@@ -312,18 +322,27 @@ class Reacher {
     hud_ = ReachablePaths();
     taps_left_ = taps_per_role_;
     waiting_ = {Taps{}};
+    repeats_.clear();
+    tapped_names_.clear();
+    fruitful_names_.clear();
+    scene_tried_.clear();
     explored_.clear();
     tried_.clear();
     queued_.clear();
     panels_.clear();
     hud_toggles_.clear();
-    while (!waiting_.empty() && taps_left_ > 0) {
-      const Taps state = std::move(waiting_.front());
-      waiting_.pop_front();
-      Explore(state);
+    // Controls new to the role come first, in every window; those whose name was tapped in another
+    // window already to no new end, such as a close or help button, wait until nothing new is left.
+    while (taps_left_ > 0 && (!waiting_.empty() || !repeats_.empty())) {
+      const bool repeats = waiting_.empty();
+      std::deque<Taps>& queue = repeats ? repeats_ : waiting_;
+      const Taps state = std::move(queue.front());
+      queue.pop_front();
+      Explore(state, repeats);
     }
-    Say(Format("%s: %d taps, %d windows and tabs left to explore", role_,
-               taps_per_role_ - taps_left_, static_cast<int>(waiting_.size())));
+    Say(Format("%s: %d taps, %d windows and tabs left to explore, %d to explore again", role_,
+               taps_per_role_ - taps_left_, static_cast<int>(waiting_.size()),
+               static_cast<int>(repeats_.size())));
     return {};
   }
 
@@ -409,16 +428,24 @@ class Reacher {
     return {};
   }
 
-  void Explore(const Taps& state) {
+  // Taps the controls of the window that the way leads to; `repeats` taps also those whose name
+  // was tapped in another window already, which are otherwise left for later.
+  void Explore(const Taps& state, bool repeats) {
     if (!Replay(state)) return;
     const std::string top = TopView() ? TopView()->Name() : "";
     const std::string panel = panels_.contains(Describe(state)) ? state.back().Text() : "";
-    const std::vector<std::string> key = {top, Join(OpenList(), ","), TabOf(state), panel};
+    const std::vector<std::string> key = {top, Join(OpenList(), ","), TabOf(state), panel,
+                                          repeats ? "again" : ""};
     if (!explored_.insert(Join(key, "|")).second) return;
     // Whether the window is as the way there left it, so that a control out of reach is gone.
     bool fresh = true;
+    bool deferred = false;
     for (const Control& control : ControlsOfTopWindow()) {
       if (taps_left_ <= 0) return;
+      if (!repeats && IsSpent(control) && !tried_.contains(top + "|" + control.Text())) {
+        deferred = true;
+        continue;
+      }
       if (!IsReachable(control)) {
         if (fresh) continue;
         if (!Replay(state)) return;
@@ -427,13 +454,27 @@ class Reacher {
       }
       // A tab bar or a close button shows on every page of its window: it is tried once.
       if (!tried_.insert(top + "|" + control.Text()).second) continue;
+      tapped_names_.insert(NameOf(control));
       Taps next = state;
       next.push_back(control);
       fresh = false;
-      if (!TryTap(next)) continue;
+      const size_t found = reached_.size() + visited_scenes_.size() + panels_.size();
+      const bool changed = TryTap(next);
+      if (reached_.size() + visited_scenes_.size() + panels_.size() > found) {
+        fruitful_names_.insert(NameOf(control));
+      }
+      if (!changed) continue;
       if (!Replay(state)) return;
       fresh = true;
     }
+    if (deferred) repeats_.push_back(state);
+  }
+
+  // A control whose name was tapped in another window already and never brought up anything new
+  // there, such as a close or help button.
+  bool IsSpent(const Control& control) const {
+    const std::string name = NameOf(control);
+    return !IsTab(control) && tapped_names_.contains(name) && !fruitful_names_.contains(name);
   }
 
   static std::string TabOf(const Taps& state) {
@@ -628,7 +669,8 @@ class Reacher {
       // What the scene brings up on arrival, its panels and follow views, the way in reached.
       NoteNewWindows(open_before, way);
       Say(Format("%s: enters %s by %s", role_, name, Describe(way)));
-      const std::optional<Taps> out = WayOut(scene, way);
+      std::optional<Taps> out = ExploreScene(scene, way);
+      if (!out) out = WayOut(scene, way);
       if (CoveredAmong(hud_) > 0) Uncover();
       if (out) {
         left_scenes_.insert(Format("%s: %s", name, Describe(*out)));
@@ -637,6 +679,58 @@ class Reacher {
       }
     }
     if (Scene::Instance().GetSceneId() != base_scene_) GoHome();
+  }
+
+  // Taps the scene's own controls, those that the town does not show and that are no door, and the
+  // new controls of each window that one brings up, noting what they open. A tap that left the
+  // scene is its way out.
+  std::optional<Taps> ExploreScene(int scene, const Taps& way_in) {
+    const auto left = [scene] { return !IsLoading() && Scene::Instance().GetSceneId() != scene; };
+    std::vector<Control> controls = ControlsOfAllWindows();
+    std::erase_if(controls, [this](const Control& control) {
+      return IsDoor(control) || hud_.contains(control.Text());
+    });
+    const std::set<std::string> arrived = OpenNames();
+    for (size_t i = 0; i < controls.size() && i < kSceneControls && taps_left_ > 0; ++i) {
+      const std::set<std::string> reachable_before = ReachablePaths();
+      // What several scenes show alike, such as a dungeon's task panel, is tried in the first.
+      if (!scene_tried_.insert(controls[i].Text()).second) continue;
+      tapped_names_.insert(NameOf(controls[i]));
+      if (!Tap(controls[i])) continue;
+      if (left()) return Taps{controls[i]};
+      Taps way = way_in;
+      way.push_back(controls[i]);
+      NoteNewWindows(arrived, way);
+      if (OpenNames() != arrived) {
+        if (std::optional<Taps> out = TryNewControls(scene, way); out) return out;
+      }
+      CloseAllBut(arrived);
+      const bool covers = ReachablePaths() != reachable_before;
+      if (covers && IsReachable(controls[i])) Tap(controls[i]);
+      UnfoldHud();
+    }
+    CloseWindows();
+    return std::nullopt;
+  }
+
+  // The controls of the window in front whose names are new, each tapped once, noting what opens.
+  std::optional<Taps> TryNewControls(int scene, const Taps& way) {
+    const auto left = [scene] { return !IsLoading() && Scene::Instance().GetSceneId() != scene; };
+    const std::set<std::string> open = OpenNames();
+    const std::vector<Control> controls = ControlsOfTopWindow();
+    int tapped = 0;
+    for (const Control& control : controls) {
+      if (tapped >= kSceneWindowControls || taps_left_ <= 0 || OpenNames() != open) break;
+      if (!tapped_names_.insert(NameOf(control)).second && !IsTab(control)) continue;
+      if (!Tap(control)) continue;
+      ++tapped;
+      if (left()) return Taps{way.back(), control};
+      Taps next = way;
+      next.push_back(control);
+      NoteNewWindows(open, next);
+      CloseAllBut(open);
+    }
+    return std::nullopt;
   }
 
   // Windows that the scene's controls open on the way are reached too, by `way_in` and the tap.
@@ -712,6 +806,14 @@ class Reacher {
   Token untasked_;
   std::vector<std::pair<std::string, bool>> asked_;
   std::deque<Taps> waiting_;
+  // The ways to windows whose controls of names tapped elsewhere wait for a second round.
+  std::deque<Taps> repeats_;
+  // The names of the controls tapped in any window.
+  std::set<std::string> tapped_names_;
+  // Those of them whose tap brought up a window, a panel or a scene not seen before.
+  std::set<std::string> fruitful_names_;
+  // The controls tried in the scenes entered, which the town does not show.
+  std::set<std::string> scene_tried_;
   // The windows, with their tab, whose controls were tapped already.
   std::set<std::string> explored_;
   // By the window in front, the controls tapped already.
