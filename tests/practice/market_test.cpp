@@ -116,7 +116,8 @@ TEST_F(PracticeMarketTest, ALockedSaleTakesOnlyItsPasswordAndFewTries) {
   const SaleItem sale = List(2, kPassword);
   buyer_->Send(CSPublicSaleSearch{.password = 2});
   bool seen_locked = false;
-  for (const SaleItem& row : buyer_->Last<SCPublicSaleSearchAck>()->saleitem_list) {
+  const auto found = buyer_->Last<SCPublicSaleSearchAck>();
+  for (const SaleItem& row : found->saleitem_list) {
     if (row.seller_uid == sale.seller_uid) seen_locked = row.is_need_password == 1;
   }
   EXPECT_TRUE(seen_locked);

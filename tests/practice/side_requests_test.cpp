@@ -34,7 +34,8 @@ class SideRequestsTest : public testing::Test {
   Player& Me() { return *server_->FindPlayer(bot_.GetRole().role_id); }
   int Refusals() const { return bot_.Count<SCSystemMsg>(); }
   int StoryEntries(int chapter, int level) {
-    for (const StoryFbLevelInfo& played : bot_.Last<SCStoryFbInfo>()->level_list) {
+    const auto info = bot_.Last<SCStoryFbInfo>();
+    for (const StoryFbLevelInfo& played : info->level_list) {
       if (played.chapter == chapter && played.level == level) return played.day_times;
     }
     return 0;
