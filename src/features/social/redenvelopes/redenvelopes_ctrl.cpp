@@ -43,7 +43,7 @@ RedenvelopesCtrl::RedenvelopesCtrl()
                             .type = RED_PAPER_TYPE::RED_PAPER_TYPE_WORLDBOSS,
                             .total_gold_num = 500,
                             .can_fetch_times = 10,
-                            .timeount_timestamp = static_cast<int64_t>(TimeCtrl::GetServerTime())});
+                            .timeount_timestamp = TimeCtrl::GetServerSeconds()});
   });
 }
 
