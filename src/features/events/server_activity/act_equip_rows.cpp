@@ -1,4 +1,5 @@
 #include "features/events/server_activity/act_equip_rows.h"
+#include "features/events/server_activity/act_rows.h"
 
 #include "base/format.h"
 #include "base/text.h"
@@ -44,14 +45,7 @@ void ActEquipRender::OnFlush() {
   const ActRewardRecord& record = GetData();
   FlushLines();
   ShowItems();
-  PushButton& button = Button("btn_item_operate");
-  if (record.btn_name.empty()) return button.SetVisible(false);
-  button.SetCaption(record.btn_name);
-  button.SetVisible(true);
-  if (record.is_geted) {
-    button.SetCaption(*record.is_geted ? Lang("Common", "YiLingQu") : record.btn_name);
-    button.SetEnabled(!*record.is_geted);
-  }
+  if (!ShowClaimButton(Button("btn_item_operate"), record)) return;
   FlushEffect();
 }
 

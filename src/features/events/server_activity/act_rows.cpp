@@ -73,20 +73,22 @@ void ActRewardListRender::CreateChild() {
   OnClick("btn_item_operate", [this] { OnClickOperate(); });
 }
 
+bool ShowClaimButton(PushButton& button, const ActRewardRecord& record) {
+  button.SetVisible(!record.btn_name.empty());
+  if (record.btn_name.empty()) return false;
+  const bool claimed = record.is_geted.value_or(false);
+  button.SetCaption(claimed ? Lang("Common", "YiLingQu") : record.btn_name);
+  if (record.is_geted) button.SetEnabled(!claimed);
+  return true;
+}
+
 void ActRewardListRender::OnFlush() {
   if (!HasData()) return SetVisible(false);
   SetVisible(true);
   const ActRewardRecord& record = GetData();
   FlushLines();
   ShowItems();
-  PushButton& button = Button("btn_item_operate");
-  if (record.btn_name.empty()) return button.SetVisible(false);
-  button.SetCaption(record.btn_name);
-  button.SetVisible(true);
-  if (record.is_geted) {
-    button.SetCaption(*record.is_geted ? Lang("Common", "YiLingQu") : record.btn_name);
-    button.SetEnabled(!*record.is_geted);
-  }
+  if (!ShowClaimButton(Button("btn_item_operate"), record)) return;
   FlushEffect();
   FlushAddUpButton();
 }

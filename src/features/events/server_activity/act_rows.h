@@ -11,6 +11,11 @@ namespace corvanth {
 
 class AnimateSprite;
 class BaseCell;
+class PushButton;
+
+// A reward row's claim button: hidden without a caption, and "claimed" only once the server's
+// flags say so. Whether the row shows it.
+bool ShowClaimButton(PushButton& button, const ActRewardRecord& record);
 
 // A reward tier of an event page: two lines, up to four items and a claim button. Rows are
 // reused, so every flush sets every node that the record draws.
