@@ -1,4 +1,4 @@
-#include "features/inventory/bag/container.h"
+#include "features/common/items/container.h"
 #include "features/inventory/bag/role_bag_ctrl.h"
 #include "framework/global_config.h"
 #include "player/items/equip_data.h"

@@ -1,6 +1,8 @@
 #include "features/commerce/drugstore/drugstore_view.h"
 
 #include "features/common/items/base_cell.h"
+#include "features/common/items/container_grid.h"
+#include "features/common/money_bar.h"
 #include "framework/audio/audio_manager.h"
 #include "framework/constants/colors.h"
 #include "framework/language.h"
@@ -59,11 +61,17 @@ void DrugstoreView::LoadCallBack(int, int loaded_times) {
     tip_->SetData(offer);
     list_->CancelSelect();
   });
+  Place<MoneyBar>("ph_money");
+  bag_ = Place<ContainerGrid>("ph_bag_grid", Container::Bag(), ItemTip::FROM_BAG,
+                              [] { return kBagCells; });
+  bag_->CreateRadioBtn();
+  OnClick("btn_cleanup", [] { Container::Bag().Sort(); });
 }
 
-// Rebuilt each time the window shows, for the role's level then.
+// Rebuilt each time the window shows, for the role's level then; the bag's stacks have been seen.
 void DrugstoreView::OnFlush(const FlushRequests&, int) {
   if (list_) list_->SetDataList(exchange::Offers(SCORE_TO_ITEM_TYPE::CS_MEDCHINE));
+  if (bag_) bag_->ForgetNewStacks();
 }
 
 YaoShopTip::YaoShopTip()

@@ -1,7 +1,7 @@
 #include "features/inventory/bag/bag_page.h"
 
+#include "features/common/items/container_grid.h"
 #include "features/common/money_bar.h"
-#include "features/inventory/bag/container_grid.h"
 #include "features/inventory/bag/role_bag_ctrl.h"
 #include "framework/constants/guide_module_name.h"
 #include "framework/constants/guide_ui_name.h"
@@ -47,7 +47,8 @@ void OfferSellingOff() {
 }  // namespace
 
 void BagPage::LoadCallBack() {
-  auto& grid = Place<ContainerGrid>("ph_bag_grid", Container::Bag(), ItemTip::FROM_BAG);
+  auto& grid = Place<ContainerGrid>("ph_bag_grid", Container::Bag(), ItemTip::FROM_BAG,
+                                    &RoleBagData::GetBagOpenNum);
   Tabbar& filters = Place<Tabbar>("ph_filters");
   filters.CreateWithNameList(LangList("Bag", "TabBag"));
   filters.ChangeToIndex(static_cast<int>(BAG_SHOW_TAB::ALL));
@@ -71,9 +72,11 @@ void BagPage::LoadCallBack() {
 void BagPage::OnFlush(const FlushRequests&) { ShowRoom(Text("lbl_room"), Container::Bag()); }
 
 void StoragePage::LoadCallBack() {
-  Place<ContainerGrid>("ph_storge", Container::Storage(), ItemTip::FROM_STORGE_ON_BAG_STORGE)
-      .CreateRadioBtn();
-  Place<ContainerGrid>("ph_storge_bag", Container::Bag(), ItemTip::FROM_BAG_ON_BAG_STORGE)
+  Place<ContainerGrid>("ph_storge", Container::Storage(), ItemTip::FROM_STORGE_ON_BAG_STORGE, [] {
+    return COMMON_CONSTS::MAX_SRORGE_COUNT;
+  }).CreateRadioBtn();
+  Place<ContainerGrid>("ph_storge_bag", Container::Bag(), ItemTip::FROM_BAG_ON_BAG_STORGE,
+                       &RoleBagData::GetBagOpenNum)
       .CreateRadioBtn();
   OnClick("btn_ck_clearup", [] { Container::Storage().Sort(); });
   OnClick("btn_storge_clearup", [] { Container::Bag().Sort(); });

@@ -1,4 +1,4 @@
-#include "features/inventory/bag/container.h"
+#include "features/common/items/container.h"
 
 #include "features/common/items/item_facts.h"
 #include "framework/global_config.h"
