@@ -1,8 +1,13 @@
 #include "protocol/market.h"
 #include "features/commerce/market/market_ctrl.h"
 #include "features/commerce/market/market_data.h"
+#include "framework/constants/guide_module_name.h"
 #include "player/role/role_data.h"
+#include "player/unlock/fun_open.h"
+#include "player/unlock/route_watch.h"
+#include "protocol/recharge.h"
 #include "support/item_fixture.h"
+#include "ui/windows/tour.h"
 
 namespace corvanth {
 namespace {
@@ -108,6 +113,62 @@ TEST_F(MarketTest, AFullSetOfSlotsRefusesTheListingInsteadOfSendingNoSlot) {
       "MarketTipItemView/btn_confirm");
   EXPECT_EQ(Sent().Count<CSAddPublicSaleItem>(), 0);
   EXPECT_TRUE(Shows("All your listing slots are taken."));
+}
+
+// The table asks 60 gold topped up: below it, or before the server has said, the way in is the
+// offer to top up, which opens the recharge window's top-up tab.
+TEST_F(MarketTest, TheMarketOpensOnlyPastTheTopUpThatItAsks) {
+  std::vector<std::string> routed;
+  const Token routes =
+      RouteRequests().Connect([&](const std::string& module, bool) { routed.push_back(module); });
+  struct Case {
+    std::optional<int64_t> topped_up;
+    bool opens;
+  };
+  for (const auto& [topped_up, opens] :
+       {Case{std::nullopt, false}, Case{59, false}, Case{60, true}}) {
+    if (topped_up) Push(SCChongZhiInfo{.history_recharge = *topped_up});
+    (void)FunOpen::Instance().OpenViewByName(GuideModuleName::Market);
+    Wait(0.5);
+    EXPECT_EQ(IsShown("Market"), opens) << topped_up.value_or(-1);
+    EXPECT_EQ(Shows("The market opens once you have topped up 60 gold."), !opens);
+    if (opens) continue;
+    routed.clear();
+    Play("tap Alert/btn_ok\nwait 0.3");
+    EXPECT_EQ(routed, std::vector<std::string>{std::string(GuideModuleName::Recharge)});
+  }
+}
+
+// Coin goes up for sale in whole steps of ten thousand within what the role holds, at a price.
+TEST_F(MarketTest, TheCoinDialogSellsWholeStepsOfTheCoinHeld) {
+  RoleData::Instance().SetMainRoleInfoValue(&RoleInfo::coin, 9999);
+  Tour::Instance().Find("MarketTipCoinView")->open();
+  Wait(0.5);
+  EXPECT_FALSE(IsShown("MarketTipCoinView"));
+  EXPECT_TRUE(Shows("You need at least 10,000 coin to sell coin."));
+
+  RoleData::Instance().SetMainRoleInfoValue(&RoleInfo::coin, 25000);
+  Tour::Instance().Find("MarketTipCoinView")->open();
+  Wait(0.5);
+  Play(
+      "tap MarketTipCoinView/btn_plus\ntap MarketTipCoinView/btn_plus\ntap "
+      "MarketTipCoinView/btn_plus");
+  EXPECT_EQ(TextOf("MarketTipCoinView/btn_coin"), "20000");
+  Tap("MarketTipCoinView/btn_confirm");
+  EXPECT_TRUE(Shows("Set a price."));
+  Play(
+      "tap MarketTipCoinView/btn_coin\nuntil NumKeypad/btn_ok\ntap NumKeypad/btn_num_1\n"
+      "tap NumKeypad/btn_num_5\ntap NumKeypad/btn_num_0\ntap NumKeypad/btn_num_0\n"
+      "tap NumKeypad/btn_num_0\ntap NumKeypad/btn_ok\nwait 0.3");
+  EXPECT_EQ(TextOf("MarketTipCoinView/btn_coin"), "10000");
+  Play(
+      "tap MarketTipCoinView/btn_price\nuntil NumKeypad/btn_ok\ntap NumKeypad/btn_num_8\n"
+      "tap NumKeypad/btn_ok\nwait 0.3\ntap MarketTipCoinView/btn_confirm");
+  const auto sent = Sent().Last<CSAddPublicSaleItem>();
+  ASSERT_TRUE(sent);
+  EXPECT_EQ(std::tuple(sent->sale_item_type, sent->sale_value, sent->price_type),
+            std::tuple(MarketData::SaleItemTypeCoin, int64_t{10000}, MarketData::PriceTypeGold));
+  EXPECT_TRUE(IsShown("MarketTipCoinView"));
 }
 
 }  // namespace
