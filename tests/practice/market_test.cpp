@@ -154,6 +154,36 @@ TEST_F(PracticeMarketTest, AListingRefusesBadCountsPricesAndLocksBelowVipFour) {
   EXPECT_EQ(Herbs(*seller_), herbs);
 }
 
+// Coin for sale leaves the seller at once, only as much as is held, and reaches the buyer once.
+TEST_F(PracticeMarketTest, ACoinListingMovesTheCoinOnceForItsGold) {
+  ASSERT_TRUE(server_->RunGmCommand(Of(*seller_), "addmoney", "30000"));
+  ASSERT_TRUE(server_->RunGmCommand(Of(*buyer_), "addmoney", "1000"));
+  const auto coin = [this](PracticeBot& bot) { return Roles::Balance(Of(bot), Money::kCoin); };
+  const int64_t seller_coin = coin(*seller_);
+  const auto list = [this](int slot, int64_t amount) {
+    seller_->Send(CSAddPublicSaleItem{.sale_index = slot,
+                                      .gold_price = kPrice,
+                                      .sale_value = amount,
+                                      .price_type = 2,
+                                      .sale_item_type = 1});
+  };
+  list(0, seller_coin + 10000);
+  list(1, 0);
+  EXPECT_EQ(seller_->Count<SCAddPublicSaleItemAck>(), 0);
+  list(2, 20000);
+  ASSERT_EQ(seller_->Count<SCAddPublicSaleItemAck>(), 1);
+  EXPECT_EQ(seller_coin - coin(*seller_), 20000);
+
+  seller_->Send(CSPublicSaleGetUserItemList{});
+  const SaleItem sale = seller_->Last<SCGetPublicSaleItemListAck>()->sale_item_list.at(0);
+  const int64_t buyer_coin = coin(*buyer_);
+  const int64_t seller_gold = Gold(*seller_);
+  buyer_->Send(BuyOf(sale));
+  buyer_->Send(BuyOf(sale));
+  EXPECT_EQ(coin(*buyer_) - buyer_coin, 20000);
+  EXPECT_EQ(Gold(*seller_) - seller_gold, kPrice - kPrice * 20 / 100);
+}
+
 TEST_F(PracticeMarketTest, ARecallReturnsTheGoodsAndASaleSurvivesARestart) {
   Stock();
   const int64_t seller_herbs = Herbs(*seller_);
