@@ -98,10 +98,12 @@ void YaoShopTip::LoadCallBack(int, int loaded_times) {
   if (loaded_times > 1) return;
   cell_ = &Place<BaseCell>("ph_itemcell");
   cell_->SetEventEnabled(false);
-  OnClick("btn_input", [this] {
-    UntilClose() += NumKeypad::Ask(
-        {.value = quantity_, .max = kMostPerBuy, .on_ok = [this](int64_t n) { SetQuantity(n); }});
-  });
+  for (const char* opens_pad : {"btn_input", "btn_pen"}) {
+    OnClick(opens_pad, [this] {
+      UntilClose() += NumKeypad::Ask(
+          {.value = quantity_, .max = kMostPerBuy, .on_ok = [this](int64_t n) { SetQuantity(n); }});
+    });
+  }
   OnClick("btn_pay", [this] { OnPay(); });
 }
 
