@@ -18,27 +18,37 @@ ShopTip::ShopTip()
                    .is_any_click_close = true,
                    .is_async_load = false}) {}
 
+std::optional<ShopTipOffer> ShopTip::OfferOf(const Asked& asked) const {
+  const Sells* sells = kinds.Find(asked.shop_kind);
+  if (!sells || !ItemData::GetItemConfig(asked.item_id)) return std::nullopt;
+  return (*sells)(asked.item_id, asked.value);
+}
+
 void ShopTip::SetData(int item_id, int value, int shop_kind, int count) {
-  const Sells* sells = kinds.Find(shop_kind);
-  std::optional<ShopTipOffer> offer = sells ? (*sells)(item_id, value) : std::nullopt;
-  if (!offer || !ItemData::GetItemConfig(item_id)) return;
-  asked_ = {item_id, value, shop_kind};
+  const Asked asked{item_id, value, shop_kind};
+  std::optional<ShopTipOffer> offer = OfferOf(asked);
+  if (!offer) return;
+  asked_ = asked;
   offer_ = std::move(*offer);
+  unanswered_ = 0;
   Open();
   SetCount(count);
 }
 
 void ShopTip::Refresh() {
   if (!IsOpen()) return;
-  const Sells* sells = kinds.Find(asked_.shop_kind);
-  std::optional<ShopTipOffer> offer = sells ? (*sells)(asked_.item_id, asked_.value) : std::nullopt;
+  std::optional<ShopTipOffer> offer = OfferOf(asked_);
   if (!offer) return Close();
   offer_ = std::move(*offer);
   SetCount(count_);
 }
 
+// The server answers in the order that it was asked, so only the last answer prices the count
+// shown.
 void ShopTip::ComputedValueExchangeShop(int64_t cost) {
   if (!IsOpen() || !offer_.ask_price) return;
+  unanswered_ = std::max(unanswered_ - 1, 0);
+  if (unanswered_ > 0) return;
   cost_ = cost;
   Flush();
 }
@@ -46,7 +56,10 @@ void ShopTip::ComputedValueExchangeShop(int64_t cost) {
 void ShopTip::SetCount(int64_t count) {
   count_ = static_cast<int>(std::clamp<int64_t>(count, 1, std::clamp(offer_.most, 1, kMostPerBuy)));
   cost_.reset();
-  if (offer_.ask_price) offer_.ask_price(count_);
+  if (offer_.ask_price) {
+    ++unanswered_;
+    offer_.ask_price(count_);
+  }
   Flush();
 }
 

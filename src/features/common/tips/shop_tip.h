@@ -48,18 +48,20 @@ class ShopTip : public XuiBaseView {
  private:
   void LoadCallBack(int index, int loaded_times) override;
   void OnFlush(const FlushRequests&, int index) override;
-  void SetCount(int64_t count);
-
   struct Asked {
     int item_id = 0;
     int value = 0;
     int shop_kind = 0;
   };
 
+  std::optional<ShopTipOffer> OfferOf(const Asked& asked) const;
+  void SetCount(int64_t count);
+
   Asked asked_;
   ShopTipOffer offer_;
   int count_ = 1;
   std::optional<int64_t> cost_;  // The server's, for `count_`.
+  int unanswered_ = 0;           // Price questions still out.
   BaseCell* cell_ = nullptr;
 };
 
