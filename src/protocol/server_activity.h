@@ -117,4 +117,19 @@ struct SCRandActivityRewardInfo {
   FIELDS(rand_activity_type, cur_value, fetch_flag, can_reward_flag)
 };
 
+// One exchange of the atlas exchange: how often the role has made it.
+struct ActivityConvertRecord {
+  int times = 0;
+  FIELDS(times)
+};
+
+// The role's exchanges of a random activity that trades items, by the exchange's position from 0
+// in its table. Pushed on entry and after each exchange.
+struct SCActivityConvertInfo {
+  static constexpr MessageType kType = MessageBlock::kRandomActivity + 3;
+  int rand_activity_type = 0;
+  std::vector<ActivityConvertRecord> convert_info_list;
+  FIELDS(rand_activity_type, convert_info_list)
+};
+
 }  // namespace corvanth

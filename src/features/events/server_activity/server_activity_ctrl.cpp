@@ -32,6 +32,9 @@ ServerActivityCtrl::ServerActivityCtrl()
       view_(std::make_unique<ActOpenServerView>(*this, *data_)),
       add_up_view_(std::make_unique<ActAddUpRechargeView>(*this)) {
   RegisterMirror(data_->open_server_info);
+  RegisterMirror(data_->convert_info);
+  scope_ +=
+      data_->convert_info.Connect([this](const SCActivityConvertInfo&) { UpdataViewAndRemind(); });
   RegisterMirror(data_->discount.info, {RemindId::act_hotsell});
   scope_ += data_->discount.info.Connect([this](const SCDiscountBuyInfo&) { OnDiscountInfo(); });
   RegisterProtocol(&ServerActivityCtrl::OnRandActivityRewardInfo);

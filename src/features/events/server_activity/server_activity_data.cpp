@@ -3,8 +3,10 @@
 #include <algorithm>
 
 #include "base/bit.h"
+#include "base/maths.h"
 #include "base/text.h"
 #include "base/xml_util.h"
+#include "features/social/rank/rank_api.h"
 #include "framework/language.h"
 #include "framework/time_ctrl.h"
 #include "framework/util/time_util.h"
@@ -14,9 +16,40 @@
 #include "player/items/item_data.h"
 
 namespace corvanth {
+namespace {
+
+// The ranking that a client activity shows its places from; none for an event without one.
+std::optional<RankKey> ActRankKey(int act_id) {
+  if (act_id == ServerActClientId::RAND_DAILY_CONSUME_RANK) {
+    return RankKey{RankKind::Person, PersonRankType::RaDayConsumeNum};
+  }
+  return std::nullopt;
+}
+
+}  // namespace
 
 ServerActivityData::ServerActivityData() {
   for (const ClientActivityRow& row : table_->client_activity_list) rows_.emplace(row.id, row);
+  for (size_t k = 0; k < convert_table_->plates_convert.size(); ++k) {
+    const ConvertRow& row = convert_table_->plates_convert[k];
+    RandRewardRow tier{.seq = static_cast<int>(k), .reward_item = {row.reward_item}};
+    // Each kind of item once, however many of its slots it fills.
+    for (const ItemDataWrapper& stuff : row.Stuff()) {
+      if (!Contains(tier.need_item, stuff.item_id)) tier.need_item.push_back(stuff.item_id);
+    }
+    convert_tiers_.push_back(std::move(tier));
+  }
+}
+
+const ConvertRow* ServerActivityData::GetConvertCfg(int reward_seq) const {
+  return At(convert_table_->plates_convert, reward_seq);
+}
+
+std::optional<int> ServerActivityData::GetConvertTimesLeft(int reward_seq) const {
+  const ConvertRow* row = GetConvertCfg(reward_seq);
+  const ActivityConvertRecord* made = At(GetActivityConvertInfo(), reward_seq);
+  if (!row || !made) return std::nullopt;
+  return std::max(0, row->limit_times - made->times);
 }
 
 const ClientActivityRow* ServerActivityData::GetClientActCfg(int act_id) const {
@@ -65,6 +98,7 @@ std::string ServerActivityData::LeftTimeText(const std::optional<ActivityLeftTim
 }
 
 const std::vector<RandRewardRow>* ServerActivityData::GetActRewardListByActId(int act_id) const {
+  if (act_id == ServerActClientId::TUPU_EXCHANGE) return &convert_tiers_;
   const ClientActivityRow* row = GetClientActCfg(act_id);
   return row ? rand_table_->Sheet(row->big_type) : nullptr;
 }
@@ -132,6 +166,20 @@ std::vector<ActRewardRecord> ServerActivityData::GetActivityItemDataList(int act
          .item_list = tier.reward_item});  // Each row shows as many as it has cells.
   }
   return records;
+}
+
+std::optional<ActRankHolder> ServerActivityData::GetRankListData(int act_id, int place) {
+  const std::optional<RankKey> key = ActRankKey(act_id);
+  if (!key || place < 1) return std::nullopt;
+  const std::vector<RankLine> lines = RankApi::Lines(*key);
+  if (static_cast<size_t>(place) > lines.size()) return std::nullopt;
+  const RankLine& line = lines[static_cast<size_t>(place) - 1];
+  ActRankHolder holder{.user_name = line.user_name,
+                       .camp = line.camp,
+                       .role_id = line.user_id,
+                       .rank_value = line.rank_value};
+  if (line.place > 0) holder.rank_index = line.place;
+  return holder;
 }
 
 }  // namespace corvanth

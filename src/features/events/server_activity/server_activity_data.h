@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <optional>
 #include <set>
@@ -32,7 +33,28 @@ struct ActRewardRecord {
   std::string instruction;  // Two lines split at "@".
   std::string btn_name;
   std::vector<ItemDataWrapper> item_list;
+  // When set, the row's button calls it instead of claiming the tier.
+  std::function<void()> item_func;
   int need_chongzhi = 0;  // The cumulative top-up's tier, in gold.
+};
+
+// One digit of a lucky-roll number.
+struct LuckyRollDigit {
+  bool is_open = false;                // Revealed.
+  int number = -1;                     // 0 to 9 once revealed; -1 before.
+  bool has_oppertunity = false;        // Unrevealed and may be rolled now: the digit glows.
+  bool is_canroll = false;             // The digit that the next roll reveals.
+  std::optional<bool> is_untouchable;  // True: an unrevealed digit that takes no touch.
+  int index = 0;                       // Its place in the number, from 0.
+};
+
+// Who holds a place of an event's ranking.
+struct ActRankHolder {
+  std::string user_name;  // As the player wrote it: escape it before it enters markup.
+  int camp = 0;
+  int64_t role_id = 0;
+  int64_t rank_value = 0;
+  std::optional<int> rank_index;  // The place that the server gave, when it gave one.
 };
 
 // The operator's events as the server last told them: the client activity rows and which of them
@@ -43,6 +65,7 @@ class ServerActivityData : public Singleton<ServerActivityData> {
   ServerActivityData();
 
   Mirror<SCOpenGameActivityInfo> open_server_info;
+  Mirror<SCActivityConvertInfo> convert_info;  // The atlas exchange's.
   ActDiscountData discount{*this};
   // The reward_seq + 1 of the tier that a row last claimed; pages that redraw their rows in place
   // clear it.
@@ -84,12 +107,31 @@ class ServerActivityData : public Singleton<ServerActivityData> {
   std::optional<bool> GetRewardIsGeted(int act_id, int reward_seq) const;
   bool GetRewardIsCanGet(int act_id, int reward_seq) const;
   std::optional<int64_t> GetCurrentValue(int act_id) const;
+  // ---- The atlas exchange ----
+
+  // The exchange at reward_seq, from 0; null past the table.
+  const ConvertRow* GetConvertCfg(int reward_seq) const;
+  // How often each exchange was made, by reward_seq; empty until the server has said.
+  const std::vector<ActivityConvertRecord>& GetActivityConvertInfo() const {
+    return convert_info->convert_info_list;
+  }
+  // Exchanges left at reward_seq; none until the server has counted that exchange.
+  std::optional<int> GetConvertTimesLeft(int reward_seq) const;
+
   // The rows that a reward-list page shows, from the activity's sheet and its reward record.
   std::vector<ActRewardRecord> GetActivityItemDataList(int act_id) const;
+
+  // ---- Rankings ----
+
+  // The holder of a place, from 1, of the event's ranking as last received; none for an empty
+  // place.
+  static std::optional<ActRankHolder> GetRankListData(int act_id, int place);
 
  private:
   Table<ClientActivityTable> table_;
   Table<RandActivityTable> rand_table_;
+  Table<ActivityConvertTable> convert_table_;
+  std::vector<RandRewardRow> convert_tiers_;  // The exchanges as reward tiers.
   std::map<int, ClientActivityRow> rows_;
   std::map<int, SCRandActivityRewardInfo> reward_cache_;  // By activity type.
   std::set<int> closing_;

@@ -2,6 +2,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "base/bit.h"
@@ -59,6 +60,40 @@ struct RandActivityTable {
   }
 };
 
+// An exchange of the atlas exchange, at its position in the table.
+struct ConvertRow {
+  int limit_times = 1;
+  int stuff_id1 = 0;
+  int stuff_id2 = 0;
+  int stuff_id3 = 0;
+  int stuff_id4 = 0;
+  int stuff_num1 = 0;
+  int stuff_num2 = 0;
+  int stuff_num3 = 0;
+  int stuff_num4 = 0;
+  ItemDataWrapper reward_item;
+  FIELDS(limit_times, stuff_id1, stuff_id2, stuff_id3, stuff_id4, stuff_num1, stuff_num2,
+         stuff_num3, stuff_num4, reward_item)
+
+  std::vector<std::pair<int, int>> Stuff() const {
+    std::vector<std::pair<int, int>> stuff;
+    for (const auto& slot : {std::pair{stuff_id1, stuff_num1}, std::pair{stuff_id2, stuff_num2},
+                             std::pair{stuff_id3, stuff_num3}, std::pair{stuff_id4, stuff_num4}}) {
+      if (slot.first != 0) stuff.push_back(slot);
+    }
+    return stuff;
+  }
+};
+
+struct ActivityConvertTable {
+  static constexpr TableName kTable{.name = "activityconvert_auto", .partial = true};
+  std::vector<ConvertRow> plates_convert;
+  FIELDS(plates_convert)
+};
+
+// The sheet that names the atlas exchange instead of reward tiers.
+constexpr std::string_view kConvertSheet = "plates_convert";
+
 struct DiscountPhaseRow {
   int phase = 1;
   int active_level = 88;
@@ -90,12 +125,14 @@ struct OperatorEventsRole {
   std::vector<int64_t> phase_close;
   std::vector<std::vector<int>> bought;  // By phase, by item_seq.
   std::map<int, int64_t> fetch_flags;    // By random activity type: the tiers claimed.
-  FIELDS(phase_close, bought, fetch_flags)
+  std::vector<int> convert_times;        // The atlas exchanges made, by position.
+  FIELDS(phase_close, bought, fetch_flags, convert_times)
 };
 
 // The operator's events: the open-server week by the calendar, the random activities that the
 // client's rows name, their reward tiers claimed once each, and the discount sale's phases and
-// purchases. "/gm setopenday:N" moves the calendar; "/gm randact:TYPE:SECONDS" opens or (0) closes
+// purchases, and the atlas exchange's trades, each within its limit. "/gm setopenday:N" moves the
+// calendar; "/gm randact:TYPE:SECONDS" opens or (0) closes
 // a random activity; "/gm mergeday:N" makes the server merged N days ago (0: never). The glyphs
 // that the collector takes come with "/gm additem:26850 1" (to 26853), the arms that the exchange
 // takes with "/gm additem:503 1" (1103, 5103); the equipment chests and gifts open by level.
@@ -176,6 +213,7 @@ class ServerActivity : public Feature {
   // ---- Random activities ----
 
   void Operate(Player& player, const CSRandActivityOperaReq& request) {
+    if (IsConvert(request.rand_activity_type)) return OperateConvert(player, request);
     const std::vector<RandRewardRow>* tiers = TiersOf(request.rand_activity_type);
     if (!tiers) return player.Refuse("That event does not run here.");
     if (request.opera_type == RandActOperaType::QUERY_INFO) {
@@ -213,6 +251,7 @@ class ServerActivity : public Feature {
   }
 
   void SendRewards(Player& player, int type) {
+    if (IsConvert(type)) return SendConverts(player, type);
     const std::vector<RandRewardRow>* tiers = TiersOf(type);
     if (!tiers) return;
     const int64_t fetched = player.State<OperatorEventsRole>().fetch_flags[type];
@@ -228,6 +267,62 @@ class ServerActivity : public Feature {
                                          .cur_value = bit::d2b1n(fetched),
                                          .fetch_flag = fetched,
                                          .can_reward_flag = can});
+  }
+
+  // ---- The atlas exchange ----
+
+  bool IsConvert(int type) const {
+    for (const ClientActivityRow& row : Table<ClientActivityTable>().client_activity_list) {
+      if (row.open_type == type) return row.big_type == kConvertSheet;
+    }
+    return false;
+  }
+
+  void OperateConvert(Player& player, const CSRandActivityOperaReq& request) {
+    if (request.opera_type == RandActOperaType::QUERY_INFO) {
+      return SendConverts(player, request.rand_activity_type);
+    }
+    if (request.opera_type != RandActOperaType::EXCHANGE) return player.Refuse("Not here.");
+    if (!Use<Activities>().IsOpen(request.rand_activity_type)) {
+      return player.Refuse("The event has ended.");
+    }
+    Convert(player, request.rand_activity_type, request.param_1);
+  }
+
+  // The items go, the reward comes, and the count rises, all or nothing.
+  void Convert(Player& player, int type, int seq) {
+    const std::vector<ConvertRow>& rows = Table<ActivityConvertTable>().plates_convert;
+    if (seq < 0 || static_cast<size_t>(seq) >= rows.size()) {
+      return player.Refuse("No such exchange.");
+    }
+    const ConvertRow& row = rows[static_cast<size_t>(seq)];
+    std::vector<int>& times = player.State<OperatorEventsRole>().convert_times;
+    times.resize(rows.size(), 0);
+    int& made = times[static_cast<size_t>(seq)];
+    if (made >= row.limit_times) return player.Refuse("That exchange is used up.");
+    Bag& bag = Use<Bag>();
+    // One kind of item may fill several slots: count what the whole exchange takes of it.
+    std::map<int, int64_t> needed;
+    for (const auto& [id, num] : row.Stuff()) needed[id] += num;
+    for (const auto& [id, num] : needed) {
+      if (bag.Held(player, id) < num) return player.Refuse("You lack the items to hand in.");
+    }
+    if (!bag.HasRoomFor(player, {row.reward_item})) return player.Refuse("Bag full.");
+    for (const auto& [id, num] : needed) {
+      if (!bag.Take(player, id, num)) return;
+    }
+    ++made;
+    bag.GiveOrKeep(player, {row.reward_item});
+    SendConverts(player, type);
+  }
+
+  void SendConverts(Player& player, int type) {
+    const size_t count = Table<ActivityConvertTable>().plates_convert.size();
+    std::vector<int>& times = player.State<OperatorEventsRole>().convert_times;
+    times.resize(count, 0);
+    SCActivityConvertInfo info{.rand_activity_type = type};
+    for (const int made : times) info.convert_info_list.push_back({.times = made});
+    player.Send(info);
   }
 
   // ---- The discount sale ----
