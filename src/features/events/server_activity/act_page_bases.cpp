@@ -11,6 +11,7 @@
 #include "player/activity/activity_data.h"
 #include "player/activity/server_act_client_id.h"
 #include "player/unlock/fun_open.h"
+#include "protocol/activity_type.h"
 #include "ui/layout/xui.h"
 #include "ui/text/markup.h"
 
@@ -124,8 +125,6 @@ void ActBaseViewTwo::RefreshTopDesc() {
   const ClientActivityRow* row = data_.GetClientActCfg(act_id_);
   if (!row) return;
   if (FindNode("version_act_time")) {
-    // The merged server's sub-activities end with the celebration until its own model tells
-    // their end hours.
     const std::optional<ActivityStatus> status =
         ActivityData::Instance().GetActivityStatuByType(row->open_type);
     std::string start;
@@ -133,9 +132,12 @@ void ActBaseViewTwo::RefreshTopDesc() {
     if (status && status->start_time) {
       start = TimeUtil::FormatSecond2MYHM(static_cast<double>(*status->start_time));
     }
-    if (status && status->next_time) {
-      end = TimeUtil::FormatSecond2MYHM(static_cast<double>(*status->next_time));
+    // A sub-activity of the merged server's celebration ends at its own hour.
+    std::optional<int64_t> end_time = status ? status->next_time : std::nullopt;
+    if (status && row->open_type == ACTIVITY_TYPE::COMBINE_SERVER) {
+      end_time = data_.combine.GetCombineActEndTime(row->get_type);
     }
+    if (end_time) end = TimeUtil::FormatSecond2MYHM(static_cast<double>(*end_time));
     Rich("version_act_time").Set(start + std::string(kTimeSeparator) + end);
   }
   if (FindNode("version_act_des")) Rich("version_act_des").Set(EscapeMarkup(row->top_desc));

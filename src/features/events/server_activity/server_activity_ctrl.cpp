@@ -32,9 +32,14 @@ ServerActivityCtrl::ServerActivityCtrl()
       view_(std::make_unique<ActOpenServerView>(*this, *data_)),
       add_up_view_(std::make_unique<ActAddUpRechargeView>(*this)) {
   RegisterMirror(data_->open_server_info);
+  scope_ += data_->open_server_info.Connect(
+      [this](const SCOpenGameActivityInfo&) { UpdataViewAndRemind(); });
   RegisterMirror(data_->convert_info);
   scope_ +=
       data_->convert_info.Connect([this](const SCActivityConvertInfo&) { UpdataViewAndRemind(); });
+  RegisterMirror(data_->roll_money);
+  scope_ += data_->roll_money.Connect([this](const SCRollMoneyInfo&) { UpdataViewAndRemind(); });
+  RegisterMirror(data_->close_beta_info);
   RegisterMirror(data_->discount.info, {RemindId::act_hotsell});
   scope_ += data_->discount.info.Connect([this](const SCDiscountBuyInfo&) { OnDiscountInfo(); });
   RegisterProtocol(&ServerActivityCtrl::OnRandActivityRewardInfo);
@@ -44,6 +49,7 @@ ServerActivityCtrl::ServerActivityCtrl()
   RegisterProtocol<CSOpenGameExchangeReq>();
   RegisterProtocol<CSDiscountBuyReq>();
   RegisterProtocol<CSRandActivityOperaReq>();
+  RegisterProtocol<CSCloseBetaActivityOperaReq>();
   RegisterReminders();
   RegisterPages();
   scope_ += ActivityData::Instance().NotifyActChangeCallback(
@@ -151,6 +157,11 @@ void ServerActivityCtrl::SendOpenGameActivityFetchReward(int reward_type, int pa
 
 void ServerActivityCtrl::OnCSOpenGameExchangeReq(int index) const {
   Send(CSOpenGameExchangeReq{.index = index});
+}
+
+void ServerActivityCtrl::SendCloseBetaActivityOperaReq(
+    const CSCloseBetaActivityOperaReq& request) const {
+  Send(request);
 }
 
 void ServerActivityCtrl::UpdataViewAndRemind() {

@@ -36,6 +36,7 @@ class ServerActivityCtrl : public BaseController, public Singleton<ServerActivit
   void DiscountBuyReq(const DiscountGoods& goods) const;
   void SendOpenGameActivityFetchReward(int reward_type, int param) const;
   void OnCSOpenGameExchangeReq(int index) const;
+  void SendCloseBetaActivityOperaReq(const CSCloseBetaActivityOperaReq& request) const;
   // Redraws the hall's page and counts the events' red dots again.
   void UpdataViewAndRemind();
 

@@ -119,6 +119,48 @@ struct ActivityConvertTable {
   FIELDS(plates_convert)
 };
 
+// When a sub-activity of the merged server's celebration ends.
+struct CombineActTimeRow {
+  int sub_type = 0;  // A CSActSubType.
+  std::string name;
+  int end_day = 1;      // 1: the day of the merge.
+  int end_time = 2400;  // HHMM, local; 2400 is the midnight that ends the day.
+  int is_open = 1;
+  FIELDS(sub_type, name, end_day, end_time, is_open)
+};
+
+struct CombineActivityTable {
+  static constexpr TableName kTable{.name = "combineserveractivity_auto", .partial = true};
+  std::vector<CombineActTimeRow> activity_time;
+  FIELDS(activity_time)
+};
+
+// A good of the opening week's daily shop, bought so often a day.
+struct DailyLimitBuyRow {
+  int seq = 0;
+  std::vector<ItemDataWrapper> reward_item;  // The first is the good.
+  int need_gold = 0;
+  int limit_buy = 1;
+  int zheshu = 10;  // The discount shown, in tenths of the price.
+  FIELDS(seq, reward_item, need_gold, limit_buy, zheshu)
+};
+
+// A reward of the first top-up group buy, for as many first top-ups on the server.
+struct GroupBuyRow {
+  int seq = 0;  // 0 to 31: the bit of its fetched flag.
+  int groupbuy_active_need_person = 0;
+  std::vector<ItemDataWrapper> reward_item;  // Up to three.
+  std::string des;
+  FIELDS(seq, groupbuy_active_need_person, reward_item, des)
+};
+
+struct OpeningWeekTable {
+  static constexpr TableName kTable{.name = "opengameactivity_auto", .partial = true};
+  std::vector<DailyLimitBuyRow> daily_limit_buy;
+  std::vector<GroupBuyRow> first_chongzhi_group_buy;  // In tab order.
+  FIELDS(daily_limit_buy, first_chongzhi_group_buy)
+};
+
 // A phase of the discount sale.
 struct DiscountPhaseRow {
   int phase = 1;  // From 0.
