@@ -26,6 +26,7 @@
 #include "protocol/server_time.h"
 #include "support/client_fixture.h"
 #include "support/expected_log.h"
+#include "ui/widgets/button.h"
 
 namespace corvanth {
 namespace {
@@ -268,6 +269,39 @@ TEST_F(ServerActivityTest, TheHallShowsOnlyRunningEventsAndClosesWithoutAny) {
   ServerActivityCtrl::Instance().OpenOpenserverView();
   Wait(1);
   EXPECT_FALSE(Hall().IsOpen()) << "nothing to show";
+}
+
+TEST_F(ServerActivityTest, TheOpenServerMenuLeadsToTheWeeksFirstPageWhileTheWeekRuns) {
+  const auto entry_dot = [] {
+    const Node* button = FindNode("OpenServerMenuView/row_1/btn_entry");
+    return button && static_cast<const PushButton*>(button)->HasRedDot();
+  };
+  Push(Phases());
+  Hall().GetOpenServerBtnIndex(2);
+  Hall().SelectHandler(2);
+  Play("route open_activity");
+  ASSERT_TRUE(WaitFor([] { return IsShown("OpenServerMenuView/row_1/btn_entry"); }, 5));
+  EXPECT_EQ(TextOf("OpenServerMenuView/row_1/btn_entry"), "Opening Events");
+  EXPECT_TRUE(entry_dot()) << "lit at login";
+  Tap("OpenServerMenuView/row_1/btn_entry");
+  ASSERT_TRUE(WaitFor([] { return IsShown(Format("%s/ph_list_view_1/label_price", kHall)); }, 5));
+  EXPECT_EQ(Hall().SelectIndex(), 1) << "the week's first page, whatever was kept";
+  EXPECT_EQ(TextOf(Format("%s/ph_btn_select_list_1/lbl_act_name", kHall)), "Opening Discounts");
+  EXPECT_FALSE(IsShown("OpenServerMenuView"));
+
+  Hall().Close();
+  Push(SCDiscountBuyInfo{});
+  Play("route open_activity");
+  ASSERT_TRUE(WaitFor([] { return IsShown("OpenServerMenuView/row_1/btn_entry"); }, 5));
+  EXPECT_FALSE(entry_dot()) << "followed once, and nothing waits in the week's events";
+  Tap("OpenServerMenuView/row_1/btn_entry");
+  Hall().Close();
+
+  Push(SCActivityStatus{.activity_type = ACTIVITY_TYPE::OPEN_SERVER,
+                        .status = static_cast<int>(ACTIVITY_STATUS::CLOSE)});
+  Play("route open_activity");
+  Wait(0.5);
+  EXPECT_FALSE(IsShown("OpenServerMenuView")) << "after the week, no menu without a button";
 }
 
 TEST_F(ServerActivityTest, TheFootprintPanelOpensByItsRouteAndAsksForEitherOffer) {

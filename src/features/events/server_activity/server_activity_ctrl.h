@@ -44,6 +44,7 @@ class ServerActivityCtrl : public BaseController, public Singleton<ServerActivit
   void SendActOpera(int act_id, int opera_type, int param) const;
   void RegisterReminders();
   void RegisterPages();
+  void RegisterMenuEntry();
   void OnRandActivityRewardInfo(const SCRandActivityRewardInfo& info);
   void OnActivityChange(const ActivityChange& change);
   void OnDiscountInfo();
