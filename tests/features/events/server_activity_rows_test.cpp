@@ -239,7 +239,7 @@ TEST_F(ActRowsTest, TheLotteryAndWelfareCellsShowTheirPrizes) {
 
 TEST_F(ActRowsTest, TheSharedRowsSideBySide) {
   PushSpenders();
-  for (int seq = 0; seq < 3; ++seq) {
+  for (int seq = 0; seq < 2; ++seq) {
     ActRewardRecord tier =
         Tier(seq, Format("Place %d@<font color='#c8b48a'>Spend more</font>", seq + 1));
     tier.is_can_get = seq == 1;
@@ -247,10 +247,21 @@ TEST_F(ActRowsTest, TheSharedRowsSideBySide) {
     MakeRow<ActRewardListRenderB>("ph_rewardlist_render", seq + 1, {0, 470.0F - seq * 140})
         .SetData(tier);
   }
+  MakeRow<ActDailyRankWelfareRender>("ph_list_render_ranking", 1, {0, 200})
+      .SetData(Tier(0,
+                    "Place <limit_value_1></limit_value_1>: "
+                    "<limit_value_2></limit_value_2> gold"));
+  MakeRow<ActRightListRanking>("ph_ranking_itemrender", 2, {440, 140}).SetData(Tier(1));
   for (int k = 0; k < 4; ++k) {
     MakeRow<LuckyRollRender>("ph_luckynum", k + 1, {20.0F + k * 72, 20})
         .SetData({.is_open = k < 2, .number = 3 * k + 2, .has_oppertunity = k == 2});
   }
+  MakeRow<ActDailyOnlineLotteryItemRender>("ph_online_lottery_item", 1, {330, 10})
+      .SetData({.item_id = 28000, .num = 1});
+  MakeRow<ActDailyOnlineLotteryTimeRender>("ph_online_lottery_time", 1, {500, 50})
+      .SetData({.online_time_limit = 30});
+  MakeRow<ActMorrowWelfareRender>("ph_welfare_item_render", 1, {640, 20})
+      .SetData({.item_id = 22000, .num = 5});
   Wait(0.3);
   SaveShot("server_activity_rows");
 }
