@@ -36,6 +36,7 @@ class ServerActivityCtrl : public BaseController, public Singleton<ServerActivit
   void DiscountBuyReq(const DiscountGoods& goods) const;
   void SendOpenGameActivityFetchReward(int reward_type, int param) const;
   void OnCSOpenGameExchangeReq(int index) const;
+  void SendCloseBetaActivityOperaReq(const CSCloseBetaActivityOperaReq& request) const;
   // Redraws the hall's page and counts the events' red dots again.
   void UpdataViewAndRemind();
 
@@ -43,6 +44,7 @@ class ServerActivityCtrl : public BaseController, public Singleton<ServerActivit
   void SendActOpera(int act_id, int opera_type, int param) const;
   void RegisterReminders();
   void RegisterPages();
+  void RegisterMenuEntry();
   void OnRandActivityRewardInfo(const SCRandActivityRewardInfo& info);
   void OnActivityChange(const ActivityChange& change);
   void OnDiscountInfo();
