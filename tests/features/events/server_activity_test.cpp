@@ -336,8 +336,8 @@ TEST_F(ServerActivityTest, AnAtlasExchangeTradesOnlyWhileExchangesAreLeft) {
   made[6].times = 5;
   Push(SCActivityConvertInfo{.rand_activity_type = kAtlasType, .convert_info_list = made});
   Wait(0.1);
-  EXPECT_EQ(TextOf(Row(1, "rich_instruction2")), "可兑换次数：1");
-  EXPECT_EQ(TextOf(Row(2, "rich_instruction2")), "可兑换次数：0");
+  EXPECT_EQ(TextOf(Row(1, "rich_instruction2")), "Exchanges left: 1");
+  EXPECT_EQ(TextOf(Row(2, "rich_instruction2")), "Exchanges left: 0");
   EXPECT_EQ(Data().GetConvertTimesLeft(6), 0);
   EXPECT_EQ(Data().GetConvertTimesLeft(7), std::nullopt) << "past the table";
   Sent().Clear();

@@ -48,7 +48,7 @@ std::string CollectLine(const ActRewardRecord& record) {
     for (const RandRewardRow& row : *rows) {
       if (row.seq != record.reward_seq) continue;
       for (const int id : row.need_item) {
-        if (id != 0) line += ItemData::GetItemName(id) + "x1  ";
+        if (id != 0) line += ItemData::GetItemName(id) + " x1  ";
       }
     }
   }
@@ -164,13 +164,13 @@ void ActRewardListRender::FlushExchangeLines() {
   std::string line = CollectFontTag() + Lang("Exchange", "Collect");
   if (row) {
     for (const ItemDataWrapper& stuff : row->Stuff()) {
-      line += Format("%sx%d  ", ItemData::GetItemName(stuff.item_id), stuff.num);
+      line += Format("%s x%d  ", ItemData::GetItemName(stuff.item_id), stuff.num);
     }
   }
   Rich("rich_instruction").Set(line + "</font>" + Lang("Exchange", "CanExchange"));
   Rich("rich_instruction2")
       .Set(exchanges_left_
-               ? HtmlTool::GetHtml(Format("可兑换次数：{wordcolor;00ff00;%d}", *exchanges_left_),
+               ? HtmlTool::GetHtml(Format(Lang("Exchange", "TimesLeft"), *exchanges_left_),
                                    COLOR3B::WHITE, kExchangesLeftSize)
                : std::string());
 }
