@@ -1,0 +1,32 @@
+#include "features/commerce/recharge/recharge_view.h"
+
+#include "features/commerce/recharge/cards_page.h"
+#include "features/commerce/recharge/recharge_api.h"
+#include "features/commerce/recharge/top_up_page.h"
+#include "framework/audio/audio_manager.h"
+#include "framework/language.h"
+#include "player/remind/remind_id.h"
+
+namespace corvanth {
+namespace {
+
+int IndexOf(recharge::RechargeTab tab) { return static_cast<int>(tab); }
+
+}  // namespace
+
+RechargeView::RechargeView(const RechargeData& data)
+    : TabbedView({.name = "RechargeView", .title = Lang("Recharge", "Title"), .is_modal = true},
+                 {{.index = IndexOf(recharge::RechargeTab::CZ),
+                   .label = Lang("Recharge", "TabTopUp"),
+                   .page = PageOf<TopUpPage>(std::cref(data)),
+                   .config_tab = {{"recharge_ui_cfg", "layout_top_up"}},
+                   .remind_id = std::string(RemindId::recharge_chongzhi)},
+                  {.index = IndexOf(recharge::RechargeTab::YC),
+                   .label = Lang("Recharge", "TabCards"),
+                   .page = PageOf<CardsPage>(std::cref(data)),
+                   .config_tab = {{"recharge_ui_cfg", "layout_cards"}},
+                   .remind_id = std::string(RemindId::recharge_card)}}) {}
+
+void RechargeView::OpenCallBack() { AudioManager::Instance().PlayOpenCloseUiEffect(); }
+
+}  // namespace corvanth
