@@ -14,6 +14,7 @@
 #include "practice/features/character/roles.h"
 #include "protocol/pay_order.h"
 #include "protocol/recharge.h"
+#include "protocol/vip.h"
 #include "support/expected_log.h"
 #include "support/practice_bot.h"
 
@@ -154,6 +155,27 @@ TEST_F(PayEndpointTest, AServerKilledBetweenTheCreditAndThePushPaysTheGoldOnceAf
   bot.Wait();
   EXPECT_EQ(bot.Last<SCChongZhiInfo>()->history_recharge, kSmallestGold);
   EXPECT_EQ(Gold(*server, bot), gold_before + kSmallestGold + kSmallestFirstBonus);
+}
+
+// A payment counts toward the VIP levels; a level's gift bag is sold once, and only once reached.
+TEST_F(PayEndpointTest, TopUpsRaiseTheVipLevelAndEachReachedLevelSellsItsGiftBagOnce) {
+  const auto server = StartPracticeServer();
+  PracticeBot bot(*server, "newcomer");
+  EXPECT_EQ(Post(*server, OrderOf(bot, "2-2-vip")), static_cast<int>(PayAnswer::kCredited));
+  bot.Wait();
+  ASSERT_TRUE(bot.Last<SCVipInfo>());
+  EXPECT_EQ(bot.Last<SCVipInfo>()->vip_exp, kSmallestGold);
+  EXPECT_EQ(bot.Last<SCVipInfo>()->vip_level, 1);
+  const int64_t gold = Gold(*server, bot);
+
+  bot.Send(CSFetchVipLevelReward{.level = 2});  // Not reached.
+  EXPECT_EQ(bot.Last<SCVipInfo>()->fetch_level_reward_flag, 0u);
+  bot.Send(CSFetchVipLevelReward{.level = 1});
+  EXPECT_EQ(bot.Last<SCVipInfo>()->fetch_level_reward_flag, 1u);
+  const int64_t paid = gold - Gold(*server, bot);
+  EXPECT_GT(paid, 0);
+  bot.Send(CSFetchVipLevelReward{.level = 1});  // Bought already.
+  EXPECT_EQ(Gold(*server, bot), gold - paid);
 }
 
 }  // namespace

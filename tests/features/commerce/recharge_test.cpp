@@ -85,6 +85,30 @@ TEST_F(RechargeWindowTest, AnInvestmentCardIsBoughtThroughTheChannelAndClaimedDa
   ASSERT_TRUE(WaitFor([] { return !IsShown("RechargeView/lbl_open_tip"); }, 10));
 }
 
+// The veteran is VIP 6 and has bought the gift bags of levels 1 and 2.
+TEST_F(RechargeWindowTest, TheVipTabShowsTheProgressAndSellsALevelsGiftBagAfterAsking) {
+  Play("route vip\nuntil RechargeView/lbl_vip_progress 6480/10000");
+  EXPECT_EQ(TextOf("RechargeView/lbl_level_now"), "VIP 6");
+  EXPECT_EQ(TextOf("RechargeView/lbl_level_next"), "VIP 7");
+  EXPECT_EQ(TextOf("RechargeView/btn_gift_bag"), "Bought");
+  SaveShot("recharge_vip");
+
+  Tap("RechargeView/ph_vip_strip_3");
+  EXPECT_EQ(TextOf("RechargeView/btn_gift_bag"), "Buy");
+  const int64_t gold = Gold();
+  Tap("RechargeView/btn_gift_bag");
+  EXPECT_THAT(TextOf("Alert"), testing::HasSubstr("90 gold"));
+  Tap("Alert/btn_ok");
+  ASSERT_TRUE(WaitFor([] { return TextOf("RechargeView/btn_gift_bag") == "Bought"; }, 5));
+  EXPECT_EQ(Gold(), gold - 90);
+
+  // A level beyond the role's cannot be bought yet.
+  Tap("RechargeView/ph_vip_strip_7");
+  EXPECT_EQ(TextOf("RechargeView/btn_gift_bag"), "Buy");
+  Tap("RechargeView/btn_gift_bag");
+  EXPECT_FALSE(IsShown("Alert"));
+}
+
 TEST_F(RechargeWindowTest, EveryRefusalIsToldAndLeavesTheChannelUncalled) {
   struct Case {
     bool cross_server;

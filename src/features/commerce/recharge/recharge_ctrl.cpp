@@ -45,8 +45,17 @@ RechargeCtrl::RechargeCtrl() : view_(std::make_unique<RechargeView>(data_)) {
                                      [this] { return data_.GetChongZhiRemindNum(); });
   scope_ += FunOpen::Instance().RegisterRoute(
       GuideModuleName::Recharge, [this](std::optional<int> tab, const RouteParams&) {
+        if (IS_FREE_VERSION()) return;
+        if (!RechargeData::IsOpenRecharge()) {
+          return SysMsgCtrl::ErrorRemind(Lang("OpenServer", "NotOpenCloseBeta"));
+        }
         Open(tab ? std::optional(static_cast<recharge::RechargeTab>(*tab)) : std::nullopt);
       });
+  scope_ += FunOpen::Instance().RegisterRoute(GuideModuleName::Vip,
+                                              [this](std::optional<int>, const RouteParams&) {
+                                                if (!IS_FREE_VERSION())
+                                                  Open(recharge::RechargeTab::VIP);
+                                              });
   scope_ += Hud::AddIcon({.name = kIconName,
                           .area = HudIconArea::kTop,
                           .order = kIconOrder,

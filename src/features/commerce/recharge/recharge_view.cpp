@@ -3,6 +3,7 @@
 #include "features/commerce/recharge/cards_page.h"
 #include "features/commerce/recharge/recharge_api.h"
 #include "features/commerce/recharge/top_up_page.h"
+#include "features/commerce/recharge/vip_page.h"
 #include "framework/audio/audio_manager.h"
 #include "framework/language.h"
 #include "player/remind/remind_id.h"
@@ -21,6 +22,11 @@ RechargeView::RechargeView(const RechargeData& data)
                    .page = PageOf<TopUpPage>(std::cref(data)),
                    .config_tab = {{"recharge_ui_cfg", "layout_top_up"}},
                    .remind_id = std::string(RemindId::recharge_chongzhi)},
+                  {.index = IndexOf(recharge::RechargeTab::VIP),
+                   .label = Lang("Recharge", "TabVip"),
+                   .page = PageOf<VipPage>(std::cref(VipData::Instance())),
+                   .config_tab = {{"recharge_ui_cfg", "layout_vip"}},
+                   .remind_id = std::string(RemindId::recharge_vip)},
                   {.index = IndexOf(recharge::RechargeTab::YC),
                    .label = Lang("Recharge", "TabCards"),
                    .page = PageOf<CardsPage>(std::cref(data)),

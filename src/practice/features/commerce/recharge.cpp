@@ -8,6 +8,7 @@
 #include "base/log.h"
 #include "platform/digests.h"
 #include "practice/features/character/roles.h"
+#include "practice/features/commerce/vip.h"
 #include "practice/features/events/calendar.h"
 #include "practice/features/login/login.h"
 #include "protocol/pay_order.h"
@@ -101,8 +102,9 @@ struct RechargeState {
   // Credited and not yet in the purse.
   int64_t owed_gold = 0;
   int64_t owed_bind_gold = 0;
+  int64_t owed_vip_exp = 0;
   FIELDS(history, count, today, today_open_day, reward_flag, credited_orders, owed_gold,
-         owed_bind_gold)
+         owed_bind_gold, owed_vip_exp)
 
   void Init(Role& role) {
     if (!role.is_veteran) return;
@@ -128,7 +130,7 @@ class Recharge : public Feature {
       const int64_t gold = words.Int64(0);
       if (gold > 0 && gold <= kLargestPayment) {
         AddToRecord(player, gold);
-        SendInfo(player);
+        PayOut(player);
       }
     });
     OnHttp(std::string(kPayPath), [this](const HttpRequest& request) { return OnPaid(request); });
@@ -305,12 +307,16 @@ class Recharge : public Feature {
     RechargeState& state = StateOf(player);
     Use<Roles>().Give(player, Money::kGold, std::exchange(state.owed_gold, 0));
     Use<Roles>().Give(player, Money::kBindGold, std::exchange(state.owed_bind_gold, 0));
+    if (const int64_t exp = std::exchange(state.owed_vip_exp, 0); exp > 0) {
+      Use<Vip>().AddExp(player, exp);
+    }
     SendInfo(player);
     SendCards(player);
   }
 
   void AddToRecord(Player& player, int64_t gold) {
     RechargeState& state = StateOf(player);
+    state.owed_vip_exp += gold;
     state.history += gold;
     state.today += gold;
     ++state.count;
