@@ -8,7 +8,6 @@
 
 namespace corvanth::practice {
 
-
 // The VIP level: raised by the gold topped up and by VIP cards, which also extend its time; the
 // gift bag of each level reached, sold once for gold. The VIP record also carries prayer.
 class Vip : public Feature {
