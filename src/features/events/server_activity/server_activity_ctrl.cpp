@@ -32,6 +32,9 @@ ServerActivityCtrl::ServerActivityCtrl()
       view_(std::make_unique<ActOpenServerView>(*this, *data_)),
       add_up_view_(std::make_unique<ActAddUpRechargeView>(*this)) {
   RegisterMirror(data_->open_server_info);
+  RegisterMirror(data_->invest_plan, {RemindId::recharge_tzjh});
+  RegisterProtocol<CSTouzijihuaActive>();
+  RegisterProtocol<CSFetchTouZiJiHuaReward>();
   RegisterMirror(data_->discount.info, {RemindId::act_hotsell});
   scope_ += data_->discount.info.Connect([this](const SCDiscountBuyInfo&) { OnDiscountInfo(); });
   RegisterProtocol(&ServerActivityCtrl::OnRandActivityRewardInfo);
@@ -72,6 +75,8 @@ ServerActivityCtrl::~ServerActivityCtrl() {
 
 void ServerActivityCtrl::RegisterReminders() {
   Remind& remind = Remind::Instance();
+  scope_ += remind.RegisterOneRemind(RemindId::recharge_tzjh,
+                                     [this] { return data_->GetInvestPlanRemindNum(); });
   scope_ += remind.RegisterOneRemind(RemindId::act_hotsell,
                                      [this] { return data_->discount.GetDiscountRemindNum(); });
   scope_ +=
@@ -185,6 +190,14 @@ void ServerActivityCtrl::OnActivityChange(const ActivityChange& change) {
   if (!concerns_hall) return;
   view_->UpdateBtnList();
   UpdataViewAndRemind();
+}
+
+void ServerActivityCtrl::SendTouzijihuaActive(int plan_type) const {
+  Send(CSTouzijihuaActive{plan_type});
+}
+
+void ServerActivityCtrl::SetFetchTouZiJiHuaReward(int plan_type, int seq) const {
+  Send(CSFetchTouZiJiHuaReward{.plan_type = plan_type, .seq = seq});
 }
 
 REGISTER_CONTROLLER(ServerActivityCtrl);

@@ -36,6 +36,8 @@ class ServerActivityCtrl : public BaseController, public Singleton<ServerActivit
   void DiscountBuyReq(const DiscountGoods& goods) const;
   void SendOpenGameActivityFetchReward(int reward_type, int param) const;
   void OnCSOpenGameExchangeReq(int index) const;
+  void SendTouzijihuaActive(int plan_type) const;
+  void SetFetchTouZiJiHuaReward(int plan_type, int seq) const;
   // Redraws the hall's page and counts the events' red dots again.
   void UpdataViewAndRemind();
 
