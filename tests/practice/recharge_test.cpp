@@ -12,6 +12,7 @@
 #include "base/files.h"
 #include "base/json.h"
 #include "practice/features/character/roles.h"
+#include "protocol/invest.h"
 #include "protocol/pay_order.h"
 #include "protocol/recharge.h"
 #include "protocol/vip.h"
@@ -176,6 +177,30 @@ TEST_F(PayEndpointTest, TopUpsRaiseTheVipLevelAndEachReachedLevelSellsItsGiftBag
   EXPECT_GT(paid, 0);
   bot.Send(CSFetchVipLevelReward{.level = 1});  // Bought already.
   EXPECT_EQ(Gold(*server, bot), gold - paid);
+}
+
+// The server checks the VIP and role levels and the funds of a plan, and each slot's level.
+TEST_F(PayEndpointTest, APlanIsSoldOnlyToWhomItsTermsAllowAndPaysEachReachedSlotOnce) {
+  const auto server = StartPracticeServer();
+  PracticeBot bot(*server, "newcomer");
+  Player& player = *server->FindPlayer(bot.GetRole().role_id);
+  Roles& roles = server->Use<Roles>();
+  roles.Give(player, Money::kGold, 20000);
+  bot.Send(CSTouzijihuaActive{.plan_type = 0});  // Needs VIP 1.
+  EXPECT_EQ(bot.Last<SCTouzijihuaInfo>()->plan_bought.at(0), 0);
+  roles.Vo(player).vip_level = 1;
+  bot.Send(CSTouzijihuaActive{.plan_type = 0});
+  EXPECT_EQ(bot.Last<SCTouzijihuaInfo>()->plan_bought.at(0), 1);
+  EXPECT_EQ(Gold(*server, bot), 20000 - 1000);
+
+  bot.Send(CSFetchTouZiJiHuaReward{.plan_type = 0, .seq = 1});  // Level 30; the role is below.
+  EXPECT_EQ(bot.Last<SCTouzijihuaInfo>()->fetch_flags.at(0), 0u);
+  bot.Send(CSFetchTouZiJiHuaReward{.plan_type = 0, .seq = 0});
+  bot.Send(CSFetchTouZiJiHuaReward{.plan_type = 0, .seq = 0});
+  EXPECT_EQ(bot.Last<SCTouzijihuaInfo>()->fetch_flags.at(0), 1u);
+  EXPECT_EQ(Gold(*server, bot), 20000 - 1000 + 300);
+  bot.Send(CSFetchTouZiJiHuaReward{.plan_type = 5, .seq = 40});
+  EXPECT_EQ(bot.Last<SCTouzijihuaInfo>()->fetch_flags.at(0), 1u);
 }
 
 }  // namespace

@@ -34,4 +34,7 @@ bool PaysRealMoney();
 // server.
 void Pay(PayKind kind, int money, int param = 0);
 
+// Asks the operator whether the super-VIP gift waits, where the operator offers one.
+void InquireSuperVipGift();
+
 }  // namespace corvanth::login

@@ -82,6 +82,8 @@ bool CanPay() { return AgentAdapter::Instance().CanPay(); }
 
 bool PaysRealMoney() { return AgentAdapter::Instance().PaysRealMoney(); }
 
+void InquireSuperVipGift() { AgentMs::Instance().InquireSuperVipGift(); }
+
 void Pay(PayKind kind, int money, int param) {
   AgentAdapter& channel = AgentAdapter::Instance();
   switch (kind) {

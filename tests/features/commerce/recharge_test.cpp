@@ -1,4 +1,5 @@
 #include "features/commerce/recharge/recharge_api.h"
+#include "features/commerce/recharge/recharge_data.h"
 #include "framework/global_config.h"
 #include "platform/sdk_bridge.h"
 #include "player/role/role_data.h"
@@ -107,6 +108,47 @@ TEST_F(RechargeWindowTest, TheVipTabShowsTheProgressAndSellsALevelsGiftBagAfterA
   EXPECT_EQ(TextOf("RechargeView/btn_gift_bag"), "Buy");
   Tap("RechargeView/btn_gift_bag");
   EXPECT_FALSE(IsShown("Alert"));
+}
+
+// The veteran bought the bronze plan and claimed its first two rewards.
+TEST_F(RechargeWindowTest, APlanClaimsEveryReachedRewardAndAnotherIsBoughtAfterAsking) {
+  Play("/gm setrolelevel:200\nwait 1\nroute invest_plan\nuntil RechargeView/lbl_plan_state Claim");
+  SaveShot("recharge_plan");
+  const int64_t gold = Gold();
+  Tap("RechargeView/btn_get_plan");
+  ASSERT_TRUE(WaitFor([] { return TextOf("RechargeView/lbl_plan_state") == "All claimed"; }, 5));
+  EXPECT_EQ(Gold(), gold + 100 + 200 + 300);  // The three gold rewards that were left.
+
+  Tap("RechargeView/ph_plan_list_2");
+  EXPECT_EQ(TextOf("RechargeView/lbl_plan_state"), "Invest");
+  Tap("RechargeView/btn_get_plan");
+  EXPECT_THAT(TextOf("Alert"), testing::HasSubstr("5000 gold"));
+  Tap("Alert/btn_ok");
+  ASSERT_TRUE(WaitFor([] { return TextOf("RechargeView/lbl_plan_state") == "Claim"; }, 5));
+  EXPECT_EQ(Gold(), gold + 600 - 5000);
+}
+
+// A card's day index comes from the server: only days below 32 that have a row are counted.
+TEST_F(RechargeWindowTest, ACardsDaysCountOnlyBelowThirtyTwoAndOnlyWithARow) {
+  const RechargeData& data = RechargeData::Instance();
+  struct Case {
+    int day_index;
+    uint32_t fetched;
+    std::optional<int> claimable;
+  };
+  const Case cases[] = {
+      {-1, 0, std::nullopt},     // Not bought.
+      {2, 0b001, 1},             // Day 0 claimed, day 1 waits.
+      {40, 0x7F, std::nullopt},  // All seven days with a row are claimed.
+      {40, 0x3F, 6},             // The last day with a row waits.
+      {1000, 0xFFFFFFFF, std::nullopt},
+  };
+  for (const Case& c : cases) {
+    Push(SCInvestCardInfo{.card_0_day_index = -1,
+                          .card_1_day_index = c.day_index,
+                          .fetch_card_1_reward_flag = c.fetched});
+    EXPECT_EQ(data.FirstClaimableDay(1), c.claimable) << c.day_index << " " << c.fetched;
+  }
 }
 
 TEST_F(RechargeWindowTest, EveryRefusalIsToldAndLeavesTheChannelUncalled) {

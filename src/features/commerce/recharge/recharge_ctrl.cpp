@@ -56,6 +56,9 @@ RechargeCtrl::RechargeCtrl() : view_(std::make_unique<RechargeView>(data_)) {
                                                 if (!IS_FREE_VERSION())
                                                   Open(recharge::RechargeTab::VIP);
                                               });
+  scope_ += FunOpen::Instance().RegisterRoute(
+      GuideModuleName::InvestPlan,
+      [this](std::optional<int>, const RouteParams&) { Open(recharge::RechargeTab::TZJH); });
   scope_ += Hud::AddIcon({.name = kIconName,
                           .area = HudIconArea::kTop,
                           .order = kIconOrder,
@@ -101,6 +104,11 @@ void RechargeCtrl::Pay(PayKind kind, int money, int param) {
 
 // The window is not redrawn: an open top-up list keeps its marks until the tab is shown again.
 void RechargeCtrl::OnRecord() {
+  const int count = MoneyPath::HistoryRechargeCount().value_or(0);
+  if (GLOBAL_CONFIG().param_list.switch_list.qqvip_gift &&
+      count != std::exchange(told_count_, count)) {
+    login::InquireSuperVipGift();
+  }
   const int64_t history = MoneyPath::HistoryRecharge().value_or(0);
   if (told_history_ && history > *told_history_) {
     SysMsgCtrl::FloatingLabel(Lang("Recharge", "Arrived", history - *told_history_));

@@ -33,6 +33,9 @@ class RechargeCtrl : public BaseController, public Singleton<RechargeCtrl> {
   std::unique_ptr<RechargeView> view_;
   // The lifetime top-up that the last record told, to tell the player what a new one brings.
   std::optional<int64_t> told_history_;
+  // The top-up count that the last record told, 0 before any: a change asks after the super-VIP
+  // gift.
+  int told_count_ = 0;
 };
 
 }  // namespace corvanth

@@ -162,6 +162,19 @@ std::optional<int> RechargeData::CardMoney(int card_type) const {
   return price / kRechargeScale;
 }
 
+std::optional<InvestPlanOffer> RechargeData::PlanOffer(int plan_type) const {
+  if (plans_->other.empty()) return std::nullopt;
+  const InvestPlanTable::Other& o = plans_->other.front();
+  const InvestPlanOffer offers[] = {
+      {o.plan_0_price, o.plan_0_need_vip_lv, o.plan_0_need_role_lv, o.plan_0_multiple},
+      {o.plan_1_price, o.plan_1_need_vip_lv, o.plan_1_need_role_lv, o.plan_1_multiple},
+      {o.plan_2_price, o.plan_2_need_vip_lv, o.plan_2_need_role_lv, o.plan_2_multiple}};
+  if (plan_type < 0 || plan_type >= std::ssize(offers) || offers[plan_type].price <= 0) {
+    return std::nullopt;
+  }
+  return offers[plan_type];
+}
+
 bool RechargeData::GetLoginCardRemindNum() const {
   const bool unbought = GetMonthCardState(0) == -1 || GetMonthCardState(1) == -1;
   return invest_cards.Received() && unbought && TimeCtrl::GetCurOpenServerDay() <= kCardOfferDays &&

@@ -72,12 +72,35 @@ struct InvestPlanTable {
   struct Other {
     int invest_card_0_price = 0;
     int invest_card_1_price = 0;
-    FIELDS(invest_card_0_price, invest_card_1_price)
+    int64_t plan_0_price = 0;
+    int plan_0_need_vip_lv = 0;
+    int plan_0_need_role_lv = 0;
+    int plan_0_multiple = 0;
+    int64_t plan_1_price = 0;
+    int plan_1_need_vip_lv = 0;
+    int plan_1_need_role_lv = 0;
+    int plan_1_multiple = 0;
+    int64_t plan_2_price = 0;
+    int plan_2_need_vip_lv = 0;
+    int plan_2_need_role_lv = 0;
+    int plan_2_multiple = 0;
+    FIELDS(invest_card_0_price, invest_card_1_price, plan_0_price, plan_0_need_vip_lv,
+           plan_0_need_role_lv, plan_0_multiple, plan_1_price, plan_1_need_vip_lv,
+           plan_1_need_role_lv, plan_1_multiple, plan_2_price, plan_2_need_vip_lv,
+           plan_2_need_role_lv, plan_2_multiple)
   };
   static constexpr TableName kTable{.name = "touzijihua_auto", .partial = true};
   std::vector<Other> other;
   std::vector<InvestCardDayRow> invest_card;
   FIELDS(other, invest_card)
+};
+
+// What an investment plan costs, in gold, and who may buy it.
+struct InvestPlanOffer {
+  int64_t price = 0;
+  int need_vip_lv = 0;
+  int need_role_lv = 0;
+  int multiple = 0;
 };
 
 // The month card as the model keeps it: `day` is its current day, -1 until a card was seen active.
@@ -157,6 +180,8 @@ class RechargeData : public Singleton<RechargeData> {
   // The card's price in the channel's money, if the table has one.
   std::optional<int> CardMoney(int card_type) const;
   bool GetLoginCardRemindNum() const;
+  // Nothing for a plan type (0 to 2) that the table does not sell.
+  std::optional<InvestPlanOffer> PlanOffer(int plan_type) const;
   int GetCardRemindNum() const;
 
  private:

@@ -14,6 +14,7 @@ class RechargeView : public TabbedView {
 
  private:
   void OpenCallBack() override;
+  void ShowIndexCallBack(int index) override;
 };
 
 }  // namespace corvanth

@@ -11,6 +11,7 @@
 #include "practice/features/commerce/vip.h"
 #include "practice/features/events/calendar.h"
 #include "practice/features/login/login.h"
+#include "protocol/invest.h"
 #include "protocol/pay_order.h"
 
 namespace corvanth::practice {
@@ -91,6 +92,51 @@ struct CardState {
   }
 };
 
+struct PlanTable {
+  struct Other {
+    int64_t plan_0_price = 0;
+    int plan_0_need_vip_lv = 0;
+    int plan_0_need_role_lv = 0;
+    int64_t plan_1_price = 0;
+    int plan_1_need_vip_lv = 0;
+    int plan_1_need_role_lv = 0;
+    int64_t plan_2_price = 0;
+    int plan_2_need_vip_lv = 0;
+    int plan_2_need_role_lv = 0;
+    FIELDS(plan_0_price, plan_0_need_vip_lv, plan_0_need_role_lv, plan_1_price, plan_1_need_vip_lv,
+           plan_1_need_role_lv, plan_2_price, plan_2_need_vip_lv, plan_2_need_role_lv)
+  };
+  struct Slot {
+    int type = 0;
+    int seq = 0;
+    int need_level = 0;
+    int64_t reward_gold = 0;
+    int64_t reward_gold_bind = 0;
+    FIELDS(type, seq, need_level, reward_gold, reward_gold_bind)
+  };
+  static constexpr TableName kTable{.name = "touzijihua_auto", .partial = true};
+  std::vector<Other> other;
+  std::vector<Slot> plan;
+  FIELDS(other, plan)
+};
+
+constexpr int kPlanTypes = 3;
+
+// The investment plans bought and their claimed slots.
+struct PlanState {
+  static constexpr std::string_view kSaveName = "invest_plans";
+  std::vector<int> bought = {0, 0, 0};
+  std::vector<uint32_t> fetched = {0, 0, 0};
+  FIELDS(bought, fetched)
+
+  // The veteran bought the bronze plan and claimed its first two rewards.
+  void Init(Role& role) {
+    if (!role.is_veteran) return;
+    bought[0] = 1;
+    fetched[0] = 0b11;
+  }
+};
+
 struct RechargeState {
   static constexpr std::string_view kSaveName = "recharge";
   int64_t history = 0;
@@ -137,6 +183,8 @@ class Recharge : public Feature {
     On(&Recharge::OnFetchMonthCard);
     On(&Recharge::OnFetchInvestCard);
     On<CSBuyInvestCard>([this](Player& player) { SendCards(player); });
+    On(&Recharge::OnBuyPlan);
+    On(&Recharge::OnFetchPlanReward);
     scope_ += Use<Calendar>().day_passed.Connect([this] {
       for (Player* player : server_.Players()) SendCards(*player);
     });
@@ -145,6 +193,7 @@ class Recharge : public Feature {
   void OnEnter(Player& player) override {
     PayOut(player);
     SendCards(player);
+    SendPlans(player);
   }
 
   // The credit goes out with the next tick, after it was saved.
@@ -290,6 +339,59 @@ class Recharge : public Feature {
     cards.next_reward_day = day + 1;
     Use<Roles>().Give(player, Money::kBindGold, kMonthCardDailyBindGold);
     SendCards(player);
+  }
+
+  static PlanState& PlansOf(Player& player) {
+    PlanState& plans = player.State<PlanState>();
+    plans.bought.resize(kPlanTypes);
+    plans.fetched.resize(kPlanTypes);
+    return plans;
+  }
+
+  void SendPlans(Player& player) {
+    const PlanState& plans = PlansOf(player);
+    player.Send(SCTouzijihuaInfo{.plan_bought = plans.bought, .fetch_flags = plans.fetched});
+  }
+
+  // The price, the VIP level and the role level are all checked here, whatever the client did.
+  void OnBuyPlan(Player& player, const CSTouzijihuaActive& request) {
+    const int type = request.plan_type;
+    const auto& other = Table<PlanTable>().other;
+    PlanState& plans = PlansOf(player);
+    if (other.empty() || type < 0 || type >= kPlanTypes || plans.bought[type] == 1) {
+      return player.Refuse("That plan cannot be bought.");
+    }
+    const PlanTable::Other& o = other.front();
+    const int64_t prices[] = {o.plan_0_price, o.plan_1_price, o.plan_2_price};
+    const int vips[] = {o.plan_0_need_vip_lv, o.plan_1_need_vip_lv, o.plan_2_need_vip_lv};
+    const int levels[] = {o.plan_0_need_role_lv, o.plan_1_need_role_lv, o.plan_2_need_role_lv};
+    const RoleVo& vo = Use<Roles>().Vo(player);
+    if (prices[type] <= 0) return player.Refuse("That plan is not sold.");
+    if (vo.vip_level < vips[type]) return player.Refuse("Your VIP level is too low for that plan.");
+    if (vo.level < levels[type]) return player.Refuse("Your level is too low for that plan.");
+    if (!Use<Roles>().Spend(player, Money::kGold, prices[type])) return;
+    plans.bought[type] = 1;
+    SendPlans(player);
+  }
+
+  void OnFetchPlanReward(Player& player, const CSFetchTouZiJiHuaReward& request) {
+    PlanState& plans = PlansOf(player);
+    const int type = request.plan_type;
+    const int seq = request.seq;
+    const auto* slot = FindIf(Table<PlanTable>().plan, [&](const PlanTable::Slot& row) {
+      return row.type == type && row.seq == seq;
+    });
+    if (!slot || type < 0 || type >= kPlanTypes || plans.bought[type] != 1 || seq < 0 ||
+        seq >= kFlagBits || (plans.fetched[type] & (1u << seq))) {
+      return player.Refuse("That reward cannot be claimed.");
+    }
+    if (Use<Roles>().Vo(player).level < slot->need_level) {
+      return player.Refuse("Reach the reward's level first.");
+    }
+    plans.fetched[type] |= 1u << seq;
+    Use<Roles>().Give(player, Money::kGold, slot->reward_gold);
+    Use<Roles>().Give(player, Money::kBindGold, slot->reward_gold_bind);
+    SendPlans(player);
   }
 
   void SendCards(Player& player) {
