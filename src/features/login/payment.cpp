@@ -23,13 +23,6 @@ namespace {
 constexpr int kOrderNonceBytes = 8;
 constexpr std::string_view kPayScript = "pay.php";
 
-// The signature proves the sender, but an order over plain http to another machine could still be
-// read and held back; only this machine is trusted without TLS.
-bool IsSafePayHost(std::string_view host) {
-  return host.starts_with("https://") || host.starts_with("http://127.0.0.1:") ||
-         host.starts_with("http://localhost:");
-}
-
 // Unique without a counter that would have to outlive the client: the role, the second and a
 // random part.
 std::string NewOrderId(int64_t role_id, int64_t time) {
@@ -51,7 +44,7 @@ void OnPayResult(const std::string& answer) {
 
 std::optional<std::string> StandInOrder(PayKind kind, int money, int param) {
   const std::string& host = GLOBAL_CONFIG().settings.pay_host;
-  if (host.empty() || !IsSafePayHost(host)) {
+  if (host.empty() || !IsSafeHost(host)) {
     WarningLog("The pay endpoint is unset or not https: %s", UrlForLog(host));
     return std::nullopt;
   }
