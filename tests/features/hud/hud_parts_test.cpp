@@ -244,7 +244,8 @@ TEST_F(HudPartsTest, AHintHangsBelowItsShownIconForAWhileOrUntilItsTokenEnds) {
   Wait(10.5);
   EXPECT_FALSE(IsShown("layout_welfare_show"));
 
-  plugged_ += Hud::HangHint({.icon = MainuiIconName::Recharge, .record = "layout_welfare_show"});
+  plugged_ +=
+      Hud::HangHint({.icon = MainuiIconName::RechargeThird, .record = "layout_welfare_show"});
   EXPECT_FALSE(IsShown("layout_welfare_show"));
 }
 

@@ -43,6 +43,9 @@ ServerActivityCtrl::ServerActivityCtrl()
   RegisterMirror(data_->roll_money);
   scope_ += data_->roll_money.Connect([this](const SCRollMoneyInfo&) { UpdataViewAndRemind(); });
   RegisterMirror(data_->close_beta_info);
+  RegisterMirror(data_->invest_plan, {RemindId::recharge_tzjh});
+  RegisterProtocol<CSTouzijihuaActive>();
+  RegisterProtocol<CSFetchTouZiJiHuaReward>();
   RegisterMirror(data_->discount.info, {RemindId::act_hotsell});
   scope_ += data_->discount.info.Connect([this](const SCDiscountBuyInfo&) { OnDiscountInfo(); });
   RegisterProtocol(&ServerActivityCtrl::OnRandActivityRewardInfo);
@@ -85,6 +88,8 @@ ServerActivityCtrl::~ServerActivityCtrl() {
 
 void ServerActivityCtrl::RegisterReminders() {
   Remind& remind = Remind::Instance();
+  scope_ += remind.RegisterOneRemind(RemindId::recharge_tzjh,
+                                     [this] { return data_->GetInvestPlanRemindNum(); });
   scope_ += remind.RegisterOneRemind(RemindId::act_hotsell,
                                      [this] { return data_->discount.GetDiscountRemindNum(); });
   scope_ +=
@@ -224,6 +229,14 @@ void ServerActivityCtrl::OnActivityChange(const ActivityChange& change) {
   if (!concerns_hall) return;
   view_->UpdateBtnList();
   UpdataViewAndRemind();
+}
+
+void ServerActivityCtrl::SendTouzijihuaActive(int plan_type) const {
+  Send(CSTouzijihuaActive{plan_type});
+}
+
+void ServerActivityCtrl::SetFetchTouZiJiHuaReward(int plan_type, int seq) const {
+  Send(CSFetchTouZiJiHuaReward{.plan_type = plan_type, .seq = seq});
 }
 
 REGISTER_CONTROLLER(ServerActivityCtrl);

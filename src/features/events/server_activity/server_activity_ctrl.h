@@ -37,6 +37,8 @@ class ServerActivityCtrl : public BaseController, public Singleton<ServerActivit
   void SendOpenGameActivityFetchReward(int reward_type, int param) const;
   void OnCSOpenGameExchangeReq(int index) const;
   void SendCloseBetaActivityOperaReq(const CSCloseBetaActivityOperaReq& request) const;
+  void SendTouzijihuaActive(int plan_type) const;
+  void SetFetchTouZiJiHuaReward(int plan_type, int seq) const;
   // Redraws the hall's page and counts the events' red dots again.
   void UpdataViewAndRemind();
 

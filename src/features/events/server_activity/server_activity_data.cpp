@@ -16,6 +16,7 @@
 #include "player/items/item_catalogue.h"
 #include "player/items/item_data.h"
 #include "protocol/activity_type.h"
+#include "player/role/role_data.h"
 
 namespace corvanth {
 namespace {
@@ -253,6 +254,35 @@ std::vector<GroupBuyEntry> ServerActivityData::GetCurrentActivityDataList(int ne
 bool ServerActivityData::GetGroupBuyingTitleFlag(int need_person) const {
   return std::ranges::any_of(GetCurrentActivityDataList(need_person),
                              [](const GroupBuyEntry& entry) { return entry.effect; });
+}
+
+std::vector<server_activity::InvestPlanRow> ServerActivityData::GetInvestPlanCfg(
+    int plan_type) const {
+  std::vector<server_activity::InvestPlanRow> rows;
+  for (const InvestPlanRows::Row& row : invest_plans_->plan) {
+    if (row.type != plan_type) continue;
+    rows.push_back({.type = row.type,
+                    .seq = row.seq,
+                    .need_level = row.need_level,
+                    .reward_gold = row.reward_gold,
+                    .reward_gold_bind = row.reward_gold_bind});
+  }
+  std::ranges::sort(rows, {}, &server_activity::InvestPlanRow::seq);
+  return rows;
+}
+
+int ServerActivityData::GetInvestPlanRemindNum() const {
+  if (!invest_plan.Received()) return 0;
+  const int level = RoleData::Vo().level;
+  for (size_t type = 0; type < invest_plan->plan_bought.size(); ++type) {
+    if (invest_plan->plan_bought[type] != 1) continue;
+    const uint32_t* fetched = At(invest_plan->fetch_flags, static_cast<int64_t>(type));
+    for (const server_activity::InvestPlanRow& row : GetInvestPlanCfg(static_cast<int>(type))) {
+      const bool claimed = fetched && HasBit(*fetched, row.seq);
+      if (!claimed && row.need_level <= level) return 1;
+    }
+  }
+  return 0;
 }
 
 }  // namespace corvanth

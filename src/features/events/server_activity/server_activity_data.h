@@ -12,8 +12,10 @@
 #include "base/singleton.h"
 #include "features/events/server_activity/act_combine_data.h"
 #include "features/events/server_activity/act_discount_data.h"
+#include "features/events/server_activity/server_activity_api.h"
 #include "features/events/server_activity/server_activity_tables.h"
 #include "framework/mirror.h"
+#include "framework/tables/config_manager.h"
 #include "protocol/server_activity.h"
 
 namespace corvanth {
@@ -86,10 +88,18 @@ class ServerActivityData : public Singleton<ServerActivityData> {
   Mirror<SCRollMoneyInfo> roll_money;
   Mirror<SCCloseBetaActivityInfo> close_beta_info;
   ActCombineData combine;
+  Mirror<SCTouzijihuaInfo> invest_plan;
   ActDiscountData discount{*this};
   // The reward_seq + 1 of the tier that a row last claimed; pages that redraw their rows in place
   // clear it.
   std::optional<int> now_reward_index;
+
+  // ---- Investment plans ----
+
+  // The plan's rows in slot order.
+  std::vector<server_activity::InvestPlanRow> GetInvestPlanCfg(int plan_type) const;
+  // 1 while a bought plan has a reward whose level the role has reached and that is not claimed.
+  int GetInvestPlanRemindNum() const;
 
   // ---- Client activity rows ----
 
@@ -196,6 +206,21 @@ class ServerActivityData : public Singleton<ServerActivityData> {
   bool login_remind_ = true;
   bool shop_seen_ = false;
   bool group_buy_seen_ = false;
+
+  struct InvestPlanRows {
+    struct Row {
+      int type = 0;
+      int seq = 0;
+      int need_level = 0;
+      int64_t reward_gold = 0;
+      int64_t reward_gold_bind = 0;
+      FIELDS(type, seq, need_level, reward_gold, reward_gold_bind)
+    };
+    static constexpr TableName kTable{.name = "touzijihua_auto", .partial = true};
+    std::vector<Row> plan;
+    FIELDS(plan)
+  };
+  Table<InvestPlanRows> invest_plans_;
 };
 
 }  // namespace corvanth

@@ -1,0 +1,34 @@
+#include "features/events/server_activity/server_activity_api.h"
+
+#include "base/maths.h"
+#include "features/events/server_activity/server_activity_ctrl.h"
+#include "features/events/server_activity/server_activity_data.h"
+#include "features/events/server_activity/server_activity_mirrors.h"
+
+namespace corvanth::server_activity {
+
+const Mirror<SCTouzijihuaInfo>& InvestPlanInfo() {
+  return ServerActivityData::Instance().invest_plan;
+}
+
+std::optional<InvestPlanState> GetInvestPlanInfo(int plan_type) {
+  const Mirror<SCTouzijihuaInfo>& info = InvestPlanInfo();
+  if (!info.Received() || !At(info->plan_bought, plan_type)) return std::nullopt;
+  const uint32_t* fetched = At(info->fetch_flags, plan_type);
+  return InvestPlanState{.bought = info->plan_bought[plan_type] == 1,
+                         .fetched = fetched ? *fetched : 0};
+}
+
+std::vector<InvestPlanRow> GetInvestPlanCfg(int plan_type) {
+  return ServerActivityData::Instance().GetInvestPlanCfg(plan_type);
+}
+
+void SendTouzijihuaActive(int plan_type) {
+  ServerActivityCtrl::Instance().SendTouzijihuaActive(plan_type);
+}
+
+void SetFetchTouZiJiHuaReward(int plan_type, int seq) {
+  ServerActivityCtrl::Instance().SetFetchTouZiJiHuaReward(plan_type, seq);
+}
+
+}  // namespace corvanth::server_activity

@@ -1,0 +1,181 @@
+#include "features/commerce/recharge/recharge_api.h"
+#include "features/commerce/recharge/recharge_data.h"
+#include "framework/global_config.h"
+#include "platform/sdk_bridge.h"
+#include "player/role/role_data.h"
+#include "player/vip/money_path.h"
+#include "support/client_fixture.h"
+
+namespace corvanth {
+namespace {
+
+constexpr int64_t kSixGold = 60;
+constexpr int64_t kSixFirstBonus = 60;
+constexpr std::string_view kSixMark = "First top-up +60";
+// The month-card tier stands first, then the tiers by price.
+constexpr std::string_view kSixTier = "RechargeView/ph_top_up_list_2";
+
+class RechargeWindowTest : public PracticeTest {
+ protected:
+  void SetUp() override {
+    PracticeTest::SetUp();
+    Play("enter veteran");
+    calls_ = static_cast<DesktopSdk&>(SdkBridge::Instance())
+                 .on_call.Connect([this](const std::string& name, const std::string& argument) {
+                   if (name == "pay") orders_.push_back(argument);
+                 });
+  }
+
+  static int64_t Gold() { return RoleData::Instance().GetRoleInfo().gold; }
+  static int64_t History() { return MoneyPath::HistoryRecharge().value_or(-1); }
+
+  std::vector<std::string> orders_;
+  Token calls_;
+};
+
+TEST_F(RechargeWindowTest, APaymentOfSixArrivesOnceAfterTheServersWordAndTheTierLosesItsBonusMark) {
+  const int64_t gold = Gold();
+  const int64_t history = History();
+  Play("route recharge\nuntil RechargeView/\"¥648\"");
+  EXPECT_THAT(TextOf(kSixTier), testing::HasSubstr(kSixMark));
+  SaveShot("recharge_top_up");
+
+  Tap(kSixTier);
+  EXPECT_THAT(TextOf("Alert"), testing::HasSubstr("no real money moves"));
+  SaveShot("recharge_confirm");
+  Tap("Alert/btn_ok");
+  ASSERT_EQ(orders_.size(), 1u);
+  ASSERT_TRUE(WaitFor([&] { return History() == history + kSixGold; }, 10));
+  Wait(2);
+  EXPECT_EQ(History(), history + kSixGold);
+  EXPECT_EQ(Gold(), gold + kSixGold + kSixFirstBonus);
+  EXPECT_TRUE(Shows("Top-up received: 60 gold."));
+
+  // The month-card record that follows the payment redraws the list.
+  EXPECT_THAT(TextOf(kSixTier), testing::Not(testing::HasSubstr(kSixMark)));
+  SaveShot("recharge_top_up_paid");
+
+  // The channel posts the same order again: nothing more arrives, and no refusal is told.
+  const std::string again = orders_.front();
+  SdkBridge::Instance().Pay(again);
+  Wait(3);
+  EXPECT_EQ(History(), history + kSixGold);
+  EXPECT_EQ(Gold(), gold + kSixGold + kSixFirstBonus);
+  EXPECT_FALSE(Shows("The payment did not go through"));
+}
+
+// The veteran bought the gold card two days ago and claimed its first day.
+TEST_F(RechargeWindowTest, AnInvestmentCardIsBoughtThroughTheChannelAndClaimedDayByDay) {
+  Play("route recharge#recharge_card\nuntil RechargeView/\"Day 2\"");
+  SaveShot("recharge_cards");
+  EXPECT_EQ(TextOf("RechargeView/ph_day_list_1/btn_lingjiang"), "Claimed");
+  const int64_t gold = Gold();
+  Tap("RechargeView/ph_day_list_2/btn_lingjiang");
+  ASSERT_TRUE(WaitFor([&] { return Gold() > gold; }, 5));
+  EXPECT_EQ(Gold(), gold + 400);
+  ASSERT_TRUE(
+      WaitFor([] { return TextOf("RechargeView/ph_day_list_2/btn_lingjiang") == "Claimed"; }, 5));
+
+  // The bound-gold card is not bought: its price asks first and goes to the channel.
+  Tap("RechargeView/\"Bound Card\"");
+  Tap("RechargeView/layout_open_card");
+  EXPECT_THAT(TextOf("Alert"), testing::HasSubstr("no real money moves"));
+  Tap("Alert/btn_ok");
+  ASSERT_EQ(orders_.size(), 1u);
+  EXPECT_THAT(orders_[0], testing::HasSubstr("\"kind\":1"));
+  ASSERT_TRUE(WaitFor([] { return !IsShown("RechargeView/lbl_open_tip"); }, 10));
+}
+
+// The veteran is VIP 6 and has bought the gift bags of levels 1 and 2.
+TEST_F(RechargeWindowTest, TheVipTabShowsTheProgressAndSellsALevelsGiftBagAfterAsking) {
+  Play("route vip\nuntil RechargeView/lbl_vip_progress 6480/10000");
+  EXPECT_EQ(TextOf("RechargeView/lbl_level_now"), "VIP 6");
+  EXPECT_EQ(TextOf("RechargeView/lbl_level_next"), "VIP 7");
+  EXPECT_EQ(TextOf("RechargeView/btn_gift_bag"), "Bought");
+  SaveShot("recharge_vip");
+
+  Tap("RechargeView/ph_vip_strip_3");
+  EXPECT_EQ(TextOf("RechargeView/btn_gift_bag"), "Buy");
+  const int64_t gold = Gold();
+  Tap("RechargeView/btn_gift_bag");
+  EXPECT_THAT(TextOf("Alert"), testing::HasSubstr("90 gold"));
+  Tap("Alert/btn_ok");
+  ASSERT_TRUE(WaitFor([] { return TextOf("RechargeView/btn_gift_bag") == "Bought"; }, 5));
+  EXPECT_EQ(Gold(), gold - 90);
+
+  // A level beyond the role's cannot be bought yet.
+  Tap("RechargeView/ph_vip_strip_7");
+  EXPECT_EQ(TextOf("RechargeView/btn_gift_bag"), "Buy");
+  Tap("RechargeView/btn_gift_bag");
+  EXPECT_FALSE(IsShown("Alert"));
+}
+
+// The veteran bought the bronze plan and claimed its first two rewards.
+TEST_F(RechargeWindowTest, APlanClaimsEveryReachedRewardAndAnotherIsBoughtAfterAsking) {
+  Play("/gm setrolelevel:200\nwait 1\nroute invest_plan\nuntil RechargeView/lbl_plan_state Claim");
+  SaveShot("recharge_plan");
+  const int64_t gold = Gold();
+  Tap("RechargeView/btn_get_plan");
+  ASSERT_TRUE(WaitFor([] { return TextOf("RechargeView/lbl_plan_state") == "All claimed"; }, 5));
+  EXPECT_EQ(Gold(), gold + 100 + 200 + 300);  // The three gold rewards that were left.
+
+  Tap("RechargeView/ph_plan_list_2");
+  EXPECT_EQ(TextOf("RechargeView/lbl_plan_state"), "Invest");
+  Tap("RechargeView/btn_get_plan");
+  EXPECT_THAT(TextOf("Alert"), testing::HasSubstr("5000 gold"));
+  Tap("Alert/btn_ok");
+  ASSERT_TRUE(WaitFor([] { return TextOf("RechargeView/lbl_plan_state") == "Claim"; }, 5));
+  EXPECT_EQ(Gold(), gold + 600 - 5000);
+}
+
+// A card's day index comes from the server: only days below 32 that have a row are counted.
+TEST_F(RechargeWindowTest, ACardsDaysCountOnlyBelowThirtyTwoAndOnlyWithARow) {
+  const RechargeData& data = RechargeData::Instance();
+  struct Case {
+    int day_index;
+    uint32_t fetched;
+    std::optional<int> claimable;
+  };
+  const Case cases[] = {
+      {-1, 0, std::nullopt},     // Not bought.
+      {2, 0b001, 1},             // Day 0 claimed, day 1 waits.
+      {40, 0x7F, std::nullopt},  // All seven days with a row are claimed.
+      {40, 0x3F, 6},             // The last day with a row waits.
+      {1000, 0xFFFFFFFF, std::nullopt},
+  };
+  for (const Case& c : cases) {
+    Push(SCInvestCardInfo{.card_0_day_index = -1,
+                          .card_1_day_index = c.day_index,
+                          .fetch_card_1_reward_flag = c.fetched});
+    EXPECT_EQ(data.FirstClaimableDay(1), c.claimable) << c.day_index << " " << c.fetched;
+  }
+}
+
+TEST_F(RechargeWindowTest, EveryRefusalIsToldAndLeavesTheChannelUncalled) {
+  struct Case {
+    bool cross_server;
+    bool recharge_on;
+    int money;
+    std::string_view told;
+  };
+  const Case cases[] = {
+      {true, false, 6, "跨服中不能充值！"},  // The cross server is told first.
+      {false, false, 6, "Top-ups are not open during the closed test."},
+      {false, true, 0, "充值操作失败！"},
+  };
+  GlobalConfig& config = GLOBAL_CONFIG();
+  for (const Case& c : cases) {
+    config.is_on_cross_server = c.cross_server;
+    config.param_list.switch_list.open_chongzhi = c.recharge_on;
+    recharge::Pay(PayKind::kGold, c.money);
+    Step();
+    EXPECT_TRUE(Shows(c.told)) << c.told;
+    Wait(4);
+  }
+  config.is_on_cross_server = false;
+  config.param_list.switch_list.open_chongzhi = true;
+  EXPECT_TRUE(orders_.empty());
+}
+
+}  // namespace
+}  // namespace corvanth
