@@ -3,7 +3,7 @@
 #include <memory>
 #include <string_view>
 
-#include "engine/nodes/node.h"
+#include "world/actors/boards/scene_board.h"
 
 namespace corvanth {
 
@@ -11,7 +11,7 @@ struct Picture;
 
 // The hit-point bar over a character: a track, and a fill that shrinks from the right. It draws
 // both pictures itself, since a crowd has hundreds of them.
-class HpBoard : public Node {
+class HpBoard : public SceneBoard {
  public:
   HpBoard();
   ~HpBoard() override;
