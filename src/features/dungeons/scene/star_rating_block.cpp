@@ -7,6 +7,7 @@
 #include "framework/resources/res_path.h"
 #include "framework/time_ctrl.h"
 #include "ui/layout/layout_nodes.h"
+#include "ui/notices/screen_claims.h"
 #include "ui/render_unit.h"
 
 namespace corvanth {
@@ -19,6 +20,8 @@ constexpr double kReturnSeconds = 0.7;
 // How the row stands for one and for two stars.
 constexpr Vec2 kOneStarShift{15, 11};
 constexpr float kTwoStarRise = 11;
+// Below the start's digits or another count-down that holds the middle of the screen.
+constexpr float kClearOfCountDown = 8;
 
 std::string StarName(int i) { return Format("img_star_%d", i + 1); }
 
@@ -65,6 +68,8 @@ void StarRatingBlock::PlayChange(int64_t next_star_time, TipWriter tip, bool sho
   block.SetPosition(block_rest_);
   const float middle = Stage::Instance().ScreenSize().width / 2;
   block.SetPosition(block_rest_ + Vec2{middle - block.BoundsOnScreen().Center().x, 0});
+  const float drop = ScreenClaims::DropToClear(block.BoundsOnScreen(), kClearOfCountDown);
+  block.SetPosition(block.Position() - Vec2{0, drop});
   block.SetVisible(true);
   using namespace actions;
   block.RunAction(Sequence({Delay(kHoldSeconds), MoveTo(kReturnSeconds, block_rest_), Call([this] {
