@@ -399,6 +399,9 @@ TEST_F(GrowthOneKeyTest, TheTipBoxGrowsUpwardsFromItsBottomPoint) {
   const Rect body = FindNode("MountLingChongDisplayBox/rich_display_body")->BoundsOnScreen();
   EXPECT_GE(body.y, long_box.y) << "the body stays inside the box";
   EXPECT_GE(body.x, long_box.x);
+  const Rect close = FindNode("MountLingChongDisplayBox/btn_display_close")->BoundsOnScreen();
+  const Rect title = FindNode("MountLingChongDisplayBox/rich_display_top")->BoundsOnScreen();
+  EXPECT_FALSE(close.Intersects(title)) << "the close button stands clear of the name";
 }
 
 }  // namespace
