@@ -79,6 +79,7 @@ void MainUiIconbar::Build(int id) {
   icon.SetIconPath(spec.picture.empty() ? ResPath::GetMainui(std::string(spec.name))
                                         : std::string(spec.picture));
   icon.AddClickEventListener([this, &spec] { OnTap(spec); });
+  ScreenCovers::Instance().Add(icon);
   WatchReminders(entries_[id] = {&spec, &holder, &icon});
   if (!spec.fun_name.empty()) FunOpen::Instance().RegisterFunUi(spec.fun_name, icon);
   if (spec.on_built) spec.on_built(icon);

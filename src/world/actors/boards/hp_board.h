@@ -24,6 +24,8 @@ class HpBoard : public SceneBoard {
   void SetHeight(float y) { SetPosition({0, y}); }
 
   void Draw(Canvas& canvas) const override;
+  // It draws its bar itself, so a cover is asked about the bar.
+  void DrawWithChildren(Canvas& canvas) const override;
   void PrefetchDrawing() const override;
 
  private:
