@@ -219,6 +219,21 @@ TEST_F(DungeonSceneTest, TheTowerPanelCountsTheFloorsMonstersAndItsStart) {
   EXPECT_FALSE(IsShown("ZhuShenTaView"));
 }
 
+// The floor's start may be told after the rating: the rating, still in the middle, steps down.
+TEST_F(DungeonSceneTest, TheRatingStepsUnderTheStartsDigitsThatComeAfterIt) {
+  Step(2);
+  EnterSceneOfType(SceneType::ZHUSHENTA_FB);
+  Push(SCKillGodTwoerFBInfo{.cur_star_num = 3, .next_star_timestamp = Now() + 90});
+  Push(SCKillGodTwoerFBInfo{.prepare_end_timestamp = Now() + 5,
+                            .cur_star_num = 3,
+                            .next_star_timestamp = Now() + 90});
+  Wait(0.3);
+  ASSERT_TRUE(IsShown("ZhuShenTaView/layout_tower_end_time"));
+  EXPECT_FALSE(FindNode("ZhuShenTaView/layout_star")
+                   ->BoundsOnScreen()
+                   .Intersects(FindNode("ZhuShenTaView/layout_tower_end_time")->BoundsOnScreen()));
+}
+
 TEST_F(DungeonSceneTest, ATaskFollowThatAMessageOpenedGoesWithItsDungeon) {
   EnterSceneOfType(SceneType::TeamFB);
   Push(SCFBSceneLogicInfo{.scene_type = static_cast<int>(SceneType::TeamFB)});
