@@ -224,9 +224,8 @@ TEST_F(DungeonSceneTest, TheRatingStepsUnderTheStartsDigitsThatComeAfterIt) {
   Step(2);
   EnterSceneOfType(SceneType::ZHUSHENTA_FB);
   Push(SCKillGodTwoerFBInfo{.cur_star_num = 3, .next_star_timestamp = Now() + 90});
-  Push(SCKillGodTwoerFBInfo{.prepare_end_timestamp = Now() + 5,
-                            .cur_star_num = 3,
-                            .next_star_timestamp = Now() + 90});
+  Push(SCKillGodTwoerFBInfo{
+      .prepare_end_timestamp = Now() + 5, .cur_star_num = 3, .next_star_timestamp = Now() + 90});
   Wait(0.3);
   ASSERT_TRUE(IsShown("ZhuShenTaView/layout_tower_end_time"));
   EXPECT_FALSE(FindNode("ZhuShenTaView/layout_star")
