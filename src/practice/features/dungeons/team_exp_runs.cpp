@@ -50,9 +50,13 @@ constexpr int kWaveMonsters[] = {3701, 3702, 3703};
 constexpr int kKeeper = 3704;
 constexpr TilePos kWaveTiles[] = {{44, 28}, {48, 26}, {40, 30}, {46, 31}, {42, 25}};
 constexpr int64_t kExpPerKill = 42'000;
-// The companions stand by the player, strike from this near and walk up to it.
+// The companions keep each to its own place beside the player, one on either side and a little
+// behind, so that their name boards stand clear of each other's and of his. From there they strike
+// the monster nearest to him when it is this near, and they follow him when he has left them.
 constexpr int kCompanions = 2;
-constexpr int kStrikeRange = 2;
+constexpr TilePos kCompanionSides[kCompanions] = {{-4, 4}, {4, 4}};
+constexpr int kStrikeRange = 8;
+constexpr int kLeftBehind = 1;
 constexpr double kStrikeEvery = 1.2;
 // An experience potion's effect, by its bonus: kills pay that much more.
 constexpr int kTonicKey = 22010;
@@ -191,8 +195,8 @@ class Wujinjitan : public Feature {
     Place* place = Use<World>().FindPlace(kScene, run.key);
     if (place == nullptr) return;
     const TilePos at = World::ObjectOf(player).Tile();
-    for (int k = 0; k < kCompanions; ++k) {
-      const TilePos tile = place->FreeTileNear({at.x - 2, at.y + 2 * k - 1});
+    for (const TilePos side : kCompanionSides) {
+      const TilePos tile = place->FreeTileNear({at.x + side.x, at.y + side.y});
       run.companions.push_back(Use<Inhabitants>().SpawnCompanion(*place, tile, player).obj_id);
     }
   }
@@ -211,7 +215,7 @@ class Wujinjitan : public Feature {
     run.next_strike -= elapsed;
     if (run.next_strike <= 0) {
       run.next_strike = kStrikeEvery;
-      CompanionsFight(*place, run);
+      CompanionsFight(*place, World::ObjectOf(player).Tile(), run);
     }
   }
 
@@ -247,29 +251,32 @@ class Wujinjitan : public Feature {
     SendAll(player, run);
   }
 
-  void CompanionsFight(Place& place, AltarRun& run) {
+  void CompanionsFight(Place& place, TilePos player_tile, AltarRun& run) {
+    WorldObject* target = NearestMonster(place, player_tile, run);
     Combat& combat = Use<Combat>();
-    for (const int companion_id : run.companions) {
-      WorldObject* companion = place.Find(companion_id);
+    for (size_t k = 0; k < run.companions.size(); ++k) {
+      WorldObject* companion = place.Find(run.companions[k]);
       if (companion == nullptr || !combat.IsAlive(*companion)) continue;
-      WorldObject* target = nullptr;
-      int nearest = 0;
-      for (const int monster_id : run.wave_monsters) {
-        WorldObject* monster = place.Find(monster_id);
-        if (monster == nullptr || !combat.IsAlive(*monster)) continue;
-        const int distance = Distance(companion->Tile(), monster->Tile());
-        if (target == nullptr || distance < nearest) {
-          target = monster;
-          nearest = distance;
-        }
-      }
-      if (target == nullptr) continue;
-      if (nearest > kStrikeRange) {
-        place.Walk(*companion, place.FreeTileNear(target->Tile()));
-      } else {
+      const TilePos side = kCompanionSides[k % kCompanions];
+      const TilePos post = place.FreeTileNear({player_tile.x + side.x, player_tile.y + side.y});
+      if (Distance(companion->Tile(), post) > kLeftBehind) {
+        place.Walk(*companion, post);
+      } else if (target != nullptr && Distance(companion->Tile(), target->Tile()) <= kStrikeRange) {
         combat.Strike(place, *companion, *target, Blow{});
       }
     }
+  }
+
+  WorldObject* NearestMonster(Place& place, TilePos from, const AltarRun& run) {
+    Combat& combat = Use<Combat>();
+    WorldObject* nearest = nullptr;
+    for (const int monster_id : run.wave_monsters) {
+      WorldObject* monster = place.Find(monster_id);
+      if (monster == nullptr || !combat.IsAlive(*monster)) continue;
+      if (nearest == nullptr || Distance(from, monster->Tile()) < Distance(from, nearest->Tile()))
+        nearest = monster;
+    }
+    return nearest;
   }
 
   void ClearWave(Player& player) {
