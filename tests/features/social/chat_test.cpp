@@ -504,6 +504,9 @@ TEST_F(ChatPracticeTest, TwoClientsTalkUntilOneBlocksTheOther) {
 
 TEST_F(ChatPracticeTest, ATeamsLinesStayInTheTeam) {
   Play("enter veteran\n/gm jointeam:7\nwait 0.2");
+  // The leader lets anybody in without answering each request.
+  SocietyCtrl::SendChangeMustCheck(0);
+  Wait(0.2);
   PracticeBot mate(Server(), "Mate");
   PracticeBot outsider(Server(), "Outsider");
   mate.Send(CSGMCommand{"jointeam", "7"});
