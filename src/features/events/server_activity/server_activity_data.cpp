@@ -15,8 +15,8 @@
 #include "player/activity/server_act_client_id.h"
 #include "player/items/item_catalogue.h"
 #include "player/items/item_data.h"
-#include "protocol/activity_type.h"
 #include "player/role/role_data.h"
+#include "protocol/activity_type.h"
 
 namespace corvanth {
 namespace {
