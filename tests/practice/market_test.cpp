@@ -234,7 +234,9 @@ TEST_F(PracticeMarketTest, EveryMarketRequestWaitsForTheTopUpThatTheMarketAsks) 
   PracticeBot poor(*server_, "poor");
   TopUp(poor, kMarketTopUp - 1);
   buyer_->Send(CSPublicSaleSearch{.password = 1});
-  const std::vector<SaleItem> seeded = buyer_->Last<SCPublicSaleSearchAck>()->saleitem_list;
+  const std::optional<SCPublicSaleSearchAck> found = buyer_->Last<SCPublicSaleSearchAck>();
+  ASSERT_TRUE(found);
+  const std::vector<SaleItem> seeded = found->saleitem_list;
   ASSERT_GE(seeded.size(), 2u);
 
   struct Request {
