@@ -2,6 +2,7 @@
 #include "features/commerce/market/market_ctrl.h"
 #include "features/commerce/market/market_data.h"
 #include "framework/constants/guide_module_name.h"
+#include "framework/global_config.h"
 #include "player/role/role_data.h"
 #include "player/unlock/fun_open.h"
 #include "player/unlock/route_watch.h"
@@ -139,13 +140,26 @@ TEST_F(MarketTest, TheMarketOpensOnlyPastTheTopUpThatItAsks) {
   }
 }
 
-// Coin goes up for sale in whole steps of ten thousand within what the role holds, at a price.
+// Coin goes up for sale in whole steps of ten thousand within what the role holds, at a price,
+// and only while top-ups are open: the switch is asked before the coin.
 TEST_F(MarketTest, TheCoinDialogSellsWholeStepsOfTheCoinHeld) {
-  RoleData::Instance().SetMainRoleInfoValue(&RoleInfo::coin, 9999);
-  Tour::Instance().Find("MarketTipCoinView")->open();
-  Wait(0.5);
-  EXPECT_FALSE(IsShown("MarketTipCoinView"));
-  EXPECT_TRUE(Shows("You need at least 10,000 coin to sell coin."));
+  struct Case {
+    int64_t coin;
+    bool recharge_on;
+    std::string_view told;
+  };
+  const Case refusals[] = {{25000, false, "Top-ups are not open during the closed test."},
+                           {9999, false, "Top-ups are not open during the closed test."},
+                           {9999, true, "You need at least 10,000 coin to sell coin."}};
+  for (const Case& c : refusals) {
+    GLOBAL_CONFIG().param_list.switch_list.open_chongzhi = c.recharge_on;
+    RoleData::Instance().SetMainRoleInfoValue(&RoleInfo::coin, c.coin);
+    Tour::Instance().Find("MarketTipCoinView")->open();
+    Wait(0.5);
+    EXPECT_FALSE(IsShown("MarketTipCoinView")) << c.coin;
+    EXPECT_TRUE(Shows(c.told)) << c.coin << " " << c.recharge_on;
+    Wait(4);
+  }
 
   RoleData::Instance().SetMainRoleInfoValue(&RoleInfo::coin, 25000);
   Tour::Instance().Find("MarketTipCoinView")->open();

@@ -3,6 +3,7 @@
 #include "features/commerce/market/market_ctrl.h"
 #include "features/commerce/market/market_dialogs.h"
 #include "features/commerce/market/market_pages.h"
+#include "features/commerce/recharge/recharge_api.h"
 #include "framework/audio/audio_manager.h"
 #include "framework/language.h"
 #include "player/items/item_data.h"
@@ -61,6 +62,8 @@ void MarketView::OnClearJishou() {
 }
 
 void MarketView::OnClickChuShou() {
+  if (!recharge::IsOpenRecharge())
+    return SysMsgCtrl::ErrorRemind(Lang("OpenServer", "NotOpenCloseBeta"));
   if (RoleData::Instance().GetRoleInfo().coin < MarketCoinListingView::kCoinStep)
     return SysMsgCtrl::ErrorRemind(Lang("Market", "Errors"));
   tip_coin_->Open();

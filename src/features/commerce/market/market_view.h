@@ -24,7 +24,7 @@ class MarketView : public TabbedView {
 
   // Closes both listing dialogs: the listing went through.
   void OnClearJishou();
-  // Offers the coin listing dialog to a role with coin enough to sell.
+  // Offers the coin listing dialog to a role with coin enough to sell, while top-ups are open.
   void OnClickChuShou();
   void OpenListing(const ItemDataWrapper& item);
   void OpenSearch();

@@ -10,6 +10,9 @@ namespace corvanth::recharge {
 // The window's tabs.
 enum class RechargeTab { CZ = 1, JBP = 2, VIP = 3, YC = 4, TZJH = 5 };
 
+// Whether top-ups are switched on in this build's configuration; it holds before any window is
+// made. While they are off, paid features refuse with the text NotOpenCloseBeta of OpenServer.
+bool IsOpenRecharge();
 // Opens the recharge window at that tab, or at the one it showed last.
 void Open(std::optional<RechargeTab> tab = std::nullopt);
 // Pays through the channel, unless the role is on a cross server, recharge is switched off or the

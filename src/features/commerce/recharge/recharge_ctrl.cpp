@@ -118,6 +118,8 @@ void RechargeCtrl::OnRecord() {
 
 namespace recharge {
 
+bool IsOpenRecharge() { return RechargeData::IsOpenRecharge(); }
+
 void Open(std::optional<RechargeTab> tab) { RechargeCtrl::Instance().Open(tab); }
 
 void Pay(PayKind kind, int money, int param) { RechargeCtrl::Instance().Pay(kind, money, param); }
