@@ -264,3 +264,22 @@ TEST_F(NewTeamWindowTest, TheGoalsLevelStandsOverTheKnobOfItsSlider) {
 
 }  // namespace
 }  // namespace corvanth
+
+namespace corvanth {
+namespace {
+
+// Quick join drops the goal-less row and shows the next one as the teams on this map; every role,
+// however new, is offered that one, and a goal above its level only once it gets there.
+TEST_F(NewTeamTest, QuickJoinOffersEveryRoleTheTeamsOnThisMap) {
+  for (const int level : {1, 60, 300}) {
+    RoleData::Instance().SetMainRoleVoValue(&RoleVo::level, level);
+    const std::vector<TeamTargetRow> offered = NewTeamQuickView::Offered(Data());
+    ASSERT_FALSE(offered.empty()) << "level " << level;
+    EXPECT_EQ(offered.front().team_type_name, Lang("NewTeam", "CurMapTeam")) << "level " << level;
+    EXPECT_EQ(offered.front().fb_type, 0) << "level " << level;
+    for (const TeamTargetRow& row : offered) EXPECT_LE(row.role_min_level, level);
+  }
+}
+
+}  // namespace
+}  // namespace corvanth
