@@ -480,6 +480,14 @@ class Reacher {
     owners_.try_emplace(Describe(way), owner.empty() ? std::string(window) : owner);
   }
 
+  // Signs in again, and puts away what the sign-in and the activities' openings brought up, so
+  // that the ways still to play begin at the HUD as before.
+  void Restart() {
+    if (Result<> entered = Begin({role_}); !entered) errors_.insert(entered.Message());
+    CloseWindows();
+    UnfoldHud();
+  }
+
   // Taps the controls of the window that the way leads to; past the first round, it taps also
   // those whose name was tapped in another window already, which are otherwise left for later.
   void Explore(const Taps& state, Round round) {
@@ -579,7 +587,7 @@ class Reacher {
     if (!Tap(way.back())) return false;
     if (!IsInGame()) {
       Say(Format("%s: signs out: %s", role_, Describe(way)));
-      if (Result<> entered = Begin({role_}); !entered) errors_.insert(entered.Message());
+      Restart();
       return true;
     }
     if (IsLoading() || Scene::Instance().GetSceneId() != scene_before) {
@@ -704,7 +712,7 @@ class Reacher {
     }
     if (CoveredAmong(hud_) == 0) return;
     Say(Format("%s: starts again, since %s", role_, WhatCovers()));
-    if (Result<> entered = Begin({role_}); !entered) errors_.insert(entered.Message());
+    Restart();
   }
 
   std::string WhatCovers() const {
