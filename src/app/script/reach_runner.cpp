@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <deque>
+#include <functional>
 #include <map>
 #include <set>
 
@@ -22,6 +23,7 @@
 #include "framework/tables/config_manager.h"
 #include "framework/tables/scene_list.h"
 #include "player/unlock/route_watch.h"
+#include "protocol/activity_type.h"
 #include "ui/notices/sys_msg_ctrl.h"
 #include "ui/widgets/button.h"
 #include "ui/widgets/joystick.h"
@@ -35,16 +37,25 @@
 namespace corvanth {
 namespace {
 
-constexpr double kSettleSeconds = 0.4;
+constexpr double kSettleSeconds = 0.25;
 constexpr double kLoadingPatience = 40;
 // Rows of a long list repeat one another: only the first few of each kind are tapped.
 constexpr int kControlsPerWindow = 48;
+// The HUD, where every way begins, offers each of its icons and buttons.
+constexpr int kHudControls = 160;
 constexpr int kWayOutTries = 64;
 // In a scene of its own, the controls that the town does not show are tried before the way out,
 // and the new ones of a window that one of them brings up.
 constexpr int kSceneControls = 24;
 constexpr int kSceneWindowControls = 12;
 constexpr std::string_view kDoorWords[] = {"out", "exit", "leave", "quit", "back", "tuichu"};
+// The activities held in scenes of their own, opened at the start so that their icons stand to
+// be tapped, whatever the hour.
+constexpr int kSceneActivities[] = {
+    ACTIVITY_TYPE::ZHUXIE,         ACTIVITY_TYPE::CHAOSWAR,          ACTIVITY_TYPE::HOTSPRING,
+    ACTIVITY_TYPE::GONGCHENGZHAN,  ACTIVITY_TYPE::ACTIVITY_PAOKU,    ACTIVITY_TYPE::KF_ANSWER,
+    ACTIVITY_TYPE::KF_GUILDBATTLE, ACTIVITY_TYPE::HUANGCHENGHUIZHAN,
+};
 // The HUD, where every way begins.
 constexpr std::string_view kHud = "MainuiView";
 // Seconds that a new role may need before the HUD stays in front, and for how long it must.
@@ -56,6 +67,9 @@ constexpr double kLevelSeconds = 2;
 constexpr double kSceneStartSeconds = 5;
 constexpr int kUncoverTries = 3;
 constexpr int kIntroductions = 12;
+// The taps that the ways from one window of the HUD may take, its pop-ups and their pop-ups
+// included, before the other windows have had theirs; what is left of it waits for the last round.
+constexpr int kTapsPerWindow = 36;
 
 // A control is the index-th node that its path names, topmost first.
 struct Control {
@@ -229,7 +243,8 @@ std::vector<Control> ControlsOf(const ViewCore* view) {
   }
   // The tabs first, so that a crowded page cannot crowd out the rest of the window.
   std::ranges::stable_partition(controls, IsTab);
-  if (controls.size() > size_t{kControlsPerWindow}) controls.resize(kControlsPerWindow);
+  const size_t most = view->Name() == kHud ? kHudControls : kControlsPerWindow;
+  if (controls.size() > most) controls.resize(most);
   return controls;
 }
 
@@ -302,11 +317,12 @@ std::map<std::string, std::string> ReadReasons(const std::filesystem::path& file
 
 class Reacher {
  public:
-  Reacher(Driver& driver, int taps_per_role) : driver_(driver), taps_per_role_(taps_per_role) {}
+  explicit Reacher(Driver& driver) : driver_(driver) {}
 
-  Result<> Play(const ReachRole& role) {
+  // Plays the role in at most that many taps, and says how many it took.
+  Result<int> Play(const ReachRole& role, int taps) {
     role_ = role.account;
-    if (Result<> entered = Begin(role); !entered) return entered;
+    if (Result<> entered = Begin(role); !entered) return entered.GetError();
     base_scene_ = Scene::Instance().GetSceneId();
     ViewManager::Instance().CloseAllView();
     driver_.Wait(kSettleSeconds);
@@ -320,9 +336,14 @@ class Reacher {
     CloseWindows();
     UnfoldHud();
     hud_ = ReachablePaths();
-    taps_left_ = taps_per_role_;
+    Say(Format("%s: the HUD offers %d controls", role_, static_cast<int>(hud_.size())));
+    taps_left_ = taps;
     waiting_ = {Taps{}};
     repeats_.clear();
+    overflow_.clear();
+    owners_.clear();
+    spent_.clear();
+    names_.clear();
     tapped_names_.clear();
     fruitful_names_.clear();
     scene_tried_.clear();
@@ -333,17 +354,23 @@ class Reacher {
     hud_toggles_.clear();
     // Controls new to the role come first, in every window; those whose name was tapped in another
     // window already to no new end, such as a close or help button, wait until nothing new is left.
-    while (taps_left_ > 0 && (!waiting_.empty() || !repeats_.empty())) {
-      const bool repeats = waiting_.empty();
-      std::deque<Taps>& queue = repeats ? repeats_ : waiting_;
+    // A window that has spent its share of taps waits, with what it still holds, until every other
+    // has had its own.
+    while (taps_left_ > 0 && (!waiting_.empty() || !repeats_.empty() || !overflow_.empty())) {
+      const Round round = !waiting_.empty()   ? Round::kNew
+                          : !repeats_.empty() ? Round::kRepeats
+                                              : Round::kOverflow;
+      std::deque<Taps>& queue = QueueOf(round);
       const Taps state = std::move(queue.front());
       queue.pop_front();
-      Explore(state, repeats);
+      Explore(state, round);
     }
-    Say(Format("%s: %d taps, %d windows and tabs left to explore, %d to explore again", role_,
-               taps_per_role_ - taps_left_, static_cast<int>(waiting_.size()),
-               static_cast<int>(repeats_.size())));
-    return {};
+    Say(
+        Format("%s: %d taps, %d windows and tabs left to explore, %d to explore again, %d past "
+               "their share",
+               role_, taps - taps_left_, static_cast<int>(waiting_.size()),
+               static_cast<int>(repeats_.size()), static_cast<int>(overflow_.size())));
+    return taps - taps_left_;
   }
 
   Result<> Report(const ReachLists& lists) {
@@ -422,26 +449,77 @@ class Reacher {
     // The halls run only at their hours: they are opened now, so that their icons stand to be
     // tapped. The entry windows that their opening brings up are closed with the rest.
     SysMsgCtrl::SendGmCommand("activityopen", "halls");
+    for (const int type : kSceneActivities) {
+      SysMsgCtrl::SendGmCommand("activityopen", Format("%d", type));
+    }
     driver_.Wait(kLevelSeconds);
     // Left alone, a role plays its tasks, and walks back to the NPC whose dialogue was closed.
     untasked_ = TaskGuide::Instance().attention_holders.Add([] { return true; });
     return {};
   }
 
-  // Taps the controls of the window that the way leads to; `repeats` taps also those whose name
-  // was tapped in another window already, which are otherwise left for later.
-  void Explore(const Taps& state, bool repeats) {
+  // New controls first; then those whose name was tapped in another window already; last, what
+  // a window could not tap within its share.
+  enum class Round { kNew, kRepeats, kOverflow };
+
+  std::deque<Taps>& QueueOf(Round round) {
+    if (round == Round::kNew) return waiting_;
+    return round == Round::kRepeats ? repeats_ : overflow_;
+  }
+
+  // The window of the HUD that a way began with, whose share its taps come from; none for the
+  // HUD itself and its folds.
+  std::string OwnerOf(const Taps& state) const {
+    const auto found = owners_.find(Describe(state));
+    return found == owners_.end() ? "" : found->second;
+  }
+
+  // A way found while exploring `from` belongs to the same window, or begins one of its own.
+  void Own(const Taps& way, const Taps& from, std::string_view window) {
+    const std::string owner = OwnerOf(from);
+    owners_.try_emplace(Describe(way), owner.empty() ? std::string(window) : owner);
+  }
+
+  // Signs in again, and puts away what the sign-in and the activities' openings brought up, so
+  // that the ways still to play begin at the HUD as before.
+  void Restart() {
+    if (Result<> entered = Begin({role_}); !entered) errors_.insert(entered.Message());
+    CloseWindows();
+    UnfoldHud();
+  }
+
+  // Taps the controls of the window that the way leads to; past the first round, it taps also
+  // those whose name was tapped in another window already, which are otherwise left for later.
+  void Explore(const Taps& state, Round round) {
+    const std::string owner = OwnerOf(state);
+    const int taps_before = taps_left_;
+    const auto over_share = [&] {
+      return round != Round::kOverflow && !owner.empty() &&
+             spent_[owner] + taps_before - taps_left_ >= kTapsPerWindow;
+    };
+    if (over_share()) return overflow_.push_back(state);
+    ExploreWithin(state, round, over_share);
+    spent_[owner] += taps_before - taps_left_;
+  }
+
+  void ExploreWithin(const Taps& state, Round round, const std::function<bool()>& over_share) {
+    const bool repeats = round != Round::kNew;
     if (!Replay(state)) return;
     const std::string top = TopView() ? TopView()->Name() : "";
     const std::string panel = panels_.contains(Describe(state)) ? state.back().Text() : "";
     const std::vector<std::string> key = {top, Join(OpenList(), ","), TabOf(state), panel,
-                                          repeats ? "again" : ""};
+                                          Format("%d", static_cast<int>(round))};
     if (!explored_.insert(Join(key, "|")).second) return;
     // Whether the window is as the way there left it, so that a control out of reach is gone.
     bool fresh = true;
     bool deferred = false;
     for (const Control& control : ControlsOfTopWindow()) {
       if (taps_left_ <= 0) return;
+      if (over_share()) {
+        // What it has not tapped yet waits for the last round.
+        overflow_.push_back(state);
+        return;
+      }
       if (!repeats && IsSpent(control) && !tried_.contains(top + "|" + control.Text())) {
         deferred = true;
         continue;
@@ -459,7 +537,7 @@ class Reacher {
       next.push_back(control);
       fresh = false;
       const size_t found = reached_.size() + visited_scenes_.size() + panels_.size();
-      const bool changed = TryTap(next);
+      const bool changed = TryTap(next, state);
       if (reached_.size() + visited_scenes_.size() + panels_.size() > found) {
         fruitful_names_.insert(NameOf(control));
       }
@@ -467,7 +545,10 @@ class Reacher {
       if (!Replay(state)) return;
       fresh = true;
     }
-    if (deferred) repeats_.push_back(state);
+    if (deferred) return repeats_.push_back(state);
+    if (const auto name = names_.find(Describe(state)); name != names_.end()) {
+      finished_.insert(name->second);
+    }
   }
 
   // A control whose name was tapped in another window already and never brought up anything new
@@ -491,7 +572,7 @@ class Reacher {
   }
 
   // Taps the last control of the way there, and says whether the windows were left changed.
-  bool TryTap(const Taps& way) {
+  bool TryTap(const Taps& way, const Taps& from) {
     const std::set<std::string> open_before = OpenNames();
     const std::string top_before = TopView() ? TopView()->Name() : "";
     const std::string looks_before = Looks();
@@ -506,7 +587,7 @@ class Reacher {
     if (!Tap(way.back())) return false;
     if (!IsInGame()) {
       Say(Format("%s: signs out: %s", role_, Describe(way)));
-      if (Result<> entered = Begin({role_}); !entered) errors_.insert(entered.Message());
+      Restart();
       return true;
     }
     if (IsLoading() || Scene::Instance().GetSceneId() != scene_before) {
@@ -514,11 +595,11 @@ class Reacher {
       return true;
     }
     for (const std::string& name : OpenNames()) {
-      if (!open_before.contains(name)) Reach(name, way);
+      if (!open_before.contains(name)) Reach(name, way, from);
     }
     const std::string tab = TabOf(way);
     if (!tab.empty() && TopView() && TopView()->Name() == top_before) {
-      Reach(top_before + "." + tab, way);
+      Reach(top_before + "." + tab, way, from);
     }
     for (const auto& [module, answered] : asked_) {
       asked_routes_.insert(module);
@@ -535,7 +616,11 @@ class Reacher {
     }
     // A panel of the window itself, such as a menu, came up over the rest of it, or a fold hid it.
     const bool covers = !changed && ReachablePaths() != reachable_before;
-    if (covers && panels_.insert(Describe(way)).second) waiting_.push_back(way);
+    if (covers && panels_.insert(Describe(way)).second) {
+      // A fold of the HUD belongs to no window: each window behind it has its own share.
+      Own(way, from, "");
+      waiting_.push_back(way);
+    }
     if (covers && way.size() == 1) hud_toggles_.push_back(way.back());
     if (!tab.empty()) return true;
     // Closing what the tap opened, or tapping a fold again, is cheaper than playing the way here
@@ -545,11 +630,15 @@ class Reacher {
     return OpenNames() != open_before || ReachablePaths() != reachable_before;
   }
 
-  void Reach(const std::string& name, const Taps& way) {
+  void Reach(const std::string& name, const Taps& way, const Taps& from) {
     if (!reached_.contains(name)) {
       reached_[name] = Format("%s (%s)", Describe(way), role_);
     }
-    if (queued_.insert(name).second) waiting_.push_back(way);
+    // A window or tab that a role before explored to its end is not explored again.
+    if (!queued_.insert(name).second || finished_.contains(name)) return;
+    Own(way, from, name.substr(0, name.find('.')));
+    names_.try_emplace(Describe(way), name);
+    waiting_.push_back(way);
   }
 
   // Reached, but not explored: in a scene of its own, a window's way is not played again.
@@ -623,7 +712,7 @@ class Reacher {
     }
     if (CoveredAmong(hud_) == 0) return;
     Say(Format("%s: starts again, since %s", role_, WhatCovers()));
-    if (Result<> entered = Begin({role_}); !entered) errors_.insert(entered.Message());
+    Restart();
   }
 
   std::string WhatCovers() const {
@@ -793,7 +882,6 @@ class Reacher {
 
  private:
   Driver& driver_;
-  const int taps_per_role_;
   std::string role_;
   int base_scene_ = 0;
   // The controls that the HUD offers when nothing lies over it.
@@ -808,6 +896,16 @@ class Reacher {
   std::deque<Taps> waiting_;
   // The ways to windows whose controls of names tapped elsewhere wait for a second round.
   std::deque<Taps> repeats_;
+  // The ways whose window spent its share of taps before they were explored.
+  std::deque<Taps> overflow_;
+  // By the way, the window of the HUD that it began with.
+  std::map<std::string, std::string> owners_;
+  // By that window, the taps its ways took.
+  std::map<std::string, int> spent_;
+  // By the way, the window or tab that it reached.
+  std::map<std::string, std::string> names_;
+  // The windows and tabs whose every control was tapped, by this role or one before.
+  std::set<std::string> finished_;
   // The names of the controls tapped in any window.
   std::set<std::string> tapped_names_;
   // Those of them whose tap brought up a window, a panel or a scene not seen before.
@@ -838,7 +936,7 @@ class Reacher {
 
 Result<> RunReach(Driver& driver, const ReachLists& lists, const std::vector<ReachRole>& roles,
                   int taps_per_role) {
-  Reacher reacher(driver, taps_per_role);
+  Reacher reacher(driver);
   const Token log = AddLogSink(
       [&reacher](LogLevel level, std::string_view line) { reacher.Listen(level, line); });
   const Token routes = RouteRequests().Connect(
@@ -850,8 +948,15 @@ Result<> RunReach(Driver& driver, const ReachLists& lists, const std::vector<Rea
   // Left standing for long, the role would go hunting behind the windows.
   const Token stay =
       ActorServices::Instance().idle_hunting_ground.Override([] { return std::nullopt; });
-  for (const ReachRole& role : roles) {
-    if (Result<> played = reacher.Play(role); !played) return played;
+  // The taps are pooled: what a role leaves goes to those after it, and each role keeps some for
+  // those after it, which need fewer, as they skip what the roles before explored to its end.
+  const int reserve = taps_per_role / 4;
+  int pool = taps_per_role * static_cast<int>(roles.size());
+  for (size_t i = 0; i < roles.size(); ++i) {
+    const int after = static_cast<int>(roles.size() - i - 1);
+    const Result<int> played = reacher.Play(roles[i], pool - reserve * after);
+    if (!played) return played.GetError();
+    pool -= *played;
   }
   return reacher.Report(lists);
 }
