@@ -98,6 +98,15 @@ TEST_F(BagTest, StorageMovesIntoTheFirstFreeGridOrSaysThatThereIsNone) {
   EXPECT_EQ(Sent().Count<CSKnapsackStoragePutInOrder>(), 1);
 }
 
+TEST_F(BagTest, SortingAnEmptyStorageSaysSoAndAsksNothing) {
+  Deal({{0, {kRedHelm, 1}}});
+  OpenTab(ROLEBAG_TAB_TYPE::CK);
+  Play("tap btn_ck_clearup\nuntil \"nothing to sort\"");
+  EXPECT_EQ(Sent().Count<CSKnapsackStoragePutInOrder>(), 0);
+  Tap("btn_storge_clearup");
+  EXPECT_EQ(Sent().Last<CSKnapsackStoragePutInOrder>()->is_storage, GameEnum::STORAGER_TYPE_BAG);
+}
+
 class QuickUseTest : public BagTest {
  protected:
   void SetUp() override {

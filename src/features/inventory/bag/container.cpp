@@ -36,7 +36,12 @@ std::optional<int> Container::FirstEmptyGrid() const {
 }
 
 void Container::Sort(bool merges_bound) const {
-  if (!RefuseOnCrossServer()) BagCtrl::SendKnapsackStoragePutInOrder(type_, merges_bound ? 1 : 0);
+  if (RefuseOnCrossServer()) return;
+  // An empty container has nothing to put in order, and the server's answer would show nothing.
+  if (Items().empty()) {
+    return SysMsgCtrl::ErrorRemind(Lang("Bag", IsBag() ? "NothingToSortBag" : "NothingToSort"));
+  }
+  BagCtrl::SendKnapsackStoragePutInOrder(type_, merges_bound ? 1 : 0);
 }
 
 std::string Container::GetOpenBagCellTip(int cell) const {
