@@ -41,6 +41,12 @@ constexpr double kSettleSeconds = 0.25;
 constexpr double kLoadingPatience = 40;
 // Rows of a long list repeat one another: only the first few of each kind are tapped.
 constexpr int kControlsPerWindow = 48;
+// Past them, a crowded window offers those whose names are new.
+constexpr int kNewNamesPastCut = 48;
+// Rows of one kind whose first led to a window are tapped on while each leads somewhere the rows
+// before did not, until that many in a row led nowhere new, and no further than the last.
+constexpr int kRowMisses = 3;
+constexpr int kRowsPerKind = 24;
 // The HUD, where every way begins, offers each of its icons and buttons.
 constexpr int kHudControls = 160;
 constexpr int kWayOutTries = 64;
@@ -225,27 +231,63 @@ std::string NameOf(const Control& control) {
   return kind.substr(kind.rfind('/') + 1);
 }
 
-// The controls of the window that a finger can reach, the first of each kind.
-std::vector<Control> ControlsOf(const ViewCore* view) {
+// The controls of the window that a finger can reach, and of each kind those the filter keeps.
+std::vector<Control> ReachableControls(const ViewCore* view,
+                                       const std::function<bool(const std::string&)>& keep) {
   if (!view) return {};
   std::vector<const Node*> nodes;
   CollectControls(*view->GetRealRootNode(), nodes);
   std::vector<Control> controls;
-  std::set<std::string> kinds;
   for (const Node* node : nodes) {
     if (!TapPointOf(*node)) continue;
     const std::string path = PathOf(*node);
-    if (!kinds.insert(KindOf(path)).second) continue;
+    if (!keep(path)) continue;
     const std::vector<Node*> namesakes = FindShownNodes(path);
     const auto at = std::ranges::find(namesakes, node);
     if (at == namesakes.end()) continue;
     controls.push_back({path, static_cast<int>(at - namesakes.begin())});
   }
+  return controls;
+}
+
+// The controls of the window that a finger can reach, the first of each kind. Past the cut, only
+// those whose names are neither among the ones kept nor known already are offered.
+std::vector<Control> ControlsOf(const ViewCore* view,
+                                const std::set<std::string>* known_names = nullptr) {
+  if (!view) return {};
+  std::set<std::string> kinds;
+  std::vector<Control> controls = ReachableControls(
+      view, [&](const std::string& path) { return kinds.insert(KindOf(path)).second; });
   // The tabs first, so that a crowded page cannot crowd out the rest of the window.
   std::ranges::stable_partition(controls, IsTab);
   const size_t most = view->Name() == kHud ? kHudControls : kControlsPerWindow;
-  if (controls.size() > most) controls.resize(most);
+  if (controls.size() <= most) return controls;
+  std::vector<Control> past(controls.begin() + static_cast<std::ptrdiff_t>(most), controls.end());
+  controls.resize(most);
+  if (!known_names) return controls;
+  std::set<std::string> names;
+  for (const Control& control : controls) names.insert(NameOf(control));
+  int added = 0;
+  for (Control& control : past) {
+    if (added == kNewNamesPastCut) break;
+    const std::string name = NameOf(control);
+    if (known_names->contains(name) || !names.insert(name).second) continue;
+    controls.push_back(std::move(control));
+    ++added;
+  }
   return controls;
+}
+
+// A control in a numbered row of a list, such as `ph_list/ph_list_3/btn_go`.
+bool IsInRow(const Control& control) { return KindOf(control.path) != control.path; }
+
+// The rows of the window after the one given that hold a control of its kind, in their order.
+std::vector<Control> LaterRowsOf(const ViewCore* view, const Control& first) {
+  const std::string kind = KindOf(first.path);
+  std::vector<Control> rows = ReachableControls(
+      view, [&](const std::string& path) { return path != first.path && KindOf(path) == kind; });
+  if (rows.size() > kRowsPerKind) rows.resize(kRowsPerKind);
+  return rows;
 }
 
 std::vector<Control> ControlsOfTopWindow() { return ControlsOf(TopView()); }
@@ -277,6 +319,13 @@ const Node* NodeOf(const Control& control) {
 bool IsChosen(const Control& control) {
   const auto* toggle = dynamic_cast<const ToggleButton*>(NodeOf(control));
   return toggle && toggle->IsOn();
+}
+
+// A grey button swallows a tap without acting on it: that it did nothing is no fault.
+bool IsGrey(const Node* node) {
+  if (!node) return false;
+  const auto* button = dynamic_cast<const PushButton*>(node);
+  return node->IsGray() || (button && !button->IsEnabled());
 }
 
 bool IsReachable(const Control& control) {
@@ -403,6 +452,7 @@ class Reacher {
     for (const auto& [control, way] : dead_taps_) Say("  " + way);
     Say(Format("Taps on a tab or switch that was on already: %d",
                static_cast<int>(chosen_taps_.size())));
+    Say(Format("Taps on a grey button: %d", static_cast<int>(grey_taps_.size())));
     Say(Format("Routes that a control asks for and nothing registers: %d",
                static_cast<int>(unregistered_.size())));
     for (const auto& [route, way] : unregistered_) {
@@ -513,14 +563,23 @@ class Reacher {
     // Whether the window is as the way there left it, so that a control out of reach is gone.
     bool fresh = true;
     bool deferred = false;
-    for (const Control& control : ControlsOfTopWindow()) {
+    std::vector<Control> controls = ControlsOf(TopView(), &tapped_names_);
+    // By the kind of a row that led to a window, where its rows led and how many in a row did not
+    // lead anywhere new.
+    std::map<std::string, RowRun> row_runs;
+    for (size_t i = 0; i < controls.size(); ++i) {
+      const Control control = controls[i];
       if (taps_left_ <= 0) return;
+      const auto run = row_runs.find(KindOf(control.path));
+      const bool is_later_row = run != row_runs.end();
+      if (is_later_row && run->second.misses >= kRowMisses) continue;
       if (over_share()) {
         // What it has not tapped yet waits for the last round.
         overflow_.push_back(state);
         return;
       }
-      if (!repeats && IsSpent(control) && !tried_.contains(top + "|" + control.Text())) {
+      if (!repeats && !is_later_row && IsSpent(control) &&
+          !tried_.contains(top + "|" + control.Text())) {
         deferred = true;
         continue;
       }
@@ -541,14 +600,34 @@ class Reacher {
       if (reached_.size() + visited_scenes_.size() + panels_.size() > found) {
         fruitful_names_.insert(NameOf(control));
       }
-      if (!changed) continue;
-      if (!Replay(state)) return;
-      fresh = true;
+      if (is_later_row) CountRow(run->second);
+      if (changed) {
+        if (!Replay(state)) return;
+        fresh = true;
+      }
+      // A list whose first row led to a window may hold rows that lead to others.
+      if (!is_later_row && IsInRow(control) && !opened_.empty()) {
+        row_runs[KindOf(control.path)].seen = opened_;
+        for (Control& row : LaterRowsOf(TopView(), control)) controls.push_back(std::move(row));
+      }
     }
     if (deferred) return repeats_.push_back(state);
     if (const auto name = names_.find(Describe(state)); name != names_.end()) {
       finished_.insert(name->second);
     }
+  }
+
+  // The rows of one kind of a list tapped after its first, which led to a window.
+  struct RowRun {
+    std::set<std::string> seen;
+    int misses = 0;
+  };
+
+  void CountRow(RowRun& run) const {
+    const bool leads_anew = std::ranges::any_of(
+        opened_, [&](const std::string& place) { return !run.seen.contains(place); });
+    run.seen.insert(opened_.begin(), opened_.end());
+    run.misses = leads_anew ? 0 : run.misses + 1;
   }
 
   // A control whose name was tapped in another window already and never brought up anything new
@@ -582,8 +661,10 @@ class Reacher {
     const bool was_chosen = IsChosen(way.back());
     const int acts_before = role_acts_;
     const bool is_backdrop = IsBackdrop(NodeOf(way.back()));
+    const bool is_grey = IsGrey(NodeOf(way.back()));
     lines_logged_ = 0;
     asked_.clear();
+    opened_.clear();
     if (!Tap(way.back())) return false;
     if (!IsInGame()) {
       Say(Format("%s: signs out: %s", role_, Describe(way)));
@@ -591,11 +672,15 @@ class Reacher {
       return true;
     }
     if (IsLoading() || Scene::Instance().GetSceneId() != scene_before) {
+      opened_.insert(Format("scene %d", Scene::Instance().GetSceneId()));
       Visit(way, scene_before, open_before);
       return true;
     }
     for (const std::string& name : OpenNames()) {
-      if (!open_before.contains(name)) Reach(name, way, from);
+      if (!open_before.contains(name)) {
+        opened_.insert(name);
+        Reach(name, way, from);
+      }
     }
     const std::string tab = TabOf(way);
     if (!tab.empty() && TopView() && TopView()->Name() == top_before) {
@@ -611,7 +696,9 @@ class Reacher {
     const bool acts = role_acts_ != acts_before;
     if (!changed && !is_backdrop && lines_logged_ == 0 && asked_.empty() && !acts &&
         Looks() == looks_before && !SaysMore(notices_before, Notices())) {
-      (was_chosen ? chosen_taps_ : dead_taps_)
+      (was_chosen ? chosen_taps_
+       : is_grey  ? grey_taps_
+                  : dead_taps_)
           .try_emplace(way.back().Text(), Format("%s (%s)", Describe(way), role_));
     }
     // A panel of the window itself, such as a menu, came up over the rest of it, or a fold hid it.
@@ -893,6 +980,8 @@ class Reacher {
   int role_acts_ = 0;
   Token untasked_;
   std::vector<std::pair<std::string, bool>> asked_;
+  // The windows, and the scene, that the last tap brought up.
+  std::set<std::string> opened_;
   std::deque<Taps> waiting_;
   // The ways to windows whose controls of names tapped elsewhere wait for a second round.
   std::deque<Taps> repeats_;
@@ -924,6 +1013,7 @@ class Reacher {
   // By the control, the first way to it.
   std::map<std::string, std::string> dead_taps_;
   std::map<std::string, std::string> chosen_taps_;
+  std::map<std::string, std::string> grey_taps_;
   // By the module, the first way to a control that asks for it.
   std::map<std::string, std::string> unregistered_;
   std::set<int> visited_scenes_;
