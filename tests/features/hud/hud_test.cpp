@@ -375,6 +375,18 @@ TEST_F(HudTest, TheVoiceButtonRecordsWhenHeldAndSwitchesChannelWhenTapped) {
   EXPECT_FALSE(finished.back());
 }
 
+TEST_F(HudTest, AVoiceTapSaysWhereTheNextMessageGoesOrWhyItStaysInTheWorld) {
+  plugged_ += Hud::Instance().start_voice.Override([](VoiceChannel) {});
+  Enter();
+  Tap("btn_record");
+  EXPECT_TRUE(Shows("join a team or a guild"));
+  RoleData::Instance().SetMainRoleVoValue(&RoleVo::guild_id, 7);
+  Wait(3);
+  Tap("btn_record");
+  EXPECT_TRUE(Shows("Voice messages now go to your guild."));
+  EXPECT_FALSE(Shows("join a team or a guild"));
+}
+
 TEST_F(HudTest, TheTargetIsDroppedWhenItDiesOrLeavesOrTheSceneChanges) {
   Enter();
   for (const int obj_id : {20, 21, 22, 23}) Push(MonsterAt(obj_id, {obj_id + 22, 32}));

@@ -30,11 +30,11 @@ void WatchRoom(Scope& scope, const std::function<void()>& on_change) {
   scope += GlobalEventSystem::Bind(KnapsackEventType::KNAPSACK_EXTEND_STORAGE, on_change);
 }
 
-void SortOrOfferQuickUse() {
+void SortOrOfferQuickUse(Scope& scope) {
   if (RefuseOnCrossServer()) return;
   if (ItemData::Instance().GetIsHasQuickUseItem())
     return RoleBagCtrl::Instance().OpenQuickUseView();
-  Container::Bag().Sort();
+  scope += Container::Bag().Sort();
 }
 
 void OfferSellingOff() {
@@ -55,7 +55,7 @@ void BagPage::LoadCallBack() {
   filters.SetSelectCallback([&grid](int filter) { grid.SetFilter(BAG_SHOW_TAB{filter}); });
   Place<MoneyBar>("ph_money_bar");
 
-  OnClick("btn_bag_clearup", SortOrOfferQuickUse);
+  OnClick("btn_bag_clearup", [this] { SortOrOfferQuickUse(UntilClose()); });
   OnClick("btn_auto_sell", OfferSellingOff);
   OnClick("btn_gold", [] {
     FunOpen::Instance().OpenViewByName(GuideModuleName::Recharge, TabIndex::recharge_cz);
@@ -78,8 +78,8 @@ void StoragePage::LoadCallBack() {
   Place<ContainerGrid>("ph_storge_bag", Container::Bag(), ItemTip::FROM_BAG_ON_BAG_STORGE,
                        &RoleBagData::GetBagOpenNum)
       .CreateRadioBtn();
-  OnClick("btn_ck_clearup", [] { Container::Storage().Sort(); });
-  OnClick("btn_storge_clearup", [] { Container::Bag().Sort(); });
+  OnClick("btn_ck_clearup", [this] { UntilClose() += Container::Storage().Sort(); });
+  OnClick("btn_storge_clearup", [this] { UntilClose() += Container::Bag().Sort(); });
   OnClick("btn_ck_hebing", [this] { AskToMerge(); });
   WatchRoom(UntilRelease(), [this] { Flush(); });
 }
@@ -91,8 +91,9 @@ void StoragePage::OnFlush(const FlushRequests&) {
 
 void StoragePage::AskToMerge() {
   if (RefuseOnCrossServer()) return;
-  UntilClose() += Alert::Ask(
-      {.text = Lang("Bag", "MergeText"), .on_ok = [] { Container::Storage().Sort(true); }});
+  UntilClose() += Alert::Ask({.text = Lang("Bag", "MergeText"), .on_ok = [this] {
+                                UntilClose() += Container::Storage().Sort(true);
+                              }});
 }
 
 }  // namespace corvanth
