@@ -65,7 +65,7 @@ void DrugstoreView::LoadCallBack(int, int loaded_times) {
   bag_ = Place<ContainerGrid>("ph_bag_grid", Container::Bag(), ItemTip::FROM_BAG,
                               [] { return kBagCells; });
   bag_->CreateRadioBtn();
-  OnClick("btn_cleanup", [] { Container::Bag().Sort(); });
+  OnClick("btn_cleanup", [this] { UntilClose() += Container::Bag().Sort(); });
 }
 
 // Rebuilt each time the window shows, for the role's level then; the bag's stacks have been seen.
