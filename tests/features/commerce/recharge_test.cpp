@@ -1,10 +1,14 @@
+#include "base/format.h"
 #include "features/commerce/recharge/recharge_api.h"
 #include "features/commerce/recharge/recharge_data.h"
+#include "features/events/server_activity/server_activity_api.h"
 #include "framework/global_config.h"
 #include "platform/sdk_bridge.h"
+#include "player/role/role_ctrl.h"
 #include "player/role/role_data.h"
 #include "player/vip/money_path.h"
 #include "support/client_fixture.h"
+#include "ui/widgets/button.h"
 
 namespace corvanth {
 namespace {
@@ -28,6 +32,17 @@ class RechargeWindowTest : public PracticeTest {
 
   static int64_t Gold() { return RoleData::Instance().GetRoleInfo().gold; }
   static int64_t History() { return MoneyPath::HistoryRecharge().value_or(-1); }
+
+  // The cell that the stopped pointer lights, from 1; 0 for none.
+  static int LitCell() {
+    for (int cell = 1; cell <= 8; ++cell) {
+      if (Node* lit = FindNode(Format("RechargeView/img_select_%d", cell));
+          lit && lit->IsVisible()) {
+        return cell;
+      }
+    }
+    return 0;
+  }
 
   std::vector<std::string> orders_;
   Token calls_;
@@ -175,6 +190,53 @@ TEST_F(RechargeWindowTest, EveryRefusalIsToldAndLeavesTheChannelUncalled) {
   config.is_on_cross_server = false;
   config.param_list.switch_list.open_chongzhi = true;
   EXPECT_TRUE(orders_.empty());
+}
+
+// The first stage's stake; the second's shows once it is played.
+constexpr int64_t kFirstStake = 60;
+constexpr std::string_view kSecondStake = "180";
+
+TEST_F(RechargeWindowTest, ASpinStakesTheStageOnceAndEndsOnTheServersCellWithItsPayout) {
+  Play("route recharge\nwait 0.5\ntap RechargeView/tab_2\nuntil RechargeView/lbl_need_gold 60");
+  SaveShot("recharge_cornucopia");
+  const int64_t gold = Gold();
+  Tap("RechargeView/btn_begin");
+  ASSERT_TRUE(WaitFor([] { return RoleCtrl::Instance().GetHasDelayShowMoney(); }, 5));
+  ASSERT_TRUE(WaitFor([] { return !RoleCtrl::Instance().GetHasDelayShowMoney(); }, 15));
+  const int cell = LitCell();
+  ASSERT_GE(cell, 1);
+  const int rate = server_activity::GetIWGRollerCfg().at(static_cast<size_t>(cell - 1)).reward_rate;
+  const int64_t paid = gold - kFirstStake + kFirstStake * rate / 100;
+  EXPECT_EQ(Gold(), paid);
+  EXPECT_EQ(TextOf("RechargeView/lbl_need_gold"), kSecondStake);
+  EXPECT_EQ(TextOf("RechargeView/ph_winner_list_1/text_winner_name"), RoleData::Vo().role_name);
+  SaveShot("recharge_cornucopia_won");
+  Wait(6);
+  EXPECT_EQ(Gold(), paid);  // One draw, paid once.
+}
+
+TEST_F(RechargeWindowTest, ClosingTheWindowMidSpinGivesTheMoneyDisplayAndTheButtonBack) {
+  Play("route recharge\nwait 0.5\ntap RechargeView/tab_2\nuntil RechargeView/lbl_need_gold 60");
+  Tap("RechargeView/btn_begin");
+  ASSERT_TRUE(WaitFor([] { return RoleCtrl::Instance().GetHasDelayShowMoney(); }, 5));
+  Tap("RechargeView/tab_3");
+  EXPECT_FALSE(RoleCtrl::Instance().GetHasDelayShowMoney());
+  Tap("RechargeView/tab_2");
+  Step(2);
+  EXPECT_TRUE(dynamic_cast<PushButton&>(*FindNode("RechargeView/btn_begin")).IsEnabled());
+}
+
+// The client's check of the top-ups is a courtesy: a role with none that asks anyway is refused.
+TEST_F(PracticeTest, TheServerRefusesACornucopiaDrawToARoleWhoseTopUpsAreBelowTheStake) {
+  Play("enter newcomer\nwait 1\n/gm addmoney:1000\nwait 1");
+  server_activity::SendCornucopiaReq(RendActOperaType::QUERY_INFO);
+  ASSERT_TRUE(WaitFor([] { return server_activity::GetIWGInfo() != nullptr; }, 5));
+  const int64_t gold = RoleData::Instance().GetRoleInfo().gold;
+  ASSERT_GE(gold, kFirstStake);
+  server_activity::SendCornucopiaReq(RendActOperaType::GET_ITEM);
+  Wait(2);
+  EXPECT_EQ(RoleData::Instance().GetRoleInfo().gold, gold);
+  EXPECT_EQ(server_activity::GetIWGInfo()->reward_lun, 1);
 }
 
 }  // namespace

@@ -3,7 +3,8 @@
 // the id are saved together before anything is pushed; the gold moves into the purse with the push
 // (or at the next entry, after a server that died in between), so it arrives exactly once.
 
-#include "protocol/recharge.h"
+#include "practice/features/commerce/recharge.h"
+
 #include "base/json.h"
 #include "base/log.h"
 #include "platform/digests.h"
@@ -13,6 +14,7 @@
 #include "practice/features/login/login.h"
 #include "protocol/invest.h"
 #include "protocol/pay_order.h"
+#include "protocol/recharge.h"
 
 namespace corvanth::practice {
 namespace {
@@ -436,6 +438,8 @@ class Recharge : public Feature {
 };
 
 }  // namespace
+
+int64_t HistoryRecharge(Player& player) { return player.State<RechargeState>().history; }
 
 REGISTER_FEATURE(Recharge);
 
