@@ -1,11 +1,14 @@
 #include "base/format.h"
 #include "features/commerce/recharge/recharge_api.h"
 #include "features/commerce/recharge/recharge_data.h"
+#include "features/commerce/recharge/recharge_reward_data.h"
 #include "features/events/server_activity/server_activity_api.h"
+#include "framework/constants/fun_name.h"
 #include "framework/global_config.h"
 #include "platform/sdk_bridge.h"
 #include "player/role/role_ctrl.h"
 #include "player/role/role_data.h"
+#include "player/unlock/fun_open.h"
 #include "player/vip/money_path.h"
 #include "support/client_fixture.h"
 #include "ui/widgets/button.h"
@@ -237,6 +240,37 @@ TEST_F(PracticeTest, TheServerRefusesACornucopiaDrawToARoleWhoseTopUpsAreBelowTh
   Wait(2);
   EXPECT_EQ(RoleData::Instance().GetRoleInfo().gold, gold);
   EXPECT_EQ(server_activity::GetIWGInfo()->reward_lun, 1);
+}
+
+// The functions that read the top-up record open by the server's record: the veteran's top-ups
+// reach the repeat reward once it has paid 60000 gold in all, and the third reward waits until
+// the repeat one is claimed.
+TEST_F(RechargeWindowTest, TheRecordsRewardsOpenTheFunctionsThatReadThem) {
+  const auto open = [](std::string_view name) {
+    return FunOpen::Instance().special_rules.Check({.name = std::string(name)}, false).is_open;
+  };
+  ASSERT_TRUE(RechargeRewardData::HasRecord());
+  EXPECT_EQ(RechargeRewardData::GetDailyRechargeTotalDays(), 5);
+  EXPECT_EQ(RechargeRewardData::AgainState(), RechargeRewardData::kNotReached);
+  for (const std::string_view name :
+       {FunName::ShouChong, FunName::RechargeAgain, FunName::InvestPlan, FunName::DailyRecharge,
+        FunName::DailyTotalRecharge}) {
+    EXPECT_TRUE(open(name)) << name;
+  }
+  EXPECT_FALSE(open(FunName::RechargeThird));
+
+  Play("/gm addchongzhi:60000");
+  ASSERT_TRUE(WaitFor([] { return RechargeRewardData::AgainState() != 0; }, 5));
+  EXPECT_EQ(RechargeRewardData::AgainState(), RechargeRewardData::kClaimable);
+  EXPECT_EQ(RechargeRewardData::ThirdState(), RechargeRewardData::kNotReached);
+  EXPECT_EQ(RechargeRewardData::GetDailyRechargeTotalDays(), 6);  // Today's first top-up.
+  EXPECT_TRUE(open(FunName::RechargeAgain));
+
+  // With recharge switched off, none of them opens.
+  GLOBAL_CONFIG().param_list.switch_list.open_chongzhi = false;
+  EXPECT_FALSE(open(FunName::ShouChong));
+  EXPECT_FALSE(open(FunName::DailyRecharge));
+  GLOBAL_CONFIG().param_list.switch_list.open_chongzhi = true;
 }
 
 }  // namespace
