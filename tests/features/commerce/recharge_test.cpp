@@ -6,12 +6,15 @@
 #include "framework/constants/fun_name.h"
 #include "framework/global_config.h"
 #include "platform/sdk_bridge.h"
+#include "player/activity/activity_data.h"
 #include "player/role/role_ctrl.h"
 #include "player/role/role_data.h"
 #include "player/unlock/fun_open.h"
 #include "player/vip/money_path.h"
+#include "protocol/server_activity.h"
 #include "support/client_fixture.h"
 #include "ui/widgets/button.h"
+#include "ui/windows/view_manager.h"
 
 namespace corvanth {
 namespace {
@@ -271,6 +274,26 @@ TEST_F(RechargeWindowTest, TheRecordsRewardsOpenTheFunctionsThatReadThem) {
   EXPECT_FALSE(open(FunName::ShouChong));
   EXPECT_FALSE(open(FunName::DailyRecharge));
   GLOBAL_CONFIG().param_list.switch_list.open_chongzhi = true;
+}
+
+// The tab asks for the record when the event opens only while it is built: each build's listener
+// goes when the window is released.
+TEST_F(RechargeWindowTest, TheCornucopiasEventListenerGoesWithItsTab) {
+  ActivityData& activities = ActivityData::Instance();
+  const auto asks_on_opening = [&] {
+    const int before = Sent().Count<CSRandActivityOperaReq>();
+    activities.SetActivityStatus(ACTIVITY_TYPE::RAND_CORNUCOPIA, ACTIVITY_STATUS::CLOSE);
+    activities.SetActivityStatus(ACTIVITY_TYPE::RAND_CORNUCOPIA, ACTIVITY_STATUS::OPEN);
+    Step();
+    return Sent().Count<CSRandActivityOperaReq>() - before;
+  };
+  for (int build = 0; build < 2; ++build) {
+    Play("route recharge\nwait 0.5\ntap RechargeView/tab_2\nuntil RechargeView/lbl_need_gold 60");
+    EXPECT_EQ(asks_on_opening(), 1);  // The tab that is built asks once.
+    Tap("RechargeView/btn_close_window");
+    Wait(ViewManager::Instance().ReleaseDelay() + 1);
+  }
+  EXPECT_EQ(asks_on_opening(), 0);
 }
 
 }  // namespace
