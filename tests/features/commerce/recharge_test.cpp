@@ -1,10 +1,20 @@
+#include "base/format.h"
 #include "features/commerce/recharge/recharge_api.h"
 #include "features/commerce/recharge/recharge_data.h"
+#include "features/commerce/recharge/recharge_reward_data.h"
+#include "features/events/server_activity/server_activity_api.h"
+#include "framework/constants/fun_name.h"
 #include "framework/global_config.h"
 #include "platform/sdk_bridge.h"
+#include "player/activity/activity_data.h"
+#include "player/role/role_ctrl.h"
 #include "player/role/role_data.h"
+#include "player/unlock/fun_open.h"
 #include "player/vip/money_path.h"
+#include "protocol/server_activity.h"
 #include "support/client_fixture.h"
+#include "ui/widgets/button.h"
+#include "ui/windows/view_manager.h"
 
 namespace corvanth {
 namespace {
@@ -28,6 +38,17 @@ class RechargeWindowTest : public PracticeTest {
 
   static int64_t Gold() { return RoleData::Instance().GetRoleInfo().gold; }
   static int64_t History() { return MoneyPath::HistoryRecharge().value_or(-1); }
+
+  // The cell that the stopped pointer lights, from 1; 0 for none.
+  static int LitCell() {
+    for (int cell = 1; cell <= 8; ++cell) {
+      if (Node* lit = FindNode(Format("RechargeView/img_select_%d", cell));
+          lit && lit->IsVisible()) {
+        return cell;
+      }
+    }
+    return 0;
+  }
 
   std::vector<std::string> orders_;
   Token calls_;
@@ -175,6 +196,104 @@ TEST_F(RechargeWindowTest, EveryRefusalIsToldAndLeavesTheChannelUncalled) {
   config.is_on_cross_server = false;
   config.param_list.switch_list.open_chongzhi = true;
   EXPECT_TRUE(orders_.empty());
+}
+
+// The first stage's stake; the second's shows once it is played.
+constexpr int64_t kFirstStake = 60;
+constexpr std::string_view kSecondStake = "180";
+
+TEST_F(RechargeWindowTest, ASpinStakesTheStageOnceAndEndsOnTheServersCellWithItsPayout) {
+  Play("route recharge\nwait 0.5\ntap RechargeView/tab_2\nuntil RechargeView/lbl_need_gold 60");
+  SaveShot("recharge_cornucopia");
+  const int64_t gold = Gold();
+  Tap("RechargeView/btn_begin");
+  ASSERT_TRUE(WaitFor([] { return RoleCtrl::Instance().GetHasDelayShowMoney(); }, 5));
+  ASSERT_TRUE(WaitFor([] { return !RoleCtrl::Instance().GetHasDelayShowMoney(); }, 15));
+  const int cell = LitCell();
+  ASSERT_GE(cell, 1);
+  const int rate = server_activity::GetIWGRollerCfg().at(static_cast<size_t>(cell - 1)).reward_rate;
+  const int64_t paid = gold - kFirstStake + kFirstStake * rate / 100;
+  EXPECT_EQ(Gold(), paid);
+  EXPECT_EQ(TextOf("RechargeView/lbl_need_gold"), kSecondStake);
+  EXPECT_EQ(TextOf("RechargeView/ph_winner_list_1/text_winner_name"), RoleData::Vo().role_name);
+  SaveShot("recharge_cornucopia_won");
+  Wait(6);
+  EXPECT_EQ(Gold(), paid);  // One draw, paid once.
+}
+
+TEST_F(RechargeWindowTest, ClosingTheWindowMidSpinGivesTheMoneyDisplayAndTheButtonBack) {
+  Play("route recharge\nwait 0.5\ntap RechargeView/tab_2\nuntil RechargeView/lbl_need_gold 60");
+  Tap("RechargeView/btn_begin");
+  ASSERT_TRUE(WaitFor([] { return RoleCtrl::Instance().GetHasDelayShowMoney(); }, 5));
+  Tap("RechargeView/tab_3");
+  EXPECT_FALSE(RoleCtrl::Instance().GetHasDelayShowMoney());
+  Tap("RechargeView/tab_2");
+  Step(2);
+  EXPECT_TRUE(dynamic_cast<PushButton&>(*FindNode("RechargeView/btn_begin")).IsEnabled());
+}
+
+// The client's check of the top-ups is a courtesy: a role with none that asks anyway is refused.
+TEST_F(PracticeTest, TheServerRefusesACornucopiaDrawToARoleWhoseTopUpsAreBelowTheStake) {
+  Play("enter newcomer\nwait 1\n/gm addmoney:1000\nwait 1");
+  server_activity::SendCornucopiaReq(RendActOperaType::QUERY_INFO);
+  ASSERT_TRUE(WaitFor([] { return server_activity::GetIWGInfo() != nullptr; }, 5));
+  const int64_t gold = RoleData::Instance().GetRoleInfo().gold;
+  ASSERT_GE(gold, kFirstStake);
+  server_activity::SendCornucopiaReq(RendActOperaType::GET_ITEM);
+  Wait(2);
+  EXPECT_EQ(RoleData::Instance().GetRoleInfo().gold, gold);
+  EXPECT_EQ(server_activity::GetIWGInfo()->reward_lun, 1);
+}
+
+// The functions that read the top-up record open by the server's record: the veteran's top-ups
+// reach the repeat reward once it has paid 60000 gold in all, and the third reward waits until
+// the repeat one is claimed.
+TEST_F(RechargeWindowTest, TheRecordsRewardsOpenTheFunctionsThatReadThem) {
+  const auto open = [](std::string_view name) {
+    return FunOpen::Instance().special_rules.Check({.name = std::string(name)}, false).is_open;
+  };
+  ASSERT_TRUE(RechargeRewardData::HasRecord());
+  EXPECT_EQ(RechargeRewardData::GetDailyRechargeTotalDays(), 5);
+  EXPECT_EQ(RechargeRewardData::AgainState(), RechargeRewardData::kNotReached);
+  for (const std::string_view name :
+       {FunName::ShouChong, FunName::RechargeAgain, FunName::InvestPlan, FunName::DailyRecharge,
+        FunName::DailyTotalRecharge}) {
+    EXPECT_TRUE(open(name)) << name;
+  }
+  EXPECT_FALSE(open(FunName::RechargeThird));
+
+  Play("/gm addchongzhi:60000");
+  ASSERT_TRUE(WaitFor([] { return RechargeRewardData::AgainState() != 0; }, 5));
+  EXPECT_EQ(RechargeRewardData::AgainState(), RechargeRewardData::kClaimable);
+  EXPECT_EQ(RechargeRewardData::ThirdState(), RechargeRewardData::kNotReached);
+  EXPECT_EQ(RechargeRewardData::GetDailyRechargeTotalDays(), 6);  // Today's first top-up.
+  EXPECT_TRUE(open(FunName::RechargeAgain));
+
+  // With recharge switched off, none of them opens.
+  GLOBAL_CONFIG().param_list.switch_list.open_chongzhi = false;
+  EXPECT_FALSE(open(FunName::ShouChong));
+  EXPECT_FALSE(open(FunName::DailyRecharge));
+  GLOBAL_CONFIG().param_list.switch_list.open_chongzhi = true;
+}
+
+// The tab asks for the record when the event opens only while it is built: each build's listener
+// goes when the window is released.
+TEST_F(RechargeWindowTest, TheCornucopiasEventListenerGoesWithItsTab) {
+  ActivityData& activities = ActivityData::Instance();
+  const auto asks_on_opening = [&] {
+    const int before = Sent().Count<CSRandActivityOperaReq>();
+    activities.SetActivityStatus(ACTIVITY_TYPE::RAND_CORNUCOPIA, ACTIVITY_STATUS::CLOSE);
+    activities.SetActivityStatus(ACTIVITY_TYPE::RAND_CORNUCOPIA, ACTIVITY_STATUS::OPEN);
+    Step();
+    return Sent().Count<CSRandActivityOperaReq>() - before;
+  };
+  for (int build = 0; build < 2; ++build) {
+    Play("route recharge\nwait 0.5\ntap RechargeView/tab_2\nuntil RechargeView/lbl_need_gold 60");
+    EXPECT_EQ(asks_on_opening(), 1);  // The tab that is built asks once.
+    Tap("RechargeView/btn_close_window");
+    Wait(ViewManager::Instance().ReleaseDelay() + 1);
+  }
+  EXPECT_EQ(asks_on_opening(), 0);
 }
 
 }  // namespace

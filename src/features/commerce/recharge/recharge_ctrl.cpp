@@ -1,5 +1,6 @@
 #include "features/commerce/recharge/recharge_ctrl.h"
 
+#include "features/commerce/recharge/recharge_reward_data.h"
 #include "features/commerce/recharge/recharge_view.h"
 #include "features/hud/hud.h"
 #include "features/login/login_api.h"
@@ -28,6 +29,7 @@ constexpr int kIconOrder = 10;
 
 RechargeCtrl::RechargeCtrl() : view_(std::make_unique<RechargeView>(data_)) {
   scope_ += MoneyPath::Record().Connect([this] { OnRecord(); });
+  RechargeRewardData::RegisterUnlockConditions(scope_);
   RegisterMirror(data_.month_card, {RemindId::recharge_chongzhi});
   scope_ += data_.month_card.Connect([this] {
     data_.SetMonthCardDay();

@@ -1,14 +1,17 @@
 #include "features/commerce/recharge/recharge_view.h"
 
 #include "features/commerce/recharge/cards_page.h"
+#include "features/commerce/recharge/cornucopia_page.h"
 #include "features/commerce/recharge/invest_plan_page.h"
 #include "features/commerce/recharge/recharge_api.h"
 #include "features/commerce/recharge/top_up_page.h"
 #include "features/commerce/recharge/vip_page.h"
 #include "framework/audio/audio_manager.h"
 #include "framework/language.h"
+#include "player/activity/activity_data.h"
 #include "player/remind/remind_id.h"
 #include "player/role/role_data.h"
+#include "protocol/activity_type.h"
 
 namespace corvanth {
 namespace {
@@ -26,6 +29,11 @@ RechargeView::RechargeView(const RechargeData& data)
                    .page = PageOf<TopUpPage>(std::cref(data)),
                    .config_tab = {{"recharge_ui_cfg", "layout_top_up"}},
                    .remind_id = std::string(RemindId::recharge_chongzhi)},
+                  {.index = IndexOf(recharge::RechargeTab::JBP),
+                   .label = Lang("Recharge", "TabCornucopia"),
+                   .page = PageOf<CornucopiaPage>(),
+                   .config_tab = {{"recharge_ui_cfg", "layout_cornucopia"}},
+                   .remind_id = std::string(RemindId::recharge_jbp)},
                   {.index = IndexOf(recharge::RechargeTab::VIP),
                    .label = Lang("Recharge", "TabVip"),
                    .page = PageOf<VipPage>(std::cref(VipData::Instance())),
@@ -42,9 +50,12 @@ RechargeView::RechargeView(const RechargeData& data)
                    .config_tab = {{"recharge_ui_cfg", "layout_invest_plan"}},
                    .remind_id = std::string(RemindId::recharge_tzjh)}}) {}
 
-// The plan tab shows from the role's level 180, applied at each change of tab.
+// The plan tab shows from the role's level 180, and the cornucopia's while its event runs, applied
+// at each change of tab.
 void RechargeView::ShowIndexCallBack(int) {
   SetToggleVisible(IndexOf(recharge::RechargeTab::TZJH), RoleData::Vo().level >= kPlanLevel);
+  SetToggleVisible(IndexOf(recharge::RechargeTab::JBP),
+                   ActivityData::Instance().GetActivityIsOpen(ACTIVITY_TYPE::RAND_CORNUCOPIA));
 }
 
 void RechargeView::OpenCallBack() { AudioManager::Instance().PlayOpenCloseUiEffect(); }

@@ -4,6 +4,8 @@
 #include "features/events/server_activity/server_activity_ctrl.h"
 #include "features/events/server_activity/server_activity_data.h"
 #include "features/events/server_activity/server_activity_mirrors.h"
+#include "player/activity/activity_data.h"
+#include "protocol/activity_type.h"
 
 namespace corvanth::server_activity {
 
@@ -29,6 +31,36 @@ void SendTouzijihuaActive(int plan_type) {
 
 void SetFetchTouZiJiHuaReward(int plan_type, int seq) {
   ServerActivityCtrl::Instance().SetFetchTouZiJiHuaReward(plan_type, seq);
+}
+
+const Mirror<SCRACornucopiaInfo>& CornucopiaInfo() {
+  return ServerActivityData::Instance().cornucopia;
+}
+
+Signal<int>& CornucopiaRolled() { return ServerActivityData::Instance().cornucopia_rolled; }
+
+std::vector<CornucopiaCell> GetIWGRollerCfg() {
+  return ServerActivityData::Instance().GetIWGRollerCfg();
+}
+
+const SCRACornucopiaInfo* GetIWGInfo() {
+  const Mirror<SCRACornucopiaInfo>& info = CornucopiaInfo();
+  return info.Received() ? &*info : nullptr;
+}
+
+int GetIwgMaxLun() { return ServerActivityData::Instance().GetIwgMaxLun(); }
+
+std::optional<int64_t> GetIwgChargeByLun(int lun) {
+  return ServerActivityData::Instance().GetIwgChargeByLun(lun);
+}
+
+bool GetCounucopiaIsOpened() {
+  return ActivityData::Instance().GetActivityIsOpen(ACTIVITY_TYPE::RAND_CORNUCOPIA);
+}
+
+void SendCornucopiaReq(int opera_type) {
+  ServerActivityCtrl::Instance().SendRandActivityOperaReq(
+      {.rand_activity_type = ACTIVITY_TYPE::RAND_CORNUCOPIA, .opera_type = opera_type});
 }
 
 }  // namespace corvanth::server_activity

@@ -4,9 +4,11 @@
 #include <optional>
 #include <vector>
 
+#include "protocol/cornucopia.h"
 #include "protocol/invest.h"
 
-// What the operator events offer others: the investment plans' state, rows and requests.
+// What the operator events offer others: the investment plans' and the cornucopia's state, rows
+// and requests.
 namespace corvanth::server_activity {
 
 // One level reward of an investment plan.
@@ -29,5 +31,21 @@ std::optional<InvestPlanState> GetInvestPlanInfo(int plan_type);
 std::vector<InvestPlanRow> GetInvestPlanCfg(int plan_type);
 void SendTouzijihuaActive(int plan_type);
 void SetFetchTouZiJiHuaReward(int plan_type, int seq);
+
+// One cell of the cornucopia's wheel: its reward rate in hundredths (150 pays 1.5 times the stake).
+struct CornucopiaCell {
+  int reward_rate = 0;
+};
+
+// The wheel's cells in wheel order.
+std::vector<CornucopiaCell> GetIWGRollerCfg();
+// The role's record; null before the server's first word.
+const SCRACornucopiaInfo* GetIWGInfo();
+int GetIwgMaxLun();
+// The stage's stake in gold, which is also the top-up total it asks for; none for no such stage.
+std::optional<int64_t> GetIwgChargeByLun(int lun);
+bool GetCounucopiaIsOpened();
+// A RendActOperaType request of the cornucopia.
+void SendCornucopiaReq(int opera_type);
 
 }  // namespace corvanth::server_activity

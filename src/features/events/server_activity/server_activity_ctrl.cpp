@@ -46,6 +46,8 @@ ServerActivityCtrl::ServerActivityCtrl()
   RegisterMirror(data_->invest_plan, {RemindId::recharge_tzjh});
   RegisterProtocol<CSTouzijihuaActive>();
   RegisterProtocol<CSFetchTouZiJiHuaReward>();
+  RegisterMirror(data_->cornucopia, {RemindId::recharge_jbp});
+  RegisterProtocol(&ServerActivityCtrl::OnCornucopiaRollResult);
   RegisterMirror(data_->discount.info, {RemindId::act_hotsell});
   scope_ += data_->discount.info.Connect([this](const SCDiscountBuyInfo&) { OnDiscountInfo(); });
   RegisterProtocol(&ServerActivityCtrl::OnRandActivityRewardInfo);
@@ -88,6 +90,8 @@ ServerActivityCtrl::~ServerActivityCtrl() {
 
 void ServerActivityCtrl::RegisterReminders() {
   Remind& remind = Remind::Instance();
+  scope_ += remind.RegisterOneRemind(RemindId::recharge_jbp,
+                                     [this] { return data_->GetCounucopiaRemindNum(); });
   scope_ += remind.RegisterOneRemind(RemindId::recharge_tzjh,
                                      [this] { return data_->GetInvestPlanRemindNum(); });
   scope_ += remind.RegisterOneRemind(RemindId::act_hotsell,
@@ -237,6 +241,10 @@ void ServerActivityCtrl::SendTouzijihuaActive(int plan_type) const {
 
 void ServerActivityCtrl::SetFetchTouZiJiHuaReward(int plan_type, int seq) const {
   Send(CSFetchTouZiJiHuaReward{.plan_type = plan_type, .seq = seq});
+}
+
+void ServerActivityCtrl::OnCornucopiaRollResult(const SCRACornucopiaRollResult& result) {
+  data_->cornucopia_rolled.Emit(result.index);
 }
 
 REGISTER_CONTROLLER(ServerActivityCtrl);

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "framework/base_controller.h"
+#include "protocol/cornucopia.h"
 #include "protocol/server_activity.h"
 
 namespace corvanth {
@@ -48,6 +49,7 @@ class ServerActivityCtrl : public BaseController, public Singleton<ServerActivit
   void RegisterPages();
   void RegisterMenuEntry();
   void OnRandActivityRewardInfo(const SCRandActivityRewardInfo& info);
+  void OnCornucopiaRollResult(const SCRACornucopiaRollResult& result);
   void OnActivityChange(const ActivityChange& change);
   void OnDiscountInfo();
   int CollectRemindNum() const;

@@ -285,4 +285,30 @@ int ServerActivityData::GetInvestPlanRemindNum() const {
   return 0;
 }
 
+std::vector<server_activity::CornucopiaCell> ServerActivityData::GetIWGRollerCfg() const {
+  std::vector<CornucopiaRows::Cell> rows = cornucopia_table_->cornucopia_roller;
+  std::ranges::sort(rows, {}, &CornucopiaRows::Cell::seq);
+  std::vector<server_activity::CornucopiaCell> cells;
+  for (const CornucopiaRows::Cell& row : rows) cells.push_back({.reward_rate = row.reward_rate});
+  return cells;
+}
+
+std::optional<int64_t> ServerActivityData::GetIwgChargeByLun(int lun) const {
+  for (const CornucopiaRows::Lun& row : cornucopia_table_->cornucopia_lun) {
+    if (row.lun == lun) return row.need_put_gold;
+  }
+  return std::nullopt;
+}
+
+int ServerActivityData::GetCounucopiaRemindNum() const {
+  if (!cornucopia.Received() ||
+      !ActivityData::Instance().GetActivityIsOpen(ACTIVITY_TYPE::RAND_CORNUCOPIA)) {
+    return 0;
+  }
+  const std::optional<int64_t> stake = GetIwgChargeByLun(cornucopia->reward_lun);
+  const bool may = stake && *stake >= 1 && cornucopia->history_chongzhi >= *stake &&
+                   RoleData::GetIsEnoughUseGold(*stake);
+  return may ? 1 : 0;
+}
+
 }  // namespace corvanth

@@ -89,6 +89,8 @@ class ServerActivityData : public Singleton<ServerActivityData> {
   Mirror<SCCloseBetaActivityInfo> close_beta_info;
   ActCombineData combine;
   Mirror<SCTouzijihuaInfo> invest_plan;
+  Mirror<SCRACornucopiaInfo> cornucopia;
+  Signal<int> cornucopia_rolled;
   ActDiscountData discount{*this};
   // The reward_seq + 1 of the tier that a row last claimed; pages that redraw their rows in place
   // clear it.
@@ -100,6 +102,14 @@ class ServerActivityData : public Singleton<ServerActivityData> {
   std::vector<server_activity::InvestPlanRow> GetInvestPlanCfg(int plan_type) const;
   // 1 while a bought plan has a reward whose level the role has reached and that is not claimed.
   int GetInvestPlanRemindNum() const;
+
+  // ---- The cornucopia ----
+
+  std::vector<server_activity::CornucopiaCell> GetIWGRollerCfg() const;
+  int GetIwgMaxLun() const { return static_cast<int>(cornucopia_table_->cornucopia_lun.size()); }
+  std::optional<int64_t> GetIwgChargeByLun(int lun) const;
+  // 1 while the event runs and the role may stake on its stage.
+  int GetCounucopiaRemindNum() const;
 
   // ---- Client activity rows ----
 
@@ -221,6 +231,24 @@ class ServerActivityData : public Singleton<ServerActivityData> {
     FIELDS(plan)
   };
   Table<InvestPlanRows> invest_plans_;
+
+  struct CornucopiaRows {
+    struct Lun {
+      int lun = 0;
+      int64_t need_put_gold = 0;
+      FIELDS(lun, need_put_gold)
+    };
+    struct Cell {
+      int seq = 0;
+      int reward_rate = 0;
+      FIELDS(seq, reward_rate)
+    };
+    static constexpr TableName kTable{.name = "randactivityconfig_auto", .partial = true};
+    std::vector<Lun> cornucopia_lun;
+    std::vector<Cell> cornucopia_roller;
+    FIELDS(cornucopia_lun, cornucopia_roller)
+  };
+  Table<CornucopiaRows> cornucopia_table_;
 };
 
 }  // namespace corvanth

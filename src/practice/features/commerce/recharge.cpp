@@ -21,6 +21,7 @@ namespace {
 
 constexpr int64_t kVeteranHistory = 6480;
 constexpr int kVeteranCount = 12;
+constexpr int kVeteranRechargeDays = 5;
 // The veteran has used the first bonus of the tiers at places 4 and 8.
 constexpr uint32_t kVeteranRewardFlag = (1u << 3) | (1u << 7);
 constexpr int64_t kLargestPayment = 1'000'000;  // Keeps the totals far from overflowing.
@@ -32,6 +33,11 @@ constexpr int kMonthCardDays = 30;
 constexpr int64_t kMonthCardDailyBindGold = 100;
 constexpr int kRechargeScale = 10;
 constexpr int kCardTypes = 2;
+// The repeat and the third recharge rewards are reached at these lifetime totals.
+constexpr int64_t kAgainNeed = 60000;
+constexpr int64_t kThirdNeed = 200000;
+constexpr int kNotReached = 0;
+constexpr int kClaimable = 1;
 
 struct RechargeTable {
   struct Tier {
@@ -151,13 +157,15 @@ struct RechargeState {
   int64_t owed_gold = 0;
   int64_t owed_bind_gold = 0;
   int64_t owed_vip_exp = 0;
+  int recharge_days = 0;  // Days with a top-up.
   FIELDS(history, count, today, today_open_day, reward_flag, credited_orders, owed_gold,
-         owed_bind_gold, owed_vip_exp)
+         owed_bind_gold, owed_vip_exp, recharge_days)
 
   void Init(Role& role) {
     if (!role.is_veteran) return;
     history = kVeteranHistory;
     count = kVeteranCount;
+    recharge_days = kVeteranRechargeDays;
     reward_flag = kVeteranRewardFlag;
   }
 };
@@ -422,16 +430,26 @@ class Recharge : public Feature {
     RechargeState& state = StateOf(player);
     state.owed_vip_exp += gold;
     state.history += gold;
+    if (state.today == 0) ++state.recharge_days;
     state.today += gold;
     ++state.count;
   }
 
   void SendInfo(Player& player) {
     const RechargeState& state = StateOf(player);
+    // The repeat and third rewards have no claim on this server: once reached they wait.
+    const auto reached = [&](int64_t need) {
+      return state.history >= need ? kClaimable : kNotReached;
+    };
     player.Send(SCChongZhiInfo{.history_recharge = state.history,
                                .history_recharge_count = state.count,
                                .today_recharge = state.today,
-                               .reward_flag = state.reward_flag});
+                               .reward_flag = state.reward_flag,
+                               .daily_total_recharge_total_day = state.recharge_days,
+                               .total_chongzhi_day_count = state.recharge_days,
+                               .zai_chongzhi_fetch_reward_flag = reached(kAgainNeed),
+                               .third_chongzhi_reward_flag = reached(kThirdNeed),
+                               .diff_wd_chongzhi_value = state.today});
   }
 
   std::vector<int64_t> unsent_;

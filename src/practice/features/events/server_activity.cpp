@@ -7,11 +7,14 @@
 
 #include "base/bit.h"
 #include "base/maths.h"
+#include "base/random.h"
 #include "practice/features/character/roles.h"
+#include "practice/features/commerce/recharge.h"
 #include "practice/features/events/activities.h"
 #include "practice/features/events/calendar.h"
 #include "practice/features/inventory/bag.h"
 #include "protocol/activity_type.h"
+#include "protocol/cornucopia.h"
 #include "protocol/server_activity.h"
 
 namespace corvanth::practice {
@@ -22,6 +25,35 @@ constexpr int kOpenServerDays = 7;       // The opening week's events run on day
 constexpr int kFirstRandomType = 2048;   // From here on, a random activity.
 constexpr int kRushKinds = 7;            // Today's race: kind 1 on day 1, and so on.
 constexpr int kSeededFirstCharges = 12;  // The server's other first top-ups, for the group buy.
+
+constexpr int kRateUnit = 100;  // Cornucopia rates are in hundredths.
+constexpr size_t kShownWinners = 20;
+
+// The cornucopia's stages and wheel; the client reads the same sheets.
+struct CornucopiaTable {
+  struct Lun {
+    int lun = 0;
+    int64_t need_put_gold = 0;
+    FIELDS(lun, need_put_gold)
+  };
+  struct Cell {
+    int seq = 0;
+    int reward_rate = 0;
+    int weight = 1;  // Its share of the draws.
+    FIELDS(seq, reward_rate, weight)
+  };
+  static constexpr TableName kTable{.name = "randactivityconfig_auto", .partial = true};
+  std::vector<Lun> cornucopia_lun;
+  std::vector<Cell> cornucopia_roller;
+  FIELDS(cornucopia_lun, cornucopia_roller)
+};
+
+struct CornucopiaRole {
+  static constexpr std::string_view kSaveName = "cornucopia";
+  int reward_lun = 1;
+  int64_t reward_all_bind_gold = 0;
+  FIELDS(reward_lun, reward_all_bind_gold)
+};
 
 // What the client's rows say of each event, as far as the server needs it.
 struct ClientActivityRow {
@@ -204,6 +236,7 @@ class ServerActivity : public Feature {
     CountLogin(player);
     SendInfo(player);
     for (const int type : RandomTypes()) SendRewards(player, type);
+    SendCornucopia(player);
   }
 
  private:
@@ -218,6 +251,8 @@ class ServerActivity : public Feature {
     const int64_t left = day <= kOpenServerDays ? std::max<int64_t>(1, week_end - now) : 0;
     activities.ForceOpen(ACTIVITY_TYPE::OPEN_SERVER, left);
     for (const int type : RandomTypes()) activities.ForceOpen(type, left);
+    // The cornucopia runs on every day of this server, each day renewing it.
+    activities.ForceOpen(ACTIVITY_TYPE::RAND_CORNUCOPIA, std::max(left, kDaySeconds));
     for (Player* player : server_.Players()) {
       CountLogin(*player);
       SendInfo(*player);
@@ -360,6 +395,8 @@ class ServerActivity : public Feature {
   // ---- Random activities ----
 
   void Operate(Player& player, const CSRandActivityOperaReq& request) {
+    if (request.rand_activity_type == ACTIVITY_TYPE::RAND_CORNUCOPIA)
+      return OperateCornucopia(player, request);
     if (IsConvert(request.rand_activity_type)) return OperateConvert(player, request);
     const std::vector<RandRewardRow>* tiers = TiersOf(request.rand_activity_type);
     if (!tiers) return player.Refuse("That event does not run here.");
@@ -414,6 +451,62 @@ class ServerActivity : public Feature {
                                          .cur_value = bit::d2b1n(fetched),
                                          .fetch_flag = fetched,
                                          .can_reward_flag = can});
+  }
+
+  // ---- The cornucopia ----
+
+  void OperateCornucopia(Player& player, const CSRandActivityOperaReq& request) {
+    if (request.opera_type == RendActOperaType::QUERY_INFO) return SendCornucopia(player);
+    if (request.opera_type != RendActOperaType::GET_ITEM) return player.Refuse("Not here.");
+    if (!Use<Activities>().IsOpen(ACTIVITY_TYPE::RAND_CORNUCOPIA))
+      return player.Refuse("The event has ended.");
+    Draw(player);
+  }
+
+  // The stage's stake is spent and the drawn cell's rate of it paid, once per request; the
+  // client's checks of the top-ups and the gold are only a courtesy.
+  void Draw(Player& player) {
+    const CornucopiaTable& table = Table<CornucopiaTable>();
+    CornucopiaRole& state = player.State<CornucopiaRole>();
+    const auto stage =
+        std::ranges::find(table.cornucopia_lun, state.reward_lun, &CornucopiaTable::Lun::lun);
+    if (stage == table.cornucopia_lun.end() || stage->need_put_gold < 1) {
+      return player.Refuse("Every stage has been played.");
+    }
+    const int64_t stake = stage->need_put_gold;
+    if (HistoryRecharge(player) < stake) return player.Refuse("Your top-ups are below the stake.");
+    const std::optional<size_t> cell = DrawCell(table.cornucopia_roller);
+    if (!cell) return player.Refuse("The wheel has no cells.");
+    if (!Use<Roles>().Spend(player, Money::kGold, stake)) return;
+    const CornucopiaTable::Cell& won = table.cornucopia_roller[*cell];
+    ++state.reward_lun;
+    Use<Roles>().Give(player, Money::kGold, stake * won.reward_rate / kRateUnit);
+    winners_.insert(winners_.begin(),
+                    {.user_name = player.role.role_name, .reward_rate = won.reward_rate});
+    if (winners_.size() > kShownWinners) winners_.resize(kShownWinners);
+    SendCornucopia(player);
+    player.Send(SCRACornucopiaRollResult{.index = static_cast<int>(*cell) + 1});
+  }
+
+  // The cells stand in the wheel's order of their rows; each is drawn by its weight.
+  std::optional<size_t> DrawCell(const std::vector<CornucopiaTable::Cell>& cells) {
+    int total = 0;
+    for (const CornucopiaTable::Cell& cell : cells) total += std::max(cell.weight, 0);
+    if (total <= 0) return std::nullopt;
+    int pick = draws_.Int(1, total);
+    for (size_t at = 0; at < cells.size(); ++at) {
+      pick -= std::max(cells[at].weight, 0);
+      if (pick <= 0) return at;
+    }
+    return std::nullopt;
+  }
+
+  void SendCornucopia(Player& player) {
+    const CornucopiaRole& state = player.State<CornucopiaRole>();
+    player.Send(SCRACornucopiaInfo{.reward_lun = state.reward_lun,
+                                   .history_chongzhi = HistoryRecharge(player),
+                                   .reward_all_bind_gold = state.reward_all_bind_gold,
+                                   .bet_list = winners_});
   }
 
   // ---- The atlas exchange ----
@@ -533,6 +626,10 @@ class ServerActivity : public Feature {
   }
 
   bool started_ = false;
+  Random draws_{static_cast<uint64_t>(ACTIVITY_TYPE::RAND_CORNUCOPIA)};
+  // The server's latest winners, first the latest; two who came before the role.
+  std::vector<CornucopiaWinner> winners_{{.user_name = "Lian Yue", .reward_rate = 300},
+                                         {.user_name = "Mo Qing", .reward_rate = 150}};
   int first_charges_ = kSeededFirstCharges;
   std::map<int64_t, double> entered_at_;  // By role id: when the role came in.
 };
