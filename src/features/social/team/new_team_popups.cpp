@@ -396,9 +396,10 @@ void NewTeamPrepareView::ShowIndexCallBack(int) {
 }
 
 void NewTeamPrepareView::ShowLeft(double seconds_left) {
-  const double whole = std::max(0.0, std::ceil(seconds_left));
+  // The entry stamp is the server's: a far one still shows a count that fits.
+  const int whole = std::max(0, CeilToInt(seconds_left));
   bar_->SetPercent(100 * whole / kPrepareFullSeconds);
-  Text("lbl_time").Set(Format("%ds", static_cast<int>(whole)));
+  Text("lbl_time").Set(Format("%ds", whole));
 }
 
 void NewTeamPrepareView::OnFlush(const FlushRequests&, int) {
