@@ -112,7 +112,8 @@ void RechargeCtrl::OnRecord() {
     login::InquireSuperVipGift();
   }
   const int64_t history = MoneyPath::HistoryRecharge().value_or(0);
-  if (told_history_ && history > *told_history_) {
+  // A total below 0 is no total: nothing is said to have arrived from it.
+  if (told_history_ && *told_history_ >= 0 && history > *told_history_) {
     SysMsgCtrl::FloatingLabel(Lang("Recharge", "Arrived", history - *told_history_));
   }
   told_history_ = history;

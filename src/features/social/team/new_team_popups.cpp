@@ -398,7 +398,7 @@ void NewTeamPrepareView::ShowIndexCallBack(int) {
 void NewTeamPrepareView::ShowLeft(double seconds_left) {
   // The entry stamp is the server's: a far one still shows a count that fits.
   const int whole = std::max(0, CeilToInt(seconds_left));
-  bar_->SetPercent(100 * whole / kPrepareFullSeconds);
+  bar_->SetPercent(100.0 * whole / kPrepareFullSeconds);
   Text("lbl_time").Set(Format("%ds", whole));
 }
 
