@@ -10,6 +10,7 @@
 #include "platform/digests.h"
 #include "practice/features/character/roles.h"
 #include "practice/features/commerce/vip.h"
+#include "practice/features/events/activities.h"
 #include "practice/features/events/calendar.h"
 #include "practice/features/login/login.h"
 #include "protocol/invest.h"
@@ -269,7 +270,9 @@ class Recharge : public Feature {
         bonus_bind_gold = reward->extra_bind_gold;
       }
     }
-    state.owed_gold += tier->gold + bonus_gold;
+    // While the double top-up runs ("/gm randact:2055 SECONDS"), the tier's gold is paid twice.
+    const bool doubled = Use<Activities>().IsOpen(ACTIVITY_TYPE::RAND_CHONGZHI_DOUBLE);
+    state.owed_gold += tier->gold * (doubled ? 2 : 1) + bonus_gold;
     state.owed_bind_gold += bonus_bind_gold;
     AddToRecord(player, tier->gold);
     if (order.money == kMonthCardMoney) StartMonthCard(player);
