@@ -208,8 +208,18 @@ const ScrollView* ListAround(const Node& node) {
   return nullptr;
 }
 
+// A list is named after the holder it was placed in, when it has no name of its own.
+ScrollView* ListWithin(Node& node) {
+  if (auto* list = dynamic_cast<ScrollView*>(&node)) return list;
+  for (const auto& child : node.Children()) {
+    if (ScrollView* list = child->IsVisible() ? ListWithin(*child) : nullptr) return list;
+  }
+  return nullptr;
+}
+
 ScrollView* ShownList(const std::string& path) {
-  return dynamic_cast<ScrollView*>(FindShownNode(path));
+  Node* node = FindShownNode(path);
+  return node ? ListWithin(*node) : nullptr;
 }
 
 // A chat stream only grows: its lines are no way anywhere.
