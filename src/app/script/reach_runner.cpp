@@ -1,6 +1,7 @@
 #include "app/script/reach_runner.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <deque>
 #include <functional>
@@ -27,6 +28,7 @@
 #include "ui/notices/sys_msg_ctrl.h"
 #include "ui/widgets/button.h"
 #include "ui/widgets/joystick.h"
+#include "ui/widgets/scroll_view.h"
 #include "ui/windows/view_core.h"
 #include "ui/windows/view_manager.h"
 #include "world/actors/actor_events.h"
@@ -46,7 +48,16 @@ constexpr int kNewNamesPastCut = 48;
 // Rows of one kind whose first led to a window are tapped on while each leads somewhere the rows
 // before did not, until that many in a row led nowhere new, and no further than the last.
 constexpr int kRowMisses = 3;
-constexpr int kRowsPerKind = 24;
+constexpr int kRowsPerKind = 40;
+// What a tap brought up, when it was a scene.
+constexpr std::string_view kSceneMark = "scene ";
+// A list is dragged by a finger, a page at a time, to bring its later rows into view: from near
+// one end of what shows to near the other, held still before letting go so that it does not fling.
+constexpr float kDragFrom = 0.1F;
+constexpr float kDragTo = 0.9F;
+constexpr double kDragHoldSeconds = 0.25;
+constexpr double kScrollPatience = 2;
+constexpr int kPagesPerList = 12;
 // The HUD, where every way begins, offers each of its icons and buttons.
 constexpr int kHudControls = 160;
 constexpr int kWayOutTries = 64;
@@ -77,14 +88,26 @@ constexpr int kIntroductions = 12;
 // included, before the other windows have had theirs; what is left of it waits for the last round.
 constexpr int kTapsPerWindow = 36;
 
-// A control is the index-th node that its path names, topmost first.
+// A control is the index-th node that its path names, topmost first. One that lies in a list that
+// scrolls names the list, which is dragged until the control comes into view, and the page of the
+// list where it came into view (0 for the one shown first). A turn of a list's page stands for
+// the drags that bring its `page`-th page into view, and for what comes into view there.
 struct Control {
   std::string path;
   int index = 0;
+  std::string list;
+  int page = 0;
+  bool is_turn = false;
 
   std::string Text() const { return index == 0 ? path : Format("%s#%d", path, index); }
 };
 using Taps = std::vector<Control>;
+
+std::string Described(const Control& control) {
+  return control.page == 0
+             ? control.Text()
+             : Format("%s (on page %d of its list)", control.Text(), control.page + 1);
+}
 
 // A control whose own name holds a word of a door: `btn_outfb` is one, `layout_map` is not.
 bool IsDoor(const Control& control) {
@@ -98,7 +121,7 @@ bool IsDoor(const Control& control) {
 std::string Describe(const Taps& taps) {
   if (taps.empty()) return "(the HUD)";
   std::vector<std::string> steps;
-  for (const Control& tap : taps) steps.push_back(tap.Text());
+  for (const Control& tap : taps) steps.push_back(Described(tap));
   return Join(steps, " > ");
 }
 
@@ -124,13 +147,16 @@ std::set<std::string> OpenNames() {
 bool HasReachableControl(const Node& node, bool is_root = true);
 
 // The window in front that offers a finger something: a bar that only shows progress is not one.
+// Of windows level with each other, the later one lies in front.
 ViewCore* TopView() {
-  ViewCore* top = nullptr;
-  for (const Handle<ViewCore>& view : OpenViews()) {
-    if (top && view->GetLocalZOrder() < top->GetLocalZOrder()) continue;
-    if (HasReachableControl(*view->GetRealRootNode())) top = view.Get();
+  std::vector<Handle<ViewCore>> views = OpenViews();
+  std::ranges::reverse(views);
+  std::ranges::stable_sort(views, std::greater<>(),
+                           [](const Handle<ViewCore>& view) { return view->GetLocalZOrder(); });
+  for (const Handle<ViewCore>& view : views) {
+    if (HasReachableControl(*view->GetRealRootNode())) return view.Get();
   }
-  return top;
+  return nullptr;
 }
 
 // What the windows show: a tap that changes none of it did nothing to be seen.
@@ -171,6 +197,39 @@ bool IsControl(const Node& node) {
   if (dynamic_cast<const Joystick*>(&node)) return false;
   return std::ranges::none_of(
       kNotControls, [&](std::string_view prefix) { return node.Name().starts_with(prefix); });
+}
+
+// The nearest list around the node that a finger can scroll.
+const ScrollView* ListAround(const Node& node) {
+  for (const Node* above = node.Parent(); above; above = above->Parent()) {
+    const auto* list = dynamic_cast<const ScrollView*>(above);
+    if (list && list->MaxOffset() > 1) return list;
+  }
+  return nullptr;
+}
+
+// A list is named after the holder it was placed in, when it has no name of its own.
+ScrollView* ListWithin(Node& node) {
+  if (auto* list = dynamic_cast<ScrollView*>(&node)) return list;
+  for (const auto& child : node.Children()) {
+    if (ScrollView* list = child->IsVisible() ? ListWithin(*child) : nullptr) return list;
+  }
+  return nullptr;
+}
+
+ScrollView* ShownList(const std::string& path) {
+  Node* node = FindShownNode(path);
+  return node ? ListWithin(*node) : nullptr;
+}
+
+// A chat stream only grows: its lines are no way anywhere.
+bool IsStream(const Node& node) { return node.Name().starts_with("chat_list"); }
+
+void CollectLists(const Node& node, std::vector<const ScrollView*>& lists) {
+  if (!node.IsVisible()) return;
+  const auto* list = dynamic_cast<const ScrollView*>(&node);
+  if (list && list->MaxOffset() > 1 && !IsStream(node) && TapPointOf(node)) lists.push_back(list);
+  for (const auto& child : node.Children()) CollectLists(*child, lists);
 }
 
 bool HoldsControls(const Node& node) {
@@ -245,7 +304,9 @@ std::vector<Control> ReachableControls(const ViewCore* view,
     const std::vector<Node*> namesakes = FindShownNodes(path);
     const auto at = std::ranges::find(namesakes, node);
     if (at == namesakes.end()) continue;
-    controls.push_back({path, static_cast<int>(at - namesakes.begin())});
+    const ScrollView* list = ListAround(*node);
+    controls.push_back(
+        {path, static_cast<int>(at - namesakes.begin()), list ? PathOf(*list) : std::string()});
   }
   return controls;
 }
@@ -394,6 +455,8 @@ class Reacher {
     spent_.clear();
     names_.clear();
     tapped_names_.clear();
+    variants_.clear();
+    variant_misses_.clear();
     fruitful_names_.clear();
     scene_tried_.clear();
     explored_.clear();
@@ -554,12 +617,23 @@ class Reacher {
 
   void ExploreWithin(const Taps& state, Round round, const std::function<bool()>& over_share) {
     const bool repeats = round != Round::kNew;
+    const std::string way = Describe(state);
+    const auto variant = variants_.find(way);
+    const bool is_variant = variant != variants_.end();
+    if (is_variant && variant_misses_[variant->second] >= kRowMisses) return;
     if (!Replay(state)) return;
     const std::string top = TopView() ? TopView()->Name() : "";
-    const std::string panel = panels_.contains(Describe(state)) ? state.back().Text() : "";
-    const std::vector<std::string> key = {top, Join(OpenList(), ","), TabOf(state), panel,
-                                          Format("%d", static_cast<int>(round))};
+    const std::string panel = panels_.contains(way) ? state.back().Text() : "";
+    const std::vector<std::string> key = {top,
+                                          Join(OpenList(), ","),
+                                          TabOf(state),
+                                          panel,
+                                          Format("%d", static_cast<int>(round)),
+                                          is_variant ? way : ""};
     if (!explored_.insert(Join(key, "|")).second) return;
+    // A row's own filling of a window that an earlier row brought up is tried apart from it.
+    const std::string tried_in = is_variant ? top + "|" + way + "|" : top + "|";
+    const size_t found_before = Found();
     // Whether the window is as the way there left it, so that a control out of reach is gone.
     bool fresh = true;
     bool deferred = false;
@@ -567,9 +641,28 @@ class Reacher {
     // By the kind of a row that led to a window, where its rows led and how many in a row did not
     // lead anywhere new.
     std::map<std::string, RowRun> row_runs;
+    ListPages pages(TopView());
+    if (!is_variant) {
+      for (const std::string& list : pages.lists) controls.push_back({list, 0, "", 1, true});
+    }
     for (size_t i = 0; i < controls.size(); ++i) {
       const Control control = controls[i];
       if (taps_left_ <= 0) return;
+      if (control.is_turn) {
+        // A list is dragged on once what shows of it, and of the rest, has been tapped.
+        const bool later = std::any_of(controls.begin() + static_cast<std::ptrdiff_t>(i) + 1,
+                                       controls.end(), [](const Control& c) { return !c.is_turn; });
+        if (later) {
+          controls.push_back(control);
+          continue;
+        }
+        if (!ShownList(control.path)) {
+          if (!Replay(state)) return;
+          fresh = true;
+        }
+        TurnPage(control, pages, row_runs, controls);
+        continue;
+      }
       const auto run = row_runs.find(KindOf(control.path));
       const bool is_later_row = run != row_runs.end();
       if (is_later_row && run->second.misses >= kRowMisses) continue;
@@ -578,41 +671,50 @@ class Reacher {
         overflow_.push_back(state);
         return;
       }
+      // Of a row's filling, only what led somewhere new elsewhere is tried.
+      if (is_variant && !fruitful_names_.contains(NameOf(control))) continue;
       if (!repeats && !is_later_row && IsSpent(control) &&
-          !tried_.contains(top + "|" + control.Text())) {
+          !tried_.contains(tried_in + control.Text())) {
         deferred = true;
         continue;
       }
-      if (!IsReachable(control)) {
+      if (!IsInView(control)) {
         if (fresh) continue;
         if (!Replay(state)) return;
         fresh = true;
-        if (!IsReachable(control)) continue;
+        if (!IsInView(control)) continue;
       }
       // A tab bar or a close button shows on every page of its window: it is tried once.
-      if (!tried_.insert(top + "|" + control.Text()).second) continue;
+      if (!tried_.insert(tried_in + control.Text()).second) continue;
       tapped_names_.insert(NameOf(control));
       Taps next = state;
       next.push_back(control);
       fresh = false;
-      const size_t found = reached_.size() + visited_scenes_.size() + panels_.size();
+      const size_t found = Found();
       const bool changed = TryTap(next, state);
-      if (reached_.size() + visited_scenes_.size() + panels_.size() > found) {
-        fruitful_names_.insert(NameOf(control));
-      }
-      if (is_later_row) CountRow(run->second);
+      if (Found() > found) fruitful_names_.insert(NameOf(control));
+      if (is_later_row) CountRow(run->second, next, state);
       if (changed) {
         if (!Replay(state)) return;
         fresh = true;
       }
       // A list whose first row led to a window may hold rows that lead to others.
       if (!is_later_row && IsInRow(control) && !opened_.empty()) {
-        row_runs[KindOf(control.path)].seen = opened_;
-        for (Control& row : LaterRowsOf(TopView(), control)) controls.push_back(std::move(row));
+        RowRun& first = row_runs[KindOf(control.path)];
+        first.seen = opened_;
+        for (Control& row : LaterRowsOf(TopView(), control)) {
+          pages.shown.insert(row.Text());
+          ++first.rows;
+          controls.push_back(std::move(row));
+        }
       }
     }
+    if (is_variant) {
+      int& misses = variant_misses_[variant->second];
+      misses = Found() > found_before ? 0 : misses + 1;
+    }
     if (deferred) return repeats_.push_back(state);
-    if (const auto name = names_.find(Describe(state)); name != names_.end()) {
+    if (const auto name = names_.find(way); name != names_.end()) {
       finished_.insert(name->second);
     }
   }
@@ -621,13 +723,86 @@ class Reacher {
   struct RowRun {
     std::set<std::string> seen;
     int misses = 0;
+    int rows = 0;
   };
 
-  void CountRow(RowRun& run) const {
+  // The lists of a window that a finger can scroll, and what of them has shown so far.
+  struct ListPages {
+    explicit ListPages(const ViewCore* view) {
+      if (!view) return;
+      std::vector<const ScrollView*> found;
+      CollectLists(*view->GetRealRootNode(), found);
+      for (const ScrollView* list : found) lists.push_back(PathOf(*list));
+      for (const Control& control :
+           ReachableControls(view, [](const std::string&) { return true; })) {
+        shown.insert(control.Text());
+        kinds.insert(KindOf(control.path));
+      }
+    }
+
+    std::vector<std::string> lists;
+    std::set<std::string> shown;
+    std::set<std::string> kinds;
+    // By the list, how far the last page turned brought it.
+    std::map<std::string, float> offsets;
+  };
+
+  bool IsInView(const Control& control) {
+    return IsReachable(control) || (!control.list.empty() && BringIntoView(control));
+  }
+
+  // Drags the list to its next page, and adds what came into view there: the first control of each
+  // kind not seen yet, and the rows of a list whose rows still lead somewhere new. Then the page
+  // after it waits, unless the list ended or the page brought nothing.
+  void TurnPage(const Control& page, ListPages& pages, std::map<std::string, RowRun>& row_runs,
+                std::vector<Control>& controls) {
+    if (page.page > kPagesPerList || !TurnTo(page, pages.offsets)) return;
+    const std::string inside = page.path + "/";
+    bool added = false;
+    for (Control& control : ReachableControls(
+             TopView(), [&](const std::string& path) { return path.starts_with(inside); })) {
+      if (!pages.shown.insert(control.Text()).second) continue;
+      const std::string kind = KindOf(control.path);
+      const auto run = row_runs.find(kind);
+      const bool is_new = pages.kinds.insert(kind).second;
+      const bool leads = run != row_runs.end() && run->second.misses < kRowMisses &&
+                         run->second.rows < kRowsPerKind;
+      if (!is_new && !leads) continue;
+      if (leads) ++run->second.rows;
+      control.list = page.path;
+      control.page = page.page;
+      controls.push_back(std::move(control));
+      added = true;
+    }
+    if (added) controls.push_back({page.path, 0, "", page.page + 1, true});
+  }
+
+  size_t Found() const { return reached_.size() + visited_scenes_.size() + panels_.size(); }
+
+  // A row that brings up only windows that the rows before brought up may fill them with its own
+  // content, such as an activity's description with its way in: the window is explored again from
+  // that row, while such explorations of the list's rows lead somewhere new. Otherwise the row led
+  // nowhere new.
+  void CountRow(RowRun& run, const Taps& way, const Taps& from) {
     const bool leads_anew = std::ranges::any_of(
         opened_, [&](const std::string& place) { return !run.seen.contains(place); });
     run.seen.insert(opened_.begin(), opened_.end());
-    run.misses = leads_anew ? 0 : run.misses + 1;
+    if (leads_anew) {
+      run.misses = 0;
+      return;
+    }
+    const std::string kind = KindOf(way.back().path);
+    const bool only_windows =
+        !opened_.empty() && std::ranges::none_of(opened_, [](const auto& place) {
+          return place.starts_with(kSceneMark);
+        });
+    if (only_windows && variant_misses_[kind] < kRowMisses) {
+      Own(way, from, "");
+      variants_.emplace(Describe(way), kind);
+      waiting_.push_back(way);
+      return;
+    }
+    ++run.misses;
   }
 
   // A control whose name was tapped in another window already and never brought up anything new
@@ -672,7 +847,7 @@ class Reacher {
       return true;
     }
     if (IsLoading() || Scene::Instance().GetSceneId() != scene_before) {
-      opened_.insert(Format("scene %d", Scene::Instance().GetSceneId()));
+      opened_.insert(Format("%s%d", kSceneMark, Scene::Instance().GetSceneId()));
       Visit(way, scene_before, open_before);
       return true;
     }
@@ -712,6 +887,7 @@ class Reacher {
     if (!tab.empty()) return true;
     // Closing what the tap opened, or tapping a fold again, is cheaper than playing the way here
     // again.
+    if (!changed && !covers) return false;
     if (changed) CloseAllBut(open_before);
     if (covers && IsReachable(way.back())) Tap(way.back());
     return OpenNames() != open_before || ReachablePaths() != reachable_before;
@@ -738,6 +914,7 @@ class Reacher {
   }
 
   bool Tap(const Control& control) {
+    if (!control.list.empty() && !IsReachable(control)) BringIntoView(control);
     const std::vector<Node*> nodes = FindShownNodes(control.path);
     if (control.index >= static_cast<int>(nodes.size())) return false;
     const std::optional<Vec2> point = TapPointOf(*nodes[control.index]);
@@ -746,6 +923,79 @@ class Reacher {
     driver_.Tap(*point);
     driver_.Wait(kSettleSeconds);
     driver_.WaitFor([] { return !IsLoading(); }, kLoadingPatience);
+    return true;
+  }
+
+  // Drags the list a page on (`pages` 1) or back (-1) as a finger does, and says whether it moved.
+  bool DragList(const std::string& path, int pages) {
+    ScrollView* list = ShownList(path);
+    if (!list) return false;
+    const Rect box =
+        list->BoundsOnScreen().Intersection(Stage::Instance().GetGameScene().LocalBounds());
+    const auto at = [&](float along, float across) {
+      return list->IsVertical()
+                 ? Vec2{box.x + box.width * across, box.y + box.height * along}
+                 : Vec2{box.x + box.width * (1 - along), box.y + box.height * across};
+    };
+    const auto inside = [&](Vec2 point) {
+      for (const Node* hit = Input::Instance().NodeAt(point); hit; hit = hit->Parent()) {
+        if (hit == list) return true;
+      }
+      return false;
+    };
+    const float offset_before = list->Offset();
+    for (const float across : {0.5F, 0.25F, 0.75F}) {
+      const Vec2 near = at(kDragFrom, across);
+      const Vec2 far = at(kDragTo, across);
+      if (!inside(near) || !inside(far)) continue;
+      --taps_left_;
+      if (pages > 0) {
+        driver_.Drag(near, far, kDragHoldSeconds);
+      } else {
+        driver_.Drag(far, near, kDragHoldSeconds);
+      }
+      driver_.WaitFor(
+          [&] {
+            const ScrollView* moving = ShownList(path);
+            return !moving || !moving->IsMoving();
+          },
+          kScrollPatience);
+      const ScrollView* after = ShownList(path);
+      return after && std::abs(after->Offset() - offset_before) > 1;
+    }
+    return false;
+  }
+
+  void ToStart(const std::string& list) {
+    for (int drags = 0; drags < kPagesPerList && DragList(list, -1); ++drags) {
+    }
+  }
+
+  // Drags the control's list back to its start, then on a page at a time until the control shows.
+  bool BringIntoView(const Control& control) {
+    ToStart(control.list);
+    for (int drags = 0; drags < kPagesPerList && !IsReachable(control); ++drags) {
+      if (!DragList(control.list, 1)) break;
+    }
+    return IsReachable(control);
+  }
+
+  // Brings the list's page into view, from where the page before left it if it still lies there,
+  // and says whether that is further than the page before.
+  bool TurnTo(const Control& page, std::map<std::string, float>& page_offsets) {
+    const ScrollView* list = ShownList(page.path);
+    if (!list) return false;
+    const auto last = page_offsets.find(page.path);
+    const float last_offset = last == page_offsets.end() ? 0 : last->second;
+    int drags = 1;
+    if (std::abs(list->Offset() - last_offset) > 1) {
+      ToStart(page.path);
+      drags = page.page;
+    }
+    for (int i = 0; i < drags; ++i) DragList(page.path, 1);
+    list = ShownList(page.path);
+    if (!list || list->Offset() <= last_offset + 1) return false;
+    page_offsets[page.path] = list->Offset();
     return true;
   }
 
@@ -997,6 +1247,10 @@ class Reacher {
   std::set<std::string> finished_;
   // The names of the controls tapped in any window.
   std::set<std::string> tapped_names_;
+  // By the way to a window that a row of a list brought up after an earlier row had, the kind of
+  // the row; and by that kind, how many such ways in a row led nowhere new.
+  std::map<std::string, std::string> variants_;
+  std::map<std::string, int> variant_misses_;
   // Those of them whose tap brought up a window, a panel or a scene not seen before.
   std::set<std::string> fruitful_names_;
   // The controls tried in the scenes entered, which the town does not show.
