@@ -15,9 +15,10 @@ namespace corvanth {
 namespace {
 
 constexpr TableName kStoreTiers{"recharge_auto"};
-constexpr TableName kStoreRewards{"chongzhireward_auto"};
+// Of these tables this reads the tiers' bonuses only; the reward model reads the rest.
+constexpr TableName kStoreRewards{.name = "chongzhireward_auto", .partial = true};
 constexpr TableName kAppStoreTiers{"rechargeappstore_auto"};
-constexpr TableName kAppStoreRewards{"chongzhirewardappstore_auto"};
+constexpr TableName kAppStoreRewards{.name = "chongzhirewardappstore_auto", .partial = true};
 constexpr int kForceStore = 1;
 constexpr int kForceAppStore = 2;
 constexpr int64_t kDaySeconds = 86400;
