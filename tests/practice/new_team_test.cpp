@@ -1,6 +1,7 @@
 #include <memory>
 
 #include "practice/features/social/new_team.h"
+#include "practice/features/world/world.h"
 #include "protocol/fuben.h"
 #include "protocol/new_team.h"
 #include "protocol/society.h"
@@ -153,6 +154,20 @@ TEST_F(NewTeamServerTest, ATeamEntryWaitsUntilEveryPlayerIsReadyAndANoEndsIt) {
   veteran.Wait();
   EXPECT_EQ(Team(bo_).team_fb_enter_timestamp, 0);
   EXPECT_EQ(veteran.Count<SCFbCanEnterResult>(), 1) << "the leader goes in once all are ready";
+}
+
+// The finder shows a mate elsewhere as away, and counts the bonus of those nearby, from here.
+TEST_F(NewTeamServerTest, EachMemberSaysWhichSceneItStandsInAsItMoves) {
+  ann_.Send(CSCreateTeam{});
+  ann_.Send(CSInviteUser{bo_.GetRole().role_id});
+  bo_.Wait();
+  practice::Player& bo = *server_->FindPlayer(bo_.GetRole().role_id);
+  ASSERT_EQ(TeamSize(ann_), 2);
+  EXPECT_EQ(Team(ann_).team_member_list[1].scene_id, practice::World::PlaceOf(bo).SceneId());
+  EXPECT_TRUE(Team(ann_).team_member_list[1].is_online);
+  ASSERT_TRUE(server_->Use<practice::World>().Teleport(bo, 300));
+  ann_.Wait();
+  EXPECT_EQ(Team(ann_).team_member_list[1].scene_id, 300);
 }
 
 // The veteran's new team has a stand-in's request waiting, so that its leader has one to answer.

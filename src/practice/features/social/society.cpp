@@ -47,6 +47,11 @@ FriendInfo InfoOf(const Source& role, bool is_online) {
 
 Society::Society(Server& server) : Feature(server) {
   Use<Bag>().AddVeteranKit({{26903, 99}, {26905, 3}});
+  // A member's scene shows beside its name, and decides the team's bonus: its mates hear of
+  // every change.
+  scope_ += Use<World>().arrived.Connect([this](Player& player) {
+    if (const int index = TeamIndexOf(player.role.role_id); index != 0) SendTeam(index);
+  });
   On<CSFriendInfoReq>([this](Player& player) { SendFriends(player); });
   On(&Society::OnAddFriend);
   On(&Society::OnFindRole);
@@ -471,11 +476,14 @@ void Society::SendTeam(int team_index) {
       member = guest->second;
     } else {
       const Role& role = *server_.Db().FindRole(role_id);
+      Player* online = server_.FindPlayer(role_id);
       member = {.role_id = role_id,
                 .name = role.role_name,
                 .level = role.level,
                 .prof = role.prof,
-                .capability = role.capability};
+                .capability = role.capability,
+                .scene_id = online ? World::PlaceOf(*online).SceneId() : 0,
+                .is_online = online != nullptr};
     }
     member.is_leader = info.team_member_list.empty();
     for (const auto& detail : member_details) detail(member);
