@@ -3,6 +3,8 @@
 #include "practice/features/character/roles.h"
 #include "practice/features/combat/combat.h"
 #include "practice/features/world/world.h"
+#include "practice/features/social/guild/guild.h"
+#include "protocol/guild.h"
 #include "protocol/red_envelope.h"
 #include "support/practice_bot.h"
 
@@ -103,6 +105,20 @@ TEST_F(RedPacketServerTest, TheVeteranFindsAGuildMatesPacketUntilItGrabsIt) {
   EXPECT_EQ(back.Last<SCRedPaperFetchResult>()->notify_reason, 0);
   PracticeBot again(*server_, "veteran");
   EXPECT_EQ(again.Count<SCRedPaperDetailInfo>(), 0);
+}
+
+// A packet of a guild member's goes to the guild, a newcomer let in a moment before among them.
+TEST_F(RedPacketServerTest, AGuildMembersPacketGoesToTheGuildOnly) {
+  PracticeBot veteran(*server_, "veteran");
+  constexpr int kLotus = practice::Guild::kVeteranGuild;
+  bo_.Send(CSApplyForJoinGuild{kLotus});
+  veteran.Send(CSApplyForJoinGuildAck{kLotus, 0, 1, {bo_.GetRole().role_id}});
+  veteran.Send(CSRedPaperCreateReq{RED_PAPER_TYPE::RED_PAPER_TYPE_RAND, 2, 2});
+  bo_.Wait();
+  ann_.Wait();
+  ASSERT_TRUE(bo_.Last<SCRedPaperDetailInfo>());
+  EXPECT_EQ(bo_.Last<SCRedPaperDetailInfo>()->creater_uid, veteran.GetRole().role_id);
+  EXPECT_EQ(ann_.Count<SCRedPaperDetailInfo>(), 0) << "ann is in no guild";
 }
 
 TEST_F(RedPacketServerTest, AFallenWorldBossHandsAPacketToThoseOnItsGround) {
