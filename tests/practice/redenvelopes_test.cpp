@@ -2,8 +2,8 @@
 
 #include "practice/features/character/roles.h"
 #include "practice/features/combat/combat.h"
-#include "practice/features/world/world.h"
 #include "practice/features/social/guild/guild.h"
+#include "practice/features/world/world.h"
 #include "protocol/guild.h"
 #include "protocol/red_envelope.h"
 #include "support/practice_bot.h"
