@@ -103,6 +103,9 @@ constexpr int kIntroductions = 12;
 // The taps that the ways from one window of the HUD may take, its pop-ups and their pop-ups
 // included, before the other windows have had theirs; what is left of it waits for the last round.
 constexpr int kTapsPerWindow = 36;
+// And the taps that each tab found within it adds, so that a window of many tabs is explored past
+// its tab bar.
+constexpr int kTapsPerTab = 8;
 // A name tapped in that many windows to no new end is left for last in the others.
 constexpr size_t kSpentAfterWindows = 3;
 
@@ -502,6 +505,7 @@ class Reacher {
     overflow_.clear();
     owners_.clear();
     spent_.clear();
+    tabs_.clear();
     names_.clear();
     tapped_names_.clear();
     tapped_in_.clear();
@@ -659,7 +663,8 @@ class Reacher {
     const int taps_before = taps_left_;
     const auto over_share = [&] {
       return round != Round::kOverflow && !owner.empty() &&
-             spent_[owner] + taps_before - taps_left_ >= kTapsPerWindow;
+             spent_[owner] + taps_before - taps_left_ >=
+                 kTapsPerWindow + kTapsPerTab * tabs_[owner];
     };
     if (over_share()) return overflow_.push_back(state);
     ExploreWithin(state, round, over_share);
@@ -962,6 +967,7 @@ class Reacher {
     ++faces_[name];
     queued_.insert(face);
     Own(way, from, name.substr(0, name.find('.')));
+    if (name.find('.') != std::string::npos) ++tabs_[OwnerOf(way)];
     names_.try_emplace(Describe(way), face);
     waiting_.push_back(way);
   }
@@ -1357,6 +1363,8 @@ class Reacher {
   std::map<std::string, std::string> owners_;
   // By that window, the taps its ways took.
   std::map<std::string, int> spent_;
+  // By that window, the tabs found within it.
+  std::map<std::string, int> tabs_;
   // By the way, the window or tab that it reached.
   std::map<std::string, std::string> names_;
   // The windows and tabs whose every control was tapped, by this role or one before.
