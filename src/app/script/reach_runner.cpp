@@ -26,6 +26,7 @@
 #include "player/unlock/route_watch.h"
 #include "protocol/activity_type.h"
 #include "ui/notices/sys_msg_ctrl.h"
+#include "ui/render_unit.h"
 #include "ui/widgets/button.h"
 #include "ui/widgets/joystick.h"
 #include "ui/widgets/scroll_view.h"
@@ -33,8 +34,11 @@
 #include "ui/windows/view_manager.h"
 #include "world/actors/actor_events.h"
 #include "world/actors/actor_services.h"
+#include "world/actors/main_role.h"
+#include "world/objects/npc.h"
 #include "world/scene/map_loading.h"
 #include "world/scene/scene.h"
+#include "world/scene/target_selection.h"
 
 namespace corvanth {
 namespace {
@@ -45,10 +49,16 @@ constexpr double kLoadingPatience = 40;
 constexpr int kControlsPerWindow = 48;
 // Past them, a crowded window offers those whose names are new.
 constexpr int kNewNamesPastCut = 48;
-// Rows of one kind whose first led to a window are tapped on while each leads somewhere the rows
-// before did not, until that many in a row led nowhere new, and no further than the last.
+// Rows of one kind after the first are tapped on while each leads somewhere the rows before did
+// not, until that many in a row led nowhere new, and no further than the last.
 constexpr int kRowMisses = 3;
 constexpr int kRowsPerKind = 40;
+// Past a first row that led nowhere, such as the role's own line among a list's members, the rows
+// tried before giving the list up.
+constexpr int kRowsAfterIdleFirst = 2;
+// The openers with controls of their own that one window is explored from, such as a menu
+// that offers other rows in each list.
+constexpr int kFacesPerWindow = 3;
 // What a tap brought up, when it was a scene.
 constexpr std::string_view kSceneMark = "scene ";
 // A list is dragged by a finger, a page at a time, to bring its later rows into view: from near
@@ -65,6 +75,12 @@ constexpr int kWayOutTries = 64;
 // and the new ones of a window that one of them brings up.
 constexpr int kSceneControls = 24;
 constexpr int kSceneWindowControls = 12;
+// The figures of a scene that are tapped, and how far above and below its feet each is looked for.
+constexpr int kSceneNpcs = 8;
+constexpr float kFigureReach = 120;
+constexpr float kFigureStep = 15;
+// How long the role may walk to where a tap sent it, such as a figure or a place on the map.
+constexpr double kWalkPatience = 20;
 constexpr std::string_view kDoorWords[] = {"out", "exit", "leave", "quit", "back", "tuichu"};
 // The activities held in scenes of their own, opened at the start so that their icons stand to
 // be tapped, whatever the hour.
@@ -87,6 +103,11 @@ constexpr int kIntroductions = 12;
 // The taps that the ways from one window of the HUD may take, its pop-ups and their pop-ups
 // included, before the other windows have had theirs; what is left of it waits for the last round.
 constexpr int kTapsPerWindow = 36;
+// And the taps that each tab found within it adds, so that a window of many tabs is explored past
+// its tab bar.
+constexpr int kTapsPerTab = 8;
+// A name tapped in that many windows to no new end is left for last in the others.
+constexpr size_t kSpentAfterWindows = 3;
 
 // A control is the index-th node that its path names, topmost first. One that lies in a list that
 // scrolls names the list, which is dragged until the control comes into view, and the page of the
@@ -262,9 +283,21 @@ bool IsNumbering(std::string_view rest) {
          std::ranges::all_of(rest, [](char c) { return c == '_' || (c >= '0' && c <= '9'); });
 }
 
+// The numbered names that code gives the cells of a grid, `cell_2`, and the rows it builds,
+// `row_7`.
+constexpr std::string_view kNumberedKinds[] = {"cell_", "row_"};
+
+std::string_view NumberedKind(std::string_view step) {
+  for (const std::string_view kind : kNumberedKinds) {
+    if (step.starts_with(kind) && IsNumbering(step.substr(kind.size()))) return kind;
+  }
+  return {};
+}
+
 // A row of a list is named after its list and numbered, `ph_list/ph_list_3`, and so is a cell of a
-// row, `cell_2`: rows are one kind, whatever their number. Other numbers tell controls apart, such
-// as the tabs `tab_11` and `tab_12` or the HUD's `act_icon_3074`.
+// row, `cell_2`, or a row that code builds, `row_7`: rows are one kind, whatever their number.
+// Other numbers tell controls apart, such as the tabs `tab_11` and `tab_12` or the HUD's
+// `act_icon_3074`.
 std::string KindOf(const std::string& path) {
   std::vector<std::string> steps = Split(path, "/");
   for (size_t i = steps.size(); i-- > 0;) {
@@ -273,8 +306,8 @@ std::string KindOf(const std::string& path) {
     if (!above.empty() && step.starts_with(above + "_") &&
         IsNumbering(std::string_view(step).substr(above.size() + 1))) {
       step = above + "_#";
-    } else if (step.starts_with("cell_") && IsNumbering(std::string_view(step).substr(5))) {
-      step = "cell_#";
+    } else if (const std::string_view kind = NumberedKind(step); !kind.empty()) {
+      step = std::string(kind) + "#";
     }
   }
   return Join(steps, "/");
@@ -297,11 +330,15 @@ std::vector<Control> ReachableControls(const ViewCore* view,
   std::vector<const Node*> nodes;
   CollectControls(*view->GetRealRootNode(), nodes);
   std::vector<Control> controls;
+  // Nodes of one path, such as the rows of a list, are looked up once.
+  std::map<std::string, std::vector<Node*>> namesakes_of;
   for (const Node* node : nodes) {
     if (!TapPointOf(*node)) continue;
     const std::string path = PathOf(*node);
     if (!keep(path)) continue;
-    const std::vector<Node*> namesakes = FindShownNodes(path);
+    auto [entry, is_new] = namesakes_of.try_emplace(path);
+    if (is_new) entry->second = FindShownNodes(path);
+    const std::vector<Node*>& namesakes = entry->second;
     const auto at = std::ranges::find(namesakes, node);
     if (at == namesakes.end()) continue;
     const ScrollView* list = ListAround(*node);
@@ -352,6 +389,21 @@ std::vector<Control> LaterRowsOf(const ViewCore* view, const Control& first) {
 }
 
 std::vector<Control> ControlsOfTopWindow() { return ControlsOf(TopView()); }
+
+// A window by its name and the names of its controls: opened by another opener, a window such as
+// a menu may offer rows that it never offered before, and is explored anew. A tab is its name.
+std::string FaceOf(const std::string& name) {
+  if (name.find('.') != std::string::npos) return name;
+  for (const Handle<ViewCore>& view : OpenViews()) {
+    if (view->Name() != name) continue;
+    std::vector<const Node*> nodes;
+    CollectControls(*view->GetRealRootNode(), nodes);
+    std::set<std::string> names;
+    for (const Node* node : nodes) names.insert(NameOf({PathOf(*node)}));
+    return name + "{" + Join(std::vector<std::string>(names.begin(), names.end()), ",") + "}";
+  }
+  return name;
+}
 
 // Those of every open window, the front one first.
 std::vector<Control> ControlsOfAllWindows() {
@@ -453,8 +505,10 @@ class Reacher {
     overflow_.clear();
     owners_.clear();
     spent_.clear();
+    tabs_.clear();
     names_.clear();
     tapped_names_.clear();
+    tapped_in_.clear();
     variants_.clear();
     variant_misses_.clear();
     fruitful_names_.clear();
@@ -462,6 +516,7 @@ class Reacher {
     explored_.clear();
     tried_.clear();
     queued_.clear();
+    faces_.clear();
     panels_.clear();
     hud_toggles_.clear();
     // Controls new to the role come first, in every window; those whose name was tapped in another
@@ -608,7 +663,8 @@ class Reacher {
     const int taps_before = taps_left_;
     const auto over_share = [&] {
       return round != Round::kOverflow && !owner.empty() &&
-             spent_[owner] + taps_before - taps_left_ >= kTapsPerWindow;
+             spent_[owner] + taps_before - taps_left_ >=
+                 kTapsPerWindow + kTapsPerTab * tabs_[owner];
     };
     if (over_share()) return overflow_.push_back(state);
     ExploreWithin(state, round, over_share);
@@ -624,7 +680,7 @@ class Reacher {
     if (!Replay(state)) return;
     const std::string top = TopView() ? TopView()->Name() : "";
     const std::string panel = panels_.contains(way) ? state.back().Text() : "";
-    const std::vector<std::string> key = {top,
+    const std::vector<std::string> key = {FaceOf(top),
                                           Join(OpenList(), ","),
                                           TabOf(state),
                                           panel,
@@ -687,6 +743,7 @@ class Reacher {
       // A tab bar or a close button shows on every page of its window: it is tried once.
       if (!tried_.insert(tried_in + control.Text()).second) continue;
       tapped_names_.insert(NameOf(control));
+      tapped_in_[NameOf(control)].insert(top);
       Taps next = state;
       next.push_back(control);
       fresh = false;
@@ -698,10 +755,12 @@ class Reacher {
         if (!Replay(state)) return;
         fresh = true;
       }
-      // A list whose first row led to a window may hold rows that lead to others.
-      if (!is_later_row && IsInRow(control) && !opened_.empty()) {
+      // A list whose first row led to a window may hold rows that lead to others; one whose first
+      // row led nowhere, such as the role's own line in a list of members, may hold rows that do.
+      if (!is_later_row && IsInRow(control)) {
         RowRun& first = row_runs[KindOf(control.path)];
         first.seen = opened_;
+        if (opened_.empty()) first.misses = kRowMisses - kRowsAfterIdleFirst;
         for (Control& row : LaterRowsOf(TopView(), control)) {
           pages.shown.insert(row.Text());
           ++first.rows;
@@ -805,11 +864,14 @@ class Reacher {
     ++run.misses;
   }
 
-  // A control whose name was tapped in another window already and never brought up anything new
-  // there, such as a close or help button.
+  // A control whose name was tapped in several other windows already and never brought up anything
+  // new there, such as a close or help button. A name that one window shares with another by chance
+  // is still tried.
   bool IsSpent(const Control& control) const {
     const std::string name = NameOf(control);
-    return !IsTab(control) && tapped_names_.contains(name) && !fruitful_names_.contains(name);
+    const auto windows = tapped_in_.find(name);
+    return !IsTab(control) && windows != tapped_in_.end() &&
+           windows->second.size() >= kSpentAfterWindows && !fruitful_names_.contains(name);
   }
 
   static std::string TabOf(const Taps& state) {
@@ -841,6 +903,7 @@ class Reacher {
     asked_.clear();
     opened_.clear();
     if (!Tap(way.back())) return false;
+    if (role_acts_ != acts_before) WaitForWalk();
     if (!IsInGame()) {
       Say(Format("%s: signs out: %s", role_, Describe(way)));
       Restart();
@@ -898,9 +961,14 @@ class Reacher {
       reached_[name] = Format("%s (%s)", Describe(way), role_);
     }
     // A window or tab that a role before explored to its end is not explored again.
-    if (!queued_.insert(name).second || finished_.contains(name)) return;
+    const std::string face = FaceOf(name);
+    if (queued_.contains(face) || finished_.contains(face)) return;
+    if (faces_[name] == kFacesPerWindow) return;
+    ++faces_[name];
+    queued_.insert(face);
     Own(way, from, name.substr(0, name.find('.')));
-    names_.try_emplace(Describe(way), name);
+    if (name.find('.') != std::string::npos) ++tabs_[OwnerOf(way)];
+    names_.try_emplace(Describe(way), face);
     waiting_.push_back(way);
   }
 
@@ -1136,7 +1204,7 @@ class Reacher {
       UnfoldHud();
     }
     CloseWindows();
-    return std::nullopt;
+    return TapFigures(scene, way_in);
   }
 
   // The controls of the window in front whose names are new, each tapped once, noting what opens.
@@ -1155,6 +1223,60 @@ class Reacher {
       next.push_back(control);
       NoteNewWindows(open, next);
       CloseAllBut(open);
+    }
+    return std::nullopt;
+  }
+
+  void WaitForWalk() {
+    driver_.WaitFor([] { return IsLoading() || !Scene::Instance().GetMainRole().IsMove(); },
+                    kWalkPatience);
+    driver_.Wait(kSettleSeconds);
+    driver_.WaitFor([] { return !IsLoading(); }, kLoadingPatience);
+  }
+
+  // Where on the screen a tap lands on the figure, if anywhere.
+  static std::optional<Vec2> TapPointOfFigure(const SceneObj& figure) {
+    const RenderUnit& render = HandleRenderUnit();
+    const Vec2 feet = render.WorldToScreen(figure.GetRealPos());
+    const Size screen = Stage::Instance().ScreenSize();
+    for (float lift = 0; lift <= kFigureReach; lift += kFigureStep) {
+      for (const float sign : {-1.0F, 1.0F}) {
+        const Vec2 point{feet.x, feet.y + sign * lift};
+        if (point.x < 0 || point.y < 0 || point.x > screen.width || point.y > screen.height)
+          continue;
+        if (GetClickObj(render.ScreenToWorld(point)) == &figure) return point;
+      }
+    }
+    return std::nullopt;
+  }
+
+  // Taps each figure standing in the scene once, waits for the role to walk up to it, and notes
+  // and tries what its talk brings up, such as its shop. A tap that left the scene is its way out.
+  std::optional<Taps> TapFigures(int scene, const Taps& way_in) {
+    const auto left = [scene] { return !IsLoading() && Scene::Instance().GetSceneId() != scene; };
+    std::vector<int> ids;
+    for (const Npc& npc : Scene::Instance().GetNpcList()) ids.push_back(npc.GetNpcId());
+    if (ids.size() > kSceneNpcs) ids.resize(kSceneNpcs);
+    for (const int id : ids) {
+      if (taps_left_ <= 0) break;
+      const SceneObj* figure = Scene::Instance().GetNpcByNpcId(id);
+      if (!figure) continue;
+      const std::optional<Vec2> point = TapPointOfFigure(*figure);
+      if (!point) continue;
+      const std::set<std::string> before = OpenNames();
+      const Control tapped{Format("figure %d (%s)", id, figure->GetName())};
+      --taps_left_;
+      driver_.Tap(*point);
+      driver_.Wait(kSettleSeconds);
+      WaitForWalk();
+      if (left()) return Taps{tapped};
+      Taps way = way_in;
+      way.push_back(tapped);
+      NoteNewWindows(before, way);
+      if (OpenNames() != before) {
+        if (std::optional<Taps> out = TryNewControls(scene, way); out) return out;
+      }
+      CloseAllBut(before);
     }
     return std::nullopt;
   }
@@ -1241,12 +1363,16 @@ class Reacher {
   std::map<std::string, std::string> owners_;
   // By that window, the taps its ways took.
   std::map<std::string, int> spent_;
+  // By that window, the tabs found within it.
+  std::map<std::string, int> tabs_;
   // By the way, the window or tab that it reached.
   std::map<std::string, std::string> names_;
   // The windows and tabs whose every control was tapped, by this role or one before.
   std::set<std::string> finished_;
   // The names of the controls tapped in any window.
   std::set<std::string> tapped_names_;
+  // By the name, the windows it was tapped in.
+  std::map<std::string, std::set<std::string>> tapped_in_;
   // By the way to a window that a row of a list brought up after an earlier row had, the kind of
   // the row; and by that kind, how many such ways in a row led nowhere new.
   std::map<std::string, std::string> variants_;
@@ -1260,6 +1386,8 @@ class Reacher {
   // By the window in front, the controls tapped already.
   std::set<std::string> tried_;
   std::set<std::string> queued_;
+  // By the window, how many of its faces were queued.
+  std::map<std::string, int> faces_;
   // The ways to panels that a window shows over itself.
   std::set<std::string> panels_;
   std::map<std::string, std::string> reached_;
