@@ -139,7 +139,7 @@ void HotSpringCtrl::RegisterWindows() {
       "hot_spring_skill", [this](std::optional<int>, const RouteParams&) { SkillViewOpen(); });
   scope_ += Tour::Add(*fb_info_, [this] { FbInfoOpen(); });
   scope_ += Tour::Add(*skill_view_, [this] { SkillViewOpen(); });
-  // The bathing panel's game button opens the elimination game; the console's route anywhere.
+  // Nothing in the game opens the elimination game: the console's route and the tour do.
   scope_ += FunOpen::Instance().RegisterRoute(
       "HotSpringSanXiaoView",
       [this](std::optional<int>, const RouteParams&) { SanXiaoViewOpen(); });

@@ -4,7 +4,6 @@
 #include "base/maths.h"
 #include "engine/stage/stage.h"
 #include "features/common/items/base_cell.h"
-#include "features/events/hot_spring/hot_spring_ctrl.h"
 #include "features/events/hot_spring/hot_spring_data.h"
 #include "framework/language.h"
 #include "framework/util/common_data_manager.h"
@@ -15,7 +14,7 @@
 namespace corvanth {
 namespace {
 
-constexpr float kAboveMiddle = 30;
+constexpr float kAboveMiddle = 55;
 constexpr int kRewardFontSize = 22;
 
 }  // namespace
@@ -40,8 +39,6 @@ void HotSpringInfo::LoadCallBack(int, int loaded_times) {
     if (const ItemDataWrapper* reward = At(rewards, key)) cell.SetData(*reward);
     item_cell_list_[static_cast<size_t>(key)] = &cell;
   }
-  // The elimination game is played from the bathing scene's panel, while the spring runs.
-  OnClick("btn_sanxiao", [] { HotSpringCtrl::Instance().SanXiaoViewOpen(); });
 }
 
 void HotSpringInfo::ReleaseCallBack() { item_cell_list_ = {}; }
