@@ -100,6 +100,8 @@ inline constexpr int IMMORTAL = 10004;
 inline constexpr int GOLD_REVERSION = 10005;
 inline constexpr int ACT_GOBAL_XUNBAO = 10007;
 inline constexpr int GmShop = 10017;
+// The store-review gift's page in the events hall, which runs while the operator offers it.
+inline constexpr int STORE_REVIEW = 10030;
 
 }  // namespace ACTIVITY_TYPE
 }  // namespace corvanth

@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include "features/events/server_activity/act_open_server_view.h"
 #include "features/events/server_activity/server_activity_ctrl.h"
 #include "features/events/server_activity/server_activity_data.h"
@@ -73,11 +75,12 @@ TEST_F(PracticeTest, ADayJumpPastTheOpeningWeekEndsItsEvents) {
   Play("/gm setopenday:9");
   ASSERT_TRUE(WaitFor([] { return !ActivityData::Instance().GetActivityIsOpen(kCollectType); }, 5));
   EXPECT_FALSE(ActivityData::Instance().GetActivityIsOpen(ACTIVITY_TYPE::OPEN_SERVER));
-  // Only the collector runs again, opened by hand.
+  // Only the collector runs again, opened by hand, beside the store-review gift of every day.
   Play("/gm randact:2073 3600");
   ASSERT_TRUE(WaitFor([] { return ActivityData::Instance().GetActivityIsOpen(kCollectType); }, 5));
-  ASSERT_EQ(Data().GetShowOpenActList().size(), 1U);
-  EXPECT_EQ(Data().GetShowOpenActList().front().id, 2002);
+  std::vector<int> ids;
+  for (const ClientActivityRow& row : Data().GetShowOpenActList()) ids.push_back(row.id);
+  EXPECT_THAT(ids, testing::UnorderedElementsAre(2002, ServerActClientId::STORE_REVIEW_GIFT));
   Play("/gm mergeday:2");
   EXPECT_TRUE(WaitFor([] { return TimeCtrl::GetServerRealCombineTime().has_value(); }, 5));
 }

@@ -21,6 +21,14 @@ using OnRoleGift = std::function<void(std::optional<int64_t> ret)>;
 // exactly once, unless the token ends first. Without an endpoint, or with one that is neither
 // https nor on this machine, nothing is sent and it hears nothing at once.
 [[nodiscard]] Token AskRoleGift(RoleGiftAsk ask, OnRoleGift on_reply);
+// The channel's word on whether its players may claim the store-review gift; nothing where the
+// channel does not say.
+std::optional<bool> IsCanGetGift();
+// Sends the player to the store's review page, where the channel has one.
+void GoToStoreReview();
+// Where no store exists, the desktop's stand-in tells the operator's site, as a store would, that
+// the main role has reviewed the game.
+[[nodiscard]] Token StandInStoreReview();
 
 // ---- Payment, through the active channel, in the channel's money units ----
 

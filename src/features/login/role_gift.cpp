@@ -15,6 +15,7 @@ namespace corvanth::login {
 namespace {
 
 constexpr std::string_view kRoleGiftPath = "/api/role_gift.php";
+constexpr std::string_view kStoreReviewPath = "/api/store_review.php";
 constexpr std::string_view kRoleGiftKey = "role_gift";
 
 std::optional<int64_t> RetOfReply(const HttpReply& reply) {
@@ -26,22 +27,17 @@ std::optional<int64_t> RetOfReply(const HttpReply& reply) {
   return ret->AsInteger();
 }
 
-}  // namespace
-
 // The query keys go in the endpoint's order; the signature takes the values, before encoding, in
-// its own order, with the key last.
-Token AskRoleGift(RoleGiftAsk ask, OnRoleGift on_reply) {
+// its own order, with the key last. Nothing without a safe endpoint and its key.
+std::optional<std::string> RoleGiftUrl(std::string_view path, RoleGiftAsk ask) {
   const std::string& host = GLOBAL_CONFIG().settings.role_gift_host;
   if (host.empty() || !IsSafeHost(host)) {
     WarningLog("The store-review gift endpoint is unset or not https: %s", UrlForLog(host));
-    on_reply(std::nullopt);
-    return {};
+    return std::nullopt;
   }
-  const Secret key = GLOBAL_CONFIG().SignKey(kRoleGiftKey);
-  if (key.Empty()) {
+  if (GLOBAL_CONFIG().SignKey(kRoleGiftKey).Empty()) {
     WarningLog("The store-review gift endpoint has no sign key");
-    on_reply(std::nullopt);
-    return {};
+    return std::nullopt;
   }
   const AgentAdapter& channel = AgentAdapter::Instance();
   const std::string spid = channel.GetSpid();
@@ -52,18 +48,36 @@ Token AskRoleGift(RoleGiftAsk ask, OnRoleGift on_reply) {
   const int64_t time = FloorToInt64(GLOBAL_CONFIG().EstimatedServerTime());
   const std::string sign =
       Signature({role.role_id, role.name, spid, role.server_id, time, user_id}, kRoleGiftKey);
-  const std::string url =
-      WithQuery(Format("%s%s", host, kRoleGiftPath), {{"spid", spid},
-                                                      {"server_id", role.server_id},
-                                                      {"user_id", user_id},
-                                                      {"role_id", role.role_id},
-                                                      {"role_name", role.name},
-                                                      {"time", time},
-                                                      {"sign", sign},
-                                                      {"type", static_cast<int>(ask)}});
-  return HttpClient::Get(url, [on_reply = std::move(on_reply)](const HttpReply& reply) {
+  return WithQuery(Format("%s%s", host, path), {{"spid", spid},
+                                                {"server_id", role.server_id},
+                                                {"user_id", user_id},
+                                                {"role_id", role.role_id},
+                                                {"role_name", role.name},
+                                                {"time", time},
+                                                {"sign", sign},
+                                                {"type", static_cast<int>(ask)}});
+}
+
+}  // namespace
+
+Token AskRoleGift(RoleGiftAsk ask, OnRoleGift on_reply) {
+  const std::optional<std::string> url = RoleGiftUrl(kRoleGiftPath, ask);
+  if (!url) {
+    on_reply(std::nullopt);
+    return {};
+  }
+  return HttpClient::Get(*url, [on_reply = std::move(on_reply)](const HttpReply& reply) {
     on_reply(RetOfReply(reply));
   });
+}
+
+std::optional<bool> IsCanGetGift() { return AgentAdapter::Instance().IsCanGetGift(); }
+
+void GoToStoreReview() { AgentAdapter::Instance().GoGooglePlayCallBack(); }
+
+Token StandInStoreReview() {
+  const std::optional<std::string> url = RoleGiftUrl(kStoreReviewPath, RoleGiftAsk::kStatus);
+  return url ? HttpClient::Get(*url, [](const HttpReply&) {}) : Token();
 }
 
 }  // namespace corvanth::login

@@ -20,5 +20,6 @@ inline constexpr int EQUIP_EXCHANGE = 2012;
 inline constexpr int EQUIP_JIFEN = 2013;
 inline constexpr int EQUIP_GIFT = 2014;
 inline constexpr int RAND_DAILY_CONSUME_RANK = 2015;  // The day's biggest spenders.
+inline constexpr int STORE_REVIEW_GIFT = 2040;        // A gift for reviewing the game in the store.
 
 }  // namespace corvanth::ServerActClientId

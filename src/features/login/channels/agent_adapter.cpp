@@ -1,6 +1,7 @@
 #include "features/login/channels/agent_adapter.h"
 
 #include "features/login/channels/sdk_families.h"
+#include "features/login/login_api.h"
 #include "features/login/payment.h"
 #include "framework/language.h"
 #include "framework/restart.h"
@@ -27,12 +28,18 @@ class DevelopmentAdapter final : public AgentAdapter {
   void PayMCard(int price) override { HandOver(PayKind::kCard, price, 0); }
   void PayGift(int price, int gift_index) override { HandOver(PayKind::kGift, price, gift_index); }
 
+  // Its players may claim the store-review gift; the store they review is the stand-in's.
+  std::optional<bool> IsCanGetGift() const override { return true; }
+  void GoGooglePlayCallBack() override { review_ = login::StandInStoreReview(); }
+
  private:
   static void HandOver(PayKind kind, int money, int param) {
     const std::optional<std::string> order = login::StandInOrder(kind, money, param);
     if (!order) return SysMsgCtrl::ErrorRemind(Lang("Login", "PayRefused"));
     SdkBridge::Instance().Pay(*order);
   }
+
+  Token review_;
 };
 
 }  // namespace

@@ -254,6 +254,8 @@ class ServerActivity : public Feature {
     for (const int type : RandomTypes()) activities.ForceOpen(type, left);
     // A random activity of the recharge window, which no row of the hall names.
     activities.ForceOpen(ACTIVITY_TYPE::RAND_CORNUCOPIA, left);
+    // The operator offers the store-review gift every day.
+    activities.ForceOpen(ACTIVITY_TYPE::STORE_REVIEW, kDaySeconds);
     for (Player* player : server_.Players()) {
       CountLogin(*player);
       SendInfo(*player);

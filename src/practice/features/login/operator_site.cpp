@@ -4,6 +4,7 @@
 #include "platform/digests.h"
 #include "platform/tcp.h"
 #include "platform/url.h"
+#include "practice/features/inventory/bag.h"
 #include "practice/features/login/login.h"
 
 namespace corvanth::practice {
@@ -18,6 +19,8 @@ constexpr int64_t kWeek = 7 * 86400;
 constexpr int kNotReviewed = 0;
 constexpr int kGiftTaken = 1;
 constexpr int kGiftWaits = 2;
+// The store-review gift itself, which the site hands to the role's bag with the claim.
+constexpr int kReviewGiftItem = 32228;
 
 // All are the same practice server.
 constexpr std::string_view kServerNames[] = {
@@ -115,25 +118,44 @@ class OperatorSite : public Feature {
     });
   }
 
-  // The store-review gift: 0 until the role has reviewed the game (the GM's `reviewed`), then 2
-  // while the gift waits, and 1 once it was handed over, which happens once whatever is asked.
-  // Its signature takes the role name as typed, and the key as its last word.
+  // The store-review gift: 0 until the role has reviewed the game (the GM's `reviewed`, or the
+  // desktop's stand-in for the store at /api/store_review.php), then 2 while the gift waits, and 1
+  // once it was handed over to the bag, which happens once whatever is asked. Its signature takes
+  // the role name as typed, and the key as its last word.
   void ServeRoleGift() {
     OnGm("reviewed", [this](Player& player, const GmArguments&) {
       role_gifts_.try_emplace(player.role.role_id, kGiftWaits);
     });
+    OnHttp("/api/store_review.php", [this](const HttpRequest& request) {
+      if (!IsRoleGiftSigned(request)) return Ret(kRefused);
+      role_gifts_.try_emplace(ParseInt64(request.Param("role_id")).value_or(0), kGiftWaits);
+      return Ret(0);
+    });
     OnHttp("/api/role_gift.php", [this](const HttpRequest& request) {
-      if (!IsSigned(request, {"role_id", "role_name", "spid", "server_id", "time", "user_id"},
-                    "role_gift", false)) {
-        WarningLog("[Practice] a wrong signature at the store-review gift");
-        return Ret(kRefused);
-      }
-      const auto found = role_gifts_.find(ParseInt64(request.Param("role_id")).value_or(0));
+      if (!IsRoleGiftSigned(request)) return Ret(kRefused);
+      const int64_t role_id = ParseInt64(request.Param("role_id")).value_or(0);
+      const auto found = role_gifts_.find(role_id);
       int state = found == role_gifts_.end() ? kNotReviewed : found->second;
-      if (request.Param("type") == "0" && state == kGiftWaits) state = found->second = kGiftTaken;
+      if (request.Param("type") == "0" && state == kGiftWaits && HandOverReviewGift(role_id)) {
+        state = found->second = kGiftTaken;
+      }
       return HttpResponse{
           Json(Json::Object{{"ret", state}, {"msg", state == kGiftTaken ? "taken" : "ok"}}).Dump()};
     });
+  }
+
+  bool IsRoleGiftSigned(const HttpRequest& request) const {
+    const bool good =
+        IsSigned(request, {"role_id", "role_name", "spid", "server_id", "time", "user_id"},
+                 "role_gift", false);
+    if (!good) WarningLog("[Practice] a wrong signature at the store-review gift");
+    return good;
+  }
+
+  // Into the bag of the role, who must be playing; a full bag keeps the gift waiting.
+  bool HandOverReviewGift(int64_t role_id) {
+    Player* player = server_.FindPlayer(role_id);
+    return player && Use<Bag>().Give(*player, kReviewGiftItem, 1);
   }
 
   bool IsSigned(const HttpRequest& request, const Keys& keys, const std::string& key_name,
