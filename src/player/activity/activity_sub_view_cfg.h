@@ -12,6 +12,6 @@ inline constexpr int ACT_EQUIP_JIFEN = 4;         // Equipment points: two tiers
 inline constexpr int ACT_EQUIP_GIFT = 5;          // Equipment gifts: two tiers by level.
 inline constexpr int ACT_DAILY_RANK_WELFARE = 6;  // A day's ranking beside its tiers.
 inline constexpr int ACT_MIGONG_XUNBAO = 7;       // The maze treasure: a button to the maze.
-inline constexpr int ACT_EVALUATE = 20;           // The store-review gift.
+inline constexpr int ACT_EVALUATE = 40;           // The store-review gift.
 
 }  // namespace corvanth::ActivitySubViewCfg
