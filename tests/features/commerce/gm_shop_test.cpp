@@ -197,10 +197,12 @@ class GiftBagShopTest : public PracticeTest {
   Token calls_;
 };
 
-// The shop is an open activity from the start, and the veteran bought the second bag before: it
-// reads "Bought" without the button's shimmer, while the first waits to be bought.
+// The shop is an open activity from the start, and the gold shop's icon calls for attention once
+// the HUD is up. The veteran bought the second bag before: it reads "Bought" without the button's
+// shimmer, while the first waits to be bought.
 TEST_F(GiftBagShopTest, ABoughtBagShowsItsMarkAndOneToBuyShowsItsPrice) {
   EXPECT_TRUE(ActivityData::Instance().GetActivityIsOpen(ACTIVITY_TYPE::GmShop));
+  EXPECT_TRUE(IsShown("btn_gmshop2/effect_attention"));
   Play("route GmShop\nuntil GmShopView/btn_buy");
   EXPECT_THAT(TextOf(kBuy), testing::HasSubstr("Buy now"));
   EXPECT_TRUE(BuyButton().IsEnabled());

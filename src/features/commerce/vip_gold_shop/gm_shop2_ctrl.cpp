@@ -14,8 +14,8 @@
 namespace corvanth {
 namespace {
 
-// Among the offers, after the top-up and the rewards that it leads to.
-constexpr int kIconOrder = 24;
+// Last of the things to do and to buy: the shop is for the highest VIP levels only.
+constexpr int kIconOrder = 100;
 
 }  // namespace
 

@@ -17,7 +17,8 @@ int GmShop2Data::GetDayBuyTimesBySeq(int seq) const {
 
 std::optional<int> GmShop2Data::GetRemainTimes(const GmShop2Row& row) const {
   if (row.limit_times <= 0) return std::nullopt;
-  return row.limit_times - GetDayBuyTimesBySeq(row.seq);
+  // A count past the limit leaves nothing, not less.
+  return std::max(row.limit_times - GetDayBuyTimesBySeq(row.seq), 0);
 }
 
 std::vector<GmShop2Row> GmShop2Data::GetItemDataList(std::optional<int> tab) const {

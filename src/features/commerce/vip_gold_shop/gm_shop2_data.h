@@ -48,7 +48,7 @@ class GmShop2Data : public Singleton<GmShop2Data> {
 
   // 0 for a seq that the counts do not hold.
   int GetDayBuyTimesBySeq(int seq) const;
-  // What may still be bought today; nothing for goods without a limit.
+  // What may still be bought today, 0 at least; nothing for goods without a limit.
   std::optional<int> GetRemainTimes(const GmShop2Row& row) const;
   // The goods of a tab on today's open day, in table order. Without a tab, those of VIP 19.
   std::vector<GmShop2Row> GetItemDataList(std::optional<int> tab = std::nullopt) const;
