@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "base/format.h"
 #include "engine/nodes/sprite.h"
 #include "features/commerce/gift_bag_shop/gm_shop_data.h"
@@ -68,6 +70,23 @@ TEST(VipGoldShopGoods, TheMostOfferedIsTheLimitOrWhatTheGoldPaysAndAPriceOfNothi
     EXPECT_EQ(GmShop2Data::MostPieces(row, c.gold), c.most)
         << c.limit << " " << c.price << " " << c.gold;
   }
+}
+
+// What is left of a day's limit of 12, for the counts that a server may send.
+TEST_F(ClientTest, WhatIsLeftOfTheLimitStaysWithinItWhateverTheServerCounts) {
+  constexpr int kLimit = 12;
+  Push(SCGMShopInfo{.day_buy_times = {5, kLimit, 40, -100, std::numeric_limits<int>::min()}});
+  const struct {
+    int seq;
+    int left;
+  } cases[] = {
+      {0, 7},      {1, 0},      {2, 0},       {3, kLimit},
+      {4, kLimit}, {5, kLimit}, {-1, kLimit}, {COMMON_CONSTS::VIP_SHOP_INDEX_LIMIT, kLimit}};
+  const GmShop2Data& data = GmShop2Ctrl::Instance().Data();
+  for (const auto& c : cases) {
+    EXPECT_EQ(data.GetRemainTimes(Goods(c.seq, 20, 7, 26344, kLimit)), c.left) << c.seq;
+  }
+  EXPECT_EQ(data.GetRemainTimes(Goods(0, 20, 7, 26344, 0)), std::nullopt);
 }
 
 // ---- The VIP gold shop against the practice server ----

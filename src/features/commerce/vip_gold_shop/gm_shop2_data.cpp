@@ -17,8 +17,9 @@ int GmShop2Data::GetDayBuyTimesBySeq(int seq) const {
 
 std::optional<int> GmShop2Data::GetRemainTimes(const GmShop2Row& row) const {
   if (row.limit_times <= 0) return std::nullopt;
-  // A count past the limit leaves nothing, not less.
-  return std::max(row.limit_times - GetDayBuyTimesBySeq(row.seq), 0);
+  // A count past the limit leaves nothing, and one below nothing leaves the whole limit.
+  const int64_t left = int64_t{row.limit_times} - GetDayBuyTimesBySeq(row.seq);
+  return static_cast<int>(std::clamp<int64_t>(left, 0, row.limit_times));
 }
 
 std::vector<GmShop2Row> GmShop2Data::GetItemDataList(std::optional<int> tab) const {
