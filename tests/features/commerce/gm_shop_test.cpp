@@ -1,11 +1,13 @@
 #include <limits>
 
 #include "base/format.h"
+#include "engine/nodes/label.h"
 #include "engine/nodes/sprite.h"
 #include "features/commerce/gift_bag_shop/gm_shop_data.h"
 #include "features/commerce/recharge/recharge_api.h"
 #include "features/commerce/vip_gold_shop/gm_shop2_ctrl.h"
 #include "features/commerce/vip_gold_shop/gm_shop2_data.h"
+#include "framework/constants/colors.h"
 #include "framework/global_config.h"
 #include "framework/time_ctrl.h"
 #include "platform/sdk_bridge.h"
@@ -135,6 +137,14 @@ TEST_F(VipGoldShopTest, BuyingVipTwentyGoodsTakesTheGoldAndTheCountDrops) {
   EXPECT_EQ(Held(kSteedCharm), held + 2);
   EXPECT_THAT(TextOf(item), testing::HasSubstr("10/12"));
   SaveShot("vip_gold_shop_bought");
+
+  // Sold out for the day: nothing left, in dark red, and the dialog is still offered.
+  Buy(kSteedCharmSeq, 10);
+  const auto& left = dynamic_cast<Label&>(*FindNode(item + "/lbl_count"));
+  EXPECT_EQ(left.Text(), "0/12");
+  EXPECT_EQ(left.Style().color, COLOR3B::DARK_RED);
+  Tap(item);
+  EXPECT_TRUE(IsShown("ShopTip"));
 }
 
 // A press on goods above the role's level tells the level instead of offering them.
