@@ -105,6 +105,9 @@ bool IsMenuOpen() {
 void RevealIcon(std::string_view name) { MainuiCtrl::RevealIcon(name); }
 std::optional<GuideTarget> GetGuideHangup() { return MainuiCtrl::GetGuideHangup(); }
 void CreateFbIconByList(std::string_view names) { MainuiCtrl::CreateFbIconByList(names); }
+void SetIconPEVisibleByName(bool visible, std::string_view name) {
+  MainuiCtrl::SetIconPEVisibleByName(visible, name);
+}
 
 std::string GetOpenHallType() { return MainuiCtrl::GetOpenHallType(); }
 std::vector<HudActivityIcon> GetRandActIcons() { return MainuiCtrl::GetRandActIcons(); }

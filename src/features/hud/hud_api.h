@@ -64,6 +64,8 @@ void RevealIcon(std::string_view name);
 std::optional<GuideTarget> GetGuideHangup();
 // Names joined by "#".
 void CreateFbIconByList(std::string_view names);
+// Shows or hides the looping effect that calls attention to the icon.
+void SetIconPEVisibleByName(bool visible, std::string_view name);
 
 // ---- Group buttons (Hud::AddGroupPopup) ----
 // The name of the group button tapped last; empty before the first.

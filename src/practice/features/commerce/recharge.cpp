@@ -9,6 +9,7 @@
 #include "base/log.h"
 #include "platform/digests.h"
 #include "practice/features/character/roles.h"
+#include "practice/features/commerce/gift_bags.h"
 #include "practice/features/commerce/recharge_reward.h"
 #include "practice/features/commerce/vip.h"
 #include "practice/features/events/activities.h"
@@ -204,6 +205,7 @@ class Recharge : public Feature {
                         .history_recharge_count = state.count,
                         .today_recharge = state.today,
                         .reward_flag = state.reward_flag,
+                        .chongzhi_gmgiftbag_buy_flag = GiftBagsBought(server_, player),
                         .daily_total_recharge_total_day = state.recharge_days,
                         .total_chongzhi_day_count = state.recharge_days};
     Use<RechargeReward>().Fill(player, info);
@@ -264,6 +266,7 @@ class Recharge : public Feature {
   // False when the order buys nothing.
   bool Credit(Player& player, const PayOrder& order) {
     if (order.kind == PayKind::kCard) return BuyCard(player, order);
+    if (order.kind == PayKind::kGift) return CreditGiftBag(server_, player, order);
     if (order.kind != PayKind::kGold) return false;
     const auto& tiers = Table<RechargeTable>().recharge_list;
     const auto tier = std::ranges::find(tiers, order.money, &RechargeTable::Tier::money);

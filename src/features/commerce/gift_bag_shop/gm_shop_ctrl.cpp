@@ -1,0 +1,44 @@
+#include "features/commerce/gift_bag_shop/gm_shop_ctrl.h"
+
+#include "features/commerce/gift_bag_shop/gm_shop_view.h"
+#include "features/commerce/recharge/recharge_api.h"
+#include "features/hud/hud.h"
+#include "features/hud/hud_api.h"
+#include "framework/constants/guide_module_name.h"
+#include "framework/scene_events.h"
+#include "player/activity/activity_data.h"
+#include "player/unlock/fun_open.h"
+#include "player/vip/money_path.h"
+#include "ui/windows/tour.h"
+
+namespace corvanth {
+
+// The shop is an open activity for the whole game: the activities' row shows its icon from then on.
+GmShopCtrl::GmShopCtrl() : view_(std::make_unique<GmShopView>(data_)) {
+  ActivityData::Instance().SetActivityStatus(ACTIVITY_TYPE::GmShop, ACTIVITY_STATUS::OPEN);
+  scope_ += Bind(MainUIEventType::MAINUI_OPEN_COMLETE, [this] { MainuiOpenCreate(); });
+  scope_ += MoneyPath::Record().Connect([this] { FushGmShopShow(); });
+  scope_ += FunOpen::Instance().RegisterRoute(GuideModuleName::GmShop, *view_);
+  scope_ += Tour::Add(*view_, [this] { Open(); });
+}
+
+GmShopCtrl::~GmShopCtrl() = default;
+
+void GmShopCtrl::Open() { view_->Open(); }
+
+void GmShopCtrl::FushGmShopShow() {
+  if (view_->IsOpen()) view_->Flush();
+}
+
+void GmShopCtrl::BuyBag(int seq) const {
+  const std::optional<int> money = data_.GetNeedMoneycgfg(seq);
+  if (!money) return;
+  recharge::Pay(PayKind::kGift, *money, seq);
+}
+
+// The gold shop's icon calls for attention from the moment the HUD is up.
+void GmShopCtrl::MainuiOpenCreate() { hud::SetIconPEVisibleByName(true, MainuiIconName::GmShop2); }
+
+REGISTER_CONTROLLER(GmShopCtrl);
+
+}  // namespace corvanth
