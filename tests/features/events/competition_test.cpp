@@ -223,6 +223,21 @@ TEST_F(CompetitionTest, ARankingIsSettledAtTheMidnightAfterItsDay) {
   EXPECT_THAT(TextOf(Node("rich_timer")), HasSubstr("settled"));
   EXPECT_THAT(dynamic_cast<Sprite*>(FindNode(Node("img_stamp_1")))->PicturePath(),
               HasSubstr("word_temp_first_colse"));
+
+  // The open window counts down by itself, and turns the stamps at the settlement.
+  Open(kWing, ten);
+  Push(SCTimeAck{
+      .server_time = static_cast<double>(LocalMidnight(static_cast<double>(kNow), 1)) - 90,
+      .server_real_start_time = kNow,
+      .open_days = 1});
+  Wait(1);
+  EXPECT_THAT(TextOf(Node("rich_timer")), HasSubstr(Lang("Common", "TimeStr", 0, 0, 1)));
+  EXPECT_THAT(dynamic_cast<Sprite*>(FindNode(Node("img_stamp_1")))->PicturePath(),
+              testing::Not(HasSubstr("colse")));
+  Wait(90);
+  EXPECT_THAT(TextOf(Node("rich_timer")), HasSubstr("settled"));
+  EXPECT_THAT(dynamic_cast<Sprite*>(FindNode(Node("img_stamp_1")))->PicturePath(),
+              HasSubstr("word_temp_first_colse"));
 }
 
 TEST_F(CompetitionTest, TheRouterOpensTheWindow) {

@@ -30,6 +30,7 @@ std::optional<int> CompetitionData::PageOfType(int type) {
 }
 
 void CompetitionData::SetRABipinCapabilityInfo(const SCRABipinCapabilityInfo& info) {
+  if (!IsBipinType(info.bipin_activity_type)) return;
   infos_[info.bipin_activity_type] = info;
 }
 

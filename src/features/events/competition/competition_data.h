@@ -75,6 +75,7 @@ class CompetitionData : public Singleton<CompetitionData> {
   static std::optional<int> PageOfType(int type);
 
   // Keeps the message under its own ranking, so that one ranking's push never hides another's.
+  // A message about no ranking is dropped.
   void SetRABipinCapabilityInfo(const SCRABipinCapabilityInfo& info);
   // The last message about the ranking; null before one came.
   const SCRABipinCapabilityInfo* GetRABipinCapabilityInfo(int type) const;

@@ -4,6 +4,7 @@
 
 #include "base/format.h"
 #include "base/maths.h"
+#include "base/timers.h"
 #include "base/xml_util.h"
 #include "engine/nodes/sprite.h"
 #include "features/common/items/base_cell.h"
@@ -32,6 +33,7 @@ constexpr int kPageLineSize = 28;
 constexpr int kStageLineSize = 26;
 constexpr double kProgressSeconds = 2;
 constexpr int kProgressTail = 3047;
+constexpr double kTimerSeconds = 1;
 constexpr int kCellEffect = 3036;  // Always about the reward cell, this much larger than it.
 constexpr float kCellEffectScaleX = 1.5F;
 constexpr float kCellEffectScaleY = 1.3F;
@@ -98,6 +100,12 @@ void CompetitionView::OpenCallBack() {
   }
   SetCurPage(page);
   AudioManager::Instance().PlayOpenCloseUiEffect();
+  // The count-down moves by minutes; a settlement turns the stamps too.
+  UntilClose() += GlobalTimerQuest::AddRunQuest(
+      [this] {
+        if (IsLoaded()) FlushTimer();
+      },
+      kTimerSeconds);
 }
 
 void CompetitionView::OnFlush(const FlushRequests&, int) {
