@@ -2,12 +2,14 @@
 
 #include "base/format.h"
 #include "base/local_time.h"
+#include "engine/nodes/animate_sprite.h"
 #include "engine/nodes/sprite.h"
 #include "features/events/competition/competition_ctrl.h"
 #include "features/events/competition/competition_data.h"
 #include "framework/language.h"
 #include "player/remind/remind.h"
 #include "player/remind/remind_id.h"
+#include "player/role/role_data.h"
 #include "protocol/activity.h"
 #include "protocol/activity_type.h"
 #include "protocol/cornucopia.h"
@@ -238,6 +240,35 @@ TEST_F(CompetitionTest, ARankingIsSettledAtTheMidnightAfterItsDay) {
   EXPECT_THAT(TextOf(Node("rich_timer")), HasSubstr("settled"));
   EXPECT_THAT(dynamic_cast<Sprite*>(FindNode(Node("img_stamp_1")))->PicturePath(),
               HasSubstr("word_temp_first_colse"));
+}
+
+// The effects that the prize's room plays, by their sheets.
+void CollectEffects(const corvanth::Node& node, std::vector<std::string>& found) {
+  if (const auto* animation = dynamic_cast<const AnimateSprite*>(&node)) {
+    if (node.IsVisible() && !animation->Path().Empty()) found.push_back(animation->Path().name);
+  }
+  for (const auto& child : node.Children()) {
+    if (child->IsVisible()) CollectEffects(*child, found);
+  }
+}
+
+// The total ranking's prize is the effect of the role's base profession, whatever its transfers.
+TEST_F(CompetitionTest, TheTotalRankingShowsThePrizeOfTheRolesBaseProfession) {
+  SetDay(7);
+  const struct {
+    int prof;
+    std::string_view effect;
+  } kCases[] = {{1, "effect_9117"}, {13, "effect_9317"}, {24, "effect_9417"}};
+  for (const auto& each : kCases) {
+    RoleData::Instance().SetMainRoleVoValue(&RoleVo::prof, each.prof);
+    OpenWindow();
+    Push(Info(kTotal, 0));
+    std::vector<std::string> effects;
+    CollectEffects(*FindNode(Node("layout_model")), effects);
+    EXPECT_THAT(effects, testing::Contains(HasSubstr(each.effect))) << each.prof;
+    EXPECT_THAT(effects, testing::Contains(HasSubstr("effect_3012"))) << "the lighting";
+    Tap(Node("btn_close_window"));
+  }
 }
 
 TEST_F(CompetitionTest, TheRouterOpensTheWindow) {
