@@ -64,14 +64,14 @@ inline constexpr int RAND_ACTIVITY_TYPE_SEVENDAY = 2071;
 inline constexpr int RAND_ACTIVITY_TYPE_LIGHTTOWER = 2072;
 inline constexpr int RAND_ACTIVITY_TYPE_YUANBAOFANHUAN = 2187;
 
-// The combat-power ranking events.
-inline constexpr int BP_CAPABILITY_TOTAL = 2140;
-inline constexpr int BP_CAPABILITY_EQUIP = 2141;
-inline constexpr int BP_CAPABILITY_WING = 2142;
-inline constexpr int BP_CAPABILITY_MOUNT = 2143;
-inline constexpr int BP_CAPABILITY_PET = 2144;
-inline constexpr int BP_CAPABILITY_FABAO = 2145;
-inline constexpr int BP_CAPABILITY_JINGMAI = 2146;
+// The combat-power rankings, in the order of their pages: wings first, the total power last.
+inline constexpr int BP_CAPABILITY_WING = 2080;
+inline constexpr int BP_CAPABILITY_EQUIP = 2079;
+inline constexpr int BP_CAPABILITY_JINGMAI = 2077;
+inline constexpr int BP_CAPABILITY_PET = 2097;
+inline constexpr int BP_CAPABILITY_MOUNT = 2076;
+inline constexpr int BP_CAPABILITY_FABAO = 2078;
+inline constexpr int BP_CAPABILITY_TOTAL = 2075;
 
 // On a cross server.
 inline constexpr int KF_HONORHALLS = 3073;

@@ -333,7 +333,7 @@ TEST_F(ServerActivityTest, TheFootprintPanelOpensByItsRouteAndAsksForEitherOffer
 }
 
 TEST_F(ServerActivityTest, AnAtlasExchangeTradesOnlyWhileExchangesAreLeft) {
-  constexpr int kAtlasType = 2077;
+  constexpr int kAtlasType = 2081;
   Open(kAtlasType, 2 * kDay);
   OpenHall();
   Tap(Format("%s/ph_btn_select_list_2", kHall));
@@ -446,8 +446,8 @@ TEST_F(ServerActivityTest, TheDescriptionPagesStandOverTheFirstPaintingInIdOrder
 
 // The equipment events' pages, each its hall button: exchange, points, gifts.
 constexpr int kExchangeType = 2074;
-constexpr int kJifenType = 2075;
-constexpr int kGiftType = 2076;
+constexpr int kJifenType = 2084;
+constexpr int kGiftType = 2085;
 
 class EquipEventsTest : public ServerActivityTest {
  protected:

@@ -63,4 +63,9 @@ void SendCornucopiaReq(int opera_type) {
       {.rand_activity_type = ACTIVITY_TYPE::RAND_CORNUCOPIA, .opera_type = opera_type});
 }
 
+void SendRandActivityOperaReq(int rand_activity_type, int opera_type, int param_1) {
+  ServerActivityCtrl::Instance().SendRandActivityOperaReq(
+      {.rand_activity_type = rand_activity_type, .opera_type = opera_type, .param_1 = param_1});
+}
+
 }  // namespace corvanth::server_activity

@@ -48,4 +48,8 @@ bool GetCounucopiaIsOpened();
 // A RendActOperaType request of the cornucopia.
 void SendCornucopiaReq(int opera_type);
 
+// A request of any random activity: its type, the operation that the activity's own messages
+// name, and the operation's parameter.
+void SendRandActivityOperaReq(int rand_activity_type, int opera_type, int param_1 = 0);
+
 }  // namespace corvanth::server_activity

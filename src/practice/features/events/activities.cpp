@@ -186,6 +186,23 @@ void Activities::ForceOpen(int type, int64_t seconds) {
                 .is_forced = true});
 }
 
+void Activities::OpenBetween(int type, int64_t start, int64_t end) {
+  const auto now = static_cast<int64_t>(server_.Now());
+  if (end <= now) return ForceOpen(type, 0);
+  Phase& phase = phases_[type];
+  // A client keeps the times of a status told again: new times follow a close.
+  if (phase.status == ACTIVITY_STATUS::OPEN &&
+      (phase.start_time != start || phase.end_time != end)) {
+    server_.Broadcast(StatusOf(type, Phase{}));
+  }
+  phase = {.status = ACTIVITY_STATUS::OPEN,
+           .next_time = end,
+           .start_time = start,
+           .end_time = end,
+           .is_forced = true};
+  server_.Broadcast(StatusOf(type, phase));
+}
+
 // Closed to standby, standby to open, open to closed.
 void Activities::MoveOn(int type) {
   const auto now = static_cast<int64_t>(server_.Now());

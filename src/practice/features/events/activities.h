@@ -24,9 +24,17 @@ class Activities : public Feature {
   ACTIVITY_STATUS Status(int type) const;
   // Opens the activity now for that long, whatever its schedule; 0 closes it.
   void ForceOpen(int type, int64_t seconds);
+  // Opens the activity from `start`, which may have passed, until `end`, whatever its schedule,
+  // and tells everyone its times, even when it was open already (with other times, after a close).
+  // An end that has passed closes it.
+  void OpenBetween(int type, int64_t start, int64_t end);
 
   // What entering an activity does, by type; the room is the one the client chose.
   Registry<int, std::function<void(Player&, int room_index)>> entries{"entries"};
+  // What a random activity with a feature of its own does with an operation, by its type: the
+  // operation and its parameter, as the client sent them.
+  Registry<int, std::function<void(Player&, int opera_type, int param_1)>> rand_operations{
+      "rand_operations"};
 
  private:
   struct Phase {

@@ -398,6 +398,8 @@ class ServerActivity : public Feature {
   // ---- Random activities ----
 
   void Operate(Player& player, const CSRandActivityOperaReq& request) {
+    const auto* own = Use<Activities>().rand_operations.Find(request.rand_activity_type);
+    if (own) return (*own)(player, request.opera_type, request.param_1);
     if (request.rand_activity_type == ACTIVITY_TYPE::RAND_CORNUCOPIA)
       return OperateCornucopia(player, request);
     if (IsConvert(request.rand_activity_type)) return OperateConvert(player, request);
