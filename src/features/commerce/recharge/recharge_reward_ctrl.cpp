@@ -33,12 +33,13 @@ constexpr std::string_view kAgainRechargeRemind = "again_recharge_reward";
 constexpr std::string_view kThirdRechargeRemind = "third_recharge_reward";
 constexpr std::string_view kTotalRechargeRemind = "total_recharge_reward";
 
-// Beside the top-up icon, which stands first among the offers.
+// Beside the top-up icon, which stands first among the offers. The rewards that come later in a
+// role's life stand at the far end of the rows, past the icons of the day's events.
 constexpr int kFirstChargeIconOrder = 11;
 constexpr int kDailyRechargeIconOrder = 12;
-constexpr int kAgainRechargeIconOrder = 13;
-constexpr int kThirdRechargeIconOrder = 14;
-constexpr int kTotalRechargeIconOrder = 15;
+constexpr int kAgainRechargeIconOrder = 101;
+constexpr int kThirdRechargeIconOrder = 102;
+constexpr int kTotalRechargeIconOrder = 103;
 
 // None in the free build; while recharge is off the player hears why.
 bool MayOpen() {
