@@ -41,8 +41,8 @@ void RechargeRewardAgainView::MakeShowcase() {
   Dress();
   UntilRelease() +=
       GlobalEventSystem::Bind(ObjectEventType::MAIN_ROLE_APPERANCE_CHANGE, [this] { Dress(); });
-  OnClick("btn_left", [this] { Turn(-1); });
-  OnClick("btn_right", [this] { Turn(1); });
+  OnClick("btn_left", [this] { Turn(1); });
+  OnClick("btn_right", [this] { Turn(-1); });
 
   auto& treasure = Place<ModelAnimate>("ph_show_wuqi", ResPath::GetEffectAnimPath);
   treasure.SetScale(kTreasureScale);
