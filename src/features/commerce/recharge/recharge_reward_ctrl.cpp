@@ -155,41 +155,34 @@ void RechargeRewardCtrl::RegisterRoutes() {
 }
 
 void RechargeRewardCtrl::RegisterIcons() {
-  scope_ += Hud::AddIcon({.name = MainuiIconName::FirstCharge,
-                          .area = HudIconArea::kTop,
-                          .order = kFirstChargeIconOrder,
-                          .route = GuideModuleName::FirstCharge,
-                          .fun_name = FunName::ShouChong,
-                          .remind_ids = {kFirstChargeRemind},
-                          .shown_if = [] { return RuleIsOpen(FunName::ShouChong); }});
-  scope_ += Hud::AddIcon({.name = MainuiIconName::DailyRecharge,
-                          .area = HudIconArea::kTop,
-                          .order = kDailyRechargeIconOrder,
-                          .route = GuideModuleName::DailyRecharge,
-                          .fun_name = FunName::DailyRecharge,
-                          .remind_ids = {kDailyRechargeRemind},
-                          .shown_if = [] { return RuleIsOpen(FunName::DailyRecharge); }});
-  scope_ += Hud::AddIcon({.name = MainuiIconName::RechargeAgain,
-                          .area = HudIconArea::kTop,
-                          .order = kAgainRechargeIconOrder,
-                          .route = GuideModuleName::RechargeAgain,
-                          .fun_name = FunName::RechargeAgain,
-                          .remind_ids = {kAgainRechargeRemind},
-                          .shown_if = [] { return RuleIsOpen(FunName::RechargeAgain); }});
-  scope_ += Hud::AddIcon({.name = MainuiIconName::RechargeThird,
-                          .area = HudIconArea::kTop,
-                          .order = kThirdRechargeIconOrder,
-                          .route = GuideModuleName::RechargeThird,
-                          .fun_name = FunName::RechargeThird,
-                          .remind_ids = {kThirdRechargeRemind},
-                          .shown_if = [] { return RuleIsOpen(FunName::RechargeThird); }});
-  scope_ += Hud::AddIcon({.name = MainuiIconName::TotalRecharge,
-                          .area = HudIconArea::kTop,
-                          .order = kTotalRechargeIconOrder,
-                          .route = GuideModuleName::DailyTotalRecharge,
-                          .fun_name = FunName::DailyTotalRecharge,
-                          .remind_ids = {kTotalRechargeRemind},
-                          .shown_if = [] { return RuleIsOpen(FunName::DailyTotalRecharge); }});
+  const struct {
+    std::string_view name;
+    int order;
+    std::string_view route;
+    std::string_view fun_name;
+    std::string_view remind;
+  } kIcons[] = {
+      {MainuiIconName::FirstCharge, kFirstChargeIconOrder, GuideModuleName::FirstCharge,
+       FunName::ShouChong, kFirstChargeRemind},
+      {MainuiIconName::DailyRecharge, kDailyRechargeIconOrder, GuideModuleName::DailyRecharge,
+       FunName::DailyRecharge, kDailyRechargeRemind},
+      {MainuiIconName::RechargeAgain, kAgainRechargeIconOrder, GuideModuleName::RechargeAgain,
+       FunName::RechargeAgain, kAgainRechargeRemind},
+      {MainuiIconName::RechargeThird, kThirdRechargeIconOrder, GuideModuleName::RechargeThird,
+       FunName::RechargeThird, kThirdRechargeRemind},
+      {MainuiIconName::TotalRecharge, kTotalRechargeIconOrder, GuideModuleName::DailyTotalRecharge,
+       FunName::DailyTotalRecharge, kTotalRechargeRemind},
+  };
+  for (const auto& icon : kIcons) {
+    scope_ +=
+        Hud::AddIcon({.name = icon.name,
+                      .area = HudIconArea::kTop,
+                      .order = icon.order,
+                      .route = icon.route,
+                      .fun_name = icon.fun_name,
+                      .remind_ids = {icon.remind},
+                      .shown_if = [fun_name = icon.fun_name] { return RuleIsOpen(fun_name); }});
+  }
 }
 
 void RechargeRewardCtrl::Recount() {

@@ -124,13 +124,7 @@ void RechargeRewardDailyView::ShowDots() {
 
 void RechargeRewardDailyView::ShowCells() {
   const std::optional<DailyTotalRechargeRow> row = Data::GetDailyTotalRechargeReward(selected_);
-  if (!row) return;
-  for (int cell = 1; cell <= kCells; ++cell) {
-    if (BaseCell* shown = cells_[cell - 1].Get()) {
-      const ItemDataWrapper* reward = At(row->reward_item, cell - 1);
-      shown->SetData(reward ? *reward : ItemDataWrapper{});
-    }
-  }
+  if (row) reward_parts::FillCells(cells_, row->reward_item);
 }
 
 void RechargeRewardDailyView::ShowButton() {

@@ -42,13 +42,10 @@ void RechargeRewardOnceView::LoadCallBack(int, int loaded_times) {
 void RechargeRewardOnceView::FillCells() {
   const std::vector<ItemDataWrapper> items = spec_.gift();
   if (items.empty()) return;
-  for (int cell = 1; cell <= kCells; ++cell) {
-    BaseCell* shown = cells_[cell - 1].Get();
-    if (!shown) continue;
-    const ItemDataWrapper* item = At(items, cell - 1);
-    shown->SetData(item ? *item : ItemDataWrapper{});
-    if (cell == 1) shown->SetQualityEffect(kFirstCellEffect);
-    if (cell <= kMarkedCells) reward_parts::MarkNotForSale(*shown, true);
+  reward_parts::FillCells(cells_, items);
+  if (cells_[0]) cells_[0]->SetQualityEffect(kFirstCellEffect);
+  for (int cell = 1; cell <= kMarkedCells; ++cell) {
+    if (BaseCell* shown = cells_[cell - 1].Get()) reward_parts::MarkNotForSale(*shown, true);
   }
 }
 

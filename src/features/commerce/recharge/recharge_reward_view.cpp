@@ -133,12 +133,11 @@ void RechargeRewardView::MakeShowcase(int tier) {
 void RechargeRewardView::FillCells(int tier) {
   const std::vector<ItemDataWrapper> rewards = Data::GetFirstRechargeRewardData(tier);
   if (rewards.empty()) return;
+  reward_parts::FillCells(cells_, rewards);
   for (int cell = 1; cell <= kCells; ++cell) {
-    BaseCell* shown = cells_[cell - 1].Get();
-    if (!shown) continue;
-    const ItemDataWrapper* reward = At(rewards, cell - 1);
-    shown->SetData(reward ? *reward : ItemDataWrapper{});
-    reward_parts::MarkNotForSale(*shown, cell <= kMarkedCells[tier - 1]);
+    if (BaseCell* shown = cells_[cell - 1].Get()) {
+      reward_parts::MarkNotForSale(*shown, cell <= kMarkedCells[tier - 1]);
+    }
   }
 }
 

@@ -1,5 +1,6 @@
 #include "features/commerce/recharge/reward_parts.h"
 
+#include "base/maths.h"
 #include "engine/nodes/sprite.h"
 #include "features/common/items/base_cell.h"
 #include "framework/constants/guide_module_name.h"
@@ -31,6 +32,15 @@ void SetButton(const LayoutNodes& window, std::string_view button,
                                 : state == ClaimState::kTopUp ? captions.top_up
                                                               : captions.claimed;
   caption.SetPicture(ResPath::GetRechargeReward(name));
+}
+
+void FillCells(std::span<const Handle<BaseCell>> cells, const std::vector<ItemDataWrapper>& items) {
+  for (size_t place = 0; place < cells.size(); ++place) {
+    BaseCell* cell = cells[place].Get();
+    if (!cell) continue;
+    const ItemDataWrapper* item = At(items, static_cast<int64_t>(place));
+    cell->SetData(item ? *item : ItemDataWrapper{});
+  }
 }
 
 void MarkNotForSale(BaseCell& cell, bool shown) {

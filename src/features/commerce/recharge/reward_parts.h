@@ -1,7 +1,10 @@
 #pragma once
 
+#include <span>
 #include <string_view>
+#include <vector>
 
+#include "base/handle.h"
 #include "features/commerce/recharge/recharge_reward_data.h"
 
 namespace corvanth {
@@ -24,6 +27,8 @@ struct Captions {
 // is greyed and takes no taps.
 void SetButton(const LayoutNodes& window, std::string_view button,
                RechargeRewardData::ClaimState state, const Captions& captions = {});
+// Cell j shows item j of the list, and the cells past its end show none.
+void FillCells(std::span<const Handle<BaseCell>> cells, const std::vector<ItemDataWrapper>& items);
 // Made once, in the cell's top right corner, above the item.
 void MarkNotForSale(BaseCell& cell, bool shown);
 // The top-up tab of the recharge window.

@@ -99,13 +99,8 @@ void TotalRechargeRewardView::ShowStage() {
   const int seq = page_ - 1;
   const std::vector<ItemDataWrapper> items = Data::GetItemListBySeq(seq);
   if (items.empty()) return;
-  for (int cell = 1; cell <= kCells; ++cell) {
-    BaseCell* shown = cells_[cell - 1].Get();
-    if (!shown) continue;
-    const ItemDataWrapper* item = At(items, cell - 1);
-    shown->SetData(item ? *item : ItemDataWrapper{});
-    if (cell == 1) shown->SetQualityEffect(kFirstCellEffect);
-  }
+  reward_parts::FillCells(cells_, items);
+  if (cells_[0]) cells_[0]->SetQualityEffect(kFirstCellEffect);
   const std::optional<Data::ClaimState> state = Data::StageState(seq);
   if (!state) return;
   reward_parts::SetButton(*this, kButton, *state);
