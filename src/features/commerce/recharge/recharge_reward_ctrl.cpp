@@ -2,7 +2,12 @@
 
 #include "base/text.h"
 #include "features/commerce/recharge/recharge_data.h"
+#include "features/commerce/recharge/recharge_reward_again_view.h"
+#include "features/commerce/recharge/recharge_reward_daily_view.h"
 #include "features/commerce/recharge/recharge_reward_data.h"
+#include "features/commerce/recharge/recharge_reward_third_view.h"
+#include "features/commerce/recharge/recharge_reward_view.h"
+#include "features/commerce/recharge/total_recharge_reward_view.h"
 #include "features/hud/hud.h"
 #include "features/hud/hud_api.h"
 #include "framework/constants/fun_name.h"
@@ -16,17 +21,25 @@
 #include "player/vip/money_path.h"
 #include "protocol/recharge_reward.h"
 #include "ui/notices/sys_msg_ctrl.h"
+#include "ui/windows/tour.h"
 
 namespace corvanth {
 namespace {
 
-// The red dots of the two HUD icons, which only these rewards count.
+// The red dots of the HUD icons, which only these rewards count.
 constexpr std::string_view kFirstChargeRemind = "first_charge_reward";
 constexpr std::string_view kDailyRechargeRemind = "daily_recharge_reward";
+constexpr std::string_view kAgainRechargeRemind = "again_recharge_reward";
+constexpr std::string_view kThirdRechargeRemind = "third_recharge_reward";
+constexpr std::string_view kTotalRechargeRemind = "total_recharge_reward";
 
-// Beside the top-up icon, which stands first among the offers.
+// Beside the top-up icon, which stands first among the offers. The rewards that come later in a
+// role's life stand at the far end of the rows, past the icons of the day's events.
 constexpr int kFirstChargeIconOrder = 11;
 constexpr int kDailyRechargeIconOrder = 12;
+constexpr int kAgainRechargeIconOrder = 101;
+constexpr int kThirdRechargeIconOrder = 102;
+constexpr int kTotalRechargeIconOrder = 103;
 
 // None in the free build; while recharge is off the player hears why.
 bool MayOpen() {
@@ -43,23 +56,79 @@ void OpenOrTell(const Seam<void()>& open) {
   open();
 }
 
+// The functions have no row of their own: their rule alone decides whether the icon stands.
+bool RuleIsOpen(std::string_view fun_name) {
+  return FunOpen::Instance().special_rules.Check({.name = std::string(fun_name)}, false).is_open;
+}
+
+int Dot(bool lit) { return lit ? 1 : 0; }
+
 }  // namespace
 
-RechargeRewardCtrl::RechargeRewardCtrl() {
+RechargeRewardCtrl::RechargeRewardCtrl()
+    : view_(std::make_unique<RechargeRewardView>()),
+      daily_recharge_view_(std::make_unique<RechargeRewardDailyView>()),
+      again_recharge_view_(std::make_unique<RechargeRewardAgainView>()),
+      third_recharge_view_(std::make_unique<RechargeRewardThirdView>()),
+      total_recharge_view_(std::make_unique<TotalRechargeRewardView>()) {
   RegisterProtocol<CSChongzhiFetchReward>();
   RegisterProtocol<CSZaiChongzhiFetchReward>();
+  namespace Data = RechargeRewardData;
   Remind& remind = Remind::Instance();
-  scope_ += remind.RegisterOneRemind(
-      kFirstChargeRemind, [] { return RechargeRewardData::CanGetFirstRechargeReward() ? 1 : 0; });
-  scope_ += remind.RegisterOneRemind(kDailyRechargeRemind, [] {
-    return RechargeRewardData::GetDailyTotalRechargeRemind() ? 1 : 0;
+  scope_ += remind.RegisterOneRemind(kFirstChargeRemind,
+                                     [] { return Dot(Data::CanGetFirstRechargeReward()); });
+  scope_ += remind.RegisterOneRemind(kDailyRechargeRemind,
+                                     [] { return Dot(Data::GetDailyTotalRechargeRemind()); });
+  scope_ += remind.RegisterOneRemind(kAgainRechargeRemind,
+                                     [] { return Dot(Data::CanGetRechargeAgainReward()); });
+  scope_ += remind.RegisterOneRemind(kThirdRechargeRemind,
+                                     [] { return Dot(Data::CanGetRechargeThirdReward()); });
+  scope_ += remind.RegisterOneRemind(kTotalRechargeRemind,
+                                     [] { return Dot(Data::CanGetRechargeTotalDailyReward()); });
+  // The record moves the claims, and the icons whose rewards are all claimed go. The windows
+  // follow the record themselves.
+  scope_ += MoneyPath::Record().Connect([] {
+    Recount();
+    Hud::Refresh();
   });
-  // The record moves the claims; the level moves the band, and the day the weekday's stages.
-  scope_ += MoneyPath::Record().Connect([] { Recount(); });
-  scope_ += Bind(RoleEventType::MAIN_ROLE_LEVEL_CHANGE, [] { Recount(); });
-  scope_ += Bind(OtherEventType::PASS_DAY, [] { Recount(); });
+  // The level moves the band, and the day the weekday's stages; neither undoes the tier that the
+  // player looks at.
+  const auto redraw_days = [this] {
+    Recount();
+    daily_recharge_view_->Flush(kEveryTab, RechargeRewardDailyView::kKeepTier);
+  };
+  scope_ += Bind(RoleEventType::MAIN_ROLE_LEVEL_CHANGE, redraw_days);
+  scope_ += Bind(OtherEventType::PASS_DAY, redraw_days);
   RegisterRoutes();
   RegisterIcons();
+  AnswerWindows();
+}
+
+RechargeRewardCtrl::~RechargeRewardCtrl() = default;
+
+void RechargeRewardCtrl::AnswerWindows() {
+  scope_ += windows.open_first_recharge.Provide([this] {
+    if (const std::optional<int> tier = TakeSelectedTier()) view_->SetSelectIndex(*tier);
+    view_->Open();
+  });
+  const struct {
+    Seam<void()>& seam;
+    XuiBaseView& view;
+  } kAnswers[] = {
+      {windows.open_daily_recharge, *daily_recharge_view_},
+      {windows.open_again_recharge, *again_recharge_view_},
+      {windows.open_third_recharge, *third_recharge_view_},
+      {windows.open_total_recharge, *total_recharge_view_},
+  };
+  for (const auto& answer : kAnswers) {
+    scope_ += answer.seam.Provide([&view = answer.view] { view.Open(); });
+  }
+  for (XuiBaseView* view : std::initializer_list<XuiBaseView*>{
+           view_.get(), daily_recharge_view_.get(), again_recharge_view_.get(),
+           third_recharge_view_.get(), total_recharge_view_.get()}) {
+    scope_ += MoneyPath::Record().Follow(*view);
+    scope_ += Tour::Add(*view);
+  }
 }
 
 void RechargeRewardCtrl::RegisterRoutes() {
@@ -86,24 +155,42 @@ void RechargeRewardCtrl::RegisterRoutes() {
 }
 
 void RechargeRewardCtrl::RegisterIcons() {
-  scope_ += Hud::AddIcon({.name = MainuiIconName::FirstCharge,
-                          .area = HudIconArea::kTop,
-                          .order = kFirstChargeIconOrder,
-                          .route = GuideModuleName::FirstCharge,
-                          .fun_name = FunName::ShouChong,
-                          .remind_ids = {kFirstChargeRemind}});
-  scope_ += Hud::AddIcon({.name = MainuiIconName::DailyRecharge,
-                          .area = HudIconArea::kTop,
-                          .order = kDailyRechargeIconOrder,
-                          .route = GuideModuleName::DailyRecharge,
-                          .fun_name = FunName::DailyRecharge,
-                          .remind_ids = {kDailyRechargeRemind}});
+  const struct {
+    std::string_view name;
+    int order;
+    std::string_view route;
+    std::string_view fun_name;
+    std::string_view remind;
+  } kIcons[] = {
+      {MainuiIconName::FirstCharge, kFirstChargeIconOrder, GuideModuleName::FirstCharge,
+       FunName::ShouChong, kFirstChargeRemind},
+      {MainuiIconName::DailyRecharge, kDailyRechargeIconOrder, GuideModuleName::DailyRecharge,
+       FunName::DailyRecharge, kDailyRechargeRemind},
+      {MainuiIconName::RechargeAgain, kAgainRechargeIconOrder, GuideModuleName::RechargeAgain,
+       FunName::RechargeAgain, kAgainRechargeRemind},
+      {MainuiIconName::RechargeThird, kThirdRechargeIconOrder, GuideModuleName::RechargeThird,
+       FunName::RechargeThird, kThirdRechargeRemind},
+      {MainuiIconName::TotalRecharge, kTotalRechargeIconOrder, GuideModuleName::DailyTotalRecharge,
+       FunName::DailyTotalRecharge, kTotalRechargeRemind},
+  };
+  for (const auto& icon : kIcons) {
+    scope_ +=
+        Hud::AddIcon({.name = icon.name,
+                      .area = HudIconArea::kTop,
+                      .order = icon.order,
+                      .route = icon.route,
+                      .fun_name = icon.fun_name,
+                      .remind_ids = {icon.remind},
+                      .shown_if = [fun_name = icon.fun_name] { return RuleIsOpen(fun_name); }});
+  }
 }
 
 void RechargeRewardCtrl::Recount() {
   Remind& remind = Remind::Instance();
-  remind.DoRemind(kFirstChargeRemind);
-  remind.DoRemind(kDailyRechargeRemind);
+  for (const std::string_view id : {kFirstChargeRemind, kDailyRechargeRemind, kAgainRechargeRemind,
+                                    kThirdRechargeRemind, kTotalRechargeRemind}) {
+    remind.DoRemind(id);
+  }
 }
 
 void RechargeRewardCtrl::Open(const RouteParams& params) {

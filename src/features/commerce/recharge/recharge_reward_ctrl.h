@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <utility>
 
@@ -8,6 +9,12 @@
 #include "player/unlock/route.h"
 
 namespace corvanth {
+
+class RechargeRewardAgainView;
+class RechargeRewardDailyView;
+class RechargeRewardThirdView;
+class RechargeRewardView;
+class TotalRechargeRewardView;
 
 // The windows of the recharge rewards, each answered from its own file once it exists; until then
 // a route that would open one says that it is coming.
@@ -24,6 +31,7 @@ struct RechargeRewardWindows {
 class RechargeRewardCtrl : public BaseController, public Singleton<RechargeRewardCtrl> {
  public:
   RechargeRewardCtrl();
+  ~RechargeRewardCtrl() override;
 
   // Nothing on a cross server. A link's open_param (1 to 3) chooses the tier to show, kept even
   // when the window then stays shut because the HUD has no first-recharge icon.
@@ -45,9 +53,15 @@ class RechargeRewardCtrl : public BaseController, public Singleton<RechargeRewar
  private:
   void RegisterRoutes();
   void RegisterIcons();
+  void AnswerWindows();
   static void Recount();
 
   std::optional<int> selected_tier_;
+  std::unique_ptr<RechargeRewardView> view_;
+  std::unique_ptr<RechargeRewardDailyView> daily_recharge_view_;
+  std::unique_ptr<RechargeRewardAgainView> again_recharge_view_;
+  std::unique_ptr<RechargeRewardThirdView> third_recharge_view_;
+  std::unique_ptr<TotalRechargeRewardView> total_recharge_view_;
 };
 
 }  // namespace corvanth

@@ -133,7 +133,32 @@ bool CanGetFirstRechargeReward() {
   return false;
 }
 
+ClaimState FirstRechargeState(int tier) {
+  if (IsFirstRechargeFetched(tier)) return ClaimState::kClaimed;
+  const std::optional<int64_t> need = GetFirstRechargeNeedGold(tier);
+  const bool reached = need && *need <= Read(&SCChongZhiInfo::history_recharge);
+  return reached ? ClaimState::kClaim : ClaimState::kTopUp;
+}
+
+int ChooseFirstRechargeTier(int shown) {
+  for (int tier = 1; tier <= kFirstRechargeTiers; ++tier) {
+    if (!IsFirstRechargeFetched(tier)) return tier;
+  }
+  return shown;
+}
+
 // ---- The repeat and third rewards ----
+
+ClaimState OnceRewardState(int state) {
+  switch (state) {
+    case kClaimable:
+      return ClaimState::kClaim;
+    case kClaimed:
+      return ClaimState::kClaimed;
+    default:
+      return ClaimState::kTopUp;
+  }
+}
 
 int AgainState() { return Read(&SCChongZhiInfo::zai_chongzhi_fetch_reward_flag); }
 int ThirdState() { return Read(&SCChongZhiInfo::third_chongzhi_reward_flag); }
@@ -202,6 +227,21 @@ bool GetDailyTotalRechargeRemind() {
                              [](const RechargeDayEntry& entry) { return entry.fetch_flag == 0; });
 }
 
+ClaimState DailyTierState(int tier) {
+  const std::optional<DailyTotalRechargeRow> row = GetDailyTotalRechargeReward(tier);
+  if (!row || row->need_recharge_gold > Read(&SCChongZhiInfo::today_recharge)) {
+    return ClaimState::kTopUp;
+  }
+  return GetTotalRechargeFetchRewardFlag(tier - 1) ? ClaimState::kClaimed : ClaimState::kClaim;
+}
+
+std::optional<int> LowestClaimableDailyTier() {
+  for (int tier = 1; tier <= kDailyTotalTiers; ++tier) {
+    if (DailyTierState(tier) == ClaimState::kClaim) return tier;
+  }
+  return std::nullopt;
+}
+
 // ---- Weekday cumulative stages ----
 
 int WeekdayOf(int64_t server_seconds) {
@@ -248,6 +288,21 @@ bool CanGetRechargeTotalDailyReward() {
     if (need && *need <= *total && !HasBit(GetRechargeFetchFlag(), seq)) return true;
   }
   return false;
+}
+
+std::optional<ClaimState> StageState(int seq) {
+  const std::optional<int64_t> total = GetTotalRecharge();
+  const std::optional<int64_t> need = GetChongzhiBySeq(seq);
+  if (!total || !need) return std::nullopt;
+  if (HasBit(GetRechargeFetchFlag(), seq)) return ClaimState::kClaimed;
+  return *need <= *total ? ClaimState::kClaim : ClaimState::kTopUp;
+}
+
+int FirstUnclaimedStagePage() {
+  for (int seq = 0; seq < kWeekdayStages; ++seq) {
+    if (!HasBit(GetRechargeFetchFlag(), seq)) return seq + 1;
+  }
+  return 1;
 }
 
 // ---- The daily first-recharge series ----

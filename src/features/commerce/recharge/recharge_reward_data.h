@@ -136,6 +136,10 @@ inline constexpr int kClaimed = 2;
 
 bool HasRecord();
 
+// What a reward's button offers: to top up while it is out of reach, to claim it, or nothing once
+// it was claimed.
+enum class ClaimState { kTopUp, kClaim, kClaimed };
+
 // ---- Level bands ----
 // The band of a level among bands in ascending order: the highest not above it, the first for a
 // level below them all, and none at or above the last, which only closes the table.
@@ -153,12 +157,18 @@ std::optional<FirstRechargeRow> GetFirstRechargeRow(int tier);
 std::vector<ItemDataWrapper> GetFirstRechargeRewardData(int tier);
 // A tier whose amount the lifetime top-up reaches is not claimed yet.
 bool CanGetFirstRechargeReward();
+// A tier without a row is never reached.
+ClaimState FirstRechargeState(int tier);
+// The lowest tier not claimed yet, reached or not; `shown` once all are claimed.
+int ChooseFirstRechargeTier(int shown);
 
 // ---- The repeat and third rewards ----
 int AgainState();
 int ThirdState();
 bool CanGetRechargeAgainReward();
 bool CanGetRechargeThirdReward();
+// 0 not reached, 1 to claim, 2 claimed; any other state is out of reach.
+ClaimState OnceRewardState(int state);
 // The contents of their gifts.
 std::vector<ItemDataWrapper> GetZaiRechargeExtraReward();
 std::vector<ItemDataWrapper> GetSanRechargeExtraReward();
@@ -174,6 +184,10 @@ int GetDailyTotalRechargeTotalDay();
 bool GetTotalRechargeTotalDayFetchRewardFlag(int n);
 // A daily tier is reached and unclaimed, or a recharge-days reward is there to claim.
 bool GetDailyTotalRechargeRemind();
+// Today's top-up against the tier's row: a tier that the band lacks is out of reach.
+ClaimState DailyTierState(int tier);
+// The lowest tier to claim; nothing while none is.
+std::optional<int> LowestClaimableDailyTier();
 
 // ---- Weekday cumulative stages (0 to 3) ----
 // 0 for Sunday to 6 for Saturday, of the server time less six hours, in local time.
@@ -185,6 +199,10 @@ std::optional<int64_t> GetChongzhiBySeq(int seq);
 std::vector<ItemDataWrapper> GetItemListBySeq(int seq);
 uint32_t GetRechargeFetchFlag();
 bool CanGetRechargeTotalDailyReward();
+// Nothing without the record or without today's row for the stage.
+std::optional<ClaimState> StageState(int seq);
+// The page (from 1) of the first stage not claimed yet; page 1 once all are.
+int FirstUnclaimedStagePage();
 
 // ---- The daily first-recharge series ----
 // 1 to 8 for an open-server day from 1, then again; 0 for none.

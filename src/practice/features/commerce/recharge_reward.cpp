@@ -130,6 +130,13 @@ void Mark(uint32_t& flags, int bit) { flags |= 1u << bit; }
 RechargeReward::RechargeReward(Server& server) : Feature(server), stage_day_(StageDay()) {
   On(&RechargeReward::OnFetch);
   On(&RechargeReward::OnFetchAgain);
+  // resetrechargerewards: every claim of the role is forgotten, and today's stages start again,
+  // so that each reward can be met anew.
+  OnGm("resetrechargerewards", [this](Player& player, const GmArguments&) {
+    player.State<RewardState>() = RewardState{};
+    server_.Db().Save();
+    SendRechargeRecord(server_, player);
+  });
 }
 
 void RechargeReward::OnTick(double) {
