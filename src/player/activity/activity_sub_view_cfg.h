@@ -13,5 +13,7 @@ inline constexpr int ACT_EQUIP_GIFT = 5;          // Equipment gifts: two tiers 
 inline constexpr int ACT_DAILY_RANK_WELFARE = 6;  // A day's ranking beside its tiers.
 inline constexpr int ACT_MIGONG_XUNBAO = 7;       // The maze treasure: a button to the maze.
 inline constexpr int ACT_EVALUATE = 40;           // The store-review gift.
+inline constexpr int ACT_BUTTON_REWARD = 41;      // One reward, claimed or led to.
+inline constexpr int ACT_BOSS_ZD = 42;            // One boss hunter's reward.
 
 }  // namespace corvanth::ActivitySubViewCfg

@@ -21,5 +21,7 @@ inline constexpr int EQUIP_JIFEN = 2013;
 inline constexpr int EQUIP_GIFT = 2014;
 inline constexpr int RAND_DAILY_CONSUME_RANK = 2015;  // The day's biggest spenders.
 inline constexpr int STORE_REVIEW_GIFT = 2040;        // A gift for reviewing the game in the store.
+inline constexpr int LEVEL_GIFT = 2050;               // One reward for reaching a level.
+inline constexpr int BOSS_PRIZE = 2051;               // One reward for a boss's token.
 
 }  // namespace corvanth::ServerActClientId

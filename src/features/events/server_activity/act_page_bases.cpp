@@ -57,14 +57,18 @@ ActBaseDescView::ActBaseDescView(const OperatorPageArgs& args) : ActBaseView(arg
   AddPainting(kPainting);
 }
 
-ActBaseListView::ActBaseListView(const OperatorPageArgs& args) : ActBaseView(args) {
-  Generate(FindLayout(kSubviewTable, kLayout));
+ActBaseListView::ActBaseListView(const OperatorPageArgs& args) : ActBaseListView(args, kLayout) {}
+
+ActBaseListView::ActBaseListView(const OperatorPageArgs& args, std::string_view layout)
+    : ActBaseView(args) {
+  Generate(FindLayout(kSubviewTable, layout));
   AddPainting(PaintingFor(act_id_));
   Rich("rich_text_three").SetAlign(HAlign::kCenter, VAlign::kCenter);
 }
 
 std::string ActBaseListView::PaintingFor(int act_id) {
   using namespace ServerActClientId;
+  if (act_id == BOSS_PRIZE) return "openserve_bg_5";
   const bool ranked = act_id == ADVANCED_REWARD || act_id == ALL_RANK || act_id == SEVENDAY_GOAL ||
                       act_id == GUILD_RANK_XIANGMENGZHAN;
   return ranked ? "openserve_bg_2" : "openserve_bg_1";

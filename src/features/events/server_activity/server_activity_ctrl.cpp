@@ -8,6 +8,7 @@
 #include "features/events/server_activity/act_mi_gong_xun_bao.h"
 #include "features/events/server_activity/act_open_server_view.h"
 #include "features/events/server_activity/act_purchase_list_view.h"
+#include "features/events/server_activity/act_single_reward_view.h"
 #include "features/events/server_activity/server_activity_data.h"
 #include "features/guidance/popups/open_server_menu_registry.h"
 #include "features/hud/hud.h"
@@ -124,6 +125,12 @@ void ServerActivityCtrl::RegisterPages() {
   });
   scope_ += events.pages.Register(ActivitySubViewCfg::ACT_EVALUATE, [](const auto& args) {
     return std::make_unique<ActEvaluateView>(args);
+  });
+  scope_ += events.pages.Register(ActivitySubViewCfg::ACT_BUTTON_REWARD, [](const auto& args) {
+    return std::make_unique<ActButtonRewardView>(args);
+  });
+  scope_ += events.pages.Register(ActivitySubViewCfg::ACT_BOSS_ZD, [](const auto& args) {
+    return std::make_unique<ActBossZdView>(args);
   });
 }
 

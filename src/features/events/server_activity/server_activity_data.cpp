@@ -147,6 +147,18 @@ std::optional<int64_t> ServerActivityData::GetCurrentValue(int act_id) const {
   return info->cur_value;
 }
 
+std::optional<SingleRewardInfo> ServerActivityData::GetSingleRewardInfo(int act_id) const {
+  constexpr int kOnlyTier = 0;
+  const std::vector<RandRewardRow>* tiers = GetActRewardListByActId(act_id);
+  const std::optional<bool> gotten = GetRewardIsGeted(act_id, kOnlyTier);
+  if (!tiers || tiers->empty() || tiers->front().reward_item.empty() || !gotten) {
+    return std::nullopt;
+  }
+  return SingleRewardInfo{.item_data = tiers->front().reward_item.front(),
+                          .is_can_get = GetRewardIsCanGet(act_id, kOnlyTier),
+                          .is_gotten = *gotten};
+}
+
 std::vector<ActRewardRecord> ServerActivityData::GetActivityItemDataList(int act_id) const {
   const ClientActivityRow* row = GetClientActCfg(act_id);
   const std::vector<RandRewardRow>* tiers = GetActRewardListByActId(act_id);

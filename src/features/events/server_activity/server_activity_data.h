@@ -42,6 +42,13 @@ struct ActRewardRecord {
   int need_chongzhi = 0;  // The cumulative top-up's tier, in gold.
 };
 
+// An event's single reward, and whether it waits or was taken.
+struct SingleRewardInfo {
+  ItemDataWrapper item_data;
+  bool is_can_get = false;
+  bool is_gotten = false;
+};
+
 // One digit of a lucky-roll number.
 struct LuckyRollDigit {
   bool is_open = false;                // Revealed.
@@ -184,6 +191,9 @@ class ServerActivityData : public Singleton<ServerActivityData> {
   std::optional<bool> GetRewardIsGeted(int act_id, int reward_seq) const;
   bool GetRewardIsCanGet(int act_id, int reward_seq) const;
   std::optional<int64_t> GetCurrentValue(int act_id) const;
+  // The one reward of an event that has a single tier; none for an event without a reward, or
+  // until the server has said.
+  std::optional<SingleRewardInfo> GetSingleRewardInfo(int act_id) const;
   // ---- The atlas exchange ----
 
   // The exchange at reward_seq, from 0; null past the table.

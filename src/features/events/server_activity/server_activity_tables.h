@@ -67,7 +67,10 @@ struct RandActivityTable {
   std::vector<RandRewardRow> equip_jifen;
   std::vector<RandRewardRow> equip_gift;
   std::vector<RandRewardRow> daily_consume_rank;  // Tiers by place, in reward_seq order.
-  FIELDS(collect_items, equip_exchange, equip_jifen, equip_gift, daily_consume_rank)
+  std::vector<RandRewardRow> level_gift;          // One reward, by level.
+  std::vector<RandRewardRow> boss_prize;          // One reward, for a boss's token.
+  FIELDS(collect_items, equip_exchange, equip_jifen, equip_gift, daily_consume_rank, level_gift,
+         boss_prize)
 
   // Null for a name that is no sheet.
   const std::vector<RandRewardRow>* Sheet(std::string_view name) const {
@@ -76,6 +79,8 @@ struct RandActivityTable {
     if (name == "equip_jifen") return &equip_jifen;
     if (name == "equip_gift") return &equip_gift;
     if (name == "daily_consume_rank") return &daily_consume_rank;
+    if (name == "level_gift") return &level_gift;
+    if (name == "boss_prize") return &boss_prize;
     return nullptr;
   }
 };

@@ -84,13 +84,17 @@ struct RandActivityTable {
   std::vector<RandRewardRow> equip_exchange;
   std::vector<RandRewardRow> equip_jifen;
   std::vector<RandRewardRow> equip_gift;
-  FIELDS(collect_items, equip_exchange, equip_jifen, equip_gift)
+  std::vector<RandRewardRow> level_gift;
+  std::vector<RandRewardRow> boss_prize;
+  FIELDS(collect_items, equip_exchange, equip_jifen, equip_gift, level_gift, boss_prize)
 
   const std::vector<RandRewardRow>* Sheet(std::string_view name) const {
     if (name == "collect_items") return &collect_items;
     if (name == "equip_exchange") return &equip_exchange;
     if (name == "equip_jifen") return &equip_jifen;
     if (name == "equip_gift") return &equip_gift;
+    if (name == "level_gift") return &level_gift;
+    if (name == "boss_prize") return &boss_prize;
     return nullptr;
   }
 };
