@@ -108,6 +108,7 @@ Result<int> Reacher::Play(const ReachRole& role, int taps) {
   hud_ = scan_.ReachablePaths();
   Say(Format("%s: the HUD offers %d controls", role_, static_cast<int>(hud_.size())));
   taps_left_ = taps;
+  const long frames_before = driver_.Frames();
   waiting_ = {Taps{}};
   repeats_.clear();
   overflow_.clear();
@@ -141,10 +142,11 @@ Result<int> Reacher::Play(const ReachRole& role, int taps) {
     Explore(state, round);
   }
   Say(
-      Format("%s: %d taps, %d windows and tabs left to explore, %d to explore again, %d past "
-             "their share",
-             role_, taps - taps_left_, static_cast<int>(waiting_.size()),
-             static_cast<int>(repeats_.size()), static_cast<int>(overflow_.size())));
+      Format("%s: %d taps in %d frames, %d windows and tabs left to explore, %d to explore "
+             "again, %d past their share",
+             role_, taps - taps_left_, static_cast<int>(driver_.Frames() - frames_before),
+             static_cast<int>(waiting_.size()), static_cast<int>(repeats_.size()),
+             static_cast<int>(overflow_.size())));
   return taps - taps_left_;
 }
 
