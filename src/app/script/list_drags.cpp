@@ -7,7 +7,6 @@
 #include "app/script/screen_scan.h"
 #include "engine/stage/stage.h"
 #include "ui/widgets/scroll_view.h"
-#include "ui/windows/view_core.h"
 
 namespace corvanth {
 namespace {
@@ -34,7 +33,7 @@ void CollectLists(ScreenScan& scan, const Node& node, std::vector<const ScrollVi
 ListPages::ListPages(ScreenScan& scan, const ViewCore* view) {
   if (!view) return;
   std::vector<const ScrollView*> found;
-  CollectLists(scan, *view->GetRealRootNode(), found);
+  CollectLists(scan, ScreenScan::RootOf(*view), found);
   for (const ScrollView* list : found) lists.push_back(PathOf(*list));
   for (const Control& control : scan.ReachableIn(*view)) {
     shown.insert(control.Text());

@@ -6,8 +6,6 @@
 #include "base/maths.h"
 #include "base/text.h"
 #include "player/unlock/route_watch.h"
-#include "ui/windows/view_core.h"
-#include "ui/windows/view_manager.h"
 
 // What the crawler says at the end: what it reached and how, and what fails the check.
 
@@ -37,10 +35,7 @@ Result<> Reacher::Report(const ReachLists& lists) {
   Say("Reached by taps:");
   for (const auto& [name, way] : reached_) Say(Format("  %s: %s", name, way));
   Say("Windows that no tap reached:");
-  std::set<std::string> windows;
-  for (const Handle<ViewCore>& view : ViewManager::Instance().AllViews()) {
-    if (view) windows.insert(view->Name());
-  }
+  const std::set<std::string> windows = ScreenScan::AllWindowNames();
   for (const std::string& name : windows) {
     if (reached_.contains(name)) continue;
     const auto reason = unopened.find(name);

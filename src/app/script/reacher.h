@@ -96,7 +96,6 @@ class Reacher {
   std::optional<Taps> TryNewControls(int scene, const Taps& way);
   std::optional<Taps> TapFigures(int scene, const Taps& way_in);
   std::optional<Taps> WayOut(int scene, const Taps& way_in);
-  std::vector<Control> ControlsOfAllWindows();
   // The figures standing in the town where the role began, each a way from the HUD.
   std::vector<Control> TownFigures();
   bool TapFigure(int npc_id);

@@ -8,7 +8,6 @@
 #include "framework/tables/scene_list.h"
 #include "ui/notices/sys_msg_ctrl.h"
 #include "ui/render_unit.h"
-#include "ui/windows/view_core.h"
 #include "world/actors/main_role.h"
 #include "world/objects/npc.h"
 #include "world/scene/scene.h"
@@ -91,7 +90,7 @@ void Reacher::Visit(const Taps& way, int came_from, const std::set<std::string>&
 // scene is its way out.
 std::optional<Taps> Reacher::ExploreScene(int scene, const Taps& way_in) {
   const auto left = [scene] { return !IsLoading() && Scene::Instance().GetSceneId() != scene; };
-  std::vector<Control> controls = ControlsOfAllWindows();
+  std::vector<Control> controls = scan_.ControlsOfAll();
   std::erase_if(controls, [this](const Control& control) {
     return IsDoor(control) || hud_.contains(control.Text());
   });
@@ -180,12 +179,12 @@ std::optional<Taps> Reacher::TapFigures(int scene, const Taps& way_in) {
 std::optional<Taps> Reacher::WayOut(int scene, const Taps& way_in) {
   const auto left = [scene] { return !IsLoading() && Scene::Instance().GetSceneId() != scene; };
   CloseWindows();
-  std::vector<Control> controls = ControlsOfAllWindows();
+  std::vector<Control> controls = scan_.ControlsOfAll();
   // A fold of the HUD may hide the door: each fold is opened in turn until one shows.
   for (const Control& toggle : hud_toggles_) {
     if (std::ranges::any_of(controls, IsDoor)) break;
     if (scan_.IsReachable(toggle)) Tap(toggle);
-    controls = ControlsOfAllWindows();
+    controls = scan_.ControlsOfAll();
   }
   // What looks like a door is tried first; the rest follow, as a player would try them.
   std::ranges::stable_partition(controls, IsDoor);
@@ -214,18 +213,6 @@ std::optional<Taps> Reacher::WayOut(int scene, const Taps& way_in) {
     UnfoldHud();
   }
   return std::nullopt;
-}
-
-// Those of every open window, the front one first.
-std::vector<Control> Reacher::ControlsOfAllWindows() {
-  std::vector<Handle<ViewCore>> views = scan_.Views();
-  std::ranges::stable_sort(views, std::greater<>(),
-                           [](const Handle<ViewCore>& view) { return view->GetLocalZOrder(); });
-  std::vector<Control> controls;
-  for (const Handle<ViewCore>& view : views) {
-    for (Control& control : scan_.ControlsOf(view.Get())) controls.push_back(std::move(control));
-  }
-  return controls;
 }
 
 std::vector<Control> Reacher::TownFigures() {

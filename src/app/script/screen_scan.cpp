@@ -117,6 +117,16 @@ void ScreenScan::Refresh() {
   frame_ = driver_.Frames();
 }
 
+std::set<std::string> ScreenScan::AllWindowNames() {
+  std::set<std::string> names;
+  for (const Handle<ViewCore>& view : ViewManager::Instance().AllViews()) {
+    if (view) names.insert(view->Name());
+  }
+  return names;
+}
+
+const Node& ScreenScan::RootOf(const ViewCore& view) { return *view.GetRealRootNode(); }
+
 const std::vector<Handle<ViewCore>>& ScreenScan::Views() {
   Refresh();
   if (!views_) {
@@ -209,6 +219,17 @@ std::vector<Control> ScreenScan::ControlsOf(const ViewCore* view,
     if (known_names->contains(name) || !names.insert(name).second) continue;
     controls.push_back(std::move(control));
     ++added;
+  }
+  return controls;
+}
+
+std::vector<Control> ScreenScan::ControlsOfAll() {
+  std::vector<Handle<ViewCore>> views = Views();
+  std::ranges::stable_sort(views, std::greater<>(),
+                           [](const Handle<ViewCore>& view) { return view->GetLocalZOrder(); });
+  std::vector<Control> controls;
+  for (const Handle<ViewCore>& view : views) {
+    for (Control& control : ControlsOf(view.Get())) controls.push_back(std::move(control));
   }
   return controls;
 }

@@ -31,6 +31,10 @@ class ScreenScan {
 
   void Forget();
 
+  // Every window that the client made, open or not.
+  static std::set<std::string> AllWindowNames();
+  static const Node& RootOf(const ViewCore& view);
+
   // The open windows that show, in the order the window manager keeps them.
   const std::vector<Handle<ViewCore>>& Views();
   const std::set<std::string>& Names();
@@ -45,6 +49,8 @@ class ScreenScan {
   // names are neither among the ones kept nor known already.
   std::vector<Control> ControlsOf(const ViewCore* view,
                                   const std::set<std::string>* known_names = nullptr);
+  // Those of every open window, the front one first.
+  std::vector<Control> ControlsOfAll();
   // The controls of the window in front, as `Control::Text`.
   const std::set<std::string>& ReachablePaths();
   // What the windows show: a tap that changes none of it did nothing to be seen.
