@@ -27,7 +27,10 @@ Error WhyUnreachable(std::string_view path) {
 }  // namespace
 
 void Driver::Step(int frames) {
-  for (int frame = 0; frame < frames; ++frame) run_frame_(kFrameSeconds);
+  for (int frame = 0; frame < frames; ++frame) {
+    run_frame_(kFrameSeconds);
+    ++frames_;
+  }
 }
 
 void Driver::Wait(double seconds) { Step(FramesIn(seconds)); }

@@ -21,6 +21,8 @@ class Driver {
   explicit Driver(std::function<void(double)> run_frame) : run_frame_(std::move(run_frame)) {}
 
   void Step(int frames = 1);
+  // The frames run so far: nothing on the screen changes between two frames but by code.
+  long Frames() const { return frames_; }
   void Wait(double seconds);
   bool WaitFor(const std::function<bool()>& condition, double patience = kUntilPatience);
 
@@ -42,6 +44,7 @@ class Driver {
   void Press(Vec2 point, double seconds);
 
   std::function<void(double)> run_frame_;
+  long frames_ = 0;
 };
 
 }  // namespace corvanth

@@ -1,0 +1,650 @@
+#include "app/script/reacher.h"
+
+#include <algorithm>
+
+#include "app/script/enter_step.h"
+#include "app/script/node_query.h"
+#include "base/content.h"
+#include "base/format.h"
+#include "base/maths.h"
+#include "base/text.h"
+#include "features/guidance/tasks/task_guide.h"
+#include "features/hud/mainui_ctrl.h"
+#include "features/login/login_controller.h"
+#include "framework/restart.h"
+#include "protocol/activity_type.h"
+#include "ui/notices/sys_msg_ctrl.h"
+#include "ui/widgets/button.h"
+#include "ui/windows/view_core.h"
+#include "ui/windows/view_manager.h"
+#include "world/actors/main_role.h"
+#include "world/scene/map_loading.h"
+#include "world/scene/scene.h"
+
+namespace corvanth {
+namespace {
+
+// Rows of one kind after the first are tapped on while each leads somewhere the rows before did
+// not, until that many in a row led nowhere new, and no further than the last.
+constexpr int kRowMisses = 3;
+constexpr int kRowsPerKind = 40;
+// Past a first row that led nowhere, such as the role's own line among a list's members, the rows
+// tried before giving the list up.
+constexpr int kRowsAfterIdleFirst = 2;
+// The openers with controls of their own that one window is explored from, such as a menu
+// that offers other rows in each list.
+constexpr int kFacesPerWindow = 3;
+// The activities held in scenes of their own, opened at the start so that their icons stand to
+// be tapped, whatever the hour.
+constexpr int kSceneActivities[] = {
+    ACTIVITY_TYPE::ZHUXIE,         ACTIVITY_TYPE::CHAOSWAR,          ACTIVITY_TYPE::HOTSPRING,
+    ACTIVITY_TYPE::GONGCHENGZHAN,  ACTIVITY_TYPE::ACTIVITY_PAOKU,    ACTIVITY_TYPE::KF_ANSWER,
+    ACTIVITY_TYPE::KF_GUILDBATTLE, ACTIVITY_TYPE::HUANGCHENGHUIZHAN,
+};
+// Seconds that a new role may need before the HUD stays in front, and for how long it must.
+constexpr int kOpeningRounds = 150;
+constexpr int kCalmRounds = 45;
+constexpr int kQuickCalmRounds = 2;
+constexpr double kLevelSeconds = 2;
+constexpr int kUncoverTries = 3;
+constexpr int kIntroductions = 12;
+// The taps that the ways from one window of the HUD may take, its pop-ups and their pop-ups
+// included, before the other windows have had theirs; what is left of it waits for the last round.
+constexpr int kTapsPerWindow = 36;
+// And the taps that each tab found within it adds, so that a window of many tabs is explored past
+// its tab bar.
+constexpr int kTapsPerTab = 8;
+// A name tapped in that many windows to no new end is left for last in the others.
+constexpr size_t kSpentAfterWindows = 3;
+
+bool IsInGame() { return LoginController::TryInstance() && LoginController::Instance().IsInGame(); }
+
+bool SaysMore(const std::multiset<std::string>& before, const std::multiset<std::string>& after) {
+  return std::ranges::any_of(
+      after, [&](const std::string& words) { return after.count(words) > before.count(words); });
+}
+
+bool HoldsControls(const Node& node) {
+  return std::ranges::any_of(node.Children(), [](const auto& child) {
+    return child->IsVisible() && (child->IsTouchEnabled() || HoldsControls(*child));
+  });
+}
+
+// A panel that holds buttons of its own may take touches only to keep them from what lies below:
+// a tap on it that does nothing is no fault.
+bool IsBackdrop(const Node* node) {
+  return node && node->Name().starts_with("layout_") && HoldsControls(*node);
+}
+
+// A grey button swallows a tap without acting on it: that it did nothing is no fault.
+bool IsGrey(const Node* node) {
+  if (!node) return false;
+  const auto* button = dynamic_cast<const PushButton*>(node);
+  return node->IsGray() || (button && !button->IsEnabled());
+}
+
+}  // namespace
+
+bool Reacher::IsLoading() {
+  return !Scene::Instance().HasMainRole() || MapLoading::Instance().IsOpen();
+}
+
+// Plays the role in at most that many taps, and says how many it took.
+Result<int> Reacher::Play(const ReachRole& role, int taps) {
+  role_ = role.account;
+  if (Result<> entered = Begin(role); !entered) return entered.GetError();
+  base_scene_ = Scene::Instance().GetSceneId();
+  ViewManager::Instance().CloseAllView();
+  driver_.Wait(kSettleSeconds);
+  // What stays: the HUD, and what offers a finger nothing, such as a gathering's progress bar.
+  // A dialogue that waits for an answer is closed with the rest.
+  hud_views_.clear();
+  for (const Handle<ViewCore>& view : scan_.Views()) {
+    const bool inert = !view->IsDismissible() && scan_.ReachableIn(*view).empty();
+    if (view->Name() == kHud || inert) hud_views_.insert(view->Name());
+  }
+  CloseWindows();
+  UnfoldHud();
+  hud_ = scan_.ReachablePaths();
+  Say(Format("%s: the HUD offers %d controls", role_, static_cast<int>(hud_.size())));
+  taps_left_ = taps;
+  const long frames_before = driver_.Frames();
+  waiting_ = {Taps{}};
+  repeats_.clear();
+  overflow_.clear();
+  owners_.clear();
+  spent_.clear();
+  tabs_.clear();
+  names_.clear();
+  tapped_names_.clear();
+  tapped_in_.clear();
+  variants_.clear();
+  variant_misses_.clear();
+  fruitful_names_.clear();
+  scene_tried_.clear();
+  explored_.clear();
+  tried_.clear();
+  queued_.clear();
+  faces_.clear();
+  panels_.clear();
+  hud_toggles_.clear();
+  // Controls new to the role come first, in every window; those whose name was tapped in another
+  // window already to no new end, such as a close or help button, wait until nothing new is left.
+  // A window that has spent its share of taps waits, with what it still holds, until every other
+  // has had its own.
+  while (taps_left_ > 0 && (!waiting_.empty() || !repeats_.empty() || !overflow_.empty())) {
+    const Round round = !waiting_.empty()   ? Round::kNew
+                        : !repeats_.empty() ? Round::kRepeats
+                                            : Round::kOverflow;
+    std::deque<Taps>& queue = QueueOf(round);
+    const Taps state = std::move(queue.front());
+    queue.pop_front();
+    Explore(state, round);
+  }
+  Say(
+      Format("%s: %d taps in %d frames, %d windows and tabs left to explore, %d to explore "
+             "again, %d past their share",
+             role_, taps - taps_left_, static_cast<int>(driver_.Frames() - frames_before),
+             static_cast<int>(waiting_.size()), static_cast<int>(repeats_.size()),
+             static_cast<int>(overflow_.size())));
+  return taps - taps_left_;
+}
+
+Result<> Reacher::Begin(const ReachRole& role) {
+  untasked_ = {};
+  ReStart();
+  driver_.Step();
+  if (Result<> entered = Enter(driver_, role.account); !entered) return entered;
+  if (role.level > 0) {
+    SysMsgCtrl::SendGmCommand("setrolelevel", Format("%d", role.level));
+    driver_.Wait(kLevelSeconds);
+  }
+  // A new role is welcomed, shown its first scenes and walked to its first task, and a role that
+  // rose is shown what it opened: once anything but the HUD came to the front, the HUD must stay
+  // there for a while before the taps begin.
+  int calm_needed = kQuickCalmRounds;
+  for (int round = 0, calm = 0; round < kOpeningRounds && calm < calm_needed; ++round) {
+    driver_.Wait(1);
+    ViewCore* top = scan_.Top();
+    calm = top && top->Name() == kHud ? calm + 1 : 0;
+    if (calm > 0 || !top) continue;
+    calm_needed = kCalmRounds;
+    const std::vector<Control> controls = scan_.ControlsOf(scan_.Top());
+    if (controls.empty() || !Tap(controls.front())) top->Dismiss();
+  }
+  // The halls run only at their hours: they are opened now, so that their icons stand to be
+  // tapped. The entry windows that their opening brings up are closed with the rest.
+  SysMsgCtrl::SendGmCommand("activityopen", "halls");
+  for (const int type : kSceneActivities) {
+    SysMsgCtrl::SendGmCommand("activityopen", Format("%d", type));
+  }
+  driver_.Wait(kLevelSeconds);
+  // Left alone, a role plays its tasks, and walks back to the NPC whose dialogue was closed.
+  untasked_ = TaskGuide::Instance().attention_holders.Add([] { return true; });
+  return {};
+}
+
+std::deque<Taps>& Reacher::QueueOf(Round round) {
+  if (round == Round::kNew) return waiting_;
+  return round == Round::kRepeats ? repeats_ : overflow_;
+}
+
+// The window of the HUD that a way began with, whose share its taps come from; none for the
+// HUD itself and its folds.
+std::string Reacher::OwnerOf(const Taps& state) const {
+  const auto found = owners_.find(Describe(state));
+  return found == owners_.end() ? "" : found->second;
+}
+
+// A way found while exploring `from` belongs to the same window, or begins one of its own.
+void Reacher::Own(const Taps& way, const Taps& from, std::string_view window) {
+  const std::string owner = OwnerOf(from);
+  owners_.try_emplace(Describe(way), owner.empty() ? std::string(window) : owner);
+}
+
+// Signs in again, and puts away what the sign-in and the activities' openings brought up, so
+// that the ways still to play begin at the HUD as before.
+void Reacher::Restart() {
+  if (Result<> entered = Begin({role_}); !entered) errors_.insert(entered.Message());
+  CloseWindows();
+  UnfoldHud();
+}
+
+// Taps the controls of the window that the way leads to; past the first round, it taps also
+// those whose name was tapped in another window already, which are otherwise left for later.
+void Reacher::Explore(const Taps& state, Round round) {
+  const std::string owner = OwnerOf(state);
+  const int taps_before = taps_left_;
+  const auto over_share = [&] {
+    return round != Round::kOverflow && !owner.empty() &&
+           spent_[owner] + taps_before - taps_left_ >= kTapsPerWindow + kTapsPerTab * tabs_[owner];
+  };
+  if (over_share()) return overflow_.push_back(state);
+  ExploreWithin(state, round, over_share);
+  spent_[owner] += taps_before - taps_left_;
+}
+
+void Reacher::ExploreWithin(const Taps& state, Round round,
+                            const std::function<bool()>& over_share) {
+  const bool repeats = round != Round::kNew;
+  const std::string way = Describe(state);
+  const auto variant = variants_.find(way);
+  const bool is_variant = variant != variants_.end();
+  if (is_variant && variant_misses_[variant->second] >= kRowMisses) return;
+  if (!Replay(state)) return;
+  const std::string top = scan_.Top() ? scan_.Top()->Name() : "";
+  const std::string panel = panels_.contains(way) ? state.back().Text() : "";
+  const std::vector<std::string> key = {
+      FaceOf(top),
+      Join(std::vector<std::string>(scan_.Names().begin(), scan_.Names().end()), ","),
+      TabOf(state),
+      panel,
+      Format("%d", static_cast<int>(round)),
+      is_variant ? way : ""};
+  if (!explored_.insert(Join(key, "|")).second) return;
+  // A row's own filling of a window that an earlier row brought up is tried apart from it.
+  const std::string tried_in = is_variant ? top + "|" + way + "|" : top + "|";
+  const size_t found_before = Found();
+  // Whether the window is as the way there left it, so that a control out of reach is gone.
+  bool fresh = true;
+  bool deferred = false;
+  std::vector<Control> controls = scan_.ControlsOf(scan_.Top(), &tapped_names_);
+  // By the kind of a row that led to a window, where its rows led and how many in a row did not
+  // lead anywhere new.
+  std::map<std::string, RowRun> row_runs;
+  ListPages pages(scan_, scan_.Top());
+  if (!is_variant) {
+    for (const std::string& list : pages.lists) controls.push_back({list, 0, "", 1, true});
+  }
+  if (state.empty()) std::ranges::move(TownFigures(), std::back_inserter(controls));
+  for (size_t i = 0; i < controls.size(); ++i) {
+    const Control control = controls[i];
+    if (taps_left_ <= 0) return;
+    if (control.is_turn) {
+      // A list is dragged on once what shows of it, and of the rest, has been tapped.
+      const bool later = std::any_of(controls.begin() + static_cast<std::ptrdiff_t>(i) + 1,
+                                     controls.end(), [](const Control& c) { return !c.is_turn; });
+      if (later) {
+        controls.push_back(control);
+        continue;
+      }
+      if (!scan_.ShownList(control.path)) {
+        if (!Replay(state)) return;
+        fresh = true;
+      }
+      TurnPage(control, pages, row_runs, controls);
+      continue;
+    }
+    const auto run = row_runs.find(KindOf(control.path));
+    const bool is_later_row = run != row_runs.end();
+    if (is_later_row && run->second.misses >= kRowMisses) continue;
+    if (over_share()) {
+      // What it has not tapped yet waits for the last round.
+      overflow_.push_back(state);
+      return;
+    }
+    // Of a row's filling, only what led somewhere new elsewhere is tried.
+    if (is_variant && !fruitful_names_.contains(NameOf(control))) continue;
+    if (!repeats && !is_later_row && IsSpent(control) &&
+        !tried_.contains(tried_in + control.Text())) {
+      deferred = true;
+      continue;
+    }
+    if (!IsInView(control)) {
+      if (fresh) continue;
+      if (!Replay(state)) return;
+      fresh = true;
+      if (!IsInView(control)) continue;
+    }
+    // A tab bar or a close button shows on every page of its window: it is tried once.
+    if (!tried_.insert(tried_in + control.Text()).second) continue;
+    tapped_names_.insert(NameOf(control));
+    tapped_in_[NameOf(control)].insert(top);
+    Taps next = state;
+    next.push_back(control);
+    fresh = false;
+    const size_t found = Found();
+    const bool changed = TryTap(next, state);
+    if (Found() > found) fruitful_names_.insert(NameOf(control));
+    if (is_later_row) CountRow(run->second, next, state);
+    if (changed) {
+      if (!Replay(state)) return;
+      fresh = true;
+    }
+    // A list whose first row led to a window may hold rows that lead to others; one whose first
+    // row led nowhere, such as the role's own line in a list of members, may hold rows that do.
+    if (!is_later_row && IsInRow(control)) {
+      RowRun& first = row_runs[KindOf(control.path)];
+      first.seen = opened_;
+      if (opened_.empty()) first.misses = kRowMisses - kRowsAfterIdleFirst;
+      for (Control& row : LaterRowsOf(scan_.Top(), control)) {
+        pages.shown.insert(row.Text());
+        ++first.rows;
+        controls.push_back(std::move(row));
+      }
+    }
+  }
+  if (is_variant) {
+    int& misses = variant_misses_[variant->second];
+    misses = Found() > found_before ? 0 : misses + 1;
+  }
+  if (deferred) return repeats_.push_back(state);
+  if (const auto name = names_.find(way); name != names_.end()) {
+    finished_.insert(name->second);
+  }
+}
+
+bool Reacher::IsInView(const Control& control) {
+  if (const std::optional<int> figure = FigureOf(control)) {
+    return Scene::Instance().GetNpcByNpcId(*figure) != nullptr;
+  }
+  return scan_.IsReachable(control) || (!control.list.empty() && drags_.BringIntoView(control));
+}
+
+// Drags the list to its next page, and adds what came into view there: the first control of each
+// kind not seen yet, and the rows of a list whose rows still lead somewhere new. Then the page
+// after it waits, unless the list ended or the page brought nothing.
+void Reacher::TurnPage(const Control& page, ListPages& pages,
+                       std::map<std::string, RowRun>& row_runs, std::vector<Control>& controls) {
+  if (page.page > ListDrags::kPagesPerList || !drags_.TurnTo(page, pages.offsets)) return;
+  const std::string inside = page.path + "/";
+  bool added = false;
+  const ViewCore* top = scan_.Top();
+  if (!top) return;
+  for (Control control : scan_.ReachableIn(*top)) {
+    if (!control.path.starts_with(inside) || !pages.shown.insert(control.Text()).second) continue;
+    const std::string kind = KindOf(control.path);
+    const auto run = row_runs.find(kind);
+    const bool is_new = pages.kinds.insert(kind).second;
+    const bool leads =
+        run != row_runs.end() && run->second.misses < kRowMisses && run->second.rows < kRowsPerKind;
+    if (!is_new && !leads) continue;
+    if (leads) ++run->second.rows;
+    control.list = page.path;
+    control.page = page.page;
+    controls.push_back(std::move(control));
+    added = true;
+  }
+  if (added) controls.push_back({page.path, 0, "", page.page + 1, true});
+}
+
+// A row that brings up only windows that the rows before brought up may fill them with its own
+// content, such as an activity's description with its way in: the window is explored again from
+// that row, while such explorations of the list's rows lead somewhere new. Otherwise the row led
+// nowhere new.
+void Reacher::CountRow(RowRun& run, const Taps& way, const Taps& from) {
+  const bool leads_anew = std::ranges::any_of(
+      opened_, [&](const std::string& place) { return !run.seen.contains(place); });
+  run.seen.insert(opened_.begin(), opened_.end());
+  if (leads_anew) {
+    run.misses = 0;
+    return;
+  }
+  const std::string kind = KindOf(way.back().path);
+  const bool only_windows =
+      !opened_.empty() && std::ranges::none_of(opened_, [](const auto& place) {
+        return place.starts_with(kSceneMark);
+      });
+  if (only_windows && variant_misses_[kind] < kRowMisses) {
+    Own(way, from, "");
+    variants_.emplace(Describe(way), kind);
+    waiting_.push_back(way);
+    return;
+  }
+  ++run.misses;
+}
+
+// A control whose name was tapped in several other windows already and never brought up anything
+// new there, such as a close or help button. A name that one window shares with another by chance
+// is still tried.
+bool Reacher::IsSpent(const Control& control) const {
+  const std::string name = NameOf(control);
+  const auto windows = tapped_in_.find(name);
+  return !IsTab(control) && windows != tapped_in_.end() &&
+         windows->second.size() >= kSpentAfterWindows && !fruitful_names_.contains(name);
+}
+
+// Taps the last control of the way there, and says whether the windows were left changed.
+bool Reacher::TryTap(const Taps& way, const Taps& from) {
+  const std::set<std::string> open_before = scan_.Names();
+  const std::string top_before = scan_.Top() ? scan_.Top()->Name() : "";
+  const std::string looks_before = scan_.Looks();
+  const std::set<std::string> reachable_before = scan_.ReachablePaths();
+  const std::multiset<std::string> notices_before = scan_.Notices();
+  const int scene_before = Scene::Instance().GetSceneId();
+  const bool was_chosen = IsChosen(way.back());
+  const int acts_before = role_acts_;
+  const bool is_backdrop = IsBackdrop(scan_.NodeOf(way.back()));
+  const bool is_grey = IsGrey(scan_.NodeOf(way.back()));
+  lines_logged_ = 0;
+  asked_.clear();
+  opened_.clear();
+  if (!Tap(way.back())) return false;
+  if (role_acts_ != acts_before) WaitForWalk();
+  if (!IsInGame()) {
+    Say(Format("%s: signs out: %s", role_, Describe(way)));
+    Restart();
+    return true;
+  }
+  if (IsLoading() || Scene::Instance().GetSceneId() != scene_before) {
+    opened_.insert(Format("%s%d", kSceneMark, Scene::Instance().GetSceneId()));
+    Visit(way, scene_before, open_before);
+    return true;
+  }
+  for (const std::string& name : scan_.Names()) {
+    if (!open_before.contains(name)) {
+      opened_.insert(name);
+      Reach(name, way, from);
+    }
+  }
+  const std::string tab = TabOf(way);
+  if (!tab.empty() && scan_.Top() && scan_.Top()->Name() == top_before) {
+    Reach(top_before + "." + tab, way, from);
+  }
+  for (const auto& [module, answered] : asked_) {
+    asked_routes_.insert(module);
+    if (!answered) unregistered_.try_emplace(module, Format("%s (%s)", Describe(way), role_));
+  }
+  const bool changed = scan_.Names() != open_before;
+  // A tap on the map or on a place in a list may send the role walking, and a skill's button
+  // casts it: no window shows either.
+  const bool acts = role_acts_ != acts_before;
+  if (!changed && !is_backdrop && lines_logged_ == 0 && asked_.empty() && !acts &&
+      scan_.Looks() == looks_before && !SaysMore(notices_before, scan_.Notices())) {
+    (was_chosen ? chosen_taps_
+     : is_grey  ? grey_taps_
+                : dead_taps_)
+        .try_emplace(way.back().Text(), Format("%s (%s)", Describe(way), role_));
+  }
+  // A panel of the window itself, such as a menu, came up over the rest of it, or a fold hid it.
+  const bool covers = !changed && scan_.ReachablePaths() != reachable_before;
+  if (covers && panels_.insert(Describe(way)).second) {
+    // A fold of the HUD belongs to no window: each window behind it has its own share.
+    Own(way, from, "");
+    waiting_.push_back(way);
+  }
+  if (covers && way.size() == 1) hud_toggles_.push_back(way.back());
+  if (!tab.empty()) return true;
+  // Closing what the tap opened, or tapping a fold again, is cheaper than playing the way here
+  // again.
+  if (!changed && !covers) return false;
+  if (changed) CloseAllBut(open_before);
+  if (covers && scan_.IsReachable(way.back())) Tap(way.back());
+  return scan_.Names() != open_before || scan_.ReachablePaths() != reachable_before;
+}
+
+void Reacher::Reach(const std::string& name, const Taps& way, const Taps& from) {
+  if (!reached_.contains(name)) {
+    reached_[name] = Format("%s (%s)", Describe(way), role_);
+  }
+  // A window or tab that a role before explored to its end is not explored again.
+  const std::string face = FaceOf(name);
+  if (queued_.contains(face) || finished_.contains(face)) return;
+  if (faces_[name] == kFacesPerWindow) return;
+  ++faces_[name];
+  queued_.insert(face);
+  Own(way, from, name.substr(0, name.find('.')));
+  if (name.find('.') != std::string::npos) ++tabs_[OwnerOf(way)];
+  names_.try_emplace(Describe(way), face);
+  waiting_.push_back(way);
+}
+
+// Reached, but not explored: in a scene of its own, a window's way is not played again.
+void Reacher::NoteNewWindows(const std::set<std::string>& open_before, const Taps& way) {
+  for (const std::string& window : scan_.Names()) {
+    if (!open_before.contains(window)) {
+      reached_.try_emplace(window, Format("%s (%s)", Describe(way), role_));
+    }
+  }
+}
+
+bool Reacher::Tap(const Control& control) {
+  if (const std::optional<int> figure = FigureOf(control)) return TapFigure(*figure);
+  if (!control.list.empty() && !scan_.IsReachable(control)) drags_.BringIntoView(control);
+  const std::vector<Node*> nodes = scan_.Namesakes(control.path);
+  if (control.index >= static_cast<int>(nodes.size())) return false;
+  const std::optional<Vec2> point = scan_.TapPointOf(*nodes[control.index]);
+  if (!point) return false;
+  --taps_left_;
+  driver_.Tap(*point);
+  driver_.Wait(kSettleSeconds);
+  driver_.WaitFor([] { return !IsLoading(); }, kLoadingPatience);
+  return true;
+}
+
+// From the HUD with no window open and nothing folded, in the scene where the role began.
+bool Reacher::Replay(const Taps& state) {
+  CloseWindows();
+  if (Scene::Instance().GetSceneId() != base_scene_) GoHome();
+  UnfoldHud();
+  if (CoveredAmong(hud_) > 0) Uncover();
+  for (const Control& control : state) {
+    if (!Tap(control)) return false;
+  }
+  return true;
+}
+
+// Every way begins with the HUD's folds as a scene leaves them, whatever the last way did.
+void Reacher::UnfoldHud() {
+  if (!MainuiCtrl::ResetFolds()) return;
+  scan_.Forget();
+  driver_.Wait(kSettleSeconds);
+}
+
+// A panel that no window holds lies over the HUD: a tap on what covers it, or a new start.
+void Reacher::Uncover() {
+  // A fold of the HUD is undone by tapping it again.
+  for (const Control& toggle : hud_toggles_) {
+    if (CoveredAmong(hud_) == 0) return;
+    if (!scan_.IsReachable(toggle)) continue;
+    const int covered = CoveredAmong(hud_);
+    Tap(toggle);
+    if (CoveredAmong(hud_) >= covered) Tap(toggle);
+  }
+  // A tap beside a pop-up puts it away: one covered control after another is tapped through it,
+  // since the first may lie under the pop-up itself.
+  // One introduction may follow another: each is answered as a player would, by its first
+  // control.
+  for (int tries = 0; tries < kIntroductions && CoveredAmong(hud_) > 0; ++tries) {
+    ViewCore* top = scan_.Top();
+    if (!top || top->Name() == kHud || hud_views_.contains(top->Name())) break;
+    const std::vector<Control> controls = scan_.ControlsOf(scan_.Top());
+    if (controls.empty() || !Tap(controls.front())) top->Dismiss();
+    driver_.Wait(kSettleSeconds);
+  }
+  for (int tries = 0; tries < kUncoverTries && CoveredAmong(hud_) > 0; ++tries) {
+    for (const std::string& path : hud_) {
+      const Node* node = scan_.ShownNode(path.substr(0, path.find('#')));
+      if (!node || scan_.TapPointOf(*node)) continue;
+      driver_.Tap(node->BoundsOnScreen().Center());
+      driver_.Wait(kSettleSeconds);
+      CloseWindows();
+      if (CoveredAmong(hud_) == 0) return;
+    }
+  }
+  if (CoveredAmong(hud_) == 0) return;
+  Say(Format("%s: starts again, since %s", role_, WhatCovers()));
+  Restart();
+}
+
+std::string Reacher::WhatCovers() {
+  for (const std::string& path : hud_) {
+    const Node* node = scan_.ShownNode(path.substr(0, path.find('#')));
+    if (!node || scan_.TapPointOf(*node)) continue;
+    const Node* over = scan_.NodeAt(node->BoundsOnScreen().Center());
+    return Format("%s lies over %s", over ? PathOf(*over) : "nothing", path);
+  }
+  const ViewCore* top = scan_.Top();
+  return Format("%s stays in front", top ? top->Name() : "nothing");
+}
+
+void Reacher::CloseAllBut(const std::set<std::string>& kept) {
+  const std::vector<Handle<ViewCore>> views = scan_.Views();
+  for (const Handle<ViewCore>& view : views) {
+    if (view && !kept.contains(view->Name())) view->Dismiss();
+  }
+  scan_.Forget();
+  driver_.Wait(kSettleSeconds);
+}
+
+void Reacher::CloseWindows() {
+  ViewManager::Instance().CloseAllView();
+  scan_.Forget();
+  CloseAllBut(hud_views_);
+}
+
+void Reacher::GoHome() {
+  SysMsgCtrl::SendGmCommand("toscene", Format("%d", base_scene_));
+  driver_.Wait(kSettleSeconds);
+  driver_.WaitFor([] { return !IsLoading(); }, kLoadingPatience);
+}
+
+// Kept while a role plays: what the log and the router hear.
+void Reacher::Listen(LogLevel level, std::string_view line) {
+  if (level >= LogLevel::kInfo) ++lines_logged_;
+  if (level == LogLevel::kError) errors_.insert(Format("%s (%s)", line, role_));
+}
+
+// A tab or a switch that is on already: tapping it again is not meant to change anything.
+bool Reacher::IsChosen(const Control& control) {
+  const auto* toggle = dynamic_cast<const ToggleButton*>(scan_.NodeOf(control));
+  return toggle && toggle->IsOn();
+}
+
+// How many of the controls are still there but out of a finger's reach.
+int Reacher::CoveredAmong(const std::set<std::string>& paths) {
+  const std::set<std::string>& reachable = scan_.ReachablePaths();
+  int covered = 0;
+  for (const std::string& path : paths) {
+    const std::string bare = path.substr(0, path.find('#'));
+    if (!reachable.contains(path) && scan_.ShownNode(bare)) ++covered;
+  }
+  return covered;
+}
+
+// A window by its name and the names of its controls: opened by another opener, a window such as
+// a menu may offer rows that it never offered before, and is explored anew. A tab is its name.
+std::string Reacher::FaceOf(const std::string& name) {
+  if (name.find('.') != std::string::npos) return name;
+  for (const Handle<ViewCore>& view : scan_.Views()) {
+    if (view->Name() != name) continue;
+    std::set<std::string> names;
+    for (const std::string& path : scan_.ControlPathsIn(*view)) names.insert(NameOf({path}));
+    return name + "{" + Join(std::vector<std::string>(names.begin(), names.end()), ",") + "}";
+  }
+  return name;
+}
+
+// The rows of the window after the one given that hold a control of its kind, in their order.
+std::vector<Control> Reacher::LaterRowsOf(const ViewCore* view, const Control& first) {
+  if (!view) return {};
+  const std::string kind = KindOf(first.path);
+  std::vector<Control> rows;
+  for (const Control& control : scan_.ReachableIn(*view)) {
+    if (control.path != first.path && KindOf(control.path) == kind) rows.push_back(control);
+  }
+  if (rows.size() > kRowsPerKind) rows.resize(kRowsPerKind);
+  return rows;
+}
+
+}  // namespace corvanth

@@ -1,0 +1,173 @@
+#pragma once
+
+#include <deque>
+#include <functional>
+#include <map>
+#include <optional>
+#include <set>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "app/script/list_drags.h"
+#include "app/script/reach_controls.h"
+#include "app/script/reach_runner.h"
+#include "app/script/screen_scan.h"
+#include "base/log.h"
+#include "base/token.h"
+
+namespace corvanth {
+
+class Node;
+class ViewCore;
+
+// Plays one role after another from the HUD by taps, breadth first, and keeps what all of them
+// reached for the report.
+class Reacher {
+ public:
+  explicit Reacher(Driver& driver)
+      : driver_(driver), scan_(driver), drags_(driver, scan_, taps_left_) {}
+
+  // Plays the role in at most that many taps, and says how many it took.
+  Result<int> Play(const ReachRole& role, int taps);
+  Result<> Report(const ReachLists& lists);
+
+  // Kept while a role plays: what the log and the router hear.
+  void Listen(LogLevel level, std::string_view line);
+  void Heard(const std::string& module, bool answered) { asked_.emplace_back(module, answered); }
+  void RoleActs() { ++role_acts_; }
+
+ private:
+  // New controls first; then those whose name was tapped in another window already; last, what
+  // a window could not tap within its share.
+  enum class Round { kNew, kRepeats, kOverflow };
+
+  // The rows of one kind of a list tapped after its first, which led to a window.
+  struct RowRun {
+    std::set<std::string> seen;
+    int misses = 0;
+    int rows = 0;
+  };
+
+  // How long a tap is given to show what it does, and a scene change to load.
+  static constexpr double kSettleSeconds = 0.25;
+  static constexpr double kLoadingPatience = 40;
+  // The HUD, where every way begins.
+  static constexpr std::string_view kHud = "MainuiView";
+
+  static bool IsLoading();
+
+  // Signing in and the way back to the HUD.
+  Result<> Begin(const ReachRole& role);
+  void Restart();
+  bool Replay(const Taps& state);
+  void UnfoldHud();
+  void Uncover();
+  std::string WhatCovers();
+  void CloseAllBut(const std::set<std::string>& kept);
+  void CloseWindows();
+  void GoHome();
+  int CoveredAmong(const std::set<std::string>& paths);
+
+  // Exploring the windows.
+  std::deque<Taps>& QueueOf(Round round);
+  std::string OwnerOf(const Taps& state) const;
+  void Own(const Taps& way, const Taps& from, std::string_view window);
+  void Explore(const Taps& state, Round round);
+  void ExploreWithin(const Taps& state, Round round, const std::function<bool()>& over_share);
+  bool IsInView(const Control& control);
+  void TurnPage(const Control& page, ListPages& pages, std::map<std::string, RowRun>& row_runs,
+                std::vector<Control>& controls);
+  std::vector<Control> LaterRowsOf(const ViewCore* view, const Control& first);
+  size_t Found() const { return reached_.size() + visited_scenes_.size() + panels_.size(); }
+  void CountRow(RowRun& run, const Taps& way, const Taps& from);
+  bool IsSpent(const Control& control) const;
+  std::string FaceOf(const std::string& name);
+  bool TryTap(const Taps& way, const Taps& from);
+  void Reach(const std::string& name, const Taps& way, const Taps& from);
+  void NoteNewWindows(const std::set<std::string>& open_before, const Taps& way);
+  bool Tap(const Control& control);
+  bool IsChosen(const Control& control);
+
+  // The scenes of their own that a tap took the role into.
+  void Visit(const Taps& way, int came_from, const std::set<std::string>& open_before);
+  std::optional<Taps> ExploreScene(int scene, const Taps& way_in);
+  std::optional<Taps> TryNewControls(int scene, const Taps& way);
+  std::optional<Taps> TapFigures(int scene, const Taps& way_in);
+  std::optional<Taps> WayOut(int scene, const Taps& way_in);
+  // The figures standing in the town where the role began, each a way from the HUD.
+  std::vector<Control> TownFigures();
+  bool TapFigure(int npc_id);
+  void WaitForWalk();
+
+  static void Say(const std::string& line);
+  static void SayAll(const std::string& heading, const std::set<std::string>& lines);
+
+  Driver& driver_;
+  ScreenScan scan_;
+  int taps_left_ = 0;
+  ListDrags drags_;
+  std::string role_;
+  int base_scene_ = 0;
+  // The controls that the HUD offers when nothing lies over it.
+  std::set<std::string> hud_;
+  std::set<std::string> hud_views_;
+  std::vector<Control> hud_toggles_;
+  int lines_logged_ = 0;
+  int role_acts_ = 0;
+  Token untasked_;
+  std::vector<std::pair<std::string, bool>> asked_;
+  // The windows, and the scene, that the last tap brought up.
+  std::set<std::string> opened_;
+  std::deque<Taps> waiting_;
+  // The ways to windows whose controls of names tapped elsewhere wait for a second round.
+  std::deque<Taps> repeats_;
+  // The ways whose window spent its share of taps before they were explored.
+  std::deque<Taps> overflow_;
+  // By the way, the window of the HUD that it began with.
+  std::map<std::string, std::string> owners_;
+  // By that window, the taps its ways took.
+  std::map<std::string, int> spent_;
+  // By that window, the tabs found within it.
+  std::map<std::string, int> tabs_;
+  // By the way, the window or tab that it reached.
+  std::map<std::string, std::string> names_;
+  // The windows and tabs whose every control was tapped, by this role or one before.
+  std::set<std::string> finished_;
+  // The names of the controls tapped in any window.
+  std::set<std::string> tapped_names_;
+  // By the name, the windows it was tapped in.
+  std::map<std::string, std::set<std::string>> tapped_in_;
+  // By the way to a window that a row of a list brought up after an earlier row had, the kind of
+  // the row; and by that kind, how many such ways in a row led nowhere new.
+  std::map<std::string, std::string> variants_;
+  std::map<std::string, int> variant_misses_;
+  // Those of them whose tap brought up a window, a panel or a scene not seen before.
+  std::set<std::string> fruitful_names_;
+  // The controls tried in the scenes entered, which the town does not show.
+  std::set<std::string> scene_tried_;
+  // The windows, with their tab, whose controls were tapped already.
+  std::set<std::string> explored_;
+  // By the window in front, the controls tapped already.
+  std::set<std::string> tried_;
+  std::set<std::string> queued_;
+  // By the window, how many of its faces were queued.
+  std::map<std::string, int> faces_;
+  // The ways to panels that a window shows over itself.
+  std::set<std::string> panels_;
+  std::map<std::string, std::string> reached_;
+  std::set<std::string> asked_routes_;
+  // By the control, the first way to it.
+  std::map<std::string, std::string> dead_taps_;
+  std::map<std::string, std::string> chosen_taps_;
+  std::map<std::string, std::string> grey_taps_;
+  // By the module, the first way to a control that asks for it.
+  std::map<std::string, std::string> unregistered_;
+  std::set<int> visited_scenes_;
+  std::set<std::string> left_scenes_;
+  std::set<std::string> stuck_scenes_;
+  std::set<std::string> errors_;
+};
+
+}  // namespace corvanth

@@ -1,0 +1,361 @@
+#include "app/script/screen_scan.h"
+
+#include <algorithm>
+
+#include "app/script/driver.h"
+#include "app/script/node_query.h"
+#include "base/text.h"
+#include "engine/stage/stage.h"
+#include "ui/widgets/joystick.h"
+#include "ui/widgets/scroll_view.h"
+#include "ui/windows/view_core.h"
+#include "ui/windows/view_manager.h"
+
+namespace corvanth {
+namespace {
+
+// Rows of a long list repeat one another: only the first few of each kind are tapped.
+constexpr int kControlsPerWindow = 48;
+// Past them, a crowded window offers those whose names are new.
+constexpr int kNewNamesPastCut = 48;
+// The HUD, where every way begins, offers each of its icons and buttons.
+constexpr int kHudControls = 160;
+constexpr std::string_view kHud = "MainuiView";
+// The passing notices: a tap that brings up one more has said why it could not act.
+constexpr std::string_view kNotices = "SystemHint";
+
+// Nodes that take touches only to keep them from what lies below, to scroll, or to type into.
+constexpr std::string_view kNotControls[] = {"layout_commmon_panel", "tabbar", "scroll_", "edit_",
+                                             "chat_list"};
+
+bool IsControl(const Node& node) {
+  if (!node.IsTouchEnabled() || node.Name().empty() || !node.Parent()) return false;
+  // A stick is dragged, never tapped.
+  if (dynamic_cast<const Joystick*>(&node)) return false;
+  return std::ranges::none_of(
+      kNotControls, [&](std::string_view prefix) { return node.Name().starts_with(prefix); });
+}
+
+void CollectControls(const Node& node, std::vector<const Node*>& controls, bool is_root = true) {
+  if (!node.IsVisible()) return;
+  if (!is_root && IsControl(node)) controls.push_back(&node);
+  for (const auto& child : node.Children()) CollectControls(*child, controls, false);
+}
+
+// The nearest list around the node that a finger can scroll.
+const ScrollView* ListAround(const Node& node) {
+  for (const Node* above = node.Parent(); above; above = above->Parent()) {
+    const auto* list = dynamic_cast<const ScrollView*>(above);
+    if (list && list->MaxOffset() > 1) return list;
+  }
+  return nullptr;
+}
+
+// A list is named after the holder it was placed in, when it has no name of its own.
+ScrollView* ListWithin(Node& node) {
+  if (auto* list = dynamic_cast<ScrollView*>(&node)) return list;
+  for (const auto& child : node.Children()) {
+    if (ScrollView* list = child->IsVisible() ? ListWithin(*child) : nullptr) return list;
+  }
+  return nullptr;
+}
+
+void CollectWords(const Node& node, std::multiset<std::string>& words) {
+  if (!node.IsVisible()) return;
+  if (std::string text = node.ShownText(); !text.empty()) words.insert(std::move(text));
+  for (const auto& child : node.Children()) CollectWords(*child, words);
+}
+
+bool IsWithin(const Node* node, const Node& ancestor) {
+  while (node && node != &ancestor) node = node->Parent();
+  return node != nullptr;
+}
+
+bool IsClippedAway(const Node& node, Vec2 point) {
+  for (const Node* above = node.Parent(); above; above = above->Parent()) {
+    if (above->ClipsChildren() && !above->BoundsOnScreen().Contains(point)) return true;
+  }
+  return false;
+}
+
+// A path of plain names, which the index of names answers; one with a wildcard or words is
+// searched for in the tree.
+bool IsPlain(std::string_view path) {
+  return path.find('"') == std::string_view::npos && path.find('*') == std::string_view::npos;
+}
+
+// Whether the names of the node's ancestors hold the steps in their order, as a search down the
+// tree meets them; from the nearest up, which finds the same.
+bool AncestorsHold(const Node& node, const std::vector<std::string>& steps) {
+  size_t left = steps.size() - 1;
+  for (const Node* above = node.Parent(); above && left > 0; above = above->Parent()) {
+    if (above->IsVisible() && above->Name() == steps[left - 1]) --left;
+  }
+  return left == 0;
+}
+
+}  // namespace
+
+void ScreenScan::Forget() {
+  views_.reset();
+  names_.reset();
+  top_.reset();
+  reachable_.clear();
+  control_paths_.clear();
+  reachable_paths_.reset();
+  looks_.reset();
+  notices_.reset();
+  names_indexed_ = false;
+  by_name_.clear();
+  namesakes_.clear();
+  hits_.reset();
+}
+
+void ScreenScan::Refresh() {
+  if (frame_ == driver_.Frames()) return;
+  Forget();
+  frame_ = driver_.Frames();
+}
+
+std::set<std::string> ScreenScan::AllWindowNames() {
+  std::set<std::string> names;
+  for (const Handle<ViewCore>& view : ViewManager::Instance().AllViews()) {
+    if (view) names.insert(view->Name());
+  }
+  return names;
+}
+
+const Node& ScreenScan::RootOf(const ViewCore& view) { return *view.GetRealRootNode(); }
+
+const std::vector<Handle<ViewCore>>& ScreenScan::Views() {
+  Refresh();
+  if (!views_) {
+    views_ = ViewManager::Instance().AllViews();
+    std::erase_if(*views_, [](const Handle<ViewCore>& view) {
+      return !view || !view->IsOpen() || !view->GetRealRootNode() ||
+             !view->GetRealRootNode()->IsVisible();
+    });
+  }
+  return *views_;
+}
+
+const std::set<std::string>& ScreenScan::Names() {
+  Refresh();
+  if (!names_) {
+    names_.emplace();
+    for (const Handle<ViewCore>& view : Views()) names_->insert(view->Name());
+  }
+  return *names_;
+}
+
+ViewCore* ScreenScan::Top() {
+  Refresh();
+  if (!top_) {
+    std::vector<Handle<ViewCore>> views = Views();
+    std::ranges::reverse(views);
+    std::ranges::stable_sort(views, std::greater<>(),
+                             [](const Handle<ViewCore>& view) { return view->GetLocalZOrder(); });
+    top_ = nullptr;
+    for (const Handle<ViewCore>& view : views) {
+      if (!ReachableIn(*view).empty()) {
+        top_ = view.Get();
+        break;
+      }
+    }
+  }
+  return *top_;
+}
+
+const std::vector<Control>& ScreenScan::ReachableIn(const ViewCore& view) {
+  Refresh();
+  const auto [entry, is_new] = reachable_.try_emplace(&view);
+  if (!is_new) return entry->second;
+  std::vector<const Node*> nodes;
+  CollectControls(*view.GetRealRootNode(), nodes);
+  for (const Node* node : nodes) {
+    if (!TapPointOf(*node)) continue;
+    const std::string path = PathOf(*node);
+    const std::vector<Node*>& namesakes = Namesakes(path);
+    const auto at = std::ranges::find(namesakes, node);
+    if (at == namesakes.end()) continue;
+    const ScrollView* list = ListAround(*node);
+    entry->second.push_back(
+        {path, static_cast<int>(at - namesakes.begin()), list ? PathOf(*list) : std::string()});
+  }
+  return entry->second;
+}
+
+const std::vector<std::string>& ScreenScan::ControlPathsIn(const ViewCore& view) {
+  Refresh();
+  const auto [entry, is_new] = control_paths_.try_emplace(&view);
+  if (!is_new) return entry->second;
+  std::vector<const Node*> nodes;
+  CollectControls(*view.GetRealRootNode(), nodes);
+  for (const Node* node : nodes) entry->second.push_back(PathOf(*node));
+  return entry->second;
+}
+
+std::vector<Control> ScreenScan::ControlsOf(const ViewCore* view,
+                                            const std::set<std::string>* known_names) {
+  if (!view) return {};
+  std::set<std::string> kinds;
+  std::vector<Control> controls;
+  for (const Control& control : ReachableIn(*view)) {
+    if (kinds.insert(KindOf(control.path)).second) controls.push_back(control);
+  }
+  // The tabs first, so that a crowded page cannot crowd out the rest of the window.
+  std::ranges::stable_partition(controls, IsTab);
+  const size_t most = view->Name() == kHud ? kHudControls : kControlsPerWindow;
+  if (controls.size() <= most) return controls;
+  std::vector<Control> past(controls.begin() + static_cast<std::ptrdiff_t>(most), controls.end());
+  controls.resize(most);
+  if (!known_names) return controls;
+  std::set<std::string> names;
+  for (const Control& control : controls) names.insert(NameOf(control));
+  int added = 0;
+  for (Control& control : past) {
+    if (added == kNewNamesPastCut) break;
+    const std::string name = NameOf(control);
+    if (known_names->contains(name) || !names.insert(name).second) continue;
+    controls.push_back(std::move(control));
+    ++added;
+  }
+  return controls;
+}
+
+std::vector<Control> ScreenScan::ControlsOfAll() {
+  std::vector<Handle<ViewCore>> views = Views();
+  std::ranges::stable_sort(views, std::greater<>(),
+                           [](const Handle<ViewCore>& view) { return view->GetLocalZOrder(); });
+  std::vector<Control> controls;
+  for (const Handle<ViewCore>& view : views) {
+    for (Control& control : ControlsOf(view.Get())) controls.push_back(std::move(control));
+  }
+  return controls;
+}
+
+const std::set<std::string>& ScreenScan::ReachablePaths() {
+  Refresh();
+  if (!reachable_paths_) {
+    reachable_paths_.emplace();
+    for (const Control& control : ControlsOf(Top())) reachable_paths_->insert(control.Text());
+  }
+  return *reachable_paths_;
+}
+
+const std::string& ScreenScan::Looks() {
+  Refresh();
+  if (!looks_) {
+    looks_.emplace();
+    for (const Handle<ViewCore>& view : Views()) *looks_ += DescribeTree(*view->GetRealRootNode());
+  }
+  return *looks_;
+}
+
+const std::multiset<std::string>& ScreenScan::Notices() {
+  Refresh();
+  if (!notices_) {
+    notices_.emplace();
+    if (const Node* notices = FindShownNode(kNotices)) CollectWords(*notices, *notices_);
+  }
+  return *notices_;
+}
+
+void ScreenScan::IndexNames(Node& node) {
+  if (!node.IsVisible()) return;
+  if (!node.Name().empty()) by_name_[node.Name()].push_back(&node);
+  for (const auto& child : node.Children()) IndexNames(*child);
+}
+
+const std::vector<Node*>& ScreenScan::Namesakes(const std::string& path) {
+  Refresh();
+  if (const auto found = namesakes_.find(path); found != namesakes_.end()) return found->second;
+  std::vector<Node*>& namesakes = namesakes_[path];
+  if (!IsPlain(path)) {
+    namesakes = FindShownNodes(path);
+    return namesakes;
+  }
+  if (!names_indexed_) {
+    IndexNames(Stage::Instance().GetGameScene());
+    names_indexed_ = true;
+  }
+  const std::vector<std::string> steps = Split(path, "/");
+  if (const auto named = by_name_.find(steps.back()); named != by_name_.end()) {
+    std::ranges::copy_if(named->second, std::back_inserter(namesakes),
+                         [&](const Node* node) { return AncestorsHold(*node, steps); });
+  }
+  std::ranges::reverse(namesakes);
+  return namesakes;
+}
+
+Node* ScreenScan::ShownNode(const std::string& path) {
+  const std::vector<Node*>& nodes = Namesakes(path);
+  return nodes.empty() ? nullptr : nodes.front();
+}
+
+Node* ScreenScan::NodeOf(const Control& control) {
+  const std::vector<Node*>& nodes = Namesakes(control.path);
+  return control.index < static_cast<int>(nodes.size()) ? nodes[control.index] : nullptr;
+}
+
+bool ScreenScan::IsReachable(const Control& control) {
+  const Node* node = NodeOf(control);
+  return node && TapPointOf(*node);
+}
+
+void ScreenScan::MapHits(const Node& node, const Transform& to_parent_space, int clip) {
+  if (!node.IsVisible()) return;
+  const Transform to_local = node.ToParent().Inverse() * to_parent_space;
+  if (node.ClipsChildren() || node.IsTouchEnabled()) {
+    const int index = static_cast<int>(hits_->size());
+    const int outer = clip;
+    if (node.ClipsChildren()) clip = index;
+    hits_->push_back({&node, to_local, clip, outer});
+  }
+  for (const auto& child : node.Children()) MapHits(*child, to_local, clip);
+}
+
+bool ScreenScan::IsInsideClips(int clip, Vec2 point) const {
+  for (; clip >= 0; clip = (*hits_)[clip].outer_clip) {
+    const HitEntry& around = (*hits_)[clip];
+    if (!around.node->HitTest(around.to_local.Apply(point))) return false;
+  }
+  return true;
+}
+
+const Node* ScreenScan::NodeAt(Vec2 point) {
+  Refresh();
+  if (!hits_) {
+    hits_.emplace();
+    MapHits(Stage::Instance().GetGameScene(), Transform{}, -1);
+  }
+  // The last drawn takes the touch, unless it lets touches through to what lies below.
+  for (auto hit = hits_->rbegin(); hit != hits_->rend(); ++hit) {
+    const Node& node = *hit->node;
+    if (!node.IsTouchEnabled() || !node.SwallowsTouches()) continue;
+    if (node.HitTest(hit->to_local.Apply(point)) && IsInsideClips(hit->clip, point)) return &node;
+  }
+  return nullptr;
+}
+
+std::optional<Vec2> ScreenScan::TapPointOf(const Node& node) {
+  // The middle first; something may lie over it and leave the rest of the node free.
+  constexpr Vec2 kTries[] = {{0.5, 0.5}, {0.2, 0.5}, {0.8, 0.5}, {0.5, 0.2}, {0.5, 0.8}};
+  const Rect screen = Stage::Instance().GetGameScene().LocalBounds();
+  const Rect box = node.BoundsOnScreen();
+  for (const Vec2 share : kTries) {
+    const Vec2 point = box.Corner() + Vec2{box.width * share.x, box.height * share.y};
+    if (!screen.Contains(point)) continue;
+    const Node* hit = NodeAt(point);
+    if (!hit || IsClippedAway(node, point)) continue;
+    if (IsWithin(hit, node) || (!node.IsTouchEnabled() && IsWithin(&node, *hit))) return point;
+  }
+  return std::nullopt;
+}
+
+ScrollView* ScreenScan::ShownList(const std::string& path) {
+  Node* node = ShownNode(path);
+  return node ? ListWithin(*node) : nullptr;
+}
+
+}  // namespace corvanth

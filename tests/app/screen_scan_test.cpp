@@ -1,0 +1,91 @@
+#include "app/script/screen_scan.h"
+
+#include <gmock/gmock.h>
+
+#include "app/script/node_query.h"
+#include "app/script/reach_controls.h"
+#include "engine/input/input.h"
+#include "engine/stage/stage.h"
+#include "support/client_fixture.h"
+#include "ui/windows/view_core.h"
+
+namespace corvanth {
+namespace {
+
+void CollectShown(Node& node, std::vector<Node*>& nodes) {
+  if (!node.IsVisible()) return;
+  if (!node.Name().empty()) nodes.push_back(&node);
+  for (const auto& child : node.Children()) CollectShown(*child, nodes);
+}
+
+class ScreenScanTest : public PracticeTest {};
+
+// The crawler looks at a frame once and answers every question from that look: it must find the
+// nodes that a search of the tree finds, and send a finger where the input would send it, over a
+// crowded window with a clipped list, under the HUD and over the scene.
+TEST_F(ScreenScanTest, FindsWhatTheTreeSearchAndTheInputFind) {
+  Play("enter veteran\nroute bag_view\nwait 1");
+  ScreenScan scan(GetDriver());
+  std::vector<Node*> nodes;
+  CollectShown(Stage::Instance().GetGameScene(), nodes);
+  int reachable = 0;
+  for (const Node* node : nodes) {
+    const std::string path = PathOf(*node);
+    EXPECT_EQ(scan.Namesakes(path), FindShownNodes(path)) << path;
+    const std::optional<Vec2> point = TapPointOf(*node);
+    EXPECT_EQ(scan.TapPointOf(*node).has_value(), point.has_value()) << path;
+    const Vec2 middle = node->BoundsOnScreen().Center();
+    EXPECT_EQ(scan.NodeAt(middle), Input::Instance().NodeAt(middle)) << path;
+    if (point) ++reachable;
+  }
+  EXPECT_GT(reachable, 50);
+  // The controls that the crawler offers are those a finger reaches, each found again by its path
+  // and number.
+  ASSERT_NE(scan.Top(), nullptr);
+  for (const Control& control : scan.ReachableIn(*scan.Top())) {
+    const std::vector<Node*> namesakes = FindShownNodes(control.path);
+    ASSERT_LT(control.index, static_cast<int>(namesakes.size())) << control.Text();
+    EXPECT_TRUE(TapPointOf(*namesakes[control.index])) << control.Text();
+  }
+}
+
+TEST_F(ScreenScanTest, LooksAgainOnceAFrameHasRun) {
+  Play("enter veteran\nwait 1");
+  ScreenScan scan(GetDriver());
+  ASSERT_FALSE(scan.Names().contains("RoleBagView"));
+  Play("route bag_view");
+  EXPECT_TRUE(scan.Names().contains("RoleBagView"));
+  ASSERT_NE(scan.Top(), nullptr);
+  EXPECT_EQ(scan.Top()->Name(), "RoleBagView");
+}
+
+// Rows of a list and cells of a grid are one kind whatever their number; other numbers tell
+// controls apart, and a door is known by a word of its own name.
+TEST(ReachControlsTest, TellsKindsNamesAndDoors) {
+  struct Case {
+    std::string path;
+    std::string kind;
+    std::string name;
+    bool is_door;
+  };
+  const Case cases[] = {
+      {"V/ph_list/ph_list_3/btn_go", "V/ph_list/ph_list_#/btn_go", "btn_go", false},
+      {"V/grid/cell_12", "V/grid/cell_#", "cell_#", false},
+      {"V/rows/row_7/btn_buy", "V/rows/row_#/btn_buy", "btn_buy", false},
+      {"V/tabbar/tab_11", "V/tabbar/tab_11", "tab_11", false},
+      {"MainuiView/act_icon_3074", "MainuiView/act_icon_3074", "act_icon_3074", false},
+      {"MainuiView/btn_outfb", "MainuiView/btn_outfb", "btn_outfb", true},
+      {"V/layout_map/btn_tuichu", "V/layout_map/btn_tuichu", "btn_tuichu", true},
+      {"V/layout_map", "V/layout_map", "layout_map", false},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(KindOf(c.path), c.kind) << c.path;
+    EXPECT_EQ(NameOf({c.path}), c.name) << c.path;
+    EXPECT_EQ(IsDoor({c.path}), c.is_door) << c.path;
+  }
+  EXPECT_EQ(FigureOf(FigureControl(10302, "Apothecary Lin")), 10302);
+  EXPECT_EQ(FigureOf({"V/figure_1"}), std::nullopt);
+}
+
+}  // namespace
+}  // namespace corvanth
