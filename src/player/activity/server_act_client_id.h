@@ -20,5 +20,10 @@ inline constexpr int EQUIP_EXCHANGE = 2012;
 inline constexpr int EQUIP_JIFEN = 2013;
 inline constexpr int EQUIP_GIFT = 2014;
 inline constexpr int RAND_DAILY_CONSUME_RANK = 2015;  // The day's biggest spenders.
+inline constexpr int EVERYDAY_SHOP = 2020;            // The opening week's daily shop.
+inline constexpr int FIRST_GROUP_BUYING = 2021;       // Rewards for the server's first top-ups.
+inline constexpr int GROUP_BUYING = 2022;             // Rewards for enough buyers.
+inline constexpr int COMBINE_LOGIN_GIFT = 2023;       // The merged server's login gifts.
+inline constexpr int CREATE_GUILD = 2024;             // The guild founding rewards.
 
 }  // namespace corvanth::ServerActClientId

@@ -57,8 +57,11 @@ ActBaseDescView::ActBaseDescView(const OperatorPageArgs& args) : ActBaseView(arg
   AddPainting(kPainting);
 }
 
-ActBaseListView::ActBaseListView(const OperatorPageArgs& args) : ActBaseView(args) {
-  Generate(FindLayout(kSubviewTable, kLayout));
+ActBaseListView::ActBaseListView(const OperatorPageArgs& args) : ActBaseListView(args, kLayout) {}
+
+ActBaseListView::ActBaseListView(const OperatorPageArgs& args, std::string_view layout)
+    : ActBaseView(args) {
+  Generate(FindLayout(kSubviewTable, layout));
   AddPainting(PaintingFor(act_id_));
   Rich("rich_text_three").SetAlign(HAlign::kCenter, VAlign::kCenter);
 }

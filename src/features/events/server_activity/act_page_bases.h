@@ -60,6 +60,8 @@ class ActBaseListView : public ActBaseView {
   static std::string PaintingFor(int act_id);
 
  protected:
+  // A page whose own record adds to the list layout's nodes.
+  ActBaseListView(const OperatorPageArgs& args, std::string_view layout);
   // The fields of a "title#module#tab" text; the button shows the title, or hides without one.
   void BindTopButton(const std::string& top_btn);
   void OnClickTopButton() const;

@@ -12,6 +12,7 @@ namespace corvanth {
 class ActAddUpRechargeView;
 class ActOpenServerView;
 class ServerActivityData;
+class ServerActivitySeams;
 struct ActivityChange;
 struct DiscountGoods;
 
@@ -40,6 +41,9 @@ class ServerActivityCtrl : public BaseController, public Singleton<ServerActivit
   void SendCloseBetaActivityOperaReq(const CSCloseBetaActivityOperaReq& request) const;
   void SendTouzijihuaActive(int plan_type) const;
   void SetFetchTouZiJiHuaReward(int plan_type, int seq) const;
+  // Buys the hall's plan 0 (true) or 1 once the role confirms the price; what the role lacks is
+  // told instead.
+  void ClickBuyTouZiJiHua(bool plan_zero);
   // Redraws the hall's page and counts the events' red dots again.
   void UpdataViewAndRemind();
 
@@ -53,10 +57,15 @@ class ServerActivityCtrl : public BaseController, public Singleton<ServerActivit
   void OnActivityChange(const ActivityChange& change);
   void OnDiscountInfo();
   int CollectRemindNum() const;
+  // The opening week's shop, group buys, plans, guild founding rewards and login gifts.
+  void RegisterOpeningWeek();
+  void RemindOpeningWeek() const;
 
   std::unique_ptr<ServerActivityData> data_;
   std::unique_ptr<ActOpenServerView> view_;
   std::unique_ptr<ActAddUpRechargeView> add_up_view_;
+  std::unique_ptr<ServerActivitySeams> seams_;
+  Token plan_alert_;
 };
 
 }  // namespace corvanth

@@ -1,0 +1,135 @@
+#include "features/events/server_activity/act_login_view.h"
+#include "features/events/server_activity/act_open_server_view.h"
+#include "features/events/server_activity/open_first_group_buying.h"
+#include "features/events/server_activity/server_activity_ctrl.h"
+#include "features/events/server_activity/server_activity_data.h"
+#include "player/activity/server_act_client_id.h"
+#include "player/items/item_data.h"
+#include "player/role/role_data.h"
+#include "support/client_fixture.h"
+
+namespace corvanth {
+namespace {
+
+constexpr std::string_view kHall = "ActOpenServerView";
+
+ServerActivityData& Data() { return ServerActivityData::Instance(); }
+int64_t Gold() { return RoleData::Instance().GetRoleInfo().gold; }
+int64_t Held(int item_id) { return ItemData::Instance().GetItemNumInBagById(item_id); }
+
+// Opens the hall at the button of that client activity, as a tap on it does.
+void OpenAt(int act_id) {
+  const std::vector<ClientActivityRow> rows = Data().GetShowOpenActList();
+  int position = 0;
+  for (size_t k = 0; k < rows.size(); ++k) {
+    if (rows[k].id == act_id) position = static_cast<int>(k) + 1;
+  }
+  ASSERT_GT(position, 0) << "no button for " << act_id;
+  ServerActivityCtrl::Instance().OpenOpenserverView(1, position);
+}
+
+std::string Node(std::string_view path) { return std::string(kHall) + "/" + std::string(path); }
+
+TEST(OpeningWeekPagesTest, GroupBuyTabsAreRunsOfEqualCounts) {
+  const struct {
+    std::vector<int> needs;
+    std::vector<int> tabs;
+  } cases[] = {{{5, 5, 10, 10, 20}, {5, 10, 20}}, {{5, 10, 5}, {5, 10, 5}}, {{}, {}}};
+  for (const auto& c : cases) {
+    std::vector<GroupBuyRow> rows;
+    for (const int need : c.needs) rows.push_back({.groupbuy_active_need_person = need});
+    EXPECT_EQ(OpenFirstGroupBuying::TabsOf(rows), c.tabs);
+  }
+}
+
+// Gift seq s is flag 32 - s of the word: bit s, for the row as for its red dot.
+TEST(OpeningWeekPagesTest, ALoginGiftReadsItsOwnBit) {
+  ActLoginGiftData data{.login_gift_cfg = {{.combine_days = 1, .seq = 0},
+                                           {.combine_days = 2, .seq = 1},
+                                           {.combine_days = 3, .seq = 31}},
+                        .login_days = 2,
+                        .reward_flag = (int64_t{1} << 1) | (int64_t{1} << 31)};
+  const std::vector<ActLoginItemRecord> rows = ActLoginView::RowsOf(data);
+  ASSERT_EQ(rows.size(), 3U);
+  EXPECT_FALSE(rows[0].reward_flag);
+  EXPECT_TRUE(rows[1].reward_flag);
+  EXPECT_TRUE(rows[2].reward_flag);
+  EXPECT_TRUE(LoginGiftFetched(data, 1));
+  EXPECT_FALSE(LoginGiftFetched(data, 2)) << "not the neighbour's bit";
+  EXPECT_EQ(rows[1].now_day, 2);
+}
+
+TEST_F(PracticeTest, TheDailyShopSellsAGoodUntilItsLimit) {
+  Play("enter veteran");
+  ASSERT_TRUE(WaitFor([] { return Data().GetEveryDayShopBuyNum(2).has_value(); }, 5));
+  OpenAt(ServerActClientId::EVERYDAY_SHOP);
+  const std::string row = Node("ph_shop_list_2");  // The bundle: one a day.
+  ASSERT_TRUE(WaitFor([&] { return IsShown(row + "/lbl_money"); }, 5));
+  EXPECT_EQ(TextOf(row + "/lbl_money"), "188");
+  const int64_t gold = Gold();
+  for (int buy = 0; buy < 2; ++buy) {
+    Tap(row);
+    ASSERT_TRUE(WaitFor([] { return IsShown("ItemTip/btn_extra"); }, 5));
+    Tap("ItemTip/btn_extra");
+    Wait(1);
+  }
+  ASSERT_TRUE(WaitFor([] { return Data().GetEveryDayShopBuyNum(2) == 1; }, 5));
+  EXPECT_EQ(Gold(), gold - 188) << "the second is refused and costs nothing";
+  EXPECT_TRUE(WaitFor([&] { return TextOf(row + "/rich_des") == "1 a day, 0 left"; }, 5));
+  SaveShot("opening_week_daily_shop");
+}
+
+TEST_F(PracticeTest, APlanIsBoughtOnceConfirmedAndEachTierPaysOnce) {
+  Play("enter veteran");
+  ASSERT_TRUE(WaitFor([] { return Data().opening.GetTouZiJiHuaInfo().has_value(); }, 5));
+  OpenAt(ServerActClientId::INVEST_PLAN);
+  // The veteran holds the first plan only: the page keeps to it and lists its tiers.
+  ASSERT_TRUE(WaitFor([] { return IsShown(Node("layout_invest_two_panel")); }, 5));
+  EXPECT_FALSE(IsShown(Node("img_invest2")));
+  SaveShot("opening_week_invest_plan");
+  // Two tiers are collected: the first row is the next one reached, at level 40.
+  const std::string button = Node("ph_invest2_item_render_1/btn_invest_receive");
+  ASSERT_TRUE(IsShown(button));
+  const int64_t gold = Gold();
+  Tap(button);
+  ServerActivityCtrl::Instance().SetFetchTouZiJiHuaReward(0, 2);
+  ASSERT_TRUE(WaitFor([] { return Data().opening.GetRewardFlag(0, 2) == 1; }, 5));
+  Wait(1);
+  EXPECT_EQ(Gold(), gold + 100) << "paid once";
+
+  // The second plan is bought through the confirmation.
+  ServerActivityCtrl::Instance().ClickBuyTouZiJiHua(false);
+  ASSERT_TRUE(WaitFor([] { return IsShown("Alert/btn_ok"); }, 5));
+  const int64_t before = Gold();
+  Tap("Alert/btn_ok");
+  ASSERT_TRUE(WaitFor([] { return Data().opening.GetTouZiJiHuaInfo()->active_plan_1 == 1; }, 5));
+  EXPECT_EQ(Gold(), before - 5000);
+  ServerActivityCtrl::Instance().SendTouzijihuaActive(1);
+  Wait(1);
+  EXPECT_EQ(Gold(), before - 5000) << "bought once";
+}
+
+TEST_F(PracticeTest, TheGuildFounderClaimsOnceWhileTheStockLasts) {
+  Play("enter veteran");
+  ASSERT_TRUE(WaitFor([] { return Data().opening.guild_founding.Received(); }, 5));
+  ASSERT_EQ(Data().opening.GetCreateGuildNumList(2), 10);
+  OpenAt(ServerActClientId::CREATE_GUILD);
+  const std::string first = Node("ph_list_1/btn_lingqu");
+  ASSERT_TRUE(WaitFor([&] { return IsShown(first); }, 5));
+  const int64_t gems = Held(28000);
+  Tap(first);
+  ServerActivityCtrl::Instance().SendOpenGameActivityFetchReward(
+      OPEN_SERVER_REWARD_TYPE::REWARD_TYPE_CREATE_GUILD_REWARD, 1);
+  ASSERT_TRUE(WaitFor([] { return Data().opening.GetCreateGuildFlagList(1) == 1; }, 5));
+  Wait(1);
+  EXPECT_EQ(Held(28000), gems + 2) << "paid once";
+  EXPECT_EQ(Data().opening.GetCreateGuildNumList(2), 9);
+  EXPECT_TRUE(WaitFor([] { return IsShown(Node("ph_list_1/img_lingqu_flag")); }, 5));
+  EXPECT_FALSE(IsShown(first));
+  // The last reward is out of stock: its stamp says so and there is no button.
+  EXPECT_FALSE(IsShown(Node("ph_list_4/btn_lingqu")));
+  SaveShot("opening_week_guild_founding");
+}
+
+}  // namespace
+}  // namespace corvanth
