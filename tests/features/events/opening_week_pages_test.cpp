@@ -5,6 +5,8 @@
 #include "features/events/server_activity/server_activity_data.h"
 #include "player/activity/server_act_client_id.h"
 #include "player/items/item_data.h"
+#include "player/remind/remind.h"
+#include "player/remind/remind_id.h"
 #include "player/role/role_data.h"
 #include "support/client_fixture.h"
 
@@ -17,16 +19,7 @@ ServerActivityData& Data() { return ServerActivityData::Instance(); }
 int64_t Gold() { return RoleData::Instance().GetRoleInfo().gold; }
 int64_t Held(int item_id) { return ItemData::Instance().GetItemNumInBagById(item_id); }
 
-// Opens the hall at the button of that client activity, as a tap on it does.
-void OpenAt(int act_id) {
-  const std::vector<ClientActivityRow> rows = Data().GetShowOpenActList();
-  int position = 0;
-  for (size_t k = 0; k < rows.size(); ++k) {
-    if (rows[k].id == act_id) position = static_cast<int>(k) + 1;
-  }
-  ASSERT_GT(position, 0) << "no button for " << act_id;
-  ServerActivityCtrl::Instance().OpenOpenserverView(1, position);
-}
+void OpenAt(int act_id) { ServerActivityCtrl::Instance().OpenOpenserverAt(act_id); }
 
 std::string Node(std::string_view path) { return std::string(kHall) + "/" + std::string(path); }
 
@@ -129,6 +122,83 @@ TEST_F(PracticeTest, TheGuildFounderClaimsOnceWhileTheStockLasts) {
   // The last reward is out of stock: its stamp says so and there is no button.
   EXPECT_FALSE(IsShown(Node("ph_list_4/btn_lingqu")));
   SaveShot("opening_week_guild_founding");
+}
+
+TEST_F(PracticeTest, AFirstTopUpTabIsMarkedByItsOwnRewards) {
+  Play("enter veteran");
+  ASSERT_TRUE(WaitFor([] { return Data().GetOpenServerData() != nullptr; }, 5));
+  OpenAt(ServerActClientId::FIRST_GROUP_BUYING);
+  // Twelve first top-ups: the tabs of 5 and 10 hold rewards to claim, the tab of 20 none.
+  ASSERT_TRUE(WaitFor([] { return IsShown(Node("ph_title_list_3")); }, 5));
+  EXPECT_TRUE(IsShown(Node("ph_title_list_1/img_buy_remind")));
+  EXPECT_TRUE(IsShown(Node("ph_title_list_2/img_buy_remind")));
+  EXPECT_FALSE(IsShown(Node("ph_title_list_3/img_buy_remind")));
+  const int64_t pages = Held(22000);
+  Tap(Node("ph_list_1/btn_lingqu"));
+  ServerActivityCtrl::Instance().SendOpenGameActivityFetchReward(
+      OPEN_SERVER_REWARD_TYPE::REWARD_TYPE_FIRST_CHONGZHI_GROUP_BUY, 0);
+  ASSERT_TRUE(WaitFor([] { return IsShown(Node("ph_list_1/img_lingqu_flag")); }, 5));
+  Wait(1);
+  EXPECT_EQ(Held(22000), pages + 3) << "paid once";
+  EXPECT_FALSE(IsShown(Node("ph_list_1/btn_lingqu")));
+  Tap(Node("ph_title_list_3"));
+  ASSERT_TRUE(WaitFor([] { return IsShown(Node("ph_list_1/btn_lingqu")); }, 5));
+  const auto& button = static_cast<const PushButton&>(*FindNode(Node("ph_list_1/btn_lingqu")));
+  EXPECT_FALSE(button.IsEnabled()) << "too few yet";
+  SaveShot("opening_week_first_group_buying");
+}
+
+TEST_F(PracticeTest, TheGroupBuyOpensItsTiersAsTheServerCountsBuyers) {
+  Play("enter veteran");
+  ASSERT_TRUE(WaitFor(
+      [] { return Data().GetCurrentValue(ServerActClientId::GROUP_BUYING).has_value(); }, 5));
+  EXPECT_EQ(Data().GetCurrentValue(ServerActClientId::GROUP_BUYING), 47) << "the role has bought";
+  OpenAt(ServerActClientId::GROUP_BUYING);
+  const std::string claim = Node("ph_list_view_1/btn_item_operate");
+  ASSERT_TRUE(WaitFor([&] { return IsShown(claim); }, 5));
+  const int64_t pages = Held(22000);
+  Tap(claim);
+  ServerActivityCtrl::Instance().SendGetReward(ServerActClientId::GROUP_BUYING, 0);
+  ASSERT_TRUE(WaitFor(
+      [] { return Data().GetRewardIsGeted(ServerActClientId::GROUP_BUYING, 0) == true; }, 5));
+  Wait(1);
+  EXPECT_EQ(Held(22000), pages + 4) << "paid once";
+  EXPECT_FALSE(Data().GetRewardIsCanGet(ServerActClientId::GROUP_BUYING, 2)) << "47 of 50";
+  Play("/gm groupbuyers:49");
+  EXPECT_TRUE(
+      WaitFor([] { return Data().GetRewardIsCanGet(ServerActClientId::GROUP_BUYING, 2); }, 5));
+  SaveShot("opening_week_group_buying");
+}
+
+// Until the merged server's celebration answers, the gifts' page is not listed.
+TEST_F(PracticeTest, TheReunionGiftsWaitForTheirRecord) {
+  Play("enter veteran");
+  ASSERT_TRUE(WaitFor([] { return !Data().GetShowOpenActList().empty(); }, 5));
+  const auto listed = [] {
+    return std::ranges::any_of(Data().GetShowOpenActList(), [](const ClientActivityRow& row) {
+      return row.id == ServerActClientId::COMBINE_LOGIN_GIFT;
+    });
+  };
+  EXPECT_FALSE(listed());
+  int fetched = 0;
+  const Token answer = ServerActivitySeams::Instance().login_gift_data.Override([&](int) {
+    return std::optional<ActLoginGiftData>(
+        {.login_gift_cfg = {{.combine_days = 1, .seq = 0, .reward_item = {{.item_id = 22000}}},
+                            {.combine_days = 2, .seq = 1, .reward_item = {{.item_id = 28000}}},
+                            {.combine_days = 3, .seq = 2, .reward_item = {{.item_id = 26850}}}},
+         .login_days = 2,
+         .reward_flag = 1,
+         .item_func = [&] { ++fetched; }});
+  });
+  ASSERT_TRUE(listed());
+  OpenAt(ServerActClientId::COMBINE_LOGIN_GIFT);
+  ASSERT_TRUE(WaitFor([] { return IsShown(Node("ph_login_gift_list_2/btn_lingqu")); }, 5));
+  EXPECT_TRUE(IsShown(Node("ph_login_gift_list_1/img_yes_reward")));
+  EXPECT_TRUE(IsShown(Node("ph_login_gift_list_3/img_no_reward")));
+  Tap(Node("ph_login_gift_list_2/btn_lingqu"));
+  EXPECT_EQ(fetched, 1);
+  EXPECT_EQ(Remind::Instance().GetRemidNum(RemindId::csa_login_gift), 1);
+  SaveShot("opening_week_login_gifts");
 }
 
 }  // namespace

@@ -28,6 +28,8 @@ class ServerActivityCtrl : public BaseController, public Singleton<ServerActivit
 
   // Opens the hall at a button group and position, when given.
   void OpenOpenserverView(std::optional<int> classify = {}, std::optional<int> index = {});
+  // Opens the hall at the button of that client activity, or as it stands without one.
+  void OpenOpenserverAt(int act_id);
 
   void SendOpenGameActivityInfoReq() const;
   void SendRollMoneyOperaReq(int opera_type) const;

@@ -1,6 +1,12 @@
 // The opening week's own pages of the events hall: the daily shop, the group buys, the investment
 // plans, the guild founding rewards and the merged server's login gifts.
 
+#include <algorithm>
+#include <array>
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "features/events/server_activity/act_group_buying_view.h"
 #include "features/events/server_activity/act_investplan_view.h"
 #include "features/events/server_activity/act_login_view.h"
@@ -23,9 +29,12 @@
 #include "ui/controls/alert.h"
 #include "ui/notices/sys_msg_ctrl.h"
 #include "ui/notices/ui_instance_mgr.h"
+#include "ui/windows/tour.h"
 
 namespace corvanth {
 namespace {
+
+constexpr int kOpeningWeekGroup = 1;  // The classify of the week's buttons.
 
 constexpr std::array<std::string_view, 6> kOpeningReminds = {
     RemindId::act_everyday_shop, RemindId::act_first_group_buy, RemindId::invest_plan,
@@ -35,6 +44,15 @@ template <typename Page>
 OperatorPageMaker MakerOf() {
   return [](const OperatorPageArgs& args) { return std::make_unique<Page>(args); };
 }
+
+// The tour's pictures of the week's pages, each by its page class.
+constexpr std::array<std::pair<std::string_view, int>, 5> kTourPages = {{
+    {"OpenEveryDayShopPage", ServerActClientId::EVERYDAY_SHOP},
+    {"OpenFirstGroupBuyingPage", ServerActClientId::FIRST_GROUP_BUYING},
+    {"ActInvestplanPage", ServerActClientId::INVEST_PLAN},
+    {"OpenInneglectablePage", ServerActClientId::CREATE_GUILD},
+    {"ActGroupBuyingPage", ServerActClientId::GROUP_BUYING},
+}};
 
 bool OpeningWeekRuns() {
   return ActivityData::Instance().GetActivityIsOpen(ACTIVITY_TYPE::OPEN_SERVER);
@@ -132,9 +150,25 @@ void ServerActivityCtrl::RegisterOpeningWeek() {
   scope_ += remind.RegisterOneRemind(RemindId::act_group_buying,
                                      [this] { return GroupBuyingRemindNum(*data_); });
   scope_ += remind.RegisterOneRemind(RemindId::csa_login_gift, [] { return LoginGiftRemindNum(); });
+  for (const auto& [stop, act_id] : kTourPages) {
+    scope_ += Tour::Add(
+        std::string(stop), [this, id = act_id] { OpenOpenserverAt(id); }, 0,
+        [this] { view_->Close(); });
+  }
   scope_ += data_->invest_plan.Connect([this](const SCTouzijihuaInfo&) { UpdataViewAndRemind(); });
   scope_ += data_->opening.guild_founding.Connect(
       [this](const SCOpenGameGuildFoundingInfo&) { UpdataViewAndRemind(); });
+}
+
+void ServerActivityCtrl::OpenOpenserverAt(int act_id) {
+  const std::vector<ClientActivityRow> rows = data_->GetShowOpenActList();
+  std::vector<ClientActivityRow> group;
+  for (const ClientActivityRow& row : rows) {
+    if (!OpeningWeekRuns() || row.classify == kOpeningWeekGroup) group.push_back(row);
+  }
+  const auto found = std::ranges::find(group, act_id, &ClientActivityRow::id);
+  if (found == group.end()) return OpenOpenserverView();
+  OpenOpenserverView(kOpeningWeekGroup, static_cast<int>(found - group.begin()) + 1);
 }
 
 void ServerActivityCtrl::RemindOpeningWeek() const {
