@@ -102,6 +102,27 @@ TEST_F(PracticeTest, APlanIsBoughtOnceConfirmedAndEachTierPaysOnce) {
   EXPECT_EQ(Gold(), before - 5000) << "bought once";
 }
 
+TEST_F(PracticeTest, APlanNotBoughtShowsItsTiersAndAsksForItsVipLevel) {
+  Play("enter newcomer");
+  ASSERT_TRUE(WaitFor([] { return Data().opening.GetTouZiJiHuaInfo().has_value(); }, 5));
+  OpenAt(ServerActClientId::INVEST_PLAN);
+  ASSERT_TRUE(WaitFor([] { return IsShown(Node("layout_invest_one_panel")); }, 5));
+  EXPECT_TRUE(IsShown(Node("img_invest1")));
+  EXPECT_TRUE(IsShown(Node("img_invest2")));
+  // The seven slots show tiers 1 to 7; the lock stays on those that pay bound gold.
+  EXPECT_EQ(TextOf(Node("lbl_level_0")), "30 levels");
+  EXPECT_EQ(TextOf(Node("lbl_gold_6")), "580");
+  EXPECT_FALSE(IsShown(Node("img_invest_lock_3")));
+  EXPECT_TRUE(IsShown(Node("img_invest_lock_4")));
+  Tap(Node("img_invest2"));
+  EXPECT_EQ(TextOf(Node("lbl_gold_6")), "2900") << "the second plan's tiers";
+  Sent().Clear();
+  Tap(Node("layout_invest_one_panel/layout_immed_invest"));
+  Wait(1);
+  EXPECT_FALSE(IsShown("Alert/btn_ok")) << "VIP 3 is asked for first";
+  EXPECT_EQ(Sent().Count<CSTouzijihuaActive>(), 0);
+}
+
 TEST_F(PracticeTest, TheGuildFounderClaimsOnceWhileTheStockLasts) {
   Play("enter veteran");
   ASSERT_TRUE(WaitFor([] { return Data().opening.guild_founding.Received(); }, 5));
