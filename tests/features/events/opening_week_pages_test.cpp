@@ -1,3 +1,4 @@
+#include "base/local_time.h"
 #include "features/events/server_activity/act_login_view.h"
 #include "features/events/server_activity/act_open_server_view.h"
 #include "features/events/server_activity/open_first_group_buying.h"
@@ -8,6 +9,9 @@
 #include "player/remind/remind.h"
 #include "player/remind/remind_id.h"
 #include "player/role/role_data.h"
+#include "protocol/activity.h"
+#include "protocol/activity_type.h"
+#include "protocol/server_time.h"
 #include "support/client_fixture.h"
 
 namespace corvanth {
@@ -22,6 +26,27 @@ int64_t Held(int item_id) { return ItemData::Instance().GetItemNumInBagById(item
 void OpenAt(int act_id) { ServerActivityCtrl::Instance().OpenOpenserverAt(act_id); }
 
 std::string Node(std::string_view path) { return std::string(kHall) + "/" + std::string(path); }
+
+// The shop's clock counts to the server day's end, then reads the shop again and counts on to
+// the next day's end.
+TEST_F(ClientTest, TheDailyShopClockRestartsAtTheDaysEnd) {
+  const double now = static_cast<double>(LocalMidnight(1'800'000'000, 1) - 90);
+  Push(SCTimeAck{.server_time = now,
+                 .server_real_start_time = static_cast<int64_t>(now) - 3600,
+                 .open_days = 1});
+  Push(SCActivityStatus{.activity_type = ACTIVITY_TYPE::OPEN_SERVER,
+                        .status = static_cast<int>(ACTIVITY_STATUS::OPEN),
+                        .next_status_switch_time = static_cast<int64_t>(now) + 7 * 86400});
+  Push(SCOpenGameActivityInfo{.oga_daily_limit_buy_times = {2}});
+  OpenAt(ServerActClientId::EVERYDAY_SHOP);
+  ASSERT_TRUE(WaitFor([] { return IsShown(Node("ph_time_bar")); }, 5));
+  EXPECT_EQ(TextOf(Node("ph_time_bar")), "01:30");
+  EXPECT_TRUE(IsShown(Node("ph_shop_list_1"))) << "sold out today, still listed";
+  Wait(60);
+  EXPECT_EQ(TextOf(Node("ph_time_bar")), "00:30");
+  Wait(31);
+  EXPECT_EQ(TextOf(Node("ph_time_bar")).substr(0, 3), "23:") << "the next day's clock";
+}
 
 TEST(OpeningWeekPagesTest, GroupBuyTabsAreRunsOfEqualCounts) {
   const struct {
