@@ -237,4 +237,20 @@ struct SCActivityConvertInfo {
   FIELDS(rand_activity_type, convert_info_list)
 };
 
+// ---- The guild founding rewards ----
+
+// The guild founding rewards as the role's guild stands. A reward is named by its place in the
+// table from 1: the first is the founder's. Answers CSOpenGameActivityInfoReq and each claim
+// (CSOpenGameActivityFetchReward, REWARD_TYPE_CREATE_GUILD_REWARD, param the reward's place).
+struct SCOpenGameGuildFoundingInfo {
+  static constexpr MessageType kType = MessageBlock::kServerActivity + 41;
+  int guild_level = 0;          // 0 without a guild.
+  int guild_member_count = 0;   // 0 without a guild.
+  int create_guild_reward = 0;  // 1: the role founded its guild and may take the founder's reward.
+  int64_t fetch_flag = 0;       // Bit p: the reward at place p has been taken by the role.
+  // What is left of each reward on the server, by place; entry 0 stands before the first place.
+  std::vector<int> reward_left;
+  FIELDS(guild_level, guild_member_count, create_guild_reward, fetch_flag, reward_left)
+};
+
 }  // namespace corvanth

@@ -5,15 +5,21 @@
 // from its own folder.
 namespace corvanth::ActivitySubViewCfg {
 
-inline constexpr int ACT_PURCHASE_LIST = 1;       // The discount sale's goods.
-inline constexpr int ACT_COLLECT_ITEMS = 2;       // Collect a set of items, exchange it.
-inline constexpr int ACT_EQUIP_EXCHANGE = 3;      // Hand equipment in for rewards.
-inline constexpr int ACT_EQUIP_JIFEN = 4;         // Equipment points: two tiers by level.
-inline constexpr int ACT_EQUIP_GIFT = 5;          // Equipment gifts: two tiers by level.
-inline constexpr int ACT_DAILY_RANK_WELFARE = 6;  // A day's ranking beside its tiers.
-inline constexpr int ACT_MIGONG_XUNBAO = 7;       // The maze treasure: a button to the maze.
-inline constexpr int ACT_EVALUATE = 40;           // The store-review gift.
-inline constexpr int ACT_BUTTON_REWARD = 41;      // One reward, claimed or led to.
-inline constexpr int ACT_BOSS_ZD = 42;            // One boss hunter's reward.
+inline constexpr int ACT_PURCHASE_LIST = 1;         // The discount sale's goods.
+inline constexpr int ACT_COLLECT_ITEMS = 2;         // Collect a set of items, exchange it.
+inline constexpr int ACT_EQUIP_EXCHANGE = 3;        // Hand equipment in for rewards.
+inline constexpr int ACT_EQUIP_JIFEN = 4;           // Equipment points: two tiers by level.
+inline constexpr int ACT_EQUIP_GIFT = 5;            // Equipment gifts: two tiers by level.
+inline constexpr int ACT_DAILY_RANK_WELFARE = 6;    // A day's ranking beside its tiers.
+inline constexpr int ACT_MIGONG_XUNBAO = 7;         // The maze treasure: a button to the maze.
+inline constexpr int OPEN_EVERYDAY_SHOP = 20;       // Goods bought so often a day.
+inline constexpr int OPEN_FIRST_GROUP_BUYING = 21;  // Rewards by the server's first top-ups.
+inline constexpr int ACT_INVEST_PLAN = 22;          // Two plans bought once, paid by level.
+inline constexpr int ACT_GROUP_BUYING = 23;         // Reward tiers by the server's buyers.
+inline constexpr int ACT_LOGIN_VIEW = 24;           // A gift for each merged day.
+inline constexpr int OPEN_INNEGLECTABLE = 25;       // Guild founding rewards in stock.
+inline constexpr int ACT_EVALUATE = 40;            // The store-review gift.
+inline constexpr int ACT_BUTTON_REWARD = 41;       // One reward, claimed or led to.
+inline constexpr int ACT_BOSS_ZD = 42;             // One boss hunter's reward.
 
 }  // namespace corvanth::ActivitySubViewCfg

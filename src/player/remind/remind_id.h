@@ -8,8 +8,12 @@ namespace corvanth::RemindId {
 inline constexpr std::string_view achievement = "achievement";
 inline constexpr std::string_view act_collection = "act_collection";
 inline constexpr std::string_view act_consume_gift = "act_consume_gift";
+inline constexpr std::string_view act_create_guild = "act_create_guild";
 inline constexpr std::string_view act_dati = "act_dati";
+inline constexpr std::string_view act_everyday_shop = "act_everyday_shop";
 inline constexpr std::string_view act_field1v1 = "act_field1v1";
+inline constexpr std::string_view act_first_group_buy = "act_first_group_buy";
+inline constexpr std::string_view act_group_buying = "act_group_buying";
 inline constexpr std::string_view act_guild_party = "act_guild_party";
 inline constexpr std::string_view act_guild_task = "act_guild_task";
 inline constexpr std::string_view act_hall_total_consume = "act_hall_total_consume";

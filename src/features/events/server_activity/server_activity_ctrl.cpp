@@ -10,6 +10,7 @@
 #include "features/events/server_activity/act_purchase_list_view.h"
 #include "features/events/server_activity/act_single_reward_view.h"
 #include "features/events/server_activity/server_activity_data.h"
+#include "features/events/server_activity/server_activity_seams.h"
 #include "features/guidance/popups/open_server_menu_registry.h"
 #include "features/hud/hud.h"
 #include "framework/constants/guide_module_name.h"
@@ -81,11 +82,13 @@ ServerActivityCtrl::ServerActivityCtrl()
   RegisterMenuEntry();
   scope_ += Tour::Add(*view_, [this] { OpenOpenserverView(); });
   scope_ += Tour::Add(*add_up_view_);
+  RegisterOpeningWeek();
 }
 
 // The hall goes before the model that it reads.
 ServerActivityCtrl::~ServerActivityCtrl() {
   scope_.Clear();
+  plan_alert_ = {};
   add_up_view_.reset();
   view_.reset();
   data_.reset();
@@ -218,6 +221,7 @@ void ServerActivityCtrl::UpdataViewAndRemind() {
   Remind& remind = Remind::Instance();
   remind.DoRemind(RemindId::act_hotsell);
   remind.DoRemind(RemindId::act_collection);
+  RemindOpeningWeek();
   view_->RefreshButtonRemind();
   Hud::Refresh();
 }

@@ -12,6 +12,7 @@ namespace corvanth {
 class ActAddUpRechargeView;
 class ActOpenServerView;
 class ServerActivityData;
+class ServerActivitySeams;
 struct ActivityChange;
 struct DiscountGoods;
 
@@ -27,6 +28,8 @@ class ServerActivityCtrl : public BaseController, public Singleton<ServerActivit
 
   // Opens the hall at a button group and position, when given.
   void OpenOpenserverView(std::optional<int> classify = {}, std::optional<int> index = {});
+  // Opens the hall at the button of that client activity, or as it stands without one.
+  void OpenOpenserverAt(int act_id);
 
   void SendOpenGameActivityInfoReq() const;
   void SendRollMoneyOperaReq(int opera_type) const;
@@ -40,6 +43,9 @@ class ServerActivityCtrl : public BaseController, public Singleton<ServerActivit
   void SendCloseBetaActivityOperaReq(const CSCloseBetaActivityOperaReq& request) const;
   void SendTouzijihuaActive(int plan_type) const;
   void SetFetchTouZiJiHuaReward(int plan_type, int seq) const;
+  // Buys the hall's plan 0 (true) or 1 once the role confirms the price; what the role lacks is
+  // told instead.
+  void ClickBuyTouZiJiHua(bool plan_zero);
   // Redraws the hall's page and counts the events' red dots again.
   void UpdataViewAndRemind();
 
@@ -53,10 +59,15 @@ class ServerActivityCtrl : public BaseController, public Singleton<ServerActivit
   void OnActivityChange(const ActivityChange& change);
   void OnDiscountInfo();
   int CollectRemindNum() const;
+  // The opening week's shop, group buys, plans, guild founding rewards and login gifts.
+  void RegisterOpeningWeek();
+  void RemindOpeningWeek() const;
 
   std::unique_ptr<ServerActivityData> data_;
   std::unique_ptr<ActOpenServerView> view_;
   std::unique_ptr<ActAddUpRechargeView> add_up_view_;
+  std::unique_ptr<ServerActivitySeams> seams_;
+  Token plan_alert_;
 };
 
 }  // namespace corvanth

@@ -12,6 +12,7 @@
 #include "base/singleton.h"
 #include "features/events/server_activity/act_combine_data.h"
 #include "features/events/server_activity/act_discount_data.h"
+#include "features/events/server_activity/act_opening_data.h"
 #include "features/events/server_activity/server_activity_api.h"
 #include "features/events/server_activity/server_activity_tables.h"
 #include "framework/mirror.h"
@@ -99,6 +100,8 @@ class ServerActivityData : public Singleton<ServerActivityData> {
   Mirror<SCRACornucopiaInfo> cornucopia;
   Signal<int> cornucopia_rolled;
   ActDiscountData discount{*this};
+  // The investment plans' prices, the guild founding rewards and the group buy's tiers.
+  ActOpeningData opening{*this};
   // The reward_seq + 1 of the tier that a row last claimed; pages that redraw their rows in place
   // clear it.
   std::optional<int> now_reward_index;

@@ -12,6 +12,7 @@
 #include "practice/features/commerce/recharge.h"
 #include "practice/features/events/activities.h"
 #include "practice/features/events/calendar.h"
+#include "practice/features/events/opening_rewards.h"
 #include "practice/features/inventory/bag.h"
 #include "protocol/activity_type.h"
 #include "protocol/cornucopia.h"
@@ -204,9 +205,10 @@ struct OperatorEventsRole {
 // and the closed test's record (the lucky rolls are OpeningRolls'). "/gm setopenday:N" moves the
 // calendar; "/gm randact:TYPE:SECONDS" opens or (0) closes a random activity; "/gm mergeday:N"
 // makes the server merged N days ago (0: never); "/gm firstcharges:N" sets the server's first
-// top-ups. The glyphs that the collector takes come with "/gm additem:26850 1" (to 26853), the arms
-// that the exchange takes with "/gm additem:503 1" (1103, 5103), the atlas pages with
-// "/gm additem:22000 16"; the equipment chests and gifts open by level.
+// top-ups, "/gm groupbuyers:N" the group buy's buyers. The glyphs that the collector takes come
+// with "/gm additem:26850 1" (to 26853), the arms that the exchange takes with "/gm additem:503 1"
+// (1103, 5103), the atlas pages with "/gm additem:22000 16"; the equipment chests and gifts open by
+// level.
 class ServerActivity : public Feature {
  public:
   explicit ServerActivity(Server& server) : Feature(server) {
@@ -227,6 +229,11 @@ class ServerActivity : public Feature {
       Use<Activities>().ForceOpen(words.Int(0), words.Int64(1, kDaySeconds));
     });
     OnGm("mergeday", [this](Player&, const GmArguments& words) { SetMergeDay(words.Int(0)); });
+    // groupbuyers N: the buyers that the group buy counts besides the role itself.
+    OnGm("groupbuyers", [this](Player&, const GmArguments& words) {
+      opening_.SetBuyers(words.Int(0));
+      for (Player* player : server_.Players()) opening_.SendGroupBuying(*player);
+    });
     scope_ += Use<Calendar>().day_passed.Connect([this] { OnDayPassed(); });
     scope_ += Use<Roles>().level_changed.Connect([this](Player& player) {
       if (StartPhases(player)) SendDiscount(player);
@@ -297,6 +304,7 @@ class ServerActivity : public Feature {
                                        .oga_first_charge_person_num = first_charges_,
                                        .oga_group_buy_fetch_flag = state.group_buy_fetched});
     SendDiscount(player);
+    opening_.SendGuildFounding(player);
   }
 
   bool InOpeningWeek() const {
@@ -323,6 +331,8 @@ class ServerActivity : public Feature {
     } else if (request.reward_type ==
                OPEN_SERVER_REWARD_TYPE::REWARD_TYPE_FIRST_CHONGZHI_GROUP_BUY) {
       if (!FetchGroupBuy(player, request.param)) return;
+    } else if (request.reward_type == OPEN_SERVER_REWARD_TYPE::REWARD_TYPE_CREATE_GUILD_REWARD) {
+      if (!opening_.FetchGuildFounding(player, request.param)) return;
     } else {
       return player.Refuse("Not here.");
     }
@@ -406,6 +416,9 @@ class ServerActivity : public Feature {
     if (own) return (*own)(player, request.opera_type, request.param_1);
     if (request.rand_activity_type == ACTIVITY_TYPE::RAND_CORNUCOPIA)
       return OperateCornucopia(player, request);
+    if (request.rand_activity_type == OpeningRewards::kGroupBuyingType) {
+      return opening_.OperateGroupBuying(player, request);
+    }
     if (IsConvert(request.rand_activity_type)) return OperateConvert(player, request);
     const std::vector<RandRewardRow>* tiers = TiersOf(request.rand_activity_type);
     if (!tiers) return player.Refuse("That event does not run here.");
@@ -445,6 +458,7 @@ class ServerActivity : public Feature {
 
   void SendRewards(Player& player, int type) {
     if (IsConvert(type)) return SendConverts(player, type);
+    if (type == OpeningRewards::kGroupBuyingType) return opening_.SendGroupBuying(player);
     const std::vector<RandRewardRow>* tiers = TiersOf(type);
     if (!tiers) return;
     const int64_t fetched = player.State<OperatorEventsRole>().fetch_flags[type];
@@ -645,6 +659,7 @@ class ServerActivity : public Feature {
                                          {.user_name = "Mo Qing", .reward_rate = 150}};
   int first_charges_ = kSeededFirstCharges;
   std::map<int64_t, double> entered_at_;  // By role id: when the role came in.
+  OpeningRewards opening_{server_};
 };
 
 }  // namespace

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "base/handle.h"
+#include "features/events/server_activity/act_page_bases.h"
+#include "features/events/server_activity/act_rows.h"
+#include "ui/lists/list_view.h"
+
+namespace corvanth {
+
+class Tabbar;
+
+// The group buy: rewards that unlock once enough roles of the server have bought, a tab for each
+// count of buyers, with the time left and the count so far above them.
+class ActGroupBuyingView : public ActBaseListView {
+ public:
+  static constexpr std::string_view kLayout = "layout_group_buying";
+  static constexpr float kRowInterval = 8;
+  static constexpr float kMargin = 4;
+  static constexpr float kTabSpacing = 7;
+  static constexpr int kRemindTabs = 5;  // Only the first tabs show their red dot.
+
+  explicit ActGroupBuyingView(const OperatorPageArgs& args);
+
+  void RefreshView(std::string_view flush_param) override;
+  const std::vector<int>& Tabs() const { return tab_list_; }
+  // Until the midnight that ends the open-server day, for a row that counts by it.
+  static std::optional<ActivityLeftTime> OpenDayLeftTime();
+
+ private:
+  void InitSubView(const ClientActivityRow& row);
+  void OnSelectSubCallback(int tab);
+  void ShowGroup();
+
+  std::vector<int> tab_list_;
+  int cur_type_ = 0;
+  Handle<Tabbar> tabbar_;
+  Handle<ListView<ActRewardListRender>> list_;
+};
+
+}  // namespace corvanth

@@ -1,0 +1,251 @@
+#include "base/local_time.h"
+#include "features/events/server_activity/act_login_view.h"
+#include "features/events/server_activity/act_open_server_view.h"
+#include "features/events/server_activity/open_first_group_buying.h"
+#include "features/events/server_activity/server_activity_ctrl.h"
+#include "features/events/server_activity/server_activity_data.h"
+#include "player/activity/server_act_client_id.h"
+#include "player/items/item_data.h"
+#include "player/remind/remind.h"
+#include "player/remind/remind_id.h"
+#include "player/role/role_data.h"
+#include "protocol/activity.h"
+#include "protocol/activity_type.h"
+#include "protocol/server_time.h"
+#include "support/client_fixture.h"
+
+namespace corvanth {
+namespace {
+
+constexpr std::string_view kHall = "ActOpenServerView";
+
+ServerActivityData& Data() { return ServerActivityData::Instance(); }
+int64_t Gold() { return RoleData::Instance().GetRoleInfo().gold; }
+int64_t Held(int item_id) { return ItemData::Instance().GetItemNumInBagById(item_id); }
+
+void OpenAt(int act_id) { ServerActivityCtrl::Instance().OpenOpenserverAt(act_id); }
+
+std::string Node(std::string_view path) { return std::string(kHall) + "/" + std::string(path); }
+
+// The shop's clock counts to the server day's end, then reads the shop again and counts on to
+// the next day's end.
+TEST_F(ClientTest, TheDailyShopClockRestartsAtTheDaysEnd) {
+  const double now = static_cast<double>(LocalMidnight(1'800'000'000, 1) - 90);
+  Push(SCTimeAck{.server_time = now,
+                 .server_real_start_time = static_cast<int64_t>(now) - 3600,
+                 .open_days = 1});
+  Push(SCActivityStatus{.activity_type = ACTIVITY_TYPE::OPEN_SERVER,
+                        .status = static_cast<int>(ACTIVITY_STATUS::OPEN),
+                        .next_status_switch_time = static_cast<int64_t>(now) + 7 * 86400});
+  Push(SCOpenGameActivityInfo{.oga_daily_limit_buy_times = {2}});
+  OpenAt(ServerActClientId::EVERYDAY_SHOP);
+  ASSERT_TRUE(WaitFor([] { return IsShown(Node("ph_time_bar")); }, 5));
+  EXPECT_EQ(TextOf(Node("ph_time_bar")), "01:30");
+  EXPECT_TRUE(IsShown(Node("ph_shop_list_1"))) << "sold out today, still listed";
+  Wait(60);
+  EXPECT_EQ(TextOf(Node("ph_time_bar")), "00:30");
+  Wait(31);
+  EXPECT_EQ(TextOf(Node("ph_time_bar")).substr(0, 3), "23:") << "the next day's clock";
+}
+
+TEST(OpeningWeekPagesTest, GroupBuyTabsAreRunsOfEqualCounts) {
+  const struct {
+    std::vector<int> needs;
+    std::vector<int> tabs;
+  } cases[] = {{{5, 5, 10, 10, 20}, {5, 10, 20}}, {{5, 10, 5}, {5, 10, 5}}, {{}, {}}};
+  for (const auto& c : cases) {
+    std::vector<GroupBuyRow> rows;
+    for (const int need : c.needs) rows.push_back({.groupbuy_active_need_person = need});
+    EXPECT_EQ(OpenFirstGroupBuying::TabsOf(rows), c.tabs);
+  }
+}
+
+// Gift seq s is flag 32 - s of the word: bit s, for the row as for its red dot.
+TEST(OpeningWeekPagesTest, ALoginGiftReadsItsOwnBit) {
+  ActLoginGiftData data{.login_gift_cfg = {{.combine_days = 1, .seq = 0},
+                                           {.combine_days = 2, .seq = 1},
+                                           {.combine_days = 3, .seq = 31}},
+                        .login_days = 2,
+                        .reward_flag = (int64_t{1} << 1) | (int64_t{1} << 31)};
+  const std::vector<ActLoginItemRecord> rows = ActLoginView::RowsOf(data);
+  ASSERT_EQ(rows.size(), 3U);
+  EXPECT_FALSE(rows[0].reward_flag);
+  EXPECT_TRUE(rows[1].reward_flag);
+  EXPECT_TRUE(rows[2].reward_flag);
+  EXPECT_TRUE(LoginGiftFetched(data, 1));
+  EXPECT_FALSE(LoginGiftFetched(data, 2)) << "not the neighbour's bit";
+  EXPECT_EQ(rows[1].now_day, 2);
+}
+
+TEST_F(PracticeTest, TheDailyShopSellsAGoodUntilItsLimit) {
+  Play("enter veteran");
+  ASSERT_TRUE(WaitFor([] { return Data().GetEveryDayShopBuyNum(2).has_value(); }, 5));
+  OpenAt(ServerActClientId::EVERYDAY_SHOP);
+  const std::string row = Node("ph_shop_list_2");  // The bundle: one a day.
+  ASSERT_TRUE(WaitFor([&] { return IsShown(row + "/lbl_money"); }, 5));
+  EXPECT_EQ(TextOf(row + "/lbl_money"), "188");
+  const int64_t gold = Gold();
+  for (int buy = 0; buy < 2; ++buy) {
+    Tap(row);
+    ASSERT_TRUE(WaitFor([] { return IsShown("ItemTip/btn_extra"); }, 5));
+    Tap("ItemTip/btn_extra");
+    Wait(1);
+  }
+  ASSERT_TRUE(WaitFor([] { return Data().GetEveryDayShopBuyNum(2) == 1; }, 5));
+  EXPECT_EQ(Gold(), gold - 188) << "the second is refused and costs nothing";
+  EXPECT_TRUE(WaitFor([&] { return TextOf(row + "/rich_des") == "1 a day, 0 left"; }, 5));
+  SaveShot("opening_week_daily_shop");
+}
+
+TEST_F(PracticeTest, APlanIsBoughtOnceConfirmedAndEachTierPaysOnce) {
+  Play("enter veteran");
+  ASSERT_TRUE(WaitFor([] { return Data().opening.GetTouZiJiHuaInfo().has_value(); }, 5));
+  OpenAt(ServerActClientId::INVEST_PLAN);
+  // The veteran holds the first plan only: the page keeps to it and lists its tiers.
+  ASSERT_TRUE(WaitFor([] { return IsShown(Node("layout_invest_two_panel")); }, 5));
+  EXPECT_FALSE(IsShown(Node("img_invest2")));
+  SaveShot("opening_week_invest_plan");
+  // Two tiers are collected: the first row is the next one reached, at level 40.
+  const std::string button = Node("ph_invest2_item_render_1/btn_invest_receive");
+  ASSERT_TRUE(IsShown(button));
+  const int64_t gold = Gold();
+  Tap(button);
+  ServerActivityCtrl::Instance().SetFetchTouZiJiHuaReward(0, 2);
+  ASSERT_TRUE(WaitFor([] { return Data().opening.GetRewardFlag(0, 2) == 1; }, 5));
+  Wait(1);
+  EXPECT_EQ(Gold(), gold + 100) << "paid once";
+
+  // The second plan is bought through the confirmation.
+  ServerActivityCtrl::Instance().ClickBuyTouZiJiHua(false);
+  ASSERT_TRUE(WaitFor([] { return IsShown("Alert/btn_ok"); }, 5));
+  const int64_t before = Gold();
+  Tap("Alert/btn_ok");
+  ASSERT_TRUE(WaitFor([] { return Data().opening.GetTouZiJiHuaInfo()->active_plan_1 == 1; }, 5));
+  EXPECT_EQ(Gold(), before - 5000);
+  ServerActivityCtrl::Instance().SendTouzijihuaActive(1);
+  Wait(1);
+  EXPECT_EQ(Gold(), before - 5000) << "bought once";
+}
+
+TEST_F(PracticeTest, APlanNotBoughtShowsItsTiersAndAsksForItsVipLevel) {
+  Play("enter newcomer");
+  ASSERT_TRUE(WaitFor([] { return Data().opening.GetTouZiJiHuaInfo().has_value(); }, 5));
+  OpenAt(ServerActClientId::INVEST_PLAN);
+  ASSERT_TRUE(WaitFor([] { return IsShown(Node("layout_invest_one_panel")); }, 5));
+  EXPECT_TRUE(IsShown(Node("img_invest1")));
+  EXPECT_TRUE(IsShown(Node("img_invest2")));
+  // The seven slots show tiers 1 to 7; the lock stays on those that pay bound gold.
+  EXPECT_EQ(TextOf(Node("lbl_level_0")), "30 levels");
+  EXPECT_EQ(TextOf(Node("lbl_gold_6")), "580");
+  EXPECT_FALSE(IsShown(Node("img_invest_lock_3")));
+  EXPECT_TRUE(IsShown(Node("img_invest_lock_4")));
+  Tap(Node("img_invest2"));
+  EXPECT_EQ(TextOf(Node("lbl_gold_6")), "2900") << "the second plan's tiers";
+  Sent().Clear();
+  Tap(Node("layout_invest_one_panel/layout_immed_invest"));
+  Wait(1);
+  EXPECT_FALSE(IsShown("Alert/btn_ok")) << "VIP 3 is asked for first";
+  EXPECT_EQ(Sent().Count<CSTouzijihuaActive>(), 0);
+}
+
+TEST_F(PracticeTest, TheGuildFounderClaimsOnceWhileTheStockLasts) {
+  Play("enter veteran");
+  ASSERT_TRUE(WaitFor([] { return Data().opening.guild_founding.Received(); }, 5));
+  ASSERT_EQ(Data().opening.GetCreateGuildNumList(2), 10);
+  OpenAt(ServerActClientId::CREATE_GUILD);
+  const std::string first = Node("ph_list_1/btn_lingqu");
+  ASSERT_TRUE(WaitFor([&] { return IsShown(first); }, 5));
+  const int64_t gems = Held(28000);
+  Tap(first);
+  ServerActivityCtrl::Instance().SendOpenGameActivityFetchReward(
+      OPEN_SERVER_REWARD_TYPE::REWARD_TYPE_CREATE_GUILD_REWARD, 1);
+  ASSERT_TRUE(WaitFor([] { return Data().opening.GetCreateGuildFlagList(1) == 1; }, 5));
+  Wait(1);
+  EXPECT_EQ(Held(28000), gems + 2) << "paid once";
+  EXPECT_EQ(Data().opening.GetCreateGuildNumList(2), 9);
+  EXPECT_TRUE(WaitFor([] { return IsShown(Node("ph_list_1/img_lingqu_flag")); }, 5));
+  EXPECT_FALSE(IsShown(first));
+  // The last reward is out of stock: its stamp says so and there is no button.
+  EXPECT_FALSE(IsShown(Node("ph_list_4/btn_lingqu")));
+  SaveShot("opening_week_guild_founding");
+}
+
+TEST_F(PracticeTest, AFirstTopUpTabIsMarkedByItsOwnRewards) {
+  Play("enter veteran");
+  ASSERT_TRUE(WaitFor([] { return Data().GetOpenServerData() != nullptr; }, 5));
+  OpenAt(ServerActClientId::FIRST_GROUP_BUYING);
+  // Twelve first top-ups: the tabs of 5 and 10 hold rewards to claim, the tab of 20 none.
+  ASSERT_TRUE(WaitFor([] { return IsShown(Node("ph_title_list_3")); }, 5));
+  EXPECT_TRUE(IsShown(Node("ph_title_list_1/img_buy_remind")));
+  EXPECT_TRUE(IsShown(Node("ph_title_list_2/img_buy_remind")));
+  EXPECT_FALSE(IsShown(Node("ph_title_list_3/img_buy_remind")));
+  const int64_t pages = Held(22000);
+  Tap(Node("ph_list_1/btn_lingqu"));
+  ServerActivityCtrl::Instance().SendOpenGameActivityFetchReward(
+      OPEN_SERVER_REWARD_TYPE::REWARD_TYPE_FIRST_CHONGZHI_GROUP_BUY, 0);
+  ASSERT_TRUE(WaitFor([] { return IsShown(Node("ph_list_1/img_lingqu_flag")); }, 5));
+  Wait(1);
+  EXPECT_EQ(Held(22000), pages + 3) << "paid once";
+  EXPECT_FALSE(IsShown(Node("ph_list_1/btn_lingqu")));
+  Tap(Node("ph_title_list_3"));
+  ASSERT_TRUE(WaitFor([] { return IsShown(Node("ph_list_1/btn_lingqu")); }, 5));
+  const auto& button = static_cast<const PushButton&>(*FindNode(Node("ph_list_1/btn_lingqu")));
+  EXPECT_FALSE(button.IsEnabled()) << "too few yet";
+  SaveShot("opening_week_first_group_buying");
+}
+
+TEST_F(PracticeTest, TheGroupBuyOpensItsTiersAsTheServerCountsBuyers) {
+  Play("enter veteran");
+  ASSERT_TRUE(WaitFor(
+      [] { return Data().GetCurrentValue(ServerActClientId::GROUP_BUYING).has_value(); }, 5));
+  EXPECT_EQ(Data().GetCurrentValue(ServerActClientId::GROUP_BUYING), 47) << "the role has bought";
+  OpenAt(ServerActClientId::GROUP_BUYING);
+  const std::string claim = Node("ph_list_view_1/btn_item_operate");
+  ASSERT_TRUE(WaitFor([&] { return IsShown(claim); }, 5));
+  const int64_t pages = Held(22000);
+  Tap(claim);
+  ServerActivityCtrl::Instance().SendGetReward(ServerActClientId::GROUP_BUYING, 0);
+  ASSERT_TRUE(WaitFor(
+      [] { return Data().GetRewardIsGeted(ServerActClientId::GROUP_BUYING, 0) == true; }, 5));
+  Wait(1);
+  EXPECT_EQ(Held(22000), pages + 4) << "paid once";
+  EXPECT_FALSE(Data().GetRewardIsCanGet(ServerActClientId::GROUP_BUYING, 2)) << "47 of 50";
+  Play("/gm groupbuyers:49");
+  EXPECT_TRUE(
+      WaitFor([] { return Data().GetRewardIsCanGet(ServerActClientId::GROUP_BUYING, 2); }, 5));
+  SaveShot("opening_week_group_buying");
+}
+
+// Until the merged server's celebration answers, the gifts' page is not listed.
+TEST_F(PracticeTest, TheReunionGiftsWaitForTheirRecord) {
+  Play("enter veteran");
+  ASSERT_TRUE(WaitFor([] { return !Data().GetShowOpenActList().empty(); }, 5));
+  const auto listed = [] {
+    return std::ranges::any_of(Data().GetShowOpenActList(), [](const ClientActivityRow& row) {
+      return row.id == ServerActClientId::COMBINE_LOGIN_GIFT;
+    });
+  };
+  EXPECT_FALSE(listed());
+  int fetched = 0;
+  const Token answer = ServerActivitySeams::Instance().login_gift_data.Override([&](int) {
+    return std::optional<ActLoginGiftData>(
+        {.login_gift_cfg = {{.combine_days = 1, .seq = 0, .reward_item = {{.item_id = 22000}}},
+                            {.combine_days = 2, .seq = 1, .reward_item = {{.item_id = 28000}}},
+                            {.combine_days = 3, .seq = 2, .reward_item = {{.item_id = 26850}}}},
+         .login_days = 2,
+         .reward_flag = 1,
+         .item_func = [&] { ++fetched; }});
+  });
+  ASSERT_TRUE(listed());
+  OpenAt(ServerActClientId::COMBINE_LOGIN_GIFT);
+  ASSERT_TRUE(WaitFor([] { return IsShown(Node("ph_login_gift_list_2/btn_lingqu")); }, 5));
+  EXPECT_TRUE(IsShown(Node("ph_login_gift_list_1/img_yes_reward")));
+  EXPECT_TRUE(IsShown(Node("ph_login_gift_list_3/img_no_reward")));
+  Tap(Node("ph_login_gift_list_2/btn_lingqu"));
+  EXPECT_EQ(fetched, 1);
+  EXPECT_EQ(Remind::Instance().GetRemidNum(RemindId::csa_login_gift), 1);
+  SaveShot("opening_week_login_gifts");
+}
+
+}  // namespace
+}  // namespace corvanth
