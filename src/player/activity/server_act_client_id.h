@@ -20,5 +20,19 @@ inline constexpr int EQUIP_EXCHANGE = 2012;
 inline constexpr int EQUIP_JIFEN = 2013;
 inline constexpr int EQUIP_GIFT = 2014;
 inline constexpr int RAND_DAILY_CONSUME_RANK = 2015;  // The day's biggest spenders.
+// The opening week's races and their neighbours.
+inline constexpr int OPEN_SERVER_GUILD_CONTEND = 2031;  // Rewards of the guild contention.
+inline constexpr int OPEN_SERVER_LOVERS = 2032;         // The couples who married in the race.
+inline constexpr int OPEN_SERVER_JJC = 2033;            // The arena's best rank.
+inline constexpr int OPEN_SERVER_MARRIED = 2034;        // A title for each kind of wedding.
+inline constexpr int ACT_CONSUME_RANK = 2035;           // Rewards by bands of the spenders.
+inline constexpr int ACT_RECHARGE_GIFT = 2036;          // A gift for a top-up total.
+// The day's race, one row for each race that has a day of its own.
+inline constexpr int OPEN_SERVER_RUSH_LEVEL = 2041;
+inline constexpr int OPEN_SERVER_RUSH_RECHARGE = 2042;
+inline constexpr int OPEN_SERVER_RUSH_MOUNT = 2043;
+inline constexpr int OPEN_SERVER_RUSH_LINGCHONG = 2044;
+inline constexpr int OPEN_SERVER_RUSH_FIGHT_MOUNT = 2045;
+inline constexpr int OPEN_SERVER_RUSH_GEM = 2046;
 
 }  // namespace corvanth::ServerActClientId

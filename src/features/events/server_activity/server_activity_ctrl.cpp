@@ -79,11 +79,13 @@ ServerActivityCtrl::ServerActivityCtrl()
   RegisterMenuEntry();
   scope_ += Tour::Add(*view_, [this] { OpenOpenserverView(); });
   scope_ += Tour::Add(*add_up_view_);
+  RegisterRaces();
 }
 
 // The hall goes before the model that it reads.
 ServerActivityCtrl::~ServerActivityCtrl() {
   scope_.Clear();
+  race_windows_.reset();
   add_up_view_.reset();
   view_.reset();
   data_.reset();

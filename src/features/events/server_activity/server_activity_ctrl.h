@@ -10,6 +10,8 @@
 namespace corvanth {
 
 class ActAddUpRechargeView;
+class OpenServerCompetitionRankView;
+struct RouteParams;
 class ActOpenServerView;
 class ServerActivityData;
 struct ActivityChange;
@@ -43,6 +45,14 @@ class ServerActivityCtrl : public BaseController, public Singleton<ServerActivit
   // Redraws the hall's page and counts the events' red dots again.
   void UpdataViewAndRemind();
 
+  // ---- The opening week's races ----
+
+  OpenServerCompetitionRankView& recharge_rank_view();
+  // The route "open_server_rank": the ranking of the type that the route's `op` names.
+  void OpenRechargeRankView(std::optional<int> tab, const RouteParams& params);
+  void OpenMarryScheduleView();
+  void OpenActRankGetListView(int act_id, int min_rank, int max_rank);
+
  private:
   void SendActOpera(int act_id, int opera_type, int param) const;
   void RegisterReminders();
@@ -57,6 +67,11 @@ class ServerActivityCtrl : public BaseController, public Singleton<ServerActivit
   std::unique_ptr<ServerActivityData> data_;
   std::unique_ptr<ActOpenServerView> view_;
   std::unique_ptr<ActAddUpRechargeView> add_up_view_;
+
+  // The races' pages, windows, routes and tour stops.
+  struct RaceWindows;
+  void RegisterRaces();
+  std::shared_ptr<RaceWindows> race_windows_;  // Made and ended where its type is whole.
 };
 
 }  // namespace corvanth

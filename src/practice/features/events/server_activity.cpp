@@ -12,6 +12,7 @@
 #include "practice/features/commerce/recharge.h"
 #include "practice/features/events/activities.h"
 #include "practice/features/events/calendar.h"
+#include "practice/features/events/open_server_races.h"
 #include "practice/features/inventory/bag.h"
 #include "protocol/activity_type.h"
 #include "protocol/cornucopia.h"
@@ -23,7 +24,6 @@ namespace {
 constexpr int64_t kDaySeconds = 86400;
 constexpr int kOpenServerDays = 7;       // The opening week's events run on days 1 to 7.
 constexpr int kFirstRandomType = 2048;   // From here on, a random activity.
-constexpr int kRushKinds = 7;            // Today's race: kind 1 on day 1, and so on.
 constexpr int kSeededFirstCharges = 12;  // The server's other first top-ups, for the group buy.
 
 constexpr int kRateUnit = 100;  // Cornucopia rates are in hundredths.
@@ -212,6 +212,8 @@ class ServerActivity : public Feature {
       for (const int type : RandomTypes()) SendRewards(player, type);
     });
     On(&ServerActivity::FetchOpenServerReward);
+    scope_ +=
+        Use<OpenServerRaces>().record_changed.Connect([this](Player& player) { SendInfo(player); });
     On(&ServerActivity::OperateCloseBeta);
     OnGm("firstcharges", [this](Player&, const GmArguments& words) {
       first_charges_ = words.Int(0);
@@ -285,11 +287,12 @@ class ServerActivity : public Feature {
     const int day = Use<Calendar>().OpenDay();
     const bool week = day >= 1 && day <= kOpenServerDays;
     OperatorEventsRole& state = player.State<OperatorEventsRole>();
-    player.Send(SCOpenGameActivityInfo{.oga_today_rush_type = week ? std::min(day, kRushKinds) : 0,
-                                       .oga_today_rush_rank = -1,
-                                       .oga_daily_limit_buy_times = ShopBought(state),
-                                       .oga_first_charge_person_num = first_charges_,
-                                       .oga_group_buy_fetch_flag = state.group_buy_fetched});
+    SCOpenGameActivityInfo info{.oga_daily_limit_buy_times = ShopBought(state),
+                                .oga_first_charge_person_num = first_charges_,
+                                .oga_group_buy_fetch_flag = state.group_buy_fetched};
+    // The races run only in the opening week.
+    if (week) Use<OpenServerRaces>().Fill(player, info);
+    player.Send(info);
     SendDiscount(player);
   }
 
@@ -317,6 +320,8 @@ class ServerActivity : public Feature {
     } else if (request.reward_type ==
                OPEN_SERVER_REWARD_TYPE::REWARD_TYPE_FIRST_CHONGZHI_GROUP_BUY) {
       if (!FetchGroupBuy(player, request.param)) return;
+    } else if (OpenServerRaces::Fetches(request.reward_type)) {
+      if (!Use<OpenServerRaces>().Fetch(player, request)) return;
     } else {
       return player.Refuse("Not here.");
     }
@@ -396,6 +401,7 @@ class ServerActivity : public Feature {
   // ---- Random activities ----
 
   void Operate(Player& player, const CSRandActivityOperaReq& request) {
+    if (Use<OpenServerRaces>().Operate(player, request)) return;
     if (request.rand_activity_type == ACTIVITY_TYPE::RAND_CORNUCOPIA)
       return OperateCornucopia(player, request);
     if (IsConvert(request.rand_activity_type)) return OperateConvert(player, request);
@@ -438,7 +444,7 @@ class ServerActivity : public Feature {
   void SendRewards(Player& player, int type) {
     if (IsConvert(type)) return SendConverts(player, type);
     const std::vector<RandRewardRow>* tiers = TiersOf(type);
-    if (!tiers) return;
+    if (!tiers) return Use<OpenServerRaces>().SendRewards(player, type);
     const int64_t fetched = player.State<OperatorEventsRole>().fetch_flags[type];
     int64_t can = 0;
     for (const RandRewardRow& tier : *tiers) {
