@@ -60,7 +60,11 @@ void ActMarriedView::RefreshView(std::string_view) {
     button.SetEnabled(flag == 0);
     button.SetCaption(flag == 0 ? Lang("OpenServer", "LingQu") : Lang("OpenServer", "YiLingQu"));
     const bool glows = flag == 0 && type == kind - 1;
-    if (glows && !effects_[at]) effects_[at] = RenderUnit::CreateButtonEffect(button, kClaimEffect);
+    if (glows && !effects_[at]) {
+      AnimateSprite& effect = RenderUnit::CreateButtonEffect(button, kClaimEffect);
+      effect.SetName("img_claim_effect");
+      effects_[at] = effect;
+    }
     if (AnimateSprite* effect = effects_[at].Get()) effect->SetVisible(glows);
   }
 }

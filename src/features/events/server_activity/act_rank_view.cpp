@@ -42,9 +42,15 @@ void ActRankItemRender::CreateChild() {
   cell_ = Place<BaseCell>("ph_cell_1");
   Node& caption = GetNode("layout_caption");
   tip_first_ = caption.Add<Sprite>();
-  min_rank_ = caption.Add<NumberBar>();
-  joiner_ = caption.Add<Sprite>();
-  max_rank_ = caption.Add<NumberBar>();
+  NumberBar& low = caption.Add<NumberBar>();
+  low.SetName("num_min_rank");
+  min_rank_ = low;
+  Sprite& joiner = caption.Add<Sprite>();
+  joiner.SetName("img_joiner");
+  joiner_ = joiner;
+  NumberBar& high = caption.Add<NumberBar>();
+  high.SetName("num_max_rank");
+  max_rank_ = high;
   tip_last_ = caption.Add<Sprite>();
   for (Node* piece : {static_cast<Node*>(tip_first_.Get()), static_cast<Node*>(min_rank_.Get()),
                       static_cast<Node*>(joiner_.Get()), static_cast<Node*>(max_rank_.Get()),
@@ -249,7 +255,7 @@ void ActRechargeGiftView::RefreshView(std::string_view) {
     BaseCell* cell = cells_[static_cast<size_t>(k)].Get();
     if (!cell) continue;
     const ItemDataWrapper* item = At(shown, k);
-    cell->SetVisible(item != nullptr);
+    Show(Format("ph_cell_%d", k + 1), item != nullptr);
     if (item) cell->SetData(*item);
   }
   const std::vector<ChongzhiYouliRow>& sheet = Data().races.RankSheets().chongzhi_youli;

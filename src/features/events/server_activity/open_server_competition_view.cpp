@@ -153,7 +153,7 @@ void OpenServerCompetitionViewItemRender::OnFlush() {
       } else if (!whole) {
         if (const ItemDataWrapper* content = At(gift->item_data, k)) shown = *content;
       }
-      cell->SetVisible(shown.has_value());
+      Show(Format("ph_cell_%d", k + 1), shown.has_value());
       if (shown) cell->SetData(*shown);
     }
   }

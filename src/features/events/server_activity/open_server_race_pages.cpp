@@ -60,7 +60,8 @@ void OpenServerGuildContendItemRender::OnFlush() {
     if (!cell) continue;
     const ItemDataWrapper* content =
         whole ? (k == 0 ? &row.reward_item : nullptr) : At(gift->item_data, k);
-    cell->SetVisible(content != nullptr);
+    // The placeholder goes with its cell, so that an empty cell leaves no frame.
+    Show(Format("ph_cell_%d", k + 1), content != nullptr);
     if (content) cell->SetData(*content);
   }
   Rich("rich_desc")
