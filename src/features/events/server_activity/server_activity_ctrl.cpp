@@ -206,6 +206,7 @@ void ServerActivityCtrl::SendCloseBetaActivityOperaReq(
 
 void ServerActivityCtrl::UpdataViewAndRemind() {
   view_->RefreshView();
+  RefreshRaceReminds();
   Remind& remind = Remind::Instance();
   remind.DoRemind(RemindId::act_hotsell);
   remind.DoRemind(RemindId::act_collection);

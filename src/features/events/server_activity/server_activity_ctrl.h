@@ -68,9 +68,10 @@ class ServerActivityCtrl : public BaseController, public Singleton<ServerActivit
   std::unique_ptr<ActOpenServerView> view_;
   std::unique_ptr<ActAddUpRechargeView> add_up_view_;
 
-  // The races' pages, windows, routes and tour stops.
+  // The races' pages, windows, routes, red dots and tour stops.
   struct RaceWindows;
   void RegisterRaces();
+  void RefreshRaceReminds() const;
   std::shared_ptr<RaceWindows> race_windows_;  // Made and ended where its type is whole.
 };
 

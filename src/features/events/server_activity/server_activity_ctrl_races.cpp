@@ -17,6 +17,8 @@
 #include "player/activity/activity_sub_view_cfg.h"
 #include "player/activity/operator_events.h"
 #include "player/activity/server_act_client_id.h"
+#include "player/remind/remind.h"
+#include "player/remind/remind_id.h"
 #include "player/unlock/fun_open.h"
 #include "protocol/activity_type.h"
 #include "ui/windows/tour.h"
@@ -89,6 +91,24 @@ void ServerActivityCtrl::RegisterRaces() {
     scope_ += events.kinds.Register(
         row.act_id, {.is_open = is_open, .classify = client ? client->classify : 0});
   }
+  Remind& remind = Remind::Instance();
+  scope_ += remind.RegisterOneRemind(RemindId::act_open_server_rush, [this] {
+    const SCOpenGameActivityInfo* info = data_->GetOpenServerData();
+    const int race = info ? info->oga_today_rush_type : 0;
+    return race != 0 && !data_->races.IsCompetitionSeen(race) ? 1 : 0;
+  });
+  scope_ += remind.RegisterOneRemind(RemindId::act_open_server_lovers, [this] {
+    return data_->GetOpenServerData() && data_->races.GetLoginLoversRemind() ? 1 : 0;
+  });
+  scope_ += remind.RegisterOneRemind(RemindId::act_guild_contend, [this] {
+    const SCOpenGameActivityInfo* info = data_->GetOpenServerData();
+    return info && info->oga_guild_battle_reward_type > 0 && info->oga_guild_battle_reward_flag == 0
+               ? 1
+               : 0;
+  });
+  scope_ += remind.RegisterOneRemind(RemindId::act_recharge_gift, [this] {
+    return data_->GetRewardIsCanGet(ServerActClientId::ACT_RECHARGE_GIFT, 0) ? 1 : 0;
+  });
   scope_ += FunOpen::Instance().RegisterRoute(
       GuideModuleName::OpenServerRank,
       [this](std::optional<int> tab, RouteParams params) { OpenRechargeRankView(tab, params); });
@@ -112,6 +132,15 @@ void ServerActivityCtrl::RegisterRaces() {
         if (listed.id == act_id) return OpenOpenserverView(row->classify, position);
       }
     });
+  }
+}
+
+void ServerActivityCtrl::RefreshRaceReminds() const {
+  Remind& remind = Remind::Instance();
+  for (const std::string_view id :
+       {RemindId::act_open_server_rush, RemindId::act_open_server_lovers,
+        RemindId::act_guild_contend, RemindId::act_recharge_gift}) {
+    remind.DoRemind(id);
   }
 }
 
