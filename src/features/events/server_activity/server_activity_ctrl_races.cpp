@@ -117,7 +117,7 @@ void ServerActivityCtrl::RegisterRaces() {
   });
   scope_ += Tour::Add(race_windows_->marry_schedule, [this] { OpenMarryScheduleView(); });
   scope_ += Tour::Add(race_windows_->rank_get_list, [this] {
-    OpenActRankGetListView(ServerActClientId::ACT_CONSUME_RANK, 4, 10);
+    OpenActRankGetListView(ServerActClientId::ACT_CONSUME_RANK, 5, 10);
   });
   for (const int act_id : kTourPages) {
     scope_ += Tour::Add(Format("ActOpenServerView_%d", act_id), [this, act_id] {
