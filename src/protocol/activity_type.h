@@ -62,6 +62,8 @@ inline constexpr int RAND_ACTIVITY_TYPE_FB_DOUBLE_DROP = 2069;
 inline constexpr int RAND_ACTIVITY_TYPE_PLANTING_TREE = 2070;
 inline constexpr int RAND_ACTIVITY_TYPE_SEVENDAY = 2071;
 inline constexpr int RAND_ACTIVITY_TYPE_LIGHTTOWER = 2072;
+inline constexpr int RAND_ACTIVITY_TYPE_CONSUME_RANK = 2088;  // Rewards by bands of the spenders.
+inline constexpr int RAND_ACTIVITY_TYPE_TOTAL_CHONGZHI_DAY = 2089;  // A gift for a top-up total.
 inline constexpr int RAND_ACTIVITY_TYPE_YUANBAOFANHUAN = 2187;
 
 // The combat-power rankings, in the order of their pages: wings first, the total power last.

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "protocol/common_struct.h"
@@ -19,6 +20,14 @@ inline constexpr int FETCH_REWARD = 1;  // param_1: the reward tier's reward_seq
 inline constexpr int EXCHANGE = 2;      // param_1: the exchange's seq, from 0.
 
 }  // namespace corvanth::RandActOperaType
+
+namespace corvanth::RA_TOTAL_CHONGZHI_DAY_OPERA_TYPE {
+
+// The recharge gift's operations; its one gift is reward 0.
+inline constexpr int RA_TOTAL_CHONGZHI_DAY_OPERA_TYPE_QUERY_INFO = RandActOperaType::QUERY_INFO;
+inline constexpr int RA_TOTAL_CHONGZHI_DAY_OPERA_TYPE_FETCH_REWARD = RandActOperaType::FETCH_REWARD;
+
+}  // namespace corvanth::RA_TOTAL_CHONGZHI_DAY_OPERA_TYPE
 
 namespace corvanth::RollMoneyEnum {
 
@@ -51,6 +60,7 @@ inline constexpr int REWARD_TYPE_DAILY_LIMIT_BUY = 1;           // Buys a daily 
 inline constexpr int REWARD_TYPE_FIRST_CHONGZHI_GROUP_BUY = 2;  // A group-buy reward's seq.
 inline constexpr int REWARD_TYPE_GUILD_BATTLE_REWARD = 3;
 inline constexpr int REWARD_TYPE_CREATE_GUILD_REWARD = 4;
+inline constexpr int REWARD_TYPE_MARRY_TITLE = 5;  // param: the wedding kind, 0 to 2.
 
 }  // namespace corvanth::OPEN_SERVER_REWARD_TYPE
 
@@ -83,6 +93,12 @@ struct CSOpenGameActivityInfoReq {
   FIELDS()
 };
 
+// A couple of the lovers' race: the two names, as the players wrote them.
+struct OpenServerCouple {
+  std::vector<std::string> names;
+  FIELDS(names)
+};
+
 // The role's record of the open-server events.
 struct SCOpenGameActivityInfo {
   static constexpr MessageType kType = MessageBlock::kServerActivity + 2;
@@ -95,8 +111,15 @@ struct SCOpenGameActivityInfo {
   std::vector<int> oga_daily_limit_buy_times;
   int oga_first_charge_person_num = 0;   // Roles of the server that have made a first top-up.
   int64_t oga_group_buy_fetch_flag = 0;  // Group-buy rewards fetched: bit n is seq n.
+  int oga_guild_battle_reward_type = 0;  // The guild contention reward granted to the role; 0 none.
+  int oga_guild_battle_reward_flag = 0;  // 1 once that reward has been fetched.
+  std::vector<OpenServerCouple> oga_couple_list;  // The lovers' race, in the order they married.
+  int64_t oga_marry_type_record_flag = 0;  // Bit k: the role has held a wedding of kind k + 1.
+  int oga_marry_reward_flag = 0;           // The marriage title: 0 while unclaimed.
   FIELDS(oga_today_rush_type, oga_today_rush_rank, oga_today_rush_value, oga_fetch_flag,
-         oga_daily_limit_buy_times, oga_first_charge_person_num, oga_group_buy_fetch_flag)
+         oga_daily_limit_buy_times, oga_first_charge_person_num, oga_group_buy_fetch_flag,
+         oga_guild_battle_reward_type, oga_guild_battle_reward_flag, oga_couple_list,
+         oga_marry_type_record_flag, oga_marry_reward_flag)
 };
 
 // An open-server reward: the kind's tier, or the reward named by param.

@@ -18,8 +18,16 @@ inline constexpr int ACT_INVEST_PLAN = 22;          // Two plans bought once, pa
 inline constexpr int ACT_GROUP_BUYING = 23;         // Reward tiers by the server's buyers.
 inline constexpr int ACT_LOGIN_VIEW = 24;           // A gift for each merged day.
 inline constexpr int OPEN_INNEGLECTABLE = 25;       // Guild founding rewards in stock.
-inline constexpr int ACT_EVALUATE = 40;            // The store-review gift.
-inline constexpr int ACT_BUTTON_REWARD = 41;       // One reward, claimed or led to.
-inline constexpr int ACT_BOSS_ZD = 42;             // One boss hunter's reward.
+// The opening week's races and their neighbours.
+inline constexpr int OPEN_SERVER_GUILD_CONTEND = 31;  // The guild contention's rewards.
+inline constexpr int OPEN_SERVER_LOVERS = 32;         // The couples of the lovers' race.
+inline constexpr int ACT_JJC = 33;                    // The arena's best rank.
+inline constexpr int OPEN_SERVER_COMPETITION = 34;    // The day's race, its rank and rewards.
+inline constexpr int ACT_RANK = 35;                   // Rewards by rank bands, with holders.
+inline constexpr int ACT_RECHARGE_GIFT = 36;          // A gift for a top-up total.
+inline constexpr int ACT_MARRIED = 37;                // A title for each kind of wedding.
+inline constexpr int ACT_EVALUATE = 40;               // The store-review gift.
+inline constexpr int ACT_BUTTON_REWARD = 41;          // One reward, claimed or led to.
+inline constexpr int ACT_BOSS_ZD = 42;                // One boss hunter's reward.
 
 }  // namespace corvanth::ActivitySubViewCfg

@@ -28,5 +28,19 @@ inline constexpr int CREATE_GUILD = 2024;             // The guild founding rewa
 inline constexpr int STORE_REVIEW_GIFT = 2040;        // A gift for reviewing the game in the store.
 inline constexpr int LEVEL_GIFT = 2050;               // One reward for reaching a level.
 inline constexpr int BOSS_PRIZE = 2051;               // One reward for a boss's token.
+// The opening week's races and their neighbours.
+inline constexpr int OPEN_SERVER_GUILD_CONTEND = 2031;  // Rewards of the guild contention.
+inline constexpr int OPEN_SERVER_LOVERS = 2032;         // The couples who married in the race.
+inline constexpr int OPEN_SERVER_JJC = 2033;            // The arena's best rank.
+inline constexpr int OPEN_SERVER_MARRIED = 2034;        // A title for each kind of wedding.
+inline constexpr int ACT_CONSUME_RANK = 2035;           // Rewards by bands of the spenders.
+inline constexpr int ACT_RECHARGE_GIFT = 2036;          // A gift for a top-up total.
+// The day's race, one row for each race that has a day of its own.
+inline constexpr int OPEN_SERVER_RUSH_LEVEL = 2041;
+inline constexpr int OPEN_SERVER_RUSH_RECHARGE = 2042;
+inline constexpr int OPEN_SERVER_RUSH_MOUNT = 2043;
+inline constexpr int OPEN_SERVER_RUSH_LINGCHONG = 2044;
+inline constexpr int OPEN_SERVER_RUSH_FIGHT_MOUNT = 2045;
+inline constexpr int OPEN_SERVER_RUSH_GEM = 2046;
 
 }  // namespace corvanth::ServerActClientId

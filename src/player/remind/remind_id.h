@@ -215,6 +215,12 @@ inline constexpr std::string_view xunzhang_up = "xunzhang_up";
 inline constexpr std::string_view zhuzaishendian = "zhuzaishendian";
 inline constexpr std::string_view RechargeGift = "rechargegift";
 inline constexpr std::string_view RechargeGift2 = "rechargegift2";
+// The opening week's races: the day's race not yet looked at, the lovers' page at each login, a
+// granted guild contention reward, and a top-up gift to claim.
+inline constexpr std::string_view act_open_server_rush = "act_open_server_rush";
+inline constexpr std::string_view act_open_server_lovers = "act_open_server_lovers";
+inline constexpr std::string_view act_guild_contend = "act_guild_contend";
+inline constexpr std::string_view act_recharge_gift = "act_recharge_gift";
 
 }  // namespace corvanth::RemindId
 

@@ -83,12 +83,14 @@ ServerActivityCtrl::ServerActivityCtrl()
   scope_ += Tour::Add(*view_, [this] { OpenOpenserverView(); });
   scope_ += Tour::Add(*add_up_view_);
   RegisterOpeningWeek();
+  RegisterRaces();
 }
 
 // The hall goes before the model that it reads.
 ServerActivityCtrl::~ServerActivityCtrl() {
   scope_.Clear();
   plan_alert_ = {};
+  race_windows_.reset();
   add_up_view_.reset();
   view_.reset();
   data_.reset();
@@ -218,6 +220,7 @@ void ServerActivityCtrl::SendCloseBetaActivityOperaReq(
 
 void ServerActivityCtrl::UpdataViewAndRemind() {
   view_->RefreshView();
+  RefreshRaceReminds();
   Remind& remind = Remind::Instance();
   remind.DoRemind(RemindId::act_hotsell);
   remind.DoRemind(RemindId::act_collection);

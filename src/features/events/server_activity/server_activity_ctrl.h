@@ -10,6 +10,8 @@
 namespace corvanth {
 
 class ActAddUpRechargeView;
+class OpenServerCompetitionRankView;
+struct RouteParams;
 class ActOpenServerView;
 class ServerActivityData;
 class ServerActivitySeams;
@@ -49,6 +51,14 @@ class ServerActivityCtrl : public BaseController, public Singleton<ServerActivit
   // Redraws the hall's page and counts the events' red dots again.
   void UpdataViewAndRemind();
 
+  // ---- The opening week's races ----
+
+  OpenServerCompetitionRankView& recharge_rank_view();
+  // The route "open_server_rank": the ranking of the type that the route's `op` names.
+  void OpenRechargeRankView(std::optional<int> tab, const RouteParams& params);
+  void OpenMarryScheduleView();
+  void OpenActRankGetListView(int act_id, int min_rank, int max_rank);
+
  private:
   void SendActOpera(int act_id, int opera_type, int param) const;
   void RegisterReminders();
@@ -68,6 +78,12 @@ class ServerActivityCtrl : public BaseController, public Singleton<ServerActivit
   std::unique_ptr<ActAddUpRechargeView> add_up_view_;
   std::unique_ptr<ServerActivitySeams> seams_;
   Token plan_alert_;
+
+  // The races' pages, windows, routes, red dots and tour stops.
+  struct RaceWindows;
+  void RegisterRaces();
+  void RefreshRaceReminds() const;
+  std::shared_ptr<RaceWindows> race_windows_;  // Made and ended where its type is whole.
 };
 
 }  // namespace corvanth

@@ -26,6 +26,9 @@ std::optional<RankKey> ActRankKey(int act_id) {
   if (act_id == ServerActClientId::RAND_DAILY_CONSUME_RANK) {
     return RankKey{RankKind::Person, PersonRankType::RaDayConsumeNum};
   }
+  if (act_id == ServerActClientId::ACT_CONSUME_RANK) {
+    return RankKey{RankKind::Person, PersonRankType::RkConsumeGold};
+  }
   return std::nullopt;
 }
 
@@ -197,6 +200,10 @@ std::optional<ActRankHolder> ServerActivityData::GetRankListData(int act_id, int
                        .rank_value = line.rank_value};
   if (line.place > 0) holder.rank_index = line.place;
   return holder;
+}
+
+void ServerActivityData::AskRankList(int act_id) {
+  if (const std::optional<RankKey> key = ActRankKey(act_id)) RankApi::AskList(*key);
 }
 
 int ServerActivityData::GetOpenServerAdvancedType() const {

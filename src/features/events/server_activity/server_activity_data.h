@@ -13,6 +13,7 @@
 #include "features/events/server_activity/act_combine_data.h"
 #include "features/events/server_activity/act_discount_data.h"
 #include "features/events/server_activity/act_opening_data.h"
+#include "features/events/server_activity/open_server_race_data.h"
 #include "features/events/server_activity/server_activity_api.h"
 #include "features/events/server_activity/server_activity_tables.h"
 #include "framework/mirror.h"
@@ -102,6 +103,7 @@ class ServerActivityData : public Singleton<ServerActivityData> {
   ActDiscountData discount{*this};
   // The investment plans' prices, the guild founding rewards and the group buy's tiers.
   ActOpeningData opening{*this};
+  OpenServerRaceData races{*this};  // The opening week's races and the ranked activities.
   // The reward_seq + 1 of the tier that a row last claimed; pages that redraw their rows in place
   // clear it.
   std::optional<int> now_reward_index;
@@ -216,6 +218,9 @@ class ServerActivityData : public Singleton<ServerActivityData> {
   // The holder of a place, from 1, of the event's ranking as last received; none for an empty
   // place.
   static std::optional<ActRankHolder> GetRankListData(int act_id, int place);
+  // Asks the server for the event's ranking; nothing for an event without one. The rank face's
+  // list_arrived tells when it has come.
+  static void AskRankList(int act_id);
 
  private:
   Table<ClientActivityTable> table_;

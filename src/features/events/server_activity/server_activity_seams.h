@@ -45,4 +45,11 @@ class ServerActivitySeams : public Singleton<ServerActivitySeams> {
   Seam<std::optional<ActLoginGiftData>(int act_id)> login_gift_data{"combine_login_gift_data"};
 };
 
+// What the opening week's marriage titles ask of marriage, which answers from its own folder.
+class OpenServerMarriageSeams : public Singleton<OpenServerMarriageSeams> {
+ public:
+  // The main role's kind of wedding, 0 to 2; none while it is unmarried.
+  Seam<std::optional<int>()> marry_type{"open_server_marry_type"};
+};
+
 }  // namespace corvanth

@@ -71,4 +71,11 @@ std::unique_ptr<GrowthLineSlots> PlaceReadOnlySlots(const LayoutNodes& nodes,
   return std::make_unique<ReadOnlySlots>(nodes, skill_prefix, pill_prefix);
 }
 
+std::optional<int> GradeOfStarLevel(int type, int star_level) {
+  const MountLingChongData* data = MountLingChongData::TryInstance();
+  const MountLineStarRow* row = data ? data->GetBaseUpstarCfgByLevel(type, star_level) : nullptr;
+  if (!row) return std::nullopt;
+  return row->grade_num;
+}
+
 }  // namespace corvanth::mount_lines

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string_view>
 
 #include "features/common/line_slots.h"
@@ -17,6 +18,10 @@ namespace mount_lines {
 std::unique_ptr<GrowthLineSlots> PlaceReadOnlySlots(const LayoutNodes& nodes,
                                                     std::string_view skill_prefix,
                                                     std::string_view pill_prefix);
+
+// The grade that a star level of a line stands at (0 spirit pet, 1 mount, 2 fight mount, 3 lingqi,
+// 4 lingyi); none for a star level without a row, and while no line model runs.
+std::optional<int> GradeOfStarLevel(int type, int star_level);
 
 }  // namespace mount_lines
 }  // namespace corvanth

@@ -13,6 +13,7 @@
 #include "practice/features/events/activities.h"
 #include "practice/features/events/calendar.h"
 #include "practice/features/events/opening_rewards.h"
+#include "practice/features/events/open_server_races.h"
 #include "practice/features/inventory/bag.h"
 #include "protocol/activity_type.h"
 #include "protocol/cornucopia.h"
@@ -24,7 +25,6 @@ namespace {
 constexpr int64_t kDaySeconds = 86400;
 constexpr int kOpenServerDays = 7;       // The opening week's events run on days 1 to 7.
 constexpr int kFirstRandomType = 2048;   // From here on, a random activity.
-constexpr int kRushKinds = 7;            // Today's race: kind 1 on day 1, and so on.
 constexpr int kSeededFirstCharges = 12;  // The server's other first top-ups, for the group buy.
 
 constexpr int kRateUnit = 100;  // Cornucopia rates are in hundredths.
@@ -218,6 +218,8 @@ class ServerActivity : public Feature {
       for (const int type : RandomTypes()) SendRewards(player, type);
     });
     On(&ServerActivity::FetchOpenServerReward);
+    scope_ +=
+        Use<OpenServerRaces>().record_changed.Connect([this](Player& player) { SendInfo(player); });
     On(&ServerActivity::OperateCloseBeta);
     OnGm("firstcharges", [this](Player&, const GmArguments& words) {
       first_charges_ = words.Int(0);
@@ -298,11 +300,12 @@ class ServerActivity : public Feature {
     const int day = Use<Calendar>().OpenDay();
     const bool week = day >= 1 && day <= kOpenServerDays;
     OperatorEventsRole& state = player.State<OperatorEventsRole>();
-    player.Send(SCOpenGameActivityInfo{.oga_today_rush_type = week ? std::min(day, kRushKinds) : 0,
-                                       .oga_today_rush_rank = -1,
-                                       .oga_daily_limit_buy_times = ShopBought(state),
-                                       .oga_first_charge_person_num = first_charges_,
-                                       .oga_group_buy_fetch_flag = state.group_buy_fetched});
+    SCOpenGameActivityInfo info{.oga_daily_limit_buy_times = ShopBought(state),
+                                .oga_first_charge_person_num = first_charges_,
+                                .oga_group_buy_fetch_flag = state.group_buy_fetched};
+    // The races run only in the opening week.
+    if (week) Use<OpenServerRaces>().Fill(player, info);
+    player.Send(info);
     SendDiscount(player);
     opening_.SendGuildFounding(player);
   }
@@ -333,6 +336,8 @@ class ServerActivity : public Feature {
       if (!FetchGroupBuy(player, request.param)) return;
     } else if (request.reward_type == OPEN_SERVER_REWARD_TYPE::REWARD_TYPE_CREATE_GUILD_REWARD) {
       if (!opening_.FetchGuildFounding(player, request.param)) return;
+    } else if (OpenServerRaces::Fetches(request.reward_type)) {
+      if (!Use<OpenServerRaces>().Fetch(player, request)) return;
     } else {
       return player.Refuse("Not here.");
     }
@@ -414,6 +419,7 @@ class ServerActivity : public Feature {
   void Operate(Player& player, const CSRandActivityOperaReq& request) {
     const auto* own = Use<Activities>().rand_operations.Find(request.rand_activity_type);
     if (own) return (*own)(player, request.opera_type, request.param_1);
+    if (Use<OpenServerRaces>().Operate(player, request)) return;
     if (request.rand_activity_type == ACTIVITY_TYPE::RAND_CORNUCOPIA)
       return OperateCornucopia(player, request);
     if (request.rand_activity_type == OpeningRewards::kGroupBuyingType) {
@@ -460,7 +466,7 @@ class ServerActivity : public Feature {
     if (IsConvert(type)) return SendConverts(player, type);
     if (type == OpeningRewards::kGroupBuyingType) return opening_.SendGroupBuying(player);
     const std::vector<RandRewardRow>* tiers = TiersOf(type);
-    if (!tiers) return;
+    if (!tiers) return Use<OpenServerRaces>().SendRewards(player, type);
     const int64_t fetched = player.State<OperatorEventsRole>().fetch_flags[type];
     int64_t can = 0;
     for (const RandRewardRow& tier : *tiers) {

@@ -8,7 +8,10 @@
 #include <optional>
 #include <set>
 
+#include "practice/features/social/rank.h"
+
 #include "practice/features/character/roles.h"
+#include "practice/features/commerce/recharge.h"
 #include "practice/features/social/rank_roster.h"
 #include "protocol/rank.h"
 
@@ -33,7 +36,16 @@ enum PersonType {
   kZhanqiGrade = 44,
   kLingyiGrade = 46,
   kTower = 49,
+  // The opening week's races, and the spenders of the ranked event.
+  kConsumeGold = 15,
+  kOgaLevel = 31,
+  kOgaMountGrade = 32,
+  kOgaPetGrade = 33,
+  kOgaDayRecharge = 34,
+  kOgaStoneLevel = 35,
 };
+
+constexpr int64_t kRaceRechargeUnit = 10;  // The top-up race counts ten points to the gold.
 
 constexpr int kMostLines = 100;
 constexpr int kWorldLevel = 380;
@@ -72,6 +84,18 @@ std::optional<int64_t> RankerValue(int type, const Ranker& ranker) {
       return ranker.lingyi_star;
     case kTower:
       return ranker.tower_floor;
+    case kOgaLevel:
+      return ranker.level;
+    case kOgaMountGrade:
+      return ranker.mount_star;
+    case kOgaPetGrade:
+      return ranker.pet_star;
+    case kOgaStoneLevel:
+      return ranker.level / 4;
+    case kOgaDayRecharge:
+      return (ranker.vip_level * 300 + ranker.role_id % 7 * 40) * kRaceRechargeUnit;
+    case kConsumeGold:
+      return ranker.vip_level * 600 + ranker.level;
     default:
       return std::nullopt;
   }
@@ -92,6 +116,11 @@ std::optional<int64_t> PlayedValue(int type, const RoleVo& vo) {
       return vo.level * 4;
     case kTower:
       return vo.level / 5;
+    case kOgaLevel:
+      return vo.level;
+    case kOgaDayRecharge:
+    case kConsumeGold:
+      return 0;  // What the role has topped up today is counted where the player is known.
     default:
       if (!RankerValue(type, Ranker{})) return std::nullopt;
       return vo.level / 3;
@@ -165,7 +194,11 @@ class Rank : public Feature {
     return played;
   }
 
-  std::vector<PersonRankItem> PersonList(int type) const {
+ public:
+  std::vector<PersonRankItem> PersonList(int type) const { return Ranked(type); }
+
+ private:
+  std::vector<PersonRankItem> Ranked(int type) const {
     std::vector<PersonRankItem> lines;
     for (const Ranker& ranker : Rankers()) {
       const std::optional<int64_t> value = RankerValue(type, ranker);
@@ -186,8 +219,12 @@ class Rank : public Feature {
                        .flexible_name = guild ? guild->name : ""});
     }
     for (const RoleVo& vo : PlayedRoles()) {
-      const std::optional<int64_t> value = PlayedValue(type, vo);
+      std::optional<int64_t> value = PlayedValue(type, vo);
       if (!value) continue;
+      Player* player = server_.FindPlayer(vo.role_id);
+      if (type == kOgaDayRecharge && player) {
+        value = RechargeRecord(server_, *player).today_recharge * kRaceRechargeUnit;
+      }
       lines.push_back({.user_id = vo.role_id,
                        .user_name = vo.role_name,
                        .prof = vo.prof,
@@ -302,5 +339,9 @@ class Rank : public Feature {
 };
 
 REGISTER_FEATURE(Rank);
+
+std::vector<PersonRankItem> PersonRanking(Server& server, int rank_type) {
+  return server.Use<Rank>().PersonList(rank_type);
+}
 
 }  // namespace corvanth::practice
