@@ -13,7 +13,8 @@
 namespace corvanth {
 namespace {
 
-constexpr int kIconOrder = 42;
+// After the icons that were there before, so that theirs keep their places.
+constexpr int kIconOrder = 302;
 
 }  // namespace
 

@@ -15,7 +15,8 @@ namespace {
 
 // Seconds ahead: the activity has no end in sight.
 constexpr int64_t kNoEnd = 99999;
-constexpr int kIconOrder = 41;
+// After the icons that were there before, so that theirs keep their places.
+constexpr int kIconOrder = 301;
 
 bool IsOpen() { return ActivityData::Instance().GetActivityIsOpen(ACTIVITY_TYPE::CANGBAOGE); }
 

@@ -21,7 +21,8 @@ constexpr int kFirstOpenDay = 2;
 constexpr int kLastRemindedDay = 4;
 // Days ahead: the activity has no end in sight.
 constexpr int64_t kNoEnd = 99999;
-constexpr int kIconOrder = 40;
+// After the icons that were there before, so that theirs keep their places.
+constexpr int kIconOrder = 300;
 
 }  // namespace
 
