@@ -172,6 +172,7 @@ inline constexpr int kDrugstore = 24100;
 inline constexpr int kSecretShop = 24200;
 inline constexpr int kQiFu = 24300;
 inline constexpr int kTreasure = 24400;
+inline constexpr int kBaiYuanGift = 24500;
 
 // Operator events
 inline constexpr int kServerActivity = 25000;

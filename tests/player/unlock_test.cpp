@@ -192,7 +192,8 @@ class RemindTest : public UnlockTest {
   void SetUp() override {
     UnlockTest::SetUp();
     scope_ += Dots().NotifyOneRemindChange([this](const std::string& id, int count) {
-      if (id == RemindId::immortal || id == RemindId::cangbaoge) heard_.emplace_back(id, count);
+      if (id == RemindId::gold_reversion || id == RemindId::running_man)
+        heard_.emplace_back(id, count);
     });
   }
 
@@ -203,36 +204,36 @@ class RemindTest : public UnlockTest {
 };
 
 TEST_F(RemindTest, ANewcomersDotsAreKeptAndToldAtLevelForty) {
-  scope_ += Dots().RegisterOneRemind(RemindId::immortal, [this] { return count_; });
+  scope_ += Dots().RegisterOneRemind(RemindId::gold_reversion, [this] { return count_; });
   LogInAt(39);
-  Dots().DoRemind(RemindId::immortal);
+  Dots().DoRemind(RemindId::gold_reversion);
   Step(5);
   EXPECT_THAT(heard_, IsEmpty());
-  EXPECT_EQ(Dots().GetRemindGroupChangeNow(RemindGroupId::Immortal), 0);
+  EXPECT_EQ(Dots().GetRemindGroupChangeNow(RemindGroupId::GoldReversion), 0);
 
   SetLevel(40);
   Step(20);
-  Dots().DoRemind(RemindId::immortal);
-  EXPECT_THAT(heard_, ElementsAre(Pair("immortal", 2)));
-  EXPECT_EQ(Dots().GetRemindGroupChangeNow(RemindGroupId::Immortal), 2);
+  Dots().DoRemind(RemindId::gold_reversion);
+  EXPECT_THAT(heard_, ElementsAre(Pair("gold_reversion", 2)));
+  EXPECT_EQ(Dots().GetRemindGroupChangeNow(RemindGroupId::GoldReversion), 2);
 }
 
 TEST_F(RemindTest, AGatedDotLightsWhenItsFunctionOpens) {
-  scope_ += Dots().RegisterOneRemind(RemindId::immortal, [this] { return count_; },
+  scope_ += Dots().RegisterOneRemind(RemindId::gold_reversion, [this] { return count_; },
                                      {.gate = RemindCfg{.fun_name = "at_60"}});
   LogInAt(59);
   EXPECT_THAT(heard_, IsEmpty());
   SetLevel(60);
-  EXPECT_THAT(heard_, ElementsAre(Pair("immortal", 2)));
+  EXPECT_THAT(heard_, ElementsAre(Pair("gold_reversion", 2)));
 }
 
 TEST_F(RemindTest, TheSweepFindsSilentChangesOfThoseWhoAskedForIt) {
-  scope_ += Dots().RegisterOneRemind(RemindId::immortal, [this] { return count_; });
-  scope_ += Dots().RegisterOneRemind(RemindId::cangbaoge, [this] { return count_; },
+  scope_ += Dots().RegisterOneRemind(RemindId::gold_reversion, [this] { return count_; });
+  scope_ += Dots().RegisterOneRemind(RemindId::running_man, [this] { return count_; },
                                      {.is_update_check = true});
   LogInAt(40);
   Wait(11);
-  EXPECT_THAT(heard_, ElementsAre(Pair("cangbaoge", 2)));
+  EXPECT_THAT(heard_, ElementsAre(Pair("running_man", 2)));
 }
 
 TEST_F(RemindTest, EachGroupListenerHearsEveryGroupOfTheDotBeforeTheNextListener) {
@@ -264,8 +265,8 @@ TEST_F(RemindTest, ItemTriggersRecheckTheirDotOnceEachUntilTheirTokensEnd) {
       return 0;
     };
   };
-  scope_ += Dots().RegisterOneRemind(RemindId::immortal, count_of(RemindId::immortal));
-  scope_ += Dots().RegisterOneRemind(RemindId::cangbaoge, count_of(RemindId::cangbaoge));
+  scope_ += Dots().RegisterOneRemind(RemindId::gold_reversion, count_of(RemindId::gold_reversion));
+  scope_ += Dots().RegisterOneRemind(RemindId::running_man, count_of(RemindId::running_man));
   LogInAt(40);
   const auto change = [this, &checked](int item_id) {
     checked.clear();
@@ -274,18 +275,19 @@ TEST_F(RemindTest, ItemTriggersRecheckTheirDotOnceEachUntilTheirTokensEnd) {
   };
 
   checked.clear();
-  Token immortal = Dots().RegisterOneItemRemind({kFeather, kBell}, RemindId::immortal);
-  Token immortal_again = Dots().RegisterOneItemRemind({kBell}, RemindId::immortal);
-  Token cangbaoge = Dots().RegisterOneItemRemind({kBell}, RemindId::cangbaoge);
-  EXPECT_THAT(checked, ElementsAre("immortal", "immortal", "cangbaoge"));  // Each at once.
+  Token reversion = Dots().RegisterOneItemRemind({kFeather, kBell}, RemindId::gold_reversion);
+  Token reversion_again = Dots().RegisterOneItemRemind({kBell}, RemindId::gold_reversion);
+  Token running = Dots().RegisterOneItemRemind({kBell}, RemindId::running_man);
+  EXPECT_THAT(checked,
+              ElementsAre("gold_reversion", "gold_reversion", "running_man"));  // Each at once.
 
-  EXPECT_THAT(change(kBell), ElementsAre("immortal", "cangbaoge"));
-  EXPECT_THAT(change(kFeather), ElementsAre("immortal"));
-  immortal.Reset();
+  EXPECT_THAT(change(kBell), ElementsAre("gold_reversion", "running_man"));
+  EXPECT_THAT(change(kFeather), ElementsAre("gold_reversion"));
+  reversion.Reset();
   EXPECT_THAT(change(kFeather), IsEmpty());
-  EXPECT_THAT(change(kBell), ElementsAre("immortal", "cangbaoge"));
-  immortal_again.Reset();
-  EXPECT_THAT(change(kBell), ElementsAre("cangbaoge"));
+  EXPECT_THAT(change(kBell), ElementsAre("gold_reversion", "running_man"));
+  reversion_again.Reset();
+  EXPECT_THAT(change(kBell), ElementsAre("running_man"));
 }
 
 }  // namespace

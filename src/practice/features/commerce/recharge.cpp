@@ -10,6 +10,8 @@
 #include "platform/digests.h"
 #include "practice/features/character/roles.h"
 #include "practice/features/commerce/gift_bags.h"
+#include "practice/features/commerce/baiyuan_gift.h"
+#include "practice/features/commerce/cangbaoge.h"
 #include "practice/features/commerce/recharge_reward.h"
 #include "practice/features/commerce/vip.h"
 #include "practice/features/events/activities.h"
@@ -270,7 +272,7 @@ class Recharge : public Feature {
     if (order.kind != PayKind::kGold) return false;
     const auto& tiers = Table<RechargeTable>().recharge_list;
     const auto tier = std::ranges::find(tiers, order.money, &RechargeTable::Tier::money);
-    if (tier == tiers.end()) return false;
+    if (tier == tiers.end()) return BuyOffer(player, order.money);
     RechargeState& state = StateOf(player);
     const int place = static_cast<int>(tier - tiers.begin());
     int64_t bonus_gold = 0;
@@ -290,6 +292,15 @@ class Recharge : public Feature {
     state.owed_bind_gold += bonus_bind_gold;
     AddToRecord(player, tier->gold);
     if (order.money == kMonthCardMoney) StartMonthCard(player);
+    return true;
+  }
+
+  // A top-up at an offer's own price, outside the tiers: it tops up its gold as any other.
+  bool BuyOffer(Player& player, int money) {
+    const std::optional<int64_t> gold = Use<BaiYuanGift>().Sell(player, money);
+    if (!gold) return false;
+    StateOf(player).owed_gold += *gold;
+    AddToRecord(player, *gold);
     return true;
   }
 
@@ -441,6 +452,8 @@ class Recharge : public Feature {
     }
     SendInfo(player);
     SendCards(player);
+    Use<BaiYuanGift>().HandOver(player);
+    Use<CangBaoGe>().OnTopUp(player);
   }
 
   void AddToRecord(Player& player, int64_t gold) {

@@ -1,0 +1,81 @@
+#include "features/commerce/baiyuan_gift/baiyuan_gift_ctrl.h"
+#include "features/commerce/baiyuan_gift/baiyuan_gift_data.h"
+#include "features/commerce/recharge/recharge_api.h"
+#include "features/hud/hud_api.h"
+#include "features/hud/mainui_icon.h"
+#include "features/hud/mainui_icon_name.h"
+#include "platform/sdk_bridge.h"
+#include "player/items/item_data.h"
+#include "player/remind/remind.h"
+#include "player/role/role_data.h"
+#include "player/vip/money_path.h"
+#include "support/client_fixture.h"
+
+namespace corvanth {
+namespace {
+
+class BaiYuanGiftTest : public PracticeTest {
+ protected:
+  void SetUp() override {
+    PracticeTest::SetUp();
+    Play("enter veteran");
+    ASSERT_TRUE(WaitFor([] { return Data().info.Received() && MoneyPath::HistoryRecharge(); }, 10));
+    calls_ = static_cast<DesktopSdk&>(SdkBridge::Instance())
+                 .on_call.Connect([this](const std::string& name, const std::string& argument) {
+                   if (name == "pay") orders_.push_back(argument);
+                 });
+  }
+
+  static BaiYuanGiftData& Data() { return BaiYuanGiftCtrl::Instance().Data(); }
+  static int64_t History() { return MoneyPath::HistoryRecharge().value_or(-1); }
+  static int64_t Chests() {
+    return ItemData::Instance().GetItemNumInBagById(Data().GetRechargeReward().item_id);
+  }
+
+  std::vector<std::string> orders_;
+  Token calls_;
+};
+
+TEST_F(BaiYuanGiftTest, TheChestShowsItsFirstFiveItemsAndTheOfferNeverLightsADot) {
+  EXPECT_FALSE(Data().IsBought()) << "not bought today";
+  EXPECT_EQ(Data().GetPayMoney(), Data().GetRechargeMoney() / 10);
+  Play("tap MainuiView/btn_baiyuan_gift\nuntil BaiYuanGiftView/btn_recharge");
+  const std::vector<ItemDataWrapper> items = Data().GetShownItems();
+  ASSERT_EQ(items.size(), 5u);
+  EXPECT_FALSE(IsShown("BaiYuanGiftView/img_has_complet"));
+  EXPECT_EQ(Remind::Instance().GetRemidNum("baiyuangift"), 0);
+  MainUiIcon* icon = hud::GetUiIcon(MainuiIconName::BaiYuanGift);
+  ASSERT_NE(icon, nullptr);
+  EXPECT_EQ(icon->GetRemindNum(), 0);
+  SaveShot("baiyuan_gift");
+}
+
+// The top-up goes through the one paid path; the chest and the done mark arrive with the server's
+// word, once a day however often the channel is asked.
+TEST_F(BaiYuanGiftTest, TheOfferIsBoughtOnceADayThroughTheOnePaidPath) {
+  const int64_t history = History();
+  const int64_t chests = Chests();
+  Play("route bai_yuan_gift\nuntil BaiYuanGiftView/btn_recharge");
+  EXPECT_FALSE(IsShown("BaiYuanGiftView/img_has_complet"));
+  Tap("BaiYuanGiftView/btn_recharge");
+  ASSERT_EQ(orders_.size(), 1u);
+  ASSERT_TRUE(WaitFor([] { return Data().IsBought(); }, 10));
+  ASSERT_TRUE(WaitFor([&] { return Chests() == chests + 1; }, 10));
+  EXPECT_EQ(History(), history + Data().GetRechargeMoney());
+  EXPECT_FALSE(IsShown("BaiYuanGiftView/btn_recharge"));
+  EXPECT_TRUE(IsShown("BaiYuanGiftView/img_has_complet"));
+  SaveShot("baiyuan_gift_bought");
+
+  // The same order again, and a second one today: neither pays.
+  const std::string again = orders_.front();  // Paying again adds to the list.
+  SdkBridge::Instance().Pay(again);
+  recharge::Pay(PayKind::kGold, Data().GetPayMoney());
+  EXPECT_TRUE(WaitFor([] { return Shows("The payment did not go through"); }, 5))
+      << "the second is refused";
+  Wait(2);
+  EXPECT_EQ(Chests(), chests + 1);
+  EXPECT_EQ(History(), history + Data().GetRechargeMoney());
+}
+
+}  // namespace
+}  // namespace corvanth
