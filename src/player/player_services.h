@@ -3,6 +3,7 @@
 #include "player/activity/operator_events.h"
 #include "player/guide/guide_targets.h"
 #include "player/shop/operate_results.h"
+#include "player/society/lookup_seams.h"
 
 namespace corvanth {
 
@@ -14,6 +15,7 @@ class PlayerServices {
   OperateResults operate_results_;
   QuickBuy quick_buy_;
   OperatorEvents operator_events_;
+  LookupSeams lookups_;
 };
 
 }  // namespace corvanth

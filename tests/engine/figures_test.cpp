@@ -60,6 +60,8 @@ TEST_F(FiguresTest, EveryLookDrawsWithinItsFrame) {
       {"monster", 9000, 9001, {"stand_2", "dead_2"}},
       {"npc", 11, 20, {"stand_2"}},
       {"mount", 1, 10, {"run_0", "run_1", "stand_2"}},
+      {"mount", 302, 321, {"run_1", "stand_2"}},
+      {"showlingqi", 401, 421, {"stand_2", "run_1"}},
       {"pet", 0, 8, {"run_1"}},
       {"shenjiang", 1, 4, {"run_1"}},
       {"truck", 1, 1, {"stand_2"}},
@@ -91,6 +93,61 @@ TEST_F(FiguresTest, TheLayersOfAHeroKeepInStep) {
   }
   EXPECT_EQ(FrameCount("mount_1_run_1"), FrameCount("role_1_mrun_1"));
   EXPECT_EQ(FrameCount("mount_1_standf_2"), FrameCount("role_1_mstand_2"));
+}
+
+// The pixels that a figure covers, and how far two figures' outlines part.
+std::vector<bool> Silhouette(const Bitmap& frame) {
+  std::vector<bool> covered(frame.pixels.size());
+  for (size_t i = 0; i < covered.size(); ++i) covered[i] = frame.pixels[i].a > 128;
+  return covered;
+}
+
+double Parting(const std::vector<bool>& a, const std::vector<bool>& b) {
+  if (a.size() != b.size()) return 1;
+  int either = 0;
+  int one = 0;
+  for (size_t i = 0; i < a.size(); ++i) {
+    either += a[i] || b[i];
+    one += a[i] != b[i];
+  }
+  return either == 0 ? 0 : static_cast<double>(one) / either;
+}
+
+// A steed named for a wolf, a mantis or a petal horse is drawn as one, not borrowed from another:
+// the outlines of any two steeds of a line part, seen from the side and from the front.
+TEST_F(FiguresTest, EveryNamedSteedHasAFigureOfItsOwn) {
+  constexpr double kOwnFigure = 0.06;
+  const auto ids = [](std::initializer_list<std::pair<int, int>> spans) {
+    std::vector<int> all;
+    for (const auto& [first, last] : spans) {
+      for (int id = first; id <= last; ++id) all.push_back(id);
+    }
+    return all;
+  };
+  const struct {
+    std::string family;
+    std::vector<int> ids;
+  } lines[] = {
+      {"mount", ids({{1, 21}, {1001, 1004}, {302, 321}, {1301, 1304}})},
+      {"showlingqi", ids({{401, 421}, {1401, 1404}})},
+  };
+  for (const auto& [family, steeds] : lines) {
+    for (const int way : {1, 2}) {
+      std::vector<std::vector<bool>> shapes;
+      for (const int id : steeds) {
+        const Result<Bitmap> frame =
+            skin_.DrawFrame("sheet", Format("%s_%d_stand_%d", family, id, way), 0, kDensity * 2);
+        ASSERT_TRUE(frame) << frame.Message();
+        shapes.push_back(Silhouette(*frame));
+      }
+      for (size_t i = 0; i < steeds.size(); ++i) {
+        for (size_t j = i + 1; j < steeds.size(); ++j) {
+          EXPECT_GE(Parting(shapes[i], shapes[j]), kOwnFigure)
+              << family << " " << steeds[i] << " and " << steeds[j] << " facing " << way;
+        }
+      }
+    }
+  }
 }
 
 }  // namespace

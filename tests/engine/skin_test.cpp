@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <future>
 
 #include "base/files.h"
@@ -110,6 +111,23 @@ TEST_F(SkinTest, ArtFilesTakeParametersAndZDecidesWhatIsOnTop) {
   EXPECT_EQ(picture->bitmap.At(10, 0), kBlue);
 }
 
+TEST_F(SkinTest, APictureCountsTheColourFontGlyphsItDraws) {
+  Write("glyphs.json", R"({"recipes": {"sign": {"layers": [{"emoji": "\u2b50"}]}}})");
+  const struct {
+    const char* layers;
+    int glyphs;
+  } cases[] = {
+      {R"({"rect": 0}, {"text": "A"}, {"path": "M0 0H5V5Z"})", 0},
+      {R"({"emoji": "\u2b50"}, {"emoji": "\u2b50", "if": 0})", 1},
+      {R"({"use": "sign"}, {"use": "sign", "repeat": 2})", 3},
+  };
+  for (const auto& [layers, glyphs] : cases) {
+    const Result<SkinPicture> picture = DrawLayers(layers);
+    ASSERT_TRUE(picture) << picture.Message();
+    EXPECT_EQ(picture->glyphs, glyphs) << layers;
+  }
+}
+
 TEST_F(SkinTest, PenMarksKeepTheirPlaceAmongOtherLayers) {
   const Result<SkinPicture> picture = DrawLayers(R"(
       ["flat", "red", "M-10-10H10V10H-10Z"],
@@ -209,6 +227,34 @@ TEST(ShippedSkinTest, EveryRuleDrawsSomething) {
     EXPECT_TRUE(frame) << frame.Message();
     EXPECT_FALSE(frame && VisibleBox(*frame).Empty()) << name;
   }
+}
+
+// The HUD's buttons, the events' icons and the window icons beside them are drawn in the skin's
+// own hand, never typed from the colour emoji font.
+TEST(ShippedSkinTest, IconsOfTheHudAndItsWindowsAreDrawnSigns) {
+  constexpr float kDensity = 0.25F;
+  const std::string_view drawn[] = {"res/xui/mainui/",
+                                    "res/xui/activityicon/",
+                                    "res/xui/wujinjitan/",
+                                    "res/xui/boss/boss_item_",
+                                    "res/xui/boss/world_boss_",
+                                    "res/xui/boss/feixian",
+                                    "res/xui/activity_hall/img_head_",
+                                    "res/xui/kuafu_guild_battle/kf_guild_item_",
+                                    "res/xui/kuafu_guild_battle/scene_item_"};
+  const Skin skin{ContentRoot()};
+  int icons = 0;
+  for (const std::string& path : skin.ExamplePictures()) {
+    if (std::ranges::none_of(drawn,
+                             [&](std::string_view folder) { return path.starts_with(folder); })) {
+      continue;
+    }
+    ++icons;
+    const Result<SkinPicture> picture = skin.Draw(path, kDensity);
+    ASSERT_TRUE(picture) << picture.Message();
+    EXPECT_EQ(picture->glyphs, 0) << path;
+  }
+  EXPECT_GT(icons, 100);
 }
 
 TEST(ShippedSkinTest, ThreadsDrawTheSamePixels) {

@@ -158,6 +158,8 @@ TEST_F(UnlockTest, TheRouterChecksTheServerTheFunctionAndTheTab) {
 
   EXPECT_THAT(opened, ElementsAre("marry -1 tiqin 7", "window 11  "));
   Play(R"(until "Opens at Lv. 60.")");
+  // A module that nothing answers yet says so, rather than leaving the tap unanswered.
+  Play(R"(until "Coming soon")");
 }
 
 TEST_F(UnlockTest, ALockedTabAppearsWhenItOpens) {

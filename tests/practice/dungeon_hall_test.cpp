@@ -1,5 +1,6 @@
 #include "practice/features/character/roles.h"
 #include "practice/features/inventory/bag.h"
+#include "protocol/bizuo.h"
 #include "protocol/fuben_panel.h"
 #include "protocol/login.h"
 #include "support/practice_bot.h"
@@ -9,6 +10,7 @@ namespace {
 
 constexpr int kSweepSeal = 26416;
 constexpr int64_t kEntryPrice = 800;
+constexpr int kCopperWork = 3;  // The daily work's kind of copper vault runs.
 
 class PracticeDungeonHallTest : public testing::Test {
  protected:
@@ -20,6 +22,14 @@ class PracticeDungeonHallTest : public testing::Test {
     bot_.Send(CSCoinFBReq{.opera_type = opera_type, .param = param});
   }
   SCRoleCoinFBInfo Record() { return bot_.Last<SCRoleCoinFBInfo>().value_or(SCRoleCoinFBInfo{}); }
+  int CopperRunsDone() {
+    const std::optional<SCDailyWorkAllInfo> work = bot_.Last<SCDailyWorkAllInfo>();
+    if (!work) return -1;
+    for (const DailyWorkTimes& times : work->complete_times_list) {
+      if (times.index == kCopperWork) return times.complete_times;
+    }
+    return -1;
+  }
 
   std::unique_ptr<Server> server_ = StartPracticeServer();
   PracticeBot bot_;
@@ -40,6 +50,7 @@ TEST_F(PracticeDungeonHallTest, TheVeteranBuysAsManyEntriesAsHisVipRowAllowsForG
 
 TEST_F(PracticeDungeonHallTest, ASweepTakesItsSealsAndAnEntryAndAnswersAsASweep) {
   const int64_t seals = Bag::Count(Me(), kSweepSeal);
+  const int runs = CopperRunsDone();
   Copper(COIN_FB_OPERA_TYPE_SWEEP_FB, 4);  // Never won.
   EXPECT_FALSE(bot_.Last<SCCoinFBInfo>());
   Copper(COIN_FB_OPERA_TYPE_SWEEP_FB, 3);
@@ -49,6 +60,7 @@ TEST_F(PracticeDungeonHallTest, ASweepTakesItsSealsAndAnEntryAndAnswersAsASweep)
   EXPECT_FALSE(bot_.Last<SCCoinFBInfo>()->item_list.empty());
   EXPECT_EQ(Bag::Count(Me(), kSweepSeal), seals - 3);
   EXPECT_EQ(Record().day_has_enter_times, 1);
+  EXPECT_EQ(CopperRunsDone(), runs + 1) << "the daily work counts the run";
 }
 
 }  // namespace

@@ -56,6 +56,7 @@ constexpr int kOpenSlot = 4;  // Open and empty on the veteran's weapon.
 constexpr int kRefineDust = 26671;
 // The veteran's pieces are of order 11, which strengthens to 55.
 constexpr int kOrderElevenCap = 55;
+constexpr int kForgeParts = 10;
 
 class PracticeForgeTest : public testing::Test {
  protected:
@@ -190,6 +191,55 @@ TEST_F(PracticeForgeTest, AWornRingIsUpgradedForItsEmbers) {
   EXPECT_EQ(bot_->Last<SCEquipChange>()->equip_data.item_id, kStarfallRing);
   EXPECT_EQ(Count(kEmber), embers - kEmbersNeeded);
   EXPECT_TRUE(bot_->Last<SCSpecialEquipUpGradeInfo>());
+}
+
+// Whoever reads a worn piece (its tip, the power sum) finds its part's strengthening and gems on
+// it: on entry, after each change at the forge, and on a piece put on later.
+TEST_F(PracticeForgeTest, TheWornPiecesCarryTheirPartsStrengtheningAndGems) {
+  const auto gems_of = [this](int part) {
+    const SCStoneInfo info = *bot_->Last<SCStoneInfo>();
+    std::vector<ItemGemSlot> gems;
+    for (const StoneItem& stone : info.stone_infos.at(part)) gems.push_back({stone.item_id});
+    return gems;
+  };
+  const std::map<int, int> levels = bot_->Last<SCEquipGridStrAllInfo>()->strength_level;
+  const SCEquipList worn_list = *bot_->Last<SCEquipList>();
+  for (const auto& [part, piece] : worn_list.equip_list) {
+    if (part >= kForgeParts) continue;
+    SCOPED_TRACE(part);
+    EXPECT_GT(piece.param.strengthen_level, 0);
+    EXPECT_EQ(piece.param.strengthen_level, levels.at(part));
+    EXPECT_EQ(piece.param.baoshi_t, gems_of(part));
+  }
+
+  int level = levels.at(kWeapon);
+  while (bot_->Last<SCEquipGridStrAllInfo>()->strength_level.at(kWeapon) == level) {
+    bot_->Send(CSEquipGridStrOperaReq{.param_1 = kWeapon, .is_auto_uplevel = 1, .repeat_times = 1});
+    ASSERT_EQ(LastResult(MODULE_OPERATE_TYPE::OP_EQUIP_STRENGTHEN_SUCC), 1);
+  }
+  level = bot_->Last<SCEquipGridStrAllInfo>()->strength_level.at(kWeapon);
+  EXPECT_EQ(bot_->Last<SCEquipChange>()->equip_data.param.strengthen_level, level);
+
+  const std::optional<int> grid = GridOf(kSapphire3);
+  ASSERT_TRUE(grid);
+  bot_->Send(CSStoneOperate{STONE_OPERA_TYPE::STONE_OPERA_TYPE_INLAY, kWeapon, kOpenSlot, *grid});
+  EXPECT_EQ(bot_->Last<SCEquipChange>()->equip_data.param.baoshi_t, gems_of(kWeapon));
+  EXPECT_EQ(bot_->Last<SCEquipChange>()->equip_data.param.baoshi_t.at(kOpenSlot).item_id,
+            kSapphire3);
+
+  // The spare weapon of the veteran's bag, of a higher order, has no strengthening of its own.
+  const auto& grids = Me().State<BagState>().grids;
+  const auto spare = std::ranges::find_if(grids, [](const auto& entry) {
+    return entry.second.item_id / 1000 == kWeapon && entry.second.param.star_level == 3;
+  });
+  ASSERT_NE(spare, grids.end());
+  EXPECT_EQ(spare->second.param.strengthen_level, 0);
+  const int spare_id = spare->second.item_id;
+  bot_->Send(CSUseItem{.index = spare->first, .num = 1, .equip_index = kWeapon});
+  const ItemDataWrapper& worn = Me().State<BagState>().worn.at(kWeapon);
+  ASSERT_EQ(worn.item_id, spare_id);
+  EXPECT_EQ(worn.param.strengthen_level, level);
+  EXPECT_EQ(bot_->Last<SCEquipChange>()->equip_data.param.strengthen_level, level);
 }
 
 }  // namespace

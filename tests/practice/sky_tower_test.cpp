@@ -1,6 +1,7 @@
 #include "features/dungeons/runtime/dungeon_api.h"
 #include "features/dungeons/runtime/fu_ben_data.h"
 #include "features/dungeons/tower/welkin_ctrl.h"
+#include "features/events/bizuo/bizuo_ctrl.h"
 #include "protocol/fuben_panel.h"
 #include "support/client_fixture.h"
 #include "world/scene/scene.h"
@@ -27,12 +28,18 @@ TEST_F(SkyTowerTest, AClearedFloorRaisesThePassLevelAndTheNextFloorPanelGoesOn) 
   EXPECT_EQ(Scene::Instance().GetSceneId(), 901);
   EXPECT_EQ(Floor().level, 31);
 
+  constexpr int kSkyPavilionWork = 6;
+  const auto floors_done = [] {
+    return BiZuoCtrl::Instance().Data().GetcompleteTimeByIndex(kSkyPavilionWork).complete_times;
+  };
+  const int done = floors_done();
   Play("/gm welkinclear");
   ASSERT_TRUE(WaitFor([] { return Floor().is_finish == 1; }, 10));
   EXPECT_EQ(Floor().is_pass, 1);
   EXPECT_FALSE(Floor().reward_item.empty());
   EXPECT_GT(Floor().jinghua_num, 0);
   EXPECT_EQ(Tower().GetPassLevel(), 31);
+  EXPECT_EQ(floors_done(), done + 1) << "the daily work counts the floor";
 
   // The tower's scene logic shows the floor's result as the player is put out.
   ASSERT_TRUE(WaitFor([] { return InScene(SceneType::Common); }, 15));

@@ -1,5 +1,6 @@
 #include "base/timers.h"
 #include "engine/actions/actions.h"
+#include "engine/nodes/label.h"
 #include "player/role/role_data.h"
 #include "ui/controls/common_bar.h"
 #include "ui/window_fixture.h"
@@ -124,6 +125,28 @@ TEST_F(WindowTest, AFullScreenWindowIsClosableByItsDefaultButtonAfterEveryBuild)
     EXPECT_TRUE(Shown("tab_2"));
     ViewManager::Instance().CloseAndDestoryNowAllView();
     EXPECT_FALSE(view.GetRootNode());
+  }
+}
+
+TEST_F(WindowTest, ATitleWidensItsPlateBeforeItShrinksAndStaysInsideTheBorder) {
+  const struct {
+    std::string title;
+    bool full_size;
+  } cases[] = {{"Bag", true}, {"Outland Battlefield", true}, {std::string(60, 'W'), false}};
+  for (const auto& each : cases) {
+    SCOPED_TRACE(each.title);
+    XuiBaseView view({.title = each.title, .config_tab = {{"test", "layout_one"}}});
+    view.Open();
+    Settle();
+    const auto* title = dynamic_cast<const Label*>(Shown("lbl_window_title"));
+    ASSERT_NE(title, nullptr);
+    EXPECT_EQ(title->TextSize().width >= TextWidth(each.title, title->Style()) - 1, each.full_size);
+    const Rect plate = Shown("layout_commmon_panel3")->BoundsOnScreen();
+    const Rect border = Shown("layout_commmon_panel")->BoundsOnScreen();
+    EXPECT_GE(plate.x, border.x);
+    EXPECT_LE(plate.Right(), border.Right());
+    view.Close();
+    Settle();
   }
 }
 

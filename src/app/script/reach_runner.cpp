@@ -1,5 +1,6 @@
 #include "app/script/reach_runner.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <deque>
 #include <map>
@@ -13,12 +14,15 @@
 #include "base/text.h"
 #include "engine/input/input.h"
 #include "engine/stage/stage.h"
+#include "features/hud/mainui_ctrl.h"
 #include "features/login/login_controller.h"
 #include "framework/restart.h"
 #include "framework/tables/config_manager.h"
 #include "framework/tables/scene_list.h"
 #include "player/unlock/route_watch.h"
 #include "ui/notices/sys_msg_ctrl.h"
+#include "ui/widgets/button.h"
+#include "ui/widgets/joystick.h"
 #include "ui/windows/view_core.h"
 #include "ui/windows/view_manager.h"
 #include "world/actors/actor_services.h"
@@ -53,6 +57,15 @@ struct Control {
   std::string Text() const { return index == 0 ? path : Format("%s#%d", path, index); }
 };
 using Taps = std::vector<Control>;
+
+// A control whose own name holds a word of a door: `btn_outfb` is one, `layout_map` is not.
+bool IsDoor(const Control& control) {
+  const std::string name = control.path.substr(control.path.rfind('/') + 1);
+  return std::ranges::any_of(Split(name, "_"), [](const std::string& part) {
+    return std::ranges::any_of(kDoorWords,
+                               [&](std::string_view word) { return part.starts_with(word); });
+  });
+}
 
 std::string Describe(const Taps& taps) {
   if (taps.empty()) return "(the HUD)";
@@ -99,12 +112,35 @@ std::string Looks() {
   return looks;
 }
 
+// The words of the passing notices, each as often as it shows: a tap that brings up one more has
+// said why it could not act.
+constexpr std::string_view kNotices = "SystemHint";
+
+void CollectWords(const Node& node, std::multiset<std::string>& words) {
+  if (!node.IsVisible()) return;
+  if (std::string text = node.ShownText(); !text.empty()) words.insert(std::move(text));
+  for (const auto& child : node.Children()) CollectWords(*child, words);
+}
+
+std::multiset<std::string> Notices() {
+  std::multiset<std::string> words;
+  if (const Node* notices = FindShownNode(kNotices)) CollectWords(*notices, words);
+  return words;
+}
+
+bool SaysMore(const std::multiset<std::string>& before, const std::multiset<std::string>& after) {
+  return std::ranges::any_of(
+      after, [&](const std::string& words) { return after.count(words) > before.count(words); });
+}
+
 // Nodes that take touches only to keep them from what lies below, to scroll, or to type into.
 constexpr std::string_view kNotControls[] = {"layout_commmon_panel", "tabbar", "scroll_", "edit_",
                                              "chat_list"};
 
 bool IsControl(const Node& node) {
   if (!node.IsTouchEnabled() || node.Name().empty() || !node.Parent()) return false;
+  // A stick is dragged, never tapped.
+  if (dynamic_cast<const Joystick*>(&node)) return false;
   return std::ranges::none_of(
       kNotControls, [&](std::string_view prefix) { return node.Name().starts_with(prefix); });
 }
@@ -175,6 +211,12 @@ const Node* NodeOf(const Control& control) {
   return control.index < static_cast<int>(nodes.size()) ? nodes[control.index] : nullptr;
 }
 
+// A tab or a switch that is on already: tapping it again is not meant to change anything.
+bool IsChosen(const Control& control) {
+  const auto* toggle = dynamic_cast<const ToggleButton*>(NodeOf(control));
+  return toggle && toggle->IsOn();
+}
+
 bool IsReachable(const Control& control) {
   const Node* node = NodeOf(control);
   return node && TapPointOf(*node);
@@ -227,6 +269,7 @@ class Reacher {
       if (view->Name() == kHud || !view->IsDismissible()) hud_views_.insert(view->Name());
     }
     CloseWindows();
+    UnfoldHud();
     hud_ = ReachablePaths();
     taps_left_ = taps_per_role_;
     waiting_ = {Taps{}};
@@ -244,8 +287,9 @@ class Reacher {
     return {};
   }
 
-  Result<> Report(const std::filesystem::path& unopened_file) {
-    const std::map<std::string, std::string> unopened = ReadReasons(unopened_file);
+  Result<> Report(const ReachLists& lists) {
+    const std::map<std::string, std::string> unopened = ReadReasons(lists.unopened_windows);
+    const std::map<std::string, std::string> waiting = ReadReasons(lists.waiting_routes);
     std::vector<std::string> faults;
     Say("Reached by taps:");
     for (const auto& [name, way] : reached_) Say(Format("  %s: %s", name, way));
@@ -271,11 +315,19 @@ class Reacher {
     Say(Format("Taps that did nothing to be seen and logged nothing: %d",
                static_cast<int>(dead_taps_.size())));
     for (const auto& [control, way] : dead_taps_) Say("  " + way);
+    Say(Format("Taps on a tab or switch that was on already: %d",
+               static_cast<int>(chosen_taps_.size())));
     Say(Format("Routes that a control asks for and nothing registers: %d",
                static_cast<int>(unregistered_.size())));
     for (const auto& [route, way] : unregistered_) {
-      Say(Format("  %s, asked by %s", route, way));
-      faults.push_back("no route: " + route);
+      const auto reason = waiting.find(route);
+      Say(Format("  %s, asked by %s%s", route, way,
+                 reason == waiting.end() ? "" : " (waits for " + reason->second + ")"));
+      if (reason == waiting.end()) faults.push_back("no route: " + route);
+    }
+    const std::vector<std::string> routed = RoutedModules();
+    for (const auto& [route, reason] : waiting) {
+      if (Contains(routed, route)) faults.push_back("answered now, so off the list: " + route);
     }
     SayAll("Scenes left by taps:", left_scenes_);
     SayAll("Scenes that taps could not leave:", stuck_scenes_);
@@ -307,6 +359,10 @@ class Reacher {
       const std::vector<Control> controls = ControlsOfTopWindow();
       if (controls.empty() || !Tap(controls.front())) top->Dismiss();
     }
+    // The halls run only at their hours: they are opened now, so that their icons stand to be
+    // tapped. The entry windows that their opening brings up are closed with the rest.
+    SysMsgCtrl::SendGmCommand("activityopen", "halls");
+    driver_.Wait(kLevelSeconds);
     return {};
   }
 
@@ -354,7 +410,9 @@ class Reacher {
     const std::string top_before = TopView() ? TopView()->Name() : "";
     const std::string looks_before = Looks();
     const std::set<std::string> reachable_before = ReachablePaths();
+    const std::multiset<std::string> notices_before = Notices();
     const int scene_before = Scene::Instance().GetSceneId();
+    const bool was_chosen = IsChosen(way.back());
     lines_logged_ = 0;
     asked_.clear();
     if (!Tap(way.back())) return false;
@@ -364,7 +422,7 @@ class Reacher {
       return true;
     }
     if (IsLoading() || Scene::Instance().GetSceneId() != scene_before) {
-      Visit(way, scene_before);
+      Visit(way, scene_before, open_before);
       return true;
     }
     for (const std::string& name : OpenNames()) {
@@ -379,8 +437,10 @@ class Reacher {
       if (!answered) unregistered_.try_emplace(module, Format("%s (%s)", Describe(way), role_));
     }
     const bool changed = OpenNames() != open_before;
-    if (!changed && lines_logged_ == 0 && asked_.empty() && Looks() == looks_before) {
-      dead_taps_.try_emplace(way.back().Text(), Format("%s (%s)", Describe(way), role_));
+    if (!changed && lines_logged_ == 0 && asked_.empty() && Looks() == looks_before &&
+        !SaysMore(notices_before, Notices())) {
+      (was_chosen ? chosen_taps_ : dead_taps_)
+          .try_emplace(way.back().Text(), Format("%s (%s)", Describe(way), role_));
     }
     // A panel of the window itself, such as a menu, came up over the rest of it, or a fold hid it.
     const bool covers = !changed && ReachablePaths() != reachable_before;
@@ -401,6 +461,15 @@ class Reacher {
     if (queued_.insert(name).second) waiting_.push_back(way);
   }
 
+  // Reached, but not explored: in a scene of its own, a window's way is not played again.
+  void NoteNewWindows(const std::set<std::string>& open_before, const Taps& way) {
+    for (const std::string& window : OpenNames()) {
+      if (!open_before.contains(window)) {
+        reached_.try_emplace(window, Format("%s (%s)", Describe(way), role_));
+      }
+    }
+  }
+
   bool Tap(const Control& control) {
     const std::vector<Node*> nodes = FindShownNodes(control.path);
     if (control.index >= static_cast<int>(nodes.size())) return false;
@@ -413,15 +482,21 @@ class Reacher {
     return true;
   }
 
-  // From the HUD with no window open, in the scene where the role began.
+  // From the HUD with no window open and nothing folded, in the scene where the role began.
   bool Replay(const Taps& state) {
     CloseWindows();
     if (Scene::Instance().GetSceneId() != base_scene_) GoHome();
+    UnfoldHud();
     if (CoveredAmong(hud_) > 0) Uncover();
     for (const Control& control : state) {
       if (!Tap(control)) return false;
     }
     return true;
+  }
+
+  // Every way begins with the HUD's folds as a scene leaves them, whatever the last way did.
+  void UnfoldHud() {
+    if (MainuiCtrl::ResetFolds()) driver_.Wait(kSettleSeconds);
   }
 
   // A panel that no window holds lies over the HUD: a tap on what covers it, or a new start.
@@ -468,7 +543,7 @@ class Reacher {
   }
 
   // A tap took the role into another scene: it looks for the way out by taps.
-  void Visit(const Taps& way, int came_from) {
+  void Visit(const Taps& way, int came_from, const std::set<std::string>& open_before) {
     driver_.WaitFor([] { return !IsLoading(); }, kLoadingPatience);
     const int scene = Scene::Instance().GetSceneId();
     if (scene == came_from) return;
@@ -478,8 +553,10 @@ class Reacher {
     if (!is_open_world && visited_scenes_.insert(scene).second) {
       // A dungeon counts down before it lets the role act, or leave.
       driver_.Wait(kSceneStartSeconds);
+      // What the scene brings up on arrival, its panels and follow views, the way in reached.
+      NoteNewWindows(open_before, way);
       Say(Format("%s: enters %s by %s", role_, name, Describe(way)));
-      const std::optional<Taps> out = WayOut(scene);
+      const std::optional<Taps> out = WayOut(scene, way);
       if (CoveredAmong(hud_) > 0) Uncover();
       if (out) {
         left_scenes_.insert(Format("%s: %s", name, Describe(*out)));
@@ -490,28 +567,30 @@ class Reacher {
     if (Scene::Instance().GetSceneId() != base_scene_) GoHome();
   }
 
-  std::optional<Taps> WayOut(int scene) {
+  // Windows that the scene's controls open on the way are reached too, by `way_in` and the tap.
+  std::optional<Taps> WayOut(int scene, const Taps& way_in) {
     const auto left = [scene] { return !IsLoading() && Scene::Instance().GetSceneId() != scene; };
     CloseWindows();
-    const auto is_door = [](const Control& control) {
-      return std::ranges::any_of(kDoorWords, [&](std::string_view word) {
-        return control.path.find(word) != std::string::npos;
-      });
-    };
     std::vector<Control> controls = ControlsOfAllWindows();
     // A fold of the HUD may hide the door: each fold is opened in turn until one shows.
     for (const Control& toggle : hud_toggles_) {
-      if (std::ranges::any_of(controls, is_door)) break;
+      if (std::ranges::any_of(controls, IsDoor)) break;
       if (IsReachable(toggle)) Tap(toggle);
       controls = ControlsOfAllWindows();
     }
     // What looks like a door is tried first; the rest follow, as a player would try them.
-    std::ranges::stable_partition(controls, is_door);
+    std::ranges::stable_partition(controls, IsDoor);
     for (size_t i = 0; i < controls.size() && i < kWayOutTries; ++i) {
       if (left()) return Taps{};
       const std::set<std::string> open_before = OpenNames();
+      const std::set<std::string> reachable_before = ReachablePaths();
       if (!Tap(controls[i])) continue;
       if (left()) return Taps{controls[i]};
+      // A menu or fold of the HUD that the tap brought up would hide the doors still to try.
+      const bool covers = OpenNames() == open_before && ReachablePaths() != reachable_before;
+      Taps way = way_in;
+      way.push_back(controls[i]);
+      NoteNewWindows(open_before, way);
       // A dialog that asks first: each of its answers in turn, asking again after one closes it.
       const std::vector<Control> answers =
           OpenNames() != open_before ? ControlsOfTopWindow() : std::vector<Control>{};
@@ -521,6 +600,8 @@ class Reacher {
         if (left()) return Taps{controls[i], answers[j]};
       }
       CloseWindows();
+      if (covers && IsReachable(controls[i])) Tap(controls[i]);
+      UnfoldHud();
     }
     return std::nullopt;
   }
@@ -565,6 +646,7 @@ class Reacher {
   std::set<std::string> asked_routes_;
   // By the control, the first way to it.
   std::map<std::string, std::string> dead_taps_;
+  std::map<std::string, std::string> chosen_taps_;
   // By the module, the first way to a control that asks for it.
   std::map<std::string, std::string> unregistered_;
   std::set<int> visited_scenes_;
@@ -575,8 +657,8 @@ class Reacher {
 
 }  // namespace
 
-Result<> RunReach(Driver& driver, const std::filesystem::path& unopened,
-                  const std::vector<ReachRole>& roles, int taps_per_role) {
+Result<> RunReach(Driver& driver, const ReachLists& lists, const std::vector<ReachRole>& roles,
+                  int taps_per_role) {
   Reacher reacher(driver, taps_per_role);
   const Token log = AddLogSink(
       [&reacher](LogLevel level, std::string_view line) { reacher.Listen(level, line); });
@@ -588,7 +670,7 @@ Result<> RunReach(Driver& driver, const std::filesystem::path& unopened,
   for (const ReachRole& role : roles) {
     if (Result<> played = reacher.Play(role); !played) return played;
   }
-  return reacher.Report(unopened);
+  return reacher.Report(lists);
 }
 
 }  // namespace corvanth

@@ -14,13 +14,22 @@ struct ReachRole {
   int level = 0;
 };
 
+// The checked-in lists, each one a line: a name, then its reason.
+struct ReachLists {
+  // Windows that nothing in the game opens.
+  std::filesystem::path unopened_windows;
+  // Routes that a control asks for before the feature that answers them exists.
+  std::filesystem::path waiting_routes;
+};
+
 // Plays each role from the HUD by taps alone, breadth first: every control of the top window is
 // tapped, each window and tab that turns up is explored in its turn, and every scene entered is
 // left by taps. It prints what it reached and how, the routes that no tap reached, the taps that
 // did nothing and the scenes that it could not leave. It fails on a window that was neither
-// reached nor named in `unopened` (a list of windows that nothing opens, each with its reason), on
-// a route that a control asks for and nothing registers, and on a scene with no way out.
-Result<> RunReach(Driver& driver, const std::filesystem::path& unopened,
-                  const std::vector<ReachRole>& roles, int taps_per_role);
+// reached nor listed, on a route that a control asks for and that neither a route answers nor the
+// list of waiting routes names, on a waiting route that is answered now, and on a scene with no
+// way out.
+Result<> RunReach(Driver& driver, const ReachLists& lists, const std::vector<ReachRole>& roles,
+                  int taps_per_role);
 
 }  // namespace corvanth

@@ -119,17 +119,19 @@ Result<> LetMonkeyLoose(Driver& driver, std::string_view arguments) {
   return RunMonkey(driver, *inputs, account);
 }
 
-// "reach LIST TAPS ACCOUNT[:LEVEL]..."
+// "reach WINDOWS ROUTES TAPS ACCOUNT[:LEVEL]..."
 Result<> Reach(Driver& driver, std::string_view arguments) {
   const std::vector<std::string> words = Split(std::string(arguments), " ");
-  const std::optional<int> taps = words.size() > 2 ? ParseInt(words[1]) : std::nullopt;
-  if (!taps) return Fail("expected a list of unopened windows, a number of taps and accounts");
+  const std::optional<int> taps = words.size() > 3 ? ParseInt(words[2]) : std::nullopt;
+  if (!taps) {
+    return Fail("expected the lists of unopened windows and waiting routes, taps and accounts");
+  }
   std::vector<ReachRole> roles;
-  for (size_t i = 2; i < words.size(); ++i) {
+  for (size_t i = 3; i < words.size(); ++i) {
     const auto [account, level] = SplitFirstWord(ReplaceAll(words[i], ":", " "));
     roles.push_back({std::string(account), ParseInt(level).value_or(0)});
   }
-  return RunReach(driver, words[0], roles, *taps);
+  return RunReach(driver, {.unopened_windows = words[0], .waiting_routes = words[1]}, roles, *taps);
 }
 
 struct Step {

@@ -225,6 +225,7 @@ void SkinDrawing::DrawSubject(Bitmap& target, const Subject& subject, float opac
   }
   const SkinBox box{size, PixelCount(size.width * pitch.x), PixelCount(size.height * pitch.y),
                     density};
+  if (subject.layer["emoji"]) ++glyphs_;
   Bitmap stencil = stencils_.Draw(subject.layer, box);
   ApplyColouring(stencil, subject.layer);
   // A smaller stencil is centred by whole pixels, to stay sharp.

@@ -18,6 +18,8 @@ class SkinDrawing {
 
   static Size SizeOf(const SkinRecipe& recipe);
   Bitmap Draw(const SkinRecipe& recipe, float density);
+  // How many colour-font pictograms the drawings so far have laid down.
+  int Glyphs() const { return glyphs_; }
 
  private:
   // A box of `size` points, and the way from its centre to the target's pixels.
@@ -48,6 +50,7 @@ class SkinDrawing {
   Motion motion_;
   SkinPen pen_;  // Holds marks for the sheet that is being drawn on, and no other.
   int depth_ = 0;
+  int glyphs_ = 0;
 };
 
 }  // namespace corvanth

@@ -75,8 +75,9 @@ Result<SkinPicture> Skin::Measure(std::string_view path) const {
 Result<SkinPicture> Skin::Draw(std::string_view path, float density) const {
   const auto draw = [&](const SkinRecipe& recipe) {
     SkinPicture picture = BlankPictureOf(recipe);
-    picture.bitmap = SkinDrawing(rules_->book, rules_->stencils, SkinDrawing::Motion::kStill)
-                         .Draw(recipe, density);
+    SkinDrawing drawing(rules_->book, rules_->stencils, SkinDrawing::Motion::kStill);
+    picture.bitmap = drawing.Draw(recipe, density);
+    picture.glyphs = drawing.Glyphs();
     return picture;
   };
   return rules_->Use<SkinPicture>(rules_->book.Pictures(), path, 0, 1, draw);

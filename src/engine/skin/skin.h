@@ -17,6 +17,7 @@ struct SkinPicture {
   Bitmap bitmap;
   Size size;                    // In points. The bitmap is this times the density it was drawn at.
   std::optional<Insets> slice;  // Set for a picture that stretches as a nine-slice.
+  int glyphs = 0;  // Pictograms of the colour emoji font drawn into it: none in drawn art.
 };
 
 struct SkinAnimation {

@@ -54,8 +54,8 @@ BossCtrl::BossCtrl()
   scope_ += Bind(MainUIEventType::MAINUI_OPEN_COMLETE, [this] { MainuiOpenCreate(); });
   scope_ += Bind(SceneEventType::SCENE_CHANGE_COMPLETE,
                  [this](SceneType, SceneType) { OnSceneChangeComplete(); });
-  scope_ +=
-      Bind(OtherEventType::DAY_COUNT_CHANGE, [](int) { SendWorldBossReq(BossReqType::ALLINFO); });
+  scope_ += Bind(OtherEventType::DAY_COUNT_CHANGE,
+                 [](int) { boss::SendWorldBossReq(BossReqType::ALLINFO); });
   scope_ += Remind::Instance().RegisterOneRemind(RemindId::person_boss,
                                                  [this] { return data_.GetPersonBossRemindNum(); });
   // Writs come and go: the dot is counted again only for them.
@@ -78,7 +78,7 @@ void BossCtrl::RegisterAllProtocals() {
 
   RegisterProtocol(&BossCtrl::OnWorldBossInfo);
   RegisterProtocol(&BossCtrl::OnWorldBossOnDie);
-  RegisterProtocol<SCWorldBossDead>([] { SendWorldBossReq(BossReqType::ALLINFO); });
+  RegisterProtocol<SCWorldBossDead>([] { boss::SendWorldBossReq(BossReqType::ALLINFO); });
   RegisterProtocol<SCWorldBossForenotice>([this](const SCWorldBossForenotice& message) {
     lobby_->Forenotice(message.boss_type, message.layer, message.boss_id);
     data_.BossBorn();
@@ -153,10 +153,8 @@ void BossCtrl::RegisterLayeredProtocols() {
     data_.SetDabaoBossAngryValue(message.angry_value, message.kick_out_time);
     FlushAngryView();
   });
-  RegisterProtocol<SCShangGuBossSceneOtherInfo>([this](const SCShangGuBossSceneOtherInfo& message) {
-    data_.SetShangGuBossSceneOtherInfo(message);
-    lobby_->Flush(BossViewIndex::SGBOSS);
-  });
+  RegisterMirror(data_.shanggu_other);
+  scope_ += data_.shanggu_other.Connect([this] { lobby_->Flush(BossViewIndex::SGBOSS); });
 }
 
 // What the HUD, the map and the scene rules ask of the bosses.
@@ -187,35 +185,17 @@ void BossCtrl::RegisterSeams() {
 
 // ---- Requests ----
 
-void BossCtrl::SendWorldBossReq(int type, int p1, int p2, int p3) {
-  Send(CSWorldBossReq{.opera_type = type, .param1 = p1, .param2 = p2, .param3 = p3});
-}
-
-void BossCtrl::SendDongKuBossReq(int type, int p1, int p2, int p3) {
-  Send(CSDongKuBossEnterReq{.opera_type = type, .param1 = p1, .param2 = p2, .param3 = p3});
-}
-
-void BossCtrl::SendVipBossReq(int type, int p1, int p2, int p3) {
-  Send(CSVipBossEnterReq{.opera_type = type, .param1 = p1, .param2 = p2, .param3 = p3});
-}
-
-void BossCtrl::SendVipAllReq() {
-  for (int layer = 1; layer <= BossData::kVipLayers; ++layer) {
-    SendVipBossReq(BossReqType::SINGLELAYERINFO, layer);
-  }
-}
-
 void BossCtrl::SendConcern(const BossListRow& entry, bool following) {
   const int flag = following ? 1 : 0;
   switch (entry.boss_type.value_or(BossType::WORLD_BOSS)) {
     case BossType::WORLD_BOSS:
-      SendWorldBossReq(BossReqType::CONCERN, entry.boss_id(), flag);
+      boss::SendWorldBossReq(BossReqType::CONCERN, entry.boss_id(), flag);
       break;
     case BossType::DABAO_BOSS:
-      SendDongKuBossReq(BossReqType::OTHER_CONCERN, entry.layer, entry.boss_id(), flag);
+      boss::SendDongKuBossReq(BossReqType::OTHER_CONCERN, entry.layer, entry.boss_id(), flag);
       break;
     case BossType::VIP_BOSS:
-      SendVipBossReq(BossReqType::OTHER_CONCERN, entry.layer, entry.boss_id(), flag);
+      boss::SendVipBossReq(BossReqType::OTHER_CONCERN, entry.layer, entry.boss_id(), flag);
       break;
     case BossType::PERSON_BOSS:
       return;  // Personal bosses are not followed.
@@ -228,9 +208,9 @@ void BossCtrl::OpenSYAttInfo() { side_pages_->OpenSYAttInfo(); }
 // ---- Events ----
 
 void BossCtrl::MainuiOpenCreate() {
-  SendWorldBossReq(BossReqType::ALLINFO);
-  SendDongKuBossReq(BossReqType::ALLINFO);
-  SendVipAllReq();
+  boss::SendWorldBossReq(BossReqType::ALLINFO);
+  boss::SendDongKuBossReq(BossReqType::ALLINFO);
+  boss::SendVipAllReq();
 }
 
 void BossCtrl::OnSceneChangeComplete() {
@@ -238,7 +218,7 @@ void BossCtrl::OnSceneChangeComplete() {
   call_boss_titles_.clear();
   const int scene_id = CurrentScene().GetSceneId();
   if (scene_id >= kFirstBossHomeScene && scene_id <= kLastBossHomeScene) {
-    SendWorldBossReq(BossReqType::ALLINFO);
+    boss::SendWorldBossReq(BossReqType::ALLINFO);
   }
 }
 
@@ -254,7 +234,7 @@ void BossCtrl::OnWorldBossOnDie(const SCWorldBossOnDie& message) {
   lobby_->Flush(kEveryTab, true);
   if (data_.IsInBossSceneByBossId(message.boss_id)) UpdataBossStone(message.boss_id);
   if (CurrentScene().GetSceneType() == SceneType::WorldBoss) {
-    SendWorldBossReq(BossReqType::ALLINFO);
+    boss::SendWorldBossReq(BossReqType::ALLINFO);
   }
 }
 

@@ -9,6 +9,7 @@
 
 #include "base/singleton.h"
 #include "base/token.h"
+#include "features/bosses/boss_api.h"
 #include "features/bosses/boss_data.h"
 #include "features/bosses/pages/boss_home_pages.h"
 #include "features/bosses/panels/boss_home_panels.h"
@@ -25,17 +26,6 @@ class BossPanels;
 class BossSidePages;
 class FatigueCountTimeView;
 class ShengYinBoss;
-
-// The operations of the home-server boss requests. One number means different things on
-// different messages: each message reads its own names.
-namespace BossReqType {
-inline constexpr int ENTER = 0;
-inline constexpr int ALLINFO = 1;
-inline constexpr int SINGLELAYERINFO = 2;
-inline constexpr int CONCERN = 2;
-inline constexpr int DROP_HISTORY = 3;
-inline constexpr int OTHER_CONCERN = 3;
-}  // namespace BossReqType
 
 // The bosses: sends every boss request, stores the replies in the model, asks for the lists when
 // the world is ready and when a boss ground or a day changes, and, inside the boss grounds, puts
@@ -68,19 +58,7 @@ class BossCtrl : public BaseController, public Singleton<BossCtrl> {
   // The gate before the VIP ground of the boss chosen in the lobby.
   void OnEnterVipBoss();
 
-  // ---- Requests. A parameter not given is sent as 0.
-  static void SendWorldBossReq(int type, int p1 = 0, int p2 = 0, int p3 = 0);
-  static void SendDongKuBossReq(int type, int p1 = 0, int p2 = 0, int p3 = 0);
-  static void SendVipBossReq(int type, int p1 = 0, int p2 = 0, int p3 = 0);
-  static void SendCrossBossReq(int type, int p1 = 0, int p2 = 0);
-  static void SendShangGuBossReq(int type, int p1 = 0, int p2 = 0, int p3 = 0);
-  // Every VIP layer's bosses, layer by layer.
-  static void SendVipAllReq();
-  static void SendSacredBossReq(int type, int p1 = 0, int p2 = 0);
-  // The feixian floors' requests, a PERSONAL_BOSS_OPERA_TYPE with the floor. The server takes
-  // none of them, and so nothing is sent.
-  static void SendCSPersonalBossEnterReq(int /*opera_type*/, int /*floor*/ = 0) {}
-  // Follows a boss, or stops, and marks it so in the model once the request is out.
+  // ---- Requests (the rest are in boss_api.h).
   void SendConcern(const BossListRow& entry, bool following);
 
   // ---- Inside boss grounds.
@@ -113,7 +91,6 @@ class BossCtrl : public BaseController, public Singleton<BossCtrl> {
 
   // ---- The ShengYin grounds.
   ShengYinBoss& ShengYin() { return *shengyin_; }
-  static void SendSYXuShiBossReq(int type, int param = 0);
   // Fills the ShengYin ticket dialog in that mode and opens it; `ok_func` goes on.
   void SetSYBossComsunData(int mode, int item_id, int need, std::string text, std::string cost_text,
                            std::function<void()> ok_func);
@@ -143,10 +120,6 @@ class BossCtrl : public BaseController, public Singleton<BossCtrl> {
   // ---- Windows.
   // The seal attributes that count against the ShengYin bosses.
   void OpenSYAttInfo();
-  // The field grounds' boss counts stay with the server: the field map asks nothing, and its
-  // grounds open no article (the article popup opens from the console and the tour only).
-  static void OpenArtice(int /*scene_id*/) {}
-  static void SendReqMonsterGeneraterList(int /*scene_id*/, int /*list_type*/) {}
 
   // Whether a role shows the title of a called boss's owner, by object id.
   bool HasCallBossTitle(int obj_id) const;

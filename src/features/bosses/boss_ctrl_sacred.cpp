@@ -20,14 +20,7 @@ void BossCtrl::RegisterSacredProtocols() {
     lobby_->Forenotice(BossSceneKind::kSacred, message.layer, message.boss_id);
   });
   // The panel redraws itself each second.
-  RegisterProtocol<SCSacredBossOwnBossInfoChange>(
-      [this](const SCSacredBossOwnBossInfoChange& message) {
-        data_.SetSacredBossOwnBossInfoChange(message);
-      });
-}
-
-void BossCtrl::SendSacredBossReq(int type, int p1, int p2) {
-  Send(CSSacredBossReq{.type = type, .param1 = p1, .param2 = p2});
+  RegisterMirror(data_.sacred_hurt);
 }
 
 void BossCtrl::CreateBossAscription() {

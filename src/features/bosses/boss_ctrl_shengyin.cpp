@@ -144,10 +144,6 @@ void BossCtrl::RegisterShengYinProtocols() {
   });
 }
 
-void BossCtrl::SendSYXuShiBossReq(int type, int param) {
-  Send(CSCrossShengYinFbReq{.type = type, .param = param});
-}
-
 void BossCtrl::SetSYBossComsunData(int mode, int item_id, int need, std::string text,
                                    std::string cost_text, std::function<void()> ok_func) {
   shengyin_->SetSYBossComsunData(mode, item_id, need, std::move(text), std::move(cost_text),
@@ -164,14 +160,15 @@ void BossCtrl::GetXuShiCallback() {
   const int need = next != nullptr ? next->need_ticket : 0;
   SetSYBossComsunData(ShengYinBoss::kBuyEnergyMode, data_.GetShenYunTicketID(), need,
                       Lang("Boss", "XuShiSYBoss"), Lang("Boss", "XuShiBossConsum"), [this] {
-                        SendSYXuShiBossReq(GameEnum::SHENGYINFB_TYPE_BUY_JINGLI, kEnergyPurchase);
+                        boss::SendSYXuShiBossReq(GameEnum::SHENGYINFB_TYPE_BUY_JINGLI,
+                                                 kEnergyPurchase);
                         shengyin_->CloseTicket();
                       });
 }
 
 void BossCtrl::OpenSyFbTask() {
   shengyin_->OpenScenePanel();
-  SendSYXuShiBossReq(GameEnum::SHENGYINFB_TYPE_GET_REFRESH_TIME);
+  boss::SendSYXuShiBossReq(GameEnum::SHENGYINFB_TYPE_GET_REFRESH_TIME);
 }
 
 void BossCtrl::EnterMoveSYBoss() {

@@ -17,6 +17,7 @@
 #include "features/bosses/call_boss_table.h"
 #include "features/bosses/feixian_table.h"
 #include "features/bosses/shengyin/shengyin_table.h"
+#include "framework/mirror.h"
 #include "framework/tables/config_manager.h"
 #include "framework/tables/monster_table.h"
 #include "protocol/boss.h"
@@ -336,9 +337,8 @@ class BossData : public Singleton<BossData> {
   std::vector<std::string> GetSGBossFlushClockTimes() const;
   int GetSgTireValue() const { return sg_tire_value_; }
   int GetSgEnterTimes() const { return sg_enter_times_; }
-  void SetShangGuBossSceneOtherInfo(const SCShangGuBossSceneOtherInfo& message) {
-    sg_layer_counts_ = message.layer_info_list;
-  }
+  // What is left on each layer; BossCtrl registers it.
+  Mirror<SCShangGuBossSceneOtherInfo> shanggu_other;
   // How many of that kind are left on the layer of the list; 0 for a layer the server has not
   // told of.
   int GetShangGuBossSceneOtherInfo(int list_number, MonsterType type) const;
@@ -352,9 +352,10 @@ class BossData : public Singleton<BossData> {
   static std::optional<std::pair<int, int>> GetSacredBossPos(const SacredBossLayerRow& row);
   void SetSacredBossPlayerInfo(const SCSacredBossPlayerInfo& message) { sacred_player_ = message; }
   void SetSacredBossSceneInfo(const SCSacredBossSceneInfo& message);
-  void SetSacredBossOwnBossInfoChange(const SCSacredBossOwnBossInfoChange& message) {
-    sacred_hurt_ = message;
-  }
+  // The hurt on the layer's boss; BossCtrl registers it.
+  Mirror<SCSacredBossOwnBossInfoChange> sacred_hurt;
+  // What the tour shows until the server tells of a fight.
+  void SetSampleHurt(SCSacredBossOwnBossInfoChange sample) { sample_hurt_ = std::move(sample); }
   // One record a layer, by place: the sheet's boss until the server tells of it.
   const std::vector<SacredBossInfo>& GetShengyuBossBossList() const;
   // The last layer, in table order, that the role's level and capability both reach; else 1.
@@ -373,7 +374,7 @@ class BossData : public Singleton<BossData> {
   // The three places of the hurt on the layer's boss, the largest share first; an empty place has
   // no name and a share of 0.
   std::vector<SacredBossHurter> GetSacredBossOwnBossInfoChange() const;
-  int GetSacredBossOwnBossHpChange() const { return sacred_hurt_.monster_hp_per; }
+  int GetSacredBossOwnBossHpChange() const { return Hurt().monster_hp_per; }
 
   // ---- ShengYin grounds (layers 1 to 3; boss_data_shengyin.cpp) ----
   static constexpr int kShengYinLayers = 3;
@@ -491,6 +492,10 @@ class BossData : public Singleton<BossData> {
   std::optional<int> PopBossCaveRecordReqType();
 
  private:
+  // The server's word, or the tour's sample before it.
+  const SCSacredBossOwnBossInfoChange& Hurt() const {
+    return sacred_hurt.Received() || !sample_hurt_ ? *sacred_hurt : *sample_hurt_;
+  }
   BossListRow MakeRow(const BossSheetRow& sheet) const;
   std::optional<BossListRow> MakeRowIfMonster(const BossSheetRow& sheet) const;
   void BuildCrossLists() const;
@@ -508,7 +513,7 @@ class BossData : public Singleton<BossData> {
   std::optional<SCSacredBossPlayerInfo> sacred_player_;
   std::optional<int> sacred_layer_;
   std::vector<BossKillRecord> sacred_kills_;
-  SCSacredBossOwnBossInfoChange sacred_hurt_;
+  std::optional<SCSacredBossOwnBossInfoChange> sample_hurt_;
   Table<CrossBossTable> cross_table_;
   Table<CrossShengYinTable> shengyin_table_;
   std::optional<int> sy_day_count_;
@@ -549,7 +554,6 @@ class BossData : public Singleton<BossData> {
   std::map<int, int> yewai_boss_num_;
   int sg_tire_value_ = 0;
   int sg_enter_times_ = 0;
-  std::vector<ShangGuLayerCounts> sg_layer_counts_;
   std::deque<int> cave_req_types_;
   WorldBossHurtInfo hurt_info_;
   WorldBossUserHurtInfo user_hurt_;

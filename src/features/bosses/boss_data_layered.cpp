@@ -125,8 +125,9 @@ void BossData::SetSgBossAllInfo(const SCShangGuBossAllInfo& message) {
 }
 
 int BossData::GetShangGuBossSceneOtherInfo(int list_number, MonsterType type) const {
-  if (list_number < 1 || list_number > static_cast<int>(sg_layer_counts_.size())) return 0;
-  const ShangGuLayerCounts& counts = sg_layer_counts_[static_cast<size_t>(list_number - 1)];
+  const std::vector<ShangGuLayerCounts>& layers = shanggu_other->layer_info_list;
+  if (list_number < 1 || list_number > static_cast<int>(layers.size())) return 0;
+  const ShangGuLayerCounts& counts = layers[static_cast<size_t>(list_number - 1)];
   switch (type) {
     case MonsterType::Boss:
       return 1;

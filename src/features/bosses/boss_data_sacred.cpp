@@ -98,7 +98,7 @@ std::optional<int64_t> BossData::GetShengyuBossBossLeaveTimestamp() const {
 std::vector<SacredBossHurter> BossData::GetSacredBossOwnBossInfoChange() const {
   std::vector<SacredBossHurter> places;
   for (int place = 1; place <= kHurtPlaces; ++place) places.push_back({.index = place});
-  const std::vector<SacredBossHurter>& hurters = sacred_hurt_.hurter_list;
+  const std::vector<SacredBossHurter>& hurters = Hurt().hurter_list;
   const size_t held = std::min(hurters.size(), places.size());
   for (size_t k = 0; k < held; ++k) {
     if (hurters[k].index == static_cast<int>(k) + 1) places[k] = hurters[k];

@@ -117,7 +117,7 @@ bool ContestedGroundLogic::GuaiJiMonsterUpdate(double now, double elapsed) {
 // ---- World bosses ----
 
 void WorldBossSceneLogic::Enter(SceneType old_type, SceneType new_type) {
-  BossCtrl::SendWorldBossReq(BossReqType::ALLINFO);
+  boss::SendWorldBossReq(BossReqType::ALLINFO);
   BossGroundLogic::Enter(old_type, new_type);
   ViewManager::Instance().CloseAllView();
   Ctrl().EnterSceneCallback();
@@ -125,7 +125,7 @@ void WorldBossSceneLogic::Enter(SceneType old_type, SceneType new_type) {
 
 void WorldBossSceneLogic::Out(SceneType old_type, SceneType new_type) {
   BossGroundLogic::Out(old_type, new_type);
-  BossCtrl::SendWorldBossReq(BossReqType::ALLINFO);
+  boss::SendWorldBossReq(BossReqType::ALLINFO);
   Ctrl().OutSceneCallback();
 }
 
@@ -145,7 +145,7 @@ bool WorldBossSceneLogic::KindStep(double now, double elapsed) {
 // ---- Dabao bosses ----
 
 void DabaoBossSceneLogic::Enter(SceneType old_type, SceneType new_type) {
-  BossCtrl::SendDongKuBossReq(BossReqType::SINGLELAYERINFO, Model().GetCurSelectBossID().layer);
+  boss::SendDongKuBossReq(BossReqType::SINGLELAYERINFO, Model().GetCurSelectBossID().layer);
   Ctrl().OpenAngryView();
   BossGroundLogic::Enter(old_type, new_type);
   ViewManager::Instance().CloseAllView();
@@ -155,7 +155,7 @@ void DabaoBossSceneLogic::Enter(SceneType old_type, SceneType new_type) {
 void DabaoBossSceneLogic::Out(SceneType old_type, SceneType new_type) {
   BossGroundLogic::Out(old_type, new_type);
   Ctrl().OutSceneCallback();
-  BossCtrl::SendDongKuBossReq(BossReqType::ALLINFO);
+  boss::SendDongKuBossReq(BossReqType::ALLINFO);
   Ctrl().CloseAngryView();
   SayWhyIfDrivenOut(SceneType::DABAO_BOSS);
 }
@@ -163,7 +163,7 @@ void DabaoBossSceneLogic::Out(SceneType old_type, SceneType new_type) {
 // ---- VIP bosses ----
 
 void VipBossSceneLogic::Enter(SceneType old_type, SceneType new_type) {
-  BossCtrl::SendVipBossReq(BossReqType::SINGLELAYERINFO, Model().GetCurSelectBossID().layer);
+  boss::SendVipBossReq(BossReqType::SINGLELAYERINFO, Model().GetCurSelectBossID().layer);
   BossGroundLogic::Enter(old_type, new_type);
   ViewManager::Instance().CloseAllView();
   Ctrl().EnterSceneCallback();
@@ -172,7 +172,7 @@ void VipBossSceneLogic::Enter(SceneType old_type, SceneType new_type) {
 void VipBossSceneLogic::Out(SceneType old_type, SceneType new_type) {
   BossGroundLogic::Out(old_type, new_type);
   Ctrl().OutSceneCallback();
-  BossCtrl::SendVipAllReq();
+  boss::SendVipAllReq();
 }
 
 // ---- ShangGu bosses ----
@@ -220,8 +220,8 @@ void SacredBossSceneLogic::Enter(SceneType old_type, SceneType new_type) {
       model.SetShengyuBossBossLayer(row->layer);
     }
   }
-  BossCtrl::SendSacredBossReq(SACRED_BOSS_OPERA_TYPE::SACRED_BOSS_OPERA_TYPE_PLAYER_INFO,
-                              model.GetShengyuBossBossLayer().value_or(1));
+  boss::SendSacredBossReq(SACRED_BOSS_OPERA_TYPE::SACRED_BOSS_OPERA_TYPE_PLAYER_INFO,
+                          model.GetShengyuBossBossLayer().value_or(1));
   ViewManager::Instance().CloseAllView();
   Ctrl().CreateBossAscription();
   Ctrl().ShengyuAscriptionUpdate();

@@ -243,6 +243,14 @@ void MainuiCtrl::RevealIcon(std::string_view name) {
   if (auto* bar = FindPiece<MainUiIconbar>()) bar->Reveal(name);
 }
 
+bool MainuiCtrl::ResetFolds() {
+  auto* bar = FindPiece<MainUiIconbar>();
+  auto* slots = FindPiece<HudSlots>();
+  const bool bar_moved = bar && bar->ResetFolds();
+  const bool panel_moved = slots && slots->ShowFollowArea();
+  return bar_moved || panel_moved;
+}
+
 std::optional<GuideTarget> MainuiCtrl::GetGuideHangup() {
   MainUiIcon* icon = GetUiIcon(MainuiIconName::Guaji);
   if (!icon) return {};

@@ -63,6 +63,10 @@ class MainuiCtrl : public BaseController, public Singleton<MainuiCtrl> {
   static void ChangeBottomOnOffBtnState();
   // Unfolds the area that holds the icon: before a tutorial points at it, or it flies in.
   static void RevealIcon(std::string_view name);
+  // Undoes whatever the player folded: the menu closes, the top rows (in the open world), the row
+  // of activity icons and the task panel come out, so that each icon stands where a way expects it.
+  // Says whether anything had been folded.
+  static bool ResetFolds();
   static std::optional<GuideTarget> GetGuideHangup();
   // Names joined by "#".
   static void CreateFbIconByList(std::string_view names);

@@ -247,6 +247,13 @@ void LoginController::ShowLoginFailure(int result) {
 // ---- Choosing a role ----
 
 void LoginController::DoNewRoleCreateHandler() {
+  // A replay goes back into a role that was played. An account that has none, as when another
+  // one was signed in meanwhile, starts again from the sign-in instead of waiting for ever.
+  if (ConnectionKeeper::GetIsReConnectIng()) {
+    RemoveConnectingEffect();
+    GameNet::Instance().DisconnectLoginServer();
+    return connections_.ReconnectFail();
+  }
   // The player has gone back to the channel's login meanwhile.
   if (login_state_ == LOGIN_STATE_PLAT_LOGIN) return;
   login_state_ = LOGIN_STATE_CREATE_ROLE;

@@ -36,7 +36,6 @@ class SocietyCtrl : public BaseController, public Singleton<SocietyCtrl> {
   SocietyData data_;
   TeamFinderSeams team_finder_;
   TeamFbRooms rooms_;
-  LookupSeams lookups_;
   Location location_;
   int last_request_id_ = 0;
   Signal<SCFindRoleByNameRet> role_found_;

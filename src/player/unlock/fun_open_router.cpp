@@ -87,6 +87,10 @@ std::optional<bool> FunOpen::OpenViewByName(std::string_view module_name,
   RouteRequests().Emit(std::string(module_name), HasRoute(module_name));
   if (const RouteHandler* handler = routes_.Find(module_name)) {
     (*handler)(tab_value ? std::optional(TabIndex::TabOf(*tab_value)) : std::nullopt, params);
+  } else {
+    // A control may lead to a window that this client does not have yet: the player hears why
+    // nothing opens.
+    SysMsgCtrl::ErrorRemind(Lang("Common", "JingQingQiDai"));
   }
   return true;
 }

@@ -1,5 +1,8 @@
 #include "ui/windows/window_frame.h"
 
+#include <algorithm>
+
+#include "engine/nodes/label.h"
 #include "framework/resources/res_path.h"
 #include "ui/widgets/button.h"
 #include "ui/windows/view_settings.h"
@@ -10,9 +13,11 @@ namespace {
 constexpr Insets kMargins{.left = 24, .top = 46, .right = 24, .bottom = 24};
 constexpr float kSideGap = 10;
 constexpr Size kPlateSize{420, 64};
-// Of the plate's width: the share that its words may take, and the share of the border's.
+// Of the plate's width: the share that its words may take. Of the border's width: the plate's
+// usual share, and the most that a long title may widen it to.
 constexpr float kTitleShare = 0.58F;
 constexpr float kPlateShare = 0.72F;
+constexpr float kWidestPlateShare = 0.9F;
 // From the border's top edge, and from its top-right corner, to their centres.
 constexpr float kPlateDrop = 6;
 constexpr Vec2 kCloseInset{16, 16};
@@ -36,7 +41,10 @@ WindowFrame::WindowFrame(Size content, std::string_view title) {
   Arrange();
 }
 
-void WindowFrame::SetTitle(std::string_view title) { title_->Set(title); }
+void WindowFrame::SetTitle(std::string_view title) {
+  title_->Set(title);
+  Arrange();
+}
 
 Rect WindowFrame::AddSideStrip(float width) {
   side_width_ = width + kSideGap;
@@ -62,7 +70,11 @@ Rect WindowFrame::Border() const {
 void WindowFrame::Arrange() {
   const Rect border = Border();
   border_->SetFrame(border);
-  const Size plate{std::min(kPlateSize.width, border.width * kPlateShare), kPlateSize.height};
+  // A title too long for the plate widens it rather than shrinking, while the border has room.
+  const float for_title = TextWidth(title_->Text(), title_->Style()) / kTitleShare;
+  const float usual = std::min(kPlateSize.width, border.width * kPlateShare);
+  const Size plate{std::max(usual, std::min(for_title, border.width * kWidestPlateShare)),
+                   kPlateSize.height};
   plate_->SetContentSize(plate);
   plate_->SetPosition({border.Center().x, border.Top() - kPlateDrop});
   title_->SetBox({plate.width * kTitleShare, plate.height});

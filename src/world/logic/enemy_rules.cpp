@@ -125,8 +125,7 @@ NameBoardText BaseSceneLogic::GetRoleNameBoardText(const RoleVo& role) const {
 
 NameBoardText BaseSceneLogic::GetGuildNameBoardText(const RoleVo& role) const {
   if (role.guild_name.empty()) return {};
-  return {
-      {kGuildColor, Format("【%s】%s", role.guild_name, GuildPosts::PostName(role.guild_post))}};
+  return {{kGuildColor, Format("[%s]%s", role.guild_name, GuildPosts::PostName(role.guild_post))}};
 }
 
 NameBoardText BaseSceneLogic::GetLoverNameBoardText(const RoleVo& role) const {

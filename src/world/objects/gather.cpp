@@ -74,7 +74,7 @@ void Gather::LoadInfoFromVo() {
   row_ = *row;
   vo.name = row->show_name;
   const bool is_bonfire = ObjectServices::Instance().bonfire_reward_range(vo.gather_id).has_value();
-  name_ = is_bonfire ? Format("【%s】·%s", vo.param2, vo.name) : vo.name;
+  name_ = is_bonfire ? Format("[%s]·%s", vo.param2, vo.name) : vo.name;
 }
 
 void Gather::InitAnimation() {

@@ -333,6 +333,18 @@ TEST_F(FishingTest, OtherPlayersNamesEnterTheStripTheNewsAndTheTipAsTheyAre) {
   EXPECT_NE(TextOf("FishingView/ph_news").find(name), std::string::npos);
 }
 
+TEST_F(FishingTest, TheLogOfItsOwnShowsTheCatchAndTheNews) {
+  SCFishingUserInfo info = At(FISHING_STATUS_WAITING);
+  info.be_news_list = {{.steal_user_name = "Wren",
+                        .this_stole_fish_count = 1,
+                        .be_steal_fish_type = 1,
+                        .is_be_stolen = 1}};
+  PushUser(info);
+  Play("route FishingLogView");
+  EXPECT_TRUE(IsShown("FishingLogView/label_type_name_1"));
+  EXPECT_NE(TextOf("FishingLogView/ph_news").find("Wren"), std::string::npos);
+}
+
 TEST_F(FishingTest, ChatFasterThanAFifthOfASecondShowsTheFirstAndThenOnlyTheNewest) {
   OpenPond();
   Wait(1);

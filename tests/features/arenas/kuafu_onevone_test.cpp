@@ -278,14 +278,14 @@ TEST_F(KuafuOnevoneTest, TheScoreRankingComesThroughTheRankServiceWithTheOwnPlac
   ASSERT_EQ(Data().GetScoreRank().size(), 3U);
   EXPECT_EQ(Data().GetScoreRank()[1].rank_index, 2);
   EXPECT_EQ(Data().GetScoreRank()[1].user_id, kMainRoleId);
-  EXPECT_EQ(RankData::Instance().GetMyCrossRank(kScoreList), 2);
+  EXPECT_EQ(RankData::Instance().GetMyRank(RankKind::Cross, kScoreList), 2);
 
   Push(SCGetCrossPersonRankListAck{.rank_type = kScoreList + 1, .rank_list = {line(1, 1)}});
   Push(SCGetCrossPersonRankListAck{.rank_type = kScoreList, .rank_list = {line(9, 3000)}});
   Step();
   EXPECT_EQ(Data().GetScoreRank().size(), 1U);
-  EXPECT_EQ(RankData::Instance().GetMyCrossRank(kScoreList), std::nullopt);
-  EXPECT_EQ(RankData::Instance().GetCrossRankData(kScoreList + 1).size(), 1U);
+  EXPECT_EQ(RankData::Instance().GetMyRank(RankKind::Cross, kScoreList), std::nullopt);
+  EXPECT_EQ(RankData::Instance().GetRankData(RankKind::Cross, kScoreList + 1).size(), 1U);
 }
 
 // Entering closes the last fight's finish view and shows the head panel for the stay.

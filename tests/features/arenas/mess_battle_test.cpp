@@ -481,7 +481,8 @@ class MessBattlePracticeTest : public PracticeTest {};
 // place with the honour above it, and the last turn sets the time the player is sent home.
 TEST_F(MessBattlePracticeTest, EachTurnReportsItsPlaceAndHonourAndTheLastSetsTheKickOut) {
   Play(
-      "enter veteran\nroute luan_dou_battle\ntap LuanDouBattleView/btn_action\n"
+      "enter veteran\n/gm activityopen:3088\nuntil LuanDouBattleView\n"
+      "tap LuanDouBattleView/btn_action\n"
       "until lbl_map_name Shattered Field\nuntil LuanDouBattleFollow/lbl_name Brannoc");
   const LuanDouBattleData& data = LuanDouBattleCtrl::Instance().Data();
   EXPECT_EQ(data.GetRoleInfo().turn, 1);

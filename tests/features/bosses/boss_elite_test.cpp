@@ -255,7 +255,7 @@ TEST_F(EliteGroundsAgainstServerTest, AFallenEliteComesBackWhereItStood) {
   Play("enter veteran");
   ASSERT_TRUE(WaitFor([] { return Model().GetBossRefreshInfoByBossId(kValeSentinel); }, 5));
   Model().SetCurSelectBossID(BossViewIndex::SGBOSS, 1, kValeSentinel);
-  BossCtrl::SendShangGuBossReq(SgReqType::ENTER, 0, kValeSentinel);
+  boss::SendShangGuBossReq(SgReqType::ENTER, 0, kValeSentinel);
   Play("until lbl_map_name Ancient Vale");
   Play("/gm killelite:");
   const auto down = [] {

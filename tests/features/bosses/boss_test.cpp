@@ -501,7 +501,7 @@ TEST_F(BossGroundsAgainstServerTest, ACavernEntryTakesItsPassAndAKillAngersTheRo
   const auto passes = [] { return ItemData::Instance().GetItemNumInBagById(kPass); };
   const int64_t before = passes();
   ASSERT_GT(before, 0);
-  BossCtrl::SendDongKuBossReq(BossReqType::ENTER, 1, kCavernLurker);
+  boss::SendDongKuBossReq(BossReqType::ENTER, 1, kCavernLurker);
   Play("until lbl_map_name Glimmerdeep, Upper Caverns");
   ASSERT_TRUE(WaitFor([&] { return Ctrl().IsFollowListShown(); }, 5));
   EXPECT_EQ(Ctrl().GetFollowList().size(), 2u);

@@ -1,9 +1,9 @@
 #include "features/dungeons/scene/dungeon_scene.h"
 #include "base/count_down_manager.h"
 #include "base/format.h"
+#include "base/status.h"
 #include "features/dungeons/hall/hall_seams.h"
 #include "features/dungeons/runtime/dungeon_api.h"
-#include "features/dungeons/runtime/fu_ben_ctrl.h"
 #include "features/dungeons/runtime/fu_ben_data.h"
 #include "features/dungeons/runtime/star_count_down.h"
 #include "features/dungeons/scene/copper_task_panel.h"
@@ -50,7 +50,6 @@ class DungeonSceneTest : public SceneTest {
   }
   std::map<SceneType, int> ids_;
   static int64_t Now() { return static_cast<int64_t>(TimeCtrl::GetServerTime()); }
-  static FuBenCtrl& Fb() { return FuBenCtrl::Instance(); }
   static CopperTaskPanel& Copper() { return *hud::GetPart<CopperTaskPanel>(); }
   static Node& Star(int i) { return Copper().GetNode(Format("img_star_%d", i)); }
   // Long enough for the star block to fly in, settle and start its count-down.
@@ -146,6 +145,40 @@ TEST_F(DungeonSceneTest, ClosingAPanelLeavesTheStarCountDownOfTheNext) {
   EXPECT_TRUE(IsShown("ZhuShenTaView/layout_star"));
   Wait(17);
   EXPECT_FALSE(IsShown("ZhuShenTaView/layout_star"));
+}
+
+// A panel taken down stays in memory until the frame ends, its nodes already gone; a count-down
+// that ticks in between must not write to them.
+TEST_F(DungeonSceneTest, ATakenDownPanelsCountDownsStayQuietUntilItGoes) {
+  const struct {
+    std::string_view panel;
+    std::function<void()> enter;
+  } cases[] = {
+      {ScenePanelName::kCopperTask,
+       [this] {
+         EnterScene(kCopperLayer);
+         PushCopper(1, 2, 30);
+       }},
+      {ScenePanelName::kZhuShenTa,
+       [this] {
+         EnterSceneOfType(SceneType::ZHUSHENTA_FB);
+         Push(SCKillGodTwoerFBInfo{.prepare_end_timestamp = Now() + 30,
+                                   .cur_star_num = 2,
+                                   .next_star_timestamp = Now() + 30});
+       }},
+  };
+  for (const auto& each : cases) {
+    SCOPED_TRACE(each.panel);
+    each.enter();
+    LetTheStarsSettle();
+    ASSERT_TRUE(IsShown(each.panel));
+    ASSERT_TRUE(CountDownManager::HasCountDown(StarCountDown::kKey));
+    dungeon::Panels().Close(each.panel);
+    Status::Instance().Advance(1);
+    CountDownManager::Instance().Update();
+    Step();
+    EXPECT_FALSE(IsShown(each.panel));
+  }
 }
 
 TEST_F(DungeonSceneTest, TheTowerPanelCountsTheFloorsMonstersAndItsStart) {

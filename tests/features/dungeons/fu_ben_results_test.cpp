@@ -4,11 +4,12 @@
 #include "engine/nodes/animate_sprite.h"
 #include "engine/nodes/label.h"
 #include "engine/nodes/sprite.h"
+#include "features/dungeons/daily/daily_ctrl.h"
+#include "features/dungeons/daily/daily_runs.h"
 #include "features/dungeons/hall/hall_seams.h"
 #include "features/dungeons/results/fu_ben_common_win_view.h"
 #include "features/dungeons/results/fu_ben_results.h"
 #include "features/dungeons/runtime/dungeon_api.h"
-#include "features/dungeons/runtime/fu_ben_ctrl.h"
 #include "features/dungeons/runtime/fu_ben_data.h"
 #include "framework/constants/colors.h"
 #include "framework/constants/guide_module_name.h"
@@ -27,8 +28,6 @@ namespace {
 
 class Results : public ClientTest {
  protected:
-  FuBenCtrl& Ctrl() { return FuBenCtrl::Instance(); }
-
   static CommonWinData Win(int items, int star = 0, int close_s = 10) {
     CommonWinData data{.scene_type = static_cast<int>(SceneType::COPPER_FB),
                        .exp = 5'000,
@@ -274,8 +273,8 @@ TEST_F(Results, APassRecordShowsOnlyTheLinesAndCellsItHas) {
   EXPECT_FALSE(IsShown("FuBenStarView"));
 
   pass.is_pass = 0;
-  pass.tip1 = FuBenResults::PassTimeTip(200);
-  pass.tip2 = FuBenResults::NoRewardTip();
+  pass.tip1 = dungeon::PassTimeTip(200);
+  pass.tip2 = dungeon::NoRewardTip();
   dungeon::OpenFuBenStarView(pass);
   Step(2);
   SaveShot("dungeon_pass_failed");
@@ -434,7 +433,7 @@ class WeaponRun : public SceneTest {
   }
 
   static int PassTime() {
-    const auto& info = dungeon::Records().GetPeteqFbInfo();
+    const auto& info = DailyCtrl::Instance().Runs().Weapon();
     return info ? info->pass_time : -1;
   }
 };

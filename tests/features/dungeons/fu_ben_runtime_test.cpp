@@ -1,8 +1,8 @@
 #include "base/count_down_manager.h"
 #include "features/dungeons/runtime/dungeon_api.h"
-#include "features/dungeons/runtime/fu_ben_ctrl.h"
 #include "features/dungeons/runtime/fu_ben_data.h"
 #include "features/dungeons/runtime/star_count_down.h"
+#include "features/dungeons/tower_defence/tower_defence_api.h"
 #include "framework/constants/fun_name.h"
 #include "player/role/role_data.h"
 #include "player/unlock/fun_open.h"
@@ -16,7 +16,7 @@ namespace {
 
 using Runtime = ClientTest;
 
-FuBenData& Model() { return FuBenCtrl::Instance().Data(); }
+const FuBenData& Model() { return dungeon::Records(); }
 
 TEST_F(Runtime, OnlyTheLatestPickSummaryIsKeptAndListsWhatWasGained) {
   Push(SCFbPickInfo{.scene_type = static_cast<int>(SceneType::WeaponFb), .exp = 900});
@@ -57,7 +57,7 @@ TEST_F(Runtime, TheTowerAsksForTheNextWaveOnlyOnceEveryWaveIsCleared) {
   };
   for (const Case& c : cases) {
     Sent().Clear();
-    Model().SetTeamTowerAutoRefresh(c.auto_on);
+    tower_defence::SetTeamTowerAutoRefresh(c.auto_on);
     Push(SCTowerDefendInfo{.is_finish = c.is_finish,
                            .curr_wave = c.curr_wave,
                            .clear_wave_count = c.clear_wave_count});

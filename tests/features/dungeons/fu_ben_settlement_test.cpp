@@ -2,7 +2,6 @@
 
 #include "features/dungeons/results/fu_ben_card_view.h"
 #include "features/dungeons/runtime/dungeon_api.h"
-#include "features/dungeons/runtime/fu_ben_ctrl.h"
 #include "features/dungeons/runtime/fu_ben_data.h"
 #include "framework/time_ctrl.h"
 #include "protocol/fuben.h"
@@ -14,8 +13,6 @@ namespace {
 
 class Settlement : public ClientTest {
  protected:
-  FuBenCtrl& Ctrl() { return FuBenCtrl::Instance(); }
-
   // Which cards lie covered, from left to right, by their places in the row.
   static std::vector<bool> Covered() {
     std::vector<bool> covered;
@@ -30,10 +27,10 @@ class Settlement : public ClientTest {
   }
 
   void DealFour() {
-    FuBenCtrl::Instance().Data().OnStoryRollPool({{.item_id = 22010, .num = 1},
-                                                  {.item_id = 22020, .num = 1},
-                                                  {.item_id = 23100, .num = 2},
-                                                  {.item_id = 22028, .num = 5}});
+    dungeon::SetStoryRollPool({{.item_id = 22010, .num = 1},
+                               {.item_id = 22020, .num = 1},
+                               {.item_id = 23100, .num = 2},
+                               {.item_id = 22028, .num = 5}});
   }
 
   static FuBenCardFinish Chosen(int index) {

@@ -10,6 +10,8 @@
 #include "features/dungeons/hall/fu_ben_panel_data.h"
 #include "features/dungeons/runtime/dungeon_api.h"
 #include "features/dungeons/runtime/fu_ben_data.h"
+#include "features/dungeons/scene/dungeon_scene.h"
+#include "features/dungeons/scene/god_tower_run.h"
 #include "framework/constants/colors.h"
 #include "framework/constants/fun_name.h"
 #include "framework/language.h"
@@ -203,12 +205,12 @@ int Climbs() {
 TEST_F(GodTowerRunsTest, AClimbGoesOnUpAndTheDayAllowsTwoClimbs) {
   Play("enter veteran\nwait 3");
   ASSERT_EQ(Model().GetZhuShenTaPassMaxLevel(), 24);
-  const auto floor = [] { return dungeon::Records().GetZhushenTaFbInfo()->level; };
+  const auto floor = [] { return dungeon::InScene().GodTower().Record()->level; };
 
   dungeon::SendEnterFB(ZHUSHENTA_FB);
   ASSERT_TRUE(WaitFor([] { return InScene(SceneType::ZHUSHENTA_FB); }, 10));
   EXPECT_EQ(Climbs(), 1);
-  ASSERT_TRUE(dungeon::Records().GetZhushenTaFbInfo());
+  ASSERT_TRUE(dungeon::InScene().GodTower().Record());
   EXPECT_EQ(floor(), 25);
 
   Play("/gm zstclear:");

@@ -12,6 +12,7 @@
 #include "features/dungeons/many_tower/team_many_tower_scene_logic.h"
 #include "features/dungeons/runtime/dungeon_api.h"
 #include "features/dungeons/runtime/fu_ben_data.h"
+#include "features/dungeons/tower_defence/tower_defence_api.h"
 #include "features/hud/mainui_data.h"
 #include "framework/language.h"
 #include "framework/time_ctrl.h"
@@ -426,7 +427,7 @@ TEST_F(ManyTowerTest, ACoolDownMasksTheButtonOfItsSkillOnly) {
 TEST_F(ManyTowerTest, TheTeamLogicGivesTheSkillWheelAwayAMomentInAndLeavesTheTeamOnLeaving) {
   EnterScene();
   PushTeam(Team({Member(Own(), "Aldric"), Member(201, "Marrow")}));
-  dungeon::SetTeamTowerAutoRefresh(false);
+  tower_defence::SetTeamTowerAutoRefresh(false);
   const auto replaced = [] { return MainuiData::Instance().is_skill_bar_replaced; };
   {
     TeamManyTowerSceneLogic logic;
@@ -443,7 +444,7 @@ TEST_F(ManyTowerTest, TheTeamLogicGivesTheSkillWheelAwayAMomentInAndLeavesTheTea
     EXPECT_FALSE(Ctrl().FbInfo().IsOpen());
     EXPECT_FALSE(Ctrl().SkillView());
     EXPECT_FALSE(replaced());
-    EXPECT_TRUE(dungeon::Records().TeamTowerAutoRefresh());
+    EXPECT_TRUE(tower_defence::TeamTowerAutoRefresh());
     EXPECT_EQ(Sent().Count<CSExitTeam>(), 1);
   }
   // Left before the moment is up, the wheel stays where it is.

@@ -113,7 +113,7 @@ TEST_F(MiJingTest, EachModuleShowsItsStatusLineAndRedDot) {
     EXPECT_EQ(IsShown("MiJingView/img_map_remind_2"), c.dot);
     EXPECT_EQ(RemindCount(), c.dot ? 1 : 0);
   }
-  EXPECT_EQ(StatusOf(kFarm), "Open: Open all day");
+  EXPECT_EQ(StatusOf(kFarm), "Open: All day");
   EXPECT_FALSE(IsShown("MiJingView/rich_open_time_1"));
   EXPECT_EQ(TextOf("MiJingView/lbl_map_name_1"), "Treasure Caverns");
   EXPECT_EQ(TextOf("MiJingView/lbl_tejie_num"), "0/8");

@@ -4,11 +4,17 @@
 #include "base/count_down_manager.h"
 #include "base/format.h"
 #include "base/text.h"
+#include "features/arenas/cross_server/cross_pasture_run.h"
+#include "features/arenas/cross_server/cross_server_ctrl.h"
+#include "features/dungeons/daily/daily_ctrl.h"
+#include "features/dungeons/daily/daily_runs.h"
 #include "features/dungeons/runtime/dungeon_api.h"
 #include "features/dungeons/runtime/fu_ben_data.h"
 #include "features/dungeons/runtime/task_follow_builders.h"
 #include "features/dungeons/scene/dungeon_scene.h"
 #include "features/dungeons/scene/task_follow_panel.h"
+#include "features/dungeons/tower_defence/defense_fb_ctrl.h"
+#include "features/dungeons/tower_defence/tower_defend_run.h"
 #include "features/hud/hud_api.h"
 #include "features/hud/map/map_data.h"
 #include "framework/time_ctrl.h"
@@ -56,6 +62,7 @@ class TaskFollowTest : public SceneTest {
   }
   static int64_t Now() { return static_cast<int64_t>(TimeCtrl::GetServerTime()); }
   static const TaskFollowBuilders& Builders() { return dungeon::PageBuilders(); }
+  static const TowerDefendRun& Tower() { return DefenseFbCtrl::Instance().TowerDefend(); }
 
   static TaskFollowPage PageOf(std::vector<TaskFollowText> lines) {
     TaskFollowPage page;
@@ -245,18 +252,18 @@ TEST_F(TaskFollowTest, CoinWavesPastTheFourthAreTheLastAndCountNoTime) {
 
 TEST_F(TaskFollowTest, TheTowerPageShowsItsHealthAndNoWavesBeyondFive) {
   Push(SCTowerDefendInfo{.life_tower_left_hp = 50, .life_tower_left_maxhp = 0, .curr_wave = 2});
-  TaskFollowPages pages = Builders().GetTowerDefendTaskInfo();
+  TaskFollowPages pages = Tower().TowerPage();
   EXPECT_EQ(pages.at(0).text_t.size(), 9U);
   EXPECT_EQ(Words(pages)[0], "Wave: 3/ 5");
   EXPECT_EQ(pages[0].prog_t.at(0).per, 0);
   Push(SCTowerDefendInfo{.life_tower_left_hp = 2, .life_tower_left_maxhp = 3});
-  pages = Builders().GetTowerDefendTaskInfo();
+  pages = Tower().TowerPage();
   EXPECT_EQ(pages[0].prog_t.at(0).txt, "66%");
 }
 
 TEST_F(TaskFollowTest, TheTeamTowerCountsItsOwnWavesAndOnlyItsLeaderCallsTheNext) {
   Push(SCTowerDefendInfo{.curr_wave = 1, .clear_wave_count = 1});
-  const TaskFollowPages pages = Builders().GetTeamTowerDefendTaskInfo(8);
+  const TaskFollowPages pages = Tower().TeamTowerPage(8);
   EXPECT_EQ(Words(pages)[0], "Wave: 2/ 8");
   EXPECT_EQ(Words(pages)[1], "Waves cleared: 1/ 8");
   pages[0].btns_t.at(0).func();
@@ -265,19 +272,27 @@ TEST_F(TaskFollowTest, TheTeamTowerCountsItsOwnWavesAndOnlyItsLeaderCallsTheNext
   EXPECT_TRUE(Shows("Only the team's leader can call the next wave."));
 }
 
-TEST_F(TaskFollowTest, PagesThatReadOtherFeaturesTablesWaitForTheirAnswers) {
-  TaskFollowBuilders& builders = dungeon::PageBuilders();
+TEST_F(TaskFollowTest, ThePasturePageShowsTheLatestScoreAndChancesLeft) {
+  Push(SCCrossPasturePlayerInfo{.score = 40, .left_get_score_times = 5});
+  Push(SCCrossPasturePlayerInfo{.score = 120, .left_get_score_times = 3});
+  const std::vector<std::string> lines = Words(CrossServerCtrl::Instance().Pasture().Page());
+  ASSERT_EQ(lines.size(), 4U);
+  EXPECT_EQ(lines[2], "Farm score: 120");
+  EXPECT_EQ(lines[3], "Scoring chances left: 3");
+}
+
+TEST_F(TaskFollowTest, TheWeaponPageShowsItsLevelsStarTimesAndNothingWithoutALevel) {
+  // A level of the shipped weapon table: three stars within 60 seconds, two within 120.
+  constexpr int kWeaponLevelScene = 3001;
+  const DailyRuns& runs = DailyCtrl::Instance().Runs();
+  EXPECT_TRUE(runs.WeaponPage(kWeaponLevelScene).empty());  // No record yet.
   Push(SCWeaponFbSceneInfo{{.time_out_stamp = Now() + 120, .pass_time = 65}});
-  EXPECT_TRUE(builders.GetPeteqFbSceneTaskInfo(kField).empty());
-  // The daily dungeons answer for their own levels; this stands in with a level of its own.
-  const Token stars = builders.peteq_level_cfg.Override([](int scene_id) {
-    return scene_id == kField ? std::optional<PeteqLevelStars>({90, 150}) : std::nullopt;
-  });
-  EXPECT_TRUE(builders.GetPeteqFbSceneTaskInfo(kField + 1).empty());
-  const std::vector<std::string> weapon = Words(builders.GetPeteqFbSceneTaskInfo(kField));
+  EXPECT_TRUE(runs.WeaponPage(kField).empty());
+  const std::vector<std::string> weapon = Words(runs.WeaponPage(kWeaponLevelScene));
   ASSERT_EQ(weapon.size(), 7U);
   EXPECT_EQ(weapon[1], "Time taken: 01:05");
-  EXPECT_EQ(weapon[3], " 3★ clear within 01:30");
+  EXPECT_EQ(weapon[3], " 3★ clear within 01:00");
+  EXPECT_EQ(weapon[4], " 2★ clear within 02:00");
 }
 
 TEST_F(TaskFollowTest, TheTreasureRealmsPageCountsDownItsStay) {

@@ -5,7 +5,6 @@
 #include "features/dungeons/hall/pet_dialogs.h"
 #include "features/dungeons/hall/pet_fb_hall.h"
 #include "features/dungeons/runtime/dungeon_api.h"
-#include "features/dungeons/runtime/fu_ben_ctrl.h"
 #include "features/dungeons/runtime/fu_ben_data.h"
 #include "features/dungeons/team_equip/hte_fuben_panel.h"
 #include "features/dungeons/team_equip/team_equip_fb.h"
@@ -36,7 +35,7 @@ constexpr std::string_view kHtePanel = "HteFubenPanel/";
 constexpr int kArmouryScene = 6181;
 constexpr int kHallScene = 6191;
 
-TeamEquipFbData& Model() { return FuBenCtrl::Instance().TeamEquip().Data(); }
+TeamEquipFbData& Model() { return TeamEquipFb::Instance().Data(); }
 
 int64_t Now() { return static_cast<int64_t>(TimeCtrl::GetServerTime()); }
 

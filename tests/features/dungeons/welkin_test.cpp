@@ -11,6 +11,7 @@
 #include "player/remind/remind.h"
 #include "player/role/role_data.h"
 #include "protocol/fuben.h"
+#include "protocol/rank.h"
 #include "support/client_fixture.h"
 #include "ui/windows/tabbed_view.h"
 
@@ -170,17 +171,16 @@ TEST_F(WelkinTest, TheChallengeButtonAimsAtTheNextFloor) {
 
 TEST_F(WelkinTest, MyRankIsFoundInTheRankingOrIsFiftyPlus) {
   const int64_t me = RoleData::Vo().role_id;
-  std::vector<PersonRankEntry> ranking = {{.rank_index = 1, .user_id = me + 1, .user_name = "Lan"},
-                                          {.rank_index = 7, .user_id = me, .user_name = "Me"}};
-  Token rankings =
-      Model().Seams().send_rank_list_req.Provide([&ranking](int, RankListCallback callback) {
-        callback(ranking);
-        return Token();
-      });
+  std::vector<PersonRankItem> ranking(7);
+  for (size_t k = 0; k < ranking.size(); ++k) ranking[k].user_id = me + 1 + static_cast<int64_t>(k);
+  ranking.back().user_id = me;
   OpenTowerAt(5);
+  Push(SCGetPersonRankListAck{.rank_type = kTianXianGeRank, .rank_list = ranking});
+  Wait(0.2);
   EXPECT_EQ(TextOf("rich_my_rank"), "My rank: 7");
   ranking.pop_back();
   Push(SCTianxiangeInfo{.level = 5});
+  Push(SCGetPersonRankListAck{.rank_type = kTianXianGeRank, .rank_list = ranking});
   Wait(0.2);
   EXPECT_EQ(TextOf("rich_my_rank"), "My rank: 50+");
 }

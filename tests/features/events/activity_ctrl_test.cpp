@@ -201,7 +201,7 @@ TEST(SceneActivityRewardTest, ARewardWorthAnythingIsOffered) {
 TEST_F(ClientTest, TheDailyChainsKeepTheirRecordsAndCountTheRingsLeft) {
   DailyActivityProtocols& daily = *activities::Daily();
   int heard = 0;
-  const Token listening = daily.paohuan_changed.Connect([&] { ++heard; });
+  const Token listening = daily.paohuan.Connect([&] { ++heard; });
   EXPECT_EQ(daily.GetPaohuanRemind(), 10);
   Push(SCPaohuanTaskInfo{.commit_times = 41, .has_fetch_complete_all_reward = 3});
   EXPECT_EQ(heard, 1);

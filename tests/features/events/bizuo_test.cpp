@@ -1,8 +1,13 @@
 #include <ctime>
+#include <set>
+#include <tuple>
 
+#include "base/text.h"
 #include "features/dungeons/runtime/fu_ben_end_view.h"
+#include "features/events/bizuo/activity_hall_rows.h"
 #include "features/events/bizuo/bizuo_ctrl.h"
 #include "features/events/bizuo/bizuo_hall_page.h"
+#include "features/events/bizuo/bizuo_tables.h"
 #include "features/events/bizuo/bizuo_week_page.h"
 #include "player/remind/remind.h"
 #include "player/remind/remind_id.h"
@@ -212,7 +217,7 @@ TEST_F(BiZuoTest, NothingToFindBackIsRefusedWithoutAsking) {
   EXPECT_TRUE(IsShown("BiZuoFindView/lbl_daily_tip"));
   Sent().Clear();
   Tap("BiZuoFindView/btn_find_all");
-  EXPECT_TRUE(Shows("There is nothing to find back."));
+  EXPECT_TRUE(Shows("There is nothing to recover."));
   EXPECT_FALSE(IsShown("Alert/btn_ok"));
   EXPECT_EQ(Sent().Count<CSDailyWorkOperaReq>(), 0);
 }
@@ -242,6 +247,56 @@ TEST(BiZuoWeekTest, StartTimesReadAsHoursAndTwoDigitMinutes) {
   EXPECT_EQ(BiZuoWeekCalendarRender::StartTime(2030), "20:30");
   EXPECT_EQ(BiZuoWeekCalendarRender::StartTime(2000), "20:00");
   EXPECT_EQ(BiZuoWeekCalendarRender::StartTime(905), "9:05");
+}
+
+class ShippedCalendarTest : public ClientTest {
+ protected:
+  // An activity at a time of a weekday, from 1 for Monday: what one cell of the calendar says.
+  using Cell = std::tuple<int, int, std::string>;
+
+  // "20:45" reads 2045, as the calendar counts.
+  static int ClockTime(const std::string& text) {
+    return ParseInt(ReplaceAll(text, ":", "")).value_or(-1);
+  }
+
+  // Each start of each activity that the hall lists for the day and that does not run all day.
+  std::multiset<Cell> HallCells() const {
+    std::multiset<Cell> cells;
+    for (const ActivityHallRow& row : hall_->activity_hall) {
+      const bool all_day = row.open_time == "00:00" && row.close_time == "23:59";
+      if (row.is_show_in_daily != 1 || all_day) continue;
+      const std::vector<std::string> starts =
+          row.open_time_2.empty() ? std::vector{row.open_time} : Split(row.open_time_2, "|");
+      for (const std::string& start : starts) {
+        for (const int day : SplitInts(row.open_day, ":"))
+          cells.insert({ClockTime(start), day, row.name});
+      }
+    }
+    return cells;
+  }
+
+  std::multiset<Cell> WeekCells() const {
+    std::multiset<Cell> cells;
+    for (const DailyWorkWeekRow& row : work_->week) {
+      const std::string* names[] = {&row.name1, &row.name2, &row.name3, &row.name4,
+                                    &row.name5, &row.name6, &row.name7};
+      for (int day = 1; day <= 7; ++day) {
+        if (!names[day - 1]->empty()) cells.insert({row.activity_time, day, *names[day - 1]});
+      }
+    }
+    return cells;
+  }
+
+  Table<DailyWorkHallTable> hall_;
+  Table<DailyWorkTable> work_;
+};
+
+// The week calendar is the hall's timetable: every cell is an activity that the hall opens then,
+// and every timed activity of the hall has its cells.
+TEST_F(ShippedCalendarTest, EveryCellOfTheWeekIsTheHallsTimetable) {
+  const std::multiset<Cell> hall = HallCells();
+  ASSERT_FALSE(hall.empty());
+  EXPECT_EQ(WeekCells(), hall);
 }
 
 class BiZuoAgainstServerTest : public PracticeTest {};

@@ -137,15 +137,25 @@ TEST_F(ItemPromptsTest, FineItemsAreAnnounced) {
   EXPECT_FALSE(IsShown("GetItemTipView"));
 }
 
+// The question waits until the largest bag is nearly full; a bag short of open cells only
+// shows the HUD's tip.
 TEST_F(ItemPromptsTest, ANearlyFullBagLeadsToSelling) {
-  const int roomy = kOpenCells - COMMON_CONSTS::BAG_FULL_COUNT;
+  const int roomy = COMMON_CONSTS::MAX_BAG_COUNT - COMMON_CONSTS::BAG_FULL_COUNT;
+  ItemData::Instance().max_knapsack_valid_num = COMMON_CONSTS::MAX_BAG_COUNT;
   for (int index = 0; index < roomy; ++index) {
     ItemData::Instance().ChangeDataInGrid({.index = index, .item_id = kPotion, .num = 1});
   }
   Wait(0.5);
   EXPECT_FALSE(IsShown("BagFullView"));
+  Put(roomy - 1, kPotion, 2, PUT_REASON_PICK);
+  EXPECT_FALSE(IsShown("BagFullView")) << "a stack that grows takes no new cell";
   Put(roomy, kPotion);
   Play("tap BagFullView/btn_OK\nuntil btn_sell_item");
+}
+
+TEST_F(ItemPromptsTest, ABagShortOfOpenCellsAsksNothing) {
+  for (int index = 0; index + 1 < kOpenCells; ++index) Put(index, kPotion);
+  EXPECT_FALSE(IsShown("BagFullView"));
 }
 
 }  // namespace

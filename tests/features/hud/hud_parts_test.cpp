@@ -4,6 +4,7 @@
 #include "features/hud/hud.h"
 #include "features/hud/hud_api.h"
 #include "features/hud/parts/joystick_area.h"
+#include "features/social/rank/rank_api.h"
 #include "framework/game_net.h"
 #include "framework/resources/res_path.h"
 #include "player/items/item_data.h"
@@ -117,6 +118,24 @@ TEST_F(HudPartsTest, TheExperienceBarStartsOverOnANewLevel) {
   Wait(1);
   EXPECT_EQ(bar.GetCurPercent(), 5);
   EXPECT_EQ(TextOf("lbl_exp"), "EXP 10 / 200");
+}
+
+// A buff that appears without an effect change of its own shows once any of these happens.
+TEST_F(HudPartsTest, TheBuffCounterRecountsOnWorldLevelVipAndLevel) {
+  const std::vector<std::pair<std::string, std::function<void()>>> triggers = {
+      {"world level", [] { GlobalEventSystem::Fire(OtherEventType::WORLD_LEVEL_CHANGE, 320); }},
+      {"vip", [] { Set(&RoleVo::vip_level, RoleData::Vo().vip_level + 1); }},
+      {"level", [] { Set(&RoleVo::level, RoleData::Level() + 1); }},
+  };
+  int shown = 0;
+  plugged_ += Hud::Instance().buffs.Add([&shown](std::vector<HudBuff>& buffs) {
+    for (int k = 0; k < shown; ++k) buffs.push_back({0, "World level", 0});
+  });
+  for (const auto& [name, trigger] : triggers) {
+    ++shown;
+    trigger();
+    EXPECT_EQ(TextOf("btn_buffs"), Format("Buffs %d", shown)) << name;
+  }
 }
 
 TEST_F(HudPartsTest, TheBuffListOpensOnlyWithBuffsAndCountsThemDown) {

@@ -5,6 +5,7 @@
 #include "protocol/scene.h"
 #include "protocol/task.h"
 #include "support/scene_fixture.h"
+#include "ui/widgets/scroll_view.h"
 
 namespace corvanth {
 namespace {
@@ -79,6 +80,27 @@ TEST_F(MapTest, MarkersComeAndGo) {
   Wait(0.5);
   EXPECT_FALSE(Shows("Old Horn") || Shows("Ash"));
   EXPECT_TRUE(Shows("Birch"));
+}
+
+TEST_F(MapTest, EveryWorldPlaceAndItsNameLieInsideThePainting) {
+  OpenMap();
+  Play("tap MapView/tab_2\nwait 0.5");
+  auto* scroll = dynamic_cast<ScrollView*>(FindNode("MapView/scroll_mapview_3"));
+  ASSERT_NE(scroll, nullptr);
+  const Rect painting = scroll->Inner().BoundsOnScreen();
+  int places = 0;
+  for (const auto& child : scroll->Inner().Children()) {
+    const Node* name = child->FindByName("lbl_place");
+    if (!name) continue;
+    ++places;
+    for (const Rect part : {child->BoundsOnScreen(), name->BoundsOnScreen()}) {
+      EXPECT_GE(part.x, painting.x - 1) << child->Name();
+      EXPECT_LE(part.Right(), painting.Right() + 1) << child->Name();
+      EXPECT_GE(part.y, painting.y - 1) << child->Name();
+      EXPECT_LE(part.Top(), painting.Top() + 1) << child->Name();
+    }
+  }
+  EXPECT_GT(places, 3);
 }
 
 TEST_F(MapTest, ANoviceSetsOffOnlyWhenThePortraitHasArrived) {

@@ -7,6 +7,7 @@
 #include "features/login/role_names.h"
 #include "framework/global_config.h"
 #include "framework/language.h"
+#include "framework/restart.h"
 #include "framework/scene_events.h"
 #include "framework/values/vo_store.h"
 #include "platform/native_bridge.h"
@@ -91,6 +92,24 @@ TEST_F(LoginTest, AReplayWithoutATargetReturnsToTheSignIn) {
   Play("until AgentLoginView");
   EXPECT_FALSE(LoginRecord::IsReplayAsked());
   EXPECT_EQ(Login().GetLoginState(), LOGIN_STATE_PLAT_LOGIN);
+}
+
+// The channel's view signed in another account while the hero played; a hop then loses the game.
+TEST_F(LoginTest, AReplayForAnAccountWithoutRolesReturnsToTheSignIn) {
+  for (const char* account : {"stranger", "banned"}) {
+    Play("enter veteran");
+    Login().AgentLoginViewOpen();
+    SignIn(account);
+    // Back at the channel's view before the hop.
+    Login().AgentLoginViewOpen();
+    LoginRecord::AskForReplay();
+    LoginController::ExitReq();
+    EXPECT_TRUE(WaitFor([] { return !LoginRecord::IsReplayAsked(); })) << account;
+    Play("until AgentLoginView");
+    ReStart();
+    Step();
+  }
+  Play("enter veteran");
 }
 
 TEST_F(LoginTest, EveryLoadingWaitsForItsOwnScene) {

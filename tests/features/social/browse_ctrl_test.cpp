@@ -1,7 +1,9 @@
 #include <string>
 #include <vector>
 
+#include "features/common/roles/role_menu.h"
 #include "features/social/browse/browse_ctrl.h"
+#include "features/social/browse/browse_view.h"
 #include "player/society/lookup_seams.h"
 #include "protocol/browse.h"
 #include "support/client_fixture.h"
@@ -56,6 +58,112 @@ TEST_F(BrowseCtrlTest, AnEndedWaitIsNotHeardAndOneAskedFromInsideWaitsForTheNext
   PushRecord(3);
   PushRecord(7);
   EXPECT_EQ(heard_, (std::vector<std::string>{"asks", "again"}));
+}
+
+class ProfileTest : public BrowseCtrlTest {
+ protected:
+  static SCGetRoleBaseInfoAck Record(int64_t role_id, std::string name, int mount_level = 1) {
+    SCGetRoleBaseInfoAck ack;
+    ack.role_info.role_id = role_id;
+    ack.role_info.role_name = std::move(name);
+    ack.mountattr = {.mount_level = mount_level, .star_level = 5};
+    ack.updateattr = {{.type = 0, .level = 3}};
+    return ack;
+  }
+  void Reply(const SCGetRoleBaseInfoAck& ack) {
+    Push(ack);
+    Wait(0.5);
+  }
+  static BrowseCtrl& Ctrl() { return BrowseCtrl::Instance(); }
+};
+
+TEST_F(ProfileTest, OnlyTheRecordOfThePendingOpenDrawsTheWindow) {
+  Ctrl().OpenWithUid(7, BrowseViewIndex::Attr);
+  Ctrl().OpenWithUid(8, BrowseViewIndex::Wing);
+  EXPECT_EQ(Sent().Count<CSQueryRoleInfo>(), 2);
+  Reply(Record(7, "Aldric"));
+  EXPECT_FALSE(IsShown("BrowseView"));
+  Reply(Record(8, "Brenna"));
+  EXPECT_EQ(Ctrl().GetBrowseData().GetRoleId(), 8);
+  EXPECT_EQ(Ctrl().GetBrowseView().GetShowIndex(), BrowseViewIndex::Wing);
+  // Late records, for another role or for the one already shown, draw nothing.
+  Reply(Record(7, "Aldric"));
+  Reply(Record(8, "Brenna the Second"));
+  Reply(Record(0, "Nobody"));
+  EXPECT_EQ(Ctrl().GetBrowseData().GetRoleInfo().role_info.role_name, "Brenna");
+}
+
+TEST_F(ProfileTest, TheFirstPageDrawsTheRecordsLinesAndTheMenuOffersTheView) {
+  SCGetRoleBaseInfoAck ack = Record(9, "Caelum <i>");
+  ack.role_info.prof = 13;
+  ack.role_info.guild_id = 0;
+  ack.lover_info = {.lover_uid = 10, .lover_name = "Daria"};
+  const std::function<void()> view = RoleMenu::Action("ViewPlayer", {.role_id = 9});
+  ASSERT_TRUE(view);
+  view();
+  EXPECT_EQ(Sent().Last<CSQueryRoleInfo>()->target_uid, 9);
+  Reply(ack);
+  EXPECT_EQ(TextOf("BrowseView/lbl_role_name"), "Caelum <i>");
+  EXPECT_EQ(TextOf("BrowseView/lbl_lover"), "Daria");
+  EXPECT_EQ(TextOf("BrowseView/lbl_master"), "None");
+  EXPECT_EQ(TextOf("BrowseView/lbl_guild"), "No guild");
+}
+
+struct ProfCase {
+  int prof;
+  bool has_attack;
+  bool has_magic;
+};
+
+TEST(BrowseDataTest, TheAttributeRowsDropOneAttackByTheBaseProfession) {
+  const ProfCase cases[] = {
+      {1, true, false}, {12, true, false}, {3, false, true}, {24, false, true}, {5, true, true}};
+  for (const ProfCase& c : cases) {
+    const std::vector<std::string_view> names = BrowseData::AttrNamesFor(c.prof);
+    SCOPED_TRACE(c.prof);
+    EXPECT_EQ(std::ranges::count(names, "gong_ji") == 1, c.has_attack);
+    EXPECT_EQ(std::ranges::count(names, "fa_gong_ji") == 1, c.has_magic);
+  }
+}
+
+TEST_F(BrowseCtrlTest, ALineAtItsTopLevelGainsNothingAndGearNeedsForgeData) {
+  BrowseData& data = BrowseCtrl::Instance().GetBrowseData();
+  SCGetRoleBaseInfoAck ack;
+  ack.mountattr = {.mount_level = 1, .star_level = 201};
+  ack.equipment_info = {{.index = 0, .equip_id = 100}};
+  data.SetRoleInfo(ack);
+  const std::optional<BrowseLine> top = data.GetAdvancedData(BrowseLineType::Mount);
+  ASSERT_TRUE(top);
+  EXPECT_EQ(top->next, Attribute{});
+  EXPECT_GT(top->capability, 0);
+  EXPECT_TRUE(data.GetEquipInfoList().empty());
+  EXPECT_FALSE(data.GetAdvancedData(BrowseLineType::Wing));
+  ack.equipforge_data = {{.index = 0, .stone_ids = {26001, 0}}};
+  data.SetRoleInfo(ack);
+  const std::map<int, ItemDataWrapper> gear = data.GetEquipInfoList();
+  ASSERT_EQ(gear.size(), 1U);
+  EXPECT_FALSE(gear.at(0).frombody);
+  EXPECT_EQ(gear.at(0).param.baoshi_t.size(), 2U);
+}
+
+TEST_F(BrowseCtrlTest, AMountBeforeItsFirstStarReadsTheSharedLevelTable) {
+  BrowseData& data = BrowseCtrl::Instance().GetBrowseData();
+  SCGetRoleBaseInfoAck ack;
+  ack.mountattr = {.mount_level = 1, .star_level = 0};
+  data.SetRoleInfo(ack);
+  const std::optional<BrowseLine> unraised = data.GetAdvancedData(BrowseLineType::Mount);
+  ASSERT_TRUE(unraised);
+  EXPECT_EQ(unraised->capability, 0);
+  ack.mountattr.star_level = 1;
+  data.SetRoleInfo(ack);
+  const std::optional<BrowseLine> first = data.GetAdvancedData(BrowseLineType::Mount);
+  ASSERT_TRUE(first);
+  EXPECT_NE(unraised->next, Attribute{});
+  EXPECT_EQ(unraised->next, first->total);
+  // The spirit pet has no such row: a level that neither table holds shows no page.
+  ack.lingchong = {.star_level = 0};
+  data.SetRoleInfo(ack);
+  EXPECT_FALSE(data.GetAdvancedData(BrowseLineType::LingChong));
 }
 
 }  // namespace

@@ -168,7 +168,7 @@ TEST_F(GuildActivityTest, TheBossRowsKeepTheirOwnZeroKeyAndTakeTheRestFromTheDef
 }
 
 TEST_F(GuildActivityTest, ABeastIsChosenAmongTheTiersTheWorldLevelReaches) {
-  const Token world = FightData::Instance().world_level.Provide([] { return 52; });
+  const Token world = FightData::Instance().world_level.Override([] { return 52; });
   Data().SetGuildActiveDegree(250);
   const std::optional<XiongShouInfo> info = Data().GetXiongShouInfo();
   ASSERT_TRUE(info);

@@ -11,6 +11,7 @@
 #include "features/social/guild/storage/guild_exchange_page.h"
 #include "features/social/guild/storage/guild_fuli_page.h"
 #include "features/social/guild/storage/guild_lingyu_page.h"
+#include "features/social/guild/storage/guild_storage.h"
 #include "features/social/guild/storage/guild_storage_page.h"
 #include "features/social/guild/window/guild_view_index.h"
 #include "framework/language.h"
@@ -369,10 +370,10 @@ TEST_F(GuildStoragePracticeTest, ADiscardChecksTheCellAndItsItem) {
   const auto cells = Ctrl().Data().GetGuildStorgeCells();
   const GuildStorgeCell first = cells.begin()->second;
   const GuildStorgeCell second = std::next(cells.begin())->second;
-  GuildCtrl::SendStorgetDiscardItem({{.storge_index = first.index, .item_id = second.item_id},
-                                     {.storge_index = 500, .item_id = first.item_id},
-                                     {.storge_index = -1, .item_id = first.item_id}});
-  GuildCtrl::SendStorgetDiscardItem({{.storge_index = second.index, .item_id = second.item_id}});
+  GuildStorage::SendStorgetDiscardItem({{.storge_index = first.index, .item_id = second.item_id},
+                                        {.storge_index = 500, .item_id = first.item_id},
+                                        {.storge_index = -1, .item_id = first.item_id}});
+  GuildStorage::SendStorgetDiscardItem({{.storge_index = second.index, .item_id = second.item_id}});
   ASSERT_TRUE(
       WaitFor([&] { return Ctrl().Data().GetGuildStorgeCells().count(second.index) == 0; }, 5));
   EXPECT_EQ(Ctrl().Data().GetGuildStorgeCells().count(first.index), 1u);
@@ -398,15 +399,15 @@ TEST_F(GuildStoragePracticeTest, PuttingInAndTakingOutMoveOnePieceBetweenBagAndW
   constexpr int kPiece = 1421;
   Play("/gm additem:1421 1 1\n/gm additem:1421 1 0");
   ASSERT_TRUE(WaitFor([&] { return bag_index(kPiece, 0) && bag_index(kPiece, 1); }, 5));
-  GuildCtrl::SendStorgetPutItem(*bag_index(kPiece, 1), 1);
-  GuildCtrl::SendStorgetPutItem(*bag_index(kPiece, 0), 1);
+  GuildStorage::SendStorgetPutItem(*bag_index(kPiece, 1), 1);
+  GuildStorage::SendStorgetPutItem(*bag_index(kPiece, 0), 1);
   ASSERT_TRUE(WaitFor([&] { return stored(kPiece).has_value(); }, 5));
   EXPECT_FALSE(bag_index(kPiece, 0).has_value());
   EXPECT_TRUE(bag_index(kPiece, 1).has_value()) << "bound equipment stays in the bag";
 
   const int cell = *stored(kPiece);
-  GuildCtrl::SendStorgetOutItem(cell, kPiece + 1, 1);
-  GuildCtrl::SendStorgetOutItem(cell, kPiece, 1);
+  GuildStorage::SendStorgetOutItem(cell, kPiece + 1, 1);
+  GuildStorage::SendStorgetOutItem(cell, kPiece, 1);
   ASSERT_TRUE(WaitFor([&] { return !stored(kPiece).has_value(); }, 5));
   EXPECT_TRUE(WaitFor([&] { return bag_index(kPiece, 0).has_value(); }, 5));
 }

@@ -18,6 +18,7 @@
 #include "player/items/bag_ctrl.h"
 #include "player/role/role_data.h"
 #include "protocol/guild.h"
+#include "protocol/guild_storage.h"
 #include "support/client_fixture.h"
 #include "ui/layout/layout_ref.h"
 #include "ui/text/markup.h"

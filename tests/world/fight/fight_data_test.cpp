@@ -39,7 +39,7 @@ TEST_F(FightDataTest, OnlyTheMainRolesEffectsSetTheEquipmentBonus) {
 TEST_F(FightDataTest, ListsWhatIsShownInOrderWithTheTimeLeft) {
   EnterScene();
   RoleData::Instance().SetMainRoleVoValue(&RoleVo::level, 130);
-  const Token world = Data().world_level.Provide([] { return 400; });
+  const Token world = Data().world_level.Override([] { return 400; });
   // In place of the boss model's weariness, which would need a boss ground.
   const Token tired = Data().client_effects.Override(ClientEffectPlace::kReliveTire, [] {
     return EffectList{FightData::GetReliveTireBuff(TimeCtrl::GetServerTime() + 30)};

@@ -102,7 +102,7 @@ TEST_F(WorldObjectTest, OnlyAProsperousBonfireBurns) {
   scope_ += Services().bonfire_reward_range.Override([](int) { return 8; });
   const auto nodes_of = [](int prosperity) {
     const int before = Node::LiveCount();
-    EXPECT_EQ(MakeGather(195, kMeadow, prosperity).GetName(), "【Crane Hall】·Guild Bonfire");
+    EXPECT_EQ(MakeGather(195, kMeadow, prosperity).GetName(), "[Crane Hall]·Guild Bonfire");
     return Node::LiveCount() - before;
   };
   EXPECT_EQ(nodes_of(3000) - nodes_of(2999), 13);

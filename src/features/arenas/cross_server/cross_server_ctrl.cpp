@@ -2,6 +2,7 @@
 
 #include "base/log.h"
 #include "base/text.h"
+#include "features/arenas/cross_server/cross_pasture_run.h"
 #include "features/login/channels/agent_ms.h"
 #include "features/login/login_controller.h"
 #include "features/login/login_record.h"
@@ -28,7 +29,7 @@ constexpr std::string_view kHomeWithoutRecord = "1";
 
 }  // namespace
 
-CrossServerCtrl::CrossServerCtrl() {
+CrossServerCtrl::CrossServerCtrl() : pasture_(std::make_unique<CrossPastureRun>()) {
   RegisterProtocol(&CrossServerCtrl::OnCrossEnterServer);
   RegisterProtocol(&CrossServerCtrl::OnCrossHonorChange);
   RegisterProtocol(&CrossServerCtrl::OnReturnOriginalServer);

@@ -1,11 +1,15 @@
 #pragma once
 
+#include <memory>
+
 #include "base/signal.h"
 #include "features/arenas/cross_server/cross_server_data.h"
 #include "framework/base_controller.h"
 #include "protocol/cross_server.h"
 
 namespace corvanth {
+
+class CrossPastureRun;
 
 // The hop to a cross server and back. Going out, the cross server's login is written where the
 // login road looks on its next replay and the home server is asked to drop us; coming back, the
@@ -16,6 +20,7 @@ class CrossServerCtrl : public BaseController, public Singleton<CrossServerCtrl>
   ~CrossServerCtrl() override;
 
   CrossServerData& Data() { return data_; }
+  const CrossPastureRun& Pasture() const { return *pasture_; }
 
   // No gate here: each caller checks its own conditions first. `param` depends on the activity.
   static void SendCrossStartReq(int activity_type, int param = 0);
@@ -38,6 +43,7 @@ class CrossServerCtrl : public BaseController, public Singleton<CrossServerCtrl>
   void PlugIntoSeams();
 
   CrossServerData data_;
+  std::unique_ptr<CrossPastureRun> pasture_;
 };
 
 }  // namespace corvanth

@@ -68,10 +68,6 @@ class Field1v1Ctrl : public BaseController, public Singleton<Field1v1Ctrl> {
   static void OnCSChallengeFieldClearCdTime();
   static void ResetSweepChallengeFieldReq(int64_t uid, int times);
 
-  // Opens the view of another player by role id. The player lookup answers it; the ranking's
-  // look button does nothing until then.
-  Seam<void(int64_t role_id)> open_with_uid{"open_with_uid"};
-
   // Whoever follows the fight scene's status.
   Signal<>& FieldStatusChanged() { return field_status_changed_; }
 

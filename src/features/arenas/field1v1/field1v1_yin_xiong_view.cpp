@@ -9,6 +9,7 @@
 #include "framework/language.h"
 #include "framework/resources/ui_folders.h"
 #include "player/role/role_data.h"
+#include "player/society/lookup_seams.h"
 #include "protocol/common_struct.h"
 #include "ui/controls/alert.h"
 #include "ui/controls/number_bar.h"
@@ -105,8 +106,7 @@ void Field1v1YinXiongItem::OnClickLook() {
     SysMsgCtrl::ErrorRemind(Lang("Field1v1", "OtherErrors1"));
     return;
   }
-  Field1v1Ctrl& ctrl = Field1v1Ctrl::Instance();
-  if (ctrl.open_with_uid.Provided()) ctrl.open_with_uid(entry.user_id);
+  LookupSeams::Instance().open_with_uid(entry.user_id, LookupSeams::kLastPage);
 }
 
 void Field1v1YinXiongItem::OnClickTiaoZhan() {

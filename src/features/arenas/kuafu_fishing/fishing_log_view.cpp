@@ -30,6 +30,8 @@ FishingLogView::~FishingLogView() = default;
 
 void FishingLogView::LoadCallBack(int, int loaded_times) {
   if (loaded_times > 1) return;
+  // The pond's window shares the record and keeps it folded away until asked.
+  Show("layout_fishing_log", true);
   news_ = Place<ListView<FishingRender>>("ph_news");
 }
 

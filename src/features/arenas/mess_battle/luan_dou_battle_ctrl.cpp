@@ -74,7 +74,13 @@ void LuanDouBattleCtrl::AddRoutes() {
   scope_ += routes.RegisterRoute(
       kRewardRoute, [this](std::optional<int>, const RouteParams&) { OpenRewardView(); });
   scope_ += Tour::Add(*view_, [this] { OpenView(); });
-  scope_ += Tour::Add(*reward_view_, [this] { OpenRewardView(); });
+  // The rewards of a battle already played: first and then fourth, with the honour each paid.
+  scope_ += Tour::Add(*reward_view_, [this] {
+    constexpr int kBase = LuanDouBattleData::kRankBase;
+    if (data_.GetAllRankReward().empty())
+      data_.SetBattleReward({.item_id_list = {120 * kBase + 1, 60 * kBase + 4}});
+    OpenRewardView();
+  });
   scope_ += Tour::Add(
       "LuanDouBattleFollow", [this] { OpenLuanDouBattleFollow(); }, 0,
       [this] { CloseLuanDouBattleFollow(); });

@@ -99,7 +99,11 @@ void KuafuYeZhanWangChengCtrl::AddRoutes() {
       kRewardRoute, [this](std::optional<int>, const RouteParams&) { OpenRewardView(); });
   scope_ += Tour::Add(*view_, [this] { OpenView(); });
   scope_ += Tour::Add(*gift_view_, [this] { OpenSeeGiftView(); });
-  scope_ += Tour::Add(*reward_view_, [this] { OpenRewardView(); });
+  // The rewards of a fight already played: second in its first turn, thirteenth in its second.
+  scope_ += Tour::Add(*reward_view_, [this] {
+    if (data_.GetAllRankReward().empty()) data_.SetNightFightReward({.reward_list = {1, 12}});
+    OpenRewardView();
+  });
   scope_ += Tour::Add(
       "KuafuYeZhanWangChengFollow", [this] { OpenKuafuYeZhanWangChengFollow(); }, 0,
       [this] { CloseKuafuYeZhanWangChengFollow(); });

@@ -61,7 +61,7 @@ void BossCtrl::OnEnterVipBoss() {
   const VipBossEnterRow* row = data_.GetEnterVipCfgbyIndex(choice.layer);
   const int vip = VipData::GetRoleVipLevel();
   const auto enter = [layer = choice.layer, boss_id = choice.boss_id] {
-    SendVipBossReq(BossReqType::ENTER, layer, boss_id);
+    boss::SendVipBossReq(BossReqType::ENTER, layer, boss_id);
   };
   if (row == nullptr || (vip > 0 && vip >= row->vip_level)) return enter();
   BossAlert& gate = lobby_->VipGate();
@@ -84,12 +84,6 @@ void BossCtrl::OnEnterVipBoss() {
   gate.Open();
 }
 
-void BossCtrl::SendCrossBossReq(int type, int p1, int p2) {
-  Send(CSCrossBossReq{.opera_type = type, .param1 = p1, .param2 = p2});
-}
-
-void BossCtrl::SendShangGuBossReq(int type, int p1, int p2, int p3) {
-  Send(CSShangGuBossEnterReq{.opera_type = type, .param1 = p1, .param2 = p2, .param3 = p3});
-}
+int BossCtrl::GetBossViewShowIndex() const { return lobby_->View().GetShowIndex(); }
 
 }  // namespace corvanth

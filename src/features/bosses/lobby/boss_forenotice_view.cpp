@@ -4,7 +4,7 @@
 #include <optional>
 
 #include "base/format.h"
-#include "features/bosses/boss_ctrl.h"
+#include "features/bosses/boss_api.h"
 #include "features/bosses/boss_data.h"
 #include "features/bosses/boss_follow.h"
 #include "framework/language.h"
@@ -83,23 +83,23 @@ void BossForenoticeView::OnGo() {
   const int boss_id = boss_id_;
   const std::optional<SceneType> ground = GroundOf(kind_);
   if (ground && Scene::Instance().GetSceneType() == *ground) {
-    BossCtrl::Instance().MoveToBoss(boss_id);
+    boss::MoveToBoss(boss_id);
   } else {
     switch (kind_) {
       case BossSceneKind::kWorld:
-        BossCtrl::SendWorldBossReq(BossReqType::ENTER, boss_id);
+        boss::SendWorldBossReq(BossReqType::ENTER, boss_id);
         break;
       case BossSceneKind::kDabao:
-        BossCtrl::SendDongKuBossReq(BossReqType::ENTER, entry->layer, boss_id);
+        boss::SendDongKuBossReq(BossReqType::ENTER, entry->layer, boss_id);
         break;
       case BossSceneKind::kVip:
-        BossCtrl::SendVipBossReq(BossReqType::ENTER, entry->layer, boss_id);
+        boss::SendVipBossReq(BossReqType::ENTER, entry->layer, boss_id);
         break;
       case BossSceneKind::kCross:
         ActivitySeams::Instance().cross_start(ACTIVITY_TYPE::KF_BOSS, layer_);
         break;
       case BossSceneKind::kShangGu:
-        BossCtrl::SendShangGuBossReq(BossReqType::ENTER, layer_, boss_id);
+        boss::SendShangGuBossReq(BossReqType::ENTER, layer_, boss_id);
         break;
       default:
         break;  // The sacred grounds are entered from their page.

@@ -6,7 +6,7 @@
 #include "base/format.h"
 #include "base/text.h"
 #include "base/timers.h"
-#include "features/bosses/boss_ctrl.h"
+#include "features/bosses/boss_api.h"
 #include "features/bosses/boss_follow.h"
 #include "features/bosses/lobby/boss_alert.h"
 #include "features/bosses/lobby/boss_view.h"
@@ -121,7 +121,7 @@ void BossListPage::SetUp() {
 }
 
 void BossListPage::BindButtons() {
-  OnClick("btn_kill_record", [] { BossCtrl::Instance().OpenKillRecordView(); });
+  OnClick("btn_kill_record", [] { boss::OpenKillRecordView(); });
   OnClick("btn_show_drop", [this] {
     ShowAttributePanel(false);
     if (const BossListRow* entry = ChosenEntry()) RedrawSide(*entry);
@@ -332,10 +332,9 @@ void BossListPage::RedrawDrops(const BossListRow& entry) {
 // ---- Going there --------------------------------------------------------------------------------
 
 void BossListPage::OnGo() {
-  BossCtrl& ctrl = BossCtrl::Instance();
-  if (IsInScene(cur_scene_id_)) return ctrl.MoveToBoss(cur_boss_id_);
+  if (IsInScene(cur_scene_id_)) return boss::MoveToBoss(cur_boss_id_);
   if (BossData::IsInBossScene()) return SysMsgCtrl::ErrorRemind(Lang("Boss", "OutFubenTip"));
-  if (go_title_.starts_with(kVipTitleMark)) return ctrl.OnEnterVipBoss();
+  if (go_title_.starts_with(kVipTitleMark)) return boss::OnEnterVipBoss();
   if (IsWorld()) {
     // Every world ground has its level; one without is left to the server.
     const std::optional<int> needed = BossData::GetEnterWorldCfgbySceneId(cur_scene_id_);
@@ -343,15 +342,15 @@ void BossListPage::OnGo() {
       return SysMsgCtrl::ErrorRemind(
           Lang("Boss", "EnterWorldBossLevel", RoleData::GetLevelString(*needed)));
     }
-    return BossCtrl::SendWorldBossReq(BossReqType::ENTER, cur_boss_id_);
+    return boss::SendWorldBossReq(BossReqType::ENTER, cur_boss_id_);
   }
   if (!IsDabao()) return;
   const int layer = lobby_.CurrentLayer();
   const int boss_id = cur_boss_id_;
-  ctrl.SetEnterBossComsunData(
+  boss::SetEnterBossComsunData(
       data_.GetDabaoBossTikyId(), data_.GetDaBaoBossEnterComsun(), Lang("Boss", "EnterDaBao"),
       Lang("Boss", "EnterBossConsum"),
-      [layer, boss_id] { BossCtrl::SendDongKuBossReq(BossReqType::ENTER, layer, boss_id); });
+      [layer, boss_id] { boss::SendDongKuBossReq(BossReqType::ENTER, layer, boss_id); });
 }
 
 // ---- Following ----------------------------------------------------------------------------------
@@ -382,7 +381,7 @@ void BossListPage::OnFollow() {
 void BossListPage::SendFollow(bool following) {
   const BossListRow* entry = ChosenEntry();
   if (entry == nullptr) return;
-  BossCtrl::Instance().SendConcern(*entry, following);
+  boss::SendConcern(*entry, following);
   MarkFollowed(following);
 }
 

@@ -1,7 +1,7 @@
 #include "features/bosses/lobby/boss_lobby.h"
 
 #include "base/text.h"
-#include "features/bosses/boss_ctrl.h"
+#include "features/bosses/boss_api.h"
 #include "features/bosses/boss_data.h"
 #include "features/bosses/lobby/boss_alert.h"
 #include "features/bosses/lobby/boss_forenotice_view.h"
@@ -103,11 +103,11 @@ void BossLobby::RegisterTour() {
     scope_ += Tour::Add(view, open);
     scope_ += FunOpen::Instance().RegisterRoute(route, [open](Tab, const RouteParams&) { open(); });
   };
-  add(*kill_record_, "boss_kill_record", [] { BossCtrl::Instance().OpenKillRecordView(); });
+  add(*kill_record_, "boss_kill_record", [] { boss::OpenKillRecordView(); });
   add(*enter_consum_, "boss_enter_cost", [this] {
-    BossCtrl::Instance().SetEnterBossComsunData(
-        data_.GetDabaoBossTikyId(), data_.GetDaBaoBossEnterComsun(), Lang("Boss", "EnterDaBao"),
-        Lang("Boss", "EnterBossConsum"), [] {});
+    boss::SetEnterBossComsunData(data_.GetDabaoBossTikyId(), data_.GetDaBaoBossEnterComsun(),
+                                 Lang("Boss", "EnterDaBao"), Lang("Boss", "EnterBossConsum"),
+                                 [] {});
   });
   add(*forenotice_, "boss_forenotice", [this] {
     const std::vector<BossListRow>& world = data_.GetWorldBossList();
@@ -127,7 +127,7 @@ void BossLobby::Open(std::optional<int> tab, std::optional<int> open_boss_id) {
   const std::optional<int> kind_tab =
       entry ? TabOfKind(entry->boss_type.value_or(BossType::PERSON_BOSS)) : std::nullopt;
   if (!kind_tab) {
-    BossCtrl::SendVipAllReq();
+    boss::SendVipAllReq();
     return view_->Open(tab);
   }
   // Asked first, so that it comes with the redraw of the showing.

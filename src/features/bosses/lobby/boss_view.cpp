@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "base/format.h"
-#include "features/bosses/boss_ctrl.h"
+#include "features/bosses/boss_api.h"
 #include "features/bosses/boss_data.h"
 #include "features/bosses/lobby/boss_alert.h"
 #include "features/guidance/guide/function_guide.h"
@@ -132,28 +132,28 @@ void BossView::OpenCallBack() {
 // the ancient grounds, the sacred grounds, the ShengYin totems' clock, then whatever the other
 // kinds ask.
 void BossView::SendOpenQueries() {
-  BossCtrl::SendWorldBossReq(BossReqType::ALLINFO);
-  BossCtrl::SendDongKuBossReq(BossReqType::ALLINFO);
+  boss::SendWorldBossReq(BossReqType::ALLINFO);
+  boss::SendDongKuBossReq(BossReqType::ALLINFO);
   for (int layer = 1; layer <= kCrossLayersAsked; ++layer) {
-    BossCtrl::SendCrossBossReq(KfReqType::ALLINFO, layer);
+    boss::SendCrossBossReq(KfReqType::ALLINFO, layer);
   }
-  BossCtrl::SendCrossBossReq(KfReqType::DROPRECORD, 1);
-  BossCtrl::SendWorldBossReq(BossReqType::DROP_HISTORY);
-  BossCtrl::SendShangGuBossReq(SgReqType::ALLINFO);
+  boss::SendCrossBossReq(KfReqType::DROPRECORD, 1);
+  boss::SendWorldBossReq(BossReqType::DROP_HISTORY);
+  boss::SendShangGuBossReq(SgReqType::ALLINFO);
   SendSacredQueries();
-  BossCtrl::SendSYXuShiBossReq(GameEnum::SHENGYINFB_TYPE_GET_REFRESH_TIME);
+  boss::SendSYXuShiBossReq(GameEnum::SHENGYINFB_TYPE_GET_REFRESH_TIME);
   opened.Emit();
 }
 
 // The last chosen sacred layer's player information, its drops, and every layer's flush times.
 void BossView::SendSacredQueries() {
   using namespace SACRED_BOSS_OPERA_TYPE;
-  BossCtrl::SendSacredBossReq(SACRED_BOSS_OPERA_TYPE_PLAYER_INFO,
-                              data_.GetShengyuBossBossLayer().value_or(1));
-  BossCtrl::SendSacredBossReq(SACRED_BOSS_OPERA_TYPE_DROP_RECORD);
+  boss::SendSacredBossReq(SACRED_BOSS_OPERA_TYPE_PLAYER_INFO,
+                          data_.GetShengyuBossBossLayer().value_or(1));
+  boss::SendSacredBossReq(SACRED_BOSS_OPERA_TYPE_DROP_RECORD);
   const int layers = static_cast<int>(data_.GetShengyuBossBossList().size());
   for (int layer = 1; layer <= layers; ++layer) {
-    BossCtrl::SendSacredBossReq(SACRED_BOSS_OPERA_TYPE_GET_FLUSH_INFO, layer);
+    boss::SendSacredBossReq(SACRED_BOSS_OPERA_TYPE_GET_FLUSH_INFO, layer);
   }
 }
 

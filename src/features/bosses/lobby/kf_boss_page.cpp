@@ -7,7 +7,7 @@
 #include "base/text.h"
 #include "base/timers.h"
 #include "engine/nodes/animate_sprite.h"
-#include "features/bosses/boss_ctrl.h"
+#include "features/bosses/boss_api.h"
 #include "features/bosses/lobby/boss_alert.h"
 #include "features/bosses/lobby/boss_cross_pages.h"
 #include "features/bosses/lobby/boss_desc_tip.h"
@@ -53,7 +53,7 @@ constexpr int kShownFlushTimes = 4;
 // The layer names are the second list of BtnSub, counted from 1.
 constexpr int kLayerNames = 2;
 
-bool ShangGuShown() { return BossCtrl::Instance().GetBossViewShowIndex() == BossViewIndex::SGBOSS; }
+bool ShangGuShown() { return boss::GetBossViewShowIndex() == BossViewIndex::SGBOSS; }
 
 int Count(const BossListRow& entry, bool shanggu) {
   if (!shanggu) return 1;
@@ -433,8 +433,8 @@ void KfBossPage::BrowseKfPlayInfo() {
 }
 
 void KfBossPage::BrowseKfKillRecord() {
-  if (IsShangGu()) return BossCtrl::Instance().OpenKillRecordView();
-  BossCtrl::SendCrossBossReq(KfReqType::KILLRECORD, lobby_.CurrentLayer(), cur_boss_id_);
+  if (IsShangGu()) return boss::OpenKillRecordView();
+  boss::SendCrossBossReq(KfReqType::KILLRECORD, lobby_.CurrentLayer(), cur_boss_id_);
 }
 
 // Neither tab tests level, tire or opening time: the server decides.
@@ -445,10 +445,10 @@ void KfBossPage::GoToKillKfBoss() {
       return SysMsgCtrl::ErrorRemind(Lang("Boss", "OutFubenTip"));
     const int layer = lobby_.CurrentLayer() - 1;
     const int boss_id = cur_boss_id_;
-    BossCtrl::Instance().SetEnterBossComsunData(
+    boss::SetEnterBossComsunData(
         data_.GetSGBossTikyId(), data_.GetSGBossEnterComsun(), Lang("Boss", "EnterSGBoss"),
         Lang("Boss", "EnterBossConsum"),
-        [layer, boss_id] { BossCtrl::SendShangGuBossReq(SgReqType::ENTER, layer, boss_id); });
+        [layer, boss_id] { boss::SendShangGuBossReq(SgReqType::ENTER, layer, boss_id); });
     return;
   }
   if (scene_type == SceneType::KF_BOSS) return SysMsgCtrl::ErrorRemind(Lang("Boss", "OutFubenTip"));
@@ -461,10 +461,10 @@ void KfBossPage::GoToKillKfBoss() {
 void KfBossPage::SendConcern(bool following) {
   const int layer = lobby_.CurrentLayer();
   if (IsShangGu()) {
-    BossCtrl::SendShangGuBossReq(SgReqType::CONCERN, layer - 1, cur_boss_id_, following ? 1 : 0);
+    boss::SendShangGuBossReq(SgReqType::CONCERN, layer - 1, cur_boss_id_, following ? 1 : 0);
   } else {
-    BossCtrl::SendCrossBossReq(following ? KfReqType::CONCERN : KfReqType::UNCONCERN, layer,
-                               cur_boss_id_);
+    boss::SendCrossBossReq(following ? KfReqType::CONCERN : KfReqType::UNCONCERN, layer,
+                           cur_boss_id_);
   }
   data_.SetCrossBossConcern(layer, cur_boss_id_, following, Window().GetShowIndex());
   if (const std::optional<int> at = entries_->GetSelectIndex()) {
@@ -512,7 +512,5 @@ BossCrossPages::BossCrossPages(BossData& data, BossView& lobby)
 }
 
 BossCrossPages::~BossCrossPages() = default;
-
-int BossCtrl::GetBossViewShowIndex() const { return lobby_->View().GetShowIndex(); }
 
 }  // namespace corvanth

@@ -4,7 +4,7 @@
 #include "base/text.h"
 #include "base/timers.h"
 #include "engine/nodes/sprite.h"
-#include "features/bosses/boss_ctrl.h"
+#include "features/bosses/boss_api.h"
 #include "features/bosses/boss_data.h"
 #include "features/common/items/base_cell.h"
 #include "features/common/model_animate.h"
@@ -204,8 +204,7 @@ void CaveListItemRender::OnGoToKillBoss() {
     SysMsgCtrl::ErrorRemind(Lang("Boss", "CaveBossTips"));
     return;
   }
-  BossCtrl::SendDongKuBossReq(DONGKU_BOSS_OPERA_TYPE::DONGKU_BOSS_OPERA_TYPE_ENTER,
-                              config.boss_layer);
+  boss::SendDongKuBossReq(DONGKU_BOSS_OPERA_TYPE::DONGKU_BOSS_OPERA_TYPE_ENTER, config.boss_layer);
 }
 
 // ---- The window ---------------------------------------------------------------------------------
@@ -244,8 +243,8 @@ void BossCaveView::FlushCaveScroll() {
 
 // The strip's items number from 1; the server counts the layers from 0.
 void BossCaveView::SelectCaveBossScrollCallBack(const CaveBossLayer& layer, int position) {
-  BossCtrl::SendDongKuBossReq(DONGKU_BOSS_OPERA_TYPE::DONGKU_BOSS_OPERA_TYPE_LAYER_BOSS_INFO,
-                              position - 1);
+  boss::SendDongKuBossReq(DONGKU_BOSS_OPERA_TYPE::DONGKU_BOSS_OPERA_TYPE_LAYER_BOSS_INFO,
+                          position - 1);
   if (!tips_) return;
   tips_->SetVisible(true);
   tips_->SetData(layer);

@@ -2,7 +2,7 @@
 
 #include "base/count_down_manager.h"
 #include "base/format.h"
-#include "features/bosses/boss_ctrl.h"
+#include "features/bosses/boss_api.h"
 #include "features/bosses/boss_data.h"
 #include "features/common/items/base_cell.h"
 #include "framework/constants/colors.h"
@@ -133,7 +133,7 @@ void FeixianBossView::InitFeixianBossView() {
   OnClick("btn_feixian_add", [this] { ClickBtnAddVal(); });
   OnClick("btn_feixian_go", [this] { GoToFeixian(); });
   RefreshFeixianGridSenceList();
-  BossCtrl::SendCSPersonalBossEnterReq(OPERA_TYPE__PERSONAL_BOSS_INFO_REQ, floor_);
+  boss::SendCSPersonalBossEnterReq(OPERA_TYPE__PERSONAL_BOSS_INFO_REQ, floor_);
 }
 
 void FeixianBossView::RefreshFeixianGridSenceList() {
@@ -145,7 +145,7 @@ void FeixianBossView::RefreshFeixianGridSenceList() {
 
 void FeixianBossView::SelectLevelItemCallBack(int position) {
   floor_ = position;
-  BossCtrl::SendCSPersonalBossEnterReq(OPERA_TYPE__PERSONAL_BOSS_INFO_REQ, floor_);
+  boss::SendCSPersonalBossEnterReq(OPERA_TYPE__PERSONAL_BOSS_INFO_REQ, floor_);
   UpdateFeixianShowItem();
   UpCurLayerBossList();
 }
@@ -186,7 +186,7 @@ void FeixianBossView::GoToFeixian() {
     SysMsgCtrl::ErrorRemind(Lang("ZhuanshengEquip", "FeixianNotVal"));
     return;
   }
-  BossCtrl::SendCSPersonalBossEnterReq(OPERA_TYPE_PERSONAL_BOSS_ENTER, floor_);
+  boss::SendCSPersonalBossEnterReq(OPERA_TYPE_PERSONAL_BOSS_ENTER, floor_);
 }
 
 void FeixianBossView::ClickBtnAddVal() {
@@ -197,7 +197,7 @@ void FeixianBossView::ClickBtnAddVal() {
   }
   confirm_ = Alert::Ask(
       {.text = Lang("ZhuanshengEquip", "FeixianBossAddValTip", row->need_gold, row->add_boss_val),
-       .on_ok = [] { BossCtrl::SendCSPersonalBossEnterReq(OPERA_TYPE_FEIXIAN_BOSS_BUY_REQ); },
+       .on_ok = [] { boss::SendCSPersonalBossEnterReq(OPERA_TYPE_FEIXIAN_BOSS_BUY_REQ); },
        .ok_text = Lang("Common", "Confirm"),
        .cancel_text = Lang("Common", "Cancel")});
 }

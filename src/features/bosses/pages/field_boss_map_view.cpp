@@ -6,7 +6,7 @@
 #include "base/status.h"
 #include "base/timers.h"
 #include "engine/nodes/sprite.h"
-#include "features/bosses/boss_ctrl.h"
+#include "features/bosses/boss_api.h"
 #include "features/bosses/boss_data.h"
 #include "framework/language.h"
 #include "framework/resources/res_path.h"
@@ -31,7 +31,7 @@ Handle<LayoutPanel> AddPlace(Node& painting, const FieldMapPlace& place) {
   panel.SetAnchor(kAnchorCenter);
   panel.SetPosition({place.x, place.y});
   panel.Button("btn_field_place").SetPicture(ResPath::GetMap(place.picture));
-  panel.OnClick("btn_field_place", [scene_id = place.scene_id] { BossCtrl::OpenArtice(scene_id); });
+  panel.OnClick("btn_field_place", [scene_id = place.scene_id] { boss::OpenArtice(scene_id); });
   return panel;
 }
 
@@ -72,7 +72,7 @@ void BossFieldMapView::LoadCallBack(int, int loaded_times) {
 // Each showing asks for the grounds' counts; the map counts what it holds.
 void BossFieldMapView::OnFlush(const FlushRequests&, int) {
   for (const YeWaiBossRow& place : data_.GetYeWaiCfg()) {
-    BossCtrl::SendReqMonsterGeneraterList(place.show_scene_id, ReqBossListType::YEWAI_BOSS_VIEW);
+    boss::SendReqMonsterGeneraterList(place.show_scene_id, ReqBossListType::YEWAI_BOSS_VIEW);
   }
   FlushCounts();
   FlushArrows();

@@ -3,7 +3,7 @@
 #include "base/format.h"
 #include "base/log.h"
 #include "engine/nodes/animate_sprite.h"
-#include "features/bosses/boss_ctrl.h"
+#include "features/bosses/boss_api.h"
 #include "features/common/items/base_cell.h"
 #include "features/dungeons/runtime/dungeon_api.h"
 #include "framework/constants/colors.h"
@@ -248,9 +248,9 @@ void PersonalBossPage::GoToKillPerBoss() {
     return SysMsgCtrl::ErrorRemind(Lang("Boss", "NoPerBossEnter"));
   }
   const int layer = row->row.layer;
-  BossCtrl::Instance().SetEnterBossComsunData(
-      row->row.need_item_id, row->row.need_item_num, Lang("Boss", "EnterPersonal"),
-      Lang("Boss", "EnterBossConsum"), [layer] { dungeon::SendEnterFB(FBCT_PERSON_BOSS, layer); });
+  boss::SetEnterBossComsunData(row->row.need_item_id, row->row.need_item_num,
+                               Lang("Boss", "EnterPersonal"), Lang("Boss", "EnterBossConsum"),
+                               [layer] { dungeon::SendEnterFB(FBCT_PERSON_BOSS, layer); });
 }
 
 }  // namespace corvanth

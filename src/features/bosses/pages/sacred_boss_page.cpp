@@ -3,7 +3,7 @@
 #include "base/format.h"
 #include "base/log.h"
 #include "base/timers.h"
-#include "features/bosses/boss_ctrl.h"
+#include "features/bosses/boss_api.h"
 #include "features/bosses/lobby/boss_alert.h"
 #include "features/common/items/base_cell.h"
 #include "framework/constants/colors.h"
@@ -150,8 +150,7 @@ Node* ShengyuBossItemRender::CreateSelectEffect() {
 void ShengyuBossItemRender::ShengyuBossTips() {
   const SacredBossLayerRow* row = Row();
   if (row == nullptr || !HasData()) return;
-  BossCtrl::SendSacredBossReq(SACRED_BOSS_OPERA_TYPE_BOSS_KILL_RECORD, row->layer,
-                              GetData().boss_id);
+  boss::SendSacredBossReq(SACRED_BOSS_OPERA_TYPE_BOSS_KILL_RECORD, row->layer, GetData().boss_id);
 }
 
 // The tick changes only when the server's player information comes back.
@@ -162,7 +161,7 @@ void ShengyuBossItemRender::ClickHookHandler() {
   const int layer = row->layer;
   const int boss_id = GetData().boss_id;
   if (data_.GetShengyuBossBossKillConcernFlag(GetIndex()) == 1) {
-    return BossCtrl::SendSacredBossReq(SACRED_BOSS_OPERA_TYPE_UNCONCERN_BOSS, layer, boss_id);
+    return boss::SendSacredBossReq(SACRED_BOSS_OPERA_TYPE_UNCONCERN_BOSS, layer, boss_id);
   }
   BossAlert& dialog = Dialog();
   dialog.UseOne();
@@ -170,7 +169,7 @@ void ShengyuBossItemRender::ClickHookHandler() {
   dialog.SetShowCheckBox(true);
   dialog.SetLableString(Lang("Boss", "FouseOnBossAlter"));
   dialog.SetOkFunc([layer, boss_id](bool ticked, const std::any&) {
-    BossCtrl::SendSacredBossReq(SACRED_BOSS_OPERA_TYPE_CONCERN_BOSS, layer, boss_id);
+    boss::SendSacredBossReq(SACRED_BOSS_OPERA_TYPE_CONCERN_BOSS, layer, boss_id);
     if (ticked) follows_without_asking = true;
     return true;
   });

@@ -1,6 +1,6 @@
 #include "features/bosses/panels/be_killed_view.h"
 
-#include "features/bosses/boss_ctrl.h"
+#include "features/bosses/boss_api.h"
 #include "features/bosses/boss_data.h"
 #include "features/bosses/panels/boss_panel_kit.h"
 #include "features/hud/revive/fuhuo_ctrl.h"
@@ -48,7 +48,7 @@ void BeKilledView::SetKillerLevel(const std::string& level) {
 }
 
 void BeKilledView::FuhuoCallback() {
-  BossCtrl::Instance().CloseFatigueCountView();
+  boss::CloseFatigueCountView();
   Close();
 }
 
@@ -78,7 +78,7 @@ bool BeKilledView::IsHomeDelayed() const {
 }
 
 void BeKilledView::OnClickHome() const {
-  if (IsHomeDelayed()) return BossCtrl::Instance().OpenFatigueCountView();
+  if (IsHomeDelayed()) return boss::OpenFatigueCountView();
   FuhuoCtrl::Instance().before_going_home.CallAll();
   FightCtrl::SendRoleReAliveReq(REALIVE_TYPE::BACK_HOME);
 }

@@ -2,7 +2,7 @@
 
 #include "base/format.h"
 #include "base/timers.h"
-#include "features/bosses/boss_ctrl.h"
+#include "features/bosses/boss_api.h"
 #include "features/bosses/boss_data.h"
 #include "framework/constants/colors.h"
 #include "framework/language.h"
@@ -77,7 +77,7 @@ void BossAscriptionPanel::ShowRefreshTime(double seconds_left) {
 
 void BossAscriptionPanel::OnClickGo() const {
   const std::optional<int> layer = data_.GetShengyuBossBossLayer();
-  if (layer) BossCtrl::Instance().MoveToSacredBoss(*layer);
+  if (layer) boss::MoveToSacredBoss(*layer);
 }
 
 }  // namespace corvanth

@@ -1,6 +1,6 @@
 #include "features/bosses/panels/boss_elite_view.h"
 
-#include "features/bosses/boss_ctrl.h"
+#include "features/bosses/boss_api.h"
 #include "features/bosses/panels/boss_panel_kit.h"
 
 namespace corvanth {
@@ -23,7 +23,7 @@ void BossEliteView::LoadCallBack(int, int) {
 }
 
 void BossEliteView::OnClickSwitch() {
-  BossCtrl::Instance().SetEliteMonsterList(elite_next_);
+  boss::SetEliteMonsterList(elite_next_);
   elite_next_ = !elite_next_;
   Show("layout_bubble", false);
 }

@@ -1,6 +1,6 @@
 #include "features/bosses/panels/boss_panels.h"
 
-#include "features/bosses/boss_ctrl.h"
+#include "features/bosses/boss_api.h"
 #include "features/bosses/boss_data.h"
 #include "features/bosses/panels/boss_ascription_panel.h"
 #include "features/hud/hud.h"
@@ -41,7 +41,7 @@ void BossPanels::RegisterRevivePanels() {
 // Two players fighting over the boss, while no sacred ground has said who does.
 void BossPanels::ShowSampleAscription() {
   if (data_.GetSacredBossOwnBossInfoChange().front().hurt_per == 0) {
-    data_.SetSacredBossOwnBossInfoChange(
+    data_.SetSampleHurt(
         {.hurter_list = {{.index = 1, .hurt_per = 46, .user_name = "Moonlit Wanderer"},
                          {.index = 2, .hurt_per = 21, .user_name = "Ironbrook"}}});
   }
@@ -68,7 +68,7 @@ void BossPanels::RegisterSamples() {
   const auto angry_sample = [this] {
     // Only while no cavern has said how angry the player is.
     if (!data_.GetDabaoBossAngryValue().second) data_.SetDabaoBossAngryValue(kSampleAnger, {});
-    BossCtrl::Instance().OpenAngryView();
+    boss::OpenAngryView();
   };
   const auto fatigue_sample = [this] {
     fatigue.Open();
@@ -84,8 +84,8 @@ void BossPanels::RegisterSamples() {
       {&vip_killed, "boss_vip_killed", revive_sample(vip_killed)},
       {&fatigue, "boss_fatigue", fatigue_sample},
       {&angry, "boss_angry", angry_sample},
-      {&drive, "boss_drive", [] { BossCtrl::Instance().OpenDriveView(DABAO_BOSS); }},
-      {&elite, "boss_elite", [] { BossCtrl::Instance().OpenBossEliteView(); }},
+      {&drive, "boss_drive", [] { boss::OpenDriveView(DABAO_BOSS); }},
+      {&elite, "boss_elite", [] { boss::OpenBossEliteView(); }},
   };
   FunOpen& router = FunOpen::Instance();
   scope_ += Tour::Add(

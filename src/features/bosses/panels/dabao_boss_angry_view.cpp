@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "features/bosses/boss_ctrl.h"
+#include "features/bosses/boss_api.h"
 #include "features/bosses/boss_data.h"
 #include "features/bosses/panels/boss_panel_kit.h"
 #include "features/dungeons/runtime/dungeon_api.h"
@@ -65,7 +65,7 @@ bool DabaoBossAngryView::IsCountingDown() const { return kick_out_.Active(); }
 
 void DabaoBossAngryView::OnKickedOut() {
   dungeon::SendLeaveFB();
-  BossCtrl::Instance().OpenDriveView(scene_type_);
+  boss::OpenDriveView(scene_type_);
   Close();
 }
 

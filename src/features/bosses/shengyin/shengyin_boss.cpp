@@ -3,7 +3,7 @@
 #include "base/count_down_manager.h"
 #include "base/handle.h"
 #include "engine/nodes/label.h"
-#include "features/bosses/boss_ctrl.h"
+#include "features/bosses/boss_api.h"
 #include "features/bosses/boss_data.h"
 #include "features/bosses/lobby/boss_lobby_tab.h"
 #include "features/bosses/shengyin/shengyin_boss_page.h"
@@ -107,7 +107,7 @@ void ShengYinBoss::RegisterTour() {
                         row != nullptr ? row->need_ticket : 1, Lang("Boss", "EnterSYBoss"),
                         Lang("Boss", "EnterBossConsum"), [] {});
   };
-  const auto energy_sample = [] { BossCtrl::Instance().GetXuShiCallback(); };
+  const auto energy_sample = [] { boss::GetXuShiCallback(); };
   FunOpen& router = FunOpen::Instance();
   scope_ += Tour::Add(*ticket_view_, enter_sample);
   scope_ += router.RegisterRoute(

@@ -4,7 +4,7 @@
 #include "base/format.h"
 #include "base/log.h"
 #include "engine/nodes/animate_sprite.h"
-#include "features/bosses/boss_ctrl.h"
+#include "features/bosses/boss_api.h"
 #include "features/bosses/shengyin/shengyin_boss.h"
 #include "features/bosses/shengyin/shengyin_rules.h"
 #include "features/common/items/base_cell.h"
@@ -88,7 +88,7 @@ void ShengYinBossPage::InitKfShenYunView() {
   GetNode("layout_crystal_info").SetZOrder(kCrystalOrder);
   cur_layer_ = 1;
   cur_boss_id_ = 1;
-  OnClick("btn_sy_info", [] { BossCtrl::Instance().OpenSYAttInfo(); });
+  OnClick("btn_sy_info", [] { boss::OpenSYAttInfo(); });
   OnClick("btn_syboss_fall", [this] { ShowDrops(true); });
   OnClick("btn_kfboss_info", [this] { ShowDrops(false); });
   OnClick("btn_goto_sykill", [this] { GoToKillsyBoss(); });
@@ -273,9 +273,9 @@ void ShengYinBossPage::OpenSYticket() {
   const int need = row != nullptr ? row->need_ticket : 0;
   const int layer = cur_layer_;
   ShengYinBoss* owner = &owner_;
-  BossCtrl::Instance().SetSYBossComsunData(
-      ShengYinBoss::kEnterMode, data_.GetShenYunTicketID(), need, Lang("Boss", "EnterSYBoss"),
-      Lang("Boss", "EnterBossConsum"), [owner, layer] { owner->HopToGround(layer); });
+  boss::SetSYBossComsunData(ShengYinBoss::kEnterMode, data_.GetShenYunTicketID(), need,
+                            Lang("Boss", "EnterSYBoss"), Lang("Boss", "EnterBossConsum"),
+                            [owner, layer] { owner->HopToGround(layer); });
 }
 
 }  // namespace corvanth

@@ -11,6 +11,7 @@
 #include "framework/util/common_data_manager.h"
 #include "player/items/equip_data.h"
 #include "player/remind/remind.h"
+#include "player/role/attribute_keys.h"
 #include "player/role/role_ctrl.h"
 #include "player/unlock/fun_open.h"
 #include "ui/controls/desc_tip.h"
@@ -19,34 +20,6 @@
 namespace corvanth {
 namespace {
 
-// Fields of the role's record, in the order in which they are listed.
-constexpr std::string_view kAttrKeys[] = {"gong_ji",
-                                          "fa_gong_ji",
-                                          "max_hp",
-                                          "po_jia",
-                                          "fang_yu",
-                                          "bao_ji",
-                                          "fa_fang_yu",
-                                          "wuxing_gongji",
-                                          "wuxing_fangyu",
-                                          "fujia_shanghai",
-                                          "dikang_shanghai",
-                                          "ming_zhong",
-                                          "shan_bi",
-                                          "per_baoji",
-                                          "per_kangbao",
-                                          "per_pofang",
-                                          "per_mianshang",
-                                          "per_pvp_add_hurt",
-                                          "per_pvp_reduce_hurt",
-                                          "per_pve_add_hurt",
-                                          "per_pve_reduce_hurt",
-                                          "per_shanghai_add",
-                                          "per_shanghai_reduce",
-                                          "all_charm",
-                                          "evil",
-                                          "per_skill_hurt_add",
-                                          "per_skill_hurt_reduce"};
 constexpr std::string_view kElementKeys[] = {"lei",      "feng",      "huo",      "yu",
                                              "lei_kang", "feng_kang", "huo_kang", "yu_kang"};
 constexpr std::string_view kIntroKeys[] = {"level",     "guild_name", "role_name", "avatar_key_big",
@@ -67,7 +40,7 @@ int64_t ValueOf(std::string_view key) {
 
 // Without the kind of attack that the profession does not use; with the elements once it has any.
 std::vector<std::string_view> GetRoleAttrList() {
-  std::vector<std::string_view> keys(std::begin(kAttrKeys), std::end(kAttrKeys));
+  std::vector<std::string_view> keys(kRoleAttributeKeys.begin(), kRoleAttributeKeys.end());
   std::erase(keys, RoleData::GetIsShowAttr(&RoleVo::base_gongji) ? "fa_gong_ji" : "gong_ji");
   if (std::ranges::any_of(kElementKeys, [](std::string_view key) { return ValueOf(key) > 0; })) {
     keys.insert(keys.end(), std::begin(kElementKeys), std::end(kElementKeys));
@@ -83,8 +56,8 @@ void DrawAttribute(RenderNode& row, std::string_view key) {
 
 bool IsOnThisTab(const RoleChange& change) {
   const RoleField* field = std::get_if<RoleField>(&change.key);
-  return field && (Contains(kAttrKeys, field->Name()) || Contains(kElementKeys, field->Name()) ||
-                   Contains(kIntroKeys, field->Name()));
+  return field && (Contains(kRoleAttributeKeys, field->Name()) ||
+                   Contains(kElementKeys, field->Name()) || Contains(kIntroKeys, field->Name()));
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "features/dungeons/daily/daily_ctrl.h"
 
 #include "base/maths.h"
+#include "features/dungeons/daily/daily_runs.h"
 #include "features/dungeons/daily/daily_view.h"
 #include "features/dungeons/daily/juqing/daily_juqing_page.h"
 #include "features/dungeons/daily/juqing/daily_story_source.h"
@@ -17,9 +18,7 @@
 #include "features/dungeons/daily/chapters/daily_high_fb_page.h"
 #include "features/dungeons/daily/daily_team_fb_page.h"
 #include "features/dungeons/pata/pata_ctrl.h"
-#include "features/dungeons/results/result_seams.h"
 #include "features/dungeons/runtime/dungeon_api.h"
-#include "features/dungeons/runtime/task_follow_builders.h"
 #include "features/dungeons/scene/dungeon_scene_logics.h"
 #include "features/events/activity/daily_activity_protocols.h"
 #include "features/events/bizuo/bizuo_ctrl.h"
@@ -169,16 +168,9 @@ void DailyCtrl::RegisterAllRemind() {
   });
 }
 
-// The dungeon runtime reads the weapon dungeon's stars and the challenge's progress from here.
+// The daily runs and the Lingyu dungeon's task-follow page plug into the dungeon runtime.
 void DailyCtrl::PlugIntoDungeonRuntime() {
-  scope_ += dungeon::ResultSeams().weapon_stars.Provide(
-      [this](int scene_id, int seconds) { return data_.GetPeteqStarBySceneId(scene_id, seconds); });
-  scope_ += dungeon::PageBuilders().peteq_level_cfg.Provide(
-      [this](int scene_id) -> std::optional<PeteqLevelStars> {
-        const WeaponFbTable::Level* row = data_.GetPeteqLevelCfgBySceneId(scene_id);
-        if (!row) return std::nullopt;
-        return PeteqLevelStars{.sec_3_star = row->sec_3_star, .sec_2_star = row->sec_2_star};
-      });
+  runs_ = std::make_unique<DailyRuns>(data_);
   scope_ += dungeon::RegisterTaskFollowBuilder(SceneType::LingyuFb, [this] {
     const LingyuTaskPage page = data_.GetLingyuSceneTaskInfo();
     TaskFollowPage follow{.tab_img = page.tab_img};

@@ -14,6 +14,7 @@ namespace corvanth {
 
 class DailyLingyuView;
 class DailyPopups;
+class DailyRuns;
 class DailyView;
 class DailyWaBao;
 struct DailyFbRow;
@@ -59,6 +60,8 @@ class DailyCtrl : public BaseController, public Singleton<DailyCtrl> {
   ~DailyCtrl() override;
 
   DailyData& Data() { return data_; }
+  // The weapon, equipment and welfare runs.
+  const DailyRuns& Runs() const { return *runs_; }
   // The daily dungeon window; nothing in the game opens it but its own route.
   DailyView& View() { return *view_; }
 
@@ -153,6 +156,7 @@ class DailyCtrl : public BaseController, public Singleton<DailyCtrl> {
   std::unique_ptr<DailyLingyuView> lingyufb_view_;
   std::unique_ptr<DailyWaBao> wabao_;
   Token wabao_page_;
+  std::unique_ptr<DailyRuns> runs_;
 };
 
 }  // namespace corvanth

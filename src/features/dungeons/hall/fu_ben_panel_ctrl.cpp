@@ -116,8 +116,7 @@ void FuBenPanelCtrl::RegisterMessages() {
   scope_ += data_.pet_info.Follow(*view_, FUBEN_TAB_TYPE::CW);
   RegisterProtocol(&FuBenPanelCtrl::OnPetFbRewarInfo);
   RegisterProtocol(&FuBenPanelCtrl::OnXinMoFBFinishInfo);
-  RegisterProtocol<SCXinMoFBRoleInfo>(
-      [this](const SCXinMoFBRoleInfo& info) { data_.SetXinMoFBRoleInfo(info); });
+  RegisterMirror(data_.xinmo_role);
   RegisterProtocol(&FuBenPanelCtrl::OnNewFightMountFbSceneInfo);
   RegisterProtocol(&FuBenPanelCtrl::OnNewFightMountFbInfo);
   RegisterMirror(data_.zhushenta_info);

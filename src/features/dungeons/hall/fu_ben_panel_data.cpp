@@ -206,7 +206,7 @@ int FuBenPanelData::GetZhuShenTaJumpPage() const {
 
 bool FuBenPanelData::GetXinMoFBRoleIsOpen(int n) const {
   if (n < 0 || n >= kFlagBits) return false;
-  return ((xinmo_fb_pass_flag_ >> n) & 1U) != 0;
+  return ((xinmo_role->xinmo_fb_pass_flag >> n) & 1U) != 0;
 }
 
 std::string FuBenPanelData::GetXinMoFBSkillName(int seq) const {

@@ -173,9 +173,8 @@ class FuBenPanelData : public Singleton<FuBenPanelData> {
   int GetZhuShenTaJumpPage() const;
 
   // ---- Demons dungeon
-  void SetXinMoFBRoleInfo(const SCXinMoFBRoleInfo& info) {
-    xinmo_fb_pass_flag_ = info.xinmo_fb_pass_flag;
-  }
+  // Which demons levels the role has passed, a bit each; FuBenPanelCtrl registers it.
+  Mirror<SCXinMoFBRoleInfo> xinmo_role;
   bool GetXinMoFBRoleIsOpen(int n) const;
   // The name of the passive skill numbered `seq`; empty when none has it.
   std::string GetXinMoFBSkillName(int seq) const;
@@ -220,7 +219,6 @@ class FuBenPanelData : public Singleton<FuBenPanelData> {
   int fm_fb_enter_times_ = 0;
   int fm_fb_buy_times_ = 0;
   int zhushenta_count_ = 0;
-  uint32_t xinmo_fb_pass_flag_ = 0;
   std::vector<std::vector<std::string>> fuben_task_data_;
   FUBEN_ENTER_TYPE enter_type_ = FUBEN_ENTER_TYPE::TEAM;
   int ta_fan_sao_dan_boss_ = 0;

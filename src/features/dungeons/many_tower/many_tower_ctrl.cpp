@@ -10,6 +10,7 @@
 #include "features/dungeons/many_tower/many_tower_view.h"
 #include "features/dungeons/many_tower/team_many_tower_scene_logic.h"
 #include "features/dungeons/runtime/dungeon_api.h"
+#include "features/dungeons/tower_defence/tower_defence_api.h"
 #include "features/hud/hud_api.h"
 #include "features/social/chat/chat_data.h"
 #include "framework/constants/guide_module_name.h"
@@ -284,7 +285,7 @@ void TeamManyTowerSceneLogic::Enter(SceneType old_type, SceneType new_type) {
 void TeamManyTowerSceneLogic::Out(SceneType old_type, SceneType new_type) {
   CommonFbLogic::Out(old_type, new_type);
   skill_bar_.Reset();
-  dungeon::SetTeamTowerAutoRefresh(true);
+  tower_defence::SetTeamTowerAutoRefresh(true);
   ManyTowerCtrl& ctrl = ManyTowerCtrl::Instance();
   ctrl.FbSkillClose();
   ctrl.FbInfoClose();

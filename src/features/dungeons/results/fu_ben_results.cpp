@@ -9,7 +9,6 @@
 #include "features/dungeons/results/fu_ben_star_view.h"
 #include "features/dungeons/results/fu_ben_txt_end_view.h"
 #include "features/dungeons/runtime/dungeon_api.h"
-#include "features/hud/hud.h"
 #include "framework/constants/colors.h"
 #include "framework/constants/guide_module_name.h"
 #include "framework/language.h"
@@ -30,13 +29,10 @@ namespace {
 constexpr int kTipFontSize = 24;
 constexpr int kWinCloseSeconds = 10;
 constexpr int kFullStars = 3;
-// The god-slaying tower pays its spirit as this item, bound.
-constexpr int kTowerSpiritItem = 90595;
 // The personal boss's leave count-down shows only this close to the kick-out.
 constexpr int64_t kLeaveCountDownSeconds = 30;
 constexpr double kBossCountDownDelay = 2;
 constexpr double kBossCountDownSeconds = 3;
-constexpr double kTowerDefendIconSeconds = 20;
 
 constexpr std::string_view kStarViewRoute = "fuben_star_view";
 constexpr std::string_view kTxtEndViewRoute = "fuben_txt_end_view";
@@ -44,11 +40,6 @@ constexpr std::string_view kCardViewRoute = "fuben_card_view";
 constexpr std::string_view kCheerViewRoute = "fuben_cheer_view";
 // The tour's settlement turns its card this long after opening, and the others follow.
 constexpr double kTourTurnSeconds = 1;
-
-SceneType CurrentSceneType() {
-  const Scene* scene = Scene::TryInstance();
-  return scene != nullptr ? scene->GetSceneType() : SceneType::Common;
-}
 
 std::string Green(std::string_view text) {
   return HtmlTool::GetHtml(text, COLOR3B::GREEN, kTipFontSize);
@@ -85,7 +76,7 @@ CommonPassVo SamplePass() {
   pass.is_pass = 1;
   pass.scene_type = static_cast<int>(SceneType::WeaponFb);
   pass.star = kFullStars;
-  pass.tip1 = FuBenResults::PassTimeTip(96);
+  pass.tip1 = dungeon::PassTimeTip(96);
   pass.tip2 = Lang("FuBen", "TongGuanReward");
   pass.reward_list = {{.item_id = 22020, .num = 2}, {.item_id = 23100, .num = 3}};
   return pass;
@@ -177,32 +168,12 @@ Token FuBenResults::RegisterCommonWinRule(SceneType scene_type, CommonWinRule ru
   return win_rules_.Register(static_cast<int>(scene_type), std::move(rule));
 }
 
-// ---- Tips -------------------------------------------------------------------------------------
-
-std::string FuBenResults::PassTimeTip(int seconds) {
-  return Lang("FuBen", "TongGuanTime") + Green(TimeUtil::FormatSecond2Str(seconds));
-}
-
-std::string FuBenResults::NoRewardTip() {
-  return Lang("FuBen", "TongGuanReward") + Green(Lang("Common", "No"));
-}
-
-// A record of a finished run with its time; a failed run has no rewards and says so.
-CommonPassVo FuBenResults::FinishRecord(SceneType scene_type, int is_pass, int pass_time) const {
-  CommonPassVo pass = FuBenData::CreateCommonPassVo();
-  pass.scene_type = static_cast<int>(scene_type);
-  pass.is_pass = is_pass;
-  pass.tip1 = PassTimeTip(pass_time);
-  if (is_pass == 0) pass.tip2 = NoRewardTip();
-  return pass;
-}
-
 // ---- Result steps -----------------------------------------------------------------------------
 
 void FuBenResults::AfterSceneLogicInfo(const SCFBSceneLogicInfo& msg) {
   const auto type = static_cast<SceneType>(msg.scene_type);
   if (msg.is_finish == 1) {
-    CommonPassVo pass = FinishRecord(type, msg.is_pass, msg.pass_time_s);
+    CommonPassVo pass = dungeon::FinishRecord(type, msg.is_pass, msg.pass_time_s);
     if (msg.is_pass == 1) {
       pass.reward_list = type == SceneType::Fb_Welkin ? seams_.pata_finish_reward()
                                                       : data_.GetFbFinishRewardItem(type);
@@ -243,29 +214,6 @@ void FuBenResults::PersonBossSteps(const SCFBSceneLogicInfo& msg) {
   }
 }
 
-void FuBenResults::AfterTowerDefendInfo(const SCTowerDefendInfo& msg) {
-  if (msg.is_finish != 1) return;
-  CommonPassVo pass = FinishRecord(SceneType::TowerDefend, msg.is_pass, msg.pass_time_s);
-  if (msg.is_pass == 1) pass.reward_list = msg.pick_drop_list;
-  OpenFuBenStarView(pass);
-  if (CurrentSceneType() == SceneType::TowerDefend) {
-    Hud::CountDownDungeonIcon(TimeCtrl::GetServerTime() + kTowerDefendIconSeconds);
-  }
-}
-
-void FuBenResults::AfterDailyFbInfo(SceneType scene_type, const SCDailyFbSceneInfo& msg) {
-  if (msg.is_finish != 1) return;
-  CommonPassVo pass = FinishRecord(scene_type, msg.is_pass, msg.pass_time);
-  pass.tip2.clear();
-  if (scene_type == SceneType::WeaponFb && msg.is_pass == 1) {
-    const Scene* scene = Scene::TryInstance();
-    pass.star = seams_.weapon_stars(scene != nullptr ? scene->GetSceneId() : 0, msg.pass_time);
-  }
-  pass.reward_list = data_.GetPickRewardList(static_cast<int>(scene_type));
-  if (pass.reward_list.empty()) pass.tip2 = NoRewardTip();
-  OpenFuBenStarView(pass);
-}
-
 void FuBenResults::AfterDropInfo(const SCFBDropInfo& msg) {
   if (msg.is_sweep != 1 || msg.fb_type != FBCT_TAFANG) return;
   dungeon::SetCommonWinData({.scene_type = static_cast<int>(SceneType::DefenseFb),
@@ -275,31 +223,6 @@ void FuBenResults::AfterDropInfo(const SCFBDropInfo& msg) {
                              .star = kFullStars,
                              .close_s = kWinCloseSeconds});
   seams_.flush_tafang_sweep();
-}
-
-void FuBenResults::AfterNewPlayerInfo(const SCNewPlayerFBInfo& msg) {
-  const NewPlayerFbData& data = msg.new_player_data;
-  if (data.kick_out_timestamp != 0) seams_.close_count_down_view();
-  if (data.is_pass == 1) seams_.new_player_scene_effect(data.fb_type);
-}
-
-void FuBenResults::AfterKillGodTowerSceneInfo(const SCKillGodTowerSceneInfo& msg) {
-  if (msg.is_show_view == 1) {
-    if (msg.is_pass == 1) {
-      RewardList items;
-      if (msg.lingli > 0)
-        items.push_back({.item_id = kTowerSpiritItem, .num = msg.lingli, .is_bind = 1});
-      dungeon::SetCommonWinData({.scene_type = static_cast<int>(SceneType::ZHUSHENTA_FB),
-                                 .reward_items = std::move(items),
-                                 .star = msg.star_num,
-                                 .close_s = kWinCloseSeconds});
-    } else {
-      dungeon::OpenFuBenLoseView();
-    }
-  }
-  if (msg.enter_next_timestamp > 0) seams_.zhushenta_next_enter(msg);
-  if (msg.lingli > 0) SystemHint::FloatingLabel(Lang("FuBenPanel", "GetMoLi", msg.lingli));
-  Remind::Instance().DoRemind(RemindId::fb_zhushenta);
 }
 
 }  // namespace corvanth

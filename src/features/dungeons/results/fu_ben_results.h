@@ -37,19 +37,9 @@ class FuBenResults {
 
   // ---- Result steps, after the message is stored.
   void AfterSceneLogicInfo(const SCFBSceneLogicInfo& msg);
-  void AfterTowerDefendInfo(const SCTowerDefendInfo& msg);
-  // The weapon, equipment and welfare daily dungeons.
-  void AfterDailyFbInfo(SceneType scene_type, const SCDailyFbSceneInfo& msg);
   void AfterDropInfo(const SCFBDropInfo& msg);
-  void AfterNewPlayerInfo(const SCNewPlayerFBInfo& msg);
-  void AfterKillGodTowerSceneInfo(const SCKillGodTowerSceneInfo& msg);
-
-  // ---- The two tips most results show, as markup.
-  static std::string PassTimeTip(int seconds);
-  static std::string NoRewardTip();
 
  private:
-  CommonPassVo FinishRecord(SceneType scene_type, int is_pass, int pass_time) const;
   void PersonBossSteps(const SCFBSceneLogicInfo& msg);
 
   FuBenData& data_;

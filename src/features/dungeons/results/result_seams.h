@@ -11,7 +11,6 @@
 namespace corvanth {
 
 struct SCFBSceneLogicInfo;
-struct SCKillGodTowerSceneInfo;
 
 // What a kind of dungeon adds to the common win panel when it opens. Unset members leave the plain
 // result: row 1 with its rewards, the layout's title tip and the stars.
@@ -59,8 +58,6 @@ struct FuBenResultSeams {
   Seam<void(const CommonPassVo& pass)> open_next_view{"open_next_view"};
   // Tells the boss model whether the personal boss fell.
   Seam<void(bool killed)> kill_boss_succ{"kill_boss_succ"};
-  // Stars of a weapon dungeon level by its scene and the seconds the run took; 0 without a row.
-  Seam<int(int scene_id, int pass_time)> weapon_stars{"weapon_stars"};
   // The tower-defence sweep dialog of the hall: closed by a new win, redrawn after a sweep.
   Seam<void()> close_tafang_sweep{"close_tafang_sweep"};
   Seam<void()> flush_tafang_sweep{"flush_tafang_sweep"};
@@ -68,10 +65,6 @@ struct FuBenResultSeams {
   Seam<void(const SCFBSceneLogicInfo& info)> flush_bounty_task{"flush_bounty_task"};
   // The hall's dungeon count-down at the top of the screen.
   Seam<void()> close_count_down_view{"close_count_down_view"};
-  // Scene logics of the god-slaying tower and the new-player dungeon: when the next floor opens,
-  // and the effect of a cleared new-player run.
-  Seam<void(const SCKillGodTowerSceneInfo& info)> zhushenta_next_enter{"zhushenta_next_enter"};
-  Seam<void(int fb_type)> new_player_scene_effect{"new_player_scene_effect"};
 };
 
 }  // namespace corvanth

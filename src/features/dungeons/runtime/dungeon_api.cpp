@@ -2,29 +2,29 @@
 
 #include <utility>
 
-#include "features/dungeons/runtime/fu_ben_ctrl.h"
+#include "framework/constants/colors.h"
 #include "framework/game_net.h"
+#include "framework/language.h"
+#include "framework/util/time_util.h"
 #include "protocol/fuben.h"
 #include "protocol/scene_exit.h"
+#include "ui/text/markup.h"
 #include "world/actors/main_role.h"
 #include "world/scene/scene.h"
 
 namespace corvanth::dungeon {
 namespace {
 
-// Runs `act` on the runtime when one runs.
-template <typename Act>
-void WithRuntime(Act&& act) {
-  if (FuBenCtrl* runtime = FuBenCtrl::TryInstance()) std::forward<Act>(act)(*runtime);
+constexpr int kTipFontSize = 24;
+constexpr int kEmphasisPoints = 20;
+
+std::string Green(std::string_view text) {
+  return HtmlTool::GetHtml(text, COLOR3B::GREEN, kTipFontSize);
 }
 
 }  // namespace
 
 // ---- Requests -----------------------------------------------------------------------------------
-
-void SendEnterFB(int fb_type, int p1, int p2, int p3) {
-  FuBenCtrl::SendEnterFB(fb_type, p1, p2, p3);
-}
 
 // The main role leaps out of the scene towards a dungeon of `fb_type`, which closes the windows;
 // `then` runs once the role is gone. Without a role `then` runs at once.
@@ -98,106 +98,31 @@ void SendTaFangFb() { SendEnterFB(FBCT_TAFANG); }
 
 // ---- Result panels ----------------------------------------------------------------------------
 
-void SetCommonWinData(const CommonWinData& data) {
-  WithRuntime([&](FuBenCtrl& c) { c.SetCommonWinData(data); });
-}
-void OpenFuBenStarView(const CommonPassVo& pass) {
-  WithRuntime([&](FuBenCtrl& c) { c.OpenFuBenStarView(pass); });
-}
-void OpenFuBenTxtEndView(const TxtPassVo& pass) {
-  WithRuntime([&](FuBenCtrl& c) { c.OpenFuBenTxtEndView(pass); });
-}
-void OpenFuBenCheerView() {
-  WithRuntime([](FuBenCtrl& c) { c.OpenFuBenCheerView(); });
-}
-void OpenFuBenCardView(const FuBenCardFinish& finish) {
-  WithRuntime([&](FuBenCtrl& c) { c.OpenFuBenCardView(finish); });
-}
-void SetFuBenCardData(const FuBenCardFinish& finish) {
-  WithRuntime([&](FuBenCtrl& c) { c.SetFuBenCardData(finish); });
-}
-Token RegisterCommonWinRule(SceneType scene_type, CommonWinRule rule) {
-  return FuBenCtrl::Instance().RegisterCommonWinRule(scene_type, std::move(rule));
-}
-void OpenFuBenLoseView(const std::optional<CommonPassVo>& pass) {
-  WithRuntime([&](FuBenCtrl& c) { c.OpenFuBenLoseView(pass); });
-}
-void OpenFuBenNextView(const CommonPassVo& pass) {
-  WithRuntime([&](FuBenCtrl& c) { c.OpenFuBenNextView(pass); });
-}
-void CloseFuBenNextView() {
-  WithRuntime([](FuBenCtrl& c) { c.CloseFuBenNextView(); });
-}
-void OpenFuWenView(const std::vector<RuneFetchRow>& runes) {
-  WithRuntime([&](FuBenCtrl& c) { c.OpenFuWenView(runes); });
-}
-void SetDataForFuWenView(const CommonPassVo& pass) {
-  WithRuntime([&](FuBenCtrl& c) { c.SetDataForFuWenView(pass); });
-}
-void OpenFuBenEndView(const DailyEndViewData& data) {
-  WithRuntime([&](FuBenCtrl& c) { c.OpenFuBenEndView(data); });
-}
-void CloseFuBenEndView() {
-  WithRuntime([](FuBenCtrl& c) { c.CloseFuBenEndView(); });
-}
-void OpenEnteredFBView() {
-  WithRuntime([](FuBenCtrl& c) { c.OpenEnteredFBView(); });
+std::string PassTimeTip(int seconds) {
+  return Lang("FuBen", "TongGuanTime") + Green(TimeUtil::FormatSecond2Str(seconds));
 }
 
-// ---- Task follow ------------------------------------------------------------------------------
+std::string NoRewardTip() { return Lang("FuBen", "TongGuanReward") + Green(Lang("Common", "No")); }
 
-Token RegisterTaskFollowBuilder(SceneType scene_type, TaskFollowBuilder builder) {
-  return FuBenCtrl::Instance().RegisterTaskFollowBuilder(scene_type, std::move(builder));
-}
-TaskFollowPages GetFormatTaskData() {
-  const FuBenCtrl* runtime = FuBenCtrl::TryInstance();
-  return runtime != nullptr ? runtime->GetFormatTaskData() : TaskFollowPages{};
-}
-void OpenTaskFollow() {
-  WithRuntime([](FuBenCtrl& c) { c.OpenTaskFollow(); });
-}
-void CloseTaskFollow() {
-  WithRuntime([](FuBenCtrl& c) { c.CloseTaskFollow(); });
-}
-void UpdataTaskFollow() {
-  WithRuntime([](FuBenCtrl& c) { c.UpdataTaskFollow(); });
+CommonPassVo FinishRecord(SceneType scene_type, int is_pass, int pass_time) {
+  CommonPassVo pass = FuBenData::CreateCommonPassVo();
+  pass.scene_type = static_cast<int>(scene_type);
+  pass.is_pass = is_pass;
+  pass.tip1 = PassTimeTip(pass_time);
+  if (is_pass == 0) pass.tip2 = NoRewardTip();
+  return pass;
 }
 
-// ---- Delays, kick-out time and records -------------------------------------------------------
-
-void ArmDelay(std::string_view key, double seconds, std::function<void()> fire) {
-  WithRuntime([&](FuBenCtrl& c) { c.ArmDelay(key, seconds, std::move(fire)); });
-}
-void CancelDelay(std::string_view key) {
-  WithRuntime([&](FuBenCtrl& c) { c.CancelDelay(key); });
-}
-void SetOutFbTime(int64_t t) {
-  WithRuntime([&](FuBenCtrl& c) { c.SetOutFbTime(t); });
-}
-void ClearFbSceneLogicInfo() {
-  WithRuntime([](FuBenCtrl& c) { c.ClearFbSceneLogicInfo(); });
-}
-void SetLevaeFbContent(const std::string& text) {
-  WithRuntime([&](FuBenCtrl& c) { c.SetLevaeFbContent(text); });
-}
-void OnLeaveFBHandler() {
-  WithRuntime([](FuBenCtrl& c) { c.OnLeaveFBHandler(); });
-}
-const FuBenData& Records() { return FuBenCtrl::Instance().Data(); }
-void SetEnterFb(std::optional<int> fb_type) {
-  WithRuntime([&](FuBenCtrl& c) { c.Data().SetEnterFb(fb_type); });
-}
-void SetTeamTowerAutoRefresh(bool on) {
-  WithRuntime([&](FuBenCtrl& c) { c.Data().SetTeamTowerAutoRefresh(on); });
+TaskFollowPages OnePage(std::vector<TaskFollowText> lines) {
+  TaskFollowPage page;
+  page.text_t = std::move(lines);
+  return {std::move(page)};
 }
 
-// ---- Registries and seams ---------------------------------------------------------------------
-
-bool Running() { return FuBenCtrl::TryInstance() != nullptr; }
-ScenePanels& Panels() { return FuBenCtrl::Instance().Panels(); }
-FuBenHallSeams& Hall() { return FuBenCtrl::Instance().Hall(); }
-FuBenResultSeams& ResultSeams() { return FuBenCtrl::Instance().ResultSeams(); }
-TaskFollowBuilders& PageBuilders() { return FuBenCtrl::Instance().PageBuilders(); }
-DungeonScene& InScene() { return FuBenCtrl::Instance().InScene(); }
+TaskFollowText EmphasisLine(std::string text, std::optional<int64_t> timer) {
+  return {.str = HtmlTool::GetHtml(text, COLOR3B::YELLOW, kEmphasisPoints),
+          .alg = RichHAlignment::HA_CENTER,
+          .timer = timer};
+}
 
 }  // namespace corvanth::dungeon

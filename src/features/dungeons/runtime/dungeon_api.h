@@ -59,6 +59,11 @@ void SendYuanGuFBReq(int req_type);
 void LeapIntoDungeon(int fb_type, std::function<void()> then);
 
 // ---- Result panels.
+// The two tips most results show, as markup: the time a run took, and that it gave nothing.
+std::string PassTimeTip(int seconds);
+std::string NoRewardTip();
+// A record of a finished run with its time; a failed run has no rewards and says so.
+CommonPassVo FinishRecord(SceneType scene_type, int is_pass, int pass_time);
 // The common win of a cleared run: opens it, or redraws it when it is open.
 void SetCommonWinData(const CommonWinData& data);
 void OpenFuBenStarView(const CommonPassVo& pass);
@@ -90,6 +95,10 @@ void OpenEnteredFBView();
 [[nodiscard]] Token RegisterTaskFollowBuilder(SceneType scene_type, TaskFollowBuilder builder);
 // The pages of the current scene; empty where no kind builds any.
 TaskFollowPages GetFormatTaskData();
+// A follow of one page with these lines.
+TaskFollowPages OnePage(std::vector<TaskFollowText> lines);
+// The yellow, centred line that a count-down or the last wave takes.
+TaskFollowText EmphasisLine(std::string text, std::optional<int64_t> timer = std::nullopt);
 void OpenTaskFollow();
 void CloseTaskFollow();
 // Redraws the follow of the current scene, opening it first when it is closed.
@@ -110,11 +119,12 @@ void SetLevaeFbContent(const std::string& text);
 // Asks whether to leave, and leaves on yes.
 void OnLeaveFBHandler();
 
-// ---- The run's records, read-only, and the two choices that other kinds make in them.
+// ---- The run's records, read-only, and the choice that other kinds make in them.
 const FuBenData& Records();
 // The kind entered from the hall, to return to when its result closes.
 void SetEnterFb(std::optional<int> fb_type);
-void SetTeamTowerAutoRefresh(bool on);
+// The cards that a story run's settlement deals from, which the story dungeon hands over.
+void SetStoryRollPool(RewardList roll_list);
 
 // ---- Registries and seams that the kinds of dungeon fill.
 bool Running();

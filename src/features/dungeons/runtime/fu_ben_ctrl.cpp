@@ -1,12 +1,15 @@
 #include "features/dungeons/runtime/fu_ben_ctrl.h"
 
-#include "features/dungeons/runtime/dungeon_api.h"
+#include <algorithm>
+#include <functional>
+#include <map>
+#include <string>
+#include <utility>
 
-#include <cmath>
-
-#include "base/text.h"
+#include "base/seam.h"
 #include "base/timers.h"
 #include "features/dungeons/results/fu_ben_results.h"
+#include "features/dungeons/runtime/dungeon_api.h"
 #include "features/dungeons/runtime/fu_ben_data.h"
 #include "features/dungeons/runtime/fu_ben_end_view.h"
 #include "features/dungeons/runtime/fu_ben_lose_view.h"
@@ -22,6 +25,7 @@
 #include "features/guidance/tasks/task_guide.h"
 #include "features/hud/hud.h"
 #include "framework/constants/guide_module_name.h"
+#include "framework/game_net.h"
 #include "framework/language.h"
 #include "framework/time_ctrl.h"
 #include "player/remind/remind.h"
@@ -30,27 +34,12 @@
 #include "player/society/society_data.h"
 #include "player/unlock/fun_open.h"
 #include "player/unlock/guide_trigger_type.h"
-#include "protocol/scene_exit.h"
 #include "ui/controls/alert.h"
 #include "ui/windows/tour.h"
-#include "world/actors/main_role.h"
 #include "world/scene/scene.h"
 
 namespace corvanth {
 namespace {
-
-SceneType CurrentSceneType() {
-  const Scene* scene = Scene::TryInstance();
-  return scene != nullptr ? scene->GetSceneType() : SceneType::Common;
-}
-
-// Scenes that show a clock of their own instead of the dungeon icon's.
-bool HasOwnClock(SceneType type) {
-  return type == SceneType::YaoShouPlaza || type == SceneType::SuoYaoTa ||
-         type == SceneType::Kf_OneVOne;
-}
-
-}  // namespace
 
 // The hall reopens after a result only from this level.
 constexpr int kReturnToHallLevel = 100;
@@ -62,6 +51,19 @@ constexpr int kNextFloorGuideStep = 2;
 constexpr double kGuideFlagSeconds = 900;
 // The step of a hall guide flag that the common win answers.
 constexpr int kCommonWinGuideStep = 4;
+// Holds the automatic newbie task back this long after leaving a dungeon.
+constexpr double kSuspendNewbieSeconds = 4;
+
+SceneType CurrentSceneType() {
+  const Scene* scene = Scene::TryInstance();
+  return scene != nullptr ? scene->GetSceneType() : SceneType::Common;
+}
+
+// Scenes that show a clock of their own instead of the dungeon icon's.
+bool HasOwnClock(SceneType type) {
+  return type == SceneType::YaoShouPlaza || type == SceneType::SuoYaoTa ||
+         type == SceneType::Kf_OneVOne;
+}
 
 // What the tour shows between two floors of the tower.
 CommonPassVo TourNextFloorRecord() {
@@ -79,71 +81,54 @@ std::vector<RuneFetchRow> TourRunes() {
           {.seq = 1, .pandect = 2, .in_layer_open = 6, .rune_id = 23002}};
 }
 
-constexpr std::string_view kWeaponTimer = "weapon_fb_timer";
+}  // namespace
 
-// Holds the automatic newbie task back this long after leaving a dungeon.
-constexpr double kSuspendNewbieSeconds = 4;
+struct FuBenCtrl::Parts {
+  // The parts of the running runtime, or none.
+  static Parts* Running() {
+    FuBenCtrl* runtime = FuBenCtrl::TryInstance();
+    return runtime != nullptr ? runtime->parts_.get() : nullptr;
+  }
 
-FuBenCtrl::FuBenCtrl()
-    : results_(std::make_unique<FuBenResults>(data_)),
-      lose_view_(std::make_unique<FuBenLoseView>()),
-      next_view_(std::make_unique<FuBenNextView>()),
-      fuwen_jiesuo_view_(std::make_unique<FuWenJieSuoView>()),
-      end_view_(std::make_unique<FuBenEndView>()),
-      level_fb_alert_(std::make_unique<Alert>()),
-      page_builders_(std::make_unique<TaskFollowBuilders>(data_)) {
-  level_fb_text_ = Lang("Dungeon", "ConfirmLevelFB");
-  level_fb_alert_->SetOkFunc([] {
-    dungeon::SendLeaveFB();
-    if (TaskGuide* guide = TaskGuide::TryInstance()) guide->SuspendXinshou(kSuspendNewbieSeconds);
-  });
-  RegisterMessages();
-  page_builders_->Register(*this, scope_);
-  scope_ += Tour::Add(*lose_view_, [this] { OpenFuBenLoseView(); });
-  scope_ += results_->Seams().open_next_view.Provide(
-      [this](const CommonPassVo& pass) { OpenFuBenNextView(pass); });
-  scope_ += Tour::Add(*next_view_, [this] { OpenFuBenNextView(TourNextFloorRecord()); });
-  scope_ += Tour::Add(*fuwen_jiesuo_view_, [this] { OpenFuWenView(TourRunes()); });
-  scope_ += Tour::Add(*end_view_, [this] {
-    OpenFuBenEndView(
-        {.type = Day_Act_Type::YaoShouPlaza, .score = 860, .exp = 52000, .bind_coin = 3400});
-  });
-  scope_ += FunOpen::Instance().RegisterRoute(GuideModuleName::FuBenNextView, *next_view_);
-  scope_ += panels_.Register(ScenePanelName::kFuBenNext,
-                             {.close = [this] { CloseFuBenNextView(); },
-                              .is_open = [this] { return next_view_->IsOpen(); }});
-  scene_ = std::make_unique<DungeonScene>();
-  new_player_ = std::make_unique<NewPlayerFb>();
-  team_equip_ = std::make_unique<TeamEquipFb>();
+  FuBenData data;
+  FuBenHallSeams hall;
+  std::unique_ptr<FuBenResults> results = std::make_unique<FuBenResults>(data);
+  ScenePanels panels;
+  std::unique_ptr<FuBenLoseView> lose_view = std::make_unique<FuBenLoseView>();
+  std::unique_ptr<FuBenNextView> next_view = std::make_unique<FuBenNextView>();
+  std::unique_ptr<FuWenJieSuoView> fuwen_jiesuo_view = std::make_unique<FuWenJieSuoView>();
+  std::unique_ptr<FuBenEndView> end_view = std::make_unique<FuBenEndView>();
+  std::unique_ptr<Alert> level_fb_alert = std::make_unique<Alert>();
+  std::string level_fb_text = Lang("Dungeon", "ConfirmLevelFB");
+  Registry<SceneType, TaskFollowBuilder> builders{"task_follow_builders"};
+  TaskFollowBuilders page_builders{data};
+  std::map<std::string, Scope, std::less<>> delays;
+  bool task_follow_open = false;
+  // Made once the registries above run, since they register in them.
+  std::unique_ptr<DungeonScene> scene;
+  std::unique_ptr<NewPlayerFb> new_player;
+  std::unique_ptr<TeamEquipFb> team_equip;
+};
+
+namespace {
+
+using Parts = FuBenCtrl::Parts;
+
+// Runs `act` on the runtime's parts when one runs.
+template <typename Act>
+void WithParts(Act&& act) {
+  if (Parts* parts = Parts::Running()) std::forward<Act>(act)(*parts);
 }
 
-FuBenCtrl::~FuBenCtrl() = default;
-
-void FuBenCtrl::RegisterMessages() {
-  RegisterProtocol(&FuBenCtrl::OnSceneFbTimeOut);
-  RegisterProtocol(&FuBenCtrl::OnFbCanEnterResult);
-  RegisterProtocol(&FuBenCtrl::OnFbSceneLogicInfo);
-  RegisterProtocol(&FuBenCtrl::OnTowerDefendInfo);
-  RegisterProtocol(&FuBenCtrl::OnWeaponFbSceneInfo);
-  RegisterProtocol(&FuBenCtrl::OnEquipFbSceneInfo);
-  RegisterProtocol(&FuBenCtrl::OnWelfareFbSceneInfo);
-  RegisterProtocol(&FuBenCtrl::OnFbPickInfo);
-  RegisterProtocol(&FuBenCtrl::OnSCFBDropInfo);
-  RegisterProtocol(&FuBenCtrl::OnSCNewPlayerFBInfo);
-  RegisterProtocol(&FuBenCtrl::OnSCKillGodTwoerFBInfo);
-  RegisterProtocol(&FuBenCtrl::OnSCKillGodTowerSceneInfo);
-  RegisterProtocol(&FuBenCtrl::OnCrossPasturePlayerInfo);
+// The runtime's parts; only for the registries and records, which need a running runtime.
+Parts& Live() {
+  Parts* parts = Parts::Running();
+  if (parts == nullptr) static_cast<void>(FuBenCtrl::Instance());  // Reports the missing one.
+  return *parts;
 }
 
-void FuBenCtrl::SendEnterFB(int fb_type, int p1, int p2, int p3) {
-  if (TaskGuide* guide = TaskGuide::TryInstance()) guide->ClearAll();
-  Send(CSEnterFB{.fb_type = fb_type, .param_1 = p1, .param_2 = p2, .param_3 = p3});
-}
-
-// ---- Result panels ----------------------------------------------------------------------------
-
-void FuBenCtrl::ConsumeGuideFlag(int step) {
-  const std::optional<HallGuideFlag> flag = HallGuideFlag::Parse(hall_.take_guide_flag());
+void ConsumeGuideFlag(Parts& parts, int step) {
+  const std::optional<HallGuideFlag> flag = HallGuideFlag::Parse(parts.hall.take_guide_flag());
   if (!flag || flag->step != step) return;
   if (flag->written + kGuideFlagSeconds <= TimeCtrl::GetServerTime()) return;
   FunctionGuide* guide = FunctionGuide::TryInstance();
@@ -154,218 +139,273 @@ void FuBenCtrl::ConsumeGuideFlag(int step) {
   }
 }
 
-FuBenResultSeams& FuBenCtrl::ResultSeams() { return results_->Seams(); }
+}  // namespace
 
-void FuBenCtrl::SetCommonWinData(const CommonWinData& data) {
-  ConsumeGuideFlag(kCommonWinGuideStep);
-  results_->SetCommonWinData(data);
+FuBenCtrl::FuBenCtrl() : parts_(std::make_unique<Parts>()) {
+  Parts& parts = *parts_;
+  parts.level_fb_alert->SetOkFunc([] {
+    dungeon::SendLeaveFB();
+    if (TaskGuide* guide = TaskGuide::TryInstance()) guide->SuspendXinshou(kSuspendNewbieSeconds);
+  });
+  RegisterProtocol(&FuBenCtrl::OnSceneFbTimeOut);
+  RegisterProtocol(&FuBenCtrl::OnFbCanEnterResult);
+  RegisterProtocol(&FuBenCtrl::OnFbSceneLogicInfo);
+  RegisterProtocol(&FuBenCtrl::OnFbPickInfo);
+  RegisterProtocol(&FuBenCtrl::OnSCFBDropInfo);
+  parts.page_builders.Register(scope_);
+  scope_ += parts.results->Seams().open_next_view.Provide(&dungeon::OpenFuBenNextView);
+  scope_ += FunOpen::Instance().RegisterRoute(GuideModuleName::FuBenNextView, *parts.next_view);
+  scope_ += parts.panels.Register(ScenePanelName::kFuBenNext,
+                                  {.close = &dungeon::CloseFuBenNextView,
+                                   .is_open = [&parts] { return parts.next_view->IsOpen(); }});
+  RegisterTour();
+  parts.scene = std::make_unique<DungeonScene>();
+  parts.new_player = std::make_unique<NewPlayerFb>();
+  parts.team_equip = std::make_unique<TeamEquipFb>();
 }
 
-void FuBenCtrl::OpenFuBenStarView(const CommonPassVo& pass) { results_->OpenFuBenStarView(pass); }
+FuBenCtrl::~FuBenCtrl() = default;
 
-void FuBenCtrl::OpenFuBenTxtEndView(const TxtPassVo& pass) { results_->OpenFuBenTxtEndView(pass); }
-
-void FuBenCtrl::OpenFuBenCheerView() { results_->OpenFuBenCheerView(); }
-
-void FuBenCtrl::OpenFuBenCardView(const FuBenCardFinish& finish) {
-  results_->OpenFuBenCardView(finish);
-}
-
-void FuBenCtrl::SetFuBenCardData(const FuBenCardFinish& finish) {
-  results_->SetFuBenCardData(finish);
-}
-
-Token FuBenCtrl::RegisterCommonWinRule(SceneType scene_type, CommonWinRule rule) {
-  return results_->RegisterCommonWinRule(scene_type, std::move(rule));
-}
-
-void FuBenCtrl::OpenFuBenLoseView(const std::optional<CommonPassVo>& pass) {
-  lose_view_->FbCloseTime(kLoseCloseSeconds);
-  lose_view_->SetEndData(pass);
-  lose_view_->Open();
-  static_cast<void>(hall_.take_guide_flag());
-}
-
-void FuBenCtrl::OpenFuBenEndView(const DailyEndViewData& data) {
-  end_view_->SetEndData(data);
-  end_view_->Open();
-}
-
-void FuBenCtrl::CloseFuBenEndView() { end_view_->Close(); }
-
-void FuBenCtrl::OpenFuBenNextView(const CommonPassVo& pass) {
-  next_view_->FbCloseTime(kNextCloseSeconds);
-  next_view_->SetEndData(pass);
-  next_view_->Open();
-  ConsumeGuideFlag(kNextFloorGuideStep);
-  Remind::Instance().DoRemind(RemindId::fuwen);
-}
-
-void FuBenCtrl::CloseFuBenNextView() { next_view_->Close(); }
-
-void FuBenCtrl::OpenFuWenView(const std::vector<RuneFetchRow>& runes) {
-  fuwen_jiesuo_view_->SetEndData(runes);
-  fuwen_jiesuo_view_->Open();
-}
-
-void FuBenCtrl::SetDataForFuWenView(const CommonPassVo& pass) {
-  fuwen_jiesuo_view_->SetDataForNextView(pass);
-}
-
-void FuBenCtrl::OpenEnteredFBView() {
-  if (hall_.exist_guide_flag()) return;
-  if (const FunctionGuide* guide = FunctionGuide::TryInstance(); guide && guide->GetIsGuideing()) {
-    return;
-  }
-  if (RoleData::Level() < kReturnToHallLevel) return;
-  const std::optional<int> entered = data_.GetEnterFb();
-  if (!entered) return;
-  static_cast<void>(hall_.open_tab_of_kind(*entered));
-  data_.SetEnterFb(std::nullopt);
-}
-
-// ---- Task follow ------------------------------------------------------------------------------
-
-Token FuBenCtrl::RegisterTaskFollowBuilder(SceneType scene_type, TaskFollowBuilder builder) {
-  return builders_.Register(scene_type, std::move(builder));
-}
-
-TaskFollowPages FuBenCtrl::GetFormatTaskData() const {
-  const TaskFollowBuilder* builder = builders_.Find(CurrentSceneType());
-  return builder != nullptr && *builder ? (*builder)() : TaskFollowPages{};
-}
-
-void FuBenCtrl::OpenTaskFollow() {
-  task_follow_open_ = true;
-  scene_->OpenTaskFollow();
-}
-
-void FuBenCtrl::CloseTaskFollow() {
-  task_follow_open_ = false;
-  scene_->CloseTaskFollow();
-}
-
-void FuBenCtrl::UpdataTaskFollow() {
-  if (CurrentSceneType() == SceneType::Common) return;
-  if (!task_follow_open_) return OpenTaskFollow();
-  scene_->FlushTaskFollow();
-}
-
-// ---- Delays -----------------------------------------------------------------------------------
-
-void FuBenCtrl::ArmDelay(std::string_view key, double seconds, std::function<void()> fire) {
-  Scope& slot = delays_[std::string(key)];
-  slot.Clear();
-  slot += GlobalTimerQuest::AddDelayTimer(std::move(fire), std::max(seconds, 0.0));
-}
-
-void FuBenCtrl::CancelDelay(std::string_view key) {
-  if (const auto found = delays_.find(key); found != delays_.end()) found->second.Clear();
-}
-
-// ---- Leave confirm and kick-out time ---------------------------------------------------------
-
-void FuBenCtrl::SetLevaeFbContent(const std::string& text) {
-  if (!text.empty()) level_fb_text_ = text;
-}
-
-void FuBenCtrl::OnLeaveFBHandler() {
-  const SocietyData* society = SocietyData::TryInstance();
-  const bool in_team = society != nullptr && !society->GetTeamMemberList().empty();
-  SetLevaeFbContent(Lang("Dungeon", in_team ? "LevelFBHasTeam" : "ConfirmLevelFB"));
-  level_fb_alert_->SetLableString(level_fb_text_);
-  level_fb_alert_->Open();
-}
-
-void FuBenCtrl::CloseLevelFBPanel() { level_fb_alert_->Close(); }
-
-void FuBenCtrl::SetOutFbTime(int64_t t) {
-  data_.SetOutFbTime(t);
-  if (!HasOwnClock(CurrentSceneType())) Hud::CountDownDungeonIcon(static_cast<double>(t));
-}
-
-void FuBenCtrl::ClearFbSceneLogicInfo() {
-  data_.ResetFbSceneLogicInfo();
-  SetOutFbTime(0);
+void FuBenCtrl::RegisterTour() {
+  Parts& parts = *parts_;
+  scope_ += Tour::Add(*parts.lose_view, [] { dungeon::OpenFuBenLoseView(); });
+  scope_ += Tour::Add(*parts.next_view, [] { dungeon::OpenFuBenNextView(TourNextFloorRecord()); });
+  scope_ += Tour::Add(*parts.fuwen_jiesuo_view, [] { dungeon::OpenFuWenView(TourRunes()); });
+  scope_ += Tour::Add(*parts.end_view, [] {
+    dungeon::OpenFuBenEndView(
+        {.type = Day_Act_Type::YaoShouPlaza, .score = 860, .exp = 52000, .bind_coin = 3400});
+  });
 }
 
 // ---- Handlers ---------------------------------------------------------------------------------
 
-void FuBenCtrl::OnSceneFbTimeOut(const SCSceneFbTimeOut& msg) { SetOutFbTime(msg.time_out); }
+void FuBenCtrl::OnSceneFbTimeOut(const SCSceneFbTimeOut& msg) {
+  dungeon::SetOutFbTime(msg.time_out);
+}
 
 void FuBenCtrl::OnFbCanEnterResult(const SCFbCanEnterResult& msg) {
   if (msg.can_enter == 1) dungeon::LeapIntoDungeon(msg.fb_type, [] {});
 }
 
 void FuBenCtrl::OnFbSceneLogicInfo(const SCFBSceneLogicInfo& msg) {
-  data_.OnFbSceneLogicInfo(msg);
-  UpdataTaskFollow();
-  results_->AfterSceneLogicInfo(msg);
+  parts_->data.OnFbSceneLogicInfo(msg);
+  dungeon::UpdataTaskFollow();
+  parts_->results->AfterSceneLogicInfo(msg);
 }
 
-void FuBenCtrl::OnTowerDefendInfo(const SCTowerDefendInfo& msg) {
-  data_.OnTowerDefendInfo(msg);
-  panels_.Flush(ScenePanelName::kTowerDown);
-  UpdataTaskFollow();
-  results_->AfterTowerDefendInfo(msg);
-}
-
-void FuBenCtrl::OnWeaponFbSceneInfo(const SCWeaponFbSceneInfo& msg) {
-  data_.OnPeteqFbInfo(msg);
-  UpdataTaskFollow();
-  CancelDelay(kWeaponTimer);
-  if (msg.is_finish == 1) return results_->AfterDailyFbInfo(SceneType::WeaponFb, msg);
-  ArmDelay(kWeaponTimer, 1, [this, msg] { UpdataWeaponFbSceneInfo(msg); });
-}
-
-// Between messages the pass time runs on here, once a second, while the player stays.
-void FuBenCtrl::UpdataWeaponFbSceneInfo(SCWeaponFbSceneInfo msg) {
-  if (CurrentSceneType() != SceneType::WeaponFb) return;
-  ++msg.pass_time;
-  OnWeaponFbSceneInfo(msg);
-}
-
-void FuBenCtrl::OnEquipFbSceneInfo(const SCEquipFbSceneInfo& msg) {
-  data_.OnEquipFbInfo(msg);
-  UpdataTaskFollow();
-  results_->AfterDailyFbInfo(SceneType::EquipFb, msg);
-}
-
-void FuBenCtrl::OnWelfareFbSceneInfo(const SCWelfareFbSceneInfo& msg) {
-  results_->AfterDailyFbInfo(SceneType::WelfareFb, msg);
-}
-
-void FuBenCtrl::OnFbPickInfo(const SCFbPickInfo& msg) { data_.SetPickInfo(msg); }
+void FuBenCtrl::OnFbPickInfo(const SCFbPickInfo& msg) { parts_->data.SetPickInfo(msg); }
 
 void FuBenCtrl::OnSCFBDropInfo(const SCFBDropInfo& msg) {
-  data_.SetDropInfo(msg);
-  results_->AfterDropInfo(msg);
-}
-
-void FuBenCtrl::OnSCNewPlayerFBInfo(const SCNewPlayerFBInfo& msg) {
-  data_.SetNewPlayerFBInfo(msg);
-  panels_.Flush(ScenePanelName::kNewPlayer);
-  if (msg.new_player_data.kick_out_timestamp != 0) {
-    SetOutFbTime(msg.new_player_data.kick_out_timestamp);
-  }
-  results_->AfterNewPlayerInfo(msg);
-}
-
-void FuBenCtrl::OnSCKillGodTwoerFBInfo(const SCKillGodTwoerFBInfo& msg) {
-  data_.SetZhushenTaFbInfo(msg);
-  if (msg.kick_out_timestamp != 0) SetOutFbTime(msg.kick_out_timestamp);
-  panels_.Flush(ScenePanelName::kZhuShenTa);
-}
-
-void FuBenCtrl::OnSCKillGodTowerSceneInfo(const SCKillGodTowerSceneInfo& msg) {
-  results_->AfterKillGodTowerSceneInfo(msg);
-}
-
-void FuBenCtrl::OnCrossPasturePlayerInfo(const SCCrossPasturePlayerInfo& msg) {
-  data_.OnFarmHountingInfo(msg);
-  UpdataTaskFollow();
+  parts_->data.SetDropInfo(msg);
+  parts_->results->AfterDropInfo(msg);
 }
 
 REGISTER_CONTROLLER(FuBenCtrl);
 
+// ---- The face's functions that work on the runtime's parts ------------------------------------
+
+namespace dungeon {
+
+// Clears the task guide first: entering a dungeon ends the guide's walk.
+void SendEnterFB(int fb_type, int p1, int p2, int p3) {
+  if (TaskGuide* guide = TaskGuide::TryInstance()) guide->ClearAll();
+  GameNet::Send(CSEnterFB{.fb_type = fb_type, .param_1 = p1, .param_2 = p2, .param_3 = p3});
+}
+
+// ---- Result panels.
+
+void SetCommonWinData(const CommonWinData& data) {
+  WithParts([&](Parts& p) {
+    ConsumeGuideFlag(p, kCommonWinGuideStep);
+    p.results->SetCommonWinData(data);
+  });
+}
+
+void OpenFuBenStarView(const CommonPassVo& pass) {
+  WithParts([&](Parts& p) { p.results->OpenFuBenStarView(pass); });
+}
+
+void OpenFuBenTxtEndView(const TxtPassVo& pass) {
+  WithParts([&](Parts& p) { p.results->OpenFuBenTxtEndView(pass); });
+}
+
+void OpenFuBenCheerView() {
+  WithParts([](Parts& p) { p.results->OpenFuBenCheerView(); });
+}
+
+void OpenFuBenCardView(const FuBenCardFinish& finish) {
+  WithParts([&](Parts& p) { p.results->OpenFuBenCardView(finish); });
+}
+
+void SetFuBenCardData(const FuBenCardFinish& finish) {
+  WithParts([&](Parts& p) { p.results->SetFuBenCardData(finish); });
+}
+
+Token RegisterCommonWinRule(SceneType scene_type, CommonWinRule rule) {
+  return Live().results->RegisterCommonWinRule(scene_type, std::move(rule));
+}
+
+void OpenFuBenLoseView(const std::optional<CommonPassVo>& pass) {
+  WithParts([&](Parts& p) {
+    p.lose_view->FbCloseTime(kLoseCloseSeconds);
+    p.lose_view->SetEndData(pass);
+    p.lose_view->Open();
+    static_cast<void>(p.hall.take_guide_flag());
+  });
+}
+
+void OpenFuBenNextView(const CommonPassVo& pass) {
+  WithParts([&](Parts& p) {
+    p.next_view->FbCloseTime(kNextCloseSeconds);
+    p.next_view->SetEndData(pass);
+    p.next_view->Open();
+    ConsumeGuideFlag(p, kNextFloorGuideStep);
+    Remind::Instance().DoRemind(RemindId::fuwen);
+  });
+}
+
+void CloseFuBenNextView() {
+  WithParts([](Parts& p) { p.next_view->Close(); });
+}
+
+void OpenFuWenView(const std::vector<RuneFetchRow>& runes) {
+  WithParts([&](Parts& p) {
+    p.fuwen_jiesuo_view->SetEndData(runes);
+    p.fuwen_jiesuo_view->Open();
+  });
+}
+
+void SetDataForFuWenView(const CommonPassVo& pass) {
+  WithParts([&](Parts& p) { p.fuwen_jiesuo_view->SetDataForNextView(pass); });
+}
+
+void OpenFuBenEndView(const DailyEndViewData& data) {
+  WithParts([&](Parts& p) {
+    p.end_view->SetEndData(data);
+    p.end_view->Open();
+  });
+}
+
+void CloseFuBenEndView() {
+  WithParts([](Parts& p) { p.end_view->Close(); });
+}
+
+void OpenEnteredFBView() {
+  WithParts([](Parts& p) {
+    if (p.hall.exist_guide_flag()) return;
+    const FunctionGuide* guide = FunctionGuide::TryInstance();
+    if (guide != nullptr && guide->GetIsGuideing()) return;
+    if (RoleData::Level() < kReturnToHallLevel) return;
+    const std::optional<int> entered = p.data.GetEnterFb();
+    if (!entered) return;
+    static_cast<void>(p.hall.open_tab_of_kind(*entered));
+    p.data.SetEnterFb(std::nullopt);
+  });
+}
+
+// ---- Task follow.
+
+Token RegisterTaskFollowBuilder(SceneType scene_type, TaskFollowBuilder builder) {
+  return Live().builders.Register(scene_type, std::move(builder));
+}
+
+TaskFollowPages GetFormatTaskData() {
+  const Parts* parts = Parts::Running();
+  if (parts == nullptr) return {};
+  const TaskFollowBuilder* builder = parts->builders.Find(CurrentSceneType());
+  return builder != nullptr && *builder ? (*builder)() : TaskFollowPages{};
+}
+
+void OpenTaskFollow() {
+  WithParts([](Parts& p) {
+    p.task_follow_open = true;
+    p.scene->OpenTaskFollow();
+  });
+}
+
+void CloseTaskFollow() {
+  WithParts([](Parts& p) {
+    p.task_follow_open = false;
+    p.scene->CloseTaskFollow();
+  });
+}
+
+void UpdataTaskFollow() {
+  WithParts([](Parts& p) {
+    if (CurrentSceneType() == SceneType::Common) return;
+    if (!p.task_follow_open) return OpenTaskFollow();
+    p.scene->FlushTaskFollow();
+  });
+}
+
+// ---- Result delays.
+
+void ArmDelay(std::string_view key, double seconds, std::function<void()> fire) {
+  WithParts([&](Parts& p) {
+    Scope& slot = p.delays[std::string(key)];
+    slot.Clear();
+    slot += GlobalTimerQuest::AddDelayTimer(std::move(fire), std::max(seconds, 0.0));
+  });
+}
+
+void CancelDelay(std::string_view key) {
+  WithParts([&](Parts& p) {
+    if (const auto found = p.delays.find(key); found != p.delays.end()) found->second.Clear();
+  });
+}
+
+// ---- Kick-out time and the leave confirm.
+
+void SetOutFbTime(int64_t t) {
+  WithParts([&](Parts& p) {
+    p.data.SetOutFbTime(t);
+    if (!HasOwnClock(CurrentSceneType())) Hud::CountDownDungeonIcon(static_cast<double>(t));
+  });
+}
+
+void ClearFbSceneLogicInfo() {
+  WithParts([](Parts& p) {
+    p.data.ResetFbSceneLogicInfo();
+    SetOutFbTime(0);
+  });
+}
+
+void SetLevaeFbContent(const std::string& text) {
+  WithParts([&](Parts& p) {
+    if (!text.empty()) p.level_fb_text = text;
+  });
+}
+
+void OnLeaveFBHandler() {
+  WithParts([](Parts& p) {
+    const SocietyData* society = SocietyData::TryInstance();
+    const bool in_team = society != nullptr && !society->GetTeamMemberList().empty();
+    SetLevaeFbContent(Lang("Dungeon", in_team ? "LevelFBHasTeam" : "ConfirmLevelFB"));
+    p.level_fb_alert->SetLableString(p.level_fb_text);
+    p.level_fb_alert->Open();
+  });
+}
+
+// ---- Records.
+
+const FuBenData& Records() { return Live().data; }
+
+void SetEnterFb(std::optional<int> fb_type) {
+  WithParts([&](Parts& p) { p.data.SetEnterFb(fb_type); });
+}
+
+void SetStoryRollPool(RewardList roll_list) {
+  WithParts([&](Parts& p) { p.data.OnStoryRollPool(std::move(roll_list)); });
+}
+
+// ---- Registries and seams.
+
+bool Running() { return Parts::Running() != nullptr; }
+ScenePanels& Panels() { return Live().panels; }
+FuBenHallSeams& Hall() { return Live().hall; }
+FuBenResultSeams& ResultSeams() { return Live().results->Seams(); }
+TaskFollowBuilders& PageBuilders() { return Live().page_builders; }
+DungeonScene& InScene() { return *Live().scene; }
+
+}  // namespace dungeon
 }  // namespace corvanth

@@ -35,19 +35,6 @@ void FuBenData::OnFbSceneLogicInfo(const SCFBSceneLogicInfo& info) {
   fb_scene_logic_info_ = info;
 }
 
-void FuBenData::OnTowerDefendInfo(const SCTowerDefendInfo& info) {
-  fb_tower_defend_info_ = info;
-  const bool all_cleared = int64_t{info.curr_wave} + 1 == info.clear_wave_count;
-  if (!info.is_finish && team_tower_auto_reflesh_ && all_cleared) {
-    dungeon::SendTeamTowerDefendNextWave();
-  }
-}
-
-void FuBenData::OnFarmHountingInfo(const SCCrossPasturePlayerInfo& info) {
-  score_ = info.score;
-  left_get_score_times_ = info.left_get_score_times;
-}
-
 void FuBenData::SetPickInfo(const SCFbPickInfo& info) { pick_info_ = info; }
 
 const SCFbPickInfo* FuBenData::GetPickInfo(int scene_type) const {
@@ -132,14 +119,6 @@ bool FuBenData::IsInFuBenScene(SceneType scene_type) {
     default:
       return false;
   }
-}
-
-std::optional<NewPlayerFbTable::Variant> FuBenData::GetNewPlayerFbCfg(int fb_type) {
-  const std::shared_ptr<const NewPlayerFbTable> table =
-      ConfigManager::GetAutoConfig<NewPlayerFbTable>();
-  const NewPlayerFbTable::Variant* row =
-      FindBy(table->fb_type, &NewPlayerFbTable::Variant::fb_type, fb_type);
-  return row != nullptr ? std::optional(*row) : std::nullopt;
 }
 
 }  // namespace corvanth

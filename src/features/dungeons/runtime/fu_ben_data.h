@@ -8,7 +8,6 @@
 
 #include "base/singleton.h"
 #include "features/dungeons/runtime/fu_ben_records.h"
-#include "features/dungeons/runtime/new_player_table.h"
 #include "framework/mirror.h"
 #include "protocol/common_struct.h"
 #include "protocol/fuben.h"
@@ -27,35 +26,6 @@ class FuBenData : public Singleton<FuBenData> {
   const SCFBSceneLogicInfo& GetFbSceneLogicInfo() const { return fb_scene_logic_info_; }
   void OnFbSceneLogicInfo(const SCFBSceneLogicInfo& info);
   void ResetFbSceneLogicInfo() { fb_scene_logic_info_ = {}; }
-
-  // Stores the record; may ask for the next wave (see SetTeamTowerAutoRefresh).
-  void OnTowerDefendInfo(const SCTowerDefendInfo& info);
-  const SCTowerDefendInfo& GetTowerDefendInfo() const { return fb_tower_defend_info_; }
-  void SetTeamTowerAutoRefresh(bool on) { team_tower_auto_reflesh_ = on; }
-  bool TeamTowerAutoRefresh() const { return team_tower_auto_reflesh_; }
-
-  void OnPeteqFbInfo(const SCDailyFbSceneInfo& info) { peteq_fb_info_ = info; }
-  void OnEquipFbInfo(const SCDailyFbSceneInfo& info) { equip_fb_info_ = info; }
-  const std::optional<SCDailyFbSceneInfo>& GetPeteqFbInfo() const { return peteq_fb_info_; }
-  const std::optional<SCDailyFbSceneInfo>& GetEquipFbInfo() const { return equip_fb_info_; }
-
-  void OnFarmHountingInfo(const SCCrossPasturePlayerInfo& info);
-  int GetFarmScore() const { return score_; }
-  int GetFarmLeftScoreTimes() const { return left_get_score_times_; }
-
-  void SetNewPlayerFBInfo(const SCNewPlayerFBInfo& info) {
-    new_player_data_ = info.new_player_data;
-  }
-  // An empty record when none came.
-  NewPlayerFbData GetNewPlayerFBInfo() const {
-    return new_player_data_.value_or(NewPlayerFbData{});
-  }
-  bool HasNewPlayerFBInfo() const { return new_player_data_.has_value(); }
-  // The first row of the variant, or none.
-  static std::optional<NewPlayerFbTable::Variant> GetNewPlayerFbCfg(int fb_type);
-
-  void SetZhushenTaFbInfo(const SCKillGodTwoerFBInfo& info) { zhushenta_info_ = info; }
-  const std::optional<SCKillGodTwoerFBInfo>& GetZhushenTaFbInfo() const { return zhushenta_info_; }
 
   // Only the latest summary is kept, whatever its kind.
   void SetPickInfo(const SCFbPickInfo& info);
@@ -90,14 +60,6 @@ class FuBenData : public Singleton<FuBenData> {
  private:
   SCFBSceneLogicInfo fb_scene_logic_info_;
   RewardList story_roll_pool_;
-  SCTowerDefendInfo fb_tower_defend_info_;
-  bool team_tower_auto_reflesh_ = true;
-  std::optional<SCDailyFbSceneInfo> peteq_fb_info_;
-  std::optional<SCDailyFbSceneInfo> equip_fb_info_;
-  int score_ = 0;
-  int left_get_score_times_ = 0;
-  std::optional<NewPlayerFbData> new_player_data_;
-  std::optional<SCKillGodTwoerFBInfo> zhushenta_info_;
   std::optional<SCFbPickInfo> pick_info_;
   std::optional<SCFBDropInfo> drop_info_;
   int64_t out_fb_time_ = 0;

@@ -1,11 +1,11 @@
 #include "features/dungeons/scene/dungeon_scene.h"
 
 #include "base/timers.h"
-#include "features/dungeons/results/result_seams.h"
 #include "features/dungeons/runtime/dungeon_api.h"
 #include "features/dungeons/scene/copper_task_panel.h"
 #include "features/dungeons/scene/counter_scene_logics.h"
 #include "features/dungeons/scene/dungeon_scene_logics.h"
+#include "features/dungeons/scene/god_tower_run.h"
 #include "features/dungeons/scene/hud_counter.h"
 #include "features/dungeons/scene/task_follow_panel.h"
 #include "features/dungeons/scene/zhu_shen_ta_panel.h"
@@ -67,7 +67,7 @@ TaskFollowPages PreviewTaskFollow() {
 
 }  // namespace
 
-DungeonScene::DungeonScene() {
+DungeonScene::DungeonScene() : god_tower_(std::make_unique<GodTowerRun>()) {
   RegisterDungeonSceneLogics(scope_);
   scope_ += copper_info.Register();
   scope_ += copper_info.Connect([this] { FlushCopperTaskView(); });
@@ -85,13 +85,6 @@ DungeonScene::DungeonScene() {
   AddDailyActivityPages();
   // A dungeon message may open the task follow in a scene whose logic never closes it.
   scope_ += LogicSeams::Instance().dungeon_left.Connect([] { dungeon::CloseTaskFollow(); });
-  // The tower's next floor counts down on the HUD of its own scene only.
-  scope_ +=
-      dungeon::ResultSeams().zhushenta_next_enter.Provide([](const SCKillGodTowerSceneInfo& info) {
-        if (auto* tower = dynamic_cast<ZhuShenTaSceneLogic*>(&Scene::Instance().GetSceneLogic())) {
-          tower->SetZuShenTaNextEnterLevelTime(info);
-        }
-      });
   AddTourStops();
 }
 
@@ -115,8 +108,8 @@ void DungeonScene::FlushCopperTaskView() const {
 void DungeonScene::OpenZhuShenTaView(TowerFloorSource record, TowerRowSource rows) {
   if (!rows) rows = [this](int floor) { return god_tower_floor(floor); };
   if (!record) {
-    record = []() -> const SCKillGodTwoerFBInfo* {
-      const auto& info = dungeon::Records().GetZhushenTaFbInfo();
+    record = [this]() -> const SCKillGodTwoerFBInfo* {
+      const auto& info = god_tower_->Record();
       return info ? &*info : nullptr;
     };
   }

@@ -14,6 +14,7 @@
 
 namespace corvanth {
 
+class GodTowerRun;
 class HudCounter;
 struct HudCounterLook;
 struct TaskFollowPage;
@@ -28,6 +29,7 @@ class DungeonScene {
 
   // The copper layer that the player is in, as its last message gave it.
   const SCCoinFBInfo* CopperRecord() const;
+  const GodTowerRun& GodTower() const { return *god_tower_; }
   // The god-slaying tower's floors come with the tower's own table, and until then a floor has
   // an empty row; no list of rows exists to take their place.
   Seam<std::optional<KillGodFloorRow>(int floor)> god_tower_floor{"god_tower_floor"};
@@ -56,6 +58,7 @@ class DungeonScene {
   void AddCounterStop(std::string_view name, const HudCounterLook& look, int64_t number);
   void AddDailyActivityPages();
 
+  std::unique_ptr<GodTowerRun> god_tower_;
   Token copper_part_;
   Token tower_part_;
   Token follow_part_;

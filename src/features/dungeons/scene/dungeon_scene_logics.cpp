@@ -7,6 +7,7 @@
 #include "features/dungeons/runtime/dungeon_api.h"
 #include "features/dungeons/runtime/guide_flag.h"
 #include "features/dungeons/scene/counter_scene_logics.h"
+#include "features/dungeons/tower_defence/tower_defence_api.h"
 #include "features/events/daily_activity/daily_activity_data.h"
 #include "features/events/paoku/pao_ku_data.h"
 #include "features/guidance/item_prompts/item_prompts.h"
@@ -106,7 +107,7 @@ void DailyDaojuFbSceneLogic::Out(SceneType old_type, SceneType new_type) {
   CommonFbLogic::Out(old_type, new_type);
   dungeon::CloseTaskFollow();
   Panels().Close(Panel::kTowerDown);
-  dungeon::SetTeamTowerAutoRefresh(true);
+  tower_defence::SetTeamTowerAutoRefresh(true);
 }
 
 void DailyEquipFbSceneLogic::Enter(SceneType old_type, SceneType new_type) {

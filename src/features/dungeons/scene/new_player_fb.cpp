@@ -1,10 +1,12 @@
 #include "features/dungeons/scene/new_player_fb.h"
 
+#include "base/maths.h"
 #include "features/dungeons/runtime/dungeon_api.h"
 #include "features/dungeons/scene/new_player_fb_logic.h"
 #include "features/dungeons/scene/new_player_panel.h"
 #include "features/hud/hud.h"
 #include "features/hud/hud_api.h"
+#include "framework/tables/config_manager.h"
 #include "framework/time_ctrl.h"
 #include "player/unlock/fun_open.h"
 #include "ui/windows/tour.h"
@@ -30,12 +32,8 @@ NewPlayerFbData PreviewRecord() {
 }  // namespace
 
 NewPlayerFb::NewPlayerFb() {
+  RegisterProtocol(&NewPlayerFb::OnSCNewPlayerFBInfo);
   scope_ += SceneLogic::Register<NewPlayerFbSceneLogic>(SceneType::FBCT_NEWPLAYERFB);
-  scope_ += dungeon::ResultSeams().new_player_scene_effect.Provide([](int fb_type) {
-    Scene* scene = Scene::TryInstance();
-    auto* logic = scene ? dynamic_cast<NewPlayerFbSceneLogic*>(&scene->GetSceneLogic()) : nullptr;
-    if (logic != nullptr) logic->AddSceneEffect(fb_type);
-  });
   scope_ += PlaceSeams::Instance().door_actions.Register(kTrialDoorType,
                                                          [this](int) { EnterThroughDoor(); });
   scope_ += Tour::Add(
@@ -54,13 +52,31 @@ NewPlayerFb::NewPlayerFb() {
                                         .is_open = [this] { return IsNewPlayerViewOpen(); }});
 }
 
+std::optional<NewPlayerFbTable::Variant> NewPlayerFb::VariantRow(int fb_type) {
+  const std::shared_ptr<const NewPlayerFbTable> table =
+      ConfigManager::GetAutoConfig<NewPlayerFbTable>();
+  const NewPlayerFbTable::Variant* row =
+      FindBy(table->fb_type, &NewPlayerFbTable::Variant::fb_type, fb_type);
+  return row != nullptr ? std::optional(*row) : std::nullopt;
+}
+
+void NewPlayerFb::OnSCNewPlayerFBInfo(const SCNewPlayerFBInfo& msg) {
+  const NewPlayerFbData& data = msg.new_player_data;
+  record_ = data;
+  dungeon::Panels().Flush(ScenePanelName::kNewPlayer);
+  if (data.kick_out_timestamp != 0) {
+    dungeon::SetOutFbTime(data.kick_out_timestamp);
+    dungeon::ResultSeams().close_count_down_view();
+  }
+  if (data.is_pass != 1) return;
+  Scene* scene = Scene::TryInstance();
+  auto* logic = scene ? dynamic_cast<NewPlayerFbSceneLogic*>(&scene->GetSceneLogic()) : nullptr;
+  if (logic != nullptr) logic->AddSceneEffect(data.fb_type);
+}
+
 void NewPlayerFb::OpenNewPlayerView() {
-  NewPlayerSource source{
-      .record = []() -> std::optional<NewPlayerFbData> {
-        const FuBenData& data = dungeon::Records();
-        return data.HasNewPlayerFBInfo() ? std::optional(data.GetNewPlayerFBInfo()) : std::nullopt;
-      },
-      .set_out_time = [](int64_t end_time) { dungeon::SetOutFbTime(end_time); }};
+  NewPlayerSource source{.record = [this] { return record_; },
+                         .set_out_time = [](int64_t end_time) { dungeon::SetOutFbTime(end_time); }};
   fuben_new_player_view_ = Hud::AddPart<FuBenNewPlayerPanel>(
       {.slot = HudSlot::kSceneFollow, .fills = true}, std::move(source));
 }

@@ -1,5 +1,7 @@
 #include "features/dungeons/scene/new_player_fb_logic.h"
 
+#include "features/dungeons/scene/new_player_fb.h"
+
 #include "engine/nodes/animate_sprite.h"
 #include "engine/nodes/sprite.h"
 #include "engine/stage/game_scene.h"
@@ -55,8 +57,8 @@ void NewPlayerFbSceneLogic::Enter(SceneType old_type, SceneType new_type) {
   CommonFbLogic::Enter(old_type, new_type);
   const bool running = dungeon::Running();
   if (running) dungeon::Panels().Open(ScenePanelName::kNewPlayer);
-  const int variant = running ? dungeon::Records().GetNewPlayerFBInfo().fb_type : 0;
-  fb_cfg_ = FuBenData::GetNewPlayerFbCfg(variant);
+  const NewPlayerFb* fb = NewPlayerFb::TryInstance();
+  fb_cfg_ = NewPlayerFb::VariantRow(fb != nullptr ? fb->Record().fb_type : 0);
   if (!fb_cfg_) audio_done_ = true;
 }
 

@@ -4,7 +4,7 @@
 
 #include "base/handle.h"
 #include "engine/nodes/node.h"
-#include "features/dungeons/runtime/new_player_table.h"
+#include "features/dungeons/scene/new_player_table.h"
 #include "world/logic/instance_logics.h"
 
 namespace corvanth {

@@ -47,6 +47,8 @@ void PrepareCountDown::Flush(int64_t end_time) {
 }
 
 void PrepareCountDown::Place() {
+  // The owner was taken down: its count-down is quiet until it goes with the frame's end.
+  if (!panel_) return;
   const Size screen = Stage::Instance().ScreenSize();
   const Vec2 target{screen.width / 2, screen.height * kHeightShare};
   const Vec2 now = panel_->BoundsOnScreen().Center();
@@ -55,7 +57,7 @@ void PrepareCountDown::Place() {
 
 void PrepareCountDown::PreUpdateCallBack(double elapsed, double total) {
   const double left = total - elapsed;
-  if (left <= 0) return;
+  if (left <= 0 || !digits_) return;
   Place();
   digits_->SetNumber(static_cast<int64_t>(std::ceil(left)));
 }
@@ -63,7 +65,7 @@ void PrepareCountDown::PreUpdateCallBack(double elapsed, double total) {
 void PrepareCountDown::PreCompleteCallBack() {
   count_down_ = {};
   place_ = {};
-  panel_->SetVisible(false);
+  if (panel_) panel_->SetVisible(false);
 }
 
 }  // namespace corvanth

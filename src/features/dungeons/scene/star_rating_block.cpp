@@ -83,7 +83,13 @@ void StarRatingBlock::Settle(int64_t next_star_time, const TipWriter& tip, bool 
   const double now = TimeCtrl::GetServerTime();
   const double total = static_cast<double>(next_star_time) - now;
   tip(0, total);
-  count_down_.Restart(total, tip, [this] { SetVisible(false); });
+  // A panel taken down lives on until the frame ends, its nodes gone: its tip stays quiet.
+  count_down_.Restart(
+      total,
+      [this, tip](double elapsed, double all) {
+        if (block_) tip(elapsed, all);
+      },
+      [this] { SetVisible(false); });
 }
 
 }  // namespace corvanth

@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 
+#include "base/singleton.h"
 #include "features/dungeons/team_equip/equip_task_view.h"
 #include "features/dungeons/team_equip/team_equip_fb_data.h"
 #include "framework/base_controller.h"
@@ -17,7 +18,7 @@ class FuBenPanelCtrl;
 // Both team equipment dungeons, as the dungeon runtime runs them: their records and results, their
 // in-scene panels, their tabs in the hall, their scene logic, and how a party is formed to enter.
 // The runtime owns it.
-class TeamEquipFb : public BaseController {
+class TeamEquipFb : public BaseController, public Singleton<TeamEquipFb> {
  public:
   TeamEquipFb();
   ~TeamEquipFb() override;

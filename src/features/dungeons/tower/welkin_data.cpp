@@ -1,7 +1,9 @@
 #include "features/dungeons/tower/welkin_data.h"
 
+#include "base/format.h"
 #include "base/maths.h"
 #include "features/dungeons/hall/fu_ben_panel_data.h"
+#include "features/social/rank/rank_api.h"
 #include "framework/util/common_data_manager.h"
 #include "player/role/role_data.h"
 #include "protocol/fuben_panel.h"
@@ -18,11 +20,19 @@ constexpr int kLastListGroup = 17;
 }  // namespace
 
 void WelkinData::RequestRanking() {
-  rank_request_ = seams_.send_rank_list_req(kTianXianGeRank,
-                                            [this](const std::vector<PersonRankEntry>& entries) {
-                                              rank_data_list_ = entries;
-                                              changed.Emit();
-                                            });
+  rank_request_ =
+      RankApi::AskOnce({RankKind::Person, kTianXianGeRank}, [this](const RankLines& lines) {
+        rank_data_list_.clear();
+        for (const RankLine& line : lines) {
+          rank_data_list_.push_back({.rank_index = line.place,
+                                     .user_id = line.user_id,
+                                     .user_name = line.user_name,
+                                     .rank_value = line.rank_value,
+                                     .vip_level = line.vip_level,
+                                     .flexible_ll = Format("%d", line.flexible_ll)});
+        }
+        changed.Emit();
+      });
 }
 
 int WelkinData::GetPassLevel() const {

@@ -45,11 +45,8 @@ struct RuneAttrInfo {
   int64_t add_attributes_1 = 0;
 };
 
-// What the tower asks of the ranking service and of the runes; neutral until they exist.
+// What the tower asks of the runes; neutral until they exist.
 struct WelkinSeams {
-  // Asks for the person ranking of that type and calls back once with its entries, unless the
-  // token has ended first.
-  Seam<Token(int rank_type, RankListCallback)> send_rank_list_req{"send_rank_list_req"};
   // Nothing for an item that is no rune.
   Seam<std::optional<RuneItemInfo>(int item_id)> rune_item{"rune_item"};
   Seam<std::optional<RuneAttrInfo>(int type, int level, int quality)> rune_attr{"rune_attr"};

@@ -14,6 +14,8 @@
 #include "features/dungeons/tower_defence/dungeon_tower_down.h"
 #include "features/dungeons/tower_defence/tafang_dialogs.h"
 #include "features/dungeons/tower_defence/tafang_page.h"
+#include "features/dungeons/tower_defence/tower_defence_api.h"
+#include "features/dungeons/tower_defence/tower_defend_run.h"
 #include "framework/constants/guide_module_name.h"
 #include "framework/language.h"
 #include "framework/resources/ui_folders.h"
@@ -74,7 +76,8 @@ DefenseFbCtrl::DefenseFbCtrl()
       attr_view_(std::make_unique<TowerAttrView>(data_)),
       tafang_buy_(std::make_unique<TaFangBuyView>(*this)),
       tafang_saodang_(std::make_unique<TaFangSweepMsgView>(*this)),
-      tower_down_(std::make_unique<DungeonTowerDown>()) {
+      tower_down_(std::make_unique<DungeonTowerDown>()),
+      tower_defend_(std::make_unique<TowerDefendRun>()) {
   RegisterProtocol(&DefenseFbCtrl::OnBuildTowerFBSceneLogicInfo);
   scope_ += SceneLogic::Register<DefenseFbSceneLogic>(SceneType::DefenseFb);
   scope_ +=
@@ -94,6 +97,15 @@ DefenseFbCtrl::DefenseFbCtrl()
 }
 
 DefenseFbCtrl::~DefenseFbCtrl() = default;
+
+void tower_defence::SetTeamTowerAutoRefresh(bool on) {
+  if (DefenseFbCtrl* ctrl = DefenseFbCtrl::TryInstance()) ctrl->TowerDefend().SetAutoRefresh(on);
+}
+
+bool tower_defence::TeamTowerAutoRefresh() {
+  const DefenseFbCtrl* ctrl = DefenseFbCtrl::TryInstance();
+  return ctrl == nullptr || ctrl->TowerDefend().AutoRefresh();
+}
 
 void DefenseFbCtrl::PlugIntoRuntime() {
   FuBenResultSeams& results = dungeon::ResultSeams();
@@ -264,8 +276,9 @@ const VipRightRow& DefenseFbCtrl::GetVipBuyTfCountCfg() {
 int DefenseFbCtrl::BuyAllowance(int vip_level) { return GetVipBuyTfCountCfg().AtLevel(vip_level); }
 
 int DefenseFbCtrl::BuysLeft() const {
-  return BuyAllowance(VipData::GetRoleVipLevel()) -
-         DayCounterData::Instance().GetDayCount(DAYCOUNT_ID_BUILD_TOWER_FB_BUY_TIMES);
+  return ClampToInt(
+      SaturatingSub(BuyAllowance(VipData::GetRoleVipLevel()),
+                    DayCounterData::Instance().GetDayCount(DAYCOUNT_ID_BUILD_TOWER_FB_BUY_TIMES)));
 }
 
 bool DefenseFbCtrl::CheckTaFangCount() const {

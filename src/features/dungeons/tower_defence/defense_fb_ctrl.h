@@ -18,11 +18,12 @@ class SceneObj;
 class TaFangBuyView;
 class TaFangSweepMsgView;
 class TowerAttrView;
+class TowerDefendRun;
 struct VipRightRow;
 
 // The tower-defence dungeon: its run's record, the in-scene panels and tower pop-ups that its
 // scene logic opens, the hall's tab with its buy and sweep dialogs, and the win panel's rules for
-// the kind. It also owns the energy bar of the team tower defence.
+// the kind. It also owns the life-tower and team tower runs, with the team tower's energy bar.
 class DefenseFbCtrl : public BaseController, public Singleton<DefenseFbCtrl> {
  public:
   DefenseFbCtrl();
@@ -30,6 +31,9 @@ class DefenseFbCtrl : public BaseController, public Singleton<DefenseFbCtrl> {
 
   DefenseFbData& Data() { return data_; }
   const DefenseFbData& Data() const { return data_; }
+  // The life-tower and team tower runs, whose record the energy bar reads.
+  TowerDefendRun& TowerDefend() { return *tower_defend_; }
+  const TowerDefendRun& TowerDefend() const { return *tower_defend_; }
 
   // ---- In the scene: the status panel and the button panel open and close together.
   void OpenDefenseFuBenView();
@@ -89,6 +93,7 @@ class DefenseFbCtrl : public BaseController, public Singleton<DefenseFbCtrl> {
   std::unique_ptr<TaFangBuyView> tafang_buy_;
   std::unique_ptr<TaFangSweepMsgView> tafang_saodang_;
   std::unique_ptr<DungeonTowerDown> tower_down_;
+  std::unique_ptr<TowerDefendRun> tower_defend_;
 };
 
 }  // namespace corvanth

@@ -3,6 +3,8 @@
 #include "base/format.h"
 #include "engine/nodes/sprite.h"
 #include "features/dungeons/runtime/dungeon_api.h"
+#include "features/dungeons/tower_defence/defense_fb_ctrl.h"
+#include "features/dungeons/tower_defence/tower_defend_run.h"
 #include "framework/language.h"
 #include "framework/resources/ui_folders.h"
 #include "framework/tables/config_manager.h"
@@ -57,8 +59,9 @@ void DungeonTowerDown::PlaceRoot(float height) {
 }
 
 void DungeonTowerDown::OnFlush(const FlushRequests&, int) {
-  if (!dungeon::Running()) return;
-  energy_ = dungeon::Records().GetTowerDefendInfo().energy;
+  const DefenseFbCtrl* ctrl = DefenseFbCtrl::TryInstance();
+  if (ctrl == nullptr) return;
+  energy_ = ctrl->TowerDefend().Record().energy;
   bar_->SetPercent(energy_);
   Text("label_down_percent").Set(Format("%d/%d", energy_, kFullEnergy));
 }

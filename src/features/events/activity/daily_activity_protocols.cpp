@@ -22,9 +22,9 @@ constexpr double kEndIconSeconds = 10;
 DailyActivityProtocols::DailyActivityProtocols() {
   RegisterProtocol<corvanth::CSZhuxieOperate>();
   RegisterProtocol(&DailyActivityProtocols::OnZhuxieSceneInfo);
-  RegisterProtocol(&DailyActivityProtocols::OnTuMoTaskInfo);
-  RegisterProtocol(&DailyActivityProtocols::OnPaohuanTaskInfo);
-  RegisterProtocol(&DailyActivityProtocols::OnPaoHuanRollPool);
+  RegisterMirror(tumo, {RemindId::daily_task});
+  RegisterMirror(paohuan, {RemindId::daily_huan_reward, RemindId::daily_huan});
+  RegisterMirror(roll_pool);
   RegisterProtocol(&DailyActivityProtocols::OnPaoHuanRollInfo);
   RegisterProtocol<CSGetTuMoTaskInfo>();
   RegisterProtocol<CSTumoCommitTask>();
@@ -33,8 +33,8 @@ DailyActivityProtocols::DailyActivityProtocols() {
   RegisterProtocol<CSGetPaoHuanTaskInfo>();
   RegisterProtocol<CSPaoHuanRollReq>();
   RegisterProtocol<CSPaoHuanSkipTask>();
-  RegisterProtocol(&DailyActivityProtocols::OnZhuaGuiRoleInfo);
-  RegisterProtocol(&DailyActivityProtocols::OnZhuaGuiFbInfo);
+  RegisterMirror(zhuagui_day);
+  RegisterMirror(zhuagui_fb);
   RegisterProtocol(&DailyActivityProtocols::OnNotifyYaoShouGuangChangReward);
   RegisterProtocol(&DailyActivityProtocols::OnNotifySuoYaoTaReward);
   RegisterProtocol<CSGetYaoShouGuangChangReward>();
@@ -74,29 +74,12 @@ void DailyActivityProtocols::SendPaoHuanRollReq(int index) {
 }
 
 int DailyActivityProtocols::GetPaohuanRemind() const {
-  const int64_t left = std::max<int64_t>(SaturatingSub(kPaoHuanTimes, paohuan_.commit_times), 0);
+  const int64_t left = std::max<int64_t>(SaturatingSub(kPaoHuanTimes, paohuan->commit_times), 0);
   return CeilToInt(static_cast<double>(left) / kRingsPerGroup);
 }
 
 int DailyActivityProtocols::GetHuanRewardRemind() const {
-  return paohuan_.commit_times / kRingsPerGroup > paohuan_.has_fetch_complete_all_reward ? 1 : 0;
-}
-
-void DailyActivityProtocols::OnTuMoTaskInfo(const SCTuMoTaskInfo& message) {
-  tumo_ = message;
-  tumo_changed.Emit();
-  Remind::Instance().DoRemind(RemindId::daily_task);
-}
-
-void DailyActivityProtocols::OnPaohuanTaskInfo(const SCPaohuanTaskInfo& message) {
-  paohuan_ = message;
-  paohuan_changed.Emit();
-  Remind::Instance().DoRemind(RemindId::daily_huan_reward);
-  Remind::Instance().DoRemind(RemindId::daily_huan);
-}
-
-void DailyActivityProtocols::OnPaoHuanRollPool(const SCPaoHuanRollPool& message) {
-  roll_pool_ = message.roll_item_list;
+  return paohuan->commit_times / kRingsPerGroup > paohuan->has_fetch_complete_all_reward ? 1 : 0;
 }
 
 void DailyActivityProtocols::OnPaoHuanRollInfo(const SCPaoHuanRollInfo& message) {
@@ -120,16 +103,6 @@ void DailyActivityProtocols::CSZhuxieOperate(ZHUXIE_OPERA_TYPE operate, int para
 
 void DailyActivityProtocols::OnZhuxieSceneInfo(const SCZhuxieSceneInfo& message) {
   zhuxie_scene_info.Emit(message);
-}
-
-void DailyActivityProtocols::OnZhuaGuiRoleInfo(const SCZhuaGuiRoleInfo& message) {
-  zhuagui_day_ = message;
-  zhuagui_day_changed.Emit();
-}
-
-void DailyActivityProtocols::OnZhuaGuiFbInfo(const SCZhuaGuiFbInfo& message) {
-  zhuagui_fb_ = message;
-  zhuagui_fb_changed.Emit(zhuagui_fb_);
 }
 
 // ---- The beast plaza and the tower of demons ----

@@ -4,13 +4,15 @@
 
 #include "base/signal.h"
 #include "framework/base_controller.h"
+#include "framework/mirror.h"
 #include "protocol/daily_activity.h"
 
 namespace corvanth {
 
 // The activity controller's messages of the daily activities: the two daily task chains, demon
 // slaying, catching ghosts, and the states and entries of the beast plaza and the tower of demons.
-// It keeps the chains' records; the windows and panels that show them listen to its signals.
+// It keeps the chains' and the ghosts' records in mirrors, which the windows and panels that show
+// them follow.
 class DailyActivityProtocols : public BaseController {
  public:
   static constexpr int kTumoCommitTimes = 20;
@@ -30,9 +32,11 @@ class DailyActivityProtocols : public BaseController {
   // The card turned in the ring reward roll, 1 to 4.
   static void SendPaoHuanRollReq(int index);
 
-  const SCTuMoTaskInfo& GetTaskTuMoData() const { return tumo_; }
-  const SCPaohuanTaskInfo& GetTaskPaohuanData() const { return paohuan_; }
-  const std::vector<PaoHuanRollItem>& GetPaohuanPoolList() const { return roll_pool_; }
+  const SCTuMoTaskInfo& GetTaskTuMoData() const { return *tumo; }
+  const SCPaohuanTaskInfo& GetTaskPaohuanData() const { return *paohuan; }
+  const std::vector<PaoHuanRollItem>& GetPaohuanPoolList() const {
+    return roll_pool->roll_item_list;
+  }
   // Groups of ten rings left today.
   int GetPaohuanRemind() const;
   // 1 while a reward for ten rings waits to be fetched.
@@ -42,8 +46,8 @@ class DailyActivityProtocols : public BaseController {
 
   static void SendZhuXieFetchTaskReward(int task_id);
   static void CSZhuxieOperate(ZHUXIE_OPERA_TYPE operate, int param1);
-  const SCZhuaGuiRoleInfo& GetCurDayZhuaGuiInfo() const { return zhuagui_day_; }
-  const SCZhuaGuiFbInfo& GetZhuaGuiFBInfo() const { return zhuagui_fb_; }
+  const SCZhuaGuiRoleInfo& GetCurDayZhuaGuiInfo() const { return *zhuagui_day; }
+  const SCZhuaGuiFbInfo& GetZhuaGuiFBInfo() const { return *zhuagui_fb; }
 
   // ---- The beast plaza and the tower of demons ----
 
@@ -59,36 +63,26 @@ class DailyActivityProtocols : public BaseController {
   static void SendGetYaoShouGuangChangReward(int times);
   static void SendGetSuoYaoTaReward(int times);
 
-  Signal<> tumo_changed;
-  Signal<> paohuan_changed;
+  Mirror<SCTuMoTaskInfo> tumo;
+  Mirror<SCPaohuanTaskInfo> paohuan;
+  Mirror<SCPaoHuanRollPool> roll_pool;
+  Mirror<SCZhuaGuiRoleInfo> zhuagui_day;
+  // The ghost dungeon's progress; `reason` is SCZhuaGuiFbInfo::kReasonFinished at its end.
+  Mirror<SCZhuaGuiFbInfo> zhuagui_fb;
   Signal<const PaoHuanRollResult&> roll_result;
   Signal<const SCZhuxieSceneInfo&> zhuxie_scene_info;
-  Signal<> zhuagui_day_changed;
-  // The ghost dungeon's progress; `reason` is SCZhuaGuiFbInfo::kReasonFinished at its end.
-  Signal<const SCZhuaGuiFbInfo&> zhuagui_fb_changed;
   Signal<const DailyActState&> plaza_state;
   Signal<const DailyActState&> tower_state;
 
  private:
-  void OnTuMoTaskInfo(const SCTuMoTaskInfo& message);
-  void OnPaohuanTaskInfo(const SCPaohuanTaskInfo& message);
-  void OnPaoHuanRollPool(const SCPaoHuanRollPool& message);
   void OnPaoHuanRollInfo(const SCPaoHuanRollInfo& message);
   void OnZhuxieSceneInfo(const SCZhuxieSceneInfo& message);
-  void OnZhuaGuiRoleInfo(const SCZhuaGuiRoleInfo& message);
-  void OnZhuaGuiFbInfo(const SCZhuaGuiFbInfo& message);
   void OnNotifyYaoShouGuangChangReward(const SCNotifyYaoShouGuangChangReward& message);
   void OnNotifySuoYaoTaReward(const SCNotifySuoYaoTaReward& message);
   static void OnSceneReward(int kind, const SceneActivityReward& reward);
   void OnYaoShouGuangChangState(const SCYaoShouGuangChangState& message);
   void OnSuoYaoTaState(const SCSuoYaoTaState& message);
   static int CheckDailyTaskRemind();
-
-  SCTuMoTaskInfo tumo_;
-  SCPaohuanTaskInfo paohuan_;
-  std::vector<PaoHuanRollItem> roll_pool_;
-  SCZhuaGuiRoleInfo zhuagui_day_;
-  SCZhuaGuiFbInfo zhuagui_fb_;
 };
 
 }  // namespace corvanth

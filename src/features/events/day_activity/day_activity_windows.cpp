@@ -29,10 +29,9 @@ DayActivityWindows::DayActivityWindows(DailyActivityProtocols& records)
       view_(chains_),
       ph_reward_view_("ActPhRewardView", {"day_activity_ui_cfg", "layout_paohuan_reward"},
                       [this](int hit_seq) { return chains_.GetPaohuanPoolReward(hit_seq); }) {
-  scope_ += records_.paohuan_changed.Connect([this] { view_.Flush(ActivityViewIndex::HuanTask); });
-  scope_ += records_.tumo_changed.Connect([this] { view_.Flush(ActivityViewIndex::DailyTask); });
-  scope_ +=
-      records_.zhuagui_day_changed.Connect([this] { view_.Flush(ActivityViewIndex::GuiTask); });
+  scope_ += records_.paohuan.Connect([this] { view_.Flush(ActivityViewIndex::HuanTask); });
+  scope_ += records_.tumo.Connect([this] { view_.Flush(ActivityViewIndex::DailyTask); });
+  scope_ += records_.zhuagui_day.Connect([this] { view_.Flush(ActivityViewIndex::GuiTask); });
   // The scored activities' states move their count-downs and their best scores.
   for (Signal<const DailyActState&>* state : {&records_.plaza_state, &records_.tower_state}) {
     scope_ += state->Connect([this](const DailyActState&) {
@@ -145,8 +144,8 @@ void DayActivityWindows::PlugIntoDailyDungeons() {
   const auto flush = [](DailyTab tab) {
     if (DailyCtrl* daily = DailyCtrl::TryInstance()) daily->flush_requested.Emit(tab);
   };
-  scope_ += records_.paohuan_changed.Connect([flush] { flush(DailyTab::kHuan); });
-  scope_ += records_.tumo_changed.Connect([flush] { flush(DailyTab::kTumo); });
+  scope_ += records_.paohuan.Connect([flush] { flush(DailyTab::kHuan); });
+  scope_ += records_.tumo.Connect([flush] { flush(DailyTab::kTumo); });
 }
 
 // "sub=daily" opens the countdown page, "sub=desc,op=ACT_TYPE" that activity's description over

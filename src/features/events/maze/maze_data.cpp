@@ -115,7 +115,8 @@ int MazeData::GetRemindCounter() const {
   int rewards_only = 0;
   for (const MazeIntegralVo& reward : integral_datas_) {
     if (IsOibtainIntegral(reward.seq) || mazevo_.jifen < reward.need_jifen) continue;
-    ++(boxes_left ? with_moves : rewards_only);
+    int& count = boxes_left ? with_moves : rewards_only;
+    count = ClampToInt(SaturatingAdd(count, 1));
   }
   return boxes_left ? with_moves : rewards_only;
 }

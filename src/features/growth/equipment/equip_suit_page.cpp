@@ -154,7 +154,7 @@ void EquipSuitPage::OnFlush(const FlushRequests&) {
     return;
   }
   FlushStuff(entry);
-  Text("lbl_suit_name").Set(Format("【%s】%s", tier, data_.suit.GetEquipmenSuitName(entry.order)));
+  Text("lbl_suit_name").Set(Format("[%s]%s", tier, data_.suit.GetEquipmenSuitName(entry.order)));
   Text("lbl_suit_count")
       .Set(Lang("Equip", "SuitPieces", entry.suit_open_num, entry.complete_suit_num));
   std::vector<SuitBonus> bonuses;

@@ -14,7 +14,6 @@ namespace corvanth {
 namespace {
 
 constexpr float kLevelScale = 0.8f;
-constexpr float kSlotScale = 0.6f;
 constexpr float kGemArrowX = -8;
 
 void ShowName(RenderNode& row, const ItemConfig* config) {
@@ -67,7 +66,6 @@ void EquipBaoShiItemRender::FlushSlots() {
   const std::vector<StoneItem>* slots = data.GetStoneInfoListByIndex(GetData().item.index);
   for (int slot = 0; slot < kGemSlotCount; ++slot) {
     Sprite& image = Image(Format("img_gem_%d", slot + 1));
-    image.SetScale(kSlotScale);
     const StoneItem* gem = slots ? At(*slots, slot) : nullptr;
     const ItemConfig* config = gem ? ItemData::GetItemConfig(gem->item_id) : nullptr;
     if (config) {

@@ -28,6 +28,14 @@ constexpr int kStuffsPerRequest = 1;
 
 std::string Percent(int hundredths) { return NumberText(hundredths / 100.0) + "%"; }
 
+// A gem's slot is narrow: "Ruby, Grade 3" shows the stone above its grade.
+std::string GradeOnItsOwnLine(std::string name) {
+  constexpr std::string_view kBreak = ", ";
+  if (const size_t at = name.rfind(kBreak); at != std::string::npos)
+    name.replace(at, kBreak.size(), "\n");
+  return name;
+}
+
 }  // namespace
 
 void RefinePage::LoadCallBack() {
@@ -174,7 +182,7 @@ void RefinePage::FlushSlots(int part) {
     }
     slot_cells_[slot]->SetData({.item_id = gem->item_id, .num = 1});
     Label& label = Text(Format("lbl_jl_slot_name_%d", slot + 1));
-    label.Set(config->name);
+    label.Set(GradeOnItsOwnLine(config->name));
     label.SetColor(ITEM_COLOR[config->color]);
   }
 }

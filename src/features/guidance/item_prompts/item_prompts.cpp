@@ -123,8 +123,9 @@ void ItemPrompts::MakeOffer(const ItemDataWrapper& item, const ItemConfig& confi
 
 void ItemPrompts::WarnIfBagIsFull(const ItemChange& change) {
   if (change.reason != GameEnum::DATALIST_CHANGE_REASON_ADD) return;
-  // Counted in the cells that are open: a young role has only some of them.
-  const int room = ItemData::Instance().GetEmptyNum();
+  // Counted against the largest bag: a bag that is only short of open cells has the HUD's
+  // clear-bag tip, and opening more cells is the answer there.
+  const int room = COMMON_CONSTS::MAX_BAG_COUNT - ItemData::Instance().GetBagItemNum();
   if (room < COMMON_CONSTS::BAG_FULL_COUNT) windows_->bag_full.Open();
 }
 

@@ -1,5 +1,7 @@
 #include "features/hud/icons/mainui_iconbar.h"
 
+#include <utility>
+
 #include "base/maths.h"
 #include "base/text.h"
 #include "engine/actions/actions.h"
@@ -280,6 +282,16 @@ void MainUiIconbar::OnChangeScene() {
   MainuiData::Instance().is_mianui_right_top_btn = is_open_world;
   // Nobody should arrive in a fight with the skill wheel put away.
   if (!is_open_world) MainuiData::Instance().is_mianui_bottom_btn = true;
+}
+
+bool MainUiIconbar::ResetFolds() {
+  MainuiData& data = MainuiData::Instance();
+  const bool top_unfolded = MainuiData::CanShowIconbarTop2Icon();
+  bool moved = hidden_areas_.erase(HudIconArea::kActivity) > 0;
+  moved |= std::exchange(data.is_mianui_bottom_btn, true) != true;
+  moved |= std::exchange(data.is_mianui_right_top_btn, top_unfolded) != top_unfolded;
+  if (moved) Hud::Refresh();
+  return moved;
 }
 
 void MainUiIconbar::OnIconbarVisible(const std::vector<std::string_view>& names, bool visible) {

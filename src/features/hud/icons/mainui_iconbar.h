@@ -31,6 +31,9 @@ class MainUiIconbar : public HudPiece {
   void SetTopUnfolded(bool unfolded);
   // Opens or folds the top rows, as suits the new scene.
   void OnChangeScene();
+  // The menu closed, the top rows as the scene began, the activity row shown. Says whether any
+  // of them moved.
+  bool ResetFolds();
   void OnIconbarVisible(const std::vector<std::string_view>& names, bool visible);
   void SetAreaVisible(HudIconArea area, bool visible);
 

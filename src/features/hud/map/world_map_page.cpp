@@ -1,5 +1,7 @@
 #include "features/hud/map/world_map_page.h"
 
+#include <algorithm>
+
 #include "engine/actions/actions.h"
 #include "features/hud/map/map_data.h"
 #include "features/hud/map/map_seams.h"
@@ -24,6 +26,20 @@ constexpr double kTravelSeconds = 1.5;
 constexpr Vec2 kPortraitAnchor{0.5, -0.42};  // It hovers over the landmark.
 
 int Here() { return Scene::Instance().GetSceneId(); }
+
+// Where a place stands so that all of it, its name plate too, lies inside the painting.
+Vec2 InsidePainting(const Node& place, Vec2 wanted, Size painting) {
+  Rect extent = place.LocalBounds();
+  for (const auto& child : place.Children()) extent = extent.Union(child->BoundsInParent());
+  const Vec2 anchor{place.ContentSize().width * place.Anchor().x,
+                    place.ContentSize().height * place.Anchor().y};
+  const float left = anchor.x - extent.x;
+  const float right = extent.Right() - anchor.x;
+  const float below = anchor.y - extent.y;
+  const float above = extent.Top() - anchor.y;
+  return {std::clamp(wanted.x, left, std::max(left, painting.width - right)),
+          std::clamp(wanted.y, below, std::max(below, painting.height - above))};
+}
 
 void FlyTo(int scene_id) { Scene::Instance().GetSceneLogic().FlyToScene(scene_id); }
 
@@ -67,7 +83,7 @@ void WorldMapPage::AddPlace(Node& painting, const WorldMapRow& place) {
   auto& button = painting.Add<LayoutPanel>("map_ui_cfg", "layout_place");
   button.SetName(place.btn);
   button.SetAnchor(kAnchorCenter);
-  button.SetPosition(place.Position());
+  button.SetPosition(InsidePainting(button, place.Position(), painting.ContentSize()));
   button.Image("img_landmark").SetPicture(ResPath::GetMap(place.name));
   button.Text("lbl_place").Set(scene ? scene->name : Lang("Map", "Uncharted"));
   const bool leads_anywhere = scene || MapSeams::Instance().destinations.Find(place.scene_id);

@@ -6,6 +6,7 @@
 #include "engine/nodes/label.h"
 #include "engine/nodes/sprite.h"
 #include "features/hud/mainui_data.h"
+#include "features/social/rank/rank_api.h"
 #include "framework/language.h"
 #include "framework/resources/res_path.h"
 #include "framework/util/time_util.h"
@@ -34,7 +35,10 @@ void BuffCounter::OpenCallback() {
   GetScope() += GlobalEventSystem::Bind(ObjectEventType::FIGHT_EFFECT_CHANGE, [this](bool is_own) {
     if (is_own) Refresh();
   });
+  GetScope() +=
+      GlobalEventSystem::Bind(OtherEventType::WORLD_LEVEL_CHANGE, [this](int) { Refresh(); });
   GetScope() += RoleData::Instance().NotifyAttrChange(&RoleVo::vip_level, [this] { Refresh(); });
+  GetScope() += RoleData::Instance().NotifyAttrChange(&RoleVo::level, [this] { Refresh(); });
 }
 
 void BuffCounter::Refresh() {

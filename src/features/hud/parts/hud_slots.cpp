@@ -139,6 +139,12 @@ Node* HudSlots::FindPart(const std::function<bool(Node&)>& matches) const {
   return newest;
 }
 
+bool HudSlots::ShowFollowArea() {
+  if (!MainuiData::Instance().task_info.is_hiding) return false;
+  SlideFollowArea();
+  return true;
+}
+
 void HudSlots::SlideFollowArea() {
   using namespace actions;
   TaskSlideInfo& state = MainuiData::Instance().task_info;

@@ -19,6 +19,8 @@ class HudSlots : public HudPiece {
   Node& Slot(HudSlot slot) const { return *slots_.at(slot); }
   // The newest that `matches`, or null.
   Node* FindPart(const std::function<bool(Node&)>& matches) const;
+  // Slides the task panel back out if the player folded it away, and says whether it did.
+  bool ShowFollowArea();
 
  private:
   void OnResize() override;

@@ -2,24 +2,59 @@
 
 #include <algorithm>
 
+#include "base/log.h"
+#include "features/common/roles/role_menu.h"
+#include "features/social/browse/browse_view.h"
+#include "framework/language.h"
+#include "player/role/role_data.h"
 #include "player/society/lookup_seams.h"
+#include "ui/notices/avatar_manager.h"
+#include "ui/windows/tour.h"
 
 namespace corvanth {
+namespace {
 
-BrowseCtrl::BrowseCtrl() {
+constexpr int kViewMenuOrder = 15;
+
+}  // namespace
+
+BrowseCtrl::BrowseCtrl()
+    : view_(std::make_unique<BrowseView>(data_)),
+      head_view_(std::make_unique<BrowseHeadView>(data_)) {
   RegisterProtocol(&BrowseCtrl::OnGetRoleBaseInfoAck);
+  RegisterProtocol(&BrowseCtrl::OnAllCharmChange);
   RegisterProtocol<CSQueryRoleInfo>();
-  scope_ +=
-      LookupSeams::Instance().brow_role_info.Provide([this](int64_t role_id, OnRecord on_record) {
-        return BrowRoelInfo(role_id, std::move(on_record));
-      });
+  RegisterProtocol<CSCrossQueryRoleInfo>();
+  RegisterProtocol<CSEvaluateRole>();
+  LookupSeams& lookup = LookupSeams::Instance();
+  scope_ += lookup.brow_role_info.Provide([this](int64_t role_id, OnRecord on_record) {
+    return BrowRoelInfo(role_id, std::move(on_record));
+  });
+  scope_ += lookup.open_with_uid.Provide([this](int64_t role_id, int page) {
+    OpenWithUid(role_id, page == LookupSeams::kLastPage ? std::nullopt : std::optional(page));
+  });
+  RegisterMenuEntry();
+  scope_ += Tour::Add(*view_, [this] { OpenWithUid(RoleData::Vo().role_id); });
+  scope_ += Tour::Add(*head_view_, [this] {
+    OpenWithUid(RoleData::Vo().role_id);
+    HeadOpen();
+  });
 }
 
 BrowseCtrl::~BrowseCtrl() = default;
 
+void BrowseCtrl::HeadOpen() { head_view_->Open(); }
+
+void BrowseCtrl::RegisterMenuEntry() {
+  scope_ += RoleMenu::Add({.name = "ViewPlayer",
+                           .label = Lang("Menu", "ViewPlayer"),
+                           .order = kViewMenuOrder,
+                           .run = [this](const RoleBrief& role) { OpenWithUid(role.role_id); }});
+}
+
 Token BrowseCtrl::BrowRoelInfo(int64_t role_id, OnRecord on_record) {
   if (role_id < 0 || !on_record) return {};
-  Send(CSQueryRoleInfo{.target_uid = role_id});
+  SendQueryRoleInfoReq(role_id);
   const int ticket = ++last_ticket_;
   request_callback_list_.push_back(
       {.ticket = ticket, .role_id = role_id, .on_record = std::move(on_record)});
@@ -34,8 +69,37 @@ void BrowseCtrl::Forget(int ticket) {
                 [ticket](const Waiting& waiting) { return waiting.ticket == ticket; });
 }
 
+void BrowseCtrl::OpenWithUid(int64_t role_id, std::optional<int> page, bool is_cross,
+                             int plat_type) {
+  if (role_id < 0) {
+    DebugLog("BrowseCtrl:OpenWithUid role_id ==%d", role_id);
+    return;
+  }
+  open_role_id_ = role_id;
+  browse_index_ = page;
+  if (is_cross) {
+    SendCrossQueryRoleInfo(plat_type, role_id);
+  } else {
+    SendQueryRoleInfoReq(role_id);
+  }
+}
+
+void BrowseCtrl::SendQueryRoleInfoReq(int64_t role_id) {
+  Send(CSQueryRoleInfo{.target_uid = role_id});
+}
+
+void BrowseCtrl::SendCrossQueryRoleInfo(int plat_type, int64_t role_id) {
+  Send(CSCrossQueryRoleInfo{.plat_type = plat_type, .target_uid = role_id});
+}
+
+void BrowseCtrl::SendEvaluateRoleReq(int64_t role_id) {
+  Send(CSEvaluateRole{.uid = role_id, .rank_type = 0});
+}
+
 // The latest asked hears first. Whoever asks again from inside a callback waits for the next
-// record, and a wait that a callback ends is not heard.
+// record, and a wait that a callback ends is not heard. Only the record of the role whose open is
+// pending opens the window: a late record of another role, or one after the open was served,
+// draws nothing.
 void BrowseCtrl::OnGetRoleBaseInfoAck(const SCGetRoleBaseInfoAck& ack) {
   const int64_t role_id = ack.role_info.role_id;
   std::vector<int> due;
@@ -49,6 +113,24 @@ void BrowseCtrl::OnGetRoleBaseInfoAck(const SCGetRoleBaseInfoAck& ack) {
     request_callback_list_.erase(found);
     on_record(ack.role_info);
   }
+  if (!open_role_id_ || (role_id != *open_role_id_ && role_id != 0)) return;
+  open_role_id_.reset();
+  AvatarManager& avatars = AvatarManager::Instance();
+  avatars.SetAvatarKey(role_id, ack.role_info.avatar_key_big, ack.role_info.avatar_key_small);
+  const BrowseLover& lover = ack.lover_info;
+  if (lover.lover_uid != 0) {
+    avatars.SetAvatarKey(lover.lover_uid, lover.lover_avatar_key_big, lover.lover_avatar_key_small);
+  }
+  data_.SetRoleInfo(ack);
+  view_->OpenOn(browse_index_);
+  view_->FlushAllPages();
+}
+
+void BrowseCtrl::OnAllCharmChange(const SCAllCharmChange& change) {
+  if (change.uid == RoleData::Vo().role_id) {
+    RoleData::Instance().SetMainRoleVoValue(&RoleVo::all_charm, change.all_charm);
+  }
+  if (change.uid == data_.GetRoleId()) data_.SetAllCharm(change.all_charm);
 }
 
 REGISTER_CONTROLLER(BrowseCtrl);

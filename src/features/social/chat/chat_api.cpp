@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "features/social/chat/chat_ctrl.h"
+#include "features/social/chat/chat_links.h"
 
 namespace corvanth::chat {
 namespace {
@@ -43,6 +44,10 @@ void AddChannelMsg(ChatMsgInfo info) {
   WithChat([&](ChatCtrl& c) { c.AddChannelMsg(std::move(info)); });
 }
 
+std::string PointLink(std::string_view scene_name, int x, int y, int scene_id) {
+  return ChatLink::Point(scene_name, x, y, scene_id).tag;
+}
+
 void Open(std::optional<ChatWindowIndex> tab) {
   WithChat([&](ChatCtrl& c) { c.Open(tab); });
 }
@@ -72,5 +77,7 @@ void FlushChatWindowIcon() {
 void GetMainRolePos() {
   WithChat([](ChatCtrl& c) { c.GetMainRolePos(); });
 }
+
+std::optional<std::string> GetVipRes(int vip_level) { return ChatData::GetVipRes(vip_level); }
 
 }  // namespace corvanth::chat

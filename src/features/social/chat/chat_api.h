@@ -4,6 +4,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "features/social/chat/chat_msg_info.h"
 #include "protocol/chat.h"
@@ -46,6 +47,8 @@ void SendDeleteBlackReq(int64_t role_id);
 // The time is the server's; 0 for now.
 void AddSystemMsg(std::string text, int64_t time = 0);
 void AddChannelMsg(ChatMsgInfo info);
+// The markup of a place that a tap in chat flies to: a tile of a scene.
+std::string PointLink(std::string_view scene_name, int x, int y, int scene_id);
 
 // ---- Windows ----
 
@@ -61,6 +64,8 @@ void CloseItem();
 void FlushChatWindowIcon();
 // Picks the place where the main role stands, into the box that the pickers write into.
 void GetMainRolePos();
+// The title badge that stands for a VIP level, for the levels that have one.
+std::optional<std::string> GetVipRes(int vip_level);
 
 }  // namespace chat
 }  // namespace corvanth

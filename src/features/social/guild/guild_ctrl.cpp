@@ -1,7 +1,6 @@
 #include "features/social/guild/guild_ctrl.h"
 
 #include <algorithm>
-#include <limits>
 
 #include "base/count_down_manager.h"
 #include "features/hud/hud.h"
@@ -13,9 +12,12 @@
 #include "features/social/chat/chat_filter.h"
 #include "features/social/chat/chat_seams.h"
 #include "features/social/guild/activity/guild_activities.h"
-#include "features/social/guild/build/guild_build_page.h"
-#include "features/social/guild/build/guild_juanxian_page.h"
+#include "features/social/guild/build/guild_donation.h"
 #include "features/social/guild/chat/guild_chat.h"
+#include "features/social/guild/emblem/guild_emblem.h"
+#include "features/social/guild/fortune/guild_fortune.h"
+#include "features/social/guild/guild_api.h"
+#include "features/social/guild/help/guild_help.h"
 #include "features/social/guild/liekun/guild_liekun.h"
 #include "features/social/guild/popups/guild_he_bing_show.h"
 #include "features/social/guild/popups/guild_list_he_bing.h"
@@ -29,6 +31,8 @@
 #include "features/social/guild/popups/guild_pop_temp_bag.h"
 #include "features/social/guild/realm/guild_realm.h"
 #include "features/social/guild/red_pocket/guild_red_pockets.h"
+#include "features/social/guild/storage/guild_storage.h"
+#include "features/social/guild/task/guild_tasks.h"
 #include "features/social/guild/war/guild_wars.h"
 #include "features/social/guild/window/guild_view.h"
 #include "features/social/guild/window/guild_view_index.h"
@@ -109,10 +113,13 @@ GuildCtrl::GuildCtrl()
   RegisterAllProtocols();
   RegisterWindows();
   RegisterGuildChat();
-  RegisterBuildPages();
-  RegisterStorage();
+  donation_ = std::make_unique<GuildDonation>(data_);
+  storage_ = std::make_unique<GuildStorage>(data_);
   RegisterRedPockets();
-  RegisterEmblem();
+  tasks_ = std::make_unique<GuildTasks>();
+  help_ = std::make_unique<GuildHelp>();
+  emblem_ = std::make_unique<GuildEmblem>(data_);
+  fortune_ = std::make_unique<GuildFortune>(data_);
   RegisterAnswers();
 }
 
@@ -127,10 +134,6 @@ void GuildCtrl::RegisterAllEvents() {
   }
   UpdataRemindNum();
   scope_ += Bind(MainUIEventType::MAINUI_OPEN_COMLETE, [this] { MainuiOpenCreate(); });
-  scope_ += Bind(SceneEventType::SCENE_CHANGE_COMPLETE, [this](SceneType, SceneType new_type) {
-    // Help requests stand only in common scenes.
-    if (new_type != SceneType::Common) help_tips_.clear();
-  });
   scope_ += data_.flush_wanted.Connect([this](int tab) { GuildViewFlush(tab); });
   scope_ += wars_->guild_war_ranking_arrived.Connect([this](const auto& ranking) {
     std::vector<int> guild_ids;
@@ -179,38 +182,6 @@ void GuildCtrl::RegisterGuildChat() {
       guild_chat_->Name(), [open_shown](std::optional<int>, const RouteParams&) { open_shown(); });
 }
 
-void GuildCtrl::RegisterBuildPages() {
-  const std::string window(GuideModuleName::Guild);
-  scope_ += TabRegistry::AddPage(
-      window,
-      GuildView::Tab(GuildViewIndex::JX, PageOf<GuildJuanxianPage>(std::ref(data_)),
-                     {{"guild_build_ui_cfg", "layout_juanxian"}}, RemindId::guild_juanxian));
-  scope_ += TabRegistry::AddPage(
-      window, GuildView::Tab(GuildViewIndex::JS, PageOf<GuildBuildPage>(std::ref(data_)),
-                             {{"guild_build_ui_cfg", "layout_build"}}));
-  // The bar never shows the building tab, so the tour opens the window at it.
-  scope_ += Tour::Add(
-      "GuildBuildPage", [this] { Open(GuildViewIndex::JS); }, 0, [this] { Close(); });
-}
-
-void GuildCtrl::SendAddGuildExpReq(int kind, int64_t amount) {
-  Send(CSGuildDevelopOperate{.operate_type = GUILD_BUILD_OPERA_TYPE::GUILD_DEVELOP_CONTRIBUTE,
-                             .param1 = kind,
-                             .param2 = amount});
-}
-
-void GuildCtrl::SendGetBuffReq() {
-  Send(CSGuildDevelopOperate{.operate_type = GUILD_BUILD_OPERA_TYPE::GUILD_DEVELOP_OPENGUWU});
-}
-
-// Each point of merit brings ten of guild experience.
-void GuildCtrl::OnAddGuildExpSucc(const SCAddGuildExpSucc& message) {
-  constexpr int64_t kExpPerMerit = 10;
-  constexpr int64_t kMost = std::numeric_limits<int64_t>::max() / kExpPerMerit;
-  const int64_t merit = std::clamp(message.add_gongxian, -kMost, kMost);
-  SysMsgCtrl::ErrorRemind(Lang("Guild", "AddGongXianVal", merit, merit * kExpPerMerit));
-}
-
 void GuildCtrl::OpenGuildChatView() { guild_chat_->Open(); }
 void GuildCtrl::OpenGuildChatSetViewX(float x) { guild_chat_->SetViewPositionX(x); }
 void GuildCtrl::SetGuildChatIsShow(bool show) { guild_chat_->SetIsShow(show); }
@@ -248,9 +219,6 @@ void GuildCtrl::RegisterAllProtocols() {
   RegisterProtocol<CSInviteGuildAck>();
   RegisterProtocol<CSGuildCombineReq>();
   RegisterProtocol<CSGuildCombineAck>();
-  RegisterProtocol<CSGuildCallOperate>();
-  RegisterProtocol<CSGuildDevelopOperate>();
-  RegisterProtocol(&GuildCtrl::OnAddGuildExpSucc);
 
   RegisterProtocol(&GuildCtrl::OnGuildInfoChange);
   RegisterProtocol(&GuildCtrl::OnCreateGuild);
@@ -279,21 +247,21 @@ void GuildCtrl::RegisterAllProtocols() {
 // The world-ready requests go out in this one order, whatever the guild's parts ask later.
 void GuildCtrl::MainuiOpenCreate() {
   const int guild_id = OwnGuildId();
-  SendGetGuildInfoReq(InfoType::GUILD_INFO, guild_id);
+  guild::SendGetGuildInfoReq(InfoType::GUILD_INFO, guild_id);
   GuildActivities::SendReqBossInfo();
-  SendXianshuInfo();
+  GuildEmblem::SendXianshuInfo();
   if (guild_id != 0) {
-    SendSorgeReqInfo();
-    SendGetGuildInfoReq(InfoType::GUILD_APPLY_FOR_INFO, guild_id);
-    SendGetAllGuildMemberLuckyInfo();
+    GuildStorage::SendSorgeReqInfo();
+    guild::SendGetGuildInfoReq(InfoType::GUILD_APPLY_FOR_INFO, guild_id);
+    GuildFortune::SendGetAllGuildMemberLuckyInfo();
     UpdataRemindNum();
   }
   // The value-object store describes the same main role: a player in a guild asks again.
   if (guild_id > 0) {
-    SendGetGuildInfoReq(InfoType::GUILD_INFO, guild_id);
-    SendGetGuildInfoReq(InfoType::ALL_GUILD_BASE_INFO, guild_id);
-    SendGetGuildInfoReq(InfoType::GUILD_APPLY_FOR_INFO, guild_id);
-    SendGetAllGuildMemberLuckyInfo();
+    guild::SendGetGuildInfoReq(InfoType::GUILD_INFO, guild_id);
+    guild::SendGetGuildInfoReq(InfoType::ALL_GUILD_BASE_INFO, guild_id);
+    guild::SendGetGuildInfoReq(InfoType::GUILD_APPLY_FOR_INFO, guild_id);
+    GuildFortune::SendGetAllGuildMemberLuckyInfo();
     UpdataRemindNum();
   }
   RequestGuildWarRanking();
@@ -303,14 +271,14 @@ void GuildCtrl::MainuiOpenCreate() {
 
 void GuildCtrl::GetAllGuildData() {
   const int guild_id = OwnGuildId();
-  SendGetGuildInfoReq(InfoType::GUILD_INFO, guild_id);
-  SendGetGuildInfoReq(InfoType::GUILD_MEMBER_LIST, guild_id);
-  SendGetGuildInfoReq(InfoType::ALL_GUILD_BASE_INFO, guild_id);
+  guild::SendGetGuildInfoReq(InfoType::GUILD_INFO, guild_id);
+  guild::SendGetGuildInfoReq(InfoType::GUILD_MEMBER_LIST, guild_id);
+  guild::SendGetGuildInfoReq(InfoType::ALL_GUILD_BASE_INFO, guild_id);
   if (guild_id <= 0) return;
   GuildActivities::SendReqBossInfo();
-  SendGetGuildInfoReq(InfoType::GUILD_APPLY_FOR_INFO, guild_id);
+  guild::SendGetGuildInfoReq(InfoType::GUILD_APPLY_FOR_INFO, guild_id);
   GuildWars::SendGongchengzhanOperate(SIEGE_OPERA_TYPE::REQ_INFO);
-  SendXianshuInfo();
+  GuildEmblem::SendXianshuInfo();
   UpdataRemindNum();
 }
 
@@ -368,6 +336,8 @@ void GuildCtrl::Open(std::optional<int> tab, const RouteParams* params) {
 void GuildCtrl::Close() { view_->Close(); }
 
 void GuildCtrl::OpenLkBossListView() { liekun_->OpenLkBossListView(); }
+void GuildCtrl::OpenGuildJiuSheDaoFBFollowView() { realm_->OpenGuildJiuSheDaoFBFollowView(); }
+void GuildCtrl::CloseGuildJiuSheDaoFBFollowView() { realm_->CloseGuildJiuSheDaoFBFollowView(); }
 void GuildCtrl::OpenLieKunFollow() { liekun_->OpenLieKunFollow(); }
 void GuildCtrl::CloseLieKunFollow() { liekun_->CloseLieKunFollow(); }
 
@@ -392,7 +362,7 @@ void GuildCtrl::OpenInfoGuildView(const GuildInfoRecord& record) {
 void GuildCtrl::IOpenGuildInfoView(std::optional<int> guild_id) {
   if (!guild_id) return;
   data_.GUILD_IOPEN.Raise(GuildIOpen::InfoView, *guild_id);
-  SendGetGuildInfoReq(InfoType::GUILD_INFO, *guild_id);
+  guild::SendGetGuildInfoReq(InfoType::GUILD_INFO, *guild_id);
 }
 
 void GuildCtrl::FlushGuildListShow(const GuildInfoRecord& record) {
@@ -405,7 +375,7 @@ void GuildCtrl::OpenApplyForView() { pop_apply_for_view_->Open(); }
 void GuildCtrl::IOpenGuildApplyforView() {
   if (RoleData::Vo().role_id == 0) return;
   OpenApplyForView();
-  SendGetGuildInfoReq(InfoType::GUILD_APPLY_FOR_INFO, OwnGuildId());
+  guild::SendGetGuildInfoReq(InfoType::GUILD_APPLY_FOR_INFO, OwnGuildId());
 }
 
 void GuildCtrl::MainuiTipApplyfor(int count) {
@@ -552,10 +522,6 @@ void GuildCtrl::SendGuildMailReq(int guild_id, std::string_view subject, std::st
                       std::string(text)});
 }
 
-void GuildCtrl::SendGetGuildInfoReq(int info_type, int guild_id) {
-  Send(CSGetGuildInfo{info_type, guild_id});
-}
-
 void GuildCtrl::SendGuildDelateReq(int guild_id, int bag_index) {
   Send(CSGuildDelate{guild_id, bag_index});
 }
@@ -652,14 +618,14 @@ void GuildCtrl::OnNotifyGuildSuper(const SCNotifyGuildSuper& message) {
   if (message.notify_type == NotifyType::APPLYFOR) {
     MainuiTipApplyfor(1);
     if (pop_apply_for_view_->IsOpen())
-      SendGetGuildInfoReq(InfoType::GUILD_APPLY_FOR_INFO, data_.GUILDVO.guild_id);
+      guild::SendGetGuildInfoReq(InfoType::GUILD_APPLY_FOR_INFO, data_.GUILDVO.guild_id);
     return;
   }
   const bool members_changed = message.notify_type == NotifyType::MEMBER_ADD ||
                                message.notify_type == NotifyType::MEMBER_REMOVE;
   if (!members_changed || OwnGuildId() == 0) return;
-  SendGetGuildInfoReq(InfoType::GUILD_MEMBER_LIST, OwnGuildId());
-  SendGetGuildInfoReq(InfoType::GUILD_INFO, data_.GUILDVO.guild_id);
+  guild::SendGetGuildInfoReq(InfoType::GUILD_MEMBER_LIST, OwnGuildId());
+  guild::SendGetGuildInfoReq(InfoType::GUILD_INFO, data_.GUILDVO.guild_id);
 }
 
 void GuildCtrl::OnApplyForJoinGuild(const SCApplyForJoinGuild& message) {
@@ -683,7 +649,7 @@ void GuildCtrl::OnKickoutGuild(const SCKickoutGuild& message) {
 void GuildCtrl::OnChangeNotice(const SCChangeNotice& message) {
   if (message.ret != 0) return;
   Notice("ModNoticeResult");
-  SendGetGuildInfoReq(InfoType::GUILD_INFO, message.guild_id);
+  guild::SendGetGuildInfoReq(InfoType::GUILD_INFO, message.guild_id);
 }
 
 void GuildCtrl::OnGuildMailAll(const SCGuildMailAll& message) {
@@ -777,7 +743,7 @@ void GuildCtrl::OnGuildOperaSucc(const SCGuildOperaSucc& message) {
   namespace OperaType = GuildDataConst::GUILD_OPERA_TYPE;
   if (message.opera_type == OperaType::APPLY_SET) {
     pop_setting_view_->Close();
-    SendGetGuildInfoReq(InfoType::ALL_GUILD_BASE_INFO, data_.GUILDVO.guild_id);
+    guild::SendGetGuildInfoReq(InfoType::ALL_GUILD_BASE_INFO, data_.GUILDVO.guild_id);
   } else if (message.opera_type == OperaType::CALL_IN) {
     pop_enlist_view_->Close();
   }
@@ -841,6 +807,50 @@ void GuildCtrl::GoToTaskTarget(int task_id) {
   if (const TaskConfig* task = TaskData::Instance().GetTaskConfig(task_id))
     TaskCtrl::OperateFollowTask(*task);
 }
+
+// ---- The face that the parts and pages use ----------------------------------------------------
+
+namespace guild {
+
+void Open(std::optional<int> tab) {
+  if (GuildCtrl* ctrl = GuildCtrl::TryInstance()) ctrl->Open(tab);
+}
+
+void Close() {
+  if (GuildCtrl* ctrl = GuildCtrl::TryInstance()) ctrl->Close();
+}
+
+void RecountReminds() {
+  if (GuildCtrl* ctrl = GuildCtrl::TryInstance()) ctrl->UpdataRemindNum();
+}
+
+void OpenTempBag(std::optional<int> grid_kind) {
+  if (GuildCtrl* ctrl = GuildCtrl::TryInstance()) ctrl->OpenTempBagView(grid_kind);
+}
+
+void SendGetGuildInfoReq(int info_type, int guild_id) {
+  GameNet::Send(CSGetGuildInfo{info_type, guild_id});
+}
+
+void RefreshTempBag() {
+  if (GuildCtrl* ctrl = GuildCtrl::TryInstance()) ctrl->RefreshTempBagView();
+}
+
+int64_t CityLordId() {
+  GuildCtrl* ctrl = GuildCtrl::TryInstance();
+  return ctrl ? ctrl->Data().GetGuildGongChengId() : 0;
+}
+
+void KeepCityLordRecord(const RoleVo& vo) {
+  if (GuildCtrl* ctrl = GuildCtrl::TryInstance()) ctrl->Data().SetGongChengZhanOwnerVo(vo);
+}
+
+Token OnCityLordChanged(std::function<void(int64_t lord)> listener) {
+  GuildCtrl* ctrl = GuildCtrl::TryInstance();
+  return ctrl ? ctrl->Activities().city_lord_changed.Connect(std::move(listener)) : Token{};
+}
+
+}  // namespace guild
 
 REGISTER_CONTROLLER(GuildCtrl);
 

@@ -14,7 +14,6 @@
 #include "features/social/guild/model/guild_data.h"
 #include "framework/base_controller.h"
 #include "protocol/guild.h"
-#include "protocol/guild_storage.h"
 
 namespace corvanth {
 
@@ -45,14 +44,21 @@ class GuildLieKun;
 class GuildRealm;
 class GuildWars;
 class GuildRedPockets;
+class GuildStorage;
+class GuildDonation;
+class GuildEmblem;
+class GuildFortune;
+class GuildHelp;
+class GuildTasks;
 class EditBox;
 class MainUiIcon;
-struct GuildHelpRecord;
 
-// The guild: owns its model and windows, registers its messages and red dots, asks for the
-// guild's state when the world is ready, and is the one entry through which other features open
-// guild windows, ask for guild data or send guild requests. The server decides every operation;
-// the client learns of membership only from the push of a role's guild change.
+// The guild's membership and its window: owns the model, the window and the membership pop-ups,
+// registers the membership messages and the red dots, and asks for the guild's state when the
+// world is ready. Each part of the guild (the warehouse, donations, red packets, tasks, help calls,
+// the emblem, the fortune, activities, wars ...) lives in its own folder, binds its own messages
+// and adds its own pages; the others reach the guild through `guild_api.h`. The server decides
+// every operation; the client learns of membership only from the push of a role's guild change.
 class GuildCtrl : public BaseController, public Singleton<GuildCtrl> {
  public:
   GuildCtrl();
@@ -172,7 +178,6 @@ class GuildCtrl : public BaseController, public Singleton<GuildCtrl> {
   static void SendGuildChangeNoticeReq(int guild_id, std::string_view notice);
   // The length sent is the text's, in bytes.
   static void SendGuildMailReq(int guild_id, std::string_view subject, std::string_view text);
-  static void SendGetGuildInfoReq(int info_type, int guild_id);
   static void SendGuildDelateReq(int guild_id, int bag_index);
   static void SendSettingGuildReq(int guild_id, int mode, int64_t capability, int level);
   static void SendGuildCallInReq(int guild_id, std::string_view text);
@@ -181,25 +186,9 @@ class GuildCtrl : public BaseController, public Singleton<GuildCtrl> {
   static void SendInviteGuild(int64_t role_id);
   static void SendGuildMergeReq(int target_guild_id);
   static void SendGuildMergeAck(int target_guild_id, int agree);
-  static void SendCSGuildDayReward() { Send(CSGuildDayReward{}); }
-  static void SendGuildCallUpOperate() { Send(CSGuildCallUpOperate{}); }
-  static void SendCSGuildLingdiReward(int seq) { Send(CSGuildLingdiReward{seq}); }
-  static void SendGuildCallOperate(int operate) { Send(CSGuildCallOperate{operate}); }
-  // A donation of a GUILD_CONTRIBUTE_TYPE.
-  static void SendAddGuildExpReq(int kind, int64_t amount);
-  static void SendGetBuffReq();
 
   // The red packets, with their page, pop-up and messages.
   GuildRedPockets& RedPockets() { return *red_pockets_; }
-
-  // ---- Help and rallies ----
-
-  static void SendSendGuildSosReq(int sos_type) { Send(CSSendGuildSosReq{sos_type}); }
-  static void SendGuildBackToStationReq(int guild_id) { Send(CSGuildBackToStation{guild_id}); }
-
-  void OnSCGuildMemberSos(const SCGuildMemberSos& message);
-  void OnGuildCall(const SCGuildCall& message);
-  void OnSCGuildTuanZhangBeenKilled(const SCGuildTuanZhangBeenKilled& message);
 
   // ---- Handlers ----
 
@@ -223,43 +212,6 @@ class GuildCtrl : public BaseController, public Singleton<GuildCtrl> {
   void OnInviteNotify(const SCInviteNotify& message);
   void OnGuildResetName(const SCGuildResetName& message);
   void OnGuildCombineReq(const SCGuildCombineReq& message);
-  void OnAddGuildExpSucc(const SCAddGuildExpSucc& message);
-
-  // ---- Warehouse, exchange, emblem, territory stars and fortune ----
-
-  static void SendFinishAllGuildTask() { Send(CSFinishAllGuildTask{}); }
-  static void SendGuldUpLevelReq(int hall_type) { Send(CSGuildUpLevel{hall_type}); }
-  static void SendGuildExchangeReq(int item_id, int count) {
-    Send(CSGuildExchange{item_id, count});
-  }
-  static void SendStorgeOperate(int type, int p1 = 0, int p2 = 0, int p3 = 0, int p4 = 0);
-  static void SendSorgeReqInfo();
-  // A bag index and a count.
-  static void SendStorgetPutItem(int p1, int p2);
-  // A warehouse cell, the item in it and a count.
-  static void SendStorgetOutItem(int p1, int p2, int p3);
-  static void SendStorgetDiscardItem(std::vector<GuildStorgeDiscardEntry> list);
-  static void SendGuildDevelopOperate(int type, int p1 = 0, int64_t p2 = 0, int p3 = 0);
-  static void SendXianshuOperate(int op) { Send(CSXianshuOperate{op}); }
-  static void SendXianshuInfo() { SendXianshuOperate(XIANSHU_OPERA_TYPE::XIANSHU_REQINFO); }
-  static void SendXianshuUplevel() { SendXianshuOperate(XIANSHU_OPERA_TYPE::XIANSHU_UPLEVEL); }
-  static void SendLyUp(int op, int p1 = 0, int p2 = 0, int p3 = 0) {
-    Send(CSLingyuOperate{op, p1, p2, p3});
-  }
-  static void SendGuildZhuLuckyReq(int64_t role_id) { Send(CSGuildZhuLuckyReq{role_id}); }
-  static void SendGetAllGuildMemberLuckyInfo() { Send(CSGetAllGuildMemberLuckyInfo{}); }
-  static void SendInviteLuckyZhufu(int64_t role_id) { Send(CSInviteLuckyZhufu{role_id}); }
-
-  void OnGuildExchangeInfo(const SCExchangeInfo& message);
-  void OnGuildStorgeInfo(const SCGuildStorgeInfo& message);
-  void OnGuildStorgeChangeInfo(const SCGuildStorgeChange& message);
-  void OnXianshuInfo(const SCXianshuInfo& message);
-  void OnLingYuInfo(const SCLingyuInfo& message);
-  void OnGuildLuckyInfo(const SCGuildLuckyInfo& message);
-  void OnInviteLuckyZhufu(const SCInviteLuckyZhufu& message);
-  void OnGuildLuckyChangeNotice(const SCGuildLuckyChangeNotice& message);
-  // A blessing tip was tapped: asks whether to bless the member who asked.
-  void ClickTipsHandler(const GuildBlessingAsk& ask, int tip);
 
   // The invitation dialog for one inviter; `result` 0 accepts, 1 refuses.
   void OpenInvitePanle(const GuildInvitation& invitation);
@@ -271,16 +223,7 @@ class GuildCtrl : public BaseController, public Singleton<GuildCtrl> {
   void RegisterAnswers();
   void RegisterWindows();
   void RegisterGuildChat();
-  void RegisterBuildPages();
-  // The warehouse, exchange and welfare pages, their messages and the tips' actions.
-  void RegisterStorage();
-  void RegisterStoragePages();
   void RegisterRedPockets();
-  // The emblem, fortune and blessing pages, with their tour stops.
-  void RegisterEmblem();
-  void QiuJiuHandler(const GuildHelpRecord& record);
-  void QiuJiuAlertOk(const GuildHelpRecord& record);
-  void QiuJiuAlertCancel(const GuildHelpRecord& record);
   void MainuiOpenCreate();
   void RequestGuildWarRanking();
   void RedrawEveryPage();
@@ -316,23 +259,19 @@ class GuildCtrl : public BaseController, public Singleton<GuildCtrl> {
   bool is_jiuhui_view_flag_ = false;
   // The invitation dialog, made on first use and reused.
   std::unique_ptr<Alert> invite_alert_;
-  // The HUD's tips: the single ones, the invitations by inviter, the calls for help by member and
-  // the asks for a blessing by their order of arrival.
+  // The HUD's tips: the single ones, and the invitations by inviter.
   Token apply_tip_;
   Token merge_tip_;
   Token red_pocket_tip_;
   std::map<int64_t, Token> invite_tips_;
-  std::map<int64_t, Token> help_tips_;
-  std::map<int, Token> blessing_tips_;
-  int last_blessing_tip_ = 0;
-  // Who asked the main role for a blessing, by role id; and the dialog that asks, made on first
-  // use.
-  std::map<int64_t, GuildBlessingAsk> yunshi_uid_list_;
-  std::unique_ptr<Alert> alert_window_;
+  // The parts that plug in on their own: each binds its messages and adds its pages.
+  std::unique_ptr<GuildStorage> storage_;
+  std::unique_ptr<GuildDonation> donation_;
   std::unique_ptr<GuildRedPockets> red_pockets_;
-  // The help and rally dialogs, made on first use and reused.
-  std::unique_ptr<Alert> alert_qiujiu_;
-  std::unique_ptr<Alert> guild_call_alert_;
+  std::unique_ptr<GuildTasks> tasks_;
+  std::unique_ptr<GuildHelp> help_;
+  std::unique_ptr<GuildEmblem> emblem_;
+  std::unique_ptr<GuildFortune> fortune_;
 };
 
 }  // namespace corvanth

@@ -32,7 +32,7 @@ bool KuafuGuildBattleData::GetIsGuildOwn(int index) const {
 }
 
 bool KuafuGuildBattleData::GetGuildRewardFlag(int index) const {
-  const int bit = index - 1;
+  const int64_t bit = int64_t{index} - 1;
   if (!guild_battle_info_ || bit < 0 || bit >= kRewardBits) return true;
   return guild_battle_info_->guild_reward_flag[static_cast<size_t>(kRewardBits - 1 - bit)] == 0;
 }

@@ -1,5 +1,7 @@
 #include "features/social/rank/rank_api.h"
 
+#include <memory>
+
 namespace corvanth::RankApi {
 namespace {
 
@@ -31,6 +33,20 @@ Token OnList(RankKey key, std::function<void()> listener) {
   return ranks->list_arrived.Connect([key, listener = std::move(listener)](RankKey arrived) {
     if (arrived == key) listener();
   });
+}
+
+Token AskOnce(RankKey key, std::function<void(const RankLines&)> on_list) {
+  auto heard = std::make_shared<Token>();
+  *heard = OnList(key, [key, heard, on_list = std::move(on_list)] {
+    // Ending the wait ends this very listener, so what it needs is copied first.
+    const RankKey asked = key;
+    const auto call = on_list;
+    Token once = std::move(*heard);
+    once.Reset();
+    call(Lines(asked));
+  });
+  AskList(key);
+  return Token::OnEnd([heard] { heard->Reset(); });
 }
 
 }  // namespace corvanth::RankApi

@@ -10,8 +10,7 @@
 #include "features/hud/hud_api.h"
 #include "features/hud/mainui_multi_layout.h"
 #include "features/social/browse/browse_ctrl.h"
-#include "features/social/guild/activity/guild_activities.h"
-#include "features/social/guild/guild_ctrl.h"
+#include "features/social/guild/guild_api.h"
 #include "features/social/siege/gong_cheng_follow_panel.h"
 #include "features/social/siege/gong_cheng_npc_shop_view.h"
 #include "features/social/siege/gong_cheng_scene_logic.h"
@@ -46,8 +45,7 @@ std::string GreenNumber(int value) {
 }  // namespace
 
 GongChengCtrl::GongChengCtrl()
-    : data_(GuildCtrl::Instance().Data()),
-      view_(std::make_unique<GongChengView>(data_)),
+    : view_(std::make_unique<GongChengView>(data_)),
       npc_shop_view_(std::make_unique<GongChengNpcShopView>(data_)),
       reward_view_(std::make_unique<GongChengRewardView>(data_)),
       skill_bar_(std::make_unique<GongChengSkillBar>(data_)),
@@ -66,8 +64,7 @@ GongChengCtrl::GongChengCtrl()
     UpdateModel();
   });
   // The guild keeps the lord; the siege keeps who holds the city for its daily reward.
-  scope_ += GuildCtrl::Instance().Activities().city_lord_changed.Connect(
-      [this](int64_t) { OnCityLordChanged(); });
+  scope_ += guild::OnCityLordChanged([this](int64_t) { OnCityLordChanged(); });
   scope_ += DailyCtrl::Instance().send_siege_info.Provide(
       [] { SendGongchengzhanOperate(SIEGE_OPERA_TYPE::REQ_INFO); });
   scope_ += SceneLogic::Register<GongChengSceneLogic>(SceneType::GongChengZhan);
@@ -163,11 +160,11 @@ void GongChengCtrl::OnGongchengzhanEndInfo(const SCGongchengzhanEndInfo& info) {
 // The guild keeps who holds the city; the siege window also wants the lord's look, wherever the
 // role is, and fetches it into the guild's record when nobody has yet.
 void GongChengCtrl::OnCityLordChanged() {
-  const int64_t lord = GuildCtrl::Instance().Data().GetGuildGongChengId();
+  const int64_t lord = guild::CityLordId();
   owner_query_ = {};
   if (lord != 0 && data_.GetGongChengZhanOwnerVo() == nullptr) {
     owner_query_ = BrowseCtrl::Instance().BrowRoelInfo(lord, [this](const RoleVo& vo) {
-      GuildCtrl::Instance().Data().SetGongChengZhanOwnerVo(vo);
+      guild::KeepCityLordRecord(vo);
       if (view_->IsOpen()) view_->Flush(kEveryTab, GongChengView::kChengZhuVo);
     });
   }
@@ -225,7 +222,7 @@ void GongChengCtrl::CloseGCZFollowBtnRender() {
 // ---- The lord in the capital ----
 
 void GongChengCtrl::UpdateModel() {
-  const int64_t lord = GuildCtrl::Instance().Data().GetGuildGongChengId();
+  const int64_t lord = guild::CityLordId();
   if (lord == 0 || Scene::Instance().GetSceneId() != kLordScene || !is_mainui_crate_) {
     RemoveModel();
     return;
@@ -241,8 +238,8 @@ void GongChengCtrl::UpdateModel() {
 void GongChengCtrl::RequestRoleInfoCallback(const RoleVo& vo) {
   RoleDisplay* model = cz_model_.Get();
   if (model == nullptr) return;
-  if (vo.role_id != GuildCtrl::Instance().Data().GetGuildGongChengId()) return;
-  GuildCtrl::Instance().Data().SetGongChengZhanOwnerVo(vo);
+  if (vo.role_id != guild::CityLordId()) return;
+  guild::KeepCityLordRecord(vo);
   model->SetRoleVo(vo);
   const int titles[] = {kLordTitle};
   model->SetTitleList(titles);

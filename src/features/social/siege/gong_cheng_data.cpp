@@ -19,6 +19,7 @@ bool IsMainRole(int64_t role_id) { return role_id != 0 && role_id == RoleData::V
 
 }  // namespace
 
+GongChengData::GongChengData() : guild_(GuildData::Instance()) {}
 GongChengData::GongChengData(const GuildData& guild) : guild_(guild) {}
 GongChengData::~GongChengData() = default;
 

@@ -83,6 +83,8 @@ class GongChengData {
   // The shop's tabs.
   enum GongChengNpcShopIndex { CHANGE = 1, WEAPON = 2, SKILL = 3 };
 
+  // Reads the guild's own model, which keeps who holds the city.
+  GongChengData();
   explicit GongChengData(const GuildData& guild);
   ~GongChengData();
 

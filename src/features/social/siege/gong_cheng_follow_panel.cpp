@@ -1,5 +1,7 @@
 #include "features/social/siege/gong_cheng_follow_panel.h"
 
+#include <algorithm>
+
 #include "base/format.h"
 #include "base/timers.h"
 #include "engine/actions/actions.h"
@@ -228,7 +230,10 @@ Node& GongChengFollowBtnRender::MakeButton(std::string_view name, float x, int p
 
 int64_t GongChengFollowBtnRender::FlagPercent(int64_t cur_hp, int64_t max_hp) {
   if (max_hp <= 0) return 0;
-  return FloorDiv(cur_hp * 100, max_hp);
+  constexpr int64_t kWhole = 100;
+  // A share past the whole, or below nothing, says nothing more: the flag is full or empty.
+  const int64_t hp = std::clamp<int64_t>(cur_hp, 0, max_hp);
+  return static_cast<int64_t>(static_cast<__int128>(hp) * kWhole / max_hp);
 }
 
 void GongChengFollowBtnRender::Flush() {

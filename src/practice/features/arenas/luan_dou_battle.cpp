@@ -10,8 +10,10 @@
 #include <vector>
 
 #include "practice/features/character/roles.h"
+#include "practice/features/events/activities.h"
 #include "practice/features/world/inhabitants.h"
 #include "practice/features/world/world.h"
+#include "protocol/activity_type.h"
 #include "protocol/common_struct.h"
 #include "protocol/game_enum.h"
 #include "protocol/mess_battle.h"
@@ -72,8 +74,12 @@ struct Battle {
 class LuanDouBattle : public Feature {
  public:
   explicit LuanDouBattle(Server& server) : Feature(server) {
-    On<CSMessBattleEnterReq>(
-        [this](Player& player) { Use<World>().Teleport(player, kFieldScene); });
+    On<CSMessBattleEnterReq>([this](Player& player) {
+      if (!Use<Activities>().IsOpen(ACTIVITY_TYPE::KUAFU_LUANDOU)) {
+        return player.Refuse("The mess battle is not open now.");
+      }
+      Use<World>().Teleport(player, kFieldScene);
+    });
     scope_ += Use<World>().arrived.Connect([this](Player& player) { OnArrived(player); });
     // On the field "luandou:deal" ends the turn at once, "luandou:boss" fells the warlord and
     // "luandou:end" ends the battle.

@@ -1,8 +1,10 @@
 // The realm bosses of the cross-server grounds: each layer's bosses, treasure crystals and elite
-// monsters, who killed which boss, and which bosses a player follows; and, on the cross server, the
-// grounds themselves, whose bosses stand, fall and come back.
+// monsters, who killed which boss, which bosses a player follows and how many of the day's boss
+// kills count; and, on the cross server, the grounds themselves, whose bosses and elite monsters
+// stand, fall and come back.
 
 #include <map>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -10,6 +12,7 @@
 #include "practice/features/character/roles.h"
 #include "practice/features/combat/combat.h"
 #include "practice/features/events/activities.h"
+#include "practice/features/events/calendar.h"
 #include "practice/features/world/inhabitants.h"
 #include "practice/features/world/world.h"
 #include "protocol/activity_type.h"
@@ -27,7 +30,8 @@ constexpr int kUnconcern = 4;
 constexpr int kLayers = 2;
 constexpr int kFollowBits = 32;
 constexpr int64_t kMinute = 60;
-// Treasure crystals come on the half hour; a slain elite monster is back ten minutes on.
+// Treasure crystals come on the half hour; a slain elite monster is back ten minutes on, unless
+// the table says otherwise.
 constexpr int64_t kCrystalRound = 30 * kMinute;
 constexpr int64_t kEliteBack = 10 * kMinute;
 
@@ -38,6 +42,15 @@ struct CrossBossCfg {
   int flush_pos_x = 0;
   int flush_pos_y = 0;
   FIELDS(layer, boss_index, boss_id, flush_pos_x, flush_pos_y)
+};
+
+// An elite monster of a layer.
+struct CrossMonsterCfg {
+  int layer = 0;
+  int monster_id = 0;
+  int pos_x = 0;
+  int pos_y = 0;
+  FIELDS(layer, monster_id, pos_x, pos_y)
 };
 
 struct CrossLayerCfg {
@@ -53,7 +66,7 @@ struct CrossOther {
   int treasure_crystal_gather_times = 0;
   int ordinary_crystal_gather_times = 0;
   int treasure_crystal_flush_num = 0;
-  int monster_flush_time_s = 0;  // A slain boss is back this long after.
+  int monster_flush_time_s = 0;  // A slain boss or elite monster is back this long after.
   FIELDS(daily_boss_num, treasure_crystal_gather_times, ordinary_crystal_gather_times,
          treasure_crystal_flush_num, monster_flush_time_s)
 };
@@ -62,8 +75,17 @@ struct CrossBossSheets {
   static constexpr TableName kTable{.name = "cross_boss_auto", .partial = true};
   std::vector<CrossOther> other;
   std::vector<CrossBossCfg> boss_cfg;
+  std::vector<CrossMonsterCfg> monster_cfg;
   std::vector<CrossLayerCfg> layer_cfg;
-  FIELDS(other, boss_cfg, layer_cfg)
+  FIELDS(other, boss_cfg, monster_cfg, layer_cfg)
+};
+
+// The boss kills of the day that count, up to the table's daily number.
+struct RiftKillsState {
+  static constexpr std::string_view kSaveName = "rift_kills";
+  int day = 0;  // The open-server day that the count is of.
+  int kills = 0;
+  FIELDS(day, kills)
 };
 
 // Each a minutes-ago mark, so that the records read as recent whenever the server starts.
@@ -126,11 +148,20 @@ class BossCross : public Feature {
       int64_t& back_at = DownUntil(row);
       if (back_at == 0 || back_at > Now()) continue;
       back_at = 0;
-      const CrossLayerCfg* ground = LayerOf(row.layer);
-      Place* place = ground ? Use<World>().FindPlace(ground->scene_id, 0) : nullptr;
+      Place* place = PlaceOfLayer(row.layer);
       if (place == nullptr) continue;
       Spawn(*place, row);
       TellGround(*place, row.layer);
+    }
+    const std::vector<CrossMonsterCfg>& elites = Table<CrossBossSheets>().monster_cfg;
+    for (size_t index = 0; index < elites.size(); ++index) {
+      const auto down = elite_back_.find(index);
+      if (down == elite_back_.end() || down->second > Now()) continue;
+      elite_back_.erase(down);
+      Place* place = PlaceOfLayer(elites[index].layer);
+      if (place == nullptr) continue;
+      SpawnElite(*place, elites[index]);
+      TellGround(*place, elites[index].layer);
     }
   }
 
@@ -148,6 +179,11 @@ class BossCross : public Feature {
       if (row.layer_index == layer) return &row;
     }
     return nullptr;
+  }
+
+  Place* PlaceOfLayer(int layer) {
+    const CrossLayerCfg* ground = LayerOf(layer);
+    return ground ? Use<World>().FindPlace(ground->scene_id, 0) : nullptr;
   }
 
   const CrossLayerCfg* GroundOf(int scene_id) const {
@@ -188,12 +224,25 @@ class BossCross : public Feature {
     Use<Inhabitants>().SpawnMonster(place, row.boss_id, {row.flush_pos_x, row.flush_pos_y});
   }
 
+  void SpawnElite(Place& place, const CrossMonsterCfg& row) {
+    Use<Inhabitants>().SpawnMonster(place, row.monster_id, {row.pos_x, row.pos_y});
+  }
+
   void Populate(Place& place) {
     const CrossLayerCfg* ground = GroundOf(place.SceneId());
     if (ground == nullptr || place.Key() != 0) return;
     for (const CrossBossCfg& row : Table<CrossBossSheets>().boss_cfg) {
       if (row.layer == ground->layer_index && DownUntil(row) == 0) Spawn(place, row);
     }
+    const std::vector<CrossMonsterCfg>& elites = Table<CrossBossSheets>().monster_cfg;
+    for (size_t index = 0; index < elites.size(); ++index) {
+      const bool stands = !elite_back_.contains(index);
+      if (elites[index].layer == ground->layer_index && stands) SpawnElite(place, elites[index]);
+    }
+  }
+
+  int64_t BackAfter() const {
+    return Other().monster_flush_time_s > 0 ? Other().monster_flush_time_s : kEliteBack;
   }
 
   void TellGround(Place& place, int layer) {
@@ -204,11 +253,15 @@ class BossCross : public Feature {
   void OnKill(Player& player, int monster_id) {
     Place& place = World::PlaceOf(player);
     const CrossLayerCfg* ground = GroundOf(place.SceneId());
+    if (ground == nullptr) return;
+    if (const std::optional<size_t> elite = StandingElite(ground->layer_index, monster_id)) {
+      elite_back_[*elite] = Now() + BackAfter();
+      return TellGround(place, ground->layer_index);
+    }
     const CrossBossCfg* boss = BossOf(monster_id);
-    if (ground == nullptr || boss == nullptr || boss->layer != ground->layer_index) return;
-    const int64_t back_after =
-        Other().monster_flush_time_s > 0 ? Other().monster_flush_time_s : kDownFor * kMinute;
-    DownUntil(*boss) = Now() + back_after;
+    if (boss == nullptr || boss->layer != ground->layer_index) return;
+    DownUntil(*boss) = Now() + BackAfter();
+    CountKill(player);
     const RoleVo& killer = Use<Roles>().Vo(player);
     std::vector<CrossBossKiller>& kills = fresh_kills_[monster_id];
     kills.insert(kills.begin(),
@@ -218,6 +271,34 @@ class BossCross : public Feature {
     TellGround(place, ground->layer_index);
   }
 
+  // The row of a standing elite monster of the layer.
+  std::optional<size_t> StandingElite(int layer, int monster_id) const {
+    const std::vector<CrossMonsterCfg>& elites = Table<CrossBossSheets>().monster_cfg;
+    for (size_t index = 0; index < elites.size(); ++index) {
+      const CrossMonsterCfg& row = elites[index];
+      if (row.layer == layer && row.monster_id == monster_id && !elite_back_.contains(index)) {
+        return index;
+      }
+    }
+    return std::nullopt;
+  }
+
+  // Today's count, from 0 on each new day.
+  int& KillsToday(Player& player) {
+    RiftKillsState& state = player.State<RiftKillsState>();
+    const int today = Use<Calendar>().OpenDay();
+    if (std::exchange(state.day, today) != today) state.kills = 0;
+    return state.kills;
+  }
+
+  // A kill past the day's number still fells the boss, but the count stays full.
+  void CountKill(Player& player) {
+    int& kills = KillsToday(player);
+    if (kills >= Other().daily_boss_num) return;
+    ++kills;
+    player.Send(PlayerInfoOf(player));
+  }
+
   const CrossBossCfg* BossOf(int boss_id) const {
     for (const CrossBossCfg& row : Table<CrossBossSheets>().boss_cfg) {
       if (row.boss_id == boss_id) return &row;
@@ -225,26 +306,39 @@ class BossCross : public Feature {
     return nullptr;
   }
 
-  // A fresh day: every count is whole, and one boss of three already fell.
+  // The gathers are whole each day. The kill count, despite its field's name, is of the kills
+  // made: the client shows it against the table's daily number.
   SCCrossBossPlayerInfo PlayerInfoOf(Player& player) {
     std::vector<uint32_t>& words = followed_[&player];
     words.resize(kLayers);
     const CrossOther& other = Other();
     return {.left_ordinary_crystal_gather_times = other.ordinary_crystal_gather_times,
-            .left_can_kill_boss_num = other.daily_boss_num - 1,
+            .left_can_kill_boss_num = KillsToday(player),
             .left_treasure_crystal_gather_times = other.treasure_crystal_gather_times,
             .concern_flag = words};
   }
 
-  // Crystals and the elite monster stand; the next crystals come on the half hour.
+  // The crystals stand and the next come on the half hour. The elite monsters are counted as
+  // they stand; the next is back when the first that fell returns, or a round on while all stand.
   SCCrossBossSceneInfo SceneInfoOf(int layer) {
     const int64_t now = Now();
     SCCrossBossSceneInfo info{
         .layer = layer,
         .left_treasure_crystal_num = Other().treasure_crystal_flush_num,
         .treasure_crystal_next_flush_timestamp = now + kCrystalRound - now % kCrystalRound,
-        .left_monster_count = layer,
-        .monster_next_flush_timestamp = now + kEliteBack};
+        .monster_next_flush_timestamp = now + BackAfter()};
+    const std::vector<CrossMonsterCfg>& elites = Table<CrossBossSheets>().monster_cfg;
+    int64_t first_back = 0;
+    for (size_t index = 0; index < elites.size(); ++index) {
+      if (elites[index].layer != layer) continue;
+      const auto down = elite_back_.find(index);
+      if (down == elite_back_.end()) {
+        ++info.left_monster_count;
+      } else if (first_back == 0 || down->second < first_back) {
+        first_back = down->second;
+      }
+    }
+    if (first_back != 0) info.monster_next_flush_timestamp = first_back;
     for (const CrossBossCfg& row : Table<CrossBossSheets>().boss_cfg) {
       if (row.layer != layer) continue;
       const int64_t back_at = DownUntil(row);
@@ -285,6 +379,7 @@ class BossCross : public Feature {
   std::map<Player*, std::vector<uint32_t>> followed_;        // A word a layer, from layer 1.
   std::map<int, int64_t> down_until_;                        // By boss id.
   std::map<int, std::vector<CrossBossKiller>> fresh_kills_;  // By boss id, newest first.
+  std::map<size_t, int64_t> elite_back_;  // When each fallen elite is back, by its row.
   bool is_open_ = false;
 };
 

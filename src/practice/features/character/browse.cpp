@@ -1,11 +1,19 @@
-// Other players' records on request: those who play, the bots in the scenes, the saved roles, and
-// for any other id a practice champion whose looks follow from the id.
+// Other players' records on request: those who play, the bots in the scenes, the standing crowd of
+// the rankings, the saved roles, and for any other id a practice champion whose looks follow from
+// the id. Each record comes with what a profile shows: worn gear with its forge and gems, the
+// mount, the spirit pet, the three upgrade lines, a pet, a spouse and a master.
 
+#include <algorithm>
+#include <map>
 #include <string>
 
 #include "practice/features/character/roles.h"
+#include "practice/features/inventory/bag.h"
+#include "practice/features/social/rank_roster.h"
 #include "practice/features/social/society.h"
 #include "protocol/browse.h"
+#include "protocol/game_enum.h"
+#include "protocol/item_config.h"
 
 namespace corvanth::practice {
 namespace {
@@ -16,6 +24,12 @@ constexpr int kChampionLevel = 420;
 constexpr int kProfessions = 4;
 // A transferred profession: tens count the transfers.
 constexpr int kTransferred = 10;
+constexpr int kWornParts = GameEnum::EQUIP_INDEX_HUFU;
+constexpr int kGemsASlot = 3;
+constexpr int kFirstGem = 26'000;
+constexpr int kPillSlots = 3;
+constexpr int kUpgradeLines = 3;
+constexpr int kMasterId = 7'199'999;
 
 RoleVo Champion(int64_t role_id) {
   RoleVo vo;
@@ -27,32 +41,172 @@ RoleVo Champion(int64_t role_id) {
   return vo;
 }
 
+// The equipment table's numbering: part, then profession for the weapon and robe, then order and
+// colour.
+int EquipId(int part, int prof, int order, int color) {
+  const bool is_per_prof = part == GameEnum::EQUIP_INDEX_YIFU || part == GameEnum::EQUIP_INDEX_WUQI;
+  return part * 1000 + (is_per_prof ? prof % 10 : kAnyProf) * 100 + 6 * (order - 1) + color - 1;
+}
+
+std::vector<BrowsePills> Pills(int seed) {
+  std::vector<BrowsePills> pills;
+  for (int slot = 0; slot < kPillSlots; ++slot) pills.push_back({slot, (seed + slot * 3) % 12});
+  return pills;
+}
+
+// Worn pieces from the role's own bag where it has one, else a set of its level.
+void AddGear(SCGetRoleBaseInfoAck& record, const std::map<int, ItemDataWrapper>* worn) {
+  const RoleVo& vo = record.role_info;
+  for (int part = 0; part < kWornParts; ++part) {
+    BrowseEquip equip{.index = part};
+    if (worn) {
+      const auto found = worn->find(part);
+      if (found == worn->end()) continue;
+      equip.equip_id = found->second.item_id;
+      equip.star_level = found->second.param.star_level;
+      equip.strengthen_level = found->second.param.strengthen_level;
+      equip.xianpin_type_list = found->second.param.xianpin_type_list;
+    } else {
+      const int order = std::clamp(vo.level / 40, 1, 11);
+      equip.equip_id = EquipId(part, vo.prof, order, 2 + (part + vo.level) % 4);
+      equip.star_level = part % 3;
+      equip.strengthen_level = std::min(vo.level / 20, 20);
+    }
+    record.equipment_info.push_back(equip);
+    BrowseForge forge{.index = part,
+                      .min_gongji_refine_count = part % 4,
+                      .gongji_refine_count = 2 + part % 5,
+                      .fangyu_refine_count = 1 + part % 3,
+                      .maxhp_refine_count = 3,
+                      .stone_refine_level = part % 4};
+    for (int gem = 0; gem < kGemsASlot; ++gem) {
+      forge.stone_ids.push_back(gem <= part % kGemsASlot ? kFirstGem + 10 * gem + part % 5 : 0);
+    }
+    record.equipforge_data.push_back(forge);
+  }
+}
+
+void AddLines(SCGetRoleBaseInfoAck& record, const Ranker* ranker) {
+  const int level = record.role_info.level;
+  const int seed = static_cast<int>(record.role_info.role_id % 97);
+  const int mount_star = ranker ? ranker->mount_star : std::clamp(level / 3, 1, 201);
+  record.mountattr = {.mount_level = 1,
+                      .star_level = mount_star,
+                      .used_imageid = 1 + mount_star / 10,
+                      .active_image_flag = 0b111,
+                      .active_skill_flag = 0b11,
+                      .shuxingdan_list = Pills(seed)};
+  const int pet_star = ranker ? ranker->pet_star : std::clamp(level / 4, 1, 201);
+  record.lingchong = {.star_level = pet_star,
+                      .used_imageid = 1 + pet_star / 10,
+                      .active_image_flag = 0b11,
+                      .shuxingdan_list = Pills(seed + 1)};
+  const int levels[kUpgradeLines] = {ranker ? ranker->wing_level : level / 3,
+                                     ranker ? ranker->fabao_level : level / 4,
+                                     ranker ? ranker->shenwu_level : level / 5};
+  for (int type = 0; type < kUpgradeLines; ++type) {
+    record.updateattr.push_back({.type = type,
+                                 .level = std::max(1, levels[type]),
+                                 .used_imageid = 1,
+                                 .shuxingdan_list = Pills(seed + type)});
+  }
+  record.pet_info = {.pet_id = seed % 6, .pet_name = "Ember", .level = std::max(1, level / 5)};
+  record.shitu_data = {.shifu_id = kMasterId, .shifu_name = "Elder Quill"};
+}
+
 }  // namespace
 
 class Browse : public Feature {
  public:
   explicit Browse(Server& server) : Feature(server) {
     On<CSQueryRoleInfo>([this](Player& player, const CSQueryRoleInfo& request) {
-      player.Send(SCGetRoleBaseInfoAck{.role_info = RecordOf(request.target_uid)});
+      player.Send(RecordOf(request.target_uid));
+    });
+    On<CSCrossQueryRoleInfo>([this](Player& player, const CSCrossQueryRoleInfo& request) {
+      player.Send(RecordOf(request.target_uid));
+    });
+    On<CSEvaluateRole>([](Player& player, const CSEvaluateRole& request) {
+      if (request.uid != player.role.role_id) player.Notify("You liked them.");
+    });
+    OnGm("charm", [this](Player& player, const GmArguments& words) {
+      RoleVo& vo = Use<Roles>().Vo(player);
+      vo.all_charm = words.Int64(0);
+      player.Send(SCAllCharmChange{.uid = vo.role_id, .all_charm = vo.all_charm});
     });
   }
 
  private:
-  RoleVo RecordOf(int64_t role_id) {
-    if (Player* other = server_.FindPlayer(role_id)) return Use<Roles>().Vo(*other);
-    for (const RoleVo* bot : Use<Society>().Bots()) {
-      if (bot->role_id == role_id) return *bot;
-    }
-    if (role_id <= 0) return {};
-    if (const Role* saved = server_.Db().FindRole(role_id)) {
+  SCGetRoleBaseInfoAck RecordOf(int64_t role_id) {
+    SCGetRoleBaseInfoAck record;
+    const Ranker* ranker = FindRanker(role_id);
+    const std::map<int, ItemDataWrapper>* worn = nullptr;
+    if (Player* other = server_.FindPlayer(role_id)) {
+      record.role_info = Use<Roles>().Vo(*other);
+      worn = &other->State<BagState>().worn;
+    } else if (ranker) {
+      record.role_info = FromRanker(*ranker);
+    } else if (const RoleVo* bot = FindBot(role_id)) {
+      record.role_info = *bot;
+    } else if (role_id <= 0) {
+      return record;
+    } else if (const Role* saved = server_.Db().FindRole(role_id)) {
       RoleVo vo = Champion(role_id);
       vo.name = vo.role_name = saved->role_name;
       vo.prof = saved->prof;
       vo.sex = saved->sex;
       vo.level = saved->level;
-      return vo;
+      record.role_info = vo;
+    } else {
+      record.role_info = Champion(role_id);
     }
-    return Champion(role_id);
+    AddGear(record, worn);
+    AddLines(record, ranker);
+    const RoleVo& vo = record.role_info;
+    if (vo.lover_uid != 0)
+      record.lover_info = {.lover_uid = vo.lover_uid, .lover_name = vo.lover_name};
+    if (ranker && ranker->spouse != 0) {
+      const Ranker* spouse = FindRanker(ranker->spouse);
+      record.lover_info = {.lover_uid = ranker->spouse,
+                           .lover_name = spouse ? spouse->name : "",
+                           .qingyuan_equip_id = 0};
+    }
+    return record;
+  }
+
+  const RoleVo* FindBot(int64_t role_id) {
+    for (const RoleVo* bot : Use<Society>().Bots()) {
+      if (bot->role_id == role_id) return bot;
+    }
+    return nullptr;
+  }
+
+  static RoleVo FromRanker(const Ranker& ranker) {
+    RoleVo vo;
+    vo.role_id = ranker.role_id;
+    vo.name = vo.role_name = ranker.name;
+    vo.prof = ranker.prof;
+    vo.sex = ranker.sex;
+    vo.camp = ranker.camp;
+    vo.level = ranker.level;
+    vo.vip_level = ranker.vip_level;
+    vo.capability = ranker.capability;
+    vo.all_charm = ranker.charm;
+    vo.max_hp = ranker.capability / 4;
+    vo.gong_ji = vo.fa_gong_ji = ranker.capability / 60;
+    vo.fang_yu = vo.fa_fang_yu = ranker.capability / 90;
+    vo.po_jia = ranker.capability / 200;
+    vo.ming_zhong = vo.shan_bi = ranker.level * 9;
+    vo.bao_ji = ranker.level * 5;
+    vo.per_baoji = 300 + ranker.level;
+    vo.huo = ranker.level % 3 == 0 ? ranker.level * 2 : 0;
+    vo.mount_used_image_id = 1 + ranker.mount_star / 10;
+    vo.wing_appeid = 1 + ranker.wing_level / 20;
+    if (ranker.guild >= 0) {
+      const RosterGuild& guild = RosterGuilds()[static_cast<size_t>(ranker.guild)];
+      vo.guild_id = guild.guild_id;
+      vo.guild_name = guild.name;
+    }
+    return vo;
   }
 };
 

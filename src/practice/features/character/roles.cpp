@@ -175,12 +175,16 @@ Token Roles::AddBonus(CapabilityType type, std::function<Attribute(Player&)> att
   return bonuses_.Add({type, std::move(attributes)});
 }
 
+Token Roles::AddPowerBonus(CapabilityType type, std::function<Attribute(Player&)> attributes) {
+  return bonuses_.Add({type, std::move(attributes), /*fights=*/false});
+}
+
 SCCapabilityChange Roles::UpdateAttributes(Player& player) {
   Attribute total;
   SCCapabilityChange power;
   bonuses_.ForEach([&](const Bonus& bonus) {
     const Attribute added = bonus.attributes(player);
-    total += added;
+    if (bonus.fights) total += added;
     power.capability_list[bonus.type] += CapabilityOf(added);
     power.capability += CapabilityOf(added);
   });

@@ -42,6 +42,9 @@ class Roles : public Feature {
 
   // A feature adds its source of attributes once, and calls Recalculate when that has changed.
   Token AddBonus(CapabilityType type, std::function<Attribute(Player&)> attributes);
+  // A source that counts in the power the client is told but not in the fights, which the
+  // journeys and the practice fights are measured against.
+  Token AddPowerBonus(CapabilityType type, std::function<Attribute(Player&)> attributes);
   void Recalculate(Player& player);
 
   // The moment to push what the client can use only once it has its role.
@@ -55,6 +58,7 @@ class Roles : public Feature {
   struct Bonus {
     CapabilityType type;
     std::function<Attribute(Player&)> attributes;
+    bool fights = true;
   };
 
   void AddGmCommands();

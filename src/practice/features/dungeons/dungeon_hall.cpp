@@ -148,6 +148,7 @@ void FuBenPanel::SweepCopper(Player& player, int layer) {
   Use<Bag>().GiveOrKeep(player, result.item_list);
   player.Send(result);
   SendCopperInfo(player);
+  run_done.Emit(player, HallRun::kCopperVault);
 }
 
 REGISTER_FEATURE(FuBenPanel);

@@ -4,6 +4,7 @@
 #include <map>
 #include <vector>
 
+#include "base/signal.h"
 #include "practice/feature.h"
 #include "protocol/common_struct.h"
 
@@ -21,6 +22,11 @@ class FuBenPanel : public Feature {
   // Keeps the best stars of a layer won, and tells the client.
   void RecordCopperPass(Player& player, int layer, int stars);
   void SendCopperInfo(Player& player);
+
+  // The hall's runs, each as it ends, for whoever counts them: a copper vault run or sweep, and a
+  // floor of the sky pavilion that was cleared.
+  enum class HallRun { kCopperVault, kSkyFloor };
+  Signal<Player&, HallRun> run_done;
 
   void OnEnter(Player& player) override;
   void OnLeave(Player& player) override { lair_runs_.erase(&player); }

@@ -238,7 +238,9 @@ class FuBen : public Feature {
     const CopperRun run = found->second;
     copper_.erase(found);
     SendCopper(player, run, true);
-    if (run.wave >= kCopperWaves) Use<FuBenPanel>().RecordCopperPass(player, run.layer, run.stars);
+    FuBenPanel& hall = Use<FuBenPanel>();
+    if (run.wave >= kCopperWaves) hall.RecordCopperPass(player, run.layer, run.stars);
+    hall.run_done.Emit(player, FuBenPanel::HallRun::kCopperVault);
   }
 
   std::map<Player*, CopperRun> copper_;

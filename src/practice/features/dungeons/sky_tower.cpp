@@ -4,6 +4,7 @@
 
 #include "practice/core/timed_runs.h"
 #include "practice/features/combat/combat.h"
+#include "practice/features/dungeons/dungeon_hall.h"
 #include "practice/features/world/inhabitants.h"
 #include "practice/features/world/world.h"
 #include "protocol/fuben.h"
@@ -155,7 +156,9 @@ class Welkin : public Feature {
       state.fetch_level = state.level;
     }
     player.Send(SceneInfo(run, true, passed));
-    if (passed) SendInfo(player);
+    if (!passed) return;
+    SendInfo(player);
+    Use<FuBenPanel>().run_done.Emit(player, FuBenPanel::HallRun::kSkyFloor);
   }
 
   SCTianxiangeSceneInfo SceneInfo(const FloorRun& run, bool finished, bool passed) const {

@@ -23,6 +23,12 @@ constexpr int kInvadedScene = 103;
 // Roles already in each room of a room activity, so that the rooms differ.
 constexpr int kRoomCrowds[] = {18, 7, 12};
 constexpr int kRoomActivities[] = {ZHUXIE, CHAOSWAR, ACTIVITY_PAOKU};
+// What "activityopen:halls" opens: the cross-server halls and the mess battle, each entered from a
+// window of its own on the home server.
+constexpr int kHalls[] = {KF_ONEVONE,  KF_PVP,     KF_HONORHALLS, KF_SHUIJING,
+                          KF_ONE_VS_N, kf_FISHING, KUAFU_LUANDOU};
+// An activity opened by "activityopen" without its minutes.
+constexpr int64_t kGmOpenMinutes = 12 * 60;
 
 struct ActivityRow {
   int act_type = 0;
@@ -79,6 +85,24 @@ Activities::Activities(Server& server) : Feature(server) {
   });
   On(&Activities::Enter);
   OnGm("activitynextstate", [this](Player&, const GmArguments& words) { MoveOn(words.Int(0)); });
+  // "activityopen:TYPE [MINUTES]" opens one now, "activityopen:halls [MINUTES]" all the halls;
+  // "activityclose:TYPE" closes one until its next window.
+  OnGm("activityopen", [this](Player& player, const GmArguments& words) {
+    const int64_t seconds = words.Int64(1, kGmOpenMinutes) * 60;
+    if (seconds <= 0) return player.Refuse("activityopen takes a type and a number of minutes.");
+    if (words.Word(0) == "halls") {
+      for (const int type : kHalls) ForceOpen(type, seconds);
+      return;
+    }
+    const int type = words.Int(0);
+    if (type <= 0) return player.Refuse("activityopen takes an activity type, or halls.");
+    ForceOpen(type, seconds);
+  });
+  OnGm("activityclose", [this](Player& player, const GmArguments& words) {
+    const int type = words.Int(0);
+    if (type <= 0) return player.Refuse("activityclose takes an activity type.");
+    ForceOpen(type, 0);
+  });
   scope_ += entries.Register(MONSTER_INVADE, [this](Player& player, int) {
     Use<World>().Teleport(player, kInvadedScene);
   });

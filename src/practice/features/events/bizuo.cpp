@@ -4,6 +4,7 @@
 #include "base/maths.h"
 #include "base/text.h"
 #include "practice/features/character/roles.h"
+#include "practice/features/dungeons/dungeon_hall.h"
 #include "practice/features/events/calendar.h"
 #include "practice/features/guidance/tasks.h"
 #include "practice/features/inventory/bag.h"
@@ -20,7 +21,9 @@ struct DailyWorkTable : DailyWorkSheets {
 // The work kinds that the server counts from committed tasks; the rest rise by GM command.
 constexpr int kDailyTaskWork = 1;
 constexpr int kGuildTaskWork = 4;
+constexpr int kCopperWork = 3;
 constexpr int kEscortWork = 5;
+constexpr int kSkyPavilionWork = 6;
 constexpr int kHallWork = 11;  // Joined, not done again: never found back.
 constexpr int kVeteranLevel = 3;
 constexpr int kVeteranExp = 300;
@@ -76,6 +79,14 @@ class BiZuo : public Feature {
       if (task.task_type == GameEnum::TASK_TYPE_RI) Add(player, kDailyTaskWork, 1);
       if (task.task_type == GameEnum::TASK_TYPE_MENG) Add(player, kGuildTaskWork, 1);
       if (task.task_type == GameEnum::TASK_TYPE_HU) Add(player, kEscortWork, 1);
+    });
+    scope_ += Use<FuBenPanel>().run_done.Connect([this](Player& player, FuBenPanel::HallRun run) {
+      Add(player, run == FuBenPanel::HallRun::kCopperVault ? kCopperWork : kSkyPavilionWork, 1);
+    });
+    scope_ += Use<Roles>().AddPowerBonus(CapabilityType::kOther, [this](Player& player) {
+      const DailyWorkLevelRow* row = At(Sheets().level, player.State<BiZuoState>().level);
+      return row ? Attribute{.max_hp = row->maxhp, .gong_ji = row->gongji, .fang_yu = row->fangyu}
+                 : Attribute{};
     });
     scope_ += Use<Calendar>().day_passed.Connect([this] {
       for (Player* player : server_.Players()) SendAll(*player);
@@ -172,7 +183,9 @@ class BiZuo : public Feature {
       ++state.level;
     }
     player.Send(SCDailyWorkLevelInfo{.level = state.level, .exp = state.exp, .is_success = can});
-    if (!can) player.Refuse("Not enough activeness for the next level.");
+    if (!can) return player.Refuse("Not enough activeness for the next level.");
+    // The level's sword counts in the power.
+    Use<Roles>().Recalculate(player);
   }
 
   // One kind, or every kind; the gold is taken first, for all of it.

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "base/maths.h"
+#include "practice/core/row_attributes.h"
 #include "practice/features/character/roles.h"
 #include "practice/features/inventory/bag.h"
 #include "practice/features/world/place.h"
@@ -104,6 +105,20 @@ Advanced::Advanced(Server& server) : Feature(server) {
                       return UsePills(player, r.param1, r.param2, r.param3);
                     });
   OnGm("fabaostrike", [this](Player& player, const GmArguments&) { ChainStrike(player); });
+  scope_ += Use<Roles>().AddPowerBonus(CapabilityType::kAdvance,
+                                       [this](Player& player) { return Attributes(player); });
+}
+
+// What each line's level gives.
+Attribute Advanced::Attributes(Player& player) const {
+  Attribute total;
+  for (const auto& entry : player.State<UpgradeLinesState>().lines) {
+    const UpgradeLevelRow* row = FindIf(Table<UpgradeTable>().up_level, [&](const auto& level) {
+      return level.type == entry.first && level.level == entry.second.level;
+    });
+    if (row) total += RowAttributes(*row);
+  }
+  return total;
 }
 
 void Advanced::AddUpgradeHandler(int opera_type, UpgradeHandler handler) {
@@ -188,6 +203,7 @@ bool Advanced::UpLevel(Player& player, int type, int item_id) {
   }
   if (!row_of(line.level + 1)) line.exp = 0;
   SendInfo(player);
+  Use<Roles>().Recalculate(player);
   return true;
 }
 

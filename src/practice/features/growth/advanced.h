@@ -7,6 +7,7 @@
 
 #include "practice/feature.h"
 #include "protocol/advance.h"
+#include "protocol/attribute.h"
 
 namespace corvanth::practice {
 
@@ -62,6 +63,7 @@ class Advanced : public Feature {
   bool UsePills(Player& player, int type, int slot, int count);
   void Stock(Player& player);
   int64_t SkillFlags(int type, int level) const;
+  Attribute Attributes(Player& player) const;
   void ChainStrike(Player& player);
 
   std::map<int, std::vector<UpgradeHandler>> upgrade_handlers_;

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "base/maths.h"
+#include "practice/core/row_attributes.h"
 #include "practice/feature.h"
 #include "practice/features/character/roles.h"
 #include "practice/features/character/titles.h"
@@ -38,7 +39,11 @@ struct FashionTable {
     int active_stuff_id = 0;
     int resouce = 0;
     int zhuanzhi_level = 0;
-    FIELDS(part_type, index, item_id, active_stuff_id, resouce, zhuanzhi_level)
+    int64_t maxhp = 0;
+    int64_t gongji = 0;
+    int64_t fangyu = 0;
+    FIELDS(part_type, index, item_id, active_stuff_id, resouce, zhuanzhi_level, maxhp, gongji,
+           fangyu)
   };
   struct Level {
     int part_type = 0;
@@ -46,7 +51,10 @@ struct FashionTable {
     int level = 0;
     int stuff_id = 0;
     int stuff_num = 0;
-    FIELDS(part_type, index, level, stuff_id, stuff_num)
+    int64_t maxhp = 0;
+    int64_t gongji = 0;
+    int64_t fangyu = 0;
+    FIELDS(part_type, index, level, stuff_id, stuff_num, maxhp, gongji, fangyu)
   };
   static constexpr TableName kTable{"shizhuangcfg_auto"};
   std::vector<Piece> cfg;
@@ -168,6 +176,8 @@ class Fashion : public Feature {
                                       [this](Player& player, const CSUpgradeReq& request) {
                                         return OnUseImage(player, request);
                                       });
+    scope_ += Use<Roles>().AddPowerBonus(CapabilityType::kAppearance,
+                                         [this](Player& player) { return Attributes(player); });
     Use<Advanced>().SetOverLooks({
         .worn = [this](Player& player, int line) { return WornLineLook(player, line); },
         .take_off = [this](Player& player, int line) { TakeOffLineLook(player, line); },
@@ -188,6 +198,25 @@ class Fashion : public Feature {
       Wear(player, request.param1, request.param2);
     }
     SendInfo(player);
+    Use<Roles>().Recalculate(player);
+  }
+
+  // Each piece held gives its level's attributes; the first level's are the piece's own.
+  Attribute Attributes(Player& player) const {
+    const FashionTable& table = Table<FashionTable>();
+    Attribute total;
+    for (const auto& [kind, pieces] : player.State<FashionState>().pieces) {
+      for (const auto& [index, piece] : pieces) {
+        const FashionTable::Piece* row = FindPiece(table, kind, index);
+        if (!row || piece.level <= 0) continue;
+        const FashionTable::Level* level =
+            FindIf(table.uplevel, [row, held = piece.level](const FashionTable::Level& up) {
+              return up.part_type == row->part_type && up.index == row->index && up.level == held;
+            });
+        total += piece.level > 1 && level ? RowAttributes(*level) : RowAttributes(*row);
+      }
+    }
+    return total;
   }
 
   const FashionTable::Piece* Find(int kind, int index) const {

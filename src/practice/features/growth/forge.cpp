@@ -1,11 +1,16 @@
-// The forge: strengthening, gems and their refining, on the worn equipment.
+// The forge: strengthening, gems and their refining, on the worn equipment. The levels and gems
+// belong to the parts; the pieces worn there carry them, as whoever reads a piece reads them there.
 
 #include <numeric>
+#include <utility>
+#include <vector>
 
 #include "base/maths.h"
+#include "practice/core/row_attributes.h"
 #include "practice/feature.h"
 #include "practice/features/character/roles.h"
 #include "practice/features/inventory/bag.h"
+#include "practice/features/inventory/item_use.h"
 #include "protocol/forge.h"
 #include "protocol/forge_rows.h"
 #include "protocol/game_enum.h"
@@ -24,6 +29,25 @@ struct StoneTable : StoneSheets {
 struct ForgeTable : ForgeSheets {
   static constexpr TableName kTable{"equipforge_auto"};
 };
+
+// What a gem's attribute type adds to.
+const std::map<int, int64_t Attribute::*> kGemAttributes = {
+    {GameEnum::FIGHT_CHARINTATTR_TYPE_MAXHP, &Attribute::max_hp},
+    {GameEnum::FIGHT_CHARINTATTR_TYPE_GONGJI, &Attribute::gong_ji},
+    {GameEnum::FIGHT_CHARINTATTR_TYPE_FA_GONGJI, &Attribute::fa_gong_ji},
+    {GameEnum::FIGHT_CHARINTATTR_TYPE_FANGYU, &Attribute::fang_yu},
+    {GameEnum::FIGHT_CHARINTATTR_TYPE_FA_FANGYU, &Attribute::fa_fang_yu},
+    {GameEnum::FIGHT_CHARINTATTR_TYPE_BAOJI, &Attribute::bao_ji}};
+
+// The last row whose threshold the sum reaches, or null.
+template <typename Row>
+const Row* ReachedRow(const std::vector<Row>& rows, int Row::*threshold, int sum) {
+  const Row* reached = nullptr;
+  for (const Row& row : rows) {
+    if (row.*threshold <= sum && (!reached || row.*threshold > reached->*threshold)) reached = &row;
+  }
+  return reached;
+}
 
 // One strengthening in five gathers twice the proficiency.
 constexpr double kCritChance = 0.2;
@@ -70,9 +94,14 @@ class Forge : public Feature {
                               {26674, 30}});
     On(&Forge::OnStrength);
     On(&Forge::OnStone);
+    scope_ += Use<Roles>().AddPowerBonus(CapabilityType::kForge,
+                                         [this](Player& player) { return Attributes(player); });
+    scope_ += Use<ItemUse>().worn_changed.Connect([this](Player& player) { DressAll(player); });
   }
 
   void OnEnter(Player& player) override {
+    // Before the worn list is sent.
+    for (auto& [part, piece] : player.State<BagState>().worn) Dress(player, part, piece);
     CatchUpShuliandu(player);
     SendStrength(player);
     SendSlots(player);
@@ -84,6 +113,7 @@ class Forge : public Feature {
 
   void OnStrength(Player& player, const CSEquipGridStrOperaReq& request) {
     const bool is_done = Strengthen(player, request.param_1);
+    if (is_done) Use<Roles>().Recalculate(player);
     SendOperateResult(player, MODULE_OPERATE_TYPE::OP_EQUIP_STRENGTHEN_SUCC, is_done);
   }
 
@@ -105,6 +135,7 @@ class Forge : public Feature {
       ++level;
     }
     SendStrength(player, is_baoji);
+    DressAll(player);
     return true;
   }
 
@@ -151,7 +182,10 @@ class Forge : public Feature {
       is_done = Uninlay(player, part, slot);
     if (request.operate == STONE_OPERA_TYPE::STONE_OPERA_TYPE_UP)
       is_done = RaiseGem(player, part, slot);
-    if (is_done) SendStones(player);
+    if (!is_done) return;
+    SendStones(player);
+    DressAll(player);
+    Use<Roles>().Recalculate(player);
   }
 
   // A gem from a bag grid into an open slot. What the slot held goes back to the bag.
@@ -250,6 +284,70 @@ class Forge : public Feature {
     return slots;
   }
 
+  // ---- Power ----
+
+  // Each part's strengthening level and gems, and the bonuses of their totals.
+  Attribute Attributes(Player& player) const {
+    const ForgeState& state = player.State<ForgeState>();
+    Attribute total;
+    int strength_sum = 0;
+    for (const auto& [part, level] : state.strength_level) {
+      if (const NewStrengthRow* row = StrengthRow(part, level)) total += RowAttributes(*row);
+      strength_sum += level;
+    }
+    int gem_levels = 0;
+    for (const auto& [part, slots] : state.stones) {
+      for (const int item_id : slots) {
+        const StoneRow* gem = Gem(item_id);
+        if (!gem) continue;
+        gem_levels += gem->level;
+        for (const auto& [type, value] : {std::pair{gem->attr_type1, gem->attr_val1},
+                                          std::pair{gem->attr_type2, gem->attr_val2}}) {
+          if (const auto* member = Find(kGemAttributes, type)) total.** member += value;
+        }
+      }
+    }
+    const ForgeTable& forge = Table<ForgeTable>();
+    if (const auto* row =
+            ReachedRow(forge.total_strength, &TotalStrengthRow::total_level, strength_sum)) {
+      total += RowAttributes(*row);
+    }
+    const StoneTable& stones = Table<StoneTable>();
+    if (const auto* row = ReachedRow(stones.total_stone, &TotalStoneRow::total_stone, gem_levels))
+      total += RowAttributes(*row);
+    return total;
+  }
+
+  // ---- The pieces worn ----
+
+  // Gives the piece its part's strengthening and gems; false when it had them already.
+  bool Dress(Player& player, int part, ItemDataWrapper& piece) const {
+    if (part < 0 || part >= kForgePartCount) return false;
+    const ForgeState& state = player.State<ForgeState>();
+    const int* level = Find(state.strength_level, part);
+    ItemParamData dressed = piece.param;
+    dressed.strengthen_level = level ? *level : 0;
+    dressed.baoshi_t.clear();
+    for (const int item_id : Slots(player, part)) dressed.baoshi_t.push_back({item_id});
+    if (dressed == piece.param && piece.has_param == 1) return false;
+    piece.param = std::move(dressed);
+    piece.has_param = 1;
+    return true;
+  }
+
+  // After the entry: each piece that changes is worn anew, so that the client hears of it.
+  void DressAll(Player& player) {
+    // Wearing tells the worn list's listeners again, this among them.
+    if (std::exchange(is_dressing_, true)) return;
+    std::vector<std::pair<int, ItemDataWrapper>> changed;
+    for (const auto& [part, worn] : player.State<BagState>().worn) {
+      ItemDataWrapper piece = worn;
+      if (Dress(player, part, piece)) changed.emplace_back(part, piece);
+    }
+    for (auto& [part, piece] : changed) Use<ItemUse>().SetWorn(player, part, std::move(piece));
+    is_dressing_ = false;
+  }
+
   // ---- What the client is told ----
 
   void SendStrength(Player& player, bool is_baoji = false) const {
@@ -308,6 +406,8 @@ class Forge : public Feature {
     const StoneRow* gem = Gem(item_id);
     return gem ? gem->level : 0;
   }
+
+  bool is_dressing_ = false;
 };
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <bit>
 
 #include "base/maths.h"
+#include "practice/core/row_attributes.h"
 #include "practice/feature.h"
 #include "practice/features/character/day_counters.h"
 #include "practice/features/character/roles.h"
@@ -181,6 +182,8 @@ class ForgeSuits : public Feature {
   explicit ForgeSuits(Server& server) : Feature(server) {
     Use<Bag>().AddVeteranKit({{26420, 30}});
     On(&ForgeSuits::OnForge);
+    scope_ += Use<Roles>().AddPowerBonus(CapabilityType::kForge,
+                                         [this](Player& player) { return Attributes(player); });
   }
 
   void OnEnter(Player& player) override { SendAll(player); }
@@ -206,6 +209,23 @@ class ForgeSuits : public Feature {
     state.part_is_suit[part] = tier + 1;
     state.part_order[part] = config->order;
     SendAll(player);
+    Use<Roles>().Recalculate(player);
+  }
+
+  // Every bonus of the role's profession whose number of pieces of one order a tier has reached.
+  Attribute Attributes(Player& player) {
+    const SuitState& state = player.State<SuitState>();
+    const int prof = player.role.prof % 10;
+    Attribute total;
+    for (const SuitAttrRow& row : Table<SuitTable>().suit_stone_attr) {
+      if (row.role_prof != prof) continue;
+      const auto pieces = std::ranges::count_if(state.part_is_suit, [&](const auto& part) {
+        const int* order = Find(state.part_order, part.first);
+        return part.second > row.suit_index && order && *order == row.equip_order;
+      });
+      if (pieces >= row.same_order_num) total += RowAttributes(row);
+    }
+    return total;
   }
 
   bool MeetsLimit(const ItemDataWrapper& worn, const ItemConfig& config, int tier) const {

@@ -7,7 +7,7 @@
 #include <algorithm>
 
 #include "base/maths.h"
-
+#include "practice/core/row_attributes.h"
 #include "practice/features/character/roles.h"
 #include "practice/features/inventory/bag.h"
 #include "practice/features/inventory/item_use.h"
@@ -108,6 +108,8 @@ MountLingChong::MountLingChong(Server& server) : Feature(server) {
   On<CSLingYiReq>([this](Player& p, const CSLingYiReq& r) { OnLineRequest(p, Kind::LINGYI, r); });
   On(&MountLingChong::OnDevour);
   On(&MountLingChong::OnFightGoonMount);
+  scope_ += Use<Roles>().AddPowerBonus(CapabilityType::kMount,
+                                       [this](Player& player) { return Attributes(player); });
   scope_ += Use<ItemUse>().effects.Register(
       ItemUseType::kLeapPill, [this](Player& player, const ItemConfig& pill, int64_t num) {
         return Leap(player, pill, num);
@@ -182,7 +184,21 @@ GrowthLine& MountLingChong::Line(Player& player, int line) {
   return state;
 }
 
+// What each line's star gives.
+Attribute MountLingChong::Attributes(Player& player) const {
+  Attribute total;
+  for (const auto& [line, state] : player.State<GrowthLinesState>().lines) {
+    if (line < Kind::kFirstLine || line > Kind::kLastLine) continue;
+    const MountLineStarRow* row =
+        Find(Sheets(line).upstar_level, state.star_level, &MountLineStarRow::star_level);
+    if (row) total += RowAttributes(*row);
+  }
+  return total;
+}
+
+// Every change of a line is told here, and a new star changes the power too.
 void MountLingChong::SendLine(Player& player, int line) {
+  Use<Roles>().Recalculate(player);
   const GrowthLine& state = Line(player, line);
   if (line == Kind::LINGCHONG) {
     player.Send(SCLingChongInfo{.level = state.level,

@@ -5,6 +5,7 @@
 
 #include "base/signal.h"
 #include "practice/feature.h"
+#include "protocol/attribute.h"
 #include "protocol/mount_lines.h"
 #include "protocol/mount_lines_rows.h"
 
@@ -69,6 +70,7 @@ class MountLingChong : public Feature {
   int GradeOf(int line, int star_level) const;
   void FollowGrade(Player& player, int line, int old_grade);
 
+  Attribute Attributes(Player& player) const;
   const MountLineSheets& Sheets(int line) const;
   MountLineImageSheets Images(int line) const;
 };

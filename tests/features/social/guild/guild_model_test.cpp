@@ -303,7 +303,7 @@ TEST_F(GuildModelTest, TheNextBossIsTheFirstLivingOneCountedFromOne) {
 
 TEST_F(GuildModelTest, TheLastBeastWithinReachWinsAndTheFirstOpenOneShowsOtherwise) {
   EXPECT_FALSE(Data().GetXiongShouInfo().has_value());  // No activity degree yet.
-  const Token world = FightData::Instance().world_level.Provide([] { return 60; });
+  const Token world = FightData::Instance().world_level.Override([] { return 60; });
   struct Case {
     int degree;
     int key;

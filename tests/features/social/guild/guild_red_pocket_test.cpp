@@ -20,6 +20,7 @@
 #include "protocol/chat.h"
 #include "protocol/game_enum.h"
 #include "protocol/guild_red_pocket.h"
+#include "protocol/guild_storage.h"
 #include "protocol/task.h"
 #include "support/scene_fixture.h"
 #include "ui/text/markup.h"

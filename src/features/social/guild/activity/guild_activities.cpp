@@ -13,7 +13,7 @@
 #include "features/social/guild/activity/guild_bonfire_page.h"
 #include "features/social/guild/activity/guild_bonfire_way.h"
 #include "features/social/guild/activity/guild_boss_page.h"
-#include "features/social/guild/guild_ctrl.h"
+#include "features/social/guild/guild_api.h"
 #include "features/social/guild/model/guild_data.h"
 #include "features/social/guild/window/guild_view.h"
 #include "features/social/guild/window/guild_view_index.h"
@@ -138,8 +138,8 @@ void GuildActivities::RegisterPages() {
   scope_ += TabRegistry::AddPage(
       window, GuildView::Tab(GuildViewIndex::BONFIRE, PageOf<GuildBonfirePage>(std::ref(data_)),
                              {{"guild_boss_ui_cfg", "layout_bonfire"}}));
-  const auto open_at = [](int tab) { return [tab] { GuildCtrl::Instance().Open(tab); }; };
-  const auto close = [] { GuildCtrl::Instance().Close(); };
+  const auto open_at = [](int tab) { return [tab] { guild::Open(tab); }; };
+  const auto close = [] { guild::Close(); };
   scope_ += Tour::Add("GuildBossPage", open_at(GuildViewIndex::BOSS), 0, close);
   scope_ += Tour::Add("GuildBonfirePage", open_at(GuildViewIndex::BONFIRE), 0, close);
   scope_ += Tour::Add(*bonfire_way_, [this] { bonfire_way_->OpenForTour(); });
@@ -238,7 +238,7 @@ void GuildActivities::OnGuildPartyInfo(const SCGuildPartyInfo& message) {
   guard.is_clear_cdt = message.is_clear_cdt;
   guard.next_gather_timet = message.next_gather_timet;
   guard.reset_gather_times = message.reset_gather_times;
-  if (GuildCtrl* guild = GuildCtrl::TryInstance()) guild->UpdataRemindNum();
+  guild::RecountReminds();
 }
 
 void GuildActivities::OnGuildBossInfo(const SCGuildBossInfo& message) {

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "base/signal.h"
+#include "base/singleton.h"
 #include "base/token.h"
 #include "protocol/guild_activity.h"
 
@@ -32,7 +33,7 @@ struct GuildMiJingSceneInfo {
 // the activity registry's statuses and HUD tips they set, the boss and bonfire pages, and the
 // add-wood window the bonfire opens. The scene panels of the guild's dungeons, the hunting
 // ground's follow panel, the war hall and the end ranking listen to its signals when they exist.
-class GuildActivities {
+class GuildActivities : public Singleton<GuildActivities> {
  public:
   // The add-wood window is made here and lives as long as this object.
   explicit GuildActivities(GuildData& data);

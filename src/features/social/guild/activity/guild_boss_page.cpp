@@ -2,7 +2,7 @@
 
 #include "features/common/model_animate.h"
 #include "features/social/guild/activity/guild_activities.h"
-#include "features/social/guild/guild_ctrl.h"
+#include "features/social/guild/guild_api.h"
 #include "features/social/guild/model/guild_data.h"
 #include "framework/constants/colors.h"
 #include "framework/language.h"
@@ -106,7 +106,7 @@ void GuildBossPage::OnClickChallenge() {
   const int boss_index = data_.GetNextBossIndex() - 1;
   if (boss_index < 0) return SysMsgCtrl::ErrorRemind(Lang("Guild", "NoBossTips"));
   GuildActivities::SendGotoKillBoss(boss_index);
-  GuildCtrl::Instance().Close();
+  guild::Close();
 }
 
 }  // namespace corvanth

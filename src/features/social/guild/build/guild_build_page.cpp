@@ -5,7 +5,7 @@
 #include "base/format.h"
 #include "base/maths.h"
 #include "engine/resources/resource_mgr.h"
-#include "features/social/guild/guild_ctrl.h"
+#include "features/social/guild/build/guild_donation.h"
 #include "features/social/guild/model/guild_data.h"
 #include "features/social/guild/model/guild_data_const.h"
 #include "framework/language.h"
@@ -44,9 +44,9 @@ void GuildBuildPage::OnClickInspire() {
   if (!GuildPosts::IsLeaderOrDeputy(RoleData::Vo().guild_post))
     return SysMsgCtrl::ErrorRemind(Lang("Guild", "UpGuildLimitTips"));
   if (!FightData::Instance().HasEffectByClientType(GuildDataConst::GUILD_BUFF_TYPE))
-    return GuildCtrl::SendGetBuffReq();
-  confirm_ =
-      Alert::Ask({.text = Lang("Guild", "GuWuTip"), .on_ok = [] { GuildCtrl::SendGetBuffReq(); }});
+    return GuildDonation::SendGetBuffReq();
+  confirm_ = Alert::Ask(
+      {.text = Lang("Guild", "GuWuTip"), .on_ok = [] { GuildDonation::SendGetBuffReq(); }});
 }
 
 void GuildBuildPage::OnFlush(const FlushRequests&) {

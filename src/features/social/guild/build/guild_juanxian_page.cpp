@@ -2,7 +2,7 @@
 
 #include "base/format.h"
 #include "features/common/items/base_cell.h"
-#include "features/social/guild/guild_ctrl.h"
+#include "features/social/guild/build/guild_donation.h"
 #include "features/social/guild/model/guild_data.h"
 #include "framework/constants/colors.h"
 #include "framework/language.h"
@@ -32,7 +32,7 @@ void GuildJuanxianPage::LoadCallBack() {
   });
   OnClick("btn_jx_1", [this] { OnClickDonateItems(); });
   OnClick("btn_jx_2",
-          [this] { GuildCtrl::SendAddGuildExpReq(GUILD_CONTRIBUTE_TYPE::GOLD, gold_amount_); });
+          [this] { GuildDonation::SendAddGuildExpReq(GUILD_CONTRIBUTE_TYPE::GOLD, gold_amount_); });
   // The amount turns red or brown as the role's gold changes, and merit arrives with money.
   UntilRelease() += RoleData::Instance().NotifyMoneyChange([this](const RoleChange&) { Flush(); });
   item_cell_ = Place<BaseCell>("ph_jx_cell");
@@ -62,7 +62,7 @@ int64_t GuildJuanxianPage::TokensHeld() const {
 void GuildJuanxianPage::OnClickDonateItems() const {
   const int64_t count = TokensHeld();
   if (count < 1) return SysMsgCtrl::ErrorRemind(Lang("Guild", "NotEnoughStuff"));
-  GuildCtrl::SendAddGuildExpReq(GUILD_CONTRIBUTE_TYPE::ITEM, count);
+  GuildDonation::SendAddGuildExpReq(GUILD_CONTRIBUTE_TYPE::ITEM, count);
 }
 
 void GuildJuanxianPage::OnFlush(const FlushRequests&) {

@@ -10,7 +10,7 @@
 #include "features/social/chat/chat_msg_input.h"
 #include "features/social/chat/chat_seams.h"
 #include "features/social/chat/windows/chat_view_icon.h"
-#include "features/social/guild/guild_ctrl.h"
+#include "features/social/guild/help/guild_help.h"
 #include "features/social/guild/model/guild_data_const.h"
 #include "framework/audio/audio_manager.h"
 #include "framework/language.h"
@@ -50,7 +50,7 @@ void GuildChat::LoadCallBack(int, int) {
   input_->SetChannel(CHANNEL_TYPE::GUILD);
   input_->GetInputEdit().SetPlaceholder(Lang("Guild", "PleashInputText"));
   OnClick("btn_guild_call",
-          [] { GuildCtrl::SendGuildCallOperate(GUILD_CALL_OPERA_TYPE::GUILD_CALL_CALL); });
+          [] { GuildHelp::SendGuildCallOperate(GUILD_CALL_OPERA_TYPE::GUILD_CALL_CALL); });
   PlaceSlots();
   // The panel covers the HUD's button while slid in, so it carries its own way out.
   OnClick("btn_guild_chat_hide", [this] { SetIsShow(false); });

@@ -9,7 +9,7 @@
 #include "engine/nodes/animate_sprite.h"
 #include "engine/nodes/sprite.h"
 #include "features/common/grade_view.h"
-#include "features/social/guild/guild_ctrl.h"
+#include "features/social/guild/emblem/guild_emblem.h"
 #include "features/social/guild/model/guild_data.h"
 #include "features/social/guild/window/guild_view_index.h"
 #include "framework/constants/colors.h"
@@ -54,9 +54,9 @@ int EmblemFillPercent(int64_t merit, int64_t cost) {
 // ---- Building ----
 
 void GuildLonghuiPage::InitLonghuiView() {
-  GuildCtrl::SendXianshuInfo();
+  GuildEmblem::SendXianshuInfo();
   OnClick("btn_lh_junxian", [this] { Window().ChangeToIndex(GuildViewIndex::JX); });
-  OnClick("btn_up_longhui", [] { GuildCtrl::SendXianshuUplevel(); });
+  OnClick("btn_up_longhui", [] { GuildEmblem::SendXianshuUplevel(); });
   CreateGongXianPoolEffect();
   CreateSxStar();
   cur_percent_ = 0;

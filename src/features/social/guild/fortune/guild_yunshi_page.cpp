@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "base/format.h"
+#include "features/social/guild/fortune/guild_fortune.h"
 #include "features/social/guild/fortune/yun_shi_zhu_fu_item_render.h"
-#include "features/social/guild/guild_ctrl.h"
 #include "features/social/guild/model/guild_data.h"
 #include "features/social/guild/window/guild_view_index.h"
 #include "framework/constants/colors.h"
@@ -24,7 +24,7 @@ void GuildYunShiPage::InitGuildYunShiView() {
   OnClick("btn_yunshi", [this] { OnBtnYunShiZhuFu(); });
 }
 
-void GuildYunShiPage::ShowIndexCallBack() { GuildCtrl::SendGetAllGuildMemberLuckyInfo(); }
+void GuildYunShiPage::ShowIndexCallBack() { GuildFortune::SendGetAllGuildMemberLuckyInfo(); }
 
 void GuildYunShiPage::OnBtnYunShiZhuFu() { Window().ChangeToIndex(GuildViewIndex::ZF); }
 

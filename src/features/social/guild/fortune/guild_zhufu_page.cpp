@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "features/social/guild/guild_ctrl.h"
+#include "features/social/guild/fortune/guild_fortune.h"
 #include "features/social/guild/model/guild_data.h"
 #include "player/role/role_data.h"
 #include "protocol/game_enum.h"
@@ -40,17 +40,17 @@ void GuildZhuFuPage::InitGuildZhuFuView() {
 }
 
 // The list is asked for afresh, since the last push may have told of one member only.
-void GuildZhuFuPage::ShowIndexCallBack() { GuildCtrl::SendGetAllGuildMemberLuckyInfo(); }
+void GuildZhuFuPage::ShowIndexCallBack() { GuildFortune::SendGetAllGuildMemberLuckyInfo(); }
 
 void GuildZhuFuPage::OnBtnOnekeyRequest() {
   onekey_invite_ = true;
-  GuildCtrl::SendInviteLuckyZhufu(0);
+  GuildFortune::SendInviteLuckyZhufu(0);
   OnFlushGuildZhuFuView();
 }
 
 void GuildZhuFuPage::OnBtnOnekeyZhuFu() {
   onekey_bless_ = true;
-  GuildCtrl::SendGuildZhuLuckyReq(0);
+  GuildFortune::SendGuildZhuLuckyReq(0);
   OnFlushGuildZhuFuView();
 }
 

@@ -6,7 +6,7 @@
 #include "base/format.h"
 #include "base/status.h"
 #include "engine/nodes/sprite.h"
-#include "features/social/guild/guild_ctrl.h"
+#include "features/social/guild/fortune/guild_fortune.h"
 #include "features/social/guild/model/guild_data.h"
 #include "framework/constants/colors.h"
 #include "player/role/role_data.h"
@@ -113,12 +113,12 @@ void YunShiZhuFuItemRender::ResumeCountdown(ZhuFuButton kind) {
 }
 
 void YunShiZhuFuItemRender::OnClickBtnInvite() {
-  GuildCtrl::SendInviteLuckyZhufu(uid_);
+  GuildFortune::SendInviteLuckyZhufu(uid_);
   OnTimeCountdown(ZhuFuButton::kInvite);
 }
 
 void YunShiZhuFuItemRender::OnClickBtnBless() {
-  GuildCtrl::SendGuildZhuLuckyReq(uid_);
+  GuildFortune::SendGuildZhuLuckyReq(uid_);
   OnTimeCountdown(ZhuFuButton::kBless);
 }
 

@@ -3,7 +3,7 @@
 #include <functional>
 
 #include "features/social/guild/activity/guild_activities.h"
-#include "features/social/guild/guild_ctrl.h"
+#include "features/social/guild/guild_part.h"
 #include "features/social/guild/liekun/guild_liekun_page.h"
 #include "features/social/guild/liekun/liekun_boss_list_view.h"
 #include "features/social/guild/liekun/liekun_follow.h"
@@ -48,9 +48,7 @@ void GuildLieKun::RegisterPages() {
       std::string(GuideModuleName::Guild),
       GuildView::Tab(GuildViewIndex::LK, PageOf<GuildLieKunPage>(std::ref(data_)),
                      {{"guild_liekun_ui_cfg", "layout_liekun"}}, RemindId::guild_liekun));
-  scope_ += Tour::Add(
-      "GuildLieKunPage", [] { GuildCtrl::Instance().Open(GuildViewIndex::LK); }, 0,
-      [] { GuildCtrl::Instance().Close(); });
+  scope_ += AddGuildTourStop("GuildLieKunPage", GuildViewIndex::LK);
   scope_ += Tour::Add(*boss_list_view_);
   scope_ += FunOpen::Instance().RegisterRoute(boss_list_view_->Name(), *boss_list_view_);
   scope_ += Tour::Add(

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "base/singleton.h"
 #include "base/token.h"
 #include "protocol/guild_activity.h"
 
@@ -15,7 +16,7 @@ class LieKunFollow;
 // The cross-server hunting ground, for the guild controller that owns it: the guild window's
 // page, the boss list window and the follow panel, the ground's scene logic, and what the scene
 // push brings to the panel and the scene's count-down.
-class GuildLieKun {
+class GuildLieKun : public Singleton<GuildLieKun> {
  public:
   // The console's way into the ground of the practice server; the real hop comes from the tab.
   static constexpr std::string_view kFollowRoute = "liekun_follow";

@@ -5,7 +5,7 @@
 #include "base/format.h"
 #include "engine/nodes/sprite.h"
 #include "features/common/items/base_cell.h"
-#include "features/social/guild/guild_ctrl.h"
+#include "features/social/guild/liekun/guild_liekun.h"
 #include "features/social/guild/liekun/liekun_rules.h"
 #include "features/social/guild/model/guild_data.h"
 #include "framework/constants/colors.h"
@@ -151,6 +151,6 @@ void GuildLieKunPage::OnClickLieKunViewTips() {
   DescTip::SetContent(Lang("Guild", "LieKunTips"), Lang("Guild", "GuildLieKunTips"));
 }
 
-void GuildLieKunPage::OnClickMonstrList() { GuildCtrl::Instance().OpenLkBossListView(); }
+void GuildLieKunPage::OnClickMonstrList() { GuildLieKun::Instance().OpenLkBossListView(); }
 
 }  // namespace corvanth

@@ -1,6 +1,6 @@
 #include "features/social/guild/liekun/liekun_scene_logic.h"
 
-#include "features/social/guild/guild_ctrl.h"
+#include "features/social/guild/liekun/guild_liekun.h"
 #include "features/social/guild/liekun/liekun_rules.h"
 #include "framework/resources/ui_folders.h"
 #include "framework/time_ctrl.h"
@@ -45,7 +45,7 @@ LieKunSceneLogic::~LieKunSceneLogic() = default;
 void LieKunSceneLogic::Enter(SceneType old_type, SceneType new_type) {
   CrossServerMemberLogic::Enter(old_type, new_type);
   BaseView::CloseAllView();
-  if (GuildCtrl* guild = GuildCtrl::TryInstance()) guild->OpenLieKunFollow();
+  if (GuildLieKun* liekun = GuildLieKun::TryInstance()) liekun->OpenLieKunFollow();
   OpenActivitySceneCd(ACTIVITY_TYPE::KF_LIEKUN);
   before_act_mode_.Keep();
   HudLink::Instance().set_attack_mode(GameEnum::ATTACK_MODE_BANGPAI, true);
@@ -53,7 +53,7 @@ void LieKunSceneLogic::Enter(SceneType old_type, SceneType new_type) {
 
 void LieKunSceneLogic::Out(SceneType old_type, SceneType new_type) {
   CrossServerMemberLogic::Out(old_type, new_type);
-  if (GuildCtrl* guild = GuildCtrl::TryInstance()) guild->CloseLieKunFollow();
+  if (GuildLieKun* liekun = GuildLieKun::TryInstance()) liekun->CloseLieKunFollow();
   before_act_mode_.Restore(true);
 }
 

@@ -320,11 +320,6 @@ const std::vector<int>& GuildData::RedPacketItemIds() const {
   return *red_item_ids_;
 }
 
-int GuildData::GetExchangeList(int item_id) const {
-  const auto found = exchange_t_.find(item_id);
-  return found == exchange_t_.end() ? 0 : found->second;
-}
-
 // ---- Bosses ----
 
 const GuildBossEntry* GuildData::GetBossListByIndex(int key) const {

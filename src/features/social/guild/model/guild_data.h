@@ -248,9 +248,6 @@ class GuildData : public Singleton<GuildData> {
   // The items whose use opens the red-packet tab.
   const std::vector<int>& RedPacketItemIds() const;
 
-  void SetExchangeList(std::map<int, int> exchange) { exchange_t_ = std::move(exchange); }
-  int GetExchangeList(int item_id) const;
-
   // ---- Bosses ----
 
   // Bosses by key from 0.
@@ -267,19 +264,6 @@ class GuildData : public Singleton<GuildData> {
   int GetXianshuLv() const { return xianshu_lv_; }
   const GuildXianshuRow* GetXianShuConfig(int level) const;
   static std::string GetXianShuName(int level);
-
-  // ---- Territory stars ----
-
-  // By equipment slot from 0, a star level per colour from 0.
-  void SetLingYuList(std::vector<std::vector<int>> star_levels) {
-    lingyu_star_list_ = std::move(star_levels);
-  }
-  // The star levels of one slot by colour, null when the server sent none for it.
-  const std::vector<int>* GetLingYuCellData(int slot) const {
-    return slot >= 0 && slot < static_cast<int>(lingyu_star_list_.size())
-               ? &lingyu_star_list_[static_cast<size_t>(slot)]
-               : nullptr;
-  }
 
   // ---- Territory rewards and the siege ----
 
@@ -461,7 +445,6 @@ class GuildData : public Singleton<GuildData> {
   GuildInviteLuckyZhufu invite_lucky_zhufu_;
   std::map<std::string, GuildYunShiTime, std::less<>> guild_yunshi_times_;
   int guild_zhufu_num_ = 0;
-  std::map<int, int> exchange_t_;
   std::vector<GuildBossEntry> boss_list_;
   std::vector<int> record_list_;
   int xianshu_lv_ = 0;
@@ -480,7 +463,6 @@ class GuildData : public Singleton<GuildData> {
   CrossLieKunPlayerInfo liekunfb_player_info_;
   int liekun_obj_id_ = COMMON_CONSTS::INVALID_OBJID;
   mutable std::optional<std::vector<int>> red_item_ids_;
-  std::vector<std::vector<int>> lingyu_star_list_;
 
   Scope scope_;
   Table<GuildConfigTable> config_;

@@ -1,5 +1,6 @@
 #include "features/social/guild/popups/guild_he_bing_show.h"
 
+#include "features/social/guild/guild_api.h"
 #include "features/social/guild/guild_ctrl.h"
 #include "features/social/guild/model/guild_data.h"
 #include "features/social/guild/popups/guild_list_he_bing.h"
@@ -36,8 +37,7 @@ void GuildHeBingShow::OnFlush(const FlushRequests&, int) {
   const std::optional<GuildCombineReq>& pending = data_.GetGuildCombineReq();
   if (!pending) return Close();
   data_.GUILD_IOPEN.Raise(GuildIOpen::FlushGuildListShow, pending->target_guild_id);
-  GuildCtrl::SendGetGuildInfoReq(GuildDataConst::GUILD_INFO_TYPE::GUILD_INFO,
-                                 pending->target_guild_id);
+  guild::SendGetGuildInfoReq(GuildDataConst::GUILD_INFO_TYPE::GUILD_INFO, pending->target_guild_id);
 }
 
 // Both thresholds in the same brown, whatever the player's own level and power.

@@ -1,6 +1,7 @@
 #include "features/social/guild/popups/guild_list_he_bing.h"
 
 #include "base/format.h"
+#include "features/social/guild/guild_api.h"
 #include "features/social/guild/guild_ctrl.h"
 #include "features/social/guild/model/guild_data.h"
 #include "features/social/guild/popups/guild_pop_settings.h"
@@ -98,7 +99,7 @@ void GuildListHeBing::OnSelectRow(const CombineRow& row) {
   if (row.guild_id == 0) return;
   select_guildlist_item_ = row;
   data_.GUILD_IOPEN.Raise(GuildIOpen::FlushGuildListShow, row.guild_id);
-  GuildCtrl::SendGetGuildInfoReq(GuildDataConst::GUILD_INFO_TYPE::GUILD_INFO, row.guild_id);
+  guild::SendGetGuildInfoReq(GuildDataConst::GUILD_INFO_TYPE::GUILD_INFO, row.guild_id);
 }
 
 std::optional<int> GuildListHeBing::SelectedGuild() const {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "features/social/guild/guild_api.h"
 #include "features/social/guild/guild_ctrl.h"
 #include "features/social/guild/model/guild_data.h"
 #include "features/social/guild/popups/guild_pop_rules.h"
@@ -53,7 +54,7 @@ void GuildPopApplyfor::AnswerAll(int result) {
   for (const GuildApplyForEntry& entry : applicants.list) uids.push_back(entry.uid);
   const int guild_id = data_.GUILDVO.guild_id;
   GuildCtrl::SendGuildApplyforJoinReq(guild_id, result, &uids);
-  GuildCtrl::SendGetGuildInfoReq(GuildDataConst::GUILD_INFO_TYPE::GUILD_APPLY_FOR_INFO, guild_id);
+  guild::SendGetGuildInfoReq(GuildDataConst::GUILD_INFO_TYPE::GUILD_APPLY_FOR_INFO, guild_id);
   Close();
 }
 

@@ -1,6 +1,7 @@
 #include "features/social/guild/popups/guild_pop_setting.h"
 
 #include "base/format.h"
+#include "features/social/guild/guild_api.h"
 #include "features/social/guild/guild_ctrl.h"
 #include "features/social/guild/model/guild_data.h"
 #include "features/social/guild/popups/guild_pop_rules.h"
@@ -39,7 +40,7 @@ void GuildPopSetting::LoadCallBack(int, int loaded_times) {
 
 void GuildPopSetting::OpenCallBack() {
   const int guild_id = data_.GUILDVO.guild_id;
-  GuildCtrl::SendGetGuildInfoReq(GuildDataConst::GUILD_INFO_TYPE::GUILD_INFO, guild_id);
+  guild::SendGetGuildInfoReq(GuildDataConst::GUILD_INFO_TYPE::GUILD_INFO, guild_id);
 }
 
 void GuildPopSetting::OnFlush(const FlushRequests&, int) {

@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "features/social/guild/guild_api.h"
 #include "features/social/guild/guild_ctrl.h"
 #include "features/social/guild/model/guild_data.h"
 #include "features/social/guild/popups/guild_he_bing_show.h"
@@ -79,8 +80,8 @@ Token RegisterGuildPopStops(GuildData& data, const GuildPopWindows& windows) {
       {windows.applyfor,
        [&data, &view = windows.applyfor] {
          view.Open();
-         GuildCtrl::SendGetGuildInfoReq(GuildDataConst::GUILD_INFO_TYPE::GUILD_APPLY_FOR_INFO,
-                                        data.GUILDVO.guild_id);
+         guild::SendGetGuildInfoReq(GuildDataConst::GUILD_INFO_TYPE::GUILD_APPLY_FOR_INFO,
+                                    data.GUILDVO.guild_id);
        }},
       {windows.appoint,
        [&data, &view = windows.appoint] {

@@ -6,7 +6,7 @@
 #include "base/timers.h"
 #include "features/dungeons/runtime/dungeon_api.h"
 #include "features/social/guild/activity/guild_activities.h"
-#include "features/social/guild/guild_ctrl.h"
+#include "features/social/guild/guild_part.h"
 #include "features/social/guild/model/guild_data.h"
 #include "features/social/guild/realm/guild_jiushedao_fb_follow.h"
 #include "features/social/guild/realm/guild_mijing_page.h"
@@ -44,9 +44,6 @@ GuildRealm::~GuildRealm() = default;
 void GuildRealm::OpenGuildJiuSheDaoFBFollowView() { follow_->Open(); }
 void GuildRealm::CloseGuildJiuSheDaoFBFollowView() { follow_->Close(); }
 
-void GuildCtrl::OpenGuildJiuSheDaoFBFollowView() { realm_->OpenGuildJiuSheDaoFBFollowView(); }
-void GuildCtrl::CloseGuildJiuSheDaoFBFollowView() { realm_->CloseGuildJiuSheDaoFBFollowView(); }
-
 void GuildRealm::RegisterPage(GuildData& data) {
   scope_ += TabRegistry::AddPage(
       std::string(GuideModuleName::Guild),
@@ -56,9 +53,7 @@ void GuildRealm::RegisterPage(GuildData& data) {
   scope_ += ActivityData::Instance().NotifyActChangeCallback([&data](const ActivityChange& change) {
     if (change.activity_type == ACTIVITY_TYPE::GUILD_FB) data.flush_wanted.Emit(GuildViewIndex::MJ);
   });
-  scope_ += Tour::Add(
-      "GuildMiJingPage", [] { GuildCtrl::Instance().Open(GuildViewIndex::MJ); }, 0,
-      [] { GuildCtrl::Instance().Close(); });
+  scope_ += AddGuildTourStop("GuildMiJingPage", GuildViewIndex::MJ);
 }
 
 void GuildRealm::RegisterScenes() {

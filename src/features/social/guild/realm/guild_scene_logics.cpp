@@ -13,7 +13,8 @@
 #include "features/social/chat/chat_api.h"
 #include "features/social/guild/activity/guild_activities.h"
 #include "features/social/guild/answer/guild_answer_ctrl.h"
-#include "features/social/guild/guild_ctrl.h"
+#include "features/social/guild/guild_api.h"
+#include "features/social/guild/model/guild_data.h"
 #include "framework/language.h"
 #include "framework/resources/res_path.h"
 #include "framework/time_ctrl.h"
@@ -39,10 +40,7 @@ constexpr float kCounterRise = 210;
 // The remaining seconds are shown whole, a part of a second counting as one.
 constexpr double kTolerance = 1e-6;
 
-GuildActivities* Activities() {
-  GuildCtrl* guild = GuildCtrl::TryInstance();
-  return guild ? &guild->Activities() : nullptr;
-}
+GuildActivities* Activities() { return GuildActivities::TryInstance(); }
 
 const HudCounterLook& NextWaveLook() {
   static const HudCounterLook look{.picture = ResPath::GetScene("mijing_next_word"),
@@ -84,15 +82,15 @@ void GuildMiJingSceneLogic::Enter(SceneType old_type, SceneType new_type) {
   dungeon::OpenTaskFollow();
   dungeon::UpdataTaskFollow();
   OpenActivitySceneCd(ACTIVITY_TYPE::GUILD_FB);
-  if (GuildCtrl* guild = GuildCtrl::TryInstance()) guild->Close();
+  guild::Close();
   dungeon::SetLevaeFbContent(Lang("Guild", "IsExitGuildMijing"));
 }
 
 void GuildMiJingSceneLogic::Out(SceneType old_type, SceneType new_type) {
   CommonActivityLogic::Out(old_type, new_type);
-  if (GuildCtrl* guild = GuildCtrl::TryInstance(); guild && guild->Data().IsGuildFbOpen()) {
-    ShowInvitation(guild->Activities().mijing_tip);
-  }
+  const GuildData* data = GuildData::TryInstance();
+  GuildActivities* activities = GuildActivities::TryInstance();
+  if (data && activities && data->IsGuildFbOpen()) ShowInvitation(activities->mijing_tip);
   StopCountDown();
   dungeon::CloseTaskFollow();
   dungeon::SetLevaeFbContent(Lang("Dungeon", "ConfirmLevelFB"));

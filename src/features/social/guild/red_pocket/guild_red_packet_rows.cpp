@@ -5,7 +5,6 @@
 
 #include "base/format.h"
 #include "base/text.h"
-#include "features/social/guild/guild_ctrl.h"
 #include "features/social/guild/model/guild_data.h"
 #include "features/social/guild/red_pocket/guild_red_pockets.h"
 #include "framework/constants/colors.h"
@@ -121,7 +120,7 @@ void RedPocketGridItemRender::OnTap() {
     case RedPocketCellState::kOwnUnsent:
       break;
   }
-  GuildCtrl::Instance().RedPockets().OpenGuildRedPacketView();
+  GuildRedPockets::Instance().OpenGuildRedPacketView();
 }
 
 // ---- Record line --------------------------------------------------------------------------------

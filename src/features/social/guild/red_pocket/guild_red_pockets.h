@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 
+#include "base/singleton.h"
 #include "base/token.h"
 #include "protocol/guild_red_pocket.h"
 
@@ -20,7 +21,7 @@ struct GuildRedPocketHooks {
 
 // The guild's red packets: their list and shares from the server, the page of the guild window,
 // the packet pop-up and the bag's red-packet items. The guild controller owns it.
-class GuildRedPockets {
+class GuildRedPockets : public Singleton<GuildRedPockets> {
  public:
   GuildRedPockets(GuildData& data, GuildRedPocketHooks hooks);
   ~GuildRedPockets();

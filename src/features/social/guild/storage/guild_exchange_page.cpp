@@ -5,8 +5,9 @@
 #include "base/format.h"
 #include "base/maths.h"
 #include "features/common/items/base_cell.h"
-#include "features/social/guild/guild_ctrl.h"
 #include "features/social/guild/model/guild_data.h"
+#include "features/social/guild/storage/guild_storage.h"
+#include "features/social/guild/storage/guild_storage_data.h"
 #include "framework/constants/colors.h"
 #include "framework/language.h"
 #include "player/items/item_catalogue.h"
@@ -21,22 +22,22 @@ constexpr int kOneExchange = 1;
 
 }  // namespace
 
-int ExchangeItemRender::TimesLeft(const GuildData& data, const GuildExchangeRow& row) {
+int ExchangeItemRender::TimesLeft(const GuildStorageData& exchanges, const GuildExchangeRow& row) {
   return ClampToInt(
-      std::max<int64_t>(0, int64_t{row.max_day_times} - data.GetExchangeList(row.item_id)));
+      std::max<int64_t>(0, int64_t{row.max_day_times} - exchanges.GetExchangeList(row.item_id)));
 }
 
 void ExchangeItemRender::CreateChild() {
   cell_ = Place<BaseCell>("ph_cell");
   OnClick("btn_guild_exchange", [this] {
-    if (HasData()) GuildCtrl::SendGuildExchangeReq(GetData().item_id, kOneExchange);
+    if (HasData()) GuildStorage::SendGuildExchangeReq(GetData().item_id, kOneExchange);
   });
 }
 
 void ExchangeItemRender::OnFlush() {
   if (!HasData()) return;
   const GuildExchangeRow& row = GetData();
-  const GuildData& data = GuildCtrl::Instance().Data();
+  const GuildData& data = GuildData::Instance();
   cell_->SetData({.item_id = row.item_id, .num = 0, .is_bind = 0});
   const ItemConfig* config = ItemCatalogue::GetItemConfig(row.item_id);
   Text("lbl_exchange_name").Set(config ? config->name : "", ITEM_COLOR[config ? config->color : 0]);
@@ -50,7 +51,7 @@ void ExchangeItemRender::OnFlush() {
   }
   Rich("rich_exchange_limit").Set("");
   Text("lbl_exchange_price").Set(Format("%d", row.cost_gongxian));
-  Text("lbl_exchange_count").Set(Format("%d", TimesLeft(data, row)));
+  Text("lbl_exchange_count").Set(Format("%d", TimesLeft(GuildStorageData::Instance(), row)));
 }
 
 void GuildExchangePage::LoadCallBack() {

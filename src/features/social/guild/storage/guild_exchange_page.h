@@ -10,13 +10,14 @@ namespace corvanth {
 
 class BaseCell;
 class GuildData;
+class GuildStorageData;
 
 // One item of the guild exchange: its price and today's exchanges left, or the guild level it
 // waits for. The server decides whether an exchange is made, so the button always sends.
 class ExchangeItemRender : public BaseRender<GuildExchangeRow> {
  public:
   // What is left today, never below 0.
-  static int TimesLeft(const GuildData& data, const GuildExchangeRow& row);
+  static int TimesLeft(const GuildStorageData& exchanges, const GuildExchangeRow& row);
 
  private:
   void CreateChild() override;

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "base/format.h"
-#include "features/social/guild/guild_ctrl.h"
 #include "features/social/guild/model/guild_data.h"
+#include "features/social/guild/storage/guild_storage.h"
 #include "features/social/guild/window/guild_view_index.h"
 #include "framework/language.h"
 #include "player/role/role_data.h"
@@ -110,7 +110,7 @@ void GuildFuliPage::OnClickLeaderReward() {
   }
   if (!IsLeader()) return SysMsgCtrl::ErrorRemind(Lang(kModule, "CanRewardGuildFuli"));
   if (data_.GetDaycountLingDiReward().empty() || data_.LingDiFlag(kLeaderFlag) != 0) return;
-  GuildCtrl::SendCSGuildLingdiReward(kLeaderSeq);
+  GuildStorage::SendCSGuildLingdiReward(kLeaderSeq);
 }
 
 GuildFuliBarGeometry GuildFuliPage::Geometry() const {

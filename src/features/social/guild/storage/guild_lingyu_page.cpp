@@ -4,8 +4,8 @@
 #include <array>
 
 #include "base/format.h"
-#include "features/social/guild/guild_ctrl.h"
-#include "features/social/guild/model/guild_data.h"
+#include "features/social/guild/storage/guild_storage.h"
+#include "features/social/guild/storage/guild_storage_data.h"
 #include "framework/constants/colors.h"
 #include "framework/language.h"
 #include "framework/util/common_data_manager.h"
@@ -71,9 +71,9 @@ void GuildLingYuPage::LoadCallBack() {
     });
   }
   OnClick("btn_lingyu_up", [this] {
-    GuildCtrl::SendLyUp(EQUIP_GRID_OPERATE::EQUIPGRID_OPERATE_TYPE_LINGYU, slot_ - 1, color_);
+    GuildStorage::SendLyUp(EQUIP_GRID_OPERATE::EQUIPGRID_OPERATE_TYPE_LINGYU, slot_ - 1, color_);
   });
-  GuildCtrl::SendLyUp(EQUIP_GRID_OPERATE::EQUIPGRID_OPERATE_TYPE_REQ_INFO);
+  GuildStorage::SendLyUp(EQUIP_GRID_OPERATE::EQUIPGRID_OPERATE_TYPE_REQ_INFO);
 }
 
 void GuildLingYuPage::PlaceMarks() {

@@ -12,7 +12,7 @@
 namespace corvanth {
 
 class AnimateSprite;
-class GuildData;
+class GuildStorageData;
 
 // One star of a colour: what reaching it costs and what it grants.
 struct LingYuStarRow {
@@ -41,7 +41,7 @@ class GuildLingYuPage : public TabPage {
   static constexpr int kColors = 6;
   static constexpr int kStars = 10;
 
-  explicit GuildLingYuPage(GuildData& data) : data_(data) {}
+  explicit GuildLingYuPage(const GuildStorageData& data) : data_(data) {}
 
   // The markup of a star's attributes; the words of `empty_key` without any.
   static std::string AttrText(const LingYuStarRow* row, std::string_view empty_key);
@@ -55,7 +55,7 @@ class GuildLingYuPage : public TabPage {
   void PlaceMarks();
   void ShowMaterial(const LingYuStarRow* next);
 
-  GuildData& data_;
+  const GuildStorageData& data_;
   Table<LingYuTable> table_;
   int slot_ = 1;
   int color_ = 0;

@@ -4,10 +4,11 @@
 
 #include "base/text.h"
 #include "features/common/tips/tips_ctrl.h"
-#include "features/social/guild/guild_ctrl.h"
+#include "features/social/guild/guild_api.h"
 #include "features/social/guild/model/guild_data.h"
 #include "features/social/guild/model/guild_data_const.h"
 #include "features/social/guild/popups/guild_pop_temp_bag.h"
+#include "features/social/guild/storage/guild_storage.h"
 #include "features/social/guild/window/guild_view.h"
 #include "features/social/guild/window/guild_view_index.h"
 #include "framework/constants/colors.h"
@@ -232,9 +233,9 @@ bool GuildStoragePage::BringsDonatableEquipment(const FlushRequests& requests) {
 
 void GuildStoragePage::OnItemDataListChange() {
   const int guild_id = RoleData::Vo().guild_id;
-  GuildCtrl::SendGetGuildInfoReq(GuildDataConst::GUILD_INFO_TYPE::GUILD_EVENT_LIST, guild_id);
+  guild::SendGetGuildInfoReq(GuildDataConst::GUILD_INFO_TYPE::GUILD_EVENT_LIST, guild_id);
   FlushCKStorgeView();
-  GuildCtrl::Instance().RefreshTempBagView();
+  guild::RefreshTempBag();
 }
 
 void GuildStoragePage::FlushCKStorgeView() {
@@ -308,7 +309,7 @@ void GuildStoragePage::OnToggleBatch() {
 }
 
 void GuildStoragePage::OnAction() {
-  if (!batch_) return GuildCtrl::Instance().OpenTempBagView(GuildPopTempBag::gongxian);
+  if (!batch_) return guild::OpenTempBag(GuildPopTempBag::gongxian);
   std::vector<GuildStorgeDiscardEntry> entries;
   for (const int cell : grid_->GetSelectIndexes()) {
     const ItemDataWrapper* item = grid_->GetData(cell);
@@ -325,7 +326,7 @@ void GuildStoragePage::OnAction() {
 // Shared items cannot come back: the count is asked for first.
 void GuildStoragePage::Discard(const std::vector<GuildStorgeDiscardEntry>& entries) {
   confirm_ = Alert::Ask({.text = Lang(kModule, "DestroyConfirm", static_cast<int>(entries.size())),
-                         .on_ok = [entries] { GuildCtrl::SendStorgetDiscardItem(entries); }});
+                         .on_ok = [entries] { GuildStorage::SendStorgetDiscardItem(entries); }});
 }
 
 }  // namespace corvanth

@@ -1,7 +1,8 @@
 #include "features/social/guild/task/guild_task_page.h"
 
 #include "base/format.h"
-#include "features/social/guild/guild_ctrl.h"
+#include "features/social/guild/guild_api.h"
+#include "features/social/guild/task/guild_tasks.h"
 #include "framework/language.h"
 #include "framework/tables/config_manager.h"
 #include "framework/tables/task_table.h"
@@ -68,7 +69,7 @@ void GuildTaskPage::OnClickGuildTaskHandler() {
   const TaskConfig* task = ActiveGuildTask();
   if (!task) return SysMsgCtrl::ErrorRemind(Lang("Task", "guild_task_complete"));
   TaskCtrl::OperateFollowTask(*task);
-  GuildCtrl::Instance().Close();
+  guild::Close();
 }
 
 void GuildTaskPage::OnClickGuildTaskAutoHandler() {
@@ -76,7 +77,7 @@ void GuildTaskPage::OnClickGuildTaskAutoHandler() {
   if (!confirm_) confirm_ = std::make_unique<Alert>();
   const int64_t price = ConfigManager::GetAutoConfig<GuildTaskPriceTable>()->other.guild_task_gold;
   confirm_->SetLableString(Lang("Guild", "AutoGuildTaskTip", TasksLeft() * price));
-  confirm_->SetOkFunc([] { GuildCtrl::SendFinishAllGuildTask(); });
+  confirm_->SetOkFunc([] { GuildTasks::SendFinishAllGuildTask(); });
   confirm_->Open();
 }
 

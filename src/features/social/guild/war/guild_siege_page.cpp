@@ -2,7 +2,7 @@
 
 #include "base/format.h"
 #include "features/common/roles/role_display.h"
-#include "features/social/guild/guild_ctrl.h"
+#include "features/social/guild/guild_api.h"
 #include "features/social/guild/war/guild_battle_reward_view.h"
 #include "features/social/guild/war/guild_wars.h"
 #include "framework/language.h"
@@ -182,7 +182,7 @@ void GuildSiegePage::OnClickRight() {
 
 void GuildSiegePage::OnClickJoinActivity() {
   GuildWarRules::JoinActivity(ACTIVITY_TYPE::GONGCHENGZHAN, RoleData::Vo().level,
-                              [] { GuildCtrl::Instance().Close(); });
+                              [] { guild::Close(); });
 }
 
 }  // namespace corvanth

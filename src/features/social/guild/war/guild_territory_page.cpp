@@ -4,7 +4,7 @@
 #include "base/timers.h"
 #include "engine/actions/actions.h"
 #include "engine/nodes/animate_sprite.h"
-#include "features/social/guild/guild_ctrl.h"
+#include "features/social/guild/guild_api.h"
 #include "features/social/guild/war/guild_battle_reward_view.h"
 #include "features/social/guild/war/guild_wars.h"
 #include "framework/constants/colors.h"
@@ -127,7 +127,7 @@ void GuildTerritoryPage::OnClickRewardBox(int territory) {
 
 void GuildTerritoryPage::OnClickJoinActivity() {
   GuildWarRules::JoinActivity(ACTIVITY_TYPE::XIANMENGZHAN, RoleData::Vo().level,
-                              [] { GuildCtrl::Instance().Close(); });
+                              [] { guild::Close(); });
 }
 
 }  // namespace corvanth

@@ -1,7 +1,7 @@
 #include "features/social/guild/war/guild_war_page.h"
 
 #include "base/format.h"
-#include "features/social/guild/guild_ctrl.h"
+#include "features/social/guild/guild_api.h"
 #include "features/social/guild/model/guild_data.h"
 #include "framework/constants/guide_module_name.h"
 #include "framework/language.h"
@@ -118,7 +118,7 @@ void GuildWarPage::OnclickZhanChang() {
     return SysMsgCtrl::ErrorRemind(Lang("Activity", "HuoDongWeiKaiQi"));
   }
   ActivityData::SendActivityEnterReq(ACTIVITY_TYPE::XIANMENGZHAN);
-  GuildCtrl::Instance().Close();
+  guild::Close();
 }
 
 void GuildWarPage::OnClickSHENDIan() {

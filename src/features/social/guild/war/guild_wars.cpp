@@ -4,7 +4,7 @@
 #include <string>
 
 #include "features/social/guild/activity/guild_activities.h"
-#include "features/social/guild/guild_ctrl.h"
+#include "features/social/guild/guild_api.h"
 #include "features/social/guild/model/guild_data.h"
 #include "features/social/guild/war/guild_battle_end_rank_view.h"
 #include "features/social/guild/war/guild_battle_reward_view.h"
@@ -13,6 +13,7 @@
 #include "features/social/guild/war/guild_war_page.h"
 #include "features/social/guild/window/guild_view.h"
 #include "features/social/guild/window/guild_view_index.h"
+#include "features/social/rank/rank_api.h"
 #include "framework/constants/guide_module_name.h"
 #include "framework/game_net.h"
 #include "framework/tables/config_manager.h"
@@ -51,6 +52,14 @@ GuildWars::GuildWars(GuildData& data, GuildActivities& activities, GuildView& vi
   net.Pool().Register(kMessageInfo<CSLingyuShuishouOperaReq>);
   scope_ += net.RegisterMsgOperate(kMessageInfo<SCGuildBattleRankInfo>, [this](MessageRef message) {
     BattleRanklist(*message.As<SCGuildBattleRankInfo>());
+  });
+  scope_ += RankApi::OnList({RankKind::Guild, kGuildWarRankType}, [this] {
+    std::vector<GuildWarRankRow> ranking;
+    for (const RankLine& line : RankApi::Lines({RankKind::Guild, kGuildWarRankType})) {
+      ranking.push_back(
+          {.guild_id = line.guild_id, .guild_name = line.guild_name, .camp = line.camp});
+    }
+    AckGuildWarRanking(ranking);
   });
   ListenToTheActivities(activities);
   RegisterPages();
@@ -97,8 +106,8 @@ void GuildWars::RegisterPages() {
                                      {{"guild_war_ui_cfg", "layout_guild_territory"}});
   territory.in_bar = false;
   scope_ += TabRegistry::AddPage(window, std::move(territory));
-  const auto open_at = [](int tab) { return [tab] { GuildCtrl::Instance().Open(tab); }; };
-  const auto close = [] { GuildCtrl::Instance().Close(); };
+  const auto open_at = [](int tab) { return [tab] { guild::Open(tab); }; };
+  const auto close = [] { guild::Close(); };
   scope_ += Tour::Add("GuildSiegePage", open_at(GuildViewIndex::SIEGE), 0, close);
   scope_ += Tour::Add("GuildWarPage", open_at(GuildViewIndex::WAR), 0, close);
   scope_ += Tour::Add("GuildTerritoryPage", open_at(GuildViewIndex::TERRITORY), 0, close);
@@ -108,7 +117,7 @@ void GuildWars::RegisterPages() {
 void GuildWars::RegisterWindows() {
   const auto open_end_rank = [this] { end_rank_view_->OpenForTour(); };
   const auto open_siege_reward = [this] {
-    GuildCtrl::Instance().Open(GuildViewIndex::SIEGE);
+    guild::Open(GuildViewIndex::SIEGE);
     const auto& owners = data_.GetGuildGongChengInfo();
     siege_reward_view_->SetData(GuildWarRules::SiegeRewardRecord(
         data_.GetSiegeConfig(), owners.value_or(std::vector<GuildSiegeEntry>{}), 1,
@@ -116,7 +125,7 @@ void GuildWars::RegisterWindows() {
     siege_reward_view_->Open();
   };
   const auto open_territory_reward = [this] {
-    GuildCtrl::Instance().Open(GuildViewIndex::TERRITORY);
+    guild::Open(GuildViewIndex::TERRITORY);
     const Table<LingyuShuishouTable> rewards;
     territory_reward_view_->SetData(GuildWarRules::TerritoryRewardRecord(
         *rewards, guild_war_ranking_, 1, data_.GUILDVO.guild_id, 0));

@@ -4,6 +4,7 @@
 #include "features/common/roles/role_display.h"
 #include "features/social/guild/guild_ctrl.h"
 #include "features/social/guild/model/guild_data.h"
+#include "features/social/guild/storage/guild_storage.h"
 #include "features/social/guild/window/guild_manage_menu.h"
 #include "features/social/guild/window/guild_view.h"
 #include "framework/language.h"
@@ -108,7 +109,7 @@ void GuildInfoPage::GuildInfoUpdataNum() {
 }
 
 void GuildInfoPage::OnClickGuildFuliHandler() {
-  if (data_.GetDaycountIsDayReward() == 0) GuildCtrl::SendCSGuildDayReward();
+  if (data_.GetDaycountIsDayReward() == 0) GuildStorage::SendCSGuildDayReward();
 }
 
 }  // namespace corvanth

@@ -3,6 +3,7 @@
 #include "base/event_bus.h"
 #include "engine/stage/stage.h"
 #include "features/social/guild/guild_ctrl.h"
+#include "features/social/guild/help/guild_help.h"
 #include "features/social/guild/model/guild_data.h"
 #include "features/social/guild/model/guild_data_const.h"
 #include "features/social/guild/window/guild_view.h"
@@ -74,7 +75,7 @@ void GuildManageMenu::OnChoose(int entry) {
     case kApplyforList:
       return ctrl.IOpenGuildApplyforView();
     case kZhaoLanXianShi:
-      return GuildCtrl::SendGuildCallUpOperate();
+      return GuildHelp::SendGuildCallUpOperate();
     case kTuiChuGuild:
       return view_.Confirm(Lang(kModule, "QuitGuildTip"), [this] { QuitGuild(); });
     case kTanHeMengZhu:

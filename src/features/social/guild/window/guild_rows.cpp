@@ -5,6 +5,7 @@
 #include "features/social/guild/guild_ctrl.h"
 #include "features/social/guild/model/guild_data.h"
 #include "features/social/guild/model/guild_data_const.h"
+#include "features/social/guild/storage/guild_storage.h"
 #include "framework/constants/colors.h"
 #include "framework/language.h"
 #include "framework/time_ctrl.h"
@@ -170,7 +171,7 @@ int GuildFuliItem::TakenFlag() const {
 void GuildFuliItem::CreateChild() {
   OnClick("btn_reward", [this] {
     if (HasData() && GetData() != nullptr && TakenFlag() == 0) {
-      GuildCtrl::SendCSGuildLingdiReward(GetData()->seq);
+      GuildStorage::SendCSGuildLingdiReward(GetData()->seq);
     }
   });
 }

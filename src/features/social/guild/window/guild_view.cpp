@@ -5,6 +5,7 @@
 #include "features/events/icon_hall/act_hall_ctrl.h"
 #include "features/guidance/guide/function_guide.h"
 #include "features/social/guild/activity/guild_activities.h"
+#include "features/social/guild/guild_api.h"
 #include "features/social/guild/guild_ctrl.h"
 #include "features/social/guild/model/guild_data.h"
 #include "features/social/guild/model/guild_data_const.h"
@@ -181,7 +182,7 @@ std::map<int, GuildItemCd> GuildView::CoolingItems(int colddown_id) {
 void GuildView::ShowIndexCallBack(int index) {
   const int guild_id = RoleData::Vo().guild_id;
   if (index == GuildViewIndex::LS) {
-    GuildCtrl::SendGetGuildInfoReq(GuildDataConst::GUILD_INFO_TYPE::GUILD_EVENT_LIST, guild_id);
+    guild::SendGetGuildInfoReq(GuildDataConst::GUILD_INFO_TYPE::GUILD_EVENT_LIST, guild_id);
   } else if (index == GuildViewIndex::XX) {
     LookupSeams::Instance().send_guild_rank_list_req(kLevelRanking);
   } else if (index == GuildViewIndex::MJ) {

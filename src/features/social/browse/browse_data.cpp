@@ -1,0 +1,178 @@
+#include "features/social/browse/browse_data.h"
+
+#include <algorithm>
+#include <array>
+
+#include "framework/util/common_data_manager.h"
+#include "player/role/attribute_keys.h"
+#include "protocol/game_enum.h"
+
+namespace corvanth {
+namespace {
+
+constexpr double kPerTenThousand = 10000.0;
+
+int CountOf(const std::vector<BrowsePills>& pills, int slot) {
+  const auto found = std::ranges::find(pills, slot, &BrowsePills::slot_idx);
+  return found == pills.end() ? 0 : std::max(0, found->count);
+}
+
+// Pills add their own attributes and raise the whole by their rate.
+template <typename PillRow>
+void AddPills(const std::vector<PillRow>& rows, const std::vector<BrowsePills>& pills,
+              Attribute& bonus, double& multiplier) {
+  for (const PillRow& row : rows) {
+    const int count = CountOf(pills, row.slot_idx);
+    if (count < 1) continue;
+    multiplier += static_cast<double>(row.attr_per) / kPerTenThousand * count;
+    bonus = CommonDataManager::AddAttributeAttr(
+        bonus,
+        CommonDataManager::MulAttribute(CommonDataManager::GetAttributteByClass(row), count));
+  }
+}
+
+void Finish(BrowseLine& line, const Attribute& current, const Attribute& bonus, double multiplier) {
+  line.total = CommonDataManager::MulAttribute(CommonDataManager::AddAttributeAttr(current, bonus),
+                                               multiplier);
+  line.capability = CommonDataManager::GetCapability(line.total);
+}
+
+}  // namespace
+
+std::optional<int> LineOfPage(int page) {
+  switch (page) {
+    case BrowseViewIndex::Mount:
+      return BrowseLineType::Mount;
+    case BrowseViewIndex::Wing:
+      return BrowseLineType::Wing;
+    case BrowseViewIndex::ShenBing:
+      return BrowseLineType::ShenWu;
+    case BrowseViewIndex::FaBao:
+      return BrowseLineType::FaBao;
+    case BrowseViewIndex::LingChong:
+      return BrowseLineType::LingChong;
+    default:
+      return std::nullopt;
+  }
+}
+
+std::vector<std::string_view> BrowseData::AttrNamesFor(int prof) {
+  std::vector<std::string_view> names(kRoleAttributeKeys.begin(), kRoleAttributeKeys.end());
+  const int base = prof % 10;
+  std::string_view dropped;
+  if (base == GameEnum::ROLE_PROF_1 || base == GameEnum::ROLE_PROF_2) dropped = "fa_gong_ji";
+  if (base == GameEnum::ROLE_PROF_3 || base == GameEnum::ROLE_PROF_4) dropped = "gong_ji";
+  const auto found = std::find(names.rbegin(), names.rend(), dropped);
+  if (!dropped.empty() && found != names.rend()) names.erase(std::next(found).base());
+  return names;
+}
+
+std::map<int, ItemDataWrapper> BrowseData::GetEquipInfoList() const {
+  std::map<int, ItemDataWrapper> items;
+  if (role_info_.equipment_info.empty() || role_info_.equipforge_data.empty()) return items;
+  for (const BrowseEquip& equip : role_info_.equipment_info) {
+    ItemDataWrapper item{.item_id = equip.equip_id,
+                         .num = 1,
+                         .index = equip.index,
+                         .has_param = 1,
+                         .frombody = false};
+    item.param.strengthen_level = equip.strengthen_level;
+    item.param.star_level = equip.star_level;
+    item.param.xianpin_type_list = equip.xianpin_type_list;
+    item.param.suit_index = equip.suit_index;
+    item.param.suit_open_num = equip.suit_count;
+    const auto forge =
+        std::ranges::find(role_info_.equipforge_data, equip.index, &BrowseForge::index);
+    if (forge != role_info_.equipforge_data.end()) {
+      for (const int stone : forge->stone_ids) item.param.baoshi_t.push_back({.item_id = stone});
+      item.param.stone_baptize_level = forge->stone_refine_level;
+      item.param.gongji_refine_count = forge->gongji_refine_count;
+      item.param.min_gongji_refine_count = forge->min_gongji_refine_count;
+      item.param.fangyu_refine_count = forge->fangyu_refine_count;
+      item.param.maxhp_refine_count = forge->maxhp_refine_count;
+    }
+    items[equip.index] = item;
+  }
+  return items;
+}
+
+ItemDataWrapper BrowseData::GetMarryEquip() const {
+  const BrowseLover& lover = role_info_.lover_info;
+  if (lover.qingyuan_equip_id == 0) return {};
+  ItemDataWrapper ring{.item_id = lover.qingyuan_equip_id, .has_param = 1, .frombody = false};
+  ring.param.star_level = lover.qingyuan_equip_star_level;
+  return ring;
+}
+
+std::optional<BrowseLine> BrowseData::GetAdvancedData(int line_type) const {
+  if (line_type == BrowseLineType::Mount) return MountLine(line_type, role_info_.mountattr);
+  if (line_type == BrowseLineType::LingChong) return MountLine(line_type, role_info_.lingchong);
+  return UpgradeLine(line_type);
+}
+
+std::optional<BrowseLine> BrowseData::MountLine(int line_type,
+                                                const BrowseMountLine& record) const {
+  const BrowseStarSheets& sheets =
+      line_type == BrowseLineType::Mount ? static_cast<const BrowseStarSheets&>(*mount_) : *pet_;
+  BrowseLine line{.level = record.star_level, .pills = record.shuxingdan_list};
+  const auto at = [&](int star) {
+    const auto found = std::ranges::find(sheets.upstar_level, star, &MountLineStarRow::star_level);
+    return found == sheets.upstar_level.end() ? nullptr : &*found;
+  };
+  // A star level that the line's own table lacks reads the shared level table under the line's
+  // type: the mount before its first star stands there.
+  const auto attributes_at = [&](int star) -> std::optional<Attribute> {
+    if (const MountLineStarRow* row = at(star))
+      return CommonDataManager::GetAttributteByClass(*row);
+    if (const UpgradeLevelRow* row = UpgradeLevelAt(line_type, star)) {
+      return CommonDataManager::GetAttributteByClass(*row);
+    }
+    return std::nullopt;
+  };
+  const std::optional<Attribute> current = attributes_at(record.star_level);
+  if (!current) return std::nullopt;
+  if (const MountLineStarRow* row = at(record.star_level)) {
+    line.grade_num = row->grade_num;
+    line.star_num = row->star_num;
+    line.grade_name = line_type == BrowseLineType::LingChong ? row->image_name : row->mount_name;
+  }
+  if (const std::optional<Attribute> next = attributes_at(record.star_level + 1)) {
+    line.next = CommonDataManager::LerpAttributeAttr(*current, *next);
+  }
+  Attribute bonus;
+  double multiplier = 1;
+  AddPills(sheets.shuxingdan, record.shuxingdan_list, bonus, multiplier);
+  Finish(line, *current, bonus, multiplier);
+  return line;
+}
+
+const UpgradeLevelRow* BrowseData::UpgradeLevelAt(int line_type, int level) const {
+  for (const UpgradeLevelRow& row : upgrade_->up_level) {
+    if (row.type == line_type && row.level == level) return &row;
+  }
+  return nullptr;
+}
+
+std::optional<BrowseLine> BrowseData::UpgradeLine(int line_type) const {
+  const auto record = std::ranges::find(role_info_.updateattr, line_type, &BrowseUpgradeLine::type);
+  if (record == role_info_.updateattr.end()) return std::nullopt;
+  const auto at = [&](int level) { return UpgradeLevelAt(line_type, level); };
+  BrowseLine line{.level = record->level, .pills = record->shuxingdan_list};
+  const Attribute current = CommonDataManager::GetAttributteByClass(at(record->level));
+  // At the top level there is no next row, and nothing more to gain.
+  if (const UpgradeLevelRow* next = at(record->level + 1)) {
+    line.next = CommonDataManager::LerpAttributeAttr(
+        current, CommonDataManager::GetAttributteByClass(*next));
+  }
+  std::vector<UpgradePillRow> pills;
+  for (const UpgradePillRow& row : upgrade_->shuxingdan) {
+    if (row.type == line_type) pills.push_back(row);
+  }
+  Attribute bonus;
+  double multiplier = 1;
+  AddPills(pills, record->shuxingdan_list, bonus, multiplier);
+  Finish(line, current, bonus, multiplier);
+  return line;
+}
+
+}  // namespace corvanth

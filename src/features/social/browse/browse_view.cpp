@@ -1,0 +1,219 @@
+#include "features/social/browse/browse_view.h"
+
+#include <algorithm>
+
+#include "base/format.h"
+#include "features/common/items/base_cell.h"
+#include "features/common/roles/role_display.h"
+#include "features/social/browse/browse_ctrl.h"
+#include "framework/constants/colors.h"
+#include "framework/language.h"
+#include "framework/resources/ui_folders.h"
+#include "framework/util/common_data_manager.h"
+#include "player/role/role_data.h"
+#include "ui/controls/number_bar.h"
+#include "ui/notices/avatar_manager.h"
+
+namespace corvanth {
+namespace {
+
+constexpr std::string_view kModule = "Browse";
+constexpr int kEquipCells = 10;
+constexpr int kPages = 6;
+// The head picture stands a little larger than its frame in the portrait window.
+constexpr float kHeadViewScale = 1.02F;
+constexpr float kVipDigitScale = 0.8F;
+
+// One attribute row: its name, its value (a rate as a percentage) and the next level's gain.
+void DrawAttr(RenderNode& row, const BrowseAttrRow& attr) {
+  row.Text("lbl_attr")
+      .Set(CommonDataManager::GetAttrName(attr.attr_name) + ": " +
+           CommonDataManager::GetAttrValueText(attr.attr_name, attr.attr_value));
+  if (row.FindNode("lbl_next")) {
+    row.Text("lbl_next")
+        .Set(attr.next_value > 0
+                 ? "+" + CommonDataManager::GetAttrValueText(attr.attr_name, attr.next_value)
+                 : "");
+  }
+}
+
+int64_t ValueOf(const Attribute& attribute, std::string_view key) {
+  const AttributeField* field = CommonDataManager::FindAttribute(key);
+  return field ? attribute.*(field->member) : 0;
+}
+
+std::vector<BrowseAttrRow> LinesOf(const Attribute& total, const Attribute& next) {
+  std::vector<BrowseAttrRow> rows;
+  for (const std::string_view key : CommonDataManager::GetAttrKeyList()) {
+    const int64_t value = ValueOf(total, key);
+    const int64_t gain = ValueOf(next, key);
+    if (value != 0 || gain != 0) rows.push_back({std::string(key), value, gain});
+  }
+  return rows;
+}
+
+std::vector<TabSpec> Tabs(BrowseData& data) {
+  const std::vector<std::string> names = LangList(kModule, "NameList");
+  std::vector<TabSpec> tabs;
+  for (int page = 1; page <= kPages; ++page) {
+    const size_t at = static_cast<size_t>(page - 1);
+    const bool attrs = page == BrowseViewIndex::Attr;
+    tabs.push_back(
+        {.index = page,
+         .label = at < names.size() ? names[at] : "",
+         .page = attrs ? PageOf<BrowseAttrPage>(std::ref(data))
+                       : PageOf<BrowseAdvancedPage>(std::ref(data)),
+         .config_tab = {{"browse_ui_cfg", attrs ? "layout_browse_attr" : "layout_browse_line"}}});
+  }
+  return tabs;
+}
+
+}  // namespace
+
+BrowseView::BrowseView(BrowseData& data)
+    : TabbedView(
+          {.name = "BrowseView", .title = Lang(kModule, "Title"), .def_index = 1, .is_modal = true},
+          Tabs(data)),
+      data_(data) {}
+
+void BrowseView::OpenOn(std::optional<int> page) {
+  // The mount page opens for a role without a mount only when asked for by name.
+  SetTabLock(BrowseViewIndex::Mount,
+             data_.HasMount() ? std::nullopt : std::optional(Lang(kModule, "MountNotActive")));
+  Open(page);
+}
+
+void BrowseView::FlushAllPages() { Flush({1, 2, 3, 4, 5, 6}); }
+
+void BrowseView::ShowIndexCallBack(int index) { Flush({index}); }
+
+// ---- The head picture
+// ----------------------------------------------------------------------------
+
+BrowseHeadView::BrowseHeadView(BrowseData& data)
+    : XuiBaseView({.name = "BrowseHeadView",
+                   .title = Lang(kModule, "HeadTitle"),
+                   .config_tab = {{"browse_ui_cfg", "layout_browse_head"}},
+                   .is_modal = true}),
+      data_(data) {}
+
+void BrowseHeadView::OnFlush(const FlushRequests&, int) {
+  Sprite& head = Image("img_head");
+  head.SetScale(kHeadViewScale);
+  AvatarManager::Instance().UpdateAvatarImg(head, data_.GetRoleId(), data_.GetRoleProf(), true);
+}
+
+void BrowseHeadView::ReleaseCallBack() {
+  if (FindNode("img_head")) AvatarManager::Instance().CancelUpdateAvatar(Image("img_head"));
+}
+
+// ---- The attribute page -------------------------------------------------------------------------
+
+void BrowseAttrPage::LoadCallBack() {
+  power_ = Place<NumberBar>("ph_capability", ResPath::GetCommon("num_107_"));
+  vip_ =
+      Place<NumberBar>("ph_vipdata_name", ResPath::GetCommon("num_108_"), NumberBarGravity::Center);
+  vip_->SetScale(kVipDigitScale);
+  vip_->SetNumber(0);
+  display_ = Place<RoleDisplay>("ph_role_display");
+  attrs_ = Place<ListView<BrowseAttrRow>>("ph_role_info_attri", DrawAttr);
+  for (const std::string_view frame : {"btn_switchhead", "head_icon_frame"}) {
+    OnClick(frame, [] { BrowseCtrl::Instance().HeadOpen(); });
+  }
+  for (int index = 0; index < kEquipCells; ++index) {
+    const std::string name = Format("ph_equip_cell_%d", index);
+    if (!FindNode(name)) continue;
+    BaseCell& cell = Place<BaseCell>(name, ItemTipOrigin::FROME_BROWSE_ROLE);
+    cell.SetCellBg(ResPath::GetCommon("cell_100"));
+    cells_.emplace_back(cell);
+  }
+}
+
+void BrowseAttrPage::ReleaseCallBack() {
+  if (FindNode("img_head")) AvatarManager::Instance().CancelUpdateAvatar(Image("img_head"));
+  cells_.clear();
+}
+
+void BrowseAttrPage::OnFlush(const FlushRequests&) {
+  const SCGetRoleBaseInfoAck& record = data_.GetRoleInfo();
+  const RoleVo& vo = record.role_info;
+  power_->SetNumber(vo.capability);
+  vip_->SetNumber(vo.vip_level);
+  Text("lbl_role_name").Set(vo.role_name);
+  Text("lbl_level").Set(RoleData::GetLevelString(vo.level));
+  Text("lbl_guild").Set(vo.guild_id == 0 ? Lang("Role", "NoGuild") : vo.guild_name);
+  Text("lbl_guild").SetColor(COLOR3B::BLUE);
+  Text("lbl_lover")
+      .Set(record.lover_info.lover_uid == 0 ? Lang("Common", "No") : record.lover_info.lover_name);
+  Text("lbl_master")
+      .Set(record.shitu_data.shifu_id == 0 ? Lang("Common", "No") : record.shitu_data.shifu_name);
+  const Attribute attributes = CommonDataManager::GetAttributteByClass(vo);
+  std::vector<BrowseAttrRow> rows;
+  for (const std::string_view name : BrowseData::AttrNamesFor(vo.prof)) {
+    int64_t value = ValueOf(attributes, name);
+    if (name == "evil") value = vo.evil;
+    if (name == "all_charm") value = vo.all_charm;
+    rows.push_back({std::string(name), value});
+  }
+  const std::vector<std::pair<std::string_view, int64_t>> elements = {
+      {"lei", vo.lei},           {"feng", vo.feng},
+      {"huo", vo.huo},           {"yu", vo.yu},
+      {"lei_kang", vo.lei_kang}, {"feng_kang", vo.feng_kang},
+      {"huo_kang", vo.huo_kang}, {"yu_kang", vo.yu_kang}};
+  const bool elemental =
+      std::ranges::any_of(elements, [](const auto& element) { return element.second > 0; });
+  if (elemental) {
+    for (const auto& [name, value] : elements) rows.push_back({std::string(name), value});
+  }
+  attrs_->SetDataList(std::move(rows));
+  const std::map<int, ItemDataWrapper> gear = data_.GetEquipInfoList();
+  for (size_t k = 0; k < cells_.size(); ++k) {
+    BaseCell* cell = cells_[k].Get();
+    if (!cell) continue;
+    const auto found = gear.find(static_cast<int>(k));
+    if (found == gear.end()) {
+      cell->ClearData();
+    } else {
+      cell->SetData(found->second);
+    }
+  }
+  display_->SetRoleVo(vo);
+  Sprite& head = Image("img_head");
+  AvatarManager::Instance().UpdateAvatarImg(head, vo.role_id, vo.prof, true);
+}
+
+// ---- The advancement pages ----------------------------------------------------------------------
+
+void BrowseAdvancedPage::LoadCallBack() {
+  power_ = Place<NumberBar>("ph_capability", ResPath::GetCommon("num_107_"));
+  power_->SetSpace(-2);
+  attrs_ = Place<ListView<BrowseAttrRow>>("ph_line_attri", DrawAttr);
+}
+
+void BrowseAdvancedPage::OnFlush(const FlushRequests&) {
+  const std::optional<int> type = LineOfPage(Index());
+  const std::optional<BrowseLine> line = type ? data_.GetAdvancedData(*type) : std::nullopt;
+  Show("layout_line", line.has_value());
+  Show("lbl_no_line", !line);
+  if (!line) {
+    Text("lbl_no_line").Set(Lang(kModule, "NoLine"));
+    return;
+  }
+  const std::string line_name = LangAt(kModule, "LineName", *type);
+  Text("lbl_mount_name").Set(line->grade_name.empty() ? line_name : line->grade_name);
+  Text("lbl_line_level")
+      .Set(line->grade_num
+               ? Lang(kModule, "GradeStar", *line->grade_num, line->star_num.value_or(0))
+               : Lang(kModule, "LineLevel", line->level));
+  power_->SetNumber(line->capability);
+  attrs_->SetDataList(LinesOf(line->total, line->next));
+  for (int slot = 0; slot < 3; ++slot) {
+    int count = 0;
+    for (const BrowsePills& pills : line->pills) {
+      if (pills.slot_idx == slot) count = pills.count;
+    }
+    Text(Format("lbl_pill_%d", slot + 1)).Set(Lang(kModule, "PillsUsed", slot + 1, count));
+  }
+}
+
+}  // namespace corvanth

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <cstdint>
+
+#include "protocol/attribute.h"
+
+namespace corvanth::practice {
+
+// The attributes of a table row that names them the tables' way (`maxhp`, `gongji` ...), each
+// column that the row has, `times` over.
+template <typename Row>
+Attribute RowAttributes(const Row& row, int64_t times = 1) {
+  Attribute total;
+  if constexpr (requires { row.maxhp; }) total.max_hp = row.maxhp * times;
+  if constexpr (requires { row.max_hp; }) total.max_hp = row.max_hp * times;
+  if constexpr (requires { row.gongji; }) total.gong_ji = row.gongji * times;
+  if constexpr (requires { row.fa_gongji; }) total.fa_gong_ji = row.fa_gongji * times;
+  if constexpr (requires { row.fangyu; }) total.fang_yu = row.fangyu * times;
+  if constexpr (requires { row.fa_fangyu; }) total.fa_fang_yu = row.fa_fangyu * times;
+  if constexpr (requires { row.pojia; }) total.po_jia = row.pojia * times;
+  if constexpr (requires { row.mingzhong; }) total.ming_zhong = row.mingzhong * times;
+  if constexpr (requires { row.shanbi; }) total.shan_bi = row.shanbi * times;
+  if constexpr (requires { row.baoji; }) total.bao_ji = row.baoji * times;
+  if constexpr (requires { row.jianren; }) total.jian_ren = row.jianren * times;
+  return total;
+}
+
+}  // namespace corvanth::practice

@@ -1,0 +1,306 @@
+// The rankings: every list is made on request from the roles that play or were saved and the
+// standing crowd. The world level stands just below the veteran's level, so that its experience
+// bonus shows only for roles behind it, until a GM sets another.
+
+#include <algorithm>
+#include <functional>
+#include <map>
+#include <optional>
+#include <set>
+
+#include "practice/features/character/roles.h"
+#include "practice/features/social/rank_roster.h"
+#include "protocol/rank.h"
+
+namespace corvanth::practice {
+namespace {
+
+// Server types of the personal lists that the crowd answers.
+enum PersonType {
+  kPower = 0,
+  kLevel = 1,
+  kEquip = 2,
+  kCharm = 3,
+  kMount = 7,
+  kWing = 9,
+  kMountGrade = 26,
+  kFabaoGrade = 27,
+  kPetGrade = 28,
+  kWingGrade = 29,
+  kShenwuGrade = 30,
+  kHunting = 38,
+  kLingqiGrade = 42,
+  kZhanqiGrade = 44,
+  kLingyiGrade = 46,
+  kTower = 49,
+};
+
+constexpr int kMostLines = 100;
+constexpr int kWorldLevel = 380;
+constexpr int kAdmiresADay = 5;
+constexpr int kTeamFight = 1;
+
+// What a list ranks, for one of the crowd.
+std::optional<int64_t> RankerValue(int type, const Ranker& ranker) {
+  switch (type) {
+    case kPower:
+    case kEquip:
+      return ranker.capability;
+    case kLevel:
+      return ranker.level;
+    case kCharm:
+      return ranker.charm;
+    case kMount:
+    case kMountGrade:
+      return ranker.mount_star;
+    case kWing:
+    case kWingGrade:
+      return ranker.wing_level;
+    case kFabaoGrade:
+      return ranker.fabao_level;
+    case kPetGrade:
+      return ranker.pet_star;
+    case kShenwuGrade:
+      return ranker.shenwu_level;
+    case kHunting:
+      return ranker.hunting;
+    case kLingqiGrade:
+      return ranker.lingqi_star;
+    case kZhanqiGrade:
+      return ranker.fight_mount_star;
+    case kLingyiGrade:
+      return ranker.lingyi_star;
+    case kTower:
+      return ranker.tower_floor;
+    default:
+      return std::nullopt;
+  }
+}
+
+// A played role's lines follow its level, except power and charm, which it has of its own. Its
+// charm is small, so it ranks far down the charm list.
+std::optional<int64_t> PlayedValue(int type, const RoleVo& vo) {
+  switch (type) {
+    case kPower:
+    case kEquip:
+      return vo.capability;
+    case kLevel:
+      return vo.level;
+    case kCharm:
+      return vo.all_charm;
+    case kHunting:
+      return vo.level * 4;
+    case kTower:
+      return vo.level / 5;
+    default:
+      if (!RankerValue(type, Ranker{})) return std::nullopt;
+      return vo.level / 3;
+  }
+}
+
+}  // namespace
+
+class Rank : public Feature {
+ public:
+  explicit Rank(Server& server) : Feature(server) {
+    On<CSGetPersonRankListReq>([this](Player& player, const CSGetPersonRankListReq& request) {
+      player.Send(SCGetPersonRankListAck{.rank_type = request.rank_type,
+                                         .rank_list = PersonList(request.rank_type)});
+    });
+    On<CSGetGuildRankListReq>([this](Player& player, const CSGetGuildRankListReq& request) {
+      player.Send(SCGetGuildRankListAck{.rank_type = request.rank_type,
+                                        .rank_list = GuildList(player, request.rank_type)});
+    });
+    On<CSGetCross1V1RankList>([this](Player& player) { player.Send(WeekRecord()); });
+    On<CSGetMultiuserChallengeRankList>(
+        [this](Player& player, const CSGetMultiuserChallengeRankList& request) {
+          player.Send(MultiList(request.rank_type));
+        });
+    On<CSGetRankRoleEvaluateInfo>([this](Player& player, const CSGetRankRoleEvaluateInfo& ask) {
+      player.Send(EvaluateInfo(player, ask.target_uid));
+    });
+    On<CSRankRoleEvaluateReq>([this](Player& player, const CSRankRoleEvaluateReq& request) {
+      Evaluate(player, request);
+    });
+    OnGm("worldlevel", [this](Player&, const GmArguments& words) {
+      set_world_level_ = std::max(0, words.Int(0));
+      for (Player* player : server_.Players()) player->Send(WorldLevel());
+    });
+  }
+
+  void OnEnter(Player& player) override { player.Send(WorldLevel()); }
+
+ private:
+  struct Admiration {
+    int admire = 0;
+    int contempt = 0;
+  };
+
+  SCGetWorldLevelAck WorldLevel() const {
+    int top = 0;
+    for (const Ranker& ranker : Rankers()) top = std::max(top, ranker.level);
+    return {.world_level = set_world_level_.value_or(kWorldLevel), .top_user_level = top};
+  }
+
+  // Roles that play now, by their live record, and saved roles by what was saved of them.
+  std::vector<RoleVo> PlayedRoles() const {
+    std::vector<RoleVo> played;
+    std::set<int64_t> seen;
+    for (Player* player : server_.Players()) {
+      played.push_back(Use<Roles>().Vo(*player));
+      seen.insert(played.back().role_id);
+    }
+    for (const auto& [role_id, role] : server_.Db().Roles()) {
+      if (seen.contains(role_id)) continue;
+      RoleVo vo;
+      vo.role_id = role_id;
+      vo.role_name = role.role_name;
+      vo.prof = role.prof;
+      vo.sex = role.sex;
+      vo.camp = role.country;
+      vo.level = role.level;
+      vo.capability = role.capability;
+      played.push_back(vo);
+    }
+    return played;
+  }
+
+  std::vector<PersonRankItem> PersonList(int type) const {
+    std::vector<PersonRankItem> lines;
+    for (const Ranker& ranker : Rankers()) {
+      const std::optional<int64_t> value = RankerValue(type, ranker);
+      if (!value) return {};
+      // The role that clients leave out stands only on the power list.
+      if (ranker.role_id == kFilteredRankerId && type != kPower) continue;
+      const RosterGuild* guild =
+          ranker.guild >= 0 ? &RosterGuilds()[static_cast<size_t>(ranker.guild)] : nullptr;
+      lines.push_back({.user_id = ranker.role_id,
+                       .user_name = ranker.name,
+                       .prof = ranker.prof,
+                       .sex = ranker.sex,
+                       .camp = ranker.camp,
+                       .vip_level = ranker.vip_level,
+                       .jingjie = ranker.jingjie,
+                       .rank_value = *value,
+                       .flexible_ll = ranker.capability,
+                       .flexible_name = guild ? guild->name : ""});
+    }
+    for (const RoleVo& vo : PlayedRoles()) {
+      const std::optional<int64_t> value = PlayedValue(type, vo);
+      if (!value) continue;
+      lines.push_back({.user_id = vo.role_id,
+                       .user_name = vo.role_name,
+                       .prof = vo.prof,
+                       .sex = vo.sex,
+                       .camp = vo.camp,
+                       .vip_level = vo.vip_level,
+                       .rank_value = *value,
+                       .flexible_ll = vo.capability,
+                       .flexible_name = vo.guild_name,
+                       .avatar_key_big = vo.avatar_key_big,
+                       .avatar_key_small = vo.avatar_key_small});
+    }
+    std::ranges::stable_sort(lines, std::greater{}, &PersonRankItem::rank_value);
+    if (lines.size() > kMostLines) lines.resize(kMostLines);
+    return lines;
+  }
+
+  std::vector<GuildRankItem> GuildList(Player& player, int type) const {
+    std::vector<GuildRankItem> lines;
+    std::map<int, int> members;
+    std::map<int, const Ranker*> leaders;
+    for (const Ranker& ranker : Rankers()) {
+      if (ranker.guild < 0) continue;
+      ++members[ranker.guild];
+      if (!leaders.contains(ranker.guild)) leaders[ranker.guild] = &ranker;
+    }
+    const std::vector<RosterGuild>& guilds = RosterGuilds();
+    for (size_t k = 0; k < guilds.size(); ++k) {
+      const RosterGuild& guild = guilds[k];
+      const int index = static_cast<int>(k);
+      const Ranker* leader = leaders[index];
+      const int64_t power = leader ? leader->capability * members[index] : 0;
+      lines.push_back({.guild_id = guild.guild_id,
+                       .guild_name = guild.name,
+                       .camp = guild.camp,
+                       .level = type == 0 ? guild.level : power,
+                       .guild_level = guild.level,
+                       .member_count = members[index],
+                       .tuan_zhang_uid = leader ? leader->role_id : 0,
+                       .tuan_zhang_name = leader ? leader->name : "",
+                       .tuan_zhang_prof = leader ? leader->prof : 0});
+    }
+    // The player's own guild stands last but one.
+    const RoleVo& vo = Use<Roles>().Vo(player);
+    if (vo.guild_id != 0) {
+      const int64_t value = type == 0 ? 3 : vo.capability;
+      lines.insert(lines.end() - 1, GuildRankItem{.guild_id = vo.guild_id,
+                                                  .guild_name = vo.guild_name,
+                                                  .camp = vo.camp,
+                                                  .level = value,
+                                                  .guild_level = 3,
+                                                  .member_count = 1,
+                                                  .tuan_zhang_uid = vo.role_id,
+                                                  .tuan_zhang_name = vo.role_name,
+                                                  .tuan_zhang_prof = vo.prof});
+    }
+    if (type != 1) std::ranges::stable_sort(lines, std::greater{}, &GuildRankItem::level);
+    return lines;
+  }
+
+  SCCross1V1RankList WeekRecord() const {
+    SCCross1V1RankList record;
+    for (const Ranker& ranker : Rankers()) {
+      if (ranker.role_id == kFilteredRankerId) continue;
+      record.kf_1v1_show_rank.push_back({.role_id = ranker.role_id,
+                                         .role_name = ranker.name,
+                                         .prof = ranker.prof,
+                                         .score = ranker.charm / 3,
+                                         .level = ranker.level});
+    }
+    return record;
+  }
+
+  SCMultiuserChallengeRankList MultiList(int type) const {
+    SCMultiuserChallengeRankList list{.rank_type = type};
+    for (const Ranker& ranker : Rankers()) {
+      if (ranker.role_id == kFilteredRankerId) continue;
+      list.rank_list.push_back({.role_id = ranker.role_id,
+                                .role_name = ranker.name,
+                                .rank_value = type == kTeamFight ? ranker.hunting : ranker.level});
+    }
+    return list;
+  }
+
+  SCRankRoleEvaluateInfo EvaluateInfo(Player& player, int64_t target) {
+    const Admiration& counts = admiration_[target];
+    const std::set<int64_t>& admired = admired_by_[player.role.role_id];
+    return {.target_uid = target,
+            .admire_num = counts.admire,
+            .contempt_num = counts.contempt,
+            .can_admire_num = kAdmiresADay - static_cast<int>(admired.size()),
+            .rank_uid_list = {admired.begin(), admired.end()}};
+  }
+
+  // One admiration or scorn for each role a player judges, and so many a day in all.
+  void Evaluate(Player& player, const CSRankRoleEvaluateReq& request) {
+    std::set<int64_t>& judged = admired_by_[player.role.role_id];
+    if (request.target_uid == player.role.role_id)
+      return player.Refuse("You cannot judge yourself.");
+    if (judged.contains(request.target_uid)) return player.Refuse("You have judged them already.");
+    if (static_cast<int>(judged.size()) >= kAdmiresADay)
+      return player.Refuse("No judgements left today.");
+    judged.insert(request.target_uid);
+    Admiration& counts = admiration_[request.target_uid];
+    ++(request.is_admire != 0 ? counts.admire : counts.contempt);
+    player.Send(EvaluateInfo(player, request.target_uid));
+  }
+
+  std::optional<int> set_world_level_;
+  std::map<int64_t, Admiration> admiration_;
+  std::map<int64_t, std::set<int64_t>> admired_by_;
+};
+
+REGISTER_FEATURE(Rank);
+
+}  // namespace corvanth::practice

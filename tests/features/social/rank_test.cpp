@@ -1,0 +1,254 @@
+#include <string>
+#include <vector>
+
+#include "features/social/rank/rank_ctrl.h"
+#include "features/social/rank/rank_view.h"
+#include "player/role/role_data.h"
+#include "player/society/lookup_seams.h"
+#include "protocol/rank.h"
+#include "support/client_fixture.h"
+#include "world/fight/fight_data.h"
+
+namespace corvanth {
+namespace {
+
+namespace T = PersonRankType;
+
+RankLines Numbered(int count, int64_t first_id = 100) {
+  RankLines lines(static_cast<size_t>(count));
+  for (int k = 0; k < count; ++k) {
+    lines[static_cast<size_t>(k)].user_id = first_id + k;
+    lines[static_cast<size_t>(k)].camp = 1 + k % 3;
+  }
+  return lines;
+}
+
+std::vector<PersonRankItem> People(int count, int64_t first_id = 100) {
+  std::vector<PersonRankItem> people(static_cast<size_t>(count));
+  for (int k = 0; k < count; ++k) {
+    people[static_cast<size_t>(k)] = {.user_id = first_id + k,
+                                      .user_name = "Player " + std::to_string(k + 1),
+                                      .camp = 1 + k % 3,
+                                      .rank_value = 1000 - k};
+  }
+  return people;
+}
+
+struct PageCase {
+  int list_size;
+  bool from_top;
+  int page_size;
+  int first_place;  // 0 for an empty page.
+  int top_size;
+};
+
+TEST(RankDataTest, APageHoldsFortySevenPlacesAndTheTopThreeStandApart) {
+  const PageCase cases[] = {
+      {2, true, 2, 1, 2},    {2, false, 0, 0, 2},  {49, false, 46, 4, 3},
+      {60, false, 47, 4, 3}, {60, true, 47, 1, 3}, {0, false, 0, 0, 0},
+  };
+  for (const PageCase& c : cases) {
+    RankData data;
+    data.SetRankData(RankKind::Person, T::Level, Numbered(c.list_size), {.role_id = 1});
+    const RankLines page = data.GetRankPageData(RankKind::Person, T::Level, c.from_top);
+    SCOPED_TRACE(testing::Message() << c.list_size << (c.from_top ? " from the top" : ""));
+    ASSERT_EQ(static_cast<int>(page.size()), c.page_size);
+    if (c.first_place > 0) EXPECT_EQ(page.front().place, c.first_place);
+    EXPECT_EQ(static_cast<int>(data.GetDaLaoData().size()), c.top_size);
+  }
+}
+
+TEST(RankDataTest, AnUncachedListEmptiesTheTopThreeInsteadOfShowingTheLastList) {
+  RankData data;
+  data.SetRankData(RankKind::Person, T::Level, Numbered(10), {});
+  data.GetRankPageData(RankKind::Person, T::Level);
+  EXPECT_TRUE(data.GetRankPageData(RankKind::Person, T::MeiLi).empty());
+  EXPECT_TRUE(data.GetDaLaoData().empty());
+}
+
+TEST(RankDataTest, TheMainRolesPlaceFollowsEachNewListAndIsFoundPastFifty) {
+  RankData data;
+  const RankSelf me{.role_id = 154, .camp = 1};
+  data.SetRankData(RankKind::Person, T::ZhanLi, Numbered(60), me);
+  EXPECT_EQ(data.GetMyRank(RankKind::Person, T::ZhanLi), 55);
+  EXPECT_EQ(data.GetMyRankData(RankKind::Person, T::ZhanLi)->user_id, 154);
+  // The camp list counts only camp 1, from 1.
+  const RankLines& camp = data.GetRankData(RankKind::Person, T::CampZhanLi);
+  ASSERT_EQ(camp.size(), 20U);
+  EXPECT_EQ(camp[1].user_id, 103);
+  EXPECT_EQ(camp[1].place, 2);
+  EXPECT_EQ(data.GetMyRank(RankKind::Person, T::CampZhanLi), 19);
+  data.SetRankData(RankKind::Person, T::ZhanLi, Numbered(20), me);
+  EXPECT_EQ(data.GetMyRank(RankKind::Person, T::ZhanLi), std::nullopt);
+  EXPECT_EQ(data.GetMyRankData(RankKind::Person, T::ZhanLi), std::nullopt);
+}
+
+TEST(RankDataTest, GuildPlacesGoByGuildAndARoleWithoutAGuildHasNone) {
+  RankData data;
+  RankLines guilds = Numbered(3);
+  for (size_t k = 0; k < guilds.size(); ++k) guilds[k].guild_id = static_cast<int>(k);
+  data.SetRankData(RankKind::Guild, 0, guilds, {.role_id = 100, .guild_id = 0});
+  EXPECT_EQ(data.GetMyRank(RankKind::Guild, 0), std::nullopt);
+  data.SetRankData(RankKind::Guild, 0, guilds, {.role_id = 100, .guild_id = 2});
+  EXPECT_EQ(data.GetMyRank(RankKind::Guild, 0), 3);
+}
+
+TEST(RankDataTest, TheWeekRecordSortsByScoreThenLevelAndIsReadUnderItsClientType) {
+  RankData data;
+  RankLines week = Numbered(3);
+  week[0].rank_value = 5;
+  week[1].rank_value = 9;
+  week[2].rank_value = 9;
+  week[2].level = 80;
+  data.SetCross1v1WeekRecord(week, RankSelf{.role_id = 100});
+  const RankLines& stored = data.GetRankData(RankKind::Peakathletics, RankClientType::PEAK_FIGHT);
+  ASSERT_EQ(stored.size(), 3U);
+  EXPECT_EQ(stored[0].user_id, 102);
+  EXPECT_EQ(stored[2].user_id, 100);
+  EXPECT_EQ(data.GetMyRank(RankKind::Peakathletics, RankClientType::PEAK_FIGHT), 3);
+  EXPECT_TRUE(data.GetRankData(RankKind::Peakathletics, 0).empty());
+}
+
+TEST(RankDataTest, EveryClientTypeMapsBackToItsOwnListAndTheTwoUnlistedOnesToNone) {
+  for (const RankServerTypeRow& row : kRankServerType) {
+    const std::optional<RankKey> key = RankData::GetRankServerType(row.client_type);
+    ASSERT_TRUE(key);
+    EXPECT_EQ(RankData::ClientTypeOf(key->kind, key->type), row.client_type);
+  }
+  EXPECT_FALSE(RankData::GetRankServerType(RankClientType::KF_1VN));
+  EXPECT_FALSE(RankData::GetRankServerType(RankClientType::RAND_MULTI_CHALLENGE));
+  EXPECT_EQ(RankData::GetRankKey(RankKind::Person, T::CampZhanLi), 11000);
+}
+
+class RankCtrlTest : public ClientTest {
+ protected:
+  RankCtrl& Ctrl() { return RankCtrl::Instance(); }
+  const RankData& Model() { return RankCtrl::Instance().Data(); }
+  static int64_t Me() { return RoleData::Vo().role_id; }
+};
+
+TEST_F(RankCtrlTest, EachCallbackHearsItsListOnceAndTheGuildsBeforeTheListIsStored) {
+  std::vector<std::string> heard;
+  size_t stored_during = 99;
+  Token first =
+      Ctrl().SendRankListReq(RankClientType::XIANMENGZHAN, [&](int type, const RankLines& lines) {
+        heard.push_back("first " + std::to_string(type));
+        stored_during = Model().GetRankData(RankKind::Guild, 1).size();
+        EXPECT_EQ(lines.size(), 2U);
+      });
+  Token second = Ctrl().SendRankListReq(RankClientType::XIANMENGZHAN,
+                                        [&](int, const RankLines&) { heard.push_back("second"); });
+  Token ended = Ctrl().SendRankListReq(RankClientType::XIANMENGZHAN,
+                                       [&](int, const RankLines&) { heard.push_back("ended"); });
+  ended.Reset();
+  EXPECT_EQ(Sent().Count<CSGetGuildRankListReq>(), 3);
+  const std::vector<GuildRankItem> guilds = {{.guild_id = 5}, {.guild_id = 6}};
+  Push(SCGetGuildRankListAck{.rank_type = 1, .rank_list = guilds});
+  Step();
+  Push(SCGetGuildRankListAck{.rank_type = 1, .rank_list = guilds});
+  Step();
+  EXPECT_EQ(heard, (std::vector<std::string>{"first 8", "second"}));
+  EXPECT_EQ(stored_during, 0U);
+  Sent().Clear();
+  bool never = false;
+  Token none =
+      Ctrl().SendRankListReq(RankClientType::KF_1VN, [&](int, const RankLines&) { never = true; });
+  EXPECT_EQ(Sent().Types().size(), 0U);
+  EXPECT_FALSE(never);
+}
+
+TEST_F(RankCtrlTest, AFilteredRoleNeverReachesAListOrACallbackAndTheNextTakesItsPlace) {
+  std::vector<PersonRankItem> people = People(3);
+  people[0].user_id = RankData::kFilteredRoleIds[0];
+  RankLines heard;
+  Token tower = RankApi::AskOnce({RankKind::Person, T::TianXianGeRank},
+                                 [&](const RankLines& lines) { heard = lines; });
+  EXPECT_EQ(Sent().Last<CSGetPersonRankListReq>()->rank_type, T::TianXianGeRank);
+  Push(SCGetPersonRankListAck{.rank_type = T::TianXianGeRank, .rank_list = people});
+  Step();
+  ASSERT_EQ(heard.size(), 2U);
+  EXPECT_EQ(heard[0].user_id, 101);
+  EXPECT_EQ(heard[0].place, 1);
+  EXPECT_EQ(Model().GetRankData(RankKind::Person, T::TianXianGeRank).size(), 2U);
+}
+
+TEST_F(RankCtrlTest, TheWorldLevelAnswersTheFightAndIsAnnouncedOnlyWhenItChanges) {
+  std::vector<int> announced;
+  const Token listen = GlobalEventSystem::Bind(OtherEventType::WORLD_LEVEL_CHANGE,
+                                               [&](int level) { announced.push_back(level); });
+  for (const int level : {0, 320, 320, 330}) {
+    Push(SCGetWorldLevelAck{.world_level = level, .top_user_level = 400});
+    Step();
+  }
+  EXPECT_EQ(announced, (std::vector<int>{320, 330}));
+  EXPECT_EQ(FightData::Instance().world_level(), 330);
+  EXPECT_EQ(Model().GetTopWordLevel(), 400);
+}
+
+TEST_F(RankCtrlTest, TheGuildSeamAsksForAGuildRankingAndAnAdmiredListDropsEmptySlots) {
+  LookupSeams::Instance().send_guild_rank_list_req(1);
+  EXPECT_EQ(Sent().Last<CSGetGuildRankListReq>()->rank_type, 1);
+  Push(SCRankRoleEvaluateInfo{.target_uid = 7, .admire_num = 3, .rank_uid_list = {0, 9, 0}});
+  Step();
+  EXPECT_EQ(Model().AdmiredRoles(), std::vector<int64_t>{9});
+  Push(SCRankRoleEvaluateInfo{.target_uid = 7, .rank_uid_list = {0, 0}});
+  Step();
+  EXPECT_TRUE(Model().AdmiredRoles().empty());
+}
+
+class RankViewTest : public RankCtrlTest {
+ protected:
+  void OpenOn(int button) {
+    Play("route rank");
+    Wait(0.5);
+    if (button != 1) Tap("RankView/toggle_rank_" + std::to_string(button));
+    Step();
+  }
+};
+
+TEST_F(RankViewTest, OpeningAsksForThePowerListAndTheMainRoleBeyondFiftyReadsFiftyPlus) {
+  Sent().Clear();
+  OpenOn(1);
+  EXPECT_EQ(Sent().Last<CSGetPersonRankListReq>()->rank_type, T::ZhanLi);
+  std::vector<PersonRankItem> people = People(60);
+  people[54].user_id = Me();
+  Push(SCGetPersonRankListAck{.rank_type = T::ZhanLi, .rank_list = people});
+  Wait(0.2);
+  EXPECT_EQ(TextOf("RankView/lbl_name_1"), "Player 1");
+  EXPECT_EQ(TextOf("RankView/ph_rankitem_pos/label_1"), "50+");
+  EXPECT_EQ(TextOf("RankView/rich_my_rank"), "");
+}
+
+TEST_F(RankViewTest, AListNeverHeardShowsNoHeaderAndTheNotRankedLine) {
+  OpenOn(1);
+  Push(SCGetPersonRankListAck{.rank_type = T::ZhanLi, .rank_list = People(5)});
+  Wait(0.2);
+  EXPECT_EQ(TextOf("RankView/lbl_name_1"), "Player 1");
+  OpenOn(3);
+  EXPECT_EQ(Sent().Last<CSGetPersonRankListReq>()->rank_type, T::MeiLi);
+  Wait(0.2);
+  EXPECT_EQ(TextOf("RankView/lbl_name_1"), "");
+  EXPECT_EQ(TextOf("RankView/rich_my_rank"), "My rank: Unranked");
+}
+
+TEST_F(RankViewTest, TheGuildListShowsGuildNamesAndItsOwnTitles) {
+  OpenOn(4);
+  EXPECT_EQ(Sent().Last<CSGetGuildRankListReq>()->rank_type, GuildRankType::Capability);
+  Push(SCGetGuildRankListAck{
+      .rank_type = GuildRankType::Capability,
+      .rank_list = {{.guild_id = 1, .guild_name = "Iron <b>Wardens", .tuan_zhang_name = "Lead"}}});
+  Wait(0.2);
+  EXPECT_EQ(TextOf("RankView/lbl_name_1"), "Iron <b>Wardens");
+  EXPECT_TRUE(IsShown("RankView/layout_guild_title"));
+  EXPECT_FALSE(IsShown("RankView/layout_person_title"));
+}
+
+TEST_F(RankViewTest, AGradeMissingFromItsTableReadsErrorWithAnEmptyGrade) {
+  EXPECT_EQ(GetNameByTypeAndLevel(T::MountGrade, 99999), "error");
+  EXPECT_FALSE(RankGradeOf(T::MountGrade, 99999));
+  EXPECT_TRUE(RankGradeOf(T::LingYiGrade, 1));
+  EXPECT_EQ(GetNameByTypeAndLevel(T::Level, 1), "error");
+}
+
+}  // namespace
+}  // namespace corvanth
