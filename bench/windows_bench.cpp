@@ -168,16 +168,17 @@ Samples WindowOpenings(Rig& rig, const std::vector<std::string_view>& left_out) 
   return openings;
 }
 
-// The slowest frame of a switch to any of its pages, each seen for the first time.
-double SlowestGuildPage(Rig& rig) {
-  double slowest = 0;
+// The slowest frame of a switch to any of its pages, each seen for the first time, and its tab.
+std::pair<double, int> SlowestGuildPage(Rig& rig) {
+  std::pair<double, int> slowest;
   guild::Open(GuildViewIndex::XX);
   rig.SlowestFrame([](Driver& driver) { driver.Wait(kSettleSeconds); });
   for (const int tab : GuildViewIndex::kAll) {
-    slowest = std::max(slowest, rig.SlowestFrame([tab](Driver& driver) {
+    const double frame = rig.SlowestFrame([tab](Driver& driver) {
       guild::Open(tab);
       driver.Wait(kSettleSeconds);
-    }));
+    });
+    slowest = std::max(slowest, {frame, tab});
   }
   guild::Close();
   Rig::FinishPainting();
@@ -199,11 +200,12 @@ void MeasureBigWindows(Report& report) {
   Rig rig;
   rig.Enter();
   const double guild_opening = FirstOpening(rig, StopNamed(kGuild));
-  const double guild_page = SlowestGuildPage(rig);
+  const auto [guild_page, slowest_tab] = SlowestGuildPage(rig);
   const double median = WindowOpenings(rig, {kGuild}).Median();
   Report::Figure("opening a window, the median one", median, "ms");
   Report::Figure("the guild window's first opening", guild_opening, "ms");
-  Report::Figure("the guild window's slowest page switch", guild_page, "ms");
+  Report::Figure(Format("the guild window's slowest page switch, to tab %d", slowest_tab),
+                 guild_page, "ms");
   report.AtMost("guild opening against the median window", guild_opening / median,
                 kTimesTheMedianWindow, "times");
   report.AtMost("guild page switch against the median window", guild_page / median,
