@@ -178,6 +178,29 @@ TEST_F(ResourceTest, PastTheBudgetForgetsWhatHasBeenIdleLongest) {
   EXPECT_TRUE(resources_.IsPictureLoaded(held));
 }
 
+// A skinned animation paints its frames again when it is next played: past the budget it gives
+// back its pixels but stays described, so a figure that strikes again does not describe it anew.
+TEST_F(ResourceTest, PastTheBudgetAPaintedAnimationKeepsItsFramesAndGivesBackItsPixels) {
+  constexpr int kFramesASecond = 60;
+  const AnimPath glow{"res/effect/58.png", "effect_58"};
+  const auto show = [&] {
+    AddWalker(glow, {.frame_interval = 0.1});
+    Stage::Instance().Screenshot();
+    return resources_.Stats();
+  };
+  const TextureStats shown = show();
+  Screen().RemoveAllChildren();
+  Step();
+  resources_.SetMemoryBudget(0);
+  Step(kFramesASecond * 3);
+  const TextureStats idle = resources_.Stats();
+  EXPECT_LT(idle.bytes, shown.bytes);
+  EXPECT_EQ(idle.animations, shown.animations) << "the animation stays described";
+
+  resources_.SetMemoryBudget(size_t{1} << 30);
+  EXPECT_GT(show().bytes, idle.bytes) << "and is painted again";
+}
+
 TEST_F(ResourceTest, WhilePaintingIsHeldAFrameShowsOnlyWhatIsPaintedAlready) {
   const size_t bytes_before = resources_.Stats().bytes;
   Screen().Add<Sprite>("res/xui/common/white.png");

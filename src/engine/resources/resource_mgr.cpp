@@ -73,6 +73,21 @@ size_t BytesHeld(const Animation& animation) {
   return bytes;
 }
 
+// A skinned animation paints its frames anew, so it can give back its pixels and keep the rest.
+bool IsRepaintable(const Animation& animation) {
+  return std::ranges::all_of(animation.frames,
+                             [](const auto& frame) { return frame->painter != nullptr; });
+}
+
+size_t DropPixels(const Animation& animation, std::vector<std::shared_ptr<const void>>& garbage) {
+  const size_t bytes = BytesHeld(animation);
+  for (const auto& frame : animation.frames) {
+    if (frame->painting.image) garbage.push_back(std::move(frame->painting.image));
+    frame->painting = {};
+  }
+  return bytes;
+}
+
 }  // namespace
 
 ResourceMgr::ResourceMgr(const ContentRoot& content, const Skin& skin, float density)
@@ -336,10 +351,15 @@ size_t ResourceMgr::Forget(const IdleEntry& entry,
     return bytes;
   };
   switch (entry.kind) {
-    case IdleEntry::kAnimation:
+    case IdleEntry::kAnimation: {
+      const Animation& animation = *animations_.find(*entry.key)->second;
       // The tokens of its paintings under way end on this thread, with their loads.
-      animations_.find(*entry.key)->second->painting.clear();
-      return forget(animations_);
+      animation.painting.clear();
+      if (!IsRepaintable(animation)) return forget(animations_);
+      // Only its pixels go: a figure that strikes again in a while finds it described.
+      animation.painting.resize(animation.frames.size());
+      return DropPixels(animation, garbage);
+    }
     case IdleEntry::kPicture:
       return forget(pictures_);
     case IdleEntry::kLocalPicture:
