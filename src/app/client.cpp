@@ -71,7 +71,7 @@ Client::Client(ClientOptions options)
       platform_(options_.platform) {
   scope_ += Input::Instance().QuitRequested().Connect(NativeBridge::endGame);
   scope_ += DeviceBridge::Instance().CopyToClipboard.Provide(
-      [](std::string_view text) { Input::Instance().SetClipboardText(std::string(text)); });
+      [](std::string_view text) { return Input::Instance().SetClipboardText(std::string(text)); });
   StartGame();
 }
 

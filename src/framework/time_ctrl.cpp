@@ -40,12 +40,14 @@ int64_t TimeCtrl::NowDayTimeStart(double time) { return LocalMidnight(time, 0); 
 int64_t TimeCtrl::NowDayTimeEnd(double time) { return LocalMidnight(time, 1); }
 
 void TimeCtrl::OnTimeAck(const SCTimeAck& ack) {
-  const bool day_passed = calendar_.open_days != 0 && calendar_.open_days != ack.open_days;
+  const bool day_changed = calendar_.open_days != ack.open_days;
+  const bool day_passed = calendar_.open_days != 0 && day_changed;
   calendar_ = {.open_days = ack.open_days,
                .server_real_start_time = ack.server_real_start_time,
                .server_real_combine_time = ack.server_real_combine_time};
   SetServerTime(ack.server_time);
   if (day_passed) Fire(OtherEventType::PASS_DAY);
+  if (day_changed) Fire(OtherEventType::PASS_DAY2);
 }
 
 REGISTER_CONTROLLER(TimeCtrl);

@@ -12,6 +12,9 @@ struct SCTimeAck;
 namespace OtherEventType {
 // The server's open day has changed.
 inline constexpr Event<> PASS_DAY{"PASS_DAY"};
+// The server's open day is known or has changed: PASS_DAY, and also the first day that the
+// server tells, for whoever sets something by the day as soon as it is known.
+inline constexpr Event<> PASS_DAY2{"PASS_DAY2"};
 }  // namespace OtherEventType
 
 // The server's clock and calendar. Times are seconds since 1970; days follow the local time zone.

@@ -54,7 +54,8 @@ class DeviceBridge : public Singleton<DeviceBridge> {
   // the window provide these.
   Seam<void(DeviceAlert)> OpenAlertDialog{"OpenAlertDialog"};
   Seam<void()> OpenExitDialog{"OpenExitDialog"};
-  Seam<void(std::string_view text)> CopyToClipboard{"CopyToClipboard"};
+  // False when the text did not reach the clipboard.
+  Seam<bool(std::string_view text)> CopyToClipboard{"CopyToClipboard"};
 };
 
 // A Linux desktop. It has no camera; its album is the folder "album" of the save folder.

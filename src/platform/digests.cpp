@@ -28,6 +28,15 @@ std::string UtilEx::md5Data(std::string_view bytes) {
   return Hex({digest.data(), size});
 }
 
+std::string Sha256Hex(std::string_view bytes) {
+  std::array<unsigned char, EVP_MAX_MD_SIZE> digest{};
+  unsigned int size = 0;
+  if (!EVP_Digest(bytes.data(), bytes.size(), digest.data(), &size, EVP_sha256(), nullptr)) {
+    ErrorLog("This system's crypto library offers no SHA-256");
+  }
+  return Hex({digest.data(), size});
+}
+
 std::string Base64(std::string_view bytes) {
   std::string text((bytes.size() + 2) / 3 * 4 + 1, '\0');
   const int size = EVP_EncodeBlock(reinterpret_cast<unsigned char*>(text.data()),

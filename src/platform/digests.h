@@ -10,6 +10,9 @@ namespace UtilEx {
 std::string md5Data(std::string_view bytes);
 }  // namespace UtilEx
 
+// 64 lowercase hex digits: for keeping a salted secret that must be checked but never read back.
+std::string Sha256Hex(std::string_view bytes);
+
 // The standard alphabet, padded.
 std::string Base64(std::string_view bytes);
 

@@ -73,9 +73,13 @@ struct ClientSettings {
   // Scheme and host of the channel's login verification and of its payment notices.
   std::string verify_host;
   std::string pay_host;
+  // Scheme and host of the operator's store-review gift endpoint.
+  std::string role_gift_host;
   PublicationInfo publication;
   // Shown, masked, in the development channel's password box, which nothing reads.
   std::string password_placeholder = "000000";
+  // The public account that the promotion window asks players to follow.
+  std::string promote_account = "CorvanthOfficial";
   // Asked at start-up; its answer replaces `param_list` and `server_info`.
   std::string config_url;
   OperatorParams param_list;
@@ -88,9 +92,9 @@ struct ClientSettings {
   // The remote console listens on this loopback port; absent, it is off.
   std::optional<int> remote_console_port;
   std::string location;
-  FIELDS(channel, verify_host, pay_host, publication, password_placeholder, config_url, param_list,
-         server_info, sign_keys, is_audit_version, is_free_version, is_ios_or_android,
-         developer_mode, remote_console_port, location)
+  FIELDS(channel, verify_host, pay_host, role_gift_host, publication, password_placeholder,
+         promote_account, config_url, param_list, server_info, sign_keys, is_audit_version,
+         is_free_version, is_ios_or_android, developer_mode, remote_console_port, location)
 
   // An error names the file and the key at fault.
   static Result<ClientSettings> Load(const std::filesystem::path& file);

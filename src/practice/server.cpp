@@ -166,6 +166,14 @@ bool Server::CloseOldestIdleSession() {
   return false;
 }
 
+void Server::Deliver(Session& session, MessageRef request) {
+  const auto found = handlers_.find(request.Info().type);
+  if (found == handlers_.end()) return;
+  // A handler may add handlers; the list it runs from stays as it was.
+  const std::vector<RequestHandler> handlers = found->second;
+  for (const RequestHandler& handler : handlers) handler(session, request);
+}
+
 void Server::Receive(Session& session) {
   FrameIntake& intake = session.intake_;
   intake.StartPoll(session.socket_->Poll(now_, intake.WantsBytes()), now_);

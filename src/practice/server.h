@@ -82,6 +82,9 @@ class Server {
   std::vector<Player*> Players() const;
   Player* FindPlayer(int64_t role_id) const;
   void Broadcast(MessageRef message);
+  // Runs the handlers of a request as though the session had sent it: a team's leader acting for
+  // its members, say.
+  void Deliver(Session& session, MessageRef request);
   // Closes every connection, as a network fault would.
   void DropConnections();
   // False when no feature knows the command.

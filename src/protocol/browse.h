@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "protocol/common_struct.h"
 #include "protocol/message.h"
 #include "protocol/message_blocks.h"
 #include "protocol/role_vo.h"
@@ -114,6 +115,19 @@ struct BrowsePet {
   FIELDS(pet_id, pet_name, level)
 };
 
+// A piece of rebirth equipment with its three random attributes.
+struct BrowseRebirthEquip {
+  int equip_id = 0;
+  int rand_attr_type_1 = 0;
+  int rand_attr_val_1 = 0;
+  int rand_attr_type_2 = 0;
+  int rand_attr_val_2 = 0;
+  int rand_attr_type_3 = 0;
+  int rand_attr_val_3 = 0;
+  FIELDS(equip_id, rand_attr_type_1, rand_attr_val_1, rand_attr_type_2, rand_attr_val_2,
+         rand_attr_type_3, rand_attr_val_3)
+};
+
 // The answer; its role_id may be 0. Beside the role, what only a profile shows.
 struct SCGetRoleBaseInfoAck {
   static constexpr MessageType kType = MessageBlock::kBrowse + 51;
@@ -126,8 +140,13 @@ struct SCGetRoleBaseInfoAck {
   BrowseMountLine lingchong;
   std::vector<BrowseUpgradeLine> updateattr;
   BrowsePet pet_info;
+  ItemDataWrapper xiaogui_data;  // The guardian imp; item 0 for none.
+  int cross_equip_item_id = 0;   // The treasure equipment; 0 for none.
+  std::vector<BrowseRebirthEquip> zhuangsheng_equipment_info;
+  std::vector<ItemDataWrapper> shituequip_list;  // Master-and-apprentice equipment by index.
   FIELDS(role_info, lover_info, shitu_data, equipment_info, equipforge_data, mountattr, lingchong,
-         updateattr, pet_info)
+         updateattr, pet_info, xiaogui_data, cross_equip_item_id, zhuangsheng_equipment_info,
+         shituequip_list)
 };
 
 // A role's charm has changed.

@@ -106,13 +106,19 @@ struct TeamMember {
   int scene_id = 0;
   bool is_leader = false;
   bool is_online = true;
+  // In hang-up: the role plays on by itself while its player is away; counts as present.
+  bool is_hang = false;
+  std::optional<int> vip_level;
   // Team tower-defence entries used today.
   int team_tower_defend_join_times = 0;
-  // 1 while the member is marked ready in a dungeon room.
+  // 1 once the member has said ready, in a dungeon room or for the team dungeon about to start.
   int fbroom_read = 0;
-  FIELDS(role_id, name, level, prof, capability, scene_id, is_leader, is_online,
+  FIELDS(role_id, name, level, prof, capability, scene_id, is_leader, is_online, is_hang, vip_level,
          team_tower_defend_join_times, fbroom_read)
 };
+
+// Levels run from 1 to this, for a team's level range.
+inline constexpr int kTeamTopLevel = 1000;
 
 // Without members, the role is in no team.
 struct SCTeamInfo {
@@ -120,7 +126,19 @@ struct SCTeamInfo {
   int team_index = 0;
   int team_type = 0;  // 0 for a team that belongs to no dungeon.
   std::vector<TeamMember> team_member_list;
-  FIELDS(team_index, team_type, team_member_list)
+  // The goal's sub-mode (a dungeon layer, or 0) and the level range the team takes.
+  int teamfb_mode = 0;
+  int limit_level = 1;
+  int max_level = kTeamTopLevel;
+  // 1: the leader answers each request to join; 0: requests are let in at once.
+  int must_check = 1;
+  // Server seconds at which the team enters the dungeon that the leader chose; 0 for none.
+  int64_t team_fb_enter_timestamp = 0;
+  // The goal of that dungeon.
+  int to_team_type = 0;
+  int to_teamfb_mode = 0;
+  FIELDS(team_index, team_type, team_member_list, teamfb_mode, limit_level, max_level, must_check,
+         team_fb_enter_timestamp, to_team_type, to_teamfb_mode)
 };
 
 struct CSExitTeam {
@@ -132,7 +150,10 @@ struct CSExitTeam {
 struct CSCreateTeam {
   static constexpr MessageType kType = MessageBlock::kTeam + 3;
   int team_type = 0;
-  FIELDS(team_type)
+  int teamfb_mode = 0;
+  int min_level = 1;
+  int max_level = kTeamTopLevel;
+  FIELDS(team_type, teamfb_mode, min_level, max_level)
 };
 
 struct CSReqJoinTeam {
@@ -159,6 +180,73 @@ struct CSInviteUser {
   static constexpr MessageType kType = MessageBlock::kTeam + 7;
   int64_t role_id = 0;
   FIELDS(role_id)
+};
+
+// A role that asks to join the team.
+struct TeamJoinReq {
+  int64_t req_role_id = 0;
+  std::string req_role_name;
+  int req_role_level = 0;
+  FIELDS(req_role_id, req_role_name, req_role_level)
+};
+
+// To the leader, for each request to join while the team's must-check flag is 1.
+struct SCReqJoinTeamTransmit {
+  static constexpr MessageType kType = MessageBlock::kTeam + 8;
+  TeamJoinReq req;
+  FIELDS(req)
+};
+
+// The leader's answer to a request: `result` 0 lets the role in, 1 refuses it.
+struct CSReqJoinTeamRet {
+  static constexpr MessageType kType = MessageBlock::kTeam + 9;
+  int64_t req_role_id = 0;
+  int result = 0;
+  FIELDS(req_role_id, result)
+};
+
+struct CSChangeMustCheck {
+  static constexpr MessageType kType = MessageBlock::kTeam + 10;
+  int must_check = 0;
+  FIELDS(must_check)
+};
+
+// Asks for the open teams of a goal.
+struct CSTeamListReq {
+  static constexpr MessageType kType = MessageBlock::kTeam + 11;
+  int team_type = 0;
+  int teamfb_mode = 0;
+  FIELDS(team_type, teamfb_mode)
+};
+
+struct ListedTeam {
+  int team_index = 0;
+  std::string leader_name;
+  int cur_member_num = 0;
+  FIELDS(team_index, leader_name, cur_member_num)
+};
+
+struct SCTeamListAck {
+  static constexpr MessageType kType = MessageBlock::kTeam + 12;
+  int team_type = 0;
+  int teamfb_mode = 0;
+  int count = 0;
+  std::vector<ListedTeam> team_list;
+  FIELDS(team_type, teamfb_mode, count, team_list)
+};
+
+// Only the leader's is heard: the member given leads from now on.
+struct CSChangeTeamLeader {
+  static constexpr MessageType kType = MessageBlock::kTeam + 13;
+  int64_t role_id = 0;
+  FIELDS(role_id)
+};
+
+// A member's answer to the team dungeon about to start: 1 ready, 0 not ready.
+struct CSTeamReadyStateChange {
+  static constexpr MessageType kType = MessageBlock::kTeam + 14;
+  int state = 0;
+  FIELDS(state)
 };
 
 }  // namespace corvanth

@@ -40,9 +40,15 @@ struct SCVipInfo {
   int64_t vip_end_time = 0;  // Server time.
   int time_card_type = 0;
   int is_temp = 0;
-  int64_t vip_exp = 0;                   // Gold topped up.
-  uint32_t fetch_level_reward_flag = 0;  // Bit n: the gift of level n is claimed.
-  FIELDS(vip_level, vip_end_time, time_card_type, is_temp, vip_exp, fetch_level_reward_flag)
+  int64_t vip_exp = 0;                      // Gold topped up.
+  uint32_t fetch_level_reward_flag = 0;     // Bit n: the gift of level n is claimed.
+  int obj_id = 0;                           // The role the record is of.
+  int gold_buycoin_times = 0;               // Coin prayers made for gold.
+  int gold_buyyuanli_times = 0;             // Experience prayers made for gold.
+  int64_t last_free_buycoin_timestamp = 0;  // The free coin prayer comes after this second.
+  int qifu_reward_mutiple = 0;              // Of the last prayer's reward; 0 plays nothing.
+  FIELDS(vip_level, vip_end_time, time_card_type, is_temp, vip_exp, fetch_level_reward_flag, obj_id,
+         gold_buycoin_times, gold_buyyuanli_times, last_free_buycoin_timestamp, qifu_reward_mutiple)
 };
 
 }  // namespace corvanth

@@ -39,16 +39,15 @@ TEST_F(PracticeTest, TheLedgerListsWhatNothingAnswersAfterEnteringAsTheVeteran) 
   Play("enter veteran");
   const std::string ledger = SeamLedger();
   EXPECT_THAT(ledger, HasSubstr("\nPlaceSeams\n"));
-  EXPECT_THAT(ledger, HasSubstr("  seam      mysterious_merchant "));
+  EXPECT_THAT(ledger, HasSubstr("  seam      dungeon_day "));
   EXPECT_THAT(ledger, HasSubstr("  event     LOW_FPS_WARNING "));
   // Answered by features that are here.
   EXPECT_THAT(ledger, Not(HasSubstr("is_npc_dialog_open")));
   EXPECT_THAT(ledger, Not(HasSubstr("team_index")));
 
-  const Token merchant =
-      PlaceSeams::Instance().mysterious_merchant.Provide([] { return std::nullopt; });
+  const Token day = PlaceSeams::Instance().dungeon_day.Provide([] { return std::nullopt; });
   const Token warning = GlobalEventSystem::Bind(SceneEventType::LOW_FPS_WARNING, [](bool) {});
-  EXPECT_THAT(SeamLedger(), Not(HasSubstr("mysterious_merchant")));
+  EXPECT_THAT(SeamLedger(), Not(HasSubstr("dungeon_day")));
   EXPECT_THAT(SeamLedger(), Not(HasSubstr("LOW_FPS_WARNING")));
 }
 

@@ -117,6 +117,19 @@ TEST_F(ItemsTest, GainsFlyToTheBagButOnlyPastTheNoviceLevels) {
   EXPECT_FALSE(IsShown("flying_item"));
 }
 
+TEST_F(ItemsTest, GainsFlyUnderAnOpenWindow) {
+  scope_ += BagCtrl::Instance().Flights().bag_button.Override(
+      [] { return &HandleRenderUnit().UiRoot(); });
+  RoleData::Instance().role_vo.level = COMMON_CONSTS::XIN_SHOU_LEVEL;
+  Play("route bag_view\nuntil RoleBagView");
+  Put(0, kPouch, 1, PUT_REASON_REWARD);
+  Wait(0.3);
+  const Node* icon = FindNode("flying_item");
+  const Node* window = FindNode("RoleBagView");
+  ASSERT_TRUE(icon && window);
+  EXPECT_LT(icon->ZOrder(), window->ZOrder());
+}
+
 TEST_F(ItemsTest, TheBagIsNearlyFullWithThreeFreeGrids) {
   std::vector<bool> told;
   scope_ += GlobalEventSystem::Bind(KnapsackEventType::KNAPSACK_NEARLY_FULL,

@@ -114,5 +114,28 @@ TEST_F(PracticeCombatTest, PlayersCanBeStruckOnlyOutOfThePeacefulMode) {
   EXPECT_EQ(hits(), 1);
 }
 
+// A run's companions are the player's side even when he strikes everybody: his skills pass them
+// by, and they never turn on him.
+TEST_F(PracticeCombatTest, ACompanionAndItsPlayerNeverStrikeEachOther) {
+  server_->Use<Roles>().SetLevel(Me(), 100);
+  Vo().attack_mode = GameEnum::ATTACK_MODE_ALL;
+  GoTo(102, {40, 32});
+  Place& place = World::PlaceOf(Me());
+  WorldObject& companion = server_->Use<Inhabitants>().SpawnCompanion(place, {42, 32}, Me());
+  WorldObject& stranger = server_->Use<Inhabitants>().SpawnBot(place, {38, 32});
+  Combat& combat = server_->Use<Combat>();
+  WorldObject& me = World::ObjectOf(Me());
+  EXPECT_FALSE(combat.MayStrike(place, me, companion));
+  EXPECT_FALSE(combat.MayStrike(place, companion, me));
+  EXPECT_TRUE(combat.MayStrike(place, me, stranger));
+  EXPECT_TRUE(combat.MayStrike(place, stranger, me));
+
+  const int companion_id = companion.obj_id;
+  Cast(0, companion_id);
+  Pass(1);
+  EXPECT_EQ(
+      std::ranges::count(bot_.All<SCObjChangeBlood>(), companion_id, &SCObjChangeBlood::obj_id), 0);
+}
+
 }  // namespace
 }  // namespace corvanth::practice

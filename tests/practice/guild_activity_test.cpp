@@ -5,6 +5,8 @@
 #include "practice/features/social/guild/guild.h"
 #include "protocol/guild.h"
 #include "protocol/guild_activity.h"
+#include "protocol/guild_red_pocket.h"
+#include "protocol/guild_storage.h"
 #include "protocol/guild_war.h"
 #include "protocol/scene_view.h"
 #include "protocol/system.h"
@@ -99,6 +101,22 @@ TEST_F(PracticeGuildActivityTest, OnlyTheNextBossComes) {
   veteran_.Wait();
   ASSERT_TRUE(veteran_.Last<SCVisibleObjEnterMonster>());
   EXPECT_EQ(veteran_.Last<SCVisibleObjEnterMonster>()->monster_id, 5803);
+}
+
+// A newcomer's client asks as it starts, and is not told off for having no guild; a call is.
+TEST_F(PracticeGuildActivityTest, ANewcomerAsksAfterBossesEmblemAndPacketsWithoutAReproach) {
+  PracticeBot newcomer(*server_, "newcomer");
+  newcomer.Clear();
+  newcomer.Send(CSGuildBossOperate{.oper_type = GUILD_BOSS_OPER_TYPE::INFO});
+  newcomer.Send(CSXianshuOperate{.operate = XIANSHU_OPERA_TYPE::XIANSHU_REQINFO});
+  newcomer.Send(CSGuildRedPocketOperate{});
+  ASSERT_TRUE(newcomer.Last<SCGuildBossInfo>());
+  EXPECT_TRUE(newcomer.Last<SCGuildBossInfo>()->boss_list.empty());
+  EXPECT_TRUE(newcomer.Last<SCXianshuInfo>());
+  EXPECT_TRUE(newcomer.Last<SCGuildRedPocketListInfo>());
+  EXPECT_EQ(newcomer.Count<SCSystemMsg>(), 0);
+  newcomer.Send(CSGuildBossOperate{.oper_type = GUILD_BOSS_OPER_TYPE::GOTO_KILL});
+  EXPECT_EQ(newcomer.Count<SCSystemMsg>(), 1);
 }
 
 // ---- The wars ----------------------------------------------------------------------------------

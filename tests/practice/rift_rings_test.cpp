@@ -49,6 +49,18 @@ class RiftRingsTest : public testing::Test {
     bot_->Wait();
   }
 
+  // What the warden dropped from that second on.
+  int WardenDropsSince(int64_t time) {
+    int drops = 0;
+    for (auto& [obj_id, object] : World::PlaceOf(Me()).Objects()) {
+      const FallItemVo* drop = object.As<FallItemVo>();
+      if (drop && drop->monster_id == kWarden && drop->drop_time >= time) ++drops;
+    }
+    return drops;
+  }
+
+  int64_t Now() const { return static_cast<int64_t>(server_->Now()); }
+
   int KillsToday() { return bot_->Last<SCCrossBossPlayerInfo>()->left_can_kill_boss_num; }
   int ElitesLeft() { return bot_->Last<SCCrossBossSceneInfo>()->left_monster_count; }
 
@@ -74,18 +86,22 @@ TEST_F(RiftRingsTest, TheRingsEliteFallsAndComesBackAfterTheTablesTime) {
   EXPECT_EQ(ElitesLeft(), 1);
 }
 
-TEST_F(RiftRingsTest, OnlyTheDaysNumberOfBossKillsCountsAndANewDayStartsAgain) {
+TEST_F(RiftRingsTest, OnlyTheDaysNumberOfBossKillsCountsOrDropsAndANewDayStartsAgain) {
   EXPECT_EQ(KillsToday(), 0);
   for (int kill = 1; kill <= kDailyKills + 1; ++kill) {
     SCOPED_TRACE(kill);
+    const int64_t felled_at = Now();
     Fell(kWarden);
     EXPECT_EQ(KillsToday(), std::min(kill, kDailyKills));
+    EXPECT_EQ(WardenDropsSince(felled_at) > 0, kill <= kDailyKills);
     bot_->Wait(kBackSeconds + 5);
   }
   const int tomorrow = server_->Use<Calendar>().OpenDay() + 1;
   ASSERT_TRUE(server_->RunGmCommand(Me(), "setopenday", std::to_string(tomorrow)));
+  const int64_t felled_at = Now();
   Fell(kWarden);
   EXPECT_EQ(KillsToday(), 1);
+  EXPECT_GT(WardenDropsSince(felled_at), 0);
 }
 
 }  // namespace

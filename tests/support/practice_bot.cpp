@@ -56,6 +56,8 @@ void PracticeBot::Send(MessageRef message) {
   Wait();
 }
 
+void PracticeBot::Post(MessageRef message) { socket_.Send(EncodeFrame(message)); }
+
 void PracticeBot::Wait(double seconds) {
   do {
     server_.Advance(std::min(seconds, kStep));

@@ -17,6 +17,8 @@ class PracticeBot : public MessageLog {
 
   // Returns once the server's answers have arrived.
   void Send(MessageRef message);
+  // Only writes it, so that several bots' requests reach the server together; Wait receives.
+  void Post(MessageRef message);
   // Lets the server's time pass, and receives what it has sent.
   void Wait(double seconds = 0);
   bool IsConnected() const { return socket_.GetState() == TcpConnection::State::kOpen; }

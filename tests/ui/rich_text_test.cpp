@@ -31,6 +31,8 @@ TEST_F(RichTextTest, ParsesBothMarkups) {
       {"{face;77}", "[/77/ffffff/20]"},
       {"1 < 2 > {x} {wordcolor;ff", "[1 < 2 > {x} {wordcolor;ff/ffffff/20]"},
       {"</font><font size='9999' color='zz'>a", "[a/ffffff/72]"},
+      // Tags that mark a value show nothing themselves; what is no tag stays words.
+      {"<time_left>3d</time_left> <cur_value/>x <is a> <9>", "[3d x <is a> <9>/ffffff/20]"},
   };
   for (const auto& [markup, runs] : cases) EXPECT_EQ(Describe(markup), runs) << markup;
 }

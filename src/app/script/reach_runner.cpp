@@ -9,11 +9,13 @@
 #include "app/script/enter_step.h"
 #include "app/script/node_query.h"
 #include "base/content.h"
+#include "base/event_bus.h"
 #include "base/log.h"
 #include "base/maths.h"
 #include "base/text.h"
 #include "engine/input/input.h"
 #include "engine/stage/stage.h"
+#include "features/guidance/tasks/task_guide.h"
 #include "features/hud/mainui_ctrl.h"
 #include "features/login/login_controller.h"
 #include "framework/restart.h"
@@ -25,6 +27,7 @@
 #include "ui/widgets/joystick.h"
 #include "ui/windows/view_core.h"
 #include "ui/windows/view_manager.h"
+#include "world/actors/actor_events.h"
 #include "world/actors/actor_services.h"
 #include "world/scene/map_loading.h"
 #include "world/scene/scene.h"
@@ -37,6 +40,10 @@ constexpr double kLoadingPatience = 40;
 // Rows of a long list repeat one another: only the first few of each kind are tapped.
 constexpr int kControlsPerWindow = 48;
 constexpr int kWayOutTries = 64;
+// In a scene of its own, the controls that the town does not show are tried before the way out,
+// and the new ones of a window that one of them brings up.
+constexpr int kSceneControls = 24;
+constexpr int kSceneWindowControls = 12;
 constexpr std::string_view kDoorWords[] = {"out", "exit", "leave", "quit", "back", "tuichu"};
 // The HUD, where every way begins.
 constexpr std::string_view kHud = "MainuiView";
@@ -48,6 +55,7 @@ constexpr int kConfirmTries = 8;
 constexpr double kLevelSeconds = 2;
 constexpr double kSceneStartSeconds = 5;
 constexpr int kUncoverTries = 3;
+constexpr int kIntroductions = 12;
 
 // A control is the index-th node that its path names, topmost first.
 struct Control {
@@ -145,6 +153,18 @@ bool IsControl(const Node& node) {
       kNotControls, [&](std::string_view prefix) { return node.Name().starts_with(prefix); });
 }
 
+bool HoldsControls(const Node& node) {
+  return std::ranges::any_of(node.Children(), [](const auto& child) {
+    return child->IsVisible() && (child->IsTouchEnabled() || HoldsControls(*child));
+  });
+}
+
+// A panel that holds buttons of its own may take touches only to keep them from what lies below:
+// a tap on it that does nothing is no fault.
+bool IsBackdrop(const Node* node) {
+  return node && node->Name().starts_with("layout_") && HoldsControls(*node);
+}
+
 void CollectControls(const Node& node, std::vector<const Node*>& controls, bool is_root = true) {
   if (!node.IsVisible()) return;
   if (!is_root && IsControl(node)) controls.push_back(&node);
@@ -158,12 +178,37 @@ bool HasReachableControl(const Node& node, bool is_root) {
                              [](const auto& child) { return HasReachableControl(*child, false); });
 }
 
+bool IsNumbering(std::string_view rest) {
+  return !rest.empty() &&
+         std::ranges::all_of(rest, [](char c) { return c == '_' || (c >= '0' && c <= '9'); });
+}
+
+// A row of a list is named after its list and numbered, `ph_list/ph_list_3`, and so is a cell of a
+// row, `cell_2`: rows are one kind, whatever their number. Other numbers tell controls apart, such
+// as the tabs `tab_11` and `tab_12` or the HUD's `act_icon_3074`.
 std::string KindOf(const std::string& path) {
-  std::string kind;
-  for (const char c : path) {
-    if (c < '0' || c > '9') kind += c;
+  std::vector<std::string> steps = Split(path, "/");
+  for (size_t i = steps.size(); i-- > 0;) {
+    const std::string& above = i > 0 ? steps[i - 1] : "";
+    std::string& step = steps[i];
+    if (!above.empty() && step.starts_with(above + "_") &&
+        IsNumbering(std::string_view(step).substr(above.size() + 1))) {
+      step = above + "_#";
+    } else if (step.starts_with("cell_") && IsNumbering(std::string_view(step).substr(5))) {
+      step = "cell_#";
+    }
   }
-  return kind;
+  return Join(steps, "/");
+}
+
+bool IsTab(const Control& control) {
+  return control.path.substr(control.path.rfind('/') + 1).starts_with("tab_");
+}
+
+// A control's own name, its row's number taken away: `btn_close` is one name in every window.
+std::string NameOf(const Control& control) {
+  const std::string kind = KindOf(control.path);
+  return kind.substr(kind.rfind('/') + 1);
 }
 
 // The controls of the window that a finger can reach, the first of each kind.
@@ -181,8 +226,10 @@ std::vector<Control> ControlsOf(const ViewCore* view) {
     const auto at = std::ranges::find(namesakes, node);
     if (at == namesakes.end()) continue;
     controls.push_back({path, static_cast<int>(at - namesakes.begin())});
-    if (static_cast<int>(controls.size()) == kControlsPerWindow) break;
   }
+  // The tabs first, so that a crowded page cannot crowd out the rest of the window.
+  std::ranges::stable_partition(controls, IsTab);
+  if (controls.size() > size_t{kControlsPerWindow}) controls.resize(kControlsPerWindow);
   return controls;
 }
 
@@ -263,27 +310,39 @@ class Reacher {
     base_scene_ = Scene::Instance().GetSceneId();
     ViewManager::Instance().CloseAllView();
     driver_.Wait(kSettleSeconds);
-    // What stays: the HUD, and what a player cannot close, such as a gathering's progress bar.
+    // What stays: the HUD, and what offers a finger nothing, such as a gathering's progress bar.
+    // A dialogue that waits for an answer is closed with the rest.
     hud_views_.clear();
     for (const Handle<ViewCore>& view : OpenViews()) {
-      if (view->Name() == kHud || !view->IsDismissible()) hud_views_.insert(view->Name());
+      const bool inert = !view->IsDismissible() && !HasReachableControl(*view->GetRealRootNode());
+      if (view->Name() == kHud || inert) hud_views_.insert(view->Name());
     }
     CloseWindows();
     UnfoldHud();
     hud_ = ReachablePaths();
     taps_left_ = taps_per_role_;
     waiting_ = {Taps{}};
+    repeats_.clear();
+    tapped_names_.clear();
+    fruitful_names_.clear();
+    scene_tried_.clear();
     explored_.clear();
+    tried_.clear();
     queued_.clear();
     panels_.clear();
     hud_toggles_.clear();
-    while (!waiting_.empty() && taps_left_ > 0) {
-      const Taps state = std::move(waiting_.front());
-      waiting_.pop_front();
-      Explore(state);
+    // Controls new to the role come first, in every window; those whose name was tapped in another
+    // window already to no new end, such as a close or help button, wait until nothing new is left.
+    while (taps_left_ > 0 && (!waiting_.empty() || !repeats_.empty())) {
+      const bool repeats = waiting_.empty();
+      std::deque<Taps>& queue = repeats ? repeats_ : waiting_;
+      const Taps state = std::move(queue.front());
+      queue.pop_front();
+      Explore(state, repeats);
     }
-    Say(Format("%s: %d taps, %d windows and tabs left to explore", role_,
-               taps_per_role_ - taps_left_, static_cast<int>(waiting_.size())));
+    Say(Format("%s: %d taps, %d windows and tabs left to explore, %d to explore again", role_,
+               taps_per_role_ - taps_left_, static_cast<int>(waiting_.size()),
+               static_cast<int>(repeats_.size())));
     return {};
   }
 
@@ -339,6 +398,7 @@ class Reacher {
 
  private:
   Result<> Begin(const ReachRole& role) {
+    untasked_ = {};
     ReStart();
     driver_.Step();
     if (Result<> entered = Enter(driver_, role.account); !entered) return entered;
@@ -363,32 +423,58 @@ class Reacher {
     // tapped. The entry windows that their opening brings up are closed with the rest.
     SysMsgCtrl::SendGmCommand("activityopen", "halls");
     driver_.Wait(kLevelSeconds);
+    // Left alone, a role plays its tasks, and walks back to the NPC whose dialogue was closed.
+    untasked_ = TaskGuide::Instance().attention_holders.Add([] { return true; });
     return {};
   }
 
-  void Explore(const Taps& state) {
+  // Taps the controls of the window that the way leads to; `repeats` taps also those whose name
+  // was tapped in another window already, which are otherwise left for later.
+  void Explore(const Taps& state, bool repeats) {
     if (!Replay(state)) return;
     const std::string top = TopView() ? TopView()->Name() : "";
     const std::string panel = panels_.contains(Describe(state)) ? state.back().Text() : "";
-    const std::vector<std::string> key = {top, Join(OpenList(), ","), TabOf(state), panel};
+    const std::vector<std::string> key = {top, Join(OpenList(), ","), TabOf(state), panel,
+                                          repeats ? "again" : ""};
     if (!explored_.insert(Join(key, "|")).second) return;
     // Whether the window is as the way there left it, so that a control out of reach is gone.
     bool fresh = true;
+    bool deferred = false;
     for (const Control& control : ControlsOfTopWindow()) {
       if (taps_left_ <= 0) return;
+      if (!repeats && IsSpent(control) && !tried_.contains(top + "|" + control.Text())) {
+        deferred = true;
+        continue;
+      }
       if (!IsReachable(control)) {
         if (fresh) continue;
         if (!Replay(state)) return;
         fresh = true;
         if (!IsReachable(control)) continue;
       }
+      // A tab bar or a close button shows on every page of its window: it is tried once.
+      if (!tried_.insert(top + "|" + control.Text()).second) continue;
+      tapped_names_.insert(NameOf(control));
       Taps next = state;
       next.push_back(control);
       fresh = false;
-      if (!TryTap(next)) continue;
+      const size_t found = reached_.size() + visited_scenes_.size() + panels_.size();
+      const bool changed = TryTap(next);
+      if (reached_.size() + visited_scenes_.size() + panels_.size() > found) {
+        fruitful_names_.insert(NameOf(control));
+      }
+      if (!changed) continue;
       if (!Replay(state)) return;
       fresh = true;
     }
+    if (deferred) repeats_.push_back(state);
+  }
+
+  // A control whose name was tapped in another window already and never brought up anything new
+  // there, such as a close or help button.
+  bool IsSpent(const Control& control) const {
+    const std::string name = NameOf(control);
+    return !IsTab(control) && tapped_names_.contains(name) && !fruitful_names_.contains(name);
   }
 
   static std::string TabOf(const Taps& state) {
@@ -413,6 +499,8 @@ class Reacher {
     const std::multiset<std::string> notices_before = Notices();
     const int scene_before = Scene::Instance().GetSceneId();
     const bool was_chosen = IsChosen(way.back());
+    const int acts_before = role_acts_;
+    const bool is_backdrop = IsBackdrop(NodeOf(way.back()));
     lines_logged_ = 0;
     asked_.clear();
     if (!Tap(way.back())) return false;
@@ -437,8 +525,11 @@ class Reacher {
       if (!answered) unregistered_.try_emplace(module, Format("%s (%s)", Describe(way), role_));
     }
     const bool changed = OpenNames() != open_before;
-    if (!changed && lines_logged_ == 0 && asked_.empty() && Looks() == looks_before &&
-        !SaysMore(notices_before, Notices())) {
+    // A tap on the map or on a place in a list may send the role walking, and a skill's button
+    // casts it: no window shows either.
+    const bool acts = role_acts_ != acts_before;
+    if (!changed && !is_backdrop && lines_logged_ == 0 && asked_.empty() && !acts &&
+        Looks() == looks_before && !SaysMore(notices_before, Notices())) {
       (was_chosen ? chosen_taps_ : dead_taps_)
           .try_emplace(way.back().Text(), Format("%s (%s)", Describe(way), role_));
     }
@@ -509,19 +600,41 @@ class Reacher {
       Tap(toggle);
       if (CoveredAmong(hud_) >= covered) Tap(toggle);
     }
+    // A tap beside a pop-up puts it away: one covered control after another is tapped through it,
+    // since the first may lie under the pop-up itself.
+    // One introduction may follow another: each is answered as a player would, by its first
+    // control.
+    for (int tries = 0; tries < kIntroductions && CoveredAmong(hud_) > 0; ++tries) {
+      ViewCore* top = TopView();
+      if (!top || top->Name() == kHud || hud_views_.contains(top->Name())) break;
+      const std::vector<Control> controls = ControlsOfTopWindow();
+      if (controls.empty() || !Tap(controls.front())) top->Dismiss();
+      driver_.Wait(kSettleSeconds);
+    }
     for (int tries = 0; tries < kUncoverTries && CoveredAmong(hud_) > 0; ++tries) {
       for (const std::string& path : hud_) {
         const Node* node = FindShownNode(path.substr(0, path.find('#')));
         if (!node || TapPointOf(*node)) continue;
         driver_.Tap(node->BoundsOnScreen().Center());
         driver_.Wait(kSettleSeconds);
-        break;
+        CloseWindows();
+        if (CoveredAmong(hud_) == 0) return;
       }
-      CloseWindows();
     }
     if (CoveredAmong(hud_) == 0) return;
-    Say(Format("%s: starts again, since the HUD stays covered", role_));
+    Say(Format("%s: starts again, since %s", role_, WhatCovers()));
     if (Result<> entered = Begin({role_}); !entered) errors_.insert(entered.Message());
+  }
+
+  std::string WhatCovers() const {
+    for (const std::string& path : hud_) {
+      const Node* node = FindShownNode(path.substr(0, path.find('#')));
+      if (!node || TapPointOf(*node)) continue;
+      const Node* over = Input::Instance().NodeAt(node->BoundsOnScreen().Center());
+      return Format("%s lies over %s", over ? PathOf(*over) : "nothing", path);
+    }
+    const ViewCore* top = TopView();
+    return Format("%s stays in front", top ? top->Name() : "nothing");
   }
 
   void CloseAllBut(const std::set<std::string>& kept) {
@@ -556,7 +669,8 @@ class Reacher {
       // What the scene brings up on arrival, its panels and follow views, the way in reached.
       NoteNewWindows(open_before, way);
       Say(Format("%s: enters %s by %s", role_, name, Describe(way)));
-      const std::optional<Taps> out = WayOut(scene, way);
+      std::optional<Taps> out = ExploreScene(scene, way);
+      if (!out) out = WayOut(scene, way);
       if (CoveredAmong(hud_) > 0) Uncover();
       if (out) {
         left_scenes_.insert(Format("%s: %s", name, Describe(*out)));
@@ -565,6 +679,58 @@ class Reacher {
       }
     }
     if (Scene::Instance().GetSceneId() != base_scene_) GoHome();
+  }
+
+  // Taps the scene's own controls, those that the town does not show and that are no door, and the
+  // new controls of each window that one brings up, noting what they open. A tap that left the
+  // scene is its way out.
+  std::optional<Taps> ExploreScene(int scene, const Taps& way_in) {
+    const auto left = [scene] { return !IsLoading() && Scene::Instance().GetSceneId() != scene; };
+    std::vector<Control> controls = ControlsOfAllWindows();
+    std::erase_if(controls, [this](const Control& control) {
+      return IsDoor(control) || hud_.contains(control.Text());
+    });
+    const std::set<std::string> arrived = OpenNames();
+    for (size_t i = 0; i < controls.size() && i < kSceneControls && taps_left_ > 0; ++i) {
+      const std::set<std::string> reachable_before = ReachablePaths();
+      // What several scenes show alike, such as a dungeon's task panel, is tried in the first.
+      if (!scene_tried_.insert(controls[i].Text()).second) continue;
+      tapped_names_.insert(NameOf(controls[i]));
+      if (!Tap(controls[i])) continue;
+      if (left()) return Taps{controls[i]};
+      Taps way = way_in;
+      way.push_back(controls[i]);
+      NoteNewWindows(arrived, way);
+      if (OpenNames() != arrived) {
+        if (std::optional<Taps> out = TryNewControls(scene, way); out) return out;
+      }
+      CloseAllBut(arrived);
+      const bool covers = ReachablePaths() != reachable_before;
+      if (covers && IsReachable(controls[i])) Tap(controls[i]);
+      UnfoldHud();
+    }
+    CloseWindows();
+    return std::nullopt;
+  }
+
+  // The controls of the window in front whose names are new, each tapped once, noting what opens.
+  std::optional<Taps> TryNewControls(int scene, const Taps& way) {
+    const auto left = [scene] { return !IsLoading() && Scene::Instance().GetSceneId() != scene; };
+    const std::set<std::string> open = OpenNames();
+    const std::vector<Control> controls = ControlsOfTopWindow();
+    int tapped = 0;
+    for (const Control& control : controls) {
+      if (tapped >= kSceneWindowControls || taps_left_ <= 0 || OpenNames() != open) break;
+      if (!tapped_names_.insert(NameOf(control)).second && !IsTab(control)) continue;
+      if (!Tap(control)) continue;
+      ++tapped;
+      if (left()) return Taps{way.back(), control};
+      Taps next = way;
+      next.push_back(control);
+      NoteNewWindows(open, next);
+      CloseAllBut(open);
+    }
+    return std::nullopt;
   }
 
   // Windows that the scene's controls open on the way are reached too, by `way_in` and the tap.
@@ -623,6 +789,7 @@ class Reacher {
     if (level == LogLevel::kError) errors_.insert(Format("%s (%s)", line, role_));
   }
   void Heard(const std::string& module, bool answered) { asked_.emplace_back(module, answered); }
+  void RoleActs() { ++role_acts_; }
 
  private:
   Driver& driver_;
@@ -635,10 +802,22 @@ class Reacher {
   std::vector<Control> hud_toggles_;
   int taps_left_ = 0;
   int lines_logged_ = 0;
+  int role_acts_ = 0;
+  Token untasked_;
   std::vector<std::pair<std::string, bool>> asked_;
   std::deque<Taps> waiting_;
+  // The ways to windows whose controls of names tapped elsewhere wait for a second round.
+  std::deque<Taps> repeats_;
+  // The names of the controls tapped in any window.
+  std::set<std::string> tapped_names_;
+  // Those of them whose tap brought up a window, a panel or a scene not seen before.
+  std::set<std::string> fruitful_names_;
+  // The controls tried in the scenes entered, which the town does not show.
+  std::set<std::string> scene_tried_;
   // The windows, with their tab, whose controls were tapped already.
   std::set<std::string> explored_;
+  // By the window in front, the controls tapped already.
+  std::set<std::string> tried_;
   std::set<std::string> queued_;
   // The ways to panels that a window shows over itself.
   std::set<std::string> panels_;
@@ -664,6 +843,10 @@ Result<> RunReach(Driver& driver, const ReachLists& lists, const std::vector<Rea
       [&reacher](LogLevel level, std::string_view line) { reacher.Listen(level, line); });
   const Token routes = RouteRequests().Connect(
       [&reacher](const std::string& module, bool answered) { reacher.Heard(module, answered); });
+  const Token walks = GlobalEventSystem::Bind(ObjectEventType::MAIN_ROLE_MOVE_START,
+                                              [&reacher] { reacher.RoleActs(); });
+  const Token casts = GlobalEventSystem::Bind(ObjectEventType::MAIN_ROLE_USE_SKILL,
+                                              [&reacher](int) { reacher.RoleActs(); });
   // Left standing for long, the role would go hunting behind the windows.
   const Token stay =
       ActorServices::Instance().idle_hunting_ground.Override([] { return std::nullopt; });

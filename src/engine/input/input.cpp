@@ -95,9 +95,10 @@ std::string Input::ClipboardText() const {
   return clipboard_.get ? clipboard_.get() : private_clipboard_;
 }
 
-void Input::SetClipboardText(const std::string& text) {
+bool Input::SetClipboardText(const std::string& text) {
   if (clipboard_.set) return clipboard_.set(text);
   private_clipboard_ = text;
+  return true;
 }
 
 void Input::Update() {

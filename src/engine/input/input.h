@@ -30,7 +30,7 @@ struct FocusCallbacks {
 
 struct Clipboard {
   std::function<std::string()> get;
-  std::function<void(const std::string&)> set;
+  std::function<bool(const std::string&)> set;  // False when the system refused the text.
 };
 
 // Everything that the player does. The window, scripts and tests all come in by the same doors.
@@ -76,7 +76,8 @@ class Input : public Singleton<Input> {
 
   // The desktop's clipboard while there is a window, and otherwise a private one.
   std::string ClipboardText() const;
-  void SetClipboardText(const std::string& text);
+  // False when the system refused the text.
+  bool SetClipboardText(const std::string& text);
   void UseClipboard(Clipboard clipboard) { clipboard_ = std::move(clipboard); }
 
   // Takes the focus and the touch from nodes that were hidden.

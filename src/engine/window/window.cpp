@@ -103,8 +103,9 @@ Result<> Window::Create(const std::string& title) {
   if (window_) presenter_ = Presenter::Create(*window_, stage_);
   if (!presenter_) return Fail("The window could not be opened: %s", SDL_GetError());
   SDL_SetWindowMinimumSize(window_, Stage::kMinWidth / 2, Stage::kHeight / 2);
-  input_.UseClipboard(
-      {DesktopClipboard, [](const std::string& text) { SDL_SetClipboardText(text.c_str()); }});
+  input_.UseClipboard({DesktopClipboard, [](const std::string& text) {
+                         return SDL_SetClipboardText(text.c_str()) == 0;
+                       }});
   FitStage();
   return {};
 }

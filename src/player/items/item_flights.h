@@ -9,7 +9,8 @@ namespace corvanth {
 
 class Node;
 
-// Flies the icons of gained items from the middle of the screen into the bag button, one by one.
+// Flies the icons of gained items from the middle of the screen into the bag button, one by one,
+// over the HUD but under every window.
 class ItemFlights {
  public:
   ItemFlights();

@@ -8,8 +8,9 @@
 
 namespace corvanth {
 
-// Hands the server's generic operate results to whoever listens for that operation. The owner of
-// the message dispatches; the features that started an operation listen, until their token ends.
+// Hands the server's generic operation results to whoever listens for that operation: the feature
+// that started an automatic run hears each step's outcome, until its token ends. A code that
+// nobody listens for is accepted and dropped. OtherCtrl receives the message and dispatches.
 class OperateResults : public Singleton<OperateResults> {
  public:
   using Handler = std::function<void(const SCOperateResult&)>;

@@ -15,11 +15,21 @@ SocietyCtrl::SocietyCtrl() {
     data_.SetTeamInfo(team);
     Fire(OtherEventType::TEAM_INFO_CHANGE);
   });
+  RegisterProtocol<SCReqJoinTeamTransmit>([this](const SCReqJoinTeamTransmit& transmit) {
+    if (data_.GetIsTeamLeader()) data_.AddTeamJoinReq(transmit.req);
+  });
+  RegisterMirror(data_.team_list);
   RegisterProtocol<SCFindRoleByNameRet>(
       [this](const SCFindRoleByNameRet& answer) { role_found_.Emit(answer); });
   RegisterProtocol<SCTeamFbRoomInfo>(
       [this](const SCTeamFbRoomInfo& info) { rooms_.OnTeamFbRoomInfo(info); });
   RegisterProtocol<SCRoleCity>([this](const SCRoleCity& info) { location_.OnRoleCity(info.city); });
+}
+
+bool SocietyCtrl::AnswerJoinReq(int64_t req_role_id, int result) {
+  if (!data_.RemoveTeamJoinReq(req_role_id)) return false;
+  Send(CSReqJoinTeamRet{req_role_id, result});
+  return true;
 }
 
 Token SocietyCtrl::GetUserInfoByName(std::string name,

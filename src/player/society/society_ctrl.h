@@ -26,6 +26,17 @@ class SocietyCtrl : public BaseController, public Singleton<SocietyCtrl> {
   static void SendKickOutOfTeam(int64_t role_id) { Send(CSKickOutOfTeam{role_id}); }
   static void SendDismissTeam() { Send(CSDismissTeam{}); }
   static void SendInviteUser(int64_t role_id) { Send(CSInviteUser{role_id}); }
+  static void SendTeamListReq(int team_type, int fb_mode) {
+    Send(CSTeamListReq{team_type, fb_mode});
+  }
+  static void SendChangeMustCheck(int must_check) { Send(CSChangeMustCheck{must_check}); }
+  static void SendChangeTeamLeader(int64_t role_id) { Send(CSChangeTeamLeader{role_id}); }
+  // 1 ready for the team dungeon about to start, 0 not ready.
+  static void SendTeamReadyStateChange(int state) { Send(CSTeamReadyStateChange{state}); }
+  // Answers a request to join (0 lets the role in, 1 refuses) and forgets it, so that a request
+  // is answered once however often it is tapped; false when none of that role waits.
+  bool AnswerJoinReq(int64_t req_role_id, int result);
+  SocietyData& Data() { return data_; }
 
   // The callback gets null when nobody has that name.
   Token GetUserInfoByName(std::string name, std::function<void(const FoundRole*)> on_answer);

@@ -18,9 +18,9 @@ constexpr int kRollAction = 1;
 // What each named glyph reads as.
 std::string_view GlyphText(std::string_view glyph) {
   constexpr std::pair<std::string_view, std::string_view> kSigns[] = {
-      {"plus", "+"},  {"minus", "-"}, {"colon", ":"}, {"percent", "%"}, {"dot", "."},
-      {"slash", "/"}, {"wan", "K"},   {"yi", "M"},    {"wanyi", "T"},   {"dian", "."},
-      {"left", "("},  {"right", ")"}, {"exp", "EXP "}};
+      {"plus", "+"},  {"minus", "-"}, {"colon", ":"},  {"percent", "%"}, {"dot", "."},
+      {"slash", "/"}, {"wan", "K"},   {"yi", "M"},     {"wanyi", "T"},   {"dian", "."},
+      {"left", "("},  {"right", ")"}, {"exp", "EXP "}, {"jie", "Grade "}};
   for (const auto& [name, sign] : kSigns) {
     if (name == glyph) return sign;
   }

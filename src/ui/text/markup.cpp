@@ -31,6 +31,15 @@ std::string_view LeadingWord(std::string_view text) {
   return {text.begin(), std::ranges::find_if_not(text, IsWordCharacter)};
 }
 
+// A tag of no kind that is drawn, standing alone: <time_left>, </time_left> or <time_left/>. Texts
+// of operator events mark values with such tags, which show nothing themselves.
+bool IsBareTag(std::string_view tag, std::string_view name) {
+  if (name.empty() || !std::isalpha(static_cast<unsigned char>(name.front()))) return false;
+  const size_t start = tag[1] == '/' ? 2 : 1;
+  const std::string_view rest = tag.substr(start + name.size());
+  return rest.empty() || (rest == "/" && start == 1);
+}
+
 // Where the brace that opens `text` closes.
 size_t ClosingBrace(std::string_view text) {
   int depth = 0;
@@ -132,7 +141,7 @@ class MarkupParser {
     const std::string_view tag = text.substr(0, close);
     const std::string_view name = LeadingWord(tag.substr(closes ? 2 : 1));
     const bool is_span = name == "font" || name == "b" || name == "u" || name == "a";
-    if (!is_span && name != "br" && name != "img") return 0;
+    if (!is_span && name != "br" && name != "img") return IsBareTag(tag, name) ? close + 1 : 0;
 
     EndRun();
     if (name == "br") {

@@ -1,5 +1,7 @@
 #include "ui/windows/view_manager.h"
 
+#include <algorithm>
+
 #include "engine/nodes/node.h"
 #include "ui/windows/xui_base_view.h"
 
@@ -66,6 +68,12 @@ void ViewManager::UpdateLocalZOrder(ViewCore& view) {
 }
 
 double ViewManager::ReleaseDelay() const { return release_delay().value_or(kReleaseDelay); }
+
+bool ViewManager::HasShownDismissible() const {
+  return std::ranges::any_of(open_views_.Views(), [](const Handle<ViewCore>& view) {
+    return view && view->IsShown() && view->IsDismissible();
+  });
+}
 
 void ViewManager::ForEachClosable(const std::function<void(XuiBaseView&)>& visit) const {
   for (const Handle<ViewCore>& listed : open_views_.Views()) {

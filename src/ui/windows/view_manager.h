@@ -24,6 +24,8 @@ class ViewManager : public Singleton<ViewManager> {
   void CloseOneView(std::string_view view_name);
   // What the back key does. False when no window is closable, or a modal one lies above it.
   bool CloseTopView();
+  // True while the player has a window on screen that can be closed: not the HUD, nor a notice.
+  bool HasShownDismissible() const;
 
   // The windows on XuiBaseView, and those on the older BaseView.
   OpenViewList& OpenViews() { return open_views_; }

@@ -68,6 +68,9 @@ class ActorServices : public Singleton<ActorServices> {
   Hooks<bool()> mount_vetoes{"mount_vetoes"};
   // Where the tasks would have an idle player hunt.
   Seam<std::optional<HuntingGround>()> idle_hunting_ground{"idle_hunting_ground"};
+  // A veto says that the player has not left the role alone, though it stands: its idle time
+  // starts again.
+  Hooks<bool()> idle_vetoes{"idle_vetoes"};
 
   // ---- Looks ----
 

@@ -64,7 +64,8 @@ void MainRole::Update(double now, double elapsed) {
 
 // A player who has stood about for a minute is sent hunting.
 void MainRole::CheckIdleHunting() {
-  stand_time_ = IsStand() ? std::min(stand_time_ + 1, kIdleFrames) : 0;
+  const bool is_idle = IsStand() && !ActorServices::Instance().idle_vetoes.Any();
+  stand_time_ = is_idle ? std::min(stand_time_ + 1, kIdleFrames) : 0;
   Scene& scene = Scene::Instance();
   if (stand_time_ < kIdleFrames || scene.GetSceneType() != SceneType::Common) return;
   stand_time_ = 0;

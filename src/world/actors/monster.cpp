@@ -87,7 +87,7 @@ void Monster::UpdateName() {
   if (scene_type == SceneType::KfGuildBattle) {
     const std::string guild =
         ActorServices::Instance().monster_guild.First(GetMonsterId()).value_or("");
-    if (!guild.empty()) name_ = "[" + guild + "]" + name_;
+    if (!guild.empty()) name_ = "[" + guild + "] " + name_;
   }
   if (GetNameBoard()) GetNameBoard()->SetName(name_);
 }

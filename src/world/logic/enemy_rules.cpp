@@ -125,7 +125,9 @@ NameBoardText BaseSceneLogic::GetRoleNameBoardText(const RoleVo& role) const {
 
 NameBoardText BaseSceneLogic::GetGuildNameBoardText(const RoleVo& role) const {
   if (role.guild_name.empty()) return {};
-  return {{kGuildColor, Format("[%s]%s", role.guild_name, GuildPosts::PostName(role.guild_post))}};
+  const std::string post = GuildPosts::PostName(role.guild_post);
+  const std::string guild = Format("[%s]", role.guild_name);
+  return {{kGuildColor, post.empty() ? guild : guild + " " + post}};
 }
 
 NameBoardText BaseSceneLogic::GetLoverNameBoardText(const RoleVo& role) const {

@@ -93,8 +93,7 @@ TEST_F(KuafuAllDayMapTest, TheReviveViewNamesTheKillerOrNobodyAndCountsRevivesLe
       dynamic_cast<const PushButton*>(FindNode("KuafuAllDayMapFuhuoView/btn_fuhuo"));
   ASSERT_NE(revive, nullptr);
   EXPECT_FALSE(revive->IsEnabled());
-  EXPECT_EQ(TextOf("KuafuAllDayMapFuhuoView/label_killer"),
-            Lang("Fuhuo", "FuHuoTips", std::string(KuafuAllDayMapFuhuoView::kNoName)));
+  EXPECT_EQ(TextOf("KuafuAllDayMapFuhuoView/label_killer"), Lang("Fuhuo", "NoKillerTips"));
   Ctrl().CloseFuHuoView();
   Step(2);
   Ctrl().Data().SetCrossBossPlayerInfo({.left_relive_times = 1});

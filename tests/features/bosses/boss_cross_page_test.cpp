@@ -164,7 +164,7 @@ TEST_F(CrossPageTest, BothTwoLayerTabsShowTheLayerLastChosenOnEither) {
   KfBossPage* ancient = OpenPage(BossViewIndex::SGBOSS);
   ASSERT_NE(ancient, nullptr);
   EXPECT_EQ(LitLayer(), 2) << "built after the other tab, it keeps the layer";
-  Tap("BossView/layout_kfboss_list_2");
+  Tap("BossView/ph_kfboss_list_2");
   EXPECT_EQ(ancient->CurrentBossId(), 3432);
 
   Tap("BossView/layout_kf_boss_1");
@@ -176,7 +176,7 @@ TEST_F(CrossPageTest, BothTwoLayerTabsShowTheLayerLastChosenOnEither) {
 TEST_F(CrossPageTest, StoppingToFollowSendsAtOnceAndStartingAsksUnlessTheBoxWasTicked) {
   KfBossPage* page = OpenPage(BossViewIndex::SGBOSS);
   ASSERT_NE(page, nullptr);
-  Tap("BossView/layout_kfboss_list_4");
+  Tap("BossView/ph_kfboss_list_4");
   ASSERT_EQ(page->CurrentBossId(), kSgBoss);
   Sent().Clear();
   page->FouseOnKfBoss();
@@ -256,7 +256,7 @@ TEST_F(CrossRecordsPageTest, TheCrystalAndEliteCountsShowAsTheLayersWordArrives)
   ASSERT_EQ(Chosen(), kCrystal);
   Push(SCCrossBossSceneInfo{.layer = 1, .left_treasure_crystal_num = 2, .left_monster_count = 1});
   EXPECT_EQ(Counted(), Lang("Boss", "LeftNum", "Rift Crystal", 2));
-  Tap("BossView/layout_kfboss_list_2");
+  Tap("BossView/ph_kfboss_list_2");
   ASSERT_EQ(Chosen(), kStalker);
   EXPECT_EQ(Counted(), Lang("Boss", "LeftNum", "Rift Stalker", 1));
   Push(SCCrossBossSceneInfo{.layer = 1, .left_treasure_crystal_num = 2, .left_monster_count = 0});
@@ -266,7 +266,7 @@ TEST_F(CrossRecordsPageTest, TheCrystalAndEliteCountsShowAsTheLayersWordArrives)
 
 // The reply opens the record, which believes the list over the count it claims.
 TEST_F(CrossRecordsPageTest, AskingForABosssKillsOpensTheRecordOnTheReply) {
-  Tap("BossView/layout_kfboss_list_3");
+  Tap("BossView/ph_kfboss_list_3");
   ASSERT_EQ(Chosen(), kBoss);
   Sent().Clear();
   Tap("BossView/btn_kfboss_kill");

@@ -220,6 +220,29 @@ TEST_F(DungeonSceneTest, ATaskFollowThatAMessageOpenedGoesWithItsDungeon) {
   EXPECT_FALSE(IsShown("FuBenTaskFollow"));
 }
 
+// The altar shows its task panel at once (the maze's waits for its layer's record); the tower
+// starts no leave count-down.
+TEST_F(DungeonSceneTest, TheTeamDungeonsPlayTheirOwnLogics) {
+  std::vector<double> end_times;
+  const Token leave_time = LogicSeams::Instance().dungeon_leave_time.Override(
+      [] { return std::optional<double>(TimeCtrl::GetServerTime() + 600); });
+  const Token end_time = HudLink::Instance().set_dungeon_end_time.Override(
+      [&](double at) { end_times.push_back(at); });
+  EnterSceneOfType(SceneType::MiGongXianFu);
+  Wait(0.2);
+  EXPECT_NE(dynamic_cast<TeamMiGongXianFuSceneLogic*>(&GetScene().GetSceneLogic()), nullptr);
+  EnterSceneOfType(SceneType::TeamFB);
+  Wait(0.2);
+  EXPECT_NE(dynamic_cast<TeamYaoShouJiTanSceneLogic*>(&GetScene().GetSceneLogic()), nullptr);
+  EXPECT_TRUE(IsShown("FuBenTaskFollow"));
+  EXPECT_EQ(end_times.size(), 2U);
+  EnterSceneOfType(SceneType::MultiChallenge);
+  Wait(0.2);
+  EXPECT_NE(dynamic_cast<TeamClimbTowerSceneLogic*>(&GetScene().GetSceneLogic()), nullptr);
+  EXPECT_FALSE(IsShown("FuBenTaskFollow"));
+  EXPECT_EQ(end_times.size(), 2U) << "the tower counts nothing down";
+}
+
 TEST_F(DungeonSceneTest, TheEventDungeonsOpenTheirPanelsAndCloseThemOnLeaving) {
   const auto follow = [] { return IsShown("FuBenTaskFollow"); };
   const auto bounty = [] { return dungeon::Panels().IsOpen(ScenePanelName::kBountyTask); };

@@ -17,6 +17,7 @@
 #include "player/remind/remind_id.h"
 #include "player/role/role_data.h"
 #include "player/society/society_data.h"
+#include "player/society/team_finder_seams.h"
 #include "player/unlock/fun_open.h"
 #include "player/vip/vip_data.h"
 #include "protocol/day_counter.h"
@@ -162,6 +163,11 @@ class TeamEquipTabTest : public ClientTest {
     Play(Format("route fubenpanel#%s", tab));
     Wait(0.5);
   }
+  // The client as it stands without the team finder.
+  static Token WithoutFinder() {
+    return TeamFinderSeams::Instance().open_team_finder.Override(
+        [](const TeamFinderGoal&) { return false; });
+  }
 
   static int CellItemAt(std::string_view placeholder) {
     return CellItem(FindNode(Format("%s%s", kTab, placeholder)));
@@ -215,6 +221,7 @@ TEST_F(TeamEquipTabTest, SpentEntriesReadNoneInRedWithoutADot) {
 
 // With no team finder in the client, the party of one confirms and goes in to the chosen layer.
 TEST_F(TeamEquipTabTest, MatchingWithNoFinderAsksThenEntersTheChosenLayerAlone) {
+  const Token no_finder = WithoutFinder();
   OpenTab("fubenpanel_equip");
   Sent().Clear();
   Tap(Format("%sbtn_matching", kTab));
@@ -234,6 +241,7 @@ TEST_F(TeamEquipTabTest, MatchingWithNoFinderAsksThenEntersTheChosenLayerAlone) 
 // go alone), a party of one is asked, a help entry is asked with its box, and a party with entries
 // left goes in at once.
 TEST_F(TeamEquipTabTest, TheTabsOwnEntryChecksThePartyAndTheEntriesLeft) {
+  const Token no_finder = WithoutFinder();
   struct Case {
     int members;
     int entered;

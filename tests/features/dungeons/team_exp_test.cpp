@@ -222,7 +222,7 @@ TEST_F(TeamExpTest, AnAloneEntryIsConfirmedAndMarksTheRunSolo) {
 TEST_F(TeamExpTest, FindingATeamAsksTheTeamFinderForTheDungeonsGoal) {
   std::vector<TeamFinderGoal> asked;
   const Token finder =
-      TeamFinderSeams::Instance().open_team_finder.Provide([&asked](const TeamFinderGoal& goal) {
+      TeamFinderSeams::Instance().open_team_finder.Override([&asked](const TeamFinderGoal& goal) {
         asked.push_back(goal);
         return true;
       });
@@ -366,7 +366,7 @@ TEST_F(TeamExpSceneTest, ThePanelComesWithTheDungeonAndAnAloneRunIsATeamsAgainAf
 }
 
 TEST_F(TeamExpSceneTest, ATeamRunCountsFifteenForEachMemberAtHand) {
-  const Token members = TeamFinderSeams::Instance().team_members_here.Provide([] { return 2; });
+  const Token members = TeamFinderSeams::Instance().team_members_here.Override([] { return 2; });
   Hall().SetEnterType(FUBEN_ENTER_TYPE::TEAM);
   EnterSceneOfType(SceneType::Wujinjitan);
   PushRun(1, 0, 0);

@@ -19,8 +19,8 @@ class DailyActivityDataTest : public ClientTest {
 
 TEST_F(DailyActivityDataTest, TheShowTableMakesSevenTabsInItsOwnOrder) {
   EXPECT_THAT(Model().GetActTabStringList(),
-              ElementsAre("Daily Quests", "Chaos Brawl", "Leisure", "Outland Battlefield",
-                          "Camp Events", "Cross-Realm", "Three Realms War"));
+              ElementsAre("Daily Quests", "Chaos Brawl", "Leisure", "Outlands", "Camp Events",
+                          "Cross-Realm", "Realm War"));
   std::vector<int> leisure;
   for (const DailyActShowRow& row : Model().GetActDataByIndex(3)->rows)
     leisure.push_back(row.act_type);

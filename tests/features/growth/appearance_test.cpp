@@ -123,7 +123,7 @@ TEST_F(AppearanceTest, TheLoopSendsEachStepAndRestsOneStepAfterAGradeRises) {
 TEST_F(AppearanceTest, OnlyALoopThatRunsDryReportsItAndAChangeOfTabStopsItQuietly) {
   int asked_item = 0;
   int asked_count = 0;
-  const Token offer = QuickBuy::Instance().open_no_recharge_item.Provide(
+  const Token offer = QuickBuy::Instance().open_no_recharge_item.Override(
       [&](int item, int count, int) { asked_item = item, asked_count = count; });
   PushMount({{.special_img_grade = 1, .img_grade_exp_val = 5}});
   Stock(0, 2);
@@ -176,10 +176,11 @@ TEST_F(AppearanceTest, ARoutesRowIsSelectedOnceAndTheSecondItemComingBackRedraws
                                      {.to_ui_param = "3"});
   ASSERT_TRUE(WaitFor([] { return IsShown("AppearanceView/btn_ml_uplevel_btn"); }, 5));
   Wait(0.2);
-  EXPECT_TRUE(Shows("Grade II")) << "row 3 is chosen";
+  EXPECT_EQ(TextOf("AppearanceView/ph_ml_grade_num"), "Grade 2") << "row 3 is chosen";
+  EXPECT_EQ(TextOf("AppearanceView/ph_ml_image_list_3/lbl_ml_image_state"), "Grade 2");
   Ctrl().FlushView(Tab::MOUNT);
   Wait(0.1);
-  EXPECT_TRUE(Shows("Grade II")) << "and the choice stays";
+  EXPECT_EQ(TextOf("AppearanceView/ph_ml_grade_num"), "Grade 2") << "and the choice stays";
 
   Put(5, {.item_id = kSmall, .num = 5}, PUT_REASON_TYPE::PUT_REASON_INVALID);
   Wait(0.1);

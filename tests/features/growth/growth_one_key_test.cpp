@@ -111,7 +111,7 @@ TEST_F(GrowthOneKeyTest, TheLoopStepsAtItsRateAndMovesToTheStockedItemWithoutSto
 TEST_F(GrowthOneKeyTest, RunningDryOnTheSecondCellOffersToFillTheStarByRecharge) {
   int asked_item = 0;
   int asked_count = 0;
-  const Token offer = QuickBuy::Instance().open_no_recharge_item.Provide(
+  const Token offer = QuickBuy::Instance().open_no_recharge_item.Override(
       [&](int item, int count, int) { asked_item = item, asked_count = count; });
   std::vector<std::pair<int, int>> quick_buys;
   const Token quick =
@@ -140,7 +140,7 @@ TEST_F(GrowthOneKeyTest, RunningDryOnTheSecondCellOffersToFillTheStarByRecharge)
 TEST_F(GrowthOneKeyTest, RunningDryOnTheFirstCellOnlySaysSoAndALostTabSaysNothing) {
   int offers = 0;
   const Token offer =
-      QuickBuy::Instance().open_no_recharge_item.Provide([&](int, int, int) { ++offers; });
+      QuickBuy::Instance().open_no_recharge_item.Override([&](int, int, int) { ++offers; });
   PushMount(5);
   Stock(1, 0);
   Open(View::Mount);

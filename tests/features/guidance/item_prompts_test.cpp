@@ -1,5 +1,7 @@
 #include "features/guidance/item_prompts/item_prompts.h"
 
+#include "features/dungeons/scene/counter_scene_logics.h"
+#include "features/dungeons/scene/hud_counter.h"
 #include "player/items/equip_data.h"
 #include "player/items/item_data.h"
 #include "player/role/role_data.h"
@@ -156,6 +158,30 @@ TEST_F(ItemPromptsTest, ANearlyFullBagLeadsToSelling) {
 TEST_F(ItemPromptsTest, ABagShortOfOpenCellsAsksNothing) {
   for (int index = 0; index + 1 < kOpenCells; ++index) Put(index, kPotion);
   EXPECT_FALSE(IsShown("BagFullView"));
+}
+
+// The notice of a fine find slides across where a dungeon's next-floor count-down stands: it
+// steps under the count-down while that is shown, and back up once it is gone.
+TEST_F(ItemPromptsTest, AFineFindStepsUnderADungeonCountDown) {
+  const auto tip = [] { return FindNode("GetItemTipView/layout_get_item")->BoundsOnScreen(); };
+  ItemPrompts::Instance().OpenGetItemIipView(kBoots, std::nullopt, 1);
+  Wait(0.3);
+  const Rect home = tip();
+
+  HudCounter counter("NextFloor", NextEnterLevelLook());
+  counter.SetNumber(9);
+  counter.SetVisible(true);
+  const Rect held = FindNode("NextFloor/layout_counter")->BoundsOnScreen();
+  ASSERT_TRUE(home.Intersects(held)) << "the case to mend: both stand at one height";
+  ItemPrompts::Instance().OpenGetItemIipView(kHelm, std::nullopt, 1);
+  Wait(0.3);
+  EXPECT_TRUE(Shows(ItemData::GetItemName(kHelm)));
+  EXPECT_LT(tip().Top(), held.y);
+
+  counter.SetVisible(false);
+  ItemPrompts::Instance().OpenGetItemIipView(kPotion, std::nullopt, 1);
+  Wait(0.3);
+  EXPECT_EQ(tip().y, home.y);
 }
 
 }  // namespace

@@ -173,6 +173,16 @@ TEST_F(TaskTest, AnOlderRoleHandsInKillsAndGoesOnGathering) {
   EXPECT_THAT(StepsWithin(3), IsEmpty());
 }
 
+TEST_F(TaskTest, AHandInWaitsUntilThePlayerClosesTheWindow) {
+  Begin(100);
+  NoteSteps();
+  Play("route map");
+  Progress(kBoarTask, 4, true);
+  EXPECT_THAT(StepsWithin(5), IsEmpty());
+  Play("key back\ngone MapView");
+  EXPECT_THAT(StepsWithin(1), ElementsAre(kFerryman));
+}
+
 class TaskChainsTest : public TaskTest {
  protected:
   void SetUp() override {

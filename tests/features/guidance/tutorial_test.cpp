@@ -8,6 +8,7 @@
 #include "protocol/skill.h"
 #include "support/scene_fixture.h"
 #include "ui/render_unit.h"
+#include "ui/text/rich_text.h"
 #include "ui/windows/view_manager.h"
 #include "world/actors/actor_services.h"
 
@@ -37,7 +38,10 @@ constexpr std::string_view kGuides = R"({
       {"step_type": 8, "module_name": "main_view", "ui_name": "main_uiskill_btn", "ui_param": "2", "arrow_dir": "down_right", "arrow_tip": "Try this one!", "is_modal": 1}]},
     {"id": 9, "step_list": [
       {"step_type": 3, "step_param": "main_view"},
-      {"step_type": 1, "module_name": "main_view", "ui_name": "main_ui_bag", "is_modal": 1}]}]})";
+      {"step_type": 1, "module_name": "main_view", "ui_name": "main_ui_bag", "is_modal": 1}]},
+    {"id": 10, "step_list": [
+      {"step_type": 8, "module_name": "main_view", "ui_name": "main_ui_bag", "arrow_dir": "right", "is_modal": 1,
+       "arrow_tip": "Your coins are counted here, and below lies all that you carry. Once we are done, tap an item to read about it or to use it: potions mend your wounds."}]}]})";
 
 class TutorialTest : public SceneTest {
  protected:
@@ -73,6 +77,16 @@ TEST_F(TutorialTest, IsFollowedThroughTheHoleAloneAndGivesTheHudBack) {
   Play("tap FunGuideModalView/guide_hole\nuntil BelleGuidanceView So much room!");
   Play("tap 20 400\ngone lbl_room");  // A label has nothing to tap, so anywhere will do.
   ExpectHudIsBack();
+}
+
+// The longest speech of the shipped guides, five lines, stays clear of the hint below it.
+TEST_F(TutorialTest, ALongSpeechFitsItsCardAboveTheHint) {
+  Play("guide 10\nuntil BelleGuidanceView/rich_belle potions");
+  const auto* speech = dynamic_cast<const RichText*>(FindNode("BelleGuidanceView/rich_belle"));
+  ASSERT_NE(speech, nullptr);
+  EXPECT_GE(speech->LineCount(), 5);
+  EXPECT_FALSE(speech->TextOverflows());
+  EXPECT_LE(speech->TextSize().height, speech->BoundsOnScreen().height);
 }
 
 TEST_F(TutorialTest, ClosingTheHudPutsItsMenuAwaySoThatTheSkillsShow) {

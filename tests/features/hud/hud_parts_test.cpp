@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "base/status.h"
 #include "engine/map/game_map.h"
 #include "engine/nodes/sprite.h"
@@ -13,6 +15,7 @@
 #include "support/scene_fixture.h"
 #include "ui/controls/progress_bar.h"
 #include "ui/layout/xui.h"
+#include "ui/render_unit.h"
 #include "world/scene/game_map_helper.h"
 
 namespace corvanth {
@@ -101,8 +104,18 @@ TEST_F(HudPartsTest, ABurstOfPowerChangesShowsAsOne) {
   EXPECT_FALSE(IsShown("lbl_power_change"));
   Wait(0.4);
   EXPECT_EQ(TextOf("lbl_power_change"), "Power +350");
+  // A gain while that line still rises replaces it with the sum, never a second line over it.
+  Wait(0.5);
+  Set(&RoleVo::capability, power + 400);
+  Wait(0.6);
+  EXPECT_EQ(TextOf("lbl_power_change"), "Power +400");
+  EXPECT_EQ(
+      std::ranges::count_if(HandleRenderUnit().AboveUi().Children(),
+                            [](const auto& node) { return node->Name() == "lbl_power_change"; }),
+      1);
   Wait(3);
-  EXPECT_EQ(TextOf("ph_capability"), Format("%d", power + 350));
+  EXPECT_EQ(TextOf("ph_capability"), Format("%d", power + 400));
+  EXPECT_FALSE(IsShown("lbl_power_change"));
 }
 
 TEST_F(HudPartsTest, TheExperienceBarStartsOverOnANewLevel) {

@@ -5,6 +5,7 @@
 #include "features/login/boot_stage.h"
 #include "features/login/channels/channel_table.h"
 #include "features/login/channels/local_push.h"
+#include "features/login/login_api.h"
 #include "features/login/login_controller.h"
 #include "framework/global_config.h"
 #include "framework/values/vo_store.h"
@@ -212,6 +213,46 @@ TEST_F(ChannelTest, GiftQueriesAreSignedAndSetTheirFlags) {
   EXPECT_TRUE(services.qq_gift_fetch_flag_uc);
   GLOBAL_CONFIG().is_on_cross_server = true;
   EXPECT_FALSE(is_open_after(R"({"ret": 0})", true));
+}
+
+TEST_F(ChannelTest, TheStoreReviewGiftIsSignedAndOnlyAnIntegerRetWithAMessageCounts) {
+  EnterOn("dev");
+  VoStore::MainRole().name = "名 & co";
+  std::vector<std::optional<int64_t>> heard;
+  std::vector<Token> asks;
+  const auto ask = [&](login::RoleGiftAsk what) {
+    asks.push_back(
+        login::AskRoleGift(what, [&](std::optional<int64_t> ret) { heard.push_back(ret); }));
+    Step();
+  };
+  // A wrong signature would read -1: the practice server checks it, key last.
+  ask(login::RoleGiftAsk::kStatus);
+  Play("/gm reviewed:\nwait 0.2");
+  ask(login::RoleGiftAsk::kStatus);
+  ask(login::RoleGiftAsk::kClaim);
+  ask(login::RoleGiftAsk::kClaim);
+  EXPECT_EQ(heard, (std::vector<std::optional<int64_t>>{0, 2, 1, 1}));
+
+  heard.clear();
+  std::string& host = GLOBAL_CONFIG().settings.role_gift_host;
+  host = Server().Url("/scripted");
+  for (const std::string_view answer :
+       {R"({"ret": 2})", R"({"ret": "2", "msg": ""})", "not JSON", R"({"ret": 2, "msg": ""})"}) {
+    site_->answer = answer;
+    ask(login::RoleGiftAsk::kStatus);
+  }
+  EXPECT_EQ(heard,
+            (std::vector<std::optional<int64_t>>{std::nullopt, std::nullopt, std::nullopt, 2}));
+  const practice::HttpRequest& sent = site_->requests.back();
+  EXPECT_EQ(sent.Param("role_name"), "名 & co");
+  EXPECT_EQ(sent.Param("user_id"), "0");
+  EXPECT_EQ(sent.Param("type"), "1");
+  // A key would cross the network in the clear.
+  const size_t requests = site_->requests.size();
+  host = "http://gifts.example.com";
+  ask(login::RoleGiftAsk::kClaim);
+  EXPECT_EQ(site_->requests.size(), requests);
+  EXPECT_EQ(heard.back(), std::nullopt);
 }
 
 TEST_F(ChannelTest, RemindersCoverTheNextSevenDaysOnce) {

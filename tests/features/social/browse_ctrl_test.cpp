@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "features/common/roles/role_menu.h"
+#include "features/social/browse/browse_api.h"
 #include "features/social/browse/browse_ctrl.h"
 #include "features/social/browse/browse_view.h"
 #include "player/society/lookup_seams.h"
@@ -164,6 +165,85 @@ TEST_F(BrowseCtrlTest, AMountBeforeItsFirstStarReadsTheSharedLevelTable) {
   ack.lingchong = {.star_level = 0};
   data.SetRoleInfo(ack);
   EXPECT_FALSE(data.GetAdvancedData(BrowseLineType::LingChong));
+}
+
+TEST_F(BrowseCtrlTest, RefineLinesEndAtTheFirstUnknownRowAndRebirthGearIsAnotherPlayers) {
+  BrowseData& data = BrowseCtrl::Instance().GetBrowseData();
+  SCGetRoleBaseInfoAck ack;
+  // Slot 2 has no value and shows nothing; slot 3 names no row, so slot 4 is never read.
+  ack.equipment_info = {{.index = 0,
+                         .equip_id = 100,
+                         .attr_seq_list = {1, 2, 999, 1},
+                         .baptize_list = {500, 0, 9, 9}}};
+  ack.equipforge_data = {{.index = 0}};
+  ack.zhuangsheng_equipment_info = {{.equip_id = 7, .rand_attr_type_1 = 2, .rand_attr_val_1 = 30},
+                                    {.equip_id = 8, .rand_attr_type_3 = 4, .rand_attr_val_3 = 11}};
+  data.SetRoleInfo(ack);
+  const std::map<int, ItemDataWrapper> gear = data.GetEquipInfoList();
+  const std::vector<ItemBaptizeAttr>& lines = gear.at(0).param.baptize_list;
+  ASSERT_EQ(lines.size(), 1U);
+  EXPECT_EQ(lines[0].attr_name, "Attack");
+  EXPECT_EQ(lines[0].baptize_num, 500);
+  EXPECT_TRUE(lines[0].is_per);
+  const std::map<int, BrowseRebirthItem> rebirth = data.GetZhuanshengEquipData();
+  ASSERT_EQ(rebirth.size(), 2U);
+  EXPECT_EQ(rebirth.at(0).item.item_id, 7);
+  EXPECT_EQ(rebirth.at(0).item.param.shen_level, 2);
+  EXPECT_EQ(rebirth.at(0).random_arrt_val, 30);
+  EXPECT_FALSE(rebirth.at(1).item.frombody);
+  EXPECT_EQ(rebirth.at(1).item.index, 1);
+  EXPECT_EQ(rebirth.at(1).random_attr_type, 4);
+  EXPECT_EQ(rebirth.at(1).item.param.fumo_id, 11);
+}
+
+TEST_F(BrowseCtrlTest, TheDivineWeaponShowsTheBrowsedProfessionsWeaponAndLinesKeepOneName) {
+  BrowseData& data = BrowseCtrl::Instance().GetBrowseData();
+  SCGetRoleBaseInfoAck ack;
+  ack.role_info.prof = 13;
+  ack.updateattr = {{.type = BrowseLineType::ShenWu, .level = 3},
+                    {.type = BrowseLineType::Wing, .level = 2}};
+  data.SetRoleInfo(ack);
+  const std::optional<BrowseLine> weapon = data.GetAdvancedData(BrowseLineType::ShenWu);
+  ASSERT_TRUE(weapon && weapon->look);
+  EXPECT_EQ(weapon->look->appe_image_id, 13);
+  EXPECT_EQ(data.GetFashionWuqiResId(5), 53);
+  EXPECT_EQ(data.GetImageNameData(BrowseLineType::Wing, 0),
+            data.GetImageNameData(BrowseLineType::Wing, 7));
+  EXPECT_FALSE(data.GetImageNameData(BrowseLineType::Wing, 1).empty());
+}
+
+TEST_F(ProfileTest, TheGuardianAndEachLinesSlotsShowTheBrowsedRecord) {
+  SCGetRoleBaseInfoAck ack = Record(9, "Caelum");
+  ack.xiaogui_data = {.item_id = 10100, .num = 1};
+  ack.mountattr.shuxingdan_list = {{.slot_idx = 0, .count = 4}};
+  ack.updateattr = {
+      {.type = BrowseLineType::Wing, .level = 3, .shuxingdan_list = {{.slot_idx = 0, .count = 6}}}};
+  Ctrl().OpenWithUid(9, BrowseViewIndex::Attr);
+  Reply(ack);
+  EXPECT_TRUE(IsShown("BrowseView/ph_equip_cell_xiaogui"));
+  EXPECT_EQ(TextOf("BrowseView/lbl_xiaogui"), "Guardian");
+  Ctrl().OpenWithUid(9, BrowseViewIndex::Mount);
+  Reply(ack);
+  EXPECT_EQ(TextOf("BrowseView/ph_shuxingdan_pos_1/lbl_sx_ban_use_num"), "4");
+  Ctrl().OpenWithUid(9, BrowseViewIndex::Wing);
+  Reply(ack);
+  EXPECT_EQ(TextOf("BrowseView/ph_shuxingdan_pos_1/lbl_sx_ban_use_num"), "6");
+}
+
+TEST_F(BrowseCtrlTest, PillsAddTheirLastRowTimesTheCountOfEachSlot) {
+  WriteContent("scripts/config/auto_new/shuxingdan_cfg_auto.json", R"({"reward": [
+      {"type": 1, "slot_idx": 0, "maxhp": 100},
+      {"type": 1, "slot_idx": 0, "maxhp": 300, "gongji": 5},
+      {"type": 1, "slot_idx": 2, "fangyu": 7},
+      {"type": 0, "slot_idx": 1, "gongji": 1000}]})");
+  constexpr int kMount = SHUXINGDAN_TYPE::SHUXINGDAN_TYPE_MOUNT;
+  const Attribute sum = browse::GetShuxingdanAllAttr(kMount, {2, 9, 3});
+  EXPECT_EQ(sum.max_hp, 600);
+  EXPECT_EQ(sum.gong_ji, 10);
+  EXPECT_EQ(sum.fang_yu, 21);
+  EXPECT_EQ(browse::GetShuxingdanAllAttr(kMount, {}), Attribute{});
+  EXPECT_EQ(browse::GetShuxingdanAllAttr(kMount, {0, 0, 0}), Attribute{});
+  EXPECT_EQ(browse::GetShuxingdanAllAttr(7, {5}), Attribute{});
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <string>
 #include <vector>
 
+#include "features/social/guild/guild_ctrl.h"
 #include "features/social/rank/rank_ctrl.h"
 #include "features/social/rank/rank_view.h"
 #include "player/role/role_data.h"
@@ -49,7 +50,7 @@ TEST(RankDataTest, APageHoldsFortySevenPlacesAndTheTopThreeStandApart) {
   };
   for (const PageCase& c : cases) {
     RankData data;
-    data.SetRankData(RankKind::Person, T::Level, Numbered(c.list_size), {.role_id = 1});
+    data.SetPersonRankData(T::Level, Numbered(c.list_size), {.role_id = 1});
     const RankLines page = data.GetRankPageData(RankKind::Person, T::Level, c.from_top);
     SCOPED_TRACE(testing::Message() << c.list_size << (c.from_top ? " from the top" : ""));
     ASSERT_EQ(static_cast<int>(page.size()), c.page_size);
@@ -60,7 +61,7 @@ TEST(RankDataTest, APageHoldsFortySevenPlacesAndTheTopThreeStandApart) {
 
 TEST(RankDataTest, AnUncachedListEmptiesTheTopThreeInsteadOfShowingTheLastList) {
   RankData data;
-  data.SetRankData(RankKind::Person, T::Level, Numbered(10), {});
+  data.SetPersonRankData(T::Level, Numbered(10), {});
   data.GetRankPageData(RankKind::Person, T::Level);
   EXPECT_TRUE(data.GetRankPageData(RankKind::Person, T::MeiLi).empty());
   EXPECT_TRUE(data.GetDaLaoData().empty());
@@ -69,7 +70,7 @@ TEST(RankDataTest, AnUncachedListEmptiesTheTopThreeInsteadOfShowingTheLastList) 
 TEST(RankDataTest, TheMainRolesPlaceFollowsEachNewListAndIsFoundPastFifty) {
   RankData data;
   const RankSelf me{.role_id = 154, .camp = 1};
-  data.SetRankData(RankKind::Person, T::ZhanLi, Numbered(60), me);
+  data.SetPersonRankData(T::ZhanLi, Numbered(60), me);
   EXPECT_EQ(data.GetMyRank(RankKind::Person, T::ZhanLi), 55);
   EXPECT_EQ(data.GetMyRankData(RankKind::Person, T::ZhanLi)->user_id, 154);
   // The camp list counts only camp 1, from 1.
@@ -78,7 +79,7 @@ TEST(RankDataTest, TheMainRolesPlaceFollowsEachNewListAndIsFoundPastFifty) {
   EXPECT_EQ(camp[1].user_id, 103);
   EXPECT_EQ(camp[1].place, 2);
   EXPECT_EQ(data.GetMyRank(RankKind::Person, T::CampZhanLi), 19);
-  data.SetRankData(RankKind::Person, T::ZhanLi, Numbered(20), me);
+  data.SetPersonRankData(T::ZhanLi, Numbered(20), me);
   EXPECT_EQ(data.GetMyRank(RankKind::Person, T::ZhanLi), std::nullopt);
   EXPECT_EQ(data.GetMyRankData(RankKind::Person, T::ZhanLi), std::nullopt);
 }
@@ -87,9 +88,9 @@ TEST(RankDataTest, GuildPlacesGoByGuildAndARoleWithoutAGuildHasNone) {
   RankData data;
   RankLines guilds = Numbered(3);
   for (size_t k = 0; k < guilds.size(); ++k) guilds[k].guild_id = static_cast<int>(k);
-  data.SetRankData(RankKind::Guild, 0, guilds, {.role_id = 100, .guild_id = 0});
+  data.SetGuildRankData(0, guilds, {.role_id = 100, .guild_id = 0});
   EXPECT_EQ(data.GetMyRank(RankKind::Guild, 0), std::nullopt);
-  data.SetRankData(RankKind::Guild, 0, guilds, {.role_id = 100, .guild_id = 2});
+  data.SetGuildRankData(0, guilds, {.role_id = 100, .guild_id = 2});
   EXPECT_EQ(data.GetMyRank(RankKind::Guild, 0), 3);
 }
 
@@ -110,7 +111,7 @@ TEST(RankDataTest, TheWeekRecordSortsByScoreThenLevelAndIsReadUnderItsClientType
 }
 
 TEST(RankDataTest, EveryClientTypeMapsBackToItsOwnListAndTheTwoUnlistedOnesToNone) {
-  for (const RankServerTypeRow& row : kRankServerType) {
+  for (const RankServerTypeRow& row : RankServerType) {
     const std::optional<RankKey> key = RankData::GetRankServerType(row.client_type);
     ASSERT_TRUE(key);
     EXPECT_EQ(RankData::ClientTypeOf(key->kind, key->type), row.client_type);
@@ -194,6 +195,30 @@ TEST_F(RankCtrlTest, TheGuildSeamAsksForAGuildRankingAndAnAdmiredListDropsEmptyS
   Push(SCRankRoleEvaluateInfo{.target_uid = 7, .rank_uid_list = {0, 0}});
   Step();
   EXPECT_TRUE(Model().AdmiredRoles().empty());
+}
+
+TEST_F(RankCtrlTest, GuildPlacesReachTheGuildAndCrossListsReachTheMarriageSeamBeforeStorage) {
+  RoleData::Instance().SetMainRoleVoValue(&RoleVo::guild_id, 6);
+  const std::vector<GuildRankItem> with_us = {{.guild_id = 5}, {.guild_id = 6}};
+  Push(SCGetGuildRankListAck{.rank_type = GuildRankType::Level, .rank_list = with_us});
+  Step();
+  EXPECT_EQ(GuildCtrl::Instance().MyGuildRankLevel(), 2);
+  Push(SCGetGuildRankListAck{.rank_type = GuildRankType::Level, .rank_list = {{.guild_id = 5}}});
+  Step();
+  EXPECT_EQ(GuildCtrl::Instance().MyGuildRankLevel(), 0);
+
+  std::vector<std::pair<int, size_t>> heard;
+  const Token listen = GlobalEventSystem::Bind(
+      OtherEventType::CROSS_RANK_LIST, [&](int type, const RankLines& lines) {
+        heard.emplace_back(type, lines.size());
+        EXPECT_TRUE(Model().GetRankData(RankKind::Cross, type).empty());
+      });
+  const std::vector<CrossPersonRankItem> couples = {{.user_id = 1}, {.user_id = Me()}};
+  Push(SCGetCrossPersonRankListAck{.rank_type = 4, .rank_list = couples});
+  Step();
+  EXPECT_EQ(heard, (std::vector<std::pair<int, size_t>>{{4, 2}}));
+  EXPECT_EQ(Model().GetMyRank(RankKind::Cross, 4), 2);
+  EXPECT_EQ(RankApi::KeyOfClientType(RankClientType::GET_MARRIED), (RankKey{RankKind::Cross, 4}));
 }
 
 class RankViewTest : public RankCtrlTest {

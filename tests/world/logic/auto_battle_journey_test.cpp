@@ -66,5 +66,52 @@ TEST_F(AutoBattleJourney, AMonsterFoundByItsKindIsCastAtByItsObjectId) {
   EXPECT_EQ(Sent().Last<CSPerformSkillReq>()->target_id, prey->GetObjId());
 }
 
+// The veteran, left standing in town for a minute, is sent to the hunting ground of his level.
+constexpr int kTown = 101;  // As the steps below write it.
+constexpr int kHuntingGround = 110;
+constexpr double kIdleMinute = 65;
+
+class IdleHuntingJourney : public AutoBattleJourney {
+ protected:
+  void EnterTheTown() {
+    Play("enter veteran\nwait 2");
+    ASSERT_EQ(GetScene().GetSceneId(), kTown);
+  }
+  static bool IsHunting() {
+    return GetScene().GetSceneId() == kHuntingGround && GetScene().GetSceneLogic().GetIsGuaiJiing();
+  }
+};
+
+TEST_F(IdleHuntingJourney, AStoppedBattleStaysStoppedWhereverTheHeroStands) {
+  EnterTheTown();
+  ASSERT_TRUE(WaitFor(IsHunting, kIdleMinute + 10));
+
+  Play("tap btn_guaji");
+  Wait(kIdleMinute);
+  EXPECT_FALSE(GetScene().GetSceneLogic().GetIsGuaiJiing());
+  Play("/gm toscene:101\nwait 2");
+  Wait(kIdleMinute);
+  EXPECT_EQ(GetScene().GetSceneId(), kTown);
+  EXPECT_FALSE(GetScene().GetSceneLogic().GetIsGuaiJiing());
+
+  // Once the battle is on again, standing about in town counts as idle once more.
+  Play("tap btn_guaji");
+  EXPECT_TRUE(WaitFor(IsHunting, kIdleMinute + 10));
+}
+
+TEST_F(IdleHuntingJourney, AHeroWhosePlayerWorksInAWindowStaysPut) {
+  EnterTheTown();
+  Play("route equipment");
+  Wait(kIdleMinute + 30);
+  EXPECT_EQ(GetScene().GetSceneId(), kTown);
+  EXPECT_FALSE(GetScene().GetSceneLogic().GetIsGuaiJiing());
+
+  // The minute starts when the window closes.
+  Play("key back\nwait 1");
+  Wait(kIdleMinute - 15);
+  EXPECT_EQ(GetScene().GetSceneId(), kTown);
+  EXPECT_TRUE(WaitFor(IsHunting, 30));
+}
+
 }  // namespace
 }  // namespace corvanth

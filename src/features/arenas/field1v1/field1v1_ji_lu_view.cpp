@@ -37,7 +37,7 @@ std::string Field1v1JiLuItem::Sentence(const ChallengeFieldReport& report) {
 void Field1v1JiLuItem::OnFlush() {
   if (!HasData()) return;
   const ChallengeFieldReport& report = GetData();
-  const auto age = static_cast<int64_t>(TimeCtrl::GetServerTime()) - report.challenge_time;
+  const auto age = TimeCtrl::GetServerSeconds() - report.challenge_time;
   Show("img9_jilu_bg", GetIndex() % 2 == 0);
   Rich("rich_jilu").Set(GuildData::FormatTime(age) + "，" + Sentence(report));
 }

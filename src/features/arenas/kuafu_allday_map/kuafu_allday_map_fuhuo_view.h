@@ -10,9 +10,6 @@ class KuafuAllDayMapData;
 // buttons have no work of their own.
 class KuafuAllDayMapFuhuoView : public XuiBaseView {
  public:
-  // Who struck the player down when nobody is named.
-  static constexpr std::string_view kNoName = "无名者";
-
   explicit KuafuAllDayMapFuhuoView(const KuafuAllDayMapData& data);
 
  private:

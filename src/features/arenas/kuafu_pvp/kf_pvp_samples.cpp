@@ -13,9 +13,7 @@ constexpr int kPrepareSeconds = 20;
 constexpr int kFightSeconds = 300;
 constexpr int kSampleObjIds[] = {9101, 9102, 9103};
 
-int64_t SecondsAhead(int seconds) {
-  return static_cast<int64_t>(TimeCtrl::GetServerTime()) + seconds;
-}
+int64_t SecondsAhead(int seconds) { return TimeCtrl::GetServerSeconds() + seconds; }
 
 std::vector<CrossMultiuserParticipant> SampleFighters() {
   const char* names[] = {"", "Brannoc", "Ysolde", "Tamsin Reed", "Orrin", "Mireth"};

@@ -98,8 +98,9 @@ void KfBossItemRender::OnFlush() {
   const BossListRow& entry = GetData();
   const bool shanggu = ShangGuShown();
   const bool is_boss = entry.type() == MonsterType::Boss;
+  // The time's plate shows only with a time on it.
   Show("lbl_kfboss_time", false);
-  Show("kfboss_render_bg2", !shanggu || is_boss);
+  Show("kfboss_render_bg2", false);
   Show("text_kfboss_name", !shanggu || is_boss);
   Sprite& icon = Image("img_kfboss");
   icon.SetPicture(ResPath::GetBoss(Format("world_boss_%d", entry.row.big_icon)));
@@ -148,7 +149,9 @@ void KfBossItemRender::RefreshRemainTime() {
   const double left = static_cast<double>(next) - TimeCtrl::GetServerTime();
   Label& time = Text("lbl_kfboss_time");
   time.Set(TimeUtil::FormatSecond(std::max(left, 0.0), TimeUtil::SecondStyle::kFullClock));
-  time.SetVisible(KfBossRules::ShowsRemainTime(entry.type(), left));
+  const bool shows = KfBossRules::ShowsRemainTime(entry.type(), left);
+  time.SetVisible(shows);
+  Show("kfboss_render_bg2", shows);
 }
 
 Node* KfBossItemRender::CreateSelectEffect() {
@@ -190,7 +193,7 @@ void KfBossPage::InitKfBossView() {
   layers.SetSelectCallBack([this](const std::string&, int at) { OnSelectLayer(at); });
   layers_ = layers;
 
-  auto& entries = Place<ListView<KfBossItemRender>>("layout_kfboss_list");
+  auto& entries = Place<ListView<KfBossItemRender>>("ph_kfboss_list");
   entries.SetSelectCallBack([this](const BossListRow& entry, int) { OnSelectEntry(entry); });
   entries_ = entries;
   layers.SelectIndex(lobby_.CurrentLayer());

@@ -89,8 +89,8 @@ void ShenYinBossView::Init() {
 }
 
 void ShenYinBossView::MarkTab(bool info) {
-  content_->Image("img_sy_tab_info").SetPicture(ResPath::GetCommon(info ? kChosenTab : kOtherTab));
-  content_->Image("img_sy_tab_moster")
+  content_->Button("btn_sy_tab_info").SetPicture(ResPath::GetCommon(info ? kChosenTab : kOtherTab));
+  content_->Button("btn_sy_tab_moster")
       .SetPicture(ResPath::GetCommon(info ? kOtherTab : kChosenTab));
 }
 

@@ -3,6 +3,7 @@
 #include "base/maths.h"
 #include "base/status.h"
 #include "base/timers.h"
+#include "engine/nodes/animate_sprite.h"
 #include "engine/nodes/progress_sprite.h"
 #include "engine/resources/resource_mgr.h"
 #include "features/common/items/held_items.h"
@@ -30,6 +31,7 @@ constexpr Spot kSpots[] = {
     {"lbl_hint", {5, 5, 70, 70}, HAlign::kCenter, 15},
     {"img_quality", {0, 0, 80, 80}},
     {"img_item", {6, 6, 68, 68}},
+    {"img_quality_effect", {-8, -8, 96, 96}},
     {"img_useless", {4, 4, 72, 72}},
     {"img_cool_down", {4, 4, 72, 72}},
     {"lbl_grade", {40, 58, 34, 18}, HAlign::kRight, 14},
@@ -101,6 +103,19 @@ void BaseCell::ShowText(Layer layer, std::string_view text, Color color) {
   Label& label = LayerNode<Label>(layer);
   label.SetVisible(!text.empty());
   label.Set(text, color);
+}
+
+void BaseCell::SetQualityEffect(std::optional<int> effect_id) {
+  if (effect_id == quality_effect_) return;
+  quality_effect_ = effect_id;
+  if (Node* made = FindLayer(Layer::kQualityEffect)) made->RemoveFromParent();
+  if (!effect_id) return;
+  auto& effect =
+      LayerNode<AnimateSprite>(Layer::kQualityEffect, ResPath::GetEffectAnimPath(*effect_id));
+  // The animation draws about the node's origin: a point at the cell's centre.
+  effect.SetContentSize({0, 0});
+  effect.SetAnchor(kAnchorCenter);
+  effect.SetPosition({ContentSize().width / 2, ContentSize().height / 2});
 }
 
 const ItemConfig* BaseCell::Config() const {

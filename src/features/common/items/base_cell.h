@@ -49,6 +49,8 @@ class BaseCell : public BaseRender<ItemDataWrapper> {
   // Whether equipment that the role cannot wear is washed in red.
   void SetNeedUselessModdal(bool needed);
   void SetRedDot(bool shown);
+  // A looping effect over the item, by its effect id; none removes it.
+  void SetQualityEffect(std::optional<int> effect_id);
   void SetNewFlag(bool shown);
   // For large grids: an icon that is not in memory is painted away from the frame.
   void SetLoadsIconInBackground(bool in_background) { loads_in_background_ = in_background; }
@@ -75,6 +77,7 @@ class BaseCell : public BaseRender<ItemDataWrapper> {
     kHint,
     kQuality,
     kIcon,
+    kQualityEffect,
     kUseless,
     kCoolDown,
     kGrade,
@@ -111,6 +114,7 @@ class BaseCell : public BaseRender<ItemDataWrapper> {
   std::string hint_;
   std::string own_icon_;
   std::optional<int> own_quality_;
+  std::optional<int> quality_effect_;
   std::string corner_text_;
   Color corner_color_;
   int64_t least_shown_count_ = 2;

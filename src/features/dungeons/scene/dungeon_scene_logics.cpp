@@ -445,6 +445,36 @@ void PaoKuSceneLogic::Out(SceneType old_type, SceneType new_type) {
   Panels().Close(Panel::kPaoKuSkillBar);
 }
 
+// ---- The team dungeons ------------------------------------------------------------------------
+
+void TeamMiGongXianFuSceneLogic::Enter(SceneType old_type, SceneType new_type) {
+  CommonFbLogic::Enter(old_type, new_type);
+  CloseDaily();
+  dungeon::OpenTaskFollow();
+}
+
+void TeamMiGongXianFuSceneLogic::Out(SceneType old_type, SceneType new_type) {
+  CommonFbLogic::Out(old_type, new_type);
+  dungeon::CloseTaskFollow();
+}
+
+void TeamYaoShouJiTanSceneLogic::Enter(SceneType old_type, SceneType new_type) {
+  CommonFbLogic::Enter(old_type, new_type);
+  CloseDaily();
+  dungeon::OpenTaskFollow();
+  CloseWindows();
+}
+
+void TeamYaoShouJiTanSceneLogic::Out(SceneType old_type, SceneType new_type) {
+  CommonFbLogic::Out(old_type, new_type);
+  dungeon::CloseTaskFollow();
+}
+
+void TeamClimbTowerSceneLogic::Enter(SceneType old_type, SceneType new_type) {
+  CommonFbLogic::Enter(old_type, new_type);
+  CloseWindows();
+}
+
 void WujinjitanFbSceneLogic::Enter(SceneType old_type, SceneType new_type) {
   CommonFbLogic::Enter(old_type, new_type);
   guaji_jianche_time_ = Status::NowTime();
@@ -556,6 +586,9 @@ void RegisterDungeonSceneLogics(Scope& scope) {
   scope += SceneLogic::Register<TransferProfTaskSceneLogic>(TransferProfTask);
   scope += SceneLogic::Register<FbWelkinSceneLogic>(Fb_Welkin);
   scope += SceneLogic::Register<WujinjitanFbSceneLogic>(Wujinjitan);
+  scope += SceneLogic::Register<TeamMiGongXianFuSceneLogic>(MiGongXianFu);
+  scope += SceneLogic::Register<TeamYaoShouJiTanSceneLogic>(TeamFB);
+  scope += SceneLogic::Register<TeamClimbTowerSceneLogic>(MultiChallenge);
   scope += SceneLogic::Register<WushuangFbLogic>(WUSHUANGFB);
   scope += SceneLogic::Register<YuanGuXianDianFBSceneLogic>(HIGH_TEAM_EQUIP_FB);
   scope += SceneLogic::Register<ZhongKuiFBSceneLogic>(ZhongKui);

@@ -276,6 +276,27 @@ class PaoKuSceneLogic : public CommonFbLogic {
   void Out(SceneType old_type, SceneType new_type) override;
 };
 
+// The team maze: the dungeon's task panel while the team walks its layers.
+class TeamMiGongXianFuSceneLogic : public CommonFbLogic {
+ public:
+  void Enter(SceneType old_type, SceneType new_type) override;
+  void Out(SceneType old_type, SceneType new_type) override;
+};
+
+// The team altar: the dungeon's task panel over a clean screen.
+class TeamYaoShouJiTanSceneLogic : public CommonFbLogic {
+ public:
+  void Enter(SceneType old_type, SceneType new_type) override;
+  void Out(SceneType old_type, SceneType new_type) override;
+};
+
+// The climbing tower for teams keeps the screen clear and starts no leave count-down on the HUD.
+class TeamClimbTowerSceneLogic : public CommonFbLogic {
+ public:
+  void Enter(SceneType old_type, SceneType new_type) override;
+  void OpenFbSceneCd() override {}
+};
+
 // The team experience dungeon turns the automatic battle back on when it has been off a while.
 class WujinjitanFbSceneLogic : public CommonFbLogic {
  public:

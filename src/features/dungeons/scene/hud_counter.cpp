@@ -2,6 +2,7 @@
 
 #include "engine/nodes/sprite.h"
 #include "ui/controls/number_bar.h"
+#include "ui/notices/screen_claims.h"
 
 namespace corvanth {
 namespace {
@@ -32,6 +33,7 @@ HudCounter::HudCounter(std::string_view name, const HudCounterLook& look)
   digits.SetName("rich_num");
   digits.SetPosition({size.width + kDigitGap, size.height / 2});
   box.SetVisible(false);
+  ScreenClaims::Claim(box);
   box_ = box;
   digits_ = digits;
 }

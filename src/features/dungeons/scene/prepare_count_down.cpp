@@ -9,6 +9,7 @@
 #include "framework/time_ctrl.h"
 #include "ui/controls/number_bar.h"
 #include "ui/layout/xui.h"
+#include "ui/notices/screen_claims.h"
 
 namespace corvanth {
 namespace {
@@ -22,6 +23,7 @@ PrepareCountDown::PrepareCountDown(LayoutPanel& owner) {
   LayoutPanel& panel =
       owner.Add<LayoutPanel>(FindLayout("dungeon_scene_ui_cfg", "layout_tower_end_time"));
   panel.SetVisible(false);
+  ScreenClaims::Claim(panel);
   panel_ = panel;
   NumberBar& digits =
       panel.Place<NumberBar>("layout_prepare_digits", ResPath::GetCommon("num_147_"));

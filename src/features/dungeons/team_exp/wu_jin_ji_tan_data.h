@@ -1,5 +1,8 @@
 #pragma once
 
+#include <algorithm>
+#include <cstdint>
+#include <limits>
 #include <optional>
 #include <vector>
 
@@ -55,9 +58,16 @@ struct TeamExpEntries {
   int used = 0;     // U: entries used today.
 
   // May be 0 or below, when the server let more runs through than the counts allow.
-  int Left() const { return free + bought + tickets - used; }
+  int Left() const { return InRange(int64_t{free} + bought + tickets - used); }
   // What the tab shows beside the left count: ticket uses add to the left count only.
-  int Total() const { return free + bought; }
+  int Total() const { return InRange(int64_t{free} + bought); }
+
+ private:
+  // Counts come from the server: a sum past what an int holds stops at its edge.
+  static int InRange(int64_t count) {
+    return static_cast<int>(std::clamp<int64_t>(count, std::numeric_limits<int>::min(),
+                                                std::numeric_limits<int>::max()));
+  }
 };
 
 // A VIP level and what one of its rights allows.

@@ -45,7 +45,7 @@ int DefenseFbData::GetDefenseTowerCanMaxLevel(int tower_type, int64_t douhun) co
 }
 
 bool DefenseFbData::TakeAutoCall(const BuildTowerFbInfo& info) {
-  if (info.notify_reason != NOTIFY_MONSTER_WAVE || info.cur_wave + 1 <= 1) return false;
+  if (info.notify_reason != NOTIFY_MONSTER_WAVE || info.cur_wave <= 0) return false;
   if (!auto_call_boss_ || info.cur_wave == last_called_wave_) return false;
   last_called_wave_ = info.cur_wave;
   return true;

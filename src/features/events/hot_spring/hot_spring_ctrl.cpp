@@ -158,7 +158,7 @@ void HotSpringCtrl::SanXiaoViewOpen() {
 
 void HotSpringCtrl::FeedSampleWhenUnfed() {
   if (IsInHotSpringScene() || !game_feed_.GetHotspringMonsterList().empty()) return;
-  const auto now = static_cast<int64_t>(TimeCtrl::GetServerTime());
+  const auto now = TimeCtrl::GetServerSeconds();
   game_feed_.SetRecord({.total_score = 0,
                         .got_score = 0,
                         .play_times = 1,

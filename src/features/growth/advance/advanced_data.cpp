@@ -176,13 +176,27 @@ std::map<int, AdvancedSkill> AdvancedData::GetAdvancedImageSkill(int type) const
 }
 
 std::map<int, AdvancedPill> AdvancedData::GetAdvancedSXDan(int type) const {
-  const int level = GetImageLevel(type);
+  return PillsAt(type, GetImageLevel(type),
+                 [this, type](int slot) { return GetActiveUseSXDanNum(type, slot); });
+}
+
+std::map<int, AdvancedSkill> AdvancedData::SkillsAt(int type, int level) const {
+  std::map<int, AdvancedSkill> skills;
+  for (const UpgradeSkillRow& row : RowsOf(Cfg().skill, type)) {
+    skills[row.skill_id] = {
+        .row = row, .is_open_skill = row.active_level <= level, .show_type = type};
+  }
+  return skills;
+}
+
+std::map<int, AdvancedPill> AdvancedData::PillsAt(int type, int level,
+                                                  const std::function<int(int slot)>& used) const {
   std::map<int, AdvancedPill> pills;
   for (const auto& [slot, row] : GetRoleAdvancedShuXingDanList(type)) {
     pills[slot] = {.row = row,
                    .is_open_sx = row.open_level <= level,
                    .limit_num = GetAdvancedSXDanLimit(type, slot, level).value_or(0),
-                   .use_num = GetActiveUseSXDanNum(type, slot),
+                   .use_num = used(slot),
                    .show_type = type};
   }
   return pills;

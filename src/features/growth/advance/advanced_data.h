@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -134,6 +135,11 @@ class AdvancedData : public Singleton<AdvancedData> {
   const UpgradeImageRow* GetAdvancedImageListByType(int type) const;
   std::map<int, AdvancedSkill> GetAdvancedImageSkill(int type) const;
   std::map<int, AdvancedPill> GetAdvancedSXDan(int type) const;
+  // Any role's line at that level: skills by id, open from their level on, and pill slots with
+  // the pills it used by slot.
+  std::map<int, AdvancedSkill> SkillsAt(int type, int level) const;
+  std::map<int, AdvancedPill> PillsAt(int type, int level,
+                                      const std::function<int(int slot)>& used) const;
   // The treasure's strike skill: an empty row when the table has none.
   UpgradeSkillRow GetFaBaoSkill() const;
   bool HasFaBaoSkill() const;

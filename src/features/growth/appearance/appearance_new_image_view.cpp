@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "base/count_down_manager.h"
+#include "features/common/grade_number_bar.h"
 #include "features/guidance/tasks/task_guide.h"
 #include "framework/language.h"
 #include "framework/resources/res_path.h"
@@ -71,11 +72,11 @@ void AppearanceNewImageView::OnCloseHander() {
 void AppearanceNewImageView::LoadCallBack(int, int) {
   Node& layout = GetNode(kLayout);
   display_ = layout.Add<ModelAnimate>(ResPath::GetEffectAnimPath);
-  grade_number_ = GetNode("ph_grade_num")
-                      .Parent()
-                      ->Add<NumberBar>(ResPath::GetMoutnLingChong("num_"), NumberBarGravity::Left);
+  grade_number_ =
+      GetNode("ph_grade_num")
+          .Parent()
+          ->Add<GradeNumberBar>(ResPath::GetMoutnLingChong("num_"), NumberBarGravity::Left);
   grade_number_->SetName("num_new_image_grade");
-  grade_number_->SetNumUnit("jie");
   grade_number_->SetZOrder(kGradeZ);
   RenderUnit::CreateEffect(kDecorationEffect, layout,
                            {.position = kDecorationAt, .z_order = kDecorationZ});

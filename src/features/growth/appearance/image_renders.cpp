@@ -5,7 +5,6 @@
 #include "framework/constants/colors.h"
 #include "framework/language.h"
 #include "framework/resources/res_path.h"
-#include "framework/util/common_data_manager.h"
 #include "player/items/item_data.h"
 #include "ui/controls/desc_tip.h"
 
@@ -41,8 +40,7 @@ void MountLingChongImageRender::OnFlush() {
   cell_->SetData({.item_id = image.row.active_item_id, .num = 1});
   Text("lbl_ml_image_name").Set(image.row.image_name);
   if (image.IsActive()) {
-    Text("lbl_ml_image_state")
-        .Set(Lang("Common", "Jie", CommonDataManager::GetDaXie(image.Grade())), kGradeColor);
+    Text("lbl_ml_image_state").Set(Lang("Common", "Jie", image.Grade()), kGradeColor);
   } else {
     Text("lbl_ml_image_state").Set(Lang("Appearance", "NotActiveImage"), COLOR3B::RED);
   }

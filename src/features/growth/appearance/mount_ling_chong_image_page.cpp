@@ -8,6 +8,7 @@
 #include "base/timers.h"
 #include "engine/nodes/sprite.h"
 #include "features/common/attr_list.h"
+#include "features/common/grade_number_bar.h"
 #include "features/common/items/select_base_cell.h"
 #include "features/common/model_animate.h"
 #include "features/growth/appearance/appearance_ctrl.h"
@@ -90,9 +91,8 @@ void MountLingChongImagePage::LoadCallBack() {
       "ph_ml_eqeffect", look ? look->path : ModelAnimate::PathFunc(ResPath::GetMountAnimPath),
       look ? look->direction : GameMath::DirDown);
   preview_->SetFrameInterval(0.15);
-  grade_digits_ = Place<NumberBar>("ph_ml_grade_num", ResPath::GetMoutnLingChong("num_"),
-                                   NumberBarGravity::Center);
-  grade_digits_->SetNumUnit("jie");
+  grade_digits_ = Place<GradeNumberBar>("ph_ml_grade_num", ResPath::GetMoutnLingChong("num_"),
+                                        NumberBarGravity::Center);
   power_digits_ = Place<NumberBar>("img_ml_zhandouli_num");
   attributes_ = Place<AttrList>("layout_mount_lingchong_attri");
   bar_ = Place<ProgressBar>("ph_ml_progress");
@@ -198,6 +198,7 @@ void MountLingChongImagePage::OnFlushMountLingChongView() {
                ? ""
                : Lang(kModule, "MLSkillOpetFangFa", ItemName(image->row.active_item_id)));
   grade_digits_->SetNumber(image->Grade());
+  grade_digits_->SetVisible(image->IsActive());  // A look not yet awakened has no grade.
   FlushSkills(*image);
 
   const bool at_top =

@@ -8,6 +8,7 @@
 #include "engine/nodes/animate_sprite.h"
 #include "engine/nodes/sprite.h"
 #include "features/common/attr_list.h"
+#include "features/common/grade_number_bar.h"
 #include "features/common/items/select_base_cell.h"
 #include "features/common/model_animate.h"
 #include "features/growth/appearance/appearance_ctrl.h"
@@ -138,9 +139,8 @@ void MountLingChongBodyPage::LoadCallBack() {
   bar_ = Place<ProgressBar>("prog_upstar_progress");
   bar_->SetTotalTime(kBarFillSeconds);
   bar_->SetTailEffect(kBarTailEffect);
-  grade_digits_ = Place<NumberBar>("ph_upstar_num", ResPath::GetMoutnLingChong("num_"),
-                                   NumberBarGravity::Center);
-  grade_digits_->SetNumUnit("jie");
+  grade_digits_ = Place<GradeNumberBar>("ph_upstar_num", ResPath::GetMoutnLingChong("num_"),
+                                        NumberBarGravity::Center);
   power_digits_ = Place<NumberBar>("ph_zhandouli_num", ResPath::GetCommon("num_107_"));
   attributes_ = Place<AttrList>("layout_mount_lingchong_attri");
   for (int slot = 0; slot < kSkills; ++slot) {

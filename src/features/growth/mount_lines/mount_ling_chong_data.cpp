@@ -266,11 +266,14 @@ std::optional<int> MountLingChongData::CurrentGrade(int type) const {
 }
 
 std::vector<MountLineSkill> MountLingChongData::GetBaseImageSkill(int type) const {
+  const MountLineRecord* line = GetMountLingChognData(type);
+  return SkillsAt(type, line ? line->star_level : 0);
+}
+
+std::vector<MountLineSkill> MountLingChongData::SkillsAt(int type, int star_level) const {
   std::vector<MountLineSkill> skills;
   const MountLineSheets* sheets = GetBaseCfgByType(type);
   if (!sheets) return skills;
-  const MountLineRecord* line = GetMountLingChognData(type);
-  const int star_level = line ? line->star_level : 0;
   for (const MountLineSkillRow& row : sheets->skill) {
     skills.push_back(
         {.row = row, .is_open_skill = row.active_star_level <= star_level, .show_type = type});
@@ -279,11 +282,17 @@ std::vector<MountLineSkill> MountLingChongData::GetBaseImageSkill(int type) cons
 }
 
 std::vector<MountLinePill> MountLingChongData::GetBaseImageSXDan(int type) const {
+  const MountLineRecord* line = GetMountLingChognData(type);
+  return PillsAt(type, CurrentGrade(type),
+                 [line](int slot) { return line ? line->PillsUsed(slot) : 0; });
+}
+
+// A slot's limit is the one written for the current grade exactly.
+std::vector<MountLinePill> MountLingChongData::PillsAt(
+    int type, std::optional<int> grade, const std::function<int(int slot)>& used) const {
   std::vector<MountLinePill> pills;
   const MountLineSheets* sheets = GetBaseCfgByType(type);
   if (!sheets) return pills;
-  const MountLineRecord* line = GetMountLingChognData(type);
-  const std::optional<int> grade = CurrentGrade(type);
   for (const MountLinePillRow& row : sheets->shuxingdan) {
     int limit = 0;
     if (grade) {
@@ -295,7 +304,7 @@ std::vector<MountLinePill> MountLingChongData::GetBaseImageSXDan(int type) const
     pills.push_back({.row = row,
                      .is_open_sx = grade && row.open_grade <= *grade,
                      .limit_num = limit,
-                     .use_num = line ? line->PillsUsed(row.slot_idx) : 0,
+                     .use_num = used(row.slot_idx),
                      .show_type = type});
   }
   return pills;

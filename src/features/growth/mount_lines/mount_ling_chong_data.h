@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <optional>
 #include <set>
@@ -165,6 +166,11 @@ class MountLingChongData : public Singleton<MountLingChongData> {
 
   std::vector<MountLineSkill> GetBaseImageSkill(int type) const;
   std::vector<MountLinePill> GetBaseImageSXDan(int type) const;
+  // The same for any role's line: at a star level, or at a grade (none while the star level has
+  // no row) with the pills it used by slot.
+  std::vector<MountLineSkill> SkillsAt(int type, int star_level) const;
+  std::vector<MountLinePill> PillsAt(int type, std::optional<int> grade,
+                                     const std::function<int(int slot)>& used) const;
   MountLineExtraAttributes GetBaseFujiaAttriList(int type) const;
   // The grade of the line's star level; nothing while it has no row.
   std::optional<int> CurrentGrade(int type) const;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/maths.h"
+#include "features/social/browse/browse_api.h"
 #include "framework/constants/colors.h"
 #include "framework/language.h"
 #include "framework/util/common_data_manager.h"
@@ -128,7 +129,8 @@ Attribute MountData::GetMountAttribute(int qibing_level, const std::vector<int>*
   Attribute sum = GetMountQiBingAttr(qibing_level);
   sum = AddAttributeAttr(sum, GetMountEquipLevelAttr(equip_levels ? equip_levels : &no_equipment));
   sum = AddAttributeAttr(sum, GetActSpecialMountAttr(special_flags.value_or(vo_.act_spc_img_flag)));
-  sum = AddAttributeAttr(sum, pill_attributes(pills ? *pills : vo_.shuxingdan_list));
+  sum = AddAttributeAttr(sum, browse::GetShuxingdanAllAttr(SHUXINGDAN_TYPE::SHUXINGDAN_TYPE_MOUNT,
+                                                           pills ? *pills : vo_.shuxingdan_list));
   return AddAttributeAttr(sum, GetMountFlyUpAttr(fly_up_level));
 }
 

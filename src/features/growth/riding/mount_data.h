@@ -81,9 +81,6 @@ class MountData : public Singleton<MountData> {
   };
   std::optional<MountName> GetMountName(int id) const;
 
-  // What the attribute pills add, from whoever shows them; nothing until then.
-  Seam<Attribute(const std::vector<int>& pills)> pill_attributes{"mount_pill_attributes"};
-
  private:
   MountDataConst::MountVo vo_;
   Table<MountTable> table_;

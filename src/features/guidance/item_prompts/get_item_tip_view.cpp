@@ -4,6 +4,7 @@
 #include "engine/actions/actions.h"
 #include "features/guidance/item_prompts/prompt_card.h"
 #include "player/items/item_data.h"
+#include "ui/notices/screen_claims.h"
 #include "ui/render_unit.h"
 
 namespace corvanth {
@@ -12,6 +13,8 @@ namespace {
 constexpr float kStartInset = 400;
 constexpr double kSlideSeconds = 0.7;
 constexpr double kFadeSeconds = 1.4;
+// Kept from a dungeon's count-down, which the notice steps under.
+constexpr float kClearOfCountDown = 8;
 
 ViewSettings TipSettings() {
   ViewSettings settings = PromptCard::Settings("layout_get_item", {0.5, 0.85});
@@ -45,7 +48,10 @@ void GetItemTipView::OnFlush(const FlushRequests&, int) {
 
   Node& root = *GetRootNode();
   const float width = HandleRenderUnit().GetWidth();
-  const float y = root.Position().y;
+  // Back to where the window stands, then down past whatever count-down is shown now.
+  root.SetPosition(root.Position() + Vec2{0, drop_});
+  drop_ = ScreenClaims::DropToClear(root.BoundsOnScreen(), kClearOfCountDown);
+  const float y = root.Position().y - drop_;
   root.StopAllActions();
   root.SetOpacity(255);
   root.SetPosition({width - kStartInset, y});
@@ -56,6 +62,8 @@ void GetItemTipView::OnFlush(const FlushRequests&, int) {
 void GetItemTipView::CloseCallBack(CloseReason) {
   item_list_.clear();
   GetRootNode()->StopAllActions();
+  GetRootNode()->SetPosition(GetRootNode()->Position() + Vec2{0, drop_});
+  drop_ = 0;
 }
 
 }  // namespace corvanth

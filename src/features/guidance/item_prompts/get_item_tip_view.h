@@ -7,7 +7,8 @@
 
 namespace corvanth {
 
-// A notice that slides across the top of the screen for each fine item gained, the newest first.
+// A notice that slides across the top of the screen for each fine item gained, the newest first,
+// under a dungeon's count-down when one stands there.
 class GetItemTipView : public XuiBaseView {
  public:
   GetItemTipView();
@@ -20,6 +21,7 @@ class GetItemTipView : public XuiBaseView {
   void CloseCallBack(CloseReason) override;
 
   std::vector<ItemDataWrapper> item_list_;
+  float drop_ = 0;  // Below where the window stands, to clear a count-down.
 };
 
 }  // namespace corvanth

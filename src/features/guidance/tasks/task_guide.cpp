@@ -9,6 +9,7 @@
 #include "player/task/task_ctrl.h"
 #include "protocol/game_enum.h"
 #include "ui/render_unit.h"
+#include "ui/windows/view_manager.h"
 #include "world/actors/main_role.h"
 #include "world/logic/logic_consts.h"
 #include "world/logic/logic_seams.h"
@@ -275,6 +276,8 @@ void TaskGuide::OnOneTaskDataChange(int task_id, int reason) {
 void TaskGuide::CheckAutoCommitTask() {
   if (IsNewcomer() || Level() > kAutoCommitLevel) return;
   if (now_time_ <= auto_commit_task_cache_.to_commit_task_time) return;
+  // A player at work in a window is not led away from it: the hand-in waits until it closes.
+  if (ViewManager::Instance().HasShownDismissible()) return;
   const TaskConfig* task = Tasks().GetTaskConfig(auto_commit_task_cache_.task_id);
   ClearAutoCommitTaskCache();
   if (task && task->commit_npc && Tasks().GetTaskIsCanCommint(task->task_id)) {

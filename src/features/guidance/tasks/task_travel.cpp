@@ -4,6 +4,7 @@
 #include "features/guidance/tasks/task_guide.h"
 #include "framework/tables/scene_config.h"
 #include "player/task/task_ctrl.h"
+#include "ui/windows/view_manager.h"
 #include "world/actors/actor_services.h"
 #include "world/actors/main_role.h"
 #include "world/actors/monster.h"
@@ -131,9 +132,13 @@ TaskTravel::TaskTravel() {
   scope_ += tasks.go_to_npc.Provide(GoToNpc);
   scope_ += tasks.go_to_goal.Provide(GoToGoal);
   scope_ += tasks.go_hunting.Provide(GoHunting);
-  scope_ += ActorServices::Instance().idle_hunting_ground.Provide([] {
-    // Whoever is reading a tutorial or watching a cut-scene is not idle.
-    return TaskGuide::Instance().attention_holders.Any() ? std::nullopt : FindHuntingGround();
+  ActorServices& actors = ActorServices::Instance();
+  scope_ += actors.idle_hunting_ground.Provide(FindHuntingGround);
+  // Whoever reads a tutorial, watches a cut-scene or works in a window is not idle.
+  scope_ += actors.idle_vetoes.Add([] {
+    const TaskGuide& guide = TaskGuide::Instance();
+    return !guide.IsCanGuide() || guide.attention_holders.Any() ||
+           ViewManager::Instance().HasShownDismissible();
   });
 }
 

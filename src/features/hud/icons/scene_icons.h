@@ -11,7 +11,10 @@ class SceneIcons {
   SceneIcons();
 
  private:
+  void SwitchAutoBattle();
+
   Scope scope_;
+  bool is_stopped_by_hand_ = false;
 };
 
 }  // namespace corvanth

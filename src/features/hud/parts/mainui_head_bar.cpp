@@ -153,9 +153,15 @@ void MainuiHeadBar::SetMainRoleCapability() {
 
 void MainuiHeadBar::PlayCapabilityChangeEffect() {
   using namespace actions;
-  const int64_t gain = Capability() - capability_.GetNumber();
+  int64_t gain = Capability() - capability_.GetNumber();
   if (gain == 0) return;
   capability_.SetNumber(Capability());
+  // One line at a time: a gain while the last line still shows takes its place with the sum.
+  if (power_change_) {
+    gain += shown_gain_;
+    power_change_->RemoveFromParent();
+  }
+  shown_gain_ = gain;
 
   const TextStyle style{.size = 30,
                         .color = gain > 0 ? Color::Rgb(0xffd970) : Color::Rgb(0xff6a5c),
@@ -165,6 +171,7 @@ void MainuiHeadBar::PlayCapabilityChangeEffect() {
   auto& label = HandleRenderUnit().AboveUi().Add<Label>(
       Lang("Mainui", "PowerChange", gain > 0 ? "+" : "", gain), style);
   label.SetName("lbl_power_change");
+  power_change_ = label;
   label.SetPosition({ContentSize().width / 2, ContentSize().height * 0.27});
   label.SetScale(1.5F);
   label.RunAction(Sequence({ScaleTo(0.15, 1), MoveBy(0.35, {0, 36}), Delay(0.5),

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 
+#include "features/growth/equipment/equipment_api.h"
+#include "features/social/browse/browse_api.h"
 #include "framework/util/common_data_manager.h"
 #include "player/role/attribute_keys.h"
 #include "protocol/game_enum.h"
@@ -56,6 +58,33 @@ std::optional<int> LineOfPage(int page) {
   }
 }
 
+Attribute BrowseData::GetShuxingdanAttr(int type, int slot) const {
+  Attribute one;
+  for (const ShuxingdanRow& row : pills_->reward) {
+    if (row.type == type && row.slot_idx == slot)
+      one = CommonDataManager::GetAttributteByClass(row);
+  }
+  return one;
+}
+
+const ShuxingdanRow* BrowseData::GetShuxingdanCfg(int type, int slot) const {
+  for (const ShuxingdanRow& row : pills_->reward) {
+    if (row.type == type && row.slot_idx == slot) return &row;
+  }
+  return nullptr;
+}
+
+Attribute BrowseData::GetShuxingdanAllAttr(int type, const std::vector<int>& counts) const {
+  Attribute sum;
+  for (size_t slot = 0; slot < counts.size(); ++slot) {
+    if (counts[slot] <= 0) continue;
+    sum = CommonDataManager::AddAttributeAttr(
+        sum, CommonDataManager::MulAttribute(GetShuxingdanAttr(type, static_cast<int>(slot)),
+                                             counts[slot]));
+  }
+  return sum;
+}
+
 std::vector<std::string_view> BrowseData::AttrNamesFor(int prof) {
   std::vector<std::string_view> names(kRoleAttributeKeys.begin(), kRoleAttributeKeys.end());
   const int base = prof % 10;
@@ -81,6 +110,7 @@ std::map<int, ItemDataWrapper> BrowseData::GetEquipInfoList() const {
     item.param.xianpin_type_list = equip.xianpin_type_list;
     item.param.suit_index = equip.suit_index;
     item.param.suit_open_num = equip.suit_count;
+    item.param.baptize_list = equipment::BaptizeLinesOf(equip.attr_seq_list, equip.baptize_list);
     const auto forge =
         std::ranges::find(role_info_.equipforge_data, equip.index, &BrowseForge::index);
     if (forge != role_info_.equipforge_data.end()) {
@@ -104,10 +134,79 @@ ItemDataWrapper BrowseData::GetMarryEquip() const {
   return ring;
 }
 
+ItemDataWrapper BrowseData::GetFabaoEquip() const {
+  return {.item_id = role_info_.cross_equip_item_id};
+}
+
+std::map<int, BrowseRebirthItem> BrowseData::GetZhuanshengEquipData() const {
+  std::map<int, BrowseRebirthItem> items;
+  const std::vector<BrowseRebirthEquip>& worn = role_info_.zhuangsheng_equipment_info;
+  for (size_t at = 0; at < worn.size(); ++at) {
+    const BrowseRebirthEquip& equip = worn[at];
+    const int key = static_cast<int>(at);
+    BrowseRebirthItem& entry = items[key];
+    entry.item = {
+        .item_id = equip.equip_id, .num = 0, .index = key, .has_param = 1, .frombody = false};
+    entry.item.param.shen_level = equip.rand_attr_type_1;
+    entry.item.param.fuling_level = equip.rand_attr_type_2;
+    entry.item.param.has_lucky = equip.rand_attr_val_2;
+    entry.item.param.fumo_id = equip.rand_attr_val_3;
+    entry.random_arrt_val = equip.rand_attr_val_1;
+    entry.random_attr_type = equip.rand_attr_type_3;
+  }
+  return items;
+}
+
 std::optional<BrowseLine> BrowseData::GetAdvancedData(int line_type) const {
-  if (line_type == BrowseLineType::Mount) return MountLine(line_type, role_info_.mountattr);
-  if (line_type == BrowseLineType::LingChong) return MountLine(line_type, role_info_.lingchong);
-  return UpgradeLine(line_type);
+  std::optional<BrowseLine> line;
+  if (line_type == BrowseLineType::Mount) {
+    line = MountLine(line_type, role_info_.mountattr);
+  } else if (line_type == BrowseLineType::LingChong) {
+    line = MountLine(line_type, role_info_.lingchong);
+  } else {
+    line = UpgradeLine(line_type);
+  }
+  if (line) line->look = GetImageData(line_type, line->grade_num.value_or(0));
+  return line;
+}
+
+std::optional<BrowseLook> BrowseData::GetImageData(int line_type, int grade) const {
+  const int shown_grade = grade == 0 ? 1 : grade;
+  if (line_type == BrowseLineType::Mount || line_type == BrowseLineType::LingChong) {
+    const BrowseStarSheets& sheets =
+        line_type == BrowseLineType::Mount ? static_cast<const BrowseStarSheets&>(*mount_) : *pet_;
+    const auto row =
+        std::ranges::find(sheets.image_scale_pos, shown_grade, &MountLineImageRow::grade_num);
+    if (row == sheets.image_scale_pos.end()) return std::nullopt;
+    return BrowseLook{.appe_image_id = row->appe_image_id,
+                      .place = ParseScaleXY(row->scale_x_y),
+                      .frame_interval = row->frame_interval,
+                      .name = GetImageNameData(line_type, grade)};
+  }
+  const auto row = std::ranges::find_if(upgrade_->image, [line_type](const UpgradeImageRow& row) {
+    return row.type == line_type && row.index == 0;
+  });
+  if (row == upgrade_->image.end()) return std::nullopt;
+  const bool weapon = line_type == BrowseLineType::ShenWu;
+  return BrowseLook{
+      .appe_image_id = weapon ? GetFashionWuqiResId(row->appe_image_id) : row->appe_image_id,
+      .place = ParseScaleXY(row->scale_x_y),
+      .name = GetImageNameData(line_type, grade)};
+}
+
+// The upgrade lines have one name at every grade: their first image's.
+std::string BrowseData::GetImageNameData(int line_type, int grade) const {
+  const int shown_grade = grade == 0 ? 1 : grade;
+  if (line_type == BrowseLineType::Mount || line_type == BrowseLineType::LingChong) {
+    const bool pet = line_type == BrowseLineType::LingChong;
+    const BrowseStarSheets& sheets = pet ? *pet_ : static_cast<const BrowseStarSheets&>(*mount_);
+    const auto row =
+        std::ranges::find(sheets.upstar_level, shown_grade, &MountLineStarRow::grade_num);
+    if (row == sheets.upstar_level.end()) return "";
+    return pet ? row->image_name : row->mount_name;
+  }
+  const auto row = std::ranges::find(upgrade_->image, line_type, &UpgradeImageRow::type);
+  return row == upgrade_->image.end() ? "" : row->weapon_name;
 }
 
 std::optional<BrowseLine> BrowseData::MountLine(int line_type,
@@ -175,4 +274,12 @@ std::optional<BrowseLine> BrowseData::UpgradeLine(int line_type) const {
   return line;
 }
 
+namespace browse {
+
+Attribute GetShuxingdanAllAttr(int type, const std::vector<int>& counts) {
+  const BrowseData* data = BrowseData::TryInstance();
+  return data ? data->GetShuxingdanAllAttr(type, counts) : Attribute{};
+}
+
+}  // namespace browse
 }  // namespace corvanth

@@ -40,7 +40,8 @@ std::optional<int> LineOfPage(int page);
 struct BrowseStarSheets {
   std::vector<MountLineStarRow> upstar_level;
   std::vector<MountLinePillRow> shuxingdan;
-  FIELDS(upstar_level, shuxingdan)
+  std::vector<MountLineImageRow> image_scale_pos;
+  FIELDS(upstar_level, shuxingdan, image_scale_pos)
 };
 struct BrowseMountTable : BrowseStarSheets {
   static constexpr TableName kTable{.name = "mount_auto", .partial = true};
@@ -52,7 +53,37 @@ struct BrowseUpgradeTable {
   static constexpr TableName kTable{.name = "upgrade_auto", .partial = true};
   std::vector<UpgradeLevelRow> up_level;
   std::vector<UpgradePillRow> shuxingdan;
-  FIELDS(up_level, shuxingdan)
+  std::vector<UpgradeImageRow> image;
+  FIELDS(up_level, shuxingdan, image)
+};
+
+// How a line's model is drawn: its image, where and how large it stands, and its name.
+struct BrowseLook {
+  int appe_image_id = 0;
+  ModelPlacement place;
+  double frame_interval = 0.15;
+  std::string name;
+};
+
+// One attribute pill of a kind and slot.
+struct ShuxingdanRow {
+  int type = 0;
+  int slot_idx = 0;
+  int64_t maxhp = 0;
+  int64_t gongji = 0;
+  int64_t fangyu = 0;
+  int64_t fa_fangyu = 0;
+  int64_t pojia = 0;
+  int64_t mingzhong = 0;
+  int64_t shanbi = 0;
+  int64_t baoji = 0;
+  int64_t jianren = 0;
+  FIELDS(type, slot_idx, maxhp, gongji, fangyu, fa_fangyu, pojia, mingzhong, shanbi, baoji, jianren)
+};
+struct ShuxingdanTable {
+  static constexpr TableName kTable{"shuxingdan_cfg_auto"};
+  std::vector<ShuxingdanRow> reward;
+  FIELDS(reward)
 };
 
 // One advancement line of the browsed role, as its page draws it.
@@ -65,6 +96,15 @@ struct BrowseLine {
   Attribute next;          // What the next level adds; zero at the top.
   int64_t capability = 0;
   std::vector<BrowsePills> pills;
+  std::optional<BrowseLook> look;  // Nothing without an image row.
+};
+
+// A piece of rebirth equipment as an item: its first two random attributes ride in the strength
+// fields of the item's parameters, the third beside it.
+struct BrowseRebirthItem {
+  ItemDataWrapper item;
+  int random_arrt_val = 0;   // The first attribute's value.
+  int random_attr_type = 0;  // The third attribute's type.
 };
 
 // The record of the role that the profile window shows, and what its pages read of it.
@@ -80,8 +120,28 @@ class BrowseData : public Singleton<BrowseData> {
   // Worn pieces by equipment index; empty without forge data.
   std::map<int, ItemDataWrapper> GetEquipInfoList() const;
   ItemDataWrapper GetMarryEquip() const;
+  // The guardian imp, worn or not (item 0).
+  const ItemDataWrapper& GetXiaoGuiInfoList() const { return role_info_.xiaogui_data; }
+  ItemDataWrapper GetFabaoEquip() const;
+  // By position from 0; each marked as another player's.
+  std::map<int, BrowseRebirthItem> GetZhuanshengEquipData() const;
+  const BrowseMountLine& GetMountInfo() const { return role_info_.mountattr; }
+  const BrowsePet& GetPetInfo() const { return role_info_.pet_info; }
+  const std::vector<ItemDataWrapper>& GetMasterInfo() const { return role_info_.shituequip_list; }
   // Nothing without the line in the record.
   std::optional<BrowseLine> GetAdvancedData(int line_type) const;
+
+  // A line's image row at a grade (0 counts as 1): by grade for a mount line, the line's one image
+  // for an upgrade line, drawn for the browsed role's profession on the divine weapon.
+  std::optional<BrowseLook> GetImageData(int line_type, int grade) const;
+  std::string GetImageNameData(int line_type, int grade) const;
+  // A weapon look as the browsed role's base profession wears it.
+  int GetFashionWuqiResId(int image_id) const { return image_id * 10 + GetRoleProf() % 10; }
+
+  // One pill of a kind and slot: the last row of that kind and slot counts; all zero without one.
+  Attribute GetShuxingdanAttr(int type, int slot) const;
+  const ShuxingdanRow* GetShuxingdanCfg(int type, int slot) const;
+  Attribute GetShuxingdanAllAttr(int type, const std::vector<int>& counts) const;
 
   // The attribute rows of the attribute page, in order, for the role's base profession.
   static std::vector<std::string_view> AttrNamesFor(int prof);
@@ -95,6 +155,7 @@ class BrowseData : public Singleton<BrowseData> {
   Table<BrowseMountTable> mount_;
   Table<BrowsePetTable> pet_;
   Table<BrowseUpgradeTable> upgrade_;
+  Table<ShuxingdanTable> pills_;
 };
 
 }  // namespace corvanth

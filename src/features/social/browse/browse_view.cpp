@@ -4,13 +4,19 @@
 
 #include "base/format.h"
 #include "features/common/items/base_cell.h"
+#include "features/common/line_slots.h"
+#include "features/common/model_animate.h"
 #include "features/common/roles/role_display.h"
+#include "features/growth/advance/advanced_api.h"
+#include "features/growth/mount_lines/mount_lines_api.h"
 #include "features/social/browse/browse_ctrl.h"
 #include "framework/constants/colors.h"
 #include "framework/language.h"
+#include "framework/resources/res_path.h"
 #include "framework/resources/ui_folders.h"
 #include "framework/util/common_data_manager.h"
 #include "player/role/role_data.h"
+#include "protocol/mount_lines.h"
 #include "ui/controls/number_bar.h"
 #include "ui/notices/avatar_manager.h"
 
@@ -23,6 +29,23 @@ constexpr int kPages = 6;
 // The head picture stands a little larger than its frame in the portrait window.
 constexpr float kHeadViewScale = 1.02F;
 constexpr float kVipDigitScale = 0.8F;
+// Seconds a frame of a line's model until its image row tells.
+constexpr double kModelFrameInterval = 0.25;
+
+ModelAnimate::PathFunc AnimPathOf(int line_type) {
+  switch (line_type) {
+    case BrowseLineType::LingChong:
+      return ResPath::GetShowLingChongAnimPath;
+    case BrowseLineType::Wing:
+      return ResPath::GetShowChibangAnimPath;
+    case BrowseLineType::FaBao:
+      return ResPath::GetFaBaoAnimPath;
+    case BrowseLineType::ShenWu:
+      return ResPath::GetShowWuqiAnimPath;
+    default:
+      return ResPath::GetMountAnimPath;
+  }
+}
 
 // One attribute row: its name, its value (a rate as a percentage) and the next level's gain.
 void DrawAttr(RenderNode& row, const BrowseAttrRow& attr) {
@@ -127,6 +150,10 @@ void BrowseAttrPage::LoadCallBack() {
     cell.SetCellBg(ResPath::GetCommon("cell_100"));
     cells_.emplace_back(cell);
   }
+  imp_ = Place<BaseCell>("ph_equip_cell_xiaogui", ItemTipOrigin::FROME_BROWSE_ROLE);
+  imp_->SetCellBg(ResPath::GetCommon("cell_109"));
+  Text("lbl_xiaogui").Set(Lang("Role", "ShouHu"));
+  Text("lbl_xiaogui").SetColor(COLOR3B::LIGHT_BROWN);
 }
 
 void BrowseAttrPage::ReleaseCallBack() {
@@ -177,6 +204,11 @@ void BrowseAttrPage::OnFlush(const FlushRequests&) {
       cell->SetData(found->second);
     }
   }
+  if (record.xiaogui_data.item_id > 0) {
+    imp_->SetData(data_.GetXiaoGuiInfoList());
+  } else {
+    imp_->ClearData();
+  }
   display_->SetRoleVo(vo);
   Sprite& head = Image("img_head");
   AvatarManager::Instance().UpdateAvatarImg(head, vo.role_id, vo.prof, true);
@@ -184,10 +216,23 @@ void BrowseAttrPage::OnFlush(const FlushRequests&) {
 
 // ---- The advancement pages ----------------------------------------------------------------------
 
+BrowseAdvancedPage::BrowseAdvancedPage(std::reference_wrapper<BrowseData> data) : data_(data) {}
+
+BrowseAdvancedPage::~BrowseAdvancedPage() = default;
+
 void BrowseAdvancedPage::LoadCallBack() {
   power_ = Place<NumberBar>("ph_capability", ResPath::GetCommon("num_107_"));
   power_->SetSpace(-2);
   attrs_ = Place<ListView<BrowseAttrRow>>("ph_line_attri", DrawAttr);
+  model_ = Place<ModelAnimate>("ph_eqeffect", ResPath::GetMountAnimPath);
+  model_->SetFrameInterval(kModelFrameInterval);
+  mount_slots_ = mount_lines::PlaceReadOnlySlots(*this, "ph_skill_item_", "ph_shuxingdan_pos_");
+  upgrade_slots_ = advanced::PlaceReadOnlySlots(*this, "ph_skill_item_", "ph_shuxingdan_pos_");
+}
+
+void BrowseAdvancedPage::ReleaseCallBack() {
+  mount_slots_.reset();
+  upgrade_slots_.reset();
 }
 
 void BrowseAdvancedPage::OnFlush(const FlushRequests&) {
@@ -197,6 +242,7 @@ void BrowseAdvancedPage::OnFlush(const FlushRequests&) {
   Show("lbl_no_line", !line);
   if (!line) {
     Text("lbl_no_line").Set(Lang(kModule, "NoLine"));
+    model_->Show(0);
     return;
   }
   const std::string line_name = LangAt(kModule, "LineName", *type);
@@ -207,13 +253,32 @@ void BrowseAdvancedPage::OnFlush(const FlushRequests&) {
                : Lang(kModule, "LineLevel", line->level));
   power_->SetNumber(line->capability);
   attrs_->SetDataList(LinesOf(line->total, line->next));
-  for (int slot = 0; slot < 3; ++slot) {
-    int count = 0;
-    for (const BrowsePills& pills : line->pills) {
-      if (pills.slot_idx == slot) count = pills.count;
-    }
-    Text(Format("lbl_pill_%d", slot + 1)).Set(Lang(kModule, "PillsUsed", slot + 1, count));
-  }
+  // Without an image row the model and its name stay as they were.
+  if (line->look) FlushModel(*type, *line->look);
+  FlushSlots(*type, *line);
+}
+
+void BrowseAdvancedPage::FlushModel(int line_type, const BrowseLook& look) {
+  if (!look.name.empty()) Text("lbl_mount_name").Set(look.name);
+  model_->SetPathFunc(AnimPathOf(line_type));
+  model_->SetFrameInterval(look.frame_interval);
+  model_->SetScale(look.place.scale > 0 ? static_cast<float>(look.place.scale) : 1.0F);
+  model_->SetAnimPosition({static_cast<float>(look.place.x), static_cast<float>(look.place.y)});
+  model_->Show(look.appe_image_id);
+}
+
+void BrowseAdvancedPage::FlushSlots(int line_type, const BrowseLine& line) {
+  const bool mount_line =
+      line_type == BrowseLineType::Mount || line_type == BrowseLineType::LingChong;
+  GrowthLineState state{.type = line_type, .level = line.level};
+  if (line_type == BrowseLineType::Mount) state.type = MOUTN_LINGCHONG_APPE_TYPE::MOUNT;
+  if (line_type == BrowseLineType::LingChong) state.type = MOUTN_LINGCHONG_APPE_TYPE::LINGCHONG;
+  for (const BrowsePills& pills : line.pills) state.pills_used[pills.slot_idx] = pills.count;
+  GrowthLineSlots& shown = mount_line ? *mount_slots_ : *upgrade_slots_;
+  GrowthLineSlots& hidden = mount_line ? *upgrade_slots_ : *mount_slots_;
+  hidden.SetVisible(false);
+  shown.SetVisible(true);
+  shown.Show(state);
 }
 
 }  // namespace corvanth

@@ -13,6 +13,8 @@
 namespace corvanth {
 
 class BaseCell;
+class GrowthLineSlots;
+class ModelAnimate;
 class NumberBar;
 class RoleDisplay;
 
@@ -67,21 +69,30 @@ class BrowseAttrPage : public TabPage {
   Handle<RoleDisplay> display_;
   Handle<ListView<BrowseAttrRow>> attrs_;
   std::vector<Handle<BaseCell>> cells_;
+  Handle<BaseCell> imp_;
 };
 
 // Pages 2 to 6: one advancement line's grade or level, total attributes with the next level's
 // gains, its power and the pills used.
 class BrowseAdvancedPage : public TabPage {
  public:
-  explicit BrowseAdvancedPage(std::reference_wrapper<BrowseData> data) : data_(data) {}
+  explicit BrowseAdvancedPage(std::reference_wrapper<BrowseData> data);
+  ~BrowseAdvancedPage() override;
 
  private:
   void LoadCallBack() override;
   void OnFlush(const FlushRequests&) override;
+  void ReleaseCallBack() override;
+  void FlushModel(int line_type, const BrowseLook& look);
+  void FlushSlots(int line_type, const BrowseLine& line);
 
   BrowseData& data_;
   Handle<NumberBar> power_;
   Handle<ListView<BrowseAttrRow>> attrs_;
+  Handle<ModelAnimate> model_;
+  // The mount lines' slots and the upgrade lines', in the same places: one kind shows at a time.
+  std::unique_ptr<GrowthLineSlots> mount_slots_;
+  std::unique_ptr<GrowthLineSlots> upgrade_slots_;
 };
 
 }  // namespace corvanth

@@ -3,12 +3,14 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <vector>
 
 #include "base/token.h"
 
 namespace corvanth {
 
 struct RoleVo;
+struct GuildMemberEntry;
 
 namespace guild {
 
@@ -29,6 +31,13 @@ void RefreshTempBag();
 // Asks for one of a guild's records (a GUILD_INFO_TYPE): its information, members, applicants,
 // events or the list of all guilds. This one is sent with or without a controller.
 void SendGetGuildInfoReq(int info_type, int guild_id);
+
+// ---- The members of the role's guild, as the server last listed them ----
+
+// Empty before the first list and without a guild controller.
+std::vector<GuildMemberEntry> Members();
+// Hears each new member list.
+[[nodiscard]] Token OnMemberList(std::function<void()> listener);
 
 // ---- Who holds the city, as the siege decides ----
 

@@ -36,6 +36,7 @@
 #include "features/social/guild/war/guild_wars.h"
 #include "features/social/guild/window/guild_view.h"
 #include "features/social/guild/window/guild_view_index.h"
+#include "features/social/rank/rank_api.h"
 #include "framework/constants/colors.h"
 #include "framework/constants/guide_module_name.h"
 #include "framework/global_config.h"
@@ -140,6 +141,12 @@ void GuildCtrl::RegisterAllEvents() {
     for (const GuildWarRankRow& guild : ranking) guild_ids.push_back(guild.guild_id);
     AckGuildRankList(guild_ids);
   });
+  // The guild's places on the level and war rankings, as each list arrives.
+  for (const int rank_type : {GuildRankType::Level, GuildRankType::XianmengZhan}) {
+    const RankKey key{RankKind::Guild, rank_type};
+    scope_ += RankApi::OnList(
+        key, [this, rank_type, key] { GuildInfoFlush(rank_type, RankApi::MyPlace(key)); });
+  }
 }
 
 void GuildCtrl::RegisterWindows() {
@@ -460,11 +467,11 @@ void GuildCtrl::StopJiuhuiAct() {
 
 // ---- Rankings -----------------------------------------------------------------------------------
 
-void GuildCtrl::GuildInfoFlush(int rank_type, int my_rank) {
-  if (rank_type == 0) {
+void GuildCtrl::GuildInfoFlush(int rank_type, std::optional<int> my_rank) {
+  if (rank_type == GuildRankType::Level) {
     my_guild_lv_rank_ = my_rank;
     GuildViewFlush(GuildViewIndex::XX);
-  } else if (rank_type == 1) {
+  } else if (rank_type == GuildRankType::XianmengZhan) {
     // The territory page is no page of this window, so nothing redraws.
     my_guild_lingdi_lv_rank_ = my_rank;
   }
@@ -834,6 +841,16 @@ void SendGetGuildInfoReq(int info_type, int guild_id) {
 
 void RefreshTempBag() {
   if (GuildCtrl* ctrl = GuildCtrl::TryInstance()) ctrl->RefreshTempBagView();
+}
+
+std::vector<GuildMemberEntry> Members() {
+  GuildCtrl* ctrl = GuildCtrl::TryInstance();
+  return ctrl ? ctrl->Data().GUILD_MEMBER_LIST.list : std::vector<GuildMemberEntry>{};
+}
+
+Token OnMemberList(std::function<void()> listener) {
+  GuildCtrl* ctrl = GuildCtrl::TryInstance();
+  return ctrl ? ctrl->member_list_changed.Connect(std::move(listener)) : Token{};
 }
 
 int64_t CityLordId() {

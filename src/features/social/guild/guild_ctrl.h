@@ -135,7 +135,8 @@ class GuildCtrl : public BaseController, public Singleton<GuildCtrl> {
 
   // The ranking controller's word after a guild ranking reply, with the guild's place in it: rank
   // type 0 is the level ranking, 1 the territory ranking.
-  void GuildInfoFlush(int rank_type, int my_rank);
+  // Keeps the guild's place on the level ranking (0) or the war ranking (1) and redraws.
+  void GuildInfoFlush(int rank_type, std::optional<int> my_rank);
   int MyGuildRankLevel() const { return my_guild_lv_rank_.value_or(0); }
   int MyGuildLingDiRankLevel() const { return my_guild_lingdi_lv_rank_.value_or(0); }
   // The day counter of the guild-war reward changed: the ranking is asked again.

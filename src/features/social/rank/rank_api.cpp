@@ -2,6 +2,8 @@
 
 #include <memory>
 
+#include "features/social/rank/rank_data.h"
+
 namespace corvanth::RankApi {
 namespace {
 
@@ -11,6 +13,10 @@ const RankSource* SourceOf(RankKind kind) {
 }
 
 }  // namespace
+
+std::optional<RankKey> KeyOfClientType(int client_type) {
+  return RankData::GetRankServerType(client_type);
+}
 
 void AskList(RankKey key) {
   const RankSource* source = SourceOf(key.kind);

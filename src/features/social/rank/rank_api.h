@@ -22,6 +22,135 @@ struct RankKey {
   auto operator<=>(const RankKey&) const = default;
 };
 
+// The server's personal ranking types. CampZhanLi is the client's own: the main role's camp cut out
+// of the power list, asked for as ZhanLi. Types 40 and 41 name nothing.
+namespace PersonRankType {
+inline constexpr int ZhanLi = 0;
+inline constexpr int Level = 1;
+inline constexpr int Equip = 2;
+inline constexpr int MeiLi = 3;
+inline constexpr int CAPABILITY_CAMP_1 = 4;
+inline constexpr int CAPABILITY_CAMP_2 = 5;
+inline constexpr int CAPABILITY_CAMP_3 = 6;
+inline constexpr int Mount = 7;
+inline constexpr int Mentality = 8;
+inline constexpr int Wing = 9;
+inline constexpr int Charm = 10;
+inline constexpr int CharmMale = 11;
+inline constexpr int CharmFemale = 12;
+inline constexpr int KillWorldBoss = 13;
+inline constexpr int RaChongzhi = 14;
+inline constexpr int RkConsumeGold = 15;
+inline constexpr int RedPaperConsumeGold = 16;
+inline constexpr int RedPaperLuckyValue = 17;
+inline constexpr int Evil = 18;
+inline constexpr int RaDayChongzhiNum = 19;
+inline constexpr int RaDayConsumeNum = 20;
+inline constexpr int PlantingTreePlanting = 21;
+inline constexpr int PlantingTreeWatering = 22;
+inline constexpr int SpeedRecharge = 23;
+inline constexpr int RunningmanContribution = 24;
+inline constexpr int MultiChallengeHurt = 25;
+inline constexpr int MountGrade = 26;
+inline constexpr int FabaoGrade = 27;
+inline constexpr int LingChongGrade = 28;
+inline constexpr int WingGrade = 29;
+inline constexpr int ShenWuGrade = 30;
+inline constexpr int OGA_LEVEL = 31;
+inline constexpr int OGA_MOUNT_GRADE = 32;
+inline constexpr int OGA_LINGCHONG_GRADE = 33;
+inline constexpr int OGA_DAY_CHONGZHI_RANK = 34;
+inline constexpr int OGA_STONE_LEVEL = 35;
+inline constexpr int OGA_CAPABILITY_ALL = 36;
+inline constexpr int PERSON_RANK_TYPE_CSA_DAY_CONSUME_RANK = 37;
+inline constexpr int GUAJI_EFFICIENCY = 38;
+inline constexpr int PERSON_RANK_TYPE_CSA_RECHARGE_TOTAL = 39;
+inline constexpr int LingqiGrade = 42;
+inline constexpr int OGA_LINGQI_GRADE = 43;
+inline constexpr int ZhanqiGrade = 44;
+inline constexpr int OGA_LINGYI_GRADE = 45;
+inline constexpr int LingYiGrade = 46;
+inline constexpr int RA_CHONGZHI_3_NUM = 47;
+inline constexpr int RA_CONSUME_3_NUM = 48;
+inline constexpr int TianXianGeRank = 49;
+inline constexpr int CampZhanLi = 10000;
+}  // namespace PersonRankType
+
+namespace GuildRankType {
+inline constexpr int Level = 0;
+inline constexpr int XianmengZhan = 1;
+inline constexpr int Kill_World_Boss = 2;
+inline constexpr int XianMengBipinKillWorldBoss = 3;
+inline constexpr int Day_Increase_Capability = 4;
+inline constexpr int Capability = 5;
+}  // namespace GuildRankType
+
+// The cross-server personal types that the client names; type 4 is the marriage list.
+namespace CrossRankType {
+inline constexpr int CROSS_ZHANLI = 0;
+inline constexpr int CROSS_MEILI = 1;
+}  // namespace CrossRankType
+
+namespace MultiRankType {
+inline constexpr int TeamFight = 1;
+inline constexpr int MVP = 2;
+}  // namespace MultiRankType
+
+// The client's one number space over every list of every kind.
+namespace RankClientType {
+inline constexpr int ZHANLI = 1;
+inline constexpr int DENGJI = 2;
+inline constexpr int ZHUANGBEI = 3;
+inline constexpr int XIANMENG_ZHANLI = 4;
+inline constexpr int MEILI = 5;
+inline constexpr int ZUOQI = 6;
+inline constexpr int YUYI = 7;
+inline constexpr int XIANMENGZHAN = 8;
+inline constexpr int SHOULIE = 9;
+inline constexpr int RICHMAN = 10;
+inline constexpr int LUCKMAN = 11;
+inline constexpr int EVIL = 12;
+inline constexpr int CROSS_ZHANLI = 13;
+inline constexpr int PEAK_FIGHT = 14;
+inline constexpr int CROSS_MEILI = 15;
+inline constexpr int TEAM_FIGHT = 16;
+inline constexpr int MVP = 17;
+inline constexpr int RAND_CHONGZHI = 19;
+inline constexpr int RAND_CONSUME = 20;
+inline constexpr int MountGrade = 26;
+inline constexpr int FabaoGrade = 27;
+inline constexpr int LingChongGrade = 28;
+inline constexpr int WingGrade = 29;
+inline constexpr int ShenWuGrade = 30;
+inline constexpr int OGA_LEVEL = 31;
+inline constexpr int OGA_MOUNT_GRADE = 32;
+inline constexpr int OGA_LINGCHONG_GRADE = 33;
+inline constexpr int OGA_DAY_CHONGZHI_RANK = 34;
+inline constexpr int OGA_STONE_LEVEL = 35;
+inline constexpr int OGA_CAPABILITY_ALL = 36;
+inline constexpr int LingqiGrade = 42;
+inline constexpr int OGA_LINGQI_GRADE = 43;
+inline constexpr int ZhanqiGrade = 44;
+inline constexpr int OGA_LINGYI_GRADE = 45;
+inline constexpr int LingYiGrade = 46;
+inline constexpr int RA_CHONGZHI_3_NUM = 47;
+inline constexpr int RA_CONSUME_3_NUM = 48;
+inline constexpr int TianXianGeRank = 49;
+inline constexpr int XIANMENG = 100;
+inline constexpr int XIANMENGKILLBOSS = 101;
+inline constexpr int CHONGZHI = 102;
+inline constexpr int XIAOFEI = 103;
+inline constexpr int XIANMENG_UPZHANLI = 104;
+inline constexpr int XIANMENG_UPKILLBOSS = 105;
+inline constexpr int RAND_CHONGZHI_2 = 108;
+inline constexpr int RAND_MULTI_CHALLENGE = 109;
+inline constexpr int KF_1VN = 110;
+inline constexpr int GET_MARRIED = 112;
+inline constexpr int PERSON_RANK_TYPE_CSA_DAY_CONSUME_RANK = 113;
+inline constexpr int GUAJI_EFFICIENCY = 114;
+inline constexpr int PERSON_RANK_TYPE_CSA_RECHARGE_TOTAL = 115;
+}  // namespace RankClientType
+
 // A line of a ranking, in the server's order. `place` counts from 1, and is 0 on a list stored
 // before the main role was known. A guild line names its leader as the user; a week record's
 // score is its rank value.
@@ -54,6 +183,9 @@ using RankLines = std::vector<RankLine>;
 namespace OtherEventType {
 // The server's world level has changed, with the new level.
 inline constexpr Event<int> WORLD_LEVEL_CHANGE{"WORLD_LEVEL_CHANGE"};
+// Every cross-server personal list as it arrives, before it is stored, with its server type: the
+// marriage feature keeps the marriage list from it.
+inline constexpr Event<int, RankLines> CROSS_RANK_LIST{"CROSS_RANK_LIST"};
 }  // namespace OtherEventType
 
 // Who keeps one kind of list: asks the server for a list, and reads what it stored.
@@ -74,6 +206,9 @@ class Ranks : public Singleton<Ranks> {
 };
 
 namespace RankApi {
+
+// The list that a client rank type names, if any: RAND_MULTI_CHALLENGE and KF_1VN name none.
+std::optional<RankKey> KeyOfClientType(int client_type);
 
 // Asks the server for the list; list_arrived tells when it has come.
 void AskList(RankKey key);

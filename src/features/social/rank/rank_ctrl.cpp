@@ -224,7 +224,7 @@ void RankCtrl::Arrived(RankKind kind, int type) {
 void RankCtrl::OnGetPersonRankListAck(const SCGetPersonRankListAck& ack) {
   const RankLines lines = RankData::FilterRankList(LinesOf(ack.rank_list));
   GiveAvatarKeys(lines);
-  data_.SetRankData(RankKind::Person, ack.rank_type, lines, Self());
+  data_.SetPersonRankData(ack.rank_type, lines, Self());
   CallBack(RankKind::Person, ack.rank_type, data_.GetRankData(RankKind::Person, ack.rank_type));
   if (ack.rank_type == PersonRankType::ZhanLi) {
     ranks_.list_arrived.Emit({RankKind::Person, PersonRankType::CampZhanLi});
@@ -236,12 +236,14 @@ void RankCtrl::OnGetPersonRankListAck(const SCGetPersonRankListAck& ack) {
 void RankCtrl::OnGetGuildRankListAck(const SCGetGuildRankListAck& ack) {
   const RankLines lines = LinesOf(ack.rank_list);
   CallBack(RankKind::Guild, ack.rank_type, lines);
-  data_.SetRankData(RankKind::Guild, ack.rank_type, lines, Self());
+  data_.SetGuildRankData(ack.rank_type, lines, Self());
   Arrived(RankKind::Guild, ack.rank_type);
 }
 
 void RankCtrl::OnGetCrossPersonRankListAck(const SCGetCrossPersonRankListAck& ack) {
-  data_.SetRankData(RankKind::Cross, ack.rank_type, LinesOf(ack.rank_list), Self());
+  RankLines lines = LinesOf(ack.rank_list);
+  GlobalEventSystem::Fire(OtherEventType::CROSS_RANK_LIST, ack.rank_type, lines);
+  data_.SetCrossRankData(ack.rank_type, std::move(lines), Self());
   Arrived(RankKind::Cross, ack.rank_type);
 }
 
@@ -258,7 +260,7 @@ void RankCtrl::OnCross1V1RankList(const SCCross1V1RankList& list) {
 void RankCtrl::OnMultiuserChallengeRankList(const SCMultiuserChallengeRankList& list) {
   const RankLines lines = LinesOf(list.rank_list);
   CallBack(RankKind::MultiPlayer, list.rank_type, lines);
-  data_.SetRankData(RankKind::MultiPlayer, list.rank_type, lines, Self());
+  data_.SetMultiRankData(list.rank_type, lines, Self());
   Arrived(RankKind::MultiPlayer, list.rank_type);
 }
 
@@ -272,6 +274,7 @@ void RankCtrl::OnRankRoleEvaluateInfo(const SCRankRoleEvaluateInfo& info) {
   data_.SetRoleEvaluateInfo(info.target_uid, info.admire_num, info.contempt_num,
                             info.can_admire_num);
   data_.SetAdmireUID(info.rank_uid_list);
+  data_.SetCanAdMireNum(info.can_admire_num);
 }
 
 REGISTER_CONTROLLER(RankCtrl);

@@ -8,62 +8,69 @@ namespace corvanth {
 namespace {
 
 constexpr int kKindStride = 1000;
-constexpr RankKind P = RankKind::Person;
-constexpr RankKind G = RankKind::Guild;
-constexpr RankKind C = RankKind::Cross;
+constexpr RankKind kPerson = RankKind::Person;
+constexpr RankKind kGuild = RankKind::Guild;
+constexpr RankKind kCross = RankKind::Cross;
+// The cross-server marriage list has no name among the cross types.
+constexpr int kMarriageCrossType = 4;
 
 }  // namespace
 
-const std::array<RankServerTypeRow, 49> kRankServerType = {{
-    {P, 0, 1},
-    {P, 1, 2},
-    {P, 2, 3},
-    {P, 3, 5},
-    {P, 7, 6},
-    {P, 9, 7},
-    {P, 13, 9},
-    {P, 14, 102},
-    {P, 15, 103},
-    {P, 16, 10},
-    {P, 17, 11},
-    {P, 18, 12},
-    {P, 19, 19},
-    {P, 20, 20},
-    {P, 23, 108},
-    {P, 26, 26},
-    {P, 27, 27},
-    {P, 28, 28},
-    {P, 29, 29},
-    {P, 30, 30},
-    {P, 31, 31},
-    {P, 32, 32},
-    {P, 33, 33},
-    {P, 34, 34},
-    {P, 35, 35},
-    {P, 36, 36},
-    {P, 37, 113},
-    {P, 38, 114},
-    {P, 39, 115},
-    {P, 42, 42},
-    {P, 43, 43},
-    {P, 44, 44},
-    {P, 45, 45},
-    {P, 46, 46},
-    {P, 47, 47},
-    {P, 48, 48},
-    {P, 49, 49},
-    {G, 0, 100},
-    {G, 1, 8},
-    {G, 2, 101},
-    {G, 3, 105},
-    {G, 4, 104},
-    {G, 5, 4},
-    {C, 0, 13},
-    {C, 1, 15},
-    {C, 4, 112},
-    {RankKind::Peakathletics, 0, 14},
-    {RankKind::MultiPlayer, 1, 16},
-    {RankKind::MultiPlayer, 2, 17},
+namespace P = PersonRankType;
+namespace G = GuildRankType;
+namespace C = RankClientType;
+
+// Kind, then server type, gives the client type; every client type occurs once.
+const std::array<RankServerTypeRow, 49> RankServerType = {{
+    {kPerson, P::ZhanLi, C::ZHANLI},
+    {kPerson, P::Level, C::DENGJI},
+    {kPerson, P::Equip, C::ZHUANGBEI},
+    {kPerson, P::MeiLi, C::MEILI},
+    {kPerson, P::Mount, C::ZUOQI},
+    {kPerson, P::Wing, C::YUYI},
+    {kPerson, P::KillWorldBoss, C::SHOULIE},
+    {kPerson, P::RaChongzhi, C::CHONGZHI},
+    {kPerson, P::RkConsumeGold, C::XIAOFEI},
+    {kPerson, P::RedPaperConsumeGold, C::RICHMAN},
+    {kPerson, P::RedPaperLuckyValue, C::LUCKMAN},
+    {kPerson, P::Evil, C::EVIL},
+    {kPerson, P::RaDayChongzhiNum, C::RAND_CHONGZHI},
+    {kPerson, P::RaDayConsumeNum, C::RAND_CONSUME},
+    {kPerson, P::SpeedRecharge, C::RAND_CHONGZHI_2},
+    {kPerson, P::MountGrade, C::MountGrade},
+    {kPerson, P::FabaoGrade, C::FabaoGrade},
+    {kPerson, P::LingChongGrade, C::LingChongGrade},
+    {kPerson, P::WingGrade, C::WingGrade},
+    {kPerson, P::ShenWuGrade, C::ShenWuGrade},
+    {kPerson, P::OGA_LEVEL, C::OGA_LEVEL},
+    {kPerson, P::OGA_MOUNT_GRADE, C::OGA_MOUNT_GRADE},
+    {kPerson, P::OGA_LINGCHONG_GRADE, C::OGA_LINGCHONG_GRADE},
+    {kPerson, P::OGA_DAY_CHONGZHI_RANK, C::OGA_DAY_CHONGZHI_RANK},
+    {kPerson, P::OGA_STONE_LEVEL, C::OGA_STONE_LEVEL},
+    {kPerson, P::OGA_CAPABILITY_ALL, C::OGA_CAPABILITY_ALL},
+    {kPerson, P::PERSON_RANK_TYPE_CSA_DAY_CONSUME_RANK, C::PERSON_RANK_TYPE_CSA_DAY_CONSUME_RANK},
+    {kPerson, P::GUAJI_EFFICIENCY, C::GUAJI_EFFICIENCY},
+    {kPerson, P::PERSON_RANK_TYPE_CSA_RECHARGE_TOTAL, C::PERSON_RANK_TYPE_CSA_RECHARGE_TOTAL},
+    {kPerson, P::LingqiGrade, C::LingqiGrade},
+    {kPerson, P::OGA_LINGQI_GRADE, C::OGA_LINGQI_GRADE},
+    {kPerson, P::ZhanqiGrade, C::ZhanqiGrade},
+    {kPerson, P::OGA_LINGYI_GRADE, C::OGA_LINGYI_GRADE},
+    {kPerson, P::LingYiGrade, C::LingYiGrade},
+    {kPerson, P::RA_CHONGZHI_3_NUM, C::RA_CHONGZHI_3_NUM},
+    {kPerson, P::RA_CONSUME_3_NUM, C::RA_CONSUME_3_NUM},
+    {kPerson, P::TianXianGeRank, C::TianXianGeRank},
+    {kGuild, G::Level, C::XIANMENG},
+    {kGuild, G::XianmengZhan, C::XIANMENGZHAN},
+    {kGuild, G::Kill_World_Boss, C::XIANMENGKILLBOSS},
+    {kGuild, G::XianMengBipinKillWorldBoss, C::XIANMENG_UPKILLBOSS},
+    {kGuild, G::Day_Increase_Capability, C::XIANMENG_UPZHANLI},
+    {kGuild, G::Capability, C::XIANMENG_ZHANLI},
+    {kCross, CrossRankType::CROSS_ZHANLI, C::CROSS_ZHANLI},
+    {kCross, CrossRankType::CROSS_MEILI, C::CROSS_MEILI},
+    {kCross, kMarriageCrossType, C::GET_MARRIED},
+    {RankKind::Peakathletics, 0, C::PEAK_FIGHT},
+    {RankKind::MultiPlayer, MultiRankType::TeamFight, C::TEAM_FIGHT},
+    {RankKind::MultiPlayer, MultiRankType::MVP, C::MVP},
 }};
 
 // In 64 bits, so that no type a server names overflows it.
@@ -73,8 +80,8 @@ int64_t RankData::GetRankKey(RankKind kind, int type) {
 
 std::optional<RankKey> RankData::GetRankServerType(int client_type) {
   const auto found =
-      std::ranges::find(kRankServerType, client_type, &RankServerTypeRow::client_type);
-  if (found == kRankServerType.end()) {
+      std::ranges::find(RankServerType, client_type, &RankServerTypeRow::client_type);
+  if (found == RankServerType.end()) {
     DebugLog("no such Server rank type !! %d", client_type);
     return std::nullopt;
   }
@@ -82,7 +89,7 @@ std::optional<RankKey> RankData::GetRankServerType(int client_type) {
 }
 
 std::optional<int> RankData::ClientTypeOf(RankKind kind, int server_type) {
-  for (const RankServerTypeRow& row : kRankServerType) {
+  for (const RankServerTypeRow& row : RankServerType) {
     if (row.kind == kind && row.server_type == server_type) return row.client_type;
   }
   return std::nullopt;
@@ -109,23 +116,41 @@ void RankData::Store(int64_t key, RankLines lines, int64_t identity, bool by_gui
   lists_[key] = std::move(lines);
 }
 
-void RankData::SetRankData(RankKind kind, int type, RankLines lines, const RankSelf& self) {
-  const bool by_guild = kind == RankKind::Guild;
-  const int64_t identity = by_guild ? self.guild_id : self.role_id;
-  if (kind == RankKind::Person && type == PersonRankType::ZhanLi) {
-    RankLines camp;
-    for (const RankLine& line : lines) {
-      if (line.camp == self.camp) camp.push_back(line);
-    }
-    Store(GetRankKey(kind, PersonRankType::CampZhanLi), std::move(camp), identity, false);
+void RankData::StoreByRole(RankKind kind, int type, RankLines lines, const RankSelf& self) {
+  Store(GetRankKey(kind, type), std::move(lines), self.role_id, false);
+}
+
+RankLines RankData::GetCampZhanliList(const RankLines& lines, int camp) {
+  RankLines kept;
+  for (const RankLine& line : lines) {
+    if (line.camp == camp) kept.push_back(line);
   }
-  if (kind == RankKind::MultiPlayer &&
-      (type == MultiRankType::TeamFight || type == MultiRankType::MVP)) {
+  return kept;
+}
+
+void RankData::SetPersonRankData(int type, RankLines lines, const RankSelf& self) {
+  if (type == PersonRankType::ZhanLi) {
+    StoreByRole(RankKind::Person, PersonRankType::CampZhanLi, GetCampZhanliList(lines, self.camp),
+                self);
+  }
+  StoreByRole(RankKind::Person, type, std::move(lines), self);
+}
+
+// A guild without an id is no guild: the main role outside a guild has no place.
+void RankData::SetGuildRankData(int type, RankLines lines, const RankSelf& self) {
+  Store(GetRankKey(RankKind::Guild, type), std::move(lines),
+        self.guild_id == 0 ? -1 : self.guild_id, true);
+}
+
+void RankData::SetCrossRankData(int type, RankLines lines, const RankSelf& self) {
+  StoreByRole(RankKind::Cross, type, std::move(lines), self);
+}
+
+void RankData::SetMultiRankData(int type, RankLines lines, const RankSelf& self) {
+  if (type == MultiRankType::TeamFight || type == MultiRankType::MVP) {
     std::ranges::stable_sort(lines, std::greater{}, &RankLine::rank_value);
   }
-  // A guild without an id is no guild: the main role outside a guild has no place.
-  Store(GetRankKey(kind, type), std::move(lines), by_guild && identity == 0 ? -1 : identity,
-        by_guild);
+  StoreByRole(RankKind::MultiPlayer, type, std::move(lines), self);
 }
 
 void RankData::SetCross1v1WeekRecord(RankLines lines, const std::optional<RankSelf>& self) {

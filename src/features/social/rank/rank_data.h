@@ -14,50 +14,6 @@
 
 namespace corvanth {
 
-// The server's personal ranking types that the client names.
-namespace PersonRankType {
-inline constexpr int ZhanLi = 0;
-inline constexpr int Level = 1;
-inline constexpr int Equip = 2;
-inline constexpr int MeiLi = 3;
-inline constexpr int Mount = 7;
-inline constexpr int Wing = 9;
-inline constexpr int MountGrade = 26;
-inline constexpr int FabaoGrade = 27;
-inline constexpr int LingChongGrade = 28;
-inline constexpr int WingGrade = 29;
-inline constexpr int ShenWuGrade = 30;
-inline constexpr int GUAJI_EFFICIENCY = 38;
-inline constexpr int PERSON_RANK_TYPE_CSA_RECHARGE_TOTAL = 39;
-inline constexpr int LingqiGrade = 42;
-inline constexpr int ZhanqiGrade = 44;
-inline constexpr int LingYiGrade = 46;
-inline constexpr int TianXianGeRank = 49;
-// No server type: the main role's camp cut out of the power list.
-inline constexpr int CampZhanLi = 10000;
-}  // namespace PersonRankType
-
-namespace GuildRankType {
-inline constexpr int Level = 0;
-inline constexpr int XianmengZhan = 1;
-inline constexpr int Capability = 5;
-}  // namespace GuildRankType
-
-namespace MultiRankType {
-inline constexpr int TeamFight = 1;
-inline constexpr int MVP = 2;
-}  // namespace MultiRankType
-
-// The client's one number space over every list.
-namespace RankClientType {
-inline constexpr int ZHANLI = 1;
-inline constexpr int XIANMENGZHAN = 8;
-inline constexpr int PEAK_FIGHT = 14;
-inline constexpr int TianXianGeRank = 49;
-inline constexpr int RAND_MULTI_CHALLENGE = 109;
-inline constexpr int KF_1VN = 110;
-}  // namespace RankClientType
-
 // Where a client rank type is kept: its kind and the server's type within the kind.
 struct RankServerTypeRow {
   RankKind kind;
@@ -66,7 +22,7 @@ struct RankServerTypeRow {
 };
 
 // Every client type occurs once; RAND_MULTI_CHALLENGE and KF_1VN occur nowhere.
-extern const std::array<RankServerTypeRow, 49> kRankServerType;
+extern const std::array<RankServerTypeRow, 49> RankServerType;
 
 // The star levels of the appearance lines that have grade lists.
 struct GradeStarSheet {
@@ -112,9 +68,16 @@ class RankData : public Singleton<RankData> {
   static std::optional<int> ClientTypeOf(RankKind kind, int server_type);
 
   static RankLines FilterRankList(const RankLines& lines);
-  // Numbers the lines from 1 and finds the main role by its identity on that kind of list. The
-  // power list also gives the main role's camp list.
-  void SetRankData(RankKind kind, int type, RankLines lines, const RankSelf& self);
+  // Each numbers the lines from 1 and finds the main role by its identity on that kind of list:
+  // its role id, or its guild's id on a guild list.
+  // The power list also gives the main role's camp list.
+  void SetPersonRankData(int type, RankLines lines, const RankSelf& self);
+  void SetGuildRankData(int type, RankLines lines, const RankSelf& self);
+  void SetCrossRankData(int type, RankLines lines, const RankSelf& self);
+  // The team-fight and MVP lists are sorted by value first, highest first.
+  void SetMultiRankData(int type, RankLines lines, const RankSelf& self);
+  // The lines of one camp, in list order.
+  static RankLines GetCampZhanliList(const RankLines& lines, int camp);
   // Sorted by score, then level; without a main role yet, stored unnumbered and with no place.
   void SetCross1v1WeekRecord(RankLines lines, const std::optional<RankSelf>& self);
 
@@ -135,6 +98,7 @@ class RankData : public Singleton<RankData> {
 
   void SetRoleEvaluateInfo(int64_t role_id, int admire, int contempt, int admires_left);
   void SetAdmireUID(const std::vector<int64_t>& role_ids);
+  void SetCanAdMireNum(int admires_left) { can_admire_num_ = admires_left; }
   int64_t GetRoleUid() const { return evaluated_role_; }
   int GetRoleAdmireNum() const { return admire_num_; }
   int GetRoleContemptNum() const { return contempt_num_; }
@@ -149,6 +113,7 @@ class RankData : public Singleton<RankData> {
 
  private:
   void Store(int64_t key, RankLines lines, int64_t identity, bool by_guild);
+  void StoreByRole(RankKind kind, int type, RankLines lines, const RankSelf& self);
 
   std::map<int64_t, RankLines> lists_;
   std::map<int64_t, int> my_places_;

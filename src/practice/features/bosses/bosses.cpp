@@ -85,6 +85,8 @@ class Boss : public Feature {
     scope_ += Use<World>().place_opened.Connect([this](Place& place) { Populate(place); });
     scope_ += Use<Combat>().respawn_vetoes.Add(
         [this](Place& place) { return FindSheet(place.SceneId()) != nullptr; });
+    scope_ += Use<Combat>().loot_vetoes.Add(
+        [this](Player& player, const MonsterKill& kill) { return IsPastTire(player, kill); });
     scope_ += Use<Combat>().monster_killed.Connect(
         [this](Player& player, MonsterKill kill) { OnKill(player, kill); });
     scope_ += Use<Calendar>().day_passed.Connect([this] { NewDay(); });
@@ -344,6 +346,12 @@ class Boss : public Feature {
     }
   }
 
+  // A world boss felled once the day's tire is full drops nothing for its killer.
+  bool IsPastTire(Player& player, const MonsterKill& kill) {
+    return FindBy(Sheets().world_boss_boss_info, &BossSheetRow::boss_id, kill.monster_id) &&
+           StateOf(player).tire_value >= Sheets().other.day_max_tire;
+  }
+
   void OnKill(Player& player, const MonsterKill& kill) {
     const BossSheetRow* row = FindBoss(kill.monster_id);
     if (!row) return;
@@ -361,7 +369,7 @@ class Boss : public Feature {
                                  .killer_uid = uid,
                                  .killer_name = name};
     for (Player* anyone : server_.Players()) anyone->Send(death);
-    RecordDrop(player, *row);
+    if (kill.drops) RecordDrop(player, *row);
     BossPlayerState& state = StateOf(player);
     if (IsDabao(row->boss_id)) {
       state.angry_value += row->kill_add_angry;
@@ -369,7 +377,7 @@ class Boss : public Feature {
         state.kick_out_time = Now() + kKickOutSeconds;
       }
       SendAnger(player);
-    } else {
+    } else if (state.tire_value < Sheets().other.day_max_tire) {
       ++state.tire_value;
     }
   }

@@ -133,6 +133,8 @@ class BossCross : public Feature {
         player.Send(SceneInfoOf(ground->layer_index));
       }
     });
+    scope_ += Use<Combat>().loot_vetoes.Add(
+        [this](Player& player, const MonsterKill& kill) { return IsPastAllowance(player, kill); });
     scope_ += Use<Combat>().monster_killed.Connect(
         [this](Player& player, MonsterKill kill) { OnKill(player, kill.monster_id); });
   }
@@ -289,6 +291,14 @@ class BossCross : public Feature {
     const int today = Use<Calendar>().OpenDay();
     if (std::exchange(state.day, today) != today) state.kills = 0;
     return state.kills;
+  }
+
+  // A boss of the ground felled once the day's number is full drops nothing for its killer.
+  bool IsPastAllowance(Player& player, const MonsterKill& kill) {
+    const CrossLayerCfg* ground = GroundOf(World::PlaceOf(player).SceneId());
+    const CrossBossCfg* boss = BossOf(kill.monster_id);
+    return ground && boss && boss->layer == ground->layer_index &&
+           KillsToday(player) >= Other().daily_boss_num;
   }
 
   // A kill past the day's number still fells the boss, but the count stays full.

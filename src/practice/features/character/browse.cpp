@@ -30,6 +30,13 @@ constexpr int kFirstGem = 26'000;
 constexpr int kPillSlots = 3;
 constexpr int kUpgradeLines = 3;
 constexpr int kMasterId = 7'199'999;
+// Refine slots, and the attribute rows that the re-roll table has.
+constexpr int kRefineSlots = 4;
+constexpr int kRefineRows = 8;
+constexpr int kRefineValue = 420;
+// Imps' item ids count their types in hundreds.
+constexpr int kImpItems[] = {10100, 10200};
+constexpr int kRebirthParts = 2;
 
 RoleVo Champion(int64_t role_id) {
   RoleVo vo;
@@ -72,6 +79,12 @@ void AddGear(SCGetRoleBaseInfoAck& record, const std::map<int, ItemDataWrapper>*
       equip.star_level = part % 3;
       equip.strengthen_level = std::min(vo.level / 20, 20);
     }
+    // The first slots of a piece are refined, more of them on later parts.
+    for (int slot = 0; slot < kRefineSlots; ++slot) {
+      const bool refined = slot <= part % kRefineSlots;
+      equip.attr_seq_list.push_back(refined ? 1 + (part + slot) % kRefineRows : 0);
+      equip.baptize_list.push_back(refined ? kRefineValue + 150 * slot + 40 * part : 0);
+    }
     record.equipment_info.push_back(equip);
     BrowseForge forge{.index = part,
                       .min_gongji_refine_count = part % 4,
@@ -112,6 +125,14 @@ void AddLines(SCGetRoleBaseInfoAck& record, const Ranker* ranker) {
   }
   record.pet_info = {.pet_id = seed % 6, .pet_name = "Ember", .level = std::max(1, level / 5)};
   record.shitu_data = {.shifu_id = kMasterId, .shifu_name = "Elder Quill"};
+  for (int part = 0; part < kRebirthParts; ++part) {
+    record.zhuangsheng_equipment_info.push_back(
+        {.equip_id = EquipId(part, record.role_info.prof, 8, 5),
+         .rand_attr_type_1 = 1 + part,
+         .rand_attr_val_1 = 120 + seed,
+         .rand_attr_type_2 = 3 + part,
+         .rand_attr_val_2 = 60 + seed});
+  }
 }
 
 }  // namespace
@@ -143,6 +164,7 @@ class Browse : public Feature {
     if (Player* other = server_.FindPlayer(role_id)) {
       record.role_info = Use<Roles>().Vo(*other);
       worn = &other->State<BagState>().worn;
+      record.xiaogui_data = other->State<BagState>().imp.item_wrapper;
     } else if (ranker) {
       record.role_info = FromRanker(*ranker);
     } else if (const RoleVo* bot = FindBot(role_id)) {
@@ -161,6 +183,10 @@ class Browse : public Feature {
     }
     AddGear(record, worn);
     AddLines(record, ranker);
+    // Half the others keep an imp.
+    if (!worn && role_id % 2 == 0) {
+      record.xiaogui_data = {.item_id = kImpItems[role_id / 2 % std::size(kImpItems)], .num = 1};
+    }
     const RoleVo& vo = record.role_info;
     if (vo.lover_uid != 0)
       record.lover_info = {.lover_uid = vo.lover_uid, .lover_name = vo.lover_name};

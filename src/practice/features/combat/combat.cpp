@@ -44,6 +44,15 @@ bool ModeAllows(const RoleVo& attacker, const RoleVo& target) {
   return attacker.attack_mode == GameEnum::ATTACK_MODE_ALL || !are_fellows;
 }
 
+// A companion and the player it fights beside are one side, whatever the attack mode.
+bool AreCompanions(const WorldObject& one, const WorldObject& other) {
+  const auto leads = [](const WorldObject& player, const WorldObject& companion) {
+    return player.player && companion.companion_of != 0 &&
+           companion.companion_of == player.player->role.role_id;
+  };
+  return leads(one, other) || leads(other, one);
+}
+
 }  // namespace
 
 Combat::Combat(Server& server) : Feature(server) {
@@ -71,6 +80,7 @@ Combat::Strength Combat::StrengthOf(WorldObject& object) {
 
 bool Combat::MayStrike(Place& place, WorldObject& attacker, WorldObject& target) {
   if (&attacker == &target || !IsAlive(attacker) || !IsAlive(target)) return false;
+  if (AreCompanions(attacker, target)) return false;
   const RoleVo* striker = RoleOf(attacker);
   const RoleVo* struck = RoleOf(target);
   if (!struck) return striker != nullptr;
@@ -146,7 +156,9 @@ void Combat::Kill(Place& place, WorldObject* killer, WorldObject& victim) {
           });
   }
   if (killer && killer->player) {
-    monster_killed.Emit(*killer->player, {id, monster->level, victim.Tile()});
+    MonsterKill kill{.monster_id = id, .level = monster->level, .tile = victim.Tile()};
+    kill.drops = !loot_vetoes.Any(*killer->player, kill);
+    monster_killed.Emit(*killer->player, kill);
   }
 }
 

@@ -16,6 +16,8 @@ struct MonsterKill {
   int monster_id = 0;
   int level = 0;
   TilePos tile;
+  // False when a veto held the drops back.
+  bool drops = true;
 };
 
 // Settles hits and deaths, and brings fallen monsters and bots back.
@@ -40,6 +42,9 @@ class Combat : public Feature {
 
   // A dungeon's monsters, say, stay dead.
   Hooks<bool(Place&)> respawn_vetoes{"respawn_vetoes"};
+  // A boss past the killer's allowance for the day, say, drops nothing. Asked before the kill is
+  // heard, so each answers from its counts as they stood before it.
+  Hooks<bool(Player&, const MonsterKill&)> loot_vetoes{"loot_vetoes"};
   // With the attacker and the target, which has survived.
   Signal<Place&, WorldObject&, WorldObject&> hurt;
   // Listeners must not take the player out of the scene at once.

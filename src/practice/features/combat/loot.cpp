@@ -31,6 +31,7 @@ class Loot : public Feature {
     const bool is_great = monster.IsBoss() || monster.hp_show_bar == 1;
     const int64_t exp = (kBaseExp + kExpPerLevel * kill.level) * (is_great ? kBossExpFactor : 1);
     Use<Roles>().AddExp(killer, exp, EXP_ADD_REASON::EXP_ADD_REASON_KILL_MONSTER);
+    if (!kill.drops) return;
 
     const CombatTable& table = Table<CombatTable>();
     for (const LootRow& loot : is_great ? table.boss_loot : table.common_loot) {

@@ -1,6 +1,10 @@
+#include <algorithm>
+#include <optional>
 #include <vector>
 
 #include "practice/features/events/calendar.h"
+#include "practice/features/inventory/bag.h"
+#include "protocol/fuben.h"
 #include "protocol/story_fb.h"
 
 namespace corvanth::practice {
@@ -28,14 +32,51 @@ struct StoryState {
   }
 };
 
+// What a sweep reads of the client's table: the day's entries and the drops of each difficulty.
+struct StoryTable {
+  struct Level {
+    int chapter = 0;
+    int level = 0;
+    int day_times = 0;
+    std::optional<ItemDataWrapper> drop_item_1;
+    std::optional<ItemDataWrapper> drop_item_2;
+    std::optional<ItemDataWrapper> drop_item_3;
+    std::optional<ItemDataWrapper> drop_item_4;
+    FIELDS(chapter, level, day_times, drop_item_1, drop_item_2, drop_item_3, drop_item_4)
+
+    std::vector<ItemDataWrapper> Drops() const {
+      std::vector<ItemDataWrapper> drops;
+      for (const auto& drop : {drop_item_1, drop_item_2, drop_item_3, drop_item_4}) {
+        if (drop) drops.push_back(*drop);
+      }
+      return drops;
+    }
+  };
+  static constexpr TableName kTable{.name = "storyfbconfig_auto", .partial = true};
+  std::vector<Level> level;
+  FIELDS(level)
+};
+
+// A difficulty below the furthest one open has been cleared.
+bool IsCleared(const StoryState& state, int chapter, int level) {
+  return chapter < state.open_chapter ||
+         (chapter == state.open_chapter && level < state.open_level);
+}
+
 }  // namespace
 
 // The story dungeon's record: how far the role has come and what it has played today.
 class DailyStory : public Feature {
  public:
-  explicit DailyStory(Server& server) : Feature(server) {}
+  explicit DailyStory(Server& server) : Feature(server) { On(&DailyStory::OnSweep); }
 
   void OnEnter(Player& player) override {
+    StoryState& state = PlayerState(player);
+    SendInfo(player, state);
+  }
+
+ private:
+  StoryState& PlayerState(Player& player) {
     StoryState& state = player.State<StoryState>();
     const int today = Use<Calendar>().OpenDay();
     if (state.open_day != today) {
@@ -44,12 +85,42 @@ class DailyStory : public Feature {
       state.levels.clear();
       if (first_day && player.role.is_veteran) PlayFirstChapter(state);
     }
+    return state;
+  }
+
+  static void SendInfo(Player& player, const StoryState& state) {
     player.Send(SCStoryFbInfo{.open_chapter = state.open_chapter,
                               .open_level = state.open_level,
                               .level_list = state.levels});
   }
 
- private:
+  // A quick pass of a cleared difficulty: one of the day's entries, and its drops at once.
+  void OnSweep(Player& player, const CSStoryFBAutoReq& request) {
+    StoryState& state = PlayerState(player);
+    const std::vector<StoryTable::Level>& rows = Table<StoryTable>().level;
+    const auto row = std::ranges::find_if(rows, [&](const StoryTable::Level& level) {
+      return level.chapter == request.chapter && level.level == request.level;
+    });
+    if (row == rows.end() || !IsCleared(state, request.chapter, request.level)) {
+      return player.Refuse("Clear that difficulty before sweeping it.");
+    }
+    StoryFbLevelInfo& played = Played(state, request.chapter, request.level);
+    if (played.day_times >= row->day_times + played.buy_times) {
+      return player.Refuse("No entries left today.");
+    }
+    ++played.day_times;
+    Use<Bag>().GiveOrKeep(player, row->Drops());
+    SendInfo(player, state);
+  }
+
+  static StoryFbLevelInfo& Played(StoryState& state, int chapter, int level) {
+    const auto found = std::ranges::find_if(state.levels, [&](const StoryFbLevelInfo& info) {
+      return info.chapter == chapter && info.level == level;
+    });
+    if (found != state.levels.end()) return *found;
+    return state.levels.emplace_back(StoryFbLevelInfo{.chapter = chapter, .level = level});
+  }
+
   static void PlayFirstChapter(StoryState& state) {
     for (int level = 0; level < kDifficulties; ++level) {
       state.levels.push_back(

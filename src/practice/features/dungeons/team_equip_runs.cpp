@@ -392,7 +392,7 @@ class TeamEquipRuns : public Feature {
     if (Place* place = world.FindPlace(scene_id, key)) {
       const TilePos at = World::ObjectOf(player).Tile();
       for (int n = 1; n <= kCompanions; ++n) {
-        Use<Inhabitants>().SpawnBot(*place, {at.x + 2 * n, at.y + n % 2}).wander_range = 0;
+        Use<Inhabitants>().SpawnCompanion(*place, {at.x + 2 * n, at.y + n % 2}, player);
       }
     }
     return &run;

@@ -13,6 +13,7 @@
 #include "practice/features/commerce/vip_rights.h"
 #include "practice/features/inventory/bag.h"
 #include "practice/features/inventory/item_use.h"
+#include "practice/features/social/new_team.h"
 #include "practice/features/world/inhabitants.h"
 #include "practice/features/world/world.h"
 #include "protocol/fight.h"
@@ -128,6 +129,7 @@ class Wujinjitan : public Feature {
 
   void OnEnterFB(Player& player, const CSEnterFB& request) {
     if (request.fb_type != FBCT_WUJINJITAN) return;
+    if (Use<NewTeam>().HoldForReady(player, request)) return;
     if (EntriesLeft(player) <= 0) return player.Refuse("No entries are left today.");
     if (!Use<Bag>().Take(player, Cfg().pass_item_id, 1)) return;
     player.Send(SCFbCanEnterResult{.can_enter = 1, .fb_type = FBCT_WUJINJITAN});
@@ -190,10 +192,8 @@ class Wujinjitan : public Feature {
     if (place == nullptr) return;
     const TilePos at = World::ObjectOf(player).Tile();
     for (int k = 0; k < kCompanions; ++k) {
-      WorldObject& bot =
-          Use<Inhabitants>().SpawnBot(*place, place->FreeTileNear({at.x - 2, at.y + 2 * k - 1}));
-      bot.wander_range = 0;
-      run.companions.push_back(bot.obj_id);
+      const TilePos tile = place->FreeTileNear({at.x - 2, at.y + 2 * k - 1});
+      run.companions.push_back(Use<Inhabitants>().SpawnCompanion(*place, tile, player).obj_id);
     }
   }
 

@@ -19,6 +19,13 @@ struct CalendarState {
   void Init(Server& server) { open_time = LocalMidnight(server.Now(), 1 - kFirstOpenDay); }
 };
 
+// Kept apart from the open time, which saves from before merges were told still hold.
+struct MergeState {
+  static constexpr std::string_view kSaveName = "merge_time";
+  std::optional<int64_t> combine_time;
+  FIELDS(combine_time)
+};
+
 }  // namespace
 
 Calendar::Calendar(Server& server) : Feature(server) {
@@ -28,6 +35,15 @@ Calendar::Calendar(Server& server) : Feature(server) {
 }
 
 int64_t Calendar::OpenTime() const { return server_.Shared<CalendarState>().open_time; }
+
+std::optional<int64_t> Calendar::CombineTime() const {
+  return server_.Shared<MergeState>().combine_time;
+}
+
+void Calendar::SetCombineTime(std::optional<int64_t> time) {
+  server_.Shared<MergeState>().combine_time = time;
+  for (Player* player : server_.Players()) SendTime(*player);
+}
 
 void Calendar::OnTick(double) {
   if (server_.Now() >= next_midnight_) CountDays();
@@ -49,8 +65,10 @@ void Calendar::CountDays() {
 }
 
 void Calendar::SendTime(Player& player) const {
-  player.Send(SCTimeAck{
-      .server_time = server_.Now(), .server_real_start_time = OpenTime(), .open_days = open_day_});
+  player.Send(SCTimeAck{.server_time = server_.Now(),
+                        .server_real_start_time = OpenTime(),
+                        .open_days = open_day_,
+                        .server_real_combine_time = CombineTime()});
 }
 
 REGISTER_FEATURE(Calendar);

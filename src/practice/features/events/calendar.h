@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "base/signal.h"
 #include "practice/feature.h"
 
@@ -13,6 +15,9 @@ class Calendar : public Feature {
   // 1 on the day the server opened.
   int OpenDay() const { return open_day_; }
   int64_t OpenTime() const;
+  // When the server was merged with others; nothing for a server never merged. Tells everyone.
+  std::optional<int64_t> CombineTime() const;
+  void SetCombineTime(std::optional<int64_t> time);
 
   void OnEnter(Player& player) override { SendTime(player); }
   void OnTick(double elapsed) override;

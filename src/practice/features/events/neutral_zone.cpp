@@ -3,6 +3,8 @@
 
 #include "practice/features/character/roles.h"
 #include "practice/features/social/guild/guild.h"
+#include "practice/features/world/world.h"
+#include "protocol/fuben.h"
 #include "protocol/neutral_zone.h"
 
 namespace corvanth::practice {
@@ -13,6 +15,10 @@ constexpr int kBrickGathered = 1;
 constexpr int kPigStolen = 2;
 constexpr int kCarriedColor = 3;
 constexpr int64_t kBossRespawnSeconds = 1500;
+// What the zone's inspiration costs, as its window says.
+constexpr int64_t kCheerCoin = 500'000;
+constexpr int64_t kCheerGold = 20;
+constexpr int kNeutralScene = 130;
 constexpr int64_t kFlagRespawnSeconds = 2400;
 
 // What another guild and a stranger did in the zone before anyone logged in.
@@ -60,6 +66,7 @@ class NeutralZone : public Feature {
     On<CSNeutralKillBossNewsReq>([this](Player& player) { SendNews(player); });
     On<CSNeutralFetchBuildingBuff>([this](Player& player) { FetchBuff(player); });
     On(&NeutralZone::Commit);
+    On(&NeutralZone::Cheer);
     OnGm("neutralcarry", [this](Player& player, const GmArguments& words) {
       Carry(player, words.Int(0, NEUTRAL_TASK_TYPE_TOUZHU));
     });
@@ -147,6 +154,17 @@ class NeutralZone : public Feature {
                                                          .prof = 3,
                                                          .kill_monster_id = 54104,
                                                          .get_gold = 180}}});
+  }
+
+  // An inspiration only takes its price: the fights here have no bonus to raise.
+  void Cheer(Player& player, const CSNeutralAreaGuwuReq& request) {
+    if (World::PlaceOf(player).SceneId() != kNeutralScene) {
+      return player.Refuse("Inspiration is had in the neutral zone.");
+    }
+    const bool gold = request.is_gold == 1;
+    // A balance that falls short is refused there.
+    (void)Use<Roles>().Spend(player, gold ? Money::kGold : Money::kBindCoin,
+                             gold ? kCheerGold : kCheerCoin);
   }
 
   void FetchBuff(Player& player) {

@@ -24,6 +24,23 @@ struct StarGiftTable {
 // Imps' item ids count their types in hundreds: 10100, 10200.
 int ImpType(int item_id) { return item_id / 100 % 100; }
 
+// What a renewal reads of the imps' table: its price and how many days it buys.
+struct ImpTable {
+  struct Imp {
+    int imp_type = 0;
+    int64_t gold_price = 0;
+    int64_t bind_gold_price = 0;
+    int is_bind_gold = 0;
+    int use_day = 0;
+    FIELDS(imp_type, gold_price, bind_gold_price, is_bind_gold, use_day)
+  };
+  static constexpr TableName kTable{.name = "impguard_auto", .partial = true};
+  std::vector<Imp> imp;
+  FIELDS(imp)
+};
+
+constexpr int64_t kDaySeconds = 86400;
+
 bool Refused(Player& player, std::string_view why) {
   player.Refuse(why);
   return false;
@@ -34,6 +51,7 @@ bool Refused(Player& player, std::string_view why) {
 ItemUse::ItemUse(Server& server) : Feature(server), bag_(Use<Bag>()) {
   On(&ItemUse::UseItem);
   On(&ItemUse::OnTakeOff);
+  On(&ItemUse::OnRenewImp);
   Roles& roles = Use<Roles>();
   scope_ += roles.info_sent.Connect([this](Player& player) { SendState(player); });
   scope_ += roles.AddBonus(CapabilityType::kEquipment,
@@ -139,6 +157,33 @@ void ItemUse::OnTakeOff(Player& player, const CSTakeOffEquip& request) {
       request.index == kImpPart ? &state.imp.item_wrapper : Find(state.worn, request.index);
   if (item && bag_.Give(player, {*item}, PUT_REASON_TYPE::PUT_REASON_NO_NOTICE))
     SetWorn(player, request.index, {});
+}
+
+// A renewal buys the imp's days again, counted from its expiry or from now if that has passed.
+void ItemUse::OnRenewImp(Player& player, const CSImpGuardOperaReq& request) {
+  using enum IMP_GUARD_REQ_TYPE;
+  const bool is_worn = request.opera_type == IMP_GUARD_REQ_TYPE_RENEW_PUTON;
+  if (!is_worn && request.opera_type != IMP_GUARD_REQ_TYPE_RENEW_KNAPSACK) return;
+  const ItemDataWrapper* held =
+      is_worn ? &player.State<BagState>().imp.item_wrapper : Bag::Grid(player, request.param1);
+  const std::vector<ImpTable::Imp>& imps = Table<ImpTable>().imp;
+  const ImpTable::Imp* row = held && held->num > 0
+                                 ? FindBy(imps, &ImpTable::Imp::imp_type, ImpType(held->item_id))
+                                 : nullptr;
+  if (!row || held->invalid_time == 0) return player.Refuse("There is no imp there to renew.");
+
+  const bool in_bind_gold = request.param2 == 1 && row->is_bind_gold == 1;
+  const int currency = in_bind_gold ? Money::kBindGold : Money::kGold;
+  // Bound gold that falls short is made up in gold; a balance short of both is refused there.
+  if (!Use<Roles>().Spend(player, currency,
+                          in_bind_gold ? row->bind_gold_price : row->gold_price)) {
+    return;
+  }
+  ItemDataWrapper renewed = *held;
+  const auto now = static_cast<int64_t>(server_.Now());
+  renewed.invalid_time = std::max(renewed.invalid_time, now) + row->use_day * kDaySeconds;
+  if (is_worn) return SetWorn(player, kImpPart, renewed);
+  bag_.SetGrid(player, request.param1, renewed);
 }
 
 void ItemUse::SetWorn(Player& player, int part, ItemDataWrapper item) {

@@ -28,6 +28,7 @@ class ItemUse : public Feature {
   bool OpenGift(Player& player, const ItemConfig& config, const CSUseItem& request);
   void Wear(Player& player, const ItemConfig& config, int index);
   void OnTakeOff(Player& player, const CSTakeOffEquip& request);
+  void OnRenewImp(Player& player, const CSImpGuardOperaReq& request);
   void ShowWorn(Player& player);
   Attribute WornAttributes(Player& player) const;
   void SendState(Player& player);

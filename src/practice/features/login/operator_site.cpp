@@ -1,5 +1,6 @@
 #include "base/json.h"
 #include "base/log.h"
+#include "base/text.h"
 #include "platform/digests.h"
 #include "platform/tcp.h"
 #include "platform/url.h"
@@ -13,6 +14,10 @@ constexpr int kRefused = -1;
 // Nothing listens here.
 constexpr int kDeadPort = 1;
 constexpr int64_t kWeek = 7 * 86400;
+// The store-review gift's states, as its endpoint reports them.
+constexpr int kNotReviewed = 0;
+constexpr int kGiftTaken = 1;
+constexpr int kGiftWaits = 2;
 
 // All are the same practice server.
 constexpr std::string_view kServerNames[] = {
@@ -42,6 +47,7 @@ class OperatorSite : public Feature {
     ServeSigned("/event", {"type", "spid", "user_id", "role_id", "server_id", "time"}, "report");
     ServeSigned("/gift", {"plat_id", "server_id", "user_id", "role_id", "role_name", "time"},
                 "gift");
+    ServeRoleGift();
     OnHttp("/gm_report", [](const HttpRequest& request) {
       return Ret(request.Param("issue_content").empty() ? kRefused : 0);
     });
@@ -49,7 +55,7 @@ class OperatorSite : public Feature {
 
   void FillSettings(ClientSettings& settings) override {
     settings.config_url = server_.Url("/config");
-    settings.verify_host = settings.pay_host = server_.Url("");
+    settings.verify_host = settings.pay_host = settings.role_gift_host = server_.Url("");
     settings.sign_keys.insert(sign_keys_.begin(), sign_keys_.end());
     settings.server_info = Servers();
     OperatorParams& params = settings.param_list;
@@ -109,10 +115,33 @@ class OperatorSite : public Feature {
     });
   }
 
-  bool IsSigned(const HttpRequest& request, const Keys& keys, const std::string& key_name) const {
+  // The store-review gift: 0 until the role has reviewed the game (the GM's `reviewed`), then 2
+  // while the gift waits, and 1 once it was handed over, which happens once whatever is asked.
+  // Its signature takes the role name as typed, and the key as its last word.
+  void ServeRoleGift() {
+    OnGm("reviewed", [this](Player& player, const GmArguments&) {
+      role_gifts_.try_emplace(player.role.role_id, kGiftWaits);
+    });
+    OnHttp("/api/role_gift.php", [this](const HttpRequest& request) {
+      if (!IsSigned(request, {"role_id", "role_name", "spid", "server_id", "time", "user_id"},
+                    "role_gift", false)) {
+        WarningLog("[Practice] a wrong signature at the store-review gift");
+        return Ret(kRefused);
+      }
+      const auto found = role_gifts_.find(ParseInt64(request.Param("role_id")).value_or(0));
+      int state = found == role_gifts_.end() ? kNotReviewed : found->second;
+      if (request.Param("type") == "0" && state == kGiftWaits) state = found->second = kGiftTaken;
+      return HttpResponse{
+          Json(Json::Object{{"ret", state}, {"msg", state == kGiftTaken ? "taken" : "ok"}}).Dump()};
+    });
+  }
+
+  bool IsSigned(const HttpRequest& request, const Keys& keys, const std::string& key_name,
+                bool name_encoded = true) const {
     std::string text;
     for (const std::string_view key : keys) {
-      text += key == "role_name" ? UrlEncode(request.Param(key)) : request.Param(key);
+      text +=
+          key == "role_name" && name_encoded ? UrlEncode(request.Param(key)) : request.Param(key);
     }
     return IsSameSecret(request.Param("sign"),
                         UtilEx::md5Data(text + sign_keys_.at(key_name).Reveal()));
@@ -135,12 +164,15 @@ class OperatorSite : public Feature {
     return {Json(Json::Object{{"ret", 0}, {"user", user}}).Dump()};
   }
 
+  // By role: the store-review gift's state.
+  std::map<int64_t, int> role_gifts_;
   // By account: the token of its latest sign-in through the channel's own endpoint.
   std::map<std::string, Secret> channel_sessions_;
   const std::map<std::string, Secret> sign_keys_ = {
       {"login_verify", Secret(SecureRandomHex(kSignKeyBytes))},
       {"report", Secret(SecureRandomHex(kSignKeyBytes))},
-      {"gift", Secret(SecureRandomHex(kSignKeyBytes))}};
+      {"gift", Secret(SecureRandomHex(kSignKeyBytes))},
+      {"role_gift", Secret(SecureRandomHex(kSignKeyBytes))}};
 };
 
 }  // namespace

@@ -1,11 +1,14 @@
 #include "practice/features/social/society.h"
 
+#include <algorithm>
+
 #include "base/maths.h"
 #include "base/text.h"
 #include "practice/features/inventory/bag.h"
 #include "practice/features/world/world.h"
 #include "protocol/copy_fields.h"
 #include "protocol/game_enum.h"
+#include "protocol/scene.h"
 
 namespace corvanth::practice {
 namespace {
@@ -51,14 +54,23 @@ Society::Society(Server& server) : Feature(server) {
     player.Send(SCRoleCity{city});
   });
   On<CSCreateTeam>([this](Player& player, const CSCreateTeam& request) {
-    CreateTeam(player, request.team_type);
+    CreateTeam(player, {.team_type = request.team_type,
+                        .teamfb_mode = request.teamfb_mode,
+                        .limit_level = std::clamp(request.min_level, 1, kTeamTopLevel),
+                        .max_level = std::clamp(request.max_level, 1, kTeamTopLevel)});
   });
-  On<CSReqJoinTeam>([this](Player& player, const CSReqJoinTeam& request) {
-    if (!teams_.contains(request.team_index)) return player.Refuse("That team is gone.");
-    JoinTeam(player, request.team_index);
+  On(&Society::OnReqJoin);
+  On(&Society::OnReqJoinRet);
+  On(&Society::OnChangeLeader);
+  On<CSChangeMustCheck>([this](Player& player, const CSChangeMustCheck& request) {
+    const int index = LedTeam(player);
+    if (index == 0) return;
+    GoalOf(index).must_check = request.must_check == 0 ? 0 : 1;
+    SendTeam(index);
   });
   On(&Society::OnKick);
   On<CSDismissTeam>([this](Player& player) { OnDismiss(player); });
+  On<CSReqTeamMemberPos>([this](Player& player) { SendTeamPositions(player); });
   On(&Society::OnInvite);
   OnGm("jointeam", [this](Player& player, const GmArguments& arguments) {
     JoinTeam(player, arguments.Int(0, 1));
@@ -207,8 +219,12 @@ int Society::TeamIndexOf(int64_t role_id) const {
 }
 
 int Society::TeamTypeOf(int team_index) const {
-  const auto found = team_types_.find(team_index);
-  return found == team_types_.end() ? 0 : found->second;
+  const auto found = goals_.find(team_index);
+  return found == goals_.end() ? 0 : found->second.team_type;
+}
+
+bool Society::IsFull(int team_index) const {
+  return std::ssize(MembersOf(team_index)) >= kTeamSize;
 }
 
 std::vector<int> Society::TeamsOfType(int team_type) const {
@@ -226,9 +242,13 @@ const std::vector<int64_t>& Society::MembersOf(int team_index) const {
 }
 
 int Society::CreateTeam(Player& player, int team_type) {
+  return CreateTeam(player, TeamGoal{.team_type = team_type});
+}
+
+int Society::CreateTeam(Player& player, const TeamGoal& goal) {
   LeaveTeam(player);
   const int index = ++last_team_index_;
-  team_types_[index] = team_type;
+  goals_[index] = goal;
   teams_[index].push_back(player.role.role_id);
   SendTeam(index);
   return index;
@@ -243,7 +263,7 @@ void Society::AddGuest(int team_index, const TeamMember& guest) {
 
 int Society::OpenGuestTeam(int team_type, const TeamMember& leader) {
   const int index = ++last_team_index_;
-  team_types_[index] = team_type;
+  goals_[index].team_type = team_type;
   AddGuest(index, leader);
   return index;
 }
@@ -260,28 +280,109 @@ bool Society::Leads(const Player& player, int team_index) const {
   return !members.empty() && members.front() == player.role.role_id;
 }
 
-void Society::OnKick(Player& player, const CSKickOutOfTeam& request) {
+int Society::LedTeam(Player& player) {
   const int index = TeamIndexOf(player.role.role_id);
-  if (!Leads(player, index)) return player.Refuse("Only the leader can do that.");
-  RemoveMember(index, request.role_id);
+  if (Leads(player, index)) return index;
+  player.Refuse("Only the leader can do that.");
+  return 0;
+}
+
+void Society::OnKick(Player& player, const CSKickOutOfTeam& request) {
+  const int index = LedTeam(player);
+  if (index != 0) RemoveMember(index, request.role_id);
+}
+
+// A leader who plays answers each request while the team's must-check flag is set; a stand-in
+// leader, or a team without the flag, lets the role in at once.
+void Society::OnReqJoin(Player& player, const CSReqJoinTeam& request) {
+  const int index = request.team_index;
+  const std::vector<int64_t>& members = MembersOf(index);
+  if (members.empty()) return player.Refuse("That team is gone.");
+  if (Contains(members, player.role.role_id)) return;
+  if (IsFull(index)) return player.Refuse("That team is full.");
+  const TeamGoal& goal = GoalOf(index);
+  if (player.role.level < goal.limit_level || player.role.level > goal.max_level) {
+    return player.Refuse("Your level is outside that team's range.");
+  }
+  Player* leader = server_.FindPlayer(members.front());
+  if (!leader || goal.must_check == 0) return JoinTeam(player, index);
+  std::vector<int64_t>& waiting = join_reqs_[index];
+  if (!Contains(waiting, player.role.role_id)) waiting.push_back(player.role.role_id);
+  leader->Send(SCReqJoinTeamTransmit{{.req_role_id = player.role.role_id,
+                                      .req_role_name = player.role.role_name,
+                                      .req_role_level = player.role.level}});
+  player.Notify("Your request went to the team's leader.");
+}
+
+// Each request is answered once: a second answer finds it gone.
+void Society::OnReqJoinRet(Player& player, const CSReqJoinTeamRet& answer) {
+  const int index = LedTeam(player);
+  if (index == 0) return;
+  if (std::erase(join_reqs_[index], answer.req_role_id) == 0) {
+    return player.Refuse("That request has been answered.");
+  }
+  Player* asker = server_.FindPlayer(answer.req_role_id);
+  if (!asker) return player.Refuse("They have gone.");
+  if (answer.result != 0) return asker->Notify("The leader turned your request down.");
+  if (IsFull(index)) return player.Refuse("The team is full.");
+  JoinTeam(*asker, index);
+}
+
+void Society::OnChangeLeader(Player& player, const CSChangeTeamLeader& request) {
+  const int index = LedTeam(player);
+  if (index == 0) return;
+  std::vector<int64_t>& members = teams_[index];
+  const auto found = std::ranges::find(members, request.role_id);
+  if (found == members.end()) return player.Refuse("They are not in the team.");
+  std::rotate(members.begin(), found, found + 1);
+  join_reqs_.erase(index);
+  SendTeam(index);
+}
+
+// The team-mates who stand in the player's scene, players and bots alike; the others are on no
+// map that the player sees.
+void Society::SendTeamPositions(Player& player) const {
+  const std::vector<int64_t> team = TeamOf(player);
+  SCTeamMemberPosList answer;
+  for (auto& [obj_id, object] : World::PlaceOf(player).Objects()) {
+    const RoleVo* bot = object.As<RoleVo>();
+    const int64_t role_id = object.player ? object.player->role.role_id : bot ? bot->role_id : 0;
+    if (role_id == 0 || role_id == player.role.role_id || !Contains(team, role_id)) continue;
+    const TilePos tile = object.Tile();
+    answer.team_member_list.push_back(
+        {.role_id = role_id,
+         .role_name = object.player ? object.player->role.role_name : bot->role_name,
+         .pos_x = tile.x,
+         .pos_y = tile.y});
+  }
+  player.Send(answer);
 }
 
 void Society::OnDismiss(Player& player) {
-  const int index = TeamIndexOf(player.role.role_id);
-  if (!Leads(player, index)) return player.Refuse("Only the leader can do that.");
+  const int index = LedTeam(player);
+  if (index == 0) return;
   const std::vector<int64_t> members = teams_[index];
   teams_.erase(index);
+  join_reqs_.erase(index);
   for (const int64_t role_id : members) {
     if (Player* member = server_.FindPlayer(role_id)) member->Send(SCTeamInfo{});
   }
 }
 
-// The pen friend and the bots come at once; a player would have to accept, which nobody here asks.
+// The pen friend, the bots and a player without a team come at once: nobody here is asked to
+// accept.
 void Society::OnInvite(Player& player, const CSInviteUser& request) {
   const int index = TeamIndexOf(player.role.role_id);
   if (index == 0) return player.Refuse("Form a team first.");
+  if (IsFull(index)) return player.Refuse("The team is full.");
   const std::optional<FriendInfo> other = Describe(request.role_id);
-  if (!other || server_.FindPlayer(request.role_id) != nullptr) return;
+  if (!other) return player.Refuse("Nobody is there.");
+  if (Player* invited = server_.FindPlayer(request.role_id)) {
+    if (TeamIndexOf(invited->role.role_id) != 0) return player.Refuse("They are in a team.");
+    JoinTeam(*invited, index);
+    return invited->Notify(
+        Format("%s took you into the team.", NameForNotice(player.role.role_name)));
+  }
   AddGuest(index, {.role_id = other->user_id,
                    .name = other->gamename,
                    .level = other->level,
@@ -297,6 +398,8 @@ void Society::JoinTeam(Player& player, int team_index) {
 
 void Society::LeaveTeam(Player& player) {
   for (auto& [index, members] : teams_) {
+    // The requests went to this leader; the next one never heard of them.
+    if (!members.empty() && members.front() == player.role.role_id) join_reqs_.erase(index);
     if (std::erase(members, player.role.role_id) == 0) continue;
     player.Send(SCTeamInfo{});
     SendTeam(index);
@@ -304,7 +407,13 @@ void Society::LeaveTeam(Player& player) {
 }
 
 void Society::SendTeam(int team_index) {
-  SCTeamInfo info{.team_index = team_index, .team_type = TeamTypeOf(team_index)};
+  const TeamGoal& goal = GoalOf(team_index);
+  SCTeamInfo info{.team_index = team_index,
+                  .team_type = goal.team_type,
+                  .teamfb_mode = goal.teamfb_mode,
+                  .limit_level = goal.limit_level,
+                  .max_level = goal.max_level,
+                  .must_check = goal.must_check};
   for (const int64_t role_id : teams_[team_index]) {
     TeamMember member;
     if (const auto guest = guests_.find(role_id); guest != guests_.end()) {
@@ -321,6 +430,7 @@ void Society::SendTeam(int team_index) {
     for (const auto& detail : member_details) detail(member);
     info.team_member_list.push_back(member);
   }
+  for (const auto& detail : team_details) detail(info);
   for (const int64_t role_id : teams_[team_index]) {
     if (Player* member = server_.FindPlayer(role_id)) member->Send(info);
   }

@@ -17,6 +17,16 @@ class Society : public Feature {
  public:
   // Everybody's friend: always online, and in no scene.
   static constexpr int64_t kPenFriendId = 8'000'001;
+  static constexpr int kTeamSize = 3;
+
+  // What a team forms for, and whether its leader answers each request to join.
+  struct TeamGoal {
+    int team_type = 0;
+    int teamfb_mode = 0;
+    int limit_level = 1;
+    int max_level = kTeamTopLevel;
+    int must_check = 1;
+  };
 
   explicit Society(Server& server);
   void OnEnter(Player& player) override;
@@ -36,6 +46,10 @@ class Society : public Feature {
   const std::vector<int64_t>& MembersOf(int team_index) const;
   // Makes a team led by the player, out of any team it was in.
   int CreateTeam(Player& player, int team_type);
+  int CreateTeam(Player& player, const TeamGoal& goal);
+  // A default goal for an index without a team.
+  TeamGoal& GoalOf(int team_index) { return goals_[team_index]; }
+  bool IsFull(int team_index) const;
   void JoinTeam(Player& player, int team_index);
   // A stand-in companion: it joins a team as its record says and never plays.
   void AddGuest(int team_index, const TeamMember& guest);
@@ -46,8 +60,9 @@ class Society : public Feature {
   // Whether the player heads that team (false for no team).
   bool Leads(const Player& player, int team_index) const;
   void SendTeam(int team_index);
-  // Each member's record passes through these before a team goes out.
+  // Each member's record passes through these before a team goes out, then the team's.
   std::vector<std::function<void(TeamMember&)>> member_details;
+  std::vector<std::function<void(SCTeamInfo&)>> team_details;
 
  private:
   std::vector<FriendInfo> EveryRole() const;
@@ -60,11 +75,19 @@ class Society : public Feature {
   void OnFindRole(Player& player, const CSFindRoleByName& request);
   void LeaveTeam(Player& player);
   void OnKick(Player& player, const CSKickOutOfTeam& request);
+  void SendTeamPositions(Player& player) const;
   void OnDismiss(Player& player);
   void OnInvite(Player& player, const CSInviteUser& request);
+  void OnReqJoin(Player& player, const CSReqJoinTeam& request);
+  void OnReqJoinRet(Player& player, const CSReqJoinTeamRet& answer);
+  void OnChangeLeader(Player& player, const CSChangeTeamLeader& request);
+  // The team that the player leads, or 0 after refusing it.
+  int LedTeam(Player& player);
 
   std::map<int, std::vector<int64_t>> teams_;
-  std::map<int, int> team_types_;
+  std::map<int, TeamGoal> goals_;
+  // By team: the roles whose requests to join wait for the leader.
+  std::map<int, std::vector<int64_t>> join_reqs_;
   std::map<int64_t, TeamMember> guests_;
   int last_team_index_ = 100;
   // By the role asked: who has asked it, oldest first. Not saved.

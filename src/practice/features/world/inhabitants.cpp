@@ -114,6 +114,13 @@ WorldObject& Inhabitants::SpawnBot(Place& place, TilePos tile) {
   return bot;
 }
 
+WorldObject& Inhabitants::SpawnCompanion(Place& place, TilePos tile, const Player& player) {
+  WorldObject& companion = SpawnBot(place, tile);
+  companion.wander_range = 0;
+  companion.companion_of = player.role.role_id;
+  return companion;
+}
+
 void Inhabitants::OnTick(double) {
   for (Place* place : Use<World>().LivePlaces()) {
     for (auto& [obj_id, object] : place->Objects()) {

@@ -18,6 +18,8 @@ class Inhabitants : public Feature {
   WorldObject* SpawnMonster(Place& place, int monster_id, TilePos tile);
   // Another player, whose name and looks follow from its number.
   WorldObject& SpawnBot(Place& place, TilePos tile);
+  // A bot on the player's side, standing still until its run moves it.
+  WorldObject& SpawnCompanion(Place& place, TilePos tile, const Player& player);
 
  private:
   void Populate(Place& place);

@@ -28,6 +28,8 @@ struct WorldObject {
 
   TilePos home;
   int wander_range = 0;  // 0 keeps it still, as a fight would want.
+  // A bot that fights beside this player's role, on its side; 0 for none.
+  int64_t companion_of = 0;
   double next_wander_time = 0;
 
   Scratch notes;  // What other features keep about it.

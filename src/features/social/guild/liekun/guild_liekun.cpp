@@ -75,7 +75,7 @@ void GuildLieKun::OnSceneInfo(const SCCrossLieKunFBSceneInfo& info) {
 void GuildLieKun::ShowSampleFollow() {
   if (showing_sample_ || data_.GetCrossLieKunFBSceneInfo().boss_id.empty()) {
     CrossLieKunInfo sample{.is_main_live_flag = 1, .zone = kSampleZone};
-    const int64_t now = static_cast<int64_t>(TimeCtrl::GetServerTime());
+    const int64_t now = TimeCtrl::GetServerSeconds();
     if (const CrossLieKunZoneRow* zone = data_.GetOneBosscfgByZone(kSampleZone)) {
       sample.boss_id.assign(zone->boss_ids.begin(), zone->boss_ids.end());
     }

@@ -167,6 +167,10 @@ void Guild::PushBosses(Player& player, GuildRecord& guild) {
 }
 
 void Guild::OnBossOperate(Player& player, const CSGuildBossOperate& request) {
+  // The client asks after the bosses as it starts: a role outside any guild is told of none.
+  if (request.oper_type == GUILD_BOSS_OPER_TYPE::INFO && !GuildOf(player.role.role_id)) {
+    return player.Send(SCGuildBossInfo{});
+  }
   GuildRecord* guild = MemberGuild(player);
   if (!guild) return;
   switch (request.oper_type) {

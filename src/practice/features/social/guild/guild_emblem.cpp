@@ -96,6 +96,10 @@ void Guild::RegisterEmblem() {
 // ---- The emblem ----
 
 void Guild::OnXianshu(Player& player, const CSXianshuOperate& request) {
+  // The client asks after the emblem as it starts: a role outside any guild holds it as it was.
+  if (request.operate == XIANSHU_OPERA_TYPE::XIANSHU_REQINFO && !GuildOf(player.role.role_id)) {
+    return player.Send(SCXianshuInfo{player.State<GuildEmblem>().level});
+  }
   GuildRecord* guild = MemberGuild(player);
   if (!guild) return;
   GuildEmblem& emblem = player.State<GuildEmblem>();

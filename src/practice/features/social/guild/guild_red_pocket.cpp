@@ -69,6 +69,11 @@ int64_t DrawShare(Random& random, int64_t gold_left, int shares_left) {
 }  // namespace
 
 void Guild::OnRedPocket(Player& player, const CSGuildRedPocketOperate& request) {
+  // The client asks for the list as it starts: a role outside any guild sees no packets.
+  if (request.operate_type == Operate::GUILD_RED_POCKET_OPERATE_INFO_LIST &&
+      !GuildOf(player.role.role_id)) {
+    return player.Send(SCGuildRedPocketListInfo{});
+  }
   GuildRecord* guild = MemberGuild(player);
   if (!guild) return;
   RedPocketWorld& world = server_.Shared<RedPocketWorld>();

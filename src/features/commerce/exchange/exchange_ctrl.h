@@ -1,0 +1,38 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+
+#include "features/commerce/exchange/exchange_data.h"
+#include "framework/base_controller.h"
+
+namespace corvanth {
+
+class ExchangeView;
+
+// The exchange shops: the role's exchange records, the window and the requests. The server
+// carries out every exchange and pushes the new records.
+class ExchangeCtrl : public BaseController, public Singleton<ExchangeCtrl> {
+ public:
+  ExchangeCtrl();
+  ~ExchangeCtrl() override;
+
+  // Opens `page` (1 when absent); `title` selects that title row once the page shows.
+  void Open(std::optional<int> page = {}, std::optional<int> title = {});
+  // Redraws the score panel, for modules whose score changes.
+  void Flush();
+  ExchangeView& GetExchangeView() { return *view_; }
+  ExchangeData& GetExchangeData() { return data_; }
+
+  static void SendScoreToItemConvertReq(int convert_type, int seq, int num);
+  static void SendGetConvertRecordInfoReq();
+  static void SendConvertItemPriceInfo(int convert_type, int seq, int num);
+
+ private:
+  void FlushViewAndRemind();
+
+  ExchangeData data_;
+  std::unique_ptr<ExchangeView> view_;
+};
+
+}  // namespace corvanth

@@ -1,0 +1,68 @@
+#include "features/commerce/market/market_view.h"
+
+#include "features/commerce/market/market_ctrl.h"
+#include "features/commerce/market/market_dialogs.h"
+#include "features/commerce/market/market_pages.h"
+#include "framework/audio/audio_manager.h"
+#include "framework/language.h"
+#include "player/items/item_data.h"
+#include "ui/windows/tour.h"
+
+namespace corvanth {
+namespace {
+
+constexpr int kTourItem = 22001;
+constexpr int64_t kTourPrice = 30;
+
+}  // namespace
+
+MarketView::MarketView(MarketData& data)
+    : TabbedView({.name = "Market", .title = Lang("Market", "Title")},
+                 {{.index = GouMai,
+                   .label = Lang("Market", "Tab1"),
+                   .page = PageOf<MarketBuyPage>(std::ref(data), std::ref(*this)),
+                   .config_tab = {{"market_ui_cfg", "layout_goumai"}}},
+                  {.index = JiShou,
+                   .label = Lang("Market", "Tab2"),
+                   .page = PageOf<MarketSellPage>(std::ref(data), std::ref(*this)),
+                   .config_tab = {{"market_ui_cfg", "layout_jishou"}}}}),
+      tip_item_(std::make_unique<MarketListingView>(data)),
+      tip_search_(std::make_unique<MarketSearchView>(data)),
+      tip_buy_(std::make_unique<MarketBuyView>()) {}
+
+MarketView::~MarketView() = default;
+
+void MarketView::OpenCallBack() { AudioManager::Instance().PlayOpenCloseUiEffect(); }
+
+void MarketView::AddTourStops(Scope& scope) {
+  scope += Tour::Add(*tip_search_, [this] { OpenSearch(); });
+  scope += Tour::Add(*tip_item_, [this] {
+    const std::vector<ItemDataWrapper> goods = ItemData::Instance().GetMarketItemDataList();
+    OpenListing(goods.empty() ? ItemDataWrapper{} : goods.front());
+  });
+  scope += Tour::Add(*tip_buy_, [this] {
+    SaleItem locked{.seller_name = "Olwen the Pedlar",
+                    .sale_item_type = MarketData::SaleItemTypeItem,
+                    .item = {.item_id = kTourItem, .num = 5},
+                    .price_type = MarketData::PriceTypeGold,
+                    .gold_price = kTourPrice,
+                    .is_need_password = 1};
+    AskBuy(locked);
+  });
+}
+
+void MarketView::OnClearJishou() { tip_item_->Close(); }
+
+void MarketView::OpenListing(const ItemDataWrapper& item) {
+  tip_item_->Open();
+  tip_item_->SetItem(item);
+}
+
+void MarketView::OpenSearch() { tip_search_->Open(); }
+
+void MarketView::AskBuy(const SaleItem& listing) {
+  tip_buy_->Open();
+  tip_buy_->SetListing(listing);
+}
+
+}  // namespace corvanth

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <memory>
+
+#include "protocol/market.h"
+#include "ui/windows/tabbed_view.h"
+
+namespace corvanth {
+
+class MarketData;
+class MarketBuyView;
+class MarketSearchView;
+class MarketListingView;
+
+// The consignment market: the buy tab searches the listings, the sell tab lists the bag's goods.
+class MarketView : public TabbedView {
+ public:
+  static constexpr int GouMai = 1;
+  static constexpr int JiShou = 2;
+
+  explicit MarketView(MarketData& data);
+  ~MarketView() override;
+
+  // Closes the listing dialog: the listing went through.
+  void OnClearJishou();
+  void OpenListing(const ItemDataWrapper& item);
+  void OpenSearch();
+  void AddTourStops(Scope& scope);
+  // Buys at once, or asks first for the seller's password.
+  void AskBuy(const SaleItem& listing);
+
+ private:
+  void OpenCallBack() override;
+
+  std::unique_ptr<MarketListingView> tip_item_;
+  std::unique_ptr<MarketSearchView> tip_search_;
+  std::unique_ptr<MarketBuyView> tip_buy_;
+};
+
+}  // namespace corvanth

@@ -1,0 +1,70 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "base/singleton.h"
+#include "framework/tables/config_manager.h"
+#include "protocol/qifu.h"
+#include "protocol/vip.h"
+
+namespace corvanth {
+
+struct QiFuCostRow {
+  int min_buy_times = 0;  // The prayer numbers that the row prices, both ends included.
+  int max_buy_times = 0;
+  int64_t buy_coin_cost = 0;  // Gold.
+  int64_t buy_exp_cost = 0;
+  FIELDS(min_buy_times, max_buy_times, buy_coin_cost, buy_exp_cost)
+};
+
+struct QiFuRewardRow {
+  int level = 0;
+  int64_t exp = 0;
+  FIELDS(level, exp)
+};
+
+// One prayer cell: coin (1) or experience (2).
+struct QiFuCell {
+  int index = 1;
+  int64_t free_buycoin_time = 0;
+  int gold_buy_times = 0;
+  int qifu_reward_mutiple = 0;
+};
+
+// Prayer: gold turned into coin or experience as often as the VIP level allows, and a free coin
+// prayer whenever the server's time for it has passed. The VIP record carries its counts.
+class QiFuData : public Singleton<QiFuData> {
+ public:
+  void SetWelfareQiFuData(const SCVipInfo& info) { info_ = info; }
+  bool HasData() const { return info_.has_value(); }
+
+  std::vector<QiFuCell> GetWelfareQiFuDataList() const;
+  int GetWelfareQiFuData() const { return info_ ? info_->qifu_reward_mutiple : 0; }
+  // The row that prices prayer `number`; nothing where no row does.
+  std::optional<QiFuCostRow> GetWelfareQiFuBuyCost(int number) const;
+  int64_t GetWelfareQiFuExpReward() const;
+  int64_t GetWelfareQiFuCoinReward() const;
+  // The free coin prayer: strictly after its second.
+  bool IsFreeNow() const;
+  int RemindTip() const { return IsFreeNow() ? 1 : 0; }
+  int RemainQifuTime() const;
+
+ private:
+  struct QiFuOther {
+    int64_t qifu_coin_num = 0;
+    FIELDS(qifu_coin_num)
+  };
+  struct QiFuTable {
+    static constexpr TableName kTable{.name = "vip_auto", .partial = true};
+    std::vector<QiFuOther> other;
+    std::vector<QiFuCostRow> qifu_cost;
+    std::vector<QiFuRewardRow> qifu_reward;
+    FIELDS(other, qifu_cost, qifu_reward)
+  };
+
+  std::optional<SCVipInfo> info_;
+  Table<QiFuTable> table_;
+};
+
+}  // namespace corvanth

@@ -1,0 +1,133 @@
+#include "features/commerce/qifu/qifu_view.h"
+
+#include <cmath>
+
+#include "base/count_down_manager.h"
+#include "base/format.h"
+#include "features/commerce/qifu/qifu_ctrl.h"
+#include "features/common/items/base_cell.h"
+#include "framework/audio/audio_manager.h"
+#include "framework/language.h"
+#include "framework/time_ctrl.h"
+#include "framework/util/time_util.h"
+#include "player/vip/vip_data.h"
+#include "ui/controls/alert.h"
+#include "ui/notices/sys_msg_ctrl.h"
+
+namespace corvanth {
+namespace {
+
+constexpr int kCoinCell = 1;
+constexpr int kExpCell = 2;
+
+std::string CellPath(int index, std::string_view node) {
+  return Format("%s_%d", std::string(node), index);
+}
+
+int Allowed(int index) {
+  return VipPower::GetParam(index == kCoinCell ? VipPowerId::pray_coin_times
+                                               : VipPowerId::pray_exp_times);
+}
+
+}  // namespace
+
+QiFuView::QiFuView(const QiFuData& data)
+    : XuiBaseView({.name = "QiFuView",
+                   .title = Lang("Welfare", "QiFuTitle"),
+                   .config_tab = {{"qifu_ui_cfg", "layout_qifu"}},
+                   .is_modal = true,
+                   .is_async_load = false}),
+      data_(data) {}
+
+void QiFuView::LoadCallBack(int, int loaded_times) {
+  if (loaded_times > 1) return;
+  for (const int index : {kCoinCell, kExpCell}) {
+    OnClick(CellPath(index, "btn_qifu_receive"), [this, index] { Pray(index); });
+    const int icon =
+        index == kCoinCell ? COMMON_CONSTS::VIRTUAL_ITEM_COIN : COMMON_CONSTS::VIRTUAL_ITEM_EXP;
+    Place<BaseCell>(CellPath(index, "ph_icon")).SetData({.item_id = icon, .num = 1});
+  }
+}
+
+void QiFuView::OpenCallBack() {
+  AudioManager::Instance().PlayOpenCloseUiEffect();
+  Flush();
+}
+
+void QiFuView::OnFlush(const FlushRequests&, int) {
+  for (const QiFuCell& cell : data_.GetWelfareQiFuDataList()) DrawCell(cell);
+}
+
+void QiFuView::DrawCell(const QiFuCell& cell) {
+  const int index = cell.index;
+  const auto path = [index](std::string_view node) { return CellPath(index, node); };
+  const bool is_coin = index == kCoinCell;
+  Text(path("lbl_reward"))
+      .Set(is_coin ? Lang("Welfare", "CoinReward", data_.GetWelfareQiFuCoinReward())
+                   : Lang("Welfare", "ExpReward", data_.GetWelfareQiFuExpReward()));
+  const bool is_free = is_coin && data_.IsFreeNow();
+  Text(path("lbl_free_mark")).SetVisible(is_free);
+  Image(path("img_red_dot")).SetVisible(is_free);
+  const std::optional<QiFuCostRow> cost = data_.GetWelfareQiFuBuyCost(cell.gold_buy_times + 1);
+  GetNode(path("layout_price")).SetVisible(!is_free && cost.has_value());
+  const int allowed = Allowed(index);
+  GetNode(path("layout_count")).SetVisible(!is_free);
+  Text(path("lbl_count")).Set(Format("%d/%d", allowed - cell.gold_buy_times, allowed));
+  if (cost) {
+    Text(path("lbl_price")).Set(std::to_string(is_coin ? cost->buy_coin_cost : cost->buy_exp_cost));
+  }
+  if (!is_coin) return;
+  free_count_down_.Reset();
+  Text(path("lbl_free")).Set("");
+  if (!is_free) StartFreeCountDown(cell.free_buycoin_time);
+}
+
+// Only the label follows the clock; the free state shows at the next redraw.
+void QiFuView::StartFreeCountDown(int64_t free_time) {
+  const double left = static_cast<double>(free_time) - std::floor(TimeCtrl::GetServerTime());
+  if (left <= 0) return;
+  const std::string label = CellPath(kCoinCell, "lbl_free");
+  const auto show = [this, label](double seconds) {
+    Text(label).Set(TimeUtil::FormatSecond2HMS(seconds) + Lang("MiJingTaoBao", "HouMianFei"));
+  };
+  show(left);
+  free_count_down_ = CountDownManager::AddCountDown(
+      kFreeCountDown, {.total_time = left,
+                       .interval = 1,
+                       .on_update =
+                           [show](double elapsed, double total) {
+                             if (total - elapsed > 0) show(total - elapsed);
+                           },
+                       .on_complete = [this, label] { Text(label).Set(""); }});
+}
+
+void QiFuView::Pray(int index) {
+  const std::vector<QiFuCell> cells = data_.GetWelfareQiFuDataList();
+  if (cells.empty()) return;
+  const bool is_coin = index == kCoinCell;
+  if (is_coin && data_.IsFreeNow())
+    return QiFuCtrl::SendQiFuReq(WELFARE_QIFU_TYPE::QIFU_TYPE_BUYCOIN);
+  const QiFuCell& cell = cells[index - 1];
+  const std::optional<QiFuCostRow> cost = data_.GetWelfareQiFuBuyCost(cell.gold_buy_times + 1);
+  // No price for the next prayer: it cannot be bought, as when the allowance is spent.
+  if (Allowed(index) <= cell.gold_buy_times || !cost)
+    return SysMsgCtrl::ErrorRemind(Lang("Welfare", is_coin ? "TBVipTips" : "EXPVipTips"));
+  const int64_t price = is_coin ? cost->buy_coin_cost : cost->buy_exp_cost;
+  const int64_t reward =
+      is_coin ? data_.GetWelfareQiFuCoinReward() : data_.GetWelfareQiFuExpReward();
+  const std::string question = Lang("Welfare", "Huafei") + std::to_string(price) +
+                               Lang("Common", "Gold") + Lang("Common", "Huode") +
+                               std::to_string(reward) + Lang("Common", is_coin ? "Coin" : "Exp") +
+                               "?";
+  const WELFARE_QIFU_TYPE type =
+      is_coin ? WELFARE_QIFU_TYPE::QIFU_TYPE_BUYCOIN : WELFARE_QIFU_TYPE::QIFU_TYPE_BUYEXP;
+  UntilClose() += Alert::Ask({.text = question, .on_ok = [type] { QiFuCtrl::SendQiFuReq(type); }});
+}
+
+void QiFuView::PlayRewardEffects(int multiple) {
+  if (multiple == 0 || !IsLoaded()) return;
+  SysMsgCtrl::ErrorRemind(multiple >= 2 ? Lang("Welfare", "Multiple", multiple)
+                                        : Lang("Welfare", "Prayed"));
+}
+
+}  // namespace corvanth

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <array>
+
+#include "features/commerce/qifu/qifu_data.h"
+#include "ui/windows/xui_base_view.h"
+
+namespace corvanth {
+
+// The two prayers side by side: coin, with its free prayer, and experience.
+class QiFuView : public XuiBaseView {
+ public:
+  static constexpr char kFreeCountDown[] = "welfart_qifu_cion_free";
+
+  explicit QiFuView(const QiFuData& data);
+
+  void PlayRewardEffects(int multiple);
+
+ private:
+  void LoadCallBack(int index, int loaded_times) override;
+  void OpenCallBack() override;
+  void OnFlush(const FlushRequests&, int index) override;
+  void ReleaseCallBack() override { free_count_down_.Reset(); }
+
+  void DrawCell(const QiFuCell& cell);
+  void StartFreeCountDown(int64_t free_time);
+  void Pray(int index);
+
+  const QiFuData& data_;
+  Token free_count_down_;
+};
+
+}  // namespace corvanth

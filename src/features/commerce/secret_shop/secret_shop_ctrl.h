@@ -1,0 +1,30 @@
+#pragma once
+
+#include <memory>
+
+#include "features/commerce/secret_shop/secret_shop_data.h"
+#include "framework/base_controller.h"
+
+namespace corvanth {
+
+class SecretShopView;
+
+// The mysterious merchant: the scene shows it where the server places it, and talking to it
+// opens its shop, which counts down to its leaving.
+class SecretShopCtrl : public BaseController, public Singleton<SecretShopCtrl> {
+ public:
+  SecretShopCtrl();
+  ~SecretShopCtrl() override;
+
+  void Open();
+  static void SendSecretShopBuy(MYSTERIOUSSHOP_OPERATE_TYPE operate_type, int seq = 0,
+                                int count = 0);
+
+ private:
+  void OnMysteriosNpcRefresh();
+
+  SecretShopData data_;
+  std::unique_ptr<SecretShopView> view_;
+};
+
+}  // namespace corvanth

@@ -1,0 +1,218 @@
+#include "features/events/server_activity/act_open_server_view.h"
+
+#include "base/format.h"
+#include "base/log.h"
+#include "features/events/server_activity/server_activity_ctrl.h"
+#include "features/events/server_activity/server_activity_data.h"
+#include "features/social/rank/rank_api.h"
+#include "framework/audio/audio_manager.h"
+#include "framework/constants/guide_module_name.h"
+#include "framework/resources/res_path.h"
+#include "framework/resources/ui_folders.h"
+#include "player/activity/activity_data.h"
+#include "player/remind/remind.h"
+#include "protocol/activity_type.h"
+#include "protocol/server_activity.h"
+#include "ui/render_unit.h"
+
+namespace corvanth {
+namespace {
+
+constexpr std::string_view kTable = "serveractivity_ui_cfg";
+constexpr int kListOrder = 100;
+// The merged server's ranking of top-ups, as the rank lists number it.
+constexpr int kCsaRechargeTotalRank = 39;
+
+bool IsOpenServerOpen() {
+  return ActivityData::Instance().GetActivityIsOpen(ACTIVITY_TYPE::OPEN_SERVER);
+}
+
+}  // namespace
+
+void VersionBtnItem::OnFlush() {
+  if (!HasData()) return SetVisible(false);
+  SetVisible(true);
+  Text("lbl_act_name").Set(GetData().act_name);
+  SetRemindNum(remind_num_);
+}
+
+void VersionBtnItem::SetRemindNum(int count) {
+  remind_num_ = count;
+  Show("img_remind", count > 0);
+}
+
+ActOpenServerView::ActOpenServerView(ServerActivityCtrl& ctrl, ServerActivityData& data)
+    : XuiBaseView({.name = "ActOpenServerView",
+                   .view_name = std::string(GuideModuleName::OpenServer),
+                   .config_tab = {{.table = std::string(kTable), .record = 1},
+                                  {.table = std::string(kTable), .record = 2}},
+                   .texture_path_list = {"res/xui/openserver.png", "res/xui/recharge.png",
+                                         "res/xui/actroller.png", "res/xui/firstrecharge.png",
+                                         "res/xui/rank.png", "res/xui/open_server_competition.png",
+                                         "res/xui/marry.png", "res/xui/sevendaysrebate.png"},
+                   .is_modal = true,
+                   .align = {1, 0.5}}),
+      ctrl_(ctrl),
+      data_(data) {}
+
+ActOpenServerView::~ActOpenServerView() = default;
+
+// The templates are records of the hall's table, made only by the rows that use them.
+LayoutRef ActOpenServerView::RowTemplate(std::string_view name) const {
+  return FindLayout(kTable, name);
+}
+
+void ActOpenServerView::LoadCallBack(int, int loaded_times) {
+  FitScreen();
+  if (loaded_times != 1) return;
+  BuildList();
+  if (!IsOpen()) return;  // No rows: the build closed the hall.
+  if (ActivityData::Instance().GetActivityIsOpen(ACTIVITY_TYPE::COMBINE_SERVER)) {
+    RankApi::AskList({RankKind::Person, kCsaRechargeTotalRank});
+  }
+  SelectKept();
+}
+
+void ActOpenServerView::FitScreen() {
+  const float panel = GetNode("layout_open_activity_panel").ContentSize().width;
+  const float screen = HandleRenderUnit().GetWidth();
+  GetRootNode()->SetScale(screen < panel && panel > 0 ? screen / panel : 1.0F);
+}
+
+void ActOpenServerView::ShowIndexCallBack(int) {
+  ctrl_.SendOpenGameActivityInfoReq();
+  ctrl_.SendRollMoneyOperaReq(RollMoneyEnum::ROLL_MONEY_OPERA_TYPE_QUERY);
+  if (btns_change_flag_) UpdateBtnList();
+  RefreshView();
+  RefreshButtonRemind();
+  if (btn_select_list_) {
+    if (const ClientActivityRow* row = btn_select_list_->GetSelectData()) RefreshSmallEle(row->id);
+  }
+}
+
+void ActOpenServerView::OpenCallBack() {
+  if (btns_change_flag_ && IsLoaded()) UpdateBtnList();
+  // The counts are final only after a mirror's listeners have run, so the buttons follow them.
+  UntilClose() += Remind::Instance().NotifyOneRemindChange(
+      [this](const std::string&, int) { RefreshButtonRemind(); });
+  AudioManager::Instance().PlayOpenCloseUiEffect();
+}
+
+void ActOpenServerView::UpdateBtnList() {
+  if (!IsOpen()) {
+    btns_change_flag_ = true;
+    return;
+  }
+  btns_change_flag_ = false;
+  if (!IsLoaded()) return;  // The load builds the list.
+  BuildList();
+}
+
+// The grouped list while the open-server event runs, else every running event.
+void ActOpenServerView::BuildList() {
+  std::vector<ClientActivityRow> rows = data_.GetShowOpenActList();
+  const bool grouped = IsOpenServerOpen();
+  if (grouped) {
+    std::erase_if(rows, [this](const ClientActivityRow& row) { return row.classify != classify_; });
+    data_list_classify_ = rows;
+  }
+  if (!btn_select_list_) {
+    auto& list = Place<ListView<VersionBtnItem>>("ph_btn_select_list");
+    list.SetZOrder(kListOrder);
+    list.SetItemsInterval(kButtonSpacing);
+    list.SetSelectCallBack([this](const ClientActivityRow&, int index) { OnOpenViewType(index); });
+    btn_select_list_ = list;
+  }
+  const bool empty = rows.empty();
+  btn_select_list_->SetDataList(std::move(rows));
+  btn_select_list_->JumpToIndex(1);
+  if (!grouped) RefreshButtonRemind();
+  if (empty) return Close(CloseReason::kSystem);
+  SelectKept();
+}
+
+void ActOpenServerView::SelectKept() {
+  if (btn_select_list_ && btn_select_list_->GetData(select_index_)) {
+    btn_select_list_->SelectIndex(select_index_);
+  }
+}
+
+void ActOpenServerView::OnOpenViewType(int index) {
+  if (!btn_select_list_) return;
+  ctrl_.SendOpenGameActivityInfoReq();
+  const ClientActivityRow* selected = btn_select_list_->GetSelectData();
+  if (!selected) return;
+  const ClientActivityRow row = *selected;
+  auto cached = sub_view_list_.find(row.id);
+  OperatorEventPage* page = cached == sub_view_list_.end() ? nullptr : cached->second.get();
+  if (cur_subview_ && cur_subview_ != page) cur_subview_->SetVisible(false);
+  select_index_ = index;
+  if (!page) {
+    std::unique_ptr<OperatorEventPage> made = MakePage(row);
+    if (!made) return;
+    ++pages_built_;
+    page = made.get();
+    sub_view_list_[row.id] = std::move(made);
+  }
+  cur_subview_ = page;
+  page->SetVisible(true);
+  page->RefreshView(OperatorEventPage::kChangeIndex);
+  RefreshSmallEle(row.id);
+}
+
+// The event's own page, or its view type's; a row with neither has no page to show.
+std::unique_ptr<OperatorEventPage> ActOpenServerView::MakePage(const ClientActivityRow& row) {
+  OperatorEvents& events = OperatorEvents::Instance();
+  const OperatorPageArgs args{
+      .host = *this, .content = GetNode("layout_view_content"), .act_id = row.id};
+  if (const OperatorEventKind* kind = events.kinds.Find(row.id); kind && kind->make_page) {
+    return kind->make_page(args);
+  }
+  if (const OperatorPageMaker* maker = events.pages.Find(row.view_type)) return (*maker)(args);
+  WarningLog("The events hall has no page of view type %d", row.view_type);
+  return nullptr;
+}
+
+void ActOpenServerView::RefreshSmallEle(int act_id) {
+  const ClientActivityRow* row = data_.GetClientActCfg(act_id);
+  const bool shown = row && !row->picture.empty();
+  Show("layout_activity_pic", shown);
+  if (!shown) return;
+  Image("img_acticity_pic")
+      .SetPicture(ResPath::GetBigPainting("activity_right_bg_" + row->picture));
+  Image("img_word_pic").SetPicture(ResPath::GetOpenserver(Format("img_word_activity_%d", act_id)));
+}
+
+void ActOpenServerView::RefreshView(std::string_view flush_param) {
+  if (cur_subview_) cur_subview_->RefreshView(flush_param);
+}
+
+void ActOpenServerView::RefreshButtonRemind() {
+  if (!btn_select_list_) return;
+  for (VersionBtnItem* button : btn_select_list_->GetItems()) {
+    if (!button->HasData() || button->GetData().remind_id.empty()) continue;
+    const Remind::RemindVo* vo = Remind::Instance().GetRemindVo(button->GetData().remind_id);
+    button->SetRemindNum(vo ? vo->num : 0);
+  }
+}
+
+int ActOpenServerView::RemindOf(int index) const {
+  const VersionBtnItem* button = btn_select_list_ ? btn_select_list_->GetItemAt(index) : nullptr;
+  return button ? button->RemindNum() : 0;
+}
+
+void ActOpenServerView::CloseCallBack(CloseReason) {
+  data_.CleanUpFinishAct();
+  data_.CleanActCloseType();
+  btns_change_flag_ = true;
+  data_list_classify_.clear();
+}
+
+void ActOpenServerView::ReleaseCallBack() {
+  cur_subview_ = nullptr;
+  sub_view_list_.clear();
+  btn_select_list_ = {};
+  select_index_ = 1;
+}
+
+}  // namespace corvanth

@@ -1,0 +1,82 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "base/handle.h"
+#include "features/events/server_activity/server_activity_tables.h"
+#include "player/activity/operator_events.h"
+#include "ui/lists/list_view.h"
+#include "ui/windows/xui_base_view.h"
+
+namespace corvanth {
+
+class ServerActivityCtrl;
+class ServerActivityData;
+
+// One button of the events hall: the client activity row it stands for and its red dot.
+class VersionBtnItem : public BaseRender<ClientActivityRow> {
+ public:
+  void SetRemindNum(int count);
+  int RemindNum() const { return remind_num_; }
+
+ private:
+  void OnFlush() override;
+
+  int remind_num_ = 0;
+};
+
+// The events hall: a column of buttons, one per running event, and the page of the chosen one
+// beside its banner. A page is built the first time its button is chosen and kept, hidden or
+// shown, until the hall is released; switching between pages builds nothing again.
+class ActOpenServerView : public XuiBaseView, public OperatorEventHost {
+ public:
+  static constexpr float kButtonSpacing = -6;  // Neighbouring buttons overlap.
+
+  ActOpenServerView(ServerActivityCtrl& ctrl, ServerActivityData& data);
+  ~ActOpenServerView() override;
+
+  // The group that the list shows while the open-server event runs.
+  void GetOpenServerBtnIndex(int classify) { classify_ = classify; }
+  // The position, from 1, that the next build of the list selects.
+  void SelectHandler(int index) { select_index_ = index; }
+  void UpdateBtnList();
+  void RefreshView(std::string_view flush_param = {});
+  void RefreshButtonRemind();
+  OperatorEventPage* GetCurView() const { return cur_subview_; }
+  int SelectIndex() const { return select_index_; }
+  int PagesBuilt() const { return pages_built_; }
+  // The red dot's count on the button at that position, from 1; 0 without one.
+  int RemindOf(int index) const;
+
+  void CloseHost() override { Close(); }
+  LayoutRef RowTemplate(std::string_view name) const override;
+
+ private:
+  void LoadCallBack(int index, int loaded_times) override;
+  void OpenCallBack() override;
+  void ShowIndexCallBack(int index) override;
+  void CloseCallBack(CloseReason reason) override;
+  void ReleaseCallBack() override;
+
+  void FitScreen();
+  void BuildList();
+  void OnOpenViewType(int index);
+  std::unique_ptr<OperatorEventPage> MakePage(const ClientActivityRow& row);
+  void RefreshSmallEle(int act_id);
+  void SelectKept();
+
+  ServerActivityCtrl& ctrl_;
+  ServerActivityData& data_;
+  std::map<int, std::unique_ptr<OperatorEventPage>> sub_view_list_;
+  OperatorEventPage* cur_subview_ = nullptr;
+  int select_index_ = 1;
+  int classify_ = 1;
+  std::vector<ClientActivityRow> data_list_classify_;
+  bool btns_change_flag_ = false;
+  Handle<ListView<VersionBtnItem>> btn_select_list_;
+  int pages_built_ = 0;
+};
+
+}  // namespace corvanth

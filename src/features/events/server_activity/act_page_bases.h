@@ -1,0 +1,89 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "base/handle.h"
+#include "player/activity/operator_events.h"
+#include "player/unlock/route.h"
+#include "ui/layout/layout_nodes.h"
+
+namespace corvanth {
+
+class ServerActivityData;
+
+// The plain page of the events hall: its own nodes under the hall's content node, shown and hidden
+// as its button is chosen. The nodes go with the content node, not with the page.
+class ActBaseView : public OperatorEventPage, public LayoutNodes {
+ public:
+  void SetVisible(bool visible) override;
+  virtual void RefreshData() {}
+
+ protected:
+  ActBaseView(const OperatorPageArgs& args);
+  // Generates the record under the content node at the order act_id + 100.
+  Node& Generate(const LayoutRef& record);
+  Node* Root() const { return root_.Get(); }
+
+  OperatorEventHost& view_;
+  Node& content_;
+  int act_id_ = 0;
+  ServerActivityData& data_;
+
+ private:
+  Handle<Node> root_;
+};
+
+// The list page: a description, a time line, a state line, a top button and a list, over a
+// painting chosen by the activity.
+class ActBaseListView : public ActBaseView {
+ public:
+  static constexpr std::string_view kLayout = "layout_act_list_view";
+
+  explicit ActBaseListView(const OperatorPageArgs& args);
+
+  // The painting for the activity: the second for the four ranked events, else the first.
+  static std::string PaintingFor(int act_id);
+
+ protected:
+  // The fields of a "title#module#tab" text; the button shows the title, or hides without one.
+  void BindTopButton(const std::string& top_btn);
+  void OnClickTopButton() const;
+  // What the window that the button opens is told besides its tab.
+  virtual RouteParams TopButtonParams() const { return {}; }
+
+  std::vector<std::string> open_param_;
+};
+
+// The page that builds a layout record of its own by name, at the content node's origin, and
+// writes the event's time range and description at its top when refreshed.
+class ActBaseViewTwo : public OperatorEventPage, public LayoutNodes {
+ public:
+  static constexpr std::string_view kTimeSeparator = "----";
+
+  explicit ActBaseViewTwo(const OperatorPageArgs& args);
+
+  void SetVisible(bool visible) override;
+  void RefreshView(std::string_view flush_param) override;
+  // The lines that the layout has: version_act_time, start and end of the event's status, and
+  // version_act_des, the row's description.
+  void RefreshTopDesc();
+
+ protected:
+  // Builds the record and then InitView; without the record the page stays without nodes. The
+  // shared record is not changed: the page's root is moved to the origin instead.
+  void LoadView(std::string_view table, std::string_view record);
+  virtual void InitView() {}
+  Node* Root() const { return root_.Get(); }
+
+  OperatorEventHost& view_;
+  Node& parent_;
+  int act_id_ = 0;
+  ServerActivityData& data_;
+
+ private:
+  Handle<Node> root_;
+};
+
+}  // namespace corvanth

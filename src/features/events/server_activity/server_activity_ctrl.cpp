@@ -1,0 +1,192 @@
+#include "features/events/server_activity/server_activity_ctrl.h"
+
+#include "features/events/server_activity/act_add_up_recharge_view.h"
+#include "features/events/server_activity/act_collect_items_view.h"
+#include "features/events/server_activity/act_discount_data.h"
+#include "features/events/server_activity/act_equip_views.h"
+#include "features/events/server_activity/act_open_server_view.h"
+#include "features/events/server_activity/act_purchase_list_view.h"
+#include "features/events/server_activity/server_activity_data.h"
+#include "features/hud/hud.h"
+#include "framework/constants/guide_module_name.h"
+#include "framework/time_ctrl.h"
+#include "player/activity/activity_data.h"
+#include "player/activity/activity_sub_view_cfg.h"
+#include "player/activity/operator_events.h"
+#include "player/activity/server_act_client_id.h"
+#include "player/remind/remind.h"
+#include "player/remind/remind_id.h"
+#include "player/unlock/fun_open.h"
+#include "ui/windows/tour.h"
+
+namespace corvanth {
+namespace {
+
+constexpr std::string_view kHallIcon = "btn_open_server_act";
+constexpr int kHallIconOrder = 40;
+
+}  // namespace
+
+ServerActivityCtrl::ServerActivityCtrl()
+    : data_(std::make_unique<ServerActivityData>()),
+      view_(std::make_unique<ActOpenServerView>(*this, *data_)),
+      add_up_view_(std::make_unique<ActAddUpRechargeView>(*this)) {
+  RegisterMirror(data_->open_server_info);
+  RegisterMirror(data_->discount.info, {RemindId::act_hotsell});
+  scope_ += data_->discount.info.Connect([this](const SCDiscountBuyInfo&) { OnDiscountInfo(); });
+  RegisterProtocol(&ServerActivityCtrl::OnRandActivityRewardInfo);
+  RegisterProtocol<CSOpenGameActivityInfoReq>();
+  RegisterProtocol<CSOpenGameActivityFetchReward>();
+  RegisterProtocol<CSRollMoneyOperaReq>();
+  RegisterProtocol<CSOpenGameExchangeReq>();
+  RegisterProtocol<CSDiscountBuyReq>();
+  RegisterProtocol<CSRandActivityOperaReq>();
+  RegisterReminders();
+  RegisterPages();
+  scope_ += ActivityData::Instance().NotifyActChangeCallback(
+      [this](const ActivityChange& change) { OnActivityChange(change); });
+  // A new day can start or end a phase of the sale: the list is read again.
+  scope_ += Bind(OtherEventType::PASS_DAY2, [this] { UpdataViewAndRemind(); });
+  FunOpen& router = FunOpen::Instance();
+  scope_ += router.RegisterRoute(GuideModuleName::OpenServer, [this] { OpenOpenserverView(); });
+  scope_ +=
+      router.RegisterRoute(GuideModuleName::CombineActivity, [this] { OpenOpenserverView(); });
+  scope_ += Hud::AddIcon({.name = kHallIcon,
+                          .area = HudIconArea::kTop,
+                          .order = kHallIconOrder,
+                          .on_click = [this] { OpenOpenserverView(); },
+                          .remind_ids = {RemindId::act_hotsell, RemindId::act_collection},
+                          .shown_if = [this] { return !data_->GetShowOpenActList().empty(); }});
+  scope_ += router.RegisterRoute(GuideModuleName::ActAddUpRechargeView, *add_up_view_);
+  scope_ += Tour::Add(*view_, [this] { OpenOpenserverView(); });
+  scope_ += Tour::Add(*add_up_view_);
+}
+
+// The hall goes before the model that it reads.
+ServerActivityCtrl::~ServerActivityCtrl() {
+  scope_.Clear();
+  add_up_view_.reset();
+  view_.reset();
+  data_.reset();
+}
+
+void ServerActivityCtrl::RegisterReminders() {
+  Remind& remind = Remind::Instance();
+  scope_ += remind.RegisterOneRemind(RemindId::act_hotsell,
+                                     [this] { return data_->discount.GetDiscountRemindNum(); });
+  scope_ +=
+      remind.RegisterOneRemind(RemindId::act_collection, [this] { return CollectRemindNum(); });
+}
+
+void ServerActivityCtrl::RegisterPages() {
+  OperatorEvents& events = OperatorEvents::Instance();
+  scope_ += events.pages.Register(ActivitySubViewCfg::ACT_PURCHASE_LIST, [](const auto& args) {
+    return std::make_unique<ActPurchaseListView>(args);
+  });
+  scope_ += events.pages.Register(ActivitySubViewCfg::ACT_COLLECT_ITEMS, [](const auto& args) {
+    return std::make_unique<ActCollectItemsView>(args);
+  });
+  scope_ += events.pages.Register(ActivitySubViewCfg::ACT_EQUIP_EXCHANGE, [](const auto& args) {
+    return std::make_unique<ActEquipExchangeView>(args);
+  });
+  scope_ += events.pages.Register(ActivitySubViewCfg::ACT_EQUIP_JIFEN, [](const auto& args) {
+    return std::make_unique<ActEquipJifenView>(args);
+  });
+  scope_ += events.pages.Register(ActivitySubViewCfg::ACT_EQUIP_GIFT, [](const auto& args) {
+    return std::make_unique<ActEquipGiftView>(args);
+  });
+}
+
+int ServerActivityCtrl::CollectRemindNum() const {
+  int count = 0;
+  for (const ActRewardRecord& record :
+       data_->GetActivityItemDataList(ServerActClientId::COLLECT_ITEMS)) {
+    count += record.is_can_get ? 1 : 0;
+  }
+  return count;
+}
+
+void ServerActivityCtrl::OpenOpenserverView(std::optional<int> classify, std::optional<int> index) {
+  if (classify) view_->GetOpenServerBtnIndex(*classify);
+  if (index) view_->SelectHandler(*index);
+  view_->Open();
+}
+
+void ServerActivityCtrl::SendOpenGameActivityInfoReq() const { Send(CSOpenGameActivityInfoReq{}); }
+
+void ServerActivityCtrl::SendRollMoneyOperaReq(int opera_type) const {
+  Send(CSRollMoneyOperaReq{.opera_type = opera_type});
+}
+
+void ServerActivityCtrl::SendGetReward(int act_id, int reward_seq) const {
+  SendActOpera(act_id, RandActOperaType::FETCH_REWARD, reward_seq);
+}
+
+void ServerActivityCtrl::SendRandActivityOperaReq(const CSRandActivityOperaReq& request) const {
+  Send(request);
+}
+
+void ServerActivityCtrl::SendConvertActivityRewardReq(int act_id, int seq) const {
+  SendActOpera(act_id, RandActOperaType::EXCHANGE, seq);
+}
+
+// Through the random activity of the client activity's row; an id without a row sends nothing.
+void ServerActivityCtrl::SendActOpera(int act_id, int opera_type, int param) const {
+  const ClientActivityRow* row = data_->GetClientActCfg(act_id);
+  if (!row) return;
+  SendRandActivityOperaReq(
+      {.rand_activity_type = row->open_type, .opera_type = opera_type, .param_1 = param});
+}
+
+void ServerActivityCtrl::DiscountBuyReq(const DiscountGoods& goods) const {
+  Send(CSDiscountBuyReq{.seq = goods.seq});
+}
+
+void ServerActivityCtrl::SendOpenGameActivityFetchReward(int reward_type, int param) const {
+  Send(CSOpenGameActivityFetchReward{.reward_type = reward_type, .param = param});
+}
+
+void ServerActivityCtrl::OnCSOpenGameExchangeReq(int index) const {
+  Send(CSOpenGameExchangeReq{.index = index});
+}
+
+void ServerActivityCtrl::UpdataViewAndRemind() {
+  view_->RefreshView();
+  Remind& remind = Remind::Instance();
+  remind.DoRemind(RemindId::act_hotsell);
+  remind.DoRemind(RemindId::act_collection);
+  view_->RefreshButtonRemind();
+  Hud::Refresh();
+}
+
+// The reward records arrive by activity type; the page of whichever client activity reads that
+// type redraws from them.
+void ServerActivityCtrl::OnRandActivityRewardInfo(const SCRandActivityRewardInfo& info) {
+  data_->SetCacheActRewardData(info);
+  UpdataViewAndRemind();
+}
+
+// The mirror counts the sale's red dot after its listeners, but the buttons show it now.
+void ServerActivityCtrl::OnDiscountInfo() {
+  data_->discount.cur_purchase_index.reset();
+  view_->UpdateBtnList();
+  UpdataViewAndRemind();
+}
+
+void ServerActivityCtrl::OnActivityChange(const ActivityChange& change) {
+  if (change.is_cross_rand) return;
+  bool concerns_hall = change.activity_type == ACTIVITY_TYPE::OPEN_SERVER;
+  for (const auto& [id, row] : data_->GetClientActList()) {
+    if (row.open_type != change.activity_type) continue;
+    concerns_hall = true;
+    // A page that the player is looking at stays until the hall closes.
+    if (change.status != ACTIVITY_STATUS::OPEN && view_->IsOpen()) data_->MarkClosing(id);
+  }
+  if (!concerns_hall) return;
+  view_->UpdateBtnList();
+  UpdataViewAndRemind();
+}
+
+REGISTER_CONTROLLER(ServerActivityCtrl);
+
+}  // namespace corvanth

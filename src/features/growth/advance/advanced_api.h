@@ -1,0 +1,22 @@
+#pragma once
+
+#include <memory>
+#include <string_view>
+
+#include "features/common/line_slots.h"
+
+namespace corvanth {
+
+class LayoutNodes;
+
+// What the upgrade lines (wing, treasure, divine weapon) offer others.
+namespace advanced {
+
+// Places an upgrade line's five skill slots in the placeholders `skill_prefix` 1 to 5 and its
+// three pill slots in `pill_prefix` 1 to 3. The state's type is the upgrade line's.
+std::unique_ptr<GrowthLineSlots> PlaceReadOnlySlots(const LayoutNodes& nodes,
+                                                    std::string_view skill_prefix,
+                                                    std::string_view pill_prefix);
+
+}  // namespace advanced
+}  // namespace corvanth

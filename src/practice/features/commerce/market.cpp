@@ -1,0 +1,294 @@
+#include <algorithm>
+#include <map>
+
+#include "platform/digests.h"
+#include "practice/features/character/roles.h"
+#include "practice/features/inventory/bag.h"
+#include "protocol/market.h"
+
+namespace corvanth::practice {
+namespace {
+
+constexpr int kPageSize = 8;
+constexpr int kLeastPrice = 2;
+constexpr int64_t kMostPrice = 99999;
+constexpr int kPasswordVipLevel = 4;
+constexpr int kFeeBelowVip = 20;  // Per cent of the price, kept from the seller at VIP 0.
+constexpr int kFeeWithVip = 10;
+constexpr int kPercent = 100;
+// Wrong passwords after which a listing takes no more tries. Only its seller can then recall it.
+constexpr int kPasswordTries = 5;
+constexpr int kSaltBytes = 16;
+constexpr int kCoinListing = 1;
+constexpr int kItemListing = 2;
+constexpr int kPriceInGold = 2;
+
+// A listing as the server keeps it. The password is only ever kept salted and hashed.
+struct Listing {
+  SaleItem sale;
+  int fee_percent = kFeeBelowVip;  // The seller's, when it was listed.
+  std::string salt;
+  std::string password_hash;  // Empty: no password.
+  int wrong_tries = 0;
+  FIELDS(sale, fee_percent, salt, password_hash, wrong_tries)
+};
+
+struct Trader {
+  int64_t uid;
+  const char* name;
+};
+
+// Traders who keep a stall for a player who is alone on the server.
+constexpr Trader kTraders[] = {{900'000'001, "Olwen the Pedlar"},
+                               {900'000'002, "Brannoc Saltbeard"},
+                               {900'000'003, "Mistress Ivy"}};
+
+struct SeedListing {
+  int trader;
+  int item_id;
+  int num;
+  int64_t price;
+  const char* password;  // Empty for none.
+};
+
+constexpr SeedListing kSeeds[] = {
+    {0, 22001, 20, 30, ""}, {0, 22002, 10, 35, ""}, {0, 26100, 5, 60, ""},
+    {1, 26101, 3, 90, ""},  {1, 26360, 1, 120, ""}, {1, 24001, 1, 260, "246810"},
+    {2, 26370, 2, 300, ""}, {2, 22901, 12, 40, ""}, {2, 22902, 6, 70, ""},
+    {0, 26102, 1, 400, ""}, {1, 22903, 4, 88, ""},  {2, 26361, 1, 150, ""}};
+
+std::string HashOf(const std::string& salt, const std::string& password) {
+  return Sha256Hex(salt + password);
+}
+
+bool IsPassword(const std::string& text) {
+  return text.size() == 6 && text[0] != '0' &&
+         std::ranges::all_of(text, [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// Every listing on the server, and the gold owed to sellers who were away when they sold.
+struct MarketBook {
+  static constexpr std::string_view kSaveName = "market";
+  std::vector<Listing> listings;
+  std::map<int64_t, int64_t> proceeds;
+  FIELDS(listings, proceeds)
+
+  void Init(Server&) {
+    for (const SeedListing& seed : kSeeds) {
+      const Trader& trader = kTraders[seed.trader];
+      Listing listing{.sale = {.seller_uid = trader.uid,
+                               .seller_name = trader.name,
+                               .sale_index = FreeSlot(trader.uid).value_or(0),
+                               .sale_item_type = kItemListing,
+                               .item = {.item_id = seed.item_id, .num = seed.num},
+                               .price_type = kPriceInGold,
+                               .gold_price = seed.price}};
+      if (*seed.password != '\0') Lock(listing, seed.password);
+      listings.push_back(std::move(listing));
+    }
+  }
+
+  static void Lock(Listing& listing, const std::string& password) {
+    listing.salt = SecureRandomHex(kSaltBytes);
+    listing.password_hash = HashOf(listing.salt, password);
+    listing.sale.is_need_password = 1;
+  }
+
+  std::optional<int> FreeSlot(int64_t seller) const {
+    for (int slot = 0; slot < COMMON_CONSTS::PUBLICSALE_MAX_ITEM_COUNT; ++slot) {
+      if (!Find(seller, slot)) return slot;
+    }
+    return std::nullopt;
+  }
+
+  const Listing* Find(int64_t seller, int slot) const {
+    return FindIf(listings, [&](const Listing& each) {
+      return each.sale.seller_uid == seller && each.sale.sale_index == slot;
+    });
+  }
+  Listing* Find(int64_t seller, int slot) {
+    return const_cast<Listing*>(std::as_const(*this).Find(seller, slot));
+  }
+
+  void Remove(const Listing& listing) {
+    std::erase_if(listings, [&](const Listing& each) { return &each == &listing; });
+  }
+};
+
+// The consignment market. Each request is settled whole between two saves, so a purchase pays
+// the buyer's gold, the seller's proceeds and moves the goods once or not at all.
+class Market : public Feature {
+ public:
+  explicit Market(Server& server) : Feature(server) {
+    On(&Market::OnSearch);
+    On(&Market::OnAdd);
+    On(&Market::OnRemove);
+    On(&Market::OnBuy);
+    On<CSPublicSaleGetUserItemList>([this](Player& player) { SendOwn(player); });
+  }
+
+  void OnEnter(Player& player) override {
+    MarketBook& book = Book();
+    const auto owed = book.proceeds.find(player.role.role_id);
+    if (owed == book.proceeds.end()) return;
+    Use<Roles>().Give(player, Money::kGold, owed->second);
+    book.proceeds.erase(owed);
+  }
+
+ private:
+  MarketBook& Book() { return server_.Shared<MarketBook>(); }
+
+  bool Matches(const Listing& listing, const CSPublicSaleSearch& search) const {
+    const SaleItem& sale = listing.sale;
+    const int item_id =
+        sale.sale_item_type == kCoinListing ? COMMON_CONSTS::VIRTUAL_ITEM_COIN : sale.item.item_id;
+    const ItemConfig* config = Use<Bag>().FindItem(item_id);
+    if (search.item_type != 0 && (!config || config->search_type != search.item_type)) return false;
+    if (search.password == 1 && sale.is_need_password == 1) return false;
+    if (search.password == 2 && sale.is_need_password == 0) return false;
+    if (search.color != 0 && (!config || config->color != search.color)) return false;
+    if (search.order != 0 && (!config || config->order != search.order)) return false;
+    if (search.fuzzy_type_list.empty()) return true;
+    return std::ranges::any_of(search.fuzzy_type_list, [&](const FuzzyType& group) {
+      return std::ranges::find(group.item_id_list, item_id) != group.item_id_list.end();
+    });
+  }
+
+  void OnSearch(Player& player, const CSPublicSaleSearch& search) {
+    std::vector<SaleItem> found;
+    for (const Listing& listing : Book().listings) {
+      if (Matches(listing, search)) found.push_back(listing.sale);
+    }
+    const int pages = static_cast<int>((found.size() + kPageSize - 1) / kPageSize);
+    const int page = std::clamp(search.req_page, 1, std::max(pages, 1));
+    SCPublicSaleSearchAck reply{.cur_page = pages == 0 ? 0 : page, .total_page = pages};
+    const size_t first = static_cast<size_t>(page - 1) * kPageSize;
+    for (size_t i = first; i < found.size() && i < first + kPageSize; ++i)
+      reply.saleitem_list.push_back(found[i]);
+    player.Send(reply);
+  }
+
+  void SendOwn(Player& player) {
+    SCGetPublicSaleItemListAck reply;
+    for (const Listing& listing : Book().listings) {
+      if (listing.sale.seller_uid == player.role.role_id)
+        reply.sale_item_list.push_back(listing.sale);
+    }
+    reply.count = static_cast<int>(reply.sale_item_list.size());
+    player.Send(reply);
+  }
+
+  void OnAdd(Player& player, const CSAddPublicSaleItem& request) {
+    MarketBook& book = Book();
+    const int64_t seller = player.role.role_id;
+    if (request.sale_index < 0 || request.sale_index >= COMMON_CONSTS::PUBLICSALE_MAX_ITEM_COUNT ||
+        book.Find(seller, request.sale_index))
+      return player.Refuse("That listing slot is taken.");
+    if (request.price_type != kPriceInGold || request.gold_price < kLeastPrice ||
+        request.gold_price > kMostPrice)
+      return player.Refuse("That price cannot be asked.");
+    const std::string& password = request.sale_password.Reveal();
+    const int vip = Use<Roles>().Vo(player).vip_level;
+    if (!password.empty() && (vip < kPasswordVipLevel || !IsPassword(password)))
+      return player.Refuse("You cannot lock that sale.");
+    Listing listing{.sale = {.seller_uid = seller,
+                             .seller_name = player.role.role_name,
+                             .sale_index = request.sale_index,
+                             .sale_item_type = request.sale_item_type,
+                             .price_type = kPriceInGold,
+                             .gold_price = request.gold_price},
+                    .fee_percent = vip == 0 ? kFeeBelowVip : kFeeWithVip};
+    if (!TakeGoods(player, request, listing.sale)) return;
+    if (!password.empty()) MarketBook::Lock(listing, password);
+    book.listings.push_back(std::move(listing));
+    player.Send(SCAddPublicSaleItemAck{});
+  }
+
+  // Moves what is listed out of the seller's hands, or refuses.
+  bool TakeGoods(Player& player, const CSAddPublicSaleItem& request, SaleItem& sale) {
+    if (request.sale_item_type == kCoinListing) {
+      if (request.sale_value <= 0) return player.Refuse("Say how much coin to sell."), false;
+      if (!Use<Roles>().Spend(player, Money::kCoin, request.sale_value)) return false;
+      sale.sale_value = request.sale_value;
+      return true;
+    }
+    if (request.sale_item_type != kItemListing) return player.Refuse("That cannot be sold."), false;
+    const ItemDataWrapper* held = Bag::Grid(player, request.knapsack_index);
+    if (!held || !IsBagIndex(request.knapsack_index) || held->is_bind != 0 ||
+        request.item_num <= 0 || request.item_num > held->num)
+      return player.Refuse("Those goods cannot be sold."), false;
+    sale.item = *held;
+    sale.item.num = request.item_num;
+    sale.item.index = 0;
+    Use<Bag>().TakeFromGrid(player, request.knapsack_index, request.item_num);
+    return true;
+  }
+
+  void OnRemove(Player& player, const CSRemovePublicSaleItem& request) {
+    MarketBook& book = Book();
+    const Listing* listing = book.Find(player.role.role_id, request.sale_index);
+    if (!listing) return player.Refuse("You have no listing there.");
+    if (listing->sale.sale_item_type == kCoinListing) {
+      Use<Roles>().Give(player, Money::kCoin, listing->sale.sale_value);
+    } else if (!Use<Bag>().Give(player, {listing->sale.item})) {
+      return player.Refuse("There is not enough room in your bag.");
+    }
+    book.Remove(*listing);
+    player.Send(SCRemovePublicSaleItemAck{});
+  }
+
+  void OnBuy(Player& player, const CSBuyPublicSaleItem& request) {
+    MarketBook& book = Book();
+    Listing* listing = book.Find(request.seller_uid, request.sale_index);
+    if (!listing || !IsAsSeen(*listing, request))
+      return player.Refuse("That listing has gone or changed.");
+    if (request.seller_uid == player.role.role_id)
+      return player.Refuse("That is your own listing.");
+    if (!Unlocks(*listing, request.sale_password.Reveal()))
+      return player.Refuse("That is not the password of this sale.");
+    const SaleItem sale = listing->sale;
+    const std::vector<ItemDataWrapper> goods =
+        sale.sale_item_type == kCoinListing
+            ? std::vector<ItemDataWrapper>{{COMMON_CONSTS::VIRTUAL_ITEM_COIN, sale.sale_value}}
+            : std::vector<ItemDataWrapper>{sale.item};
+    if (!Use<Bag>().HasRoomFor(player, goods))
+      return player.Refuse("There is not enough room in your bag.");
+    if (!Use<Roles>().Spend(player, Money::kGold, sale.gold_price)) return;
+    const int64_t proceeds = sale.gold_price - sale.gold_price * listing->fee_percent / kPercent;
+    book.Remove(*listing);
+    Use<Bag>().GiveOrKeep(player, goods, PUT_REASON_TYPE::PUT_REASON_NO_NOTICE);
+    Pay(sale.seller_uid, proceeds);
+    player.Send(SCBuyPublicSaleItemAck{});
+  }
+
+  // The buyer names what was seen, so a listing that changed in the meantime is not bought.
+  static bool IsAsSeen(const Listing& listing, const CSBuyPublicSaleItem& request) {
+    const SaleItem& sale = listing.sale;
+    const bool is_item = sale.sale_item_type == kItemListing;
+    return request.sale_item_type == sale.sale_item_type && request.gold_price == sale.gold_price &&
+           request.price_type == sale.price_type &&
+           (!is_item ||
+            (request.item_id == sale.item.item_id && request.item_num == sale.item.num));
+  }
+
+  // Compared in constant time; each wrong try counts against the listing.
+  static bool Unlocks(Listing& listing, const std::string& password) {
+    if (listing.password_hash.empty()) return true;
+    if (listing.wrong_tries >= kPasswordTries) return false;
+    if (IsSameSecret(HashOf(listing.salt, password), listing.password_hash)) return true;
+    ++listing.wrong_tries;
+    return false;
+  }
+
+  void Pay(int64_t seller, int64_t gold) {
+    if (Player* online = server_.FindPlayer(seller))
+      return Use<Roles>().Give(*online, Money::kGold, gold);
+    if (server_.Db().FindRole(seller)) Book().proceeds[seller] += gold;
+  }
+};
+
+}  // namespace
+
+REGISTER_FEATURE(Market);
+
+}  // namespace corvanth::practice

@@ -1,0 +1,164 @@
+#include <algorithm>
+#include <map>
+
+#include "base/maths.h"
+#include "practice/features/character/roles.h"
+#include "practice/features/inventory/bag.h"
+#include "protocol/secret_shop.h"
+
+namespace corvanth::practice {
+namespace {
+
+constexpr int kTownScene = 101;
+constexpr TilePos kStall{58, 44};
+constexpr int kWaresOnSale = 6;
+constexpr double kSecondsPerHour = 3600;
+constexpr int kPriceBindGold = 1;
+constexpr int kPriceCoin = 2;
+
+struct ItemRow {
+  int seq = 0;
+  int itemid = 0;
+  int isbind = 0;
+  int64_t price = 0;
+  int count_limit = 0;
+  int price_type = 0;
+  FIELDS(seq, itemid, isbind, price, count_limit, price_type)
+};
+
+struct OtherRow {
+  int existtime = 1;  // Hours.
+  int refreshtime = 7200;
+  FIELDS(existtime, refreshtime)
+};
+
+struct ShopTable {
+  static constexpr TableName kTable{"mysteriousshop_auto"};
+  std::vector<OtherRow> other;
+  std::vector<ItemRow> shopitem;
+  FIELDS(other, shopitem)
+};
+
+// Where the merchant stands this round and what it sells. A round starts at each appearance.
+struct MerchantVisit {
+  static constexpr std::string_view kSaveName = "mysterious_merchant";
+  int round = 0;
+  int64_t leave_time = 0;
+  int64_t next_time = 0;
+  std::vector<int> wares;  // Rows by seq.
+  FIELDS(round, leave_time, next_time, wares)
+};
+
+// What a role bought of this round's wares.
+struct MerchantPurchases {
+  static constexpr std::string_view kSaveName = "mysterious_merchant";
+  int round = 0;
+  std::map<int, int> bought;
+  FIELDS(round, bought)
+};
+
+// The mysterious merchant: it comes to town on a timer, or at `/gm merchant`, sells each role
+// a few wares within their limits, and moves on.
+class SecretShop : public Feature {
+ public:
+  explicit SecretShop(Server& server) : Feature(server) {
+    On(&SecretShop::OnOperate);
+    OnGm("merchant", [this](Player&, const GmArguments&) { Appear(); });
+  }
+
+  void OnEnter(Player& player) override { player.Send(Refresh()); }
+
+  void OnTick(double) override {
+    MerchantVisit& visit = server_.Shared<MerchantVisit>();
+    const int64_t now = FloorToInt64(server_.Now());
+    if (visit.next_time == 0) visit.next_time = now + Other().refreshtime;
+    if (visit.leave_time != 0 && now >= visit.leave_time) {
+      visit.leave_time = 0;
+      server_.Broadcast(Refresh());
+    }
+    if (now >= visit.next_time) Appear();
+  }
+
+ private:
+  const OtherRow& Other() const {
+    static const OtherRow kDefault;
+    const auto& rows = Table<ShopTable>().other;
+    return rows.empty() ? kDefault : rows.front();
+  }
+
+  SCMysteriosNpcRefresh Refresh() {
+    const MerchantVisit& visit = server_.Shared<MerchantVisit>();
+    if (visit.leave_time == 0) return {.nextrefreshtime = visit.next_time};
+    return {.disappeartime = visit.leave_time,
+            .nextrefreshtime = visit.next_time,
+            .npc_sceneid = kTownScene,
+            .npc_x = kStall.x,
+            .npc_y = kStall.y};
+  }
+
+  void Appear() {
+    MerchantVisit& visit = server_.Shared<MerchantVisit>();
+    const int64_t now = FloorToInt64(server_.Now());
+    ++visit.round;
+    visit.leave_time = now + static_cast<int64_t>(Other().existtime * kSecondsPerHour);
+    visit.next_time = now + Other().refreshtime;
+    std::vector<int> all;
+    for (const ItemRow& row : Table<ShopTable>().shopitem) all.push_back(row.seq);
+    visit.wares.clear();
+    while (!all.empty() && std::ssize(visit.wares) < kWaresOnSale) {
+      const int pick = server_.Rng().Int(0, static_cast<int>(all.size()) - 1);
+      visit.wares.push_back(all[pick]);
+      all.erase(all.begin() + pick);
+    }
+    std::ranges::sort(visit.wares);
+    server_.Broadcast(Refresh());
+  }
+
+  MerchantPurchases& Purchases(Player& player) {
+    MerchantPurchases& bought = player.State<MerchantPurchases>();
+    const int round = server_.Shared<MerchantVisit>().round;
+    if (bought.round != round) bought = {.round = round};
+    return bought;
+  }
+
+  void SendInfo(Player& player) {
+    SCMysteriosshopInfo info;
+    const MerchantVisit& visit = server_.Shared<MerchantVisit>();
+    if (visit.leave_time != 0) {
+      for (const int seq : visit.wares)
+        info.saleitem_list.push_back({seq, Purchases(player).bought[seq]});
+    }
+    player.Send(info);
+  }
+
+  void OnOperate(Player& player, const CSMysteriosshopOperate& request) {
+    if (request.operate_type == MYSTERIOUSSHOP_OPERATE_TYPE::MYSTERIOUSSHOP_OPERATE_TYPE_BUY)
+      Buy(player, request.item_seq, request.item_num);
+    SendInfo(player);
+  }
+
+  void Buy(Player& player, int seq, int count) {
+    const MerchantVisit& visit = server_.Shared<MerchantVisit>();
+    const ItemRow* row = FindBy(Table<ShopTable>().shopitem, &ItemRow::seq, seq);
+    if (visit.leave_time == 0 || !row || std::ranges::find(visit.wares, seq) == visit.wares.end())
+      return player.Refuse("The merchant does not sell that now.");
+    int& bought = Purchases(player).bought[seq];
+    if (count <= 0 || count > row->count_limit - bought)
+      return player.Refuse("You cannot buy that many.");
+    const ItemDataWrapper goods{row->itemid, count, row->isbind};
+    if (!Use<Bag>().HasRoomFor(player, {goods}))
+      return player.Refuse("There is not enough room in your bag.");
+    const int currency = row->price_type == kPriceCoin       ? Money::kCoin
+                         : row->price_type == kPriceBindGold ? Money::kBindGold
+                                                             : Money::kGold;
+    if (!Use<Roles>().Spend(player, currency, row->price * count)) return;
+    bought += count;
+    Use<Bag>().GiveOrKeep(player, {goods});
+  }
+};
+
+}  // namespace
+
+REGISTER_FEATURE(SecretShop);
+
+}  // namespace corvanth::practice

@@ -1,0 +1,147 @@
+#include <algorithm>
+#include <map>
+#include <set>
+
+#include "practice/feature.h"
+#include "practice/features/character/roles.h"
+#include "practice/features/social/guild/guild.h"
+#include "protocol/guild_records.h"
+#include "protocol/red_envelope.h"
+
+namespace corvanth::practice {
+namespace {
+
+constexpr int64_t kMostGold = 100'000;
+constexpr int kMostShares = 100;
+constexpr int64_t kPacketSeconds = 86'400;
+constexpr int64_t kBossPacketSeconds = 30;
+constexpr int64_t kBossPacketGold = 500;
+constexpr int kBossPacketShares = 10;
+
+struct Packet {
+  SCRedPaperDetailInfo info;
+  int64_t gold_left = 0;
+  int shares_left = 0;
+  // Who it was handed to, and who has grabbed from it.
+  std::set<int64_t> recipients;
+  std::set<int64_t> grabbed;
+};
+
+}  // namespace
+
+// Red packets: the gold is taken once, when the packet is made, and pushed to the maker's guild,
+// or to everybody online without one; each recipient grabs one share, equal or at random, until
+// none is left. A world-boss packet comes by GM.
+class Redenvelopes : public Feature {
+ public:
+  explicit Redenvelopes(Server& server) : Feature(server) {
+    On(&Redenvelopes::OnCreate);
+    On<CSRedPaperFetchReq>([this](Player& player, const CSRedPaperFetchReq& request) {
+      Grab(player, request.red_paper_id, false);
+    });
+    On<CSWorldBossRedPaperFetchReq>(
+        [this](Player& player, const CSWorldBossRedPaperFetchReq& request) {
+          Grab(player, request.red_paper_id, true);
+        });
+    OnGm("bossredpacket", [this](Player& player, const GmArguments&) { BossPacket(player); });
+  }
+
+ private:
+  int64_t Now() const { return static_cast<int64_t>(server_.Now()); }
+
+  void OnCreate(Player& player, const CSRedPaperCreateReq& request) {
+    const bool lucky = request.type == RED_PAPER_TYPE::RED_PAPER_TYPE_RAND;
+    if (!lucky && request.type != RED_PAPER_TYPE::RED_PAPER_TYPE_COMMON) {
+      return player.Refuse("No such packet.");
+    }
+    if (request.can_fetch_times < 1 || request.can_fetch_times > kMostShares ||
+        request.gold_num < request.can_fetch_times || request.gold_num > kMostGold) {
+      return player.Refuse("Each share needs at least one gold.");
+    }
+    if (!Use<Roles>().Spend(player, Money::kGold, request.gold_num)) {
+      return player.Refuse("Not enough gold.");
+    }
+    Packet& packet = packets_[++last_id_];
+    packet.info = {.id = last_id_,
+                   .type = request.type,
+                   .total_gold_num = request.gold_num,
+                   .can_fetch_times = request.can_fetch_times,
+                   .timeount_timestamp = Now() + kPacketSeconds,
+                   .creater_uid = player.role.role_id,
+                   .creater_name = player.role.role_name};
+    packet.gold_left = request.gold_num;
+    packet.shares_left = request.can_fetch_times;
+    if (const GuildRecord* guild = Use<Guild>().GuildOf(player.role.role_id)) {
+      packet.info.creater_guild_id = guild->guild_id;
+      for (const GuildMemberEntry& member : guild->members) packet.recipients.insert(member.uid);
+    } else {
+      for (Player* other : server_.Players()) packet.recipients.insert(other->role.role_id);
+    }
+    packet.recipients.insert(player.role.role_id);
+    Push(packet);
+  }
+
+  void BossPacket(Player& player) {
+    Packet& packet = packets_[++last_id_];
+    packet.info = {.id = last_id_,
+                   .type = RED_PAPER_TYPE::RED_PAPER_TYPE_WORLDBOSS,
+                   .total_gold_num = kBossPacketGold,
+                   .can_fetch_times = kBossPacketShares,
+                   .timeount_timestamp = Now() + kBossPacketSeconds,
+                   .creater_name = "World Boss"};
+    packet.gold_left = kBossPacketGold;
+    packet.shares_left = kBossPacketShares;
+    for (Player* other : server_.Players()) packet.recipients.insert(other->role.role_id);
+    packet.recipients.insert(player.role.role_id);
+    Push(packet);
+  }
+
+  void Push(const Packet& packet) {
+    for (const int64_t role_id : packet.recipients) {
+      if (Player* online = server_.FindPlayer(role_id)) online->Send(packet.info);
+    }
+  }
+
+  // Only a role the packet was handed to grabs, once.
+  void Grab(Player& player, int id, bool boss) {
+    const auto found = packets_.find(id);
+    const bool is_boss = found != packets_.end() &&
+                         found->second.info.type == RED_PAPER_TYPE::RED_PAPER_TYPE_WORLDBOSS;
+    if (found == packets_.end() || is_boss != boss) return player.Refuse("No such packet.");
+    Packet& packet = found->second;
+    const int64_t role_id = player.role.role_id;
+    if (!packet.recipients.contains(role_id)) return player.Refuse("That packet is not for you.");
+    if (packet.grabbed.contains(role_id)) return player.Refuse("You have had your share.");
+    SCRedPaperFetchResult result{.creater_name = packet.info.creater_name,
+                                 .type = packet.info.type};
+    if (packet.shares_left <= 0 || Now() > packet.info.timeount_timestamp) {
+      result.notify_reason = 1;
+      return player.Send(result);
+    }
+    packet.grabbed.insert(role_id);
+    result.fetch_gold = Share(packet);
+    packet.gold_left -= result.fetch_gold;
+    --packet.shares_left;
+    const bool bound = packet.info.type == RED_PAPER_TYPE::RED_PAPER_TYPE_GLOBAL ||
+                       packet.info.type == RED_PAPER_TYPE::RED_PAPER_TYPE_WORLDBOSS;
+    Use<Roles>().Give(player, bound ? Money::kBindGold : Money::kGold, result.fetch_gold);
+    player.Send(result);
+  }
+
+  // Every share of a lucky packet holds at least one gold, and the last takes what is left.
+  int64_t Share(const Packet& packet) {
+    if (packet.shares_left == 1) return packet.gold_left;
+    if (packet.info.type != RED_PAPER_TYPE::RED_PAPER_TYPE_RAND) {
+      return packet.info.total_gold_num / packet.info.can_fetch_times;
+    }
+    const int64_t most = packet.gold_left - (packet.shares_left - 1);
+    return server_.Rng().Int(1, static_cast<int>(std::min<int64_t>(most, kMostGold)));
+  }
+
+  std::map<int, Packet> packets_;
+  int last_id_ = 0;
+};
+
+REGISTER_FEATURE(Redenvelopes);
+
+}  // namespace corvanth::practice

@@ -1,0 +1,427 @@
+#include <gmock/gmock.h>
+
+#include "app/script/node_query.h"
+#include "base/event_bus.h"
+#include "base/format.h"
+#include "features/common/items/base_cell.h"
+#include "features/events/server_activity/act_open_server_view.h"
+#include "features/events/server_activity/act_page_bases.h"
+#include "features/events/server_activity/server_activity_ctrl.h"
+#include "features/events/server_activity/server_activity_data.h"
+#include "framework/constants/guide_module_name.h"
+#include "framework/language.h"
+#include "framework/time_ctrl.h"
+#include "framework/util/time_util.h"
+#include "player/activity/activity_data.h"
+#include "player/activity/server_act_client_id.h"
+#include "player/remind/remind.h"
+#include "player/remind/remind_id.h"
+#include "player/role/role_data.h"
+#include "player/unlock/fun_open.h"
+#include "protocol/activity.h"
+#include "protocol/activity_type.h"
+#include "protocol/server_activity.h"
+#include "protocol/server_time.h"
+#include "support/client_fixture.h"
+#include "support/expected_log.h"
+
+namespace corvanth {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+constexpr double kNow = 1'800'000'000;
+constexpr int64_t kDay = 86400;
+constexpr int kCollectType = 2073;  // The glyph collector's random activity, by its row.
+constexpr std::string_view kHall = "ActOpenServerView";
+
+class ServerActivityTest : public ClientTest {
+ protected:
+  void SetUp() override {
+    ClientTest::SetUp();
+    SetTime(kNow, 3);
+    RoleData::Instance().SetMainRoleVoValue(&RoleVo::level, 70);
+    Open(ACTIVITY_TYPE::OPEN_SERVER, 4 * kDay);
+    Open(kCollectType, 4 * kDay);
+  }
+
+  void SetTime(double now, int day) {
+    Push(SCTimeAck{.server_time = now,
+                   .server_real_start_time = static_cast<int64_t>(kNow) - (day - 1) * kDay,
+                   .open_days = day});
+  }
+
+  void Open(int type, int64_t seconds) {
+    const auto now = static_cast<int64_t>(kNow);
+    Push(SCActivityStatus{.activity_type = type,
+                          .status = static_cast<int>(ACTIVITY_STATUS::OPEN),
+                          .next_status_switch_time = now + seconds,
+                          .param_1 = now,
+                          .param_2 = now + seconds});
+  }
+
+  // Phase 0 closed, phase 1 not started, phase 2 running with its first good sold, phase 3
+  // running untouched.
+  static SCDiscountBuyInfo Phases() {
+    const auto now = static_cast<int64_t>(kNow);
+    return {.phase_list = {{.close_timestamp = now - 10, .buy_count_list = {0, 0, 0, 0}},
+                           {.close_timestamp = 0, .buy_count_list = {1, 1, 1, 1}},
+                           {.close_timestamp = now + kDay, .buy_count_list = {1, 0, 0, 0}},
+                           {.close_timestamp = now + 2 * kDay, .buy_count_list = {0, 0, 0, 0}}}};
+  }
+
+  static ServerActivityData& Data() { return ServerActivityData::Instance(); }
+  static ActOpenServerView& Hall() { return ServerActivityCtrl::Instance().server_activity_view(); }
+
+  static std::vector<int> GoodsOrder() {
+    std::vector<int> seqs;
+    for (const DiscountGoods& goods : Data().discount.GetPurchaseDiscountData()) {
+      seqs.push_back(goods.seq);
+    }
+    return seqs;
+  }
+
+  void OpenHall() {
+    ServerActivityCtrl::Instance().OpenOpenserverView();
+    ASSERT_TRUE(WaitFor([] { return IsShown(Format("%s/ph_btn_select_list_1", kHall)); }, 5));
+    Wait(0.2);
+  }
+
+  static std::string Row(int index, std::string_view node) {
+    return Format("%s/ph_list_view_%d/%s", kHall, index, node);
+  }
+};
+
+TEST_F(ServerActivityTest, TheSaleKeepsPhasesAtTheirPlacesAndListsRunningGoodsInOrder) {
+  Push(Phases());
+  ServerActivityData& data = Data();
+  EXPECT_EQ(data.discount.GetPurchaseEndTime(1), 0) << "not started";
+  EXPECT_EQ(data.discount.GetPurchaseEndTime(2), static_cast<int64_t>(kNow) + kDay)
+      << "an unstarted phase shifts no later phase";
+  EXPECT_EQ(data.discount.GetPurchaseCount(1, 0), 0);
+  EXPECT_EQ(data.discount.GetPurchaseCount(2, 0), 1);
+  EXPECT_EQ(data.discount.GetPurchaseCount(2, 9), 0) << "no such good";
+  // Phase 3 before phase 2; the sold-out good behind those that can still be bought.
+  EXPECT_THAT(GoodsOrder(), ElementsAre(12, 13, 14, 15, 9, 10, 11, 8));
+  const DiscountGoods first = data.discount.GetPurchaseDiscountData().front();
+  EXPECT_EQ(first.need_value, 72);
+  EXPECT_EQ(first.cur_value, 70);
+  EXPECT_EQ(first.instruction,
+            Lang("OpenServer", "SellLeft", "1", Lang("Common", "TimeStr", 2, 0, 0)));
+  EXPECT_FALSE(data.discount.GetPurchaseDiscountData().back().is_can_buy);
+  EXPECT_EQ(data.discount.GetPurchaseDiscountData().back().remain_buy, 0);
+  EXPECT_EQ(data.discount.GetDiscountRemindNum(), 7);
+  EXPECT_TRUE(data.discount.CheckPurchaseDiscountCanBuy());
+  data.discount.SetDishasOpen(true);
+  EXPECT_FALSE(data.discount.CheckPurchaseDiscountCanBuy());
+  data.discount.SetDishasOpen(false);
+
+  // At the second of phase 2's close its goods still show, but nothing counts them.
+  SetTime(kNow + kDay, 4);
+  EXPECT_THAT(GoodsOrder(), ElementsAre(12, 13, 14, 15, 9, 10, 11, 8));
+  EXPECT_EQ(data.discount.GetDiscountRemindNum(), 4);
+  SetTime(kNow + 3 * kDay, 6);
+  EXPECT_TRUE(GoodsOrder().empty());
+  EXPECT_FALSE(data.discount.GetIsDiscountOpen());
+}
+
+TEST_F(ServerActivityTest, AnOddPushStaysInRange) {
+  Push(SCDiscountBuyInfo{.phase_list = {{.close_timestamp = static_cast<int64_t>(kNow) + kDay,
+                                         .buy_count_list = {-5, 99, 0, 0, 0, 0, 0}}}});
+  ServerActivityData& data = Data();
+  EXPECT_EQ(data.discount.GetPurchaseNumLeft(0, 0), 1) << "a count below 0 is none";
+  EXPECT_EQ(data.discount.GetPurchaseNumLeft(0, 1), -98);
+  EXPECT_EQ(data.discount.GetPurchaseNumLeft(0, 6), 0) << "a count without a good";
+  for (const DiscountGoods& goods : data.discount.GetPurchaseDiscountData()) {
+    EXPECT_GE(goods.remain_buy, 0) << goods.seq;
+  }
+  EXPECT_EQ(data.discount.GetDiscountRemindNum(), 3) << "goods 0, 2 and 3";
+  Push(SCRandActivityRewardInfo{.rand_activity_type = kCollectType, .fetch_flag = -1});
+  EXPECT_EQ(data.GetRewardIsGeted(ServerActClientId::COLLECT_ITEMS, 31), true);
+  EXPECT_EQ(data.GetRewardIsGeted(ServerActClientId::COLLECT_ITEMS, 32), false) << "no such flag";
+}
+
+TEST_F(ServerActivityTest, TheHallBuildsEachPageOnceAndAsksForNewsAtEachSwitch) {
+  Push(Phases());
+  OpenHall();
+  EXPECT_EQ(TextOf(Format("%s/ph_btn_select_list_1/lbl_act_name", kHall)), "Opening Discounts");
+  EXPECT_EQ(TextOf(Format("%s/ph_btn_select_list_2/lbl_act_name", kHall)), "Glyph Collector");
+  EXPECT_FALSE(IsShown(Format("%s/ph_btn_select_list_3", kHall)));
+  EXPECT_TRUE(IsShown(Row(1, "btn_item_operate")));
+  EXPECT_EQ(Hall().PagesBuilt(), 1);
+
+  Sent().Clear();
+  Tap(Format("%s/ph_btn_select_list_2", kHall));
+  EXPECT_EQ(Sent().Count<CSOpenGameActivityInfoReq>(), 1);
+  EXPECT_TRUE(IsShown(Format("%s/img_word_pic", kHall)));
+  Tap(Format("%s/ph_btn_select_list_1", kHall));
+  Tap(Format("%s/ph_btn_select_list_2", kHall));
+  EXPECT_EQ(Hall().PagesBuilt(), 2) << "switching back builds nothing";
+  EXPECT_EQ(Hall().SelectIndex(), 2);
+  EXPECT_EQ(Sent().Count<CSOpenGameActivityInfoReq>(), 3);
+  // The time line is the row's markup with its tag filled, and the tags show nothing.
+  const std::string time_line = TextOf(Format("%s/rich_text_two", kHall));
+  EXPECT_THAT(time_line, HasSubstr(Lang("Common", "TimeStr", 4, 0, 0)));
+  EXPECT_THAT(time_line, testing::Not(HasSubstr("time_left")));
+  SaveShot("server_activity_collect");
+}
+
+TEST_F(ServerActivityTest, ABuyWaitsForTheServerAndASoldOutGoodMovesBehind) {
+  Push(Phases());
+  OpenHall();
+  SaveShot("server_activity_discount");
+  Sent().Clear();
+  Tap(Row(1, "btn_item_operate"));
+  ASSERT_EQ(Sent().Count<CSDiscountBuyReq>(), 1);
+  EXPECT_EQ(Sent().Last<CSDiscountBuyReq>()->seq, 12);
+  EXPECT_EQ(Data().discount.cur_purchase_index, 13);
+  EXPECT_EQ(TextOf(Row(1, "btn_item_operate")), Lang("OpenServer", "Buy")) << "nothing credited";
+
+  EXPECT_EQ(TextOf(Row(1, "label_price")), "100");
+
+  // As many goods as before: the rows take their new goods in place.
+  SCDiscountBuyInfo bought = Phases();
+  bought.phase_list[3].buy_count_list[0] = 1;
+  Push(bought);
+  Wait(0.1);
+  EXPECT_FALSE(Data().discount.cur_purchase_index.has_value());
+  EXPECT_EQ(Hall().RemindOf(1), 6) << "the button counts the goods left";
+  EXPECT_THAT(GoodsOrder(), ElementsAre(13, 14, 15, 9, 10, 11, 12, 8));
+  EXPECT_EQ(TextOf(Row(1, "label_price")), "500");
+  EXPECT_EQ(TextOf(Row(1, "btn_item_operate")), Lang("OpenServer", "Buy"));
+
+  // A phase that closes leaves fewer goods: the list is built again from the top.
+  bought.phase_list[2].close_timestamp = static_cast<int64_t>(kNow) - 1;
+  bought.phase_list[3].buy_count_list = {1, 1, 0, 1};
+  Push(bought);
+  Wait(0.1);
+  EXPECT_THAT(GoodsOrder(), ElementsAre(14, 12, 13, 15));
+  EXPECT_EQ(TextOf(Row(2, "btn_item_operate")), Lang("OpenServer", "SellAll"));
+  Sent().Clear();
+  Tap(Row(2, "btn_item_operate"));
+  EXPECT_EQ(Sent().Count<CSDiscountBuyReq>(), 0) << "a sold-out good sends nothing";
+}
+
+TEST_F(ServerActivityTest, AClaimShowsClaimedOnlyWhenTheServerSaysAndTheRedDotDrops) {
+  Push(Phases());
+  Push(SCRandActivityRewardInfo{.rand_activity_type = kCollectType, .can_reward_flag = 0b101});
+  EXPECT_EQ(Remind::Instance().GetRemidNum(RemindId::act_collection), 2);
+  OpenHall();
+  Tap(Format("%s/ph_btn_select_list_2", kHall));
+  EXPECT_TRUE(IsShown(Format("%s/ph_btn_select_list_2/img_remind", kHall)));
+  Sent().Clear();
+  Tap(Row(1, "btn_item_operate"));
+  const std::optional<CSRandActivityOperaReq> claim = Sent().Last<CSRandActivityOperaReq>();
+  ASSERT_TRUE(claim.has_value());
+  EXPECT_EQ(claim->rand_activity_type, kCollectType);
+  EXPECT_EQ(claim->opera_type, RandActOperaType::FETCH_REWARD);
+  EXPECT_EQ(claim->param_1, 0);
+  EXPECT_EQ(Data().now_reward_index, 1);
+  EXPECT_EQ(TextOf(Row(1, "btn_item_operate")), "Exchange") << "not claimed before the server says";
+
+  Push(SCRandActivityRewardInfo{
+      .rand_activity_type = kCollectType, .fetch_flag = 0b001, .can_reward_flag = 0b100});
+  Wait(0.1);
+  EXPECT_EQ(TextOf(Row(1, "btn_item_operate")), Lang("Common", "YiLingQu"));
+  EXPECT_EQ(TextOf(Row(2, "btn_item_operate")), "Exchange");
+  EXPECT_EQ(Remind::Instance().GetRemidNum(RemindId::act_collection), 1);
+  Push(SCRandActivityRewardInfo{.rand_activity_type = kCollectType, .fetch_flag = 0b101});
+  Wait(0.1);
+  EXPECT_FALSE(IsShown(Format("%s/ph_btn_select_list_2/img_remind", kHall)));
+}
+
+TEST_F(ServerActivityTest, AReopenKeepsThePositionAndItsPageUntilTheHallIsReleased) {
+  Push(Phases());
+  OpenHall();
+  Tap(Format("%s/ph_btn_select_list_2", kHall));
+  Hall().Close();
+  Sent().Clear();
+  ServerActivityCtrl::Instance().OpenOpenserverView();
+  Wait(0.5);
+  EXPECT_EQ(Sent().Count<CSOpenGameActivityInfoReq>(), 2) << "one as it shows, one at the switch";
+  EXPECT_EQ(Sent().Count<CSRollMoneyOperaReq>(), 1);
+  EXPECT_EQ(Hall().SelectIndex(), 2);
+  EXPECT_TRUE(IsShown(Row(1, "btn_item_operate")));
+  EXPECT_EQ(TextOf(Row(1, "btn_item_operate")), "Exchange") << "the collector's page again";
+  EXPECT_EQ(Hall().PagesBuilt(), 2) << "nothing built anew";
+
+  Hall().Close();
+  Hall().Release();
+  EXPECT_EQ(Hall().GetCurView(), nullptr);
+  OpenHall();
+  EXPECT_EQ(Hall().SelectIndex(), 1);
+  EXPECT_EQ(TextOf(Row(1, "btn_item_operate")), Lang("OpenServer", "Buy"));
+  EXPECT_EQ(Hall().PagesBuilt(), 3) << "the released pages are built anew";
+}
+
+TEST_F(ServerActivityTest, TheHallShowsOnlyRunningEventsAndClosesWithoutAny) {
+  OpenHall();  // No phase: the sale does not run.
+  EXPECT_EQ(TextOf(Format("%s/ph_btn_select_list_1/lbl_act_name", kHall)), "Glyph Collector");
+  EXPECT_FALSE(IsShown(Format("%s/ph_btn_select_list_2", kHall)));
+  Hall().Close();
+  Hall().Release();
+  Push(SCActivityStatus{.activity_type = kCollectType,
+                        .status = static_cast<int>(ACTIVITY_STATUS::CLOSE)});
+  ServerActivityCtrl::Instance().OpenOpenserverView();
+  Wait(1);
+  EXPECT_FALSE(Hall().IsOpen()) << "nothing to show";
+}
+
+TEST_F(ServerActivityTest, TheFootprintPanelOpensByItsRouteAndAsksForEitherOffer) {
+  FunOpen::Instance().OpenViewByName(GuideModuleName::ActAddUpRechargeView);
+  ASSERT_TRUE(WaitFor([] { return IsShown("ActAddUpRechargeView/rich_left_txt"); }, 5));
+  EXPECT_THAT(TextOf("ActAddUpRechargeView/rich_left_txt"), HasSubstr("(you hold 0)"));
+  Sent().Clear();
+  Tap("ActAddUpRechargeView/btn_adduprecharge_r");
+  Tap("ActAddUpRechargeView/btn_adduprecharge_l");
+  ASSERT_EQ(Sent().Count<CSOpenGameExchangeReq>(), 2);
+  EXPECT_EQ(Sent().Last<CSOpenGameExchangeReq>()->index, 0);
+  SaveShot("server_activity_add_up");
+  Tap("ActAddUpRechargeView/btn_adduprecharge_c");
+  EXPECT_FALSE(IsShown("ActAddUpRechargeView/rich_left_txt"));
+}
+
+// A page of the second family, on a layout of its own.
+class TopDescPage : public ActBaseViewTwo {
+ public:
+  TopDescPage(const OperatorPageArgs& args, std::string_view record) : ActBaseViewTwo(args) {
+    LoadView("top_desc_test_ui_cfg", record);
+  }
+  int inits = 0;
+
+ private:
+  void InitView() override { ++inits; }
+};
+
+TEST_F(ServerActivityTest, TheSecondFamilyWritesTheEventsTimesAndDescriptionAtTheOrigin) {
+  WriteContent("scripts/gameui/config/top_desc_test_ui_cfg.json", R"([
+{"name": "layout_top_desc", "size": [600, 300], "at": "top-right", "x": 40, "y": 60, "children": [
+  {"name": "version_act_time", "style": "rich", "w": 500, "h": 30, "at": "top"},
+  {"name": "version_act_des", "style": "rich", "w": 500, "h": 60, "at": "center"}]}
+])");
+  OpenHall();
+  Node& content = *FindNode(Format("%s/layout_view_content", kHall));
+  const OperatorPageArgs args{
+      .host = Hall(), .content = content, .act_id = ServerActClientId::COLLECT_ITEMS};
+  TopDescPage page(args, "layout_top_desc");
+  EXPECT_EQ(page.inits, 1);
+  const Node& root = page.GetNode("layout_top_desc");
+  EXPECT_EQ(root.BoundsInParent().x, 0) << "the record's own place is not the page's";
+  EXPECT_EQ(root.BoundsInParent().y, 0);
+  page.RefreshView("any");
+  const auto now = static_cast<int64_t>(kNow);
+  EXPECT_EQ(
+      page.Rich("version_act_time").ShownText(),
+      TimeUtil::FormatSecond2MYHM(now) + "----" + TimeUtil::FormatSecond2MYHM(now + 4 * kDay));
+  EXPECT_THAT(page.Rich("version_act_des").ShownText(), HasSubstr("festival glyphs"));
+
+  Push(SCActivityStatus{.activity_type = kCollectType, .status = 0});
+  ActivityData::Instance().SetActivityStatus({.type = kCollectType});
+  page.RefreshView({});
+  EXPECT_EQ(page.Rich("version_act_time").ShownText(), "----") << "no times known";
+
+  const ExpectedLog no_record("layout_not_there");
+  TopDescPage missing(args, "layout_not_there");
+  EXPECT_EQ(missing.inits, 0);
+  missing.SetVisible(true);  // Nothing to show, and nothing breaks.
+  missing.RefreshTopDesc();
+}
+
+// The equipment events' pages, each its hall button: exchange, points, gifts.
+constexpr int kExchangeType = 2074;
+constexpr int kJifenType = 2075;
+constexpr int kGiftType = 2076;
+
+class EquipEventsTest : public ServerActivityTest {
+ protected:
+  void SetUp() override {
+    ServerActivityTest::SetUp();
+    for (const int type : {kExchangeType, kJifenType, kGiftType}) Open(type, 2 * kDay);
+    OpenHall();
+  }
+
+  void Choose(int act_id) {
+    const std::vector<ClientActivityRow> shown = Data().GetShowOpenActList();
+    const auto at = std::ranges::find(shown, act_id, &ClientActivityRow::id);
+    ASSERT_NE(at, shown.end());
+    Tap(Format("%s/ph_btn_select_list_%d", kHall, static_cast<int>(at - shown.begin()) + 1));
+    Wait(0.2);
+  }
+
+  static const ItemDataWrapper* CellData(int row, int cell) {
+    // The cell sits in its placeholder.
+    for (Node* node : FindShownNodes(Row(row, Format("ph_cell_%d/*", cell)))) {
+      const auto* found = dynamic_cast<const BaseCell*>(node);
+      if (found != nullptr) return found->HasData() ? &found->GetData() : nullptr;
+    }
+    return nullptr;
+  }
+};
+
+TEST_F(EquipEventsTest, ThePointsAndGiftPagesShowTwoTiersOfEquipmentAtItsBest) {
+  struct Case {
+    int act_id;
+    int cells;
+    int first_item;
+    int64_t num;    // What the first cell counts.
+    int has_lucky;  // Whether it carries the lucky flag.
+    bool glows;     // The quality effect over each cell.
+  };
+  // The points sheet holds three tiers of six items, the gift sheet two of five.
+  for (const Case& c : {Case{ServerActClientId::EQUIP_JIFEN, 6, 5104, 0, 1, false},
+                        Case{ServerActClientId::EQUIP_GIFT, 5, 5103, 1, 0, true}}) {
+    SCOPED_TRACE(c.act_id);
+    Choose(c.act_id);
+    EXPECT_TRUE(IsShown(Row(2, "btn_item_operate")));
+    EXPECT_FALSE(IsShown(Row(3, "btn_item_operate"))) << "two tiers, whatever the sheet holds";
+    const ItemDataWrapper* first = CellData(1, 1);
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->item_id, c.first_item);
+    EXPECT_EQ(first->num, c.num);
+    EXPECT_EQ(first->param.has_lucky, c.has_lucky);
+    EXPECT_THAT(first->param.xianpin_type_list, ElementsAre(1, 2, 3, 4, 5, 6)) << "a weapon";
+    EXPECT_NE(CellData(1, c.cells), nullptr);
+    EXPECT_EQ(IsShown(Row(1, "ph_cell_1/img_quality_effect")), c.glows);
+    EXPECT_EQ(CellData(1, c.cells + 1), nullptr);
+    EXPECT_THAT(TextOf(Format("%s/rich_text_three", kHall)), HasSubstr("70"));
+  }
+}
+
+TEST_F(EquipEventsTest, AnExchangeShowsMadeAndCountsOnlyOnTheServersWord) {
+  Choose(ServerActClientId::EQUIP_EXCHANGE);
+  EXPECT_TRUE(IsShown(Row(3, "btn_item_operate")));
+  EXPECT_EQ(TextOf(Format("%s/rich_text_three", kHall)), "Exchanges made: ")
+      << "no count before the server's";
+  Sent().Clear();
+  Tap(Row(1, "btn_item_operate"));
+  const std::optional<CSRandActivityOperaReq> claim = Sent().Last<CSRandActivityOperaReq>();
+  ASSERT_TRUE(claim.has_value());
+  EXPECT_EQ(claim->rand_activity_type, kExchangeType);
+  EXPECT_EQ(claim->opera_type, RandActOperaType::FETCH_REWARD);
+  EXPECT_EQ(claim->param_1, 0);
+  EXPECT_EQ(TextOf(Row(1, "btn_item_operate")), "Exchange");
+
+  Push(SCRandActivityRewardInfo{
+      .rand_activity_type = kExchangeType, .cur_value = 1, .fetch_flag = 0b1});
+  Wait(0.1);
+  EXPECT_EQ(TextOf(Row(1, "btn_item_operate")), Lang("Common", "YiLingQu"));
+  EXPECT_EQ(TextOf(Row(2, "btn_item_operate")), "Exchange");
+  EXPECT_EQ(TextOf(Format("%s/rich_text_three", kHall)), "Exchanges made: 1");
+  EXPECT_FALSE(Data().now_reward_index.has_value()) << "the rows were redrawn in place";
+}
+
+TEST_F(ClientTest, TheSecondDayEventAlsoHearsTheFirstDayThatTheServerTells) {
+  int heard = 0;
+  Scope scope;
+  scope += GlobalEventSystem::Bind(OtherEventType::PASS_DAY2, [&] { ++heard; });
+  Push(SCTimeAck{.server_time = kNow, .open_days = 3});
+  EXPECT_EQ(heard, 1);
+  Push(SCTimeAck{.server_time = kNow + 60, .open_days = 3});
+  EXPECT_EQ(heard, 1);
+  Push(SCTimeAck{.server_time = kNow + kDay, .open_days = 4});
+  EXPECT_EQ(heard, 2);
+}
+
+}  // namespace
+}  // namespace corvanth

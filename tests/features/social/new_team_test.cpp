@@ -1,0 +1,228 @@
+#include <vector>
+
+#include "base/count_down_manager.h"
+#include "features/social/team/new_team_controller.h"
+#include "features/social/team/new_team_popups.h"
+#include "features/social/team/new_team_view.h"
+#include "framework/language.h"
+#include "framework/time_ctrl.h"
+#include "player/role/role_data.h"
+#include "player/society/society_ctrl.h"
+#include "protocol/fuben.h"
+#include "protocol/new_team.h"
+#include "support/client_fixture.h"
+#include "world/scene/scene.h"
+
+namespace corvanth {
+namespace {
+
+constexpr int64_t kOther = 9'001;
+constexpr int64_t kThird = 9'002;
+
+class NewTeamTest : public ClientTest {
+ protected:
+  static int64_t Own() { return RoleData::Vo().role_id; }
+  static int Here() { return Scene::Instance().GetSceneId(); }
+  static NewTeamData& Data() { return NewTeamController::Instance().Data(); }
+  static const SocietyData& Society() { return SocietyData::Instance(); }
+
+  static TeamMember Member(int64_t role_id, bool leader = false) {
+    return {.role_id = role_id, .name = "M", .scene_id = Here(), .is_leader = leader};
+  }
+  void PushTeam(std::vector<TeamMember> members, int team_type = 0, int fb_mode = 0) {
+    Push(SCTeamInfo{.team_index = 7,
+                    .team_type = team_type,
+                    .team_member_list = std::move(members),
+                    .teamfb_mode = fb_mode,
+                    .limit_level = 20,
+                    .max_level = 400});
+    Step();
+  }
+  void PushLedTeam(int team_type = 0, int fb_mode = 0) {
+    PushTeam({Member(Own(), true), Member(kOther)}, team_type, fb_mode);
+  }
+};
+
+TEST_F(NewTeamTest, TheTeamBonusCountsOthersHereWhoAreOnlineOrHangingUp) {
+  EXPECT_EQ(TeamFinderSeams::Instance().team_members_here(), 0) << "no team";
+  TeamMember hanging = Member(kOther);
+  hanging.is_online = false;
+  hanging.is_hang = true;
+  TeamMember away = Member(kThird);
+  away.scene_id = Here() + 1;
+  PushTeam({Member(Own(), true), hanging, away});
+  EXPECT_EQ(TeamFinderSeams::Instance().team_members_here(), 1);
+  EXPECT_EQ(Data().GetTeamLimitLevel(), std::pair(20, 400)) << "a team's record sets the range";
+}
+
+TEST_F(NewTeamTest, OpeningOnAGoalRetargetsOnlyALeadersTeamOfAnotherGoal) {
+  // No team: the model takes the goal, nothing goes out.
+  NewTeamController::Instance().Open(TeamFinderGoal{.team_type = 3, .fb_mode = 1});
+  EXPECT_EQ(Data().GetTeamTypeAndMode(), std::pair(3, 1));
+  EXPECT_EQ(Data().GetTeamLimitLevel().first, 140);
+  EXPECT_EQ(Sent().Count<CSAutoHaveTeam>(), 0);
+
+  PushLedTeam(0, 0);
+  NewTeamController::Instance().Open(TeamFinderGoal{.team_type = 0, .fb_mode = 0});
+  EXPECT_EQ(Sent().Count<CSChangeTeamLimit>(), 0) << "the team's goal already";
+  NewTeamController::Instance().Open(TeamFinderGoal{.team_type = 3, .fb_mode = 1});
+  const std::vector<CSAutoHaveTeam> matches = Sent().All<CSAutoHaveTeam>();
+  ASSERT_EQ(matches.size(), 2U);
+  EXPECT_EQ(matches[0].operate_type, 1);
+  EXPECT_EQ(matches[0].team_type, 0);
+  EXPECT_EQ(matches[1].operate_type, 0);
+  const CSChangeTeamLimit limit = *Sent().Last<CSChangeTeamLimit>();
+  EXPECT_EQ(std::tuple(limit.team_type, limit.teamfb_mode, limit.min_level, limit.max_level),
+            std::tuple(3, 1, 140, 1000));
+
+  PushTeam({Member(kOther, true), Member(Own())});
+  NewTeamController::Instance().Open(TeamFinderGoal{.team_type = 5});
+  EXPECT_EQ(Sent().Count<CSChangeTeamLimit>(), 1) << "a member sends nothing";
+}
+
+TEST_F(NewTeamTest, AJoinRequestIsAnsweredOnceAndGoesWithTheLead) {
+  Push(SCReqJoinTeamTransmit{{.req_role_id = kThird, .req_role_name = "Ivo"}});
+  Step();
+  EXPECT_EQ(Society().GetReqTeamListSize(), 0) << "only a leader keeps requests";
+  PushLedTeam();
+  for (int i = 0; i < 2; ++i) {
+    Push(SCReqJoinTeamTransmit{{.req_role_id = kThird, .req_role_name = "Ivo"}});
+  }
+  Push(SCReqJoinTeamTransmit{{.req_role_id = kThird + 1, .req_role_name = "Uma"}});
+  Step();
+  ASSERT_EQ(Society().GetReqTeamListSize(), 2) << "a role that asks again shows once";
+  SocietyCtrl& society = SocietyCtrl::Instance();
+  EXPECT_TRUE(society.AnswerJoinReq(kThird, 0));
+  EXPECT_FALSE(society.AnswerJoinReq(kThird, 0));
+  EXPECT_EQ(Sent().Count<CSReqJoinTeamRet>(), 1);
+  PushTeam({Member(kOther, true), Member(Own())});
+  EXPECT_EQ(Society().GetReqTeamListSize(), 0);
+}
+
+TEST_F(NewTeamTest, TheMatchStateAndTheNearbyListComeFromTheServer) {
+  int changes = 0;
+  const Token heard = GlobalEventSystem::Bind(OtherEventType::TEAM_INFO_CHANGE, [&] { ++changes; });
+  Push(SCTeamMatchInfo{2});
+  Step();
+  EXPECT_FALSE(Data().GetIsMatching());
+  Push(SCTeamMatchInfo{1});
+  Step();
+  EXPECT_TRUE(Data().GetIsMatching());
+  EXPECT_EQ(changes, 2);
+
+  Push(SCNearRoleListRet{{{.user_id = Own()}, {.user_id = kOther}, {.user_id = Own()}}});
+  Step();
+  ASSERT_EQ(Data().GetNearRoleList().size(), 1U);
+  EXPECT_EQ(Data().GetNearRoleList()[0].user_id, kOther);
+}
+
+}  // namespace
+}  // namespace corvanth
+
+namespace corvanth {
+namespace {
+
+class NewTeamWindowTest : public NewTeamTest {
+ protected:
+  void OpenFinder() {
+    Play("route new_team");
+    Wait(0.5);
+  }
+  void PushReadyCheck(std::vector<TeamMember> members) {
+    Push(SCTeamInfo{.team_index = 7,
+                    .team_type = 1,
+                    .team_member_list = std::move(members),
+                    .team_fb_enter_timestamp = static_cast<int64_t>(TimeCtrl::GetServerTime()) + 10,
+                    .to_team_type = 1});
+    Wait(0.5);
+  }
+};
+
+TEST_F(NewTeamWindowTest, RowsShowTheLeaderFirstThenTheMainRoleAndPlacesBeingMatched) {
+  const auto order = [] {
+    std::vector<int64_t> ids;
+    for (const TeamListRow& row : NewTeamView::Rows(Data())) ids.push_back(row.member.role_id);
+    return ids;
+  };
+  Push(SCTeamMatchInfo{1});
+  Step();
+  EXPECT_EQ(order(), (std::vector<int64_t>{Own(), 0, 0})) << "alone, matching";
+  PushTeam({Member(kThird), Member(Own()), Member(kOther, true)});
+  EXPECT_EQ(order(), (std::vector<int64_t>{kOther, Own(), kThird}));
+  PushTeam({Member(Own(), true), Member(kOther)});
+  EXPECT_EQ(order(), (std::vector<int64_t>{Own(), kOther, 0}));
+}
+
+TEST_F(NewTeamWindowTest, AMemberSeesNeitherMatchNorEnterAndALeaderEntersTheGoalsDungeon) {
+  PushTeam({Member(kOther, true), Member(Own())}, 3, 1);
+  OpenFinder();
+  EXPECT_FALSE(IsShown("NewTeamView/btn_match"));
+  EXPECT_FALSE(IsShown("NewTeamView/btn_create_team"));
+  EXPECT_FALSE(IsShown("NewTeamView/btn_apply"));
+  PushTeam({Member(Own(), true), Member(kOther)}, 3, 1);
+  Wait(0.3);
+  EXPECT_EQ(TextOf("NewTeamView/lbl_fb_name"), "Ember Armoury");
+  Tap("NewTeamView/btn_create_team");
+  const std::optional<CSEnterFB> enter = Sent().Last<CSEnterFB>();
+  ASSERT_TRUE(enter);
+  EXPECT_EQ(std::tuple(enter->fb_type, enter->param_1, enter->param_2),
+            std::tuple(int{TEAM_EQUIP}, 1, 1));
+}
+
+TEST_F(NewTeamWindowTest, OpeningWithAMatchFlagStartsMatchingOnlyWhenTheServerIsNot) {
+  NewTeamController::Instance().Open(TeamFinderGoal{.team_type = 1, .is_match = true});
+  Wait(0.5);
+  ASSERT_EQ(Sent().Count<CSAutoHaveTeam>(), 1);
+  EXPECT_EQ(Sent().Last<CSAutoHaveTeam>()->operate_type, 0);
+  EXPECT_EQ(Sent().Last<CSAutoHaveTeam>()->team_type, 1);
+  Push(SCTeamMatchInfo{1});
+  Play("key escape");
+  NewTeamController::Instance().Open(TeamFinderGoal{.team_type = 1, .is_match = true});
+  Wait(0.5);
+  EXPECT_EQ(Sent().Count<CSAutoHaveTeam>(), 1);
+  EXPECT_EQ(TextOf("NewTeamView/btn_match"), Lang("NewTeam", "CancelMatch"));
+}
+
+TEST_F(NewTeamWindowTest, TheReadyCheckClosesWithItsTeamAndATeamOfOneSaysReadyUnasked) {
+  PushReadyCheck({Member(Own(), true), Member(kOther)});
+  EXPECT_TRUE(IsShown("NewTeamPrepareView"));
+  EXPECT_EQ(Sent().Last<CSTeamReadyStateChange>()->state, 1) << "the leader is ready at once";
+  EXPECT_TRUE(CountDownManager::HasCountDown(NewTeamPrepareView::kCountDownKey));
+  EXPECT_FALSE(CountDownManager::HasCountDown("prepare_time")) << "the panels' key is theirs";
+  Push(SCTeamInfo{});
+  Wait(0.5);
+  EXPECT_FALSE(IsShown("NewTeamPrepareView")) << "no team, no check";
+  EXPECT_FALSE(CountDownManager::HasCountDown(NewTeamPrepareView::kCountDownKey));
+
+  Sent().Clear();
+  PushReadyCheck({Member(Own(), true)});
+  EXPECT_FALSE(IsShown("NewTeamPrepareView"));
+  EXPECT_EQ(Sent().Last<CSTeamReadyStateChange>()->state, 1);
+}
+
+TEST_F(NewTeamWindowTest, AMemberWhoWaitsIsAnsweredReadyWhenTheCountDownEnds) {
+  PushReadyCheck({Member(kOther, true), Member(Own())});
+  ASSERT_TRUE(IsShown("NewTeamPrepareView"));
+  EXPECT_EQ(Sent().Count<CSTeamReadyStateChange>(), 0);
+  Wait(11);
+  EXPECT_EQ(Sent().Last<CSTeamReadyStateChange>()->state, 1);
+}
+
+// The answered row goes at once, so no second tap can answer it again.
+TEST_F(NewTeamWindowTest, AnAnsweredRequestLeavesAtOnceAndTheLastClosesTheList) {
+  PushLedTeam();
+  Push(
+      SCReqJoinTeamTransmit{{.req_role_id = kThird, .req_role_name = "Ivo", .req_role_level = 88}});
+  Step();
+  NewTeamController::Instance().OpenApplyView();
+  Wait(0.5);
+  EXPECT_TRUE(Shows("Ivo"));
+  Tap("NewTeamApplyView/btn_agree");
+  EXPECT_FALSE(Shows("Ivo"));
+  EXPECT_EQ(Sent().Count<CSReqJoinTeamRet>(), 1);
+  Wait(0.3);
+  EXPECT_FALSE(IsShown("NewTeamApplyView"));
+}
+
+}  // namespace
+}  // namespace corvanth

@@ -1,0 +1,96 @@
+#include <algorithm>
+#include <cctype>
+
+#include "platform/device_bridge.h"
+#include "player/items/item_data.h"
+#include "protocol/agent_promote.h"
+#include "support/client_fixture.h"
+#include "support/practice_bot.h"
+
+namespace corvanth {
+namespace {
+
+constexpr int kPromotionGift = 29902;
+constexpr char kCodeLabel[] = "AgentPromoteView/label_wx_code";
+
+class AgentPromoteTest : public PracticeTest {
+ protected:
+  void SetUp() override {
+    StartClient();
+    Play("enter veteran\nwait 1\ntap btn_agentpromote\nwait 0.5");
+  }
+};
+
+// Each role gets one code that only the server makes; a code redeems only for another role and
+// only once, whoever asks again.
+TEST_F(AgentPromoteTest, OnlyAnotherRolesUnusedCodeBringsTheGiftOnce) {
+  const std::string own = TextOf(kCodeLabel);
+  ASSERT_EQ(own.size(), 16u);
+  EXPECT_TRUE(std::ranges::all_of(own, [](unsigned char c) { return std::isxdigit(c) != 0; }));
+  Play("tap AgentPromoteView/btn_close_window\nwait 0.2\ntap btn_agentpromote\nwait 0.5");
+  EXPECT_EQ(TextOf(kCodeLabel), own);
+
+  PracticeBot other(Server(), "follower");
+  other.Send(CSAgentPromoteCodeReq{});
+  const std::string theirs = other.Last<SCAgentPromoteCode>()->code;
+  other.Send(CSAgentPromoteCodeReq{});
+  EXPECT_EQ(other.Last<SCAgentPromoteCode>()->code, theirs);
+  ASSERT_NE(theirs, own);
+
+  struct Case {
+    std::string code;
+    std::string answer;
+    int64_t gifts;
+  };
+  const int64_t before = ItemData::Instance().GetItemNumInBagById(kPromotionGift);
+  for (const Case& each : {Case{"0123456789abcdef", "That reward code does not exist.", 0},
+                           Case{own, "Your own reward code brings you nothing.", 0},
+                           Case{theirs, "Reward code accepted: the gift is in your bag.", 1},
+                           Case{theirs, "That reward code has already been used.", 1}}) {
+    Play("/gm promote:" + each.code + "\nwait 0.5");
+    EXPECT_TRUE(Shows(each.answer)) << each.code;
+    EXPECT_EQ(ItemData::Instance().GetItemNumInBagById(kPromotionGift) - before, each.gifts)
+        << each.code;
+  }
+}
+
+// "Copied" is said only once the clipboard holds the code.
+TEST_F(AgentPromoteTest, CopiedShowsOnlyWhenTheClipboardTookTheCode) {
+  bool takes = false;
+  std::string copied;
+  const Token clipboard =
+      DeviceBridge::Instance().CopyToClipboard.Override([&](std::string_view text) {
+        if (takes) copied = text;
+        return takes;
+      });
+  Play("tap AgentPromoteView/btn_copy_code\nwait 0.2");
+  EXPECT_TRUE(Shows("The text could not be copied."));
+  EXPECT_FALSE(Shows("Copied."));
+
+  takes = true;
+  Play("tap AgentPromoteView/btn_copy_code\nwait 0.2");
+  EXPECT_TRUE(Shows("Copied."));
+  EXPECT_EQ(copied, TextOf(kCodeLabel));
+}
+
+class AgentPromoteSmallGiftTest : public AgentPromoteTest {
+ protected:
+  void SetUp() override {
+    WriteContent("scripts/config/auto_new/item/gift_auto.json",
+                 R"({"29902": {"name": "Small", "icon_id": 28000, "search_type": 202,
+                     "item_num": 5, "item_1_id": 22901, "item_1_num": 1, "item_2_id": 22000,
+                     "item_2_num": 1, "item_3_id": 27582, "item_3_num": 1, "item_4_id": 26300,
+                     "item_4_num": 1, "item_5_id": 23292, "item_5_num": 1}})");
+    AgentPromoteTest::SetUp();
+  }
+};
+
+// A gift of five items shows five cells and hides the last two.
+TEST_F(AgentPromoteSmallGiftTest, CellsPastTheGiftsItemsAreHidden) {
+  for (int cell = 1; cell <= 7; ++cell) {
+    EXPECT_EQ(IsShown("AgentPromoteView/ph_reward" + std::to_string(cell)), cell <= 5) << cell;
+  }
+}
+
+}  // namespace
+}  // namespace corvanth

@@ -1,0 +1,187 @@
+#include <filesystem>
+
+#include "practice/features/character/roles.h"
+#include "practice/features/inventory/bag.h"
+#include "protocol/market.h"
+#include "protocol/role.h"
+#include "support/practice_bot.h"
+
+namespace corvanth::practice {
+namespace {
+
+constexpr int kHerb = 22001;
+constexpr int64_t kPrice = 100;
+constexpr char kPassword[] = "135792";
+
+class PracticeMarketTest : public testing::Test {
+ protected:
+  void SetUp() override { Start(); }
+
+  void Start() {
+    server_ = StartPracticeServer({.save_file = file_});
+    seller_.emplace(*server_, "seller");
+    buyer_.emplace(*server_, "buyer");
+    rival_.emplace(*server_, "rival");
+  }
+
+  // What a bot holds beyond what it started with.
+  int64_t Herbs(PracticeBot& bot) { return Bag::Count(Of(bot), kHerb); }
+
+  Player& Of(PracticeBot& bot) { return *server_->FindPlayer(bot.GetRole().role_id); }
+  int64_t Gold(PracticeBot& bot) { return Roles::Balance(Of(bot), Money::kGold); }
+
+  // The seller holds ten herbs in grid 0 and may lock a sale; the others can pay for it.
+  void Stock() {
+    Use<Bag>().SetGrid(Of(*seller_), 0, {kHerb, 10});
+    for (PracticeBot* bot : {&*seller_, &*buyer_, &*rival_}) {
+      ASSERT_TRUE(server_->RunGmCommand(Of(*bot), "addmoney", "1000"));
+    }
+    ASSERT_TRUE(server_->RunGmCommand(Of(*seller_), "setviplevel", "4"));
+  }
+
+  template <typename F>
+  F& Use() {
+    return server_->Use<F>();
+  }
+
+  SaleItem List(int num, std::string password = "") {
+    seller_->Send(CSAddPublicSaleItem{.sale_index = 0,
+                                      .knapsack_index = 0,
+                                      .item_num = num,
+                                      .gold_price = kPrice,
+                                      .sale_password = Secret(std::move(password))});
+    seller_->Send(CSPublicSaleGetUserItemList{});
+    return seller_->Last<SCGetPublicSaleItemListAck>()->sale_item_list.at(0);
+  }
+
+  static CSBuyPublicSaleItem BuyOf(const SaleItem& sale, std::string password = "") {
+    return {.seller_uid = sale.seller_uid,
+            .sale_index = sale.sale_index,
+            .item_id = sale.item.item_id,
+            .item_num = static_cast<int>(sale.item.num),
+            .gold_price = sale.gold_price,
+            .sale_item_type = sale.sale_item_type,
+            .price_type = sale.price_type,
+            .sale_password = Secret(std::move(password))};
+  }
+
+  std::filesystem::path file_ =
+      std::filesystem::temp_directory_path() /
+      ("corvanth_market_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+       std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + ".json");
+  std::unique_ptr<Server> server_;
+  std::optional<PracticeBot> seller_, buyer_, rival_;
+
+  void TearDown() override {
+    seller_.reset();
+    buyer_.reset();
+    rival_.reset();
+    server_.reset();
+    std::filesystem::remove(file_);
+  }
+};
+
+TEST_F(PracticeMarketTest, TwoBuyersRacingForOneListingLeaveOneOwnerAndOnePayment) {
+  Stock();
+  const int64_t seller_herbs = Herbs(*seller_);
+  const SaleItem sale = List(4);
+  EXPECT_EQ(Herbs(*seller_), seller_herbs - 4);
+  const int64_t seller_gold = Gold(*seller_);
+  const int64_t buyer_gold = Gold(*buyer_);
+  const int64_t rival_gold = Gold(*rival_);
+  const int64_t buyer_herbs = Bag::Count(Of(*buyer_), kHerb);
+  const int64_t rival_herbs = Bag::Count(Of(*rival_), kHerb);
+
+  buyer_->Post(BuyOf(sale));
+  rival_->Post(BuyOf(sale));
+  buyer_->Wait();
+  rival_->Wait();
+
+  const int winners =
+      buyer_->Count<SCBuyPublicSaleItemAck>() + rival_->Count<SCBuyPublicSaleItemAck>();
+  EXPECT_EQ(winners, 1);
+  const int64_t paid = buyer_gold - Gold(*buyer_) + rival_gold - Gold(*rival_);
+  const int64_t herbs =
+      Bag::Count(Of(*buyer_), kHerb) - buyer_herbs + Bag::Count(Of(*rival_), kHerb) - rival_herbs;
+  EXPECT_EQ(paid, kPrice);
+  EXPECT_EQ(herbs, 4);
+  // VIP 4 sells for 10 per cent.
+  EXPECT_EQ(Gold(*seller_) - seller_gold, kPrice * 9 / 10);
+  seller_->Send(CSPublicSaleGetUserItemList{});
+  EXPECT_TRUE(seller_->Last<SCGetPublicSaleItemListAck>()->sale_item_list.empty());
+}
+
+TEST_F(PracticeMarketTest, ALockedSaleTakesOnlyItsPasswordAndFewTries) {
+  Stock();
+  const SaleItem sale = List(2, kPassword);
+  buyer_->Send(CSPublicSaleSearch{.password = 2});
+  bool seen_locked = false;
+  const auto found = buyer_->Last<SCPublicSaleSearchAck>();
+  for (const SaleItem& row : found->saleitem_list) {
+    if (row.seller_uid == sale.seller_uid) seen_locked = row.is_need_password == 1;
+  }
+  EXPECT_TRUE(seen_locked);
+  // The seller cannot buy it back, and a wrong password buys nothing.
+  seller_->Send(BuyOf(sale, kPassword));
+  buyer_->Send(BuyOf(sale, "999999"));
+  EXPECT_EQ(seller_->Count<SCBuyPublicSaleItemAck>() + buyer_->Count<SCBuyPublicSaleItemAck>(), 0);
+  buyer_->Send(BuyOf(sale, kPassword));
+  EXPECT_EQ(buyer_->Count<SCBuyPublicSaleItemAck>(), 1);
+
+  // After five wrong tries even the right password is refused.
+  Use<Bag>().SetGrid(Of(*seller_), 0, {kHerb, 10});
+  const SaleItem again = List(1, kPassword);
+  for (int i = 0; i < 5; ++i) rival_->Send(BuyOf(again, "111111"));
+  rival_->Send(BuyOf(again, kPassword));
+  EXPECT_EQ(rival_->Count<SCBuyPublicSaleItemAck>(), 0);
+}
+
+TEST_F(PracticeMarketTest, AListingRefusesBadCountsPricesAndLocksBelowVipFour) {
+  Stock();
+  ASSERT_TRUE(server_->RunGmCommand(Of(*seller_), "setviplevel", "3"));
+  const int64_t herbs = Herbs(*seller_);
+  struct Case {
+    int num;
+    int64_t price;
+    const char* password;
+  };
+  for (const Case& each : {Case{0, kPrice, ""}, Case{11, kPrice, ""}, Case{1, 1, ""},
+                           Case{1, 100000, ""}, Case{1, kPrice, kPassword}}) {
+    seller_->Send(CSAddPublicSaleItem{
+        .item_num = each.num, .gold_price = each.price, .sale_password = Secret(each.password)});
+  }
+  EXPECT_EQ(seller_->Count<SCAddPublicSaleItemAck>(), 0);
+  EXPECT_EQ(Herbs(*seller_), herbs);
+}
+
+TEST_F(PracticeMarketTest, ARecallReturnsTheGoodsAndASaleSurvivesARestart) {
+  Stock();
+  const int64_t seller_herbs = Herbs(*seller_);
+  const int64_t buyer_herbs = Herbs(*buyer_);
+  List(3);
+  seller_->Send(CSRemovePublicSaleItem{0});
+  EXPECT_EQ(seller_->Count<SCRemovePublicSaleItemAck>(), 1);
+  EXPECT_EQ(Herbs(*seller_), seller_herbs);
+
+  const SaleItem sale = List(5);
+  const int64_t seller_uid = seller_->GetRole().role_id;
+  const int64_t seller_gold = Gold(*seller_);
+  seller_.reset();  // Away when it sells: paid on the next entry.
+  const int64_t buyer_gold = Gold(*buyer_);
+  buyer_->Send(BuyOf(sale));
+  ASSERT_EQ(buyer_->Count<SCBuyPublicSaleItemAck>(), 1);
+  buyer_->Wait(1);
+
+  buyer_.reset();
+  rival_.reset();
+  server_.reset();
+  Start();
+  EXPECT_EQ(Gold(*buyer_), buyer_gold - kPrice);
+  EXPECT_EQ(Herbs(*buyer_), buyer_herbs + 5);
+  EXPECT_EQ(seller_->GetRole().role_id, seller_uid);
+  EXPECT_EQ(Herbs(*seller_), seller_herbs - 5);
+  EXPECT_EQ(Gold(*seller_), seller_gold + kPrice * 9 / 10);
+}
+
+}  // namespace
+}  // namespace corvanth::practice

@@ -1,0 +1,150 @@
+#include <memory>
+
+#include "practice/features/social/new_team.h"
+#include "protocol/fuben.h"
+#include "protocol/new_team.h"
+#include "protocol/society.h"
+#include "support/practice_bot.h"
+
+namespace corvanth {
+namespace {
+
+class NewTeamServerTest : public ::testing::Test {
+ protected:
+  static int TeamSize(const PracticeBot& bot) {
+    const std::optional<SCTeamInfo> team = bot.Last<SCTeamInfo>();
+    return team ? static_cast<int>(team->team_member_list.size()) : 0;
+  }
+  static int TeamIndex(const PracticeBot& bot) { return bot.Last<SCTeamInfo>()->team_index; }
+  static SCTeamInfo Team(const PracticeBot& bot) { return *bot.Last<SCTeamInfo>(); }
+
+  std::unique_ptr<practice::Server> server_ = StartPracticeServer();
+  PracticeBot ann_{*server_, "ann"};
+  PracticeBot bo_{*server_, "bo"};
+};
+
+TEST_F(NewTeamServerTest, AJoinRequestWaitsForTheLeaderWhoAnswersItOnce) {
+  ann_.Send(CSCreateTeam{.team_type = 1, .min_level = 1, .max_level = 500});
+  ASSERT_EQ(TeamSize(ann_), 1);
+  EXPECT_EQ(Team(ann_).must_check, 1);
+  EXPECT_EQ(Team(ann_).max_level, 500);
+  bo_.Send(CSReqJoinTeam{TeamIndex(ann_)});
+  ann_.Wait();
+  ASSERT_EQ(ann_.Count<SCReqJoinTeamTransmit>(), 1);
+  EXPECT_EQ(ann_.Last<SCReqJoinTeamTransmit>()->req.req_role_name, "bo");
+  EXPECT_EQ(TeamSize(bo_), 0) << "not in before the leader says so";
+
+  // Only the leader answers, and a request is answered once.
+  bo_.Send(CSReqJoinTeamRet{bo_.GetRole().role_id, 0});
+  EXPECT_EQ(TeamSize(bo_), 0);
+  ann_.Send(CSReqJoinTeamRet{bo_.GetRole().role_id, 0});
+  bo_.Wait();
+  EXPECT_EQ(TeamSize(bo_), 2);
+  ann_.Send(CSKickOutOfTeam{bo_.GetRole().role_id});
+  ASSERT_EQ(TeamSize(ann_), 1);
+  ann_.Send(CSReqJoinTeamRet{bo_.GetRole().role_id, 0});
+  bo_.Wait();
+  EXPECT_EQ(TeamSize(bo_), 0) << "a second answer finds the request gone";
+
+  // Without the must-check flag a request lets the role in at once.
+  ann_.Send(CSChangeMustCheck{0});
+  EXPECT_EQ(Team(ann_).must_check, 0);
+  bo_.Send(CSReqJoinTeam{TeamIndex(ann_)});
+  EXPECT_EQ(TeamSize(bo_), 2);
+}
+
+TEST_F(NewTeamServerTest, OnlyTheLeaderKicksChangesTheGoalAndHandsTheLeadOver) {
+  ann_.Send(CSCreateTeam{});
+  ann_.Send(CSInviteUser{bo_.GetRole().role_id});
+  bo_.Wait();
+  ASSERT_EQ(TeamSize(bo_), 2);
+  bo_.Send(CSKickOutOfTeam{ann_.GetRole().role_id});
+  bo_.Send(CSChangeTeamLimit{.team_type = 5, .min_level = 200, .max_level = 300});
+  bo_.Send(CSChangeTeamLeader{bo_.GetRole().role_id});
+  ann_.Wait();
+  EXPECT_EQ(TeamSize(ann_), 2);
+  EXPECT_EQ(Team(ann_).team_type, 0);
+  EXPECT_TRUE(Team(ann_).team_member_list[0].is_leader);
+  EXPECT_EQ(Team(ann_).team_member_list[0].role_id, ann_.GetRole().role_id);
+
+  ann_.Send(CSChangeTeamLimit{.team_type = 5, .min_level = 200, .max_level = 300});
+  bo_.Wait();
+  EXPECT_EQ(Team(bo_).team_type, 5);
+  EXPECT_EQ(Team(bo_).limit_level, 200);
+  ann_.Send(CSChangeTeamLeader{bo_.GetRole().role_id});
+  EXPECT_EQ(Team(ann_).team_member_list[0].role_id, bo_.GetRole().role_id);
+  ann_.Send(CSKickOutOfTeam{bo_.GetRole().role_id});
+  bo_.Wait();
+  EXPECT_EQ(TeamSize(bo_), 2) << "the old leader kicks nobody";
+}
+
+TEST_F(NewTeamServerTest, TwoWaitingPlayersOfOneGoalArePairedAndOneAloneGetsStandIns) {
+  ann_.Send(CSAutoHaveTeam{0, 1, 0});
+  bo_.Send(CSAutoHaveTeam{0, 1, 0});
+  EXPECT_EQ(ann_.Last<SCTeamMatchInfo>()->is_matching, 1);
+  ann_.Wait(1);
+  bo_.Wait();
+  ASSERT_EQ(TeamSize(ann_), 2);
+  EXPECT_EQ(TeamSize(bo_), 2);
+  EXPECT_EQ(Team(bo_).team_type, 1);
+  EXPECT_EQ(ann_.Last<SCTeamMatchInfo>()->is_matching, 0);
+  EXPECT_EQ(bo_.Last<SCTeamMatchInfo>()->is_matching, 0);
+
+  bo_.Send(CSExitTeam{});
+  bo_.Send(CSAutoHaveTeam{0, 3, 1});
+  bo_.Wait(1);
+  EXPECT_EQ(TeamSize(bo_), 0) << "alone, it waits a while first";
+  bo_.Wait(practice::NewTeam::kFillSeconds);
+  EXPECT_EQ(TeamSize(bo_), 3);
+  EXPECT_EQ(Team(bo_).teamfb_mode, 1);
+  EXPECT_EQ(bo_.Last<SCTeamMatchInfo>()->is_matching, 0);
+}
+
+TEST_F(NewTeamServerTest, AGoalsListOffersTeamsWithRoomAndTheNearbyListHoldsThePlayers) {
+  bo_.Send(CSTeamListReq{4, 0});
+  const std::optional<SCTeamListAck> list = bo_.Last<SCTeamListAck>();
+  ASSERT_TRUE(list);
+  ASSERT_EQ(list->count, 1) << "a stand-in team, when no player has one";
+  EXPECT_EQ(list->team_list[0].cur_member_num, 1);
+  bo_.Send(CSReqJoinTeam{list->team_list[0].team_index});
+  EXPECT_EQ(TeamSize(bo_), 2) << "a stand-in leader lets anybody in";
+
+  ann_.Send(CSGetNearRoleList{});
+  const std::optional<SCNearRoleListRet> near = ann_.Last<SCNearRoleListRet>();
+  ASSERT_TRUE(near);
+  bool sees_bo = false;
+  for (const NearRole& role : near->role_list) {
+    if (role.user_id == bo_.GetRole().role_id) sees_bo = role.team_index > 0;
+  }
+  EXPECT_TRUE(sees_bo);
+}
+
+TEST_F(NewTeamServerTest, ATeamEntryWaitsUntilEveryPlayerIsReadyAndANoEndsIt) {
+  PracticeBot veteran(*server_, "veteran");
+  veteran.Send(CSCreateTeam{.team_type = 1});
+  veteran.Send(CSInviteUser{bo_.GetRole().role_id});
+  bo_.Wait();
+  ASSERT_EQ(TeamSize(bo_), 2);
+  const CSEnterFB entry{.fb_type = FBCT_WUJINJITAN, .param_1 = 1};
+  veteran.Send(entry);
+  bo_.Wait();
+  EXPECT_EQ(veteran.Count<SCFbCanEnterResult>(), 0);
+  const SCTeamInfo waiting = Team(bo_);
+  EXPECT_GT(waiting.team_fb_enter_timestamp, 0);
+  EXPECT_EQ(waiting.to_team_type, 1);
+
+  bo_.Send(CSTeamReadyStateChange{0});
+  EXPECT_EQ(Team(bo_).team_fb_enter_timestamp, 0) << "a no ends the check";
+  veteran.Send(entry);
+  veteran.Send(CSTeamReadyStateChange{1});
+  bo_.Wait();
+  EXPECT_EQ(Team(bo_).team_member_list[0].fbroom_read, 1);
+  EXPECT_EQ(veteran.Count<SCFbCanEnterResult>(), 0);
+  bo_.Send(CSTeamReadyStateChange{1});
+  veteran.Wait();
+  EXPECT_EQ(Team(bo_).team_fb_enter_timestamp, 0);
+  EXPECT_EQ(veteran.Count<SCFbCanEnterResult>(), 1) << "the leader goes in once all are ready";
+}
+
+}  // namespace
+}  // namespace corvanth

@@ -1,0 +1,43 @@
+#include "protocol/qifu.h"
+#include "features/commerce/qifu/qifu_data.h"
+#include "player/vip/vip_data.h"
+#include "support/client_fixture.h"
+
+namespace corvanth {
+namespace {
+
+// The veteran's free coin prayer goes at once; an EXP prayer asks first and costs gold.
+TEST_F(PracticeTest, PrayersCountOnTheServerAndTheFreeOneWaits) {
+  Play("enter veteran\nwait 1\nroute qifu\nwait 0.5\nuntil QiFuView/btn_qifu_receive_1");
+  const QiFuData& data = QiFuData::Instance();
+  ASSERT_TRUE(data.HasData());
+  EXPECT_TRUE(data.IsFreeNow());
+  Play("tap QiFuView/btn_qifu_receive_1\nwait 1");
+  EXPECT_FALSE(data.IsFreeNow());
+  EXPECT_EQ(data.GetWelfareQiFuDataList().at(0).gold_buy_times, 0);
+  EXPECT_FALSE(TextOf("QiFuView/lbl_free_1").empty());
+
+  Play("tap QiFuView/btn_qifu_receive_2\nwait 0.3\ntap Alert/btn_ok\nwait 1");
+  EXPECT_EQ(data.GetWelfareQiFuDataList().at(1).gold_buy_times, 1);
+  EXPECT_EQ(data.RemainQifuTime(), VipPower::GetParam(VipPowerId::pray_exp_times) - 1);
+}
+
+class QiFuPriceTest : public ClientTest {};
+
+// Thirteen rows price prayers 1 to 13; a number past the rows is lowered by one only, and a
+// prayer that no row prices has no price.
+TEST_F(QiFuPriceTest, APrayerPastEveryRowHasNoPrice) {
+  const QiFuData& data = QiFuData::Instance();
+  struct Case {
+    int number;
+    std::optional<int64_t> price;
+  };
+  for (const Case& each : {Case{1, 10}, Case{3, 20}, Case{13, 200}, Case{14, 200},
+                           Case{15, std::nullopt}, Case{0, std::nullopt}}) {
+    const std::optional<QiFuCostRow> row = data.GetWelfareQiFuBuyCost(each.number);
+    EXPECT_EQ(row ? std::optional(row->buy_coin_cost) : std::nullopt, each.price) << each.number;
+  }
+}
+
+}  // namespace
+}  // namespace corvanth
