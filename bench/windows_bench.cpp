@@ -13,6 +13,7 @@
 #include "practice/features/social/rank_roster.h"
 #include "protocol/rank.h"
 #include "rig.h"
+#include "ui/notices/sys_msg_ctrl.h"
 #include "ui/windows/tour.h"
 #include "ui/windows/view_core.h"
 
@@ -59,25 +60,25 @@ SCGetPersonRankListAck PowerList(int lines) {
   return list;
 }
 
-// A list window: how it gets that many rows, and where its list lies.
+// A list window: how it gets that many rows, and how it is looked through from top to bottom.
 struct LongList {
   std::string_view name;
   std::string_view window;  // Its tour stop.
-  std::string_view list;    // The path of its scrolling list.
-  void (*fill)(int rows);
+  std::string_view list;    // The path of its scrolling list, or of its next page's button.
+  int short_rows = 0;
+  int long_rows = 0;
+  // Before the window opens, and again once it is open.
+  void (*fill)(Driver& driver, int rows);
+  void (*browse)(Driver& driver, std::string_view list);
 };
 
-void FillRanks(int rows) { GameNet::Instance().Deliver(PowerList(rows)); }
+void FillRanks(Driver&, int rows) { GameNet::Instance().Deliver(PowerList(rows)); }
 
-// The market's 5,000 listings join here, through its search and paging, once it has a window.
-constexpr LongList kLongLists[] = {
-    {"the rank window", "RankView", "RankView/ph_item_listview", FillRanks},
-};
-
-struct ListTimes {
-  double first = 0;   // The slowest frame of its opening.
-  double scroll = 0;  // The slowest frame of a scroll from its top to its bottom.
-};
+// The server holds that many listings, and the market asks it for them a page at a time.
+void FillMarket(Driver& driver, int listings) {
+  SysMsgCtrl::SendGmCommand("marketstalls", Format("%d", listings));
+  driver.Wait(kSettleSeconds);
+}
 
 // Pulls the list up one view at a time, more often than its rows need, and lets it glide to its
 // end.
@@ -93,19 +94,41 @@ void ScrollToBottom(Driver& driver, std::string_view path) {
   driver.Wait(kGlideSeconds);
 }
 
+// Turns as many pages as the short list has, each a search of the server's whole book.
+void TurnPages(Driver& driver, std::string_view next_page) {
+  constexpr int kPages = 6;
+  for (int page = 0; page < kPages; ++page) {
+    if (!driver.Tap(next_page)) Abandon(Format("%s is not on the screen", next_page));
+    driver.Wait(kSettleSeconds);
+  }
+}
+
+constexpr LongList kLongLists[] = {
+    {"the rank window", "RankView", "RankView/ph_item_listview", 50, 1000, FillRanks,
+     ScrollToBottom},
+    {"the market", "Market", "Market/btn_next", 50, 5000, FillMarket, TurnPages},
+};
+
+struct ListTimes {
+  double first = 0;   // The slowest frame of its opening.
+  double scroll = 0;  // The slowest frame of a scroll from its top to its bottom.
+};
+
 // The rows are given before the window opens, so its first frame shows them; again once it is
 // open, since opening asks the server, whose answer replaces them.
 ListTimes TimeList(Rig& rig, const LongList& list, int rows) {
   const Tour::Stop& stop = StopNamed(list.window);
   ListTimes times;
   times.first = rig.SlowestFrame([&](Driver& driver) {
-    list.fill(rows);
+    list.fill(driver, rows);
     stop.open();
     driver.Wait(kSettleSeconds);
   });
-  list.fill(rows);
-  rig.SlowestFrame([](Driver& driver) { driver.Wait(kSettleSeconds); });
-  times.scroll = rig.SlowestFrame([&](Driver& driver) { ScrollToBottom(driver, list.list); });
+  rig.SlowestFrame([&](Driver& driver) {
+    list.fill(driver, rows);
+    driver.Wait(kSettleSeconds);
+  });
+  times.scroll = rig.SlowestFrame([&](Driver& driver) { list.browse(driver, list.list); });
   Close(stop);
   return times;
 }
@@ -118,26 +141,25 @@ double MiddleOf(const std::vector<ListTimes>& rounds, double ListTimes::*figure)
 }
 
 void MeasureList(Report& report, Rig& rig, const LongList& list) {
-  constexpr int kShort = 50;
-  constexpr int kLong = 1000;
   constexpr int kRounds = 3;
-  Report::Heading(Format("%s with %d rows against %d", list.name, kLong, kShort));
-  TimeList(rig, list, kShort);  // Its pictures are painted once, for both.
+  Report::Heading(Format("%s with %d rows against %d", list.name, list.long_rows, list.short_rows));
+  TimeList(rig, list, list.short_rows);  // Its pictures are painted once, for both.
   std::vector<ListTimes> short_list;
   std::vector<ListTimes> long_list;
   // In turns, so that the machine's load weighs on both alike.
   for (int round = 0; round < kRounds; ++round) {
-    short_list.push_back(TimeList(rig, list, kShort));
-    long_list.push_back(TimeList(rig, list, kLong));
+    short_list.push_back(TimeList(rig, list, list.short_rows));
+    long_list.push_back(TimeList(rig, list, list.long_rows));
   }
   const double short_first = MiddleOf(short_list, &ListTimes::first);
   const double long_first = MiddleOf(long_list, &ListTimes::first);
   const double short_scroll = MiddleOf(short_list, &ListTimes::scroll);
   const double long_scroll = MiddleOf(long_list, &ListTimes::scroll);
-  Report::Figure(Format("first frame, %d rows", kShort), short_first, "ms");
-  Report::Figure(Format("first frame, %d rows", kLong), long_first, "ms");
-  Report::Figure(Format("slowest frame of the scroll, %d rows", kShort), short_scroll, "ms");
-  Report::Figure(Format("slowest frame of the scroll, %d rows", kLong), long_scroll, "ms");
+  Report::Figure(Format("first frame, %d rows", list.short_rows), short_first, "ms");
+  Report::Figure(Format("first frame, %d rows", list.long_rows), long_first, "ms");
+  Report::Figure(Format("slowest frame of the scroll, %d rows", list.short_rows), short_scroll,
+                 "ms");
+  Report::Figure(Format("slowest frame of the scroll, %d rows", list.long_rows), long_scroll, "ms");
   report.AtMost("first frame against the short list", long_first / short_first, kTimesTheShortList,
                 "times");
   report.AtMost("scroll against the short list", long_scroll / short_scroll, kTimesTheShortList,
@@ -193,7 +215,6 @@ void MeasureLongLists(Report& report) {
   for (const LongList& list : kLongLists) MeasureList(report, rig, list);
 }
 
-// The activity hall, with every page that the server's calendar opens, joins the guild here.
 void MeasureBigWindows(Report& report) {
   constexpr std::string_view kGuild = "GuildView";
   Report::Heading("The guild window against the median window, each opened for the first time");
