@@ -2,6 +2,7 @@
 
 #include <openssl/crypto.h>
 #include <openssl/evp.h>
+#include <openssl/hmac.h>
 #include <openssl/rand.h>
 
 #include <cstdlib>
@@ -33,6 +34,17 @@ std::string Sha256Hex(std::string_view bytes) {
   unsigned int size = 0;
   if (!EVP_Digest(bytes.data(), bytes.size(), digest.data(), &size, EVP_sha256(), nullptr)) {
     ErrorLog("This system's crypto library offers no SHA-256");
+  }
+  return Hex({digest.data(), size});
+}
+
+std::string HmacSha256Hex(std::string_view key, std::string_view bytes) {
+  std::array<unsigned char, EVP_MAX_MD_SIZE> digest{};
+  unsigned int size = 0;
+  if (!HMAC(EVP_sha256(), key.data(), static_cast<int>(key.size()),
+            reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size(), digest.data(),
+            &size)) {
+    ErrorLog("This system's crypto library offers no HMAC-SHA-256");
   }
   return Hex({digest.data(), size});
 }

@@ -13,6 +13,10 @@ std::string md5Data(std::string_view bytes);
 // 64 lowercase hex digits: for keeping a salted secret that must be checked but never read back.
 std::string Sha256Hex(std::string_view bytes);
 
+// 64 lowercase hex digits: HMAC-SHA-256 of the bytes under the key, for a request that proves who
+// sent it without carrying the key.
+std::string HmacSha256Hex(std::string_view key, std::string_view bytes);
+
 // The standard alphabet, padded.
 std::string Base64(std::string_view bytes);
 

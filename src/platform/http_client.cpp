@@ -126,6 +126,11 @@ Token HttpClient::Get(const std::string& url, Callback done) {
 
 void HttpClient::Report(const std::string& url) { Instance().Start(url, nullptr, nullptr); }
 
+Token HttpClient::Post(const std::string& url, const std::string& body, Callback done) {
+  const Result<std::string> bytes = body;
+  return Token(Instance().Start(url, &bytes, std::move(done)));
+}
+
 Token HttpClient::Upload(const std::string& url, const std::filesystem::path& file, Callback done) {
   const Result<std::string> bytes = ReadFile(file);
   return Token(Instance().Start(url, &bytes, std::move(done)));

@@ -34,6 +34,8 @@ class HttpClient : public Singleton<HttpClient> {
   static Token Get(const std::string& url, Callback done);
   // A GET whose reply nobody reads.
   static void Report(const std::string& url);
+  // Posts the bytes as the request body.
+  static Token Post(const std::string& url, const std::string& body, Callback done);
   // Posts the file's bytes as the request body.
   static Token Upload(const std::string& url, const std::filesystem::path& file, Callback done);
   // The file is replaced only by a complete reply.

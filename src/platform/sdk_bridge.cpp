@@ -9,6 +9,7 @@
 #include "engine/sound/wave.h"
 #include "platform/device_bridge.h"
 #include "platform/digests.h"
+#include "platform/http_client.h"
 
 namespace corvanth {
 namespace {
@@ -59,6 +60,21 @@ void DesktopSdk::Logout() {
 }
 
 Token DesktopSdk::Exit(Callback done) { return AnswerNextFrame(std::move(done), "false"); }
+
+void DesktopSdk::Pay(const std::string& order) {
+  Call("pay", order);
+  const Result<Json> record = Json::Parse(order);
+  const std::string url = record ? (*record)["pay_url"].AsString() : "";
+  if (url.empty() || !(*record)["order"].IsObject()) {
+    WarningLog("[DesktopSdk] an order without an endpoint or a body");
+    payments_ +=
+        AnswerNextFrame([this](const std::string&) { InvokeCallback(kPayResultCallback); }, "");
+    return;
+  }
+  payments_ += HttpClient::Post(url, (*record)["order"].Dump(), [this](const HttpReply& reply) {
+    InvokeCallback(kPayResultCallback, reply ? *reply : "");
+  });
+}
 
 std::string DesktopSdk::Call(std::string_view name, const std::string& argument) {
   DebugLog("[DesktopSdk] %s", name);

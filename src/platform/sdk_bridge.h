@@ -24,6 +24,9 @@ class SdkBridge : public Singleton<SdkBridge> {
   static constexpr std::string_view kStopRecordCall = "call_stop_media_record";
   // Makes the downloaded voice file at a path playable, or answers "false".
   static constexpr std::string_view kConvertVoiceCall = "call_amr_to_wave";
+  // The named callback through which the SDK reports the end of a payment: the pay endpoint's
+  // answer, or nothing when the payment did not go through.
+  static constexpr std::string_view kPayResultCallback = "call_pay_result";
 
   virtual ~SdkBridge() = default;
 
@@ -45,14 +48,16 @@ class SdkBridge : public Singleton<SdkBridge> {
 };
 
 // Stands in where no channel's SDK exists. It signs in one local user, whom only the practice
-// server accepts, takes no money and shows no notifications.
+// server accepts, and shows no notifications. It takes no money: it posts the order it is handed
+// (`{"pay_url": ..., "order": {...}}`) to the operator's pay endpoint, as a channel's own server
+// would once the player had paid, and reports the endpoint's answer.
 class DesktopSdk : public SdkBridge {
  public:
   Token Login(Callback done) override;
   void Logout() override;
   Token Exit(Callback done) override;
   void ShowFloatButton() override { Call("show_float_button", ""); }
-  void Pay(const std::string& order) override { Call("pay", order); }
+  void Pay(const std::string& order) override;
   std::string Call(std::string_view name, const std::string& argument) override;
 
   // Everything that a real SDK would have been handed: the call's name and its argument.
@@ -63,6 +68,7 @@ class DesktopSdk : public SdkBridge {
   std::string StopRecording();
 
   Token logout_report_;
+  Scope payments_;
   VoiceRecorder recorder_;
   bool told_cannot_record_ = false;  // A machine without a microphone says so once, not per try.
 };

@@ -333,4 +333,61 @@ struct SCCrossPasturePlayerInfo {
   FIELDS(score, left_get_score_times)
 };
 
+// ---- The team dungeons' runs ------------------------------------------------------------------
+
+// How a door of the team maze stands for the team, from the layer where it is.
+enum MIGONGXIANFU_STATUS_TYPE : int {
+  MGXF_DOOR_STATUS_NONE = 0,     // Not tried yet.
+  MGXF_DOOR_STATUS_TO_PRVE = 1,  // Leads back a layer.
+  MGXF_DOOR_STATUS_TO_HERE = 2,  // Leads round to this layer.
+  MGXF_DOOR_STATUS_TO_HIDE = 3,  // Leads to the hidden boss.
+  MGXF_DOOR_STATUS_TO_NEXT = 4,  // Leads on.
+};
+
+// What a role of the team altar carries: the attribute type, 0 to 3, that it hits with.
+struct YsjtRoleAttr {
+  int64_t role_id = 0;
+  int attr_type = 0;
+  FIELDS(role_id, attr_type)
+};
+
+// The team altar's run: its boss is one of four attribute types, and so is each member.
+struct SCYsjtTeamFbSceneLogicInfo {
+  static constexpr MessageType kType = MessageBlock::kFuBen + 46;
+  int64_t time_out_stamp = 0;
+  int scene_type = 0;
+  int is_finish = 0;
+  int is_pass = 0;
+  int is_active_leave_fb = 0;
+  int kill_boss_num = 0;
+  int pass_time_s = 0;
+  int mode = 0;
+  int boss_attr_type = 0;
+  std::vector<YsjtRoleAttr> role_attrs;
+  FIELDS(time_out_stamp, scene_type, is_finish, is_pass, is_active_leave_fb, kill_boss_num,
+         pass_time_s, mode, boss_attr_type, role_attrs)
+};
+
+struct MgxfDoorStatus {
+  int status = 0;  // MIGONGXIANFU_STATUS_TYPE.
+  FIELDS(status)
+};
+
+// The team maze's run: layers from 0, and by layer the doors the team has found, by door index.
+struct SCMgxfTeamFbSceneLogicInfo {
+  static constexpr MessageType kType = MessageBlock::kFuBen + 47;
+  int scene_type = 0;
+  int64_t time_out_stamp = 0;
+  int is_finish = 0;
+  int is_pass = 0;
+  int pass_time_s = 0;
+  int mode = 0;
+  int layer = 0;
+  int kill_hide_boos_num = 0;
+  int kill_end_boss_num = 0;
+  std::vector<std::vector<MgxfDoorStatus>> door_status_list;
+  FIELDS(scene_type, time_out_stamp, is_finish, is_pass, pass_time_s, mode, layer,
+         kill_hide_boos_num, kill_end_boss_num, door_status_list)
+};
+
 }  // namespace corvanth

@@ -30,4 +30,42 @@ struct SCChongZhiInfo {
          zai_chongzhi_fetch_reward_flag, third_chongzhi_reward_flag, diff_wd_chongzhi_value)
 };
 
+// The month card of the top-up tier of 18.
+struct SCMonthCardInfo {
+  static constexpr MessageType kType = MessageBlock::kRecharge + 2;
+  int64_t active_timestamp = 0;  // Server seconds; 0: no month card.
+  int next_reward_day_idx = 0;   // The day of the next reward to fetch; the activation day is 0.
+  FIELDS(active_timestamp, next_reward_day_idx)
+};
+
+// Fetches the month card's reward that is due.
+struct CSMonthCardFetchDayReward {
+  static constexpr MessageType kType = MessageBlock::kRecharge + 3;
+  FIELDS()
+};
+
+// The two investment cards. A day index is -1 while the card is not bought, else its current day
+// from 0; bit d of a flag word: the reward of day d is fetched.
+struct SCInvestCardInfo {
+  static constexpr MessageType kType = MessageBlock::kRecharge + 4;
+  int card_0_day_index = -1;
+  int card_1_day_index = -1;
+  uint32_t fetch_card_0_reward_flag = 0;
+  uint32_t fetch_card_1_reward_flag = 0;
+  FIELDS(card_0_day_index, card_1_day_index, fetch_card_0_reward_flag, fetch_card_1_reward_flag)
+};
+
+struct CSFetchInvestCardReward {
+  static constexpr MessageType kType = MessageBlock::kRecharge + 5;
+  int card_type = 0;
+  int day = 0;  // From 0.
+  FIELDS(card_type, day)
+};
+
+struct CSBuyInvestCard {
+  static constexpr MessageType kType = MessageBlock::kRecharge + 6;
+  int card_type = 0;
+  FIELDS(card_type)
+};
+
 }  // namespace corvanth

@@ -23,10 +23,55 @@ inline constexpr int EXCHANGE = 2;      // param_1: the exchange's seq, from 0.
 namespace corvanth::RollMoneyEnum {
 
 inline constexpr int ROLL_MONEY_OPERA_TYPE_QUERY = 0;
-inline constexpr int ROLL_MONEY_OPERA_TYPE_ROLL_COIN = 1;
-inline constexpr int ROLL_MONEY_OPERA_TYPE_ROLL_GOLD = 2;
+inline constexpr int ROLL_MONEY_OPERA_TYPE_ROLL_COIN = 1;  // The coin number, as the record's kind.
+inline constexpr int ROLL_MONEY_OPERA_TYPE_ROLL_GOLD = 2;  // Rolls the gold number's next digit.
+inline constexpr int ROLL_MONEY_OPERA_TYPE_FETCH_COIN_REWARD = 3;
+inline constexpr int ROLL_MONEY_OPERA_TYPE_FETCH_GOLD_REWARD = 4;
 
 }  // namespace corvanth::RollMoneyEnum
+
+namespace corvanth::RUSH_TYPE {
+
+// The opening week's races, one a day.
+inline constexpr int RUSH_TYPE_LEVEL = 1;
+inline constexpr int RUSH_TYPE_MOUNT = 2;
+inline constexpr int RUSH_TYPE_LINGCHONG = 3;
+inline constexpr int RUSH_TYPE_GEM = 4;
+inline constexpr int RUSH_TYPE_FIGHT_MOUNT = 5;
+inline constexpr int RUSH_TYPE_RECHARGE = 6;
+inline constexpr int RUSH_TYPE_GUILD_CONTEND = 7;
+inline constexpr int RUSH_TYPE_LOVERS = 8;
+
+}  // namespace corvanth::RUSH_TYPE
+
+namespace corvanth::OPEN_SERVER_REWARD_TYPE {
+
+// What CSOpenGameActivityFetchReward fetches; its param names the row.
+inline constexpr int REWARD_TYPE_DAILY_LIMIT_BUY = 1;           // Buys a daily shop row's goods.
+inline constexpr int REWARD_TYPE_FIRST_CHONGZHI_GROUP_BUY = 2;  // A group-buy reward's seq.
+inline constexpr int REWARD_TYPE_GUILD_BATTLE_REWARD = 3;
+inline constexpr int REWARD_TYPE_CREATE_GUILD_REWARD = 4;
+
+}  // namespace corvanth::OPEN_SERVER_REWARD_TYPE
+
+namespace corvanth::CBA_OPERA_TYPE {
+
+// The closed test's operations; param_1 is a row's seq for the three that take one.
+inline constexpr int INVALID = 0;
+inline constexpr int REQ_INFO = 1;
+inline constexpr int FETCH_LOING_REWARD = 2;
+inline constexpr int FETCH_GUILD_REWARD = 3;
+inline constexpr int FETCH_MARRY_REWARD = 4;
+inline constexpr int FETCH_ONLINE_REWARD = 5;
+inline constexpr int FETCH_UPLEVEL_REWARD = 6;
+inline constexpr int FETCH_JOIN_ACTIVITY_REWARD = 7;
+inline constexpr int FETCH_EXP_FB_REWARD = 8;
+inline constexpr int FETCH_EQUIP_FB_REWARD = 9;
+inline constexpr int FETCH_TD_FB_REWARD = 10;
+inline constexpr int FETCH_CHALLENGE_FB_REWARD = 11;
+inline constexpr int CBA_OPERA_TYPE_MAX = 12;
+
+}  // namespace corvanth::CBA_OPERA_TYPE
 
 namespace corvanth {
 
@@ -46,7 +91,12 @@ struct SCOpenGameActivityInfo {
   int oga_today_rush_value = 0;  // The role's value in it.
   // Open-server rewards fetched, one bit a reward kind's tier: bit n is tier n.
   int64_t oga_fetch_flag = 0;
-  FIELDS(oga_today_rush_type, oga_today_rush_rank, oga_today_rush_value, oga_fetch_flag)
+  // The daily shop's purchases today, by the row's position from 0.
+  std::vector<int> oga_daily_limit_buy_times;
+  int oga_first_charge_person_num = 0;   // Roles of the server that have made a first top-up.
+  int64_t oga_group_buy_fetch_flag = 0;  // Group-buy rewards fetched: bit n is seq n.
+  FIELDS(oga_today_rush_type, oga_today_rush_rank, oga_today_rush_value, oga_fetch_flag,
+         oga_daily_limit_buy_times, oga_first_charge_person_num, oga_group_buy_fetch_flag)
 };
 
 // An open-server reward: the kind's tier, or the reward named by param.
@@ -69,6 +119,61 @@ struct CSOpenGameExchangeReq {
   static constexpr MessageType kType = MessageBlock::kServerActivity + 5;
   int index = 0;
   FIELDS(index)
+};
+
+// A lucky-roll number: its digits, the multiplier last, each -1 until revealed.
+struct RollMoneyRecord {
+  std::vector<int> numbers;
+  int is_gotten = 0;          // Its reward has been fetched.
+  int today_degree = 0;       // Activeness points earned today.
+  int total_need_degree = 0;  // Activeness points that a roll of the gold number needs.
+  FIELDS(numbers, is_gotten, today_degree, total_need_degree)
+};
+
+// Both lucky-roll numbers: the answer to every CSRollMoneyOperaReq.
+struct SCRollMoneyInfo {
+  static constexpr MessageType kType = MessageBlock::kServerActivity + 6;
+  RollMoneyRecord coin;
+  RollMoneyRecord gold;
+  FIELDS(coin, gold)
+};
+
+// ---- The closed test ----
+
+// A member of CBA_OPERA_TYPE; answered by SCCloseBetaActivityInfo.
+struct CSCloseBetaActivityOperaReq {
+  static constexpr MessageType kType = MessageBlock::kServerActivity + 7;
+  int opera_type = CBA_OPERA_TYPE::REQ_INFO;
+  int param_1 = 0;
+  FIELDS(opera_type, param_1)
+};
+
+// The role's record of the closed test. Flag words count bit k from the least significant.
+struct SCCloseBetaActivityInfo {
+  static constexpr MessageType kType = MessageBlock::kServerActivity + 8;
+  int has_fetch_login_reward = 0;
+  int has_fetch_guild_reward = 0;
+  int has_fetch_marry_reward = 0;
+  int64_t has_fetch_online_reward = 0;
+  int64_t fetch_uplevel_reward_flag = 0;
+  int64_t join_activity_flag = 0;
+  int64_t fetch_activity_reward_flag = 0;
+  int64_t expfb_satisfy_reward_cond_flag = 0;
+  int64_t expfb_fetch_reward_flag = 0;
+  int64_t equipfb_satisfy_reward_cond_flag = 0;
+  int64_t equipfb_fetch_reward_flag = 0;
+  int64_t tdfb_satisfy_reward_cond_flag = 0;
+  int64_t tdfb_fetch_reward_flag = 0;
+  int64_t challengefb_satisfy_reward_cond_flag = 0;
+  int64_t challengefb_fetch_reeward_flag = 0;
+  int total_login_days = 0;
+  int64_t online_time = 0;  // Seconds, as the server counts them.
+  FIELDS(has_fetch_login_reward, has_fetch_guild_reward, has_fetch_marry_reward,
+         has_fetch_online_reward, fetch_uplevel_reward_flag, join_activity_flag,
+         fetch_activity_reward_flag, expfb_satisfy_reward_cond_flag, expfb_fetch_reward_flag,
+         equipfb_satisfy_reward_cond_flag, equipfb_fetch_reward_flag, tdfb_satisfy_reward_cond_flag,
+         tdfb_fetch_reward_flag, challengefb_satisfy_reward_cond_flag,
+         challengefb_fetch_reeward_flag, total_login_days, online_time)
 };
 
 // ---- The discount sale ----
@@ -115,6 +220,21 @@ struct SCRandActivityRewardInfo {
   int64_t fetch_flag = 0;       // Claimed.
   int64_t can_reward_flag = 0;  // Claimable now.
   FIELDS(rand_activity_type, cur_value, fetch_flag, can_reward_flag)
+};
+
+// One exchange of the atlas exchange: how often the role has made it.
+struct ActivityConvertRecord {
+  int times = 0;
+  FIELDS(times)
+};
+
+// The role's exchanges of a random activity that trades items, by the exchange's position from 0
+// in its table. Pushed on entry and after each exchange.
+struct SCActivityConvertInfo {
+  static constexpr MessageType kType = MessageBlock::kRandomActivity + 3;
+  int rand_activity_type = 0;
+  std::vector<ActivityConvertRecord> convert_info_list;
+  FIELDS(rand_activity_type, convert_info_list)
 };
 
 }  // namespace corvanth

@@ -41,7 +41,7 @@ struct SCVipInfo {
   int time_card_type = 0;
   int is_temp = 0;
   int64_t vip_exp = 0;                      // Gold topped up.
-  uint32_t fetch_level_reward_flag = 0;     // Bit n: the gift of level n is claimed.
+  uint32_t fetch_level_reward_flag = 0;     // Bit n-1: the gift bag of level n is bought.
   int obj_id = 0;                           // The role the record is of.
   int gold_buycoin_times = 0;               // Coin prayers made for gold.
   int gold_buyyuanli_times = 0;             // Experience prayers made for gold.
@@ -49,6 +49,20 @@ struct SCVipInfo {
   int qifu_reward_mutiple = 0;              // Of the last prayer's reward; 0 plays nothing.
   FIELDS(vip_level, vip_end_time, time_card_type, is_temp, vip_exp, fetch_level_reward_flag, obj_id,
          gold_buycoin_times, gold_buyyuanli_times, last_free_buycoin_timestamp, qifu_reward_mutiple)
+};
+
+// Buys a VIP card for gold: a VIP level for a time.
+struct CSBuyVipTimeCard {
+  static constexpr MessageType kType = MessageBlock::kVip + 2;
+  int card_type = 0;
+  FIELDS(card_type)
+};
+
+// Buys the gift bag of a VIP level for gold.
+struct CSFetchVipLevelReward {
+  static constexpr MessageType kType = MessageBlock::kVip + 3;
+  int level = 0;
+  FIELDS(level)
 };
 
 }  // namespace corvanth

@@ -9,6 +9,7 @@
 #include "ui/controls/popup_menu.h"
 #include "ui/notices/system_hint.h"
 #include "ui/render_unit.h"
+#include "ui/screen_covers.h"
 #include "ui/widget_services.h"
 #include "ui/windows/tabbed_view.h"
 #include "ui/windows/tour.h"
@@ -52,6 +53,7 @@ void AddDialogStops(Scope& scope) {
 struct UiServices::Parts {
   WidgetServices widgets;
   MainStage stage;
+  ScreenCovers covers;
   ViewManager views;
   Tour tour;
   UiDragMgr drags;

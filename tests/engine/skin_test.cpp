@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <future>
-#include <set>
 #include <vector>
 
 #include "base/files.h"
@@ -233,50 +232,13 @@ TEST(ShippedSkinTest, EveryRuleDrawsSomething) {
 }
 
 // Icons are drawn in the skin's own hand, never typed from the colour emoji font: every picture
-// of the windows but the item icons, the chat's faces and the pictures still listed here. A listed
-// picture that no longer types any fails too, so that the list only shrinks.
+// of the windows but the item icons and the chat's faces.
 TEST(ShippedSkinTest, WindowIconsAreDrawnSigns) {
   constexpr float kDensity = 0.25F;
   constexpr std::string_view kWindows = "res/xui/";
   const std::string_view typed_by_design[] = {"res/xui/item/", "res/xui/face/", "res/xui/chat/"};
-  const std::set<std::string_view> still_typed = {
-      "res/xui/answer/skill_follow.png",
-      "res/xui/answer/skill_kick.png",
-      "res/xui/bizuo/icon_daily.png",
-      "res/xui/boss/boss_3761.png",
-      "res/xui/buff/1.png",
-      "res/xui/common/item_default_icon.png",
-      "res/xui/equipzhuling/equip_zhuling_suit_1.png",
-      "res/xui/fishing/fisher_girl.png",
-      "res/xui/fuben/btn_defense_start.png",
-      "res/xui/fuben/defense_hint_arrow.png",
-      "res/xui/fuben/defense_hint_finger.png",
-      "res/xui/fuben/defense_tower_0.png",
-      "res/xui/fubenpanel/copper_item_1.png",
-      "res/xui/fubenpanel/img_guide.png",
-      "res/xui/fubenpanel/pet_img_item_1.png",
-      "res/xui/fubenpanel/team_equip_fb_head_1.png",
-      "res/xui/guild/btn_manage.png",
-      "res/xui/guild/guild_territory_banner_1.png",
-      "res/xui/guild/icon_pen.png",
-      "res/xui/guild_fight_act/guild_fight_item_img_1.png",
-      "res/xui/kf_3v3/role_img4.png",
-      "res/xui/kf_shuijing/stone_1.png",
-      "res/xui/kf_shuijing/stone_2.png",
-      "res/xui/kf_shuijing/stone_3.png",
-      "res/xui/kf_shuijing/stone_4.png",
-      "res/xui/offlinerest/rest_banner.png",
-      "res/xui/painting/equip_zhuling_bg_2.png",
-      "res/xui/painting/lingyu_bg1.png",
-      "res/xui/painting/pet_quality_bg_1.png",
-      "res/xui/ps/cao_1.png",
-      "res/xui/ps/hua_1.png",
-      "res/xui/tuhaojin/emblem_bubbles.png",
-      "res/xui/tuhaojin/emblem_faces.png",
-      "res/xui/tuhaojin/emblem_text.png"};
   const Skin skin{ContentRoot()};
   int icons = 0;
-  std::set<std::string_view> typing;
   for (const std::string& path : skin.ExamplePictures()) {
     if (!path.starts_with(kWindows) ||
         std::ranges::any_of(typed_by_design,
@@ -286,15 +248,8 @@ TEST(ShippedSkinTest, WindowIconsAreDrawnSigns) {
     const Result<SkinPicture> picture = skin.Draw(path, kDensity);
     ASSERT_TRUE(picture) << picture.Message();
     ++icons;
-    if (picture->glyphs == 0) continue;
-    const auto listed = still_typed.find(path);
-    if (listed == still_typed.end()) {
-      ADD_FAILURE() << path << " types from the colour emoji font";
-    } else {
-      typing.insert(*listed);
-    }
+    EXPECT_EQ(picture->glyphs, 0) << path << " types from the colour emoji font";
   }
-  EXPECT_EQ(typing, still_typed);
   EXPECT_GT(icons, 1000);
 }
 

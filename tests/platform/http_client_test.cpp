@@ -71,6 +71,14 @@ TEST_F(HttpClientTest, QueryValuesArriveUnchangedAndOnlyPollCallsBack) {
   EXPECT_EQ(*replies_[0], awkward);
 }
 
+TEST_F(HttpClientTest, APostedBodyArrivesByteForByte) {
+  const std::string body = std::string("{\"a\": \"&=?\"}") + '\0' + "名";
+  scope_ += HttpClient::Post(Url("/echo"), body, Keep());
+  Settle();
+  ASSERT_EQ(replies_.size(), 1u);
+  EXPECT_EQ(*replies_[0], body);
+}
+
 TEST_F(HttpClientTest, EveryFailureCallsBackOnceAndLogsNoQuery) {
   std::string log;
   scope_ += AddLogSink([&](LogLevel, std::string_view line) { log += line; });

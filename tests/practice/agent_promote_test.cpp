@@ -54,6 +54,14 @@ TEST_F(AgentPromoteTest, OnlyAnotherRolesUnusedCodeBringsTheGiftOnce) {
   }
 }
 
+// The router, made after the controller, still reaches the window by its module.
+TEST_F(AgentPromoteTest, TheRouteOpensTheWindow) {
+  Play("tap AgentPromoteView/btn_close_window\nwait 0.2");
+  ASSERT_FALSE(IsShown("AgentPromoteView"));
+  Play("route agent_promote\nwait 0.5");
+  EXPECT_TRUE(IsShown("AgentPromoteView/label_wx_code"));
+}
+
 // "Copied" is said only once the clipboard holds the code.
 TEST_F(AgentPromoteTest, CopiedShowsOnlyWhenTheClipboardTookTheCode) {
   bool takes = false;

@@ -4,7 +4,10 @@
 #include "player/role/role_data.h"
 #include "player/vip/vip_data.h"
 #include "support/client_fixture.h"
+#include "world/actors/boards/name_board.h"
+#include "world/actors/main_role.h"
 #include "world/actors/monster.h"
+#include "world/actors/role.h"
 #include "world/scene/scene.h"
 
 namespace corvanth {
@@ -23,6 +26,50 @@ TEST_F(DungeonRunsTest, ACopperLayerIsAPrivateRunCountedByTheDay) {
 
   dungeon::SendLeaveFB();
   ASSERT_TRUE(WaitFor([] { return InScene(SceneType::Common); }, 10));
+}
+
+// Where a board's lines are drawn on the screen; empty when it shows none.
+Rect DrawnBounds(const Node* board) {
+  Rect drawn;
+  if (board == nullptr || !board->IsShown()) return drawn;
+  for (const std::unique_ptr<Node>& line : board->Children()) {
+    if (!line->IsVisible()) continue;
+    const Rect bounds = line->BoundsOnScreen();
+    drawn = drawn.Empty() ? bounds : drawn.Union(bounds);
+  }
+  return drawn;
+}
+
+// The altar's two companions fight beside the hero, each from a place of its own, so that once
+// they have taken their places none of their name boards runs into another's or into the hero's.
+TEST_F(DungeonRunsTest, TheAltarsCompanionsStandWhereTheirBoardsKeepApart) {
+  Play(
+      "enter veteran\nroute fubenpanel#fubenpanel_exp\ntap FuBenPanelView/btn_alone_onter\n"
+      "tap Alert/btn_ok\nuntil lbl_map_name Boundless Altar\nuntil TeamExpFbInfoView/lbl_wave 1");
+  constexpr int kSettled = 4;  // Samples in a row without a step: the companions have caught up.
+  int still = 0;
+  int settled = 0;
+  for (int sample = 0; sample < 60; ++sample) {
+    Wait(0.5);
+    const MainRole& hero = Scene::Instance().GetMainRole();
+    std::vector<Rect> boards = {DrawnBounds(hero.GetNameBoard())};
+    bool moving = hero.IsMove();
+    for (const Role& role : Scene::Instance().GetRoleList()) {
+      if (&role == &hero || DrawnBounds(role.GetNameBoard()).Empty()) continue;
+      boards.push_back(DrawnBounds(role.GetNameBoard()));
+      moving = moving || role.IsMove();
+    }
+    ASSERT_EQ(boards.size(), 3U) << "the hero and his two companions";
+    still = moving ? 0 : still + 1;
+    if (still < kSettled) continue;
+    ++settled;
+    for (size_t a = 0; a < boards.size(); ++a) {
+      for (size_t b = a + 1; b < boards.size(); ++b) {
+        EXPECT_FALSE(boards[a].Intersects(boards[b])) << "at " << sample << ": " << a << ", " << b;
+      }
+    }
+  }
+  EXPECT_GE(settled, 5);
 }
 
 constexpr int kCoinGoblin = 3705;

@@ -2,6 +2,7 @@
 #include "features/commerce/exchange/exchange_ctrl.h"
 #include "features/commerce/exchange/exchange_data.h"
 #include "features/commerce/exchange/exchange_view.h"
+#include "features/common/tips/tips_ctrl.h"
 #include "support/client_fixture.h"
 
 namespace corvanth {
@@ -49,6 +50,33 @@ TEST_F(PracticeTest, HonourExchangesRaiseTheirPriceAtTheBand) {
   }
   EXPECT_EQ(before - Honour(), kJadePrice * 5 + kJadePrice * 2);
   SaveShot("exchange_honour");
+}
+
+// In the purchase dialog an exchange's cost is the server's for the count shown, across the price
+// bands; an exchange made meanwhile elsewhere prices the same count again.
+TEST_F(PracticeTest, TheExchangeBuyTipAsksTheServersPriceAsTheCountChanges) {
+  Play("enter veteran\nwait 1");
+  TipsCtrl::GetShopTip().SetData(kJade, kHonourKind, GameEnum::EXCHANGE_GUILD);
+  Play("wait 0.5");
+  const auto total = [] { return std::stoll(TextOf("ShopTip/lbl_total")); };
+  EXPECT_EQ(total(), kJadePrice);
+  Play(
+      "tap ShopTip/btn_plus\ntap ShopTip/btn_plus\ntap ShopTip/btn_plus\ntap "
+      "ShopTip/btn_plus\nwait 0.5");
+  EXPECT_EQ(Sent().Last<CSConvertItemPriceInfo>()->num, 5);
+  EXPECT_EQ(total(), 5 * kJadePrice);
+  SaveShot("exchange_buy_tip");
+
+  ExchangeCtrl::SendScoreToItemConvertReq(kHonourKind, kJadeSeq, 1);
+  Play("wait 0.5");
+  EXPECT_EQ(TextOf("ShopTip/btn_count"), "5");
+  EXPECT_EQ(total(), 4 * kJadePrice + 2 * kJadePrice);
+
+  const int64_t before = Honour();
+  Play("tap ShopTip/btn_buy\nwait 0.5");
+  EXPECT_FALSE(IsShown("ShopTip"));
+  EXPECT_EQ(before - Honour(), 4 * kJadePrice + 2 * kJadePrice);
+  EXPECT_EQ(ExchangeData::Instance().GetExchangeRecord(kHonourKind, kJade), 6);
 }
 
 // Opened at a title row, the window lists that kind, not the first row that its page selects.

@@ -1,9 +1,12 @@
+#include <algorithm>
 #include <filesystem>
+#include <functional>
 
 #include "practice/features/character/roles.h"
 #include "practice/features/inventory/bag.h"
 #include "protocol/market.h"
 #include "protocol/role.h"
+#include "protocol/system.h"
 #include "support/practice_bot.h"
 
 namespace corvanth::practice {
@@ -12,10 +15,22 @@ namespace {
 constexpr int kHerb = 22001;
 constexpr int64_t kPrice = 100;
 constexpr char kPassword[] = "135792";
+// The table asks this much gold topped up before the market deals with a role.
+constexpr int64_t kMarketTopUp = 60;
+constexpr char kMarketShut[] = "The market opens once you have topped up 60 gold.";
 
 class PracticeMarketTest : public testing::Test {
  protected:
-  void SetUp() override { Start(); }
+  void SetUp() override {
+    Start();
+    for (PracticeBot* bot : {&*seller_, &*buyer_, &*rival_}) TopUp(*bot, kMarketTopUp);
+  }
+
+  // A top-up outside any tier; the VIP level it reaches is taken back, so that fees stay at VIP 0.
+  void TopUp(PracticeBot& bot, int64_t gold) {
+    ASSERT_TRUE(server_->RunGmCommand(Of(bot), "addchongzhi", std::to_string(gold)));
+    ASSERT_TRUE(server_->RunGmCommand(Of(bot), "setviplevel", "0"));
+  }
 
   void Start() {
     server_ = StartPracticeServer({.save_file = file_});
@@ -170,6 +185,36 @@ TEST_F(PracticeMarketTest, AFullMarketDayPagesThroughEveryListingAndKeepsThePlay
   EXPECT_EQ(Herbs(*buyer_), herbs + 3);
 }
 
+// Coin for sale leaves the seller at once, only as much as is held, and reaches the buyer once.
+TEST_F(PracticeMarketTest, ACoinListingMovesTheCoinOnceForItsGold) {
+  ASSERT_TRUE(server_->RunGmCommand(Of(*seller_), "addmoney", "30000"));
+  ASSERT_TRUE(server_->RunGmCommand(Of(*buyer_), "addmoney", "1000"));
+  const auto coin = [this](PracticeBot& bot) { return Roles::Balance(Of(bot), Money::kCoin); };
+  const int64_t seller_coin = coin(*seller_);
+  const auto list = [this](int slot, int64_t amount) {
+    seller_->Send(CSAddPublicSaleItem{.sale_index = slot,
+                                      .gold_price = kPrice,
+                                      .sale_value = amount,
+                                      .price_type = 2,
+                                      .sale_item_type = 1});
+  };
+  list(0, seller_coin + 10000);
+  list(1, 0);
+  EXPECT_EQ(seller_->Count<SCAddPublicSaleItemAck>(), 0);
+  list(2, 20000);
+  ASSERT_EQ(seller_->Count<SCAddPublicSaleItemAck>(), 1);
+  EXPECT_EQ(seller_coin - coin(*seller_), 20000);
+
+  seller_->Send(CSPublicSaleGetUserItemList{});
+  const SaleItem sale = seller_->Last<SCGetPublicSaleItemListAck>()->sale_item_list.at(0);
+  const int64_t buyer_coin = coin(*buyer_);
+  const int64_t seller_gold = Gold(*seller_);
+  buyer_->Send(BuyOf(sale));
+  buyer_->Send(BuyOf(sale));
+  EXPECT_EQ(coin(*buyer_) - buyer_coin, 20000);
+  EXPECT_EQ(Gold(*seller_) - seller_gold, kPrice - kPrice * 20 / 100);
+}
+
 TEST_F(PracticeMarketTest, ARecallReturnsTheGoodsAndASaleSurvivesARestart) {
   Stock();
   const int64_t seller_herbs = Herbs(*seller_);
@@ -197,6 +242,66 @@ TEST_F(PracticeMarketTest, ARecallReturnsTheGoodsAndASaleSurvivesARestart) {
   EXPECT_EQ(seller_->GetRole().role_id, seller_uid);
   EXPECT_EQ(Herbs(*seller_), seller_herbs - 5);
   EXPECT_EQ(Gold(*seller_), seller_gold + kPrice * 9 / 10);
+}
+
+// A client that skips its own check of the top-up is turned away by every market request, and
+// nothing is read or moved for it; the gold the market asks is enough.
+TEST_F(PracticeMarketTest, EveryMarketRequestWaitsForTheTopUpThatTheMarketAsks) {
+  PracticeBot poor(*server_, "poor");
+  TopUp(poor, kMarketTopUp - 1);
+  buyer_->Send(CSPublicSaleSearch{.password = 1});
+  const std::optional<SCPublicSaleSearchAck> found = buyer_->Last<SCPublicSaleSearchAck>();
+  ASSERT_TRUE(found);
+  const std::vector<SaleItem> seeded = found->saleitem_list;
+  ASSERT_GE(seeded.size(), 2u);
+
+  struct Request {
+    const char* name;
+    std::function<void(PracticeBot&, int)> send;  // The second argument: which try, from 0.
+    std::function<int(PracticeBot&)> answers;
+  };
+  const std::vector<Request> requests = {
+      {"search", [](PracticeBot& bot, int) { bot.Send(CSPublicSaleSearch{}); },
+       [](PracticeBot& bot) { return bot.Count<SCPublicSaleSearchAck>(); }},
+      {"own listings", [](PracticeBot& bot, int) { bot.Send(CSPublicSaleGetUserItemList{}); },
+       [](PracticeBot& bot) { return bot.Count<SCGetPublicSaleItemListAck>(); }},
+      {"list",
+       [](PracticeBot& bot, int) {
+         bot.Send(CSAddPublicSaleItem{.item_num = 2, .gold_price = kPrice});
+       },
+       [](PracticeBot& bot) { return bot.Count<SCAddPublicSaleItemAck>(); }},
+      {"withdraw", [](PracticeBot& bot, int) { bot.Send(CSRemovePublicSaleItem{0}); },
+       [](PracticeBot& bot) { return bot.Count<SCRemovePublicSaleItemAck>(); }},
+      {"buy", [&](PracticeBot& bot, int turn) { bot.Send(BuyOf(seeded.at(turn))); },
+       [](PracticeBot& bot) { return bot.Count<SCBuyPublicSaleItemAck>(); }},
+  };
+  struct Trader {
+    PracticeBot* bot;
+    bool served;
+  };
+  int turn = 0;
+  for (const auto& [bot, served] : {Trader{&poor, false}, Trader{&*buyer_, true}}) {
+    Use<Bag>().SetGrid(Of(*bot), 0, {kHerb, 10});
+    ASSERT_TRUE(server_->RunGmCommand(Of(*bot), "addmoney", "1000"));
+    const int64_t herbs = Herbs(*bot);
+    const int64_t gold = Gold(*bot);
+    for (const Request& request : requests) {
+      const auto shut = [&] {
+        const std::vector<SCSystemMsg> notes = bot->All<SCSystemMsg>();
+        return std::ranges::count(notes, std::string(kMarketShut), &SCSystemMsg::content);
+      };
+      const auto refused = shut();
+      const int answered = request.answers(*bot);
+      request.send(*bot, turn);
+      EXPECT_EQ(request.answers(*bot) - answered, served ? 1 : 0) << request.name;
+      EXPECT_EQ(shut() - refused, served ? 0 : 1) << request.name;
+    }
+    // Served: two herbs listed and taken back, one seeded stack bought.
+    const int64_t bought = served ? seeded.at(turn).item.num : 0;
+    EXPECT_EQ(Gold(*bot), gold - (served ? seeded.at(turn).gold_price : 0));
+    EXPECT_EQ(Herbs(*bot) - herbs, seeded.at(turn).item.item_id == kHerb ? bought : 0);
+    ++turn;
+  }
 }
 
 }  // namespace

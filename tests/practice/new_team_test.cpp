@@ -4,6 +4,7 @@
 #include "protocol/fuben.h"
 #include "protocol/new_team.h"
 #include "protocol/society.h"
+#include "protocol/system.h"
 #include "support/practice_bot.h"
 
 namespace corvanth {
@@ -144,6 +145,30 @@ TEST_F(NewTeamServerTest, ATeamEntryWaitsUntilEveryPlayerIsReadyAndANoEndsIt) {
   veteran.Wait();
   EXPECT_EQ(Team(bo_).team_fb_enter_timestamp, 0);
   EXPECT_EQ(veteran.Count<SCFbCanEnterResult>(), 1) << "the leader goes in once all are ready";
+}
+
+}  // namespace
+}  // namespace corvanth
+
+namespace corvanth {
+namespace {
+
+// The GM way in keeps a join request's checks; it only forms a team that nobody is in.
+TEST_F(NewTeamServerTest, JoiningATeamByGmCommandKeepsTheJoinChecks) {
+  ann_.Send(CSGMCommand{"jointeam", "7"});
+  ASSERT_EQ(TeamSize(ann_), 1);
+  EXPECT_EQ(TeamIndex(ann_), 7);
+  bo_.Send(CSGMCommand{"jointeam", "7"});
+  ann_.Wait();
+  EXPECT_EQ(TeamSize(bo_), 0) << "the leader answers first";
+  EXPECT_EQ(ann_.Count<SCReqJoinTeamTransmit>(), 1);
+  ann_.Send(CSChangeTeamLimit{.team_type = 0, .min_level = 300, .max_level = 400});
+  ann_.Send(CSChangeMustCheck{0});
+  bo_.Send(CSGMCommand{"jointeam", "7"});
+  EXPECT_EQ(TeamSize(bo_), 0) << "outside the team's level range";
+  ann_.Send(CSChangeTeamLimit{.team_type = 0, .min_level = 1, .max_level = 1000});
+  bo_.Send(CSGMCommand{"jointeam", "7"});
+  EXPECT_EQ(TeamSize(bo_), 2);
 }
 
 }  // namespace

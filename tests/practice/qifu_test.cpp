@@ -1,5 +1,7 @@
 #include "protocol/qifu.h"
+#include "features/commerce/qifu/qifu_ctrl.h"
 #include "features/commerce/qifu/qifu_data.h"
+#include "player/role/role_data.h"
 #include "player/vip/vip_data.h"
 #include "support/client_fixture.h"
 
@@ -23,6 +25,30 @@ TEST_F(PracticeTest, PrayersCountOnTheServerAndTheFreeOneWaits) {
 }
 
 class QiFuPriceTest : public ClientTest {};
+
+// A multiplied reward bursts once, and a multiple of 2 or more also plays its own effect; a record
+// of another object plays nothing.
+TEST_F(QiFuPriceTest, APrayersMultiplePlaysItsEffectsOnce) {
+  QiFuCtrl::Instance().Open();
+  Wait(0.5);
+  struct Case {
+    int obj_id;
+    int multiple;
+    bool bursts;
+    bool plays_own;
+  };
+  const int own = RoleData::Vo().obj_id;
+  for (const auto& [obj_id, multiple, bursts, plays_own] :
+       {Case{own, 0, false, false}, Case{own, 1, true, false}, Case{own, 3, true, true},
+        Case{own + 1, 3, false, false}}) {
+    Push(SCVipInfo{.obj_id = obj_id, .qifu_reward_mutiple = multiple});
+    Step(2);
+    EXPECT_EQ(IsShown("QiFuView/effect_95"), bursts) << multiple;
+    EXPECT_EQ(IsShown("QiFuView/effect_29"), plays_own) << multiple;
+    Wait(5);
+    EXPECT_FALSE(IsShown("QiFuView/effect_95") || IsShown("QiFuView/effect_29")) << multiple;
+  }
+}
 
 // Thirteen rows price prayers 1 to 13; a number past the rows is lowered by one only, and a
 // prayer that no row prices has no price.

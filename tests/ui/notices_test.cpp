@@ -44,13 +44,16 @@ TEST_F(NoticesTest, ABurstOfGainsStaysShortAndEndsWithTheNewest) {
   EXPECT_LE(Shown("gains")->Children().size(), 5U);
 }
 
-// A gain must not cover the window that the player is reading; a refusal answers a tap in one.
-TEST_F(NoticesTest, GainsPassUnderTheWindowsAndRefusalsOverThem) {
+// A gain or a rolling notice must not cover the window that the player is reading, its title
+// included; a refusal answers a tap in one.
+TEST_F(NoticesTest, GainsAndRollingNoticesPassUnderTheWindowsAndRefusalsOverThem) {
   SystemHint::FloatingLabel("Coins +1");
+  SysMsgCtrl::RollingEffect("Grand Opening has begun!", GUNDONGYOUXIAN::ACTIVITY_TYPE);
   SysMsgCtrl::ErrorRemind("Not enough coins");
   Wait(0.2);
-  const auto layer_of = [this](std::string_view column) { return Shown(column)->Parent(); };
+  const auto layer_of = [this](std::string_view node) { return Shown(node)->Parent(); };
   EXPECT_LT(layer_of("gains")->ZOrder(), 1);
+  EXPECT_LT(layer_of("rolling")->ZOrder(), 1);
   EXPECT_GT(layer_of("tips")->ZOrder(), ViewManager::MAX_VIEW_ZORDER);
 }
 

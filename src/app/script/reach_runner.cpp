@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <deque>
+#include <functional>
 #include <map>
 #include <set>
 
@@ -22,6 +23,7 @@
 #include "framework/tables/config_manager.h"
 #include "framework/tables/scene_list.h"
 #include "player/unlock/route_watch.h"
+#include "protocol/activity_type.h"
 #include "ui/notices/sys_msg_ctrl.h"
 #include "ui/widgets/button.h"
 #include "ui/widgets/joystick.h"
@@ -35,16 +37,31 @@
 namespace corvanth {
 namespace {
 
-constexpr double kSettleSeconds = 0.4;
+constexpr double kSettleSeconds = 0.25;
 constexpr double kLoadingPatience = 40;
 // Rows of a long list repeat one another: only the first few of each kind are tapped.
 constexpr int kControlsPerWindow = 48;
+// Past them, a crowded window offers those whose names are new.
+constexpr int kNewNamesPastCut = 48;
+// Rows of one kind whose first led to a window are tapped on while each leads somewhere the rows
+// before did not, until that many in a row led nowhere new, and no further than the last.
+constexpr int kRowMisses = 3;
+constexpr int kRowsPerKind = 24;
+// The HUD, where every way begins, offers each of its icons and buttons.
+constexpr int kHudControls = 160;
 constexpr int kWayOutTries = 64;
 // In a scene of its own, the controls that the town does not show are tried before the way out,
 // and the new ones of a window that one of them brings up.
 constexpr int kSceneControls = 24;
 constexpr int kSceneWindowControls = 12;
 constexpr std::string_view kDoorWords[] = {"out", "exit", "leave", "quit", "back", "tuichu"};
+// The activities held in scenes of their own, opened at the start so that their icons stand to
+// be tapped, whatever the hour.
+constexpr int kSceneActivities[] = {
+    ACTIVITY_TYPE::ZHUXIE,         ACTIVITY_TYPE::CHAOSWAR,          ACTIVITY_TYPE::HOTSPRING,
+    ACTIVITY_TYPE::GONGCHENGZHAN,  ACTIVITY_TYPE::ACTIVITY_PAOKU,    ACTIVITY_TYPE::KF_ANSWER,
+    ACTIVITY_TYPE::KF_GUILDBATTLE, ACTIVITY_TYPE::HUANGCHENGHUIZHAN,
+};
 // The HUD, where every way begins.
 constexpr std::string_view kHud = "MainuiView";
 // Seconds that a new role may need before the HUD stays in front, and for how long it must.
@@ -56,6 +73,9 @@ constexpr double kLevelSeconds = 2;
 constexpr double kSceneStartSeconds = 5;
 constexpr int kUncoverTries = 3;
 constexpr int kIntroductions = 12;
+// The taps that the ways from one window of the HUD may take, its pop-ups and their pop-ups
+// included, before the other windows have had theirs; what is left of it waits for the last round.
+constexpr int kTapsPerWindow = 36;
 
 // A control is the index-th node that its path names, topmost first.
 struct Control {
@@ -211,26 +231,63 @@ std::string NameOf(const Control& control) {
   return kind.substr(kind.rfind('/') + 1);
 }
 
-// The controls of the window that a finger can reach, the first of each kind.
-std::vector<Control> ControlsOf(const ViewCore* view) {
+// The controls of the window that a finger can reach, and of each kind those the filter keeps.
+std::vector<Control> ReachableControls(const ViewCore* view,
+                                       const std::function<bool(const std::string&)>& keep) {
   if (!view) return {};
   std::vector<const Node*> nodes;
   CollectControls(*view->GetRealRootNode(), nodes);
   std::vector<Control> controls;
-  std::set<std::string> kinds;
   for (const Node* node : nodes) {
     if (!TapPointOf(*node)) continue;
     const std::string path = PathOf(*node);
-    if (!kinds.insert(KindOf(path)).second) continue;
+    if (!keep(path)) continue;
     const std::vector<Node*> namesakes = FindShownNodes(path);
     const auto at = std::ranges::find(namesakes, node);
     if (at == namesakes.end()) continue;
     controls.push_back({path, static_cast<int>(at - namesakes.begin())});
   }
+  return controls;
+}
+
+// The controls of the window that a finger can reach, the first of each kind. Past the cut, only
+// those whose names are neither among the ones kept nor known already are offered.
+std::vector<Control> ControlsOf(const ViewCore* view,
+                                const std::set<std::string>* known_names = nullptr) {
+  if (!view) return {};
+  std::set<std::string> kinds;
+  std::vector<Control> controls = ReachableControls(
+      view, [&](const std::string& path) { return kinds.insert(KindOf(path)).second; });
   // The tabs first, so that a crowded page cannot crowd out the rest of the window.
   std::ranges::stable_partition(controls, IsTab);
-  if (controls.size() > size_t{kControlsPerWindow}) controls.resize(kControlsPerWindow);
+  const size_t most = view->Name() == kHud ? kHudControls : kControlsPerWindow;
+  if (controls.size() <= most) return controls;
+  std::vector<Control> past(controls.begin() + static_cast<std::ptrdiff_t>(most), controls.end());
+  controls.resize(most);
+  if (!known_names) return controls;
+  std::set<std::string> names;
+  for (const Control& control : controls) names.insert(NameOf(control));
+  int added = 0;
+  for (Control& control : past) {
+    if (added == kNewNamesPastCut) break;
+    const std::string name = NameOf(control);
+    if (known_names->contains(name) || !names.insert(name).second) continue;
+    controls.push_back(std::move(control));
+    ++added;
+  }
   return controls;
+}
+
+// A control in a numbered row of a list, such as `ph_list/ph_list_3/btn_go`.
+bool IsInRow(const Control& control) { return KindOf(control.path) != control.path; }
+
+// The rows of the window after the one given that hold a control of its kind, in their order.
+std::vector<Control> LaterRowsOf(const ViewCore* view, const Control& first) {
+  const std::string kind = KindOf(first.path);
+  std::vector<Control> rows = ReachableControls(
+      view, [&](const std::string& path) { return path != first.path && KindOf(path) == kind; });
+  if (rows.size() > kRowsPerKind) rows.resize(kRowsPerKind);
+  return rows;
 }
 
 std::vector<Control> ControlsOfTopWindow() { return ControlsOf(TopView()); }
@@ -262,6 +319,13 @@ const Node* NodeOf(const Control& control) {
 bool IsChosen(const Control& control) {
   const auto* toggle = dynamic_cast<const ToggleButton*>(NodeOf(control));
   return toggle && toggle->IsOn();
+}
+
+// A grey button swallows a tap without acting on it: that it did nothing is no fault.
+bool IsGrey(const Node* node) {
+  if (!node) return false;
+  const auto* button = dynamic_cast<const PushButton*>(node);
+  return node->IsGray() || (button && !button->IsEnabled());
 }
 
 bool IsReachable(const Control& control) {
@@ -302,11 +366,12 @@ std::map<std::string, std::string> ReadReasons(const std::filesystem::path& file
 
 class Reacher {
  public:
-  Reacher(Driver& driver, int taps_per_role) : driver_(driver), taps_per_role_(taps_per_role) {}
+  explicit Reacher(Driver& driver) : driver_(driver) {}
 
-  Result<> Play(const ReachRole& role) {
+  // Plays the role in at most that many taps, and says how many it took.
+  Result<int> Play(const ReachRole& role, int taps) {
     role_ = role.account;
-    if (Result<> entered = Begin(role); !entered) return entered;
+    if (Result<> entered = Begin(role); !entered) return entered.GetError();
     base_scene_ = Scene::Instance().GetSceneId();
     ViewManager::Instance().CloseAllView();
     driver_.Wait(kSettleSeconds);
@@ -320,9 +385,14 @@ class Reacher {
     CloseWindows();
     UnfoldHud();
     hud_ = ReachablePaths();
-    taps_left_ = taps_per_role_;
+    Say(Format("%s: the HUD offers %d controls", role_, static_cast<int>(hud_.size())));
+    taps_left_ = taps;
     waiting_ = {Taps{}};
     repeats_.clear();
+    overflow_.clear();
+    owners_.clear();
+    spent_.clear();
+    names_.clear();
     tapped_names_.clear();
     fruitful_names_.clear();
     scene_tried_.clear();
@@ -333,17 +403,23 @@ class Reacher {
     hud_toggles_.clear();
     // Controls new to the role come first, in every window; those whose name was tapped in another
     // window already to no new end, such as a close or help button, wait until nothing new is left.
-    while (taps_left_ > 0 && (!waiting_.empty() || !repeats_.empty())) {
-      const bool repeats = waiting_.empty();
-      std::deque<Taps>& queue = repeats ? repeats_ : waiting_;
+    // A window that has spent its share of taps waits, with what it still holds, until every other
+    // has had its own.
+    while (taps_left_ > 0 && (!waiting_.empty() || !repeats_.empty() || !overflow_.empty())) {
+      const Round round = !waiting_.empty()   ? Round::kNew
+                          : !repeats_.empty() ? Round::kRepeats
+                                              : Round::kOverflow;
+      std::deque<Taps>& queue = QueueOf(round);
       const Taps state = std::move(queue.front());
       queue.pop_front();
-      Explore(state, repeats);
+      Explore(state, round);
     }
-    Say(Format("%s: %d taps, %d windows and tabs left to explore, %d to explore again", role_,
-               taps_per_role_ - taps_left_, static_cast<int>(waiting_.size()),
-               static_cast<int>(repeats_.size())));
-    return {};
+    Say(
+        Format("%s: %d taps, %d windows and tabs left to explore, %d to explore again, %d past "
+               "their share",
+               role_, taps - taps_left_, static_cast<int>(waiting_.size()),
+               static_cast<int>(repeats_.size()), static_cast<int>(overflow_.size())));
+    return taps - taps_left_;
   }
 
   Result<> Report(const ReachLists& lists) {
@@ -376,6 +452,7 @@ class Reacher {
     for (const auto& [control, way] : dead_taps_) Say("  " + way);
     Say(Format("Taps on a tab or switch that was on already: %d",
                static_cast<int>(chosen_taps_.size())));
+    Say(Format("Taps on a grey button: %d", static_cast<int>(grey_taps_.size())));
     Say(Format("Routes that a control asks for and nothing registers: %d",
                static_cast<int>(unregistered_.size())));
     for (const auto& [route, way] : unregistered_) {
@@ -422,27 +499,87 @@ class Reacher {
     // The halls run only at their hours: they are opened now, so that their icons stand to be
     // tapped. The entry windows that their opening brings up are closed with the rest.
     SysMsgCtrl::SendGmCommand("activityopen", "halls");
+    for (const int type : kSceneActivities) {
+      SysMsgCtrl::SendGmCommand("activityopen", Format("%d", type));
+    }
     driver_.Wait(kLevelSeconds);
     // Left alone, a role plays its tasks, and walks back to the NPC whose dialogue was closed.
     untasked_ = TaskGuide::Instance().attention_holders.Add([] { return true; });
     return {};
   }
 
-  // Taps the controls of the window that the way leads to; `repeats` taps also those whose name
-  // was tapped in another window already, which are otherwise left for later.
-  void Explore(const Taps& state, bool repeats) {
+  // New controls first; then those whose name was tapped in another window already; last, what
+  // a window could not tap within its share.
+  enum class Round { kNew, kRepeats, kOverflow };
+
+  std::deque<Taps>& QueueOf(Round round) {
+    if (round == Round::kNew) return waiting_;
+    return round == Round::kRepeats ? repeats_ : overflow_;
+  }
+
+  // The window of the HUD that a way began with, whose share its taps come from; none for the
+  // HUD itself and its folds.
+  std::string OwnerOf(const Taps& state) const {
+    const auto found = owners_.find(Describe(state));
+    return found == owners_.end() ? "" : found->second;
+  }
+
+  // A way found while exploring `from` belongs to the same window, or begins one of its own.
+  void Own(const Taps& way, const Taps& from, std::string_view window) {
+    const std::string owner = OwnerOf(from);
+    owners_.try_emplace(Describe(way), owner.empty() ? std::string(window) : owner);
+  }
+
+  // Signs in again, and puts away what the sign-in and the activities' openings brought up, so
+  // that the ways still to play begin at the HUD as before.
+  void Restart() {
+    if (Result<> entered = Begin({role_}); !entered) errors_.insert(entered.Message());
+    CloseWindows();
+    UnfoldHud();
+  }
+
+  // Taps the controls of the window that the way leads to; past the first round, it taps also
+  // those whose name was tapped in another window already, which are otherwise left for later.
+  void Explore(const Taps& state, Round round) {
+    const std::string owner = OwnerOf(state);
+    const int taps_before = taps_left_;
+    const auto over_share = [&] {
+      return round != Round::kOverflow && !owner.empty() &&
+             spent_[owner] + taps_before - taps_left_ >= kTapsPerWindow;
+    };
+    if (over_share()) return overflow_.push_back(state);
+    ExploreWithin(state, round, over_share);
+    spent_[owner] += taps_before - taps_left_;
+  }
+
+  void ExploreWithin(const Taps& state, Round round, const std::function<bool()>& over_share) {
+    const bool repeats = round != Round::kNew;
     if (!Replay(state)) return;
     const std::string top = TopView() ? TopView()->Name() : "";
     const std::string panel = panels_.contains(Describe(state)) ? state.back().Text() : "";
     const std::vector<std::string> key = {top, Join(OpenList(), ","), TabOf(state), panel,
-                                          repeats ? "again" : ""};
+                                          Format("%d", static_cast<int>(round))};
     if (!explored_.insert(Join(key, "|")).second) return;
     // Whether the window is as the way there left it, so that a control out of reach is gone.
     bool fresh = true;
     bool deferred = false;
-    for (const Control& control : ControlsOfTopWindow()) {
+    std::vector<Control> controls = ControlsOf(TopView(), &tapped_names_);
+    // By the kind of a row that led to a window, where its rows led and how many in a row did not
+    // lead anywhere new.
+    std::map<std::string, RowRun> row_runs;
+    for (size_t i = 0; i < controls.size(); ++i) {
+      const Control control = controls[i];
       if (taps_left_ <= 0) return;
-      if (!repeats && IsSpent(control) && !tried_.contains(top + "|" + control.Text())) {
+      const auto run = row_runs.find(KindOf(control.path));
+      const bool is_later_row = run != row_runs.end();
+      if (is_later_row && run->second.misses >= kRowMisses) continue;
+      if (over_share()) {
+        // What it has not tapped yet waits for the last round.
+        overflow_.push_back(state);
+        return;
+      }
+      if (!repeats && !is_later_row && IsSpent(control) &&
+          !tried_.contains(top + "|" + control.Text())) {
         deferred = true;
         continue;
       }
@@ -459,15 +596,38 @@ class Reacher {
       next.push_back(control);
       fresh = false;
       const size_t found = reached_.size() + visited_scenes_.size() + panels_.size();
-      const bool changed = TryTap(next);
+      const bool changed = TryTap(next, state);
       if (reached_.size() + visited_scenes_.size() + panels_.size() > found) {
         fruitful_names_.insert(NameOf(control));
       }
-      if (!changed) continue;
-      if (!Replay(state)) return;
-      fresh = true;
+      if (is_later_row) CountRow(run->second);
+      if (changed) {
+        if (!Replay(state)) return;
+        fresh = true;
+      }
+      // A list whose first row led to a window may hold rows that lead to others.
+      if (!is_later_row && IsInRow(control) && !opened_.empty()) {
+        row_runs[KindOf(control.path)].seen = opened_;
+        for (Control& row : LaterRowsOf(TopView(), control)) controls.push_back(std::move(row));
+      }
     }
-    if (deferred) repeats_.push_back(state);
+    if (deferred) return repeats_.push_back(state);
+    if (const auto name = names_.find(Describe(state)); name != names_.end()) {
+      finished_.insert(name->second);
+    }
+  }
+
+  // The rows of one kind of a list tapped after its first, which led to a window.
+  struct RowRun {
+    std::set<std::string> seen;
+    int misses = 0;
+  };
+
+  void CountRow(RowRun& run) const {
+    const bool leads_anew = std::ranges::any_of(
+        opened_, [&](const std::string& place) { return !run.seen.contains(place); });
+    run.seen.insert(opened_.begin(), opened_.end());
+    run.misses = leads_anew ? 0 : run.misses + 1;
   }
 
   // A control whose name was tapped in another window already and never brought up anything new
@@ -491,7 +651,7 @@ class Reacher {
   }
 
   // Taps the last control of the way there, and says whether the windows were left changed.
-  bool TryTap(const Taps& way) {
+  bool TryTap(const Taps& way, const Taps& from) {
     const std::set<std::string> open_before = OpenNames();
     const std::string top_before = TopView() ? TopView()->Name() : "";
     const std::string looks_before = Looks();
@@ -501,24 +661,30 @@ class Reacher {
     const bool was_chosen = IsChosen(way.back());
     const int acts_before = role_acts_;
     const bool is_backdrop = IsBackdrop(NodeOf(way.back()));
+    const bool is_grey = IsGrey(NodeOf(way.back()));
     lines_logged_ = 0;
     asked_.clear();
+    opened_.clear();
     if (!Tap(way.back())) return false;
     if (!IsInGame()) {
       Say(Format("%s: signs out: %s", role_, Describe(way)));
-      if (Result<> entered = Begin({role_}); !entered) errors_.insert(entered.Message());
+      Restart();
       return true;
     }
     if (IsLoading() || Scene::Instance().GetSceneId() != scene_before) {
+      opened_.insert(Format("scene %d", Scene::Instance().GetSceneId()));
       Visit(way, scene_before, open_before);
       return true;
     }
     for (const std::string& name : OpenNames()) {
-      if (!open_before.contains(name)) Reach(name, way);
+      if (!open_before.contains(name)) {
+        opened_.insert(name);
+        Reach(name, way, from);
+      }
     }
     const std::string tab = TabOf(way);
     if (!tab.empty() && TopView() && TopView()->Name() == top_before) {
-      Reach(top_before + "." + tab, way);
+      Reach(top_before + "." + tab, way, from);
     }
     for (const auto& [module, answered] : asked_) {
       asked_routes_.insert(module);
@@ -530,12 +696,18 @@ class Reacher {
     const bool acts = role_acts_ != acts_before;
     if (!changed && !is_backdrop && lines_logged_ == 0 && asked_.empty() && !acts &&
         Looks() == looks_before && !SaysMore(notices_before, Notices())) {
-      (was_chosen ? chosen_taps_ : dead_taps_)
+      (was_chosen ? chosen_taps_
+       : is_grey  ? grey_taps_
+                  : dead_taps_)
           .try_emplace(way.back().Text(), Format("%s (%s)", Describe(way), role_));
     }
     // A panel of the window itself, such as a menu, came up over the rest of it, or a fold hid it.
     const bool covers = !changed && ReachablePaths() != reachable_before;
-    if (covers && panels_.insert(Describe(way)).second) waiting_.push_back(way);
+    if (covers && panels_.insert(Describe(way)).second) {
+      // A fold of the HUD belongs to no window: each window behind it has its own share.
+      Own(way, from, "");
+      waiting_.push_back(way);
+    }
     if (covers && way.size() == 1) hud_toggles_.push_back(way.back());
     if (!tab.empty()) return true;
     // Closing what the tap opened, or tapping a fold again, is cheaper than playing the way here
@@ -545,11 +717,15 @@ class Reacher {
     return OpenNames() != open_before || ReachablePaths() != reachable_before;
   }
 
-  void Reach(const std::string& name, const Taps& way) {
+  void Reach(const std::string& name, const Taps& way, const Taps& from) {
     if (!reached_.contains(name)) {
       reached_[name] = Format("%s (%s)", Describe(way), role_);
     }
-    if (queued_.insert(name).second) waiting_.push_back(way);
+    // A window or tab that a role before explored to its end is not explored again.
+    if (!queued_.insert(name).second || finished_.contains(name)) return;
+    Own(way, from, name.substr(0, name.find('.')));
+    names_.try_emplace(Describe(way), name);
+    waiting_.push_back(way);
   }
 
   // Reached, but not explored: in a scene of its own, a window's way is not played again.
@@ -623,7 +799,7 @@ class Reacher {
     }
     if (CoveredAmong(hud_) == 0) return;
     Say(Format("%s: starts again, since %s", role_, WhatCovers()));
-    if (Result<> entered = Begin({role_}); !entered) errors_.insert(entered.Message());
+    Restart();
   }
 
   std::string WhatCovers() const {
@@ -793,7 +969,6 @@ class Reacher {
 
  private:
   Driver& driver_;
-  const int taps_per_role_;
   std::string role_;
   int base_scene_ = 0;
   // The controls that the HUD offers when nothing lies over it.
@@ -805,9 +980,21 @@ class Reacher {
   int role_acts_ = 0;
   Token untasked_;
   std::vector<std::pair<std::string, bool>> asked_;
+  // The windows, and the scene, that the last tap brought up.
+  std::set<std::string> opened_;
   std::deque<Taps> waiting_;
   // The ways to windows whose controls of names tapped elsewhere wait for a second round.
   std::deque<Taps> repeats_;
+  // The ways whose window spent its share of taps before they were explored.
+  std::deque<Taps> overflow_;
+  // By the way, the window of the HUD that it began with.
+  std::map<std::string, std::string> owners_;
+  // By that window, the taps its ways took.
+  std::map<std::string, int> spent_;
+  // By the way, the window or tab that it reached.
+  std::map<std::string, std::string> names_;
+  // The windows and tabs whose every control was tapped, by this role or one before.
+  std::set<std::string> finished_;
   // The names of the controls tapped in any window.
   std::set<std::string> tapped_names_;
   // Those of them whose tap brought up a window, a panel or a scene not seen before.
@@ -826,6 +1013,7 @@ class Reacher {
   // By the control, the first way to it.
   std::map<std::string, std::string> dead_taps_;
   std::map<std::string, std::string> chosen_taps_;
+  std::map<std::string, std::string> grey_taps_;
   // By the module, the first way to a control that asks for it.
   std::map<std::string, std::string> unregistered_;
   std::set<int> visited_scenes_;
@@ -838,7 +1026,7 @@ class Reacher {
 
 Result<> RunReach(Driver& driver, const ReachLists& lists, const std::vector<ReachRole>& roles,
                   int taps_per_role) {
-  Reacher reacher(driver, taps_per_role);
+  Reacher reacher(driver);
   const Token log = AddLogSink(
       [&reacher](LogLevel level, std::string_view line) { reacher.Listen(level, line); });
   const Token routes = RouteRequests().Connect(
@@ -850,8 +1038,15 @@ Result<> RunReach(Driver& driver, const ReachLists& lists, const std::vector<Rea
   // Left standing for long, the role would go hunting behind the windows.
   const Token stay =
       ActorServices::Instance().idle_hunting_ground.Override([] { return std::nullopt; });
-  for (const ReachRole& role : roles) {
-    if (Result<> played = reacher.Play(role); !played) return played;
+  // The taps are pooled: what a role leaves goes to those after it, and each role keeps some for
+  // those after it, which need fewer, as they skip what the roles before explored to its end.
+  const int reserve = taps_per_role / 4;
+  int pool = taps_per_role * static_cast<int>(roles.size());
+  for (size_t i = 0; i < roles.size(); ++i) {
+    const int after = static_cast<int>(roles.size() - i - 1);
+    const Result<int> played = reacher.Play(roles[i], pool - reserve * after);
+    if (!played) return played.GetError();
+    pool -= *played;
   }
   return reacher.Report(lists);
 }

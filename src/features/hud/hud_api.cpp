@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "features/hud/mainui_ctrl.h"
+#include "ui/screen_covers.h"
 
 namespace corvanth {
 namespace {
@@ -43,6 +44,8 @@ HudPanel Hud::AddPanel(const HudPanelSpec& spec) {
                                  : MainuiMultiLayout::CreateMultiLayout(
                                        spec.position, spec.anchor, spec.size, *root, spec.z_order);
   if (!spec.name.empty()) panel.SetName(spec.name);
+  // A follow panel is covered as a part of its slot; a layer of no size covers nothing.
+  if (placed == nullptr && !spec.size.Empty()) ScreenCovers::Instance().Add(panel);
   // The slot takes away the part that it holds; a panel that stands on the HUD's layer goes here.
   Handle<Node> stand_in;
   if (placed == nullptr) stand_in = panel;

@@ -131,10 +131,18 @@ Vec2 TopFoldButton(Size screen) {
   return {screen.width - kMapWidth - kFoldWidth / 2, screen.height - kCell.width / 2};
 }
 
-Rect SkipButton(Size screen) {
-  const Vec2 corner{screen.width - kSkipInset - kSkipButton.width,
-                    screen.height - kMapHeight - kSkipInset - kSkipButton.height};
-  return {corner, kSkipButton};
+Rect SkipButton(Size screen, std::span<const Rect> kept_clear) {
+  const float right = screen.width - kSkipInset - kSkipButton.width;
+  const float top = screen.height - kSkipInset - kSkipButton.height;
+  const Rect places[] = {{{right, top - kMapHeight}, kSkipButton},
+                         {{right, kSkipInset}, kSkipButton},
+                         {{kSkipInset, kSkipInset}, kSkipButton},
+                         {{kSkipInset, top}, kSkipButton}};
+  for (const Rect& place : places) {
+    if (std::ranges::none_of(kept_clear, [&](const Rect& kept) { return kept.Intersects(place); }))
+      return place;
+  }
+  return places[0];
 }
 
 }  // namespace corvanth::HudGeometry

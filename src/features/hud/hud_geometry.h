@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <vector>
 
 #include "base/geometry.h"
@@ -33,7 +34,9 @@ IconCells MenuCells(Size screen, int count);
 Vec2 AboveWheel(Size screen, int place);
 Vec2 TopFoldButton(Size screen);
 // Where a tutorial or a cut-scene puts its skip button: at the right edge, between the mini-map and
-// the side icons, so that it covers neither the place's name nor a control.
-Rect SkipButton(Size screen);
+// the side icons, so that it covers neither the place's name nor a control. Where that would
+// cover one of `kept_clear` (what a tutorial's step shows the player), it goes to the first corner
+// of the screen that covers none of them.
+Rect SkipButton(Size screen, std::span<const Rect> kept_clear = {});
 
 }  // namespace corvanth::HudGeometry

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "base/token.h"
+#include "protocol/pay_order.h"
 
 // What the login feature offers others: the operator's signed web endpoints.
 namespace corvanth::login {
@@ -20,5 +21,20 @@ using OnRoleGift = std::function<void(std::optional<int64_t> ret)>;
 // exactly once, unless the token ends first. Without an endpoint, or with one that is neither
 // https nor on this machine, nothing is sent and it hears nothing at once.
 [[nodiscard]] Token AskRoleGift(RoleGiftAsk ask, OnRoleGift on_reply);
+
+// ---- Payment, through the active channel, in the channel's money units ----
+
+// Whether the channel takes payments at all.
+bool CanPay();
+// False for the desktop channel's stand-in, which moves no real money; the confirmation says so.
+bool PaysRealMoney();
+// Hands the payment to the channel and reports the pay event. Nothing is credited here: what was
+// paid shows when the game server's next top-up record carries it, and a refusal of the channel
+// is told to the player. The caller has checked the refusals of the recharge switch and the cross
+// server.
+void Pay(PayKind kind, int money, int param = 0);
+
+// Asks the operator whether the super-VIP gift waits, where the operator offers one.
+void InquireSuperVipGift();
 
 }  // namespace corvanth::login

@@ -1,5 +1,7 @@
 #include "features/login/login_controller.h"
 
+#include "features/login/payment.h"
+
 #include "base/log.h"
 #include "base/maths.h"
 #include "base/random.h"
@@ -7,6 +9,7 @@
 #include "base/timers.h"
 #include "features/login/channels/channel_table.h"
 #include "features/login/login_record.h"
+#include "features/login/payment.h"
 #include "features/login/perload_ctrl.h"
 #include "features/login/windows/agent_login_view.h"
 #include "features/login/windows/combine_select_role_view.h"
@@ -73,6 +76,7 @@ LoginController::LoginController()
   RegisterProtocol(&LoginController::OnLoginAck);
   RegisterProtocol(&LoginController::OnUserEnterGSAck);
   scope_ += Bind(LoginEventType::END_OPENING_ANIMATION, &LoginController::DoOpenCreateRoleView);
+  scope_ += login::HearPayResults();
 }
 
 LoginController::~LoginController() = default;

@@ -17,12 +17,6 @@ namespace {
 constexpr std::string_view kRoleGiftPath = "/api/role_gift.php";
 constexpr std::string_view kRoleGiftKey = "role_gift";
 
-// A key that signs would travel in the clear over plain http, except to this machine.
-bool IsSafeHost(std::string_view host) {
-  return host.starts_with("https://") || host.starts_with("http://127.0.0.1:") ||
-         host.starts_with("http://localhost:");
-}
-
 std::optional<int64_t> RetOfReply(const HttpReply& reply) {
   if (!reply || reply->empty()) return std::nullopt;
   const std::optional<Json> json = ReplyJson(reply);

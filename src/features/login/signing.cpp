@@ -11,6 +11,11 @@ std::string Signature(std::initializer_list<FormatArg> values, std::string_view 
   return UtilEx::md5Data(text + GLOBAL_CONFIG().SignKey(key_name).Reveal());
 }
 
+bool IsSafeHost(std::string_view host) {
+  return host.starts_with("https://") || host.starts_with("http://127.0.0.1:") ||
+         host.starts_with("http://localhost:");
+}
+
 std::optional<Json> ReplyJson(const HttpReply& reply) {
   if (!reply) return std::nullopt;
   Result<Json> json = Json::Parse(*reply);

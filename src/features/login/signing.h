@@ -18,6 +18,10 @@ inline constexpr std::string_view kGiftKey = "gift";
 // The MD5 digest of the values and then the key, joined without separators.
 std::string Signature(std::initializer_list<FormatArg> values, std::string_view key_name);
 
+// Whether a signed request may go to the host: https, or plain http to this machine only, where
+// nothing on the way can read or hold it back.
+bool IsSafeHost(std::string_view host);
+
 // Nothing when there was no reply or it is not JSON.
 std::optional<Json> ReplyJson(const HttpReply& reply);
 // A reply's result, where 0 is success; -1 when it has none.

@@ -19,5 +19,6 @@ inline constexpr int TODAY_RECHARGE = 2011;
 inline constexpr int EQUIP_EXCHANGE = 2012;
 inline constexpr int EQUIP_JIFEN = 2013;
 inline constexpr int EQUIP_GIFT = 2014;
+inline constexpr int RAND_DAILY_CONSUME_RANK = 2015;  // The day's biggest spenders.
 
 }  // namespace corvanth::ServerActClientId

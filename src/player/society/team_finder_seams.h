@@ -32,6 +32,9 @@ struct TeamFinderSeams : Singleton<TeamFinderSeams> {
   // The team members other than the main role who stand in its scene and are online or hanging
   // up; 0 without a team, and until the finder answers.
   Seam<int()> team_members_here{"team_members_here"};
+  // Whether the main role's team waits to go into a team dungeon: matching for a goal, or its
+  // ready check running. No until the finder answers.
+  Seam<bool()> team_fb_waiting{"team_fb_waiting"};
 };
 
 }  // namespace corvanth

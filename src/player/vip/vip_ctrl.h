@@ -10,6 +10,9 @@ class VipCtrl : public BaseController, public Singleton<VipCtrl> {
  public:
   VipCtrl();
 
+  static void SendBuyVipTimeCard(int card_type);
+  static void SendFetchVipLevelRewardReq(int level);
+
  private:
   void OnVipInfo(const SCVipInfo& info);
 

@@ -1,6 +1,7 @@
 #include "player/vip/vip_data.h"
 
 #include "base/maths.h"
+#include "base/text.h"
 #include "framework/language.h"
 #include "framework/time_ctrl.h"
 #include "player/role/role_data.h"
@@ -24,6 +25,64 @@ int VipData::GetNextVipLevel() {
 
 bool VipData::IsVip() {
   return GetRoleVipLevel() > 0 && Instance().GetVipEndTime() > TimeCtrl::GetServerTime();
+}
+
+std::vector<ItemDataWrapper> VipLevelRewardRow::Items() const {
+  std::vector<ItemDataWrapper> items;
+  for (size_t slot = 0; slot < item_ids.size(); ++slot) {
+    if (item_ids[slot] == 0) continue;
+    items.push_back({.item_id = item_ids[slot],
+                     .num = slot < item_nums.size() ? item_nums[slot] : 1,
+                     .is_bind = slot < item_binds.size() ? item_binds[slot] : 0});
+  }
+  return items;
+}
+
+int VipData::CardItemOf(int card_type) const {
+  constexpr int kCards = 3;
+  const std::vector<std::string> ids = Split(table_->other.vip_card_id, "|");
+  const int place = kCards - card_type;
+  if (card_type < 1 || card_type > kCards || !At(ids, place)) return 0;
+  return ParseInt(ids[place]).value_or(0);
+}
+
+std::optional<std::string> VipData::GetVipLevelDesribe(int level) const {
+  const VipUpLevelRow* row = FindBy(table_->uplevel, &VipUpLevelRow::level, level);
+  if (!row) return std::nullopt;
+  return ReplaceAll(row->desc, "\\n", "\n");
+}
+
+std::optional<VipProgress> VipData::GetRechargeCondition() const {
+  if (!has_info_) return std::nullopt;
+  const VipUpLevelRow* next = FindBy(table_->uplevel, &VipUpLevelRow::level,
+                                     std::min(info_.vip_level + 1, GetMaxVIPLevel()));
+  if (!next) return std::nullopt;
+  return VipProgress{.current = info_.vip_exp, .needed = next->need_gold};
+}
+
+const VipLevelRewardRow* VipData::GetRewardItemData(int level) const {
+  return FindBy(table_->level_reward, &VipLevelRewardRow::level, level);
+}
+
+std::optional<uint32_t> VipData::GetFetchFlag() const {
+  if (!has_info_) return std::nullopt;
+  return info_.fetch_level_reward_flag;
+}
+
+bool VipData::IsLevelGiftBought(int level) const {
+  return level >= 1 && HasBit(GetFetchFlag().value_or(0), level - 1);
+}
+
+bool VipData::CanBuyLevelGift(int level) const {
+  return has_info_ && GetRewardItemData(level) && !IsLevelGiftBought(level) &&
+         level <= GetRoleVipLevel() && info_.is_temp != 1;
+}
+
+int VipData::GetVipRemindNum() const {
+  for (int level = 1; level <= StripLevels(); ++level) {
+    if (CanBuyLevelGift(level)) return 1;
+  }
+  return 0;
 }
 
 const VipRightRow& VipData::GetVipSpecPermissions(VipPowerId right) {

@@ -7,6 +7,7 @@
 #include "base/singleton.h"
 #include "framework/mirror.h"
 #include "framework/tables/config_manager.h"
+#include "protocol/common_struct.h"
 #include "protocol/recharge.h"
 #include "protocol/vip.h"
 
@@ -28,10 +29,53 @@ struct VipRightRow {
   int AtLevel(int vip_level) const;
 };
 
+// A VIP level: the gold topped up that reaches it, and its privileges as text ("\n" escapes).
+struct VipUpLevelRow {
+  int level = 0;
+  int64_t need_gold = 0;
+  std::string desc;
+  FIELDS(level, need_gold, desc)
+};
+
+// The gift bag that a VIP level sells for gold.
+struct VipLevelRewardRow {
+  int level = 0;
+  int64_t cost = 0;
+  int64_t former_cost = 0;
+  std::vector<int> item_ids;
+  std::vector<int64_t> item_nums;
+  std::vector<int> item_binds;
+  static constexpr ColumnName kColumns[] = {{"item_ids", "reward_item_%d_id", 0},
+                                            {"item_nums", "reward_item_%d_num", 0},
+                                            {"item_binds", "reward_item_%d_is_bind", 0}};
+  FIELDS(level, cost, former_cost, item_ids, item_nums, item_binds)
+
+  std::vector<ItemDataWrapper> Items() const;
+};
+
+// A VIP card: a VIP level for a time, sold for gold.
+struct VipCardRow {
+  int card_type = 0;
+  int64_t price = 0;
+  std::string name;
+  int min_vip_level = 0;  // The level whose privileges the card gives.
+  int days = 0;
+  FIELDS(card_type, price, name, min_vip_level, days)
+};
+
+// What the role has topped up toward the next VIP level, and what that level needs.
+struct VipProgress {
+  int64_t current = 0;
+  int64_t needed = 0;
+};
+
 // The role's VIP standing.
 class VipData : public Singleton<VipData> {
  public:
-  void SetVipInfo(const SCVipInfo& info) { info_ = info; }
+  void SetVipInfo(const SCVipInfo& info) {
+    info_ = info;
+    has_info_ = true;
+  }
   const SCVipInfo& GetVipInfo() const { return info_; }
 
   static int GetRoleVipLevel();
@@ -46,6 +90,26 @@ class VipData : public Singleton<VipData> {
   // The lifetime top-up, in gold, from which a player is a super VIP.
   int64_t SuperVipActiveMoney() const { return table_->other.super_vip_gold; }
 
+  const std::vector<VipCardRow>& GetVipCardCfg() const { return table_->vip_card; }
+  // The item of a card type (1 to 3): the card ids stand in the table in reverse. 0 for none.
+  int CardItemOf(int card_type) const;
+  // The level's privileges with line breaks; nothing for a level without a row.
+  std::optional<std::string> GetVipLevelDesribe(int level) const;
+  // Nothing before the server's first word.
+  std::optional<VipProgress> GetRechargeCondition() const;
+  // Null for a level that sells no gift bag.
+  const VipLevelRewardRow* GetRewardItemData(int level) const;
+  // Nothing before the server's first word.
+  std::optional<uint32_t> GetFetchFlag() const;
+  // Whether the gift bag of the level (from 1) is bought; a level past the flag word's bits is not.
+  bool IsLevelGiftBought(int level) const;
+  // The levels of the strip: one more than the levels that sell a gift bag.
+  int StripLevels() const { return static_cast<int>(table_->level_reward.size()) + 1; }
+  // A gift bag that the role may buy now: its level is reached, not bought, and the VIP is not
+  // a temporary one.
+  bool CanBuyLevelGift(int level) const;
+  int GetVipRemindNum() const;
+
   // A row of zeros for a right that the table lacks.
   static const VipRightRow& GetVipSpecPermissions(VipPowerId right);
 
@@ -57,16 +121,21 @@ class VipData : public Singleton<VipData> {
     struct Other {
       int max_vip_level = 0;
       int64_t super_vip_gold = 0;
-      FIELDS(max_vip_level, super_vip_gold)
+      std::string vip_card_id;  // The card items, joined by "|".
+      FIELDS(max_vip_level, super_vip_gold, vip_card_id)
     };
 
     static constexpr TableName kTable{.name = "vip_auto", .partial = true};
     Other other;
     std::vector<VipRightRow> level;
-    FIELDS(other, level)
+    std::vector<VipUpLevelRow> uplevel;
+    std::vector<VipLevelRewardRow> level_reward;
+    std::vector<VipCardRow> vip_card;
+    FIELDS(other, level, uplevel, level_reward, vip_card)
   };
 
   SCVipInfo info_;
+  bool has_info_ = false;
   Table<VipTable> table_;
 };
 

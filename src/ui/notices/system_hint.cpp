@@ -15,12 +15,12 @@ constexpr int kUnderWindows = -1;
 
 SystemHint::SystemHint()
     : layer_("SystemHint", COMMON_CONSTS::ZORDER_MAX + 1),
-      gain_layer_("SystemHintGains", kUnderWindows),
-      gains_(gain_layer_.Add<ToastColumn>("gains", {0.78, 0.3},
-                                          ToastColumn::Options{.anchor_x = 1, .most_shown = 5})),
+      under_windows_("SystemHintGains", kUnderWindows),
+      gains_(under_windows_.Add<ToastColumn>("gains", {0.78, 0.3},
+                                             ToastColumn::Options{.anchor_x = 1, .most_shown = 5})),
       tips_(layer_.Add<ToastColumn>("tips", {0.5, 0.66},
                                     ToastColumn::Options{.most_shown = 3, .merges_repeats = true})),
-      rolling_(layer_.Add<RollingNotice>("rolling", {0.5, 0.87})) {}
+      rolling_(under_windows_.Add<RollingNotice>("rolling", {0.5, 0.87})) {}
 
 void SystemHint::FloatingLabel(std::string text) {
   Instance().gains_->Push(std::move(text), "toast_gain");

@@ -13,9 +13,9 @@ class RollingNotice;
 
 class ToastColumn;
 
-// The passing notices. Gains float over the scene and the HUD but under the windows, so that they
-// never cover what the player is reading; news and refusals answer taps, and go above every window.
-// All texts are markup.
+// The passing notices. Gains and the rolling strip float over the scene and the HUD but under the
+// windows, so that they never cover what the player is reading; news and refusals answer taps, and
+// go above every window. All texts are markup.
 class SystemHint : public Singleton<SystemHint> {
  public:
   SystemHint();
@@ -34,7 +34,7 @@ class SystemHint : public Singleton<SystemHint> {
 
  private:
   ScreenLayer layer_;
-  ScreenLayer gain_layer_;
+  ScreenLayer under_windows_;
   Handle<ToastColumn> gains_;
   Handle<ToastColumn> tips_;
   Handle<RollingNotice> rolling_;

@@ -3,9 +3,20 @@
 #include "base/log.h"
 #include "ui/layout/layout_tables.h"
 #include "ui/layout/xui.h"
+#include "ui/render_unit.h"
+#include "ui/screen_covers.h"
 
 namespace corvanth {
 namespace {
+
+// A record that takes more of the screen than this is a layer over all of it, not a panel.
+constexpr float kLargestPanelShare = 0.3F;
+
+bool IsPanel(const Node& node) {
+  const Size screen = HandleRenderUnit().GetSize();
+  const Size size = node.ContentSize();
+  return size.width * size.height <= kLargestPanelShare * screen.width * screen.height;
+}
 
 LayoutRef ResolveEntry(const LayoutEntry& entry) {
   if (entry.table.empty() || entry.tabs.empty()) {
@@ -92,6 +103,8 @@ void ViewLayouts::Keep(Entry& entry, Node& node) {
     node.SetZOrder(static_cast<int>(&entry - entries_.data()) - std::ssize(entries_));
   const bool on_other_tab = shown_tab_ && !entry.source.BelongsTo(*shown_tab_);
   if (!entry.source.visible || on_other_tab) node.SetVisible(false);
+  ScreenCovers* covers = ScreenCovers::TryInstance();
+  if (covers_scene_ && covers != nullptr && IsPanel(node)) covers->Add(node);
 }
 
 }  // namespace corvanth

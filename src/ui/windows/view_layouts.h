@@ -30,6 +30,8 @@ class ViewLayouts {
   void ShowTab(int tab);
   // Forgets the records and the nodes, and cancels what is being built.
   void Clear();
+  // The entries then built are panels over the scene, which its boards pass under.
+  void SetCoversScene(bool covers) { covers_scene_ = covers; }
 
  private:
   struct Entry {
@@ -44,6 +46,7 @@ class ViewLayouts {
   std::vector<Entry> entries_;
   std::optional<int> shown_tab_;
   int async_task_count_ = 0;
+  bool covers_scene_ = false;
   Scope jobs_;
 };
 

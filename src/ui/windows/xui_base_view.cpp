@@ -96,6 +96,8 @@ void XuiBaseView::AnnounceShown(int index) {
 bool XuiBaseView::Build() {
   if (GetRootNode()) return true;
   BeforeBuild();
+  // A window that lets touches through to the scene is a panel over it, like the HUD's.
+  Layouts().SetCoversScene(Settings().can_penetrate);
   if (!Layouts().Resolve(Settings().config_tab)) return false;
   BuildRoot(Layouts().Extent());
   AfterBuild();

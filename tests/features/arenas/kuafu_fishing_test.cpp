@@ -17,6 +17,7 @@
 #include "protocol/fishing.h"
 #include "protocol/knapsack.h"
 #include "protocol/role.h"
+#include "protocol/shop.h"
 #include "support/scene_fixture.h"
 #include "ui/text/rich_text.h"
 
@@ -111,6 +112,19 @@ TEST_F(FishingTest, BaitsAreChosenOneAtATimeAndAutomaticFishingMovesOnToABaitInS
   Data().SetBaitSelectFlag(2, false);
   EXPECT_EQ(Data().GetSelectedBait(), std::nullopt);
   EXPECT_EQ(Data().GetBaitNum(), 0);
+}
+
+// The finer baits are bought through the shop's purchase dialog, in the count chosen there.
+TEST_F(FishingTest, AFinerBaitIsBoughtThroughTheShopsPurchaseDialog) {
+  OpenPond();
+  Tap("ph_bait_list_3/btn_buy_bait");
+  ASSERT_TRUE(IsShown("ShopTip"));
+  EXPECT_TRUE(Shows("Golden Bait"));
+  Play("tap ShopTip/btn_plus\ntap ShopTip/btn_buy");
+  const auto bought = Sent().Last<CSShopBuy>();
+  ASSERT_TRUE(bought);
+  EXPECT_EQ(std::pair(bought->item_id, bought->item_num), std::pair(kBaitItems[2], 2));
+  EXPECT_FALSE(IsShown("ShopTip"));
 }
 
 TEST_F(FishingTest, EveryTargetReachedDoublesTheScore) {

@@ -1,8 +1,14 @@
 #include "protocol/market.h"
 #include "features/commerce/market/market_ctrl.h"
 #include "features/commerce/market/market_data.h"
+#include "framework/constants/guide_module_name.h"
+#include "framework/global_config.h"
 #include "player/role/role_data.h"
+#include "player/unlock/fun_open.h"
+#include "player/unlock/route_watch.h"
+#include "protocol/recharge.h"
 #include "support/item_fixture.h"
+#include "ui/windows/tour.h"
 
 namespace corvanth {
 namespace {
@@ -108,6 +114,75 @@ TEST_F(MarketTest, AFullSetOfSlotsRefusesTheListingInsteadOfSendingNoSlot) {
       "MarketTipItemView/btn_confirm");
   EXPECT_EQ(Sent().Count<CSAddPublicSaleItem>(), 0);
   EXPECT_TRUE(Shows("All your listing slots are taken."));
+}
+
+// The table asks 60 gold topped up: below it, or before the server has said, the way in is the
+// offer to top up, which opens the recharge window's top-up tab.
+TEST_F(MarketTest, TheMarketOpensOnlyPastTheTopUpThatItAsks) {
+  std::vector<std::string> routed;
+  const Token routes =
+      RouteRequests().Connect([&](const std::string& module, bool) { routed.push_back(module); });
+  struct Case {
+    std::optional<int64_t> topped_up;
+    bool opens;
+  };
+  for (const auto& [topped_up, opens] :
+       {Case{std::nullopt, false}, Case{59, false}, Case{60, true}}) {
+    if (topped_up) Push(SCChongZhiInfo{.history_recharge = *topped_up});
+    (void)FunOpen::Instance().OpenViewByName(GuideModuleName::Market);
+    Wait(0.5);
+    EXPECT_EQ(IsShown("Market"), opens) << topped_up.value_or(-1);
+    EXPECT_EQ(Shows("The market opens once you have topped up 60 gold."), !opens);
+    if (opens) continue;
+    routed.clear();
+    Play("tap Alert/btn_ok\nwait 0.3");
+    EXPECT_EQ(routed, std::vector<std::string>{std::string(GuideModuleName::Recharge)});
+  }
+}
+
+// Coin goes up for sale in whole steps of ten thousand within what the role holds, at a price,
+// and only while top-ups are open: the switch is asked before the coin.
+TEST_F(MarketTest, TheCoinDialogSellsWholeStepsOfTheCoinHeld) {
+  struct Case {
+    int64_t coin;
+    bool recharge_on;
+    std::string_view told;
+  };
+  const Case refusals[] = {{25000, false, "Top-ups are not open during the closed test."},
+                           {9999, false, "Top-ups are not open during the closed test."},
+                           {9999, true, "You need at least 10,000 coin to sell coin."}};
+  for (const Case& c : refusals) {
+    GLOBAL_CONFIG().param_list.switch_list.open_chongzhi = c.recharge_on;
+    RoleData::Instance().SetMainRoleInfoValue(&RoleInfo::coin, c.coin);
+    Tour::Instance().Find("MarketTipCoinView")->open();
+    Wait(0.5);
+    EXPECT_FALSE(IsShown("MarketTipCoinView")) << c.coin;
+    EXPECT_TRUE(Shows(c.told)) << c.coin << " " << c.recharge_on;
+    Wait(4);
+  }
+
+  RoleData::Instance().SetMainRoleInfoValue(&RoleInfo::coin, 25000);
+  Tour::Instance().Find("MarketTipCoinView")->open();
+  Wait(0.5);
+  Play(
+      "tap MarketTipCoinView/btn_plus\ntap MarketTipCoinView/btn_plus\ntap "
+      "MarketTipCoinView/btn_plus");
+  EXPECT_EQ(TextOf("MarketTipCoinView/btn_coin"), "20000");
+  Tap("MarketTipCoinView/btn_confirm");
+  EXPECT_TRUE(Shows("Set a price."));
+  Play(
+      "tap MarketTipCoinView/btn_coin\nuntil NumKeypad/btn_ok\ntap NumKeypad/btn_num_1\n"
+      "tap NumKeypad/btn_num_5\ntap NumKeypad/btn_num_0\ntap NumKeypad/btn_num_0\n"
+      "tap NumKeypad/btn_num_0\ntap NumKeypad/btn_ok\nwait 0.3");
+  EXPECT_EQ(TextOf("MarketTipCoinView/btn_coin"), "10000");
+  Play(
+      "tap MarketTipCoinView/btn_price\nuntil NumKeypad/btn_ok\ntap NumKeypad/btn_num_8\n"
+      "tap NumKeypad/btn_ok\nwait 0.3\ntap MarketTipCoinView/btn_confirm");
+  const auto sent = Sent().Last<CSAddPublicSaleItem>();
+  ASSERT_TRUE(sent);
+  EXPECT_EQ(std::tuple(sent->sale_item_type, sent->sale_value, sent->price_type),
+            std::tuple(MarketData::SaleItemTypeCoin, int64_t{10000}, MarketData::PriceTypeGold));
+  EXPECT_TRUE(IsShown("MarketTipCoinView"));
 }
 
 }  // namespace

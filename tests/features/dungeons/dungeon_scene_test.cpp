@@ -22,6 +22,7 @@
 #include "protocol/mainui.h"
 #include "protocol/scene.h"
 #include "support/scene_fixture.h"
+#include "ui/text/rich_text.h"
 #include "world/logic/base_scene_logic.h"
 #include "world/logic/logic_seams.h"
 #include "world/scene/hud_link.h"
@@ -77,9 +78,11 @@ TEST_F(DungeonSceneTest, TheCopperPanelStandsForTheLayerAndGoesWithIt) {
   EXPECT_THAT(TextOf("CopperTaskView/rich_star_tips"),
               testing::HasSubstr("Rare-drop chance now 20%"));
   LetTheStarsSettle();
-  EXPECT_THAT(TextOf("CopperTaskView/rich_star_tips"),
-              testing::HasSubstr("the rating falls to 1 of 3 stars"));
+  EXPECT_THAT(TextOf("CopperTaskView/rich_star_tips"), testing::HasSubstr("down to 1 of 3 stars"));
   EXPECT_THAT(TextOf("CopperTaskView/rich_star_tips"), testing::HasSubstr("01:1"));
+  const auto* rating = dynamic_cast<const RichText*>(FindNode("CopperTaskView/rich_star_tips"));
+  ASSERT_NE(rating, nullptr);
+  EXPECT_EQ(rating->LineCount(), 1);
   SaveShot("dungeon_copper_task");
   EnterScene();
   EXPECT_FALSE(IsShown("CopperTaskView"));
@@ -198,6 +201,10 @@ TEST_F(DungeonSceneTest, TheTowerPanelCountsTheFloorsMonstersAndItsStart) {
   EXPECT_EQ(TextOf("ZhuShenTaView/rich_txt"), gate->fb_des);
   ASSERT_TRUE(IsShown("ZhuShenTaView/layout_tower_end_time"));
   EXPECT_EQ(TextOf("ZhuShenTaView/layout_tower_end_time/layout_prepare_digits"), "5");
+  // The rating comes in from the middle of the screen, under the start's digits.
+  EXPECT_FALSE(FindNode("ZhuShenTaView/layout_star")
+                   ->BoundsOnScreen()
+                   .Intersects(FindNode("ZhuShenTaView/layout_tower_end_time")->BoundsOnScreen()));
   LetTheStarsSettle();
   SaveShot("dungeon_zhushenta_task");
   Wait(2);
@@ -210,6 +217,20 @@ TEST_F(DungeonSceneTest, TheTowerPanelCountsTheFloorsMonstersAndItsStart) {
   EXPECT_EQ(TextOf("ZhuShenTaView/rich_txt"), "");
   EnterScene();
   EXPECT_FALSE(IsShown("ZhuShenTaView"));
+}
+
+// The floor's start may be told after the rating: the rating, still in the middle, steps down.
+TEST_F(DungeonSceneTest, TheRatingStepsUnderTheStartsDigitsThatComeAfterIt) {
+  Step(2);
+  EnterSceneOfType(SceneType::ZHUSHENTA_FB);
+  Push(SCKillGodTwoerFBInfo{.cur_star_num = 3, .next_star_timestamp = Now() + 90});
+  Push(SCKillGodTwoerFBInfo{
+      .prepare_end_timestamp = Now() + 5, .cur_star_num = 3, .next_star_timestamp = Now() + 90});
+  Wait(0.3);
+  ASSERT_TRUE(IsShown("ZhuShenTaView/layout_tower_end_time"));
+  EXPECT_FALSE(FindNode("ZhuShenTaView/layout_star")
+                   ->BoundsOnScreen()
+                   .Intersects(FindNode("ZhuShenTaView/layout_tower_end_time")->BoundsOnScreen()));
 }
 
 TEST_F(DungeonSceneTest, ATaskFollowThatAMessageOpenedGoesWithItsDungeon) {
@@ -412,13 +433,12 @@ TEST_F(CopperRunTest, TheVeteransLayerCountsItsWavesAndItsFallingStars) {
   ASSERT_TRUE(WaitFor([] { return IsShown("CopperTaskView/lbl_boshu"); }, 10));
   EXPECT_EQ(TextOf("CopperTaskView/lbl_boshu"), "0/4");
   ASSERT_TRUE(WaitFor([] { return TextOf("CopperTaskView/lbl_boshu") == "1/4"; }, 55));
-  EXPECT_THAT(TextOf("CopperTaskView/rich_star_tips"),
-              testing::HasSubstr("the rating falls to 2 of 3 stars"));
+  EXPECT_THAT(TextOf("CopperTaskView/rich_star_tips"), testing::HasSubstr("down to 2 of 3 stars"));
   SaveShot("dungeon_copper_run");
   Scene::Instance().GetSceneLogic().SetGuaiJi(GUAI_JI_TYPE::NOT);
   ASSERT_TRUE(WaitFor(
       [] {
-        return TextOf("CopperTaskView/rich_star_tips").find("falls to 1 of 3 stars") !=
+        return TextOf("CopperTaskView/rich_star_tips").find("down to 1 of 3 stars") !=
                std::string::npos;
       },
       60));

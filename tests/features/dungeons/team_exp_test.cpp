@@ -35,9 +35,10 @@ constexpr int kExpTab = TabIndex::TabOf(TabIndex::fubenpanel_exp);
 constexpr int kFreeEntries = 2;
 constexpr int kTicket = 26450;
 constexpr int64_t kTicketGold = 30;
-// The VIP table lets level 6 buy two entries a day and level 12, the highest, four.
+// The VIP table lets level 6 buy two entries a day and level 12 four, as many as the levels above
+// it up to 24, the highest.
 constexpr int kVipTwoBuys = 6;
-constexpr int kTopVip = 12;
+constexpr int kTopVip = 24;
 
 WujinjitanCtrl& TeamExp() { return WujinjitanCtrl::Instance(); }
 FuBenPanelData& Hall() { return FuBenPanelCtrl::Instance().Data(); }

@@ -3,6 +3,7 @@
 #include "app/script/node_query.h"
 #include "base/event_bus.h"
 #include "base/format.h"
+#include "engine/nodes/sprite.h"
 #include "features/common/items/base_cell.h"
 #include "features/events/server_activity/act_open_server_view.h"
 #include "features/events/server_activity/act_page_bases.h"
@@ -10,6 +11,7 @@
 #include "features/events/server_activity/server_activity_data.h"
 #include "framework/constants/guide_module_name.h"
 #include "framework/language.h"
+#include "framework/resources/res_path.h"
 #include "framework/time_ctrl.h"
 #include "framework/util/time_util.h"
 #include "player/activity/activity_data.h"
@@ -24,6 +26,7 @@
 #include "protocol/server_time.h"
 #include "support/client_fixture.h"
 #include "support/expected_log.h"
+#include "ui/widgets/button.h"
 
 namespace corvanth {
 namespace {
@@ -268,6 +271,39 @@ TEST_F(ServerActivityTest, TheHallShowsOnlyRunningEventsAndClosesWithoutAny) {
   EXPECT_FALSE(Hall().IsOpen()) << "nothing to show";
 }
 
+TEST_F(ServerActivityTest, TheOpenServerMenuLeadsToTheWeeksFirstPageWhileTheWeekRuns) {
+  const auto entry_dot = [] {
+    const Node* button = FindNode("OpenServerMenuView/row_1/btn_entry");
+    return button && static_cast<const PushButton*>(button)->HasRedDot();
+  };
+  Push(Phases());
+  Hall().GetOpenServerBtnIndex(2);
+  Hall().SelectHandler(2);
+  Play("route open_activity");
+  ASSERT_TRUE(WaitFor([] { return IsShown("OpenServerMenuView/row_1/btn_entry"); }, 5));
+  EXPECT_EQ(TextOf("OpenServerMenuView/row_1/btn_entry"), "Opening Events");
+  EXPECT_TRUE(entry_dot()) << "lit at login";
+  Tap("OpenServerMenuView/row_1/btn_entry");
+  ASSERT_TRUE(WaitFor([] { return IsShown(Format("%s/ph_list_view_1/label_price", kHall)); }, 5));
+  EXPECT_EQ(Hall().SelectIndex(), 1) << "the week's first page, whatever was kept";
+  EXPECT_EQ(TextOf(Format("%s/ph_btn_select_list_1/lbl_act_name", kHall)), "Opening Discounts");
+  EXPECT_FALSE(IsShown("OpenServerMenuView"));
+
+  Hall().Close();
+  Push(SCDiscountBuyInfo{});
+  Play("route open_activity");
+  ASSERT_TRUE(WaitFor([] { return IsShown("OpenServerMenuView/row_1/btn_entry"); }, 5));
+  EXPECT_FALSE(entry_dot()) << "followed once, and nothing waits in the week's events";
+  Tap("OpenServerMenuView/row_1/btn_entry");
+  Hall().Close();
+
+  Push(SCActivityStatus{.activity_type = ACTIVITY_TYPE::OPEN_SERVER,
+                        .status = static_cast<int>(ACTIVITY_STATUS::CLOSE)});
+  Play("route open_activity");
+  Wait(0.5);
+  EXPECT_FALSE(IsShown("OpenServerMenuView")) << "after the week, no menu without a button";
+}
+
 TEST_F(ServerActivityTest, TheFootprintPanelOpensByItsRouteAndAsksForEitherOffer) {
   FunOpen::Instance().OpenViewByName(GuideModuleName::ActAddUpRechargeView);
   ASSERT_TRUE(WaitFor([] { return IsShown("ActAddUpRechargeView/rich_left_txt"); }, 5));
@@ -280,6 +316,42 @@ TEST_F(ServerActivityTest, TheFootprintPanelOpensByItsRouteAndAsksForEitherOffer
   SaveShot("server_activity_add_up");
   Tap("ActAddUpRechargeView/btn_adduprecharge_c");
   EXPECT_FALSE(IsShown("ActAddUpRechargeView/rich_left_txt"));
+}
+
+TEST_F(ServerActivityTest, AnAtlasExchangeTradesOnlyWhileExchangesAreLeft) {
+  constexpr int kAtlasType = 2077;
+  Open(kAtlasType, 2 * kDay);
+  OpenHall();
+  Tap(Format("%s/ph_btn_select_list_2", kHall));
+  Wait(0.2);
+  EXPECT_THAT(TextOf(Row(1, "rich_instruction")), HasSubstr("x4"));
+  EXPECT_EQ(TextOf(Row(1, "rich_instruction2")), "") << "no count before the server's";
+  Sent().Clear();
+  Tap(Row(1, "btn_item_operate"));
+  EXPECT_EQ(Sent().Count<CSRandActivityOperaReq>(), 0) << "nothing to trade on before the count";
+
+  // The last exchange may be made twice; a count past the limit leaves none, not fewer.
+  std::vector<ActivityConvertRecord> made(7);
+  made[1].times = 1;
+  made[6].times = 5;
+  Push(SCActivityConvertInfo{.rand_activity_type = kAtlasType, .convert_info_list = made});
+  Wait(0.1);
+  EXPECT_EQ(TextOf(Row(1, "rich_instruction2")), "Exchanges left: 1");
+  EXPECT_EQ(TextOf(Row(2, "rich_instruction2")), "Exchanges left: 0");
+  EXPECT_EQ(Data().GetConvertTimesLeft(6), 0);
+  EXPECT_EQ(Data().GetConvertTimesLeft(7), std::nullopt) << "past the table";
+  Sent().Clear();
+  Tap(Row(1, "btn_item_operate"));
+  const std::optional<CSRandActivityOperaReq> trade = Sent().Last<CSRandActivityOperaReq>();
+  ASSERT_TRUE(trade.has_value());
+  EXPECT_EQ(trade->rand_activity_type, kAtlasType);
+  EXPECT_EQ(trade->opera_type, RandActOperaType::EXCHANGE);
+  EXPECT_EQ(trade->param_1, 0);
+  EXPECT_EQ(Sent().Count<CSRandActivityOperaReq>(), 1) << "the trade alone, with no claim after";
+  Sent().Clear();
+  Tap(Row(2, "btn_item_operate"));
+  EXPECT_EQ(Sent().Count<CSRandActivityOperaReq>(), 0) << "none left";
+  SaveShot("server_activity_atlas");
 }
 
 // A page of the second family, on a layout of its own.
@@ -326,6 +398,36 @@ TEST_F(ServerActivityTest, TheSecondFamilyWritesTheEventsTimesAndDescriptionAtTh
   EXPECT_EQ(missing.inits, 0);
   missing.SetVisible(true);  // Nothing to show, and nothing breaks.
   missing.RefreshTopDesc();
+}
+
+// A page of the description family, as the single-reward pages build on it.
+class DescPage : public ActBaseDescView {
+ public:
+  using ActBaseDescView::ActBaseDescView;
+  using ActBaseView::Root;
+};
+
+TEST_F(ServerActivityTest, TheDescriptionPagesStandOverTheFirstPaintingInIdOrder) {
+  OpenHall();
+  Node& content = *FindNode(Format("%s/layout_view_content", kHall));
+  DescPage glyphs({.host = Hall(), .content = content, .act_id = ServerActClientId::COLLECT_ITEMS});
+  DescPage ranked({.host = Hall(), .content = content, .act_id = ServerActClientId::ALL_RANK});
+  for (const DescPage* page : {&glyphs, &ranked}) {
+    for (const std::string_view node : {"rich_text_one", "rich_text_two", "rich_normal_descrip2",
+                                        "layout_little_title", "btn_operation", "ph_reward_item"}) {
+      EXPECT_NE(page->FindNode(node), nullptr) << node;
+    }
+    const auto* painting =
+        static_cast<const Sprite*>(page->Root()->FindByName("img_page_painting"));
+    ASSERT_NE(painting, nullptr);
+    EXPECT_EQ(painting->PicturePath(), ResPath::GetBigPainting("openserve_bg_1"))
+        << "the first painting, even for a ranked event";
+  }
+  EXPECT_EQ(glyphs.Root()->ZOrder(), ServerActClientId::COLLECT_ITEMS + 100);
+  EXPECT_EQ(ranked.Root()->ZOrder(), ServerActClientId::ALL_RANK + 100);
+  EXPECT_EQ(ActBaseListView::PaintingFor(ServerActClientId::ALL_RANK), "openserve_bg_2");
+  glyphs.SetVisible(false);
+  EXPECT_FALSE(glyphs.Root()->IsVisible());
 }
 
 // The equipment events' pages, each its hall button: exchange, points, gifts.

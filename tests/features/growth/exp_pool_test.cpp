@@ -102,6 +102,9 @@ TEST_F(ExpPoolTest, AVipClaimsAndOthersAreSentToBecomeOne) {
   Sent().Clear();
   Tap("ExpPoolView/btn_pick");
   EXPECT_EQ(Sent().Count<CSGetExpFromExpPool>(), 0);
+  // It leads to the recharge window.
+  ASSERT_TRUE(WaitFor([] { return IsShown("RechargeView"); }, 2));
+  Tap("RechargeView/btn_close_window");
 
   SetVip(1);
   RoleData::Instance().role_vo.level = 40;  // The reward level.

@@ -383,7 +383,8 @@ TEST_F(GrowthOneKeyTest, APillBadgeHopsInPlaceThroughRedraws) {
 // The tip box's bottom edge stays on the point given, and a longer body grows it upwards.
 TEST_F(GrowthOneKeyTest, TheTipBoxGrowsUpwardsFromItsBottomPoint) {
   const auto open = [this](std::string body) {
-    Ctrl().DisplayBoxOpen({.top_text = "Title", .body_text = std::move(body), .x = 600, .y = 200});
+    Ctrl().DisplayBoxOpen(
+        {.top_text = "Vigour Pill\nUsed 3/10", .body_text = std::move(body), .x = 600, .y = 200});
     EXPECT_TRUE(WaitFor([] { return IsShown("MountLingChongDisplayBox/rich_display_body"); }, 5));
     Wait(0.1);
     return FindNode("MountLingChongDisplayBox/layout_display_panel")->BoundsOnScreen();
@@ -399,6 +400,10 @@ TEST_F(GrowthOneKeyTest, TheTipBoxGrowsUpwardsFromItsBottomPoint) {
   const Rect body = FindNode("MountLingChongDisplayBox/rich_display_body")->BoundsOnScreen();
   EXPECT_GE(body.y, long_box.y) << "the body stays inside the box";
   EXPECT_GE(body.x, long_box.x);
+  const Rect close = FindNode("MountLingChongDisplayBox/btn_display_close")->BoundsOnScreen();
+  const Rect title = FindNode("MountLingChongDisplayBox/rich_display_top")->BoundsOnScreen();
+  EXPECT_FALSE(close.Intersects(title)) << "the close button stands clear of the name";
+  SaveShot("growth_tip_box");
 }
 
 }  // namespace

@@ -41,7 +41,10 @@ constexpr std::string_view kGuides = R"({
       {"step_type": 1, "module_name": "main_view", "ui_name": "main_ui_bag", "is_modal": 1}]},
     {"id": 10, "step_list": [
       {"step_type": 8, "module_name": "main_view", "ui_name": "main_ui_bag", "arrow_dir": "right", "is_modal": 1,
-       "arrow_tip": "Your coins are counted here, and below lies all that you carry. Once we are done, tap an item to read about it or to use it: potions mend your wounds."}]}]})";
+       "arrow_tip": "Your coins are counted here, and below lies all that you carry. Once we are done, tap an item to read about it or to use it: potions mend your wounds."}]},
+    {"id": 11, "guide_main_module": "bag_view", "step_list": [
+      {"step_type": 1, "module_name": "main_view", "ui_name": "main_ui_bag", "arrow_dir": "right", "arrow_tip": 1, "is_modal": 1},
+      {"step_type": 8, "module_name": "bag_view", "ui_name": "ph_money_bar", "arrow_dir": "up", "arrow_tip": "Your coins are counted here.", "is_modal": 1}]}]})";
 
 class TutorialTest : public SceneTest {
  protected:
@@ -87,6 +90,19 @@ TEST_F(TutorialTest, ALongSpeechFitsItsCardAboveTheHint) {
   EXPECT_GE(speech->LineCount(), 5);
   EXPECT_FALSE(speech->TextOverflows());
   EXPECT_LE(speech->TextSize().height, speech->BoundsOnScreen().height);
+}
+
+// The bag's money bar reaches under the skip button's place beside the HUD, so the button goes
+// where it covers nothing that the step shows.
+TEST_F(TutorialTest, TheSkipButtonStandsClearOfWhatTheStepShows) {
+  Play("guide 11\ntap FunGuideModalView/guide_hole\nuntil BelleGuidanceView counted here");
+  const Node* skip = FindNode("btn_guide_jump");
+  ASSERT_NE(skip, nullptr);
+  for (const char* shown :
+       {"ph_money_bar", "BelleGuidanceView/layout_belle", "BelleGuidanceView/guide_arrow"}) {
+    ASSERT_NE(FindNode(shown), nullptr) << shown;
+    EXPECT_FALSE(skip->BoundsOnScreen().Intersects(FindNode(shown)->BoundsOnScreen())) << shown;
+  }
 }
 
 TEST_F(TutorialTest, ClosingTheHudPutsItsMenuAwaySoThatTheSkillsShow) {
@@ -219,6 +235,13 @@ TEST_F(WelcomeTest, ANewRoleIsWelcomedOnceAndThenShownItsTask) {
   Play("until NpcDialog/guide_hand\nuntil IntroduceView\ntap btn_guide_jump");
   Play("until TaskFollow/guide_hand");
   EXPECT_EQ(births, 1);
+
+  // A role that finds its way to its task on its own is not asked to tap it.
+  MainRole& hero = Scene::Instance().GetMainRole();
+  const TilePos here = hero.GetLogicPos();
+  ASSERT_TRUE(hero.DoMoveOperate({here.x + 6, here.y}, 0, {}, true));
+  Play("gone TaskFollow/guide_hand");
+  EXPECT_TRUE(hero.IsMove() && hero.IsAutoMove());
 }
 
 TEST_F(WelcomeTest, AVeteranIsLeftInPeace) {

@@ -16,6 +16,7 @@
 #include "ui/controls/progress_bar.h"
 #include "ui/layout/xui.h"
 #include "ui/render_unit.h"
+#include "ui/widgets/button.h"
 #include "world/scene/game_map_helper.h"
 
 namespace corvanth {
@@ -152,6 +153,8 @@ TEST_F(HudPartsTest, TheBuffCounterRecountsOnWorldLevelVipAndLevel) {
 }
 
 TEST_F(HudPartsTest, TheBuffListOpensOnlyWithBuffsAndCountsThemDown) {
+  const auto& counter = static_cast<const PushButton&>(*FindNode("btn_buffs"));
+  EXPECT_FALSE(counter.IsEnabled()) << "with no effects it is drawn as no live button";
   Tap("btn_buffs");
   EXPECT_FALSE(IsShown("layout_buffs"));
   plugged_ += Hud::Instance().buffs.Add([](std::vector<HudBuff>& buffs) {
@@ -160,6 +163,7 @@ TEST_F(HudPartsTest, TheBuffListOpensOnlyWithBuffsAndCountsThemDown) {
   });
   hud::UpdateMainRoleEffectIcon();
   EXPECT_EQ(TextOf("btn_buffs"), "Buffs 2");
+  EXPECT_TRUE(counter.IsEnabled());
   Tap("btn_buffs");
   EXPECT_TRUE(Shows("01:06"));
   SaveShot("hud_buffs");
@@ -244,7 +248,8 @@ TEST_F(HudPartsTest, AHintHangsBelowItsShownIconForAWhileOrUntilItsTokenEnds) {
   Wait(10.5);
   EXPECT_FALSE(IsShown("layout_welfare_show"));
 
-  plugged_ += Hud::HangHint({.icon = MainuiIconName::Recharge, .record = "layout_welfare_show"});
+  plugged_ +=
+      Hud::HangHint({.icon = MainuiIconName::RechargeThird, .record = "layout_welfare_show"});
   EXPECT_FALSE(IsShown("layout_welfare_show"));
 }
 

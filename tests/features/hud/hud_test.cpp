@@ -1,5 +1,6 @@
 #include "features/hud/hud.h"
 #include "engine/nodes/label.h"
+#include "engine/stage/game_scene.h"
 #include "engine/stage/stage.h"
 #include "features/hud/hud_api.h"
 #include "features/hud/mainui_data.h"
@@ -15,6 +16,8 @@
 #include "support/expected_log.h"
 #include "support/message_log.h"
 #include "support/scene_fixture.h"
+#include "ui/render_unit.h"
+#include "world/actors/boards/name_board.h"
 #include "world/actors/monster.h"
 #include "world/scene/hud_link.h"
 #include "world/scene/party_seams.h"
@@ -138,6 +141,35 @@ TEST_F(HudTest, TheMenuTakesTheWheelsPlaceAndItsButtonCarriesItsRedDots) {
   Settle();
   EXPECT_TRUE(Shows("wheel"));
   EXPECT_EQ(FindNode("slot_skill_wheel")->Opacity(), 255);
+}
+
+// The HUD's panels are see-through, so a name in the scene passes under each of them rather than
+// showing faintly through, and shows again in the open.
+TEST_F(HudTest, NamesInTheScenePassUnderThePanels) {
+  plugged_ += Hud::AddPart<Label>({.slot = HudSlot::kTaskFollow}, "my tasks");
+  Enter();
+  Push(PlayerAt(2, kMeadow));
+  Tap("btn_bottom_state");
+  Settle();
+  SceneObj* other = GetScene().GetAllObjByObjId(2);
+  ASSERT_NE(other, nullptr);
+  const NameBoard* board = other->GetNameBoard();
+  ASSERT_TRUE(board != nullptr && !board->Children().empty());
+  const GameScene& world = HandleRenderUnit().GetCoreScene();
+  const auto covered_at = [&](Vec2 screen) {
+    const Vec2 lift = board->Children().front()->BoundsOnScreen().Center() -
+                      world.WorldToScreen(other->GetRealPos());
+    other->SetRealPos(world.ScreenToWorld(screen - lift));
+    return board->IsUnderCover();
+  };
+  EXPECT_FALSE(covered_at(HandleRenderUnit().GetSize().Center() + Vec2{0, 120}));
+  for (const char* panel :
+       {"joystick", "layout_head", "layout_map", "\"my tasks\"", "img_menu_tray"}) {
+    EXPECT_TRUE(covered_at(PlaceOf(panel))) << panel;
+  }
+  Tap("btn_bottom_state");
+  Settle();
+  EXPECT_FALSE(covered_at(PlaceOf("btn_bottom_state") + Vec2{-300, 0}));
 }
 
 TEST_F(HudTest, AScenesPanelReplacesTheTaskPanelAndBothSlideAway) {
@@ -341,6 +373,18 @@ TEST_F(HudTest, TheVoiceButtonRecordsWhenHeldAndSwitchesChannelWhenTapped) {
   Play(Format("drag %d %d %d 400 1", button.x, button.y, button.x));
   EXPECT_EQ(started.size(), 3U);
   EXPECT_FALSE(finished.back());
+}
+
+TEST_F(HudTest, AVoiceTapSaysWhereTheNextMessageGoesOrWhyItStaysInTheWorld) {
+  plugged_ += Hud::Instance().start_voice.Override([](VoiceChannel) {});
+  Enter();
+  Tap("btn_record");
+  EXPECT_TRUE(Shows("join a team or a guild"));
+  RoleData::Instance().SetMainRoleVoValue(&RoleVo::guild_id, 7);
+  Wait(3);
+  Tap("btn_record");
+  EXPECT_TRUE(Shows("Voice messages now go to your guild."));
+  EXPECT_FALSE(Shows("join a team or a guild"));
 }
 
 TEST_F(HudTest, TheTargetIsDroppedWhenItDiesOrLeavesOrTheSceneChanges) {

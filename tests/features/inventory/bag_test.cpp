@@ -1,4 +1,4 @@
-#include "features/inventory/bag/container.h"
+#include "features/common/items/container.h"
 #include "features/inventory/bag/role_bag_ctrl.h"
 #include "framework/global_config.h"
 #include "player/items/equip_data.h"
@@ -96,6 +96,26 @@ TEST_F(BagTest, StorageMovesIntoTheFirstFreeGridOrSaysThatThereIsNone) {
   GLOBAL_CONFIG().is_on_cross_server = true;
   Tap("btn_ck_clearup");
   EXPECT_EQ(Sent().Count<CSKnapsackStoragePutInOrder>(), 1);
+}
+
+// A sort that moves nothing showed nothing at all, as if the tap were dead.
+TEST_F(BagTest, ASortThatCannotOrThatNeedNotMoveAnythingSaysSo) {
+  const std::map<int, ItemDataWrapper> sorted{{0, {kRedHelm, 1}}, {1, {kWhetstone, 2}}};
+  Deal(sorted);
+  OpenTab(ROLEBAG_TAB_TYPE::CK);
+  Play("tap btn_ck_clearup\nuntil \"nothing to sort\"");
+  EXPECT_EQ(Sent().Count<CSKnapsackStoragePutInOrder>(), 0);
+
+  Tap("btn_storge_clearup");
+  EXPECT_EQ(Sent().Last<CSKnapsackStoragePutInOrder>()->is_storage, GameEnum::STORAGER_TYPE_BAG);
+  Deal(sorted);
+  EXPECT_TRUE(Shows("The bag was in order already."));
+
+  Deal({{0, {kWhetstone, 2}}, {1, {kRedHelm, 1}}});
+  Wait(4);
+  Tap("btn_storge_clearup");
+  Deal(sorted);
+  EXPECT_FALSE(Shows("in order already")) << "the answer moved the stacks";
 }
 
 class QuickUseTest : public BagTest {

@@ -294,6 +294,15 @@ TEST_F(ChatTest, TheStripKeepsThreeLinesAndLeadsToUnreadTabs) {
   Play("tap btn_chat_guild\nuntil chat_list third\ngone img_guild_dot");
 }
 
+// Every empty channel once read alike, so a tap from one to another showed nothing new.
+TEST_F(ChatTest, AnEmptyTeamOrGuildTabSaysWhyNobodySpeaksThere) {
+  RoleData::Instance().SetMainRoleVoValue(&RoleVo::guild_id, 9);
+  Play("tap btn_open_chat\nuntil ChatWindow/lbl_empty Nothing has been said");
+  Play("tap ChatWindow/tab_5\nuntil ChatWindow/lbl_empty not in a team");
+  Play("tap ChatWindow/tab_4\nuntil ChatWindow/lbl_empty Nobody in your guild");
+  SaveShot("chat_empty_team");
+}
+
 TEST_F(ChatTest, TheGuildButtonStandsOnlyInAGuildAndLeavingForgetsItsUnreadLines) {
   EXPECT_FALSE(IsShown("btn_chat_guild"));
   RoleData::Instance().SetMainRoleVoValue(&RoleVo::guild_id, 9);
@@ -504,6 +513,9 @@ TEST_F(ChatPracticeTest, TwoClientsTalkUntilOneBlocksTheOther) {
 
 TEST_F(ChatPracticeTest, ATeamsLinesStayInTheTeam) {
   Play("enter veteran\n/gm jointeam:7\nwait 0.2");
+  // The leader lets anybody in without answering each request.
+  SocietyCtrl::SendChangeMustCheck(0);
+  Wait(0.2);
   PracticeBot mate(Server(), "Mate");
   PracticeBot outsider(Server(), "Outsider");
   mate.Send(CSGMCommand{"jointeam", "7"});

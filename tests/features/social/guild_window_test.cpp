@@ -255,6 +255,8 @@ TEST_F(GuildWindowTest, AMemberLooksAtTheFirstGuildAfterASearch) {
   PushGuilds({Listed(4, "Thorn", "Brann", 6, 5, 0), Listed(5, "Raven", "Lio", 4, 5, 0)});
   OpenAt(GuildViewIndex::XM);
   EXPECT_FALSE(IsShown("GuildView/ph_list_1/btn_guild_join"));
+  Tap("GuildView/btn_find_guild");
+  EXPECT_TRUE(Shows(Lang("Guild", "FindWhat"))) << "empty boxes find what the list shows";
   Play("tap GuildView/edit_guildname_1\ntype Rav\ntap GuildView/btn_find_guild");
   Sent().Clear();
   Tap("GuildView/btn_loook");

@@ -1,6 +1,7 @@
 #include <vector>
 
 #include "base/count_down_manager.h"
+#include "base/format.h"
 #include "features/social/team/new_team_controller.h"
 #include "features/social/team/new_team_popups.h"
 #include "features/social/team/new_team_view.h"
@@ -11,6 +12,7 @@
 #include "protocol/fuben.h"
 #include "protocol/new_team.h"
 #include "support/client_fixture.h"
+#include "ui/widgets/slider.h"
 #include "world/scene/scene.h"
 
 namespace corvanth {
@@ -222,6 +224,61 @@ TEST_F(NewTeamWindowTest, AnAnsweredRequestLeavesAtOnceAndTheLastClosesTheList) 
   EXPECT_EQ(Sent().Count<CSReqJoinTeamRet>(), 1);
   Wait(0.3);
   EXPECT_FALSE(IsShown("NewTeamApplyView"));
+}
+
+}  // namespace
+}  // namespace corvanth
+
+namespace corvanth {
+namespace {
+
+// A drag and the steps both leave the level over the knob.
+TEST_F(NewTeamWindowTest, TheGoalsLevelStandsOverTheKnobOfItsSlider) {
+  NewTeamController::Instance().OpenChangeGoalView();
+  Wait(0.5);
+  Node* holder = FindNode("NewTeamChangeGoalView/layout_min_level");
+  ASSERT_NE(holder, nullptr);
+  // The slider is its placeholder's child.
+  Slider* slider = nullptr;
+  for (const auto& piece : FindNode("NewTeamChangeGoalView/ph_sliding")->Children()) {
+    if (auto* found = dynamic_cast<Slider*>(piece.get())) slider = found;
+  }
+  ASSERT_NE(slider, nullptr);
+  const auto knob_on_screen = [&] {
+    return slider->Children().back()->BoundsOnScreen().Center().x;
+  };
+  const auto level_centre = [&] { return holder->BoundsOnScreen().Center().x; };
+  EXPECT_NEAR(level_centre(), knob_on_screen(), 1);
+  const Rect track = slider->BoundsOnScreen();
+  const Vec2 from = track.Center();
+  Play(Format("drag %d %d %d %d", static_cast<int>(from.x), static_cast<int>(from.y),
+              static_cast<int>(track.x + track.width * 0.8), static_cast<int>(from.y)));
+  EXPECT_GT(slider->Value(), 500);
+  EXPECT_EQ(TextOf("NewTeamChangeGoalView/lbl_min_level"),
+            RoleData::GetLevelString(slider->Value()));
+  EXPECT_NEAR(level_centre(), knob_on_screen(), 1);
+  SaveShot("new_team_goal_slider");
+  Play("tap NewTeamChangeGoalView/btn_add");
+  EXPECT_NEAR(level_centre(), knob_on_screen(), 1);
+}
+
+}  // namespace
+}  // namespace corvanth
+
+namespace corvanth {
+namespace {
+
+// Quick join drops the goal-less row and shows the next one as the teams on this map; every role,
+// however new, is offered that one, and a goal above its level only once it gets there.
+TEST_F(NewTeamTest, QuickJoinOffersEveryRoleTheTeamsOnThisMap) {
+  for (const int level : {1, 60, 300}) {
+    RoleData::Instance().SetMainRoleVoValue(&RoleVo::level, level);
+    const std::vector<TeamTargetRow> offered = NewTeamQuickView::Offered(Data());
+    ASSERT_FALSE(offered.empty()) << "level " << level;
+    EXPECT_EQ(offered.front().team_type_name, Lang("NewTeam", "CurMapTeam")) << "level " << level;
+    EXPECT_EQ(offered.front().fb_type, 0) << "level " << level;
+    for (const TeamTargetRow& row : offered) EXPECT_LE(row.role_min_level, level);
+  }
 }
 
 }  // namespace

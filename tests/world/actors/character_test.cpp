@@ -131,6 +131,19 @@ TEST_F(CharacterTest, APassengerIsCarried) {
   ASSERT_TRUE(WaitUntilStanding(owner));
   EXPECT_LT(Distance(Hero().GetRealPos(), owner.GetRealPos()), 30);
   EXPECT_EQ(Playing(Hero(), Mount), "");
+  // Both riders take one place: the passenger's name stands above the carrier's.
+  const auto lines_of = [](const SceneObj& rider) {
+    Rect lines;
+    for (const std::unique_ptr<Node>& line : rider.GetNameBoard()->Children()) {
+      lines = lines.Empty() ? line->BoundsOnScreen() : lines.Union(line->BoundsOnScreen());
+    }
+    return lines;
+  };
+  ASSERT_TRUE(Hero().GetNameBoard() && owner.GetNameBoard());
+  EXPECT_GE(lines_of(Hero()).y, lines_of(owner).Top());
+
+  Hero().SetMultiMountIdAndOnwerFlag(0, 0, 0);
+  EXPECT_LT(lines_of(Hero()).y, lines_of(owner).Top()) << "down again, the name comes back down";
 }
 
 TEST_F(CharacterTest, AnotherPlayersJumpLandsWhereItWasAimed) {

@@ -5,8 +5,7 @@
 #include "features/arenas/kuafu_fishing/fishing_ctrl.h"
 #include "features/common/tips/tips_ctrl.h"
 #include "framework/language.h"
-#include "player/items/item_data.h"
-#include "player/shop/shop_ctrl.h"
+#include "protocol/game_enum.h"
 
 namespace corvanth {
 namespace {
@@ -35,12 +34,8 @@ void BaitSelectItemRender::OnFlush() {
 // The row at this row's own place in the bait table.
 void BaitSelectItemRender::OnClickBuyBait() const {
   const FishBaitRow* row = At(FishingData::Instance().GetBaitCfg(), GetIndex() - 1);
-  if (row == nullptr || ItemData::GetItemConfig(row->item_id) == nullptr) return;
-  const int item_id = row->item_id;
-  TipsCtrl::OpenItem({.item_id = item_id, .num = kBuyCount}, ItemTip::FROM_NORMAL,
-                     {{.btn_text = Lang("Fishing", "Buy"),
-                       .callback = [item_id] { ShopCtrl::SendShopBuy(item_id, kBuyCount); },
-                       .name = "btn_buy"}});
+  if (row == nullptr) return;
+  TipsCtrl::GetShopTip().SetData(row->item_id, 0, GameEnum::SHOP, kBuyCount);
 }
 
 // A tick on an empty bait selects it too: the tip then says that it is out.

@@ -1,6 +1,8 @@
 #include "features/commerce/drugstore/drugstore_view.h"
 
 #include "features/common/items/base_cell.h"
+#include "features/common/items/container_grid.h"
+#include "features/common/money_bar.h"
 #include "framework/audio/audio_manager.h"
 #include "framework/constants/colors.h"
 #include "framework/language.h"
@@ -59,11 +61,17 @@ void DrugstoreView::LoadCallBack(int, int loaded_times) {
     tip_->SetData(offer);
     list_->CancelSelect();
   });
+  Place<MoneyBar>("ph_money");
+  bag_ = Place<ContainerGrid>("ph_bag_grid", Container::Bag(), ItemTip::FROM_BAG,
+                              [] { return kBagCells; });
+  bag_->CreateRadioBtn();
+  OnClick("btn_cleanup", [this] { UntilClose() += Container::Bag().Sort(); });
 }
 
-// Rebuilt each time the window shows, for the role's level then.
+// Rebuilt each time the window shows, for the role's level then; the bag's stacks have been seen.
 void DrugstoreView::OnFlush(const FlushRequests&, int) {
   if (list_) list_->SetDataList(exchange::Offers(SCORE_TO_ITEM_TYPE::CS_MEDCHINE));
+  if (bag_) bag_->ForgetNewStacks();
 }
 
 YaoShopTip::YaoShopTip()
@@ -90,10 +98,12 @@ void YaoShopTip::LoadCallBack(int, int loaded_times) {
   if (loaded_times > 1) return;
   cell_ = &Place<BaseCell>("ph_itemcell");
   cell_->SetEventEnabled(false);
-  OnClick("btn_input", [this] {
-    UntilClose() += NumKeypad::Ask(
-        {.value = quantity_, .max = kMostPerBuy, .on_ok = [this](int64_t n) { SetQuantity(n); }});
-  });
+  for (const char* opens_pad : {"btn_input", "btn_pen"}) {
+    OnClick(opens_pad, [this] {
+      UntilClose() += NumKeypad::Ask(
+          {.value = quantity_, .max = kMostPerBuy, .on_ok = [this](int64_t n) { SetQuantity(n); }});
+    });
+  }
   OnClick("btn_pay", [this] { OnPay(); });
 }
 

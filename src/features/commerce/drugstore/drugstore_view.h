@@ -10,6 +10,7 @@
 namespace corvanth {
 
 class BaseCell;
+class ContainerGrid;
 class YaoShopTip;
 
 // One medicine: its item, name in its quality's colour, and its coin price.
@@ -22,9 +23,12 @@ class MedicineRender : public BaseRender<exchange::Offer> {
 };
 
 // The medicine counter: the medicines for the role's level and profession, each bought through
-// the purchase dialog.
+// the purchase dialog, beside the role's bag, whose cells open, sort and tip as in the bag window.
 class DrugstoreView : public XuiBaseView {
  public:
+  // Of the knapsack, in pages of four rows of five.
+  static constexpr int kBagCells = 100;
+
   DrugstoreView();
   ~DrugstoreView() override;
 
@@ -35,6 +39,7 @@ class DrugstoreView : public XuiBaseView {
   void OnFlush(const FlushRequests&, int index) override;
 
   Handle<ListView<MedicineRender>> list_;
+  Handle<ContainerGrid> bag_;
   std::unique_ptr<YaoShopTip> tip_;
 };
 

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "features/commerce/exchange/exchange_data.h"
+#include "features/common/tips/shop_tip.h"
 #include "framework/base_controller.h"
 
 namespace corvanth {
@@ -30,6 +31,8 @@ class ExchangeCtrl : public BaseController, public Singleton<ExchangeCtrl> {
 
  private:
   void FlushViewAndRemind();
+  // What the purchase dialog sells under an exchange kind.
+  std::optional<ShopTipOffer> Sells(int item_id, int convert_type) const;
 
   ExchangeData data_;
   std::unique_ptr<ExchangeView> view_;

@@ -4,9 +4,12 @@
 #include "features/common/tips/item_tip_parts.h"
 #include "features/hud/hud.h"
 #include "framework/constants/guide_module_name.h"
+#include "framework/constants/tab_index.h"
 #include "framework/language.h"
 #include "player/role/role_data.h"
 #include "player/unlock/fun_open.h"
+#include "player/vip/money_path.h"
+#include "ui/controls/alert.h"
 #include "ui/notices/sys_msg_ctrl.h"
 #include "ui/windows/tour.h"
 
@@ -29,7 +32,8 @@ MarketCtrl::MarketCtrl() : view_(std::make_unique<MarketView>(data_)) {
   RegisterProtocol<CSPublicSaleSearch>();
   RegisterProtocol<CSBuyPublicSaleItem>();
   scope_ += FunOpen::Instance().RegisterRoute(
-      GuideModuleName::Market, [this](std::optional<int>, const RouteParams&) { Open(); });
+      GuideModuleName::Market,
+      [this](std::optional<int>, const RouteParams&) { OpenIfToppedUp(); });
   scope_ += Hud::AddIcon({.name = kIconName, .route = GuideModuleName::Market});
   scope_ += Tour::Add(*view_, [this] { Open(); });
   view_->AddTourStops(scope_);
@@ -39,6 +43,16 @@ MarketCtrl::MarketCtrl() : view_(std::make_unique<MarketView>(data_)) {
 MarketCtrl::~MarketCtrl() = default;
 
 void MarketCtrl::Open() { view_->Open(); }
+
+// Before any top-up record the role counts as having topped up nothing.
+void MarketCtrl::OpenIfToppedUp() {
+  const int64_t limit = data_.OpenGoldLimit();
+  if (MoneyPath::HistoryRecharge().value_or(0) >= limit) return Open();
+  question_ = Alert::Ask({.text = Lang("Market", "OpenLimit", limit), .on_ok = [] {
+                            FunOpen::Instance().OpenViewByName(GuideModuleName::Recharge,
+                                                               TabIndex::recharge_cz);
+                          }});
+}
 
 void MarketCtrl::SendPublicSaleSearch() { Send(data_.GetSearchConfig()); }
 

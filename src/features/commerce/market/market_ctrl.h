@@ -19,6 +19,8 @@ class MarketCtrl : public BaseController, public Singleton<MarketCtrl> {
 
   MarketData& Data() { return data_; }
   void Open();
+  // The way players come: below the gold topped up that the market asks, the offer to top up.
+  void OpenIfToppedUp();
 
   void SendPublicSaleSearch();
   // A password is six digits, or empty for none.
@@ -39,6 +41,7 @@ class MarketCtrl : public BaseController, public Singleton<MarketCtrl> {
 
   MarketData data_;
   std::unique_ptr<MarketView> view_;
+  Token question_;
 };
 
 }  // namespace corvanth

@@ -35,6 +35,18 @@ struct MarketTypeTable {
   FIELDS(market_father, market_child)
 };
 
+// The market's own settings among the shared ones.
+struct MarketOtherTable {
+  struct Other {
+    int64_t market_open_gold_limit = 0;  // Gold topped up in all before the market opens.
+    FIELDS(market_open_gold_limit)
+  };
+
+  static constexpr TableName kTable{.name = "other_config_auto", .partial = true};
+  Other other;
+  FIELDS(other)
+};
+
 // A group of the buy tab's category tree, in `father_id` order.
 struct MarketGroup {
   MarketFatherRow row;
@@ -92,6 +104,7 @@ class MarketData : public Singleton<MarketData> {
   static std::string GetPriceImgPath(int price_type);
   // 10000 and more as whole ten-thousands: 99999 is "9" and the unit.
   static std::string ConverMoney(int64_t money);
+  int64_t OpenGoldLimit() const { return other_->other.market_open_gold_limit; }
   // An item stack's price of one, rounded up; a coin listing's whole price.
   static int64_t UnitPrice(const SaleItem& listing);
   static std::string PriceText(const SaleItem& listing, int64_t price);
@@ -104,6 +117,7 @@ class MarketData : public Singleton<MarketData> {
   MarketTreeState tree_state_;
   std::optional<SaleItem> tip_listing_;
   Table<MarketTypeTable> table_;
+  Table<MarketOtherTable> other_;
 };
 
 }  // namespace corvanth

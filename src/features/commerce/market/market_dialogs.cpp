@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "base/maths.h"
 #include "features/commerce/market/market_ctrl.h"
 #include "features/commerce/market/market_data.h"
 #include "features/common/items/base_cell.h"
@@ -130,6 +131,77 @@ void MarketListingView::Send(int slot, int count, int64_t price) {
   MarketCtrl::SendddPublicSaleItem(slot, item_.index, count, price, MarketData::PriceTypeGold,
                                    password_.value_or(""));
   password_.reset();
+}
+
+MarketCoinListingView::MarketCoinListingView(MarketData& data)
+    : XuiBaseView({.name = "MarketTipCoinView",
+                   .title = Lang("Market", "CoinTitle"),
+                   .config_tab = {{"market_ui_cfg", "layout_tip_coin"}},
+                   .is_modal = true,
+                   .is_any_click_close = true,
+                   .is_async_load = false}),
+      data_(data) {}
+
+void MarketCoinListingView::LoadCallBack(int, int loaded_times) {
+  if (loaded_times > 1) return;
+  cell_ = &Place<BaseCell>("ph_item");
+  OnClick("btn_plus", [this] {
+    if (amount_ + kCoinStep <= role_coin_) SetAmount(amount_ + kCoinStep);
+  });
+  OnClick("btn_minus", [this] {
+    if (amount_ - kCoinStep >= 0) SetAmount(amount_ - kCoinStep);
+  });
+  OnClick("btn_coin", [this] {
+    UntilClose() +=
+        NumKeypad::Ask({.value = amount_,
+                        .min = 0,
+                        .max = FloorDiv(role_coin_, kCoinStep) * kCoinStep,
+                        .on_ok = [this](int64_t value) {
+                          SetAmount(FloorDiv(std::max<int64_t>(value, 0), kCoinStep) * kCoinStep);
+                        }});
+  });
+  OnClick("btn_price", [this] {
+    UntilClose() += NumKeypad::Ask({.value = std::max<int64_t>(price_, 1),
+                                    .min = 0,
+                                    .max = MarketData::MaxPriceGold,
+                                    .on_ok = [this](int64_t value) {
+                                      price_ = std::max<int64_t>(value, 1);
+                                      Flush();
+                                    }});
+  });
+  OnClick("btn_confirm", [this] { Confirm(); });
+}
+
+// Every showing starts from nothing, at the coin the role holds now.
+void MarketCoinListingView::OpenCallBack() {
+  role_coin_ = RoleData::Instance().GetRoleInfo().coin;
+  amount_ = 0;
+  price_ = 0;
+  Flush();
+}
+
+void MarketCoinListingView::OnFlush(const FlushRequests&, int) {
+  if (cell_ == nullptr) return;
+  cell_->SetData({.item_id = COMMON_CONSTS::VIRTUAL_ITEM_COIN, .num = role_coin_});
+  Button("btn_coin").SetCaption(std::to_string(amount_));
+  Button("btn_price").SetCaption(std::to_string(price_));
+}
+
+void MarketCoinListingView::SetAmount(int64_t amount) {
+  amount_ = amount;
+  Flush();
+}
+
+// The server takes the coin and keeps the listing; the dialog closes on its word.
+void MarketCoinListingView::Confirm() {
+  const std::optional<int> slot = data_.GetValidIndex();
+  if (!slot) return SysMsgCtrl::ErrorRemind(Lang("Market", "JiShouCountLimit"));
+  if (amount_ == 0) {
+    return SysMsgCtrl::ErrorRemind(Lang("Market", price_ == 0 ? "OtherErrors" : "OtherErrors1"));
+  }
+  if (price_ == 0) return SysMsgCtrl::ErrorRemind(Lang("Market", "OtherErrors2"));
+  if (amount_ > role_coin_ || amount_ < 0) return;
+  MarketCtrl::SendPublicSaleCoin(*slot, price_, amount_);
 }
 
 MarketSearchView::MarketSearchView(MarketData& data)

@@ -39,6 +39,29 @@ class MarketListingView : public XuiBaseView {
   BaseCell* cell_ = nullptr;
 };
 
+// Lists an amount of the role's coin, in steps of ten thousand, for a price in gold. It stays open
+// until the server takes the listing.
+class MarketCoinListingView : public XuiBaseView {
+ public:
+  static constexpr int64_t kCoinStep = 10000;
+
+  explicit MarketCoinListingView(MarketData& data);
+
+ private:
+  void LoadCallBack(int index, int loaded_times) override;
+  void OpenCallBack() override;
+  void OnFlush(const FlushRequests&, int index) override;
+
+  void SetAmount(int64_t amount);
+  void Confirm();
+
+  MarketData& data_;
+  int64_t role_coin_ = 0;  // Read at each opening.
+  int64_t amount_ = 0;
+  int64_t price_ = 0;
+  BaseCell* cell_ = nullptr;
+};
+
 // The name-and-colour search of the buy tab.
 class MarketSearchView : public XuiBaseView {
  public:

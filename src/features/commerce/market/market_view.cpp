@@ -3,9 +3,12 @@
 #include "features/commerce/market/market_ctrl.h"
 #include "features/commerce/market/market_dialogs.h"
 #include "features/commerce/market/market_pages.h"
+#include "features/commerce/recharge/recharge_api.h"
 #include "framework/audio/audio_manager.h"
 #include "framework/language.h"
 #include "player/items/item_data.h"
+#include "player/role/role_data.h"
+#include "ui/notices/sys_msg_ctrl.h"
 #include "ui/windows/tour.h"
 
 namespace corvanth {
@@ -28,7 +31,8 @@ MarketView::MarketView(MarketData& data)
                    .config_tab = {{"market_ui_cfg", "layout_jishou"}}}}),
       tip_item_(std::make_unique<MarketListingView>(data)),
       tip_search_(std::make_unique<MarketSearchView>(data)),
-      tip_buy_(std::make_unique<MarketBuyView>()) {}
+      tip_buy_(std::make_unique<MarketBuyView>()),
+      tip_coin_(std::make_unique<MarketCoinListingView>(data)) {}
 
 MarketView::~MarketView() = default;
 
@@ -49,9 +53,21 @@ void MarketView::AddTourStops(Scope& scope) {
                     .is_need_password = 1};
     AskBuy(locked);
   });
+  scope += Tour::Add(*tip_coin_, [this] { OnClickChuShou(); });
 }
 
-void MarketView::OnClearJishou() { tip_item_->Close(); }
+void MarketView::OnClearJishou() {
+  tip_item_->Close();
+  tip_coin_->Close();
+}
+
+void MarketView::OnClickChuShou() {
+  if (!recharge::IsOpenRecharge())
+    return SysMsgCtrl::ErrorRemind(Lang("OpenServer", "NotOpenCloseBeta"));
+  if (RoleData::Instance().GetRoleInfo().coin < MarketCoinListingView::kCoinStep)
+    return SysMsgCtrl::ErrorRemind(Lang("Market", "Errors"));
+  tip_coin_->Open();
+}
 
 void MarketView::OpenListing(const ItemDataWrapper& item) {
   tip_item_->Open();

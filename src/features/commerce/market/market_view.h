@@ -9,6 +9,7 @@ namespace corvanth {
 
 class MarketData;
 class MarketBuyView;
+class MarketCoinListingView;
 class MarketSearchView;
 class MarketListingView;
 
@@ -21,8 +22,10 @@ class MarketView : public TabbedView {
   explicit MarketView(MarketData& data);
   ~MarketView() override;
 
-  // Closes the listing dialog: the listing went through.
+  // Closes both listing dialogs: the listing went through.
   void OnClearJishou();
+  // Offers the coin listing dialog to a role with coin enough to sell, while top-ups are open.
+  void OnClickChuShou();
   void OpenListing(const ItemDataWrapper& item);
   void OpenSearch();
   void AddTourStops(Scope& scope);
@@ -35,6 +38,7 @@ class MarketView : public TabbedView {
   std::unique_ptr<MarketListingView> tip_item_;
   std::unique_ptr<MarketSearchView> tip_search_;
   std::unique_ptr<MarketBuyView> tip_buy_;
+  std::unique_ptr<MarketCoinListingView> tip_coin_;
 };
 
 }  // namespace corvanth

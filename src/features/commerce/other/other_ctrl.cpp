@@ -2,14 +2,17 @@
 
 #include "base/event_bus.h"
 #include "base/log.h"
+#include "base/timers.h"
 #include "features/commerce/other/agent_promote_view.h"
 #include "features/commerce/other/quick_buy_view.h"
 #include "features/hud/hud.h"
+#include "framework/constants/guide_module_name.h"
 #include "framework/global_config.h"
 #include "framework/language.h"
 #include "player/items/bag_ctrl.h"
 #include "player/items/item_data.h"
 #include "player/shop/operate_results.h"
+#include "player/unlock/fun_open.h"
 #include "protocol/operate_result.h"
 #include "ui/notices/sys_msg_ctrl.h"
 #include "ui/windows/tour.h"
@@ -47,9 +50,17 @@ OtherCtrl::OtherCtrl()
                             OpenAgentPromoteView();
                           }});
   scope_ += Tour::Add(*agent_promote_view_);
+  // The router is made after this controller.
+  scope_ += GlobalTimerQuest::AddDelayTimer([this] { AddRoutes(); }, 0);
 }
 
 OtherCtrl::~OtherCtrl() = default;
+
+void OtherCtrl::AddRoutes() {
+  scope_ += FunOpen::Instance().RegisterRoute(
+      GuideModuleName::AgentPromote,
+      [this](std::optional<int>, const RouteParams&) { OpenAgentPromoteView(); });
+}
 
 bool OtherCtrl::MayOffer(int item_id) {
   DebugLog("物品不足-->> id : %d", item_id);

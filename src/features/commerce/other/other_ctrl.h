@@ -32,6 +32,7 @@ class OtherCtrl : public BaseController, public Singleton<OtherCtrl> {
   void OpenAgentPromoteView();
 
  private:
+  void AddRoutes();
   // Whether the item may be offered; logs or tips the refusal.
   static bool MayOffer(int item_id);
 

@@ -39,7 +39,7 @@ void QiFuCtrl::OnVipInfo() {
   if (info.obj_id != RoleData::Vo().obj_id) return;
   data_.SetWelfareQiFuData(info);
   view_->Flush();
-  if (view_->IsOpen()) view_->PlayRewardEffects(info.qifu_reward_mutiple);
+  if (view_->IsOpen()) view_->OnFlushEffect(info.qifu_reward_mutiple);
 }
 
 REGISTER_CONTROLLER(QiFuCtrl);

@@ -13,12 +13,19 @@
 #include "player/vip/vip_data.h"
 #include "ui/controls/alert.h"
 #include "ui/notices/sys_msg_ctrl.h"
+#include "ui/render_unit.h"
 
 namespace corvanth {
 namespace {
 
 constexpr int kCoinCell = 1;
 constexpr int kExpCell = 2;
+constexpr char kRootLayout[] = "layout_qifu";
+// Any prayer that was multiplied plays the first; a multiple of n also plays its own, base + n.
+constexpr int kPrayedEffect = 95;
+constexpr int kMultipleEffectBase = 26;
+constexpr float kMultipleScale = 1.5F;
+constexpr int kEffectDepth = 100;
 
 std::string CellPath(int index, std::string_view node) {
   return Format("%s_%d", std::string(node), index);
@@ -124,10 +131,21 @@ void QiFuView::Pray(int index) {
   UntilClose() += Alert::Ask({.text = question, .on_ok = [type] { QiFuCtrl::SendQiFuReq(type); }});
 }
 
-void QiFuView::PlayRewardEffects(int multiple) {
+void QiFuView::OnFlushEffect(int multiple) {
   if (multiple == 0 || !IsLoaded()) return;
-  SysMsgCtrl::ErrorRemind(multiple >= 2 ? Lang("Welfare", "Multiple", multiple)
-                                        : Lang("Welfare", "Prayed"));
+  PlayOnce(kPrayedEffect, kEffectDepth, 1);
+  if (multiple >= 2) PlayOnce(kMultipleEffectBase + multiple, kEffectDepth - 1, kMultipleScale);
+}
+
+// Each is named after its effect, and leaves when it has played.
+void QiFuView::PlayOnce(int effect_id, int z_order, float scale) {
+  AnimateSprite& effect =
+      RenderUnit::CreateEffect(effect_id, GetNode(kRootLayout), {.z_order = z_order, .loops = 1});
+  effect.SetName(Format("effect_%d", effect_id));
+  effect.SetScale(scale);
+  RenderUnit::SetAnimateCallback(effect, [made = Handle(&effect)] {
+    if (made) made->RemoveFromParent();
+  });
 }
 
 }  // namespace corvanth

@@ -14,7 +14,8 @@ class QiFuView : public XuiBaseView {
 
   explicit QiFuView(const QiFuData& data);
 
-  void PlayRewardEffects(int multiple);
+  // The effects of the last prayer's reward multiple; 0 plays none.
+  void OnFlushEffect(int multiple);
 
  private:
   void LoadCallBack(int index, int loaded_times) override;
@@ -25,6 +26,7 @@ class QiFuView : public XuiBaseView {
   void DrawCell(const QiFuCell& cell);
   void StartFreeCountDown(int64_t free_time);
   void Pray(int index);
+  void PlayOnce(int effect_id, int z_order, float scale);
 
   const QiFuData& data_;
   Token free_count_down_;

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "features/commerce/secret_shop/secret_shop_data.h"
+#include "features/common/tips/shop_tip.h"
 #include "framework/base_controller.h"
 
 namespace corvanth {
@@ -22,6 +23,8 @@ class SecretShopCtrl : public BaseController, public Singleton<SecretShopCtrl> {
 
  private:
   void OnMysteriosNpcRefresh();
+  // What the purchase dialog sells for the merchant, under a row's seq.
+  std::optional<ShopTipOffer> Sells(int item_id, int seq) const;
 
   SecretShopData data_;
   std::unique_ptr<SecretShopView> view_;

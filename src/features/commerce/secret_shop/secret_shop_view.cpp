@@ -6,6 +6,7 @@
 #include "features/commerce/secret_shop/secret_shop_ctrl.h"
 #include "features/commerce/secret_shop/secret_shop_data.h"
 #include "features/common/items/base_cell.h"
+#include "features/common/tips/tips_ctrl.h"
 #include "framework/audio/audio_manager.h"
 #include "framework/constants/colors.h"
 #include "framework/constants/guide_module_name.h"
@@ -14,17 +15,8 @@
 #include "framework/util/time_util.h"
 #include "player/items/item_data.h"
 #include "player/unlock/fun_open.h"
-#include "ui/controls/num_keypad.h"
-#include "ui/windows/tour.h"
 
 namespace corvanth {
-namespace {
-
-constexpr int kTourSeq = 14;
-constexpr int kMostPerBuy = 999;
-
-}  // namespace
-
 void SecretShopItemRender::CreateChild() {
   cell_ = &Place<BaseCell>("ph_cell");
   cell_->SetEventEnabled(false);
@@ -53,28 +45,14 @@ SecretShopView::SecretShopView(const SecretShopData& data)
                    .config_tab = {{"secret_shop_ui_cfg", "layout_secretshop"}},
                    .is_modal = true,
                    .is_async_load = false}),
-      data_(data),
-      tip_(std::make_unique<ShopTip>()) {}
-
-SecretShopView::~SecretShopView() = default;
-
-Token SecretShopView::AddTourStops() {
-  return Tour::Add(*tip_, [this] {
-    if (const MysteriousShopItemRow* row = data_.GetItemDataListByType(kTourSeq)) {
-      tip_->Open();
-      tip_->SetData(*row, 0);
-    }
-  });
-}
+      data_(data) {}
 
 void SecretShopView::LoadCallBack(int, int loaded_times) {
   if (loaded_times == 1) {
     grid_ = Place<GridScroll<SecretShopItemRender>>("ph_secretshop_item");
     grid_->SetSelectCallBack([this](const MysteriousSaleItem& item, int) {
-      const MysteriousShopItemRow* row = data_.GetItemDataListByType(item.seq);
-      if (!row || !ItemData::GetItemConfig(row->itemid)) return;
-      tip_->Open();
-      tip_->SetData(*row, item.buynum);
+      if (const MysteriousShopItemRow* row = data_.GetItemDataListByType(item.seq))
+        TipsCtrl::GetShopTip().SetData(row->itemid, row->seq, GameEnum::SECRET_SHOP);
     });
     OnClick("btn_pay", [] { FunOpen::Instance().OpenViewByName(GuideModuleName::Recharge); });
   }
@@ -113,60 +91,6 @@ void SecretShopView::StartCountDown() {
            Text("lbl_time")
                .Set(Lang("SecretShop", "LeavesIn", TimeUtil::FormatSecond2HMS(total - elapsed)));
        }});
-}
-
-ShopTip::ShopTip()
-    : XuiBaseView({.name = "ShopTip",
-                   .title = Lang("SecretShop", "BuyTitle"),
-                   .config_tab = {{"secret_shop_ui_cfg", "layout_shop_tip"}},
-                   .is_modal = true,
-                   .is_any_click_close = true,
-                   .is_async_load = false}) {}
-
-void ShopTip::SetData(const MysteriousShopItemRow& row, int bought) {
-  seq_ = row.seq;
-  item_id_ = row.itemid;
-  is_bind_ = row.isbind;
-  price_ = row.price;
-  price_type_ = row.price_type;
-  left_ = std::max(row.count_limit - bought, 0);
-  count_ = 1;
-  Flush();
-}
-
-void ShopTip::LoadCallBack(int, int loaded_times) {
-  if (loaded_times > 1) return;
-  cell_ = &Place<BaseCell>("ph_item");
-  OnClick("btn_minus", [this] { SetCount(count_ - 1); });
-  OnClick("btn_plus", [this] { SetCount(count_ + 1); });
-  OnClick("btn_count", [this] {
-    UntilClose() += NumKeypad::Ask(
-        {.value = count_, .min = 1, .max = Most(), .on_ok = [this](int64_t n) { SetCount(n); }});
-  });
-  OnClick("btn_buy", [this] {
-    SecretShopCtrl::SendSecretShopBuy(MYSTERIOUSSHOP_OPERATE_TYPE::MYSTERIOUSSHOP_OPERATE_TYPE_BUY,
-                                      seq_, count_);
-    Close();
-  });
-}
-
-// The server judges the limit and the funds; the tip only keeps the count within sense.
-int ShopTip::Most() const { return std::clamp(left_, 1, kMostPerBuy); }
-
-void ShopTip::SetCount(int64_t count) {
-  count_ = static_cast<int>(std::clamp<int64_t>(count, 1, Most()));
-  Flush();
-}
-
-void ShopTip::OnFlush(const FlushRequests&, int) {
-  if (cell_ == nullptr) return;
-  const ItemConfig* config = ItemData::GetItemConfig(item_id_);
-  cell_->SetData({.item_id = item_id_, .num = 1, .is_bind = is_bind_});
-  Text("lbl_name").Set(config ? config->name : "", ITEM_COLOR[config ? config->color : 0]);
-  Text("lbl_left").Set(Lang("SecretShop", "Left", left_));
-  Button("btn_count").SetCaption(std::to_string(count_));
-  Image("img_price").SetPicture(SecretShopData::PricePicture(price_type_));
-  Text("lbl_total").Set(std::to_string(price_ * count_));
 }
 
 }  // namespace corvanth

@@ -2,6 +2,7 @@
 
 #include "features/common/tips/item_actions.h"
 #include "features/common/tips/item_tip.h"
+#include "features/common/tips/shop_tip.h"
 #include "framework/base_controller.h"
 
 namespace corvanth {
@@ -19,9 +20,14 @@ class TipsCtrl : public BaseController, public Singleton<TipsCtrl> {
   static void OpenPanelByName(std::string_view route, std::optional<int> item_id = {});
 
   ItemActions& Actions() { return actions_; }
+  // The shops' purchase dialog, and the shop kinds it sells for.
+  static ShopTip& GetShopTip() { return Instance().shop_tip_; }
 
  private:
+  void AddShopKind();
+
   ItemTip item_tip_;
+  ShopTip shop_tip_;
   ItemActions actions_;
 };
 

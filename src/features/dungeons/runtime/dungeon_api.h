@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "base/event_bus.h"
 #include "base/token.h"
 #include "features/dungeons/hall/hall_seams.h"
 #include "features/dungeons/results/result_seams.h"
@@ -20,6 +21,7 @@ namespace corvanth {
 
 struct DailyEndViewData;
 class DungeonScene;
+class SceneObj;
 struct RuneFetchRow;
 class TaskFollowBuilders;
 
@@ -103,6 +105,14 @@ void OpenTaskFollow();
 void CloseTaskFollow();
 // Redraws the follow of the current scene, opening it first when it is closed.
 void UpdataTaskFollow();
+
+// ---- The team dungeons' runs.
+// A team maze record has been stored while the main role is in the maze: the maze's scene logic
+// builds its layer's doors from it.
+inline constexpr Event<> MGXF_TEAM_FB_INFO_CHANGE{"MGXF_TEAM_FB_INFO_CHANGE"};
+// Plays the looping effect of an altar attribute type, 0 to 3, over the object; nothing for
+// another type.
+void MarkJiTanAttr(SceneObj& object, int attr_type);
 
 // ---- Result delays. One per key: arming a key again cancels the pending one, so the latest
 // message wins. A delay at or below 0 fires on the next frame.

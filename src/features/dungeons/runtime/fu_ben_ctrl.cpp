@@ -17,6 +17,7 @@
 #include "features/dungeons/runtime/fu_wen_jie_suo_view.h"
 #include "features/dungeons/runtime/guide_flag.h"
 #include "features/dungeons/runtime/task_follow_builders.h"
+#include "features/dungeons/runtime/team_fb_runs.h"
 #include "features/dungeons/scene/dungeon_scene.h"
 #include "features/dungeons/scene/new_player_fb.h"
 #include "features/dungeons/scene/scene_panels.h"
@@ -108,6 +109,7 @@ struct FuBenCtrl::Parts {
   std::unique_ptr<DungeonScene> scene;
   std::unique_ptr<NewPlayerFb> new_player;
   std::unique_ptr<TeamEquipFb> team_equip;
+  std::unique_ptr<TeamFbRuns> team_runs;
 };
 
 namespace {
@@ -162,6 +164,7 @@ FuBenCtrl::FuBenCtrl() : parts_(std::make_unique<Parts>()) {
   parts.scene = std::make_unique<DungeonScene>();
   parts.new_player = std::make_unique<NewPlayerFb>();
   parts.team_equip = std::make_unique<TeamEquipFb>();
+  parts.team_runs = std::make_unique<TeamFbRuns>(parts.data);
 }
 
 FuBenCtrl::~FuBenCtrl() = default;
@@ -337,6 +340,10 @@ void UpdataTaskFollow() {
     p.scene->FlushTaskFollow();
   });
 }
+
+// ---- The team dungeons' runs.
+
+void MarkJiTanAttr(SceneObj& object, int attr_type) { TeamFbRuns::MarkAttr(object, attr_type); }
 
 // ---- Result delays.
 

@@ -24,6 +24,25 @@ constexpr int kSoulGatheringStuff = 23100;  // stuff1_id of juhun_cfg_auto.
 
 ItemDataWrapper Amount(int item_id, int64_t num) { return {.item_id = item_id, .num = num}; }
 
+// The effects over the altar's attribute types 0 to 3, and over the maze's doors.
+constexpr int kJiTanAttrEffects[] = {3162, 3163, 3160, 3161};
+constexpr int kDoorUntriedEffect = 3151;
+constexpr int kDoorBackEffect = 3153;
+constexpr int kDoorHiddenEffect = 3152;
+constexpr int kDoorOnEffect = 3150;
+
+// Every reward of the mode's rows, in order, each when present.
+RewardList ModeRewards(const std::vector<TeamFbModeRow>& rows, int mode) {
+  RewardList rewards;
+  for (const TeamFbModeRow& row : rows) {
+    if (row.mode != mode) continue;
+    for (const auto* reward : {&row.reward_item1, &row.reward_item2, &row.reward_item3}) {
+      if (*reward) rewards.push_back(**reward);
+    }
+  }
+  return rewards;
+}
+
 }  // namespace
 
 bool FuBenData::PlayEffectFuBenType(int fb_type) {
@@ -33,6 +52,56 @@ bool FuBenData::PlayEffectFuBenType(int fb_type) {
 void FuBenData::OnFbSceneLogicInfo(const SCFBSceneLogicInfo& info) {
   ResetFbSceneLogicInfo();
   fb_scene_logic_info_ = info;
+}
+
+void FuBenData::OnYsjtTeamFbSceneLogicInfo(const SCYsjtTeamFbSceneLogicInfo& info) {
+  teamfb_ysjt_scene_info_ = info;
+  teamfb_ysjt_scene_info_->scene_type = static_cast<int>(SceneType::TeamFB);
+}
+
+void FuBenData::OnMgxfTeamFbSceneLogicInfo(const SCMgxfTeamFbSceneLogicInfo& info) {
+  teamfb_mgxf_scene_info_ = info;
+  teamfb_mgxf_scene_info_->scene_type = static_cast<int>(SceneType::MiGongXianFu);
+}
+
+std::optional<int> FuBenData::GetYsjtTeamFbMonsterId(int mode) const {
+  const TeamFbModeRow* row = FindBy(ysjt_table_->mode_list, &TeamFbModeRow::mode, mode);
+  return row != nullptr ? std::optional(row->boss_id) : std::nullopt;
+}
+
+const MgxfLayerRow* FuBenData::GetMgxfTeamFbLayerConfig(int layer) const {
+  return FindBy(mgxf_table_->layer_list, &MgxfLayerRow::layer, layer);
+}
+
+RewardList FuBenData::GetYsjtTeamFbFinishReward() const {
+  const SCYsjtTeamFbSceneLogicInfo* run = GetTeamFbSceneLogicInfo();
+  if (run == nullptr || run->is_pass == 0) return {};
+  return ModeRewards(ysjt_table_->mode_list, run->mode);
+}
+
+RewardList FuBenData::GetMgxfTeamFbFinishReward() const {
+  const SCMgxfTeamFbSceneLogicInfo* run = GetMgxfTeamFbSceneLogicInfo();
+  if (run == nullptr || run->is_pass == 0) return {};
+  return ModeRewards(mgxf_table_->mode_list, run->mode);
+}
+
+std::optional<int> FuBenData::GetJiTanAttrEffectId(int attr_type) {
+  const int* effect = At(kJiTanAttrEffects, attr_type);
+  return effect != nullptr ? std::optional(*effect) : std::nullopt;
+}
+
+int FuBenData::GetMiGongDoorEffectId(int door_status) {
+  switch (door_status) {
+    case MGXF_DOOR_STATUS_NONE:
+      return kDoorUntriedEffect;
+    case MGXF_DOOR_STATUS_TO_PRVE:
+    case MGXF_DOOR_STATUS_TO_HERE:
+      return kDoorBackEffect;
+    case MGXF_DOOR_STATUS_TO_HIDE:
+      return kDoorHiddenEffect;
+    default:
+      return kDoorOnEffect;
+  }
 }
 
 void FuBenData::SetPickInfo(const SCFbPickInfo& info) { pick_info_ = info; }

@@ -8,7 +8,9 @@
 
 #include "base/singleton.h"
 #include "features/dungeons/runtime/fu_ben_records.h"
+#include "features/dungeons/runtime/team_fb_tables.h"
 #include "framework/mirror.h"
+#include "framework/tables/config_manager.h"
 #include "protocol/common_struct.h"
 #include "protocol/fuben.h"
 #include "protocol/scene_type.h"
@@ -26,6 +28,27 @@ class FuBenData : public Singleton<FuBenData> {
   const SCFBSceneLogicInfo& GetFbSceneLogicInfo() const { return fb_scene_logic_info_; }
   void OnFbSceneLogicInfo(const SCFBSceneLogicInfo& info);
   void ResetFbSceneLogicInfo() { fb_scene_logic_info_ = {}; }
+
+  // The team altar's and the team maze's runs: none before their first message.
+  void OnYsjtTeamFbSceneLogicInfo(const SCYsjtTeamFbSceneLogicInfo& info);
+  const SCYsjtTeamFbSceneLogicInfo* GetTeamFbSceneLogicInfo() const {
+    return teamfb_ysjt_scene_info_ ? &*teamfb_ysjt_scene_info_ : nullptr;
+  }
+  void OnMgxfTeamFbSceneLogicInfo(const SCMgxfTeamFbSceneLogicInfo& info);
+  const SCMgxfTeamFbSceneLogicInfo* GetMgxfTeamFbSceneLogicInfo() const {
+    return teamfb_mgxf_scene_info_ ? &*teamfb_mgxf_scene_info_ : nullptr;
+  }
+  // The boss of an altar mode, or none.
+  std::optional<int> GetYsjtTeamFbMonsterId(int mode) const;
+  // The first row of the layer, whatever its mode: the modes share their doors.
+  const MgxfLayerRow* GetMgxfTeamFbLayerConfig(int layer) const;
+  // What a passed run of the mode gives; nothing for a run that failed.
+  RewardList GetYsjtTeamFbFinishReward() const;
+  RewardList GetMgxfTeamFbFinishReward() const;
+  // The effect that marks an altar attribute type, 0 to 3; none for another.
+  static std::optional<int> GetJiTanAttrEffectId(int attr_type);
+  // The effect that a maze door shows for its status.
+  static int GetMiGongDoorEffectId(int door_status);
 
   // Only the latest summary is kept, whatever its kind.
   void SetPickInfo(const SCFbPickInfo& info);
@@ -59,6 +82,10 @@ class FuBenData : public Singleton<FuBenData> {
 
  private:
   SCFBSceneLogicInfo fb_scene_logic_info_;
+  std::optional<SCYsjtTeamFbSceneLogicInfo> teamfb_ysjt_scene_info_;
+  std::optional<SCMgxfTeamFbSceneLogicInfo> teamfb_mgxf_scene_info_;
+  Table<YsjtTeamFbTable> ysjt_table_;
+  Table<MgxfTeamFbTable> mgxf_table_;
   RewardList story_roll_pool_;
   std::optional<SCFbPickInfo> pick_info_;
   std::optional<SCFBDropInfo> drop_info_;

@@ -45,6 +45,7 @@ void TaskFollowBuilders::Register(Scope& scope) const {
   add(SceneType::ExpFb, &TaskFollowBuilders::GetExpFbSceneTaskInfo);
   add(SceneType::CoinFb, &TaskFollowBuilders::GetCoinFbSceneTaskInfo);
   add(SceneType::TeamFB, &TaskFollowBuilders::GetYsjtTeamFbSceneTaskInfo);
+  add(SceneType::MiGongXianFu, &TaskFollowBuilders::GetMgxfTeamFbSceneTaskInfo);
   add(SceneType::DaBaoFb, &TaskFollowBuilders::GetFbDaBaoSceneTaskInfo);
 }
 
@@ -72,7 +73,17 @@ TaskFollowPages TaskFollowBuilders::GetCoinFbSceneTaskInfo() const {
 }
 
 TaskFollowPages TaskFollowBuilders::GetYsjtTeamFbSceneTaskInfo() const {
-  return OnePage({{.str = Text("KillBossText", data_.GetFbSceneLogicInfo().kill_boss_num)}});
+  const SCYsjtTeamFbSceneLogicInfo* run = data_.GetTeamFbSceneLogicInfo();
+  return OnePage({{.str = Text("KillBossText", run != nullptr ? run->kill_boss_num : 0)}});
+}
+
+// Each of the maze's two bosses is one to slay: the hidden one behind a hidden door, and the last.
+TaskFollowPages TaskFollowBuilders::GetMgxfTeamFbSceneTaskInfo() const {
+  const SCMgxfTeamFbSceneLogicInfo* run = data_.GetMgxfTeamFbSceneLogicInfo();
+  if (run == nullptr) return {};
+  return OnePage({{.str = Text("HiddenChapterBoss", run->kill_hide_boos_num, 1)},
+                  {.str = Text("FinalBoss", run->kill_end_boss_num, 1)},
+                  {.str = Text("KillHiddenDesc")}});
 }
 
 TaskFollowPages TaskFollowBuilders::GetFbDaBaoSceneTaskInfo() const {

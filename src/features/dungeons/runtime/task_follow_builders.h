@@ -29,6 +29,7 @@ class TaskFollowBuilders {
   TaskFollowPages GetExpFbSceneTaskInfo() const;
   TaskFollowPages GetCoinFbSceneTaskInfo() const;
   TaskFollowPages GetYsjtTeamFbSceneTaskInfo() const;
+  TaskFollowPages GetMgxfTeamFbSceneTaskInfo() const;
   // Seconds left of the stay: the realm's logic redraws the page every frame, so it needs no
   // count-down of its own.
   TaskFollowPages GetFbDaBaoSceneTaskInfo() const;

@@ -2,18 +2,22 @@
 
 #include <array>
 
+#include "base/maths.h"
 #include "base/status.h"
 #include "base/text.h"
 #include "features/dungeons/runtime/dungeon_api.h"
 #include "features/dungeons/runtime/guide_flag.h"
 #include "features/dungeons/scene/counter_scene_logics.h"
+#include "features/dungeons/team_tower/team_climb_tower_api.h"
 #include "features/dungeons/tower_defence/tower_defence_api.h"
 #include "features/events/daily_activity/daily_activity_data.h"
 #include "features/events/paoku/pao_ku_data.h"
 #include "features/guidance/item_prompts/item_prompts.h"
 #include "features/hud/hud.h"
+#include "features/hud/hud_api.h"
 #include "features/hud/map/map_ctrl.h"
 #include "features/hud/map/map_data.h"
+#include "framework/constants/frame_time.h"
 #include "framework/constants/guide_module_name.h"
 #include "framework/constants/tab_index.h"
 #include "framework/language.h"
@@ -29,8 +33,14 @@
 #include "ui/notices/ui_instance_mgr.h"
 #include "ui/windows/base_view.h"
 #include "ui/windows/view_manager.h"
+#include "world/actors/scene_obj.h"
 #include "world/fight/fight_ctrl.h"
 #include "world/logic/scene_logic.h"
+#include "world/scene/draw_obj.h"
+#include "world/scene/object_factory.h"
+#include "world/scene/scene.h"
+#include "world/scene/scene_doors.h"
+#include "world/scene/world_events.h"
 
 namespace corvanth {
 namespace {
@@ -447,6 +457,10 @@ void PaoKuSceneLogic::Out(SceneType old_type, SceneType new_type) {
 
 // ---- The team dungeons ------------------------------------------------------------------------
 
+TeamMiGongXianFuSceneLogic::TeamMiGongXianFuSceneLogic()
+    : record_change_(GlobalEventSystem::Bind(dungeon::MGXF_TEAM_FB_INFO_CHANGE,
+                                             [this] { UpdateSceneLogic(); })) {}
+
 void TeamMiGongXianFuSceneLogic::Enter(SceneType old_type, SceneType new_type) {
   CommonFbLogic::Enter(old_type, new_type);
   CloseDaily();
@@ -457,6 +471,47 @@ void TeamMiGongXianFuSceneLogic::Out(SceneType old_type, SceneType new_type) {
   CommonFbLogic::Out(old_type, new_type);
   dungeon::CloseTaskFollow();
 }
+
+void TeamMiGongXianFuSceneLogic::UpdateSceneLogic() {
+  Scene* scene = Scene::TryInstance();
+  if (scene == nullptr || !dungeon::Running()) return;
+  const FuBenData& records = dungeon::Records();
+  const SCMgxfTeamFbSceneLogicInfo* run = records.GetMgxfTeamFbSceneLogicInfo();
+  if (run == nullptr) return;
+  const std::vector<MgxfDoorStatus>* doors = At(run->door_status_list, run->layer);
+  const MgxfLayerRow* row = records.GetMgxfTeamFbLayerConfig(run->layer);
+  if (doors == nullptr || row == nullptr) return;
+  for (int index = 0; index < std::ssize(*doors); ++index) {
+    DoorVo vo;
+    // Drawn for every door of every record, as the scene's client ids are cheap.
+    vo.obj_id = scene->GetClientObjId();
+    vo.door_id = index;
+    vo.name = Lang("FuBen", "MiGongDoorName");
+    vo.type = DoorType::kTeamDungeonRoom;
+    const std::optional<TilePos> tile = row->Door(index);
+    if (!tile) continue;
+    vo.pos_x = tile->x;
+    vo.pos_y = tile->y;
+    const auto made = door_obj_list_.find(index);
+    SceneObj* door =
+        made != door_obj_list_.end() ? scene->GetClientObjectByObjId(made->second) : nullptr;
+    if (door == nullptr) {
+      door = scene->Factory().CreateDoor(vo);
+      if (door == nullptr) continue;
+      door_obj_list_[index] = door->GetObjId();
+    }
+    const int effect =
+        FuBenData::GetMiGongDoorEffectId((*doors)[static_cast<size_t>(index)].status);
+    door->GetModel().ChangeLayerResFrameAnim(GRQ_SCENE_OBJ - 1, InnerLayerType::Main,
+                                             ResPath::GetEffectAnimPath(effect),
+                                             {.frame_interval = FrameTime::Door});
+  }
+}
+
+TeamYaoShouJiTanSceneLogic::TeamYaoShouJiTanSceneLogic()
+    : boss_enter_handler_(GlobalEventSystem::Bind(
+          ObjectEventType::VISIBLE_OBJ_ENTER_MONSTER,
+          [this](const MonsterVo& monster) { OnBossEnterVisible(monster); })) {}
 
 void TeamYaoShouJiTanSceneLogic::Enter(SceneType old_type, SceneType new_type) {
   CommonFbLogic::Enter(old_type, new_type);
@@ -470,9 +525,31 @@ void TeamYaoShouJiTanSceneLogic::Out(SceneType old_type, SceneType new_type) {
   dungeon::CloseTaskFollow();
 }
 
+void TeamYaoShouJiTanSceneLogic::OnBossEnterVisible(const MonsterVo& monster) {
+  if (!dungeon::Running()) return;
+  const FuBenData& records = dungeon::Records();
+  const SCYsjtTeamFbSceneLogicInfo* run = records.GetTeamFbSceneLogicInfo();
+  if (run == nullptr || records.GetYsjtTeamFbMonsterId(run->mode) != monster.monster_id) return;
+  Scene* scene = Scene::TryInstance();
+  SceneObj* boss = scene != nullptr ? scene->GetObjectByObjId(monster.obj_id) : nullptr;
+  if (boss != nullptr) dungeon::MarkJiTanAttr(*boss, run->boss_attr_type);
+}
+
 void TeamClimbTowerSceneLogic::Enter(SceneType old_type, SceneType new_type) {
   CommonFbLogic::Enter(old_type, new_type);
+  old_scene_ = old_type;
+  new_scene_ = new_type;
   CloseWindows();
+  if (hud::IsMenuOpen()) {
+    team_climb_tower::CloseInfoView();
+  } else {
+    team_climb_tower::OpenInfoView();
+  }
+}
+
+void TeamClimbTowerSceneLogic::Out(SceneType old_type, SceneType new_type) {
+  CommonFbLogic::Out(old_type, new_type);
+  team_climb_tower::CloseInfoView();
 }
 
 void WujinjitanFbSceneLogic::Enter(SceneType old_type, SceneType new_type) {

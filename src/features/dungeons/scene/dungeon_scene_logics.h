@@ -1,5 +1,9 @@
 #pragma once
 
+#include <map>
+
+#include "base/token.h"
+#include "protocol/scene_vo.h"
 #include "world/logic/instance_logics.h"
 #include "world/scene/target_selection.h"
 
@@ -276,25 +280,48 @@ class PaoKuSceneLogic : public CommonFbLogic {
   void Out(SceneType old_type, SceneType new_type) override;
 };
 
-// The team maze: the dungeon's task panel while the team walks its layers.
+// The team maze: the dungeon's task panel while the team walks its layers, and the doors of the
+// layer that the team stands on, each showing where it has been found to lead.
 class TeamMiGongXianFuSceneLogic : public CommonFbLogic {
  public:
+  TeamMiGongXianFuSceneLogic();
   void Enter(SceneType old_type, SceneType new_type) override;
   void Out(SceneType old_type, SceneType new_type) override;
+  // Builds the current layer's doors from the maze record: a door is made once per index for
+  // the logic's life, and later records only change what it shows.
+  void UpdateSceneLogic();
+
+ private:
+  // By door index: the door's client object id. The scene owns the doors.
+  std::map<int, int> door_obj_list_;
+  Token record_change_;
 };
 
-// The team altar: the dungeon's task panel over a clean screen.
+// The team altar: the dungeon's task panel over a clean screen, and the boss marked with its
+// attribute type as soon as the scene makes it.
 class TeamYaoShouJiTanSceneLogic : public CommonFbLogic {
  public:
+  TeamYaoShouJiTanSceneLogic();
   void Enter(SceneType old_type, SceneType new_type) override;
   void Out(SceneType old_type, SceneType new_type) override;
+  void OnBossEnterVisible(const MonsterVo& monster);
+
+ private:
+  // Heard for the logic's whole life, not only between entering and leaving.
+  Token boss_enter_handler_;
 };
 
-// The climbing tower for teams keeps the screen clear and starts no leave count-down on the HUD.
+// The climbing tower for teams keeps the screen clear, shows its info view unless the HUD's menu
+// stands in its way, and starts no leave count-down on the HUD.
 class TeamClimbTowerSceneLogic : public CommonFbLogic {
  public:
   void Enter(SceneType old_type, SceneType new_type) override;
+  void Out(SceneType old_type, SceneType new_type) override;
   void OpenFbSceneCd() override {}
+
+ private:
+  SceneType old_scene_ = SceneType::Common;
+  SceneType new_scene_ = SceneType::Common;
 };
 
 // The team experience dungeon turns the automatic battle back on when it has been off a while.

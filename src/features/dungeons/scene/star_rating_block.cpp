@@ -7,6 +7,7 @@
 #include "framework/resources/res_path.h"
 #include "framework/time_ctrl.h"
 #include "ui/layout/layout_nodes.h"
+#include "ui/notices/screen_claims.h"
 #include "ui/render_unit.h"
 
 namespace corvanth {
@@ -19,6 +20,9 @@ constexpr double kReturnSeconds = 0.7;
 // How the row stands for one and for two stars.
 constexpr Vec2 kOneStarShift{15, 11};
 constexpr float kTwoStarRise = 11;
+// Below the start's digits or another count-down that holds the middle of the screen.
+constexpr float kClearOfCountDown = 8;
+constexpr int kHoldChecks = 15;
 
 std::string StarName(int i) { return Format("img_star_%d", i + 1); }
 
@@ -64,10 +68,20 @@ void StarRatingBlock::PlayChange(int64_t next_star_time, TipWriter tip, bool sho
   // From the middle of the screen, whatever the panel's place.
   block.SetPosition(block_rest_);
   const float middle = Stage::Instance().ScreenSize().width / 2;
-  block.SetPosition(block_rest_ + Vec2{middle - block.BoundsOnScreen().Center().x, 0});
+  const Vec2 in_middle = block_rest_ + Vec2{middle - block.BoundsOnScreen().Center().x, 0};
+  // A count-down that comes up while the block waits there pushes it down too.
+  const auto keep_clear = [this, in_middle] {
+    if (!block_) return;
+    block_->SetPosition(in_middle);
+    const float drop = ScreenClaims::DropToClear(block_->BoundsOnScreen(), kClearOfCountDown);
+    block_->SetPosition(in_middle - Vec2{0, drop});
+  };
+  keep_clear();
   block.SetVisible(true);
   using namespace actions;
-  block.RunAction(Sequence({Delay(kHoldSeconds), MoveTo(kReturnSeconds, block_rest_), Call([this] {
+  const Action hold =
+      Repeat(Sequence({Delay(kHoldSeconds / kHoldChecks), Call(keep_clear)}), kHoldChecks);
+  block.RunAction(Sequence({hold, MoveTo(kReturnSeconds, block_rest_), Call([this] {
                               if (!effect_host_) return;
                               effect_host_->Add<AnimateSprite>(
                                   ResPath::GetEffectAnimPath(kStarFlourishEffect),

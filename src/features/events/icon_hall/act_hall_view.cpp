@@ -12,12 +12,15 @@
 #include "player/activity/activity_data.h"
 #include "player/remind/remind.h"
 #include "player/role/role_data.h"
+#include "player/society/team_finder_seams.h"
 #include "player/unlock/fun_open.h"
 
 namespace corvanth {
 namespace {
 
 constexpr int kCellsPerPage = 12;
+// The HUD's icon of the team dungeons.
+constexpr std::string_view kTeamFbIcon = "btn_teamfb";
 constexpr std::string_view kGuideModules[] = {GuideModuleName::FuncReel, GuideModuleName::FubenReel,
                                               GuideModuleName::RebateReel};
 
@@ -42,6 +45,9 @@ void ActHallItemRender::OnFlush() {
   Image("img_caption").SetPicture(cell.path_name("m_" + cell.icon_name));
   const bool unopened = ActHallData::Instance().GetRemindPromptRecord(cell.icon_type);
   SetRemindNum(cell.remind_num >= 1 ? cell.remind_num : unopened ? 1 : 0);
+  // The team dungeons' icon says so while the team waits to go in.
+  const bool waits = cell.icon_name == kTeamFbIcon && TeamFinderSeams::Instance().team_fb_waiting();
+  Show("img_wait", waits);
 }
 
 void ActHallItemRender::SetRemindNum(int count) { Show("img_remind", count > 0); }

@@ -1,7 +1,6 @@
 #include "features/events/server_activity/act_collect_items_view.h"
 
 #include "base/format.h"
-#include "base/xml_util.h"
 #include "features/events/server_activity/server_activity_data.h"
 #include "player/items/item_data.h"
 
@@ -38,13 +37,7 @@ std::string ActCollectItemsView::ProgressValue() const {
 void ActCollectItemsView::RefreshView(std::string_view) {
   const ClientActivityRow* row = data_.GetClientActCfg(act_id_);
   if (!row || !list_) return;
-  const std::string left = ServerActivityData::LeftTimeText(
-      ServerActivityData::GetActivityLeftTime(row->open_type, row->get_type));
-  Rich("rich_text_two")
-      .Set(left.empty() ? std::string()
-                        : XmlUtil::RelaceTagContent(row->top_time, "time_left", left));
-  Rich("rich_text_three")
-      .Set(XmlUtil::RelaceTagContent(row->top_cur_state, "cur_value", ProgressValue()));
+  RefreshTopLines(*row, ProgressValue());
   std::vector<ActRewardRecord> records = data_.GetActivityItemDataList(act_id_);
   // The row's glow follows the bag here, not the server's claimable flags.
   for (ActRewardRecord& record : records) record.is_can_get = false;

@@ -1,25 +1,15 @@
 #pragma once
 
-#include <array>
 #include <optional>
-#include <vector>
 
-#include "base/handle.h"
-#include "features/events/server_activity/server_activity_data.h"
-#include "ui/lists/base_render.h"
+#include "features/events/server_activity/act_rows.h"
 
 namespace corvanth {
 
-class AnimateSprite;
-class BaseCell;
-
-// The reward row of the equipment events: a claim like the reward-list row's, its items shown at
-// their best attributes. The three kinds differ in their cells, their lines and how an entry is
-// shown.
-class ActEquipRender : public BaseRender<ActRewardRecord> {
+// The reward row of the equipment events: the reward row's claim, its items shown at their best
+// attributes. The three kinds differ in their cells, their lines and how an entry is shown.
+class ActEquipRender : public ActRewardRow {
  public:
-  static constexpr int kClaimEffect = 3042;
-
   // How an entry of the record becomes what its cell shows.
   enum class Shown {
     kBestLucky,   // The best attributes with the lucky flag; count and binding dropped.
@@ -37,21 +27,13 @@ class ActEquipRender : public BaseRender<ActRewardRecord> {
   static ItemDataWrapper ShownItem(const ItemDataWrapper& entry, Shown shown);
 
  protected:
-  explicit ActEquipRender(Kind kind) : kind_(kind) {}
+  explicit ActEquipRender(Kind kind) : ActRewardRow(kind.cells), kind_(kind) {}
 
  private:
-  void CreateChild() override;
+  void PrepareCell(BaseCell& cell) override;
   void OnFlush() override;
-  Node* CreateSelectEffect() override { return nullptr; }
-
-  void FlushLines();
-  void ShowItems();
-  void FlushEffect();
-  void OnClickOperate() const;
 
   Kind kind_;
-  std::vector<Handle<BaseCell>> cells_;
-  Handle<AnimateSprite> effect_;  // Made on the first flush of a tier not yet claimed.
 };
 
 // The equipment points event: six cells, two lines.

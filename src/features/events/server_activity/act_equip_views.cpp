@@ -1,6 +1,5 @@
 #include "features/events/server_activity/act_equip_views.h"
 
-#include "base/xml_util.h"
 #include "features/events/server_activity/server_activity_data.h"
 #include "player/role/role_data.h"
 
@@ -47,13 +46,7 @@ template <typename Row>
 void ActEquipListView<Row>::RefreshView(std::string_view) {
   const ClientActivityRow* row = data_.GetClientActCfg(act_id_);
   if (!row || !list_) return;
-  const std::string left = ServerActivityData::LeftTimeText(
-      ServerActivityData::GetActivityLeftTime(row->open_type, row->get_type));
-  Rich("rich_text_two")
-      .Set(left.empty() ? std::string()
-                        : XmlUtil::RelaceTagContent(row->top_time, "time_left", left));
-  Rich("rich_text_three")
-      .Set(XmlUtil::RelaceTagContent(row->top_cur_state, "cur_value", CurrentValue()));
+  RefreshTopLines(*row, CurrentValue());
   std::vector<ActRewardRecord> records = Rows();
   if (data_count_ == records.size()) return RefreshViewQuietly(records);
   data_count_ = records.size();

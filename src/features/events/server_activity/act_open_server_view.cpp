@@ -4,6 +4,7 @@
 #include "base/log.h"
 #include "features/events/server_activity/server_activity_ctrl.h"
 #include "features/events/server_activity/server_activity_data.h"
+#include "features/growth/advance/advanced_api.h"
 #include "features/social/rank/rank_api.h"
 #include "framework/audio/audio_manager.h"
 #include "framework/constants/guide_module_name.h"
@@ -181,6 +182,11 @@ void ActOpenServerView::RefreshSmallEle(int act_id) {
   Image("img_acticity_pic")
       .SetPicture(ResPath::GetBigPainting("activity_right_bg_" + row->picture));
   Image("img_word_pic").SetPicture(ResPath::GetOpenserver(Format("img_word_activity_%d", act_id)));
+}
+
+std::string ActOpenServerView::GetCurAdvancedActName() const {
+  const int kind = data_.GetOpenServerAdvancedType();
+  return kind < 0 ? std::string() : advanced::LineName(kind);
 }
 
 void ActOpenServerView::RefreshView(std::string_view flush_param) {

@@ -45,6 +45,8 @@ class ActOpenServerView : public XuiBaseView, public OperatorEventHost {
   void RefreshView(std::string_view flush_param = {});
   void RefreshButtonRemind();
   OperatorEventPage* GetCurView() const { return cur_subview_; }
+  // The name of the advancement kind that today's race is run on; empty for none.
+  std::string GetCurAdvancedActName() const;
   int SelectIndex() const { return select_index_; }
   int PagesBuilt() const { return pages_built_; }
   // The red dot's count on the button at that position, from 1; 0 without one.

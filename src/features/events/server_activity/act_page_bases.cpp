@@ -2,6 +2,7 @@
 
 #include "base/log.h"
 #include "base/text.h"
+#include "base/xml_util.h"
 #include "engine/nodes/sprite.h"
 #include "features/events/server_activity/server_activity_data.h"
 #include "framework/constants/tab_index.h"
@@ -10,6 +11,7 @@
 #include "player/activity/activity_data.h"
 #include "player/activity/server_act_client_id.h"
 #include "player/unlock/fun_open.h"
+#include "protocol/activity_type.h"
 #include "ui/layout/xui.h"
 #include "ui/text/markup.h"
 
@@ -39,14 +41,25 @@ void ActBaseView::SetVisible(bool visible) {
   if (Node* root = root_.Get()) root->SetVisible(visible);
 }
 
-ActBaseListView::ActBaseListView(const OperatorPageArgs& args) : ActBaseView(args) {
-  Node& root = Generate(FindLayout(kSubviewTable, kLayout));
+void ActBaseView::AddPainting(std::string_view name) {
+  Node* root = Root();
+  if (!root) return;
   const Rect area = GetNode("ph_desc_ptr").BoundsInParent();
-  auto& painting = root.Add<Sprite>(ResPath::GetBigPainting(PaintingFor(act_id_)));
+  auto& painting = root->Add<Sprite>(ResPath::GetBigPainting(name));
   painting.SetName("img_page_painting");
   painting.SetAnchor({0, 0});
   painting.SetPosition({area.x, area.y});
   painting.SetZOrder(-1);
+}
+
+ActBaseDescView::ActBaseDescView(const OperatorPageArgs& args) : ActBaseView(args) {
+  Generate(FindLayout(kSubviewTable, kLayout));
+  AddPainting(kPainting);
+}
+
+ActBaseListView::ActBaseListView(const OperatorPageArgs& args) : ActBaseView(args) {
+  Generate(FindLayout(kSubviewTable, kLayout));
+  AddPainting(PaintingFor(act_id_));
   Rich("rich_text_three").SetAlign(HAlign::kCenter, VAlign::kCenter);
 }
 
@@ -70,6 +83,15 @@ void ActBaseListView::OnClickTopButton() const {
   const std::string tab = open_param_.size() > 2 ? open_param_[2] : std::string();
   view_.CloseHost();
   FunOpen::Instance().OpenViewByName(open_param_[1], TabIndex::ByName(tab), TopButtonParams());
+}
+
+void ActBaseListView::RefreshTopLines(const ClientActivityRow& row, const std::string& current) {
+  const std::string left = ServerActivityData::LeftTimeText(
+      ServerActivityData::GetActivityLeftTime(row.open_type, row.get_type));
+  Rich("rich_text_two")
+      .Set(left.empty() ? std::string()
+                        : XmlUtil::RelaceTagContent(row.top_time, "time_left", left));
+  Rich("rich_text_three").Set(XmlUtil::RelaceTagContent(row.top_cur_state, "cur_value", current));
 }
 
 ActBaseViewTwo::ActBaseViewTwo(const OperatorPageArgs& args)
@@ -103,8 +125,6 @@ void ActBaseViewTwo::RefreshTopDesc() {
   const ClientActivityRow* row = data_.GetClientActCfg(act_id_);
   if (!row) return;
   if (FindNode("version_act_time")) {
-    // The merged server's sub-activities end with the celebration until its own model tells
-    // their end hours.
     const std::optional<ActivityStatus> status =
         ActivityData::Instance().GetActivityStatuByType(row->open_type);
     std::string start;
@@ -112,9 +132,12 @@ void ActBaseViewTwo::RefreshTopDesc() {
     if (status && status->start_time) {
       start = TimeUtil::FormatSecond2MYHM(static_cast<double>(*status->start_time));
     }
-    if (status && status->next_time) {
-      end = TimeUtil::FormatSecond2MYHM(static_cast<double>(*status->next_time));
+    // A sub-activity of the merged server's celebration ends at its own hour.
+    std::optional<int64_t> end_time = status ? status->next_time : std::nullopt;
+    if (status && row->open_type == ACTIVITY_TYPE::COMBINE_SERVER) {
+      end_time = data_.combine.GetCombineActEndTime(row->get_type);
     }
+    if (end_time) end = TimeUtil::FormatSecond2MYHM(static_cast<double>(*end_time));
     Rich("version_act_time").Set(start + std::string(kTimeSeparator) + end);
   }
   if (FindNode("version_act_des")) Rich("version_act_des").Set(EscapeMarkup(row->top_desc));

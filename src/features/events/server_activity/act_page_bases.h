@@ -12,6 +12,7 @@
 namespace corvanth {
 
 class ServerActivityData;
+struct ClientActivityRow;
 
 // The plain page of the events hall: its own nodes under the hall's content node, shown and hidden
 // as its button is chosen. The nodes go with the content node, not with the page.
@@ -24,6 +25,8 @@ class ActBaseView : public OperatorEventPage, public LayoutNodes {
   ActBaseView(const OperatorPageArgs& args);
   // Generates the record under the content node at the order act_id + 100.
   Node& Generate(const LayoutRef& record);
+  // A big painting behind the page, where its ph_desc_ptr lies.
+  void AddPainting(std::string_view name);
   Node* Root() const { return root_.Get(); }
 
   OperatorEventHost& view_;
@@ -33,6 +36,16 @@ class ActBaseView : public OperatorEventPage, public LayoutNodes {
 
  private:
   Handle<Node> root_;
+};
+
+// The description page: a description, its lines and a button over the first painting, for the
+// pages that show one reward or one offer.
+class ActBaseDescView : public ActBaseView {
+ public:
+  static constexpr std::string_view kLayout = "layout_act_desc_view";
+  static constexpr std::string_view kPainting = "openserve_bg_1";
+
+  explicit ActBaseDescView(const OperatorPageArgs& args);
 };
 
 // The list page: a description, a time line, a state line, a top button and a list, over a
@@ -52,6 +65,8 @@ class ActBaseListView : public ActBaseView {
   void OnClickTopButton() const;
   // What the window that the button opens is told besides its tab.
   virtual RouteParams TopButtonParams() const { return {}; }
+  // The time line from the event's time left, and the state line from `current`.
+  void RefreshTopLines(const ClientActivityRow& row, const std::string& current);
 
   std::vector<std::string> open_param_;
 };

@@ -6,6 +6,7 @@
 #include "engine/nodes/sprite.h"
 #include "features/common/items/base_cell.h"
 #include "features/events/server_activity/server_activity_ctrl.h"
+#include "framework/constants/colors.h"
 #include "framework/constants/guide_module_name.h"
 #include "framework/language.h"
 #include "framework/resources/res_path.h"
@@ -13,11 +14,12 @@
 #include "player/activity/server_act_client_id.h"
 #include "player/items/item_data.h"
 #include "player/unlock/fun_open.h"
+#include "ui/text/markup.h"
 
 namespace corvanth {
 namespace {
 
-constexpr float kEffectDrop = 2;
+constexpr std::string_view kButton = "btn_item_operate";
 // Between the text and the button: the prices stay readable.
 constexpr Vec2 kSuperMarkAt{505, 84};
 constexpr float kSuperMarkScale = 0.7F;
@@ -28,6 +30,7 @@ constexpr std::array<int, 4> kCollectItems = {26850, 26851, 26852, 26853};
 constexpr char kNoBreakSpace[] = "\u00A0";
 constexpr std::array<int, 2> kAddUpTiers = {500, 2000};
 constexpr float kAddUpButtonLeft = 135;
+constexpr int kExchangesLeftSize = 20;
 constexpr int kAddUpButtonOrder = 999;
 
 // The opening tag of the collect rows' first line, its words joined by no-break spaces.
@@ -45,7 +48,7 @@ std::string CollectLine(const ActRewardRecord& record) {
     for (const RandRewardRow& row : *rows) {
       if (row.seq != record.reward_seq) continue;
       for (const int id : row.need_item) {
-        if (id != 0) line += ItemData::GetItemName(id) + "x1  ";
+        if (id != 0) line += ItemData::GetItemName(id) + " x1  ";
       }
     }
   }
@@ -62,17 +65,6 @@ bool HoldsCollectItems(size_t count) {
 
 }  // namespace
 
-void ActRewardListRender::CreateChild() {
-  for (int k = 0; k < kCells; ++k) {
-    BaseCell& cell = Place<BaseCell>(Format("ph_cell_%d", k + 1));
-    cell.SetZOrder(kCellOrder);
-    cell.SetIsShowTips(true);
-    cells_[static_cast<size_t>(k)] = cell;
-  }
-  Show("btn_item_operate", false);
-  OnClick("btn_item_operate", [this] { OnClickOperate(); });
-}
-
 bool ShowClaimButton(PushButton& button, const ActRewardRecord& record) {
   button.SetVisible(!record.btn_name.empty());
   if (record.btn_name.empty()) return false;
@@ -82,13 +74,73 @@ bool ShowClaimButton(PushButton& button, const ActRewardRecord& record) {
   return true;
 }
 
+void ActRewardRow::CreateChild() {
+  for (int k = 0; k < cell_count_; ++k) {
+    BaseCell& cell = Place<BaseCell>(Format("ph_cell_%d", k + 1));
+    cell.SetZOrder(kCellOrder);
+    cell.SetIsShowTips(true);
+    PrepareCell(cell);
+    cells_.emplace_back(cell);
+  }
+  if (!FindNode(kButton)) return;  // A row that only shows.
+  Show(kButton, false);
+  OnClick(kButton, [this] {
+    if (HasData()) OnClickOperate();
+  });
+}
+
+bool ActRewardRow::SplitLines(bool second_line) {
+  const std::string& instruction = GetData().instruction;
+  const std::vector<std::string> parts = Split(instruction, "@");
+  if (parts.empty() || instruction.empty()) return false;
+  Rich("rich_instruction").Set(parts[0]);
+  if (second_line) Rich("rich_instruction2").Set(parts.size() > 1 ? parts[1] : std::string());
+  return true;
+}
+
+void ActRewardRow::ShowItems(const ShownItem& shown) {
+  const std::vector<ItemDataWrapper>& items = GetData().item_list;
+  for (size_t k = 0; k < cells_.size(); ++k) {
+    BaseCell* cell = cells_[k].Get();
+    if (!cell) continue;
+    const bool filled = k < items.size();
+    if (filled) {
+      cell->SetData(shown ? shown(items[k]) : items[k]);
+    } else {
+      cell->ClearData();
+    }
+    cell->SetVisible(filled);
+  }
+}
+
+AnimateSprite* ActRewardRow::FlushClaimEffect(float drop) {
+  const ActRewardRecord& record = GetData();
+  AnimateSprite* effect = effect_.Get();
+  if (!effect && record.is_can_get && !record.is_geted.value_or(false)) {
+    Node& button = GetNode(kButton);
+    effect = &button.Add<AnimateSprite>(ResPath::GetEffectAnimPath(kClaimEffect));
+    effect->SetName("img_claim_effect");
+    effect->SetAnchor(kAnchorCenter);
+    effect->SetPosition({button.ContentSize().width / 2, button.ContentSize().height / 2 - drop});
+    effect_ = *effect;
+  }
+  if (effect) effect->SetVisible(record.is_can_get);
+  return effect;
+}
+
+void ActRewardRow::Claim() const {
+  const ActRewardRecord& record = GetData();
+  ServerActivityData::Instance().now_reward_index = record.reward_seq + 1;
+  if (record.item_func) return record.item_func();
+  ServerActivityCtrl::Instance().SendGetReward(record.act_id, record.reward_seq);
+}
+
 void ActRewardListRender::OnFlush() {
   if (!HasData()) return SetVisible(false);
   SetVisible(true);
-  const ActRewardRecord& record = GetData();
   FlushLines();
   ShowItems();
-  if (!ShowClaimButton(Button("btn_item_operate"), record)) return;
+  if (!ShowClaimButton(Button(kButton), GetData())) return;
   FlushEffect();
   FlushAddUpButton();
 }
@@ -100,42 +152,47 @@ void ActRewardListRender::FlushLines() {
     Rich("rich_instruction2").Set("");
     return;
   }
-  const std::vector<std::string> parts = Split(record.instruction, "@");
-  if (parts.empty() || record.instruction.empty()) return;  // Both lines keep what they showed.
-  Rich("rich_instruction").Set(parts[0]);
-  Rich("rich_instruction2").Set(parts.size() > 1 ? parts[1] : std::string());
+  if (record.act_id == ServerActClientId::TUPU_EXCHANGE) return FlushExchangeLines();
+  SplitLines();
 }
 
-void ActRewardListRender::ShowItems() {
-  const std::vector<ItemDataWrapper>& items = GetData().item_list;
-  for (size_t k = 0; k < cells_.size(); ++k) {
-    BaseCell* cell = cells_[k].Get();
-    if (!cell) continue;
-    const bool shown = k < items.size();
-    shown ? cell->SetData(items[k]) : cell->ClearData();
-    cell->SetVisible(shown);
+// What the exchange takes, and how often it may still be made, in green.
+void ActRewardListRender::FlushExchangeLines() {
+  const ServerActivityData& data = ServerActivityData::Instance();
+  const ConvertRow* row = data.GetConvertCfg(GetData().reward_seq);
+  exchanges_left_ = data.GetConvertTimesLeft(GetData().reward_seq);
+  std::string line = CollectFontTag() + Lang("Exchange", "Collect");
+  if (row) {
+    for (const ItemDataWrapper& stuff : row->Stuff()) {
+      line += Format("%s x%d  ", ItemData::GetItemName(stuff.item_id), stuff.num);
+    }
   }
+  Rich("rich_instruction").Set(line + "</font>" + Lang("Exchange", "CanExchange"));
+  Rich("rich_instruction2")
+      .Set(exchanges_left_
+               ? HtmlTool::GetHtml(Format(Lang("Exchange", "TimesLeft"), *exchanges_left_),
+                                   COLOR3B::WHITE, kExchangesLeftSize)
+               : std::string());
 }
 
-// Made when first needed, whatever the row showed before: a reused row gets it too.
+// An exchange with none left only asks for the views to be drawn again; the exchange itself is
+// the whole request, and its reply redraws the row.
+void ActRewardListRender::OnClickOperate() {
+  if (GetData().act_id != ServerActClientId::TUPU_EXCHANGE) return Claim();
+  ServerActivityCtrl& ctrl = ServerActivityCtrl::Instance();
+  if (exchanges_left_.value_or(0) > 0) {
+    ServerActivityData::Instance().now_reward_index = GetData().reward_seq + 1;
+    return ctrl.SendConvertActivityRewardReq(GetData().act_id, GetData().reward_seq);
+  }
+  ctrl.UpdataViewAndRemind();
+}
+
 void ActRewardListRender::FlushEffect() {
-  const ActRewardRecord& record = GetData();
-  AnimateSprite* effect = effect_.Get();
-  if (!effect && record.is_can_get && !record.is_geted.value_or(false)) {
-    Node& button = GetNode("btn_item_operate");
-    effect = &button.Add<AnimateSprite>(ResPath::GetEffectAnimPath(kClaimEffect));
-    effect->SetName("img_claim_effect");
-    effect->SetAnchor(kAnchorCenter);
-    effect->SetPosition(
-        {button.ContentSize().width / 2, button.ContentSize().height / 2 - kEffectDrop});
-    effect_ = *effect;
-  }
-  if (!effect) return;
-  effect->SetVisible(record.is_can_get);
+  AnimateSprite* effect = FlushClaimEffect();
   // The first three collect rows glow once the bag holds their set, whatever the record says.
   const int position = GetIndex();
-  if (record.act_id == ServerActClientId::COLLECT_ITEMS && position >= 1 && position <= 3 &&
-      HoldsCollectItems(static_cast<size_t>(position) + 1)) {
+  if (effect && GetData().act_id == ServerActClientId::COLLECT_ITEMS && position >= 1 &&
+      position <= 3 && HoldsCollectItems(static_cast<size_t>(position) + 1)) {
     effect->SetVisible(true);
   }
 }
@@ -152,7 +209,7 @@ void ActRewardListRender::FlushAddUpButton() {
     return;
   }
   if (add_up_button_) return;
-  const Node& claim = GetNode("btn_item_operate");
+  const Node& claim = GetNode(kButton);
   auto& button = Add<PushButton>();
   button.SetName("btn_add_up_recharge");
   button.SetPicture(ResPath::GetCommon("btn_addUpRecharge"));
@@ -163,13 +220,6 @@ void ActRewardListRender::FlushAddUpButton() {
   button.SetOnClick(
       [] { FunOpen::Instance().OpenViewByName(GuideModuleName::ActAddUpRechargeView); });
   add_up_button_ = button;
-}
-
-void ActRewardListRender::OnClickOperate() const {
-  if (!HasData()) return;
-  const ActRewardRecord& record = GetData();
-  ServerActivityData::Instance().now_reward_index = record.reward_seq + 1;
-  ServerActivityCtrl::Instance().SendGetReward(record.act_id, record.reward_seq);
 }
 
 void ActOnSellListRender::CreateChild() {

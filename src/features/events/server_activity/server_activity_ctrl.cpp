@@ -7,6 +7,7 @@
 #include "features/events/server_activity/act_open_server_view.h"
 #include "features/events/server_activity/act_purchase_list_view.h"
 #include "features/events/server_activity/server_activity_data.h"
+#include "features/guidance/popups/open_server_menu_registry.h"
 #include "features/hud/hud.h"
 #include "framework/constants/guide_module_name.h"
 #include "framework/time_ctrl.h"
@@ -17,6 +18,7 @@
 #include "player/remind/remind.h"
 #include "player/remind/remind_id.h"
 #include "player/unlock/fun_open.h"
+#include "protocol/activity_type.h"
 #include "ui/windows/tour.h"
 
 namespace corvanth {
@@ -24,6 +26,7 @@ namespace {
 
 constexpr std::string_view kHallIcon = "btn_open_server_act";
 constexpr int kHallIconOrder = 40;
+constexpr int kOpeningWeekGroup = 1;  // The classify of the opening week's buttons.
 
 }  // namespace
 
@@ -32,6 +35,19 @@ ServerActivityCtrl::ServerActivityCtrl()
       view_(std::make_unique<ActOpenServerView>(*this, *data_)),
       add_up_view_(std::make_unique<ActAddUpRechargeView>(*this)) {
   RegisterMirror(data_->open_server_info);
+  scope_ += data_->open_server_info.Connect(
+      [this](const SCOpenGameActivityInfo&) { UpdataViewAndRemind(); });
+  RegisterMirror(data_->convert_info);
+  scope_ +=
+      data_->convert_info.Connect([this](const SCActivityConvertInfo&) { UpdataViewAndRemind(); });
+  RegisterMirror(data_->roll_money);
+  scope_ += data_->roll_money.Connect([this](const SCRollMoneyInfo&) { UpdataViewAndRemind(); });
+  RegisterMirror(data_->close_beta_info);
+  RegisterMirror(data_->invest_plan, {RemindId::recharge_tzjh});
+  RegisterProtocol<CSTouzijihuaActive>();
+  RegisterProtocol<CSFetchTouZiJiHuaReward>();
+  RegisterMirror(data_->cornucopia, {RemindId::recharge_jbp});
+  RegisterProtocol(&ServerActivityCtrl::OnCornucopiaRollResult);
   RegisterMirror(data_->discount.info, {RemindId::act_hotsell});
   scope_ += data_->discount.info.Connect([this](const SCDiscountBuyInfo&) { OnDiscountInfo(); });
   RegisterProtocol(&ServerActivityCtrl::OnRandActivityRewardInfo);
@@ -41,6 +57,7 @@ ServerActivityCtrl::ServerActivityCtrl()
   RegisterProtocol<CSOpenGameExchangeReq>();
   RegisterProtocol<CSDiscountBuyReq>();
   RegisterProtocol<CSRandActivityOperaReq>();
+  RegisterProtocol<CSCloseBetaActivityOperaReq>();
   RegisterReminders();
   RegisterPages();
   scope_ += ActivityData::Instance().NotifyActChangeCallback(
@@ -58,6 +75,7 @@ ServerActivityCtrl::ServerActivityCtrl()
                           .remind_ids = {RemindId::act_hotsell, RemindId::act_collection},
                           .shown_if = [this] { return !data_->GetShowOpenActList().empty(); }});
   scope_ += router.RegisterRoute(GuideModuleName::ActAddUpRechargeView, *add_up_view_);
+  RegisterMenuEntry();
   scope_ += Tour::Add(*view_, [this] { OpenOpenserverView(); });
   scope_ += Tour::Add(*add_up_view_);
 }
@@ -72,6 +90,10 @@ ServerActivityCtrl::~ServerActivityCtrl() {
 
 void ServerActivityCtrl::RegisterReminders() {
   Remind& remind = Remind::Instance();
+  scope_ += remind.RegisterOneRemind(RemindId::recharge_jbp,
+                                     [this] { return data_->GetCounucopiaRemindNum(); });
+  scope_ += remind.RegisterOneRemind(RemindId::recharge_tzjh,
+                                     [this] { return data_->GetInvestPlanRemindNum(); });
   scope_ += remind.RegisterOneRemind(RemindId::act_hotsell,
                                      [this] { return data_->discount.GetDiscountRemindNum(); });
   scope_ +=
@@ -95,6 +117,27 @@ void ServerActivityCtrl::RegisterPages() {
   scope_ += events.pages.Register(ActivitySubViewCfg::ACT_EQUIP_GIFT, [](const auto& args) {
     return std::make_unique<ActEquipGiftView>(args);
   });
+}
+
+// The open-server menu leads to the opening week's group while the week runs; its dot is lit at
+// each login until the player follows it, and then shows what the week's events hold.
+void ServerActivityCtrl::RegisterMenuEntry() {
+  scope_ += OpenServerMenu::Entries().Register(
+      OpenServerMenuIndex::kActivities,
+      {.is_listed =
+           [] { return ActivityData::Instance().GetActivityIsOpen(ACTIVITY_TYPE::OPEN_SERVER); },
+       .remind_num =
+           [this] {
+             if (data_->GetLoginRemind()) return 1;
+             Remind& remind = Remind::Instance();
+             return remind.GetRemidNum(RemindId::act_hotsell) +
+                    remind.GetRemidNum(RemindId::act_collection);
+           },
+       .open =
+           [this] {
+             data_->SetLoginRemind(false);
+             OpenOpenserverView(kOpeningWeekGroup, 1);
+           }});
 }
 
 int ServerActivityCtrl::CollectRemindNum() const {
@@ -150,6 +193,11 @@ void ServerActivityCtrl::OnCSOpenGameExchangeReq(int index) const {
   Send(CSOpenGameExchangeReq{.index = index});
 }
 
+void ServerActivityCtrl::SendCloseBetaActivityOperaReq(
+    const CSCloseBetaActivityOperaReq& request) const {
+  Send(request);
+}
+
 void ServerActivityCtrl::UpdataViewAndRemind() {
   view_->RefreshView();
   Remind& remind = Remind::Instance();
@@ -185,6 +233,18 @@ void ServerActivityCtrl::OnActivityChange(const ActivityChange& change) {
   if (!concerns_hall) return;
   view_->UpdateBtnList();
   UpdataViewAndRemind();
+}
+
+void ServerActivityCtrl::SendTouzijihuaActive(int plan_type) const {
+  Send(CSTouzijihuaActive{plan_type});
+}
+
+void ServerActivityCtrl::SetFetchTouZiJiHuaReward(int plan_type, int seq) const {
+  Send(CSFetchTouZiJiHuaReward{.plan_type = plan_type, .seq = seq});
+}
+
+void ServerActivityCtrl::OnCornucopiaRollResult(const SCRACornucopiaRollResult& result) {
+  data_->cornucopia_rolled.Emit(result.index);
 }
 
 REGISTER_CONTROLLER(ServerActivityCtrl);

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "framework/base_controller.h"
+#include "protocol/cornucopia.h"
 #include "protocol/server_activity.h"
 
 namespace corvanth {
@@ -36,6 +37,9 @@ class ServerActivityCtrl : public BaseController, public Singleton<ServerActivit
   void DiscountBuyReq(const DiscountGoods& goods) const;
   void SendOpenGameActivityFetchReward(int reward_type, int param) const;
   void OnCSOpenGameExchangeReq(int index) const;
+  void SendCloseBetaActivityOperaReq(const CSCloseBetaActivityOperaReq& request) const;
+  void SendTouzijihuaActive(int plan_type) const;
+  void SetFetchTouZiJiHuaReward(int plan_type, int seq) const;
   // Redraws the hall's page and counts the events' red dots again.
   void UpdataViewAndRemind();
 
@@ -43,7 +47,9 @@ class ServerActivityCtrl : public BaseController, public Singleton<ServerActivit
   void SendActOpera(int act_id, int opera_type, int param) const;
   void RegisterReminders();
   void RegisterPages();
+  void RegisterMenuEntry();
   void OnRandActivityRewardInfo(const SCRandActivityRewardInfo& info);
+  void OnCornucopiaRollResult(const SCRACornucopiaRollResult& result);
   void OnActivityChange(const ActivityChange& change);
   void OnDiscountInfo();
   int CollectRemindNum() const;

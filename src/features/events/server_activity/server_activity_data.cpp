@@ -3,20 +3,56 @@
 #include <algorithm>
 
 #include "base/bit.h"
+#include "base/maths.h"
 #include "base/text.h"
 #include "base/xml_util.h"
+#include "features/social/rank/rank_api.h"
 #include "framework/language.h"
 #include "framework/time_ctrl.h"
 #include "framework/util/time_util.h"
 #include "player/activity/activity_data.h"
 #include "player/activity/operator_events.h"
 #include "player/activity/server_act_client_id.h"
+#include "player/items/item_catalogue.h"
 #include "player/items/item_data.h"
+#include "player/role/role_data.h"
+#include "protocol/activity_type.h"
 
 namespace corvanth {
+namespace {
+
+// The ranking that a client activity shows its places from; none for an event without one.
+std::optional<RankKey> ActRankKey(int act_id) {
+  if (act_id == ServerActClientId::RAND_DAILY_CONSUME_RANK) {
+    return RankKey{RankKind::Person, PersonRankType::RaDayConsumeNum};
+  }
+  return std::nullopt;
+}
+
+}  // namespace
 
 ServerActivityData::ServerActivityData() {
   for (const ClientActivityRow& row : table_->client_activity_list) rows_.emplace(row.id, row);
+  for (size_t k = 0; k < convert_table_->plates_convert.size(); ++k) {
+    const ConvertRow& row = convert_table_->plates_convert[k];
+    RandRewardRow tier{.seq = static_cast<int>(k), .reward_item = {row.reward_item}};
+    // Each kind of item once, however many of its slots it fills.
+    for (const ItemDataWrapper& stuff : row.Stuff()) {
+      if (!Contains(tier.need_item, stuff.item_id)) tier.need_item.push_back(stuff.item_id);
+    }
+    convert_tiers_.push_back(std::move(tier));
+  }
+}
+
+const ConvertRow* ServerActivityData::GetConvertCfg(int reward_seq) const {
+  return At(convert_table_->plates_convert, reward_seq);
+}
+
+std::optional<int> ServerActivityData::GetConvertTimesLeft(int reward_seq) const {
+  const ConvertRow* row = GetConvertCfg(reward_seq);
+  const ActivityConvertRecord* made = At(GetActivityConvertInfo(), reward_seq);
+  if (!row || !made) return std::nullopt;
+  return std::max(0, row->limit_times - made->times);
 }
 
 const ClientActivityRow* ServerActivityData::GetClientActCfg(int act_id) const {
@@ -49,9 +85,11 @@ void ServerActivityData::CleanUpFinishAct() {
   });
 }
 
-std::optional<ActivityLeftTime> ServerActivityData::GetActivityLeftTime(int open_type, int) {
-  // The merged-server sub-activities end with the celebration here: their own end times are the
-  // celebration model's, which is still to come.
+std::optional<ActivityLeftTime> ServerActivityData::GetActivityLeftTime(int open_type,
+                                                                        int get_type) {
+  if (open_type == ACTIVITY_TYPE::COMBINE_SERVER) {
+    return Instance().combine.GetCombineActTimeLeft(get_type);
+  }
   const std::optional<ActivityStatus> status =
       ActivityData::Instance().GetActivityStatuByType(open_type);
   if (!status || status->status != ACTIVITY_STATUS::OPEN || !status->next_time) return {};
@@ -65,6 +103,7 @@ std::string ServerActivityData::LeftTimeText(const std::optional<ActivityLeftTim
 }
 
 const std::vector<RandRewardRow>* ServerActivityData::GetActRewardListByActId(int act_id) const {
+  if (act_id == ServerActClientId::TUPU_EXCHANGE) return &convert_tiers_;
   const ClientActivityRow* row = GetClientActCfg(act_id);
   return row ? rand_table_->Sheet(row->big_type) : nullptr;
 }
@@ -132,6 +171,144 @@ std::vector<ActRewardRecord> ServerActivityData::GetActivityItemDataList(int act
          .item_list = tier.reward_item});  // Each row shows as many as it has cells.
   }
   return records;
+}
+
+std::optional<ActRankHolder> ServerActivityData::GetRankListData(int act_id, int place) {
+  const std::optional<RankKey> key = ActRankKey(act_id);
+  if (!key || place < 1) return std::nullopt;
+  const std::vector<RankLine> lines = RankApi::Lines(*key);
+  if (static_cast<size_t>(place) > lines.size()) return std::nullopt;
+  const RankLine& line = lines[static_cast<size_t>(place) - 1];
+  ActRankHolder holder{.user_name = line.user_name,
+                       .camp = line.camp,
+                       .role_id = line.user_id,
+                       .rank_value = line.rank_value};
+  if (line.place > 0) holder.rank_index = line.place;
+  return holder;
+}
+
+int ServerActivityData::GetOpenServerAdvancedType() const {
+  const SCOpenGameActivityInfo* info = GetOpenServerData();
+  if (!info) return -1;
+  switch (info->oga_today_rush_type) {
+    case RUSH_TYPE::RUSH_TYPE_MOUNT:
+      return static_cast<int>(ADVANCEDDATATYPE::VIEW_TYPE_MOUNT);
+    case RUSH_TYPE::RUSH_TYPE_LINGCHONG:
+      return static_cast<int>(ADVANCEDDATATYPE::VIEW_TYPE_LINGCHONG);
+    default:
+      return -1;
+  }
+}
+
+std::optional<RollMoneyData> ServerActivityData::GetRollMoneyDataList(int kind) const {
+  if (!roll_money.Received()) return std::nullopt;
+  const bool gold = kind == RollMoneyEnum::ROLL_MONEY_OPERA_TYPE_ROLL_GOLD;
+  if (!gold && kind != RollMoneyEnum::ROLL_MONEY_OPERA_TYPE_ROLL_COIN) return std::nullopt;
+  const RollMoneyRecord& record = gold ? roll_money->gold : roll_money->coin;
+  RollMoneyData data{.is_gotten = record.is_gotten != 0,
+                     .today_degree = record.today_degree,
+                     .total_need_degree = record.total_need_degree};
+  const bool may_roll = gold && !data.is_gotten && record.today_degree >= record.total_need_degree;
+  bool next_found = false;
+  for (size_t k = 0; k < record.numbers.size(); ++k) {
+    const int number = record.numbers[k];
+    // A digit outside 0 to 9 is one the server has not revealed.
+    LuckyRollDigit digit{.is_open = number >= 0 && number <= 9,
+                         .number = number >= 0 && number <= 9 ? number : -1,
+                         .index = static_cast<int>(k)};
+    if (!digit.is_open && !next_found) {
+      next_found = true;
+      digit.is_canroll = may_roll;
+      digit.has_oppertunity = may_roll;
+    }
+    data.number_data_list.push_back(digit);
+  }
+  return data;
+}
+
+std::optional<int> ServerActivityData::GetEveryDayShopBuyNum(int position) const {
+  const SCOpenGameActivityInfo* info = GetOpenServerData();
+  if (!info) return std::nullopt;
+  const int* bought = At(info->oga_daily_limit_buy_times, position - 1);
+  return bought ? std::max(0, *bought) : 0;
+}
+
+bit::FlagList ServerActivityData::GetBuyRewardFlag() const {
+  const SCOpenGameActivityInfo* info = GetOpenServerData();
+  return bit::d2b(info ? info->oga_group_buy_fetch_flag : 0);
+}
+
+std::vector<GroupBuyEntry> ServerActivityData::GetCurrentActivityDataList(int need_person) const {
+  const SCOpenGameActivityInfo* info = GetOpenServerData();
+  const bit::FlagList flags = GetBuyRewardFlag();
+  std::vector<GroupBuyEntry> tab;
+  for (const GroupBuyRow& row : GetGroupBuyReward()) {
+    if (row.groupbuy_active_need_person != need_person) continue;
+    const bool fetched = bit::Entry(flags, bit::kFlagBits - row.seq) == 1;
+    const bool enough = info && info->oga_first_charge_person_num >= need_person;
+    tab.push_back({.row = row, .effect = enough && !fetched, .fetched = fetched});
+  }
+  return tab;
+}
+
+bool ServerActivityData::GetGroupBuyingTitleFlag(int need_person) const {
+  return std::ranges::any_of(GetCurrentActivityDataList(need_person),
+                             [](const GroupBuyEntry& entry) { return entry.effect; });
+}
+
+std::vector<server_activity::InvestPlanRow> ServerActivityData::GetInvestPlanCfg(
+    int plan_type) const {
+  std::vector<server_activity::InvestPlanRow> rows;
+  for (const InvestPlanRows::Row& row : invest_plans_->plan) {
+    if (row.type != plan_type) continue;
+    rows.push_back({.type = row.type,
+                    .seq = row.seq,
+                    .need_level = row.need_level,
+                    .reward_gold = row.reward_gold,
+                    .reward_gold_bind = row.reward_gold_bind});
+  }
+  std::ranges::sort(rows, {}, &server_activity::InvestPlanRow::seq);
+  return rows;
+}
+
+int ServerActivityData::GetInvestPlanRemindNum() const {
+  if (!invest_plan.Received()) return 0;
+  const int level = RoleData::Vo().level;
+  for (size_t type = 0; type < invest_plan->plan_bought.size(); ++type) {
+    if (invest_plan->plan_bought[type] != 1) continue;
+    const uint32_t* fetched = At(invest_plan->fetch_flags, static_cast<int64_t>(type));
+    for (const server_activity::InvestPlanRow& row : GetInvestPlanCfg(static_cast<int>(type))) {
+      const bool claimed = fetched && HasBit(*fetched, row.seq);
+      if (!claimed && row.need_level <= level) return 1;
+    }
+  }
+  return 0;
+}
+
+std::vector<server_activity::CornucopiaCell> ServerActivityData::GetIWGRollerCfg() const {
+  std::vector<CornucopiaRows::Cell> rows = cornucopia_table_->cornucopia_roller;
+  std::ranges::sort(rows, {}, &CornucopiaRows::Cell::seq);
+  std::vector<server_activity::CornucopiaCell> cells;
+  for (const CornucopiaRows::Cell& row : rows) cells.push_back({.reward_rate = row.reward_rate});
+  return cells;
+}
+
+std::optional<int64_t> ServerActivityData::GetIwgChargeByLun(int lun) const {
+  for (const CornucopiaRows::Lun& row : cornucopia_table_->cornucopia_lun) {
+    if (row.lun == lun) return row.need_put_gold;
+  }
+  return std::nullopt;
+}
+
+int ServerActivityData::GetCounucopiaRemindNum() const {
+  if (!cornucopia.Received() ||
+      !ActivityData::Instance().GetActivityIsOpen(ACTIVITY_TYPE::RAND_CORNUCOPIA)) {
+    return 0;
+  }
+  const std::optional<int64_t> stake = GetIwgChargeByLun(cornucopia->reward_lun);
+  const bool may = stake && *stake >= 1 && cornucopia->history_chongzhi >= *stake &&
+                   RoleData::GetIsEnoughUseGold(*stake);
+  return may ? 1 : 0;
 }
 
 }  // namespace corvanth

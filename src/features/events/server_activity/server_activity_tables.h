@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "base/fields.h"
@@ -46,7 +47,16 @@ struct RandRewardRow {
   int seq = 0;                               // reward_seq, from 0.
   std::vector<int> need_item;                // Items that the tier takes, one of each.
   std::vector<ItemDataWrapper> reward_item;  // As many as the page's row has cells.
-  FIELDS(seq, need_item, reward_item)
+  int rank = 0;                              // A ranked tier's last place.
+  int min_gold = 0;                          // The least gold that a ranked tier asks for.
+  FIELDS(seq, need_item, reward_item, rank, min_gold)
+};
+
+// A step of the daily online lottery: a draw for so long online.
+struct DailyOnlineLotteryRow {
+  int online_time_limit = 0;  // Minutes.
+  int max_times = 0;
+  FIELDS(online_time_limit, max_times)
 };
 
 // The random activities' rewards, a sheet per activity, named by a row's big_type.
@@ -56,7 +66,8 @@ struct RandActivityTable {
   std::vector<RandRewardRow> equip_exchange;
   std::vector<RandRewardRow> equip_jifen;
   std::vector<RandRewardRow> equip_gift;
-  FIELDS(collect_items, equip_exchange, equip_jifen, equip_gift)
+  std::vector<RandRewardRow> daily_consume_rank;  // Tiers by place, in reward_seq order.
+  FIELDS(collect_items, equip_exchange, equip_jifen, equip_gift, daily_consume_rank)
 
   // Null for a name that is no sheet.
   const std::vector<RandRewardRow>* Sheet(std::string_view name) const {
@@ -64,8 +75,90 @@ struct RandActivityTable {
     if (name == "equip_exchange") return &equip_exchange;
     if (name == "equip_jifen") return &equip_jifen;
     if (name == "equip_gift") return &equip_gift;
+    if (name == "daily_consume_rank") return &daily_consume_rank;
     return nullptr;
   }
+};
+
+// An exchange of the atlas exchange: up to four kinds of item handed in for one reward, so often.
+struct ConvertRow {
+  int seq = 1;
+  int convert_type = 0;
+  int limit_level = 1;  // The server's to check.
+  int limit_times = 1;
+  int stuff_id1 = 22000;  // 0: an empty slot.
+  int stuff_id2 = 22000;
+  int stuff_id3 = 22000;
+  int stuff_id4 = 22000;
+  int stuff_num1 = 4;
+  int stuff_num2 = 4;
+  int stuff_num3 = 4;
+  int stuff_num4 = 4;
+  ItemDataWrapper reward_item;
+  FIELDS(seq, convert_type, limit_level, limit_times, stuff_id1, stuff_id2, stuff_id3, stuff_id4,
+         stuff_num1, stuff_num2, stuff_num3, stuff_num4, reward_item)
+
+  // The items handed in, in slot order, without the empty slots.
+  std::vector<ItemDataWrapper> Stuff() const {
+    std::vector<ItemDataWrapper> stuff;
+    const std::pair<int, int> slots[] = {{stuff_id1, stuff_num1},
+                                         {stuff_id2, stuff_num2},
+                                         {stuff_id3, stuff_num3},
+                                         {stuff_id4, stuff_num4}};
+    for (const auto& [id, num] : slots) {
+      if (id != 0) stuff.push_back({.item_id = id, .num = num});
+    }
+    return stuff;
+  }
+};
+
+// The rows in table order: an exchange's reward_seq is its position from 0.
+struct ActivityConvertTable {
+  static constexpr TableName kTable{"activityconvert_auto"};
+  std::vector<ConvertRow> plates_convert;
+  FIELDS(plates_convert)
+};
+
+// When a sub-activity of the merged server's celebration ends.
+struct CombineActTimeRow {
+  int sub_type = 0;  // A CSActSubType.
+  std::string name;
+  int end_day = 1;      // 1: the day of the merge.
+  int end_time = 2400;  // HHMM, local; 2400 is the midnight that ends the day.
+  int is_open = 1;
+  FIELDS(sub_type, name, end_day, end_time, is_open)
+};
+
+struct CombineActivityTable {
+  static constexpr TableName kTable{.name = "combineserveractivity_auto", .partial = true};
+  std::vector<CombineActTimeRow> activity_time;
+  FIELDS(activity_time)
+};
+
+// A good of the opening week's daily shop, bought so often a day.
+struct DailyLimitBuyRow {
+  int seq = 0;
+  std::vector<ItemDataWrapper> reward_item;  // The first is the good.
+  int need_gold = 0;
+  int limit_buy = 1;
+  int zheshu = 10;  // The discount shown, in tenths of the price.
+  FIELDS(seq, reward_item, need_gold, limit_buy, zheshu)
+};
+
+// A reward of the first top-up group buy, for as many first top-ups on the server.
+struct GroupBuyRow {
+  int seq = 0;  // 0 to 31: the bit of its fetched flag.
+  int groupbuy_active_need_person = 0;
+  std::vector<ItemDataWrapper> reward_item;  // Up to three.
+  std::string des;
+  FIELDS(seq, groupbuy_active_need_person, reward_item, des)
+};
+
+struct OpeningWeekTable {
+  static constexpr TableName kTable{.name = "opengameactivity_auto", .partial = true};
+  std::vector<DailyLimitBuyRow> daily_limit_buy;
+  std::vector<GroupBuyRow> first_chongzhi_group_buy;  // In tab order.
+  FIELDS(daily_limit_buy, first_chongzhi_group_buy)
 };
 
 // A phase of the discount sale.

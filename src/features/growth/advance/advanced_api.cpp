@@ -69,4 +69,9 @@ std::unique_ptr<GrowthLineSlots> PlaceReadOnlySlots(const LayoutNodes& nodes,
   return std::make_unique<ReadOnlySlots>(nodes, skill_prefix, pill_prefix);
 }
 
+std::string LineName(int view_type) {
+  const AdvancedParam* param = AdvancedData::Param(view_type);
+  return param ? param->Name() : std::string();
+}
+
 }  // namespace corvanth::advanced

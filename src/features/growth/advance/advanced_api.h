@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <string_view>
 
 #include "features/common/line_slots.h"
@@ -17,6 +18,9 @@ namespace advanced {
 std::unique_ptr<GrowthLineSlots> PlaceReadOnlySlots(const LayoutNodes& nodes,
                                                     std::string_view skill_prefix,
                                                     std::string_view pill_prefix);
+
+// The name of an advancement kind, by ADVANCEDDATATYPE; empty for a kind without one.
+std::string LineName(int view_type);
 
 }  // namespace advanced
 }  // namespace corvanth

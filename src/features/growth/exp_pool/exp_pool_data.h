@@ -18,7 +18,8 @@ struct ExpPoolRow {
 };
 
 struct OpenGameActivityTable {
-  static constexpr TableName kTable{"opengameactivity_auto"};
+  // The opening week's events read the same table's other sheets.
+  static constexpr TableName kTable{.name = "opengameactivity_auto", .partial = true};
   std::vector<ExpPoolRow> exp_pool;
   FIELDS(exp_pool)
 };

@@ -1,5 +1,7 @@
 #include "features/guidance/popups/guide_popups.h"
 
+#include <algorithm>
+
 #include "base/text.h"
 #include "features/guidance/popups/notice_three_view.h"
 #include "features/guidance/popups/notice_two_view.h"
@@ -80,10 +82,20 @@ void GuidePopups::NoticeThreeOpen(double close_time) {
   windows_->notice_three_view.SetData(close_time);
 }
 
+// A menu without a button to follow is not opened.
 void GuidePopups::OpenServerMenuOpen() {
-  if (open_server_entries.Keys().empty()) return;
+  const std::vector<OpenServerMenuIndex> keys = open_server_entries.Keys();
+  if (std::ranges::none_of(keys, [this](OpenServerMenuIndex index) {
+        return open_server_entries.Find(index)->is_listed();
+      })) {
+    return;
+  }
   windows_->open_server_menu.Open();
   windows_->open_server_menu.Flush();
+}
+
+Registry<OpenServerMenuIndex, OpenServerMenuEntry>& OpenServerMenu::Entries() {
+  return GuidePopups::Instance().open_server_entries;
 }
 
 }  // namespace corvanth

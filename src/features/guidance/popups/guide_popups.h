@@ -8,6 +8,7 @@
 
 #include "base/seam.h"
 #include "base/singleton.h"
+#include "features/guidance/popups/open_server_menu_registry.h"
 
 namespace corvanth {
 
@@ -17,15 +18,6 @@ struct FunOpenRow;
 struct NoticeTwoData {
   std::string name = "fabao";
   int res_id = 1;
-};
-
-// The numbers are those of the labels in OpenServer.BottomGrop.
-enum class OpenServerMenuIndex { kActivities = 1, kTianShu = 3, kInvestPlan = 4 };
-
-struct OpenServerMenuEntry {
-  std::function<bool()> is_listed = [] { return true; };
-  std::function<int()> remind_num = [] { return 0; };
-  std::function<void()> open = [] {};
 };
 
 // Owns the two showcases and the open-server menu.

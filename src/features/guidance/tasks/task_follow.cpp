@@ -9,6 +9,7 @@
 #include "player/task/task_ctrl.h"
 #include "protocol/game_enum.h"
 #include "ui/text/markup.h"
+#include "world/actors/main_role.h"
 #include "world/scene/scene.h"
 
 namespace corvanth {
@@ -47,6 +48,12 @@ bool TaskFollow::GetVisible() {
 }
 
 std::optional<GuideTarget> TaskFollow::GetGuideUI() {
+  // A role that finds its way on its own needs no finger to send it.
+  const Scene* scene = Scene::TryInstance();
+  if (scene != nullptr && scene->HasMainRole()) {
+    const MainRole& hero = scene->GetMainRole();
+    if (hero.IsMove() && hero.IsAutoMove()) return {};
+  }
   const TaskFollow* panel = hud::GetPart<TaskFollow>();
   BaseRender<Entry>* row = panel ? panel->list_->GetItemAt(1) : nullptr;
   if (!row) return {};

@@ -10,6 +10,7 @@
 #include "framework/resources/res_path.h"
 #include "player/remind/remind.h"
 #include "player/unlock/fun_open.h"
+#include "ui/screen_covers.h"
 
 namespace corvanth {
 namespace {
@@ -45,6 +46,8 @@ MainUiIconbar::MainUiIconbar()
       menu_button_(fixed_.Add<MainUiIcon>()),
       top_button_(fixed_.Add<MainUiIcon>(kTopButton)) {
   menu_tray_.SetTouchEnabled(true);
+  menu_tray_.SetName("img_menu_tray");
+  ScreenCovers::Instance().Add(menu_tray_);
   menu_button_.SetName(MainuiIconName::BottomState);
   menu_button_.AddClickEventListener([this] { ChangeBottomOnOffBtnState(); });
   top_button_.SetName("btn_top_fold");
@@ -76,6 +79,7 @@ void MainUiIconbar::Build(int id) {
   icon.SetIconPath(spec.picture.empty() ? ResPath::GetMainui(std::string(spec.name))
                                         : std::string(spec.picture));
   icon.AddClickEventListener([this, &spec] { OnTap(spec); });
+  ScreenCovers::Instance().Add(icon);
   WatchReminders(entries_[id] = {&spec, &holder, &icon});
   if (!spec.fun_name.empty()) FunOpen::Instance().RegisterFunUi(spec.fun_name, icon);
   if (spec.on_built) spec.on_built(icon);

@@ -73,10 +73,17 @@ void VoiceButton::OnTouch(const Touch& touch) {
   Hud::Instance().finish_voice(is_release);
 }
 
+// The channel picture is small, so a tap also says where the next message goes, or why it stays.
 void VoiceButton::OnClickRecordIcon() {
-  if (record_channel_ == VoiceChannel::kWorld && IsInTeam()) return SetChannel(VoiceChannel::kTeam);
-  const bool to_guild = record_channel_ != VoiceChannel::kGuild && RoleData::Vo().guild_id > 0;
-  SetChannel(to_guild ? VoiceChannel::kGuild : VoiceChannel::kWorld);
+  const VoiceChannel before = record_channel_;
+  if (record_channel_ == VoiceChannel::kWorld && IsInTeam()) {
+    SetChannel(VoiceChannel::kTeam);
+  } else {
+    const bool to_guild = record_channel_ != VoiceChannel::kGuild && RoleData::Vo().guild_id > 0;
+    SetChannel(to_guild ? VoiceChannel::kGuild : VoiceChannel::kWorld);
+  }
+  if (record_channel_ == before) return SysMsgCtrl::ErrorRemind(Lang("Mainui", "VoiceOnlyWorld"));
+  SysMsgCtrl::FloatingLabel(LangAt("Mainui", "VoiceChannel", static_cast<int>(record_channel_)));
 }
 
 void VoiceButton::OnTeamInfoChange() {

@@ -43,7 +43,10 @@ void BuffCounter::OpenCallback() {
 
 void BuffCounter::Refresh() {
   SetVisible(MainuiData::CanShowPartsTopLeft());
-  Button("btn_buffs").SetCaption(Lang("Mainui", "Buffs", ShownBuffs().size()));
+  const size_t shown = ShownBuffs().size();
+  // With nothing to list the counter opens nothing, so it is drawn as no live button.
+  Button("btn_buffs").SetCaption(Lang("Mainui", "Buffs", shown));
+  Button("btn_buffs").SetEnabled(shown > 0);
 }
 
 void MainuiBuffItem::OnFlush() {

@@ -6,6 +6,7 @@
 #include "features/hud/mainui_data.h"
 #include "features/hud/mainui_multi_layout.h"
 #include "framework/resources/res_path.h"
+#include "ui/screen_covers.h"
 #include "ui/widgets/button.h"
 
 namespace corvanth {
@@ -23,6 +24,10 @@ constexpr Size kFollowTab{30, 44};
 bool IsFollow(HudSlot slot) {
   return slot == HudSlot::kTaskFollow || slot == HudSlot::kSceneFollow;
 }
+
+// The slots of panels that the scene's boards pass under; the skill wheel and the screen's
+// pop-ups leave the scene between their controls in view.
+bool IsPanelSlot(HudSlot slot) { return slot != HudSlot::kSkillWheel && slot != HudSlot::kScreen; }
 
 const HudPartSpec& SpecOf(int id) { return Hud::Instance().parts.All().at(id); }
 
@@ -62,6 +67,7 @@ void HudSlots::Build(int id) {
   Node& part = Slot(spec.slot).AddChild(spec.make());
   parts_[id] = part;
   PlacePart(part, spec);
+  if (IsPanelSlot(spec.slot)) ScreenCovers::Instance().Add(part);
 }
 
 void HudSlots::PlacePart(Node& part, const HudPartSpec& spec) const {

@@ -5,6 +5,7 @@
 #include "engine/map/game_map.h"
 #include "framework/scene_events.h"
 #include "framework/util/game_math.h"
+#include "ui/screen_covers.h"
 #include "ui/widgets/joystick.h"
 #include "world/actors/main_role.h"
 #include "world/scene/game_map_helper.h"
@@ -57,6 +58,7 @@ JoystickArea::JoystickArea() : joystick_(Add<Joystick>()) {
   joystick_.SetName("joystick");
   joystick_.SetAnchor(kAnchorCenter);
   joystick_.SetPosition(kPlace);
+  ScreenCovers::Instance().Add(joystick_);
   joystick_.SetOnSteer([this](Vec2 direction) { direction == Vec2{} ? LetGo() : Steer(); });
   GetScope() += Runner::AddRunObj([this] { Steer(); });
   GetScope() += GlobalEventSystem::Bind(SceneEventType::SCENE_CHANGE_COMPLETE,

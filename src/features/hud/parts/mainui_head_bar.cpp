@@ -21,6 +21,7 @@
 #include "ui/notices/avatar_manager.h"
 #include "ui/notices/sys_msg_ctrl.h"
 #include "ui/render_unit.h"
+#include "ui/screen_covers.h"
 #include "ui/widgets/button.h"
 
 namespace corvanth {
@@ -62,6 +63,7 @@ MainuiHeadBar::MainuiHeadBar()
   vip_effect_->SetScale(kVipEffectScale);
   vip_effect_->SetName("effect_vip");
 
+  ScreenCovers::Instance().Add(GetNode("layout_head"));
   OnClick("btn_head", [] { OpenWindow(GuideModuleName::RoleView); });
   OnClick("btn_head_recharge", [] { OpenWindow(GuideModuleName::Recharge); });
   OnClick("btn_vip", [this] { OnClickVip(); });

@@ -7,6 +7,7 @@
 #include "framework/constants/guide_module_name.h"
 #include "framework/resources/res_path.h"
 #include "player/unlock/fun_open.h"
+#include "ui/screen_covers.h"
 #include "world/actors/actor_events.h"
 #include "world/actors/main_role.h"
 #include "world/scene/scene.h"
@@ -14,6 +15,7 @@
 namespace corvanth {
 
 MapBox::MapBox() : HudPiece("layout_map"), near_(Add<MainUiIcon>()) {
+  ScreenCovers::Instance().Add(GetNode("layout_map"));
   OnClick("layout_map", [] { FunOpen::Instance().OpenViewByName(GuideModuleName::Map); });
   near_.SetName("btn_near");
   near_.SetIconPath(ResPath::GetMainui("btn_near"));

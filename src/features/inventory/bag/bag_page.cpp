@@ -1,7 +1,7 @@
 #include "features/inventory/bag/bag_page.h"
 
+#include "features/common/items/container_grid.h"
 #include "features/common/money_bar.h"
-#include "features/inventory/bag/container_grid.h"
 #include "features/inventory/bag/role_bag_ctrl.h"
 #include "framework/constants/guide_module_name.h"
 #include "framework/constants/guide_ui_name.h"
@@ -30,11 +30,11 @@ void WatchRoom(Scope& scope, const std::function<void()>& on_change) {
   scope += GlobalEventSystem::Bind(KnapsackEventType::KNAPSACK_EXTEND_STORAGE, on_change);
 }
 
-void SortOrOfferQuickUse() {
+void SortOrOfferQuickUse(Scope& scope) {
   if (RefuseOnCrossServer()) return;
   if (ItemData::Instance().GetIsHasQuickUseItem())
     return RoleBagCtrl::Instance().OpenQuickUseView();
-  Container::Bag().Sort();
+  scope += Container::Bag().Sort();
 }
 
 void OfferSellingOff() {
@@ -47,14 +47,15 @@ void OfferSellingOff() {
 }  // namespace
 
 void BagPage::LoadCallBack() {
-  auto& grid = Place<ContainerGrid>("ph_bag_grid", Container::Bag(), ItemTip::FROM_BAG);
+  auto& grid = Place<ContainerGrid>("ph_bag_grid", Container::Bag(), ItemTip::FROM_BAG,
+                                    &RoleBagData::GetBagOpenNum);
   Tabbar& filters = Place<Tabbar>("ph_filters");
   filters.CreateWithNameList(LangList("Bag", "TabBag"));
   filters.ChangeToIndex(static_cast<int>(BAG_SHOW_TAB::ALL));
   filters.SetSelectCallback([&grid](int filter) { grid.SetFilter(BAG_SHOW_TAB{filter}); });
   Place<MoneyBar>("ph_money_bar");
 
-  OnClick("btn_bag_clearup", SortOrOfferQuickUse);
+  OnClick("btn_bag_clearup", [this] { SortOrOfferQuickUse(UntilClose()); });
   OnClick("btn_auto_sell", OfferSellingOff);
   OnClick("btn_gold", [] {
     FunOpen::Instance().OpenViewByName(GuideModuleName::Recharge, TabIndex::recharge_cz);
@@ -71,12 +72,14 @@ void BagPage::LoadCallBack() {
 void BagPage::OnFlush(const FlushRequests&) { ShowRoom(Text("lbl_room"), Container::Bag()); }
 
 void StoragePage::LoadCallBack() {
-  Place<ContainerGrid>("ph_storge", Container::Storage(), ItemTip::FROM_STORGE_ON_BAG_STORGE)
+  Place<ContainerGrid>("ph_storge", Container::Storage(), ItemTip::FROM_STORGE_ON_BAG_STORGE, [] {
+    return COMMON_CONSTS::MAX_SRORGE_COUNT;
+  }).CreateRadioBtn();
+  Place<ContainerGrid>("ph_storge_bag", Container::Bag(), ItemTip::FROM_BAG_ON_BAG_STORGE,
+                       &RoleBagData::GetBagOpenNum)
       .CreateRadioBtn();
-  Place<ContainerGrid>("ph_storge_bag", Container::Bag(), ItemTip::FROM_BAG_ON_BAG_STORGE)
-      .CreateRadioBtn();
-  OnClick("btn_ck_clearup", [] { Container::Storage().Sort(); });
-  OnClick("btn_storge_clearup", [] { Container::Bag().Sort(); });
+  OnClick("btn_ck_clearup", [this] { UntilClose() += Container::Storage().Sort(); });
+  OnClick("btn_storge_clearup", [this] { UntilClose() += Container::Bag().Sort(); });
   OnClick("btn_ck_hebing", [this] { AskToMerge(); });
   WatchRoom(UntilRelease(), [this] { Flush(); });
 }
@@ -88,8 +91,9 @@ void StoragePage::OnFlush(const FlushRequests&) {
 
 void StoragePage::AskToMerge() {
   if (RefuseOnCrossServer()) return;
-  UntilClose() += Alert::Ask(
-      {.text = Lang("Bag", "MergeText"), .on_ok = [] { Container::Storage().Sort(true); }});
+  UntilClose() += Alert::Ask({.text = Lang("Bag", "MergeText"), .on_ok = [this] {
+                                UntilClose() += Container::Storage().Sort(true);
+                              }});
 }
 
 }  // namespace corvanth

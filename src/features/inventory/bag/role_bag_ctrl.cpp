@@ -2,12 +2,12 @@
 
 #include "base/text.h"
 #include "engine/resources/resource_mgr.h"
+#include "features/common/items/container.h"
 #include "features/common/items/item_facts.h"
 #include "features/common/tips/tips_ctrl.h"
 #include "features/hud/hud.h"
 #include "features/inventory/bag/auto_sell_view.h"
 #include "features/inventory/bag/bag_quick_use_view.h"
-#include "features/inventory/bag/container.h"
 #include "features/inventory/bag/recycle_view.h"
 #include "features/inventory/bag/role_bag_view.h"
 #include "framework/constants/guide_module_name.h"

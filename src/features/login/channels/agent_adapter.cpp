@@ -1,8 +1,12 @@
 #include "features/login/channels/agent_adapter.h"
 
 #include "features/login/channels/sdk_families.h"
+#include "features/login/payment.h"
+#include "framework/language.h"
 #include "framework/restart.h"
 #include "framework/values/vo_store.h"
+#include "platform/sdk_bridge.h"
+#include "ui/notices/sys_msg_ctrl.h"
 
 namespace corvanth {
 namespace {
@@ -15,6 +19,20 @@ class DevelopmentAdapter final : public AgentAdapter {
   std::string GetPlatName() const override { return "dev_" + VoStore::Account().plat_name; }
   std::string GetGameName() const override { return "Corvanth"; }
   std::string GetLogoResName() const override { return "res/xui/login/game_left_title.png"; }
+
+  // The desktop stand-in posts the signed order to the operator's pay endpoint.
+  bool CanPay() const override { return true; }
+  bool PaysRealMoney() const override { return false; }
+  void Pay(int amount) override { HandOver(PayKind::kGold, amount, 0); }
+  void PayMCard(int price) override { HandOver(PayKind::kCard, price, 0); }
+  void PayGift(int price, int gift_index) override { HandOver(PayKind::kGift, price, gift_index); }
+
+ private:
+  static void HandOver(PayKind kind, int money, int param) {
+    const std::optional<std::string> order = login::StandInOrder(kind, money, param);
+    if (!order) return SysMsgCtrl::ErrorRemind(Lang("Login", "PayRefused"));
+    SdkBridge::Instance().Pay(*order);
+  }
 };
 
 }  // namespace

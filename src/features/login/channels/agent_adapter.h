@@ -44,6 +44,9 @@ class AgentAdapter : public Singleton<AgentAdapter> {
   virtual void OnFirstEnterGameScene() {}
 
   // ---- Payment, in units of real money. Only the game server tells the outcome. ----
+  // A channel without payments keeps the neutral forms below, which do nothing.
+  virtual bool CanPay() const { return false; }
+  virtual bool PaysRealMoney() const { return true; }
   virtual void Pay(int /*amount*/) {}
   virtual void PayMCard(int /*price*/) {}
   virtual void PayGift(int /*price*/, int /*gift_index*/) {}

@@ -26,6 +26,7 @@ class SdkAdapter : public AgentAdapter {
   void OnClickBackLogin() override;
   void OnClickRestartGame() override;
 
+  bool CanPay() const override { return true; }
   void Pay(int amount) override;
   void PayMCard(int price) override;
   void PayGift(int price, int gift_index) override;

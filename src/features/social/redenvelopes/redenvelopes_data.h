@@ -9,6 +9,9 @@
 namespace corvanth {
 
 // The packet being made, the packet pushed last, the world-boss packets by id, and the last grab.
+// These are the gold packets that a player hands out. The guild's own packets are another thing,
+// kept by the guild: the server makes them for a member who reaches a goal, they wait for their
+// owner to hand them out, and they come with their own messages, states and share records.
 class RedenvelopesData : public Singleton<RedenvelopesData> {
  public:
   int GetRedEnvelopesType() const { return redenvelopes_type_; }

@@ -33,6 +33,9 @@ NewTeamController::NewTeamController()
     return true;
   });
   scope_ += seams.team_members_here.Provide([] { return NewTeamData::GetExpAdd(); });
+  scope_ += seams.team_fb_waiting.Provide([this] {
+    return data_.GetIsMatching() || SocietyData::Instance().GetTeamFbEnterTimeStamp() != 0;
+  });
   scope_ += FunOpen::Instance().RegisterRoute(
       GuideModuleName::NewTeam, [this](std::optional<int>, const RouteParams&) { Open(); });
   RegisterTour();

@@ -25,6 +25,17 @@
 namespace corvanth {
 namespace {
 
+// Moves the holder sideways until it stands centred over the slider's knob, the slider's last
+// piece, whatever scale either is drawn at.
+void FollowKnob(Node& holder, const Slider& slider) {
+  const auto pieces = slider.Children();
+  Node* parent = holder.Parent();
+  if (pieces.empty() || parent == nullptr) return;
+  const float knob = parent->ConvertFromScreen(pieces.back()->BoundsOnScreen().Center()).x;
+  const float centre = parent->ConvertFromScreen(holder.BoundsOnScreen().Center()).x;
+  holder.SetPosition({holder.Position().x + knob - centre, holder.Position().y});
+}
+
 constexpr std::string_view kModule = "NewTeam";
 constexpr double kPrepareFullSeconds = 25;
 constexpr int kGuildMemberListType = 3;
@@ -93,6 +104,11 @@ void NewTeamChangeGoalView::LoadCallBack(int, int loaded_times) {
   if (!offered.empty()) goals_->SelectIndex(1);
 }
 
+void NewTeamChangeGoalView::ShowIndexCallBack(int) {
+  FollowKnob(GetNode("layout_min_level"), *min_slider_);
+  FollowKnob(GetNode("layout_max_level"), *max_slider_);
+}
+
 void NewTeamChangeGoalView::Choose(const TeamTargetRow& row) {
   chosen_ = row;
   SetBound(true, row.role_min_level);
@@ -102,8 +118,11 @@ void NewTeamChangeGoalView::Choose(const TeamTargetRow& row) {
 void NewTeamChangeGoalView::SetBound(bool lower, int value) {
   value = std::clamp(value, 1, kTeamTopLevel);
   (lower ? min_level_ : max_level_) = value;
-  (lower ? min_slider_ : max_slider_)->SetValue(value);
+  Slider& slider = *(lower ? min_slider_ : max_slider_);
+  slider.SetValue(value);
   Text(lower ? "lbl_min_level" : "lbl_max_level").Set(RoleData::GetLevelString(value));
+  // The level stands over the knob, wherever the knob has gone.
+  FollowKnob(GetNode(lower ? "layout_min_level" : "layout_max_level"), slider);
 }
 
 void NewTeamChangeGoalView::Confirm() {
@@ -377,9 +396,10 @@ void NewTeamPrepareView::ShowIndexCallBack(int) {
 }
 
 void NewTeamPrepareView::ShowLeft(double seconds_left) {
-  const double whole = std::max(0.0, std::ceil(seconds_left));
-  bar_->SetPercent(100 * whole / kPrepareFullSeconds);
-  Text("lbl_time").Set(Format("%ds", static_cast<int>(whole)));
+  // The entry stamp is the server's: a far one still shows a count that fits.
+  const int whole = std::max(0, CeilToInt(seconds_left));
+  bar_->SetPercent(100.0 * whole / kPrepareFullSeconds);
+  Text("lbl_time").Set(Format("%ds", whole));
 }
 
 void NewTeamPrepareView::OnFlush(const FlushRequests&, int) {

@@ -23,6 +23,8 @@ class NewTeamChangeGoalView : public XuiBaseView {
 
  private:
   void LoadCallBack(int index, int loaded_times) override;
+  // Once the window stands where it shows, the levels are set over their knobs.
+  void ShowIndexCallBack(int index) override;
   void Choose(const TeamTargetRow& row);
   void SetBound(bool lower, int value);
   void Confirm();

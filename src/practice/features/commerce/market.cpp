@@ -4,6 +4,7 @@
 #include "base/format.h"
 #include "platform/digests.h"
 #include "practice/features/character/roles.h"
+#include "practice/features/commerce/recharge.h"
 #include "practice/features/inventory/bag.h"
 #include "protocol/market.h"
 
@@ -35,6 +36,18 @@ struct Listing {
   std::string password_hash;  // Empty: no password.
   int wrong_tries = 0;
   FIELDS(sale, fee_percent, salt, password_hash, wrong_tries)
+};
+
+// The gold a role must have topped up before the market deals with it, as the client asks.
+struct MarketGateTable {
+  struct Other {
+    int64_t market_open_gold_limit = 0;
+    FIELDS(market_open_gold_limit)
+  };
+
+  static constexpr TableName kTable{.name = "other_config_auto", .partial = true};
+  Other other;
+  FIELDS(other)
 };
 
 struct Trader {
@@ -147,11 +160,13 @@ struct MarketBook {
 class Market : public Feature {
  public:
   explicit Market(Server& server) : Feature(server) {
-    On(&Market::OnSearch);
-    On(&Market::OnAdd);
-    On(&Market::OnRemove);
-    On(&Market::OnBuy);
-    On<CSPublicSaleGetUserItemList>([this](Player& player) { SendOwn(player); });
+    OnOpen(&Market::OnSearch);
+    OnOpen(&Market::OnAdd);
+    OnOpen(&Market::OnRemove);
+    OnOpen(&Market::OnBuy);
+    On<CSPublicSaleGetUserItemList>([this](Player& player) {
+      if (IsOpenTo(player)) SendOwn(player);
+    });
     // marketstalls COUNT: that many listings, for trying the market's search and paging.
     OnGm("marketstalls", [this](Player&, const GmArguments& words) {
       Book().FillStalls(std::clamp(words.Int(0), 0, kMostStalls));
@@ -168,6 +183,22 @@ class Market : public Feature {
 
  private:
   MarketBook& Book() { return server_.Shared<MarketBook>(); }
+
+  // The client shows the market only past the top-up it asks; a client that skips that check is
+  // turned away here, before anything is read or moved.
+  bool IsOpenTo(Player& player) {
+    const int64_t limit = Table<MarketGateTable>().other.market_open_gold_limit;
+    if (HistoryRecharge(player) >= limit) return true;
+    player.Refuse(Format("The market opens once you have topped up %d gold.", limit));
+    return false;
+  }
+
+  template <typename T>
+  void OnOpen(void (Market::*handler)(Player&, const T&)) {
+    On<T>([this, handler](Player& player, const T& request) {
+      if (IsOpenTo(player)) (this->*handler)(player, request);
+    });
+  }
 
   bool Matches(const Listing& listing, const CSPublicSaleSearch& search) const {
     const SaleItem& sale = listing.sale;

@@ -1,15 +1,149 @@
-// The role's top-up record. The practice server takes no payments: a GM command stands for one
-// the channel has confirmed, and credits it once.
+// The role's top-up record, and the operator's pay endpoint that a channel posts a paid order to.
+// An order is credited once, by its id, however often it arrives. The credit, the gold it owes and
+// the id are saved together before anything is pushed; the gold moves into the purse with the push
+// (or at the next entry, after a server that died in between), so it arrives exactly once.
 
-#include "protocol/recharge.h"
+#include "practice/features/commerce/recharge.h"
+
+#include "base/json.h"
+#include "base/log.h"
+#include "platform/digests.h"
+#include "practice/features/character/roles.h"
+#include "practice/features/commerce/vip.h"
 #include "practice/features/events/calendar.h"
+#include "practice/features/login/login.h"
+#include "protocol/invest.h"
+#include "protocol/pay_order.h"
+#include "protocol/recharge.h"
 
 namespace corvanth::practice {
 namespace {
 
 constexpr int64_t kVeteranHistory = 6480;
 constexpr int kVeteranCount = 12;
+constexpr int kVeteranRechargeDays = 5;
+// The veteran has used the first bonus of the tiers at places 4 and 8.
+constexpr uint32_t kVeteranRewardFlag = (1u << 3) | (1u << 7);
 constexpr int64_t kLargestPayment = 1'000'000;  // Keeps the totals far from overflowing.
+constexpr int kFlagBits = 32;
+// The channel of the desktop stand-in; a publishing channel's own server would call elsewhere.
+constexpr std::string_view kPayPath = "/dev/pay.php";
+constexpr int kMonthCardMoney = 18;
+constexpr int kMonthCardDays = 30;
+constexpr int64_t kMonthCardDailyBindGold = 100;
+constexpr int kRechargeScale = 10;
+constexpr int kCardTypes = 2;
+// The repeat and the third recharge rewards are reached at these lifetime totals.
+constexpr int64_t kAgainNeed = 60000;
+constexpr int64_t kThirdNeed = 200000;
+constexpr int kNotReached = 0;
+constexpr int kClaimable = 1;
+
+struct RechargeTable {
+  struct Tier {
+    int id = 0;
+    int money = 0;
+    int64_t gold = 0;
+    FIELDS(id, money, gold)
+  };
+  static constexpr TableName kTable{.name = "recharge_auto", .partial = true};
+  std::vector<Tier> recharge_list;
+  FIELDS(recharge_list)
+};
+
+struct RechargeRewardTable {
+  struct Reward {
+    int64_t chongzhi = 0;
+    int64_t extra_gold = 0;
+    int64_t extra_bind_gold = 0;
+    FIELDS(chongzhi, extra_gold, extra_bind_gold)
+  };
+  static constexpr TableName kTable{.name = "chongzhireward_auto", .partial = true};
+  std::vector<Reward> reward;
+  FIELDS(reward)
+};
+
+struct InvestTable {
+  struct Other {
+    int invest_card_0_price = 0;
+    int invest_card_1_price = 0;
+    FIELDS(invest_card_0_price, invest_card_1_price)
+  };
+  struct Day {
+    int card_type = 0;
+    int day = 0;
+    int64_t reward_gold = 0;
+    int64_t reward_gold_bind = 0;
+    FIELDS(card_type, day, reward_gold, reward_gold_bind)
+  };
+  static constexpr TableName kTable{.name = "touzijihua_auto", .partial = true};
+  std::vector<Other> other;
+  std::vector<Day> invest_card;
+  FIELDS(other, invest_card)
+};
+
+// The month card and the two investment cards. A card's day counts calendar days from its buying.
+struct CardState {
+  static constexpr std::string_view kSaveName = "recharge_cards";
+  int64_t month_card_time = 0;  // 0: none.
+  int month_card_open_day = 0;
+  int next_reward_day = 0;
+  std::vector<int> card_open_day = {0, 0};  // 0: not bought.
+  std::vector<uint32_t> card_fetched = {0, 0};
+  FIELDS(month_card_time, month_card_open_day, next_reward_day, card_open_day, card_fetched)
+
+  // The veteran bought the gold card two days ago and claimed its first day.
+  void Init(Role& role, Server& server) {
+    if (!role.is_veteran) return;
+    card_open_day[1] = std::max(server.Use<Calendar>().OpenDay() - 2, 1);
+    card_fetched[1] = 1;
+  }
+};
+
+struct PlanTable {
+  struct Other {
+    int64_t plan_0_price = 0;
+    int plan_0_need_vip_lv = 0;
+    int plan_0_need_role_lv = 0;
+    int64_t plan_1_price = 0;
+    int plan_1_need_vip_lv = 0;
+    int plan_1_need_role_lv = 0;
+    int64_t plan_2_price = 0;
+    int plan_2_need_vip_lv = 0;
+    int plan_2_need_role_lv = 0;
+    FIELDS(plan_0_price, plan_0_need_vip_lv, plan_0_need_role_lv, plan_1_price, plan_1_need_vip_lv,
+           plan_1_need_role_lv, plan_2_price, plan_2_need_vip_lv, plan_2_need_role_lv)
+  };
+  struct Slot {
+    int type = 0;
+    int seq = 0;
+    int need_level = 0;
+    int64_t reward_gold = 0;
+    int64_t reward_gold_bind = 0;
+    FIELDS(type, seq, need_level, reward_gold, reward_gold_bind)
+  };
+  static constexpr TableName kTable{.name = "touzijihua_auto", .partial = true};
+  std::vector<Other> other;
+  std::vector<Slot> plan;
+  FIELDS(other, plan)
+};
+
+constexpr int kPlanTypes = 3;
+
+// The investment plans bought and their claimed slots.
+struct PlanState {
+  static constexpr std::string_view kSaveName = "invest_plans";
+  std::vector<int> bought = {0, 0, 0};
+  std::vector<uint32_t> fetched = {0, 0, 0};
+  FIELDS(bought, fetched)
+
+  // The veteran bought the bronze plan and claimed its first two rewards.
+  void Init(Role& role) {
+    if (!role.is_veteran) return;
+    bought[0] = 1;
+    fetched[0] = 0b11;
+  }
+};
 
 struct RechargeState {
   static constexpr std::string_view kSaveName = "recharge";
@@ -17,14 +151,29 @@ struct RechargeState {
   int count = 0;
   int64_t today = 0;
   int today_open_day = 0;  // The calendar's day that `today` counts.
-  FIELDS(history, count, today, today_open_day)
+  uint32_t reward_flag = 0;
+  std::vector<std::string> credited_orders;
+  // Credited and not yet in the purse.
+  int64_t owed_gold = 0;
+  int64_t owed_bind_gold = 0;
+  int64_t owed_vip_exp = 0;
+  int recharge_days = 0;  // Days with a top-up.
+  FIELDS(history, count, today, today_open_day, reward_flag, credited_orders, owed_gold,
+         owed_bind_gold, owed_vip_exp, recharge_days)
 
   void Init(Role& role) {
     if (!role.is_veteran) return;
     history = kVeteranHistory;
     count = kVeteranCount;
+    recharge_days = kVeteranRechargeDays;
+    reward_flag = kVeteranRewardFlag;
   }
 };
+
+HttpResponse Answer(PayAnswer answer, std::string_view message) {
+  return {
+      Json(Json::Object{{"ret", static_cast<int>(answer)}, {"msg", std::string(message)}}).Dump()};
+}
 
 class Recharge : public Feature {
  public:
@@ -32,14 +181,37 @@ class Recharge : public Feature {
     scope_ += Use<Calendar>().day_passed.Connect([this] {
       for (Player* player : server_.Players()) SendInfo(*player);
     });
-    // addchongzhi GOLD: a payment of that much gold arrived.
+    // addchongzhi GOLD: a payment of that much gold arrived, outside any tier.
     OnGm("addchongzhi", [this](Player& player, const GmArguments& words) {
       const int64_t gold = words.Int64(0);
-      if (gold > 0 && gold <= kLargestPayment) Credit(player, gold);
+      if (gold > 0 && gold <= kLargestPayment) {
+        AddToRecord(player, gold);
+        PayOut(player);
+      }
+    });
+    OnHttp(std::string(kPayPath), [this](const HttpRequest& request) { return OnPaid(request); });
+    On(&Recharge::OnFetchMonthCard);
+    On(&Recharge::OnFetchInvestCard);
+    On<CSBuyInvestCard>([this](Player& player) { SendCards(player); });
+    On(&Recharge::OnBuyPlan);
+    On(&Recharge::OnFetchPlanReward);
+    scope_ += Use<Calendar>().day_passed.Connect([this] {
+      for (Player* player : server_.Players()) SendCards(*player);
     });
   }
 
-  void OnEnter(Player& player) override { SendInfo(player); }
+  void OnEnter(Player& player) override {
+    PayOut(player);
+    SendCards(player);
+    SendPlans(player);
+  }
+
+  // The credit goes out with the next tick, after it was saved.
+  void OnTick(double) override {
+    for (const int64_t role_id : std::exchange(unsent_, {})) {
+      if (Player* player = server_.FindPlayer(role_id)) PayOut(*player);
+    }
+  }
 
  private:
   RechargeState& StateOf(Player& player) {
@@ -50,23 +222,242 @@ class Recharge : public Feature {
     return state;
   }
 
-  void Credit(Player& player, int64_t gold) {
+  HttpResponse OnPaid(const HttpRequest& request) {
+    const Result<Json> body = Json::Parse(request.body);
+    const Result<PayOrder> order =
+        body ? FromJson<PayOrder>(*body) : Result<PayOrder>(body.GetError());
+    if (!order) {
+      WarningLog("[Practice] an unreadable order: %s", order.Message());
+      return Answer(PayAnswer::kRefused, "unreadable");
+    }
+    Player* player = server_.FindPlayer(order->role_id);
+    const Secret* key = Use<Login>().GameKeyOf(order->role_id);
+    if (!player || !key || order->sign.empty() ||
+        !IsSameSecret(order->sign, PayOrderSign(*order, key->Reveal()))) {
+      WarningLog("[Practice] an order without a good signature");
+      return Answer(PayAnswer::kRefused, "not signed by the role's session");
+    }
+    RechargeState& state = StateOf(*player);
+    if (std::ranges::find(state.credited_orders, order->order_id) != state.credited_orders.end()) {
+      return Answer(PayAnswer::kAlreadyCredited, "credited before");
+    }
+    if (!Credit(*player, *order))
+      return Answer(PayAnswer::kRefused, "nothing is sold at that price");
+    state.credited_orders.push_back(order->order_id);
+    server_.Db().Save();
+    unsent_.push_back(order->role_id);
+    return Answer(PayAnswer::kCredited, "credited");
+  }
+
+  // False when the order buys nothing.
+  bool Credit(Player& player, const PayOrder& order) {
+    if (order.kind == PayKind::kCard) return BuyCard(player, order);
+    if (order.kind != PayKind::kGold) return false;
+    const auto& tiers = Table<RechargeTable>().recharge_list;
+    const auto tier = std::ranges::find(tiers, order.money, &RechargeTable::Tier::money);
+    if (tier == tiers.end()) return false;
     RechargeState& state = StateOf(player);
+    const int place = static_cast<int>(tier - tiers.begin());
+    int64_t bonus_gold = 0;
+    int64_t bonus_bind_gold = 0;
+    if (place < kFlagBits && !(state.reward_flag & (1u << place))) {
+      state.reward_flag |= 1u << place;
+      const auto* reward = FindBy(Table<RechargeRewardTable>().reward,
+                                  &RechargeRewardTable::Reward::chongzhi, tier->gold);
+      if (reward) {
+        bonus_gold = reward->extra_gold;
+        bonus_bind_gold = reward->extra_bind_gold;
+      }
+    }
+    state.owed_gold += tier->gold + bonus_gold;
+    state.owed_bind_gold += bonus_bind_gold;
+    AddToRecord(player, tier->gold);
+    if (order.money == kMonthCardMoney) StartMonthCard(player);
+    return true;
+  }
+
+  static CardState& CardsOf(Player& player) {
+    CardState& cards = player.State<CardState>();
+    cards.card_open_day.resize(kCardTypes);
+    cards.card_fetched.resize(kCardTypes);
+    return cards;
+  }
+
+  // A month card already running is not started again; the tier's gold is paid all the same.
+  void StartMonthCard(Player& player) {
+    CardState& cards = CardsOf(player);
+    if (cards.month_card_time > 0 && MonthCardDay(cards) < kMonthCardDays) return;
+    cards.month_card_time = FloorToInt64(server_.Now());
+    cards.month_card_open_day = Use<Calendar>().OpenDay();
+    cards.next_reward_day = 0;
+  }
+
+  int MonthCardDay(const CardState& cards) const {
+    return Use<Calendar>().OpenDay() - cards.month_card_open_day;
+  }
+
+  bool BuyCard(Player& player, const PayOrder& order) {
+    const auto& other = Table<InvestTable>().other;
+    if (other.empty() || order.param < 0 || order.param >= kCardTypes) return false;
+    const int price =
+        order.param == 0 ? other.front().invest_card_0_price : other.front().invest_card_1_price;
+    CardState& cards = CardsOf(player);
+    if (price <= 0 || order.money != price / kRechargeScale || cards.card_open_day[order.param] > 0)
+      return false;
+    cards.card_open_day[order.param] = Use<Calendar>().OpenDay();
+    AddToRecord(player, price);
+    return true;
+  }
+
+  // -1 while not bought; never past the card's last day.
+  int CardDay(const CardState& cards, int card_type) {
+    if (cards.card_open_day[card_type] <= 0) return -1;
+    int last = -1;
+    for (const InvestTable::Day& row : Table<InvestTable>().invest_card) {
+      if (row.card_type == card_type) last = std::max(last, row.day);
+    }
+    return std::min(Use<Calendar>().OpenDay() - cards.card_open_day[card_type], last);
+  }
+
+  void OnFetchInvestCard(Player& player, const CSFetchInvestCardReward& request) {
+    CardState& cards = CardsOf(player);
+    if (request.card_type < 0 || request.card_type >= kCardTypes) return;
+    const int day = request.day;
+    const auto* row = FindIf(Table<InvestTable>().invest_card, [&](const InvestTable::Day& row) {
+      return row.card_type == request.card_type && row.day == day;
+    });
+    uint32_t& fetched = cards.card_fetched[request.card_type];
+    if (!row || day < 0 || day >= kFlagBits || day > CardDay(cards, request.card_type) ||
+        (fetched & (1u << day))) {
+      return player.Refuse("That reward cannot be claimed.");
+    }
+    fetched |= 1u << day;
+    if (row->reward_gold_bind > 0) {
+      Use<Roles>().Give(player, Money::kBindGold, row->reward_gold_bind);
+    } else {
+      Use<Roles>().Give(player, Money::kGold, row->reward_gold);
+    }
+    SendCards(player);
+  }
+
+  void OnFetchMonthCard(Player& player, const CSMonthCardFetchDayReward&) {
+    CardState& cards = CardsOf(player);
+    const int day = MonthCardDay(cards);
+    if (cards.month_card_time <= 0 || day >= kMonthCardDays || cards.next_reward_day > day) {
+      return player.Refuse("Today's month-card reward is claimed.");
+    }
+    cards.next_reward_day = day + 1;
+    Use<Roles>().Give(player, Money::kBindGold, kMonthCardDailyBindGold);
+    SendCards(player);
+  }
+
+  static PlanState& PlansOf(Player& player) {
+    PlanState& plans = player.State<PlanState>();
+    plans.bought.resize(kPlanTypes);
+    plans.fetched.resize(kPlanTypes);
+    return plans;
+  }
+
+  void SendPlans(Player& player) {
+    const PlanState& plans = PlansOf(player);
+    player.Send(SCTouzijihuaInfo{.plan_bought = plans.bought, .fetch_flags = plans.fetched});
+  }
+
+  // The price, the VIP level and the role level are all checked here, whatever the client did.
+  void OnBuyPlan(Player& player, const CSTouzijihuaActive& request) {
+    const int type = request.plan_type;
+    const auto& other = Table<PlanTable>().other;
+    PlanState& plans = PlansOf(player);
+    if (other.empty() || type < 0 || type >= kPlanTypes || plans.bought[type] == 1) {
+      return player.Refuse("That plan cannot be bought.");
+    }
+    const PlanTable::Other& o = other.front();
+    const int64_t prices[] = {o.plan_0_price, o.plan_1_price, o.plan_2_price};
+    const int vips[] = {o.plan_0_need_vip_lv, o.plan_1_need_vip_lv, o.plan_2_need_vip_lv};
+    const int levels[] = {o.plan_0_need_role_lv, o.plan_1_need_role_lv, o.plan_2_need_role_lv};
+    const RoleVo& vo = Use<Roles>().Vo(player);
+    if (prices[type] <= 0) return player.Refuse("That plan is not sold.");
+    if (vo.vip_level < vips[type]) return player.Refuse("Your VIP level is too low for that plan.");
+    if (vo.level < levels[type]) return player.Refuse("Your level is too low for that plan.");
+    if (!Use<Roles>().Spend(player, Money::kGold, prices[type])) return;
+    plans.bought[type] = 1;
+    SendPlans(player);
+  }
+
+  void OnFetchPlanReward(Player& player, const CSFetchTouZiJiHuaReward& request) {
+    PlanState& plans = PlansOf(player);
+    const int type = request.plan_type;
+    const int seq = request.seq;
+    const auto* slot = FindIf(Table<PlanTable>().plan, [&](const PlanTable::Slot& row) {
+      return row.type == type && row.seq == seq;
+    });
+    if (!slot || type < 0 || type >= kPlanTypes || plans.bought[type] != 1 || seq < 0 ||
+        seq >= kFlagBits || (plans.fetched[type] & (1u << seq))) {
+      return player.Refuse("That reward cannot be claimed.");
+    }
+    if (Use<Roles>().Vo(player).level < slot->need_level) {
+      return player.Refuse("Reach the reward's level first.");
+    }
+    plans.fetched[type] |= 1u << seq;
+    Use<Roles>().Give(player, Money::kGold, slot->reward_gold);
+    Use<Roles>().Give(player, Money::kBindGold, slot->reward_gold_bind);
+    SendPlans(player);
+  }
+
+  void SendCards(Player& player) {
+    CardState& cards = CardsOf(player);
+    const bool month_card_runs = cards.month_card_time > 0 && MonthCardDay(cards) < kMonthCardDays;
+    player.Send(SCMonthCardInfo{.active_timestamp = month_card_runs ? cards.month_card_time : 0,
+                                .next_reward_day_idx = cards.next_reward_day});
+    player.Send(SCInvestCardInfo{.card_0_day_index = CardDay(cards, 0),
+                                 .card_1_day_index = CardDay(cards, 1),
+                                 .fetch_card_0_reward_flag = cards.card_fetched[0],
+                                 .fetch_card_1_reward_flag = cards.card_fetched[1]});
+  }
+
+  void PayOut(Player& player) {
+    RechargeState& state = StateOf(player);
+    Use<Roles>().Give(player, Money::kGold, std::exchange(state.owed_gold, 0));
+    Use<Roles>().Give(player, Money::kBindGold, std::exchange(state.owed_bind_gold, 0));
+    if (const int64_t exp = std::exchange(state.owed_vip_exp, 0); exp > 0) {
+      Use<Vip>().AddExp(player, exp);
+    }
+    SendInfo(player);
+    SendCards(player);
+  }
+
+  void AddToRecord(Player& player, int64_t gold) {
+    RechargeState& state = StateOf(player);
+    state.owed_vip_exp += gold;
     state.history += gold;
+    if (state.today == 0) ++state.recharge_days;
     state.today += gold;
     ++state.count;
-    SendInfo(player);
   }
 
   void SendInfo(Player& player) {
     const RechargeState& state = StateOf(player);
+    // The repeat and third rewards have no claim on this server: once reached they wait.
+    const auto reached = [&](int64_t need) {
+      return state.history >= need ? kClaimable : kNotReached;
+    };
     player.Send(SCChongZhiInfo{.history_recharge = state.history,
                                .history_recharge_count = state.count,
-                               .today_recharge = state.today});
+                               .today_recharge = state.today,
+                               .reward_flag = state.reward_flag,
+                               .daily_total_recharge_total_day = state.recharge_days,
+                               .total_chongzhi_day_count = state.recharge_days,
+                               .zai_chongzhi_fetch_reward_flag = reached(kAgainNeed),
+                               .third_chongzhi_reward_flag = reached(kThirdNeed),
+                               .diff_wd_chongzhi_value = state.today});
   }
+
+  std::vector<int64_t> unsent_;
 };
 
 }  // namespace
+
+int64_t HistoryRecharge(Player& player) { return player.State<RechargeState>().history; }
 
 REGISTER_FEATURE(Recharge);
 

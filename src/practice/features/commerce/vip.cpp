@@ -1,5 +1,4 @@
-#include "protocol/vip.h"
-#include "protocol/qifu.h"
+#include "practice/features/commerce/vip.h"
 
 #include "practice/features/character/roles.h"
 #include "practice/features/commerce/vip_rights.h"
@@ -9,8 +8,10 @@
 namespace corvanth::practice {
 namespace {
 
-constexpr int kMaxVipLevel = 12;
 constexpr int kVeteranVipLevel = 6;
+// What the veteran has topped up, as the top-up record says.
+constexpr int64_t kVeteranExp = 6480;
+constexpr int kFlagBits = 32;
 constexpr int64_t kGrantedDays = 365;
 constexpr int64_t kSecondsPerDay = 86400;
 
@@ -18,13 +19,48 @@ struct VipState {
   static constexpr std::string_view kSaveName = "vip";
   int level = 0;
   int64_t end_time = 0;
-  FIELDS(level, end_time)
+  int64_t exp = 0;            // Gold topped up.
+  uint32_t bought_gifts = 0;  // Bit n-1: the gift bag of level n.
+  FIELDS(level, end_time, exp, bought_gifts)
 
   void Init(Role& role, Server& server) {
     if (!role.is_veteran) return;
     level = kVeteranVipLevel;
+    exp = kVeteranExp;
+    bought_gifts = 0b11;  // Levels 1 and 2.
     end_time = FloorToInt64(server.Now()) + kGrantedDays * kSecondsPerDay;
   }
+};
+
+struct VipLevelsTable {
+  struct UpLevel {
+    int level = 0;
+    int64_t need_gold = 0;
+    FIELDS(level, need_gold)
+  };
+  struct Gift {
+    int level = 0;
+    int64_t cost = 0;
+    std::vector<int> item_ids;
+    std::vector<int64_t> item_nums;
+    std::vector<int> item_binds;
+    static constexpr ColumnName kColumns[] = {{"item_ids", "reward_item_%d_id", 0},
+                                              {"item_nums", "reward_item_%d_num", 0},
+                                              {"item_binds", "reward_item_%d_is_bind", 0}};
+    FIELDS(level, cost, item_ids, item_nums, item_binds)
+  };
+  struct Card {
+    int card_type = 0;
+    int64_t price = 0;
+    int min_vip_level = 0;
+    int days = 0;
+    FIELDS(card_type, price, min_vip_level, days)
+  };
+  static constexpr TableName kTable{.name = "vip_auto", .partial = true};
+  std::vector<UpLevel> uplevel;
+  std::vector<Gift> level_reward;
+  std::vector<Card> vip_card;
+  FIELDS(uplevel, level_reward, vip_card)
 };
 
 constexpr int64_t kFreePrayerWait = 2 * 3600;
@@ -67,103 +103,154 @@ struct PrayerTable {
   FIELDS(other, qifu_cost, qifu_reward)
 };
 
-// The VIP level, and the cards that raise and extend it. The VIP record also carries prayer.
-class Vip : public Feature {
- public:
-  explicit Vip(Server& server) : Feature(server) {
-    Use<Bag>().AddVeteranKit({{22031, 1}});
-    scope_ += Use<Roles>().info_sent.Connect([this](Player& player) { SendInfo(player); });
-    scope_ += Use<ItemUse>().effects.Register(
-        ItemUseType::kVipCard, [this](Player& player, const ItemConfig& card, int64_t num) {
-          Grant(player, std::max(player.State<VipState>().level, ClampToInt(card.param2)),
-                card.param1 * num);
-          return true;
-        });
-    OnGm("setviplevel", [this](Player& player, const GmArguments& words) {
-      Grant(player, words.Int(0), kGrantedDays);
-    });
-    On(&Vip::OnPray);
-  }
+PrayerState& PrayerOf(Player& player, double now) {
+  PrayerState& prayer = player.State<PrayerState>();
+  const int64_t today = FloorToInt64(now) / kSecondsPerDay;
+  if (prayer.day != today) prayer = {.day = today, .free_time = prayer.free_time};
+  return prayer;
+}
 
-  void OnEnter(Player& player) override {
-    Use<Roles>().Vo(player).vip_level = player.State<VipState>().level;
-  }
-
- private:
-  void Grant(Player& player, int level, int64_t days) {
-    VipState& state = player.State<VipState>();
-    Use<Roles>().Vo(player).vip_level = state.level = std::clamp(level, 0, kMaxVipLevel);
-    state.end_time = std::max(state.end_time, FloorToInt64(server_.Now())) + days * kSecondsPerDay;
-    SendInfo(player);
-  }
-
-  void SendInfo(Player& player) {
-    const VipState& state = player.State<VipState>();
-    const PrayerState& prayer = Prayer(player);
-    player.Send(SCVipInfo{.vip_level = state.level,
-                          .vip_end_time = state.end_time,
-                          .obj_id = Use<Roles>().Vo(player).obj_id,
-                          .gold_buycoin_times = prayer.coin_times,
-                          .gold_buyyuanli_times = prayer.exp_times,
-                          .last_free_buycoin_timestamp = prayer.free_time,
-                          .qifu_reward_mutiple = prayer.multiple});
-  }
-
-  PrayerState& Prayer(Player& player) {
-    PrayerState& prayer = player.State<PrayerState>();
-    const int64_t today = FloorToInt64(server_.Now()) / kSecondsPerDay;
-    if (prayer.day != today) prayer = {.day = today, .free_time = prayer.free_time};
-    return prayer;
-  }
-
-  // The same rule as the client's: a number past the rows is lowered by one.
-  const PrayerTable::Cost* CostOf(int number) const {
-    const auto& rows = Table<PrayerTable>().qifu_cost;
-    if (number > std::ssize(rows)) --number;
-    return FindIf(rows, [number](const PrayerTable::Cost& row) {
-      return row.min_buy_times <= number && number <= row.max_buy_times;
-    });
-  }
-
-  int Blessing() {
-    const int roll = server_.Rng().Int(1, 100);
-    return roll <= kTripleChance ? 3 : roll <= kTripleChance + kDoubleChance ? 2 : 1;
-  }
-
-  void OnPray(Player& player, const CSQiFuReq& request) {
-    PrayerState& prayer = Prayer(player);
-    const int64_t now = FloorToInt64(server_.Now());
-    const bool is_coin = request.qifu_type == WELFARE_QIFU_TYPE::QIFU_TYPE_BUYCOIN;
-    const PrayerTable& table = Table<PrayerTable>();
-    if (is_coin && now > prayer.free_time) {
-      prayer.free_time = now + kFreePrayerWait;
-    } else {
-      int& made = is_coin ? prayer.coin_times : prayer.exp_times;
-      const int allowed =
-          VipRightAt(Table<VipRightsTable>(),
-                     is_coin ? VipPowerId::pray_coin_times : VipPowerId::pray_exp_times,
-                     player.State<VipState>().level);
-      const PrayerTable::Cost* cost = CostOf(made + 1);
-      if (made >= allowed || !cost) return player.Refuse("No prayers of that kind are left today.");
-      if (!Use<Roles>().Spend(player, Money::kGold,
-                              is_coin ? cost->buy_coin_cost : cost->buy_exp_cost))
-        return;
-      ++made;
-    }
-    prayer.multiple = Blessing();
-    if (is_coin) {
-      const int64_t coin = table.other.empty() ? 0 : table.other.front().qifu_coin_num;
-      Use<Roles>().Give(player, Money::kCoin, coin * prayer.multiple);
-    } else {
-      const auto* reward =
-          FindBy(table.qifu_reward, &PrayerTable::Reward::level, Use<Roles>().Vo(player).level);
-      if (reward) Use<Roles>().AddExp(player, reward->exp * prayer.multiple);
-    }
-    SendInfo(player);
-  }
-};
+// The same rule as the client's: a number past the rows is lowered by one.
+const PrayerTable::Cost* CostOf(const PrayerTable& table, int number) {
+  const auto& rows = table.qifu_cost;
+  if (number > std::ssize(rows)) --number;
+  return FindIf(rows, [number](const PrayerTable::Cost& row) {
+    return row.min_buy_times <= number && number <= row.max_buy_times;
+  });
+}
 
 }  // namespace
+
+Vip::Vip(Server& server) : Feature(server) {
+  Use<Bag>().AddVeteranKit({{22031, 1}});
+  scope_ += Use<Roles>().info_sent.Connect([this](Player& player) { SendInfo(player); });
+  scope_ += Use<ItemUse>().effects.Register(
+      ItemUseType::kVipCard, [this](Player& player, const ItemConfig& card, int64_t num) {
+        Grant(player, std::max(player.State<VipState>().level, ClampToInt(card.param2)),
+              card.param1 * num);
+        return true;
+      });
+  OnGm("setviplevel", [this](Player& player, const GmArguments& words) {
+    Grant(player, words.Int(0), kGrantedDays);
+  });
+  On(&Vip::OnPray);
+  On(&Vip::OnBuyCard);
+  On(&Vip::OnBuyLevelGift);
+}
+
+void Vip::OnEnter(Player& player) {
+  Use<Roles>().Vo(player).vip_level = player.State<VipState>().level;
+}
+
+void Vip::AddExp(Player& player, int64_t gold) {
+  VipState& state = player.State<VipState>();
+  state.exp += std::max<int64_t>(gold, 0);
+  const int reached = LevelOfExp(state.exp);
+  if (reached > state.level) {
+    Use<Roles>().Vo(player).vip_level = state.level = reached;
+    state.end_time =
+        std::max(state.end_time, FloorToInt64(server_.Now()) + kGrantedDays * kSecondsPerDay);
+  }
+  SendInfo(player);
+}
+
+int Vip::LevelOfExp(int64_t exp) {
+  int level = 0;
+  for (const VipLevelsTable::UpLevel& row : Table<VipLevelsTable>().uplevel) {
+    if (row.level <= kMaxVipLevel && exp >= row.need_gold) level = std::max(level, row.level);
+  }
+  return level;
+}
+
+void Vip::Grant(Player& player, int level, int64_t days) {
+  VipState& state = player.State<VipState>();
+  Use<Roles>().Vo(player).vip_level = state.level = std::clamp(level, 0, kMaxVipLevel);
+  state.end_time = std::max(state.end_time, FloorToInt64(server_.Now())) + days * kSecondsPerDay;
+  SendInfo(player);
+}
+
+void Vip::SendInfo(Player& player) {
+  const VipState& state = player.State<VipState>();
+  const PrayerState& prayer = PrayerOf(player, server_.Now());
+  player.Send(SCVipInfo{.vip_level = state.level,
+                        .vip_end_time = state.end_time,
+                        .vip_exp = state.exp,
+                        .fetch_level_reward_flag = state.bought_gifts,
+                        .obj_id = Use<Roles>().Vo(player).obj_id,
+                        .gold_buycoin_times = prayer.coin_times,
+                        .gold_buyyuanli_times = prayer.exp_times,
+                        .last_free_buycoin_timestamp = prayer.free_time,
+                        .qifu_reward_mutiple = prayer.multiple});
+}
+
+int Vip::Blessing() {
+  const int roll = server_.Rng().Int(1, 100);
+  return roll <= kTripleChance ? 3 : roll <= kTripleChance + kDoubleChance ? 2 : 1;
+}
+
+void Vip::OnPray(Player& player, const CSQiFuReq& request) {
+  PrayerState& prayer = PrayerOf(player, server_.Now());
+  const int64_t now = FloorToInt64(server_.Now());
+  const bool is_coin = request.qifu_type == WELFARE_QIFU_TYPE::QIFU_TYPE_BUYCOIN;
+  const PrayerTable& table = Table<PrayerTable>();
+  if (is_coin && now > prayer.free_time) {
+    prayer.free_time = now + kFreePrayerWait;
+  } else {
+    int& made = is_coin ? prayer.coin_times : prayer.exp_times;
+    const int allowed = VipRightAt(
+        Table<VipRightsTable>(), is_coin ? VipPowerId::pray_coin_times : VipPowerId::pray_exp_times,
+        player.State<VipState>().level);
+    const PrayerTable::Cost* cost = CostOf(table, made + 1);
+    if (made >= allowed || !cost) return player.Refuse("No prayers of that kind are left today.");
+    if (!Use<Roles>().Spend(player, Money::kGold,
+                            is_coin ? cost->buy_coin_cost : cost->buy_exp_cost))
+      return;
+    ++made;
+  }
+  prayer.multiple = Blessing();
+  if (is_coin) {
+    const int64_t coin = table.other.empty() ? 0 : table.other.front().qifu_coin_num;
+    Use<Roles>().Give(player, Money::kCoin, coin * prayer.multiple);
+  } else {
+    const auto* reward =
+        FindBy(table.qifu_reward, &PrayerTable::Reward::level, Use<Roles>().Vo(player).level);
+    if (reward) Use<Roles>().AddExp(player, reward->exp * prayer.multiple);
+  }
+  SendInfo(player);
+}
+
+// A card raises the level to its own, if that is higher, and adds its days.
+void Vip::OnBuyCard(Player& player, const CSBuyVipTimeCard& request) {
+  const auto* card =
+      FindBy(Table<VipLevelsTable>().vip_card, &VipLevelsTable::Card::card_type, request.card_type);
+  if (!card) return player.Refuse("No such VIP card.");
+  if (!Use<Roles>().Spend(player, Money::kGold, card->price)) return;
+  Grant(player, std::max(player.State<VipState>().level, card->min_vip_level), card->days);
+}
+
+// Sold once, to a role that has reached the level and whose VIP is not a temporary one.
+void Vip::OnBuyLevelGift(Player& player, const CSFetchVipLevelReward& request) {
+  VipState& state = player.State<VipState>();
+  const int level = request.level;
+  const auto* gift =
+      FindBy(Table<VipLevelsTable>().level_reward, &VipLevelsTable::Gift::level, level);
+  if (!gift || level < 1 || level > kFlagBits || level > state.level ||
+      (state.bought_gifts & (1u << (level - 1)))) {
+    return player.Refuse("That gift bag cannot be bought.");
+  }
+  if (!Use<Roles>().Spend(player, Money::kGold, gift->cost)) return;
+  state.bought_gifts |= 1u << (level - 1);
+  for (size_t slot = 0; slot < gift->item_ids.size(); ++slot) {
+    const int64_t num = slot < gift->item_nums.size() ? gift->item_nums[slot] : 1;
+    const int item = gift->item_ids[slot];
+    if (item == Money::kGold || item == Money::kBindGold || item == Money::kCoin) {
+      Use<Roles>().Give(player, item, num);
+    } else if (item != 0) {
+      Use<Bag>().GiveOrKeep(player, item, num);
+    }
+  }
+  SendInfo(player);
+}
 
 REGISTER_FEATURE(Vip);
 

@@ -49,9 +49,24 @@ constexpr int64_t kCheerGold = 10;
 // treasure realm, the personal bosses, the tower defence, the team dungeons, and the daily
 // resource dungeons, equipment chapters, high challenge, weapon levels, challenge and wushuang.
 constexpr int kServedElsewhere[] = {
-    FBCT_WELKIN, FIGHT_MOUNT_FB,  FBCT_LIMIT_TIME_DABAO, FBCT_PERSON_BOSS,      FBCT_WUJINJITAN,
-    TEAM_EQUIP,  HIGH_TEAM_EQUIP, FBCT_TAFANG,           FBCT_TEAM_TOWERDEFEND, FBCT_DAILY_FB,
-    GAOZHANFB,   FBCT_EQUIPFB,    FBCT_WEAPONFB,         FBCT_LINGYUFB,         WUSHUANGFB,
+    FBCT_WELKIN,
+    FIGHT_MOUNT_FB,
+    FBCT_LIMIT_TIME_DABAO,
+    FBCT_PERSON_BOSS,
+    FBCT_WUJINJITAN,
+    TEAM_EQUIP,
+    HIGH_TEAM_EQUIP,
+    FBCT_TAFANG,
+    FBCT_TEAM_TOWERDEFEND,
+    FBCT_DAILY_FB,
+    GAOZHANFB,
+    FBCT_EQUIPFB,
+    FBCT_WEAPONFB,
+    FBCT_LINGYUFB,
+    WUSHUANGFB,
+    FBCT_TEAMFB,
+    FBCT_MIGONGXIANFU_TEAM,
+    FBCT_MULTI_CHALLENGE,
 };
 
 struct CopperRun {

@@ -14,6 +14,7 @@
 #include "practice/features/inventory/bag.h"
 #include "practice/features/inventory/item_use.h"
 #include "practice/features/social/new_team.h"
+#include "practice/features/social/society.h"
 #include "practice/features/world/inhabitants.h"
 #include "practice/features/world/world.h"
 #include "protocol/fight.h"
@@ -50,9 +51,13 @@ constexpr int kWaveMonsters[] = {3701, 3702, 3703};
 constexpr int kKeeper = 3704;
 constexpr TilePos kWaveTiles[] = {{44, 28}, {48, 26}, {40, 30}, {46, 31}, {42, 25}};
 constexpr int64_t kExpPerKill = 42'000;
-// The companions stand by the player, strike from this near and walk up to it.
+// The companions keep each to its own place beside the player, one on either side and a little
+// behind, so that their name boards stand clear of each other's and of his. From there they strike
+// the monster nearest to him when it is this near, and they follow him when he has left them.
 constexpr int kCompanions = 2;
-constexpr int kStrikeRange = 2;
+constexpr TilePos kCompanionSides[kCompanions] = {{-4, 4}, {4, 4}};
+constexpr int kStrikeRange = 8;
+constexpr int kLeftBehind = 1;
 constexpr double kStrikeEvery = 1.2;
 // An experience potion's effect, by its bonus: kills pay that much more.
 constexpr int kTonicKey = 22010;
@@ -72,6 +77,8 @@ struct AltarRun {
   WuJinJiTanRoleData role;
   int64_t kick_out = 0;  // Once the run is over.
   double next_strike = 0;
+  // The team-mate whose copy this player joined, who stands its waves; none for the one who did.
+  Player* host = nullptr;
 };
 
 int Distance(TilePos a, TilePos b) { return std::max(std::abs(a.x - b.x), std::abs(a.y - b.y)); }
@@ -135,13 +142,44 @@ class Wujinjitan : public Feature {
     player.Send(SCFbCanEnterResult{.can_enter = 1, .fb_type = FBCT_WUJINJITAN});
     Counters().Add(player, DAYCOUNT_ID_TEAM_WUJINJITAN_OPEN_TIMES, 1);
     World& world = Use<World>();
-    const int key = world.NewSceneKey();
+    const bool alone = request.param_1 == 0;
+    // A team goes into one copy: whoever comes after the first joins the first one's.
+    Player* host = alone ? nullptr : HostFor(player);
+    const int key = host != nullptr ? runs_.at(host).key : world.NewSceneKey();
     world.Teleport(player, kScene, {}, key);
-    AltarRun& run = runs_[&player] = {.key = key, .start = Now(), .alone = request.param_1 == 0};
+    AltarRun& run = runs_[&player] = {.key = key, .start = Now(), .alone = alone, .host = host};
+    if (host != nullptr) {
+      run.start = runs_.at(host).start;
+      run.wave = runs_.at(host).wave;
+    }
     player.Send(SCSceneFbTimeOut{.time_out = run.start + kRunSeconds});
-    BringCompanions(player, run);
+    if (host == nullptr) BringCompanions(player, run);
     SendAll(player, run);
     SendRole(player, run);
+  }
+
+  // The team-mate who stands the waves of the copy that the team is in, if one does.
+  Player* HostFor(const Player& player) {
+    Society& society = Use<Society>();
+    const int team = society.TeamIndexOf(player.role.role_id);
+    if (team == 0) return nullptr;
+    for (auto& [other, run] : runs_) {
+      if (run.host == nullptr && run.kick_out == 0 && other != &player &&
+          society.TeamIndexOf(other->role.role_id) == team) {
+        return other;
+      }
+    }
+    return nullptr;
+  }
+
+  // A guest follows its host's waves and ends with its host's run.
+  void Follow(Player& player, AltarRun& run) {
+    const auto host = runs_.find(run.host);
+    if (host == runs_.end()) return Finish(player, false);
+    if (host->second.kick_out != 0) return Finish(player, host->second.role.is_pass == 1);
+    if (run.wave == host->second.wave) return;
+    run.wave = host->second.wave;
+    SendAll(player, run);
   }
 
   void OnReq(Player& player, const CSWuJinJiTanReq& request) {
@@ -191,13 +229,14 @@ class Wujinjitan : public Feature {
     Place* place = Use<World>().FindPlace(kScene, run.key);
     if (place == nullptr) return;
     const TilePos at = World::ObjectOf(player).Tile();
-    for (int k = 0; k < kCompanions; ++k) {
-      const TilePos tile = place->FreeTileNear({at.x - 2, at.y + 2 * k - 1});
+    for (const TilePos side : kCompanionSides) {
+      const TilePos tile = place->FreeTileNear({at.x + side.x, at.y + side.y});
       run.companions.push_back(Use<Inhabitants>().SpawnCompanion(*place, tile, player).obj_id);
     }
   }
 
   void Advance(Player& player, AltarRun& run, double elapsed) {
+    if (run.host != nullptr) return Follow(player, run);
     Place* place = Use<World>().FindPlace(kScene, run.key);
     if (place == nullptr) return;
     if (Now() >= run.start + kRunSeconds) return Finish(player, false);
@@ -211,7 +250,7 @@ class Wujinjitan : public Feature {
     run.next_strike -= elapsed;
     if (run.next_strike <= 0) {
       run.next_strike = kStrikeEvery;
-      CompanionsFight(*place, run);
+      CompanionsFight(*place, World::ObjectOf(player).Tile(), run);
     }
   }
 
@@ -239,7 +278,17 @@ class Wujinjitan : public Feature {
     const TonicState& tonic = player.Temporary<TonicState>();
     const int64_t bonus = server_.Now() < tonic.until ? tonic.bonus_percent : 0;
     const int64_t exp = kExpPerKill * static_cast<int64_t>(fallen) * (100 + bonus) / 100;
-    run.role.kill_monster_count += static_cast<int>(fallen);
+    Pay(player, run, static_cast<int>(fallen), exp);
+    // The guests of this copy fought the same wave.
+    for (auto& [guest, guest_run] : runs_) {
+      if (guest_run.host == &player && guest_run.kick_out == 0) {
+        Pay(*guest, guest_run, static_cast<int>(fallen), kExpPerKill * fallen);
+      }
+    }
+  }
+
+  void Pay(Player& player, AltarRun& run, int kills, int64_t exp) {
+    run.role.kill_monster_count += kills;
     run.role.fetch_exp += exp;
     Use<Roles>().AddExp(player, exp);
     // The panel over the scene redraws on the run's record, so both go.
@@ -247,29 +296,32 @@ class Wujinjitan : public Feature {
     SendAll(player, run);
   }
 
-  void CompanionsFight(Place& place, AltarRun& run) {
+  void CompanionsFight(Place& place, TilePos player_tile, AltarRun& run) {
+    WorldObject* target = NearestMonster(place, player_tile, run);
     Combat& combat = Use<Combat>();
-    for (const int companion_id : run.companions) {
-      WorldObject* companion = place.Find(companion_id);
+    for (size_t k = 0; k < run.companions.size(); ++k) {
+      WorldObject* companion = place.Find(run.companions[k]);
       if (companion == nullptr || !combat.IsAlive(*companion)) continue;
-      WorldObject* target = nullptr;
-      int nearest = 0;
-      for (const int monster_id : run.wave_monsters) {
-        WorldObject* monster = place.Find(monster_id);
-        if (monster == nullptr || !combat.IsAlive(*monster)) continue;
-        const int distance = Distance(companion->Tile(), monster->Tile());
-        if (target == nullptr || distance < nearest) {
-          target = monster;
-          nearest = distance;
-        }
-      }
-      if (target == nullptr) continue;
-      if (nearest > kStrikeRange) {
-        place.Walk(*companion, place.FreeTileNear(target->Tile()));
-      } else {
+      const TilePos side = kCompanionSides[k % kCompanions];
+      const TilePos post = place.FreeTileNear({player_tile.x + side.x, player_tile.y + side.y});
+      if (Distance(companion->Tile(), post) > kLeftBehind) {
+        place.Walk(*companion, post);
+      } else if (target != nullptr && Distance(companion->Tile(), target->Tile()) <= kStrikeRange) {
         combat.Strike(place, *companion, *target, Blow{});
       }
     }
+  }
+
+  WorldObject* NearestMonster(Place& place, TilePos from, const AltarRun& run) {
+    Combat& combat = Use<Combat>();
+    WorldObject* nearest = nullptr;
+    for (const int monster_id : run.wave_monsters) {
+      WorldObject* monster = place.Find(monster_id);
+      if (monster == nullptr || !combat.IsAlive(*monster)) continue;
+      if (nearest == nullptr || Distance(from, monster->Tile()) < Distance(from, nearest->Tile()))
+        nearest = monster;
+    }
+    return nearest;
   }
 
   void ClearWave(Player& player) {

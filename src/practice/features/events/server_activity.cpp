@@ -2,23 +2,58 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "base/bit.h"
+#include "base/maths.h"
+#include "base/random.h"
 #include "practice/features/character/roles.h"
+#include "practice/features/commerce/recharge.h"
 #include "practice/features/events/activities.h"
 #include "practice/features/events/calendar.h"
 #include "practice/features/inventory/bag.h"
 #include "protocol/activity_type.h"
+#include "protocol/cornucopia.h"
 #include "protocol/server_activity.h"
 
 namespace corvanth::practice {
 namespace {
 
 constexpr int64_t kDaySeconds = 86400;
-constexpr int kOpenServerDays = 7;      // The opening week's events run on days 1 to 7.
-constexpr int kFirstRandomType = 2048;  // From here on, a random activity.
-constexpr int kRushKinds = 7;           // Today's race: kind 1 on day 1, and so on.
+constexpr int kOpenServerDays = 7;       // The opening week's events run on days 1 to 7.
+constexpr int kFirstRandomType = 2048;   // From here on, a random activity.
+constexpr int kRushKinds = 7;            // Today's race: kind 1 on day 1, and so on.
+constexpr int kSeededFirstCharges = 12;  // The server's other first top-ups, for the group buy.
+
+constexpr int kRateUnit = 100;  // Cornucopia rates are in hundredths.
+constexpr size_t kShownWinners = 20;
+
+// The cornucopia's stages and wheel; the client reads the same sheets.
+struct CornucopiaTable {
+  struct Lun {
+    int lun = 0;
+    int64_t need_put_gold = 0;
+    FIELDS(lun, need_put_gold)
+  };
+  struct Cell {
+    int seq = 0;
+    int reward_rate = 0;
+    int weight = 1;  // Its share of the draws.
+    FIELDS(seq, reward_rate, weight)
+  };
+  static constexpr TableName kTable{.name = "randactivityconfig_auto", .partial = true};
+  std::vector<Lun> cornucopia_lun;
+  std::vector<Cell> cornucopia_roller;
+  FIELDS(cornucopia_lun, cornucopia_roller)
+};
+
+struct CornucopiaRole {
+  static constexpr std::string_view kSaveName = "cornucopia";
+  int reward_lun = 1;
+  int64_t reward_all_bind_gold = 0;
+  FIELDS(reward_lun, reward_all_bind_gold)
+};
 
 // What the client's rows say of each event, as far as the server needs it.
 struct ClientActivityRow {
@@ -59,6 +94,62 @@ struct RandActivityTable {
   }
 };
 
+// An exchange of the atlas exchange, at its position in the table.
+struct ConvertRow {
+  int limit_times = 1;
+  int stuff_id1 = 0;
+  int stuff_id2 = 0;
+  int stuff_id3 = 0;
+  int stuff_id4 = 0;
+  int stuff_num1 = 0;
+  int stuff_num2 = 0;
+  int stuff_num3 = 0;
+  int stuff_num4 = 0;
+  ItemDataWrapper reward_item;
+  FIELDS(limit_times, stuff_id1, stuff_id2, stuff_id3, stuff_id4, stuff_num1, stuff_num2,
+         stuff_num3, stuff_num4, reward_item)
+
+  std::vector<std::pair<int, int>> Stuff() const {
+    std::vector<std::pair<int, int>> stuff;
+    for (const auto& slot : {std::pair{stuff_id1, stuff_num1}, std::pair{stuff_id2, stuff_num2},
+                             std::pair{stuff_id3, stuff_num3}, std::pair{stuff_id4, stuff_num4}}) {
+      if (slot.first != 0) stuff.push_back(slot);
+    }
+    return stuff;
+  }
+};
+
+struct ActivityConvertTable {
+  static constexpr TableName kTable{.name = "activityconvert_auto", .partial = true};
+  std::vector<ConvertRow> plates_convert;
+  FIELDS(plates_convert)
+};
+
+struct DailyLimitBuyRow {
+  int seq = 0;
+  std::vector<ItemDataWrapper> reward_item;
+  int need_gold = 0;
+  int limit_buy = 1;
+  FIELDS(seq, reward_item, need_gold, limit_buy)
+};
+
+struct GroupBuyRow {
+  int seq = 0;
+  int groupbuy_active_need_person = 0;
+  std::vector<ItemDataWrapper> reward_item;
+  FIELDS(seq, groupbuy_active_need_person, reward_item)
+};
+
+struct OpenGameActivityTable {
+  static constexpr TableName kTable{.name = "opengameactivity_auto", .partial = true};
+  std::vector<DailyLimitBuyRow> daily_limit_buy;
+  std::vector<GroupBuyRow> first_chongzhi_group_buy;
+  FIELDS(daily_limit_buy, first_chongzhi_group_buy)
+};
+
+// The sheet that names the atlas exchange instead of reward tiers.
+constexpr std::string_view kConvertSheet = "plates_convert";
+
 struct DiscountPhaseRow {
   int phase = 1;
   int active_level = 88;
@@ -90,15 +181,27 @@ struct OperatorEventsRole {
   std::vector<int64_t> phase_close;
   std::vector<std::vector<int>> bought;  // By phase, by item_seq.
   std::map<int, int64_t> fetch_flags;    // By random activity type: the tiers claimed.
-  FIELDS(phase_close, bought, fetch_flags)
+  std::vector<int> convert_times;        // The atlas exchanges made, by position.
+  // The daily shop's purchases on shop_day, by row position.
+  int shop_day = 0;
+  std::vector<int> shop_bought;
+  int64_t group_buy_fetched = 0;
+  // The closed test: the days logged in and the seconds online before this entry.
+  std::vector<int> login_days;
+  int64_t online_before = 0;
+  FIELDS(phase_close, bought, fetch_flags, convert_times, shop_day, shop_bought, group_buy_fetched,
+         login_days, online_before)
 };
 
 // The operator's events: the open-server week by the calendar, the random activities that the
-// client's rows name, their reward tiers claimed once each, and the discount sale's phases and
-// purchases. "/gm setopenday:N" moves the calendar; "/gm randact:TYPE:SECONDS" opens or (0) closes
-// a random activity; "/gm mergeday:N" makes the server merged N days ago (0: never). The glyphs
-// that the collector takes come with "/gm additem:26850 1" (to 26853), the arms that the exchange
-// takes with "/gm additem:503 1" (1103, 5103); the equipment chests and gifts open by level.
+// client's rows name, their reward tiers claimed once each, the discount sale's phases and
+// purchases, the atlas exchange's trades, the daily shop and the group buy, each within its limit,
+// and the closed test's record (the lucky rolls are OpeningRolls'). "/gm setopenday:N" moves the
+// calendar; "/gm randact:TYPE:SECONDS" opens or (0) closes a random activity; "/gm mergeday:N"
+// makes the server merged N days ago (0: never); "/gm firstcharges:N" sets the server's first
+// top-ups. The glyphs that the collector takes come with "/gm additem:26850 1" (to 26853), the arms
+// that the exchange takes with "/gm additem:503 1" (1103, 5103), the atlas pages with
+// "/gm additem:22000 16"; the equipment chests and gifts open by level.
 class ServerActivity : public Feature {
  public:
   explicit ServerActivity(Server& server) : Feature(server) {
@@ -107,7 +210,12 @@ class ServerActivity : public Feature {
       // What the bag can hand in may have changed since: the reward records come too.
       for (const int type : RandomTypes()) SendRewards(player, type);
     });
-    On<CSRollMoneyOperaReq>([](Player&) {});  // No lucky roll runs here yet.
+    On(&ServerActivity::FetchOpenServerReward);
+    On(&ServerActivity::OperateCloseBeta);
+    OnGm("firstcharges", [this](Player&, const GmArguments& words) {
+      first_charges_ = words.Int(0);
+      for (Player* player : server_.Players()) SendInfo(*player);
+    });
     On(&ServerActivity::Operate);
     On(&ServerActivity::Buy);
     OnGm("randact", [this](Player&, const GmArguments& words) {
@@ -125,8 +233,10 @@ class ServerActivity : public Feature {
   void OnEnter(Player& player) override {
     if (!started_) OnDayPassed();
     StartPhases(player);
+    CountLogin(player);
     SendInfo(player);
     for (const int type : RandomTypes()) SendRewards(player, type);
+    SendCornucopia(player);
   }
 
  private:
@@ -141,7 +251,12 @@ class ServerActivity : public Feature {
     const int64_t left = day <= kOpenServerDays ? std::max<int64_t>(1, week_end - now) : 0;
     activities.ForceOpen(ACTIVITY_TYPE::OPEN_SERVER, left);
     for (const int type : RandomTypes()) activities.ForceOpen(type, left);
-    for (Player* player : server_.Players()) SendInfo(*player);
+    // The cornucopia runs on every day of this server, each day renewing it.
+    activities.ForceOpen(ACTIVITY_TYPE::RAND_CORNUCOPIA, std::max(left, kDaySeconds));
+    for (Player* player : server_.Players()) {
+      CountLogin(*player);
+      SendInfo(*player);
+    }
   }
 
   void SetMergeDay(int days_ago) {
@@ -168,14 +283,121 @@ class ServerActivity : public Feature {
   void SendInfo(Player& player) {
     const int day = Use<Calendar>().OpenDay();
     const bool week = day >= 1 && day <= kOpenServerDays;
+    OperatorEventsRole& state = player.State<OperatorEventsRole>();
     player.Send(SCOpenGameActivityInfo{.oga_today_rush_type = week ? std::min(day, kRushKinds) : 0,
-                                       .oga_today_rush_rank = -1});
+                                       .oga_today_rush_rank = -1,
+                                       .oga_daily_limit_buy_times = ShopBought(state),
+                                       .oga_first_charge_person_num = first_charges_,
+                                       .oga_group_buy_fetch_flag = state.group_buy_fetched});
     SendDiscount(player);
+  }
+
+  bool InOpeningWeek() const {
+    const int day = Use<Calendar>().OpenDay();
+    return day >= 1 && day <= kOpenServerDays;
+  }
+
+  // ---- The daily shop and the group buy ----
+
+  std::vector<int>& ShopBought(OperatorEventsRole& state) const {
+    const int today = Use<Calendar>().OpenDay();
+    if (state.shop_day != today) {
+      state.shop_day = today;
+      state.shop_bought.clear();
+    }
+    state.shop_bought.resize(Table<OpenGameActivityTable>().daily_limit_buy.size(), 0);
+    return state.shop_bought;
+  }
+
+  void FetchOpenServerReward(Player& player, const CSOpenGameActivityFetchReward& request) {
+    if (!InOpeningWeek()) return player.Refuse("The opening week has ended.");
+    if (request.reward_type == OPEN_SERVER_REWARD_TYPE::REWARD_TYPE_DAILY_LIMIT_BUY) {
+      if (!BuyDaily(player, request.param)) return;
+    } else if (request.reward_type ==
+               OPEN_SERVER_REWARD_TYPE::REWARD_TYPE_FIRST_CHONGZHI_GROUP_BUY) {
+      if (!FetchGroupBuy(player, request.param)) return;
+    } else {
+      return player.Refuse("Not here.");
+    }
+    SendInfo(player);
+  }
+
+  // Gold is taken once for each purchase that the day's limit allows.
+  bool BuyDaily(Player& player, int seq) {
+    const std::vector<DailyLimitBuyRow>& rows = Table<OpenGameActivityTable>().daily_limit_buy;
+    const auto row = std::ranges::find(rows, seq, &DailyLimitBuyRow::seq);
+    if (row == rows.end() || row->reward_item.empty()) return Refused(player, "No such good.");
+    std::vector<int>& bought = ShopBought(player.State<OperatorEventsRole>());
+    int& count = bought[static_cast<size_t>(row - rows.begin())];
+    if (count >= row->limit_buy) return Refused(player, "Sold out for today.");
+    if (!Use<Bag>().HasRoomFor(player, {row->reward_item.front()})) {
+      return Refused(player, "Bag full.");
+    }
+    if (!Use<Roles>().Spend(player, Money::kGold, row->need_gold)) return false;
+    ++count;
+    Use<Bag>().GiveOrKeep(player, {row->reward_item.front()});
+    return true;
+  }
+
+  // Once enough roles of the server have made a first top-up, each reward is fetched once.
+  bool FetchGroupBuy(Player& player, int seq) {
+    const std::vector<GroupBuyRow>& rows = Table<OpenGameActivityTable>().first_chongzhi_group_buy;
+    const auto row = std::ranges::find(rows, seq, &GroupBuyRow::seq);
+    if (row == rows.end() || seq < 0 || seq >= bit::kFlagBits) {
+      return Refused(player, "No such reward.");
+    }
+    int64_t& fetched = player.State<OperatorEventsRole>().group_buy_fetched;
+    if (bit::Flag(fetched, seq)) return Refused(player, "That reward has been claimed.");
+    if (first_charges_ < row->groupbuy_active_need_person) {
+      return Refused(player, "Not enough first top-ups yet.");
+    }
+    if (!Use<Bag>().HasRoomFor(player, row->reward_item)) return Refused(player, "Bag full.");
+    fetched |= int64_t{1} << seq;
+    Use<Bag>().GiveOrKeep(player, row->reward_item);
+    return true;
+  }
+
+  // ---- The closed test ----
+
+  void CountLogin(Player& player) {
+    std::vector<int>& days = player.State<OperatorEventsRole>().login_days;
+    const int today = Use<Calendar>().OpenDay();
+    if (!Contains(days, today)) days.push_back(today);
+    entered_at_.try_emplace(player.role.role_id, server_.Now());
+  }
+
+  void OnLeave(Player& player) override {
+    const auto entered = entered_at_.find(player.role.role_id);
+    if (entered == entered_at_.end()) return;
+    player.State<OperatorEventsRole>().online_before +=
+        static_cast<int64_t>(server_.Now() - entered->second);
+    entered_at_.erase(entered);
+  }
+
+  static bool Refused(Player& player, std::string_view why) {
+    player.Refuse(why);
+    return false;
+  }
+
+  // Its record is answered; its rewards have no table on this server.
+  void OperateCloseBeta(Player& player, const CSCloseBetaActivityOperaReq& request) {
+    if (request.opera_type != CBA_OPERA_TYPE::REQ_INFO) {
+      return player.Refuse("The closed test hands out no rewards here.");
+    }
+    const OperatorEventsRole& state = player.State<OperatorEventsRole>();
+    const auto entered = entered_at_.find(player.role.role_id);
+    const double since = entered == entered_at_.end() ? server_.Now() : entered->second;
+    player.Send(SCCloseBetaActivityInfo{
+        .total_login_days = static_cast<int>(state.login_days.size()),
+        .online_time = state.online_before + static_cast<int64_t>(server_.Now() - since)});
   }
 
   // ---- Random activities ----
 
   void Operate(Player& player, const CSRandActivityOperaReq& request) {
+    if (request.rand_activity_type == ACTIVITY_TYPE::RAND_CORNUCOPIA)
+      return OperateCornucopia(player, request);
+    if (IsConvert(request.rand_activity_type)) return OperateConvert(player, request);
     const std::vector<RandRewardRow>* tiers = TiersOf(request.rand_activity_type);
     if (!tiers) return player.Refuse("That event does not run here.");
     if (request.opera_type == RandActOperaType::QUERY_INFO) {
@@ -213,6 +435,7 @@ class ServerActivity : public Feature {
   }
 
   void SendRewards(Player& player, int type) {
+    if (IsConvert(type)) return SendConverts(player, type);
     const std::vector<RandRewardRow>* tiers = TiersOf(type);
     if (!tiers) return;
     const int64_t fetched = player.State<OperatorEventsRole>().fetch_flags[type];
@@ -228,6 +451,118 @@ class ServerActivity : public Feature {
                                          .cur_value = bit::d2b1n(fetched),
                                          .fetch_flag = fetched,
                                          .can_reward_flag = can});
+  }
+
+  // ---- The cornucopia ----
+
+  void OperateCornucopia(Player& player, const CSRandActivityOperaReq& request) {
+    if (request.opera_type == RendActOperaType::QUERY_INFO) return SendCornucopia(player);
+    if (request.opera_type != RendActOperaType::GET_ITEM) return player.Refuse("Not here.");
+    if (!Use<Activities>().IsOpen(ACTIVITY_TYPE::RAND_CORNUCOPIA))
+      return player.Refuse("The event has ended.");
+    Draw(player);
+  }
+
+  // The stage's stake is spent and the drawn cell's rate of it paid, once per request; the
+  // client's checks of the top-ups and the gold are only a courtesy.
+  void Draw(Player& player) {
+    const CornucopiaTable& table = Table<CornucopiaTable>();
+    CornucopiaRole& state = player.State<CornucopiaRole>();
+    const auto stage =
+        std::ranges::find(table.cornucopia_lun, state.reward_lun, &CornucopiaTable::Lun::lun);
+    if (stage == table.cornucopia_lun.end() || stage->need_put_gold < 1) {
+      return player.Refuse("Every stage has been played.");
+    }
+    const int64_t stake = stage->need_put_gold;
+    if (HistoryRecharge(player) < stake) return player.Refuse("Your top-ups are below the stake.");
+    const std::optional<size_t> cell = DrawCell(table.cornucopia_roller);
+    if (!cell) return player.Refuse("The wheel has no cells.");
+    if (!Use<Roles>().Spend(player, Money::kGold, stake)) return;
+    const CornucopiaTable::Cell& won = table.cornucopia_roller[*cell];
+    ++state.reward_lun;
+    Use<Roles>().Give(player, Money::kGold, stake * won.reward_rate / kRateUnit);
+    winners_.insert(winners_.begin(),
+                    {.user_name = player.role.role_name, .reward_rate = won.reward_rate});
+    if (winners_.size() > kShownWinners) winners_.resize(kShownWinners);
+    SendCornucopia(player);
+    player.Send(SCRACornucopiaRollResult{.index = static_cast<int>(*cell) + 1});
+  }
+
+  // The cells stand in the wheel's order of their rows; each is drawn by its weight.
+  std::optional<size_t> DrawCell(const std::vector<CornucopiaTable::Cell>& cells) {
+    int total = 0;
+    for (const CornucopiaTable::Cell& cell : cells) total += std::max(cell.weight, 0);
+    if (total <= 0) return std::nullopt;
+    int pick = draws_.Int(1, total);
+    for (size_t at = 0; at < cells.size(); ++at) {
+      pick -= std::max(cells[at].weight, 0);
+      if (pick <= 0) return at;
+    }
+    return std::nullopt;
+  }
+
+  void SendCornucopia(Player& player) {
+    const CornucopiaRole& state = player.State<CornucopiaRole>();
+    player.Send(SCRACornucopiaInfo{.reward_lun = state.reward_lun,
+                                   .history_chongzhi = HistoryRecharge(player),
+                                   .reward_all_bind_gold = state.reward_all_bind_gold,
+                                   .bet_list = winners_});
+  }
+
+  // ---- The atlas exchange ----
+
+  bool IsConvert(int type) const {
+    for (const ClientActivityRow& row : Table<ClientActivityTable>().client_activity_list) {
+      if (row.open_type == type) return row.big_type == kConvertSheet;
+    }
+    return false;
+  }
+
+  void OperateConvert(Player& player, const CSRandActivityOperaReq& request) {
+    if (request.opera_type == RandActOperaType::QUERY_INFO) {
+      return SendConverts(player, request.rand_activity_type);
+    }
+    if (request.opera_type != RandActOperaType::EXCHANGE) return player.Refuse("Not here.");
+    if (!Use<Activities>().IsOpen(request.rand_activity_type)) {
+      return player.Refuse("The event has ended.");
+    }
+    Convert(player, request.rand_activity_type, request.param_1);
+  }
+
+  // The items go, the reward comes, and the count rises, all or nothing.
+  void Convert(Player& player, int type, int seq) {
+    const std::vector<ConvertRow>& rows = Table<ActivityConvertTable>().plates_convert;
+    if (seq < 0 || static_cast<size_t>(seq) >= rows.size()) {
+      return player.Refuse("No such exchange.");
+    }
+    const ConvertRow& row = rows[static_cast<size_t>(seq)];
+    std::vector<int>& times = player.State<OperatorEventsRole>().convert_times;
+    times.resize(rows.size(), 0);
+    int& made = times[static_cast<size_t>(seq)];
+    if (made >= row.limit_times) return player.Refuse("That exchange is used up.");
+    Bag& bag = Use<Bag>();
+    // One kind of item may fill several slots: count what the whole exchange takes of it.
+    std::map<int, int64_t> needed;
+    for (const auto& [id, num] : row.Stuff()) needed[id] += num;
+    for (const auto& [id, num] : needed) {
+      if (bag.Held(player, id) < num) return player.Refuse("You lack the items to hand in.");
+    }
+    if (!bag.HasRoomFor(player, {row.reward_item})) return player.Refuse("Bag full.");
+    for (const auto& [id, num] : needed) {
+      if (!bag.Take(player, id, num)) return;
+    }
+    ++made;
+    bag.GiveOrKeep(player, {row.reward_item});
+    SendConverts(player, type);
+  }
+
+  void SendConverts(Player& player, int type) {
+    const size_t count = Table<ActivityConvertTable>().plates_convert.size();
+    std::vector<int>& times = player.State<OperatorEventsRole>().convert_times;
+    times.resize(count, 0);
+    SCActivityConvertInfo info{.rand_activity_type = type};
+    for (const int made : times) info.convert_info_list.push_back({.times = made});
+    player.Send(info);
   }
 
   // ---- The discount sale ----
@@ -291,6 +626,12 @@ class ServerActivity : public Feature {
   }
 
   bool started_ = false;
+  Random draws_{static_cast<uint64_t>(ACTIVITY_TYPE::RAND_CORNUCOPIA)};
+  // The server's latest winners, first the latest; two who came before the role.
+  std::vector<CornucopiaWinner> winners_{{.user_name = "Lian Yue", .reward_rate = 300},
+                                         {.user_name = "Mo Qing", .reward_rate = 150}};
+  int first_charges_ = kSeededFirstCharges;
+  std::map<int64_t, double> entered_at_;  // By role id: when the role came in.
 };
 
 }  // namespace

@@ -145,6 +145,13 @@ bool Login::HoldsGameKey(int64_t role_id, std::string_view key) const {
   return IsSameSecret(key, player->Temporary<GameKey>().key.Reveal());
 }
 
+const Secret* Login::GameKeyOf(int64_t role_id) const {
+  Player* player = server_.FindPlayer(role_id);
+  if (!player) return nullptr;
+  const Secret& key = player->Temporary<GameKey>().key;
+  return key.Empty() ? nullptr : &key;
+}
+
 REGISTER_FEATURE(Login);
 
 }  // namespace corvanth::practice

@@ -27,6 +27,8 @@ class Login : public Feature {
   // Whether the role is in the game under this key, the one that it entered with. The web
   // endpoints take it as the proof of who is asking.
   bool HoldsGameKey(int64_t role_id, std::string_view key) const;
+  // That key, to check a signature made with it; null while the role is not in the game.
+  const Secret* GameKeyOf(int64_t role_id) const;
 
   // The scene that a role will find itself in.
   Seam<int(Role&)> scene_of{"scene_of"};

@@ -7,6 +7,7 @@
 #include "base/maths.h"
 #include "base/text.h"
 #include "practice/features/character/roles.h"
+#include "practice/features/commerce/recharge.h"
 #include "protocol/chat.h"
 
 namespace corvanth::practice {
@@ -114,12 +115,13 @@ bool ChatGate::IsReadyLine(const std::string& content) const {
   return phrases_.contains(content) || (!dice_line_.empty() && IsRoll(dice_line_, content));
 }
 
-// The practice server takes no payments, so every role's total top-up is 0.
-std::optional<std::string> ChatGate::RefuseFreeText(const RoleVo& role, CHAT_CONTENT_TYPE type,
+// Free text asks for both the level and the top-ups that the chat rules name.
+std::optional<std::string> ChatGate::RefuseFreeText(Player& player, const RoleVo& role,
+                                                    CHAT_CONTENT_TYPE type,
                                                     const std::string& content) const {
   if (type == CHAT_CONTENT_TYPE::TEXT && IsReadyLine(content)) return std::nullopt;
-  constexpr int64_t kToppedUp = 0;
-  if (role.level >= kChatWritingLevel && kToppedUp >= free_text_recharge_) return std::nullopt;
+  const int64_t topped_up = HistoryRecharge(player);
+  if (role.level >= kChatWritingLevel && topped_up >= free_text_recharge_) return std::nullopt;
   return Format("Below level %d only the ready phrases can be sent.", kChatWritingLevel);
 }
 
@@ -131,7 +133,8 @@ std::optional<std::string> ChatGate::RefuseChannelLine(Player& player,
       is_guild ? COMMON_CONSTS::GUILD_CHAT_LEVEL_LIMIT : COMMON_CONSTS::CHAT_LEVEL_LIMIT;
   if (role.level < level) return Format("Speaking there opens at level %d.", level);
   if (!is_guild && role.vip_level < world_vip_level_) return "Your VIP level is too low for that.";
-  if (auto refusal = RefuseFreeText(role, request.content_type, request.content)) return refusal;
+  if (auto refusal = RefuseFreeText(player, role, request.content_type, request.content))
+    return refusal;
   if (request.channel_type != WORLD) return std::nullopt;
 
   const double now = server_.Now();
@@ -150,7 +153,7 @@ std::optional<std::string> ChatGate::RefuseWhisper(Player& player,
     return Format("Private lines open at level %d.", COMMON_CONSTS::PRIVATE_CHAT_LEVEL_LIMIT);
   }
   if (role.vip_level < private_vip_level_) return "Your VIP level is too low for that.";
-  return RefuseFreeText(role, request.content_type, request.content);
+  return RefuseFreeText(player, role, request.content_type, request.content);
 }
 
 }  // namespace corvanth::practice

@@ -24,7 +24,8 @@ class ChatGate {
  private:
   // A phrase from the picker or a roll of the dice, which a role of any level may send.
   bool IsReadyLine(const std::string& content) const;
-  std::optional<std::string> RefuseFreeText(const RoleVo& role, CHAT_CONTENT_TYPE type,
+  std::optional<std::string> RefuseFreeText(Player& player, const RoleVo& role,
+                                            CHAT_CONTENT_TYPE type,
                                             const std::string& content) const;
 
   Server& server_;

@@ -72,8 +72,17 @@ Society::Society(Server& server) : Feature(server) {
   On<CSDismissTeam>([this](Player& player) { OnDismiss(player); });
   On<CSReqTeamMemberPos>([this](Player& player) { SendTeamPositions(player); });
   On(&Society::OnInvite);
+  // "jointeam:N" asks to join team N as a request to join does, with the same checks: room,
+  // level range and, while the team's must-check flag is set, its leader's answer. With nobody in
+  // team N the player forms it and leads it, so that two clients can meet in a known team.
   OnGm("jointeam", [this](Player& player, const GmArguments& arguments) {
-    JoinTeam(player, arguments.Int(0, 1));
+    const int index = arguments.Int(0, 1);
+    if (index <= 0) return player.Refuse("There is no such team.");
+    if (!MembersOf(index).empty()) return OnReqJoin(player, CSReqJoinTeam{index});
+    LeaveTeam(player);
+    goals_[index] = {};
+    teams_[index] = {player.role.role_id};
+    SendTeam(index);
   });
 }
 
@@ -209,6 +218,16 @@ std::vector<int64_t> Society::TeamOf(const Player& player) const {
     if (Contains(members, player.role.role_id)) return members;
   }
   return {};
+}
+
+std::vector<Player*> Society::TeamPlayers(const Player& player) const {
+  const std::vector<int64_t> team = TeamOf(player);
+  if (team.empty()) return {server_.FindPlayer(player.role.role_id)};
+  std::vector<Player*> players;
+  for (const int64_t role_id : team) {
+    if (Player* member = server_.FindPlayer(role_id)) players.push_back(member);
+  }
+  return players;
 }
 
 int Society::TeamIndexOf(int64_t role_id) const {

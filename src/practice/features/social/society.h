@@ -38,6 +38,8 @@ class Society : public Feature {
   static const std::string& CityOf(Player& player);
   // Empty outside a team; the leader comes first.
   std::vector<int64_t> TeamOf(const Player& player) const;
+  // The players of the player's team who play now, the leader first; the player alone without one.
+  std::vector<Player*> TeamPlayers(const Player& player) const;
   // The index of the role's team, 0 for none.
   int TeamIndexOf(int64_t role_id) const;
   int TeamTypeOf(int team_index) const;

@@ -2,12 +2,12 @@
 
 #include <string_view>
 
-#include "engine/nodes/node.h"
+#include "world/actors/boards/scene_board.h"
 
 namespace corvanth {
 
 // The speech bubble over a character.
-class ChatText : public Node {
+class ChatText : public SceneBoard {
  public:
   ChatText() { SetName("chat_text"); }
 

@@ -5,6 +5,7 @@
 #include "engine/graphics/canvas.h"
 #include "engine/graphics/picture.h"
 #include "engine/resources/resource_mgr.h"
+#include "ui/screen_covers.h"
 
 namespace corvanth {
 namespace {
@@ -34,6 +35,12 @@ void HpBoard::Draw(Canvas& canvas) const {
   if (!fill_ || percent_ <= 0) return;
   const float shown = kFill.width * static_cast<float>(percent_ / 100);
   canvas.DrawPicture(*fill_, {kFill.x, kFill.y, shown, kFill.height});
+}
+
+void HpBoard::DrawWithChildren(Canvas& canvas) const {
+  const ScreenCovers* covers = ScreenCovers::TryInstance();
+  if (covers != nullptr && covers->Covers(ToScreen().Apply(kTrack))) return;
+  SceneBoard::DrawWithChildren(canvas);
 }
 
 void HpBoard::PrefetchDrawing() const {

@@ -3,7 +3,7 @@
 #include <memory>
 #include <string_view>
 
-#include "engine/nodes/node.h"
+#include "world/actors/boards/scene_board.h"
 
 namespace corvanth {
 
@@ -11,7 +11,7 @@ struct Picture;
 
 // The hit-point bar over a character: a track, and a fill that shrinks from the right. It draws
 // both pictures itself, since a crowd has hundreds of them.
-class HpBoard : public Node {
+class HpBoard : public SceneBoard {
  public:
   HpBoard();
   ~HpBoard() override;
@@ -24,6 +24,8 @@ class HpBoard : public Node {
   void SetHeight(float y) { SetPosition({0, y}); }
 
   void Draw(Canvas& canvas) const override;
+  // It draws its bar itself, so a cover is asked about the bar.
+  void DrawWithChildren(Canvas& canvas) const override;
   void PrefetchDrawing() const override;
 
  private:

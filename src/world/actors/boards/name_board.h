@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/nodes/node.h"
+#include "world/actors/boards/scene_board.h"
 
 namespace corvanth {
 
@@ -18,7 +18,7 @@ struct NamePart {
 using NameLine = std::vector<NamePart>;
 
 // The name over a scene object, with room for a smaller line above it.
-class NameBoard : public Node {
+class NameBoard : public SceneBoard {
  public:
   explicit NameBoard(std::string_view name = {}, Color color = kWhite);
 

@@ -5,12 +5,12 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/nodes/node.h"
+#include "world/actors/boards/scene_board.h"
 
 namespace corvanth {
 
 // The titles over a role or a follower, stacked upwards, under a special icon and its count-down.
-class TitleBoard : public Node {
+class TitleBoard : public SceneBoard {
  public:
   TitleBoard();
 

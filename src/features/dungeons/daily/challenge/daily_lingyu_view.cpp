@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/format.h"
+#include "base/maths.h"
 #include "features/common/items/base_cell.h"
 #include "features/common/items/held_items.h"
 #include "features/dungeons/daily/challenge/challenge_rules.h"
@@ -141,7 +142,8 @@ void DailyLingyuView::OnFlushLingyuFbView() {
   lingyu_grid_->SetDataList(info->level_t);
   if (lingyu_grid_->GetData(cur_index_)) lingyu_grid_->SetSelected(cur_index_);
   Text("text_enter_times").Set(ChallengeRules::EntryText(*info, daily_fb_data_->day_times));
-  const int buys_left = VipPower::GetParam(VipPowerId::lingyu_fb_buy_times) - info->buy_join_times;
+  const int buys_left = ClampToInt(int64_t{VipPower::GetParam(VipPowerId::lingyu_fb_buy_times)} -
+                                   info->buy_join_times);
   Text("text_vip_buy_time").Set(Format("%d", buys_left));
   const ChallengeFbChapter* chapter = Selected();
   if (!chapter) return;

@@ -12,6 +12,14 @@ constexpr float kScreenMargin = 12;
 
 }  // namespace
 
+std::vector<Rect> BelleGuidanceView::Marks() const {
+  std::vector<Rect> marks = FunGuideModalView::Marks();
+  if (!IsOpen()) return marks;
+  const Node& card = GetNode("layout_belle");
+  if (card.IsVisible()) marks.push_back(card.BoundsOnScreen());
+  return marks;
+}
+
 void BelleGuidanceView::SetBellePos(const std::string& words, bool is_whole_screen) {
   Node& card = GetNode("layout_belle");
   card.SetVisible(Arrow().IsVisible());

@@ -11,6 +11,8 @@ class BelleGuidanceView : public FunGuideModalView {
 
   // After SetArrow. Without an arrow she stays away.
   void SetBellePos(const std::string& words, bool is_whole_screen);
+  // Her card too.
+  std::vector<Rect> Marks() const override;
 
  private:
   std::string words_;

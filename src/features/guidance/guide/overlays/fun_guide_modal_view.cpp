@@ -19,6 +19,7 @@ constexpr int kOutlineFrames = 15;
 constexpr float kOutlineWidth = 2;
 constexpr Color kOutlineColor{228, 189, 35};
 constexpr float kRimMargin = 3;
+constexpr float kArrowSway = 12;  // How far the arrow's bobbing takes it.
 
 }  // namespace
 
@@ -87,6 +88,14 @@ void FunGuideModalView::SetArrow(const Rect& target, std::optional<GuideArrowDir
   if (std::exchange(arrow_placement_, placement) != placement) {
     arrow_->UpdateArrowView(target, *direction);
   }
+}
+
+std::vector<Rect> FunGuideModalView::Marks() const {
+  std::vector<Rect> marks;
+  if (!IsOpen()) return marks;
+  if (!hole_.Empty()) marks.push_back(hole_.Expanded(kRimMargin));
+  if (arrow_ && arrow_->IsVisible()) marks.push_back(arrow_->BoundsOnScreen().Expanded(kArrowSway));
+  return marks;
 }
 
 void FunGuideModalView::ClickAreaHandler() {

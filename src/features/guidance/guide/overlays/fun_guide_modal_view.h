@@ -26,6 +26,8 @@ class FunGuideModalView : public ScreenView {
   // A moment from now, an outline closes in on the hole.
   void StartPlayEffect();
   void ClickAreaHandler();
+  // What it shows the player on the screen, while open: the hole and the arrow.
+  virtual std::vector<Rect> Marks() const;
 
  protected:
   FunGuideModalView(std::string record, std::string arrow_picture);

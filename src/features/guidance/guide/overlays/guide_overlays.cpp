@@ -1,6 +1,8 @@
 #include "features/guidance/guide/overlays/guide_overlays.h"
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 
 #include "base/timers.h"
 #include "features/guidance/guide/overlays/guide_art.h"
@@ -45,6 +47,7 @@ void GuideOverlays::UpdateGuideStep(const GuideTarget& target, const GuideStep& 
   } else {
     ShowMask(guide_modal_view_, step, false);
   }
+  PlaceSkipButton();
 }
 
 void GuideOverlays::ShowMask(FunGuideModalView& mask, const GuideStep& step, bool is_whole_screen) {
@@ -93,14 +96,20 @@ void GuideOverlays::ShowSkipButton(std::function<void()> on_click) {
       HandleRenderUnit().AddUi(std::make_unique<LayoutPanel>(GuideArt::kLayouts, "layout_skip"),
                                COMMON_CONSTS::ZORDER_GUIDE + 1);
   panel.OnClick("btn_guide_jump", std::move(on_click));
-  const auto place = [&panel](Size screen) {
-    const Rect frame = HudGeometry::SkipButton(screen);
-    panel.SetFrame(frame);
-    panel.GetNode("btn_guide_jump").SetFrame({Vec2{}, frame.GetSize()});
-  };
-  place(HandleRenderUnit().GetSize());
-  panel.GetScope() += GlobalEventSystem::Bind(LayerEventType::SCREEN_RESIZED, place);
   end_guide_btn_ = panel;
+  PlaceSkipButton();
+  panel.GetScope() +=
+      GlobalEventSystem::Bind(LayerEventType::SCREEN_RESIZED, [this](Size) { PlaceSkipButton(); });
+}
+
+void GuideOverlays::PlaceSkipButton() {
+  LayoutPanel* panel = end_guide_btn_.Get();
+  if (panel == nullptr) return;
+  std::vector<Rect> shown = guide_modal_view_.Marks();
+  std::ranges::move(belle_guidance_view_.Marks(), std::back_inserter(shown));
+  const Rect frame = HudGeometry::SkipButton(HandleRenderUnit().GetSize(), shown);
+  panel->SetFrame(frame);
+  panel->GetNode("btn_guide_jump").SetFrame({Vec2{}, frame.GetSize()});
 }
 
 void GuideOverlays::HideSkipButton() {

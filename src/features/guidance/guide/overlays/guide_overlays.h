@@ -12,6 +12,8 @@
 
 namespace corvanth {
 
+class LayoutPanel;
+
 // All that a tutorial lays over the screen.
 class GuideOverlays {
  public:
@@ -38,11 +40,13 @@ class GuideOverlays {
   void ClickGuideAreaHandler();
   void ShowMask(FunGuideModalView& mask, const GuideStep& step, bool is_whole_screen);
   void AddTourStops();
+  // Clear of what the open step shows.
+  void PlaceSkipButton();
 
   FunGuideView fun_guide_view_{[this] { ClickGuideAreaHandler(); }};
   FunGuideModalView guide_modal_view_;
   BelleGuidanceView belle_guidance_view_;
-  Handle<Node> end_guide_btn_;
+  Handle<LayoutPanel> end_guide_btn_;
   GuideTarget target_;
   std::function<void()> then_;
   Scope scope_;

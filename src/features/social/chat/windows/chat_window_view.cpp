@@ -9,6 +9,8 @@
 #include "framework/constants/guide_module_name.h"
 #include "framework/language.h"
 #include "framework/time_ctrl.h"
+#include "player/role/role_data.h"
+#include "player/society/society_data.h"
 #include "ui/controls/tabbar.h"
 #include "world/scene/scene.h"
 
@@ -30,6 +32,17 @@ std::optional<CHANNEL_TYPE> ChannelOf(Tab tab) {
   constexpr CHANNEL_TYPE kChannels[] = {SYSTEM, WORLD, PRIVATE, GUILD, TEAM};
   const CHANNEL_TYPE* channel = At(kChannels, static_cast<int64_t>(tab) - 1);
   return channel ? std::optional(*channel) : std::nullopt;
+}
+
+// An empty team or guild channel says why nobody speaks there, or whose words will show.
+std::string EmptyWords(CHANNEL_TYPE type) {
+  if (type == CHANNEL_TYPE::TEAM) {
+    return Lang("Chat", SocietyData::Instance().GetIsInTeam() ? "EmptyTeam" : "EmptyNoTeam");
+  }
+  if (type == CHANNEL_TYPE::GUILD) {
+    return Lang("Chat", RoleData::Vo().guild_id > 0 ? "EmptyGuild" : "EmptyNoGuild");
+  }
+  return Lang("Chat", "Empty");
 }
 
 void OpenWindowOf(Tab tab) {
@@ -166,6 +179,7 @@ void ChatWindow::RefreshChannel() {
   ChatChannel& channel = *ChatData::Instance().GetChannel(type);
   lists_->ShowList(static_cast<int>(type), channel.msg_list);
   Show("lbl_empty", channel.msg_list.empty());
+  Text("lbl_empty").Set(EmptyWords(type));
   channel.unread_num = 0;
 }
 

@@ -117,6 +117,10 @@ void GuildListPage::OnFindGuildHandler() {
   if (CharacterCount(Edit("edit_mengzhuname_1").GetText()) > MAX_LEN) {
     return SysMsgCtrl::ErrorRemind(Lang(kModule, "MZNameMaxLen"));
   }
+  // Empty boxes list every guild again, which the list shows already.
+  if (Edit("edit_guildname_1").GetText().empty() && Edit("edit_mengzhuname_1").GetText().empty()) {
+    SysMsgCtrl::ErrorRemind(Lang(kModule, "FindWhat"));
+  }
   FlushGuildListDatasource();
 }
 

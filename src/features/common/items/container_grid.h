@@ -1,9 +1,10 @@
 #pragma once
 
+#include <functional>
 #include <set>
 
 #include "features/common/items/base_cell.h"
-#include "features/inventory/bag/container.h"
+#include "features/common/items/container.h"
 #include "ui/lists/list_view.h"
 
 namespace corvanth {
@@ -11,14 +12,20 @@ namespace corvanth {
 enum class BAG_SHOW_TAB { ALL = 1, EQUIP, OTHER };
 
 // The knapsack or the storage as a grid that keeps itself up to date. A tap on an item opens its
-// tip, and one on a locked cell offers to open it.
+// tip, and one on a locked cell offers to open it. The knapsack shows its new stacks marked until
+// they are tapped or scrolled (or paged) away from.
 class ContainerGrid : public BaseGrid<BaseCell> {
  public:
-  ContainerGrid(Container container, ItemTipOrigin origin);
+  // How many cells the grid shows; it grows when the count does and never shrinks.
+  using CellCount = std::function<int()>;
+
+  ContainerGrid(Container container, ItemTipOrigin origin, CellCount cells);
 
   void OnPlaced(const LayoutRef& placeholder);
   // A filter closes the gaps between the items that it lets through.
   void SetFilter(BAG_SHOW_TAB filter);
+  // Unmarks every new stack.
+  void ForgetNewStacks();
 
  private:
   void RefillSoon();
@@ -31,6 +38,7 @@ class ContainerGrid : public BaseGrid<BaseCell> {
 
   Container container_;
   ItemTipOrigin origin_;
+  CellCount cells_;
   BAG_SHOW_TAB filter_ = BAG_SHOW_TAB::ALL;
   std::set<int> new_grids_;
   Token refill_;

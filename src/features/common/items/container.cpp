@@ -1,4 +1,8 @@
-#include "features/inventory/bag/container.h"
+#include "features/common/items/container.h"
+
+#include <algorithm>
+#include <memory>
+#include <utility>
 
 #include "features/common/items/item_facts.h"
 #include "framework/global_config.h"
@@ -35,8 +39,34 @@ std::optional<int> Container::FirstEmptyGrid() const {
   return std::nullopt;
 }
 
-void Container::Sort(bool merges_bound) const {
-  if (!RefuseOnCrossServer()) BagCtrl::SendKnapsackStoragePutInOrder(type_, merges_bound ? 1 : 0);
+namespace {
+
+// Whether two lists hold the same stacks in the same grids.
+bool SameStacks(const ItemGrids& before, const ItemGrids& after) {
+  return std::ranges::equal(before, after, [](const auto& one, const auto& other) {
+    return one.first == other.first && one.second.item_id == other.second.item_id &&
+           one.second.num == other.second.num && one.second.is_bind == other.second.is_bind;
+  });
+}
+
+}  // namespace
+
+Token Container::Sort(bool merges_bound) const {
+  if (RefuseOnCrossServer()) return {};
+  const ItemGrids before = Items();
+  // An empty container has nothing to put in order, and the server's answer would show nothing.
+  if (before.empty()) {
+    SysMsgCtrl::ErrorRemind(Lang("Bag", IsBag() ? "NothingToSortBag" : "NothingToSort"));
+    return {};
+  }
+  BagCtrl::SendKnapsackStoragePutInOrder(type_, merges_bound ? 1 : 0);
+  auto waiting = std::make_shared<bool>(true);
+  return ItemData::Instance().NotifyDataListChangeCallBack([container = *this, before, waiting] {
+    if (!std::exchange(*waiting, false)) return;
+    if (SameStacks(before, container.Items())) {
+      SysMsgCtrl::FloatingLabel(Lang("Bag", container.IsBag() ? "InOrderBag" : "InOrder"));
+    }
+  });
 }
 
 std::string Container::GetOpenBagCellTip(int cell) const {

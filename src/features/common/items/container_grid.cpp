@@ -1,8 +1,7 @@
-#include "features/inventory/bag/container_grid.h"
+#include "features/common/items/container_grid.h"
 
 #include "base/timers.h"
 #include "features/common/tips/tips_ctrl.h"
-#include "features/inventory/bag/role_bag_data.h"
 #include "framework/time_ctrl.h"
 #include "player/items/bag_ctrl.h"
 #include "player/role/role_data.h"
@@ -19,10 +18,11 @@ ItemTipOrigin OriginOf(const ItemDataWrapper& item, ItemTipOrigin usual) {
 
 }  // namespace
 
-ContainerGrid::ContainerGrid(Container container, ItemTipOrigin origin)
+ContainerGrid::ContainerGrid(Container container, ItemTipOrigin origin, CellCount cells)
     : BaseGrid<BaseCell>([this](BaseCell& cell, const auto& item) { DrawCell(cell, item); }),
       container_(container),
-      origin_(origin) {
+      origin_(origin),
+      cells_(std::move(cells)) {
   SetRowFactory([origin] {
     auto cell = std::make_unique<BaseCell>(origin);
     cell->SetIsShowTips(false);
@@ -47,7 +47,7 @@ ContainerGrid::ContainerGrid(Container container, ItemTipOrigin origin)
 
 void ContainerGrid::OnPlaced(const LayoutRef& placeholder) {
   ListCore::OnPlaced(placeholder);
-  CreateCells(container_.IsBag() ? RoleBagData::GetBagOpenNum() : COMMON_CONSTS::MAX_SRORGE_COUNT);
+  CreateCells(cells_());
   Refill();
 }
 
@@ -57,14 +57,17 @@ void ContainerGrid::SetFilter(BAG_SHOW_TAB filter) {
   JumpToTop();
 }
 
+void ContainerGrid::ForgetNewStacks() {
+  new_grids_.clear();
+  Refill();
+}
+
 void ContainerGrid::RefillSoon() {
   if (!refill_.Active()) refill_ = GlobalTimerQuest::AddDelayTimer([this] { Refill(); }, 0);
 }
 
 void ContainerGrid::Refill() {
-  if (container_.IsBag() && RoleBagData::GetBagOpenNum() > GetCount()) {
-    ExtendGrid(RoleBagData::GetBagOpenNum());
-  }
+  if (const int cells = cells_(); cells > GetCount()) ExtendGrid(cells);
   if (filter_ == BAG_SHOW_TAB::ALL) return SetDataMap(container_.Items());
   std::vector<ItemDataWrapper> kept;
   for (auto& [index, item] : container_.Items()) {

@@ -25,8 +25,9 @@ class Container {
   ItemGrids Items() const;
   // As an index of the item model.
   std::optional<int> FirstEmptyGrid() const;
-  // Refused on a cross server.
-  void Sort(bool merges_bound = false) const;
+  // Asks the server to put the container in order, refused on a cross server. The token hears
+  // the server's answer: an answer that moves nothing says that all was in order already.
+  [[nodiscard]] Token Sort(bool merges_bound = false) const;
 
   // The question before opening every cell up to this one; empty if it is open.
   std::string GetOpenBagCellTip(int cell) const;

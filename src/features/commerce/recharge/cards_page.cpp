@@ -1,0 +1,103 @@
+#include "features/commerce/recharge/cards_page.h"
+
+#include "features/commerce/recharge/recharge_ctrl.h"
+#include "features/common/items/base_cell.h"
+#include "features/login/login_api.h"
+#include "framework/global_config.h"
+#include "framework/language.h"
+#include "framework/resources/ui_folders.h"
+#include "player/remind/remind.h"
+#include "player/remind/remind_id.h"
+#include "player/role/role_data.h"
+#include "protocol/common_struct.h"
+#include "ui/controls/alert.h"
+#include "ui/notices/sys_msg_ctrl.h"
+
+namespace corvanth {
+namespace {
+
+const RechargeData& Data() { return RechargeData::Instance(); }
+
+}  // namespace
+
+void MonthCardTypeItemRender::OnFlush() {
+  const int card_type = GetData();
+  Image("img_card").SetPicture(ResPath::GetRechargePath(Format("card_item%d", card_type)));
+  Text("lbl_card_name").Set(Lang("Recharge", Format("CardName%d", card_type)));
+  Show("img_type_remind", Data().FirstClaimableDay(card_type).has_value());
+}
+
+void MonthCardItemRender::CreateChild() { cell_ = &Place<BaseCell>("ph_cell"); }
+
+void MonthCardItemRender::OnFlush() {
+  const InvestCardDayRow& row = GetData();
+  const bool bound = row.reward_gold_bind > 0;
+  const int64_t amount = bound ? row.reward_gold_bind : row.reward_gold;
+  cell_->SetData(
+      {.item_id = bound ? COMMON_CONSTS::VIRTUAL_ITEM_BINDGOL : COMMON_CONSTS::VIRTUAL_ITEM_GOLD,
+       .num = 1});
+  Image("img_money").SetPicture(ResPath::GetCommon(bound ? "bind_gold" : "glod"));
+  Text("lbl_reward").Set(std::to_string(amount));
+  Text("lbl_lingqu_tips").Set(row.description);
+  Text("lbl_card_tips")
+      .Set(row.day == 0 ? Lang("Recharge", "MountCardTips") : Lang("Recharge", "Day", row.day + 1));
+  const int day_index = Data().GetMonthCardState(row.card_type);
+  const bool reached = day_index >= 0 && row.day <= day_index;
+  const bool fetched = reached && Data().IsDayFetched(row.card_type, row.day);
+  PushButton& button = Button("btn_lingjiang");
+  button.SetCaption(Lang("Common", fetched ? "YiLingQu" : "LingQu"));
+  button.SetEnabled(reached && !fetched);
+  const int card_type = row.card_type;
+  const int day = row.day;
+  OnClick("btn_lingjiang",
+          [card_type, day] { RechargeCtrl::SendFetchInvestCardReward(card_type, day); });
+}
+
+void CardsPage::LoadCallBack() {
+  RoleData::Instance().SetDayFirstLoginFlag(false);
+  Remind::Instance().DoRemind(RemindId::recharge_card);
+  days_ = Place<ListView<MonthCardItemRender>>("ph_day_list");
+  cards_ = Place<ListView<MonthCardTypeItemRender>>("ph_card_list");
+  cards_->SetSelectCallBack([this](const int& card_type, int) { Select(card_type); });
+  cards_->SetDataList({std::begin(kCardOrder), std::end(kCardOrder)});
+  OnClick("layout_open_card", [this] { OnClickOpenMonthCard(); });
+  cards_->SelectIndex(1);
+}
+
+void CardsPage::Select(int card_type) {
+  month_card_type_ = card_type;
+  const std::optional<int> money = data_.CardMoney(card_type);
+  Text("lbl_card_price").Set(money ? Lang("Recharge", "Price", *money) : "");
+  Flush();
+}
+
+void CardsPage::OnFlush(const FlushRequests&) {
+  if (month_card_type_ < 0 || !days_) return;
+  const int day_index = data_.GetMonthCardState(month_card_type_);
+  const bool bought = day_index >= 0;
+  Show("img_open_effect", !bought);
+  Show("lbl_open_tip", !bought);
+  Image("img_card_bg").SetGray(bought);
+  days_->SetDataList(data_.GetMouthCardCfg(month_card_type_));
+  days_->JumpToIndex(bought ? data_.FirstClaimableDay(month_card_type_).value_or(0) + 1 : 1);
+  cards_->SetDataList({std::begin(kCardOrder), std::end(kCardOrder)});
+}
+
+void CardsPage::OnClickOpenMonthCard() {
+  const int card_type = month_card_type_;
+  if (card_type < 0) return;
+  if (data_.GetMonthCardState(card_type) >= 0) return RechargeCtrl::SendBuyInvestCard(card_type);
+  const std::optional<int> money = data_.CardMoney(card_type);
+  if (!money) return;
+  std::string text = Lang("Recharge", "MonthCardTips", *money);
+  if (!login::PaysRealMoney()) text += "<br>" + Lang("Recharge", "NoRealMoney");
+  UntilClose() += Alert::Ask({.text = std::move(text), .on_ok = [=] {
+                                if (IS_ON_CROSSSERVER()) {
+                                  return SysMsgCtrl::FloatingLabel(
+                                      Lang("Recharge", "OnCrossServerBuyMonthCard"));
+                                }
+                                RechargeCtrl::Instance().Pay(PayKind::kCard, *money, card_type);
+                              }});
+}
+
+}  // namespace corvanth

@@ -1,0 +1,214 @@
+#include "features/commerce/recharge/cornucopia_page.h"
+
+#include <algorithm>
+
+#include "base/count_down_manager.h"
+#include "base/format.h"
+#include "base/maths.h"
+#include "engine/actions/actions.h"
+#include "features/events/server_activity/server_activity_mirrors.h"
+#include "framework/constants/colors.h"
+#include "framework/global_config.h"
+#include "framework/language.h"
+#include "framework/time_ctrl.h"
+#include "framework/util/common_data_manager.h"
+#include "player/activity/activity_data.h"
+#include "player/role/role_ctrl.h"
+#include "player/role/role_data.h"
+#include "protocol/activity_type.h"
+#include "ui/notices/sys_msg_ctrl.h"
+#include "ui/text/markup.h"
+
+namespace corvanth {
+namespace {
+
+constexpr std::string_view kCountDown = "act_cornucopia";
+constexpr int kMostPayingTimes = 6;  // What the condition text says a stake may win back.
+constexpr double kRateUnit = 100;    // Rates are in hundredths.
+constexpr int64_t kDay = 86400;
+constexpr int64_t kHour = 3600;
+constexpr int64_t kMinute = 60;
+constexpr float kFlyGrowth = 2;
+constexpr float kFlyShrink = 0.5F;
+constexpr double kFlyGrowSeconds = 0.5;
+constexpr double kFlyAwaySeconds = 1;
+
+std::string Unit(std::string_view unit) { return Lang("Common", Format("TimeList.%s", unit)); }
+
+std::string RateText(int rate) { return Format("%g", rate / kRateUnit); }
+
+bool AllLunOver(const SCRACornucopiaInfo& info) {
+  return info.reward_lun <= 0 || info.reward_lun > server_activity::GetIwgMaxLun();
+}
+
+}  // namespace
+
+std::string CornucopiaTimeText(int64_t seconds) {
+  std::string text;
+  if (const int64_t days = seconds / kDay; days > 0) text += std::to_string(days) + Unit("d");
+  if (const int64_t hours = seconds % kDay / kHour; hours > 0) {
+    text += std::to_string(hours) + Unit("h");
+  }
+  text += std::to_string(seconds % kHour / kMinute) + Unit("min");
+  text += std::to_string(seconds % kMinute) + Unit("s");
+  return text;
+}
+
+CornucopiaPage::CornucopiaPage()
+    : spin_({.send_draw = [] { server_activity::SendCornucopiaReq(RendActOperaType::GET_ITEM); },
+             .hold_money = [](bool held) { RoleCtrl::Instance().SetHasDelayShowMoney(held); },
+             .ended = [this](CornucopiaSpin::End end) { OnSpinEnded(end); }}) {}
+
+void CornucopiaPage::LoadCallBack() {
+  data_ = server_activity::GetIWGRollerCfg();
+  if (data_.size() > kCells) data_.resize(kCells);
+  spin_.SetCells(static_cast<int>(data_.size()));
+  GetNode("layout_turn").SetRotation(0);
+  for (int cell = 1; cell <= kCells; ++cell) {
+    const server_activity::CornucopiaCell* row = At(data_, cell - 1);
+    Show(Format("layout_cell_%d", cell), row != nullptr);
+    if (row) Text(Format("lbl_rate_%d", cell)).Set("×" + RateText(row->reward_rate));
+  }
+  SetItemListSelect(0);
+  Show("img_fly", false);
+  winner_list_ = Place<ListView<CornucopiaWinner>>(
+      "ph_winner_list", [](BaseRender<CornucopiaWinner>& row, const CornucopiaWinner& winner) {
+        row.Text("text_winner_name").Set(winner.user_name, COLOR3B::LIGHT_BROWN);
+        row.Rich("rich_reward_name")
+            .Set(Lang("ActCornucopia", "RewardRate", RateText(winner.reward_rate)));
+      });
+  open_update_ = false;
+  Button("btn_begin").SetEnabled(true);
+  OnClick("btn_begin", [this] { TurnrollerHandler(); });
+  UpdataCornucopiaTime();
+  UntilRelease() +=
+      ActivityData::Instance().NotifyActChangeCallback([](const ActivityChange& change) {
+        if (change.activity_type == ACTIVITY_TYPE::RAND_CORNUCOPIA &&
+            change.status == ACTIVITY_STATUS::OPEN) {
+          server_activity::SendCornucopiaReq(RendActOperaType::QUERY_INFO);
+        }
+      });
+  UntilRelease() += RoleData::Instance().NotifyMoneyChange([this](const RoleChange& change) {
+    if (change.Is(&RoleInfo::gold)) Text("lbl_have_gold").Set(std::to_string(change.new_value));
+  });
+  UntilRelease() += server_activity::CornucopiaInfo().Follow(*this);
+  UntilRelease() += server_activity::CornucopiaRolled().Connect(
+      [this](const int& index) { spin_.SetIndex(index); });
+  if (server_activity::GetCounucopiaIsOpened()) {
+    server_activity::SendCornucopiaReq(RendActOperaType::QUERY_INFO);
+  }
+}
+
+void CornucopiaPage::OnFlush(const FlushRequests&) {
+  const SCRACornucopiaInfo* info = server_activity::GetIWGInfo();
+  if (!info) return;
+  const int64_t stake = server_activity::GetIwgChargeByLun(info->reward_lun).value_or(0);
+  Rich("rich_bet_condition")
+      .Set(AllLunOver(*info)
+               ? Format("<font color='#01ab24'>%s</font>", Lang("ActCornucopia", "AllLunOver"))
+               : Lang("ActCornucopia", "HasGold", stake, stake * kMostPayingTimes));
+  Text("lbl_have_gold")
+      .Set(CommonDataManager::ConverMoney(RoleData::Instance().GetRoleInfo().gold));
+  const Color color = info->history_chongzhi >= stake ? COLOR3B::DARK_PURPLE : COLOR3B::DARK_RED;
+  Text("lbl_chongzhi").Set(std::to_string(info->history_chongzhi), color);
+  Text("lbl_need_gold").Set(std::to_string(stake), color);
+  Text("lbl_have_bindgold").Set(std::to_string(info->reward_all_bind_gold));
+  if (!open_update_) {
+    open_update_ = true;
+    FlushWinners();
+  }
+}
+
+void CornucopiaPage::FlushWinners() {
+  const SCRACornucopiaInfo* info = server_activity::GetIWGInfo();
+  winner_list_->SetDataList(info ? info->bet_list : std::vector<CornucopiaWinner>{});
+}
+
+void CornucopiaPage::TurnrollerHandler() {
+  if (spin_.Spinning()) return;
+  if (IS_ON_CROSSSERVER()) return SysMsgCtrl::ErrorRemind(Lang("Common", "OnCrossServerTip"));
+  const SCRACornucopiaInfo* info = server_activity::GetIWGInfo();
+  if (!info) return;
+  if (AllLunOver(*info)) return SysMsgCtrl::ErrorRemind(Lang("ActCornucopia", "AllLunOver"));
+  const std::optional<int64_t> stake = server_activity::GetIwgChargeByLun(info->reward_lun);
+  if (!stake || *stake < 1) return;
+  if (info->history_chongzhi < *stake) {
+    return SysMsgCtrl::ErrorRemind(Lang("ActCornucopia", "RechargeLimit"));
+  }
+  if (!RoleData::GetIsEnoughUseGold(*stake)) {
+    return SysMsgCtrl::ErrorRemind(Lang("ActCornucopia", "BetGoldLimit"));
+  }
+  SetItemListSelect(0);
+  if (!spin_.Start()) return;
+  Button("btn_begin").SetEnabled(false);
+  Turning();
+}
+
+void CornucopiaPage::Turning() {
+  spin_.Advance();
+  Node& pointer = GetNode("layout_turn");
+  pointer.StopAllActions();
+  pointer.RunAction(
+      actions::Sequence({actions::RotateTo(spin_.Duration(), spin_.Angle()), actions::Call([this] {
+                           if (spin_.AfterStep()) return Turning();
+                           if (spin_.Landed()) StartFly();
+                         })}));
+}
+
+void CornucopiaPage::StartFly() {
+  const std::optional<int> winner = spin_.Winner();
+  const server_activity::CornucopiaCell* row = winner ? At(data_, *winner - 1) : nullptr;
+  if (!row) return spin_.Finish();
+  Node& fly = GetNode("img_fly");
+  fly.StopAllActions();
+  fly.SetPosition(GetNode(Format("layout_cell_%d", *winner)).Position());
+  fly.SetScale(1);
+  fly.SetVisible(true);
+  Text("lbl_fly_rate").Set("×" + RateText(row->reward_rate));
+  const Vec2 corner = GetNode("layout_wheel").Position();
+  fly.RunAction(actions::Sequence({actions::ScaleTo(kFlyGrowSeconds, kFlyGrowth),
+                                   actions::Spawn({actions::MoveTo(kFlyAwaySeconds, corner),
+                                                   actions::ScaleTo(kFlyAwaySeconds, kFlyShrink)}),
+                                   actions::Call([this] { spin_.Finish(); })}));
+}
+
+// Every way a spin ends gives the button back, and the money display is no longer held.
+void CornucopiaPage::OnSpinEnded(CornucopiaSpin::End end) {
+  GetNode("layout_turn").StopAllActions();
+  Node& fly = GetNode("img_fly");
+  fly.StopAllActions();
+  fly.SetVisible(false);
+  Button("btn_begin").SetEnabled(true);
+  if (end == CornucopiaSpin::End::kFailed) {
+    SysMsgCtrl::ErrorRemind(Lang("ActRollerView", "TurningFail"));
+  }
+  if (end == CornucopiaSpin::End::kLanded) {
+    SetItemListSelect(spin_.Winner().value_or(0));
+    FlushWinners();
+  }
+}
+
+void CornucopiaPage::SetItemListSelect(int index) {
+  for (int cell = 1; cell <= kCells; ++cell) Show(Format("img_select_%d", cell), cell == index);
+}
+
+void CornucopiaPage::UpdataCornucopiaTime() {
+  const std::optional<ActivityStatus> status =
+      ActivityData::Instance().GetActivityStatuByType(ACTIVITY_TYPE::RAND_CORNUCOPIA);
+  if (!status || status->status != ACTIVITY_STATUS::OPEN) {
+    Text("text_iwg_time").Set("0");
+    return;
+  }
+  const int64_t end = status->next_time.value_or(0);
+  const auto left = [end] { return end - TimeCtrl::GetServerSeconds(); };
+  Text("text_iwg_time").Set(CornucopiaTimeText(std::max<int64_t>(left(), 0)));
+  UntilRelease() += CountDownManager::AddCountDown(
+      kCountDown, {.total_time = static_cast<double>(left()),
+                   .on_update =
+                       [this, left](double, double) {
+                         if (left() > 0) Text("text_iwg_time").Set(CornucopiaTimeText(left()));
+                       },
+                   .on_complete = [this] { Text("text_iwg_time").Set("0"); }});
+}
+
+}  // namespace corvanth

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "features/commerce/recharge/cornucopia_spin.h"
+#include "features/events/server_activity/server_activity_api.h"
+#include "ui/lists/list_view.h"
+#include "ui/windows/tab_page.h"
+
+namespace corvanth {
+
+// The time left as days, hours, minutes and seconds; the days and hours only when there are any.
+std::string CornucopiaTimeText(int64_t seconds);
+
+// The cornucopia: gold staked on a wheel of reward rates, one draw a spin, stage by stage. The
+// pointer runs until the server names the winning cell, then slows down and stops on it.
+class CornucopiaPage : public TabPage {
+ public:
+  static constexpr int kCells = 8;  // The wheel's places.
+
+  CornucopiaPage();
+
+ private:
+  void LoadCallBack() override;
+  void ShowIndexCallBack() override { Flush(); }
+  void OnFlush(const FlushRequests&) override;
+  void HideCallBack() override { spin_.Stop(); }
+  void CloseCallBack() override { spin_.Stop(); }
+  void ReleaseCallBack() override { spin_.Stop(); }
+
+  void TurnrollerHandler();
+  void Turning();
+  void StartFly();
+  void OnSpinEnded(CornucopiaSpin::End end);
+  void SetItemListSelect(int index);
+  void UpdataCornucopiaTime();
+  void FlushWinners();
+
+  std::vector<server_activity::CornucopiaCell> data_;
+  CornucopiaSpin spin_;
+  Handle<ListView<CornucopiaWinner>> winner_list_;
+  bool open_update_ = false;
+};
+
+}  // namespace corvanth

@@ -1,0 +1,92 @@
+#include "features/commerce/recharge/cornucopia_spin.h"
+
+#include <algorithm>
+
+namespace corvanth {
+namespace {
+
+constexpr double kSlowStepLimit = 0.1;  // Above it, each step grows by kSlowing.
+constexpr double kSlowing = 0.02;
+constexpr float kFullTurn = 360.0F;
+
+}  // namespace
+
+void CornucopiaSpin::SetCells(int count) {
+  Stop();
+  cells_ = std::max(count, 0);
+  cell_ = 1;
+}
+
+float CornucopiaSpin::Angle() const {
+  if (cells_ <= 0) return 0;
+  return static_cast<float>(cell_ - 1) * kFullTurn / static_cast<float>(cells_);
+}
+
+bool CornucopiaSpin::Start() {
+  if (spinning_) return false;
+  spinning_ = true;
+  steps_ = 0;
+  drawn_ = false;
+  landed_ = false;
+  winner_.reset();
+  duration_ = kFirstStep;
+  if (cells_ <= 0) {
+    EndSpin(End::kFailed);
+    return false;
+  }
+  return true;
+}
+
+void CornucopiaSpin::Advance() {
+  if (!spinning_ || landed_) return;
+  ++steps_;
+  cell_ = cell_ % cells_ + 1;
+}
+
+bool CornucopiaSpin::AfterStep() {
+  if (!spinning_ || landed_) return false;
+  if (!winner_ && !drawn_ && steps_ == kTurnsBeforeDraw * cells_) {
+    drawn_ = true;
+    hooks_.hold_money(true);
+    hooks_.send_draw();
+  }
+  if (!winner_ && steps_ >= kTurnsBeforeFailing * cells_) {
+    EndSpin(End::kFailed);
+    return false;
+  }
+  if (winner_) {
+    duration_ = duration_ > kSlowStepLimit ? duration_ + kSlowing : duration_ * 2;
+    if (cell_ == *winner_ && steps_ > cells_) {
+      landed_ = true;
+      return false;
+    }
+    return true;
+  }
+  duration_ = std::max(duration_ / 2, kShortestStep);
+  return true;
+}
+
+void CornucopiaSpin::SetIndex(int index) {
+  // Only the answer to this spin's draw counts.
+  if (!spinning_ || !drawn_ || winner_) return;
+  if (index < 1 || index > cells_) return EndSpin(End::kFailed);
+  winner_ = index;
+  steps_ = 0;
+}
+
+void CornucopiaSpin::Finish() {
+  if (spinning_ && landed_) EndSpin(End::kLanded);
+}
+
+void CornucopiaSpin::Stop() {
+  if (spinning_) EndSpin(End::kStopped);
+}
+
+void CornucopiaSpin::EndSpin(End end) {
+  spinning_ = false;
+  landed_ = false;
+  hooks_.hold_money(false);
+  hooks_.ended(end);
+}
+
+}  // namespace corvanth

@@ -1,0 +1,134 @@
+#include "features/commerce/recharge/invest_plan_page.h"
+
+#include <bit>
+
+#include "base/format.h"
+#include "base/maths.h"
+#include "features/common/items/base_cell.h"
+#include "features/events/server_activity/server_activity_api.h"
+#include "features/events/server_activity/server_activity_mirrors.h"
+#include "framework/language.h"
+#include "framework/resources/ui_folders.h"
+#include "player/role/role_data.h"
+#include "protocol/common_struct.h"
+#include "ui/controls/alert.h"
+
+namespace corvanth {
+namespace {
+
+constexpr uint32_t kSlotBits = (1u << InvestPlanPage::kSlots) - 1;
+
+int ClaimedCount(uint32_t fetched) { return std::popcount(fetched & kSlotBits); }
+
+bool IsClaimable(const server_activity::InvestPlanState& state,
+                 const server_activity::InvestPlanRow& row) {
+  return state.bought && !HasBit(state.fetched, row.seq) && row.need_level <= RoleData::Vo().level;
+}
+
+}  // namespace
+
+void InvestPlanListItemRender::OnFlush() {
+  const int entry = GetData();
+  Text("lbl_plan_name").Set(Lang("Recharge", Format("PlanName%d", entry)));
+  const std::optional<server_activity::InvestPlanState> state =
+      server_activity::GetInvestPlanInfo(entry - 1);
+  bool claimable = false;
+  if (state) {
+    for (const server_activity::InvestPlanRow& row : server_activity::GetInvestPlanCfg(entry - 1)) {
+      claimable = claimable || IsClaimable(*state, row);
+    }
+  }
+  Show("img_remind", claimable);
+}
+
+void InvestPlanPage::LoadCallBack() {
+  for (int slot = 1; slot <= kSlots; ++slot) {
+    cells_[slot - 1] = &Place<BaseCell>(Format("ph_plan_cell_%d", slot));
+    cells_[slot - 1]->SetEventEnabled(false);
+    Show(Format("img_lingqu_%d", slot), false);
+    Show(Format("img_effect_%d", slot), false);
+    OnClick(Format("layout_slot_%d", slot), [this, slot] { OnClickCell(slot); });
+  }
+  plans_ = Place<ListView<InvestPlanListItemRender>>("ph_plan_list");
+  plans_->SetSelectCallBack([this](const int& entry, int) { Select(entry); });
+  plans_->SetDataList({1, 2, 3});
+  OnClick("btn_get_plan", [this] { OnClickGetInvestPlan(); });
+  UntilRelease() += server_activity::InvestPlanInfo().Follow(*this);
+  plans_->SelectIndex(1);
+}
+
+void InvestPlanPage::Select(int plan_entry) {
+  invest_plan_type_ = plan_entry;
+  const std::optional<InvestPlanOffer> offer = data_.PlanOffer(plan_entry - 1);
+  Text("lbl_plan_price").Set(offer ? std::to_string(offer->price) : "");
+  Text("lbl_plan_multiple").Set(offer ? Lang("Recharge", "PlanMultiple", offer->multiple) : "");
+  Flush();
+}
+
+void InvestPlanPage::OnFlush(const FlushRequests&) {
+  if (invest_plan_type_ < 0) return;
+  const int type = invest_plan_type_ - 1;
+  const std::vector<server_activity::InvestPlanRow> rows = server_activity::GetInvestPlanCfg(type);
+  const server_activity::InvestPlanState state =
+      server_activity::GetInvestPlanInfo(type).value_or(server_activity::InvestPlanState{});
+  const int claimed = state.bought ? ClaimedCount(state.fetched) : 0;
+  for (int slot = 1; slot <= kSlots; ++slot) {
+    const server_activity::InvestPlanRow* row = At(rows, slot - 1);
+    Show(Format("layout_slot_%d", slot), row != nullptr);
+    if (!row) continue;
+    // A slot that pays gold shows gold; one that pays bound gold shows that.
+    const bool bound = row->reward_gold_bind > 0;
+    cells_[slot - 1]->SetData(
+        {.item_id = bound ? COMMON_CONSTS::VIRTUAL_ITEM_BINDGOL : COMMON_CONSTS::VIRTUAL_ITEM_GOLD,
+         .num = bound ? row->reward_gold_bind : row->reward_gold});
+    Text(Format("lbl_gold_%d", slot)).Set(Format("Lv%d", row->need_level));
+    const bool fetched = state.bought && HasBit(state.fetched, row->seq);
+    Show(Format("img_effect_%d", slot), IsClaimable(state, *row));
+    Show(Format("img_lingqu_%d", slot), fetched);
+    Image(Format("img_bg_%d", slot))
+        .SetPicture(ResPath::GetRechargePath(slot <= claimed ? "invest_cell_2" : "invest_cell_1"));
+  }
+  const bool done = state.bought && claimed >= kSlots;
+  Text("lbl_plan_state")
+      .Set(Lang("Recharge", !state.bought ? "PlanBuy"
+                            : done        ? "PlanDone"
+                                          : "PlanClaim"));
+  Show("layout_button_price", !state.bought);
+  Image("img_bg").SetGray(done);
+  Button("btn_get_plan").SetEnabled(!done);
+  plans_->SetDataList({1, 2, 3});
+}
+
+void InvestPlanPage::OnClickCell(int slot) {
+  const int type = invest_plan_type_ - 1;
+  const std::optional<server_activity::InvestPlanState> state =
+      server_activity::GetInvestPlanInfo(type);
+  if (!state || !state->bought || HasBit(state->fetched, slot - 1)) return;
+  server_activity::SetFetchTouZiJiHuaReward(type, slot - 1);
+}
+
+void InvestPlanPage::OnClickGetInvestPlan() {
+  if (invest_plan_type_ < 0) return;
+  const int type = invest_plan_type_ - 1;
+  const server_activity::InvestPlanState state =
+      server_activity::GetInvestPlanInfo(type).value_or(server_activity::InvestPlanState{});
+  if (!state.bought) {
+    const std::optional<InvestPlanOffer> offer = data_.PlanOffer(type);
+    if (!offer) return;
+    const RoleVo& role = RoleData::Vo();
+    const bool may = offer->price <= RoleData::Instance().GetRoleInfo().gold &&
+                     offer->need_vip_lv <= role.vip_level && offer->need_role_lv <= role.level;
+    if (!may) return server_activity::SendTouzijihuaActive(type);
+    UntilClose() += Alert::Ask({.text = Lang("Recharge", "InvestPlanTips", offer->price),
+                                .on_ok = [type] { server_activity::SendTouzijihuaActive(type); }});
+    return;
+  }
+  // Every reached slot is claimed, and the first one ahead is asked for too: the server answers.
+  for (const server_activity::InvestPlanRow& row : server_activity::GetInvestPlanCfg(type)) {
+    if (HasBit(state.fetched, row.seq)) continue;
+    server_activity::SetFetchTouZiJiHuaReward(type, row.seq);
+    if (row.need_level > RoleData::Vo().level) break;
+  }
+}
+
+}  // namespace corvanth

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <optional>
+
+#include "protocol/pay_order.h"
+
+// What the recharge feature offers others: its window and the one way to pay.
+namespace corvanth::recharge {
+
+// The window's tabs.
+enum class RechargeTab { CZ = 1, JBP = 2, VIP = 3, YC = 4, TZJH = 5 };
+
+// Whether top-ups are switched on in this build's configuration; it holds before any window is
+// made. While they are off, paid features refuse with the text NotOpenCloseBeta of OpenServer.
+bool IsOpenRecharge();
+// Opens the recharge window at that tab, or at the one it showed last.
+void Open(std::optional<RechargeTab> tab = std::nullopt);
+// Pays through the channel, unless the role is on a cross server, recharge is switched off or the
+// role's record is not there yet; each refusal is told to the player. Nothing is credited here:
+// what was paid shows when the server's next top-up record carries it.
+void Pay(PayKind kind, int money, int param = 0);
+
+}  // namespace corvanth::recharge

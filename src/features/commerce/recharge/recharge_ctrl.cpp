@@ -1,0 +1,134 @@
+#include "features/commerce/recharge/recharge_ctrl.h"
+
+#include "features/commerce/recharge/recharge_reward_data.h"
+#include "features/commerce/recharge/recharge_view.h"
+#include "features/hud/hud.h"
+#include "features/login/login_api.h"
+#include "framework/constants/fun_name.h"
+#include "framework/constants/guide_module_name.h"
+#include "framework/global_config.h"
+#include "framework/language.h"
+#include "framework/values/vo_store.h"
+#include "player/remind/remind.h"
+#include "player/remind/remind_id.h"
+#include "player/unlock/fun_open.h"
+#include "player/unlock/route.h"
+#include "player/vip/money_path.h"
+#include "ui/notices/sys_msg_ctrl.h"
+#include "ui/notices/ui_instance_mgr.h"
+#include "ui/windows/tour.h"
+
+namespace corvanth {
+namespace {
+
+constexpr std::string_view kIconName = "btn_recharge";
+// Among the offers left of the mini-map, before the rewards that top-ups lead to.
+constexpr int kIconOrder = 10;
+
+}  // namespace
+
+RechargeCtrl::RechargeCtrl() : view_(std::make_unique<RechargeView>(data_)) {
+  scope_ += MoneyPath::Record().Connect([this] { OnRecord(); });
+  RechargeRewardData::RegisterUnlockConditions(scope_);
+  RegisterMirror(data_.month_card, {RemindId::recharge_chongzhi});
+  scope_ += data_.month_card.Connect([this] {
+    data_.SetMonthCardDay();
+    Flush(recharge::RechargeTab::CZ);
+  });
+  RegisterMirror(data_.invest_cards, {RemindId::recharge_card});
+  scope_ += data_.invest_cards.Connect([this] { Flush(recharge::RechargeTab::YC); });
+  RegisterProtocol<CSMonthCardFetchDayReward>();
+  RegisterProtocol<CSFetchInvestCardReward>();
+  RegisterProtocol<CSBuyInvestCard>();
+  Remind& remind = Remind::Instance();
+  scope_ += remind.RegisterOneRemind(RemindId::recharge_card,
+                                     [this] { return data_.GetCardRemindNum(); });
+  scope_ += remind.RegisterOneRemind(RemindId::recharge_chongzhi,
+                                     [this] { return data_.GetChongZhiRemindNum(); });
+  scope_ += FunOpen::Instance().RegisterRoute(
+      GuideModuleName::Recharge, [this](std::optional<int> tab, const RouteParams&) {
+        if (IS_FREE_VERSION()) return;
+        if (!RechargeData::IsOpenRecharge()) {
+          return SysMsgCtrl::ErrorRemind(Lang("OpenServer", "NotOpenCloseBeta"));
+        }
+        Open(tab ? std::optional(static_cast<recharge::RechargeTab>(*tab)) : std::nullopt);
+      });
+  scope_ += FunOpen::Instance().RegisterRoute(GuideModuleName::Vip,
+                                              [this](std::optional<int>, const RouteParams&) {
+                                                if (!IS_FREE_VERSION())
+                                                  Open(recharge::RechargeTab::VIP);
+                                              });
+  scope_ += FunOpen::Instance().RegisterRoute(
+      GuideModuleName::InvestPlan,
+      [this](std::optional<int>, const RouteParams&) { Open(recharge::RechargeTab::TZJH); });
+  scope_ += Hud::AddIcon({.name = kIconName,
+                          .area = HudIconArea::kTop,
+                          .order = kIconOrder,
+                          .route = GuideModuleName::Recharge,
+                          .fun_name = FunName::Recharge,
+                          .remind_ids = {RemindId::recharge_chongzhi}});
+  scope_ +=
+      UiInstanceMgr::Instance().open_recharge.Provide([this] { Open(recharge::RechargeTab::CZ); });
+  scope_ += Tour::Add(*view_, [this] { Open(recharge::RechargeTab::CZ); });
+}
+
+RechargeCtrl::~RechargeCtrl() = default;
+
+void RechargeCtrl::Open(std::optional<recharge::RechargeTab> tab) {
+  if (tab && !view_->HasTab(static_cast<int>(*tab))) tab.reset();
+  view_->Open(tab ? std::optional(static_cast<int>(*tab)) : std::nullopt);
+}
+
+void RechargeCtrl::Flush(recharge::RechargeTab tab) {
+  if (view_->IsOpen()) view_->Flush({static_cast<int>(tab)});
+}
+
+void RechargeCtrl::SendBuyInvestCard(int card_type) { Send(CSBuyInvestCard{card_type}); }
+
+void RechargeCtrl::SendFetchInvestCardReward(int card_type, int day) {
+  Send(CSFetchInvestCardReward{.card_type = card_type, .day = day});
+}
+
+void RechargeCtrl::SendMonthCardFetchDayReward() { Send(CSMonthCardFetchDayReward{}); }
+
+void RechargeCtrl::Pay(PayKind kind, int money, int param) {
+  if (IS_ON_CROSSSERVER()) return SysMsgCtrl::ErrorRemind("跨服中不能充值！");
+  if (!RechargeData::IsOpenRecharge()) {
+    return SysMsgCtrl::ErrorRemind(Lang("OpenServer", "NotOpenCloseBeta"));
+  }
+  const RoleVo& role = VoStore::MainRole();
+  if (money == 0 || role.role_id == 0 || role.role_name.empty() || role.server_id == 0 ||
+      !login::CanPay()) {
+    return SysMsgCtrl::ErrorRemind("充值操作失败！");
+  }
+  login::Pay(kind, money, param);
+}
+
+// The window is not redrawn: an open top-up list keeps its marks until the tab is shown again.
+void RechargeCtrl::OnRecord() {
+  const int count = MoneyPath::HistoryRechargeCount().value_or(0);
+  if (GLOBAL_CONFIG().param_list.switch_list.qqvip_gift &&
+      count != std::exchange(told_count_, count)) {
+    login::InquireSuperVipGift();
+  }
+  const int64_t history = MoneyPath::HistoryRecharge().value_or(0);
+  // A total below 0 is no total: nothing is said to have arrived from it.
+  if (told_history_ && *told_history_ >= 0 && history > *told_history_) {
+    SysMsgCtrl::FloatingLabel(Lang("Recharge", "Arrived", history - *told_history_));
+  }
+  told_history_ = history;
+}
+
+namespace recharge {
+
+bool IsOpenRecharge() { return RechargeData::IsOpenRecharge(); }
+
+void Open(std::optional<RechargeTab> tab) { RechargeCtrl::Instance().Open(tab); }
+
+void Pay(PayKind kind, int money, int param) { RechargeCtrl::Instance().Pay(kind, money, param); }
+
+}  // namespace recharge
+
+REGISTER_CONTROLLER(RechargeCtrl);
+
+}  // namespace corvanth

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+
+#include "features/commerce/recharge/recharge_api.h"
+#include "features/commerce/recharge/recharge_data.h"
+#include "framework/base_controller.h"
+
+namespace corvanth {
+
+class RechargeView;
+
+// The hub of paying for gold: the recharge window, and the one payment call with its refusals.
+class RechargeCtrl : public BaseController, public Singleton<RechargeCtrl> {
+ public:
+  RechargeCtrl();
+  ~RechargeCtrl() override;
+
+  void Open(std::optional<recharge::RechargeTab> tab = std::nullopt);
+  void Flush(recharge::RechargeTab tab);
+  // Pays for the top-up tier at that price.
+  void Recharge(int money) { Pay(PayKind::kGold, money); }
+  void Pay(PayKind kind, int money, int param = 0);
+  static void SendBuyInvestCard(int card_type);
+  static void SendFetchInvestCardReward(int card_type, int day);
+  static void SendMonthCardFetchDayReward();
+
+ private:
+  void OnRecord();
+
+  RechargeData data_;
+  std::unique_ptr<RechargeView> view_;
+  // The lifetime top-up that the last record told, to tell the player what a new one brings.
+  std::optional<int64_t> told_history_;
+  // The top-up count that the last record told, 0 before any: a change asks after the super-VIP
+  // gift.
+  int told_count_ = 0;
+};
+
+}  // namespace corvanth

@@ -1,0 +1,194 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "base/fields.h"
+#include "base/singleton.h"
+#include "framework/mirror.h"
+#include "framework/tables/config_manager.h"
+#include "framework/tables/table.h"
+#include "protocol/recharge.h"
+
+namespace corvanth {
+
+// One top-up tier. Its place in the sheet (from 1) names its first bonus in the top-up record.
+struct RechargeTierRow {
+  int id = 0;
+  int money = 0;  // In the channel's money units: what the payment is asked for.
+  int64_t gold = 0;
+  int show_ui = 0;           // 1: listed.
+  int show_overbalance = 0;  // 1: listed as super value while its first bonus is to be had.
+  std::string gold_icon;
+  std::string first_r_reward_icon;
+  std::string show_word;
+  FIELDS(id, money, gold, show_ui, show_overbalance, gold_icon, first_r_reward_icon, show_word)
+};
+
+struct RechargeCardRow {
+  int id = 0;
+  int price = 0;
+  std::string description;
+  std::string icon;
+  FIELDS(id, price, description, icon)
+};
+
+// What the first purchase of the tier whose gold is `chongzhi` adds.
+struct RechargeRewardRow {
+  int64_t chongzhi = 0;
+  int reward_type = 0;  // 2: a tier for the shortcut panel.
+  int64_t extra_gold = 0;
+  int64_t extra_bind_gold = 0;
+  int show_rule = 0;            // 1: the bonus is told as bound gold.
+  std::string show_discretion;  // Markup added to the confirmation.
+  FIELDS(chongzhi, reward_type, extra_gold, extra_bind_gold, show_rule, show_discretion)
+};
+
+struct RechargeTierTable {
+  std::vector<RechargeTierRow> recharge_list;
+  std::vector<RechargeCardRow> card_list;
+  FIELDS(recharge_list, card_list)
+};
+
+struct RechargeRewardTable {
+  std::vector<RechargeRewardRow> reward;
+  FIELDS(reward)
+};
+
+// One day of an investment card's run.
+struct InvestCardDayRow {
+  int card_type = 0;
+  int day = 0;  // From 0.
+  int64_t reward_gold = 0;
+  int64_t reward_gold_bind = 0;  // Above 0: the day pays bound gold instead.
+  std::string description;
+  FIELDS(card_type, day, reward_gold, reward_gold_bind, description)
+};
+
+struct InvestPlanTable {
+  struct Other {
+    int invest_card_0_price = 0;
+    int invest_card_1_price = 0;
+    int64_t plan_0_price = 0;
+    int plan_0_need_vip_lv = 0;
+    int plan_0_need_role_lv = 0;
+    int plan_0_multiple = 0;
+    int64_t plan_1_price = 0;
+    int plan_1_need_vip_lv = 0;
+    int plan_1_need_role_lv = 0;
+    int plan_1_multiple = 0;
+    int64_t plan_2_price = 0;
+    int plan_2_need_vip_lv = 0;
+    int plan_2_need_role_lv = 0;
+    int plan_2_multiple = 0;
+    FIELDS(invest_card_0_price, invest_card_1_price, plan_0_price, plan_0_need_vip_lv,
+           plan_0_need_role_lv, plan_0_multiple, plan_1_price, plan_1_need_vip_lv,
+           plan_1_need_role_lv, plan_1_multiple, plan_2_price, plan_2_need_vip_lv,
+           plan_2_need_role_lv, plan_2_multiple)
+  };
+  static constexpr TableName kTable{.name = "touzijihua_auto", .partial = true};
+  std::vector<Other> other;
+  std::vector<InvestCardDayRow> invest_card;
+  FIELDS(other, invest_card)
+};
+
+// What an investment plan costs, in gold, and who may buy it.
+struct InvestPlanOffer {
+  int64_t price = 0;
+  int need_vip_lv = 0;
+  int need_role_lv = 0;
+  int multiple = 0;
+};
+
+// The month card as the model keeps it: `day` is its current day, -1 until a card was seen active.
+struct MonthCardRecord {
+  int64_t time = 0;
+  int next_reward_day_idx = 0;
+  int day = -1;
+};
+
+// The kinds of a top-up list entry.
+enum class RechargeItemType { NORMAL = 1, REWARD = 2, CARD = 3, CHAOZHI = 4 };
+
+struct RechargeEntry {
+  int id = 0;
+  int money = 0;
+  RechargeItemType type = RechargeItemType::NORMAL;
+  bool is_mouth_card_day = false;
+  bool operator==(const RechargeEntry&) const = default;
+};
+
+// The tier tables chosen for this package and the questions asked of the role's top-up record,
+// which the money path keeps.
+class RechargeData : public Singleton<RechargeData> {
+ public:
+  // The tier whose money buys the month card.
+  static constexpr int kMonthCardMoney = 18;
+  // A first bonus has a bit of the record's flag word for the first 32 places only.
+  static constexpr int kFlagBits = 32;
+
+  RechargeData();
+
+  // The operator's recharge switch, readable before any model exists.
+  static bool IsOpenRecharge();
+
+  const std::vector<RechargeTierRow>& Tiers() const { return tiers_->recharge_list; }
+  // 0 before the server's first record.
+  int64_t GetHistoryRecharge() const;
+  int64_t GetTodayRecharge() const;
+  // The gold of the first tier at that price, or 0.
+  int64_t GetRechargeGoldByMoney(int money) const;
+  // True while the first bonus of the tier at that place (from 1) is still to be had; nothing for
+  // a place that has no tier, or before the server's first record.
+  std::optional<bool> GetIsFirstReward(int place) const;
+  const RechargeTierRow* GetFirstReward(int tier_id) const;
+  const RechargeRewardRow* GetExtraReward(int64_t gold) const;
+  // The listed tiers, the month-card tier first and then by price.
+  std::vector<RechargeEntry> GetShowList() const;
+  // The tier row of a gold entry; null for a card entry or a tier that is gone.
+  const RechargeTierRow* GetData(const RechargeEntry& entry) const;
+  const RechargeCardRow* GetCardData(const RechargeEntry& entry) const;
+  // The place (from 1) of the tier with that id, if there is one.
+  std::optional<int> PlaceOf(int tier_id) const;
+
+  // ---- The month card ----
+
+  Mirror<SCMonthCardInfo> month_card;
+  // Counts the card's day from the local midnight of its activation; only when a record arrives.
+  void SetMonthCardDay();
+  const MonthCardRecord& GetMouthCardDay() const { return month_card_day_; }
+  // 1 while an active month card has its reward of today to fetch.
+  int GetChongZhiRemindNum() const;
+
+  // ---- The investment cards, types 0 and 1 ----
+
+  // A table price divided by this is the money that the channel is asked for.
+  static constexpr int kRechargeScale = 10;
+
+  Mirror<SCInvestCardInfo> invest_cards;
+  // The card's day rows, in day order; a row's place from 0 is its day.
+  std::vector<InvestCardDayRow> GetMouthCardCfg(int card_type) const;
+  // -1 while the card is not bought, and before the server's first word.
+  int GetMonthCardState(int card_type) const;
+  // Whether the reward of that day (from 0) is fetched. A day past the flag word's bits is not.
+  bool IsDayFetched(int card_type, int day) const;
+  // A bought card's day from 0 to its day index that has a row and is not fetched.
+  std::optional<int> FirstClaimableDay(int card_type) const;
+  // The card's price in the channel's money, if the table has one.
+  std::optional<int> CardMoney(int card_type) const;
+  bool GetLoginCardRemindNum() const;
+  // Nothing for a plan type (0 to 2) that the table does not sell.
+  std::optional<InvestPlanOffer> PlanOffer(int plan_type) const;
+  int GetCardRemindNum() const;
+
+ private:
+  std::shared_ptr<const RechargeTierTable> tiers_;
+  std::shared_ptr<const RechargeRewardTable> rewards_;
+  Table<InvestPlanTable> plans_;
+  MonthCardRecord month_card_day_;
+};
+
+}  // namespace corvanth

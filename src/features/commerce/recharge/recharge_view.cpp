@@ -1,0 +1,63 @@
+#include "features/commerce/recharge/recharge_view.h"
+
+#include "features/commerce/recharge/cards_page.h"
+#include "features/commerce/recharge/cornucopia_page.h"
+#include "features/commerce/recharge/invest_plan_page.h"
+#include "features/commerce/recharge/recharge_api.h"
+#include "features/commerce/recharge/top_up_page.h"
+#include "features/commerce/recharge/vip_page.h"
+#include "framework/audio/audio_manager.h"
+#include "framework/language.h"
+#include "player/activity/activity_data.h"
+#include "player/remind/remind_id.h"
+#include "player/role/role_data.h"
+#include "protocol/activity_type.h"
+
+namespace corvanth {
+namespace {
+
+constexpr int kPlanLevel = 180;
+
+int IndexOf(recharge::RechargeTab tab) { return static_cast<int>(tab); }
+
+}  // namespace
+
+RechargeView::RechargeView(const RechargeData& data)
+    : TabbedView({.name = "RechargeView", .title = Lang("Recharge", "Title"), .is_modal = true},
+                 {{.index = IndexOf(recharge::RechargeTab::CZ),
+                   .label = Lang("Recharge", "TabTopUp"),
+                   .page = PageOf<TopUpPage>(std::cref(data)),
+                   .config_tab = {{"recharge_ui_cfg", "layout_top_up"}},
+                   .remind_id = std::string(RemindId::recharge_chongzhi)},
+                  {.index = IndexOf(recharge::RechargeTab::JBP),
+                   .label = Lang("Recharge", "TabCornucopia"),
+                   .page = PageOf<CornucopiaPage>(),
+                   .config_tab = {{"recharge_ui_cfg", "layout_cornucopia"}},
+                   .remind_id = std::string(RemindId::recharge_jbp)},
+                  {.index = IndexOf(recharge::RechargeTab::VIP),
+                   .label = Lang("Recharge", "TabVip"),
+                   .page = PageOf<VipPage>(std::cref(VipData::Instance())),
+                   .config_tab = {{"recharge_ui_cfg", "layout_vip"}},
+                   .remind_id = std::string(RemindId::recharge_vip)},
+                  {.index = IndexOf(recharge::RechargeTab::YC),
+                   .label = Lang("Recharge", "TabCards"),
+                   .page = PageOf<CardsPage>(std::cref(data)),
+                   .config_tab = {{"recharge_ui_cfg", "layout_cards"}},
+                   .remind_id = std::string(RemindId::recharge_card)},
+                  {.index = IndexOf(recharge::RechargeTab::TZJH),
+                   .label = Lang("Recharge", "TabPlan"),
+                   .page = PageOf<InvestPlanPage>(std::cref(data)),
+                   .config_tab = {{"recharge_ui_cfg", "layout_invest_plan"}},
+                   .remind_id = std::string(RemindId::recharge_tzjh)}}) {}
+
+// The plan tab shows from the role's level 180, and the cornucopia's while its event runs, applied
+// at each change of tab.
+void RechargeView::ShowIndexCallBack(int) {
+  SetToggleVisible(IndexOf(recharge::RechargeTab::TZJH), RoleData::Vo().level >= kPlanLevel);
+  SetToggleVisible(IndexOf(recharge::RechargeTab::JBP),
+                   ActivityData::Instance().GetActivityIsOpen(ACTIVITY_TYPE::RAND_CORNUCOPIA));
+}
+
+void RechargeView::OpenCallBack() { AudioManager::Instance().PlayOpenCloseUiEffect(); }
+
+}  // namespace corvanth

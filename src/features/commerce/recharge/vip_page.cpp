@@ -1,0 +1,182 @@
+#include "features/commerce/recharge/vip_page.h"
+
+#include <algorithm>
+
+#include "base/count_down_manager.h"
+#include "base/log.h"
+#include "base/text.h"
+#include "base/timers.h"
+#include "features/common/items/base_cell.h"
+#include "framework/language.h"
+#include "framework/time_ctrl.h"
+#include "player/role/role_data.h"
+#include "player/vip/vip_ctrl.h"
+#include "ui/controls/alert.h"
+#include "ui/controls/progress_bar.h"
+
+namespace corvanth {
+namespace {
+
+constexpr std::string_view kCountDown = "vipcard_end_countdown";
+constexpr int64_t kDaySeconds = 86400;
+constexpr int64_t kHourSeconds = 3600;
+constexpr double kFullBar = 100;
+
+const VipData& Data() { return VipData::Instance(); }
+
+std::string LevelName(int level) {
+  const std::optional<std::string> name =
+      Language::Instance().Find("Vip", Format("VipNameList.%d", level));
+  return name ? *name : Lang("Vip", "NameList", level);
+}
+
+std::string AsMarkup(std::string_view text) { return ReplaceAll(text, "\n", "<br>"); }
+
+// A recharge that needs nothing (a top level, or a table without amounts) fills the bar.
+double ProgressPercent(const VipProgress& progress) {
+  if (progress.needed <= 0) return kFullBar;
+  return std::clamp(
+      static_cast<double>(progress.current) * kFullBar / static_cast<double>(progress.needed), 0.0,
+      kFullBar);
+}
+
+}  // namespace
+
+void VipCardItemRender::CreateChild() { cell_ = &Place<BaseCell>("ph_cell"); }
+
+void VipCardItemRender::OnFlush() {
+  const VipCardRow& card = GetData();
+  Text("lbl_item_name").Set(card.name);
+  Text("lbl_vip_gold").Set(std::to_string(card.price));
+  cell_->SetData({.item_id = Data().CardItemOf(card.card_type), .num = 1});
+}
+
+void VipTypeItemRender::OnFlush() {
+  const int level = GetData();
+  Text("lbl_level").Set(LevelName(level));
+  Show("img_glow", Data().CanBuyLevelGift(level));
+}
+
+void VipPage::LoadCallBack() {
+  progress_ = Place<ProgressBar>("prog_vip_progress", "progress_gold");
+  for (int cell = 0; cell < kGiftCells; ++cell) {
+    gift_cells_[cell] = &Place<BaseCell>(Format("ph_gift_%d", cell + 1));
+  }
+  cards_ = Place<ListView<VipCardItemRender>>("ph_vip_card_list");
+  cards_->SetSelectCallBack([this](const VipCardRow& card, int) { OnClickVipCard(card); });
+  cards_->SetDataList(data_.GetVipCardCfg());
+  cards_->SelectIndex(1);
+  std::vector<int> levels;
+  for (int level = 1; level <= data_.StripLevels(); ++level) levels.push_back(level);
+  strip_ = Place<ListView<VipTypeItemRender>>("ph_vip_strip");
+  strip_->SetSelectCallBack([this](const int& level, int) { OnClickVipType(level); });
+  strip_->SetDataList(levels);
+  strip_->SelectIndex(1);
+  OnClick("btn_dredge", [this] { OnClickOpenVip(); });
+  OnClick("btn_return", [this] {
+    shows_cards_ = false;
+    Flush();
+  });
+  OnClick("btn_to_cards", [this] {
+    shows_cards_ = true;
+    Flush();
+  });
+  OnClick("btn_gift_bag", [this] { OnClickBugGiftBag(); });
+  UntilRelease() += GlobalEventSystem::Bind(VipEventType::VIP_INFO_CHANGE, [this] { Flush(); });
+}
+
+void VipPage::OnFlush(const FlushRequests&) {
+  if (!strip_) return;
+  const bool is_vip = VipData::IsVip();
+  const bool cards = !is_vip || shows_cards_;
+  Show("layout_vip_view1", cards);
+  Show("layout_vip_view2", !cards);
+  Show("btn_return", is_vip);
+  StartCountDown();
+  strip_->SetDataList(strip_->GetDataList());
+  FlushProgress();
+}
+
+void VipPage::StartCountDown() {
+  const double left = static_cast<double>(data_.GetVipEndTime()) - TimeCtrl::GetServerTime();
+  if (left <= 0) return;
+  const auto write = [this](double seconds) {
+    const int64_t whole = static_cast<int64_t>(seconds);
+    Rich("rich_vip_condition")
+        .Set(Lang("Vip", "RechargeTo", whole / kDaySeconds, whole % kDaySeconds / kHourSeconds));
+  };
+  write(left);
+  count_down_ = CountDownManager::AddCountDown(
+      kCountDown, {.total_time = left,
+                   .interval = 1,
+                   .on_update = [write](double elapsed, double total) { write(total - elapsed); },
+                   .on_complete = [this] { Rich("rich_vip_condition").Set(""); }});
+}
+
+void VipPage::FlushProgress() {
+  const std::optional<VipProgress> progress = data_.GetRechargeCondition();
+  if (!progress) return;
+  const int level = VipData::GetRoleVipLevel();
+  const int top = VipData::GetMaxVIPLevel();
+  progress_->SetPercent(ProgressPercent(*progress));
+  Text("lbl_vip_progress").Set(Format("%d/%d", progress->current, progress->needed));
+  Text("lbl_level_now").Set(Format("VIP %d", level));
+  Text("lbl_level_next").Set(Format("VIP %d", level < top ? level + 1 : level));
+  Rich("rich_vip_tips").Set(level < top ? Lang("Vip", "VipUpTips") : Lang("Vip", "MaxLevel"));
+  SetVipBottomData();
+}
+
+void VipPage::OnClickVipType(int level) {
+  vip_index_ = level;
+  SetVipBottomData();
+}
+
+void VipPage::SetVipBottomData() {
+  const int level = vip_index_;
+  Text("lbl_vip_title").Set(Lang("Vip", "VipTeQuan", LevelName(level)));
+  Rich("rich_vip_desc").Set(AsMarkup(data_.GetVipLevelDesribe(level).value_or("")));
+  const VipLevelRewardRow* bag = data_.GetRewardItemData(level);
+  Show("layout_gift", bag != nullptr);
+  if (!bag) return DebugLog("pkg_data, got nil");
+  const std::vector<ItemDataWrapper> items = bag->Items();
+  for (int cell = 0; cell < kGiftCells; ++cell) {
+    gift_cells_[cell]->SetData(cell < std::ssize(items) ? items[cell] : ItemDataWrapper{});
+  }
+  Text("lbl_former_cost").Set(std::to_string(bag->former_cost));
+  Text("lbl_cost").Set(std::to_string(bag->cost));
+  if (!data_.GetFetchFlag()) return;
+  const bool bought = data_.IsLevelGiftBought(level);
+  Show("img_vip_remind", data_.CanBuyLevelGift(level));
+  PushButton& button = Button("btn_gift_bag");
+  button.SetEnabled(data_.CanBuyLevelGift(level));
+  const bool reached = level <= VipData::GetRoleVipLevel();
+  button.SetCaption(Lang("Common", bought && reached ? "AlreadyPurchase" : "CanPurchase"));
+}
+
+// Gold is spent only after the player says yes; short of gold, the server's refusal says so.
+void VipPage::OnClickBugGiftBag() {
+  const int level = vip_index_;
+  const VipLevelRewardRow* bag = data_.GetRewardItemData(level);
+  if (!bag) return;
+  if (!RoleData::GetIsEnoughUseGold(bag->cost)) return VipCtrl::SendFetchVipLevelRewardReq(level);
+  UntilClose() += Alert::Ask({.text = Lang("Vip", "BuyGiftTips", bag->cost, LevelName(level)),
+                              .on_ok = [level] { VipCtrl::SendFetchVipLevelRewardReq(level); }});
+}
+
+void VipPage::OnClickVipCard(const VipCardRow& card) {
+  card_ = card;
+  Rich("rich_card_desc").Set(AsMarkup(data_.GetVipLevelDesribe(card.min_vip_level).value_or("")));
+  Text("lbl_card_level").Set(Format("VIP %d", card.min_vip_level));
+}
+
+void VipPage::OnClickOpenVip() {
+  if (!card_) return;
+  const int card_type = card_->card_type;
+  if (RoleData::Instance().GetRoleInfo().gold < card_->price) {
+    return VipCtrl::SendBuyVipTimeCard(card_type);
+  }
+  UntilClose() += Alert::Ask({.text = Lang("Vip", "VipOpenTips", card_->price, card_->name),
+                              .on_ok = [card_type] { VipCtrl::SendBuyVipTimeCard(card_type); }});
+}
+
+}  // namespace corvanth

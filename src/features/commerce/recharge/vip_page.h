@@ -1,0 +1,63 @@
+#pragma once
+
+#include <array>
+
+#include "base/token.h"
+#include "player/vip/vip_data.h"
+#include "ui/lists/list_view.h"
+#include "ui/windows/tab_page.h"
+
+namespace corvanth {
+
+class BaseCell;
+class ProgressBar;
+
+// A VIP card that makes the role a VIP for a time.
+class VipCardItemRender : public BaseRender<VipCardRow> {
+ private:
+  void CreateChild() override;
+  void OnFlush() override;
+
+  BaseCell* cell_ = nullptr;
+};
+
+// One VIP level of the strip; it glows while its gift bag may be bought.
+class VipTypeItemRender : public BaseRender<int> {
+ private:
+  void OnFlush() override;
+};
+
+// What VIP gives: the card page for a role that is no VIP, the privileges page for one that is,
+// with the progress to the next level and each level's privileges and gift bag.
+class VipPage : public TabPage {
+ public:
+  static constexpr int kGiftCells = 6;
+
+  explicit VipPage(const VipData& data) : data_(data) {}
+
+ private:
+  void LoadCallBack() override;
+  void ShowIndexCallBack() override { Flush(); }
+  void OnFlush(const FlushRequests&) override;
+  void ReleaseCallBack() override { count_down_.Reset(); }
+
+  void OnClickVipCard(const VipCardRow& card);
+  void OnClickOpenVip();
+  void OnClickVipType(int level);
+  void OnClickBugGiftBag();
+  void StartCountDown();
+  void FlushProgress();
+  void SetVipBottomData();
+
+  const VipData& data_;
+  std::optional<VipCardRow> card_;
+  int vip_index_ = 1;
+  bool shows_cards_ = false;
+  Handle<ListView<VipCardItemRender>> cards_;
+  Handle<ListView<VipTypeItemRender>> strip_;
+  Handle<ProgressBar> progress_;
+  std::array<BaseCell*, kGiftCells> gift_cells_{};
+  Token count_down_;
+};
+
+}  // namespace corvanth

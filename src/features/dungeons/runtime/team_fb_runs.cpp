@@ -1,0 +1,93 @@
+#include "features/dungeons/runtime/team_fb_runs.h"
+
+#include "features/dungeons/runtime/dungeon_api.h"
+#include "features/dungeons/runtime/fu_ben_data.h"
+#include "framework/constants/frame_time.h"
+#include "framework/resources/res_path.h"
+#include "world/actors/monster.h"
+#include "world/actors/role.h"
+#include "world/actors/scene_obj.h"
+#include "world/scene/draw_obj.h"
+#include "world/scene/place_seams.h"
+#include "world/scene/scene.h"
+#include "world/scene/scene_doors.h"
+#include "world/scene/target_selection.h"
+
+namespace corvanth {
+namespace {
+
+// How far from the main role the altar's boss is looked for, in tiles.
+constexpr int kBossSearchRange = 1000;
+
+bool InScene(SceneType type) {
+  const Scene* scene = Scene::TryInstance();
+  return scene != nullptr && scene->GetSceneType() == type;
+}
+
+void ShowFinish(SceneType type, int is_pass, int pass_time, RewardList rewards) {
+  CommonPassVo pass = dungeon::FinishRecord(type, is_pass, pass_time);
+  if (is_pass == 1) pass.reward_list = std::move(rewards);
+  dungeon::OpenFuBenStarView(pass);
+}
+
+}  // namespace
+
+TeamFbRuns::TeamFbRuns(FuBenData& data) : data_(data) {
+  RegisterProtocol(&TeamFbRuns::OnYsjtTeamFbSceneLogicInfo);
+  RegisterProtocol(&TeamFbRuns::OnMgxfTeamFbSceneLogicInfo);
+  // A maze door asks the server where it leads from the layer the team stands on.
+  scope_ +=
+      PlaceSeams::Instance().door_actions.Register(DoorType::kTeamDungeonRoom, [this](int door_id) {
+        if (const SCMgxfTeamFbSceneLogicInfo* run = data_.GetMgxfTeamFbSceneLogicInfo()) {
+          dungeon::SendMgxfTeamFbTouchDoor(run->layer, door_id);
+        }
+      });
+}
+
+void TeamFbRuns::MarkAttr(SceneObj& object, int attr_type) {
+  const std::optional<int> effect = FuBenData::GetJiTanAttrEffectId(attr_type);
+  if (!effect) return;
+  object.GetModel().ChangeLayerResFrameAnim(
+      GRQ_SCENE_OBJ, InnerLayerType::AttrEffect, ResPath::GetEffectAnimPath(*effect),
+      {.frame_interval = FrameTime::FaZhen, .loops = kEndlessLoops, .position = Vec2{0, 0}});
+}
+
+void TeamFbRuns::OnYsjtTeamFbSceneLogicInfo(const SCYsjtTeamFbSceneLogicInfo& msg) {
+  data_.OnYsjtTeamFbSceneLogicInfo(msg);
+  dungeon::SetOutFbTime(msg.time_out_stamp);
+  dungeon::UpdataTaskFollow();
+  if (msg.is_finish == 1) {
+    ShowFinish(SceneType::TeamFB, msg.is_pass, msg.pass_time_s, data_.GetYsjtTeamFbFinishReward());
+  }
+  if (msg.scene_type != static_cast<int>(SceneType::TeamFB)) return;
+  MarkAltarAttrs(msg);
+}
+
+// The boss nearest the main role, then every member, each with its own attribute type.
+void TeamFbRuns::MarkAltarAttrs(const SCYsjtTeamFbSceneLogicInfo& run) const {
+  Scene* scene = Scene::TryInstance();
+  if (scene == nullptr || !scene->HasMainRole()) return;
+  if (const std::optional<int> boss_id = data_.GetYsjtTeamFbMonsterId(run.mode)) {
+    if (Monster* boss = SelectMinDisMonster(*boss_id, kBossSearchRange)) {
+      MarkAttr(*boss, run.boss_attr_type);
+    }
+  }
+  for (const YsjtRoleAttr& member : run.role_attrs) {
+    if (Role* role = scene->GetAnyRoleByRoleId(member.role_id)) MarkAttr(*role, member.attr_type);
+  }
+}
+
+void TeamFbRuns::OnMgxfTeamFbSceneLogicInfo(const SCMgxfTeamFbSceneLogicInfo& msg) {
+  data_.OnMgxfTeamFbSceneLogicInfo(msg);
+  dungeon::SetOutFbTime(msg.time_out_stamp);
+  dungeon::UpdataTaskFollow();
+  if (msg.is_finish == 1) {
+    ShowFinish(SceneType::MiGongXianFu, msg.is_pass, msg.pass_time_s,
+               data_.GetMgxfTeamFbFinishReward());
+  }
+  if (InScene(SceneType::MiGongXianFu)) {
+    GlobalEventSystem::Fire(dungeon::MGXF_TEAM_FB_INFO_CHANGE);
+  }
+}
+
+}  // namespace corvanth

@@ -1,0 +1,21 @@
+#include "features/dungeons/team_tower/team_climb_tower_data.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "base/maths.h"
+#include "framework/time_ctrl.h"
+
+namespace corvanth {
+
+const MultiChallengeLayerRow* TeamClimbTowerData::LayerRow(int layer) const {
+  return FindBy(table_->levelcfg, &MultiChallengeLayerRow::layer, layer);
+}
+
+int TeamClimbTowerData::SecondsLeft(const SCMultiChallengeInfo& run) {
+  if (run.time_out_stamp <= 0) return 0;
+  const double left = static_cast<double>(run.time_out_stamp) - TimeCtrl::GetServerTime();
+  return left > 0 ? ClampToInt(static_cast<int64_t>(std::ceil(left))) : 0;
+}
+
+}  // namespace corvanth

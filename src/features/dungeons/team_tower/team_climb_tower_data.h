@@ -1,0 +1,43 @@
+#pragma once
+
+#include <vector>
+
+#include "base/fields.h"
+#include "base/singleton.h"
+#include "framework/mirror.h"
+#include "framework/tables/config_manager.h"
+#include "protocol/common_struct.h"
+#include "protocol/team_climb_tower.h"
+
+namespace corvanth {
+
+// A layer of the tower: its scene, what its best fighter and every fighter earn.
+struct MultiChallengeLayerRow {
+  int layer = 0;
+  int scene_id = 0;
+  std::vector<ItemDataWrapper> mvp_reward;   // From 0.
+  std::vector<ItemDataWrapper> join_reward;  // From 0.
+  FIELDS(layer, scene_id, mvp_reward, join_reward)
+};
+
+struct MultiChallengeTable {
+  static constexpr TableName kTable{.name = "multi_challengefbconfig_auto", .partial = true};
+  std::vector<MultiChallengeLayerRow> levelcfg;
+  FIELDS(levelcfg)
+};
+
+// The climbing tower for teams: the run the server reports, and the layer rows of the tower.
+class TeamClimbTowerData : public Singleton<TeamClimbTowerData> {
+ public:
+  Mirror<SCMultiChallengeInfo> info;
+
+  // The row of a layer, or none.
+  const MultiChallengeLayerRow* LayerRow(int layer) const;
+  // Seconds until the run ends, rounded up; 0 once it has, or for a run without an end.
+  static int SecondsLeft(const SCMultiChallengeInfo& run);
+
+ private:
+  Table<MultiChallengeTable> table_;
+};
+
+}  // namespace corvanth

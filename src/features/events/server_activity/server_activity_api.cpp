@@ -1,0 +1,66 @@
+#include "features/events/server_activity/server_activity_api.h"
+
+#include "base/maths.h"
+#include "features/events/server_activity/server_activity_ctrl.h"
+#include "features/events/server_activity/server_activity_data.h"
+#include "features/events/server_activity/server_activity_mirrors.h"
+#include "player/activity/activity_data.h"
+#include "protocol/activity_type.h"
+
+namespace corvanth::server_activity {
+
+const Mirror<SCTouzijihuaInfo>& InvestPlanInfo() {
+  return ServerActivityData::Instance().invest_plan;
+}
+
+std::optional<InvestPlanState> GetInvestPlanInfo(int plan_type) {
+  const Mirror<SCTouzijihuaInfo>& info = InvestPlanInfo();
+  if (!info.Received() || !At(info->plan_bought, plan_type)) return std::nullopt;
+  const uint32_t* fetched = At(info->fetch_flags, plan_type);
+  return InvestPlanState{.bought = info->plan_bought[plan_type] == 1,
+                         .fetched = fetched ? *fetched : 0};
+}
+
+std::vector<InvestPlanRow> GetInvestPlanCfg(int plan_type) {
+  return ServerActivityData::Instance().GetInvestPlanCfg(plan_type);
+}
+
+void SendTouzijihuaActive(int plan_type) {
+  ServerActivityCtrl::Instance().SendTouzijihuaActive(plan_type);
+}
+
+void SetFetchTouZiJiHuaReward(int plan_type, int seq) {
+  ServerActivityCtrl::Instance().SetFetchTouZiJiHuaReward(plan_type, seq);
+}
+
+const Mirror<SCRACornucopiaInfo>& CornucopiaInfo() {
+  return ServerActivityData::Instance().cornucopia;
+}
+
+Signal<int>& CornucopiaRolled() { return ServerActivityData::Instance().cornucopia_rolled; }
+
+std::vector<CornucopiaCell> GetIWGRollerCfg() {
+  return ServerActivityData::Instance().GetIWGRollerCfg();
+}
+
+const SCRACornucopiaInfo* GetIWGInfo() {
+  const Mirror<SCRACornucopiaInfo>& info = CornucopiaInfo();
+  return info.Received() ? &*info : nullptr;
+}
+
+int GetIwgMaxLun() { return ServerActivityData::Instance().GetIwgMaxLun(); }
+
+std::optional<int64_t> GetIwgChargeByLun(int lun) {
+  return ServerActivityData::Instance().GetIwgChargeByLun(lun);
+}
+
+bool GetCounucopiaIsOpened() {
+  return ActivityData::Instance().GetActivityIsOpen(ACTIVITY_TYPE::RAND_CORNUCOPIA);
+}
+
+void SendCornucopiaReq(int opera_type) {
+  ServerActivityCtrl::Instance().SendRandActivityOperaReq(
+      {.rand_activity_type = ACTIVITY_TYPE::RAND_CORNUCOPIA, .opera_type = opera_type});
+}
+
+}  // namespace corvanth::server_activity

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "base/signal.h"
+#include "framework/mirror.h"
+#include "protocol/cornucopia.h"
+#include "protocol/invest.h"
+
+namespace corvanth::server_activity {
+
+// The investment plans' record, to follow: UntilRelease() += InvestPlanInfo().Follow(*this);
+const Mirror<SCTouzijihuaInfo>& InvestPlanInfo();
+// The cornucopia's record, followed the same way.
+const Mirror<SCRACornucopiaInfo>& CornucopiaInfo();
+// The winning cell of the role's last draw, from 1, as the server named it.
+Signal<int>& CornucopiaRolled();
+
+}  // namespace corvanth::server_activity

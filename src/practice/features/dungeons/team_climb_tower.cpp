@@ -1,0 +1,266 @@
+// The climbing tower for teams: the leader takes the team into one copy of the tower, where each
+// layer stands a warden and its sentries. Clearing a layer takes the team up to the next; the run
+// ends at the top or when the time is up. Every blow counts for the layer's best fighter.
+
+#include <algorithm>
+#include <map>
+#include <vector>
+
+#include "practice/features/combat/combat.h"
+#include "practice/features/inventory/bag.h"
+#include "practice/features/social/society.h"
+#include "practice/features/world/inhabitants.h"
+#include "practice/features/world/world.h"
+#include "protocol/fuben.h"
+#include "protocol/scene_exit.h"
+#include "protocol/team_climb_tower.h"
+
+namespace corvanth::practice {
+namespace {
+
+struct LayerRow {
+  int layer = 0;
+  int scene_id = 0;
+  std::vector<ItemDataWrapper> mvp_reward;
+  std::vector<ItemDataWrapper> join_reward;
+  FIELDS(layer, scene_id, mvp_reward, join_reward)
+};
+
+struct TowerTable {
+  static constexpr TableName kTable{.name = "multi_challengefbconfig_auto", .partial = true};
+  std::vector<LayerRow> levelcfg;
+  FIELDS(levelcfg)
+};
+
+constexpr int kWarden = 31301;
+constexpr int kSentry = 31311;
+constexpr TilePos kWardenTile{44, 30};
+constexpr TilePos kSentryTiles[] = {{38, 27}, {50, 27}, {38, 34}, {50, 34}, {44, 24}};
+constexpr int64_t kRunSeconds = 600;
+constexpr int64_t kKickOutSeconds = 15;
+// A team takes the tower from this level.
+constexpr int kLeastLevel = 500;
+
+struct TowerRun {
+  int key = 0;
+  int layer = 1;
+  int64_t start = 0;
+  int64_t kick_out = 0;
+  bool passed = false;
+  std::vector<int64_t> members;
+  std::vector<int> monsters;  // Object ids of the layer's standing monsters.
+  int total = 0;
+  std::map<int, int64_t> last_hp;   // By monster object: its health when last seen.
+  std::map<int64_t, int64_t> hurt;  // By role.
+};
+
+class TeamClimbTower : public Feature {
+ public:
+  explicit TeamClimbTower(Server& server) : Feature(server) {
+    On<CSEnterFB>([this](Player& player, const CSEnterFB& request) {
+      if (request.fb_type == FBCT_MULTI_CHALLENGE) Enter(player);
+    });
+    On<CSLeaveFB>([this](Player& player) { Leave(player); });
+    // The tower has no entry in the game's windows yet: this takes the player's team in.
+    OnGm("teamtower", [this](Player& player, const GmArguments&) { Enter(player); });
+    Combat& combat = Use<Combat>();
+    scope_ += combat.hurt.Connect([this](Place& place, WorldObject& attacker, WorldObject& target) {
+      Count(place, attacker, target);
+    });
+    scope_ +=
+        combat.monster_killed.Connect([this](Player& player, MonsterKill) { OnKill(player); });
+  }
+
+  void OnLeave(Player& player) override { Forget(player.role.role_id); }
+
+  void OnTick(double) override {
+    std::vector<int> over;
+    std::vector<int> late;
+    for (auto& [key, run] : runs_) {
+      if (run.kick_out != 0 && Now() >= run.kick_out) over.push_back(key);
+      if (run.kick_out == 0 && Now() >= run.start + kRunSeconds) late.push_back(key);
+    }
+    for (const int key : late) Finish(runs_.at(key), false);
+    for (const int key : over) PutOut(key);
+  }
+
+ private:
+  int64_t Now() const { return static_cast<int64_t>(server_.Now()); }
+  const std::vector<LayerRow>& Layers() const { return Table<TowerTable>().levelcfg; }
+
+  void Enter(Player& player) {
+    Society& society = Use<Society>();
+    const int team = society.TeamIndexOf(player.role.role_id);
+    if (team != 0 && !society.Leads(player, team)) {
+      return player.Refuse("Only the leader can take the team in.");
+    }
+    const std::vector<Player*> players = society.TeamPlayers(player);
+    for (Player* member : players) {
+      if (member->role.level < kLeastLevel) {
+        return player.Refuse("The Tower of Trials opens to heroes of level 500.");
+      }
+      if (run_of_.contains(member->role.role_id))
+        return player.Refuse("Someone is inside already.");
+    }
+    const int key = Use<World>().NewSceneKey();
+    TowerRun& run = runs_[key] = {.key = key, .start = Now()};
+    for (Player* member : players) {
+      run.members.push_back(member->role.role_id);
+      run_of_[member->role.role_id] = key;
+      member->Send(SCFbCanEnterResult{.can_enter = 1, .fb_type = FBCT_MULTI_CHALLENGE});
+    }
+    Climb(run, 1);
+  }
+
+  std::vector<Player*> Players(const TowerRun& run) const {
+    std::vector<Player*> players;
+    for (const int64_t role_id : run.members) {
+      if (Player* player = server_.FindPlayer(role_id)) players.push_back(player);
+    }
+    return players;
+  }
+
+  void Climb(TowerRun& run, int layer) {
+    const LayerRow* row = FindBy(Layers(), &LayerRow::layer, layer);
+    if (row == nullptr) return;
+    run.layer = layer;
+    run.hurt.clear();
+    World& world = Use<World>();
+    for (Player* player : Players(run)) {
+      world.Teleport(*player, row->scene_id, {}, run.key);
+      player->Send(SCSceneFbTimeOut{.time_out = run.start + kRunSeconds});
+    }
+    Stand(run, *row);
+    Send(run);
+  }
+
+  void Stand(TowerRun& run, const LayerRow& row) {
+    run.monsters.clear();
+    run.last_hp.clear();
+    Place* place = Use<World>().FindPlace(row.scene_id, run.key);
+    if (place == nullptr) return;
+    Inhabitants& inhabitants = Use<Inhabitants>();
+    const auto stand = [&](int monster_id, TilePos tile) {
+      if (WorldObject* monster = inhabitants.SpawnMonster(*place, monster_id, tile)) {
+        run.monsters.push_back(monster->obj_id);
+        if (const MonsterVo* vo = monster->As<MonsterVo>()) run.last_hp[monster->obj_id] = vo->hp;
+      }
+    };
+    stand(kWarden, kWardenTile);
+    for (const TilePos tile : kSentryTiles) stand(kSentry, tile);
+    run.total = static_cast<int>(run.monsters.size());
+  }
+
+  TowerRun* RunIn(const Place& place) {
+    const auto run = runs_.find(place.Key());
+    return run != runs_.end() ? &run->second : nullptr;
+  }
+
+  // What the blow took off since the monster was last seen goes to whoever struck it.
+  void Count(Place& place, WorldObject& attacker, WorldObject& target) {
+    TowerRun* run = RunIn(place);
+    const MonsterVo* vo = target.As<MonsterVo>();
+    if (run == nullptr || attacker.player == nullptr || vo == nullptr) return;
+    const auto last = run->last_hp.find(target.obj_id);
+    if (last == run->last_hp.end()) return;
+    run->hurt[attacker.player->role.role_id] += std::max<int64_t>(0, last->second - vo->hp);
+    last->second = vo->hp;
+  }
+
+  void OnKill(Player& player) {
+    const auto key = run_of_.find(player.role.role_id);
+    if (key == run_of_.end()) return;
+    TowerRun& run = runs_.at(key->second);
+    Place& place = World::PlaceOf(player);
+    if (run.kick_out != 0 || place.Key() != run.key) return;
+    Combat& combat = Use<Combat>();
+    std::erase_if(run.monsters, [&](int obj_id) {
+      WorldObject* monster = place.Find(obj_id);
+      if (monster != nullptr && combat.IsAlive(*monster)) return false;
+      // The last blow takes what was left.
+      if (const auto last = run.last_hp.find(obj_id); last != run.last_hp.end()) {
+        run.hurt[player.role.role_id] += last->second;
+        run.last_hp.erase(last);
+      }
+      return true;
+    });
+    if (!run.monsters.empty()) return Send(run);
+    Reward(run);
+    const bool top = FindBy(Layers(), &LayerRow::layer, run.layer + 1) == nullptr;
+    if (top) return Finish(run, true);
+    Climb(run, run.layer + 1);
+  }
+
+  // Everyone gets the layer's share; the one who dealt the most also the best fighter's.
+  void Reward(const TowerRun& run) {
+    const LayerRow* row = FindBy(Layers(), &LayerRow::layer, run.layer);
+    if (row == nullptr) return;
+    const auto best =
+        std::ranges::max_element(run.hurt, {}, [](const auto& entry) { return entry.second; });
+    for (Player* player : Players(run)) {
+      Use<Bag>().GiveOrKeep(*player, row->join_reward);
+      if (best != run.hurt.end() && best->first == player->role.role_id) {
+        Use<Bag>().GiveOrKeep(*player, row->mvp_reward);
+      }
+    }
+  }
+
+  void Finish(TowerRun& run, bool passed) {
+    if (run.kick_out != 0) return;
+    run.passed = passed;
+    run.kick_out = Now() + kKickOutSeconds;
+    for (Player* player : Players(run)) player->Send(SCSceneFbTimeOut{.time_out = run.kick_out});
+    Send(run);
+  }
+
+  void Send(const TowerRun& run) {
+    SCMultiChallengeInfo info{
+        .layer = run.layer,
+        .time_out_stamp = run.kick_out != 0 ? run.kick_out : run.start + kRunSeconds,
+        .kill_monster_num = run.total - static_cast<int>(run.monsters.size()),
+        .total_monster_num = run.total,
+        .is_finish = run.kick_out != 0 ? 1 : 0,
+        .is_pass = run.passed ? 1 : 0};
+    for (const auto& [role_id, hurt] : run.hurt) {
+      const Player* player = server_.FindPlayer(role_id);
+      info.hurt_list.push_back(
+          {.role_id = role_id, .role_name = player ? player->role.role_name : "", .hurt = hurt});
+    }
+    std::ranges::sort(info.hurt_list, std::greater{}, &MultiChallengeHurt::hurt);
+    for (Player* player : Players(run)) player->Send(info);
+  }
+
+  void Leave(Player& player) {
+    if (!run_of_.contains(player.role.role_id)) return;
+    Forget(player.role.role_id);
+    Use<World>().ReturnToOpenWorld(player);
+  }
+
+  void Forget(int64_t role_id) {
+    const auto key = run_of_.find(role_id);
+    if (key == run_of_.end()) return;
+    const auto run = runs_.find(key->second);
+    run_of_.erase(key);
+    if (run == runs_.end()) return;
+    std::erase(run->second.members, role_id);
+    if (run->second.members.empty()) runs_.erase(run);
+  }
+
+  void PutOut(int key) {
+    const auto run = runs_.find(key);
+    if (run == runs_.end()) return;
+    const std::vector<Player*> players = Players(run->second);
+    for (const int64_t role_id : run->second.members) run_of_.erase(role_id);
+    runs_.erase(run);
+    for (Player* player : players) Use<World>().ReturnToOpenWorld(*player);
+  }
+
+  std::map<int, TowerRun> runs_;   // By the key of the run's copy.
+  std::map<int64_t, int> run_of_;  // By role.
+};
+
+}  // namespace
+
+REGISTER_FEATURE(TeamClimbTower);
+
+}  // namespace corvanth::practice

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "engine/nodes/node.h"
+
+namespace corvanth {
+
+// A board over a scene object: a name, a title, a bar or speech. It passes under the panels of
+// the interface, which the player can see through, so it is not drawn where one covers it.
+class SceneBoard : public Node {
+ public:
+  void DrawWithChildren(Canvas& canvas) const override;
+  bool IsUnderCover() const;
+};
+
+}  // namespace corvanth

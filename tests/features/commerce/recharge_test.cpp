@@ -1,0 +1,300 @@
+#include "base/format.h"
+#include "features/commerce/recharge/recharge_api.h"
+#include "features/commerce/recharge/recharge_data.h"
+#include "features/commerce/recharge/recharge_reward_data.h"
+#include "features/events/server_activity/server_activity_api.h"
+#include "framework/constants/fun_name.h"
+#include "framework/global_config.h"
+#include "platform/sdk_bridge.h"
+#include "player/activity/activity_data.h"
+#include "player/role/role_ctrl.h"
+#include "player/role/role_data.h"
+#include "player/unlock/fun_open.h"
+#include "player/vip/money_path.h"
+#include "protocol/server_activity.h"
+#include "support/client_fixture.h"
+#include "ui/widgets/button.h"
+#include "ui/windows/view_manager.h"
+
+namespace corvanth {
+namespace {
+
+constexpr int64_t kSixGold = 60;
+constexpr int64_t kSixFirstBonus = 60;
+constexpr std::string_view kSixMark = "First top-up +60";
+// The month-card tier stands first, then the tiers by price.
+constexpr std::string_view kSixTier = "RechargeView/ph_top_up_list_2";
+
+class RechargeWindowTest : public PracticeTest {
+ protected:
+  void SetUp() override {
+    PracticeTest::SetUp();
+    Play("enter veteran");
+    calls_ = static_cast<DesktopSdk&>(SdkBridge::Instance())
+                 .on_call.Connect([this](const std::string& name, const std::string& argument) {
+                   if (name == "pay") orders_.push_back(argument);
+                 });
+  }
+
+  static int64_t Gold() { return RoleData::Instance().GetRoleInfo().gold; }
+  static int64_t History() { return MoneyPath::HistoryRecharge().value_or(-1); }
+
+  // The cell that the stopped pointer lights, from 1; 0 for none.
+  static int LitCell() {
+    for (int cell = 1; cell <= 8; ++cell) {
+      if (Node* lit = FindNode(Format("RechargeView/img_select_%d", cell));
+          lit && lit->IsVisible()) {
+        return cell;
+      }
+    }
+    return 0;
+  }
+
+  std::vector<std::string> orders_;
+  Token calls_;
+};
+
+TEST_F(RechargeWindowTest, APaymentOfSixArrivesOnceAfterTheServersWordAndTheTierLosesItsBonusMark) {
+  const int64_t gold = Gold();
+  const int64_t history = History();
+  Play("route recharge\nuntil RechargeView/\"¥648\"");
+  EXPECT_THAT(TextOf(kSixTier), testing::HasSubstr(kSixMark));
+  SaveShot("recharge_top_up");
+
+  Tap(kSixTier);
+  EXPECT_THAT(TextOf("Alert"), testing::HasSubstr("no real money moves"));
+  SaveShot("recharge_confirm");
+  Tap("Alert/btn_ok");
+  ASSERT_EQ(orders_.size(), 1u);
+  ASSERT_TRUE(WaitFor([&] { return History() == history + kSixGold; }, 10));
+  Wait(2);
+  EXPECT_EQ(History(), history + kSixGold);
+  EXPECT_EQ(Gold(), gold + kSixGold + kSixFirstBonus);
+  EXPECT_TRUE(Shows("Top-up received: 60 gold."));
+
+  // The month-card record that follows the payment redraws the list.
+  EXPECT_THAT(TextOf(kSixTier), testing::Not(testing::HasSubstr(kSixMark)));
+  SaveShot("recharge_top_up_paid");
+
+  // The channel posts the same order again: nothing more arrives, and no refusal is told.
+  const std::string again = orders_.front();
+  SdkBridge::Instance().Pay(again);
+  Wait(3);
+  EXPECT_EQ(History(), history + kSixGold);
+  EXPECT_EQ(Gold(), gold + kSixGold + kSixFirstBonus);
+  EXPECT_FALSE(Shows("The payment did not go through"));
+}
+
+// The veteran bought the gold card two days ago and claimed its first day.
+TEST_F(RechargeWindowTest, AnInvestmentCardIsBoughtThroughTheChannelAndClaimedDayByDay) {
+  Play("route recharge#recharge_card\nuntil RechargeView/\"Day 2\"");
+  SaveShot("recharge_cards");
+  EXPECT_EQ(TextOf("RechargeView/ph_day_list_1/btn_lingjiang"), "Claimed");
+  const int64_t gold = Gold();
+  Tap("RechargeView/ph_day_list_2/btn_lingjiang");
+  ASSERT_TRUE(WaitFor([&] { return Gold() > gold; }, 5));
+  EXPECT_EQ(Gold(), gold + 400);
+  ASSERT_TRUE(
+      WaitFor([] { return TextOf("RechargeView/ph_day_list_2/btn_lingjiang") == "Claimed"; }, 5));
+
+  // The bound-gold card is not bought: its price asks first and goes to the channel.
+  Tap("RechargeView/\"Bound Card\"");
+  Tap("RechargeView/layout_open_card");
+  EXPECT_THAT(TextOf("Alert"), testing::HasSubstr("no real money moves"));
+  Tap("Alert/btn_ok");
+  ASSERT_EQ(orders_.size(), 1u);
+  EXPECT_THAT(orders_[0], testing::HasSubstr("\"kind\":1"));
+  ASSERT_TRUE(WaitFor([] { return !IsShown("RechargeView/lbl_open_tip"); }, 10));
+}
+
+// The veteran is VIP 6 and has bought the gift bags of levels 1 and 2.
+TEST_F(RechargeWindowTest, TheVipTabShowsTheProgressAndSellsALevelsGiftBagAfterAsking) {
+  Play("route vip\nuntil RechargeView/lbl_vip_progress 6480/10000");
+  EXPECT_EQ(TextOf("RechargeView/lbl_level_now"), "VIP 6");
+  EXPECT_EQ(TextOf("RechargeView/lbl_level_next"), "VIP 7");
+  EXPECT_EQ(TextOf("RechargeView/btn_gift_bag"), "Bought");
+  SaveShot("recharge_vip");
+
+  Tap("RechargeView/ph_vip_strip_3");
+  EXPECT_EQ(TextOf("RechargeView/btn_gift_bag"), "Buy");
+  const int64_t gold = Gold();
+  Tap("RechargeView/btn_gift_bag");
+  EXPECT_THAT(TextOf("Alert"), testing::HasSubstr("90 gold"));
+  Tap("Alert/btn_ok");
+  ASSERT_TRUE(WaitFor([] { return TextOf("RechargeView/btn_gift_bag") == "Bought"; }, 5));
+  EXPECT_EQ(Gold(), gold - 90);
+
+  // A level beyond the role's cannot be bought yet.
+  Tap("RechargeView/ph_vip_strip_7");
+  EXPECT_EQ(TextOf("RechargeView/btn_gift_bag"), "Buy");
+  Tap("RechargeView/btn_gift_bag");
+  EXPECT_FALSE(IsShown("Alert"));
+}
+
+// The veteran bought the bronze plan and claimed its first two rewards.
+TEST_F(RechargeWindowTest, APlanClaimsEveryReachedRewardAndAnotherIsBoughtAfterAsking) {
+  Play("/gm setrolelevel:200\nwait 1\nroute invest_plan\nuntil RechargeView/lbl_plan_state Claim");
+  SaveShot("recharge_plan");
+  const int64_t gold = Gold();
+  Tap("RechargeView/btn_get_plan");
+  ASSERT_TRUE(WaitFor([] { return TextOf("RechargeView/lbl_plan_state") == "All claimed"; }, 5));
+  EXPECT_EQ(Gold(), gold + 100 + 200 + 300);  // The three gold rewards that were left.
+
+  Tap("RechargeView/ph_plan_list_2");
+  EXPECT_EQ(TextOf("RechargeView/lbl_plan_state"), "Invest");
+  Tap("RechargeView/btn_get_plan");
+  EXPECT_THAT(TextOf("Alert"), testing::HasSubstr("5000 gold"));
+  Tap("Alert/btn_ok");
+  ASSERT_TRUE(WaitFor([] { return TextOf("RechargeView/lbl_plan_state") == "Claim"; }, 5));
+  EXPECT_EQ(Gold(), gold + 600 - 5000);
+}
+
+// A card's day index comes from the server: only days below 32 that have a row are counted.
+TEST_F(RechargeWindowTest, ACardsDaysCountOnlyBelowThirtyTwoAndOnlyWithARow) {
+  const RechargeData& data = RechargeData::Instance();
+  struct Case {
+    int day_index;
+    uint32_t fetched;
+    std::optional<int> claimable;
+  };
+  const Case cases[] = {
+      {-1, 0, std::nullopt},     // Not bought.
+      {2, 0b001, 1},             // Day 0 claimed, day 1 waits.
+      {40, 0x7F, std::nullopt},  // All seven days with a row are claimed.
+      {40, 0x3F, 6},             // The last day with a row waits.
+      {1000, 0xFFFFFFFF, std::nullopt},
+  };
+  for (const Case& c : cases) {
+    Push(SCInvestCardInfo{.card_0_day_index = -1,
+                          .card_1_day_index = c.day_index,
+                          .fetch_card_1_reward_flag = c.fetched});
+    EXPECT_EQ(data.FirstClaimableDay(1), c.claimable) << c.day_index << " " << c.fetched;
+  }
+}
+
+TEST_F(RechargeWindowTest, EveryRefusalIsToldAndLeavesTheChannelUncalled) {
+  struct Case {
+    bool cross_server;
+    bool recharge_on;
+    int money;
+    std::string_view told;
+  };
+  const Case cases[] = {
+      {true, false, 6, "跨服中不能充值！"},  // The cross server is told first.
+      {false, false, 6, "Top-ups are not open during the closed test."},
+      {false, true, 0, "充值操作失败！"},
+  };
+  GlobalConfig& config = GLOBAL_CONFIG();
+  for (const Case& c : cases) {
+    config.is_on_cross_server = c.cross_server;
+    config.param_list.switch_list.open_chongzhi = c.recharge_on;
+    recharge::Pay(PayKind::kGold, c.money);
+    Step();
+    EXPECT_TRUE(Shows(c.told)) << c.told;
+    Wait(4);
+  }
+  config.is_on_cross_server = false;
+  config.param_list.switch_list.open_chongzhi = true;
+  EXPECT_TRUE(orders_.empty());
+}
+
+// The first stage's stake; the second's shows once it is played.
+constexpr int64_t kFirstStake = 60;
+constexpr std::string_view kSecondStake = "180";
+
+TEST_F(RechargeWindowTest, ASpinStakesTheStageOnceAndEndsOnTheServersCellWithItsPayout) {
+  Play("route recharge\nwait 0.5\ntap RechargeView/tab_2\nuntil RechargeView/lbl_need_gold 60");
+  SaveShot("recharge_cornucopia");
+  const int64_t gold = Gold();
+  Tap("RechargeView/btn_begin");
+  ASSERT_TRUE(WaitFor([] { return RoleCtrl::Instance().GetHasDelayShowMoney(); }, 5));
+  ASSERT_TRUE(WaitFor([] { return !RoleCtrl::Instance().GetHasDelayShowMoney(); }, 15));
+  const int cell = LitCell();
+  ASSERT_GE(cell, 1);
+  const int rate = server_activity::GetIWGRollerCfg().at(static_cast<size_t>(cell - 1)).reward_rate;
+  const int64_t paid = gold - kFirstStake + kFirstStake * rate / 100;
+  EXPECT_EQ(Gold(), paid);
+  EXPECT_EQ(TextOf("RechargeView/lbl_need_gold"), kSecondStake);
+  EXPECT_EQ(TextOf("RechargeView/ph_winner_list_1/text_winner_name"), RoleData::Vo().role_name);
+  SaveShot("recharge_cornucopia_won");
+  Wait(6);
+  EXPECT_EQ(Gold(), paid);  // One draw, paid once.
+}
+
+TEST_F(RechargeWindowTest, ClosingTheWindowMidSpinGivesTheMoneyDisplayAndTheButtonBack) {
+  Play("route recharge\nwait 0.5\ntap RechargeView/tab_2\nuntil RechargeView/lbl_need_gold 60");
+  Tap("RechargeView/btn_begin");
+  ASSERT_TRUE(WaitFor([] { return RoleCtrl::Instance().GetHasDelayShowMoney(); }, 5));
+  Tap("RechargeView/tab_3");
+  EXPECT_FALSE(RoleCtrl::Instance().GetHasDelayShowMoney());
+  Tap("RechargeView/tab_2");
+  Step(2);
+  EXPECT_TRUE(dynamic_cast<PushButton&>(*FindNode("RechargeView/btn_begin")).IsEnabled());
+}
+
+// The client's check of the top-ups is a courtesy: a role with none that asks anyway is refused.
+TEST_F(PracticeTest, TheServerRefusesACornucopiaDrawToARoleWhoseTopUpsAreBelowTheStake) {
+  Play("enter newcomer\nwait 1\n/gm addmoney:1000\nwait 1");
+  server_activity::SendCornucopiaReq(RendActOperaType::QUERY_INFO);
+  ASSERT_TRUE(WaitFor([] { return server_activity::GetIWGInfo() != nullptr; }, 5));
+  const int64_t gold = RoleData::Instance().GetRoleInfo().gold;
+  ASSERT_GE(gold, kFirstStake);
+  server_activity::SendCornucopiaReq(RendActOperaType::GET_ITEM);
+  Wait(2);
+  EXPECT_EQ(RoleData::Instance().GetRoleInfo().gold, gold);
+  EXPECT_EQ(server_activity::GetIWGInfo()->reward_lun, 1);
+}
+
+// The functions that read the top-up record open by the server's record: the veteran's top-ups
+// reach the repeat reward once it has paid 60000 gold in all, and the third reward waits until
+// the repeat one is claimed.
+TEST_F(RechargeWindowTest, TheRecordsRewardsOpenTheFunctionsThatReadThem) {
+  const auto open = [](std::string_view name) {
+    return FunOpen::Instance().special_rules.Check({.name = std::string(name)}, false).is_open;
+  };
+  ASSERT_TRUE(RechargeRewardData::HasRecord());
+  EXPECT_EQ(RechargeRewardData::GetDailyRechargeTotalDays(), 5);
+  EXPECT_EQ(RechargeRewardData::AgainState(), RechargeRewardData::kNotReached);
+  for (const std::string_view name :
+       {FunName::ShouChong, FunName::RechargeAgain, FunName::InvestPlan, FunName::DailyRecharge,
+        FunName::DailyTotalRecharge}) {
+    EXPECT_TRUE(open(name)) << name;
+  }
+  EXPECT_FALSE(open(FunName::RechargeThird));
+
+  Play("/gm addchongzhi:60000");
+  ASSERT_TRUE(WaitFor([] { return RechargeRewardData::AgainState() != 0; }, 5));
+  EXPECT_EQ(RechargeRewardData::AgainState(), RechargeRewardData::kClaimable);
+  EXPECT_EQ(RechargeRewardData::ThirdState(), RechargeRewardData::kNotReached);
+  EXPECT_EQ(RechargeRewardData::GetDailyRechargeTotalDays(), 6);  // Today's first top-up.
+  EXPECT_TRUE(open(FunName::RechargeAgain));
+
+  // With recharge switched off, none of them opens.
+  GLOBAL_CONFIG().param_list.switch_list.open_chongzhi = false;
+  EXPECT_FALSE(open(FunName::ShouChong));
+  EXPECT_FALSE(open(FunName::DailyRecharge));
+  GLOBAL_CONFIG().param_list.switch_list.open_chongzhi = true;
+}
+
+// The tab asks for the record when the event opens only while it is built: each build's listener
+// goes when the window is released.
+TEST_F(RechargeWindowTest, TheCornucopiasEventListenerGoesWithItsTab) {
+  ActivityData& activities = ActivityData::Instance();
+  const auto asks_on_opening = [&] {
+    const int before = Sent().Count<CSRandActivityOperaReq>();
+    activities.SetActivityStatus(ACTIVITY_TYPE::RAND_CORNUCOPIA, ACTIVITY_STATUS::CLOSE);
+    activities.SetActivityStatus(ACTIVITY_TYPE::RAND_CORNUCOPIA, ACTIVITY_STATUS::OPEN);
+    Step();
+    return Sent().Count<CSRandActivityOperaReq>() - before;
+  };
+  for (int build = 0; build < 2; ++build) {
+    Play("route recharge\nwait 0.5\ntap RechargeView/tab_2\nuntil RechargeView/lbl_need_gold 60");
+    EXPECT_EQ(asks_on_opening(), 1);  // The tab that is built asks once.
+    Tap("RechargeView/btn_close_window");
+    Wait(ViewManager::Instance().ReleaseDelay() + 1);
+  }
+  EXPECT_EQ(asks_on_opening(), 0);
+}
+
+}  // namespace
+}  // namespace corvanth

@@ -1,0 +1,121 @@
+#include <memory>
+
+#include "practice/features/inventory/bag.h"
+#include "practice/features/world/world.h"
+#include "protocol/fuben.h"
+#include "protocol/scene.h"
+#include "protocol/scene_view.h"
+#include "protocol/society.h"
+#include "protocol/system.h"
+#include "protocol/team_climb_tower.h"
+#include "support/practice_bot.h"
+
+namespace corvanth {
+namespace {
+
+using practice::Player;
+using practice::World;
+
+constexpr int kAltarTicket = 26450;
+
+// Two players in one team, the veteran leading.
+class TeamDungeonsServerTest : public ::testing::Test {
+ protected:
+  TeamDungeonsServerTest() {
+    lead_.Send(CSCreateTeam{.team_type = 1});
+    lead_.Send(CSInviteUser{mate_.GetRole().role_id});
+    mate_.Wait();
+  }
+
+  Player& PlayerOf(const PracticeBot& bot) { return *server_->FindPlayer(bot.GetRole().role_id); }
+  std::pair<int, int> WhereIs(const PracticeBot& bot) {
+    const auto& place = World::PlaceOf(PlayerOf(bot));
+    return {place.SceneId(), place.Key()};
+  }
+  // Whether the bot has been shown the other's role.
+  static bool Sees(const PracticeBot& bot, const PracticeBot& other) {
+    for (const SCVisibleObjEnterRole& role : bot.All<SCVisibleObjEnterRole>()) {
+      if (role.role_id == other.GetRole().role_id) return true;
+    }
+    return false;
+  }
+
+  std::unique_ptr<practice::Server> server_ = StartPracticeServer();
+  PracticeBot lead_{*server_, "veteran"};
+  PracticeBot mate_{*server_, "mate"};
+};
+
+TEST_F(TeamDungeonsServerTest, ATeamGoesIntoOneCopyOfTheTeamExperienceDungeon) {
+  ASSERT_TRUE(server_->Use<practice::Bag>().Give(PlayerOf(mate_), kAltarTicket, 1));
+  lead_.Send(CSEnterFB{.fb_type = FBCT_WUJINJITAN, .param_1 = 1});
+  mate_.Send(CSTeamReadyStateChange{1});
+  lead_.Send(CSTeamReadyStateChange{1});
+  mate_.Wait(1);
+  lead_.Wait();
+  ASSERT_EQ(WhereIs(lead_).first, 6171);
+  EXPECT_EQ(WhereIs(mate_), WhereIs(lead_)) << "one copy for the team";
+  EXPECT_TRUE(Sees(mate_, lead_));
+  EXPECT_TRUE(Sees(lead_, mate_));
+}
+
+TEST_F(TeamDungeonsServerTest, TheMazeTakesTheTeamThroughItsDoorsTogether) {
+  mate_.Send(CSGMCommand{"teammaze", "1"});
+  EXPECT_FALSE(mate_.Last<SCMgxfTeamFbSceneLogicInfo>()) << "only the leader takes the team in";
+  lead_.Send(CSGMCommand{"teammaze", "1"});
+  mate_.Wait();
+  ASSERT_TRUE(mate_.Last<SCMgxfTeamFbSceneLogicInfo>());
+  EXPECT_EQ(WhereIs(mate_), WhereIs(lead_));
+  EXPECT_EQ(WhereIs(lead_).first, 6201);
+  EXPECT_TRUE(Sees(mate_, lead_));
+  const SCMgxfTeamFbSceneLogicInfo first = *lead_.Last<SCMgxfTeamFbSceneLogicInfo>();
+  EXPECT_EQ(first.layer, 0);
+  ASSERT_EQ(first.door_status_list.size(), 7U);
+  ASSERT_EQ(first.door_status_list[0].size(), 5U);
+  EXPECT_EQ(first.door_status_list[5].size(), 1U);
+
+  // A door is touched from beside it, not from across the layer.
+  const int sent = lead_.Count<SCMgxfTeamFbSceneLogicInfo>();
+  lead_.Send(CSMgxfTeamFbTouchDoor{.layer = 0, .door_index = 0});
+  EXPECT_EQ(lead_.Count<SCMgxfTeamFbSceneLogicInfo>(), sent);
+  server_->Use<World>().Teleport(PlayerOf(lead_), 6201, TilePos{34, 61}, WhereIs(lead_).second);
+  lead_.Send(CSMgxfTeamFbTouchDoor{.layer = 0, .door_index = 0});
+  mate_.Wait();
+  const SCMgxfTeamFbSceneLogicInfo after = *mate_.Last<SCMgxfTeamFbSceneLogicInfo>();
+  EXPECT_NE(after.door_status_list[0][0].status, MGXF_DOOR_STATUS_NONE) << "the door is found";
+  EXPECT_EQ(after.layer, after.door_status_list[0][0].status == MGXF_DOOR_STATUS_TO_NEXT ? 1 : 0);
+  EXPECT_EQ(WhereIs(mate_), WhereIs(lead_)) << "the team moves together";
+}
+
+TEST_F(TeamDungeonsServerTest, TheAltarGivesTheBossAndEachMemberAnAttribute) {
+  lead_.Send(CSGMCommand{"teamaltar", "0"});
+  mate_.Wait();
+  EXPECT_EQ(WhereIs(mate_), WhereIs(lead_));
+  EXPECT_EQ(WhereIs(lead_).first, 6204);
+  const std::optional<SCYsjtTeamFbSceneLogicInfo> run = mate_.Last<SCYsjtTeamFbSceneLogicInfo>();
+  ASSERT_TRUE(run);
+  EXPECT_EQ(run->role_attrs.size(), 2U);
+  EXPECT_GE(run->boss_attr_type, 0);
+  EXPECT_LE(run->boss_attr_type, 3);
+  bool boss_shown = false;
+  for (const SCVisibleObjEnterMonster& monster : mate_.All<SCVisibleObjEnterMonster>()) {
+    boss_shown = boss_shown || monster.monster_id == 31201;
+  }
+  EXPECT_TRUE(boss_shown);
+}
+
+TEST_F(TeamDungeonsServerTest, TheTowerWantsLevelFiveHundredOfEveryMember) {
+  lead_.Send(CSGMCommand{"setrolelevel", "500"});
+  lead_.Send(CSGMCommand{"teamtower", ""});
+  EXPECT_FALSE(lead_.Last<SCMultiChallengeInfo>()) << "the mate is below level 500";
+  mate_.Send(CSGMCommand{"setrolelevel", "500"});
+  lead_.Send(CSGMCommand{"teamtower", ""});
+  mate_.Wait();
+  ASSERT_TRUE(mate_.Last<SCMultiChallengeInfo>());
+  EXPECT_EQ(mate_.Last<SCMultiChallengeInfo>()->layer, 1);
+  EXPECT_EQ(mate_.Last<SCMultiChallengeInfo>()->total_monster_num, 6);
+  EXPECT_EQ(WhereIs(mate_), WhereIs(lead_));
+  EXPECT_EQ(WhereIs(lead_).first, 6105);
+}
+
+}  // namespace
+}  // namespace corvanth
