@@ -25,6 +25,7 @@ constexpr double kTimesTheMedianWindow = 4;
 constexpr double kSettleSeconds = 0.3;
 constexpr double kGlideSeconds = 1;
 constexpr int kMostWindows = 80;  // Each takes real time.
+constexpr std::string_view kHall = "ActOpenServerView";
 
 const Tour::Stop& StopNamed(std::string_view name) {
   const Tour::Stop* stop = Tour::Instance().Find(name);
@@ -207,6 +208,63 @@ std::pair<double, int> SlowestGuildPage(Rig& rig) {
   return slowest;
 }
 
+// The events hall's buttons, one for each event that the server runs today, from the top.
+std::vector<std::string> HallButtons() {
+  std::vector<std::string> buttons;
+  for (int place = 1;; ++place) {
+    std::string path = Format("%s/ph_btn_select_list_%d", kHall, place);
+    if (!FindShownNode(path)) return buttons;
+    buttons.push_back(std::move(path));
+  }
+}
+
+struct HallTimes {
+  double opening = 0;
+  double page = 0;  // The slowest switch to a page seen for the first time.
+  int slowest_button = 0;
+  int buttons = 0;
+  int untapped = 0;  // Buttons that a finger could not reach.
+};
+
+// The hall opens on its first button's page; each other button is then tapped once, from the
+// top, as a player looks through the events.
+HallTimes TimeHall(Rig& rig) {
+  const Tour::Stop& stop = StopNamed(kHall);
+  HallTimes times;
+  times.opening = rig.SlowestFrame([&](Driver& driver) {
+    stop.open();
+    driver.Wait(kSettleSeconds);
+  });
+  const std::vector<std::string> buttons = HallButtons();
+  times.buttons = static_cast<int>(buttons.size());
+  for (size_t place = 1; place < buttons.size(); ++place) {
+    const double frame = rig.SlowestFrame([&](Driver& driver) {
+      if (!driver.Tap(buttons[place])) ++times.untapped;
+      driver.Wait(kSettleSeconds);
+    });
+    if (frame > times.page) {
+      times.page = frame;
+      times.slowest_button = static_cast<int>(place) + 1;
+    }
+  }
+  Close(stop);
+  return times;
+}
+
+void ReportHall(Report& report, const HallTimes& hall, double median) {
+  constexpr int kFewestEvents = 2;  // Below it there is no page to switch to.
+  report.AtLeast("events in the hall", hall.buttons, kFewestEvents, "");
+  Report::Figure("the events hall's first opening", hall.opening, "ms");
+  report.AtMost("hall opening against the median window", hall.opening / median,
+                kTimesTheMedianWindow, "times");
+  if (hall.buttons < kFewestEvents) return;
+  report.AtMost("events that could not be tapped", hall.untapped, 0, "");
+  Report::Figure(Format("the events hall's slowest page switch, to event %d", hall.slowest_button),
+                 hall.page, "ms");
+  report.AtMost("hall page switch against the median window", hall.page / median,
+                kTimesTheMedianWindow, "times");
+}
+
 }  // namespace
 
 void MeasureLongLists(Report& report) {
@@ -217,12 +275,15 @@ void MeasureLongLists(Report& report) {
 
 void MeasureBigWindows(Report& report) {
   constexpr std::string_view kGuild = "GuildView";
-  Report::Heading("The guild window against the median window, each opened for the first time");
+  Report::Heading(
+      "The guild window and the events hall against the median window, each opened for the first "
+      "time");
   Rig rig;
   rig.Enter();
   const double guild_opening = FirstOpening(rig, StopNamed(kGuild));
   const auto [guild_page, slowest_tab] = SlowestGuildPage(rig);
-  const double median = WindowOpenings(rig, {kGuild}).Median();
+  const HallTimes hall = TimeHall(rig);
+  const double median = WindowOpenings(rig, {kGuild, kHall}).Median();
   Report::Figure("opening a window, the median one", median, "ms");
   Report::Figure("the guild window's first opening", guild_opening, "ms");
   Report::Figure(Format("the guild window's slowest page switch, to tab %d", slowest_tab),
@@ -231,6 +292,7 @@ void MeasureBigWindows(Report& report) {
                 kTimesTheMedianWindow, "times");
   report.AtMost("guild page switch against the median window", guild_page / median,
                 kTimesTheMedianWindow, "times");
+  ReportHall(report, hall, median);
 }
 
 }  // namespace corvanth::bench
