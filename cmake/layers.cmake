@@ -38,13 +38,14 @@ function(add_layer name)
   endif()
   target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR}/src)
   target_link_libraries(${name} PUBLIC ${layer_ON} PRIVATE ${layer_WRAPS})
-  list(TRANSFORM layer_PRECOMPILE PREPEND ${CMAKE_SOURCE_DIR}/src/)
-  target_precompile_headers(${name} PRIVATE ${STANDARD_HEADERS} ${layer_PRECOMPILE})
   # CMake rewrites the layer's prefix header with an old modification time when the list changes,
   # so Ninja would keep the stale precompiled header. Naming the list in the command line makes a
-  # changed list rebuild the layer.
+  # changed list rebuild the layer. The list is named before it becomes absolute paths, so two
+  # checkouts of one tree compile with the same command line and share a compiler cache.
   string(MD5 precompiled "${STANDARD_HEADERS};${layer_PRECOMPILE}")
   target_compile_definitions(${name} PRIVATE CORVANTH_PRECOMPILED=${precompiled})
+  list(TRANSFORM layer_PRECOMPILE PREPEND ${CMAKE_SOURCE_DIR}/src/)
+  target_precompile_headers(${name} PRIVATE ${STANDARD_HEADERS} ${layer_PRECOMPILE})
   if(layer_HOT)
     target_compile_options(${name} PRIVATE $<$<CONFIG:Debug>:-O1>)
   endif()

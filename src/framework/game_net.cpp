@@ -36,6 +36,7 @@ void GameNet::Send(MessageRef message, NetId net_id) {
   const std::string frame = EncodeFrame(message);
   if (frame.empty()) return;
   (net_id == NetId::kLogin ? net.login_ : net.game_)->Send(frame);
+  DebugLog("[GameNet] sent %s", message.Info().Name());
   net.sent.Emit(message, net_id);
 }
 
@@ -88,6 +89,7 @@ void GameNet::Deliver(const MessageFrame& frame) {
 
 Result<> GameNet::TryDeliver(const MessageFrame& frame) {
   return pool_.TryDecode(frame, [this](MessageRef message) {
+    DebugLog("[GameNet] received %s", message.Info().Name());
     received.Emit(message);
     const Handler* found = handlers_.Find(message.Info().type);
     if (!found) return WarningLog("[GameNet] nothing handles %s", message.Info().Name());

@@ -64,6 +64,7 @@ struct ItemConfig : GiftSlots {
   int use_daytimes = 0;  // 0 for no limit.
   int64_t need_gold = 0;
   std::string open_panel;  // A route.
+  std::string get_way;     // Where it comes from: source ids, joined by ",".
 
   int star_describe = 0;  // 1: the contents are in the star-gift table.
   int is_remind_open = 0;
@@ -86,9 +87,10 @@ struct ItemConfig : GiftSlots {
   FIELDS(id, name, description, get_msg, use_msg, color, icon_id, drop_icon, is_rare, sub_type,
          search_type, order, limit_level, limit_prof, limit_sex, isbind, pile_limit, time_length,
          sellprice, recyclget, use_type, param1, param2, colddown_id, client_colddown, choose_use,
-         click_use, is_tip_use, use_daytimes, need_gold, open_panel, star_describe, is_remind_open,
-         ignore_num, max_open_num, item_num, is_check_prof, item_ids, item_nums, item_binds,
-         regular_score, max_hp, gong_ji, fang_yu, po_jia, ming_zhong, shan_bi, bao_ji, jian_ren)
+         click_use, is_tip_use, use_daytimes, need_gold, open_panel, get_way, star_describe,
+         is_remind_open, ignore_num, max_open_num, item_num, is_check_prof, item_ids, item_nums,
+         item_binds, regular_score, max_hp, gong_ji, fang_yu, po_jia, ming_zhong, shan_bi, bao_ji,
+         jian_ren)
 
   bool IsEquipment() const { return big_type == GameEnum::ITEM_BIGTYPE_EQUIPMENT; }
   bool SuitsProf(int base_prof) const { return limit_prof == kAnyProf || limit_prof == base_prof; }

@@ -20,7 +20,10 @@
 namespace corvanth {
 namespace {
 
+using testing::AllOf;
+using testing::Contains;
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::IsEmpty;
 
 constexpr Event<int> kBell{"BELL"};
@@ -178,6 +181,20 @@ TEST_F(GameNetTest, AnUpdateTakesABudgetOfFramesAndTheRestComeLater) {
   }
   ASSERT_EQ(diary_.size(), static_cast<size_t>(sent));
   EXPECT_EQ(diary_.back(), std::to_string(sent - 1));
+}
+
+// What --verbose shows: the name of every message, whichever way it goes.
+TEST_F(GameNetTest, TheDebugLogNamesEachMessageBothWays) {
+  std::vector<std::string> lines;
+  const Token sink = AddLogSink([&lines](LogLevel level, std::string_view line) {
+    if (level == LogLevel::kDebug) lines.emplace_back(line);
+  });
+  const auto server = Connect();
+  server->Send(EncodeFrame(SCWord{"hello"}));
+  base_.Advance(0);
+  GameNet::Send(CSHeartBeat{});
+  EXPECT_THAT(lines, Contains(AllOf(HasSubstr("received"), HasSubstr("SCWord"))));
+  EXPECT_THAT(lines, Contains(AllOf(HasSubstr("sent"), HasSubstr("CSHeartBeat"))));
 }
 
 TEST_F(GameNetTest, AConnectThatFailsSaysSoOnce) {

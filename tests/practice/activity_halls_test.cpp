@@ -36,7 +36,8 @@ TEST_F(ActivityHallsTest, EachHallsIconStandsWhileItRunsAndOpensItsWindow) {
                         {ACTIVITY_TYPE::KF_HONORHALLS, "KuafuHonorhallBuy", true},
                         {ACTIVITY_TYPE::KF_SHUIJING, "KuafuShuiJingBuy", true},
                         {ACTIVITY_TYPE::KF_ONE_VS_N, "KuafuOneVsNView", false},
-                        {ACTIVITY_TYPE::kf_FISHING, "KuafuFishingEntryView", true}};
+                        {ACTIVITY_TYPE::kf_FISHING, "KuafuFishingEntryView", true},
+                        {ACTIVITY_TYPE::YEZHANWANGCHENG, "KuafuYeZhanWangChengView", true}};
   Play("enter veteran");
   for (const Case& c : cases) {
     SCOPED_TRACE(c.type);
@@ -67,8 +68,9 @@ TEST_F(ActivityHallsTest, TheHallsOpenTogetherAndTheMessBattleLetsInOnlyWhileItR
 
   CloseWindows();
   Play("/gm activityopen:halls");
-  for (const int type : {ACTIVITY_TYPE::KUAFU_LUANDOU, ACTIVITY_TYPE::KF_ONEVONE,
-                         ACTIVITY_TYPE::KF_HONORHALLS, ACTIVITY_TYPE::kf_FISHING}) {
+  for (const int type :
+       {ACTIVITY_TYPE::KUAFU_LUANDOU, ACTIVITY_TYPE::KF_ONEVONE, ACTIVITY_TYPE::KF_HONORHALLS,
+        ACTIVITY_TYPE::kf_FISHING, ACTIVITY_TYPE::YEZHANWANGCHENG}) {
     EXPECT_TRUE(WaitFor([type] { return IsOpen(type); }, 5)) << type;
   }
   CloseWindows();

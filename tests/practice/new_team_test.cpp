@@ -1,6 +1,7 @@
 #include <memory>
 
 #include "practice/features/social/new_team.h"
+#include "practice/features/world/world.h"
 #include "protocol/fuben.h"
 #include "protocol/new_team.h"
 #include "protocol/society.h"
@@ -34,6 +35,14 @@ TEST_F(NewTeamServerTest, AJoinRequestWaitsForTheLeaderWhoAnswersItOnce) {
   ASSERT_EQ(ann_.Count<SCReqJoinTeamTransmit>(), 1);
   EXPECT_EQ(ann_.Last<SCReqJoinTeamTransmit>()->req.req_role_name, "bo");
   EXPECT_EQ(TeamSize(bo_), 0) << "not in before the leader says so";
+  // Both are told over the windows they stand in.
+  for (const auto& [bot, words] : {std::pair{&ann_, "bo asks to join your team."},
+                                   std::pair{&bo_, "Your request went to the team's leader."}}) {
+    const std::optional<SCSystemMsg> told = bot->Last<SCSystemMsg>();
+    ASSERT_TRUE(told);
+    EXPECT_EQ(told->content, words);
+    EXPECT_EQ(told->msg_type, SYS_MSG_TYPE::SYS_MSG_PERSONAL);
+  }
 
   // Only the leader answers, and a request is answered once.
   bo_.Send(CSReqJoinTeamRet{bo_.GetRole().role_id, 0});
@@ -145,6 +154,41 @@ TEST_F(NewTeamServerTest, ATeamEntryWaitsUntilEveryPlayerIsReadyAndANoEndsIt) {
   veteran.Wait();
   EXPECT_EQ(Team(bo_).team_fb_enter_timestamp, 0);
   EXPECT_EQ(veteran.Count<SCFbCanEnterResult>(), 1) << "the leader goes in once all are ready";
+}
+
+// The finder shows a mate elsewhere as away, and counts the bonus of those nearby, from here.
+TEST_F(NewTeamServerTest, EachMemberSaysWhichSceneItStandsInAsItMoves) {
+  ann_.Send(CSCreateTeam{});
+  ann_.Send(CSInviteUser{bo_.GetRole().role_id});
+  bo_.Wait();
+  practice::Player& bo = *server_->FindPlayer(bo_.GetRole().role_id);
+  ASSERT_EQ(TeamSize(ann_), 2);
+  EXPECT_EQ(Team(ann_).team_member_list[1].scene_id, practice::World::PlaceOf(bo).SceneId());
+  EXPECT_TRUE(Team(ann_).team_member_list[1].is_online);
+  ASSERT_TRUE(server_->Use<practice::World>().Teleport(bo, 300));
+  ann_.Wait();
+  EXPECT_EQ(Team(ann_).team_member_list[1].scene_id, 300);
+}
+
+// The veteran's new team has a stand-in's request waiting, so that its leader has one to answer.
+TEST_F(NewTeamServerTest, AStandInAsksToJoinTheVeteransNewTeam) {
+  PracticeBot veteran(*server_, "veteran");
+  veteran.Send(CSCreateTeam{});
+  ASSERT_EQ(veteran.Count<SCReqJoinTeamTransmit>(), 1);
+  const TeamJoinReq asked = veteran.Last<SCReqJoinTeamTransmit>()->req;
+  EXPECT_EQ(TeamSize(veteran), 1) << "it waits for the answer";
+  veteran.Send(CSReqJoinTeamRet{asked.req_role_id, 0});
+  ASSERT_EQ(TeamSize(veteran), 2);
+  EXPECT_EQ(Team(veteran).team_member_list[1].name, asked.req_role_name);
+
+  veteran.Send(CSCreateTeam{});
+  const TeamJoinReq next = veteran.Last<SCReqJoinTeamTransmit>()->req;
+  EXPECT_NE(next.req_role_id, asked.req_role_id);
+  veteran.Send(CSReqJoinTeamRet{next.req_role_id, 1});
+  veteran.Send(CSReqJoinTeamRet{next.req_role_id, 0});
+  EXPECT_EQ(TeamSize(veteran), 1) << "refused, and answered once";
+  ann_.Send(CSCreateTeam{});
+  EXPECT_EQ(ann_.Count<SCReqJoinTeamTransmit>(), 0) << "only the veteran's";
 }
 
 }  // namespace

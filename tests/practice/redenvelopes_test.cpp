@@ -1,6 +1,10 @@
 #include <memory>
 
 #include "practice/features/character/roles.h"
+#include "practice/features/combat/combat.h"
+#include "practice/features/social/guild/guild.h"
+#include "practice/features/world/world.h"
+#include "protocol/guild.h"
 #include "protocol/red_envelope.h"
 #include "support/practice_bot.h"
 
@@ -80,6 +84,55 @@ TEST_F(RedPacketServerTest, AWorldBossPacketComesByGmAndIsGrabbedByItsOwnRequest
   EXPECT_EQ(bo_.Count<SCRedPaperFetchResult>(), 0);
   bo_.Send(CSWorldBossRedPaperFetchReq{packet.id});
   EXPECT_EQ(bo_.Last<SCRedPaperFetchResult>()->fetch_gold, 50);
+}
+
+// The veteran finds a lucky packet of a guild mate's waiting, on entry and again after leaving
+// without grabbing it; once grabbed it is not offered again.
+TEST_F(RedPacketServerTest, TheVeteranFindsAGuildMatesPacketUntilItGrabsIt) {
+  std::optional<SCRedPaperDetailInfo> packet;
+  {
+    PracticeBot veteran(*server_, "veteran");
+    packet = veteran.Last<SCRedPaperDetailInfo>();
+    ASSERT_TRUE(packet);
+    EXPECT_EQ(packet->type, RED_PAPER_TYPE::RED_PAPER_TYPE_RAND);
+    EXPECT_NE(packet->creater_uid, veteran.GetRole().role_id);
+    EXPECT_NE(packet->creater_guild_id, 0);
+  }
+  PracticeBot back(*server_, "veteran");
+  ASSERT_EQ(back.Count<SCRedPaperDetailInfo>(), 1);
+  EXPECT_EQ(back.Last<SCRedPaperDetailInfo>()->id, packet->id);
+  back.Send(CSRedPaperFetchReq{packet->id});
+  EXPECT_EQ(back.Last<SCRedPaperFetchResult>()->notify_reason, 0);
+  PracticeBot again(*server_, "veteran");
+  EXPECT_EQ(again.Count<SCRedPaperDetailInfo>(), 0);
+}
+
+// A packet of a guild member's goes to the guild, a newcomer let in a moment before among them.
+TEST_F(RedPacketServerTest, AGuildMembersPacketGoesToTheGuildOnly) {
+  PracticeBot veteran(*server_, "veteran");
+  constexpr int kLotus = practice::Guild::kVeteranGuild;
+  bo_.Send(CSApplyForJoinGuild{kLotus});
+  veteran.Send(CSApplyForJoinGuildAck{kLotus, 0, 1, {bo_.GetRole().role_id}});
+  veteran.Send(CSRedPaperCreateReq{RED_PAPER_TYPE::RED_PAPER_TYPE_RAND, 2, 2});
+  bo_.Wait();
+  ann_.Wait();
+  ASSERT_TRUE(bo_.Last<SCRedPaperDetailInfo>());
+  EXPECT_EQ(bo_.Last<SCRedPaperDetailInfo>()->creater_uid, veteran.GetRole().role_id);
+  EXPECT_EQ(ann_.Count<SCRedPaperDetailInfo>(), 0) << "ann is in no guild";
+}
+
+TEST_F(RedPacketServerTest, AFallenWorldBossHandsAPacketToThoseOnItsGround) {
+  constexpr int kWorldBoss = 3001;
+  ASSERT_TRUE(server_->Use<practice::World>().Teleport(Of(ann_), 300));
+  server_->Use<practice::Combat>().monster_killed.Emit(Of(ann_), {.monster_id = kWorldBoss});
+  ann_.Wait();
+  bo_.Wait();
+  ASSERT_TRUE(ann_.Last<SCRedPaperDetailInfo>());
+  EXPECT_EQ(ann_.Last<SCRedPaperDetailInfo>()->type, RED_PAPER_TYPE::RED_PAPER_TYPE_WORLDBOSS);
+  EXPECT_EQ(bo_.Count<SCRedPaperDetailInfo>(), 0) << "bo is elsewhere";
+  server_->Use<practice::Combat>().monster_killed.Emit(Of(ann_), {.monster_id = kWorldBoss + 100});
+  ann_.Wait();
+  EXPECT_EQ(ann_.Count<SCRedPaperDetailInfo>(), 1) << "no packet for another monster";
 }
 
 }  // namespace

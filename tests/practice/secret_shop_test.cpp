@@ -2,17 +2,26 @@
 #include "features/commerce/secret_shop/secret_shop_ctrl.h"
 #include "features/commerce/secret_shop/secret_shop_data.h"
 #include "support/client_fixture.h"
+#include "ui/render_unit.h"
+#include "world/actors/scene_obj.h"
+#include "world/scene/scene.h"
 
 namespace corvanth {
 namespace {
 
-// Summoned into town, the merchant stands beside the veteran and sells within each ware's limit.
-TEST_F(PracticeTest, TheSummonedMerchantSellsWithinItsLimits) {
-  Play("enter veteran\nwait 1");
-  EXPECT_FALSE(Shows("Mysterious Merchant"));
-  Play("/gm merchant:\nwait 1");
-  EXPECT_TRUE(Shows("Mysterious Merchant"));
-  Play("route mysterious_shop\nwait 1\nuntil MysteriousShop/ph_secretshop_item_1");
+constexpr int kMerchantNpc = 191;
+// Above the feet, on the merchant's body.
+constexpr float kChestHeight = 40;
+
+// Soon after the server starts, the merchant comes to town beside the veteran; a tap on him opens
+// his shop, which sells within each ware's limit.
+TEST_F(PracticeTest, TheMerchantComesSoonAfterTheStartAndATapOnHimOpensHisShop) {
+  Play("enter veteran");
+  ASSERT_TRUE(WaitFor([] { return Scene::Instance().GetNpcByNpcId(kMerchantNpc) != nullptr; }, 10));
+  const SceneObj& merchant = *Scene::Instance().GetNpcByNpcId(kMerchantNpc);
+  const Vec2 body = HandleRenderUnit().WorldToScreen(merchant.GetRealPos() + Vec2{0, kChestHeight});
+  Play(Format("tap %d %d\nuntil MysteriousShop/ph_secretshop_item_1", static_cast<int>(body.x),
+              static_cast<int>(body.y)));
   const SecretShopData& data = SecretShopData::Instance();
   ASSERT_FALSE(data.GetBuyNumRecordList().empty());
   const MysteriousSaleItem first = data.GetBuyNumRecordList().front();

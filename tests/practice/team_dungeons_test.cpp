@@ -4,6 +4,7 @@
 #include "practice/features/world/world.h"
 #include "protocol/fuben.h"
 #include "protocol/scene.h"
+#include "protocol/scene_exit.h"
 #include "protocol/scene_view.h"
 #include "protocol/society.h"
 #include "protocol/system.h"
@@ -101,6 +102,43 @@ TEST_F(TeamDungeonsServerTest, TheAltarGivesTheBossAndEachMemberAnAttribute) {
     boss_shown = boss_shown || monster.monster_id == 31201;
   }
   EXPECT_TRUE(boss_shown);
+}
+
+// Whoever leaves goes back alone, the run going on for the others; once the last has gone, the
+// team may go in again, into a new copy.
+TEST_F(TeamDungeonsServerTest, EachTeamDungeonLetsItsMembersLeaveOneByOne) {
+  lead_.Send(CSGMCommand{"setrolelevel", "500"});
+  mate_.Send(CSGMCommand{"setrolelevel", "500"});
+  struct Case {
+    const char* command;
+    const char* mode;
+    int scene_id;
+  };
+  for (const Case& dungeon :
+       {Case{"teammaze", "1", 6201}, Case{"teamaltar", "0", 6204}, Case{"teamtower", "", 6105}}) {
+    SCOPED_TRACE(dungeon.command);
+    const std::pair<int, int> town = WhereIs(lead_);
+    lead_.Send(CSGMCommand{dungeon.command, dungeon.mode});
+    mate_.Wait();
+    const std::pair<int, int> copy = WhereIs(lead_);
+    ASSERT_EQ(copy.first, dungeon.scene_id);
+    ASSERT_EQ(WhereIs(mate_), copy);
+
+    lead_.Send(CSLeaveFB{});
+    EXPECT_EQ(WhereIs(lead_).first, town.first);
+    EXPECT_EQ(WhereIs(mate_), copy) << "the mate stays in";
+    lead_.Send(CSGMCommand{dungeon.command, dungeon.mode});
+    EXPECT_EQ(WhereIs(lead_).first, town.first) << "the mate is still inside";
+
+    mate_.Send(CSLeaveFB{});
+    lead_.Send(CSGMCommand{dungeon.command, dungeon.mode});
+    mate_.Wait();
+    EXPECT_EQ(WhereIs(lead_).first, dungeon.scene_id);
+    EXPECT_NE(WhereIs(lead_).second, copy.second) << "a new copy";
+    EXPECT_EQ(WhereIs(mate_), WhereIs(lead_));
+    lead_.Send(CSLeaveFB{});
+    mate_.Send(CSLeaveFB{});
+  }
 }
 
 TEST_F(TeamDungeonsServerTest, TheTowerWantsLevelFiveHundredOfEveryMember) {

@@ -1,6 +1,7 @@
 #include "app/script/reach_runner.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <deque>
 #include <functional>
@@ -25,14 +26,19 @@
 #include "player/unlock/route_watch.h"
 #include "protocol/activity_type.h"
 #include "ui/notices/sys_msg_ctrl.h"
+#include "ui/render_unit.h"
 #include "ui/widgets/button.h"
 #include "ui/widgets/joystick.h"
+#include "ui/widgets/scroll_view.h"
 #include "ui/windows/view_core.h"
 #include "ui/windows/view_manager.h"
 #include "world/actors/actor_events.h"
 #include "world/actors/actor_services.h"
+#include "world/actors/main_role.h"
+#include "world/objects/npc.h"
 #include "world/scene/map_loading.h"
 #include "world/scene/scene.h"
+#include "world/scene/target_selection.h"
 
 namespace corvanth {
 namespace {
@@ -43,10 +49,25 @@ constexpr double kLoadingPatience = 40;
 constexpr int kControlsPerWindow = 48;
 // Past them, a crowded window offers those whose names are new.
 constexpr int kNewNamesPastCut = 48;
-// Rows of one kind whose first led to a window are tapped on while each leads somewhere the rows
-// before did not, until that many in a row led nowhere new, and no further than the last.
+// Rows of one kind after the first are tapped on while each leads somewhere the rows before did
+// not, until that many in a row led nowhere new, and no further than the last.
 constexpr int kRowMisses = 3;
-constexpr int kRowsPerKind = 24;
+constexpr int kRowsPerKind = 40;
+// Past a first row that led nowhere, such as the role's own line among a list's members, the rows
+// tried before giving the list up.
+constexpr int kRowsAfterIdleFirst = 2;
+// The openers with controls of their own that one window is explored from, such as a menu
+// that offers other rows in each list.
+constexpr int kFacesPerWindow = 3;
+// What a tap brought up, when it was a scene.
+constexpr std::string_view kSceneMark = "scene ";
+// A list is dragged by a finger, a page at a time, to bring its later rows into view: from near
+// one end of what shows to near the other, held still before letting go so that it does not fling.
+constexpr float kDragFrom = 0.1F;
+constexpr float kDragTo = 0.9F;
+constexpr double kDragHoldSeconds = 0.25;
+constexpr double kScrollPatience = 2;
+constexpr int kPagesPerList = 12;
 // The HUD, where every way begins, offers each of its icons and buttons.
 constexpr int kHudControls = 160;
 constexpr int kWayOutTries = 64;
@@ -54,6 +75,12 @@ constexpr int kWayOutTries = 64;
 // and the new ones of a window that one of them brings up.
 constexpr int kSceneControls = 24;
 constexpr int kSceneWindowControls = 12;
+// The figures of a scene that are tapped, and how far above and below its feet each is looked for.
+constexpr int kSceneNpcs = 8;
+constexpr float kFigureReach = 120;
+constexpr float kFigureStep = 15;
+// How long the role may walk to where a tap sent it, such as a figure or a place on the map.
+constexpr double kWalkPatience = 20;
 constexpr std::string_view kDoorWords[] = {"out", "exit", "leave", "quit", "back", "tuichu"};
 // The activities held in scenes of their own, opened at the start so that their icons stand to
 // be tapped, whatever the hour.
@@ -76,15 +103,32 @@ constexpr int kIntroductions = 12;
 // The taps that the ways from one window of the HUD may take, its pop-ups and their pop-ups
 // included, before the other windows have had theirs; what is left of it waits for the last round.
 constexpr int kTapsPerWindow = 36;
+// And the taps that each tab found within it adds, so that a window of many tabs is explored past
+// its tab bar.
+constexpr int kTapsPerTab = 8;
+// A name tapped in that many windows to no new end is left for last in the others.
+constexpr size_t kSpentAfterWindows = 3;
 
-// A control is the index-th node that its path names, topmost first.
+// A control is the index-th node that its path names, topmost first. One that lies in a list that
+// scrolls names the list, which is dragged until the control comes into view, and the page of the
+// list where it came into view (0 for the one shown first). A turn of a list's page stands for
+// the drags that bring its `page`-th page into view, and for what comes into view there.
 struct Control {
   std::string path;
   int index = 0;
+  std::string list;
+  int page = 0;
+  bool is_turn = false;
 
   std::string Text() const { return index == 0 ? path : Format("%s#%d", path, index); }
 };
 using Taps = std::vector<Control>;
+
+std::string Described(const Control& control) {
+  return control.page == 0
+             ? control.Text()
+             : Format("%s (on page %d of its list)", control.Text(), control.page + 1);
+}
 
 // A control whose own name holds a word of a door: `btn_outfb` is one, `layout_map` is not.
 bool IsDoor(const Control& control) {
@@ -98,7 +142,7 @@ bool IsDoor(const Control& control) {
 std::string Describe(const Taps& taps) {
   if (taps.empty()) return "(the HUD)";
   std::vector<std::string> steps;
-  for (const Control& tap : taps) steps.push_back(tap.Text());
+  for (const Control& tap : taps) steps.push_back(Described(tap));
   return Join(steps, " > ");
 }
 
@@ -124,13 +168,16 @@ std::set<std::string> OpenNames() {
 bool HasReachableControl(const Node& node, bool is_root = true);
 
 // The window in front that offers a finger something: a bar that only shows progress is not one.
+// Of windows level with each other, the later one lies in front.
 ViewCore* TopView() {
-  ViewCore* top = nullptr;
-  for (const Handle<ViewCore>& view : OpenViews()) {
-    if (top && view->GetLocalZOrder() < top->GetLocalZOrder()) continue;
-    if (HasReachableControl(*view->GetRealRootNode())) top = view.Get();
+  std::vector<Handle<ViewCore>> views = OpenViews();
+  std::ranges::reverse(views);
+  std::ranges::stable_sort(views, std::greater<>(),
+                           [](const Handle<ViewCore>& view) { return view->GetLocalZOrder(); });
+  for (const Handle<ViewCore>& view : views) {
+    if (HasReachableControl(*view->GetRealRootNode())) return view.Get();
   }
-  return top;
+  return nullptr;
 }
 
 // What the windows show: a tap that changes none of it did nothing to be seen.
@@ -173,6 +220,39 @@ bool IsControl(const Node& node) {
       kNotControls, [&](std::string_view prefix) { return node.Name().starts_with(prefix); });
 }
 
+// The nearest list around the node that a finger can scroll.
+const ScrollView* ListAround(const Node& node) {
+  for (const Node* above = node.Parent(); above; above = above->Parent()) {
+    const auto* list = dynamic_cast<const ScrollView*>(above);
+    if (list && list->MaxOffset() > 1) return list;
+  }
+  return nullptr;
+}
+
+// A list is named after the holder it was placed in, when it has no name of its own.
+ScrollView* ListWithin(Node& node) {
+  if (auto* list = dynamic_cast<ScrollView*>(&node)) return list;
+  for (const auto& child : node.Children()) {
+    if (ScrollView* list = child->IsVisible() ? ListWithin(*child) : nullptr) return list;
+  }
+  return nullptr;
+}
+
+ScrollView* ShownList(const std::string& path) {
+  Node* node = FindShownNode(path);
+  return node ? ListWithin(*node) : nullptr;
+}
+
+// A chat stream only grows: its lines are no way anywhere.
+bool IsStream(const Node& node) { return node.Name().starts_with("chat_list"); }
+
+void CollectLists(const Node& node, std::vector<const ScrollView*>& lists) {
+  if (!node.IsVisible()) return;
+  const auto* list = dynamic_cast<const ScrollView*>(&node);
+  if (list && list->MaxOffset() > 1 && !IsStream(node) && TapPointOf(node)) lists.push_back(list);
+  for (const auto& child : node.Children()) CollectLists(*child, lists);
+}
+
 bool HoldsControls(const Node& node) {
   return std::ranges::any_of(node.Children(), [](const auto& child) {
     return child->IsVisible() && (child->IsTouchEnabled() || HoldsControls(*child));
@@ -203,9 +283,21 @@ bool IsNumbering(std::string_view rest) {
          std::ranges::all_of(rest, [](char c) { return c == '_' || (c >= '0' && c <= '9'); });
 }
 
+// The numbered names that code gives the cells of a grid, `cell_2`, and the rows it builds,
+// `row_7`.
+constexpr std::string_view kNumberedKinds[] = {"cell_", "row_"};
+
+std::string_view NumberedKind(std::string_view step) {
+  for (const std::string_view kind : kNumberedKinds) {
+    if (step.starts_with(kind) && IsNumbering(step.substr(kind.size()))) return kind;
+  }
+  return {};
+}
+
 // A row of a list is named after its list and numbered, `ph_list/ph_list_3`, and so is a cell of a
-// row, `cell_2`: rows are one kind, whatever their number. Other numbers tell controls apart, such
-// as the tabs `tab_11` and `tab_12` or the HUD's `act_icon_3074`.
+// row, `cell_2`, or a row that code builds, `row_7`: rows are one kind, whatever their number.
+// Other numbers tell controls apart, such as the tabs `tab_11` and `tab_12` or the HUD's
+// `act_icon_3074`.
 std::string KindOf(const std::string& path) {
   std::vector<std::string> steps = Split(path, "/");
   for (size_t i = steps.size(); i-- > 0;) {
@@ -214,8 +306,8 @@ std::string KindOf(const std::string& path) {
     if (!above.empty() && step.starts_with(above + "_") &&
         IsNumbering(std::string_view(step).substr(above.size() + 1))) {
       step = above + "_#";
-    } else if (step.starts_with("cell_") && IsNumbering(std::string_view(step).substr(5))) {
-      step = "cell_#";
+    } else if (const std::string_view kind = NumberedKind(step); !kind.empty()) {
+      step = std::string(kind) + "#";
     }
   }
   return Join(steps, "/");
@@ -238,14 +330,20 @@ std::vector<Control> ReachableControls(const ViewCore* view,
   std::vector<const Node*> nodes;
   CollectControls(*view->GetRealRootNode(), nodes);
   std::vector<Control> controls;
+  // Nodes of one path, such as the rows of a list, are looked up once.
+  std::map<std::string, std::vector<Node*>> namesakes_of;
   for (const Node* node : nodes) {
     if (!TapPointOf(*node)) continue;
     const std::string path = PathOf(*node);
     if (!keep(path)) continue;
-    const std::vector<Node*> namesakes = FindShownNodes(path);
+    auto [entry, is_new] = namesakes_of.try_emplace(path);
+    if (is_new) entry->second = FindShownNodes(path);
+    const std::vector<Node*>& namesakes = entry->second;
     const auto at = std::ranges::find(namesakes, node);
     if (at == namesakes.end()) continue;
-    controls.push_back({path, static_cast<int>(at - namesakes.begin())});
+    const ScrollView* list = ListAround(*node);
+    controls.push_back(
+        {path, static_cast<int>(at - namesakes.begin()), list ? PathOf(*list) : std::string()});
   }
   return controls;
 }
@@ -291,6 +389,21 @@ std::vector<Control> LaterRowsOf(const ViewCore* view, const Control& first) {
 }
 
 std::vector<Control> ControlsOfTopWindow() { return ControlsOf(TopView()); }
+
+// A window by its name and the names of its controls: opened by another opener, a window such as
+// a menu may offer rows that it never offered before, and is explored anew. A tab is its name.
+std::string FaceOf(const std::string& name) {
+  if (name.find('.') != std::string::npos) return name;
+  for (const Handle<ViewCore>& view : OpenViews()) {
+    if (view->Name() != name) continue;
+    std::vector<const Node*> nodes;
+    CollectControls(*view->GetRealRootNode(), nodes);
+    std::set<std::string> names;
+    for (const Node* node : nodes) names.insert(NameOf({PathOf(*node)}));
+    return name + "{" + Join(std::vector<std::string>(names.begin(), names.end()), ",") + "}";
+  }
+  return name;
+}
 
 // Those of every open window, the front one first.
 std::vector<Control> ControlsOfAllWindows() {
@@ -392,13 +505,18 @@ class Reacher {
     overflow_.clear();
     owners_.clear();
     spent_.clear();
+    tabs_.clear();
     names_.clear();
     tapped_names_.clear();
+    tapped_in_.clear();
+    variants_.clear();
+    variant_misses_.clear();
     fruitful_names_.clear();
     scene_tried_.clear();
     explored_.clear();
     tried_.clear();
     queued_.clear();
+    faces_.clear();
     panels_.clear();
     hud_toggles_.clear();
     // Controls new to the role come first, in every window; those whose name was tapped in another
@@ -545,7 +663,8 @@ class Reacher {
     const int taps_before = taps_left_;
     const auto over_share = [&] {
       return round != Round::kOverflow && !owner.empty() &&
-             spent_[owner] + taps_before - taps_left_ >= kTapsPerWindow;
+             spent_[owner] + taps_before - taps_left_ >=
+                 kTapsPerWindow + kTapsPerTab * tabs_[owner];
     };
     if (over_share()) return overflow_.push_back(state);
     ExploreWithin(state, round, over_share);
@@ -554,12 +673,23 @@ class Reacher {
 
   void ExploreWithin(const Taps& state, Round round, const std::function<bool()>& over_share) {
     const bool repeats = round != Round::kNew;
+    const std::string way = Describe(state);
+    const auto variant = variants_.find(way);
+    const bool is_variant = variant != variants_.end();
+    if (is_variant && variant_misses_[variant->second] >= kRowMisses) return;
     if (!Replay(state)) return;
     const std::string top = TopView() ? TopView()->Name() : "";
-    const std::string panel = panels_.contains(Describe(state)) ? state.back().Text() : "";
-    const std::vector<std::string> key = {top, Join(OpenList(), ","), TabOf(state), panel,
-                                          Format("%d", static_cast<int>(round))};
+    const std::string panel = panels_.contains(way) ? state.back().Text() : "";
+    const std::vector<std::string> key = {FaceOf(top),
+                                          Join(OpenList(), ","),
+                                          TabOf(state),
+                                          panel,
+                                          Format("%d", static_cast<int>(round)),
+                                          is_variant ? way : ""};
     if (!explored_.insert(Join(key, "|")).second) return;
+    // A row's own filling of a window that an earlier row brought up is tried apart from it.
+    const std::string tried_in = is_variant ? top + "|" + way + "|" : top + "|";
+    const size_t found_before = Found();
     // Whether the window is as the way there left it, so that a control out of reach is gone.
     bool fresh = true;
     bool deferred = false;
@@ -567,9 +697,28 @@ class Reacher {
     // By the kind of a row that led to a window, where its rows led and how many in a row did not
     // lead anywhere new.
     std::map<std::string, RowRun> row_runs;
+    ListPages pages(TopView());
+    if (!is_variant) {
+      for (const std::string& list : pages.lists) controls.push_back({list, 0, "", 1, true});
+    }
     for (size_t i = 0; i < controls.size(); ++i) {
       const Control control = controls[i];
       if (taps_left_ <= 0) return;
+      if (control.is_turn) {
+        // A list is dragged on once what shows of it, and of the rest, has been tapped.
+        const bool later = std::any_of(controls.begin() + static_cast<std::ptrdiff_t>(i) + 1,
+                                       controls.end(), [](const Control& c) { return !c.is_turn; });
+        if (later) {
+          controls.push_back(control);
+          continue;
+        }
+        if (!ShownList(control.path)) {
+          if (!Replay(state)) return;
+          fresh = true;
+        }
+        TurnPage(control, pages, row_runs, controls);
+        continue;
+      }
       const auto run = row_runs.find(KindOf(control.path));
       const bool is_later_row = run != row_runs.end();
       if (is_later_row && run->second.misses >= kRowMisses) continue;
@@ -578,41 +727,53 @@ class Reacher {
         overflow_.push_back(state);
         return;
       }
+      // Of a row's filling, only what led somewhere new elsewhere is tried.
+      if (is_variant && !fruitful_names_.contains(NameOf(control))) continue;
       if (!repeats && !is_later_row && IsSpent(control) &&
-          !tried_.contains(top + "|" + control.Text())) {
+          !tried_.contains(tried_in + control.Text())) {
         deferred = true;
         continue;
       }
-      if (!IsReachable(control)) {
+      if (!IsInView(control)) {
         if (fresh) continue;
         if (!Replay(state)) return;
         fresh = true;
-        if (!IsReachable(control)) continue;
+        if (!IsInView(control)) continue;
       }
       // A tab bar or a close button shows on every page of its window: it is tried once.
-      if (!tried_.insert(top + "|" + control.Text()).second) continue;
+      if (!tried_.insert(tried_in + control.Text()).second) continue;
       tapped_names_.insert(NameOf(control));
+      tapped_in_[NameOf(control)].insert(top);
       Taps next = state;
       next.push_back(control);
       fresh = false;
-      const size_t found = reached_.size() + visited_scenes_.size() + panels_.size();
+      const size_t found = Found();
       const bool changed = TryTap(next, state);
-      if (reached_.size() + visited_scenes_.size() + panels_.size() > found) {
-        fruitful_names_.insert(NameOf(control));
-      }
-      if (is_later_row) CountRow(run->second);
+      if (Found() > found) fruitful_names_.insert(NameOf(control));
+      if (is_later_row) CountRow(run->second, next, state);
       if (changed) {
         if (!Replay(state)) return;
         fresh = true;
       }
-      // A list whose first row led to a window may hold rows that lead to others.
-      if (!is_later_row && IsInRow(control) && !opened_.empty()) {
-        row_runs[KindOf(control.path)].seen = opened_;
-        for (Control& row : LaterRowsOf(TopView(), control)) controls.push_back(std::move(row));
+      // A list whose first row led to a window may hold rows that lead to others; one whose first
+      // row led nowhere, such as the role's own line in a list of members, may hold rows that do.
+      if (!is_later_row && IsInRow(control)) {
+        RowRun& first = row_runs[KindOf(control.path)];
+        first.seen = opened_;
+        if (opened_.empty()) first.misses = kRowMisses - kRowsAfterIdleFirst;
+        for (Control& row : LaterRowsOf(TopView(), control)) {
+          pages.shown.insert(row.Text());
+          ++first.rows;
+          controls.push_back(std::move(row));
+        }
       }
     }
+    if (is_variant) {
+      int& misses = variant_misses_[variant->second];
+      misses = Found() > found_before ? 0 : misses + 1;
+    }
     if (deferred) return repeats_.push_back(state);
-    if (const auto name = names_.find(Describe(state)); name != names_.end()) {
+    if (const auto name = names_.find(way); name != names_.end()) {
       finished_.insert(name->second);
     }
   }
@@ -621,20 +782,96 @@ class Reacher {
   struct RowRun {
     std::set<std::string> seen;
     int misses = 0;
+    int rows = 0;
   };
 
-  void CountRow(RowRun& run) const {
+  // The lists of a window that a finger can scroll, and what of them has shown so far.
+  struct ListPages {
+    explicit ListPages(const ViewCore* view) {
+      if (!view) return;
+      std::vector<const ScrollView*> found;
+      CollectLists(*view->GetRealRootNode(), found);
+      for (const ScrollView* list : found) lists.push_back(PathOf(*list));
+      for (const Control& control :
+           ReachableControls(view, [](const std::string&) { return true; })) {
+        shown.insert(control.Text());
+        kinds.insert(KindOf(control.path));
+      }
+    }
+
+    std::vector<std::string> lists;
+    std::set<std::string> shown;
+    std::set<std::string> kinds;
+    // By the list, how far the last page turned brought it.
+    std::map<std::string, float> offsets;
+  };
+
+  bool IsInView(const Control& control) {
+    return IsReachable(control) || (!control.list.empty() && BringIntoView(control));
+  }
+
+  // Drags the list to its next page, and adds what came into view there: the first control of each
+  // kind not seen yet, and the rows of a list whose rows still lead somewhere new. Then the page
+  // after it waits, unless the list ended or the page brought nothing.
+  void TurnPage(const Control& page, ListPages& pages, std::map<std::string, RowRun>& row_runs,
+                std::vector<Control>& controls) {
+    if (page.page > kPagesPerList || !TurnTo(page, pages.offsets)) return;
+    const std::string inside = page.path + "/";
+    bool added = false;
+    for (Control& control : ReachableControls(
+             TopView(), [&](const std::string& path) { return path.starts_with(inside); })) {
+      if (!pages.shown.insert(control.Text()).second) continue;
+      const std::string kind = KindOf(control.path);
+      const auto run = row_runs.find(kind);
+      const bool is_new = pages.kinds.insert(kind).second;
+      const bool leads = run != row_runs.end() && run->second.misses < kRowMisses &&
+                         run->second.rows < kRowsPerKind;
+      if (!is_new && !leads) continue;
+      if (leads) ++run->second.rows;
+      control.list = page.path;
+      control.page = page.page;
+      controls.push_back(std::move(control));
+      added = true;
+    }
+    if (added) controls.push_back({page.path, 0, "", page.page + 1, true});
+  }
+
+  size_t Found() const { return reached_.size() + visited_scenes_.size() + panels_.size(); }
+
+  // A row that brings up only windows that the rows before brought up may fill them with its own
+  // content, such as an activity's description with its way in: the window is explored again from
+  // that row, while such explorations of the list's rows lead somewhere new. Otherwise the row led
+  // nowhere new.
+  void CountRow(RowRun& run, const Taps& way, const Taps& from) {
     const bool leads_anew = std::ranges::any_of(
         opened_, [&](const std::string& place) { return !run.seen.contains(place); });
     run.seen.insert(opened_.begin(), opened_.end());
-    run.misses = leads_anew ? 0 : run.misses + 1;
+    if (leads_anew) {
+      run.misses = 0;
+      return;
+    }
+    const std::string kind = KindOf(way.back().path);
+    const bool only_windows =
+        !opened_.empty() && std::ranges::none_of(opened_, [](const auto& place) {
+          return place.starts_with(kSceneMark);
+        });
+    if (only_windows && variant_misses_[kind] < kRowMisses) {
+      Own(way, from, "");
+      variants_.emplace(Describe(way), kind);
+      waiting_.push_back(way);
+      return;
+    }
+    ++run.misses;
   }
 
-  // A control whose name was tapped in another window already and never brought up anything new
-  // there, such as a close or help button.
+  // A control whose name was tapped in several other windows already and never brought up anything
+  // new there, such as a close or help button. A name that one window shares with another by chance
+  // is still tried.
   bool IsSpent(const Control& control) const {
     const std::string name = NameOf(control);
-    return !IsTab(control) && tapped_names_.contains(name) && !fruitful_names_.contains(name);
+    const auto windows = tapped_in_.find(name);
+    return !IsTab(control) && windows != tapped_in_.end() &&
+           windows->second.size() >= kSpentAfterWindows && !fruitful_names_.contains(name);
   }
 
   static std::string TabOf(const Taps& state) {
@@ -666,13 +903,14 @@ class Reacher {
     asked_.clear();
     opened_.clear();
     if (!Tap(way.back())) return false;
+    if (role_acts_ != acts_before) WaitForWalk();
     if (!IsInGame()) {
       Say(Format("%s: signs out: %s", role_, Describe(way)));
       Restart();
       return true;
     }
     if (IsLoading() || Scene::Instance().GetSceneId() != scene_before) {
-      opened_.insert(Format("scene %d", Scene::Instance().GetSceneId()));
+      opened_.insert(Format("%s%d", kSceneMark, Scene::Instance().GetSceneId()));
       Visit(way, scene_before, open_before);
       return true;
     }
@@ -712,6 +950,7 @@ class Reacher {
     if (!tab.empty()) return true;
     // Closing what the tap opened, or tapping a fold again, is cheaper than playing the way here
     // again.
+    if (!changed && !covers) return false;
     if (changed) CloseAllBut(open_before);
     if (covers && IsReachable(way.back())) Tap(way.back());
     return OpenNames() != open_before || ReachablePaths() != reachable_before;
@@ -722,9 +961,14 @@ class Reacher {
       reached_[name] = Format("%s (%s)", Describe(way), role_);
     }
     // A window or tab that a role before explored to its end is not explored again.
-    if (!queued_.insert(name).second || finished_.contains(name)) return;
+    const std::string face = FaceOf(name);
+    if (queued_.contains(face) || finished_.contains(face)) return;
+    if (faces_[name] == kFacesPerWindow) return;
+    ++faces_[name];
+    queued_.insert(face);
     Own(way, from, name.substr(0, name.find('.')));
-    names_.try_emplace(Describe(way), name);
+    if (name.find('.') != std::string::npos) ++tabs_[OwnerOf(way)];
+    names_.try_emplace(Describe(way), face);
     waiting_.push_back(way);
   }
 
@@ -738,6 +982,7 @@ class Reacher {
   }
 
   bool Tap(const Control& control) {
+    if (!control.list.empty() && !IsReachable(control)) BringIntoView(control);
     const std::vector<Node*> nodes = FindShownNodes(control.path);
     if (control.index >= static_cast<int>(nodes.size())) return false;
     const std::optional<Vec2> point = TapPointOf(*nodes[control.index]);
@@ -746,6 +991,79 @@ class Reacher {
     driver_.Tap(*point);
     driver_.Wait(kSettleSeconds);
     driver_.WaitFor([] { return !IsLoading(); }, kLoadingPatience);
+    return true;
+  }
+
+  // Drags the list a page on (`pages` 1) or back (-1) as a finger does, and says whether it moved.
+  bool DragList(const std::string& path, int pages) {
+    ScrollView* list = ShownList(path);
+    if (!list) return false;
+    const Rect box =
+        list->BoundsOnScreen().Intersection(Stage::Instance().GetGameScene().LocalBounds());
+    const auto at = [&](float along, float across) {
+      return list->IsVertical()
+                 ? Vec2{box.x + box.width * across, box.y + box.height * along}
+                 : Vec2{box.x + box.width * (1 - along), box.y + box.height * across};
+    };
+    const auto inside = [&](Vec2 point) {
+      for (const Node* hit = Input::Instance().NodeAt(point); hit; hit = hit->Parent()) {
+        if (hit == list) return true;
+      }
+      return false;
+    };
+    const float offset_before = list->Offset();
+    for (const float across : {0.5F, 0.25F, 0.75F}) {
+      const Vec2 near = at(kDragFrom, across);
+      const Vec2 far = at(kDragTo, across);
+      if (!inside(near) || !inside(far)) continue;
+      --taps_left_;
+      if (pages > 0) {
+        driver_.Drag(near, far, kDragHoldSeconds);
+      } else {
+        driver_.Drag(far, near, kDragHoldSeconds);
+      }
+      driver_.WaitFor(
+          [&] {
+            const ScrollView* moving = ShownList(path);
+            return !moving || !moving->IsMoving();
+          },
+          kScrollPatience);
+      const ScrollView* after = ShownList(path);
+      return after && std::abs(after->Offset() - offset_before) > 1;
+    }
+    return false;
+  }
+
+  void ToStart(const std::string& list) {
+    for (int drags = 0; drags < kPagesPerList && DragList(list, -1); ++drags) {
+    }
+  }
+
+  // Drags the control's list back to its start, then on a page at a time until the control shows.
+  bool BringIntoView(const Control& control) {
+    ToStart(control.list);
+    for (int drags = 0; drags < kPagesPerList && !IsReachable(control); ++drags) {
+      if (!DragList(control.list, 1)) break;
+    }
+    return IsReachable(control);
+  }
+
+  // Brings the list's page into view, from where the page before left it if it still lies there,
+  // and says whether that is further than the page before.
+  bool TurnTo(const Control& page, std::map<std::string, float>& page_offsets) {
+    const ScrollView* list = ShownList(page.path);
+    if (!list) return false;
+    const auto last = page_offsets.find(page.path);
+    const float last_offset = last == page_offsets.end() ? 0 : last->second;
+    int drags = 1;
+    if (std::abs(list->Offset() - last_offset) > 1) {
+      ToStart(page.path);
+      drags = page.page;
+    }
+    for (int i = 0; i < drags; ++i) DragList(page.path, 1);
+    list = ShownList(page.path);
+    if (!list || list->Offset() <= last_offset + 1) return false;
+    page_offsets[page.path] = list->Offset();
     return true;
   }
 
@@ -886,7 +1204,7 @@ class Reacher {
       UnfoldHud();
     }
     CloseWindows();
-    return std::nullopt;
+    return TapFigures(scene, way_in);
   }
 
   // The controls of the window in front whose names are new, each tapped once, noting what opens.
@@ -905,6 +1223,60 @@ class Reacher {
       next.push_back(control);
       NoteNewWindows(open, next);
       CloseAllBut(open);
+    }
+    return std::nullopt;
+  }
+
+  void WaitForWalk() {
+    driver_.WaitFor([] { return IsLoading() || !Scene::Instance().GetMainRole().IsMove(); },
+                    kWalkPatience);
+    driver_.Wait(kSettleSeconds);
+    driver_.WaitFor([] { return !IsLoading(); }, kLoadingPatience);
+  }
+
+  // Where on the screen a tap lands on the figure, if anywhere.
+  static std::optional<Vec2> TapPointOfFigure(const SceneObj& figure) {
+    const RenderUnit& render = HandleRenderUnit();
+    const Vec2 feet = render.WorldToScreen(figure.GetRealPos());
+    const Size screen = Stage::Instance().ScreenSize();
+    for (float lift = 0; lift <= kFigureReach; lift += kFigureStep) {
+      for (const float sign : {-1.0F, 1.0F}) {
+        const Vec2 point{feet.x, feet.y + sign * lift};
+        if (point.x < 0 || point.y < 0 || point.x > screen.width || point.y > screen.height)
+          continue;
+        if (GetClickObj(render.ScreenToWorld(point)) == &figure) return point;
+      }
+    }
+    return std::nullopt;
+  }
+
+  // Taps each figure standing in the scene once, waits for the role to walk up to it, and notes
+  // and tries what its talk brings up, such as its shop. A tap that left the scene is its way out.
+  std::optional<Taps> TapFigures(int scene, const Taps& way_in) {
+    const auto left = [scene] { return !IsLoading() && Scene::Instance().GetSceneId() != scene; };
+    std::vector<int> ids;
+    for (const Npc& npc : Scene::Instance().GetNpcList()) ids.push_back(npc.GetNpcId());
+    if (ids.size() > kSceneNpcs) ids.resize(kSceneNpcs);
+    for (const int id : ids) {
+      if (taps_left_ <= 0) break;
+      const SceneObj* figure = Scene::Instance().GetNpcByNpcId(id);
+      if (!figure) continue;
+      const std::optional<Vec2> point = TapPointOfFigure(*figure);
+      if (!point) continue;
+      const std::set<std::string> before = OpenNames();
+      const Control tapped{Format("figure %d (%s)", id, figure->GetName())};
+      --taps_left_;
+      driver_.Tap(*point);
+      driver_.Wait(kSettleSeconds);
+      WaitForWalk();
+      if (left()) return Taps{tapped};
+      Taps way = way_in;
+      way.push_back(tapped);
+      NoteNewWindows(before, way);
+      if (OpenNames() != before) {
+        if (std::optional<Taps> out = TryNewControls(scene, way); out) return out;
+      }
+      CloseAllBut(before);
     }
     return std::nullopt;
   }
@@ -991,12 +1363,20 @@ class Reacher {
   std::map<std::string, std::string> owners_;
   // By that window, the taps its ways took.
   std::map<std::string, int> spent_;
+  // By that window, the tabs found within it.
+  std::map<std::string, int> tabs_;
   // By the way, the window or tab that it reached.
   std::map<std::string, std::string> names_;
   // The windows and tabs whose every control was tapped, by this role or one before.
   std::set<std::string> finished_;
   // The names of the controls tapped in any window.
   std::set<std::string> tapped_names_;
+  // By the name, the windows it was tapped in.
+  std::map<std::string, std::set<std::string>> tapped_in_;
+  // By the way to a window that a row of a list brought up after an earlier row had, the kind of
+  // the row; and by that kind, how many such ways in a row led nowhere new.
+  std::map<std::string, std::string> variants_;
+  std::map<std::string, int> variant_misses_;
   // Those of them whose tap brought up a window, a panel or a scene not seen before.
   std::set<std::string> fruitful_names_;
   // The controls tried in the scenes entered, which the town does not show.
@@ -1006,6 +1386,8 @@ class Reacher {
   // By the window in front, the controls tapped already.
   std::set<std::string> tried_;
   std::set<std::string> queued_;
+  // By the window, how many of its faces were queued.
+  std::map<std::string, int> faces_;
   // The ways to panels that a window shows over itself.
   std::set<std::string> panels_;
   std::map<std::string, std::string> reached_;

@@ -11,5 +11,6 @@ inline constexpr int ACT_EQUIP_EXCHANGE = 3;      // Hand equipment in for rewar
 inline constexpr int ACT_EQUIP_JIFEN = 4;         // Equipment points: two tiers by level.
 inline constexpr int ACT_EQUIP_GIFT = 5;          // Equipment gifts: two tiers by level.
 inline constexpr int ACT_DAILY_RANK_WELFARE = 6;  // A day's ranking beside its tiers.
+inline constexpr int ACT_MIGONG_XUNBAO = 7;       // The maze treasure: a button to the maze.
 
 }  // namespace corvanth::ActivitySubViewCfg

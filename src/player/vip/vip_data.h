@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "base/event_bus.h"
@@ -37,7 +38,7 @@ struct VipUpLevelRow {
   FIELDS(level, need_gold, desc)
 };
 
-// The gift bag that a VIP level sells for gold.
+// The gift bag that a VIP level sells for gold, and the showcase of its main reward.
 struct VipLevelRewardRow {
   int level = 0;
   int64_t cost = 0;
@@ -45,10 +46,16 @@ struct VipLevelRewardRow {
   std::vector<int> item_ids;
   std::vector<int64_t> item_nums;
   std::vector<int> item_binds;
+  // What the showcase plays; its kind follows the level: an effect, a title, an outfit, a weapon,
+  // a spirit pet or a mount. 0 for none.
+  int show_view3 = 0;
+  int64_t fighting_capacity = 0;  // 0: the picture `show_dec2` stands in its place.
+  std::string show_dec2;
   static constexpr ColumnName kColumns[] = {{"item_ids", "reward_item_%d_id", 0},
                                             {"item_nums", "reward_item_%d_num", 0},
                                             {"item_binds", "reward_item_%d_is_bind", 0}};
-  FIELDS(level, cost, former_cost, item_ids, item_nums, item_binds)
+  FIELDS(level, cost, former_cost, item_ids, item_nums, item_binds, show_view3, fighting_capacity,
+         show_dec2)
 
   std::vector<ItemDataWrapper> Items() const;
 };
@@ -99,6 +106,8 @@ class VipData : public Singleton<VipData> {
   std::optional<VipProgress> GetRechargeCondition() const;
   // Null for a level that sells no gift bag.
   const VipLevelRewardRow* GetRewardItemData(int level) const;
+  // The level's showcase, which its gift bag's row carries; null for a level without one.
+  const VipLevelRewardRow* GetImgData(int level) const { return GetRewardItemData(level); }
   // Nothing before the server's first word.
   std::optional<uint32_t> GetFetchFlag() const;
   // Whether the gift bag of the level (from 1) is bought; a level past the flag word's bits is not.

@@ -7,7 +7,9 @@ namespace corvanth::practice {
 
 void Player::Send(MessageRef message) { session.Send(message); }
 
-void Player::Refuse(std::string_view text) {
+void Player::Refuse(std::string_view text) { Tell(text); }
+
+void Player::Tell(std::string_view text) {
   Send(SCSystemMsg{.msg_type = SYS_MSG_TYPE::SYS_MSG_PERSONAL, .content = std::string(text)});
 }
 

@@ -68,7 +68,10 @@ class Player {
   void Refuse(ErrNum err_num) {
     SendErrNum(static_cast<int>(err_num));
   }
+  // Good news in the floating labels, which stand below the windows.
   void Notify(std::string_view text);
+  // An answer to what the player has just done in a window: a tip over the windows.
+  void Tell(std::string_view text);
 
   template <SavedRecord T>
   T& State() {

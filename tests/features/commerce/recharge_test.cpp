@@ -1,7 +1,13 @@
+#include "base/content.h"
 #include "base/format.h"
+#include "engine/nodes/sprite.h"
+#include "engine/skin/skin.h"
 #include "features/commerce/recharge/recharge_api.h"
 #include "features/commerce/recharge/recharge_data.h"
 #include "features/commerce/recharge/recharge_reward_data.h"
+#include "features/commerce/recharge/vip_page.h"
+#include "features/commerce/recharge/vip_showcase.h"
+#include "features/common/items/base_cell.h"
 #include "features/events/server_activity/server_activity_api.h"
 #include "framework/constants/fun_name.h"
 #include "framework/global_config.h"
@@ -13,6 +19,7 @@
 #include "player/vip/money_path.h"
 #include "protocol/server_activity.h"
 #include "support/client_fixture.h"
+#include "ui/controls/number_bar.h"
 #include "ui/widgets/button.h"
 #include "ui/windows/view_manager.h"
 
@@ -110,8 +117,8 @@ TEST_F(RechargeWindowTest, AnInvestmentCardIsBoughtThroughTheChannelAndClaimedDa
 // The veteran is VIP 6 and has bought the gift bags of levels 1 and 2.
 TEST_F(RechargeWindowTest, TheVipTabShowsTheProgressAndSellsALevelsGiftBagAfterAsking) {
   Play("route vip\nuntil RechargeView/lbl_vip_progress 6480/10000");
-  EXPECT_EQ(TextOf("RechargeView/lbl_level_now"), "VIP 6");
-  EXPECT_EQ(TextOf("RechargeView/lbl_level_next"), "VIP 7");
+  EXPECT_EQ(TextOf("RechargeView/ph_num_now"), "6");
+  EXPECT_EQ(TextOf("RechargeView/ph_num_next"), "7");
   EXPECT_EQ(TextOf("RechargeView/btn_gift_bag"), "Bought");
   SaveShot("recharge_vip");
 
@@ -198,14 +205,16 @@ TEST_F(RechargeWindowTest, EveryRefusalIsToldAndLeavesTheChannelUncalled) {
   EXPECT_TRUE(orders_.empty());
 }
 
-// The first stage's stake; the second's shows once it is played.
+// The first stage's stake and its bound-gold prize; the second's stake shows once it is played.
 constexpr int64_t kFirstStake = 60;
+constexpr int64_t kFirstBindPrize = 30;
 constexpr std::string_view kSecondStake = "180";
 
 TEST_F(RechargeWindowTest, ASpinStakesTheStageOnceAndEndsOnTheServersCellWithItsPayout) {
-  Play("route recharge\nwait 0.5\ntap RechargeView/tab_2\nuntil RechargeView/lbl_need_gold 60");
+  Play("route recharge#recharge_jbp\nuntil RechargeView/lbl_need_gold 60");
   SaveShot("recharge_cornucopia");
   const int64_t gold = Gold();
+  const int64_t bind_gold = RoleData::Instance().GetRoleInfo().bind_gold;
   Tap("RechargeView/btn_begin");
   ASSERT_TRUE(WaitFor([] { return RoleCtrl::Instance().GetHasDelayShowMoney(); }, 5));
   ASSERT_TRUE(WaitFor([] { return !RoleCtrl::Instance().GetHasDelayShowMoney(); }, 15));
@@ -216,6 +225,10 @@ TEST_F(RechargeWindowTest, ASpinStakesTheStageOnceAndEndsOnTheServersCellWithIts
   EXPECT_EQ(Gold(), paid);
   EXPECT_EQ(TextOf("RechargeView/lbl_need_gold"), kSecondStake);
   EXPECT_EQ(TextOf("RechargeView/ph_winner_list_1/text_winner_name"), RoleData::Vo().role_name);
+  // The stage's bound-gold prize comes with the draw, and its total shows.
+  EXPECT_EQ(RoleData::Instance().GetRoleInfo().bind_gold, bind_gold + kFirstBindPrize);
+  EXPECT_EQ(server_activity::GetIWGInfo()->reward_all_bind_gold, kFirstBindPrize);
+  ASSERT_TRUE(WaitFor([] { return TextOf("RechargeView/lbl_have_bindgold") == "30"; }, 2));
   SaveShot("recharge_cornucopia_won");
   Wait(6);
   EXPECT_EQ(Gold(), paid);  // One draw, paid once.
@@ -294,6 +307,156 @@ TEST_F(RechargeWindowTest, TheCornucopiasEventListenerGoesWithItsTab) {
     Wait(ViewManager::Instance().ReleaseDelay() + 1);
   }
   EXPECT_EQ(asks_on_opening(), 0);
+}
+
+// Every VIP level has a badge that the skin draws itself: the ordinary levels in digits, 19 to 24
+// in a shining title, which the character window shows too.
+TEST_F(RechargeWindowTest, EveryVipLevelDrawsABadgeAndTheHighRanksShowTheirShiningTitle) {
+  const Skin skin{ContentRoot()};
+  const auto drawn_by_hand = [&](const std::string& path) {
+    const Result<SkinPicture> picture = skin.Draw(path, 0.25F);
+    return picture && picture->glyphs == 0;
+  };
+  constexpr int kTop = 24;
+  for (int level = 1; level <= kTop; ++level) {
+    Play(
+        Format("/gm setviplevel:%d\nwait 0.5\nroute vip\nuntil RechargeView/rich_vip_tips", level));
+    ASSERT_TRUE(WaitFor([&] { return RoleData::Vo().vip_level == level; }, 5)) << level;
+    Step(2);
+    const bool shines = level >= 19;
+    EXPECT_EQ(IsShown("RechargeView/img_badge_now"), shines) << level;
+    EXPECT_EQ(IsShown("RechargeView/layout_digits_now"), !shines) << level;
+    if (shines) {
+      const std::string& path =
+          dynamic_cast<Sprite&>(*FindNode("RechargeView/img_badge_now")).PicturePath();
+      EXPECT_EQ(path, level == 19 ? "res/xui/vip/vip_shine_font_title.png"
+                                  : Format("res/xui/vip/vip_shine_font_title%d.png", level - 18));
+      EXPECT_TRUE(drawn_by_hand(path)) << path;
+    } else {
+      EXPECT_EQ(TextOf("RechargeView/ph_num_now"), std::to_string(level));
+      for (const char digit : std::to_string(level)) {
+        EXPECT_TRUE(drawn_by_hand(Format("res/xui/vip/num_101_%c.png", digit))) << level;
+      }
+    }
+    // The next level's badge, and the top level's twice.
+    EXPECT_EQ(IsShown("RechargeView/img_badge_next"), level + 1 >= 19) << level;
+    Tap("RechargeView/btn_close_window");
+  }
+  Play("route role_view\nuntil RoleView/img_super_vip_font");
+  EXPECT_EQ(dynamic_cast<Sprite&>(*FindNode("RoleView/img_super_vip_font")).PicturePath(),
+            "res/xui/vip/vip_shine_font_title6.png");
+}
+
+// A level's heading counts the higher ranks again from 1; its privileges do not repeat the heading,
+// its gift bag fills all six cells, and its showcase plays what its row names.
+TEST_F(RechargeWindowTest, ASelectedLevelShowsItsHeadingItsSixGiftsAndItsShowcase) {
+  Play("route vip\nuntil RechargeView/lbl_vip_progress 6480/10000");
+  const auto title = [] {
+    return dynamic_cast<Sprite&>(*FindNode("RechargeView/img_privilege_title")).PicturePath();
+  };
+  const auto shown_in_showcase = [] {
+    int shown = 0;
+    for (const auto& child : FindNode("RechargeView/layout_show")->Children()) {
+      shown += child->IsVisible() ? 1 : 0;
+    }
+    return shown;
+  };
+  struct Case {
+    int level;
+    std::string_view title;
+    std::string_view number;
+    VipShowcase::Kind kind;
+  };
+  const Case cases[] = {
+      {1, "vip_privilege_title", "1", VipShowcase::Kind::kEffect},
+      {5, "vip_privilege_title", "5", VipShowcase::Kind::kTitle},
+      {7, "vip_privilege_title", "7", VipShowcase::Kind::kBody},
+      {8, "vip_privilege_title", "8", VipShowcase::Kind::kWeapon},
+      {9, "vip_privilege_title", "9", VipShowcase::Kind::kPet},
+      {10, "vip_privilege_title", "10", VipShowcase::Kind::kMount},
+      {13, "vip_privilege_title", "13", VipShowcase::Kind::kNone},
+      {20, "vip_privilege_title3", "2", VipShowcase::Kind::kNone},
+  };
+  // The strip is wider than the page: its entries are chosen as a tap on each would.
+  auto* strip = dynamic_cast<ListView<VipTypeItemRender>*>(
+      FindNode("RechargeView/ph_vip_strip")->Children().front().get());
+  ASSERT_NE(strip, nullptr);
+  for (const Case& c : cases) {
+    strip->SelectIndex(c.level);
+    Step(2);
+    EXPECT_EQ(title(), Format("res/xui/vip/%s.png", c.title)) << c.level;
+    EXPECT_EQ(TextOf("RechargeView/ph_title_num"), c.number) << c.level;
+    EXPECT_THAT(TextOf("RechargeView/lbl_vip_name"), testing::EndsWith(" privileges"));
+    EXPECT_THAT(TextOf("RechargeView/rich_vip_desc"),
+                testing::Not(testing::HasSubstr("privileges")));
+    const auto& sixth = dynamic_cast<BaseCell&>(*FindNode("RechargeView/ph_gift_6")->Children()[0]);
+    EXPECT_NE(sixth.GetData().item_id, 0) << c.level;
+    // A title plays under its effect; everything else alone, and one model display at a time.
+    const int expected = c.kind == VipShowcase::Kind::kNone    ? 0
+                         : c.kind == VipShowcase::Kind::kTitle ? 2
+                                                               : 1;
+    EXPECT_EQ(shown_in_showcase(), expected) << c.level;
+  }
+  SaveShot("recharge_vip_showcase");
+}
+
+// The veteran has the first bonus of the tiers at places 1 and 5 still to be had: the panel offers
+// the tiers after them, the month card and the advanced plan, and lets go of one once it is used.
+TEST_F(RechargeWindowTest, TheShortcutPanelOffersTheTiersWhoseBonusWaitsAndGoesWithTheWindow) {
+  constexpr int kAbove = 40;
+  Play("route recharge\nwait 0.5");
+  recharge::OpenCheck(kAbove);
+  Play("until RechargeCheckView/ph_check_list_2");
+  for (const Handle<ViewCore>& view : ViewManager::Instance().AllViews()) {
+    if (view && view->Name() == "RechargeCheckView") EXPECT_EQ(view->GetLocalZOrder(), kAbove + 1);
+  }
+  const auto word = [](int row) {
+    return dynamic_cast<Sprite&>(
+               *FindNode(Format("RechargeCheckView/ph_check_list_%d/img_word", row)))
+        .PicturePath();
+  };
+  EXPECT_EQ(word(1), "res/xui/recharge/img_word_extreme.png");
+  EXPECT_EQ(word(2), "res/xui/recharge/img_word_advanced.png");
+  EXPECT_FALSE(IsShown("RechargeCheckView/ph_check_list_3"));
+  SaveShot("recharge_check");
+
+  Tap(kSixTier);
+  Tap("Alert/btn_ok");
+  ASSERT_TRUE(WaitFor([] { return !IsShown("RechargeCheckView/ph_check_list_2"); }, 10));
+  EXPECT_EQ(word(1), "res/xui/recharge/img_word_advanced.png");
+
+  Tap("RechargeView/btn_close_window");
+  Step(2);
+  EXPECT_FALSE(IsShown("RechargeCheckView"));
+}
+
+// While the double top-up runs, the confirmation tells the doubled gold, and the server pays it.
+TEST_F(RechargeWindowTest, TheDoubleTopUpIsToldInTheConfirmationAndPaidByTheServer) {
+  const int64_t gold = Gold();
+  Play("route recharge\nuntil RechargeView/\"¥648\"");
+  Tap(kSixTier);
+  EXPECT_FALSE(Shows("Double top-up is on"));
+  Tap("Alert/btn_cancel");
+  Play(Format("/gm randact:%d 600\nwait 1", ACTIVITY_TYPE::RAND_CHONGZHI_DOUBLE));
+  Tap(kSixTier);
+  EXPECT_THAT(TextOf("Alert"), testing::HasSubstr("Double top-up is on: 120 gold in all."));
+  Tap("Alert/btn_ok");
+  ASSERT_TRUE(WaitFor([&] { return Gold() == gold + 2 * kSixGold + kSixFirstBonus; }, 10));
+}
+
+// The cornucopia is a random activity: it runs in the opening week with the others, and its tab
+// goes when it ends.
+TEST_F(RechargeWindowTest, TheCornucopiaRunsInTheOpeningWeekOnly) {
+  const auto runs = [] {
+    return ActivityData::Instance().GetActivityIsOpen(ACTIVITY_TYPE::RAND_CORNUCOPIA);
+  };
+  EXPECT_TRUE(runs());
+  Play("/gm setopenday:8\nwait 1");
+  ASSERT_TRUE(WaitFor([&] { return !runs(); }, 5));
+  Play("route recharge\nwait 0.5");
+  EXPECT_FALSE(IsShown("RechargeView/tab_2"));
+  Play("/gm setopenday:2\nwait 1");
+  EXPECT_TRUE(WaitFor(runs, 5));
 }
 
 }  // namespace

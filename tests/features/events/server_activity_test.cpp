@@ -22,6 +22,7 @@
 #include "player/unlock/fun_open.h"
 #include "protocol/activity.h"
 #include "protocol/activity_type.h"
+#include "protocol/maze.h"
 #include "protocol/server_activity.h"
 #include "protocol/server_time.h"
 #include "support/client_fixture.h"
@@ -269,6 +270,19 @@ TEST_F(ServerActivityTest, TheHallShowsOnlyRunningEventsAndClosesWithoutAny) {
   ServerActivityCtrl::Instance().OpenOpenserverView();
   Wait(1);
   EXPECT_FALSE(Hall().IsOpen()) << "nothing to show";
+}
+
+TEST_F(ServerActivityTest, TheMazePagePutsTheHallAwayAndOpensTheMaze) {
+  Open(ACTIVITY_TYPE::MAZE, 4 * kDay);
+  OpenHall();
+  Tap(Format("%s/\"Tomb Labyrinth\"", kHall));
+  ASSERT_TRUE(WaitFor([] { return IsShown(Format("%s/\"Enter the labyrinth\"", kHall)); }, 2));
+  SaveShot("server_activity_maze");
+  Sent().Clear();
+  Tap(Format("%s/\"Enter the labyrinth\"", kHall));
+  ASSERT_TRUE(WaitFor([] { return IsShown("MazeView"); }, 5));
+  EXPECT_FALSE(Hall().IsOpen());
+  EXPECT_EQ(Sent().Count<CSQueryMaze>(), 1) << "the maze asks for its board as it opens";
 }
 
 TEST_F(ServerActivityTest, TheOpenServerMenuLeadsToTheWeeksFirstPageWhileTheWeekRuns) {

@@ -263,7 +263,7 @@ TEST_F(ShowcaseTest, TheOfferIsOnlyForThoseKnownToHavePaidLittle) {
   EXPECT_FALSE(IsShown("NoticeThreeView"));
 
   bool opened = false;
-  scope_ += FunOpen::Instance().RegisterRoute(GuideModuleName::FirstCharge, [&] { opened = true; });
+  scope_ += FunOpen::Instance().OverrideRoute(GuideModuleName::FirstCharge, [&] { opened = true; });
   Unlock("offer");
   Tap("NoticeThreeView/btn_buy");
   EXPECT_TRUE(opened);

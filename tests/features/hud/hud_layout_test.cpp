@@ -86,7 +86,7 @@ TEST_P(CrowdedHudTest, EveryControlCanBeTapped) {
     buffs.push_back({0, "World level: monsters give 120% more EXP until you catch up with it.", 0});
   });
   Hud::Refresh();
-  plugged_ += Hud::AddTip({.type = MAINUI_TIP_TYPE::REDENVELOPES});
+  // The veteran's tip row already offers a guild mate's red packet, which a tap grabs.
   hud::SetFunIconRemindNum(Boss, 1);
   hud::SetFunIconRemindNum(Skill, 1);
   Push(SCKillMonsterDropGoldBindInfo{.drop_gold_bind = 66});
@@ -96,7 +96,8 @@ TEST_P(CrowdedHudTest, EveryControlCanBeTapped) {
 
   for (const std::string_view name : {Boss, Xunbao, RebateReel, Bag}) Tap(name);
   Play(
-      "tap btn_near\ntap tip_2\ntap btn_bottom_state\ntap btn_setting\ntap btn_atk_mode\nwait 0.5");
+      "tap btn_near\ntap tip_2\ntap RedenvelopesTipsView/btn_determine\ntap btn_bottom_state\n"
+      "tap btn_setting\ntap btn_atk_mode\nwait 0.5");
   SaveShot(Format("hud_menu_%d", GetParam()));
   Play("tap layout_mode_1\nuntil btn_atk_mode Allied");
 }

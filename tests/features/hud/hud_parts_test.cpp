@@ -217,7 +217,7 @@ TEST_F(HudPartsTest, TonicsAreSippedEveryTenSecondsWhileHealthIsLow) {
 
 TEST_F(HudPartsTest, AHintHangsBelowItsShownIconForAWhileOrUntilItsTokenEnds) {
   for (const std::string_view name : {MainuiIconName::FirstCharge, MainuiIconName::Welfare}) {
-    plugged_ += Hud::AddIcon({.name = name, .area = HudIconArea::kTop, .on_click = [] {}});
+    plugged_ += Hud::OverrideIcon({.name = name, .area = HudIconArea::kTop, .on_click = [] {}});
   }
   Token tips =
       Hud::HangHint({.icon = MainuiIconName::FirstCharge, .record = "layout_first_recharge_tips"});

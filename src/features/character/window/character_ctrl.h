@@ -37,8 +37,6 @@ class CharacterCtrl : public BaseController, public Singleton<CharacterCtrl> {
 
   // The intro tab offers the totals of the worn equipment while somebody can show them.
   Seam<void(EquipTotalsKind)> open_equip_totals{"open_equip_totals"};
-  // The picture that stands in for the number of a high VIP level.
-  Seam<std::optional<std::string>(int vip_level)> vip_title_picture{"vip_title_picture"};
 
  private:
   void RegisterEquipRemind();

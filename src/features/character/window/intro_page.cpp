@@ -4,6 +4,7 @@
 #include "features/character/identity/identity_ctrl.h"
 #include "features/character/strategy/equip_strategy_ctrl.h"
 #include "features/character/window/character_ctrl.h"
+#include "features/commerce/recharge/recharge_api.h"
 #include "framework/constants/guide_module_name.h"
 #include "framework/global_config.h"
 #include "framework/language.h"
@@ -130,7 +131,7 @@ void RoleIntroPage::FlushIdentity() {
 
 void RoleIntroPage::FlushVip() {
   const int level = RoleData::Vo().vip_level;
-  const std::optional<std::string> title = CharacterCtrl::Instance().vip_title_picture(level);
+  const std::optional<std::string> title = recharge::GetVipLevelRes(level);
   Show("layout_vip", !IS_AUDIT_VERSION() && !IS_FREE_VERSION());
   Show("img_super_vip_font", title.has_value());
   Show("lbl_vip", !title);

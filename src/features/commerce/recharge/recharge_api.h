@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 
 #include "protocol/pay_order.h"
 
@@ -19,5 +20,12 @@ void Open(std::optional<RechargeTab> tab = std::nullopt);
 // role's record is not there yet; each refusal is told to the player. Nothing is credited here:
 // what was paid shows when the server's next top-up record carries it.
 void Pay(PayKind kind, int money, int param = 0);
+// The shortcut panel of the tiers whose first bonus is still to be had, for a window that offers a
+// top-up: just above that window's z-order, or above everything open. The recharge window closes
+// it when it closes.
+void OpenCheck(std::optional<int> above_z_order = std::nullopt);
+// The shining title picture that stands for VIP levels 19 to 24 wherever a VIP level is shown;
+// nothing for the other levels, which show their number.
+std::optional<std::string> GetVipLevelRes(int vip_level);
 
 }  // namespace corvanth::recharge

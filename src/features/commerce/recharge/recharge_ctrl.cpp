@@ -1,5 +1,6 @@
 #include "features/commerce/recharge/recharge_ctrl.h"
 
+#include "features/commerce/recharge/recharge_check_view.h"
 #include "features/commerce/recharge/recharge_reward_data.h"
 #include "features/commerce/recharge/recharge_view.h"
 #include "features/hud/hud.h"
@@ -27,7 +28,9 @@ constexpr int kIconOrder = 10;
 
 }  // namespace
 
-RechargeCtrl::RechargeCtrl() : view_(std::make_unique<RechargeView>(data_)) {
+RechargeCtrl::RechargeCtrl()
+    : view_(std::make_unique<RechargeView>(data_)),
+      check_view_(std::make_unique<RechargeCheckView>(data_)) {
   scope_ += MoneyPath::Record().Connect([this] { OnRecord(); });
   RechargeRewardData::RegisterUnlockConditions(scope_);
   RegisterMirror(data_.month_card, {RemindId::recharge_chongzhi});
@@ -70,6 +73,9 @@ RechargeCtrl::RechargeCtrl() : view_(std::make_unique<RechargeView>(data_)) {
   scope_ +=
       UiInstanceMgr::Instance().open_recharge.Provide([this] { Open(recharge::RechargeTab::CZ); });
   scope_ += Tour::Add(*view_, [this] { Open(recharge::RechargeTab::CZ); });
+  scope_ += Tour::Add(*check_view_, [this] { CheckOpen(); });
+  // The panel stands beside the window, and goes with it.
+  scope_ += view_->Closed().Connect([this] { CheckClose(); });
 }
 
 RechargeCtrl::~RechargeCtrl() = default;
@@ -81,6 +87,20 @@ void RechargeCtrl::Open(std::optional<recharge::RechargeTab> tab) {
 
 void RechargeCtrl::Flush(recharge::RechargeTab tab) {
   if (view_->IsOpen()) view_->Flush({static_cast<int>(tab)});
+}
+
+void RechargeCtrl::CheckOpen(std::optional<int> above_z_order) {
+  check_view_->CheckOpen(above_z_order);
+}
+
+void RechargeCtrl::CheckClose() {
+  if (check_view_->IsOpen()) check_view_->Close(CloseReason::kSystem);
+}
+
+bool RechargeCtrl::CheckIsOpen() const { return check_view_->IsOpen(); }
+
+void RechargeCtrl::CheckFlush() {
+  if (check_view_->IsOpen()) check_view_->Flush();
 }
 
 void RechargeCtrl::SendBuyInvestCard(int card_type) { Send(CSBuyInvestCard{card_type}); }
@@ -117,6 +137,8 @@ void RechargeCtrl::OnRecord() {
     SysMsgCtrl::FloatingLabel(Lang("Recharge", "Arrived", history - *told_history_));
   }
   told_history_ = history;
+  // A bonus just used leaves the panel.
+  CheckFlush();
 }
 
 namespace recharge {
@@ -126,6 +148,14 @@ bool IsOpenRecharge() { return RechargeData::IsOpenRecharge(); }
 void Open(std::optional<RechargeTab> tab) { RechargeCtrl::Instance().Open(tab); }
 
 void Pay(PayKind kind, int money, int param) { RechargeCtrl::Instance().Pay(kind, money, param); }
+
+void OpenCheck(std::optional<int> above_z_order) {
+  RechargeCtrl::Instance().CheckOpen(above_z_order);
+}
+
+std::optional<std::string> GetVipLevelRes(int vip_level) {
+  return RechargeData::GetVipLevelRes(vip_level);
+}
 
 }  // namespace recharge
 

@@ -9,6 +9,7 @@
 
 namespace corvanth {
 
+class RechargeCheckView;
 class RechargeView;
 
 // The hub of paying for gold: the recharge window, and the one payment call with its refusals.
@@ -19,6 +20,12 @@ class RechargeCtrl : public BaseController, public Singleton<RechargeCtrl> {
 
   void Open(std::optional<recharge::RechargeTab> tab = std::nullopt);
   void Flush(recharge::RechargeTab tab);
+  // The shortcut panel: just above the window of that z-order, or above everything open.
+  void CheckOpen(std::optional<int> above_z_order = std::nullopt);
+  void CheckClose();
+  bool CheckIsOpen() const;
+  // Redraws the panel while it is open.
+  void CheckFlush();
   // Pays for the top-up tier at that price.
   void Recharge(int money) { Pay(PayKind::kGold, money); }
   void Pay(PayKind kind, int money, int param = 0);
@@ -31,6 +38,7 @@ class RechargeCtrl : public BaseController, public Singleton<RechargeCtrl> {
 
   RechargeData data_;
   std::unique_ptr<RechargeView> view_;
+  std::unique_ptr<RechargeCheckView> check_view_;
   // The lifetime top-up that the last record told, to tell the player what a new one brings.
   std::optional<int64_t> told_history_;
   // The top-up count that the last record told, 0 before any: a change asks after the super-VIP

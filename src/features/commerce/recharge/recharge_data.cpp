@@ -2,8 +2,10 @@
 
 #include <algorithm>
 
+#include "base/format.h"
 #include "base/maths.h"
 #include "framework/global_config.h"
+#include "framework/resources/ui_folders.h"
 #include "framework/tables/config_manager.h"
 #include "framework/time_ctrl.h"
 #include "player/role/role_data.h"
@@ -13,15 +15,23 @@ namespace corvanth {
 namespace {
 
 constexpr TableName kStoreTiers{"recharge_auto"};
-constexpr TableName kStoreRewards{"chongzhireward_auto"};
+// Of these tables this reads the tiers' bonuses only; the reward model reads the rest.
+constexpr TableName kStoreRewards{.name = "chongzhireward_auto", .partial = true};
 constexpr TableName kAppStoreTiers{"rechargeappstore_auto"};
-constexpr TableName kAppStoreRewards{"chongzhirewardappstore_auto"};
+constexpr TableName kAppStoreRewards{.name = "chongzhirewardappstore_auto", .partial = true};
 constexpr int kForceStore = 1;
 constexpr int kForceAppStore = 2;
 constexpr int64_t kDaySeconds = 86400;
 constexpr int kCardTypes[] = {0, 1};
 // The log-in reminder of the investment cards lasts for the server's first week.
 constexpr int kCardOfferDays = 7;
+// A reward row of this type marks a tier for the shortcut panel.
+constexpr int kCheckRewardType = 2;
+// The panel has room for this many tiers; with more, it is not shown.
+constexpr size_t kMostCheckTiers = 3;
+// VIP levels past the ordinary ones have pictures of their own.
+constexpr int kLastOrdinaryVipLevel = 18;
+constexpr int kTopVipLevel = 24;
 
 bool UsesAppStoreSet() {
   const GlobalConfig& config = GLOBAL_CONFIG();
@@ -69,6 +79,41 @@ const RechargeTierRow* RechargeData::GetFirstReward(int tier_id) const {
 
 const RechargeRewardRow* RechargeData::GetExtraReward(int64_t gold) const {
   return FindBy(rewards_->reward, &RechargeRewardRow::chongzhi, gold);
+}
+
+std::vector<FirstRewardCandidate> RechargeData::GetFirstRewardList() const {
+  std::vector<FirstRewardCandidate> candidates;
+  if (!MoneyPath::Record().Received()) return candidates;
+  for (int place = 1; place <= std::ssize(Tiers()); ++place) {
+    const RechargeRewardRow* reward = At(rewards_->reward, place - 1);
+    if (!reward || reward->reward_type != kCheckRewardType) continue;
+    candidates.push_back({.is_reward = GetIsFirstReward(place).value_or(false), .key = place + 1});
+  }
+  return candidates;
+}
+
+std::vector<const RechargeTierRow*> RechargeData::GetCheckTiers() const {
+  std::vector<const RechargeTierRow*> tiers;
+  for (const FirstRewardCandidate& candidate : GetFirstRewardList()) {
+    const RechargeTierRow* tier = GetFirstReward(candidate.key);
+    if (tier && candidate.is_reward) tiers.push_back(tier);
+  }
+  if (tiers.size() > kMostCheckTiers) tiers.clear();
+  return tiers;
+}
+
+std::optional<std::string> RechargeData::GetVipLevelRes(int vip_level) {
+  if (vip_level <= kLastOrdinaryVipLevel || vip_level > kTopVipLevel) return std::nullopt;
+  // Level 19 has the plain name; 20 to 24 add the digits 2 to 6.
+  const int rank = vip_level - kLastOrdinaryVipLevel;
+  return ResPath::GetVipResPath(rank == 1 ? std::string("vip_shine_font_title")
+                                          : Format("vip_shine_font_title%d", rank));
+}
+
+std::optional<VipRankTitle> RechargeData::GetImgVipPrivilegeTitleRes(int vip_level) {
+  if (vip_level <= kLastOrdinaryVipLevel) return std::nullopt;
+  return VipRankTitle{.picture = ResPath::GetVipResPath("vip_privilege_title3"),
+                      .number = vip_level - kLastOrdinaryVipLevel};
 }
 
 std::vector<RechargeEntry> RechargeData::GetShowList() const {

@@ -113,6 +113,21 @@ struct MonthCardRecord {
 // The kinds of a top-up list entry.
 enum class RechargeItemType { NORMAL = 1, REWARD = 2, CARD = 3, CHAOZHI = 4 };
 
+// A tier that the shortcut panel may offer: `key` is the tier's id, `is_reward` whether the first
+// bonus that stands for it is still to be had.
+struct FirstRewardCandidate {
+  bool is_reward = false;
+  int key = 0;
+  bool operator==(const FirstRewardCandidate&) const = default;
+};
+
+// The heading of a VIP level above the ordinary ones: its picture and the level's number among the
+// higher ranks.
+struct VipRankTitle {
+  std::string picture;
+  int number = 0;
+};
+
 struct RechargeEntry {
   int id = 0;
   int money = 0;
@@ -146,6 +161,12 @@ class RechargeData : public Singleton<RechargeData> {
   std::optional<bool> GetIsFirstReward(int place) const;
   const RechargeTierRow* GetFirstReward(int tier_id) const;
   const RechargeRewardRow* GetExtraReward(int64_t gold) const;
+  // The shortcut panel's candidates: for each place p whose reward row (the p-th) is marked for the
+  // panel, the tier after it, offered while the bonus of place p is still to be had. Empty before
+  // the server's first record.
+  std::vector<FirstRewardCandidate> GetFirstRewardList() const;
+  // The tiers that the shortcut panel shows, in order.
+  std::vector<const RechargeTierRow*> GetCheckTiers() const;
   // The listed tiers, the month-card tier first and then by price.
   std::vector<RechargeEntry> GetShowList() const;
   // The tier row of a gold entry; null for a card entry or a tier that is gone.
@@ -153,6 +174,13 @@ class RechargeData : public Singleton<RechargeData> {
   const RechargeCardRow* GetCardData(const RechargeEntry& entry) const;
   // The place (from 1) of the tier with that id, if there is one.
   std::optional<int> PlaceOf(int tier_id) const;
+
+  // ---- VIP pictures ----
+
+  // The shining title of VIP levels 19 to 24; nothing for any other level.
+  static std::optional<std::string> GetVipLevelRes(int vip_level);
+  // For a level above 18, the heading of the higher ranks; nothing for the others.
+  static std::optional<VipRankTitle> GetImgVipPrivilegeTitleRes(int vip_level);
 
   // ---- The month card ----
 

@@ -1,39 +1,202 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
 
+#include "base/fields.h"
 #include "base/token.h"
+#include "framework/tables/table.h"
+#include "protocol/common_struct.h"
 
 namespace corvanth {
 
-// The recharge rewards as the role's top-up record carries them: the first-recharge tiers, the
-// repeat and third rewards, and the day counts and claim bits of the daily rewards. Nothing is
-// kept here; every answer reads the server's last record, and before it every bit reads clear
-// and every count 0.
+// ---- firstchongzhirewardcfg_auto ----
+
+struct FirstRechargeRow {
+  int first_chongzhi_type = 0;  // The tier, 1 to 3, equal to its place.
+  int64_t need_total_chongzhi = 0;
+  std::string show_left;
+  std::string show_right;
+  // By base profession.
+  std::vector<ItemDataWrapper> reward_item_prof_1;
+  std::vector<ItemDataWrapper> reward_item_prof_2;
+  std::vector<ItemDataWrapper> reward_item_prof_3;
+  std::vector<ItemDataWrapper> reward_item_prof_4;
+  FIELDS(first_chongzhi_type, need_total_chongzhi, show_left, show_right, reward_item_prof_1,
+         reward_item_prof_2, reward_item_prof_3, reward_item_prof_4)
+};
+
+// The older daily first-recharge series: three rewards for each day of an eight-day cycle.
+struct DailyFirstRechargeRow {
+  int opengame_day = 1;  // The cycle day, 1 to 8.
+  int daily_first_chongzhi_type = 1;
+  int64_t need_total_chongzhi = 0;
+  ItemDataWrapper reward_item1;  // An item_id of 0 is none.
+  ItemDataWrapper reward_item2;
+  std::vector<ItemDataWrapper> reward_item;
+  FIELDS(opengame_day, daily_first_chongzhi_type, need_total_chongzhi, reward_item1, reward_item2,
+         reward_item)
+};
+
+struct DailyFirstRechargeDayRow {
+  int total_first_chongzhi_type = 0;
+  std::vector<ItemDataWrapper> reward_item;
+  FIELDS(total_first_chongzhi_type, reward_item)
+};
+
+struct FirstRechargeTable {
+  static constexpr TableName kTable{"firstchongzhirewardcfg_auto"};
+  std::vector<FirstRechargeRow> first_chongzhi_reward;
+  std::vector<DailyFirstRechargeRow> daily_chongzhi_reward;
+  std::vector<DailyFirstRechargeDayRow> total_chongzhi_reward;
+  FIELDS(first_chongzhi_reward, daily_chongzhi_reward, total_chongzhi_reward)
+};
+
+// ---- daily_total_recharge_auto: both sheets are grouped by level band, in ascending order ----
+
+struct DailyTotalRechargeRow {
+  int role_level = 0;  // The band's lowest level.
+  int seq = 0;         // The tier less 1.
+  int64_t need_recharge_gold = 0;
+  std::vector<ItemDataWrapper> reward_item;
+  int show_effect = 0;  // The showcase's base id; the role's base profession is added.
+  std::string pos_x_y;  // "x|y"
+  FIELDS(role_level, seq, need_recharge_gold, reward_item, show_effect, pos_x_y)
+};
+
+struct RechargeDayRow {
+  int role_level = 0;
+  int seq = 0;
+  int total_recharge_day = 0;
+  ItemDataWrapper reward_item;
+  FIELDS(role_level, seq, total_recharge_day, reward_item)
+};
+
+struct DailyTotalRechargeTable {
+  static constexpr TableName kTable{"daily_total_recharge_auto"};
+  std::vector<DailyTotalRechargeRow> daily_total_recharge_reward;
+  std::vector<RechargeDayRow> total_recharge_day_reward;
+  FIELDS(daily_total_recharge_reward, total_recharge_day_reward)
+};
+
+// ---- chongzhireward_auto, the sheets of the rewards ----
+
+struct RechargeRewardOtherRow {
+  ItemDataWrapper zai_chongzhi_reward_item;
+  ItemDataWrapper third_chongzhi_reward_item;
+  ItemDataWrapper daily_first_recharge_extra_reward_item;
+  int64_t zai_chongzhi_need_chongzhi = 0;
+  int64_t third_chongzhi_need_chongzhi = 0;
+  FIELDS(zai_chongzhi_reward_item, third_chongzhi_reward_item,
+         daily_first_recharge_extra_reward_item, zai_chongzhi_need_chongzhi,
+         third_chongzhi_need_chongzhi)
+};
+
+struct WeekdayStageRow {
+  int day_of_week = 0;  // 0 for Sunday to 6 for Saturday.
+  int seq = 0;          // The stage, 0 to 3.
+  int64_t need_total_chongzhi = 0;
+  ItemDataWrapper reward_item;  // A gift whose contents are the stage's reward.
+  FIELDS(day_of_week, seq, need_total_chongzhi, reward_item)
+};
+
+struct RechargeRewardSheets {
+  static constexpr TableName kTable{.name = "chongzhireward_auto", .partial = true};
+  std::vector<RechargeRewardOtherRow> other;
+  std::vector<WeekdayStageRow> weekday_total_chongzhi;
+  FIELDS(other, weekday_total_chongzhi)
+};
+
+// One reward for the days with a top-up, of the role's band.
+struct RechargeDayEntry {
+  int fetch_flag = -1;  // -1 not reached, 0 to claim, 1 claimed.
+  ItemDataWrapper reward_item;
+  int total_recharge_day = 0;
+};
+
+// The recharge rewards: the top-up record that the server keeps, read against their tables. It
+// decides nothing; before the first record no reward can be claimed, every bit reads clear and
+// every count 0.
 namespace RechargeRewardData {
 
 inline constexpr int kFirstRechargeTiers = 3;
+inline constexpr int kDailyTotalTiers = 3;
+inline constexpr int kWeekdayStages = 4;
+inline constexpr int kDailyFirstTypes = 3;
+inline constexpr int kCycleDays = 8;
+// A weekday's stages run from six in the morning to six the next.
+inline constexpr int64_t kWeekdayShift = 6 * 3600;
 // The repeat and third rewards' states.
 inline constexpr int kNotReached = 0;
 inline constexpr int kClaimable = 1;
 inline constexpr int kClaimed = 2;
 
 bool HasRecord();
-// Tier t, 1 to 3: bit t of the first-recharge flags.
+
+// ---- Level bands ----
+// The band of a level among bands in ascending order: the highest not above it, the first for a
+// level below them all, and none at or above the last, which only closes the table.
+std::optional<int> FindBand(std::span<const int> bands, int level);
+
+// ---- First-recharge tiers (1 to 3) ----
+// Bit t of the first-recharge flags.
 bool IsFirstRechargeFetched(int tier);
+std::optional<int64_t> GetFirstRechargeNeedGold(int tier);
+// The highest tier's amount; nothing without tiers.
+std::optional<int64_t> GetFirstRechargeMaxNeedGold();
+std::optional<FirstRechargeRow> GetFirstRechargeRow(int tier);
+// A copy of the tier's rewards for the role's base profession; tier 1's second reward comes with
+// one star.
+std::vector<ItemDataWrapper> GetFirstRechargeRewardData(int tier);
+// A tier whose amount the lifetime top-up reaches is not claimed yet.
+bool CanGetFirstRechargeReward();
+
+// ---- The repeat and third rewards ----
 int AgainState();
 int ThirdState();
-// Days with a recharge, for the daily first-recharge series.
-int GetDailyRechargeTotalDays();
-// Days with a recharge, for the recharge-days rewards.
+bool CanGetRechargeAgainReward();
+bool CanGetRechargeThirdReward();
+// The contents of their gifts.
+std::vector<ItemDataWrapper> GetZaiRechargeExtraReward();
+std::vector<ItemDataWrapper> GetSanRechargeExtraReward();
+
+// ---- Daily total top-up tiers (1 to 3) and the days with a top-up, by the role's band ----
+// Nothing for a tier that the role's band lacks: such a tier cannot be reached.
+std::optional<DailyTotalRechargeRow> GetDailyTotalRechargeReward(int tier);
+// Bit seq of the daily tiers' claims.
+bool GetTotalRechargeFetchRewardFlag(int seq);
+std::vector<RechargeDayEntry> GetDailyTotalRechargeRightReward();
 int GetDailyTotalRechargeTotalDay();
-// Bit i of the daily first-recharge word.
-bool GetDailyRechargeFetchFlag(int type);
 // Bit n of the recharge-days claims.
 bool GetTotalRechargeTotalDayFetchRewardFlag(int n);
+// A daily tier is reached and unclaimed, or a recharge-days reward is there to claim.
+bool GetDailyTotalRechargeRemind();
+
+// ---- Weekday cumulative stages (0 to 3) ----
+// 0 for Sunday to 6 for Saturday, of the server time less six hours, in local time.
+int WeekdayOf(int64_t server_seconds);
+// What the stages count; nothing without a record.
+std::optional<int64_t> GetTotalRecharge();
+std::optional<WeekdayStageRow> GetWeekdayStageRow(int seq);
+std::optional<int64_t> GetChongzhiBySeq(int seq);
+std::vector<ItemDataWrapper> GetItemListBySeq(int seq);
+uint32_t GetRechargeFetchFlag();
+bool CanGetRechargeTotalDailyReward();
+
+// ---- The daily first-recharge series ----
+// 1 to 8 for an open-server day from 1, then again; 0 for none.
+int CycleDay(int open_server_day);
+std::optional<DailyFirstRechargeRow> GetCurDayDailyRechargeReward(int type);
+// Bit i of the series' word, which the weekday stages share.
+bool GetDailyRechargeFetchFlag(int type);
+int GetDailyRechargeTotalDays();
+bool GetIsHasRechargeDailyReward();
 
 // The unlock conditions of the functions that read the record, for as long as the scope lives: each
-// opens only while recharge is on and the server's record is there,, the first recharge while a
+// opens only while recharge is on and the server's record is there, the first recharge while a
 // tier is still to be claimed, the repeat reward until it is claimed and the third after it.
 void RegisterUnlockConditions(Scope& scope);
 

@@ -7,6 +7,8 @@
 #include "framework/language.h"
 #include "framework/resources/ui_folders.h"
 #include "framework/util/common_data_manager.h"
+#include "player/activity/activity_data.h"
+#include "protocol/activity_type.h"
 #include "ui/controls/alert.h"
 
 namespace corvanth {
@@ -45,6 +47,12 @@ std::string OfferText(const RechargeEntry& entry, const RechargeTierRow& tier,
                                 ? Lang("Recharge", "RechargeAlert", tier.money, tier.gold)
                                 : Lang("Recharge", "RechargeBangDiLibao", tier.money);
   return bonus.show_discretion.empty() ? offer : offer + "<br>" + bonus.show_discretion;
+}
+
+// While the double top-up runs, the confirmation says what the tier brings in all.
+std::string DoubleGoldLine(const RechargeTierRow& tier) {
+  if (!ActivityData::Instance().GetActivityIsOpen(ACTIVITY_TYPE::RAND_CHONGZHI_DOUBLE)) return "";
+  return Lang("Recharge", "IsDoubleGold", tier.gold * 2);
 }
 
 }  // namespace
@@ -105,6 +113,7 @@ void TopUpPage::Confirm(const RechargeEntry& entry) {
   if (entry.is_mouth_card_day && data_.GetMouthCardDay().time > 0) return;
   std::string text = OfferText(entry, *tier, data_.GetExtraReward(tier->gold));
   text += "<br>" + Lang("Recharge", "WarmPrompt");
+  if (const std::string line = DoubleGoldLine(*tier); !line.empty()) text += "<br>" + line;
   if (!login::PaysRealMoney()) text += "<br>" + Lang("Recharge", "NoRealMoney");
   const int money = entry.money;
   UntilClose() += Alert::Ask({.text = std::move(text), .on_ok = [money] {

@@ -6,12 +6,15 @@
 #include "base/log.h"
 #include "base/text.h"
 #include "base/timers.h"
+#include "features/commerce/recharge/recharge_data.h"
 #include "features/common/items/base_cell.h"
 #include "framework/language.h"
+#include "framework/resources/ui_folders.h"
 #include "framework/time_ctrl.h"
 #include "player/role/role_data.h"
 #include "player/vip/vip_ctrl.h"
 #include "ui/controls/alert.h"
+#include "ui/controls/number_bar.h"
 #include "ui/controls/progress_bar.h"
 
 namespace corvanth {
@@ -21,6 +24,9 @@ constexpr std::string_view kCountDown = "vipcard_end_countdown";
 constexpr int64_t kDaySeconds = 86400;
 constexpr int64_t kHourSeconds = 3600;
 constexpr double kFullBar = 100;
+constexpr std::string_view kBadgeDigits = "res/xui/vip/num_101_";
+constexpr std::string_view kTitleDigits = "res/xui/vip/num_102_";
+constexpr std::string_view kCapabilityDigits = "res/xui/common/num_107_";
 
 const VipData& Data() { return VipData::Instance(); }
 
@@ -59,6 +65,11 @@ void VipTypeItemRender::OnFlush() {
 
 void VipPage::LoadCallBack() {
   progress_ = Place<ProgressBar>("prog_vip_progress", "progress_gold");
+  badge_now_ = Place<NumberBar>("ph_num_now", kBadgeDigits, NumberBarGravity::Center);
+  badge_next_ = Place<NumberBar>("ph_num_next", kBadgeDigits, NumberBarGravity::Center);
+  title_number_ = Place<NumberBar>("ph_title_num", kTitleDigits, NumberBarGravity::Left);
+  capability_ = Place<NumberBar>("ph_capability", kCapabilityDigits, NumberBarGravity::Left);
+  showcase_.Build(*this);
   for (int cell = 0; cell < kGiftCells; ++cell) {
     gift_cells_[cell] = &Place<BaseCell>(Format("ph_gift_%d", cell + 1));
   }
@@ -120,8 +131,8 @@ void VipPage::FlushProgress() {
   const int top = VipData::GetMaxVIPLevel();
   progress_->SetPercent(ProgressPercent(*progress));
   Text("lbl_vip_progress").Set(Format("%d/%d", progress->current, progress->needed));
-  Text("lbl_level_now").Set(Format("VIP %d", level));
-  Text("lbl_level_next").Set(Format("VIP %d", level < top ? level + 1 : level));
+  DrawBadge("now", level);
+  DrawBadge("next", level < top ? level + 1 : level);
   Rich("rich_vip_tips").Set(level < top ? Lang("Vip", "VipUpTips") : Lang("Vip", "MaxLevel"));
   SetVipBottomData();
 }
@@ -131,9 +142,17 @@ void VipPage::OnClickVipType(int level) {
   SetVipBottomData();
 }
 
+void VipPage::DrawBadge(std::string_view side, int level) {
+  const std::optional<std::string> picture = RechargeData::GetVipLevelRes(level);
+  Show(Format("img_badge_%s", side), picture.has_value());
+  Show(Format("layout_digits_%s", side), !picture);
+  if (picture) return Image(Format("img_badge_%s", side)).SetPicture(*picture);
+  (side == "now" ? badge_now_ : badge_next_)->SetNumber(level);
+}
+
 void VipPage::SetVipBottomData() {
   const int level = vip_index_;
-  Text("lbl_vip_title").Set(Lang("Vip", "VipTeQuan", LevelName(level)));
+  DrawTitle(level);
   Rich("rich_vip_desc").Set(AsMarkup(data_.GetVipLevelDesribe(level).value_or("")));
   const VipLevelRewardRow* bag = data_.GetRewardItemData(level);
   Show("layout_gift", bag != nullptr);
@@ -142,15 +161,42 @@ void VipPage::SetVipBottomData() {
   for (int cell = 0; cell < kGiftCells; ++cell) {
     gift_cells_[cell]->SetData(cell < std::ssize(items) ? items[cell] : ItemDataWrapper{});
   }
-  Text("lbl_former_cost").Set(std::to_string(bag->former_cost));
-  Text("lbl_cost").Set(std::to_string(bag->cost));
+  Text("lbl_vip_name").Set(Lang("Vip", "VipTeQuan", LevelName(level)));
+  const VipLevelRewardRow* show = data_.GetImgData(level);
+  if (!show) return;
+  showcase_.Show(*show);
+  DrawCapability(*show);
+  Text("lbl_former_cost").Set(std::to_string(show->former_cost));
+  Text("lbl_cost").Set(std::to_string(show->cost));
+  SetBtnEnabled(level);
+}
+
+// The heading over the showcase: the higher ranks count again from 1 under a picture of their own.
+void VipPage::DrawTitle(int level) {
+  const std::optional<VipRankTitle> rank = RechargeData::GetImgVipPrivilegeTitleRes(level);
+  Image("img_privilege_title")
+      .SetPicture(rank ? rank->picture : ResPath::GetVipResPath("vip_privilege_title"));
+  title_number_->SetNumber(rank ? rank->number : level);
+}
+
+void VipPage::DrawCapability(const VipLevelRewardRow& row) {
+  const bool has_capability = row.fighting_capacity > 0;
+  Show("layout_tips_1", has_capability);
+  Show("img_vip_tips", !has_capability);
+  if (has_capability) return capability_->SetNumber(row.fighting_capacity);
+  if (!row.show_dec2.empty())
+    Image("img_vip_tips").SetPicture(ResPath::GetVipResPath(row.show_dec2));
+}
+
+void VipPage::SetBtnEnabled(int level) {
   if (!data_.GetFetchFlag()) return;
   const bool bought = data_.IsLevelGiftBought(level);
   Show("img_vip_remind", data_.CanBuyLevelGift(level));
   PushButton& button = Button("btn_gift_bag");
   button.SetEnabled(data_.CanBuyLevelGift(level));
   const bool reached = level <= VipData::GetRoleVipLevel();
-  button.SetCaption(Lang("Common", bought && reached ? "AlreadyPurchase" : "CanPurchase"));
+  if (!bought) return button.SetCaption(Lang("Common", "CanPurchase"));
+  if (reached) button.SetCaption(Lang("Common", "AlreadyPurchase"));
 }
 
 // Gold is spent only after the player says yes; short of gold, the server's refusal says so.

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "base/token.h"
+#include "features/commerce/recharge/vip_showcase.h"
 #include "player/vip/vip_data.h"
 #include "ui/lists/list_view.h"
 #include "ui/windows/tab_page.h"
@@ -10,6 +11,7 @@
 namespace corvanth {
 
 class BaseCell;
+class NumberBar;
 class ProgressBar;
 
 // A VIP card that makes the role a VIP for a time.
@@ -47,7 +49,12 @@ class VipPage : public TabPage {
   void OnClickBugGiftBag();
   void StartCountDown();
   void FlushProgress();
+  // A badge of a VIP level: its shining title where it has one, else its number.
+  void DrawBadge(std::string_view side, int level);
   void SetVipBottomData();
+  void DrawTitle(int level);
+  void DrawCapability(const VipLevelRewardRow& row);
+  void SetBtnEnabled(int level);
 
   const VipData& data_;
   std::optional<VipCardRow> card_;
@@ -56,6 +63,11 @@ class VipPage : public TabPage {
   Handle<ListView<VipCardItemRender>> cards_;
   Handle<ListView<VipTypeItemRender>> strip_;
   Handle<ProgressBar> progress_;
+  Handle<NumberBar> badge_now_;
+  Handle<NumberBar> badge_next_;
+  Handle<NumberBar> title_number_;
+  Handle<NumberBar> capability_;
+  VipShowcase showcase_;
   std::array<BaseCell*, kGiftCells> gift_cells_{};
   Token count_down_;
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "features/common/tips/item_actions.h"
+#include "features/common/tips/item_sources.h"
 #include "features/common/tips/item_tip.h"
 #include "features/common/tips/shop_tip.h"
 #include "framework/base_controller.h"
@@ -29,6 +30,7 @@ class TipsCtrl : public BaseController, public Singleton<TipsCtrl> {
   ItemTip item_tip_;
   ShopTip shop_tip_;
   ItemActions actions_;
+  ItemSources sources_;
 };
 
 }  // namespace corvanth

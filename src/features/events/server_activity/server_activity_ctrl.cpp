@@ -4,6 +4,7 @@
 #include "features/events/server_activity/act_collect_items_view.h"
 #include "features/events/server_activity/act_discount_data.h"
 #include "features/events/server_activity/act_equip_views.h"
+#include "features/events/server_activity/act_mi_gong_xun_bao.h"
 #include "features/events/server_activity/act_open_server_view.h"
 #include "features/events/server_activity/act_purchase_list_view.h"
 #include "features/events/server_activity/server_activity_data.h"
@@ -116,6 +117,9 @@ void ServerActivityCtrl::RegisterPages() {
   });
   scope_ += events.pages.Register(ActivitySubViewCfg::ACT_EQUIP_GIFT, [](const auto& args) {
     return std::make_unique<ActEquipGiftView>(args);
+  });
+  scope_ += events.pages.Register(ActivitySubViewCfg::ACT_MIGONG_XUNBAO, [](const auto& args) {
+    return std::make_unique<ActMiGongXunBao>(args);
   });
 }
 

@@ -8,6 +8,7 @@
 #include "features/growth/mount_lines/mount_ling_chong_display_box.h"
 #include "features/growth/mount_lines/mount_ling_chong_view.h"
 #include "features/guidance/item_prompts/item_prompts.h"
+#include "features/hud/hud.h"
 #include "framework/constants/guide_module_name.h"
 #include "framework/resources/res_path.h"
 #include "framework/resources/ui_folders.h"
@@ -24,6 +25,10 @@ namespace corvanth {
 namespace {
 
 namespace Line = MOUTN_LINGCHONG_APPE_TYPE;
+
+// The HUD's button of the growth window, in the menu beside the looks and the guild.
+constexpr std::string_view kHudIcon = "btn_mount_lingchong";
+constexpr int kHudIconOrder = 9;
 
 // The red dots of each line, by line: its own, and the appearance window's, which this controller
 // counts again whenever the line changes while the appearance window registers its check.
@@ -112,6 +117,10 @@ void MountLingChongCtrl::RegisterWindows() {
   scope_ += FunOpen::Instance().RegisterRoute(
       devour_view_->Name(),
       [this](std::optional<int>, const RouteParams&) { LingchongDevourOpen(); });
+  scope_ += Hud::AddIcon({.name = kHudIcon,
+                          .order = kHudIconOrder,
+                          .route = GuideModuleName::MountLingChong,
+                          .remind_group = RemindGroupId::MountLingChong});
   scope_ += Tour::Add(*view_);
   scope_ += Tour::Add(*devour_view_);
   scope_ += Tour::Add(*display_box_, [this] { OpenTourDisplayBox(); });

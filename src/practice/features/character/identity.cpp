@@ -1,5 +1,7 @@
-// Who a role is: its name, profession and head picture; and finding a player by name.
+// Who a role is: its name, profession and head picture, and the name of the guild it leads; and
+// finding a player by name.
 
+#include <algorithm>
 #include <deque>
 #include <string>
 
@@ -9,13 +11,17 @@
 #include "practice/features/character/skills.h"
 #include "practice/features/inventory/bag.h"
 #include "practice/features/login/login.h"
+#include "practice/features/social/guild/guild.h"
 #include "practice/features/world/world.h"
+#include "protocol/guild.h"
 #include "protocol/prof_change.h"
+#include "protocol/role.h"
 
 namespace corvanth::practice {
 namespace {
 
 constexpr int kNameScroll = 26916;
+constexpr int kGuildNameScroll = 26917;
 constexpr int kSeekersCompass = 26919;
 constexpr int kMirrorOfRebirth = 26920;
 
@@ -42,8 +48,9 @@ struct AvatarState {
 class Identity : public Feature {
  public:
   explicit Identity(Server& server) : Feature(server) {
-    Use<Bag>().AddVeteranKit({{26916, 2, 1}, {26919, 5}, {26920, 1}});
+    Use<Bag>().AddVeteranKit({{26916, 2, 1}, {26917, 1}, {26919, 5}, {26920, 1}});
     On(&Identity::OnRename);
+    On(&Identity::OnGuildRename);
     On(&Identity::OnSeek);
     On(&Identity::OnChangeProf);
     On(&Identity::OnSetAvatar);
@@ -71,6 +78,24 @@ class Identity : public Feature {
     RoleVo& vo = Use<Roles>().Vo(player);
     vo.name = vo.role_name = player.role.role_name = request.new_name;
     World::PlaceOf(player).Broadcast(SCRoleResetName{vo.obj_id, request.new_name});
+  }
+
+  // Only the leader renames the guild, with a scroll, to a name that no guild bears; the members
+  // on line hear it.
+  void OnGuildRename(Player& player, const CSGuildResetName& request) {
+    Guild& guilds = Use<Guild>();
+    GuildRecord* guild = guilds.GuildOf(player.role.role_id);
+    if (!guild || guilds.PostOf(player.role.role_id) != GuildPost::kLeader)
+      return player.Refuse("Only the guild leader may rename the guild.");
+    if (!Login::IsGoodName(request.new_name)) return player.Refuse("That name will not do.");
+    const auto is_taken = [&](const GuildRecord& other) { return other.name == request.new_name; };
+    if (std::ranges::any_of(guilds.Guilds().guilds, is_taken))
+      return player.Refuse("That name is taken.");
+    if (!Use<Bag>().Take(player, kGuildNameScroll, 1)) return;
+    guild->name = request.new_name;
+    const SCGuildResetName renamed{.guild_id = guild->guild_id, .new_name = guild->name};
+    for (const GuildMemberEntry& member : guild->members)
+      if (Player* online = server_.FindPlayer(member.uid)) online->Send(renamed);
   }
 
   // Only a search that finds someone uses the compass up.

@@ -9,7 +9,9 @@
 #include "base/log.h"
 #include "platform/digests.h"
 #include "practice/features/character/roles.h"
+#include "practice/features/commerce/recharge_reward.h"
 #include "practice/features/commerce/vip.h"
+#include "practice/features/events/activities.h"
 #include "practice/features/events/calendar.h"
 #include "practice/features/login/login.h"
 #include "protocol/invest.h"
@@ -33,11 +35,6 @@ constexpr int kMonthCardDays = 30;
 constexpr int64_t kMonthCardDailyBindGold = 100;
 constexpr int kRechargeScale = 10;
 constexpr int kCardTypes = 2;
-// The repeat and the third recharge rewards are reached at these lifetime totals.
-constexpr int64_t kAgainNeed = 60000;
-constexpr int64_t kThirdNeed = 200000;
-constexpr int kNotReached = 0;
-constexpr int kClaimable = 1;
 
 struct RechargeTable {
   struct Tier {
@@ -200,6 +197,21 @@ class Recharge : public Feature {
     });
   }
 
+  // The record, with the marks of the rewards that topping up leads to.
+  SCChongZhiInfo Info(Player& player) {
+    const RechargeState& state = StateOf(player);
+    SCChongZhiInfo info{.history_recharge = state.history,
+                        .history_recharge_count = state.count,
+                        .today_recharge = state.today,
+                        .reward_flag = state.reward_flag,
+                        .daily_total_recharge_total_day = state.recharge_days,
+                        .total_chongzhi_day_count = state.recharge_days};
+    Use<RechargeReward>().Fill(player, info);
+    return info;
+  }
+
+  void SendInfo(Player& player) { player.Send(Info(player)); }
+
   void OnEnter(Player& player) override {
     PayOut(player);
     SendCards(player);
@@ -269,7 +281,9 @@ class Recharge : public Feature {
         bonus_bind_gold = reward->extra_bind_gold;
       }
     }
-    state.owed_gold += tier->gold + bonus_gold;
+    // While the double top-up runs ("/gm randact:2055 SECONDS"), the tier's gold is paid twice.
+    const bool doubled = Use<Activities>().IsOpen(ACTIVITY_TYPE::RAND_CHONGZHI_DOUBLE);
+    state.owed_gold += tier->gold * (doubled ? 2 : 1) + bonus_gold;
     state.owed_bind_gold += bonus_bind_gold;
     AddToRecord(player, tier->gold);
     if (order.money == kMonthCardMoney) StartMonthCard(player);
@@ -433,23 +447,7 @@ class Recharge : public Feature {
     if (state.today == 0) ++state.recharge_days;
     state.today += gold;
     ++state.count;
-  }
-
-  void SendInfo(Player& player) {
-    const RechargeState& state = StateOf(player);
-    // The repeat and third rewards have no claim on this server: once reached they wait.
-    const auto reached = [&](int64_t need) {
-      return state.history >= need ? kClaimable : kNotReached;
-    };
-    player.Send(SCChongZhiInfo{.history_recharge = state.history,
-                               .history_recharge_count = state.count,
-                               .today_recharge = state.today,
-                               .reward_flag = state.reward_flag,
-                               .daily_total_recharge_total_day = state.recharge_days,
-                               .total_chongzhi_day_count = state.recharge_days,
-                               .zai_chongzhi_fetch_reward_flag = reached(kAgainNeed),
-                               .third_chongzhi_reward_flag = reached(kThirdNeed),
-                               .diff_wd_chongzhi_value = state.today});
+    Use<RechargeReward>().OnTopUp(player, gold);
   }
 
   std::vector<int64_t> unsent_;
@@ -458,6 +456,12 @@ class Recharge : public Feature {
 }  // namespace
 
 int64_t HistoryRecharge(Player& player) { return player.State<RechargeState>().history; }
+
+SCChongZhiInfo RechargeRecord(Server& server, Player& player) {
+  return server.Use<Recharge>().Info(player);
+}
+
+void SendRechargeRecord(Server& server, Player& player) { server.Use<Recharge>().SendInfo(player); }
 
 REGISTER_FEATURE(Recharge);
 

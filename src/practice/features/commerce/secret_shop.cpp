@@ -13,6 +13,9 @@ constexpr int kTownScene = 101;
 constexpr TilePos kStall{58, 44};
 constexpr int kWaresOnSale = 6;
 constexpr double kSecondsPerHour = 3600;
+// However the saved round stands, a server that has just started sends him to town this soon,
+// so that the roles entering it meet him; he keeps the table's rhythm from there.
+constexpr int64_t kComingAfterStart = 5;
 constexpr int kPriceBindGold = 1;
 constexpr int kPriceCoin = 2;
 
@@ -57,8 +60,8 @@ struct MerchantPurchases {
   FIELDS(round, bought)
 };
 
-// The mysterious merchant: it comes to town on a timer, or at `/gm merchant`, sells each role
-// a few wares within their limits, and moves on.
+// The mysterious merchant: it comes to town soon after the server starts, then on the table's
+// timer, or at `/gm merchant`; sells each role a few wares within their limits, and moves on.
 class SecretShop : public Feature {
  public:
   explicit SecretShop(Server& server) : Feature(server) {
@@ -71,7 +74,12 @@ class SecretShop : public Feature {
   void OnTick(double) override {
     MerchantVisit& visit = server_.Shared<MerchantVisit>();
     const int64_t now = FloorToInt64(server_.Now());
-    if (visit.next_time == 0) visit.next_time = now + Other().refreshtime;
+    if (!has_started_) {
+      has_started_ = true;
+      const bool is_away = visit.leave_time == 0 || now >= visit.leave_time;
+      if (is_away && (visit.next_time == 0 || visit.next_time > now + kComingAfterStart))
+        visit.next_time = now + kComingAfterStart;
+    }
     if (visit.leave_time != 0 && now >= visit.leave_time) {
       visit.leave_time = 0;
       server_.Broadcast(Refresh());
@@ -155,6 +163,8 @@ class SecretShop : public Feature {
     bought += count;
     Use<Bag>().GiveOrKeep(player, {goods});
   }
+
+  bool has_started_ = false;
 };
 
 }  // namespace

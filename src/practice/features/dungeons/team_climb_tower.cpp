@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "practice/features/combat/combat.h"
+#include "practice/features/dungeons/team_copies.h"
 #include "practice/features/inventory/bag.h"
 #include "practice/features/social/society.h"
 #include "practice/features/world/inhabitants.h"
@@ -56,11 +57,11 @@ struct TowerRun {
 
 class TeamClimbTower : public Feature {
  public:
-  explicit TeamClimbTower(Server& server) : Feature(server) {
+  explicit TeamClimbTower(Server& server) : Feature(server), runs_(server) {
     On<CSEnterFB>([this](Player& player, const CSEnterFB& request) {
       if (request.fb_type == FBCT_MULTI_CHALLENGE) Enter(player);
     });
-    On<CSLeaveFB>([this](Player& player) { Leave(player); });
+    On<CSLeaveFB>([this](Player& player) { runs_.Leave(player); });
     // The tower has no entry in the game's windows yet: this takes the player's team in.
     OnGm("teamtower", [this](Player& player, const GmArguments&) { Enter(player); });
     Combat& combat = Use<Combat>();
@@ -71,17 +72,12 @@ class TeamClimbTower : public Feature {
         combat.monster_killed.Connect([this](Player& player, MonsterKill) { OnKill(player); });
   }
 
-  void OnLeave(Player& player) override { Forget(player.role.role_id); }
+  void OnLeave(Player& player) override { runs_.Forget(player.role.role_id); }
 
   void OnTick(double) override {
-    std::vector<int> over;
-    std::vector<int> late;
-    for (auto& [key, run] : runs_) {
-      if (run.kick_out != 0 && Now() >= run.kick_out) over.push_back(key);
-      if (run.kick_out == 0 && Now() >= run.start + kRunSeconds) late.push_back(key);
-    }
-    for (const int key : late) Finish(runs_.at(key), false);
-    for (const int key : over) PutOut(key);
+    runs_.Tick(
+        Now(), [](const TowerRun& run) { return run.start + kRunSeconds; },
+        [this](TowerRun& run) { Finish(run, false); });
   }
 
  private:
@@ -99,25 +95,16 @@ class TeamClimbTower : public Feature {
       if (member->role.level < kLeastLevel) {
         return player.Refuse("The Tower of Trials opens to heroes of level 500.");
       }
-      if (run_of_.contains(member->role.role_id))
+      if (runs_.IsInside(member->role.role_id)) {
         return player.Refuse("Someone is inside already.");
+      }
     }
     const int key = Use<World>().NewSceneKey();
-    TowerRun& run = runs_[key] = {.key = key, .start = Now()};
+    TowerRun& run = runs_.Open(key, players, {.key = key, .start = Now()});
     for (Player* member : players) {
-      run.members.push_back(member->role.role_id);
-      run_of_[member->role.role_id] = key;
       member->Send(SCFbCanEnterResult{.can_enter = 1, .fb_type = FBCT_MULTI_CHALLENGE});
     }
     Climb(run, 1);
-  }
-
-  std::vector<Player*> Players(const TowerRun& run) const {
-    std::vector<Player*> players;
-    for (const int64_t role_id : run.members) {
-      if (Player* player = server_.FindPlayer(role_id)) players.push_back(player);
-    }
-    return players;
   }
 
   void Climb(TowerRun& run, int layer) {
@@ -126,7 +113,7 @@ class TeamClimbTower : public Feature {
     run.layer = layer;
     run.hurt.clear();
     World& world = Use<World>();
-    for (Player* player : Players(run)) {
+    for (Player* player : runs_.Players(run)) {
       world.Teleport(*player, row->scene_id, {}, run.key);
       player->Send(SCSceneFbTimeOut{.time_out = run.start + kRunSeconds});
     }
@@ -151,10 +138,7 @@ class TeamClimbTower : public Feature {
     run.total = static_cast<int>(run.monsters.size());
   }
 
-  TowerRun* RunIn(const Place& place) {
-    const auto run = runs_.find(place.Key());
-    return run != runs_.end() ? &run->second : nullptr;
-  }
+  TowerRun* RunIn(const Place& place) { return runs_.Find(place.Key()); }
 
   // What the blow took off since the monster was last seen goes to whoever struck it.
   void Count(Place& place, WorldObject& attacker, WorldObject& target) {
@@ -168,9 +152,9 @@ class TeamClimbTower : public Feature {
   }
 
   void OnKill(Player& player) {
-    const auto key = run_of_.find(player.role.role_id);
-    if (key == run_of_.end()) return;
-    TowerRun& run = runs_.at(key->second);
+    TowerRun* found = runs_.RunOf(player.role.role_id);
+    if (found == nullptr) return;
+    TowerRun& run = *found;
     Place& place = World::PlaceOf(player);
     if (run.kick_out != 0 || place.Key() != run.key) return;
     Combat& combat = Use<Combat>();
@@ -197,7 +181,7 @@ class TeamClimbTower : public Feature {
     if (row == nullptr) return;
     const auto best =
         std::ranges::max_element(run.hurt, {}, [](const auto& entry) { return entry.second; });
-    for (Player* player : Players(run)) {
+    for (Player* player : runs_.Players(run)) {
       Use<Bag>().GiveOrKeep(*player, row->join_reward);
       if (best != run.hurt.end() && best->first == player->role.role_id) {
         Use<Bag>().GiveOrKeep(*player, row->mvp_reward);
@@ -209,7 +193,8 @@ class TeamClimbTower : public Feature {
     if (run.kick_out != 0) return;
     run.passed = passed;
     run.kick_out = Now() + kKickOutSeconds;
-    for (Player* player : Players(run)) player->Send(SCSceneFbTimeOut{.time_out = run.kick_out});
+    for (Player* player : runs_.Players(run))
+      player->Send(SCSceneFbTimeOut{.time_out = run.kick_out});
     Send(run);
   }
 
@@ -227,36 +212,10 @@ class TeamClimbTower : public Feature {
           {.role_id = role_id, .role_name = player ? player->role.role_name : "", .hurt = hurt});
     }
     std::ranges::sort(info.hurt_list, std::greater{}, &MultiChallengeHurt::hurt);
-    for (Player* player : Players(run)) player->Send(info);
+    for (Player* player : runs_.Players(run)) player->Send(info);
   }
 
-  void Leave(Player& player) {
-    if (!run_of_.contains(player.role.role_id)) return;
-    Forget(player.role.role_id);
-    Use<World>().ReturnToOpenWorld(player);
-  }
-
-  void Forget(int64_t role_id) {
-    const auto key = run_of_.find(role_id);
-    if (key == run_of_.end()) return;
-    const auto run = runs_.find(key->second);
-    run_of_.erase(key);
-    if (run == runs_.end()) return;
-    std::erase(run->second.members, role_id);
-    if (run->second.members.empty()) runs_.erase(run);
-  }
-
-  void PutOut(int key) {
-    const auto run = runs_.find(key);
-    if (run == runs_.end()) return;
-    const std::vector<Player*> players = Players(run->second);
-    for (const int64_t role_id : run->second.members) run_of_.erase(role_id);
-    runs_.erase(run);
-    for (Player* player : players) Use<World>().ReturnToOpenWorld(*player);
-  }
-
-  std::map<int, TowerRun> runs_;   // By the key of the run's copy.
-  std::map<int64_t, int> run_of_;  // By role.
+  TeamCopies<TowerRun> runs_;
 };
 
 }  // namespace

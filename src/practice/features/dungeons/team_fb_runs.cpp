@@ -10,6 +10,7 @@
 
 #include "base/maths.h"
 #include "practice/features/combat/combat.h"
+#include "practice/features/dungeons/team_copies.h"
 #include "practice/features/inventory/bag.h"
 #include "practice/features/social/society.h"
 #include "practice/features/world/inhabitants.h"
@@ -110,10 +111,10 @@ struct TeamRun {
 
 class Teamfb : public Feature {
  public:
-  explicit Teamfb(Server& server) : Feature(server) {
+  explicit Teamfb(Server& server) : Feature(server), runs_(server) {
     On(&Teamfb::OnEnterFB);
     On(&Teamfb::OnTouchDoor);
-    On<CSLeaveFB>([this](Player& player) { Leave(player); });
+    On<CSLeaveFB>([this](Player& player) { runs_.Leave(player); });
     // There is no entry in the game's windows for these two; "teammaze:1" takes the player's team
     // into the maze of that mode, "teamaltar:0" into the altar.
     OnGm("teammaze", [this](Player& player, const GmArguments& words) {
@@ -126,17 +127,12 @@ class Teamfb : public Feature {
         [this](Player& player, MonsterKill kill) { OnKill(player, kill); });
   }
 
-  void OnLeave(Player& player) override { Forget(player.role.role_id); }
+  void OnLeave(Player& player) override { runs_.Forget(player.role.role_id); }
 
   void OnTick(double) override {
-    std::vector<int> over;
-    std::vector<int> late;
-    for (auto& [key, run] : runs_) {
-      if (run.kick_out != 0 && Now() >= run.kick_out) over.push_back(key);
-      if (run.kick_out == 0 && Now() >= run.time_out) late.push_back(key);
-    }
-    for (const int key : late) Finish(runs_.at(key), false);
-    for (const int key : over) PutOut(key);
+    runs_.Tick(
+        Now(), [](const TeamRun& run) { return run.time_out; },
+        [this](TeamRun& run) { Finish(run, false); });
   }
 
  private:
@@ -171,29 +167,19 @@ class Teamfb : public Feature {
     if (row == nullptr) return player.Refuse("There is no such mode.");
     const std::vector<Player*> players = society.TeamPlayers(player);
     for (Player* member : players) {
-      if (run_of_.contains(member->role.role_id))
+      if (runs_.IsInside(member->role.role_id)) {
         return player.Refuse("Someone is inside already.");
+      }
     }
     const int key = Use<World>().NewSceneKey();
-    TeamRun& run = runs_[key] = {.kind = kind, .mode = mode, .key = key, .start = Now()};
+    TeamRun& run =
+        runs_.Open(key, players, {.kind = kind, .mode = mode, .key = key, .start = Now()});
     run.time_out = run.start + (kind == Kind::kMaze ? row->time : kAltarSeconds);
-    for (Player* member : players) {
-      run.members.push_back(member->role.role_id);
-      run_of_[member->role.role_id] = key;
-    }
     if (kind == Kind::kMaze) {
       LayOut(run);
       return MoveTo(run, 0);
     }
     StartAltar(run, *row);
-  }
-
-  std::vector<Player*> Players(const TeamRun& run) const {
-    std::vector<Player*> players;
-    for (const int64_t role_id : run.members) {
-      if (Player* player = server_.FindPlayer(role_id)) players.push_back(player);
-    }
-    return players;
   }
 
   // ---- The maze.
@@ -231,7 +217,7 @@ class Teamfb : public Feature {
     run.layer = layer;
     run.scene_id = row->scene_id;
     World& world = Use<World>();
-    for (Player* player : Players(run)) {
+    for (Player* player : runs_.Players(run)) {
       world.Teleport(*player, row->scene_id, TilePos{row->enter_pos_x, row->enter_pos_y}, run.key);
       player->Send(SCSceneFbTimeOut{.time_out = run.time_out});
     }
@@ -294,7 +280,7 @@ class Teamfb : public Feature {
       std::vector<MgxfDoorStatus>& doors = info.door_status_list.emplace_back();
       for (const int status : layer) doors.push_back({status});
     }
-    for (Player* player : Players(run)) player->Send(info);
+    for (Player* player : runs_.Players(run)) player->Send(info);
   }
 
   // ---- The altar.
@@ -303,7 +289,7 @@ class Teamfb : public Feature {
     run.scene_id = kAltarScene;
     run.boss_attr = server_.Rng().Int(0, kAttrTypes - 1);
     World& world = Use<World>();
-    for (Player* player : Players(run)) {
+    for (Player* player : runs_.Players(run)) {
       run.attrs[player->role.role_id] = server_.Rng().Int(0, kAttrTypes - 1);
       world.Teleport(*player, kAltarScene, {}, run.key);
       player->Send(SCSceneFbTimeOut{.time_out = run.time_out});
@@ -328,17 +314,12 @@ class Teamfb : public Feature {
                                     .mode = run.mode,
                                     .boss_attr_type = run.boss_attr};
     for (const auto& [role_id, attr] : run.attrs) info.role_attrs.push_back({role_id, attr});
-    for (Player* player : Players(run)) player->Send(info);
+    for (Player* player : runs_.Players(run)) player->Send(info);
   }
 
   // ---- Both.
 
-  TeamRun* RunOf(const Player& player) {
-    const auto key = run_of_.find(player.role.role_id);
-    if (key == run_of_.end()) return nullptr;
-    const auto run = runs_.find(key->second);
-    return run != runs_.end() ? &run->second : nullptr;
-  }
+  TeamRun* RunOf(const Player& player) { return runs_.RunOf(player.role.role_id); }
 
   void OnKill(Player& player, const MonsterKill& kill) {
     TeamRun* run = RunOf(player);
@@ -376,42 +357,14 @@ class Teamfb : public Feature {
         if (*reward) rewards.push_back(**reward);
       }
     }
-    for (Player* player : Players(run)) {
+    for (Player* player : runs_.Players(run)) {
       player->Send(SCSceneFbTimeOut{.time_out = run.kick_out});
       Use<Bag>().GiveOrKeep(*player, rewards);
     }
     run.kind == Kind::kMaze ? SendMaze(run) : SendAltar(run);
   }
 
-  void Leave(Player& player) {
-    const int64_t role_id = player.role.role_id;
-    if (!run_of_.contains(role_id)) return;
-    Forget(role_id);
-    Use<World>().ReturnToOpenWorld(player);
-  }
-
-  void Forget(int64_t role_id) {
-    const auto key = run_of_.find(role_id);
-    if (key == run_of_.end()) return;
-    const int run_key = key->second;
-    run_of_.erase(key);
-    const auto run = runs_.find(run_key);
-    if (run == runs_.end()) return;
-    std::erase(run->second.members, role_id);
-    if (run->second.members.empty()) runs_.erase(run);
-  }
-
-  void PutOut(int key) {
-    const auto run = runs_.find(key);
-    if (run == runs_.end()) return;
-    const std::vector<Player*> players = Players(run->second);
-    for (const int64_t role_id : run->second.members) run_of_.erase(role_id);
-    runs_.erase(run);
-    for (Player* player : players) Use<World>().ReturnToOpenWorld(*player);
-  }
-
-  std::map<int, TeamRun> runs_;    // By the key of the run's copy.
-  std::map<int64_t, int> run_of_;  // By role: the key of its run.
+  TeamCopies<TeamRun> runs_;
 };
 
 }  // namespace

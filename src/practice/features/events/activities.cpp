@@ -23,10 +23,10 @@ constexpr int kInvadedScene = 103;
 // Roles already in each room of a room activity, so that the rooms differ.
 constexpr int kRoomCrowds[] = {18, 7, 12};
 constexpr int kRoomActivities[] = {ZHUXIE, CHAOSWAR, ACTIVITY_PAOKU};
-// What "activityopen:halls" opens: the cross-server halls and the mess battle, each entered from a
-// window of its own on the home server.
+// What "activityopen:halls" opens: the cross-server halls, the mess battle and the night fight,
+// each entered from a window of its own on the home server.
 constexpr int kHalls[] = {KF_ONEVONE,  KF_PVP,     KF_HONORHALLS, KF_SHUIJING,
-                          KF_ONE_VS_N, kf_FISHING, KUAFU_LUANDOU};
+                          KF_ONE_VS_N, kf_FISHING, KUAFU_LUANDOU, YEZHANWANGCHENG};
 // An activity opened by "activityopen" without its minutes.
 constexpr int64_t kGmOpenMinutes = 12 * 60;
 

@@ -34,7 +34,8 @@ struct CornucopiaTable {
   struct Lun {
     int lun = 0;
     int64_t need_put_gold = 0;
-    FIELDS(lun, need_put_gold)
+    int64_t reward_bind_gold = 0;  // Paid with every draw of the stage, besides the rate.
+    FIELDS(lun, need_put_gold, reward_bind_gold)
   };
   struct Cell {
     int seq = 0;
@@ -251,8 +252,8 @@ class ServerActivity : public Feature {
     const int64_t left = day <= kOpenServerDays ? std::max<int64_t>(1, week_end - now) : 0;
     activities.ForceOpen(ACTIVITY_TYPE::OPEN_SERVER, left);
     for (const int type : RandomTypes()) activities.ForceOpen(type, left);
-    // The cornucopia runs on every day of this server, each day renewing it.
-    activities.ForceOpen(ACTIVITY_TYPE::RAND_CORNUCOPIA, std::max(left, kDaySeconds));
+    // A random activity of the recharge window, which no row of the hall names.
+    activities.ForceOpen(ACTIVITY_TYPE::RAND_CORNUCOPIA, left);
     for (Player* player : server_.Players()) {
       CountLogin(*player);
       SendInfo(*player);
@@ -481,6 +482,10 @@ class ServerActivity : public Feature {
     const CornucopiaTable::Cell& won = table.cornucopia_roller[*cell];
     ++state.reward_lun;
     Use<Roles>().Give(player, Money::kGold, stake * won.reward_rate / kRateUnit);
+    if (stage->reward_bind_gold > 0) {
+      Use<Roles>().Give(player, Money::kBindGold, stage->reward_bind_gold);
+      state.reward_all_bind_gold += stage->reward_bind_gold;
+    }
     winners_.insert(winners_.begin(),
                     {.user_name = player.role.role_name, .reward_rate = won.reward_rate});
     if (winners_.size() > kShownWinners) winners_.resize(kShownWinners);

@@ -2,9 +2,12 @@
 #include <map>
 #include <set>
 
+#include "base/maths.h"
 #include "practice/feature.h"
 #include "practice/features/character/roles.h"
+#include "practice/features/combat/combat.h"
 #include "practice/features/social/guild/guild.h"
+#include "practice/features/world/world.h"
 #include "protocol/guild_records.h"
 #include "protocol/red_envelope.h"
 
@@ -17,6 +20,20 @@ constexpr int64_t kPacketSeconds = 86'400;
 constexpr int64_t kBossPacketSeconds = 30;
 constexpr int64_t kBossPacketGold = 500;
 constexpr int kBossPacketShares = 10;
+// The lucky packet a guild mate of the veteran's has handed out, waiting to be grabbed.
+constexpr int64_t kWelcomeGold = 88;
+constexpr int kWelcomeShares = 8;
+
+// Only which monsters are world bosses.
+struct WorldBossTable {
+  struct Boss {
+    int boss_id = 0;
+    FIELDS(boss_id)
+  };
+  static constexpr TableName kTable{.name = "worldboss_auto", .partial = true};
+  std::vector<Boss> world_boss_boss_info;
+  FIELDS(world_boss_boss_info)
+};
 
 struct Packet {
   SCRedPaperDetailInfo info;
@@ -31,7 +48,8 @@ struct Packet {
 
 // Red packets: the gold is taken once, when the packet is made, and pushed to the maker's guild,
 // or to everybody online without one; each recipient grabs one share, equal or at random, until
-// none is left. A world-boss packet comes by GM.
+// none is left, and one who comes back finds those still waiting. A world boss that falls hands
+// a packet to everybody on its ground, and one comes by GM.
 class Redenvelopes : public Feature {
  public:
   explicit Redenvelopes(Server& server) : Feature(server) {
@@ -43,7 +61,24 @@ class Redenvelopes : public Feature {
         [this](Player& player, const CSWorldBossRedPaperFetchReq& request) {
           Grab(player, request.red_paper_id, true);
         });
-    OnGm("bossredpacket", [this](Player& player, const GmArguments&) { BossPacket(player); });
+    OnGm("bossredpacket", [this](Player&, const GmArguments&) { BossPacket(server_.Players()); });
+    scope_ += Use<Combat>().monster_killed.Connect([this](Player& player, MonsterKill kill) {
+      if (FindBy(Table<WorldBossTable>().world_boss_boss_info, &WorldBossTable::Boss::boss_id,
+                 kill.monster_id)) {
+        BossPacket(World::PlaceOf(player).Players());
+      }
+    });
+  }
+
+  void OnEnter(Player& player) override {
+    if (player.role.is_veteran && !welcomed_.contains(player.role.role_id)) Welcome(player);
+    for (const auto& [id, packet] : packets_) {
+      const int64_t role_id = player.role.role_id;
+      if (packet.recipients.contains(role_id) && !packet.grabbed.contains(role_id) &&
+          packet.info.creater_uid != role_id && IsLive(packet)) {
+        player.Send(packet.info);
+      }
+    }
   }
 
  private:
@@ -81,7 +116,34 @@ class Redenvelopes : public Feature {
     Push(packet);
   }
 
-  void BossPacket(Player& player) {
+  bool IsLive(const Packet& packet) const {
+    return packet.shares_left > 0 && Now() <= packet.info.timeount_timestamp;
+  }
+
+  // A guild mate of the veteran's has handed out a lucky packet that waits for the veteran.
+  void Welcome(Player& player) {
+    welcomed_.insert(player.role.role_id);
+    const GuildRecord* guild = Use<Guild>().GuildOf(player.role.role_id);
+    if (!guild) return;
+    const auto mate = std::ranges::find_if(guild->members, [&](const GuildMemberEntry& member) {
+      return member.uid != player.role.role_id;
+    });
+    if (mate == guild->members.end()) return;
+    Packet& packet = packets_[++last_id_];
+    packet.info = {.id = last_id_,
+                   .type = RED_PAPER_TYPE::RED_PAPER_TYPE_RAND,
+                   .total_gold_num = kWelcomeGold,
+                   .can_fetch_times = kWelcomeShares,
+                   .timeount_timestamp = Now() + kPacketSeconds,
+                   .creater_uid = mate->uid,
+                   .creater_name = mate->role_name,
+                   .creater_guild_id = guild->guild_id};
+    packet.gold_left = kWelcomeGold;
+    packet.shares_left = kWelcomeShares;
+    for (const GuildMemberEntry& member : guild->members) packet.recipients.insert(member.uid);
+  }
+
+  void BossPacket(const std::vector<Player*>& players) {
     Packet& packet = packets_[++last_id_];
     packet.info = {.id = last_id_,
                    .type = RED_PAPER_TYPE::RED_PAPER_TYPE_WORLDBOSS,
@@ -91,8 +153,7 @@ class Redenvelopes : public Feature {
                    .creater_name = "World Boss"};
     packet.gold_left = kBossPacketGold;
     packet.shares_left = kBossPacketShares;
-    for (Player* other : server_.Players()) packet.recipients.insert(other->role.role_id);
-    packet.recipients.insert(player.role.role_id);
+    for (const Player* other : players) packet.recipients.insert(other->role.role_id);
     Push(packet);
   }
 
@@ -114,7 +175,7 @@ class Redenvelopes : public Feature {
     if (packet.grabbed.contains(role_id)) return player.Refuse("You have had your share.");
     SCRedPaperFetchResult result{.creater_name = packet.info.creater_name,
                                  .type = packet.info.type};
-    if (packet.shares_left <= 0 || Now() > packet.info.timeount_timestamp) {
+    if (!IsLive(packet)) {
       result.notify_reason = 1;
       return player.Send(result);
     }
@@ -140,6 +201,7 @@ class Redenvelopes : public Feature {
 
   std::map<int, Packet> packets_;
   int last_id_ = 0;
+  std::set<int64_t> welcomed_;
 };
 
 REGISTER_FEATURE(Redenvelopes);

@@ -9,6 +9,7 @@
 #include "protocol/copy_fields.h"
 #include "protocol/game_enum.h"
 #include "protocol/scene.h"
+#include "protocol/team_room.h"
 
 namespace corvanth::practice {
 namespace {
@@ -16,6 +17,8 @@ namespace {
 constexpr int kMostFriends = 100;
 constexpr int kMostAsks = 100;
 constexpr int kLongestCity = 32;
+constexpr int64_t kFirstAskerId = 8'200'000;
+constexpr const char* kAskerNames[] = {"Marrow", "Sable", "Quill", "Rowan"};
 
 struct SocietyState {
   static constexpr std::string_view kSaveName = "society";
@@ -44,6 +47,11 @@ FriendInfo InfoOf(const Source& role, bool is_online) {
 
 Society::Society(Server& server) : Feature(server) {
   Use<Bag>().AddVeteranKit({{26903, 99}, {26905, 3}});
+  // A member's scene shows beside its name, and decides the team's bonus: its mates hear of
+  // every change.
+  scope_ += Use<World>().arrived.Connect([this](Player& player) {
+    if (const int index = TeamIndexOf(player.role.role_id); index != 0) SendTeam(index);
+  });
   On<CSFriendInfoReq>([this](Player& player) { SendFriends(player); });
   On(&Society::OnAddFriend);
   On(&Society::OnFindRole);
@@ -54,10 +62,15 @@ Society::Society(Server& server) : Feature(server) {
     player.Send(SCRoleCity{city});
   });
   On<CSCreateTeam>([this](Player& player, const CSCreateTeam& request) {
-    CreateTeam(player, {.team_type = request.team_type,
-                        .teamfb_mode = request.teamfb_mode,
-                        .limit_level = std::clamp(request.min_level, 1, kTeamTopLevel),
-                        .max_level = std::clamp(request.max_level, 1, kTeamTopLevel)});
+    const int index =
+        CreateTeam(player, {.team_type = request.team_type,
+                            .teamfb_mode = request.teamfb_mode,
+                            .limit_level = std::clamp(request.min_level, 1, kTeamTopLevel),
+                            .max_level = std::clamp(request.max_level, 1, kTeamTopLevel)});
+    // The tower-defence room forms its own teams, with companions of its own.
+    if (player.role.is_veteran && request.team_type != TEAM_TYPE::DUORENTAFANG) {
+      StandInAsks(player, index);
+    }
   });
   On(&Society::OnReqJoin);
   On(&Society::OnReqJoinRet);
@@ -330,7 +343,26 @@ void Society::OnReqJoin(Player& player, const CSReqJoinTeam& request) {
   leader->Send(SCReqJoinTeamTransmit{{.req_role_id = player.role.role_id,
                                       .req_role_name = player.role.role_name,
                                       .req_role_level = player.role.level}});
-  player.Notify("Your request went to the team's leader.");
+  // The asker waits in the finder's pop-ups, and the leader may be anywhere: both are told over
+  // whatever window is open.
+  leader->Tell(Format("%s asks to join your team.", NameForNotice(player.role.role_name)));
+  player.Tell("Your request went to the team's leader.");
+}
+
+// A stand-in asks to join the team that the veteran has just formed, so that its leader has a
+// request to answer.
+void Society::StandInAsks(Player& leader, int team_index) {
+  const int n = last_asker_++;
+  const TeamMember asker{.role_id = kFirstAskerId + n,
+                         .name = kAskerNames[n % std::size(kAskerNames)],
+                         .level = leader.role.level,
+                         .prof = n % 4 + 1,
+                         .capability = int64_t{leader.role.level} * 1000};
+  asking_guests_[asker.role_id] = asker;
+  join_reqs_[team_index].push_back(asker.role_id);
+  leader.Send(SCReqJoinTeamTransmit{
+      {.req_role_id = asker.role_id, .req_role_name = asker.name, .req_role_level = asker.level}});
+  leader.Tell(Format("%s asks to join your team.", asker.name));
 }
 
 // Each request is answered once: a second answer finds it gone.
@@ -340,9 +372,14 @@ void Society::OnReqJoinRet(Player& player, const CSReqJoinTeamRet& answer) {
   if (std::erase(join_reqs_[index], answer.req_role_id) == 0) {
     return player.Refuse("That request has been answered.");
   }
+  if (const auto guest = asking_guests_.extract(answer.req_role_id)) {
+    if (answer.result != 0) return;
+    if (IsFull(index)) return player.Refuse("The team is full.");
+    return AddGuest(index, guest.mapped());
+  }
   Player* asker = server_.FindPlayer(answer.req_role_id);
   if (!asker) return player.Refuse("They have gone.");
-  if (answer.result != 0) return asker->Notify("The leader turned your request down.");
+  if (answer.result != 0) return asker->Tell("The leader turned your request down.");
   if (IsFull(index)) return player.Refuse("The team is full.");
   JoinTeam(*asker, index);
 }
@@ -399,7 +436,7 @@ void Society::OnInvite(Player& player, const CSInviteUser& request) {
   if (Player* invited = server_.FindPlayer(request.role_id)) {
     if (TeamIndexOf(invited->role.role_id) != 0) return player.Refuse("They are in a team.");
     JoinTeam(*invited, index);
-    return invited->Notify(
+    return invited->Tell(
         Format("%s took you into the team.", NameForNotice(player.role.role_name)));
   }
   AddGuest(index, {.role_id = other->user_id,
@@ -439,11 +476,14 @@ void Society::SendTeam(int team_index) {
       member = guest->second;
     } else {
       const Role& role = *server_.Db().FindRole(role_id);
+      Player* online = server_.FindPlayer(role_id);
       member = {.role_id = role_id,
                 .name = role.role_name,
                 .level = role.level,
                 .prof = role.prof,
-                .capability = role.capability};
+                .capability = role.capability,
+                .scene_id = online ? World::PlaceOf(*online).SceneId() : 0,
+                .is_online = online != nullptr};
     }
     member.is_leader = info.team_member_list.empty();
     for (const auto& detail : member_details) detail(member);

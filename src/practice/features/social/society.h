@@ -82,6 +82,7 @@ class Society : public Feature {
   void OnInvite(Player& player, const CSInviteUser& request);
   void OnReqJoin(Player& player, const CSReqJoinTeam& request);
   void OnReqJoinRet(Player& player, const CSReqJoinTeamRet& answer);
+  void StandInAsks(Player& leader, int team_index);
   void OnChangeLeader(Player& player, const CSChangeTeamLeader& request);
   // The team that the player leads, or 0 after refusing it.
   int LedTeam(Player& player);
@@ -91,6 +92,9 @@ class Society : public Feature {
   // By team: the roles whose requests to join wait for the leader.
   std::map<int, std::vector<int64_t>> join_reqs_;
   std::map<int64_t, TeamMember> guests_;
+  // Stand-ins whose requests to join wait for a leader's answer.
+  std::map<int64_t, TeamMember> asking_guests_;
+  int last_asker_ = 0;
   int last_team_index_ = 100;
   // By the role asked: who has asked it, oldest first. Not saved.
   std::map<int64_t, std::vector<int64_t>> asks_;

@@ -37,7 +37,8 @@ void FillWithFaces(Node& area, const std::function<std::unique_ptr<Node>(int num
     const int column = (number - 1) % kColumns;
     const Size size{pitch.width - kCellGap, pitch.height - kCellGap};
     Sprite& cell = area.Add<Sprite>(ResPath::GetCommon("row"), size);
-    cell.SetName(Format("face_%d", number));
+    // Named as a grid's cells are, so that the faces read as one kind of control.
+    cell.SetName(Format("cell_%d", number));
     cell.SetAnchor(kAnchorCenter);
     cell.SetPosition({pitch.width * (static_cast<float>(column) + 0.5F),
                       pitch.height * (static_cast<float>(row) + 0.5F)});

@@ -67,7 +67,7 @@ void GuildChat::PlaceSlots() {
   Place<ChatViewIcon>("ph_slot_coordinate", "img_coordinate", Lang("Guild", "SlotCoordinate"),
                       [this] { OnGetCoordinateHandler(); });
   Place<ChatViewIcon>("ph_slot_redenvelopes", "btn_redenvelopes", Lang("Guild", "SlotRedEnvelopes"),
-                      [] { ChatSeams::Instance().open_red_packets(); });
+                      [] { ChatSeams::Instance().send_red_packet(); });
   mode_slot_ = Place<ChatViewIcon>("ph_slot_model", "img_record", Lang("Guild", "SlotVoice"),
                                    [this] { SetimportType(kToggle); });
 }

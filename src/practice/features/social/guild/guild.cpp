@@ -265,6 +265,12 @@ void Guild::NotifyMembers(GuildRecord& guild, int notify_type) {
       player->Send(SCNotifyGuildSuper{notify_type});
 }
 
+void Guild::PushMemberList(const GuildRecord& guild) {
+  const SCGuildMemberList list{static_cast<int>(guild.members.size()), guild.members};
+  for (const GuildMemberEntry& member : guild.members)
+    if (Player* player = server_.FindPlayer(member.uid)) player->Send(list);
+}
+
 void Guild::AddEvent(GuildRecord& guild, int type, std::string_view owner, int owner_post,
                      int param0, std::string_view sparam0) {
   GuildEventEntry event;
@@ -596,6 +602,7 @@ void Guild::OnAppoint(Player& player, const CSAppointGuild& request) {
     AddEvent(*guild, Event::kAppoint, member_name, request.post, request.post);
   }
   player.Send(SCAppointGuild{.ret = 0, .post = request.post});
+  PushMemberList(*guild);
   if (Player* appointed = server_.FindPlayer(member_uid)) PushMembership(*appointed);
   if (request.post == GuildPost::kLeader) PushMembership(player);
 }

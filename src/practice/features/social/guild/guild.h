@@ -132,6 +132,8 @@ class Guild : public Feature {
   void PushMembership(Player& player);
   // Tells the guild's members who are on line.
   void NotifyMembers(GuildRecord& guild, int notify_type);
+  // Sends the member list to every member online, as after a change of posts.
+  void PushMemberList(const GuildRecord& guild);
   SCGuildBaseInfo InfoOf(const GuildRecord& guild) const;
   // A siege won: that guild holds the capital and its leader is the lord, and those on line hear.
   void TakeCapital(int guild_id);

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <optional>
+#include <utility>
+
+#include "base/seam.h"
+#include "framework/base_controller.h"
+#include "player/unlock/route.h"
+
+namespace corvanth {
+
+// The windows of the recharge rewards, each answered from its own file once it exists; until then
+// a route that would open one says that it is coming.
+struct RechargeRewardWindows {
+  Seam<void()> open_first_recharge{"open_first_recharge"};
+  Seam<void()> open_daily_recharge{"open_daily_recharge"};
+  Seam<void()> open_again_recharge{"open_again_recharge"};
+  Seam<void()> open_third_recharge{"open_third_recharge"};
+  Seam<void()> open_total_recharge{"open_total_recharge"};
+};
+
+// The recharge rewards: their routes, HUD icons, red dots and claims. The rewards' state is the
+// server's top-up record; a claim gets no answer of its own, and the next record carries it.
+class RechargeRewardCtrl : public BaseController, public Singleton<RechargeRewardCtrl> {
+ public:
+  RechargeRewardCtrl();
+
+  // Nothing on a cross server. A link's open_param (1 to 3) chooses the tier to show, kept even
+  // when the window then stays shut because the HUD has no first-recharge icon.
+  void Open(const RouteParams& params = {});
+  void OpenDailyRechargeView();
+  void OpenAgainRechargeView();
+  void OpenThirdRechargeView();
+  void OpenTotalRechargeView();
+  // The tier that a link asked the first-recharge window to show, until the window takes it.
+  std::optional<int> TakeSelectedTier() { return std::exchange(selected_tier_, std::nullopt); }
+
+  // type: of RECHARGEREWARD_REQ_TYPE or CHONGZHI_REWARD_TYPE.
+  static void SendChongzhiFetchReward(int type, int param, int param2 = 0);
+  // The repeat reward, or the third with is_third 1.
+  static void SendZaiChongzhiFetchReward(int is_third = 0);
+
+  RechargeRewardWindows windows;
+
+ private:
+  void RegisterRoutes();
+  void RegisterIcons();
+  static void Recount();
+
+  std::optional<int> selected_tier_;
+};
+
+}  // namespace corvanth
