@@ -10,5 +10,7 @@ void MeasurePaths(Report& report);
 void MeasureBag(Report& report);
 void MeasureFirstSight(Report& report);
 void MeasureStart(Report& report);
+void MeasureLongLists(Report& report);
+void MeasureBigWindows(Report& report);
 
 }  // namespace corvanth::bench

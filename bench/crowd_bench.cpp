@@ -7,6 +7,7 @@
 #include "engine/graphics/image.h"
 #include "engine/nodes/node.h"
 #include "engine/stage/stage.h"
+#include "flat_frame.h"
 #include "rig.h"
 
 namespace corvanth::bench {
@@ -17,14 +18,18 @@ constexpr int kFrames = 1200;
 
 struct Battle {
   Samples milliseconds;
+  Samples limit;  // The flat frame of the same shapes, measured between the crowd's frames.
   Samples draw_calls;
   Samples quads;
   Samples uploads;
 };
 
-// A frame waits for its painting, as it could at 60 a second, so that all of it is drawn.
+// A frame waits for its painting, as it could at 60 a second, so that all of it is drawn. After
+// each, its own shapes are batched once more from a flat array: the limit it is measured against,
+// taken at the same moment, so that the machine's load weighs on both alike.
 Battle Fight(Rig& rig, Crowd& crowd, int frames) {
   Battle battle;
+  FlatFrame flat;
   for (int frame = 0; frame < frames; ++frame) {
     const double messages = Timed([&] { crowd.Act(); });
     const double work = rig.Frame();
@@ -33,8 +38,27 @@ Battle Fight(Rig& rig, Crowd& crowd, int frames) {
     battle.draw_calls.Add(stats.draw_calls);
     battle.quads.Add(stats.quads);
     battle.uploads.Add(stats.uploads);
+    flat.Take(Stage::Instance().LastDrawList());
+    battle.limit.Add(flat.Build());
   }
   return battle;
+}
+
+// The crowd's update and batching, and the same against the flat frame of its shapes.
+void AgainstLimit(Report& report, const Battle& battle) {
+  constexpr double kTimesTheLimit = 3;
+  constexpr double kTail = 99;
+  const double median = battle.milliseconds.Median();
+  const double tail = battle.milliseconds.Percentile(kTail);
+  Report::Figure("update and batching, median", median, "ms");
+  Report::Figure("update and batching, 99th percentile", tail, "ms");
+  Report::Figure("flat frame of the same shapes, median", battle.limit.Median(), "ms");
+  Report::Figure("flat frame of the same shapes, 99th percentile", battle.limit.Percentile(kTail),
+                 "ms");
+  report.AtMost("against the flat frame, median", median / battle.limit.Median(), kTimesTheLimit,
+                "times");
+  report.AtMost("against the flat frame, 99th percentile", tail / battle.limit.Percentile(kTail),
+                kTimesTheLimit, "times");
 }
 
 // To see what is being measured.
@@ -56,9 +80,7 @@ void MeasureCrowd(Report& report) {
   crowd.GrowTo(200);
   Fight(rig, crowd, kWarmUpFrames);
   const Battle battle = Fight(rig, crowd, kFrames);
-  report.AtMost("update and batching, median", battle.milliseconds.Median(), 2, "ms");
-  report.AtMost("update and batching, 99th percentile", battle.milliseconds.Percentile(99), 4,
-                "ms");
+  AgainstLimit(report, battle);
   report.AtMost("draw calls, most in a frame", battle.draw_calls.Largest(), 100, "");
   Report::Figure("quads, median", battle.quads.Median(), "");
   Report::Figure("nodes alive", Node::LiveCount(), "");
@@ -74,7 +96,7 @@ void MeasureCrowd(Report& report) {
   crowd.GrowTo(1000);
   Fight(rig, crowd, kWarmUpFrames / 3);
   const Battle great = Fight(rig, crowd, kFrames / 3);
-  Report::Figure("update and batching, median", great.milliseconds.Median(), "ms");
+  AgainstLimit(report, great);
   report.AtMost("against 200 players", great.milliseconds.Median() / battle.milliseconds.Median(),
                 6, "times");
   Report::Figure("draw calls, median", great.draw_calls.Median(), "");

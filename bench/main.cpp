@@ -20,7 +20,8 @@ struct Benchmark {
 
 constexpr Benchmark kBenchmarks[] = {{"crowd", MeasureCrowd},      {"frame", MeasureWholeFrame},
                                      {"paths", MeasurePaths},      {"bag", MeasureBag},
-                                     {"first", MeasureFirstSight}, {"start", MeasureStart}};
+                                     {"first", MeasureFirstSight}, {"start", MeasureStart},
+                                     {"lists", MeasureLongLists},  {"windows", MeasureBigWindows}};
 
 // In a process of its own, so that it inherits neither warm caches nor used memory.
 bool Run(const Benchmark& benchmark) {

@@ -7,13 +7,25 @@
 namespace corvanth {
 namespace {
 
-// The bounds of what a node and its shown descendants draw: those of the shown leaves of some size,
-// the pictures and words, for a box that holds others draws only what they draw.
-void AddDrawnBounds(const Node& node, std::vector<Rect>& bounds) {
-  if (!node.IsVisible() || node.Opacity() == 0) return;
-  if (node.Children().empty() && !node.ContentSize().Empty())
-    bounds.push_back(node.BoundsOnScreen());
-  for (const std::unique_ptr<Node>& child : node.Children()) AddDrawnBounds(*child, bounds);
+// Offers `visit` the bounds on the screen of what a node and its shown descendants draw, those of
+// the shown leaves of some size, the pictures and words, for a box that holds others draws only
+// what they draw; until it answers true. `to_parent_screen` places the node's parent on the screen,
+// so that each node's placement is composed once on the way down, as `Node::ToScreen` composes it.
+template <typename Visit>
+bool AnyDrawnPart(const Node& node, const Transform& to_parent_screen, const Visit& visit) {
+  if (!node.IsVisible() || node.Opacity() == 0) return false;
+  const Transform to_screen = to_parent_screen * node.ToParent();
+  const auto children = node.Children();
+  if (children.empty()) {
+    return !node.ContentSize().Empty() && visit(to_screen.Apply(node.LocalBounds()));
+  }
+  return std::ranges::any_of(children, [&](const std::unique_ptr<Node>& child) {
+    return AnyDrawnPart(*child, to_screen, visit);
+  });
+}
+
+Transform ParentToScreen(const Node& node) {
+  return node.Parent() ? node.Parent()->ToScreen() : Transform{};
 }
 
 }  // namespace
@@ -29,7 +41,11 @@ const std::vector<Rect>& ScreenCovers::CoveredRects() const {
   covered_frame_ = Status::FrameNumber();
   covered_.clear();
   for (const Handle<Node>& cover : covers_) {
-    if (cover && cover->IsShown()) AddDrawnBounds(*cover, covered_);
+    if (!cover || !cover->IsShown()) continue;
+    AnyDrawnPart(*cover, ParentToScreen(*cover), [this](const Rect& part) {
+      covered_.push_back(part);
+      return false;
+    });
   }
   return covered_;
 }
@@ -40,10 +56,10 @@ bool ScreenCovers::Covers(const Rect& screen) const {
 }
 
 bool ScreenCovers::CoversAnyOf(const Node& board) const {
-  if (covers_.empty()) return false;
-  std::vector<Rect> drawn;
-  AddDrawnBounds(board, drawn);
-  return std::ranges::any_of(drawn, [this](const Rect& part) { return Covers(part); });
+  // Called for each board in each frame: most lie in the open, clear of every cover.
+  if (covers_.empty() || CoveredRects().empty()) return false;
+  return AnyDrawnPart(board, ParentToScreen(board),
+                      [this](const Rect& part) { return Covers(part); });
 }
 
 }  // namespace corvanth

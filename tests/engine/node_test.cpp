@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
+
 #include "base/base_services.h"
 #include "engine/actions/actions.h"
 #include "engine/nodes/node_cleaner.h"
@@ -46,6 +48,39 @@ TEST_F(NodeTest, OrdersChildrenByZThenArrival) {
   std::vector<int> tags;
   for (const auto& child : root_.Children()) tags.push_back(child->Tag());
   EXPECT_THAT(tags, testing::ElementsAre(1, 2, 3));
+}
+
+// As a crowd walks, a few of its figures change their z-order in each frame; a new scene changes
+// them all. Either way the children are in z-order, and in arrival order among equals.
+TEST_F(NodeTest, KeepsChildrenInOrderWhenFewOrAllOfThemMove) {
+  constexpr int kFigures = 300;
+  std::vector<Node*> figures;
+  for (int i = 0; i < kFigures; ++i) {
+    figures.push_back(&root_.AddChild(std::make_unique<Node>(), i));
+  }
+  const auto drawn = [this] {
+    std::vector<Node*> order;
+    for (const auto& child : root_.Children()) {
+      if (child.get() != &node_) order.push_back(child.get());
+    }
+    return order;
+  };
+  const auto in_z_order = [](const std::vector<Node*>& order) {
+    return std::ranges::is_sorted(order, {}, &Node::ZOrder);
+  };
+  struct Move {
+    int every;  // Each such figure moves,
+    int by;     // this far; 0 turns the whole crowd round, four figures to a z-order.
+  };
+  for (const Move move : {Move{50, -120}, Move{7, 3}, Move{1, 0}, Move{2, -7}, Move{1, 1}}) {
+    for (int i = 0; i < kFigures; i += move.every) {
+      Node& figure = *figures[i];
+      figure.SetZOrder(move.by == 0 ? (kFigures - i) / 4 : figure.ZOrder() + move.by);
+    }
+    EXPECT_TRUE(in_z_order(drawn())) << "every " << move.every << " by " << move.by;
+  }
+  for (Node* figure : figures) figure->SetZOrder(1);
+  EXPECT_EQ(drawn(), figures) << "among equals, the earlier arrival first";
 }
 
 TEST_F(NodeTest, RemovalFromItsOwnActionSilencesTheWholeBranch) {

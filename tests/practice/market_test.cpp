@@ -169,6 +169,22 @@ TEST_F(PracticeMarketTest, AListingRefusesBadCountsPricesAndLocksBelowVipFour) {
   EXPECT_EQ(Herbs(*seller_), herbs);
 }
 
+// A crowded market keeps the players' own listings, and its search pages through all of them.
+TEST_F(PracticeMarketTest, AFullMarketDayPagesThroughEveryListingAndKeepsThePlayers) {
+  Stock();
+  const SaleItem own = List(3);
+  for (const auto& [count, pages] : {std::pair{5000, 625}, std::pair{50, 7}, std::pair{0, 2}}) {
+    ASSERT_TRUE(server_->RunGmCommand(Of(*buyer_), "marketstalls", std::to_string(count)));
+    buyer_->Send(CSPublicSaleSearch{.req_page = 9999});
+    const auto last = buyer_->Last<SCPublicSaleSearchAck>();
+    EXPECT_EQ(last->total_page, pages) << count;
+    EXPECT_EQ(last->cur_page, pages) << count;
+  }
+  const int64_t herbs = Herbs(*buyer_);
+  buyer_->Send(BuyOf(own));
+  EXPECT_EQ(Herbs(*buyer_), herbs + 3);
+}
+
 // Coin for sale leaves the seller at once, only as much as is held, and reaches the buyer once.
 TEST_F(PracticeMarketTest, ACoinListingMovesTheCoinOnceForItsGold) {
   ASSERT_TRUE(server_->RunGmCommand(Of(*seller_), "addmoney", "30000"));

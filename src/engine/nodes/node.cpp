@@ -1,7 +1,6 @@
 #include "engine/nodes/node.h"
 
 #include <algorithm>
-#include <deque>
 #include <tuple>
 
 #include "base/maths.h"
@@ -18,6 +17,25 @@ constexpr float kHoldSlack = 20;  // How far a held finger may drift, in screen 
 
 int live_nodes = 0;
 uint64_t arrivals = 0;
+
+// A crowd's figures change their z-order as they walk, a few in each frame, so their render group
+// is nearly in order: an insertion sort puts it right in one pass. It gives up, leaving the items
+// in some order, once it has moved as many as there are.
+template <typename Less>
+bool SortNearlySorted(std::vector<std::unique_ptr<Node>>& items, const Less& less) {
+  size_t moves_left = items.size();
+  for (size_t i = 1; i < items.size(); ++i) {
+    if (!less(items[i], items[i - 1])) continue;
+    std::unique_ptr<Node> moving = std::move(items[i]);
+    size_t place = i;
+    for (; place > 0 && moves_left > 0 && less(moving, items[place - 1]); --place, --moves_left) {
+      items[place] = std::move(items[place - 1]);
+    }
+    items[place] = std::move(moving);
+    if (moves_left == 0) return false;
+  }
+  return true;
+}
 
 // Runs a copy, so that a callback may replace itself.
 template <typename Callback, typename... Args>
@@ -100,9 +118,10 @@ void Node::Retire() {
 
 std::span<const std::unique_ptr<Node>> Node::Children() const {
   if (std::exchange(children_unsorted_, false)) {
-    std::sort(children_.begin(), children_.end(), [](const auto& a, const auto& b) {
+    const auto before = [](const std::unique_ptr<Node>& a, const std::unique_ptr<Node>& b) {
       return a->z_order_ != b->z_order_ ? a->z_order_ < b->z_order_ : a->arrival_ < b->arrival_;
-    });
+    };
+    if (!SortNearlySorted(children_, before)) std::ranges::sort(children_, before);
   }
   return children_;
 }
@@ -113,10 +132,12 @@ Node* Node::ChildByTag(int tag) const {
 }
 
 Node* Node::FindByName(std::string_view name) const {
-  for (std::deque<const Node*> waiting{this}; !waiting.empty(); waiting.pop_front()) {
-    for (const auto& child : waiting.front()->children_) {
+  // Nearest first: a queue of those whose children are still to be looked at.
+  std::vector<const Node*> waiting{this};
+  for (size_t next = 0; next < waiting.size(); ++next) {
+    for (const auto& child : waiting[next]->children_) {
       if (child->name_ == name) return child.get();
-      waiting.push_back(child.get());
+      if (!child->children_.empty()) waiting.push_back(child.get());
     }
   }
   return nullptr;

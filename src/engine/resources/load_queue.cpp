@@ -19,11 +19,21 @@ struct Task {
   std::function<void()> work;
   std::atomic<bool> cancelled = false;
   std::atomic<bool> done = false;
+  // Whoever waits for the end sleeps on these, rather than spinning on `done` and spending the
+  // processor time of the frame that waits.
+  std::mutex mutex;
+  std::condition_variable finished;
 
   void Run() {
     if (!cancelled) work();
+    const std::scoped_lock lock(mutex);
     done = true;
-    done.notify_all();
+    finished.notify_all();
+  }
+
+  void Wait() {
+    std::unique_lock lock(mutex);
+    finished.wait(lock, [this] { return done.load(); });
   }
 };
 
@@ -107,7 +117,7 @@ void LoadQueue::Deliver() {
 
 void LoadQueue::Finish() {
   for (Deliver(); !state_->loads.empty(); Deliver()) {
-    if (HasWorkers()) state_->loads.front()->task->done.wait(false);
+    if (HasWorkers()) state_->loads.front()->task->Wait();
   }
 }
 

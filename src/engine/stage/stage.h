@@ -44,6 +44,11 @@ class Stage : public Singleton<Stage> {
   const BatchedFrame& BuildFrame();
   // Of the last frame built.
   const RenderStats& Stats() const { return batcher_.Stats(); }
+  // What the last frame drew, back to front.
+  const DrawList& LastDrawList() const { return draw_list_; }
+  // Batches a list drawn by other means on the stage's own texture pages, where the images of
+  // its frames already lie.
+  const BatchedFrame& Batch(const DrawList& list) { return batcher_.Build(list); }
   void SetMaxTextureSize(int pixels) { batcher_ = Batcher(pixels); }
 
  private:

@@ -1,5 +1,8 @@
 #include "features/common/model_animate.h"
 
+#include "base/runner.h"
+#include "engine/resources/resource_mgr.h"
+
 namespace corvanth {
 namespace {
 
@@ -9,6 +12,7 @@ constexpr float kHeadRoom = 0.08F;
 // Of wings and tails, as a share of the figure's height.
 constexpr float kUsualSpan = 1.15F;
 constexpr float kLargestScale = 2.4F;
+constexpr float kMeasuredDensity = 1;  // As a sprite's height is read.
 
 }  // namespace
 
@@ -34,7 +38,13 @@ void ModelAnimate::Show(int res_id, int loops) {
   if (is_same && loops == kEndlessLoops) return;
   is_flipped_ = flipped;
   const double usual_interval = IsFigure() ? FrameTime::Stand : FrameTime::ModuleEffect;
-  if (path != sprite_.Path()) sprite_.Stop();  // The last figure must not lend this one its height.
+  if (path != sprite_.Path()) {
+    sprite_.Stop();  // The last figure must not lend this one its height.
+    animation_.reset();
+    fit_.Reset();
+    load_ = ResourceMgr::Instance().LoadAnimation(
+        path, [this](ResourceMgr::AnimationPtr loaded) { animation_ = std::move(loaded); });
+  }
   sprite_.Play(path, {.frame_interval = frame_interval_.value_or(usual_interval),
                       .loops = loops,
                       .flip_x = flipped});
@@ -46,12 +56,34 @@ void ModelAnimate::SetAnimPosition(Vec2 offset) {
   OnResize();
 }
 
+bool ModelAnimate::IsFirstFramePainted() const {
+  if (!animation_ || animation_->frames.empty()) return true;
+  return !animation_->frames.front()->NeedsPainting(kMeasuredDensity) ||
+         !ResourceMgr::Instance().Loads().HasWorkers();
+}
+
+// Asks for the first frame in the background, and fits the figure once it is there.
+void ModelAnimate::AwaitFirstFrame() {
+  ResourceMgr::Instance().FramePainting(*animation_, 0, kMeasuredDensity);
+  if (fit_.Active()) return;
+  fit_ = Runner::AddRunObj([this] {
+    if (IsFirstFramePainted()) return OnResize();
+    ResourceMgr::Instance().FramePainting(*animation_, 0, kMeasuredDensity);  // If it was dropped.
+  });
+}
+
 void ModelAnimate::OnResize() {
-  if (IsFigure()) {
-    StandFigureIn(ContentSize(), sprite_, sprite_.Height());
-  } else {
+  if (!IsFigure()) {
     sprite_.SetScale(1);
     sprite_.SetPosition(ContentSize().Center());
+  } else if (IsFirstFramePainted()) {
+    fit_.Reset();
+    sprite_.SetVisible(true);
+    StandFigureIn(ContentSize(), sprite_, sprite_.Height());
+  } else {
+    sprite_.SetVisible(false);
+    StandFigureIn(ContentSize(), sprite_, 0);
+    AwaitFirstFrame();
   }
   sprite_.SetPosition(sprite_.Position() + offset_);
 }

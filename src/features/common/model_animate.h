@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <variant>
@@ -11,9 +12,12 @@
 
 namespace corvanth {
 
+struct Animation;
+
 // A monster, mount, pet or effect playing in a window. In a placeholder, a figure stands on the
 // floor and is sized to fit, and an effect plays in the middle; otherwise either is at its
-// position.
+// position. A figure is fitted to its first frame, which in a window is painted in the
+// background: until then it is hidden, and the frame that opens its page does not wait.
 //   Place<ModelAnimate>("ph_boss", ResPath::GetMonsterAnimPath).Show(row.resid);
 class ModelAnimate : public Node {
  public:
@@ -37,6 +41,9 @@ class ModelAnimate : public Node {
  private:
   void OnResize() override;
   bool IsFigure() const { return std::holds_alternative<ActionSheets>(paths_); }
+  // Whether its height can be read without painting in this frame.
+  bool IsFirstFramePainted() const;
+  void AwaitFirstFrame();
 
   PathFunc paths_;
   int direction_;
@@ -44,6 +51,9 @@ class ModelAnimate : public Node {
   std::optional<double> frame_interval_;
   Vec2 offset_;
   bool is_flipped_ = false;
+  std::shared_ptr<const Animation> animation_;  // The figure's frames, for its first one's size.
+  Token load_;
+  Token fit_;  // Until the first frame is painted.
   AnimateSprite& sprite_ = Add<AnimateSprite>();
 };
 

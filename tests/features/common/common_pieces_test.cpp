@@ -1,3 +1,4 @@
+#include "engine/resources/resource_mgr.h"
 #include "features/common/attr_list.h"
 #include "features/common/items/held_items.h"
 #include "features/common/items/reward_row.h"
@@ -230,6 +231,31 @@ TEST_F(CommonPiecesTest, ShowpiecesFitTheirPlaceholdersAndAnActionEndsOnce) {
   Wait(4);
   EXPECT_EQ(ends, 1);
   SaveShot("common_pieces");
+}
+
+// Painting a figure's first frame to measure it would stall the frame that opens its page.
+TEST_F(CommonPiecesTest, AFigureIsFittedToItsFirstFrameOnceTheBackgroundHasPaintedIt) {
+  ResourceMgr& resources = ResourceMgr::Instance();
+  resources.Loads().StartWorkers();
+  const auto body = [](ModelAnimate& model) -> Node& { return *model.Children().front(); };
+  std::optional<Token> held = resources.HoldPainting();
+  ModelAnimate& waiting = view_->Place<ModelAnimate>("ph_model", ResPath::GetMonsterAnimPath);
+  waiting.Show(116);
+  Step(3);
+  EXPECT_FALSE(body(waiting).IsVisible());
+  EXPECT_EQ(body(waiting).Scale(), Vec2(1, 1));
+
+  held.reset();
+  Step();
+  resources.Loads().Finish();
+  Step(2);
+  EXPECT_TRUE(body(waiting).IsVisible());
+  ModelAnimate& painted = view_->Place<ModelAnimate>("ph_model", ResPath::GetMonsterAnimPath);
+  painted.Show(116);
+  Step(2);
+  EXPECT_NE(body(waiting).Scale(), Vec2(1, 1));
+  EXPECT_EQ(body(waiting).Scale(), body(painted).Scale());
+  EXPECT_EQ(body(waiting).Position(), body(painted).Position());
 }
 
 }  // namespace

@@ -24,6 +24,9 @@ constexpr int kSaltBytes = 16;
 constexpr int kCoinListing = 1;
 constexpr int kItemListing = 2;
 constexpr int kPriceInGold = 2;
+// "marketstalls COUNT" puts up to this many listings of passing traders on the market.
+constexpr int kMostStalls = 20'000;
+constexpr int64_t kFirstPasserUid = 900'100'000;
 
 // A listing as the server keeps it. The password is only ever kept salted and hashed.
 struct Listing {
@@ -90,15 +93,38 @@ struct MarketBook {
   void Init(Server&) {
     for (const SeedListing& seed : kSeeds) {
       const Trader& trader = kTraders[seed.trader];
-      Listing listing{.sale = {.seller_uid = trader.uid,
-                               .seller_name = trader.name,
-                               .sale_index = FreeSlot(trader.uid).value_or(0),
-                               .sale_item_type = kItemListing,
-                               .item = {.item_id = seed.item_id, .num = seed.num},
-                               .price_type = kPriceInGold,
-                               .gold_price = seed.price}};
+      Listing listing = Offer(trader.uid, trader.name, FreeSlot(trader.uid).value_or(0), seed);
       if (*seed.password != '\0') Lock(listing, seed.password);
       listings.push_back(std::move(listing));
+    }
+  }
+
+  static Listing Offer(int64_t seller, const std::string& name, int slot, const SeedListing& seed) {
+    return {.sale = {.seller_uid = seller,
+                     .seller_name = name,
+                     .sale_index = slot,
+                     .sale_item_type = kItemListing,
+                     .item = {.item_id = seed.item_id, .num = seed.num},
+                     .price_type = kPriceInGold,
+                     .gold_price = seed.price}};
+  }
+
+  // A busy market day: the traders' goods, and those of passers-by until there are that many,
+  // each passer-by with a full stall. Players' own listings stay.
+  void FillStalls(int count) {
+    constexpr int kPriceSpread = 7;
+    const auto is_passer = [](const Listing& each) {
+      const int64_t uid = each.sale.seller_uid;
+      return uid >= kFirstPasserUid && uid < kFirstPasserUid + kMostStalls;
+    };
+    std::erase_if(listings, is_passer);
+    const int stall = COMMON_CONSTS::PUBLICSALE_MAX_ITEM_COUNT;
+    for (int passer = 0; std::ssize(listings) < count; ++passer) {
+      SeedListing goods = kSeeds[passer % std::size(kSeeds)];
+      goods.price += passer % kPriceSpread;
+      listings.push_back(Offer(kFirstPasserUid + passer / stall,
+                               Format("Passing Trader %d", passer / stall + 1), passer % stall,
+                               goods));
     }
   }
 
@@ -140,6 +166,10 @@ class Market : public Feature {
     OnOpen(&Market::OnBuy);
     On<CSPublicSaleGetUserItemList>([this](Player& player) {
       if (IsOpenTo(player)) SendOwn(player);
+    });
+    // marketstalls COUNT: that many listings, for trying the market's search and paging.
+    OnGm("marketstalls", [this](Player&, const GmArguments& words) {
+      Book().FillStalls(std::clamp(words.Int(0), 0, kMostStalls));
     });
   }
 
