@@ -3,7 +3,9 @@
 #include "base/format.h"
 #include "features/events/server_activity/act_open_server_view.h"
 #include "features/events/server_activity/server_activity_ctrl.h"
+#include "features/events/server_activity/server_activity_data.h"
 #include "framework/language.h"
+#include "player/activity/server_act_client_id.h"
 #include "player/items/item_data.h"
 #include "support/client_fixture.h"
 #include "ui/widgets/button.h"
@@ -13,17 +15,26 @@ namespace {
 
 constexpr std::string_view kButton = "ActOpenServerView/btn_operation";
 constexpr std::string_view kTitle = "ActOpenServerView/label_title_name";
-// Their places among the opening week's buttons.
-constexpr int kRisingStar = 9;
-constexpr int kHuntersBounty = 10;
 constexpr int kCoffer = 28001;
 constexpr int kChest = 28003;
 constexpr int kHorn = 22756;
+constexpr int kOpeningWeek = 1;  // The hall's group of buttons while the week runs.
 
 class SingleRewardPagesTest : public PracticeTest {
  protected:
-  void OpenAt(int place, std::string_view title) {
-    ServerActivityCtrl::Instance().server_activity_view().SelectHandler(place);
+  // The page's place among the opening week's buttons.
+  static int PlaceOf(int act_id) {
+    int place = 0;
+    for (const ClientActivityRow& row : ServerActivityData::Instance().GetShowOpenActList()) {
+      if (row.classify != kOpeningWeek) continue;
+      ++place;
+      if (row.id == act_id) return place;
+    }
+    return 0;
+  }
+
+  void OpenAt(int act_id, std::string_view title) {
+    ServerActivityCtrl::Instance().server_activity_view().SelectHandler(PlaceOf(act_id));
     Play("route open_server");
     ASSERT_TRUE(WaitFor([&] { return IsShown(kTitle) && TextOf(kTitle) == title; }, 5));
     Wait(0.5);
@@ -39,7 +50,7 @@ TEST_F(SingleRewardPagesTest, ABountyIsClaimedOnceAndTheButtonStaysSpent) {
   Play("enter veteran\nwait 2");
   const int64_t horns = Held(kHorn);
   const int64_t chests = Held(kChest);
-  OpenAt(kHuntersBounty, "Hunter's Bounty");
+  OpenAt(ServerActClientId::BOSS_PRIZE, "Hunter's Bounty");
   EXPECT_EQ(TextOf(kButton), Lang("Common", "LingQu")) << "the veteran holds the horn";
   SaveShot("single_reward_bounty");
   Tap(kButton);
@@ -52,7 +63,7 @@ TEST_F(SingleRewardPagesTest, ABountyIsClaimedOnceAndTheButtonStaysSpent) {
 
 TEST_F(SingleRewardPagesTest, BelowTheMarkTheButtonLeadsToItsWindowOverTheHall) {
   Play("enter veteran\n/gm setrolelevel:20\nwait 2");
-  OpenAt(kRisingStar, "Rising Star");
+  OpenAt(ServerActClientId::LEVEL_GIFT, "Rising Star");
   EXPECT_EQ(TextOf(kButton), "Grow stronger");
   EXPECT_TRUE(Operation().IsEnabled());
   Tap(kButton);

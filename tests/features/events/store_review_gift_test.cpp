@@ -1,9 +1,12 @@
 #include <gmock/gmock.h>
 
 #include "base/format.h"
+#include "features/events/server_activity/act_open_server_view.h"
 #include "features/events/server_activity/server_activity_ctrl.h"
+#include "features/events/server_activity/server_activity_data.h"
 #include "features/login/login_api.h"
 #include "framework/language.h"
+#include "player/activity/server_act_client_id.h"
 #include "player/items/item_data.h"
 #include "support/client_fixture.h"
 #include "ui/widgets/button.h"
@@ -16,15 +19,20 @@ constexpr std::string_view kReview = "ActOpenServerView/btn_go_twevaluate";
 constexpr int kGift = 32228;
 // Long enough for the page's next question to the endpoint, and its answer.
 constexpr double kPoll = 5.5;
+constexpr int kOpeningWeek = 1;  // The hall's group of buttons while the week runs.
 
 class StoreReviewGiftTest : public PracticeTest {
  protected:
   void OpenPage() {
-    Play("enter veteran");
+    Play("enter veteran\nwait 1");
+    int place = 0;
+    for (const ClientActivityRow& row : ServerActivityData::Instance().GetShowOpenActList()) {
+      if (row.classify == kOpeningWeek) ++place;
+      if (row.id == ServerActClientId::STORE_REVIEW_GIFT) break;
+    }
+    ServerActivityCtrl::Instance().server_activity_view().SelectHandler(place);
     ServerActivityCtrl::Instance().OpenOpenserverView();
-    ASSERT_TRUE(WaitFor([] { return IsShown("ActOpenServerView/\"Review Gift\""); }, 5));
-    Tap("ActOpenServerView/\"Review Gift\"");
-    ASSERT_TRUE(WaitFor([] { return IsShown(kClaim); }, 2));
+    ASSERT_TRUE(WaitFor([] { return IsShown(kClaim); }, 5));
   }
 
   static bool ClaimEnabled() {

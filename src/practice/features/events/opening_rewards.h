@@ -13,7 +13,7 @@ namespace corvanth::practice {
 class OpeningRewards {
  public:
   // The group buy's random activity, as its client row names it.
-  static constexpr int kGroupBuyingType = 2078;
+  static constexpr int kGroupBuyingType = 2086;
   // Roles of other servers' making that bought before anyone here: the tiers' counts start there.
   static constexpr int kSeededBuyers = 46;
 
