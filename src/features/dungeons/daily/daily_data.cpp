@@ -376,9 +376,10 @@ LingyuTaskPage DailyData::GetLingyuSceneTaskInfo() const {
 int DailyData::GetPeteqChapterStars(int chapter) const {
   const std::vector<std::vector<WeaponFbLevel>>& chapters = peteqfb_info->level_list;
   if (chapter < 0 || chapter >= static_cast<int>(chapters.size())) return 0;
-  int stars = 0;
+  // The server counts the stars; a sum past an int stays at its largest.
+  int64_t stars = 0;
   for (const WeaponFbLevel& level : chapters[chapter]) stars += level.star;
-  return stars;
+  return ClampToInt(stars);
 }
 
 bool DailyData::GetPeteqIsReward(int chapter, int chest) const {
