@@ -263,7 +263,9 @@ TEST_F(GiftBagShopTest, ABagBoughtOnceIsGrantedOnceHoweverOftenItIsPaid) {
   EXPECT_THAT(TextOf(kBuy), testing::HasSubstr("Bought"));
   EXPECT_FALSE(EffectShows());
 
-  SdkBridge::Instance().Pay(orders_.front());
+  // A copy: the order is told to the listener, which adds to the list it came from.
+  const std::string again = orders_.front();
+  SdkBridge::Instance().Pay(again);
   recharge::Pay(PayKind::kGift, 6, 1);
   Wait(3);
   EXPECT_EQ(orders_.size(), 3u);  // Each reached the channel.
