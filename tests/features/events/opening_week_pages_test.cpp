@@ -1,3 +1,5 @@
+#include "app/script/driver.h"
+#include "base/format.h"
 #include "base/local_time.h"
 #include "features/events/server_activity/act_login_view.h"
 #include "features/events/server_activity/act_open_server_view.h"
@@ -11,8 +13,10 @@
 #include "player/role/role_data.h"
 #include "protocol/activity.h"
 #include "protocol/activity_type.h"
+#include "protocol/server_activity.h"
 #include "protocol/server_time.h"
 #include "support/client_fixture.h"
+#include "ui/lists/base_render.h"
 
 namespace corvanth {
 namespace {
@@ -245,6 +249,33 @@ TEST_F(PracticeTest, TheReunionGiftsWaitForTheirRecord) {
   EXPECT_EQ(fetched, 1);
   EXPECT_EQ(Remind::Instance().GetRemidNum(RemindId::csa_login_gift), 1);
   SaveShot("opening_week_login_gifts");
+}
+
+// The opening week has more buttons than the column shows. A drag brings up the last one, and
+// neither its tap nor the server's replies to it send the column back to its top or ask again.
+TEST_F(PracticeTest, TheColumnScrollsToItsLastButtonAndStaysThere) {
+  constexpr int kOpeningWeek = 1;
+  Play("enter veteran\nwait 2\nroute open_server\nwait 2");
+  std::vector<ClientActivityRow> rows = Data().GetShowOpenActList();
+  std::erase_if(rows, [](const ClientActivityRow& row) { return row.classify != kOpeningWeek; });
+  ASSERT_GT(rows.size(), 10U);
+  const std::string last = Node(Format("ph_btn_select_list_%d", rows.size()));
+  ASSERT_FALSE(IsShown(last));
+  const Rect column =
+      FindNode(Node("ph_btn_select_list_1"))->Parent()->Parent()->Parent()->BoundsOnScreen();
+  const float x = column.Center().x;
+  for (int drag = 0; drag < 10 && !IsShown(last); ++drag) {
+    GetDriver().Drag({x, column.y + column.height * 0.2F}, {x, column.y + column.height * 0.8F});
+    Wait(0.5);
+  }
+  ASSERT_TRUE(IsShown(last));
+  Tap(last);
+  Wait(1);  // The page asks the server for its records, and they come back.
+  ASSERT_TRUE(IsShown(last));
+  EXPECT_TRUE(static_cast<const RenderNode*>(FindNode(last))->IsSelect());
+  Sent().Clear();
+  Wait(2);  // The reply rebuilds the same buttons, which ask nothing again.
+  EXPECT_EQ(Sent().Count<CSOpenGameActivityInfoReq>(), 0);
 }
 
 }  // namespace

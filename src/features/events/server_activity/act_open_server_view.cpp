@@ -1,5 +1,8 @@
 #include "features/events/server_activity/act_open_server_view.h"
 
+#include <algorithm>
+#include <utility>
+
 #include "base/format.h"
 #include "base/log.h"
 #include "features/events/server_activity/server_activity_ctrl.h"
@@ -26,6 +29,11 @@ constexpr int kCsaRechargeTotalRank = 39;
 
 bool IsOpenServerOpen() {
   return ActivityData::Instance().GetActivityIsOpen(ACTIVITY_TYPE::OPEN_SERVER);
+}
+
+bool SameButtons(const std::vector<ClientActivityRow>& shown,
+                 const std::vector<ClientActivityRow>& rows) {
+  return std::ranges::equal(shown, rows, {}, &ClientActivityRow::id, &ClientActivityRow::id);
 }
 
 }  // namespace
@@ -66,7 +74,7 @@ LayoutRef ActOpenServerView::RowTemplate(std::string_view name) const {
 void ActOpenServerView::LoadCallBack(int, int loaded_times) {
   FitScreen();
   if (loaded_times != 1) return;
-  BuildList();
+  BuildList(true);
   if (!IsOpen()) return;  // No rows: the build closed the hall.
   if (ActivityData::Instance().GetActivityIsOpen(ACTIVITY_TYPE::COMBINE_SERVER)) {
     RankApi::AskList({RankKind::Person, kCsaRechargeTotalRank});
@@ -104,13 +112,14 @@ void ActOpenServerView::UpdateBtnList() {
     btns_change_flag_ = true;
     return;
   }
-  btns_change_flag_ = false;
+  // Set while the hall was closed: it opens afresh, at its first button or the one asked for.
+  const bool fresh = std::exchange(btns_change_flag_, false);
   if (!IsLoaded()) return;  // The load builds the list.
-  BuildList();
+  BuildList(fresh);
 }
 
 // The grouped list while the open-server event runs, else every running event.
-void ActOpenServerView::BuildList() {
+void ActOpenServerView::BuildList(bool fresh) {
   std::vector<ClientActivityRow> rows = data_.GetShowOpenActList();
   const bool grouped = IsOpenServerOpen();
   if (grouped) {
@@ -125,11 +134,14 @@ void ActOpenServerView::BuildList() {
     btn_select_list_ = list;
   }
   const bool empty = rows.empty();
+  // The same buttons again while it shows (a sale's record) keep where the player scrolled to.
+  const bool same = !fresh && SameButtons(btn_select_list_->GetDataList(), rows);
   btn_select_list_->SetDataList(std::move(rows));
-  btn_select_list_->JumpToIndex(1);
+  if (!same) btn_select_list_->JumpToIndex(1);
   if (!grouped) RefreshButtonRemind();
   if (empty) return Close(CloseReason::kSystem);
-  SelectKept();
+  // Choosing the page again would ask the server for the records whose reply rebuilt the list.
+  if (!same) SelectKept();
 }
 
 void ActOpenServerView::SelectKept() {

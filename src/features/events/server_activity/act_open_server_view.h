@@ -63,7 +63,8 @@ class ActOpenServerView : public XuiBaseView, public OperatorEventHost {
   void ReleaseCallBack() override;
 
   void FitScreen();
-  void BuildList();
+  // Afresh: at the top, with the kept button chosen again.
+  void BuildList(bool fresh);
   void OnOpenViewType(int index);
   std::unique_ptr<OperatorEventPage> MakePage(const ClientActivityRow& row);
   void RefreshSmallEle(int act_id);
