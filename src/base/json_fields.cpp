@@ -1,6 +1,9 @@
 // Records to and from JSON, by their field lists.
 
+#include <set>
+
 #include "base/json.h"
+#include "base/json_rows.h"
 #include "base/maths.h"
 #include "base/text.h"
 
@@ -57,9 +60,26 @@ std::optional<ValueRef> FindColumn(ValueRef record, std::string_view key) {
 // Keeps the way down to the first fault, so that the error can name the place.
 class Reader {
  public:
-  explicit Reader(UnknownKeys unknown) : unknown_(unknown) {}
+  explicit Reader(UnknownKeys unknown, std::vector<std::string>* skipped_rows = nullptr)
+      : unknown_(unknown), skipped_rows_(skipped_rows) {}
 
   bool Read(const Json& json, ValueRef value) {
+    ++depth_;
+    const bool read = ReadAny(json, value);
+    --depth_;
+    return read;
+  }
+
+  Error TakeError() const {
+    const std::string place = place_.starts_with('.') ? place_.substr(1) : place_;
+    return {place.empty() ? fault_ : place + ": " + fault_};
+  }
+
+ private:
+  // The record read first is a table, its lists and maps of records are its sheets.
+  static constexpr int kSheetDepth = 2;
+
+  bool ReadAny(const Json& json, ValueRef value) {
     switch (value.type->kind) {
       case Kind::kBool:
         return ReadBool(json, value);
@@ -88,12 +108,19 @@ class Reader {
     return false;
   }
 
-  Error TakeError() const {
-    const std::string place = place_.starts_with('.') ? place_.substr(1) : place_;
-    return {place.empty() ? fault_ : place + ": " + fault_};
+  // Whether a row of this container that cannot be read is left out instead of failing it all.
+  bool SkipsRows(ValueRef container) const {
+    return skipped_rows_ && depth_ == kSheetDepth &&
+           container.type->element().kind == Kind::kRecord;
   }
 
- private:
+  // Keeps the fault of the row at `place` within the sheet, and forgets it.
+  void SkipRow(std::string_view place) {
+    skipped_rows_->push_back(Format("%s%s%s: %s", sheet_, place, place_, fault_));
+    place_.clear();
+    fault_.clear();
+  }
+
   // A spreadsheet exports a number that was left blank as the empty text.
   bool ReadOptional(const Json& json, ValueRef value) {
     value.type->resize(value.address, 1);
@@ -156,9 +183,19 @@ class Reader {
     if (elements.size() > value.Count()) {
       return Refuse(Format("expected at most %d entries", value.Count()));
     }
+    const bool skips = value.type->kind == Kind::kVector && SkipsRows(value);
+    size_t kept = 0;
     for (size_t i = 0; i < elements.size(); ++i) {
-      if (!Read(elements[i], value.Element(i))) return FailedAt(i);
+      if (Read(elements[i], value.Element(kept))) {
+        ++kept;
+        continue;
+      }
+      if (!skips) return FailedAt(i);
+      SkipRow(Format("[%d]", i));
+      value.type->resize(value.address, kept);  // A fresh row in the place of the broken one.
+      value.type->resize(value.address, elements.size());
     }
+    value.type->resize(value.address, kept);
     return true;
   }
 
@@ -171,12 +208,22 @@ class Reader {
   bool ReadMap(const Json& json, ValueRef value) {
     if (!json.IsObject()) return Refuse("expected an object");
     const TypeInfo& type = *value.type;
-    type.resize(value.address, 0);
-    for (const auto& member : json.Members()) {
-      void* slot = type.insert(value.address, [&](void* key) {
-        return ReadKey(member.first, {key, &type.key()});
-      });
-      if (!slot || !Read(member.second, {slot, &type.element()})) return FailedIn(member.first);
+    const bool skips = SkipsRows(value);
+    std::set<std::string> broken;
+    for (int pass = 0; pass < 2; ++pass) {
+      type.resize(value.address, 0);
+      for (const auto& member : json.Members()) {
+        if (broken.contains(member.first)) continue;
+        void* slot = type.insert(value.address, [&](void* key) {
+          return ReadKey(member.first, {key, &type.key()});
+        });
+        if (slot && Read(member.second, {slot, &type.element()})) continue;
+        if (!skips) return FailedIn(member.first);
+        SkipRow("." + member.first);
+        broken.insert(member.first);
+      }
+      // A map cannot drop one entry, so a sheet with broken rows is read again without them.
+      if (broken.empty()) break;
     }
     return true;
   }
@@ -191,6 +238,7 @@ class Reader {
       if (!Read(in_order[i], value.Field(fields[i]))) return FailedIn(fields[i].name);
     }
     for (const auto& [key, member] : json.Members()) {
+      if (depth_ == 1) sheet_ = key;
       const std::optional<ValueRef> column = FindColumn(value, key);
       if (!column && unknown_ == UnknownKeys::kIgnore) continue;
       if (!(column ? Read(member, *column) : Refuse("unknown key"))) return FailedIn(key);
@@ -201,6 +249,9 @@ class Reader {
   }
 
   UnknownKeys unknown_;
+  std::vector<std::string>* skipped_rows_;
+  int depth_ = 0;
+  std::string sheet_;
   std::string place_;
   std::string fault_;
 };
@@ -267,6 +318,13 @@ Json Write(ValueRef value, Secrets secrets) {
 
 Result<> ReadJson(const Json& json, ValueRef value, UnknownKeys unknown) {
   Reader reader(unknown);
+  if (reader.Read(json, value)) return {};
+  return reader.TakeError();
+}
+
+Result<> ReadJsonSkippingRows(const Json& json, ValueRef value, UnknownKeys unknown,
+                              std::vector<std::string>& skipped) {
+  Reader reader(unknown, &skipped);
   if (reader.Read(json, value)) return {};
   return reader.TakeError();
 }

@@ -59,15 +59,17 @@ class ContentTest : public testing::Test {
   Language language_;
 };
 
-TEST_F(ContentTest, RowsTakeOnlyWhatTheyLackFromTheirSheetsDefaultRow) {
+// A column that a row leaves out, or sets to false, is its default row's; 0 and [] are values.
+TEST_F(ContentTest, RowsTakeWhatTheyLackOrSetFalseFromTheirSheetsDefaultRow) {
   WriteLamps(R"({
     "other": [{"lit": 1}, {"cost": 1}], "other_default_table": {"cost": 8},
     "level_default_table": {"cost": 5, "lit": true, "gifts": [1, 2]},
-    "level": [{}, {"cost": 0, "lit": false, "gifts": [3]}],
-    "slot": {"40": {}}, "slot_default_table": {"cost": 9}})");
+    "level": [{}, {"cost": 0, "lit": false, "gifts": []}, {"lit": false}],
+    "slot": {"40": {"lit": false}}, "slot_default_table": {"cost": 9}})");
   EXPECT_EQ(ToJson(*Lamps()), *Json::Parse(R"({
     "other": {"cost": 8, "lit": true, "gifts": []},
-    "level": [{"cost": 5, "lit": true, "gifts": [1, 2]}, {"cost": 0, "lit": false, "gifts": [3]}],
+    "level": [{"cost": 5, "lit": true, "gifts": [1, 2]}, {"cost": 0, "lit": true, "gifts": []},
+              {"cost": 5, "lit": true, "gifts": [1, 2]}],
     "slot": {"40": {"cost": 9, "lit": false, "gifts": []}}})"));
 
   const Table<CardSkills> cards;
@@ -85,11 +87,35 @@ TEST_F(ContentTest, OneDefaultRowCanServeTheWholeTable) {
   EXPECT_EQ(lamps->rows.at(8).cost, 0);
 }
 
+// A damaged row is left out and named; the rows around it, and the other sheets, are read.
+TEST_F(ContentTest, ARowThatCannotBeReadIsLeftOutAndNamed) {
+  WriteLamps(R"({
+    "level": [{"cost": 1}, {"cost": "2"}, {"cost": 3, "gifts": [1, "x"]}, {"cost": 4}],
+    "slot": {"4": {"price": 1}, "5": {"cost": 5}, "6": {"cost": 6.5}},
+    "other": [{"cost": 7}]})");
+  const ExpectedLog first("level[1].cost: expected a whole number");
+  const ExpectedLog list("level[2].gifts[1]: expected a whole number");
+  const ExpectedLog key("slot.4.price: unknown key");
+  const ExpectedLog number("slot.6.cost: expected a whole number");
+  const auto lamps = Lamps();
+  ASSERT_EQ(lamps->level.size(), 2U);
+  EXPECT_EQ(lamps->level[0].cost, 1);
+  EXPECT_EQ(lamps->level[1].cost, 4);
+  EXPECT_TRUE(lamps->level[1].gifts.empty());
+  ASSERT_EQ(lamps->slot.size(), 1U);
+  EXPECT_EQ(lamps->slot.at(5).cost, 5);
+  EXPECT_EQ(lamps->other.cost, 7);
+  EXPECT_EQ(first.Count() + list.Count() + key.Count() + number.Count(), 4);
+}
+
+// What is no row of a sheet breaks the whole table: a broken file, a sheet of the wrong shape, an
+// unknown sheet or a one-row sheet that cannot be read.
 TEST_F(ContentTest, ABrokenTableNamesThePlaceOnceReadsAsEmptyAndIsTriedAgain) {
   const std::pair<const char*, const char*> cases[] = {
-      {R"({"level": [{"cost": 1}, {"cost": "2"}]})", "level[1].cost: expected a whole number"},
-      {R"({"level": [{}], "slot": {"4": {"price": 1}}})", "slot.4.price: unknown key"},
       {R"({"level": [)", "lamp_auto.json: "},
+      {R"({"level": {"cost": 1}})", "level: expected a list"},
+      {R"({"level": [{}], "lamps": []})", "lamps: unknown key"},
+      {R"({"level": [{}], "other": [{"cost": "x"}]})", "other.cost: expected a whole number"},
   };
   for (const auto& [text, fault] : cases) {
     WriteLamps(text);

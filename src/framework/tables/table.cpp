@@ -1,6 +1,8 @@
 #include "framework/tables/table.h"
 
 #include "base/content.h"
+#include "base/json_rows.h"
+#include "base/log.h"
 #include "base/maths.h"
 
 namespace corvanth {
@@ -10,11 +12,17 @@ constexpr std::string_view kTableDefaults = "default_table";
 constexpr std::string_view kSheetDefaultsSuffix = "_default_table";
 constexpr std::string_view kWholeFileField = "rows";
 
+// A column that a row leaves out or sets to false is the default row's. 0, "" and {} are values.
 Json FillRow(const Json& row, const Json& defaults) {
   if (!row.IsObject()) return row;
-  Json::Object columns = row.Members();
+  Json::Object columns;
+  for (const auto& column : row.Members()) {
+    const bool is_false = column.second.IsBool() && !column.second.AsBool();
+    if (!is_false || !defaults.Find(column.first)) columns.push_back(column);
+  }
   for (const auto& column : defaults.Members()) {
-    if (!row.Find(column.first)) columns.push_back(column);
+    const Json* own = row.Find(column.first);
+    if (!own || (own->IsBool() && !own->AsBool())) columns.push_back(column);
   }
   return columns;
 }
@@ -66,24 +74,34 @@ Json ApplyDefaultRows(const Json& table, const TypeInfo& type) {
   return sheets;
 }
 
+// Rows that cannot be read are left out and logged under `where`.
+Result<> ReadSheets(const Json& json, ValueRef table, UnknownKeys unknown, std::string_view where) {
+  const TypeInfo& type = *table.type;
+  std::vector<std::string> skipped;
+  Result<> read;
+  if (type.fields.size() != 1 || type.fields[0].name != kWholeFileField) {
+    read = ReadJsonSkippingRows(ApplyDefaultRows(json, type), table, unknown, skipped);
+  } else {
+    Json wrapped;
+    wrapped.Set(kWholeFileField, ApplyDefaultRows(json, type.fields[0].type()));
+    read = ReadJsonSkippingRows(wrapped, table, unknown, skipped);
+  }
+  for (const std::string& fault : skipped) WarningLog("%s: %s: the row is left out", where, fault);
+  return read;
+}
+
 }  // namespace
 
 Result<> ReadTable(const Json& json, ValueRef table, UnknownKeys unknown) {
-  const TypeInfo& type = *table.type;
-  if (type.fields.size() != 1 || type.fields[0].name != kWholeFileField) {
-    return ReadJson(ApplyDefaultRows(json, type), table, unknown);
-  }
-  Json wrapped;
-  wrapped.Set(kWholeFileField, ApplyDefaultRows(json, type.fields[0].type()));
-  return ReadJson(wrapped, table, unknown);
+  return ReadSheets(json, table, unknown, "table");
 }
 
 Result<> ReadTable(const ContentRoot& content, const TableName& name, ValueRef table) {
   const std::string path = name.Location() + ".json";
   const Result<Json> json = content.ReadJson(path);
   if (!json) return json.GetError();
-  const Result<> read =
-      ReadTable(*json, table, name.partial ? UnknownKeys::kIgnore : UnknownKeys::kReject);
+  const UnknownKeys unknown = name.partial ? UnknownKeys::kIgnore : UnknownKeys::kReject;
+  const Result<> read = ReadSheets(*json, table, unknown, path);
   if (!read) return Fail("%s: %s", path, read.Message());
   return {};
 }
