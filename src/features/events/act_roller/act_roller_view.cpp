@@ -107,6 +107,7 @@ void ActRollerView::LoadCallBack(int, int loaded_times) {
   };
   OnClick("btn_ten_checkbox", toggle_ten);
   OnClick("btn_hide_checkbox", toggle_hide);
+  Text("lbl_roll_cost").Set(Lang("ActRollerView", "RollCost", data_.GetRollCost(false)));
   FlushTicks();
 }
 
