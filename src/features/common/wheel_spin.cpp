@@ -1,0 +1,98 @@
+#include "features/common/wheel_spin.h"
+
+#include <algorithm>
+
+namespace corvanth {
+namespace {
+
+constexpr double kSlowStepLimit = 0.1;  // Above it, each step grows by kSlowing; below, doubles.
+constexpr double kSlowing = 0.02;
+constexpr float kFullTurn = 360.0F;
+
+}  // namespace
+
+void WheelSpin::SetCells(int count) {
+  Stop();
+  cells_ = std::max(count, 0);
+  cell_ = 0;
+}
+
+void WheelSpin::ResetPointer() {
+  if (!spinning_) cell_ = 0;
+}
+
+float WheelSpin::Angle() const {
+  if (cells_ <= 0) return 0;
+  return static_cast<float>(cell_) * kFullTurn / static_cast<float>(cells_);
+}
+
+bool WheelSpin::Start() {
+  if (spinning_) return false;
+  spinning_ = true;
+  steps_ = 0;
+  drawn_ = false;
+  landed_ = false;
+  result_.reset();
+  duration_ = kFirstStep;
+  if (cells_ <= 0) {
+    EndSpin(End::kFailed);
+    return false;
+  }
+  return true;
+}
+
+void WheelSpin::Advance() {
+  if (!spinning_ || landed_) return;
+  ++steps_;
+  cell_ = (cell_ + 1) % cells_;
+}
+
+bool WheelSpin::AfterStep() {
+  if (!spinning_ || landed_) return false;
+  // The one draw of the spin: an answer resets the count, which may reach 6n again.
+  if (!drawn_ && steps_ == kTurnsBeforeDraw * cells_) {
+    drawn_ = true;
+    hooks_.send_draw();
+  }
+  if (steps_ >= kTurnsBeforeFailing * cells_) {
+    EndSpin(End::kFailed);
+    return false;
+  }
+  if (!result_) {
+    duration_ = std::max(duration_ / kSpeedUp, kShortestStep);
+    return true;
+  }
+  duration_ = duration_ > kSlowStepLimit ? duration_ + kSlowing : duration_ * 2;
+  if (cell_ == *result_ && steps_ > cells_) {
+    landed_ = true;
+    return false;
+  }
+  return true;
+}
+
+void WheelSpin::SetResult(int cell) {
+  if (!spinning_ || !drawn_ || result_) {
+    // Not this spin's answer: it is kept, and moves nothing.
+    if (!spinning_) result_ = cell;
+    return;
+  }
+  if (cell < 0 || cell >= cells_) return EndSpin(End::kFailed);
+  result_ = cell;
+  steps_ = 0;
+}
+
+void WheelSpin::Finish() {
+  if (spinning_ && landed_) EndSpin(End::kLanded);
+}
+
+void WheelSpin::Stop() {
+  if (spinning_) EndSpin(End::kStopped);
+}
+
+void WheelSpin::EndSpin(End end) {
+  spinning_ = false;
+  landed_ = false;
+  hooks_.ended(end);
+}
+
+}  // namespace corvanth
