@@ -22,7 +22,8 @@ namespace corvanth {
 struct CornucopiaWinner {
   std::string user_name;
   int reward_rate = 0;
-  FIELDS(user_name, reward_rate)
+  int camp = 0;  // GameEnum::ROLE_CAMP_0 to ROLE_CAMP_3.
+  FIELDS(user_name, reward_rate, camp)
 };
 
 // The role's record of the wheel: pushed on entry, answered to a query and after each draw.

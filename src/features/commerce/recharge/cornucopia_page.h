@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "features/commerce/recharge/cornucopia_spin.h"
+#include "features/common/wheels/cornucopia_spin.h"
 #include "features/events/server_activity/server_activity_api.h"
 #include "ui/lists/list_view.h"
 #include "ui/windows/tab_page.h"

@@ -5,6 +5,7 @@
 #include "features/events/server_activity/act_discount_data.h"
 #include "features/events/server_activity/act_equip_views.h"
 #include "features/events/server_activity/act_evaluate_view.h"
+#include "features/events/server_activity/act_iwant_gold_view.h"
 #include "features/events/server_activity/act_mi_gong_xun_bao.h"
 #include "features/events/server_activity/act_open_server_view.h"
 #include "features/events/server_activity/act_purchase_list_view.h"
@@ -84,6 +85,7 @@ ServerActivityCtrl::ServerActivityCtrl()
   scope_ += Tour::Add(*add_up_view_);
   RegisterOpeningWeek();
   RegisterRaces();
+  RegisterCornucopia();
 }
 
 // The hall goes before the model that it reads.
@@ -91,6 +93,7 @@ ServerActivityCtrl::~ServerActivityCtrl() {
   scope_.Clear();
   plan_alert_ = {};
   race_windows_.reset();
+  cornucopia_view_.reset();
   add_up_view_.reset();
   view_.reset();
   data_.reset();

@@ -13,6 +13,7 @@ class ActAddUpRechargeView;
 class OpenServerCompetitionRankView;
 struct RouteParams;
 class ActOpenServerView;
+class ActIWantGoldView;
 class ServerActivityData;
 class ServerActivitySeams;
 struct ActivityChange;
@@ -57,6 +58,8 @@ class ServerActivityCtrl : public BaseController, public Singleton<ServerActivit
   // The route "open_server_rank": the ranking of the type that the route's `op` names.
   void OpenRechargeRankView(std::optional<int> tab, const RouteParams& params);
   void OpenMarryScheduleView();
+  void OpenCornucopiaView();
+  const ActIWantGoldView& cornucopia_view() const { return *cornucopia_view_; }
   void OpenActRankGetListView(int act_id, int min_rank, int max_rank);
 
  private:
@@ -78,6 +81,10 @@ class ServerActivityCtrl : public BaseController, public Singleton<ServerActivit
   std::unique_ptr<ActAddUpRechargeView> add_up_view_;
   std::unique_ptr<ServerActivitySeams> seams_;
   Token plan_alert_;
+
+  // The cornucopia's own window, its HUD icon and its tour stop.
+  void RegisterCornucopia();
+  std::unique_ptr<ActIWantGoldView> cornucopia_view_;
 
   // The races' pages, windows, routes, red dots and tour stops.
   struct RaceWindows;

@@ -53,6 +53,8 @@ class Roles : public Feature {
   Signal<Player&> level_changed;
   // The level, the attributes or the power.
   Signal<Player&> changed;
+  // Gold (not bound gold) that a purchase or a stake took, after it was taken.
+  Signal<Player&, int64_t> gold_spent;
 
  private:
   struct Bonus {

@@ -514,8 +514,9 @@ class ServerActivity : public Feature {
       Use<Roles>().Give(player, Money::kBindGold, stage->reward_bind_gold);
       state.reward_all_bind_gold += stage->reward_bind_gold;
     }
-    winners_.insert(winners_.begin(),
-                    {.user_name = player.role.role_name, .reward_rate = won.reward_rate});
+    winners_.insert(winners_.begin(), {.user_name = player.role.role_name,
+                                       .reward_rate = won.reward_rate,
+                                       .camp = Use<Roles>().Vo(player).camp});
     if (winners_.size() > kShownWinners) winners_.resize(kShownWinners);
     SendCornucopia(player);
     player.Send(SCRACornucopiaRollResult{.index = static_cast<int>(*cell) + 1});
@@ -660,9 +661,12 @@ class ServerActivity : public Feature {
 
   bool started_ = false;
   Random draws_{static_cast<uint64_t>(ACTIVITY_TYPE::RAND_CORNUCOPIA)};
-  // The server's latest winners, first the latest; two who came before the role.
-  std::vector<CornucopiaWinner> winners_{{.user_name = "Lian Yue", .reward_rate = 300},
-                                         {.user_name = "Mo Qing", .reward_rate = 150}};
+  // The server's latest winners, first the latest; five who came before the role.
+  std::vector<CornucopiaWinner> winners_{{.user_name = "Lian Yue", .reward_rate = 300, .camp = 1},
+                                         {.user_name = "Mo Qing", .reward_rate = 150, .camp = 2},
+                                         {.user_name = "Bai Shan", .reward_rate = 250, .camp = 3},
+                                         {.user_name = "Tang Wei", .reward_rate = 120, .camp = 1},
+                                         {.user_name = "Ruo Xi", .reward_rate = 200}};
   int first_charges_ = kSeededFirstCharges;
   std::map<int64_t, double> entered_at_;  // By role id: when the role came in.
   OpeningRewards opening_{server_};

@@ -1,4 +1,4 @@
-#include "features/commerce/recharge/cornucopia_spin.h"
+#include "features/common/wheels/cornucopia_spin.h"
 
 #include <algorithm>
 

@@ -1,0 +1,136 @@
+#include "features/events/molong/molong_view.h"
+
+#include <algorithm>
+
+#include "base/format.h"
+#include "features/common/items/base_cell.h"
+#include "features/common/roles/role_display.h"
+#include "framework/constants/colors.h"
+#include "framework/language.h"
+#include "framework/resources/ui_folders.h"
+#include "protocol/common_struct.h"
+#include "ui/controls/desc_tip.h"
+#include "ui/controls/number_bar.h"
+#include "ui/text/markup.h"
+
+namespace corvanth {
+namespace {
+
+constexpr int kGrids = MolongData::Grid_Count;
+constexpr int kStepsFont = 22;
+constexpr int kTodayFont = 20;
+constexpr float kFigureScale = 0.7F;
+
+std::string GridNode(std::string_view node, int grid) {
+  return Format("%s_%d", std::string(node), grid);
+}
+
+std::string NeedSteps(int steps) {
+  return HtmlTool::GetHtml(Lang("Molong", "NeedSteps", steps), COLOR3B::WHITE, kStepsFont);
+}
+
+}  // namespace
+
+MolongView::MolongView(const MolongData& data)
+    : XuiBaseView({.name = "MolongView",
+                   .title = Lang("Molong", "Title"),
+                   .config_tab = {{"molong_ui_cfg", 1}},
+                   .texture_path_list = {ResPath::GetMoLong.Atlas()},
+                   .is_modal = true}),
+      data_(data) {}
+
+void MolongView::LoadCallBack(int, int loaded_times) {
+  if (loaded_times > 1) return;
+  for (int grid = 1; grid <= kGrids; ++grid) {
+    BaseCell& cell = Place<BaseCell>(GridNode("ph_pos", grid));
+    cell.SetVisible(false);
+    grid_cells_[static_cast<size_t>(grid - 1)] = cell;
+  }
+  next_cell_ = Place<BaseCell>("ph_next_reward");
+  over_cell_ = Place<BaseCell>("ph_over_reward");
+  step_digits_ = Place<NumberBar>("ph_step", ResPath::GetMoLong("num_"), NumberBarGravity::Center);
+  figure_ = Place<RoleDisplay>("ph_figure");
+  figure_->SetScale(kFigureScale);
+  figure_->FollowMainRole();
+  OnClick("layout_molong_tips", [] {
+    DescTip::SetContent(Lang("Molong", "MolongtipsContent"), Lang("Molong", "MolongTipsTitle"));
+  });
+}
+
+void MolongView::OnFlush(const FlushRequests&, int) {
+  const MolongInfo& info = data_.GetMolongInfo();
+  FlushBoard(info);
+  FlushSteps(info);
+  FlushToday(info);
+}
+
+// A grid shows its reward until the role has passed it; the last grid shows the lap's.
+void MolongView::FlushBoard(const MolongInfo& info) {
+  int stands_on = 0;
+  for (int grid = 1; grid <= kGrids; ++grid) {
+    const MolongRewardRow* row =
+        data_.GetRewardByGrid(grid == kGrids ? kGrids + info.curr_loop : grid);
+    BaseCell& cell = *grid_cells_[static_cast<size_t>(grid - 1)];
+    const bool shown = grid > info.total_move_step && row && row->HasReward();
+    cell.SetVisible(shown);
+    Show(GridNode("img_rate", grid), false);
+    if (shown) ShowReward(cell, *row, GridNode("img_rate", grid));
+    if (grid == info.total_move_step) stands_on = grid;
+  }
+  // Past the last grid the figure keeps its place.
+  if (info.total_move_step <= kGrids) {
+    const Node& foot = GetNode(GridNode("layout_grid", stands_on));
+    GetNode("ph_figure").SetPosition(foot.Position());
+  }
+}
+
+void MolongView::ShowReward(BaseCell& cell, const MolongRewardRow& row,
+                            std::string_view rate_label) {
+  const bool rebate = !row.HasItem();
+  Show(rate_label, rebate);
+  if (!rebate) return cell.SetData(row.reward_item);
+  cell.SetData({.item_id = COMMON_CONSTS::VIRTUAL_ITEM_GOLD});
+  Text(rate_label).Set(Format("%d%%", row.fanli_rate), COLOR3B::GREEN);
+}
+
+void MolongView::FlushSteps(const MolongInfo& info) {
+  const int position = info.total_move_step;
+  const MolongRewardRow* next = data_.GetNextRewardByGrid(position);
+  if (next) ShowReward(*next_cell_, *next, "lbl_next_rate");
+  next_cell_->SetVisible(next != nullptr);
+  const MolongRewardRow* grand = data_.GetGrandReward();
+  const bool has_grand = grand && grand->HasReward();
+  over_cell_->SetVisible(has_grand);
+  if (has_grand) ShowReward(*over_cell_, *grand, "lbl_over_rate");
+  int to_next = kGrids - position;
+  if (next && next->grid < kGrids) {
+    to_next = next->grid - position;
+    if (to_next < 0) to_next = kGrids - position + next->grid;
+  }
+  Rich("rich_next_steps").Set(NeedSteps(to_next));
+  const int to_last = kGrids - position;
+  Rich("rich_over_steps").Set(NeedSteps(to_last == 0 ? kGrids : to_last));
+}
+
+void MolongView::FlushToday(const MolongInfo& info) {
+  const bool finished = data_.IsFinished();
+  std::string line;
+  if (finished) {
+    line = Lang("Molong", "HaveAllReward");
+  } else if (info.today_move_step < MolongData::Step_DayCount) {
+    const int64_t needed = data_.GetAllConsumeByStep(info.today_move_step + 1);
+    line =
+        Lang("Molong", "UseGoldTpNextStep", std::max<int64_t>(needed - info.today_consume_gold, 0));
+  } else {
+    line = Lang("Molong", "NoStepToday");
+  }
+  Rich("rich_nextstep_gold").Set(HtmlTool::GetHtml(line, COLOR3B::YELLOW, kTodayFont));
+  Show("rich_consume_gold", !finished);
+  Show("img_all_consume", !finished);
+  Rich("rich_consume_gold").Set(std::to_string(info.accumulate_consume_gold));
+  const int left = std::max(MolongData::Step_DayCount - info.today_move_step, 0);
+  step_digits_->SetNumber(left);
+  Arrange("layout_today");
+}
+
+}  // namespace corvanth

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "framework/mirror.h"
+#include "framework/tables/config_manager.h"
+#include "protocol/common_struct.h"
+#include "protocol/yuanbao_rebate.h"
+
+namespace corvanth {
+
+// A reward row of the rebate: reached once both the top-ups and the spending reach its marks.
+struct WingRebateRow {
+  int seq = 0;  // From 0; bit seq of the claimed flags.
+  int64_t recharge_gold_num = 0;
+  int64_t consume_gold_num = 0;
+  int64_t num_gold = 0;  // The number that the row shows.
+  ItemDataWrapper reward_item;
+  FIELDS(seq, recharge_gold_num, consume_gold_num, num_gold, reward_item)
+};
+
+struct WingRebateTable {
+  static constexpr TableName kTable{.name = "randactivityconfig_auto", .partial = true};
+  std::vector<WingRebateRow> gold_reward;
+  FIELDS(gold_reward)
+};
+
+// A row as the window lists it.
+struct WingRebateEntry {
+  WingRebateRow row;
+  bool reached = false;
+  bool claimed = false;
+};
+
+// The yuanbao rebate: the totals and claims that the server last told, and the rows.
+class ActWingrebateData {
+ public:
+  Mirror<SCRAYuanBaoFanHuanInfo> info;  // ActWingrebateCtrl registers it.
+
+  int64_t TotalRecharge() const { return info->total_recharge_num; }
+  int64_t TotalConsume() const { return info->total_consume_num; }
+  // Whether the row with that seq is claimed; none before the server's first word, or for a seq
+  // that names no flag.
+  std::optional<bool> RewardFlagData(int seq) const;
+  // Unclaimed rows first, each group by seq.
+  std::vector<WingRebateEntry> GetWingTabData() const;
+  // 1 while a listed row may be claimed; 0 before the server's first word.
+  int GetRemindNum() const;
+
+ private:
+  WingRebateEntry EntryOf(const WingRebateRow& row) const;
+
+  Table<WingRebateTable> table_;
+};
+
+}  // namespace corvanth

@@ -1,0 +1,130 @@
+#include <gmock/gmock.h>
+
+#include "features/events/server_activity/act_iwant_gold_view.h"
+#include "features/events/server_activity/server_activity_api.h"
+#include "features/events/server_activity/server_activity_ctrl.h"
+#include "player/role/role_ctrl.h"
+#include "protocol/activity.h"
+#include "protocol/activity_type.h"
+#include "protocol/cornucopia.h"
+#include "protocol/role.h"
+#include "protocol/server_activity.h"
+#include "support/client_fixture.h"
+#include "ui/widgets/button.h"
+
+namespace corvanth {
+namespace {
+
+constexpr std::string_view kView = "ActIWantGoldView";
+constexpr int kSlots = 8;  // The shipped wheel's cells.
+
+int Draws(SentMessages& sent) {
+  int draws = 0;
+  for (const CSRandActivityOperaReq& request : sent.All<CSRandActivityOperaReq>()) {
+    if (request.opera_type == RendActOperaType::GET_ITEM) ++draws;
+  }
+  return draws;
+}
+
+bool Held() { return RoleCtrl::Instance().GetHasDelayShowMoney(); }
+
+class CornucopiaWindowTest : public ClientTest {
+ protected:
+  void SetUp() override {
+    ClientTest::SetUp();
+    Push(SCActivityStatus{.activity_type = ACTIVITY_TYPE::RAND_CORNUCOPIA,
+                          .status = static_cast<int>(ACTIVITY_STATUS::OPEN)});
+    Push(SCMoneyChange{.gold = 10'000});
+    Push(SCRACornucopiaInfo{.reward_lun = 1, .history_chongzhi = 1000});
+    ServerActivityCtrl::Instance().OpenCornucopiaView();
+    ASSERT_TRUE(WaitFor([] { return IsShown(std::string(kView) + "/btn_begin"); }, 5));
+    Sent().Clear();
+  }
+
+  static const CornucopiaSpin& Spin() {
+    return ServerActivityCtrl::Instance().cornucopia_view().Spin();
+  }
+  static bool ButtonEnabled() {
+    return dynamic_cast<PushButton&>(*FindNode(std::string(kView) + "/btn_begin")).IsEnabled();
+  }
+  // Until the draw has gone out.
+  void SpinToTheDraw() {
+    Tap(std::string(kView) + "/btn_begin");
+    ASSERT_TRUE(WaitFor([this] { return Draws(Sent()) == 1; }, 10));
+    EXPECT_GE(Spin().Steps(), 6 * kSlots) << "not before six whole turns";
+    EXPECT_TRUE(Held());
+  }
+};
+
+// The result resets the step count; a cell far from the pointer brings it back to six turns
+// before it lands, and that never sends a second draw.
+TEST_F(CornucopiaWindowTest, OneSpinSendsOneDrawWhateverTheResultsTiming) {
+  SpinToTheDraw();
+  Wait(2);
+  Push(SCRACornucopiaRollResult{.index = 3});
+  ASSERT_TRUE(WaitFor([] { return !Held(); }, 60));
+  EXPECT_EQ(Draws(Sent()), 1);
+  EXPECT_EQ(Spin().Cell(), 3);
+  EXPECT_FLOAT_EQ(Spin().Angle(), 90);
+  EXPECT_TRUE(ButtonEnabled());
+}
+
+TEST_F(CornucopiaWindowTest, AnAnswerThatNeverComesOrNamesNoCellEndsTheSpinAsFailed) {
+  for (const int index : {0, kSlots + 1, -4}) {
+    Sent().Clear();
+    SpinToTheDraw();
+    Push(SCRACornucopiaRollResult{.index = index});
+    EXPECT_FALSE(Spin().Spinning()) << index;
+    EXPECT_FALSE(Held()) << index;
+    EXPECT_TRUE(ButtonEnabled()) << index;
+    EXPECT_TRUE(Shows("The wheel got no answer")) << index;
+  }
+  Sent().Clear();
+  SpinToTheDraw();
+  ASSERT_TRUE(WaitFor([] { return !Spin().Spinning(); }, 60));
+  EXPECT_EQ(Draws(Sent()), 1) << "800 steps without an answer, one draw";
+  EXPECT_FALSE(Held());
+}
+
+TEST_F(CornucopiaWindowTest, ClosingMidSpinReleasesTheMoneyAndTheButton) {
+  SpinToTheDraw();
+  Tap(std::string(kView) + "/btn_close_window");
+  EXPECT_FALSE(Held());
+  ServerActivityCtrl::Instance().OpenCornucopiaView();
+  ASSERT_TRUE(WaitFor([] { return IsShown(std::string(kView) + "/btn_begin"); }, 5));
+  EXPECT_TRUE(ButtonEnabled());
+  Push(SCRACornucopiaRollResult{.index = 2});
+  EXPECT_FALSE(Spin().Spinning()) << "a late answer starts nothing";
+}
+
+TEST_F(CornucopiaWindowTest, ABettorsNameIsShownAsItIsAndTheStakeIsChecked) {
+  Push(SCRACornucopiaInfo{
+      .reward_lun = 1,
+      .history_chongzhi = 1000,
+      .bet_list = {{.user_name = "<font color='#ff0000'>Rex</font>", .reward_rate = 250}}});
+  Tap(std::string(kView) + "/btn_close_window");
+  ServerActivityCtrl::Instance().OpenCornucopiaView();
+  ASSERT_TRUE(WaitFor([] { return IsShown(std::string(kView) + "/ph_winner_list_1"); }, 5));
+  EXPECT_EQ(TextOf(std::string(kView) + "/ph_winner_list_1/text_winner_name"),
+            "<font color='#ff0000'>Rex</font>");
+  EXPECT_EQ(TextOf(std::string(kView) + "/ph_winner_list_1/text_reward_name"),
+            "2.5 times the stake");
+  struct Case {
+    SCRACornucopiaInfo info;
+    std::string_view told;
+  };
+  for (const Case& c :
+       std::vector<Case>{{{.reward_lun = 1, .history_chongzhi = 59}, "top-ups"},
+                         {{.reward_lun = 0, .history_chongzhi = 900}, "Every stage"},
+                         {{.reward_lun = 9, .history_chongzhi = 900}, "Every stage"}}) {
+    Push(c.info);
+    Sent().Clear();
+    Tap(std::string(kView) + "/btn_begin");
+    EXPECT_FALSE(Spin().Spinning()) << c.told;
+    EXPECT_TRUE(Shows(c.told)) << c.told;
+    Wait(4);
+  }
+}
+
+}  // namespace
+}  // namespace corvanth

@@ -1,0 +1,148 @@
+#include <gmock/gmock.h>
+
+#include "app/client.h"
+#include "base/format.h"
+#include "features/events/molong/molong_ctrl.h"
+#include "features/events/molong/molong_data.h"
+#include "player/activity/activity_data.h"
+#include "player/items/item_data.h"
+#include "player/remind/remind.h"
+#include "player/remind/remind_id.h"
+#include "player/role/role_data.h"
+#include "protocol/activity_type.h"
+#include "protocol/molong.h"
+#include "protocol/server_time.h"
+#include "support/client_fixture.h"
+
+namespace corvanth {
+namespace {
+
+constexpr std::string_view kView = "MolongView";
+
+std::string Node(std::string_view name) { return Format("%s/%s", kView, name); }
+
+const MolongData& Data() { return MolongCtrl::Instance().Data(); }
+bool IsOpen() { return ActivityData::Instance().GetActivityIsOpen(ACTIVITY_TYPE::MOLONG); }
+int Dot() { return Remind::Instance().GetRemidNum(RemindId::molong_have_step); }
+
+class MolongTest : public ClientTest {
+ protected:
+  void SetDay(int day) { Push(SCTimeAck{.server_time = 1'800'000'000, .open_days = day}); }
+  void Board(MolongInfo info) { Push(SCMolongInfo{.info = info}); }
+  void OpenBoard() {
+    MolongCtrl::Instance().Open();
+    ASSERT_TRUE(WaitFor([] { return IsShown(Node("rich_next_steps")); }, 5));
+  }
+  static bool CellShown(int grid) { return IsShown(Node(Format("ph_pos_%d/img_item", grid))); }
+};
+
+TEST_F(MolongTest, TheTableGivesStepGoldAndTheNextReward) {
+  EXPECT_EQ(Data().GetMolongRoundNum(), 3);
+  for (const auto& [step, gold] :
+       std::vector<std::pair<int, int64_t>>{{0, 0}, {1, 500}, {3, 5000}, {5, 28000}, {6, 28000}}) {
+    EXPECT_EQ(Data().GetAllConsumeByStep(step), gold) << "step " << step;
+  }
+  struct Case {
+    int position, loop, grid, item_id;
+  };
+  for (const Case& c : std::vector<Case>{{0, 0, 1, 26344},
+                                         {5, 0, 6, 0},
+                                         {27, 0, 30, 22054},
+                                         {28, 1, 31, 22678},
+                                         {29, 2, 32, 22807}}) {
+    Board({.total_move_step = c.position, .curr_loop = c.loop});
+    const MolongRewardRow* next = Data().GetNextRewardByGrid(c.position);
+    ASSERT_NE(next, nullptr);
+    EXPECT_EQ(next->grid, c.grid) << "from " << c.position << " in lap " << c.loop;
+    EXPECT_EQ(next->reward_item.item_id, c.item_id);
+  }
+  EXPECT_EQ(Data().GetRewardByGrid(33), nullptr);
+}
+
+// The client decides the status itself, on each message only.
+TEST_F(MolongTest, TheBoardOpensFromTheEighthDayAndClosesAfterTheLastLap) {
+  SetDay(7);
+  Board({});
+  EXPECT_FALSE(IsOpen());
+  EXPECT_EQ(Dot(), 0);
+  SetDay(8);
+  EXPECT_FALSE(IsOpen()) << "nothing decides before the next message";
+  Board({.today_move_step = 1, .total_move_step = 1});
+  EXPECT_TRUE(IsOpen());
+  EXPECT_EQ(Dot(), 1);
+  Board({.curr_loop = 3});
+  EXPECT_FALSE(IsOpen());
+  EXPECT_EQ(Dot(), 0);
+}
+
+TEST_F(MolongTest, OpeningTheBoardPutsOutItsDotForGood) {
+  SetDay(9);
+  Board({});
+  ASSERT_EQ(Dot(), 1);
+  OpenBoard();
+  EXPECT_EQ(Dot(), 0);
+  Board({.total_move_step = 2});
+  EXPECT_EQ(Dot(), 0);
+}
+
+class AuditMolongTest : public MolongTest {
+  void Configure(ClientOptions& options) override { options.settings.is_audit_version = true; }
+};
+
+TEST_F(AuditMolongTest, AnAuditBuildNeverOpensTheBoard) {
+  SetDay(20);
+  Board({});
+  EXPECT_FALSE(IsOpen());
+}
+
+TEST_F(MolongTest, TheBoardShowsTheRewardsAheadAndTheStepsToThem) {
+  OpenBoard();
+  Board({});
+  for (const int grid :
+       {1, 3, 5, 6, 7, 9, 10, 11, 13, 15, 16, 17, 19, 20, 21, 23, 25, 26, 27, 30}) {
+    EXPECT_TRUE(CellShown(grid)) << grid;
+  }
+  for (const int grid : {2, 4, 8, 12, 14, 18, 22, 24, 28, 29})
+    EXPECT_FALSE(CellShown(grid)) << grid;
+  EXPECT_EQ(TextOf(Node("rich_next_steps")), "Steps to go: 1");
+  EXPECT_EQ(TextOf(Node("rich_over_steps")), "Steps to go: 30");
+  EXPECT_EQ(TextOf(Node("ph_step")), "5");
+  EXPECT_EQ(TextOf(Node("img_rate_10")), "5%");
+
+  Board({.today_consume_gold = 3000, .today_move_step = 2, .total_move_step = 6});
+  EXPECT_FALSE(CellShown(6)) << "a grid stepped on has paid out";
+  EXPECT_EQ(TextOf(Node("rich_next_steps")), "Steps to go: 1");
+  EXPECT_EQ(TextOf(Node("rich_over_steps")), "Steps to go: 24");
+  EXPECT_THAT(TextOf(Node("rich_nextstep_gold")), testing::HasSubstr("2000"));
+
+  Board({.today_move_step = 5, .total_move_step = 27, .curr_loop = 1});
+  EXPECT_EQ(TextOf(Node("rich_next_steps")), "Steps to go: 3");
+  EXPECT_EQ(TextOf(Node("ph_step")), "0");
+  EXPECT_THAT(TextOf(Node("rich_nextstep_gold")), testing::HasSubstr("come back tomorrow"));
+
+  Board({.curr_loop = 3});
+  EXPECT_THAT(TextOf(Node("rich_nextstep_gold")), testing::HasSubstr("three laps"));
+  EXPECT_FALSE(IsShown(Node("rich_consume_gold")));
+}
+
+class MolongPlayTest : public PracticeTest {};
+
+// Spending is the practice server's to count: 500 and 2000 gold make two steps, and the day's
+// fifth step is its last.
+TEST_F(MolongPlayTest, SpendingGoldMovesTheBoardFiveStepsADay) {
+  Play("enter veteran\n/gm setopenday:9\n/gm molong:1\nwait 1");
+  const int64_t charms = ItemData::Instance().GetItemNumInBagById(26344);
+  Play("/gm molongspend:2100");
+  ASSERT_TRUE(WaitFor([] { return Data().GetMolongInfo().total_move_step == 2; }, 5));
+  EXPECT_TRUE(IsOpen());
+  Play("/gm molongspend:40000");
+  ASSERT_TRUE(WaitFor([] { return Data().GetMolongInfo().today_move_step == 5; }, 5));
+  EXPECT_EQ(Data().GetMolongInfo().total_move_step, 5);
+  EXPECT_EQ(Data().GetMolongInfo().accumulate_consume_gold, 42100);
+  Play("/gm molongspend:40000\nwait 1");
+  EXPECT_EQ(Data().GetMolongInfo().total_move_step, 5) << "no sixth step today";
+  EXPECT_EQ(ItemData::Instance().GetItemNumInBagById(26344), charms + 10) << "grid 1 paid once";
+}
+
+}  // namespace
+}  // namespace corvanth

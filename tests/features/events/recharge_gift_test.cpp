@@ -1,0 +1,132 @@
+#include <gmock/gmock.h>
+
+#include "base/format.h"
+#include "features/events/recharge_gift/charge_gift_ctrl.h"
+#include "features/events/recharge_gift/charge_gift_two_ctrl.h"
+#include "features/events/recharge_gift/recharge_gift_data.h"
+#include "features/events/server_activity/server_activity_api.h"
+#include "player/items/item_data.h"
+#include "player/remind/remind.h"
+#include "player/remind/remind_id.h"
+#include "protocol/activity_type.h"
+#include "protocol/recharge_gift.h"
+#include "protocol/server_activity.h"
+#include "protocol/server_time.h"
+#include "support/client_fixture.h"
+
+namespace corvanth {
+namespace {
+
+using testing::ElementsAre;
+
+std::vector<int> Seqs(const std::vector<RechargeGiftTier>& tiers) {
+  std::vector<int> seqs;
+  for (const RechargeGiftTier& tier : tiers) seqs.push_back(tier.row.seq);
+  return seqs;
+}
+
+std::string Row(std::string_view view, int place, std::string_view node) {
+  return Format("%s/ph_total_recharge_list_%d/%s", view, place, node);
+}
+
+TEST(RechargeGiftPeriodTest, ThePeriodIsTheFirstUnendedDaysRunOfRows) {
+  const auto sheet = [](std::vector<int> days) {
+    std::vector<RechargeGiftRow> rows;
+    for (size_t at = 0; at < days.size(); ++at) {
+      rows.push_back({.opengame_day = days[at], .seq = static_cast<int>(at)});
+    }
+    return rows;
+  };
+  const auto seqs = [](const std::vector<RechargeGiftRow>& rows) {
+    std::vector<int> out;
+    for (const RechargeGiftRow& row : rows) out.push_back(row.seq);
+    return out;
+  };
+  struct Case {
+    std::vector<int> days;
+    int today;
+    std::vector<int> listed;
+  };
+  for (const Case& c : std::vector<Case>{{{2, 2, 5, 5, 7}, 3, {2, 3}},
+                                         {{2, 2, 5, 5, 7}, 5, {2, 3}},
+                                         {{2, 2, 5, 5, 7}, 8, {}},
+                                         {{5, 7, 5}, 3, {0}},
+                                         {{}, 1, {}}}) {
+    EXPECT_EQ(seqs(RowsOfPeriod(sheet(c.days), c.today)), c.listed) << "day " << c.today;
+  }
+}
+
+class RechargeGiftTest : public ClientTest {
+ protected:
+  void SetUp() override {
+    ClientTest::SetUp();
+    Push(SCTimeAck{.server_time = 1'800'000'000, .open_days = 3});
+  }
+  static int Dot(std::string_view id) { return Remind::Instance().GetRemidNum(id); }
+};
+
+// The first period's tiers ask for 60, 300, 980, 1980 and 4980 gold.
+TEST_F(RechargeGiftTest, TheGiftListsTiersToFetchFirstAndAFetchedTierPutsItsDotOut) {
+  const ChargeGiftData& data = ChargeGiftCtrl::Instance().Data();
+  Push(SCRAChongZhiHaoLiInfo{.chongzhi_haoli_count = 400,
+                             .chongzhi_haoli_fetch_reward_flag = 0b001,
+                             .chongzhi_haoli_can_fetch_reward_flag = 0b011});
+  EXPECT_THAT(Seqs(data.GetRechargeGiftList()), ElementsAre(1, 2, 3, 4, 0));
+  EXPECT_EQ(Dot(RemindId::RechargeGift), 1);
+  ChargeGiftCtrl::Instance().Open();
+  ASSERT_TRUE(WaitFor([] { return IsShown(Row("RechargeGiftView", 1, "btn_lingqu")); }, 5));
+  EXPECT_EQ(TextOf(Row("RechargeGiftView", 1, "btn_lingqu")), "Claim");
+  EXPECT_EQ(TextOf(Row("RechargeGiftView", 2, "btn_lingqu")), "Top Up");
+  Sent().Clear();
+  Tap(Row("RechargeGiftView", 1, "btn_lingqu"));
+  ASSERT_TRUE(Sent().Last<CSRandActivityOperaReq>());
+  EXPECT_EQ(Sent().Last<CSRandActivityOperaReq>()->param_1, 1);
+
+  Push(SCRAChongZhiHaoLiInfo{.chongzhi_haoli_count = 400,
+                             .chongzhi_haoli_fetch_reward_flag = 0b011,
+                             .chongzhi_haoli_can_fetch_reward_flag = 0b011});
+  EXPECT_EQ(Dot(RemindId::RechargeGift), 0) << "every granted tier is fetched";
+  Push(SCRAChongZhiHaoLiInfo{.chongzhi_haoli_count = 100,
+                             .chongzhi_haoli_can_fetch_reward_flag = 0b010});
+  EXPECT_EQ(Dot(RemindId::RechargeGift), 0) << "the total has not reached the tier";
+}
+
+TEST_F(RechargeGiftTest, TheRebateKeepsSheetOrderAndAFetchedTierOffersATopUp) {
+  const ChargeGiftTwoData& data = ChargeGiftTwoCtrl::Instance().Data();
+  Push(SCRADanbiChongzhi2Info{.reward_can_fetch_flag = 0b011, .reward_fetch_flag = 0b001});
+  EXPECT_THAT(Seqs(data.GetRechargeGiftList()), ElementsAre(0, 1, 2, 3));
+  EXPECT_EQ(Dot(RemindId::RechargeGift2), 1);
+  ChargeGiftTwoCtrl::Instance().Open();
+  ASSERT_TRUE(WaitFor([] { return IsShown(Row("RechargeGiftTwoView", 1, "btn_lingqu")); }, 5));
+  EXPECT_EQ(TextOf(Row("RechargeGiftTwoView", 1, "btn_lingqu")), "Top Up");
+  EXPECT_FALSE(IsShown(Row("RechargeGiftTwoView", 1, "img_remind")));
+  EXPECT_TRUE(IsShown(Row("RechargeGiftTwoView", 2, "img_remind")));
+  Push(SCRADanbiChongzhi2Info{.reward_can_fetch_flag = 0b011, .reward_fetch_flag = 0b011});
+  EXPECT_EQ(Dot(RemindId::RechargeGift2), 0);
+}
+
+class RechargeGiftPlayTest : public PracticeTest {};
+
+TEST_F(RechargeGiftPlayTest, AGrantedTierIsPaidOnceHoweverOftenItIsFetched) {
+  Play("enter veteran\n/gm randact:2063 3600\nwait 1\n/gm addchongzhi:400\nwait 2");
+  const ChargeGiftData& data = ChargeGiftCtrl::Instance().Data();
+  ASSERT_TRUE(WaitFor([&] { return data.info->chongzhi_haoli_count == 400; }, 5));
+  EXPECT_EQ(data.GetCompleteState(1), 1);
+  EXPECT_EQ(data.GetCompleteState(2), 0) << "980 gold is not reached";
+  const int64_t before = ItemData::Instance().GetItemNumInBagById(26340);
+  for (int fetch = 0; fetch < 2; ++fetch) {
+    server_activity::SendRandActivityOperaReq(
+        ACTIVITY_TYPE::RAND_ACTIVITY_RECHARGE_GIFT,
+        RA_CHONGZHI_HAOLI_OPERA_TYPE::RA_CHONGZHI_HAOLI_OPERA_TYPE_GET_REWARD_ITEM, 1);
+  }
+  server_activity::SendRandActivityOperaReq(
+      ACTIVITY_TYPE::RAND_ACTIVITY_RECHARGE_GIFT,
+      RA_CHONGZHI_HAOLI_OPERA_TYPE::RA_CHONGZHI_HAOLI_OPERA_TYPE_GET_REWARD_ITEM, 2);
+  ASSERT_TRUE(WaitFor([&] { return data.GetRewardState(1) == 1; }, 5));
+  Play("wait 1");
+  EXPECT_EQ(ItemData::Instance().GetItemNumInBagById(26340), before + 10);
+  EXPECT_EQ(data.GetRewardState(2), 0) << "a tier not granted is refused";
+}
+
+}  // namespace
+}  // namespace corvanth
