@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "framework/base_controller.h"
+#include "protocol/combine_server.h"
 #include "protocol/cornucopia.h"
 #include "protocol/server_activity.h"
 
@@ -59,6 +60,12 @@ class ServerActivityCtrl : public BaseController, public Singleton<ServerActivit
   void OpenMarryScheduleView();
   void OpenActRankGetListView(int act_id, int min_rank, int max_rank);
 
+  // ---- The merged server's celebration ----
+
+  // A role operation of a sub-activity (CSActSubType): a reward row's seq, or 1 for one draw.
+  void SendCSARoleOperaReq(int sub_type, int param_1 = 0) const;
+  void SendCSAQueryActivityInfo() const;
+
  private:
   void SendActOpera(int act_id, int opera_type, int param) const;
   void RegisterReminders();
@@ -78,12 +85,21 @@ class ServerActivityCtrl : public BaseController, public Singleton<ServerActivit
   std::unique_ptr<ActAddUpRechargeView> add_up_view_;
   std::unique_ptr<ServerActivitySeams> seams_;
   Token plan_alert_;
+  std::optional<bool> discount_open_;  // Whether the sale ran at its last record.
 
   // The races' pages, windows, routes, red dots and tour stops.
   struct RaceWindows;
   void RegisterRaces();
   void RefreshRaceReminds() const;
   std::shared_ptr<RaceWindows> race_windows_;  // Made and ended where its type is whole.
+
+  // The celebration's records, pages, red dots and tour stops.
+  void RegisterCombine();
+  void OnCombineSubActivityState(const SCCSASubActivityState& msg);
+  void OnCombineRollResult(const SCCSARollResult& result);
+  void OnCombineRoleInfo();
+  Token word_triggers_;  // The word collection's items, registered with the first role record.
+  std::optional<int> combine_day_;  // The merged day of the role's last record.
 };
 
 }  // namespace corvanth
