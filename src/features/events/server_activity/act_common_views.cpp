@@ -4,7 +4,9 @@
 #include "base/maths.h"
 #include "engine/nodes/sprite.h"
 #include "features/common/items/base_cell.h"
+#include "features/events/server_activity/server_activity_ctrl.h"
 #include "features/events/server_activity/server_activity_data.h"
+#include "features/social/rank/rank_api.h"
 #include "framework/constants/colors.h"
 #include "framework/language.h"
 #include "ui/text/markup.h"
@@ -19,6 +21,8 @@ constexpr int kCellOrder = 100;
 constexpr int kListOrder = 100;
 constexpr int kRowFont = 20;
 constexpr int kRankFont = 22;
+constexpr RankKey kRechargeRank{RankKind::Person,
+                                PersonRankType::PERSON_RANK_TYPE_CSA_RECHARGE_TOTAL};
 
 std::string TextAt(const std::vector<std::string>& texts, size_t k) {
   return k < texts.size() ? texts[k] : std::string();
@@ -59,9 +63,8 @@ void ActCommonOneItemRender::OnFlush() {
   PushButton& button = Button("btn_common_item");
   button.SetCaption(row.btn_text);
   button.SetEnabled(row.btn_enabled);
-  // Plain words are escaped; the guild battles' rows are markup of the game's own.
-  const std::string words = row.item_text_rich ? row.item_text : EscapeMarkup(row.item_text);
-  Rich("rich_item_text").Set(HtmlTool::GetHtml(words, COLOR3B::LIGHT_BROWN, kRowFont));
+  // Both kinds are the game's own wording and numbers, with no player's words in them.
+  Rich("rich_item_text").Set(HtmlTool::GetHtml(row.item_text, COLOR3B::LIGHT_BROWN, kRowFont));
 }
 
 ActCommonOneView::ActCommonOneView(const OperatorPageArgs& args) : ActBaseViewTwo(args) {
@@ -137,12 +140,10 @@ void ActCommonTreeItemRender::OnFlush() {
   }
 }
 
-ActCommonThreeView::ActCommonThreeView(const OperatorPageArgs& args)
-    : ActBaseViewTwo(args), names_(std::make_unique<ActCommonTreeListView>()) {
+ActCommonThreeView::ActCommonThreeView(const OperatorPageArgs& args) : ActBaseViewTwo(args) {
   LoadView(kSubviewTable, kLayout);
+  RankApi::AskList(kRechargeRank);
 }
-
-ActCommonThreeView::~ActCommonThreeView() = default;
 
 void ActCommonThreeView::InitView() {
   auto& list = Place<ListView<ActCommonTreeItemRender>>("ph_list");
@@ -157,9 +158,10 @@ void ActCommonThreeView::RefreshView(std::string_view flush_param) {
   if (!page || !list) return;
   std::vector<ActCommonTreeRow> rows;
   for (CombineRankEntry& entry : page->entries) {
-    rows.push_back({.entry = std::move(entry), .open_names = [this](const CombineRankEntry& e) {
-                      names_->SetData(e.role_list, e.top_text);
-                      names_->Open();
+    rows.push_back({.entry = std::move(entry), .open_names = [](const CombineRankEntry& e) {
+                      ActCommonTreeListView& names = ServerActivityCtrl::Instance().CombineNameList();
+                      names.SetData(e.role_list, e.top_text);
+                      names.Open();
                     }});
   }
   list->SetDataList(std::move(rows));

@@ -22,7 +22,7 @@ class LayoutNodes;
 // than the longest list it has shown, and hides those that the current list does not fill.
 class ActCommonCells {
  public:
-  static constexpr int kMost = 5;  // The template's places.
+  static constexpr int kMost = 4;  // The template's places.
   static constexpr float kScale = 62.0F / 88.0F;
 
   void Show(const LayoutNodes& row, const std::vector<ItemDataWrapper>& items);
@@ -98,14 +98,11 @@ class ActCommonThreeView : public ActBaseViewTwo {
   static constexpr std::string_view kLayout = "layout_act_common_tree_view";
 
   explicit ActCommonThreeView(const OperatorPageArgs& args);
-  ~ActCommonThreeView() override;
   void RefreshView(std::string_view flush_param) override;
-  ActCommonTreeListView& NameList() { return *names_; }
 
  private:
   void InitView() override;
 
-  std::unique_ptr<ActCommonTreeListView> names_;
   Handle<ListView<ActCommonTreeItemRender>> list_;
 };
 

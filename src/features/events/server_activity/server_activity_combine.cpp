@@ -1,6 +1,7 @@
 // The merged server's celebration in the events hall: its records, the pages of its
 // sub-activities, its red dots and the lucky buy's reads of it.
 
+#include <algorithm>
 #include <array>
 #include <string_view>
 #include <utility>
@@ -104,6 +105,17 @@ void ServerActivityCtrl::RegisterCombine() {
                     !data_->combine.GetGroupBuyReward().empty();
            },
        .classify = kCombineGroup});
+  combine_names_ = std::make_unique<ActCommonTreeListView>();
+  scope_ += Tour::Add(*combine_names_, [this] {
+    const std::optional<CombineRankPage> page =
+        data_->combine.GetCommonTreeViewData(ServerActClientId::CS_RECHARGE_RANK);
+    if (page && !page->entries.empty()) {
+      const CombineRankEntry& best = *std::ranges::max_element(
+          page->entries, {}, [](const CombineRankEntry& entry) { return entry.role_list.size(); });
+      combine_names_->SetData(best.role_list, best.top_text);
+    }
+    combine_names_->Open();
+  });
   for (const auto& [stop, act_id] : kCombineTourPages) {
     scope_ += Tour::Add(
         std::string(stop), [this, id = act_id] { OpenOpenserverAt(id); }, 0,

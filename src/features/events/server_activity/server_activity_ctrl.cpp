@@ -4,6 +4,7 @@
 
 #include "features/events/server_activity/act_add_up_recharge_view.h"
 #include "features/events/server_activity/act_collect_items_view.h"
+#include "features/events/server_activity/act_common_views.h"
 #include "features/events/server_activity/act_discount_data.h"
 #include "features/events/server_activity/act_equip_views.h"
 #include "features/events/server_activity/act_evaluate_view.h"
@@ -94,6 +95,7 @@ ServerActivityCtrl::~ServerActivityCtrl() {
   scope_.Clear();
   plan_alert_ = {};
   word_triggers_ = {};
+  combine_names_.reset();
   race_windows_.reset();
   add_up_view_.reset();
   view_.reset();

@@ -11,6 +11,7 @@
 namespace corvanth {
 
 class ActAddUpRechargeView;
+class ActCommonTreeListView;
 class OpenServerCompetitionRankView;
 struct RouteParams;
 class ActOpenServerView;
@@ -65,6 +66,8 @@ class ServerActivityCtrl : public BaseController, public Singleton<ServerActivit
   // A role operation of a sub-activity (CSActSubType): a reward row's seq, or 1 for one draw.
   void SendCSARoleOperaReq(int sub_type, int param_1 = 0) const;
   void SendCSAQueryActivityInfo() const;
+  // The one pop-up of a ranking bracket's names, which every ranking page opens.
+  ActCommonTreeListView& CombineNameList() { return *combine_names_; }
 
  private:
   void SendActOpera(int act_id, int opera_type, int param) const;
@@ -100,6 +103,7 @@ class ServerActivityCtrl : public BaseController, public Singleton<ServerActivit
   void OnCombineRoleInfo();
   Token word_triggers_;  // The word collection's items, registered with the first role record.
   std::optional<int> combine_day_;  // The merged day of the role's last record.
+  std::unique_ptr<ActCommonTreeListView> combine_names_;
 };
 
 }  // namespace corvanth

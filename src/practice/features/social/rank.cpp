@@ -101,7 +101,7 @@ std::optional<int64_t> RankerValue(int type, const Ranker& ranker) {
     case kConsumeGold:
       return ranker.vip_level * 600 + ranker.level;
     case kCsaRechargeTotal:
-      return ranker.vip_level * 1800 + ranker.role_id % 5 * 350;
+      return ranker.level * 60 + ranker.role_id % 97 * 137;
     default:
       return std::nullopt;
   }
