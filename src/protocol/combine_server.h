@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -28,6 +29,14 @@ inline constexpr int TYPE_MAX = 12;
 
 }  // namespace corvanth::CSActSubType
 
+namespace corvanth::CSActState {
+
+inline constexpr int NO_START = 0;
+inline constexpr int OPEN = 1;
+inline constexpr int FINISH = 2;
+
+}  // namespace corvanth::CSActState
+
 namespace corvanth {
 
 // One purchase of the limited buying, and what it won.
@@ -37,7 +46,14 @@ struct CloudBuyRecord {
   FIELDS(role_name, item_id)
 };
 
-// The celebration's server-wide record, as far as the limited buying goes.
+// One draw of the recharge draw: who drew, and the prize's place in the draw's sheet, from 0.
+struct FirstRechargeDrawRecord {
+  std::string user_name;  // Another player's name: escape it before it enters markup.
+  int reward_index = 0;
+  FIELDS(user_name, reward_index)
+};
+
+// The celebration's server-wide record.
 struct SCCSAActivityInfo {
   static constexpr MessageType kType = MessageBlock::kCombineServer + 1;
   int cloud_buy_batch = 0;       // The prize batch on sale now.
@@ -46,15 +62,40 @@ struct SCCSAActivityInfo {
   std::vector<CloudBuyRecord> role_cloud_buy_record_list;
   int cloud_buy_record_count = 0;
   CloudBuyRecord cloud_buy_last_top_reward_role;  // An empty name for none yet.
+  int csa_first_charge_person_num = 0;            // Roles of the server with a first top-up.
+  int panic_buy_batch = 0;
+  std::vector<int> server_panic_buy_num_list;  // Bought on the server, by panic-buy seq.
+  // Only the first first_recharge_draw_recoard_count entries are valid.
+  int first_recharge_draw_recoard_count = 0;
+  std::vector<FirstRechargeDrawRecord> first_recharge_draw_record_list;
   FIELDS(cloud_buy_batch, server_cloud_buy_num, role_cloud_buy_record_list, cloud_buy_record_count,
-         cloud_buy_last_top_reward_role)
+         cloud_buy_last_top_reward_role, csa_first_charge_person_num, panic_buy_batch,
+         server_panic_buy_num_list, first_recharge_draw_recoard_count,
+         first_recharge_draw_record_list)
 };
 
-// The role's own record of the celebration.
+// The role's own record of the celebration. A flag word holds bit seq for each fetched row.
 struct SCCSARoleInfo {
   static constexpr MessageType kType = MessageBlock::kCombineServer + 2;
-  int csa_cloud_buy_times = 0;  // Shares that the role has bought.
-  FIELDS(csa_cloud_buy_times)
+  int csa_cloud_buy_times = 0;            // Shares that the role has bought.
+  int csa_guild_battle_reward_type1 = 0;  // The grade that the first guild battle gave the role.
+  int csa_guild_battle_reward_type2 = 0;
+  int64_t csa_guild_battle_reward_flag1 = 0;
+  int64_t csa_guild_battle_reward_flag2 = 0;
+  int64_t csa_login_gift_fecth_reward_flag = 0;
+  int64_t csa_total_consume_fetch_reward_flag = 0;
+  std::vector<int> csa_panic_buy_time_list;  // Bought by the role, by panic-buy seq.
+  int combine_server_days = 0;               // The merged day, from 1 on the day of the merge.
+  int64_t csa_total_consume_gold_consume_num = 0;
+  int64_t csa_first_chongzhi_groupbuy_fetch_flag = 0;
+  int csa_recharge_draw_count = 0;  // Draws left.
+  int csa_recharge_draw_hit_index = 0;
+  FIELDS(csa_cloud_buy_times, csa_guild_battle_reward_type1, csa_guild_battle_reward_type2,
+         csa_guild_battle_reward_flag1, csa_guild_battle_reward_flag2,
+         csa_login_gift_fecth_reward_flag, csa_total_consume_fetch_reward_flag,
+         csa_panic_buy_time_list, combine_server_days, csa_total_consume_gold_consume_num,
+         csa_first_chongzhi_groupbuy_fetch_flag, csa_recharge_draw_count,
+         csa_recharge_draw_hit_index)
 };
 
 // The prize that one share of the limited buying won: the seq of its row, from 0.
@@ -77,6 +118,27 @@ struct CSCSARoleOperaReq {
   int param_1 = 0;
   int param_2 = 0;
   FIELDS(sub_type, param_1, param_2)
+};
+
+// The state of each sub-activity (CSActState), by its CSActSubType.
+struct SCCSASubActivityState {
+  static constexpr MessageType kType = MessageBlock::kCombineServer + 6;
+  std::vector<int> sub_activity_state_list;
+  FIELDS(sub_activity_state_list)
+};
+
+// What the role's last recharge draw hit: the prize's place in the draw's sheet, from 0.
+struct SCCSARollResult {
+  static constexpr MessageType kType = MessageBlock::kCombineServer + 7;
+  int ret_seq = 0;
+  FIELDS(ret_seq)
+};
+
+// Fetches a reward of the celebration's group buy, by its seq.
+struct CSCSAGroupBuyFetch {
+  static constexpr MessageType kType = MessageBlock::kCombineServer + 8;
+  int seq = 0;
+  FIELDS(seq)
 };
 
 }  // namespace corvanth

@@ -30,4 +30,12 @@ inline constexpr int ACT_EVALUATE = 40;               // The store-review gift.
 inline constexpr int ACT_BUTTON_REWARD = 41;          // One reward, claimed or led to.
 inline constexpr int ACT_BOSS_ZD = 42;                // One boss hunter's reward.
 
+// The merged server's celebration.
+inline constexpr int ACT_COMMON_ONE = 60;         // Reward rows, each with its button.
+inline constexpr int ACT_COMMON_TWO = 61;         // A painting and a button that leads there.
+inline constexpr int ACT_COMMON_THREE = 62;       // Ranking brackets and their qualifiers.
+inline constexpr int ACT_COMBINE_EXCHANGE = 63;   // Two materials made into a prize.
+inline constexpr int ACT_HEFU_GROUP_BUYING = 64;  // Rewards by the server's first top-ups.
+inline constexpr int ACT_HOT_SELL = 65;           // The recharge draw's wheel.
+
 }  // namespace corvanth::ActivitySubViewCfg

@@ -43,4 +43,18 @@ inline constexpr int OPEN_SERVER_RUSH_LINGCHONG = 2044;
 inline constexpr int OPEN_SERVER_RUSH_FIGHT_MOUNT = 2045;
 inline constexpr int OPEN_SERVER_RUSH_GEM = 2046;
 
+// The merged server's celebration: a page for each of its sub-activities.
+inline constexpr int CS_LOGIN_REWARD = COMBINE_LOGIN_GIFT;
+inline constexpr int CS_COLLECT_WORD = 2100;  // Materials made into the celebration's prize.
+inline constexpr int CS_TYPE_CONSUME = 2101;
+inline constexpr int CS_TYPE_DOUBLE_EXP = 2102;
+inline constexpr int CS_GUILD_BATTLE1 = 2103;
+inline constexpr int CS_GUILD_BATTLE2 = 2104;
+inline constexpr int CS_PANIC_BUY = 2105;
+inline constexpr int CS_LIMIT_BUY = 2106;  // The lucky buy.
+inline constexpr int CS_FB_DOUBLE = 2107;
+inline constexpr int CS_RECHARGE_RANK = 2108;
+inline constexpr int CS_RECHARGE_CHOU = 2109;  // The recharge draw.
+inline constexpr int CS_GROUP_BUY = 2110;      // Rewards for the merged server's first top-ups.
+
 }  // namespace corvanth::ServerActClientId

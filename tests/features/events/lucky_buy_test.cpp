@@ -257,7 +257,7 @@ TEST_F(LuckyBuyTest, TheSkipBoxDecidesWhenTheBagAnnouncesTheSharesPrize) {
 TEST_F(LuckyBuyTest, TheBatchAndTheCelebrationsDayChooseTheRows) {
   const LuckyBuyCombine& combine = LuckyBuyCtrl::Instance().Combine();
   const auto first_prize = [&](int batch) {
-    const std::vector<CloudBuyRow> rows = combine.GetLuckyBuyCommonCfg(batch);
+    const auto rows = combine.GetLuckyBuyCommonCfg(batch);
     return rows.empty() ? 0 : rows.front().reward_item.item_id;
   };
   EXPECT_EQ(first_prize(0), 51001);
@@ -322,17 +322,13 @@ TEST_F(LuckyBuyTest, PurchaseRecordsDropTheOldRoundAndSortByTime) {
 
 TEST_F(LuckyBuyTest, TheRoundsPrizesKeepPlacesThatTheirRowsDoNotReach) {
   LuckyBuyData& data = LuckyBuyCtrl::Instance().Data();
-  EXPECT_EQ(data.GetRewardLen(), 0) << "no rows until the random activities answer";
-  const Token rows = data.lucky_roll.Override([] {
-    return std::vector<LuckyRollRow>{{.seq = 0, .reward_item = {.item_id = 51001}},
-                                     {.seq = 1, .reward_item = {.item_id = 51002}}};
-  });
-  data.SetLuckyShoppingResult({.reward_index = {{1}, {0}, {7}}});
+  ASSERT_EQ(data.GetRewardLen(), 8) << "the celebration's lucky roll";
+  data.SetLuckyShoppingResult({.reward_index = {{1}, {0}, {9}}});
   std::map<int, int> prizes;
   for (const auto& [place, item] : data.GetPlayTenRewardList()) prizes[place] = item.item_id;
   EXPECT_EQ(prizes, (std::map<int, int>{{0, 51002}, {1, 51001}}));
 
-  data.SetLuckyShoppingResult({.reward_index = {{7}, {1}}});
+  data.SetLuckyShoppingResult({.reward_index = {{9}, {1}}});
   prizes.clear();
   for (const auto& [place, item] : data.GetPlayTenRewardList()) prizes[place] = item.item_id;
   EXPECT_EQ(prizes, (std::map<int, int>{{0, 51002}, {1, 51002}}));

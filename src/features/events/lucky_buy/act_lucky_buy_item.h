@@ -1,7 +1,7 @@
 #pragma once
 
 #include "base/handle.h"
-#include "features/events/lucky_buy/lucky_buy_table.h"
+#include "features/events/server_activity/server_activity_api.h"
 #include "protocol/combine_server.h"
 #include "ui/lists/base_render.h"
 
@@ -11,7 +11,7 @@ class BaseCell;
 class RichText;
 
 // One prize on the lucky buy's wheel. Its place on the wheel is its row's seq + 1.
-class ActLuckyBuyItem : public BaseRender<CloudBuyRow> {
+class ActLuckyBuyItem : public BaseRender<server_activity::LuckyBuyPrize> {
  private:
   void CreateChild() override;
   void OnFlush() override;

@@ -13,11 +13,7 @@ LuckyBuyCtrl::LuckyBuyCtrl() {
   view_ = std::make_unique<LuckyBuyView>(*this);
   data_ = std::make_unique<LuckyBuyData>();
   last_view_ = std::make_unique<LuckyBuyLastView>(*this);
-  RegisterMirror(combine_.activity_info);
-  RegisterMirror(combine_.role_info);
   RegisterProtocol(&LuckyBuyCtrl::OnCSACloudBuyResult);
-  RegisterProtocol<CSCSAQueryActivityInfo>();
-  RegisterProtocol<CSCSARoleOperaReq>();
   SetIsHide(false);
   // Only the celebration's page opens these; the console reaches them by the windows' names.
   scope_ += FunOpen::Instance().RegisterRoute("LuckyBuyView", [this] { Open(); });
@@ -45,10 +41,10 @@ void LuckyBuyCtrl::SetIsHide(bool hides) {
 }
 
 void LuckyBuyCtrl::SendCSARoleOperaReq(int sub_type, int param_1) const {
-  Send(CSCSARoleOperaReq{.sub_type = sub_type, .param_1 = param_1});
+  server_activity::SendCSARoleOperaReq(sub_type, param_1);
 }
 
-void LuckyBuyCtrl::SendCSAQueryActivityInfo() const { Send(CSCSAQueryActivityInfo{}); }
+void LuckyBuyCtrl::SendCSAQueryActivityInfo() const { server_activity::SendCSAQueryActivityInfo(); }
 
 void LuckyBuyCtrl::OnCSACloudBuyResult(const SCCSACloudBuyResult& result) {
   view_->CheckRewardInfo(result.reward_seq);

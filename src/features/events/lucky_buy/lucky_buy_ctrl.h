@@ -2,7 +2,6 @@
 
 #include <memory>
 
-#include "base/seam.h"
 #include "features/events/lucky_buy/lucky_buy_combine.h"
 #include "framework/base_controller.h"
 
@@ -33,13 +32,10 @@ class LuckyBuyCtrl : public BaseController, public Singleton<LuckyBuyCtrl> {
   bool IsHide() const { return is_hide_; }
   void SetIsHide(bool hides);
 
-  // The celebration's requests: one purchase is CSA_SUB_TYPE_LIMIT_BUY with 1.
+  // The celebration's requests, which its model's controller sends: one purchase is
+  // CSA_SUB_TYPE_LIMIT_BUY with 1.
   void SendCSARoleOperaReq(int sub_type, int param_1 = 0) const;
   void SendCSAQueryActivityInfo() const;
-
-  // Tells the operator's activity model that the player has looked at the lucky buy; with none
-  // yet, nobody counts it.
-  Seam<void(int seen)> lucky_buy_seen{"lucky_buy_seen"};
 
  private:
   void OnCSACloudBuyResult(const SCCSACloudBuyResult& result);

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "features/events/server_activity/server_activity_api.h"
+
 namespace corvanth {
 
 void LuckyBuyData::SetLuckyShoppingInfo(const LuckyShoppingInfo& info) {
@@ -22,7 +24,14 @@ void LuckyBuyData::SetLuckyShoppingResult(const LuckyShoppingResult& result) {
   reward_index_ = result.reward_index;
 }
 
-std::vector<LuckyRollRow> LuckyBuyData::GetLuckyBuyData() const { return lucky_roll(); }
+// The celebration's lucky roll, which its model reads from the celebration's table.
+std::vector<LuckyRollRow> LuckyBuyData::GetLuckyBuyData() const {
+  std::vector<LuckyRollRow> rows;
+  for (const server_activity::LuckyBuyPrize& prize : server_activity::GetCombineLuckyRollData()) {
+    rows.push_back({.seq = prize.seq, .reward_item = prize.reward_item});
+  }
+  return rows;
+}
 
 std::vector<LuckyShoppingRecord> LuckyBuyData::GetBuyRecordList() const {
   std::vector<LuckyShoppingRecord> records = buy_record_list_;

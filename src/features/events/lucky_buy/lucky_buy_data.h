@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "base/seam.h"
 #include "base/singleton.h"
 #include "protocol/common_struct.h"
 
@@ -36,7 +35,7 @@ struct LuckyShoppingResult {
   std::vector<LuckyRewardIndex> reward_index;
 };
 
-// A prize row of the lucky roll of the current random activity.
+// A prize of the celebration's lucky roll.
 struct LuckyRollRow {
   int seq = 0;
   ItemDataWrapper reward_item;
@@ -64,10 +63,6 @@ class LuckyBuyData : public Singleton<LuckyBuyData> {
   // The prize of each entry of the last round, by its place in the round. A place whose seq has
   // no row keeps what an earlier round put there.
   const std::map<int, ItemDataWrapper>& GetPlayTenRewardList();
-
-  // The rows belong to the random activities' configuration, which the operator's activity model
-  // reads; until it answers there are none.
-  Seam<std::vector<LuckyRollRow>()> lucky_roll{"lucky_roll"};
 
  private:
   int buy_times_ = 0;

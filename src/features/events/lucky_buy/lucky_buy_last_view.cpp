@@ -18,7 +18,7 @@ LuckyBuyLastView::LuckyBuyLastView(LuckyBuyCtrl& ctrl)
 void LuckyBuyLastView::LoadCallBack(int, int loaded_times) {
   ctrl_.SendCSAQueryActivityInfo();
   if (loaded_times > 1) return;
-  UntilRelease() += ctrl_.Combine().activity_info.Follow(*this);
+  UntilRelease() += ctrl_.Combine().activity_info().Follow(*this);
 }
 
 void LuckyBuyLastView::OpenCallBack() { ctrl_.SendCSAQueryActivityInfo(); }

@@ -74,17 +74,18 @@ void LuckyBuyView::LoadCallBack(int, int loaded_times) {
   OnClick("btn_hide_checkbox", [this] { OnClickBtnCheck(); });
   OnClick("btn_howplay", [] { OnClickTips(); });
   OnClick("layout_xyb", [this] { ctrl_.OpenLastInfo(); });
-  const int cost = ctrl_.Combine().GetCombineActivityOtherConfig().cloud_buy_cost_gold;
+  const int cost = ctrl_.Combine().GetCombineActivityOtherConfig().cost_gold;
   Text("lbl_cost_gold").Set(Format("%d", cost));
   Text("lbl_buy_tip").Set(Lang("LuckyBuy", "Tips"));
-  UntilRelease() += ctrl_.Combine().activity_info.Follow(*this);
-  UntilRelease() += ctrl_.Combine().role_info.Follow(*this);
+  UntilRelease() += ctrl_.Combine().activity_info().Follow(*this);
+  UntilRelease() += ctrl_.Combine().role_info().Follow(*this);
 }
 
 void LuckyBuyView::CreateRewardItems(int batch) {
   Node& wheel = GetNode("img_roller_center");
   const LayoutRef layout = FindLayout("luck_buy_ui_cfg", "ph_itemrender");
-  const std::vector<CloudBuyRow> rows = ctrl_.Combine().GetLuckyBuyCommonCfg(batch);
+  const std::vector<server_activity::LuckyBuyPrize> rows =
+      ctrl_.Combine().GetLuckyBuyCommonCfg(batch);
   const size_t count = std::min(rows.size(), static_cast<size_t>(LuckyWheel::kPlaces));
   places_.clear();
   for (size_t k = 0; k < count; ++k) {
@@ -115,11 +116,11 @@ void LuckyBuyView::CreateWinnerList() {
 void LuckyBuyView::ShowIndexCallBack(int) { Flush(); }
 
 void LuckyBuyView::OnFlush(const FlushRequests&, int) {
-  ctrl_.lucky_buy_seen(1);
+  server_activity::SetLuckyBuySeen();
   const LuckyBuyCombine& combine = ctrl_.Combine();
   const int batch = std::max(0, combine.GetCombineActivityInfo().cloud_buy_batch);
   if (winner_list_) winner_list_->SetDataList(combine.GetLuckyBuyRank());
-  const std::vector<CloudBuyRow> top = combine.GetLuckyBuySpecialCfg(batch);
+  const std::vector<server_activity::LuckyBuyPrize> top = combine.GetLuckyBuySpecialCfg(batch);
   if (BaseCell* cell = reward_cell_.Get()) {
     top.empty() ? cell->ClearData() : cell->SetData(top.front().reward_item);
   }
@@ -128,7 +129,7 @@ void LuckyBuyView::OnFlush(const FlushRequests&, int) {
 
 void LuckyBuyView::FlushCounts() {
   const LuckyBuyCombine& combine = ctrl_.Combine();
-  const int64_t left = int64_t{combine.GetCombineActivityOtherConfig().cloud_buy_total_times} -
+  const int64_t left = int64_t{combine.GetCombineActivityOtherConfig().total_times} -
                        combine.GetCombineActivityInfo().server_cloud_buy_num;
   Label& have = Text("lbl_have_count");
   have.Set(Lang("LuckyBuy", "HaveCount", left));

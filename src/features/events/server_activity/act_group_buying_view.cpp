@@ -24,14 +24,36 @@ constexpr int kTabOrder = 999;
 }  // namespace
 
 ActGroupBuyingView::ActGroupBuyingView(const OperatorPageArgs& args)
-    : ActBaseListView(args, kLayout) {
+    : ActGroupBuyingView(
+          args, {.needs =
+                     [] {
+                       std::vector<int> needs;
+                       for (const GroupBuyingRow& tier :
+                            ServerActivityData::Instance().opening.GetGroupBuyingRows()) {
+                         needs.push_back(tier.groupbuy_active_need_person);
+                       }
+                       return needs;
+                     },
+                 .group =
+                     [act_id = args.act_id](int need) {
+                       return ServerActivityData::Instance().opening.GetActivityItemDataList(act_id,
+                                                                                             need);
+                     },
+                 .current =
+                     [act_id = args.act_id] {
+                       return ServerActivityData::Instance().GetCurrentValue(act_id);
+                     },
+                 .heading = "text_jinjiebang"}) {}
+
+ActGroupBuyingView::ActGroupBuyingView(const OperatorPageArgs& args, GroupBuySource source)
+    : ActBaseListView(args, kLayout), source_(std::move(source)) {
   if (const ClientActivityRow* row = data_.GetClientActCfg(act_id_)) InitSubView(*row);
 }
 
 void ActGroupBuyingView::InitSubView(const ClientActivityRow& row) {
   Rich("rich_text_one").Set(row.top_desc);
   BindTopButton(row.top_btn);
-  auto& heading = Root()->Add<Sprite>(ResPath::GetOpenserver("text_jinjiebang"));
+  auto& heading = Root()->Add<Sprite>(ResPath::GetOpenserver(source_.heading));
   heading.SetName("img_heading");
   heading.SetPosition(GetNode("ph_heading").Position());
   heading.SetZOrder(kHeadingOrder);
@@ -46,9 +68,10 @@ void ActGroupBuyingView::InitSubView(const ClientActivityRow& row) {
   });
   list_ = list;
   int previous = -1;
-  for (const GroupBuyingRow& tier : data_.opening.GetGroupBuyingRows()) {
-    if (tier.groupbuy_active_need_person == previous) continue;
-    previous = tier.groupbuy_active_need_person;
+  // A tab for each run of equal counts: a count that comes back after another opens a new tab.
+  for (const int need : source_.needs()) {
+    if (need == previous) continue;
+    previous = need;
     tab_list_.push_back(previous);
   }
   auto& tabbar = Place<Tabbar>("ph_tabbar");
@@ -74,7 +97,7 @@ void ActGroupBuyingView::OnSelectSubCallback(int tab) {
 
 void ActGroupBuyingView::ShowGroup() {
   if (ListView<ActRewardListRender>* list = list_.Get()) {
-    list->SetDataList(data_.opening.GetActivityItemDataList(act_id_, cur_type_));
+    list->SetDataList(source_.group(cur_type_));
   }
 }
 
@@ -98,7 +121,7 @@ void ActGroupBuyingView::RefreshView(std::string_view) {
                                               ServerActivityData::LeftTimeText(left))
                   : std::string());
   }
-  const std::optional<int64_t> buyers = data_.GetCurrentValue(act_id_);
+  const std::optional<int64_t> buyers = source_.current();
   Rich("rich_text_three")
       .Set(buyers && !row->top_cur_state.empty()
                ? XmlUtil::RelaceTagContent(row->top_cur_state, "cur_value", std::to_string(*buyers))
@@ -108,8 +131,7 @@ void ActGroupBuyingView::RefreshView(std::string_view) {
   if (!tabbar) return;
   // A tab's dot follows the first reward of its own group.
   for (size_t k = 0; k < tab_list_.size() && k < kRemindTabs; ++k) {
-    const std::vector<ActRewardRecord> records =
-        data_.opening.GetActivityItemDataList(act_id_, tab_list_[k]);
+    const std::vector<ActRewardRecord> records = source_.group(tab_list_[k]);
     const bool lit = !records.empty() && records.front().is_can_get;
     tabbar->SetRemindNumByIndex(static_cast<int>(k) + 1, lit ? 1 : 0);
   }

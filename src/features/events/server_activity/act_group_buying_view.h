@@ -1,6 +1,8 @@
 #pragma once
 
+#include <functional>
 #include <optional>
+#include <string_view>
 #include <vector>
 
 #include "base/handle.h"
@@ -11,6 +13,15 @@
 namespace corvanth {
 
 class Tabbar;
+
+// Where a group buy's page reads its tiers: the count of buyers that each tier needs, in table
+// order, the rows of one count, the count so far, and the title over the list.
+struct GroupBuySource {
+  std::function<std::vector<int>()> needs;
+  std::function<std::vector<ActRewardRecord>(int need)> group;
+  std::function<std::optional<int64_t>()> current;
+  std::string_view heading;
+};
 
 // The group buy: rewards that unlock once enough roles of the server have bought, a tab for each
 // count of buyers, with the time left and the count so far above them.
@@ -23,6 +34,8 @@ class ActGroupBuyingView : public ActBaseListView {
   static constexpr int kRemindTabs = 5;  // Only the first tabs show their red dot.
 
   explicit ActGroupBuyingView(const OperatorPageArgs& args);
+  // A group buy of another event, over the painting and layout of this one.
+  ActGroupBuyingView(const OperatorPageArgs& args, GroupBuySource source);
 
   void RefreshView(std::string_view flush_param) override;
   const std::vector<int>& Tabs() const { return tab_list_; }
@@ -34,6 +47,7 @@ class ActGroupBuyingView : public ActBaseListView {
   void OnSelectSubCallback(int tab);
   void ShowGroup();
 
+  GroupBuySource source_;
   std::vector<int> tab_list_;
   int cur_type_ = 0;
   Handle<Tabbar> tabbar_;

@@ -4,11 +4,13 @@
 #include <optional>
 #include <vector>
 
+#include "protocol/combine_server.h"
+#include "protocol/common_struct.h"
 #include "protocol/cornucopia.h"
 #include "protocol/invest.h"
 
-// What the operator events offer others: the investment plans' and the cornucopia's state, rows
-// and requests.
+// What the operator events offer others: the investment plans', the cornucopia's and the merged
+// server's celebration's state, rows and requests.
 namespace corvanth::server_activity {
 
 // One level reward of an investment plan.
@@ -51,5 +53,34 @@ void SendCornucopiaReq(int opera_type);
 // A request of any random activity: its type, the operation that the activity's own messages
 // name, and the operation's parameter.
 void SendRandActivityOperaReq(int rand_activity_type, int opera_type, int param_1 = 0);
+
+// ---- The merged server's celebration, as the lucky buy reads it ----
+
+// What a share of the lucky buy costs, and how many shares a batch has for the whole server.
+struct LuckyBuyOther {
+  int cost_gold = 0;
+  int total_times = 0;
+};
+
+// A prize of the lucky buy or of the celebration's lucky roll: its place from 0 and its item.
+struct LuckyBuyPrize {
+  int seq = 0;
+  ItemDataWrapper reward_item;
+};
+
+LuckyBuyOther GetLuckyBuyOther();
+// The batch's prizes, and its top prize first of the second list, of the day group that the
+// celebration began in; none while the celebration has no status.
+std::vector<LuckyBuyPrize> GetLuckyBuyCommonCfg(int batch);
+std::vector<LuckyBuyPrize> GetLuckyBuySpecialCfg(int batch);
+// The valid head of the server's purchase records, in its order.
+std::vector<CloudBuyRecord> GetLuckyBuyRank();
+// The celebration's lucky roll, in key order.
+std::vector<LuckyBuyPrize> GetCombineLuckyRollData();
+// The player has looked at the lucky buy: its red dot goes out.
+void SetLuckyBuySeen();
+// A role operation of the celebration (CSActSubType), and the query of both records.
+void SendCSARoleOperaReq(int sub_type, int param_1 = 0);
+void SendCSAQueryActivityInfo();
 
 }  // namespace corvanth::server_activity

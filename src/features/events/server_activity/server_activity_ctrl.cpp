@@ -1,7 +1,10 @@
 #include "features/events/server_activity/server_activity_ctrl.h"
 
+#include <utility>
+
 #include "features/events/server_activity/act_add_up_recharge_view.h"
 #include "features/events/server_activity/act_collect_items_view.h"
+#include "features/events/server_activity/act_common_views.h"
 #include "features/events/server_activity/act_discount_data.h"
 #include "features/events/server_activity/act_equip_views.h"
 #include "features/events/server_activity/act_evaluate_view.h"
@@ -86,12 +89,15 @@ ServerActivityCtrl::ServerActivityCtrl()
   RegisterOpeningWeek();
   RegisterRaces();
   RegisterCornucopia();
+  RegisterCombine();
 }
 
 // The hall goes before the model that it reads.
 ServerActivityCtrl::~ServerActivityCtrl() {
   scope_.Clear();
   plan_alert_ = {};
+  word_triggers_ = {};
+  combine_names_.reset();
   race_windows_.reset();
   cornucopia_view_.reset();
   add_up_view_.reset();
@@ -239,10 +245,13 @@ void ServerActivityCtrl::OnRandActivityRewardInfo(const SCRandActivityRewardInfo
   UpdataViewAndRemind();
 }
 
-// The mirror counts the sale's red dot after its listeners, but the buttons show it now.
+// The mirror counts the sale's red dot after its listeners, but the buttons show it now. The
+// buttons are built again only when the sale opens or closes: building them chooses a button,
+// which asks for the records again, and the answer brings the sale's record once more.
 void ServerActivityCtrl::OnDiscountInfo() {
   data_->discount.cur_purchase_index.reset();
-  view_->UpdateBtnList();
+  const bool sale_open = data_->discount.GetIsDiscountOpen();
+  if (std::exchange(discount_open_, sale_open) != sale_open) view_->UpdateBtnList();
   UpdataViewAndRemind();
 }
 

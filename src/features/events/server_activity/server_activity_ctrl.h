@@ -4,12 +4,14 @@
 #include <optional>
 
 #include "framework/base_controller.h"
+#include "protocol/combine_server.h"
 #include "protocol/cornucopia.h"
 #include "protocol/server_activity.h"
 
 namespace corvanth {
 
 class ActAddUpRechargeView;
+class ActCommonTreeListView;
 class OpenServerCompetitionRankView;
 struct RouteParams;
 class ActOpenServerView;
@@ -62,6 +64,14 @@ class ServerActivityCtrl : public BaseController, public Singleton<ServerActivit
   const ActIWantGoldView& cornucopia_view() const { return *cornucopia_view_; }
   void OpenActRankGetListView(int act_id, int min_rank, int max_rank);
 
+  // ---- The merged server's celebration ----
+
+  // A role operation of a sub-activity (CSActSubType): a reward row's seq, or 1 for one draw.
+  void SendCSARoleOperaReq(int sub_type, int param_1 = 0) const;
+  void SendCSAQueryActivityInfo() const;
+  // The one pop-up of a ranking bracket's names, which every ranking page opens.
+  ActCommonTreeListView& CombineNameList() { return *combine_names_; }
+
  private:
   void SendActOpera(int act_id, int opera_type, int param) const;
   void RegisterReminders();
@@ -81,6 +91,7 @@ class ServerActivityCtrl : public BaseController, public Singleton<ServerActivit
   std::unique_ptr<ActAddUpRechargeView> add_up_view_;
   std::unique_ptr<ServerActivitySeams> seams_;
   Token plan_alert_;
+  std::optional<bool> discount_open_;  // Whether the sale ran at its last record.
 
   // The cornucopia's own window, its HUD icon and its tour stop.
   void RegisterCornucopia();
@@ -91,6 +102,15 @@ class ServerActivityCtrl : public BaseController, public Singleton<ServerActivit
   void RegisterRaces();
   void RefreshRaceReminds() const;
   std::shared_ptr<RaceWindows> race_windows_;  // Made and ended where its type is whole.
+
+  // The celebration's records, pages, red dots and tour stops.
+  void RegisterCombine();
+  void OnCombineSubActivityState(const SCCSASubActivityState& msg);
+  void OnCombineRollResult(const SCCSARollResult& result);
+  void OnCombineRoleInfo();
+  Token word_triggers_;  // The word collection's items, registered with the first role record.
+  std::optional<int> combine_day_;  // The merged day of the role's last record.
+  std::unique_ptr<ActCommonTreeListView> combine_names_;
 };
 
 }  // namespace corvanth

@@ -96,7 +96,7 @@ class ServerActivityData : public Singleton<ServerActivityData> {
   Mirror<SCActivityConvertInfo> convert_info;  // The atlas exchange's.
   Mirror<SCRollMoneyInfo> roll_money;
   Mirror<SCCloseBetaActivityInfo> close_beta_info;
-  ActCombineData combine;
+  ActCombineData combine{*this};  // The merged server's celebration.
   Mirror<SCTouzijihuaInfo> invest_plan;
   Mirror<SCRACornucopiaInfo> cornucopia;
   Signal<int> cornucopia_rolled;

@@ -2,6 +2,7 @@
 
 #include "base/signal.h"
 #include "framework/mirror.h"
+#include "protocol/combine_server.h"
 #include "protocol/cornucopia.h"
 #include "protocol/invest.h"
 
@@ -13,5 +14,8 @@ const Mirror<SCTouzijihuaInfo>& InvestPlanInfo();
 const Mirror<SCRACornucopiaInfo>& CornucopiaInfo();
 // The winning cell of the role's last draw, from 1, as the server named it.
 Signal<int>& CornucopiaRolled();
+// The merged server's celebration: its server-wide record and the role's own.
+const Mirror<SCCSAActivityInfo>& CombineActivityInfo();
+const Mirror<SCCSARoleInfo>& CombineRoleInfo();
 
 }  // namespace corvanth::server_activity

@@ -128,13 +128,13 @@ void ServerActivityCtrl::RegisterOpeningWeek() {
       week_page(ServerActClientId::INVEST_PLAN, [this] { return data_->invest_plan.Received(); });
   scope_ += week_page(ServerActClientId::CREATE_GUILD,
                       [this] { return data_->opening.guild_founding.Received(); });
-  // The login gifts are listed once the merged server's celebration keeps their record.
+  // The login gifts are listed while the merged server's celebration has them open.
   scope_ += events.kinds.Register(
       ServerActClientId::COMBINE_LOGIN_GIFT,
       {.is_open =
-           [] {
-             return ServerActivitySeams::Instance().login_gift_data.Provided() &&
-                    ActivityData::Instance().GetActivityIsOpen(ACTIVITY_TYPE::COMBINE_SERVER);
+           [this] {
+             return data_->combine.IsSubActivityShown(ServerActClientId::COMBINE_LOGIN_GIFT) &&
+                    ServerActivitySeams::Instance().login_gift_data.Provided();
            },
        .remind_id = std::string(RemindId::csa_login_gift),
        .classify = 1});

@@ -31,9 +31,10 @@ struct ClientActivityRow {
   std::string item_btn;  // Row button titles, "#"-separated per row when there are several.
   int is_adapt = 0;
   int show_btn_effect = 0;
+  int is_unpack_gift = 0;  // 1: a gift among the rewards shows opened into its contents.
   FIELDS(id, act_name, view_type, classify, order, remind_id, picture, open_type, get_type,
          big_type, top_desc, top_btn, top_time, top_cur_state, item_desc, item_btn, is_adapt,
-         show_btn_effect)
+         show_btn_effect, is_unpack_gift)
 };
 
 struct ClientActivityTable {
@@ -122,22 +123,6 @@ struct ActivityConvertTable {
   static constexpr TableName kTable{"activityconvert_auto"};
   std::vector<ConvertRow> plates_convert;
   FIELDS(plates_convert)
-};
-
-// When a sub-activity of the merged server's celebration ends.
-struct CombineActTimeRow {
-  int sub_type = 0;  // A CSActSubType.
-  std::string name;
-  int end_day = 1;      // 1: the day of the merge.
-  int end_time = 2400;  // HHMM, local; 2400 is the midnight that ends the day.
-  int is_open = 1;
-  FIELDS(sub_type, name, end_day, end_time, is_open)
-};
-
-struct CombineActivityTable {
-  static constexpr TableName kTable{.name = "combineserveractivity_auto", .partial = true};
-  std::vector<CombineActTimeRow> activity_time;
-  FIELDS(activity_time)
 };
 
 // A good of the opening week's daily shop, bought so often a day.

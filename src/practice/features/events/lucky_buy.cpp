@@ -5,6 +5,7 @@
 #include "practice/features/character/roles.h"
 #include "practice/features/events/activities.h"
 #include "practice/features/events/calendar.h"
+#include "practice/features/events/combine_server.h"
 #include "practice/features/inventory/bag.h"
 #include "protocol/activity_type.h"
 #include "protocol/combine_server.h"
@@ -13,7 +14,6 @@ namespace corvanth::practice {
 namespace {
 
 constexpr int64_t kDaySeconds = 86400;
-constexpr int64_t kCelebrationSeconds = 7 * kDaySeconds;
 constexpr int kRecordsKept = 20;
 constexpr int kOneShare = 1;
 // Other buyers, so that the list of winners has something in it from the start. The braces show
@@ -66,28 +66,23 @@ struct CloudBuyRole {
   FIELDS(bought)
 };
 
-// The limited buying of the merged-server celebration, which is always on here. A share costs
-// gold and wins one of the batch's prizes, and the batch's last share also wins its top prize.
+// The limited buying of the merged-server celebration, open while the celebration runs. A share
+// costs gold and wins one of the batch's prizes, and the batch's last share also wins its top
+// prize.
 class LuckyBuy : public Feature {
  public:
   explicit LuckyBuy(Server& server) : Feature(server) {
-    On<CSCSAQueryActivityInfo>([this](Player& player) { SendInfo(player); });
     On(&LuckyBuy::Operate);
-  }
-
-  void OnEnter(Player& player) override {
-    Activities& activities = Use<Activities>();
-    if (!activities.IsOpen(ACTIVITY_TYPE::COMBINE_SERVER)) {
-      activities.ForceOpen(ACTIVITY_TYPE::COMBINE_SERVER, kCelebrationSeconds);
-      started_ = static_cast<int64_t>(server_.Now());
-    }
-    SendInfo(player);
+    Use<CombineServer>().fill_lucky_buy = [this](Player& player, SCCSAActivityInfo& info,
+                                                 SCCSARoleInfo& role) { Fill(player, info, role); };
   }
 
  private:
   void Operate(Player& player, const CSCSARoleOperaReq& request) {
-    if (request.sub_type == CSActSubType::REQ_INFO) return SendInfo(player);
     if (request.sub_type != CSActSubType::CSA_SUB_TYPE_LIMIT_BUY) return;
+    if (!Use<Activities>().IsOpen(ACTIVITY_TYPE::COMBINE_SERVER)) {
+      return player.Refuse("The lucky buy waits for the reunion.");
+    }
     if (request.param_1 != kOneShare) return player.Refuse("One share at a time.");
     Buy(player);
   }
@@ -144,22 +139,23 @@ class LuckyBuy : public Feature {
 
   // The server day on which the celebration began; a part day counts as a whole one.
   int StartDay() const {
-    const int64_t start = started_ > 0 ? started_ : static_cast<int64_t>(server_.Now());
+    const int64_t start =
+        Use<Calendar>().CombineTime().value_or(static_cast<int64_t>(server_.Now()));
     const int64_t since_open = start - Use<Calendar>().OpenTime();
     return static_cast<int>((since_open + kDaySeconds - 1) / kDaySeconds);
   }
 
-  void SendInfo(Player& player) {
-    const CloudBuyState& state = server_.Shared<CloudBuyState>();
-    player.Send(SCCSAActivityInfo{.cloud_buy_batch = state.batch,
-                                  .server_cloud_buy_num = state.sold,
-                                  .role_cloud_buy_record_list = state.records,
-                                  .cloud_buy_record_count = static_cast<int>(state.records.size()),
-                                  .cloud_buy_last_top_reward_role = state.last_top});
-    player.Send(SCCSARoleInfo{.csa_cloud_buy_times = player.State<CloudBuyRole>().bought});
-  }
+  void SendInfo(Player& player) { Use<CombineServer>().SendInfo(player); }
 
-  int64_t started_ = 0;
+  void Fill(Player& player, SCCSAActivityInfo& info, SCCSARoleInfo& role) {
+    const CloudBuyState& state = server_.Shared<CloudBuyState>();
+    info.cloud_buy_batch = state.batch;
+    info.server_cloud_buy_num = state.sold;
+    info.role_cloud_buy_record_list = state.records;
+    info.cloud_buy_record_count = static_cast<int>(state.records.size());
+    info.cloud_buy_last_top_reward_role = state.last_top;
+    role.csa_cloud_buy_times = player.State<CloudBuyRole>().bought;
+  }
 };
 
 }  // namespace

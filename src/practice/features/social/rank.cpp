@@ -43,7 +43,11 @@ enum PersonType {
   kOgaPetGrade = 33,
   kOgaDayRecharge = 34,
   kOgaStoneLevel = 35,
+  // The merged server's celebration: its top-up ranking, of five players.
+  kCsaRechargeTotal = 39,
 };
+
+constexpr size_t kCsaRechargeLines = 5;
 
 constexpr int64_t kRaceRechargeUnit = 10;  // The top-up race counts ten points to the gold.
 
@@ -96,6 +100,8 @@ std::optional<int64_t> RankerValue(int type, const Ranker& ranker) {
       return (ranker.vip_level * 300 + ranker.role_id % 7 * 40) * kRaceRechargeUnit;
     case kConsumeGold:
       return ranker.vip_level * 600 + ranker.level;
+    case kCsaRechargeTotal:
+      return ranker.level * 60 + ranker.role_id % 97 * 137;
     default:
       return std::nullopt;
   }
@@ -120,6 +126,7 @@ std::optional<int64_t> PlayedValue(int type, const RoleVo& vo) {
       return vo.level;
     case kOgaDayRecharge:
     case kConsumeGold:
+    case kCsaRechargeTotal:
       return 0;  // What the role has topped up today is counted where the player is known.
     default:
       if (!RankerValue(type, Ranker{})) return std::nullopt;
@@ -239,6 +246,9 @@ class Rank : public Feature {
     }
     std::ranges::stable_sort(lines, std::greater{}, &PersonRankItem::rank_value);
     if (lines.size() > kMostLines) lines.resize(kMostLines);
+    if (type == kCsaRechargeTotal && lines.size() > kCsaRechargeLines) {
+      lines.resize(kCsaRechargeLines);
+    }
     return lines;
   }
 

@@ -1,0 +1,382 @@
+#include <gmock/gmock.h>
+
+#include "features/events/server_activity/act_combine_data.h"
+#include "features/events/server_activity/act_common_views.h"
+#include "features/events/server_activity/act_hot_sell_view.h"
+#include "features/events/server_activity/act_open_server_view.h"
+#include "features/events/server_activity/server_activity_ctrl.h"
+#include "features/events/server_activity/server_activity_data.h"
+#include "features/inventory/compose/compose_api.h"
+#include "features/social/rank/rank_api.h"
+#include "framework/language.h"
+#include "player/activity/activity_data.h"
+#include "player/activity/server_act_client_id.h"
+#include "player/items/item_data.h"
+#include "player/remind/remind.h"
+#include "player/remind/remind_id.h"
+#include "player/role/role_data.h"
+#include "protocol/activity.h"
+#include "protocol/activity_type.h"
+#include "protocol/combine_server.h"
+#include "protocol/rank.h"
+#include "protocol/role_bag.h"
+#include "protocol/server_time.h"
+#include "support/client_fixture.h"
+#include "ui/widgets/button.h"
+
+namespace corvanth {
+namespace {
+
+using testing::ElementsAre;
+
+constexpr double kNow = 1'800'000'000;
+constexpr std::string_view kHall = "ActOpenServerView";
+
+ServerActivityData& Data() { return ServerActivityData::Instance(); }
+const ActCombineData& Combine() { return Data().combine; }
+std::string Node(std::string_view path) { return std::string(kHall) + "/" + std::string(path); }
+int64_t Held(int item_id) { return ItemData::Instance().GetItemNumInBagById(item_id); }
+
+std::vector<int> AllOpen() {
+  std::vector<int> states(CSActSubType::TYPE_MAX, CSActState::OPEN);
+  states[CSActSubType::REQ_INFO] = CSActState::NO_START;
+  return states;
+}
+
+// A client on the second day after a merge, with the celebration open.
+class CombineTest : public ClientTest {
+ protected:
+  void SetUp() override {
+    ClientTest::SetUp();
+    Push(SCTimeAck{.server_time = kNow,
+                   .server_real_start_time = static_cast<int64_t>(kNow) - 40 * 86400,
+                   .open_days = 41,
+                   .server_real_combine_time = static_cast<int64_t>(kNow) - 86400});
+    Push(SCActivityStatus{.activity_type = ACTIVITY_TYPE::COMBINE_SERVER,
+                          .status = static_cast<int>(ACTIVITY_STATUS::OPEN),
+                          .next_status_switch_time = static_cast<int64_t>(kNow) + 5 * 86400,
+                          .param_1 = static_cast<int64_t>(kNow) - 86400});
+    Push(SCCSASubActivityState{.sub_activity_state_list = AllOpen()});
+  }
+
+  static SCCSARoleInfo Role() {
+    return {.csa_guild_battle_reward_type1 = 2,
+            .combine_server_days = 2,
+            .csa_total_consume_gold_consume_num = 2500,
+            .csa_recharge_draw_count = 3};
+  }
+};
+
+TEST_F(CombineTest, AFlagWordMarksTheRowOfEachBit) {
+  EXPECT_FALSE(Combine().FetchedFlags(ServerActClientId::CS_TYPE_CONSUME)) << "before the record";
+  EXPECT_EQ(Combine().GetLoginGiftItemRemind(ServerActClientId::CS_LOGIN_REWARD), 0);
+  for (const auto& [word, seq] : {std::pair{1, 0}, {2, 1}, {int64_t{1} << 31, 31}}) {
+    SCCSARoleInfo role = Role();
+    role.csa_total_consume_fetch_reward_flag = word;
+    Push(role);
+    const bit::FlagList flags = *Combine().FetchedFlags(ServerActClientId::CS_TYPE_CONSUME);
+    EXPECT_EQ(bit::Entry(flags, bit::kFlagBits - seq), 1) << word;
+    EXPECT_EQ(bit::Entry(flags, bit::kFlagBits - seq - 1), 0) << word;
+  }
+}
+
+// The login gift's two red dots follow every role record, so that a claim puts both out.
+TEST_F(CombineTest, TheLoginGiftsDotsBothGoOutWithTheClaim) {
+  RoleData::Instance().role_vo.level = 400;
+  Push(Role());
+  Remind& remind = Remind::Instance();
+  EXPECT_EQ(remind.GetRemidNum(RemindId::cs_login_gift), 1);
+  EXPECT_EQ(remind.GetRemidNum(RemindId::csa_login_gift), 1);
+  SCCSARoleInfo claimed = Role();
+  claimed.csa_login_gift_fecth_reward_flag = 1 << 2;  // Day 2's gift is seq 2.
+  Push(claimed);
+  EXPECT_EQ(remind.GetRemidNum(RemindId::cs_login_gift), 0);
+  EXPECT_EQ(remind.GetRemidNum(RemindId::csa_login_gift), 0);
+}
+
+TEST_F(CombineTest, ConsumptionRowsComeReachableThenBelowThenFetched) {
+  SCCSARoleInfo role = Role();
+  role.csa_total_consume_fetch_reward_flag = 1;  // Tier 0 (500 gold) fetched.
+  Push(role);
+  const std::vector<CombineListRow> rows =
+      *Combine().GetCommonOneViewData(ServerActClientId::CS_TYPE_CONSUME);
+  std::vector<std::pair<int64_t, std::string>> order;
+  for (const CombineListRow& row : rows) order.emplace_back(row.need_consume_gold, row.btn_text);
+  const std::string claim = Lang("Common", "LingQu");
+  const std::string top_up = Lang("Common", "Recharge");
+  const std::string claimed = Lang("Common", "YiLingQu");
+  EXPECT_THAT(order, ElementsAre(std::pair<int64_t, std::string>{2000, claim},
+                                 std::pair<int64_t, std::string>{8000, top_up},
+                                 std::pair<int64_t, std::string>{50000, top_up},
+                                 std::pair<int64_t, std::string>{200000, top_up},
+                                 std::pair<int64_t, std::string>{500, claimed}));
+  EXPECT_FALSE(rows.back().btn_enabled);
+  Sent().Clear();
+  rows.front().btn_click_fun();
+  ASSERT_EQ(Sent().Count<CSCSARoleOperaReq>(), 1);
+  EXPECT_EQ(Sent().Last<CSCSARoleOperaReq>()->sub_type, CSActSubType::CSA_SUB_TYPE_CONSUME);
+  EXPECT_EQ(Sent().Last<CSCSARoleOperaReq>()->param_1, 1);
+}
+
+TEST_F(CombineTest, OnlyTheGuildsOwnGradeMayBeClaimedOnce) {
+  Push(Role());
+  const auto buttons = [] {
+    std::vector<std::string> texts;
+    const std::vector<CombineListRow> rows =
+        *Combine().GetCommonOneViewData(ServerActClientId::CS_GUILD_BATTLE1);
+    for (const CombineListRow& row : rows) texts.push_back(row.btn_text);
+    return texts;
+  };
+  const std::string lacking = Lang("Common", "WEIDACHENG");
+  EXPECT_THAT(buttons(), ElementsAre(lacking, Lang("Common", "LingQu"), lacking));
+  SCCSARoleInfo claimed = Role();
+  claimed.csa_guild_battle_reward_flag1 = 1;
+  Push(claimed);
+  EXPECT_THAT(buttons(), ElementsAre(lacking, Lang("Common", "YiLingQu"), lacking));
+}
+
+// Brackets fill by qualification: a player below a bracket's least top-up waits for the next.
+TEST_F(CombineTest, RankingBracketsTakeOnlyThoseWhoQualify) {
+  const auto rank = [](std::vector<int64_t> values) {
+    SCGetPersonRankListAck list{.rank_type = PersonRankType::PERSON_RANK_TYPE_CSA_RECHARGE_TOTAL};
+    for (size_t k = 0; k < values.size(); ++k) {
+      list.rank_list.push_back({.user_id = static_cast<int64_t>(k) + 1,
+                                .user_name = "<b>P" + std::to_string(k) + "</b>",
+                                .rank_value = values[k]});
+    }
+    return list;
+  };
+  const auto names = [](size_t bracket) {
+    std::vector<std::string> list;
+    const CombineRankPage page =
+        *Combine().GetCommonTreeViewData(ServerActClientId::CS_RECHARGE_RANK);
+    for (const CombineRankName& name : page.entries.at(bracket).role_list) {
+      list.push_back(name.text_t);
+    }
+    return list;
+  };
+
+  // Brackets: place 1 from 20000, places 2-3 from 8000, places 4-10 from 2000.
+  Push(rank({9000, 8500, 1000}));
+  EXPECT_TRUE(names(0).empty());
+  EXPECT_THAT(names(1), ElementsAre("<b>P0</b>", "<b>P1</b>"));
+  EXPECT_TRUE(names(2).empty()) << "1000 is below every bracket";
+  const CombineRankPage page =
+      *Combine().GetCommonTreeViewData(ServerActClientId::CS_RECHARGE_RANK);
+  EXPECT_FALSE(page.entries[0].item_text_3_is_btn);
+  EXPECT_EQ(page.entries[0].lbl_item_text_2, Lang("Activity", "RechargeRankItemText2_1", 1));
+  EXPECT_EQ(page.entries[1].lbl_item_text_2, Lang("Activity", "RechargeRankItemText2", 2, 3));
+  Push(rank({30000, 25000, 9000, 8000, 2000}));
+  EXPECT_THAT(names(0), ElementsAre("<b>P0</b>"));
+  EXPECT_THAT(names(1), ElementsAre("<b>P1</b>", "<b>P2</b>"));
+  EXPECT_THAT(names(2), ElementsAre("<b>P3</b>", "<b>P4</b>"));
+  EXPECT_FALSE(Combine().GetCommonTreeViewData(ServerActClientId::CS_TYPE_CONSUME));
+}
+
+// Only this table's own reward sheets are read: no other name reaches the store.
+TEST_F(CombineTest, ADaySheetIsNamedOnlyFromTheFixedList) {
+  const struct {
+    std::string_view big_type;
+    bool found;
+  } cases[] = {{"combineserveractivity@ios_auto/total_consume", true},
+               {"combineserveractivity_auto/login_gift", true},
+               {"combineserveractivity_auto", false},
+               {"combineserveractivity_auto/other", false},
+               {"../../settings/total_consume", false},
+               {"randactivityconfig_auto/total_consume", false},
+               {"combineserveractivity_auto/total_consume/x", false}};
+  for (const auto& c : cases) {
+    EXPECT_EQ(Combine().DaySheetByName(c.big_type) != nullptr, c.found) << c.big_type;
+  }
+}
+
+TEST_F(CombineTest, SheetDefaultsAndTheWordCollectionsItems) {
+  const CombineActivityTable& table = Combine().Table();
+  EXPECT_EQ(table.recharge_chou[1].seq, 1) << "an empty row reads the default row";
+  EXPECT_EQ(table.recharge_chou[1].reward_item.item_id, 26367);
+  EXPECT_EQ(table.collect_word[1].reward_item.item_id, 26323);
+  EXPECT_EQ(table.collect_word[1].item_id_3, 0);
+  EXPECT_EQ(Combine().GetHotSellCfg(ServerActClientId::CS_RECHARGE_CHOU).size(), 8U)
+      << "ten rows, eight prizes";
+  EXPECT_THAT(Combine().GetActZiTieExchangeRemindList(), ElementsAre(26957, 26958, 26959, 26960))
+      << "first seen first; the fifth slot is not counted";
+  EXPECT_EQ(Combine().GetCombineServerName(CSActSubType::CSA_SUB_TYPE_CONSUME), "Big Spender");
+}
+
+TEST_F(CombineTest, SubActivitiesFinishOneByOneAndTheLastClosesTheCelebration) {
+  Push(Role());
+  ActivityData& registry = ActivityData::Instance();
+  EXPECT_TRUE(Combine().IsSubActivityShown(ServerActClientId::CS_TYPE_CONSUME));
+  std::vector<int> states = AllOpen();
+  states[CSActSubType::CSA_SUB_TYPE_CONSUME] = CSActState::FINISH;
+  Push(SCCSASubActivityState{.sub_activity_state_list = states});
+  EXPECT_FALSE(Combine().IsSubActivityShown(ServerActClientId::CS_TYPE_CONSUME));
+  EXPECT_TRUE(Combine().IsSubActivityShown(ServerActClientId::CS_RECHARGE_CHOU));
+  EXPECT_TRUE(registry.GetActivityIsOpen(ACTIVITY_TYPE::COMBINE_SERVER));
+  std::vector<int> over(CSActSubType::TYPE_MAX, CSActState::FINISH);
+  over[CSActSubType::CSA_SUB_TYPE_DOUBLE_EXP] = CSActState::NO_START;
+  Push(SCCSASubActivityState{.sub_activity_state_list = over});
+  EXPECT_FALSE(registry.GetActivityIsOpen(ACTIVITY_TYPE::COMBINE_SERVER));
+  for (const int id : {ServerActClientId::CS_RECHARGE_CHOU, ServerActClientId::CS_LOGIN_REWARD}) {
+    EXPECT_FALSE(Data().IsActOpen(*Data().GetClientActCfg(id))) << id;
+  }
+}
+
+// ---- The recharge draw's wheel ----
+
+struct SpinLog {
+  int draws = 0;
+  std::vector<HotSellSpin::End> ends;
+};
+
+HotSellSpin MakeSpin(SpinLog& log) {
+  return HotSellSpin({.send_draw = [&log] { ++log.draws; },
+                      .ended = [&log](HotSellSpin::End end) { log.ends.push_back(end); }});
+}
+
+// Runs steps until the spin ends or the limit; gives the steps made.
+int RunSpin(HotSellSpin& spin, int limit, std::function<void(int step)> each = {}) {
+  for (int step = 1; step <= limit; ++step) {
+    spin.Advance();
+    if (each) each(step);
+    if (!spin.Arrived()) return step;
+  }
+  return limit;
+}
+
+TEST(HotSellSpinTest, ADrawGoesOutOnceAfterSixTurnsAndThePointerStopsOnThePrize) {
+  SpinLog log;
+  HotSellSpin spin = MakeSpin(log);
+  spin.Start();
+  RunSpin(spin, HotSellSpin::kDrawStep);
+  EXPECT_EQ(log.draws, 1);
+  spin.SetTarget(3);
+  EXPECT_EQ(spin.Steps(), 0) << "the result counts again from 0";
+  // 48 steps after the result the count reaches 48 again: no second draw.
+  const int steps = RunSpin(spin, 100);
+  EXPECT_EQ(log.draws, 1);
+  EXPECT_THAT(log.ends, ElementsAre(HotSellSpin::End::kLanded));
+  EXPECT_EQ(spin.Percent(), 135);
+  EXPECT_GT(steps, 8) << "the pointer passes the prize once more";
+  EXPECT_LE(steps, 16);
+}
+
+TEST(HotSellSpinTest, APrizeOffTheWheelOrNoAnswerEndsTheSpin) {
+  for (const int value : {-1, 8, 100}) {
+    SpinLog log;
+    HotSellSpin spin = MakeSpin(log);
+    spin.Start();
+    RunSpin(spin, 10);
+    spin.SetTarget(value);
+    EXPECT_FALSE(spin.Spinning()) << value;
+    EXPECT_THAT(log.ends, ElementsAre(HotSellSpin::End::kFailed)) << value;
+  }
+  SpinLog log;
+  HotSellSpin spin = MakeSpin(log);
+  spin.Start();
+  EXPECT_EQ(RunSpin(spin, 2000), HotSellSpin::kFailStep);
+  EXPECT_EQ(log.draws, 1) << "not repeated";
+  EXPECT_THAT(log.ends, ElementsAre(HotSellSpin::End::kFailed));
+}
+
+// ---- Against the practice server ----
+
+void OpenAt(int act_id) { ServerActivityCtrl::Instance().OpenOpenserverAt(act_id); }
+
+class CombinePracticeTest : public PracticeTest {
+ protected:
+  static bool IsEnabled(std::string_view path) {
+    const auto* button = dynamic_cast<const PushButton*>(FindNode(path));
+    return button && button->IsEnabled();
+  }
+
+  void Merge() {
+    Play("enter veteran\n/gm merge:");
+    ASSERT_TRUE(WaitFor(
+        [] {
+          return Combine().role_info.Received() && Combine().role_info->combine_server_days == 1 &&
+                 Combine().IsSubActivityShown(ServerActClientId::CS_TYPE_CONSUME);
+        },
+        5));
+  }
+};
+
+TEST_F(CombinePracticeTest, AConsumptionTierIsPaidOnceHoweverOftenItIsClaimed) {
+  Merge();
+  OpenAt(ServerActClientId::CS_TYPE_CONSUME);
+  const std::string first = Node("ph_list_1/btn_common_item");
+  ASSERT_TRUE(WaitFor([&] { return IsShown(first); }, 5));
+  SaveShot("combine_consume");
+  const int64_t coins = Held(22010);
+  Tap(first);
+  Sent().Clear();
+  ServerActivityCtrl::Instance().SendCSARoleOperaReq(CSActSubType::CSA_SUB_TYPE_CONSUME, 0);
+  ASSERT_TRUE(WaitFor(
+      [] { return bit::Flag(Combine().role_info->csa_total_consume_fetch_reward_flag, 0); }, 5));
+  Wait(1);
+  EXPECT_EQ(Held(22010), coins + 2) << "paid once";
+  EXPECT_TRUE(WaitFor(
+      [&] { return TextOf(Node("ph_list_1/btn_common_item")) == Lang("Common", "LingQu"); }, 5))
+      << "the next reachable tier moves up";
+}
+
+TEST_F(CombinePracticeTest, TheRechargeDrawSpinsToThePrizeAndCountsDown) {
+  Merge();
+  OpenAt(ServerActClientId::CS_RECHARGE_CHOU);
+  ASSERT_TRUE(WaitFor([] { return IsShown(Node("lbl_golds")); }, 5));
+  EXPECT_EQ(TextOf(Node("lbl_golds")), "5");
+  EXPECT_TRUE(IsShown(Node("hot_sell_item_1")));
+  SaveShot("combine_recharge_draw");
+  Sent().Clear();
+  Tap(Node("btn_begin"));
+  ASSERT_TRUE(WaitFor([] { return Combine().combine_roll_result.has_value(); }, 30));
+  EXPECT_EQ(Sent().Count<CSCSARoleOperaReq>(), 1);
+  ASSERT_TRUE(WaitFor([] { return TextOf(Node("lbl_golds")) == "4"; }, 5));
+  const std::string winner = Node("ph_winner_list_1/lbl_winner_name");
+  EXPECT_TRUE(WaitFor([&] { return TextOf(winner) == RoleData::Vo().role_name; }, 5));
+  ASSERT_TRUE(WaitFor([] { return IsEnabled(Node("btn_begin")); }, 30));
+  const int hit = *Combine().combine_roll_result;
+  EXPECT_TRUE(IsShown(Node("hot_sell_item_" + std::to_string(hit + 1) + "/img_select_effect")));
+  SaveShot("combine_recharge_draw_landed");
+}
+
+TEST_F(CombinePracticeTest, ExchangeGroupBuyAndWordsWork) {
+  Merge();
+  OpenAt(ServerActClientId::CS_COLLECT_WORD);
+  (void)WaitFor([] { return TextOf(Node("material_txt1")) == "6/2"; }, 5);
+  ASSERT_EQ(TextOf(Node("material_txt1")), "6/2");
+  SaveShot("combine_exchange");
+  Sent().Clear();
+  EXPECT_EQ(compose::ComposeMaxNum(51201), 2);
+  Tap(Node("btn_zuida"));
+  Tap(Node("btn_hecheng_lihe"));
+  ASSERT_TRUE(Sent().Last<CSItemCompose>());
+  EXPECT_EQ(Sent().Last<CSItemCompose>()->num, 2) << "the most that the seals allow";
+  EXPECT_TRUE(WaitFor([] { return Held(51201) == 2; }, 5));
+
+  // The word collection takes its seals: the set of seq 0 is 26957 and 26958.
+  const int64_t seals = Held(26958);
+  ServerActivityCtrl::Instance().SendCSARoleOperaReq(CSActSubType::CSA_SUB_TYPE_COLLECT_WORD, 0);
+  ASSERT_TRUE(WaitFor([&] { return Held(26958) == seals - 1; }, 5));
+
+  EXPECT_EQ(Combine().GetGroupBuyReward().size(), 4U) << "the merged day's rewards";
+  EXPECT_TRUE(Data().IsActOpen(*Data().GetClientActCfg(ServerActClientId::CS_GROUP_BUY)));
+  ServerActivityCtrl::Instance().server_activity_view().Close();
+  Wait(1);
+  OpenAt(ServerActClientId::CS_GROUP_BUY);
+  ASSERT_TRUE(WaitFor([] { return IsShown(Node("img_heading")); }, 5));
+  SaveShot("combine_group_buy");
+}
+
+TEST_F(CombinePracticeTest, TheCelebrationClosesWhenItsLastSubActivityHasEnded) {
+  Merge();
+  SaveShot("combine_hall");
+  Play("/gm mergeday:8");
+  EXPECT_TRUE(WaitFor(
+      [] { return !ActivityData::Instance().GetActivityIsOpen(ACTIVITY_TYPE::COMBINE_SERVER); },
+      5));
+  EXPECT_FALSE(Combine().IsSubActivityShown(ServerActClientId::CS_RECHARGE_CHOU));
+}
+
+}  // namespace
+}  // namespace corvanth
