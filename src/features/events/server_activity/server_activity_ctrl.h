@@ -59,6 +59,11 @@ class ServerActivityCtrl : public BaseController, public Singleton<ServerActivit
   void OpenMarryScheduleView();
   void OpenActRankGetListView(int act_id, int min_rank, int max_rank);
 
+  // ---- The hall's standings and rebates ----
+
+  void SendOpenGameBossHunterReq() const;
+  void SendGetTitleOwnerInfo() const;
+
  private:
   void SendActOpera(int act_id, int opera_type, int param) const;
   void RegisterReminders();
@@ -84,6 +89,9 @@ class ServerActivityCtrl : public BaseController, public Singleton<ServerActivit
   void RegisterRaces();
   void RefreshRaceReminds() const;
   std::shared_ptr<RaceWindows> race_windows_;  // Made and ended where its type is whole.
+
+  // The winners', hunters' and title owners' pages, the rebates' and the exchange frenzy's.
+  void RegisterHallRecords();
 };
 
 }  // namespace corvanth

@@ -270,6 +270,9 @@ bool Roles::Spend(Player& player, int currency, int64_t amount) {
   balances[currency] -= first;
   balances[unbound] -= rest;
   SendBalance(player, currency, 0);
+  const int64_t gold =
+      (currency == Money::kGold ? first : 0) + (unbound == Money::kGold ? rest : 0);
+  if (gold > 0) gold_spent.Emit(player, gold);
   return true;
 }
 

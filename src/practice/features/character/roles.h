@@ -53,6 +53,8 @@ class Roles : public Feature {
   Signal<Player&> level_changed;
   // The level, the attributes or the power.
   Signal<Player&> changed;
+  // Unbound gold taken by Spend, with the amount: what spending events count.
+  Signal<Player&, int64_t> gold_spent;
 
  private:
   struct Bonus {
