@@ -70,6 +70,7 @@ void ActBattleZhengBa::SetUp() {
     auto& title = board.Add<TitleBadge>();
     title.SetName("winner_title");
     title.SetZOrder(kTitleOrder);
+    title.SetContentSize({board_size.width, board_size.height - kTitleDrop});
     title.SetAnchor({0.5f, 1});
     title.SetPosition({board_size.width / 2, board_size.height - kTitleDrop});
     state.title = title;

@@ -29,6 +29,7 @@ ActCelebrityTitleListRender::ActCelebrityTitleListRender(const LayoutRef& record
   auto& title = room.Add<TitleBadge>();
   title.SetZOrder(kTitleOrder);
   const Size size = room.ContentSize();
+  title.SetContentSize(size);
   title.SetPosition({size.width / 2, size.height / 2});
   title_ = title;
 }

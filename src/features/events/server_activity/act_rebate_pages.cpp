@@ -109,7 +109,8 @@ void OpenServerreChargeRebateView::InitView() {
   Text("lbl_activitytip").Set(Lang("OpenServer", "SevenDayTip"));
 }
 
-void OpenServerreChargeRebateView::RefreshView(std::string_view) {
+void OpenServerreChargeRebateView::RefreshView(std::string_view flush_param) {
+  if (flush_param == kChangeIndex) RefreshTopDesc();
   const SCRAQitianXiaofeiInfo* info = data_.hall.GetQitianXiaofeiInfo();
   if (!info) return;
   const int day = info->activity_day_index;
@@ -163,7 +164,7 @@ void ConvertCrazyItemRender::OnFlush() {
   const std::string count = Format("%d/%d", have, offer.consume_stuff_num);
   Rich("lbl_desc")
       .Set(Colored(EscapeMarkup(ItemCatalogue::GetItemName(offer.consume_stuff_id) + ":"),
-                   COLOR3B::LIGHT_BROWN) +
+                   COLOR3B::SKIN_PINK) +
            Colored(count, short_of ? COLOR3B::RED : COLOR3B::GREEN));
   Text("lbl_num").Set(Lang("Common", "ResidueNumber") + std::to_string(left));
 }
