@@ -34,5 +34,7 @@ inline constexpr int OPEN_BOSS_HUNTER = 44;           // Guilds ranked by their 
 inline constexpr int ACT_CELEBRITY_TITLE = 45;        // The celebrity titles and their owners.
 inline constexpr int OPEN_SEVENDAY_REBATE = 46;       // Seven days of spending rebated.
 inline constexpr int ACT_CONVERT_CRAZY = 47;          // Offers of a material for a reward.
+inline constexpr int ACT_CONSUME = 48;                // The consumption rebate's figures.
+inline constexpr int ACT_DOUBLE_AWARD = 49;           // Dungeons that pay double.
 
 }  // namespace corvanth::ActivitySubViewCfg

@@ -48,5 +48,7 @@ inline constexpr int BOSS_HUNTER = 2053;      // Guilds ranked by their boss poi
 inline constexpr int CELEBRITY_TITLE = 2054;  // Titles that one player holds at a time.
 inline constexpr int SEVENDAY_REBATE = 2055;  // Seven days of spending, rebated on the eighth.
 inline constexpr int RAND_ACTIVITY_TYPE_CONVERT_CRAZY = 2056;  // The exchange frenzy.
+inline constexpr int CONSUME_REBATE = 2057;  // Gold spent during the event, a share paid back.
+inline constexpr int DOUBLE_AWARD = 2058;    // Dungeons that pay double, and the ways there.
 
 }  // namespace corvanth::ServerActClientId

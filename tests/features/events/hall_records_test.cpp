@@ -9,6 +9,7 @@
 #include "engine/nodes/sprite.h"
 #include "features/events/server_activity/act_battle_zhengba.h"
 #include "features/events/server_activity/act_celebrity_title_view.h"
+#include "features/events/server_activity/act_notice_views.h"
 #include "features/events/server_activity/act_open_server_view.h"
 #include "features/events/server_activity/act_rebate_pages.h"
 #include "features/events/server_activity/open_boss_hunter.h"
@@ -40,6 +41,8 @@ constexpr int64_t kDay = 86400;
 constexpr std::string_view kHall = "ActOpenServerView";
 constexpr int kZhengbaType = 2160;    // The battlefields' winners' row.
 constexpr int kCelebrityType = 2162;  // The celebrity titles' row.
+constexpr int kConsumeType = 2163;    // The consumption rebate's row.
+constexpr int kDoubleType = 2164;     // The double rewards' row.
 constexpr int64_t kWinner = 9'000'123;
 
 std::string At(std::string_view node) { return Format("%s/%s", kHall, node); }
@@ -54,9 +57,10 @@ class HallRecordsTest : public ClientTest {
                    .server_real_start_time = static_cast<int64_t>(kNow) - 2 * kDay,
                    .open_days = 3});
     RoleData::Instance().SetMainRoleVoValue(&RoleVo::level, 70);
-    for (const int type : {ACTIVITY_TYPE::OPEN_SERVER, kZhengbaType, kCelebrityType,
-                           ACTIVITY_TYPE::RAND_ACTIVITY_TYPE_SEVENDAY,
-                           ACTIVITY_TYPE::RAND_ACTIVITY_TYPE_CONVERT_CRAZY}) {
+    for (const int type :
+         {ACTIVITY_TYPE::OPEN_SERVER, kZhengbaType, kCelebrityType,
+          ACTIVITY_TYPE::RAND_ACTIVITY_TYPE_SEVENDAY,
+          ACTIVITY_TYPE::RAND_ACTIVITY_TYPE_CONVERT_CRAZY, kConsumeType, kDoubleType}) {
       SetStatus(type, ACTIVITY_STATUS::OPEN, 4 * kDay);
     }
     lookup_ = LookupSeams::Instance().brow_role_info.Override(
@@ -284,6 +288,26 @@ TEST_F(HallRecordsTest, ATitleShowsItsHoldersEscapedNameOrItsDescription) {
   Tap(At("title_row_2/ph_title_display"));
   EXPECT_EQ(Sent().Count<CSGetTitleOwnerInfo>(), 1) << "a tap does nothing";
   SaveShot("hall_celebrity_titles");
+}
+
+TEST_F(HallRecordsTest, TheRebateFiguresAndTheDoubleRowsLeadWhereTheySay) {
+  Push(SCRAConsumeGoldFanliInfo{.consume_gold = 1234, .consume_percent = 10, .consume_fanli = 123});
+  OpenAt(ServerActClientId::CONSUME_REBATE);
+  EXPECT_EQ(TextOf(At("ph_consume_expense1/consume_field")), "1234");
+  EXPECT_EQ(TextOf(At("ph_consume_expense3/consume_field")), "123");
+  EXPECT_THAT(TextOf(At("rich_xiaofei_desc")), HasSubstr("paid as you spend"))
+      << "the description's second part";
+  SaveShot("hall_consume");
+
+  Hall().Close();
+  OpenAt(ServerActClientId::DOUBLE_AWARD);
+  for (int row = 1; row <= ActDoubleAward::kRows; ++row) {
+    const auto* words =
+        dynamic_cast<Sprite*>(FindNode(At(Format("ph_list_view_%d/img_db_t2", row))));
+    ASSERT_NE(words, nullptr) << row;
+    EXPECT_THAT(words->PicturePath(), HasSubstr(Format("doubleaward_tt%d", row)));
+  }
+  SaveShot("hall_double_award");
 }
 
 }  // namespace

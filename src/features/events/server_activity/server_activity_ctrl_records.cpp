@@ -8,6 +8,7 @@
 #include "base/format.h"
 #include "features/events/server_activity/act_battle_zhengba.h"
 #include "features/events/server_activity/act_celebrity_title_view.h"
+#include "features/events/server_activity/act_notice_views.h"
 #include "features/events/server_activity/act_open_server_view.h"
 #include "features/events/server_activity/act_rebate_pages.h"
 #include "features/events/server_activity/open_boss_hunter.h"
@@ -40,6 +41,8 @@ constexpr int kTourPages[] = {
     ServerActClientId::CELEBRITY_TITLE,
     ServerActClientId::SEVENDAY_REBATE,
     ServerActClientId::RAND_ACTIVITY_TYPE_CONVERT_CRAZY,
+    ServerActClientId::CONSUME_REBATE,
+    ServerActClientId::DOUBLE_AWARD,
 };
 
 }  // namespace
@@ -83,6 +86,8 @@ void ServerActivityCtrl::RegisterHallRecords() {
                                   PageOf<OpenServerreChargeRebateView>());
   scope_ +=
       events.pages.Register(ActivitySubViewCfg::ACT_CONVERT_CRAZY, PageOf<ActConvertCrazyView>());
+  scope_ += events.pages.Register(ActivitySubViewCfg::ACT_CONSUME, PageOf<ActConsumeView>());
+  scope_ += events.pages.Register(ActivitySubViewCfg::ACT_DOUBLE_AWARD, PageOf<ActDoubleAward>());
 
   for (const int act_id : kTourPages) {
     scope_ += Tour::Add(

@@ -1,7 +1,8 @@
-// The hall's rebates and exchanges. The seven-day rebate writes down the gold each role spends on
-// days 1 to 7 of the calendar and, on day 8, pays a tenth of each day's spending back, once a
-// day's card. The exchange frenzy trades a material for a reward, each offer so often. Both run
-// through the random-activity request; the server checks every claim and exchange.
+// The hall's rebates and exchanges. The consumption rebate pays a tenth of the gold spent while
+// it runs back in bound gold, as it is spent. The seven-day rebate writes down the gold each role
+// spends on days 1 to 7 of the calendar and, on day 8, pays a tenth of each day's spending back,
+// once a day's card. The exchange frenzy trades a material for a reward, each offer so often. Both
+// run through the random-activity request; the server checks every claim and exchange.
 
 #include <algorithm>
 #include <vector>
@@ -23,6 +24,9 @@ constexpr int kRebateDays = 7;
 constexpr int kClaimDay = 8;
 constexpr int64_t kRebateDivisor = 10;  // A tenth of the spending comes back.
 constexpr int64_t kDaySeconds = 86400;
+constexpr int kConsumeFanliType = 2163;  // The consumption rebate's random activity.
+constexpr int kConsumePercent = 10;
+constexpr int kPercent = 100;
 constexpr int kRose = 26903;       // The material of two offers.
 constexpr int kWhetstone = 26100;  // The material of the other two.
 // What the veteran spent in the first week, day by day: something to claim on the eighth day.
@@ -37,6 +41,14 @@ struct SevenDayRole {
   void Init(Role& role) {
     if (role.is_veteran) spent.assign(std::begin(kVeteranSpending), std::end(kVeteranSpending));
   }
+};
+
+// The consumption rebate: gold spent while its event runs, and the bound gold paid back.
+struct ConsumeFanliRole {
+  static constexpr std::string_view kSaveName = "consume_fanli";
+  int64_t consume_gold = 0;
+  int64_t consume_fanli = 0;
+  FIELDS(consume_gold, consume_fanli)
 };
 
 struct ConvertOfferRow {
@@ -80,6 +92,7 @@ class HallRebates : public Feature {
                                               OperateConvert(player, opera_type, param_1);
                                             });
     scope_ += Use<Roles>().gold_spent.Connect([this](Player& player, int64_t gold) {
+      PayConsumeRebate(player, gold);
       const int day = Use<Calendar>().OpenDay();
       if (day < 1 || day > kRebateDays) return;
       int64_t& spent = player.State<SevenDayRole>().spent[static_cast<size_t>(day - 1)];
@@ -96,6 +109,7 @@ class HallRebates : public Feature {
     OpenClaimDay();
     SendSevenDay(player);
     SendConverts(player);
+    SendConsumeFanli(player);
   }
 
  private:
@@ -142,6 +156,27 @@ class HallRebates : public Feature {
     state.fetched |= int64_t{1} << index;
     Use<Roles>().Give(player, Money::kGold, rebate);
     SendSevenDay(player);
+  }
+
+  // ---- The consumption rebate ----
+
+  // Paid as the gold is spent, while the event runs.
+  void PayConsumeRebate(Player& player, int64_t gold) {
+    if (!Use<Activities>().IsOpen(kConsumeFanliType)) return;
+    ConsumeFanliRole& state = player.State<ConsumeFanliRole>();
+    const int64_t before = state.consume_gold * kConsumePercent / kPercent;
+    state.consume_gold = SaturatingAdd(state.consume_gold, gold);
+    const int64_t paid = state.consume_gold * kConsumePercent / kPercent - before;
+    state.consume_fanli = SaturatingAdd(state.consume_fanli, paid);
+    Use<Roles>().Give(player, Money::kBindGold, paid);
+    SendConsumeFanli(player);
+  }
+
+  void SendConsumeFanli(Player& player) {
+    const ConsumeFanliRole& state = player.State<ConsumeFanliRole>();
+    player.Send(SCRAConsumeGoldFanliInfo{.consume_gold = state.consume_gold,
+                                         .consume_percent = kConsumePercent,
+                                         .consume_fanli = state.consume_fanli});
   }
 
   // ---- The exchange frenzy ----
