@@ -29,6 +29,13 @@ inline constexpr int ACT_MARRIED = 37;                // A title for each kind o
 inline constexpr int ACT_EVALUATE = 40;               // The store-review gift.
 inline constexpr int ACT_BUTTON_REWARD = 41;          // One reward, claimed or led to.
 inline constexpr int ACT_BOSS_ZD = 42;                // One boss hunter's reward.
+inline constexpr int ACT_BATTLE_ZHENGBA = 43;         // The battlefields' winners.
+inline constexpr int OPEN_BOSS_HUNTER = 44;           // Guilds ranked by their boss points.
+inline constexpr int ACT_CELEBRITY_TITLE = 45;        // The celebrity titles and their owners.
+inline constexpr int OPEN_SEVENDAY_REBATE = 46;       // Seven days of spending rebated.
+inline constexpr int ACT_CONVERT_CRAZY = 47;          // Offers of a material for a reward.
+inline constexpr int ACT_CONSUME = 48;                // The consumption rebate's figures.
+inline constexpr int ACT_DOUBLE_AWARD = 49;           // Dungeons that pay double.
 
 // The merged server's celebration.
 inline constexpr int ACT_COMMON_ONE = 60;         // Reward rows, each with its button.

@@ -42,6 +42,14 @@ inline constexpr int OPEN_SERVER_RUSH_MOUNT = 2043;
 inline constexpr int OPEN_SERVER_RUSH_LINGCHONG = 2044;
 inline constexpr int OPEN_SERVER_RUSH_FIGHT_MOUNT = 2045;
 inline constexpr int OPEN_SERVER_RUSH_GEM = 2046;
+// Standings, rebates and exchanges.
+inline constexpr int BATTLE_ZHENGBA = 2052;   // The guild battlefields' winners.
+inline constexpr int BOSS_HUNTER = 2053;      // Guilds ranked by their boss points.
+inline constexpr int CELEBRITY_TITLE = 2054;  // Titles that one player holds at a time.
+inline constexpr int SEVENDAY_REBATE = 2055;  // Seven days of spending, rebated on the eighth.
+inline constexpr int RAND_ACTIVITY_TYPE_CONVERT_CRAZY = 2056;  // The exchange frenzy.
+inline constexpr int CONSUME_REBATE = 2057;  // Gold spent during the event, a share paid back.
+inline constexpr int DOUBLE_AWARD = 2058;    // Dungeons that pay double, and the ways there.
 
 // The merged server's celebration: a page for each of its sub-activities.
 inline constexpr int CS_LOGIN_REWARD = COMBINE_LOGIN_GIFT;

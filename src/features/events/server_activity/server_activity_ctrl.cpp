@@ -90,6 +90,7 @@ ServerActivityCtrl::ServerActivityCtrl()
   RegisterRaces();
   RegisterCornucopia();
   RegisterCombine();
+  RegisterHallRecords();
 }
 
 // The hall goes before the model that it reads.

@@ -71,6 +71,10 @@ class ServerActivityCtrl : public BaseController, public Singleton<ServerActivit
   void SendCSAQueryActivityInfo() const;
   // The one pop-up of a ranking bracket's names, which every ranking page opens.
   ActCommonTreeListView& CombineNameList() { return *combine_names_; }
+  // ---- The hall's standings and rebates ----
+
+  void SendOpenGameBossHunterReq() const;
+  void SendGetTitleOwnerInfo() const;
 
  private:
   void SendActOpera(int act_id, int opera_type, int param) const;
@@ -111,6 +115,8 @@ class ServerActivityCtrl : public BaseController, public Singleton<ServerActivit
   Token word_triggers_;  // The word collection's items, registered with the first role record.
   std::optional<int> combine_day_;  // The merged day of the role's last record.
   std::unique_ptr<ActCommonTreeListView> combine_names_;
+  // The winners', hunters' and title owners' pages, the rebates' and the exchange frenzy's.
+  void RegisterHallRecords();
 };
 
 }  // namespace corvanth
