@@ -29,5 +29,10 @@ inline constexpr int ACT_MARRIED = 37;                // A title for each kind o
 inline constexpr int ACT_EVALUATE = 40;               // The store-review gift.
 inline constexpr int ACT_BUTTON_REWARD = 41;          // One reward, claimed or led to.
 inline constexpr int ACT_BOSS_ZD = 42;                // One boss hunter's reward.
+// The closed test's pages, and the random activities' that its family shares.
+inline constexpr int ACT_FC_DESC_BUTTON = 70;   // A description and a button to a window.
+inline constexpr int ACT_FC_DESC_REWARD = 71;   // One reward, claimed or led to.
+inline constexpr int ACT_FC_NATIONAL_VIP = 72;  // The VIP level granted at each role level.
+inline constexpr int ACT_FC_REWARD_LIST = 73;   // Rewards by level, time online or activity.
 
 }  // namespace corvanth::ActivitySubViewCfg

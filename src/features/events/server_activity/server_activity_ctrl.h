@@ -10,6 +10,8 @@
 namespace corvanth {
 
 class ActAddUpRechargeView;
+class ActCloseBetaData;
+class ActCloseBetaView;
 class OpenServerCompetitionRankView;
 struct RouteParams;
 class ActOpenServerView;
@@ -59,6 +61,11 @@ class ServerActivityCtrl : public BaseController, public Singleton<ServerActivit
   void OpenMarryScheduleView();
   void OpenActRankGetListView(int act_id, int min_rank, int max_rank);
 
+  // ---- The closed test ----
+
+  void OpenCloseBetaView();
+  ActCloseBetaView& close_beta_view();
+
  private:
   void SendActOpera(int act_id, int opera_type, int param) const;
   void RegisterReminders();
@@ -84,6 +91,11 @@ class ServerActivityCtrl : public BaseController, public Singleton<ServerActivit
   void RegisterRaces();
   void RefreshRaceReminds() const;
   std::shared_ptr<RaceWindows> race_windows_;  // Made and ended where its type is whole.
+
+  // The closed test's model, window, pages, red dots and route.
+  void RegisterCloseBeta();
+  std::unique_ptr<ActCloseBetaData> close_beta_data_;
+  std::unique_ptr<ActCloseBetaView> close_beta_view_;
 };
 
 }  // namespace corvanth

@@ -31,9 +31,13 @@ struct ClientActivityRow {
   std::string item_btn;  // Row button titles, "#"-separated per row when there are several.
   int is_adapt = 0;
   int show_btn_effect = 0;
+  std::string limit;        // The fields that fill limit_value_1, limit_value_2 ..., ","-joined.
+  std::string top_btn_pos;  // "x#y": where a description page puts its button; empty for its own.
+  int is_limit_show = 0;
+  int is_unpack_gift = 0;  // 1: gift bags in the reward lists show their contents.
   FIELDS(id, act_name, view_type, classify, order, remind_id, picture, open_type, get_type,
          big_type, top_desc, top_btn, top_time, top_cur_state, item_desc, item_btn, is_adapt,
-         show_btn_effect)
+         show_btn_effect, limit, top_btn_pos, is_limit_show, is_unpack_gift)
 };
 
 struct ClientActivityTable {
