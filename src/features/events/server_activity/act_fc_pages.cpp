@@ -126,7 +126,10 @@ void ActFcDescRewardView::RefreshView(std::string_view) {
 
 void ActFcDescRewardView::ShowEffect(bool shown) {
   if (!effect_ && !shown) return;
-  if (!effect_) effect_ = RenderUnit::CreateButtonEffect(Button(kButton), kClaimEffect);
+  if (!effect_) {
+    effect_ = RenderUnit::CreateButtonEffect(Button(kButton), kClaimEffect);
+    effect_->SetName("img_claim_effect");
+  }
   effect_->SetVisible(shown);
 }
 
