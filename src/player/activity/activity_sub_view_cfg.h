@@ -34,5 +34,7 @@ inline constexpr int ACT_FC_DESC_BUTTON = 70;   // A description and a button to
 inline constexpr int ACT_FC_DESC_REWARD = 71;   // One reward, claimed or led to.
 inline constexpr int ACT_FC_NATIONAL_VIP = 72;  // The VIP level granted at each role level.
 inline constexpr int ACT_FC_REWARD_LIST = 73;   // Rewards by level, time online or activity.
+inline constexpr int ACT_MORROW_WELFARE = 75;   // Draws on an eight-cell wheel.
+inline constexpr int ACT_PICTURE_REWARD = 76;   // A login gift for each day of the event.
 
 }  // namespace corvanth::ActivitySubViewCfg

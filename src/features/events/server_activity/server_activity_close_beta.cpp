@@ -1,9 +1,11 @@
-// The closed test's side of the operator events' controller: its model, window, pages, route,
-// red dots and tour stop.
+// The closed test's side of the operator events' controller (its model, window, pages, route,
+// red dots and tour stop), and the hall pages of the random activities that its family shares.
 #include "features/events/server_activity/act_close_beta_data.h"
 #include "features/events/server_activity/act_close_beta_view.h"
 #include "features/events/server_activity/act_fc_pages.h"
+#include "features/events/server_activity/act_rand_pages.h"
 #include "features/events/server_activity/server_activity_ctrl.h"
+#include "features/events/server_activity/server_activity_data.h"
 #include "framework/constants/guide_module_name.h"
 #include "player/activity/activity_data.h"
 #include "player/remind/remind.h"
@@ -49,5 +51,17 @@ void ServerActivityCtrl::RegisterCloseBeta() {
 void ServerActivityCtrl::OpenCloseBetaView() { close_beta_view_->Open(); }
 
 ActCloseBetaView& ServerActivityCtrl::close_beta_view() { return *close_beta_view_; }
+
+void ServerActivityCtrl::RegisterRandPages() {
+  corvanth::RegisterRandPages(scope_);
+  RegisterMirror(data_->tomorrow_info);
+  scope_ += data_->tomorrow_info.Connect(
+      [this](const SCRATomorrowRewardInfo&) { UpdataViewAndRemind(); });
+  RegisterProtocol(&ServerActivityCtrl::OnTomorrowRollResult);
+}
+
+void ServerActivityCtrl::OnTomorrowRollResult(const SCRATomorrowRewardRollResult& result) {
+  data_->tomorrow_rolled.Emit(result.index);
+}
 
 }  // namespace corvanth

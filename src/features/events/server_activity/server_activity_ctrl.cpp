@@ -91,6 +91,7 @@ ServerActivityCtrl::ServerActivityCtrl()
   RegisterOpeningWeek();
   RegisterRaces();
   RegisterCloseBeta();
+  RegisterRandPages();
 }
 
 // The hall goes before the model that it reads.

@@ -6,6 +6,7 @@
 #include "framework/base_controller.h"
 #include "protocol/cornucopia.h"
 #include "protocol/server_activity.h"
+#include "protocol/tomorrow_reward.h"
 
 namespace corvanth {
 
@@ -96,6 +97,11 @@ class ServerActivityCtrl : public BaseController, public Singleton<ServerActivit
   void RegisterCloseBeta();
   std::unique_ptr<ActCloseBetaData> close_beta_data_;
   std::unique_ptr<ActCloseBetaView> close_beta_view_;
+
+  // The pages of the random activities that show in the hall: the tomorrow reward's wheel and
+  // the login gifts.
+  void RegisterRandPages();
+  void OnTomorrowRollResult(const SCRATomorrowRewardRollResult& result);
 };
 
 }  // namespace corvanth

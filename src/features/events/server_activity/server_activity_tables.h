@@ -64,17 +64,25 @@ struct DailyOnlineLotteryRow {
 };
 
 // The random activities' rewards, a sheet per activity, named by a row's big_type.
+// A cell of the tomorrow reward's wheel.
+struct TomorrowRewardRow {
+  ItemDataWrapper reward_item;
+  FIELDS(reward_item)
+};
+
 struct RandActivityTable {
   static constexpr TableName kTable{.name = "randactivityconfig_auto", .partial = true};
   std::vector<RandRewardRow> collect_items;
   std::vector<RandRewardRow> equip_exchange;
   std::vector<RandRewardRow> equip_jifen;
   std::vector<RandRewardRow> equip_gift;
-  std::vector<RandRewardRow> daily_consume_rank;  // Tiers by place, in reward_seq order.
-  std::vector<RandRewardRow> level_gift;          // One reward, by level.
-  std::vector<RandRewardRow> boss_prize;          // One reward, for a boss's token.
+  std::vector<RandRewardRow> daily_consume_rank;   // Tiers by place, in reward_seq order.
+  std::vector<RandRewardRow> level_gift;           // One reward, by level.
+  std::vector<RandRewardRow> boss_prize;           // One reward, for a boss's token.
+  std::vector<RandRewardRow> login_gift;           // A gift for each day: seq is the day from 0.
+  std::vector<TomorrowRewardRow> tomorrow_reward;  // The wheel's eight cells, in cell order.
   FIELDS(collect_items, equip_exchange, equip_jifen, equip_gift, daily_consume_rank, level_gift,
-         boss_prize)
+         boss_prize, login_gift, tomorrow_reward)
 
   // Null for a name that is no sheet.
   const std::vector<RandRewardRow>* Sheet(std::string_view name) const {
@@ -85,6 +93,7 @@ struct RandActivityTable {
     if (name == "daily_consume_rank") return &daily_consume_rank;
     if (name == "level_gift") return &level_gift;
     if (name == "boss_prize") return &boss_prize;
+    if (name == "login_gift") return &login_gift;
     return nullptr;
   }
 };

@@ -424,6 +424,8 @@ class ServerActivity : public Feature {
   }
 
   void SendRewards(Player& player, int type) {
+    // An activity with a feature of its own answers for itself.
+    if (Use<Activities>().rand_operations.Find(type)) return;
     if (IsConvert(type)) return SendConverts(player, type);
     if (type == OpeningRewards::kGroupBuyingType) return opening_.SendGroupBuying(player);
     const std::vector<RandRewardRow>* tiers = TiersOf(type);
