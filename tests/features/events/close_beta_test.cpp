@@ -222,7 +222,7 @@ class CloseBetaPracticeTest : public PracticeTest {};
 
 // Every claim is checked by the server and paid once, however often it is sent.
 TEST_F(CloseBetaPracticeTest, EachRewardIsPaidOnceAndOnlyWhenEarned) {
-  Play("enter veteran");
+  Play("enter veteran\n/gm closedbeta:1");
   ServerActivityCtrl& ctrl = ServerActivityCtrl::Instance();
   const SCCloseBetaActivityInfo& record = *ServerActivityData::Instance().close_beta_info;
   ctrl.SendCloseBetaActivityOperaReq({.opera_type = CBA_OPERA_TYPE::REQ_INFO});

@@ -1,7 +1,8 @@
 // The closed test: the role's days logged in and its time online, ticking while it plays, and
 // its rewards, each paid once in gold (the guild's and the wedding's in items) to a role that has
-// earned it. The event runs from the first entry for thirty days; "/gm closedbeta:0" ends it and
-// "/gm closedbeta:1" opens it again; "/gm betajoin:SEQ" marks an activity of the test joined.
+// earned it. A closed beta runs only on a server that the operator tests with: "/gm closedbeta:1"
+// opens it for thirty days and "/gm closedbeta:0" ends it; "/gm betajoin:SEQ" marks an activity of
+// the test joined.
 
 #include <algorithm>
 #include <map>
@@ -110,7 +111,6 @@ class ClosedBeta : public Feature {
   }
 
   void OnEnter(Player& player) override {
-    if (!opened_) Open();
     entered_at_[player.role.role_id] = server_.Now();
     CountLogin(player);
   }
@@ -125,7 +125,6 @@ class ClosedBeta : public Feature {
 
  private:
   void Open() {
-    opened_ = true;
     const auto now = static_cast<int64_t>(server_.Now());
     Use<Activities>().OpenBetween(ACTIVITY_TYPE::CLOSE_BETA, now, now + kRunSeconds);
   }
@@ -248,7 +247,6 @@ class ClosedBeta : public Feature {
   }
 
   std::map<int64_t, double> entered_at_;  // By role id: when the role came in.
-  bool opened_ = false;
 };
 
 REGISTER_FEATURE(ClosedBeta);
