@@ -44,5 +44,12 @@ inline constexpr int ACT_COMMON_THREE = 62;       // Ranking brackets and their 
 inline constexpr int ACT_COMBINE_EXCHANGE = 63;   // Two materials made into a prize.
 inline constexpr int ACT_HEFU_GROUP_BUYING = 64;  // Rewards by the server's first top-ups.
 inline constexpr int ACT_HOT_SELL = 65;           // The recharge draw's wheel.
+// The closed test's pages, and the random activities' that its family shares.
+inline constexpr int ACT_FC_DESC_BUTTON = 70;   // A description and a button to a window.
+inline constexpr int ACT_FC_DESC_REWARD = 71;   // One reward, claimed or led to.
+inline constexpr int ACT_FC_NATIONAL_VIP = 72;  // The VIP level granted at each role level.
+inline constexpr int ACT_FC_REWARD_LIST = 73;   // Rewards by level, time online or activity.
+inline constexpr int ACT_MORROW_WELFARE = 75;   // Draws on an eight-cell wheel.
+inline constexpr int ACT_PICTURE_REWARD = 76;   // A login gift for each day of the event.
 
 }  // namespace corvanth::ActivitySubViewCfg

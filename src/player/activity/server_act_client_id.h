@@ -65,4 +65,21 @@ inline constexpr int CS_RECHARGE_RANK = 2108;
 inline constexpr int CS_RECHARGE_CHOU = 2109;  // The recharge draw.
 inline constexpr int CS_GROUP_BUY = 2110;      // Rewards for the merged server's first top-ups.
 
+// The closed test's pages.
+inline constexpr int FC_LEVEL_REWARD = 2120;
+inline constexpr int FC_ONLINE_REWARD = 2121;
+inline constexpr int FC_CHALLENGE_REWARD = 2122;
+inline constexpr int FC_ACTIVITY_REWARD = 2123;
+inline constexpr int FC_GUILD_REWARD = 2124;
+inline constexpr int FC_MARRY_REWARD = 2125;
+inline constexpr int FC_LOGIN_REWARD = 2126;
+inline constexpr int FC_NATIONAL_VIP = 2127;
+inline constexpr int FC_DESC = 2128;
+// Random activities with a page of their own.
+inline constexpr int RAND_ACTIVITY_TYPE_EXP_DOUBLE = 2129;
+inline constexpr int RAND_ACTIVITY_TYPE_FB_DOUBLE_DROP = 2130;
+inline constexpr int RAND_KILL_BOSS = 2131;
+inline constexpr int RAND_TOMORROW_REWARD = 2132;
+inline constexpr int RAND_LOGIN_GIFT = 2133;
+
 }  // namespace corvanth::ServerActClientId

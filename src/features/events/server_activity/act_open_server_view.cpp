@@ -156,34 +156,9 @@ void ActOpenServerView::OnOpenViewType(int index) {
   const ClientActivityRow* selected = btn_select_list_->GetSelectData();
   if (!selected) return;
   const ClientActivityRow row = *selected;
-  auto cached = sub_view_list_.find(row.id);
-  OperatorEventPage* page = cached == sub_view_list_.end() ? nullptr : cached->second.get();
-  if (cur_subview_ && cur_subview_ != page) cur_subview_->SetVisible(false);
   select_index_ = index;
-  if (!page) {
-    std::unique_ptr<OperatorEventPage> made = MakePage(row);
-    if (!made) return;
-    ++pages_built_;
-    page = made.get();
-    sub_view_list_[row.id] = std::move(made);
-  }
-  cur_subview_ = page;
-  page->SetVisible(true);
-  page->RefreshView(OperatorEventPage::kChangeIndex);
+  if (!pages_.Show(row, *this, GetNode("layout_view_content"))) return;
   RefreshSmallEle(row.id);
-}
-
-// The event's own page, or its view type's; a row with neither has no page to show.
-std::unique_ptr<OperatorEventPage> ActOpenServerView::MakePage(const ClientActivityRow& row) {
-  OperatorEvents& events = OperatorEvents::Instance();
-  const OperatorPageArgs args{
-      .host = *this, .content = GetNode("layout_view_content"), .act_id = row.id};
-  if (const OperatorEventKind* kind = events.kinds.Find(row.id); kind && kind->make_page) {
-    return kind->make_page(args);
-  }
-  if (const OperatorPageMaker* maker = events.pages.Find(row.view_type)) return (*maker)(args);
-  WarningLog("The events hall has no page of view type %d", row.view_type);
-  return nullptr;
 }
 
 void ActOpenServerView::RefreshSmallEle(int act_id) {
@@ -201,9 +176,7 @@ std::string ActOpenServerView::GetCurAdvancedActName() const {
   return kind < 0 ? std::string() : advanced::LineName(kind);
 }
 
-void ActOpenServerView::RefreshView(std::string_view flush_param) {
-  if (cur_subview_) cur_subview_->RefreshView(flush_param);
-}
+void ActOpenServerView::RefreshView(std::string_view flush_param) { pages_.Refresh(flush_param); }
 
 void ActOpenServerView::RefreshButtonRemind() {
   if (!btn_select_list_) return;
@@ -227,8 +200,7 @@ void ActOpenServerView::CloseCallBack(CloseReason) {
 }
 
 void ActOpenServerView::ReleaseCallBack() {
-  cur_subview_ = nullptr;
-  sub_view_list_.clear();
+  pages_.Clear();
   btn_select_list_ = {};
   select_index_ = 1;
 }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "base/handle.h"
+#include "features/events/server_activity/act_page_host.h"
 #include "features/events/server_activity/server_activity_tables.h"
 #include "player/activity/operator_events.h"
 #include "ui/lists/list_view.h"
@@ -44,11 +45,11 @@ class ActOpenServerView : public XuiBaseView, public OperatorEventHost {
   void UpdateBtnList();
   void RefreshView(std::string_view flush_param = {});
   void RefreshButtonRemind();
-  OperatorEventPage* GetCurView() const { return cur_subview_; }
+  OperatorEventPage* GetCurView() const { return pages_.Current(); }
   // The name of the advancement kind that today's race is run on; empty for none.
   std::string GetCurAdvancedActName() const;
   int SelectIndex() const { return select_index_; }
-  int PagesBuilt() const { return pages_built_; }
+  int PagesBuilt() const { return pages_.Built(); }
   // The red dot's count on the button at that position, from 1; 0 without one.
   int RemindOf(int index) const;
 
@@ -66,20 +67,17 @@ class ActOpenServerView : public XuiBaseView, public OperatorEventHost {
   // Afresh: at the top, with the kept button chosen again.
   void BuildList(bool fresh);
   void OnOpenViewType(int index);
-  std::unique_ptr<OperatorEventPage> MakePage(const ClientActivityRow& row);
   void RefreshSmallEle(int act_id);
   void SelectKept();
 
   ServerActivityCtrl& ctrl_;
   ServerActivityData& data_;
-  std::map<int, std::unique_ptr<OperatorEventPage>> sub_view_list_;
-  OperatorEventPage* cur_subview_ = nullptr;
+  ActPageHost pages_;
   int select_index_ = 1;
   int classify_ = 1;
   std::vector<ClientActivityRow> data_list_classify_;
   bool btns_change_flag_ = false;
   Handle<ListView<VersionBtnItem>> btn_select_list_;
-  int pages_built_ = 0;
 };
 
 }  // namespace corvanth

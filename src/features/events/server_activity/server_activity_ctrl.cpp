@@ -3,6 +3,8 @@
 #include <utility>
 
 #include "features/events/server_activity/act_add_up_recharge_view.h"
+#include "features/events/server_activity/act_close_beta_data.h"
+#include "features/events/server_activity/act_close_beta_view.h"
 #include "features/events/server_activity/act_collect_items_view.h"
 #include "features/events/server_activity/act_common_views.h"
 #include "features/events/server_activity/act_discount_data.h"
@@ -50,7 +52,11 @@ ServerActivityCtrl::ServerActivityCtrl()
       data_->convert_info.Connect([this](const SCActivityConvertInfo&) { UpdataViewAndRemind(); });
   RegisterMirror(data_->roll_money);
   scope_ += data_->roll_money.Connect([this](const SCRollMoneyInfo&) { UpdataViewAndRemind(); });
-  RegisterMirror(data_->close_beta_info);
+  RegisterMirror(
+      data_->close_beta_info,
+      {RemindId::fc_level_reward, RemindId::fc_online_reward, RemindId::fc_challenge_reward,
+       RemindId::fc_activity_reward, RemindId::fc_join_guid_reward, RemindId::fc_marry_reward,
+       RemindId::fc_login_reward});
   RegisterMirror(data_->invest_plan, {RemindId::recharge_tzjh});
   RegisterProtocol<CSTouzijihuaActive>();
   RegisterProtocol<CSFetchTouZiJiHuaReward>();
@@ -91,6 +97,8 @@ ServerActivityCtrl::ServerActivityCtrl()
   RegisterCornucopia();
   RegisterCombine();
   RegisterHallRecords();
+  RegisterCloseBeta();
+  RegisterRandPages();
 }
 
 // The hall goes before the model that it reads.
@@ -101,6 +109,8 @@ ServerActivityCtrl::~ServerActivityCtrl() {
   combine_names_.reset();
   race_windows_.reset();
   cornucopia_view_.reset();
+  close_beta_view_.reset();
+  close_beta_data_.reset();
   add_up_view_.reset();
   view_.reset();
   data_.reset();

@@ -7,11 +7,14 @@
 #include "protocol/combine_server.h"
 #include "protocol/cornucopia.h"
 #include "protocol/server_activity.h"
+#include "protocol/tomorrow_reward.h"
 
 namespace corvanth {
 
 class ActAddUpRechargeView;
 class ActCommonTreeListView;
+class ActCloseBetaData;
+class ActCloseBetaView;
 class OpenServerCompetitionRankView;
 struct RouteParams;
 class ActOpenServerView;
@@ -75,6 +78,10 @@ class ServerActivityCtrl : public BaseController, public Singleton<ServerActivit
 
   void SendOpenGameBossHunterReq() const;
   void SendGetTitleOwnerInfo() const;
+  // ---- The closed test ----
+
+  void OpenCloseBetaView();
+  ActCloseBetaView& close_beta_view();
 
  private:
   void SendActOpera(int act_id, int opera_type, int param) const;
@@ -117,6 +124,15 @@ class ServerActivityCtrl : public BaseController, public Singleton<ServerActivit
   std::unique_ptr<ActCommonTreeListView> combine_names_;
   // The winners', hunters' and title owners' pages, the rebates' and the exchange frenzy's.
   void RegisterHallRecords();
+  // The closed test's model, window, pages, red dots and route.
+  void RegisterCloseBeta();
+  std::unique_ptr<ActCloseBetaData> close_beta_data_;
+  std::unique_ptr<ActCloseBetaView> close_beta_view_;
+
+  // The pages of the random activities that show in the hall: the tomorrow reward's wheel and
+  // the login gifts.
+  void RegisterRandPages();
+  void OnTomorrowRollResult(const SCRATomorrowRewardRollResult& result);
 };
 
 }  // namespace corvanth

@@ -20,6 +20,7 @@
 #include "framework/mirror.h"
 #include "framework/tables/config_manager.h"
 #include "protocol/server_activity.h"
+#include "protocol/tomorrow_reward.h"
 
 namespace corvanth {
 
@@ -101,6 +102,8 @@ class ServerActivityData : public Singleton<ServerActivityData> {
   Mirror<SCTouzijihuaInfo> invest_plan;
   Mirror<SCRACornucopiaInfo> cornucopia;
   Signal<int> cornucopia_rolled;
+  Mirror<SCRATomorrowRewardInfo> tomorrow_info;  // Draws left; none before the first reply.
+  Signal<int> tomorrow_rolled;                   // The cell of a draw, as the server gave it.
   ActDiscountData discount{*this};
   // The investment plans' prices, the guild founding rewards and the group buy's tiers.
   ActOpeningData opening{*this};

@@ -31,10 +31,13 @@ struct ClientActivityRow {
   std::string item_btn;  // Row button titles, "#"-separated per row when there are several.
   int is_adapt = 0;
   int show_btn_effect = 0;
-  int is_unpack_gift = 0;  // 1: a gift among the rewards shows opened into its contents.
+  std::string limit;        // The fields that fill limit_value_1, limit_value_2 ..., ","-joined.
+  std::string top_btn_pos;  // "x#y": where a description page puts its button; empty for its own.
+  int is_limit_show = 0;
+  int is_unpack_gift = 0;  // 1: gift bags in the reward lists show their contents.
   FIELDS(id, act_name, view_type, classify, order, remind_id, picture, open_type, get_type,
          big_type, top_desc, top_btn, top_time, top_cur_state, item_desc, item_btn, is_adapt,
-         show_btn_effect, is_unpack_gift)
+         show_btn_effect, limit, top_btn_pos, is_limit_show, is_unpack_gift)
 };
 
 struct ClientActivityTable {
@@ -61,17 +64,25 @@ struct DailyOnlineLotteryRow {
 };
 
 // The random activities' rewards, a sheet per activity, named by a row's big_type.
+// A cell of the tomorrow reward's wheel.
+struct TomorrowRewardRow {
+  ItemDataWrapper reward_item;
+  FIELDS(reward_item)
+};
+
 struct RandActivityTable {
   static constexpr TableName kTable{.name = "randactivityconfig_auto", .partial = true};
   std::vector<RandRewardRow> collect_items;
   std::vector<RandRewardRow> equip_exchange;
   std::vector<RandRewardRow> equip_jifen;
   std::vector<RandRewardRow> equip_gift;
-  std::vector<RandRewardRow> daily_consume_rank;  // Tiers by place, in reward_seq order.
-  std::vector<RandRewardRow> level_gift;          // One reward, by level.
-  std::vector<RandRewardRow> boss_prize;          // One reward, for a boss's token.
+  std::vector<RandRewardRow> daily_consume_rank;   // Tiers by place, in reward_seq order.
+  std::vector<RandRewardRow> level_gift;           // One reward, by level.
+  std::vector<RandRewardRow> boss_prize;           // One reward, for a boss's token.
+  std::vector<RandRewardRow> login_gift;           // A gift for each day: seq is the day from 0.
+  std::vector<TomorrowRewardRow> tomorrow_reward;  // The wheel's eight cells, in cell order.
   FIELDS(collect_items, equip_exchange, equip_jifen, equip_gift, daily_consume_rank, level_gift,
-         boss_prize)
+         boss_prize, login_gift, tomorrow_reward)
 
   // Null for a name that is no sheet.
   const std::vector<RandRewardRow>* Sheet(std::string_view name) const {
@@ -82,6 +93,7 @@ struct RandActivityTable {
     if (name == "daily_consume_rank") return &daily_consume_rank;
     if (name == "level_gift") return &level_gift;
     if (name == "boss_prize") return &boss_prize;
+    if (name == "login_gift") return &login_gift;
     return nullptr;
   }
 };

@@ -192,17 +192,13 @@ struct OperatorEventsRole {
   int shop_day = 0;
   std::vector<int> shop_bought;
   int64_t group_buy_fetched = 0;
-  // The closed test: the days logged in and the seconds online before this entry.
-  std::vector<int> login_days;
-  int64_t online_before = 0;
-  FIELDS(phase_close, bought, fetch_flags, convert_times, shop_day, shop_bought, group_buy_fetched,
-         login_days, online_before)
+  FIELDS(phase_close, bought, fetch_flags, convert_times, shop_day, shop_bought, group_buy_fetched)
 };
 
 // The operator's events: the open-server week by the calendar, the random activities that the
 // client's rows name, their reward tiers claimed once each, the discount sale's phases and
-// purchases, the atlas exchange's trades, the daily shop and the group buy, each within its limit,
-// and the closed test's record (the lucky rolls are OpeningRolls'). "/gm setopenday:N" moves the
+// purchases, the atlas exchange's trades, the daily shop and the group buy, each within its limit
+// (the lucky rolls are OpeningRolls', the closed test ClosedBeta's). "/gm setopenday:N" moves the
 // calendar; "/gm randact:TYPE:SECONDS" opens or (0) closes a random activity; "/gm mergeday:N"
 // makes the server merged N days ago (0: never); "/gm firstcharges:N" sets the server's first
 // top-ups, "/gm groupbuyers:N" the group buy's buyers. The glyphs that the collector takes come
@@ -220,7 +216,6 @@ class ServerActivity : public Feature {
     On(&ServerActivity::FetchOpenServerReward);
     scope_ +=
         Use<OpenServerRaces>().record_changed.Connect([this](Player& player) { SendInfo(player); });
-    On(&ServerActivity::OperateCloseBeta);
     OnGm("firstcharges", [this](Player&, const GmArguments& words) {
       first_charges_ = words.Int(0);
       for (Player* player : server_.Players()) SendInfo(*player);
@@ -247,7 +242,6 @@ class ServerActivity : public Feature {
   void OnEnter(Player& player) override {
     if (!started_) OnDayPassed();
     StartPhases(player);
-    CountLogin(player);
     SendInfo(player);
     for (const int type : RandomTypes()) SendRewards(player, type);
     SendCornucopia(player);
@@ -269,10 +263,7 @@ class ServerActivity : public Feature {
     activities.ForceOpen(ACTIVITY_TYPE::RAND_CORNUCOPIA, left);
     // The operator offers the store-review gift every day.
     activities.ForceOpen(ACTIVITY_TYPE::STORE_REVIEW, kDaySeconds);
-    for (Player* player : server_.Players()) {
-      CountLogin(*player);
-      SendInfo(*player);
-    }
+    for (Player* player : server_.Players()) SendInfo(*player);
   }
 
   void SetMergeDay(int days_ago) {
@@ -379,39 +370,9 @@ class ServerActivity : public Feature {
     return true;
   }
 
-  // ---- The closed test ----
-
-  void CountLogin(Player& player) {
-    std::vector<int>& days = player.State<OperatorEventsRole>().login_days;
-    const int today = Use<Calendar>().OpenDay();
-    if (!Contains(days, today)) days.push_back(today);
-    entered_at_.try_emplace(player.role.role_id, server_.Now());
-  }
-
-  void OnLeave(Player& player) override {
-    const auto entered = entered_at_.find(player.role.role_id);
-    if (entered == entered_at_.end()) return;
-    player.State<OperatorEventsRole>().online_before +=
-        static_cast<int64_t>(server_.Now() - entered->second);
-    entered_at_.erase(entered);
-  }
-
   static bool Refused(Player& player, std::string_view why) {
     player.Refuse(why);
     return false;
-  }
-
-  // Its record is answered; its rewards have no table on this server.
-  void OperateCloseBeta(Player& player, const CSCloseBetaActivityOperaReq& request) {
-    if (request.opera_type != CBA_OPERA_TYPE::REQ_INFO) {
-      return player.Refuse("The closed test hands out no rewards here.");
-    }
-    const OperatorEventsRole& state = player.State<OperatorEventsRole>();
-    const auto entered = entered_at_.find(player.role.role_id);
-    const double since = entered == entered_at_.end() ? server_.Now() : entered->second;
-    player.Send(SCCloseBetaActivityInfo{
-        .total_login_days = static_cast<int>(state.login_days.size()),
-        .online_time = state.online_before + static_cast<int64_t>(server_.Now() - since)});
   }
 
   // ---- Random activities ----
@@ -463,6 +424,8 @@ class ServerActivity : public Feature {
   }
 
   void SendRewards(Player& player, int type) {
+    // An activity with a feature of its own answers for itself.
+    if (Use<Activities>().rand_operations.Find(type)) return;
     if (IsConvert(type)) return SendConverts(player, type);
     if (type == OpeningRewards::kGroupBuyingType) return opening_.SendGroupBuying(player);
     const std::vector<RandRewardRow>* tiers = TiersOf(type);
@@ -668,7 +631,6 @@ class ServerActivity : public Feature {
                                          {.user_name = "Tang Wei", .reward_rate = 120, .camp = 1},
                                          {.user_name = "Ruo Xi", .reward_rate = 200}};
   int first_charges_ = kSeededFirstCharges;
-  std::map<int64_t, double> entered_at_;  // By role id: when the role came in.
   OpeningRewards opening_{server_};
 };
 

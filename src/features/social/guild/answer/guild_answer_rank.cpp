@@ -22,7 +22,7 @@ void GuildAnswerItemRender::OnFlush() {
   const GuildQuestionRankEntry& guild = GetData();
   Text("lbl_guild_rank").Set(Lang("GuildAnswer", "AnswerPlace", GetIndex()));
   Text("lbl_guild_name").Set(guild.guild_name);
-  Text("lbl_guild_score").Set(Lang("OpenServer", "TimeMin", guild.guild_score));
+  Text("lbl_guild_score").Set(Lang("GuildAnswer", "AnswerScore", guild.guild_score));
 }
 
 GuildAnswerRank::GuildAnswerRank(GuildAnswerData& data)

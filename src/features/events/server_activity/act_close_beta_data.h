@@ -1,0 +1,140 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "base/singleton.h"
+#include "features/events/server_activity/server_activity_data.h"
+#include "framework/tables/config_manager.h"
+
+namespace corvanth {
+
+// ---- closedbetaconfig_auto ----
+
+struct CloseBetaLevelRow {
+  int seq = 0;
+  int need_level = 0;
+  int64_t reward_gold = 0;
+  FIELDS(seq, need_level, reward_gold)
+};
+
+struct CloseBetaOnlineRow {
+  int seq = 0;
+  int64_t need_online_time_s = 0;
+  int64_t reward_gold = 0;
+  FIELDS(seq, need_online_time_s, reward_gold)
+};
+
+struct CloseBetaJoinRow {
+  int seq = 0;
+  int activity_type = 0;  // Of the activity registry.
+  int64_t reward_gold = 0;
+  FIELDS(seq, activity_type, reward_gold)
+};
+
+struct CloseBetaLoginRow {
+  int logn_day = 0;
+  int64_t reward_gold = 0;
+  FIELDS(logn_day, reward_gold)
+};
+
+struct CloseBetaVipRow {
+  int role_level = 0;
+  int vip_level = 0;
+  FIELDS(role_level, vip_level)
+};
+
+struct CloseBetaOtherRow {
+  ItemDataWrapper guild_item;
+  ItemDataWrapper marry_item;
+  FIELDS(guild_item, marry_item)
+};
+
+// A dungeon kind of the challenge page, which this build keeps switched off.
+struct CloseBetaFbRow {
+  std::string fb_name;
+  int fb_type = 0;
+  int get_type = 0;  // The CBA_OPERA_TYPE that claims it.
+  std::string item_btn;
+  std::string item_desc;
+  std::string limit;
+  std::string reward_cfg;
+  FIELDS(fb_name, fb_type, get_type, item_btn, item_desc, limit, reward_cfg)
+};
+
+struct ClosedBetaTable {
+  static constexpr TableName kTable{"closedbetaconfig_auto"};
+  std::map<int, CloseBetaLevelRow> uplevel_reward;  // Keys from 0: key k is bit k.
+  std::map<int, CloseBetaOnlineRow> online_time_s_reward;
+  std::map<int, CloseBetaJoinRow> join_activity_reward;
+  std::map<int, CloseBetaLoginRow> login_reward;
+  std::map<int, CloseBetaVipRow> vip_level_cfg;
+  std::map<int, CloseBetaOtherRow> other;
+  std::map<int, CloseBetaFbRow> fb_reward_client_config;
+  FIELDS(uplevel_reward, online_time_s_reward, join_activity_reward, login_reward, vip_level_cfg,
+         other, fb_reward_client_config)
+};
+
+// One of the closed test's single rewards: the guild's, the marriage's or the login days'.
+struct CloseBetaSingleReward {
+  bool is_can_get = false;  // Its condition is met; claimable while not gotten.
+  bool is_gotten = false;
+  ItemDataWrapper item_data;
+  std::function<void()> bind_callback;  // Sends the claim.
+};
+
+// The closed test's rewards: the server's record, the table of rewards, and for each page the
+// lines it shows, with the claims they send and the red dots they light. Nothing is credited
+// here: a claim shows once the server's next record carries it.
+class ActCloseBetaData : public Singleton<ActCloseBetaData> {
+ public:
+  explicit ActCloseBetaData(ServerActivityData& data);
+
+  const SCCloseBetaActivityInfo& Record() const { return *data_.close_beta_info; }
+  void SetIsCloseBetaOpen(bool open) { is_open_close_beta_ = open; }
+  bool GetIsCloseBetaOpen() const { return is_open_close_beta_; }
+
+  // The client activity rows of the closed test's pages, each once, by order when sorted.
+  std::vector<ClientActivityRow> GetShowOpenActList(bool sort) const;
+  const std::map<int, CloseBetaVipRow>& GetCloseBetaVipCfg() const { return table_->vip_level_cfg; }
+  const CloseBetaFbRow* GetChallengeClientCfg(int fb_type) const;
+  // The single reward of a page; none for another page.
+  std::optional<CloseBetaSingleReward> GetSingleRewardInfo(int act_id) const;
+  CloseBetaSingleReward GetGuildRewardInfo() const;
+  CloseBetaSingleReward GetMarryRewardInfo() const;
+  CloseBetaSingleReward GetLoginRewardInfo() const;
+
+  // The lines of a list page; none for another page, or a page without its row.
+  std::optional<std::vector<ActRewardRecord>> GetActRewardList(int act_id) const;
+  std::optional<std::vector<ActRewardRecord>> GetUpLevelRewardList(int act_id) const;
+  std::optional<std::vector<ActRewardRecord>> GetOnlineRewardList(int act_id) const;
+  std::optional<std::vector<ActRewardRecord>> GetActivityRewardList(int act_id) const;
+  // Switched off in this build: empty with a row.
+  std::optional<std::vector<ActRewardRecord>> GetChallengeRewardList(int act_id) const;
+  // The role's level, or its time online, for the page's state line; none for another page.
+  std::optional<std::string> GetCloseBetaCurValue(int act_id) const;
+
+  // Hours and minutes; the days are folded into the hours, so that a day and an hour read as 25
+  // hours.
+  static std::string GetFormatTimeStr(int64_t seconds);
+
+  // The red dot of one of the seven closed-test reminders; 0 for any other.
+  int GetRemindNum(std::string_view remind_id) const;
+  // The closed test's reminder ids.
+  static const std::vector<std::string_view>& RemindIds();
+
+ private:
+  static int CountClaimable(const std::optional<std::vector<ActRewardRecord>>& list);
+  static int CountSingle(const CloseBetaSingleReward& reward);
+
+  ServerActivityData& data_;
+  Table<ClosedBetaTable> table_;
+  bool is_open_close_beta_ = false;
+};
+
+}  // namespace corvanth

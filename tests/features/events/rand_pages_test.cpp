@@ -1,0 +1,190 @@
+#include <gmock/gmock.h>
+
+#include "base/format.h"
+#include "features/events/server_activity/act_open_server_view.h"
+#include "features/events/server_activity/act_rand_pages.h"
+#include "features/events/server_activity/server_activity_ctrl.h"
+#include "features/events/server_activity/server_activity_data.h"
+#include "player/activity/server_act_client_id.h"
+#include "player/role/role_data.h"
+#include "protocol/activity.h"
+#include "protocol/activity_type.h"
+#include "protocol/cornucopia.h"
+#include "protocol/server_activity.h"
+#include "protocol/server_time.h"
+#include "protocol/tomorrow_reward.h"
+#include "support/client_fixture.h"
+
+namespace corvanth {
+namespace {
+
+constexpr double kNow = 1'800'000'000;
+constexpr int64_t kDay = 86400;
+constexpr std::string_view kHall = "ActOpenServerView";
+
+ServerActivityData& Data() { return ServerActivityData::Instance(); }
+
+class RandPagesTest : public ClientTest {
+ protected:
+  void SetUp() override {
+    ClientTest::SetUp();
+    Push(SCTimeAck{.server_time = kNow,
+                   .server_real_start_time = static_cast<int64_t>(kNow) - 2 * kDay,
+                   .open_days = 3});
+    RoleData::Instance().SetMainRoleVoValue(&RoleVo::level, 70);
+    for (const int type : {ACTIVITY_TYPE::OPEN_SERVER, ACTIVITY_TYPE::RAND_TOMORROW_REWARD,
+                           ACTIVITY_TYPE::RAND_LOGIN_GIFT}) {
+      const auto now = static_cast<int64_t>(kNow);
+      Push(SCActivityStatus{.activity_type = type,
+                            .status = static_cast<int>(ACTIVITY_STATUS::OPEN),
+                            .next_status_switch_time = now + 4 * kDay,
+                            .param_1 = now - 2 * kDay,
+                            .param_2 = now + 4 * kDay});
+    }
+  }
+
+  int DrawsSent() {
+    int draws = 0;
+    for (const CSRandActivityOperaReq& sent : Sent().All<CSRandActivityOperaReq>()) {
+      if (sent.rand_activity_type == ACTIVITY_TYPE::RAND_TOMORROW_REWARD &&
+          sent.opera_type == RendActOperaType::GET_ITEM) {
+        ++draws;
+      }
+    }
+    return draws;
+  }
+
+  template <typename Page>
+  Page& OpenPage(int act_id) {
+    ServerActivityCtrl::Instance().OpenOpenserverAt(act_id);
+    EXPECT_TRUE(WaitFor([] { return IsShown(Format("%s/ph_btn_select_list_1", kHall)); }, 5));
+    Wait(0.2);
+    auto* page =
+        dynamic_cast<Page*>(ServerActivityCtrl::Instance().server_activity_view().GetCurView());
+    EXPECT_NE(page, nullptr);
+    return *page;
+  }
+};
+
+TEST_F(RandPagesTest, TheTomorrowWheelDrawsOnceASpinAndStopsOnTheCellWon) {
+  Sent().Clear();
+  ActMorrowWelfareView& wheel =
+      OpenPage<ActMorrowWelfareView>(ServerActClientId::RAND_TOMORROW_REWARD);
+  EXPECT_EQ(Sent().Last<CSRandActivityOperaReq>()->opera_type, RendActOperaType::QUERY_INFO);
+  const std::string button = Format("%s/btn_get_reward", kHall);
+  Push(SCRATomorrowRewardInfo{.reword_count = 0});
+  Tap(button);
+  EXPECT_FALSE(wheel.Spinning()) << "no draws: refused";
+
+  Push(SCRATomorrowRewardInfo{.reword_count = 2});
+  Sent().Clear();
+  Tap(button);
+  EXPECT_TRUE(wheel.Spinning());
+  Wait(1);
+  SaveShot("tomorrow_wheel");
+  Wait(5);
+  EXPECT_EQ(DrawsSent(), 1) << "one draw a spin, at its 32nd step";
+  EXPECT_FALSE(wheel.Spinning()) << "without an answer the spin ends by itself";
+  EXPECT_EQ(wheel.Selected(), 1) << "on the last cell won";
+
+  struct Case {
+    int from;
+    int won;
+    double lasts;  // Seconds, about.
+  };
+  for (const Case& c : {Case{6, 2, 4 * ActMorrowWelfareView::kStepSeconds}, Case{2, 2, 0}}) {
+    wheel.TurnToIndex(c.from);  // Puts the highlight where the case starts.
+    Wait(0.6);
+    ASSERT_EQ(wheel.Selected(), c.from);
+    wheel.TurnToIndex(c.won);
+    Wait(c.lasts + 0.1);
+    EXPECT_FALSE(wheel.Spinning()) << c.from;
+    EXPECT_EQ(wheel.Selected(), c.won) << c.from;
+  }
+  Tap(button);
+  wheel.TurnToIndex(9);
+  EXPECT_FALSE(wheel.Spinning()) << "a cell past the wheel stops it at once";
+  EXPECT_EQ(wheel.Selected(), 2) << "on the last cell won";
+}
+
+TEST_F(RandPagesTest, LoginGiftsListUnclaimedDaysFirstAndClaimTheirDay) {
+  Push(SCRandActivityRewardInfo{.rand_activity_type = ACTIVITY_TYPE::RAND_LOGIN_GIFT,
+                                .fetch_flag = 0b001,
+                                .can_reward_flag = 0b111});
+  OpenPage<ActPictureRewardView>(ServerActClientId::RAND_LOGIN_GIFT);
+  const auto row = [](int index, std::string_view node) {
+    return Format("%s/ph_login_gift_list_%d/%s", kHall, index, node);
+  };
+  EXPECT_TRUE(IsShown(row(1, "btn_lingqu"))) << "day 1 waits";
+  EXPECT_FALSE(IsShown(row(3, "btn_lingqu"))) << "day 3 has not come";
+  EXPECT_TRUE(IsShown(row(3, "img_no_reward")));
+  SaveShot("login_gifts");
+  Sent().Clear();
+  Tap(row(1, "btn_lingqu"));
+  const std::optional<CSRandActivityOperaReq> claim = Sent().Last<CSRandActivityOperaReq>();
+  ASSERT_TRUE(claim);
+  EXPECT_EQ(claim->rand_activity_type, ACTIVITY_TYPE::RAND_LOGIN_GIFT);
+  EXPECT_EQ(claim->param_1, 1);
+
+  // A day that is claimable and claimed shows only the claimed mark, behind the unclaimed.
+  Push(SCRandActivityRewardInfo{.rand_activity_type = ACTIVITY_TYPE::RAND_LOGIN_GIFT,
+                                .fetch_flag = 0b1111110,
+                                .can_reward_flag = 0b1111111});
+  Wait(0.1);
+  EXPECT_TRUE(IsShown(row(1, "btn_lingqu"))) << "day 0, the only one unclaimed, comes first";
+  EXPECT_TRUE(IsShown(row(2, "img_yes_reward")));
+  EXPECT_FALSE(IsShown(row(2, "btn_lingqu")));
+  EXPECT_FALSE(IsShown(row(2, "img_no_reward")));
+}
+
+class RandPagesPracticeTest : public PracticeTest {};
+
+// Each day's gift is paid once however often it is asked for; a draw takes one of the draws.
+TEST_F(RandPagesPracticeTest, LoginGiftsPayOnceAndDrawsRunOut) {
+  Play("enter veteran");
+  ServerActivityCtrl& ctrl = ServerActivityCtrl::Instance();
+  ASSERT_TRUE(WaitFor([] { return Data().tomorrow_info.Received(); }, 10));
+  const int64_t gold = RoleData::Instance().GetRoleInfo().gold;
+  for (int twice = 0; twice < 2; ++twice) {
+    ctrl.SendRandActivityOperaReq(
+        {.rand_activity_type = ACTIVITY_TYPE::RAND_LOGIN_GIFT,
+         .opera_type =
+             RA_TOTAL_CHONGZHI_DAY_OPERA_TYPE::RA_TOTAL_CHONGZHI_DAY_OPERA_TYPE_FETCH_REWARD,
+         .param_1 = 0});
+  }
+  ctrl.SendRandActivityOperaReq(
+      {.rand_activity_type = ACTIVITY_TYPE::RAND_LOGIN_GIFT,
+       .opera_type =
+           RA_TOTAL_CHONGZHI_DAY_OPERA_TYPE::RA_TOTAL_CHONGZHI_DAY_OPERA_TYPE_FETCH_REWARD,
+       .param_1 = 6});  // Its day has not come.
+  ASSERT_TRUE(WaitFor(
+      [] {
+        const SCRandActivityRewardInfo* record =
+            Data().GetCacheActRewardData(ServerActClientId::RAND_LOGIN_GIFT);
+        return record && record->fetch_flag != 0;
+      },
+      10));
+  Play("wait 1");
+  EXPECT_EQ(Data().GetCacheActRewardData(ServerActClientId::RAND_LOGIN_GIFT)->fetch_flag, 1);
+  EXPECT_EQ(RoleData::Instance().GetRoleInfo().gold, gold + 50) << "paid once";
+
+  const int draws = Data().tomorrow_info->reword_count;
+  ASSERT_GT(draws, 0);
+  int won = 0;
+  auto token = Data().tomorrow_rolled.Connect([&won](int index) {
+    EXPECT_GE(index, 1);
+    EXPECT_LE(index, 8);
+    ++won;
+  });
+  for (int k = 0; k <= draws; ++k) {
+    ctrl.SendRandActivityOperaReq({.rand_activity_type = ACTIVITY_TYPE::RAND_TOMORROW_REWARD,
+                                   .opera_type = RendActOperaType::GET_ITEM});
+  }
+  ASSERT_TRUE(WaitFor([] { return Data().tomorrow_info->reword_count == 0; }, 10));
+  Play("wait 1");
+  EXPECT_EQ(won, draws) << "the draw past the last is refused";
+  EXPECT_EQ(Data().tomorrow_info->reword_count, 0);
+}
+
+}  // namespace
+}  // namespace corvanth
