@@ -290,7 +290,8 @@ TEST_F(RechargeWindowTest, TheRecordsRewardsOpenTheFunctionsThatReadThem) {
 }
 
 // The tab asks for the record when the event opens only while it is built: each build's listener
-// goes when the window is released.
+// goes when the window is released. The cornucopia's own window asks too, for as long as the
+// client lives.
 TEST_F(RechargeWindowTest, TheCornucopiasEventListenerGoesWithItsTab) {
   ActivityData& activities = ActivityData::Instance();
   const auto asks_on_opening = [&] {
@@ -302,11 +303,11 @@ TEST_F(RechargeWindowTest, TheCornucopiasEventListenerGoesWithItsTab) {
   };
   for (int build = 0; build < 2; ++build) {
     Play("route recharge\nwait 0.5\ntap RechargeView/tab_2\nuntil RechargeView/lbl_need_gold 60");
-    EXPECT_EQ(asks_on_opening(), 1);  // The tab that is built asks once.
+    EXPECT_EQ(asks_on_opening(), 2);  // The tab that is built asks once, and the own window.
     Tap("RechargeView/btn_close_window");
     Wait(ViewManager::Instance().ReleaseDelay() + 1);
   }
-  EXPECT_EQ(asks_on_opening(), 0);
+  EXPECT_EQ(asks_on_opening(), 1);  // The own window's alone.
 }
 
 // Every VIP level has a badge that the skin draws itself: the ordinary levels in digits, 19 to 24
