@@ -211,7 +211,8 @@ constexpr int64_t kFirstBindPrize = 30;
 constexpr std::string_view kSecondStake = "180";
 
 TEST_F(RechargeWindowTest, ASpinStakesTheStageOnceAndEndsOnTheServersCellWithItsPayout) {
-  Play("route recharge#recharge_jbp\nuntil RechargeView/lbl_need_gold 60");
+  // The consumption rebate would pay bound gold for the stake as well.
+  Play("/gm randact:2163 0\nroute recharge#recharge_jbp\nuntil RechargeView/lbl_need_gold 60");
   SaveShot("recharge_cornucopia");
   const int64_t gold = Gold();
   const int64_t bind_gold = RoleData::Instance().GetRoleInfo().bind_gold;
