@@ -119,6 +119,16 @@ Result<int> Reacher::Play(const ReachRole& role, int taps) {
   }
   CloseWindows();
   UnfoldHud();
+  // A pop-up that came up as the role settled, such as what its new level opened, is answered as
+  // a player would, by its first control, before the HUD's controls are counted.
+  for (int tries = 0; tries < kIntroductions && scan_.Top() && scan_.Top()->Name() != kHud;
+       ++tries) {
+    ViewCore* top = scan_.Top();
+    const std::vector<Control> controls = scan_.ControlsOf(top);
+    if (controls.empty() || !Tap(controls.front())) top->Dismiss();
+    driver_.Wait(kSettleSeconds);
+    CloseWindows();
+  }
   hud_ = scan_.ReachablePaths();
   Say(Format("%s: the HUD offers %d controls", role_, static_cast<int>(hud_.size())));
   taps_left_ = taps;
