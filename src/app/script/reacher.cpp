@@ -507,14 +507,6 @@ bool Reacher::TryTap(const Taps& way, const Taps& from) {
   const int acts_before = role_acts_;
   const bool is_backdrop = IsBackdrop(scan_.NodeOf(way.back()));
   const bool is_grey = IsGrey(scan_.NodeOf(way.back()));
-  // The tabs chosen before a tab's tap: choosing them again brings their page back, for a tap
-  // instead of playing the way here again.
-  std::vector<Control> chosen_tabs;
-  if (IsTab(way.back())) {
-    for (const Control& control : scan_.ControlsOf(scan_.Top())) {
-      if (IsTab(control) && IsChosen(control)) chosen_tabs.push_back(control);
-    }
-  }
   lines_logged_ = 0;
   asked_.clear();
   opened_.clear();
@@ -563,13 +555,7 @@ bool Reacher::TryTap(const Taps& way, const Taps& from) {
     waiting_.push_back(way);
   }
   if (covers && way.size() == 1) hud_toggles_.push_back(way.back());
-  if (!tab.empty()) {
-    if (changed || chosen_tabs.empty()) return true;
-    for (const Control& chosen : chosen_tabs) {
-      if (!IsChosen(chosen) && scan_.IsReachable(chosen)) Tap(chosen);
-    }
-    return scan_.Names() != open_before || scan_.ReachablePaths() != reachable_before;
-  }
+  if (!tab.empty()) return true;
   // Closing what the tap opened, or tapping a fold again, is cheaper than playing the way here
   // again.
   if (!changed && !covers) return false;
