@@ -59,6 +59,28 @@ TEST_F(ScreenScanTest, LooksAgainOnceAFrameHasRun) {
   EXPECT_EQ(scan.Top()->Name(), "RoleBagView");
 }
 
+// A panel placed in a holder with no name of its own, such as the chat window's side strip, is
+// offered by its holder's name and a tap there acts; and the icons of the HUD over the scene take
+// the touches that a figure below them would otherwise get.
+TEST_F(ScreenScanTest, OffersPlacedPanelsAndKnowsWhatLiesOverTheScene) {
+  Play("enter veteran\nwait 1");
+  ScreenScan scan(GetDriver());
+  const Node* icon = scan.ShownNode("MainuiView/btn_bag");
+  ASSERT_NE(icon, nullptr);
+  EXPECT_TRUE(scan.IsWindowAt(icon->BoundsOnScreen().Center()));
+  const Vec2 middle = Stage::Instance().GetGameScene().LocalBounds().Center();
+  EXPECT_FALSE(scan.IsWindowAt(middle));
+
+  Play("tap MainuiChat/btn_open_chat");
+  ASSERT_NE(scan.Top(), nullptr);
+  ASSERT_EQ(scan.Top()->Name(), "ChatWindow");
+  std::set<std::string> offered;
+  for (const Control& control : scan.ReachableIn(*scan.Top())) offered.insert(NameOf(control));
+  EXPECT_THAT(offered, testing::IsSupersetOf({"ph_cosmetics", "ph_horn"}));
+  Play("tap ChatWindow/ph_horn");
+  EXPECT_TRUE(scan.Names().contains("ChatTransmitPopView"));
+}
+
 // Rows of a list and cells of a grid are one kind whatever their number; other numbers tell
 // controls apart, and a door is known by a word of its own name.
 TEST(ReachControlsTest, TellsKindsNamesAndDoors) {

@@ -34,6 +34,9 @@ Result<> Reacher::Report(const ReachLists& lists) {
   std::vector<std::string> faults;
   Say("Reached by taps:");
   for (const auto& [name, way] : reached_) Say(Format("  %s: %s", name, way));
+  Say(Format("%d windows and tabs reached in %d taps: %d for each 1,000 taps",
+             static_cast<int>(reached_.size()), taps_played_,
+             taps_played_ == 0 ? 0 : static_cast<int>(reached_.size() * 1000 / taps_played_)));
   Say("Windows that no tap reached:");
   const std::set<std::string> windows = ScreenScan::AllWindowNames();
   for (const std::string& name : windows) {

@@ -54,8 +54,16 @@ constexpr int kTapsPerWindow = 36;
 // And the taps that each tab found within it adds, so that a window of many tabs is explored past
 // its tab bar.
 constexpr int kTapsPerTab = 8;
+// How many of the windows that took the most taps a role's summary names.
+constexpr size_t kThirstiest = 12;
 // A name tapped in that many windows to no new end is left for last in the others.
 constexpr size_t kSpentAfterWindows = 3;
+// What a control's tap brought up when it was a fold of the HUD or a menu over its window, whose
+// offer may differ from one role to the next.
+constexpr std::string_view kPanelMark = "a panel";
+
+// A window's name without the names of its controls that tell its faces apart.
+std::string PlainName(const std::string& face) { return face.substr(0, face.find('{')); }
 
 bool IsInGame() { return LoginController::TryInstance() && LoginController::Instance().IsInGame(); }
 
@@ -85,8 +93,14 @@ bool IsGrey(const Node* node) {
 
 }  // namespace
 
+// A scene that loads, or a hop to another server, which shows the sign-in screen's loading face
+// over the HUD until the role stands in the world again.
 bool Reacher::IsLoading() {
-  return !Scene::Instance().HasMainRole() || MapLoading::Instance().IsOpen();
+  if (!Scene::Instance().HasMainRole() || MapLoading::Instance().IsOpen()) return true;
+  return std::ranges::any_of(ViewManager::Instance().AllViews(), [](const Handle<ViewCore>& view) {
+    return view && view->IsOpen() && view->Name() == kSignIn && view->GetRealRootNode() &&
+           view->GetRealRootNode()->IsVisible();
+  });
 }
 
 // Plays the role in at most that many taps, and says how many it took.
@@ -105,13 +119,26 @@ Result<int> Reacher::Play(const ReachRole& role, int taps) {
   }
   CloseWindows();
   UnfoldHud();
+  // A pop-up that came up as the role settled, such as what its new level opened, is answered as
+  // a player would, by its first control, before the HUD's controls are counted.
+  for (int tries = 0; tries < kIntroductions && scan_.Top() && scan_.Top()->Name() != kHud;
+       ++tries) {
+    ViewCore* top = scan_.Top();
+    const std::vector<Control> controls = scan_.ControlsOf(top);
+    if (controls.empty() || !Tap(controls.front())) top->Dismiss();
+    driver_.Wait(kSettleSeconds);
+    CloseWindows();
+  }
   hud_ = scan_.ReachablePaths();
   Say(Format("%s: the HUD offers %d controls", role_, static_cast<int>(hud_.size())));
   taps_left_ = taps;
   const long frames_before = driver_.Frames();
+  const size_t reached_before = reached_.size();
   waiting_ = {Taps{}};
   repeats_.clear();
   overflow_.clear();
+  overflow_later_.clear();
+  overflow_pass_ = 0;
   owners_.clear();
   spent_.clear();
   tabs_.clear();
@@ -131,8 +158,13 @@ Result<int> Reacher::Play(const ReachRole& role, int taps) {
   // Controls new to the role come first, in every window; those whose name was tapped in another
   // window already to no new end, such as a close or help button, wait until nothing new is left.
   // A window that has spent its share of taps waits, with what it still holds, until every other
-  // has had its own.
-  while (taps_left_ > 0 && (!waiting_.empty() || !repeats_.empty() || !overflow_.empty())) {
+  // has had its own; then each is given one share more in turn, as long as taps are left.
+  while (taps_left_ > 0) {
+    if (waiting_.empty() && repeats_.empty() && overflow_.empty()) {
+      if (overflow_later_.empty()) break;
+      std::swap(overflow_, overflow_later_);
+      ++overflow_pass_;
+    }
     const Round round = !waiting_.empty()   ? Round::kNew
                         : !repeats_.empty() ? Round::kRepeats
                                             : Round::kOverflow;
@@ -141,13 +173,28 @@ Result<int> Reacher::Play(const ReachRole& role, int taps) {
     queue.pop_front();
     Explore(state, round);
   }
+  NoteDone();
+  taps_played_ += taps - taps_left_;
+  SayThirstiest();
   Say(
-      Format("%s: %d taps in %d frames, %d windows and tabs left to explore, %d to explore "
-             "again, %d past their share",
+      Format("%s: %d taps in %d frames, %d windows and tabs reached anew, %d left to explore, %d "
+             "to explore again, %d past their share",
              role_, taps - taps_left_, static_cast<int>(driver_.Frames() - frames_before),
-             static_cast<int>(waiting_.size()), static_cast<int>(repeats_.size()),
-             static_cast<int>(overflow_.size())));
+             static_cast<int>(reached_.size() - reached_before), static_cast<int>(waiting_.size()),
+             static_cast<int>(repeats_.size()),
+             static_cast<int>(overflow_.size() + overflow_later_.size())));
   return taps - taps_left_;
+}
+
+// The windows of the HUD whose ways took the most taps, with their counts.
+void Reacher::SayThirstiest() const {
+  std::vector<std::pair<int, std::string>> spent;
+  for (const auto& [window, taps] : spent_) spent.emplace_back(taps, window);
+  std::ranges::sort(spent, std::greater<>());
+  if (spent.size() > kThirstiest) spent.resize(kThirstiest);
+  std::vector<std::string> lines;
+  for (const auto& [taps, window] : spent) lines.push_back(Format("%s %d", window, taps));
+  Say(Format("%s: most taps went to %s", role_, Join(lines, ", ")));
 }
 
 Result<> Reacher::Begin(const ReachRole& role) {
@@ -172,16 +219,20 @@ Result<> Reacher::Begin(const ReachRole& role) {
     const std::vector<Control> controls = scan_.ControlsOf(scan_.Top());
     if (controls.empty() || !Tap(controls.front())) top->Dismiss();
   }
-  // The halls run only at their hours: they are opened now, so that their icons stand to be
-  // tapped. The entry windows that their opening brings up are closed with the rest.
+  OpenActivities();
+  // Left alone, a role plays its tasks, and walks back to the NPC whose dialogue was closed.
+  untasked_ = TaskGuide::Instance().attention_holders.Add([] { return true; });
+  return {};
+}
+
+// The halls run only at their hours: they are opened now, so that their icons stand to be
+// tapped. The entry windows that their opening brings up are closed with the rest.
+void Reacher::OpenActivities() {
   SysMsgCtrl::SendGmCommand("activityopen", "halls");
   for (const int type : kSceneActivities) {
     SysMsgCtrl::SendGmCommand("activityopen", Format("%d", type));
   }
   driver_.Wait(kLevelSeconds);
-  // Left alone, a role plays its tasks, and walks back to the NPC whose dialogue was closed.
-  untasked_ = TaskGuide::Instance().attention_holders.Add([] { return true; });
-  return {};
 }
 
 std::deque<Taps>& Reacher::QueueOf(Round round) {
@@ -215,13 +266,20 @@ void Reacher::Restart() {
 void Reacher::Explore(const Taps& state, Round round) {
   const std::string owner = OwnerOf(state);
   const int taps_before = taps_left_;
+  // The first pass over the windows past their share gives each a second share, the next a third.
+  const int shares = round == Round::kOverflow ? overflow_pass_ + 2 : 1;
   const auto over_share = [&] {
-    return round != Round::kOverflow && !owner.empty() &&
-           spent_[owner] + taps_before - taps_left_ >= kTapsPerWindow + kTapsPerTab * tabs_[owner];
+    return !owner.empty() && spent_[owner] + taps_before - taps_left_ >=
+                                 shares * (kTapsPerWindow + kTapsPerTab * tabs_[owner]);
   };
-  if (over_share()) return overflow_.push_back(state);
+  if (over_share()) return Postpone(state, round);
   ExploreWithin(state, round, over_share);
   spent_[owner] += taps_before - taps_left_;
+}
+
+// A way whose window spent its share waits for the window's next one.
+void Reacher::Postpone(const Taps& state, Round round) {
+  (round == Round::kOverflow ? overflow_later_ : overflow_).push_back(state);
 }
 
 void Reacher::ExploreWithin(const Taps& state, Round round,
@@ -239,7 +297,7 @@ void Reacher::ExploreWithin(const Taps& state, Round round,
       Join(std::vector<std::string>(scan_.Names().begin(), scan_.Names().end()), ","),
       TabOf(state),
       panel,
-      Format("%d", static_cast<int>(round)),
+      Format("%d.%d", static_cast<int>(round), round == Round::kOverflow ? overflow_pass_ : 0),
       is_variant ? way : ""};
   if (!explored_.insert(Join(key, "|")).second) return;
   // A row's own filling of a window that an earlier row brought up is tried apart from it.
@@ -279,14 +337,15 @@ void Reacher::ExploreWithin(const Taps& state, Round round,
     const bool is_later_row = run != row_runs.end();
     if (is_later_row && run->second.misses >= kRowMisses) continue;
     if (over_share()) {
-      // What it has not tapped yet waits for the last round.
-      overflow_.push_back(state);
+      // What it has not tapped yet waits for the window's next share.
+      Postpone(state, round);
       return;
     }
     // Of a row's filling, only what led somewhere new elsewhere is tried.
     if (is_variant && !fruitful_names_.contains(NameOf(control))) continue;
-    if (!repeats && !is_later_row && IsSpent(control) &&
-        !tried_.contains(tried_in + control.Text())) {
+    const std::string tried = tried_in + control.Text();
+    if (!repeats && !is_later_row && !tried_.contains(tried) &&
+        (IsSpent(control) || LedOnlyToDone(tried))) {
       deferred = true;
       continue;
     }
@@ -297,7 +356,7 @@ void Reacher::ExploreWithin(const Taps& state, Round round,
       if (!IsInView(control)) continue;
     }
     // A tab bar or a close button shows on every page of its window: it is tried once.
-    if (!tried_.insert(tried_in + control.Text()).second) continue;
+    if (!tried_.insert(tried).second) continue;
     tapped_names_.insert(NameOf(control));
     tapped_in_[NameOf(control)].insert(top);
     Taps next = state;
@@ -306,6 +365,10 @@ void Reacher::ExploreWithin(const Taps& state, Round round,
     const size_t found = Found();
     const bool changed = TryTap(next, state);
     if (Found() > found) fruitful_names_.insert(NameOf(control));
+    std::set<std::string>& led = led_to_[tried];
+    led.insert(opened_.begin(), opened_.end());
+    if (const std::string tab = TabOf(next); !tab.empty()) led.insert(top + "." + tab);
+    if (panels_.contains(Describe(next))) led.insert(std::string(kPanelMark));
     if (is_later_row) CountRow(run->second, next, state);
     if (changed) {
       if (!Replay(state)) return;
@@ -402,6 +465,34 @@ bool Reacher::IsSpent(const Control& control) const {
   const auto windows = tapped_in_.find(name);
   return !IsTab(control) && windows != tapped_in_.end() &&
          windows->second.size() >= kSpentAfterWindows && !fruitful_names_.contains(name);
+}
+
+// A control that a role before tapped in this window, all of whose windows and tabs were explored
+// to their end, such as a HUD icon or a hall's button whose page was seen: it waits, like one that
+// brought up nothing then, until nothing new is left. A scene is explored once, whoever enters
+// it; a panel may offer this role what it did not offer the one before.
+bool Reacher::LedOnlyToDone(const std::string& tried) const {
+  const auto led = led_to_.find(tried);
+  return led != led_to_.end() && std::ranges::all_of(led->second, [&](const std::string& place) {
+           return place.starts_with(kSceneMark) || done_.contains(place);
+         });
+}
+
+// The windows and tabs that the role explored to their end, none of the ways through them left
+// waiting, are done for the roles after it.
+void Reacher::NoteDone() {
+  std::set<std::string> open;
+  for (const std::deque<Taps>* queue : {&waiting_, &repeats_, &overflow_, &overflow_later_}) {
+    for (const Taps& way : *queue) {
+      for (auto end = way.begin() + 1; end <= way.end(); ++end) {
+        const auto name = names_.find(Describe(Taps(way.begin(), end)));
+        if (name != names_.end()) open.insert(PlainName(name->second));
+      }
+    }
+  }
+  for (const auto& [way, face] : names_) {
+    if (finished_.contains(face) && !open.contains(PlainName(face))) done_.insert(PlainName(face));
+  }
 }
 
 // Taps the last control of the way there, and says whether the windows were left changed.
@@ -518,6 +609,12 @@ bool Reacher::Replay(const Taps& state) {
   if (Scene::Instance().GetSceneId() != base_scene_) GoHome();
   UnfoldHud();
   if (CoveredAmong(hud_) > 0) Uncover();
+  // An activity's icon goes when the activity ends or its turn moves on: it is opened again.
+  if (!state.empty() && !scan_.ShownNode(state.front().path) &&
+      hud_.contains(state.front().Text())) {
+    OpenActivities();
+    CloseWindows();
+  }
   for (const Control& control : state) {
     if (!Tap(control)) return false;
   }

@@ -55,12 +55,14 @@ class Reacher {
   static constexpr double kLoadingPatience = 40;
   // The HUD, where every way begins.
   static constexpr std::string_view kHud = "MainuiView";
+  static constexpr std::string_view kSignIn = "LoginView";
 
   static bool IsLoading();
 
   // Signing in and the way back to the HUD.
   Result<> Begin(const ReachRole& role);
   void Restart();
+  void OpenActivities();
   bool Replay(const Taps& state);
   void UnfoldHud();
   void Uncover();
@@ -75,6 +77,7 @@ class Reacher {
   std::string OwnerOf(const Taps& state) const;
   void Own(const Taps& way, const Taps& from, std::string_view window);
   void Explore(const Taps& state, Round round);
+  void Postpone(const Taps& state, Round round);
   void ExploreWithin(const Taps& state, Round round, const std::function<bool()>& over_share);
   bool IsInView(const Control& control);
   void TurnPage(const Control& page, ListPages& pages, std::map<std::string, RowRun>& row_runs,
@@ -83,6 +86,8 @@ class Reacher {
   size_t Found() const { return reached_.size() + visited_scenes_.size() + panels_.size(); }
   void CountRow(RowRun& run, const Taps& way, const Taps& from);
   bool IsSpent(const Control& control) const;
+  bool LedOnlyToDone(const std::string& tried) const;
+  void NoteDone();
   std::string FaceOf(const std::string& name);
   bool TryTap(const Taps& way, const Taps& from);
   void Reach(const std::string& name, const Taps& way, const Taps& from);
@@ -101,6 +106,7 @@ class Reacher {
   bool TapFigure(int npc_id);
   void WaitForWalk();
 
+  void SayThirstiest() const;
   static void Say(const std::string& line);
   static void SayAll(const std::string& heading, const std::set<std::string>& lines);
 
@@ -123,8 +129,11 @@ class Reacher {
   std::deque<Taps> waiting_;
   // The ways to windows whose controls of names tapped elsewhere wait for a second round.
   std::deque<Taps> repeats_;
-  // The ways whose window spent its share of taps before they were explored.
+  // The ways whose window spent its share of taps before they were explored, and those that spent
+  // the share that this pass over them gave it.
   std::deque<Taps> overflow_;
+  std::deque<Taps> overflow_later_;
+  int overflow_pass_ = 0;
   // By the way, the window of the HUD that it began with.
   std::map<std::string, std::string> owners_;
   // By that window, the taps its ways took.
@@ -145,6 +154,13 @@ class Reacher {
   std::map<std::string, int> variant_misses_;
   // Those of them whose tap brought up a window, a panel or a scene not seen before.
   std::set<std::string> fruitful_names_;
+  // By a control of a window, `window|control`, what its tap brought up in the roles played so
+  // far: the windows, tabs, scenes and panels. A fold of the HUD or a menu brings up a panel.
+  std::map<std::string, std::set<std::string>> led_to_;
+  // The windows and tabs that a role explored to their end, none of their ways left waiting.
+  std::set<std::string> done_;
+  // The places reached by this role and the roles before it, and the taps all of them took.
+  int taps_played_ = 0;
   // The controls tried in the scenes entered, which the town does not show.
   std::set<std::string> scene_tried_;
   // The windows, with their tab, whose controls were tapped already.

@@ -42,8 +42,9 @@ std::string SceneName(int scene_id) {
   return Format("%d %s", scene_id, row ? row->name : "?");
 }
 
-// Where on the screen a tap lands on the figure, if anywhere.
-std::optional<Vec2> TapPointOfFigure(const SceneObj& figure) {
+// Where on the screen a tap lands on the figure, if anywhere: a point that a window's control
+// covers, such as an icon of the HUD, would tap the control.
+std::optional<Vec2> TapPointOfFigure(const SceneObj& figure, ScreenScan& scan) {
   const RenderUnit& render = HandleRenderUnit();
   const Vec2 feet = render.WorldToScreen(figure.GetRealPos());
   const Size screen = Stage::Instance().ScreenSize();
@@ -51,7 +52,9 @@ std::optional<Vec2> TapPointOfFigure(const SceneObj& figure) {
     for (const float sign : {-1.0F, 1.0F}) {
       const Vec2 point{feet.x, feet.y + sign * lift};
       if (point.x < 0 || point.y < 0 || point.x > screen.width || point.y > screen.height) continue;
-      if (GetClickObj(render.ScreenToWorld(point)) == &figure) return point;
+      if (GetClickObj(render.ScreenToWorld(point)) == &figure && !scan.IsWindowAt(point)) {
+        return point;
+      }
     }
   }
   return std::nullopt;
@@ -155,7 +158,7 @@ std::optional<Taps> Reacher::TapFigures(int scene, const Taps& way_in) {
     if (taps_left_ <= 0) break;
     const SceneObj* figure = Scene::Instance().GetNpcByNpcId(id);
     if (!figure) continue;
-    const std::optional<Vec2> point = TapPointOfFigure(*figure);
+    const std::optional<Vec2> point = TapPointOfFigure(*figure, scan_);
     if (!point) continue;
     const std::set<std::string> before = scan_.Names();
     const Control tapped = FigureControl(id, figure->GetName());
@@ -230,7 +233,7 @@ std::vector<Control> Reacher::TownFigures() {
 bool Reacher::TapFigure(int npc_id) {
   const SceneObj* figure = Scene::Instance().GetNpcByNpcId(npc_id);
   if (!figure) return false;
-  std::optional<Vec2> point = TapPointOfFigure(*figure);
+  std::optional<Vec2> point = TapPointOfFigure(*figure, scan_);
   if (!point && Scene::Instance().GetSceneId() == base_scene_) {
     const TilePos tile = figure->GetLogicPos();
     SysMsgCtrl::SendGmCommand("toscene",
@@ -238,7 +241,7 @@ bool Reacher::TapFigure(int npc_id) {
     driver_.Wait(kSettleSeconds);
     driver_.WaitFor([] { return !IsLoading(); }, kLoadingPatience);
     figure = Scene::Instance().GetNpcByNpcId(npc_id);
-    point = figure ? TapPointOfFigure(*figure) : std::nullopt;
+    point = figure ? TapPointOfFigure(*figure, scan_) : std::nullopt;
   }
   if (!point) return false;
   --taps_left_;

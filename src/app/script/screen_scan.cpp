@@ -24,22 +24,35 @@ constexpr std::string_view kHud = "MainuiView";
 // The passing notices: a tap that brings up one more has said why it could not act.
 constexpr std::string_view kNotices = "SystemHint";
 
+// What a window places a panel of its own in.
+constexpr std::string_view kHolder = "ph_";
 // Nodes that take touches only to keep them from what lies below, to scroll, or to type into.
 constexpr std::string_view kNotControls[] = {"layout_commmon_panel", "tabbar", "scroll_", "edit_",
                                              "chat_list"};
 
-bool IsControl(const Node& node) {
-  if (!node.IsTouchEnabled() || node.Name().empty() || !node.Parent()) return false;
+// The node that a control is known by, if the node is one: itself, or, for a panel with no name
+// of its own placed in a holder (`ph_`), the holder, which a tap on its middle reaches.
+const Node* ControlNamed(const Node& node) {
+  if (!node.IsTouchEnabled() || !node.Parent()) return nullptr;
   // A stick is dragged, never tapped.
-  if (dynamic_cast<const Joystick*>(&node)) return false;
-  return std::ranges::none_of(
-      kNotControls, [&](std::string_view prefix) { return node.Name().starts_with(prefix); });
+  if (dynamic_cast<const Joystick*>(&node)) return nullptr;
+  const bool is_placed = node.Name().empty() && node.Parent()->Name().starts_with(kHolder);
+  const Node* named = is_placed ? node.Parent() : &node;
+  if (named->Name().empty() || !named->Parent()) return nullptr;
+  const bool is_control = std::ranges::none_of(
+      kNotControls, [&](std::string_view prefix) { return named->Name().starts_with(prefix); });
+  return is_control ? named : nullptr;
 }
 
-void CollectControls(const Node& node, std::vector<const Node*>& controls, bool is_root = true) {
+void CollectControls(const Node& node, std::vector<const Node*>& controls,
+                     const Node* root = nullptr) {
   if (!node.IsVisible()) return;
-  if (!is_root && IsControl(node)) controls.push_back(&node);
-  for (const auto& child : node.Children()) CollectControls(*child, controls, false);
+  if (!root) root = &node;
+  const Node* named = &node == root ? nullptr : ControlNamed(node);
+  if (named && named != root && std::ranges::find(controls, named) == controls.end()) {
+    controls.push_back(named);
+  }
+  for (const auto& child : node.Children()) CollectControls(*child, controls, root);
 }
 
 // The nearest list around the node that a finger can scroll.
@@ -336,6 +349,13 @@ const Node* ScreenScan::NodeAt(Vec2 point) {
     if (node.HitTest(hit->to_local.Apply(point)) && IsInsideClips(hit->clip, point)) return &node;
   }
   return nullptr;
+}
+
+bool ScreenScan::IsWindowAt(Vec2 point) {
+  const Node* hit = NodeAt(point);
+  return hit && std::ranges::any_of(Views(), [&](const Handle<ViewCore>& view) {
+           return IsWithin(hit, RootOf(*view));
+         });
 }
 
 std::optional<Vec2> ScreenScan::TapPointOf(const Node& node) {

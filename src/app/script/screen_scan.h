@@ -68,6 +68,9 @@ class ScreenScan {
   std::optional<Vec2> TapPointOf(const Node& node);
   // The node that a touch at the point goes to, as the input's own dispatch finds it.
   const Node* NodeAt(Vec2 point);
+  // Whether a touch at the point goes to an open window, such as an icon of the HUD that stands
+  // over a figure of the scene, rather than to the scene below.
+  bool IsWindowAt(Vec2 point);
   // The shown list inside the node that the path names, if any.
   ScrollView* ShownList(const std::string& path);
 
