@@ -5,6 +5,7 @@
 #include "benchmarks.h"
 #include "crowd.h"
 #include "engine/graphics/image.h"
+#include "engine/nodes/figure.h"
 #include "engine/nodes/node.h"
 #include "engine/stage/stage.h"
 #include "flat_frame.h"
@@ -72,6 +73,10 @@ void SaveShot(std::string_view name) {
 }  // namespace
 
 void MeasureCrowd(Report& report) {
+  // To measure the figures against the same nodes walked one by one, each on its own clock.
+  const bool plain = std::getenv("CORVANTH_PLAIN_FIGURES") != nullptr;
+  Figure::SetPlainNodes(plain);
+  if (plain) Report::Heading("Figures drawn and advanced as plain nodes, layer by layer");
   Rig rig;
   rig.Enter();
   Crowd crowd;

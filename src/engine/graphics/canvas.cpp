@@ -129,6 +129,36 @@ void Canvas::DrawContents(const Node& node) {
   draw_all(children.subspan(behind));
 }
 
+void Canvas::DrawChildren(const Node& node, const std::type_info& leaf) {
+  const auto children = node.Children();
+  if (node.ClipsChildren()) return DrawContents(node);
+  for (size_t i = 0; i < children.size(); ++i) {
+    PrefetchAhead(children, i);
+    const Node& child = *children[i];
+    if (typeid(child) == leaf && child.Children().empty()) {
+      DrawLeaf(child);
+    } else {
+      DrawTree(child);
+    }
+  }
+}
+
+// What DrawTree, DrawContents and DrawOwnPicture do for a node without children.
+void Canvas::DrawLeaf(const Node& node) {
+  if (!node.IsVisible() || node.Opacity() == 0) return;
+  const State outer = state_;
+  state_.to_pixels = outer.to_pixels * node.ToParent();
+  if (node.CullRadius() == 0 || IsVisible(Rect().Expanded(node.CullRadius()))) {
+    if (node.Tint() != kWhite) state_.tint = outer.tint * node.Tint();
+    state_.gray = outer.gray || node.IsGray();
+    const Size size = node.ContentSize();
+    if (node.FlipX()) state_.to_pixels = state_.to_pixels * Transform{.a = -1, .tx = size.width};
+    if (node.FlipY()) state_.to_pixels = state_.to_pixels * Transform{.d = -1, .ty = size.height};
+    node.Draw(*this);
+  }
+  state_ = outer;
+}
+
 void Canvas::DrawOwnPicture(const Node& node) {
   const State placed = state_;
   const Size size = node.ContentSize();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <span>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/graphics/draw_list.h"
@@ -63,6 +64,10 @@ class Canvas {
   void DrawTree(const Node& node);
   // The node's children and own picture, in the node's space.
   void DrawContents(const Node& node);
+  // The children of a node that draws no picture of its own, in one pass. Those of exactly the
+  // type `leaf`, which must not draw themselves their own way, and without children, are each
+  // placed and drawn in one step, exactly as DrawTree would; the others are drawn by DrawTree.
+  void DrawChildren(const Node& node, const std::type_info& leaf);
 
  private:
   struct State {
@@ -77,6 +82,7 @@ class Canvas {
   };
 
   void DrawOwnPicture(const Node& node);
+  void DrawLeaf(const Node& node);
   const Painting& Painted(const Picture& picture, float density);
   void DrawPainted(const Picture& picture, const Rect& from, const Rect& to, const Paint& paint);
   void AddQuad(const Image& image, const Rect& to, const Rect& uv, const CornerColors& colors,

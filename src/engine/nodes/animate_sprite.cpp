@@ -1,10 +1,12 @@
 #include "engine/nodes/animate_sprite.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "base/maths.h"
 #include "base/runner.h"
 #include "engine/graphics/canvas.h"
+#include "engine/nodes/figure.h"
 #include "engine/resources/resource_mgr.h"
 
 namespace corvanth {
@@ -42,9 +44,16 @@ void AnimateSprite::Play(const AnimPath& path, const AnimOptions& options) {
     progress_ = 0;
     mirrored_ = options_.flip_x;
   });
-  if (!update_.Active()) {
-    update_ = Runner::AddRunObj([this](double, double elapsed) { Update(elapsed); }, kRunPriority);
-  }
+  if (!update_.Active()) return StartClock();
+  // What it was due to hear was of the animation before.
+  if (auto* figure = dynamic_cast<Figure*>(Parent())) figure->TakeBehind(*this);
+}
+
+void AnimateSprite::StartClock() {
+  auto* figure = Figure::IsPlainNodes() ? nullptr : dynamic_cast<Figure*>(Parent());
+  update_ =
+      figure ? figure->Drive(*this)
+             : Runner::AddRunObj([this](double, double elapsed) { Update(elapsed); }, kRunPriority);
 }
 
 void AnimateSprite::Stop() {
@@ -62,7 +71,14 @@ bool AnimateSprite::IsPlaying() const { return state_ != State::kIdle; }
 
 const AnimPath& AnimateSprite::Path() const { return path_; }
 
-void AnimateSprite::SetFrameInterval(double seconds) { options_.frame_interval = seconds; }
+void AnimateSprite::SetFrameInterval(double seconds) {
+  // The time that its figure has not told it yet ran at the old pace. It shows no new frame, or
+  // nobody hears of it, since the figure tells a listened sprite before a new frame is due.
+  auto* figure = update_.Active() ? dynamic_cast<Figure*>(Parent()) : nullptr;
+  const double behind = figure ? figure->TakeBehind(*this) : 0;
+  if (state_ == State::kPlaying && behind > 0) Advance(behind);
+  options_.frame_interval = seconds;
+}
 
 void AnimateSprite::SetPauseOnLastFrame(bool pause) { options_.pause_on_last_frame = pause; }
 
@@ -86,6 +102,12 @@ void AnimateSprite::Update(double elapsed) {
   } else if (state_ == State::kPlaying) {
     Advance(elapsed);
   }
+}
+
+double AnimateSprite::SecondsUntilDue() const {
+  if (state_ != State::kPlaying) return 0;
+  const double next = std::floor(progress_ + kRoundingSlack) + 1 - kRoundingSlack;
+  return (next - progress_) * std::max(options_.frame_interval, kShortestInterval);
 }
 
 void AnimateSprite::ShowFrame(int frame) {

@@ -34,7 +34,8 @@ struct AnimOptions {
 
 // Plays frame animations. It has no content size: each frame's own anchor (a figure's feet, an
 // effect's centre) stands at the node's position. Time runs while it is hidden or off screen, and
-// events come from the frame's update, never from inside Play.
+// events come from the frame's update, never from inside Play. A child of a Figure keeps the
+// figure's time rather than a clock of its own.
 class AnimateSprite : public Node {
  public:
   AnimateSprite();
@@ -60,9 +61,15 @@ class AnimateSprite : public Node {
   void PrefetchDrawing() const override;
 
  private:
+  friend class Figure;
   enum class State { kIdle, kLoading, kFailed, kStarting, kPlaying };
 
+  // Runs the animation on its figure's clock, or on one of its own.
+  void StartClock();
   void Update(double elapsed);
+  // How much time may pass before the update must hear of it: until the next frame shows.
+  double SecondsUntilDue() const;
+  bool IsListened() const { return !events_.Empty(); }
   void Advance(double elapsed);
   void ShowFrame(int frame);
   void Finish();

@@ -6,6 +6,7 @@
 #include "engine/graphics/canvas.h"
 #include "engine/graphics/imaging.h"
 #include "engine/graphics/rasterizer.h"
+#include "engine/nodes/figure.h"
 
 namespace corvanth {
 
@@ -38,6 +39,7 @@ Vec2 Stage::ScreenToPixel(Vec2 point) const {
 
 const DrawList& Stage::DrawScene() {
   draw_list_.Clear();
+  Figure::NewFrame();
   const Transform to_pixels{.a = density_, .d = -density_, .ty = viewport_.height};
   Canvas(draw_list_, to_pixels, {Vec2{}, viewport_.GetSize()}, density_).DrawTree(scene_);
   return draw_list_;

@@ -2,6 +2,7 @@
 
 #include "base/maths.h"
 #include "base/timers.h"
+#include "engine/nodes/figure.h"
 #include "ui/render_unit.h"
 
 namespace corvanth {
@@ -69,7 +70,7 @@ Node& DrawObj::CoreNodeFor(int group, int layer) {
   const int key = NodeKey(group, layer);
   if (const CoreNode* core = FindBy(core_nodes_, &CoreNode::key, key)) return *core->node;
 
-  Node& node = HandleRenderUnit().GetCoreScene().RenderGroup(group).Add();
+  Node& node = HandleRenderUnit().GetCoreScene().RenderGroup(group).Add<Figure>();
   node.SetPosition(core_pos_);
   node.SetRotation(rotation_);
   node.SetCullRadius(cull_radius_);

@@ -1,0 +1,100 @@
+#include "engine/nodes/figure.h"
+
+#include <gmock/gmock.h>
+
+#include "engine/nodes/animate_sprite.h"
+#include "support/engine_fixture.h"
+
+namespace corvanth {
+namespace {
+
+constexpr Color kRed{255, 0, 0};
+constexpr Color kBlue{0, 0, 255};
+constexpr Vec2 kOnFigure{50, 50};
+constexpr Vec2 kOnItsOwn{150, 50};
+constexpr Vec2 kOffScreen{-500, 50};
+
+// A walk of two frames, red then blue, and the same walk in a figure and on a clock of its own.
+class FigureTest : public EngineTest {
+ protected:
+  FigureTest() {
+    Bitmap sheet(20, 10, kRed);
+    for (int i = 0; i < 100; ++i) sheet.At(10 + i % 10, i / 10) = kBlue;
+    WriteContent("res/kit.png", sheet);
+    WriteContent(
+        "res/kit.plist",
+        "<plist><dict><key>frames</key><dict>"
+        "<key>walk_2.png</key><dict><key>frame</key><string>{{0,0},{10,10}}</string></dict>"
+        "<key>walk_10.png</key><dict><key>frame</key><string>{{10,0},{10,10}}</string>"
+        "</dict></dict></dict></plist>");
+    figure_.SetPosition(kOnFigure);
+    figure_.SetCullRadius(20);
+    own_.SetPosition(kOnItsOwn);
+  }
+
+  // Plays the walk on both, and keeps what each reports.
+  void Walk(const AnimOptions& options, bool listened) {
+    scope_.Clear();
+    layer_heard_.clear();
+    own_heard_.clear();
+    for (AnimateSprite* sprite : {&layer_, &own_}) {
+      sprite->Play(walk_, options);
+      if (!listened) continue;
+      std::vector<std::string>& heard = sprite == &layer_ ? layer_heard_ : own_heard_;
+      scope_ += sprite->Events().Connect([&heard](AnimateEventType event, int frame) {
+        heard.push_back("FSUE"[static_cast<int>(event) + 1] + std::to_string(frame));
+      });
+    }
+  }
+
+  const AnimPath walk_{"res/kit.png", "walk"};
+  Figure& figure_ = Screen().Add<Figure>();
+  AnimateSprite& layer_ = figure_.Add<AnimateSprite>();
+  AnimateSprite& own_ = Screen().Add<AnimateSprite>();
+  std::vector<std::string> layer_heard_;
+  std::vector<std::string> own_heard_;
+  Scope scope_;
+};
+
+TEST_F(FigureTest, ItsLayersShowWhatSpritesOnTheirOwnClocksShowAfterTimeOffTheScreen) {
+  struct Case {
+    AnimOptions options;
+    bool listened;
+  };
+  for (const Case& each :
+       {Case{{.frame_interval = 0.1}, false}, Case{{.frame_interval = 0.07}, true},
+        Case{{.frame_interval = 0.05, .loops = 7}, false}}) {
+    Walk(each.options, each.listened);
+    for (int frame = 0; frame < 120; ++frame) {
+      const bool away = frame >= 20 && frame < 57;
+      figure_.SetPosition(away ? kOffScreen : kOnFigure);
+      Step();
+      if (frame == 70) own_.SetFrameInterval(0.09), layer_.SetFrameInterval(0.09);
+      const Color shown = PixelAt(kOnItsOwn);  // Draws every figure on the screen.
+      if (!away) EXPECT_EQ(PixelAt(kOnFigure), shown) << "frame " << frame;
+    }
+    EXPECT_EQ(layer_heard_, own_heard_);
+    if (each.listened) EXPECT_THAT(own_heard_, testing::Contains("U1"));
+    EXPECT_EQ(layer_.IsPlaying(), own_.IsPlaying());
+  }
+}
+
+TEST_F(FigureTest, ALayerLeavingOrReplacedWhileItsFigureTellsTheTimeIsLetGo) {
+  Walk({.frame_interval = 0.05}, true);
+  Handle<Node> other = figure_.Add<AnimateSprite>(walk_);
+  bool replaced = false;
+  scope_ += layer_.Events().Connect([&](AnimateEventType event, int) {
+    if (event != AnimateEventType::Update || std::exchange(replaced, true)) return;
+    other->RemoveFromParent();
+    layer_.Play(walk_, {.frame_interval = 0.05, .loops = 1});
+  });
+  Wait(0.5);
+  EXPECT_FALSE(layer_.IsPlaying());
+  EXPECT_THAT(layer_heard_, testing::Contains("E1"));
+
+  figure_.RemoveFromParent();
+  Wait(0.1);  // The layers outlive their figure for the rest of the frame.
+}
+
+}  // namespace
+}  // namespace corvanth
