@@ -49,7 +49,7 @@ TEST_F(PracticeTest, TheStandingsNameRealAndStandingRoles) {
 }
 
 TEST_F(PracticeTest, AnExchangeKeepsItsLimitAndARebatePaysOnceOnTheEighthDay) {
-  Play("enter veteran\n/gm setopenday:3");
+  Play("enter veteran\n/gm setopenday:3\n/gm additem:26903 25");
   ASSERT_TRUE(WaitFor([] { return Hall().convert_crazy.Received(); }, 5));
   ASSERT_TRUE(WaitFor([] { return ItemData::Instance().GetItemNumInBagById(kRose) >= 25; }, 5));
   const int64_t roses = ItemData::Instance().GetItemNumInBagById(kRose);

@@ -295,7 +295,7 @@ TEST_F(HallRecordsTest, TheRebateFiguresAndTheDoubleRowsLeadWhereTheySay) {
   OpenAt(ServerActClientId::CONSUME_REBATE);
   EXPECT_EQ(TextOf(At("ph_consume_expense1/consume_field")), "1234");
   EXPECT_EQ(TextOf(At("ph_consume_expense3/consume_field")), "123");
-  EXPECT_THAT(TextOf(At("rich_xiaofei_desc")), HasSubstr("paid as you spend"))
+  EXPECT_THAT(TextOf(At("rich_xiaofei_desc")), HasSubstr("paid when the festival ends"))
       << "the description's second part";
   SaveShot("hall_consume");
 

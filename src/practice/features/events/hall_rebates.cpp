@@ -1,5 +1,5 @@
-// The hall's rebates and exchanges. The consumption rebate pays a tenth of the gold spent while
-// it runs back in bound gold, as it is spent. The seven-day rebate writes down the gold each role
+// The hall's rebates and exchanges. The consumption rebate counts a tenth of the gold spent while
+// it runs, to be paid when it ends. The seven-day rebate writes down the gold each role
 // spends on days 1 to 7 of the calendar and, on day 8, pays a tenth of each day's spending back,
 // once a day's card. The exchange frenzy trades a material for a reward, each offer so often. Both
 // run through the random-activity request; the server checks every claim and exchange.
@@ -27,8 +27,6 @@ constexpr int64_t kDaySeconds = 86400;
 constexpr int kConsumeFanliType = 2163;  // The consumption rebate's random activity.
 constexpr int kConsumePercent = 10;
 constexpr int kPercent = 100;
-constexpr int kRose = 26903;       // The material of two offers.
-constexpr int kWhetstone = 26100;  // The material of the other two.
 // What the veteran spent in the first week, day by day: something to claim on the eighth day.
 constexpr int64_t kVeteranSpending[kRebateDays] = {1200, 680, 0, 2400, 300, 990, 1500};
 
@@ -43,7 +41,7 @@ struct SevenDayRole {
   }
 };
 
-// The consumption rebate: gold spent while its event runs, and the bound gold paid back.
+// The consumption rebate: gold spent while its event runs, and the bound gold it will pay back.
 struct ConsumeFanliRole {
   static constexpr std::string_view kSaveName = "consume_fanli";
   int64_t consume_gold = 0;
@@ -77,9 +75,6 @@ struct ConvertCrazyRole {
 class HallRebates : public Feature {
  public:
   explicit HallRebates(Server& server) : Feature(server) {
-    // Materials for the exchange frenzy's first offers.
-    Use<Bag>().AddVeteranKit({{.item_id = kRose, .num = 25, .is_bind = 1},
-                              {.item_id = kWhetstone, .num = 40, .is_bind = 1}});
     Activities& activities = Use<Activities>();
     scope_ +=
         activities.rand_operations.Register(ACTIVITY_TYPE::RAND_ACTIVITY_TYPE_SEVENDAY,
@@ -92,7 +87,7 @@ class HallRebates : public Feature {
                                               OperateConvert(player, opera_type, param_1);
                                             });
     scope_ += Use<Roles>().gold_spent.Connect([this](Player& player, int64_t gold) {
-      PayConsumeRebate(player, gold);
+      CountConsumeRebate(player, gold);
       const int day = Use<Calendar>().OpenDay();
       if (day < 1 || day > kRebateDays) return;
       int64_t& spent = player.State<SevenDayRole>().spent[static_cast<size_t>(day - 1)];
@@ -160,15 +155,15 @@ class HallRebates : public Feature {
 
   // ---- The consumption rebate ----
 
-  // Paid as the gold is spent, while the event runs.
-  void PayConsumeRebate(Player& player, int64_t gold) {
+  // Counted as the gold is spent, while the event runs; the operator pays it when the event ends,
+  // which this server leaves out: no other feature's gold is touched.
+  void CountConsumeRebate(Player& player, int64_t gold) {
     if (!Use<Activities>().IsOpen(kConsumeFanliType)) return;
     ConsumeFanliRole& state = player.State<ConsumeFanliRole>();
     const int64_t before = state.consume_gold * kConsumePercent / kPercent;
     state.consume_gold = SaturatingAdd(state.consume_gold, gold);
-    const int64_t paid = state.consume_gold * kConsumePercent / kPercent - before;
-    state.consume_fanli = SaturatingAdd(state.consume_fanli, paid);
-    Use<Roles>().Give(player, Money::kBindGold, paid);
+    const int64_t earned = state.consume_gold * kConsumePercent / kPercent - before;
+    state.consume_fanli = SaturatingAdd(state.consume_fanli, earned);
     SendConsumeFanli(player);
   }
 
