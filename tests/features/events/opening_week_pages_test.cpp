@@ -14,6 +14,7 @@
 #include "protocol/activity.h"
 #include "protocol/activity_type.h"
 #include "protocol/server_activity.h"
+#include "protocol/combine_server.h"
 #include "protocol/server_time.h"
 #include "support/client_fixture.h"
 #include "ui/lists/base_render.h"
@@ -221,7 +222,7 @@ TEST_F(PracticeTest, TheGroupBuyOpensItsTiersAsTheServerCountsBuyers) {
 }
 
 // Until the merged server's celebration answers, the gifts' page is not listed.
-TEST_F(PracticeTest, TheReunionGiftsWaitForTheirRecord) {
+TEST_F(PracticeTest, TheReunionGiftsWaitForAMergeAndTheDaysGiftIsPaidOnce) {
   Play("enter veteran");
   ASSERT_TRUE(WaitFor([] { return !Data().GetShowOpenActList().empty(); }, 5));
   const auto listed = [] {
@@ -229,26 +230,23 @@ TEST_F(PracticeTest, TheReunionGiftsWaitForTheirRecord) {
       return row.id == ServerActClientId::COMBINE_LOGIN_GIFT;
     });
   };
-  EXPECT_FALSE(listed());
-  int fetched = 0;
-  const Token answer = ServerActivitySeams::Instance().login_gift_data.Override([&](int) {
-    return std::optional<ActLoginGiftData>(
-        {.login_gift_cfg = {{.combine_days = 1, .seq = 0, .reward_item = {{.item_id = 22000}}},
-                            {.combine_days = 2, .seq = 1, .reward_item = {{.item_id = 28000}}},
-                            {.combine_days = 3, .seq = 2, .reward_item = {{.item_id = 26850}}}},
-         .login_days = 2,
-         .reward_flag = 1,
-         .item_func = [&] { ++fetched; }});
-  });
-  ASSERT_TRUE(listed());
+  EXPECT_FALSE(listed()) << "no merge yet";
+  Play("/gm merge:");
+  ASSERT_TRUE(WaitFor(listed, 5));
   OpenAt(ServerActClientId::COMBINE_LOGIN_GIFT);
-  ASSERT_TRUE(WaitFor([] { return IsShown(Node("ph_login_gift_list_2/btn_lingqu")); }, 5));
-  EXPECT_TRUE(IsShown(Node("ph_login_gift_list_1/img_yes_reward")));
-  EXPECT_TRUE(IsShown(Node("ph_login_gift_list_3/img_no_reward")));
-  Tap(Node("ph_login_gift_list_2/btn_lingqu"));
-  EXPECT_EQ(fetched, 1);
+  const std::string today = Node("ph_login_gift_list_1/btn_lingqu");
+  ASSERT_TRUE(WaitFor([&] { return IsShown(today); }, 5));
+  EXPECT_TRUE(IsShown(Node("ph_login_gift_list_2/img_no_reward")));
   EXPECT_EQ(Remind::Instance().GetRemidNum(RemindId::csa_login_gift), 1);
   SaveShot("opening_week_login_gifts");
+  const int64_t ore = Held(26347);
+  Tap(today);
+  ServerActivityCtrl::Instance().SendCSARoleOperaReq(CSActSubType::CSA_SUB_TYPE_LOGIN_REWARD);
+  ASSERT_TRUE(WaitFor([] { return IsShown(Node("ph_login_gift_list_1/img_yes_reward")); }, 5));
+  Wait(1);
+  EXPECT_EQ(Held(26347), ore + 3) << "paid once";
+  EXPECT_EQ(Remind::Instance().GetRemidNum(RemindId::csa_login_gift), 0);
+  EXPECT_EQ(Remind::Instance().GetRemidNum(RemindId::cs_login_gift), 0);
 }
 
 // The opening week has more buttons than the column shows. A drag brings up the last one, and

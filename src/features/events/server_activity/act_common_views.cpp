@@ -159,7 +159,8 @@ void ActCommonThreeView::RefreshView(std::string_view flush_param) {
   std::vector<ActCommonTreeRow> rows;
   for (CombineRankEntry& entry : page->entries) {
     rows.push_back({.entry = std::move(entry), .open_names = [](const CombineRankEntry& e) {
-                      ActCommonTreeListView& names = ServerActivityCtrl::Instance().CombineNameList();
+                      ActCommonTreeListView& names =
+                          ServerActivityCtrl::Instance().CombineNameList();
                       names.SetData(e.role_list, e.top_text);
                       names.Open();
                     }});
