@@ -29,5 +29,8 @@ inline constexpr int ACT_MARRIED = 37;                // A title for each kind o
 inline constexpr int ACT_EVALUATE = 40;               // The store-review gift.
 inline constexpr int ACT_BUTTON_REWARD = 41;          // One reward, claimed or led to.
 inline constexpr int ACT_BOSS_ZD = 42;                // One boss hunter's reward.
+// The draws: numbers rolled digit by digit, wheels, rings and the points that earn them.
+inline constexpr int ACT_LUCKY_ROLL_COIN = 50;  // The coin number, a digit a day.
+inline constexpr int ACT_LUCKY_ROLL_GOLD = 51;  // The gold number, rolled on a wheel.
 
 }  // namespace corvanth::ActivitySubViewCfg

@@ -43,4 +43,8 @@ inline constexpr int OPEN_SERVER_RUSH_LINGCHONG = 2044;
 inline constexpr int OPEN_SERVER_RUSH_FIGHT_MOUNT = 2045;
 inline constexpr int OPEN_SERVER_RUSH_GEM = 2046;
 
+// The draws.
+inline constexpr int LUCKY_ROLL_COIN = 2060;  // The opening week's coin number.
+inline constexpr int LUCKY_ROLL_GOLD = 2061;  // The opening week's gold number.
+
 }  // namespace corvanth::ServerActClientId

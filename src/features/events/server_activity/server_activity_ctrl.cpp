@@ -84,6 +84,7 @@ ServerActivityCtrl::ServerActivityCtrl()
   scope_ += Tour::Add(*add_up_view_);
   RegisterOpeningWeek();
   RegisterRaces();
+  RegisterDrawPages();
 }
 
 // The hall goes before the model that it reads.

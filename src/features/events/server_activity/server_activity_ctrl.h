@@ -84,6 +84,9 @@ class ServerActivityCtrl : public BaseController, public Singleton<ServerActivit
   void RegisterRaces();
   void RefreshRaceReminds() const;
   std::shared_ptr<RaceWindows> race_windows_;  // Made and ended where its type is whole.
+
+  // The draws' pages: lucky rolls, wheels, rings and the points that earn them.
+  void RegisterDrawPages();
 };
 
 }  // namespace corvanth
