@@ -51,5 +51,8 @@ inline constexpr int ACT_FC_NATIONAL_VIP = 72;  // The VIP level granted at each
 inline constexpr int ACT_FC_REWARD_LIST = 73;   // Rewards by level, time online or activity.
 inline constexpr int ACT_MORROW_WELFARE = 75;   // Draws on an eight-cell wheel.
 inline constexpr int ACT_PICTURE_REWARD = 76;   // A login gift for each day of the event.
+// The draws: numbers rolled digit by digit, wheels, rings and the points that earn them.
+inline constexpr int ACT_LUCKY_ROLL_COIN = 50;  // The coin number, a digit a day.
+inline constexpr int ACT_LUCKY_ROLL_GOLD = 51;  // The gold number, rolled on a wheel.
 
 }  // namespace corvanth::ActivitySubViewCfg

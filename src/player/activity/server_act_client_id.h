@@ -82,4 +82,8 @@ inline constexpr int RAND_KILL_BOSS = 2131;
 inline constexpr int RAND_TOMORROW_REWARD = 2132;
 inline constexpr int RAND_LOGIN_GIFT = 2133;
 
+// The draws.
+inline constexpr int LUCKY_ROLL_COIN = 2060;  // The opening week's coin number.
+inline constexpr int LUCKY_ROLL_GOLD = 2061;  // The opening week's gold number.
+
 }  // namespace corvanth::ServerActClientId

@@ -221,6 +221,8 @@ inline constexpr std::string_view act_open_server_rush = "act_open_server_rush";
 inline constexpr std::string_view act_open_server_lovers = "act_open_server_lovers";
 inline constexpr std::string_view act_guild_contend = "act_guild_contend";
 inline constexpr std::string_view act_recharge_gift = "act_recharge_gift";
+// The draws of the events hall: a number to fetch or a digit to roll.
+inline constexpr std::string_view act_lucky_roll = "act_lucky_roll";
 
 }  // namespace corvanth::RemindId
 

@@ -99,6 +99,7 @@ ServerActivityCtrl::ServerActivityCtrl()
   RegisterHallRecords();
   RegisterCloseBeta();
   RegisterRandPages();
+  RegisterDrawPages();
 }
 
 // The hall goes before the model that it reads.

@@ -133,6 +133,8 @@ class ServerActivityCtrl : public BaseController, public Singleton<ServerActivit
   // the login gifts.
   void RegisterRandPages();
   void OnTomorrowRollResult(const SCRATomorrowRewardRollResult& result);
+  // The draws' pages: lucky rolls, wheels, rings and the points that earn them.
+  void RegisterDrawPages();
 };
 
 }  // namespace corvanth

@@ -1,0 +1,79 @@
+#include <array>
+
+#include "features/events/server_activity/act_lucky_roll_views.h"
+#include "features/events/server_activity/act_open_server_view.h"
+#include "features/events/server_activity/server_activity_ctrl.h"
+#include "features/events/server_activity/server_activity_data.h"
+#include "player/activity/activity_data.h"
+#include "player/activity/activity_sub_view_cfg.h"
+#include "player/activity/operator_events.h"
+#include "player/activity/server_act_client_id.h"
+#include "player/remind/remind.h"
+#include "player/remind/remind_id.h"
+#include "protocol/activity_type.h"
+#include "ui/windows/tour.h"
+
+namespace corvanth {
+namespace {
+
+constexpr int kOpeningWeekGroup = 1;
+
+template <typename Page>
+OperatorPageMaker MakerOf() {
+  return [](const OperatorPageArgs& args) { return std::make_unique<Page>(args); };
+}
+
+// The tour's pictures of the draws' pages, each by its page class.
+constexpr std::array<std::pair<std::string_view, int>, 2> kTourPages = {{
+    {"ActLuckyRollCoinPage", ServerActClientId::LUCKY_ROLL_COIN},
+    {"ActLuckyRollGoldPage", ServerActClientId::LUCKY_ROLL_GOLD},
+}};
+
+// A number whose digits all show and whose reward waits, or a gold digit that may be rolled now.
+int LuckyRollRemindNum(const ServerActivityData& data) {
+  using namespace RollMoneyEnum;
+  for (const int kind : {ROLL_MONEY_OPERA_TYPE_ROLL_COIN, ROLL_MONEY_OPERA_TYPE_ROLL_GOLD}) {
+    const std::optional<RollMoneyData> record = data.GetRollMoneyDataList(kind);
+    if (!record || record->is_gotten || record->number_data_list.empty()) continue;
+    if (record->number_data_list.back().is_open) return 1;
+    for (const LuckyRollDigit& digit : record->number_data_list) {
+      if (digit.is_canroll) return 1;
+    }
+  }
+  return 0;
+}
+
+}  // namespace
+
+void ServerActivityCtrl::RegisterDrawPages() {
+  OperatorEvents& events = OperatorEvents::Instance();
+  scope_ += events.pages.Register(ActivitySubViewCfg::ACT_LUCKY_ROLL_COIN,
+                                  MakerOf<ActLuckyRollCoinView>());
+  scope_ += events.pages.Register(ActivitySubViewCfg::ACT_LUCKY_ROLL_GOLD,
+                                  MakerOf<ActLuckyRollGoldView>());
+  // The lucky numbers run in the opening week, listed once the server has sent them.
+  for (const int act_id :
+       {ServerActClientId::LUCKY_ROLL_COIN, ServerActClientId::LUCKY_ROLL_GOLD}) {
+    scope_ +=
+        events.kinds.Register(act_id, {.is_open =
+                                           [this] {
+                                             return ActivityData::Instance().GetActivityIsOpen(
+                                                        ACTIVITY_TYPE::OPEN_SERVER) &&
+                                                    data_->roll_money.Received();
+                                           },
+                                       .remind_id = std::string(RemindId::act_lucky_roll),
+                                       .classify = kOpeningWeekGroup});
+  }
+  Remind& remind = Remind::Instance();
+  scope_ += remind.RegisterOneRemind(RemindId::act_lucky_roll,
+                                     [this] { return LuckyRollRemindNum(*data_); });
+  scope_ += data_->roll_money.Connect(
+      [](const SCRollMoneyInfo&) { Remind::Instance().DoRemind(RemindId::act_lucky_roll); });
+  for (const auto& [stop, act_id] : kTourPages) {
+    scope_ += Tour::Add(
+        std::string(stop), [this, id = act_id] { OpenOpenserverAt(id); }, 0,
+        [this] { view_->Close(); });
+  }
+}
+
+}  // namespace corvanth

@@ -1,0 +1,234 @@
+#include <gmock/gmock.h>
+
+#include <tuple>
+
+#include "features/events/server_activity/act_lucky_roll_views.h"
+#include "features/events/server_activity/act_open_server_view.h"
+#include "features/events/server_activity/gold_roll_wheel.h"
+#include "features/events/server_activity/server_activity_ctrl.h"
+#include "features/events/server_activity/server_activity_data.h"
+#include "framework/language.h"
+#include "player/activity/server_act_client_id.h"
+#include "player/role/role_data.h"
+#include "protocol/server_activity.h"
+#include "support/client_fixture.h"
+#include "ui/widgets/button.h"
+
+namespace corvanth {
+namespace {
+
+constexpr int kOpeningWeek = 1;  // The hall's group of buttons while the week runs.
+constexpr std::string_view kHall = "ActOpenServerView";
+
+// ---- The gold wheel's rules ----
+
+// Spins until the wheel stops or `steps` have passed, answering the roll with `number` (none:
+// the server stays silent).
+struct Spin {
+  GoldRollWheel::After end = GoldRollWheel::After::kNext;
+  int rolls_sent = 0;
+  int steps = 0;
+};
+
+Spin RunWheel(std::optional<int> number, int steps = 5000) {
+  Spin spin;
+  GoldRollWheel wheel([&] { ++spin.rolls_sent; });
+  wheel.Start();
+  while (spin.steps++ < steps) {
+    spin.end = wheel.AfterStep();
+    if (spin.end != GoldRollWheel::After::kNext) break;
+    if (number && wheel.RollSent() && !wheel.HasTarget()) wheel.SetIndex(*number);
+  }
+  if (spin.end == GoldRollWheel::After::kLanded) {
+    EXPECT_EQ(wheel.Percent(), GoldRollWheel::StopAngle(*number));
+  }
+  return spin;
+}
+
+TEST(GoldRollWheelTest, TheFirstStepAimsAt54AndEveryStopAngleComesUpInTwentySteps) {
+  GoldRollWheel wheel({});
+  wheel.Start();
+  EXPECT_EQ(wheel.Percent(), 54);
+  std::set<int> seen;
+  for (int k = 0; k < 20; ++k) {
+    seen.insert(wheel.Percent());
+    wheel.Advance();
+  }
+  for (int n = 0; n < GoldRollWheel::kSlots; ++n) EXPECT_TRUE(seen.contains(36 * n + 18)) << n;
+}
+
+TEST(GoldRollWheelTest, ASpinSendsOneRollAndStopsOnTheRolledNumber) {
+  for (int number = 0; number < GoldRollWheel::kSlots; ++number) {
+    const Spin spin = RunWheel(number);
+    EXPECT_EQ(spin.end, GoldRollWheel::After::kLanded) << number;
+    EXPECT_EQ(spin.rolls_sent, 1) << number;
+  }
+}
+
+TEST(GoldRollWheelTest, WithoutAnAnswerTheSpinFailsAfterOneRoll) {
+  const Spin silent = RunWheel(std::nullopt);
+  EXPECT_EQ(silent.end, GoldRollWheel::After::kFailed);
+  EXPECT_EQ(silent.rolls_sent, 1);
+  EXPECT_EQ(silent.steps, GoldRollWheel::kStepsBeforeFailing);
+  // A number off the ring is no answer.
+  for (const int wrong : {-1, 10, 99}) {
+    const Spin spin = RunWheel(wrong);
+    EXPECT_EQ(spin.end, GoldRollWheel::After::kFailed) << wrong;
+    EXPECT_EQ(spin.rolls_sent, 1) << wrong;
+  }
+}
+
+TEST(GoldRollWheelTest, TheStepsSpeedUpToTheShortestAndSlowDownOnceTheTargetIsKnown) {
+  GoldRollWheel wheel({});
+  wheel.Start();
+  double last = wheel.TurnTime();
+  for (int k = 1; k < GoldRollWheel::kStepsBeforeRoll; ++k) {
+    wheel.AfterStep();
+    EXPECT_LE(wheel.TurnTime(), last);
+    last = wheel.TurnTime();
+  }
+  EXPECT_DOUBLE_EQ(wheel.TurnTime(), GoldRollWheel::kShortestStep);
+  wheel.SetIndex(3);
+  wheel.AfterStep();
+  EXPECT_DOUBLE_EQ(wheel.TurnTime(), 2 * GoldRollWheel::kShortestStep);
+}
+
+// ---- The pages against the practice server ----
+
+class DrawPagesTest : public PracticeTest {
+ protected:
+  static ServerActivityData& Data() { return ServerActivityData::Instance(); }
+
+  // The page's place among the opening week's buttons.
+  static int PlaceOf(int act_id) {
+    int place = 0;
+    for (const ClientActivityRow& row : Data().GetShowOpenActList()) {
+      if (row.classify != kOpeningWeek) continue;
+      ++place;
+      if (row.id == act_id) return place;
+    }
+    return 0;
+  }
+
+  void OpenAt(int act_id) {
+    ASSERT_TRUE(WaitFor([&] { return PlaceOf(act_id) > 0; }, 5)) << act_id << " is not listed";
+    const std::string title = Data().GetClientActCfg(act_id)->act_name;
+    ServerActivityCtrl::Instance().server_activity_view().SelectHandler(PlaceOf(act_id));
+    Play("route open_server");
+    const std::string label = std::string(kHall) + "/label_title_name";
+    ASSERT_TRUE(WaitFor([&] { return IsShown(label) && TextOf(label) == title; }, 5));
+    Wait(0.5);
+  }
+
+  static const PushButton& ButtonAt(std::string_view name) {
+    return *static_cast<const PushButton*>(FindNode(std::string(kHall) + "/" + std::string(name)));
+  }
+  static RollMoneyData Record(int kind) {
+    return Data().GetRollMoneyDataList(kind).value_or(RollMoneyData{});
+  }
+  static int64_t Money(int64_t RoleInfo::*field) {
+    return RoleData::Instance().GetRoleInfo().*field;
+  }
+  static int64_t Amount(const RollMoneyData& record) {
+    int64_t number = 0;
+    for (size_t k = 0; k + 1 < record.number_data_list.size(); ++k) {
+      number = number * 10 + record.number_data_list[k].number;
+    }
+    return number * record.number_data_list.back().number;
+  }
+  static const ActLuckyRollGoldView& GoldPage() {
+    return *dynamic_cast<const ActLuckyRollGoldView*>(
+        ServerActivityCtrl::Instance().server_activity_view().GetCurView());
+  }
+  int RollsSent() {
+    int rolls = 0;
+    for (const CSRollMoneyOperaReq& sent : Sent().All<CSRollMoneyOperaReq>()) {
+      rolls += sent.opera_type == RollMoneyEnum::ROLL_MONEY_OPERA_TYPE_ROLL_GOLD ? 1 : 0;
+    }
+    return rolls;
+  }
+};
+
+TEST_F(DrawPagesTest, TheCoinNumberIsFetchedOnceAllItsDigitsShow) {
+  using namespace RollMoneyEnum;
+  Play("enter veteran\n/gm setopenday:3\nwait 2");
+  OpenAt(ServerActClientId::LUCKY_ROLL_COIN);
+  SaveShot("draw_pages_coin_hidden");
+  Sent().Clear();
+  Tap(std::string(kHall) + "/btn_get_reward");
+  EXPECT_TRUE(Shows(Lang("OpenServer", "PleaseRollAll")));
+  EXPECT_EQ(Sent().Count<CSRollMoneyOperaReq>(), 0) << "a hidden digit sends nothing";
+
+  Play("/gm setopenday:7\nwait 1");
+  ASSERT_TRUE(WaitFor(
+      [] { return Record(ROLL_MONEY_OPERA_TYPE_ROLL_COIN).number_data_list.back().is_open; }, 5));
+  Wait(1);
+  SaveShot("draw_pages_coin");
+  const int64_t coins = Money(&RoleInfo::coin);
+  const int64_t amount = Amount(Record(ROLL_MONEY_OPERA_TYPE_ROLL_COIN));
+  Tap(std::string(kHall) + "/btn_get_reward");
+  ASSERT_TRUE(WaitFor([] { return !ButtonAt("btn_get_reward").IsEnabled(); }, 5));
+  EXPECT_EQ(TextOf(std::string(kHall) + "/btn_get_reward"), Lang("Common", "YiLingQu"));
+  ASSERT_TRUE(WaitFor([&] { return Money(&RoleInfo::coin) == coins + amount; }, 5));
+  // Asked again, the server pays nothing more.
+  ServerActivityCtrl::Instance().SendRollMoneyOperaReq(ROLL_MONEY_OPERA_TYPE_FETCH_COIN_REWARD);
+  Wait(1);
+  EXPECT_EQ(Money(&RoleInfo::coin), coins + amount);
+}
+
+TEST_F(DrawPagesTest, EachSpinRollsOneGoldDigitAndStopsOnItThenTheNumberIsFetchedOnce) {
+  using namespace RollMoneyEnum;
+  Play("enter veteran\nwait 2");
+  OpenAt(ServerActClientId::LUCKY_ROLL_GOLD);
+  SaveShot("draw_pages_gold");
+  const std::string roll = std::string(kHall) + "/btn_roll";
+  for (int digit = 0; digit < ActLuckyRollGoldView::kDigits + 1; ++digit) {
+    Sent().Clear();
+    Tap(roll);
+    EXPECT_FALSE(ButtonAt("btn_roll").IsEnabled()) << "the wheel turns";
+    if (digit == 0) {
+      Wait(1);
+      SaveShot("draw_pages_gold_spinning");
+    }
+    ASSERT_TRUE(WaitFor([] { return ButtonAt("btn_roll").IsEnabled(); }, 30)) << digit;
+    EXPECT_EQ(RollsSent(), 1) << "one roll a spin";
+    const LuckyRollDigit rolled = Record(ROLL_MONEY_OPERA_TYPE_ROLL_GOLD).number_data_list[digit];
+    ASSERT_TRUE(rolled.is_open) << digit;
+    EXPECT_EQ(GoldPage().Wheel().Percent(), GoldRollWheel::StopAngle(rolled.number));
+    EXPECT_TRUE(IsShown(std::string(kHall) + "/ph_gold_digits/img_roll_digit"));
+  }
+  SaveShot("draw_pages_gold_rolled");
+  // Every digit shows: the wheel refuses and the number is fetched once, its button still live.
+  Sent().Clear();
+  Tap(roll);
+  EXPECT_TRUE(Shows(Lang("OpenServer", "GoldRollLimit1")));
+  EXPECT_EQ(RollsSent(), 0);
+  const int64_t gold = Money(&RoleInfo::bind_gold);
+  const int64_t amount = Amount(Record(ROLL_MONEY_OPERA_TYPE_ROLL_GOLD));
+  Tap(std::string(kHall) + "/btn_get_reward");
+  ASSERT_TRUE(WaitFor([&] { return Money(&RoleInfo::bind_gold) == gold + amount; }, 5));
+  EXPECT_TRUE(ButtonAt("btn_get_reward").IsEnabled());
+  Tap(std::string(kHall) + "/btn_get_reward");
+  Wait(1);
+  EXPECT_EQ(Sent().Count<CSRollMoneyOperaReq>(), 2) << "the fetch goes out again";
+  EXPECT_EQ(Money(&RoleInfo::bind_gold), gold + amount) << "and pays nothing more";
+}
+
+TEST_F(DrawPagesTest, AGoldRollWaitsForTheDaysActiveness) {
+  Play("enter veteran\n/gm rolldegree:59\nwait 2");
+  OpenAt(ServerActClientId::LUCKY_ROLL_GOLD);
+  EXPECT_THAT(TextOf(std::string(kHall) + "/rich_state"), testing::HasSubstr("59/60"));
+  Sent().Clear();
+  Tap(std::string(kHall) + "/btn_roll");
+  EXPECT_TRUE(Shows(Lang("OpenServer", "GoldRollLimit2")));
+  EXPECT_TRUE(ButtonAt("btn_roll").IsEnabled());
+  Wait(3);
+  EXPECT_EQ(RollsSent(), 0);
+  // Met exactly, the roll goes out.
+  Play("/gm rolldegree:60\nwait 1");
+  Tap(std::string(kHall) + "/btn_roll");
+  ASSERT_TRUE(WaitFor([&] { return RollsSent() == 1; }, 10));
+}
+
+}  // namespace
+}  // namespace corvanth
