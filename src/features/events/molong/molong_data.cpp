@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "base/maths.h"
+
 namespace corvanth {
 
 const MolongRewardRow* MolongData::GetRewardByGrid(int grid) const {
@@ -10,7 +12,8 @@ const MolongRewardRow* MolongData::GetRewardByGrid(int grid) const {
 }
 
 const MolongRewardRow* MolongData::GetGrandReward() const {
-  const MolongRewardRow* lap = GetRewardByGrid(Grid_Count + GetMolongInfo().curr_loop);
+  const MolongRewardRow* lap =
+      GetRewardByGrid(ClampToInt(int64_t{Grid_Count} + GetMolongInfo().curr_loop));
   return lap ? lap : GetRewardByGrid(Grid_Count);
 }
 
@@ -31,8 +34,9 @@ const MolongRewardRow* MolongData::GetNextRewardByGrid(int position) const {
   if (next == rows.end()) return &rows.front();
   if (next->grid < Grid_Count) return &*next;
   // The sheet's position grid + lap, counted from 1, is the lap's grand reward.
-  const size_t lap_row = static_cast<size_t>(next->grid + GetMolongInfo().curr_loop) - 1;
-  return lap_row < rows.size() ? &rows[lap_row] : &*next;
+  const int64_t lap_row = int64_t{next->grid} + GetMolongInfo().curr_loop - 1;
+  const bool listed = lap_row >= 0 && lap_row < static_cast<int64_t>(rows.size());
+  return listed ? &rows[static_cast<size_t>(lap_row)] : &*next;
 }
 
 int MolongData::GetMolongRoundNum() const {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/format.h"
+#include "base/maths.h"
 #include "features/common/items/base_cell.h"
 #include "features/common/roles/role_display.h"
 #include "framework/constants/colors.h"
@@ -69,7 +70,7 @@ void MolongView::FlushBoard(const MolongInfo& info) {
   int stands_on = 0;
   for (int grid = 1; grid <= kGrids; ++grid) {
     const MolongRewardRow* row =
-        data_.GetRewardByGrid(grid == kGrids ? kGrids + info.curr_loop : grid);
+        data_.GetRewardByGrid(grid == kGrids ? ClampToInt(int64_t{kGrids} + info.curr_loop) : grid);
     BaseCell& cell = *grid_cells_[static_cast<size_t>(grid - 1)];
     const bool shown = grid > info.total_move_step && row && row->HasReward();
     cell.SetVisible(shown);
@@ -114,11 +115,12 @@ void MolongView::FlushSteps(const MolongInfo& info) {
 
 void MolongView::FlushToday(const MolongInfo& info) {
   const bool finished = data_.IsFinished();
+  const int today = std::clamp(info.today_move_step, 0, MolongData::Step_DayCount);
   std::string line;
   if (finished) {
     line = Lang("Molong", "HaveAllReward");
-  } else if (info.today_move_step < MolongData::Step_DayCount) {
-    const int64_t needed = data_.GetAllConsumeByStep(info.today_move_step + 1);
+  } else if (today < MolongData::Step_DayCount) {
+    const int64_t needed = data_.GetAllConsumeByStep(today + 1);
     line =
         Lang("Molong", "UseGoldTpNextStep", std::max<int64_t>(needed - info.today_consume_gold, 0));
   } else {
@@ -128,7 +130,7 @@ void MolongView::FlushToday(const MolongInfo& info) {
   Show("rich_consume_gold", !finished);
   Show("img_all_consume", !finished);
   Rich("rich_consume_gold").Set(std::to_string(info.accumulate_consume_gold));
-  const int left = std::max(MolongData::Step_DayCount - info.today_move_step, 0);
+  const int left = MolongData::Step_DayCount - today;
   step_digits_->SetNumber(left);
   Arrange("layout_today");
 }
