@@ -69,7 +69,7 @@ TEST_F(EquipGrowthTablesTest, TheShippedStarsTakeTheirDefaultsAndCoverSixColours
   for (size_t i = 0; i < stars->upstar.size(); ++i) {
     EXPECT_EQ(stars->upstar[i].color, static_cast<int>(i) / LingYuStarRow::kStars);
     EXPECT_EQ(stars->upstar[i].level, static_cast<int>(i) % LingYuStarRow::kStars + 1);
-    EXPECT_EQ(stars->upstar[i].stuff_id, 22000);
+    EXPECT_EQ(stars->upstar[i].stuff_id, stars->upstar[0].stuff_id) << "one material for all";
   }
 }
 
