@@ -7,6 +7,9 @@ Finds each record of src/ that names its file with a kTable, and each of its she
 or a map of rows, and fails on a sheet whose file has no rows for it, unless
 tests/framework/empty_sheets.txt names it with its reason. It fails as well on a line of that list
 that names no such sheet, so the list only shrinks as the content grows.
+
+A table that no feature reads yet (no file of src/ but its own header and source names its record)
+needs no shipped file when a test reads a sample of it under tests/samples/.
 """
 
 import json
@@ -22,6 +25,7 @@ FOLDERS = {
     "kLayouts": "scripts/gameui/config/",
 }
 ALLOWED = "tests/framework/empty_sheets.txt"
+SAMPLES = "tests/samples/"
 STRUCT = re.compile(r"\bstruct\s+(\w+)\s*(?::\s*(?:public\s+)?([\w:<>]+))?\s*\{")
 TABLE_NAME = re.compile(r'kTable\{\s*(?:\.name\s*=\s*)?"([^"]+)"\s*(?:,\s*(?:\.folder\s*=\s*)?'
                         r'(?:TableFolder::(\w+)|"([^"]+)"))?')
@@ -83,6 +87,15 @@ def has_rows(sheet):
     return isinstance(sheet, (list, dict)) and len(sheet) > 0
 
 
+def read_elsewhere(root, name, path):
+    """Whether a file of src/ besides the record's own header and source names the record."""
+    own = {path.with_suffix(".h"), path.with_suffix(".cpp")}
+    word = re.compile(rf"\b{name}\b")
+    return any(word.search(other.read_text(encoding="utf-8"))
+               for other in (root / "src").rglob("*")
+               if other.suffix in (".h", ".cpp") and other not in own)
+
+
 def empty_sheets(root, found):
     content = root / "content"
     empty, missing = set(), []
@@ -95,7 +108,12 @@ def empty_sheets(root, found):
             folder = folder_path or FOLDERS[folder_name or "kAuto"]
             location = content / folder / (file + ".json")
             if not location.exists():
-                missing.append(f"{file}: {path.relative_to(root)} reads it, and it has no file")
+                sample = root / SAMPLES / folder / (file + ".json")
+                if not sample.exists():
+                    missing.append(f"{file}: {path.relative_to(root)} reads it, and it has no file")
+                elif read_elsewhere(root, name, path):
+                    missing.append(f"{file}: read beyond {path.relative_to(root)}, and only a "
+                                   "test's sample has it")
                 continue
             data = read_json(location)
             for sheet in sheets_of(name, {**found, name: [(base, body, path)]}):

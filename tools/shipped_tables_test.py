@@ -75,6 +75,15 @@ class ShippedTables(unittest.TestCase):
         self.assertEqual(faults(gone),
                          ["gone_auto: src/features/lamp/wick.h reads it, and it has no file"])
 
+    def test_a_table_that_no_feature_reads_may_have_only_a_tests_sample(self):
+        wax = 'struct WaxTable {\n  static constexpr TableName kTable{"wax_auto"};\n};\n'
+        gone = {"src/features/lamp/wax.h": wax, "src/features/lamp/wax.cpp": "WaxTable table;",
+                "tests/samples/scripts/config/auto_new/wax_auto.json": '{}'}
+        self.assertEqual(faults(gone), [])
+        read = {**gone, "src/features/lamp/wax_page.cpp": "WaxTable table;"}
+        self.assertEqual(faults(read), [
+            "wax_auto: read beyond src/features/lamp/wax.h, and only a test's sample has it"])
+
 
 if __name__ == "__main__":
     unittest.main()

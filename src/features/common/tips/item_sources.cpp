@@ -1,9 +1,11 @@
 #include "features/common/tips/item_sources.h"
 
+#include "base/log.h"
 #include "base/text.h"
 #include "features/common/tips/item_tip_parts.h"
 #include "framework/language.h"
 #include "player/unlock/fun_open.h"
+#include "player/unlock/route_check.h"
 #include "ui/controls/popup_menu.h"
 
 namespace corvanth {
@@ -13,6 +15,13 @@ namespace {
 constexpr int kOrder = 70;
 
 }  // namespace
+
+Result<> GetWayRow::AfterRead() const {
+  if (const Result<> form = CheckRouteForm(open_panel); !form) {
+    return Fail("open_panel: %s", form.Message());
+  }
+  return {};
+}
 
 ItemSources::ItemSources() {
   scope_ += ItemTipParts::AddAction(
@@ -25,9 +34,17 @@ std::vector<const GetWayRow*> ItemSources::SourcesOf(const ItemConfig& config) c
   std::vector<const GetWayRow*> sources;
   for (const int id : SplitInts(config.get_way, ",")) {
     const auto row = table_->get_way.find(id);
-    if (row != table_->get_way.end()) sources.push_back(&row->second);
+    if (row != table_->get_way.end() && Leads(row->second)) sources.push_back(&row->second);
   }
   return sources;
+}
+
+bool ItemSources::Leads(const GetWayRow& row) const {
+  const Result<Route> route = ResolveRoute(row.open_panel);
+  if (!route && refused_.insert(row.id).second) {
+    WarningLog("getway_auto: source %d is left out: %s", row.id, route.Message());
+  }
+  return static_cast<bool>(route);
 }
 
 void ItemSources::Ask(const ItemConfig& config) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,8 @@ struct GetWayRow {
   std::string button_name;  // Empty for none.
   std::string open_panel;   // A route: module, tab and parameters joined by "#".
   FIELDS(id, discription, icon, button_name, open_panel)
+
+  Result<> AfterRead() const;
 };
 
 struct GetWayTable {
@@ -32,13 +35,15 @@ class ItemSources {
  public:
   ItemSources();
 
-  // The sources that the table knows, in the item's order.
+  // The sources that the table knows and whose windows this client has, in the item's order.
   std::vector<const GetWayRow*> SourcesOf(const ItemConfig& config) const;
 
  private:
   void Ask(const ItemConfig& config);
+  bool Leads(const GetWayRow& row) const;
 
   Table<GetWayTable> table_;
+  mutable std::set<int> refused_;  // Logged once each.
   Token menu_;
   Scope scope_;
 };

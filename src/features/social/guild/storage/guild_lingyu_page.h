@@ -16,8 +16,11 @@ class GuildStorageData;
 
 // One star of a colour: what reaching it costs and what it grants.
 struct LingYuStarRow {
-  int color = 0;  // 0 to 5.
-  int level = 0;  // 1 to 10.
+  static constexpr int kColors = 6;
+  static constexpr int kStars = 10;
+
+  int color = 0;  // From 0.
+  int level = 0;  // From 1.
   int gongji = 0;
   int fangyu = 0;
   int maxhp = 0;
@@ -26,6 +29,8 @@ struct LingYuStarRow {
   int stuff_id = 0;
   int stuff_count = 0;
   FIELDS(color, level, gongji, fangyu, maxhp, mingzhong, shanbi, stuff_id, stuff_count)
+
+  Result<> AfterRead() const;
 };
 
 struct LingYuTable {
@@ -38,8 +43,8 @@ struct LingYuTable {
 class GuildLingYuPage : public TabPage {
  public:
   static constexpr int kSlots = 10;
-  static constexpr int kColors = 6;
-  static constexpr int kStars = 10;
+  static constexpr int kColors = LingYuStarRow::kColors;
+  static constexpr int kStars = LingYuStarRow::kStars;
 
   explicit GuildLingYuPage(const GuildStorageData& data) : data_(data) {}
 

@@ -1,0 +1,83 @@
+#include <gmock/gmock.h>
+
+#include "features/common/tips/item_sources.h"
+#include "framework/tables/config_manager.h"
+#include "player/unlock/route.h"
+#include "support/client_fixture.h"
+
+namespace corvanth {
+namespace {
+
+using testing::ElementsAre;
+
+// Sources of the designers' sheet, with the default row that fills what an entry leaves out.
+constexpr std::string_view kDesignersSources = R"({
+  "get_way_default_table": {"id": 1, "discription": "寻宝", "icon": "btn_fuben",
+                            "open_panel": "xunBao#equipxunbao_xunbao", "button_name": ""},
+  "get_way": {
+    "8": {"id": 8, "discription": "挑战羽翼材料副本可获得物品", "icon": "btn_shopfb",
+          "button_name": "前往副本", "open_panel": "fuben#fb_shop#uin=fuben_select,uip=3"},
+    "134": {"id": 134, "discription": "一战到底", "icon": "btn_yi_zhan_dao_di",
+            "open_panel": "common_activity##op=9"},
+    "142": {"id": 142, "discription": "精灵寻宝", "icon": "btn_hunt"},
+    "144": {"id": 144, "discription": "经验闯关", "open_panel": "fubenpanel#fubenpanel_exp"},
+    "146": {"id": 146, "discription": "vip副本", "open_panel": "fubenpanel#fubenpanel_vip"},
+    "148": {"id": 148, "discription": "天命闯关", "open_panel": "fubenpanel#fubenpanel_tianming"}
+  }
+})";
+
+class ItemSourcesTest : public ClientTest {
+ protected:
+  void Sources(std::string_view sheet) {
+    WriteContent("scripts/config/auto_new/getway_auto.json", sheet);
+    ConfigManager::Instance().ReloadAll();
+  }
+  static std::vector<int> Listed(const ItemSources& sources, std::string ids) {
+    ItemConfig item;
+    item.get_way = std::move(ids);
+    std::vector<int> listed;
+    for (const GetWayRow* row : sources.SourcesOf(item)) listed.push_back(row->id);
+    return listed;
+  }
+};
+
+TEST_F(ItemSourcesTest, EntriesFillFromTheDefaultRowAndRoutesKeepAnEmptyTab) {
+  Sources(kDesignersSources);
+  const auto table = ConfigManager::GetAutoConfig<GetWayTable>();
+  EXPECT_EQ(table->get_way.at(142).open_panel, "xunBao#equipxunbao_xunbao");
+  for (const int id : {144, 146, 148}) {
+    EXPECT_EQ(table->get_way.at(id).icon, "btn_fuben") << id;
+    EXPECT_EQ(table->get_way.at(id).button_name, "") << id;
+  }
+  EXPECT_FALSE(table->get_way.contains(999)) << "the default row makes no entry of its own";
+  const Route route = Route::Parse(table->get_way.at(134).open_panel);
+  EXPECT_EQ(route.module_name, "common_activity");
+  EXPECT_EQ(route.tab_value, std::nullopt);
+  EXPECT_EQ(route.params.open_param, "9");
+}
+
+// A source is listed only when its window is one that this client has, at a tab it knows.
+TEST_F(ItemSourcesTest, ASourceLeadingToNoKnownWindowOrTabIsLeftOutAndLoggedOnce) {
+  Sources(R"({"get_way": {
+    "1": {"id": 1, "open_panel": "fubenpanel#fubenpanel_exp"},
+    "2": {"id": 2, "open_panel": "fubenpanel#fubenpanel_nowhere"},
+    "3": {"id": 3, "open_panel": "task_0"},
+    "4": {"id": 4, "open_panel": "fubenpanel#a#b#c"},
+    "5": {"id": 5, "open_panel": "guild#guild_info#sub"},
+    "6": {"id": 6, "open_panel": "../../settings"},
+    "7": {"id": 7, "open_panel": "guild#guild_info#sub=guild_jianxian"}
+  }})");
+  const ExpectedLog tab("source 2 is left out: \"fubenpanel#fubenpanel_nowhere\": no tab");
+  const ExpectedLog window("source 3 is left out: \"task_0\": no window is called task_0");
+  const ExpectedLog parts("get_way.4: open_panel: \"fubenpanel#a#b#c\": more than three parts");
+  const ExpectedLog pair("\"sub\" is no key=value");
+  const ExpectedLog path("\"../../settings\": no module name");
+  const ItemSources sources;
+  for (int twice = 0; twice < 2; ++twice) {
+    EXPECT_THAT(Listed(sources, "7,1,2,3,4,5,6"), ElementsAre(7, 1));
+  }
+  EXPECT_EQ(tab.Count() + window.Count(), 2);
+}
+
+}  // namespace
+}  // namespace corvanth
