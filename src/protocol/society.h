@@ -23,8 +23,9 @@ struct FriendInfo {
   int intimacy = 0;
   bool is_online = false;
   int64_t avatar_key_small = 0;
+  int64_t capability = 0;
   FIELDS(user_id, gamename, sex, camp, prof, level, vip_level, intimacy, is_online,
-         avatar_key_small)
+         avatar_key_small, capability)
 };
 
 struct CSFriendInfoReq {

@@ -1,0 +1,215 @@
+#include "features/growth/meridian/meridian_data.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "base/maths.h"
+#include "framework/time_ctrl.h"
+#include "player/day_counter/day_counter_data.h"
+#include "player/items/item_data.h"
+#include "player/role/role_data.h"
+#include "protocol/day_counter.h"
+
+namespace corvanth {
+namespace {
+
+// Row L + 1 of a level sheet, lowered by one past the last row; null below the first.
+template <typename Row>
+const Row* LevelRow(const std::vector<Row>& rows, int64_t level) {
+  if (level < 0 || rows.empty()) return nullptr;
+  const size_t index = std::min(static_cast<size_t>(level), rows.size() - 1);
+  return &rows[index];
+}
+
+const MentalityTitleRow* TitleRow(const std::vector<MentalityTitleRow>& rows, int64_t number) {
+  return number >= 1 ? At(rows, number - 1) : nullptr;
+}
+
+constexpr int64_t MentalityValues::*kKindColumns[] = {
+    &MentalityValues::maxhp,           &MentalityValues::gongji,
+    &MentalityValues::fangyu,          &MentalityValues::fujia_shanghai,
+    &MentalityValues::dikang_shanghai, &MentalityValues::mingzhong,
+    &MentalityValues::shanbi,          &MentalityValues::min_gongji};
+
+// The main-role attribute that each kind raises.
+constexpr int64_t Attribute::*kKindAttributes[] = {
+    &Attribute::max_hp,         &Attribute::gong_ji,         &Attribute::fang_yu,
+    &Attribute::fujia_shanghai, &Attribute::dikang_shanghai, &Attribute::ming_zhong,
+    &Attribute::shan_bi,        &Attribute::fa_gong_ji};
+
+}  // namespace
+
+int64_t KindValue(const MentalityValues& row, int kind) {
+  const auto* column = At(kKindColumns, kind - 1);
+  return column ? row.**column : 0;
+}
+
+const MentalityRecord* MeridianData::Record(int kind) const {
+  return kind >= 1 ? At(jingmai->mentality_list, kind - 1) : nullptr;
+}
+
+// ---- Training ----------------------------------------------------------------------------------
+
+int MeridianData::GetMentalityLevel(int kind) const {
+  if (std::ssize(jingmai->mentality_list) < MentalityType::TYPE_COUNT) return 0;
+  const MentalityRecord* record = kind <= MentalityType::TYPE_COUNT ? Record(kind) : nullptr;
+  return record ? record->mentality_level : 0;
+}
+
+int MeridianData::GetMentalityMaxLevel() const {
+  return std::max(0, static_cast<int>(mentality_->mentality_list.size()) - 1);
+}
+
+const MentalityLevelRow* MeridianData::GetMentalityProperty() const {
+  const int level = GetMentalityLevel(GetCurTrainType() + 1);
+  return At(mentality_->mentality_list, level);
+}
+
+int64_t MeridianData::GetMentalityValue(int kind, bool next) const {
+  const int level = GetMentalityLevel(kind) + (next ? 1 : 0);
+  const MentalityLevelRow* row = LevelRow(mentality_->mentality_list, level);
+  return row ? KindValue(*row, kind) : 0;
+}
+
+Attribute MeridianData::GetJingmaiAttr(bool next) const {
+  Attribute attribute;
+  const int trained = GetCurTrainType() + 1;
+  for (int kind = 1; kind <= MentalityType::TYPE_COUNT; ++kind) {
+    const bool raised = next && (kind == trained || GetIsClearCD());
+    attribute.*kKindAttributes[kind - 1] = GetMentalityValue(kind, raised);
+  }
+  return attribute;
+}
+
+TitlePair MeridianData::GetMentalityTitle(std::optional<int> level) const {
+  constexpr int kLevelsATitle = 10;
+  const int k =
+      FloorDiv(level.value_or(GetMentalityLevel(MentalityType::kTitleKind)), kLevelsATitle);
+  const auto& rows = mentality_->mentality_title;
+  return {TitleRow(rows, k), TitleRow(rows, int64_t{k} + 1)};
+}
+
+bool MeridianData::IsJingMaiMaxLevel() const {
+  return GetMentalityLevel(MentalityType::kTitleKind) >= GetMentalityMaxLevel();
+}
+
+// ---- Root bone ---------------------------------------------------------------------------------
+
+int MeridianData::GetGenGuLevel(int kind) const {
+  const MentalityRecord* record = kind <= MentalityType::TYPE_COUNT ? Record(kind) : nullptr;
+  return record ? record->gengu_level : 0;
+}
+
+std::optional<int> MeridianData::GetGenGuHistoryMaxLevel(int kind) const {
+  const MentalityRecord* record = kind <= MentalityType::TYPE_COUNT ? Record(kind) : nullptr;
+  if (!record) return std::nullopt;
+  return record->gengu_max_level;
+}
+
+int64_t MeridianData::GetGenguValue(int kind, int level) const {
+  const GenguLevelRow* row = LevelRow(mentality_->gengu_list, level);
+  return row ? KindValue(*row, kind) : 0;
+}
+
+int MeridianData::GetGenguMaxLevel() const {
+  return std::max(0, static_cast<int>(mentality_->gengu_list.size()) - 1);
+}
+
+std::optional<GenguProperty> MeridianData::GetGenguProperty(int kind) const {
+  if (kind < 1 || kind > MentalityType::TYPE_COUNT) return std::nullopt;
+  const int level = GetGenGuLevel(kind);
+  const GenguLevelRow* row = At(mentality_->gengu_list, level);
+  if (!row) return std::nullopt;
+  const int max_level = GetGenGuHistoryMaxLevel(kind).value_or(0);
+  return GenguProperty{.cur_level = level,
+                       .max_level = max_level,
+                       .item_id = row->item_id,
+                       .protect_item_id = row->protect_item_id,
+                       .protect_item_num = row->protect_item_num,
+                       .succ_rate = row->succ_rate,
+                       .show_succ_rate = row->show_succ_rate,
+                       .cur_value = GetGenguValue(kind, level),
+                       .max_value = GetGenguValue(kind, max_level),
+                       .next_value = GetGenguValue(kind, level + 1)};
+}
+
+int MeridianData::GetTotalGenguLevel() const {
+  int total = 0;
+  for (const MentalityRecord& record : jingmai->mentality_list) total += record.gengu_level;
+  return total;
+}
+
+TitlePair MeridianData::GetGenGuTitle(std::optional<int> total) const {
+  const int reached = total.value_or(GetTotalGenguLevel());
+  const auto& rows = mentality_->gengu_title;
+  const auto first_above = std::ranges::find_if(
+      rows, [reached](const MentalityTitleRow& row) { return row.gengu_level > reached; });
+  const int64_t k = first_above - rows.begin();
+  return {TitleRow(rows, k), TitleRow(rows, k + 1)};
+}
+
+// ---- Formation ---------------------------------------------------------------------------------
+
+const JieZhenOtherRow* MeridianData::GetJingMaiJieZhenOtherCfg() const {
+  return At(jiezhen_table_->other, 0);
+}
+
+bool MeridianData::GetJiezhenIsMaxBlessTime() const {
+  const JieZhenOtherRow* other = GetJingMaiJieZhenOtherCfg();
+  return other && jiezhen->day_bless_times >= other->max_bless_times;
+}
+
+double MeridianData::PoolPercent() const {
+  const JieZhenOtherRow* other = GetJingMaiJieZhenOtherCfg();
+  if (!other || other->jinghua_limit <= 0) return 0;
+  return static_cast<double>(jiezhen->total_jinghua) / static_cast<double>(other->jinghua_limit) *
+         100;
+}
+
+// ---- Essence escort ----------------------------------------------------------------------------
+
+int MeridianData::GetCommitRewardPer(int commits) const {
+  const auto& rows = jinghua_table_->reward;
+  for (const JingHuaRewardRow& row : rows) {
+    if (row.commit_times >= commits) return row.reward_per;
+  }
+  return rows.empty() ? 0 : rows.back().reward_per;
+}
+
+bool MeridianData::IsGatherJinghua(int gather_id) const {
+  const JingHuaOtherRow* other = At(jinghua_table_->other, 0);
+  return other && other->gather_id == gather_id;
+}
+
+int MeridianData::GetDayHasHsjhCount() const {
+  const JingHuaOtherRow* other = At(jinghua_table_->other, 0);
+  if (!other) return 0;
+  const int gathered = DayCounterData::Instance().GetDayCount(DAYCOUNT_ID_JINGHUA_GATHER_COUNT);
+  return std::max(0, other->gather_day_count - gathered);
+}
+
+// ---- Red dots ----------------------------------------------------------------------------------
+
+int MeridianData::RemindMeridianJingMai() const {
+  const MentalityLevelRow* row = GetMentalityProperty();
+  if (!row) return 0;
+  const bool affordable = row->need_yuanli <= RoleData::Vo().yuanli;
+  const bool cooled = GetMentalityCDEndTime() < TimeCtrl::GetServerSeconds();
+  return affordable && cooled ? 1 : 0;
+}
+
+int MeridianData::RemindMeridianGenGu() const {
+  int count = 0;
+  for (int kind = 1; kind <= MentalityType::TYPE_COUNT; ++kind) {
+    const std::optional<GenguProperty> property = GetGenguProperty(kind);
+    if (!property || property->cur_level > kGenguRemindTop) continue;
+    if (ItemData::Instance().GetItemNumInBagById(property->item_id) >= 1) ++count;
+  }
+  return count;
+}
+
+int MeridianData::RemindMeridianJieZhen() const {
+  return std::floor(PoolPercent()) >= kPoolRemindPercent ? 1 : 0;
+}
+
+}  // namespace corvanth

@@ -1,0 +1,138 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string_view>
+#include <utility>
+
+#include "framework/mirror.h"
+#include "framework/tables/config_manager.h"
+#include "protocol/attribute.h"
+#include "protocol/meridian.h"
+#include "protocol/meridian_rows.h"
+
+namespace corvanth {
+
+struct MentalityTable : MentalitySheets {
+  static constexpr TableName kTable{"mentality_auto"};
+};
+struct JieZhenTable : JieZhenSheets {
+  static constexpr TableName kTable{"jingmaijiezhen_auto"};
+};
+struct JingHuaTable : JingHuaSheets {
+  static constexpr TableName kTable{"jinghuahusong_auto"};
+};
+
+// The eight meridian kinds, 1 to 8. The server counts the training kind and the root-bone
+// request's kind from 0.
+namespace MentalityType {
+inline constexpr int _MAXHP = 1;
+inline constexpr int _GONGJI = 2;
+inline constexpr int _FANGYU = 3;
+inline constexpr int _BAOJI = 4;
+inline constexpr int _JIANREN = 5;
+inline constexpr int _MINGZHONG = 6;
+inline constexpr int _SHANBI = 7;
+inline constexpr int _MINGONGJI = 8;
+inline constexpr int TYPE_COUNT = 8;
+// The training cycle wraps after this kind, and its level names the title and "fully trained".
+inline constexpr int kTitleKind = _JIANREN;
+}  // namespace MentalityType
+
+// The raising of one kind's root bone from its current level.
+struct GenguProperty {
+  int cur_level = 0;
+  int max_level = 0;  // The highest ever reached.
+  int item_id = 0;
+  int protect_item_id = 0;
+  int protect_item_num = 0;
+  int succ_rate = 0;
+  int show_succ_rate = 0;
+  int64_t cur_value = 0;
+  int64_t max_value = 0;  // At the highest level reached.
+  int64_t next_value = 0;
+};
+
+// A title reached and the one after it; either may be missing.
+using TitlePair = std::pair<const MentalityTitleRow*, const MentalityTitleRow*>;
+
+// What the server last said of the meridians, the formation and the essence escort, with the rules
+// that read it against the tables.
+class MeridianData {
+ public:
+  static constexpr int kGenguRemindTop = 50;  // Kinds above this root bone light no dot.
+  static constexpr int kPoolRemindPercent = 20;
+
+  Mirror<SCJingmaiInfo> jingmai;
+  Mirror<SCJiezhenInfo> jiezhen;
+
+  // ---- Training ----
+
+  // 0 for a kind outside 1 to 8, and for every kind until all eight records have come.
+  int GetMentalityLevel(int kind) const;
+  int GetCurTrainType() const { return jingmai->curr_train_type; }
+  int64_t GetMentalityCDEndTime() const { return jingmai->cd_next_time; }
+  bool GetIsClearCD() const { return jingmai->is_clear_cd != 0; }
+  int GetMentalityMaxLevel() const;
+  // The cost and cool-down of the next training; null past the table.
+  const MentalityLevelRow* GetMentalityProperty() const;
+  // A kind's value at its level, or at the next one; the top level gives its own value.
+  int64_t GetMentalityValue(int kind, bool next) const;
+  // Every kind at its level; with `next`, the kind the next training raises (all of them once the
+  // cool-down is gone for good) at its next level.
+  Attribute GetJingmaiAttr(bool next) const;
+  // The title of kind 5's level (or the one given) and the next.
+  TitlePair GetMentalityTitle(std::optional<int> level = {}) const;
+  bool IsJingMaiMaxLevel() const;
+  // The cool-down's prices.
+  const std::vector<MentalityOtherRow>& Prices() const { return mentality_->other; }
+
+  // ---- Root bone ----
+
+  int GetGenGuLevel(int kind) const;
+  std::optional<int> GetGenGuHistoryMaxLevel(int kind) const;
+  int64_t GetGenguValue(int kind, int level) const;
+  int GetGenguMaxLevel() const;
+  std::optional<GenguProperty> GetGenguProperty(int kind) const;
+  int GetTotalGenguLevel() const;
+  TitlePair GetGenGuTitle(std::optional<int> total = {}) const;
+
+  // ---- Formation ----
+
+  const SCJiezhenInfo& GetJiezhenInfo() const { return *jiezhen; }
+  const JieZhenOtherRow* GetJingMaiJieZhenOtherCfg() const;
+  bool GetJiezhenIsMaxBlessTime() const;
+  // How full the pool is, in per cent; 0 without a positive capacity.
+  double PoolPercent() const;
+
+  // ---- Essence escort ----
+
+  void SetCommitTimes(int count) { commit_count_ = count; }
+  int GetCommitTimes() const { return commit_count_; }
+  void SetCommitTimeLimit(int limit) { commit_time_limit_ = limit; }
+  int GetCommitTimeLimit() const { return commit_time_limit_; }
+  int GetCommitRewardPer(int commits) const;
+  bool IsGatherJinghua(int gather_id) const;
+  int GetDayHasHsjhCount() const;
+
+  // ---- Red dots ----
+
+  int RemindMeridianJingMai() const;
+  int RemindMeridianGenGu() const;
+  int RemindMeridianJieZhen() const;
+
+ private:
+  const MentalityRecord* Record(int kind) const;
+
+  Table<MentalityTable> mentality_;
+  Table<JieZhenTable> jiezhen_table_;
+  Table<JingHuaTable> jinghua_table_;
+  int commit_count_ = 0;
+  int commit_time_limit_ = 0;
+};
+
+// The value column of a kind in a training or root-bone row; 0 for another kind.
+int64_t KindValue(const MentalityValues& row, int kind);
+
+}  // namespace corvanth

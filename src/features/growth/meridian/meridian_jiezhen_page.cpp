@@ -1,0 +1,219 @@
+#include "features/growth/meridian/meridian_jiezhen_page.h"
+
+#include <cmath>
+
+#include "base/count_down_manager.h"
+#include "base/format.h"
+#include "base/maths.h"
+#include "engine/nodes/label.h"
+#include "features/common/roles/role_display.h"
+#include "features/growth/meridian/meridian_ctrl.h"
+#include "framework/constants/colors.h"
+#include "framework/language.h"
+#include "framework/time_ctrl.h"
+#include "framework/util/time_util.h"
+#include "player/role/role_data.h"
+#include "player/society/lookup_seams.h"
+#include "ui/text/markup.h"
+#include "ui/text/rich_text.h"
+#include "ui/widgets/button.h"
+
+namespace corvanth {
+namespace {
+
+constexpr std::string_view kModule = "Meridian";
+constexpr int kBlessUnit = 6;  // "times" among the unit words.
+constexpr double kRippleRise = 6 * 2 + 1.15;
+
+Color SexColor(int sex) { return SEX_COLOR.Find(sex).value_or(SEX_COLOR[1]); }
+
+double Remaining(int64_t end) {
+  return std::ceil(static_cast<double>(end) - TimeCtrl::GetServerTime());
+}
+
+}  // namespace
+
+// ---- A slot -----------------------------------------------------------------------------------
+
+void JieZhenItemRender::CreateChild() {
+  display_ = Place<RoleDisplay>("ph_jz_model");
+  display_->SetVisible(false);
+  OnClick("btn_jz_kick", [this] {
+    MeridianCtrl::SendJiezhenOperaReq(JIEZHEN_OPERA_TYPE::JIEZHEN_OPERA_TYPE_KICKOUT_REQ,
+                                      target_seq_, target_uid_);
+  });
+  OnClick("btn_jz_zhufu", [this] {
+    MeridianCtrl::SendJiezhenOperaReq(JIEZHEN_OPERA_TYPE::JIEZHEN_OPERA_TYPE_BLESS_REQ, target_seq_,
+                                      target_uid_);
+  });
+  OnClick("btn_jz_add", [this] { MeridianCtrl::Instance().OpenJieZhenInviteView(target_seq_); });
+}
+
+void JieZhenItemRender::OnFlush() {
+  if (!HasData()) return;
+  const JieZhenSlot& slot = GetData();
+  item_index_ = slot.index;
+  show_wing_ = slot.show_wing;
+  target_uid_ = slot.index == 0 ? 0 : slot.member.friend_uid;
+  target_seq_ = slot.index == 0 ? 0 : slot.member.seq;
+  Rich("rich_jz_rate")
+      .Set(Colored(Lang(kModule, "JieZhenJingHuaRate", slot.member.add_rate), kWhite));
+  if (item_index_ == 0) return FlushOwnSlot();
+  FlushMemberSlot(slot.member);
+}
+
+void JieZhenItemRender::FlushOwnSlot() {
+  look_query_.Reset();
+  display_->SetVisible(true);
+  display_->FollowMainRole();
+  if (!show_wing_) display_->SetChiBangResId(0);
+  Label& name = Text("lbl_jz_name");
+  name.Set(RoleData::Vo().name);
+  name.SetColor(SexColor(RoleData::Vo().sex));
+  for (const std::string_view node :
+       {"btn_jz_kick", "btn_jz_add", "btn_jz_zhufu", "lbl_zhufu_timer", "layout_jz_item_rate"}) {
+    Show(node, false);
+  }
+  Show("layout_jz_item_name", true);
+}
+
+void JieZhenItemRender::FlushMemberSlot(const JiezhenMember& member) {
+  const bool occupied = target_uid_ > 0;
+  look_query_.Reset();
+  if (occupied) {
+    // A late reply for the slot's earlier member, or one after the slot is gone, draws nothing.
+    look_query_ = LookupSeams::Instance().brow_role_info(
+        target_uid_, [this](const RoleVo& role) { DrawRole(role); });
+    FlushBlessCoolDown(member);
+  } else {
+    display_->SetVisible(false);
+    bless_count_down_.Reset();
+  }
+  Show("btn_jz_kick", occupied);
+  Show("btn_jz_add", !occupied);
+  const bool blesses = occupied && !data_.GetJiezhenIsMaxBlessTime();
+  Show("btn_jz_zhufu", blesses);
+  Show("lbl_zhufu_timer", blesses);
+  Show("layout_jz_item_rate", occupied);
+  Show("layout_jz_item_name", occupied);
+}
+
+void JieZhenItemRender::FlushBlessCoolDown(const JiezhenMember& member) {
+  const auto end_cool_down = [this] {
+    bless_count_down_.Reset();
+    Text("lbl_zhufu_timer").Set("");
+    Button("btn_jz_zhufu").SetEnabled(true);
+  };
+  const double remaining = Remaining(member.cd_end_time);
+  if (remaining <= 0) return end_cool_down();
+  const auto tick = [this](double left) {
+    Text("lbl_zhufu_timer").Set(TimeUtil::FormatSecond2MS(std::ceil(left)));
+    Button("btn_jz_zhufu").SetEnabled(false);
+  };
+  tick(remaining);
+  bless_count_down_ = CountDownManager::AddCountDown(
+      Format("jiezhen_zhufu_countdown%d", item_index_),
+      {.total_time = remaining,
+       .on_update = [tick](double elapsed, double total) { tick(total - elapsed); },
+       .on_complete = end_cool_down});
+}
+
+void JieZhenItemRender::DrawRole(const RoleVo& role_info) {
+  if (role_info.role_id != target_uid_ || target_uid_ <= 0) return;
+  display_->SetVisible(true);
+  display_->SetRoleVo(role_info);
+  if (!show_wing_) display_->SetChiBangResId(0);
+  Label& name = Text("lbl_jz_name");
+  name.Set(role_info.name);
+  name.SetColor(SexColor(role_info.sex));
+}
+
+// ---- The page ---------------------------------------------------------------------------------
+
+void MeridianJieZhenPage::LoadCallBack() {
+  jiezhen_show_wing_ = true;
+  for (int slot = 0; slot < kSlots; ++slot) {
+    jz_item_list_[slot] = Place<JieZhenItemRender>(Format("ph_jz_itemrender_%d", slot), data_);
+  }
+  OnClick("btn_jz_jiqi", [] {
+    MeridianCtrl::SendJiezhenOperaReq(JIEZHEN_OPERA_TYPE::JIEZHEN_OPERA_TYPE_JIQI_REQ);
+  });
+  OnClick("layout_ball", [] {
+    MeridianCtrl::SendJiezhenOperaReq(JIEZHEN_OPERA_TYPE::JIEZHEN_OPERA_TYPE_FETCH_REWARD);
+  });
+  OnClick("layout_jiezhen_show_wing", [this] {
+    jiezhen_show_wing_ = !jiezhen_show_wing_;
+    Show("img_hook", jiezhen_show_wing_);
+    Flush();
+  });
+  Show("img_hook", true);
+  UntilRelease() += data_.jiezhen.Follow(*this);
+}
+
+void MeridianJieZhenPage::ReleaseCallBack() {
+  count_down_.Reset();
+  jz_item_list_ = {};
+}
+
+void MeridianJieZhenPage::OnFlush(const FlushRequests&) {
+  const SCJiezhenInfo& info = data_.GetJiezhenInfo();
+  Button("btn_jz_jiqi").SetEnabled(info.day_jiqi_count <= 0);
+  FlushGathering(info);
+  Text("lbl_jz_min_jinghua").Set(Lang(kModule, "JieZhenMinJingHua", info.cur_rate));
+  if (const JieZhenOtherRow* cfg = data_.GetJingMaiJieZhenOtherCfg()) {
+    Text("lbl_jz_jinghua_num").Set(Format("%d/%d", info.total_jinghua, cfg->jinghua_limit));
+    const std::string unit = LangAt("Common", "UnitName", kBlessUnit);
+    Text("lbl_jiezhen_zhufu_num")
+        .Set(Format("%d %s", cfg->max_bless_times - info.day_bless_times, unit));
+    Text("lbl_jiezhen_beizhufu_num")
+        .Set(Format("%d %s", cfg->max_be_bless_times - info.day_bless_me_times, unit));
+  }
+  jz_item_list_[0]->SetData({.index = 0, .show_wing = jiezhen_show_wing_});
+  for (int slot = 1; slot < kSlots; ++slot) {
+    const JiezhenMember* member = At(info.member_list, slot - 1);
+    if (!member) continue;
+    jz_item_list_[slot]->SetData(
+        {.index = slot, .member = *member, .show_wing = jiezhen_show_wing_});
+  }
+  Show("img_remind", data_.RemindMeridianJieZhen() > 0);
+  UpdateBallEffect();
+}
+
+void MeridianJieZhenPage::FlushGathering(const SCJiezhenInfo& info) {
+  count_down_.Reset();
+  const double remaining = Remaining(info.end_timestamp);
+  if (remaining <= 0) return EndGathering();
+  const auto show = [this](double left) {
+    Text("lbl_jz_timer").Set(Lang("Common", "RemainTime", TimeUtil::FormatSecond2HMS(left)));
+  };
+  show(remaining);
+  Button("btn_jz_jiqi").SetCaption(Lang(kModule, "JieZhenJiQiIng"));
+  count_down_ = CountDownManager::AddCountDown(
+      "jiezhen_countdown",
+      {.total_time = remaining,
+       .on_update = [show](double elapsed, double total) { show(std::ceil(total - elapsed)); },
+       .on_complete = [this] { EndGathering(); }});
+}
+
+void MeridianJieZhenPage::EndGathering() {
+  count_down_.Reset();
+  Text("lbl_jz_timer").Set("");
+  Button("btn_jz_jiqi").SetCaption(Lang(kModule, "JieZhenJiQi"));
+}
+
+// The ball fills from its bottom; the ripple rides the surface, as wide as the ball is there.
+void MeridianJieZhenPage::UpdateBallEffect() {
+  const double percent = data_.PoolPercent();
+  const double fill = std::clamp(FillHeight(percent), 0.0, kBallSize);
+  Node& liquid = GetNode("layout_ball_fill");
+  liquid.SetContentSize({kBallSize, fill});
+  Node& ripple = GetNode("img_ball_ripple");
+  ripple.SetVisible(ShowsRipple(percent));
+  const double radius = kBallSize / 2;
+  const double width =
+      2 * std::sqrt(std::max(0.0, radius * radius - (fill - radius) * (fill - radius)));
+  ripple.SetContentSize({std::max(0.0, width - 13.5), ripple.ContentSize().height});
+  ripple.SetPosition({radius, fill + kRippleRise - radius});
+}
+
+}  // namespace corvanth

@@ -1,0 +1,85 @@
+#include "features/growth/meridian/meridian_view.h"
+
+#include "features/growth/meridian/meridian_ctrl.h"
+#include "features/growth/meridian/meridian_gengu_page.h"
+#include "features/growth/meridian/meridian_jiezhen_page.h"
+#include "features/growth/meridian/meridian_tips_view.h"
+#include "features/growth/meridian/meridian_train_page.h"
+#include "framework/constants/guide_module_name.h"
+#include "framework/constants/guide_ui_name.h"
+#include "framework/language.h"
+#include "player/remind/remind_id.h"
+#include "player/shop/operate_results.h"
+
+namespace corvanth {
+namespace {
+
+constexpr std::string_view kModule = "Meridian";
+constexpr std::string_view kLayouts = "meridian_ui_cfg";
+
+std::vector<TabSpec> Tabs(MeridianData& data, MeridianPageState& state) {
+  return {{.index = MeridianView::JM,
+           .label = LangAt(kModule, "TabGrop", 1),
+           .page = PageOf<MeridianTrainPage>(std::ref(data)),
+           .config_tab = {{std::string(kLayouts), "layout_jingmai"}},
+           .remind_id = std::string(RemindId::meridian_jingmai)},
+          {.index = MeridianView::GG,
+           .label = LangAt(kModule, "TabGrop", 2),
+           .page = PageOf<MeridianGenguPage>(std::ref(data), std::ref(state)),
+           .config_tab = {{std::string(kLayouts), "layout_gengu"}},
+           .remind_id = std::string(RemindId::meridian_gengu)},
+          {.index = MeridianView::JZ,
+           .label = LangAt(kModule, "TabGrop", 3),
+           .page = PageOf<MeridianJieZhenPage>(std::ref(data)),
+           .config_tab = {{std::string(kLayouts), "layout_jiezhen"}},
+           .remind_id = std::string(RemindId::meridian_jiezhen)}};
+}
+
+}  // namespace
+
+MeridianView::MeridianView(MeridianData& data)
+    : TabbedView({.view_name = std::string(GuideModuleName::Meridian),
+                  .title = Lang(kModule, "Title"),
+                  .texture_path_list = {"res/xui/meridian.png"},
+                  .def_index = JM},
+                 Tabs(data, state_)) {}
+
+void MeridianView::LoadCallBack(int, int loaded_times) {
+  if (loaded_times > 1) return;
+  UntilRelease() += GuideTargets::RegisteGetGuideUi(
+      GuideModuleName::Meridian,
+      [this](std::string_view ui_name, const GuideTargets::Params& params) {
+        return GetGuideUiCallBack(ui_name, params);
+      });
+}
+
+// Every tab shown starts its purchases afresh: nothing is bought unasked.
+void MeridianView::ShowIndexCallBack(int) {
+  QuickBuy::SetAutoBuyFlag(false);
+  state_.auto_stuff = 0;
+}
+
+void MeridianView::OpenTrainingTitles() {
+  MeridianCtrl::Instance().GetTipsView().OpenFor(MeridianTipsView::JINGMAI);
+}
+
+std::optional<GuideTarget> MeridianView::GetGuideUiCallBack(std::string_view ui_name,
+                                                            const GuideTargets::Params& params) {
+  if (ui_name == GuideUIName::Tab && GetTabbar() && !params.empty()) {
+    const std::optional<int> value = TabIndex::ByName(params.front());
+    if (!value) return std::nullopt;
+    const int tab = TabIndex::TabOf(*value);
+    if (tab == GetShowIndex()) return GuideTarget{.kind = GuideTarget::Kind::NextGuideStepFlag};
+    Node* toggle = GetTabbar()->GetToggleByIndex(tab);
+    if (!toggle) return std::nullopt;
+    return GuideTarget{.node = *toggle};
+  }
+  if (ui_name == GuideUIName::UpJingmaitBtn) {
+    auto* page = FindPage<MeridianTrainPage>(JM);
+    if (!page || GetShowIndex() != JM) return std::nullopt;
+    return GuideTarget{.node = page->TrainButton(), .action = [page] { page->OnClickUpJingmai(); }};
+  }
+  return std::nullopt;
+}
+
+}  // namespace corvanth

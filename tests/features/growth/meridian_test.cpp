@@ -1,0 +1,125 @@
+#include "features/growth/meridian/meridian_ctrl.h"
+#include "features/growth/meridian/meridian_view.h"
+#include "player/society/lookup_seams.h"
+#include "protocol/role.h"
+#include "support/client_fixture.h"
+#include "ui/controls/alert.h"
+
+namespace corvanth {
+namespace {
+
+class MeridianTest : public ClientTest {
+ protected:
+  static MeridianCtrl& Ctrl() { return MeridianCtrl::Instance(); }
+  static const MeridianData& Data() { return Ctrl().GetData(); }
+
+  void Train(std::vector<MentalityRecord> records, int curr = 0) {
+    Push(SCJingmaiInfo{.curr_train_type = curr, .mentality_list = std::move(records)});
+  }
+  static std::vector<MentalityRecord> AllAt(int training, int root_bone) {
+    return std::vector<MentalityRecord>(8, {training, root_bone, root_bone});
+  }
+};
+
+TEST_F(MeridianTest, TitlesFollowKindFiveAndTheRootBoneTotal) {
+  struct Case {
+    int level;
+    bool has_current;
+    int next_level;  // Of the next training title; 0 for none.
+  };
+  for (const Case& c : {Case{9, false, 10}, Case{10, true, 20}, Case{30, true, 0}}) {
+    const auto [current, next] = Data().GetMentalityTitle(c.level);
+    EXPECT_EQ(current != nullptr, c.has_current) << c.level;
+    EXPECT_EQ(next ? next->upgrade_level : 0, c.next_level) << c.level;
+  }
+  // A total equal to a row's level has reached that row.
+  EXPECT_EQ(Data().GetGenGuTitle(40).first->title_name, "Iron Bones");
+  EXPECT_EQ(Data().GetGenGuTitle(39).first, nullptr);
+  EXPECT_EQ(Data().GetGenGuTitle(480).second, nullptr);
+}
+
+TEST_F(MeridianTest, LevelsReadZeroUntilAllEightRecordsHaveCome) {
+  Train({{4, 2, 2}});
+  EXPECT_EQ(Data().GetMentalityLevel(1), 0);
+  ASSERT_TRUE(Data().GetMentalityProperty());
+  EXPECT_EQ(Data().GetMentalityProperty()->need_yuanli, 130);
+  Train(AllAt(30, 0));
+  EXPECT_EQ(Data().GetMentalityLevel(1), 30);
+  EXPECT_TRUE(Data().IsJingMaiMaxLevel());
+  EXPECT_EQ(Data().GetMentalityValue(1, true), Data().GetMentalityValue(1, false))
+      << "the top level's next value is its own";
+}
+
+TEST_F(MeridianTest, ThePoolDotNeedsAFifthOfAPositiveCapacity) {
+  for (const auto& [pooled, dot] : {std::pair{1599, 0}, {1600, 1}, {8000, 1}}) {
+    Push(SCJiezhenInfo{.total_jinghua = pooled});
+    EXPECT_EQ(Data().RemindMeridianJieZhen(), dot) << pooled;
+  }
+}
+
+TEST_F(MeridianTest, AnEmptyCapacityGivesNoDotAndAnEmptyBall) {
+  WriteContent("scripts/config/auto_new/jingmaijiezhen_auto.json",
+               R"({"other": [{"jinghua_limit": 0, "max_bless_times": 10}]})");
+  Push(SCJiezhenInfo{.total_jinghua = 500});
+  EXPECT_EQ(Data().PoolPercent(), 0);
+  EXPECT_EQ(Data().RemindMeridianJieZhen(), 0);
+}
+
+TEST_F(MeridianTest, ATabThatNoPageClaimsOpensTheTraining) {
+  Ctrl().Open(53);
+  ASSERT_TRUE(WaitFor([] { return IsShown("MeridianView/btn_jm_up"); }, 5));
+  EXPECT_EQ(Ctrl().GetView().GetShowIndex(), MeridianView::JM);
+}
+
+TEST_F(MeridianTest, AnInvitationAsksWithTheInvitersNameEscapedAndAcceptsThatInviter) {
+  Ctrl().OnInviteInfo({.invite_uid = 0, .invite_name = "Nobody"});
+  Ctrl().JieZhenInviteHandler({.invite_uid = 42, .invite_name = "{wordcolor;ff0000;Evil}"});
+  ASSERT_TRUE(WaitFor([] { return IsShown("Alert"); }, 5));
+  EXPECT_NE(TextOf("Alert").find("{wordcolor;ff0000;Evil}"), std::string::npos)
+      << "the name shows as typed, not as markup";
+  Sent().Clear();
+  Tap("Alert/btn_ok");
+  const auto accept = Sent().Last<CSJiezhenOperaReq>();
+  ASSERT_TRUE(accept);
+  EXPECT_EQ(accept->type, JIEZHEN_OPERA_TYPE::JIEZHEN_OPERA_TYPE_ACCEPT_INVITE);
+  EXPECT_EQ(accept->target_uid, 42);
+}
+
+TEST_F(MeridianTest, ARootBoneAttemptWithoutTheCharmBuysNoCharm) {
+  MeridianCtrl::SendUpgradeMentalityGenguReq(
+      {.type = 2, .is_auto_buy = 1, .use_protect_item = 0, .is_auto_buy_protect = 1});
+  const auto sent = Sent().Last<CSJingmaiOperate>();
+  ASSERT_TRUE(sent);
+  EXPECT_EQ(sent->operate, JINGMAI_OPERATE::GENGU_UPLEVEL);
+  EXPECT_EQ(sent->param1, 2);
+  EXPECT_EQ(sent->param2, 1);
+  EXPECT_EQ(sent->param4, 0);
+}
+
+// A reply for a member that has left the slot, or for another role, draws nothing.
+TEST_F(MeridianTest, AFormationSlotDrawsOnlyTheMemberItAskedFor) {
+  std::vector<std::function<void(const RoleVo&)>> asked;
+  Token stand_in = LookupSeams::Instance().brow_role_info.Override(
+      [&asked](int64_t, std::function<void(const RoleVo&)> on_record) {
+        asked.push_back(std::move(on_record));
+        return Token{};
+      });
+  Push(SCJiezhenInfo{.member_list = {{.friend_uid = 77, .seq = 0}, {}, {}}});
+  Ctrl().Open(MeridianView::JZ);
+  ASSERT_TRUE(WaitFor([] { return IsShown("MeridianView/btn_jz_jiqi"); }, 5));
+  ASSERT_FALSE(asked.empty());
+  RoleVo other;
+  other.role_id = 88;
+  other.name = "Stranger";
+  asked.back()(other);
+  EXPECT_FALSE(Shows("Stranger"));
+  RoleVo member;
+  member.role_id = 77;
+  member.name = "Willow";
+  asked.back()(member);
+  Wait(0.1);
+  EXPECT_TRUE(Shows("Willow"));
+}
+
+}  // namespace
+}  // namespace corvanth
