@@ -22,7 +22,7 @@ class MarryDataTest : public ClientTest {
     role.SetMainRoleVoValue(&RoleVo::level, kLimit);
     role.SetMainRoleVoValue(&RoleVo::lover_uid, 0);
   }
-  MarryData data_;
+  static MarryData& Data() { return MarryData::Instance(); }
 };
 
 TEST_F(MarryDataTest, AProposalIsCheckedForLevelFirstThenSexThenMarriageThenSelf) {
@@ -65,24 +65,24 @@ TEST_F(MarryDataTest, AProposalIsCheckedForLevelFirstThenSexThenMarriageThenSelf
   for (const Case& c : cases) {
     RoleData::Instance().SetMainRoleVoValue(&RoleVo::level, c.my_level);
     RoleData::Instance().SetMainRoleVoValue(&RoleVo::lover_uid, c.my_lover);
-    const MarryCheck check = data_.CheckCanMarry(&c.target, c.level_met);
+    const MarryCheck check = Data().CheckCanMarry(&c.target, c.level_met);
     SCOPED_TRACE(c.expected);
     EXPECT_EQ(check.text, c.expected);
     EXPECT_EQ(check.allowed, c.allowed);
   }
-  EXPECT_EQ(data_.CheckCanMarry(nullptr, false).text, Lang("Marry", "MarryNoLoverTips"));
+  EXPECT_EQ(Data().CheckCanMarry(nullptr, false).text, Lang("Marry", "MarryNoLoverTips"));
 }
 
 TEST_F(MarryDataTest, AnIntimacyFallsInTheLevelWhoseThresholdItHasReached) {
   const std::pair<int, int> cases[] = {{0, 0},      {998, 0},     {999, 1},       {1999, 2},
                                        {199998, 9}, {199999, 10}, {5'000'000, 10}};
   for (const auto& [intimacy, level] : cases) {
-    const IntimacyLevelRow* row = data_.GetIntimacyLevelByIntimacy(intimacy);
+    const IntimacyLevelRow* row = Data().GetIntimacyLevelByIntimacy(intimacy);
     ASSERT_NE(row, nullptr) << intimacy;
     EXPECT_EQ(row->buff_level, level) << intimacy;
   }
-  EXPECT_EQ(data_.GetIntimacyLevelByIntimacy(998)->buff_name, "萍水相逢");
-  EXPECT_EQ(data_.GetIntimacyLevelByIntimacy(-1), nullptr) << "below the first row";
+  EXPECT_EQ(Data().GetIntimacyLevelByIntimacy(998)->buff_name, "萍水相逢");
+  EXPECT_EQ(Data().GetIntimacyLevelByIntimacy(-1), nullptr) << "below the first row";
 }
 
 TEST_F(MarryDataTest, TheBookingListPutsOpenSlotsFirstThenBookedFreeAndUnknown) {
@@ -90,37 +90,37 @@ TEST_F(MarryDataTest, TheBookingListPutsOpenSlotsFirstThenBookedFreeAndUnknown) 
   // have closed.
   CalendarTime noon = TimeUtil::ToCalendar(1'800'000'000);
   TimeCtrl::SetServerTime(1'800'000'000 + ((12 - noon.hour) * 60 - noon.min) * 60 - noon.sec);
-  std::vector<YuYueSlot> slots = data_.GetMarryYuYueCfg();
+  std::vector<YuYueSlot> slots = Data().GetMarryYuYueCfg();
   ASSERT_EQ(slots.size(), 8U);
-  EXPECT_EQ(data_.GetYuYueListInfo(0), -1) << "before the server's word";
+  EXPECT_EQ(Data().GetYuYueListInfo(0), -1) << "before the server's word";
   EXPECT_EQ(slots.front().row.seq, 2);
   EXPECT_EQ(slots.back().row.seq, 1);
 
-  data_.SetYuYueListInfo((1 << 5) | (1 << 1));
-  slots = data_.GetMarryYuYueCfg();
+  Data().SetYuYueListInfo((1 << 5) | (1 << 1));
+  slots = Data().GetMarryYuYueCfg();
   std::vector<int> order;
   for (const YuYueSlot& slot : slots) order.push_back(slot.row.seq);
   EXPECT_THAT(order, testing::ElementsAre(5, 2, 3, 4, 6, 7, 1, 0));
-  EXPECT_EQ(data_.GetYuYueListInfo(5), 1);
-  EXPECT_EQ(data_.GetYuYueListInfo(40), 0) << "a bit beyond the word is not booked";
+  EXPECT_EQ(Data().GetYuYueListInfo(5), 1);
+  EXPECT_EQ(Data().GetYuYueListInfo(40), 0) << "a bit beyond the word is not booked";
 }
 
 TEST_F(MarryDataTest, ASlotReadsItsHoursWithoutALeadingZeroAndTwoDigitMinutes) {
   EXPECT_EQ(MarryData::FormatSlot({.begin_time = 900, .end_time = 1030}), "9:00-10:30");
   EXPECT_EQ(MarryData::FormatSlot({.begin_time = 1200, .end_time = 1305}), "12:00-13:05");
-  ASSERT_NE(data_.GetYuYueTime(3), nullptr);
-  EXPECT_EQ(MarryData::FormatSlot(*data_.GetYuYueTime(3)), "14:30-15:30");
-  EXPECT_EQ(data_.GetYuYueTime(99), nullptr);
+  ASSERT_NE(Data().GetYuYueTime(3), nullptr);
+  EXPECT_EQ(MarryData::FormatSlot(*Data().GetYuYueTime(3)), "14:30-15:30");
+  EXPECT_EQ(Data().GetYuYueTime(99), nullptr);
 }
 
 TEST_F(MarryDataTest, TheKindsOfMarriageResolveByTypeAndByTheirRewards) {
-  ASSERT_FALSE(data_.GetMarryCfg().empty());
-  for (const MarryTypeRow& row : data_.GetMarryCfg()) {
-    EXPECT_EQ(data_.GetOneMarryCfgByType(row.marry_type), &row);
-    EXPECT_EQ(data_.GetMarryTypeById(row.reward_item.item_id), row.marry_type);
+  ASSERT_FALSE(Data().GetMarryCfg().empty());
+  for (const MarryTypeRow& row : Data().GetMarryCfg()) {
+    EXPECT_EQ(Data().GetOneMarryCfgByType(row.marry_type), &row);
+    EXPECT_EQ(Data().GetMarryTypeById(row.reward_item.item_id), row.marry_type);
   }
-  EXPECT_EQ(data_.GetOneMarryCfgByType(-1), nullptr);
-  EXPECT_EQ(data_.GetMarryTypeById(1), 0);
+  EXPECT_EQ(Data().GetOneMarryCfgByType(-1), nullptr);
+  EXPECT_EQ(Data().GetMarryTypeById(1), 0);
 }
 
 }  // namespace
