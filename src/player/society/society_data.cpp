@@ -52,4 +52,12 @@ bool SocietyData::IsTeamMember(int64_t role_id) const {
   return FindBy(team_.team_member_list, &TeamMember::role_id, role_id) != nullptr;
 }
 
+std::vector<FriendInfo> SocietyData::GetMarryFriendList(int own_sex) const {
+  std::vector<FriendInfo> friends;
+  for (const FriendInfo& friend_info : friends_) {
+    if (friend_info.sex != own_sex) friends.push_back(friend_info);
+  }
+  return friends;
+}
+
 }  // namespace corvanth

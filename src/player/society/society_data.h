@@ -24,6 +24,8 @@ class SocietyData : public Singleton<SocietyData> {
   void SetFriendList(std::vector<FriendInfo> friends) { friends_ = std::move(friends); }
   const std::vector<FriendInfo>& GetFriendList() const { return friends_; }
   const FriendInfo* FindFriend(int64_t role_id) const;
+  // The friends that a role of that sex may propose to, in the list's order.
+  std::vector<FriendInfo> GetMarryFriendList(int own_sex) const;
 
   // A role that leads no team any more has no requests to answer.
   void SetTeamInfo(const SCTeamInfo& team);

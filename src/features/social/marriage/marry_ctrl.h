@@ -1,0 +1,83 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "features/social/marriage/marry_data.h"
+#include "framework/base_controller.h"
+#include "player/unlock/route.h"
+
+namespace corvanth {
+
+class MarryExplainView;
+class MarryInviteView;
+class MarryProposeBackView;
+class MarryProposeView;
+class MarrySelectLoverView;
+class MarryTiQinView;
+class MarryView;
+class MarryYuYueView;
+
+// Marriage: the proposal and its answer, the couple's state and the road to their wedding. The
+// windows send through it and read its model.
+class MarryCtrl : public BaseController, public Singleton<MarryCtrl> {
+ public:
+  MarryCtrl();
+  ~MarryCtrl() override;
+
+  // The window at a tab; the parameters may name a window of the road to marriage to open too.
+  void Open(std::optional<int> tab = {}, const RouteParams& params = {});
+  void OpenProposeView(int64_t lover_uid, const std::string& name, std::optional<int> marry_type);
+  void OpenProposeBackView();
+  void OpenSelectLoverView();
+  void OpenExplainView();
+  void OpenTiQinView(int64_t role_id = 0, const std::string& name = {});
+
+  static void SendMarryReq(int marry_type, int64_t target_uid);
+  // Answers the proposal that the player was shown.
+  static void SendMarryRet(const ProposeInfo& proposal, int is_accept);
+  static void SendQingyuanReqEquipInfo();
+  static void SendQingyuanReqInfo();
+  static void SendCSQingyuanDivorceReqCS();
+  static void SendMarrySeekingReq();
+  static void SendQingYuanOperaReq(int opera_type, int64_t param1 = 0, int64_t param2 = 0);
+  // A request about a banquet: HUNYAN_OPERA_TYPE.
+  static void SendCSMarryHunyanOpera(int opera_type, int64_t param1 = 0, int64_t param2 = 0);
+
+  void OpenYuYueView();
+  void OpenInviteView();
+  // Enters the couple's banquet that is being held.
+  void JoinWedding();
+
+  // The kind of marriage last chosen in the propose list; the first kind until one is chosen.
+  int ChosenMarryType() const;
+  void SetChosenMarryType(int marry_type) { chosen_marry_type_ = marry_type; }
+
+  MarryData& Data() { return data_; }
+  MarryView& View() { return *view_; }
+
+ private:
+  void RegisterMessages();
+  void RegisterAnswers();
+  void OnMarryReqRoute(const SCMarryReqRoute& route);
+  void OnMarrySpecialEffect(const SCMarrySpecialEffect& effect);
+  void OnRoleMarryInfoChange(const SCRoleMarryInfoChange& change);
+  void OnQingYuanAllInfo(const SCQingYuanAllInfo& info);
+  void OnWeddingApplicantInfo(const SCWeddingApplicantInfo& info);
+  void FlushMarriageTabs();
+
+  MarryData data_;
+  std::unique_ptr<MarryView> view_;
+  std::unique_ptr<MarryExplainView> explain_view_;
+  std::unique_ptr<MarryTiQinView> tiqin_view_;
+  std::unique_ptr<MarrySelectLoverView> select_lover_view_;
+  std::unique_ptr<MarryProposeView> propose_view_;
+  std::unique_ptr<MarryProposeBackView> propose_back_view_;
+  std::unique_ptr<MarryYuYueView> yuyue_view_;
+  std::unique_ptr<MarryInviteView> invite_view_;
+  Token invite_tip_;
+  std::optional<int> chosen_marry_type_;
+};
+
+}  // namespace corvanth

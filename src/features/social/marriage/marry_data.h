@@ -1,0 +1,140 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "base/singleton.h"
+#include "features/social/marriage/marry_tables.h"
+#include "framework/mirror.h"
+#include "framework/tables/config_manager.h"
+#include "protocol/marry.h"
+#include "protocol/society.h"
+
+namespace corvanth {
+
+// A proposal received: who asked, under which name, for which kind of marriage.
+struct ProposeInfo {
+  std::string GameName;
+  int marry_type = 0;
+  int64_t req_uid = 0;
+};
+
+// Where the player stands on the road to a wedding.
+struct YuYueRoleInfo {
+  int marry_type = 0;
+  int marry_count = 0;  // Weddings left.
+  int marry_state = MARRY_STATE::PROPOSE;
+  int param_ch4 = -1;  // The slot booked, or -1.
+};
+
+// A slot of the day as the booking list shows it.
+struct YuYueSlot {
+  WeddingSlotRow row;
+  int is_yuyue = -1;   // 1 booked, 0 free, -1 before the server has said.
+  int yuyue_time = 0;  // 1 once its last moment to book has passed.
+};
+
+// What the banquet scene compares its gathers with.
+struct WeddingSceneCfg {
+  int gather_rb_id = 0;
+  int every_turn_gather_limit = 0;
+  int gather_id = 0;
+  int gather_max = 0;
+};
+
+// A couple title with what the player has toward it.
+struct MarryTitle {
+  LoverTitleRow row;
+  int intimacy = 0;    // With the lover.
+  int title_flag = 0;  // 1 once fetched.
+};
+
+// Whether a friend may be proposed to, and the refusal or the friend's name.
+struct MarryCheck {
+  bool allowed = false;
+  std::string text;
+};
+
+// The marriage model: what the server said of the player's marriage, wedding and banquet, and the
+// questions the windows ask of it and of the marriage tables.
+class MarryData : public Singleton<MarryData> {
+ public:
+  Mirror<SCQingyuanEquipInfo> rings;
+  Mirror<SCMarrySeekingReq> seeking;
+  Mirror<SCQingYuanWeddingAllInfo> invite_guests;
+  Mirror<SCHunYanCurWeddingAllInfo> wedding_info;
+
+  // ---- Proposal ----
+
+  void SetProposeInfo(ProposeInfo info) { propose_info_ = std::move(info); }
+  const ProposeInfo& GetProposeInfo() const { return propose_info_; }
+  const std::vector<MarryTypeRow>& GetMarryCfg() const { return table_->marry_cfg; }
+  const MarryTypeRow* GetOneMarryCfgByType(int marry_type) const;
+  // The kind of marriage whose reward is that item; 0 for none.
+  int GetMarryTypeById(int item_id) const;
+  const MarryOtherRow& GetMarryOtherCfg() const { return table_->other; }
+  std::optional<int> GetMarryWeddItemIdBySeq(int blessing_type, int seq) const;
+  // The level comes first: a friend too low and of the same sex hears of the level.
+  MarryCheck CheckCanMarry(const FriendInfo* target, bool level_met) const;
+  bool GetIsCanSeeking() const;
+
+  // ---- Rings ----
+
+  // The empty record for a slot the server has not named.
+  const ItemDataWrapper& GetRingInfo(int slot) const;
+
+  // ---- Wedding ----
+
+  void SetYuYueRoleInfo(const SCQingYuanAllInfo& info);
+  const YuYueRoleInfo& GetYuYueRoleInfo() const { return role_info_; }
+  void SetYuYueListInfo(int64_t word) { yuyue_word_ = word; }
+  // 1 booked, 0 free, -1 before the first word.
+  int GetYuYueListInfo(int seq) const;
+  // The last row of that seq.
+  const WeddingSlotRow* GetYuYueTime(int seq) const;
+  // Open slots first, then booked, free and unknown ones, then by seq.
+  std::vector<YuYueSlot> GetMarryYuYueCfg() const;
+  const WeddingLivenessRow* GetHunYanCfgByReDu(int liveness) const;
+  const std::vector<ItemDataWrapper>& GetRewardItemData() const {
+    return table_->hunyan_cfg.wedding_owner_reward;
+  }
+  const HunyanRow& GetHunyanCfg() const { return table_->hunyan_cfg; }
+  WeddingSceneCfg GetWeedingSceneCfg() const;
+  void SetWeddingApplicantInfo(const SCWeddingApplicantInfo& info) { applicants_ = info; }
+  const std::vector<WeddingGuest>& GetWeddingApplicantInfo() const {
+    return applicants_.applicant_list;
+  }
+  void SetWeddingRoleInFo(const SCWeddingRoleInfo& info) { wedding_role_ = info; }
+  const SCWeddingRoleInfo& GetWeddingRoleInfo() const { return wedding_role_; }
+
+  // ---- Lover and titles ----
+
+  void SetLoverInfo(const SCQingYuanAllInfo& info) { lover_prof_ = info.param_ch1; }
+  int GetLoverInfo() const { return lover_prof_; }
+  const std::vector<IntimacyLevelRow>& GetIntimacyCfg() const {
+    return friends_->team_intimacy_buff;
+  }
+  const IntimacyLevelRow* GetIntimacyLevelByIntimacy(int intimacy) const;
+  void SetMarryTitleInfo(int64_t word) { title_word_ = word; }
+  // Titles not yet fetched first, then by baby.
+  std::vector<MarryTitle> GetMarryTitleCfg(const std::vector<FriendInfo>& friends) const;
+  int GetMarryTitleRemind(const std::vector<FriendInfo>& friends) const;
+
+  // Shown in "9:00-10:30" form.
+  static std::string FormatSlot(const WeddingSlotRow& row);
+
+ private:
+  ProposeInfo propose_info_;
+  YuYueRoleInfo role_info_;
+  std::optional<int64_t> yuyue_word_;
+  std::optional<int64_t> title_word_;
+  int lover_prof_ = 0;
+  SCWeddingApplicantInfo applicants_;
+  SCWeddingRoleInfo wedding_role_;
+  Table<MarryTable> table_;
+  Table<FriendTable> friends_;
+};
+
+}  // namespace corvanth

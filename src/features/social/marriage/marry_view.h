@@ -1,0 +1,38 @@
+#pragma once
+
+#include "ui/windows/tabbed_view.h"
+
+namespace corvanth {
+
+class MarryData;
+
+// The marriage window's tabs: a TabIndex entry divided by 1000, and the place of the tab's name in
+// the language list TabGrop.
+namespace MARRY_TAB_TYPE {
+inline constexpr int JH = 1;  // Marriage.
+inline constexpr int HJ = 2;  // Rings.
+inline constexpr int FB = 3;  // The couple dungeon.
+inline constexpr int BX = 4;  // Love box.
+inline constexpr int DC = 5;  // Dice.
+inline constexpr int BB = 6;  // Baby.
+}  // namespace MARRY_TAB_TYPE
+
+// The marriage window. Each tab is a page of its own; the frame redraws them all when the
+// player's lover changes, and asks the lover to agree to a wedding slot that was booked.
+class MarryView : public TabbedView {
+ public:
+  explicit MarryView(MarryData& data);
+
+  // The lover booked a slot and waits for the player to agree; nothing for a slot without a row.
+  void OpenYuYueTips(int seq);
+
+ private:
+  void LoadCallBack(int index, int loaded_times) override;
+  void OpenCallBack() override;
+  void ReleaseCallBack() override;
+
+  MarryData& data_;
+  Token yuyue_alert_;
+};
+
+}  // namespace corvanth

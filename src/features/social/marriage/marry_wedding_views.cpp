@@ -1,0 +1,211 @@
+#include "features/social/marriage/marry_wedding_views.h"
+
+#include <algorithm>
+
+#include "base/format.h"
+#include "base/timers.h"
+#include "features/common/items/base_cell.h"
+#include "features/social/marriage/marry_ctrl.h"
+#include "framework/constants/colors.h"
+#include "framework/language.h"
+#include "framework/resources/ui_folders.h"
+#include "player/role/role_data.h"
+#include "player/society/society_ctrl.h"
+#include "protocol/wedding.h"
+#include "ui/controls/alert.h"
+#include "ui/notices/sys_msg_ctrl.h"
+#include "ui/text/markup.h"
+
+namespace corvanth {
+namespace {
+
+constexpr std::string_view kModule = "Marry";
+constexpr std::string_view kLayouts = "marry_ui_cfg";
+constexpr double kSlotQueryPeriod = 60;
+
+namespace Opera = QINGYUAN_OPERA_TYPE;
+
+void AskSlots() { MarryCtrl::SendQingYuanOperaReq(Opera::QINGYUAN_OPERA_TYPE_WEDDING_YUYUE_FLAG); }
+
+bool IsBookable(const YuYueSlot& slot) { return slot.is_yuyue != 1 && slot.yuyue_time == 0; }
+
+}  // namespace
+
+// A slot of the day: its times, and whether it is ours, taken, past or free.
+class YuYueRender : public BaseRender<YuYueSlot> {
+ private:
+  void OnFlush() override {
+    const YuYueSlot& slot = GetData();
+    const bool ours = slot.row.seq == MarryData::Instance().GetYuYueRoleInfo().param_ch4;
+    Text("lbl_time").Set(MarryData::FormatSlot(slot.row));
+    Show("img_heart", ours && slot.is_yuyue == 1);
+    std::string_view state = "CanYuYue";
+    if (slot.is_yuyue == 1) state = ours ? "MyYuYueTips" : "YiYuYue";
+    if (slot.is_yuyue != 1 && slot.yuyue_time == 1) state = "YuYueTips";
+    Text("lbl_state").Set(Lang(kModule, state));
+    Text("lbl_state").SetColor(state == "YiYuYue" ? COLOR3B::DARK_RED : COLOR3B::DARK_BROWN);
+    ShowBackground(IsSelect());
+  }
+  void OnSelectChange(bool selected) override { ShowBackground(selected); }
+  Node* CreateSelectEffect() override { return nullptr; }
+  void ShowBackground(bool selected) {
+    const YuYueSlot& slot = GetData();
+    std::string_view bg = IsBookable(slot) ? "yueyu_bg1" : "yueyu_bg3";
+    if (selected) bg = "yueyu_bg2";
+    Image("img_bg").SetPicture(ResPath::GetMarryResPath(bg));
+  }
+};
+
+// The candidate's name goes into the question escaped.
+class CandidateRender : public BaseRender<InviteCandidate> {
+ private:
+  void CreateChild() override {
+    OnClick("img_add", [this] { Ask("AddGuestsTips", 1); });
+    OnClick("img_minus", [this] { Ask("MiunsGuestsTips", 0); });
+  }
+  void OnFlush() override {
+    Text("lbl_name").Set(GetData().guest.name);
+    Show("img_minus", GetData().is_applicant);
+  }
+  void Ask(std::string_view question, int admit) {
+    const InviteCandidate candidate = GetData();
+    alert_ = Alert::Ask(
+        {.text = Lang(kModule, question, EscapeMarkup(candidate.guest.name)),
+         .on_ok =
+             [candidate, admit] {
+               if (candidate.is_applicant) {
+                 MarryCtrl::SendCSMarryHunyanOpera(HUNYAN_OPERA_TYPE::HUNYAN_OPERA_APPLICANT_OPERA,
+                                                   candidate.guest.user_id, admit);
+               } else {
+                 MarryCtrl::SendQingYuanOperaReq(Opera::QINGYUAN_OPERA_TYPE_WEDDING_INVITE_GUEST,
+                                                 candidate.guest.user_id);
+               }
+             },
+         .has_check_box = true,
+         .is_checked = false});
+  }
+  Token alert_;
+};
+
+// ---- Booking ----
+
+MarryYuYueView::MarryYuYueView(MarryData& data)
+    : XuiBaseView({.title = Lang(kModule, "YuYueTitle"),
+                   .config_tab = {{std::string(kLayouts), "layout_yuyue"}},
+                   .texture_path_list = {"res/xui/marry.png"}}),
+      data_(data) {}
+
+void MarryYuYueView::LoadCallBack(int, int loaded_times) {
+  if (loaded_times > 1) return;
+  const RoleVo& me = RoleData::Vo();
+  Text("lbl_my_name").Set(me.name);
+  Text("lbl_lover_name").Set(me.lover_name);
+  reward_ = &Place<BaseCell>("ph_reward");
+  slots_ = &Place<ListView<YuYueRender>>("ph_yuyue_list");
+  slots_->SetSelectFilter([](const YuYueSlot& slot, int) { return IsBookable(slot); });
+  slots_->SetSelectCallBack([this](const YuYueSlot& slot, int) { yuyue_seq_ = slot.row.seq; });
+  UntilRelease() += GlobalTimerQuest::AddRunQuest([] { AskSlots(); }, kSlotQueryPeriod);
+  OnClick("btn_go_yuyue", [this] { OnBook(); });
+}
+
+// The list is rebuilt without a selection, so nothing unseen stays chosen.
+void MarryYuYueView::ShowIndexCallBack(int) {
+  yuyue_seq_ = -1;
+  slots_->CancelSelect();
+}
+
+void MarryYuYueView::OnFlush(const FlushRequests&, int) {
+  const std::vector<ItemDataWrapper>& rewards = data_.GetRewardItemData();
+  rewards.empty() ? reward_->ClearData() : reward_->SetData(rewards.front());
+  const YuYueRoleInfo& role = data_.GetYuYueRoleInfo();
+  Rich("rich_wedding_count").Set(Lang(kModule, "WeddingCount", role.marry_count));
+  std::vector<YuYueSlot> slots = data_.GetMarryYuYueCfg();
+  if (role.param_ch4 > -1) {
+    std::erase_if(slots, [&](const YuYueSlot& slot) { return slot.row.seq != role.param_ch4; });
+  }
+  slots_->SetDataList(std::move(slots));
+  if (yuyue_seq_ < 0) slots_->CancelSelect();
+}
+
+void MarryYuYueView::OnBook() {
+  if (data_.GetYuYueRoleInfo().marry_count < 1) {
+    return SysMsgCtrl::ErrorRemind(Lang(kModule, "WeddingCountTips"));
+  }
+  if (yuyue_seq_ < 0) return SysMsgCtrl::ErrorRemind(Lang(kModule, "YuYueTime"));
+  MarryCtrl::SendQingYuanOperaReq(Opera::QINGYUAN_OPERA_TYPE_WEDDING_YUYUE, yuyue_seq_);
+  AskSlots();
+}
+
+// ---- Invitations ----
+
+MarryInviteView::MarryInviteView(MarryData& data)
+    : XuiBaseView({.title = Lang(kModule, "InviteTitle"),
+                   .config_tab = {{std::string(kLayouts), "layout_invite"}},
+                   .texture_path_list = {"res/xui/marry.png"}}),
+      data_(data) {}
+
+void MarryInviteView::LoadCallBack(int, int loaded_times) {
+  if (loaded_times > 1) return;
+  candidates_ = &Place<ListView<CandidateRender>>("ph_invite_list");
+  guests_ = &Place<ListView<WeddingGuest>>(
+      "ph_guests_list",
+      [](auto& row, const WeddingGuest& guest) { row.Text("lbl_name").Set(guest.name); });
+  OnClick("layout_friend", [this] { ShowTab(kFriends); });
+  OnClick("layout_applicant", [this] { ShowTab(kApplicants); });
+  OnClick("btn_add_guests", [this] {
+    UntilClose() += Alert::Ask(
+        {.text = Lang(kModule, "AddCountTips", data_.GetMarryOtherCfg().wedding_buy_guest_price),
+         .on_ok =
+             [] {
+               MarryCtrl::SendQingYuanOperaReq(Opera::QINGYUAN_OPERA_TYPE_WEDDING_BUY_GUEST_NUM);
+             },
+         .has_check_box = true,
+         .is_checked = false});
+  });
+  UntilRelease() += data_.invite_guests.Follow(*this);
+}
+
+void MarryInviteView::OpenCallBack() {
+  SocietyCtrl::SendFriendInfoReq();
+  MarryCtrl::SendCSMarryHunyanOpera(HUNYAN_OPERA_TYPE::HUNYAN_GET_APPLICANT_INFO);
+  MarryCtrl::SendQingYuanOperaReq(Opera::QINGYUAN_OPERA_TYPE_WEDDING_GET_YUYUE_INFO);
+}
+
+void MarryInviteView::ShowTab(int tab) {
+  select_type_ = tab;
+  if (tab == kFriends) SocietyCtrl::SendFriendInfoReq();
+  Flush();
+}
+
+void MarryInviteView::OnFlush(const FlushRequests&, int) {
+  if (!data_.invite_guests.Received()) return;
+  const SCQingYuanWeddingAllInfo& record = *data_.invite_guests;
+  guests_->SetDataList(record.guests_list);
+  const std::vector<WeddingGuest>& applicants = data_.GetWeddingApplicantInfo();
+  Show("img_applicant_remind", !applicants.empty());
+  std::vector<InviteCandidate> candidates;
+  if (select_type_ == kApplicants) {
+    for (const WeddingGuest& applicant : applicants) candidates.push_back({applicant, true});
+  } else {
+    const int64_t lover = RoleData::Vo().lover_uid;
+    for (const FriendInfo& f : SocietyData::Instance().GetFriendList()) {
+      const bool is_guest = std::ranges::any_of(record.guests_list, [&](const WeddingGuest& guest) {
+        return guest.user_id == f.user_id;
+      });
+      if (f.is_online && f.user_id != lover && !is_guest) {
+        candidates.push_back({{.name = f.gamename, .user_id = f.user_id}, false});
+      }
+    }
+  }
+  candidates_->SetDataList(std::move(candidates));
+  Text("lbl_invite_left")
+      .Set(Format("%d", record.can_invite_guest_num - record.has_invite_guests_num));
+  Text("lbl_invite_most").Set(Format("%d", record.can_invite_guest_num));
+  for (const auto& [tab, button] :
+       {std::pair{kFriends, "btn_tab_friend"}, std::pair{kApplicants, "btn_tab_applicant"}}) {
+    Button(button).SetPicture(
+        ResPath::GetCommon(tab == select_type_ ? "btn_133_select" : "btn_133"));
+  }
+}
+
+}  // namespace corvanth

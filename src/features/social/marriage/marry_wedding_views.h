@@ -1,0 +1,58 @@
+#pragma once
+
+#include "features/social/marriage/marry_data.h"
+#include "ui/lists/list_view.h"
+#include "ui/windows/xui_base_view.h"
+
+namespace corvanth {
+
+class BaseCell;
+class CandidateRender;
+class YuYueRender;
+
+// One who may be invited: a friend, or one who asked for a place.
+struct InviteCandidate {
+  WeddingGuest guest;
+  bool is_applicant = false;
+};
+
+// Books one of the day's wedding slots. A slot booked already, or past its last moment to book,
+// cannot be chosen; the choice starts afresh at each showing.
+class MarryYuYueView : public XuiBaseView {
+ public:
+  explicit MarryYuYueView(MarryData& data);
+
+ private:
+  void LoadCallBack(int index, int loaded_times) override;
+  void ShowIndexCallBack(int index) override;
+  void OnFlush(const FlushRequests& requests, int index) override;
+  void OnBook();
+
+  MarryData& data_;
+  ListView<YuYueRender>* slots_ = nullptr;
+  BaseCell* reward_ = nullptr;
+  int yuyue_seq_ = -1;
+};
+
+// Invites the banquet's guests: online friends who are not guests yet, or those who asked for a
+// place; and buys more places.
+class MarryInviteView : public XuiBaseView {
+ public:
+  static constexpr int kFriends = 1;
+  static constexpr int kApplicants = 3;
+
+  explicit MarryInviteView(MarryData& data);
+
+ private:
+  void LoadCallBack(int index, int loaded_times) override;
+  void OpenCallBack() override;
+  void OnFlush(const FlushRequests& requests, int index) override;
+  void ShowTab(int tab);
+
+  MarryData& data_;
+  ListView<CandidateRender>* candidates_ = nullptr;
+  ListView<WeddingGuest>* guests_ = nullptr;
+  int select_type_ = kFriends;
+};
+
+}  // namespace corvanth

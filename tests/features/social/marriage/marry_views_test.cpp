@@ -1,0 +1,166 @@
+#include <string>
+
+#include "features/social/marriage/marry_ctrl.h"
+#include "features/social/marriage/marry_view.h"
+#include "framework/language.h"
+#include "framework/time_ctrl.h"
+#include "player/role/role_data.h"
+#include "protocol/marry.h"
+#include "protocol/society.h"
+#include "support/scene_fixture.h"
+
+namespace corvanth {
+namespace {
+
+namespace Opera = QINGYUAN_OPERA_TYPE;
+namespace Info = QINGYUAN_INFO_TYPE;
+
+constexpr double kSomeDay = 1'800'000'000;
+constexpr std::string_view kForger = "Ash{wordcolor;ff0000;x}";
+
+class MarryViewsTest : public SceneTest {
+ protected:
+  void SetUp() override {
+    StartClient();
+    EnterScene();
+    RoleData::Instance().SetMainRoleVoValue(&RoleVo::level, 200);
+    Sent().Clear();
+  }
+  void Marry(int64_t lover_uid, std::string name) {
+    Push(SCRoleMarryInfoChange{
+        .obj_id = RoleData::Vo().obj_id, .lover_uid = lover_uid, .lover_name = std::move(name)});
+    Step(2);
+  }
+};
+
+TEST_F(MarryViewsTest, TheReplyAnswersTheProposalItShowsAndANewOneTakesItsPlace) {
+  Push(SCMarryReqRoute{.marry_type = 1, .req_uid = 501, .GameName = std::string(kForger)});
+  Wait(0.5);
+  const std::string first = TextOf("MarryProposeBackView/rich_back");
+  EXPECT_THAT(first, testing::HasSubstr(std::string(kForger))) << "the name shows as it is";
+  Push(SCMarryReqRoute{.marry_type = 2, .req_uid = 502, .GameName = "Bryn"});
+  Wait(0.5);
+  EXPECT_THAT(TextOf("MarryProposeBackView/rich_back"), testing::HasSubstr("Bryn"));
+  Tap("MarryProposeBackView/btn_marry_jieshou");
+  const std::optional<CSMarryRet> yes = Sent().Last<CSMarryRet>();
+  ASSERT_TRUE(yes);
+  EXPECT_EQ(std::tuple(yes->marry_type, yes->req_uid, yes->is_accept), std::tuple(2, 502, 1));
+  EXPECT_FALSE(IsShown("MarryProposeBackView"));
+
+  Push(SCMarryReqRoute{.marry_type = 0, .req_uid = 503, .GameName = "Cade"});
+  Wait(0.5);
+  Tap("MarryProposeBackView/btn_close");
+  const std::optional<CSMarryRet> no = Sent().Last<CSMarryRet>();
+  EXPECT_EQ(std::tuple(no->marry_type, no->req_uid, no->is_accept), std::tuple(0, 503, 0));
+}
+
+TEST_F(MarryViewsTest, AProposalCarriesTheKindLastChosenAndTheFirstKindBeforeAnyChoice) {
+  MarryCtrl& ctrl = MarryCtrl::Instance();
+  ctrl.OpenProposeView(77, "Wren", std::nullopt);
+  Wait(0.5);
+  Tap("MarryProposeView/btn_marry_qiuhun");
+  ASSERT_TRUE(Sent().Last<CSMarryReq>());
+  EXPECT_EQ(Sent().Last<CSMarryReq>()->marry_type, ctrl.Data().GetMarryCfg().front().marry_type);
+
+  ctrl.OpenTiQinView();
+  Wait(0.5);
+  Tap("MarryTiQinView/ph_marry_type_list_3");
+  ctrl.OpenProposeView(77, "Wren", std::nullopt);
+  Wait(0.5);
+  Tap("MarryProposeView/btn_marry_qiuhun");
+  EXPECT_EQ(Sent().Last<CSMarryReq>()->marry_type, ctrl.Data().GetMarryCfg()[2].marry_type);
+  EXPECT_EQ(Sent().Last<CSMarryReq>()->target_uid, 77);
+
+  Sent().Clear();
+  ctrl.OpenProposeView(0, "", std::nullopt);
+  Wait(0.5);
+  EXPECT_FALSE(IsShown("MarryProposeView")) << "nobody to propose to";
+}
+
+TEST_F(MarryViewsTest, TheProposeListPicksTheBestFriendAboveTheLimitAndOffersFlowersBelowIt) {
+  const int limit = MarryCtrl::Instance().Data().GetMarryOtherCfg().marry_limit_intimacy;
+  Push(SCFriendInfoAck{{{.user_id = 31, .gamename = "Low", .sex = 0, .intimacy = limit - 1},
+                        {.user_id = 32, .gamename = "Tie A", .sex = 0, .intimacy = limit + 5},
+                        {.user_id = 33, .gamename = "Same", .sex = 1, .intimacy = limit + 90},
+                        {.user_id = 34, .gamename = "Tie B", .sex = 0, .intimacy = limit + 5}}});
+  RoleData::Instance().SetMainRoleVoValue(&RoleVo::sex, 1);
+  MarryCtrl::Instance().OpenTiQinView();
+  Wait(0.5);
+  EXPECT_EQ(TextOf("MarryTiQinView/lbl_target_name"), "Tie B") << "the later of equals";
+  Tap("MarryTiQinView/img_open_friend_list");
+  Tap("MarryTiQinView/ph_friend_list_1");
+  EXPECT_EQ(TextOf("MarryTiQinView/lbl_target_name"), "Tie B") << "too little intimacy";
+  Tap("MarryTiQinView/btn_tiqin");
+  Wait(0.5);
+  Tap("MarryProposeView/btn_marry_qiuhun");
+  EXPECT_EQ(Sent().Last<CSMarryReq>()->target_uid, 34);
+}
+
+TEST_F(MarryViewsTest, MarryingRedrawsTheTabAndTheDivorceNamesTheLoverOfNow) {
+  MarryCtrl::Instance().Open(MARRY_TAB_TYPE::JH);
+  Wait(0.5);
+  EXPECT_EQ(TextOf("MarryView/label_lover_name"), Lang("Marry", "NoLover"));
+  EXPECT_TRUE(IsShown("MarryView/btn_open_nearby_single"));
+  Marry(900, "Ivy");
+  Wait(0.3);
+  EXPECT_EQ(TextOf("MarryView/label_lover_name"), "Ivy");
+  EXPECT_FALSE(IsShown("MarryView/btn_open_nearby_single"));
+  Tap("MarryView/layout_lihun");
+  Wait(0.3);
+  EXPECT_THAT(TextOf("Alert/rich_dialog"), testing::HasSubstr("Ivy"));
+  Tap("Alert/btn_cancel");
+  Marry(901, std::string(kForger));
+  Tap("MarryView/layout_lihun");
+  Wait(0.3);
+  EXPECT_THAT(TextOf("Alert/rich_dialog"), testing::HasSubstr(std::string(kForger)));
+  Tap("Alert/btn_ok");
+  EXPECT_EQ(Sent().Count<CSQingyuanDivorceReqCS>(), 1);
+  Marry(0, "");
+  Wait(0.3);
+  EXPECT_EQ(TextOf("MarryView/label_lover_name"), Lang("Marry", "NoLover"));
+}
+
+TEST_F(MarryViewsTest, ABookingNeedsASlotChosenInThisShowingAndAWeddingLeft) {
+  // At eight in the morning every slot of the day is open.
+  const CalendarTime day = TimeUtil::ToCalendar(kSomeDay);
+  TimeCtrl::SetServerTime(kSomeDay + ((8 - day.hour) * 60 - day.min) * 60 - day.sec);
+  Push(SCQingYuanAllInfo{.info_type = Info::QINGYUAN_INFO_TYPE_ROLE_INFO,
+                         .param_ch1 = 1,
+                         .param_ch2 = 1,
+                         .param_ch3 = MARRY_STATE::BOOK,
+                         .param_ch4 = -1});
+  Push(SCQingYuanAllInfo{.info_type = Info::QINGYUAN_INFO_TYPE_WEDDING_YUYUE_FLAG, .param2 = 0});
+  Wait(0.5);
+  ASSERT_TRUE(IsShown("MarryYuYueView")) << "a couple with a wedding left is asked to book";
+  Sent().Clear();
+  Tap("MarryYuYueView/ph_yuyue_list_1");
+  Play("key escape");
+  MarryCtrl::Instance().OpenYuYueView();
+  Wait(0.5);
+  Sent().Clear();
+  Tap("MarryYuYueView/btn_go_yuyue");
+  EXPECT_EQ(Sent().Count<CSQingYuanOperaReq>(), 0) << "the slot chosen before closing is gone";
+  Tap("MarryYuYueView/ph_yuyue_list_1");
+  Tap("MarryYuYueView/btn_go_yuyue");
+  const std::vector<CSQingYuanOperaReq> sent = Sent().All<CSQingYuanOperaReq>();
+  ASSERT_FALSE(sent.empty());
+  EXPECT_EQ(sent.front().opera_type, Opera::QINGYUAN_OPERA_TYPE_WEDDING_YUYUE);
+}
+
+TEST_F(MarryViewsTest, TheLoversBookingAsksForConsentToThatSlot) {
+  Push(SCQingYuanAllInfo{.info_type = Info::QINGYUAN_INFO_TYPE_YUYUE_RET, .param_ch1 = 3});
+  Wait(0.5);
+  EXPECT_THAT(TextOf("Alert/rich_dialog"), testing::HasSubstr("14:30-15:30"));
+  Tap("Alert/btn_ok");
+  const std::optional<CSQingYuanOperaReq> agreed = Sent().Last<CSQingYuanOperaReq>();
+  ASSERT_TRUE(agreed);
+  EXPECT_EQ(std::tuple(agreed->opera_type, agreed->param1, agreed->param2),
+            std::tuple(Opera::QINGYUAN_OPERA_TYPE_WEDDING_YUYUE_RESULT, int64_t{3}, int64_t{1}));
+  Sent().Clear();
+  Push(SCQingYuanAllInfo{.info_type = Info::QINGYUAN_INFO_TYPE_YUYUE_RET, .param_ch1 = 99});
+  Wait(0.5);
+  EXPECT_FALSE(IsShown("Alert")) << "a slot without a row asks nothing";
+}
+
+}  // namespace
+}  // namespace corvanth
