@@ -294,8 +294,8 @@ def main():
     if faults:
         print(f"{len(faults)} node(s) that the code asks for are missing or of another kind. Add "
               f"each to the layout that the window loads ({LAYOUTS}/TABLE.json), with the kind "
-              f"that the code asks for (a style or a name prefix that gives it: lbl_ text, rich_ rich "
-              f"text, img image, btn_ button; docs/layouts.md), or ask with the finder of the "
+              f"that the code asks for (a style or a name prefix that gives it: lbl_ text, rich_ "
+              f"rich text, img image, btn_ button; docs/layouts.md), or ask with the finder of the "
               f"kind that the layout holds.")
     return 1 if faults else 0
 
