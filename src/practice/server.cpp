@@ -166,6 +166,14 @@ bool Server::CloseOldestIdleSession() {
   return false;
 }
 
+std::vector<MessageType> Server::HandledTypes() const {
+  std::vector<MessageType> types;
+  for (const auto& [type, handlers] : handlers_) {
+    if (!handlers.empty()) types.push_back(type);
+  }
+  return types;
+}
+
 void Server::Deliver(Session& session, MessageRef request) {
   const auto found = handlers_.find(request.Info().type);
   if (found == handlers_.end()) return;

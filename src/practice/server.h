@@ -90,6 +90,8 @@ class Server {
   // False when no feature knows the command.
   bool RunGmCommand(Player& player, std::string_view type, std::string_view text);
   bool IsPublicTest() const { return public_test_; }
+  // The request types that some feature handles, in order.
+  std::vector<MessageType> HandledTypes() const;
 
   template <typename F, typename... Args>
   F& Add(Args&&... args) {

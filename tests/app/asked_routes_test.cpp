@@ -1,0 +1,92 @@
+#include <gmock/gmock.h>
+
+#include <map>
+#include <regex>
+#include <set>
+#include <sstream>
+
+#include "base/content.h"
+#include "base/files.h"
+#include "player/unlock/route_watch.h"
+#include "support/client_fixture.h"
+
+namespace corvanth {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Routes that a control asks for before the window that answers them exists: "route why".
+constexpr std::string_view kWaitingFile = "tools/waiting_routes.txt";
+constexpr std::string_view kModuleNames = "src/framework/constants/guide_module_name.h";
+
+// A route that code opens, by its name or by a module constant: through the router, by a
+// configured "name#tab", or as a control's way in a table of buttons ({"btn_x", module, tab}).
+const std::regex kAsked(
+    R"re((?:OpenViewByName\(|OpenViewNameByCfg\()\s*(?:"(\w+)|GuideModuleName::(\w+))|)re"
+    R"re(\{"btn_\w+",\s*()GuideModuleName::(\w+))re");
+const std::regex kModuleName(R"re(inline constexpr std::string_view (\w+) = "(\w+)";)re");
+
+fs::path Root() { return ContentRoot::ShippedFolder().parent_path(); }
+
+std::string Read(const fs::path& path) {
+  Result<std::string> text = ReadFile(path);
+  return text ? *text : std::string();
+}
+
+// Route name -> the first file that asks for it.
+std::map<std::string, std::string> AskedRoutes() {
+  std::map<std::string, std::string> constants;
+  const std::string names = Read(Root() / kModuleNames);
+  for (std::sregex_iterator it(names.begin(), names.end(), kModuleName), end; it != end; ++it) {
+    constants[(*it)[1]] = (*it)[2];
+  }
+  std::map<std::string, std::string> asked;
+  for (const fs::directory_entry& entry : fs::recursive_directory_iterator(Root() / "src")) {
+    const fs::path& path = entry.path();
+    if (path.extension() != ".cpp" && path.extension() != ".h") continue;
+    const std::string text = Read(path);
+    for (std::sregex_iterator it(text.begin(), text.end(), kAsked), end; it != end; ++it) {
+      const std::ssub_match& constant = (*it)[2].matched ? (*it)[2] : (*it)[4];
+      const std::string name = (*it)[1].matched ? (*it)[1].str() : constants[constant.str()];
+      if (!name.empty()) asked.emplace(name, fs::relative(path, Root()).string());
+    }
+  }
+  return asked;
+}
+
+std::set<std::string> WaitingRoutes() {
+  std::set<std::string> waiting;
+  std::istringstream lines(Read(Root() / kWaitingFile));
+  for (std::string line; std::getline(lines, line);) {
+    if (!line.empty() && !line.starts_with('#')) waiting.insert(line.substr(0, line.find(' ')));
+  }
+  return waiting;
+}
+
+class AskedRoutesTest : public PracticeTest {};
+
+TEST_F(AskedRoutesTest, EachRouteThatCodeOpensIsRegisteredForTheVeteranOrWaits) {
+  Play("enter veteran\nwait 1");
+  const std::vector<std::string> routed = RoutedModules();
+  const std::set<std::string> registered(routed.begin(), routed.end());
+  const std::set<std::string> waiting = WaitingRoutes();
+  const std::map<std::string, std::string> asked = AskedRoutes();
+  ASSERT_GT(asked.size(), 25u) << "the scan finds the routes that code opens";
+
+  std::vector<std::string> unanswered;
+  for (const auto& [route, where] : asked) {
+    if (!registered.contains(route) && !waiting.contains(route)) {
+      unanswered.push_back(route + " (asked in " + where + ")");
+    }
+  }
+  EXPECT_THAT(unanswered, testing::IsEmpty())
+      << unanswered.size()
+      << " route(s) that code opens are registered by nothing once the veteran has entered. "
+         "Register each in the controller of the window that answers it "
+         "(FunOpen::Instance().RegisterRoute(name, view)), or open a route that is registered; "
+         "while its window waits to be built, add a line \"route what it waits for\" to "
+      << kWaitingFile;
+}
+
+}  // namespace
+}  // namespace corvanth
