@@ -213,6 +213,7 @@ TEST_F(HallLinkPagesTest, TheSuperVipPageOffersTheTopUpBelowLevelSevenAndTheCont
       {7, "", Lang("Common", "AlreadyChaoJi"), false},
   };
   OpenAt(ServerActClientId::CHAOJI_VIP);
+  SaveShot("hall_super_vip");
   EXPECT_EQ(TextOf(At("lbl_remind5")), Lang("OpenServer", "ChaoJiRemain5"));
   for (const Case& c : cases) {
     RoleData::Instance().SetMainRoleVoValue(&RoleVo::vip_level, c.vip_level);
@@ -226,6 +227,7 @@ TEST_F(HallLinkPagesTest, TheSuperVipPageOffersTheTopUpBelowLevelSevenAndTheCont
 
 TEST_F(HallLinkPagesTest, TheFishingPageSaysComingSoonAndKeepsTheHallWhileNoPondAnswers) {
   OpenAt(ServerActClientId::FISHING);
+  SaveShot("hall_fishing");
   EXPECT_EQ(TextOf(At("btn_operation")), "To the Fish Pond");
   Tap(At("btn_operation"));
   EXPECT_TRUE(Shows(Lang("Common", "JingQingQiDai")));
@@ -334,6 +336,22 @@ TEST_F(HallLinkPagesPracticeTest, TheLinkPagesLeadToTheBoardAndTheTopUps) {
   SaveShot("hall_month_card");
   Tap(At("btn_operation"));
   ASSERT_TRUE(WaitFor([] { return IsShown("RechargeView"); }, 5));
+}
+
+TEST_F(HallLinkPagesPracticeTest, AMonthCardRowWithoutAWindowBuysTheCardFromThePage) {
+  WriteContent("scripts/config/auto_new/client_activity_auto.json",
+               R"({"client_activity_list": [{"id": 2066, "act_name": "Month Card", "view_type": 56,
+                   "classify": 1, "order": 1, "open_type": 2224, "top_btn": "Buy It#Bought#"}]})");
+  StartClient();
+  Play("enter veteran\nwait 2");
+  OpenAt(ServerActClientId::MONTH_CARD);
+  ASSERT_TRUE(WaitFor([] { return TextOf(At("btn_operation")) == "Buy It"; }, 5));
+  Tap(At("btn_operation"));
+  if (WaitFor([] { return IsShown("Alert/btn_ok"); }, 2)) Tap("Alert/btn_ok");
+  // Bought once the server's record says so, and today's gold waits.
+  ASSERT_TRUE(WaitFor([] { return TextOf(At("btn_operation")) == "Bought"; }, 10));
+  EXPECT_TRUE(ButtonAt("btn_operation")->IsEnabled());
+  EXPECT_FALSE(IsShown("RechargeView"));
 }
 
 }  // namespace
