@@ -74,6 +74,10 @@ class HallLinkPagesTest : public HallPages<ClientTest> {
  protected:
   void SetUp() override {
     HallPages::SetUp();
+    Begin();
+  }
+
+  void Begin() {
     Push(SCTimeAck{.server_time = kNow,
                    .server_real_start_time = static_cast<int64_t>(kNow) - 2 * kDay,
                    .open_days = 3});
@@ -232,6 +236,20 @@ TEST_F(HallLinkPagesTest, TheFishingPageSaysComingSoonAndKeepsTheHallWhileNoPond
   Tap(At("btn_operation"));
   EXPECT_TRUE(Shows(Lang("Common", "JingQingQiDai")));
   EXPECT_TRUE(IsShown(At("btn_operation")));
+}
+
+TEST_F(HallLinkPagesTest, ABoxThatNoRecipeMakesIsNeverAskedFor) {
+  // No recipe makes item 600, but 600 is the number of the lantern's recipe.
+  WriteContent("scripts/config/auto_new/randactivityconfig_auto.json",
+               R"({"monster_drop": [{"seq": 0, "add_attr_item_id": 600}]})");
+  StartClient();
+  Begin();
+  OpenAt(ServerActClientId::MONSTER_DROP);
+  Sent().Clear();
+  Tap(At("btn_zuida"));
+  Tap(At("btn_hecheng_lihe"));
+  Wait(1);
+  EXPECT_EQ(Sent().Count<CSItemCompose>(), 0);
 }
 
 // ---- Against the practice server ----

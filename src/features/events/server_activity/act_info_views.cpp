@@ -1,7 +1,6 @@
 #include "features/events/server_activity/act_info_views.h"
 
 #include "base/format.h"
-#include "base/text.h"
 #include "features/events/server_activity/server_activity_data.h"
 #include "features/login/login_api.h"
 #include "framework/constants/guide_module_name.h"
@@ -48,30 +47,7 @@ void ActChaoJiVipView::RefreshView(std::string_view) {
   }
 }
 
-ActFishingView::ActFishingView(const OperatorPageArgs& args) : ActBaseView(args) {
-  Node& root = Generate(FindLayout(kSubviewTable, kLayout));
-  root.SetZOrder(kPageOrder);
-  root.SetTag(kPageOrder);
-  AddPainting(ActBaseDescView::kPainting);
-  const ClientActivityRow* row = data_.GetClientActCfg(act_id_);
-  if (!row) return;
-  Text("label_title_name").Set(row->act_name);
-  Rich("rich_text_one").Set(row->top_desc);
-  const std::vector<std::string> fields = Split(row->top_btn, "#");
-  PushButton& button = Button("btn_operation");
-  if (fields.empty() || fields.front().empty()) {
-    button.SetVisible(false);
-    return;
-  }
-  button.SetCaption(fields.front());
-  OnClick("btn_operation", [this] { OnClickTopButton(); });
-}
-
-// Until a fish pond answers its route, the hall stays open behind the router's "coming soon".
-void ActFishingView::OnClickTopButton() const {
-  FunOpen& router = FunOpen::Instance();
-  if (router.HasRoute(GuideModuleName::Fishpond)) view_.CloseHost();
-  router.OpenViewByName(GuideModuleName::Fishpond);
-}
+ActFishingView::ActFishingView(const OperatorPageArgs& args)
+    : ActWindowLinkView(args, GuideModuleName::Fishpond) {}
 
 }  // namespace corvanth

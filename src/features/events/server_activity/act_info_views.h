@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "features/events/server_activity/act_link_views.h"
 #include "features/events/server_activity/act_page_bases.h"
 #include "framework/tables/config_manager.h"
 
@@ -40,14 +41,9 @@ class ActChaoJiVipView final : public ActBaseView {
 
 // The fishing notice: a button, titled by the row's "title#...", that puts the hall away and opens
 // the fish pond.
-class ActFishingView final : public ActBaseView {
+class ActFishingView final : public ActWindowLinkView {
  public:
-  static constexpr std::string_view kLayout = "layout_act_fishing";
-
   explicit ActFishingView(const OperatorPageArgs& args);
-
- private:
-  void OnClickTopButton() const;
 };
 
 }  // namespace corvanth

@@ -43,8 +43,9 @@ ActWindowLinkView::ActWindowLinkView(const OperatorPageArgs& args, std::string_v
 }
 
 void ActWindowLinkView::OnClickTopButton() const {
-  view_.CloseHost();
-  FunOpen::Instance().OpenViewByName(module_);
+  FunOpen& router = FunOpen::Instance();
+  if (router.HasRoute(module_)) view_.CloseHost();
+  router.OpenViewByName(module_);
 }
 
 ActMoLongView::ActMoLongView(const OperatorPageArgs& args)

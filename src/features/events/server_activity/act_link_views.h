@@ -15,7 +15,8 @@ class AnimateSprite;
 
 // A page whose event is played in another window: its description and one button, titled by the
 // first field of the row's "title#..." (none: no button), which puts the hall away and opens
-// that window.
+// that window. Until a window answers the route, the hall stays behind the router's "coming
+// soon".
 class ActWindowLinkView : public ActBaseDescView {
  public:
   ActWindowLinkView(const OperatorPageArgs& args, std::string_view module);

@@ -1,96 +1,21 @@
 #include "features/events/server_activity/act_mster_drop.h"
 
-#include <string>
 #include <vector>
 
-#include "base/format.h"
-#include "base/text.h"
-#include "base/xml_util.h"
-#include "features/common/items/base_cell.h"
 #include "features/events/server_activity/server_activity_data.h"
-#include "features/inventory/compose/compose_api.h"
-#include "framework/constants/colors.h"
-#include "framework/language.h"
-#include "player/items/item_data.h"
-#include "player/task/task_ctrl.h"
-#include "ui/notices/sys_msg_ctrl.h"
-#include "ui/text/markup.h"
-#include "ui/text/rich_text.h"
 
 namespace corvanth {
-namespace {
 
-constexpr std::string_view kSubviewTable = "act_subview_ui_cfg";
-
-}  // namespace
-
-ActMsterDrop::ActMsterDrop(const OperatorPageArgs& args) : ActBaseView(args) {
-  Generate(FindLayout(kSubviewTable, kLayout));
-  const ClientActivityRow* row = data_.GetClientActCfg(act_id_);
-  if (!row) return;
-  // "title@text": the text shows; a description without a title shows whole.
-  const std::vector<std::string> desc = Split(row->top_desc, "@");
-  if (!desc.empty()) Rich("rich_normal_descrip2").Set(desc.size() > 1 ? desc[1] : desc[0]);
-  // The time line is written once: refreshes leave it.
-  const std::string left = ServerActivityData::LeftTimeText(
-      ServerActivityData::GetActivityLeftTime(row->open_type, row->get_type));
-  Rich("rich_text_two")
-      .Set(left.empty() ? std::string()
-                        : XmlUtil::RelaceTagContent(row->top_time, "time_left", left));
-  for (int k = 0; k < kMaterials; ++k) {
-    material_cells_[k] = Place<BaseCell>(Format("ph_cell%d", k + 1));
-    material_cells_[k]->SetIsShowTips(true);
-    Rich(Format("rich_material%d", k + 1)).SetAlign(HAlign::kCenter, VAlign::kCenter);
-  }
-  product_cell_ = Place<BaseCell>("ph_cell3");
-  product_cell_->SetIsShowTips(true);
-  OnClick("btn_zuida", [this] { OnClickMaxCount(); });
-  OnClick("btn_qianwang_jisha", [this] {
-    view_.CloseHost();
-    TaskCtrl::GuaJiGetMonster();
-  });
-  OnClick("btn_hecheng_lihe", [this] { OnClickHeCheng(); });
-  bag_ = ItemData::Instance().NotifyAnyChange([this] { RefreshView({}); });
+ActMsterDrop::ActMsterDrop(const OperatorPageArgs& args)
+    : ActSynthesisPage(args, kLayout,
+                       {.count_text = "rich_material%d", .count_label = "lbl_cell3"}) {
+  refuse_nothing_ = true;
 }
 
-void ActMsterDrop::RefreshView(std::string_view) {
+std::optional<ItemDataWrapper> ActMsterDrop::Prize() const {
   const std::vector<RandRewardRow>* rows = data_.GetActRewardListByActId(act_id_);
-  if (!rows || rows->empty()) return;
-  const int product_id = rows->front().add_attr_item_id;
-  product_id_ = product_id;
-  const std::vector<ItemDataWrapper> materials = compose::GetMaterialCfgByID(product_id);
-  if (materials.empty()) return;
-  if (BaseCell* cell = product_cell_.Get()) cell->SetData({.item_id = product_id, .num = 1});
-  for (int k = 0; k < kMaterials; ++k) {
-    const ItemDataWrapper* material = At(materials, k);
-    int64_t have = 0;
-    int64_t need = 0;
-    if (material) {
-      if (BaseCell* cell = material_cells_[k].Get()) cell->SetData(*material);
-      have = ItemData::Instance().GetItemNumInBagById(material->item_id);
-      need = material->num;
-    }
-    const Color color = need <= have ? COLOR3B::GREEN : COLOR3B::RED;
-    Rich(Format("rich_material%d", k + 1))
-        .Set(HtmlTool::GetHtml(Format("%d/%d", have, need), color, kCountFont));
-  }
-  num_ = 1;
-  Text("lbl_cell3").Set("1");
-}
-
-void ActMsterDrop::OnClickMaxCount() {
-  if (!product_id_ || *product_id_ <= 0) return;
-  num_ = compose::ComposeMaxNum(*product_id_);
-  Text("lbl_cell3").Set(Format("%d", num_));
-}
-
-// Refused here when nothing can be made: a count of 0 is no request, and without a recipe for
-// the box its id would name whatever recipe has that number.
-void ActMsterDrop::OnClickHeCheng() const {
-  if (!product_id_) return;
-  if (compose::GetMaterialCfgByID(*product_id_).empty()) return;
-  if (num_ <= 0) return SysMsgCtrl::ErrorRemind(Lang("OpenServer", "MsterDropNoMaterial"));
-  compose::SendComposeReq(compose::GetComposeSeq(*product_id_), num_, 0);
+  if (!rows || rows->empty()) return std::nullopt;
+  return ItemDataWrapper{.item_id = rows->front().add_attr_item_id, .num = 1};
 }
 
 }  // namespace corvanth
