@@ -316,7 +316,7 @@ TEST_F(HallLinkPagesPracticeTest, TheBeastHuntMakesTheMostCoffersTheBagAllowsThe
   constexpr int kFang = 51211;
   constexpr int kScale = 51212;
   constexpr int kCoffer = 51213;
-  Play("enter veteran\nwait 2");
+  Play("enter veteran\n/gm additem:51211 12\n/gm additem:51212 5\nwait 2");
   OpenAt(ServerActClientId::MONSTER_DROP, "rich_material1");
   SaveShot("hall_beast_hunt");
   ASSERT_EQ(Held(kFang), 12);

@@ -124,8 +124,10 @@ void ActGoldingotView::ShowReadyLight(bool shown) {
   AnimateSprite* light = ready_light_.Get();
   if (!light) return;
   if (shown) {
+    // A light that already shows keeps its place in the animation.
+    if (light->IsVisible() && light->IsPlaying()) return;
     light->SetVisible(true);
-    light->Play(ResPath::GetEffectAnimPath(kReadyLight), {.loops = 10});
+    light->Play(ResPath::GetEffectAnimPath(kReadyLight), {.frame_interval = FrameTime::Effect});
   } else {
     light->Stop();
     light->SetVisible(false);
@@ -147,7 +149,7 @@ void ActGoldingotView::RefreshView(std::string_view) {
   Text("label_goldingot_timeropen").Set(Say("GoldingotTimeropen"));
   RichText& target = Rich("rich_recharge_text");
   target.Set(Lang("OpenServer", "TargetText", record->history_chongzhi, tier->charged));
-  target.SetVisible(!identifying_);
+  target.SetVisible(true);
 }
 
 void ActGoldingotView::DataRefresh() {

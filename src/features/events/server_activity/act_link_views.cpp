@@ -113,9 +113,10 @@ void ActMonthCardView::RefreshView(std::string_view) {
 void ActMonthCardView::ShowLight(bool shown) {
   AnimateSprite* light = light_.Get();
   if (!light) return;
+  if (shown && light->IsVisible() && light->IsPlaying()) return;
   light->SetVisible(shown);
   if (shown) {
-    light->Play(ResPath::GetEffectAnimPath(kLight), {.loops = 10});
+    light->Play(ResPath::GetEffectAnimPath(kLight), {.frame_interval = FrameTime::Effect});
   } else {
     light->Stop();
   }

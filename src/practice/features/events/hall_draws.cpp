@@ -1,8 +1,8 @@
 // The events hall's recharge draw and the beast hunt. A draw pays bound gold between the tier's
 // least and most once the role's top-ups since it was made reach the tier, and moves the role on
 // to the next tier; a request names the tier it draws for, so one sent twice pays once. The
-// beast hunt's materials come in the veteran's kit ("/gm additem:51211 5" and 51212 for others);
-// the bag's synthesis makes them into the coffer.
+// beast hunt's materials come by hand ("/gm additem:51211 5", "/gm additem:51212 2"), so that no
+// other feature's bag counts move; the bag's synthesis makes them into the coffer.
 
 #include <algorithm>
 #include <cstdint>
@@ -12,16 +12,11 @@
 #include "practice/features/character/roles.h"
 #include "practice/features/commerce/recharge.h"
 #include "practice/features/events/activities.h"
-#include "practice/features/inventory/bag.h"
 #include "protocol/hall_draws.h"
 
 namespace corvanth::practice {
 namespace {
 
-constexpr int kFangs = 51211;
-constexpr int kScales = 51212;
-constexpr int kVeteranFangs = 12;
-constexpr int kVeteranScales = 5;
 constexpr uint64_t kDrawSalt = 7;
 
 struct WantMoneyTier {
@@ -58,7 +53,6 @@ class HallDraws : public Feature {
           if (opera_type == WANT_MONEY_OPERA_TYPE::FETCH_REWARD) return Draw(player, param_1);
           player.Refuse("Not here.");
         });
-    Use<Bag>().AddVeteranKit({{kFangs, kVeteranFangs}, {kScales, kVeteranScales}});
   }
 
   void OnEnter(Player& player) override { SendInfo(player); }
