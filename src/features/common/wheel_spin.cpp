@@ -5,8 +5,6 @@
 namespace corvanth {
 namespace {
 
-constexpr double kSlowStepLimit = 0.1;  // Above it, each step grows by kSlowing; below, doubles.
-constexpr double kSlowing = 0.02;
 constexpr float kFullTurn = 360.0F;
 
 }  // namespace
@@ -30,10 +28,10 @@ bool WheelSpin::Start() {
   if (spinning_) return false;
   spinning_ = true;
   steps_ = 0;
-  drawn_ = false;
+  draw_.Reset();
   landed_ = false;
   result_.reset();
-  duration_ = kFirstStep;
+  pace_.Reset();
   if (cells_ <= 0) {
     EndSpin(End::kFailed);
     return false;
@@ -50,19 +48,16 @@ void WheelSpin::Advance() {
 bool WheelSpin::AfterStep() {
   if (!spinning_ || landed_) return false;
   // The one draw of the spin: an answer resets the count, which may reach 6n again.
-  if (!drawn_ && steps_ == kTurnsBeforeDraw * cells_) {
-    drawn_ = true;
-    hooks_.send_draw();
-  }
+  draw_.At(steps_, kTurnsBeforeDraw * cells_, hooks_.send_draw);
   if (steps_ >= kTurnsBeforeFailing * cells_) {
     EndSpin(End::kFailed);
     return false;
   }
   if (!result_) {
-    duration_ = std::max(duration_ / kSpeedUp, kShortestStep);
+    pace_.SpeedUp(kSpeedUp);
     return true;
   }
-  duration_ = duration_ > kSlowStepLimit ? duration_ + kSlowing : duration_ * 2;
+  pace_.SlowDown();
   if (cell_ == *result_ && steps_ > cells_) {
     landed_ = true;
     return false;
@@ -71,7 +66,7 @@ bool WheelSpin::AfterStep() {
 }
 
 void WheelSpin::SetResult(int cell) {
-  if (!spinning_ || !drawn_ || result_) {
+  if (!spinning_ || !draw_.Sent() || result_) {
     // Not this spin's answer: it is kept, and moves nothing.
     if (!spinning_) result_ = cell;
     return;

@@ -3,6 +3,8 @@
 #include <functional>
 #include <optional>
 
+#include "features/common/wheels/spin_pace.h"
+
 namespace corvanth {
 
 // A prize wheel as a step machine: the pointer moves one cell a step, faster and faster; the
@@ -20,8 +22,8 @@ class WheelSpin {
     std::function<void(End end)> ended;
   };
 
-  static constexpr double kFirstStep = 0.5;
-  static constexpr double kShortestStep = 0.001;
+  static constexpr double kFirstStep = SpinPace::kFirstStep;
+  static constexpr double kShortestStep = SpinPace::kShortestStep;
   static constexpr double kSpeedUp = 1.5;  // Each step before the answer is this much shorter.
   static constexpr int kTurnsBeforeDraw = 6;
   static constexpr int kTurnsBeforeFailing = 100;
@@ -52,12 +54,12 @@ class WheelSpin {
 
   bool Spinning() const { return spinning_; }
   bool Landed() const { return landed_; }
-  bool Drawn() const { return drawn_; }
+  bool Drawn() const { return draw_.Sent(); }
   int Cell() const { return cell_; }
   std::optional<int> Result() const { return result_; }
   // Clockwise from straight up, in [0, 360).
   float Angle() const;
-  double Duration() const { return duration_; }
+  double Duration() const { return pace_.Duration(); }
   int Steps() const { return steps_; }
 
  private:
@@ -67,9 +69,9 @@ class WheelSpin {
   int cells_ = 0;
   int cell_ = 0;
   int steps_ = 0;
-  double duration_ = kFirstStep;
+  SpinPace pace_;
+  DrawOnce draw_;
   bool spinning_ = false;
-  bool drawn_ = false;
   bool landed_ = false;
   std::optional<int> result_;
 };

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <string>
 
 #include "base/token.h"
 #include "protocol/pay_order.h"
@@ -29,6 +30,9 @@ void GoToStoreReview();
 // Where no store exists, the desktop's stand-in tells the operator's site, as a store would, that
 // the main role has reviewed the game.
 [[nodiscard]] Token StandInStoreReview();
+
+// The active channel's id, as its rows of the channel table name it ("dev" on the desktop).
+std::string GetSpid();
 
 // ---- Payment, through the active channel, in the channel's money units ----
 

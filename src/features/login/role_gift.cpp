@@ -73,6 +73,8 @@ Token AskRoleGift(RoleGiftAsk ask, OnRoleGift on_reply) {
 
 std::optional<bool> IsCanGetGift() { return AgentAdapter::Instance().IsCanGetGift(); }
 
+std::string GetSpid() { return AgentAdapter::Instance().GetSpid(); }
+
 void GoToStoreReview() { AgentAdapter::Instance().GoGooglePlayCallBack(); }
 
 Token StandInStoreReview() {

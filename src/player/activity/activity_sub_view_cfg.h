@@ -54,5 +54,12 @@ inline constexpr int ACT_PICTURE_REWARD = 76;   // A login gift for each day of 
 // The draws: numbers rolled digit by digit, wheels, rings and the points that earn them.
 inline constexpr int ACT_LUCKY_ROLL_COIN = 50;  // The coin number, a digit a day.
 inline constexpr int ACT_LUCKY_ROLL_GOLD = 51;  // The gold number, rolled on a wheel.
+inline constexpr int ACT_GOLD_INGOT = 54;       // Bound gold drawn for each tier of top-ups.
+// Pages that lead to another window, or only tell.
+inline constexpr int ACT_MOLONG = 55;      // A button to the stepping board.
+inline constexpr int ACT_MONTH_CARD = 56;  // The month card: bought, or a window named.
+inline constexpr int ACT_CHAOJI_VIP = 57;  // The super-VIP notice and its contact line.
+inline constexpr int ACT_FISHING = 58;     // A button to the fish pond.
+inline constexpr int ACT_MSTER_DROP = 59;  // Drops made into the event's gift box.
 
 }  // namespace corvanth::ActivitySubViewCfg

@@ -85,5 +85,12 @@ inline constexpr int RAND_LOGIN_GIFT = 2133;
 // The draws.
 inline constexpr int LUCKY_ROLL_COIN = 2060;  // The opening week's coin number.
 inline constexpr int LUCKY_ROLL_GOLD = 2061;  // The opening week's gold number.
+inline constexpr int GOLD_INGOT_DRAW = 2064;  // Bound gold drawn for each tier of top-ups.
+// Pages that lead to another window, or only tell.
+inline constexpr int MOLONG_LINK = 2065;   // The stepping board.
+inline constexpr int MONTH_CARD = 2066;    // The month card.
+inline constexpr int CHAOJI_VIP = 2067;    // The super-VIP notice.
+inline constexpr int FISHING = 2068;       // The fishing notice.
+inline constexpr int MONSTER_DROP = 2069;  // Drops made into the event's gift box.
 
 }  // namespace corvanth::ServerActClientId

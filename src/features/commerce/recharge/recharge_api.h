@@ -1,8 +1,10 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 
+#include "base/token.h"
 #include "protocol/pay_order.h"
 
 // What the recharge feature offers others: its window and the one way to pay.
@@ -27,5 +29,18 @@ void OpenCheck(std::optional<int> above_z_order = std::nullopt);
 // The shining title picture that stands for VIP levels 19 to 24 wherever a VIP level is shown;
 // nothing for the other levels, which show their number.
 std::optional<std::string> GetVipLevelRes(int vip_level);
+
+// The month card as the server last told it: `buy_times` is 1 while a card runs, else 0;
+// `reward_num` is 1 while the running card's reward of today waits to be fetched.
+struct MonthCardInfo {
+  int buy_times = 0;
+  int reward_num = 0;
+};
+// Nothing before the server's first word of the card.
+std::optional<MonthCardInfo> GetMonthCardInfo();
+// Hears each record of the month card, after the recharge feature has read it.
+[[nodiscard]] Token FollowMonthCard(std::function<void()> listener);
+// Buys the month card: its top-up tier, paid as Pay pays any.
+void BuyMonthCard();
 
 }  // namespace corvanth::recharge

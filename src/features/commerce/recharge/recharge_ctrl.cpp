@@ -157,6 +157,20 @@ std::optional<std::string> GetVipLevelRes(int vip_level) {
   return RechargeData::GetVipLevelRes(vip_level);
 }
 
+std::optional<MonthCardInfo> GetMonthCardInfo() {
+  const RechargeData& data = RechargeData::Instance();
+  if (!data.month_card.Received()) return std::nullopt;
+  return MonthCardInfo{.buy_times = data.GetMouthCardDay().time > 0 ? 1 : 0,
+                       .reward_num = data.GetChongZhiRemindNum()};
+}
+
+Token FollowMonthCard(std::function<void()> listener) {
+  return RechargeData::Instance().month_card.Connect(
+      [listener = std::move(listener)](const SCMonthCardInfo&) { listener(); });
+}
+
+void BuyMonthCard() { RechargeCtrl::Instance().Recharge(RechargeData::kMonthCardMoney); }
+
 }  // namespace recharge
 
 REGISTER_CONTROLLER(RechargeCtrl);

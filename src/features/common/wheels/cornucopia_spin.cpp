@@ -5,8 +5,6 @@
 namespace corvanth {
 namespace {
 
-constexpr double kSlowStepLimit = 0.1;  // Above it, each step grows by kSlowing.
-constexpr double kSlowing = 0.02;
 constexpr float kFullTurn = 360.0F;
 
 }  // namespace
@@ -26,10 +24,10 @@ bool CornucopiaSpin::Start() {
   if (spinning_) return false;
   spinning_ = true;
   steps_ = 0;
-  drawn_ = false;
+  draw_.Reset();
   landed_ = false;
   winner_.reset();
-  duration_ = kFirstStep;
+  pace_.Reset();
   if (cells_ <= 0) {
     EndSpin(End::kFailed);
     return false;
@@ -45,30 +43,31 @@ void CornucopiaSpin::Advance() {
 
 bool CornucopiaSpin::AfterStep() {
   if (!spinning_ || landed_) return false;
-  if (!winner_ && !drawn_ && steps_ == kTurnsBeforeDraw * cells_) {
-    drawn_ = true;
-    hooks_.hold_money(true);
-    hooks_.send_draw();
+  if (!winner_) {
+    draw_.At(steps_, kTurnsBeforeDraw * cells_, [this] {
+      hooks_.hold_money(true);
+      hooks_.send_draw();
+    });
   }
   if (!winner_ && steps_ >= kTurnsBeforeFailing * cells_) {
     EndSpin(End::kFailed);
     return false;
   }
   if (winner_) {
-    duration_ = duration_ > kSlowStepLimit ? duration_ + kSlowing : duration_ * 2;
+    pace_.SlowDown();
     if (cell_ == *winner_ && steps_ > cells_) {
       landed_ = true;
       return false;
     }
     return true;
   }
-  duration_ = std::max(duration_ / 2, kShortestStep);
+  pace_.SpeedUp(kSpeedUp);
   return true;
 }
 
 void CornucopiaSpin::SetIndex(int index) {
   // Only the answer to this spin's draw counts.
-  if (!spinning_ || !drawn_ || winner_) return;
+  if (!spinning_ || !draw_.Sent() || winner_) return;
   if (index < 1 || index > cells_) return EndSpin(End::kFailed);
   winner_ = index;
   steps_ = 0;

@@ -3,6 +3,8 @@
 #include <functional>
 #include <optional>
 
+#include "features/common/wheels/spin_pace.h"
+
 namespace corvanth {
 
 // The cornucopia's wheel as a step machine: the pointer moves one cell a step, faster and faster,
@@ -20,8 +22,9 @@ class CornucopiaSpin {
     std::function<void(End end)> ended;
   };
 
-  static constexpr double kFirstStep = 0.5;
-  static constexpr double kShortestStep = 0.001;
+  static constexpr double kFirstStep = SpinPace::kFirstStep;
+  static constexpr double kShortestStep = SpinPace::kShortestStep;
+  static constexpr double kSpeedUp = 2;  // Each step before the answer is half the last.
   static constexpr int kTurnsBeforeDraw = 6;
   static constexpr int kTurnsBeforeFailing = 100;
 
@@ -51,7 +54,7 @@ class CornucopiaSpin {
   int Cell() const { return cell_; }  // 1..n.
   std::optional<int> Winner() const { return winner_; }
   float Angle() const;
-  double Duration() const { return duration_; }
+  double Duration() const { return pace_.Duration(); }
   int Steps() const { return steps_; }
 
  private:
@@ -61,9 +64,9 @@ class CornucopiaSpin {
   int cells_ = 0;
   int cell_ = 1;
   int steps_ = 0;
-  double duration_ = kFirstStep;
+  SpinPace pace_;
+  DrawOnce draw_;
   bool spinning_ = false;
-  bool drawn_ = false;
   bool landed_ = false;
   std::optional<int> winner_;
 };

@@ -24,9 +24,6 @@ namespace {
 
 constexpr std::string_view kSubviewTable = "act_subview_ui_cfg";
 constexpr double kSlowestSpeedUp = 1.5;
-constexpr double kShortestTurn = 0.001;
-constexpr double kSlowStep = 0.02;
-constexpr double kSlowUntil = 0.1;
 constexpr int kStepsBeforeLanding = 8;  // The pointer passes the prize once more.
 constexpr float kRadius = 135;
 constexpr float kItemScale = 0.85F;
@@ -46,9 +43,9 @@ constexpr int kPointerOrder = 50;
 void HotSellSpin::Start() {
   updata_count_ = 0;
   angel_.reset();
-  turn_time_ = kFirstTurn;
+  pace_.Reset();
   spinning_ = true;
-  sent_ = false;
+  draw_.Reset();
 }
 
 void HotSellSpin::Advance() {
@@ -58,22 +55,19 @@ void HotSellSpin::Advance() {
 
 bool HotSellSpin::Arrived() {
   if (!spinning_) return false;
-  if (updata_count_ == kDrawStep && !sent_) {
-    sent_ = true;
-    if (hooks_.send_draw) hooks_.send_draw();
-  }
+  draw_.At(updata_count_, kDrawStep, hooks_.send_draw);
   if (updata_count_ >= kFailStep) {
     EndSpin(End::kFailed);
     return false;
   }
   if (angel_) {
-    turn_time_ = turn_time_ > kSlowUntil ? turn_time_ + kSlowStep : turn_time_ * 2;
+    pace_.SlowDown();
     if (percent_ == *angel_ && updata_count_ > kStepsBeforeLanding) {
       EndSpin(End::kLanded);
       return false;
     }
   } else {
-    turn_time_ = std::max(turn_time_ / kSlowestSpeedUp, kShortestTurn);
+    pace_.SpeedUp(kSlowestSpeedUp);
   }
   return true;
 }

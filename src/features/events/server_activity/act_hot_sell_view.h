@@ -8,6 +8,7 @@
 
 #include "base/handle.h"
 #include "base/token.h"
+#include "features/common/wheels/spin_pace.h"
 #include "features/events/server_activity/act_combine_data.h"
 #include "features/events/server_activity/act_page_bases.h"
 #include "ui/lists/base_render.h"
@@ -27,7 +28,7 @@ class HotSellSpin {
   static constexpr int kDegrees = 360 / kPlaces;
   static constexpr int kDrawStep = kPlaces * 6;
   static constexpr int kFailStep = kPlaces * 100;
-  static constexpr double kFirstTurn = 0.5;
+  static constexpr double kFirstTurn = SpinPace::kFirstStep;
 
   enum class End { kLanded, kFailed };
   struct Hooks {
@@ -46,7 +47,7 @@ class HotSellSpin {
   void SetTarget(int index);
   bool Spinning() const { return spinning_; }
   int Percent() const { return percent_; }
-  double TurnTime() const { return turn_time_; }
+  double TurnTime() const { return pace_.Duration(); }
   int Steps() const { return updata_count_; }
   std::optional<int> Target() const { return angel_; }
 
@@ -55,11 +56,11 @@ class HotSellSpin {
 
   Hooks hooks_;
   int percent_ = 0;
-  double turn_time_ = kFirstTurn;
+  SpinPace pace_;
   int updata_count_ = 0;
   std::optional<int> angel_;
   bool spinning_ = false;
-  bool sent_ = false;  // One draw a spin, however the count runs.
+  DrawOnce draw_;  // One draw a spin, however the count runs.
 };
 
 // One prize on the wheel; its place is its row's seq + 1.

@@ -1,15 +1,13 @@
 #include "features/events/server_activity/gold_roll_wheel.h"
 
-#include <algorithm>
-
 namespace corvanth {
 
 void GoldRollWheel::Start() {
   updata_count_ = 0;
   angel_.reset();
-  turn_time_ = kFirstStep;
+  pace_.Reset();
   spinning_ = true;
-  roll_sent_ = false;
+  roll_.Reset();
   Advance();
 }
 
@@ -22,22 +20,19 @@ void GoldRollWheel::Advance() {
 GoldRollWheel::After GoldRollWheel::AfterStep() {
   if (!spinning_) return After::kFailed;
   // One roll a spin: a count that comes round again never sends a second.
-  if (updata_count_ == kStepsBeforeRoll && !roll_sent_) {
-    roll_sent_ = true;
-    if (send_roll_) send_roll_();
-  }
+  roll_.At(updata_count_, kStepsBeforeRoll, send_roll_);
   if (!angel_ && updata_count_ >= kStepsBeforeFailing) {
     spinning_ = false;
     return After::kFailed;
   }
   if (angel_) {
-    turn_time_ = turn_time_ > kSlowStepUntil ? turn_time_ + kSlowStepGrowth : turn_time_ * 2;
+    pace_.SlowDown();
     if (percent_ == *angel_ && updata_count_ > kSlots) {
       spinning_ = false;
       return After::kLanded;
     }
   } else {
-    turn_time_ = std::max(turn_time_ / kSpeedUp, kShortestStep);
+    pace_.SpeedUp(kSpeedUp);
   }
   Advance();
   return After::kNext;

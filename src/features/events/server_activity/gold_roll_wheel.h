@@ -3,6 +3,8 @@
 #include <functional>
 #include <optional>
 
+#include "features/common/wheels/spin_pace.h"
+
 namespace corvanth {
 
 // The gold roll's wheel as a step machine: ten numbers on a ring, a pointer that speeds up, asks
@@ -11,11 +13,9 @@ namespace corvanth {
 class GoldRollWheel {
  public:
   static constexpr int kSlots = 10;
-  static constexpr double kFirstStep = 0.5;
-  static constexpr double kShortestStep = 0.001;
+  static constexpr double kFirstStep = SpinPace::kFirstStep;
+  static constexpr double kShortestStep = SpinPace::kShortestStep;
   static constexpr double kSpeedUp = 1.5;
-  static constexpr double kSlowStepUntil = 0.1;  // Below it a step doubles, above it grows by:
-  static constexpr double kSlowStepGrowth = 0.02;
   static constexpr int kStepsBeforeRoll = kSlots * 6;
   static constexpr int kStepsBeforeFailing = kSlots * 100;
   static constexpr int kSlotDegrees = 360 / kSlots;
@@ -38,20 +38,20 @@ class GoldRollWheel {
   static int StopAngle(int number) { return number * kSlotDegrees + kHalfSlot; }
 
   bool Spinning() const { return spinning_; }
-  bool RollSent() const { return roll_sent_; }
+  bool RollSent() const { return roll_.Sent(); }
   bool HasTarget() const { return angel_.has_value(); }
   int Percent() const { return percent_; }
-  double TurnTime() const { return turn_time_; }
+  double TurnTime() const { return pace_.Duration(); }
   int Steps() const { return updata_count_; }
 
  private:
   std::function<void()> send_roll_;
   int percent_ = 0;  // Degrees, a multiple of the half slot.
-  double turn_time_ = kFirstStep;
+  SpinPace pace_;
   int updata_count_ = 0;
   std::optional<int> angel_;
   bool spinning_ = false;
-  bool roll_sent_ = false;
+  DrawOnce roll_;
 };
 
 }  // namespace corvanth

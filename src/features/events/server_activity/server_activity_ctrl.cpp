@@ -100,6 +100,7 @@ ServerActivityCtrl::ServerActivityCtrl()
   RegisterCloseBeta();
   RegisterRandPages();
   RegisterDrawPages();
+  RegisterLinkPages();
 }
 
 // The hall goes before the model that it reads.

@@ -6,6 +6,7 @@
 #include "framework/base_controller.h"
 #include "protocol/combine_server.h"
 #include "protocol/cornucopia.h"
+#include "protocol/hall_draws.h"
 #include "protocol/server_activity.h"
 #include "protocol/tomorrow_reward.h"
 
@@ -135,6 +136,9 @@ class ServerActivityCtrl : public BaseController, public Singleton<ServerActivit
   void OnTomorrowRollResult(const SCRATomorrowRewardRollResult& result);
   // The draws' pages: lucky rolls, wheels, rings and the points that earn them.
   void RegisterDrawPages();
+  // The recharge draw, the link pages, the notices and the monster-drop synthesis.
+  void RegisterLinkPages();
+  void OnWantMoneyDrawResult(const SCRATotalChongzhiWantMoneyDrawResult& result);
 };
 
 }  // namespace corvanth

@@ -53,7 +53,8 @@ struct RandRewardRow {
   std::vector<ItemDataWrapper> reward_item;  // As many as the page's row has cells.
   int rank = 0;                              // A ranked tier's last place.
   int min_gold = 0;                          // The least gold that a ranked tier asks for.
-  FIELDS(seq, need_item, reward_item, rank, min_gold)
+  int add_attr_item_id = 0;                  // The item that a synthesis event makes.
+  FIELDS(seq, need_item, reward_item, rank, min_gold, add_attr_item_id)
 };
 
 // A step of the daily online lottery: a draw for so long online.
@@ -81,8 +82,9 @@ struct RandActivityTable {
   std::vector<RandRewardRow> boss_prize;           // One reward, for a boss's token.
   std::vector<RandRewardRow> login_gift;           // A gift for each day: seq is the day from 0.
   std::vector<TomorrowRewardRow> tomorrow_reward;  // The wheel's eight cells, in cell order.
+  std::vector<RandRewardRow> monster_drop;         // Its first row names the box made.
   FIELDS(collect_items, equip_exchange, equip_jifen, equip_gift, daily_consume_rank, level_gift,
-         boss_prize, login_gift, tomorrow_reward)
+         boss_prize, login_gift, tomorrow_reward, monster_drop)
 
   // Null for a name that is no sheet.
   const std::vector<RandRewardRow>* Sheet(std::string_view name) const {
@@ -94,6 +96,7 @@ struct RandActivityTable {
     if (name == "level_gift") return &level_gift;
     if (name == "boss_prize") return &boss_prize;
     if (name == "login_gift") return &login_gift;
+    if (name == "monster_drop") return &monster_drop;
     return nullptr;
   }
 };
