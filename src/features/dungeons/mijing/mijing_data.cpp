@@ -3,6 +3,9 @@
 #include <algorithm>
 
 #include "base/log.h"
+#include "base/text.h"
+#include "framework/constants/known_routes.h"
+#include "player/unlock/fun_open.h"
 
 namespace corvanth {
 namespace {
@@ -16,7 +19,34 @@ bool IsDigitLine(std::string_view line) {
   return std::all_of(line.begin(), line.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
+bool IsRouted(std::string_view module_name) {
+  const FunOpen* router = FunOpen::TryInstance();
+  return router && router->HasRoute(module_name);
+}
+
 }  // namespace
+
+Result<> MiJingSweepRow::AfterRead() const {
+  if (module_type < 0 || module_type >= MiJingData::kMaxModules) {
+    return Fail("module_type %d is outside 0 to %d", module_type, MiJingData::kMaxModules - 1);
+  }
+  if (tips_mode < MiJingTipsMode::kOpenTime || tips_mode > MiJingTipsMode::kActivityEntries) {
+    return Fail("tips_mode %d is no status line", static_cast<int>(tips_mode));
+  }
+  switch (caozuo_type) {
+    case MiJingCaoZuo::kOpenWindow:
+      if (!IsKnownRoute(open_panel_name, IsRouted)) {
+        return Fail("\"%s\" opens no known window", open_panel_name);
+      }
+      return {};
+    case MiJingCaoZuo::kFlyToScene:
+      return {};
+    case MiJingCaoZuo::kCrossServer:
+      if (!ParseInt(open_panel_name)) return Fail("\"%s\" is no activity type", open_panel_name);
+      return {};
+  }
+  return Fail("caozuo_type %d is no kind of tap", static_cast<int>(caozuo_type));
+}
 
 const MijingSweepInfo* MiJingData::GetMijingSweepInfoByIndex(int k) const {
   const std::vector<MijingSweepInfo>& list = GetMijingSweepInfo();

@@ -46,9 +46,17 @@ struct MiJingSweepRow {
   int is_sweep = 0;       // 1 lists it in the sweep list.
   int sweep_need_goldbind = 0;
   int sweep_buy_count = 0;  // Sweeps a day.
+  int sweep_need_gold = 0;
+  int sweep_free_count = 0;
+  int free_need_gold = 0;
+  int sweep_param1 = 0;  // The server's.
   FIELDS(module_type, module_name, open_level, limit_level, info_type, caozuo_type, open_panel_name,
          scene_id, posi_x, posi_y, tips_mode, open_time, is_sweep, sweep_need_goldbind,
-         sweep_buy_count)
+         sweep_buy_count, sweep_need_gold, sweep_free_count, free_need_gold, sweep_param1)
+
+  // A module type the map cannot hold, a tap or a status line of no known kind, a window that the
+  // game does not know or a cross-server hop without its activity type leave the row out.
+  Result<> AfterRead() const;
 
   bool CountsEntries() const {
     return tips_mode == MiJingTipsMode::kFubenEntries ||
