@@ -7,6 +7,10 @@ Finds each record of src/ that names its file with a kTable, and each of its she
 or a map of rows, and fails on a sheet whose file has no rows for it, unless
 tests/framework/empty_sheets.txt names it with its reason. It fails as well on a line of that list
 that names no such sheet, so the list only shrinks as the content grows.
+
+The records of src/framework/tables/pending/ are tables that no feature reads yet. They ship
+nothing; each has a sample sheet at the same place under tests/framework/pending_tables/, which
+its test reads.
 """
 
 import json
@@ -22,6 +26,8 @@ FOLDERS = {
     "kLayouts": "scripts/gameui/config/",
 }
 ALLOWED = "tests/framework/empty_sheets.txt"
+PENDING = "src/framework/tables/pending"
+SAMPLES = "tests/framework/pending_tables"
 STRUCT = re.compile(r"\bstruct\s+(\w+)\s*(?::\s*(?:public\s+)?([\w:<>]+))?\s*\{")
 TABLE_NAME = re.compile(r'kTable\{\s*(?:\.name\s*=\s*)?"([^"]+)"\s*(?:,\s*(?:\.folder\s*=\s*)?'
                         r'(?:TableFolder::(\w+)|"([^"]+)"))?')
@@ -93,6 +99,10 @@ def empty_sheets(root, found):
                 continue
             file, folder_name, folder_path = table.groups()
             folder = folder_path or FOLDERS[folder_name or "kAuto"]
+            if path.relative_to(root).as_posix().startswith(PENDING + "/"):
+                if not (root / SAMPLES / folder / (file + ".json")).exists():
+                    missing.append(f"{file}: {path.relative_to(root)} has no sample in {SAMPLES}")
+                continue
             location = content / folder / (file + ".json")
             if not location.exists():
                 missing.append(f"{file}: {path.relative_to(root)} reads it, and it has no file")
