@@ -200,7 +200,11 @@ TEST_F(PendingTablesTest, DungeonTablesOfBothFoldersAreServedUnderTheirOwnNames)
   EXPECT_EQ(exp.other.cd, 1200);
   EXPECT_EQ(Read<ExpFbConfigTable>().levelcfg[1].reward_item_3_star.at(0).num, 12);
 
-  // The climbing tower for teams reads its shipped rows.
+  // The daily dungeons' pop-up and the climbing tower for teams read their shipped rows.
+  const std::vector<DailyFbRow>& daily = Read<DailyFbConfigTable>().dailyfb;
+  ASSERT_EQ(daily.size(), 4U);
+  EXPECT_EQ(daily[3].dailyfb_type, kDailyFbJade);
+  EXPECT_EQ(std::pair(daily[0].rewart_1_star, daily[0].rewart_2_star), std::pair(3, 1));
   const MultiChallengeTable& tower = Read<MultiChallengeTable>();
   EXPECT_EQ(tower.other.auto_item_id, 22000);
   EXPECT_EQ(tower.levelcfg[0].scene_id, 6105);
@@ -317,9 +321,14 @@ TEST_F(PendingTablesTest, ARowThatFailsItsCheckIsLeftOutAndNamed) {
        "sweep_cfg[1]: module_type 20 is outside 0 to 19",
        [] { return Read<MiJingTable>().sweep_cfg.size(); }},
       {MiJingTable::kTable,
-       R"({"sweep_cfg": [{"caozuo_type": 2, "open_panel_name": "3078"},
+       R"({"sweep_cfg": [{"caozuo_type": 2, "open_panel_name": 3078},
                          {"caozuo_type": 2, "open_panel_name": "farm"}]})",
        "sweep_cfg[1]: \"farm\" is no activity type",
+       [] { return Read<MiJingTable>().sweep_cfg.size(); }},
+      {MiJingTable::kTable,
+       R"({"sweep_cfg": [{"caozuo_type": 1, "open_time": 0},
+                         {"caozuo_type": 1, "open_time": [9]}]})",
+       "sweep_cfg[1]: open_panel_name and open_time are texts or whole numbers",
        [] { return Read<MiJingTable>().sweep_cfg.size(); }},
   };
   for (const Case& c : cases) {

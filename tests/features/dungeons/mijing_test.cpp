@@ -144,7 +144,7 @@ TEST_F(MiJingTest, ARowThatOpensNoKnownWindowIsLeftOut) {
   const ExpectedLog window("\"nowhere\" opens no known window");
   const std::vector<MiJingSweepRow>& rows = MiJingCtrl::Instance().Data().SetMijingSweepCfg();
   ASSERT_EQ(rows.size(), 2U);
-  EXPECT_EQ(rows[1].open_panel_name, "boss_feixian");
+  EXPECT_EQ(rows[1].OpenPanelName(), "boss_feixian");
 }
 
 TEST_F(MiJingTest, AModuleAboveTheRolesLevelShowsItsLevelAndRefusesATap) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/format.h"
 #include "base/log.h"
 #include "base/text.h"
 #include "framework/constants/known_routes.h"
@@ -26,7 +27,18 @@ bool IsRouted(std::string_view module_name) {
 
 }  // namespace
 
+std::string MiJingSweepRow::CellText(const Json& cell) {
+  if (cell.IsString()) return cell.AsString();
+  if (!cell.IsInteger() || cell.AsInteger() == 0) return {};
+  return Format("%d", cell.AsInteger());
+}
+
 Result<> MiJingSweepRow::AfterRead() const {
+  for (const Json* cell : {&open_panel_name, &open_time}) {
+    if (!cell->IsNull() && !cell->IsString() && !cell->IsInteger()) {
+      return Fail("open_panel_name and open_time are texts or whole numbers");
+    }
+  }
   if (module_type < 0 || module_type >= MiJingData::kMaxModules) {
     return Fail("module_type %d is outside 0 to %d", module_type, MiJingData::kMaxModules - 1);
   }
@@ -35,14 +47,16 @@ Result<> MiJingSweepRow::AfterRead() const {
   }
   switch (caozuo_type) {
     case MiJingCaoZuo::kOpenWindow:
-      if (!IsKnownRoute(open_panel_name, IsRouted)) {
-        return Fail("\"%s\" opens no known window", open_panel_name);
+      if (!IsKnownRoute(OpenPanelName(), IsRouted)) {
+        return Fail("\"%s\" opens no known window", OpenPanelName());
       }
       return {};
     case MiJingCaoZuo::kFlyToScene:
       return {};
     case MiJingCaoZuo::kCrossServer:
-      if (!ParseInt(open_panel_name)) return Fail("\"%s\" is no activity type", open_panel_name);
+      if (!ParseInt(OpenPanelName())) {
+        return Fail("\"%s\" is no activity type", OpenPanelName());
+      }
       return {};
   }
   return Fail("caozuo_type %d is no kind of tap", static_cast<int>(caozuo_type));
