@@ -10,6 +10,9 @@ that names no such sheet, so the list only shrinks as the content grows.
 
 A table that no feature reads yet (no file of src/ but its own header and source names its record)
 needs no shipped file when a test reads a sample of it under tests/samples/.
+The records of src/framework/tables/pending/ are tables that no feature reads yet. They ship
+nothing; each has a sample sheet at the same place under tests/framework/pending_tables/, which
+its test reads.
 """
 
 import json
@@ -26,6 +29,8 @@ FOLDERS = {
 }
 ALLOWED = "tests/framework/empty_sheets.txt"
 SAMPLES = "tests/samples/"
+PENDING = "src/framework/tables/pending"
+PENDING_SAMPLES = "tests/framework/pending_tables"
 STRUCT = re.compile(r"\bstruct\s+(\w+)\s*(?::\s*(?:public\s+)?([\w:<>]+))?\s*\{")
 TABLE_NAME = re.compile(r'kTable\{\s*(?:\.name\s*=\s*)?"([^"]+)"\s*(?:,\s*(?:\.folder\s*=\s*)?'
                         r'(?:TableFolder::(\w+)|"([^"]+)"))?')
@@ -106,6 +111,10 @@ def empty_sheets(root, found):
                 continue
             file, folder_name, folder_path = table.groups()
             folder = folder_path or FOLDERS[folder_name or "kAuto"]
+            if path.relative_to(root).as_posix().startswith(PENDING + "/"):
+                if not (root / PENDING_SAMPLES / folder / (file + ".json")).exists():
+                    missing.append(f"{file}: {path.relative_to(root)} has no sample in {PENDING_SAMPLES}")
+                continue
             location = content / folder / (file + ".json")
             if not location.exists():
                 sample = root / SAMPLES / folder / (file + ".json")

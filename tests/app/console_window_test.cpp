@@ -1,3 +1,4 @@
+#include "engine/nodes/node.h"
 #include "protocol/system.h"
 #include "support/client_fixture.h"
 #include "world/scene/scene.h"
@@ -29,6 +30,21 @@ TEST_F(PracticeTest, TheConsoleWindowsTestObjectsComeAndGo) {
   Play("tap edit_node\ntype 2001\ntap EditInput");
   ASSERT_EQ(Sent().Count<CSGMCommand>(), 1);
   EXPECT_EQ(Sent().Last<CSGMCommand>()->command, "2001");
+}
+
+// Asked for the crane with the numbers 0, 0, 400 and 200, the role's icon flies its path and is set
+// down at (0, 0) after the pass.
+TEST_F(PracticeTest, ActEditFliesTheRolesIconAlongTheCranesPath) {
+  Play("enter veteran\ntap btn_bottom_state\nwait 1");
+  Node* icon = FindNode("btn_role");
+  ASSERT_NE(icon, nullptr);
+  const Vec2 home = icon->Position();
+  Play("actedit xianhe_1\nwait 2.5");
+  // A step of the script may start a frame or two late: 200 points a second make 7.
+  EXPECT_LT(Distance(icon->Position(), home + Vec2(300, -50)), 10) << "halfway through the flight";
+  Play("wait 2.2");
+  EXPECT_EQ(icon->Position(), Vec2(0, 0));
+  EXPECT_TRUE(icon->HasActions());
 }
 
 }  // namespace

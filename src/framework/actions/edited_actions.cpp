@@ -80,6 +80,7 @@ class SequenceBuilder {
     const auto numbers =
         EvaluateStepArguments(step.substr(open + 1, step.size() - open - 2), variables_);
     if (!numbers) return numbers.GetError();
+    if (by_id_.contains(*id)) return Fail("the id %d is taken by an earlier step", *id);
     last_ = MakeAction(step.substr(hash + 1, open - hash - 1), *numbers);
     if (!last_) return Fail("no such action, or it cannot take these arguments");
     by_id_[*id] = *last_;
@@ -126,3 +127,41 @@ Result<Action> Build(std::span<const std::string> steps, const std::vector<doubl
 }
 
 }  // namespace corvanth::EditedActions
+
+namespace corvanth {
+namespace {
+
+// The numbers with which a sequence is tried as the table loads: as many as any caller gives.
+const std::vector<double> kTrialNumbers = {0, 0, 0, 0};
+
+Result<std::vector<std::string>> ReadSequence(const Json& written) {
+  if (!written.IsArray()) return Fail("expected a list of steps");
+  std::vector<std::string> steps;
+  for (const Json& step : written.Elements()) {
+    if (!step.IsString()) return Fail("expected a list of steps");
+    steps.push_back(step.AsString());
+  }
+  const Result<Action> built = EditedActions::Build(steps, kTrialNumbers);
+  if (!built) return built.GetError();
+  return steps;
+}
+
+}  // namespace
+
+Result<> ActionEditTable::AfterRead() {
+  if (written.IsNull()) return {};
+  if (!written.IsObject()) return Fail("action_list: expected an object");
+  for (const auto& [name, steps] : written.Members()) {
+    Result<std::vector<std::string>> read = ReadSequence(steps);
+    if (read) {
+      action_list.emplace(name, std::move(*read));
+    } else {
+      WarningLog("%s: action_list.%s: %s: the sequence is left out", kTable.name, name,
+                 read.Message());
+    }
+  }
+  written = Json();
+  return {};
+}
+
+}  // namespace corvanth

@@ -14,10 +14,16 @@ namespace corvanth {
 
 // The animations that designers write. A step is a variable, "_dis=400", or an action under an id,
 // "3#MoveBy(0.5,_dis,dp1)". Composing actions name earlier ids, and the last step is the whole.
+// A sequence that is not a list of steps, or cannot be built, is left out and logged as the table
+// loads, so that one damaged sequence costs only itself.
 struct ActionEditTable {
   static constexpr TableName kTable{"action_edit_auto"};
-  std::map<std::string, std::vector<std::string>, std::less<>> action_list;
-  FIELDS(action_list)
+  static constexpr ColumnName kColumns[] = {{"written", "action_list"}};
+  std::map<std::string, std::vector<std::string>, std::less<>> action_list;  // By name.
+  Json written;
+  FIELDS(written)
+
+  Result<> AfterRead();
 };
 
 namespace EditedActions {

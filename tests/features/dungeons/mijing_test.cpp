@@ -119,6 +119,34 @@ TEST_F(MiJingTest, EachModuleShowsItsStatusLineAndRedDot) {
   EXPECT_EQ(TextOf("MiJingView/lbl_tejie_num"), "0/8");
 }
 
+TEST_F(MiJingTest, TheMapNamesEveryPlaceOfTheTable) {
+  OpenMap();
+  const std::vector<MiJingSweepRow>& rows = MiJingCtrl::Instance().Data().SetMijingSweepCfg();
+  ASSERT_EQ(rows.size(), 8U);
+  for (const MiJingSweepRow& row : rows) {
+    EXPECT_EQ(TextOf(Format("MiJingView/lbl_map_name_%d", row.module_type + 1)), row.module_name);
+  }
+  // The holy city's row leaves out its key and name, and takes both from the default row.
+  EXPECT_EQ(rows[1].module_type, kHolyCity);
+  EXPECT_EQ(TextOf("MiJingView/lbl_map_name_2"), "Holy City Defence");
+}
+
+// A window may be known by its module's name or by the route that a feature registers for it.
+TEST_F(MiJingTest, ARowThatOpensNoKnownWindowIsLeftOut) {
+  WriteContent("scripts/config/auto_new/mijingcfg_auto.json", R"({
+    "sweep_cfg": [{"module_type": 0, "open_panel_name": "boss#boss_dabao"},
+                  {"module_type": 1, "open_panel_name": "boss_feixian"},
+                  {"module_type": 2, "open_panel_name": "boss#boss_nowhere"},
+                  {"module_type": 3, "open_panel_name": "nowhere"}],
+    "map_info_cfg": [{"map_height": 1, "map_width": 1, "map_mask": ["0"]}]})");
+  StartClient();
+  const ExpectedLog tab("\"boss#boss_nowhere\" opens no known window");
+  const ExpectedLog window("\"nowhere\" opens no known window");
+  const std::vector<MiJingSweepRow>& rows = MiJingCtrl::Instance().Data().SetMijingSweepCfg();
+  ASSERT_EQ(rows.size(), 2U);
+  EXPECT_EQ(rows[1].OpenPanelName(), "boss_feixian");
+}
+
 TEST_F(MiJingTest, AModuleAboveTheRolesLevelShowsItsLevelAndRefusesATap) {
   SetLevel(60);
   PushState(2);

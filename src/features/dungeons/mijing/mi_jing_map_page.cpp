@@ -49,7 +49,7 @@ std::string StatusLine(const MiJingSweepRow& row, const MijingSweepInfo* entry) 
   if (entry == nullptr) return {};
   switch (row.tips_mode) {
     case MiJingTipsMode::kOpenTime:
-      return StatusText(Lang("MiJing", "OpenTime"), COLOR3B::WHITE) + row.open_time;
+      return StatusText(Lang("MiJing", "OpenTime"), COLOR3B::WHITE) + row.OpenTime();
     case MiJingTipsMode::kFubenEntries:
       return EntriesLeft(Lang("MiJing", "FubenNum"), entry->day_left_count);
     case MiJingTipsMode::kActivityEntries:

@@ -80,7 +80,7 @@ bool MiJingCtrl::EnterModule(const MiJingSweepRow& row) const {
   }
   switch (row.caozuo_type) {
     case MiJingCaoZuo::kOpenWindow:
-      FunOpen::Instance().OpenViewNameByCfg(row.open_panel_name);
+      FunOpen::Instance().OpenViewNameByCfg(row.OpenPanelName());
       return true;
     case MiJingCaoZuo::kFlyToScene:
       return FlyToModule(row);
@@ -103,7 +103,7 @@ bool MiJingCtrl::FlyToModule(const MiJingSweepRow& row) const {
 
 // Only while the activity that the cross server runs is open.
 bool MiJingCtrl::HopToCrossServer(const MiJingSweepRow& row) {
-  const std::optional<int> activity_type = ParseInt(row.open_panel_name);
+  const std::optional<int> activity_type = ParseInt(row.OpenPanelName());
   const std::optional<ActivityStatus> status =
       activity_type ? ActivityData::Instance().GetActivityStatuByType(*activity_type)
                     : std::nullopt;

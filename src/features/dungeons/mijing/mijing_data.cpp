@@ -2,7 +2,11 @@
 
 #include <algorithm>
 
+#include "base/format.h"
 #include "base/log.h"
+#include "base/text.h"
+#include "framework/constants/known_routes.h"
+#include "player/unlock/fun_open.h"
 
 namespace corvanth {
 namespace {
@@ -16,7 +20,47 @@ bool IsDigitLine(std::string_view line) {
   return std::all_of(line.begin(), line.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
+bool IsRouted(std::string_view module_name) {
+  const FunOpen* router = FunOpen::TryInstance();
+  return router && router->HasRoute(module_name);
+}
+
 }  // namespace
+
+std::string MiJingSweepRow::CellText(const Json& cell) {
+  if (cell.IsString()) return cell.AsString();
+  if (!cell.IsInteger() || cell.AsInteger() == 0) return {};
+  return Format("%d", cell.AsInteger());
+}
+
+Result<> MiJingSweepRow::AfterRead() const {
+  for (const Json* cell : {&open_panel_name, &open_time}) {
+    if (!cell->IsNull() && !cell->IsString() && !cell->IsInteger()) {
+      return Fail("open_panel_name and open_time are texts or whole numbers");
+    }
+  }
+  if (module_type < 0 || module_type >= MiJingData::kMaxModules) {
+    return Fail("module_type %d is outside 0 to %d", module_type, MiJingData::kMaxModules - 1);
+  }
+  if (tips_mode < MiJingTipsMode::kOpenTime || tips_mode > MiJingTipsMode::kActivityEntries) {
+    return Fail("tips_mode %d is no status line", static_cast<int>(tips_mode));
+  }
+  switch (caozuo_type) {
+    case MiJingCaoZuo::kOpenWindow:
+      if (!IsKnownRoute(OpenPanelName(), IsRouted)) {
+        return Fail("\"%s\" opens no known window", OpenPanelName());
+      }
+      return {};
+    case MiJingCaoZuo::kFlyToScene:
+      return {};
+    case MiJingCaoZuo::kCrossServer:
+      if (!ParseInt(OpenPanelName())) {
+        return Fail("\"%s\" is no activity type", OpenPanelName());
+      }
+      return {};
+  }
+  return Fail("caozuo_type %d is no kind of tap", static_cast<int>(caozuo_type));
+}
 
 const MijingSweepInfo* MiJingData::GetMijingSweepInfoByIndex(int k) const {
   const std::vector<MijingSweepInfo>& list = GetMijingSweepInfo();

@@ -7,6 +7,7 @@
 
 #include "base/fields.h"
 #include "base/geometry.h"
+#include "base/json.h"
 #include "base/singleton.h"
 #include "framework/mirror.h"
 #include "framework/tables/config_manager.h"
@@ -37,18 +38,32 @@ struct MiJingSweepRow {
   int limit_level = 0;  // The role level at which it may be swept.
   int info_type = 0;    // The value of its region in the click mask.
   MiJingCaoZuo caozuo_type = MiJingCaoZuo::kOpenWindow;
-  std::string open_panel_name;
+  Json open_panel_name;  // Designers write a text, a number, or 0 for none: read OpenPanelName().
   int scene_id = 0;
   int posi_x = 0;  // Logic tiles.
   int posi_y = 0;
   MiJingTipsMode tips_mode = MiJingTipsMode::kNothing;
-  std::string open_time;  // Markup.
-  int is_sweep = 0;       // 1 lists it in the sweep list.
+  Json open_time;    // Markup, or 0 for none: read OpenTime().
+  int is_sweep = 0;  // 1 lists it in the sweep list.
   int sweep_need_goldbind = 0;
   int sweep_buy_count = 0;  // Sweeps a day.
+  int sweep_need_gold = 0;
+  int sweep_free_count = 0;
+  int free_need_gold = 0;
+  int sweep_param1 = 0;  // The server's.
   FIELDS(module_type, module_name, open_level, limit_level, info_type, caozuo_type, open_panel_name,
          scene_id, posi_x, posi_y, tips_mode, open_time, is_sweep, sweep_need_goldbind,
-         sweep_buy_count)
+         sweep_buy_count, sweep_need_gold, sweep_free_count, free_need_gold, sweep_param1)
+
+  // A route text (a tap of kind 0) or an activity type (kind 2); empty for none.
+  std::string OpenPanelName() const { return CellText(open_panel_name); }
+  std::string OpenTime() const { return CellText(open_time); }
+  // The text of a column written as a text or a whole number, of which 0 stands for none.
+  static std::string CellText(const Json& cell);
+
+  // A module type the map cannot hold, a tap or a status line of no known kind, a window that the
+  // game does not know or a cross-server hop without its activity type leave the row out.
+  Result<> AfterRead() const;
 
   bool CountsEntries() const {
     return tips_mode == MiJingTipsMode::kFubenEntries ||

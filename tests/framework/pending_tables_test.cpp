@@ -1,0 +1,344 @@
+#include <functional>
+#include <string>
+
+#include "base/base_services.h"
+#include "base/files.h"
+#include "features/dungeons/daily/pop/daily_fb_rows.h"
+#include "features/dungeons/mijing/mijing_data.h"
+#include "features/dungeons/team_tower/team_climb_tower_data.h"
+#include "framework/tables/config_manager.h"
+#include "framework/tables/pending/camp_war_tables.h"
+#include "framework/tables/pending/cross_battle_tables.h"
+#include "framework/tables/pending/cross_leisure_tables.h"
+#include "framework/tables/pending/cross_rank_tables.h"
+#include "framework/tables/pending/daily_field_tables.h"
+#include "framework/tables/pending/dungeon_tables.h"
+#include "framework/tables/pending/task_goal_tables.h"
+#include "support/expected_log.h"
+
+namespace corvanth {
+namespace {
+
+using testing::ElementsAre;
+
+// The tables that no feature reads yet, read from their sample sheets; a test writes its own
+// files in front of them.
+class PendingTablesTest : public testing::Test {
+ protected:
+  template <NamedTable T>
+  static const T& Read() {
+    return *ConfigManager::GetAutoConfig<T>();
+  }
+  template <typename T>
+  static const T& Read(const TableName& name) {
+    return *ConfigManager::GetConfig<T>(name);
+  }
+  void Write(const TableName& name, std::string_view text) {
+    ASSERT_TRUE(WriteFileAtomically(written_.Path() / (name.Location() + ".json"), text));
+  }
+
+  TemporaryFolder written_;
+  BaseServices base_{{.content_roots = {written_.Path(),
+                                        ContentRoot::ShippedFolder().parent_path() /
+                                            "tests/framework/pending_tables",
+                                        ContentRoot::ShippedFolder()}}};
+  ConfigManager tables_;
+};
+
+TEST_F(PendingTablesTest, TheDailyFieldEventsTakeTheirWeekdaysAndTiersFromTheDefaultRows) {
+  const BattlefieldTable& zhuxie = Read<BattlefieldTable>();
+  EXPECT_EQ(zhuxie.other.ct_res_id, 101);
+  ASSERT_EQ(zhuxie.task_list.size(), 3U);
+  const BattlefieldTaskRow& kill_players = zhuxie.task_list[1];
+  EXPECT_EQ(kill_players.task_type, BattlefieldTaskRow::kKillPlayers);
+  EXPECT_EQ(kill_players.reward_item1.item_id, 27423);
+  EXPECT_EQ(kill_players.reward_item2.item_id, 0);
+  EXPECT_EQ(kill_players.reward_item3.item_id, 0);
+  EXPECT_EQ(zhuxie.task_list[2].world_min_level, 101);
+
+  const MoShenTable& moshen = Read<MoShenTable>();
+  ASSERT_EQ(moshen.moshen_jianglin.size(), 3U);
+  const MoShenDayRow& sunday = moshen.moshen_jianglin[0];
+  EXPECT_EQ(sunday.tm_wday, 0);
+  EXPECT_EQ(std::tuple(sunday.base_tongbi, sunday.base_xianhun, sunday.base_yuanli),
+            std::tuple(1, 0, 0));
+  EXPECT_EQ(std::tuple(sunday.scene_id, sunday.pos_x, sunday.pos_y), std::tuple(104, 138, 149));
+  EXPECT_EQ(moshen.moshen_jianglin[1].tm_wday, 1);
+  EXPECT_EQ(moshen.moshen_jianglin[1].base_xianhun, 1);
+
+  ASSERT_EQ(moshen.moshen_jianglin_boss.size(), 3U);
+  for (const MoShenBossRow& row : moshen.moshen_jianglin_boss) {
+    EXPECT_THAT(row.world_levels, ElementsAre(40, 50, 55, 60, 65, 70));
+  }
+  EXPECT_EQ(moshen.moshen_jianglin_boss[0].boss_ids[5], 31206);
+  EXPECT_EQ(moshen.moshen_jianglin_boss[1].tm_wday, 1);
+  EXPECT_EQ(moshen.moshen_jianglin_boss[1].boss_ids[0], 31211);
+}
+
+TEST_F(PendingTablesTest, TheLeisureEventsFillWhatARowLeavesOutButNotWhatItStates) {
+  const FunnyFarmTable& farm = Read<FunnyFarmTable>();
+  ASSERT_EQ(farm.plant.size(), 6U);
+  EXPECT_EQ(farm.plant[1].type, 1);
+  EXPECT_EQ(farm.plant[1].gather_id_harvest, 214);
+  EXPECT_EQ(farm.plant[4].name, "小麦");
+  EXPECT_EQ(farm.plant[4].type, 4);
+  EXPECT_EQ(farm.other.double_score_begin_time, 1400);
+  ASSERT_EQ(farm.soil.size(), 3U);
+  EXPECT_EQ(std::pair(farm.soil[1].pos_x, farm.soil[1].pos_y), std::pair(84, 119));
+  EXPECT_EQ(std::pair(farm.soil[2].pos_x, farm.soil[2].pos_y), std::pair(38, 44));
+
+  const PastureTable& pasture = Read<PastureTable>();
+  ASSERT_EQ(pasture.fence.size(), 4U);
+  EXPECT_EQ(pasture.fence[0].x1, 40);
+  EXPECT_EQ(pasture.fence[0].y2, 180);
+  EXPECT_EQ(pasture.skill[2].is_need_target, 0);
+
+  const DancingPartyTable& party = Read<DancingPartyTable>();
+  ASSERT_EQ(party.song_cfg.size(), 4U);
+  EXPECT_EQ(party.song_cfg[2].type, 3);
+  for (const DancingSongRow& beat : party.song_cfg) {
+    EXPECT_EQ(beat.total_time_ms, beat.time_ms + 300);
+  }
+  EXPECT_EQ(party.time_rank_reward[0].reward_score, 1000);
+  EXPECT_EQ(party.time_rank_reward[2].reward_score, 600);
+  EXPECT_EQ(party.time_rank_reward[4].reward_item.item_id, 22000);
+}
+
+TEST_F(PendingTablesTest, AMazeLayerThatStatesNoDoorKeepsItsZeros) {
+  const MiGongXianFuTable& maze = Read<MiGongXianFuTable>();
+  ASSERT_EQ(maze.layer_list.size(), 4U);
+  const MiGongLayerRow& second = maze.layer_list[1];
+  EXPECT_EQ(std::tuple(second.mode, second.layer, second.scene_id), std::tuple(0, 1, 802));
+  for (int door = 0; door < MiGongLayerRow::kDoors; ++door) EXPECT_TRUE(second.HasDoor(door));
+  for (const MiGongLayerRow* boss_layer : {&maze.layer_list[2], &maze.layer_list[3]}) {
+    EXPECT_TRUE(boss_layer->HasDoor(0));
+    for (int door = 1; door < MiGongLayerRow::kDoors; ++door) {
+      EXPECT_FALSE(boss_layer->HasDoor(door)) << boss_layer->layer << " " << door;
+    }
+  }
+  EXPECT_EQ(maze.mode_list[1].mode, 1);
+
+  const TowerDefendTable& tower = Read<TowerDefendTable>();
+  const TowerDefendWaveRow& last = tower.wave_list[2];
+  EXPECT_THAT(last.monster_counts, ElementsAre(0, 1, 0));
+  EXPECT_EQ(last.next_wave_s, 99999);
+  EXPECT_EQ(tower.wave_list[3].level, 1);
+  EXPECT_EQ(Read<CrossMessBattleTable>().other.is_open, 1);
+  EXPECT_EQ(Read<CrossRankWeekRewardTable>().reward[2].rank_idx, 7);
+  EXPECT_EQ(Read<CrossRankWeekRewardTable>().reward[2].reward_item.item_id, 22000);
+}
+
+TEST_F(PendingTablesTest, TheRankingVariantsShareOneFormAndAnEmptyRewardStaysEmpty) {
+  const auto& first = Read<CrossRandActivityTable>(kCrossRandActivityTables[0]);
+  ASSERT_EQ(first.consume_rank.size(), 2U);
+  EXPECT_EQ(first.consume_rank[1].rank, 5);
+  EXPECT_EQ(first.consume_rank[1].join_reward_item.item_id, 29059);
+  EXPECT_EQ(first.consume_rank[1].person_reward_item.item_id, 29069);
+  EXPECT_EQ(first.chongzhi_rank[0].rank, 1);
+  EXPECT_EQ(first.chongzhi_rank_show[0].Places(), "1");
+  EXPECT_EQ(first.chongzhi_rank_show[1].Places(), "4-5");
+  EXPECT_EQ(first.dingji_wedding.wedding_reward_item.at(0).item_id, 22000);
+
+  const auto& third = Read<CrossRandActivityTable>(kCrossRandActivityTables[2]);
+  EXPECT_EQ(third.other.test, 500);
+  const CrossChongzhiRankRow& ninth = third.chongzhi_rank.back();
+  EXPECT_EQ(ninth.rank, 9);
+  EXPECT_EQ(ninth.need_total_chongzhi, 10000);
+  EXPECT_EQ(ninth.join_reward_item.item_id, 22000);
+  EXPECT_EQ(ninth.person_reward_item.item_id, 0);
+
+  const auto& open = Read<CrossRandOpenTable>(kCrossRandOpenTables[0]);
+  ASSERT_EQ(open.act_open_cfg.size(), 1U);
+  EXPECT_EQ(open.act_open_cfg[0].end_time, "2016_10_27");
+}
+
+TEST_F(PendingTablesTest, CampRowsReadTheirDefaultsAndAZeroSideStaysZero) {
+  const CampBossTable& bosses = Read<CampBossTable>();
+  const CampBossRankRow& first = bosses.rank_reward[0];
+  EXPECT_EQ(std::tuple(first.rank, first.bind_coin, first.item1.num),
+            std::tuple(1, int64_t{1000000}, int64_t{20}));
+  const CampBossRow& fourth = bosses.boss[3];
+  EXPECT_EQ(std::tuple(fourth.boss_id, fourth.camp, fourth.boss_x, fourth.boss_y),
+            std::tuple(13, 2, 70, 92));
+
+  const CampDefendTable& defend = Read<CampDefendTable>();
+  EXPECT_EQ(defend.rank[2].rank, 4);
+  EXPECT_EQ(defend.rank[2].reward_per, 8500);
+  EXPECT_EQ(defend.win_reward[1].is_gongfang, 0);
+  EXPECT_EQ(defend.win_reward[1].bind_coin, 100000);
+  EXPECT_EQ(defend.join_reward[1].exp, 62208);
+
+  const CampTable& camp = Read<CampTable>();
+  EXPECT_THAT(camp.normalduobao[0].Drops(), ElementsAre(90207, 65533, 90346, 90246));
+  EXPECT_EQ(camp.normalduobao[1].sceneid, 452);
+  EXPECT_EQ(camp.normalduobao[2].camp, 2);
+
+  const GongChengZhanTable& siege = Read<GongChengZhanTable>();
+  EXPECT_EQ(siege.other.block_area, "81:54@89:65@123:48@114:38");
+  EXPECT_EQ(siege.weapon[2].type, GongChengZhanWeaponRow::kStrike);
+  EXPECT_EQ(siege.skill[static_cast<size_t>(siege.weapon[2].param1)].param_a, 50);
+}
+
+TEST_F(PendingTablesTest, DungeonTablesOfBothFoldersAreServedUnderTheirOwnNames) {
+  const NewEquipFbTable& equip = Read<NewEquipFbTable>();
+  ASSERT_EQ(equip.levelcfg.size(), 3U);
+  EXPECT_EQ(equip.levelcfg[2].boss_id, 26502);
+  EXPECT_EQ(equip.levelcfg[0].chapter_name, "初入江湖");
+  const TeamFbTable& team = Read<TeamFbTable>();
+  EXPECT_EQ(TeamFbTable::kTable.Location(), "scripts/config/auto/teamfbconfig.xml_auto");
+  EXPECT_EQ(team.reward[1].open_reward.at(0).item_id, 28105);
+
+  const ExerciseRoomTable& room = Read<ExerciseRoomTable>();
+  EXPECT_EQ(room.exercise_room_cfg[2].boss_appear_s, 120);
+  EXPECT_EQ(room.exercise_room_cfg[0].low_level, 70);
+  EXPECT_EQ(room.reward_cfg[1].drop_id, 1683);
+
+  const ExpFbTable& exp = Read<ExpFbTable>();
+  EXPECT_EQ(exp.clear_cd[0].buy_times, 1);
+  EXPECT_EQ(exp.clear_cd[2].clear_cd_gold, 50);
+  EXPECT_EQ(exp.clear_cd[3].clear_cd_gold, 50);
+  EXPECT_EQ(exp.other.cd, 1200);
+  EXPECT_EQ(Read<ExpFbConfigTable>().levelcfg[1].reward_item_3_star.at(0).num, 12);
+
+  // The daily dungeons' pop-up and the climbing tower for teams read their shipped rows.
+  const std::vector<DailyFbRow>& daily = Read<DailyFbConfigTable>().dailyfb;
+  ASSERT_EQ(daily.size(), 4U);
+  EXPECT_EQ(daily[3].dailyfb_type, kDailyFbJade);
+  EXPECT_EQ(std::pair(daily[0].rewart_1_star, daily[0].rewart_2_star), std::pair(3, 1));
+  const MultiChallengeTable& tower = Read<MultiChallengeTable>();
+  EXPECT_EQ(tower.other.auto_item_id, 22000);
+  EXPECT_EQ(tower.levelcfg[0].scene_id, 6105);
+  ASSERT_GT(tower.rank_reward.size(), 5U);
+  EXPECT_EQ(std::pair(tower.rank_reward[0].layer, tower.rank_reward[0].rank), std::pair(1, 1));
+  EXPECT_EQ(std::pair(tower.rank_reward[5].layer, tower.rank_reward[5].rank), std::pair(2, 1));
+}
+
+TEST_F(PendingTablesTest, TaskRowsReadTheirDefaultsAndExperiencePast32Bits) {
+  const HusongTable& escort = Read<HusongTable>();
+  const HusongGradeRow& first = escort.task_reward_factor_list.at(1);
+  EXPECT_EQ(std::tuple(first.task_color, first.Name(), first.coin_factor, first.exp_factor),
+            std::tuple(1, "1", 1, 1));
+  EXPECT_EQ(escort.task_reward_factor_list.at(2).Name(), "灵儿");
+  const HusongLevelRewardRow& level_one = escort.task_reward_list.at(1);
+  EXPECT_EQ(
+      std::tuple(level_one.min_limit_level, level_one.max_limit_level, level_one.commit_bind_coin),
+      std::tuple(1, 1, int64_t{500000}));
+  EXPECT_EQ(escort.task_reward_list.at(512).commit_exp, int64_t{55252000000});
+  EXPECT_EQ(escort.task_color_flush_prob[0].task_color, 1);
+  EXPECT_EQ(escort.task_color_flush_prob[0].need_flush_item_num, 0);
+
+  const CishaTaskTable& cisha = Read<CishaTaskTable>();
+  const CishaTaskRow& task = cisha.task_cfg[0];
+  EXPECT_EQ(task.task_id, 30000);
+  EXPECT_THAT(task.camp_can_accept, ElementsAre(0, 1, 1));
+  EXPECT_FALSE(task.CanAccept(1));
+  EXPECT_TRUE(task.CanAccept(3));
+  EXPECT_FALSE(task.CanAccept(4));
+  EXPECT_EQ(std::pair(cisha.reward[0].level, cisha.reward[0].exp), std::pair(1, int64_t{12000}));
+
+  EXPECT_EQ(Read<JilianTable>().reward[0].super_exp, 1880);
+  EXPECT_EQ(Read<AchievementTitleTable>().title[1].res_id, 10024);
+  const RoleGoalTable& goals = Read<RoleGoalTable>();
+  EXPECT_EQ(goals.goal.at(7).open_panel_name, "jingmai#meridian_gengu");
+  EXPECT_EQ(goals.reward[2].reward_item.item_id, 28352);
+}
+
+// Each case writes a sheet of one sound row and one that its check refuses.
+TEST_F(PendingTablesTest, ARowThatFailsItsCheckIsLeftOutAndNamed) {
+  struct Case {
+    TableName table;
+    std::string_view text;
+    std::string_view fault;
+    std::function<size_t()> rows;
+  };
+  const Case cases[] = {
+      {BattlefieldTable::kTable,
+       R"({"task_list": [{"task_id": 1, "task_type": 1, "param_max_value": 4},
+                         {"task_id": 2, "task_type": 9, "param_max_value": 4}]})",
+       "task_list[1]: task_type 9 is outside 1 to 4",
+       [] { return Read<BattlefieldTable>().task_list.size(); }},
+      {MoShenTable::kTable,
+       R"({"moshen_jianglin": [{"tm_wday": 3, "base_yuanli": 1},
+                               {"tm_wday": 4, "base_yuanli": 1, "base_tongbi": 1}]})",
+       "moshen_jianglin[1]: it pays no one base reward",
+       [] { return Read<MoShenTable>().moshen_jianglin.size(); }},
+      {PastureTable::kTable,
+       R"({"fence": [{"x1": 1, "x2": 2, "y1": 1, "y2": 2}, {"x1": 9, "x2": 2, "y1": 1, "y2": 2}]})",
+       "fence[1]: the x band runs from 9 down to 2",
+       [] { return Read<PastureTable>().fence.size(); }},
+      {MiGongXianFuTable::kTable, R"({"layer_list": [{"layer": 6}, {"layer": 7}]})",
+       "layer_list[1]: layer 7 is outside 0 to 6",
+       [] { return Read<MiGongXianFuTable>().layer_list.size(); }},
+      {kCrossRandOpenTables[1],
+       R"({"act_open_cfg": [{"begin_time": "2016_10_20", "end_time": "2016_10_25"},
+                            {"begin_time": "2016_10_20", "end_time": "2016_10_02"}]})",
+       "act_open_cfg[1]: it ends on 2016_10_02, before it begins",
+       [] { return Read<CrossRandOpenTable>(kCrossRandOpenTables[1]).act_open_cfg.size(); }},
+      {CampBossTable::kTable, R"({"boss": [{"camp": 3}, {"camp": 4}]})",
+       "boss[1]: camp 4 is outside 1 to 3", [] { return Read<CampBossTable>().boss.size(); }},
+      {ExerciseRoomTable::kTable,
+       R"({"exercise_room_cfg": [{"low_level": 1, "high_level": 2, "exercise_type": 2},
+                                 {"low_level": 1, "high_level": 2, "exercise_type": 3}]})",
+       "exercise_room_cfg[1]: exercise_type 3 is outside 1 to 2",
+       [] { return Read<ExerciseRoomTable>().exercise_room_cfg.size(); }},
+      {ExpFbConfigTable::kTable,
+       R"({"levelcfg": [{"sec_1_star": 9, "sec_2_star": 8, "sec_3_star": 7},
+                        {"sec_1_star": 9, "sec_2_star": 8, "sec_3_star": 70}]})",
+       "levelcfg[1]: the star times 9, 8, 70 do not fall",
+       [] { return Read<ExpFbConfigTable>().levelcfg.size(); }},
+      {HusongTable::kTable,
+       R"({"task_reward_list": {"7": {"min_limit_level": 7, "max_limit_level": 7},
+                                "8": {"min_limit_level": 9, "max_limit_level": 8}}})",
+       "task_reward_list.8: the level band runs from 9 down to 8",
+       [] { return Read<HusongTable>().task_reward_list.size(); }},
+      {RoleGoalTable::kTable,
+       R"({"goal": {"0": {"open_panel_name": "equipment#equipment_strength"},
+                    "1": {"open_panel_name": "no_such_window"}}})",
+       "goal.1: \"no_such_window\" opens no known window",
+       [] { return Read<RoleGoalTable>().goal.size(); }},
+      {RoleGoalTable::kTable,
+       R"({"goal": {"0": {"open_panel_name": "marry"},
+                    "1": {"open_panel_name": "equipment#no_such_tab"}}})",
+       "goal.1: \"equipment#no_such_tab\" opens no known window",
+       [] { return Read<RoleGoalTable>().goal.size(); }},
+      {MultiChallengeTable::kTable, R"({"rank_reward": [{"layer": 1, "rank": 1}, {"layer": 1}]})",
+       "rank_reward[1]: layer 1, rank 0: both count from 1",
+       [] { return Read<MultiChallengeTable>().rank_reward.size(); }},
+      {DailyFbConfigTable::kTable, R"({"dailyfb": [{"dailyfb_type": 3}, {"dailyfb_type": 4}]})",
+       "dailyfb[1]: dailyfb_type 4 is no daily dungeon",
+       [] { return Read<DailyFbConfigTable>().dailyfb.size(); }},
+      {DailyFbConfigTable::kTable,
+       R"({"dailyfb": [{"dailyfb_type": 0, "rewart_1_star": 3}, {"rewart_2_star": 4}]})",
+       "dailyfb[1]: a grade of 4 stars", [] { return Read<DailyFbConfigTable>().dailyfb.size(); }},
+      {MiJingTable::kTable,
+       R"({"sweep_cfg": [{"module_type": 1, "open_panel_name": "manytowerfb"},
+                         {"module_type": 2, "open_panel_name": "no_such_window"}]})",
+       "sweep_cfg[1]: \"no_such_window\" opens no known window",
+       [] { return Read<MiJingTable>().sweep_cfg.size(); }},
+      {MiJingTable::kTable,
+       R"({"sweep_cfg": [{"module_type": 19, "caozuo_type": 1},
+                         {"module_type": 20, "caozuo_type": 1}]})",
+       "sweep_cfg[1]: module_type 20 is outside 0 to 19",
+       [] { return Read<MiJingTable>().sweep_cfg.size(); }},
+      {MiJingTable::kTable,
+       R"({"sweep_cfg": [{"caozuo_type": 2, "open_panel_name": 3078},
+                         {"caozuo_type": 2, "open_panel_name": "farm"}]})",
+       "sweep_cfg[1]: \"farm\" is no activity type",
+       [] { return Read<MiJingTable>().sweep_cfg.size(); }},
+      {MiJingTable::kTable,
+       R"({"sweep_cfg": [{"caozuo_type": 1, "open_time": 0},
+                         {"caozuo_type": 1, "open_time": [9]}]})",
+       "sweep_cfg[1]: open_panel_name and open_time are texts or whole numbers",
+       [] { return Read<MiJingTable>().sweep_cfg.size(); }},
+  };
+  for (const Case& c : cases) {
+    Write(c.table, c.text);
+    tables_.ReloadAll();
+    const ExpectedLog log(std::string(c.fault));
+    EXPECT_EQ(c.rows(), 1U) << c.fault;
+    EXPECT_EQ(log.Count(), 1) << c.fault;
+  }
+}
+
+}  // namespace
+}  // namespace corvanth
