@@ -17,6 +17,9 @@ constexpr int kFramesToLoad = 4;
 constexpr int kChatStripLines = 3;
 constexpr double kSecondsForNoticesToFade = 15;
 constexpr int kMostSettleAttempts = 5;
+// The tour's stops are dealt round into this many tests, so that each stays short and they run
+// side by side; every window is in one of them.
+constexpr int kShares = 4;
 
 using Counts = std::map<std::string, int>;
 
@@ -44,15 +47,17 @@ Counts CountEverything() {
   return counts;
 }
 
-class WindowLeakTest : public PracticeTest {
+class WindowLeakTest : public PracticeTest, public testing::WithParamInterface<int> {
  protected:
+  // The tour's stops of this test's share.
   void OpenAndReleaseEveryWindow() {
     std::set<const ViewCore*> staying;
     for (const Handle<ViewCore>& view : ViewManager::Instance().AllViews()) {
       if (view && view->IsOpen()) staying.insert(view.Get());
     }
-    for (const std::string& name : Tour::Instance().Names()) {
-      Tour::Instance().Find(name)->open();
+    const std::vector<std::string> names = Tour::Instance().Names();
+    for (size_t stop = static_cast<size_t>(GetParam()); stop < names.size(); stop += kShares) {
+      Tour::Instance().Find(names[stop])->open();
       Step(kFramesToLoad);
       for (const Handle<ViewCore>& view : ViewManager::Instance().AllViews()) {
         if (view && !staying.contains(view.Get())) CloseAndRelease(view);
@@ -98,7 +103,7 @@ class WindowLeakTest : public PracticeTest {
   }
 };
 
-TEST_F(WindowLeakTest, OpeningAndReleasingEveryWindowLeavesNothingBehind) {
+TEST_P(WindowLeakTest, OpeningAndReleasingEveryWindowLeavesNothingBehind) {
   Play("enter veteran");
   // Some windows set the role walking, and what comes into view would spoil the count.
   Scene::Instance().ClearScene();
@@ -112,6 +117,8 @@ TEST_F(WindowLeakTest, OpeningAndReleasingEveryWindowLeavesNothingBehind) {
 
   EXPECT_THAT(CountEverything(), testing::ContainerEq(before));
 }
+
+INSTANTIATE_TEST_SUITE_P(Shares, WindowLeakTest, testing::Range(0, kShares));
 
 }  // namespace
 }  // namespace corvanth
