@@ -4,6 +4,7 @@
 
 #include "base/maths.h"
 #include "base/text.h"
+#include "practice/features/character/roles.h"
 #include "practice/features/inventory/bag.h"
 #include "practice/features/world/world.h"
 #include "protocol/copy_fields.h"
@@ -33,6 +34,9 @@ std::string NameForNotice(const std::string& name) {
   return is_plain ? name : std::string("Somebody");
 }
 
+constexpr int64_t kPowerALevel = 1000;
+int64_t PowerOfLevel(int level) { return int64_t{level} * kPowerALevel; }
+
 template <typename Source>
 FriendInfo InfoOf(const Source& role, bool is_online) {
   return {.user_id = role.role_id,
@@ -40,7 +44,8 @@ FriendInfo InfoOf(const Source& role, bool is_online) {
           .sex = role.sex,
           .prof = role.prof,
           .level = role.level,
-          .is_online = is_online};
+          .is_online = is_online,
+          .capability = PowerOfLevel(role.level)};
 }
 
 }  // namespace
@@ -113,9 +118,13 @@ std::vector<FriendInfo> Society::EveryRole() const {
                                     .prof = 2,
                                     .level = 260,
                                     .vip_level = 4,
-                                    .is_online = true}};
+                                    .is_online = true,
+                                    .capability = PowerOfLevel(260)}};
+  // An online role's power is its live one; the others stand in for theirs by their level.
   for (const auto& [role_id, role] : server_.Db().Roles()) {
-    roles.push_back(InfoOf(role, server_.FindPlayer(role_id) != nullptr));
+    Player* online = server_.FindPlayer(role_id);
+    FriendInfo& info = roles.emplace_back(InfoOf(role, online != nullptr));
+    info.capability = online ? Use<Roles>().Vo(*online).capability : PowerOfLevel(role.level);
   }
   for (const RoleVo* bot : Bots()) roles.push_back(InfoOf(*bot, true));
   return roles;
