@@ -1,4 +1,7 @@
 #include "protocol/meridian.h"
+#include "practice/features/character/roles.h"
+#include "practice/features/world/harvest.h"
+#include "protocol/role.h"
 #include "protocol/system.h"
 #include "support/practice_bot.h"
 
@@ -76,6 +79,37 @@ TEST_F(PracticeMeridianTest, GatheringFillsThePoolToItsCapacityAndCollectingEmpt
   EXPECT_EQ(Formation(bot).day_jiqi_count, 1) << "once a day";
   Ask(bot, JIEZHEN_OPERA_TYPE::JIEZHEN_OPERA_TYPE_FETCH_REWARD, 0, 0);
   EXPECT_EQ(Formation(bot).total_jinghua, 0);
+}
+
+// The gather itself is the harvest's; what it hands the escort is what is tested here.
+TEST_F(PracticeMeridianTest, GatheredEssenceIsCarriedToTheKeeperThreeTimesADay) {
+  PracticeBot bot(*server_, "veteran");
+  bot.Send(CSGMCommand{"toscene", "108 26 49"});
+  Player& player = *server_->FindPlayer(bot.GetRole().role_id);
+  const auto gather = [&] {
+    server_->Use<Harvest>().gathered.Emit(player, 100000);
+    bot.Wait();
+  };
+  const auto commit = [&] {
+    bot.Send(
+        CSReqCommonOpreate{.operate_type = COMMON_OPERATE_TYPE::COT_JINGHUA_HUSONG_COMMIT_OPE});
+  };
+  gather();
+  ASSERT_TRUE(bot.Last<SCJinghuaHusongViewChange>());
+  EXPECT_EQ(bot.Last<SCJinghuaHusongViewChange>()->jinghua_husong_status, 1);
+  const int64_t force = server_->Use<Roles>().Vo(player).yuanli;
+  commit();
+  EXPECT_EQ(bot.Last<SCJinghuaHusongViewChange>()->jinghua_husong_status, 0);
+  EXPECT_EQ(bot.Last<SCCommonInfo>()->param1, 1);
+  EXPECT_EQ(server_->Use<Roles>().Vo(player).yuanli, force + 600) << "the first commits pay whole";
+  commit();
+  EXPECT_EQ(bot.Last<SCCommonInfo>()->param1, 1) << "nothing carried, nothing handed in";
+  gather();
+  commit();
+  gather();
+  commit();
+  gather();
+  EXPECT_EQ(server_->Use<Roles>().Vo(player).jinghua_husong_status, 0) << "three a day";
 }
 
 }  // namespace

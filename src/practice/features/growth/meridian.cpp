@@ -4,11 +4,16 @@
 #include <algorithm>
 
 #include "practice/feature.h"
+#include "practice/features/character/day_counters.h"
 #include "practice/features/character/roles.h"
 #include "practice/features/inventory/bag.h"
+#include "practice/features/world/harvest.h"
 #include "protocol/common_struct.h"
+#include "protocol/day_counter.h"
 #include "protocol/meridian.h"
 #include "protocol/meridian_rows.h"
+#include "protocol/role.h"
+#include "protocol/role_vo.h"
 
 namespace corvanth::practice {
 namespace {
@@ -18,6 +23,9 @@ struct MentalityTable : MentalitySheets {
 };
 struct FormationTable : JieZhenSheets {
   static constexpr TableName kTable{"jingmaijiezhen_auto"};
+};
+struct EscortTable : JingHuaSheets {
+  static constexpr TableName kTable{"jinghuahusong_auto"};
 };
 
 constexpr int kKinds = 8;
@@ -29,6 +37,8 @@ constexpr double kGatherSeconds = 600;
 // The pool gains a tenth of the rate each second while the formation gathers.
 constexpr double kFillPerRate = 0.1;
 constexpr int kMaterial = 27451;
+constexpr int kCommitReach = 6;  // Tiles from the keeper of the essence.
+constexpr int kCarrying = 1;     // The status of a role that carries essence.
 constexpr int kCharm = 27452;
 
 struct MeridianState {
@@ -60,6 +70,15 @@ struct FormationState {
   }
 };
 
+// The essence handed in today.
+struct EscortState {
+  static constexpr std::string_view kSaveName = "essence_escort";
+  int commits = 0;
+  FIELDS(commits)
+
+  void Init(Role&) {}
+};
+
 // When the gathering's pool was last told, so that it is told once a second.
 struct PoolPushes {
   double last = 0;
@@ -75,6 +94,13 @@ class Meridian : public Feature {
   explicit Meridian(Server& server) : Feature(server) {
     On(&Meridian::OnOperate);
     On(&Meridian::OnFormation);
+    On<CSReqCommonOpreate>([this](Player& player, const CSReqCommonOpreate& request) {
+      if (request.operate_type == COMMON_OPERATE_TYPE::COT_JINGHUA_HUSONG_COMMIT_OPE) {
+        Commit(player);
+      }
+    });
+    scope_ += Use<Harvest>().gathered.Connect(
+        [this](Player& player, int gather_id) { OnGathered(player, gather_id); });
     Use<Bag>().AddVeteranKit({{kMaterial, 40}, {kCharm, 20}});
   }
 
@@ -213,6 +239,67 @@ class Meridian : public Feature {
       player.Tell("The refinement failed.");
     }
     SendTraining(player);
+  }
+
+  // ---- The essence escort --------------------------------------------------------------------
+
+  const JingHuaOtherRow* Escort() const { return At(Table<EscortTable>().other, 0); }
+
+  // The day's gathers are counted; one more is refused, and so is one while carrying.
+  void OnGathered(Player& player, int gather_id) {
+    const JingHuaOtherRow* escort = Escort();
+    if (!escort || gather_id != escort->gather_id) return;
+    RoleVo& vo = Use<Roles>().Vo(player);
+    DayCounters& counters = Use<DayCounters>();
+    if (vo.jinghua_husong_status > 0) return player.Refuse("You already carry essence.");
+    if (counters.Get(player, DAYCOUNT_ID_JINGHUA_GATHER_COUNT) >= escort->gather_day_count) {
+      return player.Refuse("You have gathered all the essence you may today.");
+    }
+    counters.Add(player, DAYCOUNT_ID_JINGHUA_GATHER_COUNT);
+    SetCarrying(player, kCarrying);
+  }
+
+  void SetCarrying(Player& player, int status) {
+    RoleVo& vo = Use<Roles>().Vo(player);
+    vo.jinghua_husong_status = status;
+    World::PlaceOf(player).Broadcast(
+        SCJinghuaHusongViewChange{.obj_id = vo.obj_id, .jinghua_husong_status = status});
+  }
+
+  bool NearKeeper(Player& player, int npc_id) {
+    const Place& place = World::PlaceOf(player);
+    const TilePos here = World::ObjectOf(player).Tile();
+    return std::ranges::any_of(place.Config().npcs, [&](const ScenePlacement& npc) {
+      return npc.id == npc_id &&
+             DistanceSquared(here, TilePos{npc.x, npc.y}) <= kCommitReach * kCommitReach;
+    });
+  }
+
+  // Beside the keeper the essence is handed in for primal force; anywhere, the counters answer.
+  void Commit(Player& player) {
+    const JingHuaOtherRow* escort = Escort();
+    if (!escort) return;
+    EscortState& state = player.State<EscortState>();
+    const bool carrying = Use<Roles>().Vo(player).jinghua_husong_status > 0;
+    if (carrying && NearKeeper(player, escort->commit_npcid)) {
+      ++state.commits;
+      const int share = RewardShare(state.commits);
+      SetCarrying(player, 0);
+      Use<Roles>().Give(player, COMMON_CONSTS::VIRTUAL_ITEM_YUANLI,
+                        int64_t{escort->gather_get_jinghua} * share / 100);
+      player.Notify("The essence is handed in.");
+    }
+    player.Send(SCCommonInfo{.info_type = SC_COMMON_INFO_TYPE::SCIT_JINGHUA_HUSONG_INFO,
+                             .param1 = state.commits,
+                             .param2 = escort->husong_timeout});
+  }
+
+  int RewardShare(int commits) const {
+    const auto& rows = Table<EscortTable>().reward;
+    for (const JingHuaRewardRow& row : rows) {
+      if (row.commit_times >= commits) return row.reward_per;
+    }
+    return rows.empty() ? 0 : rows.back().reward_per;
   }
 
   // ---- The formation ---------------------------------------------------------------------------
