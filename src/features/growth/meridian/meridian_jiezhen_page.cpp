@@ -63,6 +63,7 @@ void JieZhenItemRender::OnFlush() {
 
 void JieZhenItemRender::FlushOwnSlot() {
   look_query_.Reset();
+  drawn_.reset();
   display_->SetVisible(true);
   display_->FollowMainRole();
   if (!show_wing_) display_->SetChiBangResId(0);
@@ -78,11 +79,17 @@ void JieZhenItemRender::FlushOwnSlot() {
 
 void JieZhenItemRender::FlushMemberSlot(const JiezhenMember& member) {
   const bool occupied = target_uid_ > 0;
-  look_query_.Reset();
-  if (occupied) {
+  if (drawn_ && drawn_->role_id != target_uid_) drawn_.reset();
+  if (occupied && drawn_) {
+    DrawRole(*drawn_);
+  } else if (occupied) {
     // A late reply for the slot's earlier member, or one after the slot is gone, draws nothing.
     look_query_ = LookupSeams::Instance().brow_role_info(
         target_uid_, [this](const RoleVo& role) { DrawRole(role); });
+  } else {
+    look_query_.Reset();
+  }
+  if (occupied) {
     FlushBlessCoolDown(member);
   } else {
     display_->SetVisible(false);
@@ -119,6 +126,7 @@ void JieZhenItemRender::FlushBlessCoolDown(const JiezhenMember& member) {
 
 void JieZhenItemRender::DrawRole(const RoleVo& role_info) {
   if (role_info.role_id != target_uid_ || target_uid_ <= 0) return;
+  if (!drawn_ || &*drawn_ != &role_info) drawn_ = role_info;
   display_->SetVisible(true);
   display_->SetRoleVo(role_info);
   if (!show_wing_) display_->SetChiBangResId(0);

@@ -93,6 +93,24 @@ Society::Society(Server& server) : Feature(server) {
   // "jointeam:N" asks to join team N as a request to join does, with the same checks: room,
   // level range and, while the team's must-check flag is set, its leader's answer. With nobody in
   // team N the player forms it and leads it, so that two clients can meet in a known team.
+  // "befriend:NAME" makes the role of that name a friend on both sides at once, as two asks
+  // would; "befriend" alone does so with everybody online, so that two clients meet in each
+  // other's friend lists.
+  OnGm("befriend", [this](Player& player, const GmArguments& arguments) {
+    std::vector<int64_t> role_ids;
+    if (const std::string name = arguments.Word(0); !name.empty()) {
+      if (const Role* role = server_.Db().FindRoleByName(name)) role_ids.push_back(role->role_id);
+    } else {
+      for (const auto& [role_id, role] : server_.Db().Roles()) {
+        if (server_.FindPlayer(role_id)) role_ids.push_back(role_id);
+      }
+    }
+    for (const int64_t role_id : role_ids) {
+      const bool known = Contains(player.State<SocietyState>().friends, role_id);
+      const std::optional<FriendInfo> other = Describe(role_id);
+      if (role_id != player.role.role_id && !known && other) Befriend(player, *other);
+    }
+  });
   OnGm("jointeam", [this](Player& player, const GmArguments& arguments) {
     const int index = arguments.Int(0, 1);
     if (index <= 0) return player.Refuse("There is no such team.");
