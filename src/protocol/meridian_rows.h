@@ -115,12 +115,17 @@ struct JingHuaOtherRow {
   int gather_pos_y = 0;
   int gather_time = 0;
   int gather_get_jinghua = 0;
+  int gather_min_times = 0;
+  int gather_max_times = 0;
+  int gather_change_times = 0;
   int commit_npcid = 0;
-  int husong_timeout = 0;
+  int husong_timeout = 0;  // Seconds to hand the essence in.
+  int lost_jinghua_per = 0;
   int open_hour = 0;
   int end_hour = 0;
   FIELDS(gather_id, gather_day_count, gather_scene_id, gather_pos_x, gather_pos_y, gather_time,
-         gather_get_jinghua, commit_npcid, husong_timeout, open_hour, end_hour)
+         gather_get_jinghua, gather_min_times, gather_max_times, gather_change_times, commit_npcid,
+         husong_timeout, lost_jinghua_per, open_hour, end_hour)
 };
 
 struct JingHuaRewardRow {

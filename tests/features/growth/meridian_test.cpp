@@ -1,4 +1,5 @@
 #include "features/growth/meridian/meridian_ctrl.h"
+#include "features/growth/meridian/meridian_tips_view.h"
 #include "features/growth/meridian/meridian_view.h"
 #include "player/society/lookup_seams.h"
 #include "protocol/role.h"
@@ -36,6 +37,26 @@ TEST_F(MeridianTest, TitlesFollowKindFiveAndTheRootBoneTotal) {
   EXPECT_EQ(Data().GetGenGuTitle(40).first->title_name, "Iron Bones");
   EXPECT_EQ(Data().GetGenGuTitle(39).first, nullptr);
   EXPECT_EQ(Data().GetGenGuTitle(480).second, nullptr);
+}
+
+// Below level 10 there is only a next title, at the top only a current one.
+TEST_F(MeridianTest, TheTitleTipsShowTheSectionsThatTheTitlesCallFor) {
+  struct Case {
+    int level;
+    bool current;
+    bool next;
+  };
+  for (const Case& c : {Case{5, false, true}, Case{15, true, true}, Case{30, true, false}}) {
+    SCOPED_TRACE(c.level);
+    Train(AllAt(c.level, 0));
+    Ctrl().Open(MeridianView::JM);
+    Tap("MeridianView/layout_btn_xinfa");
+    ASSERT_TRUE(WaitFor([] { return IsShown("MeridianTipsView"); }, 5));
+    EXPECT_EQ(IsShown("MeridianTipsView/layout_cur_jingjie"), c.current);
+    EXPECT_EQ(IsShown("MeridianTipsView/layout_next_jingjie"), c.next);
+    Ctrl().GetTipsView().Close();
+    Wait(0.3);
+  }
 }
 
 TEST_F(MeridianTest, LevelsReadZeroUntilAllEightRecordsHaveCome) {

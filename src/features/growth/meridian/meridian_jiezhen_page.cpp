@@ -22,8 +22,7 @@ namespace corvanth {
 namespace {
 
 constexpr std::string_view kModule = "Meridian";
-constexpr int kBlessUnit = 6;  // "times" among the unit words.
-constexpr double kRippleRise = 6 * 2 + 1.15;
+constexpr float kRippleMargin = 13.5;  // Inside the glass at both ends.
 
 Color SexColor(int sex) { return SEX_COLOR.Find(sex).value_or(SEX_COLOR[1]); }
 
@@ -64,6 +63,7 @@ void JieZhenItemRender::OnFlush() {
 
 void JieZhenItemRender::FlushOwnSlot() {
   look_query_.Reset();
+  drawn_.reset();
   display_->SetVisible(true);
   display_->FollowMainRole();
   if (!show_wing_) display_->SetChiBangResId(0);
@@ -79,11 +79,17 @@ void JieZhenItemRender::FlushOwnSlot() {
 
 void JieZhenItemRender::FlushMemberSlot(const JiezhenMember& member) {
   const bool occupied = target_uid_ > 0;
-  look_query_.Reset();
-  if (occupied) {
+  if (drawn_ && drawn_->role_id != target_uid_) drawn_.reset();
+  if (occupied && drawn_) {
+    DrawRole(*drawn_);
+  } else if (occupied) {
     // A late reply for the slot's earlier member, or one after the slot is gone, draws nothing.
     look_query_ = LookupSeams::Instance().brow_role_info(
         target_uid_, [this](const RoleVo& role) { DrawRole(role); });
+  } else {
+    look_query_.Reset();
+  }
+  if (occupied) {
     FlushBlessCoolDown(member);
   } else {
     display_->SetVisible(false);
@@ -120,6 +126,7 @@ void JieZhenItemRender::FlushBlessCoolDown(const JiezhenMember& member) {
 
 void JieZhenItemRender::DrawRole(const RoleVo& role_info) {
   if (role_info.role_id != target_uid_ || target_uid_ <= 0) return;
+  if (!drawn_ || &*drawn_ != &role_info) drawn_ = role_info;
   display_->SetVisible(true);
   display_->SetRoleVo(role_info);
   if (!show_wing_) display_->SetChiBangResId(0);
@@ -162,11 +169,10 @@ void MeridianJieZhenPage::OnFlush(const FlushRequests&) {
   Text("lbl_jz_min_jinghua").Set(Lang(kModule, "JieZhenMinJingHua", info.cur_rate));
   if (const JieZhenOtherRow* cfg = data_.GetJingMaiJieZhenOtherCfg()) {
     Text("lbl_jz_jinghua_num").Set(Format("%d/%d", info.total_jinghua, cfg->jinghua_limit));
-    const std::string unit = LangAt("Common", "UnitName", kBlessUnit);
     Text("lbl_jiezhen_zhufu_num")
-        .Set(Format("%d %s", cfg->max_bless_times - info.day_bless_times, unit));
+        .Set(Lang(kModule, "Times", cfg->max_bless_times - info.day_bless_times));
     Text("lbl_jiezhen_beizhufu_num")
-        .Set(Format("%d %s", cfg->max_be_bless_times - info.day_bless_me_times, unit));
+        .Set(Lang(kModule, "Times", cfg->max_be_bless_times - info.day_bless_me_times));
   }
   jz_item_list_[0]->SetData({.index = 0, .show_wing = jiezhen_show_wing_});
   for (int slot = 1; slot < kSlots; ++slot) {
@@ -204,16 +210,23 @@ void MeridianJieZhenPage::EndGathering() {
 // The ball fills from its bottom; the ripple rides the surface, as wide as the ball is there.
 void MeridianJieZhenPage::UpdateBallEffect() {
   const double percent = data_.PoolPercent();
-  const double fill = std::clamp(FillHeight(percent), 0.0, kBallSize);
+  const auto fill = static_cast<float>(std::clamp(FillHeight(percent), 0.0, kBallSize));
+  const auto radius = static_cast<float>(kBallSize / 2);
   Node& liquid = GetNode("layout_ball_fill");
-  liquid.SetContentSize({kBallSize, fill});
+  liquid.SetAnchor(kAnchorBottomLeft);
+  liquid.SetPosition({0, 0});
+  liquid.SetContentSize({static_cast<float>(kBallSize), fill});
+  Node& essence = GetNode("img_ball_essence");
+  essence.SetAnchor(kAnchorCenter);
+  essence.SetPosition({radius, radius});
   Node& ripple = GetNode("img_ball_ripple");
   ripple.SetVisible(ShowsRipple(percent));
-  const double radius = kBallSize / 2;
-  const double width =
-      2 * std::sqrt(std::max(0.0, radius * radius - (fill - radius) * (fill - radius)));
-  ripple.SetContentSize({std::max(0.0, width - 13.5), ripple.ContentSize().height});
-  ripple.SetPosition({radius, fill + kRippleRise - radius});
+  const float half_chord =
+      std::sqrt(std::max(0.0F, radius * radius - (fill - radius) * (fill - radius)));
+  ripple.SetAnchor(kAnchorCenter);
+  ripple.SetContentSize(
+      {std::max(0.0F, 2 * half_chord - kRippleMargin), ripple.ContentSize().height});
+  ripple.SetPosition({radius, fill});
 }
 
 }  // namespace corvanth

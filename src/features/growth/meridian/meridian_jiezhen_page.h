@@ -2,16 +2,17 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 
 #include "base/handle.h"
 #include "features/growth/meridian/meridian_data.h"
+#include "protocol/role_vo.h"
 #include "ui/lists/base_render.h"
 #include "ui/windows/tab_page.h"
 
 namespace corvanth {
 
 class RoleDisplay;
-struct RoleVo;
 
 // What a formation slot shows: slot 0 is the player, 1 to 3 the members.
 struct JieZhenSlot {
@@ -43,6 +44,8 @@ class JieZhenItemRender : public BaseRender<JieZhenSlot> {
   int target_seq_ = 0;
   bool show_wing_ = true;
   Handle<RoleDisplay> display_;
+  // The member's record once it has come, so that a redraw does not ask for it again.
+  std::optional<RoleVo> drawn_;
   Token look_query_;
   Token bless_count_down_;
 };

@@ -4,6 +4,7 @@
 
 #include "base/maths.h"
 #include "base/text.h"
+#include "practice/features/character/roles.h"
 #include "practice/features/inventory/bag.h"
 #include "practice/features/world/world.h"
 #include "protocol/copy_fields.h"
@@ -33,6 +34,9 @@ std::string NameForNotice(const std::string& name) {
   return is_plain ? name : std::string("Somebody");
 }
 
+constexpr int64_t kPowerALevel = 1000;
+int64_t PowerOfLevel(int level) { return int64_t{level} * kPowerALevel; }
+
 template <typename Source>
 FriendInfo InfoOf(const Source& role, bool is_online) {
   return {.user_id = role.role_id,
@@ -40,7 +44,8 @@ FriendInfo InfoOf(const Source& role, bool is_online) {
           .sex = role.sex,
           .prof = role.prof,
           .level = role.level,
-          .is_online = is_online};
+          .is_online = is_online,
+          .capability = PowerOfLevel(role.level)};
 }
 
 }  // namespace
@@ -88,6 +93,24 @@ Society::Society(Server& server) : Feature(server) {
   // "jointeam:N" asks to join team N as a request to join does, with the same checks: room,
   // level range and, while the team's must-check flag is set, its leader's answer. With nobody in
   // team N the player forms it and leads it, so that two clients can meet in a known team.
+  // "befriend:NAME" makes the role of that name a friend on both sides at once, as two asks
+  // would; "befriend" alone does so with everybody online, so that two clients meet in each
+  // other's friend lists.
+  OnGm("befriend", [this](Player& player, const GmArguments& arguments) {
+    std::vector<int64_t> role_ids;
+    if (const std::string name = arguments.Word(0); !name.empty()) {
+      if (const Role* role = server_.Db().FindRoleByName(name)) role_ids.push_back(role->role_id);
+    } else {
+      for (const auto& [role_id, role] : server_.Db().Roles()) {
+        if (server_.FindPlayer(role_id)) role_ids.push_back(role_id);
+      }
+    }
+    for (const int64_t role_id : role_ids) {
+      const bool known = Contains(player.State<SocietyState>().friends, role_id);
+      const std::optional<FriendInfo> other = Describe(role_id);
+      if (role_id != player.role.role_id && !known && other) Befriend(player, *other);
+    }
+  });
   OnGm("jointeam", [this](Player& player, const GmArguments& arguments) {
     const int index = arguments.Int(0, 1);
     if (index <= 0) return player.Refuse("There is no such team.");
@@ -113,9 +136,13 @@ std::vector<FriendInfo> Society::EveryRole() const {
                                     .prof = 2,
                                     .level = 260,
                                     .vip_level = 4,
-                                    .is_online = true}};
+                                    .is_online = true,
+                                    .capability = PowerOfLevel(260)}};
+  // An online role's power is its live one; the others stand in for theirs by their level.
   for (const auto& [role_id, role] : server_.Db().Roles()) {
-    roles.push_back(InfoOf(role, server_.FindPlayer(role_id) != nullptr));
+    Player* online = server_.FindPlayer(role_id);
+    FriendInfo& info = roles.emplace_back(InfoOf(role, online != nullptr));
+    info.capability = online ? Use<Roles>().Vo(*online).capability : PowerOfLevel(role.level);
   }
   for (const RoleVo* bot : Bots()) roles.push_back(InfoOf(*bot, true));
   return roles;
