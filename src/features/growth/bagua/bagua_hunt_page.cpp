@@ -33,6 +33,11 @@ void BaguaHuntPage::LoadCallBack() {
   Show("img_remind", false);
 }
 
+// The ten-hunt price follows the talismans held while the tab shows.
+void BaguaHuntPage::ShowIndexCallBack() {
+  UntilHidden() += ItemData::Instance().NotifyAnyChange([this] { FlushXunGuaStatus(); });
+}
+
 void BaguaHuntPage::OnFlush(const FlushRequests&) {
   FlushBag();
   FlushXunGuaStatus();

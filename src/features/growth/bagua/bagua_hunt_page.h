@@ -23,6 +23,7 @@ class BaguaHuntPage : public TabPage {
 
  private:
   void LoadCallBack() override;
+  void ShowIndexCallBack() override;
   void OnFlush(const FlushRequests& requests) override;
   void ReleaseCallBack() override;
 
