@@ -3,6 +3,7 @@
 #include "base/format.h"
 #include "base/maths.h"
 #include "base/timers.h"
+#include "engine/nodes/shapes.h"
 #include "engine/nodes/sprite.h"
 #include "features/common/attr_list.h"
 #include "features/common/model_animate.h"
@@ -212,11 +213,8 @@ void BaguaBoardPage::DisplayDingGuaEfct() {
     layer.SetContentSize(unit.GetSize());
     layer.SetTouchEnabled(true);
     layer.SetSwallowsTouches(true);
-    Sprite& shade = layer.Add<Sprite>(ResPath::GetCommon("white"));
-    shade.SetFit(Sprite::Fit::kStretch);
-    shade.SetContentSize(unit.GetSize());
-    shade.SetPosition({unit.GetWidth() / 2, unit.GetHeight() / 2});
-    shade.SetTint(kBlack);
+    ColorRect& shade = layer.Add<ColorRect>(kBlack);
+    shade.SetFrame({Vec2{}, unit.GetSize()});
     shade.SetOpacity(kOverlayOpacity);
     Sprite& board = layer.Add<Sprite>(ResPath::GetBaGuaPath("guapan1"));
     board.SetPosition({unit.GetWidth() / 2, unit.GetHeight() / 2});

@@ -26,9 +26,7 @@ constexpr int kSkilledEffects = 3;  // Effect types 1-3.
 constexpr int kEffectLevels = 10;
 constexpr double kTenThousand = 10000;
 constexpr int64_t kSecondsPerMinute = 60;
-// The veteran's free hunt comes due a few minutes after entering.
-constexpr int64_t kVeteranWait = 300;
-constexpr int kVeteranLuck = 4200;
+constexpr int kVeteranLuck = 9600;
 
 struct BaguaTable : BaguaSheets {
   static constexpr TableName kTable{"ba_gua_cfg_auto"};
@@ -99,9 +97,8 @@ class Bagua : public Feature {
                           .effect_type = effect,
                           .effect_level = effect == 0 ? 0 : 1 + index % 8};
     }
-    state.other = {.lucky_score = kVeteranLuck,
-                   .xun_gau_level = 2,
-                   .next_xun_gua_free_fetch_timestamp = Now() + kVeteranWait};
+    state.other = {
+        .lucky_score = kVeteranLuck, .xun_gau_level = 2, .next_xun_gua_free_fetch_timestamp = 0};
   }
 
   // ---- What goes to the client ----
