@@ -56,16 +56,14 @@ int PieceId(int slot, int quality) { return 100 * (slot + 1) + quality; }
 
 class Bagua : public Feature {
  public:
-  explicit Bagua(Server& server) : Feature(server) {
-    On(&Bagua::OnRequest);
-    Use<Bag>().AddVeteranKit(
-        {{.item_id = 27451, .num = 2, .is_bind = 1}, {.item_id = 27452, .num = 1, .is_bind = 1}});
-  }
+  explicit Bagua(Server& server) : Feature(server) { On(&Bagua::OnRequest); }
 
   void OnEnter(Player& player) override {
     BaguaState& state = player.State<BaguaState>();
     if (state.boards.empty()) Init(player, state);
-    if (state.offers.empty()) DrawOffers(state);
+    // The first offers are the table's first; only a bought refresh draws at random, so that
+    // entering takes nothing from the server's shared random numbers.
+    if (state.offers.empty()) DrawOffers(state, false);
   }
 
  private:
@@ -364,12 +362,12 @@ class Bagua : public Feature {
     player.Send(state.other);
   }
 
-  void DrawOffers(BaguaState& state) {
+  void DrawOffers(BaguaState& state, bool shuffles) {
     std::vector<int> indexes;
     for (const ExchangeItemRow& row : Rows().exchange_item_cfg) {
       if (!Contains(indexes, row.index)) indexes.push_back(row.index);
     }
-    server_.Rng().Shuffle(indexes);
+    if (shuffles) server_.Rng().Shuffle(indexes);
     indexes.resize(std::min<size_t>(indexes.size(), kOffers));
     state.offers = indexes;
     state.exchange_flag = 0;
@@ -385,7 +383,7 @@ class Bagua : public Feature {
       return;
     }
     ++state.flushes_today;
-    DrawOffers(state);
+    DrawOffers(state, true);
     SendExchange(player, state);
   }
 
