@@ -9,7 +9,7 @@
 namespace corvanth {
 namespace {
 
-constexpr int kCrystal = 27453;
+constexpr int kCrystal = 27493;
 
 class JingJieTest : public ItemTest {
  protected:

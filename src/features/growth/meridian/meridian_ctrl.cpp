@@ -30,7 +30,7 @@ namespace {
 constexpr std::string_view kModule = "Meridian";
 constexpr int kHudIconOrder = 12;
 // The material of every root-bone level, whose count lights the root-bone dot.
-constexpr int kGenguMaterials[] = {27451};
+constexpr int kGenguMaterials[] = {27491};
 
 }  // namespace
 

@@ -14,7 +14,7 @@ struct RealmTable : JingJieSheets {
   static constexpr TableName kTable{"rolejingjie_auto"};
 };
 
-constexpr int kRealmCrystal = 27453;
+constexpr int kRealmCrystal = 27493;
 
 struct RealmState {
   static constexpr std::string_view kSaveName = "realm";

@@ -36,10 +36,10 @@ constexpr int kBlessCoolDown = 60;
 constexpr double kGatherSeconds = 600;
 // The pool gains a tenth of the rate each second while the formation gathers.
 constexpr double kFillPerRate = 0.1;
-constexpr int kMaterial = 27451;
+constexpr int kMaterial = 27491;
 constexpr int kCommitReach = 6;  // Tiles from the keeper of the essence.
 constexpr int kCarrying = 1;     // The status of a role that carries essence.
-constexpr int kCharm = 27452;
+constexpr int kCharm = 27492;
 
 struct MeridianState {
   static constexpr std::string_view kSaveName = "meridian";

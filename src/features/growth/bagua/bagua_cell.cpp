@@ -1,0 +1,73 @@
+#include "features/growth/bagua/bagua_cell.h"
+
+#include <algorithm>
+
+#include "base/format.h"
+#include "engine/nodes/sprite.h"
+#include "features/common/items/base_cell.h"
+#include "framework/resources/res_path.h"
+
+namespace corvanth {
+namespace {
+
+constexpr float kStarScale = 0.3F;
+constexpr float kStarGap = 14;
+constexpr float kStarsY = 12;
+constexpr int kStarsZ = 50;
+
+}  // namespace
+
+BaguaCell::BaguaCell() { SetContentSize({BaseCell::SIZE, BaseCell::SIZE}); }
+
+BaguaCell::Stars BaguaCell::StarsOf(int effect_level) {
+  if (effect_level > kFirstKindLevels) {
+    return {std::min(effect_level - kFirstKindLevels, kMostStars), true};
+  }
+  return {std::max(effect_level, 0), false};
+}
+
+int BaguaCell::ShownStars() const {
+  return static_cast<int>(std::ranges::count_if(
+      stars_, [](const Handle<Sprite>& star) { return star && star->IsVisible(); }));
+}
+
+void BaguaCell::CreateChild() {
+  SetContentSize({BaseCell::SIZE, BaseCell::SIZE});
+  cell_ = Add<BaseCell>();
+  cell_->SetAnchor(kAnchorCenter);
+  cell_->SetPosition({BaseCell::SIZE / 2, BaseCell::SIZE / 2});
+  cell_->SetIsShowTips(false);
+  cell_->SetEventEnabled(false);
+  const float first = BaseCell::SIZE / 2 - kStarGap * (kMostStars - 1) / 2;
+  for (int star = 0; star < kMostStars; ++star) {
+    stars_[star] = Add<Sprite>(ResPath::GetCommon("start_1_select"));
+    stars_[star]->SetScale(kStarScale);
+    stars_[star]->SetPosition({first + kStarGap * static_cast<float>(star), kStarsY});
+    stars_[star]->SetZOrder(kStarsZ);
+    stars_[star]->SetVisible(false);
+  }
+}
+
+void BaguaCell::OnFlush() {
+  const bool empty = !HasData() || GetData().item_id == 0;
+  cell_->SetData(empty ? ItemDataWrapper{}
+                       : ItemDataWrapper{.item_id = GetData().item_id, .num = 1});
+  if (empty) {
+    cell_->SetCellBg(ResPath::GetCommon("cell"));
+    for (const Handle<Sprite>& star : stars_) star->SetVisible(false);
+    return;
+  }
+  const BaguaPiece& piece = GetData();
+  const Stars stars = StarsOf(piece.effect_level);
+  const std::string picture =
+      ResPath::GetCommon(stars.second_kind ? "start_2_select" : "start_1_select");
+  for (int star = 0; star < kMostStars; ++star) {
+    stars_[star]->SetVisible(star < stars.count);
+    if (star < stars.count) stars_[star]->SetPicture(picture);
+  }
+  if (piece.quality >= 0) {
+    cell_->SetCellBg(ResPath::GetCommon(Format("cell_quality_bg%d", piece.quality)));
+  }
+}
+
+}  // namespace corvanth
