@@ -89,7 +89,10 @@ void MarryCtrl::RegisterAnswers() {
     const std::string name = friends.empty() ? "Linnet" : friends.front().gamename;
     OpenProposeView(friends.empty() ? 1 : friends.front().user_id, name, ChosenMarryType());
   });
-  scope_ += Tour::Add(*yuyue_view_, [this] { OpenYuYueView(); });
+  scope_ += Tour::Add(*yuyue_view_, [this] {
+    SendQingYuanOperaReq(QINGYUAN_OPERA_TYPE::QINGYUAN_OPERA_TYPE_WEDDING_YUYUE_FLAG);
+    OpenYuYueView();
+  });
   scope_ += Tour::Add(*invite_view_, [this] { OpenInviteView(); });
   scope_ += Tour::Add(*propose_back_view_, [this] {
     propose_back_view_->Show({.GameName = "Corin", .marry_type = 1, .req_uid = 1});
