@@ -90,9 +90,14 @@ TEST_F(MarryViewsTest, TheProposeListPicksTheBestFriendAboveTheLimitAndOffersFlo
   Tap("MarryTiQinView/img_open_friend_list");
   Tap("MarryTiQinView/ph_friend_list_1");
   EXPECT_EQ(TextOf("MarryTiQinView/lbl_target_name"), "Tie B") << "too little intimacy";
+  Wait(0.5);
+  EXPECT_EQ(TextOf("FlowerView/accept_name_txt"), "Low") << "flowers are offered instead";
+  EXPECT_TRUE(Shows(Lang("Marry", "TiqinIntimacy", limit)));
+  Tap("FlowerView/btn_close_window");
   Tap("MarryTiQinView/btn_tiqin");
   Wait(0.5);
   Tap("MarryProposeView/btn_marry_qiuhun");
+  ASSERT_TRUE(Sent().Last<CSMarryReq>());
   EXPECT_EQ(Sent().Last<CSMarryReq>()->target_uid, 34);
 }
 
