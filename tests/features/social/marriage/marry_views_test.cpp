@@ -7,6 +7,7 @@
 #include "player/role/role_data.h"
 #include "protocol/marry.h"
 #include "protocol/society.h"
+#include "protocol/wedding.h"
 #include "support/scene_fixture.h"
 
 namespace corvanth {
@@ -165,6 +166,59 @@ TEST_F(MarryViewsTest, TheLoversBookingAsksForConsentToThatSlot) {
   Push(SCQingYuanAllInfo{.info_type = Info::QINGYUAN_INFO_TYPE_YUYUE_RET, .param_ch1 = 99});
   Wait(0.5);
   EXPECT_FALSE(IsShown("Alert")) << "a slot without a row asks nothing";
+}
+
+}  // namespace
+}  // namespace corvanth
+
+namespace corvanth {
+namespace {
+
+class MarryBowTest : public MarryViewsTest {
+ protected:
+  void AskToBow() {
+    Push(SCQingYuanAllInfo{.info_type = QINGYUAN_INFO_TYPE::QINGYUAN_INFO_TYPE_BAITANG_RET});
+    Wait(0.5);
+  }
+  std::vector<CSMarryHunyanOpera> Bows() {
+    std::vector<CSMarryHunyanOpera> bows = Sent().All<CSMarryHunyanOpera>();
+    std::erase_if(bows, [](const CSMarryHunyanOpera& opera) {
+      return opera.opera_type != HUNYAN_OPERA_TYPE::HUNUAN_OPERA_TYPE_BAITANG_RET;
+    });
+    return bows;
+  }
+};
+
+TEST_F(MarryBowTest, EveryRequestToBowIsHeardAgainOnceTheLastIsAnsweredAndNamesTheLover) {
+  Marry(900, std::string(kForger));
+  AskToBow();
+  EXPECT_THAT(TextOf("Alert/rich_dialog"), testing::HasSubstr(std::string(kForger)));
+  AskToBow();
+  Tap("Alert/btn_ok");
+  ASSERT_EQ(Bows().size(), 1U) << "one question while one is open";
+  EXPECT_EQ(Bows().back().param1, 1);
+  Marry(901, "Ivy");
+  AskToBow();
+  EXPECT_THAT(TextOf("Alert/rich_dialog"), testing::HasSubstr("Ivy")) << "asked again, anew";
+  Tap("Alert/btn_cancel");
+  ASSERT_EQ(Bows().size(), 2U);
+  EXPECT_EQ(Bows().back().param1, 0);
+
+  AskToBow();
+  MarryCtrl::Instance().CloseHunYanTask();
+  Wait(0.3);
+  EXPECT_FALSE(IsShown("Alert")) << "leaving the banquet drops the question";
+  AskToBow();
+  EXPECT_TRUE(IsShown("Alert"));
+}
+
+TEST_F(MarryBowTest, TheBowWindowStandsWhileTheServerSaysTheCoupleBow) {
+  Push(SCWeddingRoleInfo{.is_baitang = 1});
+  Wait(0.5);
+  EXPECT_TRUE(IsShown("MarryBaiTangView"));
+  Push(SCWeddingRoleInfo{.is_baitang = 2});
+  Wait(0.5);
+  EXPECT_FALSE(IsShown("MarryBaiTangView"));
 }
 
 }  // namespace

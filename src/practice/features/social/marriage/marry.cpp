@@ -34,6 +34,7 @@ constexpr int kTakenSlot = 5;
 constexpr int kGuestPlaces = 3;
 constexpr int64_t kSeekingSeconds = 60;
 constexpr int kHhmm = 100;
+constexpr double kBowSeconds = 6;
 
 // Only what the server judges: the limits, the prices and the slots.
 struct MarryRules {
@@ -96,6 +97,12 @@ struct PendingProposal {
   int marry_type = 0;
 };
 
+// The player at a banquet: the bow, and when it ends.
+struct BanquetPlace {
+  SCWeddingRoleInfo info;
+  double bow_ends = 0;
+};
+
 int MinutesOfDay(int hhmm) { return hhmm / kHhmm * 60 + hhmm % kHhmm; }
 
 int LocalMinutesNow(double now) {
@@ -126,6 +133,11 @@ class Marry : public Feature {
     On(&Marry::OnOpera);
     On(&Marry::OnHunyanOpera);
     // "marrypropose" or "marrypropose:KIND": a stranger of the other sex proposes.
+    // "weddingbow": the lover asks the married player to bow.
+    OnGm("weddingbow", [](Player& player, const GmArguments&) {
+      if (player.State<MarryState>().lover_uid == 0) return player.Refuse("You are not married.");
+      player.Send(SCQingYuanAllInfo{.info_type = Info::QINGYUAN_INFO_TYPE_BAITANG_RET});
+    });
     OnGm("marrypropose", [this](Player& player, const GmArguments& arguments) {
       const int kind = std::clamp(arguments.Int(0, 1), 0, 2);
       pending_[player.role.role_id] = {.from = kSuitorId, .marry_type = kind};
@@ -146,6 +158,15 @@ class Marry : public Feature {
   }
 
   void OnLeave(Player& player) override { pending_.erase(player.role.role_id); }
+
+  void OnTick(double) override {
+    for (Player* player : server_.Players()) {
+      BanquetPlace& place = player->Temporary<BanquetPlace>();
+      if (place.info.is_baitang != 1 || server_.Now() < place.bow_ends) continue;
+      place.info.is_baitang = 2;
+      player->Send(place.info);
+    }
+  }
 
  private:
   std::string SuitorName(Player& player) const {
@@ -398,6 +419,17 @@ class Marry : public Feature {
     MarryState& state = player.State<MarryState>();
     if (request.opera_type == HUNYAN_OPERA_TYPE::HUNYAN_GET_APPLICANT_INFO) {
       return SendApplicants(player);
+    }
+    BanquetPlace& place = player.Temporary<BanquetPlace>();
+    if (request.opera_type == HUNYAN_OPERA_TYPE::HUNYAN_GET_WEDDING_ROLE_INFO) {
+      return player.Send(place.info);
+    }
+    // The couple bow together for a few seconds, once.
+    if (request.opera_type == HUNYAN_OPERA_TYPE::HUNUAN_OPERA_TYPE_BAITANG_RET) {
+      if (state.lover_uid == 0 || request.param1 != 1 || place.info.is_baitang != 0) return;
+      place.info.is_baitang = 1;
+      place.bow_ends = server_.Now() + kBowSeconds;
+      return player.Send(place.info);
     }
     if (request.opera_type != HUNYAN_OPERA_TYPE::HUNYAN_OPERA_APPLICANT_OPERA) return;
     if (request.param1 != kApplicantId || !state.applicant_waits) {
