@@ -1,11 +1,15 @@
 #include <string>
 
+#include "features/social/marriage/marry_banquet_views.h"
 #include "features/social/marriage/marry_ctrl.h"
 #include "features/social/marriage/marry_view.h"
 #include "framework/language.h"
 #include "framework/time_ctrl.h"
 #include "player/role/role_data.h"
+#include "player/shop/operate_results.h"
+#include "protocol/knapsack.h"
 #include "protocol/marry.h"
+#include "protocol/shop.h"
 #include "protocol/society.h"
 #include "protocol/wedding.h"
 #include "support/scene_fixture.h"
@@ -219,6 +223,30 @@ TEST_F(MarryBowTest, TheBowWindowStandsWhileTheServerSaysTheCoupleBow) {
   Push(SCWeddingRoleInfo{.is_baitang = 2});
   Wait(0.5);
   EXPECT_FALSE(IsShown("MarryBaiTangView"));
+}
+
+TEST_F(MarryBowTest, TheBanquetItemButtonsGoByWhatTheBagHoldsAtThePress) {
+  QuickBuy::SetAutoBuyFlag(true);
+  MarryCtrl::Instance().OpenHunYanTask();
+  Wait(0.5);
+  EXPECT_EQ(TextOf("MarryHunYanTask/btn_buy_2"), Lang("QuintupleExp", "Buy"));
+  // The firework comes into the bag: a press uses it, whatever the button read before.
+  Push(SCKnapsackInfoAck{
+      40, 40, {{3, {.item_id = MarryHunYanTask::kFirework, .num = 1, .index = 3}}}});
+  Sent().Clear();
+  Tap("MarryHunYanTask/btn_buy_2");
+  EXPECT_EQ(Sent().Count<CSShopBuy>(), 0);
+  ASSERT_EQ(Sent().Count<CSUseItem>(), 1);
+  EXPECT_EQ(Sent().Last<CSUseItem>()->index, 3);
+
+  Push(SCKnapsackInfoAck{40, 40, {}});
+  Wait(0.2);
+  Sent().Clear();
+  Tap("MarryHunYanTask/btn_buy_2");
+  ASSERT_EQ(Sent().Count<CSShopBuy>(), 1) << "only the firework is bought unasked";
+  Tap("MarryHunYanTask/btn_buy_1");
+  EXPECT_EQ(Sent().Count<CSShopBuy>(), 1);
+  EXPECT_EQ(Sent().Count<CSUseItem>(), 0);
 }
 
 }  // namespace
