@@ -71,6 +71,7 @@ void MarryCtrl::RegisterMessages() {
   RegisterProtocol(&MarryCtrl::OnWeddingRoleInfo);
   RegisterMirror(data_.rings, {RemindId::marry_wedding, RemindId::marry_hunjie});
   RegisterMirror(data_.seeking);
+  RegisterMirror(data_.fb_info);
   RegisterMirror(data_.invite_guests);
   RegisterMirror(data_.wedding_info);
 }
