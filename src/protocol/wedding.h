@@ -18,6 +18,7 @@ inline constexpr int HUNYAN_OPERA_TYPE_USE_ITEM = 4;     // param1: the item, pa
 inline constexpr int HUNYAN_OPERA_TYPE_APPLY = 5;        // Asks the couple for a place.
 // param1: the applicant, param2: 1 to let in, 0 to turn away.
 inline constexpr int HUNYAN_OPERA_APPLICANT_OPERA = 6;
+inline constexpr int HUNYAN_GET_WEDDING_ROLE_INFO = 7;  // Answered by SCWeddingRoleInfo.
 }  // namespace HUNYAN_OPERA_TYPE
 
 struct CSMarryHunyanOpera {

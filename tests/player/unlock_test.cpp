@@ -138,9 +138,10 @@ TEST_F(UnlockTest, ASpecialFunctionIsLockedUntilItsConditionIsThere) {
 TEST_F(UnlockTest, TheRouterChecksTheServerTheFunctionAndTheTab) {
   LogInAt(10);
   std::vector<std::string> opened;
+  // Marriage answers its own module; the test stands in for it.
   for (const char* module : {"window", "at_60", "marry"}) {
     scope_ +=
-        Rules().RegisterRoute(module, [&, module](std::optional<int> tab, RouteParams params) {
+        Rules().OverrideRoute(module, [&, module](std::optional<int> tab, RouteParams params) {
           opened.push_back(Format("%s %d %s %s", module, tab.value_or(-1), params.sub_view_name,
                                   params.to_ui_param));
         });

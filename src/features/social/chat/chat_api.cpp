@@ -28,6 +28,10 @@ bool SendChannelChat(CHANNEL_TYPE channel, const std::string& content, CHAT_CONT
   return ctrl != nullptr && ctrl->SendChannelChat(channel, content, type);
 }
 
+void SendSingleChat(int64_t role_id, const std::string& content, CHAT_CONTENT_TYPE type) {
+  WithChat([&](ChatCtrl& c) { c.SendSingleChat(role_id, content, type); });
+}
+
 void SendCurrentTransmit(bool is_auto_buy, const std::string& content, CHAT_CONTENT_TYPE type,
                          SPEAKER_TYPE speaker_type) {
   ChatCtrl::SendCurrentTransmit(is_auto_buy, content, type, speaker_type);

@@ -37,6 +37,9 @@ bool SendTo(ChatTarget target, const std::string& content,
 // The line shows when the server echoes it.
 bool SendChannelChat(CHANNEL_TYPE channel, const std::string& content,
                      CHAT_CONTENT_TYPE type = CHAT_CONTENT_TYPE::TEXT);
+// Straight to a player, friend or not: the server relays it and judges.
+void SendSingleChat(int64_t role_id, const std::string& content,
+                    CHAT_CONTENT_TYPE type = CHAT_CONTENT_TYPE::TEXT);
 void SendCurrentTransmit(bool is_auto_buy, const std::string& content, CHAT_CONTENT_TYPE type,
                          SPEAKER_TYPE speaker_type);
 void SendAddBlackReq(int64_t role_id);

@@ -56,6 +56,10 @@ void JieHunPage::LoadCallBack() {
     MarryCtrl::Instance().OpenExplainView();
   });
   OnClick("layout_lihun", [this] { OpenClickDivorceView(); });
+  // The titles and the nearby singles have no windows yet.
+  for (const std::string_view waiting : {"layout_marry_title", "btn_open_nearby_single"}) {
+    OnClick(waiting, [] { SysMsgCtrl::ErrorRemind(Lang("Common", "JingQingQiDai")); });
+  }
   OnClick("layout_marryhelp", [] {
     DescTip::SetContent(Lang(kModule, IsMarried() ? "MarryAfterTips" : "MarryTips"),
                         Lang(kModule, "MarryTipsTitle"));

@@ -1,9 +1,11 @@
 #include "features/social/marriage/marry_ctrl.h"
 
 #include "features/hud/hud.h"
+#include "features/social/marriage/marry_banquet_views.h"
 #include "features/social/marriage/marry_propose_views.h"
 #include "features/social/marriage/marry_view.h"
 #include "features/social/marriage/marry_wedding_views.h"
+#include "features/social/marriage/wedding_scene_logic.h"
 #include "framework/constants/guide_module_name.h"
 #include "framework/language.h"
 #include "player/remind/remind.h"
@@ -12,6 +14,7 @@
 #include "player/society/society_data.h"
 #include "player/unlock/fun_open.h"
 #include "protocol/wedding.h"
+#include "ui/controls/alert.h"
 #include "ui/notices/sys_msg_ctrl.h"
 #include "ui/text/markup.h"
 #include "ui/windows/tour.h"
@@ -19,6 +22,7 @@
 #include "world/actors/role.h"
 #include "world/effects/particle_effect_sys.h"
 #include "world/effects/particle_effects.h"
+#include "world/logic/scene_logic.h"
 #include "world/scene/scene.h"
 
 namespace corvanth {
@@ -41,7 +45,9 @@ MarryCtrl::MarryCtrl()
       propose_view_(std::make_unique<MarryProposeView>(data_)),
       propose_back_view_(std::make_unique<MarryProposeBackView>(data_)),
       yuyue_view_(std::make_unique<MarryYuYueView>(data_)),
-      invite_view_(std::make_unique<MarryInviteView>(data_)) {
+      invite_view_(std::make_unique<MarryInviteView>(data_)),
+      hunyan_task_(std::make_unique<MarryHunYanTask>(data_)),
+      baitang_view_(std::make_unique<MarryBaiTangView>()) {
   RegisterMessages();
   RegisterAnswers();
 }
@@ -62,8 +68,10 @@ void MarryCtrl::RegisterMessages() {
   RegisterProtocol(&MarryCtrl::OnRoleMarryInfoChange);
   RegisterProtocol(&MarryCtrl::OnQingYuanAllInfo);
   RegisterProtocol(&MarryCtrl::OnWeddingApplicantInfo);
+  RegisterProtocol(&MarryCtrl::OnWeddingRoleInfo);
   RegisterMirror(data_.rings, {RemindId::marry_wedding, RemindId::marry_hunjie});
   RegisterMirror(data_.seeking);
+  RegisterMirror(data_.fb_info);
   RegisterMirror(data_.invite_guests);
   RegisterMirror(data_.wedding_info);
 }
@@ -89,8 +97,13 @@ void MarryCtrl::RegisterAnswers() {
     const std::string name = friends.empty() ? "Linnet" : friends.front().gamename;
     OpenProposeView(friends.empty() ? 1 : friends.front().user_id, name, ChosenMarryType());
   });
-  scope_ += Tour::Add(*yuyue_view_, [this] { OpenYuYueView(); });
+  scope_ += Tour::Add(*yuyue_view_, [this] {
+    SendQingYuanOperaReq(QINGYUAN_OPERA_TYPE::QINGYUAN_OPERA_TYPE_WEDDING_YUYUE_FLAG);
+    OpenYuYueView();
+  });
   scope_ += Tour::Add(*invite_view_, [this] { OpenInviteView(); });
+  scope_ += Tour::Add(*hunyan_task_, [this] { OpenHunYanTask(); });
+  scope_ += Tour::Add(*baitang_view_, [this] { baitang_view_->Open(); });
   scope_ += Tour::Add(*propose_back_view_, [this] {
     propose_back_view_->Show({.GameName = "Corin", .marry_type = 1, .req_uid = 1});
   });
@@ -148,6 +161,18 @@ void MarryCtrl::SendQingYuanOperaReq(int opera_type, int64_t param1, int64_t par
 
 void MarryCtrl::SendCSMarryHunyanOpera(int opera_type, int64_t param1, int64_t param2) {
   Send(CSMarryHunyanOpera{opera_type, param1, param2});
+}
+
+void MarryCtrl::OpenHunYanTask() {
+  hunyan_task_->Open();
+  hunyan_task_->Flush();
+}
+
+// Leaving the banquet lets the next bow be asked about.
+void MarryCtrl::CloseHunYanTask() {
+  if (hunyan_task_->IsOpen()) hunyan_task_->Close();
+  baitang_alert_.Reset();
+  marry_flag_ = true;
 }
 
 void MarryCtrl::OpenYuYueView() { yuyue_view_->Open(); }
@@ -209,6 +234,8 @@ void MarryCtrl::OnQingYuanAllInfo(const SCQingYuanAllInfo& info) {
       invite_view_->Open();
       if (yuyue_view_->IsOpen()) yuyue_view_->Close();
       return;
+    case Info::QINGYUAN_INFO_TYPE_BAITANG_RET:
+      return OnBaiTangRet(info);
     case Info::QINGYUAN_INFO_TYPE_YUYUE_RET:
       return view_->OpenYuYueTips(info.param_ch1);
     case Info::QINGYUAN_INFO_TYPE_YUYUE_POPUP:
@@ -238,6 +265,30 @@ void MarryCtrl::OnWeddingApplicantInfo(const SCWeddingApplicantInfo& info) {
                                invite_tip_.Reset();
                                OpenInviteView();
                              }});
+}
+
+void MarryCtrl::OnBaiTangRet(const SCQingYuanAllInfo& info) {
+  if (!marry_flag_) return;
+  const std::string lover = EscapeMarkup(RoleData::Vo().lover_name);
+  if (info.param_ch1 == 1) return SysMsgCtrl::ErrorRemind(Lang(kModule, "BaiTangTips5", lover));
+  const auto answer = [this](int agrees) {
+    marry_flag_ = true;
+    SendCSMarryHunyanOpera(HUNYAN_OPERA_TYPE::HUNUAN_OPERA_TYPE_BAITANG_RET, agrees);
+  };
+  marry_flag_ = false;
+  baitang_alert_ = Alert::Ask({.text = Lang(kModule, "BaiTangTips4", lover),
+                               .on_ok = [answer] { answer(1); },
+                               .on_cancel = [answer] { answer(0); },
+                               .on_close = [this] { marry_flag_ = true; },
+                               .ok_text = Lang("Guild", "TONGYI"),
+                               .cancel_text = Lang("Guild", "JUJUE")});
+}
+
+void MarryCtrl::OnWeddingRoleInfo(const SCWeddingRoleInfo& info) {
+  data_.SetWeddingRoleInFo(info);
+  if (info.is_baitang == 1 && !baitang_view_->IsOpen()) baitang_view_->Open();
+  if (info.is_baitang != 1 && baitang_view_->IsOpen()) baitang_view_->Close();
+  if (hunyan_task_->IsOpen()) hunyan_task_->Flush();
 }
 
 REGISTER_CONTROLLER(MarryCtrl);

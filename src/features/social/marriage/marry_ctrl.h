@@ -10,7 +10,9 @@
 
 namespace corvanth {
 
+class MarryBaiTangView;
 class MarryExplainView;
+class MarryHunYanTask;
 class MarryInviteView;
 class MarryProposeBackView;
 class MarryProposeView;
@@ -45,6 +47,8 @@ class MarryCtrl : public BaseController, public Singleton<MarryCtrl> {
   // A request about a banquet: HUNYAN_OPERA_TYPE.
   static void SendCSMarryHunyanOpera(int opera_type, int64_t param1 = 0, int64_t param2 = 0);
 
+  void OpenHunYanTask();
+  void CloseHunYanTask();
   void OpenYuYueView();
   void OpenInviteView();
   // Enters the couple's banquet that is being held.
@@ -65,6 +69,9 @@ class MarryCtrl : public BaseController, public Singleton<MarryCtrl> {
   void OnRoleMarryInfoChange(const SCRoleMarryInfoChange& change);
   void OnQingYuanAllInfo(const SCQingYuanAllInfo& info);
   void OnWeddingApplicantInfo(const SCWeddingApplicantInfo& info);
+  void OnWeddingRoleInfo(const SCWeddingRoleInfo& info);
+  // The lover asks to bow; asked again only once the player has answered.
+  void OnBaiTangRet(const SCQingYuanAllInfo& info);
   void FlushMarriageTabs();
 
   MarryData data_;
@@ -76,7 +83,11 @@ class MarryCtrl : public BaseController, public Singleton<MarryCtrl> {
   std::unique_ptr<MarryProposeBackView> propose_back_view_;
   std::unique_ptr<MarryYuYueView> yuyue_view_;
   std::unique_ptr<MarryInviteView> invite_view_;
+  std::unique_ptr<MarryHunYanTask> hunyan_task_;
+  std::unique_ptr<MarryBaiTangView> baitang_view_;
   Token invite_tip_;
+  Token baitang_alert_;
+  bool marry_flag_ = true;
   std::optional<int> chosen_marry_type_;
 };
 

@@ -62,6 +62,8 @@ struct MarryCheck {
 class MarryData : public Singleton<MarryData> {
  public:
   Mirror<SCQingyuanEquipInfo> rings;
+  // The couple dungeon's entries of today, which its tab shows.
+  Mirror<SCQingyuanInfo> fb_info;
   Mirror<SCMarrySeekingReq> seeking;
   Mirror<SCQingYuanWeddingAllInfo> invite_guests;
   Mirror<SCHunYanCurWeddingAllInfo> wedding_info;

@@ -29,6 +29,13 @@ void AskSlots() { MarryCtrl::SendQingYuanOperaReq(Opera::QINGYUAN_OPERA_TYPE_WED
 
 bool IsBookable(const YuYueSlot& slot) { return slot.is_yuyue != 1 && slot.yuyue_time == 0; }
 
+// The dark rows take light words: green while a slot is open, pink for the couple's own.
+Color StateColor(std::string_view state) {
+  if (state == "CanYuYue") return COLOR3B::LIGHT_GREEN;
+  if (state == "MyYuYueTips") return COLOR3B::QUAL_PINK;
+  return state == "YiYuYue" ? COLOR3B::DARK_RED : COLOR3B::GRAY;
+}
+
 }  // namespace
 
 // A slot of the day: its times, and whether it is ours, taken, past or free.
@@ -43,7 +50,7 @@ class YuYueRender : public BaseRender<YuYueSlot> {
     if (slot.is_yuyue == 1) state = ours ? "MyYuYueTips" : "YiYuYue";
     if (slot.is_yuyue != 1 && slot.yuyue_time == 1) state = "YuYueTips";
     Text("lbl_state").Set(Lang(kModule, state));
-    Text("lbl_state").SetColor(state == "YiYuYue" ? COLOR3B::DARK_RED : COLOR3B::DARK_BROWN);
+    Text("lbl_state").SetColor(StateColor(state));
     ShowBackground(IsSelect());
   }
   void OnSelectChange(bool selected) override { ShowBackground(selected); }
@@ -150,8 +157,8 @@ void MarryInviteView::LoadCallBack(int, int loaded_times) {
   guests_ = &Place<ListView<WeddingGuest>>(
       "ph_guests_list",
       [](auto& row, const WeddingGuest& guest) { row.Text("lbl_name").Set(guest.name); });
-  OnClick("layout_friend", [this] { ShowTab(kFriends); });
-  OnClick("layout_applicant", [this] { ShowTab(kApplicants); });
+  OnClick("btn_tab_friend", [this] { ShowTab(kFriends); });
+  OnClick("btn_tab_applicant", [this] { ShowTab(kApplicants); });
   OnClick("btn_add_guests", [this] {
     UntilClose() += Alert::Ask(
         {.text = Lang(kModule, "AddCountTips", data_.GetMarryOtherCfg().wedding_buy_guest_price),

@@ -183,6 +183,9 @@ void Society::SendFriends(Player& player) const {
   std::erase_if(answer.friend_list, [&](const FriendInfo& role) {
     return !Contains(player.State<SocietyState>().friends, role.user_id);
   });
+  for (FriendInfo& role : answer.friend_list) {
+    for (const auto& detail : friend_details) detail(player, role);
+  }
   player.Send(answer);
 }
 

@@ -65,6 +65,8 @@ class Society : public Feature {
   // Each member's record passes through these before a team goes out, then the team's.
   std::vector<std::function<void(TeamMember&)>> member_details;
   std::vector<std::function<void(SCTeamInfo&)>> team_details;
+  // Each friend's record passes through these before the list goes to a player.
+  std::vector<std::function<void(Player&, FriendInfo&)>> friend_details;
 
  private:
   std::vector<FriendInfo> EveryRole() const;

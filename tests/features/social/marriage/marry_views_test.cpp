@@ -1,12 +1,17 @@
 #include <string>
 
+#include "features/social/marriage/marry_banquet_views.h"
 #include "features/social/marriage/marry_ctrl.h"
 #include "features/social/marriage/marry_view.h"
 #include "framework/language.h"
 #include "framework/time_ctrl.h"
 #include "player/role/role_data.h"
+#include "player/shop/operate_results.h"
+#include "protocol/knapsack.h"
 #include "protocol/marry.h"
+#include "protocol/shop.h"
 #include "protocol/society.h"
+#include "protocol/wedding.h"
 #include "support/scene_fixture.h"
 
 namespace corvanth {
@@ -90,9 +95,14 @@ TEST_F(MarryViewsTest, TheProposeListPicksTheBestFriendAboveTheLimitAndOffersFlo
   Tap("MarryTiQinView/img_open_friend_list");
   Tap("MarryTiQinView/ph_friend_list_1");
   EXPECT_EQ(TextOf("MarryTiQinView/lbl_target_name"), "Tie B") << "too little intimacy";
+  Wait(0.5);
+  EXPECT_EQ(TextOf("FlowerView/accept_name_txt"), "Low") << "flowers are offered instead";
+  EXPECT_TRUE(Shows(Lang("Marry", "TiqinIntimacy", limit)));
+  Tap("FlowerView/btn_close_window");
   Tap("MarryTiQinView/btn_tiqin");
   Wait(0.5);
   Tap("MarryProposeView/btn_marry_qiuhun");
+  ASSERT_TRUE(Sent().Last<CSMarryReq>());
   EXPECT_EQ(Sent().Last<CSMarryReq>()->target_uid, 34);
 }
 
@@ -160,6 +170,83 @@ TEST_F(MarryViewsTest, TheLoversBookingAsksForConsentToThatSlot) {
   Push(SCQingYuanAllInfo{.info_type = Info::QINGYUAN_INFO_TYPE_YUYUE_RET, .param_ch1 = 99});
   Wait(0.5);
   EXPECT_FALSE(IsShown("Alert")) << "a slot without a row asks nothing";
+}
+
+}  // namespace
+}  // namespace corvanth
+
+namespace corvanth {
+namespace {
+
+class MarryBowTest : public MarryViewsTest {
+ protected:
+  void AskToBow() {
+    Push(SCQingYuanAllInfo{.info_type = QINGYUAN_INFO_TYPE::QINGYUAN_INFO_TYPE_BAITANG_RET});
+    Wait(0.5);
+  }
+  std::vector<CSMarryHunyanOpera> Bows() {
+    std::vector<CSMarryHunyanOpera> bows = Sent().All<CSMarryHunyanOpera>();
+    std::erase_if(bows, [](const CSMarryHunyanOpera& opera) {
+      return opera.opera_type != HUNYAN_OPERA_TYPE::HUNUAN_OPERA_TYPE_BAITANG_RET;
+    });
+    return bows;
+  }
+};
+
+TEST_F(MarryBowTest, EveryRequestToBowIsHeardAgainOnceTheLastIsAnsweredAndNamesTheLover) {
+  Marry(900, std::string(kForger));
+  AskToBow();
+  EXPECT_THAT(TextOf("Alert/rich_dialog"), testing::HasSubstr(std::string(kForger)));
+  AskToBow();
+  Tap("Alert/btn_ok");
+  ASSERT_EQ(Bows().size(), 1U) << "one question while one is open";
+  EXPECT_EQ(Bows().back().param1, 1);
+  Marry(901, "Ivy");
+  AskToBow();
+  EXPECT_THAT(TextOf("Alert/rich_dialog"), testing::HasSubstr("Ivy")) << "asked again, anew";
+  Tap("Alert/btn_cancel");
+  ASSERT_EQ(Bows().size(), 2U);
+  EXPECT_EQ(Bows().back().param1, 0);
+
+  AskToBow();
+  MarryCtrl::Instance().CloseHunYanTask();
+  Wait(0.3);
+  EXPECT_FALSE(IsShown("Alert")) << "leaving the banquet drops the question";
+  AskToBow();
+  EXPECT_TRUE(IsShown("Alert"));
+}
+
+TEST_F(MarryBowTest, TheBowWindowStandsWhileTheServerSaysTheCoupleBow) {
+  Push(SCWeddingRoleInfo{.is_baitang = 1});
+  Wait(0.5);
+  EXPECT_TRUE(IsShown("MarryBaiTangView"));
+  Push(SCWeddingRoleInfo{.is_baitang = 2});
+  Wait(0.5);
+  EXPECT_FALSE(IsShown("MarryBaiTangView"));
+}
+
+TEST_F(MarryBowTest, TheBanquetItemButtonsGoByWhatTheBagHoldsAtThePress) {
+  QuickBuy::SetAutoBuyFlag(true);
+  MarryCtrl::Instance().OpenHunYanTask();
+  Wait(0.5);
+  EXPECT_EQ(TextOf("MarryHunYanTask/btn_buy_2"), Lang("QuintupleExp", "Buy"));
+  // The firework comes into the bag: a press uses it, whatever the button read before.
+  Push(SCKnapsackInfoAck{
+      40, 40, {{3, {.item_id = MarryHunYanTask::kFirework, .num = 1, .index = 3}}}});
+  Sent().Clear();
+  Tap("MarryHunYanTask/btn_buy_2");
+  EXPECT_EQ(Sent().Count<CSShopBuy>(), 0);
+  ASSERT_EQ(Sent().Count<CSUseItem>(), 1);
+  EXPECT_EQ(Sent().Last<CSUseItem>()->index, 3);
+
+  Push(SCKnapsackInfoAck{40, 40, {}});
+  Wait(0.2);
+  Sent().Clear();
+  Tap("MarryHunYanTask/btn_buy_2");
+  ASSERT_EQ(Sent().Count<CSShopBuy>(), 1) << "only the firework is bought unasked";
+  Tap("MarryHunYanTask/btn_buy_1");
+  EXPECT_EQ(Sent().Count<CSShopBuy>(), 1);
+  EXPECT_EQ(Sent().Count<CSUseItem>(), 0);
 }
 
 }  // namespace

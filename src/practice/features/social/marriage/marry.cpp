@@ -1,0 +1,452 @@
+#include <algorithm>
+#include <ctime>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "practice/feature.h"
+#include "practice/features/character/roles.h"
+#include "practice/features/social/society.h"
+#include "protocol/game_enum.h"
+#include "protocol/marry.h"
+#include "protocol/society.h"
+#include "protocol/wedding.h"
+
+namespace corvanth::practice {
+namespace {
+
+namespace Opera = QINGYUAN_OPERA_TYPE;
+namespace Info = QINGYUAN_INFO_TYPE;
+
+// The friend every player has: she is also the veteran's wife.
+constexpr int64_t kBrideId = Society::kPenFriendId;
+constexpr const char* kBrideName = "Linnet";
+constexpr int kBrideProf = 2;
+constexpr int kBrideIntimacy = 5200;
+// A stranger who proposes by GM, of whichever sex the player is not.
+constexpr int64_t kSuitorId = 8'000'101;
+constexpr const char* kSuitorNames[] = {"Corin", "Maris"};  // By the player's sex: to her, to him.
+// Who asks for a place at a booked wedding.
+constexpr int64_t kApplicantId = 8'000'102;
+constexpr const char* kApplicantName = "Tamsin";
+// A slot that another couple holds today.
+constexpr int kTakenSlot = 5;
+constexpr int kGuestPlaces = 3;
+constexpr int64_t kSeekingSeconds = 60;
+constexpr int kHhmm = 100;
+constexpr double kBowSeconds = 6;
+
+// Only what the server judges: the limits, the prices and the slots.
+struct MarryRules {
+  struct Other {
+    int marry_limit_level = 0;
+    int marry_limit_intimacy = 0;
+    int64_t divorce_coin_cost = 0;
+    int wedding_buy_guest_price = 0;
+    FIELDS(marry_limit_level, marry_limit_intimacy, divorce_coin_cost, wedding_buy_guest_price)
+  };
+  struct Kind {
+    int marry_type = 0;
+    int need_gold = 0;
+    int need_gold_bind = 0;
+    int wedding_times = 0;
+    FIELDS(marry_type, need_gold, need_gold_bind, wedding_times)
+  };
+  struct Slot {
+    int seq = 0;
+    int apply_time = 0;
+    FIELDS(seq, apply_time)
+  };
+  static constexpr TableName kTable{.name = "qingyuanconfig_auto", .partial = true};
+  Other other;
+  std::vector<Kind> marry_cfg;
+  std::vector<Slot> wedding_yuyue_time;
+  FIELDS(other, marry_cfg, wedding_yuyue_time)
+};
+
+struct MarryState {
+  static constexpr std::string_view kSaveName = "marry";
+  int64_t lover_uid = 0;
+  std::string lover_name;
+  int64_t last_marry_time = 0;
+  int marry_type = 0;
+  int weddings_left = 0;
+  int marry_state = MARRY_STATE::PROPOSE;
+  int booked_seq = -1;
+  int guest_places = kGuestPlaces;
+  std::vector<WeddingGuest> guests;
+  bool applicant_waits = true;
+  int64_t seeking_cd_end = 0;
+  FIELDS(lover_uid, lover_name, last_marry_time, marry_type, weddings_left, marry_state, booked_seq,
+         guest_places, guests, applicant_waits, seeking_cd_end)
+
+  // The veteran is married, with one wedding left to book.
+  void Init(Role& role) {
+    if (!role.is_veteran) return;
+    lover_uid = kBrideId;
+    lover_name = kBrideName;
+    marry_type = 1;
+    weddings_left = 1;
+    marry_state = MARRY_STATE::BOOK;
+  }
+};
+
+// The proposals that wait for an answer, by the one asked: who asked, and for which kind.
+struct PendingProposal {
+  int64_t from = 0;
+  int marry_type = 0;
+};
+
+// The player at a banquet: the bow, and when it ends.
+struct BanquetPlace {
+  SCWeddingRoleInfo info;
+  double bow_ends = 0;
+};
+
+int MinutesOfDay(int hhmm) { return hhmm / kHhmm * 60 + hhmm % kHhmm; }
+
+int LocalMinutesNow(double now) {
+  const std::time_t seconds = static_cast<std::time_t>(now);
+  std::tm local{};
+  localtime_r(&seconds, &local);
+  return local.tm_hour * 60 + local.tm_min;
+}
+
+}  // namespace
+
+// Marriage: proposals to the friend bot, who accepts, or to another player, who answers; the
+// stranger who proposes by GM; divorce; the call for a spouse; booking a slot of the day, which the
+// bot agrees to; the guests, the applicant and the places bought. Only a married couple books, and
+// only at a slot still open; the price of a marriage is taken from the one who proposed.
+class Marry : public Feature {
+ public:
+  explicit Marry(Server& server) : Feature(server) {
+    Use<Society>().friend_details.push_back([](Player&, FriendInfo& role) {
+      if (role.user_id == kBrideId) role.intimacy = kBrideIntimacy;
+    });
+    On(&Marry::OnMarryReq);
+    On(&Marry::OnMarryRet);
+    On<CSQingyuanReqEquipInfo>([](Player& player) { player.Send(SCQingyuanEquipInfo{}); });
+    On<CSQingyuanReqInfo>([](Player& player) { player.Send(SCQingyuanInfo{}); });
+    On<CSQingyuanDivorceReqCS>([this](Player& player) { OnDivorce(player); });
+    On<CSMarrySeekingReq>([this](Player& player) { OnSeeking(player); });
+    On(&Marry::OnOpera);
+    On(&Marry::OnHunyanOpera);
+    // "marrypropose" or "marrypropose:KIND": a stranger of the other sex proposes.
+    // "weddingbow": the lover asks the married player to bow.
+    OnGm("weddingbow", [](Player& player, const GmArguments&) {
+      if (player.State<MarryState>().lover_uid == 0) return player.Refuse("You are not married.");
+      player.Send(SCQingYuanAllInfo{.info_type = Info::QINGYUAN_INFO_TYPE_BAITANG_RET});
+    });
+    OnGm("marrypropose", [this](Player& player, const GmArguments& arguments) {
+      const int kind = std::clamp(arguments.Int(0, 1), 0, 2);
+      pending_[player.role.role_id] = {.from = kSuitorId, .marry_type = kind};
+      player.Send(SCMarryReqRoute{kind, kSuitorId, SuitorName(player)});
+    });
+  }
+
+  void OnEnter(Player& player) override {
+    MarryState& state = player.State<MarryState>();
+    RoleVo& vo = Use<Roles>().Vo(player);
+    vo.lover_uid = state.lover_uid;
+    vo.lover_name = state.lover_name;
+    vo.last_marry_time = state.last_marry_time;
+    player.Send(SCQingyuanEquipInfo{});
+    player.Send(SCQingyuanInfo{});
+    player.Send(SCMarrySeekingReq{state.seeking_cd_end});
+    player.Send(SCQingYuanAllInfo{.info_type = Info::QINGYUAN_INFO_TYPE_LOVER_TITLE_INFO});
+  }
+
+  void OnLeave(Player& player) override { pending_.erase(player.role.role_id); }
+
+  void OnTick(double) override {
+    for (Player* player : server_.Players()) {
+      BanquetPlace& place = player->Temporary<BanquetPlace>();
+      if (place.info.is_baitang != 1 || server_.Now() < place.bow_ends) continue;
+      place.info.is_baitang = 2;
+      player->Send(place.info);
+    }
+  }
+
+ private:
+  std::string SuitorName(Player& player) const {
+    return kSuitorNames[player.role.sex == GameEnum::FEMALE ? 0 : 1];
+  }
+
+  const MarryRules::Kind* KindOf(int marry_type) const {
+    for (const MarryRules::Kind& kind : Table<MarryRules>().marry_cfg) {
+      if (kind.marry_type == marry_type) return &kind;
+    }
+    return nullptr;
+  }
+
+  void SendRoleInfo(Player& player) {
+    const MarryState& state = player.State<MarryState>();
+    player.Send(SCQingYuanAllInfo{.info_type = Info::QINGYUAN_INFO_TYPE_ROLE_INFO,
+                                  .param_ch1 = state.marry_type,
+                                  .param_ch2 = state.weddings_left,
+                                  .param_ch3 = state.marry_state,
+                                  .param_ch4 = state.booked_seq});
+  }
+
+  // Whether a role of that level and sex may marry the player; a refusal tells why.
+  bool MayMarry(Player& player, int other_level, int other_sex) {
+    const int limit = Table<MarryRules>().other.marry_limit_level;
+    if (player.State<MarryState>().lover_uid != 0) {
+      player.Refuse("You are married already.");
+      return false;
+    }
+    if (Use<Roles>().Vo(player).level < limit || other_level < limit) {
+      player.Refuse("You are both too young to marry.");
+      return false;
+    }
+    if (other_sex == player.role.sex) {
+      player.Refuse("Only a couple of two sexes can marry.");
+      return false;
+    }
+    return true;
+  }
+
+  void OnMarryReq(Player& player, const CSMarryReq& request) {
+    const MarryRules::Kind* kind = KindOf(request.marry_type);
+    if (!kind) return player.Refuse("There is no such wedding.");
+    if (request.target_uid == player.role.role_id) return player.Refuse("Not to yourself.");
+    const std::optional<FriendInfo> target = Use<Society>().Describe(request.target_uid);
+    if (!target) return player.Refuse("Nobody is there.");
+    const int intimacy = request.target_uid == kBrideId ? kBrideIntimacy : 0;
+    const int limit_intimacy = Table<MarryRules>().other.marry_limit_intimacy;
+    if (!MayMarry(player, target->level, target->sex)) return;
+    if (Player* other = server_.FindPlayer(request.target_uid)) {
+      if (other->State<MarryState>().lover_uid != 0) return player.Refuse("They are married.");
+      pending_[other->role.role_id] = {.from = player.role.role_id, .marry_type = kind->marry_type};
+      other->Send(SCMarryReqRoute{kind->marry_type, player.role.role_id, player.role.role_name});
+      return player.Tell("Your proposal is on its way.");
+    }
+    if (intimacy < limit_intimacy) return player.Refuse("You are not close enough yet.");
+    if (!TakePrice(player, *kind)) return;
+    Wed(player, request.target_uid, target->gamename, *kind);
+  }
+
+  bool TakePrice(Player& player, const MarryRules::Kind& kind) {
+    const bool gold = kind.need_gold > 0;
+    const int currency = gold ? Money::kGold : Money::kBindGold;
+    if (Use<Roles>().Spend(player, currency, gold ? kind.need_gold : kind.need_gold_bind))
+      return true;
+    player.Refuse("You cannot pay for that wedding.");
+    return false;
+  }
+
+  // Answers only the proposal that waits: its proposer and its kind.
+  void OnMarryRet(Player& player, const CSMarryRet& answer) {
+    const auto found = pending_.find(player.role.role_id);
+    if (found == pending_.end() || found->second.from != answer.req_uid ||
+        found->second.marry_type != answer.marry_type) {
+      return player.Refuse("That proposal is no longer there.");
+    }
+    const PendingProposal proposal = found->second;
+    pending_.erase(found);
+    const MarryRules::Kind* kind = KindOf(proposal.marry_type);
+    if (!kind) return;
+    if (proposal.from == kSuitorId) {
+      if (answer.is_accept != 1) return;
+      const int suitor_sex =
+          player.role.sex == GameEnum::FEMALE ? GameEnum::MALE : GameEnum::FEMALE;
+      if (!MayMarry(player, Table<MarryRules>().other.marry_limit_level, suitor_sex)) return;
+      return Wed(player, kSuitorId, SuitorName(player), *kind);
+    }
+    Player* proposer = server_.FindPlayer(proposal.from);
+    if (!proposer) return player.Refuse("They have gone.");
+    if (answer.is_accept != 1) return proposer->Refuse("Your proposal was declined.");
+    if (!MayMarry(player, Use<Roles>().Vo(*proposer).level, proposer->role.sex)) return;
+    if (proposer->State<MarryState>().lover_uid != 0) return player.Refuse("They are married.");
+    if (!TakePrice(*proposer, *kind)) return;
+    Wed(*proposer, player.role.role_id, player.role.role_name, *kind);
+    Wed(player, proposer->role.role_id, proposer->role.role_name, *kind);
+  }
+
+  void Wed(Player& player, int64_t lover_uid, const std::string& lover_name,
+           const MarryRules::Kind& kind) {
+    MarryState& state = player.State<MarryState>();
+    state = {.lover_uid = lover_uid,
+             .lover_name = lover_name,
+             .last_marry_time = static_cast<int64_t>(server_.Now()),
+             .marry_type = kind.marry_type,
+             .weddings_left = kind.wedding_times,
+             .marry_state = MARRY_STATE::BOOK,
+             .seeking_cd_end = state.seeking_cd_end};
+    TellCouple(player);
+    player.Send(SCMarrySpecialEffect{kind.marry_type});
+    SendRoleInfo(player);
+  }
+
+  void TellCouple(Player& player) {
+    const MarryState& state = player.State<MarryState>();
+    RoleVo& vo = Use<Roles>().Vo(player);
+    vo.lover_uid = state.lover_uid;
+    vo.lover_name = state.lover_name;
+    vo.last_marry_time = state.last_marry_time;
+    player.Send(
+        SCRoleMarryInfoChange{vo.obj_id, state.lover_uid, state.lover_name, state.last_marry_time});
+  }
+
+  void OnDivorce(Player& player) {
+    MarryState& state = player.State<MarryState>();
+    if (state.lover_uid == 0) return player.Refuse("You are not married.");
+    const int64_t cost = Table<MarryRules>().other.divorce_coin_cost;
+    if (!Use<Roles>().Spend(player, Money::kCoin, cost)) return player.Refuse("Not enough coins.");
+    const int64_t former = state.lover_uid;
+    state = {.seeking_cd_end = state.seeking_cd_end};
+    TellCouple(player);
+    SendRoleInfo(player);
+    if (Player* other = server_.FindPlayer(former)) {
+      other->State<MarryState>() = {.seeking_cd_end = other->State<MarryState>().seeking_cd_end};
+      TellCouple(*other);
+      SendRoleInfo(*other);
+    }
+  }
+
+  void OnSeeking(Player& player) {
+    MarryState& state = player.State<MarryState>();
+    const auto now = static_cast<int64_t>(server_.Now());
+    if (state.lover_uid != 0) return player.Refuse("You are married.");
+    if (state.seeking_cd_end > now) return player.Refuse("You have just called for a spouse.");
+    state.seeking_cd_end = now + kSeekingSeconds;
+    player.Send(SCMarrySeekingReq{state.seeking_cd_end});
+    player.Tell("Your call for a spouse went out.");
+  }
+
+  static int64_t BookedWord(Player& player) {
+    int64_t word = int64_t{1} << kTakenSlot;
+    const int seq = player.State<MarryState>().booked_seq;
+    if (seq >= 0 && seq < 32) word |= int64_t{1} << seq;
+    return word;
+  }
+
+  void OnOpera(Player& player, const CSQingYuanOperaReq& request) {
+    MarryState& state = player.State<MarryState>();
+    switch (request.opera_type) {
+      case Opera::QINGYUAN_OPERA_TYPE_WEDDING_GET_ROLE_INFO:
+        return SendRoleInfo(player);
+      case Opera::QINGYUAN_OPERA_TYPE_WEDDING_YUYUE_FLAG:
+        return player.Send(
+            SCQingYuanAllInfo{.info_type = Info::QINGYUAN_INFO_TYPE_WEDDING_YUYUE_FLAG,
+                              .param2 = BookedWord(player)});
+      case Opera::QINGYUAN_OPERA_TYPE_WEDDING_YUYUE:
+        return Book(player, request.param1);
+      case Opera::QINGYUAN_OPERA_TYPE_WEDDING_GET_YUYUE_INFO:
+        return SendWedding(player);
+      case Opera::QINGYUAN_OPERA_TYPE_WEDDING_INVITE_GUEST:
+        return Invite(player, request.param1);
+      case Opera::QINGYUAN_OPERA_TYPE_WEDDING_BUY_GUEST_NUM:
+        if (state.marry_state < MARRY_STATE::INVITE) return player.Refuse("Book a wedding first.");
+        if (!Use<Roles>().Spend(player, Money::kGold,
+                                Table<MarryRules>().other.wedding_buy_guest_price)) {
+          return player.Refuse("Not enough gold.");
+        }
+        ++state.guest_places;
+        return SendWedding(player);
+      case Opera::QINGYUAN_OPERA_TYPE_LOVER_INFO_REQ:
+        return player.Send(
+            SCQingYuanAllInfo{.info_type = Info::QINGYUAN_INFO_TYPE_LOVER_INFO,
+                              .param_ch1 = state.lover_uid == kBrideId ? kBrideProf : 1});
+      case Opera::QINGYUAN_OPERA_TYPE_LOVER_TITLE_INFO:
+        return player.Send(
+            SCQingYuanAllInfo{.info_type = Info::QINGYUAN_INFO_TYPE_LOVER_TITLE_INFO});
+      default:
+        return;
+    }
+  }
+
+  // Only the couple books, a slot that is free and not past; the bot agrees at once.
+  void Book(Player& player, int64_t seq) {
+    MarryState& state = player.State<MarryState>();
+    if (state.lover_uid == 0) return player.Refuse("Only a married couple books a wedding.");
+    if (state.weddings_left < 1) return player.Refuse("You have no wedding left.");
+    if (state.booked_seq >= 0) return player.Refuse("Your wedding is booked already.");
+    const auto& slots = Table<MarryRules>().wedding_yuyue_time;
+    const auto slot = std::ranges::find(slots, seq, &MarryRules::Slot::seq);
+    if (slot == slots.end() || seq == kTakenSlot) return player.Refuse("That time is taken.");
+    if (MinutesOfDay(slot->apply_time) < LocalMinutesNow(server_.Now())) {
+      return player.Refuse("That time can no longer be booked.");
+    }
+    state.booked_seq = slot->seq;
+    --state.weddings_left;
+    state.marry_state = MARRY_STATE::INVITE;
+    SendRoleInfo(player);
+    SendWedding(player);
+    player.Send(SCQingYuanAllInfo{.info_type = Info::QINGYUAN_INFO_TYPE_YUYUE_SUCC,
+                                  .param_ch1 = state.booked_seq});
+  }
+
+  void SendWedding(Player& player) {
+    const MarryState& state = player.State<MarryState>();
+    player.Send(
+        SCQingYuanWeddingAllInfo{.role_id = player.role.role_id,
+                                 .lover_role_id = state.lover_uid,
+                                 .wedding_type = state.marry_type,
+                                 .has_invite_guests_num = static_cast<int>(state.guests.size()),
+                                 .can_invite_guest_num = state.guest_places,
+                                 .wedding_yuyue_seq = state.booked_seq,
+                                 .count = static_cast<int>(state.guests.size()),
+                                 .guests_list = state.guests});
+  }
+
+  void Invite(Player& player, int64_t guest_id) {
+    MarryState& state = player.State<MarryState>();
+    if (state.marry_state < MARRY_STATE::INVITE) return player.Refuse("Book a wedding first.");
+    if (std::ssize(state.guests) >= state.guest_places) return player.Refuse("No place is left.");
+    if (guest_id == state.lover_uid) return player.Refuse("Your spouse needs no invitation.");
+    if (std::ranges::any_of(state.guests,
+                            [&](const WeddingGuest& g) { return g.user_id == guest_id; })) {
+      return player.Refuse("Invited already.");
+    }
+    const std::optional<FriendInfo> guest = Use<Society>().Describe(guest_id);
+    if (!guest) return player.Refuse("Nobody is there.");
+    state.guests.push_back({guest->gamename, guest_id});
+    SendWedding(player);
+  }
+
+  void SendApplicants(Player& player) {
+    const MarryState& state = player.State<MarryState>();
+    SCWeddingApplicantInfo info;
+    if (state.marry_state >= MARRY_STATE::INVITE && state.applicant_waits) {
+      info.applicant_list.push_back({kApplicantName, kApplicantId});
+    }
+    player.Send(info);
+  }
+
+  void OnHunyanOpera(Player& player, const CSMarryHunyanOpera& request) {
+    MarryState& state = player.State<MarryState>();
+    if (request.opera_type == HUNYAN_OPERA_TYPE::HUNYAN_GET_APPLICANT_INFO) {
+      return SendApplicants(player);
+    }
+    BanquetPlace& place = player.Temporary<BanquetPlace>();
+    if (request.opera_type == HUNYAN_OPERA_TYPE::HUNYAN_GET_WEDDING_ROLE_INFO) {
+      return player.Send(place.info);
+    }
+    // The couple bow together for a few seconds, once.
+    if (request.opera_type == HUNYAN_OPERA_TYPE::HUNUAN_OPERA_TYPE_BAITANG_RET) {
+      if (state.lover_uid == 0 || request.param1 != 1 || place.info.is_baitang != 0) return;
+      place.info.is_baitang = 1;
+      place.bow_ends = server_.Now() + kBowSeconds;
+      return player.Send(place.info);
+    }
+    if (request.opera_type != HUNYAN_OPERA_TYPE::HUNYAN_OPERA_APPLICANT_OPERA) return;
+    if (request.param1 != kApplicantId || !state.applicant_waits) {
+      return player.Refuse("Nobody asks for that place.");
+    }
+    if (request.param2 == 1) {
+      if (std::ssize(state.guests) >= state.guest_places) return player.Refuse("No place is left.");
+      state.guests.push_back({kApplicantName, kApplicantId});
+    }
+    state.applicant_waits = false;
+    SendApplicants(player);
+    SendWedding(player);
+  }
+
+  std::map<int64_t, PendingProposal> pending_;
+};
+
+REGISTER_FEATURE(Marry);
+
+}  // namespace corvanth::practice
