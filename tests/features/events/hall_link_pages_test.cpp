@@ -16,11 +16,11 @@
 #include "player/role/role_data.h"
 #include "protocol/activity.h"
 #include "protocol/activity_type.h"
-#include "protocol/hall_draws.h"
 #include "protocol/recharge.h"
 #include "protocol/role_bag.h"
 #include "protocol/server_activity.h"
 #include "protocol/server_time.h"
+#include "protocol/want_money.h"
 #include "support/client_fixture.h"
 #include "ui/widgets/button.h"
 
@@ -288,11 +288,11 @@ TEST_F(HallLinkPagesPracticeTest, TheIngotsPayEachTierOnceHoweverOftenItIsAskedF
   Wait(0.4);
   SaveShot("hall_gold_ingots_drawing");
   ASSERT_TRUE(WaitFor([] { return ButtonAt("btn_goldingot")->IsEnabled(); }, 10));
-  const SCRATotalChongzhiWantMoneyInfo* record = Data().draws.GetChongzhiWantmoneyInfo();
+  const SCRATotalChongzhiWantMoneyInfo* record = Data().ingots.GetChongzhiWantmoneyInfo();
   ASSERT_NE(record, nullptr);
   EXPECT_EQ(record->reward_state, 1);
   const int won = record->get_gold_bind;
-  const WantMoneyTierRow* first = Data().draws.GetChongzhiWantMnoeyCfg(0);
+  const WantMoneyTierRow* first = Data().ingots.GetChongzhiWantMnoeyCfg(0);
   ASSERT_NE(first, nullptr);
   EXPECT_GE(won, first->random_min);
   EXPECT_LE(won, first->random_max);
@@ -308,7 +308,7 @@ TEST_F(HallLinkPagesPracticeTest, TheIngotsPayEachTierOnceHoweverOftenItIsAskedF
   }
   Wait(1.5);
   EXPECT_EQ(BindGold(), before + won);
-  EXPECT_EQ(Data().draws.GetChongzhiWantmoneyInfo()->reward_state, 1);
+  EXPECT_EQ(Data().ingots.GetChongzhiWantmoneyInfo()->reward_state, 1);
   EXPECT_EQ(Digits(), Format("%04d", won)) << "no second reveal";
 }
 

@@ -13,7 +13,7 @@
 #include "framework/language.h"
 #include "framework/resources/res_path.h"
 #include "player/unlock/fun_open.h"
-#include "protocol/hall_draws.h"
+#include "protocol/want_money.h"
 #include "ui/render_unit.h"
 #include "ui/text/rich_text.h"
 #include "ui/widgets/button.h"
@@ -58,7 +58,7 @@ ActGoldingotView::ActGoldingotView(const OperatorPageArgs& args) : ActBaseView(a
 void ActGoldingotView::InitSubView() {
   OnClick("btn_goldingot", [this] { OnBtnHandler(); });
   OnClick("btn_goget", [] { FunOpen::Instance().OpenViewByName(GuideModuleName::Recharge); });
-  drawn_ = data_.draws.want_money_drawn.Connect([this](int) {
+  drawn_ = data_.ingots.want_money_drawn.Connect([this](int) {
     // Only the draw that this page sent is revealed, and only once.
     if (drawing_) LotteryResult();
   });
@@ -103,7 +103,7 @@ void ActGoldingotView::MakeDigitCells() {
 
 void ActGoldingotView::SetDigits(bool revealed, int amount) {
   // Four digits, padded on the left: a larger amount than four digits hold shows the most.
-  const std::string digits = Format("%04d", std::clamp(amount, 0, ActHallDrawsData::kMostShown));
+  const std::string digits = Format("%04d", std::clamp(amount, 0, ActWantMoneyData::kMostShown));
   for (int k = 0; k < kDigits && k < std::ssize(cells_); ++k) {
     LuckyRollRender* cell = cells_[static_cast<size_t>(k)].Get();
     if (!cell) continue;
@@ -135,16 +135,16 @@ void ActGoldingotView::ShowReadyLight(bool shown) {
 }
 
 void ActGoldingotView::RefreshView(std::string_view) {
-  const int remind = data_.draws.GetWantGoldRemindNum();
+  const int remind = data_.ingots.GetWantGoldRemindNum();
   // While a result is revealed a waiting draw does not light the button.
   if (remind != 1) {
     ShowReadyLight(false);
   } else if (!identifying_) {
     ShowReadyLight(true);
   }
-  const SCRATotalChongzhiWantMoneyInfo* record = data_.draws.GetChongzhiWantmoneyInfo();
+  const SCRATotalChongzhiWantMoneyInfo* record = data_.ingots.GetChongzhiWantmoneyInfo();
   if (!record) return;
-  const WantMoneyTierRow* tier = data_.draws.GetChongzhiWantMnoeyCfg(record->reward_state);
+  const WantMoneyTierRow* tier = data_.ingots.GetChongzhiWantMnoeyCfg(record->reward_state);
   if (!tier) return;
   Text("label_goldingot_timeropen").Set(Say("GoldingotTimeropen"));
   RichText& target = Rich("rich_recharge_text");
@@ -153,9 +153,9 @@ void ActGoldingotView::RefreshView(std::string_view) {
 }
 
 void ActGoldingotView::DataRefresh() {
-  const SCRATotalChongzhiWantMoneyInfo* record = data_.draws.GetChongzhiWantmoneyInfo();
+  const SCRATotalChongzhiWantMoneyInfo* record = data_.ingots.GetChongzhiWantmoneyInfo();
   if (!record) return;
-  const WantMoneyTierRow* tier = data_.draws.GetChongzhiWantMnoeyCfg(record->reward_state);
+  const WantMoneyTierRow* tier = data_.ingots.GetChongzhiWantMnoeyCfg(record->reward_state);
   if (!tier) return;
   Rich("rich_recharge_text").SetVisible(true);
   Rich("rich_getmemoney_text")
@@ -171,7 +171,7 @@ void ActGoldingotView::DataRefresh() {
 // request cannot draw twice.
 void ActGoldingotView::OnBtnHandler() {
   if (drawing_ || identifying_) return;
-  const SCRATotalChongzhiWantMoneyInfo* record = data_.draws.GetChongzhiWantmoneyInfo();
+  const SCRATotalChongzhiWantMoneyInfo* record = data_.ingots.GetChongzhiWantmoneyInfo();
   if (!record) return AskRecord();
   if (AnimateSprite* hint = pointing_hint_.Get()) hint->RemoveFromParent();
   SetDigits(false, 0);
@@ -193,7 +193,7 @@ void ActGoldingotView::LotteryResult() {
   Button("btn_goldingot").SetEnabled(false);
   identifying_ = true;
   ShowReadyLight(false);
-  const SCRATotalChongzhiWantMoneyInfo* record = data_.draws.GetChongzhiWantmoneyInfo();
+  const SCRATotalChongzhiWantMoneyInfo* record = data_.ingots.GetChongzhiWantmoneyInfo();
   // Without a record nothing is revealed, and nothing would end the reveal.
   if (!record) return EndDraw();
   SetDigits(true, record->get_gold_bind);
@@ -210,7 +210,7 @@ void ActGoldingotView::RollEndCallBack() {
 void ActGoldingotView::EndDraw() {
   Button("btn_goldingot").SetEnabled(true);
   identifying_ = false;
-  ShowReadyLight(data_.draws.GetWantGoldRemindNum() == 1);
+  ShowReadyLight(data_.ingots.GetWantGoldRemindNum() == 1);
 }
 
 }  // namespace corvanth

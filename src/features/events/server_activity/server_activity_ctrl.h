@@ -6,7 +6,7 @@
 #include "framework/base_controller.h"
 #include "protocol/combine_server.h"
 #include "protocol/cornucopia.h"
-#include "protocol/hall_draws.h"
+#include "protocol/want_money.h"
 #include "protocol/server_activity.h"
 #include "protocol/tomorrow_reward.h"
 

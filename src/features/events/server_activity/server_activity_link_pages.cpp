@@ -11,7 +11,7 @@
 #include "player/activity/operator_events.h"
 #include "player/activity/server_act_client_id.h"
 #include "player/remind/remind.h"
-#include "protocol/hall_draws.h"
+#include "protocol/want_money.h"
 #include "ui/windows/tour.h"
 
 namespace corvanth {
@@ -33,13 +33,13 @@ constexpr int kTourPages[] = {
 }  // namespace
 
 void ServerActivityCtrl::RegisterLinkPages() {
-  ActHallDrawsData& draws = data_->draws;
-  RegisterMirror(draws.want_money, {kGoldIngotRemind});
-  scope_ += draws.want_money.Connect(
+  ActWantMoneyData& ingots = data_->ingots;
+  RegisterMirror(ingots.want_money, {kGoldIngotRemind});
+  scope_ += ingots.want_money.Connect(
       [this](const SCRATotalChongzhiWantMoneyInfo&) { UpdataViewAndRemind(); });
   RegisterProtocol(&ServerActivityCtrl::OnWantMoneyDrawResult);
   scope_ += Remind::Instance().RegisterOneRemind(
-      kGoldIngotRemind, [this] { return data_->draws.GetWantGoldRemindNum(); });
+      kGoldIngotRemind, [this] { return data_->ingots.GetWantGoldRemindNum(); });
   // The month card's page follows the card's record.
   scope_ += recharge::FollowMonthCard([this] { UpdataViewAndRemind(); });
 
@@ -60,7 +60,7 @@ void ServerActivityCtrl::RegisterLinkPages() {
 
 // Each paid draw is told once; the page that sent it reveals it.
 void ServerActivityCtrl::OnWantMoneyDrawResult(const SCRATotalChongzhiWantMoneyDrawResult& result) {
-  data_->draws.want_money_drawn.Emit(result.get_gold_bind);
+  data_->ingots.want_money_drawn.Emit(result.get_gold_bind);
 }
 
 }  // namespace corvanth

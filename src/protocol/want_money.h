@@ -9,8 +9,8 @@
 
 namespace corvanth::MessageBlock {
 
-inline constexpr int kHallDraws = 26400;  // The recharge draw of bound gold, tier by tier.
-static_assert(kHallDraws > kMoLong);
+inline constexpr int kWantMoney = 26400;  // The recharge draw of bound gold, tier by tier.
+static_assert(kWantMoney > kMoLong);
 
 }  // namespace corvanth::MessageBlock
 
@@ -39,7 +39,7 @@ namespace corvanth {
 
 // The role's recharge draw: the tier it draws for next and what its last draw won.
 struct SCRATotalChongzhiWantMoneyInfo {
-  static constexpr MessageType kType = MessageBlock::kHallDraws + 1;
+  static constexpr MessageType kType = MessageBlock::kWantMoney + 1;
   int reward_state = 0;          // The key of the current tier; past the last, no tier follows.
   int64_t history_chongzhi = 0;  // Gold topped up since the role was made.
   int get_gold_bind = 0;         // Won by the last draw; 0 before any.
@@ -48,7 +48,7 @@ struct SCRATotalChongzhiWantMoneyInfo {
 
 // A draw was paid: sent after the record that carries its amount, once for each draw.
 struct SCRATotalChongzhiWantMoneyDrawResult {
-  static constexpr MessageType kType = MessageBlock::kHallDraws + 2;
+  static constexpr MessageType kType = MessageBlock::kWantMoney + 2;
   int reward_state = 0;  // The tier drawn.
   int get_gold_bind = 0;
   FIELDS(reward_state, get_gold_bind)

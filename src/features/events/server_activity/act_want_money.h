@@ -7,7 +7,7 @@
 #include "base/signal.h"
 #include "framework/mirror.h"
 #include "framework/tables/config_manager.h"
-#include "protocol/hall_draws.h"
+#include "protocol/want_money.h"
 
 namespace corvanth {
 
@@ -29,7 +29,7 @@ struct WantMoneyTable {
 
 // The recharge draw as the server last told it, and its tiers. ServerActivityCtrl registers the
 // record and announces each paid draw; the draw's page reads both.
-class ActHallDrawsData {
+class ActWantMoneyData {
  public:
   // The most bound gold that the page's four digits can show.
   static constexpr int kMostShown = 9999;

@@ -1,4 +1,4 @@
-#include "features/events/server_activity/act_hall_draws.h"
+#include "features/events/server_activity/act_want_money.h"
 
 #include <algorithm>
 
@@ -6,13 +6,13 @@
 
 namespace corvanth {
 
-const WantMoneyTierRow* ActHallDrawsData::GetChongzhiWantMnoeyCfg(int reward_state) const {
+const WantMoneyTierRow* ActWantMoneyData::GetChongzhiWantMnoeyCfg(int reward_state) const {
   const std::vector<WantMoneyTierRow>& tiers = table_->chongzhi_want_money;
   const auto tier = std::ranges::find(tiers, reward_state, &WantMoneyTierRow::reward_state);
   return tier == tiers.end() ? nullptr : &*tier;
 }
 
-int ActHallDrawsData::GetWantGoldRemindNum() const {
+int ActWantMoneyData::GetWantGoldRemindNum() const {
   if (!ActivityData::Instance().GetActivityIsOpen(HallDrawType::RAND_TOTAL_CHONGZHI_WANT_MONEY)) {
     return 0;
   }

@@ -12,7 +12,7 @@
 #include "practice/features/character/roles.h"
 #include "practice/features/commerce/recharge.h"
 #include "practice/features/events/activities.h"
-#include "protocol/hall_draws.h"
+#include "protocol/want_money.h"
 
 namespace corvanth::practice {
 namespace {
@@ -43,9 +43,9 @@ struct WantMoneyRole {
 
 }  // namespace
 
-class HallDraws : public Feature {
+class WantMoney : public Feature {
  public:
-  explicit HallDraws(Server& server) : Feature(server) {
+  explicit WantMoney(Server& server) : Feature(server) {
     scope_ += Use<Activities>().rand_operations.Register(
         HallDrawType::RAND_TOTAL_CHONGZHI_WANT_MONEY,
         [this](Player& player, int opera_type, int param_1) {
@@ -102,6 +102,6 @@ class HallDraws : public Feature {
   }
 };
 
-REGISTER_FEATURE(HallDraws);
+REGISTER_FEATURE(WantMoney);
 
 }  // namespace corvanth::practice
