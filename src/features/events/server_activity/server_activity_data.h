@@ -12,6 +12,7 @@
 #include "base/singleton.h"
 #include "features/events/server_activity/act_combine_data.h"
 #include "features/events/server_activity/act_discount_data.h"
+#include "features/events/server_activity/act_draws_data.h"
 #include "features/events/server_activity/act_opening_data.h"
 #include "features/events/server_activity/open_server_race_data.h"
 #include "features/events/server_activity/server_activity_api.h"
@@ -104,6 +105,7 @@ class ServerActivityData : public Singleton<ServerActivityData> {
   // The investment plans' prices, the guild founding rewards and the group buy's tiers.
   ActOpeningData opening{*this};
   OpenServerRaceData races{*this};  // The opening week's races and the ranked activities.
+  ActDrawsData draws;               // The crazy-high points and the daily online lottery.
   // The reward_seq + 1 of the tier that a row last claimed; pages that redraw their rows in place
   // clear it.
   std::optional<int> now_reward_index;
