@@ -54,5 +54,7 @@ inline constexpr int ACT_PICTURE_REWARD = 76;   // A login gift for each day of 
 // The draws: numbers rolled digit by digit, wheels, rings and the points that earn them.
 inline constexpr int ACT_LUCKY_ROLL_COIN = 50;  // The coin number, a digit a day.
 inline constexpr int ACT_LUCKY_ROLL_GOLD = 51;  // The gold number, rolled on a wheel.
+inline constexpr int ACT_CRAZY_HIGH = 52;       // Points from everyday tasks buy rewards.
+inline constexpr int ACT_ONLINE_LOTTERY = 53;   // Time online earns draws on a ring.
 
 }  // namespace corvanth::ActivitySubViewCfg

@@ -85,5 +85,7 @@ inline constexpr int RAND_LOGIN_GIFT = 2133;
 // The draws.
 inline constexpr int LUCKY_ROLL_COIN = 2060;  // The opening week's coin number.
 inline constexpr int LUCKY_ROLL_GOLD = 2061;  // The opening week's gold number.
+inline constexpr int CRAZY_HIGH = 2062;       // The crazy-high celebration.
+inline constexpr int ONLINE_LOTTERY = 2063;   // The daily online lottery.
 
 }  // namespace corvanth::ServerActClientId
