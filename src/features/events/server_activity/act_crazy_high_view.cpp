@@ -19,7 +19,7 @@ namespace {
 constexpr std::string_view kSubviewTable = "act_subview_ui_cfg";
 constexpr int kCellOrder = 100;
 constexpr int kListOrder = 300;
-constexpr Color kTaskTextColor{0x3a, 0x24, 0x18};
+constexpr Color kTaskTextColor{0xf3, 0xe6, 0xc8};  // Readable on the dark rows.
 
 }  // namespace
 
@@ -86,6 +86,9 @@ ActCrazyHighView::ActCrazyHighView(const OperatorPageArgs& args) : ActBaseViewTw
 }
 
 void ActCrazyHighView::InitView() {
+  if (const ClientActivityRow* row = data_.GetClientActCfg(act_id_)) {
+    Text("label_title_name").Set(row->act_name);
+  }
   auto& tasks = Place<ListView<CrazyHighTaskItemRender>>("ph_crazy_high_list");
   tasks.SetZOrder(kListOrder);
   tasks_ = tasks;

@@ -38,6 +38,7 @@ ActDailyOnlineLotteryView::~ActDailyOnlineLotteryView() = default;
 void ActDailyOnlineLotteryView::SetUp() {
   const ClientActivityRow* row = data_.GetClientActCfg(act_id_);
   if (!row) return;
+  Text("label_title_name").Set(row->act_name);
   Rich("rich_lottery_desc").Set(row->top_desc);
   ProgressBar& bar = Place<ProgressBar>("prog9_online_lottery_lb");
   bar.SetTailEffect(kTailEffect);

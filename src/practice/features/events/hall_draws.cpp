@@ -74,7 +74,7 @@ struct HallDrawsRole {
   void Init(Role& role) {
     if (!role.is_veteran) return;
     high_count = kVeteranPoints;
-    done = {0, 3, 1, 0, 2, 0, 0, 0, 0, 0, 0, 0, 4};
+    done = {0, 2, 1, 1, 2, 0, 0, 0, 0, 0, 0, 0, 4};
     online_before = kVeteranOnlineSeconds;
   }
 };
