@@ -17,6 +17,13 @@ inline constexpr int RA_DAILY_ONLINE_LOTTERY_FETCH = 1;  // One draw; answered b
 
 }  // namespace corvanth::DAILY_ONLINE_LOTTERY_OPERATE
 
+namespace corvanth::RAND_LOTTERY_DRAW {
+
+inline constexpr int RA_LUCKY_DRAW_OPERA_TYPE_QUERY_INFO = 0;
+inline constexpr int RA_LUCKY_DRAW_OPERA_TYPE_BUY_ITEM = 1;  // One draw; answered by the result.
+
+}  // namespace corvanth::RAND_LOTTERY_DRAW
+
 namespace corvanth {
 
 // The crazy-high celebration: the role's points, how often it has done each task (by the task's
@@ -42,6 +49,22 @@ struct SCRADailyOnlineLotteryResult {
   static constexpr MessageType kType = MessageBlock::kHallDraws + 3;
   int slot = 0;
   FIELDS(slot)
+};
+
+// The lucky stars: the draws that the gold spent during the event has earned and not yet used,
+// and that gold. A draw is earned by each 200 gold spent.
+struct SCRALuckyDrawInfo {
+  static constexpr MessageType kType = MessageBlock::kHallDraws + 4;
+  int lucky_draw_reward_can_fetch_count = 0;
+  int64_t consume_gold = 0;
+  FIELDS(lucky_draw_reward_can_fetch_count, consume_gold)
+};
+
+// The prize of a lucky-star draw: its cell counted from 0, 0 to 7. The info follows it.
+struct SCRALuckyDrawResult {
+  static constexpr MessageType kType = MessageBlock::kHallDraws + 5;
+  int value = 0;
+  FIELDS(value)
 };
 
 }  // namespace corvanth

@@ -56,5 +56,9 @@ inline constexpr int ACT_LUCKY_ROLL_COIN = 50;  // The coin number, a digit a da
 inline constexpr int ACT_LUCKY_ROLL_GOLD = 51;  // The gold number, rolled on a wheel.
 inline constexpr int ACT_CRAZY_HIGH = 52;       // Points from everyday tasks buy rewards.
 inline constexpr int ACT_ONLINE_LOTTERY = 53;   // Time online earns draws on a ring.
+inline constexpr int ACT_DOUBLE_GAIN = 77;      // Double experience, drops, or the boss hunt.
+inline constexpr int ACT_LUCKY_DRAW = 78;       // Gold spent earns draws of eight prizes.
+inline constexpr int ACT_CSA_DAILY_RANK = 79;   // A day's ranking, its tiers and its holders.
+inline constexpr int ACT_GOBAL_XUNBAO = 80;     // The server's hand-ins fill a bar of milestones.
 
 }  // namespace corvanth::ActivitySubViewCfg

@@ -83,9 +83,12 @@ inline constexpr int RAND_TOMORROW_REWARD = 2132;
 inline constexpr int RAND_LOGIN_GIFT = 2133;
 
 // The draws.
-inline constexpr int LUCKY_ROLL_COIN = 2060;  // The opening week's coin number.
-inline constexpr int LUCKY_ROLL_GOLD = 2061;  // The opening week's gold number.
-inline constexpr int CRAZY_HIGH = 2062;       // The crazy-high celebration.
-inline constexpr int ONLINE_LOTTERY = 2063;   // The daily online lottery.
+inline constexpr int LUCKY_ROLL_COIN = 2060;      // The opening week's coin number.
+inline constexpr int LUCKY_ROLL_GOLD = 2061;      // The opening week's gold number.
+inline constexpr int CRAZY_HIGH = 2062;           // The crazy-high celebration.
+inline constexpr int ONLINE_LOTTERY = 2063;       // The daily online lottery.
+inline constexpr int LUCKY_DRAW = 2134;           // The lucky stars.
+inline constexpr int GOBAL_XUNBAO = 2135;         // The global treasure hunt.
+inline constexpr int DAILY_CHONGZHI_RANK = 2136;  // The day's biggest top-ups.
 
 }  // namespace corvanth::ServerActClientId

@@ -17,13 +17,11 @@
 #include "protocol/hall_draws.h"
 #include "protocol/server_activity.h"
 #include "support/client_fixture.h"
+#include "support/hall_page_fixture.h"
 #include "ui/widgets/button.h"
 
 namespace corvanth {
 namespace {
-
-constexpr int kOpeningWeek = 1;  // The hall's group of buttons while the week runs.
-constexpr std::string_view kHall = "ActOpenServerView";
 
 // ---- The gold wheel's rules ----
 
@@ -100,34 +98,8 @@ TEST(GoldRollWheelTest, TheStepsSpeedUpToTheShortestAndSlowDownOnceTheTargetIsKn
 
 // ---- The pages against the practice server ----
 
-class DrawPagesTest : public PracticeTest {
+class DrawPagesTest : public HallPageTest {
  protected:
-  static ServerActivityData& Data() { return ServerActivityData::Instance(); }
-
-  // The page's place among the opening week's buttons.
-  static int PlaceOf(int act_id) {
-    int place = 0;
-    for (const ClientActivityRow& row : Data().GetShowOpenActList()) {
-      if (row.classify != kOpeningWeek) continue;
-      ++place;
-      if (row.id == act_id) return place;
-    }
-    return 0;
-  }
-
-  void OpenAt(int act_id) {
-    ASSERT_TRUE(WaitFor([&] { return PlaceOf(act_id) > 0; }, 5)) << act_id << " is not listed";
-    const std::string title = Data().GetClientActCfg(act_id)->act_name;
-    ServerActivityCtrl::Instance().server_activity_view().SelectHandler(PlaceOf(act_id));
-    Play("route open_server");
-    const std::string label = std::string(kHall) + "/label_title_name";
-    ASSERT_TRUE(WaitFor([&] { return IsShown(label) && TextOf(label) == title; }, 5));
-    Wait(0.5);
-  }
-
-  static const PushButton& ButtonAt(std::string_view name) {
-    return *static_cast<const PushButton*>(FindNode(std::string(kHall) + "/" + std::string(name)));
-  }
   static RollMoneyData Record(int kind) {
     return Data().GetRollMoneyDataList(kind).value_or(RollMoneyData{});
   }

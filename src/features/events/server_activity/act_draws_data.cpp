@@ -87,4 +87,19 @@ int ActDrawsData::GetOnlineLotteryRemindNum() const {
   return LotteryDrawsLeft(online_lottery->dailyonlinelottery_online_time) > 0 ? 1 : 0;
 }
 
+std::vector<LuckyDrawRow> ActDrawsData::LuckyDrawPrizes() const {
+  const std::vector<LuckyDrawRow>& rows = table_->lucky_draw;
+  const size_t shown = std::min(rows.size(), static_cast<size_t>(kLuckyDrawCells));
+  return {rows.begin(), rows.begin() + static_cast<std::ptrdiff_t>(shown)};
+}
+
+int64_t ActDrawsData::GoldToNextLuckyDraw(int64_t consume_gold) {
+  const int64_t into = ((consume_gold % kGoldPerLuckyDraw) + kGoldPerLuckyDraw) % kGoldPerLuckyDraw;
+  return kGoldPerLuckyDraw - into;
+}
+
+int ActDrawsData::GetLuckyDrawRemindNum() const {
+  return lucky_draw.Received() && lucky_draw->lucky_draw_reward_can_fetch_count > 0 ? 1 : 0;
+}
+
 }  // namespace corvanth

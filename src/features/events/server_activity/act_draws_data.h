@@ -38,13 +38,22 @@ struct DailyOnlineLotteryPoolRow {
   FIELDS(seq, reward_item)
 };
 
+// A prize of the lucky stars, by its cell from 1 in sheet order.
+struct LuckyDrawRow {
+  int seq = 0;
+  ItemDataWrapper reward_item;
+  FIELDS(seq, reward_item)
+};
+
 struct HallDrawsTable {
   static constexpr TableName kTable{.name = "randactivityconfig_auto", .partial = true};
   std::vector<CrazyHighTaskRow> crazy_high_task;
   std::vector<CrazyHighRewardRow> crazy_high_reward;
   std::vector<DailyOnlineLotteryRow> daily_online_lottery;  // Steps, by ascending minutes.
   std::vector<DailyOnlineLotteryPoolRow> daily_online_lottery_pool;
-  FIELDS(crazy_high_task, crazy_high_reward, daily_online_lottery, daily_online_lottery_pool)
+  std::vector<LuckyDrawRow> lucky_draw;
+  FIELDS(crazy_high_task, crazy_high_reward, daily_online_lottery, daily_online_lottery_pool,
+         lucky_draw)
 };
 
 // The crazy-high celebration's two lists, marked and sorted for the page.
@@ -66,6 +75,9 @@ class ActDrawsData {
   Mirror<SCRADailyOnlineLotteryInfo> online_lottery;
   // The slot from 1 of a draw's prize, once per result that names a slot of the ring.
   Signal<int> online_lottery_drawn;
+  Mirror<SCRALuckyDrawInfo> lucky_draw;
+  // The cell from 0 that a lucky-star draw names, once per result, as the server sent it.
+  Signal<int> lucky_draw_drawn;
 
   // ---- Crazy high ----
 
@@ -92,6 +104,16 @@ class ActDrawsData {
   static int DrawsLeft(const std::vector<DailyOnlineLotteryRow>& steps, int64_t online_seconds,
                        int made);
   int GetOnlineLotteryRemindNum() const;
+
+  // ---- The lucky stars ----
+
+  static constexpr int kLuckyDrawCells = 8;
+  static constexpr int64_t kGoldPerLuckyDraw = 200;
+  // The prize rows, at most one for each cell.
+  std::vector<LuckyDrawRow> LuckyDrawPrizes() const;
+  // The gold still to spend for the next draw: 200 at 0 and at 200, 1 at 399.
+  static int64_t GoldToNextLuckyDraw(int64_t consume_gold);
+  int GetLuckyDrawRemindNum() const;
 
  private:
   Table<HallDrawsTable> table_;

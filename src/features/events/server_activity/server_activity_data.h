@@ -13,6 +13,7 @@
 #include "features/events/server_activity/act_combine_data.h"
 #include "features/events/server_activity/act_discount_data.h"
 #include "features/events/server_activity/act_draws_data.h"
+#include "features/events/server_activity/act_gobal_xunbao_data.h"
 #include "features/events/server_activity/act_hall_records.h"
 #include "features/events/server_activity/act_opening_data.h"
 #include "features/events/server_activity/open_server_race_data.h"
@@ -111,7 +112,8 @@ class ServerActivityData : public Singleton<ServerActivityData> {
   OpenServerRaceData races{*this};  // The opening week's races and the ranked activities.
   // The battlefields' winners, the boss hunters, the titles' owners, the rebates and exchanges.
   ActHallRecordsData hall;
-  ActDrawsData draws;  // The crazy-high points and the daily online lottery.
+  ActDrawsData draws;         // The crazy-high points and the daily online lottery.
+  ActGobalXunbaoData xunbao;  // The global treasure hunt.
   // The reward_seq + 1 of the tier that a row last claimed; pages that redraw their rows in place
   // clear it.
   std::optional<int> now_reward_index;

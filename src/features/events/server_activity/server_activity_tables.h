@@ -81,8 +81,9 @@ struct RandActivityTable {
   std::vector<RandRewardRow> boss_prize;           // One reward, for a boss's token.
   std::vector<RandRewardRow> login_gift;           // A gift for each day: seq is the day from 0.
   std::vector<TomorrowRewardRow> tomorrow_reward;  // The wheel's eight cells, in cell order.
+  std::vector<RandRewardRow> daily_chongzhi_rank;  // Tiers by place, in reward_seq order.
   FIELDS(collect_items, equip_exchange, equip_jifen, equip_gift, daily_consume_rank, level_gift,
-         boss_prize, login_gift, tomorrow_reward)
+         boss_prize, login_gift, tomorrow_reward, daily_chongzhi_rank)
 
   // Null for a name that is no sheet.
   const std::vector<RandRewardRow>* Sheet(std::string_view name) const {
@@ -94,6 +95,7 @@ struct RandActivityTable {
     if (name == "level_gift") return &level_gift;
     if (name == "boss_prize") return &boss_prize;
     if (name == "login_gift") return &login_gift;
+    if (name == "daily_chongzhi_rank") return &daily_chongzhi_rank;
     return nullptr;
   }
 };

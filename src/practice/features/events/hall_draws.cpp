@@ -1,12 +1,14 @@
 // The events hall's draws that keep a record of their own: the crazy-high celebration, whose
-// everyday tasks earn points that buy rewards, each fetched once; and the daily online lottery,
-// whose time online today earns draws on a ring of twelve prizes, each drawn by the server.
+// everyday tasks earn points that buy rewards, each fetched once; the daily online lottery,
+// whose time online today earns draws on a ring of twelve prizes, each drawn by the server; and
+// the lucky stars, whose gold spent during the event earns a draw of eight prizes every 200.
 
 #include <algorithm>
 #include <string>
 #include <vector>
 
 #include "base/random.h"
+#include "practice/features/character/roles.h"
 #include "practice/features/events/activities.h"
 #include "practice/features/events/calendar.h"
 #include "practice/features/inventory/bag.h"
@@ -23,6 +25,10 @@ constexpr int kRingSlots = 12;
 constexpr int64_t kVeteranPoints = 160;
 // The veteran has been online a good hour today: three draws are waiting.
 constexpr int64_t kVeteranOnlineSeconds = 65 * kMinuteSeconds;
+constexpr int64_t kGoldPerLuckyDraw = 200;
+constexpr int kLuckyDrawCells = 8;
+// Two lucky-star draws wait for the veteran, and 150 gold more earns a third.
+constexpr int64_t kVeteranLuckyGold = 450;
 
 struct CrazyHighTaskRow {
   int seq = 0;
@@ -50,13 +56,20 @@ struct LotteryPoolRow {
   FIELDS(seq, reward_item)
 };
 
+struct LuckyDrawRow {
+  ItemDataWrapper reward_item;
+  FIELDS(reward_item)
+};
+
 struct HallDrawsTable {
   static constexpr TableName kTable{.name = "randactivityconfig_auto", .partial = true};
   std::vector<CrazyHighTaskRow> crazy_high_task;
   std::vector<CrazyHighRewardRow> crazy_high_reward;
   std::vector<LotteryStepRow> daily_online_lottery;
   std::vector<LotteryPoolRow> daily_online_lottery_pool;
-  FIELDS(crazy_high_task, crazy_high_reward, daily_online_lottery, daily_online_lottery_pool)
+  std::vector<LuckyDrawRow> lucky_draw;
+  FIELDS(crazy_high_task, crazy_high_reward, daily_online_lottery, daily_online_lottery_pool,
+         lucky_draw)
 };
 
 // The role's points, deeds by task seq and fetched rewards; its time online and draws today.
@@ -69,10 +82,14 @@ struct HallDrawsRole {
   int64_t online_before = 0;  // Seconds online today before this session.
   double session_start = 0;
   int fetch_times = 0;
-  FIELDS(high_count, done, fetched, lottery_day, online_before, session_start, fetch_times)
+  int64_t lucky_gold = 0;  // Gold spent while the lucky stars shine.
+  int lucky_draws = 0;     // Draws made of those it earned.
+  FIELDS(high_count, done, fetched, lottery_day, online_before, session_start, fetch_times,
+         lucky_gold, lucky_draws)
 
   void Init(Role& role) {
     if (!role.is_veteran) return;
+    lucky_gold = kVeteranLuckyGold;
     high_count = kVeteranPoints;
     done = {0, 2, 1, 1, 2, 0, 0, 0, 0, 0, 0, 0, 4};
     online_before = kVeteranOnlineSeconds;
@@ -93,6 +110,19 @@ class HallDraws : public Feature {
     scope_ += activities.rand_operations.Register(
         ACTIVITY_TYPE::RAND_DAILY_ONLINE_LOTTERY,
         [this](Player& player, int opera_type, int) { OperateLottery(player, opera_type); });
+    scope_ += activities.rand_operations.Register(
+        ACTIVITY_TYPE::RAND_LOTTERY_DRAW,
+        [this](Player& player, int opera_type, int) { OperateLuckyDraw(player, opera_type); });
+    scope_ += Use<Roles>().gold_spent.Connect([this](Player& player, int64_t gold) {
+      if (!Use<Activities>().IsOpen(ACTIVITY_TYPE::RAND_LOTTERY_DRAW) || gold <= 0) return;
+      player.State<HallDrawsRole>().lucky_gold += gold;
+      SendLuckyDraw(player);
+    });
+    // Stands for gold spent on anything while the stars shine.
+    OnGm("luckydrawgold", [this](Player& player, const GmArguments& words) {
+      player.State<HallDrawsRole>().lucky_gold = std::max<int64_t>(0, words.Int64(0));
+      SendLuckyDraw(player);
+    });
     OnGm("crazyhigh", [this](Player& player, const GmArguments& words) {
       player.State<HallDrawsRole>().high_count = std::max<int64_t>(0, words.Int(0));
       SendCrazyHigh(player);
@@ -113,6 +143,7 @@ class HallDraws : public Feature {
     state.session_start = server_.Now();
     SendCrazyHigh(player);
     SendLottery(player);
+    SendLuckyDraw(player);
   }
 
  private:
@@ -220,6 +251,43 @@ class HallDraws : public Feature {
     player.Send(
         SCRADailyOnlineLotteryInfo{.dailyonlinelottery_online_time = online,
                                    .dailyonlinelottery_fetch_times = Today(player).fetch_times});
+  }
+
+  // ---- The lucky stars ----
+
+  static int LuckyDrawsLeft(const HallDrawsRole& state) {
+    const int64_t earned = state.lucky_gold / kGoldPerLuckyDraw;
+    return static_cast<int>(std::clamp<int64_t>(earned - state.lucky_draws, 0, 1 << 20));
+  }
+
+  void OperateLuckyDraw(Player& player, int opera_type) {
+    if (opera_type == RAND_LOTTERY_DRAW::RA_LUCKY_DRAW_OPERA_TYPE_QUERY_INFO) {
+      return SendLuckyDraw(player);
+    }
+    if (opera_type != RAND_LOTTERY_DRAW::RA_LUCKY_DRAW_OPERA_TYPE_BUY_ITEM) {
+      return player.Refuse("Not here.");
+    }
+    if (!Use<Activities>().IsOpen(ACTIVITY_TYPE::RAND_LOTTERY_DRAW)) {
+      return player.Refuse("The stars have faded.");
+    }
+    HallDrawsRole& state = player.State<HallDrawsRole>();
+    if (LuckyDrawsLeft(state) <= 0) return player.Refuse("Spend more gold for another draw.");
+    const std::vector<LuckyDrawRow>& rows = Table<HallDrawsTable>().lucky_draw;
+    const int cells = std::min(static_cast<int>(rows.size()), kLuckyDrawCells);
+    if (cells <= 0) return player.Refuse("The stars hold no prizes.");
+    const int cell = draws_.Int(0, cells - 1);
+    const ItemDataWrapper& prize = rows[static_cast<size_t>(cell)].reward_item;
+    if (!Use<Bag>().HasRoomFor(player, {prize})) return player.Refuse("Bag full.");
+    ++state.lucky_draws;
+    Use<Bag>().GiveOrKeep(player, {prize}, PUT_REASON_TYPE::PUT_REASON_RA_LUCKY_DRAW_REWARD);
+    player.Send(SCRALuckyDrawResult{.value = cell});
+    SendLuckyDraw(player);
+  }
+
+  void SendLuckyDraw(Player& player) {
+    const HallDrawsRole& state = player.State<HallDrawsRole>();
+    player.Send(SCRALuckyDrawInfo{.lucky_draw_reward_can_fetch_count = LuckyDrawsLeft(state),
+                                  .consume_gold = state.lucky_gold});
   }
 
   Random draws_{static_cast<uint64_t>(ACTIVITY_TYPE::RAND_DAILY_ONLINE_LOTTERY)};
