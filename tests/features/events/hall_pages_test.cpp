@@ -139,7 +139,7 @@ TEST_F(HallPagesTest, TheRunsEndOnTheirCellOrAtOnceWhenSkippedOrOffTheStars) {
 }
 
 TEST_F(HallPagesTest, TheTreasureHuntTakesAScrapAndPaysAReachedMilestoneOnce) {
-  Play("enter veteran\nwait 2");
+  Play(Format("enter veteran\n/gm additem:%d 3 1\nwait 2", kMapScrap));
   OpenAt(ServerActClientId::GOBAL_XUNBAO);
   SaveShot("hall_pages_treasure_hunt");
   auto* page = Shown<ActGobalXunbaoView>();

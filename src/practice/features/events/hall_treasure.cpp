@@ -20,7 +20,6 @@ constexpr int kFlagBits = 32;
 constexpr int kFetchedHere = 2;  // The reward_type of a milestone that each role fetches.
 // The standing crowd has handed in enough for the first milestone and half the second.
 constexpr int64_t kCrowdHandIns = 200;
-constexpr int kVeteranScraps = 3;
 constexpr int kVeteranHandIns = 6;
 
 struct ProgressRow {
@@ -61,12 +60,6 @@ struct TreasureRole {
 class HallTreasure : public Feature {
  public:
   explicit HallTreasure(Server& server) : Feature(server) {
-    const OtherRow* other = Other();
-    if (other && other->national_celebration_commit_item_id != 0) {
-      Use<Bag>().AddVeteranKit({{.item_id = other->national_celebration_commit_item_id,
-                                 .num = kVeteranScraps,
-                                 .is_bind = 1}});
-    }
     scope_ += Use<Activities>().rand_operations.Register(
         ACTIVITY_TYPE::ACT_GOBAL_XUNBAO, [this](Player& player, int opera_type, int param_1) {
           Operate(player, opera_type, param_1);
