@@ -186,6 +186,7 @@ inline constexpr int kRebate = 25700;
 inline constexpr int kActRoller = 25800;
 inline constexpr int kLightTower = 25900;
 inline constexpr int kMoLong = 26000;
+inline constexpr int kHallDraws = 26300;
 
 // Never used by the game.
 inline constexpr int kTests = 65000;

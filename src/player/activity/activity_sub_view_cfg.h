@@ -56,10 +56,16 @@ inline constexpr int ACT_LUCKY_ROLL_COIN = 50;  // The coin number, a digit a da
 inline constexpr int ACT_LUCKY_ROLL_GOLD = 51;  // The gold number, rolled on a wheel.
 inline constexpr int ACT_GOLD_INGOT = 54;       // Bound gold drawn for each tier of top-ups.
 // Pages that lead to another window, or only tell.
-inline constexpr int ACT_MOLONG = 55;      // A button to the stepping board.
-inline constexpr int ACT_MONTH_CARD = 56;  // The month card: bought, or a window named.
-inline constexpr int ACT_CHAOJI_VIP = 57;  // The super-VIP notice and its contact line.
-inline constexpr int ACT_FISHING = 58;     // A button to the fish pond.
-inline constexpr int ACT_MSTER_DROP = 59;  // Drops made into the event's gift box.
+inline constexpr int ACT_MOLONG = 55;          // A button to the stepping board.
+inline constexpr int ACT_MONTH_CARD = 56;      // The month card: bought, or a window named.
+inline constexpr int ACT_CHAOJI_VIP = 57;      // The super-VIP notice and its contact line.
+inline constexpr int ACT_FISHING = 58;         // A button to the fish pond.
+inline constexpr int ACT_MSTER_DROP = 59;      // Drops made into the event's gift box.
+inline constexpr int ACT_CRAZY_HIGH = 52;      // Points from everyday tasks buy rewards.
+inline constexpr int ACT_ONLINE_LOTTERY = 53;  // Time online earns draws on a ring.
+inline constexpr int ACT_DOUBLE_GAIN = 77;     // Double experience, drops, or the boss hunt.
+inline constexpr int ACT_LUCKY_DRAW = 78;      // Gold spent earns draws of eight prizes.
+inline constexpr int ACT_CSA_DAILY_RANK = 79;  // A day's ranking, its tiers and its holders.
+inline constexpr int ACT_GOBAL_XUNBAO = 80;    // The server's hand-ins fill a bar of milestones.
 
 }  // namespace corvanth::ActivitySubViewCfg

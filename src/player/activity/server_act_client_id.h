@@ -87,10 +87,15 @@ inline constexpr int LUCKY_ROLL_COIN = 2060;  // The opening week's coin number.
 inline constexpr int LUCKY_ROLL_GOLD = 2061;  // The opening week's gold number.
 inline constexpr int GOLD_INGOT_DRAW = 2064;  // Bound gold drawn for each tier of top-ups.
 // Pages that lead to another window, or only tell.
-inline constexpr int MOLONG_LINK = 2065;   // The stepping board.
-inline constexpr int MONTH_CARD = 2066;    // The month card.
-inline constexpr int CHAOJI_VIP = 2067;    // The super-VIP notice.
-inline constexpr int FISHING = 2068;       // The fishing notice.
-inline constexpr int MONSTER_DROP = 2069;  // Drops made into the event's gift box.
+inline constexpr int MOLONG_LINK = 2065;          // The stepping board.
+inline constexpr int MONTH_CARD = 2066;           // The month card.
+inline constexpr int CHAOJI_VIP = 2067;           // The super-VIP notice.
+inline constexpr int FISHING = 2068;              // The fishing notice.
+inline constexpr int MONSTER_DROP = 2069;         // Drops made into the event's gift box.
+inline constexpr int CRAZY_HIGH = 2062;           // The crazy-high celebration.
+inline constexpr int ONLINE_LOTTERY = 2063;       // The daily online lottery.
+inline constexpr int LUCKY_DRAW = 2134;           // The lucky stars.
+inline constexpr int GOBAL_XUNBAO = 2135;         // The global treasure hunt.
+inline constexpr int DAILY_CHONGZHI_RANK = 2136;  // The day's biggest top-ups.
 
 }  // namespace corvanth::ServerActClientId

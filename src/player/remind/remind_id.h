@@ -223,6 +223,10 @@ inline constexpr std::string_view act_guild_contend = "act_guild_contend";
 inline constexpr std::string_view act_recharge_gift = "act_recharge_gift";
 // The draws of the events hall: a number to fetch or a digit to roll.
 inline constexpr std::string_view act_lucky_roll = "act_lucky_roll";
+inline constexpr std::string_view act_crazy_high = "act_crazy_high";
+inline constexpr std::string_view act_online_lottery = "act_online_lottery";
+inline constexpr std::string_view act_lucky_draw = "act_lucky_draw";
+inline constexpr std::string_view act_gobal_xunbao = "act_gobal_xunbao";
 
 }  // namespace corvanth::RemindId
 

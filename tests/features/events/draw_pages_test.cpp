@@ -1,24 +1,27 @@
 #include <gmock/gmock.h>
 
-#include <tuple>
+#include <set>
 
+#include "base/format.h"
 #include "features/events/server_activity/act_lucky_roll_views.h"
+#include "features/events/server_activity/act_online_lottery_view.h"
 #include "features/events/server_activity/act_open_server_view.h"
 #include "features/events/server_activity/gold_roll_wheel.h"
 #include "features/events/server_activity/server_activity_ctrl.h"
 #include "features/events/server_activity/server_activity_data.h"
 #include "framework/language.h"
 #include "player/activity/server_act_client_id.h"
+#include "player/items/item_data.h"
 #include "player/role/role_data.h"
+#include "protocol/activity_type.h"
+#include "protocol/hall_draws.h"
 #include "protocol/server_activity.h"
 #include "support/client_fixture.h"
+#include "support/hall_page_fixture.h"
 #include "ui/widgets/button.h"
 
 namespace corvanth {
 namespace {
-
-constexpr int kOpeningWeek = 1;  // The hall's group of buttons while the week runs.
-constexpr std::string_view kHall = "ActOpenServerView";
 
 // ---- The gold wheel's rules ----
 
@@ -95,34 +98,8 @@ TEST(GoldRollWheelTest, TheStepsSpeedUpToTheShortestAndSlowDownOnceTheTargetIsKn
 
 // ---- The pages against the practice server ----
 
-class DrawPagesTest : public PracticeTest {
+class DrawPagesTest : public HallPageTest {
  protected:
-  static ServerActivityData& Data() { return ServerActivityData::Instance(); }
-
-  // The page's place among the opening week's buttons.
-  static int PlaceOf(int act_id) {
-    int place = 0;
-    for (const ClientActivityRow& row : Data().GetShowOpenActList()) {
-      if (row.classify != kOpeningWeek) continue;
-      ++place;
-      if (row.id == act_id) return place;
-    }
-    return 0;
-  }
-
-  void OpenAt(int act_id) {
-    ASSERT_TRUE(WaitFor([&] { return PlaceOf(act_id) > 0; }, 5)) << act_id << " is not listed";
-    const std::string title = Data().GetClientActCfg(act_id)->act_name;
-    ServerActivityCtrl::Instance().server_activity_view().SelectHandler(PlaceOf(act_id));
-    Play("route open_server");
-    const std::string label = std::string(kHall) + "/label_title_name";
-    ASSERT_TRUE(WaitFor([&] { return IsShown(label) && TextOf(label) == title; }, 5));
-    Wait(0.5);
-  }
-
-  static const PushButton& ButtonAt(std::string_view name) {
-    return *static_cast<const PushButton*>(FindNode(std::string(kHall) + "/" + std::string(name)));
-  }
   static RollMoneyData Record(int kind) {
     return Data().GetRollMoneyDataList(kind).value_or(RollMoneyData{});
   }
@@ -228,6 +205,91 @@ TEST_F(DrawPagesTest, AGoldRollWaitsForTheDaysActiveness) {
   Play("/gm rolldegree:60\nwait 1");
   Tap(std::string(kHall) + "/btn_roll");
   ASSERT_TRUE(WaitFor([&] { return RollsSent() == 1; }, 10));
+}
+
+// ---- The crazy-high celebration ----
+
+TEST_F(DrawPagesTest, CrazyHighListsOpenDeedsAndUnfetchedRewardsFirstAndPaysARewardOnce) {
+  Play("enter veteran\nwait 2");
+  OpenAt(ServerActClientId::CRAZY_HIGH);
+  SaveShot("draw_pages_crazy_high");
+  const std::string hall(kHall);
+  EXPECT_EQ(TextOf(hall + "/lbl_has_point"), Lang("Activity", "HasHighPoint", 160));
+  // The veteran has done the sage's questions (seq 3) in full: that deed sinks to the end.
+  const ActDrawsData& draws = Data().draws;
+  const std::vector<CrazyHighTask> tasks = draws.GetCrazyHighTasks();
+  ASSERT_FALSE(tasks.empty());
+  EXPECT_EQ(tasks.back().row.seq, 3);
+  EXPECT_TRUE(tasks.back().complete);
+  EXPECT_FALSE(static_cast<const PushButton*>(
+                   FindNode(Format("%s/ph_crazy_high_list_%d/btn_go", hall, tasks.size())))
+                   ->IsEnabled());
+  // Rewards: 50 and 100 points are reached, 200 and 300 not.
+  const auto row = [&](int k, std::string_view node) {
+    return Format("%s/ph_crazy_high_list2_%d/%s", hall, k, node);
+  };
+  EXPECT_TRUE(IsShown(row(1, "btn_lingqu")));
+  EXPECT_TRUE(IsShown(row(2, "btn_lingqu")));
+  EXPECT_TRUE(IsShown(row(3, "img_no_reward")));
+  const int64_t stones = ItemData::Instance().GetItemNumInBagById(22000);
+  Tap(row(1, "btn_lingqu"));
+  ASSERT_TRUE(WaitFor([] { return Data().draws.IsCrazyHighFetched(1); }, 5));
+  EXPECT_EQ(ItemData::Instance().GetItemNumInBagById(22000), stones + 2);
+  // The fetched reward goes below the others, marked as received.
+  Wait(0.5);
+  EXPECT_TRUE(IsShown(row(4, "img_yes_reward")));
+  EXPECT_THAT(TextOf(row(4, "lbl_desc")), testing::HasSubstr("50"));
+  // Asked for again, it pays nothing more.
+  ServerActivityCtrl::Instance().SendRandActivityOperaReq(
+      {.rand_activity_type = ACTIVITY_TYPE::RAND_ACTIVITY_TYPE_CRAZY_HIGH_CELEBRATION,
+       .opera_type = RandActOperaType::FETCH_REWARD,
+       .param_1 = 0});
+  Wait(1);
+  EXPECT_EQ(ItemData::Instance().GetItemNumInBagById(22000), stones + 2);
+}
+
+// ---- The daily online lottery ----
+
+TEST(DailyOnlineLotteryRulesTest, AStepCountsOnlyPastItsMinutesAndDrawsLeftNeverGoNegative) {
+  const std::vector<DailyOnlineLotteryRow> steps = {{10, 1}, {30, 2}, {60, 3}, {120, 4}};
+  struct Case {
+    int64_t online;
+    int made;
+    int left;
+  };
+  for (const Case& c : {Case{0, 0, 0}, Case{600, 0, 0}, Case{601, 0, 1}, Case{3600, 1, 1},
+                        Case{3601, 1, 2}, Case{7201, 0, 4}, Case{7201, 9, 0}}) {
+    EXPECT_EQ(ActDrawsData::DrawsLeft(steps, c.online, c.made), c.left)
+        << c.online << " s, " << c.made << " made";
+  }
+  EXPECT_EQ(ActDrawsData::DrawsLeft({}, 99999, 0), 0) << "no steps, no draws";
+}
+
+TEST_F(DrawPagesTest, TheLotteryRingStopsOnTheServersPrizeOnceAndADrawPaysOnce) {
+  Play("enter veteran\nwait 2");
+  OpenAt(ServerActClientId::ONLINE_LOTTERY);
+  SaveShot("draw_pages_online_lottery");
+  const std::string hall(kHall);
+  EXPECT_EQ(TextOf(hall + "/lbl_surplus_num"), Lang("OpenServer", "SurplusTime") + "3");
+  const auto* page = dynamic_cast<const ActDailyOnlineLotteryView*>(
+      ServerActivityCtrl::Instance().server_activity_view().GetCurView());
+  ASSERT_NE(page, nullptr);
+  int slot = 0;
+  const Token heard = Data().draws.online_lottery_drawn.Connect([&](int s) { slot = s; });
+  Tap(hall + "/btn_daily_online_lottery");
+  ASSERT_TRUE(WaitFor([&] { return slot != 0; }, 5));
+  EXPECT_FALSE(ButtonAt("btn_daily_online_lottery").IsEnabled()) << "the ring turns";
+  Wait(1);
+  SaveShot("draw_pages_online_lottery_turning");
+  ASSERT_TRUE(WaitFor([&] { return !page->IsTurning(); }, 20));
+  EXPECT_EQ(page->Highlighted(), slot);
+  EXPECT_TRUE(ButtonAt("btn_daily_online_lottery").IsEnabled());
+  EXPECT_EQ(TextOf(hall + "/lbl_surplus_num"), Lang("OpenServer", "SurplusTime") + "2");
+  EXPECT_EQ(Data().draws.online_lottery->dailyonlinelottery_fetch_times, 1);
+  // A slot off the ring stops the highlight at once and leaves the button live.
+  Push(SCRADailyOnlineLotteryResult{.slot = 13});
+  EXPECT_FALSE(page->IsTurning());
+  EXPECT_TRUE(ButtonAt("btn_daily_online_lottery").IsEnabled());
 }
 
 }  // namespace

@@ -8,6 +8,8 @@
 #include "base/maths.h"
 #include "base/xml_util.h"
 #include "features/common/items/base_cell.h"
+#include "features/events/server_activity/act_daily_rank_views.h"
+#include "features/events/server_activity/act_double_gain_view.h"
 #include "features/events/server_activity/server_activity_ctrl.h"
 #include "features/events/server_activity/server_activity_data.h"
 #include "framework/constants/colors.h"
@@ -251,6 +253,15 @@ void RegisterRandPages(Scope& scope) {
   });
   scope += events.pages.Register(ActivitySubViewCfg::ACT_PICTURE_REWARD, [](const auto& args) {
     return std::make_unique<ActPictureRewardView>(args);
+  });
+  scope += events.pages.Register(ActivitySubViewCfg::ACT_DAILY_RANK_WELFARE, [](const auto& args) {
+    return std::make_unique<ActDailyRankWelfareView>(args);
+  });
+  scope += events.pages.Register(ActivitySubViewCfg::ACT_CSA_DAILY_RANK, [](const auto& args) {
+    return std::make_unique<ActCsaDailyRankView>(args);
+  });
+  scope += events.pages.Register(ActivitySubViewCfg::ACT_DOUBLE_GAIN, [](const auto& args) {
+    return std::make_unique<ActDoubleGainView>(args);
   });
 }
 

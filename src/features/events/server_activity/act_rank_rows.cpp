@@ -22,7 +22,7 @@ constexpr int kMadeTextOrder = 101;
 // button, and a daily tier's holder right of its items.
 constexpr Rect kHolderNameFrame{332, 96, 220, 30};
 constexpr Rect kHolderGapFrame{430, 8, 300, 30};
-constexpr Rect kTierHolderFrame{540, 40, 190, 30};
+constexpr Rect kTierHolderFrame{572, 40, 160, 30};
 
 // A name that the row makes itself, over the row's own nodes.
 RichText& AddText(Node& row, std::string_view name, Rect frame) {

@@ -26,6 +26,9 @@ std::optional<RankKey> ActRankKey(int act_id) {
   if (act_id == ServerActClientId::RAND_DAILY_CONSUME_RANK) {
     return RankKey{RankKind::Person, PersonRankType::RaDayConsumeNum};
   }
+  if (act_id == ServerActClientId::DAILY_CHONGZHI_RANK) {
+    return RankKey{RankKind::Person, PersonRankType::RaDayChongzhiNum};
+  }
   if (act_id == ServerActClientId::ACT_CONSUME_RANK) {
     return RankKey{RankKind::Person, PersonRankType::RkConsumeGold};
   }

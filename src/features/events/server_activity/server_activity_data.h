@@ -12,6 +12,8 @@
 #include "base/singleton.h"
 #include "features/events/server_activity/act_combine_data.h"
 #include "features/events/server_activity/act_discount_data.h"
+#include "features/events/server_activity/act_draws_data.h"
+#include "features/events/server_activity/act_gobal_xunbao_data.h"
 #include "features/events/server_activity/act_hall_records.h"
 #include "features/events/server_activity/act_opening_data.h"
 #include "features/events/server_activity/act_want_money.h"
@@ -111,7 +113,9 @@ class ServerActivityData : public Singleton<ServerActivityData> {
   OpenServerRaceData races{*this};  // The opening week's races and the ranked activities.
   // The battlefields' winners, the boss hunters, the titles' owners, the rebates and exchanges.
   ActHallRecordsData hall;
-  ActWantMoneyData ingots;  // The recharge draw of bound gold.
+  ActWantMoneyData ingots;    // The recharge draw of bound gold.
+  ActDrawsData draws;         // The crazy-high points and the daily online lottery.
+  ActGobalXunbaoData xunbao;  // The global treasure hunt.
   // The reward_seq + 1 of the tier that a row last claimed; pages that redraw their rows in place
   // clear it.
   std::optional<int> now_reward_index;

@@ -1,6 +1,10 @@
 #include <array>
 
+#include "features/events/server_activity/act_crazy_high_view.h"
+#include "features/events/server_activity/act_gobal_xunbao_view.h"
+#include "features/events/server_activity/act_lucky_draw_view.h"
 #include "features/events/server_activity/act_lucky_roll_views.h"
+#include "features/events/server_activity/act_online_lottery_view.h"
 #include "features/events/server_activity/act_open_server_view.h"
 #include "features/events/server_activity/server_activity_ctrl.h"
 #include "features/events/server_activity/server_activity_data.h"
@@ -24,9 +28,18 @@ OperatorPageMaker MakerOf() {
 }
 
 // The tour's pictures of the draws' pages, each by its page class.
-constexpr std::array<std::pair<std::string_view, int>, 2> kTourPages = {{
+constexpr std::array<std::pair<std::string_view, int>, 11> kTourPages = {{
     {"ActLuckyRollCoinPage", ServerActClientId::LUCKY_ROLL_COIN},
     {"ActLuckyRollGoldPage", ServerActClientId::LUCKY_ROLL_GOLD},
+    {"ActCrazyHighPage", ServerActClientId::CRAZY_HIGH},
+    {"ActDailyOnlineLotteryPage", ServerActClientId::ONLINE_LOTTERY},
+    {"ActLotteryDrawPage", ServerActClientId::LUCKY_DRAW},
+    {"ActGobalXunbaoPage", ServerActClientId::GOBAL_XUNBAO},
+    {"ActDailyRankWelfarePage", ServerActClientId::RAND_DAILY_CONSUME_RANK},
+    {"ActCsaDailyRankPage", ServerActClientId::DAILY_CHONGZHI_RANK},
+    {"ActDoubleExpPage", ServerActClientId::RAND_ACTIVITY_TYPE_EXP_DOUBLE},
+    {"ActDoubleDropPage", ServerActClientId::RAND_ACTIVITY_TYPE_FB_DOUBLE_DROP},
+    {"ActKillBossPage", ServerActClientId::RAND_KILL_BOSS},
 }};
 
 // A number whose digits all show and whose reward waits, or a gold digit that may be rolled now.
@@ -69,6 +82,42 @@ void ServerActivityCtrl::RegisterDrawPages() {
                                      [this] { return LuckyRollRemindNum(*data_); });
   scope_ += data_->roll_money.Connect(
       [](const SCRollMoneyInfo&) { Remind::Instance().DoRemind(RemindId::act_lucky_roll); });
+  RegisterMirror(data_->draws.crazy_high, {RemindId::act_crazy_high});
+  scope_ +=
+      data_->draws.crazy_high.Connect([this](const SCRACrazyHighInfo&) { UpdataViewAndRemind(); });
+  RegisterMirror(data_->draws.online_lottery, {RemindId::act_online_lottery});
+  scope_ += data_->draws.online_lottery.Connect(
+      [this](const SCRADailyOnlineLotteryInfo&) { UpdataViewAndRemind(); });
+  // Each result reaches the ring once; the info that follows it redraws the counts.
+  RegisterProtocol<SCRADailyOnlineLotteryResult>(
+      [this](const SCRADailyOnlineLotteryResult& result) {
+        data_->draws.online_lottery_drawn.Emit(result.slot);
+      });
+  scope_ += events.pages.Register(ActivitySubViewCfg::ACT_CRAZY_HIGH, MakerOf<ActCrazyHighView>());
+  scope_ += events.pages.Register(ActivitySubViewCfg::ACT_ONLINE_LOTTERY,
+                                  MakerOf<ActDailyOnlineLotteryView>());
+  scope_ += remind.RegisterOneRemind(RemindId::act_crazy_high,
+                                     [this] { return data_->draws.GetCrazyHighRemindNum(); });
+  scope_ += remind.RegisterOneRemind(RemindId::act_online_lottery,
+                                     [this] { return data_->draws.GetOnlineLotteryRemindNum(); });
+  RegisterMirror(data_->draws.lucky_draw, {RemindId::act_lucky_draw});
+  scope_ +=
+      data_->draws.lucky_draw.Connect([this](const SCRALuckyDrawInfo&) { UpdataViewAndRemind(); });
+  // Each result reaches the page once, as sent; the page checks the cell.
+  RegisterProtocol<SCRALuckyDrawResult>([this](const SCRALuckyDrawResult& result) {
+    data_->draws.lucky_draw_drawn.Emit(result.value);
+  });
+  scope_ +=
+      events.pages.Register(ActivitySubViewCfg::ACT_LUCKY_DRAW, MakerOf<ActLotteryDrawView>());
+  scope_ += remind.RegisterOneRemind(RemindId::act_lucky_draw,
+                                     [this] { return data_->draws.GetLuckyDrawRemindNum(); });
+  RegisterMirror(data_->xunbao.info, {RemindId::act_gobal_xunbao});
+  scope_ += data_->xunbao.info.Connect(
+      [this](const SCRANationalCelebrationInfo&) { UpdataViewAndRemind(); });
+  scope_ +=
+      events.pages.Register(ActivitySubViewCfg::ACT_GOBAL_XUNBAO, MakerOf<ActGobalXunbaoView>());
+  scope_ += remind.RegisterOneRemind(RemindId::act_gobal_xunbao,
+                                     [this] { return data_->xunbao.GetRemindNum(); });
   for (const auto& [stop, act_id] : kTourPages) {
     scope_ += Tour::Add(
         std::string(stop), [this, id = act_id] { OpenOpenserverAt(id); }, 0,

@@ -83,8 +83,9 @@ struct RandActivityTable {
   std::vector<RandRewardRow> login_gift;           // A gift for each day: seq is the day from 0.
   std::vector<TomorrowRewardRow> tomorrow_reward;  // The wheel's eight cells, in cell order.
   std::vector<RandRewardRow> monster_drop;         // Its first row names the box made.
+  std::vector<RandRewardRow> daily_chongzhi_rank;  // Tiers by place, in reward_seq order.
   FIELDS(collect_items, equip_exchange, equip_jifen, equip_gift, daily_consume_rank, level_gift,
-         boss_prize, login_gift, tomorrow_reward, monster_drop)
+         boss_prize, login_gift, tomorrow_reward, monster_drop, daily_chongzhi_rank)
 
   // Null for a name that is no sheet.
   const std::vector<RandRewardRow>* Sheet(std::string_view name) const {
@@ -97,6 +98,7 @@ struct RandActivityTable {
     if (name == "boss_prize") return &boss_prize;
     if (name == "login_gift") return &login_gift;
     if (name == "monster_drop") return &monster_drop;
+    if (name == "daily_chongzhi_rank") return &daily_chongzhi_rank;
     return nullptr;
   }
 };

@@ -45,6 +45,9 @@ enum PersonType {
   kOgaStoneLevel = 35,
   // The merged server's celebration: its top-up ranking, of five players.
   kCsaRechargeTotal = 39,
+  // The events hall's daily rankings: the day's top-ups and spending.
+  kRaDayChongzhi = 19,
+  kRaDayConsume = 20,
 };
 
 constexpr size_t kCsaRechargeLines = 5;
@@ -102,6 +105,10 @@ std::optional<int64_t> RankerValue(int type, const Ranker& ranker) {
       return ranker.vip_level * 600 + ranker.level;
     case kCsaRechargeTotal:
       return ranker.level * 60 + ranker.role_id % 97 * 137;
+    case kRaDayChongzhi:
+      return ranker.vip_level * 500 + ranker.role_id % 13 * 90;
+    case kRaDayConsume:
+      return ranker.vip_level * 400 + ranker.level * 3;
     default:
       return std::nullopt;
   }
@@ -127,6 +134,8 @@ std::optional<int64_t> PlayedValue(int type, const RoleVo& vo) {
     case kOgaDayRecharge:
     case kConsumeGold:
     case kCsaRechargeTotal:
+    case kRaDayChongzhi:
+    case kRaDayConsume:
       return 0;  // What the role has topped up today is counted where the player is known.
     default:
       if (!RankerValue(type, Ranker{})) return std::nullopt;

@@ -1,0 +1,122 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "base/signal.h"
+#include "features/events/server_activity/server_activity_tables.h"
+#include "framework/mirror.h"
+#include "framework/tables/config_manager.h"
+#include "protocol/hall_draws.h"
+
+namespace corvanth {
+
+// A task that earns crazy-high points.
+struct CrazyHighTaskRow {
+  int seq = 0;  // Its count's place in the record; 12 is the daily task chain.
+  std::string description;
+  int reward_high_count = 0;
+  int allow_count = 0;
+  std::string open_param;  // The router text of the window where it is done.
+  FIELDS(seq, description, reward_high_count, allow_count, open_param)
+};
+
+// A reward bought with crazy-high points.
+struct CrazyHighRewardRow {
+  int index = 0;  // From 1; fetched bit index - 1, and sent as index - 1.
+  int64_t exchange_high_count = 0;
+  std::vector<ItemDataWrapper> exchange_item;
+  FIELDS(index, exchange_high_count, exchange_item)
+};
+
+// A prize of the online lottery's ring, by its slot from 1.
+struct DailyOnlineLotteryPoolRow {
+  int seq = 0;
+  ItemDataWrapper reward_item;
+  FIELDS(seq, reward_item)
+};
+
+// A prize of the lucky stars, by its cell from 1 in sheet order.
+struct LuckyDrawRow {
+  int seq = 0;
+  ItemDataWrapper reward_item;
+  FIELDS(seq, reward_item)
+};
+
+struct HallDrawsTable {
+  static constexpr TableName kTable{.name = "randactivityconfig_auto", .partial = true};
+  std::vector<CrazyHighTaskRow> crazy_high_task;
+  std::vector<CrazyHighRewardRow> crazy_high_reward;
+  std::vector<DailyOnlineLotteryRow> daily_online_lottery;  // Steps, by ascending minutes.
+  std::vector<DailyOnlineLotteryPoolRow> daily_online_lottery_pool;
+  std::vector<LuckyDrawRow> lucky_draw;
+  FIELDS(crazy_high_task, crazy_high_reward, daily_online_lottery, daily_online_lottery_pool,
+         lucky_draw)
+};
+
+// The crazy-high celebration's two lists, marked and sorted for the page.
+struct CrazyHighTask {
+  CrazyHighTaskRow row;
+  int done = 0;
+  bool complete = false;
+};
+struct CrazyHighReward {
+  CrazyHighRewardRow row;
+  bool is_lingqu = false;  // Fetched.
+  bool reached = false;
+};
+
+// The draws' records and rows: the crazy-high points and the daily online lottery.
+class ActDrawsData {
+ public:
+  Mirror<SCRACrazyHighInfo> crazy_high;
+  Mirror<SCRADailyOnlineLotteryInfo> online_lottery;
+  // The slot from 1 of a draw's prize, once per result that names a slot of the ring.
+  Signal<int> online_lottery_drawn;
+  Mirror<SCRALuckyDrawInfo> lucky_draw;
+  // The cell from 0 that a lucky-star draw names, once per result, as the server sent it.
+  Signal<int> lucky_draw_drawn;
+
+  // ---- Crazy high ----
+
+  // Open tasks first, then by seq.
+  std::vector<CrazyHighTask> GetCrazyHighTasks() const;
+  // Rewards not yet fetched first, then cheapest first.
+  std::vector<CrazyHighReward> GetCrazyHighRewards() const;
+  bool IsCrazyHighFetched(int index) const;
+  // 1 while a reached reward waits.
+  int GetCrazyHighRemindNum() const;
+
+  // ---- The online lottery ----
+
+  static constexpr int kRingSlots = 12;
+  const std::vector<DailyOnlineLotteryRow>& LotterySteps() const {
+    return table_->daily_online_lottery;
+  }
+  // The prize of a slot from 1; null for none.
+  const ItemDataWrapper* LotteryPrize(int slot) const;
+  // The bar's whole length: the last step's minutes, in seconds; 0 without steps.
+  int64_t LotteryFullSeconds() const;
+  // The draws left after so many seconds online: those of the last step passed, less those made.
+  int LotteryDrawsLeft(int64_t online_seconds) const;
+  static int DrawsLeft(const std::vector<DailyOnlineLotteryRow>& steps, int64_t online_seconds,
+                       int made);
+  int GetOnlineLotteryRemindNum() const;
+
+  // ---- The lucky stars ----
+
+  static constexpr int kLuckyDrawCells = 8;
+  static constexpr int64_t kGoldPerLuckyDraw = 200;
+  // The prize rows, at most one for each cell.
+  std::vector<LuckyDrawRow> LuckyDrawPrizes() const;
+  // The gold still to spend for the next draw: 200 at 0 and at 200, 1 at 399.
+  static int64_t GoldToNextLuckyDraw(int64_t consume_gold);
+  int GetLuckyDrawRemindNum() const;
+
+ private:
+  Table<HallDrawsTable> table_;
+};
+
+}  // namespace corvanth

@@ -1,0 +1,238 @@
+#include <gmock/gmock.h>
+
+#include "base/format.h"
+#include "features/events/server_activity/act_daily_rank_views.h"
+#include "features/events/server_activity/act_double_gain_view.h"
+#include "features/events/server_activity/act_gobal_xunbao_view.h"
+#include "features/events/server_activity/act_lucky_draw_view.h"
+#include "features/social/rank/rank_api.h"
+#include "framework/language.h"
+#include "player/activity/server_act_client_id.h"
+#include "player/items/item_data.h"
+#include "player/role/role_data.h"
+#include "protocol/activity_type.h"
+#include "protocol/hall_draws.h"
+#include "protocol/rank.h"
+#include "protocol/server_activity.h"
+#include "protocol/treasure_hunt.h"
+#include "support/hall_page_fixture.h"
+
+namespace corvanth {
+namespace {
+
+constexpr int kMapScrap = 51202;
+
+int64_t Held(int item_id) { return ItemData::Instance().GetItemNumInBagById(item_id); }
+int64_t BagItems() {
+  int64_t count = 0;
+  for (int index = 0; index <= ItemData::Instance().GetBagMaxIndex(); ++index) {
+    if (const ItemDataWrapper* item = ItemData::Instance().GetGridData(index)) count += item->num;
+  }
+  return count;
+}
+
+// ---- Rules ----
+
+TEST(LuckyStarsRulesTest, TheGoldStillNeededRunsFrom200DownTo1) {
+  struct Case {
+    int64_t spent;
+    int64_t needed;
+  };
+  for (const Case& c :
+       {Case{0, 200}, Case{150, 50}, Case{200, 200}, Case{201, 199}, Case{399, 1}, Case{-50, 50}}) {
+    EXPECT_EQ(ActDrawsData::GoldToNextLuckyDraw(c.spent), c.needed) << c.spent;
+  }
+}
+
+TEST(TreasureHuntRulesTest, TheBarStandsOnItsMarksAndSharesTheSegmentsBetween) {
+  const std::vector<int64_t> three = {100, 200, 400};
+  struct Case {
+    std::vector<int64_t> milestones;
+    int64_t count;
+    double fill;
+  };
+  for (const Case& c :
+       {Case{three, 300, 0.26}, Case{three, 200, 0.2}, Case{three, 401, 1}, Case{three, 400, 0.32},
+        Case{three, 100, 0.08}, Case{three, 50, 0.04}, Case{three, 0, 0}, Case{{500}, 900, 0},
+        // Two milestones of one count: the upper mark, no division by nothing.
+        Case{{100, 100, 300}, 100, 0.08}, Case{{100, 200, 200, 400}, 200, 0.2},
+        // A ninth milestone has no mark: the bar runs on the first eight.
+        Case{{1, 2, 3, 4, 5, 6, 7, 8, 9}, 8, 0.92}, Case{{1, 2, 3, 4, 5, 6, 7, 8, 9}, 9, 1}}) {
+    EXPECT_NEAR(ActGobalXunbaoData::GetBarPercent(c.milestones, c.count), c.fill, 1e-9)
+        << c.count << " of " << c.milestones.size();
+  }
+  EXPECT_DOUBLE_EQ(ActGobalXunbaoData::GetPercent(9), ActGobalXunbaoData::GetPercent(8));
+}
+
+class DailyRankRulesTest : public ClientTest {};
+
+TEST_F(DailyRankRulesTest, TheHourFormFoldsTheDaysIntoItsHours) {
+  const ActivityLeftTime left{.day = 1, .hour = 2, .min = 5};
+  using Form = DailyRankBoard::TimeForm;
+  EXPECT_EQ(DailyRankBoard::TimeText(Form::kHoursMinutes, left), Lang("Common", "TimeStr1", 26, 5));
+  EXPECT_EQ(DailyRankBoard::TimeText(Form::kDaysHoursMinutes, left),
+            Lang("Common", "TimeStr", 1, 2, 5));
+  EXPECT_EQ(DailyRankBoard::TimeText(Form::kHoursMinutes, std::nullopt), "");
+}
+
+// ---- The pages against the practice server ----
+
+class HallPagesTest : public HallPageTest {};
+
+TEST_F(HallPagesTest, ALuckyStarRunLightsThreeLapsAndStopsOnTheDrawnPrizeWhichIsPaidOnce) {
+  Play("enter veteran\nwait 2");
+  OpenAt(ServerActClientId::LUCKY_DRAW);
+  SaveShot("hall_pages_lucky_stars");
+  EXPECT_THAT(TextOf(InHall("rich_text_count")), testing::HasSubstr(": 2"));
+  EXPECT_THAT(TextOf(InHall("rich_text_addcount")), testing::HasSubstr(" 150 "));
+  ActLotteryDrawView* page = Shown<ActLotteryDrawView>();
+  ASSERT_NE(page, nullptr);
+  int drawn = -1;
+  const Token heard = Data().draws.lucky_draw_drawn.Connect([&](int value) { drawn = value; });
+  const int64_t before = BagItems();
+  Tap(InHall("btn_begin_roll"));
+  ASSERT_TRUE(WaitFor([&] { return drawn >= 0; }, 5));
+  Wait(1);
+  EXPECT_FALSE(ButtonAt("btn_begin_roll").IsEnabled()) << "the stars run";
+  SaveShot("hall_pages_lucky_stars_running");
+  ASSERT_TRUE(WaitFor([&] { return !page->Running(); }, 10));
+  EXPECT_EQ(page->LitCount(), 3 * ActLotteryDrawView::kCells + drawn + 1);
+  EXPECT_EQ(page->Lit(), std::vector<int>{drawn + 1});
+  EXPECT_EQ(Data().draws.lucky_draw->lucky_draw_reward_can_fetch_count, 1);
+  EXPECT_GT(BagItems(), before) << "the prize is told once the run ends";
+  Tap(InHall("btn_begin_roll"));
+  ASSERT_TRUE(
+      WaitFor([&] { return Data().draws.lucky_draw->lucky_draw_reward_can_fetch_count == 0; }, 5));
+  ASSERT_TRUE(WaitFor([&] { return !page->Running(); }, 10));
+  // No draw is left: asked again, the server refuses and nothing more is paid.
+  const int64_t paid = BagItems();
+  Sent().Clear();
+  Tap(InHall("btn_begin_roll"));
+  Wait(2);
+  EXPECT_EQ(Sent().Count<CSRandActivityOperaReq>(), 1);
+  EXPECT_EQ(BagItems(), paid);
+}
+
+TEST_F(HallPagesTest, TheRunsEndOnTheirCellOrAtOnceWhenSkippedOrOffTheStars) {
+  Play("enter veteran\nwait 2");
+  OpenAt(ServerActClientId::LUCKY_DRAW);
+  ActLotteryDrawView* page = Shown<ActLotteryDrawView>();
+  ASSERT_NE(page, nullptr);
+  for (const int hit : {1, 8}) {
+    Push(SCRALuckyDrawResult{.value = hit - 1});
+    ASSERT_TRUE(WaitFor([&] { return !page->Running(); }, 10)) << hit;
+    EXPECT_EQ(page->LitCount(), 24 + hit) << hit;
+    EXPECT_EQ(page->Lit(), std::vector<int>{hit}) << "cell 8 goes out before cell 1";
+  }
+  // A cell off the eight stops a run at once and leaves the button live.
+  Push(SCRALuckyDrawResult{.value = 3});
+  Wait(0.5);
+  EXPECT_TRUE(page->Running());
+  Push(SCRALuckyDrawResult{.value = 8});
+  EXPECT_FALSE(page->Running());
+  EXPECT_TRUE(ButtonAt("btn_begin_roll").IsEnabled());
+  // Ticked, the prize lights at once and its notice is not held back.
+  Tap(InHall("btn_check"));
+  Push(SCRALuckyDrawResult{.value = 4});
+  EXPECT_FALSE(page->Running());
+  EXPECT_EQ(page->Lit(), std::vector<int>{5});
+}
+
+TEST_F(HallPagesTest, TheTreasureHuntTakesAScrapAndPaysAReachedMilestoneOnce) {
+  Play(Format("enter veteran\n/gm additem:%d 3 1\nwait 2", kMapScrap));
+  OpenAt(ServerActClientId::GOBAL_XUNBAO);
+  SaveShot("hall_pages_treasure_hunt");
+  auto* page = Shown<ActGobalXunbaoView>();
+  ASSERT_NE(page, nullptr);
+  // The realm has handed in 200: the first milestone (100) glows, the second (300) not yet.
+  EXPECT_EQ(TextOf(InHall("lbl_schedule")), "200/1500");
+  ASSERT_TRUE(WaitFor([&] { return std::abs(page->BarShown() - 14) < 0.01; }, 5))
+      << page->BarShown();
+  ASSERT_NE(page->MilestoneCell(1), nullptr);
+  EXPECT_TRUE(page->MilestoneCell(1)->Glows());
+  EXPECT_FALSE(page->MilestoneCell(2)->Glows());
+  EXPECT_EQ(TextOf(InHall("lbl_item_count")), "3/1");
+  const int commits = Data().xunbao.info->commit_times;
+  Tap(InHall("btn_turnin"));
+  ASSERT_TRUE(WaitFor([&] { return Data().xunbao.info->commit_times == commits + 1; }, 5));
+  EXPECT_EQ(Data().xunbao.info->server_commit_times, 201);
+  EXPECT_EQ(Held(kMapScrap), 2);
+  Wait(0.5);
+  EXPECT_EQ(TextOf(InHall("lbl_item_count")), "2/1");
+  // The first milestone pays once, however often it is asked for.
+  const int64_t coins = Held(22000);
+  for (int ask = 0; ask < 2; ++ask) {
+    ServerActivityCtrl::Instance().SendRandActivityOperaReq(
+        {.rand_activity_type = ACTIVITY_TYPE::ACT_GOBAL_XUNBAO,
+         .opera_type =
+             RA_NATIONAL_CELEBRATION_REQ_TYPE::RA_NATIONAL_CELEBRATION_REQ_TYPE_FETCH_REWARD,
+         .param_1 = 0});
+  }
+  ASSERT_TRUE(WaitFor([] { return Data().xunbao.IsFetched(0); }, 5));
+  Wait(1);
+  EXPECT_EQ(Held(22000), coins + 2);
+  EXPECT_FALSE(page->MilestoneCell(1)->Glows());
+  // A milestone the realm has not reached pays nothing.
+  ServerActivityCtrl::Instance().SendRandActivityOperaReq(
+      {.rand_activity_type = ACTIVITY_TYPE::ACT_GOBAL_XUNBAO,
+       .opera_type =
+           RA_NATIONAL_CELEBRATION_REQ_TYPE::RA_NATIONAL_CELEBRATION_REQ_TYPE_FETCH_REWARD,
+       .param_1 = 1});
+  Wait(1);
+  EXPECT_FALSE(Data().xunbao.IsFetched(1));
+}
+
+TEST_F(HallPagesTest, ADailyRankingShowsItsHoldersEscapedAndItsOverlayOnlyWhenAsked) {
+  Play("enter veteran\nwait 2");
+  OpenAt(ServerActClientId::RAND_DAILY_CONSUME_RANK);
+  auto* page = Shown<ActDailyRankWelfareView>();
+  ASSERT_NE(page, nullptr);
+  // While the opening week runs, the banner stands in for the description.
+  EXPECT_FALSE(IsShown(InHall("rich_text_one")));
+  EXPECT_TRUE(IsShown(InHall("img_daily_consume")));
+  EXPECT_THAT(TextOf(InHall("ph_list_view_2/rich_instruction")), testing::HasSubstr("2"));
+  EXPECT_THAT(TextOf(InHall("ph_list_view_4/rich_instruction")), testing::HasSubstr("4-10"));
+  Push(SCGetPersonRankListAck{
+      .rank_type = PersonRankType::RaDayConsumeNum,
+      .rank_list = {
+          {.user_id = 7, .user_name = "{wordcolor;ff0000;Mallory}", .rank_value = 9000}}});
+  Wait(0.5);
+  EXPECT_THAT(TextOf(InHall("ph_list_view_1/rich_holder_name")),
+              testing::HasSubstr("{wordcolor;ff0000;Mallory}"))
+      << "a name is shown as written, never as markup";
+  SaveShot("hall_pages_daily_rank");
+  EXPECT_FALSE(page->Board().OverlayShown());
+  Tap(InHall("btn_check_rank"));
+  EXPECT_TRUE(page->Board().OverlayShown());
+  SaveShot("hall_pages_daily_rank_overlay");
+  Tap(InHall("btn_close"));
+  EXPECT_FALSE(page->Board().OverlayShown());
+}
+
+TEST_F(HallPagesTest, ADoublePeriodCountsDownAndTheBossHuntLeadsToTheBosses) {
+  Play("enter veteran\nwait 2");
+  OpenAt(ServerActClientId::RAND_ACTIVITY_TYPE_EXP_DOUBLE);
+  auto* page = Shown<ActDoubleGainView>();
+  ASSERT_NE(page, nullptr);
+  SaveShot("hall_pages_double_exp");
+  EXPECT_TRUE(page->ClockShown());
+  EXPECT_TRUE(IsShown(InHall("img_activity_time")));
+  EXPECT_FALSE(IsShown(InHall("layout_desc")));
+  const int64_t left = page->ClockSeconds();
+  EXPECT_GT(left, 0);
+  Wait(3);
+  EXPECT_NEAR(page->ClockSeconds(), left - 3, 1);
+  ServerActivityCtrl::Instance().server_activity_view().Close();
+  Wait(0.5);
+  OpenAt(ServerActClientId::RAND_KILL_BOSS);
+  auto* hunt = Shown<ActDoubleGainView>();
+  ASSERT_NE(hunt, nullptr);
+  SaveShot("hall_pages_kill_boss");
+  EXPECT_FALSE(hunt->ClockShown());
+  EXPECT_TRUE(IsShown(InHall("layout_desc")));
+  Tap(InHall("btn_join"));
+  EXPECT_TRUE(WaitFor([] { return !IsShown(std::string(kHall)); }, 5)) << "the hall gives way";
+}
+
+}  // namespace
+}  // namespace corvanth
