@@ -301,6 +301,41 @@ TEST_F(LingChongDevourTest, AnOpeningMarksFoodAndPlainGearUpToPurple) {
   EXPECT_EQ(Devour().SelectedPlaces(), std::vector<int>{1}) << "empty places take no mark";
 }
 
+// The choice buttons are named as they are built, so only taps along their way show that the
+// window finds each node it asks for; any it lacked would log an error and fail the test.
+TEST_F(LingChongDevourTest, TheBuiltChoicesOfBothMenusFilterAndTheWindowClosesAtAnyPoint) {
+  PushPet(50, 10);
+  Deal({{0, {.item_id = kPetFood, .num = 1}}});
+  OpenDevour();
+  const struct {
+    const char* menu;
+    const char* choice;
+    int color;
+    int order;
+  } taps[] = {
+      {"layout_devoru_color", "btn_devoru_color_1", LingChongDevourView::kNoEquipment,
+       LingChongDevourView::kAnyOrder},
+      {"layout_devoru_order", "btn_devoru_order_3", LingChongDevourView::kNoEquipment, 4},
+      {"layout_devoru_color", "btn_devoru_color_3", 4, 4},
+  };
+  for (const auto& tap : taps) {
+    SCOPED_TRACE(tap.choice);
+    Tap(std::string("LingChongDevourView/") + tap.menu);
+    Tap(std::string("LingChongDevourView/") + tap.choice);
+    EXPECT_EQ(Devour().DevourColor(), tap.color);
+    EXPECT_EQ(Devour().DevourOrder(), tap.order);
+  }
+  Tap("LingChongDevourView/layout_devoru_color");
+  Devour().Close();
+  Wait(0.2);
+  // Closed again as soon as it is asked for, before its layout has been built.
+  Ctrl().LingchongDevourOpen();
+  Devour().Close();
+  Wait(0.2);
+  OpenDevour();
+  EXPECT_FALSE(IsShown("LingChongDevourView/layout_devoru_color_btn")) << "a menu opens closed";
+}
+
 TEST_F(LingChongDevourTest, MarkedCellsGoInBatchesAndTheLastAsksForARecount) {
   PushPet(50, 10);
   const int most = GameEnum::LINGCHONG_DEVOUR_INDEX_MAX;

@@ -144,7 +144,9 @@ void LingChongDevourView::OnFlush(const FlushRequests&, int) {
   FlushDevourNum();
 }
 
+// A window closed while its layout is still being built has no menus to fold.
 void LingChongDevourView::CloseCallBack(CloseReason) {
+  if (!IsLoaded()) return;
   CloseList(kColorList, kColorArrow);
   CloseList(kOrderList, kOrderArrow);
 }

@@ -1,10 +1,12 @@
 // The cross one-against-many contest's two scenes, for the console until the contest's lobby
 // comes: "onevsn:wait" sets the player down in the waiting scene, "onevsn:fight" in the fighting
-// scene, where the result comes when the practice fight is over.
+// scene, where the result comes when the practice fight is over. The result's "next" starts the
+// next round there, whose result comes as the first one's did.
 
 #include <map>
 
 #include "practice/features/world/world.h"
+#include "protocol/fuben.h"
 #include "protocol/kuafu_1vn.h"
 
 namespace corvanth::practice {
@@ -32,6 +34,7 @@ class KFOneVsNSport : public Feature {
       player.Send(SCRoleSceneExtraInfo{.scene_special_param = kPlayerMark});
       if (scene == kFightingScene) results_[&player] = server_.Now() + kResultSeconds;
     });
+    On<CSFBReqNextLevel>([this](Player& player) { NextRound(player); });
   }
 
   void OnLeave(Player& player) override { results_.erase(&player); }
@@ -49,6 +52,15 @@ class KFOneVsNSport : public Feature {
 
  private:
   void Enter(Player& player, int scene) { Use<World>().Teleport(player, scene); }
+
+  // Only a fighter whose round is over goes on; one still fighting keeps the result it awaits.
+  void NextRound(Player& player) {
+    if (World::PlaceOf(player).SceneId() != kFightingScene) {
+      return player.Refuse("There is no next round here.");
+    }
+    if (results_.contains(&player)) return player.Refuse("This round is still being fought.");
+    results_[&player] = server_.Now() + kResultSeconds;
+  }
 
   std::map<Player*, double> results_;  // When each fighting player's result comes.
 };

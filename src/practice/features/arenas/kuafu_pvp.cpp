@@ -12,6 +12,7 @@
 #include "practice/features/world/world.h"
 #include "protocol/activity_type.h"
 #include "protocol/kuafu_3v3.h"
+#include "protocol/scene.h"
 
 namespace corvanth::practice {
 namespace {
@@ -88,6 +89,7 @@ class KuafuPVP : public Feature {
     On<CSCrossMultiuserChallengeMatchgingReq>([this](Player& player) { StartMatching(player); });
     On<CSCrossMultiuerChallengeCancelMatching>([this](Player& player) { Cancel(player); });
     On<CSCrossMultiuserChallengeFetchDaycountReward>([this](Player& player) { Fetch(player); });
+    On<CSMultiuserChallengeReqSideMemberPos>([this](Player& player) { SendMatePlaces(player); });
     // Every match of the practice server is fought on the one clash ground.
     scope_ += Use<CrossServer>().grounds.Register(
         ACTIVITY_TYPE::KF_PVP,
@@ -231,6 +233,24 @@ class KuafuPVP : public Feature {
                                       .is_mvp = match.phase == kFinished && index == 1 ? 1 : 0});
     }
     player.Send(state);
+  }
+
+  // Every player of the practice grounds fights on the same side, so the mates whose places the
+  // local map shows are the others in a match on the player's ground.
+  void SendMatePlaces(Player& player) const {
+    SCMultiuserChallengeTeamMemberPosList answer;
+    if (matches_.contains(&player)) {
+      const Place& ground = World::PlaceOf(player);
+      for (const auto& [mate, match] : matches_) {
+        if (mate == &player || &World::PlaceOf(*mate) != &ground) continue;
+        const TilePos tile = World::ObjectOf(*mate).Tile();
+        answer.team_member_list.push_back({.role_id = mate->role.role_id,
+                                           .role_name = mate->role.role_name,
+                                           .pos_x = tile.x,
+                                           .pos_y = tile.y});
+      }
+    }
+    player.Send(answer);
   }
 
   void SendStrongholds(Player& player, const Match& match) {
