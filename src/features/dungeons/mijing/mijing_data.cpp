@@ -5,7 +5,7 @@
 #include "base/format.h"
 #include "base/log.h"
 #include "base/text.h"
-#include "framework/constants/known_routes.h"
+#include "framework/constants/route_check.h"
 #include "player/unlock/fun_open.h"
 
 namespace corvanth {
