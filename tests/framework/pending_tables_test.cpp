@@ -300,7 +300,7 @@ TEST_F(PendingTablesTest, ARowThatFailsItsCheckIsLeftOutAndNamed) {
       {MiJingTable::kTable,
        R"({"sweep_cfg": [{"module_type": 19, "caozuo_type": 1},
                          {"module_type": 20, "caozuo_type": 1}]})",
-       "sweep_cfg[1]: module_type 20 is outside 0 to 19",
+       "sweep_cfg[1]: module_type: 20 is not within 0 to 19",
        [] { return Read<MiJingTable>().sweep_cfg.size(); }, 1},
       {MiJingTable::kTable,
        R"({"sweep_cfg": [{"caozuo_type": 2, "open_panel_name": 3078},
