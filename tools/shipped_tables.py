@@ -8,11 +8,9 @@ or a map of rows, and fails on a sheet whose file has no rows for it, unless
 tests/framework/empty_sheets.txt names it with its reason. It fails as well on a line of that list
 that names no such sheet, so the list only shrinks as the content grows.
 
-A table that no feature reads yet (no file of src/ but its own header and source names its record)
-needs no shipped file when a test reads a sample of it under tests/samples/.
-The records of src/framework/tables/pending/ are tables that no feature reads yet. They ship
-nothing; each has a sample sheet at the same place under tests/framework/pending_tables/, which
-its test reads.
+A table that ships no file is one that no feature reads yet: no file of src/ but its own header
+and source names its record, and its test reads a sample sheet at the same place under
+tests/samples/. It fails on a table with neither, and on one that a feature reads from a sample.
 """
 
 import json
@@ -29,8 +27,6 @@ FOLDERS = {
 }
 ALLOWED = "tests/framework/empty_sheets.txt"
 SAMPLES = "tests/samples/"
-PENDING = "src/framework/tables/pending"
-PENDING_SAMPLES = "tests/framework/pending_tables"
 STRUCT = re.compile(r"\bstruct\s+(\w+)\s*(?::\s*(?:public\s+)?([\w:<>]+))?\s*\{")
 TABLE_NAME = re.compile(r'kTable\{\s*(?:\.name\s*=\s*)?"([^"]+)"\s*(?:,\s*(?:\.folder\s*=\s*)?'
                         r'(?:TableFolder::(\w+)|"([^"]+)"))?')
@@ -111,10 +107,6 @@ def empty_sheets(root, found):
                 continue
             file, folder_name, folder_path = table.groups()
             folder = folder_path or FOLDERS[folder_name or "kAuto"]
-            if path.relative_to(root).as_posix().startswith(PENDING + "/"):
-                if not (root / PENDING_SAMPLES / folder / (file + ".json")).exists():
-                    missing.append(f"{file}: {path.relative_to(root)} has no sample in {PENDING_SAMPLES}")
-                continue
             location = content / folder / (file + ".json")
             if not location.exists():
                 sample = root / SAMPLES / folder / (file + ".json")

@@ -85,12 +85,11 @@ class ShippedTables(unittest.TestCase):
             "wax_auto: read beyond src/features/lamp/wax.h, and only a test's sample has it"])
 
     def test_a_table_that_no_feature_reads_yet_needs_only_its_sample(self):
-        pending = LAMP_TABLES.replace("lamp_auto", "wax_auto").replace("wick_auto", "tallow_auto")
-        sample = "tests/framework/pending_tables/scripts/config/auto_new/wax_auto.json"
+        pending = (LAMP_TABLES.replace("Lamp", "Wax").replace("lamp_auto", "wax_auto")
+                   .replace("wick_auto", "tallow_auto"))
+        sample = "tests/samples/scripts/config/auto_new/wax_auto.json"
         self.assertEqual(faults({"src/framework/tables/pending/wax.h": pending, sample: "{}"}), [
-            "tallow_auto: src/framework/tables/pending/wax.h has no sample in "
-            "tests/framework/pending_tables"])
-
+            "tallow_auto: src/framework/tables/pending/wax.h reads it, and it has no file"])
 
 if __name__ == "__main__":
     unittest.main()

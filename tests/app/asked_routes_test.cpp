@@ -24,7 +24,7 @@ constexpr std::string_view kModuleNames = "src/framework/constants/guide_module_
 const std::regex kAsked(
     R"re((?:OpenViewByName\(|OpenViewNameByCfg\()\s*(?:"(\w+)|GuideModuleName::(\w+))|)re"
     R"re(\{"btn_\w+",\s*()GuideModuleName::(\w+))re");
-const std::regex kModuleName(R"re(inline constexpr std::string_view (\w+) = "(\w+)";)re");
+const std::regex kModuleName(R"re(X\((\w+), "(\w+)"\))re");
 
 fs::path Root() { return ContentRoot::ShippedFolder().parent_path(); }
 

@@ -1,8 +1,5 @@
-#include <functional>
 #include <string>
 
-#include "base/base_services.h"
-#include "base/files.h"
 #include "features/dungeons/daily/pop/daily_fb_rows.h"
 #include "features/dungeons/mijing/mijing_data.h"
 #include "features/dungeons/team_tower/team_climb_tower_data.h"
@@ -14,16 +11,15 @@
 #include "framework/tables/pending/daily_field_tables.h"
 #include "framework/tables/pending/dungeon_tables.h"
 #include "framework/tables/pending/task_goal_tables.h"
-#include "support/expected_log.h"
+#include "support/table_fixture.h"
 
 namespace corvanth {
 namespace {
 
 using testing::ElementsAre;
 
-// The tables that no feature reads yet, read from their sample sheets; a test writes its own
-// files in front of them.
-class PendingTablesTest : public testing::Test {
+// The tables that no feature reads yet, read from their sample sheets.
+class PendingTablesTest : public TableTest {
  protected:
   template <NamedTable T>
   static const T& Read() {
@@ -33,16 +29,6 @@ class PendingTablesTest : public testing::Test {
   static const T& Read(const TableName& name) {
     return *ConfigManager::GetConfig<T>(name);
   }
-  void Write(const TableName& name, std::string_view text) {
-    ASSERT_TRUE(WriteFileAtomically(written_.Path() / (name.Location() + ".json"), text));
-  }
-
-  TemporaryFolder written_;
-  BaseServices base_{{.content_roots = {written_.Path(),
-                                        ContentRoot::ShippedFolder().parent_path() /
-                                            "tests/framework/pending_tables",
-                                        ContentRoot::ShippedFolder()}}};
-  ConfigManager tables_;
 };
 
 TEST_F(PendingTablesTest, TheDailyFieldEventsTakeTheirWeekdaysAndTiersFromTheDefaultRows) {
@@ -245,99 +231,89 @@ TEST_F(PendingTablesTest, TaskRowsReadTheirDefaultsAndExperiencePast32Bits) {
 
 // Each case writes a sheet of one sound row and one that its check refuses.
 TEST_F(PendingTablesTest, ARowThatFailsItsCheckIsLeftOutAndNamed) {
-  struct Case {
-    TableName table;
-    std::string_view text;
-    std::string_view fault;
-    std::function<size_t()> rows;
-  };
-  const Case cases[] = {
+  const DamagedSheet cases[] = {
       {BattlefieldTable::kTable,
        R"({"task_list": [{"task_id": 1, "task_type": 1, "param_max_value": 4},
                          {"task_id": 2, "task_type": 9, "param_max_value": 4}]})",
-       "task_list[1]: task_type 9 is outside 1 to 4",
-       [] { return Read<BattlefieldTable>().task_list.size(); }},
+       "task_list[1]: task_type: 9 is not within 1 to 4",
+       [] { return Read<BattlefieldTable>().task_list.size(); }, 1},
       {MoShenTable::kTable,
        R"({"moshen_jianglin": [{"tm_wday": 3, "base_yuanli": 1},
                                {"tm_wday": 4, "base_yuanli": 1, "base_tongbi": 1}]})",
        "moshen_jianglin[1]: it pays no one base reward",
-       [] { return Read<MoShenTable>().moshen_jianglin.size(); }},
+       [] { return Read<MoShenTable>().moshen_jianglin.size(); }, 1},
       {PastureTable::kTable,
        R"({"fence": [{"x1": 1, "x2": 2, "y1": 1, "y2": 2}, {"x1": 9, "x2": 2, "y1": 1, "y2": 2}]})",
        "fence[1]: the x band runs from 9 down to 2",
-       [] { return Read<PastureTable>().fence.size(); }},
+       [] { return Read<PastureTable>().fence.size(); }, 1},
       {MiGongXianFuTable::kTable, R"({"layer_list": [{"layer": 6}, {"layer": 7}]})",
-       "layer_list[1]: layer 7 is outside 0 to 6",
-       [] { return Read<MiGongXianFuTable>().layer_list.size(); }},
+       "layer_list[1]: layer: 7 is not within 0 to 6",
+       [] { return Read<MiGongXianFuTable>().layer_list.size(); }, 1},
       {kCrossRandOpenTables[1],
        R"({"act_open_cfg": [{"begin_time": "2016_10_20", "end_time": "2016_10_25"},
                             {"begin_time": "2016_10_20", "end_time": "2016_10_02"}]})",
        "act_open_cfg[1]: it ends on 2016_10_02, before it begins",
-       [] { return Read<CrossRandOpenTable>(kCrossRandOpenTables[1]).act_open_cfg.size(); }},
+       [] { return Read<CrossRandOpenTable>(kCrossRandOpenTables[1]).act_open_cfg.size(); }, 1},
       {CampBossTable::kTable, R"({"boss": [{"camp": 3}, {"camp": 4}]})",
-       "boss[1]: camp 4 is outside 1 to 3", [] { return Read<CampBossTable>().boss.size(); }},
+       "boss[1]: camp: 4 is not within 1 to 3", [] { return Read<CampBossTable>().boss.size(); },
+       1},
       {ExerciseRoomTable::kTable,
        R"({"exercise_room_cfg": [{"low_level": 1, "high_level": 2, "exercise_type": 2},
                                  {"low_level": 1, "high_level": 2, "exercise_type": 3}]})",
-       "exercise_room_cfg[1]: exercise_type 3 is outside 1 to 2",
-       [] { return Read<ExerciseRoomTable>().exercise_room_cfg.size(); }},
+       "exercise_room_cfg[1]: exercise_type: 3 is not within 1 to 2",
+       [] { return Read<ExerciseRoomTable>().exercise_room_cfg.size(); }, 1},
       {ExpFbConfigTable::kTable,
        R"({"levelcfg": [{"sec_1_star": 9, "sec_2_star": 8, "sec_3_star": 7},
                         {"sec_1_star": 9, "sec_2_star": 8, "sec_3_star": 70}]})",
        "levelcfg[1]: the star times 9, 8, 70 do not fall",
-       [] { return Read<ExpFbConfigTable>().levelcfg.size(); }},
+       [] { return Read<ExpFbConfigTable>().levelcfg.size(); }, 1},
       {HusongTable::kTable,
        R"({"task_reward_list": {"7": {"min_limit_level": 7, "max_limit_level": 7},
                                 "8": {"min_limit_level": 9, "max_limit_level": 8}}})",
        "task_reward_list.8: the level band runs from 9 down to 8",
-       [] { return Read<HusongTable>().task_reward_list.size(); }},
+       [] { return Read<HusongTable>().task_reward_list.size(); }, 1},
       {RoleGoalTable::kTable,
        R"({"goal": {"0": {"open_panel_name": "equipment#equipment_strength"},
                     "1": {"open_panel_name": "no_such_window"}}})",
        "goal.1: \"no_such_window\" opens no known window",
-       [] { return Read<RoleGoalTable>().goal.size(); }},
+       [] { return Read<RoleGoalTable>().goal.size(); }, 1},
       {RoleGoalTable::kTable,
        R"({"goal": {"0": {"open_panel_name": "marry"},
                     "1": {"open_panel_name": "equipment#no_such_tab"}}})",
        "goal.1: \"equipment#no_such_tab\" opens no known window",
-       [] { return Read<RoleGoalTable>().goal.size(); }},
+       [] { return Read<RoleGoalTable>().goal.size(); }, 1},
       {MultiChallengeTable::kTable, R"({"rank_reward": [{"layer": 1, "rank": 1}, {"layer": 1}]})",
        "rank_reward[1]: layer 1, rank 0: both count from 1",
-       [] { return Read<MultiChallengeTable>().rank_reward.size(); }},
+       [] { return Read<MultiChallengeTable>().rank_reward.size(); }, 1},
       {DailyFbConfigTable::kTable, R"({"dailyfb": [{"dailyfb_type": 3}, {"dailyfb_type": 4}]})",
        "dailyfb[1]: dailyfb_type 4 is no daily dungeon",
-       [] { return Read<DailyFbConfigTable>().dailyfb.size(); }},
+       [] { return Read<DailyFbConfigTable>().dailyfb.size(); }, 1},
       {DailyFbConfigTable::kTable,
        R"({"dailyfb": [{"dailyfb_type": 0, "rewart_1_star": 3}, {"rewart_2_star": 4}]})",
-       "dailyfb[1]: a grade of 4 stars", [] { return Read<DailyFbConfigTable>().dailyfb.size(); }},
+       "dailyfb[1]: a grade of 4 stars", [] { return Read<DailyFbConfigTable>().dailyfb.size(); },
+       1},
       {MiJingTable::kTable,
        R"({"sweep_cfg": [{"module_type": 1, "open_panel_name": "manytowerfb"},
                          {"module_type": 2, "open_panel_name": "no_such_window"}]})",
        "sweep_cfg[1]: \"no_such_window\" opens no known window",
-       [] { return Read<MiJingTable>().sweep_cfg.size(); }},
+       [] { return Read<MiJingTable>().sweep_cfg.size(); }, 1},
       {MiJingTable::kTable,
        R"({"sweep_cfg": [{"module_type": 19, "caozuo_type": 1},
                          {"module_type": 20, "caozuo_type": 1}]})",
-       "sweep_cfg[1]: module_type 20 is outside 0 to 19",
-       [] { return Read<MiJingTable>().sweep_cfg.size(); }},
+       "sweep_cfg[1]: module_type: 20 is not within 0 to 19",
+       [] { return Read<MiJingTable>().sweep_cfg.size(); }, 1},
       {MiJingTable::kTable,
        R"({"sweep_cfg": [{"caozuo_type": 2, "open_panel_name": 3078},
                          {"caozuo_type": 2, "open_panel_name": "farm"}]})",
        "sweep_cfg[1]: \"farm\" is no activity type",
-       [] { return Read<MiJingTable>().sweep_cfg.size(); }},
+       [] { return Read<MiJingTable>().sweep_cfg.size(); }, 1},
       {MiJingTable::kTable,
        R"({"sweep_cfg": [{"caozuo_type": 1, "open_time": 0},
                          {"caozuo_type": 1, "open_time": [9]}]})",
        "sweep_cfg[1]: open_panel_name and open_time are texts or whole numbers",
-       [] { return Read<MiJingTable>().sweep_cfg.size(); }},
+       [] { return Read<MiJingTable>().sweep_cfg.size(); }, 1},
   };
-  for (const Case& c : cases) {
-    Write(c.table, c.text);
-    tables_.ReloadAll();
-    const ExpectedLog log(std::string(c.fault));
-    EXPECT_EQ(c.rows(), 1U) << c.fault;
-    EXPECT_EQ(log.Count(), 1) << c.fault;
-  }
+  ExpectLeftOut(cases);
 }
 
 }  // namespace

@@ -1,231 +1,251 @@
 #pragma once
 
+#include <array>
 #include <string_view>
 
 // The names of windows and guided actions, as routes and tables write them: "guild#guild_info".
-namespace corvanth::GuideModuleName {
+// Each name is written once, in one of the lists below, as X(Constant, "text"); the constants of
+// GuideModuleName and the list kAll that tables are checked against both come from them.
 
 // Actions.
-inline constexpr std::string_view Task = "task";
-inline constexpr std::string_view NPC = "npc";
-inline constexpr std::string_view GuajiMap = "guaji_map";
-inline constexpr std::string_view Answer = "answer";
-inline constexpr std::string_view MarryParty = "marry_party";
-inline constexpr std::string_view GuildAnswer = "guild_answer";
-inline constexpr std::string_view GuildJiuSheDaoFB = "guild_jiu_she_dao_fb";
+#define CORVANTH_GUIDE_ACTIONS(X) \
+  X(Task, "task")                 \
+  X(NPC, "npc")                   \
+  X(GuajiMap, "guaji_map")        \
+  X(Answer, "answer")             \
+  X(MarryParty, "marry_party")    \
+  X(GuildAnswer, "guild_answer")  \
+  X(GuildJiuSheDaoFB, "guild_jiu_she_dao_fb")
 
 // Windows.
-inline constexpr std::string_view Achievement = "achievement";
-inline constexpr std::string_view ActAddUpRechargeView = "act_add_up_recharge_view";
-inline constexpr std::string_view Activity = "activity";
-inline constexpr std::string_view ActivityBipin = "activity_bipin";
-inline constexpr std::string_view ActIvityHall = "activity_hall";
-inline constexpr std::string_view ActJjc = "act_jjc";
-inline constexpr std::string_view ActMaze = "act_maze";
-inline constexpr std::string_view ActRoller = "act_roller";
-inline constexpr std::string_view AdvancedRank = "advanced_rank";
-inline constexpr std::string_view AdvancedSys = "advanced_sys";
-inline constexpr std::string_view AgentPromote = "agent_promote";
-inline constexpr std::string_view Appearance = "appearance";
-inline constexpr std::string_view Award = "award";
-inline constexpr std::string_view Bag = "bag_view";
-inline constexpr std::string_view BaGua = "bagua";
-inline constexpr std::string_view BaiYuanGift = "bai_yuan_gift";
-inline constexpr std::string_view BanBenActivity = "ban_ben_activity";
-inline constexpr std::string_view BiZuo = "bizuo";
-inline constexpr std::string_view BlackMarketAuction = "black_market_auction";
-inline constexpr std::string_view Blessing = "blessing";
-inline constexpr std::string_view Boss = "boss";
-inline constexpr std::string_view CallBoss = "call_boss";
-inline constexpr std::string_view CangBaoGe = "cang_bao_ge";
-inline constexpr std::string_view ChargeRepayment2 = "charge_repayment2";
-inline constexpr std::string_view Chat = "chat";
-inline constexpr std::string_view ChatWinView = "chat_win_view";
-inline constexpr std::string_view ChongzhiHappy = "chongzhi_happy";
-inline constexpr std::string_view Chongzhiniuegg = "chongzhiniuegg";
-inline constexpr std::string_view ChongZhiRank = "chong_zhi_rank";
-inline constexpr std::string_view ChongZhiRankThree = "chong_zhi_rank_three";
-inline constexpr std::string_view CombineActivity = "combine_activity";
-inline constexpr std::string_view CombineSociety = "combine_society";
-inline constexpr std::string_view CommonActivity = "common_activity";
-inline constexpr std::string_view Compose = "compose";
-inline constexpr std::string_view ComposeTicket = "compose_ticket";
-inline constexpr std::string_view ConsumeDiscount = "consume_discount";
-inline constexpr std::string_view ConsumeHappy = "consume_happy";
-inline constexpr std::string_view ConsumeRank = "consume_rank";
-inline constexpr std::string_view ConsumeRankThree = "consume_rank_three";
-inline constexpr std::string_view ConsumerScore = "consumer_score";
-inline constexpr std::string_view ContinueChongzhi = "continue_chongzhi";
-inline constexpr std::string_view ContinueLevelup = "continue_levelup";
-inline constexpr std::string_view ContinuouslyRecharge = "continuously_recharge";
-inline constexpr std::string_view CrazyMoneyTree = "crazy_money_tree";
-inline constexpr std::string_view Daily = "daily";
-inline constexpr std::string_view DailyChongZhiRank = "daily_chong_zhi_rank";
-inline constexpr std::string_view DailyConsumeRank = "daily_consume_rank";
-inline constexpr std::string_view DailyLove = "daily_love";
-inline constexpr std::string_view DailyRecharge = "daily_recharge";
-inline constexpr std::string_view DailyTotalRecharge = "daily_total_recharge";
-inline constexpr std::string_view Dati = "dati";
-inline constexpr std::string_view DayActivity = "day_activity";
-inline constexpr std::string_view DayChongzhiGold = "day_chongzhi_gold";
-inline constexpr std::string_view DayConsumeGold = "day_consume_gold";
-inline constexpr std::string_view DayDayUp = "day_day_up";
-inline constexpr std::string_view Divination = "divination";
-inline constexpr std::string_view Drugstore = "drugstore";
-inline constexpr std::string_view Equipment = "equipment";
-inline constexpr std::string_view EquipOld = "equip_old";
-inline constexpr std::string_view Exchange = "exchange";
-inline constexpr std::string_view Fanfanzhuan = "fanfanzhuan";
-inline constexpr std::string_view FcActivity = "fc_activity";
-inline constexpr std::string_view FirstCharge = "first_charge";
-inline constexpr std::string_view Fishing = "fishing";
-inline constexpr std::string_view Fishpond = "fishpond";
-inline constexpr std::string_view Flower = "flower";
-inline constexpr std::string_view FragmentExchange = "fragment_exchange";
-inline constexpr std::string_view FriendsBlessing = "friends_blessing";
-inline constexpr std::string_view FriendsReturn = "friends_return";
-inline constexpr std::string_view FuBenPanel = "fubenpanel";
-inline constexpr std::string_view FubenReel = "fuben_reel";
-inline constexpr std::string_view FuLing = "fu_ling";
-inline constexpr std::string_view FuncReel = "func_reel";
-inline constexpr std::string_view FuWen = "fuwen";
-inline constexpr std::string_view GmShop = "GmShop";
-inline constexpr std::string_view GmShop2 = "gm_shop2";
-inline constexpr std::string_view GoldReversion = "gold_reversion";
-inline constexpr std::string_view GongCheng = "gong_cheng";
-inline constexpr std::string_view GongChengShop = "gong_cheng_shop";
-inline constexpr std::string_view Guild = "guild";
-inline constexpr std::string_view HappyConsume = "happy_consume";
-inline constexpr std::string_view HappyRecharge = "happy_recharge";
-inline constexpr std::string_view HightRebate = "hight_rebate";
-inline constexpr std::string_view Husong = "husong";
-inline constexpr std::string_view Immortal = "immortal";
-inline constexpr std::string_view InfiniteHell = "infinite_hell";
-inline constexpr std::string_view InvestPlan = "invest_plan";
-inline constexpr std::string_view JingHua = "jing_hua";
-inline constexpr std::string_view JingJie = "jingjie";
-inline constexpr std::string_view Jinyinta = "jinyinta";
-inline constexpr std::string_view KuafuConsume = "kuafu_consume";
-inline constexpr std::string_view KuafuGuildBattle = "kuafu_guild_battle";
-inline constexpr std::string_view KuafuHonorhalls = "kuafu_honorhalls";
-inline constexpr std::string_view KuafuOneVsN = "kuafu_one_vs_n";
-inline constexpr std::string_view KuafuOneVsOne = "kuafu_one_vs_one";
-inline constexpr std::string_view KuafuPVP = "kuafu_pvp";
-inline constexpr std::string_view KuafuRecharge = "kuafu_recharge";
-inline constexpr std::string_view KuafuShuiJing = "kuafushuijing";
-inline constexpr std::string_view KuafuYeZhanWangCheng = "kuafu_ye_zhan_wang_cheng";
-inline constexpr std::string_view LightTower = "light_tower";
-inline constexpr std::string_view LotteryTree = "lottery_tree";
-inline constexpr std::string_view LotteryTreeTwo = "lottery_tree_two";
-inline constexpr std::string_view LuanDouBattle = "luan_dou_battle";
-inline constexpr std::string_view LuckRoller = "luck_roller";
-inline constexpr std::string_view MainUIView = "main_view";
-inline constexpr std::string_view MammonBless = "mammon_bless";
-inline constexpr std::string_view ManyTowerFb = "manytowerfb";
-inline constexpr std::string_view Map = "map";
-inline constexpr std::string_view Market = "market";
-inline constexpr std::string_view Marry = "marry";
-inline constexpr std::string_view MarryFB = "marry_fb";
-inline constexpr std::string_view Master = "master";
-inline constexpr std::string_view MiJing = "mijing";
-inline constexpr std::string_view MiJingTaoBao = "mi_jing_tao_bao";
-inline constexpr std::string_view MiJingTaoBaoTwo = "mi_jing_tao_bao_two";
-inline constexpr std::string_view Mine = "mine";
-inline constexpr std::string_view MoLong = "mo_long";
-inline constexpr std::string_view MonthCard = "month_card";
-inline constexpr std::string_view Mount = "mount";
-inline constexpr std::string_view MountLingChong = "mount_lingchong";
-inline constexpr std::string_view MysteriousShop = "mysterious_shop";
-inline constexpr std::string_view MysteryHouse = "mystery_house";
-inline constexpr std::string_view MysteryMerchant = "mystery_merchant";
-inline constexpr std::string_view New_Three_Suit = "new_three_suit";
-inline constexpr std::string_view NewTeam = "new_team";
-inline constexpr std::string_view NoticeTwo = "notice_two";
-inline constexpr std::string_view OpenActivity = "open_activity";
-inline constexpr std::string_view OpenServer = "open_server";
-inline constexpr std::string_view OpenServerRank = "open_server_rank";
-inline constexpr std::string_view PaTaFb = "pa_ta_fb";
-inline constexpr std::string_view PigTreasure = "pig_treasure";
-inline constexpr std::string_view PlantingTree = "planting_tree";
-inline constexpr std::string_view PleaseDrawCard = "please_draw_card";
-inline constexpr std::string_view QIFU = "qifu";
-inline constexpr std::string_view QuintupleExp = "quintuple_exp";
-inline constexpr std::string_view Rank = "rank";
-inline constexpr std::string_view RebateRecharge = "rebate_recharge";
-inline constexpr std::string_view RebateReel = "rebate_reel";
-inline constexpr std::string_view Recharge = "recharge";
-inline constexpr std::string_view RechargeAgain = "recharge_again";
-inline constexpr std::string_view RechargeGift = "recharge_gift";
-inline constexpr std::string_view RechargeGift2 = "recharge_gift2";
-inline constexpr std::string_view RechargeReturnReward = "recharge_return_reward";
-inline constexpr std::string_view RechargeThird = "recharge_third";
-inline constexpr std::string_view RepeatConsume = "repeat_consume";
-inline constexpr std::string_view RepeatRecharge = "repeat_recharge";
-inline constexpr std::string_view RoleChangePro = "role_change_pro";
-inline constexpr std::string_view RoleView = "role_view";
-inline constexpr std::string_view RunningMan = "running_man";
-inline constexpr std::string_view Setting = "setting";
-inline constexpr std::string_view SevendayInvestplan = "sevenday_investplan";
-inline constexpr std::string_view ShenEquip = "shen_equip";
-inline constexpr std::string_view ShengLingEquip = "sheng_ling_equip";
-inline constexpr std::string_view ShengWang = "sheng_wang";
-inline constexpr std::string_view ShengXiao = "sheng_xiao";
-inline constexpr std::string_view ShenShou = "shen_shou";
-inline constexpr std::string_view Shop = "shop";
-inline constexpr std::string_view Single_Recharge = "single_recharge";
-inline constexpr std::string_view SingleRebate = "single_rebate";
-inline constexpr std::string_view SingleRechargeFour = "single_recharge_four";
-inline constexpr std::string_view SingleRechargeOne = "single_recharge_one";
-inline constexpr std::string_view SingleRechargeThree = "single_recharge_three";
-inline constexpr std::string_view SingleRechargeTwo = "single_recharge_two";
-inline constexpr std::string_view SkyRedenvelopes = "sky_redenvelopes";
-inline constexpr std::string_view Society = "society";
-inline constexpr std::string_view SpeedRecharge = "speed_recharge";
-inline constexpr std::string_view Storage = "storage";
-inline constexpr std::string_view SuperGift = "super_gift";
-inline constexpr std::string_view SuperTransmit = "super_transmit";
-inline constexpr std::string_view SuperVip = "super_vip";
-inline constexpr std::string_view TeamFb = "team_fb";
-inline constexpr std::string_view TeShuFace = "te_shu_face";
-inline constexpr std::string_view TianJianCaiShen = "tian_jian_cai_shen";
-inline constexpr std::string_view TianShuView = "tian_shu_view";
-inline constexpr std::string_view TimeLimitFeedback = "time_limit_feedback";
-inline constexpr std::string_view TOTAL_CHONGZHI = "total_chongzhi";
-inline constexpr std::string_view TOTAL_CONSUME = "total_consume";
-inline constexpr std::string_view TransFer = "trans_fer";
-inline constexpr std::string_view TreasureLoft = "treasure_loft";
-inline constexpr std::string_view UpdateAffiche = "update_affiche";
-inline constexpr std::string_view Vip = "vip";
-inline constexpr std::string_view Want = "want";
-inline constexpr std::string_view WeddingDeMand = "wedding_de_mand";
-inline constexpr std::string_view WeGetMarried = "we_get_married";
-inline constexpr std::string_view Welfare = "welfare";
-inline constexpr std::string_view Welkin = "welkin";
-inline constexpr std::string_view WingRebate = "wing_rebate";
-inline constexpr std::string_view Wujinjitan = "wujinjitan";
-inline constexpr std::string_view XunBao = "xunBao";
-inline constexpr std::string_view YaoShouPlaza = "yao_shou_plaza";
-inline constexpr std::string_view YiZhanDaoDi = "yi_zhan_dao_di";
-inline constexpr std::string_view ZhuZaiShenDian = "zhu_zai_shen_dian";
+#define CORVANTH_GUIDE_WINDOWS(X)                     \
+  X(Achievement, "achievement")                       \
+  X(ActAddUpRechargeView, "act_add_up_recharge_view") \
+  X(Activity, "activity")                             \
+  X(ActivityBipin, "activity_bipin")                  \
+  X(ActIvityHall, "activity_hall")                    \
+  X(ActJjc, "act_jjc")                                \
+  X(ActMaze, "act_maze")                              \
+  X(ActRoller, "act_roller")                          \
+  X(AdvancedRank, "advanced_rank")                    \
+  X(AdvancedSys, "advanced_sys")                      \
+  X(AgentPromote, "agent_promote")                    \
+  X(Appearance, "appearance")                         \
+  X(Award, "award")                                   \
+  X(Bag, "bag_view")                                  \
+  X(BaGua, "bagua")                                   \
+  X(BaiYuanGift, "bai_yuan_gift")                     \
+  X(BanBenActivity, "ban_ben_activity")               \
+  X(BiZuo, "bizuo")                                   \
+  X(BlackMarketAuction, "black_market_auction")       \
+  X(Blessing, "blessing")                             \
+  X(Boss, "boss")                                     \
+  X(CallBoss, "call_boss")                            \
+  X(CangBaoGe, "cang_bao_ge")                         \
+  X(ChargeRepayment2, "charge_repayment2")            \
+  X(Chat, "chat")                                     \
+  X(ChatWinView, "chat_win_view")                     \
+  X(ChongzhiHappy, "chongzhi_happy")                  \
+  X(Chongzhiniuegg, "chongzhiniuegg")                 \
+  X(ChongZhiRank, "chong_zhi_rank")                   \
+  X(ChongZhiRankThree, "chong_zhi_rank_three")        \
+  X(CombineActivity, "combine_activity")              \
+  X(CombineSociety, "combine_society")                \
+  X(CommonActivity, "common_activity")                \
+  X(Compose, "compose")                               \
+  X(ComposeTicket, "compose_ticket")                  \
+  X(ConsumeDiscount, "consume_discount")              \
+  X(ConsumeHappy, "consume_happy")                    \
+  X(ConsumeRank, "consume_rank")                      \
+  X(ConsumeRankThree, "consume_rank_three")           \
+  X(ConsumerScore, "consumer_score")                  \
+  X(ContinueChongzhi, "continue_chongzhi")            \
+  X(ContinueLevelup, "continue_levelup")              \
+  X(ContinuouslyRecharge, "continuously_recharge")    \
+  X(CrazyMoneyTree, "crazy_money_tree")               \
+  X(Daily, "daily")                                   \
+  X(DailyChongZhiRank, "daily_chong_zhi_rank")        \
+  X(DailyConsumeRank, "daily_consume_rank")           \
+  X(DailyLove, "daily_love")                          \
+  X(DailyRecharge, "daily_recharge")                  \
+  X(DailyTotalRecharge, "daily_total_recharge")       \
+  X(Dati, "dati")                                     \
+  X(DayActivity, "day_activity")                      \
+  X(DayChongzhiGold, "day_chongzhi_gold")             \
+  X(DayConsumeGold, "day_consume_gold")               \
+  X(DayDayUp, "day_day_up")                           \
+  X(Divination, "divination")                         \
+  X(Drugstore, "drugstore")                           \
+  X(Equipment, "equipment")                           \
+  X(EquipOld, "equip_old")                            \
+  X(Exchange, "exchange")                             \
+  X(Fanfanzhuan, "fanfanzhuan")                       \
+  X(FcActivity, "fc_activity")                        \
+  X(FirstCharge, "first_charge")                      \
+  X(Fishing, "fishing")                               \
+  X(Fishpond, "fishpond")                             \
+  X(Flower, "flower")                                 \
+  X(FragmentExchange, "fragment_exchange")            \
+  X(FriendsBlessing, "friends_blessing")              \
+  X(FriendsReturn, "friends_return")                  \
+  X(FuBenPanel, "fubenpanel")                         \
+  X(FubenReel, "fuben_reel")                          \
+  X(FuLing, "fu_ling")                                \
+  X(FuncReel, "func_reel")                            \
+  X(FuWen, "fuwen")                                   \
+  X(GmShop, "GmShop")                                 \
+  X(GmShop2, "gm_shop2")                              \
+  X(GoldReversion, "gold_reversion")                  \
+  X(GongCheng, "gong_cheng")                          \
+  X(GongChengShop, "gong_cheng_shop")                 \
+  X(Guild, "guild")                                   \
+  X(HappyConsume, "happy_consume")                    \
+  X(HappyRecharge, "happy_recharge")                  \
+  X(HightRebate, "hight_rebate")                      \
+  X(Husong, "husong")                                 \
+  X(Immortal, "immortal")                             \
+  X(InfiniteHell, "infinite_hell")                    \
+  X(InvestPlan, "invest_plan")                        \
+  X(JingHua, "jing_hua")                              \
+  X(JingJie, "jingjie")                               \
+  X(Jinyinta, "jinyinta")                             \
+  X(KuafuConsume, "kuafu_consume")                    \
+  X(KuafuGuildBattle, "kuafu_guild_battle")           \
+  X(KuafuHonorhalls, "kuafu_honorhalls")              \
+  X(KuafuOneVsN, "kuafu_one_vs_n")                    \
+  X(KuafuOneVsOne, "kuafu_one_vs_one")                \
+  X(KuafuPVP, "kuafu_pvp")                            \
+  X(KuafuRecharge, "kuafu_recharge")                  \
+  X(KuafuShuiJing, "kuafushuijing")                   \
+  X(KuafuYeZhanWangCheng, "kuafu_ye_zhan_wang_cheng") \
+  X(LightTower, "light_tower")                        \
+  X(LotteryTree, "lottery_tree")                      \
+  X(LotteryTreeTwo, "lottery_tree_two")               \
+  X(LuanDouBattle, "luan_dou_battle")                 \
+  X(LuckRoller, "luck_roller")                        \
+  X(MainUIView, "main_view")                          \
+  X(MammonBless, "mammon_bless")                      \
+  X(ManyTowerFb, "manytowerfb")                       \
+  X(Map, "map")                                       \
+  X(Market, "market")                                 \
+  X(Marry, "marry")                                   \
+  X(MarryFB, "marry_fb")                              \
+  X(Master, "master")                                 \
+  X(MiJing, "mijing")                                 \
+  X(MiJingTaoBao, "mi_jing_tao_bao")                  \
+  X(MiJingTaoBaoTwo, "mi_jing_tao_bao_two")           \
+  X(Mine, "mine")                                     \
+  X(MoLong, "mo_long")                                \
+  X(MonthCard, "month_card")                          \
+  X(Mount, "mount")                                   \
+  X(MountLingChong, "mount_lingchong")                \
+  X(MysteriousShop, "mysterious_shop")                \
+  X(MysteryHouse, "mystery_house")                    \
+  X(MysteryMerchant, "mystery_merchant")              \
+  X(New_Three_Suit, "new_three_suit")                 \
+  X(NewTeam, "new_team")                              \
+  X(NoticeTwo, "notice_two")                          \
+  X(OpenActivity, "open_activity")                    \
+  X(OpenServer, "open_server")                        \
+  X(OpenServerRank, "open_server_rank")               \
+  X(PaTaFb, "pa_ta_fb")                               \
+  X(PigTreasure, "pig_treasure")                      \
+  X(PlantingTree, "planting_tree")                    \
+  X(PleaseDrawCard, "please_draw_card")               \
+  X(QIFU, "qifu")                                     \
+  X(QuintupleExp, "quintuple_exp")                    \
+  X(Rank, "rank")                                     \
+  X(RebateRecharge, "rebate_recharge")                \
+  X(RebateReel, "rebate_reel")                        \
+  X(Recharge, "recharge")                             \
+  X(RechargeAgain, "recharge_again")                  \
+  X(RechargeGift, "recharge_gift")                    \
+  X(RechargeGift2, "recharge_gift2")                  \
+  X(RechargeReturnReward, "recharge_return_reward")   \
+  X(RechargeThird, "recharge_third")                  \
+  X(RepeatConsume, "repeat_consume")                  \
+  X(RepeatRecharge, "repeat_recharge")                \
+  X(RoleChangePro, "role_change_pro")                 \
+  X(RoleView, "role_view")                            \
+  X(RunningMan, "running_man")                        \
+  X(Setting, "setting")                               \
+  X(SevendayInvestplan, "sevenday_investplan")        \
+  X(ShenEquip, "shen_equip")                          \
+  X(ShengLingEquip, "sheng_ling_equip")               \
+  X(ShengWang, "sheng_wang")                          \
+  X(ShengXiao, "sheng_xiao")                          \
+  X(ShenShou, "shen_shou")                            \
+  X(Shop, "shop")                                     \
+  X(Single_Recharge, "single_recharge")               \
+  X(SingleRebate, "single_rebate")                    \
+  X(SingleRechargeFour, "single_recharge_four")       \
+  X(SingleRechargeOne, "single_recharge_one")         \
+  X(SingleRechargeThree, "single_recharge_three")     \
+  X(SingleRechargeTwo, "single_recharge_two")         \
+  X(SkyRedenvelopes, "sky_redenvelopes")              \
+  X(Society, "society")                               \
+  X(SpeedRecharge, "speed_recharge")                  \
+  X(Storage, "storage")                               \
+  X(SuperGift, "super_gift")                          \
+  X(SuperTransmit, "super_transmit")                  \
+  X(SuperVip, "super_vip")                            \
+  X(TeamFb, "team_fb")                                \
+  X(TeShuFace, "te_shu_face")                         \
+  X(TianJianCaiShen, "tian_jian_cai_shen")            \
+  X(TianShuView, "tian_shu_view")                     \
+  X(TimeLimitFeedback, "time_limit_feedback")         \
+  X(TOTAL_CHONGZHI, "total_chongzhi")                 \
+  X(TOTAL_CONSUME, "total_consume")                   \
+  X(TransFer, "trans_fer")                            \
+  X(TreasureLoft, "treasure_loft")                    \
+  X(UpdateAffiche, "update_affiche")                  \
+  X(Vip, "vip")                                       \
+  X(Want, "want")                                     \
+  X(WeddingDeMand, "wedding_de_mand")                 \
+  X(WeGetMarried, "we_get_married")                   \
+  X(Welfare, "welfare")                               \
+  X(Welkin, "welkin")                                 \
+  X(WingRebate, "wing_rebate")                        \
+  X(Wujinjitan, "wujinjitan")                         \
+  X(XunBao, "xunBao")                                 \
+  X(YaoShouPlaza, "yao_shou_plaza")                   \
+  X(YiZhanDaoDi, "yi_zhan_dao_di")                    \
+  X(ZhuZaiShenDian, "zhu_zai_shen_dian")
 
 // Windows that have a name for unlock rules and tutorials, but no route.
-inline constexpr std::string_view DaoJianShenYu = "daojianshenyu";
-inline constexpr std::string_view Destiny = "destiny";
-inline constexpr std::string_view ExchangeSuit = "exchange_suit";
-inline constexpr std::string_view FanliActivity = "fanli_activity";
-inline constexpr std::string_view Fuben = "fuben";
-inline constexpr std::string_view FuBenNextView = "fu_ben_next_view";
-inline constexpr std::string_view FubenWinView = "fuben_win_view";
-inline constexpr std::string_view JingYanYu = "jing_yan_yu";
-inline constexpr std::string_view KeyAddFriend = "key_add_friend";
-inline constexpr std::string_view LUANDOUBATTLE_TIP = "luandoubattle_tip";
-inline constexpr std::string_view MagicBook = "magic_book";
-inline constexpr std::string_view Meridian = "jingmai";
-inline constexpr std::string_view NeutralZone = "neutral_zone";
-inline constexpr std::string_view NoticeThree = "notice_three";
-inline constexpr std::string_view OpenServerMenu = "open_server_menu";
-inline constexpr std::string_view RoleEquipAttrView = "role_equip_attr_view";
-inline constexpr std::string_view TeJie = "te_jie";
-inline constexpr std::string_view ZhuanSheng = "zhuan_sheng";
+#define CORVANTH_GUIDE_UNROUTED_WINDOWS(X)     \
+  X(DaoJianShenYu, "daojianshenyu")            \
+  X(Destiny, "destiny")                        \
+  X(ExchangeSuit, "exchange_suit")             \
+  X(FanliActivity, "fanli_activity")           \
+  X(Fuben, "fuben")                            \
+  X(FuBenNextView, "fu_ben_next_view")         \
+  X(FubenWinView, "fuben_win_view")            \
+  X(JingYanYu, "jing_yan_yu")                  \
+  X(KeyAddFriend, "key_add_friend")            \
+  X(LUANDOUBATTLE_TIP, "luandoubattle_tip")    \
+  X(MagicBook, "magic_book")                   \
+  X(Meridian, "jingmai")                       \
+  X(NeutralZone, "neutral_zone")               \
+  X(NoticeThree, "notice_three")               \
+  X(OpenServerMenu, "open_server_menu")        \
+  X(RoleEquipAttrView, "role_equip_attr_view") \
+  X(TeJie, "te_jie")                           \
+  X(ZhuanSheng, "zhuan_sheng")
+
+namespace corvanth::GuideModuleName {
+
+#define CORVANTH_GUIDE_NAME(constant, text) inline constexpr std::string_view constant = text;
+CORVANTH_GUIDE_ACTIONS(CORVANTH_GUIDE_NAME)
+CORVANTH_GUIDE_WINDOWS(CORVANTH_GUIDE_NAME)
+CORVANTH_GUIDE_UNROUTED_WINDOWS(CORVANTH_GUIDE_NAME)
+#undef CORVANTH_GUIDE_NAME
+
+// Every name above.
+#define CORVANTH_GUIDE_TEXT(constant, text) constant,
+inline constexpr std::array kAll = {CORVANTH_GUIDE_ACTIONS(CORVANTH_GUIDE_TEXT)
+                                        CORVANTH_GUIDE_WINDOWS(CORVANTH_GUIDE_TEXT)
+                                            CORVANTH_GUIDE_UNROUTED_WINDOWS(CORVANTH_GUIDE_TEXT)};
+#undef CORVANTH_GUIDE_TEXT
 
 }  // namespace corvanth::GuideModuleName

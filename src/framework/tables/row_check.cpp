@@ -21,6 +21,17 @@ RowCheck& RowCheck::AtLeast(std::string_view column, double value, double low) {
   return *this;
 }
 
+RowCheck& RowCheck::Band(std::string_view column, int64_t low, int64_t high) {
+  if (!fault_ && low > high)
+    fault_ = Format("the %s band runs from %d down to %d", column, low, high);
+  return *this;
+}
+
+RowCheck& RowCheck::That(const Result<>& check) {
+  if (!fault_ && !check) fault_ = check.Message();
+  return *this;
+}
+
 RowCheck& RowCheck::That(bool holds, std::string_view why) {
   if (!fault_ && !holds) fault_ = std::string(why);
   return *this;

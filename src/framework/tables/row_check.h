@@ -10,8 +10,8 @@
 
 namespace corvanth {
 
-// The checks of a table row as it is read, for its AfterRead; the first that fails names the
-// column, and the store then leaves the row out and logs it.
+// The checks that a table row makes of itself as it is read, for its AfterRead: the first that
+// fails names the column, and the table store then leaves the row out and logs it.
 //   return RowCheck().Range("color", color, 1, 5).AtLeast("stuff_count", stuff_count, 0).Done();
 class RowCheck {
  public:
@@ -21,8 +21,12 @@ class RowCheck {
     return AtLeastWhole(column, value, low);
   }
   RowCheck& AtLeast(std::string_view column, double value, double low);
+  // A band of values from `low` to `high`, both included, must not run backwards.
+  RowCheck& Band(std::string_view column, int64_t low, int64_t high);
   // `why` says what is wrong when `holds` is false.
   RowCheck& That(bool holds, std::string_view why);
+  // A check of the row's own, whose fault is kept if none came before it.
+  RowCheck& That(const Result<>& check);
 
   Result<> Done() const;
 

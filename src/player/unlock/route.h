@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "base/result.h"
+
 namespace corvanth {
 
 // Windows inside windows, as the "sub" of a route names them.
@@ -38,5 +40,9 @@ struct Route {
 
   static Route Parse(std::string_view text);
 };
+
+// A route written in a table when it leads somewhere: its form holds (CheckRouteForm), its
+// module has a window and the tab it names, if any, is known. Refused, with the reason, otherwise.
+Result<Route> ResolveRoute(std::string_view text);
 
 }  // namespace corvanth

@@ -3,9 +3,10 @@
 #include "base/log.h"
 #include "base/text.h"
 #include "features/common/tips/item_tip_parts.h"
+#include "framework/constants/route_check.h"
 #include "framework/language.h"
 #include "player/unlock/fun_open.h"
-#include "player/unlock/route_check.h"
+#include "player/unlock/route.h"
 #include "ui/controls/popup_menu.h"
 
 namespace corvanth {

@@ -5,7 +5,8 @@
 #include "base/format.h"
 #include "base/log.h"
 #include "base/text.h"
-#include "framework/constants/known_routes.h"
+#include "framework/constants/route_check.h"
+#include "framework/tables/row_check.h"
 #include "player/unlock/fun_open.h"
 
 namespace corvanth {
@@ -39,12 +40,14 @@ Result<> MiJingSweepRow::AfterRead() const {
       return Fail("open_panel_name and open_time are texts or whole numbers");
     }
   }
-  if (module_type < 0 || module_type >= MiJingData::kMaxModules) {
-    return Fail("module_type %d is outside 0 to %d", module_type, MiJingData::kMaxModules - 1);
-  }
-  if (tips_mode < MiJingTipsMode::kOpenTime || tips_mode > MiJingTipsMode::kActivityEntries) {
-    return Fail("tips_mode %d is no status line", static_cast<int>(tips_mode));
-  }
+  const Result<> ranges =
+      RowCheck()
+          .Range("module_type", module_type, 0, MiJingData::kMaxModules - 1)
+          .That(tips_mode >= MiJingTipsMode::kOpenTime &&
+                    tips_mode <= MiJingTipsMode::kActivityEntries,
+                Format("tips_mode %d is no status line", static_cast<int>(tips_mode)))
+          .Done();
+  if (!ranges) return ranges;
   switch (caozuo_type) {
     case MiJingCaoZuo::kOpenWindow:
       if (!IsKnownRoute(OpenPanelName(), IsRouted)) {

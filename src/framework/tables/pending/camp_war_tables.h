@@ -6,7 +6,7 @@
 
 #include "base/fields.h"
 #include "base/text.h"
-#include "framework/tables/pending/row_checks.h"
+#include "framework/tables/row_check.h"
 #include "framework/tables/table.h"
 #include "protocol/common_struct.h"
 
@@ -24,7 +24,9 @@ struct CampBossRow {
   int boss_y = 0;
   FIELDS(boss_id, camp, boss_x, boss_y)
 
-  Result<> AfterRead() const { return RowChecks::InRange("camp", camp, kFirstCamp, kLastCamp); }
+  Result<> AfterRead() const {
+    return RowCheck().Range("camp", camp, kFirstCamp, kLastCamp).Done();
+  }
 };
 
 struct CampBossRankRow {
@@ -33,7 +35,7 @@ struct CampBossRankRow {
   ItemDataWrapper item1;
   FIELDS(rank, bind_coin, item1)
 
-  Result<> AfterRead() const { return RowChecks::InRange("rank", rank, 1, INT32_MAX); }
+  Result<> AfterRead() const { return RowCheck().AtLeast("rank", rank, 1).Done(); }
 };
 
 struct CampBossTable {
@@ -69,8 +71,7 @@ struct CampCaveRow {
   std::vector<int> Drops() const { return SplitInts(drop_item_list, "|"); }
 
   Result<> AfterRead() const {
-    return RowChecks::All({RowChecks::InRange("camp", camp, kFirstCamp, kLastCamp),
-                           RowChecks::InRange("layer", layer, 0, 9)});
+    return RowCheck().Range("camp", camp, kFirstCamp, kLastCamp).Range("layer", layer, 0, 9).Done();
   }
 };
 
@@ -93,8 +94,7 @@ struct CampDefendRankRow {
   FIELDS(rank, reward_per)
 
   Result<> AfterRead() const {
-    return RowChecks::All({RowChecks::InRange("rank", rank, 1, INT32_MAX),
-                           RowChecks::InRange("reward_per", reward_per, 0, kWhole)});
+    return RowCheck().AtLeast("rank", rank, 1).Range("reward_per", reward_per, 0, kWhole).Done();
   }
 };
 
@@ -108,9 +108,11 @@ struct CampDefendLevelRow {
   FIELDS(is_gongfang, role_level, exp, bind_coin, item)
 
   Result<> AfterRead() const {
-    return RowChecks::All({RowChecks::InRange("is_gongfang", is_gongfang, 0, 1),
-                           RowChecks::InRange("role_level", role_level, 1, INT32_MAX),
-                           RowChecks::NotNegative("exp", exp)});
+    return RowCheck()
+        .Range("is_gongfang", is_gongfang, 0, 1)
+        .AtLeast("role_level", role_level, 1)
+        .AtLeast("exp", exp, 0)
+        .Done();
   }
 };
 
@@ -145,8 +147,10 @@ struct GongChengZhanWeaponRow {
          stuff_count, buy_times, bg_res)
 
   Result<> AfterRead() const {
-    return RowChecks::All({RowChecks::InRange("type", type, kBossForm, kStrike),
-                           RowChecks::NotNegative("buy_times", buy_times)});
+    return RowCheck()
+        .Range("type", type, kBossForm, kStrike)
+        .AtLeast("buy_times", buy_times, 0)
+        .Done();
   }
 };
 
@@ -158,7 +162,7 @@ struct GongChengZhanSkillRow {
   int param_c = 0;
   FIELDS(skill_index, cd_s, param_a, param_b, param_c)
 
-  Result<> AfterRead() const { return RowChecks::NotNegative("cd_s", cd_s); }
+  Result<> AfterRead() const { return RowCheck().AtLeast("cd_s", cd_s, 0).Done(); }
 };
 
 struct GongChengZhanRankRewardRow {

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "base/fields.h"
-#include "framework/tables/pending/row_checks.h"
+#include "framework/tables/row_check.h"
 #include "framework/tables/table.h"
 #include "protocol/common_struct.h"
 
@@ -52,9 +52,11 @@ struct MiGongLayerRow {
   bool HasDoor(int door) const { return door_x.at(door) != 0 || door_y.at(door) != 0; }
 
   Result<> AfterRead() const {
-    return RowChecks::All({RowChecks::InRange("mode", mode, 0, 2),
-                           RowChecks::InRange("layer", layer, 0, 6),
-                           RowChecks::InRange("layer_type", layer_type, 0, 2)});
+    return RowCheck()
+        .Range("mode", mode, 0, 2)
+        .Range("layer", layer, 0, 6)
+        .Range("layer_type", layer_type, 0, 2)
+        .Done();
   }
 };
 
@@ -67,7 +69,7 @@ struct MiGongModeRow {
   ItemDataWrapper reward_item3;
   FIELDS(mode, free_join_times, time, reward_item1, reward_item2, reward_item3)
 
-  Result<> AfterRead() const { return RowChecks::InRange("mode", mode, 0, 2); }
+  Result<> AfterRead() const { return RowCheck().Range("mode", mode, 0, 2).Done(); }
 };
 
 struct MiGongXianFuTable {
@@ -108,13 +110,9 @@ struct TowerDefendWaveRow {
   FIELDS(level, wave, wave_level, monster_ids, monster_counts, next_wave_s)
 
   Result<> AfterRead() const {
-    for (const int count : monster_counts) {
-      if (const Result<> checked = RowChecks::NotNegative("monster_count", count); !checked) {
-        return checked;
-      }
-    }
-    return RowChecks::All(
-        {RowChecks::NotNegative("wave", wave), RowChecks::NotNegative("next_wave_s", next_wave_s)});
+    RowCheck check;
+    for (const int count : monster_counts) check.AtLeast("monster_count", count, 0);
+    return check.AtLeast("wave", wave, 0).AtLeast("next_wave_s", next_wave_s, 0).Done();
   }
 };
 
@@ -131,7 +129,7 @@ struct CrossWeekRewardRow {
   ItemDataWrapper reward_item;
   FIELDS(rank_idx, rank_type, reward_item)
 
-  Result<> AfterRead() const { return RowChecks::NotNegative("rank_idx", rank_idx); }
+  Result<> AfterRead() const { return RowCheck().AtLeast("rank_idx", rank_idx, 0).Done(); }
 };
 
 struct CrossRankWeekRewardTable {

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "base/fields.h"
-#include "framework/tables/pending/row_checks.h"
+#include "framework/tables/row_check.h"
 #include "framework/tables/table.h"
 #include "protocol/common_struct.h"
 
@@ -44,8 +44,7 @@ struct DancingRankRewardRow {
   FIELDS(min_rank, max_rank, reward_score, reward_item)
 
   Result<> AfterRead() const {
-    return RowChecks::All({RowChecks::InRange("min_rank", min_rank, 1, INT32_MAX),
-                           RowChecks::Band("rank", min_rank, max_rank)});
+    return RowCheck().AtLeast("min_rank", min_rank, 1).Band("rank", min_rank, max_rank).Done();
   }
 };
 
@@ -65,8 +64,7 @@ struct DancingSongRow {
   FIELDS(song_id, time_ms, total_time_ms, type)
 
   Result<> AfterRead() const {
-    return RowChecks::All(
-        {RowChecks::InRange("type", type, 1, 4), RowChecks::NotNegative("time_ms", time_ms)});
+    return RowCheck().Range("type", type, 1, 4).AtLeast("time_ms", time_ms, 0).Done();
   }
 };
 
@@ -119,8 +117,7 @@ struct FarmPlantRow {
          gather_id_growing, gather_id_harvest)
 
   Result<> AfterRead() const {
-    return RowChecks::All(
-        {RowChecks::NotNegative("type", type), RowChecks::NotNegative("wait_time", wait_time)});
+    return RowCheck().AtLeast("type", type, 0).AtLeast("wait_time", wait_time, 0).Done();
   }
 };
 
@@ -130,7 +127,7 @@ struct FarmSoilRow {
   int pos_y = 0;
   FIELDS(seq, pos_x, pos_y)
 
-  Result<> AfterRead() const { return RowChecks::NotNegative("seq", seq); }
+  Result<> AfterRead() const { return RowCheck().AtLeast("seq", seq, 0).Done(); }
 };
 
 struct FunnyFarmTable {
@@ -155,7 +152,9 @@ struct PastureSkillRow {
   int is_need_target = 0;
   FIELDS(index, skill_id, is_need_target)
 
-  Result<> AfterRead() const { return RowChecks::InRange("is_need_target", is_need_target, 0, 1); }
+  Result<> AfterRead() const {
+    return RowCheck().Range("is_need_target", is_need_target, 0, 1).Done();
+  }
 };
 
 // A pen, the rectangle from (x1, y1) to (x2, y2).
@@ -167,9 +166,7 @@ struct PastureFenceRow {
   int y2 = 0;
   FIELDS(fence_id, x1, x2, y1, y2)
 
-  Result<> AfterRead() const {
-    return RowChecks::All({RowChecks::Band("x", x1, x2), RowChecks::Band("y", y1, y2)});
-  }
+  Result<> AfterRead() const { return RowCheck().Band("x", x1, x2).Band("y", y1, y2).Done(); }
 };
 
 struct PastureTable {

@@ -8,7 +8,7 @@
 #include "base/fields.h"
 #include "base/json.h"
 #include "base/text.h"
-#include "framework/tables/pending/row_checks.h"
+#include "framework/tables/row_check.h"
 #include "framework/tables/table.h"
 #include "protocol/common_struct.h"
 
@@ -38,7 +38,7 @@ struct CrossChongzhiRankRow {
   ItemDataWrapper person_reward_item;  // Empty for none.
   FIELDS(rank, need_person_chongzhi, need_total_chongzhi, join_reward_item, person_reward_item)
 
-  Result<> AfterRead() const { return RowChecks::InRange("rank", rank, 1, INT32_MAX); }
+  Result<> AfterRead() const { return RowCheck().AtLeast("rank", rank, 1).Done(); }
 };
 
 struct CrossConsumeRankRow {
@@ -49,7 +49,7 @@ struct CrossConsumeRankRow {
   ItemDataWrapper person_reward_item;
   FIELDS(rank, need_person_consume, need_total_consume, join_reward_item, person_reward_item)
 
-  Result<> AfterRead() const { return RowChecks::InRange("rank", rank, 1, INT32_MAX); }
+  Result<> AfterRead() const { return RowCheck().AtLeast("rank", rank, 1).Done(); }
 };
 
 // A line of a ranking as shown: its place is a number, or a range written "4-5".

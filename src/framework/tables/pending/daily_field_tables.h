@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "base/fields.h"
-#include "framework/tables/pending/row_checks.h"
+#include "framework/tables/row_check.h"
 #include "framework/tables/table.h"
 #include "protocol/common_struct.h"
 
@@ -44,10 +44,12 @@ struct BattlefieldTaskRow {
          world_min_level, world_max_level, x, y, reward_item1, reward_item2, reward_item3)
 
   Result<> AfterRead() const {
-    return RowChecks::All({RowChecks::InRange("task_id", task_id, 1, INT32_MAX),
-                           RowChecks::InRange("task_type", task_type, kGather, kKillPlayers),
-                           RowChecks::InRange("param_max_value", param_max_value, 1, INT32_MAX),
-                           RowChecks::Band("world level", world_min_level, world_max_level)});
+    return RowCheck()
+        .AtLeast("task_id", task_id, 1)
+        .Range("task_type", task_type, kGather, kKillPlayers)
+        .AtLeast("param_max_value", param_max_value, 1)
+        .Band("world level", world_min_level, world_max_level)
+        .Done();
   }
 };
 
@@ -71,7 +73,7 @@ struct MoShenDayRow {
 
   Result<> AfterRead() const {
     if (base_tongbi + base_xianhun + base_yuanli != 1) return Fail("it pays no one base reward");
-    return RowChecks::InRange("tm_wday", tm_wday, 0, 6);
+    return RowCheck().Range("tm_wday", tm_wday, 0, 6).Done();
   }
 };
 
@@ -89,7 +91,7 @@ struct MoShenBossRow {
     for (int tier = 1; tier < kTiers; ++tier) {
       if (world_levels[tier] < world_levels[tier - 1]) return Fail("tier %d lies below", tier);
     }
-    return RowChecks::InRange("tm_wday", tm_wday, 0, 6);
+    return RowCheck().Range("tm_wday", tm_wday, 0, 6).Done();
   }
 };
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "base/fields.h"
-#include "framework/tables/pending/row_checks.h"
+#include "framework/tables/row_check.h"
 #include "framework/tables/table.h"
 #include "protocol/common_struct.h"
 
@@ -45,8 +45,11 @@ struct NewEquipFbLevelRow : StarTimes {
          sec_3_star, star3_combat, reward_show, times)
 
   Result<> AfterRead() const {
-    return RowChecks::All({RowChecks::NotNegative("chapter", chapter),
-                           RowChecks::NotNegative("level", level), Check()});
+    return RowCheck()
+        .AtLeast("chapter", chapter, 0)
+        .AtLeast("level", level, 0)
+        .That(Check())
+        .Done();
   }
 };
 
@@ -70,7 +73,7 @@ struct TeamFbRewardRow {
   ItemRewardList assist_reward;
   FIELDS(kill_wave, open_reward, assist_reward)
 
-  Result<> AfterRead() const { return RowChecks::InRange("kill_wave", kill_wave, 1, INT32_MAX); }
+  Result<> AfterRead() const { return RowCheck().AtLeast("kill_wave", kill_wave, 1).Done(); }
 };
 
 struct TeamFbMonsterRow {
@@ -104,9 +107,11 @@ struct ExerciseRoomRow {
          boss_appear_s, boss_kill_s, continue_interval_h)
 
   Result<> AfterRead() const {
-    return RowChecks::All({RowChecks::Band("level", low_level, high_level),
-                           RowChecks::InRange("exercise_type", exercise_type, 1, 2),
-                           RowChecks::NotNegative("consume_gold", consume_gold)});
+    return RowCheck()
+        .Band("level", low_level, high_level)
+        .Range("exercise_type", exercise_type, 1, 2)
+        .AtLeast("consume_gold", consume_gold, 0)
+        .Done();
   }
 };
 
@@ -119,8 +124,10 @@ struct ExerciseRewardRow {
   FIELDS(low_level, high_level, monster_type, reward_xiuwei, drop_id)
 
   Result<> AfterRead() const {
-    return RowChecks::All({RowChecks::Band("level", low_level, high_level),
-                           RowChecks::InRange("monster_type", monster_type, 1, 2)});
+    return RowCheck()
+        .Band("level", low_level, high_level)
+        .Range("monster_type", monster_type, 1, 2)
+        .Done();
   }
 };
 
@@ -148,8 +155,10 @@ struct ExpFbClearCdRow {
   FIELDS(buy_times, clear_cd_gold)
 
   Result<> AfterRead() const {
-    return RowChecks::All({RowChecks::InRange("buy_times", buy_times, 1, INT32_MAX),
-                           RowChecks::NotNegative("clear_cd_gold", clear_cd_gold)});
+    return RowCheck()
+        .AtLeast("buy_times", buy_times, 1)
+        .AtLeast("clear_cd_gold", clear_cd_gold, 0)
+        .Done();
   }
 };
 
@@ -177,8 +186,11 @@ struct ExpFbLevelRow : StarTimes {
          reward_item_2_star, reward_item_3_star)
 
   Result<> AfterRead() const {
-    return RowChecks::All({RowChecks::NotNegative("chapter", chapter),
-                           RowChecks::NotNegative("level", level), Check()});
+    return RowCheck()
+        .AtLeast("chapter", chapter, 0)
+        .AtLeast("level", level, 0)
+        .That(Check())
+        .Done();
   }
 };
 

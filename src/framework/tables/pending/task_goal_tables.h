@@ -8,8 +8,8 @@
 
 #include "base/fields.h"
 #include "base/json.h"
-#include "framework/constants/known_routes.h"
-#include "framework/tables/pending/row_checks.h"
+#include "framework/constants/route_check.h"
+#include "framework/tables/row_check.h"
 #include "framework/tables/table.h"
 #include "protocol/common_struct.h"
 
@@ -35,9 +35,11 @@ struct RoleGoalRow {
   Result<> AfterRead() const {
     if (!IsKnownRoute(open_panel_name))
       return Fail("\"%s\" opens no known window", open_panel_name);
-    return RowChecks::All({RowChecks::NotNegative("belong_chapter", belong_chapter),
-                           RowChecks::InRange("belong_section", belong_section, 0, kSections - 1),
-                           RowChecks::InRange("show_type", show_type, 0, 1)});
+    return RowCheck()
+        .AtLeast("belong_chapter", belong_chapter, 0)
+        .Range("belong_section", belong_section, 0, kSections - 1)
+        .Range("show_type", show_type, 0, 1)
+        .Done();
   }
 };
 
@@ -67,8 +69,7 @@ struct AchievementTitleRow {
   FIELDS(level, name, chengjiu, res_id, gongji, fangyu, maxhp, shanbi)
 
   Result<> AfterRead() const {
-    return RowChecks::All({RowChecks::InRange("level", level, 1, INT32_MAX),
-                           RowChecks::NotNegative("chengjiu", chengjiu)});
+    return RowCheck().AtLeast("level", level, 1).AtLeast("chengjiu", chengjiu, 0).Done();
   }
 };
 
@@ -97,12 +98,9 @@ struct CishaTaskRow {
   }
 
   Result<> AfterRead() const {
-    for (const int flag : camp_can_accept) {
-      if (const Result<> checked = RowChecks::InRange("camp_can_accept", flag, 0, 1); !checked) {
-        return checked;
-      }
-    }
-    return {};
+    RowCheck check;
+    for (const int flag : camp_can_accept) check.Range("camp_can_accept", flag, 0, 1);
+    return check.Done();
   }
 };
 
@@ -114,7 +112,7 @@ struct LevelExpRow {
   int64_t super_exp = 0;
   FIELDS(level, exp, common_exp, super_exp)
 
-  Result<> AfterRead() const { return RowChecks::InRange("level", level, 1, INT32_MAX); }
+  Result<> AfterRead() const { return RowCheck().AtLeast("level", level, 1).Done(); }
 };
 
 struct CishaTaskTable {
@@ -154,7 +152,7 @@ struct HusongGradeRow {
     return task_name.IsString() ? task_name.AsString() : task_name.Dump();
   }
 
-  Result<> AfterRead() const { return RowChecks::InRange("task_color", task_color, 1, 5); }
+  Result<> AfterRead() const { return RowCheck().Range("task_color", task_color, 1, 5).Done(); }
 };
 
 struct HusongFlushRow {
@@ -163,8 +161,10 @@ struct HusongFlushRow {
   FIELDS(task_color, need_flush_item_num)
 
   Result<> AfterRead() const {
-    return RowChecks::All({RowChecks::InRange("task_color", task_color, 1, 5),
-                           RowChecks::NotNegative("need_flush_item_num", need_flush_item_num)});
+    return RowCheck()
+        .Range("task_color", task_color, 1, 5)
+        .AtLeast("need_flush_item_num", need_flush_item_num, 0)
+        .Done();
   }
 };
 
@@ -173,7 +173,7 @@ struct HusongBuyRow {
   int gold_cost = 0;
   FIELDS(buy_times, gold_cost)
 
-  Result<> AfterRead() const { return RowChecks::NotNegative("gold_cost", gold_cost); }
+  Result<> AfterRead() const { return RowCheck().AtLeast("gold_cost", gold_cost, 0).Done(); }
 };
 
 // What handing in an escort pays at a role level. The experience passes 32 bits.
@@ -185,8 +185,10 @@ struct HusongLevelRewardRow {
   FIELDS(min_limit_level, max_limit_level, commit_exp, commit_bind_coin)
 
   Result<> AfterRead() const {
-    return RowChecks::All({RowChecks::Band("level", min_limit_level, max_limit_level),
-                           RowChecks::NotNegative("commit_exp", commit_exp)});
+    return RowCheck()
+        .Band("level", min_limit_level, max_limit_level)
+        .AtLeast("commit_exp", commit_exp, 0)
+        .Done();
   }
 };
 

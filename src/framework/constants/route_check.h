@@ -3,7 +3,15 @@
 #include <functional>
 #include <string_view>
 
+#include "base/result.h"
+
 namespace corvanth {
+
+// The routes that tables write ("fuben#fb_shop#uin=fuben_select,uip=3") are operator content, and
+// a row is checked as it loads.
+
+// The form alone: a module name, an optional tab, key=value parameters.
+Result<> CheckRouteForm(std::string_view text);
 
 // Whether a table's text names a window that the game knows: one of GuideModuleName.
 bool IsKnownModuleName(std::string_view module_name);

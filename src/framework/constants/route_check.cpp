@@ -1,12 +1,12 @@
-#include "player/unlock/route_check.h"
+#include "framework/constants/route_check.h"
 
 #include <algorithm>
 #include <string>
 #include <vector>
 
 #include "base/text.h"
+#include "framework/constants/guide_module_name.h"
 #include "framework/constants/tab_index.h"
-#include "player/unlock/fun_open.h"
 
 namespace corvanth {
 namespace {
@@ -38,17 +38,16 @@ Result<> CheckRouteForm(std::string_view text) {
   return {};
 }
 
-Result<Route> ResolveRoute(std::string_view text) {
-  if (const Result<> form = CheckRouteForm(text); !form) return form.GetError();
-  Route route = Route::Parse(text);
-  if (!FunOpen::Instance().HasRoute(route.module_name)) {
-    return Fail("\"%s\": no window is called %s", text, route.module_name);
-  }
-  const std::vector<std::string> parts = Split(text, "#");
-  if (parts.size() > 1 && !parts[1].empty() && !route.tab_value) {
-    return Fail("\"%s\": no tab is called %s", text, parts[1]);
-  }
-  return route;
+bool IsKnownModuleName(std::string_view module_name) {
+  return std::ranges::find(GuideModuleName::kAll, module_name) != GuideModuleName::kAll.end();
+}
+
+bool IsKnownRoute(std::string_view route_text,
+                  const std::function<bool(std::string_view)>& is_registered) {
+  const std::vector<std::string> parts = Split(route_text, "#");
+  if (parts.empty() || parts[0].empty()) return false;
+  if (!IsKnownModuleName(parts[0]) && !(is_registered && is_registered(parts[0]))) return false;
+  return parts.size() < 2 || parts[1].empty() || TabIndex::ByName(parts[1]).has_value();
 }
 
 }  // namespace corvanth
