@@ -37,6 +37,8 @@ ASKED = re.compile(r'(?<!->)\b(Text|Rich|Image|Button|GetNode|OnClick|Toggle|Rad
 # A class that a file declares, and the classes that a window places into its placeholders.
 DECLARED = re.compile(r"^(?:class|struct) (\w+)(?: final)?\s*:", re.M)
 PLACED = re.compile(r"\bPlace<(.*?)>\(")
+# A row template that a window takes from its host's layout: RowTemplate("ph_list_render").
+HOSTED_TEMPLATE = re.compile(r'\bRowTemplate\(\s*"(\w+)"')
 # A finder asked with a parameter: Show(list, closed) in ToggleList(std::string_view list, ...).
 PARAMETER_ASKED = re.compile(ASKED.pattern.replace(r'(?:"([\w/]+)"|(k\w+))', r"([a-z]\w*)"))
 SIGNATURE = re.compile(r"\b(\w+)\(((?:[^()]*?\bstd::string_view \w+)[^()]*)\)")
@@ -218,7 +220,7 @@ def source_groups(root):
 def hosted_rows(texts, tables):
     """{(file, row class): the tables of the windows that place it}, for the row classes of files
     that name no table of their own: Place<ListView<BossRow>>("ph_list") hands BossRow the layout
-    of its window."""
+    of its window, and the tables of the row templates that the window takes from its host."""
     declared = {}
     for stem, text in texts.items():
         for name in DECLARED.findall(text):
@@ -226,6 +228,8 @@ def hosted_rows(texts, tables):
     hosts = {}
     for stem, text in texts.items():
         named = {t for t in WORD.findall(text) if t in tables}
+        named |= {table for record in HOSTED_TEMPLATE.findall(text) for table in tables
+                  if find_record(tables, table, record) is not None}
         for arguments in PLACED.findall(text) if named else []:
             for name in re.findall(r"\w+", arguments):
                 row = declared.get(name)

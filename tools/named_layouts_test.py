@@ -114,6 +114,23 @@ class NamedLayouts(unittest.TestCase):
                 self.assertEqual(faults(change), [fault])
 
 
+    def test_a_row_meets_the_hosts_table_whose_template_its_window_takes(self):
+        hosted = {
+            LAYOUTS + "wick_ui_cfg.json": '[{"name": "layout_wick", "children": [{"name": '
+                                          '"btn_trim"}]}, {"name": "ph_host_row", "children": '
+                                          '[{"name": "lbl_host"}]}]',
+            "src/features/lamp/host_row.h": "class HostRow : public BaseRender<int> {};\n",
+            "src/features/lamp/host_row.cpp": 'void HostRow::OnFlush() { Text("lbl_host"); }\n',
+            "src/features/lamp/lamp_view.cpp": HEALTHY["src/features/lamp/lamp_view.cpp"].replace(
+                'Place<NumberBar>', 'Place<ListView<HostRow>>("ph_wicks").SetTemplate(\n'
+                '      host_.RowTemplate("ph_host_row"));\n  Place<NumberBar>'),
+        }
+        self.assertEqual(faults(hosted), [])
+        lost = {**hosted, "src/features/lamp/host_row.cpp": 'void HostRow::OnFlush() { '
+                'Text("lbl_guest"); }\n'}
+        self.assertEqual(faults(lost), [
+            'src/features/lamp/host_row: no node "lbl_guest" in lamp_ui_cfg, wick_ui_cfg'])
+
     def test_a_node_of_another_kind_is_named_with_both_kinds(self):
         panel = "src/features/lamp/lamp_panel.cpp"
         cases = [
