@@ -6,9 +6,9 @@
 #include "framework/base_controller.h"
 #include "protocol/combine_server.h"
 #include "protocol/cornucopia.h"
-#include "protocol/want_money.h"
 #include "protocol/server_activity.h"
 #include "protocol/tomorrow_reward.h"
+#include "protocol/want_money.h"
 
 namespace corvanth {
 
