@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/count_down_manager.h"
+#include "base/maths.h"
 #include "engine/nodes/sprite.h"
 #include "features/events/server_activity/server_activity_data.h"
 #include "framework/resources/ui_folders.h"
@@ -88,7 +89,7 @@ void ActDoubleGainView::RefreshView(std::string_view) {
     return;
   }
   const double now = TimeCtrl::GetServerTime();
-  auto left = static_cast<int64_t>(static_cast<double>(status->next_time.value_or(0)) - now);
+  const int64_t left = FloorToInt64(static_cast<double>(status->next_time.value_or(0)) - now);
   bool digits = double_kind;
   if (double_kind) {
     // The double period is the event's own status here: no record of its own says otherwise.

@@ -1,5 +1,6 @@
 #include "features/growth/meridian/meridian_ctrl.h"
 
+#include "base/maths.h"
 #include "features/growth/meridian/meridian_invite_view.h"
 #include "features/growth/meridian/meridian_tips_view.h"
 #include "features/growth/meridian/meridian_view.h"
@@ -129,7 +130,7 @@ void MeridianCtrl::FlushJieZhenInviteView() { invite_view_->Flush(); }
 
 void MeridianCtrl::OpenJinghuaCommit() {
   if (RoleData::Vo().jinghua_husong_status <= 0) return;
-  const int share = data_.GetCommitRewardPer(data_.GetCommitTimes() + 1);
+  const int share = data_.GetCommitRewardPer(ClampToInt(int64_t{data_.GetCommitTimes()} + 1));
   commit_question_ = Alert::Ask({.text = Lang(kModule, "CommitAsk", data_.GetCommitTimes(), share),
                                  .on_ok = [] { LingshiHusongReq(); }});
 }

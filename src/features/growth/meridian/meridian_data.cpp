@@ -61,19 +61,19 @@ int MeridianData::GetMentalityMaxLevel() const {
 }
 
 const MentalityLevelRow* MeridianData::GetMentalityProperty() const {
-  const int level = GetMentalityLevel(GetCurTrainType() + 1);
+  const int level = GetMentalityLevel(ClampToInt(int64_t{GetCurTrainType()} + 1));
   return At(mentality_->mentality_list, level);
 }
 
 int64_t MeridianData::GetMentalityValue(int kind, bool next) const {
-  const int level = GetMentalityLevel(kind) + (next ? 1 : 0);
+  const int level = ClampToInt(int64_t{GetMentalityLevel(kind)} + (next ? 1 : 0));
   const MentalityLevelRow* row = LevelRow(mentality_->mentality_list, level);
   return row ? KindValue(*row, kind) : 0;
 }
 
 Attribute MeridianData::GetJingmaiAttr(bool next) const {
   Attribute attribute;
-  const int trained = GetCurTrainType() + 1;
+  const int64_t trained = int64_t{GetCurTrainType()} + 1;
   for (int kind = 1; kind <= MentalityType::TYPE_COUNT; ++kind) {
     const bool raised = next && (kind == trained || GetIsClearCD());
     attribute.*kKindAttributes[kind - 1] = GetMentalityValue(kind, raised);
@@ -130,13 +130,13 @@ std::optional<GenguProperty> MeridianData::GetGenguProperty(int kind) const {
                        .show_succ_rate = row->show_succ_rate,
                        .cur_value = GetGenguValue(kind, level),
                        .max_value = GetGenguValue(kind, max_level),
-                       .next_value = GetGenguValue(kind, level + 1)};
+                       .next_value = GetGenguValue(kind, ClampToInt(int64_t{level} + 1))};
 }
 
 int MeridianData::GetTotalGenguLevel() const {
-  int total = 0;
+  int64_t total = 0;
   for (const MentalityRecord& record : jingmai->mentality_list) total += record.gengu_level;
-  return total;
+  return ClampToInt(total);
 }
 
 TitlePair MeridianData::GetGenGuTitle(std::optional<int> total) const {

@@ -85,7 +85,7 @@ void MeridianGenguPage::OnFlush(const FlushRequests&) {
   Rich("rich_suc_per")
       .Set(Colored(Lang(kModule, "SuccRate", property->show_succ_rate) + "%", COLOR3B::YELLOW));
   Rich("rich_gengu_tips").Set(Colored(Lang(kModule, "PromoteTips"), COLOR3B::YELLOW));
-  if (old_level_ && property->cur_level == *old_level_ + 1) SetSuccessEffect();
+  if (old_level_ && property->cur_level == int64_t{*old_level_} + 1) SetSuccessEffect();
   old_level_ = property->cur_level;
   FlushLights(property->cur_level);
 }
