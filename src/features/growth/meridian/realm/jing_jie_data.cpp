@@ -1,6 +1,7 @@
 #include "features/growth/meridian/realm/jing_jie_data.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "player/items/item_data.h"
 #include "player/role/role_data.h"
@@ -16,8 +17,8 @@ const JingJieRow* JingJieData::SetJinJieInfoCfg(int level) const {
 int JingJieData::SetMaxLevelup() const { return static_cast<int>(table_->jingjie.size()); }
 
 const JingJieRow* JingJieData::NextRow() const {
-  const int next = GetJingJieLevel() + 1;
-  return next <= SetMaxLevelup() ? SetJinJieInfoCfg(next) : nullptr;
+  const int64_t next = int64_t{GetJingJieLevel()} + 1;
+  return next <= SetMaxLevelup() ? SetJinJieInfoCfg(static_cast<int>(next)) : nullptr;
 }
 
 // The power is unknown until the role's full information has come.

@@ -1,6 +1,7 @@
 #include "features/growth/meridian/realm/jing_jie_view.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "base/format.h"
 #include "engine/nodes/animate_sprite.h"
@@ -103,7 +104,8 @@ void JingJieView::FlushNext(const JingJieRow* next) {
 
 // Without a row for the realm shown, no effect plays.
 void JingJieView::FlushEffect(int level) {
-  const JingJieRow* row = data_.SetJinJieInfoCfg(std::min(level + 1, data_.SetMaxLevelup()));
+  const JingJieRow* row = data_.SetJinJieInfoCfg(
+      static_cast<int>(std::min<int64_t>(int64_t{level} + 1, data_.SetMaxLevelup())));
   if (!row) {
     if (effect_) effect_->SetVisible(false);
     return;
