@@ -40,6 +40,11 @@ IMPS = {
     10101: ("Lucky Imp (Trial)", 1, "A Lucky Imp that stays with you for a day."),
     10200: ("Guardian Imp", 10, "Turns aside a fifth of the damage you take."),
 }
+# The couple rings, worn in slots 0 to 3 and raised through the marriage window: the slot's name,
+# and three rings from the plain to the radiant one. Their attributes come from the ring table.
+COUPLE_RINGS = ["Bond", "Vow", "Hearth", "Eternity"]
+COUPLE_RING_TIERS = [("", 3), ("Bright ", 4), ("Radiant ", 5)]
+FIRST_COUPLE_RING = 61101
 WORTH = {"max_hp": 0.5, "gong_ji": 10, "fang_yu": 10, "po_jia": 10}
 FIRST_OWN_LOOK = {ARMOUR: 14, WEAPON: 18}
 
@@ -83,6 +88,12 @@ def make_rows():
         rows[item_id] = {"name": name, "description": description, "color": 4, "sub_type": 202,
                          "icon_id": item_id // 100 * 100, "time_length": days * 86400,
                          "search_type": 31}
+    for slot, noun in enumerate(COUPLE_RINGS):
+        for tier, (prefix, color) in enumerate(COUPLE_RING_TIERS):
+            rows[FIRST_COUPLE_RING + slot * 10 + tier] = {
+                "name": f"{prefix}{noun} Ring", "color": color, "order": 1,
+                "icon_id": 100800 + tier * 10 + color, "sub_type": 114, "limit_level": 1,
+                "description": "A couple ring: it grows with the love of the two who wear it."}
     return rows
 
 

@@ -2,6 +2,7 @@
 
 #include "features/hud/hud.h"
 #include "features/social/marriage/marry_banquet_views.h"
+#include "features/social/marriage/marry_couple_pages.h"
 #include "features/social/marriage/marry_propose_views.h"
 #include "features/social/marriage/marry_view.h"
 #include "features/social/marriage/marry_wedding_views.h"
@@ -13,6 +14,8 @@
 #include "player/role/role_data.h"
 #include "player/society/society_data.h"
 #include "player/unlock/fun_open.h"
+#include "protocol/marry_love_box.h"
+#include "protocol/marry_ring.h"
 #include "protocol/wedding.h"
 #include "ui/controls/alert.h"
 #include "ui/notices/sys_msg_ctrl.h"
@@ -47,7 +50,8 @@ MarryCtrl::MarryCtrl()
       yuyue_view_(std::make_unique<MarryYuYueView>(data_)),
       invite_view_(std::make_unique<MarryInviteView>(data_)),
       hunyan_task_(std::make_unique<MarryHunYanTask>(data_)),
-      baitang_view_(std::make_unique<MarryBaiTangView>()) {
+      baitang_view_(std::make_unique<MarryBaiTangView>()),
+      couple_pages_(std::make_unique<MarryCouplePages>(data_)) {
   RegisterMessages();
   RegisterAnswers();
 }
@@ -63,6 +67,11 @@ void MarryCtrl::RegisterMessages() {
   RegisterProtocol<CSMarrySeekingReq>();
   RegisterProtocol<CSQingYuanOperaReq>();
   RegisterProtocol<CSMarryHunyanOpera>();
+  RegisterProtocol<CSQingyuanUpLevel>();
+  RegisterProtocol<CSLoveboxBuyReq>();
+  RegisterProtocol<CSLoveboxFetchReward>();
+  RegisterMirror(data_.love_box.buy_info, {RemindId::marry_baoxia});
+  RegisterMirror(data_.love_box.fetch_info, {RemindId::marry_baoxia});
   RegisterProtocol(&MarryCtrl::OnMarryReqRoute);
   RegisterProtocol(&MarryCtrl::OnMarrySpecialEffect);
   RegisterProtocol(&MarryCtrl::OnRoleMarryInfoChange);
@@ -246,6 +255,8 @@ void MarryCtrl::OnQingYuanAllInfo(const SCQingYuanAllInfo& info) {
       data_.SetLoverInfo(info);
       tiqin_view_->Flush();
       return;
+    case Info::QINGYUAN_INFO_TYPE_REQ_LOVER_BUY_LOVE_BOX:
+      return couple_pages_->OnLoverAsksForBox();
     case Info::QINGYUAN_INFO_TYPE_LOVER_TITLE_INFO:
       data_.SetMarryTitleInfo(info.param2);
       Remind::Instance().DoRemind(RemindId::marry_wedding);

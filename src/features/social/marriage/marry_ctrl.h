@@ -15,6 +15,7 @@ class MarryExplainView;
 class MarryHunYanTask;
 class MarryInviteView;
 class MarryProposeBackView;
+class MarryCouplePages;
 class MarryProposeView;
 class MarrySelectLoverView;
 class MarryTiQinView;
@@ -44,6 +45,12 @@ class MarryCtrl : public BaseController, public Singleton<MarryCtrl> {
   static void SendCSQingyuanDivorceReqCS();
   static void SendMarrySeekingReq();
   static void SendQingYuanOperaReq(int opera_type, int64_t param1 = 0, int64_t param2 = 0);
+  // One piece of ring material for the ring in a slot; AUTOBUY lets the server buy a missing one.
+  static void SendUpLevelEquip(int stuff_id, int slot, int is_autobuy);
+  // 0 buys a love box for the lover; 1 asks the lover to buy one.
+  static void SendLoveboxBuyReq(int opera_type = 0);
+  // The `type` of the love-box reward's row.
+  static void SendLoveboxFetchReward(int fetch_reward_type);
   // A request about a banquet: HUNYAN_OPERA_TYPE.
   static void SendCSMarryHunyanOpera(int opera_type, int64_t param1 = 0, int64_t param2 = 0);
 
@@ -85,6 +92,7 @@ class MarryCtrl : public BaseController, public Singleton<MarryCtrl> {
   std::unique_ptr<MarryInviteView> invite_view_;
   std::unique_ptr<MarryHunYanTask> hunyan_task_;
   std::unique_ptr<MarryBaiTangView> baitang_view_;
+  std::unique_ptr<MarryCouplePages> couple_pages_;
   Token invite_tip_;
   Token baitang_alert_;
   bool marry_flag_ = true;

@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "base/singleton.h"
+#include "features/social/marriage/marry_love_box.h"
+#include "features/social/marriage/marry_ring_data.h"
 #include "features/social/marriage/marry_tables.h"
 #include "framework/mirror.h"
 #include "framework/tables/config_manager.h"
@@ -62,6 +64,9 @@ struct MarryCheck {
 class MarryData : public Singleton<MarryData> {
  public:
   Mirror<SCQingyuanEquipInfo> rings;
+  // The rules of the rings that `rings` holds.
+  MarryRingData ring_rules{rings};
+  MarryLoveBox love_box;
   // The couple dungeon's entries of today, which its tab shows.
   Mirror<SCQingyuanInfo> fb_info;
   Mirror<SCMarrySeekingReq> seeking;

@@ -90,7 +90,7 @@ struct LoverTitleRow {
 
 // The marriage sheets of proposal, booking and the banquet.
 struct MarryTable {
-  static constexpr TableName kTable{"qingyuanconfig_auto"};
+  static constexpr TableName kTable{.name = "qingyuanconfig_auto", .partial = true};
   MarryOtherRow other;
   std::vector<MarryTypeRow> marry_cfg;
   std::vector<WeddingBlessingRow> wedding_blessing;

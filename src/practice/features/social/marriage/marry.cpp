@@ -6,6 +6,9 @@
 
 #include "practice/feature.h"
 #include "practice/features/character/roles.h"
+#include "practice/features/inventory/bag.h"
+#include "practice/features/social/marriage/couple_rings.h"
+#include "practice/features/social/marriage/love_boxes.h"
 #include "practice/features/social/society.h"
 #include "protocol/game_enum.h"
 #include "protocol/marry.h"
@@ -126,7 +129,19 @@ class Marry : public Feature {
     });
     On(&Marry::OnMarryReq);
     On(&Marry::OnMarryRet);
-    On<CSQingyuanReqEquipInfo>([](Player& player) { player.Send(SCQingyuanEquipInfo{}); });
+    On<CSQingyuanReqEquipInfo>([this](Player& player) { SendRings(player); });
+    On<CSQingyuanUpLevel>([this](Player& player, const CSQingyuanUpLevel& request) {
+      rings_.OnUpLevel(player, request, player.State<MarryState>().lover_uid);
+    });
+    On<CSLoveboxBuyReq>([this](Player& player, const CSLoveboxBuyReq& request) {
+      const int64_t lover = player.State<MarryState>().lover_uid;
+      love_boxes_.OnBuy(player, request, lover, lover == kBrideId);
+    });
+    On<CSLoveboxFetchReward>([this](Player& player, const CSLoveboxFetchReward& request) {
+      love_boxes_.OnFetch(player, request);
+    });
+    // Silver Thread, which the rings are fed.
+    Use<Bag>().AddVeteranKit({{26149, 60}});
     On<CSQingyuanReqInfo>([](Player& player) { player.Send(SCQingyuanInfo{}); });
     On<CSQingyuanDivorceReqCS>([this](Player& player) { OnDivorce(player); });
     On<CSMarrySeekingReq>([this](Player& player) { OnSeeking(player); });
@@ -151,7 +166,8 @@ class Marry : public Feature {
     vo.lover_uid = state.lover_uid;
     vo.lover_name = state.lover_name;
     vo.last_marry_time = state.last_marry_time;
-    player.Send(SCQingyuanEquipInfo{});
+    SendRings(player);
+    love_boxes_.Send(player);
     player.Send(SCQingyuanInfo{});
     player.Send(SCMarrySeekingReq{state.seeking_cd_end});
     player.Send(SCQingYuanAllInfo{.info_type = Info::QINGYUAN_INFO_TYPE_LOVER_TITLE_INFO});
@@ -169,6 +185,10 @@ class Marry : public Feature {
   }
 
  private:
+  void SendRings(Player& player) {
+    player.Send(rings_.Info(player, player.State<MarryState>().lover_uid));
+  }
+
   std::string SuitorName(Player& player) const {
     return kSuitorNames[player.role.sex == GameEnum::FEMALE ? 0 : 1];
   }
@@ -274,7 +294,9 @@ class Marry : public Feature {
              .weddings_left = kind.wedding_times,
              .marry_state = MARRY_STATE::BOOK,
              .seeking_cd_end = state.seeking_cd_end};
+    rings_.GiveFirstRing(player);
     TellCouple(player);
+    SendRings(player);
     player.Send(SCMarrySpecialEffect{kind.marry_type});
     SendRoleInfo(player);
   }
@@ -349,6 +371,8 @@ class Marry : public Feature {
         return player.Send(
             SCQingYuanAllInfo{.info_type = Info::QINGYUAN_INFO_TYPE_LOVER_INFO,
                               .param_ch1 = state.lover_uid == kBrideId ? kBrideProf : 1});
+      case Opera::QINGYUAN_OPERA_TYPE_BUY_AND_PUTON_EQUIP:
+        return rings_.BuyAndPutOn(player, request.param1, state.lover_uid);
       case Opera::QINGYUAN_OPERA_TYPE_LOVER_TITLE_INFO:
         return player.Send(
             SCQingYuanAllInfo{.info_type = Info::QINGYUAN_INFO_TYPE_LOVER_TITLE_INFO});
@@ -445,6 +469,8 @@ class Marry : public Feature {
   }
 
   std::map<int64_t, PendingProposal> pending_;
+  CoupleRings rings_{server_};
+  LoveBoxes love_boxes_{server_};
 };
 
 REGISTER_FEATURE(Marry);

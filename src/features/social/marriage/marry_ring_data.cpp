@@ -1,0 +1,140 @@
+#include "features/social/marriage/marry_ring_data.h"
+
+#include <algorithm>
+
+#include "base/format.h"
+#include "base/maths.h"
+#include "framework/language.h"
+
+namespace corvanth {
+namespace {
+
+constexpr double kTenThousandthsPerPercent = 100;
+constexpr double kFullBar = 100;
+constexpr int kStepsPerPack = 10;
+constexpr int kSlotsPerTen = 10;
+constexpr std::string_view kModule = "Marry";
+
+template <typename Rows, typename Pred>
+auto FirstOf(const Rows& rows, Pred pred) -> decltype(&rows.front()) {
+  const auto found = std::find_if(rows.begin(), rows.end(), pred);
+  return found == rows.end() ? nullptr : &*found;
+}
+
+}  // namespace
+
+const ItemDataWrapper& MarryRingData::GetRingInfo(int slot) const {
+  static const ItemDataWrapper kEmpty;
+  const ItemDataWrapper* ring = At(rings_->equip_data_list, slot);
+  return ring ? *ring : kEmpty;
+}
+
+std::vector<ItemDataWrapper> MarryRingData::WornRings() const {
+  std::vector<ItemDataWrapper> worn;
+  for (int slot = 0; slot < kSlots; ++slot) worn.push_back(GetRingInfo(slot));
+  return worn;
+}
+
+int MarryRingData::WornCount() const {
+  int count = 0;
+  for (int slot = 0; slot < kSlots; ++slot) count += GetRingInfo(slot).item_id > 0 ? 1 : 0;
+  return count;
+}
+
+const RingLevelRow* MarryRingData::GetEquipCfgById(int item_id, int star) const {
+  return FirstOf(table_->uplevel, [&](const RingLevelRow& row) {
+    return row.equip_id == item_id && row.star == star;
+  });
+}
+
+const RingLevelRow* MarryRingData::GetEquipCfgByIndex(int slot, int level) const {
+  return FirstOf(table_->uplevel, [&](const RingLevelRow& row) {
+    return row.eq_type == slot && row.level == level;
+  });
+}
+
+bool MarryRingData::GetEquipIsMax(int slot) const {
+  const ItemDataWrapper& ring = GetRingInfo(slot);
+  const RingLevelRow* row = GetEquipCfgById(ring.item_id, ring.param.star_level);
+  if (!row) return false;
+  return FirstOf(table_->uplevel, [&](const RingLevelRow& other) {
+           return other.level == row->level + 1;
+         }) == nullptr;
+}
+
+double MarryRingData::GetMarryAllLoveAttr() const {
+  double bonus = 0;
+  for (int slot = 0; slot < kSlots; ++slot) {
+    const ItemDataWrapper& ring = GetRingInfo(slot);
+    if (const RingLevelRow* row = GetEquipCfgById(ring.item_id, ring.param.star_level)) {
+      bonus += row->add_attr_per / kTenThousandthsPerPercent;
+    }
+  }
+  return bonus;
+}
+
+int MarryRingData::GetQingYuannEquipmentAllLevel(int slot) const {
+  int sum = 0;
+  for (int before = 0; before <= std::min(slot, kSlots - 1); ++before) {
+    const ItemDataWrapper& ring = GetRingInfo(before);
+    if (const RingLevelRow* row = GetEquipCfgById(ring.item_id, ring.param.star_level)) {
+      sum += row->level;
+    }
+  }
+  return sum;
+}
+
+const RingSlotRow* MarryRingData::SlotRow(int slot) const {
+  return FirstOf(table_->equip_buy_puton_limit,
+                 [&](const RingSlotRow& row) { return row.index == slot; });
+}
+
+int MarryRingData::BuyGold(int slot) const {
+  const RingSlotRow* row = SlotRow(slot);
+  return row ? row->buy_gold : kNoSlotRow;
+}
+
+int MarryRingData::NeedLevelSum(int slot) const {
+  const RingSlotRow* row = SlotRow(slot);
+  return row ? row->need_level_sum : kNoSlotRow;
+}
+
+std::optional<int> MarryRingData::NextBuyableSlot() const {
+  const int worn = WornCount();
+  if (worn < 1 || worn >= kSlots || GetRingInfo(worn).item_id > 0) return std::nullopt;
+  if (NeedLevelSum(worn) > GetQingYuannEquipmentAllLevel(worn)) return std::nullopt;
+  return worn;
+}
+
+RingPurchase MarryRingData::IsCanBuy(int slot) const {
+  if (slot <= 0) return {.notice = Lang(kModule, "LockRing")};
+  if (GetRingInfo(slot).item_id > 0) return {};
+  const int need = NeedLevelSum(slot);
+  if (GetQingYuannEquipmentAllLevel(slot) < need) {
+    return {.notice = Lang(kModule, "EquipmentTip", need / kSlotsPerTen + slot)};
+  }
+  return {.allowed = true};
+}
+
+const RingStuffRow* MarryRingData::GetStuff() const {
+  return table_->uplevel_stuff.empty() ? nullptr : &table_->uplevel_stuff.front();
+}
+
+double MarryRingData::StepDelay() const {
+  const RingStuffRow* stuff = GetStuff();
+  if (!stuff || stuff->pack_num <= 0) return kLeastStepSeconds;
+  return std::max(1.0 / (stuff->pack_num * kStepsPerPack), kLeastStepSeconds);
+}
+
+double MarryRingData::BarPercent(int64_t progress, int exp) {
+  if (exp <= 0) return kFullBar;
+  return static_cast<double>(progress) / exp * kFullBar;
+}
+
+std::optional<Attribute> MarryRingData::RingAttributes(int item_id, int star) const {
+  const RingLevelRow* row = GetEquipCfgById(item_id, star);
+  if (!row) return std::nullopt;
+  return CommonDataManager::GetAttributteByClass(*row);
+}
+
+}  // namespace corvanth

@@ -1,0 +1,72 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "features/social/marriage/marry_ring_tables.h"
+#include "framework/mirror.h"
+#include "framework/tables/config_manager.h"
+#include "framework/util/common_data_manager.h"
+#include "protocol/common_struct.h"
+#include "protocol/marry.h"
+
+namespace corvanth {
+
+// Whether a slot's ring may be bought, and the notice that says why not.
+struct RingPurchase {
+  bool allowed = false;
+  std::optional<std::string> notice;
+};
+
+// The rules of the couple rings: the rows a ring stands at, the love bonus, the level sums that
+// open the slots and the pace of the automatic star-up.
+class MarryRingData {
+ public:
+  static constexpr int kSlots = 4;
+  // A slot without a row costs this much gold and level sum, more than anyone has.
+  static constexpr int kNoSlotRow = 1000000;
+  static constexpr double kLeastStepSeconds = 0.1;
+
+  explicit MarryRingData(const Mirror<SCQingyuanEquipInfo>& rings) : rings_(rings) {}
+
+  const Mirror<SCQingyuanEquipInfo>& Records() const { return rings_; }
+  // The empty record for a slot the server has not named.
+  const ItemDataWrapper& GetRingInfo(int slot) const;
+  // The rings worn, by slot; empty slots included.
+  std::vector<ItemDataWrapper> WornRings() const;
+  int WornCount() const;
+
+  const RingLevelRow* GetEquipCfgById(int item_id, int star) const;
+  // The first row, in table order, of that slot and level.
+  const RingLevelRow* GetEquipCfgByIndex(int slot, int level) const;
+  // The slot's ring is at its last level: no row has the next one.
+  bool GetEquipIsMax(int slot) const;
+  // Per cent, fractions kept: the worn rings' bonuses summed.
+  double GetMarryAllLoveAttr() const;
+  // The levels of the rings in the slots up to and including this one.
+  int GetQingYuannEquipmentAllLevel(int slot) const;
+  int BuyGold(int slot) const;
+  int NeedLevelSum(int slot) const;
+  // The ring of the next slot to buy once the rings so far reach its level sum; none otherwise.
+  std::optional<int> NextBuyableSlot() const;
+  RingPurchase IsCanBuy(int slot) const;
+
+  const RingStuffRow* GetStuff() const;
+  // The pace of the automatic star-up: one step every 1 / (pack_num x 10) s, never faster than
+  // 0.1 s, and at that floor for a pack number of 0 or less.
+  double StepDelay() const;
+  // Per cent; a row needing no progress shows a full bar.
+  static double BarPercent(int64_t progress, int exp);
+
+  // A ring's attributes at a star, before the love bonus; none for an item with no row.
+  std::optional<Attribute> RingAttributes(int item_id, int star) const;
+
+ private:
+  const RingSlotRow* SlotRow(int slot) const;
+
+  const Mirror<SCQingyuanEquipInfo>& rings_;
+  Table<RingTable> table_;
+};
+
+}  // namespace corvanth

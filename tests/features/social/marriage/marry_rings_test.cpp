@@ -1,0 +1,203 @@
+#include <string>
+#include <vector>
+
+#include "base/event_bus.h"
+#include "features/social/marriage/marry_ctrl.h"
+#include "features/social/marriage/marry_view.h"
+#include "framework/language.h"
+#include "player/items/bag_ctrl.h"
+#include "player/items/equip_data.h"
+#include "player/items/item_data.h"
+#include "player/role/role_data.h"
+#include "protocol/marry.h"
+#include "protocol/marry_ring.h"
+#include "protocol/operate_result.h"
+#include "protocol/role.h"
+#include "support/item_fixture.h"
+#include "support/table_fixture.h"
+
+namespace corvanth {
+namespace {
+
+namespace Opera = QINGYUAN_OPERA_TYPE;
+
+constexpr int kStuff = 26149;
+constexpr int kBondRing = 61101;         // Slot 0's plainest ring.
+constexpr int kVowRing = 61111;          // Slot 1's.
+constexpr int kRadiantEternity = 61133;  // Slot 3's finest, whose star 10 is the last level.
+constexpr int kSlotTwoPrice = 1314;
+constexpr std::string_view kTab = "MarryView/";
+
+ItemDataWrapper Ring(int item_id, int star, int progress) {
+  ItemDataWrapper ring{.item_id = item_id, .num = 1};
+  ring.param.star_level = star;
+  ring.param.param1 = progress;
+  return ring;
+}
+
+std::string Path(std::string_view node) { return std::string(kTab).append(node); }
+
+class MarryRingsTest : public ItemTest {
+ protected:
+  void SetUp() override {
+    ItemTest::SetUp();
+    RoleData::Instance().SetMainRoleVoValue(&RoleVo::lover_uid, 501);
+    Deal({{0, {.item_id = kStuff, .num = 5}}});
+    quick_buy_ = GlobalEventSystem::Bind(KnapsackEventType::KNAPSACK_LECK_ITEM,
+                                         [this](int item, int) { quick_buys_.push_back(item); });
+  }
+
+  void Wear(std::vector<ItemDataWrapper> rings) {
+    rings.resize(4);
+    Push(SCQingyuanEquipInfo{.equip_data_list = std::move(rings)});
+    Step(2);
+  }
+
+  void OpenRings() {
+    MarryCtrl::Instance().Open(MARRY_TAB_TYPE::HJ);
+    Wait(0.3);
+    ASSERT_TRUE(IsShown(Path("btn_quality_up_auto")));
+    Sent().Clear();
+  }
+
+  void Result(int result) {
+    Push(SCOperateResult{MODULE_OPERATE_TYPE::OP_MARRY_JINJIE, result});
+    Step(2);
+  }
+
+  size_t Steps() { return Sent().All<CSQingyuanUpLevel>().size(); }
+
+  std::vector<int> quick_buys_;
+  Token quick_buy_;
+};
+
+TEST_F(MarryRingsTest, TheRingShowsItsHeartsAttributesAndTheGainWithTheLoveBonus) {
+  Wear({Ring(kBondRing, 3, 20), Ring(kVowRing, 1, 0)});
+  OpenRings();
+  // Bonuses 1.3% and 1.1%; the next row of slot 0 gives 1.4%.
+  EXPECT_EQ(TextOf(Path("lbl_love")), "2.4%");
+  EXPECT_EQ(TextOf(Path("lbl_next_love")), "0.1%");
+  EXPECT_EQ(TextOf(Path("lbl_process_text")), "20/70");
+  // Attack 112 x 1.024, and 130 x (1 + 0.014 + 0.024) less the unrounded 114.688.
+  EXPECT_EQ(TextOf(Path("lbl_gongji")), "114");
+  EXPECT_EQ(TextOf(Path("lbl_next_gongji")), "20");
+  EXPECT_EQ(TextOf(Path("lbl_hunjie_name")), ItemData::GetItemConfig(kBondRing)->name);
+  EXPECT_EQ(TextOf(Path("btn_quality_up_auto")), Lang("Marry", "QualityUp"));
+  // The equipment and the items read the rings through their seams.
+  EXPECT_EQ(EquipData::Instance().worn_rings().front().item_id, kBondRing);
+  EXPECT_TRUE(ItemData::Instance().ring_attributes(kVowRing, 1).has_value());
+  EXPECT_FALSE(ItemData::Instance().ring_attributes(kStuff, 1).has_value());
+}
+
+TEST_F(MarryRingsTest, ASinglePlayerHearsOfTheLockedRingsOnlyOnATap) {
+  Wear({Ring(kBondRing, 3, 20)});
+  RoleData::Instance().SetMainRoleVoValue(&RoleVo::lover_uid, 0);
+  OpenRings();
+  const std::string locked = Lang("Marry", "LockRing");
+  Wait(1.5);
+  Wear({Ring(kBondRing, 3, 30)});
+  EXPECT_FALSE(Shows(locked)) << "a redraw taps nothing";
+  Tap(Path("ph_hunjie_cell_0"));
+  EXPECT_TRUE(Shows(locked));
+}
+
+TEST_F(MarryRingsTest, TheAutomaticStarUpStepsOnEachResultAndStopsAtANewStar) {
+  Wear({Ring(kBondRing, 3, 20)});
+  OpenRings();
+  Tap(Path("btn_quality_up_auto"));
+  ASSERT_EQ(Steps(), 1U);
+  const CSQingyuanUpLevel first = *Sent().Last<CSQingyuanUpLevel>();
+  EXPECT_EQ(std::tuple(first.stuff_id, first.equip_index, first.is_autobuy, first.repeat_times),
+            std::tuple(kStuff, 0, 1, 1));
+  EXPECT_EQ(TextOf(Path("btn_quality_up_auto")), Lang("Marry", "Stop"));
+
+  Wear({Ring(kBondRing, 3, 30)});
+  Result(1);
+  Wait(0.3);
+  EXPECT_EQ(Steps(), 2U) << "the next step follows the result after the delay";
+
+  Wear({Ring(kBondRing, 4, 0)});
+  Result(1);
+  Wait(0.5);
+  EXPECT_EQ(Steps(), 2U) << "a new star ends the run";
+  EXPECT_EQ(TextOf(Path("btn_quality_up_auto")), Lang("Marry", "QualityUp"));
+
+  Tap(Path("btn_quality_up_auto"));
+  Result(0);
+  Wait(0.5);
+  EXPECT_EQ(Steps(), 3U) << "a refused step ends the run";
+  EXPECT_EQ(TextOf(Path("btn_quality_up_auto")), Lang("Marry", "QualityUp"));
+}
+
+TEST_F(MarryRingsTest, ARingAtStarZeroTakesOneStepPerPress) {
+  Wear({Ring(kBondRing, 0, 0)});
+  OpenRings();
+  Tap(Path("btn_quality_up_auto"));
+  Wear({Ring(kBondRing, 0, 10)});
+  Result(1);
+  Wait(0.5);
+  EXPECT_EQ(Steps(), 1U);
+}
+
+TEST_F(MarryRingsTest, WithoutMaterialTheQuickBuyOpensAndNothingIsSent) {
+  Deal({});
+  Wear({Ring(kBondRing, 3, 20)});
+  OpenRings();
+  Tap(Path("btn_quality_up_auto"));
+  EXPECT_EQ(Steps(), 0U);
+  EXPECT_EQ(quick_buys_, std::vector<int>{kStuff});
+  EXPECT_TRUE(IsShown("QuickBuy"));
+  EXPECT_EQ(TextOf(Path("btn_quality_up_auto")), Lang("Marry", "Stop"));
+  Tap("QuickBuy/btn_close_window");
+  Tap(Path("btn_quality_up_auto"));
+  EXPECT_EQ(TextOf(Path("btn_quality_up_auto")), Lang("Marry", "QualityUp"));
+}
+
+TEST_F(MarryRingsTest, TheLastLevelReadsMaxedWithAFullBar) {
+  Wear({Ring(kBondRing, 3, 20), {}, {}, Ring(kRadiantEternity, 10, 0)});
+  OpenRings();
+  Tap(Path("ph_hunjie_cell_3"));
+  EXPECT_EQ(TextOf(Path("lbl_process_text")), "-/-");
+  EXPECT_EQ(TextOf(Path("btn_quality_up_auto")), Lang("Common", "MaxGrade"));
+  Tap(Path("btn_quality_up_auto"));
+  EXPECT_EQ(Steps(), 0U);
+}
+
+TEST_F(MarryRingsTest, EmptySlotsOfferTheirRingOnlyOnceTheLevelSumIsReached) {
+  Push(SCMoneyChange{.gold = 5000});
+  Wear({Ring(kBondRing, 3, 20)});
+  OpenRings();
+  Tap(Path("ph_hunjie_cell_2"));
+  EXPECT_TRUE(Shows(Lang("Marry", "EquipmentTip", 6 / 10 + 2))) << "slot 2 needs 6, has 4";
+  EXPECT_FALSE(IsShown("Alert"));
+
+  Wear({Ring(kBondRing, 3, 20), Ring(kVowRing, 1, 0)});
+  EXPECT_TRUE(IsShown(Path("img_hunjie_buy_2"))) << "gold covers its price";
+  Tap(Path("ph_hunjie_cell_2"));
+  EXPECT_THAT(TextOf("Alert/rich_dialog"), testing::HasSubstr(std::to_string(kSlotTwoPrice)));
+  Tap("Alert/btn_ok");
+  const std::optional<CSQingYuanOperaReq> buy = Sent().Last<CSQingYuanOperaReq>();
+  ASSERT_TRUE(buy);
+  EXPECT_EQ(std::tuple(buy->opera_type, buy->param1),
+            std::tuple(Opera::QINGYUAN_OPERA_TYPE_BUY_AND_PUTON_EQUIP, 2));
+}
+
+class MarryRingTableTest : public TableTest {};
+
+// A table may name no progress or no pace: the bar is full and the loop keeps its floor.
+TEST_F(MarryRingTableTest, ZeroDivisorsGiveAFullBarAndTheLeastDelay) {
+  for (const int pack_num : {0, -3, 1, 4}) {
+    Write(RingTable::kTable,
+          R"({"uplevel_stuff": [{"stuff_id": 26149, "add_exp": 10, "pack_num": )" +
+              std::to_string(pack_num) + "}]}");
+    const Mirror<SCQingyuanEquipInfo> rings;
+    EXPECT_DOUBLE_EQ(MarryRingData(rings).StepDelay(), MarryRingData::kLeastStepSeconds)
+        << pack_num;
+  }
+  EXPECT_DOUBLE_EQ(MarryRingData::BarPercent(5, 0), 100);
+  EXPECT_DOUBLE_EQ(MarryRingData::BarPercent(5, -2), 100);
+  EXPECT_DOUBLE_EQ(MarryRingData::BarPercent(5, 20), 25);
+}
+
+}  // namespace
+}  // namespace corvanth
