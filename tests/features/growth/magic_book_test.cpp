@@ -2,6 +2,7 @@
 
 #include "base/format.h"
 #include "features/growth/bagua/bagua_ctrl.h"
+#include "features/growth/magic_book/dianji_info_view.h"
 #include "features/growth/magic_book/friar_dianji_tihuan_view.h"
 #include "features/growth/magic_book/magic_book_ctrl.h"
 #include "features/growth/magic_book/magic_book_jingjie_page.h"
@@ -222,7 +223,7 @@ TEST_F(MagicBookTest, CultivatingAsksForAChoiceAndSendsTheSelectedBook) {
   Tap("BaguaView/img_gongfa_bg");
   EXPECT_EQ(Sent().Count<CSDianjiXiulianOperaReq>(), 0);
   EXPECT_TRUE(Shows("Choose a classic to study first."));
-  Tap("BaguaView/ph_dianji_area_2");
+  Tap("BaguaView/ph_dianji_area_2/lbl_book_text");
   EXPECT_EQ(TextOf("BaguaView/lbl_dianji_name"), "Sutra of Flowing Water");
   Tap("BaguaView/img_gongfa_bg");
   ExpectSent(XIULIAN_DIANJI, 1);
@@ -235,13 +236,42 @@ TEST_F(MagicBookTest, TheSwapNoticeFollowsOnlyASwapThatTook) {
   ASSERT_TRUE(WaitFor([] { return IsShown("FriarDianjiTihuanView/ph_tihuan_area"); }, 5));
   Wait(0.2);
   ExpectSent(GET_DIANJI_INFO, 0);
-  Tap("FriarDianjiTihuanView/ph_tihuan_area_4");
+  Tap("FriarDianjiTihuanView/ph_tihuan_area_4/lbl_book_text");
   ExpectSent(CHANGE_EQUIP_DIANJI, 2, 3);
   PushWorn({Worn(1, 0)});  // Refused: slot 2 is still empty.
   EXPECT_FALSE(Shows("The classic now rests in its place."));
-  Tap("FriarDianjiTihuanView/ph_tihuan_area_4");
+  Tap("FriarDianjiTihuanView/ph_tihuan_area_4/lbl_book_text");
   PushWorn({Worn(1, 0), Worn(2, 3)});
   EXPECT_TRUE(Shows("The classic now rests in its place."));
+}
+
+TEST_F(MagicBookTest, TheWornBookPanelRaisesBySkillAndClearsWhenTheSlotEmpties) {
+  // Book 0's skill level s raises attack by 2 s % and health by s %, each rounded down.
+  const DianjiLevelRow* row = Data().GetBookAttrByIndex(0, 1, 3);
+  ASSERT_TRUE(row);
+  const Attribute raised = BookPanelAttributes(Data(), Book(0, 1, 3, 2));
+  EXPECT_EQ(raised.gong_ji, static_cast<int64_t>(std::floor(row->gongji * 1.04)));
+  EXPECT_EQ(raised.max_hp, static_cast<int64_t>(std::floor(row->maxhp * 1.02)));
+  EXPECT_EQ(BookPanelAttributes(Data(), Book(0, 1, 3, 0)).gong_ji, row->gongji);
+
+  PushBooks(Books(7), 500);
+  PushWorn({Worn(1, 0), Worn(3, 1)});
+  Ctrl().OpenFriarDianJiInfo(1);
+  ASSERT_TRUE(WaitFor([] { return IsShown("FriarDianjiInfo/lbl_dianji_title"); }, 5));
+  Wait(0.2);
+  EXPECT_EQ(TextOf("FriarDianjiInfo/lbl_dianji_title"), "Canon of the Still Heart");
+  EXPECT_EQ(TextOf("FriarDianjiInfo/lbl_yuanfen"), "Three Rivers");
+  EXPECT_EQ(TextOf("FriarDianjiInfo/lbl_neixizhi"), "Inner energy 500/120");
+  PushBooks({Book(0, 1, 1, 1)}, 500);
+  PushWorn({Worn(3, 1)});  // The main slot has been emptied.
+  EXPECT_EQ(TextOf("FriarDianjiInfo/lbl_dianji_title"), "No classic here yet");
+  EXPECT_EQ(TextOf("FriarDianjiInfo/lbl_yuanfen"), "");
+  EXPECT_EQ(TextOf("FriarDianjiInfo/lbl_dianjiyuanfen_1"), "");
+  EXPECT_EQ(TextOf("FriarDianjiInfo/lbl_neixizhi"), "");
+  Sent().Clear();
+  Tap("FriarDianjiInfo/btn_update_skill");
+  EXPECT_EQ(Sent().Count<CSDianjiXiulianOperaReq>(), 0);
+  EXPECT_TRUE(Shows("No classic here yet"));
 }
 
 }  // namespace

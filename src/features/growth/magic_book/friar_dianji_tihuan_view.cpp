@@ -18,7 +18,8 @@ void FriarDianjiTihuanView::LoadCallBack(int, int loaded_times) {
   if (loaded_times > 1) return;
   MagicBookItemRender::Options options{
       .on_cell = [this](const DianjiRecord& book) { OnClickItemCell(book); },
-      .on_picture = [this](const DianjiRecord& book) { OnClickItemCell(book); },
+      .on_picture =
+          [](const DianjiRecord& book) { MagicBookCtrl::Instance().OpenDianjiInfo(book); },
       .selected_id = [this] { return selected_id_; }};
   list_ = Place<ListView<MagicBookItemRender>>("ph_tihuan_area");
   list_->SetRowFactory(

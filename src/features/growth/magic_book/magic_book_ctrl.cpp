@@ -1,5 +1,6 @@
 #include "features/growth/magic_book/magic_book_ctrl.h"
 
+#include "features/growth/magic_book/dianji_info_view.h"
 #include "features/growth/magic_book/friar_dianji_tihuan_view.h"
 #include "features/growth/magic_book/magic_book_jingjie_page.h"
 #include "features/growth/magic_book/magic_book_xinfa_page.h"
@@ -25,7 +26,10 @@ constexpr int kTabGroup = 2;
 
 }  // namespace
 
-MagicBookCtrl::MagicBookCtrl() : tihuan_view_(std::make_unique<FriarDianjiTihuanView>(data_)) {
+MagicBookCtrl::MagicBookCtrl()
+    : friar_info_view_(std::make_unique<FriarDianjiInfo>(data_)),
+      tihuan_view_(std::make_unique<FriarDianjiTihuanView>(data_)),
+      books_system_view_(std::make_unique<BooksSystemView>(data_)) {
   RegisterProtocol<CSDianjiXiulianOperaReq>();
   RegisterMirror(data_.role_info);
   RegisterMirror(data_.book_info);
@@ -62,6 +66,11 @@ void MagicBookCtrl::RegisterPages() {
   scope_ += TabRegistry::AddPage(
       window, tab(kJingjie, PageOf<MagicBookJingjiePage>(std::ref(data_)), "layout_jingjie", ""));
   scope_ += Tour::Add(*tihuan_view_, [this] { OpenNewTihuanView(2); });
+  scope_ += Tour::Add(*friar_info_view_, [this] { OpenFriarDianJiInfo(MagicBookData::kMainSlot); });
+  scope_ += Tour::Add(*books_system_view_, [this] {
+    const std::vector<DianjiRecord>& books = data_.GetDianjiBookListInfo();
+    if (!books.empty()) OpenDianjiInfo(books.front());
+  });
 }
 
 void MagicBookCtrl::SendDianjiXiulianOperaReq(CS_DIANJI_XIULIAN_OPERA_REQ type, int param1,
@@ -78,11 +87,15 @@ void MagicBookCtrl::MainuiOpenCreate() { SendInfoQueries(); }
 
 // The pages follow both mirrors themselves; the swap pop-up reports a swap that took.
 void MagicBookCtrl::OnSCDianjiXiulianRoleInfo() {
+  friar_info_view_->Flush();
+  books_system_view_->Flush();
   tihuan_view_->Updategongfa();
   tihuan_view_->Flush();
 }
 
 void MagicBookCtrl::OnSCDianjixiulianDianjiInfo() {
+  friar_info_view_->Flush();
+  books_system_view_->Flush();
   if (tihuan_view_->IsOpen()) tihuan_view_->Flush();
   if (!item_remind_registered_) {
     item_remind_registered_ = true;
@@ -96,7 +109,17 @@ void MagicBookCtrl::OpenNewTihuanView(int slot) {
   tihuan_view_->Open();
 }
 
-void MagicBookCtrl::OpenFriarDianJiInfo(int slot) { OpenNewTihuanView(slot); }
+void MagicBookCtrl::OpenFriarDianJiInfo(int slot) {
+  data_.SaveOpenDianjiIndex(slot);
+  friar_info_view_->Open();
+  friar_info_view_->Flush();
+}
+
+void MagicBookCtrl::OpenDianjiInfo(const DianjiRecord& record) {
+  data_.SaveDianjiInfo(record);
+  books_system_view_->Open();
+  books_system_view_->Flush();
+}
 
 void MagicBookCtrl::OpenTihuanView() { tihuan_view_->Open(); }
 

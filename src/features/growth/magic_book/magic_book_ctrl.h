@@ -7,6 +7,8 @@
 
 namespace corvanth {
 
+class BooksSystemView;
+class FriarDianjiInfo;
 class FriarDianjiTihuanView;
 
 // Classic books: the two reports, the one request and the red dot. Its pages are the cultivation
@@ -23,8 +25,10 @@ class MagicBookCtrl : public BaseController, public Singleton<MagicBookCtrl> {
   // Both reports: the role's worn books and rank, then every book.
   static void SendInfoQueries();
 
-  // The worn book of that slot. The swap pop-up stands in for its details.
+  // The worn book of that slot, in detail.
   void OpenFriarDianJiInfo(int slot);
+  // A book of a shelf, in detail.
+  void OpenDianjiInfo(const DianjiRecord& record);
   // The swap pop-up for that slot; OpenTihuanView keeps the slot already open.
   void OpenNewTihuanView(int slot);
   void OpenTihuanView();
@@ -39,7 +43,9 @@ class MagicBookCtrl : public BaseController, public Singleton<MagicBookCtrl> {
   void OnSCDianjixiulianDianjiInfo();
 
   MagicBookData data_;
+  std::unique_ptr<FriarDianjiInfo> friar_info_view_;
   std::unique_ptr<FriarDianjiTihuanView> tihuan_view_;
+  std::unique_ptr<BooksSystemView> books_system_view_;
   bool item_remind_registered_ = false;
 };
 

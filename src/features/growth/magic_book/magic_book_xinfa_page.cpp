@@ -63,7 +63,8 @@ void MagicBookXinfaPage::LoadCallBack() {
   MagicBookItemRender::Options options{
       .shows_dots = true,
       .on_cell = [this](const DianjiRecord& book) { OnClickItemCell(book); },
-      .on_picture = [this](const DianjiRecord& book) { OnClickItemCell(book); },
+      .on_picture =
+          [](const DianjiRecord& book) { MagicBookCtrl::Instance().OpenDianjiInfo(book); },
       .selected_id = [this] { return curr_book_index_; }};
   book_reward_list_ = Place<ListView<MagicBookItemRender>>("ph_dianji_area");
   book_reward_list_->SetRowFactory(
