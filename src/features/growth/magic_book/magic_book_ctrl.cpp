@@ -3,6 +3,7 @@
 #include "features/growth/magic_book/dianji_info_view.h"
 #include "features/growth/magic_book/friar_dianji_tihuan_view.h"
 #include "features/growth/magic_book/magic_book_jingjie_page.h"
+#include "features/growth/magic_book/magic_book_view.h"
 #include "features/growth/magic_book/magic_book_xinfa_page.h"
 #include "features/inventory/bag/bag_seams.h"
 #include "framework/constants/guide_module_name.h"
@@ -29,7 +30,8 @@ constexpr int kTabGroup = 2;
 MagicBookCtrl::MagicBookCtrl()
     : friar_info_view_(std::make_unique<FriarDianjiInfo>(data_)),
       tihuan_view_(std::make_unique<FriarDianjiTihuanView>(data_)),
-      books_system_view_(std::make_unique<BooksSystemView>(data_)) {
+      books_system_view_(std::make_unique<BooksSystemView>(data_)),
+      view_(std::make_unique<MagicBookView>(data_)) {
   RegisterProtocol<CSDianjiXiulianOperaReq>();
   RegisterMirror(data_.role_info);
   RegisterMirror(data_.book_info);
@@ -65,6 +67,8 @@ void MagicBookCtrl::RegisterPages() {
                                              "layout_xinfa", RemindId::magic_book));
   scope_ += TabRegistry::AddPage(
       window, tab(kJingjie, PageOf<MagicBookJingjiePage>(std::ref(data_)), "layout_jingjie", ""));
+  scope_ += FunOpen::Instance().RegisterRoute(GuideModuleName::MagicBook, *view_);
+  scope_ += Tour::Add(*view_);
   scope_ += Tour::Add(*tihuan_view_, [this] { OpenNewTihuanView(2); });
   scope_ += Tour::Add(*friar_info_view_, [this] { OpenFriarDianJiInfo(MagicBookData::kMainSlot); });
   scope_ += Tour::Add(*books_system_view_, [this] {

@@ -10,6 +10,7 @@ namespace corvanth {
 class BooksSystemView;
 class FriarDianjiInfo;
 class FriarDianjiTihuanView;
+class MagicBookView;
 
 // Classic books: the two reports, the one request and the red dot. Its pages are the cultivation
 // and worn-books tabs of the trigram window, which it plugs in.
@@ -46,6 +47,7 @@ class MagicBookCtrl : public BaseController, public Singleton<MagicBookCtrl> {
   std::unique_ptr<FriarDianjiInfo> friar_info_view_;
   std::unique_ptr<FriarDianjiTihuanView> tihuan_view_;
   std::unique_ptr<BooksSystemView> books_system_view_;
+  std::unique_ptr<MagicBookView> view_;
   bool item_remind_registered_ = false;
 };
 
