@@ -274,5 +274,21 @@ TEST_F(MagicBookTest, TheWornBookPanelRaisesBySkillAndClearsWhenTheSlotEmpties) 
   EXPECT_TRUE(Shows("No classic here yet"));
 }
 
+TEST_F(MagicBookTest, TheArtPopUpShowsTheCurrentAndNextLevelsFromTheLatestList) {
+  const std::tuple<DianjiRecord, std::string, std::string> cases[] = {
+      {Book(1, 1, 1, 0), "Flowing Guard: not yet learnt", "Flowing Guard Lv.1: Defence +2%"},
+      {Book(1, 5, 3, 5), "Flowing Guard Lv.5: Defence +10%", "Highest level"},
+  };
+  for (const auto& [book, now, next] : cases) {
+    PushBooks({book}, 0);
+    // The record kept is only the book's id: the list's own levels are shown.
+    Ctrl().OpenSkillInfoView(Book(1));
+    ASSERT_TRUE(WaitFor([] { return IsShown("MagicSkillView/lbl_next_skill"); }, 5));
+    Wait(0.2);
+    EXPECT_EQ(TextOf("MagicSkillView/lbl_curr_skill"), now);
+    EXPECT_EQ(TextOf("MagicSkillView/lbl_next_skill"), next);
+  }
+}
+
 }  // namespace
 }  // namespace corvanth

@@ -65,6 +65,13 @@ std::array<LinkSlot, kLinkLines> LinkSlots(const DianjiLinkRow& link) {
 
 }  // namespace
 
+std::optional<std::string> SkillLevelText(const MagicBookData& data, int id, int skill_level) {
+  const DianjiInfoRow* row = data.GetBookInfoByIndex(id);
+  const DianjiPassiveSkillRow* skill = data.GetSkillInfoByLevel(id, skill_level);
+  if (!row || !skill) return std::nullopt;
+  return SkillText(*row, *skill);
+}
+
 Attribute BookPanelAttributes(const MagicBookData& data, const DianjiRecord& book) {
   Attribute attribute = CommonDataManager::GetAttributteByClass(
       data.GetBookAttrByIndex(book.dianji_id, book.level, book.grade));
@@ -213,6 +220,33 @@ void DianjiInfoView::UpdateDianjiSkill() {
   }
   MagicBookCtrl::SendDianjiXiulianOperaReq(
       CS_DIANJI_XIULIAN_OPERA_REQ::UPGRADE_DIANJI_PASSIVE_SKILL, *shown_);
+}
+
+MagicSkillView::MagicSkillView(MagicBookData& data)
+    : XuiBaseView({.config_tab = {{"magic_book_ui_cfg", "layout_magic_skill"}},
+                   .texture_path_list = {"res/xui/magicbook.png"},
+                   .is_any_click_close = true}),
+      data_(data) {}
+
+void MagicSkillView::OpenCallBack() {
+  MagicBookCtrl::SendDianjiXiulianOperaReq(CS_DIANJI_XIULIAN_OPERA_REQ::GET_DIANJI_INFO);
+}
+
+void MagicSkillView::OnFlush(const FlushRequests&, int) {
+  const std::optional<DianjiRecord>& kept = MagicBookCtrl::Instance().GetSkillDianjiInfo();
+  const DianjiRecord* book = kept ? data_.GetDianjiSkillInfo(kept->dianji_id) : nullptr;
+  const DianjiInfoRow* row = book ? data_.GetBookInfoByIndex(book->dianji_id) : nullptr;
+  if (!book || !row) return;
+  Label& name = Text("lbl_skill_name");
+  name.Set(row->passive_skill_name);
+  name.SetColor(DIANJI_BOOK[row->quality]);
+  const int level = book->passive_skill_level;
+  Text("lbl_curr_skill")
+      .Set(SkillLevelText(data_, book->dianji_id, level)
+               .value_or(Lang(kModule, "WeiYanxiSkill", row->passive_skill_name)));
+  Text("lbl_next_skill")
+      .Set(SkillLevelText(data_, book->dianji_id, level + 1)
+               .value_or(Lang("Advanced", "SkillManJi")));
 }
 
 }  // namespace corvanth

@@ -13,6 +13,9 @@ namespace corvanth {
 class AttrList;
 class NumberBar;
 
+// What a book's art gives at a level, in words; nothing for a level without a row.
+std::optional<std::string> SkillLevelText(const MagicBookData& data, int id, int skill_level);
+
 // A book's attributes with its skill's raises, rounded down after each one.
 Attribute BookPanelAttributes(const MagicBookData& data, const DianjiRecord& book);
 
@@ -57,6 +60,18 @@ class FriarDianjiInfo : public DianjiInfoView {
 class BooksSystemView : public DianjiInfoView {
  public:
   explicit BooksSystemView(MagicBookData& data) : DianjiInfoView(data, Kind::kDetail) {}
+};
+
+// A book's art at its current and next level. Nothing in the game opens it; the tour does.
+class MagicSkillView : public XuiBaseView {
+ public:
+  explicit MagicSkillView(MagicBookData& data);
+
+ private:
+  void OpenCallBack() override;
+  void OnFlush(const FlushRequests& requests, int index) override;
+
+  MagicBookData& data_;
 };
 
 }  // namespace corvanth

@@ -31,6 +31,7 @@ MagicBookCtrl::MagicBookCtrl()
     : friar_info_view_(std::make_unique<FriarDianjiInfo>(data_)),
       tihuan_view_(std::make_unique<FriarDianjiTihuanView>(data_)),
       books_system_view_(std::make_unique<BooksSystemView>(data_)),
+      skill_view_(std::make_unique<MagicSkillView>(data_)),
       view_(std::make_unique<MagicBookView>(data_)) {
   RegisterProtocol<CSDianjiXiulianOperaReq>();
   RegisterMirror(data_.role_info);
@@ -69,6 +70,10 @@ void MagicBookCtrl::RegisterPages() {
       window, tab(kJingjie, PageOf<MagicBookJingjiePage>(std::ref(data_)), "layout_jingjie", ""));
   scope_ += FunOpen::Instance().RegisterRoute(GuideModuleName::MagicBook, *view_);
   scope_ += Tour::Add(*view_);
+  scope_ += Tour::Add(*skill_view_, [this] {
+    const std::vector<DianjiRecord>& books = data_.GetDianjiBookListInfo();
+    if (!books.empty()) OpenSkillInfoView(books.front());
+  });
   scope_ += Tour::Add(*tihuan_view_, [this] { OpenNewTihuanView(2); });
   scope_ += Tour::Add(*friar_info_view_, [this] { OpenFriarDianJiInfo(MagicBookData::kMainSlot); });
   scope_ += Tour::Add(*books_system_view_, [this] {
@@ -91,6 +96,7 @@ void MagicBookCtrl::MainuiOpenCreate() { SendInfoQueries(); }
 
 // The pages follow both mirrors themselves; the swap pop-up reports a swap that took.
 void MagicBookCtrl::OnSCDianjiXiulianRoleInfo() {
+  skill_view_->Flush();
   friar_info_view_->Flush();
   books_system_view_->Flush();
   tihuan_view_->Updategongfa();
@@ -98,6 +104,7 @@ void MagicBookCtrl::OnSCDianjiXiulianRoleInfo() {
 }
 
 void MagicBookCtrl::OnSCDianjixiulianDianjiInfo() {
+  if (skill_view_->IsOpen()) skill_view_->Flush();
   friar_info_view_->Flush();
   books_system_view_->Flush();
   if (tihuan_view_->IsOpen()) tihuan_view_->Flush();
@@ -123,6 +130,12 @@ void MagicBookCtrl::OpenDianjiInfo(const DianjiRecord& record) {
   data_.SaveDianjiInfo(record);
   books_system_view_->Open();
   books_system_view_->Flush();
+}
+
+void MagicBookCtrl::OpenSkillInfoView(const DianjiRecord& record) {
+  skill_record_ = record;
+  skill_view_->Open();
+  skill_view_->Flush();
 }
 
 void MagicBookCtrl::OpenTihuanView() { tihuan_view_->Open(); }

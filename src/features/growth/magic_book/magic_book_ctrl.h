@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 
 #include "features/growth/magic_book/magic_book_data.h"
 #include "framework/base_controller.h"
@@ -11,6 +12,7 @@ class BooksSystemView;
 class FriarDianjiInfo;
 class FriarDianjiTihuanView;
 class MagicBookView;
+class MagicSkillView;
 
 // Classic books: the two reports, the one request and the red dot. Its pages are the cultivation
 // and worn-books tabs of the trigram window, which it plugs in.
@@ -35,6 +37,9 @@ class MagicBookCtrl : public BaseController, public Singleton<MagicBookCtrl> {
   void OpenTihuanView();
   // The trigram window at the cultivation tab.
   static void OpenMagicBook();
+  // Nothing in the game asks for the art's own pop-up.
+  void OpenSkillInfoView(const DianjiRecord& record);
+  const std::optional<DianjiRecord>& GetSkillDianjiInfo() const { return skill_record_; }
   int CheckMagicBookRemind() const { return data_.MagicBookRemind(); }
 
  private:
@@ -47,7 +52,9 @@ class MagicBookCtrl : public BaseController, public Singleton<MagicBookCtrl> {
   std::unique_ptr<FriarDianjiInfo> friar_info_view_;
   std::unique_ptr<FriarDianjiTihuanView> tihuan_view_;
   std::unique_ptr<BooksSystemView> books_system_view_;
+  std::unique_ptr<MagicSkillView> skill_view_;
   std::unique_ptr<MagicBookView> view_;
+  std::optional<DianjiRecord> skill_record_;
   bool item_remind_registered_ = false;
 };
 
