@@ -9,6 +9,8 @@
 #include "features/growth/magic_book/magic_book_xinfa_page.h"
 #include "features/inventory/bag/bag_seams.h"
 #include "framework/constants/tab_index.h"
+#include "player/items/bag_ctrl.h"
+#include "player/items/item_data.h"
 #include "player/remind/remind.h"
 #include "player/remind/remind_id.h"
 #include "support/item_fixture.h"
@@ -288,6 +290,21 @@ TEST_F(MagicBookTest, TheArtPopUpShowsTheCurrentAndNextLevelsFromTheLatestList) 
     EXPECT_EQ(TextOf("MagicSkillView/lbl_curr_skill"), now);
     EXPECT_EQ(TextOf("MagicSkillView/lbl_next_skill"), next);
   }
+}
+
+using MagicBookPracticeTest = PracticeTest;
+
+TEST_F(MagicBookPracticeTest, BreathPillsFillTheInnerEnergyUpToItsMost) {
+  Play("enter veteran\nwait 1\n/gm additem:23059 3\n/gm additem:23060 10\nwait 1");
+  const MagicBookData& data = MagicBookCtrl::Instance().GetData();
+  ASSERT_EQ(data.GetDianjiXiuLianInfo(), 3000);
+  BagCtrl::Instance().SendUseItem(ItemData::Instance().GetItemIndex(23059), 3);
+  ASSERT_TRUE(WaitFor([&] { return data.GetDianjiXiuLianInfo() == 3150; }, 5));
+  // The room left is what the quick use offers; the most is 5000.
+  EXPECT_EQ(BagSeams::Instance().inner_energy_room(), 1850);
+  BagCtrl::Instance().SendUseItem(ItemData::Instance().GetItemIndex(23060), 10);
+  ASSERT_TRUE(WaitFor([&] { return data.GetDianjiXiuLianInfo() == 5000; }, 5));
+  EXPECT_EQ(BagSeams::Instance().inner_energy_room(), 0);
 }
 
 }  // namespace
