@@ -1,7 +1,7 @@
 #include "features/inventory/bag/bag_quick_use_view.h"
 
 #include "features/common/items/item_facts.h"
-#include "features/inventory/bag/role_bag_ctrl.h"
+#include "features/inventory/bag/bag_seams.h"
 #include "framework/language.h"
 #include "player/items/bag_ctrl.h"
 #include "player/role/role_data.h"
@@ -20,7 +20,7 @@ int64_t CountToUse(const ItemDataWrapper& item) {
     return 0;
   }
   if (!Contains(kInnerEnergyPills, item.item_id) || config->param1 <= 0) return item.num;
-  const int64_t fitting = FloorDiv(RoleBagCtrl::Instance().inner_energy_room(), config->param1);
+  const int64_t fitting = FloorDiv(BagSeams::Instance().inner_energy_room(), config->param1);
   if (fitting >= item.num) return item.num;
   return fitting <= 0 ? 0 : std::max<int64_t>(fitting - 1, 1);
 }

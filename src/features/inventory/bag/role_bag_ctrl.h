@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "base/seam.h"
 #include "base/token.h"
+#include "features/inventory/bag/bag_seams.h"
 #include "features/inventory/bag/role_bag_data.h"
 #include "framework/base_controller.h"
 
@@ -28,9 +28,6 @@ class RoleBagCtrl : public BaseController, public Singleton<RoleBagCtrl> {
   static void SendShenluRonglian(std::vector<int> indexes);
   static void SendItemDecompose(int index, int64_t num);
 
-  // How much more inner energy the role can hold. Answered by the classic books.
-  Seam<int64_t()> inner_energy_room{"inner_energy_room"};
-
  private:
   struct Windows;
 
@@ -39,6 +36,7 @@ class RoleBagCtrl : public BaseController, public Singleton<RoleBagCtrl> {
   void AskToDecompose(const TipItem& tip) const;
 
   RoleBagData data_;
+  BagSeams seams_;
   std::unique_ptr<Windows> windows_;
   Token clear_bag_tip_;
 };

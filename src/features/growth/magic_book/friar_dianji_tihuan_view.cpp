@@ -1,0 +1,63 @@
+#include "features/growth/magic_book/friar_dianji_tihuan_view.h"
+
+#include "features/growth/magic_book/magic_book_ctrl.h"
+#include "framework/language.h"
+#include "ui/notices/sys_msg_ctrl.h"
+
+namespace corvanth {
+FriarDianjiTihuanView::FriarDianjiTihuanView(MagicBookData& data)
+    : XuiBaseView({.config_tab = {{"magic_book_ui_cfg", "layout_tihuan"}},
+                   .texture_path_list = {"res/xui/magicbook.png"},
+                   .is_modal = true,
+                   .is_any_click_close = true}),
+      data_(data) {}
+
+FriarDianjiTihuanView::~FriarDianjiTihuanView() = default;
+
+void FriarDianjiTihuanView::LoadCallBack(int, int loaded_times) {
+  if (loaded_times > 1) return;
+  MagicBookItemRender::Options options{
+      .on_cell = [this](const DianjiRecord& book) { OnClickItemCell(book); },
+      .on_picture =
+          [](const DianjiRecord& book) { MagicBookCtrl::Instance().OpenDianjiInfo(book); },
+      .selected_id = [this] { return selected_id_; }};
+  list_ = Place<ListView<MagicBookItemRender>>("ph_tihuan_area");
+  list_->SetRowFactory(
+      [this, options] { return std::make_unique<MagicBookItemRender>(data_, options); });
+}
+
+// A swap sent before an earlier closing is forgotten: its report tells nothing now.
+void FriarDianjiTihuanView::OpenCallBack() {
+  pending_.reset();
+  selected_id_.reset();
+  MagicBookCtrl::SendDianjiXiulianOperaReq(CS_DIANJI_XIULIAN_OPERA_REQ::GET_DIANJI_INFO);
+}
+
+void FriarDianjiTihuanView::OnFlush(const FlushRequests&, int) {
+  list_->SetDataList(data_.GetDianjiBookListInfo());
+  list_->JumpToIndex(1);
+}
+
+void FriarDianjiTihuanView::ReleaseCallBack() { list_ = nullptr; }
+
+// The server judges the book; the client only remembers what it asked for.
+void FriarDianjiTihuanView::OnClickItemCell(const DianjiRecord& book) {
+  const int slot = data_.GetOpenDianjiIndex().value_or(0);
+  selected_id_ = book.dianji_id;
+  pending_ = EquipDianjiRecord{.equip_slot = slot, .dianji_id = book.dianji_id};
+  if (list_) list_->FlushAllItems();
+  MagicBookCtrl::SendDianjiXiulianOperaReq(CS_DIANJI_XIULIAN_OPERA_REQ::CHANGE_EQUIP_DIANJI, slot,
+                                           book.dianji_id);
+}
+
+// A refusal also brings a role report; only a slot that now holds the book is a success.
+void FriarDianjiTihuanView::Updategongfa() {
+  if (!pending_) return;
+  const EquipDianjiRecord* worn = data_.GetEquipBySlot(pending_->equip_slot);
+  if (worn && worn->dianji_id == pending_->dianji_id) {
+    SysMsgCtrl::FloatingLabel(Lang("MagicBook", "UpdateGongfa"));
+  }
+  pending_.reset();
+}
+
+}  // namespace corvanth

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+
+#include "features/growth/magic_book/magic_book_data.h"
+#include "ui/lists/base_render.h"
+
+namespace corvanth {
+
+// One book of a shelf: the cultivation tab lays them three a row, the swap pop-up five. The
+// selected book, wherever it lies, shows its frame.
+class MagicBookItemRender : public BaseRender<DianjiRecord> {
+ public:
+  struct Options {
+    bool shows_dots = false;  // Only the cultivation tab marks a book that can go on.
+    std::function<void(const DianjiRecord&)> on_cell;
+    std::function<void(const DianjiRecord&)> on_picture;
+    std::function<std::optional<int>()> selected_id;
+  };
+
+  MagicBookItemRender(const MagicBookData& data, Options options)
+      : data_(data), options_(std::move(options)) {}
+
+ private:
+  void CreateChild() override;
+  void OnFlush() override;
+  Node* CreateSelectEffect() override { return nullptr; }
+
+  const MagicBookData& data_;
+  Options options_;
+};
+
+}  // namespace corvanth

@@ -1,0 +1,311 @@
+#include <tuple>
+
+#include "base/format.h"
+#include "features/growth/bagua/bagua_ctrl.h"
+#include "features/growth/magic_book/dianji_info_view.h"
+#include "features/growth/magic_book/friar_dianji_tihuan_view.h"
+#include "features/growth/magic_book/magic_book_ctrl.h"
+#include "features/growth/magic_book/magic_book_jingjie_page.h"
+#include "features/growth/magic_book/magic_book_xinfa_page.h"
+#include "features/inventory/bag/bag_seams.h"
+#include "framework/constants/tab_index.h"
+#include "player/items/bag_ctrl.h"
+#include "player/items/item_data.h"
+#include "player/remind/remind.h"
+#include "player/remind/remind_id.h"
+#include "support/item_fixture.h"
+
+namespace corvanth {
+namespace {
+
+using enum CS_DIANJI_XIULIAN_OPERA_REQ;
+
+// Of the shipped sheet: levels 1-3 have 6 grades and 4-5 have 8; grade 1 of level L >= 2 needs
+// L - 1 torn pages; a step (L, g) costs 40 L + 10 g; skill level s costs 120 s. Book 0 is the main
+// book of a three-book link (1, 2, 3), book 4 of a four-book link (5, 6, 0, 1).
+constexpr int kPage = 61400;
+constexpr int kXinfa = TabIndex::TabOf(TabIndex::magic_book_xinfa);
+constexpr int kJingjie = TabIndex::TabOf(TabIndex::magic_book_jingjie);
+
+DianjiRecord Book(int id, int level = 1, int grade = 1, int skill = 0) {
+  return {.dianji_id = id, .level = level, .grade = grade, .passive_skill_level = skill};
+}
+
+EquipDianjiRecord Worn(int slot, int id, int grade = 1) {
+  return {.equip_slot = slot, .dianji_id = id, .level = 1, .grade = grade};
+}
+
+std::vector<DianjiRecord> Books(int count) {
+  std::vector<DianjiRecord> books;
+  for (int id = 0; id < count; ++id) books.push_back(Book(id));
+  return books;
+}
+
+class MagicBookTest : public ItemTest {
+ protected:
+  static MagicBookCtrl& Ctrl() { return MagicBookCtrl::Instance(); }
+  static MagicBookData& Data() { return Ctrl().GetData(); }
+
+  void PushBooks(std::vector<DianjiRecord> books, int64_t neixi) {
+    Push(SCDianjixiulianDianjiInfo{.dianji_info = std::move(books), .cur_dianji_neixi = neixi});
+  }
+  void PushWorn(std::vector<EquipDianjiRecord> worn, int rank = 1) {
+    Push(SCDianjiXiulianRoleInfo{.equip_dianji = std::move(worn), .role_level_id = rank});
+  }
+
+  void OpenTab(int tab, std::string_view shown) {
+    BaguaCtrl::Instance().Open(tab);
+    ASSERT_TRUE(WaitFor([&] { return IsShown(Format("BaguaView/%s", shown)); }, 5));
+    Wait(0.2);
+  }
+
+  void ExpectSent(CS_DIANJI_XIULIAN_OPERA_REQ type, int param1, int param2 = 0) {
+    const std::optional<CSDianjiXiulianOperaReq> sent = Sent().Last<CSDianjiXiulianOperaReq>();
+    ASSERT_TRUE(sent);
+    EXPECT_EQ(sent->type, type);
+    EXPECT_EQ(std::tuple(sent->param1, sent->param2, sent->param3), std::tuple(param1, param2, 0));
+  }
+};
+
+TEST_F(MagicBookTest, TheListFallsIntoRowsAndLevelsIntoStagesAndStepsBreakThrough) {
+  const std::tuple<int, int, std::vector<size_t>> rows[] = {
+      {7, 3, {3, 3, 1}}, {7, 5, {5, 2}}, {6, 3, {3, 3}}, {0, 3, {}}};
+  for (const auto& [count, per_row, sizes] : rows) {
+    PushBooks(Books(count), 0);
+    std::vector<size_t> got;
+    for (const auto& row : Data().GetNewDianJiBookListInfo(per_row)) got.push_back(row.size());
+    EXPECT_EQ(got, sizes) << count << " books, " << per_row << " a row";
+  }
+  const std::pair<int, int> stages[] = {{0, 1}, {3, 1}, {4, 2}, {8, 2}, {9, 3}, {10, 4}, {15, 4}};
+  for (const auto& [level, stage] : stages) {
+    EXPECT_EQ(MagicBookData::GetDianTypejiInfo(level), stage) << level;
+  }
+  const std::tuple<DianjiRecord, DianjiStep> steps[] = {
+      {Book(0, 1, 6), {.level = 2, .grade = 1}},  // The level's last grade breaks through.
+      {Book(0, 1, 2), {.level = 1, .grade = 3}},
+      {Book(0, 2, 0), {.level = 2, .grade = 1}},
+      {Book(0, 4, 8), {.level = 5, .grade = 1}},
+  };
+  for (const auto& [book, step] : steps) EXPECT_EQ(Data().NextStep(book), step);
+  EXPECT_EQ(Data().NextStepRow(Book(0, 5, 8)), nullptr);  // The top of the sheet.
+  const DianjiLinkRow* three = Data().GetDianjiLinkByDianjiId(0);
+  ASSERT_TRUE(three);
+  EXPECT_EQ(three->LinkIds(), (std::vector<int>{1, 2, 3}));
+  EXPECT_EQ(Data().GetDianjiLinkByDianjiId(4)->LinkIds().size(), 4U);
+  EXPECT_FALSE(Data().GetZhuDianjiByDianjiId(1));
+}
+
+TEST_F(MagicBookTest, TheRedDotLooksOnlyAtTheNextGradeAndTheSkill) {
+  Remind& remind = Remind::Instance();
+  EXPECT_EQ(remind.GetRemidNum(RemindId::magic_book), 0);  // Nothing reported yet.
+  const std::tuple<DianjiRecord, int64_t, int64_t, int> cases[] = {
+      // (1, 3) costs 70 and asks no item.
+      {Book(0, 1, 2, 1), 70, 0, 1},
+      {Book(0, 1, 2, 1), 69, 0, 0},
+      // (4, 1) asks 3 pages; one is enough for the dot.
+      {Book(0, 4, 0, 4), 200, 1, 1},
+      {Book(0, 4, 0, 4), 200, 0, 0},
+      // At the last grade only the skill counts: level 1 of the skill costs 120.
+      {Book(0, 1, 6, 0), 120, 0, 1},
+      {Book(0, 1, 6, 0), 119, 0, 0},
+      // A skill as high as its book never lights the dot.
+      {Book(0, 1, 6, 1), 5000, 0, 0},
+  };
+  for (const auto& [book, neixi, pages, dot] : cases) {
+    Deal(pages > 0 ? std::map<int, ItemDataWrapper>{{0, {.item_id = kPage, .num = pages}}}
+                   : std::map<int, ItemDataWrapper>{});
+    PushBooks({book}, neixi);
+    EXPECT_EQ(remind.GetRemidNum(RemindId::magic_book), dot)
+        << book.level << "/" << book.grade << " with " << neixi << " and " << pages << " pages";
+  }
+}
+
+TEST_F(MagicBookTest, BooksCountByWhetherTheyAreWornAndRoundOnceAtTheEnd) {
+  const DianjiLevelRow* row = Data().GetBookAttrByIndex(1, 1, 3);
+  const DianjiLevelRow* main_row = Data().GetBookAttrByIndex(0, 1, 3);
+  ASSERT_TRUE(row && main_row);
+  const auto attack = [](double value) { return static_cast<int64_t>(std::floor(value)); };
+  PushBooks({Book(1, 1, 3)}, 0);
+  PushWorn({});
+  EXPECT_EQ(Data().GetDianJiAllAttr().gong_ji, attack(row->gongji * 0.35));
+  PushWorn({Worn(2, 1)});
+  EXPECT_EQ(Data().GetDianJiAllAttr().gong_ji, row->gongji);
+  // A main book counts at 1.1 only while slot 1 holds a book.
+  PushBooks({Book(0, 1, 3)}, 0);
+  PushWorn({Worn(2, 0)});
+  EXPECT_EQ(Data().GetDianJiAllAttr().gong_ji, main_row->gongji);
+  PushWorn({Worn(1, 0)});
+  EXPECT_EQ(Data().GetDianJiAllAttr().gong_ji, attack(main_row->gongji * 1.1));
+  // A learnt skill raises its attribute type: book 1's skill raises defence (type 2) by 2 %.
+  PushBooks({Book(1, 1, 3, 1)}, 0);
+  PushWorn({Worn(2, 1)});
+  EXPECT_EQ(Data().GetDianJiAllAttr().fang_yu, attack(row->fangyu * 1.02));
+  EXPECT_EQ(Data().GetDianJiAllAttr().gong_ji, row->gongji);
+}
+
+TEST_F(MagicBookTest, SlotsOutsideOneToFiveAreIgnoredAndTheRoomNeverFallsBelowZero) {
+  PushWorn({Worn(0, 1), Worn(6, 2), Worn(3, 3)});
+  EXPECT_FALSE(Data().IsEquipDianjiById(1));
+  EXPECT_FALSE(Data().IsEquipDianjiById(2));
+  EXPECT_TRUE(Data().IsEquipDianji(3));
+  EXPECT_FALSE(Data().IsEquipDianji(6));
+  Ctrl().OpenNewTihuanView(3);
+  EXPECT_EQ(Data().GetEquipBookInfo()->dianji_id, 3);
+  Ctrl().OpenTihuanView();
+  EXPECT_EQ(Data().GetOpenDianjiIndex(), 3);
+  OpenTab(kJingjie, "layout_friar_view");  // Draws without the two stray slots.
+  EXPECT_EQ(TextOf("BaguaView/lbl_book_level_3"), "Lv.1");
+
+  EXPECT_EQ(BagSeams::Instance().inner_energy_room(), 5000);  // Nothing known: the whole room.
+  PushBooks({}, 4800);
+  EXPECT_EQ(BagSeams::Instance().inner_energy_room(), 200);
+  PushBooks({}, 6000);
+  EXPECT_EQ(BagSeams::Instance().inner_energy_room(), 0);
+}
+
+TEST_F(MagicBookTest, TheReadyEffectStandsByTheLitGradeOrAtTheCentre) {
+  const Size panel{400, 600};
+  const LitGradePicture small{.size = {30, 40}, .grade = 2, .stage = 1};
+  const std::tuple<std::optional<LitGradePicture>, int, Vec2> cases[] = {
+      {std::nullopt, 6, {200, 250}},
+      // No grades at all: no row to stand in, so the centre.
+      {small, 0, {200, 250}},
+      // Within the first row.
+      {small, 6, {60, 40}},
+      {LitGradePicture{.size = {30, 40}, .grade = 3, .stage = 4}, 12, {90, 80}},
+      // Grade 5 of 6 is column 2 of the second row.
+      {LitGradePicture{.size = {30, 40}, .grade = 5, .stage = 1}, 6, {60, 600 - 120 + 60}},
+      // Stage 4, 12 grades, 10 lit: three rows of four, column 2, 50 below.
+      {LitGradePicture{.size = {30, 40}, .grade = 10, .stage = 4}, 12, {60, 600 - 160 - 50}},
+  };
+  for (const auto& [picture, grades, at] : cases) {
+    const Vec2 got = ReadyEffectPosition(picture, grades, panel);
+    EXPECT_FLOAT_EQ(got.x, at.x) << grades;
+    EXPECT_FLOAT_EQ(got.y, at.y) << grades;
+  }
+}
+
+TEST_F(MagicBookTest, ALinkCountsItsBooksAroundTheMainOneAndShowsItsBonus) {
+  const std::tuple<std::vector<EquipDianjiRecord>, int, int, bool> cases[] = {
+      {{Worn(1, 0), Worn(2, 1), Worn(3, 2), Worn(5, 3)}, 3, 3, true},
+      {{Worn(1, 0), Worn(2, 1), Worn(4, 2)}, 2, 3, false},
+      {{Worn(1, 4), Worn(2, 5), Worn(3, 6), Worn(4, 0)}, 3, 4, false},
+      // A book that is no main book needs four and lights nothing.
+      {{Worn(1, 2), Worn(2, 1), Worn(3, 3)}, 0, 4, false},
+      {{Worn(2, 1), Worn(3, 2)}, 0, 0, false},
+  };
+  for (const auto& [worn, lit, needed, complete] : cases) {
+    const LinkProgress progress = CountLinks(Data(), worn);
+    EXPECT_EQ(std::tuple(progress.lit, progress.needed, progress.Complete()),
+              std::tuple(lit, needed, complete));
+  }
+  DianjiLinkRow link{.effect_type = 1, .effect_percent = 250};
+  EXPECT_EQ(LinkEffectText(link), "All classics' attributes +2.5%");
+  link.effect_type = 2;
+  EXPECT_EQ(LinkEffectText(link), "Attack +250");
+  link.effect_type = 7;
+  EXPECT_EQ(LinkEffectText(link), std::nullopt);
+
+  PushBooks(Books(7), 0);
+  PushWorn({Worn(1, 0), Worn(2, 1), Worn(3, 2), Worn(5, 3, 5)});
+  OpenTab(kJingjie, "layout_friar_view");
+  EXPECT_EQ(TextOf("BaguaView/rich_activity_yuanfen"), "Bond awakened: Three Rivers");
+  EXPECT_FALSE(IsShown("BaguaView/img_zhu"));
+  PushWorn({Worn(1, 0), Worn(2, 1)});
+  EXPECT_EQ(TextOf("BaguaView/rich_activity_yuanfen"), "Bond not awakened");
+  EXPECT_EQ(TextOf("BaguaView/rich_plan_yuanfen"), "");
+}
+
+TEST_F(MagicBookTest, CultivatingAsksForAChoiceAndSendsTheSelectedBook) {
+  PushBooks(Books(7), 500);
+  PushWorn({Worn(1, 0)}, 2);
+  OpenTab(kXinfa, "img_gongfa_bg");
+  EXPECT_TRUE(Shows("Inner energy 500/5000"));
+  Sent().Clear();
+  Tap("BaguaView/img_gongfa_bg");
+  EXPECT_EQ(Sent().Count<CSDianjiXiulianOperaReq>(), 0);
+  EXPECT_TRUE(Shows("Choose a classic to study first."));
+  Tap("BaguaView/ph_dianji_area_2/lbl_book_text");
+  EXPECT_EQ(TextOf("BaguaView/lbl_dianji_name"), "Sutra of Flowing Water");
+  Tap("BaguaView/img_gongfa_bg");
+  ExpectSent(XIULIAN_DIANJI, 1);
+}
+
+TEST_F(MagicBookTest, TheSwapNoticeFollowsOnlyASwapThatTook) {
+  PushBooks(Books(7), 0);
+  PushWorn({Worn(1, 0)});
+  Ctrl().OpenNewTihuanView(2);
+  ASSERT_TRUE(WaitFor([] { return IsShown("FriarDianjiTihuanView/ph_tihuan_area"); }, 5));
+  Wait(0.2);
+  ExpectSent(GET_DIANJI_INFO, 0);
+  Tap("FriarDianjiTihuanView/ph_tihuan_area_4/lbl_book_text");
+  ExpectSent(CHANGE_EQUIP_DIANJI, 2, 3);
+  PushWorn({Worn(1, 0)});  // Refused: slot 2 is still empty.
+  EXPECT_FALSE(Shows("The classic now rests in its place."));
+  Tap("FriarDianjiTihuanView/ph_tihuan_area_4/lbl_book_text");
+  PushWorn({Worn(1, 0), Worn(2, 3)});
+  EXPECT_TRUE(Shows("The classic now rests in its place."));
+}
+
+TEST_F(MagicBookTest, TheWornBookPanelRaisesBySkillAndClearsWhenTheSlotEmpties) {
+  // Book 0's skill level s raises attack by 2 s % and health by s %, each rounded down.
+  const DianjiLevelRow* row = Data().GetBookAttrByIndex(0, 1, 3);
+  ASSERT_TRUE(row);
+  const Attribute raised = BookPanelAttributes(Data(), Book(0, 1, 3, 2));
+  EXPECT_EQ(raised.gong_ji, static_cast<int64_t>(std::floor(row->gongji * 1.04)));
+  EXPECT_EQ(raised.max_hp, static_cast<int64_t>(std::floor(row->maxhp * 1.02)));
+  EXPECT_EQ(BookPanelAttributes(Data(), Book(0, 1, 3, 0)).gong_ji, row->gongji);
+
+  PushBooks(Books(7), 500);
+  PushWorn({Worn(1, 0), Worn(3, 1)});
+  Ctrl().OpenFriarDianJiInfo(1);
+  ASSERT_TRUE(WaitFor([] { return IsShown("FriarDianjiInfo/lbl_dianji_title"); }, 5));
+  Wait(0.2);
+  EXPECT_EQ(TextOf("FriarDianjiInfo/lbl_dianji_title"), "Canon of the Still Heart");
+  EXPECT_EQ(TextOf("FriarDianjiInfo/lbl_yuanfen"), "Three Rivers");
+  EXPECT_EQ(TextOf("FriarDianjiInfo/lbl_neixizhi"), "Inner energy 500/120");
+  PushBooks({Book(0, 1, 1, 1)}, 500);
+  PushWorn({Worn(3, 1)});  // The main slot has been emptied.
+  EXPECT_EQ(TextOf("FriarDianjiInfo/lbl_dianji_title"), "No classic here yet");
+  EXPECT_EQ(TextOf("FriarDianjiInfo/lbl_yuanfen"), "");
+  EXPECT_EQ(TextOf("FriarDianjiInfo/lbl_dianjiyuanfen_1"), "");
+  EXPECT_EQ(TextOf("FriarDianjiInfo/lbl_neixizhi"), "");
+  Sent().Clear();
+  Tap("FriarDianjiInfo/btn_update_skill");
+  EXPECT_EQ(Sent().Count<CSDianjiXiulianOperaReq>(), 0);
+  EXPECT_TRUE(Shows("No classic here yet"));
+}
+
+TEST_F(MagicBookTest, TheArtPopUpShowsTheCurrentAndNextLevelsFromTheLatestList) {
+  const std::tuple<DianjiRecord, std::string, std::string> cases[] = {
+      {Book(1, 1, 1, 0), "Flowing Guard: not yet learnt", "Flowing Guard Lv.1: Defence +2%"},
+      {Book(1, 5, 3, 5), "Flowing Guard Lv.5: Defence +10%", "Highest level"},
+  };
+  for (const auto& [book, now, next] : cases) {
+    PushBooks({book}, 0);
+    // The record kept is only the book's id: the list's own levels are shown.
+    Ctrl().OpenSkillInfoView(Book(1));
+    ASSERT_TRUE(WaitFor([] { return IsShown("MagicSkillView/lbl_next_skill"); }, 5));
+    Wait(0.2);
+    EXPECT_EQ(TextOf("MagicSkillView/lbl_curr_skill"), now);
+    EXPECT_EQ(TextOf("MagicSkillView/lbl_next_skill"), next);
+  }
+}
+
+using MagicBookPracticeTest = PracticeTest;
+
+TEST_F(MagicBookPracticeTest, BreathPillsFillTheInnerEnergyUpToItsMost) {
+  Play("enter veteran\nwait 1\n/gm additem:23059 3\n/gm additem:23060 10\nwait 1");
+  const MagicBookData& data = MagicBookCtrl::Instance().GetData();
+  ASSERT_EQ(data.GetDianjiXiuLianInfo(), 3000);
+  BagCtrl::Instance().SendUseItem(ItemData::Instance().GetItemIndex(23059), 3);
+  ASSERT_TRUE(WaitFor([&] { return data.GetDianjiXiuLianInfo() == 3150; }, 5));
+  // The room left is what the quick use offers; the most is 5000.
+  EXPECT_EQ(BagSeams::Instance().inner_energy_room(), 1850);
+  BagCtrl::Instance().SendUseItem(ItemData::Instance().GetItemIndex(23060), 10);
+  ASSERT_TRUE(WaitFor([&] { return data.GetDianjiXiuLianInfo() == 5000; }, 5));
+  EXPECT_EQ(BagSeams::Instance().inner_energy_room(), 0);
+}
+
+}  // namespace
+}  // namespace corvanth
