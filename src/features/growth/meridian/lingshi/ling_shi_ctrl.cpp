@@ -1,0 +1,43 @@
+#include "features/growth/meridian/lingshi/ling_shi_ctrl.h"
+
+#include <algorithm>
+
+#include "framework/constants/guide_module_name.h"
+#include "framework/language.h"
+#include "ui/windows/tabbed_view.h"
+
+namespace corvanth {
+
+LingShiCtrl::LingShiCtrl() {
+  RegisterProtocol<CSRoleShuijingOperaReq>();
+  RegisterMirror(data_.info);
+  RegisterMirror(data_.notice);
+  const std::string window(GuideModuleName::Meridian);
+  scope_ += TabRegistry::AddPage(
+      window, {.index = LingShiPromotionPage::kTab,
+               .label = Lang("LingShi", "TabSj"),
+               .page = PageOf<LingShiPromotionPage>(std::ref(data_), std::ref(pages_)),
+               .config_tab = {{"lingshi_ui_cfg", "layout_lingshi_sj"}}});
+  scope_ += TabRegistry::AddPage(
+      window, {.index = LingShiExchangePage::kTab,
+               .label = Lang("LingShi", "TabDh"),
+               .page = PageOf<LingShiExchangePage>(std::ref(data_), std::ref(pages_)),
+               .config_tab = {{"lingshi_ui_cfg", "layout_lingshi_dh"}}});
+}
+
+LingShiCtrl::~LingShiCtrl() = default;
+
+void LingShiCtrl::SendModuleReq(ROLE_SHUIJING_REQ_TYPE opera_type, int param_1, int param_2,
+                                int param_3) {
+  Send(CSRoleShuijingOperaReq{
+      .opera_type = opera_type, .param_1 = param_1, .param_2 = param_2, .param_3 = param_3});
+}
+
+void LingShiCtrl::SendExchange(int index, int count) {
+  SendModuleReq(ROLE_SHUIJING_REQ_TYPE::ROLE_SHUIJING_REQ_TYPE_SCORE_EXCHANGE, index,
+                std::clamp(count, 1, kMostExchanged));
+}
+
+REGISTER_CONTROLLER(LingShiCtrl);
+
+}  // namespace corvanth
