@@ -38,7 +38,11 @@ constexpr std::string_view kLevelDigits = "res/xui/common/num_107_";
 
 std::string OrbName(int spirit) { return Format("layout_sprite_orb_%d", spirit); }
 
+// The spirits' sheets are drawn large; an orb shows them at its own size.
+constexpr float kSpiritScale = 0.32F;
+
 void PlaySpirit(AnimateSprite& sprite, int spirit) {
+  sprite.SetScale(kSpiritScale);
   sprite.Play(ResPath::GetEffectAnimPath(kFirstSpiritEffect + spirit),
               {.frame_interval = kSpiritFrame, .loops = kEndlessLoops});
 }
