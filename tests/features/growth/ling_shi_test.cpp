@@ -1,4 +1,5 @@
 #include "features/growth/meridian/lingshi/ling_shi_ctrl.h"
+#include "features/growth/meridian/lingshi/ling_shi_skill_page.h"
 #include "features/growth/meridian/meridian_ctrl.h"
 #include "features/growth/meridian/meridian_view.h"
 #include "framework/util/common_data_manager.h"
@@ -123,6 +124,40 @@ TEST_F(LingShiTest, TheExchangeButtonWaitsForAScoreThatCoversTheCount) {
   EXPECT_EQ(page->CashNumber(), LingShiExchangePage::kMostExchanged);
   Tap("MeridianView/btn_exchange");
   EXPECT_FALSE(Sent().Last<CSRoleShuijingOperaReq>()) << "a disabled button sends nothing";
+}
+
+// The shipped rows: the special skill grants a skill from level 1 and waits for type 1.
+TEST_F(LingShiTest, TheSaveButtonFollowsTheSpecialSkillAndAnOpenTipRedraws) {
+  Crystals({{0, {.shuijing_level = 1, .skill_level_list = {{1, 0}, {13, 3}}}}});
+  OpenTab(LingShiSkillPage::kTab, "MeridianView/btn_save_skill");
+  auto* page =
+      MeridianCtrl::Instance().GetView().FindPage<LingShiSkillPage>(LingShiSkillPage::kTab);
+  ASSERT_NE(page, nullptr);
+  Wait(0.1);
+  const auto save = [] {
+    return dynamic_cast<PushButton*>(FindNode("MeridianView/btn_save_skill"))->IsEnabled();
+  };
+  EXPECT_TRUE(save()) << "on redraw the row's granted skill decides";
+  page->OnsSelectSkillItemCallBack(12);
+  EXPECT_FALSE(save()) << "chosen at level 3";
+  Crystals({{0, {.shuijing_level = 3, .skill_level_list = {{1, 0}, {13, 4}}}}});
+  page->OnsSelectSkillItemCallBack(12);
+  EXPECT_TRUE(save()) << "chosen at level 4";
+  page->OnsSelectSkillItemCallBack(0);
+  EXPECT_FALSE(save()) << "not the special skill";
+  EXPECT_TRUE(FindNode("MeridianView/img_skill_13")->IsGray()) << "type 1 stands at 0";
+
+  Tap("MeridianView/layout_skill_2");
+  ASSERT_TRUE(WaitFor([] { return IsShown("MeridianLingShiSKillTipView/btn_skill_upgrade"); }, 5));
+  EXPECT_EQ(TextOf("MeridianLingShiSKillTipView/label_cur_level"), "0");
+  LingShiCtrl::Instance().GetSkillTip().SetData(0, 13, 4);
+  Wait(0.1);
+  EXPECT_EQ(TextOf("MeridianLingShiSKillTipView/label_cur_level"), "4") << "the open tip redraws";
+  Tap("MeridianLingShiSKillTipView/btn_skill_upgrade");
+  const std::optional<CSRoleShuijingOperaReq> sent = Sent().Last<CSRoleShuijingOperaReq>();
+  ASSERT_TRUE(sent);
+  EXPECT_EQ(sent->opera_type, ROLE_SHUIJING_REQ_TYPE::ROLE_SHUIJING_REQ_TYPE_UPGRADE_SKILL);
+  EXPECT_EQ(sent->param_2, 13);
 }
 
 }  // namespace

@@ -2,13 +2,15 @@
 
 #include <algorithm>
 
+#include "features/growth/meridian/lingshi/ling_shi_skill_page.h"
 #include "framework/constants/guide_module_name.h"
 #include "framework/language.h"
 #include "ui/windows/tabbed_view.h"
+#include "ui/windows/tour.h"
 
 namespace corvanth {
 
-LingShiCtrl::LingShiCtrl() {
+LingShiCtrl::LingShiCtrl() : skill_tip_view_(std::make_unique<MeridianLingShiSKillTipView>(data_)) {
   RegisterProtocol<CSRoleShuijingOperaReq>();
   RegisterMirror(data_.info);
   RegisterMirror(data_.notice);
@@ -18,6 +20,16 @@ LingShiCtrl::LingShiCtrl() {
                .label = Lang("LingShi", "TabSj"),
                .page = PageOf<LingShiPromotionPage>(std::ref(data_), std::ref(pages_)),
                .config_tab = {{"lingshi_ui_cfg", "layout_lingshi_sj"}}});
+  scope_ += TabRegistry::AddPage(
+      window, {.index = LingShiSkillPage::kTab,
+               .label = Lang("LingShi", "TabJn"),
+               .page = PageOf<LingShiSkillPage>(std::ref(data_), std::ref(pages_),
+                                                std::ref(*skill_tip_view_)),
+               .config_tab = {{"lingshi_ui_cfg", "layout_lingshi_jn"}}});
+  scope_ += Tour::Add(*skill_tip_view_, [this] {
+    skill_tip_view_->SetData(0, LingShiData::kSkillTypes,
+                             data_.GetSkillLevelByIndexAndSkillType(0, LingShiData::kSkillTypes));
+  });
   scope_ += TabRegistry::AddPage(
       window, {.index = LingShiExchangePage::kTab,
                .label = Lang("LingShi", "TabDh"),
