@@ -1,7 +1,9 @@
 #include "features/growth/meridian/meridian_ctrl.h"
+#include "features/growth/meridian/meridian_invite_view.h"
 #include "features/growth/meridian/meridian_tips_view.h"
 #include "features/growth/meridian/meridian_view.h"
 #include "player/society/lookup_seams.h"
+#include "protocol/guild.h"
 #include "protocol/role.h"
 #include "support/client_fixture.h"
 #include "ui/controls/alert.h"
@@ -140,6 +142,20 @@ TEST_F(MeridianTest, AFormationSlotDrawsOnlyTheMemberItAskedFor) {
   asked.back()(member);
   Wait(0.1);
   EXPECT_TRUE(Shows("Willow"));
+}
+
+// A hostile count names far more members than the list holds: the rows stop at the list's end,
+// and only online strangers to the formation are offered, strongest first.
+TEST_F(MeridianTest, GuildRowsStopAtTheListsLengthWhateverItsCount) {
+  Push(SCGuildMemberList{
+      .count = 500,
+      .member_list = {{.uid = 901, .role_name = "Aster", .is_online = 1, .capability = 10},
+                      {.uid = 902, .role_name = "Bramble", .is_online = 0},
+                      {.uid = 903, .role_name = "Cedar", .is_online = 1, .capability = 90}}});
+  const std::vector<JieZhenCandidate> rows = Ctrl().GetInviteView().FlushMemberListDatasource();
+  ASSERT_EQ(rows.size(), 2u);
+  EXPECT_EQ(rows[0].role_name, "Cedar");
+  EXPECT_EQ(rows[1].role_name, "Aster");
 }
 
 }  // namespace

@@ -14,12 +14,17 @@
 #include "framework/util/time_util.h"
 #include "player/role/role_data.h"
 #include "player/society/lookup_seams.h"
+#include "ui/render_unit.h"
 #include "ui/text/markup.h"
 #include "ui/text/rich_text.h"
 #include "ui/widgets/button.h"
 
 namespace corvanth {
 namespace {
+
+constexpr int kBallEffect = 10050;
+constexpr int kRippleEffect = 10051;
+constexpr double kRippleFrame = 0.11;
 
 constexpr std::string_view kModule = "Meridian";
 constexpr float kRippleMargin = 13.5;  // Inside the glass at both ends.
@@ -154,6 +159,10 @@ void MeridianJieZhenPage::LoadCallBack() {
     Flush();
   });
   Show("img_hook", true);
+  // The essence swirls in the ball, and the ripple plays on its surface.
+  RenderUnit::CreateEffect(kBallEffect, GetNode("img_ball_essence"));
+  RenderUnit::CreateEffect(kRippleEffect, GetNode("img_ball_ripple"),
+                           {.frame_interval = kRippleFrame});
   UntilRelease() += data_.jiezhen.Follow(*this);
 }
 

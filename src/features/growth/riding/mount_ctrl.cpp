@@ -1,4 +1,6 @@
 #include "features/growth/riding/mount_ctrl.h"
+
+#include "features/growth/riding/mount_api.h"
 #include "framework/language.h"
 
 #include "base/maths.h"
@@ -223,5 +225,9 @@ void MountCtrl::SendQiBingUppReq(int auto_buy, bool repeat) {
 }
 
 REGISTER_CONTROLLER(MountCtrl);
+
+void mount::SendMountGoonReq(int flag) {
+  if (MountCtrl* ctrl = MountCtrl::TryInstance()) ctrl->SendMountGoonReq(flag);
+}
 
 }  // namespace corvanth

@@ -1,0 +1,162 @@
+#include "features/growth/meridian/yuhun/yu_hun_soul_page.h"
+
+#include "base/format.h"
+#include "base/maths.h"
+#include "engine/nodes/label.h"
+#include "engine/nodes/sprite.h"
+#include "features/common/items/base_cell.h"
+#include "features/growth/meridian/yuhun/yu_hun_ctrl.h"
+#include "framework/constants/colors.h"
+#include "framework/language.h"
+#include "player/items/item_data.h"
+#include "player/shop/operate_results.h"
+#include "ui/controls/desc_tip.h"
+#include "ui/render_unit.h"
+#include "ui/text/rich_text.h"
+
+namespace corvanth {
+namespace {
+
+constexpr std::string_view kModule = "YuHun";
+constexpr int kSpiritGlow = 4501;
+
+std::string YuHunPicture(std::string_view name) { return Format("res/xui/yuhun/%s.png", name); }
+
+// The list position of that mitama, from 1; the first when it is not listed or none is chosen.
+int PositionOf(std::optional<int> seq, const std::vector<YuHunEntry>& entries) {
+  for (size_t i = 0; seq && i < entries.size(); ++i) {
+    if (entries[i].row.seq == *seq) return static_cast<int>(i) + 1;
+  }
+  return 1;
+}
+
+}  // namespace
+
+void YuHunItemRender::OnFlush() {
+  const YuHunEntry& entry = GetData();
+  for (int star = 1; star <= kStars; ++star) {
+    Image(Format("img_star_%d", star))
+        .SetPicture(star <= entry.row.level ? "res/xui/common/start_1_select.png"
+                                            : "res/xui/common/start_1_lock.png");
+  }
+  Image("img_head").SetPicture(YuHunPicture(Format("head_%d", entry.row.seq)));
+  Text("lbl_yuhun_name").Set(entry.row.name);
+}
+
+void YuHunSoulPage::LoadCallBack() {
+  list_ = Place<ListView<YuHunItemRender>>("ph_yuhun_list");
+  list_->SetSelectCallBack([this](const YuHunEntry& entry, int) { OnSelectYuHunlist(entry); });
+  for (int spirit = 0; spirit < YuHunData::kSpirits; ++spirit) {
+    Node& holder = GetNode(Format("layout_hun_%d", spirit));
+    RenderUnit::CreateEffect(kSpiritGlow, holder, {.z_order = 1});
+    Image(Format("img_hun_%d", spirit)).SetPicture(YuHunPicture(Format("word_%d", spirit)));
+    OnClick(Format("layout_hun_%d", spirit), [this, spirit] { SelectHunItemCallBack(spirit); });
+  }
+  for (int k = 0; k < kMaterials; ++k) upgrade_list_[k] = Place<BaseCell>(Format("ph_stuff_%d", k));
+  OnClick("btn_upgrade", [this] { OnClickBtnUpgrade(); });
+  OnClick("btn_tips",
+          [] { DescTip::SetContent(Lang(kModule, "TipsText"), Lang(kModule, "TipsTitle")); });
+  UntilRelease() += data_.changed.Connect([this] { Flush(); });
+  UntilRelease() +=
+      ItemData::Instance().NotifyDataChangeCallBack([this](const ItemChange&) { Flush(); });
+}
+
+void YuHunSoulPage::ShowIndexCallBack() {
+  YuHunCtrl::SendMitamaOperaReq(MITAMA_REQ_TYPE::MITAMA_REQ_TYPE_ALL_INFO);
+  list_->SetDataList(data_.GetYuHunStarList());
+  list_->SelectIndex(1);
+}
+
+void YuHunSoulPage::ReleaseCallBack() {
+  list_ = {};
+  upgrade_list_ = {};
+}
+
+void YuHunSoulPage::OnFlush(const FlushRequests&) {
+  FlushSpiritLevel();
+  FlushCap();
+  list_->SetDataList(data_.GetYuHunStarList());
+  list_->SelectIndex(PositionOf(yuhun_seq_, data_.GetYuHunStarList()));
+  FlushConsumeItem();
+}
+
+std::optional<YuHunEntry> YuHunSoulPage::Selected() const {
+  if (!yuhun_seq_) return std::nullopt;
+  for (YuHunEntry& entry : data_.GetYuHunStarList()) {
+    if (entry.row.seq == *yuhun_seq_) return std::move(entry);
+  }
+  return std::nullopt;
+}
+
+void YuHunSoulPage::OnSelectYuHunlist(const YuHunEntry& entry) {
+  yuhun_seq_ = entry.row.seq;
+  Image("img_wujiang").SetPicture(YuHunPicture(Format("img_%d", entry.row.seq)));
+  SelectHunItemCallBack(0);
+}
+
+void YuHunSoulPage::SelectHunItemCallBack(int spirit) {
+  hun_seq_ = spirit;
+  for (int other = 0; other < YuHunData::kSpirits; ++other) {
+    Show(Format("img_hun_select_%d", other), other == spirit);
+  }
+  FlushSpiritLevel();
+  FlushCap();
+  FlushConsumeItem();
+}
+
+void YuHunSoulPage::FlushSpiritLevel() {
+  const MitamaRecord* record = yuhun_seq_ ? data_.GetRecord(*yuhun_seq_) : nullptr;
+  for (int spirit = 0; spirit < YuHunData::kSpirits; ++spirit) {
+    std::string shown;
+    if (record) {
+      const auto level = record->spirit_level_list.find(spirit);
+      if (level != record->spirit_level_list.end()) shown = Format("%d", level->second);
+    }
+    Text(Format("lbl_hun_level_%d", spirit)).Set(shown);
+  }
+}
+
+void YuHunSoulPage::FlushCap() {
+  const std::optional<YuHunEntry> entry = Selected();
+  if (!entry || !hun_seq_) return;
+  Text("lbl_zhanli").Set(Format("%d", data_.GetYuHunTotalCapBySeq(entry->row.seq)));
+  Text("lbl_zhanli_add")
+      .Set(Format("+%d", data_.GetYuHunLerpCapBySeqAndIndex(entry->row.seq, *hun_seq_)));
+  const bool below_top = entry->row.level < data_.GetYuHunMaxLevelBySeq(entry->row.seq);
+  Show("rich_upgrade_desc", below_top);
+  if (below_top) Rich("rich_upgrade_desc").Set(Lang(kModule, "UpgradeTip", entry->row.level + 1));
+}
+
+// The cost is that of the chosen spirit's level in the mitama's own rows.
+void YuHunSoulPage::FlushConsumeItem() {
+  const std::optional<YuHunEntry> entry = Selected();
+  const MitamaRecord* record = entry ? data_.GetRecord(entry->row.seq) : nullptr;
+  int level = 0;
+  if (record && hun_seq_) {
+    const auto found = record->spirit_level_list.find(*hun_seq_);
+    if (found != record->spirit_level_list.end()) level = found->second;
+  }
+  const std::vector<ItemDataWrapper> costs =
+      entry ? data_.GetUpgradeConsumeItemListBylevel(entry->row.seq, level)
+            : std::vector<ItemDataWrapper>{};
+  const bool at_top = entry && entry->row.level >= kTopStars;
+  for (int k = 0; k < kMaterials; ++k) {
+    const ItemDataWrapper* cost = at_top ? nullptr : At(costs, k);
+    upgrade_list_[k]->SetVisible(cost != nullptr);
+    Label& count = Text(Format("lbl_stuff_%d", k));
+    count.SetVisible(cost != nullptr);
+    if (!cost) continue;
+    upgrade_list_[k]->SetData({.item_id = cost->item_id, .num = 1, .is_bind = cost->is_bind});
+    const int64_t held = ItemData::Instance().GetItemNumInBagById(cost->item_id);
+    count.Set(Format("%d/%d", held, cost->num));
+    count.SetColor(held < cost->num ? COLOR3B::RED : COLOR3B::GREEN);
+  }
+}
+
+void YuHunSoulPage::OnClickBtnUpgrade() {
+  if (!yuhun_seq_ || !hun_seq_) return;
+  YuHunCtrl::SendMitamaOperaReq(MITAMA_REQ_TYPE::MITAMA_REQ_TYPE_UPGRADE, *yuhun_seq_, *hun_seq_,
+                                QuickBuy::GetAutoBuyFlag() ? 1 : 0);
+}
+
+}  // namespace corvanth

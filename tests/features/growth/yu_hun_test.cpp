@@ -1,0 +1,135 @@
+#include "features/growth/meridian/meridian_ctrl.h"
+#include "features/growth/meridian/meridian_view.h"
+#include "features/growth/meridian/yuhun/yu_hun_ctrl.h"
+#include "features/growth/meridian/yuhun/yu_hun_exchange_page.h"
+#include "features/growth/meridian/yuhun/yu_hun_yuanzheng_page.h"
+#include "framework/time_ctrl.h"
+#include "framework/util/common_data_manager.h"
+#include "support/client_fixture.h"
+
+namespace corvanth {
+namespace {
+
+class YuHunTest : public ClientTest {
+ protected:
+  static YuHunData& Data() { return YuHunCtrl::Instance().GetData(); }
+  int InfoRequests() {
+    int count = 0;
+    for (const CSMitamaOperaReq& request : Sent().All<CSMitamaOperaReq>()) {
+      if (request.req_type == MITAMA_REQ_TYPE::MITAMA_REQ_TYPE_ALL_INFO) ++count;
+    }
+    return count;
+  }
+  static Attribute RowAttr(int seq, int level) {
+    return CommonDataManager::GetAttributteByClass(Data().GetLevelRow(seq, level));
+  }
+};
+
+// Totals and costs read only the mitama's own rows, though every mitama has rows at each level.
+TEST_F(YuHunTest, PowerAndCostReadOnlyThatMitamasRows) {
+  Push(SCMitamaAllInfo{.info_list = {{1, {.level = 2, .spirit_level_list = {{0, 1}, {1, 2}}}}}});
+  Attribute total;
+  for (const auto& [level, times] : {std::pair{0, 1}, {1, 2}, {2, 2}}) {
+    for (int i = 0; i < times; ++i)
+      total = CommonDataManager::AddAttributeAttr(total, RowAttr(1, level));
+  }
+  EXPECT_EQ(Data().GetYuHunTotalCapBySeq(1), CommonDataManager::GetCapability(total));
+  EXPECT_EQ(Data().GetUpgradeConsumeItemListBylevel(1, 2), Data().GetLevelRow(1, 2)->consume_item);
+  EXPECT_GT(Data().GetYuHunLerpCapBySeqAndIndex(1, 0), 0);
+  EXPECT_EQ(Data().GetYuHunLerpCapBySeqAndIndex(1, 4), 0) << "no spirit there";
+  EXPECT_EQ(Data().GetYuHunTotalCapBySeq(3), 0) << "not held";
+}
+
+TEST_F(YuHunTest, UpdatesAddOrReplaceAndTheTablesGroupAndTime) {
+  EXPECT_TRUE(Data().GetYuHunStarList().empty());
+  EXPECT_EQ(Data().GetTaskInfoCfg().size(), 6u);
+  EXPECT_EQ(Data().GetTaskTotalTimeBySeq(0), 3 * 3600);
+  EXPECT_EQ(Data().GetTaskTotalTimeBySeq(9), 0);
+  ASSERT_EQ(Data().GetExchangeDataList().size(), 1u);
+  EXPECT_NE(Data().GetExchangeDataList()[0][2], nullptr);
+  Push(SCMitamaSingleInfo{.seq = 2, .info = {.level = 1, .task_status = 1}});
+  Push(SCMitamaSingleInfo{.seq = 2, .info = {.level = 3}});
+  ASSERT_EQ(Data().GetYuHunStarList().size(), 1u);
+  EXPECT_EQ(Data().GetYuHunStarList()[0].row.level, 3);
+  EXPECT_EQ(Data().GetYuHunStarList()[0].task_status, 0);
+  Push(SCMitamaHotSpringScore{.hotspring_score = 40});
+  Push(SCMitamaSingleInfo{.seq = 0, .info = {.level = 9}});
+  EXPECT_EQ(Data().GetYuHunStarList().size(), 1u) << "no row at level 9";
+  EXPECT_EQ(Data().GetHotSpringScore(), 40);
+}
+
+TEST_F(YuHunTest, TheTimeLeftReadsSecondsOnlyInTheLastMinute) {
+  const struct {
+    double left;
+    std::optional<std::string> shown;
+  } cases[] = {{45, "Back in 45 s"},
+               {60, "Back in 0 h 1 min"},
+               {3661, "Back in 1 h 1 min"},
+               {0, "Back in 0 s"},
+               {-5, std::nullopt}};
+  const YuHunEntry away{.task_status = MitamaTask::kAway, .task_begin_timestamp = 1000};
+  for (const auto& c : cases) {
+    EXPECT_EQ(MissionTimeLeft(away, 600, 1000 + 600 - c.left), c.shown) << c.left;
+  }
+  EXPECT_EQ(MissionDuration(180), "3 h");
+  EXPECT_EQ(MissionDuration(90), "1 h 30 min");
+  EXPECT_EQ(MissionDuration(45), "45 min");
+}
+
+// An answer that still says "away" after the end starts no count-down that would end at once and
+// ask again: each end asks once.
+TEST_F(YuHunTest, AnEndThatHasPassedAsksForTheStateOnce) {
+  MeridianCtrl::Instance().Open(YuHunYuanZhengPage::kTab);
+  ASSERT_TRUE(WaitFor([] { return IsShown("MeridianView/btn_chuzheng"); }, 5) ||
+              WaitFor([] { return IsShown("MeridianView/ph_mission_list"); }, 1));
+  Sent().Clear();
+  const auto begun = static_cast<int64_t>(TimeCtrl::GetServerTime()) - 3 * 3600 - 10;
+  const SCMitamaAllInfo overdue{
+      .info_list = {
+          {0, {.task_status = MitamaTask::kAway, .task_seq = 0, .task_begin_timestamp = begun}}}};
+  for (int answer = 0; answer < 3; ++answer) {
+    Push(overdue);
+    Wait(1.5);
+  }
+  EXPECT_EQ(InfoRequests(), 1);
+  // Five seconds before its end.
+  const auto later = static_cast<int64_t>(TimeCtrl::GetServerTime()) - 3 * 3600 + 5;
+  const SCMitamaAllInfo soon{
+      .info_list = {
+          {0, {.task_status = MitamaTask::kAway, .task_seq = 0, .task_begin_timestamp = later}}}};
+  Push(soon);
+  Wait(1);
+  EXPECT_EQ(InfoRequests(), 1) << "some seconds are left";
+  Wait(6);
+  EXPECT_EQ(InfoRequests(), 2) << "the new end asks once";
+}
+
+// The button waits only for an entry; the score's colour tells whether it is enough.
+TEST_F(YuHunTest, TheShopShowsTheFirstEntryAndSendsWhatTheCountSays) {
+  MeridianCtrl::Instance().Open(YuHunExchangePage::kTab);
+  ASSERT_TRUE(WaitFor([] { return IsShown("MeridianView/btn_exchange"); }, 5));
+  EXPECT_EQ(InfoRequests(), 1) << "showing the tab asks for the state";
+  auto* page =
+      MeridianCtrl::Instance().GetView().FindPage<YuHunExchangePage>(YuHunExchangePage::kTab);
+  ASSERT_NE(page, nullptr);
+  EXPECT_EQ(TextOf("MeridianView/label_exchange_num"), "1");
+  const struct {
+    int64_t score;
+    int64_t count;
+    std::string_view shown;
+  } cases[] = {{1250, 1, "1250/1250"}, {1249, 1, "1250/1249"}, {0, 99, "123750/0"}};
+  for (const auto& c : cases) {
+    Push(SCMitamaHotSpringScore{.hotspring_score = c.score});
+    page->OnClickEnterNumber(c.count);
+    Wait(0.1);
+    EXPECT_EQ(TextOf("MeridianView/lbl_stuff_num"), c.shown);
+  }
+  Tap("MeridianView/btn_exchange");
+  const std::optional<CSMitamaOperaReq> sent = Sent().Last<CSMitamaOperaReq>();
+  ASSERT_TRUE(sent);
+  EXPECT_EQ(sent->req_type, MITAMA_REQ_TYPE::MITAMA_REQ_TYPE_EXCHANGE_ITEM);
+  EXPECT_EQ(sent->param_2, 99) << "the server judges the score";
+}
+
+}  // namespace
+}  // namespace corvanth
