@@ -1,0 +1,73 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+
+#include "features/growth/achievement/achievement_data.h"
+#include "features/growth/achievement/card_collection_data.h"
+#include "features/growth/achievement/medal_data.h"
+#include "framework/base_controller.h"
+
+namespace corvanth {
+
+class AchievementTipView;
+class HeShenLuoShuAttrView;
+class HeShenLuoShuItemView;
+class AchievementView;
+struct RouteParams;
+
+// The achievement window's controller: achievements with their completion banner, and medals. The
+// server decides every outcome; requests never change the model here.
+class AchievementCtrl : public BaseController, public Singleton<AchievementCtrl> {
+ public:
+  AchievementCtrl();
+  ~AchievementCtrl() override;
+
+  AchievementState& Achievements() { return achievements_; }
+  MedalState& Medals() { return medals_; }
+  CardCollectionState& Cards() { return cards_; }
+  HeShenLuoShuItemView& GetCardItemView() { return *heshenluoshu_item_view_; }
+  HeShenLuoShuAttrView& GetCardAttrView() { return *heshenluoshu_attr_view_; }
+  AchievementView& GetView() { return *view_; }
+  AchievementTipView& GetTipView() { return *tip_view_; }
+
+  // At a tab, or at the last one shown.
+  void Open(std::optional<int> tab, const RouteParams& params);
+  void Open(std::optional<int> tab = std::nullopt);
+  bool ViewIsOpen() const;
+  void OpenTipView();
+  // The banner's tap: the window at the achievement tab, with that sub-type chosen.
+  void TipViewToOpenView(int type_sort, int client_sort);
+
+  static void SendCSAchievementFetchReward(int achievement_id = 0);
+  static void SendMedalOperaReq(int medal_type = 0);
+  static void SendHeShenLuoShuReq(int opera_type, int param1 = 0, int param2 = 0, int param3 = 0);
+  void OpenHeShenLuoShuAttrView();
+  void OpenHeShenLuoShuItemView();
+  void FlushHeShenLuoShuItemView();
+
+  // The medal task that opens medal raising.
+  static constexpr int kMedalTask = 1430;
+
+ private:
+  void OnSCAchievementAllInfo(const SCAchievementAllInfo& info);
+  void OnSCAchievementInfoChange(const SCAchievementInfoChange& change);
+  void OnMedalAllInfo(const SCMedalAllInfo& info);
+  int CheckXunZhangRemind() const;
+  void OnSCHeShenLuoShuAllInfo(const SCHeShenLuoShuAllInfo& info);
+  void OnSCHeShenLuoShuChangeInfo(const SCHeShenLuoShuChangeInfo& change);
+  void RecheckCards();
+
+  AchievementState achievements_;
+  MedalState medals_;
+  CardCollectionState cards_;
+  std::unique_ptr<AchievementView> view_;
+  std::unique_ptr<AchievementTipView> tip_view_;
+  std::unique_ptr<HeShenLuoShuAttrView> heshenluoshu_attr_view_;
+  std::unique_ptr<HeShenLuoShuItemView> heshenluoshu_item_view_;
+  // The card items' reminders are registered with the first full state, once.
+  bool is_remind_ = false;
+  Scope card_items_;
+};
+
+}  // namespace corvanth
