@@ -5,8 +5,10 @@
 #include "features/growth/achievement/heshen_luoshu_views.h"
 #include "features/hud/hud.h"
 #include "framework/constants/guide_module_name.h"
+#include "framework/time_ctrl.h"
 #include "player/remind/remind.h"
 #include "player/remind/remind_id.h"
+#include "player/role/role_data.h"
 #include "player/task/task_data.h"
 #include "player/unlock/fun_open.h"
 #include "player/unlock/route.h"
@@ -21,7 +23,7 @@ constexpr std::string_view kHudIcon = "btn_achievement";
 }  // namespace
 
 AchievementCtrl::AchievementCtrl() {
-  view_ = std::make_unique<AchievementView>(achievements_, medals_, cards_);
+  view_ = std::make_unique<AchievementView>(achievements_, medals_, cards_, zodiac_);
   tip_view_ = std::make_unique<AchievementTipView>(achievements_);
   heshenluoshu_attr_view_ = std::make_unique<HeShenLuoShuAttrView>(cards_);
   heshenluoshu_item_view_ = std::make_unique<HeShenLuoShuItemView>(cards_);
@@ -34,6 +36,18 @@ AchievementCtrl::AchievementCtrl() {
   RegisterProtocol(&AchievementCtrl::OnSCHeShenLuoShuAllInfo);
   RegisterProtocol(&AchievementCtrl::OnSCHeShenLuoShuChangeInfo);
   RegisterProtocol<CSHeShenLuoShuReq>();
+  RegisterProtocol(&AchievementCtrl::OnSCChineseZodiacAllInfo);
+  RegisterProtocol<SCChineseZodiacEquipInfo>([this](const SCChineseZodiacEquipInfo& info) {
+    zodiac_.SetSCChineseZodiacEquipInfo(info);
+    view_->Flush(AchievementView::SXZB);
+    Remind::Instance().DoRemind(RemindId::shengxiao_equip);
+  });
+  RegisterMirror(zodiac_.records);
+  RegisterMirror(zodiac_.result);
+  RegisterProtocol<CSChineseZodiacUseSoul>();
+  RegisterProtocol<CSChineseZodiacPromoteEquip>();
+  RegisterProtocol<CSChineseZodiacPromoteXingHun>();
+  RegisterProtocol<CSChineseZodiacChouJiangOpera>();
 
   scope_ += Remind::Instance().RegisterOneRemind(
       RemindId::achievement, [this] { return achievements_.CanAchievementUpRemind(); });
@@ -47,6 +61,19 @@ AchievementCtrl::AchievementCtrl() {
     view_->SetDataHeShenLuoShuAccordion();
     return cards_.RemindHeShenLuoShuUpgrade();
   });
+  scope_ += Remind::Instance().RegisterOneRemind(RemindId::shengxiao,
+                                                 [this] { return zodiac_.GetShengXiaoRemind(); });
+  scope_ += Remind::Instance().RegisterOneRemind(
+      RemindId::shengxiao_equip, [this] { return zodiac_.GetShengXiaoEquipRemind(); });
+  scope_ += Remind::Instance().RegisterOneRemind(
+      RemindId::shengxiao_starsoul, [this] { return zodiac_.GetShengXiaoStarSoulRemind(); });
+  scope_ += Remind::Instance().RegisterOneRemind(RemindId::shengxiao_xunbao, [this] {
+    const std::optional<int64_t> free_at = zodiac_.GetChouJiangTime();
+    return free_at && *free_at - TimeCtrl::GetServerTime() <= 0 ? 1 : 0;
+  });
+  scope_ += FunOpen::Instance().RegisterRoute(
+      GuideModuleName::ShengXiao,
+      [this](std::optional<int> tab, const RouteParams& params) { Open(tab, params); });
   scope_ += FunOpen::Instance().RegisterRoute(
       GuideModuleName::Achievement,
       [this](std::optional<int> tab, const RouteParams& params) { Open(tab, params); });
@@ -161,6 +188,54 @@ void AchievementCtrl::OnSCHeShenLuoShuChangeInfo(const SCHeShenLuoShuChangeInfo&
   view_->Flush({AchievementView::HSMV, AchievementView::HSUP});
   FlushHeShenLuoShuItemView();
   RecheckCards();
+}
+
+void AchievementCtrl::SendChineseZodiacUseSoul(int zodiac_type) {
+  Send(CSChineseZodiacUseSoul{.zodiac_type = zodiac_type});
+}
+
+void AchievementCtrl::SendShengXiaoEquipmentReq(int zodiac_type, int equip_slot) {
+  Send(CSChineseZodiacPromoteEquip{.zodiac_type = zodiac_type, .equip_slot = equip_slot});
+}
+
+void AchievementCtrl::SendStarSoulReq(int zodiac_type, int is_auto_buy, int is_use_promote_item) {
+  Send(CSChineseZodiacPromoteXingHun{.zodiac_type = zodiac_type,
+                                     .is_auto_buy = is_auto_buy,
+                                     .is_use_promote_item = is_use_promote_item});
+}
+
+void AchievementCtrl::SendChineseZodiacChouJiangOpera(int choujiang_type) {
+  Send(CSChineseZodiacChouJiangOpera{.choujiang_type = choujiang_type});
+}
+
+void AchievementCtrl::AskZodiacRecordIfRich() {
+  const int64_t gold = RoleData::Instance().GetRoleInfo().gold;
+  if (zodiac_.Rows().other.choujiang_ten_times_need_gold < gold) {
+    SendChineseZodiacChouJiangOpera(CHINESE_ZODIAC_CHOUJIANG_TYPE_GET_RECORD);
+  }
+}
+
+void AchievementCtrl::RecheckZodiac() {
+  for (std::string_view id : {RemindId::shengxiao, RemindId::shengxiao_equip,
+                              RemindId::shengxiao_starsoul, RemindId::shengxiao_xunbao}) {
+    Remind::Instance().DoRemind(id);
+  }
+}
+
+void AchievementCtrl::OnSCChineseZodiacAllInfo(const SCChineseZodiacAllInfo& info) {
+  zodiac_.SetSCChineseZodiacInfo(info);
+  view_->Flush(
+      {AchievementView::SX, AchievementView::SXXH, AchievementView::SXZB, AchievementView::SXXB});
+  if (!zodiac_items_registered_) {
+    zodiac_items_registered_ = true;
+    zodiac_items_ +=
+        Remind::Instance().RegisterOneItemRemind(zodiac_.GetShengXiaoIdList(), RemindId::shengxiao);
+    zodiac_items_ += Remind::Instance().RegisterOneItemRemind(zodiac_.GetShengXiaoEquipId(),
+                                                              RemindId::shengxiao_equip);
+    zodiac_items_ += Remind::Instance().RegisterOneItemRemind(zodiac_.GetAllStarSouliId(),
+                                                              RemindId::shengxiao_starsoul);
+  }
+  RecheckZodiac();
 }
 
 REGISTER_CONTROLLER(AchievementCtrl);

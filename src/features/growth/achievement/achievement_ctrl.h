@@ -6,6 +6,7 @@
 #include "features/growth/achievement/achievement_data.h"
 #include "features/growth/achievement/card_collection_data.h"
 #include "features/growth/achievement/medal_data.h"
+#include "features/growth/achievement/zodiac_data.h"
 #include "framework/base_controller.h"
 
 namespace corvanth {
@@ -26,6 +27,7 @@ class AchievementCtrl : public BaseController, public Singleton<AchievementCtrl>
   AchievementState& Achievements() { return achievements_; }
   MedalState& Medals() { return medals_; }
   CardCollectionState& Cards() { return cards_; }
+  ZodiacState& Zodiac() { return zodiac_; }
   HeShenLuoShuItemView& GetCardItemView() { return *heshenluoshu_item_view_; }
   HeShenLuoShuAttrView& GetCardAttrView() { return *heshenluoshu_attr_view_; }
   AchievementView& GetView() { return *view_; }
@@ -42,6 +44,12 @@ class AchievementCtrl : public BaseController, public Singleton<AchievementCtrl>
   static void SendCSAchievementFetchReward(int achievement_id = 0);
   static void SendMedalOperaReq(int medal_type = 0);
   static void SendHeShenLuoShuReq(int opera_type, int param1 = 0, int param2 = 0, int param3 = 0);
+  static void SendChineseZodiacUseSoul(int zodiac_type);
+  static void SendShengXiaoEquipmentReq(int zodiac_type, int equip_slot);
+  static void SendStarSoulReq(int zodiac_type, int is_auto_buy, int is_use_promote_item);
+  static void SendChineseZodiacChouJiangOpera(int choujiang_type);
+  // The lottery's history, asked whenever a tab shows to a role richer than ten draws.
+  void AskZodiacRecordIfRich();
   void OpenHeShenLuoShuAttrView();
   void OpenHeShenLuoShuItemView();
   void FlushHeShenLuoShuItemView();
@@ -57,10 +65,13 @@ class AchievementCtrl : public BaseController, public Singleton<AchievementCtrl>
   void OnSCHeShenLuoShuAllInfo(const SCHeShenLuoShuAllInfo& info);
   void OnSCHeShenLuoShuChangeInfo(const SCHeShenLuoShuChangeInfo& change);
   void RecheckCards();
+  void OnSCChineseZodiacAllInfo(const SCChineseZodiacAllInfo& info);
+  void RecheckZodiac();
 
   AchievementState achievements_;
   MedalState medals_;
   CardCollectionState cards_;
+  ZodiacState zodiac_;
   std::unique_ptr<AchievementView> view_;
   std::unique_ptr<AchievementTipView> tip_view_;
   std::unique_ptr<HeShenLuoShuAttrView> heshenluoshu_attr_view_;
@@ -68,6 +79,9 @@ class AchievementCtrl : public BaseController, public Singleton<AchievementCtrl>
   // The card items' reminders are registered with the first full state, once.
   bool is_remind_ = false;
   Scope card_items_;
+  // The zodiac's item reminders, with the first zodiac state, once.
+  bool zodiac_items_registered_ = false;
+  Scope zodiac_items_;
 };
 
 }  // namespace corvanth

@@ -9,6 +9,8 @@
 #include "practice/features/combat/combat.h"
 #include "practice/features/inventory/bag.h"
 #include "protocol/achievement.h"
+#include "protocol/chinese_zodiac.h"
+#include "protocol/game_enum.h"
 #include "protocol/heshen_luoshu.h"
 
 namespace corvanth::practice {
@@ -97,6 +99,69 @@ constexpr int64_t kCopyExp[] = {20, 50, 100, 200};
 constexpr int kVeteranStars[kCardSlots] = {10, 10, 7, 5, 3, 2, 1, 0, 0, -1, -1, -1, -1, -1, -1, -1};
 constexpr int kVeteranCopies = 12;
 
+struct ZodiacSign {
+  int seq = 0;
+  std::string name;
+  int item_id = 0;
+  int item_num = 0;
+  FIELDS(seq, name, item_id, item_num)
+};
+
+struct ZodiacSlot {
+  int slot = 0;
+  int consume_stuff_id = 0;
+  int consume_stuff_num = 0;
+  FIELDS(slot, consume_stuff_id, consume_stuff_num)
+};
+
+struct ZodiacSoul {
+  int seq = 0;
+  int level = 0;
+  int consume_stuff_id = 0;
+  int consume_stuff_num = 0;
+  FIELDS(seq, level, consume_stuff_id, consume_stuff_num)
+};
+
+struct ZodiacPrize {
+  int seq = 0;
+  int weight = 0;
+  ItemDataWrapper reward_item;
+  FIELDS(seq, weight, reward_item)
+};
+
+struct ZodiacOther {
+  int choujiang_free_cd_h = 0;
+  int64_t choujiang_one_times_need_gold = 0;
+  int64_t choujiang_ten_times_need_gold = 0;
+  FIELDS(choujiang_free_cd_h, choujiang_one_times_need_gold, choujiang_ten_times_need_gold)
+};
+
+struct ZodiacRows {
+  static constexpr TableName kTable{"chinese_zodiac_cfg_auto"};
+  ZodiacOther other;
+  std::vector<ZodiacSign> single_info;
+  std::vector<ZodiacSlot> equip;
+  std::vector<ZodiacSoul> xinghun;
+  std::vector<ZodiacPrize> choujiangcfg;
+  FIELDS(other, single_info, equip, xinghun, choujiangcfg)
+};
+
+constexpr int kSigns = 12;
+constexpr int kTopStarSoul = 12;
+constexpr int kTenDraws = 10;
+constexpr int64_t kSecondsPerHour = 3600;
+constexpr int kVeteranSignLevels[kSigns] = {8, 6, 7, 5, 9, 4, 6, 5, 7, 3, 6, 5};
+constexpr int kVeteranStarSouls[kSigns] = {12, 7, 5, 4, 6, 3, 2, 5, 1, 0, 3, 2};
+constexpr int kSignToken = 61640;
+constexpr int kZodiacOre = 61660;
+constexpr int kStarSoulCrystal = 61661;
+constexpr int kVeteranZodiacStock = 40;
+// Other players' draws, as the lottery's history shows them.
+const std::vector<ZodiacDrawRecord> kVeteranHistory = {
+    {.role_name = "Moonlit Wanderer", .item_id = 61661, .num = 10},
+    {.role_name = "Lotus{Rain}", .item_id = 61644, .num = 3},
+    {.role_name = "Ashwing", .item_id = 61660, .num = 5}};
+
 constexpr int kMedalMaxLevel = 200;
 constexpr int kMedalOre = 61600;
 constexpr int64_t kVeteranOre = 60;
@@ -111,7 +176,9 @@ struct AchievementSave {
   std::map<int, int64_t> counters;
   std::vector<MedalRecord> medals;
   SCHeShenLuoShuAllInfo cards;
-  FIELDS(made, active, fetched, counters, medals, cards)
+  SCChineseZodiacAllInfo zodiac;
+  std::vector<ZodiacDrawRecord> draws;
+  FIELDS(made, active, fetched, counters, medals, cards, zodiac, draws)
 };
 
 class Achievement : public Feature {
@@ -120,11 +187,18 @@ class Achievement : public Feature {
     On(&Achievement::OnFetch);
     On(&Achievement::OnMedal);
     On(&Achievement::OnCard);
+    On(&Achievement::OnUseSoul);
+    On(&Achievement::OnPromoteEquip);
+    On(&Achievement::OnPromoteXingHun);
+    On(&Achievement::OnDraw);
     // Ore for the medals, copies of the first suit's top cards, of one to raise and one to wake.
     Use<Bag>().AddVeteranKit({{kMedalOre, kVeteranOre},
                               {CardItem(0, 0), kVeteranCopies},
                               {CardItem(0, 2), kVeteranCopies},
-                              {CardItem(0, 9), 1}});
+                              {CardItem(0, 9), 1},
+                              {kSignToken, kVeteranZodiacStock},
+                              {kZodiacOre, kVeteranZodiacStock},
+                              {kStarSoulCrystal, kVeteranZodiacStock}});
     scope_ += Use<Combat>().monster_killed.Connect([this](Player& player, MonsterKill) {
       ++State(player).counters[kKillCounter];
       Advance(player);
@@ -146,6 +220,7 @@ class Achievement : public Feature {
     player.Send(AllInfo(state));
     player.Send(SCMedalAllInfo{state.medals});
     player.Send(state.cards);
+    player.Send(state.zodiac);
   }
 
  private:
@@ -165,6 +240,19 @@ class Achievement : public Feature {
         state.cards.upgrade_data[row.type][row.seq] = {.level = first ? 3 : 0,
                                                        .exp = first ? 400 : 0};
       }
+      const ZodiacRows& zodiac = Table<ZodiacRows>();
+      for (int seq = 0; seq < kSigns; ++seq) {
+        const bool veteran = player.role.is_veteran;
+        state.zodiac.zodiac_level_list.push_back(veteran ? kVeteranSignLevels[seq] : 0);
+        state.zodiac.xinghun_level_list[seq + 1] = veteran ? kVeteranStarSouls[seq] : 0;
+        for (const ZodiacSlot& slot : zodiac.equip) {
+          state.zodiac.chinesezodiac_equip_list[seq + 1][slot.slot] =
+              veteran ? (seq + slot.slot) % 6 : 0;
+        }
+      }
+      // The veteran's free draw is due.
+      state.zodiac.last_free_choujiang_timestamp = Now() - 1;
+      if (player.role.is_veteran) state.draws = kVeteranHistory;
       if (player.role.is_veteran) {
         state.counters[kKillCounter] = kVeteranKills;
         state.counters[kTenThousandsKind] = kVeteranCoinPurses * kTenThousand;
@@ -288,6 +376,86 @@ class Achievement : public Feature {
     if (!next || !Use<Bag>().Take(player, next->stuff_id, next->stuff_num)) return;
     ++medal->level;
     player.Send(SCMedalAllInfo{state.medals});
+  }
+
+  int64_t Now() const { return static_cast<int64_t>(server_.Now()); }
+
+  void OnUseSoul(Player& player, const CSChineseZodiacUseSoul& request) {
+    AchievementSave& state = State(player);
+    const ZodiacRows& rows = Table<ZodiacRows>();
+    if (request.zodiac_type < 0 || request.zodiac_type >= kSigns) return;
+    const ZodiacSign* sign = At(rows.single_info, request.zodiac_type);
+    if (!sign || !Use<Bag>().Take(player, sign->item_id, sign->item_num)) return;
+    ++state.zodiac.zodiac_level_list[request.zodiac_type];
+    player.Send(state.zodiac);
+  }
+
+  void OnPromoteEquip(Player& player, const CSChineseZodiacPromoteEquip& request) {
+    AchievementSave& state = State(player);
+    if (request.zodiac_type < 0 || request.zodiac_type >= kSigns) return;
+    if (state.zodiac.zodiac_level_list[request.zodiac_type] == 0) return;
+    auto& slots = state.zodiac.chinesezodiac_equip_list[request.zodiac_type + 1];
+    const auto slot = slots.find(request.equip_slot);
+    if (slot == slots.end() || slot->second >= GameEnum::SHENGXIAO_EQUIP_MAX_LEVEL) return;
+    for (const ZodiacSlot& row : Table<ZodiacRows>().equip) {
+      if (row.slot != request.equip_slot) continue;
+      if (!Use<Bag>().Take(player, row.consume_stuff_id, row.consume_stuff_num)) return;
+      ++slot->second;
+      player.Send(SCChineseZodiacEquipInfo{.zodiac_type = request.zodiac_type,
+                                           .equip_type = request.equip_slot - 1,
+                                           .equip_level = slot->second});
+      return;
+    }
+  }
+
+  void OnPromoteXingHun(Player& player, const CSChineseZodiacPromoteXingHun& request) {
+    AchievementSave& state = State(player);
+    if (request.zodiac_type < 0 || request.zodiac_type >= kSigns) return;
+    int& level = state.zodiac.xinghun_level_list[request.zodiac_type + 1];
+    if (level >= kTopStarSoul) return;
+    for (const ZodiacSoul& row : Table<ZodiacRows>().xinghun) {
+      if (row.seq != request.zodiac_type || row.level != level) continue;
+      if (!Use<Bag>().Take(player, row.consume_stuff_id, row.consume_stuff_num)) return;
+      ++level;
+      player.Send(state.zodiac);
+      return;
+    }
+  }
+
+  // One draw is free when due, then moves the free time on; otherwise draws are paid in gold.
+  void OnDraw(Player& player, const CSChineseZodiacChouJiangOpera& request) {
+    AchievementSave& state = State(player);
+    const ZodiacRows& rows = Table<ZodiacRows>();
+    if (request.choujiang_type == CHINESE_ZODIAC_CHOUJIANG_TYPE_GET_RECORD) {
+      player.Send(SCChineseZodiacChouJiangRecordInfo{state.draws});
+      return;
+    }
+    const bool ten = request.choujiang_type == CHINESE_ZODIAC_CHOUJIANG_TYPE_TEN;
+    if (!ten && request.choujiang_type != CHINESE_ZODIAC_CHOUJIANG_TYPE_ONE) return;
+    if (rows.choujiangcfg.empty()) return;
+    const bool free = !ten && state.zodiac.last_free_choujiang_timestamp <= Now();
+    if (free) {
+      state.zodiac.last_free_choujiang_timestamp =
+          Now() + rows.other.choujiang_free_cd_h * kSecondsPerHour;
+    } else if (!Use<Roles>().Spend(player, Money::kGold,
+                                   ten ? rows.other.choujiang_ten_times_need_gold
+                                       : rows.other.choujiang_one_times_need_gold)) {
+      return;
+    }
+    SCChineseZodiacChouJiangResultInfo result;
+    for (int draw = 0; draw < (ten ? kTenDraws : 1); ++draw) {
+      const ZodiacPrize& prize =
+          rows.choujiangcfg[server_.Rng().Int(0, static_cast<int>(rows.choujiangcfg.size()) - 1)];
+      result.index_list.push_back(prize.seq);
+      Use<Bag>().GiveOrKeep(player, {prize.reward_item});
+      state.draws.insert(state.draws.begin(), {.role_name = player.role.role_name,
+                                               .item_id = prize.reward_item.item_id,
+                                               .num = static_cast<int>(prize.reward_item.num),
+                                               .timestamp = Now()});
+    }
+    player.Send(result);
+    player.Send(SCChineseZodiacChouJiangRecordInfo{state.draws});
+    if (free) player.Send(state.zodiac);
   }
 
   int CardItem(int seq, int index) const {
