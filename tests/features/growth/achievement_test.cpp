@@ -1,3 +1,4 @@
+#include "base/format.h"
 #include "features/growth/achievement/achievement_ctrl.h"
 #include "features/growth/achievement/achievement_tip_view.h"
 #include "features/growth/achievement/achievement_view.h"
@@ -226,6 +227,36 @@ TEST_F(AchievementTest, BannersShowInTurnAndATapOpensTheirSubType) {
   EXPECT_EQ(Data().choose_type_sort, 2);
   EXPECT_EQ(Data().choose_client_sort, 1);
   ASSERT_TRUE(WaitFor([] { return !IsShown("AchievementTipView"); }, 5));
+}
+
+// A sheet with one type only: the other five read "0/0" over empty bars.
+class AchievementOneTypeTest : public AchievementTest {
+ protected:
+  void SetUp() override {
+    WriteContent("scripts/config/auto_new/achievement_cfg_auto.json", R"({
+      "other": [{"level": 40, "max_type": 7}],
+      "achieve_info": [
+        {"id": 0, "type_sort": 1, "type_str": "Adventure", "client_sort": 1,
+         "client_type_str": "Hunter", "sub_type_str": "First Blood", "client_desc": "Slay.",
+         "chengjiu": 10, "param1": 1, "progress_show": 1, "reward_item": []},
+        {"id": 1, "type_sort": 7, "type_str": "Milestones", "client_sort": 1,
+         "client_type_str": "Milestones", "sub_type_str": "10 Points", "client_desc": "Earn.",
+         "chengjiu": 0, "param1": 10, "progress_show": 0, "reward_item": []}]})");
+    AchievementTest::SetUp();
+  }
+};
+
+TEST_F(AchievementOneTypeTest, ATypeWithoutRowsReadsZeroOverZero) {
+  Push(SCAchievementAllInfo{.achieve_has_active_flag = Flags({0}),
+                            .achieve_has_fatch_reward_flag = Flags({})});
+  Ctrl().Open(AchievementView::CJ);
+  ASSERT_TRUE(WaitFor([] { return IsShown("AchievementView/lbl_achieve_pro_2"); }, 5));
+  Wait(0.2);
+  EXPECT_EQ(TextOf("AchievementView/lbl_achieve_pro_1"), "10/10");
+  for (int type = 2; type <= AchievementState::kShownTypes; ++type) {
+    EXPECT_EQ(TextOf(Format("AchievementView/lbl_achieve_pro_%d", type)), "0/0") << type;
+  }
+  EXPECT_EQ(TextOf("AchievementView/lbl_total_pro"), "10/10");
 }
 
 class AchievementPracticeTest : public PracticeTest {
