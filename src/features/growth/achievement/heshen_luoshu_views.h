@@ -1,0 +1,51 @@
+#pragma once
+
+#include "base/handle.h"
+#include "features/growth/achievement/card_collection_data.h"
+#include "ui/windows/xui_base_view.h"
+
+namespace corvanth {
+
+class BaseCell;
+
+// The suit's bonus tiers, reached and next, or the suit's total attributes.
+class HeShenLuoShuAttrView : public XuiBaseView {
+ public:
+  explicit HeShenLuoShuAttrView(const CardCollectionState& data);
+  ~HeShenLuoShuAttrView() override;
+
+  // One line per positive attribute, in the pop-up's order: " + value" in green.
+  static std::string UpdataStar(const Attribute& attribute);
+
+ private:
+  void LoadCallBack(int index, int loaded_times) override;
+  void ShowIndexCallBack(int) override { Flush(); }
+  void OnFlush(const FlushRequests& requests, int index) override;
+
+  const CardCollectionState& data_;
+};
+
+// One card: its star level, the cost of its next step, what it adds now and next, and the
+// button that activates or advances it. The server's answer redraws it.
+class HeShenLuoShuItemView : public XuiBaseView {
+ public:
+  static constexpr int kAttrRows = 3;
+
+  explicit HeShenLuoShuItemView(const CardCollectionState& data);
+  ~HeShenLuoShuItemView() override;
+
+ private:
+  void LoadCallBack(int index, int loaded_times) override;
+  void ShowIndexCallBack(int) override { Flush(); }
+  void OnFlush(const FlushRequests& requests, int index) override;
+  void ReleaseCallBack() override { cell_ = {}; }
+  void OnClickActive() const;
+  const HeShenStarRow* Card() const;
+
+  const CardCollectionState& data_;
+  Handle<BaseCell> cell_;
+  std::vector<HeShenStarRow> current_;
+  std::vector<HeShenStarRow> next_;
+};
+
+}  // namespace corvanth

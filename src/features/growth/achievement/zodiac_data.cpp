@@ -1,0 +1,177 @@
+#include "features/growth/achievement/zodiac_data.h"
+
+#include <algorithm>
+#include <set>
+
+#include "base/format.h"
+#include "base/log.h"
+#include "base/maths.h"
+#include "framework/util/common_data_manager.h"
+#include "player/items/item_data.h"
+#include "protocol/game_enum.h"
+#include "ui/text/markup.h"
+
+namespace corvanth {
+namespace {
+
+int64_t Have(int item_id) { return ItemData::Instance().GetItemNumInBagById(item_id); }
+
+}  // namespace
+
+void ZodiacState::SetSCChineseZodiacInfo(const SCChineseZodiacAllInfo& info) {
+  info_ = info;
+  received_ = true;
+  total_level_ =
+      info_.zodiac_level_list.empty()
+          ? 0
+          : *std::min_element(info_.zodiac_level_list.begin(), info_.zodiac_level_list.end());
+  int lowest = kMaxStarSoul;
+  for (int index = 1; index <= kSigns; ++index) {
+    lowest = std::min(lowest, GetStarSoulLevelByIndex(index));
+  }
+  starsoul_average_level_ = info_.xinghun_level_list.empty() ? 0 : lowest;
+}
+
+// A change for a sign or slot the full state did not name is left out.
+void ZodiacState::SetSCChineseZodiacEquipInfo(const SCChineseZodiacEquipInfo& info) {
+  const auto sign = info_.chinesezodiac_equip_list.find(info.zodiac_type + 1);
+  if (sign == info_.chinesezodiac_equip_list.end() || !sign->second.contains(info.equip_type + 1)) {
+    WarningLog("zodiac equipment change ignored: sign %d, slot %d", info.zodiac_type,
+               info.equip_type);
+    return;
+  }
+  sign->second[info.equip_type + 1] =
+      std::clamp(info.equip_level, 0, GameEnum::SHENGXIAO_EQUIP_MAX_LEVEL);
+}
+
+int ZodiacState::ZodiacLevel(int seq) const {
+  const int* level = At(info_.zodiac_level_list, seq);
+  return level ? *level : 0;
+}
+
+int ZodiacState::GetStarSoulLevelByIndex(int index) const {
+  const auto found = info_.xinghun_level_list.find(index);
+  return found == info_.xinghun_level_list.end() ? 0 : std::clamp(found->second, 0, kMaxStarSoul);
+}
+
+int ZodiacState::GetLevelByZodiacTypeAndIndex(int index, int slot) const {
+  const auto sign = info_.chinesezodiac_equip_list.find(index);
+  if (sign == info_.chinesezodiac_equip_list.end()) return 0;
+  const auto level = sign->second.find(slot);
+  return level == sign->second.end() ? 0 : level->second;
+}
+
+std::vector<int> ZodiacState::Slots(int index) const {
+  std::vector<int> slots;
+  const auto sign = info_.chinesezodiac_equip_list.find(index);
+  if (sign == info_.chinesezodiac_equip_list.end()) return slots;
+  for (const auto& [slot, level] : sign->second) slots.push_back(slot);
+  return slots;
+}
+
+// A level outside 0-12 would read the next sign's rows.
+const ZodiacStarSoulRow* ZodiacState::GetStarSoulCfgByIndexAndLevel(int index, int level) const {
+  if (index < 1 || index > kSigns || level < 0 || level > kMaxStarSoul) return nullptr;
+  const ZodiacStarSoulRow* row = At(table_->xinghun, int64_t{index - 1} * kStarSoulRows + level);
+  return row && row->seq == index - 1 && row->level == level ? row : nullptr;
+}
+
+Attribute ZodiacState::GetStarSoulCurLevelAttr(int index, int level) const {
+  const ZodiacStarSoulRow* row = GetStarSoulCfgByIndexAndLevel(index, level);
+  if (!row) return {};
+  const Attribute now = CommonDataManager::GetAttributteByClass(*row);
+  if (level == 0) return now;
+  return CommonDataManager::LerpAttributeAttr(
+      CommonDataManager::GetAttributteByClass(GetStarSoulCfgByIndexAndLevel(index, level - 1)),
+      now);
+}
+
+const ZodiacEquipRow* ZodiacState::EquipRow(int slot) const {
+  for (const ZodiacEquipRow& row : table_->equip) {
+    if (row.slot == slot) return &row;
+  }
+  return nullptr;
+}
+
+std::optional<int64_t> ZodiacState::GetChouJiangTime() const {
+  if (!received_) return std::nullopt;
+  return info_.last_free_choujiang_timestamp;
+}
+
+std::string ZodiacState::HistoryMarkup() const {
+  std::string markup;
+  for (const ZodiacDrawRecord& record : records->record_info_list) {
+    const ItemConfig* item = ItemData::GetItemConfig(record.item_id);
+    if (!markup.empty()) markup += "\n";
+    markup += Format("{wordcolor;f2cd72;%s} x%d %s", EscapeMarkup(record.role_name), record.num,
+                     EscapeMarkup(item ? item->name : ""));
+  }
+  return markup;
+}
+
+std::vector<int> ZodiacState::GetShengXiaoIdList() const {
+  std::vector<int> ids;
+  for (const ZodiacSingleRow& row : table_->single_info) ids.push_back(row.item_id);
+  return ids;
+}
+
+std::vector<int> ZodiacState::GetShengXiaoEquipId() const {
+  std::set<int> ids;
+  for (const ZodiacEquipRow& row : table_->equip) ids.insert(row.consume_stuff_id);
+  return {ids.begin(), ids.end()};
+}
+
+std::vector<int> ZodiacState::GetAllStarSouliId() const {
+  std::set<int> ids;
+  for (const ZodiacStarSoulRow& row : table_->xinghun) ids.insert(row.consume_stuff_id);
+  return {ids.begin(), ids.end()};
+}
+
+bool ZodiacState::CanUseSoul(int seq) const {
+  const ZodiacSingleRow* row = At(table_->single_info, seq);
+  return row && row->item_num > 0 && Have(row->item_id) >= row->item_num;
+}
+
+// A slot at the top level can no longer be raised, whatever the bag holds.
+bool ZodiacState::CanPromoteSlot(int index, int slot) const {
+  if (ZodiacLevel(index - 1) == 0) return false;
+  if (GetLevelByZodiacTypeAndIndex(index, slot) >= GameEnum::SHENGXIAO_EQUIP_MAX_LEVEL)
+    return false;
+  const ZodiacEquipRow* row = EquipRow(slot);
+  return row && Have(row->consume_stuff_id) >= row->consume_stuff_num;
+}
+
+bool ZodiacState::GetStarSoulItemCountByseq(int seq) const {
+  const int level = GetStarSoulLevelByIndex(seq + 1);
+  if (level >= kMaxStarSoul) return false;
+  const ZodiacStarSoulRow* row = GetStarSoulCfgByIndexAndLevel(seq + 1, level);
+  return row && Have(row->consume_stuff_id) >= row->consume_stuff_num;
+}
+
+int ZodiacState::GetShengXiaoRemind() const {
+  if (!received_) return 0;
+  for (int seq = 0; seq < kSigns; ++seq) {
+    if (CanUseSoul(seq)) return 1;
+  }
+  return 0;
+}
+
+int ZodiacState::GetShengXiaoEquipRemind() const {
+  if (!received_) return 0;
+  for (int index = 1; index <= kSigns; ++index) {
+    for (int slot : Slots(index)) {
+      if (CanPromoteSlot(index, slot)) return 1;
+    }
+  }
+  return 0;
+}
+
+int ZodiacState::GetShengXiaoStarSoulRemind() const {
+  if (!received_) return 0;
+  for (int seq = 0; seq < kSigns; ++seq) {
+    if (GetStarSoulItemCountByseq(seq)) return 1;
+  }
+  return 0;
+}
+
+}  // namespace corvanth

@@ -1,0 +1,74 @@
+#pragma once
+
+#include "base/handle.h"
+#include "features/growth/achievement/zodiac_data.h"
+#include "ui/lists/list_view.h"
+#include "ui/windows/tab_page.h"
+
+namespace corvanth {
+
+class BaseCell;
+
+// The twelve signs, each with its level and the use of its item.
+class ZodiacLevelsPage : public TabPage {
+ public:
+  explicit ZodiacLevelsPage(ZodiacState& data) : data_(data) {}
+  ~ZodiacLevelsPage() override;
+
+ private:
+  void LoadCallBack() override;
+  void OnFlush(const FlushRequests& requests) override;
+  void ReleaseCallBack() override { list_ = {}; }
+
+  ZodiacState& data_;
+  Handle<ListView<int>> list_;
+};
+
+// One sign's equipment slots, the sign chosen in the list on the left.
+class ZodiacEquipPage : public TabPage {
+ public:
+  explicit ZodiacEquipPage(ZodiacState& data) : data_(data) {}
+  ~ZodiacEquipPage() override;
+
+ private:
+  void LoadCallBack() override;
+  void OnFlush(const FlushRequests& requests) override;
+  void ReleaseCallBack() override;
+
+  ZodiacState& data_;
+  Handle<ListView<int>> signs_;
+  Handle<ListView<int>> slots_;
+  int seq_ = 0;
+};
+
+// The twelve star souls, each with its level, what the next step adds and costs.
+class ZodiacStarSoulPage : public TabPage {
+ public:
+  explicit ZodiacStarSoulPage(ZodiacState& data) : data_(data) {}
+  ~ZodiacStarSoulPage() override;
+
+ private:
+  void LoadCallBack() override;
+  void OnFlush(const FlushRequests& requests) override;
+  void ReleaseCallBack() override { list_ = {}; }
+
+  ZodiacState& data_;
+  Handle<ListView<int>> list_;
+};
+
+// The lottery: one or ten draws, the free draw's time, the last result and the history.
+class ZodiacLotteryPage : public TabPage {
+ public:
+  explicit ZodiacLotteryPage(ZodiacState& data) : data_(data) {}
+  ~ZodiacLotteryPage() override;
+
+ private:
+  void LoadCallBack() override;
+  void OnFlush(const FlushRequests& requests) override;
+  void ReleaseCallBack() override { result_ = {}; }
+
+  ZodiacState& data_;
+  Handle<ListView<ItemDataWrapper>> result_;
+};
+
+}  // namespace corvanth

@@ -1,0 +1,141 @@
+#include "features/growth/achievement/achievement_ctrl.h"
+#include "features/growth/achievement/achievement_view.h"
+#include "features/growth/achievement/heshen_luoshu_views.h"
+#include "framework/util/common_data_manager.h"
+#include "player/remind/remind.h"
+#include "player/remind/remind_id.h"
+#include "player/unlock/route.h"
+#include "support/item_fixture.h"
+
+namespace corvanth {
+namespace {
+
+// The shipped table: the first suit's cards are items 27400 to 27415, green, worth 20 each when
+// fed; the first card costs n copies for star n; the suit's level 1 needs 1650 and level 2 1700.
+constexpr int kFirstCard = 27400;
+constexpr int kSecondCard = 27401;
+
+SCHeShenLuoShuAllInfo Suit(std::map<int, int> stars, int level = 0, int64_t exp = 0) {
+  SCHeShenLuoShuAllInfo info;
+  for (int index = 0; index < 16; ++index) {
+    info.data[0][0][index] = stars.contains(index) ? stars.at(index) : -1;
+  }
+  info.upgrade_data[0][0] = {.level = level, .exp = exp};
+  return info;
+}
+
+class CardCollectionTest : public ItemTest {
+ protected:
+  static AchievementCtrl& Ctrl() { return AchievementCtrl::Instance(); }
+  static CardCollectionState& Data() { return Ctrl().Cards(); }
+  void SetUp() override {
+    ItemTest::SetUp();
+    Data().select_type = 0;
+    Data().select_seq = 0;
+  }
+};
+
+// A change before the full state, for a suit the server never sent, or a slot outside 0-15 is
+// dropped; a good one rewrites the card and its suit's upgrade record.
+TEST_F(CardCollectionTest, AChangeOnlyTouchesAKnownSlot) {
+  const SCHeShenLuoShuChangeInfo good{
+      .param1 = 0, .param2 = 0, .param3 = 2, .param4 = 4, .param5 = 7, .param6 = 90};
+  EXPECT_FALSE(Data().SetHeShenLuoShuChangeInfo(good));
+  Push(Suit({}));
+  struct Case {
+    int book, suit, slot;
+  };
+  for (const Case& c : {Case{1, 0, 2}, Case{0, 9, 2}, Case{0, 0, 16}, Case{0, 0, -1}}) {
+    EXPECT_FALSE(Data().SetHeShenLuoShuChangeInfo(
+        {.param1 = c.book, .param2 = c.suit, .param3 = c.slot, .param4 = 4}));
+  }
+  EXPECT_EQ(Data().Star(0, 0, 2), -1);
+  EXPECT_TRUE(Data().SetHeShenLuoShuChangeInfo(good));
+  EXPECT_EQ(Data().Star(0, 0, 2), 4);
+  EXPECT_EQ(Data().Upgrade(0, 0)->level, 7);
+  EXPECT_EQ(Data().Upgrade(0, 0)->exp, 90);
+}
+
+// The missing experience is the same suit's next level less what is gathered, from level 0 too.
+TEST_F(CardCollectionTest, TheUpgradeNeedsTheSameSuitsNextLevel) {
+  struct Case {
+    int level;
+    int64_t exp;
+    int64_t missing;
+  };
+  for (const Case& c : {Case{0, 0, 1650}, Case{1, 100, 1600}, Case{99, 0, 6600}, Case{100, 0, 0}}) {
+    Data().SetHeShenLuoShuAllInfo(Suit({}, c.level, c.exp));
+    EXPECT_EQ(Data().GetUpgradeExp(0, 0), c.missing) << c.level;
+  }
+  // A top card with no copies does not light the upgrade dot at level 0.
+  Data().SetHeShenLuoShuAllInfo(Suit({{0, 10}}));
+  EXPECT_EQ(Data().RemindHeShenLuoShuUpgrade(), 0);
+}
+
+TEST_F(CardCollectionTest, TheActivationDotFollowsTheNextStarsCost) {
+  struct Case {
+    int star;
+    int64_t copies;
+    int dot;
+  };
+  for (const Case& c :
+       {Case{9, 9, 0}, Case{9, 10, 1}, Case{0, 1, 1}, Case{-1, 1, 1}, Case{10, 50, 0}}) {
+    SCOPED_TRACE(c.star);
+    Deal({{0, {.item_id = kFirstCard, .num = c.copies}}});
+    Data().SetHeShenLuoShuAllInfo(Suit({{0, c.star}}));
+    EXPECT_EQ(Data().RemindHeShenLuoShuActive(), c.dot);
+  }
+}
+
+// The totals take the highest tier reached, the one the tier panel names.
+TEST_F(CardCollectionTest, TiersAndTotalsUseTheHighestTierReached) {
+  Data().SetHeShenLuoShuAllInfo(Suit({}));
+  auto [none, first] = Data().GetHeShenLuoShuSuitAttrCfg(0);
+  EXPECT_EQ(none, nullptr);
+  ASSERT_NE(first, nullptr);
+  EXPECT_EQ(first->suit_num, 2);
+  EXPECT_EQ(Data().GetTotalCapability(0), 0);
+
+  std::map<int, int> five;
+  for (int index = 0; index < 5; ++index) five[index] = 0;
+  Data().SetHeShenLuoShuAllInfo(Suit(five));
+  const auto [tier, next] = Data().GetHeShenLuoShuSuitAttrCfg(5);
+  ASSERT_NE(tier, nullptr);
+  EXPECT_EQ(tier->suit_num, 4);
+  EXPECT_EQ(next->suit_num, 8);
+  Attribute cards;
+  for (const HeShenStarRow& row : Data().GetHeShenLuoShuAllDataByTypeAndSeq()) {
+    cards =
+        CommonDataManager::AddAttributeAttr(cards, CommonDataManager::GetAttributteByClass(row));
+  }
+  EXPECT_EQ(Data().GetHeShenLuoShuSuitAttr().gong_ji, cards.gong_ji + tier->gongji);
+  const auto [last, after] = Data().GetHeShenLuoShuSuitAttrCfg(16);
+  EXPECT_EQ(last->suit_num, 16);
+  EXPECT_EQ(after, nullptr);
+}
+
+TEST_F(CardCollectionTest, OpeningForACardSelectsItsSuitAndCardAndItsButtonAsks) {
+  Deal({{0, {.item_id = kSecondCard, .num = 3}}});
+  Push(Suit({{0, 10}, {1, 0}}));
+  RouteParams params;
+  params.item_id = kSecondCard;
+  Ctrl().Open(AchievementView::HSMV, params);
+  ASSERT_TRUE(WaitFor([] { return IsShown("HeShenLuoShuItemView/lbl_item_name"); }, 5));
+  EXPECT_EQ(Data().select_index, 2);
+  EXPECT_EQ(TextOf("HeShenLuoShuItemView/lbl_uplevel"), "3/1");
+  Tap("HeShenLuoShuItemView/btn_levelup");
+  const std::optional<CSHeShenLuoShuReq> sent = Sent().Last<CSHeShenLuoShuReq>();
+  ASSERT_TRUE(sent);
+  EXPECT_EQ(sent->opera_type, HESHENLUOSHU_REQ_TYPE_UPGRADELEVEL);
+  EXPECT_EQ(sent->param1, kSecondCard);
+}
+
+TEST_F(CardCollectionTest, AnAttributeTextListsPositiveValuesWithRatesInPercent) {
+  const std::string text = HeShenLuoShuAttrView::UpdataStar({.gong_ji = 70, .per_baoji = 250});
+  EXPECT_NE(text.find("70"), std::string::npos);
+  EXPECT_NE(text.find("2.5%"), std::string::npos);
+  EXPECT_EQ(HeShenLuoShuAttrView::UpdataStar({}), "");
+}
+
+}  // namespace
+}  // namespace corvanth
