@@ -1,5 +1,7 @@
 #include <tuple>
 
+#include "base/format.h"
+
 #include "features/growth/runes/fu_wen_ctrl.h"
 #include "features/growth/runes/fu_wen_decompose_page.h"
 #include "features/growth/runes/fu_wen_result_view.h"
@@ -8,6 +10,7 @@
 #include "player/remind/remind.h"
 #include "player/remind/remind_id.h"
 #include "support/item_fixture.h"
+#include "ui/widgets/button.h"
 
 namespace corvanth {
 namespace {
@@ -160,6 +163,80 @@ TEST_F(FuWenTest, TheFirstHuntResultOffersNoGoldHuntAgain) {
   Wait(0.2);
   EXPECT_TRUE(Ctrl().GetResultView().IsOpen());
   EXPECT_FALSE(IsShown("FuWenResultView/btn_again"));
+}
+
+class FuWenWindowTest : public FuWenTest {
+ protected:
+  void OpenTab(int tab, std::string_view shown) {
+    Ctrl().Open(tab);
+    ASSERT_TRUE(WaitFor([&] { return IsShown(Format("FuWenView/%s", shown)); }, 5));
+    Wait(0.2);
+  }
+  static bool BeginEnabled() {
+    const auto* button = dynamic_cast<const PushButton*>(FindNode("FuWenView/btn_begin"));
+    return button && button->IsEnabled();
+  }
+  size_t CountSent(RUNE_SYSTEM_REQ_TYPE type) {
+    size_t count = 0;
+    for (const CSRuneSystemReq& req : Sent().All<CSRuneSystemReq>()) count += req.req_type == type;
+    return count;
+  }
+};
+
+// The equip bag opens on a tap of an empty slot, and a redraw only keeps the selection.
+TEST_F(FuWenWindowTest, ARedrawKeepsAnEmptySelectedSlotWithoutOpeningTheBagAgain) {
+  PushOther(85, 0, 0b11);
+  SCRuneSystemRuneGridInfo grid;
+  grid.rune_grid.assign(9, RuneGridRecord{});
+  grid.rune_grid[0] = {.type = 1, .quality = 0, .level = 3};
+  Push(grid);
+  OpenTab(FuWenView::XQ, "ph_fuwen_1");
+  Tap("FuWenView/ph_fuwen_1");
+  Wait(0.2);
+  ASSERT_TRUE(IsShown("FuWenEquipBagView/layout_fuwen_bag"));
+  const size_t asked = CountSent(RUNE_SYSTEM_REQ_TYPE_BAG_ALL_INFO);
+  Tap("FuWenEquipBagView/btn_close_window");
+  Push(grid);
+  Wait(0.3);
+  EXPECT_FALSE(IsShown("FuWenEquipBagView/layout_fuwen_bag"));
+  EXPECT_EQ(CountSent(RUNE_SYSTEM_REQ_TYPE_BAG_ALL_INFO), asked);
+  EXPECT_TRUE(IsShown("FuWenView/layout_equip_bag"));
+}
+
+// A new bag between the question and the answer: only runes still where they were are sent.
+TEST_F(FuWenWindowTest, ADecomposeConfirmedAfterANewBagSendsOnlyRunesStillInPlace) {
+  PushOther(85);
+  Push(Bag({Rune(0, kTwoAttrs, 1), Rune(1, 2, 1)}));
+  OpenTab(FuWenView::FJ, "btn_fenjie");
+  Tap("FuWenView/btn_fenjie");
+  ASSERT_TRUE(WaitFor([] { return IsShown("Alert/btn_ok"); }, 2));
+  Push(Bag({Rune(0, 1, 1), Rune(1, 2, 1)}));
+  Wait(0.2);
+  Tap("Alert/btn_ok");
+  Wait(0.2);
+  const std::optional<CSRuneSystemOneKeyDisposeReq> sent =
+      Sent().Last<CSRuneSystemOneKeyDisposeReq>();
+  ASSERT_TRUE(sent);
+  EXPECT_EQ(sent->index_list, std::vector<int>{1});
+  EXPECT_EQ(sent->is_need_dispose, 0);
+}
+
+// An answer that names no place on the wheel ends the spin with nothing marked.
+TEST_F(FuWenWindowTest, AnAwakeningAnswerOutsideTheWheelEndsTheSpinUnmarked) {
+  Deal({});
+  PushOther(85);
+  SCRuneSystemRuneGridInfo grid;
+  for (int slot = 0; slot < 9; ++slot) grid.rune_grid.push_back({.type = slot + 1, .level = 2});
+  Push(grid);
+  OpenTab(FuWenView::AW, "btn_begin");
+  Tap("FuWenView/btn_begin");
+  ASSERT_TRUE(WaitFor([] { return IsShown("Alert/btn_ok"); }, 2));
+  Tap("Alert/btn_ok");
+  Wait(0.5);
+  ASSERT_FALSE(BeginEnabled());
+  Push(SCRuneSystemRuneGridAwakenInfo{.awaken_seq = 50});
+  ASSERT_TRUE(WaitFor([] { return BeginEnabled(); }, 5));
+  EXPECT_FALSE(IsShown("FuWenView/img_mark"));
 }
 
 }  // namespace

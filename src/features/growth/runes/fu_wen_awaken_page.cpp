@@ -64,7 +64,7 @@ FuWenAwakenPage::FuWenAwakenPage(FuWenData& data)
       spin_({.send_draw = [this] { SendAwaken(); },
              .ended = [this](WheelSpin::End end) { OnSpinEnded(end); }}) {}
 
-FuWenAwakenPage::~FuWenAwakenPage() { spin_.Stop(); }
+FuWenAwakenPage::~FuWenAwakenPage() = default;
 
 int FuWenAwakenPage::TowerPassLevel() const { return corvanth::TowerPassLevel(); }
 
@@ -177,7 +177,7 @@ void FuWenAwakenPage::SetAwakenIndex(int position) {
   if (position < 0 || position >= spin_.Cells()) {
     if (position != kRuneNoAwakenDraw - 1)
       WarningLog("[FuWen] an awakening names no entry: %d", position);
-    spin_.SetResult(-1);
+    spin_.Stop();
     return;
   }
   spin_.SetResult(position);
