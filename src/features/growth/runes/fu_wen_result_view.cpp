@@ -18,23 +18,7 @@ using enum RUNE_SYSTEM_REQ_TYPE;
 
 constexpr Vec2 kCloseAlone{268, 28};
 constexpr Vec2 kCloseBeside{127, 28};
-constexpr float kFragmentsWithCrystal = 143;
-constexpr float kFragmentsAlone = 300;
-constexpr float kListY = 100;
 constexpr int kTenHunts = 10;
-// Where several results stand, by their count.
-float ListX(size_t count) {
-  switch (count) {
-    case 5:
-      return 750;
-    case 6:
-      return 700;
-    case 7:
-      return 600;
-    default:
-      return 520;
-  }
-}
 
 }  // namespace
 
@@ -91,14 +75,12 @@ void FuWenResultView::OnFlush(const FlushRequests&, int) {
   const std::optional<int> floor = data_.PassLayer();
   const bool crystal = floor && *floor >= other.rune_compose_need_layer;
   Show("layout_hunjing", crystal);
-  Node& fragments = GetNode("layout_suipian");
-  fragments.SetPosition(
-      {crystal ? kFragmentsWithCrystal : kFragmentsAlone, fragments.Position().y});
+  // The fragments line closes up when the crystal line is hidden.
+  Arrange("layout_result_lines");
   const bool several = results.size() > 1;
   Show("layout_xunbao_ten", several);
   Show("layout_xunbao_one", results.size() == 1);
   if (several && ten_list_view_) {
-    ten_list_view_->SetPosition({ListX(results.size()), kListY});
     ten_list_view_->SetDataList(results);
     Text("lbl_hunjing").Set(Format("%d", other.xunbao_one_magic_crystal * kTenHunts));
   } else if (results.size() == 1 && result_cell_) {
