@@ -40,6 +40,12 @@ std::vector<std::pair<int, std::vector<int>>> FuWenDecomposePage::Batches(
   return batches;
 }
 
+std::optional<GuideTarget> FuWenDecomposePage::GetGuideUi() {
+  Node* button = FindNode("btn_fenjie");
+  if (!button) return std::nullopt;
+  return GuideTarget{.node = button, .action = [this] { OnClinkFenJieHandler(); }};
+}
+
 void FuWenDecomposePage::LoadCallBack() {
   fenjie_grid_ = Place<GridScroll<FuWenBagEntry>>(
       "ph_fenjie_list", [this](RenderNode& row, const FuWenBagEntry& entry) {

@@ -5,6 +5,7 @@
 
 #include "base/handle.h"
 #include "features/growth/runes/fu_wen_data.h"
+#include "player/guide/guide_targets.h"
 #include "ui/lists/list_view.h"
 #include "ui/windows/tab_page.h"
 
@@ -20,6 +21,9 @@ class FuWenDecomposePage : public TabPage {
 
   explicit FuWenDecomposePage(FuWenData& data) : data_(data) {}
   ~FuWenDecomposePage() override;
+
+  // The decompose button, for a tutorial.
+  std::optional<GuideTarget> GetGuideUi();
 
   // The batches that carry these bag indexes: full ones with 1, the last with 0.
   static std::vector<std::pair<int, std::vector<int>>> Batches(const std::vector<int>& indexes);

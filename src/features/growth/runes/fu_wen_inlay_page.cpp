@@ -5,6 +5,7 @@
 #include "features/growth/runes/fu_wen_text.h"
 #include "framework/constants/colors.h"
 #include "framework/constants/guide_module_name.h"
+#include "framework/constants/guide_ui_name.h"
 #include "framework/constants/tab_index.h"
 #include "framework/language.h"
 #include "framework/resources/res_path.h"
@@ -76,6 +77,27 @@ void FuWenInlayPage::LoadCallBack() {
   OnClick("btn_uplv", [this] { OnClinkLevelUpHandler(); });
   OnClick("layout_zonglan", [] { FuWenCtrl::Instance().OpenFuWenZongLan(); });
   OnClick("rich_xiangqian_tip", [this] { OnClinkGoToTXG(); });
+}
+
+std::optional<GuideTarget> FuWenInlayPage::GetGuideUi(std::string_view ui_name) {
+  if (ui_name == GuideUIName::FuWenXiangQianOne && cells_[0]) {
+    const FuWenSlot* slot = data_.GetSlot(0);
+    if (slot && slot->Filled()) return GuideTarget{.kind = GuideTarget::Kind::EndGuideFlag};
+    return GuideTarget{.node = Handle<Node>(cells_[0].Get()),
+                       .action = [this] { SelectFuWenItemCallBack(0); }};
+  }
+  const auto node = [this](std::string_view name, std::function<void()> action) {
+    Node* found = FindNode(name);
+    return found ? std::optional(GuideTarget{.node = found, .action = std::move(action)})
+                 : std::nullopt;
+  };
+  if (ui_name == GuideUIName::FuWenXiangQianBag) {
+    return node("layout_equip_bag", [this] { OnClinkEquipBagHandler(); });
+  }
+  if (ui_name == GuideUIName::FuWenXiangQianUp) {
+    return node("btn_uplv", [this] { OnClinkLevelUpHandler(); });
+  }
+  return std::nullopt;
 }
 
 void FuWenInlayPage::SelectFuWenItemCallBack(int slot) {

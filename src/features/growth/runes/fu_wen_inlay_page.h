@@ -5,6 +5,7 @@
 
 #include "base/handle.h"
 #include "features/growth/runes/fu_wen_data.h"
+#include "player/guide/guide_targets.h"
 #include "ui/windows/tab_page.h"
 
 namespace corvanth {
@@ -20,6 +21,8 @@ class FuWenInlayPage : public TabPage {
 
   // A tap on a slot; a locked one is ignored.
   void SelectFuWenItemCallBack(int slot);
+  // The first slot, the inlay area and the level-up button, for a tutorial.
+  std::optional<GuideTarget> GetGuideUi(std::string_view ui_name);
 
  private:
   void LoadCallBack() override;

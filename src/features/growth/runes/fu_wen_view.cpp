@@ -11,6 +11,7 @@
 #include "features/growth/runes/fu_wen_inlay_page.h"
 #include "framework/audio/audio_manager.h"
 #include "framework/constants/guide_module_name.h"
+#include "framework/constants/guide_ui_name.h"
 #include "framework/language.h"
 #include "player/remind/remind.h"
 #include "player/remind/remind_id.h"
@@ -61,13 +62,28 @@ FuWenView::~FuWenView() = default;
 
 void FuWenView::LoadCallBack(int, int loaded_times) {
   if (loaded_times > 1) return;
+  UntilRelease() += GuideTargets::RegisteGetGuideUi(
+      GuideModuleName::FuWen, [this](std::string_view ui_name, const GuideTargets::Params&) {
+        return GetGuideUiCallBack(ui_name);
+      });
   SetTabVisible();
   SetAwakenVisible();
 }
 
+// The rune sound stays quiet while a tutorial speaks.
 void FuWenView::OpenCallBack() {
   AudioManager::Instance().PlayOpenCloseUiEffect();
+  if (GuideTargets::Instance().is_guiding()) return;
   AudioManager::Instance().PlayOtherEffect(&AudioOtherRow::Fuwen, AudioInterval::Ui);
+}
+
+std::optional<GuideTarget> FuWenView::GetGuideUiCallBack(std::string_view ui_name) {
+  if (ui_name == GuideUIName::FuWenFenjieBtn) {
+    FuWenDecomposePage* page = FindPage<FuWenDecomposePage>(FJ);
+    return page ? page->GetGuideUi() : std::nullopt;
+  }
+  FuWenInlayPage* inlay = FindPage<FuWenInlayPage>(XQ);
+  return inlay ? inlay->GetGuideUi(ui_name) : std::nullopt;
 }
 
 void FuWenView::ShowIndexCallBack(int index) {

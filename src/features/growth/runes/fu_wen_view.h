@@ -4,6 +4,7 @@
 
 #include "features/growth/runes/fu_wen_data.h"
 #include "framework/constants/tab_index.h"
+#include "player/guide/guide_targets.h"
 #include "ui/windows/flush_requests.h"
 #include "ui/windows/tabbed_view.h"
 
@@ -39,6 +40,7 @@ class FuWenView : public TabbedView {
   void ShowIndexCallBack(int index) override;
   void OnFlush(const FlushRequests& requests, int index) override;
   void SetTabVisible();
+  std::optional<GuideTarget> GetGuideUiCallBack(std::string_view ui_name);
   void SetAwakenVisible();
 
   FuWenData& data_;
